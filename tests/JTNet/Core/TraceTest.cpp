@@ -1,0 +1,105 @@
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/FileEventLogger/EventLogger.h"
+
+#include <gtest/gtest.h>
+
+#include <QMutex>
+#include <QStringList>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+// Records what reaches the event log, by level.
+class cRecordingLogger : public cEventLogger
+{
+public:
+    void EventLoggerReportEvent(const char *text) override { Add("event", text); }
+    void EventLoggerReportNotification(const char *text) override { Add("notification", text); }
+    void EventLoggerReportErrorEvent(const char *text) override { Add("error", text); }
+    void EventLoggerReportExplicitErrorEvent(const char *text) override { Add("explicit", text); }
+    void EventLoggerReportHistory(const char *text) override { Add("history", text); }
+    void PermanentlyRemoveAllLogs() override {}
+    void CopyEventLogs() override {}
+    void ArchiveEventLogs(const char *) override {}
+
+    std::vector<std::pair<std::string, std::string>> mEntries;
+
+private:
+    void Add(const char *level, const char *text) { mEntries.emplace_back(level, text); }
+};
+
+struct cLoggerGuard
+{
+    cRecordingLogger mLogger;
+    cLoggerGuard() { cEventLogger::SetInstance(&mLogger); }
+    ~cLoggerGuard() { cEventLogger::SetInstance(nullptr); }
+};
+} // namespace
+
+TEST(Trace, LongTextIsCutAt511CharactersBeforeTheFileTail)
+{
+    const std::string longText(600, 'x');
+    testing::internal::CaptureStdout();
+    DebugTrace("src/a.cpp", 12, "f", "%s", longText.c_str());
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out, std::string(511, 'x') + "\t(file:///src/a.cpp:12:)\n");
+}
+
+TEST(Trace, EachKindPrintsItsPrefixAndFilesItsText)
+{
+    struct sRow
+    {
+        const char *name;
+        void (*call)(const char *, int, const char *, const char *, ...);
+        const char *printed;    // expected stdout, "" for none
+        const char *level;      // expected event level, "" for none
+        const char *loggedText; // expected event text
+    };
+    const sRow rows[] = {
+        {"plain", DebugTrace, "v=7\t(file:///f.cpp:3:)\n", "", ""},
+        {"error", DebugErrTrace, "ERROR: v=7\t(file:///f.cpp:3:)\n", "error", "ERROR: v=7\t(file:///f.cpp:3:)"},
+        {"notification", DebugNotifTrace, "Notification: v=7\t(file:///f.cpp:3:)\n", "notification", "v=7"},
+        {"history", DebugHistoryTrace, "Notification: v=7\t(file:///f.cpp:3:)\n", "history", "v=7"},
+        {"diagnostic", DebugDiagnosticTrace, "", "event", "v=7"},
+    };
+    for (const sRow &row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        cLoggerGuard guard;
+        testing::internal::CaptureStdout();
+        row.call("f.cpp", 3, "fn", "v=%d", 7);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), row.printed);
+        if (*row.level == 0)
+        {
+            EXPECT_TRUE(guard.mLogger.mEntries.empty());
+            continue;
+        }
+        ASSERT_EQ(guard.mLogger.mEntries.size(), 1u);
+        EXPECT_EQ(guard.mLogger.mEntries[0].first, row.level);
+        EXPECT_EQ(guard.mLogger.mEntries[0].second, row.loggedText);
+    }
+}
+
+TEST(Trace, LinesOfConcurrentThreadsNeverInterleave)
+{
+    testing::internal::CaptureStdout();
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([t] {
+            const std::string body(200, char('a' + t));
+            for (int i = 0; i < 50; ++i)
+                DebugTrace("t.cpp", t, "", "%s", body.c_str());
+        });
+    for (auto &thread : threads)
+        thread.join();
+    const QStringList lines = QString::fromStdString(testing::internal::GetCapturedStdout()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 200);
+    for (const QString &line : lines)
+    {
+        const QString body = line.section('\t', 0, 0);
+        ASSERT_EQ(body.size(), 200);
+        EXPECT_EQ(body.count(body.at(0)), 200) << line.toStdString();
+    }
+}
