@@ -1,0 +1,109 @@
+#include "JTNet/Core/JTNetMessPool.h"
+
+#include "JTNet/Core/JTNetMessage.h"
+#include "JTNet/Core/Trace.h"
+
+cStaticJTNetMessPool::cStaticJTNetMessPool(UWORD messageSize, ULONG initialCount, ULONG maximumCount,
+                                           ULONG growthIncrement)
+    : mMessageSize(messageSize), mInitialCount(initialCount), mMaximumCount(maximumCount),
+      mGrowthIncrement(growthIncrement)
+{
+    if (mMaximumCount != 0 && mMaximumCount != mInitialCount)
+    {
+        if (mGrowthIncrement == 0)
+            ERR_TRACE("No GrowthIncrement set, but Initial != Max, so growth expected!");
+        else if ((mMaximumCount - mInitialCount) % mGrowthIncrement != 0)
+            ERR_TRACE("GrowthIncrement set, but not a modulo of the Max! %lu",
+                      (unsigned long)((mMaximumCount - mInitialCount) % mGrowthIncrement));
+    }
+    CreateNewMessages(mInitialCount);
+}
+
+cStaticJTNetMessPool::~cStaticJTNetMessPool()
+{
+    for (cJTNetMessage *message : mFreeList)
+        delete message;
+}
+
+void cStaticJTNetMessPool::CreateNewMessages(ULONG count)
+{
+    mFreeList.reserve(mFreeList.size() + count);
+    for (ULONG i = 0; i < count; ++i)
+        mFreeList.push_back(new cJTNetMessage(mMessageSize));
+    mCreatedCount += count;
+}
+
+cJTNetMessage *cStaticJTNetMessPool::GetJTNetMessage()
+{
+    if (mFreeList.empty())
+    {
+        const bool atMaximum = mMaximumCount != 0 && mCreatedCount >= mMaximumCount;
+        if (atMaximum || mGrowthIncrement == 0)
+        {
+            ERR_TRACE("Mess Pools Full");
+            return nullptr;
+        }
+        ULONG count = mGrowthIncrement;
+        if (mMaximumCount != 0 && mCreatedCount + count > mMaximumCount)
+            count = mMaximumCount - mCreatedCount;
+        CreateNewMessages(count);
+    }
+    cJTNetMessage *message = mFreeList.back();
+    mFreeList.pop_back();
+    return message;
+}
+
+void cStaticJTNetMessPool::ReturnJTNetMessage(cJTNetMessage *message)
+{
+    mFreeList.push_back(message);
+}
+
+cDynamicJTNetMessPool::cDynamicJTNetMessPool(ULONG heapCap) : mHeapCap(heapCap)
+{
+}
+
+cJTNetMessage *cDynamicJTNetMessPool::GetJTNetMessage(UWORD length)
+{
+    if (mHeapCap != 0 && mOutstandingBytes >= mHeapCap)
+    {
+        ERR_TRACE("Heap Memory Cap Reached");
+        return nullptr;
+    }
+    mOutstandingBytes += length;
+    return new cJTNetMessage(length);
+}
+
+void cDynamicJTNetMessPool::ReturnJTNetMessage(cJTNetMessage *message)
+{
+    const ULONG length = message->GetLength();
+    mOutstandingBytes = length > mOutstandingBytes ? 0 : mOutstandingBytes - length;
+    delete message;
+}
+
+cJTNetMessagePool::cJTNetMessagePool()
+    : mSmallPool(new cStaticJTNetMessPool(SMALL_MESSAGE_SIZE, 300000, 0, 10000)),
+      mMediumPool(new cStaticJTNetMessPool(MEDIUM_MESSAGE_SIZE, 10000, 0, 100)), mHeapPool(new cDynamicJTNetMessPool(0))
+{
+}
+
+cJTNetMessagePool::~cJTNetMessagePool() = default;
+
+cJTNetMessage *cJTNetMessagePool::GetJTNetMessage(UWORD length)
+{
+    if (length <= SMALL_MESSAGE_SIZE)
+        return mSmallPool->GetJTNetMessage();
+    if (length <= MEDIUM_MESSAGE_SIZE)
+        return mMediumPool->GetJTNetMessage();
+    return mHeapPool->GetJTNetMessage(length);
+}
+
+void cJTNetMessagePool::ReturnJTNetMessage(cJTNetMessage *message)
+{
+    const UWORD length = message->GetLength();
+    if (length <= SMALL_MESSAGE_SIZE)
+        mSmallPool->ReturnJTNetMessage(message);
+    else if (length <= MEDIUM_MESSAGE_SIZE)
+        mMediumPool->ReturnJTNetMessage(message);
+    else
+        mHeapPool->ReturnJTNetMessage(message);
+}

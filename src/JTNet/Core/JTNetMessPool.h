@@ -1,0 +1,83 @@
+// Pools that supply the router's copies of posted messages without touching
+// the heap in normal operation. No locking here: the router calls them under
+// its buffer lock.
+#pragma once
+
+#include "JTNet/Core/JTNetTypes.h"
+
+#include <memory>
+#include <vector>
+
+class cJTNetMessage;
+
+class cJTNetMessPoolBase
+{
+public:
+    virtual ~cJTNetMessPoolBase() = default;
+    virtual void ReturnJTNetMessage(cJTNetMessage *message) = 0;
+};
+
+// Preallocated messages of one capacity, handed out last in, first out.
+class cStaticJTNetMessPool : public cJTNetMessPoolBase
+{
+public:
+    // maximum 0 = unbounded; growthIncrement 0 = never grows.
+    cStaticJTNetMessPool(UWORD messageSize, ULONG initialCount, ULONG maximumCount, ULONG growthIncrement);
+    ~cStaticJTNetMessPool() override;
+    cStaticJTNetMessPool(const cStaticJTNetMessPool &) = delete;
+    cStaticJTNetMessPool &operator=(const cStaticJTNetMessPool &) = delete;
+
+    cJTNetMessage *GetJTNetMessage(); // null when the pool is at its limit
+    void ReturnJTNetMessage(cJTNetMessage *message) override;
+
+    ULONG GetCreatedCount() const { return mCreatedCount; }
+    size_t GetFreeCount() const { return mFreeList.size(); }
+
+private:
+    void CreateNewMessages(ULONG count);
+
+    UWORD mMessageSize;
+    ULONG mInitialCount;
+    ULONG mMaximumCount;
+    ULONG mGrowthIncrement;
+    std::vector<cJTNetMessage *> mFreeList;
+    ULONG mCreatedCount = 0;
+};
+
+// Large payloads straight from the heap, with an optional cap on the bytes out.
+class cDynamicJTNetMessPool : public cJTNetMessPoolBase
+{
+public:
+    explicit cDynamicJTNetMessPool(ULONG heapCap);
+
+    cJTNetMessage *GetJTNetMessage(UWORD length); // null at the cap
+    void ReturnJTNetMessage(cJTNetMessage *message) override;
+
+private:
+    ULONG mHeapCap;
+    ULONG mOutstandingBytes = 0;
+};
+
+// The router's front end: picks the pool by payload length.
+class cJTNetMessagePool
+{
+public:
+    static constexpr UWORD SMALL_MESSAGE_SIZE = 10;
+    static constexpr UWORD MEDIUM_MESSAGE_SIZE = 1280;
+
+    cJTNetMessagePool();
+    virtual ~cJTNetMessagePool();
+
+    cJTNetMessage *GetJTNetMessage(UWORD length);
+    // Chooses the pool by the message's length now, which may differ from
+    // the length it was taken out with.
+    void ReturnJTNetMessage(cJTNetMessage *message);
+
+    const cStaticJTNetMessPool &SmallPool() const { return *mSmallPool; }
+    const cStaticJTNetMessPool &MediumPool() const { return *mMediumPool; }
+
+private:
+    std::unique_ptr<cStaticJTNetMessPool> mSmallPool;
+    std::unique_ptr<cStaticJTNetMessPool> mMediumPool;
+    std::unique_ptr<cDynamicJTNetMessPool> mHeapPool;
+};

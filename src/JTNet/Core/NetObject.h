@@ -1,0 +1,88 @@
+// Base of every net object: a unique name and handle in the registry router,
+// per-parameter inform lists of listeners, and a delete list of the objects
+// that inform this one.
+//
+// Every handler runs on the dispatch thread (or under the dispatch lock);
+// code on other threads that creates, deletes or calls a net object holds
+// SyscallMessagesPollLock() while it does so. The lists have no lock of their
+// own and rely on this.
+#pragma once
+
+#include "JTNet/Core/JTNetMessage.h"
+#include "JTNet/Core/JTNetTypes.h"
+
+#include <forward_list>
+#include <memory>
+
+class cRegistryRouter;
+
+class cNetObject
+{
+public:
+    cNetObject(const char *name, UWORD numberOfParameters, bool actionTick = false, bool actionTock = false);
+    virtual ~cNetObject();
+    cNetObject(const cNetObject &) = delete;
+    cNetObject &operator=(const cNetObject &) = delete;
+
+    virtual void EntrypointMessage(cJTNetMessage &message);
+    virtual void ActionTick();
+    virtual void ActionTock();
+    virtual void ConnectionTerminated(UWORD connectionId, bool lost);
+    virtual void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod);
+
+    // Every derived destructor calls this while the object is still whole.
+    void Unregister();
+
+    // Forwards a change of parameter message.mMethod to its listeners,
+    // newest first, never back to the (connection, handle) it came from.
+    void InformOtherObjects(const cJTNetMessage &message);
+    int GetNumberOfInformListItems(UWORD method) const;
+
+    UWORD GetHandle() const { return mHandle; }
+    const char *GetName() const { return mName; }
+    UWORD GetNumberOfParameters() const { return mNumberOfParameters; }
+    bool IsRegistered() const { return mRegistered; }
+    int GetDeleteListRefCount(UWORD connectionId, UWORD handle) const;
+
+protected:
+    void AddObjectToInformList(const cJTNetMessage &message);
+    void RemoveObjectFromInformList(const cJTNetMessage &message);
+    void AddObjectToDeleteList(const cJTNetMessage &message);
+    void DecrementDeleteListRefCount(const cJTNetMessage &message);
+    void ObjectDeleted(const cJTNetMessage &message);
+    void RemoveEntriesOfConnection(UWORD connectionId);
+
+    // Sends mMessage by the usual rule: connection 0 through the router's
+    // buffer, anything else over TCP.
+    void SendReply(UWORD connectionId, UWORD destination, UWORD method);
+
+    cJTNetMessage mInformMessage;
+    cJTNetMessage mMessage;
+
+private:
+    friend class cRegistryRouter;
+    void YourHandleIs(UWORD handle, const char *name);
+
+    struct sInformListEntry
+    {
+        UWORD mConnectionId;
+        UWORD mHandle;
+        UWORD mDestinationMethod;
+        UBYTE mDataGram;
+    };
+    struct sDeleteListEntry
+    {
+        UWORD mConnectionId;
+        UWORD mHandle;
+        UWORD mRefCount;
+    };
+
+    bool ParameterInRange(UWORD sourceMethod) const;
+
+    const char *mName = nullptr;
+    std::forward_list<sDeleteListEntry> mDeleteList;
+    bool mRegistered = false;
+    UWORD mNumberOfParameters;
+    std::unique_ptr<std::forward_list<sInformListEntry>[]> mInformLists;
+    UWORD mHandle = INVALID_HANDLE;
+};

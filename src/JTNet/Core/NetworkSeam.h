@@ -1,0 +1,33 @@
+// How the core reaches the network connection table. The table registers
+// itself here when it exists; without one, remote sends are dropped, a host
+// cannot be found and host names are empty.
+#pragma once
+
+#include "JTNet/Core/JTNetTypes.h"
+
+#include <string>
+
+class cJTNetMessage;
+
+class cNetworkConnectionTable
+{
+public:
+    virtual ~cNetworkConnectionTable() = default;
+
+    // Any thread. Queue the message on the link named by its connection id.
+    virtual void SendTcpMessage(const cJTNetMessage &message) = 0;
+    virtual void SendDatagramMessage(const cJTNetMessage &message) = 0;
+    // The id of an open link to the host, opening one if needed (blocks the
+    // caller until connected or failed); INVALID_CONNECTION_ID on failure.
+    virtual UWORD FindConnection(const char *hostName) = 0;
+    virtual std::string HostNameFromConnectionId(UWORD connectionId) = 0;
+};
+
+// Installs (or, with null, withdraws) the table the core sends through.
+void SetNetworkConnectionTable(cNetworkConnectionTable *table);
+cNetworkConnectionTable *GetNetworkConnectionTable();
+
+void SendNetworkMessage(const cJTNetMessage &message);
+void SendNetworkDatagramMessage(const cJTNetMessage &message);
+UWORD NetworkFindConnection(const char *hostName);
+std::string NetworkGetHostNameFromConnId(UWORD connectionId);

@@ -1,0 +1,457 @@
+#include "JTNet/Core/RegistryRouter.h"
+
+#include "JTNet/Core/JTNetMessPool.h"
+#include "JTNet/Core/NetObject.h"
+#include "JTNet/Core/NetObjectHashMap.h"
+#include "JTNet/Core/NetworkSeam.h"
+#include "JTNet/Core/Syscall.h"
+#include "JTNet/Core/SystemBuilder.h"
+#include "JTNet/Core/Trace.h"
+
+#include <QMutexLocker>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+cRegistryRouter *gRegistryRouter = nullptr;
+
+namespace
+{
+constexpr ULONG HANDLE_RING_SIZE = MAX_HANDLE;
+constexpr ULONG NAME_INDEX_BUCKETS = 800;
+constexpr ULONG NAME_INDEX_THRESHOLD = 600;
+
+int CompareNames(const char *a, const char *b)
+{
+    return strcmp(a, b);
+}
+} // namespace
+
+cRegistryRouter::cRegistryRouter()
+    : mNameIndex(new cNetObjectHashMap(NAME_INDEX_BUCKETS, NAME_INDEX_THRESHOLD, cNetObjectHashMap::NameHash,
+                                       CompareNames)),
+      mObjectNames(new char[MAX_HANDLE][MAX_OBJECT_NAME_LENGTH + 1]()), mObjects(new cNetObject *[MAX_HANDLE]()),
+      mFreeHandles(new UWORD[HANDLE_RING_SIZE]), mMessagePool(new cJTNetMessagePool)
+{
+    for (ULONG i = 0; i < HANDLE_RING_SIZE; ++i)
+        mFreeHandles[i] = UWORD(i + 1);
+}
+
+cRegistryRouter::~cRegistryRouter()
+{
+    QMutexLocker lock(&mBufferMutex);
+    for (cJTNetMessage *message : mMessageBuffer)
+        mMessagePool->ReturnJTNetMessage(message);
+    mMessageBuffer.clear();
+    mNumberOfMessages = 0;
+}
+
+UWORD cRegistryRouter::TakeHandle()
+{
+    // One slot always stays free between the positions, so at most
+    // MAX_HANDLE - 1 objects are registered at once.
+    if ((mTakePosition + 1) % HANDLE_RING_SIZE == mReleasePosition)
+    {
+        ERR_TRACE("Not enough handles available!");
+        return INVALID_HANDLE;
+    }
+    const UWORD handle = mFreeHandles[mTakePosition];
+    mTakePosition = (mTakePosition + 1) % HANDLE_RING_SIZE;
+    return handle;
+}
+
+void cRegistryRouter::ReleaseHandle(UWORD handle)
+{
+    if (mReleasePosition == mTakePosition)
+    {
+        ERR_TRACE("There are no used handles to release!");
+        return;
+    }
+    mFreeHandles[mReleasePosition] = handle;
+    mReleasePosition = (mReleasePosition + 1) % HANDLE_RING_SIZE;
+}
+
+void cRegistryRouter::RegisterNetworkObject(cNetObject *object, const char *name)
+{
+    QMutexLocker lock(&mPollMutex);
+    if (!name)
+        name = "";
+    const size_t length = strlen(name);
+    if (length > size_t(MAX_OBJECT_NAME_LENGTH))
+    {
+        ERR_TRACE("ObjectName length too long: %d", int(length));
+        ERR_TRACE("Name: \"%s\"", name);
+        return;
+    }
+    const UWORD handle = TakeHandle();
+    if (handle == INVALID_HANDLE)
+    {
+        ERR_TRACE("Registry is full");
+        return;
+    }
+    // A duplicate is refused before anything is written, so no index key can
+    // be left pointing at a slot that is handed out again.
+    if (mNameIndex->Find(name))
+    {
+        ReleaseHandle(handle);
+        ERR_TRACE("Net object name is not unique, %s", name);
+        return;
+    }
+    char *slot = mObjectNames[handle - 1];
+    memcpy(slot, name, length + 1);
+    mNameIndex->Insert(slot, object);
+    object->YourHandleIs(handle, slot);
+    mObjects[handle - 1] = object;
+}
+
+void cRegistryRouter::UnRegisterNetworkObject(cNetObject *object)
+{
+    QMutexLocker lock(&mPollMutex);
+    RemoveFromScan(mTickScanList, object);
+    RemoveFromScan(mTockScanList, object);
+    const UWORD handle = object->GetHandle();
+    if (handle == INVALID_HANDLE || handle == 0 || handle > MAX_HANDLE || mObjects[handle - 1] != object)
+        return;
+    mNameIndex->Remove(object->GetName());
+    mObjects[handle - 1] = nullptr;
+    mObjectNames[handle - 1][0] = 0;
+    ReleaseHandle(handle);
+}
+
+void cRegistryRouter::AddObjectToScan(cNetObject *object)
+{
+    QMutexLocker lock(&mPollMutex);
+    mTickScanList.push_back(object);
+}
+
+void cRegistryRouter::AddObjectToTockScan(cNetObject *object)
+{
+    QMutexLocker lock(&mPollMutex);
+    mTockScanList.push_back(object);
+}
+
+void cRegistryRouter::RemoveFromScan(tScanList &list, cNetObject *object)
+{
+    auto it = std::find(list.begin(), list.end(), object);
+    if (it == list.end())
+        return;
+    if (mScanDepth > 0)
+        *it = nullptr; // compacted when the scan ends
+    else
+        list.erase(it);
+}
+
+void cRegistryRouter::RunScan(tScanList &list, bool tick)
+{
+    ++mScanDepth;
+    // Handlers may add or remove scanned objects; index so that growth of
+    // the list during the scan is safe.
+    for (size_t i = 0; i < list.size(); ++i)
+    {
+        cNetObject *object = list[i];
+        if (!object)
+            continue;
+        if (tick)
+            object->ActionTick();
+        else
+            object->ActionTock();
+    }
+    if (--mScanDepth == 0)
+        list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+}
+
+const char *cRegistryRouter::GetObjectName(UWORD handle) const
+{
+    if (handle == 0 || handle > MAX_HANDLE)
+    {
+        ERR_TRACE("Invalid Handle %d", handle);
+        return nullptr;
+    }
+    return mObjectNames[handle - 1];
+}
+
+cNetObject *cRegistryRouter::GetObject(UWORD handle) const
+{
+    return handle == 0 || handle > MAX_HANDLE ? nullptr : mObjects[handle - 1];
+}
+
+cNetObject *cRegistryRouter::FindObjectByName(const char *name)
+{
+    QMutexLocker lock(&mPollMutex);
+    return mNameIndex->Find(name);
+}
+
+void cRegistryRouter::ConnectionTerminated(UWORD connectionId, bool lost)
+{
+    QMutexLocker lock(&mPollMutex);
+    for (ULONG i = 0; i < MAX_HANDLE; ++i)
+        if (mObjects[i])
+            mObjects[i]->ConnectionTerminated(connectionId, lost);
+}
+
+void cRegistryRouter::AddMessageToMessageBuffer(const cJTNetMessage &message)
+{
+    QMutexLocker lock(&mBufferMutex);
+    cJTNetMessage *copy = mMessagePool->GetJTNetMessage(message.GetLength());
+    if (!copy)
+    {
+        ReportPoolsFull(message);
+        return;
+    }
+    // Assignment only reallocates when the pooled capacity is too small.
+    *copy = message;
+    mMessageBuffer.push_back(copy);
+    ++mNumberOfMessages;
+}
+
+void cRegistryRouter::ReportPoolsFull(const cJTNetMessage &message)
+{
+    if (mPoolsFullReported)
+        return;
+    mPoolsFullReported = true;
+    ERR_TRACE("Message Pools Full, Length: %d,  CID:%d, S:%d, D:%d, M:%d", message.GetLength(), message.mConnectionId,
+              message.mSource, message.mDestination, message.mMethod);
+    if (cNetObject *source = GetObject(message.mSource))
+        ERR_TRACE("Possible Local Source = 0x%X :- \"%s\"", message.mSource, source->GetName());
+    if (cNetObject *destination = GetObject(message.mDestination))
+        ERR_TRACE("Possible Local Destination = 0x%X :- \"%s\"", message.mDestination, destination->GetName());
+    if (gSystemBuilder)
+    {
+        if (gSystemBuilder->IsBusy())
+        {
+            ERR_TRACE("SysBuild is busy. Current link is:");
+            gSystemBuilder->ReportCurrentLinkAsAnError();
+        }
+        ERR_TRACE("SysBuild LinkPerformance:-  Requested: %lu   Made: %lu   Queued: %lu",
+                  (unsigned long)gSystemBuilder->GetLinksRequested(), (unsigned long)gSystemBuilder->GetLinksMade(),
+                  (unsigned long)gSystemBuilder->GetLinksQueued());
+    }
+}
+
+void cRegistryRouter::PostLocalMessage(const cJTNetMessage &message)
+{
+    AddMessageToMessageBuffer(message);
+    SyscallWakeDispatchThread();
+}
+
+ULONG cRegistryRouter::GetNumberOfMessagesInBuffer()
+{
+    QMutexLocker lock(&mBufferMutex);
+    return mNumberOfMessages;
+}
+
+void cRegistryRouter::SetSyscallPollCanRun(bool canRun)
+{
+    QMutexLocker lock(&mBufferMutex);
+    mSyscallPollCanRun = canRun;
+}
+
+void cRegistryRouter::SyscallPoll()
+{
+    mBufferMutex.lock();
+    while (mSyscallPollCanRun && mNumberOfMessages != 0)
+    {
+        cJTNetMessage *message = mMessageBuffer.front();
+        mBufferMutex.unlock();
+        {
+            QMutexLocker dispatch(&mPollMutex);
+            if (message->mDestination == ROUTER_HANDLE)
+                EntrypointMessage(*message);
+            else if (cNetObject *object = GetObject(message->mDestination))
+                object->EntrypointMessage(*message);
+        }
+        mBufferMutex.lock();
+        mMessageBuffer.pop_front();
+        mMessagePool->ReturnJTNetMessage(message);
+        --mNumberOfMessages;
+    }
+    mBufferMutex.unlock();
+}
+
+void cRegistryRouter::SendLocalMessage(cJTNetMessage &message)
+{
+    QMutexLocker dispatch(&mPollMutex);
+    if (message.mDestination == ROUTER_HANDLE)
+        EntrypointMessage(message);
+    else if (cNetObject *object = GetObject(message.mDestination))
+        object->EntrypointMessage(message);
+}
+
+void cRegistryRouter::EntrypointMessage(cJTNetMessage &message)
+{
+    switch (message.mMethod)
+    {
+    case M_REG_TICK:
+        RegistryTick();
+        break;
+    case M_REG_FIND_OBJECT:
+        FindObject(message);
+        break;
+    case M_TEST_PRINT_REGISTRY:
+        break;
+    case M_REG_TOCK:
+        RegistryTock();
+        break;
+    case M_TEST_PRINT_MESS_POOLS:
+        PrintMesspools();
+        break;
+    default:
+        ERR_TRACE("Reg EntrypointMessage unknown method 0x%X, Message->mSource = 0x%X, Message->mConnectionId = 0x%X",
+                  message.mMethod, message.mSource, message.mConnectionId);
+        break;
+    }
+}
+
+void cRegistryRouter::RegistryTick()
+{
+    RunScan(mTickScanList, true);
+    mRouterMessage.mConnectionId = LOCAL_CONNECTION_ID;
+    mRouterMessage.mDestination = ROUTER_HANDLE;
+    mRouterMessage.mSource = ROUTER_HANDLE;
+    mRouterMessage.mMethod = M_REG_TOCK;
+    mRouterMessage.SetLength(0);
+    PostLocalMessage(mRouterMessage);
+}
+
+void cRegistryRouter::RegistryTock()
+{
+    RunScan(mTockScanList, false);
+}
+
+void cRegistryRouter::SendRouterMessage()
+{
+    SyscallSendMessage(mRouterMessage);
+}
+
+void cRegistryRouter::FindObject(cJTNetMessage &message)
+{
+    mRouterMessage.mConnectionId = message.mConnectionId;
+    mRouterMessage.mDestination = message.mSource;
+    mRouterMessage.mSource = ROUTER_HANDLE;
+
+    // The name comes from anyone on the network: read it only within the payload.
+    const UWORD length = message.GetLength();
+    const char *payload = message.GetDataBufferString(0);
+    const void *nul = length ? memchr(payload, 0, length) : nullptr;
+    if (!nul)
+    {
+        ERR_TRACE("Find request without a terminated name (length %d)", length);
+        mRouterMessage.mMethod = M_REPLY_FAIL;
+        mRouterMessage.SetLength(0);
+        SendRouterMessage();
+        return;
+    }
+    const std::string name(payload);
+    const size_t slash = name.find('/');
+    if (slash != std::string::npos)
+    {
+        const std::string host = name.substr(0, slash);
+        const std::string objectName = name.substr(slash + 1);
+        const UWORD connectionId = NetworkFindConnection(host.c_str());
+        if (connectionId != INVALID_CONNECTION_ID && connectionId != LOCAL_CONNECTION_ID &&
+            objectName.size() + 1 <= 0xFFFF)
+        {
+            // The host's router answers the requester directly over this link.
+            cJTNetMessage forward;
+            forward.mConnectionId = connectionId;
+            forward.mDestination = ROUTER_HANDLE;
+            forward.mSource = message.mSource;
+            forward.mMethod = M_REG_FIND_OBJECT;
+            forward.SetLength(UWORD(objectName.size() + 1));
+            forward.SetDataBufferString(objectName.c_str(), 0);
+            SendNetworkMessage(forward);
+            return;
+        }
+        mRouterMessage.mMethod = M_REPLY_FAIL;
+        mRouterMessage.SetLength(0);
+        SendRouterMessage();
+        return;
+    }
+    cNetObject *object = mNameIndex->Find(name.c_str());
+    if (object)
+    {
+        mRouterMessage.mMethod = M_REPLY_OK;
+        mRouterMessage.SetLength(2);
+        mRouterMessage.SetDataBufferUWORD(object->GetHandle(), 0);
+    }
+    else
+    {
+        mRouterMessage.mMethod = M_REPLY_FAIL;
+        mRouterMessage.SetLength(0);
+    }
+    SendRouterMessage();
+}
+
+namespace
+{
+std::string HandleText(cRegistryRouter &router, UWORD connectionId, UWORD handle)
+{
+    char text[96];
+    if (connectionId != LOCAL_CONNECTION_ID)
+        snprintf(text, sizeof text, "Remote Object - Handle %d", handle);
+    else if (handle == ROUTER_HANDLE)
+        return "Registry";
+    else if (handle > MAX_HANDLE)
+        return "INVALID_HANDLE";
+    else if (cNetObject *object = router.GetObject(handle))
+        return object->GetName();
+    else
+        snprintf(text, sizeof text, "NULL Object - Handle %d", handle);
+    return text;
+}
+} // namespace
+
+void cRegistryRouter::PrintMesspools()
+{
+    FILE *file = fopen("Messpools.txt", "a");
+    if (!file)
+    {
+        ERR_TRACE("Could not open Messpools.txt for writing");
+        return;
+    }
+    std::vector<cJTNetMessage> snapshot;
+    {
+        QMutexLocker lock(&mBufferMutex);
+        snapshot.reserve(mMessageBuffer.size());
+        for (const cJTNetMessage *message : mMessageBuffer)
+            snapshot.push_back(*message);
+    }
+    char timeText[64];
+    const time_t now = time(nullptr);
+    struct tm local;
+    localtime_r(&now, &local);
+    strftime(timeText, sizeof timeText, "%H:%M:%S %d/%m/%Y", &local);
+
+    fprintf(file, "-------------------Messpools Printout: %s\n", timeText);
+    for (const cJTNetMessage &message : snapshot)
+    {
+        const UWORD method = message.mMethod;
+        std::string methodText;
+        int adjusted = method;
+        if (method >= PARAMETER_BASE)
+        {
+            methodText = "PARAMETER_BASE method";
+            adjusted = method - PARAMETER_BASE;
+        }
+        else if (method >= NON_PARAMETER_BASE)
+        {
+            methodText = "NON_PARAMETER_BASE method";
+            adjusted = method - NON_PARAMETER_BASE;
+        }
+        else if (method >= NUMBER_OF_BASE_METHODS)
+            methodText = "unspecified base method";
+        else
+            methodText = std::string("Is: ") + BaseMethodName(method);
+
+        fprintf(file,
+                "Message - Connection ID: %d   RawMethod: %d  Adjusted: %d  %s   Length: %d   Source: \"%s\"   "
+                "Destination: \"%s\"\n",
+                message.mConnectionId, method, adjusted, methodText.c_str(), message.GetLength(),
+                HandleText(*this, message.mConnectionId, message.mSource).c_str(),
+                HandleText(*this, LOCAL_CONNECTION_ID, message.mDestination).c_str());
+    }
+    fprintf(file, "----------------------------------End: %s\n", timeText);
+    fclose(file);
+}

@@ -1,0 +1,94 @@
+// The registry of every net object of the process and the post office
+// between them: handles and unique names, the tick and tock scan lists, and
+// the first-in-first-out message buffer that the dispatch thread drains.
+// One exists per pass of the application (gRegistryRouter); every net
+// object must be destroyed before it, since they point into its name slots.
+#pragma once
+
+#include "JTNet/Core/JTNetMessage.h"
+#include "JTNet/Core/JTNetTypes.h"
+
+#include <QRecursiveMutex>
+#include <deque>
+#include <memory>
+#include <vector>
+
+class cNetObject;
+class cNetObjectHashMap;
+class cJTNetMessagePool;
+
+class cRegistryRouter
+{
+public:
+    cRegistryRouter();
+    ~cRegistryRouter();
+    cRegistryRouter(const cRegistryRouter &) = delete;
+    cRegistryRouter &operator=(const cRegistryRouter &) = delete;
+
+    // Called by cNetObject; take the dispatch lock themselves.
+    void RegisterNetworkObject(cNetObject *object, const char *name);
+    void UnRegisterNetworkObject(cNetObject *object);
+    void AddObjectToScan(cNetObject *object);
+    void AddObjectToTockScan(cNetObject *object);
+
+    UWORD TakeHandle();
+    void ReleaseHandle(UWORD handle);
+    const char *GetObjectName(UWORD handle) const;
+    cNetObject *GetObject(UWORD handle) const; // null for an empty or invalid slot
+    cNetObject *FindObjectByName(const char *name);
+
+    // Tells every registered object, in handle order, under the dispatch lock.
+    void ConnectionTerminated(UWORD connectionId, bool lost);
+
+    // Any thread. Copies the message into the buffer; does not wake the
+    // dispatch thread (PostLocalMessage and SyscallSendMessage do).
+    void AddMessageToMessageBuffer(const cJTNetMessage &message);
+    void PostLocalMessage(const cJTNetMessage &message);
+    ULONG GetNumberOfMessagesInBuffer();
+
+    // Dispatch thread only: delivers every queued message, one at a time,
+    // each under the dispatch lock.
+    void SyscallPoll();
+    void SetSyscallPollCanRun(bool canRun);
+
+    // Delivers at once on the calling thread, bypassing the buffer.
+    void SendLocalMessage(cJTNetMessage &message);
+
+    void EntrypointMessage(cJTNetMessage &message);
+    void FindObject(cJTNetMessage &message);
+    void RegistryTick();
+    void RegistryTock();
+    void PrintMesspools();
+    void PrintRegistry() {}
+    void PrintRegistry(UWORD, UWORD) {}
+
+    void MessagesPollLock() { mPollMutex.lock(); }
+    void MessagesPollUnLock() { mPollMutex.unlock(); }
+
+private:
+    using tScanList = std::vector<cNetObject *>;
+    void RunScan(tScanList &list, bool tick);
+    void RemoveFromScan(tScanList &list, cNetObject *object);
+    void ReportPoolsFull(const cJTNetMessage &message);
+    void SendRouterMessage();
+
+    QRecursiveMutex mPollMutex;   // the dispatch lock
+    QRecursiveMutex mBufferMutex; // guards the buffer, its count and the pool
+    std::unique_ptr<cNetObjectHashMap> mNameIndex;
+    std::unique_ptr<char[][MAX_OBJECT_NAME_LENGTH + 1]> mObjectNames;
+    std::unique_ptr<cNetObject *[]> mObjects;
+    std::unique_ptr<UWORD[]> mFreeHandles;
+    ULONG mTakePosition = 0;
+    ULONG mReleasePosition = 0;
+    tScanList mTickScanList;
+    tScanList mTockScanList;
+    int mScanDepth = 0; // while a scan runs, removals leave a null to compact later
+    cJTNetMessage mRouterMessage;
+    std::deque<cJTNetMessage *> mMessageBuffer;
+    ULONG mNumberOfMessages = 0;
+    std::unique_ptr<cJTNetMessagePool> mMessagePool;
+    bool mSyscallPollCanRun = false;
+    bool mPoolsFullReported = false;
+};
+
+extern cRegistryRouter *gRegistryRouter;

@@ -1,0 +1,103 @@
+// The link builder: works through a queue of link commands one at a time,
+// looks up both ends by name (through its handle caches or the registry
+// router, here or on another unit) and sends the inform-list requests.
+// Busy while commands are queued. One exists, as gSystemBuilder.
+#pragma once
+
+#include "JTNet/Core/ConnectionTerminatedBehaviourDelegate.h"
+#include "JTNet/Core/ParameterLinkingCommand.h"
+#include "JTNet/Core/SeekObject.h"
+
+#include <QRecursiveMutex>
+#include <atomic>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+class cObjectHandleCache;
+
+class cSystemBuilder : public cSeekObject
+{
+public:
+    enum eState
+    {
+        STATE_IDLE = 0,
+        STATE_FINDING_SOURCE = 1,
+        STATE_FINDING_DESTINATION = 2
+    };
+    enum eEvent
+    {
+        EVENT_OBJECT_FOUND = 0,
+        EVENT_OBJECT_NOT_FOUND = 1,
+        EVENT_NEXT_COMMAND = 2
+    };
+
+    cSystemBuilder(const char *name, int numberOfParameters, UWORD cacheSize, eConnectionTerminatedBehaviour behaviour,
+                   cConnectionTerminatedBehaviourDelegate *delegate);
+    ~cSystemBuilder() override;
+
+    // Any thread (callers normally hold the dispatch lock). The builder's
+    // copy of the command takes `bidirectional` in place of its own flag.
+    void AddLinkCommandToList(const sParameterLinkingCommand &command, bool bidirectional);
+
+    // Drops every queued command without calling its call-back and ends the
+    // busy state.
+    void AbortAllLinksAndExitbusy();
+    void ReportCurrentLinkAsAnError();
+    sParameterLinkingCommand GetHead();
+
+    void EntrypointMessage(cJTNetMessage &message) override;
+    void ActionTick() override;
+    void ConnectionTerminated(UWORD connectionId, bool lost) override;
+    void FoundObject(const char *name, UWORD connectionId, UWORD handle) override;
+    void ClearObjectCache(UWORD connectionId) override;
+    bool TryCacheFind(const char *name, UWORD &connectionId, UWORD &handle) override;
+    void AddObjectToCache(const char *name, UWORD connectionId, UWORD handle) override;
+
+    virtual void EnterBusy() { mBusy = true; }
+    virtual void ExitBusy() { mBusy = false; }
+
+    bool IsBusy() const { return mBusy; }
+    int GetState() const { return mState; }
+    ULONG GetLinksRequested() const { return mLinksRequested; }
+    ULONG GetLinksMade() const { return mLinksMade; }
+    UWORD GetLinksQueued() const { return mLinksQueued; }
+
+protected:
+    void ObjectNotFound(const char *name, UWORD connectionId, UWORD handle);
+    void MakeLink();
+    void RemoveLink();
+    bool CheckParamHeadForTerminatedUnit(UWORD connectionId);
+
+private:
+    void ProcessEvent(eEvent event, UWORD connectionId = INVALID_CONNECTION_ID, UWORD handle = INVALID_HANDLE);
+    void SeekHeadSource();
+    void SeekHeadDestination();
+    void FinishHead(); // made, removed or given up: next command or idle
+    void DropHead();
+    void SendInformListRequest(UWORD method, UWORD toConnection, UWORD toHandle, UWORD listenerConnection,
+                               UWORD listenerHandle, UWORD destinationMethod, UWORD sourceMethod, UBYTE dataGram,
+                               UBYTE sync);
+    bool HeadNamesTerminatedHost() const;
+
+    QRecursiveMutex mLinkMutex;
+    int mState = STATE_IDLE;
+    std::deque<std::unique_ptr<sParameterLinkingCommand>> mLinkQueue;
+    UWORD mSourceConnectionId = INVALID_CONNECTION_ID;
+    UWORD mSourceHandle = INVALID_HANDLE;
+    UWORD mDestinationConnectionId = INVALID_CONNECTION_ID;
+    UWORD mDestinationHandle = INVALID_HANDLE;
+    eConnectionTerminatedBehaviour mDefaultBehaviour;
+    cConnectionTerminatedBehaviourDelegate *mBehaviourDelegate;
+    bool mNotFoundReported = false;
+    bool mRetryPending = false; // a failed lookup is repeated on the next tick
+    std::vector<std::string> mTerminatedConnections;
+    std::unique_ptr<cObjectHandleCache> mRemoteObjectCache;
+    UWORD mLinksQueued = 0;
+    std::atomic<bool> mBusy{false};
+    ULONG mLinksRequested = 0;
+    ULONG mLinksMade = 0;
+};
+
+extern cSystemBuilder *gSystemBuilder;
