@@ -1,0 +1,90 @@
+#include "JTNet/Core/JTNetMessPool.h"
+#include "JTNet/Core/JTNetMessage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+TEST(JTNetMessPool, LengthPicksTheSizeClass)
+{
+    cJTNetMessagePool pool;
+    struct sRow
+    {
+        UWORD length;
+        UWORD capacity; // capacity of the message handed out
+    } rows[] = {{0, 10}, {10, 10}, {11, 1280}, {1280, 1280}, {1281, 1281}, {65535, 65535}};
+    for (const sRow &row : rows)
+    {
+        SCOPED_TRACE(row.length);
+        cJTNetMessage *message = pool.GetJTNetMessage(row.length);
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->GetBufferSize(), row.capacity);
+        pool.ReturnJTNetMessage(message);
+    }
+}
+
+TEST(JTNetMessPool, ReturnChoosesByTheLengthAtReturnTime)
+{
+    cJTNetMessagePool pool;
+    const size_t smallFree = pool.SmallPool().GetFreeCount();
+    const size_t mediumFree = pool.MediumPool().GetFreeCount();
+
+    cJTNetMessage *message = pool.GetJTNetMessage(2);
+    message->SetLength(100); // a handler grew it
+    pool.ReturnJTNetMessage(message);
+    EXPECT_EQ(pool.SmallPool().GetFreeCount(), smallFree - 1);
+    EXPECT_EQ(pool.MediumPool().GetFreeCount(), mediumFree + 1);
+}
+
+TEST(JTNetMessPool, StaticPoolIsLastInFirstOutAndGrowsInSteps)
+{
+    cStaticJTNetMessPool pool(10, 2, 0, 3);
+    cJTNetMessage *a = pool.GetJTNetMessage();
+    cJTNetMessage *b = pool.GetJTNetMessage();
+    pool.ReturnJTNetMessage(a);
+    pool.ReturnJTNetMessage(b);
+    EXPECT_EQ(pool.GetJTNetMessage(), b);
+    EXPECT_EQ(pool.GetJTNetMessage(), a);
+
+    cJTNetMessage *grown = pool.GetJTNetMessage();
+    ASSERT_NE(grown, nullptr);
+    EXPECT_EQ(pool.GetCreatedCount(), 5u);
+    EXPECT_EQ(pool.GetFreeCount(), 2u);
+    pool.ReturnJTNetMessage(a);
+    pool.ReturnJTNetMessage(b);
+    pool.ReturnJTNetMessage(grown);
+}
+
+TEST(JTNetMessPool, PoolAtItsMaximumRefusesUntilOneIsReturned)
+{
+    cStaticJTNetMessPool pool(10, 2, 2, 0);
+    cJTNetMessage *a = pool.GetJTNetMessage();
+    cJTNetMessage *b = pool.GetJTNetMessage();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(pool.GetJTNetMessage(), nullptr);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("ERROR: Mess Pools Full"), std::string::npos);
+    pool.ReturnJTNetMessage(a);
+    EXPECT_EQ(pool.GetJTNetMessage(), a);
+    pool.ReturnJTNetMessage(a);
+    pool.ReturnJTNetMessage(b);
+}
+
+TEST(JTNetMessPool, InconsistentLimitsAreReportedAndThePoolStillBuilt)
+{
+    struct sRow
+    {
+        ULONG initial, maximum, growth;
+        const char *trace;
+    } rows[] = {
+        {100, 250, 100, "GrowthIncrement set, but not a modulo of the Max! 50"},
+        {100, 200, 0, "No GrowthIncrement set, but Initial != Max, so growth expected!"},
+    };
+    for (const sRow &row : rows)
+    {
+        SCOPED_TRACE(row.trace);
+        testing::internal::CaptureStdout();
+        cStaticJTNetMessPool pool(10, row.initial, row.maximum, row.growth);
+        EXPECT_NE(testing::internal::GetCapturedStdout().find(row.trace), std::string::npos);
+        EXPECT_EQ(pool.GetCreatedCount(), row.initial);
+    }
+}
