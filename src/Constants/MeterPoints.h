@@ -1,0 +1,43 @@
+// Meter points and the display names of the pick-off points of channel
+// processing.
+#pragma once
+
+#include "JTNet/Core/JTNetTypes.h"
+
+#include <QString>
+
+struct sMeterPoint
+{
+    SLONG mMeterType; // an eMeterType
+    UBYTE mNumber;    // which channel or bus of that type
+
+    bool operator==(const sMeterPoint &other) const
+    {
+        return mMeterType == other.mMeterType && mNumber == other.mNumber;
+    }
+    bool operator!=(const sMeterPoint &other) const { return !(*this == other); }
+};
+
+struct sPickOffPointName
+{
+    SLONG mId;
+    QString mName; // English source text; translated where shown
+};
+
+// What a channel without a meter of the requested kind answers.
+extern const sMeterPoint NO_METER_POINT;
+
+constexpr int NUMBER_OF_INPUT_PICKOFF_NAMES = 8;
+constexpr int NUMBER_OF_INPUT_METER_SOURCE_NAMES = 7;
+constexpr int NUMBER_OF_MIX_METER_SOURCE_NAMES = 8;
+extern const sPickOffPointName INPUT_PICKOFF_NAMES[NUMBER_OF_INPUT_PICKOFF_NAMES];
+extern const sPickOffPointName INPUT_METER_SOURCE_NAMES[NUMBER_OF_INPUT_METER_SOURCE_NAMES];
+extern const sPickOffPointName MIX_METER_SOURCE_NAMES[NUMBER_OF_MIX_METER_SOURCE_NAMES];
+
+// Translation contexts of the names.
+extern const char *const METERING_SOURCE_POINTS_CONTEXT; // "Metering Source Points"
+extern const char *const AUDIO_SOURCE_POINTS_CONTEXT;    // "Audio Source Points"
+
+// Translated name of meter type 1-7 (input) or 10-17 (mix); empty for
+// types without a name.
+QString GetMeterSourceDescription(int meterType);

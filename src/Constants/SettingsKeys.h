@@ -1,0 +1,25 @@
+// Keys of the platform settings store. "/" separates a group from its key;
+// "%1" and "%2" are QString::arg placeholders.
+#pragma once
+
+class QString;
+
+extern const QString SETTINGS_MIX_RACK_ID;
+extern const QString SETTINGS_CONSOLE_ID;
+extern const QString SETTINGS_USBDRIVE;
+extern const QString SETTINGS_MAIN_WINDOW_GEOMETRY;
+extern const QString SETTINGS_PANEL_Z_ORDER;
+extern const QString SETTINGS_MIX_RACK_OPTION_CARDS;
+extern const QString SETTINGS_SURFACE_OPTION_CARDS;
+extern const QString SETTINGS_SELECTED_BANK_INDEX;
+extern const QString SETTINGS_SELECTED_BANK_VISIBLE;
+extern const QString SETTINGS_PANEL_FORMAT;
+extern const QString SETTINGS_SHOW_INITIAL_SETUP;
+extern const QString SETTINGS_LAST_CONNECTED_UNIT;
+extern const QString SETTINGS_WINDOWED_TOUCHSCREEN;
+extern const QString SETTINGS_WINDOWED_TOUCHSCREEN_GEOMETRY;
+extern const QString SETTINGS_WINDOWED_TOUCHSCREEN_SIZE;
+extern const QString SETTINGS_INHIBIT_MIX_RACK_CONTROLLERS;
+extern const QString SETTINGS_INHIBIT_SURFACE_CONTROLLERS;
+extern const QString SETTINGS_EXPANDER_CONNECTED_FORMAT;
+extern const QString SETTINGS_EXPANDER_CARD_ID_FORMAT;

@@ -1,0 +1,24 @@
+// Key of a channel strip: its kind and its number within that kind.
+#pragma once
+
+#include "JTNet/Core/JTNetTypes.h"
+
+// Kind of channel strip: 0 no strip, 1 input, 2 mono group, 3 stereo group,
+// 4 mono aux, 5 stereo aux, 6 mono FX send, 7 stereo FX send, 8 main,
+// 10 mono matrix, 11 stereo matrix, 12 FX return, 13 DCA, 14 mono wedge,
+// 15 stereo IEM, 16 MIDI strip, 17 mono PAFL, 18 stereo PAFL.
+enum eChannelStripType : SLONG
+{
+};
+
+struct sChannelStripKey
+{
+    eChannelStripType mChannelStripType;
+    UBYTE mChannelStripNumber;
+
+    bool operator==(const sChannelStripKey &other) const
+    {
+        return mChannelStripType == other.mChannelStripType && mChannelStripNumber == other.mChannelStripNumber;
+    }
+    bool operator!=(const sChannelStripKey &other) const { return !(*this == other); }
+};
