@@ -1,0 +1,234 @@
+#include "CoreFixture.h"
+
+#include "JTNet/Core/ActionTickDriver.h"
+#include "JTNet/Core/ActionTickParent.h"
+#include "JTNet/Core/SyscallThread.h"
+
+#include <QSemaphore>
+#include <atomic>
+#include <map>
+
+namespace
+{
+// Stops and deletes the dispatch thread whatever the test outcome.
+struct sDispatchGuard
+{
+    cSyscallThread mThread;
+    sDispatchGuard() { mThread.StartSyscall(); }
+    ~sDispatchGuard() { mThread.QuitSyscallAndWait(); }
+};
+
+class cCountingParent : public cActionTickParent
+{
+public:
+    void TickEvent() override { ++mEvents; }
+    std::atomic<int> mEvents{0};
+};
+
+struct sStartTicksGuard
+{
+    explicit sStartTicksGuard(bool start) { SyscallSetStartTicks(start); }
+    ~sStartTicksGuard() { SyscallSetStartTicks(false); }
+};
+} // namespace
+
+class DispatchThread : public cCoreTest
+{
+protected:
+    bool WithBuilder() const override { return false; }
+};
+
+// Hunts lost wake-ups: each message posted from another thread must arrive
+// without any later post or tick to push it through, in posting order.
+TEST_F(DispatchThread, EveryPostFromAnyThreadArrivesInOrderWithoutAnotherWakeUp)
+{
+    cProbe *probe = Make<cProbe>("Probe");
+    sDispatchGuard dispatch;
+    constexpr int THREADS = 4;
+    constexpr int PER_THREAD = 2000;
+    std::vector<std::thread> posters;
+    for (int t = 0; t < THREADS; ++t)
+        posters.emplace_back([&, t] {
+            cJTNetMessage message;
+            message.mConnectionId = 0;
+            message.mDestination = probe->GetHandle();
+            message.mSource = UWORD(100 + t);
+            message.mMethod = 0x1000;
+            message.SetLength(2);
+            for (int i = 0; i < PER_THREAD; ++i)
+            {
+                message.SetDataBufferUWORD(UWORD(i), 0);
+                SyscallSendMessage(message);
+                if (i % 500 == 0)
+                    std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        });
+    for (auto &poster : posters)
+        poster.join();
+    ASSERT_TRUE(WaitFor([&] { return probe->Received().size() == size_t(THREADS * PER_THREAD); }));
+    std::map<UWORD, int> next;
+    for (const sReceived &r : probe->Received())
+    {
+        EXPECT_EQ(r.Word(0), next[r.mSource]) << "from " << r.mSource;
+        next[r.mSource] = r.Word(0) + 1;
+    }
+
+    // One lone message after the thread has gone to sleep.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    Post(0, probe->GetHandle(), 1, 0x1001);
+    SyscallWakeDispatchThread();
+    EXPECT_TRUE(WaitFor([&] { return probe->ReceivedWithMethod(0x1001).size() == 1; }));
+}
+
+TEST_F(DispatchThread, HandlersRunUnderTheDispatchLock)
+{
+    cProbe *probe = Make<cProbe>("Probe");
+    std::atomic<bool> inHandler{false};
+    QSemaphore entered, release;
+    probe->mOnMessage = [&](cJTNetMessage &) {
+        inHandler = true;
+        entered.release();
+        release.acquire();
+        inHandler = false;
+    };
+    sDispatchGuard dispatch;
+    Post(0, probe->GetHandle(), 1, 0x1000);
+    SyscallWakeDispatchThread();
+    ASSERT_TRUE(entered.tryAcquire(1, 5000));
+    std::atomic<bool> locked{false};
+    std::thread other([&] {
+        cSyscallPollLocker lock;
+        locked = true;
+        EXPECT_FALSE(inHandler.load());
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(locked.load());
+    release.release();
+    other.join();
+    EXPECT_TRUE(locked.load());
+}
+
+TEST_F(DispatchThread, QuitFinishesTheCurrentMessageAndLeavesTheRestQueued)
+{
+    cProbe *probe = Make<cProbe>("Probe");
+    QSemaphore entered, release;
+    probe->mOnMessage = [&](cJTNetMessage &) {
+        entered.release();
+        release.acquire();
+    };
+    cSyscallThread thread;
+    thread.StartSyscall();
+    thread.StartSyscall(); // a second start does nothing
+    Post(0, probe->GetHandle(), 1, 0x1000);
+    SyscallWakeDispatchThread();
+    ASSERT_TRUE(entered.tryAcquire(1, 5000));
+    Post(0, probe->GetHandle(), 1, 0x1001);
+    std::thread quitter([&] { thread.QuitSyscallAndWait(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    release.release();
+    quitter.join();
+    EXPECT_EQ(probe->Received().size(), 1u);
+    EXPECT_EQ(gRegistryRouter->GetNumberOfMessagesInBuffer(), 1u);
+}
+
+class ActionTicks : public cCoreTest
+{
+protected:
+    bool WithBuilder() const override { return false; }
+};
+
+TEST_F(ActionTicks, OnlyTheConstructorsTickArrivesBeforeTicksAreStarted)
+{
+    cProbe *ticked = Make<cProbe>("Ticked", 0, true, true);
+    cCountingParent parent;
+    cActionTickDriver *driver = Make<cActionTickDriver>(&parent);
+    EXPECT_EQ(driver->GetPendingTicks(), 1);
+    for (int i = 0; i < 5; ++i)
+        driver->TickMe();
+    EXPECT_EQ(parent.mEvents, 5);
+    Drain();
+    EXPECT_EQ(ticked->mTicks, 1);
+    EXPECT_EQ(ticked->mTocks, 1);
+    EXPECT_EQ(driver->GetPendingTicks(), 0);
+}
+
+TEST_F(ActionTicks, AtMostTwoTicksWaitAndABacklogStopsThem)
+{
+    Make<cProbe>("Ticked", 0, true);
+    cActionTickDriver *driver = Make<cActionTickDriver>(nullptr);
+    sStartTicksGuard start(true);
+    for (int i = 0; i < 10; ++i)
+        driver->TickMe(); // nothing is dispatched meanwhile
+    EXPECT_EQ(driver->GetPendingTicks(), 2);
+    EXPECT_EQ(gRegistryRouter->GetNumberOfMessagesInBuffer(), 2u);
+    Drain();
+    EXPECT_EQ(driver->GetPendingTicks(), 0);
+
+    struct sRow
+    {
+        ULONG queued;
+        bool ticks;
+    } rows[] = {{4999, true}, {5000, false}};
+    for (const sRow &row : rows)
+    {
+        SCOPED_TRACE(row.queued);
+        gRegistryRouter->SetSyscallPollCanRun(false);
+        for (ULONG i = 0; i < row.queued; ++i)
+            Post(0, 0, 0, M_TEST_PRINT_REGISTRY);
+        driver->TickMe();
+        EXPECT_EQ(gRegistryRouter->GetNumberOfMessagesInBuffer(), row.queued + (row.ticks ? 1 : 0));
+        gRegistryRouter->SetSyscallPollCanRun(true);
+        Drain();
+    }
+}
+
+TEST_F(ActionTicks, TheTimerDrivesTicksAndTocksThroughTheDispatchThread)
+{
+    cProbe *ticked = Make<cProbe>("Ticked", 0, true, true);
+    cCountingParent parent;
+    cActionTickDriver *driver = Make<cActionTickDriver>(&parent);
+    sStartTicksGuard start(true);
+    sDispatchGuard dispatch;
+    driver->StartTimer();
+    EXPECT_TRUE(WaitFor([&] { return ticked->mTocks.load() >= 5; }));
+    EXPECT_GE(parent.mEvents.load(), 4);
+    EXPECT_STREQ(driver->objectName().toLatin1().constData(), "ActionTickThread");
+}
+
+TEST(Syscall, SecondSystemBuilderIsRefused)
+{
+    InitialiseSyscall(CONNECTION_TERMINATED_DROP_UNIT_LINKS, true);
+    cSystemBuilder *first = gSystemBuilder;
+    cSystemBuilder *second;
+    {
+        cSyscallPollLocker lock;
+        second = new cSystemBuilder("Second Builder", 0, 40, CONNECTION_TERMINATED_DROP_UNIT_LINKS, nullptr);
+    }
+    testing::internal::CaptureStdout();
+    SetSystemBuilder(second);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("SystemBuilder allready set!"), std::string::npos);
+    EXPECT_EQ(gSystemBuilder, first);
+    {
+        cSyscallPollLocker lock;
+        delete second;
+    }
+    UninitialiseSyscall();
+    EXPECT_EQ(gSystemBuilder, nullptr);
+    EXPECT_EQ(gRegistryRouter, nullptr);
+}
+
+TEST(Syscall, RemoteSendsWithoutANetworkTableNeverTouchTheBuffer)
+{
+    InitialiseSyscall(CONNECTION_TERMINATED_DROP_UNIT_LINKS, false);
+    cJTNetMessage message;
+    message.mConnectionId = 3;
+    message.mDestination = 5;
+    message.mMethod = 0x1000;
+    SyscallSendMessage(message);
+    SyscallSendDatagramMessage(message);
+    EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 0u);
+    message.mConnectionId = 0;
+    SyscallSendDatagramMessage(message);
+    EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 1u);
+    UninitialiseSyscall();
+}

@@ -1,0 +1,192 @@
+#include "CoreFixture.h"
+
+#include "JTNet/Core/NetworkSeam.h"
+#include "JTNet/Core/ObjectHandleCache.h"
+#include "JTNet/Core/SeekObject.h"
+
+namespace
+{
+class cSeeker : public cSeekObject
+{
+public:
+    cSeeker(const char *name, UWORD cacheSize) : cSeekObject(name, 0, false, cacheSize) {}
+    ~cSeeker() override
+    {
+        cSyscallPollLocker lock;
+        Unregister();
+    }
+    void FoundObject(const char *name, UWORD connectionId, UWORD handle) override
+    {
+        mFound.push_back({name, connectionId, handle});
+    }
+    struct sFound
+    {
+        std::string mName;
+        UWORD mConnectionId;
+        UWORD mHandle;
+    };
+    std::vector<sFound> mFound;
+};
+} // namespace
+
+TEST(ObjectHandleCache, EntriesAreReplacedOldestFirstAndClearedByConnection)
+{
+    cObjectHandleCache cache(3);
+    cache.AddObjectToCache("A", 0, 1);
+    cache.AddObjectToCache("B", 2, 2);
+    cache.AddObjectToCache("C", 2, 3);
+    cache.AddObjectToCache("D", 0, 4);
+    UWORD connection = 0, handle = 0;
+    EXPECT_FALSE(cache.TryCacheFind("A", connection, handle));
+    ASSERT_TRUE(cache.TryCacheFind("D", connection, handle));
+    EXPECT_EQ(handle, 4);
+
+    cache.ClearObjectCache(2);
+    EXPECT_FALSE(cache.TryCacheFind("B", connection, handle));
+    EXPECT_FALSE(cache.TryCacheFind("C", connection, handle));
+    EXPECT_TRUE(cache.TryCacheFind("D", connection, handle));
+    cache.ClearObjectCache(0xFFFF);
+    EXPECT_FALSE(cache.TryCacheFind("D", connection, handle));
+
+    cObjectHandleCache none(0);
+    none.AddObjectToCache("A", 0, 1);
+    EXPECT_FALSE(none.TryCacheFind("A", connection, handle));
+
+    const std::string tooLong(128, 'x');
+    cache.AddObjectToCache(tooLong.c_str(), 0, 9);
+    EXPECT_FALSE(cache.TryCacheFind(tooLong.c_str(), connection, handle));
+}
+
+class SeekObject : public cCoreTest
+{
+protected:
+    bool WithBuilder() const override { return false; }
+};
+
+TEST_F(SeekObject, FoundNamesAreCachedAndAnsweredWithoutTheRouter)
+{
+    cProbe *target = Make<cProbe>("Input Mixer");
+    cSeeker *seeker = Make<cSeeker>("Seeker", 4);
+
+    EXPECT_FALSE(seeker->SeekObject("Input Mixer"));
+    EXPECT_TRUE(seeker->SeekObject("Other")); // a search is pending
+    EXPECT_TRUE(seeker->mFound.empty());      // results never arrive inside SeekObject
+    Drain();
+    ASSERT_EQ(seeker->mFound.size(), 1u);
+    EXPECT_EQ(seeker->mFound[0].mName, "Input Mixer");
+    EXPECT_EQ(seeker->mFound[0].mConnectionId, 0);
+    EXPECT_EQ(seeker->mFound[0].mHandle, target->GetHandle());
+
+    // The second search is answered from the cache even after the object
+    // has gone: the router is not asked.
+    {
+        cSyscallPollLocker lock;
+        mObjects[0].reset();
+    }
+    EXPECT_FALSE(seeker->SeekObject("Input Mixer"));
+    Drain();
+    ASSERT_EQ(seeker->mFound.size(), 2u);
+    EXPECT_EQ(seeker->mFound[1].mHandle, seeker->mFound[0].mHandle);
+}
+
+TEST_F(SeekObject, MissingNamesAreNotFoundAndNotCached)
+{
+    cSeeker *seeker = Make<cSeeker>("Seeker", 4);
+    seeker->SeekObject("Nobody");
+    Drain();
+    ASSERT_EQ(seeker->mFound.size(), 1u);
+    EXPECT_EQ(seeker->mFound[0].mConnectionId, 0xFFFF);
+    EXPECT_EQ(seeker->mFound[0].mHandle, 0xFFFF);
+    UWORD connection, handle;
+    EXPECT_FALSE(seeker->TryCacheFind("Nobody", connection, handle));
+}
+
+TEST_F(SeekObject, RepliesOutsideASearchAreIgnoredAndShortOnesFindNothing)
+{
+    cSeeker *seeker = Make<cSeeker>("Seeker", 4);
+    Post(0, seeker->GetHandle(), 0, M_REPLY_OK, {0, 5});
+    Drain();
+    EXPECT_TRUE(seeker->mFound.empty());
+
+    // A peer's reply without a handle must not be read as one.
+    cProbe *target = Make<cProbe>("Target");
+    seeker->SeekObject("Target");
+    gRegistryRouter->SetSyscallPollCanRun(false);
+    {
+        // Answer before the router does, with a truncated reply.
+        cJTNetMessage shortReply;
+        shortReply.mConnectionId = 0;
+        shortReply.mDestination = seeker->GetHandle();
+        shortReply.mSource = 0;
+        shortReply.mMethod = M_REPLY_OK;
+        shortReply.SetLength(1);
+        shortReply.SetDataBufferUBYTE(7, 0);
+        cSyscallPollLocker lock;
+        seeker->EntrypointMessage(shortReply);
+    }
+    ASSERT_EQ(seeker->mFound.size(), 1u);
+    EXPECT_EQ(seeker->mFound[0].mHandle, 0xFFFF);
+    gRegistryRouter->SetSyscallPollCanRun(true);
+    Drain(); // the router's real answer arrives while not seeking: ignored
+    EXPECT_EQ(seeker->mFound.size(), 1u);
+    (void)target;
+}
+
+namespace
+{
+class cTwoUnitTable : public cNetworkConnectionTable
+{
+public:
+    cTwoUnitTable() { SetNetworkConnectionTable(this); }
+    ~cTwoUnitTable() override { SetNetworkConnectionTable(nullptr); }
+    void SendTcpMessage(const cJTNetMessage &message) override { mSent.push_back(message); }
+    void SendDatagramMessage(const cJTNetMessage &message) override { mSent.push_back(message); }
+    UWORD FindConnection(const char *host) override { return std::string(host) == "rack" ? 2 : 0xFFFF; }
+    std::string HostNameFromConnectionId(UWORD id) override { return id == 2 ? "rack" : id == 3 ? "surface" : ""; }
+    std::vector<cJTNetMessage> mSent;
+};
+} // namespace
+
+TEST_F(SeekObject, RemoteResultsAreCachedPerLinkAndAClosedLinkEndsTheSearch)
+{
+    cTwoUnitTable table;
+    cSeeker *seeker = Make<cSeeker>("Seeker", 4);
+    seeker->SeekObject("rack/Input Mixer");
+    Drain();
+    ASSERT_EQ(table.mSent.size(), 1u); // forwarded to the rack
+    // The rack's router answers over link 2.
+    Post(2, seeker->GetHandle(), 0, M_REPLY_OK, {0, 42});
+    Drain();
+    ASSERT_EQ(seeker->mFound.size(), 1u);
+    EXPECT_EQ(seeker->mFound[0].mConnectionId, 2);
+    EXPECT_EQ(seeker->mFound[0].mHandle, 42);
+    UWORD connection, handle;
+    EXPECT_TRUE(seeker->TryCacheFind("rack/Input Mixer", connection, handle));
+
+    gRegistryRouter->ConnectionTerminated(2, false);
+    EXPECT_FALSE(seeker->TryCacheFind("rack/Input Mixer", connection, handle));
+
+    // A search forwarded to a unit whose link then closes is not left hanging.
+    seeker->SeekObject("rack/Input Mixer");
+    Drain();
+    gRegistryRouter->ConnectionTerminated(3, true); // another unit: still waiting
+    EXPECT_TRUE(seeker->IsSeeking());
+    gRegistryRouter->ConnectionTerminated(2, true);
+    EXPECT_FALSE(seeker->IsSeeking());
+    ASSERT_EQ(seeker->mFound.size(), 2u);
+    EXPECT_EQ(seeker->mFound[1].mHandle, 0xFFFF);
+}
+
+TEST_F(SeekObject, WithoutACacheEverySearchAsksTheRouter)
+{
+    cProbe *target = Make<cProbe>("Target");
+    cSeeker *seeker = Make<cSeeker>("Seeker", 0);
+    for (int i = 0; i < 2; ++i)
+    {
+        seeker->SeekObject("Target");
+        EXPECT_EQ(gRegistryRouter->GetNumberOfMessagesInBuffer(), 1u);
+        Drain();
+    }
+    ASSERT_EQ(seeker->mFound.size(), 2u);
+    EXPECT_EQ(seeker->mFound[1].mHandle, target->GetHandle());
+}
