@@ -1,0 +1,40 @@
+#include "QVTCommon/SystemBusyStatus/SystemBuilderKalix.h"
+
+#include "JTNet/Core/Syscall.h"
+
+namespace
+{
+const char *const BUILDER_NAME = "Kalix System Builder";
+}
+
+cSystemBuilderKalix::cSystemBuilderKalix(cConnectionTerminatedBehaviourDelegate *delegate)
+    : cSystemBuilder(BUILDER_NAME, 0, HANDLE_CACHE_SIZE, CONNECTION_TERMINATED_DROP_UNIT_LINKS, delegate),
+      cSystemBusyTrigger(BUILDER_NAME)
+{
+}
+
+cSystemBuilderKalix::~cSystemBuilderKalix()
+{
+    // Out of the registry first; the trigger part then leaves the node as
+    // the bases are destroyed.
+    cSyscallPollLocker lock;
+    Unregister();
+}
+
+void cSystemBuilderKalix::EnterBusy()
+{
+    cSystemBuilder::EnterBusy();
+    FollowBuilderBusy();
+}
+
+void cSystemBuilderKalix::ExitBusy()
+{
+    cSystemBuilder::ExitBusy();
+    FollowBuilderBusy();
+}
+
+void cSystemBuilderKalix::FollowBuilderBusy()
+{
+    if (IsBusy() != IsThisBusy())
+        StoreThisBusy(IsBusy());
+}
