@@ -193,24 +193,29 @@ void cRegistryRouter::ConnectionTerminated(UWORD connectionId, bool lost)
 
 void cRegistryRouter::AddMessageToMessageBuffer(const cJTNetMessage &message)
 {
-    QMutexLocker lock(&mBufferMutex);
-    cJTNetMessage *copy = mMessagePool->GetJTNetMessage(message.GetLength());
-    if (!copy)
+    bool firstRefusal = false;
     {
-        ReportPoolsFull(message);
-        return;
+        QMutexLocker lock(&mBufferMutex);
+        cJTNetMessage *copy = mMessagePool->GetJTNetMessage(message.GetLength());
+        if (copy)
+        {
+            // Assignment only reallocates when the pooled capacity is too small.
+            *copy = message;
+            mMessageBuffer.push_back(copy);
+            ++mNumberOfMessages;
+            return;
+        }
+        firstRefusal = !mPoolsFullReported;
+        mPoolsFullReported = true;
     }
-    // Assignment only reallocates when the pooled capacity is too small.
-    *copy = message;
-    mMessageBuffer.push_back(copy);
-    ++mNumberOfMessages;
+    // Reported outside the buffer lock: the builder's report takes its own
+    // mutex, which comes before the buffer lock.
+    if (firstRefusal)
+        ReportPoolsFull(message);
 }
 
 void cRegistryRouter::ReportPoolsFull(const cJTNetMessage &message)
 {
-    if (mPoolsFullReported)
-        return;
-    mPoolsFullReported = true;
     ERR_TRACE("Message Pools Full, Length: %d,  CID:%d, S:%d, D:%d, M:%d", message.GetLength(), message.mConnectionId,
               message.mSource, message.mDestination, message.mMethod);
     if (cNetObject *source = GetObject(message.mSource))

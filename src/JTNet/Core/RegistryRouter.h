@@ -8,6 +8,7 @@
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/JTNetTypes.h"
 
+#include <QMutex>
 #include <QRecursiveMutex>
 #include <deque>
 #include <memory>
@@ -73,7 +74,7 @@ private:
     void SendRouterMessage();
 
     QRecursiveMutex mPollMutex;   // the dispatch lock
-    QRecursiveMutex mBufferMutex; // guards the buffer, its count and the pool
+    QMutex mBufferMutex; // guards the buffer, its count and the pool; never nested
     std::unique_ptr<cNetObjectHashMap> mNameIndex;
     std::unique_ptr<char[][MAX_OBJECT_NAME_LENGTH + 1]> mObjectNames;
     std::unique_ptr<cNetObject *[]> mObjects;
