@@ -4,6 +4,7 @@
 
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/NetObject.h"
+#include "JTNet/Core/NetworkSeam.h"
 #include "JTNet/Core/RegistryRouter.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/SystemBuilder.h"
@@ -108,6 +109,25 @@ public:
 private:
     QMutex mMutex;
     std::vector<sReceived> mReceived;
+};
+
+// Stands in for the network connection table: two units on links 2 ("rack")
+// and 3 ("surface") that record what is sent to them and never answer.
+class cTwoUnitTable : public cNetworkConnectionTable
+{
+public:
+    cTwoUnitTable() { SetNetworkConnectionTable(this); }
+    ~cTwoUnitTable() override { SetNetworkConnectionTable(nullptr); }
+    void SendTcpMessage(const cJTNetMessage &message) override { mTcp.push_back(message); }
+    void SendDatagramMessage(const cJTNetMessage &message) override { mUdp.push_back(message); }
+    UWORD FindConnection(const char *host) override
+    {
+        const std::string name(host);
+        return name == "rack" ? 2 : name == "surface" ? 3 : 0xFFFF;
+    }
+    std::string HostNameFromConnectionId(UWORD id) override { return id == 2 ? "rack" : id == 3 ? "surface" : ""; }
+    std::vector<cJTNetMessage> mTcp;
+    std::vector<cJTNetMessage> mUdp;
 };
 
 class cCoreTest : public testing::Test

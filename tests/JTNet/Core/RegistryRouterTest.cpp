@@ -1,7 +1,5 @@
 #include "CoreFixture.h"
 
-#include "JTNet/Core/NetworkSeam.h"
-
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -124,26 +122,9 @@ TEST_F(RegistryRouter, FindAnswersTheHandleOrFails)
     }
 }
 
-namespace
-{
-// A network table that records what the core hands it.
-class cRecordingTable : public cNetworkConnectionTable
-{
-public:
-    cRecordingTable() { SetNetworkConnectionTable(this); }
-    ~cRecordingTable() override { SetNetworkConnectionTable(nullptr); }
-    void SendTcpMessage(const cJTNetMessage &message) override { mTcp.push_back(message); }
-    void SendDatagramMessage(const cJTNetMessage &message) override { mUdp.push_back(message); }
-    UWORD FindConnection(const char *hostName) override { return hostName == std::string("rack") ? 2 : 0xFFFF; }
-    std::string HostNameFromConnectionId(UWORD id) override { return id == 2 ? "rack" : ""; }
-    std::vector<cJTNetMessage> mTcp;
-    std::vector<cJTNetMessage> mUdp;
-};
-} // namespace
-
 TEST_F(RegistryRouter, FindWithAHostIsForwardedWithoutTheHostPart)
 {
-    cRecordingTable table;
+    cTwoUnitTable table;
     cProbe *asker = Make<cProbe>("Asker");
     Post(0, 0, asker->GetHandle(), M_REG_FIND_OBJECT, NameBytes("rack/Input Mixer"));
     Drain();

@@ -1,6 +1,5 @@
 #include "CoreFixture.h"
 
-#include "JTNet/Core/NetworkSeam.h"
 #include "JTNet/Core/ObjectHandleCache.h"
 #include "JTNet/Core/SeekObject.h"
 
@@ -132,28 +131,13 @@ TEST_F(SeekObject, RepliesOutsideASearchAreIgnoredAndShortOnesFindNothing)
     (void)target;
 }
 
-namespace
-{
-class cTwoUnitTable : public cNetworkConnectionTable
-{
-public:
-    cTwoUnitTable() { SetNetworkConnectionTable(this); }
-    ~cTwoUnitTable() override { SetNetworkConnectionTable(nullptr); }
-    void SendTcpMessage(const cJTNetMessage &message) override { mSent.push_back(message); }
-    void SendDatagramMessage(const cJTNetMessage &message) override { mSent.push_back(message); }
-    UWORD FindConnection(const char *host) override { return std::string(host) == "rack" ? 2 : 0xFFFF; }
-    std::string HostNameFromConnectionId(UWORD id) override { return id == 2 ? "rack" : id == 3 ? "surface" : ""; }
-    std::vector<cJTNetMessage> mSent;
-};
-} // namespace
-
 TEST_F(SeekObject, RemoteResultsAreCachedPerLinkAndAClosedLinkEndsTheSearch)
 {
     cTwoUnitTable table;
     cSeeker *seeker = Make<cSeeker>("Seeker", 4);
     seeker->SeekObject("rack/Input Mixer");
     Drain();
-    ASSERT_EQ(table.mSent.size(), 1u); // forwarded to the rack
+    ASSERT_EQ(table.mTcp.size(), 1u); // forwarded to the rack
     // The rack's router answers over link 2.
     Post(2, seeker->GetHandle(), 0, M_REPLY_OK, {0, 42});
     Drain();

@@ -1,6 +1,5 @@
 #include "CoreFixture.h"
 
-#include "JTNet/Core/NetworkSeam.h"
 #include "JTNet/Core/SyscallThread.h"
 
 namespace
@@ -31,23 +30,6 @@ class cFixedDelegate : public cConnectionTerminatedBehaviourDelegate
 public:
     eConnectionTerminatedBehaviour GetConnectionTerminatedBehaviour(UWORD) override { return mBehaviour; }
     eConnectionTerminatedBehaviour mBehaviour = CONNECTION_TERMINATED_DROP_UNIT_LINKS;
-};
-
-// Two units on links 2 ("rack") and 3 ("surface"); their routers never answer.
-class cTwoUnitTable : public cNetworkConnectionTable
-{
-public:
-    cTwoUnitTable() { SetNetworkConnectionTable(this); }
-    ~cTwoUnitTable() override { SetNetworkConnectionTable(nullptr); }
-    void SendTcpMessage(const cJTNetMessage &message) override { mSent.push_back(message); }
-    void SendDatagramMessage(const cJTNetMessage &message) override { mSent.push_back(message); }
-    UWORD FindConnection(const char *host) override
-    {
-        const std::string name(host);
-        return name == "rack" ? 2 : name == "surface" ? 3 : 0xFFFF;
-    }
-    std::string HostNameFromConnectionId(UWORD id) override { return id == 2 ? "rack" : id == 3 ? "surface" : ""; }
-    std::vector<cJTNetMessage> mSent;
 };
 
 sParameterLinkingCommand Command(const char *source, UWORD sourceParam, const char *destination, UWORD destParam,
@@ -219,7 +201,7 @@ TEST_F(SystemBuilder, AClosedUnitDropsTheHeadLinksThatNameIt)
     Add(Command("Fader", 0x1002, "Input Mixer", 0x1002));
     Add(Command("rack/Scene Manager", 0x1000, "Fader", 0x1003));
     Drain();
-    ASSERT_EQ(table.mSent.size(), 1u); // the lookup went to the rack, which never answers
+    ASSERT_EQ(table.mTcp.size(), 1u); // the lookup went to the rack, which never answers
 
     gRegistryRouter->ConnectionTerminated(3, false); // another unit: nothing changes
     EXPECT_TRUE(dropped.empty());
