@@ -1,0 +1,177 @@
+#include "JTNet/QT/ConnectionThreadWorkerBase.h"
+
+#include "JTNet/Core/Trace.h"
+#include "JTNet/QT/TCPConnection.h"
+#include "JTNet/QT/UDPConnection.h"
+
+#include <QMutexLocker>
+#include <QTcpSocket>
+
+cConnectionThreadWorkerBase::cConnectionThreadWorkerBase(UWORD connectionId, const std::string &hostName)
+    : mConnectionId(connectionId), mHostName(hostName)
+{
+    connect(this, &cConnectionThreadWorkerBase::CallDisconnectedSignal, this,
+            &cConnectionThreadWorkerBase::CallDisconnectedSlot, Qt::QueuedConnection);
+}
+
+cConnectionThreadWorkerBase::~cConnectionThreadWorkerBase()
+{
+    CloseLink();
+}
+
+void cConnectionThreadWorkerBase::CloseLink()
+{
+    if (mLinkClosed)
+        return;
+    mLinkClosed = true;
+    const bool lost = GetHasLostComms();
+    DestroyTCPConnection(lost);
+    DestroyUDPConnection(lost);
+}
+
+void cConnectionThreadWorkerBase::SendNetworkMessage(const cJTNetMessage &message)
+{
+    QMutexLocker lock(&mTCPMutex);
+    if (mTCPConnection)
+        mTCPConnection->SendMessage(message);
+}
+
+void cConnectionThreadWorkerBase::SendNetworkDatagramMessage(const cJTNetMessage &message)
+{
+    QMutexLocker lock(&mUDPMutex);
+    if (mUDPConnection)
+        mUDPConnection->SendMessage(message);
+}
+
+void cConnectionThreadWorkerBase::SendNetworkDatagramMessage(const unsigned char *data, unsigned short length)
+{
+    QMutexLocker lock(&mUDPMutex);
+    if (mUDPConnection)
+        mUDPConnection->SendMessage(data, length);
+}
+
+std::string cConnectionThreadWorkerBase::GetHostName()
+{
+    QMutexLocker lock(&mMutex);
+    return mHostName;
+}
+
+void cConnectionThreadWorkerBase::SetHostName(const std::string &hostName)
+{
+    QMutexLocker lock(&mMutex);
+    mHostName = hostName;
+}
+
+std::string cConnectionThreadWorkerBase::GetHostDescription()
+{
+    return GetHostName();
+}
+
+QHostAddress cConnectionThreadWorkerBase::GetRemoteAddress()
+{
+    QMutexLocker lock(&mTCPMutex);
+    return mTCPConnection ? mPeerAddress : QHostAddress();
+}
+
+unsigned short cConnectionThreadWorkerBase::GetLocalUDPPort()
+{
+    QMutexLocker lock(&mUDPMutex);
+    return mUDPConnection ? mUDPConnection->GetLocalPortNumber() : 0;
+}
+
+unsigned short cConnectionThreadWorkerBase::GetRemoteUDPPort()
+{
+    QMutexLocker lock(&mUDPMutex);
+    return mUDPConnection ? mUDPConnection->GetRemotePortNumber() : 0;
+}
+
+void cConnectionThreadWorkerBase::DontRegisterForLostComms()
+{
+    QMutexLocker lock(&mMutex);
+    mRegisterForLostComms = false;
+}
+
+bool cConnectionThreadWorkerBase::GetRegisterForLostComms()
+{
+    QMutexLocker lock(&mMutex);
+    return mRegisterForLostComms;
+}
+
+void cConnectionThreadWorkerBase::SetHasLostComms(bool lost)
+{
+    QMutexLocker lock(&mMutex);
+    mHasLostComms = lost;
+}
+
+bool cConnectionThreadWorkerBase::GetHasLostComms()
+{
+    QMutexLocker lock(&mMutex);
+    return mHasLostComms;
+}
+
+bool cConnectionThreadWorkerBase::WasSocketErrorReported()
+{
+    QMutexLocker lock(&mMutex);
+    return mSocketErrorReported;
+}
+
+int cConnectionThreadWorkerBase::GetSocketError()
+{
+    QMutexLocker lock(&mMutex);
+    return mSocketError;
+}
+
+void cConnectionThreadWorkerBase::ReportSocketError(int error)
+{
+    QMutexLocker lock(&mMutex);
+    mSocketErrorReported = true;
+    mSocketError = error;
+}
+
+void cConnectionThreadWorkerBase::InitTCPConnection(cTCPConnection *connection)
+{
+    {
+        QMutexLocker lock(&mTCPMutex);
+        mTCPConnection = connection;
+        mPeerAddress = mSocket ? mSocket->peerAddress() : QHostAddress();
+    }
+    connect(connection, &cTCPConnection::TCPConnectionDisconnected, this,
+            &cConnectionThreadWorkerBase::CallDisconnectedSlot, Qt::QueuedConnection);
+    // A peer that stops reading is as good as gone.
+    connect(connection, &cConnectionBaseQt::TransmitQueueOverflow, this,
+            &cConnectionThreadWorkerBase::CallDisconnectedSlot, Qt::QueuedConnection);
+}
+
+void cConnectionThreadWorkerBase::InitUDPConnection(cUDPConnection *connection)
+{
+    QMutexLocker lock(&mUDPMutex);
+    mUDPConnection = connection;
+}
+
+void cConnectionThreadWorkerBase::DestroyTCPConnection(bool lostComms)
+{
+    QMutexLocker lock(&mTCPMutex);
+    if (!mTCPConnection)
+        return;
+    mTCPConnection->TCPDisconnect(lostComms);
+    delete mTCPConnection;
+    mTCPConnection = nullptr;
+}
+
+void cConnectionThreadWorkerBase::DestroyUDPConnection(bool lostComms)
+{
+    QMutexLocker lock(&mUDPMutex);
+    if (!mUDPConnection)
+        return;
+    mUDPConnection->UDPDisconnect(lostComms);
+    delete mUDPConnection;
+    mUDPConnection = nullptr;
+}
+
+void cConnectionThreadWorkerBase::CallDisconnectedSlot()
+{
+    if (mDisconnectSignalled)
+        return;
+    mDisconnectSignalled = true;
+    emit ConnectionThreadDisconnected(mConnectionId);
+}

@@ -1,0 +1,25 @@
+#include "JTNet/QT/JTNetTCPServer.h"
+
+#include "JTNet/QT/NetworkConnection.h"
+
+#include <QtGlobal>
+#include <unistd.h>
+
+cJTNetTCPServer::cJTNetTCPServer(QObject *parent, quint16 port, const QHostAddress &address) : QTcpServer(parent)
+{
+    listen(address, port);
+}
+
+QHostAddress cJTNetTCPServer::DefaultListenAddress()
+{
+    return qEnvironmentVariableIsSet("KV_LOOPBACK_ONLY") ? QHostAddress(QHostAddress::LocalHost)
+                                                         : QHostAddress(QHostAddress::AnyIPv4);
+}
+
+void cJTNetTCPServer::incomingConnection(qintptr socketDescriptor)
+{
+    if (cNetworkConnection *table = cNetworkConnection::Instance())
+        table->IncomingRemoteConnection(socketDescriptor);
+    else
+        ::close(int(socketDescriptor));
+}

@@ -1,0 +1,24 @@
+// Accepts the links other units open to this unit's message port and hands
+// each socket to the network connection table.
+#pragma once
+
+#include <QHostAddress>
+#include <QTcpServer>
+
+class cJTNetTCPServer : public QTcpServer
+{
+    Q_OBJECT
+public:
+    static constexpr quint16 JTNET_TCP_PORT = 51321;
+
+    // Main thread. Listens at once; a failure to listen is ignored (another
+    // instance or program holds the port). The default address is every
+    // IPv4 address, or only loopback when KV_LOOPBACK_ONLY is set.
+    explicit cJTNetTCPServer(QObject *parent, quint16 port = JTNET_TCP_PORT,
+                             const QHostAddress &address = DefaultListenAddress());
+
+    static QHostAddress DefaultListenAddress();
+
+protected:
+    void incomingConnection(qintptr socketDescriptor) override;
+};

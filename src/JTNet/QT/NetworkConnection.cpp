@@ -1,0 +1,539 @@
+#include "JTNet/QT/NetworkConnection.h"
+
+#include "JTNet/Core/JTNetMessage.h"
+#include "JTNet/Core/RegistryRouter.h"
+#include "JTNet/Core/Syscall.h"
+#include "JTNet/Core/Trace.h"
+#include "JTNet/QT/ConnectionThreadController.h"
+#include "JTNet/QT/LostCommsReceiver.h"
+#include "JTNet/QT/LostCommsSender.h"
+
+#include <QCoreApplication>
+#include <QMetaType>
+#include <QMutexLocker>
+#include <QThread>
+#include <unistd.h>
+#include <vector>
+
+Q_DECLARE_METATYPE(std::string)
+
+std::atomic<cNetworkConnection *> cNetworkConnection::mNetworkConnection{nullptr};
+QMutex cNetworkConnection::mSingletonMutex;
+QMutex cNetworkConnection::mAllowInstanceMutex;
+bool cNetworkConnection::mAllowInstanceOf = true;
+
+namespace
+{
+std::atomic<cNetworkConnection *> gNetworkConnection{nullptr};
+std::atomic<quint16> gRemoteTcpPort{cNetworkConnection::DEFAULT_REMOTE_TCP_PORT};
+std::atomic<quint16> gServerUdpBasePort{cNetworkConnection::DEFAULT_SERVER_UDP_BASE_PORT};
+std::atomic<int> gConnectTimeoutMs{cNetworkConnection::DEFAULT_CONNECT_TIMEOUT_MS};
+std::atomic<int> gLostCommsPeriodMs{KEEP_ALIVE_PERIOD_MS};
+
+// Headroom over the worker's own connect timeout before the caller gives
+// up waiting on its own.
+constexpr int WAIT_MARGIN_MS = 2000;
+
+bool OnMainThread()
+{
+    QCoreApplication *application = QCoreApplication::instance();
+    return application && QThread::currentThread() == application->thread();
+}
+
+bool ValidId(UWORD id)
+{
+    return id != 0 && id <= MAX_NUMBER_OF_CONNECTIONS;
+}
+} // namespace
+
+void SetNetworkConnection(cNetworkConnection *connection)
+{
+    gNetworkConnection.store(connection, std::memory_order_release);
+}
+
+UBYTE NetworkGetNumberOfConnections()
+{
+    cNetworkConnection *table = gNetworkConnection.load(std::memory_order_acquire);
+    return table ? table->GetNumberOfConnections() : 0;
+}
+
+cNetworkConnection *cNetworkConnection::Existing()
+{
+    return gNetworkConnection.load(std::memory_order_acquire);
+}
+
+cNetworkConnection *cNetworkConnection::Instance()
+{
+    {
+        QMutexLocker allow(&mAllowInstanceMutex);
+        if (!mAllowInstanceOf)
+        {
+            ERR_TRACE("Network Connection access after destruction");
+            return nullptr;
+        }
+    }
+    cNetworkConnection *instance = mNetworkConnection.load(std::memory_order_acquire);
+    if (instance)
+        return instance;
+    QMutexLocker lock(&mSingletonMutex);
+    instance = mNetworkConnection.load(std::memory_order_acquire);
+    if (instance)
+        return instance;
+    if (!OnMainThread())
+    {
+        ERR_TRACE("Attempting to create instance on non-main thread");
+        return nullptr;
+    }
+    instance = new cNetworkConnection;
+    mNetworkConnection.store(instance, std::memory_order_release);
+    SetNetworkConnection(instance);
+    return instance;
+}
+
+void cNetworkConnection::DeleteInstance()
+{
+    if (!OnMainThread())
+    {
+        ERR_TRACE("Attempting to delete instance on non-main thread");
+        return;
+    }
+    cNetworkConnection *instance = nullptr;
+    {
+        QMutexLocker lock(&mSingletonMutex);
+        instance = mNetworkConnection.load(std::memory_order_acquire);
+        SetNetworkConnection(nullptr);
+        if (instance)
+            instance->Uninitialise();
+        mNetworkConnection.store(nullptr, std::memory_order_release);
+    }
+    delete instance;
+}
+
+void cNetworkConnection::AllowInstanceOf(bool allow)
+{
+    QMutexLocker lock(&mAllowInstanceMutex);
+    mAllowInstanceOf = allow;
+}
+
+void cNetworkConnection::SetRemoteTcpPort(quint16 port)
+{
+    gRemoteTcpPort = port;
+}
+
+void cNetworkConnection::SetServerUdpBasePort(quint16 port)
+{
+    gServerUdpBasePort = port;
+}
+
+void cNetworkConnection::SetConnectTimeoutMs(int milliseconds)
+{
+    gConnectTimeoutMs = milliseconds;
+}
+
+void cNetworkConnection::SetLostCommsPeriodMs(int milliseconds)
+{
+    gLostCommsPeriodMs = milliseconds;
+}
+
+cNetworkConnection::cNetworkConnection() : QObject(nullptr)
+{
+    qRegisterMetaType<UWORD>("UWORD");
+    qRegisterMetaType<UBYTE>("UBYTE");
+    qRegisterMetaType<std::string>("std::string");
+    qRegisterMetaType<QAbstractSocket::SocketError>("QAbstractSocket::SocketError");
+    connect(this, &cNetworkConnection::CallDisconnectAtIndex, this, &cNetworkConnection::DisconnectAtIndex,
+            Qt::QueuedConnection);
+    connect(this, &cNetworkConnection::DisconnectAtIndexRightNow, this, &cNetworkConnection::DisconnectAtIndex,
+            Qt::DirectConnection);
+    SetNetworkConnectionTable(this);
+}
+
+cNetworkConnection::~cNetworkConnection()
+{
+    if (GetNetworkConnectionTable() == this)
+        SetNetworkConnectionTable(nullptr);
+    Uninitialise();
+    UninitialiseLostComms();
+}
+
+void cNetworkConnection::Uninitialise()
+{
+    QMutexLocker lock(&mTableMutex);
+    std::vector<cConnectionThreadControllerBase *> stopping;
+    for (UWORD index = 0; index < MAX_NUMBER_OF_CONNECTIONS; ++index)
+    {
+        cConnectionThreadControllerBase *controller = mControllers[index];
+        if (!controller)
+            continue;
+        ReleaseIdLocked(index);
+        controller->Quit();
+        stopping.push_back(controller);
+    }
+    for (cConnectionThreadControllerBase *controller : stopping)
+    {
+        controller->Wait();
+        delete controller;
+    }
+}
+
+void cNetworkConnection::InitialiseLostComms()
+{
+    if (!OnMainThread())
+    {
+        ERR_TRACE("Must be called on main thread");
+        return;
+    }
+    QMutexLocker lock(&mLostCommsMutex);
+    if (mLostCommsSender || mLostCommsReceiver)
+    {
+        ERR_TRACE("Inconsistent state");
+        return;
+    }
+    mLostCommsSender = new cLostCommsSenderController(gLostCommsPeriodMs);
+    auto *receiver = new cLostCommsReceiverController(gLostCommsPeriodMs);
+    connect(receiver, &cLostCommsReceiverController::UnitLowTTLWarning, this, &cNetworkConnection::UnitLowTTLWarning);
+    mLostCommsReceiver = receiver;
+}
+
+void cNetworkConnection::UninitialiseLostComms()
+{
+    if (!OnMainThread())
+    {
+        ERR_TRACE("Must be called on main thread");
+        return;
+    }
+    cLostCommsSenderController *sender = nullptr;
+    cLostCommsReceiverController *receiver = nullptr;
+    {
+        QMutexLocker lock(&mLostCommsMutex);
+        sender = mLostCommsSender;
+        receiver = mLostCommsReceiver;
+        if (bool(sender) != bool(receiver))
+            ERR_TRACE("Inconsistent state: %s,  %s", receiver ? "Reciever Present" : "Reciever Null",
+                      sender ? "Sender Present" : "Sender Null");
+    }
+    // Deleted outside the mutex: the receiver's thread may be dropping a link
+    // whose thread needs the mutex to finish. The pointers stay valid until
+    // each thread has ended, for calls already under way.
+    delete receiver;
+    mLostCommsReceiver = nullptr;
+    delete sender;
+    mLostCommsSender = nullptr;
+}
+
+void cNetworkConnection::TellLostCommsClosed(UWORD id)
+{
+    if (cLostCommsReceiverController *receiver = mLostCommsReceiver.load())
+        receiver->ConnectionClosed(id);
+    if (cLostCommsSenderController *sender = mLostCommsSender.load())
+        sender->ConnectionClosed(id);
+}
+
+UWORD cNetworkConnection::AcquireNextAvaiableConnectionID()
+{
+    QMutexLocker lock(&mTableMutex);
+    for (UWORD index = 0; index < MAX_NUMBER_OF_CONNECTIONS; ++index)
+    {
+        if (mInUse[index])
+            continue;
+        mInUse[index] = true;
+        ++mNumberOfConnections;
+        emit NumberOfConnectionsChanged(mNumberOfConnections);
+        return UWORD(index + 1);
+    }
+    ERR_TRACE("All availible connections are in use");
+    return INVALID_CONNECTION_ID;
+}
+
+void cNetworkConnection::ReleaseIdLocked(UWORD index)
+{
+    mControllers[index] = nullptr;
+    if (mInUse[index])
+    {
+        mInUse[index] = false;
+        --mNumberOfConnections;
+    }
+    emit NumberOfConnectionsChanged(mNumberOfConnections);
+}
+
+void cNetworkConnection::ReleaseConnectionID(UWORD id)
+{
+    if (!ValidId(id))
+        return;
+    QMutexLocker lock(&mTableMutex);
+    ReleaseIdLocked(UWORD(id - 1));
+}
+
+void cNetworkConnection::SetConnectionThreadAtIndex(cConnectionThreadControllerBase *controller, UWORD index)
+{
+    if (index >= MAX_NUMBER_OF_CONNECTIONS)
+        return;
+    QMutexLocker lock(&mTableMutex);
+    mControllers[index] = controller;
+    if (bool(controller) != mInUse[index])
+        ERR_TRACE("Inconsistent state");
+}
+
+cConnectionThreadControllerBase *cNetworkConnection::GetConnectionThreadFromConnectionID(UWORD id)
+{
+    if (!ValidId(id))
+        return nullptr;
+    QMutexLocker lock(&mTableMutex);
+    return mControllers[id - 1];
+}
+
+UBYTE cNetworkConnection::GetNumberOfConnections()
+{
+    QMutexLocker lock(&mTableMutex);
+    return mNumberOfConnections;
+}
+
+UWORD cNetworkConnection::OutgoingRemoteConnection(const std::string &hostName)
+{
+    const UWORD id = AcquireNextAvaiableConnectionID();
+    if (id == INVALID_CONNECTION_ID)
+    {
+        DIAGNOSTIC_TRACE("Outgoing Remote Connection rejected: \"%s\"", hostName.c_str());
+        return INVALID_CONNECTION_ID;
+    }
+    DIAGNOSTIC_TRACE("Outgoing Remote Connection: %d - \"%s\"", id, hostName.c_str());
+    const int timeoutMs = gConnectTimeoutMs;
+    auto *controller = new cClientConnectionThreadController(id, hostName, gRemoteTcpPort, timeoutMs);
+    connect(controller, &cConnectionThreadControllerBase::ConnectionThreadDisconnected, this,
+            &cNetworkConnection::ConnectionThreadHasDisconnected, Qt::QueuedConnection);
+    controller->Start();
+    SetPendingClientConnectionThread(controller);
+    if (!controller->WaitForSocketAttemptingConnection(timeoutMs < 0 ? -1 : timeoutMs + WAIT_MARGIN_MS))
+    {
+        controller->AbortPendingConnectionAttempt();
+        controller->WaitForSocketAttemptingConnection(WAIT_MARGIN_MS);
+    }
+    {
+        QMutexLocker lock(&mPendingMutex);
+        mPendingClient = nullptr;
+    }
+    if (controller->IsSocketConnected())
+    {
+        QCoreApplication *application = QCoreApplication::instance();
+        if (application && controller->thread() != application->thread())
+            controller->moveToThread(application->thread());
+        SetConnectionThreadAtIndex(controller, UWORD(id - 1));
+        return id;
+    }
+    const std::string text = "Unsuccessful Connection: " + std::to_string(id) +
+                             ", Code: " + std::to_string(controller->GetSocketErrorValue()) + ", Resolved: " +
+                             (controller->DidHostNameResolve() ? "True" : "False") + " - \"" + hostName + "\"";
+    DIAGNOSTIC_TRACE("%s", text.c_str());
+    disconnect(controller, &cConnectionThreadControllerBase::ConnectionThreadDisconnected, this,
+               &cNetworkConnection::ConnectionThreadHasDisconnected);
+    controller->DontRegisterForLostComms();
+    {
+        QMutexLocker lock(&mLostCommsMutex);
+        TellLostCommsClosed(id);
+    }
+    ReleaseConnectionID(id);
+    delete controller;
+    return INVALID_CONNECTION_ID;
+}
+
+void cNetworkConnection::IncomingRemoteConnection(long long socketDescriptor)
+{
+    DIAGNOSTIC_TRACE("Incoming Remote Connection");
+    const UWORD id = AcquireNextAvaiableConnectionID();
+    if (id == INVALID_CONNECTION_ID)
+    {
+        // Nobody would serve it: close it rather than leave the peer hanging.
+        ::close(int(socketDescriptor));
+        return;
+    }
+    auto *controller = new cServerConnectionThreadController(id, socketDescriptor, gServerUdpBasePort);
+    connect(controller, &cConnectionThreadControllerBase::ConnectionThreadDisconnected, this,
+            &cNetworkConnection::ConnectionThreadHasDisconnected, Qt::QueuedConnection);
+    controller->Start();
+    SetConnectionThreadAtIndex(controller, UWORD(id - 1));
+}
+
+void cNetworkConnection::SetPendingClientConnectionThread(cClientConnectionThreadController *controller)
+{
+    QMutexLocker lock(&mPendingMutex);
+    if (mPendingClient)
+        ERR_TRACE("Pending thread already set");
+    mPendingClient = controller;
+}
+
+void cNetworkConnection::AbortPendingClientConnection()
+{
+    QMutexLocker lock(&mPendingMutex);
+    if (mPendingClient)
+        mPendingClient->AbortPendingConnectionAttempt();
+}
+
+UWORD cNetworkConnection::GetConnectionIDFromHostName(const std::string &hostName)
+{
+    QMutexLocker lock(&mTableMutex);
+    for (UWORD index = 0; index < MAX_NUMBER_OF_CONNECTIONS; ++index)
+        if (mControllers[index] && mControllers[index]->GetHostName() == hostName)
+            return UWORD(index + 1);
+    return INVALID_CONNECTION_ID;
+}
+
+QHostAddress cNetworkConnection::GetRemoteAddressFromHostName(const std::string &hostName)
+{
+    QMutexLocker lock(&mTableMutex);
+    const UWORD id = GetConnectionIDFromHostName(hostName);
+    return ValidId(id) ? mControllers[id - 1]->GetRemoteAddress() : QHostAddress();
+}
+
+std::string cNetworkConnection::GetHostNameFromConnectionID(UWORD id)
+{
+    if (!ValidId(id))
+        return std::string();
+    QMutexLocker lock(&mTableMutex);
+    return mControllers[id - 1] ? mControllers[id - 1]->GetHostName() : std::string();
+}
+
+std::string cNetworkConnection::GetHostStringFromConnectionID(UWORD id)
+{
+    if (!ValidId(id))
+        return std::string();
+    QMutexLocker lock(&mTableMutex);
+    return mControllers[id - 1] ? mControllers[id - 1]->GetHostDescription() : std::string();
+}
+
+void cNetworkConnection::SendNetworkMessage(const cJTNetMessage &message)
+{
+    const UWORD id = message.mConnectionId;
+    if (!ValidId(id))
+        return;
+    QMutexLocker lock(&mTableMutex);
+    if (cConnectionThreadControllerBase *controller = mControllers[id - 1])
+        controller->SendNetworkMessage(message);
+}
+
+void cNetworkConnection::SendNetworkDatagramMessage(const cJTNetMessage &message)
+{
+    const UWORD id = message.mConnectionId;
+    if (!ValidId(id))
+        return;
+    QMutexLocker lock(&mTableMutex);
+    if (cConnectionThreadControllerBase *controller = mControllers[id - 1])
+        controller->SendNetworkDatagramMessage(message);
+}
+
+void cNetworkConnection::SendNetworkDatagramMessage(unsigned char *data, unsigned short length,
+                                                    unsigned short connectionId)
+{
+    if (!ValidId(connectionId))
+        return;
+    QMutexLocker lock(&mTableMutex);
+    if (cConnectionThreadControllerBase *controller = mControllers[connectionId - 1])
+        controller->SendNetworkDatagramMessage(data, length);
+}
+
+void cNetworkConnection::DisconnectConnectionID(UWORD id)
+{
+    if (!ValidId(id))
+    {
+        ERR_TRACE("Invalid Connection ID");
+        return;
+    }
+    emit CallDisconnectAtIndex(UWORD(id - 1), false);
+}
+
+void cNetworkConnection::DisconnectFromHost(const std::string &hostName)
+{
+    const UWORD id = GetConnectionIDFromHostName(hostName);
+    if (id == INVALID_CONNECTION_ID)
+    {
+        ERR_TRACE("Cannot find connection for host: %s", hostName.c_str());
+        return;
+    }
+    emit CallDisconnectAtIndex(UWORD(id - 1), false);
+}
+
+void cNetworkConnection::ConnectionThreadHasDisconnected(UWORD ConnectionID)
+{
+    cConnectionThreadControllerBase *controller = GetConnectionThreadFromConnectionID(ConnectionID);
+    if (!controller)
+        return;
+    disconnect(controller, &cConnectionThreadControllerBase::ConnectionThreadDisconnected, this,
+               &cNetworkConnection::ConnectionThreadHasDisconnected);
+    emit CallDisconnectAtIndex(UWORD(ConnectionID - 1), false);
+}
+
+void cNetworkConnection::DisconnectAtIndex(UWORD Index, bool LostComms)
+{
+    if (Index >= MAX_NUMBER_OF_CONNECTIONS)
+        return;
+    const UWORD id = UWORD(Index + 1);
+    cSyscallPollLocker dispatch;
+    QMutexLocker lock(&mTableMutex);
+    TellLostCommsClosed(id);
+    cConnectionThreadControllerBase *controller = mControllers[Index];
+    if (!controller)
+        return;
+    emit ConnectionDisconnected(id, controller->GetHostName(), controller->WasSocketErrorReported(),
+                                QAbstractSocket::SocketError(controller->GetSocketError()));
+    if (gRegistryRouter)
+        gRegistryRouter->ConnectionTerminated(id, LostComms);
+    ReleaseIdLocked(Index);
+    if (mControllers[Index])
+        ERR_TRACE("Inconsistent state");
+    delete controller;
+}
+
+void cNetworkConnection::LostCommsForConnectionID(UWORD id)
+{
+    if (!ValidId(id))
+        return;
+    cSyscallPollLocker dispatch;
+    QMutexLocker lock(&mTableMutex);
+    cConnectionThreadControllerBase *controller = mControllers[id - 1];
+    if (!controller)
+        return;
+    const std::string hostName = controller->GetHostName();
+    controller->SetHasLostComms(true);
+    emit DisconnectAtIndexRightNow(UWORD(id - 1), true);
+    emit LostComms(id, hostName);
+}
+
+void cNetworkConnection::RegisterConnectionWithLostComms(UWORD id)
+{
+    QMutexLocker lock(&mLostCommsMutex);
+    if (cLostCommsSenderController *sender = mLostCommsSender.load())
+        sender->NewUDPConnection(id);
+    if (cLostCommsReceiverController *receiver = mLostCommsReceiver.load())
+        receiver->NewUDPConnection(id);
+}
+
+void cNetworkConnection::UtilityMessageReceived(unsigned char *data, int length, unsigned short connectionId)
+{
+    if (length < 1 || data[0] != 0x03)
+        return;
+    QMutexLocker lock(&mLostCommsMutex);
+    if (cLostCommsReceiverController *receiver = mLostCommsReceiver.load())
+        receiver->ReceivedMessage(connectionId);
+}
+
+void cNetworkConnection::SendTcpMessage(const cJTNetMessage &message)
+{
+    SendNetworkMessage(message);
+}
+
+void cNetworkConnection::SendDatagramMessage(const cJTNetMessage &message)
+{
+    SendNetworkDatagramMessage(message);
+}
+
+UWORD cNetworkConnection::FindConnection(const char *hostName)
+{
+    if (!hostName)
+        return INVALID_CONNECTION_ID;
+    const UWORD id = GetConnectionIDFromHostName(hostName);
+    return id != INVALID_CONNECTION_ID ? id : OutgoingRemoteConnection(hostName);
+}
+
+std::string cNetworkConnection::HostNameFromConnectionId(UWORD connectionId)
+{
+    return GetHostNameFromConnectionID(connectionId);
+}

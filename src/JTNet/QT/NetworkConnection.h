@@ -1,0 +1,134 @@
+// The process-wide table of links to other units: hands out connection ids
+// 1 to 70, opens links on demand, adopts accepted ones, sends by id, closes
+// links, owns lost-communication detection and tells every net object when
+// a link goes. Lives on the main thread; one instance per pass of the
+// application's restart loop.
+//
+// Lock order: router dispatch lock, table mutex, a link worker's TCP or UDP
+// mutex, the link's transmit queue. The lost-communication and pending
+// mutexes are never held together with the table mutex.
+#pragma once
+
+#include "JTNet/Core/JTNetTypes.h"
+#include "JTNet/Core/NetworkSeam.h"
+#include "JTNet/QT/LostCommsConstants.h"
+
+#include <QAbstractSocket>
+#include <QHostAddress>
+#include <QMutex>
+#include <QObject>
+#include <QRecursiveMutex>
+#include <atomic>
+#include <string>
+
+class cConnectionThreadControllerBase;
+class cClientConnectionThreadController;
+class cLostCommsSenderController;
+class cLostCommsReceiverController;
+
+class cNetworkConnection : public QObject, public cNetworkConnectionTable
+{
+    Q_OBJECT
+public:
+    static constexpr quint16 DEFAULT_REMOTE_TCP_PORT = 51321;
+    static constexpr quint16 DEFAULT_SERVER_UDP_BASE_PORT = 51324;
+    static constexpr int DEFAULT_CONNECT_TIMEOUT_MS = 4000;
+
+    // Any thread; only the main thread creates. Null (traced) after
+    // AllowInstanceOf(false) or when called first on another thread.
+    static cNetworkConnection *Instance();
+    // Any thread; never creates.
+    static cNetworkConnection *Existing();
+    // Main thread: closes every link without telling objects, then deletes.
+    static void DeleteInstance();
+    static void AllowInstanceOf(bool allow);
+
+    // Settings, read when a link is made. Defaults are the protocol's.
+    static void SetRemoteTcpPort(quint16 port);
+    static void SetServerUdpBasePort(quint16 port);
+    static void SetConnectTimeoutMs(int milliseconds);
+    static void SetLostCommsPeriodMs(int milliseconds);
+
+    void Uninitialise();
+    // Main thread only.
+    void InitialiseLostComms();
+    void UninitialiseLostComms();
+
+    UWORD AcquireNextAvaiableConnectionID();
+    void ReleaseConnectionID(UWORD id);
+    void SetConnectionThreadAtIndex(cConnectionThreadControllerBase *controller, UWORD index);
+    cConnectionThreadControllerBase *GetConnectionThreadFromConnectionID(UWORD id);
+    UBYTE GetNumberOfConnections();
+
+    // Blocks the caller until connected or failed (bounded by the connect
+    // timeout); the new id or 0xFFFF.
+    UWORD OutgoingRemoteConnection(const std::string &hostName);
+    // Main thread.
+    void IncomingRemoteConnection(long long socketDescriptor);
+    void SetPendingClientConnectionThread(cClientConnectionThreadController *controller);
+    void AbortPendingClientConnection();
+
+    UWORD GetConnectionIDFromHostName(const std::string &hostName);
+    QHostAddress GetRemoteAddressFromHostName(const std::string &hostName);
+    std::string GetHostNameFromConnectionID(UWORD id);
+    std::string GetHostStringFromConnectionID(UWORD id);
+
+    // Any thread; a message for an id without a link is dropped.
+    void SendNetworkMessage(const cJTNetMessage &message);
+    void SendNetworkDatagramMessage(const cJTNetMessage &message);
+    void SendNetworkDatagramMessage(unsigned char *data, unsigned short length, unsigned short connectionId);
+
+    void DisconnectConnectionID(UWORD id);
+    void DisconnectFromHost(const std::string &hostName);
+    // The lost-communication receiver's thread.
+    void LostCommsForConnectionID(UWORD id);
+    void RegisterConnectionWithLostComms(UWORD id);
+    // A keep-alive (or other utility payload) received on a link's UDP channel.
+    void UtilityMessageReceived(unsigned char *data, int length, unsigned short connectionId);
+
+    // cNetworkConnectionTable, for the core.
+    void SendTcpMessage(const cJTNetMessage &message) override;
+    void SendDatagramMessage(const cJTNetMessage &message) override;
+    UWORD FindConnection(const char *hostName) override;
+    std::string HostNameFromConnectionId(UWORD connectionId) override;
+
+signals:
+    void LostComms(UWORD ConnectionId, std::string HostName);
+    void ConnectionDisconnected(UWORD ConnectionId, std::string HostName, bool ErrorOccured,
+                                QAbstractSocket::SocketError Error);
+    void CallDisconnectAtIndex(UWORD Index, bool LostComms);
+    void NumberOfConnectionsChanged(UBYTE NumberOfConnections);
+    void UnitLowTTLWarning(UWORD ConnectionId, bool Low);
+    void DisconnectAtIndexRightNow(UWORD Index, bool LostComms);
+
+private slots:
+    void ConnectionThreadHasDisconnected(UWORD ConnectionID);
+    void DisconnectAtIndex(UWORD Index, bool LostComms);
+
+private:
+    cNetworkConnection();
+    ~cNetworkConnection() override;
+
+    void ReleaseIdLocked(UWORD index);
+    void TellLostCommsClosed(UWORD id);
+
+    QRecursiveMutex mTableMutex;
+    cConnectionThreadControllerBase *mControllers[MAX_NUMBER_OF_CONNECTIONS] = {};
+    bool mInUse[MAX_NUMBER_OF_CONNECTIONS] = {};
+    UBYTE mNumberOfConnections = 0;
+
+    QMutex mLostCommsMutex;
+    std::atomic<cLostCommsSenderController *> mLostCommsSender{nullptr};
+    std::atomic<cLostCommsReceiverController *> mLostCommsReceiver{nullptr};
+
+    QMutex mPendingMutex;
+    cClientConnectionThreadController *mPendingClient = nullptr;
+
+    static std::atomic<cNetworkConnection *> mNetworkConnection;
+    static QMutex mSingletonMutex;
+    static QMutex mAllowInstanceMutex;
+    static bool mAllowInstanceOf;
+};
+
+void SetNetworkConnection(cNetworkConnection *connection);
+UBYTE NetworkGetNumberOfConnections();

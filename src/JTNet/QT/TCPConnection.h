@@ -1,0 +1,63 @@
+// The reliable half of a link: message frames, the hello exchange that tells
+// each side the other's UDP port, and the orderly bye. Lives on its link's
+// connection thread; SendMessage may be called from any thread.
+#pragma once
+
+#include "JTNet/QT/ConnectionBaseQt.h"
+
+#include <atomic>
+
+class QTcpSocket;
+
+class cTCPConnection : public cConnectionBaseQt
+{
+    Q_OBJECT
+public:
+    static constexpr UBYTE PROTOCOL_VERSION = 3;
+    static constexpr UBYTE UTIL_HELLO = 0x01;
+    static constexpr UBYTE UTIL_HELLO_ACK = 0x02;
+    // How long an orderly close waits for its bye to be written. The caller
+    // may hold the dispatch lock meanwhile, so this is kept short.
+    static constexpr int BYE_WRITE_TIMEOUT_MS = 2000;
+
+    // The socket is referenced, not owned, and must outlive this object.
+    cTCPConnection(QTcpSocket &socket, unsigned short connectionId);
+    ~cTCPConnection() override;
+
+    void SendMessage(const cJTNetMessage &message) override;
+    void SendMessage(const unsigned char *data, unsigned short length) override;
+    void SendHello(unsigned short localUDPPort);
+    void SendHelloAck(unsigned short localUDPPort);
+
+    // Connection thread; runs once. Immediate: close without a bye (the peer
+    // is gone). Otherwise write the bye directly, if still connected.
+    void TCPDisconnect(bool immediate);
+
+    void SetSocketFailed() { mSocketFailed = true; }
+    bool WasByeSent() const { return mByeSent; }
+    bool WasByeReceived() const { return mByeReceived; }
+
+    void JTNetMessageReceived(cJTNetMessage &message) override;
+    void UtilMessageReceived(unsigned char *data, unsigned short length) override;
+    void CheckDisconnectMessage(unsigned char *data, unsigned short length) override;
+
+signals:
+    void SignalByeSent();
+    void TCPConnectionDisconnected();
+    void HelloReceived(ushort RemoteUDPPort);
+    void HelloAckReceived(ushort RemoteUDPPort);
+
+private slots:
+    void Transmit() override;
+    void Receive();
+
+private:
+    void SendHelloKind(UBYTE kind, unsigned short port);
+    // Writes the whole buffer; false on a socket error.
+    bool WriteAll(const char *data, qint64 length);
+
+    QTcpSocket &mSocket;
+    std::atomic<bool> mByeSent{false};
+    bool mByeReceived = false;
+    std::atomic<bool> mSocketFailed{false};
+};
