@@ -41,6 +41,14 @@ cRegistryRouter::cRegistryRouter()
 
 cRegistryRouter::~cRegistryRouter()
 {
+    // Registered objects point into the name slots that go with the router.
+    ULONG stillRegistered = 0;
+    for (ULONG i = 0; i < MAX_HANDLE; ++i)
+        if (mObjects[i])
+            ++stillRegistered;
+    if (stillRegistered)
+        ERR_TRACE("Registry deleted with %lu net objects still registered", (unsigned long)stillRegistered);
+
     QMutexLocker lock(&mBufferMutex);
     for (cJTNetMessage *message : mMessageBuffer)
         mMessagePool->ReturnJTNetMessage(message);
