@@ -1,5 +1,6 @@
 #include "QVTEditor/FileLocations/FileLocations.h"
 
+#include "Constants/DataFileNames.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/ApplicationBase/ProductVersion.h"
 #include "QVTEditor/FileLocations/FileLocationRoots.h"
@@ -113,18 +114,18 @@ QString cFileLocations::EthernetLinkedFilePath() { return Persistent("eth_up"); 
 QString cFileLocations::ScenesDirectory() { return Data("Scenes/"); }
 QString cFileLocations::StageBoxScenesDirectory() { return Data("Scenes/RirizOdu/"); }
 QString cFileLocations::SurfaceScenesDirectory() { return Data("Scenes/Surface/"); }
-QString cFileLocations::LastLoadedCuelistFilePath() { return ScenesDirectory() + QStringLiteral("LastLoadedCuelist.dat"); }
-QString cFileLocations::SceneUpdateFiltersFilePath() { return ScenesDirectory() + QStringLiteral("SceneUpdateFilters.dat"); }
+QString cFileLocations::LastLoadedCuelistFilePath() { return ScenesDirectory() + LAST_LOADED_CUELIST_FILE_NAME; }
+QString cFileLocations::SceneUpdateFiltersFilePath() { return ScenesDirectory() + SCENE_UPDATE_FILTERS_FILE_NAME; }
 
 // Non-volatile storage images
 QString cFileLocations::AudioCoreSRAMFilePath() { return Data("SRAM/Audio Core SRAM"); }
 QString cFileLocations::SurfaceSRAMFilePath() { return Data("SRAM/Surface SRAM"); }
 
 // Libraries
-QString cFileLocations::FactoryLibraryFilePath() { return Factory("Factory Libraries/Library.dat"); }
+QString cFileLocations::FactoryLibraryFilePath() { return Factory("Factory Libraries/") + LIBRARY_FILE_NAME; }
 QString cFileLocations::FactoryLibrariesVersionFile() { return Factory("Factory Libraries/Version.txt"); }
-QString cFileLocations::UserLibraryFilePath() { return R().mUserDataDirectory + QStringLiteral("Libraries/User/Library.dat"); }
-QString cFileLocations::USBLibraryFilePath() { return R().mUSBSaveDirectory + QStringLiteral("Libraries/Library.dat"); }
+QString cFileLocations::UserLibraryFilePath() { return R().mUserDataDirectory + QStringLiteral("Libraries/User/") + LIBRARY_FILE_NAME; }
+QString cFileLocations::USBLibraryFilePath() { return R().mUSBSaveDirectory + QStringLiteral("Libraries/") + LIBRARY_FILE_NAME; }
 
 // Shows
 QString cFileLocations::FactoryShowDirectory() { return Factory("Factory Shows/"); }
@@ -143,7 +144,7 @@ QString cFileLocations::SceneImportScenesDirectory() { return SceneImportShowDir
 // User profiles, preferences, names, metering, south view
 QString cFileLocations::UserProfilesDirectory() { return Persistent("UserProfiles/"); }
 QString cFileLocations::PreferencesDirectory() { return Data("Preferences/"); }
-QString cFileLocations::PreferencesFilePath() { return PreferencesDirectory() + QStringLiteral("Preferences.dat"); }
+QString cFileLocations::PreferencesFilePath() { return PreferencesDirectory() + PREFERENCES_FILE_NAME; }
 QString cFileLocations::QuickNameDirectory() { return Data("QuickName/"); }
 QString cFileLocations::CustomMetersDirectory() { return Data("CustomMetering/"); }
 QString cFileLocations::SouthConfigDirectory() { return R().mDataDirectory; }

@@ -1,0 +1,5 @@
+#include "QVTCommon/ApplicationBase/SyncFS.h"
+
+void SyncFS()
+{
+}

@@ -1,0 +1,56 @@
+// The few user choices kept in the platform settings store, each read with
+// its default. Every call opens the store afresh and closes it again:
+// nothing is cached, so a value written by one part is seen by the next
+// reader. Any thread, after ConfigureSettingsStore.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+constexpr int DEFAULT_MIX_RACK_ID = 3;
+constexpr int DEFAULT_CONSOLE_ID = 9;
+constexpr bool DEFAULT_SHOW_INITIAL_SETUP = true;
+constexpr bool DEFAULT_WINDOWED_TOUCHSCREEN = false;
+constexpr int DEFAULT_SELECTED_BANK_INDEX = -1;
+constexpr bool DEFAULT_SELECTED_BANK_VISIBLE = false;
+constexpr bool DEFAULT_INHIBIT_CONTROLLERS = true;
+constexpr bool DEFAULT_EXPANDER_CONNECTED = false;
+constexpr unsigned DEFAULT_EXPANDER_CARD_ID = 0;
+extern const char *const DEFAULT_TOUCHSCREEN_STATE;    // "small"
+extern const char *const DEFAULT_LAST_CONNECTED_UNIT;  // "Custom"
+
+// "Kalix Vantor" + " " + the version without any "V": each version has a
+// store of its own.
+QString ApplicationNameForVersion(const QString &version);
+
+class cApplicationSettings
+{
+public:
+    cApplicationSettings() = delete;
+
+    // Names the store: organisation, INI format and the application name of
+    // this version. Main thread, once the Qt application object exists.
+    static void ConfigureSettingsStore();
+
+    static int MixRackId();
+    static int ConsoleId();
+    static QStringList MixRackOptionCards();   // empty when never set
+    static QStringList SurfaceOptionCards();   // empty when never set
+    static bool ExpanderConnected(int linkPort);
+    static unsigned ExpanderSlotCardId(int linkPort, int slot);
+    static bool ShowInitialSetup();
+    static QUrl USBDrive();                    // invalid when never set
+    static QByteArray MainWindowGeometry();
+    static bool WindowedTouchscreen();
+    // The default is computed by the caller from the screens.
+    static double WindowedTouchscreenSize(double computedDefault);
+    static QByteArray WindowedTouchscreenGeometry();
+    static QString TouchScreenState();
+    static int SelectedBankIndex();
+    static bool SelectedBankVisible();
+    static QString LastConnectedUnit();
+    static bool InhibitMixRackControllers();
+    static bool InhibitSurfaceControllers();
+};

@@ -1,0 +1,24 @@
+// The graphics singletons that live across every pass of the launcher. The
+// classes belong to the graphics and widget layers; each layer fills in its
+// own creation and tear-down step here as it arrives, keeping the order.
+#pragma once
+
+class cProjectSwitchImageFactory;
+class cUISettings;
+class cProjectDrawingUtility;
+class cThemeColours;
+
+extern cProjectSwitchImageFactory *gProjectSwitchImageFactory;
+extern cUISettings *gUISettings;
+extern cProjectDrawingUtility *gDrawingUtility;
+extern cThemeColours *gThemeColours;
+
+// Main thread. Creates, in order: switch image factory, UI settings,
+// drawing utility, theme colours.
+void InitGraphicsGlobals();
+// Main thread, after the launcher: deletes them again (the two QObjects
+// with deleteLater) and the factory singletons behind them.
+void UnInitGraphicsGlobals();
+// Main thread, after UnInitGraphicsGlobals: touch-screen fonts, FX fonts,
+// image manager, application fonts, QML engine manager, in that order.
+void Clearup();

@@ -1,0 +1,35 @@
+#include "QVTEditor/Application/MetaTypeRegistration.h"
+
+#include "QVTCommon/FileEventLogger/TraceEvent.h"
+
+// The order below is the program's registration order. Each subsystem adds
+// its registrations at its step when its classes arrive; the comments hold
+// the places of those not yet in the program.
+void RegisterMetaTypes()
+{
+    // 1-3. meta types "eSurfaceApplicationState", "eSurfaceConnectionFailedSubTypes",
+    //      "eIPCtlrContinuousControllerFunction".
+    // 4.   RegisterTouchScreenMetaTypes(). The event-log entry types belong
+    //      to it; they are registered here until it exists, since the logger
+    //      thread needs them before anything else.
+    RegisterTraceEventMetaTypes();
+    // 5.   "JTQml" 1.0 singleton "QmlAssignmentsUtility".
+    // 6.   "JTQml" 1.0 "SurfaceQmlBackEnd", not creatable:
+    //      "This type should not be created directly in qml".
+    // 7.   meta types "QQmlObjectListModel<cSurfaceQmlBank>*", "<cSurfaceQmlStrip>*",
+    //      "<cQtSignalSlotContinuousControllerDriver>*", "<cQtSignalSlotSwitchDriver>*",
+    //      "<cQmlUnit>*", "<cUserProfileLoginInfoQObject>*", "<cUnitType>*",
+    //      "<cPX40Card>*", "<cIOPortCardType>*".
+    // 8.   "eUnitType".
+    // 9-10. "JTDrivers" 1.0 "QtSignalSlotSwitchNonPollingDriver" and
+    //      "QQmlObjectListModel<cQtSignalSlotSwitchNonPollingDriver>*".
+    // 11.  "JTQml" 1.0 "UserInterfaceDialogWrapper".
+    // 12.  "JTDrivers" 1.0 "QtSignalSlotStringDriver".
+    // 13.  "JTQml" 1.0 "QmlGeneralUtility", "RemoteConnectionManagerInterface",
+    //      "TouchScreenImageCopy", "USBDriveSelector", "OfflineSystemManager",
+    //      "UnitUpdatePageBackend", "CSVShowImportBackend".
+    // 14-17. "cRemoteConnectionManager*", "eUpdateStates",
+    //      "QQmlObjectListModel<cUnitObject>*", "eUpdateState".
+    // 18.  "EditorStageBoxUpdater" 1.0 "StageBoxUpdateComponent".
+    // 19.  "sUnit".
+}

@@ -1,0 +1,121 @@
+#include "QVTEditor/Application/ProgramEntry.h"
+
+#include "Common/Qt/UnixSignalManager.h"
+#include "Constants/Fonts.h"
+#include "JTNet/Core/Syscall.h"
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/FileEventLogger/EventLoggerController.h"
+#include "QVTEditor/Application/ApplicationSettings.h"
+#include "QVTEditor/Application/GraphicsGlobals.h"
+#include "QVTEditor/Application/MetaTypeRegistration.h"
+#include "QVTEditor/Application/SingleInstanceGuard.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPixmap>
+#include <memory>
+
+qint64 gApplicationStartTime = 0;
+
+namespace
+{
+// A platform without a screen cannot show a box to answer; waiting for it
+// would keep the copy alive for ever.
+bool CanAskTheUser()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+int RefuseSecondCopy(int argc, char **argv)
+{
+    qDebug() << "An instance of Kalix Vantor is already running.";
+    QApplication application(argc, argv);
+    if (CanAskTheUser())
+        QMessageBox::information(
+            nullptr, QString(),
+            QCoreApplication::translate(
+                "main", "Kalix Vantor is already running. Only one instance of Kalix Vantor can run at once."));
+    return 0;
+}
+
+// The initial system set-up dialog; false when the user rejected it. Until
+// the dialog exists the system always starts.
+bool OfferInitialSystemSetup()
+{
+    return true;
+}
+
+// The launcher's restart loop. Until the launcher exists: run the event
+// loop until a quit signal, then end the logger it would own.
+int RunApplicationLauncher(QApplication &application, cEventLoggerController *eventLoggerController)
+{
+    std::unique_ptr<cEventLoggerController> ownedController(eventLoggerController);
+    cUnixSignalManager signalManager;
+    cUnixSignalManager::SetUpUnixHandler();
+    TRACE("Booted in: %lld", QDateTime::currentMSecsSinceEpoch() - gApplicationStartTime);
+    return application.exec();
+}
+} // namespace
+
+int KalixVantorMain(int argc, char **argv)
+{
+    cSingleInstanceGuard guard;
+    if (!guard.TryAcquire())
+        return RefuseSecondCopy(argc, argv);
+
+    gApplicationStartTime = QDateTime::currentMSecsSinceEpoch();
+    QApplication application(argc, argv);
+    RegisterMetaTypes();
+    cEventLoggerController *eventLoggerController = cEventLoggerController::InitEventLogger();
+
+    cApplicationSettings::ConfigureSettingsStore();
+    InitGraphicsGlobals();
+
+    int exitStatus = 0;
+    const bool startSystem = !cApplicationSettings::ShowInitialSetup() || OfferInitialSystemSetup();
+    if (startSystem)
+        exitStatus = RunApplicationLauncher(application, eventLoggerController);
+    // Not started: the logger stays until the process ends.
+
+    UnInitGraphicsGlobals();
+    Clearup();
+    guard.Release();
+    return exitStatus;
+}
+
+void ApplicationStopping()
+{
+    SyscallSetStartTicks(false);
+}
+
+bool DisplayErrorSplash(const QString &text, QApplication &application)
+{
+    const QPixmap splash(QStringLiteral("://Backgrounds/Splash screen.png"));
+    auto *background = new QLabel;
+    background->setPixmap(splash);
+    background->resize(splash.size());
+    auto *message = new QLabel(background);
+    message->resize(splash.width(), int(splash.height() * 1.5));
+    QFont font(FONT_ARIAL);
+    font.setPointSize(20);
+    message->setFont(font);
+    message->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    message->setStyleSheet(QStringLiteral("QLabel { color : white; }"));
+    message->setText(text);
+    background->show();
+    const int result = application.exec();
+    delete background;
+    return result != 0;
+}
+
+void InitialiseCrashPad()
+{
+}
+
+void UnInitialiseCrashPad()
+{
+}

@@ -1,0 +1,6 @@
+#include "QVTEditor/Application/ProgramEntry.h"
+
+int main(int argc, char **argv)
+{
+    return KalixVantorMain(argc, argv);
+}
