@@ -1,0 +1,18 @@
+#include "JTNet/Core/AudioDriver.h"
+
+#include "JTNet/Core/NetObject.h"
+#include "JTNet/Core/Trace.h"
+
+cAudioDriver::~cAudioDriver()
+{
+    // By now the derived driver is gone; deleting its object here would let
+    // a last tick call into a half-destroyed driver, so it is left alone.
+    if (mAudioObject)
+        ERR_TRACE("ERROR - The audio object should have been destroyed by now");
+}
+
+void cAudioDriver::DestroyAudioObject()
+{
+    delete mAudioObject;
+    mAudioObject = nullptr;
+}

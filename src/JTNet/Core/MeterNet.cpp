@@ -1,0 +1,119 @@
+#include "JTNet/Core/MeterNet.h"
+
+#include "AES-Standards/ValueConversions.h"
+#include "JTNet/Core/ControlMessage.h"
+#include "JTNet/Core/MeterDisplayDriverBase.h"
+#include "JTNet/Core/Syscall.h"
+
+#include <algorithm>
+
+cMeterNet::cMeterNet(const char *name, cMeterDisplayDriverBase *driver, SWORD attackStep, SWORD decayStep,
+                     bool peakHold, UBYTE holdTime)
+    : cNetObject(name, NUMBER_OF_PARAMETERS, false, false), mDriver(driver), mAttackStep(attackStep),
+      mDecayStep(decayStep), mPeakHold(peakHold), mHoldTime(holdTime)
+{
+}
+
+cMeterNet::~cMeterNet()
+{
+    cSyscallPollLocker lock;
+    Unregister();
+}
+
+void cMeterNet::EntrypointMessage(cJTNetMessage &message)
+{
+    switch (message.mMethod)
+    {
+    case M_METER_VALUE_LOG:
+        if (!ControlMessageHasLength(*this, message, 3))
+            return;
+        MeterDisplayValueLog(message.GetDataBufferSWORD(0), message.GetDataBufferUBYTE(2) != 0);
+        break;
+    case M_METER_VALUE_NO_BALLISTICS:
+        if (!ControlMessageHasLength(*this, message, 4))
+            return;
+        mDisplayLevel = message.GetDataBufferSWORD(0);
+        mPeakLevel = message.GetDataBufferSWORD(2);
+        mDriver->NewMeterValueLog(mDisplayLevel, mPeakLevel);
+        break;
+    case M_METER_ATTACK_STEP:
+        if (!ControlMessageHasLength(*this, message, 2))
+            return;
+        mAttackStep = UWORDToGain(message.GetDataBufferUWORD(0));
+        mDriver->AttackStepSet(mAttackStep);
+        break;
+    case M_METER_DECAY_STEP:
+        if (!ControlMessageHasLength(*this, message, 2))
+            return;
+        mDecayStep = UWORDToGain(message.GetDataBufferUWORD(0));
+        mDriver->DecayStepSet(mDecayStep);
+        break;
+    case M_METER_HOLD_TIME:
+        if (!ControlMessageHasLength(*this, message, 1))
+            return;
+        mHoldTime = message.GetDataBufferUBYTE(0);
+        break;
+    case M_METER_PEAK_HOLD:
+        if (!ControlMessageHasLength(*this, message, 1))
+            return;
+        mPeakHold = UBYTEToBool(message.GetDataBufferUBYTE(0));
+        break;
+    case M_METER_DISPLAY_TOGGLE:
+        if (!ControlMessageHasLength(*this, message, 1))
+            return;
+        mDriver->SetDisplayStateToggle(UBYTEToBool(message.GetDataBufferUBYTE(0)));
+        break;
+    default:
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    InformOtherObjects(message);
+}
+
+void cMeterNet::MeterDisplayValueLog(SWORD level, bool jump)
+{
+    if (jump || mJump)
+    {
+        mJump = false;
+        mDisplayLevel = level;
+        mPeakLevel = level;
+        mDriver->NewMeterValueLog(level, level);
+        return;
+    }
+    CalculateNewMeterValues(level);
+    mDriver->NewMeterValueLog(mDisplayLevel, mPeakLevel);
+}
+
+void cMeterNet::CalculateNewMeterValues(SWORD level)
+{
+    if (mDisplayLevel < level)
+    {
+        if (mAttackStep == JUMP_ATTACK)
+            mDisplayLevel = level;
+        else
+            mDisplayLevel = SWORD(std::min<SLONG>(SLONG(mDisplayLevel) + mAttackStep, level));
+    }
+    else
+    {
+        if (mDecayStep == JUMP_DECAY)
+            mDisplayLevel = level;
+        else
+            mDisplayLevel = SWORD(std::max<SLONG>(SLONG(mDisplayLevel) + mDecayStep, level));
+    }
+
+    if (!mPeakHold)
+    {
+        mPeakLevel = mDisplayLevel;
+        return;
+    }
+    if (mPeakLevel < level)
+    {
+        mPeakLevel = level;
+        mHoldCountdown = mHoldTime;
+    }
+    else if (mHoldCountdown != 0 && --mHoldCountdown == 0)
+    {
+        mPeakLevel = level;
+        mHoldCountdown = mHoldTime;
+    }
+}
