@@ -6,6 +6,7 @@
 #include "JTNet/Core/SyscallThread.h"
 #include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
+#include "JTNet/QT/NetworkConnection.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -32,7 +33,12 @@ cNetworkConnectionTable *InitialiseSyscall(eConnectionTerminatedBehaviour behavi
 
 cNetworkConnectionTable *NetworkInitialise()
 {
-    return GetNetworkConnectionTable();
+    // A table already installed by its owner (a stand-in, say) is kept.
+    if (cNetworkConnectionTable *table = GetNetworkConnectionTable())
+        return table;
+    cNetworkConnection *table = cNetworkConnection::Instance();
+    SetNetworkConnectionTable(table);
+    return table;
 }
 
 void UninitialiseSyscall()
