@@ -1,0 +1,12 @@
+// Queues one parameter link with the process's system builder, the way the
+// user, role and preference objects join their counterparts by name.
+#pragma once
+
+#include "JTNet/Core/JTNetTypes.h"
+
+#include <string>
+
+// Caller holds the dispatch lock or is on the dispatch thread. False, with a
+// trace, when no builder is installed or a name does not fit.
+bool RequestParameterLink(const std::string &source, UWORD sourceParameter, const std::string &destination,
+                          UWORD destinationParameter, bool sync, bool bidirectional, bool remove = false);

@@ -1,0 +1,18 @@
+// Typed password text to password value, the one conversion every screen
+// and page uses, so a password typed anywhere gives the same value.
+#pragma once
+
+#include "JTNet/Core/JTNetTypes.h"
+
+class QString;
+
+class cPasswordText
+{
+public:
+    // The value of the text's UTF-8 bytes padded with blanks to 16. More
+    // than 16 bytes is traced "Password is too long!" and gives 0, a value
+    // no login accepts unless a profile was given it deliberately. Any thread.
+    static ULONG PasswordValue(const QString &text);
+
+    cPasswordText() = delete;
+};
