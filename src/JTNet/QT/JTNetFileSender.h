@@ -1,0 +1,24 @@
+// A file sender that finds its receiver by name ("object" or "host/object").
+// Create it and call its net-object operations under the dispatch lock.
+#pragma once
+
+#include "JTNet/Core/SeekObject.h"
+#include "JTNet/QT/JTNetFileSenderBase.h"
+
+class cJTNetFileSender : public cJTNetFileSenderBase, public cSeekObject
+{
+public:
+    cJTNetFileSender(const char *name, const char *receiverName, UWORD fileTransferParameter);
+    ~cJTNetFileSender() override;
+
+    void UnregisterAndDeleteLater() override;
+    void EntrypointMessage(cJTNetMessage &message) override;
+    void ActionTick() override;
+    void FoundObject(const char *name, UWORD connectionId, UWORD handle) override;
+
+protected:
+    UWORD GetSenderHandle() const override { return GetHandle(); }
+
+private:
+    char mReceiverName[OBJECT_PATH_SIZE] = {};
+};

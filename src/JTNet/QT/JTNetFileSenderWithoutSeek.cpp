@@ -1,0 +1,40 @@
+#include "JTNet/QT/JTNetFileSenderWithoutSeek.h"
+
+#include "JTNet/Core/Syscall.h"
+
+cJTNetFileSenderWithoutSeek::cJTNetFileSenderWithoutSeek(const char *name, UWORD connectionId, UWORD handle,
+                                                         UWORD fileTransferParameter)
+    : cJTNetFileSenderBase(fileTransferParameter), cNetObject(name, 0, true, false),
+      mReceiverConnectionId(connectionId), mReceiverHandle(handle)
+{
+    SetDestination(connectionId, handle);
+}
+
+cJTNetFileSenderWithoutSeek::~cJTNetFileSenderWithoutSeek()
+{
+    cSyscallPollLocker lock;
+    Unregister();
+}
+
+void cJTNetFileSenderWithoutSeek::UnregisterAndDeleteLater()
+{
+    {
+        cSyscallPollLocker lock;
+        Unregister();
+    }
+    deleteLater();
+}
+
+void cJTNetFileSenderWithoutSeek::EntrypointMessage(cJTNetMessage &message)
+{
+    if (!HandleReply(message))
+        cNetObject::EntrypointMessage(message);
+}
+
+void cJTNetFileSenderWithoutSeek::ActionTick()
+{
+    // After a time-out the receiver is still the one we were given: a new
+    // request tries it again.
+    if (SenderTick())
+        SetDestination(mReceiverConnectionId, mReceiverHandle);
+}

@@ -1,0 +1,25 @@
+// A file sender whose receiver's connection and handle are known, such as
+// the event-log client that asked for the files. Create it and call its
+// net-object operations under the dispatch lock.
+#pragma once
+
+#include "JTNet/Core/NetObject.h"
+#include "JTNet/QT/JTNetFileSenderBase.h"
+
+class cJTNetFileSenderWithoutSeek : public cJTNetFileSenderBase, public cNetObject
+{
+public:
+    cJTNetFileSenderWithoutSeek(const char *name, UWORD connectionId, UWORD handle, UWORD fileTransferParameter);
+    ~cJTNetFileSenderWithoutSeek() override;
+
+    void UnregisterAndDeleteLater() override;
+    void EntrypointMessage(cJTNetMessage &message) override;
+    void ActionTick() override;
+
+protected:
+    UWORD GetSenderHandle() const override { return GetHandle(); }
+
+private:
+    UWORD mReceiverConnectionId;
+    UWORD mReceiverHandle;
+};
