@@ -44,12 +44,15 @@ std::vector<cJTNetMessage> PackAll(const QString &path)
 
 cJTNetMessage Header(UWORD header, UWORD count, ULONG size, const QByteArray &name, UWORD length)
 {
-    cJTNetMessage message(length);
-    memset(message.GetDataBuffer(), 0, length);
+    // Filled at full size, then cut: shrinking keeps the bytes.
+    const UWORD full = UWORD(qMax<int>(length, 8 + name.size()));
+    cJTNetMessage message(full);
+    memset(message.GetDataBuffer(), 0, full);
     message.SetDataBufferUWORD(header, 0);
     message.SetDataBufferUWORD(count, 2);
     message.SetDataBufferULONG(size, 4);
-    memcpy(message.GetDataBuffer() + 8, name.constData(), size_t(qMin<int>(name.size(), length - 8)));
+    memcpy(message.GetDataBuffer() + 8, name.constData(), size_t(name.size()));
+    message.SetLength(length);
     return message;
 }
 } // namespace
