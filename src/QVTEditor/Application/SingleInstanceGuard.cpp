@@ -20,7 +20,11 @@ bool cSingleInstanceGuard::TryAcquire()
     if (mSharedMemory.attach())
         mSharedMemory.detach();
     if (mSharedMemory.attach())
+    {
+        // Another copy holds it: leave it to that copy.
+        mSharedMemory.detach();
         return false;
+    }
     if (!mSharedMemory.create(1, QSharedMemory::ReadWrite))
     {
         if (mSharedMemory.error() != QSharedMemory::AlreadyExists)

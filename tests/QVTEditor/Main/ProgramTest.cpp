@@ -1,0 +1,166 @@
+// Starts the real program. All cases run one after another in this one
+// executable; each gives the program a home and a temporary folder of its
+// own, so the shared-memory mark of a run never meets another's.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <memory>
+#include <signal.h>
+
+namespace
+{
+constexpr int START_LIMIT_MS = 30000;
+constexpr int END_LIMIT_MS = 30000;
+
+class KalixVantorProgram : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mHome.isValid());
+        ASSERT_TRUE(mTemp.isValid());
+    }
+
+    void TearDown() override
+    {
+        for (auto &process : mProcesses)
+            if (process->state() != QProcess::NotRunning)
+            {
+                process->kill();
+                process->waitForFinished(END_LIMIT_MS);
+            }
+    }
+
+    QProcess *Start()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", mHome.path());
+        environment.insert("TMPDIR", mTemp.path()); // where the shared-memory key file lives
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.remove("XDG_CONFIG_HOME");
+        environment.remove("XDG_DATA_HOME");
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        // Full stacks, so that the plugin's own leak can be told apart from ours.
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS", "detect_leaks=1") +
+                                               ":fast_unwind_on_malloc=0");
+        environment.insert("LSAN_OPTIONS",
+                           QStringLiteral("suppressions=") + KV_LSAN_SUPPRESSIONS + ":print_suppressions=0");
+        mProcesses.emplace_back(new QProcess);
+        QProcess *process = mProcesses.back().get();
+        process->setProcessEnvironment(environment);
+        process->setProcessChannelMode(QProcess::MergedChannels);
+        process->start(QStringLiteral(KV_PROGRAM_PATH), QStringList());
+        return process;
+    }
+
+    // Reads the program's output until `text` appears; false when it ends
+    // or the limit passes first.
+    static bool WaitForOutput(QProcess *process, const QByteArray &text, QByteArray &seen)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!seen.contains(text))
+        {
+            if (timer.elapsed() > START_LIMIT_MS)
+                return false;
+            if (!process->waitForReadyRead(200) && process->state() == QProcess::NotRunning)
+            {
+                seen += process->readAll();
+                return seen.contains(text);
+            }
+            seen += process->readAll();
+        }
+        return true;
+    }
+
+    static bool Running(QProcess *process, QByteArray &output)
+    {
+        return WaitForOutput(process, "Booted in:", output);
+    }
+
+    QTemporaryDir mHome;
+    QTemporaryDir mTemp;
+    std::vector<std::unique_ptr<QProcess>> mProcesses;
+};
+
+TEST_F(KalixVantorProgram, RunsOffscreenAndQuitsCleanlyOnTerminate)
+{
+    QProcess *program = Start();
+    QByteArray output;
+    ASSERT_TRUE(Running(program, output)) << output.constData();
+    kill(pid_t(program->processId()), SIGTERM);
+    ASSERT_TRUE(program->waitForFinished(END_LIMIT_MS));
+    EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program->exitCode(), 0) << (output + program->readAll()).constData();
+}
+
+TEST_F(KalixVantorProgram, QuitsCleanlyOnInterrupt)
+{
+    QProcess *program = Start();
+    QByteArray output;
+    ASSERT_TRUE(Running(program, output)) << output.constData();
+    kill(pid_t(program->processId()), SIGINT);
+    ASSERT_TRUE(program->waitForFinished(END_LIMIT_MS));
+    EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program->exitCode(), 0);
+}
+
+TEST_F(KalixVantorProgram, ASecondCopyStepsAsideWithStatusZero)
+{
+    QProcess *first = Start();
+    QByteArray firstOutput;
+    ASSERT_TRUE(Running(first, firstOutput)) << firstOutput.constData();
+
+    QProcess *second = Start();
+    ASSERT_TRUE(second->waitForFinished(END_LIMIT_MS));
+    const QByteArray secondOutput = second->readAll();
+    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_TRUE(secondOutput.contains("An instance of Kalix Vantor is already running.")) << secondOutput.constData();
+    EXPECT_FALSE(secondOutput.contains("Booted in:"));
+
+    // The refused copy left the first one's mark alone.
+    QProcess *third = Start();
+    ASSERT_TRUE(third->waitForFinished(END_LIMIT_MS));
+    EXPECT_TRUE(third->readAll().contains("already running"));
+    EXPECT_EQ(first->state(), QProcess::Running);
+
+    kill(pid_t(first->processId()), SIGTERM);
+    ASSERT_TRUE(first->waitForFinished(END_LIMIT_MS));
+    EXPECT_EQ(first->exitCode(), 0);
+}
+
+TEST_F(KalixVantorProgram, AMarkLeftByACrashedCopyIsFreed)
+{
+    QProcess *crashed = Start();
+    QByteArray output;
+    ASSERT_TRUE(Running(crashed, output)) << output.constData();
+    crashed->kill(); // SIGKILL: no clean-up runs
+    ASSERT_TRUE(crashed->waitForFinished(END_LIMIT_MS));
+
+    QProcess *next = Start();
+    QByteArray nextOutput;
+    EXPECT_TRUE(Running(next, nextOutput)) << nextOutput.constData();
+    kill(pid_t(next->processId()), SIGTERM);
+    ASSERT_TRUE(next->waitForFinished(END_LIMIT_MS));
+    EXPECT_EQ(next->exitCode(), 0);
+}
+
+TEST_F(KalixVantorProgram, StartingWritesNothingIntoTheHome)
+{
+    QProcess *program = Start();
+    QByteArray output;
+    ASSERT_TRUE(Running(program, output)) << output.constData();
+    kill(pid_t(program->processId()), SIGTERM);
+    ASSERT_TRUE(program->waitForFinished(END_LIMIT_MS));
+    // Paths are only named, and settings only read, so far.
+    EXPECT_FALSE(QFileInfo::exists(mHome.path() + "/.local/share/Norvik"));
+    EXPECT_FALSE(QFileInfo::exists(mHome.path() + "/.config/Norvik/Kalix Vantor 1.9A.ini"));
+}
+} // namespace
