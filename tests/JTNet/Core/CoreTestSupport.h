@@ -17,6 +17,10 @@
 #include <string>
 #include <vector>
 
+// Named apart from the other core tests' helpers: one test executable holds both.
+namespace ControlTest
+{
+
 class cCoreRunner
 {
 public:
@@ -142,3 +146,7 @@ inline size_t CountTraceLines(const std::string &text)
         lines += c == '\n';
     return lines;
 }
+
+} // namespace ControlTest
+
+using namespace ControlTest;
