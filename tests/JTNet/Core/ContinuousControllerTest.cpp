@@ -249,7 +249,9 @@ TEST_F(ContinuousController, PostedValuesAreClampedWithTraces)
         const std::string out = testing::internal::GetCapturedStdout();
         EXPECT_EQ(CountTraceLines(out), row.traces) << out;
         if (row.traces)
+        {
             EXPECT_EQ(out.rfind("ERROR: PostCCValue provided out of range value. Min:", 0), 0u) << out;
+        }
         EXPECT_EQ(mDriver->mValue.load(), row.expected);
     }
 }
