@@ -1,0 +1,129 @@
+#include "QVTCommon/Surface/USBHotPlugFileManager.h"
+
+#include "AES-Standards/ValueConversions.h"
+#include "JTNet/Core/JTNetMessage.h"
+#include "JTNet/Core/Syscall.h"
+#include "JTNet/Core/Trace.h"
+#include "QVTEditor/Application/ApplicationSettings.h"
+#include "QVTEditor/FileLocations/FileLocations.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTimerEvent>
+#include <QUrl>
+
+namespace
+{
+constexpr UWORD PRESENCE_PARAMETER = 0x1000;
+const char OBJECT_NAME[] = "USB Hotplug File Manager";
+} // namespace
+
+cUSBHotPlugFileManager::cUSBHotPlugFileManager(QObject *parent) : QObject(parent), cNetObject(OBJECT_NAME, 1)
+{
+    const QUrl drive = cApplicationSettings::USBDrive();
+    if (drive.isValid() && !drive.toLocalFile().isEmpty())
+        SetUSBFileLocations(drive.toLocalFile(), drive.toLocalFile());
+    else
+        SetUSBFileLocations(cFileLocations::USBHotplugFilePath(), cFileLocations::USBDriveDirectory());
+}
+
+cUSBHotPlugFileManager::~cUSBHotPlugFileManager()
+{
+    StopPolling();
+    cSyscallPollLocker lock;
+    Unregister();
+}
+
+void cUSBHotPlugFileManager::SetUSBFileLocations(const QString &markerPath, const QString &driveFolder)
+{
+    if (!markerPath.isEmpty() && !driveFolder.isEmpty())
+    {
+        mDriveFolder = driveFolder;
+        if (!mDriveFolder.endsWith(QLatin1Char('/')))
+            mDriveFolder += QLatin1Char('/');
+        mMarkerPath = markerPath;
+        // Linked objects would otherwise keep "present" for a drive that the
+        // new locations may not have.
+        if (mPresent.exchange(false, std::memory_order_acq_rel))
+            NotifyUSBChangedMessage();
+        if (mTimerId == 0)
+            StartPolling();
+        return;
+    }
+    mDriveFolder.clear();
+    mMarkerPath.clear();
+    StopPolling();
+    mPresent.store(false, std::memory_order_release);
+    NotifyUSBChangedMessage();
+}
+
+void cUSBHotPlugFileManager::DisconnectUSB()
+{
+    SetUSBFileLocations(QString(), QString());
+}
+
+void cUSBHotPlugFileManager::SetPollIntervalMs(int milliseconds)
+{
+    mPollIntervalMs = milliseconds;
+    if (mTimerId != 0)
+    {
+        StopPolling();
+        StartPolling();
+    }
+}
+
+void cUSBHotPlugFileManager::StartPolling()
+{
+    mTimerId = startTimer(mPollIntervalMs, Qt::CoarseTimer);
+}
+
+void cUSBHotPlugFileManager::StopPolling()
+{
+    if (mTimerId != 0)
+        killTimer(mTimerId);
+    mTimerId = 0;
+}
+
+void cUSBHotPlugFileManager::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != mTimerId || mMarkerPath.isEmpty())
+        return;
+    const bool present = QFileInfo::exists(mMarkerPath);
+    if (present != mPresent.load(std::memory_order_acquire))
+    {
+        mPresent.store(present, std::memory_order_release);
+        NotifyUSBChangedMessage();
+    }
+}
+
+void cUSBHotPlugFileManager::NotifyUSBChangedMessage()
+{
+    const bool present = mPresent.load(std::memory_order_acquire);
+    emit USBHotplugChanged(present);
+
+    cJTNetMessage message(1);
+    message.mConnectionId = INVALID_CONNECTION_ID;
+    message.mSource = INVALID_HANDLE;
+    message.mMethod = PRESENCE_PARAMETER;
+    message.SetLength(1);
+    message.SetDataBufferUBYTE(BoolToUBYTE(present), 0);
+    cSyscallPollLocker lock;
+    InformOtherObjects(message);
+}
+
+void cUSBHotPlugFileManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
+                                             UWORD sourceMethod)
+{
+    if (sourceMethod != PRESENCE_PARAMETER)
+    {
+        ERR_TRACE("Method undefined at this level");
+        return;
+    }
+    mMessage.mConnectionId = connectionId;
+    mMessage.mDestination = handle;
+    mMessage.mSource = GetHandle();
+    mMessage.mMethod = destinationMethod;
+    mMessage.SetLength(1);
+    mMessage.SetDataBufferUBYTE(BoolToUBYTE(mPresent.load(std::memory_order_acquire)), 0);
+    SyscallSendMessage(mMessage);
+}
