@@ -1,0 +1,706 @@
+#include "QVTEditor/Application/Application.h"
+
+#include "Constants/SettingsKeys.h"
+#include "JTNet/Core/Syscall.h"
+#include "JTNet/Core/Trace.h"
+#include "JTNet/QT/JTNetTCPServer.h"
+#include "JTNet/QT/NetworkConnection.h"
+#include "QVTCommon/ApplicationBase/ProductVersion.h"
+#include "QVTEditor/Application/ApplicationStateTables.h"
+#include "QVTEditor/Application/ApplicationUnitHooks.h"
+#include "QVTEditor/Application/DesktopUrlOpener.h"
+#include "QVTEditor/Application/EditorMeteringRepeater.h"
+#include "QVTEditor/Application/ScreenInfo.h"
+#include "QVTEditor/Application/TouchScreenSizing.h"
+#include "QVTEditor/FileLocations/FileLocations.h"
+#include "TouchScreen/Forms/IO/IOScreenCellSize.h"
+
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMutexLocker>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWidget>
+#include <QSettings>
+#include <QTextStream>
+#include <QUrl>
+#include <QWidget>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+cApplicationUnitHooks gNoHooks;
+std::atomic<cApplicationUnitHooks *> gDefaultHooks{nullptr};
+
+bool DiffersOrNaN(float a, float b)
+{
+    return std::isnan(a) || std::isnan(b) || a != b;
+}
+} // namespace
+
+QMutex cApplication::SingletonMutex;
+cApplication *cApplication::Application = nullptr;
+const char *const cApplication::MAIN_QML_SOURCE = "qrc:///qml/main.qml";
+const char *const cApplication::LEFT_PANEL_QML_SOURCE = "qrc:///qml/WindowedTouchScreenLeftPanel.qml";
+const char *const cApplication::RIGHT_PANEL_QML_SOURCE = "qrc:///qml/WindowedTouchScreenRightPanel.qml";
+const char *const cApplication::METERING_REPEATER_NAME = "Metering Repeater";
+
+void cApplication::SetDefaultUnitHooks(cApplicationUnitHooks *hooks)
+{
+    gDefaultHooks.store(hooks, std::memory_order_release);
+}
+
+void cApplication::CreateInstance()
+{
+    if (Application != nullptr)
+    {
+        ERR_TRACE("Application already created!");
+        return;
+    }
+    QMutexLocker locker(&SingletonMutex);
+    if (Application == nullptr)
+        Application = new cApplication(APP_TYPE_VANTOR);
+}
+
+cApplication *cApplication::Instance()
+{
+    return Application;
+}
+
+void cApplication::DeleteInstance()
+{
+    cApplication *application;
+    {
+        QMutexLocker locker(&SingletonMutex);
+        application = Application;
+        Application = nullptr;
+    }
+    delete application;
+}
+
+cApplication::cApplication(eAppType appType)
+    : mAppType(appType)
+{
+    cApplicationUnitHooks *hooks = gDefaultHooks.load(std::memory_order_acquire);
+    mHooks = hooks != nullptr ? hooks : &gNoHooks;
+    RegisterApplicationStateMetaTypes();
+    qRegisterMetaType<UWORD>("UWORD");
+    qRegisterMetaType<std::string>("std::string");
+
+    connect(this, &cApplication::SetSurfaceApplicationState, this, &cApplication::SurfaceApplicationStateSlot,
+            Qt::QueuedConnection);
+    connect(this, &cApplication::SetTouchscreenApplicationState, this,
+            &cApplication::TouchscreenApplicationStateSlot, Qt::QueuedConnection);
+
+    QSettings settings;
+    mWindowed = settings.value(SETTINGS_WINDOWED_TOUCHSCREEN, false).toBool();
+    mTouchScreenSize =
+        settings
+            .value(SETTINGS_WINDOWED_TOUCHSCREEN_SIZE, MapScreenScalingToTouchScreenSizeFraction(GetWidgetScalingFactor()))
+            .toFloat();
+    ApplyUpdatePermissions();
+
+    if (cNetworkConnection *connection = cNetworkConnection::Existing())
+    {
+        connect(connection, &cNetworkConnection::LostComms, this, &cApplication::LostComms, Qt::DirectConnection);
+        connect(connection, &cNetworkConnection::ConnectionDisconnected, this, &cApplication::ConnectionDisconnected,
+                Qt::DirectConnection);
+    }
+}
+
+cApplication::~cApplication()
+{
+    // Whatever the pass left running: ticks first, then the dispatch thread,
+    // before the objects they serve go.
+    DeleteActionTickDriver();
+    QuitSyscallAndWait();
+    DeleteEventLogServer();
+    delete mTCPServer;
+    mTCPServer = nullptr;
+    {
+        cSyscallPollLocker lock;
+        delete mMeteringRepeater;
+        mMeteringRepeater = nullptr;
+    }
+    mHooks->DeleteLocalUnits();
+    StopApplication();
+    DeleteSyscallThread();
+}
+
+void cApplication::ApplyUpdatePermissions()
+{
+    // On old macOS widgets redraw continuously only when windowed; the
+    // drawing utility that holds the permission is not in this program yet.
+}
+
+// ---------------------------------------------------------------- start/stop
+
+void cApplication::StartApplication(QWidget *mainWindow, QObject *remoteConnectionManager)
+{
+    mRemoteConnectionManager = remoteConnectionManager;
+    std::memset(mTargetSurfaceHostName, 0, sizeof(mTargetSurfaceHostName));
+    {
+        cSyscallPollLocker lock;
+        mHooks->CreateLocalUnits();
+        CreateEventLogServer();
+        CheckFirmwareVersionCompatibility();
+        CreateSyscallThread();
+        mTCPServer = new cJTNetTCPServer(this);
+        CreateActionTickDriver();
+    }
+    StartSyscall();
+    StartActionTicks();
+    DIAGNOSTIC_TRACE("Application Started - %s", PRODUCT_FULL_VERSION_TEXT);
+
+    mMainWindow = mainWindow;
+    CreateTouchScreen();
+    if (mRemoteConnectionManager != nullptr &&
+        mRemoteConnectionManager->metaObject()->indexOfSignal("ConnectionStateChanged()") >= 0)
+        connect(mRemoteConnectionManager, SIGNAL(ConnectionStateChanged()), this,
+                SLOT(UpdateWindowedTouchScreenVisibility()));
+    CreateMainQmlWidget();
+
+    // The editor's units are local: the surface is asked first, the rack
+    // follows once the surface has answered.
+    mHooks->ConnectSurfaceDiscovery(std::string());
+}
+
+void cApplication::CreateMainQmlWidget()
+{
+    if (mMainWindow == nullptr)
+        return;
+    cSyscallPollLocker lock;
+    QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+    mMainQmlWidget = new QQuickWidget();
+    mMainQmlWidget->setObjectName(QStringLiteral("mainQmlWidget"));
+    mMainQmlWidget->setAttribute(Qt::WA_OpaquePaintEvent);
+    if (mMainWindow->layout() != nullptr)
+        mMainWindow->layout()->addWidget(mMainQmlWidget);
+    else
+        mMainQmlWidget->setParent(mMainWindow);
+    mMainWindow->setAttribute(Qt::WA_OpaquePaintEvent);
+    mMainQmlWidget->rootContext()->setContextProperty(QStringLiteral("_application"), this);
+    mMainQmlWidget->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    mMainQmlWidget->show();
+}
+
+void cApplication::SetQmlSourceIfPresent(QQuickWidget *widget, const char *source)
+{
+    if (widget == nullptr)
+        return;
+    const QUrl url(QString::fromLatin1(source));
+    // "qrc:///qml/x.qml" lives at ":/qml/x.qml".
+    if (!QFileInfo::exists(QLatin1Char(':') + url.path()))
+    {
+        TRACE("No QML scene %s in this program yet", source);
+        return;
+    }
+    widget->setSource(url);
+}
+
+void cApplication::InitialEnquiryComplete()
+{
+    mHooks->BuildUserInterface();
+    {
+        cSyscallPollLocker lock;
+        SetQmlSourceIfPresent(mMainQmlWidget, MAIN_QML_SOURCE);
+        SetQmlSourceIfPresent(mLeftPanel, LEFT_PANEL_QML_SOURCE);
+        SetQmlSourceIfPresent(mRightPanel, RIGHT_PANEL_QML_SOURCE);
+    }
+    QMetaObject::invokeMethod(this, "SetTopLevelFocus", Qt::QueuedConnection);
+    DialogInitialEnquiryComplete();
+    UpdateWindowedTouchScreenVisibility();
+    if (mMainWindow != nullptr)
+        mMainWindow->show();
+}
+
+void cApplication::DialogInitialEnquiryComplete()
+{
+    if (mRemoteConnectionManager != nullptr &&
+        mRemoteConnectionManager->metaObject()->indexOfSignal("ApplicationRestartedSignal()") >= 0)
+        QMetaObject::invokeMethod(mRemoteConnectionManager, "ApplicationRestartedSignal", Qt::DirectConnection);
+}
+
+void cApplication::StopApplication()
+{
+    if (mTouchScreenDialog != nullptr)
+    {
+        delete mTouchScreenDialog.data();
+        mTouchScreenDialog = nullptr;
+    }
+    if (mTouchScreenWindow != nullptr)
+    {
+        QSettings().setValue(SETTINGS_WINDOWED_TOUCHSCREEN_GEOMETRY, mTouchScreenWindow->saveGeometry());
+        delete mTouchScreenWindow;
+        mTouchScreenWindow = nullptr;
+        mLeftPanel = nullptr;
+        mRightPanel = nullptr;
+    }
+    if (mMainQmlWidget != nullptr)
+    {
+        mMainQmlWidget->rootContext()->setContextProperty(QStringLiteral("_application"), nullptr);
+        delete mMainQmlWidget;
+        mMainQmlWidget = nullptr;
+    }
+}
+
+bool cApplication::CheckFirmwareVersionCompatibility(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Text))
+    {
+        ERR_TRACE("Couldn't open firmware history: %s", qPrintable(file.errorString()));
+        return false;
+    }
+    QByteArray content = file.readAll();
+    const int nul = content.indexOf('\0');
+    if (nul >= 0)
+        content.truncate(nul);
+    const QByteArray version(PRODUCT_FULL_VERSION_TEXT);
+    if (content != version || !content.startsWith(QByteArray(PRODUCT_VERSION_TEXT)))
+    {
+        file.seek(0);
+        file.write(version);
+        file.flush();
+        file.resize(version.size());
+    }
+    file.close();
+    return true;
+}
+
+void cApplication::CheckFirmwareVersionCompatibility()
+{
+    CheckFirmwareVersionCompatibility(cFileLocations::FirmwareHistoryFilePath(mAppType));
+}
+
+void cApplication::CloseApplication()
+{
+    QCoreApplication::quit();
+}
+
+void cApplication::SetTopLevelFocus()
+{
+    if (mMainQmlWidget != nullptr)
+        mMainQmlWidget->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+// ---------------------------------------------------------- state machines
+
+void cApplication::TouchscreenApplicationStateSlot(eTouchScreenApplicationState ApplicationState,
+                                                   eTouchScreenConnectionFailedSubTypes ConnectionFailedSubType)
+{
+    if (ApplicationState < 0 || ApplicationState >= APPLICATION_STATE_COUNT)
+    {
+        ERR_TRACE("Unhandled ApplicationState: %d", static_cast<int>(ApplicationState));
+        return;
+    }
+    if (mTouchscreenApplicationState < 0 || mTouchscreenApplicationState >= APPLICATION_STATE_COUNT)
+    {
+        ERR_TRACE("Unhandled mTouchscreenApplicationState: %d", static_cast<int>(mTouchscreenApplicationState));
+        return;
+    }
+    if (IsTouchScreenTransitionAccepted(mTouchscreenApplicationState, ApplicationState))
+        TouchscreenActionStateChange(ApplicationState, ConnectionFailedSubType);
+}
+
+void cApplication::TouchscreenActionStateChange(eTouchScreenApplicationState state,
+                                                eTouchScreenConnectionFailedSubTypes subType)
+{
+    mTouchscreenApplicationState = state;
+    switch (state)
+    {
+    case TSAS_CONNECTING_TO_SURFACE:
+        mHooks->ConnectSurfaceDiscovery(std::string(mTargetSurfaceHostName));
+        break;
+    case TSAS_SURFACE_FOUND:
+        mHooks->ShowCancelConnectionScreen();
+        break;
+    case TSAS_CONNECTING_TO_STAGEBOX:
+        mHooks->ConnectStageBoxDiscoveryToSurfaceTarget();
+        mHooks->ShowConnectingToVodAzuvScreen();
+        break;
+    case TSAS_CONNECTED:
+        InitialEnquiryComplete();
+        break;
+    case TSAS_CONNECTION_FAILED:
+        ConnectionFailed(subType);
+        break;
+    case TSAS_LOST_COMMS:
+    {
+        sLossRecord surface = GetSurfaceLossRecord();
+        sLossRecord rack = GetStageboxLossRecord();
+        mHooks->ShowLostCommsScreen(mSurfaceReportedLostComms, surface.mLost, rack.mLost);
+        break;
+    }
+    case TSAS_SAFE_SHUTDOWN:
+        SafeShutDown(mShutDownWithQuit);
+        break;
+    default:
+        ERR_TRACE("Unhandled ApplicationState: %d", static_cast<int>(state));
+        break;
+    }
+}
+
+void cApplication::SurfaceApplicationStateSlot(eSurfaceApplicationState ApplicationState,
+                                               eSurfaceConnectionFailedSubTypes ConnectionFailedSubType)
+{
+    if (ApplicationState < 0 || ApplicationState >= APPLICATION_STATE_COUNT)
+    {
+        ERR_TRACE("Unhandled ApplicationState: %d", static_cast<int>(ApplicationState));
+        return;
+    }
+    if (mSurfaceApplicationState < 0 || mSurfaceApplicationState >= APPLICATION_STATE_COUNT)
+    {
+        ERR_TRACE("Unhandled mSurfaceApplicationState: %d", static_cast<int>(mSurfaceApplicationState));
+        return;
+    }
+    if (IsSurfaceTransitionAccepted(mSurfaceApplicationState, ApplicationState))
+        SurfaceActionStateChange(ApplicationState, ConnectionFailedSubType);
+}
+
+void cApplication::SurfaceActionStateChange(eSurfaceApplicationState state, eSurfaceConnectionFailedSubTypes reason)
+{
+    DIAGNOSTIC_TRACE("SurfaceActionStateChange SurfaceIdentification %d :: %d", static_cast<int>(state),
+                     static_cast<int>(reason));
+    mSurfaceApplicationState = state;
+    if (state == SAS_CONNECTED_OK)
+        mHooks->CreateShowFileManager();
+    mHooks->SurfaceApplicationStateChanged(state, reason);
+}
+
+void cApplication::ConnectionFailed(eTouchScreenConnectionFailedSubTypes subType)
+{
+    mConnectionFailedSubType = subType;
+    if (subType < TSCFST_INVALID_STATE || subType > TSCFST_SURFACE_REPORTS_STAGEBOX_UNIT_TYPE_INVALID)
+        ERR_TRACE("Unhandled ConnectionFailedSubType: %d", static_cast<int>(subType));
+    else
+        ERR_TRACE("ConnectionFailed - %s", TouchScreenConnectionFailedSubTypeName(subType));
+    mHooks->ShowConnectionFailedScreen(subType);
+}
+
+void cApplication::SetConnectionId(UWORD &id, UWORD value)
+{
+    QMutexLocker locker(&mConnectionMutex);
+    id = value;
+}
+
+UWORD cApplication::GetSurfaceConnectionId() const
+{
+    QMutexLocker locker(&mConnectionMutex);
+    return mSurfaceConnectionId;
+}
+
+UWORD cApplication::GetStageboxConnectionId() const
+{
+    QMutexLocker locker(&mConnectionMutex);
+    return mStageboxConnectionId;
+}
+
+cApplication::sLossRecord cApplication::GetSurfaceLossRecord() const
+{
+    QMutexLocker locker(&mConnectionMutex);
+    return mSurfaceLoss;
+}
+
+cApplication::sLossRecord cApplication::GetStageboxLossRecord() const
+{
+    QMutexLocker locker(&mConnectionMutex);
+    return mStageboxLoss;
+}
+
+void cApplication::SurfaceInitialEnquiryComplete(UWORD connectionId, int hardwareFailureCode)
+{
+    SetConnectionId(mSurfaceConnectionId, connectionId);
+    if (hardwareFailureCode != 0)
+        emit SetTouchscreenApplicationState(TSAS_CONNECTION_FAILED, TSCFST_SURFACE_HARDWARE_FAILURE);
+    else
+        emit SetTouchscreenApplicationState(TSAS_SURFACE_FOUND);
+}
+
+void cApplication::SurfaceConnectionTimeout()
+{
+    ERR_TRACE("SurfaceConnectionTimeout");
+    emit SetTouchscreenApplicationState(TSAS_CONNECTION_FAILED, TSCFST_SURFACE_CONNECTION_TIMEOUT);
+}
+
+void cApplication::SurfaceVersionMissmatch(UWORD connectionId)
+{
+    ERR_TRACE("SurfaceVersionMissmatch");
+    SetConnectionId(mSurfaceConnectionId, connectionId);
+    emit SetTouchscreenApplicationState(TSAS_CONNECTION_FAILED, TSCFST_SURFACE_FIRMWARE_VERSION_MISMATCH);
+}
+
+void cApplication::SurfaceUnitTypeInvalid(UWORD connectionId)
+{
+    ERR_TRACE("SurfaceUnitTypeInvalid");
+    SetConnectionId(mSurfaceConnectionId, connectionId);
+    emit SetTouchscreenApplicationState(TSAS_CONNECTION_FAILED, TSCFST_SURFACE_UNIT_TYPE_INVALID);
+}
+
+void cApplication::SurfacesConnectionState(int state, int reason)
+{
+    const sSurfaceReportRequest request = MapSurfaceReport(state, reason);
+    if (!request.mRequest)
+        return;
+    if (request.mSurfaceReportedLostComms)
+        mSurfaceReportedLostComms = true;
+    emit SetTouchscreenApplicationState(request.mState, request.mSubType);
+}
+
+void cApplication::SurfacePAFLNumberChanged(UBYTE paflNumber)
+{
+    emit SurfacePAFLNumberChangedSignal(paflNumber);
+}
+
+void cApplication::StageBoxInitialEnquiryComplete(UWORD connectionId, int hardwareFailureCode)
+{
+    SetConnectionId(mStageboxConnectionId, connectionId);
+    if (hardwareFailureCode != 0)
+    {
+        emit SetSurfaceApplicationState(SAS_CONNECTION_FAILED, SCFST_STAGEBOX_HARDWARE_FAILURE);
+        emit SetTouchscreenApplicationState(TSAS_CONNECTION_FAILED, TSCFST_STAGEBOX_HARDWARE_FAILURE);
+        return;
+    }
+    if (mMeteringRepeater == nullptr)
+    {
+        if (cNonVolatileStorageManager *storage = mHooks->SurfaceStorage())
+        {
+            cSyscallPollLocker lock;
+            mMeteringRepeater = new cEditorMeteringRepeater(METERING_REPEATER_NAME, *storage);
+        }
+    }
+    mHooks->StageBoxInitialEnquiryComplete();
+    emit SetSurfaceApplicationState(SAS_CONNECTED_OK);
+    emit SetTouchscreenApplicationState(TSAS_CONNECTED);
+}
+
+void cApplication::StageBoxConnectionTimeout()
+{
+    ERR_TRACE("StageBoxConnectionTimeout");
+    emit SetSurfaceApplicationState(SAS_CONNECTION_FAILED, SCFST_STAGEBOX_CONNECTION_TIMEOUT_OR_CANCELLED);
+    emit SetTouchscreenApplicationState(TSAS_CONNECTION_FAILED, TSCFST_STAGEBOX_CONNECTION_TIMEOUT_OR_CANCELLED);
+}
+
+void cApplication::StageBoxVersionMissmatch(UWORD connectionId)
+{
+    ERR_TRACE("StageBoxVersionMissmatch");
+    SetConnectionId(mStageboxConnectionId, connectionId);
+    emit SetSurfaceApplicationState(SAS_CONNECTION_FAILED, SCFST_STAGEBOX_FIRMWARE_VERSION_MISMATCH);
+    emit SetTouchscreenApplicationState(TSAS_CONNECTION_FAILED, TSCFST_STAGEBOX_FIRMWARE_VERSION_MISMATCH);
+}
+
+void cApplication::StageBoxUnitTypeInvalid(UWORD connectionId)
+{
+    ERR_TRACE("StageBoxUnitTypeInvalid");
+    SetConnectionId(mStageboxConnectionId, connectionId);
+    emit SetSurfaceApplicationState(SAS_CONNECTION_FAILED, SCFST_STAGEBOX_UNIT_TYPE_INVALID);
+    emit SetTouchscreenApplicationState(TSAS_CONNECTION_FAILED, TSCFST_STAGEBOX_UNIT_TYPE_INVALID);
+}
+
+void cApplication::NewMixerConfiguration(bool /*showRecall*/, bool changed)
+{
+    if (changed && mMeteringRepeater != nullptr)
+        mMeteringRepeater->NewMixerConfiguration();
+}
+
+void cApplication::ShutDownRequested(bool quit)
+{
+    mShutDownWithQuit = quit;
+    emit SetSurfaceApplicationState(SAS_SAFE_SHUTDOWN);
+    emit SetTouchscreenApplicationState(TSAS_SAFE_SHUTDOWN);
+}
+
+void cApplication::SafeShutDown(bool quit)
+{
+    DIAGNOSTIC_TRACE("System Shutdown");
+    SyscallSetStartTicks(false);
+    if (cApplication *application = Instance())
+        application->QuitSyscallAndWait();
+    // The rest (network table, busy objects, this object) is the launcher's
+    // end-of-pass work, which runs once the event loop has returned.
+    if (quit)
+        QCoreApplication::quit();
+}
+
+void cApplication::LostComms(UWORD ConnectionId, std::string HostName)
+{
+    if (ConnectionId == INVALID_CONNECTION_ID)
+    {
+        ERR_TRACE("LostComms reported for INVALID_CONNECTION_ID, %s", HostName.c_str());
+        return;
+    }
+    {
+        QMutexLocker locker(&mConnectionMutex);
+        sLossRecord *record = nullptr;
+        const char *which = nullptr;
+        if (ConnectionId == mSurfaceConnectionId)
+        {
+            record = &mSurfaceLoss;
+            which = "mSurfaceConnectionId";
+        }
+        else if (ConnectionId == mStageboxConnectionId)
+        {
+            record = &mStageboxLoss;
+            which = "mStageboxConnectionId";
+        }
+        else
+        {
+            return;
+        }
+        if (record->mLost)
+        {
+            ERR_TRACE("LostComms allready reported for %s: %d, %s, %s", which, ConnectionId,
+                      record->mHostNameAtLoss.c_str(), HostName.c_str());
+            return;
+        }
+        record->mHostNameAtLoss = HostName;
+        record->mLost = true;
+    }
+    emit SetSurfaceApplicationState(SAS_LOST_COMMS);
+    emit SetTouchscreenApplicationState(TSAS_LOST_COMMS);
+}
+
+void cApplication::ConnectionDisconnected(UWORD ConnectionId, std::string HostName, bool ErrorOccured,
+                                          QAbstractSocket::SocketError Error)
+{
+    if (ConnectionId == INVALID_CONNECTION_ID)
+    {
+        ERR_TRACE("ConnectionDisconnected reported for INVALID_CONNECTION_ID, %s", HostName.c_str());
+        return;
+    }
+    {
+        QMutexLocker locker(&mConnectionMutex);
+        sLossRecord *record = nullptr;
+        const char *which = nullptr;
+        if (ConnectionId == mSurfaceConnectionId)
+        {
+            record = &mSurfaceLoss;
+            which = "mSurfaceConnectionId";
+        }
+        else if (ConnectionId == mStageboxConnectionId)
+        {
+            record = &mStageboxLoss;
+            which = "mStageboxConnectionId";
+        }
+        else
+        {
+            return;
+        }
+        if (record->mDisconnected)
+        {
+            ERR_TRACE("ConnectionDisconnected allready reported for %s: %d, %s", which, ConnectionId, HostName.c_str());
+            return;
+        }
+        record->mDisconnected = true;
+        record->mErrorOccurred = ErrorOccured;
+        record->mSocketError = Error;
+    }
+    emit SetSurfaceApplicationState(SAS_LOST_COMMS);
+    emit SetTouchscreenApplicationState(TSAS_LOST_COMMS);
+}
+
+// ----------------------------------------------------- surface host name
+
+void cApplication::WriteSurfaceHostNameToFile()
+{
+    const QString path = cFileLocations::SurfaceHostNameFilePath(mAppType);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+    {
+        ERR_TRACE("Could not open file %s", qPrintable(path));
+        return;
+    }
+    file.write(mTargetSurfaceHostName, static_cast<qint64>(std::strlen(mTargetSurfaceHostName)));
+}
+
+void cApplication::ReadSurfaceNameFromFile()
+{
+    const QString path = cFileLocations::SurfaceHostNameFilePath(mAppType);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    {
+        ERR_TRACE("Could not open file %s", qPrintable(path));
+        return;
+    }
+    const QByteArray line = file.readLine(1024).trimmed();
+    std::memset(mTargetSurfaceHostName, 0, sizeof(mTargetSurfaceHostName));
+    std::strncpy(mTargetSurfaceHostName, line.constData(), SURFACE_HOST_NAME_LENGTH);
+    mTargetSurfaceHostName[SURFACE_HOST_NAME_LENGTH] = '\0';
+}
+
+void cApplication::LoadSurfaceHostName()
+{
+    std::memset(mTargetSurfaceHostName, 0, sizeof(mTargetSurfaceHostName));
+    if (QFileInfo::exists(cFileLocations::SurfaceHostNameFilePath(mAppType)))
+        ReadSurfaceNameFromFile();
+    else
+        WriteSurfaceHostNameToFile();
+}
+
+void cApplication::SetTargetSurfaceHostName(const char *hostName)
+{
+    std::memset(mTargetSurfaceHostName, 0, sizeof(mTargetSurfaceHostName));
+    if (hostName != nullptr)
+        std::strncpy(mTargetSurfaceHostName, hostName, SURFACE_HOST_NAME_LENGTH);
+    WriteSurfaceHostNameToFile();
+    mShutDownWithQuit = true;
+    emit SetSurfaceApplicationState(SAS_SAFE_SHUTDOWN);
+    emit SetTouchscreenApplicationState(TSAS_SAFE_SHUTDOWN);
+}
+
+// ------------------------------------------------------------ QML helpers
+
+void cApplication::setWidthScalingFactor(float value)
+{
+    if (!DiffersOrNaN(value, mWidthScalingFactor))
+        return;
+    mWidthScalingFactor = value;
+    emit widthScalingFactorChanged();
+}
+
+void cApplication::setHeightScalingFactor(float value)
+{
+    if (!DiffersOrNaN(value, mHeightScalingFactor))
+        return;
+    mHeightScalingFactor = value;
+    emit heightScalingFactorChanged();
+}
+
+QString cApplication::AboutTitle()
+{
+    return QStringLiteral("About ") + QString::fromLatin1(PRODUCT_NAME);
+}
+
+QString cApplication::AboutText()
+{
+    static const QString text = QString::fromLatin1(PRODUCT_NAME) + QLatin1Char(' ') +
+                                QString::fromLatin1(PRODUCT_FULL_VERSION_TEXT) +
+                                QStringLiteral("\n\nCopyright Norvik. All rights reserved. This program is "
+                                               "protected by copyright law and international treaties.");
+    return text;
+}
+
+void cApplication::openAboutDialog()
+{
+    QMessageBox::about(nullptr, AboutTitle(), AboutText());
+}
+
+void cApplication::openHelpManual()
+{
+    const QString path = cFileLocations::EditorHelpManual();
+    if (QFileInfo::exists(path))
+    {
+        cDesktopUrlOpener::OpenUrl(QUrl::fromLocalFile(path));
+        return;
+    }
+    QMessageBox::critical(nullptr, QStringLiteral("Error"), QStringLiteral("Help file does not exist") + path,
+                          QMessageBox::Ok);
+}

@@ -1,0 +1,226 @@
+// The one application object of a pass of the launcher's loop: starts the
+// local system (units, dispatch thread, TCP server, action ticks, the
+// touch screen and the main QML view), runs the touch-screen and surface
+// state machines and takes the system down again in a fixed order. Also the
+// place where other parts find the touch-screen dialog and the surface.
+//
+// GUI thread, except LostComms and ConnectionDisconnected (any thread: they
+// only record under a mutex and emit queued requests) and the discovery
+// call-backs (dispatch thread: they store ids and emit requests).
+#pragma once
+
+#include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/ApplicationBase/AppType.h"
+#include "QVTCommon/ApplicationBase/ApplicationBase.h"
+#include "QVTEditor/Application/ApplicationStates.h"
+
+#include <QAbstractSocket>
+#include <QMutex>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QQuickWidget;
+class QWidget;
+class cApplicationUnitHooks;
+class cEditorMeteringRepeater;
+class cJTNetTCPServer;
+
+class cApplication : public cApplicationBase
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject *surfaceQmlBackEnd READ surfaceQmlBackEnd NOTIFY surfaceQmlBackEndChanged)
+    Q_PROPERTY(QObject *unitUpdatePageBackend READ unitUpdatePageBackend CONSTANT)
+    Q_PROPERTY(float widthScalingFactor READ widthScalingFactor WRITE setWidthScalingFactor NOTIFY widthScalingFactorChanged)
+    Q_PROPERTY(float heightScalingFactor READ heightScalingFactor WRITE setHeightScalingFactor NOTIFY heightScalingFactorChanged)
+    Q_PROPERTY(float maxButtonSizeMM READ maxButtonSizeMM CONSTANT)
+    Q_PROPERTY(bool windowedTouchScreen READ windowedTouchScreen NOTIFY windowedTouchScreenChanged)
+    Q_PROPERTY(float windowedTouchScreenSize READ windowedTouchScreenSize NOTIFY windowedTouchScreenSizeChanged)
+    Q_PROPERTY(QObject *remoteConnectionManager READ remoteConnectionManager CONSTANT)
+public:
+    static constexpr UWORD INVALID_CONNECTION_ID = 0xFFFF;
+    static constexpr int SURFACE_HOST_NAME_LENGTH = 16;
+    static constexpr int TOUCH_SCREEN_TYPE = 2;
+    static constexpr int TOUCH_SCREEN_CONTROL_FLAGS = 2;
+    static const char *const MAIN_QML_SOURCE;          // "qrc:///qml/main.qml"
+    static const char *const LEFT_PANEL_QML_SOURCE;    // "qrc:///qml/WindowedTouchScreenLeftPanel.qml"
+    static const char *const RIGHT_PANEL_QML_SOURCE;   // "qrc:///qml/WindowedTouchScreenRightPanel.qml"
+    static const char *const METERING_REPEATER_NAME;   // "Metering Repeater"
+
+    // The subsystem seam every new instance uses; null: the do-nothing one.
+    // The caller keeps the hooks alive while instances exist.
+    static void SetDefaultUnitHooks(cApplicationUnitHooks *hooks);
+
+    static void CreateInstance();
+    static cApplication *Instance();
+    static void DeleteInstance();
+    static QMutex SingletonMutex;
+    static cApplication *Application;
+
+    explicit cApplication(eAppType appType);
+    ~cApplication() override;
+
+    void StartApplication(QWidget *mainWindow, QObject *remoteConnectionManager);
+    void InitialEnquiryComplete();
+    void DialogInitialEnquiryComplete();
+    void StopApplication();
+    static bool CheckFirmwareVersionCompatibility(const QString &path);
+    void CheckFirmwareVersionCompatibility();
+    QString GetCurrentApplicationStateDescription() const { return QStringLiteral("NYI"); }
+
+    // Touch screen.
+    void CreateTouchScreen();
+    void RecreateTouchScreen(bool windowedChanged, bool sizeChanged);
+    static int GetPrimaryScreenAvailableHeight();
+    static float GetRequiredTouchScreenHeight();
+    static float MapScreenScalingToTouchScreenSizeFraction(float scaling);
+    static float MapTouchScreenSizeFractionToScreenScaling(float fraction);
+    static float GetScreenScalingFactor();
+    // Quantises and applies the scaling; the cell size follows it.
+    static void SetScreenScalingFactor();
+    // The widget scaling factor in force (1.0 until set).
+    static float GetWidgetScalingFactor();
+    static void SetWidgetScalingFactor(float scaling);
+
+    // Surface host-name file.
+    void WriteSurfaceHostNameToFile();
+    void ReadSurfaceNameFromFile();
+    void LoadSurfaceHostName();
+    void SetTargetSurfaceHostName(const char *hostName);
+    const char *GetTargetSurfaceHostName() const { return mTargetSurfaceHostName; }
+
+    // Discovery call-backs.
+    void SurfaceInitialEnquiryComplete(UWORD connectionId, int hardwareFailureCode);
+    void SurfaceConnectionTimeout();
+    void SurfaceVersionMissmatch(UWORD connectionId);
+    void SurfaceUnitTypeInvalid(UWORD connectionId);
+    void SurfacesConnectionState(int state, int reason);
+    void SurfacePAFLNumberChanged(UBYTE paflNumber);
+    void StageBoxInitialEnquiryComplete(UWORD connectionId, int hardwareFailureCode);
+    void StageBoxConnectionTimeout();
+    void StageBoxVersionMissmatch(UWORD connectionId);
+    void StageBoxUnitTypeInvalid(UWORD connectionId);
+    void NewMixerConfiguration(bool showRecall, bool changed);
+    void ShutDownRequested(bool quit);
+    // Stops the ticks and the dispatch thread and, when asked, the event
+    // loop; the launcher takes the rest down at the end of the pass.
+    static void SafeShutDown(bool quit);
+    void ConnectionFailed(eTouchScreenConnectionFailedSubTypes subType);
+
+    // Queries.
+    QWidget *GetUserInterfaceDialog() const { return mTouchScreenDialog; }
+    QWidget *GetSecondaryUserInterfaceDialog() const { return GetUserInterfaceDialog(); }
+    QWidget *GetExternalUserInterfaceDialog() const { return nullptr; }
+    QWidget *GetTouchScreenWindow() const { return mTouchScreenWindow; }
+    QQuickWidget *GetLeftPanel() const { return mLeftPanel; }
+    QQuickWidget *GetRightPanel() const { return mRightPanel; }
+    QQuickWidget *GetMainQmlWidget() const { return mMainQmlWidget; }
+    cJTNetTCPServer *GetTCPServer() const { return mTCPServer; }
+    cEditorMeteringRepeater *GetMeteringRepeater() const { return mMeteringRepeater; }
+    eTouchScreenApplicationState GetTouchscreenApplicationState() const { return mTouchscreenApplicationState; }
+    eSurfaceApplicationState GetSurfaceApplicationState() const { return mSurfaceApplicationState; }
+    eTouchScreenConnectionFailedSubTypes GetConnectionFailedSubType() const { return mConnectionFailedSubType; }
+    UWORD GetSurfaceConnectionId() const;
+    UWORD GetStageboxConnectionId() const;
+    struct sLossRecord
+    {
+        bool mLost = false;
+        std::string mHostNameAtLoss;
+        bool mDisconnected = false;
+        bool mErrorOccurred = false;
+        QAbstractSocket::SocketError mSocketError = QAbstractSocket::UnknownSocketError;
+    };
+    sLossRecord GetSurfaceLossRecord() const;
+    sLossRecord GetStageboxLossRecord() const;
+
+    // QML.
+    QObject *surfaceQmlBackEnd() const { return nullptr; }
+    QObject *unitUpdatePageBackend() const { return nullptr; }
+    float widthScalingFactor() const { return mWidthScalingFactor; }
+    void setWidthScalingFactor(float value);
+    float heightScalingFactor() const { return mHeightScalingFactor; }
+    void setHeightScalingFactor(float value);
+    float maxButtonSizeMM() const { return 15.0f; }
+    bool windowedTouchScreen() const { return mWindowed; }
+    float windowedTouchScreenSize() const { return mTouchScreenSize; }
+    QObject *remoteConnectionManager() const { return mRemoteConnectionManager; }
+
+    Q_INVOKABLE void setTouchscreenSettings(bool Windowed, float Size, bool Resetting = false);
+    Q_INVOKABLE void resetSizeSlider();
+    Q_INVOKABLE void openHelpManual();
+    Q_INVOKABLE void openAboutDialog();
+    // The texts of the "about" box.
+    static QString AboutTitle();
+    static QString AboutText();
+
+signals:
+    void SetSurfaceApplicationState(eSurfaceApplicationState ApplicationState,
+                                    eSurfaceConnectionFailedSubTypes ConnectionFailedSubType = SCFST_NONE);
+    void SetTouchscreenApplicationState(eTouchScreenApplicationState ApplicationState,
+                                        eTouchScreenConnectionFailedSubTypes ConnectionFailedSubType = TSCFST_INVALID_STATE);
+    void surfaceQmlBackEndChanged();
+    void copyPasteResetPanelChanged();
+    void talkPanelChanged();
+    void scenePanelChanged();
+    void softkeysPanelChanged();
+    void touchscreenSpecificPanelChanged();
+    void widthScalingFactorChanged();
+    void heightScalingFactorChanged();
+    void windowedTouchScreenChanged();
+    void windowedTouchScreenSizeChanged();
+    void UserInterfaceDialogChanged();
+    void SurfacePAFLNumberChangedSignal(UBYTE PAFLNumber);
+
+public slots:
+    void SurfaceApplicationStateSlot(eSurfaceApplicationState ApplicationState,
+                                     eSurfaceConnectionFailedSubTypes ConnectionFailedSubType = SCFST_NONE);
+    void TouchscreenApplicationStateSlot(eTouchScreenApplicationState ApplicationState,
+                                         eTouchScreenConnectionFailedSubTypes ConnectionFailedSubType = TSCFST_INVALID_STATE);
+    void LostComms(UWORD ConnectionId, std::string HostName);
+    void ConnectionDisconnected(UWORD ConnectionId, std::string HostName, bool ErrorOccured,
+                                QAbstractSocket::SocketError Error);
+    void CloseApplication();
+    void SetTopLevelFocus();
+    void UpdateWindowedTouchScreenVisibility();
+
+private:
+    void SurfaceActionStateChange(eSurfaceApplicationState state, eSurfaceConnectionFailedSubTypes reason);
+    void TouchscreenActionStateChange(eTouchScreenApplicationState state, eTouchScreenConnectionFailedSubTypes subType);
+    void SetConnectionId(UWORD &id, UWORD value);
+    void CreateMainQmlWidget();
+    void SetQmlSourceIfPresent(QQuickWidget *widget, const char *source);
+    QQuickWidget *CreateSidePanel(QWidget *window);
+    void ApplyUpdatePermissions();
+
+    cApplicationUnitHooks *mHooks;
+    eAppType mAppType;
+    QWidget *mMainWindow = nullptr;
+    QObject *mRemoteConnectionManager = nullptr;
+    cJTNetTCPServer *mTCPServer = nullptr;
+    cEditorMeteringRepeater *mMeteringRepeater = nullptr;
+    QQuickWidget *mMainQmlWidget = nullptr;
+    QPointer<QWidget> mTouchScreenDialog;
+    QWidget *mTouchScreenWindow = nullptr;
+    QQuickWidget *mLeftPanel = nullptr;
+    QQuickWidget *mRightPanel = nullptr;
+    float mWidthScalingFactor = 1.0f;
+    float mHeightScalingFactor = 1.0f;
+    bool mWindowed = false;
+    float mTouchScreenSize = 0.0f;
+
+    eSurfaceApplicationState mSurfaceApplicationState = SAS_INITIALISING;
+    eTouchScreenApplicationState mTouchscreenApplicationState = TSAS_STARTING;
+    eTouchScreenConnectionFailedSubTypes mConnectionFailedSubType = TSCFST_INVALID_STATE;
+    bool mSurfaceReportedLostComms = false;
+    bool mShutDownWithQuit = false;
+    char mTargetSurfaceHostName[SURFACE_HOST_NAME_LENGTH + 1] = {};
+
+    // Written from network threads, read on the GUI thread.
+    mutable QMutex mConnectionMutex;
+    UWORD mSurfaceConnectionId = INVALID_CONNECTION_ID;
+    UWORD mStageboxConnectionId = INVALID_CONNECTION_ID;
+    sLossRecord mSurfaceLoss;
+    sLossRecord mStageboxLoss;
+};

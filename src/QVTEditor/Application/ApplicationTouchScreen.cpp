@@ -1,0 +1,215 @@
+// The touch-screen forms of the application object: embedded under the
+// main QML view, or windowed between two QML side panels, at the size the
+// user picked.
+#include "QVTEditor/Application/Application.h"
+
+#include "Constants/SettingsKeys.h"
+#include "JTNet/Core/Syscall.h"
+#include "JTNet/Core/Trace.h"
+#include "QVTEditor/Application/ApplicationUnitHooks.h"
+#include "QVTEditor/Application/ScreenInfo.h"
+#include "QVTEditor/Application/TouchScreenSizing.h"
+#include "TouchScreen/Forms/IO/IOScreenCellSize.h"
+
+#include <QQmlContext>
+#include <QQuickWidget>
+#include <QSettings>
+#include <QWidget>
+
+namespace
+{
+float gAppliedWidgetScaling = 1.0f;
+}
+
+float cApplication::GetWidgetScalingFactor()
+{
+    return gAppliedWidgetScaling;
+}
+
+void cApplication::SetWidgetScalingFactor(float scaling)
+{
+    gAppliedWidgetScaling = scaling;
+}
+
+int cApplication::GetPrimaryScreenAvailableHeight()
+{
+    return cScreenInfo::Current().mPrimaryScreenHeight;
+}
+
+float cApplication::GetRequiredTouchScreenHeight()
+{
+    return cTouchScreenSizing::GetRequiredTouchScreenHeight(GetPrimaryScreenAvailableHeight());
+}
+
+float cApplication::MapScreenScalingToTouchScreenSizeFraction(float scaling)
+{
+    return cTouchScreenSizing::MapScreenScalingToTouchScreenSizeFraction(
+        scaling, cScreenInfo::Current().mDefaultScreenGeometry.height());
+}
+
+float cApplication::MapTouchScreenSizeFractionToScreenScaling(float fraction)
+{
+    return cTouchScreenSizing::MapTouchScreenSizeFractionToScreenScaling(
+        fraction, cScreenInfo::Current().mDefaultScreenGeometry.height());
+}
+
+float cApplication::GetScreenScalingFactor()
+{
+    const float defaultFraction = cTouchScreenSizing::DefaultSizeFraction(cScreenInfo::Current());
+    const float fraction = QSettings().value(SETTINGS_WINDOWED_TOUCHSCREEN_SIZE, defaultFraction).toFloat();
+    return MapTouchScreenSizeFractionToScreenScaling(fraction);
+}
+
+void cApplication::SetScreenScalingFactor()
+{
+    const float quantised = cTouchScreenSizing::QuantiseScaling(GetScreenScalingFactor());
+    SetWidgetScalingFactor(quantised);
+    cIOScreenCellSize::mIOScreenCellSize = cTouchScreenSizing::IOScreenCellSize(quantised);
+    // The font managers and the QML engines take the new scaling once they
+    // are in this program.
+}
+
+QQuickWidget *cApplication::CreateSidePanel(QWidget *window)
+{
+    auto *panel = new QQuickWidget(window);
+    panel->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    panel->rootContext()->setContextProperty(QStringLiteral("_application"), this);
+    return panel;
+}
+
+void cApplication::CreateTouchScreen()
+{
+    const sTouchScreenGeometry geometry = cTouchScreenSizing::Geometry(GetWidgetScalingFactor());
+    const int width = geometry.mWidth;
+    const int height = geometry.mHeight;
+    QWidget *dialogParent = mMainWindow;
+
+    if (mWindowed)
+    {
+        QWidget *oldWindow = mTouchScreenWindow;
+        mTouchScreenWindow = new QWidget();
+        const int panelWidth = geometry.mPanelWidth;
+        const QByteArray stored = QSettings().value(SETTINGS_WINDOWED_TOUCHSCREEN_GEOMETRY).toByteArray();
+        if (!stored.isEmpty())
+            mTouchScreenWindow->restoreGeometry(stored);
+        else if (mMainWindow != nullptr)
+            mTouchScreenWindow->move(mMainWindow->pos());
+        mTouchScreenWindow->resize(width + 2 * panelWidth, height);
+        mTouchScreenWindow->setMinimumSize(mTouchScreenWindow->size());
+        mTouchScreenWindow->setMaximumSize(mTouchScreenWindow->width(), mTouchScreenWindow->height() + 1);
+        mTouchScreenWindow->setStyleSheet(QStringLiteral("background-color:black;"));
+        dialogParent = mTouchScreenWindow;
+
+        for (QQuickWidget **panel : {&mLeftPanel, &mRightPanel})
+        {
+            if (*panel != nullptr)
+                (*panel)->setParent(mTouchScreenWindow);
+            else
+                *panel = CreateSidePanel(mTouchScreenWindow);
+            (*panel)->setFixedSize(panelWidth, height);
+        }
+        mLeftPanel->move(0, 0);
+        mRightPanel->move(panelWidth + width, 0);
+        mTouchScreenDialog = nullptr;
+        QWidget *dialog = mHooks->CreateTouchScreenDialog(TOUCH_SCREEN_TYPE, TOUCH_SCREEN_CONTROL_FLAGS, dialogParent);
+        mTouchScreenDialog = dialog != nullptr ? dialog : new QWidget(dialogParent);
+        mTouchScreenDialog->setObjectName(QStringLiteral("TouchScreenDialog"));
+        emit UserInterfaceDialogChanged();
+        mTouchScreenDialog->move(panelWidth, 0);
+        delete oldWindow;
+    }
+    else
+    {
+        QWidget *dialog = mHooks->CreateTouchScreenDialog(TOUCH_SCREEN_TYPE, TOUCH_SCREEN_CONTROL_FLAGS, dialogParent);
+        mTouchScreenDialog = dialog != nullptr ? dialog : new QWidget(dialogParent);
+        mTouchScreenDialog->setObjectName(QStringLiteral("TouchScreenDialog"));
+        emit UserInterfaceDialogChanged();
+        mTouchScreenDialog->show();
+    }
+    mTouchScreenDialog->setMaximumHeight(height);
+    mTouchScreenDialog->setFixedSize(width, height);
+    mTouchScreenDialog->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void cApplication::RecreateTouchScreen(bool windowedChanged, bool sizeChanged)
+{
+    if (mTouchScreenWindow != nullptr)
+        QSettings().setValue(SETTINGS_WINDOWED_TOUCHSCREEN_GEOMETRY, mTouchScreenWindow->saveGeometry());
+    QWidget *dialog = mTouchScreenDialog;
+    mTouchScreenDialog = nullptr;
+    emit UserInterfaceDialogChanged();
+    delete dialog;
+
+    if (windowedChanged && !mWindowed)
+    {
+        if (mTouchScreenWindow != nullptr)
+        {
+            mTouchScreenWindow->showNormal();
+            delete mTouchScreenWindow;
+        }
+        mTouchScreenWindow = nullptr;
+        mLeftPanel = nullptr;
+        mRightPanel = nullptr;
+    }
+    if (sizeChanged)
+        SetScreenScalingFactor();
+    CreateTouchScreen();
+    DialogInitialEnquiryComplete();
+    mTouchScreenDialog->show();
+    if (!mWindowed)
+        mTouchScreenDialog->lower();
+    if (windowedChanged && mWindowed)
+    {
+        cSyscallPollLocker lock;
+        SetQmlSourceIfPresent(mLeftPanel, LEFT_PANEL_QML_SOURCE);
+        SetQmlSourceIfPresent(mRightPanel, RIGHT_PANEL_QML_SOURCE);
+    }
+    if (mWindowed && mTouchScreenWindow != nullptr)
+        mTouchScreenWindow->show();
+}
+
+void cApplication::setTouchscreenSettings(bool Windowed, float Size, bool Resetting)
+{
+    const bool sameSize = Size == mTouchScreenSize;
+    bool windowedChanged = false;
+    if (Windowed == mWindowed)
+    {
+        if (sameSize && !Resetting)
+            return;
+    }
+    else
+    {
+        windowedChanged = true;
+        mWindowed = Windowed;
+        ApplyUpdatePermissions();
+        emit windowedTouchScreenChanged();
+        QSettings().setValue(SETTINGS_WINDOWED_TOUCHSCREEN, mWindowed);
+        if (sameSize && !Resetting)
+        {
+            RecreateTouchScreen(true, false);
+            return;
+        }
+    }
+    mTouchScreenSize = Size;
+    emit windowedTouchScreenSizeChanged();
+    QSettings().setValue(SETTINGS_WINDOWED_TOUCHSCREEN_SIZE, mTouchScreenSize);
+    // The image caches of the graphics factories depend on the scaling;
+    // they are emptied here once they are in this program.
+    RecreateTouchScreen(windowedChanged, true);
+}
+
+void cApplication::resetSizeSlider()
+{
+    setTouchscreenSettings(mWindowed, cTouchScreenSizing::DefaultSizeFraction(cScreenInfo::Current()), true);
+}
+
+void cApplication::UpdateWindowedTouchScreenVisibility()
+{
+    if (mRemoteConnectionManager == nullptr || mTouchScreenWindow == nullptr)
+        return;
+    const QVariant state = mRemoteConnectionManager->property("connectionState");
+    if (state.isValid() && state.toInt() == 1)
+        mTouchScreenWindow->hide();
+    else
+        mTouchScreenWindow->show();
+}

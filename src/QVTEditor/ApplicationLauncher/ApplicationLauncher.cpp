@@ -1,0 +1,252 @@
+#include "QVTEditor/ApplicationLauncher/ApplicationLauncher.h"
+
+#include "Constants/SettingsKeys.h"
+#include "JTNet/Core/Syscall.h"
+#include "JTNet/Core/Trace.h"
+#include "JTNet/QT/NetworkConnection.h"
+#include "QVTCommon/FileEventLogger/EventLogger.h"
+#include "QVTCommon/FileEventLogger/EventLoggerController.h"
+#include "QVTCommon/SystemBusyStatus/SystemBuilderKalix.h"
+#include "QVTCommon/SystemBusyStatus/SystemBusyStatusNode.h"
+#include "QVTEditor/Application/Application.h"
+#include "QVTEditor/Application/ProgramEntry.h"
+#include "QVTEditor/Application/ScreenInfo.h"
+#include "QVTEditor/FileLocations/FileLocations.h"
+#include "QVTEditor/RemoteConnection/MultiUnitFinder.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QMutexLocker>
+#include <QSettings>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace
+{
+cApplicationLauncher::sHooks &Hooks()
+{
+    static cApplicationLauncher::sHooks hooks;
+    return hooks;
+}
+int gFontRegistrations = 0;
+} // namespace
+
+bool cApplicationLauncher::mRestartApplication = false;
+
+const char *const cApplicationLauncher::FIND_STRINGS[FIND_STRING_COUNT] = {
+    "oRQ-Vemo Stagebox Find", "VYM Find",  "QVT Find",  "Kelvo73 Find", "QVT Surface Find",
+    "NR 5 Find",              "NR 9 Find", "NR 2 Find", "NRGP-9 Find",
+};
+
+void cApplicationLauncher::SetHooks(const sHooks &hooks)
+{
+    Hooks() = hooks;
+}
+
+int cApplicationLauncher::GetFontRegistrationCount()
+{
+    return gFontRegistrations;
+}
+
+cApplicationLauncher::cApplicationLauncher(QObject *parent)
+    : QObject(parent)
+    , mMainWindow(new QWidget(nullptr))
+{
+    SetMainWindowGeometry();
+    mMainWindow->installEventFilter(this);
+    auto *layout = new QVBoxLayout(mMainWindow);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
+cApplicationLauncher::~cApplicationLauncher()
+{
+    if (mMainWindow != nullptr)
+    {
+        SaveMainWindowGeometry();
+        mMainWindow->removeEventFilter(this);
+        if (mMainWindow->parent() == nullptr)
+            delete mMainWindow;
+        mMainWindow = nullptr;
+    }
+    delete mEventLoggerController;
+}
+
+void cApplicationLauncher::SetMainWindowGeometry()
+{
+    const QRect frame = mMainWindow->frameGeometry();
+    const QRect inner = mMainWindow->geometry();
+    const int frameWidth = frame.width() - inner.width();
+    const int frameHeight = frame.height() - inner.height();
+    const int topInset = inner.y() - frame.y();
+    const sScreenInfo screens = cScreenInfo::Current();
+    const QRect defaultRect(frameWidth / 2, topInset, screens.mDefaultScreenGeometry.width() - frameWidth,
+                            screens.mPrimaryScreenHeight - frameHeight);
+
+    const QByteArray stored = QSettings().value(SETTINGS_MAIN_WINDOW_GEOMETRY).toByteArray();
+    if (!stored.isEmpty())
+    {
+        mMainWindow->restoreGeometry(stored);
+    }
+    else
+    {
+        mMainWindow->setGeometry(defaultRect);
+        mMainWindow->showFullScreen();
+    }
+    mMainWindow->setMinimumSize(MINIMUM_MAIN_WINDOW_WIDTH, MINIMUM_MAIN_WINDOW_HEIGHT);
+}
+
+void cApplicationLauncher::SaveMainWindowGeometry()
+{
+    QSettings().setValue(SETTINGS_MAIN_WINDOW_GEOMETRY, mMainWindow->saveGeometry());
+}
+
+void cApplicationLauncher::SetEventLoggerController(cEventLoggerController *controller)
+{
+    if (mEventLoggerController != nullptr)
+    {
+        ERR_TRACE("EventLoggerController already set!");
+        return;
+    }
+    mEventLoggerController = controller;
+}
+
+void cApplicationLauncher::RequestApplicationRestart()
+{
+    mRestartApplication = true;
+    QCoreApplication::quit();
+}
+
+bool cApplicationLauncher::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == mMainWindow && event->type() == QEvent::Close)
+    {
+        QCoreApplication::quit();
+        return true;
+    }
+    return false;
+}
+
+void cApplicationLauncher::ApplicationStarted(bool firstPass)
+{
+    if (firstPass)
+    {
+        if (Hooks().mRegisterFonts)
+            Hooks().mRegisterFonts();
+        ++gFontRegistrations;
+    }
+    mLastProcessBootMs = QDateTime::currentMSecsSinceEpoch() - gApplicationStartTime;
+    qDebug().noquote() << QStringLiteral("Booted in: %1 ms").arg(mLastProcessBootMs);
+
+    const QString marker = cFileLocations::BootedDirectory() + QStringLiteral(".booted_successfully");
+    QDir().mkpath(cFileLocations::BootedDirectory());
+    QFile file(marker);
+    if (file.open(QIODevice::ReadWrite))
+        file.close();
+    else
+        ERR_TRACE("Could not open file %s", qPrintable(marker));
+
+    qDebug().noquote() << QStringLiteral("Booted");
+    DIAGNOSTIC_TRACE("System Started");
+    SyscallSetStartTicks(true);
+}
+
+int cApplicationLauncher::exec(QCoreApplication *application)
+{
+    if (mRemoteConnectionManager == nullptr && Hooks().mCreateRemoteConnectionManager)
+        mRemoteConnectionManager = Hooks().mCreateRemoteConnectionManager(this);
+
+    auto *finder = new cMultiUnitFinder(this);
+    gMultiUnitFinder.store(finder, std::memory_order_release);
+    if (Hooks().mStartFindingUnits)
+        for (const char *findString : FIND_STRINGS)
+            Hooks().mStartFindingUnits(finder, QString::fromLatin1(findString));
+
+    cApplication::SetScreenScalingFactor();
+
+    int result = 0;
+    bool firstPass = true;
+    do
+    {
+        RunPass(application, firstPass, result);
+        firstPass = false;
+    } while (mRestartApplication);
+
+    gMultiUnitFinder.store(nullptr, std::memory_order_release);
+    delete finder;
+    delete mRemoteConnectionManager;
+    mRemoteConnectionManager = nullptr;
+    delete mEventLoggerController;
+    mEventLoggerController = nullptr;
+    return result;
+}
+
+void cApplicationLauncher::RunPass(QCoreApplication *application, bool firstPass, int &result)
+{
+    mRestartApplication = false;
+    mPassStartMs = QDateTime::currentMSecsSinceEpoch();
+    ++mPassCount;
+
+    cNetworkConnection::AllowInstanceOf(true);
+    InitialiseSyscall(CONNECTION_TERMINATED_DROP_UNIT_LINKS, false);
+    cNetworkConnection *network = cNetworkConnection::Instance();
+    {
+        cSyscallPollLocker lock;
+        new cSystemBusyStatusNode(SYSTEM_BUSY_DEVICE_EDITOR); // publishes itself
+        SetSystemBuilder(new cSystemBuilderKalix(nullptr));
+    }
+    if (network != nullptr)
+        network->InitialiseLostComms();
+
+    cApplication::CreateInstance();
+    if (cApplication *app = cApplication::Instance())
+        app->StartApplication(mMainWindow, mRemoteConnectionManager);
+    ApplicationStarted(firstPass);
+    mApplicationRunning = true;
+    if (Hooks().mConnectNetworkConnectionSignals)
+        Hooks().mConnectNetworkConnectionSignals(mRemoteConnectionManager);
+
+    mLastPassBootMs = QDateTime::currentMSecsSinceEpoch() - mPassStartMs;
+    qDebug().noquote() << QStringLiteral("Booted in: %1 ms").arg(mLastPassBootMs);
+    qDebug().noquote() << QStringLiteral("Booted");
+    if (cEventLogger *logger = cEventLogger::Instance())
+        logger->EventLoggerReportEvent("System Started");
+    SyscallSetStartTicks(true);
+
+    result = application->exec();
+
+    // Teardown: every step checks what is left, since a safe shut-down may
+    // already have stopped part of it.
+    mApplicationRunning = false;
+    SyscallSetStartTicks(false);
+    if (Hooks().mEndRemoteConnection)
+        Hooks().mEndRemoteConnection(mRemoteConnectionManager, mRestartApplication);
+    if (cApplication *app = cApplication::Instance())
+    {
+        app->StopApplication();
+        app->DeleteActionTickDriver();
+        app->QuitSyscallAndWait();
+    }
+    if (cNetworkConnection *existing = cNetworkConnection::Existing())
+        existing->UninitialiseLostComms();
+    cNetworkConnection::DeleteInstance();
+    cNetworkConnection::AllowInstanceOf(false);
+
+    cApplication *app;
+    {
+        QMutexLocker locker(&cApplication::SingletonMutex);
+        app = cApplication::Application;
+        cApplication::Application = nullptr;
+    }
+    delete app;
+
+    if (cSystemBusyStatusNode *node = gSystemBusyStatusNode.load(std::memory_order_acquire))
+    {
+        cSyscallPollLocker lock;
+        delete node;
+    }
+    UninitialiseSyscall();
+}
