@@ -66,7 +66,8 @@ TEST(TestDottedIPAddress, NobodyListeningEndsUnreachableAfterTheTimeout)
     cTestDottedIPAddress tester("127.0.0.1", nullptr, closedPort);
     ASSERT_TRUE(RunUntilFinished(tester, cTestDottedIPAddress::TIMEOUT_MS + 3000));
     EXPECT_FALSE(tester.mReachable);
-    EXPECT_GE(timer.elapsed(), cTestDottedIPAddress::TIMEOUT_MS - 100);
+    // Qt coarse timers may fire up to 5% early.
+    EXPECT_GE(timer.elapsed(), cTestDottedIPAddress::TIMEOUT_MS * 9 / 10);
 }
 
 struct sRefusedCase
