@@ -24,7 +24,10 @@
 #include <QMutexLocker>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QGuiApplication>
 #include <QQuickWidget>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QSettings>
 #include <QTextStream>
 #include <QUrl>
@@ -175,6 +178,11 @@ void cApplication::CreateMainQmlWidget()
 {
     if (mMainWindow == nullptr)
         return;
+    // Without a display there is no OpenGL context for the QML views.
+    const QString platform = QGuiApplication::platformName();
+    if ((platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) &&
+        qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     cSyscallPollLocker lock;
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
     mMainQmlWidget = new QQuickWidget();

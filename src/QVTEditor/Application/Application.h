@@ -17,6 +17,7 @@
 #include <QAbstractSocket>
 #include <QMutex>
 #include <QPointer>
+#include <QWidget>
 #include <QString>
 #include <functional>
 #include <memory>

@@ -7,11 +7,14 @@
 #include "QVTCommon/FileEventLogger/EventLoggerController.h"
 #include "QVTEditor/Application/ApplicationSettings.h"
 #include "QVTEditor/Application/GraphicsGlobals.h"
+#include "QVTEditor/Application/InitialSystemSetupDialog.h"
 #include "QVTEditor/Application/MetaTypeRegistration.h"
 #include "QVTEditor/Application/SingleInstanceGuard.h"
+#include "QVTEditor/ApplicationLauncher/ApplicationLauncher.h"
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDialog>
 #include <QDebug>
 #include <QLabel>
 #include <QMessageBox>
@@ -42,22 +45,34 @@ int RefuseSecondCopy(int argc, char **argv)
     return 0;
 }
 
-// The initial system set-up dialog; false when the user rejected it. Until
-// the dialog exists the system always starts.
+// The initial system set-up dialog; false when the user rejected it. A
+// platform without a screen cannot answer it, so the system starts on the
+// stored choice.
 bool OfferInitialSystemSetup()
 {
-    return true;
+    if (!CanAskTheUser())
+        return true;
+    cInitialSystemSetupDialog::RegisterQmlTypes();
+    auto *dialog = new QDialog(nullptr);
+    auto *setup = new cInitialSystemSetupDialog(dialog);
+    dialog->setWindowFlags(dialog->windowFlags() | Qt::FramelessWindowHint);
+    dialog->setFixedSize(setup->sizeHint());
+    const int result = dialog->exec();
+    delete setup;
+    delete dialog;
+    return result != 0;
 }
 
-// The launcher's restart loop. Until the launcher exists: run the event
-// loop until a quit signal, then end the logger it would own.
+// The launcher's restart loop; it owns the logger controller from here on.
 int RunApplicationLauncher(QApplication &application, cEventLoggerController *eventLoggerController)
 {
-    std::unique_ptr<cEventLoggerController> ownedController(eventLoggerController);
-    cUnixSignalManager signalManager;
     cUnixSignalManager::SetUpUnixHandler();
-    TRACE("Booted in: %lld", QDateTime::currentMSecsSinceEpoch() - gApplicationStartTime);
-    return application.exec();
+    cInitialSystemSetupDialog::RegisterQmlTypes();
+    auto *launcher = new cApplicationLauncher(nullptr);
+    launcher->SetEventLoggerController(eventLoggerController);
+    const int result = launcher->exec(&application);
+    delete launcher;
+    return result;
 }
 } // namespace
 
