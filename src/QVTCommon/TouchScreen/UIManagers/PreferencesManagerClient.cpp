@@ -1,0 +1,274 @@
+#include "QVTCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
+
+#include "AES-Standards/ValueConversions.h"
+#include "JTNet/Core/Syscall.h"
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/UserProfile/ParameterLinkRequest.h"
+
+#include <QMetaType>
+
+const char *const cPreferencesManagerClient::OBJECT_NAME = "Preferences Manager Client";
+
+cPreferencesManagerClient::cPreferencesManagerClient(const char *surfacePrefix)
+    : QObject(nullptr), cNetObject(OBJECT_NAME, NUMBER_OF_PREFERENCE_PARAMETERS),
+      mSurfacePrefix(surfacePrefix ? surfacePrefix : "")
+{
+    qRegisterMetaType<UBYTE>("UBYTE");
+    for (UWORD i = 0; i < NUMBER_OF_PREFERENCE_PARAMETERS; ++i)
+        mValues[i].store(PreferenceDefault(UWORD(PARAMETER_BASE + i)));
+    cSyscallPollLocker lock;
+    CreateAssignments();
+}
+
+cPreferencesManagerClient::~cPreferencesManagerClient()
+{
+    cSyscallPollLocker lock;
+    Unregister();
+}
+
+void cPreferencesManagerClient::CreateAssignments()
+{
+    const std::string manager = mSurfacePrefix + "Preferences Manager";
+    for (UWORD id = PARAMETER_BASE; id < PARAMETER_BASE + NUMBER_OF_PREFERENCE_PARAMETERS; ++id)
+        if (IsPreferenceId(id))
+            RequestParameterLink(manager, id, OBJECT_NAME, id, true, true);
+    RequestParameterLink(manager, PREF_CONTROL_BLOCKED, OBJECT_NAME, PREF_CONTROL_BLOCKED, false, false);
+}
+
+UBYTE cPreferencesManagerClient::GetPreference(UWORD id) const
+{
+    return IsPreferenceId(id) ? mValues[size_t(id - PARAMETER_BASE)].load() : 0;
+}
+
+bool cPreferencesManagerClient::Change(UWORD id, UBYTE value)
+{
+    if (mValues[size_t(id - PARAMETER_BASE)].exchange(value) == value)
+        return false;
+    EmitChange(id, value);
+    return true;
+}
+
+void cPreferencesManagerClient::EmitChange(UWORD id, UBYTE value)
+{
+    const bool flag = value != 0;
+    switch (id)
+    {
+    case 0x1005:
+        emit FillPEQGraphSeparateCurvesPrefChange(flag);
+        break;
+    case 0x1006:
+        emit SyncStripAssignsLayersWithSurfacePrefChange(flag);
+        break;
+    case 0x1007:
+        emit SceneStoreConifmrationChange(flag);
+        break;
+    case 0x1008:
+        emit SceneRecallConifmrationChange(flag);
+        break;
+    case 0x1009:
+        emit SceneDisplayLastRecalledChange(flag);
+        break;
+    case 0x100A:
+        emit SceneAutoUpdateChange(flag);
+        break;
+    case 0x100B:
+        emit SceneAutoIncrementChange(flag);
+        break;
+    case 0x100C:
+        emit SceneMoveCurrentWithEmbeddedChange(flag);
+        break;
+    case 0x100D:
+        emit SceneGoOnTouchChange(flag);
+        break;
+    case 0x100E:
+        emit SceneDisableSurfaceControlsChange(flag);
+        break;
+    case 0x100F:
+        emit SceneImportConfirmationChange(flag);
+        break;
+    case 0x1010:
+        emit SceneAutoTrackingConfirmationChange(flag);
+        break;
+    case 0x1011:
+        emit IOConfirmReassignChanged(flag);
+        break;
+    case 0x1012:
+        emit IOAssignModeChanged(flag);
+        break;
+    case 0x1013:
+        emit IOCustomNameEnabledChanged(flag);
+        break;
+    case 0x1014:
+        emit IOFullscreenChanged(flag);
+        break;
+    case 0x1015:
+        emit IORadioModeChanged(flag);
+        break;
+    case 0x1017:
+        emit PEQWidthLatchPrefChange(flag);
+        break;
+    case 0x1018:
+        emit RFDeviceListSortModeChanged(value);
+        break;
+    case 0x1019:
+        emit DisconnectIPControllersOnSurfaceLockChanged(flag);
+        break;
+    case 0x101A:
+        emit DisconnectGPIOControllersOnSurfaceLockChanged(flag);
+        break;
+    default:
+        emit USBAudioTrackPrefChange();
+        break;
+    }
+}
+
+void cPreferencesManagerClient::SetFromScreen(UWORD id, UBYTE stored, UBYTE sent)
+{
+    if (Change(id, stored))
+        SendPreference(sent, id);
+}
+
+void cPreferencesManagerClient::SetAutoPlayNextUSBAudioTrack(bool value) { SetFromScreen(0x1000, BoolToUBYTE(value), BoolToUBYTE(value)); }
+void cPreferencesManagerClient::SetAutoRepeatCurrentUSBAudioTrack(bool value) { SetFromScreen(0x1001, BoolToUBYTE(value), BoolToUBYTE(value)); }
+void cPreferencesManagerClient::SetDisplayAllUSBAudioTracks(bool value) { SetFromScreen(0x1002, BoolToUBYTE(value), BoolToUBYTE(value)); }
+void cPreferencesManagerClient::SetDisplayPlaybackUSBAudioTracks(bool value) { SetFromScreen(0x1003, BoolToUBYTE(value), BoolToUBYTE(value)); }
+void cPreferencesManagerClient::SetDisplayRecordUSBAudioTracks(bool value) { SetFromScreen(0x1004, BoolToUBYTE(value), BoolToUBYTE(value)); }
+void cPreferencesManagerClient::SetFillPEQGraphSeparateCurves(unsigned char value)
+{
+    SetFromScreen(0x1005, BoolToUBYTE(UBYTEToBool(value)), value);
+}
+void cPreferencesManagerClient::PEQWidthLatchChanged(unsigned char value)
+{
+    SetFromScreen(0x1017, BoolToUBYTE(UBYTEToBool(value)), value);
+}
+void cPreferencesManagerClient::SetSyncStripAssignsLayersWithSurface(unsigned char value)
+{
+    SetFromScreen(0x1006, BoolToUBYTE(UBYTEToBool(value)), value);
+}
+void cPreferencesManagerClient::SetSceneStoreConifmration(unsigned char value)
+{
+    SetFromScreen(0x1007, BoolToUBYTE(UBYTEToBool(value)), value);
+}
+void cPreferencesManagerClient::SetSceneRecallConifmration(unsigned char value)
+{
+    SetFromScreen(0x1008, BoolToUBYTE(UBYTEToBool(value)), value);
+}
+void cPreferencesManagerClient::SetSceneDisplayLastRecalled(unsigned char value)
+{
+    SetFromScreen(0x1009, BoolToUBYTE(UBYTEToBool(value)), value);
+}
+void cPreferencesManagerClient::SetSceneAutoUpdate(unsigned char value)
+{
+    SetFromScreen(0x100A, BoolToUBYTE(UBYTEToBool(value)), value);
+}
+void cPreferencesManagerClient::SetSceneAutoIncrement(unsigned char value)
+{
+    SetFromScreen(0x100B, BoolToUBYTE(UBYTEToBool(value)), value);
+}
+void cPreferencesManagerClient::SetSceneMoveCurrentWithEmbedded(unsigned char value)
+{
+    SetFromScreen(0x100C, BoolToUBYTE(UBYTEToBool(value)), value);
+}
+void cPreferencesManagerClient::SetSceneGoOnTouch(unsigned char value)
+{
+    SetFromScreen(0x100D, BoolToUBYTE(UBYTEToBool(value)), value);
+}
+void cPreferencesManagerClient::SetSceneDisableSurfaceControls(unsigned char value)
+{
+    SetFromScreen(0x100E, BoolToUBYTE(UBYTEToBool(value)), value);
+}
+void cPreferencesManagerClient::SetSceneImportConfirmation(unsigned char value)
+{
+    SetFromScreen(0x100F, BoolToUBYTE(UBYTEToBool(value)), value);
+}
+void cPreferencesManagerClient::SetSceneAutoTrackingConfirmation(unsigned char value)
+{
+    SetFromScreen(0x1010, BoolToUBYTE(UBYTEToBool(value)), value);
+}
+void cPreferencesManagerClient::SetIOConfirmReassign(unsigned char value)
+{
+    SetFromScreen(0x1011, BoolToUBYTE(UBYTEToBool(value)), value);
+}
+void cPreferencesManagerClient::SetIOAssignMode(unsigned char value)
+{
+    SetFromScreen(0x1012, BoolToUBYTE(UBYTEToBool(value)), value);
+}
+void cPreferencesManagerClient::SetIOCustomNameEnabled(unsigned char value)
+{
+    SetFromScreen(0x1013, BoolToUBYTE(UBYTEToBool(value)), value);
+}
+void cPreferencesManagerClient::SetIOFullscreen(unsigned char value)
+{
+    SetFromScreen(0x1014, BoolToUBYTE(UBYTEToBool(value)), value);
+}
+void cPreferencesManagerClient::SetIORadioMode(unsigned char value)
+{
+    SetFromScreen(0x1015, BoolToUBYTE(UBYTEToBool(value)), value);
+}
+void cPreferencesManagerClient::SetRFDeviceListSortMode(unsigned char value) { SetFromScreen(0x1018, value, value); }
+void cPreferencesManagerClient::SetDisconnectIPControllersOnSurfaceLock(unsigned char value)
+{
+    SetFromScreen(0x1019, BoolToUBYTE(UBYTEToBool(value)), value);
+}
+void cPreferencesManagerClient::SetDisconnectGPIOControllersOnSurfaceLock(unsigned char value)
+{
+    SetFromScreen(0x101A, BoolToUBYTE(UBYTEToBool(value)), value);
+}
+
+void cPreferencesManagerClient::SendPreference(unsigned char value, unsigned short id)
+{
+    cJTNetMessage message(1);
+    message.mConnectionId = INVALID_CONNECTION_ID;
+    message.mSource = GetHandle();
+    message.mMethod = id;
+    message.SetDataBufferUBYTE(value, 0);
+    cSyscallPollLocker lock;
+    InformOtherObjects(message);
+}
+
+bool cPreferencesManagerClient::SetPreference(bool &value, const cJTNetMessage &message)
+{
+    if (message.GetLength() < 1)
+        return false;
+    const bool received = UBYTEToBool(message.GetDataBufferUBYTE(0));
+    const bool changed = received != value;
+    value = received;
+    return changed;
+}
+
+bool cPreferencesManagerClient::SetPreference(unsigned char &value, const cJTNetMessage &message)
+{
+    if (message.GetLength() < 1)
+        return false;
+    const unsigned char received = message.GetDataBufferUBYTE(0);
+    const bool changed = received != value;
+    value = received;
+    return changed;
+}
+
+void cPreferencesManagerClient::ControlBlocked()
+{
+    emit NewTimedPopup(tr("Control Disabled"), CONTROL_DISABLED_POPUP_MS, 0);
+}
+
+void cPreferencesManagerClient::EntrypointMessage(cJTNetMessage &message)
+{
+    const UWORD id = message.mMethod;
+    if (id == PREF_CONTROL_BLOCKED)
+    {
+        ControlBlocked();
+        return;
+    }
+    if (!IsPreferenceId(id))
+    {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    if (message.GetLength() < 1)
+    {
+        ERR_TRACE("Preference message 0x%X without a value", id);
+        return;
+    }
+    const UBYTE raw = message.GetDataBufferUBYTE(0);
+    Change(id, IsBytePreference(id) ? raw : BoolToUBYTE(UBYTEToBool(raw)));
+}

@@ -1,0 +1,21 @@
+#include "Surface/Core/PreferencesManager/PreferenceIds.h"
+
+UBYTE PreferenceDefault(UWORD id)
+{
+    switch (id)
+    {
+    case PREF_DISPLAY_ALL_USB_AUDIO_TRACKS:
+    case PREF_FILL_PEQ_GRAPH_SEPARATE_CURVES:
+    case PREF_SYNC_STRIP_ASSIGNS_LAYERS_WITH_SURFACE:
+    case PREF_SCENE_AUTO_INCREMENT:
+    case PREF_SCENE_AUTO_TRACKING_CONFIRMATION:
+    case PREF_IO_CONFIRM_REASSIGN:
+    case PREF_IO_CUSTOM_NAME_ENABLED:
+    case PREF_IO_RADIO_MODE:
+    case PREF_DISCONNECT_IP_CONTROLLERS_ON_SURFACE_LOCK:
+    case PREF_DISCONNECT_GPIO_CONTROLLERS_ON_SURFACE_LOCK:
+        return 1;
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,280 @@
+#include "Surface/Core/PreferencesManager/PreferencesManager.h"
+
+#include "AES-Standards/ValueConversions.h"
+#include "JTNet/Core/Syscall.h"
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/ApplicationBase/SyncFS.h"
+#include "QVTEditor/FileLocations/FileLocations.h"
+#include "Surface/Core/PreferencesManager/PEQWidthLatchDriver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+#include <vector>
+
+namespace
+{
+constexpr qint64 MAX_LINE_LENGTH = 64;
+
+size_t Index(UWORD id) { return size_t(id - PARAMETER_BASE); }
+
+std::vector<UWORD> Range(UWORD first, UWORD last)
+{
+    std::vector<UWORD> ids;
+    for (UWORD id = first; id <= last; ++id)
+        ids.push_back(id);
+    return ids;
+}
+
+// The value lines a file of the given version holds, in file order.
+std::vector<UWORD> LinesOfVersion(int version)
+{
+    std::vector<UWORD> ids;
+    auto append = [&ids](const std::vector<UWORD> &more) { ids.insert(ids.end(), more.begin(), more.end()); };
+    switch (version)
+    {
+    case 1:
+        append(Range(0x1000, 0x1007));
+        append(Range(0x100A, 0x100D));
+        append({0x1011, 0x1012, 0x1014, 0x1015});
+        break;
+    case 2:
+        append(Range(0x1000, 0x1007));
+        append(Range(0x1009, 0x100E));
+        append({0x1011, 0x1012, 0x1014, 0x1015});
+        break;
+    case 3:
+    case 4:
+        append(Range(0x1000, 0x100F));
+        append({0x1011, 0x1012, 0x1014, 0x1015});
+        if (version == 4)
+            ids.push_back(PREF_PEQ_WIDTH_LATCH);
+        break;
+    case 5:
+    case 6:
+        append(Range(0x1000, 0x100F));
+        append(Range(0x1011, 0x1015));
+        append({PREF_PEQ_WIDTH_LATCH, PREF_RF_DEVICE_LIST_SORT_MODE});
+        if (version == 6)
+            append({PREF_DISCONNECT_IP_CONTROLLERS_ON_SURFACE_LOCK, PREF_DISCONNECT_GPIO_CONTROLLERS_ON_SURFACE_LOCK,
+                    PREF_SCENE_AUTO_TRACKING_CONFIRMATION});
+        break;
+    default:
+        break;
+    }
+    return ids;
+}
+} // namespace
+
+const char *const cPreferencesManager::OBJECT_NAME = "Preferences Manager";
+
+QString cPreferencesManager::DefaultFilePath() { return cFileLocations::PreferencesFilePath(); }
+
+cPreferencesManager::cPreferencesManager(cPEQWidthLatchDriver *driver, const QString &filePath)
+    : cNetObject(OBJECT_NAME, NUMBER_OF_PREFERENCE_PARAMETERS), mDriver(driver), mFilePath(filePath)
+{
+    for (UWORD i = 0; i < NUMBER_OF_PREFERENCE_PARAMETERS; ++i)
+        mValues[i].store(PreferenceDefault(UWORD(PARAMETER_BASE + i)));
+
+    QFile file(mFilePath);
+    if (!file.exists())
+    {
+        WriteFile();
+    }
+    else if (file.open(QIODevice::ReadOnly | QIODevice::Text))
+    {
+        QTextStream stream(&file);
+        ReadFile(stream);
+        file.close();
+    }
+    else
+    {
+        ERR_TRACE("Unable to read preferences file %s", qPrintable(mFilePath));
+    }
+    SetPEQWidthLatchOnSwitch(GetBoolPreference(PREF_PEQ_WIDTH_LATCH));
+}
+
+cPreferencesManager::~cPreferencesManager()
+{
+    cSyscallPollLocker lock;
+    Unregister();
+}
+
+UBYTE cPreferencesManager::GetPreference(UWORD id) const
+{
+    return IsPreferenceId(id) ? mValues[Index(id)].load() : 0;
+}
+
+void cPreferencesManager::Announce(UWORD id, UBYTE value)
+{
+    cJTNetMessage message(1);
+    message.mConnectionId = INVALID_CONNECTION_ID;
+    message.mSource = INVALID_HANDLE;
+    message.mMethod = id;
+    message.SetDataBufferUBYTE(value, 0);
+    InformOtherObjects(message);
+}
+
+void cPreferencesManager::LoadPreference(UWORD id, UBYTE value)
+{
+    if (mValues[Index(id)].exchange(value) != value)
+        Announce(id, value);
+}
+
+void cPreferencesManager::LoadPreference(QTextStream &stream, UWORD id, bool &error)
+{
+    const bool ended = stream.atEnd();
+    const QString line = stream.readLine(MAX_LINE_LENGTH);
+    if (IsBytePreference(id))
+    {
+        bool ok = false;
+        const uint value = line.toUInt(&ok);
+        if (ended || !ok || value > 0xFF)
+        {
+            error = true;
+            return;
+        }
+        LoadPreference(id, UBYTE(value));
+        return;
+    }
+    if (ended || line.isEmpty())
+    {
+        error = true;
+        return;
+    }
+    LoadPreference(id, BoolToUBYTE(line == QLatin1String("true")));
+}
+
+bool cPreferencesManager::ReadFile(QTextStream &stream)
+{
+    bool error = stream.atEnd();
+    bool ok = false;
+    const int version = stream.readLine(MAX_LINE_LENGTH).toInt(&ok);
+    if (!ok || version < 1 || version > FILE_VERSION)
+        error = true;
+    if (!error)
+    {
+        for (UWORD id : LinesOfVersion(version))
+        {
+            LoadPreference(stream, id, error);
+            // Versions before the recall confirmation existed asked for it
+            // whenever they asked before a store.
+            if (id == PREF_SCENE_STORE_CONFIRMATION && version <= 2)
+                LoadPreference(PREF_SCENE_RECALL_CONFIRMATION, GetPreference(PREF_SCENE_STORE_CONFIRMATION));
+        }
+    }
+    if (!error)
+        return true;
+    DIAGNOSTIC_TRACE("Saved preferences file invalid or missing. Resetting.");
+    SetDefaults();
+    WriteFile();
+    return false;
+}
+
+void cPreferencesManager::SetDefaults()
+{
+    // Announced, so linked screens never keep showing a value this object
+    // has just dropped.
+    for (UWORD id = PARAMETER_BASE; id < PARAMETER_BASE + NUMBER_OF_PREFERENCE_PARAMETERS; ++id)
+        if (IsPreferenceId(id))
+            LoadPreference(id, PreferenceDefault(id));
+}
+
+void cPreferencesManager::WriteFile()
+{
+    const QString folder = QFileInfo(mFilePath).absolutePath();
+    if (!QDir().mkpath(folder))
+    {
+        ERR_TRACE("Unable to create path %s", qPrintable(folder));
+        return;
+    }
+    QFile file(mFilePath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+    {
+        ERR_TRACE("Error Writing Preferences File");
+    }
+    else
+    {
+        QTextStream stream(&file);
+        stream << FILE_VERSION << '\n';
+        for (UWORD id : LinesOfVersion(FILE_VERSION))
+        {
+            if (IsBytePreference(id))
+                stream << int(GetPreference(id)) << '\n';
+            else
+                stream << (GetBoolPreference(id) ? "true" : "false") << '\n';
+        }
+        stream.flush();
+        file.close();
+    }
+    SyncFS();
+}
+
+void cPreferencesManager::LoadFromShowFile(QTextStream &stream)
+{
+    ReadFile(stream);
+    WriteFile();
+    SetPEQWidthLatchOnSwitch(GetBoolPreference(PREF_PEQ_WIDTH_LATCH));
+}
+
+void cPreferencesManager::ControlBlocked()
+{
+    cSyscallPollLocker lock;
+    cJTNetMessage message(0);
+    message.mConnectionId = INVALID_CONNECTION_ID;
+    message.mSource = INVALID_HANDLE;
+    message.mMethod = PREF_CONTROL_BLOCKED;
+    InformOtherObjects(message);
+}
+
+void cPreferencesManager::SetPEQWidthLatchOnSwitch(bool latching)
+{
+    if (mDriver)
+        mDriver->SetPEQWidthSwitchDriverLatching(latching);
+}
+
+void cPreferencesManager::SetPreference(UWORD id, const cJTNetMessage &message)
+{
+    if (message.GetLength() < 1)
+    {
+        ERR_TRACE("Preference message 0x%X without a value", id);
+        return;
+    }
+    const UBYTE raw = message.GetDataBufferUBYTE(0);
+    const UBYTE value = IsBytePreference(id) ? raw : BoolToUBYTE(UBYTEToBool(raw));
+    if (mValues[Index(id)].exchange(value) == value)
+        return;
+    WriteFile();
+    InformOtherObjects(message);
+}
+
+void cPreferencesManager::EntrypointMessage(cJTNetMessage &message)
+{
+    const UWORD id = message.mMethod;
+    if (!IsPreferenceId(id))
+    {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    if (id == PREF_PEQ_WIDTH_LATCH && message.GetLength() >= 1)
+        SetPEQWidthLatchOnSwitch(UBYTEToBool(message.GetDataBufferUBYTE(0)));
+    SetPreference(id, message);
+}
+
+void cPreferencesManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
+                                          UWORD sourceMethod)
+{
+    if (!IsPreferenceId(sourceMethod))
+    {
+        cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+        return;
+    }
+    cJTNetMessage message(1);
+    message.mConnectionId = connectionId;
+    message.mDestination = handle;
+    message.mSource = GetHandle();
+    message.mMethod = destinationMethod;
+    message.SetDataBufferUBYTE(GetPreference(sourceMethod), 0);
+    SyscallSendMessage(message);
+}
