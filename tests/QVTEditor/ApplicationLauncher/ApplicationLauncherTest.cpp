@@ -1,0 +1,138 @@
+// The launcher's restart loop as a whole, run in a copy of this test
+// program with a temporary HOME, since the file locations are fixed from
+// HOME when a process loads. Whole-program runs take a lock so that they
+// never share TCP port 51321 with each other.
+#include "QVTEditor/Application/Application.h"
+#include "QVTEditor/ApplicationLauncher/ApplicationLauncher.h"
+#include "QVTEditor/FileLocations/FileLocations.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QDir>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+const char *const CHILD_ENV = "KV_LAUNCHER_TEST_CHILD";
+
+class cWholeProgramLock
+{
+public:
+    cWholeProgramLock() : mFd(open("/tmp/KalixVantorWholeProgramTests.lock", O_CREAT | O_RDWR, 0666))
+    {
+        if (mFd >= 0)
+            flock(mFd, LOCK_EX);
+    }
+    ~cWholeProgramLock()
+    {
+        if (mFd >= 0)
+            close(mFd);
+    }
+
+private:
+    int mFd;
+};
+
+// Runs the named test in a child with a fresh HOME; its exit status.
+int RunChild(const char *testName, QByteArray &output)
+{
+    QTemporaryDir home;
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    environment.remove(QStringLiteral("XDG_DATA_HOME"));
+    environment.insert(QStringLiteral("KV_LOOPBACK_ONLY"), QStringLiteral("1"));
+    environment.insert(QLatin1String(CHILD_ENV), QStringLiteral("1"));
+    // Qt's offscreen platform and QtQuick keep a few objects to process exit
+    // that no program code can free; the child is here for behaviour.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=*") + QLatin1String(testName)});
+    child.waitForFinished(120000);
+    output = child.readAll();
+    return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+}
+} // namespace
+
+TEST(ApplicationLauncher, RestartRunsASecondPassAndClosingTheWindowEndsTheProgram)
+{
+    if (qEnvironmentVariableIsEmpty(CHILD_ENV))
+    {
+        cWholeProgramLock lock;
+        QByteArray output;
+        EXPECT_EQ(RunChild("RestartRunsASecondPassAndClosingTheWindowEndsTheProgram", output), 0)
+            << output.constData();
+        return;
+    }
+
+    QCoreApplication::setOrganizationName(QStringLiteral("Norvik"));
+    QCoreApplication::setApplicationName(QStringLiteral("Kalix Vantor 1.9A"));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    std::vector<qint64> processBoot;
+    std::vector<qint64> passBoot;
+    bool listening = false;
+    bool applicationDuringPass = false;
+    {
+        cApplicationLauncher launcher;
+        int pass = 0;
+        // Each pass: look around once the loop runs, then restart or close.
+        QTimer driver;
+        driver.setInterval(300);
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            ++pass;
+            processBoot.push_back(launcher.GetLastProcessBootMs());
+            passBoot.push_back(launcher.GetLastPassBootMs());
+            applicationDuringPass = cApplication::Instance() != nullptr;
+            QTcpSocket socket;
+            socket.connectToHost(QStringLiteral("127.0.0.1"), 51321);
+            listening = socket.waitForConnected(2000);
+            if (pass == 1)
+                cApplicationLauncher::RequestApplicationRestart();
+            else
+                launcher.GetMainWindow()->close();
+        });
+        driver.start();
+        EXPECT_EQ(launcher.exec(QCoreApplication::instance()), 0);
+        EXPECT_EQ(launcher.GetPassCount(), 2);
+        EXPECT_EQ(cApplicationLauncher::GetFontRegistrationCount(), 1);
+        EXPECT_EQ(cApplication::Instance(), nullptr);
+        EXPECT_GE(launcher.GetMainWindow()->minimumWidth(), 800);
+        EXPECT_GE(launcher.GetMainWindow()->minimumHeight(), 600);
+    }
+    ASSERT_EQ(processBoot.size(), 2u);
+    EXPECT_GT(processBoot[1], processBoot[0]);
+    EXPECT_LT(passBoot[1], processBoot[1]);
+    EXPECT_TRUE(listening);
+    EXPECT_TRUE(applicationDuringPass);
+    EXPECT_TRUE(QFileInfo::exists(cFileLocations::BootedDirectory() + QStringLiteral(".booted_successfully")));
+    QFile history(cFileLocations::FirmwareHistoryFilePath(APP_TYPE_VANTOR));
+    ASSERT_TRUE(history.open(QIODevice::ReadOnly));
+    EXPECT_EQ(history.readAll(), QByteArray("V1.9A - Rev. 81794"));
+}
+
+TEST(FirmwareHistory, OlderVersionIsReplacedByExactlyTheProgramVersion)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/sub/VantorFirmwareHistory.dat");
+    QDir().mkpath(dir.path() + QStringLiteral("/sub"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("V1.9A - Rev. 80000 and a long tail of older text");
+    file.close();
+    EXPECT_TRUE(cApplication::CheckFirmwareVersionCompatibility(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("V1.9A - Rev. 81794"));
+}
