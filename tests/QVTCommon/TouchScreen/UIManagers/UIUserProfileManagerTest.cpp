@@ -7,6 +7,7 @@
 #include "QVTCommon/UserProfile/UserPermissions.h"
 #include "RirizOdu/Core/UserProfileManager/UserProfileManager.h"
 #include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
+#include "JTNet/Core/SyscallThread.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -303,4 +304,44 @@ TEST_F(UIUserProfileManager, UnknownIdsFallBackToTheAdministrator)
     PostUserId(12);
     EXPECT_NE(testing::internal::GetCapturedStdout().find("Unknown User ID 12"), std::string::npos);
     EXPECT_TRUE(ui->CurrentUserNeedsLogin());
+}
+
+// Edits and logins on this (GUI) thread while a real dispatch thread ticks
+// and delivers: the rack must end with the last edit and the surface with
+// the last login, and nothing may tear.
+TEST_F(UIUserProfileManager, EditsFromTheGuiThreadWhileTheDispatchThreadRuns)
+{
+    StartUnits([this] { SetRackProfile(6, true, 0xFFFF, 0x6666); });
+    cUIUserProfileManager *ui = StartUI();
+    testing::internal::CaptureStdout();
+    cSyscallThread dispatch;
+    dispatch.StartSyscall();
+    cUserProfile edit = ui->GetUserProfile(6);
+    for (int i = 0; i < 200; ++i)
+    {
+        edit.SetComment(QString("revision %1").arg(i));
+        ui->SetUserProfile(6, edit);
+        ui->LoginUser(UWORD(i % 2 ? 6 : 0), i % 2 ? 0x6666 : EMPTY_PASSWORD_HASH, nullptr);
+        EXPECT_EQ(ui->GetUserProfile(6).GetPasswordValue(), 0x6666u);
+        cJTNetMessage tick;
+        tick.mConnectionId = 0;
+        tick.mDestination = 0;
+        tick.mSource = 0;
+        tick.mMethod = M_REG_TICK;
+        SyscallSendMessage(tick);
+    }
+    cJTNetMessage tick;
+    tick.mConnectionId = 0;
+    tick.mDestination = 0;
+    tick.mSource = 0;
+    tick.mMethod = M_REG_TICK;
+    SyscallSendMessage(tick);
+    const bool settled = WaitFor([this] {
+        cSyscallPollLocker lock;
+        return mRack->GetUserProfile(6).GetComment() == QString("revision 199") && mSurface->GetCurrentUserID() == 6;
+    });
+    dispatch.QuitSyscallAndWait();
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(settled);
+    EXPECT_EQ(ui->GetCurrentUserID(), 6);
 }

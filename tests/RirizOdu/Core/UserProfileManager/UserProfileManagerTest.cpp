@@ -289,3 +289,21 @@ TEST_F(UserProfileManager, AFolderThatCannotBeMadeLeavesDefaultRecords)
     EXPECT_EQ(manager->GetUserProfile(0).GetName(), QString("Admin"));
     EXPECT_EQ(manager->GetUserProfile(1), cUserProfile());
 }
+
+TEST_F(UserProfileManager, LineBreaksInNameOrCommentCannotShiftTheFile)
+{
+    cUserProfileManager *manager = Start();
+    cUserProfile profile = manager->GetUserProfile(1);
+    profile.SetName("Two\nLines");
+    profile.SetComment("line one\r\nline two");
+    profile.SetUserScene(9);
+    manager->SetUserProfile(profile, 1);
+    manager->WriteUserProfile(1);
+    const QStringList lines = ReadLines(PathOf(1));
+    ASSERT_EQ(lines.size(), 60);
+    EXPECT_EQ(lines[1], "Two Lines");
+    EXPECT_EQ(lines[4], "line one  line two");
+    EXPECT_EQ(lines[5], "9");
+    mObjects.clear();
+    EXPECT_EQ(Start()->GetUserProfile(1).GetUserScene(), 9);
+}
