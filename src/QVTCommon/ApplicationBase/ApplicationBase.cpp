@@ -1,0 +1,135 @@
+#include "QVTCommon/ApplicationBase/ApplicationBase.h"
+
+#include "Common/Qt/UnixSignalManager.h"
+#include "JTNet/Core/ActionTickDriver.h"
+#include "JTNet/Core/NetObject.h"
+#include "JTNet/Core/Syscall.h"
+#include "JTNet/Core/SyscallThread.h"
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/FileEventLogger/EventLoggerController.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace
+{
+QMutex gFactoryMutex;
+cApplicationBase::tEventLogServerFactory &EventLogServerFactory()
+{
+    static cApplicationBase::tEventLogServerFactory factory;
+    return factory;
+}
+} // namespace
+
+const char *const cApplicationBase::EVENT_LOG_SERVER_NAME = "Event Log Server";
+
+void cApplicationBase::SetEventLogServerFactory(tEventLogServerFactory factory)
+{
+    QMutexLocker locker(&gFactoryMutex);
+    EventLogServerFactory() = std::move(factory);
+}
+
+cApplicationBase::cApplicationBase()
+    : QObject(nullptr)
+    , mUnixSignalManager(new cUnixSignalManager(nullptr))
+{
+}
+
+cApplicationBase::~cApplicationBase()
+{
+    DeleteActionTickDriver();
+    DeleteSyscallThread();
+    delete mUnixSignalManager;
+    mUnixSignalManager = nullptr;
+    DeleteEventLogServer();
+    DeleteLoggerController();
+}
+
+void cApplicationBase::CreateActionTickDriver()
+{
+    if (mActionTickDriver != nullptr)
+        return;
+    mActionTickDriver = new cActionTickDriver(this);
+}
+
+void cApplicationBase::StartActionTicks()
+{
+    if (mActionTickDriver != nullptr)
+        mActionTickDriver->StartTimer();
+}
+
+void cApplicationBase::DeleteActionTickDriver()
+{
+    if (mActionTickDriver == nullptr)
+        return;
+    cActionTickDriver *driver = mActionTickDriver;
+    mActionTickDriver = nullptr;
+    // Not under the dispatch lock: the driver stops its thread first and
+    // takes the lock itself to leave the router.
+    delete driver;
+}
+
+void cApplicationBase::CreateSyscallThread()
+{
+    if (mSyscallThread == nullptr)
+        mSyscallThread = new cSyscallThread();
+}
+
+void cApplicationBase::StartSyscall()
+{
+    if (mSyscallThread != nullptr)
+        mSyscallThread->StartSyscall();
+}
+
+void cApplicationBase::QuitSyscallAndWait()
+{
+    if (mSyscallThread != nullptr)
+        mSyscallThread->QuitSyscallAndWait();
+}
+
+void cApplicationBase::DeleteSyscallThread()
+{
+    delete mSyscallThread;
+    mSyscallThread = nullptr;
+}
+
+void cApplicationBase::CreateEventLogServer()
+{
+    if (mEventLogServer != nullptr)
+        return;
+    tEventLogServerFactory factory;
+    {
+        QMutexLocker locker(&gFactoryMutex);
+        factory = EventLogServerFactory();
+    }
+    if (!factory)
+        return;
+    cSyscallPollLocker lock;
+    mEventLogServer = factory(EVENT_LOG_SERVER_NAME);
+}
+
+void cApplicationBase::DeleteEventLogServer()
+{
+    if (mEventLogServer == nullptr)
+        return;
+    cNetObject *server = mEventLogServer;
+    mEventLogServer = nullptr;
+    cSyscallPollLocker lock;
+    delete server;
+}
+
+void cApplicationBase::SetEventLoggerController(cEventLoggerController *controller)
+{
+    if (mEventLoggerController != nullptr)
+    {
+        ERR_TRACE("EventLoggerController already set!");
+        return;
+    }
+    mEventLoggerController = controller;
+}
+
+void cApplicationBase::DeleteLoggerController()
+{
+    delete mEventLoggerController;
+    mEventLoggerController = nullptr;
+}
