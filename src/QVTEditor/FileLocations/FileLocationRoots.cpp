@@ -1,6 +1,6 @@
 #include "QVTEditor/FileLocations/FileLocationRoots.h"
 
-#include <QStandardPaths>
+#include <QDir>
 
 namespace
 {
@@ -53,10 +53,11 @@ QString PlatformApplicationSupportDirectory(const QString &home)
 #if defined(Q_OS_MACOS)
     return WithoutTrailingSeparator(home) + QStringLiteral("/Library/Application Support");
 #else
-    // Reads only the environment: usable at static initialisation.
-    const QString location = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (!location.isEmpty())
-        return location;
+    // The XDG rule, applied to the given home rather than the process's, and
+    // reading only the environment, so it is usable at static initialisation.
+    const QString xdgDataHome = QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME"));
+    if (QDir::isAbsolutePath(xdgDataHome))
+        return WithoutTrailingSeparator(xdgDataHome);
     return WithoutTrailingSeparator(home) + QStringLiteral("/.local/share");
 #endif
 }

@@ -1,10 +1,13 @@
 // Starts the real program. All cases run one after another in this one
 // executable; each gives the program a home and a temporary folder of its
 // own, so the shared-memory mark of a run never meets another's.
+#include "QVTEditor/FileLocations/FileLocationRoots.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -152,15 +155,22 @@ TEST_F(KalixVantorProgram, AMarkLeftByACrashedCopyIsFreed)
     EXPECT_EQ(next->exitCode(), 0);
 }
 
-TEST_F(KalixVantorProgram, StartingWritesNothingIntoTheHome)
+TEST_F(KalixVantorProgram, BootLeavesItsMarkersUnderTheHomeOnly)
 {
     QProcess *program = Start();
     QByteArray output;
     ASSERT_TRUE(Running(program, output)) << output.constData();
     kill(pid_t(program->processId()), SIGTERM);
     ASSERT_TRUE(program->waitForFinished(END_LIMIT_MS));
-    // Paths are only named, and settings only read, so far.
-    EXPECT_FALSE(QFileInfo::exists(mHome.path() + "/.local/share/Norvik"));
-    EXPECT_FALSE(QFileInfo::exists(mHome.path() + "/.config/Norvik/Kalix Vantor 1.9A.ini"));
+
+    // The program ran without XDG_DATA_HOME, so its data lives in ~/.local/share.
+    const sFileLocationRoots roots =
+        BuildFileLocationRoots(mHome.path(), mHome.path() + "/.local/share", QStringLiteral("V1.9A"));
+    EXPECT_TRUE(roots.mMakerDirectory.startsWith(mHome.path()));
+    EXPECT_TRUE(QFileInfo::exists(roots.mMakerDirectory + ".booted_successfully"));
+    QFile history(roots.mPersistentDataDirectory + "VantorFirmwareHistory.dat");
+    ASSERT_TRUE(history.open(QIODevice::ReadOnly));
+    EXPECT_EQ(history.readAll(), QByteArray("V1.9A - Rev. 81794"));
 }
+
 } // namespace
