@@ -1,7 +1,10 @@
 #include "QVTCommon/FileEventLogger/BaseEventLogger.h"
 
 #include "QVTCommon/ApplicationBase/DateTimeInterface.h"
-#include "QVTCommon/FileEventLogger/MemoryEventLogger.h"
+#include "QVTCommon/FileEventLogger/FileEventLogger.h"
+#include "QVTEditor/FileLocations/FileLocations.h"
+
+#include <QDir>
 
 #include <QDateTime>
 #include <QMutexLocker>
@@ -31,7 +34,8 @@ cBaseEventLogger::~cBaseEventLogger()
 
 cBaseEventLogger *cBaseEventLogger::CreateEventLogger()
 {
-    return new cMemoryEventLogger;
+    return new cFileEventLogger(QDir(cFileLocations::EventLogDirectory()), cFileLocations::EventLogFileName(),
+                                QDir(cFileLocations::EventExportDirectory()));
 }
 
 cBaseEventLogger *cBaseEventLogger::BaseEventLoggerInstance()

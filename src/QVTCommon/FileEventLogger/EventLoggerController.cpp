@@ -4,7 +4,12 @@
 
 cEventLoggerController *cEventLoggerController::InitEventLogger()
 {
-    auto *controller = new cEventLoggerController(cBaseEventLogger::CreateEventLogger());
+    return InitEventLogger(cBaseEventLogger::CreateEventLogger());
+}
+
+cEventLoggerController *cEventLoggerController::InitEventLogger(cBaseEventLogger *logger)
+{
+    auto *controller = new cEventLoggerController(logger);
     controller->mEventLogger->WaitForStartUp();
     return controller;
 }

@@ -15,6 +15,8 @@ public:
     // finished its start-up. Call on the main thread after the Qt
     // application object exists.
     static cEventLoggerController *InitEventLogger();
+    // The same with a logger of the caller's (tests keep logs in memory).
+    static cEventLoggerController *InitEventLogger(cBaseEventLogger *logger);
 
     // Takes `logger` (parentless, not yet started), publishes it as the
     // process-wide logger and starts its thread. Does not wait.

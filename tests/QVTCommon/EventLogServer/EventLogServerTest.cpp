@@ -7,6 +7,7 @@
 #include "QVTCommon/EventLogServer/EventLogMethods.h"
 #include "QVTCommon/FileEventLogger/BaseEventLogger.h"
 #include "QVTCommon/FileEventLogger/EventLoggerController.h"
+#include "QVTCommon/FileEventLogger/MemoryEventLogger.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ class cEventLogServerTest : public testing::Test
 protected:
     cEventLogServerTest()
     {
-        mController.reset(cEventLoggerController::InitEventLogger());
+        mController.reset(cEventLoggerController::InitEventLogger(new cMemoryEventLogger));
         mLogger = mController->GetEventLogger();
     }
     ~cEventLogServerTest() override

@@ -108,7 +108,7 @@ class BaseEventLogger : public testing::Test
 protected:
     void SetUp() override
     {
-        mController.reset(cEventLoggerController::InitEventLogger());
+        mController.reset(cEventLoggerController::InitEventLogger(new cMemoryEventLogger));
         mLogger = mController->GetEventLogger();
         mProbe.reset(new cLoggerProbe(mLogger));
     }
