@@ -21,6 +21,22 @@ endif()
 
 set_property(GLOBAL PROPERTY KV_AREAS "")
 
+# The folder globs re-run the configure step when a file is added or
+# removed, but moc's own up-to-date check only knows the files it saw last
+# time, so a new Q_OBJECT header would go unseen in an existing build tree.
+# Forget moc's time stamp whenever the file list of a target changes.
+function(kv_rerun_moc_on_new_files target sources)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+  set(old "")
+  if(EXISTS ${list_file})
+    file(READ ${list_file} old)
+  endif()
+  if(NOT old STREQUAL "${sources}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    file(WRITE ${list_file} "${sources}")
+  endif()
+endfunction()
+
 # kv_area(<name> [PCH]): one OBJECT library from the .cpp/.h files of the
 # calling folder (not its sub-folders). PCH adds the shared Qt precompiled
 # header, for areas whose files include Qt widgets or QML headers.
@@ -30,6 +46,7 @@ function(kv_area name)
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${name} OBJECT ${sources})
   set_target_properties(${name} PROPERTIES AUTOMOC ON POSITION_INDEPENDENT_CODE OFF)
+  kv_rerun_moc_on_new_files(${name} "${sources}")
   target_link_libraries(${name} PUBLIC kv_common)
   if(ARG_PCH)
     target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src/QtPch.h)
@@ -54,8 +71,10 @@ function(kv_test name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/common/TestMain.cpp)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  kv_rerun_moc_on_new_files(${name} "${sources}")
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE KalixVantorLib GTest::gtest Qt5::Test)
+  target_compile_definitions(${name} PRIVATE KV_TEST_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/lsan.supp")
   if(ARG_GUI)
     target_compile_definitions(${name} PRIVATE KV_TEST_GUI=1)
   endif()

@@ -10,6 +10,13 @@ using cTestApplication = QApplication;
 using cTestApplication = QCoreApplication;
 #endif
 
+// Leak checking knows the Qt plugin objects that live until exit, however
+// the test binary is started (ctest, by hand, a debugger).
+extern "C" const char *__lsan_default_options()
+{
+    return "suppressions=" KV_TEST_LSAN_SUPPRESSIONS ":print_suppressions=0";
+}
+
 int main(int argc, char **argv)
 {
     testing::InitGoogleTest(&argc, argv);
