@@ -537,6 +537,21 @@ void cApplication::SafeShutDown(bool quit)
         QCoreApplication::quit();
 }
 
+cApplication::sLossRecord *cApplication::LossRecordFor(UWORD connectionId, const char *&which)
+{
+    if (connectionId == mSurfaceConnectionId)
+    {
+        which = "mSurfaceConnectionId";
+        return &mSurfaceLoss;
+    }
+    if (connectionId == mStageboxConnectionId)
+    {
+        which = "mStageboxConnectionId";
+        return &mStageboxLoss;
+    }
+    return nullptr;
+}
+
 void cApplication::LostComms(UWORD ConnectionId, std::string HostName)
 {
     if (ConnectionId == INVALID_CONNECTION_ID)
@@ -546,22 +561,10 @@ void cApplication::LostComms(UWORD ConnectionId, std::string HostName)
     }
     {
         QMutexLocker locker(&mConnectionMutex);
-        sLossRecord *record = nullptr;
         const char *which = nullptr;
-        if (ConnectionId == mSurfaceConnectionId)
-        {
-            record = &mSurfaceLoss;
-            which = "mSurfaceConnectionId";
-        }
-        else if (ConnectionId == mStageboxConnectionId)
-        {
-            record = &mStageboxLoss;
-            which = "mStageboxConnectionId";
-        }
-        else
-        {
+        sLossRecord *record = LossRecordFor(ConnectionId, which);
+        if (!record)
             return;
-        }
         if (record->mLost)
         {
             ERR_TRACE("LostComms allready reported for %s: %d, %s, %s", which, ConnectionId,
@@ -585,22 +588,10 @@ void cApplication::ConnectionDisconnected(UWORD ConnectionId, std::string HostNa
     }
     {
         QMutexLocker locker(&mConnectionMutex);
-        sLossRecord *record = nullptr;
         const char *which = nullptr;
-        if (ConnectionId == mSurfaceConnectionId)
-        {
-            record = &mSurfaceLoss;
-            which = "mSurfaceConnectionId";
-        }
-        else if (ConnectionId == mStageboxConnectionId)
-        {
-            record = &mStageboxLoss;
-            which = "mStageboxConnectionId";
-        }
-        else
-        {
+        sLossRecord *record = LossRecordFor(ConnectionId, which);
+        if (!record)
             return;
-        }
         if (record->mDisconnected)
         {
             ERR_TRACE("ConnectionDisconnected allready reported for %s: %d, %s", which, ConnectionId, HostName.c_str());

@@ -222,6 +222,8 @@ private:
     mutable QMutex mConnectionMutex;
     UWORD mSurfaceConnectionId = INVALID_CONNECTION_ID;
     UWORD mStageboxConnectionId = INVALID_CONNECTION_ID;
+    // The record of the rack or surface link with that id, under mConnectionMutex.
+    sLossRecord *LossRecordFor(UWORD connectionId, const char *&which);
     sLossRecord mSurfaceLoss;
     sLossRecord mStageboxLoss;
 };
