@@ -304,10 +304,12 @@ void cSystemBuilder::ConnectionTerminated(UWORD connectionId, bool)
     const eConnectionTerminatedBehaviour behaviour =
         mBehaviourDelegate ? mBehaviourDelegate->GetConnectionTerminatedBehaviour(connectionId) : mDefaultBehaviour;
 
-    QMutexLocker lock(&mLinkMutex);
+    // Asked before the link mutex is taken: the table's own lock comes first.
     std::string host = NetworkGetHostNameFromConnId(connectionId);
     if (host.size() > MAX_TERMINATED_HOST_LENGTH)
         host.resize(MAX_TERMINATED_HOST_LENGTH);
+
+    QMutexLocker lock(&mLinkMutex);
     mTerminatedConnections.push_back(host);
 
     if (behaviour == CONNECTION_TERMINATED_ABORT_ALL)
