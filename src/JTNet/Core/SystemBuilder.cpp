@@ -304,7 +304,8 @@ void cSystemBuilder::ConnectionTerminated(UWORD connectionId, bool)
     const eConnectionTerminatedBehaviour behaviour =
         mBehaviourDelegate ? mBehaviourDelegate->GetConnectionTerminatedBehaviour(connectionId) : mDefaultBehaviour;
 
-    // Asked before the link mutex is taken: the table's own lock comes first.
+    // Asked before the link mutex is taken, so the table's lock and ours are
+    // never held together.
     std::string host = NetworkGetHostNameFromConnId(connectionId);
     if (host.size() > MAX_TERMINATED_HOST_LENGTH)
         host.resize(MAX_TERMINATED_HOST_LENGTH);
