@@ -20,6 +20,11 @@ extern "C" const char *__lsan_default_options()
 int main(int argc, char **argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    // Tests never need a display, however they are started.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
     cTestApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
