@@ -2,8 +2,7 @@
 
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/NetObject.h"
-#include "JTNet/Core/ParameterLinkingCommand.h"
-#include "JTNet/Core/SystemBuilder.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
 
 bool ControlMessageHasLength(const cNetObject &object, const cJTNetMessage &message, UWORD minimumLength)
@@ -18,20 +17,6 @@ bool ControlMessageHasLength(const cNetObject &object, const cJTNetMessage &mess
 void QueueControlLink(const char *sourceName, UWORD sourceParameter, const char *destinationName,
                       UWORD destinationParameter, bool remove, bool sync, bool bidirectional)
 {
-    if (!gSystemBuilder)
-    {
-        ERR_TRACE("No system builder to link \"%s\" to \"%s\"", sourceName ? sourceName : "",
-                  destinationName ? destinationName : "");
-        return;
-    }
-    sParameterLinkingCommand command;
-    if (!command.SetSourcePath(sourceName ? sourceName : "") ||
-        !command.SetDestinationPath(destinationName ? destinationName : ""))
-        return;
-    command.mSourceParam = sourceParameter;
-    command.mDestParam = destinationParameter;
-    command.mDataGram = 0;
-    command.mSync = sync ? 1 : 0;
-    command.mRemove = remove ? 1 : 0;
-    gSystemBuilder->AddLinkCommandToList(command, bidirectional);
+    RequestParameterLink(sourceName ? sourceName : "", sourceParameter, destinationName ? destinationName : "",
+                         destinationParameter, sync, bidirectional, remove);
 }

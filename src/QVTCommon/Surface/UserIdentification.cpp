@@ -2,7 +2,7 @@
 
 #include "Constants/SharedDefaults.h"
 #include "JTNet/Core/Trace.h"
-#include "QVTCommon/UserProfile/ParameterLinkRequest.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
 
 cUserIdentification::cUserIdentification(const char *name, const char *profileManagerName, UWORD parameterCount)
     : cNetObject(name, parameterCount), mProfileManagerName(profileManagerName ? profileManagerName : "")

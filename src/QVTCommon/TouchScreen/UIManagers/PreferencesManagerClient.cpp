@@ -3,7 +3,7 @@
 #include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
-#include "QVTCommon/UserProfile/ParameterLinkRequest.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
 
 #include <QMetaType>
 

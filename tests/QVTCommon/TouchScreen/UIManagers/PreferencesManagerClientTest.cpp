@@ -1,7 +1,7 @@
 #include "JTNet/Core/CoreFixture.h"
 
 #include "QVTCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
-#include "QVTCommon/UserProfile/ParameterLinkRequest.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
 #include "Surface/Core/PreferencesManager/PreferencesManager.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIRoleManager.h"
-#include "QVTCommon/UserProfile/ParameterLinkRequest.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
 #include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
 
 #include <QStringList>

@@ -3,7 +3,7 @@
 #include "Constants/SharedDefaults.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UserLoginListener.h"
-#include "QVTCommon/UserProfile/ParameterLinkRequest.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
 #include "QVTCommon/UserProfile/UserPermissions.h"
 #include "RirizOdu/Core/UserProfileManager/UserProfileManager.h"
 #include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"

@@ -1,7 +1,7 @@
 #include "JTNet/Core/CoreFixture.h"
 
 #include "Constants/SharedDefaults.h"
-#include "QVTCommon/UserProfile/ParameterLinkRequest.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
 #include "QVTCommon/UserProfile/UserPermissions.h"
 #include "RirizOdu/Core/UserProfileManager/UserProfileManager.h"
 

@@ -1,6 +1,6 @@
 #include "JTNet/Core/CoreFixture.h"
 
-#include "QVTCommon/UserProfile/ParameterLinkRequest.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
 #include "Surface/Core/PreferencesManager/PEQWidthLatchDriver.h"
 #include "Surface/Core/PreferencesManager/PreferencesManager.h"
 

@@ -1,7 +1,7 @@
 #include "RackRoleManagerStandIn.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
-#include "QVTCommon/UserProfile/ParameterLinkRequest.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
 #include "Surface/Core/SurfaceRoleManager/SurfaceRoleHandler.h"
 #include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
 

@@ -1,7 +1,7 @@
 #include "JTNet/Core/CoreFixture.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
-#include "QVTCommon/UserProfile/ParameterLinkRequest.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
 #include "QVTCommon/UserProfile/UserPermissions.h"
 #include "RirizOdu/Core/UserProfileManager/UserProfileManager.h"
 #include "Surface/Core/SurfaceUserIdentification/SurfaceUserHandler.h"

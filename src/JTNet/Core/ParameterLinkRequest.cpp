@@ -1,4 +1,4 @@
-#include "QVTCommon/UserProfile/ParameterLinkRequest.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
 #include "JTNet/Core/SystemBuilder.h"

@@ -1,5 +1,4 @@
-// Queues one parameter link with the process's system builder, the way the
-// user, role and preference objects join their counterparts by name.
+// Queues one parameter link by name with the process's system builder.
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
