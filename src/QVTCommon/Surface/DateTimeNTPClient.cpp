@@ -1,9 +1,8 @@
 #include "QVTCommon/Surface/DateTimeNTPClient.h"
 
 #include "JTNet/Core/JTNetMessage.h"
-#include "JTNet/Core/ParameterLinkingCommand.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
-#include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
 #include "JTNet/QT/NetworkConnection.h"
 
@@ -87,17 +86,8 @@ void cDateTimeNTPClient::ConnectSignals()
 
 void cDateTimeNTPClient::CreateAssignments(const char *linkedName)
 {
-    if (!gSystemBuilder)
-    {
-        ERR_TRACE("No system builder to link %s", linkedName);
-        return;
-    }
-    sParameterLinkingCommand command;
-    if (!command.SetSourcePath(linkedName) || !command.SetDestinationPath(GetName()))
-        return;
-    command.mSourceParam = DATE_TIME_PARAMETER;
-    command.mDestParam = DATE_TIME_PARAMETER;
-    gSystemBuilder->AddLinkCommandToList(command, false);
+    RequestParameterLink(linkedName ? linkedName : "", DATE_TIME_PARAMETER, GetName(), DATE_TIME_PARAMETER, false,
+                         false);
 }
 
 void cDateTimeNTPClient::SetHostAddress(const QHostAddress &address)

@@ -1,8 +1,7 @@
 #include "QVTCommon/SystemBusyStatus/SystemBusyStatusNode.h"
 
-#include "JTNet/Core/ParameterLinkingCommand.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
-#include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/SystemBusyStatus/SystemBusyTrigger.h"
 
@@ -83,20 +82,8 @@ void cSystemBusyStatusNode::UpdateBusyCount()
 
 void cSystemBusyStatusNode::CreateAssignments(const char *prefix, UBYTE remove)
 {
-    if (!gSystemBuilder)
-    {
-        ERR_TRACE("No system builder to link the busy node");
-        return;
-    }
     const std::string destination = std::string(prefix ? prefix : "") + MANAGER_NAME;
-    sParameterLinkingCommand command;
-    command.mSourceParam = BUSY_STATE_PARAMETER;
-    command.mDestParam = BUSY_STATE_PARAMETER;
-    if (!command.SetSourcePath(NODE_NAME) || !command.SetDestinationPath(destination.c_str()))
-        return;
-    command.mSync = 1;
-    command.mRemove = remove;
-    gSystemBuilder->AddLinkCommandToList(command, true);
+    RequestParameterLink(NODE_NAME, BUSY_STATE_PARAMETER, destination, BUSY_STATE_PARAMETER, true, true, remove != 0);
 }
 
 void cSystemBusyStatusNode::EntrypointMessage(cJTNetMessage &message)

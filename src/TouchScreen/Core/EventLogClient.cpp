@@ -1,9 +1,8 @@
 #include "TouchScreen/Core/EventLogClient.h"
 
 #include "JTNet/Core/JTNetMessage.h"
-#include "JTNet/Core/ParameterLinkingCommand.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
-#include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
 #include "JTNet/QT/JTNetFileTransfer.h"
 #include "QVTCommon/EventLogServer/EventLogMethods.h"
@@ -39,20 +38,9 @@ const sLinkRow COPY_CONTROL_LINKS[] = {
 
 void QueueLink(const sLinkRow &row, const char *serverName, const char *clientName)
 {
-    if (!gSystemBuilder)
-    {
-        ERR_TRACE("No system builder to link %s", clientName);
-        return;
-    }
-    sParameterLinkingCommand command;
     const char *source = row.mServerToClient ? serverName : clientName;
     const char *destination = row.mServerToClient ? clientName : serverName;
-    if (!command.SetSourcePath(source) || !command.SetDestinationPath(destination))
-        return;
-    command.mSourceParam = row.mMethod;
-    command.mDestParam = row.mMethod;
-    command.mSync = row.mSync ? 1 : 0;
-    gSystemBuilder->AddLinkCommandToList(command, row.mBothWays);
+    RequestParameterLink(source, row.mMethod, destination, row.mMethod, row.mSync, row.mBothWays);
 }
 } // namespace
 
