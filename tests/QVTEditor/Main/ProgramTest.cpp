@@ -1,6 +1,6 @@
 // Starts the real program. All cases run one after another in this one
 // executable; each gives the program a home and a temporary folder of its
-// own, so the shared-memory mark of a run never meets another's.
+// own, so the single-instance mark of a run never meets another's.
 #include "QVTEditor/FileLocations/FileLocationRoots.h"
 
 #include <gtest/gtest.h>
@@ -43,15 +43,16 @@ protected:
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", mHome.path());
-        environment.insert("TMPDIR", mTemp.path()); // where the shared-memory key file lives
+        environment.insert("TMPDIR", mTemp.path()); // where the single-instance lock file lives
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.remove("XDG_CONFIG_HOME");
         environment.remove("XDG_DATA_HOME");
         environment.remove("DISPLAY");
         environment.remove("WAYLAND_DISPLAY");
-        // Full stacks, so that the plugin's own leak can be told apart from ours.
+        // Full stacks, so that the plugin's own leak can be told apart from
+        // ours; they slow every allocation several times over.
         environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS", "detect_leaks=1") +
-                                               ":fast_unwind_on_malloc=0");
+                                               (mFullStacks ? ":fast_unwind_on_malloc=0" : ""));
         environment.insert("LSAN_OPTIONS",
                            QStringLiteral("suppressions=") + KV_LSAN_SUPPRESSIONS + ":print_suppressions=0");
         mProcesses.emplace_back(new QProcess);
@@ -87,6 +88,20 @@ protected:
         return WaitForOutput(process, "Booted in:", output);
     }
 
+    // Sends `signalNumber` to the program, only when it is a running child
+    // with a real process id: kill(0, ...) would signal the whole process
+    // group, ctest and its callers included.
+    static ::testing::AssertionResult Signal(QProcess *process, int signalNumber)
+    {
+        const qint64 pid = process->processId();
+        if (process->state() != QProcess::Running || pid <= 0)
+            return ::testing::AssertionFailure() << "not a running child (pid " << pid << ")";
+        if (kill(pid_t(pid), signalNumber) != 0)
+            return ::testing::AssertionFailure() << "kill failed";
+        return ::testing::AssertionSuccess();
+    }
+
+    bool mFullStacks = true;
     QTemporaryDir mHome;
     QTemporaryDir mTemp;
     std::vector<std::unique_ptr<QProcess>> mProcesses;
@@ -97,7 +112,7 @@ TEST_F(KalixVantorProgram, RunsOffscreenAndQuitsCleanlyOnTerminate)
     QProcess *program = Start();
     QByteArray output;
     ASSERT_TRUE(Running(program, output)) << output.constData();
-    kill(pid_t(program->processId()), SIGTERM);
+    ASSERT_TRUE(Signal(program, SIGTERM));
     ASSERT_TRUE(program->waitForFinished(END_LIMIT_MS));
     EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program->exitCode(), 0) << (output + program->readAll()).constData();
@@ -108,7 +123,7 @@ TEST_F(KalixVantorProgram, QuitsCleanlyOnInterrupt)
     QProcess *program = Start();
     QByteArray output;
     ASSERT_TRUE(Running(program, output)) << output.constData();
-    kill(pid_t(program->processId()), SIGINT);
+    ASSERT_TRUE(Signal(program, SIGINT));
     ASSERT_TRUE(program->waitForFinished(END_LIMIT_MS));
     EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program->exitCode(), 0);
@@ -134,7 +149,7 @@ TEST_F(KalixVantorProgram, ASecondCopyStepsAsideWithStatusZero)
     EXPECT_TRUE(third->readAll().contains("already running"));
     EXPECT_EQ(first->state(), QProcess::Running);
 
-    kill(pid_t(first->processId()), SIGTERM);
+    ASSERT_TRUE(Signal(first, SIGTERM));
     ASSERT_TRUE(first->waitForFinished(END_LIMIT_MS));
     EXPECT_EQ(first->exitCode(), 0);
 }
@@ -149,10 +164,40 @@ TEST_F(KalixVantorProgram, AMarkLeftByACrashedCopyIsFreed)
 
     QProcess *next = Start();
     QByteArray nextOutput;
-    EXPECT_TRUE(Running(next, nextOutput)) << nextOutput.constData();
-    kill(pid_t(next->processId()), SIGTERM);
+    ASSERT_TRUE(Running(next, nextOutput)) << nextOutput.constData();
+    ASSERT_TRUE(Signal(next, SIGTERM));
     ASSERT_TRUE(next->waitForFinished(END_LIMIT_MS));
     EXPECT_EQ(next->exitCode(), 0);
+}
+
+// A sound engineer whose program died mid-show starts it again at once: every
+// copy started right after the last one was killed must boot, and a copy
+// started while one really runs still steps aside.
+TEST_F(KalixVantorProgram, ACopyStartedRightAfterACrashBoots)
+{
+    mFullStacks = false; // twenty boots; the leak check of the last exit still runs
+    QProcess *running = Start();
+    QByteArray output;
+    ASSERT_TRUE(Running(running, output)) << output.constData();
+    for (int round = 0; round < 20; ++round)
+    {
+        ASSERT_TRUE(Signal(running, SIGKILL)) << "round " << round;
+        ASSERT_TRUE(running->waitForFinished(END_LIMIT_MS)) << "round " << round;
+        running = Start();
+        output.clear();
+        ASSERT_TRUE(Running(running, output)) << "round " << round << ": " << output.constData();
+    }
+
+    QProcess *second = Start();
+    ASSERT_TRUE(second->waitForFinished(END_LIMIT_MS));
+    const QByteArray secondOutput = second->readAll();
+    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_TRUE(secondOutput.contains("An instance of Kalix Vantor is already running.")) << secondOutput.constData();
+
+    ASSERT_TRUE(Signal(running, SIGTERM));
+    ASSERT_TRUE(running->waitForFinished(END_LIMIT_MS));
+    EXPECT_EQ(running->exitCode(), 0);
 }
 
 TEST_F(KalixVantorProgram, BootLeavesItsMarkersUnderTheHomeOnly)
@@ -160,7 +205,7 @@ TEST_F(KalixVantorProgram, BootLeavesItsMarkersUnderTheHomeOnly)
     QProcess *program = Start();
     QByteArray output;
     ASSERT_TRUE(Running(program, output)) << output.constData();
-    kill(pid_t(program->processId()), SIGTERM);
+    ASSERT_TRUE(Signal(program, SIGTERM));
     ASSERT_TRUE(program->waitForFinished(END_LIMIT_MS));
 
     // The program ran without XDG_DATA_HOME, so its data lives in ~/.local/share.
