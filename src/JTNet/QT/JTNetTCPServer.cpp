@@ -16,6 +16,13 @@ QHostAddress cJTNetTCPServer::DefaultListenAddress()
                                                          : QHostAddress(QHostAddress::AnyIPv4);
 }
 
+quint16 cJTNetTCPServer::DefaultPort()
+{
+    bool ok = false;
+    const uint port = qEnvironmentVariable("KV_TCP_PORT").toUInt(&ok);
+    return ok && port > 0 && port <= 65535 ? quint16(port) : JTNET_TCP_PORT;
+}
+
 void cJTNetTCPServer::incomingConnection(qintptr socketDescriptor)
 {
     if (cNetworkConnection *table = cNetworkConnection::Instance())

@@ -13,11 +13,14 @@ public:
 
     // Main thread. Listens at once; a failure to listen is ignored (another
     // instance or program holds the port). The default address is every
-    // IPv4 address, or only loopback when KV_LOOPBACK_ONLY is set.
-    explicit cJTNetTCPServer(QObject *parent, quint16 port = JTNET_TCP_PORT,
+    // IPv4 address, or only loopback when KV_LOOPBACK_ONLY is set; the
+    // default port is JTNET_TCP_PORT, or KV_TCP_PORT when that holds a
+    // port number (several copies side by side on one machine, as in tests).
+    explicit cJTNetTCPServer(QObject *parent, quint16 port = DefaultPort(),
                              const QHostAddress &address = DefaultListenAddress());
 
     static QHostAddress DefaultListenAddress();
+    static quint16 DefaultPort();
 
 protected:
     void incomingConnection(qintptr socketDescriptor) override;

@@ -6,28 +6,10 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/SyscallThread.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/EventLogServer/EventLogServer.h"
 #include "QVTCommon/FileEventLogger/EventLoggerController.h"
 
-#include <QMutex>
-#include <QMutexLocker>
-
-namespace
-{
-QMutex gFactoryMutex;
-cApplicationBase::tEventLogServerFactory &EventLogServerFactory()
-{
-    static cApplicationBase::tEventLogServerFactory factory;
-    return factory;
-}
-} // namespace
-
 const char *const cApplicationBase::EVENT_LOG_SERVER_NAME = "Event Log Server";
-
-void cApplicationBase::SetEventLogServerFactory(tEventLogServerFactory factory)
-{
-    QMutexLocker locker(&gFactoryMutex);
-    EventLogServerFactory() = std::move(factory);
-}
 
 cApplicationBase::cApplicationBase()
     : QObject(nullptr)
@@ -97,15 +79,8 @@ void cApplicationBase::CreateEventLogServer()
 {
     if (mEventLogServer != nullptr)
         return;
-    tEventLogServerFactory factory;
-    {
-        QMutexLocker locker(&gFactoryMutex);
-        factory = EventLogServerFactory();
-    }
-    if (!factory)
-        return;
     cSyscallPollLocker lock;
-    mEventLogServer = factory(EVENT_LOG_SERVER_NAME);
+    mEventLogServer = new cEventLogServer(EVENT_LOG_SERVER_NAME);
 }
 
 void cApplicationBase::DeleteEventLogServer()

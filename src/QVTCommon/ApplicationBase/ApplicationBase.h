@@ -11,7 +11,6 @@
 #include "JTNet/Core/ActionTickParent.h"
 
 #include <QObject>
-#include <functional>
 
 class cActionTickDriver;
 class cSyscallThread;
@@ -23,10 +22,6 @@ class cApplicationBase : public QObject, public cActionTickParent
 {
     Q_OBJECT
 public:
-    // The event log server belongs to another part of the program; until it
-    // is installed here the base runs without one.
-    using tEventLogServerFactory = std::function<cNetObject *(const char *name)>;
-    static void SetEventLogServerFactory(tEventLogServerFactory factory);
     static const char *const EVENT_LOG_SERVER_NAME; // "Event Log Server"
 
     cApplicationBase();

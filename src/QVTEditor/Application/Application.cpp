@@ -5,7 +5,10 @@
 #include "JTNet/Core/Trace.h"
 #include "JTNet/QT/JTNetTCPServer.h"
 #include "JTNet/QT/NetworkConnection.h"
+#include "Common/Misc/NonVolatileStorageManager.h"
 #include "QVTCommon/ApplicationBase/ProductVersion.h"
+#include "QVTCommon/Surface/USBHotPlugFileManager.h"
+#include "QVTCommon/UserProfile/UserProfile.h"
 #include "QVTEditor/Application/ApplicationStateTables.h"
 #include "QVTEditor/Application/ApplicationUnitHooks.h"
 #include "QVTEditor/Application/DesktopUrlOpener.h"
@@ -13,6 +16,10 @@
 #include "QVTEditor/Application/ScreenInfo.h"
 #include "QVTEditor/Application/TouchScreenSizing.h"
 #include "QVTEditor/FileLocations/FileLocations.h"
+#include "RirizOdu/Core/Assembly/RackAssembly.h"
+#include "Surface/Core/Assembly/SurfaceAssembly.h"
+#include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
+#include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 
 #include <QBoxLayout>
@@ -24,6 +31,8 @@
 #include <QMutexLocker>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QQuickWidget>
 #include <QQuickWindow>
@@ -130,8 +139,13 @@ cApplication::~cApplication()
         cSyscallPollLocker lock;
         delete mMeteringRepeater;
         mMeteringRepeater = nullptr;
+        mUSBHotPlugFileManager.reset();
     }
-    mHooks->DeleteLocalUnits();
+    {
+        cSyscallPollLocker lock;
+        mSurface.reset();
+        mRack.reset();
+    }
     StopApplication();
     DeleteSyscallThread();
 }
@@ -150,7 +164,14 @@ void cApplication::StartApplication(QWidget *mainWindow, QObject *remoteConnecti
     std::memset(mTargetSurfaceHostName, 0, sizeof(mTargetSurfaceHostName));
     {
         cSyscallPollLocker lock;
-        mHooks->CreateLocalUnits();
+        mRack = std::make_unique<cRackAssembly>(
+            sRackAssemblyPaths{cFileLocations::AudioCoreSRAMFilePath(), cFileLocations::UserProfilesDirectory()});
+        mSurface = std::make_unique<cSurfaceAssembly>(
+            sSurfaceAssemblyPaths{cFileLocations::SurfaceSRAMFilePath(), cFileLocations::PreferencesFilePath()});
+        // Both units of the editor are local: each discovery is connected to
+        // the unit in this process from the start.
+        ConnectStageBoxDiscovery(std::string(), true);
+        ConnectSurfaceDiscovery(std::string());
         CreateEventLogServer();
         CheckFirmwareVersionCompatibility();
         CreateSyscallThread();
@@ -160,6 +181,10 @@ void cApplication::StartApplication(QWidget *mainWindow, QObject *remoteConnecti
     StartSyscall();
     StartActionTicks();
     DIAGNOSTIC_TRACE("Application Started - %s", PRODUCT_FULL_VERSION_TEXT);
+    {
+        cSyscallPollLocker lock;
+        mUSBHotPlugFileManager = std::make_unique<cUSBHotPlugFileManager>(nullptr);
+    }
 
     mMainWindow = mainWindow;
     CreateTouchScreen();
@@ -168,10 +193,26 @@ void cApplication::StartApplication(QWidget *mainWindow, QObject *remoteConnecti
         connect(mRemoteConnectionManager, SIGNAL(ConnectionStateChanged()), this,
                 SLOT(UpdateWindowedTouchScreenVisibility()));
     CreateMainQmlWidget();
+}
 
-    // The editor's units are local: the surface is asked first, the rack
-    // follows once the surface has answered.
-    mHooks->ConnectSurfaceDiscovery(std::string());
+void cApplication::ConnectStageBoxDiscovery(const std::string &hostName, bool atStart)
+{
+    if (mHooks->ConnectStageBoxDiscovery(hostName, atStart) || !hostName.empty() || !mRack)
+        return;
+    // The local rack is in this process and always answers its enquiry;
+    // the answer comes later on the GUI thread, as a discovery's would.
+    QMetaObject::invokeMethod(
+        this, [this] { StageBoxInitialEnquiryComplete(LOCAL_CONNECTION_ID, 0); }, Qt::QueuedConnection);
+}
+
+void cApplication::ConnectSurfaceDiscovery(const std::string &hostName)
+{
+    if (mHooks->ConnectSurfaceDiscovery(hostName) || !hostName.empty() || !mSurface)
+        return;
+    const int bootStatus = mSurface->GetBootStatus();
+    QMetaObject::invokeMethod(
+        this, [this, bootStatus] { SurfaceInitialEnquiryComplete(LOCAL_CONNECTION_ID, bootStatus); },
+        Qt::QueuedConnection);
 }
 
 void cApplication::CreateMainQmlWidget()
@@ -325,7 +366,7 @@ void cApplication::TouchscreenActionStateChange(eTouchScreenApplicationState sta
     switch (state)
     {
     case TSAS_CONNECTING_TO_SURFACE:
-        mHooks->ConnectSurfaceDiscovery(std::string(mTargetSurfaceHostName));
+        ConnectSurfaceDiscovery(std::string(mTargetSurfaceHostName));
         break;
     case TSAS_SURFACE_FOUND:
         mHooks->ShowCancelConnectionScreen();
@@ -476,15 +517,15 @@ void cApplication::StageBoxInitialEnquiryComplete(UWORD connectionId, int hardwa
         emit SetTouchscreenApplicationState(TSAS_CONNECTION_FAILED, TSCFST_STAGEBOX_HARDWARE_FAILURE);
         return;
     }
-    if (mMeteringRepeater == nullptr)
+    if (mSurface)
     {
-        if (cNonVolatileStorageManager *storage = mHooks->SurfaceStorage())
-        {
-            cSyscallPollLocker lock;
-            mMeteringRepeater = new cEditorMeteringRepeater(METERING_REPEATER_NAME, *storage);
-        }
+        cSyscallPollLocker lock;
+        if (mMeteringRepeater == nullptr)
+            mMeteringRepeater = new cEditorMeteringRepeater(METERING_REPEATER_NAME, mSurface->GetStorage());
+        // The surface builds what links to the rack; the local rack has no
+        // name prefix.
+        mSurface->InitialEnquiryComplete(std::string());
     }
-    mHooks->StageBoxInitialEnquiryComplete();
     emit SetSurfaceApplicationState(SAS_CONNECTED_OK);
     emit SetTouchscreenApplicationState(TSAS_CONNECTED);
 }
@@ -510,6 +551,45 @@ void cApplication::StageBoxUnitTypeInvalid(UWORD connectionId)
     SetConnectionId(mStageboxConnectionId, connectionId);
     emit SetSurfaceApplicationState(SAS_CONNECTION_FAILED, SCFST_STAGEBOX_UNIT_TYPE_INVALID);
     emit SetTouchscreenApplicationState(TSAS_CONNECTION_FAILED, TSCFST_STAGEBOX_UNIT_TYPE_INVALID);
+}
+
+void cApplication::NewInputConfiguration()
+{
+    mHooks->NewInputConfiguration();
+}
+
+const cUserProfile *cApplication::GetCurrentUserProfile() const
+{
+    cSurfaceUserIdentification *identification = mSurface ? mSurface->GetUserIdentification() : nullptr;
+    return identification ? identification->GetCurrentUserProfile() : nullptr;
+}
+
+bool cApplication::GetCurrentUserPermission(eUserPermissions permission) const
+{
+    cSurfaceUserIdentification *identification = mSurface ? mSurface->GetUserIdentification() : nullptr;
+    return identification != nullptr && identification->GetCurrentUserPermission(permission);
+}
+
+UBYTE cApplication::GetCurrentRoleID() const
+{
+    cSurfaceRoleManager *roles = mSurface ? mSurface->GetRoleManager() : nullptr;
+    return roles ? roles->GetCurrentRoleID() : 0;
+}
+
+void cApplication::DisableScreenTransition(bool disable)
+{
+    mHooks->DisableScreenTransition(disable);
+}
+
+void cApplication::WaitForIncubation()
+{
+    QQmlIncubationController *controller =
+        mMainQmlWidget != nullptr ? mMainQmlWidget->engine()->incubationController() : nullptr;
+    const int incubating = controller != nullptr ? controller->incubatingObjectCount() : 0;
+    if (incubating > 0)
+        mIncubationSeen = true;
+    if (incubating > 0 || !mIncubationSeen)
+        QTimer::singleShot(50, this, &cApplication::WaitForIncubation);
 }
 
 void cApplication::NewMixerConfiguration(bool /*showRecall*/, bool changed)

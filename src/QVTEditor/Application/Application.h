@@ -1,8 +1,10 @@
 // The one application object of a pass of the launcher's loop: starts the
-// local system (units, dispatch thread, TCP server, action ticks, the
-// touch screen and the main QML view), runs the touch-screen and surface
-// state machines and takes the system down again in a fixed order. Also the
-// place where other parts find the touch-screen dialog and the surface.
+// local system (the local rack and surface, the event log server, dispatch
+// thread, TCP server, action ticks, USB hot-plug watch, the touch screen and
+// the main QML view), runs the touch-screen and surface state machines and
+// takes the system down again in a fixed order. Also the place where other
+// parts find the rack, the surface, the touch-screen dialog and the current
+// user and role (Instance(), under SingletonMutex or from the GUI thread).
 //
 // GUI thread, except LostComms and ConnectionDisconnected (any thread: they
 // only record under a mutex and emit queued requests) and the discovery
@@ -12,6 +14,7 @@
 #include "JTNet/Core/JTNetTypes.h"
 #include "QVTCommon/ApplicationBase/AppType.h"
 #include "QVTCommon/ApplicationBase/ApplicationBase.h"
+#include "Constants/UserPermissionTexts.h"
 #include "QVTEditor/Application/ApplicationStates.h"
 
 #include <QAbstractSocket>
@@ -28,6 +31,10 @@ class QWidget;
 class cApplicationUnitHooks;
 class cEditorMeteringRepeater;
 class cJTNetTCPServer;
+class cRackAssembly;
+class cSurfaceAssembly;
+class cUSBHotPlugFileManager;
+class cUserProfile;
 
 class cApplication : public cApplicationBase
 {
@@ -50,11 +57,14 @@ public:
     static const char *const RIGHT_PANEL_QML_SOURCE;   // "qrc:///qml/WindowedTouchScreenRightPanel.qml"
     static const char *const METERING_REPEATER_NAME;   // "Metering Repeater"
 
-    // The subsystem seam every new instance uses; null: the do-nothing one.
-    // The caller keeps the hooks alive while instances exist.
+    // The discovery, dialog and user-interface calls every new instance
+    // makes; null: the base class, for a program without them. The caller
+    // keeps the hooks alive while instances exist.
     static void SetDefaultUnitHooks(cApplicationUnitHooks *hooks);
 
     static void CreateInstance();
+    // The instance of this pass; null between passes. It changes only while
+    // no other thread runs.
     static cApplication *Instance();
     static void DeleteInstance();
     static QMutex SingletonMutex;
@@ -109,6 +119,22 @@ public:
     // loop; the launcher takes the rest down at the end of the pass.
     static void SafeShutDown(bool quit);
     void ConnectionFailed(eTouchScreenConnectionFailedSubTypes subType);
+
+    void NewInputConfiguration();
+
+    // The local units; null outside StartApplication .. destruction.
+    cRackAssembly *GetZKBox() const { return mRack.get(); }
+    cSurfaceAssembly *GetSurfaceAssembly() const { return mSurface.get(); }
+    cUSBHotPlugFileManager *GetUSBHotPlugFileManager() const { return mUSBHotPlugFileManager.get(); }
+
+    // The current user and role, as the surface knows them. Dispatch thread,
+    // or a thread holding the dispatch lock. Null, false and 0 until the
+    // surface has a user identification or a role manager.
+    const cUserProfile *GetCurrentUserProfile() const;
+    bool GetCurrentUserPermission(eUserPermissions permission) const;
+    UBYTE GetCurrentRoleID() const;
+    // GUI thread: holds back (true) or allows the touch screen's transitions.
+    void DisableScreenTransition(bool disable);
 
     // Queries.
     QWidget *GetUserInterfaceDialog() const { return mTouchScreenDialog; }
@@ -184,12 +210,18 @@ public slots:
                                 QAbstractSocket::SocketError Error);
     void CloseApplication();
     void SetTopLevelFocus();
+    // Polls every 50 ms until the QML engine has finished creating objects.
+    void WaitForIncubation();
     void UpdateWindowedTouchScreenVisibility();
 
 private:
     void SurfaceActionStateChange(eSurfaceApplicationState state, eSurfaceConnectionFailedSubTypes reason);
     void TouchscreenActionStateChange(eTouchScreenApplicationState state, eTouchScreenConnectionFailedSubTypes subType);
     void SetConnectionId(UWORD &id, UWORD value);
+    // Asks the discovery objects to connect; without one, the unit in this
+    // process answers through the call-backs, as a discovery would.
+    void ConnectStageBoxDiscovery(const std::string &hostName, bool atStart);
+    void ConnectSurfaceDiscovery(const std::string &hostName);
     void CreateMainQmlWidget();
     void SetQmlSourceIfPresent(QQuickWidget *widget, const char *source);
     QQuickWidget *CreateSidePanel(QWidget *window);
@@ -197,6 +229,10 @@ private:
 
     cApplicationUnitHooks *mHooks;
     eAppType mAppType;
+    std::unique_ptr<cRackAssembly> mRack;
+    std::unique_ptr<cSurfaceAssembly> mSurface;
+    std::unique_ptr<cUSBHotPlugFileManager> mUSBHotPlugFileManager;
+    bool mIncubationSeen = false;
     QWidget *mMainWindow = nullptr;
     QObject *mRemoteConnectionManager = nullptr;
     cJTNetTCPServer *mTCPServer = nullptr;

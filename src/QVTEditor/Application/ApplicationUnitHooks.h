@@ -1,27 +1,28 @@
-// The application object's calls into subsystems that arrive later: the
-// discovery objects, the touch-screen dialog, the surface root object and
-// the user interface builders. Each call does nothing until a subsystem
-// overrides it, so the state machines and the pass already run and can be
-// watched. Called on the GUI thread unless noted.
+// What the application object asks of the parts of the program that find
+// units and show the touch screen: the discovery objects, the touch-screen
+// dialog and its screens, the show file manager and the user-interface
+// builders. The base class answers for a program that has none of them: no
+// discovery object takes a connect request (the application then answers
+// for its own local units), and no dialog or screen is shown. Called on the
+// GUI thread.
 #pragma once
 
-#include "JTNet/Core/JTNetTypes.h"
 #include "QVTEditor/Application/ApplicationStates.h"
 
 #include <string>
 
 class QWidget;
-class cNonVolatileStorageManager;
 
 class cApplicationUnitHooks
 {
 public:
     virtual ~cApplicationUnitHooks() = default;
 
-    // Start-up: the local rack and surface, their discovery objects.
-    virtual void CreateLocalUnits() {}
-    virtual void DeleteLocalUnits() {}
-    virtual void ConnectSurfaceDiscovery(const std::string & /*hostName*/) {}
+    // Discovery. Each connect returns true when a discovery object took the
+    // request and will report through the application's call-backs. An empty
+    // host name means the unit in this process.
+    virtual bool ConnectStageBoxDiscovery(const std::string & /*hostName*/, bool /*atStart*/) { return false; }
+    virtual bool ConnectSurfaceDiscovery(const std::string & /*hostName*/) { return false; }
     // Connects the rack discovery to the rack the surface targets.
     virtual void ConnectStageBoxDiscoveryToSurfaceTarget() {}
 
@@ -35,18 +36,19 @@ public:
     virtual void ShowConnectingToVodAzuvScreen() {}
     virtual void ShowConnectionFailedScreen(eTouchScreenConnectionFailedSubTypes /*subType*/) {}
     virtual void ShowLostCommsScreen(bool /*surfaceReported*/, bool /*surfaceLost*/, bool /*rackLost*/) {}
+    // Holds back (true) or allows (false) the dialog's screen transitions.
+    virtual void DisableScreenTransition(bool /*disable*/) {}
 
-    // The surface root object.
+    // The surface's show file manager, once the surface is connected.
     virtual void CreateShowFileManager() {}
     virtual void SurfaceApplicationStateChanged(eSurfaceApplicationState /*state*/,
                                                 eSurfaceConnectionFailedSubTypes /*reason*/)
     {
     }
-    // Dispatch thread: the rack answered; the surface builds what needs it.
-    virtual void StageBoxInitialEnquiryComplete() {}
-    // The storage the metering repeater keeps its settings in; null: none.
-    virtual cNonVolatileStorageManager *SurfaceStorage() { return nullptr; }
 
-    // The user interface managers and the QML back end.
+    // The user-interface managers and the QML back end.
     virtual void BuildUserInterface() {}
+    // The rack's input stereo configuration changed: the histograms and the
+    // user-interface managers follow it.
+    virtual void NewInputConfiguration() {}
 };

@@ -1,9 +1,23 @@
 // Starts the real program. All cases run one after another in this one
 // executable; each gives the program a home and a temporary folder of its
 // own, so the single-instance mark of a run never meets another's.
+#include "JTNet/Core/SeekObject.h"
+#include "JTNet/Core/Syscall.h"
+#include "JTNet/QT/NetworkConnection.h"
+#include "QVTCommon/ApplicationBase/ApplicationBase.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QVTCommon/UserProfile/PasswordText.h"
 #include "QVTEditor/FileLocations/FileLocationRoots.h"
+#include "RirizOdu/Core/UserProfileManager/UserProfileManager.h"
 
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QTcpServer>
+#include <QThread>
+#include <functional>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -55,6 +69,8 @@ protected:
                                                (mFullStacks ? ":fast_unwind_on_malloc=0" : ""));
         environment.insert("LSAN_OPTIONS",
                            QStringLiteral("suppressions=") + KV_LSAN_SUPPRESSIONS + ":print_suppressions=0");
+        for (const QString &key : mExtraEnvironment.keys())
+            environment.insert(key, mExtraEnvironment.value(key));
         mProcesses.emplace_back(new QProcess);
         QProcess *process = mProcesses.back().get();
         process->setProcessEnvironment(environment);
@@ -102,6 +118,7 @@ protected:
     }
 
     bool mFullStacks = true;
+    QProcessEnvironment mExtraEnvironment;
     QTemporaryDir mHome;
     QTemporaryDir mTemp;
     std::vector<std::unique_ptr<QProcess>> mProcesses;
@@ -198,6 +215,174 @@ TEST_F(KalixVantorProgram, ACopyStartedRightAfterACrashBoots)
     ASSERT_TRUE(Signal(running, SIGTERM));
     ASSERT_TRUE(running->waitForFinished(END_LIMIT_MS));
     EXPECT_EQ(running->exitCode(), 0);
+}
+
+// A second unit in this test process: its own router, dispatch thread, action
+// ticks and connection table, linking to the running program over loopback
+// as a console's screens would.
+class cPeerUnit
+{
+public:
+    explicit cPeerUnit(quint16 programPort)
+    {
+        cNetworkConnection::AllowInstanceOf(true);
+        InitialiseSyscall(CONNECTION_TERMINATED_DROP_UNIT_LINKS, true);
+        cNetworkConnection::SetRemoteTcpPort(programPort);
+        if (cNetworkConnection *table = cNetworkConnection::Instance())
+            table->InitialiseLostComms();
+        mBase = std::make_unique<cApplicationBase>();
+        {
+            cSyscallPollLocker lock;
+            mBase->CreateSyscallThread();
+            mBase->CreateActionTickDriver();
+        }
+        mBase->StartSyscall();
+        mBase->StartActionTicks();
+        SyscallSetStartTicks(true);
+    }
+    ~cPeerUnit()
+    {
+        mUsers.reset();
+        SyscallSetStartTicks(false);
+        mBase->DeleteActionTickDriver();
+        mBase->QuitSyscallAndWait();
+        if (cNetworkConnection *table = cNetworkConnection::Existing())
+            table->UninitialiseLostComms();
+        cNetworkConnection::DeleteInstance();
+        cNetworkConnection::AllowInstanceOf(false);
+        mBase.reset();
+        UninitialiseSyscall();
+        cNetworkConnection::SetRemoteTcpPort(cNetworkConnection::DEFAULT_REMOTE_TCP_PORT);
+    }
+
+    // Runs this thread's events until the condition holds; false after the limit.
+    static bool WaitUntil(const std::function<bool()> &condition, int limitMs = START_LIMIT_MS)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!condition())
+        {
+            if (timer.elapsed() > limitMs)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(5);
+        }
+        return true;
+    }
+
+    std::unique_ptr<cApplicationBase> mBase;
+    std::unique_ptr<cUIUserProfileManager> mUsers;
+};
+
+// Looks names up on another unit, one at a time, as the system builder does.
+class cNameFinder : public cSeekObject
+{
+public:
+    cNameFinder() : cSeekObject("Program Test Name Finder", 1, false, 16) {}
+    ~cNameFinder() override
+    {
+        cSyscallPollLocker lock;
+        Unregister();
+    }
+    // The handle of `name` on its unit, or INVALID_HANDLE when it is not there.
+    UWORD Find(const std::string &name)
+    {
+        {
+            QMutexLocker lock(&mMutex);
+            mAnswered = false;
+        }
+        {
+            cSyscallPollLocker lock;
+            if (SeekObject(name.c_str())) // a search of ours still runs
+                return INVALID_HANDLE;
+        }
+        cPeerUnit::WaitUntil([this] {
+            QMutexLocker lock(&mMutex);
+            return mAnswered;
+        });
+        QMutexLocker lock(&mMutex);
+        return mAnswered ? mHandle : INVALID_HANDLE;
+    }
+    void FoundObject(const char *, UWORD, UWORD handle) override
+    {
+        QMutexLocker lock(&mMutex);
+        mHandle = handle;
+        mAnswered = true;
+    }
+
+private:
+    QMutex mMutex;
+    bool mAnswered = false;
+    UWORD mHandle = INVALID_HANDLE;
+};
+
+quint16 FreeLoopbackPort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    return probe.serverPort();
+}
+
+// The running program carries the rack's and the surface's objects: another
+// unit finds each by name over loopback, mirrors the user profiles from the
+// rack, and an edit it sends is stored by the rack in the user's file.
+TEST_F(KalixVantorProgram, APeerFindsTheUnitsObjectsAndEditsAUserThroughTheRunningProgram)
+{
+    const quint16 port = FreeLoopbackPort();
+    ASSERT_NE(port, 0);
+    mExtraEnvironment.insert("KV_TCP_PORT", QString::number(port));
+    mExtraEnvironment.insert("KV_LOOPBACK_ONLY", "1");
+    QProcess *program = Start();
+    QByteArray output;
+    ASSERT_TRUE(Running(program, output)) << output.constData();
+
+    {
+        cPeerUnit peer(port);
+        std::unique_ptr<cNameFinder> finder;
+        {
+            cSyscallPollLocker lock;
+            finder = std::make_unique<cNameFinder>();
+        }
+        const char *const names[] = {"User Profile Manager", "Surface User Identification", "Surface Role Manager",
+                                     "Preferences Manager",  "Event Log Server",            "USB Hotplug File Manager",
+                                     "Metering Repeater",    "System Busy Node"};
+        for (const char *name : names)
+            EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
+        EXPECT_EQ(finder->Find("127.0.0.1/No Such Object"), INVALID_HANDLE);
+
+        {
+            cSyscallPollLocker lock;
+            peer.mUsers = std::make_unique<cUIUserProfileManager>("127.0.0.1/", "127.0.0.1/");
+        }
+        cUIUserProfileManager *users = peer.mUsers.get();
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return users->IsInquiryComplete(); }))
+            << "the profiles never arrived from the program";
+        EXPECT_TRUE(users->GetUserProfile(0).IsActive());
+
+        const ULONG password = cPasswordText::PasswordValue(QStringLiteral("stage"));
+        cUserProfile engineer = users->GetUserProfile(3);
+        engineer.SetActive(true);
+        engineer.SetPasswordValue(password);
+        users->SetUserProfile(3, engineer);
+        const sFileLocationRoots roots =
+            BuildFileLocationRoots(mHome.path(), mHome.path() + "/.local/share", QStringLiteral("V1.9A"));
+        const QString path = cUserProfileManager::GetUserProfileFilePath(
+            3, roots.mPersistentDataDirectory + QStringLiteral("UserProfiles/"));
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            cUserProfile stored;
+            return cUserProfileManager::ReadUserProfile(path, stored) && stored.IsActive() &&
+                   stored.GetPasswordValue() == password;
+        })) << "the rack never wrote the edited profile";
+        {
+            cSyscallPollLocker lock;
+            finder.reset();
+        }
+    }
+
+    ASSERT_TRUE(Signal(program, SIGTERM));
+    ASSERT_TRUE(program->waitForFinished(END_LIMIT_MS));
+    EXPECT_EQ(program->exitCode(), 0);
 }
 
 TEST_F(KalixVantorProgram, BootLeavesItsMarkersUnderTheHomeOnly)

@@ -1,0 +1,37 @@
+#include "Surface/Core/Assembly/SurfaceAssembly.h"
+
+#include "Common/Misc/NonVolatileStorageManager.h"
+#include "RirizOdu/Core/UserProfileManager/UserProfileManager.h"
+#include "Surface/Core/PreferencesManager/PreferencesManager.h"
+#include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
+#include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
+
+cSurfaceAssembly::cSurfaceAssembly(const sSurfaceAssemblyPaths &paths)
+    : mPreferencesFile(paths.mPreferencesFile)
+    , mStorage(std::make_unique<cNonVolatileStorageManager>(
+          paths.mStorageFile, cNonVolatileStorageManager::SURFACE_STORE_SIZE, false, false))
+    // No surface hardware in this program: nothing to lock or to re-read
+    // when the user or the role changes.
+    , mRoleManager(std::make_unique<cSurfaceRoleManager>(nullptr, *mStorage))
+{
+}
+
+cSurfaceAssembly::~cSurfaceAssembly()
+{
+    mPreferencesManager.reset();
+    mUserIdentification.reset();
+    mRoleManager.reset();
+    mStorage.reset();
+}
+
+void cSurfaceAssembly::InitialEnquiryComplete(const std::string &rackPrefix)
+{
+    if (mUserIdentification)
+        return;
+    mRoleManager->Init();
+    const std::string profileManager = rackPrefix + cUserProfileManager::OBJECT_NAME;
+    mUserIdentification = std::make_unique<cSurfaceUserIdentification>(nullptr, mStorage.get(), profileManager.c_str());
+    mUserIdentification->Init();
+    // No switch and LED board: the PEQ width latch has no key to light.
+    mPreferencesManager = std::make_unique<cPreferencesManager>(nullptr, mPreferencesFile);
+}
