@@ -54,6 +54,23 @@ bool DiffersOrNaN(float a, float b)
 {
     return std::isnan(a) || std::isnan(b) || a != b;
 }
+
+// Both the requested and the current state of a machine must be states;
+// otherwise the request is traced and dropped.
+bool AreStates(int requested, int current, const char *currentName)
+{
+    if (requested < 0 || requested >= APPLICATION_STATE_COUNT)
+    {
+        ERR_TRACE("Unhandled ApplicationState: %d", requested);
+        return false;
+    }
+    if (current < 0 || current >= APPLICATION_STATE_COUNT)
+    {
+        ERR_TRACE("Unhandled %s: %d", currentName, current);
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 QMutex cApplication::SingletonMutex;
@@ -345,16 +362,8 @@ void cApplication::SetTopLevelFocus()
 void cApplication::TouchscreenApplicationStateSlot(eTouchScreenApplicationState ApplicationState,
                                                    eTouchScreenConnectionFailedSubTypes ConnectionFailedSubType)
 {
-    if (ApplicationState < 0 || ApplicationState >= APPLICATION_STATE_COUNT)
-    {
-        ERR_TRACE("Unhandled ApplicationState: %d", static_cast<int>(ApplicationState));
+    if (!AreStates(ApplicationState, mTouchscreenApplicationState, "mTouchscreenApplicationState"))
         return;
-    }
-    if (mTouchscreenApplicationState < 0 || mTouchscreenApplicationState >= APPLICATION_STATE_COUNT)
-    {
-        ERR_TRACE("Unhandled mTouchscreenApplicationState: %d", static_cast<int>(mTouchscreenApplicationState));
-        return;
-    }
     if (IsTouchScreenTransitionAccepted(mTouchscreenApplicationState, ApplicationState))
         TouchscreenActionStateChange(ApplicationState, ConnectionFailedSubType);
 }
@@ -400,16 +409,8 @@ void cApplication::TouchscreenActionStateChange(eTouchScreenApplicationState sta
 void cApplication::SurfaceApplicationStateSlot(eSurfaceApplicationState ApplicationState,
                                                eSurfaceConnectionFailedSubTypes ConnectionFailedSubType)
 {
-    if (ApplicationState < 0 || ApplicationState >= APPLICATION_STATE_COUNT)
-    {
-        ERR_TRACE("Unhandled ApplicationState: %d", static_cast<int>(ApplicationState));
+    if (!AreStates(ApplicationState, mSurfaceApplicationState, "mSurfaceApplicationState"))
         return;
-    }
-    if (mSurfaceApplicationState < 0 || mSurfaceApplicationState >= APPLICATION_STATE_COUNT)
-    {
-        ERR_TRACE("Unhandled mSurfaceApplicationState: %d", static_cast<int>(mSurfaceApplicationState));
-        return;
-    }
     if (IsSurfaceTransitionAccepted(mSurfaceApplicationState, ApplicationState))
         SurfaceActionStateChange(ApplicationState, ConnectionFailedSubType);
 }

@@ -5,9 +5,9 @@ cUISettings *gUISettings = nullptr;
 cProjectDrawingUtility *gDrawingUtility = nullptr;
 cThemeColours *gThemeColours = nullptr;
 
-// The steps below are empty until their classes exist; each is to be
-// filled in place so that the creation and tear-down orders stay as stated
-// in the header.
+// The creation and tear-down orders of the graphics globals, as stated in
+// the header. A step whose class this program does not carry is listed in
+// its place, so that the order holds.
 void InitGraphicsGlobals()
 {
     // 1. gProjectSwitchImageFactory = new cProjectSwitchImageFactory;

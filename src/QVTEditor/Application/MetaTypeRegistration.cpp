@@ -2,16 +2,15 @@
 
 #include "QVTCommon/FileEventLogger/TraceEvent.h"
 
-// The order below is the program's registration order. Each subsystem adds
-// its registrations at its step when its classes arrive; the comments hold
-// the places of those not yet in the program.
+// The program's registration order, step by step. A step whose types this
+// program does not carry is listed in its place, so that the order holds
+// when it gains them.
 void RegisterMetaTypes()
 {
     // 1-3. meta types "eSurfaceApplicationState", "eSurfaceConnectionFailedSubTypes",
     //      "eIPCtlrContinuousControllerFunction".
     // 4.   RegisterTouchScreenMetaTypes(). The event-log entry types belong
-    //      to it; they are registered here until it exists, since the logger
-    //      thread needs them before anything else.
+    //      to it; the logger thread needs them before anything else.
     RegisterTraceEventMetaTypes();
     // 5.   "JTQml" 1.0 singleton "QmlAssignmentsUtility".
     // 6.   "JTQml" 1.0 "SurfaceQmlBackEnd", not creatable:

@@ -1,6 +1,7 @@
 #include "QVTEditor/ApplicationLauncher/ApplicationLauncher.h"
 
 #include "Constants/SettingsKeys.h"
+#include "JTNet/Core/ConnectionTerminatedBehaviourDelegate.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "JTNet/QT/NetworkConnection.h"
@@ -196,7 +197,10 @@ void cApplicationLauncher::RunPass(QCoreApplication *application, bool firstPass
     {
         cSyscallPollLocker lock;
         new cSystemBusyStatusNode(SYSTEM_BUSY_DEVICE_EDITOR); // publishes itself
-        SetSystemBuilder(new cSystemBuilderKalix(nullptr));
+        // The remote connection manager decides what a lost link does to
+        // the links made through it, when it implements that decision.
+        SetSystemBuilder(new cSystemBuilderKalix(
+            dynamic_cast<cConnectionTerminatedBehaviourDelegate *>(mRemoteConnectionManager)));
     }
     if (network != nullptr)
         network->InitialiseLostComms();

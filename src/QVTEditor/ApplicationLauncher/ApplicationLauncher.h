@@ -25,8 +25,9 @@ public:
     static constexpr int MINIMUM_MAIN_WINDOW_WIDTH = 800;
     static constexpr int MINIMUM_MAIN_WINDOW_HEIGHT = 600;
 
-    // Seams for the parts that later subsystems bring. Each is optional; a
-    // missing one is skipped.
+    // What the launcher asks of the parts that live outside the restart
+    // loop: the remote connection, the unit finder and the fonts. Each is
+    // optional; a missing one is skipped.
     struct sHooks
     {
         // Once per process, with the launcher as parent.

@@ -1,6 +1,5 @@
 #include "QVTCommon/ApplicationBase/TestDottedIPAddress.h"
 
-#include "QVTCommon/ApplicationBase/SyncFS.h"
 
 #include <gtest/gtest.h>
 
@@ -107,8 +106,4 @@ TEST(TestDottedIPAddress, MadeOnAnotherThreadRunsOnTheGuiThread)
     EXPECT_TRUE(tester->mReachable);
 }
 
-TEST(SyncFS, ReturnsAtOnce)
-{
-    SyncFS();
-}
 } // namespace

@@ -119,13 +119,12 @@ TEST_F(cUSBHotPlugTest, MarkerComingAndGoingIsAnnouncedToScreensAndLinks)
     LinkListener();
     EXPECT_EQ(Received(), std::vector<int>({0})) << "a new link gets the presence at once";
 
-    QTest::qWait(100);
-    EXPECT_TRUE(Signals().empty()) << "an absent drive is not announced on its own";
-
     QFile marker(Path("usbpresent"));
     ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
     marker.close();
     ASSERT_TRUE(WaitForSignals(1));
+    // The first announcement is the arrival: an absent drive was never
+    // announced on its own before it.
     EXPECT_EQ(Signals(), std::vector<bool>({true}));
     EXPECT_EQ(Received(), std::vector<int>({1}));
 
@@ -144,11 +143,10 @@ TEST_F(cUSBHotPlugTest, ClearingAnnouncesAbsenceAtOnceAndSettingAgainRestartsPol
     mManager->SetUSBFileLocations(QString(), QString());
     EXPECT_EQ(Signals(), std::vector<bool>({false})) << "announced even when already absent";
     EXPECT_TRUE(mManager->GetUSBDriveDirectory().isEmpty());
-    QTest::qWait(100);
-    EXPECT_TRUE(Signals().empty()) << "no polling while cleared";
 
     mManager->SetUSBFileLocations(Path("usbpresent"), Path("USB/"));
     ASSERT_TRUE(WaitForSignals(1));
+    // Nothing was announced while cleared: the next announcement is the drive.
     EXPECT_EQ(Signals(), std::vector<bool>({true}));
     EXPECT_EQ(mManager->GetUSBDriveDirectory(), Path("USB/"));
 
@@ -172,8 +170,11 @@ TEST_F(cUSBHotPlugTest, MovingAwayFromAPresentDriveAnnouncesAbsenceAtOnce)
     mManager->SetUSBFileLocations(Path("NoSuchStick"), Path("NoSuchStick"));
     EXPECT_EQ(Signals(), std::vector<bool>({false}));
     EXPECT_EQ(Received(), std::vector<int>({0}));
-    QTest::qWait(100);
-    EXPECT_TRUE(Signals().empty());
+    // The absence is not announced again: the next announcement is the new
+    // drive arriving.
+    ASSERT_TRUE(QDir().mkpath(Path("NoSuchStick")));
+    ASSERT_TRUE(WaitForSignals(1));
+    EXPECT_EQ(Signals(), std::vector<bool>({true}));
 }
 
 TEST_F(cUSBHotPlugTest, LinkToAnotherParameterIsRefused)

@@ -1,35 +1,9 @@
-// The two state machines' transition rules over every pair of states, and
-// how the surface's own reports turn into touch-screen requests.
+// The state tables' edges, and how the surface's own reports turn into
+// touch-screen requests. Every pair of states is tried through the
+// application object's own slots (ApplicationStateMachineTest).
 #include "QVTEditor/Application/ApplicationStateTables.h"
 
 #include <gtest/gtest.h>
-#include <set>
-
-namespace
-{
-const std::set<int> TOUCH_SCREEN_ACCEPTS[8] = {
-    {1, 2, 4, 7}, {2, 5, 6, 7}, {3, 4, 5, 6, 7}, {4, 5, 6, 7}, {6, 7}, {6, 7}, {6, 7}, {},
-};
-const std::set<int> SURFACE_ACCEPTS[8] = {
-    {1, 2, 3, 7}, {3, 4, 5, 6, 7}, {6, 7}, {6, 7}, {6, 7}, {6, 7}, {6, 7}, {},
-};
-} // namespace
-
-TEST(ApplicationStateTables, EveryTouchScreenPairFollowsTheTable)
-{
-    for (int from = 0; from < 8; ++from)
-        for (int to = 0; to < 8; ++to)
-            EXPECT_EQ(IsTouchScreenTransitionAccepted(from, to), TOUCH_SCREEN_ACCEPTS[from].count(to) == 1)
-                << from << " -> " << to;
-}
-
-TEST(ApplicationStateTables, EverySurfacePairFollowsTheTable)
-{
-    for (int from = 0; from < 8; ++from)
-        for (int to = 0; to < 8; ++to)
-            EXPECT_EQ(IsSurfaceTransitionAccepted(from, to), SURFACE_ACCEPTS[from].count(to) == 1)
-                << from << " -> " << to;
-}
 
 TEST(ApplicationStateTables, ValuesOutsideTheStatesAreNeverAccepted)
 {
