@@ -117,6 +117,21 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // Starts one more copy while another runs: it must step aside at once,
+    // with status 0 and the program's text, and never boot.
+    ::testing::AssertionResult StepsAside()
+    {
+        QProcess *copy = Start();
+        if (!copy->waitForFinished(END_LIMIT_MS))
+            return ::testing::AssertionFailure() << "the second copy kept running";
+        const QByteArray output = copy->readAll();
+        if (copy->exitStatus() != QProcess::NormalExit || copy->exitCode() != 0)
+            return ::testing::AssertionFailure() << "status " << copy->exitCode() << ": " << output.constData();
+        if (!output.contains("An instance of Kalix Vantor is already running.") || output.contains("Booted in:"))
+            return ::testing::AssertionFailure() << "unexpected output: " << output.constData();
+        return ::testing::AssertionSuccess();
+    }
+
     bool mFullStacks = true;
     QProcessEnvironment mExtraEnvironment;
     QTemporaryDir mHome;
@@ -152,18 +167,9 @@ TEST_F(KalixVantorProgram, ASecondCopyStepsAsideWithStatusZero)
     QByteArray firstOutput;
     ASSERT_TRUE(Running(first, firstOutput)) << firstOutput.constData();
 
-    QProcess *second = Start();
-    ASSERT_TRUE(second->waitForFinished(END_LIMIT_MS));
-    const QByteArray secondOutput = second->readAll();
-    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second->exitCode(), 0);
-    EXPECT_TRUE(secondOutput.contains("An instance of Kalix Vantor is already running.")) << secondOutput.constData();
-    EXPECT_FALSE(secondOutput.contains("Booted in:"));
-
+    EXPECT_TRUE(StepsAside());
     // The refused copy left the first one's mark alone.
-    QProcess *third = Start();
-    ASSERT_TRUE(third->waitForFinished(END_LIMIT_MS));
-    EXPECT_TRUE(third->readAll().contains("already running"));
+    EXPECT_TRUE(StepsAside());
     EXPECT_EQ(first->state(), QProcess::Running);
 
     ASSERT_TRUE(Signal(first, SIGTERM));
@@ -205,12 +211,7 @@ TEST_F(KalixVantorProgram, ACopyStartedRightAfterACrashBoots)
         ASSERT_TRUE(Running(running, output)) << "round " << round << ": " << output.constData();
     }
 
-    QProcess *second = Start();
-    ASSERT_TRUE(second->waitForFinished(END_LIMIT_MS));
-    const QByteArray secondOutput = second->readAll();
-    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second->exitCode(), 0);
-    EXPECT_TRUE(secondOutput.contains("An instance of Kalix Vantor is already running.")) << secondOutput.constData();
+    EXPECT_TRUE(StepsAside());
 
     ASSERT_TRUE(Signal(running, SIGTERM));
     ASSERT_TRUE(running->waitForFinished(END_LIMIT_MS));
