@@ -7,6 +7,7 @@
 #include "JTNet/Core/SyscallThread.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/FileEventLogger/EventLoggerController.h"
+#include "QVTCommon/Protocol/EventLogProtocol.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -21,7 +22,7 @@ cApplicationBase::tEventLogServerFactory &EventLogServerFactory()
 }
 } // namespace
 
-const char *const cApplicationBase::EVENT_LOG_SERVER_NAME = "Event Log Server";
+const char *const cApplicationBase::EVENT_LOG_SERVER_NAME = EventLogProtocol::OBJECT_NAME;
 
 void cApplicationBase::SetEventLogServerFactory(tEventLogServerFactory factory)
 {

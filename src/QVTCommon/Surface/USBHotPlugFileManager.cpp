@@ -1,14 +1,15 @@
 #include "QVTCommon/Surface/USBHotPlugFileManager.h"
 
 #include "AES-Standards/ValueConversions.h"
+#include "Constants/SettingsKeys.h"
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
-#include "QVTEditor/Application/ApplicationSettings.h"
-#include "QVTEditor/FileLocations/FileLocations.h"
+#include "QVTCommon/ApplicationBase/ServicePaths.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTimerEvent>
 #include <QUrl>
 
@@ -20,11 +21,14 @@ const char OBJECT_NAME[] = "USB Hotplug File Manager";
 
 cUSBHotPlugFileManager::cUSBHotPlugFileManager(QObject *parent) : QObject(parent), cNetObject(OBJECT_NAME, 1)
 {
-    const QUrl drive = cApplicationSettings::USBDrive();
+    const QUrl drive = QSettings().value(SETTINGS_USBDRIVE, QUrl()).toUrl();
     if (drive.isValid() && !drive.toLocalFile().isEmpty())
         SetUSBFileLocations(drive.toLocalFile(), drive.toLocalFile());
     else
-        SetUSBFileLocations(cFileLocations::USBHotplugFilePath(), cFileLocations::USBDriveDirectory());
+    {
+        const sServicePaths paths = GetServicePaths();
+        SetUSBFileLocations(paths.mUSBHotplugFilePath, paths.mUSBDriveDirectory);
+    }
 }
 
 cUSBHotPlugFileManager::~cUSBHotPlugFileManager()

@@ -5,7 +5,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "JTNet/QT/JTNetFileTransfer.h"
-#include "QVTCommon/EventLogServer/EventLogMethods.h"
+#include "QVTCommon/Protocol/EventLogProtocol.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 
 #include "JTNet/Core/CoreTestSupport.h"
 #include "JTNet/Core/ParameterLinkingCommand.h"
-#include "QVTCommon/EventLogServer/EventLogMethods.h"
+#include "QVTCommon/Protocol/EventLogProtocol.h"
 #include "QVTCommon/FileEventLogger/BaseEventLogger.h"
 #include "QVTCommon/FileEventLogger/EventLoggerController.h"
 #include "QVTCommon/FileEventLogger/MemoryEventLogger.h"

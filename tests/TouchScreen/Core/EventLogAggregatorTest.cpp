@@ -3,7 +3,7 @@
 #include "TouchScreen/Core/EventLogAggregator.h"
 
 #include "JTNet/Core/CoreTestSupport.h"
-#include "QVTCommon/EventLogServer/EventLogMethods.h"
+#include "QVTCommon/Protocol/EventLogProtocol.h"
 #include "QVTCommon/EventLogServer/EventLogServer.h"
 #include "QVTCommon/FileEventLogger/EventLoggerController.h"
 #include "QVTCommon/FileEventLogger/FileEventLogger.h"

@@ -28,7 +28,7 @@ cPreferencesManagerClient::~cPreferencesManagerClient()
 
 void cPreferencesManagerClient::CreateAssignments()
 {
-    const std::string manager = mSurfacePrefix + "Preferences Manager";
+    const std::string manager = mSurfacePrefix + PreferencesManagerProtocol::OBJECT_NAME;
     for (UWORD id = PARAMETER_BASE; id < PARAMETER_BASE + NUMBER_OF_PREFERENCE_PARAMETERS; ++id)
         if (IsPreferenceId(id))
             RequestParameterLink(manager, id, OBJECT_NAME, id, true, true);
@@ -53,67 +53,67 @@ void cPreferencesManagerClient::EmitChange(UWORD id, UBYTE value)
     const bool flag = value != 0;
     switch (id)
     {
-    case 0x1005:
+    case PREF_FILL_PEQ_GRAPH_SEPARATE_CURVES:
         emit FillPEQGraphSeparateCurvesPrefChange(flag);
         break;
-    case 0x1006:
+    case PREF_SYNC_STRIP_ASSIGNS_LAYERS_WITH_SURFACE:
         emit SyncStripAssignsLayersWithSurfacePrefChange(flag);
         break;
-    case 0x1007:
+    case PREF_SCENE_STORE_CONFIRMATION:
         emit SceneStoreConifmrationChange(flag);
         break;
-    case 0x1008:
+    case PREF_SCENE_RECALL_CONFIRMATION:
         emit SceneRecallConifmrationChange(flag);
         break;
-    case 0x1009:
+    case PREF_SCENE_DISPLAY_LAST_RECALLED:
         emit SceneDisplayLastRecalledChange(flag);
         break;
-    case 0x100A:
+    case PREF_SCENE_AUTO_UPDATE:
         emit SceneAutoUpdateChange(flag);
         break;
-    case 0x100B:
+    case PREF_SCENE_AUTO_INCREMENT:
         emit SceneAutoIncrementChange(flag);
         break;
-    case 0x100C:
+    case PREF_SCENE_MOVE_CURRENT_WITH_EMBEDDED:
         emit SceneMoveCurrentWithEmbeddedChange(flag);
         break;
-    case 0x100D:
+    case PREF_SCENE_GO_ON_TOUCH:
         emit SceneGoOnTouchChange(flag);
         break;
-    case 0x100E:
+    case PREF_SCENE_DISABLE_SURFACE_CONTROLS:
         emit SceneDisableSurfaceControlsChange(flag);
         break;
-    case 0x100F:
+    case PREF_SCENE_IMPORT_CONFIRMATION:
         emit SceneImportConfirmationChange(flag);
         break;
-    case 0x1010:
+    case PREF_SCENE_AUTO_TRACKING_CONFIRMATION:
         emit SceneAutoTrackingConfirmationChange(flag);
         break;
-    case 0x1011:
+    case PREF_IO_CONFIRM_REASSIGN:
         emit IOConfirmReassignChanged(flag);
         break;
-    case 0x1012:
+    case PREF_IO_ASSIGN_MODE:
         emit IOAssignModeChanged(flag);
         break;
-    case 0x1013:
+    case PREF_IO_CUSTOM_NAME_ENABLED:
         emit IOCustomNameEnabledChanged(flag);
         break;
-    case 0x1014:
+    case PREF_IO_FULLSCREEN:
         emit IOFullscreenChanged(flag);
         break;
-    case 0x1015:
+    case PREF_IO_RADIO_MODE:
         emit IORadioModeChanged(flag);
         break;
-    case 0x1017:
+    case PREF_PEQ_WIDTH_LATCH:
         emit PEQWidthLatchPrefChange(flag);
         break;
-    case 0x1018:
+    case PREF_RF_DEVICE_LIST_SORT_MODE:
         emit RFDeviceListSortModeChanged(value);
         break;
-    case 0x1019:
+    case PREF_DISCONNECT_IP_CONTROLLERS_ON_SURFACE_LOCK:
         emit DisconnectIPControllersOnSurfaceLockChanged(flag);
         break;
-    case 0x101A:
+    case PREF_DISCONNECT_GPIO_CONTROLLERS_ON_SURFACE_LOCK:
         emit DisconnectGPIOControllersOnSurfaceLockChanged(flag);
         break;
     default:

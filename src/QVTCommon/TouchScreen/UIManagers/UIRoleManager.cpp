@@ -3,6 +3,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
+#include "QVTCommon/Protocol/RoleManagerProtocol.h"
 
 #include <QMetaType>
 #include <QMutexLocker>
@@ -18,13 +19,14 @@ cUIRoleManager::cUIRoleManager(const char *, const char *rackPrefix, const char 
     : QObject(nullptr), cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS)
 {
     qRegisterMetaType<UBYTE>("UBYTE");
-    const std::string rack = std::string(rackPrefix ? rackPrefix : "") + "Role Manager";
-    const std::string surface = std::string(surfacePrefix ? surfacePrefix : "") + "Surface Role Manager";
+    const std::string rack = std::string(rackPrefix ? rackPrefix : "") + RoleManagerProtocol::RACK_OBJECT_NAME;
+    const std::string surface =
+        std::string(surfacePrefix ? surfacePrefix : "") + RoleManagerProtocol::SURFACE_OBJECT_NAME;
     cSyscallPollLocker lock;
-    RequestParameterLink(surface, PARAMETER_BASE, OBJECT_NAME, PARAM_ROLE, true, true);
+    RequestParameterLink(surface, RoleManagerProtocol::SURFACE_PARAM_ROLE, OBJECT_NAME, PARAM_ROLE, true, true);
     for (UBYTE r = 0; r < sRoleProfile::NUMBER_OF_ROLES; ++r)
-        RequestParameterLink(rack, UWORD(PARAMETER_BASE + r), OBJECT_NAME, UWORD(PARAM_FIRST_PROFILE + r), true,
-                             true);
+        RequestParameterLink(rack, UWORD(RoleManagerProtocol::RACK_FIRST_PROFILE_PARAMETER + r), OBJECT_NAME,
+                             UWORD(PARAM_FIRST_PROFILE + r), true, true);
 }
 
 cUIRoleManager::~cUIRoleManager()

@@ -4,7 +4,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/ApplicationBase/SyncFS.h"
-#include "QVTEditor/FileLocations/FileLocations.h"
+#include "QVTCommon/ApplicationBase/ServicePaths.h"
 #include "Surface/Core/PreferencesManager/PEQWidthLatchDriver.h"
 
 #include <QDir>
@@ -67,9 +67,9 @@ std::vector<UWORD> LinesOfVersion(int version)
 }
 } // namespace
 
-const char *const cPreferencesManager::OBJECT_NAME = "Preferences Manager";
+const char *const cPreferencesManager::OBJECT_NAME = PreferencesManagerProtocol::OBJECT_NAME;
 
-QString cPreferencesManager::DefaultFilePath() { return cFileLocations::PreferencesFilePath(); }
+QString cPreferencesManager::DefaultFilePath() { return GetServicePaths().mPreferencesFilePath; }
 
 cPreferencesManager::cPreferencesManager(cPEQWidthLatchDriver *driver, const QString &filePath)
     : cNetObject(OBJECT_NAME, NUMBER_OF_PREFERENCE_PARAMETERS), mDriver(driver), mFilePath(filePath)

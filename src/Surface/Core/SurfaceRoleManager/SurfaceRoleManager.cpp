@@ -28,9 +28,9 @@ cSurfaceRoleManager::tSceneSafeManagerFactory &Factory()
 void WriteWord(UBYTE *at, UWORD value) { memcpy(at, &value, sizeof(value)); }
 } // namespace
 
-const char *const cSurfaceRoleManager::OBJECT_NAME = "Surface Role Manager";
+const char *const cSurfaceRoleManager::OBJECT_NAME = RoleManagerProtocol::SURFACE_OBJECT_NAME;
 const char *const cSurfaceRoleManager::SCENE_SAFE_NAME = "Surface Role Scene Safe Manager %d";
-const char *const cSurfaceRoleManager::RACK_ROLE_MANAGER = "Role Manager";
+const char *const cSurfaceRoleManager::RACK_ROLE_MANAGER = RoleManagerProtocol::RACK_OBJECT_NAME;
 
 void cSurfaceRoleManager::SetSceneSafeManagerFactory(tSceneSafeManagerFactory factory)
 {
@@ -90,7 +90,7 @@ void cSurfaceRoleManager::ChangeLink(UBYTE role, bool remove)
         ERR_TRACE("Unknown Role ID %d", role);
         return;
     }
-    RequestParameterLink(mRackPrefix + RACK_ROLE_MANAGER, UWORD(PARAMETER_BASE + role), OBJECT_NAME,
+    RequestParameterLink(mRackPrefix + RACK_ROLE_MANAGER, UWORD(RoleManagerProtocol::RACK_FIRST_PROFILE_PARAMETER + role), OBJECT_NAME,
                          PARAM_ROLE_PROFILE, true, false, remove);
 }
 

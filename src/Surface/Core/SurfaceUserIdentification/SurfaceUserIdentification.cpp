@@ -16,7 +16,7 @@ constexpr int WORD_END = 2;
 constexpr int REGION_SIZE = 6;
 } // namespace
 
-const char *const cSurfaceUserIdentification::OBJECT_NAME = "Surface User Identification";
+const char *const cSurfaceUserIdentification::OBJECT_NAME = UserIdentificationProtocol::SURFACE_OBJECT_NAME;
 const char *const cSurfaceUserIdentification::SCENE_MANAGER_NAME = "Surface Scene Manager";
 
 cSurfaceUserIdentification::cSurfaceUserIdentification(cSurfaceUserHandler *surface,
