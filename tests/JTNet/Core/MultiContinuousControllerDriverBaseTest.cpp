@@ -134,8 +134,9 @@ TEST_F(MultiContinuousController, SelectorPicksTheChildDisabledOnesIgnore)
     EXPECT_EQ(mEncoder->mReads - reads, 1) << "read once per tick, by the selected child only";
 }
 
-TEST_F(MultiContinuousController, IndexBeyondTheChildrenIsRefused)
+TEST_F(MultiContinuousController, IndexBeyondTheChildrenSelectsNoneAndTheEncoderEditsNothing)
 {
+    SetChild(0, 0, 255, 100);
     const UWORD handle = mEncoder->GetHandle();
     testing::internal::CaptureStdout();
     ASSERT_TRUE(cCoreRunner::Post(handle, cMultiContinuousControllerDriverBase::M_SELECTED_CHILD, {3}));
@@ -146,9 +147,17 @@ TEST_F(MultiContinuousController, IndexBeyondTheChildrenIsRefused)
         mEncoder->SetRange(200, 0, 10, false); // silently nothing
     }
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(CountTraceLines(out), 3u) << out;
-    EXPECT_EQ(mEncoder->GetSelectedIndex(), 0);
-    ASSERT_TRUE(Turn(1)); // still safe to tick
+    EXPECT_EQ(CountTraceLines(out), 2u) << "the short message and the bad SetEnabled only\n" << out;
+    EXPECT_EQ(mEncoder->GetSelectedIndex(), 3) << "stored as sent, not refused";
+
+    const int reads = mEncoder->mReads;
+    ASSERT_TRUE(Turn(1));
+    EXPECT_EQ(mEncoder->mReads, reads) << "no child is selected, so the encoder is not read";
+    EXPECT_EQ(mEncoder->GetChild(0)->GetCurrentValue(), 100) << "the old child keeps its value";
+
+    ASSERT_TRUE(cCoreRunner::Post(handle, cMultiContinuousControllerDriverBase::M_SELECTED_CHILD, {0}));
+    ASSERT_TRUE(Turn(1));
+    EXPECT_EQ(mEncoder->GetChild(0)->GetCurrentValue(), 103) << "a valid index selects again";
 }
 
 TEST_F(MultiContinuousController, LevelChildReportsItsMinimumAsOff)
