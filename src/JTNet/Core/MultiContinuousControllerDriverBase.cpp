@@ -56,8 +56,9 @@ cMultiContinuousControllerDriverBase::cMultiContinuousControllerDriverBase(const
 
 cMultiContinuousControllerDriverBase::~cMultiContinuousControllerDriverBase()
 {
+    // The children's controllers are deleted under the dispatch lock, as
+    // every driver deletes its object.
     cSyscallPollLocker lock;
-    Unregister();
     mChildren.clear();
 }
 

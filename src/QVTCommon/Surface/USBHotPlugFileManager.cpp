@@ -106,13 +106,10 @@ void cUSBHotPlugFileManager::NotifyUSBChangedMessage()
     emit USBHotplugChanged(present);
 
     cJTNetMessage message(1);
-    message.mConnectionId = INVALID_CONNECTION_ID;
-    message.mSource = INVALID_HANDLE;
-    message.mMethod = PRESENCE_PARAMETER;
     message.SetLength(1);
     message.SetDataBufferUBYTE(BoolToUBYTE(present), 0);
     cSyscallPollLocker lock;
-    InformOtherObjects(message);
+    Publish(PRESENCE_PARAMETER, message);
 }
 
 void cUSBHotPlugFileManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,

@@ -1,6 +1,7 @@
 #include "CoreTestSupport.h"
 
 #include "JTNet/Core/MultiContinuousControllerDriverBase.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/SwitchBaseDriver.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ protected:
         {
             cSyscallPollLocker lock;
             mSelector.reset(new cSelectorDriver);
-            mEncoder.reset(new cTestEncoder);
+            mEncoder = MakeNetObject<cTestEncoder>();
         }
         ASSERT_TRUE(cCoreRunner::Settle());
         ASSERT_TRUE(cCoreRunner::Tick()); // primes every controller
@@ -73,7 +74,7 @@ protected:
 
     cCoreRunner mCore;
     std::unique_ptr<cSelectorDriver> mSelector;
-    std::unique_ptr<cTestEncoder> mEncoder;
+    tNetObjectPtr<cTestEncoder> mEncoder;
 };
 } // namespace
 

@@ -87,7 +87,7 @@ protected:
 
     std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
     std::unique_ptr<cListener> mServer;
-    std::unique_ptr<cEventLogClient> mClient;
+    tNetObjectPtr<cEventLogClient> mClient;
 };
 
 class cAggregatorTest : public testing::Test
@@ -153,7 +153,7 @@ TEST_F(cEventLogClientTest, HeldBackEntriesArePassedOnOnlyIfNewerThanThePriorLis
     {
         cSyscallPollLocker lock;
         mServer.reset(new cListener("Raw Server", NUMBER_OF_PARAMETERS));
-        mClient.reset(new cEventLogClient("Home Screen Vantor Event Log Client"));
+        mClient = MakeNetObject<cEventLogClient>("Home Screen Vantor Event Log Client");
     }
     QSignalSpy prior(mClient.get(), &cEventLogClient::PriorEventsOccurred);
     QSignalSpy occurred(mClient.get(), &cEventLogClient::EventOccurred);

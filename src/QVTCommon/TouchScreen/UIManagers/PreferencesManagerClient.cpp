@@ -128,102 +128,99 @@ void cPreferencesManagerClient::SetFromScreen(UWORD id, UBYTE stored, UBYTE sent
         SendPreference(sent, id);
 }
 
-void cPreferencesManagerClient::SetAutoPlayNextUSBAudioTrack(bool value) { SetFromScreen(0x1000, BoolToUBYTE(value), BoolToUBYTE(value)); }
-void cPreferencesManagerClient::SetAutoRepeatCurrentUSBAudioTrack(bool value) { SetFromScreen(0x1001, BoolToUBYTE(value), BoolToUBYTE(value)); }
-void cPreferencesManagerClient::SetDisplayAllUSBAudioTracks(bool value) { SetFromScreen(0x1002, BoolToUBYTE(value), BoolToUBYTE(value)); }
-void cPreferencesManagerClient::SetDisplayPlaybackUSBAudioTracks(bool value) { SetFromScreen(0x1003, BoolToUBYTE(value), BoolToUBYTE(value)); }
-void cPreferencesManagerClient::SetDisplayRecordUSBAudioTracks(bool value) { SetFromScreen(0x1004, BoolToUBYTE(value), BoolToUBYTE(value)); }
+void cPreferencesManagerClient::SetAutoPlayNextUSBAudioTrack(bool value) { SetFromScreen(PREF_AUTO_PLAY_NEXT_USB_AUDIO_TRACK, BoolToUBYTE(value), BoolToUBYTE(value)); }
+void cPreferencesManagerClient::SetAutoRepeatCurrentUSBAudioTrack(bool value) { SetFromScreen(PREF_AUTO_REPEAT_CURRENT_USB_AUDIO_TRACK, BoolToUBYTE(value), BoolToUBYTE(value)); }
+void cPreferencesManagerClient::SetDisplayAllUSBAudioTracks(bool value) { SetFromScreen(PREF_DISPLAY_ALL_USB_AUDIO_TRACKS, BoolToUBYTE(value), BoolToUBYTE(value)); }
+void cPreferencesManagerClient::SetDisplayPlaybackUSBAudioTracks(bool value) { SetFromScreen(PREF_DISPLAY_PLAYBACK_USB_AUDIO_TRACKS, BoolToUBYTE(value), BoolToUBYTE(value)); }
+void cPreferencesManagerClient::SetDisplayRecordUSBAudioTracks(bool value) { SetFromScreen(PREF_DISPLAY_RECORD_USB_AUDIO_TRACKS, BoolToUBYTE(value), BoolToUBYTE(value)); }
 void cPreferencesManagerClient::SetFillPEQGraphSeparateCurves(unsigned char value)
 {
-    SetFromScreen(0x1005, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_FILL_PEQ_GRAPH_SEPARATE_CURVES, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 void cPreferencesManagerClient::PEQWidthLatchChanged(unsigned char value)
 {
-    SetFromScreen(0x1017, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_PEQ_WIDTH_LATCH, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 void cPreferencesManagerClient::SetSyncStripAssignsLayersWithSurface(unsigned char value)
 {
-    SetFromScreen(0x1006, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_SYNC_STRIP_ASSIGNS_LAYERS_WITH_SURFACE, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 void cPreferencesManagerClient::SetSceneStoreConifmration(unsigned char value)
 {
-    SetFromScreen(0x1007, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_SCENE_STORE_CONFIRMATION, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 void cPreferencesManagerClient::SetSceneRecallConifmration(unsigned char value)
 {
-    SetFromScreen(0x1008, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_SCENE_RECALL_CONFIRMATION, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 void cPreferencesManagerClient::SetSceneDisplayLastRecalled(unsigned char value)
 {
-    SetFromScreen(0x1009, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_SCENE_DISPLAY_LAST_RECALLED, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 void cPreferencesManagerClient::SetSceneAutoUpdate(unsigned char value)
 {
-    SetFromScreen(0x100A, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_SCENE_AUTO_UPDATE, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 void cPreferencesManagerClient::SetSceneAutoIncrement(unsigned char value)
 {
-    SetFromScreen(0x100B, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_SCENE_AUTO_INCREMENT, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 void cPreferencesManagerClient::SetSceneMoveCurrentWithEmbedded(unsigned char value)
 {
-    SetFromScreen(0x100C, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_SCENE_MOVE_CURRENT_WITH_EMBEDDED, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 void cPreferencesManagerClient::SetSceneGoOnTouch(unsigned char value)
 {
-    SetFromScreen(0x100D, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_SCENE_GO_ON_TOUCH, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 void cPreferencesManagerClient::SetSceneDisableSurfaceControls(unsigned char value)
 {
-    SetFromScreen(0x100E, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_SCENE_DISABLE_SURFACE_CONTROLS, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 void cPreferencesManagerClient::SetSceneImportConfirmation(unsigned char value)
 {
-    SetFromScreen(0x100F, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_SCENE_IMPORT_CONFIRMATION, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 void cPreferencesManagerClient::SetSceneAutoTrackingConfirmation(unsigned char value)
 {
-    SetFromScreen(0x1010, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_SCENE_AUTO_TRACKING_CONFIRMATION, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 void cPreferencesManagerClient::SetIOConfirmReassign(unsigned char value)
 {
-    SetFromScreen(0x1011, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_IO_CONFIRM_REASSIGN, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 void cPreferencesManagerClient::SetIOAssignMode(unsigned char value)
 {
-    SetFromScreen(0x1012, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_IO_ASSIGN_MODE, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 void cPreferencesManagerClient::SetIOCustomNameEnabled(unsigned char value)
 {
-    SetFromScreen(0x1013, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_IO_CUSTOM_NAME_ENABLED, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 void cPreferencesManagerClient::SetIOFullscreen(unsigned char value)
 {
-    SetFromScreen(0x1014, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_IO_FULLSCREEN, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 void cPreferencesManagerClient::SetIORadioMode(unsigned char value)
 {
-    SetFromScreen(0x1015, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_IO_RADIO_MODE, BoolToUBYTE(UBYTEToBool(value)), value);
 }
-void cPreferencesManagerClient::SetRFDeviceListSortMode(unsigned char value) { SetFromScreen(0x1018, value, value); }
+void cPreferencesManagerClient::SetRFDeviceListSortMode(unsigned char value) { SetFromScreen(PREF_RF_DEVICE_LIST_SORT_MODE, value, value); }
 void cPreferencesManagerClient::SetDisconnectIPControllersOnSurfaceLock(unsigned char value)
 {
-    SetFromScreen(0x1019, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_DISCONNECT_IP_CONTROLLERS_ON_SURFACE_LOCK, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 void cPreferencesManagerClient::SetDisconnectGPIOControllersOnSurfaceLock(unsigned char value)
 {
-    SetFromScreen(0x101A, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_DISCONNECT_GPIO_CONTROLLERS_ON_SURFACE_LOCK, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 
 void cPreferencesManagerClient::SendPreference(unsigned char value, unsigned short id)
 {
     cJTNetMessage message(1);
-    message.mConnectionId = INVALID_CONNECTION_ID;
-    message.mSource = GetHandle();
-    message.mMethod = id;
     message.SetDataBufferUBYTE(value, 0);
     cSyscallPollLocker lock;
-    InformOtherObjects(message);
+    Publish(id, message);
 }
 
 bool cPreferencesManagerClient::SetPreference(bool &value, const cJTNetMessage &message)

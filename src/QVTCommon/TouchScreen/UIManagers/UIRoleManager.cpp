@@ -120,11 +120,8 @@ void cUIRoleManager::PostRoleProfile(UBYTE role, const sRoleProfile &profile)
 void cUIRoleManager::SendSceneNumber(UWORD method, UWORD scene)
 {
     cJTNetMessage message(2);
-    message.mConnectionId = INVALID_CONNECTION_ID;
-    message.mSource = INVALID_HANDLE;
-    message.mMethod = method;
     message.SetDataBufferUWORD(CountedFromOne(scene), 0);
-    InformOtherObjects(message);
+    Publish(method, message);
 }
 
 void cUIRoleManager::SendStartSceneMessage(UWORD scene) { SendSceneNumber(PARAM_START, scene); }
@@ -139,10 +136,7 @@ void cUIRoleManager::SendRoleProfileMessage(UBYTE role)
     }
     cJTNetMessage message;
     GetRoleProfile(role).Pack(message);
-    message.mConnectionId = INVALID_CONNECTION_ID;
-    message.mSource = INVALID_HANDLE;
-    message.mMethod = UWORD(PARAM_FIRST_PROFILE + role);
-    InformOtherObjects(message);
+    Publish(UWORD(PARAM_FIRST_PROFILE + role), message);
 }
 
 bool cUIRoleManager::NewRoleID(const cJTNetMessage &message)

@@ -215,11 +215,8 @@ void cUIUserProfileManager::SignalUserProfileChangesToNetwork(UWORD id)
 void cUIUserProfileManager::SendUserIDMessage(UWORD id)
 {
     cJTNetMessage message(2);
-    message.mConnectionId = INVALID_CONNECTION_ID;
-    message.mSource = INVALID_HANDLE;
-    message.mMethod = PARAM_CURRENT_USER;
     message.SetDataBufferUWORD(id, 0);
-    InformOtherObjects(message);
+    Publish(PARAM_CURRENT_USER, message);
 }
 
 void cUIUserProfileManager::SendUserProfileMessage(UWORD id)
@@ -228,10 +225,7 @@ void cUIUserProfileManager::SendUserProfileMessage(UWORD id)
         return;
     cJTNetMessage message;
     cUserProfile::PackJTNetMessage(GetUserProfile(id), message);
-    message.mConnectionId = INVALID_CONNECTION_ID;
-    message.mSource = INVALID_HANDLE;
-    message.mMethod = UWORD(PARAM_FIRST_PROFILE + id);
-    InformOtherObjects(message);
+    Publish(UWORD(PARAM_FIRST_PROFILE + id), message);
 }
 
 void cUIUserProfileManager::ChangedCurrentUserID(UWORD oldId)

@@ -109,11 +109,8 @@ UBYTE cPreferencesManager::GetPreference(UWORD id) const
 void cPreferencesManager::Announce(UWORD id, UBYTE value)
 {
     cJTNetMessage message(1);
-    message.mConnectionId = INVALID_CONNECTION_ID;
-    message.mSource = INVALID_HANDLE;
-    message.mMethod = id;
     message.SetDataBufferUBYTE(value, 0);
-    InformOtherObjects(message);
+    Publish(id, message);
 }
 
 void cPreferencesManager::LoadPreference(UWORD id, UBYTE value)
@@ -222,10 +219,7 @@ void cPreferencesManager::ControlBlocked()
 {
     cSyscallPollLocker lock;
     cJTNetMessage message(0);
-    message.mConnectionId = INVALID_CONNECTION_ID;
-    message.mSource = INVALID_HANDLE;
-    message.mMethod = PREF_CONTROL_BLOCKED;
-    InformOtherObjects(message);
+    Publish(PREF_CONTROL_BLOCKED, message);
 }
 
 void cPreferencesManager::SetPEQWidthLatchOnSwitch(bool latching)

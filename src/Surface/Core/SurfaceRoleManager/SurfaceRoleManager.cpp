@@ -68,7 +68,7 @@ cSurfaceRoleManager::cSurfaceRoleManager(cSurfaceRoleHandler *surface, cNonVolat
         {
             char name[MAX_OBJECT_NAME_LENGTH + 1];
             snprintf(name, sizeof(name), SCENE_SAFE_NAME, i + 1);
-            mSceneSafeManagers[size_t(i)] = factory(name, storage);
+            mSceneSafeManagers[size_t(i)] = tNetObjectPtr<cNetObject>(factory(name, storage).release());
         }
     }
 }
@@ -144,11 +144,8 @@ void cSurfaceRoleManager::ForceNoRole()
 void cSurfaceRoleManager::SendRoleIDMessage()
 {
     cJTNetMessage message(1);
-    message.mConnectionId = INVALID_CONNECTION_ID;
-    message.mSource = INVALID_HANDLE;
-    message.mMethod = PARAM_ROLE;
     message.SetDataBufferUBYTE(GetCurrentRoleID(), 0);
-    InformOtherObjects(message);
+    Publish(PARAM_ROLE, message);
 }
 
 void cSurfaceRoleManager::SetStatus(const cJTNetMessage &message)

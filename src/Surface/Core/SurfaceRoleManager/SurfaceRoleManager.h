@@ -6,6 +6,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/RoleManagerProtocol.h"
 #include "QVTCommon/UserProfile/RoleProfile.h"
 
@@ -75,5 +76,5 @@ private:
     std::string mRackPrefix;
     sRoleProfile mCurrentRoleProfile;
     UBYTE *mRegion; // sentinel (2), role (1), sentinel (2)
-    std::array<std::unique_ptr<cNetObject>, sRoleProfile::NUMBER_OF_ROLES> mSceneSafeManagers;
+    std::array<tNetObjectPtr<cNetObject>, sRoleProfile::NUMBER_OF_ROLES> mSceneSafeManagers;
 };

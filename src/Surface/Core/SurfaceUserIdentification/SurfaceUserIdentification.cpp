@@ -65,13 +65,10 @@ void cSurfaceUserIdentification::SaveUserID(UWORD id) { WriteWord(WORD_SAVED_USE
 void cSurfaceUserIdentification::SendSceneRecallMessage(UWORD scene)
 {
     cJTNetMessage message;
-    message.mConnectionId = INVALID_CONNECTION_ID;
-    message.mSource = INVALID_HANDLE;
-    message.mMethod = PARAM_SCENE_RECALL;
     message.SetLength(3);
     message.SetDataBufferUWORD(scene, 0);
     message.SetDataBufferUBYTE(0, 2);
-    InformOtherObjects(message);
+    Publish(PARAM_SCENE_RECALL, message);
 }
 
 void cSurfaceUserIdentification::UserIDChanged(UWORD id, bool forced)
