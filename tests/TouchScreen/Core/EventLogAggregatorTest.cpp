@@ -104,7 +104,7 @@ protected:
             new cFileEventLogger(QDir(Path("logs")), "VantorEventLog.log", QDir(Path("data/ExportedEventLogs/Vantor")))));
         mController->GetEventLogger()->WaitForStartUp();
         cSyscallPollLocker lock;
-        mServer.reset(new cEventLogServer("Event Log Server"));
+        mServer.reset(new cEventLogServer(EventLogProtocol::OBJECT_NAME));
         mServer->SetArchiveTempFilePath(Path("server/EventLogs.tar.gz"));
         mAggregator.reset(new cEventLogAggregator("Event Log Form"));
         sEventLogGatherPaths paths;
@@ -245,7 +245,7 @@ TEST_F(cAggregatorTest, ExportedFilesAndTheArchiveReachTheClient)
         // What the remote connection adds for clients that fetch archives.
         sParameterLinkingCommand command;
         command.SetSourcePath(client->GetName());
-        command.SetDestinationPath("Event Log Server");
+        command.SetDestinationPath(EventLogProtocol::OBJECT_NAME);
         command.mSourceParam = ELS_GET_LOG_ARCHIVE;
         command.mDestParam = ELS_GET_LOG_ARCHIVE;
         cSyscallPollLocker lock;
