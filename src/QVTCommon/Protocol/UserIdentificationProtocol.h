@@ -13,7 +13,7 @@ inline constexpr char SURFACE_OBJECT_NAME[] = "Surface User Identification";
 constexpr UWORD NUMBER_OF_USERS = UserProfileManagerProtocol::NUMBER_OF_USERS;
 constexpr UWORD NO_USER = UserProfileManagerProtocol::NO_USER;
 
-constexpr UWORD PARAM_CURRENT_USER = 0x1000;  // u16 user id; a login request carries u16 id, u32 password value
+constexpr UWORD PARAM_CURRENT_USER = 0x1000; // u16 user id; a message to it logs that user in
 constexpr UWORD PARAM_PREVIOUS_USER = 0x1001; // u16 user id
 constexpr UWORD PARAM_FIRST_PROFILE = 0x1002; // user i at 0x1002 + i
 constexpr UWORD PARAM_SCENE_RECALL = 0x100C;
