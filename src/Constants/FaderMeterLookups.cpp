@@ -1,7 +1,7 @@
 #include "Constants/FaderMeterLookups.h"
 
 #include "Common/Misc/FaderLookup.h"
-#include "QtGUIComponents/Widgets/VUMeterLookup.h"
+#include "Common/Misc/VUMeterLookup.h"
 
 // All constant-initialised: usable from any other static initialiser.
 const cFaderLookup FADER_LOOKUP(255);

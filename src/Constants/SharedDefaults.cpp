@@ -1,10 +1,6 @@
 #include "Constants/SharedDefaults.h"
 
-#include "QVTCommon/UserProfile/Encryption.h"
-#include "QVTQtGUIComponents/ControlData.h"
-
-const cControlData &DEFAULT_CONTROL_DATA =
-    *new cControlData(new cControlData::cControlDataInternal{nullptr, 1, 4, nullptr});
+#include "Common/Misc/Encryption.h"
 
 const ULONG EMPTY_PASSWORD_HASH = cEncryption::EncryptPassword("                ");
 

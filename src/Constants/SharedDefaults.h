@@ -3,12 +3,6 @@
 
 #include "JTNet/Core/JTNetTypes.h"
 
-class cControlData;
-
-// For controls made outside any particular form. Never destroyed, so
-// controls that outlive static destruction still hold a valid handle.
-extern const cControlData &DEFAULT_CONTROL_DATA;
-
 // The password value of the empty password (sixteen blanks): a profile with
 // this value has no password.
 extern const ULONG EMPTY_PASSWORD_HASH;

@@ -28,5 +28,3 @@ QString GetCompleteArchiveSuffix(int compressionType)
         return QString();
     }
 }
-
-const sAudioSource NO_AUDIO_SOURCE = {SOURCE_MUTED_CHANNEL, 0, 0};

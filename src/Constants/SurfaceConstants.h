@@ -1,9 +1,6 @@
 // Keywords of the surface's network settings and offline-mode files, archive
-// file suffixes, and the values that stand for no audio source and no channel.
+// file suffixes.
 #pragma once
-
-#include "QVTCommon/AudioSource.h"
-#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 
 #include <QString>
 
@@ -31,9 +28,3 @@ extern const QString ARCHIVE_SUFFIX_GZIP;
 // any other type.
 QString GetCompleteArchiveSuffix(int compressionType);
 
-// Source kind 20 (muted) with both words 0.
-extern const sAudioSource NO_AUDIO_SOURCE;
-
-// Strip type 0, number 0: no channel. The PAFL-combo and Sel soft controls
-// select it when switched off.
-constexpr sChannelStripKey UNUSED_CHANNEL_KEY = {eChannelStripType(0), 0};

@@ -21,3 +21,6 @@ struct sAudioSource
     }
     bool operator!=(const sAudioSource &other) const { return !(*this == other); }
 };
+
+// Source kind 20 (muted) with both words 0.
+inline constexpr sAudioSource NO_AUDIO_SOURCE = {SOURCE_MUTED_CHANNEL, 0, 0};

@@ -45,3 +45,7 @@ public:
 private:
     cControlDataInternal *mInternal;
 };
+
+// For controls made outside any particular form. Never destroyed, so
+// controls that outlive static destruction still hold a valid handle.
+extern const cControlData &DEFAULT_CONTROL_DATA;

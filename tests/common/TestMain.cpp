@@ -1,5 +1,7 @@
 // Shared main of every test executable: one Qt application object for the
 // whole run (offscreen for GUI suites), then GoogleTest.
+#include "QVTEditor/FileLocations/FileLocations.h"
+
 #include <gtest/gtest.h>
 
 #ifdef KV_TEST_GUI
@@ -26,5 +28,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
     cTestApplication app(argc, argv);
+    // As the program does at start: services find their data folders.
+    cFileLocations::InstallServicePaths();
     return RUN_ALL_TESTS();
 }

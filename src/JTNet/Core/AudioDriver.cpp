@@ -1,6 +1,7 @@
 #include "JTNet/Core/AudioDriver.h"
 
 #include "JTNet/Core/NetObject.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/Trace.h"
 
 cAudioDriver::~cAudioDriver()
@@ -13,6 +14,6 @@ cAudioDriver::~cAudioDriver()
 
 void cAudioDriver::DestroyAudioObject()
 {
-    delete mAudioObject;
+    sNetObjectDeleter()(mAudioObject);
     mAudioObject = nullptr;
 }

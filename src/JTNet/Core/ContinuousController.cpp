@@ -11,12 +11,6 @@ cContinuousController::cContinuousController(const char *name, cContinuousContro
 {
 }
 
-cContinuousController::~cContinuousController()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
-
 void cContinuousController::PostToSelf(cJTNetMessage &message)
 {
     message.mConnectionId = LOCAL_CONNECTION_ID;
@@ -79,20 +73,16 @@ void cContinuousController::PostContinuousControllerRangeAndValue(UWORD minimum,
 
 void cContinuousController::InformObjectsOfNewControllerValue()
 {
-    mMessage.mConnectionId = LOCAL_CONNECTION_ID;
-    mMessage.mMethod = M_CONTINUOUS_CONTROLLER_VALUE;
     mMessage.SetLength(2);
     mMessage.SetDataBufferUWORD(mLastValue, 0);
-    InformOtherObjects(mMessage);
+    Publish(M_CONTINUOUS_CONTROLLER_VALUE, mMessage);
 }
 
 void cContinuousController::InformObjectsOfNewControllerTouched()
 {
-    mMessage.mConnectionId = LOCAL_CONNECTION_ID;
-    mMessage.mMethod = M_CONTINUOUS_CONTROLLER_TOUCHED;
     mMessage.SetLength(1);
     mMessage.SetDataBufferUBYTE(mLastTouched, 0);
-    InformOtherObjects(mMessage);
+    Publish(M_CONTINUOUS_CONTROLLER_TOUCHED, mMessage);
 }
 
 void cContinuousController::ActionTick()
@@ -245,9 +235,7 @@ void cContinuousControllerWithDelta::GenerateDelta()
     }
     if (toSend == 0)
         return;
-    mMessage.mConnectionId = LOCAL_CONNECTION_ID;
-    mMessage.mMethod = M_CONTINUOUS_CONTROLLER_DELTA;
     mMessage.SetLength(2);
     mMessage.SetDataBufferUWORD(toSend, 0);
-    InformOtherObjects(mMessage);
+    Publish(M_CONTINUOUS_CONTROLLER_DELTA, mMessage);
 }

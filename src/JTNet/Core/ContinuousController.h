@@ -23,7 +23,6 @@ public:
 
     cContinuousController(const char *name, cContinuousControllerDriver *driver,
                           UWORD numberOfParameters = NUMBER_OF_PARAMETERS);
-    ~cContinuousController() override;
 
     void EntrypointMessage(cJTNetMessage &message) override;
     void ActionTick() override;

@@ -10,12 +10,6 @@ cLEDObject::cLEDObject(const char *name, cLEDBaseDriver *driver)
 {
 }
 
-cLEDObject::~cLEDObject()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
-
 void cLEDObject::EntrypointMessage(cJTNetMessage &message)
 {
     if (message.mMethod != M_LED_STATE)

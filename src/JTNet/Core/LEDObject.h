@@ -13,7 +13,6 @@ public:
     static constexpr UWORD M_LED_STATE = PARAMETER_BASE + 0;
 
     cLEDObject(const char *name, cLEDBaseDriver *driver);
-    ~cLEDObject() override;
 
     void EntrypointMessage(cJTNetMessage &message) override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;

@@ -14,12 +14,6 @@ cMeterNet::cMeterNet(const char *name, cMeterDisplayDriverBase *driver, SWORD at
 {
 }
 
-cMeterNet::~cMeterNet()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
-
 void cMeterNet::EntrypointMessage(cJTNetMessage &message)
 {
     switch (message.mMethod)

@@ -24,7 +24,6 @@ public:
 
     cMeterNet(const char *name, cMeterDisplayDriverBase *driver, SWORD attackStep, SWORD decayStep, bool peakHold,
               UBYTE holdTime);
-    ~cMeterNet() override;
 
     void EntrypointMessage(cJTNetMessage &message) override;
 

@@ -56,8 +56,9 @@ cMultiContinuousControllerDriverBase::cMultiContinuousControllerDriverBase(const
 
 cMultiContinuousControllerDriverBase::~cMultiContinuousControllerDriverBase()
 {
+    // The children's controllers are deleted under the dispatch lock, as
+    // every driver deletes its object.
     cSyscallPollLocker lock;
-    Unregister();
     mChildren.clear();
 }
 
@@ -75,16 +76,10 @@ void cMultiContinuousControllerDriverBase::EntrypointMessage(cJTNetMessage &mess
     }
     if (!ControlMessageHasLength(*this, message, 1))
         return;
-    const UBYTE index = message.GetDataBufferUBYTE(0);
-    if (index >= mNumberOfChildren)
-    {
-        // The selector is another object, maybe on another unit: its
-        // index only picks among the children that exist.
-        ERR_TRACE("Selected child %d of \"%s\" out of range (%d children)", index, GetName() ? GetName() : "",
-                  mNumberOfChildren);
-        return;
-    }
-    mSelectedIndex = index;
+    // Stored as sent: an index past the children selects none of them, so the
+    // encoder edits nothing until the selector picks a child again. Only a
+    // child whose own index matches reads it, so no array is indexed here.
+    mSelectedIndex = message.GetDataBufferUBYTE(0);
 }
 
 void cMultiContinuousControllerDriverBase::SetRange(UBYTE index, UWORD minimum, UWORD maximum, bool levelType)

@@ -264,6 +264,15 @@ void cNetObject::InformOtherObjects(const cJTNetMessage &message)
     }
 }
 
+void cNetObject::Publish(UWORD parameter, cJTNetMessage &payload)
+{
+    payload.mConnectionId = LOCAL_CONNECTION_ID;
+    payload.mDestination = INVALID_HANDLE;
+    payload.mSource = mHandle;
+    payload.mMethod = parameter;
+    InformOtherObjects(payload);
+}
+
 int cNetObject::GetNumberOfInformListItems(UWORD method) const
 {
     if (!ParameterInRange(method))

@@ -6,6 +6,12 @@
 // code on other threads that creates, deletes or calls a net object holds
 // SyscallMessagesPollLock() while it does so. The lists have no lock of their
 // own and rely on this.
+//
+// An owner holds a net object in a tNetObjectPtr made by MakeNetObject
+// (NetObjectPtr.h): its deleter unregisters the object under the dispatch
+// lock before any destructor runs, which no base class or RAII member can
+// do, since a message may reach the object until it is unregistered. A
+// change of a parameter goes to its listeners through Publish.
 #pragma once
 
 #include "JTNet/Core/JTNetMessage.h"
@@ -30,13 +36,21 @@ public:
     virtual void ConnectionTerminated(UWORD connectionId, bool lost);
     virtual void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod);
 
-    // Every derived destructor calls this while the object is still whole.
+    // Takes the object out of the router and tells its informers. Must run
+    // while the object is still whole: the owner does it through
+    // sNetObjectDeleter (NetObjectPtr.h); a derived destructor that may be
+    // reached by a plain delete calls it first, under the dispatch lock.
     void Unregister();
 
     // Forwards a change of parameter message.mMethod to its listeners,
     // newest first, never back to the (connection, handle) it came from.
     void InformOtherObjects(const cJTNetMessage &message);
     int GetNumberOfInformListItems(UWORD method) const;
+
+    // Tells the listeners of `parameter` its new value. The payload (length
+    // and bytes) goes out as this object's own change; its header is
+    // overwritten. Dispatch thread or under the dispatch lock.
+    void Publish(UWORD parameter, cJTNetMessage &payload);
 
     UWORD GetHandle() const { return mHandle; }
     const char *GetName() const { return mName; }

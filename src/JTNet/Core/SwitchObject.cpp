@@ -9,12 +9,6 @@ cSwitchObject::cSwitchObject(const char *name, cSwitchBaseDriver *driver, bool a
 {
 }
 
-cSwitchObject::~cSwitchObject()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
-
 void cSwitchObject::SetValue(UBYTE value)
 {
     mDriver->WriteSwitch(value);
@@ -34,11 +28,9 @@ void cSwitchObject::ActionTick()
     if (value == mLastValue)
         return;
     mLastValue = value;
-    mMessage.mConnectionId = LOCAL_CONNECTION_ID;
-    mMessage.mMethod = M_SWITCH_VALUE;
     mMessage.SetLength(1);
     mMessage.SetDataBufferUBYTE(value, 0);
-    InformOtherObjects(mMessage);
+    Publish(M_SWITCH_VALUE, mMessage);
 }
 
 void cSwitchObject::EntrypointMessage(cJTNetMessage &message)

@@ -15,7 +15,6 @@ public:
     static constexpr UWORD M_SWITCH_DELTA = PARAMETER_BASE + 1;
 
     cSwitchObject(const char *name, cSwitchBaseDriver *driver, bool actionTick);
-    ~cSwitchObject() override;
 
     void EntrypointMessage(cJTNetMessage &message) override;
     void ActionTick() override;

@@ -1,6 +1,7 @@
 #include "JTNet/Core/Syscall.h"
 
 #include "JTNet/Core/JTNetMessage.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/NetworkSeam.h"
 #include "JTNet/Core/RegistryRouter.h"
 #include "JTNet/Core/SyscallThread.h"
@@ -43,7 +44,8 @@ cNetworkConnectionTable *NetworkInitialise()
 
 void UninitialiseSyscall()
 {
-    delete gSystemBuilder;
+    // Out of the registry first, then deleted, as every owned net object.
+    sNetObjectDeleter()(gSystemBuilder);
     gSystemBuilder = nullptr;
     delete gRegistryRouter;
     gRegistryRouter = nullptr;

@@ -15,9 +15,11 @@ class cNetworkConnectionTable;
 // "JTNet System Builder"); returns the network connection table, if any.
 cNetworkConnectionTable *InitialiseSyscall(eConnectionTerminatedBehaviour behaviour, bool createSystemBuilder);
 cNetworkConnectionTable *NetworkInitialise();
-// Deletes the builder, then the router. Every net object must be gone.
+// Unregisters and deletes the builder (as sNetObjectDeleter does), then
+// deletes the router. Every other net object must be gone.
 void UninitialiseSyscall();
-// Keeps the first builder (with an error trace) when one is already set.
+// Takes ownership of the builder. Keeps the first builder (with an error
+// trace) when one is already set; the refused one stays the caller's.
 void SetSystemBuilder(cSystemBuilder *builder);
 
 // Any thread. Connection 0 goes through the router's buffer and wakes the

@@ -34,11 +34,9 @@ cSystemBuilder::cSystemBuilder(const char *name, int numberOfParameters, UWORD c
 {
 }
 
-cSystemBuilder::~cSystemBuilder()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+// The installed builder is unregistered by UninitialiseSyscall before it is
+// deleted; any other is owned through tNetObjectPtr.
+cSystemBuilder::~cSystemBuilder() = default;
 
 void cSystemBuilder::AddLinkCommandToList(const sParameterLinkingCommand &command, bool bidirectional)
 {

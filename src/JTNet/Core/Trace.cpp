@@ -1,15 +1,17 @@
 #include "JTNet/Core/Trace.h"
 
-#include "QVTCommon/FileEventLogger/EventLogger.h"
+#include "JTNet/Core/TraceSink.h"
 
 #include <QDebug>
 #include <QMutex>
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 
 namespace
 {
 QMutex gTraceMutex;
+std::atomic<TraceSinkFunction> gTraceSink{nullptr};
 
 constexpr int TRACE_BUFFER_SIZE = 512;
 
@@ -56,8 +58,8 @@ void Emit(eTraceKind kind, const char *file, int line, const char *format, va_li
 
     // The error event carries the whole printed line; the others the bare text.
     const char *logged = kind == eTraceKind::ERROR ? printed : text;
-    cEventLogger *logger = cEventLogger::Instance();
-    if (!logger)
+    TraceSinkFunction sink = gTraceSink.load(std::memory_order_acquire);
+    if (!sink)
     {
         qDebug().noquote() << logged;
         return;
@@ -65,20 +67,25 @@ void Emit(eTraceKind kind, const char *file, int line, const char *format, va_li
     switch (kind)
     {
     case eTraceKind::ERROR:
-        logger->EventLoggerReportErrorEvent(logged);
+        sink(eTraceSinkLevel::ERROR, logged);
         break;
     case eTraceKind::NOTIFICATION:
-        logger->EventLoggerReportNotification(logged);
+        sink(eTraceSinkLevel::NOTIFICATION, logged);
         break;
     case eTraceKind::HISTORY:
-        logger->EventLoggerReportHistory(logged);
+        sink(eTraceSinkLevel::HISTORY, logged);
         break;
     default:
-        logger->EventLoggerReportEvent(logged);
+        sink(eTraceSinkLevel::EVENT, logged);
         break;
     }
 }
 } // namespace
+
+void SetTraceSink(TraceSinkFunction sink)
+{
+    gTraceSink.store(sink, std::memory_order_release);
+}
 
 #define JT_DEFINE_TRACE(function, kind)                                                                               \
     void function(const char *file, int line, const char *, const char *format, ...)                                  \

@@ -3,7 +3,7 @@
 #include "JTNet/Core/Trace.h"
 #include "JTNet/QT/TCPConnection.h"
 #include "JTNet/QT/UDPConnection.h"
-#include "QVTEditor/RemoteConnection/MultiUnitFinder.h"
+#include "JTNet/QT/UnitAddressResolver.h"
 
 #include <QMutexLocker>
 #include <QTcpSocket>
@@ -41,18 +41,8 @@ bool cClientConnectionThreadWorker::ResolveHostName(QHostAddress &address)
             return true;
         }
     }
-    if (cMultiUnitFinder *finder = gMultiUnitFinder.load(std::memory_order_acquire))
-    {
-        const QList<sUnit> units = finder->GetFoundUnits();
-        for (const sUnit &unit : units)
-        {
-            if (unit.mUnitName.toStdString() == host)
-            {
-                address = QHostAddress(unit.mHostAddress.toIPv4Address());
-                return true;
-            }
-        }
-    }
+    if (const cUnitAddressResolver *resolver = GetUnitAddressResolver())
+        return resolver->ResolveUnitAddress(host, address);
     return false;
 }
 

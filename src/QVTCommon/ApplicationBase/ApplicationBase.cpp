@@ -8,8 +8,9 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/EventLogServer/EventLogServer.h"
 #include "QVTCommon/FileEventLogger/EventLoggerController.h"
+#include "QVTCommon/Protocol/EventLogProtocol.h"
 
-const char *const cApplicationBase::EVENT_LOG_SERVER_NAME = "Event Log Server";
+const char *const cApplicationBase::EVENT_LOG_SERVER_NAME = EventLogProtocol::OBJECT_NAME;
 
 cApplicationBase::cApplicationBase()
     : QObject(nullptr)

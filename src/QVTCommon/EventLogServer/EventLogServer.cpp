@@ -4,9 +4,9 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "JTNet/QT/JTNetFileSenderWithoutSeek.h"
-#include "QVTCommon/EventLogServer/EventLogMethods.h"
+#include "QVTCommon/Protocol/EventLogProtocol.h"
 #include "QVTCommon/FileEventLogger/BaseEventLogger.h"
-#include "QVTEditor/FileLocations/FileLocations.h"
+#include "QVTCommon/ApplicationBase/ServicePaths.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -26,7 +26,7 @@ const char DESTINATION_HANDLE_PROPERTY[] = "DestinationHandle";
 cEventLogServer::cEventLogServer(const char *name, QObject *parent)
     : QObject(parent), cNetObject(name, NUMBER_OF_PARAMETERS, true, false),
       mFileSenderName(std::string(name ? name : "") + " File Sender"),
-      mArchiveTempPath(cFileLocations::EventLogsTarTempFilePath())
+      mArchiveTempPath(GetServicePaths().mEventLogsTarTempFilePath)
 {
     RegisterTraceEventMetaTypes();
     connect(this, &cEventLogServer::Ticked, this, &cEventLogServer::ProcessEventQueue, Qt::QueuedConnection);

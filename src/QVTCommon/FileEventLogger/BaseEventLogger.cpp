@@ -2,7 +2,7 @@
 
 #include "QVTCommon/ApplicationBase/DateTimeInterface.h"
 #include "QVTCommon/FileEventLogger/FileEventLogger.h"
-#include "QVTEditor/FileLocations/FileLocations.h"
+#include "QVTCommon/ApplicationBase/ServicePaths.h"
 
 #include <QDir>
 
@@ -34,8 +34,9 @@ cBaseEventLogger::~cBaseEventLogger()
 
 cBaseEventLogger *cBaseEventLogger::CreateEventLogger()
 {
-    return new cFileEventLogger(QDir(cFileLocations::EventLogDirectory()), cFileLocations::EventLogFileName(),
-                                QDir(cFileLocations::EventExportDirectory()));
+    const sServicePaths paths = GetServicePaths();
+    return new cFileEventLogger(QDir(paths.mEventLogDirectory), paths.mEventLogFileName,
+                                QDir(paths.mEventExportDirectory));
 }
 
 cBaseEventLogger *cBaseEventLogger::BaseEventLoggerInstance()

@@ -21,7 +21,8 @@ public:
     // created yet!" to the Qt debug output. Any thread; never blocks.
     static cEventLogger *Instance();
 
-    // Publishes (or, with null, withdraws) the process-wide logger. Called by
-    // the logger's controller before the logger thread starts and after it ends.
+    // Publishes (or, with null, withdraws) the process-wide logger and routes
+    // the core's traces to whichever logger is published. Called by the
+    // logger's controller before the logger thread starts and after it ends.
     static void SetInstance(cEventLogger *logger);
 };

@@ -1,14 +1,15 @@
 #include "QVTCommon/Surface/USBHotPlugFileManager.h"
 
 #include "AES-Standards/ValueConversions.h"
+#include "Constants/SettingsKeys.h"
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
-#include "QVTEditor/Application/ApplicationSettings.h"
-#include "QVTEditor/FileLocations/FileLocations.h"
+#include "QVTCommon/ApplicationBase/ServicePaths.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTimerEvent>
 #include <QUrl>
 
@@ -20,11 +21,14 @@ const char OBJECT_NAME[] = "USB Hotplug File Manager";
 
 cUSBHotPlugFileManager::cUSBHotPlugFileManager(QObject *parent) : QObject(parent), cNetObject(OBJECT_NAME, 1)
 {
-    const QUrl drive = cApplicationSettings::USBDrive();
+    const QUrl drive = QSettings().value(SETTINGS_USBDRIVE, QUrl()).toUrl();
     if (drive.isValid() && !drive.toLocalFile().isEmpty())
         SetUSBFileLocations(drive.toLocalFile(), drive.toLocalFile());
     else
-        SetUSBFileLocations(cFileLocations::USBHotplugFilePath(), cFileLocations::USBDriveDirectory());
+    {
+        const sServicePaths paths = GetServicePaths();
+        SetUSBFileLocations(paths.mUSBHotplugFilePath, paths.mUSBDriveDirectory);
+    }
 }
 
 cUSBHotPlugFileManager::~cUSBHotPlugFileManager()
@@ -102,13 +106,10 @@ void cUSBHotPlugFileManager::NotifyUSBChangedMessage()
     emit USBHotplugChanged(present);
 
     cJTNetMessage message(1);
-    message.mConnectionId = INVALID_CONNECTION_ID;
-    message.mSource = INVALID_HANDLE;
-    message.mMethod = PRESENCE_PARAMETER;
     message.SetLength(1);
     message.SetDataBufferUBYTE(BoolToUBYTE(present), 0);
     cSyscallPollLocker lock;
-    InformOtherObjects(message);
+    Publish(PRESENCE_PARAMETER, message);
 }
 
 void cUSBHotPlugFileManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,

@@ -41,11 +41,8 @@ const cUserProfile *cUserIdentification::GetCurrentUserProfile() const
 void cUserIdentification::PermissionBlocked()
 {
     cJTNetMessage message;
-    message.mConnectionId = INVALID_CONNECTION_ID;
-    message.mSource = INVALID_HANDLE;
-    message.mMethod = PARAM_PERMISSION_BLOCKED;
     message.SetLength(0);
-    InformOtherObjects(message);
+    Publish(PARAM_PERMISSION_BLOCKED, message);
 }
 
 void cUserIdentification::UpdateCurrentUserID(UWORD id)

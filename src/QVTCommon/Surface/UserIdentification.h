@@ -8,6 +8,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/UserIdentificationProtocol.h"
 #include "QVTCommon/UserProfile/UserProfile.h"
 
 #include <array>
@@ -16,14 +17,14 @@
 class cUserIdentification : public cNetObject
 {
 public:
-    static constexpr UWORD NUMBER_OF_USERS = 10;
-    static constexpr UWORD NO_USER = 0xFFFF;
+    static constexpr UWORD NUMBER_OF_USERS = UserIdentificationProtocol::NUMBER_OF_USERS;
+    static constexpr UWORD NO_USER = UserIdentificationProtocol::NO_USER;
 
-    static constexpr UWORD PARAM_CURRENT_USER = 0x1000;
-    static constexpr UWORD PARAM_PREVIOUS_USER = 0x1001;
-    static constexpr UWORD PARAM_FIRST_PROFILE = 0x1002;
-    static constexpr UWORD PARAM_SCENE_RECALL = 0x100C;
-    static constexpr UWORD PARAM_PERMISSION_BLOCKED = 0x100D;
+    static constexpr UWORD PARAM_CURRENT_USER = UserIdentificationProtocol::PARAM_CURRENT_USER;
+    static constexpr UWORD PARAM_PREVIOUS_USER = UserIdentificationProtocol::PARAM_PREVIOUS_USER;
+    static constexpr UWORD PARAM_FIRST_PROFILE = UserIdentificationProtocol::PARAM_FIRST_PROFILE;
+    static constexpr UWORD PARAM_SCENE_RECALL = UserIdentificationProtocol::PARAM_SCENE_RECALL;
+    static constexpr UWORD PARAM_PERMISSION_BLOCKED = UserIdentificationProtocol::PARAM_PERMISSION_BLOCKED;
 
     cUserIdentification(const char *name, const char *profileManagerName, UWORD parameterCount);
     ~cUserIdentification() override;

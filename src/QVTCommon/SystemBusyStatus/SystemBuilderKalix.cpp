@@ -13,13 +13,10 @@ cSystemBuilderKalix::cSystemBuilderKalix(cConnectionTerminatedBehaviourDelegate 
 {
 }
 
-cSystemBuilderKalix::~cSystemBuilderKalix()
-{
-    // Out of the registry first; the trigger part then leaves the node as
-    // the bases are destroyed.
-    cSyscallPollLocker lock;
-    Unregister();
-}
+// UninitialiseSyscall takes the installed builder out of the registry before
+// deleting it; the trigger part then leaves the node as the bases are
+// destroyed.
+cSystemBuilderKalix::~cSystemBuilderKalix() = default;
 
 void cSystemBuilderKalix::EnterBusy()
 {

@@ -106,14 +106,10 @@ void cSystemBusyStatusNode::FlushBusyStateMessage()
     if (count == mLastSentBusyCount)
         return;
     mLastSentBusyCount = count;
-    mMessage.mConnectionId = LOCAL_CONNECTION_ID;
-    mMessage.mDestination = INVALID_HANDLE;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = BUSY_STATE_PARAMETER;
     mMessage.SetLength(BUSY_STATE_LENGTH);
     mMessage.SetDataBufferUBYTE(count, 0);
     mMessage.SetDataBufferUBYTE(UBYTE(mDevice), 1);
-    InformOtherObjects(mMessage);
+    Publish(BUSY_STATE_PARAMETER, mMessage);
 }
 
 void cSystemBusyStatusNode::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,

@@ -1,7 +1,7 @@
 #include "QVTCommon/UserProfile/PasswordText.h"
 
 #include "JTNet/Core/Trace.h"
-#include "QVTCommon/UserProfile/Encryption.h"
+#include "Common/Misc/Encryption.h"
 
 #include <QByteArray>
 #include <QString>

@@ -4,7 +4,7 @@
 #include "Constants/SharedDefaults.h"
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/Trace.h"
-#include "QVTCommon/UserProfile/Encryption.h"
+#include "Common/Misc/Encryption.h"
 
 #include <QString>
 #include <QTextStream>

@@ -11,6 +11,7 @@
 #include "QVTEditor/Application/MetaTypeRegistration.h"
 #include "QVTEditor/Application/SingleInstanceGuard.h"
 #include "QVTEditor/ApplicationLauncher/ApplicationLauncher.h"
+#include "QVTEditor/FileLocations/FileLocations.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -85,6 +86,7 @@ int KalixVantorMain(int argc, char **argv)
     gApplicationStartTime = QDateTime::currentMSecsSinceEpoch();
     QApplication application(argc, argv);
     RegisterMetaTypes();
+    cFileLocations::InstallServicePaths();
     cEventLoggerController *eventLoggerController = cEventLoggerController::InitEventLogger();
 
     cApplicationSettings::ConfigureSettingsStore();

@@ -162,6 +162,7 @@ int cApplicationLauncher::exec(QCoreApplication *application)
 
     auto *finder = new cMultiUnitFinder(this);
     gMultiUnitFinder.store(finder, std::memory_order_release);
+    SetUnitAddressResolver(finder);
     if (Hooks().mStartFindingUnits)
         for (const char *findString : FIND_STRINGS)
             Hooks().mStartFindingUnits(finder, QString::fromLatin1(findString));
@@ -176,6 +177,7 @@ int cApplicationLauncher::exec(QCoreApplication *application)
         firstPass = false;
     } while (mRestartApplication);
 
+    SetUnitAddressResolver(nullptr);
     gMultiUnitFinder.store(nullptr, std::memory_order_release);
     delete finder;
     delete mRemoteConnectionManager;

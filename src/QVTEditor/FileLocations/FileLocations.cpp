@@ -1,5 +1,7 @@
 #include "QVTEditor/FileLocations/FileLocations.h"
 
+#include "QVTCommon/ApplicationBase/ServicePaths.h"
+
 #include "Constants/DataFileNames.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/ApplicationBase/ProductVersion.h"
@@ -211,3 +213,20 @@ QString cFileLocations::SquishDirectory() { return R().mSquishDirectory; }
 QString cFileLocations::SquishObjectMapFilePath() { return R().mSquishDirectory + QStringLiteral("objects.map"); }
 QString cFileLocations::SquishObjectListFilePath() { return R().mSquishDirectory + QStringLiteral("objects.js"); }
 QString cFileLocations::TouchScreenBinaryPath() { return R().mHomeDirectory + QStringLiteral("/bin"); }
+
+void cFileLocations::InstallServicePaths()
+{
+    sServicePaths paths;
+    paths.mEventLogDirectory = EventLogDirectory();
+    paths.mEventLogFileName = EventLogFileName();
+    paths.mEventExportDirectory = EventExportDirectory();
+    paths.mEventExportParentDirectory = EventExportParentDirectory();
+    paths.mStageBoxEventExportDirectory = StageBoxEventExportDirectory();
+    paths.mEventExportBaseDirectory = EventExportBaseDirectory();
+    paths.mEventLogsTarTempFilePath = EventLogsTarTempFilePath();
+    paths.mUSBHotplugFilePath = USBHotplugFilePath();
+    paths.mUSBDriveDirectory = USBDriveDirectory();
+    paths.mUserProfilesDirectory = UserProfilesDirectory();
+    paths.mPreferencesFilePath = PreferencesFilePath();
+    SetServicePaths(paths);
+}

@@ -137,6 +137,10 @@ public:
     static QString SquishObjectListFilePath();
     static QString TouchScreenBinaryPath(); // no separator at the end
 
+    // Hands the services below the editor the paths they keep their data in.
+    // Called once at start, before any service exists. Any thread.
+    static void InstallServicePaths();
+
 private:
     // Empty, with an error trace naming `caller`, for an unknown value.
     static QString AppTypePrefix(eAppType appType, const char *caller);

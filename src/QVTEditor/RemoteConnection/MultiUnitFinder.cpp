@@ -19,3 +19,17 @@ void cMultiUnitFinder::SetFoundUnits(const QList<sUnit> &units)
     QMutexLocker lock(&mFoundUnitsMutex);
     mFoundUnits = units;
 }
+
+bool cMultiUnitFinder::ResolveUnitAddress(const std::string &unitName, QHostAddress &address) const
+{
+    const QList<sUnit> units = GetFoundUnits();
+    for (const sUnit &unit : units)
+    {
+        if (unit.mUnitName.toStdString() == unitName)
+        {
+            address = QHostAddress(unit.mHostAddress.toIPv4Address());
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,8 +1,10 @@
-// The application's list of units found on the network, as the link layer
-// reads it to turn a unit name into an address. Only the list and its lock
+// The application's list of units found on the network; installed as the
+// links' unit-address resolver, it turns a unit name into an address. Only the list and its lock
 // exist so far; finding (listening for announcements, asking, ageing) fills
 // the list through SetFoundUnits.
 #pragma once
+
+#include "JTNet/QT/UnitAddressResolver.h"
 
 #include <QHostAddress>
 #include <QList>
@@ -26,7 +28,7 @@ struct sUnit
     }
 };
 
-class cMultiUnitFinder : public QObject
+class cMultiUnitFinder : public QObject, public cUnitAddressResolver
 {
     Q_OBJECT
 public:
@@ -35,6 +37,10 @@ public:
 
     // Any thread: a copy taken under the finder's lock; never fails.
     QList<sUnit> GetFoundUnits() const;
+
+    // Any thread: the first found unit whose name equals unitName exactly,
+    // as an IPv4 address.
+    bool ResolveUnitAddress(const std::string &unitName, QHostAddress &address) const override;
 
 protected:
     // Any thread.

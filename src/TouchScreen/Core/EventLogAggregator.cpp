@@ -3,7 +3,8 @@
 #include "JTNet/Core/Trace.h"
 #include "JTNet/QT/NetworkConnection.h"
 #include "QVTCommon/ArchiveManager/ArchiveManager.h"
-#include "QVTEditor/FileLocations/FileLocations.h"
+#include "QVTCommon/Protocol/EventLogProtocol.h"
+#include "QVTCommon/ApplicationBase/ServicePaths.h"
 #include "TouchScreen/Core/TaggedEventLogClient.h"
 
 #include <QDir>
@@ -15,23 +16,24 @@
 
 namespace
 {
-const char LOCAL_SERVER_NAME[] = "Event Log Server";
+const char *const LOCAL_SERVER_NAME = EventLogProtocol::OBJECT_NAME;
 const char STAGE_BOX_ARCHIVE_NAME[] = "StageBoxEventLogs.tar";
 } // namespace
 
-sEventLogGatherPaths sEventLogGatherPaths::FromFileLocations()
+sEventLogGatherPaths sEventLogGatherPaths::FromServicePaths()
 {
+    const sServicePaths installed = GetServicePaths();
     sEventLogGatherPaths paths;
-    paths.mExportParent = cFileLocations::EventExportParentDirectory();
-    paths.mStageBoxExport = cFileLocations::StageBoxEventExportDirectory();
-    paths.mExportBase = cFileLocations::EventExportBaseDirectory();
-    paths.mTarTemp = cFileLocations::EventLogsTarTempFilePath();
+    paths.mExportParent = installed.mEventExportParentDirectory;
+    paths.mStageBoxExport = installed.mStageBoxEventExportDirectory;
+    paths.mExportBase = installed.mEventExportBaseDirectory;
+    paths.mTarTemp = installed.mEventLogsTarTempFilePath;
     return paths;
 }
 
 cEventLogAggregator::cEventLogAggregator(const char *name, QObject *parent)
     : QObject(parent), mTouchScreenCopyTimer(new QTimer(this)), mGatheringTimer(new QTimer(this)),
-      mPaths(sEventLogGatherPaths::FromFileLocations())
+      mPaths(sEventLogGatherPaths::FromServicePaths())
 {
     mTouchScreenCopyTimer->setSingleShot(true);
     mTouchScreenCopyTimer->setInterval(TOUCH_SCREEN_COPY_TIMEOUT_MS);

@@ -31,7 +31,7 @@ struct sEventLogGatherPaths
     QString mStageBoxExport; // the rack's files arrive here
     QString mExportBase;     // archives from units are unpacked here
     QString mTarTemp;        // the surface's archive arrives here
-    static sEventLogGatherPaths FromFileLocations();
+    static sEventLogGatherPaths FromServicePaths();
 };
 
 class cEventLogAggregator : public QObject

@@ -5,7 +5,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "JTNet/QT/JTNetFileTransfer.h"
-#include "QVTCommon/EventLogServer/EventLogMethods.h"
+#include "QVTCommon/Protocol/EventLogProtocol.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,11 +53,9 @@ cEventLogClient::cEventLogClient(const char *name, QObject *parent)
             &cEventLogClient::ReceivedEventFileTransferSlot);
 }
 
-cEventLogClient::~cEventLogClient()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+// Out of line for the file transfer's unique_ptr. The owner's tNetObjectPtr
+// has unregistered the object before this runs.
+cEventLogClient::~cEventLogClient() = default;
 
 void cEventLogClient::LinkToServer(const char *serverName, bool includeEarlierRuns, bool copyControls)
 {
@@ -78,11 +76,8 @@ void cEventLogClient::LinkCopyControls(const char *serverName)
 void cEventLogClient::SendRequest(UWORD method)
 {
     cJTNetMessage message(0);
-    message.mConnectionId = INVALID_CONNECTION_ID;
-    message.mSource = INVALID_HANDLE;
-    message.mMethod = method;
     cSyscallPollLocker lock;
-    InformOtherObjects(message);
+    Publish(method, message);
 }
 
 void cEventLogClient::RemoveAllEvents()

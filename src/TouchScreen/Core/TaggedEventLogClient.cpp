@@ -13,7 +13,7 @@ cTaggedEventLogClient::cTaggedEventLogClient(const char *prefix, eEventLogSource
     const std::string name = std::string(prefix ? prefix : "") + " " + (tag ? tag : "") + " Event Log Client";
     {
         cSyscallPollLocker lock;
-        mClient.reset(new cEventLogClient(name.c_str()));
+        mClient = MakeNetObject<cEventLogClient>(name.c_str());
     }
     connect(mClient.get(), &cEventLogClient::EventOccurred, this, &cTaggedEventLogClient::TagEventOccurred);
     connect(mClient.get(), &cEventLogClient::PriorEventsOccurred, this,
@@ -27,8 +27,7 @@ cTaggedEventLogClient::cTaggedEventLogClient(const char *prefix, eEventLogSource
 
 cTaggedEventLogClient::~cTaggedEventLogClient()
 {
-    cSyscallPollLocker lock;
-    mClient.reset();
+    mClient.reset(); // unregisters under the dispatch lock, then deletes
 }
 
 void cTaggedEventLogClient::LinkToServer(const char *serverName, bool includeEarlierRuns, bool copyControls)

@@ -3,6 +3,7 @@
 // dispatch lock (it owns a net object).
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/FileEventLogger/TraceEvent.h"
 #include "TouchScreen/Core/EventLogSources.h"
 
@@ -49,7 +50,7 @@ private slots:
     void TagEventTransferComplete(bool complete);
 
 private:
-    std::unique_ptr<cEventLogClient> mClient;
+    tNetObjectPtr<cEventLogClient> mClient;
     eEventLogSources mSource;
     QString mTag;
 };

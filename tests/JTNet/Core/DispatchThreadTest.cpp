@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/ActionTickDriver.h"
 #include "JTNet/Core/ActionTickParent.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/SyscallThread.h"
 
 #include <QSemaphore>
@@ -208,10 +209,7 @@ TEST(Syscall, SecondSystemBuilderIsRefused)
     SetSystemBuilder(second);
     EXPECT_NE(testing::internal::GetCapturedStdout().find("SystemBuilder allready set!"), std::string::npos);
     EXPECT_EQ(gSystemBuilder, first);
-    {
-        cSyscallPollLocker lock;
-        delete second;
-    }
+    sNetObjectDeleter()(second);
     UninitialiseSyscall();
     EXPECT_EQ(gSystemBuilder, nullptr);
     EXPECT_EQ(gRegistryRouter, nullptr);

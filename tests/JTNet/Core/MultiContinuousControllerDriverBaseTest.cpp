@@ -1,6 +1,7 @@
 #include "CoreTestSupport.h"
 
 #include "JTNet/Core/MultiContinuousControllerDriverBase.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/SwitchBaseDriver.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ protected:
         {
             cSyscallPollLocker lock;
             mSelector.reset(new cSelectorDriver);
-            mEncoder.reset(new cTestEncoder);
+            mEncoder = MakeNetObject<cTestEncoder>();
         }
         ASSERT_TRUE(cCoreRunner::Settle());
         ASSERT_TRUE(cCoreRunner::Tick()); // primes every controller
@@ -73,7 +74,7 @@ protected:
 
     cCoreRunner mCore;
     std::unique_ptr<cSelectorDriver> mSelector;
-    std::unique_ptr<cTestEncoder> mEncoder;
+    tNetObjectPtr<cTestEncoder> mEncoder;
 };
 } // namespace
 
@@ -134,8 +135,9 @@ TEST_F(MultiContinuousController, SelectorPicksTheChildDisabledOnesIgnore)
     EXPECT_EQ(mEncoder->mReads - reads, 1) << "read once per tick, by the selected child only";
 }
 
-TEST_F(MultiContinuousController, IndexBeyondTheChildrenIsRefused)
+TEST_F(MultiContinuousController, IndexBeyondTheChildrenSelectsNoneAndTheEncoderEditsNothing)
 {
+    SetChild(0, 0, 255, 100);
     const UWORD handle = mEncoder->GetHandle();
     testing::internal::CaptureStdout();
     ASSERT_TRUE(cCoreRunner::Post(handle, cMultiContinuousControllerDriverBase::M_SELECTED_CHILD, {3}));
@@ -146,9 +148,17 @@ TEST_F(MultiContinuousController, IndexBeyondTheChildrenIsRefused)
         mEncoder->SetRange(200, 0, 10, false); // silently nothing
     }
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(CountTraceLines(out), 3u) << out;
-    EXPECT_EQ(mEncoder->GetSelectedIndex(), 0);
-    ASSERT_TRUE(Turn(1)); // still safe to tick
+    EXPECT_EQ(CountTraceLines(out), 2u) << "the short message and the bad SetEnabled only\n" << out;
+    EXPECT_EQ(mEncoder->GetSelectedIndex(), 3) << "stored as sent, not refused";
+
+    const int reads = mEncoder->mReads;
+    ASSERT_TRUE(Turn(1));
+    EXPECT_EQ(mEncoder->mReads, reads) << "no child is selected, so the encoder is not read";
+    EXPECT_EQ(mEncoder->GetChild(0)->GetCurrentValue(), 100) << "the old child keeps its value";
+
+    ASSERT_TRUE(cCoreRunner::Post(handle, cMultiContinuousControllerDriverBase::M_SELECTED_CHILD, {0}));
+    ASSERT_TRUE(Turn(1));
+    EXPECT_EQ(mEncoder->GetChild(0)->GetCurrentValue(), 103) << "a valid index selects again";
 }
 
 TEST_F(MultiContinuousController, LevelChildReportsItsMinimumAsOff)

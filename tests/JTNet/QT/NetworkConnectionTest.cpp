@@ -19,9 +19,9 @@ public:
     explicit cFixedUnitFinder(const QList<sUnit> &units)
     {
         SetFoundUnits(units);
-        gMultiUnitFinder = this;
+        SetUnitAddressResolver(this);
     }
-    ~cFixedUnitFinder() override { gMultiUnitFinder = nullptr; }
+    ~cFixedUnitFinder() override { SetUnitAddressResolver(nullptr); }
 };
 } // namespace
 

@@ -4,7 +4,7 @@
 
 #include "JTNet/Core/CoreTestSupport.h"
 #include "JTNet/Core/ParameterLinkingCommand.h"
-#include "QVTCommon/EventLogServer/EventLogMethods.h"
+#include "QVTCommon/Protocol/EventLogProtocol.h"
 #include "QVTCommon/FileEventLogger/BaseEventLogger.h"
 #include "QVTCommon/FileEventLogger/EventLoggerController.h"
 #include "QVTCommon/FileEventLogger/MemoryEventLogger.h"
@@ -73,7 +73,7 @@ protected:
     void MakeServerAndClient()
     {
         cSyscallPollLocker lock;
-        mServer.reset(new cEventLogServer("Event Log Server"));
+        mServer.reset(new cEventLogServer(EventLogProtocol::OBJECT_NAME));
         mServer->SetArchiveTempFilePath(mTemp.path() + "/EventLogs.tar.gz");
         mClient.reset(new cListener("Test Event Log Client", NUMBER_OF_PARAMETERS));
     }
@@ -113,7 +113,7 @@ TEST_F(cEventLogServerTest, SyncedLinkBringsTheWholeListOldestFirst)
     Report("one");
     Report("two");
     MakeServerAndClient();
-    Link("Event Log Server", "Test Event Log Client", ELS_PRIOR_EVENTS, true);
+    Link(EventLogProtocol::OBJECT_NAME, "Test Event Log Client", ELS_PRIOR_EVENTS, true);
     const std::vector<sReceived> batches = Await(ELS_PRIOR_EVENTS, 1);
     ASSERT_EQ(batches.size(), 1u);
     EXPECT_EQ(batches[0].mPayload[0], 1);
@@ -152,7 +152,7 @@ TEST_F(cEventLogServerTest, BatchesStayWithinTheMessageLimit)
 TEST_F(cEventLogServerTest, NewEntriesGoOutOneMessageEachInOrder)
 {
     MakeServerAndClient();
-    Link("Event Log Server", "Test Event Log Client", ELS_NEW_EVENT);
+    Link(EventLogProtocol::OBJECT_NAME, "Test Event Log Client", ELS_NEW_EVENT);
     ASSERT_TRUE(cCoreRunner::Settle());
     Report("first");
     Report("second");
@@ -257,8 +257,8 @@ TEST_F(cEventLogServerTest, TransferOfNothingIsStillAnswered)
 TEST_F(cEventLogServerTest, ClearAndCopyNoticesReachListeners)
 {
     MakeServerAndClient();
-    Link("Event Log Server", "Test Event Log Client", ELS_LOGS_CLEARED);
-    Link("Event Log Server", "Test Event Log Client", ELS_LOGS_COPIED);
+    Link(EventLogProtocol::OBJECT_NAME, "Test Event Log Client", ELS_LOGS_CLEARED);
+    Link(EventLogProtocol::OBJECT_NAME, "Test Event Log Client", ELS_LOGS_COPIED);
     ASSERT_TRUE(cCoreRunner::Settle());
     ASSERT_TRUE(cCoreRunner::Post(mServer->GetHandle(), ELS_REMOVE_ALL_LOGS, {}, mClient->GetHandle()));
     EXPECT_EQ(Await(ELS_LOGS_CLEARED, 1).size(), 1u);

@@ -1,4 +1,4 @@
-#include "QVTCommon/UserProfile/Encryption.h"
+#include "Common/Misc/Encryption.h"
 
 #include <gtest/gtest.h>
 

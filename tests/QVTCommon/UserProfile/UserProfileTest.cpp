@@ -1,7 +1,7 @@
 #include "AES-Standards/ValueConversions.h"
 #include "Constants/SharedDefaults.h"
 #include "JTNet/Core/JTNetMessage.h"
-#include "QVTCommon/UserProfile/Encryption.h"
+#include "Common/Misc/Encryption.h"
 #include "QVTCommon/UserProfile/PasswordText.h"
 #include "QVTCommon/UserProfile/RoleProfile.h"
 #include "QVTCommon/UserProfile/UserPermissions.h"

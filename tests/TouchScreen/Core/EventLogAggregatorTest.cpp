@@ -3,7 +3,7 @@
 #include "TouchScreen/Core/EventLogAggregator.h"
 
 #include "JTNet/Core/CoreTestSupport.h"
-#include "QVTCommon/EventLogServer/EventLogMethods.h"
+#include "QVTCommon/Protocol/EventLogProtocol.h"
 #include "QVTCommon/EventLogServer/EventLogServer.h"
 #include "QVTCommon/FileEventLogger/EventLoggerController.h"
 #include "QVTCommon/FileEventLogger/FileEventLogger.h"
@@ -87,7 +87,7 @@ protected:
 
     std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
     std::unique_ptr<cListener> mServer;
-    std::unique_ptr<cEventLogClient> mClient;
+    tNetObjectPtr<cEventLogClient> mClient;
 };
 
 class cAggregatorTest : public testing::Test
@@ -104,7 +104,7 @@ protected:
             new cFileEventLogger(QDir(Path("logs")), "VantorEventLog.log", QDir(Path("data/ExportedEventLogs/Vantor")))));
         mController->GetEventLogger()->WaitForStartUp();
         cSyscallPollLocker lock;
-        mServer.reset(new cEventLogServer("Event Log Server"));
+        mServer.reset(new cEventLogServer(EventLogProtocol::OBJECT_NAME));
         mServer->SetArchiveTempFilePath(Path("server/EventLogs.tar.gz"));
         mAggregator.reset(new cEventLogAggregator("Event Log Form"));
         sEventLogGatherPaths paths;
@@ -153,7 +153,7 @@ TEST_F(cEventLogClientTest, HeldBackEntriesArePassedOnOnlyIfNewerThanThePriorLis
     {
         cSyscallPollLocker lock;
         mServer.reset(new cListener("Raw Server", NUMBER_OF_PARAMETERS));
-        mClient.reset(new cEventLogClient("Home Screen Vantor Event Log Client"));
+        mClient = MakeNetObject<cEventLogClient>("Home Screen Vantor Event Log Client");
     }
     QSignalSpy prior(mClient.get(), &cEventLogClient::PriorEventsOccurred);
     QSignalSpy occurred(mClient.get(), &cEventLogClient::EventOccurred);
@@ -245,7 +245,7 @@ TEST_F(cAggregatorTest, ExportedFilesAndTheArchiveReachTheClient)
         // What the remote connection adds for clients that fetch archives.
         sParameterLinkingCommand command;
         command.SetSourcePath(client->GetName());
-        command.SetDestinationPath("Event Log Server");
+        command.SetDestinationPath(EventLogProtocol::OBJECT_NAME);
         command.mSourceParam = ELS_GET_LOG_ARCHIVE;
         command.mDestParam = ELS_GET_LOG_ARCHIVE;
         cSyscallPollLocker lock;

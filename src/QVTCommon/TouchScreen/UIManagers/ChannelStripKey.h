@@ -22,3 +22,7 @@ struct sChannelStripKey
     }
     bool operator!=(const sChannelStripKey &other) const { return !(*this == other); }
 };
+
+// Strip type 0, number 0: no channel. The PAFL-combo and Sel soft controls
+// select it when switched off.
+inline constexpr sChannelStripKey UNUSED_CHANNEL_KEY = {eChannelStripType(0), 0};

@@ -28,7 +28,7 @@ cPreferencesManagerClient::~cPreferencesManagerClient()
 
 void cPreferencesManagerClient::CreateAssignments()
 {
-    const std::string manager = mSurfacePrefix + "Preferences Manager";
+    const std::string manager = mSurfacePrefix + PreferencesManagerProtocol::OBJECT_NAME;
     for (UWORD id = PARAMETER_BASE; id < PARAMETER_BASE + NUMBER_OF_PREFERENCE_PARAMETERS; ++id)
         if (IsPreferenceId(id))
             RequestParameterLink(manager, id, OBJECT_NAME, id, true, true);
@@ -53,67 +53,67 @@ void cPreferencesManagerClient::EmitChange(UWORD id, UBYTE value)
     const bool flag = value != 0;
     switch (id)
     {
-    case 0x1005:
+    case PREF_FILL_PEQ_GRAPH_SEPARATE_CURVES:
         emit FillPEQGraphSeparateCurvesPrefChange(flag);
         break;
-    case 0x1006:
+    case PREF_SYNC_STRIP_ASSIGNS_LAYERS_WITH_SURFACE:
         emit SyncStripAssignsLayersWithSurfacePrefChange(flag);
         break;
-    case 0x1007:
+    case PREF_SCENE_STORE_CONFIRMATION:
         emit SceneStoreConifmrationChange(flag);
         break;
-    case 0x1008:
+    case PREF_SCENE_RECALL_CONFIRMATION:
         emit SceneRecallConifmrationChange(flag);
         break;
-    case 0x1009:
+    case PREF_SCENE_DISPLAY_LAST_RECALLED:
         emit SceneDisplayLastRecalledChange(flag);
         break;
-    case 0x100A:
+    case PREF_SCENE_AUTO_UPDATE:
         emit SceneAutoUpdateChange(flag);
         break;
-    case 0x100B:
+    case PREF_SCENE_AUTO_INCREMENT:
         emit SceneAutoIncrementChange(flag);
         break;
-    case 0x100C:
+    case PREF_SCENE_MOVE_CURRENT_WITH_EMBEDDED:
         emit SceneMoveCurrentWithEmbeddedChange(flag);
         break;
-    case 0x100D:
+    case PREF_SCENE_GO_ON_TOUCH:
         emit SceneGoOnTouchChange(flag);
         break;
-    case 0x100E:
+    case PREF_SCENE_DISABLE_SURFACE_CONTROLS:
         emit SceneDisableSurfaceControlsChange(flag);
         break;
-    case 0x100F:
+    case PREF_SCENE_IMPORT_CONFIRMATION:
         emit SceneImportConfirmationChange(flag);
         break;
-    case 0x1010:
+    case PREF_SCENE_AUTO_TRACKING_CONFIRMATION:
         emit SceneAutoTrackingConfirmationChange(flag);
         break;
-    case 0x1011:
+    case PREF_IO_CONFIRM_REASSIGN:
         emit IOConfirmReassignChanged(flag);
         break;
-    case 0x1012:
+    case PREF_IO_ASSIGN_MODE:
         emit IOAssignModeChanged(flag);
         break;
-    case 0x1013:
+    case PREF_IO_CUSTOM_NAME_ENABLED:
         emit IOCustomNameEnabledChanged(flag);
         break;
-    case 0x1014:
+    case PREF_IO_FULLSCREEN:
         emit IOFullscreenChanged(flag);
         break;
-    case 0x1015:
+    case PREF_IO_RADIO_MODE:
         emit IORadioModeChanged(flag);
         break;
-    case 0x1017:
+    case PREF_PEQ_WIDTH_LATCH:
         emit PEQWidthLatchPrefChange(flag);
         break;
-    case 0x1018:
+    case PREF_RF_DEVICE_LIST_SORT_MODE:
         emit RFDeviceListSortModeChanged(value);
         break;
-    case 0x1019:
+    case PREF_DISCONNECT_IP_CONTROLLERS_ON_SURFACE_LOCK:
         emit DisconnectIPControllersOnSurfaceLockChanged(flag);
         break;
-    case 0x101A:
+    case PREF_DISCONNECT_GPIO_CONTROLLERS_ON_SURFACE_LOCK:
         emit DisconnectGPIOControllersOnSurfaceLockChanged(flag);
         break;
     default:
@@ -128,102 +128,99 @@ void cPreferencesManagerClient::SetFromScreen(UWORD id, UBYTE stored, UBYTE sent
         SendPreference(sent, id);
 }
 
-void cPreferencesManagerClient::SetAutoPlayNextUSBAudioTrack(bool value) { SetFromScreen(0x1000, BoolToUBYTE(value), BoolToUBYTE(value)); }
-void cPreferencesManagerClient::SetAutoRepeatCurrentUSBAudioTrack(bool value) { SetFromScreen(0x1001, BoolToUBYTE(value), BoolToUBYTE(value)); }
-void cPreferencesManagerClient::SetDisplayAllUSBAudioTracks(bool value) { SetFromScreen(0x1002, BoolToUBYTE(value), BoolToUBYTE(value)); }
-void cPreferencesManagerClient::SetDisplayPlaybackUSBAudioTracks(bool value) { SetFromScreen(0x1003, BoolToUBYTE(value), BoolToUBYTE(value)); }
-void cPreferencesManagerClient::SetDisplayRecordUSBAudioTracks(bool value) { SetFromScreen(0x1004, BoolToUBYTE(value), BoolToUBYTE(value)); }
+void cPreferencesManagerClient::SetAutoPlayNextUSBAudioTrack(bool value) { SetFromScreen(PREF_AUTO_PLAY_NEXT_USB_AUDIO_TRACK, BoolToUBYTE(value), BoolToUBYTE(value)); }
+void cPreferencesManagerClient::SetAutoRepeatCurrentUSBAudioTrack(bool value) { SetFromScreen(PREF_AUTO_REPEAT_CURRENT_USB_AUDIO_TRACK, BoolToUBYTE(value), BoolToUBYTE(value)); }
+void cPreferencesManagerClient::SetDisplayAllUSBAudioTracks(bool value) { SetFromScreen(PREF_DISPLAY_ALL_USB_AUDIO_TRACKS, BoolToUBYTE(value), BoolToUBYTE(value)); }
+void cPreferencesManagerClient::SetDisplayPlaybackUSBAudioTracks(bool value) { SetFromScreen(PREF_DISPLAY_PLAYBACK_USB_AUDIO_TRACKS, BoolToUBYTE(value), BoolToUBYTE(value)); }
+void cPreferencesManagerClient::SetDisplayRecordUSBAudioTracks(bool value) { SetFromScreen(PREF_DISPLAY_RECORD_USB_AUDIO_TRACKS, BoolToUBYTE(value), BoolToUBYTE(value)); }
 void cPreferencesManagerClient::SetFillPEQGraphSeparateCurves(unsigned char value)
 {
-    SetFromScreen(0x1005, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_FILL_PEQ_GRAPH_SEPARATE_CURVES, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 void cPreferencesManagerClient::PEQWidthLatchChanged(unsigned char value)
 {
-    SetFromScreen(0x1017, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_PEQ_WIDTH_LATCH, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 void cPreferencesManagerClient::SetSyncStripAssignsLayersWithSurface(unsigned char value)
 {
-    SetFromScreen(0x1006, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_SYNC_STRIP_ASSIGNS_LAYERS_WITH_SURFACE, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 void cPreferencesManagerClient::SetSceneStoreConifmration(unsigned char value)
 {
-    SetFromScreen(0x1007, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_SCENE_STORE_CONFIRMATION, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 void cPreferencesManagerClient::SetSceneRecallConifmration(unsigned char value)
 {
-    SetFromScreen(0x1008, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_SCENE_RECALL_CONFIRMATION, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 void cPreferencesManagerClient::SetSceneDisplayLastRecalled(unsigned char value)
 {
-    SetFromScreen(0x1009, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_SCENE_DISPLAY_LAST_RECALLED, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 void cPreferencesManagerClient::SetSceneAutoUpdate(unsigned char value)
 {
-    SetFromScreen(0x100A, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_SCENE_AUTO_UPDATE, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 void cPreferencesManagerClient::SetSceneAutoIncrement(unsigned char value)
 {
-    SetFromScreen(0x100B, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_SCENE_AUTO_INCREMENT, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 void cPreferencesManagerClient::SetSceneMoveCurrentWithEmbedded(unsigned char value)
 {
-    SetFromScreen(0x100C, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_SCENE_MOVE_CURRENT_WITH_EMBEDDED, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 void cPreferencesManagerClient::SetSceneGoOnTouch(unsigned char value)
 {
-    SetFromScreen(0x100D, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_SCENE_GO_ON_TOUCH, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 void cPreferencesManagerClient::SetSceneDisableSurfaceControls(unsigned char value)
 {
-    SetFromScreen(0x100E, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_SCENE_DISABLE_SURFACE_CONTROLS, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 void cPreferencesManagerClient::SetSceneImportConfirmation(unsigned char value)
 {
-    SetFromScreen(0x100F, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_SCENE_IMPORT_CONFIRMATION, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 void cPreferencesManagerClient::SetSceneAutoTrackingConfirmation(unsigned char value)
 {
-    SetFromScreen(0x1010, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_SCENE_AUTO_TRACKING_CONFIRMATION, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 void cPreferencesManagerClient::SetIOConfirmReassign(unsigned char value)
 {
-    SetFromScreen(0x1011, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_IO_CONFIRM_REASSIGN, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 void cPreferencesManagerClient::SetIOAssignMode(unsigned char value)
 {
-    SetFromScreen(0x1012, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_IO_ASSIGN_MODE, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 void cPreferencesManagerClient::SetIOCustomNameEnabled(unsigned char value)
 {
-    SetFromScreen(0x1013, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_IO_CUSTOM_NAME_ENABLED, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 void cPreferencesManagerClient::SetIOFullscreen(unsigned char value)
 {
-    SetFromScreen(0x1014, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_IO_FULLSCREEN, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 void cPreferencesManagerClient::SetIORadioMode(unsigned char value)
 {
-    SetFromScreen(0x1015, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_IO_RADIO_MODE, BoolToUBYTE(UBYTEToBool(value)), value);
 }
-void cPreferencesManagerClient::SetRFDeviceListSortMode(unsigned char value) { SetFromScreen(0x1018, value, value); }
+void cPreferencesManagerClient::SetRFDeviceListSortMode(unsigned char value) { SetFromScreen(PREF_RF_DEVICE_LIST_SORT_MODE, value, value); }
 void cPreferencesManagerClient::SetDisconnectIPControllersOnSurfaceLock(unsigned char value)
 {
-    SetFromScreen(0x1019, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_DISCONNECT_IP_CONTROLLERS_ON_SURFACE_LOCK, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 void cPreferencesManagerClient::SetDisconnectGPIOControllersOnSurfaceLock(unsigned char value)
 {
-    SetFromScreen(0x101A, BoolToUBYTE(UBYTEToBool(value)), value);
+    SetFromScreen(PREF_DISCONNECT_GPIO_CONTROLLERS_ON_SURFACE_LOCK, BoolToUBYTE(UBYTEToBool(value)), value);
 }
 
 void cPreferencesManagerClient::SendPreference(unsigned char value, unsigned short id)
 {
     cJTNetMessage message(1);
-    message.mConnectionId = INVALID_CONNECTION_ID;
-    message.mSource = GetHandle();
-    message.mMethod = id;
     message.SetDataBufferUBYTE(value, 0);
     cSyscallPollLocker lock;
-    InformOtherObjects(message);
+    Publish(id, message);
 }
 
 bool cPreferencesManagerClient::SetPreference(bool &value, const cJTNetMessage &message)

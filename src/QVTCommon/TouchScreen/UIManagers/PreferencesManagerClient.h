@@ -9,7 +9,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
-#include "Surface/Core/PreferencesManager/PreferenceIds.h"
+#include "QVTCommon/Protocol/PreferencesManagerProtocol.h"
 
 #include <QObject>
 #include <QString>

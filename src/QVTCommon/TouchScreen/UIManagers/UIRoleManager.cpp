@@ -3,6 +3,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
+#include "QVTCommon/Protocol/RoleManagerProtocol.h"
 
 #include <QMetaType>
 #include <QMutexLocker>
@@ -18,13 +19,14 @@ cUIRoleManager::cUIRoleManager(const char *, const char *rackPrefix, const char 
     : QObject(nullptr), cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS)
 {
     qRegisterMetaType<UBYTE>("UBYTE");
-    const std::string rack = std::string(rackPrefix ? rackPrefix : "") + "Role Manager";
-    const std::string surface = std::string(surfacePrefix ? surfacePrefix : "") + "Surface Role Manager";
+    const std::string rack = std::string(rackPrefix ? rackPrefix : "") + RoleManagerProtocol::RACK_OBJECT_NAME;
+    const std::string surface =
+        std::string(surfacePrefix ? surfacePrefix : "") + RoleManagerProtocol::SURFACE_OBJECT_NAME;
     cSyscallPollLocker lock;
-    RequestParameterLink(surface, PARAMETER_BASE, OBJECT_NAME, PARAM_ROLE, true, true);
+    RequestParameterLink(surface, RoleManagerProtocol::SURFACE_PARAM_ROLE, OBJECT_NAME, PARAM_ROLE, true, true);
     for (UBYTE r = 0; r < sRoleProfile::NUMBER_OF_ROLES; ++r)
-        RequestParameterLink(rack, UWORD(PARAMETER_BASE + r), OBJECT_NAME, UWORD(PARAM_FIRST_PROFILE + r), true,
-                             true);
+        RequestParameterLink(rack, UWORD(RoleManagerProtocol::RACK_FIRST_PROFILE_PARAMETER + r), OBJECT_NAME,
+                             UWORD(PARAM_FIRST_PROFILE + r), true, true);
 }
 
 cUIRoleManager::~cUIRoleManager()
@@ -118,11 +120,8 @@ void cUIRoleManager::PostRoleProfile(UBYTE role, const sRoleProfile &profile)
 void cUIRoleManager::SendSceneNumber(UWORD method, UWORD scene)
 {
     cJTNetMessage message(2);
-    message.mConnectionId = INVALID_CONNECTION_ID;
-    message.mSource = INVALID_HANDLE;
-    message.mMethod = method;
     message.SetDataBufferUWORD(CountedFromOne(scene), 0);
-    InformOtherObjects(message);
+    Publish(method, message);
 }
 
 void cUIRoleManager::SendStartSceneMessage(UWORD scene) { SendSceneNumber(PARAM_START, scene); }
@@ -137,10 +136,7 @@ void cUIRoleManager::SendRoleProfileMessage(UBYTE role)
     }
     cJTNetMessage message;
     GetRoleProfile(role).Pack(message);
-    message.mConnectionId = INVALID_CONNECTION_ID;
-    message.mSource = INVALID_HANDLE;
-    message.mMethod = UWORD(PARAM_FIRST_PROFILE + role);
-    InformOtherObjects(message);
+    Publish(UWORD(PARAM_FIRST_PROFILE + role), message);
 }
 
 bool cUIRoleManager::NewRoleID(const cJTNetMessage &message)

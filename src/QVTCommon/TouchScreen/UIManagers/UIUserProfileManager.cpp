@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/UserIdentificationProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UserLoginListener.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 
@@ -11,12 +12,6 @@
 Q_DECLARE_METATYPE(eUserPermissions)
 
 const char *const cUIUserProfileManager::OBJECT_NAME = "UI User Profile Manager";
-
-namespace
-{
-const char *const SURFACE_USER_IDENTIFICATION = "Surface User Identification";
-const char *const USER_PROFILE_MANAGER = "User Profile Manager";
-} // namespace
 
 cUIUserProfileManager::cUIUserProfileManager(const char *rackPrefix, const char *surfacePrefix)
     : QObject(nullptr), cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS, true),
@@ -39,13 +34,16 @@ cUIUserProfileManager::~cUIUserProfileManager()
 
 void cUIUserProfileManager::CreateStaticAssignments()
 {
-    const std::string identification = mSurfacePrefix + SURFACE_USER_IDENTIFICATION;
-    RequestParameterLink(identification, PARAM_CURRENT_USER, OBJECT_NAME, PARAM_CURRENT_USER, true, true);
-    RequestParameterLink(identification, PARAM_PREVIOUS_USER, OBJECT_NAME, PARAM_PREVIOUS_USER, true, false);
-    RequestParameterLink(identification, 0x100D, OBJECT_NAME, PARAM_PERMISSION_BLOCKED, false, false);
-    const std::string manager = mRackPrefix + USER_PROFILE_MANAGER;
+    const std::string identification = mSurfacePrefix + UserIdentificationProtocol::SURFACE_OBJECT_NAME;
+    RequestParameterLink(identification, UserIdentificationProtocol::PARAM_CURRENT_USER, OBJECT_NAME,
+                         PARAM_CURRENT_USER, true, true);
+    RequestParameterLink(identification, UserIdentificationProtocol::PARAM_PREVIOUS_USER, OBJECT_NAME,
+                         PARAM_PREVIOUS_USER, true, false);
+    RequestParameterLink(identification, UserIdentificationProtocol::PARAM_PERMISSION_BLOCKED, OBJECT_NAME,
+                         PARAM_PERMISSION_BLOCKED, false, false);
+    const std::string manager = mRackPrefix + UserProfileManagerProtocol::OBJECT_NAME;
     for (UWORD i = 0; i < NUMBER_OF_USERS; ++i)
-        RequestParameterLink(manager, UWORD(PARAMETER_BASE + i), OBJECT_NAME, UWORD(PARAM_FIRST_PROFILE + i), true,
+        RequestParameterLink(manager, UWORD(UserProfileManagerProtocol::FIRST_PROFILE_PARAMETER + i), OBJECT_NAME, UWORD(PARAM_FIRST_PROFILE + i), true,
                              true);
 }
 
@@ -217,11 +215,8 @@ void cUIUserProfileManager::SignalUserProfileChangesToNetwork(UWORD id)
 void cUIUserProfileManager::SendUserIDMessage(UWORD id)
 {
     cJTNetMessage message(2);
-    message.mConnectionId = INVALID_CONNECTION_ID;
-    message.mSource = INVALID_HANDLE;
-    message.mMethod = PARAM_CURRENT_USER;
     message.SetDataBufferUWORD(id, 0);
-    InformOtherObjects(message);
+    Publish(PARAM_CURRENT_USER, message);
 }
 
 void cUIUserProfileManager::SendUserProfileMessage(UWORD id)
@@ -230,10 +225,7 @@ void cUIUserProfileManager::SendUserProfileMessage(UWORD id)
         return;
     cJTNetMessage message;
     cUserProfile::PackJTNetMessage(GetUserProfile(id), message);
-    message.mConnectionId = INVALID_CONNECTION_ID;
-    message.mSource = INVALID_HANDLE;
-    message.mMethod = UWORD(PARAM_FIRST_PROFILE + id);
-    InformOtherObjects(message);
+    Publish(UWORD(PARAM_FIRST_PROFILE + id), message);
 }
 
 void cUIUserProfileManager::ChangedCurrentUserID(UWORD oldId)

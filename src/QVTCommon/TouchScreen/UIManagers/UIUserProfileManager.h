@@ -11,6 +11,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/UserProfileManagerProtocol.h"
 #include "QVTCommon/UserProfile/UserProfile.h"
 
 #include <QMutex>
@@ -26,8 +27,8 @@ class cUIUserProfileManager : public QObject, public cNetObject
     Q_OBJECT
 
 public:
-    static constexpr UWORD NUMBER_OF_USERS = 10;
-    static constexpr UWORD NO_USER = 0xFFFF;
+    static constexpr UWORD NUMBER_OF_USERS = UserProfileManagerProtocol::NUMBER_OF_USERS;
+    static constexpr UWORD NO_USER = UserProfileManagerProtocol::NO_USER;
     static constexpr UWORD NUMBER_OF_PARAMETERS = 13;
     static constexpr UWORD PARAM_CURRENT_USER = 0x1000;
     static constexpr UWORD PARAM_PREVIOUS_USER = 0x1001;

@@ -3,7 +3,7 @@
 #include "Constants/DataFileNames.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
-#include "QVTEditor/FileLocations/FileLocations.h"
+#include "QVTCommon/ApplicationBase/ServicePaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +28,7 @@ std::string Utf8(const QString &text)
 }
 } // namespace
 
-const char *const cUserProfileManager::OBJECT_NAME = "User Profile Manager";
+const char *const cUserProfileManager::OBJECT_NAME = UserProfileManagerProtocol::OBJECT_NAME;
 
 cUserProfileManager::cUserProfileManager(bool, const QString &folder)
     : cNetObject(OBJECT_NAME, NUMBER_OF_USERS), mFolder(folder)
@@ -51,7 +51,7 @@ cUserProfileManager::~cUserProfileManager()
     Unregister();
 }
 
-QString cUserProfileManager::DefaultFolder() { return cFileLocations::UserProfilesDirectory(); }
+QString cUserProfileManager::DefaultFolder() { return GetServicePaths().mUserProfilesDirectory; }
 
 bool cUserProfileManager::ValidId(UWORD id) const
 {

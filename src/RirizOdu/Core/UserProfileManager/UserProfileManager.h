@@ -11,6 +11,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/UserProfileManagerProtocol.h"
 #include "QVTCommon/UserProfile/UserProfile.h"
 
 #include <QString>
@@ -19,7 +20,7 @@
 class cUserProfileManager : public cNetObject
 {
 public:
-    static constexpr UWORD NUMBER_OF_USERS = 10;
+    static constexpr UWORD NUMBER_OF_USERS = UserProfileManagerProtocol::NUMBER_OF_USERS;
     static const char *const OBJECT_NAME; // "User Profile Manager"
 
     // `folder` holds the profile files (ends with a separator); the default

@@ -4,7 +4,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/ApplicationBase/SyncFS.h"
-#include "QVTEditor/FileLocations/FileLocations.h"
+#include "QVTCommon/ApplicationBase/ServicePaths.h"
 #include "Surface/Core/PreferencesManager/PEQWidthLatchDriver.h"
 
 #include <QDir>
@@ -67,9 +67,9 @@ std::vector<UWORD> LinesOfVersion(int version)
 }
 } // namespace
 
-const char *const cPreferencesManager::OBJECT_NAME = "Preferences Manager";
+const char *const cPreferencesManager::OBJECT_NAME = PreferencesManagerProtocol::OBJECT_NAME;
 
-QString cPreferencesManager::DefaultFilePath() { return cFileLocations::PreferencesFilePath(); }
+QString cPreferencesManager::DefaultFilePath() { return GetServicePaths().mPreferencesFilePath; }
 
 cPreferencesManager::cPreferencesManager(cPEQWidthLatchDriver *driver, const QString &filePath)
     : cNetObject(OBJECT_NAME, NUMBER_OF_PREFERENCE_PARAMETERS), mDriver(driver), mFilePath(filePath)
@@ -109,11 +109,8 @@ UBYTE cPreferencesManager::GetPreference(UWORD id) const
 void cPreferencesManager::Announce(UWORD id, UBYTE value)
 {
     cJTNetMessage message(1);
-    message.mConnectionId = INVALID_CONNECTION_ID;
-    message.mSource = INVALID_HANDLE;
-    message.mMethod = id;
     message.SetDataBufferUBYTE(value, 0);
-    InformOtherObjects(message);
+    Publish(id, message);
 }
 
 void cPreferencesManager::LoadPreference(UWORD id, UBYTE value)
@@ -222,10 +219,7 @@ void cPreferencesManager::ControlBlocked()
 {
     cSyscallPollLocker lock;
     cJTNetMessage message(0);
-    message.mConnectionId = INVALID_CONNECTION_ID;
-    message.mSource = INVALID_HANDLE;
-    message.mMethod = PREF_CONTROL_BLOCKED;
-    InformOtherObjects(message);
+    Publish(PREF_CONTROL_BLOCKED, message);
 }
 
 void cPreferencesManager::SetPEQWidthLatchOnSwitch(bool latching)

@@ -28,9 +28,9 @@ cSurfaceRoleManager::tSceneSafeManagerFactory &Factory()
 void WriteWord(UBYTE *at, UWORD value) { memcpy(at, &value, sizeof(value)); }
 } // namespace
 
-const char *const cSurfaceRoleManager::OBJECT_NAME = "Surface Role Manager";
+const char *const cSurfaceRoleManager::OBJECT_NAME = RoleManagerProtocol::SURFACE_OBJECT_NAME;
 const char *const cSurfaceRoleManager::SCENE_SAFE_NAME = "Surface Role Scene Safe Manager %d";
-const char *const cSurfaceRoleManager::RACK_ROLE_MANAGER = "Role Manager";
+const char *const cSurfaceRoleManager::RACK_ROLE_MANAGER = RoleManagerProtocol::RACK_OBJECT_NAME;
 
 void cSurfaceRoleManager::SetSceneSafeManagerFactory(tSceneSafeManagerFactory factory)
 {
@@ -68,7 +68,7 @@ cSurfaceRoleManager::cSurfaceRoleManager(cSurfaceRoleHandler *surface, cNonVolat
         {
             char name[MAX_OBJECT_NAME_LENGTH + 1];
             snprintf(name, sizeof(name), SCENE_SAFE_NAME, i + 1);
-            mSceneSafeManagers[size_t(i)] = factory(name, storage);
+            mSceneSafeManagers[size_t(i)] = tNetObjectPtr<cNetObject>(factory(name, storage).release());
         }
     }
 }
@@ -90,7 +90,7 @@ void cSurfaceRoleManager::ChangeLink(UBYTE role, bool remove)
         ERR_TRACE("Unknown Role ID %d", role);
         return;
     }
-    RequestParameterLink(mRackPrefix + RACK_ROLE_MANAGER, UWORD(PARAMETER_BASE + role), OBJECT_NAME,
+    RequestParameterLink(mRackPrefix + RACK_ROLE_MANAGER, UWORD(RoleManagerProtocol::RACK_FIRST_PROFILE_PARAMETER + role), OBJECT_NAME,
                          PARAM_ROLE_PROFILE, true, false, remove);
 }
 
@@ -144,11 +144,8 @@ void cSurfaceRoleManager::ForceNoRole()
 void cSurfaceRoleManager::SendRoleIDMessage()
 {
     cJTNetMessage message(1);
-    message.mConnectionId = INVALID_CONNECTION_ID;
-    message.mSource = INVALID_HANDLE;
-    message.mMethod = PARAM_ROLE;
     message.SetDataBufferUBYTE(GetCurrentRoleID(), 0);
-    InformOtherObjects(message);
+    Publish(PARAM_ROLE, message);
 }
 
 void cSurfaceRoleManager::SetStatus(const cJTNetMessage &message)

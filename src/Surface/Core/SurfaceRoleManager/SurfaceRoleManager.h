@@ -6,6 +6,8 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/RoleManagerProtocol.h"
 #include "QVTCommon/UserProfile/RoleProfile.h"
 
 #include <array>
@@ -22,8 +24,8 @@ public:
     static constexpr UWORD SENTINEL_BEGINNING = 4803; // 0x12C3
     static constexpr UWORD SENTINEL_END = 5294;       // 0x14AE
     static constexpr UBYTE SURFACE_ROLE_MANAGER_VERSION1 = 1;
-    static constexpr UWORD PARAM_ROLE = 0x1000;
-    static constexpr UWORD PARAM_ROLE_PROFILE = 0x1001;
+    static constexpr UWORD PARAM_ROLE = RoleManagerProtocol::SURFACE_PARAM_ROLE;
+    static constexpr UWORD PARAM_ROLE_PROFILE = RoleManagerProtocol::SURFACE_PARAM_ROLE_PROFILE;
     static const char *const OBJECT_NAME;         // "Surface Role Manager"
     static const char *const SCENE_SAFE_NAME;     // "Surface Role Scene Safe Manager %d"
     static const char *const RACK_ROLE_MANAGER;   // "Role Manager"
@@ -74,5 +76,5 @@ private:
     std::string mRackPrefix;
     sRoleProfile mCurrentRoleProfile;
     UBYTE *mRegion; // sentinel (2), role (1), sentinel (2)
-    std::array<std::unique_ptr<cNetObject>, sRoleProfile::NUMBER_OF_ROLES> mSceneSafeManagers;
+    std::array<tNetObjectPtr<cNetObject>, sRoleProfile::NUMBER_OF_ROLES> mSceneSafeManagers;
 };

@@ -16,7 +16,7 @@ constexpr int WORD_END = 2;
 constexpr int REGION_SIZE = 6;
 } // namespace
 
-const char *const cSurfaceUserIdentification::OBJECT_NAME = "Surface User Identification";
+const char *const cSurfaceUserIdentification::OBJECT_NAME = UserIdentificationProtocol::SURFACE_OBJECT_NAME;
 const char *const cSurfaceUserIdentification::SCENE_MANAGER_NAME = "Surface Scene Manager";
 
 cSurfaceUserIdentification::cSurfaceUserIdentification(cSurfaceUserHandler *surface,
@@ -65,13 +65,10 @@ void cSurfaceUserIdentification::SaveUserID(UWORD id) { WriteWord(WORD_SAVED_USE
 void cSurfaceUserIdentification::SendSceneRecallMessage(UWORD scene)
 {
     cJTNetMessage message;
-    message.mConnectionId = INVALID_CONNECTION_ID;
-    message.mSource = INVALID_HANDLE;
-    message.mMethod = PARAM_SCENE_RECALL;
     message.SetLength(3);
     message.SetDataBufferUWORD(scene, 0);
     message.SetDataBufferUBYTE(0, 2);
-    InformOtherObjects(message);
+    Publish(PARAM_SCENE_RECALL, message);
 }
 
 void cSurfaceUserIdentification::UserIDChanged(UWORD id, bool forced)

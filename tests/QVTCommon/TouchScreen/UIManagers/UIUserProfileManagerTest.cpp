@@ -1,6 +1,7 @@
 #include "JTNet/Core/CoreFixture.h"
 
 #include "Constants/SharedDefaults.h"
+#include "QVTCommon/Protocol/UserIdentificationProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UserLoginListener.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -95,7 +96,7 @@ protected:
         mSceneManager = Make<cProbe>("Surface Scene Manager", 4);
         {
             cSyscallPollLocker lock;
-            mSurface = new cSurfaceUserIdentification(nullptr, nullptr, "User Profile Manager");
+            mSurface = new cSurfaceUserIdentification(nullptr, nullptr, UserProfileManagerProtocol::OBJECT_NAME);
             mObjects.emplace_back(mSurface);
             mSurface->Init();
         }
@@ -154,7 +155,7 @@ TEST_F(UIUserProfileManager, MirrorsTheUsersOnceAllHaveArrived)
 TEST_F(UIUserProfileManager, FirstLoginAnnouncesEverythingAndIsSentOnTheNextTick)
 {
     // A silent stand-in for the surface: nobody gets logged in.
-    cProbe *surface = Make<cProbe>("Surface User Identification", 14);
+    cProbe *surface = Make<cProbe>(UserIdentificationProtocol::SURFACE_OBJECT_NAME, 14);
     cUIUserProfileManager *ui = StartUI();
     ASSERT_TRUE(ui->CurrentUserNeedsLogin());
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "JTNet/Core/CoreFixture.h"
+#include "QVTCommon/Protocol/RoleManagerProtocol.h"
 #include "QVTCommon/UserProfile/RoleProfile.h"
 
 #include <array>
@@ -11,7 +12,7 @@
 class cRackRoleManagerStandIn : public cProbe
 {
 public:
-    cRackRoleManagerStandIn() : cProbe("Role Manager", 5) {}
+    cRackRoleManagerStandIn() : cProbe(RoleManagerProtocol::RACK_OBJECT_NAME, 5) {}
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override
     {
         mProfiles[sourceMethod - 0x1000].Pack(mMessage);

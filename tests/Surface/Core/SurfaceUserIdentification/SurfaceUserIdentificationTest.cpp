@@ -1,6 +1,7 @@
 #include "JTNet/Core/CoreFixture.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
+#include "QVTCommon/Protocol/UserIdentificationProtocol.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "QVTCommon/UserProfile/UserPermissions.h"
 #include "RirizOdu/Core/UserProfileManager/UserProfileManager.h"
@@ -62,11 +63,14 @@ protected:
         testing::internal::CaptureStdout();
         {
             cSyscallPollLocker lock;
-            mIdentification = new cSurfaceUserIdentification(&mSurface, mStorage.get(), "User Profile Manager");
+            mIdentification =
+                new cSurfaceUserIdentification(&mSurface, mStorage.get(), UserProfileManagerProtocol::OBJECT_NAME);
             mObjects.emplace_back(mIdentification);
             mIdentification->Init();
             RequestParameterLink(cSurfaceUserIdentification::OBJECT_NAME, 0x1000, "UI Probe", 0x1000, false, false);
-            RequestParameterLink(cSurfaceUserIdentification::OBJECT_NAME, 0x100D, "UI Probe", 0x100C, false, false);
+            RequestParameterLink(cSurfaceUserIdentification::OBJECT_NAME,
+                                 UserIdentificationProtocol::PARAM_PERMISSION_BLOCKED, "UI Probe", 0x100C, false,
+                                 false);
         }
         Drain();
         mStartOutput = testing::internal::GetCapturedStdout();

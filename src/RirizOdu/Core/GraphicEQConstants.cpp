@@ -1,4 +1,4 @@
-#include "Constants/GraphicEQConstants.h"
+#include "RirizOdu/Core/GraphicEQConstants.h"
 
 #include "RirizOdu/Core/GraphicEQBandErrorApproximationConsts.h"
 #include "RirizOdu/Core/GraphicEQBiquadCalculationConsts.h"

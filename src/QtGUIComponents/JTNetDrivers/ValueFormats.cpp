@@ -1,4 +1,4 @@
-#include "Constants/ValueFormats.h"
+#include "QtGUIComponents/JTNetDrivers/ValueFormats.h"
 
 #include "QtGUIComponents/JTNetDrivers/JTCCFormat.h"
 

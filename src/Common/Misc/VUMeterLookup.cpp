@@ -1,4 +1,4 @@
-#include "QtGUIComponents/Widgets/VUMeterLookup.h"
+#include "Common/Misc/VUMeterLookup.h"
 
 unsigned char cVUMeterLookup::GetMeterIndex(short level) const
 {

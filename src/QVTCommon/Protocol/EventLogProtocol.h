@@ -6,6 +6,8 @@
 
 namespace EventLogProtocol
 {
+inline constexpr char OBJECT_NAME[] = "Event Log Server";
+
 constexpr UWORD NUMBER_OF_PARAMETERS = 14;
 
 constexpr UWORD ELS_NEW_EVENT = 0x1000;             // one packed entry

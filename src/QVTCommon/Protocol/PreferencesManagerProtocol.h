@@ -5,6 +5,11 @@
 
 #include "JTNet/Core/JTNetTypes.h"
 
+namespace PreferencesManagerProtocol
+{
+inline constexpr char OBJECT_NAME[] = "Preferences Manager";
+} // namespace PreferencesManagerProtocol
+
 enum ePreferenceId : UWORD
 {
     PREF_AUTO_PLAY_NEXT_USB_AUDIO_TRACK = 0x1000,

@@ -1,4 +1,4 @@
-#include "Surface/Core/PreferencesManager/PreferenceIds.h"
+#include "QVTCommon/Protocol/PreferencesManagerProtocol.h"
 
 UBYTE PreferenceDefault(UWORD id)
 {

@@ -1,0 +1,27 @@
+// The folders and files where the services below the editor (event logs,
+// user profiles, preferences, the USB drive) keep their data. The editor owns
+// the file layout and installs these paths once at start, before it creates
+// any service; a service made before that finds empty paths.
+#pragma once
+
+#include <QString>
+
+struct sServicePaths
+{
+    QString mEventLogDirectory;
+    QString mEventLogFileName; // a file name, no folder
+    QString mEventExportDirectory;
+    QString mEventExportParentDirectory; // no separator at the end
+    QString mStageBoxEventExportDirectory;
+    QString mEventExportBaseDirectory;
+    QString mEventLogsTarTempFilePath;
+    QString mUSBHotplugFilePath;
+    QString mUSBDriveDirectory;
+    QString mUserProfilesDirectory;
+    QString mPreferencesFilePath;
+};
+
+// Any thread; copies the paths under a lock.
+void SetServicePaths(const sServicePaths &paths);
+// Any thread; a copy of the installed paths (all empty before the first set).
+sServicePaths GetServicePaths();
