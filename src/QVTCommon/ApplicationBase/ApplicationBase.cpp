@@ -81,17 +81,17 @@ void cApplicationBase::CreateEventLogServer()
     if (mEventLogServer != nullptr)
         return;
     cSyscallPollLocker lock;
-    mEventLogServer = new cEventLogServer(EVENT_LOG_SERVER_NAME);
+    mEventLogServer = MakeNetObject<cEventLogServer>(EVENT_LOG_SERVER_NAME);
+}
+
+cNetObject *cApplicationBase::GetEventLogServer() const
+{
+    return mEventLogServer.get();
 }
 
 void cApplicationBase::DeleteEventLogServer()
 {
-    if (mEventLogServer == nullptr)
-        return;
-    cNetObject *server = mEventLogServer;
-    mEventLogServer = nullptr;
-    cSyscallPollLocker lock;
-    delete server;
+    mEventLogServer.reset();
 }
 
 void cApplicationBase::SetEventLoggerController(cEventLoggerController *controller)

@@ -9,12 +9,14 @@
 #pragma once
 
 #include "JTNet/Core/ActionTickParent.h"
+#include "JTNet/Core/NetObjectPtr.h"
 
 #include <QObject>
 
 class cActionTickDriver;
 class cSyscallThread;
 class cNetObject;
+class cEventLogServer;
 class cEventLoggerController;
 class cUnixSignalManager;
 
@@ -48,7 +50,7 @@ public:
 
     cActionTickDriver *GetActionTickDriver() const { return mActionTickDriver; }
     cSyscallThread *GetSyscallThread() const { return mSyscallThread; }
-    cNetObject *GetEventLogServer() const { return mEventLogServer; }
+    cNetObject *GetEventLogServer() const;
     cEventLoggerController *GetEventLoggerController() const { return mEventLoggerController; }
 
     virtual QObject *GetSurface() const { return nullptr; }
@@ -64,7 +66,7 @@ signals:
 private:
     cActionTickDriver *mActionTickDriver = nullptr;
     cSyscallThread *mSyscallThread = nullptr;
-    cNetObject *mEventLogServer = nullptr;
+    tNetObjectPtr<cEventLogServer> mEventLogServer;
     cEventLoggerController *mEventLoggerController = nullptr;
     cUnixSignalManager *mUnixSignalManager = nullptr;
 };

@@ -154,8 +154,7 @@ cApplication::~cApplication()
     mTCPServer = nullptr;
     {
         cSyscallPollLocker lock;
-        delete mMeteringRepeater;
-        mMeteringRepeater = nullptr;
+        mMeteringRepeater.reset();
         mUSBHotPlugFileManager.reset();
     }
     {
@@ -200,7 +199,7 @@ void cApplication::StartApplication(QWidget *mainWindow, QObject *remoteConnecti
     DIAGNOSTIC_TRACE("Application Started - %s", PRODUCT_FULL_VERSION_TEXT);
     {
         cSyscallPollLocker lock;
-        mUSBHotPlugFileManager = std::make_unique<cUSBHotPlugFileManager>(nullptr);
+        mUSBHotPlugFileManager = MakeNetObject<cUSBHotPlugFileManager>(nullptr);
     }
 
     mMainWindow = mainWindow;
@@ -522,7 +521,8 @@ void cApplication::StageBoxInitialEnquiryComplete(UWORD connectionId, int hardwa
     {
         cSyscallPollLocker lock;
         if (mMeteringRepeater == nullptr)
-            mMeteringRepeater = new cEditorMeteringRepeater(METERING_REPEATER_NAME, mSurface->GetStorage());
+            mMeteringRepeater =
+                MakeNetObject<cEditorMeteringRepeater>(METERING_REPEATER_NAME, mSurface->GetStorage());
         // The surface builds what links to the rack; the local rack has no
         // name prefix.
         mSurface->InitialEnquiryComplete(std::string());

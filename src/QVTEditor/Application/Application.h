@@ -12,6 +12,7 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/ApplicationBase/AppType.h"
 #include "QVTCommon/ApplicationBase/ApplicationBase.h"
 #include "Constants/UserPermissionTexts.h"
@@ -145,7 +146,7 @@ public:
     QQuickWidget *GetRightPanel() const { return mRightPanel; }
     QQuickWidget *GetMainQmlWidget() const { return mMainQmlWidget; }
     cJTNetTCPServer *GetTCPServer() const { return mTCPServer; }
-    cEditorMeteringRepeater *GetMeteringRepeater() const { return mMeteringRepeater; }
+    cEditorMeteringRepeater *GetMeteringRepeater() const { return mMeteringRepeater.get(); }
     eTouchScreenApplicationState GetTouchscreenApplicationState() const { return mTouchscreenApplicationState; }
     eSurfaceApplicationState GetSurfaceApplicationState() const { return mSurfaceApplicationState; }
     eTouchScreenConnectionFailedSubTypes GetConnectionFailedSubType() const { return mConnectionFailedSubType; }
@@ -231,12 +232,12 @@ private:
     eAppType mAppType;
     std::unique_ptr<cRackAssembly> mRack;
     std::unique_ptr<cSurfaceAssembly> mSurface;
-    std::unique_ptr<cUSBHotPlugFileManager> mUSBHotPlugFileManager;
+    tNetObjectPtr<cUSBHotPlugFileManager> mUSBHotPlugFileManager;
     bool mIncubationSeen = false;
     QWidget *mMainWindow = nullptr;
     QObject *mRemoteConnectionManager = nullptr;
     cJTNetTCPServer *mTCPServer = nullptr;
-    cEditorMeteringRepeater *mMeteringRepeater = nullptr;
+    tNetObjectPtr<cEditorMeteringRepeater> mMeteringRepeater;
     QQuickWidget *mMainQmlWidget = nullptr;
     QPointer<QWidget> mTouchScreenDialog;
     QWidget *mTouchScreenWindow = nullptr;

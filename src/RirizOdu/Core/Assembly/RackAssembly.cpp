@@ -6,7 +6,7 @@
 cRackAssembly::cRackAssembly(const sRackAssemblyPaths &paths)
     : mStorage(std::make_unique<cNonVolatileStorageManager>(paths.mStorageFile,
                                                              cNonVolatileStorageManager::RACK_STORE_SIZE, false, false))
-    , mUserProfileManager(std::make_unique<cUserProfileManager>(false, paths.mUserProfilesFolder))
+    , mUserProfileManager(MakeNetObject<cUserProfileManager>(false, paths.mUserProfilesFolder))
 {
 }
 

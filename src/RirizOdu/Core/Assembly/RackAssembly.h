@@ -7,6 +7,8 @@
 // handing messages to its objects.
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
+
 #include <QString>
 #include <memory>
 
@@ -32,5 +34,5 @@ public:
 
 private:
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cUserProfileManager> mUserProfileManager;
+    tNetObjectPtr<cUserProfileManager> mUserProfileManager;
 };

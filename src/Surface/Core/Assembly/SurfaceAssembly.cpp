@@ -1,7 +1,7 @@
 #include "Surface/Core/Assembly/SurfaceAssembly.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
-#include "RirizOdu/Core/UserProfileManager/UserProfileManager.h"
+#include "QVTCommon/Protocol/UserProfileManagerProtocol.h"
 #include "Surface/Core/PreferencesManager/PreferencesManager.h"
 #include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
@@ -12,7 +12,7 @@ cSurfaceAssembly::cSurfaceAssembly(const sSurfaceAssemblyPaths &paths)
           paths.mStorageFile, cNonVolatileStorageManager::SURFACE_STORE_SIZE, false, false))
     // No surface hardware in this program: nothing to lock or to re-read
     // when the user or the role changes.
-    , mRoleManager(std::make_unique<cSurfaceRoleManager>(nullptr, *mStorage))
+    , mRoleManager(MakeNetObject<cSurfaceRoleManager>(nullptr, *mStorage))
 {
 }
 
@@ -29,9 +29,9 @@ void cSurfaceAssembly::InitialEnquiryComplete(const std::string &rackPrefix)
     if (mUserIdentification)
         return;
     mRoleManager->Init();
-    const std::string profileManager = rackPrefix + cUserProfileManager::OBJECT_NAME;
-    mUserIdentification = std::make_unique<cSurfaceUserIdentification>(nullptr, mStorage.get(), profileManager.c_str());
+    const std::string profileManager = rackPrefix + UserProfileManagerProtocol::OBJECT_NAME;
+    mUserIdentification = MakeNetObject<cSurfaceUserIdentification>(nullptr, mStorage.get(), profileManager.c_str());
     mUserIdentification->Init();
     // No switch and LED board: the PEQ width latch has no key to light.
-    mPreferencesManager = std::make_unique<cPreferencesManager>(nullptr, mPreferencesFile);
+    mPreferencesManager = MakeNetObject<cPreferencesManager>(nullptr, mPreferencesFile);
 }

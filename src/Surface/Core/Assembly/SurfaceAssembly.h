@@ -8,6 +8,8 @@
 // Create it, call it and delete it holding the dispatch lock.
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
+
 #include <QString>
 #include <memory>
 #include <string>
@@ -48,7 +50,7 @@ public:
 private:
     QString mPreferencesFile;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cSurfaceRoleManager> mRoleManager;
-    std::unique_ptr<cSurfaceUserIdentification> mUserIdentification;
-    std::unique_ptr<cPreferencesManager> mPreferencesManager;
+    tNetObjectPtr<cSurfaceRoleManager> mRoleManager;
+    tNetObjectPtr<cSurfaceUserIdentification> mUserIdentification;
+    tNetObjectPtr<cPreferencesManager> mPreferencesManager;
 };
