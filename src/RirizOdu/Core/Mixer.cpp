@@ -1147,6 +1147,112 @@ void cMixer::InformObjectsOfNewMatrixPanSetting(UBYTE input, UBYTE bus, const sP
               fadeTime);
 }
 
+// ------------------------------------------------------------- cross-fades
+
+void cMixer::ActionTick()
+{
+    if (!mRampsActive || SuppressEditorLocalDependencies())
+        return;
+    if (--mTickDivider != 0)
+        return;
+    mTickDivider = 4;
+    bool anyMoved = false;
+    for (int input = 0; input < mNumberOfInputs; ++input)
+    {
+        if (mInputAttributes[input].IsRightSide())
+            continue;
+        if (RampInput(UBYTE(input)))
+        {
+            // Levels are not informed while they move: listeners were told
+            // the target when the fade started.
+            SetThisInputsGains(UBYTE(input));
+            anyMoved = true;
+        }
+    }
+    mRampsActive = anyMoved;
+}
+
+bool cMixer::RampInput(UBYTE input)
+{
+    sInputAttributes &record = mInputAttributes[input];
+    sInputAttributes *partner = HasPartner(input) ? &mInputAttributes[input + 1] : nullptr;
+    bool moved = false;
+    if (record.mMainGain.IsRamping())
+    {
+        record.mMainGain.RampGain();
+        if (partner)
+            partner->mMainGain.mGain = record.mMainGain.mGain;
+        moved = true;
+    }
+    const struct
+    {
+        sPanXFade sInputAttributes::*mControl;
+        UWORD mParameterBase;
+    } images[] = {{&sInputAttributes::mImageControl1, GetImageControl1ParameterBase()},
+                  {&sInputAttributes::mImageControl2, GetImageControl2ParameterBase()}};
+    for (const auto &image : images)
+    {
+        sPanXFade &pan = record.*image.mControl;
+        if (!pan.IsRamping())
+            continue;
+        pan.RampPan();
+        if (partner)
+            (partner->*image.mControl).mPan = pan.mPan;
+        SetImageControlGains(mInputAttributes, input, record.IsLeftSide());
+        InformPan(*this, mInformMessage, UWORD(image.mParameterBase + input), pan, 0);
+        moved = true;
+    }
+    for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
+    {
+        switch (mBusTypes[bus])
+        {
+        case MIX_TYPE_MONO_AUX:
+            moved |= RampSend(input, UBYTE(bus), false, false);
+            break;
+        case MIX_TYPE_STEREO_AUX_LEFT:
+            moved |= RampSend(input, UBYTE(bus), true, false);
+            break;
+        case MIX_TYPE_MONO_MATRIX:
+            moved |= RampSend(input, UBYTE(bus), false, true);
+            break;
+        case MIX_TYPE_STEREO_MATRIX_LEFT:
+            moved |= RampSend(input, UBYTE(bus), true, true);
+            break;
+        default:
+            break;
+        }
+    }
+    return moved;
+}
+
+bool cMixer::RampSend(UBYTE input, UBYTE bus, bool stereoBus, bool matrix)
+{
+    sInputAttributes &record = mInputAttributes[input];
+    const bool partner = HasPartner(input);
+    sGainXFade &level = matrix ? record.mMatrixGain[bus] : record.mAuxGain[bus];
+    bool moved = false;
+    if (level.IsRamping())
+    {
+        level.RampGain();
+        SetPerBus(mInputAttributes, input, bus, partner, stereoBus, [&](sInputAttributes &r, UBYTE b) {
+            (matrix ? r.mMatrixGain : r.mAuxGain)[b].mGain = level.mGain;
+        });
+        moved = true;
+    }
+    sPanXFade &pan = matrix ? record.mMatrixPan[bus] : record.mAuxPan[bus];
+    if (stereoBus && pan.IsRamping())
+    {
+        pan.RampPan();
+        SetSendPanGains(mInputAttributes, input, bus, record.IsLeftSide(), true, matrix);
+        if (matrix)
+            InformObjectsOfNewMatrixPanSetting(input, bus, pan, 0);
+        else
+            InformObjectsOfNewAuxPanSetting(input, bus, pan, 0);
+        moved = true;
+    }
+    return moved;
+}
+
 // --------------------------------------------------------------------- DCAs
 
 bool cMixer::IsRecalculatedByPartner(UBYTE input, UBYTE dca) const

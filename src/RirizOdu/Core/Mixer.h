@@ -205,6 +205,10 @@ public:
     // two-argument form with its input count.
     void SyncFollowPans(UWORD fadeTime) override = 0;
 
+    // Steps every running cross-fade on each fourth tick; the crosspoints of
+    // an input follow its ramps.
+    void ActionTick() override;
+
 protected:
     virtual void ConfigureInputStereoStatus() = 0;
     virtual void MuteChanged(UBYTE input) = 0;
@@ -214,6 +218,8 @@ protected:
     virtual void InformObjectsOfNewTotalGain(UBYTE input);
     virtual void InformObjectsOfNewAuxPanSetting(UBYTE input, UBYTE bus, const sPanXFade &pan, UWORD fadeTime);
     virtual void InformObjectsOfNewMatrixPanSetting(UBYTE input, UBYTE bus, const sPanXFade &pan, UWORD fadeTime);
+    virtual UWORD GetImageControl1ParameterBase() const = 0;
+    virtual UWORD GetImageControl2ParameterBase() const = 0;
     virtual UWORD GetAuxPanParameterBase() const = 0;
     virtual UWORD GetMatrixPanParameterBase() const = 0;
     virtual const sInputSceneSafeRecallFilterBase &
@@ -237,6 +243,8 @@ private:
     GAIN CalculatePAFLGain(const sInputAttributes &record, UBYTE input, UBYTE bus, GAIN totalGain) const;
     void SetSendPanGains(sInputAttributes *records, UBYTE input, UBYTE bus, bool stereoInput, bool recalculate,
                          bool matrix);
+    bool RampInput(UBYTE input);
+    bool RampSend(UBYTE input, UBYTE bus, bool stereoBus, bool matrix);
     void SetImageControl(sInputAttributes *records, UBYTE input, sPanXFade sInputAttributes::*control,
                          UWORD position, UWORD fadeTime);
     void SetSendPan(sInputAttributes *records, UBYTE input, UBYTE bus, UWORD position, UWORD fadeTime,

@@ -27,7 +27,9 @@
 namespace
 {
 constexpr GAIN OFF = -32767;
-constexpr UWORD AUX_PAN_BASE = 0x1000;
+constexpr UWORD IMAGE_CONTROL_1_BASE = 0x1000;
+constexpr UWORD IMAGE_CONTROL_2_BASE = 0x1080;
+constexpr UWORD AUX_PAN_BASE = 0x1100;
 constexpr UWORD MATRIX_PAN_BASE = 0x3000;
 constexpr UWORD NUMBER_OF_PARAMETERS = 0x4000;
 
@@ -86,6 +88,8 @@ protected:
     void MutedByDCAChanged(UBYTE input, bool muted) override { mMutedByDCA.push_back({input, muted}); }
     void InformObjectsOfNewRawGain(UBYTE, UBYTE) override { ++mRawGainInforms; }
     void InformObjectsOfNewSettings() override { ++mSettingsInforms; }
+    UWORD GetImageControl1ParameterBase() const override { return IMAGE_CONTROL_1_BASE; }
+    UWORD GetImageControl2ParameterBase() const override { return IMAGE_CONTROL_2_BASE; }
     UWORD GetAuxPanParameterBase() const override { return AUX_PAN_BASE; }
     UWORD GetMatrixPanParameterBase() const override { return MATRIX_PAN_BASE; }
     const sInputSceneSafeRecallFilterBase &GetSceneSafesRecallFilters(const cStageBoxSceneSafesOrRecallFilter &filter,
@@ -493,6 +497,53 @@ TEST_F(cMixerTest, SendLevelWithAFadeOnlyStartsTheRamp)
     EXPECT_TRUE(mDriver->Take().empty());
     EXPECT_TRUE(mMixer->AreRampsActive());
     EXPECT_EQ(Record(0).mAuxGain[MONO_AUX].mTarget, -2560);
+}
+
+TEST_F(cMixerTest, RampsStepOnEveryFourthTickAndCrosspointsFollow)
+{
+    Start(4);
+    MakeStereo(1);
+    Locked([&] {
+        mMixer->SetMainGain(2, 0, 0);
+        mMixer->SetMainGain(2, -2560, 50); // a step of (-2560 / 50) x 4 = -204
+    });
+    mDriver->Take();
+    for (int tick = 0; tick < 3; ++tick)
+        ASSERT_TRUE(cCoreRunner::Tick());
+    EXPECT_TRUE(mDriver->Take().empty());
+    ASSERT_TRUE(cCoreRunner::Tick());
+    EXPECT_EQ(Record(2).mMainGain.mGain, -204);
+    EXPECT_EQ(Record(3).mMainGain.mGain, -204);
+    const std::vector<sWrite> step = {{2, MAIN_L, -204}, {3, MAIN_R, -204}};
+    EXPECT_EQ(mDriver->Take(), step);
+
+    // 2560 / 204 is 12.5: the thirteenth step lands on the target, not past it.
+    for (int tick = 0; tick < 48; ++tick)
+        ASSERT_TRUE(cCoreRunner::Tick());
+    EXPECT_EQ(Record(2).mMainGain.mGain, -2560);
+    EXPECT_EQ(mMixer->GetRawGain(3, MAIN_R), -2560);
+    EXPECT_TRUE(mMixer->AreRampsActive());
+    for (int tick = 0; tick < 4; ++tick)
+        ASSERT_TRUE(cCoreRunner::Tick());
+    EXPECT_FALSE(mMixer->AreRampsActive());
+
+    // A pan fade moves the pan gains with it; while the editor stands in for
+    // a connected rack nothing steps.
+    Locked([&] {
+        mMixer->SetImageControl1(mMixer->GetRecords(), 0, 0, 4);
+        mFollowPan->SetSuppressEditorLocalDependencies(true);
+    });
+    for (int tick = 0; tick < 4; ++tick)
+        ASSERT_TRUE(cCoreRunner::Tick());
+    EXPECT_EQ(Record(0).mImageControl1.mPan, 0x2500);
+    Locked([&] { mFollowPan->SetSuppressEditorLocalDependencies(false); });
+    for (int tick = 0; tick < 4; ++tick)
+        ASSERT_TRUE(cCoreRunner::Tick());
+    EXPECT_EQ(Record(0).mImageControl1.mPan, 0x2500 - (0x2500 / 4) * 4);
+    GAIN left = 1, right = 1;
+    cPanLookup::GetPanGains(left, right, 0);
+    EXPECT_EQ(Record(0).mMainLGain, left);
+    EXPECT_EQ(Record(0).mMainRGain, right);
 }
 
 TEST_F(cMixerTest, StereoSendPansIntoTheRightBus)
