@@ -652,3 +652,85 @@ TEST_F(cMixerTest, DeletedMixerIsNoLongerAFollowPanListener)
     ASSERT_TRUE(cCoreRunner::Post(mFollowPan->GetHandle(), cFollowPanSettings::PARAM_SETTINGS, {5, 0, 1, 0}));
     Locked([&] { EXPECT_EQ(mFollowPan->GetFollowPanSettings().size(), 1u); });
 }
+
+TEST_F(cMixerTest, EveryBusKindTakesItsOwnSettings)
+{
+    struct sRow
+    {
+        const char *mName;
+        eMainMixMode mMode;
+        std::function<void(cTestMixer &)> mSet;
+        UBYTE mBus; // counted from the first main bus when at or above 100
+        GAIN mGain;
+    };
+    auto main = [](int offset) { return UBYTE(100 + offset); };
+    const sRow rows[] = {
+        {"matrix send post fader", MAIN_MIX_MODE_LR,
+         [](cTestMixer &m) { m.SetMatrixGain(0, MONO_MATRIX, -300, 0); }, MONO_MATRIX, -300 - 256},
+        {"matrix send pre fader", MAIN_MIX_MODE_LR,
+         [](cTestMixer &m) {
+             m.SetMatrixGain(0, MONO_MATRIX, -300, 0);
+             m.SetMatrixPreSwitch(0, MONO_MATRIX, true);
+             m.SetMainGain(0, OFF, 0);
+         },
+         MONO_MATRIX, -300},
+        {"matrix send switched off", MAIN_MIX_MODE_LR,
+         [](cTestMixer &m) {
+             m.SetMatrixGain(0, MONO_MATRIX, -300, 0);
+             m.SetMatrixOnSwitch(0, MONO_MATRIX, false);
+         },
+         MONO_MATRIX, OFF},
+        {"stereo matrix right side", MAIN_MIX_MODE_LR,
+         [](cTestMixer &m) { m.SetMatrixGain(0, STEREO_MATRIX_L, 0, 0); }, STEREO_MATRIX_R, -256 - 1024},
+        {"FX send", MAIN_MIX_MODE_LR, [](cTestMixer &m) { m.SetAuxGain(0, MONO_FX, 256, 0); }, MONO_FX, 0},
+        {"main routing off", MAIN_MIX_MODE_LR, [](cTestMixer &m) { m.SetMainOnSwitch(0, false); }, main(0), OFF},
+        {"LR+M mono main", MAIN_MIX_MODE_LR_M, [](cTestMixer &) {}, main(2), -256},
+        {"LR+M mono main switched off", MAIN_MIX_MODE_LR_M,
+         [](cTestMixer &m) { m.SetMainMonoOnSwitch(0, false); }, main(2), OFF},
+        {"LR+Msum mono sum", MAIN_MIX_MODE_LR_MSUM, [](cTestMixer &) {}, main(2), -256},
+        {"fourth bus of LR+Msum carries nothing", MAIN_MIX_MODE_LR_MSUM, [](cTestMixer &) {}, main(3), OFF},
+        {"LFE off by default", MAIN_MIX_MODE_5P1_SURROUND, [](cTestMixer &) {}, main(3), OFF},
+        {"LFE send", MAIN_MIX_MODE_5P1_SURROUND, [](cTestMixer &m) { m.SetMainLFESend(0, -512); }, main(3),
+         -256 - 512},
+        {"non-LFE level", MAIN_MIX_MODE_5P1_SURROUND,
+         [](cTestMixer &m) {
+             m.SetLCRMode(m.GetRecords(), 0, LCR_MODE_LR_ONLY);
+             m.SetMainNonLFELevel(0, -100);
+         },
+         main(0), -256 - 1024 - 100},
+        {"LCR+ centre", MAIN_MIX_MODE_LCR_PLUS,
+         [](cTestMixer &m) { m.SetImageControl1(m.GetRecords(), 0, 0x2500, 0); }, main(2), -256},
+        {"LCR+ divergence share", MAIN_MIX_MODE_LCR_PLUS,
+         [](cTestMixer &m) {
+             m.SetLCRMode(m.GetRecords(), 0, LCR_MODE_LR_PLUS_DIVERGENCE);
+             m.SetMainDivergence(m.GetRecords(), 0, 0x2500, false);
+         },
+         main(0), -256 - 1024 - 1024},
+        {"PFL at 0 dB whatever the fader", MAIN_MIX_MODE_LR,
+         [](cTestMixer &m) {
+             m.GetRecords()[0].mPAFLOn[0] = true;
+             m.SetMainMute(0, true);
+         },
+         PAFL_R, 0},
+        {"no PAFL without a listen switch", MAIN_MIX_MODE_LR, [](cTestMixer &) {}, PAFL_L, OFF},
+    };
+    for (const sRow &row : rows)
+    {
+        mConfiguration.mMainMixMode = row.mMode;
+        Stop();
+        ASSERT_TRUE(!QFile::exists(StorePath()) || QFile::remove(StorePath()));
+        Start(2);
+        UBYTE bus = row.mBus;
+        Locked([&] {
+            mMixer->SetMainGain(0, -256, 0);
+            row.mSet(*mMixer);
+            mMixer->SetThisInputsGains(0);
+            if (bus >= 100)
+                bus = UBYTE(mMixer->GetStartOfMainBusNumber() + bus - 100);
+            else if (bus == PAFL_L || bus == PAFL_R)
+                bus = UBYTE(mMixer->GetStartOfPAFLBusNumber() + bus - PAFL_L);
+        });
+        EXPECT_EQ(mMixer->GetRawGain(0, bus), row.mGain) << row.mName;
+        EXPECT_EQ(mMixer->CalculateGain(0, bus, Record(0).mTotalMainGain), row.mGain) << row.mName;
+    }
+}
