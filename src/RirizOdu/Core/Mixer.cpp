@@ -695,71 +695,108 @@ void SetPerBus(cMixer::sInputAttributes *records, UBYTE input, UBYTE bus, bool p
 }
 } // namespace Mixer
 
-#define KV_MIXER_PER_BUS_SETTER(Function, PairType, Flag, Body)                                                      \
-    void cMixer::Function                                                                                            \
-    {                                                                                                                \
-        if (input >= mNumberOfInputs || bus >= NUMBER_OF_BUSES)                                                      \
-            return;                                                                                                  \
-        const bool stereoBus = mBusTypes[bus] == PairType;                                                           \
-        const bool partner = HasPartner(input);                                                                      \
-        SetPerBus(mInputAttributes, input, bus, partner, stereoBus, [&](sInputAttributes & r, UBYTE b) Body);        \
-        SetChangeFlag(input, Flag + bus);                                                                            \
-        CalculateAndSetGains(input, bus, partner, stereoBus);                                                        \
-    }
+template <typename F> void cMixer::SetBusField(UBYTE input, UBYTE bus, eMixType pairType, int flag, F set)
+{
+    if (input >= mNumberOfInputs || bus >= NUMBER_OF_BUSES)
+        return;
+    const bool stereoBus = mBusTypes[bus] == pairType;
+    const bool partner = HasPartner(input);
+    SetPerBus(mInputAttributes, input, bus, partner, stereoBus, set);
+    SetChangeFlag(input, flag + bus);
+    CalculateAndSetGains(input, bus, partner, stereoBus);
+}
 
-KV_MIXER_PER_BUS_SETTER(SetGroupSwitch(UBYTE input, UBYTE bus, bool on), MIX_TYPE_STEREO_GROUP_LEFT, FLAG_GROUP,
-                        { r.mGroupOn[b] = on; })
-KV_MIXER_PER_BUS_SETTER(SetAuxOnSwitch(UBYTE input, UBYTE bus, bool on), MIX_TYPE_STEREO_AUX_LEFT, FLAG_AUX_ON,
-                        { r.mAuxOn[b] = on; })
-KV_MIXER_PER_BUS_SETTER(SetAuxPreSwitch(UBYTE input, UBYTE bus, bool on), MIX_TYPE_STEREO_AUX_LEFT,
-                        FLAG_AUX_LEVEL, { r.mAuxPre[b] = on; })
-KV_MIXER_PER_BUS_SETTER(SetMatrixOnSwitch(UBYTE input, UBYTE bus, bool on), MIX_TYPE_STEREO_MATRIX_LEFT,
-                        FLAG_MATRIX_ON, { r.mMatrixOn[b] = on; })
-KV_MIXER_PER_BUS_SETTER(SetMatrixPreSwitch(UBYTE input, UBYTE bus, bool on), MIX_TYPE_STEREO_MATRIX_LEFT,
-                        FLAG_MATRIX_LEVEL, { r.mMatrixPre[b] = on; })
-KV_MIXER_PER_BUS_SETTER(SetAuxGain(UBYTE input, UBYTE bus, GAIN gain, UWORD fadeTime), MIX_TYPE_STEREO_AUX_LEFT,
-                        FLAG_AUX_LEVEL, {
-                            r.mAuxGain[b].SetGain(gain, fadeTime);
-                            if (fadeTime != 0)
-                                mRampsActive = true;
-                        })
-KV_MIXER_PER_BUS_SETTER(SetMatrixGain(UBYTE input, UBYTE bus, GAIN gain, UWORD fadeTime),
-                        MIX_TYPE_STEREO_MATRIX_LEFT, FLAG_MATRIX_LEVEL, {
-                            r.mMatrixGain[b].SetGain(gain, fadeTime);
-                            if (fadeTime != 0)
-                                mRampsActive = true;
-                        })
+void cMixer::SetGroupSwitch(UBYTE input, UBYTE bus, bool on)
+{
+    SetBusField(input, bus, MIX_TYPE_STEREO_GROUP_LEFT, FLAG_GROUP,
+                [on](sInputAttributes &r, UBYTE b) { r.mGroupOn[b] = on; });
+}
 
-#undef KV_MIXER_PER_BUS_SETTER
+void cMixer::SetAuxOnSwitch(UBYTE input, UBYTE bus, bool on)
+{
+    SetBusField(input, bus, MIX_TYPE_STEREO_AUX_LEFT, FLAG_AUX_ON,
+                [on](sInputAttributes &r, UBYTE b) { r.mAuxOn[b] = on; });
+}
 
-#define KV_MIXER_PER_INPUT_SETTER(Function, Field, Type, Flag, Recalculate)                                          \
-    void cMixer::Function(UBYTE input, Type value)                                                                   \
-    {                                                                                                                \
-        if (input >= mNumberOfInputs)                                                                                \
-            return;                                                                                                  \
-        ForInputAndPartner(mInputAttributes, input, HasPartner(input),                                               \
-                           [&](sInputAttributes &r) { r.Field = value; });                                           \
-        SetChangeFlag(input, Flag);                                                                                  \
-        if (Recalculate)                                                                                             \
-            SetThisInputsGains(input);                                                                               \
-    }
+void cMixer::SetAuxPreSwitch(UBYTE input, UBYTE bus, bool on)
+{
+    SetBusField(input, bus, MIX_TYPE_STEREO_AUX_LEFT, FLAG_AUX_LEVEL,
+                [on](sInputAttributes &r, UBYTE b) { r.mAuxPre[b] = on; });
+}
 
-KV_MIXER_PER_INPUT_SETTER(SetMainMute, mMute, bool, FLAG_MUTE, true)
-KV_MIXER_PER_INPUT_SETTER(SetMainOnSwitch, mMainOn, bool, FLAG_MAIN_ROUTING, true)
-KV_MIXER_PER_INPUT_SETTER(SetMainMonoOnSwitch, mMainMonoOn, bool, FLAG_MAIN_ROUTING, true)
-KV_MIXER_PER_INPUT_SETTER(SetWedgeOnSwitch, mWedgeOn, bool, FLAG_MONITORS, false)
-KV_MIXER_PER_INPUT_SETTER(SetIEMOnSwitch, mIEMOn, bool, FLAG_MONITORS, false)
-KV_MIXER_PER_INPUT_SETTER(SetMainLFESend, mLFESend, GAIN, FLAG_MAIN_LEVEL, true)
+void cMixer::SetMatrixOnSwitch(UBYTE input, UBYTE bus, bool on)
+{
+    SetBusField(input, bus, MIX_TYPE_STEREO_MATRIX_LEFT, FLAG_MATRIX_ON,
+                [on](sInputAttributes &r, UBYTE b) { r.mMatrixOn[b] = on; });
+}
 
-#undef KV_MIXER_PER_INPUT_SETTER
+void cMixer::SetMatrixPreSwitch(UBYTE input, UBYTE bus, bool on)
+{
+    SetBusField(input, bus, MIX_TYPE_STEREO_MATRIX_LEFT, FLAG_MATRIX_LEVEL,
+                [on](sInputAttributes &r, UBYTE b) { r.mMatrixPre[b] = on; });
+}
+
+void cMixer::SetAuxGain(UBYTE input, UBYTE bus, GAIN gain, UWORD fadeTime)
+{
+    if (fadeTime != 0 && input < mNumberOfInputs && bus < NUMBER_OF_BUSES)
+        mRampsActive = true;
+    SetBusField(input, bus, MIX_TYPE_STEREO_AUX_LEFT, FLAG_AUX_LEVEL,
+                [=](sInputAttributes &r, UBYTE b) { r.mAuxGain[b].SetGain(gain, fadeTime); });
+}
+
+void cMixer::SetMatrixGain(UBYTE input, UBYTE bus, GAIN gain, UWORD fadeTime)
+{
+    if (fadeTime != 0 && input < mNumberOfInputs && bus < NUMBER_OF_BUSES)
+        mRampsActive = true;
+    SetBusField(input, bus, MIX_TYPE_STEREO_MATRIX_LEFT, FLAG_MATRIX_LEVEL,
+                [=](sInputAttributes &r, UBYTE b) { r.mMatrixGain[b].SetGain(gain, fadeTime); });
+}
+
+template <typename F> void cMixer::SetInputField(UBYTE input, int flag, bool recalculate, F set)
+{
+    if (input >= mNumberOfInputs)
+        return;
+    ForInputAndPartner(mInputAttributes, input, HasPartner(input), set);
+    SetChangeFlag(input, flag);
+    if (recalculate)
+        SetThisInputsGains(input);
+}
+
+void cMixer::SetMainMute(UBYTE input, bool on)
+{
+    SetInputField(input, FLAG_MUTE, true, [on](sInputAttributes &r) { r.mMute = on; });
+}
+
+void cMixer::SetMainOnSwitch(UBYTE input, bool on)
+{
+    SetInputField(input, FLAG_MAIN_ROUTING, true, [on](sInputAttributes &r) { r.mMainOn = on; });
+}
+
+void cMixer::SetMainMonoOnSwitch(UBYTE input, bool on)
+{
+    SetInputField(input, FLAG_MAIN_ROUTING, true, [on](sInputAttributes &r) { r.mMainMonoOn = on; });
+}
+
+void cMixer::SetWedgeOnSwitch(UBYTE input, bool on)
+{
+    SetInputField(input, FLAG_MONITORS, false, [on](sInputAttributes &r) { r.mWedgeOn = on; });
+}
+
+void cMixer::SetIEMOnSwitch(UBYTE input, bool on)
+{
+    SetInputField(input, FLAG_MONITORS, false, [on](sInputAttributes &r) { r.mIEMOn = on; });
+}
+
+void cMixer::SetMainLFESend(UBYTE input, GAIN gain)
+{
+    SetInputField(input, FLAG_MAIN_LEVEL, true, [gain](sInputAttributes &r) { r.mLFESend = gain; });
+}
 
 void cMixer::SetMainNonLFELevel(UBYTE input, GAIN gain)
 {
     if (input >= mNumberOfInputs)
         return;
-    ForInputAndPartner(mInputAttributes, input, HasPartner(input),
-                       [&](sInputAttributes &r) { r.mNonLFELevel = gain; });
-    SetChangeFlag(input, FLAG_MAIN_LEVEL);
+    SetInputField(input, FLAG_MAIN_LEVEL, false, [gain](sInputAttributes &r) { r.mNonLFELevel = gain; });
     Calculate5P1Surround(mInputAttributes, input);
     SetThisInputsGains(input);
 }

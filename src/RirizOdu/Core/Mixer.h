@@ -243,6 +243,11 @@ private:
     GAIN CalculatePAFLGain(const sInputAttributes &record, UBYTE input, UBYTE bus, GAIN totalGain) const;
     void SetSendPanGains(sInputAttributes *records, UBYTE input, UBYTE bus, bool stereoInput, bool recalculate,
                          bool matrix);
+    // A per-bus field of the input (and its partner), on the bus and, for a
+    // stereo bus of pairType, its right bus; then that bus is recalculated.
+    template <typename F> void SetBusField(UBYTE input, UBYTE bus, eMixType pairType, int flag, F set);
+    // A per-input field of the input and its partner.
+    template <typename F> void SetInputField(UBYTE input, int flag, bool recalculate, F set);
     bool RampInput(UBYTE input);
     bool RampSend(UBYTE input, UBYTE bus, bool stereoBus, bool matrix);
     void SetImageControl(sInputAttributes *records, UBYTE input, sPanXFade sInputAttributes::*control,
