@@ -28,13 +28,13 @@ constexpr UBYTE MOVED_INPUT = 17;
 
 class cBenchMixer : public cMixer
 {
-public:
+  public:
     using cMixer::cMixer;
     using cMixer::GetRecords;
     using cMixer::SyncFollowPans;
     void SyncFollowPans(UWORD fadeTime) override { SyncFollowPans(fadeTime, GetNumberOfInputs()); }
 
-protected:
+  protected:
     void ConfigureInputStereoStatus() override {}
     void MuteChanged(UBYTE) override {}
     void MutedByDCAChanged(UBYTE, bool) override {}
@@ -53,7 +53,7 @@ protected:
 
 class cCountingDriver : public cMixerDriver
 {
-public:
+  public:
     void SetMatrixGain(UBYTE, UBYTE, GAIN gain) override
     {
         ++mWrites;
@@ -93,7 +93,7 @@ sMixerConfigurationSettings FullConfiguration()
 
 class cRig
 {
-public:
+  public:
     cRig() : mConfiguration(FullConfiguration())
     {
         InitialiseSyscall(CONNECTION_TERMINATED_DROP_UNIT_LINKS, false);
@@ -184,11 +184,12 @@ BENCHMARK(BM_RefreshMixer)->Unit(benchmark::kMillisecond);
 // refresh against its 2 ms budget.
 class cRatioReporter : public benchmark::ConsoleReporter
 {
-public:
+  public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs)
-            mSeconds[run.benchmark_name()] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            mSeconds[run.benchmark_name()] =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override
@@ -204,7 +205,7 @@ public:
             printf("full RefreshMixer %.3f ms (target under 2 ms)\n", refresh * 1e3);
     }
 
-private:
+  private:
     std::map<std::string, double> mSeconds;
 };
 } // namespace

@@ -48,8 +48,6 @@ bool IsStereoMixType(eChannelStripType type)
 }
 } // namespace MixerConfigurationSettings
 
-using namespace MixerConfigurationSettings;
-
 struct sMixerConfigurationSettings::sMixPosition
 {
     eChannelStripType mType = NO_CHANNEL_STRIP; // STEREO_PAFL_CHANNEL for a PAFL bus
@@ -70,12 +68,12 @@ sMixerConfigurationSettings sMixerConfigurationSettings::Default()
 
 UBYTE sMixerConfigurationSettings::GetNumberOfMainMixChannels(eMainMixMode mode)
 {
-    if (mode >= NUMBER_OF_MAIN_MIX_MODES)
+    if (mode >= MixerConfigurationSettings::NUMBER_OF_MAIN_MIX_MODES)
     {
         ERR_TRACE("Unknown Main Mix Mode: %d", int(mode));
         return 0;
     }
-    return MAIN_BUSES[mode];
+    return MixerConfigurationSettings::MAIN_BUSES[mode];
 }
 
 UBYTE sMixerConfigurationSettings::GetNumberOfMainMixChannels() const
@@ -87,12 +85,12 @@ UBYTE sMixerConfigurationSettings::MainBusCount() const { return GetNumberOfMain
 
 UBYTE sMixerConfigurationSettings::GetNumberOfActiveMainMixChannels() const
 {
-    if (mMainMixMode >= NUMBER_OF_MAIN_MIX_MODES)
+    if (mMainMixMode >= MixerConfigurationSettings::NUMBER_OF_MAIN_MIX_MODES)
     {
         ERR_TRACE("Unknown Main Mix Mode: %d", int(mMainMixMode));
         return 0;
     }
-    return ACTIVE_MAINS[mMainMixMode];
+    return MixerConfigurationSettings::ACTIVE_MAINS[mMainMixMode];
 }
 
 UBYTE sMixerConfigurationSettings::GetNumberOfChannels(eChannelStripType type) const
@@ -136,7 +134,7 @@ UWORD sMixerConfigurationSettings::GetNumberOfMixes() const
 
 sMixerConfigurationSettings::sMixPosition sMixerConfigurationSettings::Locate(UBYTE mix) const
 {
-    const sBlock blocks[NUMBER_OF_BLOCKS] = {
+    const MixerConfigurationSettings::sBlock blocks[MixerConfigurationSettings::NUMBER_OF_BLOCKS] = {
         {MONO_GROUP_CHANNEL, mNumberOfMonoGroups, false},
         {STEREO_GROUP_CHANNEL, UWORD(2 * mNumberOfStereoGroups), true},
         {MONO_FX_SEND_CHANNEL, mNumberOfMonoFXSends, false},
@@ -150,7 +148,7 @@ sMixerConfigurationSettings::sMixPosition sMixerConfigurationSettings::Locate(UB
     };
     sMixPosition position;
     UWORD remaining = mix;
-    for (const sBlock &block : blocks)
+    for (const MixerConfigurationSettings::sBlock &block : blocks)
     {
         if (remaining < block.mBuses)
         {
@@ -283,7 +281,7 @@ const char *sMixerConfigurationSettings::GetChannelStripStereoSideNameFromMixNum
 bool sMixerConfigurationSettings::IsMixChannelStereo(UBYTE mix) const
 {
     const sMixPosition position = Locate(mix);
-    if (IsStereoMixType(position.mType))
+    if (MixerConfigurationSettings::IsStereoMixType(position.mType))
         return true;
     if (position.mType == MAIN_CHANNEL && mMainLRStereo)
         return position.mOffset == 0 || position.mOffset == 1 || position.mOffset == 4 || position.mOffset == 5;
@@ -293,7 +291,7 @@ bool sMixerConfigurationSettings::IsMixChannelStereo(UBYTE mix) const
 bool sMixerConfigurationSettings::IsMixChannelStereoLHS(UBYTE mix) const
 {
     const sMixPosition position = Locate(mix);
-    if (IsStereoMixType(position.mType))
+    if (MixerConfigurationSettings::IsStereoMixType(position.mType))
         return (mix % 2) == 0;
     if (position.mType == MAIN_CHANNEL && mMainLRStereo)
         return position.mOffset == 0 || position.mOffset == 4;
@@ -307,12 +305,12 @@ UBYTE sMixerConfigurationSettings::GetNumberOfMixChannel(const sChannelStripKey 
 
 UBYTE sMixerConfigurationSettings::GetNumberOfMixChannel(eChannelStripType type, UBYTE number) const
 {
-    if (IsCountedMixType(type) || type == STEREO_PAFL_CHANNEL)
+    if (MixerConfigurationSettings::IsCountedMixType(type) || type == STEREO_PAFL_CHANNEL)
     {
         const UBYTE count = type == STEREO_PAFL_CHANNEL ? mNumberOfPAFLs : GetNumberOfChannels(type);
         if (number >= count)
             return NO_MIX;
-        const bool stereo = type == STEREO_PAFL_CHANNEL || IsStereoMixType(type);
+        const bool stereo = type == STEREO_PAFL_CHANNEL || MixerConfigurationSettings::IsStereoMixType(type);
         return UBYTE(StartOfBlock(type) + (stereo ? 2 * number : number));
     }
     switch (type)
@@ -358,7 +356,7 @@ bool sMixerConfigurationSettings::DoesMixChannelExist(const sChannelStripKey &ke
 
 bool sMixerConfigurationSettings::DoesMixChannelExist(eChannelStripType type, UBYTE number) const
 {
-    if (IsCountedMixType(type) || type == MAIN_CHANNEL)
+    if (MixerConfigurationSettings::IsCountedMixType(type) || type == MAIN_CHANNEL)
         return number < GetNumberOfChannels(type);
     if (type == NO_CHANNEL_STRIP || type == MONO_WEDGE_CHANNEL || type == STEREO_IEM_CHANNEL)
         return false;
@@ -407,18 +405,17 @@ bool sMixerConfigurationSettings::operator==(const sMixerConfigurationSettings &
 {
     return mNumberOfMonoGroups == other.mNumberOfMonoGroups && mNumberOfStereoGroups == other.mNumberOfStereoGroups &&
            mNumberOfMonoFXSends == other.mNumberOfMonoFXSends &&
-           mNumberOfStereoFXSends == other.mNumberOfStereoFXSends &&
-           mNumberOfMonoAuxes == other.mNumberOfMonoAuxes && mNumberOfStereoAuxes == other.mNumberOfStereoAuxes &&
-           mMainMixMode == other.mMainMixMode && mMainLRStereo == other.mMainLRStereo &&
-           mNumberOfStereoMatrices == other.mNumberOfStereoMatrices &&
+           mNumberOfStereoFXSends == other.mNumberOfStereoFXSends && mNumberOfMonoAuxes == other.mNumberOfMonoAuxes &&
+           mNumberOfStereoAuxes == other.mNumberOfStereoAuxes && mMainMixMode == other.mMainMixMode &&
+           mMainLRStereo == other.mMainLRStereo && mNumberOfStereoMatrices == other.mNumberOfStereoMatrices &&
            mNumberOfMonoMatrices == other.mNumberOfMonoMatrices && mNumberOfPAFLs == other.mNumberOfPAFLs;
 }
 
 UWORD sMixerConfigurationSettings::PackJTNetMessage(cJTNetMessage &message, UWORD offset) const
 {
-    const UBYTE wire[MESSAGE_LENGTH] = {mNumberOfMonoGroups,    mNumberOfStereoGroups, mNumberOfMonoFXSends,
-                                        mNumberOfStereoFXSends, mNumberOfMonoAuxes,    mNumberOfStereoAuxes,
-                                        mNumberOfMonoMatrices,  mNumberOfStereoMatrices, UBYTE(mMainMixMode),
+    const UBYTE wire[MESSAGE_LENGTH] = {mNumberOfMonoGroups,        mNumberOfStereoGroups,   mNumberOfMonoFXSends,
+                                        mNumberOfStereoFXSends,     mNumberOfMonoAuxes,      mNumberOfStereoAuxes,
+                                        mNumberOfMonoMatrices,      mNumberOfStereoMatrices, UBYTE(mMainMixMode),
                                         BoolToUBYTE(mMainLRStereo), mNumberOfPAFLs};
     for (int i = 0; i < MESSAGE_LENGTH; ++i)
         message.SetDataBufferUBYTE(wire[i], offset + i);

@@ -99,7 +99,7 @@ struct sMixerConfigurationSettings
     UBYTE mNumberOfMonoMatrices = 0;
     UBYTE mNumberOfPAFLs = 0;
 
-private:
+  private:
     struct sMixPosition;
     sMixPosition Locate(UBYTE mix) const;
     UWORD StartOfBlock(eChannelStripType type) const;

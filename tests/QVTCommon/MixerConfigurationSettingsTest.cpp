@@ -75,14 +75,22 @@ TEST(MixerConfigurationSettings, EveryBlockInOrder)
         const char *mSide;
     };
     const sRow rows[] = {
-        {0, MONO_GROUP_CHANNEL, 0, "Mono Group", ""},        {1, MONO_GROUP_CHANNEL, 1, "Mono Group", ""},
-        {2, STEREO_GROUP_CHANNEL, 0, "Stereo Group", "Left"}, {3, STEREO_GROUP_CHANNEL, 0, "Stereo Group", "Right"},
-        {4, MONO_FX_SEND_CHANNEL, 0, "Mono FX", ""},          {5, MONO_FX_SEND_CHANNEL, 1, "Mono FX", ""},
-        {6, MONO_AUX_CHANNEL, 0, "Mono Aux", ""},             {9, MONO_AUX_CHANNEL, 3, "Mono Aux", ""},
-        {10, STEREO_FX_SEND_CHANNEL, 0, "Stereo FX", "Left"}, {11, STEREO_FX_SEND_CHANNEL, 0, "Stereo FX", "Right"},
-        {12, STEREO_AUX_CHANNEL, 0, "Stereo Aux", "Left"},    {15, STEREO_AUX_CHANNEL, 1, "Stereo Aux", "Right"},
-        {16, MAIN_CHANNEL, 0, "Main", "Left"},                {17, MAIN_CHANNEL, 0, "Main", "Right"},
-        {20, MONO_MATRIX_CHANNEL, 0, "Mono Matrix", ""},      {21, MONO_MATRIX_CHANNEL, 1, "Mono Matrix", ""},
+        {0, MONO_GROUP_CHANNEL, 0, "Mono Group", ""},
+        {1, MONO_GROUP_CHANNEL, 1, "Mono Group", ""},
+        {2, STEREO_GROUP_CHANNEL, 0, "Stereo Group", "Left"},
+        {3, STEREO_GROUP_CHANNEL, 0, "Stereo Group", "Right"},
+        {4, MONO_FX_SEND_CHANNEL, 0, "Mono FX", ""},
+        {5, MONO_FX_SEND_CHANNEL, 1, "Mono FX", ""},
+        {6, MONO_AUX_CHANNEL, 0, "Mono Aux", ""},
+        {9, MONO_AUX_CHANNEL, 3, "Mono Aux", ""},
+        {10, STEREO_FX_SEND_CHANNEL, 0, "Stereo FX", "Left"},
+        {11, STEREO_FX_SEND_CHANNEL, 0, "Stereo FX", "Right"},
+        {12, STEREO_AUX_CHANNEL, 0, "Stereo Aux", "Left"},
+        {15, STEREO_AUX_CHANNEL, 1, "Stereo Aux", "Right"},
+        {16, MAIN_CHANNEL, 0, "Main", "Left"},
+        {17, MAIN_CHANNEL, 0, "Main", "Right"},
+        {20, MONO_MATRIX_CHANNEL, 0, "Mono Matrix", ""},
+        {21, MONO_MATRIX_CHANNEL, 1, "Mono Matrix", ""},
         {22, STEREO_MATRIX_CHANNEL, 0, "Stereo Matrix", "Left"},
         {23, STEREO_MATRIX_CHANNEL, 0, "Stereo Matrix", "Right"},
     };
@@ -142,7 +150,9 @@ TEST(MixerConfigurationSettings, MissingStripsAndUnhandledTypes)
          "Checking Mix exists for unhandled type 12:1"},
         {[&] { EXPECT_EQ(c.GetBusNumberForMix(MONO_AUX_CHANNEL, 4), 0); },
          "Asking for the Bus for a channel that doesn't exist. ChannelStripType: 4 ChannelStripTypeNumber: 4"},
-        {[&] { EXPECT_EQ(c.GetFXNumberFromChannelStripKey({MONO_AUX_CHANNEL, 1}), 0); },
+        {[&] {
+             EXPECT_EQ(c.GetFXNumberFromChannelStripKey({MONO_AUX_CHANNEL, 1}), 0);
+         },
          "Asking for FX Number for a channel that isn't FX Send: 4:1"},
     };
     for (const sRow &row : rows)
@@ -312,6 +322,8 @@ TEST(MixerConfigurationSettings, BadStreamsLeaveOrMarkTheRecord)
         EXPECT_NE(trace.find(row.mTrace), std::string::npos) << row.mName << ": " << trace;
         EXPECT_EQ(record == Mixed(), row.mChanged) << row.mName;
         if (!row.mChanged)
+        {
             EXPECT_EQ(record, sMixerConfigurationSettings::Default()) << row.mName;
+        }
     }
 }

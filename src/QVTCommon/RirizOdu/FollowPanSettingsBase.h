@@ -25,7 +25,7 @@ struct sFollowPanSetting
 
 class cFollowPanSettingsBase : public cNetObject
 {
-public:
+  public:
     typedef std::vector<sFollowPanSetting> tFollowPanSettings;
     static constexpr UWORD BYTES_PER_SETTING = 4;
 

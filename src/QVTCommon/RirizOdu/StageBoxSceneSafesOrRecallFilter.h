@@ -9,7 +9,7 @@
 
 class cStageBoxSceneSafesOrRecallFilter
 {
-public:
+  public:
     static constexpr int NUMBER_OF_INPUTS = 128;
     static constexpr int NUMBER_OF_MIXES = 64;
     static constexpr int NUMBER_OF_FX_SENDS = 16;

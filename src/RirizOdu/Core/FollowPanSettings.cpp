@@ -21,8 +21,6 @@ constexpr int RECORDS_SIZE =
 void WriteSentinel(UBYTE *at, UWORD value) { memcpy(at, &value, sizeof(value)); }
 } // namespace FollowPanSettings
 
-using namespace FollowPanSettings;
-
 const char *const cFollowPanSettings::OBJECT_NAME = "Follow Pan Settings";
 
 cFollowPanSettings::cFollowPanSettings(cNonVolatileStorageManager &storage,
@@ -30,7 +28,7 @@ cFollowPanSettings::cFollowPanSettings(cNonVolatileStorageManager &storage,
     : cFollowPanSettingsBase(OBJECT_NAME, 2), mMixerConfiguration(configuration)
 {
     mBeginSentinel = static_cast<UBYTE *>(storage.AllocateBBSRAM(sizeof(UWORD)));
-    mRecords = static_cast<UBYTE *>(storage.AllocateBBSRAM(RECORDS_SIZE));
+    mRecords = static_cast<UBYTE *>(storage.AllocateBBSRAM(FollowPanSettings::RECORDS_SIZE));
     mEndSentinel = static_cast<UBYTE *>(storage.AllocateBBSRAM(sizeof(UWORD)));
     if (storage.AreSentinelsCorrect(mBeginSentinel, SENTINEL_BEGINNING, mEndSentinel, SENTINEL_END, OBJECT_NAME))
     {
@@ -38,9 +36,9 @@ cFollowPanSettings::cFollowPanSettings(cNonVolatileStorageManager &storage,
     }
     else
     {
-        memset(mRecords, 0, RECORDS_SIZE);
-        WriteSentinel(mBeginSentinel, SENTINEL_BEGINNING);
-        WriteSentinel(mEndSentinel, SENTINEL_END);
+        memset(mRecords, 0, FollowPanSettings::RECORDS_SIZE);
+        FollowPanSettings::WriteSentinel(mBeginSentinel, SENTINEL_BEGINNING);
+        FollowPanSettings::WriteSentinel(mEndSentinel, SENTINEL_END);
     }
     RepopulateUsingMixerConfig(configuration);
 }
@@ -84,13 +82,13 @@ void cFollowPanSettings::SyncFromNV()
     {
         const UBYTE *record = mRecords + i * RECORD_SIZE;
         SLONG kind;
-        memcpy(&kind, record + OFFSET_KIND, sizeof(kind));
+        memcpy(&kind, record + FollowPanSettings::OFFSET_KIND, sizeof(kind));
         if (kind == NO_CHANNEL_STRIP)
             continue;
         sFollowPanSetting setting;
-        setting.mChannelStripKey = {eChannelStripType(kind), record[OFFSET_NUMBER]};
-        setting.mFollow = record[OFFSET_FOLLOW] != 0;
-        setting.mInvert = record[OFFSET_INVERT] != 0;
+        setting.mChannelStripKey = {eChannelStripType(kind), record[FollowPanSettings::OFFSET_NUMBER]};
+        setting.mFollow = record[FollowPanSettings::OFFSET_FOLLOW] != 0;
+        setting.mInvert = record[FollowPanSettings::OFFSET_INVERT] != 0;
         mFollowPanSettings.push_back(setting);
     }
 }
@@ -115,10 +113,10 @@ void cFollowPanSettings::SyncToNV()
             follow = setting.mFollow ? 1 : 0;
             invert = setting.mInvert ? 1 : 0;
         }
-        memcpy(record + OFFSET_KIND, &kind, sizeof(kind));
-        record[OFFSET_NUMBER] = number;
-        record[OFFSET_FOLLOW] = follow;
-        record[OFFSET_INVERT] = invert;
+        memcpy(record + FollowPanSettings::OFFSET_KIND, &kind, sizeof(kind));
+        record[FollowPanSettings::OFFSET_NUMBER] = number;
+        record[FollowPanSettings::OFFSET_FOLLOW] = follow;
+        record[FollowPanSettings::OFFSET_INVERT] = invert;
     }
 }
 

@@ -19,7 +19,7 @@ struct sMixerConfigurationSettings;
 
 class cFollowPanSettings : public cFollowPanSettingsBase
 {
-public:
+  public:
     static const char *const OBJECT_NAME; // "Follow Pan Settings"
     static constexpr UWORD SENTINEL_BEGINNING = 0xABFA;
     static constexpr UWORD SENTINEL_END = 0x37CE;
@@ -59,7 +59,7 @@ public:
     bool GetSuppressEditorLocalDependencies() const { return mSuppressEditorLocalDependencies; }
     void SetSuppressEditorLocalDependencies(bool suppress) { mSuppressEditorLocalDependencies = suppress; }
 
-private:
+  private:
     static constexpr bool mDefaultFollow = false;
     static constexpr bool mDefaultInvert = false;
 

@@ -6,7 +6,7 @@
 
 class cFollowPanSettingsListener
 {
-public:
+  public:
     virtual ~cFollowPanSettingsListener() = default;
     // Dispatch thread only.
     virtual void SyncFollowPans(UWORD fadeTime) = 0;

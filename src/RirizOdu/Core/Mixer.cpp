@@ -115,8 +115,6 @@ void WriteImageGains(cMixer::sInputAttributes &record, GAIN left, GAIN right)
 }
 } // namespace Mixer
 
-using namespace Mixer;
-
 void cMixer::sInputAttributes::Reset()
 {
     mStereo = false;
@@ -129,13 +127,13 @@ void cMixer::sInputAttributes::Reset()
         mAuxGain[bus] = sGainXFade();
         mAuxPanGainL[bus] = DEFAULT_PAN_GAIN;
         mAuxPanGainR[bus] = DEFAULT_PAN_GAIN;
-        mAuxPan[bus] = {CENTRE, CENTRE, 0};
+        mAuxPan[bus] = {Mixer::CENTRE, Mixer::CENTRE, 0};
         mMatrixOn[bus] = true;
         mMatrixPre[bus] = false;
         mMatrixGain[bus] = sGainXFade();
         mMatrixPanGainL[bus] = DEFAULT_PAN_GAIN;
         mMatrixPanGainR[bus] = DEFAULT_PAN_GAIN;
-        mMatrixPan[bus] = {CENTRE, CENTRE, 0};
+        mMatrixPan[bus] = {Mixer::CENTRE, Mixer::CENTRE, 0};
     }
     mMainOn = true;
     mMainMonoOn = true;
@@ -143,14 +141,14 @@ void cMixer::sInputAttributes::Reset()
     mMainGain = sGainXFade();
     mMainLGain = DEFAULT_PAN_GAIN;
     mMainRGain = DEFAULT_PAN_GAIN;
-    mMainCGain = OFF;
-    mMainLsGain = OFF;
-    mMainRsGain = OFF;
-    mImageControl1 = {CENTRE, CENTRE, 0};
+    mMainCGain = Mixer::OFF;
+    mMainLsGain = Mixer::OFF;
+    mMainRsGain = Mixer::OFF;
+    mImageControl1 = {Mixer::CENTRE, Mixer::CENTRE, 0};
     mImageControl2 = {0, 0, 0};
     mLCRMode = LCR_MODE_LCR;
     mDivergence = DEFAULT_DIVERGENCE;
-    mLFESend = OFF;
+    mLFESend = Mixer::OFF;
     mNonLFELevel = 0;
     for (bool &on : mPAFLOn)
         on = false;
@@ -163,7 +161,7 @@ void cMixer::sInputAttributes::Reset()
     for (bool &in : mInDCAGroup)
         in = false;
     mSIPSafe = false;
-    mTotalMainGain = OFF;
+    mTotalMainGain = Mixer::OFF;
 }
 
 void cMixer::sInputAttributes::Reset(eMainMixMode mode)
@@ -171,8 +169,8 @@ void cMixer::sInputAttributes::Reset(eMainMixMode mode)
     Reset();
     if (mode == MAIN_MIX_MODE_LCR)
     {
-        mMainLGain = OFF;
-        mMainRGain = OFF;
+        mMainLGain = Mixer::OFF;
+        mMainRGain = Mixer::OFF;
         mMainCGain = 0;
     }
     else if (mode == MAIN_MIX_MODE_NONE || mode > MAIN_MIX_MODE_LCR_PLUS)
@@ -181,8 +179,8 @@ void cMixer::sInputAttributes::Reset(eMainMixMode mode)
     }
 }
 
-cMixer::cMixer(const char *name, UWORD numberOfParameters, cNonVolatileStorageManager &storage,
-               UBYTE numberOfInputs, cMixerDriver *driver, const sMixerConfigurationSettings &configuration,
+cMixer::cMixer(const char *name, UWORD numberOfParameters, cNonVolatileStorageManager &storage, UBYTE numberOfInputs,
+               cMixerDriver *driver, const sMixerConfigurationSettings &configuration,
                cSoloInPlaceStateSource *dcaLevelsAndMutes, const cStageBoxSceneSafesOrRecallFilter &recallFilter,
                const cStageBoxSceneSafesOrRecallFilter &updateFilter, cFollowPanSettings *followPanSettings)
     : cNetObject(name, numberOfParameters, true), mRecallFilter(recallFilter), mUpdateFilter(updateFilter),
@@ -202,13 +200,13 @@ cMixer::cMixer(const char *name, UWORD numberOfParameters, cNonVolatileStorageMa
             new (&mInputAttributes[input]) sInputAttributes();
         for (int input = 0; input < numberOfInputs; ++input)
             mInputAttributes[input].Reset(configuration.mMainMixMode);
-        WriteWord(mBeginSentinel, SENTINEL_BEGINNING);
-        WriteWord(mEndSentinel, SENTINEL_END);
+        Mixer::WriteWord(mBeginSentinel, SENTINEL_BEGINNING);
+        Mixer::WriteWord(mEndSentinel, SENTINEL_END);
     }
 
     for (int dca = 0; dca < NUMBER_OF_DCAS; ++dca)
     {
-        mDCAGains[dca] = OFF;
+        mDCAGains[dca] = Mixer::OFF;
         mDCAMutes[dca] = false;
         for (bool &state : mDCAPAFLStates[dca])
             state = false;
@@ -217,7 +215,7 @@ cMixer::cMixer(const char *name, UWORD numberOfParameters, cNonVolatileStorageMa
     {
         gains.reset(new GAIN[numberOfInputs ? numberOfInputs : 1]);
         for (int input = 0; input < numberOfInputs; ++input)
-            gains[input] = OFF;
+            gains[input] = Mixer::OFF;
     }
     mFirstMainBus = 0;
     SetUpMixAttributes();
@@ -241,10 +239,7 @@ cMixer::~cMixer()
         mFollowPanSettings->UnregisterListener(this);
 }
 
-eMixType cMixer::GetMixType(UWORD bus) const
-{
-    return bus < NUMBER_OF_BUSES ? mBusTypes[bus] : MIX_TYPE_NONE;
-}
+eMixType cMixer::GetMixType(UWORD bus) const { return bus < NUMBER_OF_BUSES ? mBusTypes[bus] : MIX_TYPE_NONE; }
 
 bool cMixer::SuppressEditorLocalDependencies() const
 {
@@ -307,27 +302,27 @@ UBYTE FillBusTypes(eMixType *types, UBYTE bus, int count, std::initializer_list<
 
 UBYTE cMixer::SetupMonoGroupAttribs(UBYTE bus)
 {
-    return FillBusTypes(mBusTypes, bus, mMixerConfiguration.mNumberOfMonoGroups, {MIX_TYPE_MONO_GROUP});
+    return Mixer::FillBusTypes(mBusTypes, bus, mMixerConfiguration.mNumberOfMonoGroups, {MIX_TYPE_MONO_GROUP});
 }
 
 UBYTE cMixer::SetupStereoGroupAttribs(UBYTE bus)
 {
-    return FillBusTypes(mBusTypes, bus, mMixerConfiguration.mNumberOfStereoGroups,
-                        {MIX_TYPE_STEREO_GROUP_LEFT, MIX_TYPE_STEREO_GROUP_RIGHT});
+    return Mixer::FillBusTypes(mBusTypes, bus, mMixerConfiguration.mNumberOfStereoGroups,
+                               {MIX_TYPE_STEREO_GROUP_LEFT, MIX_TYPE_STEREO_GROUP_RIGHT});
 }
 
 UBYTE cMixer::SetupMonoAuxAttribs(UBYTE bus)
 {
-    return FillBusTypes(mBusTypes, bus,
-                        mMixerConfiguration.mNumberOfMonoFXSends + mMixerConfiguration.mNumberOfMonoAuxes,
-                        {MIX_TYPE_MONO_AUX});
+    return Mixer::FillBusTypes(mBusTypes, bus,
+                               mMixerConfiguration.mNumberOfMonoFXSends + mMixerConfiguration.mNumberOfMonoAuxes,
+                               {MIX_TYPE_MONO_AUX});
 }
 
 UBYTE cMixer::SetupStereoAuxAttribs(UBYTE bus)
 {
-    return FillBusTypes(mBusTypes, bus,
-                        mMixerConfiguration.mNumberOfStereoFXSends + mMixerConfiguration.mNumberOfStereoAuxes,
-                        {MIX_TYPE_STEREO_AUX_LEFT, MIX_TYPE_STEREO_AUX_RIGHT});
+    return Mixer::FillBusTypes(mBusTypes, bus,
+                               mMixerConfiguration.mNumberOfStereoFXSends + mMixerConfiguration.mNumberOfStereoAuxes,
+                               {MIX_TYPE_STEREO_AUX_LEFT, MIX_TYPE_STEREO_AUX_RIGHT});
 }
 
 UBYTE cMixer::SetupMainsAttribs(UBYTE bus)
@@ -338,21 +333,21 @@ UBYTE cMixer::SetupMainsAttribs(UBYTE bus)
     case MAIN_MIX_MODE_NONE:
         return bus;
     case MAIN_MIX_MODE_LR:
-        return FillBusTypes(mBusTypes, bus, 1, {MIX_TYPE_MAIN_LEFT, MIX_TYPE_MAIN_RIGHT});
+        return Mixer::FillBusTypes(mBusTypes, bus, 1, {MIX_TYPE_MAIN_LEFT, MIX_TYPE_MAIN_RIGHT});
     case MAIN_MIX_MODE_LR_MSUM:
-        return FillBusTypes(mBusTypes, bus, 1,
-                            {MIX_TYPE_MAIN_LEFT, MIX_TYPE_MAIN_RIGHT, MIX_TYPE_MAIN_MONO_SUM, MIX_TYPE_NONE});
+        return Mixer::FillBusTypes(mBusTypes, bus, 1,
+                                   {MIX_TYPE_MAIN_LEFT, MIX_TYPE_MAIN_RIGHT, MIX_TYPE_MAIN_MONO_SUM, MIX_TYPE_NONE});
     case MAIN_MIX_MODE_LR_M:
-        return FillBusTypes(mBusTypes, bus, 1,
-                            {MIX_TYPE_MAIN_LEFT, MIX_TYPE_MAIN_RIGHT, MIX_TYPE_MAIN_MONO, MIX_TYPE_NONE});
+        return Mixer::FillBusTypes(mBusTypes, bus, 1,
+                                   {MIX_TYPE_MAIN_LEFT, MIX_TYPE_MAIN_RIGHT, MIX_TYPE_MAIN_MONO, MIX_TYPE_NONE});
     case MAIN_MIX_MODE_LCR:
     case MAIN_MIX_MODE_LCR_PLUS:
-        return FillBusTypes(mBusTypes, bus, 1,
-                            {MIX_TYPE_MAIN_LEFT, MIX_TYPE_MAIN_RIGHT, MIX_TYPE_MAIN_CENTRE, MIX_TYPE_NONE});
+        return Mixer::FillBusTypes(mBusTypes, bus, 1,
+                                   {MIX_TYPE_MAIN_LEFT, MIX_TYPE_MAIN_RIGHT, MIX_TYPE_MAIN_CENTRE, MIX_TYPE_NONE});
     case MAIN_MIX_MODE_5P1_SURROUND:
-        return FillBusTypes(mBusTypes, bus, 1,
-                            {MIX_TYPE_MAIN_LEFT, MIX_TYPE_MAIN_RIGHT, MIX_TYPE_MAIN_CENTRE, MIX_TYPE_MAIN_LFE,
-                             MIX_TYPE_MAIN_LEFT_SURROUND, MIX_TYPE_MAIN_RIGHT_SURROUND});
+        return Mixer::FillBusTypes(mBusTypes, bus, 1,
+                                   {MIX_TYPE_MAIN_LEFT, MIX_TYPE_MAIN_RIGHT, MIX_TYPE_MAIN_CENTRE, MIX_TYPE_MAIN_LFE,
+                                    MIX_TYPE_MAIN_LEFT_SURROUND, MIX_TYPE_MAIN_RIGHT_SURROUND});
     default:
         ERR_TRACE("Unknown Main Mix Mode: %d", int(mMixerConfiguration.mMainMixMode));
         return bus;
@@ -362,18 +357,19 @@ UBYTE cMixer::SetupMainsAttribs(UBYTE bus)
 UBYTE cMixer::SetupPAFLAttribs(UBYTE bus)
 {
     mFirstPAFLBus = bus;
-    return FillBusTypes(mBusTypes, bus, mMixerConfiguration.mNumberOfPAFLs, {MIX_TYPE_PAFL_LEFT, MIX_TYPE_PAFL_RIGHT});
+    return Mixer::FillBusTypes(mBusTypes, bus, mMixerConfiguration.mNumberOfPAFLs,
+                               {MIX_TYPE_PAFL_LEFT, MIX_TYPE_PAFL_RIGHT});
 }
 
 UBYTE cMixer::SetupMonoMatrixAttribs(UBYTE bus)
 {
-    return FillBusTypes(mBusTypes, bus, mMixerConfiguration.mNumberOfMonoMatrices, {MIX_TYPE_MONO_MATRIX});
+    return Mixer::FillBusTypes(mBusTypes, bus, mMixerConfiguration.mNumberOfMonoMatrices, {MIX_TYPE_MONO_MATRIX});
 }
 
 UBYTE cMixer::SetupStereoMatrixAttribs(UBYTE bus)
 {
-    return FillBusTypes(mBusTypes, bus, mMixerConfiguration.mNumberOfStereoMatrices,
-                        {MIX_TYPE_STEREO_MATRIX_LEFT, MIX_TYPE_STEREO_MATRIX_RIGHT});
+    return Mixer::FillBusTypes(mBusTypes, bus, mMixerConfiguration.mNumberOfStereoMatrices,
+                               {MIX_TYPE_STEREO_MATRIX_LEFT, MIX_TYPE_STEREO_MATRIX_RIGHT});
 }
 
 void cMixer::NewMixerConfiguration()
@@ -386,9 +382,9 @@ void cMixer::NewMixerConfiguration()
         record.mSIPSafe = safe;
         for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
         {
-            mRawGains[bus][input] = OFF;
+            mRawGains[bus][input] = Mixer::OFF;
             if (mDriver)
-                mDriver->SetMatrixGain(UBYTE(input), UBYTE(bus), OFF);
+                mDriver->SetMatrixGain(UBYTE(input), UBYTE(bus), Mixer::OFF);
             InformObjectsOfNewRawGain(UBYTE(input), UBYTE(bus));
         }
     }
@@ -404,9 +400,9 @@ void cMixer::RefreshMixer()
         const GAIN total = CalculateTotalMainGain(UBYTE(input));
         for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
         {
-            mRawGains[bus][input] = OFF;
+            mRawGains[bus][input] = Mixer::OFF;
             const GAIN gain = CalculateGain(UBYTE(input), UBYTE(bus), total);
-            if (gain == OFF)
+            if (gain == Mixer::OFF)
                 continue;
             mRawGains[bus][input] = gain;
             if (mDriver)
@@ -454,24 +450,24 @@ GAIN cMixer::CalculateTotalMainGain(UBYTE input)
 {
     sInputAttributes &record = mInputAttributes[input];
     GAIN total = record.mMainGain.mGain;
-    if (total != OFF && IsMutedByDCAOrSIP(record))
-        total = OFF;
-    if (total != OFF)
+    if (total != Mixer::OFF && IsMutedByDCAOrSIP(record))
+        total = Mixer::OFF;
+    if (total != Mixer::OFF)
     {
         int sum = total;
-        for (int dca = 0; dca < NUMBER_OF_DCAS && sum != OFF; ++dca)
+        for (int dca = 0; dca < NUMBER_OF_DCAS && sum != Mixer::OFF; ++dca)
         {
             if (!record.mInDCAGroup[dca])
                 continue;
-            if (mDCAGains[dca] == OFF)
-                sum = OFF;
+            if (mDCAGains[dca] == Mixer::OFF)
+                sum = Mixer::OFF;
             else
                 sum += mDCAGains[dca];
         }
-        if (sum == OFF || sum < LOWEST_GAIN)
-            total = OFF;
+        if (sum == Mixer::OFF || sum < Mixer::LOWEST_GAIN)
+            total = Mixer::OFF;
         else
-            total = GAIN(sum > HIGHEST_GAIN ? HIGHEST_GAIN : sum);
+            total = GAIN(sum > Mixer::HIGHEST_GAIN ? Mixer::HIGHEST_GAIN : sum);
     }
     if (total != record.mTotalMainGain)
     {
@@ -485,27 +481,27 @@ GAIN cMixer::CalculatePAFLGain(const sInputAttributes &record, UBYTE input, UBYT
 {
     const int pafl = (bus - mFirstPAFLBus) / 2;
     if (pafl < 0 || pafl >= NUMBER_OF_PAFLS)
-        return OFF;
+        return Mixer::OFF;
     if (pafl == SoloInPlacePAFLIndex() && SoloInPlaceState() != SOLO_IN_PLACE_OFF)
-        return OFF;
+        return Mixer::OFF;
     if (mPAFLBusMuted[pafl])
-        return OFF;
+        return Mixer::OFF;
     const bool leftBus = mBusTypes[bus] == MIX_TYPE_PAFL_LEFT;
     if ((leftBus && record.IsRightSide()) || (!leftBus && record.IsLeftSide()))
-        return OFF;
+        return Mixer::OFF;
     if (!IsPAFLActive(input, UBYTE(pafl)))
-        return OFF;
+        return Mixer::OFF;
     if (!mAFLMode[pafl])
         return 0;
-    if (record.mMute || mAFLTrim[pafl] == OFF)
-        return OFF;
-    return Sum(totalGain, leftBus ? record.mPAFLPanGainL : record.mPAFLPanGainR, mAFLTrim[pafl]);
+    if (record.mMute || mAFLTrim[pafl] == Mixer::OFF)
+        return Mixer::OFF;
+    return Mixer::Sum(totalGain, leftBus ? record.mPAFLPanGainL : record.mPAFLPanGainR, mAFLTrim[pafl]);
 }
 
 GAIN cMixer::CalculateGain(UBYTE input, UBYTE bus, GAIN totalGain) const
 {
     if (input >= mNumberOfInputs || bus >= NUMBER_OF_BUSES)
-        return OFF;
+        return Mixer::OFF;
     const sInputAttributes &record = mInputAttributes[input];
     const bool stereo = record.mStereo;
     const GAIN T = totalGain;
@@ -513,34 +509,33 @@ GAIN cMixer::CalculateGain(UBYTE input, UBYTE bus, GAIN totalGain) const
     // One row for all sends: mono, or one side of a stereo bus with its pan gain.
     auto send = [&](bool on, bool pre, const sGainXFade &level, const GAIN *panGain, bool wrongSide) -> GAIN {
         if (wrongSide || !on || record.mMute || IsMutedByDCAOrSIP(record))
-            return OFF;
+            return Mixer::OFF;
         const GAIN gain = level.mGain;
         if (!panGain)
-            return MonoSum(pre ? gain : Sum(T, gain), stereo);
-        if (gain == OFF || *panGain == OFF || (!pre && T == OFF))
-            return OFF;
-        return pre ? Sum(gain, *panGain) : Sum(T, gain, *panGain);
+            return Mixer::MonoSum(pre ? gain : Mixer::Sum(T, gain), stereo);
+        if (gain == Mixer::OFF || *panGain == Mixer::OFF || (!pre && T == Mixer::OFF))
+            return Mixer::OFF;
+        return pre ? Mixer::Sum(gain, *panGain) : Mixer::Sum(T, gain, *panGain);
     };
     // One row for the main buses fed by a pan gain of one side.
     auto main = [&](GAIN panGain, bool wrongSide) -> GAIN {
-        if (wrongSide || record.mMute || !record.mMainOn || T == OFF || panGain == OFF)
-            return OFF;
-        return Sum(T, panGain);
+        if (wrongSide || record.mMute || !record.mMainOn || T == Mixer::OFF || panGain == Mixer::OFF)
+            return Mixer::OFF;
+        return Mixer::Sum(T, panGain);
     };
 
     switch (mBusTypes[bus])
     {
     case MIX_TYPE_MONO_GROUP:
         if (!record.mGroupOn[bus] || record.mMute)
-            return OFF;
-        return MonoSum(T, stereo);
+            return Mixer::OFF;
+        return Mixer::MonoSum(T, stereo);
     case MIX_TYPE_STEREO_GROUP_LEFT:
-    case MIX_TYPE_STEREO_GROUP_RIGHT:
-    {
+    case MIX_TYPE_STEREO_GROUP_RIGHT: {
         const bool left = mBusTypes[bus] == MIX_TYPE_STEREO_GROUP_LEFT;
         if ((left ? record.IsRightSide() : record.IsLeftSide()) || !record.mGroupOn[bus] || record.mMute)
-            return OFF;
-        return Sum(T, left ? record.mGroupPanGainL : record.mGroupPanGainR);
+            return Mixer::OFF;
+        return Mixer::Sum(T, left ? record.mGroupPanGainL : record.mGroupPanGainR);
     }
     case MIX_TYPE_MONO_AUX:
         return send(record.mAuxOn[bus], record.mAuxPre[bus], record.mAuxGain[bus], nullptr, false);
@@ -570,19 +565,19 @@ GAIN cMixer::CalculateGain(UBYTE input, UBYTE bus, GAIN totalGain) const
         return main(record.mMainRsGain, record.IsLeftSide());
     case MIX_TYPE_MAIN_MONO:
         if (record.mMute || !record.mMainMonoOn)
-            return OFF;
-        return MonoSum(T, stereo);
+            return Mixer::OFF;
+        return Mixer::MonoSum(T, stereo);
     case MIX_TYPE_MAIN_MONO_SUM:
         if (record.mMute || !record.mMainOn)
-            return OFF;
-        return MonoSum(T, stereo);
+            return Mixer::OFF;
+        return Mixer::MonoSum(T, stereo);
     case MIX_TYPE_MAIN_LFE:
-        return MonoSum(main(record.mLFESend, false), stereo);
+        return Mixer::MonoSum(main(record.mLFESend, false), stereo);
     case MIX_TYPE_PAFL_LEFT:
     case MIX_TYPE_PAFL_RIGHT:
         return CalculatePAFLGain(record, input, bus, T);
     default:
-        return OFF;
+        return Mixer::OFF;
     }
 }
 
@@ -641,8 +636,8 @@ void cMixer::CalculateAndSetGains(UBYTE input, UBYTE bus, bool stereoInput, bool
     if (partner && nextBus)
     {
         SetRawGainAndInform(right, UBYTE(bus + 1), CalculateGain(right, UBYTE(bus + 1), total));
-        SetRawGainAndInform(right, bus, OFF);
-        SetRawGainAndInform(input, UBYTE(bus + 1), OFF);
+        SetRawGainAndInform(right, bus, Mixer::OFF);
+        SetRawGainAndInform(input, UBYTE(bus + 1), Mixer::OFF);
     }
     else if (partner)
     {
@@ -671,9 +666,9 @@ void cMixer::SetMainGain(UBYTE input, GAIN gain, UWORD fadeTime)
 {
     if (input >= mNumberOfInputs)
         return;
-    ForInputAndPartner(mInputAttributes, input, HasPartner(input),
-                       [&](sInputAttributes &r) { r.mMainGain.SetGain(gain, fadeTime); });
-    SetChangeFlag(input, FLAG_MAIN_LEVEL);
+    Mixer::ForInputAndPartner(mInputAttributes, input, HasPartner(input),
+                              [&](sInputAttributes &r) { r.mMainGain.SetGain(gain, fadeTime); });
+    SetChangeFlag(input, Mixer::FLAG_MAIN_LEVEL);
     if (fadeTime != 0)
         mRampsActive = true;
     SetThisInputsGains(input);
@@ -701,38 +696,38 @@ template <typename F> void cMixer::SetBusField(UBYTE input, UBYTE bus, eMixType 
         return;
     const bool stereoBus = mBusTypes[bus] == pairType;
     const bool partner = HasPartner(input);
-    SetPerBus(mInputAttributes, input, bus, partner, stereoBus, set);
+    Mixer::SetPerBus(mInputAttributes, input, bus, partner, stereoBus, set);
     SetChangeFlag(input, flag + bus);
     CalculateAndSetGains(input, bus, partner, stereoBus);
 }
 
 void cMixer::SetGroupSwitch(UBYTE input, UBYTE bus, bool on)
 {
-    SetBusField(input, bus, MIX_TYPE_STEREO_GROUP_LEFT, FLAG_GROUP,
+    SetBusField(input, bus, MIX_TYPE_STEREO_GROUP_LEFT, Mixer::FLAG_GROUP,
                 [on](sInputAttributes &r, UBYTE b) { r.mGroupOn[b] = on; });
 }
 
 void cMixer::SetAuxOnSwitch(UBYTE input, UBYTE bus, bool on)
 {
-    SetBusField(input, bus, MIX_TYPE_STEREO_AUX_LEFT, FLAG_AUX_ON,
+    SetBusField(input, bus, MIX_TYPE_STEREO_AUX_LEFT, Mixer::FLAG_AUX_ON,
                 [on](sInputAttributes &r, UBYTE b) { r.mAuxOn[b] = on; });
 }
 
 void cMixer::SetAuxPreSwitch(UBYTE input, UBYTE bus, bool on)
 {
-    SetBusField(input, bus, MIX_TYPE_STEREO_AUX_LEFT, FLAG_AUX_LEVEL,
+    SetBusField(input, bus, MIX_TYPE_STEREO_AUX_LEFT, Mixer::FLAG_AUX_LEVEL,
                 [on](sInputAttributes &r, UBYTE b) { r.mAuxPre[b] = on; });
 }
 
 void cMixer::SetMatrixOnSwitch(UBYTE input, UBYTE bus, bool on)
 {
-    SetBusField(input, bus, MIX_TYPE_STEREO_MATRIX_LEFT, FLAG_MATRIX_ON,
+    SetBusField(input, bus, MIX_TYPE_STEREO_MATRIX_LEFT, Mixer::FLAG_MATRIX_ON,
                 [on](sInputAttributes &r, UBYTE b) { r.mMatrixOn[b] = on; });
 }
 
 void cMixer::SetMatrixPreSwitch(UBYTE input, UBYTE bus, bool on)
 {
-    SetBusField(input, bus, MIX_TYPE_STEREO_MATRIX_LEFT, FLAG_MATRIX_LEVEL,
+    SetBusField(input, bus, MIX_TYPE_STEREO_MATRIX_LEFT, Mixer::FLAG_MATRIX_LEVEL,
                 [on](sInputAttributes &r, UBYTE b) { r.mMatrixPre[b] = on; });
 }
 
@@ -740,7 +735,7 @@ void cMixer::SetAuxGain(UBYTE input, UBYTE bus, GAIN gain, UWORD fadeTime)
 {
     if (fadeTime != 0 && input < mNumberOfInputs && bus < NUMBER_OF_BUSES)
         mRampsActive = true;
-    SetBusField(input, bus, MIX_TYPE_STEREO_AUX_LEFT, FLAG_AUX_LEVEL,
+    SetBusField(input, bus, MIX_TYPE_STEREO_AUX_LEFT, Mixer::FLAG_AUX_LEVEL,
                 [=](sInputAttributes &r, UBYTE b) { r.mAuxGain[b].SetGain(gain, fadeTime); });
 }
 
@@ -748,7 +743,7 @@ void cMixer::SetMatrixGain(UBYTE input, UBYTE bus, GAIN gain, UWORD fadeTime)
 {
     if (fadeTime != 0 && input < mNumberOfInputs && bus < NUMBER_OF_BUSES)
         mRampsActive = true;
-    SetBusField(input, bus, MIX_TYPE_STEREO_MATRIX_LEFT, FLAG_MATRIX_LEVEL,
+    SetBusField(input, bus, MIX_TYPE_STEREO_MATRIX_LEFT, Mixer::FLAG_MATRIX_LEVEL,
                 [=](sInputAttributes &r, UBYTE b) { r.mMatrixGain[b].SetGain(gain, fadeTime); });
 }
 
@@ -756,7 +751,7 @@ template <typename F> void cMixer::SetInputField(UBYTE input, int flag, bool rec
 {
     if (input >= mNumberOfInputs)
         return;
-    ForInputAndPartner(mInputAttributes, input, HasPartner(input), set);
+    Mixer::ForInputAndPartner(mInputAttributes, input, HasPartner(input), set);
     SetChangeFlag(input, flag);
     if (recalculate)
         SetThisInputsGains(input);
@@ -764,39 +759,39 @@ template <typename F> void cMixer::SetInputField(UBYTE input, int flag, bool rec
 
 void cMixer::SetMainMute(UBYTE input, bool on)
 {
-    SetInputField(input, FLAG_MUTE, true, [on](sInputAttributes &r) { r.mMute = on; });
+    SetInputField(input, Mixer::FLAG_MUTE, true, [on](sInputAttributes &r) { r.mMute = on; });
 }
 
 void cMixer::SetMainOnSwitch(UBYTE input, bool on)
 {
-    SetInputField(input, FLAG_MAIN_ROUTING, true, [on](sInputAttributes &r) { r.mMainOn = on; });
+    SetInputField(input, Mixer::FLAG_MAIN_ROUTING, true, [on](sInputAttributes &r) { r.mMainOn = on; });
 }
 
 void cMixer::SetMainMonoOnSwitch(UBYTE input, bool on)
 {
-    SetInputField(input, FLAG_MAIN_ROUTING, true, [on](sInputAttributes &r) { r.mMainMonoOn = on; });
+    SetInputField(input, Mixer::FLAG_MAIN_ROUTING, true, [on](sInputAttributes &r) { r.mMainMonoOn = on; });
 }
 
 void cMixer::SetWedgeOnSwitch(UBYTE input, bool on)
 {
-    SetInputField(input, FLAG_MONITORS, false, [on](sInputAttributes &r) { r.mWedgeOn = on; });
+    SetInputField(input, Mixer::FLAG_MONITORS, false, [on](sInputAttributes &r) { r.mWedgeOn = on; });
 }
 
 void cMixer::SetIEMOnSwitch(UBYTE input, bool on)
 {
-    SetInputField(input, FLAG_MONITORS, false, [on](sInputAttributes &r) { r.mIEMOn = on; });
+    SetInputField(input, Mixer::FLAG_MONITORS, false, [on](sInputAttributes &r) { r.mIEMOn = on; });
 }
 
 void cMixer::SetMainLFESend(UBYTE input, GAIN gain)
 {
-    SetInputField(input, FLAG_MAIN_LEVEL, true, [gain](sInputAttributes &r) { r.mLFESend = gain; });
+    SetInputField(input, Mixer::FLAG_MAIN_LEVEL, true, [gain](sInputAttributes &r) { r.mLFESend = gain; });
 }
 
 void cMixer::SetMainNonLFELevel(UBYTE input, GAIN gain)
 {
     if (input >= mNumberOfInputs)
         return;
-    SetInputField(input, FLAG_MAIN_LEVEL, false, [gain](sInputAttributes &r) { r.mNonLFELevel = gain; });
+    SetInputField(input, Mixer::FLAG_MAIN_LEVEL, false, [gain](sInputAttributes &r) { r.mNonLFELevel = gain; });
     Calculate5P1Surround(mInputAttributes, input);
     SetThisInputsGains(input);
 }
@@ -809,12 +804,13 @@ void cMixer::SetImageControl(sInputAttributes *records, UBYTE input, sPanXFade s
     if (input >= mNumberOfInputs || records[input].IsRightSide())
         return;
     const bool partner = records[input].IsLeftSide() && input + 1 < mNumberOfInputs;
-    ForInputAndPartner(records, input, partner, [&](sInputAttributes &r) { (r.*control).mTarget = position; });
+    Mixer::ForInputAndPartner(records, input, partner, [&](sInputAttributes &r) { (r.*control).mTarget = position; });
     if (!mApplyingUpdate)
-        SetChangeFlag(input, FLAG_IMAGE);
+        SetChangeFlag(input, Mixer::FLAG_IMAGE);
     if (fadeTime == 0)
     {
-        ForInputAndPartner(records, input, partner, [&](sInputAttributes &r) { (r.*control).mPan = position; });
+        Mixer::ForInputAndPartner(records, input, partner,
+                                  [&](sInputAttributes &r) { (r.*control).mPan = position; });
         SetImageControlGains(records, input, records[input].IsLeftSide());
         return;
     }
@@ -837,8 +833,8 @@ void cMixer::SetLCRMode(sInputAttributes *records, UBYTE input, eLCRMode mode)
     if (input >= mNumberOfInputs)
         return;
     const bool partner = records[input].IsLeftSide() && input + 1 < mNumberOfInputs;
-    ForInputAndPartner(records, input, partner, [&](sInputAttributes &r) { r.mLCRMode = mode; });
-    SetChangeFlag(input, FLAG_IMAGE);
+    Mixer::ForInputAndPartner(records, input, partner, [&](sInputAttributes &r) { r.mLCRMode = mode; });
+    SetChangeFlag(input, Mixer::FLAG_IMAGE);
     SetImageControlGains(records, input, records[input].IsLeftSide());
 }
 
@@ -847,9 +843,9 @@ void cMixer::SetMainDivergence(sInputAttributes *records, UBYTE input, UWORD pos
     if (input >= mNumberOfInputs)
         return;
     const bool partner = records[input].IsLeftSide() && input + 1 < mNumberOfInputs;
-    ForInputAndPartner(records, input, partner, [&](sInputAttributes &r) { r.mDivergence = position; });
+    Mixer::ForInputAndPartner(records, input, partner, [&](sInputAttributes &r) { r.mDivergence = position; });
     if (!mApplyingUpdate)
-        SetChangeFlag(input, FLAG_IMAGE);
+        SetChangeFlag(input, Mixer::FLAG_IMAGE);
     SetImageControlGains(records, input, records[input].IsLeftSide());
 }
 
@@ -858,7 +854,7 @@ void cMixer::SetImageControlGains(sInputAttributes *records, UBYTE input, bool s
     if (input >= mNumberOfInputs)
         return;
     sInputAttributes &record = records[input];
-    const UBYTE i = Index(record.mImageControl1.mPan);
+    const UBYTE i = Mixer::Index(record.mImageControl1.mPan);
     const bool partner = stereo && input + 1 < mNumberOfInputs;
     GAIN left = 0, right = 0;
 
@@ -868,34 +864,34 @@ void cMixer::SetImageControlGains(sInputAttributes *records, UBYTE input, bool s
     case MAIN_MIX_MODE_LR:
     case MAIN_MIX_MODE_LR_MSUM:
     case MAIN_MIX_MODE_LR_M:
-        if (LeftRight(i, stereo, left, right))
+        if (Mixer::LeftRight(i, stereo, left, right))
         {
             record.mMainLGain = left;
             record.mMainRGain = right;
-            WriteImageGains(records[input], left, right);
+            Mixer::WriteImageGains(records[input], left, right);
         }
         break;
     case MAIN_MIX_MODE_LCR:
         if (stereo)
         {
-            if (Balance(i, left, right))
+            if (Mixer::Balance(i, left, right))
             {
                 record.mMainLGain = left;
                 record.mMainRGain = right;
-                WriteImageGains(records[input], left, right);
+                Mixer::WriteImageGains(records[input], left, right);
             }
         }
         else
         {
             GAIN l = 0, c = 0, r = 0;
             const bool lcr = record.mLCRMode == LCR_MODE_LCR || record.mLCRMode == LCR_MODE_LR_PLUS_DIVERGENCE;
-            const bool ok = lcr ? LeftCentreRight(record.mImageControl1.mPan, l, c, r) : Pan(i, l, r);
-            if (ok && Pan(i, left, right))
+            const bool ok = lcr ? Mixer::LeftCentreRight(record.mImageControl1.mPan, l, c, r) : Mixer::Pan(i, l, r);
+            if (ok && Mixer::Pan(i, left, right))
             {
                 record.mMainLGain = l;
                 record.mMainRGain = r;
-                record.mMainCGain = lcr ? c : OFF;
-                WriteImageGains(records[input], left, right);
+                record.mMainCGain = lcr ? c : Mixer::OFF;
+                Mixer::WriteImageGains(records[input], left, right);
             }
         }
         break;
@@ -913,35 +909,34 @@ void cMixer::SetImageControlGains(sInputAttributes *records, UBYTE input, bool s
     if (partner)
     {
         sInputAttributes &right_side = records[input + 1];
-        const UBYTE j = Index(right_side.mImageControl1.mPan);
-        if (Balance(j, left, right))
+        const UBYTE j = Mixer::Index(right_side.mImageControl1.mPan);
+        if (Mixer::Balance(j, left, right))
         {
             right_side.mMainLGain = left;
             right_side.mMainRGain = right;
-            WriteImageGains(records[input + 1], left, right);
+            Mixer::WriteImageGains(records[input + 1], left, right);
         }
     }
 }
 
 bool cMixer::FrontGains(const sInputAttributes &record, bool stereo, GAIN &left, GAIN &centre, GAIN &right) const
 {
-    const UBYTE i = Index(record.mImageControl1.mPan);
+    const UBYTE i = Mixer::Index(record.mImageControl1.mPan);
     switch (record.mLCRMode)
     {
     case LCR_MODE_LCR:
-        return LeftCentreRight(record.mImageControl1.mPan, left, centre, right);
-    case LCR_MODE_LR_PLUS_DIVERGENCE:
-    {
+        return Mixer::LeftCentreRight(record.mImageControl1.mPan, left, centre, right);
+    case LCR_MODE_LR_PLUS_DIVERGENCE: {
         GAIN share = 0;
-        if (!Pan(Index(record.mDivergence), centre, share) || !LeftRight(i, stereo, left, right))
+        if (!Mixer::Pan(Mixer::Index(record.mDivergence), centre, share) || !Mixer::LeftRight(i, stereo, left, right))
             return false;
-        left = Sum(left, share);
-        right = Sum(right, share);
+        left = Mixer::Sum(left, share);
+        right = Mixer::Sum(right, share);
         return true;
     }
     default:
-        centre = OFF;
-        return LeftRight(i, stereo, left, right);
+        centre = Mixer::OFF;
+        return Mixer::LeftRight(i, stereo, left, right);
     }
 }
 
@@ -981,17 +976,18 @@ void cMixer::Calculate5P1Surround(sInputAttributes *records, UBYTE input)
     const bool stereo = record.IsLeftSide();
     GAIN left = 0, centre = 0, right = 0, front = 0, back = 0, rearLeft = 0, rearRight = 0;
     // A position past the end keeps every gain as it was.
-    if (!FrontGains(record, stereo, left, centre, right) || !Pan(Index(record.mImageControl2.mPan), front, back) ||
-        !LeftRight(Index(record.mImageControl1.mPan), stereo, rearLeft, rearRight))
+    if (!FrontGains(record, stereo, left, centre, right) ||
+        !Mixer::Pan(Mixer::Index(record.mImageControl2.mPan), front, back) ||
+        !Mixer::LeftRight(Mixer::Index(record.mImageControl1.mPan), stereo, rearLeft, rearRight))
         return;
-    record.mMainLGain = SurroundGain(left, front, record.mNonLFELevel);
-    record.mMainRGain = SurroundGain(right, front, record.mNonLFELevel);
-    record.mMainCGain = SurroundGain(centre, front, record.mNonLFELevel);
-    record.mMainLsGain = SurroundGain(rearLeft, back, record.mNonLFELevel);
-    record.mMainRsGain = SurroundGain(rearRight, back, record.mNonLFELevel);
-    WriteImageGains(records[input], rearLeft, rearRight);
+    record.mMainLGain = Mixer::SurroundGain(left, front, record.mNonLFELevel);
+    record.mMainRGain = Mixer::SurroundGain(right, front, record.mNonLFELevel);
+    record.mMainCGain = Mixer::SurroundGain(centre, front, record.mNonLFELevel);
+    record.mMainLsGain = Mixer::SurroundGain(rearLeft, back, record.mNonLFELevel);
+    record.mMainRsGain = Mixer::SurroundGain(rearRight, back, record.mNonLFELevel);
+    Mixer::WriteImageGains(records[input], rearLeft, rearRight);
     if (stereo && input + 1 < mNumberOfInputs)
-        CopyMainGainsToPartner(records, input);
+        Mixer::CopyMainGainsToPartner(records, input);
 }
 
 void cMixer::CalculateLCRPlus(sInputAttributes *records, UBYTE input)
@@ -1004,14 +1000,14 @@ void cMixer::CalculateLCRPlus(sInputAttributes *records, UBYTE input)
     const bool stereo = record.IsLeftSide();
     GAIN left = 0, centre = 0, right = 0, panLeft = 0, panRight = 0;
     if (!FrontGains(record, stereo, left, centre, right) ||
-        !LeftRight(Index(record.mImageControl1.mPan), stereo, panLeft, panRight))
+        !Mixer::LeftRight(Mixer::Index(record.mImageControl1.mPan), stereo, panLeft, panRight))
         return;
     record.mMainLGain = left;
     record.mMainRGain = right;
     record.mMainCGain = centre;
-    WriteImageGains(records[input], panLeft, panRight);
+    Mixer::WriteImageGains(records[input], panLeft, panRight);
     if (stereo && input + 1 < mNumberOfInputs)
-        CopyMainGainsToPartner(records, input);
+        Mixer::CopyMainGainsToPartner(records, input);
 }
 
 // ---------------------------------------------------------------- send pans
@@ -1024,7 +1020,7 @@ void cMixer::SetSendPan(sInputAttributes *records, UBYTE input, UBYTE bus, UWORD
     sPanXFade &pan = matrix ? records[input].mMatrixPan[bus] : records[input].mAuxPan[bus];
     pan.mTarget = position;
     if (!mApplyingUpdate)
-        SetChangeFlag(input, (matrix ? FLAG_MATRIX_PAN : FLAG_AUX_PAN) + bus);
+        SetChangeFlag(input, (matrix ? Mixer::FLAG_MATRIX_PAN : Mixer::FLAG_AUX_PAN) + bus);
     if (fadeTime == 0)
     {
         pan.mPan = position;
@@ -1055,13 +1051,13 @@ void cMixer::SetSendPanGains(sInputAttributes *records, UBYTE input, UBYTE bus, 
     if (input >= mNumberOfInputs || bus >= NUMBER_OF_BUSES)
         return;
     sInputAttributes &record = records[input];
-    const UBYTE k = Index(matrix ? record.mMatrixPan[bus].mPan : record.mAuxPan[bus].mPan);
+    const UBYTE k = Mixer::Index(matrix ? record.mMatrixPan[bus].mPan : record.mAuxPan[bus].mPan);
     GAIN left = 0, right = 0;
     const bool partner = stereoInput && input + 1 < mNumberOfInputs;
-    if (LeftRight(k, stereoInput, left, right))
+    if (Mixer::LeftRight(k, stereoInput, left, right))
     {
         // The right gain belongs to the right bus; bus 63 has none.
-        ForInputAndPartner(records, input, partner, [&](sInputAttributes &r) {
+        Mixer::ForInputAndPartner(records, input, partner, [&](sInputAttributes &r) {
             (matrix ? r.mMatrixPanGainL : r.mAuxPanGainL)[bus] = left;
             if (bus + 1 < NUMBER_OF_BUSES)
                 (matrix ? r.mMatrixPanGainR : r.mAuxPanGainR)[bus + 1] = right;
@@ -1079,8 +1075,7 @@ void cMixer::SetAuxPanGains(sInputAttributes *records, UBYTE input, UBYTE bus, b
     SetSendPanGains(records, input, bus, stereoInput, recalculate, false);
 }
 
-void cMixer::SetMatrixPanGains(sInputAttributes *records, UBYTE input, UBYTE bus, bool stereoInput,
-                               bool recalculate)
+void cMixer::SetMatrixPanGains(sInputAttributes *records, UBYTE input, UBYTE bus, bool stereoInput, bool recalculate)
 {
     SetSendPanGains(records, input, bus, stereoInput, recalculate, true);
 }
@@ -1174,14 +1169,14 @@ void cMixer::InformObjectsOfNewTotalGain(UBYTE) {}
 
 void cMixer::InformObjectsOfNewAuxPanSetting(UBYTE input, UBYTE bus, const sPanXFade &pan, UWORD fadeTime)
 {
-    InformPan(*this, mInformMessage, UWORD(GetAuxPanParameterBase() + input * NUMBER_OF_BUSES + bus), pan,
-              fadeTime);
+    Mixer::InformPan(*this, mInformMessage, UWORD(GetAuxPanParameterBase() + input * NUMBER_OF_BUSES + bus), pan,
+                     fadeTime);
 }
 
 void cMixer::InformObjectsOfNewMatrixPanSetting(UBYTE input, UBYTE bus, const sPanXFade &pan, UWORD fadeTime)
 {
-    InformPan(*this, mInformMessage, UWORD(GetMatrixPanParameterBase() + input * NUMBER_OF_BUSES + bus), pan,
-              fadeTime);
+    Mixer::InformPan(*this, mInformMessage, UWORD(GetMatrixPanParameterBase() + input * NUMBER_OF_BUSES + bus), pan,
+                     fadeTime);
 }
 
 // ------------------------------------------------------------- cross-fades
@@ -1236,7 +1231,7 @@ bool cMixer::RampInput(UBYTE input)
         if (partner)
             (partner->*image.mControl).mPan = pan.mPan;
         SetImageControlGains(mInputAttributes, input, record.IsLeftSide());
-        InformPan(*this, mInformMessage, UWORD(image.mParameterBase + input), pan, 0);
+        Mixer::InformPan(*this, mInformMessage, UWORD(image.mParameterBase + input), pan, 0);
         moved = true;
     }
     for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
@@ -1271,7 +1266,7 @@ bool cMixer::RampSend(UBYTE input, UBYTE bus, bool stereoBus, bool matrix)
     if (level.IsRamping())
     {
         level.RampGain();
-        SetPerBus(mInputAttributes, input, bus, partner, stereoBus, [&](sInputAttributes &r, UBYTE b) {
+        Mixer::SetPerBus(mInputAttributes, input, bus, partner, stereoBus, [&](sInputAttributes &r, UBYTE b) {
             (matrix ? r.mMatrixGain : r.mAuxGain)[b].mGain = level.mGain;
         });
         moved = true;
@@ -1303,8 +1298,9 @@ void cMixer::SetDCAGroupAssign(UBYTE dca, UBYTE input, bool on)
     if (dca >= NUMBER_OF_DCAS || input >= mNumberOfInputs)
         return;
     const bool partner = HasPartner(input);
-    ForInputAndPartner(mInputAttributes, input, partner, [&](sInputAttributes &r) { r.mInDCAGroup[dca] = on; });
-    SetChangeFlag(input, FLAG_DCA + dca);
+    Mixer::ForInputAndPartner(mInputAttributes, input, partner,
+                              [&](sInputAttributes &r) { r.mInDCAGroup[dca] = on; });
+    SetChangeFlag(input, Mixer::FLAG_DCA + dca);
     SetThisInputsGains(input);
     MutedByDCAChanged(input, IsChannelMutedByDCAOrSIP(input));
     if (partner)

@@ -38,7 +38,7 @@ enum eLCRMode : SLONG
 
 class cMixer : public cNetObject, public cFollowPanSettingsListener
 {
-public:
+  public:
     static constexpr UWORD SENTINEL_BEGINNING = 0xBFBC;
     static constexpr UWORD SENTINEL_END = 0xC0B0;
     static constexpr int NUMBER_OF_BUSES = 64;
@@ -209,7 +209,7 @@ public:
     // an input follow its ramps.
     void ActionTick() override;
 
-protected:
+  protected:
     virtual void ConfigureInputStereoStatus() = 0;
     virtual void MuteChanged(UBYTE input) = 0;
     virtual void MutedByDCAChanged(UBYTE input, bool muted) = 0;
@@ -222,8 +222,8 @@ protected:
     virtual UWORD GetImageControl2ParameterBase() const = 0;
     virtual UWORD GetAuxPanParameterBase() const = 0;
     virtual UWORD GetMatrixPanParameterBase() const = 0;
-    virtual const sInputSceneSafeRecallFilterBase &
-    GetSceneSafesRecallFilters(const cStageBoxSceneSafesOrRecallFilter &filter, UBYTE input) const = 0;
+    virtual const sInputSceneSafeRecallFilterBase &GetSceneSafesRecallFilters(
+        const cStageBoxSceneSafesOrRecallFilter &filter, UBYTE input) const = 0;
 
     sInputAttributes *GetRecords() { return mInputAttributes; }
     const sMixerConfigurationSettings &GetMixerConfiguration() const { return mMixerConfiguration; }
@@ -237,7 +237,7 @@ protected:
     bool mRampsActive = false;
     UBYTE mTickDivider = 4;
 
-private:
+  private:
     void SetChangeFlag(UBYTE input, int flag);
     bool IsMutedByDCAOrSIP(const sInputAttributes &record) const;
     GAIN CalculatePAFLGain(const sInputAttributes &record, UBYTE input, UBYTE bus, GAIN totalGain) const;
@@ -250,8 +250,8 @@ private:
     template <typename F> void SetInputField(UBYTE input, int flag, bool recalculate, F set);
     bool RampInput(UBYTE input);
     bool RampSend(UBYTE input, UBYTE bus, bool stereoBus, bool matrix);
-    void SetImageControl(sInputAttributes *records, UBYTE input, sPanXFade sInputAttributes::*control,
-                         UWORD position, UWORD fadeTime);
+    void SetImageControl(sInputAttributes *records, UBYTE input, sPanXFade sInputAttributes::*control, UWORD position,
+                         UWORD fadeTime);
     void SetSendPan(sInputAttributes *records, UBYTE input, UBYTE bus, UWORD position, UWORD fadeTime,
                     bool noRecalculation, bool matrix);
     bool FrontGains(const sInputAttributes &record, bool stereo, GAIN &left, GAIN &centre, GAIN &right) const;

@@ -10,7 +10,7 @@ class cMixer;
 
 class cMixerDriver : public cAudioDriver
 {
-public:
+  public:
     cMixerDriver() = default;
     ~cMixerDriver() override;
 
@@ -21,7 +21,7 @@ public:
 
     cMixer *GetMixer() const { return mMixer; }
 
-protected:
+  protected:
     // Set by the derived driver when it creates its mixer; the same object
     // as mAudioObject.
     cMixer *mMixer = nullptr;

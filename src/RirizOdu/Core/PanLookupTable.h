@@ -8,7 +8,7 @@
 
 class cPanLookup
 {
-public:
+  public:
     static constexpr UBYTE NUMBER_OF_POSITIONS = 75;
     static constexpr UBYTE CENTRE_POSITION = 37;
     static constexpr UWORD CENTRE_WORD = 0x2500; // positions are held as index x 256

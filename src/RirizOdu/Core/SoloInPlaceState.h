@@ -15,7 +15,7 @@ enum eSoloInPlaceState : UBYTE
 
 class cSoloInPlaceStateSource
 {
-public:
+  public:
     virtual ~cSoloInPlaceStateSource() = default;
     // Dispatch thread only; neither blocks.
     virtual eSoloInPlaceState GetSoloInPlaceState() const = 0;

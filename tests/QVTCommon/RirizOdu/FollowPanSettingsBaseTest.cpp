@@ -12,7 +12,7 @@ namespace
 // The base is a net object; the tests use only its list form.
 class cPlainFollowPanSettings : public cFollowPanSettingsBase
 {
-public:
+  public:
     cPlainFollowPanSettings() : cFollowPanSettingsBase("Plain Follow Pan Settings", 2) {}
     ~cPlainFollowPanSettings() override { Unregister(); }
 };
@@ -30,7 +30,7 @@ TEST(FollowPanSettingsBase, PackWritesFourBytesPerEntry)
 {
     cPlainFollowPanSettings object;
     const cFollowPanSettingsBase::tFollowPanSettings list = {{{STEREO_AUX_CHANNEL, 2}, true, false},
-                                                              {{STEREO_MATRIX_CHANNEL, 0}, false, true}};
+                                                             {{STEREO_MATRIX_CHANNEL, 0}, false, true}};
     cJTNetMessage message;
     object.PackJTNetMessage(message, list);
     ASSERT_EQ(message.GetLength(), 8);
@@ -58,7 +58,7 @@ TEST(FollowPanSettingsBase, UnpackRefusesRaggedLengthsAndSkipsBadKinds)
     EXPECT_TRUE(object.UnpackJTNetMessage(list, Message({20, 0, 1, 1, 0, 3, 1, 1, 7, 1, 1, 0, 18, 0, 0, 0})));
     EXPECT_NE(testing::internal::GetCapturedStdout().find("Invalid channel type"), std::string::npos);
     const cFollowPanSettingsBase::tFollowPanSettings expected = {{{STEREO_FX_SEND_CHANNEL, 1}, true, false},
-                                                                  {{STEREO_PAFL_CHANNEL, 0}, false, false}};
+                                                                 {{STEREO_PAFL_CHANNEL, 0}, false, false}};
     EXPECT_EQ(list, expected);
 
     EXPECT_TRUE(object.UnpackJTNetMessage(list, Message({})));

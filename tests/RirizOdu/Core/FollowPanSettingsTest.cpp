@@ -25,7 +25,7 @@ constexpr UWORD LIST_FROM_MESSAGE = cFollowPanSettings::PARAM_SETTINGS_FROM_MESS
 
 class cFakeFollowPanListener : public cFollowPanSettingsListener
 {
-public:
+  public:
     void SyncFollowPans(UWORD fadeTime) override { mFades.push_back(fadeTime); }
     std::vector<UWORD> mFades;
 };
@@ -41,8 +41,8 @@ std::vector<UBYTE> Bytes(const tList &list)
 {
     std::vector<UBYTE> bytes;
     for (const sFollowPanSetting &s : list)
-        bytes.insert(bytes.end(), {UBYTE(s.mChannelStripKey.mChannelStripType), s.mChannelStripKey.mChannelStripNumber,
-                                   UBYTE(s.mFollow), UBYTE(s.mInvert)});
+        bytes.insert(bytes.end(), {UBYTE(s.mChannelStripKey.mChannelStripType),
+                                   s.mChannelStripKey.mChannelStripNumber, UBYTE(s.mFollow), UBYTE(s.mInvert)});
     return bytes;
 }
 
@@ -57,7 +57,7 @@ std::vector<std::vector<UBYTE>> Payloads(cListener &listener, UWORD method)
 
 class cFollowPanSettingsTest : public testing::Test
 {
-protected:
+  protected:
     cFollowPanSettingsTest()
     {
         mConfiguration.mNumberOfStereoAuxes = 3;
@@ -136,8 +136,8 @@ TEST_F(cFollowPanSettingsTest, FreshStoreListsEveryStereoSendMixUnfollowed)
 {
     mConfiguration.mNumberOfStereoFXSends = 1;
     Start();
-    const tList expected = {Entry(STEREO_AUX_CHANNEL, 0),     Entry(STEREO_AUX_CHANNEL, 1),
-                            Entry(STEREO_AUX_CHANNEL, 2),     Entry(STEREO_FX_SEND_CHANNEL, 0),
+    const tList expected = {Entry(STEREO_AUX_CHANNEL, 0),    Entry(STEREO_AUX_CHANNEL, 1),
+                            Entry(STEREO_AUX_CHANNEL, 2),    Entry(STEREO_FX_SEND_CHANNEL, 0),
                             Entry(STEREO_MATRIX_CHANNEL, 0), Entry(STEREO_MATRIX_CHANNEL, 1)};
     EXPECT_EQ(List(), expected);
 }

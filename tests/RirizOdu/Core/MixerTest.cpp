@@ -35,7 +35,7 @@ constexpr UWORD NUMBER_OF_PARAMETERS = 0x4000;
 
 class cFakeSoloInPlace : public cSoloInPlaceStateSource
 {
-public:
+  public:
     eSoloInPlaceState GetSoloInPlaceState() const override { return mState; }
     UBYTE GetSoloInPlacePAFLIndex() const override { return mIndex; }
     eSoloInPlaceState mState = SOLO_IN_PLACE_OFF;
@@ -46,7 +46,7 @@ public:
 // and counts what it is told.
 class cTestMixer : public cMixer
 {
-public:
+  public:
     cTestMixer(cNonVolatileStorageManager &storage, UBYTE inputs, cMixerDriver *driver,
                const sMixerConfigurationSettings &configuration, cSoloInPlaceStateSource *sip,
                const cStageBoxSceneSafesOrRecallFilter &filter, cFollowPanSettings *followPan)
@@ -69,7 +69,7 @@ public:
     int mSettingsInforms = 0;
     std::vector<std::pair<UBYTE, bool>> mMutedByDCA;
 
-protected:
+  protected:
     void ConfigureInputStereoStatus() override
     {
         for (int input = 0; input < GetNumberOfInputs(); ++input)
@@ -98,7 +98,7 @@ protected:
         return filter.mInputs[input];
     }
 
-private:
+  private:
     sInputConfigurationSettings mPairs;
 };
 
@@ -116,7 +116,7 @@ std::ostream &operator<<(std::ostream &out, const sWrite &w)
 
 class cRecordingMixerDriver : public cMixerDriver
 {
-public:
+  public:
     cRecordingMixerDriver(cNonVolatileStorageManager &storage, UBYTE inputs,
                           const sMixerConfigurationSettings &configuration, cSoloInPlaceStateSource *sip,
                           const cStageBoxSceneSafesOrRecallFilter &filter, cFollowPanSettings *followPan)
@@ -183,7 +183,7 @@ enum eBus : UBYTE
 
 class cMixerTest : public testing::Test
 {
-protected:
+  protected:
     cMixerTest() : mConfiguration(TestConfiguration()) {}
     ~cMixerTest() override
     {
@@ -198,8 +198,8 @@ protected:
         Stop();
         cSyscallPollLocker lock;
         testing::internal::CaptureStdout();
-        mStorage.reset(new cNonVolatileStorageManager(StorePath(), cNonVolatileStorageManager::RACK_STORE_SIZE,
-                                                      false, false));
+        mStorage.reset(
+            new cNonVolatileStorageManager(StorePath(), cNonVolatileStorageManager::RACK_STORE_SIZE, false, false));
         mFollowPan.reset(new cFollowPanSettings(*mStorage, mConfiguration));
         mDriver.reset(new cRecordingMixerDriver(*mStorage, inputs, mConfiguration, &mSIP, mFilter, mFollowPan.get()));
         mMixer = mDriver->mTestMixer;
@@ -665,8 +665,8 @@ TEST_F(cMixerTest, EveryBusKindTakesItsOwnSettings)
     };
     auto main = [](int offset) { return UBYTE(100 + offset); };
     const sRow rows[] = {
-        {"matrix send post fader", MAIN_MIX_MODE_LR,
-         [](cTestMixer &m) { m.SetMatrixGain(0, MONO_MATRIX, -300, 0); }, MONO_MATRIX, -300 - 256},
+        {"matrix send post fader", MAIN_MIX_MODE_LR, [](cTestMixer &m) { m.SetMatrixGain(0, MONO_MATRIX, -300, 0); },
+         MONO_MATRIX, -300 - 256},
         {"matrix send pre fader", MAIN_MIX_MODE_LR,
          [](cTestMixer &m) {
              m.SetMatrixGain(0, MONO_MATRIX, -300, 0);
@@ -685,8 +685,8 @@ TEST_F(cMixerTest, EveryBusKindTakesItsOwnSettings)
         {"FX send", MAIN_MIX_MODE_LR, [](cTestMixer &m) { m.SetAuxGain(0, MONO_FX, 256, 0); }, MONO_FX, 0},
         {"main routing off", MAIN_MIX_MODE_LR, [](cTestMixer &m) { m.SetMainOnSwitch(0, false); }, main(0), OFF},
         {"LR+M mono main", MAIN_MIX_MODE_LR_M, [](cTestMixer &) {}, main(2), -256},
-        {"LR+M mono main switched off", MAIN_MIX_MODE_LR_M,
-         [](cTestMixer &m) { m.SetMainMonoOnSwitch(0, false); }, main(2), OFF},
+        {"LR+M mono main switched off", MAIN_MIX_MODE_LR_M, [](cTestMixer &m) { m.SetMainMonoOnSwitch(0, false); },
+         main(2), OFF},
         {"LR+Msum mono sum", MAIN_MIX_MODE_LR_MSUM, [](cTestMixer &) {}, main(2), -256},
         {"fourth bus of LR+Msum carries nothing", MAIN_MIX_MODE_LR_MSUM, [](cTestMixer &) {}, main(3), OFF},
         {"LFE off by default", MAIN_MIX_MODE_5P1_SURROUND, [](cTestMixer &) {}, main(3), OFF},
