@@ -9,6 +9,24 @@
 // 15 stereo IEM, 16 MIDI strip, 17 mono PAFL, 18 stereo PAFL.
 enum eChannelStripType : SLONG
 {
+    NO_CHANNEL_STRIP = 0,
+    INPUT_CHANNEL = 1,
+    MONO_GROUP_CHANNEL = 2,
+    STEREO_GROUP_CHANNEL = 3,
+    MONO_AUX_CHANNEL = 4,
+    STEREO_AUX_CHANNEL = 5,
+    MONO_FX_SEND_CHANNEL = 6,
+    STEREO_FX_SEND_CHANNEL = 7,
+    MAIN_CHANNEL = 8,
+    MONO_MATRIX_CHANNEL = 10,
+    STEREO_MATRIX_CHANNEL = 11,
+    FX_RETURN_CHANNEL = 12,
+    DCA_CHANNEL = 13,
+    MONO_WEDGE_CHANNEL = 14,
+    STEREO_IEM_CHANNEL = 15,
+    MIDI_STRIP_CHANNEL = 16,
+    MONO_PAFL_CHANNEL = 17, // no configuration has one
+    STEREO_PAFL_CHANNEL = 18
 };
 
 struct sChannelStripKey
