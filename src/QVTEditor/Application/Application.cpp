@@ -74,7 +74,7 @@ bool AreStates(int requested, int current, const char *currentName)
 } // namespace
 
 QMutex cApplication::SingletonMutex;
-cApplication *cApplication::Application = nullptr;
+std::atomic<cApplication *> cApplication::Application{nullptr};
 const char *const cApplication::MAIN_QML_SOURCE = "qrc:///qml/main.qml";
 const char *const cApplication::LEFT_PANEL_QML_SOURCE = "qrc:///qml/WindowedTouchScreenLeftPanel.qml";
 const char *const cApplication::RIGHT_PANEL_QML_SOURCE = "qrc:///qml/WindowedTouchScreenRightPanel.qml";

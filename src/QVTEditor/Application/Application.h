@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -69,7 +70,8 @@ public:
     static cApplication *Instance();
     static void DeleteInstance();
     static QMutex SingletonMutex;
-    static cApplication *Application;
+    // Written under SingletonMutex; read by any thread without it.
+    static std::atomic<cApplication *> Application;
 
     explicit cApplication(eAppType appType);
     ~cApplication() override;

@@ -21,7 +21,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
-#include <QMutexLocker>
 #include <QSettings>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -241,13 +240,7 @@ void cApplicationLauncher::RunPass(QCoreApplication *application, bool firstPass
     cNetworkConnection::DeleteInstance();
     cNetworkConnection::AllowInstanceOf(false);
 
-    cApplication *app;
-    {
-        QMutexLocker locker(&cApplication::SingletonMutex);
-        app = cApplication::Application;
-        cApplication::Application = nullptr;
-    }
-    delete app;
+    cApplication::DeleteInstance();
 
     if (cSystemBusyStatusNode *node = gSystemBusyStatusNode.load(std::memory_order_acquire))
     {
