@@ -10,6 +10,8 @@
 
 #include <QMutex>
 #include <QRecursiveMutex>
+#include <atomic>
+#include <bitset>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -46,6 +48,10 @@ public:
     void AddMessageToMessageBuffer(const cJTNetMessage &message);
     void PostLocalMessage(const cJTNetMessage &message);
     ULONG GetNumberOfMessagesInBuffer();
+    // Any thread, never blocks: how many messages received on the link are
+    // still waiting for dispatch (0 for the local id and ids outside 1-70).
+    // The links stop reading while this is high.
+    ULONG GetLinkBacklog(UWORD connectionId) const;
 
     // Dispatch thread only: delivers every queued message, one at a time,
     // each under the dispatch lock.
@@ -72,6 +78,9 @@ private:
     void RemoveFromScan(tScanList &list, cNetObject *object);
     void ReportPoolsFull(const cJTNetMessage &message);
     void SendRouterMessage();
+    void ReplyFindFailed();
+    // Buffer lock held; the counts below are written only under it.
+    void CountLinkBacklog(UWORD connectionId, bool add);
 
     QRecursiveMutex mPollMutex;   // the dispatch lock
     QMutex mBufferMutex; // guards the buffer, its count and the pool; never nested
@@ -90,6 +99,9 @@ private:
     std::unique_ptr<cJTNetMessagePool> mMessagePool;
     bool mSyscallPollCanRun = false;
     bool mPoolsFullReported = false;
+    // Indexed by connection id; 0 (the local unit) is never counted.
+    std::atomic<ULONG> mLinkBacklog[MAX_NUMBER_OF_CONNECTIONS + 1] = {};
+    std::bitset<MAX_NUMBER_OF_CONNECTIONS + 1> mRemoteTickTraced; // dispatch lock
 };
 
 extern cRegistryRouter *gRegistryRouter;

@@ -135,8 +135,8 @@ void cClientConnectionThreadWorker::ConnectTimedOut()
             return;
         mSocketErrorValue = int(QAbstractSocket::SocketTimeoutError);
     }
-    const std::string text = "TCP Connection Failed: \"Connection attempt timed out\" -- \"" + GetHostName() + "\"";
-    DIAGNOSTIC_TRACE("%s", text.c_str());
+    // Ends the attempt as an abort does; the caller's "Unsuccessful
+    // Connection" line reports it with the time-out as its code.
     mSocket->abort();
     SetFinishedAttemptingConnection();
 }

@@ -5,6 +5,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "JTNet/QT/ConnectionThreadController.h"
+#include "JTNet/QT/ConnectionThreadWorkerBase.h"
 #include "JTNet/QT/LostCommsReceiver.h"
 #include "JTNet/QT/LostCommsSender.h"
 
@@ -133,6 +134,11 @@ void cNetworkConnection::SetConnectTimeoutMs(int milliseconds)
 void cNetworkConnection::SetLostCommsPeriodMs(int milliseconds)
 {
     gLostCommsPeriodMs = milliseconds;
+}
+
+void cNetworkConnection::SetHelloTimeoutMs(int milliseconds)
+{
+    cConnectionThreadWorkerBase::SetHelloTimeoutMs(milliseconds);
 }
 
 cNetworkConnection::cNetworkConnection() : QObject(nullptr)

@@ -48,6 +48,8 @@ public:
     static void SetServerUdpBasePort(quint16 port);
     static void SetConnectTimeoutMs(int milliseconds);
     static void SetLostCommsPeriodMs(int milliseconds);
+    // How long a new link may take to complete its hello before it is closed.
+    static void SetHelloTimeoutMs(int milliseconds);
 
     void Uninitialise();
     // Main thread only.

@@ -50,6 +50,8 @@ private:
     void Flush();
     // False (traced) when the main file cannot be opened for writing.
     bool ReopenMainLogFile();
+    // The main file is open at its end: ends a last line a crash left torn.
+    void EndTornLastLine();
     void CleanUpDumpFiles();
 
     QDir mLogDirectory;
