@@ -104,7 +104,7 @@ bool cFileEventLogger::ReopenMainLogFile()
         return false;
     }
     mLogFile->seek(mLogFile->size());
-    EndTornLastLine();
+    mLastLineChecked = false;
     return true;
 }
 
@@ -136,6 +136,11 @@ void cFileEventLogger::Flush()
         return;
 
     bool rotated = false;
+    if (!mLastLineChecked && mWriteIndex < mEvents.size())
+    {
+        EndTornLastLine();
+        mLastLineChecked = true;
+    }
     QTextStream stream(mLogFile.get());
     for (int index = mWriteIndex; index < mEvents.size(); ++index)
     {
