@@ -13,12 +13,24 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <string>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 cRegistryRouter *gRegistryRouter = nullptr;
+
+// Local finds of "host/object" waiting for a link to the host to open.
+struct cRegistryRouter::sPendingFinds
+{
+    struct sFind
+    {
+        UWORD mRequester;
+        std::string mObjectName;
+    };
+    std::map<std::string, std::vector<sFind>> mByHost;
+};
 
 namespace
 {
@@ -36,7 +48,8 @@ cRegistryRouter::cRegistryRouter()
     : mNameIndex(new cNetObjectHashMap(NAME_INDEX_BUCKETS, NAME_INDEX_THRESHOLD, cNetObjectHashMap::NameHash,
                                        CompareNames)),
       mObjectNames(new char[MAX_HANDLE][MAX_OBJECT_NAME_LENGTH + 1]()), mObjects(new cNetObject *[MAX_HANDLE]()),
-      mFreeHandles(new UWORD[HANDLE_RING_SIZE]), mMessagePool(new cJTNetMessagePool)
+      mFreeHandles(new UWORD[HANDLE_RING_SIZE]), mMessagePool(new cJTNetMessagePool),
+      mPendingFinds(new sPendingFinds)
 {
     for (ULONG i = 0; i < HANDLE_RING_SIZE; ++i)
         mFreeHandles[i] = UWORD(i + 1);
@@ -429,22 +442,16 @@ void cRegistryRouter::FindObject(cJTNetMessage &message)
     {
         const std::string host = name.substr(0, slash);
         const std::string objectName = name.substr(slash + 1);
-        const UWORD connectionId = NetworkFindConnection(host.c_str());
-        if (connectionId != INVALID_CONNECTION_ID && connectionId != LOCAL_CONNECTION_ID &&
-            objectName.size() + 1 <= 0xFFFF)
+        // Opening a link takes up to the connect time-out: the dispatch
+        // thread does not wait for it, the find does.
+        bool pending = false;
+        const UWORD connectionId = NetworkRequestConnection(host.c_str(), pending);
+        if (pending)
         {
-            // The host's router answers the requester directly over this link.
-            cJTNetMessage forward;
-            forward.mConnectionId = connectionId;
-            forward.mDestination = ROUTER_HANDLE;
-            forward.mSource = message.mSource;
-            forward.mMethod = M_REG_FIND_OBJECT;
-            forward.SetLength(UWORD(objectName.size() + 1));
-            forward.SetDataBufferString(objectName.c_str(), 0);
-            SendNetworkMessage(forward);
+            mPendingFinds->mByHost[host].push_back({message.mSource, objectName});
             return;
         }
-        ReplyFindFailed();
+        ForwardFind(connectionId, message.mSource, objectName);
         return;
     }
     cNetObject *object = mNameIndex->Find(name.c_str());
@@ -460,6 +467,40 @@ void cRegistryRouter::FindObject(cJTNetMessage &message)
         mRouterMessage.SetLength(0);
     }
     SendRouterMessage();
+}
+
+void cRegistryRouter::ForwardFind(UWORD connectionId, UWORD requester, const std::string &objectName)
+{
+    if (connectionId != INVALID_CONNECTION_ID && connectionId != LOCAL_CONNECTION_ID &&
+        objectName.size() + 1 <= 0xFFFF)
+    {
+        // The host's router answers the requester directly over this link.
+        cJTNetMessage forward;
+        forward.mConnectionId = connectionId;
+        forward.mDestination = ROUTER_HANDLE;
+        forward.mSource = requester;
+        forward.mMethod = M_REG_FIND_OBJECT;
+        forward.SetLength(UWORD(objectName.size() + 1));
+        forward.SetDataBufferString(objectName.c_str(), 0);
+        SendNetworkMessage(forward);
+        return;
+    }
+    mRouterMessage.mConnectionId = LOCAL_CONNECTION_ID;
+    mRouterMessage.mDestination = requester;
+    mRouterMessage.mSource = ROUTER_HANDLE;
+    ReplyFindFailed();
+}
+
+void cRegistryRouter::ConnectionAttemptEnded(const std::string &hostName, UWORD connectionId)
+{
+    QMutexLocker dispatch(&mPollMutex);
+    auto it = mPendingFinds->mByHost.find(hostName);
+    if (it == mPendingFinds->mByHost.end())
+        return;
+    const std::vector<sPendingFinds::sFind> finds = std::move(it->second);
+    mPendingFinds->mByHost.erase(it);
+    for (const sPendingFinds::sFind &find : finds)
+        ForwardFind(connectionId, find.mRequester, find.mObjectName);
 }
 
 namespace

@@ -14,6 +14,7 @@
 #include <bitset>
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 class cNetObject;
@@ -42,6 +43,10 @@ public:
 
     // Tells every registered object, in handle order, under the dispatch lock.
     void ConnectionTerminated(UWORD connectionId, bool lost);
+    // Any thread; takes the dispatch lock. A link to the host asked for by a
+    // find is open (its id) or could not be made (INVALID_CONNECTION_ID):
+    // the finds that waited for it go on or are answered M_REPLY_FAIL.
+    void ConnectionAttemptEnded(const std::string &hostName, UWORD connectionId);
 
     // Any thread. Copies the message into the buffer; does not wake the
     // dispatch thread (PostLocalMessage and SyscallSendMessage do).
@@ -79,6 +84,9 @@ private:
     void ReportPoolsFull(const cJTNetMessage &message);
     void SendRouterMessage();
     void ReplyFindFailed();
+    // Dispatch lock held: asks the host's router for the object on behalf
+    // of the local requester, or answers the requester M_REPLY_FAIL.
+    void ForwardFind(UWORD connectionId, UWORD requester, const std::string &objectName);
     // Buffer lock held; the counts below are written only under it.
     void CountLinkBacklog(UWORD connectionId, bool add);
 
@@ -102,6 +110,8 @@ private:
     // Indexed by connection id; 0 (the local unit) is never counted.
     std::atomic<ULONG> mLinkBacklog[MAX_NUMBER_OF_CONNECTIONS + 1] = {};
     std::bitset<MAX_NUMBER_OF_CONNECTIONS + 1> mRemoteTickTraced; // dispatch lock
+    struct sPendingFinds;
+    std::unique_ptr<sPendingFinds> mPendingFinds; // dispatch lock
 };
 
 extern cRegistryRouter *gRegistryRouter;

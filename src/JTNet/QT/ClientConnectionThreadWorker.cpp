@@ -172,9 +172,14 @@ bool cClientConnectionThreadWorker::WaitForSocketAttemptingConnection(int timeou
 
 void cClientConnectionThreadWorker::SetFinishedAttemptingConnection()
 {
-    QMutexLocker lock(&mAttemptMutex);
-    mFinishedAttempting = true;
-    mAttemptCondition.wakeAll();
+    {
+        QMutexLocker lock(&mAttemptMutex);
+        if (mFinishedAttempting)
+            return;
+        mFinishedAttempting = true;
+        mAttemptCondition.wakeAll();
+    }
+    emit AttemptFinished();
 }
 
 int cClientConnectionThreadWorker::GetSocketErrorValue()

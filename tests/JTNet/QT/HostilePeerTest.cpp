@@ -362,7 +362,7 @@ TEST_F(cHostilePeerTest, AFindNamingAHostFromAPeerFailsAndOpensNothing)
     };
     const sRow rows[] = {
         {"127.0.0.1/Link Probe", M_REPLY_FAIL},
-        {"192.0.2.1/Link Probe", M_REPLY_FAIL}, // an address that would never answer
+        {"127.0.0.9/Link Probe", M_REPLY_FAIL}, // no unit there
         {"Link Probe", M_REPLY_OK},
     };
     for (const sRow &row : rows)
@@ -551,4 +551,59 @@ TEST_F(cHostilePeerTest, BadFramesAreTracedAFewTimesASecond)
     ASSERT_TRUE(peer.SendBytes(broken));
     ASSERT_GE(TimedFind(peer, "Link Probe"), 0);
     EXPECT_GE(mTraces.Count("more traces of bad input from link 1 were not written"), 1);
+}
+
+// A local find of an object on another unit opens the link in the
+// background: the dispatch thread goes on while the attempt lasts, and the
+// find is answered when it ends, FAIL for a unit that never answers.
+TEST_F(cHostilePeerTest, ALocalFindDoesNotHoldDispatchWhileALinkIsOpened)
+{
+    // A listener whose queue is full: connection attempts to it get no
+    // answer at all, as from a unit that is switched off.
+    const int deaf = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(deaf, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(::bind(deaf, reinterpret_cast<sockaddr *>(&address), size), 0);
+    ASSERT_EQ(::listen(deaf, 0), 0);
+    ASSERT_EQ(::getsockname(deaf, reinterpret_cast<sockaddr *>(&address), &size), 0);
+    std::vector<int> fillers;
+    for (int i = 0; i < 3; ++i)
+    {
+        const int filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ::connect(filler, reinterpret_cast<sockaddr *>(&address), sizeof address);
+        fillers.push_back(filler);
+    }
+    cNetworkConnection::SetRemoteTcpPort(ntohs(address.sin_port));
+    cNetworkConnection::SetConnectTimeoutMs(1500);
+
+    cJTNetMessage find = Message(LOCAL_CONNECTION_ID, ROUTER_HANDLE, M_REG_FIND_OBJECT, {});
+    const std::string name = "127.0.0.1/Link Probe";
+    find.SetLength(UWORD(name.size() + 1));
+    find.SetDataBufferString(name.c_str(), 0);
+    find.mSource = mProbe->GetHandle();
+    gRegistryRouter->PostLocalMessage(find);
+    gRegistryRouter->PostLocalMessage(Message(LOCAL_CONNECTION_ID, mProbe->GetHandle(), PARAMETER_BASE + 2, {1}));
+    const auto start = tClock::now();
+    ASSERT_TRUE(WaitUntil([&] { return !mProbe->Received().empty(); }));
+    EXPECT_LT(MillisecondsSince(start), 500) << "dispatch went on during the attempt";
+    EXPECT_EQ(mProbe->Received()[0].mMethod, PARAMETER_BASE + 2);
+    ASSERT_TRUE(WaitUntil([&] { return mProbe->Received().size() == 2; }));
+    EXPECT_EQ(mProbe->Received()[1].mMethod, M_REPLY_FAIL);
+    EXPECT_EQ(mTraces.Count("Unsuccessful Connection: 1, Code: 5, Resolved: True - \"127.0.0.1\""), 1);
+    EXPECT_EQ(mTable->GetNumberOfConnections(), 0);
+    for (int filler : fillers)
+        ::close(filler);
+    ::close(deaf);
+
+    // With a unit that answers, the find goes over the new link and its
+    // router answers it.
+    cNetworkConnection::SetRemoteTcpPort(Port());
+    gRegistryRouter->PostLocalMessage(find);
+    ASSERT_TRUE(WaitUntil([&] { return mProbe->Received().size() == 3; }));
+    EXPECT_EQ(mProbe->Received()[2].mMethod, M_REPLY_OK);
+    EXPECT_EQ(mProbe->Received()[2].mConnectionId, 1);
+    EXPECT_EQ(mTable->GetNumberOfConnections(), 2);
 }
