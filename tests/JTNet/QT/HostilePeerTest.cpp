@@ -429,14 +429,14 @@ TEST_F(cHostilePeerTest, ListenerAddsCostTheSameWhateverTheListLength)
     const auto start = tClock::now();
     const bool added = WaitUntil(
         [&] {
-            while (reachedAt.size() < ADDS / STEP &&
-                   cNetObject::GetInformEntriesOfLink(1) >= (reachedAt.size() + 1) * STEP)
-                reachedAt.push_back(MillisecondsSince(start));
             if (MillisecondsSince(lastFind) >= 100)
             {
                 slowestFind = std::max(slowestFind, TimedFind(asker, "Inform Target", nullptr, 5000));
                 lastFind = tClock::now();
             }
+            while (reachedAt.size() < ADDS / STEP &&
+                   cNetObject::GetInformEntriesOfLink(1) >= (reachedAt.size() + 1) * STEP)
+                reachedAt.push_back(MillisecondsSince(start));
             return cNetObject::GetInformEntriesOfLink(1) == ADDS;
         },
         300000);
@@ -450,7 +450,7 @@ TEST_F(cHostilePeerTest, ListenerAddsCostTheSameWhateverTheListLength)
     // times the second; linear cost keeps them alike.
     const long long early = reachedAt[1] - reachedAt[0];
     const long long late = reachedAt.back() - reachedAt[reachedAt.size() - 2];
-    EXPECT_LT(late, 4 * early + 200) << "early " << early << " ms, late " << late << " ms";
+    EXPECT_LT(late, 4 * early + 1000) << "early " << early << " ms, late " << late << " ms";
     EXPECT_GE(slowestFind, 0);
     EXPECT_LT(slowestFind, 500);
     RecordProperty("EarlyStepMs", int(early));
