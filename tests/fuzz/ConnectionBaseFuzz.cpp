@@ -2,6 +2,7 @@
 // frame parser. Every delivered frame must lie within what the parser was
 // given: the lengths handed out are checked against the bytes fed so far.
 #include "JTNet/Core/ConnectionBase.h"
+#include "SilentEventLogger.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -36,6 +37,12 @@ public:
     unsigned mSum = 0;
 };
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    cSilentEventLogger::Install();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -82,7 +82,8 @@ unsigned int cConnectionBase::StoringJTNetMessage(const unsigned char *data, uns
         mByteCounter = 0;
         if (byte != MESSAGE_END)
         {
-            ERR_TRACE("ERROR - Invalid JTNetMessage Data Packet! - No message delimiter mConnectionId = %d",
+            if (AllowBadInputTrace())
+                ERR_TRACE("ERROR - Invalid JTNetMessage Data Packet! - No message delimiter mConnectionId = %d",
                       mConnectionId);
             return used; // the byte is examined again as a possible start byte
         }
@@ -137,7 +138,8 @@ unsigned int cConnectionBase::StoringUtilMessage(const unsigned char *data, unsi
         mByteCounter = 0;
         if (byte != UTIL_END)
         {
-            ERR_TRACE("ERROR - Invalid Util Data Packet! - No message delimiter, mConnectionId = %d", mConnectionId);
+            if (AllowBadInputTrace())
+                ERR_TRACE("ERROR - Invalid Util Data Packet! - No message delimiter, mConnectionId = %d", mConnectionId);
             return used;
         }
         ++used;

@@ -12,6 +12,7 @@
 
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/JTNetTypes.h"
+#include "JTNet/Core/TraceRateLimiter.h"
 
 #include <memory>
 
@@ -66,6 +67,10 @@ public:
 
 protected:
     void CreateSpaceForUtilMessData();
+    // The reading thread: whether a trace about the peer's bad input may be
+    // written now (a few a second), so that a flood cannot rotate the event
+    // log's history away.
+    bool AllowBadInputTrace() { return mBadInputTraces.Allow("link", mConnectionId); }
 
     UWORD mConnectionId = INVALID_CONNECTION_ID;
     bool mDisconnected = false;
@@ -89,4 +94,5 @@ private:
     uint32_t mUtilBufferSize = 0;
     std::unique_ptr<UBYTE[]> mFrameBuffer;
     uint32_t mFrameBufferSize = 0;
+    cTraceRateLimiter mBadInputTraces;
 };

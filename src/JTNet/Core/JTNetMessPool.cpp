@@ -58,6 +58,21 @@ void cStaticJTNetMessPool::ReturnJTNetMessage(cJTNetMessage *message)
     mFreeList.push_back(message);
 }
 
+bool cStaticJTNetMessPool::ShrinkToInitial()
+{
+    bool freed = false;
+    while (mCreatedCount > mInitialCount && !mFreeList.empty())
+    {
+        delete mFreeList.back();
+        mFreeList.pop_back();
+        --mCreatedCount;
+        freed = true;
+    }
+    if (freed)
+        mFreeList.shrink_to_fit();
+    return freed;
+}
+
 cDynamicJTNetMessPool::cDynamicJTNetMessPool(ULONG heapCap) : mHeapCap(heapCap)
 {
 }
@@ -95,6 +110,13 @@ cJTNetMessage *cJTNetMessagePool::GetJTNetMessage(UWORD length)
     if (length <= MEDIUM_MESSAGE_SIZE)
         return mMediumPool->GetJTNetMessage();
     return mHeapPool->GetJTNetMessage(length);
+}
+
+bool cJTNetMessagePool::ShrinkToInitial()
+{
+    const bool small = mSmallPool->ShrinkToInitial();
+    const bool medium = mMediumPool->ShrinkToInitial();
+    return small || medium;
 }
 
 void cJTNetMessagePool::ReturnJTNetMessage(cJTNetMessage *message)

@@ -32,6 +32,9 @@ public:
 
     ULONG GetCreatedCount() const { return mCreatedCount; }
     size_t GetFreeCount() const { return mFreeList.size(); }
+    // Frees the messages grown beyond the initial count that are back in the
+    // pool; true when any was freed.
+    bool ShrinkToInitial();
 
 private:
     void CreateNewMessages(ULONG count);
@@ -69,6 +72,8 @@ public:
     virtual ~cJTNetMessagePool();
 
     cJTNetMessage *GetJTNetMessage(UWORD length);
+    // Gives back what the static pools grew by, once their messages are home.
+    bool ShrinkToInitial();
     // Chooses the pool by the message's length now, which may differ from
     // the length it was taken out with.
     void ReturnJTNetMessage(cJTNetMessage *message);

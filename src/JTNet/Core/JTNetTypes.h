@@ -46,6 +46,7 @@ constexpr UWORD INVALID_HANDLE = 0xFFFF;
 constexpr UWORD MAX_HANDLE = 60000;
 constexpr UWORD LOCAL_CONNECTION_ID = 0;
 constexpr UWORD INVALID_CONNECTION_ID = 0xFFFF;
+constexpr UWORD MAX_NUMBER_OF_CONNECTIONS = 70; // links to other units: ids 1 to 70
 constexpr int MAX_OBJECT_NAME_LENGTH = 63;
 constexpr int OBJECT_PATH_SIZE = 128; // link command paths and cached names, NUL included
 

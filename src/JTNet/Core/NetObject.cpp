@@ -4,6 +4,10 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 
+#include <bitset>
+#include <cstdint>
+#include <unordered_set>
+
 namespace
 {
 constexpr UWORD INFORM_ENTRY_LENGTH = 10;
@@ -13,7 +17,52 @@ const char *SafeName(const char *name)
 {
     return name ? name : "";
 }
+
+// Under the dispatch lock, like the lists they count.
+ULONG gInformEntriesOfLink[MAX_NUMBER_OF_CONNECTIONS + 1] = {};
+std::bitset<MAX_NUMBER_OF_CONNECTIONS + 1> gInformBoundTraced;
+
+bool IsLinkId(UWORD connectionId)
+{
+    return connectionId != LOCAL_CONNECTION_ID && connectionId <= MAX_NUMBER_OF_CONNECTIONS;
+}
+
+uint64_t InformKey(UWORD parameter, UWORD connectionId, UWORD handle, UWORD destinationMethod)
+{
+    return (uint64_t(parameter) << 48) | (uint64_t(connectionId) << 32) | (uint64_t(handle) << 16) |
+           uint64_t(destinationMethod);
+}
 } // namespace
+
+struct cNetObject::sInformIndex
+{
+    std::unordered_set<uint64_t> mKeys;
+};
+
+ULONG cNetObject::GetInformEntriesOfLink(UWORD connectionId)
+{
+    return IsLinkId(connectionId) ? gInformEntriesOfLink[connectionId] : 0;
+}
+
+void cNetObject::ForgetInformEntry(UWORD parameter, const sInformListEntry &entry)
+{
+    if (mInformIndex)
+        mInformIndex->mKeys.erase(InformKey(parameter, entry.mConnectionId, entry.mHandle, entry.mDestinationMethod));
+    if (IsLinkId(entry.mConnectionId) && gInformEntriesOfLink[entry.mConnectionId] > 0 &&
+        --gInformEntriesOfLink[entry.mConnectionId] == 0)
+        gInformBoundTraced.reset(entry.mConnectionId);
+}
+
+void cNetObject::ClearInformLists()
+{
+    if (!mInformLists)
+        return;
+    for (UWORD i = 0; i < mNumberOfParameters; ++i)
+        for (const sInformListEntry &entry : mInformLists[i])
+            ForgetInformEntry(i, entry);
+    mInformLists.reset();
+    mInformIndex.reset();
+}
 
 cNetObject::cNetObject(const char *name, UWORD numberOfParameters, bool actionTick, bool actionTock)
     : mNumberOfParameters(numberOfParameters)
@@ -21,7 +70,10 @@ cNetObject::cNetObject(const char *name, UWORD numberOfParameters, bool actionTi
     if (numberOfParameters > MAX_NUMBER_OF_PARAMETERS)
         ERR_TRACE("%s - NumberOfParameters  = 0x%X, exceeds maximum", SafeName(name), numberOfParameters);
     if (numberOfParameters)
+    {
         mInformLists.reset(new std::forward_list<sInformListEntry>[numberOfParameters]);
+        mInformIndex.reset(new sInformIndex);
+    }
 
     if (gRegistryRouter)
     {
@@ -42,6 +94,7 @@ cNetObject::~cNetObject()
 {
     if (mRegistered)
         ERR_TRACE("This object (%s) should have been unregistered by now", SafeName(mName));
+    ClearInformLists();
 }
 
 void cNetObject::YourHandleIs(UWORD handle, const char *name)
@@ -66,7 +119,7 @@ void cNetObject::Unregister()
         SendReply(entry.mConnectionId, entry.mHandle, M_OBJECT_DELETED);
     }
     mDeleteList.clear();
-    mInformLists.reset();
+    ClearInformLists();
 }
 
 void cNetObject::SendReply(UWORD connectionId, UWORD destination, UWORD method)
@@ -140,13 +193,25 @@ void cNetObject::AddObjectToInformList(const cJTNetMessage &message)
                   destinationMethod, sourceMethod);
         return;
     }
-    auto &list = mInformLists[sourceMethod - PARAMETER_BASE];
-    for (const sInformListEntry &entry : list)
-        if (entry.mConnectionId == connectionId && entry.mHandle == handle &&
-            entry.mDestinationMethod == destinationMethod)
+    const UWORD parameter = UWORD(sourceMethod - PARAMETER_BASE);
+    if (!mInformIndex->mKeys.insert(InformKey(parameter, connectionId, handle, destinationMethod)).second)
+        return;
+    if (IsLinkId(connectionId))
+    {
+        if (gInformEntriesOfLink[connectionId] >= MAX_INFORM_ENTRIES_PER_LINK)
+        {
+            mInformIndex->mKeys.erase(InformKey(parameter, connectionId, handle, destinationMethod));
+            if (!gInformBoundTraced.test(connectionId))
+            {
+                gInformBoundTraced.set(connectionId);
+                ERR_TRACE("Link %d has added %lu inform entries, the most one link may: further adds refused",
+                          connectionId, (unsigned long)MAX_INFORM_ENTRIES_PER_LINK);
+            }
             return;
-
-    list.push_front({connectionId, handle, destinationMethod, dataGram});
+        }
+        ++gInformEntriesOfLink[connectionId];
+    }
+    mInformLists[parameter].push_front({connectionId, handle, destinationMethod, dataGram});
     mMessage.SetLength(0);
     SendReply(connectionId, handle, M_OBJECT_ADD_TO_DELETE_LIST);
     if (sync)
@@ -173,11 +238,15 @@ void cNetObject::RemoveObjectFromInformList(const cJTNetMessage &message)
         ERR_TRACE("ConnectionId: %d, Handle: %d, Method: %d", connectionId, handle, destinationMethod);
         return;
     }
-    auto &list = mInformLists[sourceMethod - PARAMETER_BASE];
+    const UWORD parameter = UWORD(sourceMethod - PARAMETER_BASE);
+    if (!mInformIndex->mKeys.count(InformKey(parameter, connectionId, handle, destinationMethod)))
+        return;
+    auto &list = mInformLists[parameter];
     for (auto before = list.before_begin(), it = list.begin(); it != list.end(); before = it++)
     {
         if (it->mConnectionId == connectionId && it->mHandle == handle && it->mDestinationMethod == destinationMethod)
         {
+            ForgetInformEntry(parameter, *it);
             list.erase_after(before);
             mMessage.SetLength(0);
             SendReply(connectionId, handle, M_OBJECT_REMOVE_FROM_DELETE_LIST);
@@ -219,7 +288,10 @@ void cNetObject::ObjectDeleted(const cJTNetMessage &message)
     if (mInformLists)
         for (UWORD i = 0; i < mNumberOfParameters; ++i)
             mInformLists[i].remove_if([&](const sInformListEntry &entry) {
-                return entry.mConnectionId == connectionId && entry.mHandle == handle;
+                if (entry.mConnectionId != connectionId || entry.mHandle != handle)
+                    return false;
+                ForgetInformEntry(i, entry);
+                return true;
             });
     mDeleteList.remove_if([&](const sDeleteListEntry &entry) {
         return entry.mConnectionId == connectionId && entry.mHandle == handle;
@@ -230,8 +302,12 @@ void cNetObject::RemoveEntriesOfConnection(UWORD connectionId)
 {
     if (mInformLists)
         for (UWORD i = 0; i < mNumberOfParameters; ++i)
-            mInformLists[i].remove_if(
-                [&](const sInformListEntry &entry) { return entry.mConnectionId == connectionId; });
+            mInformLists[i].remove_if([&](const sInformListEntry &entry) {
+                if (entry.mConnectionId != connectionId)
+                    return false;
+                ForgetInformEntry(i, entry);
+                return true;
+            });
     mDeleteList.remove_if([&](const sDeleteListEntry &entry) { return entry.mConnectionId == connectionId; });
 }
 

@@ -25,6 +25,14 @@ class cRegistryRouter;
 class cNetObject
 {
 public:
+    // Inform entries one link may have added, over all objects together. A
+    // connected editor and surface make tens of thousands of links (about
+    // fifty thousand at most); this is five times that and then some, so
+    // only a peer gone wrong reaches it.
+    static constexpr ULONG MAX_INFORM_ENTRIES_PER_LINK = 262144;
+    // Dispatch lock: how many inform entries the link has added in all.
+    static ULONG GetInformEntriesOfLink(UWORD connectionId);
+
     cNetObject(const char *name, UWORD numberOfParameters, bool actionTick = false, bool actionTock = false);
     virtual ~cNetObject();
     cNetObject(const cNetObject &) = delete;
@@ -92,11 +100,18 @@ private:
     };
 
     bool ParameterInRange(UWORD sourceMethod) const;
+    // Every entry leaves the lists through here, so that the duplicate index
+    // and the per-link counts stay true.
+    void ForgetInformEntry(UWORD parameter, const sInformListEntry &entry);
+    void ClearInformLists();
 
     const char *mName = nullptr;
     std::forward_list<sDeleteListEntry> mDeleteList;
     bool mRegistered = false;
     UWORD mNumberOfParameters;
     std::unique_ptr<std::forward_list<sInformListEntry>[]> mInformLists;
+    // Every entry of every list, so that a duplicate add is found at once.
+    struct sInformIndex;
+    std::unique_ptr<sInformIndex> mInformIndex;
     UWORD mHandle = INVALID_HANDLE;
 };

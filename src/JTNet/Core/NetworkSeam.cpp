@@ -35,6 +35,13 @@ UWORD NetworkFindConnection(const char *hostName)
     return table ? table->FindConnection(hostName) : INVALID_CONNECTION_ID;
 }
 
+UWORD NetworkRequestConnection(const char *hostName, bool &pending)
+{
+    pending = false;
+    cNetworkConnectionTable *table = GetNetworkConnectionTable();
+    return table ? table->RequestConnection(hostName, pending) : INVALID_CONNECTION_ID;
+}
+
 std::string NetworkGetHostNameFromConnId(UWORD connectionId)
 {
     cNetworkConnectionTable *table = GetNetworkConnectionTable();

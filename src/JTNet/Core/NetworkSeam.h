@@ -20,6 +20,15 @@ public:
     // The id of an open link to the host, opening one if needed (blocks the
     // caller until connected or failed); INVALID_CONNECTION_ID on failure.
     virtual UWORD FindConnection(const char *hostName) = 0;
+    // Any thread, never blocks: the id of an open link to the host, or
+    // INVALID_CONNECTION_ID with `pending` set when a link is being opened;
+    // its outcome then reaches the router's ConnectionAttemptEnded. A table
+    // that cannot open links in the background answers at once.
+    virtual UWORD RequestConnection(const char *hostName, bool &pending)
+    {
+        pending = false;
+        return FindConnection(hostName);
+    }
     virtual std::string HostNameFromConnectionId(UWORD connectionId) = 0;
 };
 
@@ -30,4 +39,5 @@ cNetworkConnectionTable *GetNetworkConnectionTable();
 void SendNetworkMessage(const cJTNetMessage &message);
 void SendNetworkDatagramMessage(const cJTNetMessage &message);
 UWORD NetworkFindConnection(const char *hostName);
+UWORD NetworkRequestConnection(const char *hostName, bool &pending);
 std::string NetworkGetHostNameFromConnId(UWORD connectionId);

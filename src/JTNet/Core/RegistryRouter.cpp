@@ -13,9 +13,24 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <string>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 cRegistryRouter *gRegistryRouter = nullptr;
+
+// Local finds of "host/object" waiting for a link to the host to open.
+struct cRegistryRouter::sPendingFinds
+{
+    struct sFind
+    {
+        UWORD mRequester;
+        std::string mObjectName;
+    };
+    std::map<std::string, std::vector<sFind>> mByHost;
+};
 
 namespace
 {
@@ -33,7 +48,8 @@ cRegistryRouter::cRegistryRouter()
     : mNameIndex(new cNetObjectHashMap(NAME_INDEX_BUCKETS, NAME_INDEX_THRESHOLD, cNetObjectHashMap::NameHash,
                                        CompareNames)),
       mObjectNames(new char[MAX_HANDLE][MAX_OBJECT_NAME_LENGTH + 1]()), mObjects(new cNetObject *[MAX_HANDLE]()),
-      mFreeHandles(new UWORD[HANDLE_RING_SIZE]), mMessagePool(new cJTNetMessagePool)
+      mFreeHandles(new UWORD[HANDLE_RING_SIZE]), mMessagePool(new cJTNetMessagePool),
+      mPendingFinds(new sPendingFinds)
 {
     for (ULONG i = 0; i < HANDLE_RING_SIZE; ++i)
         mFreeHandles[i] = UWORD(i + 1);
@@ -54,6 +70,8 @@ cRegistryRouter::~cRegistryRouter()
         mMessagePool->ReturnJTNetMessage(message);
     mMessageBuffer.clear();
     mNumberOfMessages = 0;
+    for (std::atomic<ULONG> &backlog : mLinkBacklog)
+        backlog = 0;
 }
 
 UWORD cRegistryRouter::TakeHandle()
@@ -194,6 +212,8 @@ cNetObject *cRegistryRouter::FindObjectByName(const char *name)
 void cRegistryRouter::ConnectionTerminated(UWORD connectionId, bool lost)
 {
     QMutexLocker lock(&mPollMutex);
+    if (connectionId <= MAX_NUMBER_OF_CONNECTIONS)
+        mRemoteTickTraced.reset(connectionId);
     for (ULONG i = 0; i < MAX_HANDLE; ++i)
         if (mObjects[i])
             mObjects[i]->ConnectionTerminated(connectionId, lost);
@@ -211,6 +231,7 @@ void cRegistryRouter::AddMessageToMessageBuffer(const cJTNetMessage &message)
             *copy = message;
             mMessageBuffer.push_back(copy);
             ++mNumberOfMessages;
+            CountLinkBacklog(message.mConnectionId, true);
             return;
         }
         firstRefusal = !mPoolsFullReported;
@@ -255,6 +276,25 @@ ULONG cRegistryRouter::GetNumberOfMessagesInBuffer()
     return mNumberOfMessages;
 }
 
+ULONG cRegistryRouter::GetLinkBacklog(UWORD connectionId) const
+{
+    if (connectionId == LOCAL_CONNECTION_ID || connectionId > MAX_NUMBER_OF_CONNECTIONS)
+        return 0;
+    return mLinkBacklog[connectionId].load(std::memory_order_relaxed);
+}
+
+void cRegistryRouter::CountLinkBacklog(UWORD connectionId, bool add)
+{
+    if (connectionId == LOCAL_CONNECTION_ID || connectionId > MAX_NUMBER_OF_CONNECTIONS)
+        return;
+    std::atomic<ULONG> &backlog = mLinkBacklog[connectionId];
+    const ULONG now = backlog.load(std::memory_order_relaxed);
+    if (add)
+        backlog.store(now + 1, std::memory_order_relaxed);
+    else if (now > 0)
+        backlog.store(now - 1, std::memory_order_relaxed);
+}
+
 void cRegistryRouter::SetSyscallPollCanRun(bool canRun)
 {
     QMutexLocker lock(&mBufferMutex);
@@ -263,10 +303,14 @@ void cRegistryRouter::SetSyscallPollCanRun(bool canRun)
 
 void cRegistryRouter::SyscallPoll()
 {
+    bool drained = false;
     mBufferMutex.lock();
     while (mSyscallPollCanRun && mNumberOfMessages != 0)
     {
         cJTNetMessage *message = mMessageBuffer.front();
+        // A handler may rewrite the message: count it against the link it
+        // arrived on.
+        const UWORD arrivedOn = message->mConnectionId;
         mBufferMutex.unlock();
         {
             QMutexLocker dispatch(&mPollMutex);
@@ -279,8 +323,19 @@ void cRegistryRouter::SyscallPoll()
         mMessageBuffer.pop_front();
         mMessagePool->ReturnJTNetMessage(message);
         --mNumberOfMessages;
+        CountLinkBacklog(arrivedOn, false);
+        drained = mNumberOfMessages == 0;
     }
+    // A burst that made the pools grow is over: give the memory back rather
+    // than keep the high-water mark of every flood for the rest of the run.
+    const bool shrunk = drained && mMessagePool->ShrinkToInitial();
     mBufferMutex.unlock();
+#ifdef __GLIBC__
+    if (shrunk)
+        malloc_trim(0);
+#else
+    (void)shrunk;
+#endif
 }
 
 void cRegistryRouter::SendLocalMessage(cJTNetMessage &message)
@@ -294,6 +349,19 @@ void cRegistryRouter::SendLocalMessage(cJTNetMessage &message)
 
 void cRegistryRouter::EntrypointMessage(cJTNetMessage &message)
 {
+    // Only this unit's tick driver paces the scans; a peer's tick or tock
+    // would run them out of time and defeat the limit on pending ticks.
+    if ((message.mMethod == M_REG_TICK || message.mMethod == M_REG_TOCK) &&
+        message.mConnectionId != LOCAL_CONNECTION_ID)
+    {
+        const UWORD link = message.mConnectionId;
+        if (link <= MAX_NUMBER_OF_CONNECTIONS && !mRemoteTickTraced.test(link))
+        {
+            mRemoteTickTraced.set(link);
+            ERR_TRACE("Tick and tock from a link are dropped, mConnectionId = %d", link);
+        }
+        return;
+    }
     switch (message.mMethod)
     {
     case M_REG_TICK:
@@ -338,6 +406,13 @@ void cRegistryRouter::SendRouterMessage()
     SyscallSendMessage(mRouterMessage);
 }
 
+void cRegistryRouter::ReplyFindFailed()
+{
+    mRouterMessage.mMethod = M_REPLY_FAIL;
+    mRouterMessage.SetLength(0);
+    SendRouterMessage();
+}
+
 void cRegistryRouter::FindObject(cJTNetMessage &message)
 {
     mRouterMessage.mConnectionId = message.mConnectionId;
@@ -351,35 +426,32 @@ void cRegistryRouter::FindObject(cJTNetMessage &message)
     if (!nul)
     {
         ERR_TRACE("Find request without a terminated name (length %d)", length);
-        mRouterMessage.mMethod = M_REPLY_FAIL;
-        mRouterMessage.SetLength(0);
-        SendRouterMessage();
+        ReplyFindFailed();
         return;
     }
     const std::string name(payload);
     const size_t slash = name.find('/');
+    if (slash != std::string::npos && message.mConnectionId != LOCAL_CONNECTION_ID)
+    {
+        // Only this unit's own objects may make it open a link: a peer's
+        // word must not send it connecting to hosts of the peer's choice.
+        ReplyFindFailed();
+        return;
+    }
     if (slash != std::string::npos)
     {
         const std::string host = name.substr(0, slash);
         const std::string objectName = name.substr(slash + 1);
-        const UWORD connectionId = NetworkFindConnection(host.c_str());
-        if (connectionId != INVALID_CONNECTION_ID && connectionId != LOCAL_CONNECTION_ID &&
-            objectName.size() + 1 <= 0xFFFF)
+        // Opening a link takes up to the connect time-out: the dispatch
+        // thread does not wait for it, the find does.
+        bool pending = false;
+        const UWORD connectionId = NetworkRequestConnection(host.c_str(), pending);
+        if (pending)
         {
-            // The host's router answers the requester directly over this link.
-            cJTNetMessage forward;
-            forward.mConnectionId = connectionId;
-            forward.mDestination = ROUTER_HANDLE;
-            forward.mSource = message.mSource;
-            forward.mMethod = M_REG_FIND_OBJECT;
-            forward.SetLength(UWORD(objectName.size() + 1));
-            forward.SetDataBufferString(objectName.c_str(), 0);
-            SendNetworkMessage(forward);
+            mPendingFinds->mByHost[host].push_back({message.mSource, objectName});
             return;
         }
-        mRouterMessage.mMethod = M_REPLY_FAIL;
-        mRouterMessage.SetLength(0);
-        SendRouterMessage();
+        ForwardFind(connectionId, message.mSource, objectName);
         return;
     }
     cNetObject *object = mNameIndex->Find(name.c_str());
@@ -395,6 +467,40 @@ void cRegistryRouter::FindObject(cJTNetMessage &message)
         mRouterMessage.SetLength(0);
     }
     SendRouterMessage();
+}
+
+void cRegistryRouter::ForwardFind(UWORD connectionId, UWORD requester, const std::string &objectName)
+{
+    if (connectionId != INVALID_CONNECTION_ID && connectionId != LOCAL_CONNECTION_ID &&
+        objectName.size() + 1 <= 0xFFFF)
+    {
+        // The host's router answers the requester directly over this link.
+        cJTNetMessage forward;
+        forward.mConnectionId = connectionId;
+        forward.mDestination = ROUTER_HANDLE;
+        forward.mSource = requester;
+        forward.mMethod = M_REG_FIND_OBJECT;
+        forward.SetLength(UWORD(objectName.size() + 1));
+        forward.SetDataBufferString(objectName.c_str(), 0);
+        SendNetworkMessage(forward);
+        return;
+    }
+    mRouterMessage.mConnectionId = LOCAL_CONNECTION_ID;
+    mRouterMessage.mDestination = requester;
+    mRouterMessage.mSource = ROUTER_HANDLE;
+    ReplyFindFailed();
+}
+
+void cRegistryRouter::ConnectionAttemptEnded(const std::string &hostName, UWORD connectionId)
+{
+    QMutexLocker dispatch(&mPollMutex);
+    auto it = mPendingFinds->mByHost.find(hostName);
+    if (it == mPendingFinds->mByHost.end())
+        return;
+    const std::vector<sPendingFinds::sFind> finds = std::move(it->second);
+    mPendingFinds->mByHost.erase(it);
+    for (const sPendingFinds::sFind &find : finds)
+        ForwardFind(connectionId, find.mRequester, find.mObjectName);
 }
 
 namespace

@@ -10,8 +10,11 @@
 
 #include <QMutex>
 #include <QRecursiveMutex>
+#include <atomic>
+#include <bitset>
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 class cNetObject;
@@ -40,12 +43,20 @@ public:
 
     // Tells every registered object, in handle order, under the dispatch lock.
     void ConnectionTerminated(UWORD connectionId, bool lost);
+    // Any thread; takes the dispatch lock. A link to the host asked for by a
+    // find is open (its id) or could not be made (INVALID_CONNECTION_ID):
+    // the finds that waited for it go on or are answered M_REPLY_FAIL.
+    void ConnectionAttemptEnded(const std::string &hostName, UWORD connectionId);
 
     // Any thread. Copies the message into the buffer; does not wake the
     // dispatch thread (PostLocalMessage and SyscallSendMessage do).
     void AddMessageToMessageBuffer(const cJTNetMessage &message);
     void PostLocalMessage(const cJTNetMessage &message);
     ULONG GetNumberOfMessagesInBuffer();
+    // Any thread, never blocks: how many messages received on the link are
+    // still waiting for dispatch (0 for the local id and ids outside 1-70).
+    // The links stop reading while this is high.
+    ULONG GetLinkBacklog(UWORD connectionId) const;
 
     // Dispatch thread only: delivers every queued message, one at a time,
     // each under the dispatch lock.
@@ -72,6 +83,12 @@ private:
     void RemoveFromScan(tScanList &list, cNetObject *object);
     void ReportPoolsFull(const cJTNetMessage &message);
     void SendRouterMessage();
+    void ReplyFindFailed();
+    // Dispatch lock held: asks the host's router for the object on behalf
+    // of the local requester, or answers the requester M_REPLY_FAIL.
+    void ForwardFind(UWORD connectionId, UWORD requester, const std::string &objectName);
+    // Buffer lock held; the counts below are written only under it.
+    void CountLinkBacklog(UWORD connectionId, bool add);
 
     QRecursiveMutex mPollMutex;   // the dispatch lock
     QMutex mBufferMutex; // guards the buffer, its count and the pool; never nested
@@ -90,6 +107,11 @@ private:
     std::unique_ptr<cJTNetMessagePool> mMessagePool;
     bool mSyscallPollCanRun = false;
     bool mPoolsFullReported = false;
+    // Indexed by connection id; 0 (the local unit) is never counted.
+    std::atomic<ULONG> mLinkBacklog[MAX_NUMBER_OF_CONNECTIONS + 1] = {};
+    std::bitset<MAX_NUMBER_OF_CONNECTIONS + 1> mRemoteTickTraced; // dispatch lock
+    struct sPendingFinds;
+    std::unique_ptr<sPendingFinds> mPendingFinds; // dispatch lock
 };
 
 extern cRegistryRouter *gRegistryRouter;

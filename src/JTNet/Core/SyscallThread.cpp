@@ -48,9 +48,9 @@ void cSyscallThread::StartSyscall()
 
 void cSyscallThread::QuitSyscallAndWait()
 {
-    mRunning = false;
     if (gRegistryRouter)
         gRegistryRouter->SetSyscallPollCanRun(false);
+    mRunning = false;
     {
         QMutexLocker lock(&gWaitMutex);
         if (gSyscallWaitCondition)

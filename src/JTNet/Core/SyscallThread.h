@@ -21,6 +21,9 @@ public:
     // and the system builder's pending links are aborted. Blocks until the
     // thread has finished.
     void QuitSyscallAndWait();
+    // Any thread: false from the moment a quit is asked for, when no further
+    // message will be dispatched.
+    bool IsRunning() const { return mRunning.load(); }
 
     // Any thread: wakes the dispatch thread if it sleeps.
     static void WakeDispatch();

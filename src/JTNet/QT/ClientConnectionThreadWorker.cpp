@@ -125,8 +125,8 @@ void cClientConnectionThreadWorker::ConnectTimedOut()
             return;
         mSocketErrorValue = int(QAbstractSocket::SocketTimeoutError);
     }
-    const std::string text = "TCP Connection Failed: \"Connection attempt timed out\" -- \"" + GetHostName() + "\"";
-    DIAGNOSTIC_TRACE("%s", text.c_str());
+    // Ends the attempt as an abort does; the caller's "Unsuccessful
+    // Connection" line reports it with the time-out as its code.
     mSocket->abort();
     SetFinishedAttemptingConnection();
 }
@@ -162,9 +162,14 @@ bool cClientConnectionThreadWorker::WaitForSocketAttemptingConnection(int timeou
 
 void cClientConnectionThreadWorker::SetFinishedAttemptingConnection()
 {
-    QMutexLocker lock(&mAttemptMutex);
-    mFinishedAttempting = true;
-    mAttemptCondition.wakeAll();
+    {
+        QMutexLocker lock(&mAttemptMutex);
+        if (mFinishedAttempting)
+            return;
+        mFinishedAttempting = true;
+        mAttemptCondition.wakeAll();
+    }
+    emit AttemptFinished();
 }
 
 int cClientConnectionThreadWorker::GetSocketErrorValue()

@@ -32,6 +32,8 @@ public:
 
 signals:
     void AbortPendingConnectionAttemptRequested();
+    // Once, from the worker's thread, when the attempt has ended.
+    void AttemptFinished();
 
 public slots:
     void InitOnThread() override;

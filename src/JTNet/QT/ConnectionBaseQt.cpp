@@ -14,34 +14,30 @@ cConnectionBaseQt::cConnectionBaseQt()
     connect(this, &cConnectionBaseQt::Send, this, &cConnectionBaseQt::Transmit, Qt::QueuedConnection);
 }
 
-cConnectionBaseQt::~cConnectionBaseQt()
+cConnectionBaseQt::~cConnectionBaseQt() = default;
+
+cConnectionBaseQt::sFrame cConnectionBaseQt::PackageMessage(const cJTNetMessage &message)
 {
-    QMutexLocker lock(&mTransmitQueueMutex);
-    for (auto &item : mTransmitQueue)
-        delete[] item.first;
-    mTransmitQueue.clear();
+    sFrame frame;
+    frame.mLength = unsigned(message.GetLength()) + MESSAGE_FRAME_OVERHEAD;
+    frame.mData.reset(new unsigned char[frame.mLength]);
+    WriteMessageFrame(message, frame.mData.get());
+    return frame;
 }
 
-QPair<unsigned char *, unsigned int> cConnectionBaseQt::PackageMessage(const cJTNetMessage &message)
+cConnectionBaseQt::sFrame cConnectionBaseQt::PackageMessage(const unsigned char *data, unsigned short length)
 {
-    const unsigned int count = unsigned(message.GetLength()) + MESSAGE_FRAME_OVERHEAD;
-    auto *frame = new unsigned char[count];
-    WriteMessageFrame(message, frame);
-    return {frame, count};
-}
-
-QPair<unsigned char *, unsigned int> cConnectionBaseQt::PackageMessage(const unsigned char *data,
-                                                                       unsigned short length)
-{
-    const unsigned int count = unsigned(length) + UTIL_FRAME_OVERHEAD;
-    auto *frame = new unsigned char[count];
-    frame[0] = UTIL_START;
-    frame[1] = UBYTE(length >> 8);
-    frame[2] = UBYTE(length);
+    sFrame frame;
+    frame.mLength = unsigned(length) + UTIL_FRAME_OVERHEAD;
+    frame.mData.reset(new unsigned char[frame.mLength]);
+    unsigned char *bytes = frame.mData.get();
+    bytes[0] = UTIL_START;
+    bytes[1] = UBYTE(length >> 8);
+    bytes[2] = UBYTE(length);
     if (length)
-        memcpy(frame + 3, data, length);
-    frame[3 + length] = UTIL_END;
-    return {frame, count};
+        memcpy(bytes + 3, data, length);
+    bytes[3 + length] = UTIL_END;
+    return frame;
 }
 
 bool cConnectionBaseQt::AddMessageToTransmitQueue(const cJTNetMessage &message)
@@ -54,33 +50,23 @@ bool cConnectionBaseQt::AddMessageToTransmitQueue(const unsigned char *data, uns
     return Enqueue(PackageMessage(data, length));
 }
 
-bool cConnectionBaseQt::Enqueue(QPair<unsigned char *, unsigned int> frame)
+bool cConnectionBaseQt::Enqueue(sFrame frame)
 {
     size_t queued = 0;
-    bool overflow = false;
     {
         QMutexLocker lock(&mTransmitQueueMutex);
-        if (mQueuedBytes + frame.second > MAX_QUEUED_BYTES)
-        {
-            overflow = !mOverflowReported;
-            mOverflowReported = true;
-        }
+        if (mOverflowed || mQueuedBytes + mBytesInTransport + frame.mLength > MAX_QUEUED_BYTES)
+            queued = 0;
         else
         {
-            mTransmitQueue.push_back(frame);
-            mQueuedBytes += frame.second;
+            mQueuedBytes += frame.mLength;
+            mTransmitQueue.push_back(std::move(frame));
             queued = mTransmitQueue.size();
-            frame.first = nullptr;
         }
     }
-    if (frame.first)
+    if (queued == 0)
     {
-        delete[] frame.first;
-        if (overflow)
-        {
-            ERR_TRACE("Transmit queue full, peer not reading, mConnectionId = %d", mConnectionId);
-            emit TransmitQueueOverflow();
-        }
+        ReportOverflow();
         return false;
     }
     // Only the empty-to-one transition wakes the writer, which drains all.
@@ -89,14 +75,28 @@ bool cConnectionBaseQt::Enqueue(QPair<unsigned char *, unsigned int> frame)
     return true;
 }
 
-bool cConnectionBaseQt::GetNextTransmitQueueItem(QPair<unsigned char *, unsigned int> &item)
+void cConnectionBaseQt::ReportOverflow()
 {
-    if (mTransmitQueue.empty())
-        return false;
-    item = mTransmitQueue.front();
-    mTransmitQueue.pop_front();
-    mQueuedBytes -= item.second;
-    return true;
+    if (mOverflowed.exchange(true))
+        return;
+    ERR_TRACE("Transmit queue full, peer not reading, mConnectionId = %d", mConnectionId);
+    emit TransmitQueueOverflow();
+}
+
+std::deque<cConnectionBaseQt::sFrame> cConnectionBaseQt::TakeTransmitQueue()
+{
+    std::deque<sFrame> frames;
+    QMutexLocker lock(&mTransmitQueueMutex);
+    frames.swap(mTransmitQueue);
+    mQueuedBytes = 0;
+    return frames;
+}
+
+void cConnectionBaseQt::SetBytesPendingInTransport(qint64 bytes)
+{
+    mBytesInTransport = bytes > 0 ? static_cast<unsigned long long>(bytes) : 0;
+    if (mBytesInTransport > MAX_QUEUED_BYTES)
+        ReportOverflow();
 }
 
 int cConnectionBaseQt::GetTransmitQueueLength()
@@ -111,17 +111,34 @@ QByteArray cConnectionBaseQt::GetByeMessage()
     return QByteArray(bye, sizeof bye);
 }
 
-void cConnectionBaseQt::DeliverToRouter(cJTNetMessage &message, UWORD connectionId)
+bool cConnectionBaseQt::ReceiveBacklogFull() const
 {
-    message.mConnectionId = connectionId;
+    return gRegistryRouter && gRegistryRouter->GetLinkBacklog(mConnectionId) >= LINK_BACKLOG_HIGH;
+}
+
+bool cConnectionBaseQt::ReceiveBacklogDrained() const
+{
+    return !gRegistryRouter || gRegistryRouter->GetLinkBacklog(mConnectionId) <= LINK_BACKLOG_LOW;
+}
+
+bool cConnectionBaseQt::DeliverToRouter(cJTNetMessage &message)
+{
+    message.mConnectionId = mConnectionId;
     if ((message.mMethod == M_OBJECT_ADD_TO_INFORM_LIST || message.mMethod == M_OBJECT_REMOVE_FROM_INFORM_LIST) &&
         message.GetLength() >= 2)
-        message.SetDataBufferUWORD(connectionId, 0);
+        message.SetDataBufferUWORD(mConnectionId, 0);
     // A peer must not make this unit append to files in its working folder.
     if (message.mMethod == M_TEST_PRINT_MESS_POOLS && message.mDestination == ROUTER_HANDLE)
-        return;
+        return true;
     if (!gRegistryRouter)
-        return;
+        return true;
+    if (gRegistryRouter->GetLinkBacklog(mConnectionId) >= LINK_BACKLOG_DROP)
+    {
+        if (AllowBadInputTrace())
+            ERR_TRACE("Link backlog full, message dropped, mConnectionId = %d", mConnectionId);
+        return false;
+    }
     gRegistryRouter->AddMessageToMessageBuffer(message);
     SyscallWakeDispatchThread();
+    return true;
 }

@@ -8,17 +8,33 @@
 #include <QByteArray>
 #include <QMutex>
 #include <QObject>
-#include <QPair>
+#include <atomic>
 #include <deque>
+#include <memory>
 
 class cConnectionBaseQt : public QObject, public cConnectionBase
 {
     Q_OBJECT
 public:
-    // Queued frames above this many bytes mean the peer has stopped reading:
-    // further frames are dropped and TransmitQueueOverflow() is emitted once,
-    // instead of growing memory without end.
+    // Bytes queued here plus those the socket still holds above this mean
+    // the peer has stopped reading: further frames are dropped, one trace is
+    // written and TransmitQueueOverflow() is emitted once, and the link is
+    // closed at once, instead of growing memory without end.
     static constexpr unsigned long long MAX_QUEUED_BYTES = 16ull * 1024 * 1024;
+    // Messages received on one link and not yet dispatched. Above the high
+    // mark a TCP link stops reading its socket (so TCP itself slows the
+    // sender) until the backlog is down to the low mark; datagrams arriving
+    // while it is at the drop mark are dropped.
+    static constexpr unsigned long LINK_BACKLOG_HIGH = 4096;
+    static constexpr unsigned long LINK_BACKLOG_LOW = 1024;
+    static constexpr unsigned long LINK_BACKLOG_DROP = 2 * LINK_BACKLOG_HIGH;
+
+    // One framed message, owned.
+    struct sFrame
+    {
+        std::unique_ptr<unsigned char[]> mData;
+        unsigned int mLength = 0;
+    };
 
     cConnectionBaseQt();
     ~cConnectionBaseQt() override;
@@ -27,35 +43,47 @@ public:
     bool AddMessageToTransmitQueue(const cJTNetMessage &message);
     bool AddMessageToTransmitQueue(const unsigned char *data, unsigned short length);
 
-    // A newly allocated frame and its byte count; the caller owns it.
-    static QPair<unsigned char *, unsigned int> PackageMessage(const cJTNetMessage &message);
-    static QPair<unsigned char *, unsigned int> PackageMessage(const unsigned char *data, unsigned short length);
+    static sFrame PackageMessage(const cJTNetMessage &message);
+    static sFrame PackageMessage(const unsigned char *data, unsigned short length);
 
-    // The caller holds the queue mutex and frees item.first (delete[]).
-    bool GetNextTransmitQueueItem(QPair<unsigned char *, unsigned int> &item);
-    void LockTransmitQueue() { mTransmitQueueMutex.lock(); }
-    void UnlockTransmitQueue() { mTransmitQueueMutex.unlock(); }
     int GetTransmitQueueLength();
+    // Any thread: the transmit cap was reached (the link is being closed).
+    bool HasOverflowed() const { return mOverflowed.load(); }
 
     // E0 00 03 42 59 45 E7: the orderly leave-taking of a link.
     static QByteArray GetByeMessage();
 
     // Gives a received message to the router with the link's local id, also
     // in the first word of methods 6 and 7 (only this side knows its id).
-    static void DeliverToRouter(cJTNetMessage &message, UWORD connectionId);
+    // False when the link's backlog is at the drop mark and it was dropped.
+    bool DeliverToRouter(cJTNetMessage &message);
+
+    // Reading thread: the link's backlog is above the high mark.
+    bool ReceiveBacklogFull() const;
+    // Reading thread: the backlog is down to the low mark again.
+    bool ReceiveBacklogDrained() const;
 
 signals:
     void Send();
     void TransmitQueueOverflow();
 
+protected:
+    // The transport's thread: takes every queued frame, in order.
+    std::deque<sFrame> TakeTransmitQueue();
+    // The transport's thread: what the socket itself still holds unwritten
+    // counts against the cap; past it the overflow is reported.
+    void SetBytesPendingInTransport(qint64 bytes);
+
 private slots:
     virtual void Transmit() = 0;
 
 private:
-    bool Enqueue(QPair<unsigned char *, unsigned int> frame);
+    bool Enqueue(sFrame frame);
+    void ReportOverflow();
 
     QMutex mTransmitQueueMutex;
-    std::deque<QPair<unsigned char *, unsigned int>> mTransmitQueue;
-    unsigned long long mQueuedBytes = 0;
-    bool mOverflowReported = false;
+    std::deque<sFrame> mTransmitQueue; // guarded by mTransmitQueueMutex
+    unsigned long long mQueuedBytes = 0; // guarded by mTransmitQueueMutex
+    std::atomic<unsigned long long> mBytesInTransport{0};
+    std::atomic<bool> mOverflowed{false};
 };

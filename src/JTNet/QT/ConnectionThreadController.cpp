@@ -111,6 +111,8 @@ cClientConnectionThreadController::cClientConnectionThreadController(unsigned sh
                                       new cClientConnectionThreadWorker(connectionId, hostName, tcpPort,
                                                                         connectTimeoutMs))
 {
+    connect(ClientWorker(), &cClientConnectionThreadWorker::AttemptFinished, this,
+            &cClientConnectionThreadController::AttemptFinished, Qt::DirectConnection);
 }
 
 cClientConnectionThreadWorker *cClientConnectionThreadController::ClientWorker()

@@ -63,6 +63,10 @@ public:
     // Any thread: ends a pending attempt as failed.
     void AbortPendingConnectionAttempt();
 
+signals:
+    // Once, from the link's thread, when the attempt has ended.
+    void AttemptFinished();
+
 private:
     cClientConnectionThreadWorker *ClientWorker();
 };

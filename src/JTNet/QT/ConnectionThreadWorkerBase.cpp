@@ -6,6 +6,22 @@
 
 #include <QMutexLocker>
 #include <QTcpSocket>
+#include <QTimer>
+
+namespace
+{
+std::atomic<int> gHelloTimeoutMs{cConnectionThreadWorkerBase::DEFAULT_HELLO_TIMEOUT_MS};
+} // namespace
+
+void cConnectionThreadWorkerBase::SetHelloTimeoutMs(int milliseconds)
+{
+    gHelloTimeoutMs = milliseconds;
+}
+
+int cConnectionThreadWorkerBase::GetHelloTimeoutMs()
+{
+    return gHelloTimeoutMs;
+}
 
 cConnectionThreadWorkerBase::cConnectionThreadWorkerBase(UWORD connectionId, const std::string &hostName)
     : mConnectionId(connectionId), mHostName(hostName)
@@ -140,6 +156,25 @@ void cConnectionThreadWorkerBase::InitTCPConnection(cTCPConnection *connection)
     // A peer that stops reading is as good as gone.
     connect(connection, &cConnectionBaseQt::TransmitQueueOverflow, this,
             &cConnectionThreadWorkerBase::CallDisconnectedSlot, Qt::QueuedConnection);
+    const int helloTimeoutMs = gHelloTimeoutMs;
+    if (helloTimeoutMs >= 0)
+        QTimer::singleShot(helloTimeoutMs, this, &cConnectionThreadWorkerBase::HelloTimedOut);
+}
+
+void cConnectionThreadWorkerBase::HelloTimedOut()
+{
+    if (mDisconnectSignalled)
+        return;
+    {
+        QMutexLocker lock(&mTCPMutex);
+        if (!mTCPConnection || mTCPConnection->HasHeardHello())
+            return;
+        // Nothing is owed to a peer that never introduced itself: no bye.
+        mTCPConnection->SetSocketFailed();
+    }
+    const std::string text = "No hello from " + GetHostDescription() + " in time, link closed (JTNet)";
+    DIAGNOSTIC_TRACE("%s", text.c_str());
+    CallDisconnectedSlot();
 }
 
 void cConnectionThreadWorkerBase::InitUDPConnection(cUDPConnection *connection)

@@ -20,6 +20,14 @@ class cConnectionThreadWorkerBase : public cThreadWorker
 {
     Q_OBJECT
 public:
+    // A link whose hello exchange has not completed this long after its TCP
+    // connection was made is closed: silent connections must not hold the
+    // connection ids that real peers need.
+    static constexpr int DEFAULT_HELLO_TIMEOUT_MS = 5000;
+    // Any thread; read when a link's TCP connection is made.
+    static void SetHelloTimeoutMs(int milliseconds);
+    static int GetHelloTimeoutMs();
+
     explicit cConnectionThreadWorkerBase(UWORD connectionId, const std::string &hostName);
     ~cConnectionThreadWorkerBase() override;
 
@@ -74,6 +82,7 @@ protected:
 
 private slots:
     void CallDisconnectedSlot();
+    void HelloTimedOut();
 
 private:
     const UWORD mConnectionId;

@@ -1,6 +1,5 @@
 #include "JTNet/QT/JTNetFileSender.h"
 
-#include "JTNet/Core/Syscall.h"
 
 #include <cstring>
 
@@ -14,17 +13,7 @@ cJTNetFileSender::cJTNetFileSender(const char *name, const char *receiverName, U
 
 cJTNetFileSender::~cJTNetFileSender()
 {
-    cSyscallPollLocker lock;
-    Unregister();
-}
-
-void cJTNetFileSender::UnregisterAndDeleteLater()
-{
-    {
-        cSyscallPollLocker lock;
-        Unregister();
-    }
-    deleteLater();
+    UnregisterSender();
 }
 
 void cJTNetFileSender::EntrypointMessage(cJTNetMessage &message)

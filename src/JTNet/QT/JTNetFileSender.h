@@ -11,13 +11,12 @@ public:
     cJTNetFileSender(const char *name, const char *receiverName, UWORD fileTransferParameter);
     ~cJTNetFileSender() override;
 
-    void UnregisterAndDeleteLater() override;
     void EntrypointMessage(cJTNetMessage &message) override;
     void ActionTick() override;
     void FoundObject(const char *name, UWORD connectionId, UWORD handle) override;
 
 protected:
-    UWORD GetSenderHandle() const override { return GetHandle(); }
+    cNetObject &SenderObject() override { return *this; }
 
 private:
     char mReceiverName[OBJECT_PATH_SIZE] = {};

@@ -1,5 +1,6 @@
 #include "JTNet/QT/JTNetFileSenderBase.h"
 
+#include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "JTNet/QT/JTNetFileTransfer.h"
@@ -12,6 +13,18 @@ cJTNetFileSenderBase::cJTNetFileSenderBase(UWORD fileTransferParameter)
 }
 
 cJTNetFileSenderBase::~cJTNetFileSenderBase() = default;
+
+void cJTNetFileSenderBase::UnregisterSender()
+{
+    cSyscallPollLocker lock;
+    SenderObject().Unregister();
+}
+
+void cJTNetFileSenderBase::UnregisterAndDeleteLater()
+{
+    UnregisterSender();
+    deleteLater();
+}
 
 void cJTNetFileSenderBase::EmitSignals(unsigned signalMask)
 {
@@ -115,7 +128,7 @@ void cJTNetFileSenderBase::SendMessage(cJTNetMessage &message)
 {
     message.mConnectionId = mDestinationConnectionId;
     message.mDestination = mDestinationHandle;
-    message.mSource = GetSenderHandle();
+    message.mSource = SenderObject().GetHandle();
     SyscallSendMessage(message);
 }
 
@@ -198,24 +211,27 @@ bool cJTNetFileSenderBase::HandleReply(const cJTNetMessage &message)
         if (!mDestinationFound || message.mSource != mDestinationHandle ||
             message.mConnectionId != mDestinationConnectionId)
             return false;
-        if (mCancelRepliesPending > 0)
-        {
-            // The receiver refuses a cancel by design; that is no failure.
+        // The receiver answers a cancel with a failure, and the user hears
+        // that the transfer failed; nothing more is sent for it.
+        const bool cancelReply = mCancelRepliesPending > 0;
+        if (cancelReply)
             --mCancelRepliesPending;
-            return true;
-        }
-        if (mCancelled)
+        else if (mCancelled)
             return true;
         if (message.mMethod == M_REPLY_FAIL)
         {
             ERR_TRACE("Failure during file transfer");
             mError = true;
-            mReplyTimeout = 0;
-            // The receiver has dropped the file; a later send starts afresh.
-            mTransfer.reset();
-            pending |= SIGNAL_ERROR | SIGNAL_PROGRESS;
+            pending |= SIGNAL_ERROR;
+            if (!cancelReply)
+            {
+                mReplyTimeout = 0;
+                // The receiver has dropped the file; a later send starts afresh.
+                mTransfer.reset();
+                pending |= SIGNAL_PROGRESS;
+            }
         }
-        else
+        else if (!cancelReply)
         {
             pending |= SendNextMessage();
         }

@@ -17,6 +17,7 @@
 #include <memory>
 
 class cJTNetFileTransfer;
+class cNetObject;
 
 class cJTNetFileSenderBase : public QObject
 {
@@ -45,7 +46,7 @@ public:
     bool HasError();
 
     // Unregisters the net object, then deletes the sender on its own thread.
-    virtual void UnregisterAndDeleteLater() = 0;
+    virtual void UnregisterAndDeleteLater();
 
 signals:
     void fileProgressChanged();
@@ -62,8 +63,10 @@ protected:
         SIGNAL_FINISHED = 8
     };
 
-    // The handle replies come back to.
-    virtual UWORD GetSenderHandle() const = 0;
+    // The net object the sender is, whose handle replies come back to.
+    virtual cNetObject &SenderObject() = 0;
+    // Every form's destructor calls this first, while it is still whole.
+    void UnregisterSender();
 
     // Dispatch thread. The tick's share of the work; true when a send was
     // requested but the destination is not known.

@@ -1,6 +1,5 @@
 #include "JTNet/QT/JTNetFileSenderWithoutSeek.h"
 
-#include "JTNet/Core/Syscall.h"
 
 cJTNetFileSenderWithoutSeek::cJTNetFileSenderWithoutSeek(const char *name, UWORD connectionId, UWORD handle,
                                                          UWORD fileTransferParameter)
@@ -12,17 +11,7 @@ cJTNetFileSenderWithoutSeek::cJTNetFileSenderWithoutSeek(const char *name, UWORD
 
 cJTNetFileSenderWithoutSeek::~cJTNetFileSenderWithoutSeek()
 {
-    cSyscallPollLocker lock;
-    Unregister();
-}
-
-void cJTNetFileSenderWithoutSeek::UnregisterAndDeleteLater()
-{
-    {
-        cSyscallPollLocker lock;
-        Unregister();
-    }
-    deleteLater();
+    UnregisterSender();
 }
 
 void cJTNetFileSenderWithoutSeek::EntrypointMessage(cJTNetMessage &message)

@@ -12,12 +12,11 @@ public:
     cJTNetFileSenderWithoutSeek(const char *name, UWORD connectionId, UWORD handle, UWORD fileTransferParameter);
     ~cJTNetFileSenderWithoutSeek() override;
 
-    void UnregisterAndDeleteLater() override;
     void EntrypointMessage(cJTNetMessage &message) override;
     void ActionTick() override;
 
 protected:
-    UWORD GetSenderHandle() const override { return GetHandle(); }
+    cNetObject &SenderObject() override { return *this; }
 
 private:
     UWORD mReceiverConnectionId;

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QString>
+#include <QTemporaryFile>
+#include <cstdio>
 #include <cstring>
 
 namespace
@@ -131,8 +133,36 @@ bool cJTNetFileTransfer::UnpackMessage(const cJTNetMessage &message, const QDir 
     }
     if (++mMessagesDone >= mMessageCount)
     {
-        mFile->flush();
-        Finish();
+        if (mBytesLeft != 0)
+        {
+            // The sender stopped early: half a file is no file.
+            ERR_TRACE("File transfer ended %lu bytes short: %s", (unsigned long)mBytesLeft,
+                      qPrintable(mTargetPath));
+            Discard();
+            return false;
+        }
+        return Commit();
+    }
+    return true;
+}
+
+bool cJTNetFileTransfer::Commit()
+{
+    // Stored as any other file of the folder would be, not as private as a
+    // temporary file starts.
+    mFile->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                          QFileDevice::ReadOther);
+    const bool flushed = mFile->flush();
+    const QString temporary = mFile->fileName();
+    mFile->close();
+    mFinished = true;
+    // rename() replaces whatever has the target's name, a link included,
+    // and never follows it.
+    if (!flushed || ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(mTargetPath).constData()) != 0)
+    {
+        ERR_TRACE("Could not store received file %s", qPrintable(mTargetPath));
+        QFile::remove(temporary);
+        return false;
     }
     return true;
 }
@@ -175,10 +205,15 @@ bool cJTNetFileTransfer::UnpackHeader(const cJTNetMessage &message, const QDir &
     if (nameOut)
         *nameOut = local;
 
-    mFile->setFileName(folder.filePath(local));
-    if (!mFile->open(QIODevice::WriteOnly | QIODevice::Truncate))
+    mTargetPath = folder.filePath(local);
+    // A fresh file of a new name, created exclusively: nothing already in
+    // the folder (a link planted there included) is opened or written.
+    auto *temporary = new QTemporaryFile(folder.filePath(QStringLiteral(".receiving-XXXXXX")));
+    temporary->setAutoRemove(false);
+    mFile.reset(temporary);
+    if (!temporary->open())
     {
-        ERR_TRACE("Could not open file %s", qPrintable(mFile->fileName()));
+        ERR_TRACE("Could not open file %s", qPrintable(mTargetPath));
         return false;
     }
     mHeaderDone = true;
@@ -204,6 +239,8 @@ void cJTNetFileTransfer::Discard()
 {
     if (mReceiving && mHeaderDone)
     {
+        // Only ever the temporary file: the target is untouched until the
+        // transfer completes.
         mFile->close();
         mFile->remove();
     }

@@ -7,13 +7,14 @@
 
 #include "JTNet/Core/JTNetTypes.h"
 
+#include <QString>
 #include <QtGlobal>
 #include <memory>
 
 class cJTNetMessage;
 class QDir;
 class QFile;
-class QString;
+
 
 class cJTNetFileTransfer
 {
@@ -39,8 +40,12 @@ public:
 
     // Takes the next message into `folder`; the stored name is `prefix` and
     // the received name reduced to its last path component. True when taken
-    // (the transfer goes on or just completed); false when refused or a
-    // cancel. A refused or cancelled transfer leaves no partial file.
+    // (the transfer goes on or just completed); false when refused, a cancel,
+    // or the last message leaves the file shorter than its header said. The
+    // file is written to a new temporary file in the folder and renamed over
+    // the target only when complete, so a refused, cancelled or short
+    // transfer leaves nothing, and a link in the folder is replaced, never
+    // written through.
     bool UnpackMessage(const cJTNetMessage &message, const QDir &folder, const QString &prefix,
                        QString *nameOut = nullptr);
 
@@ -56,9 +61,13 @@ private:
     bool UnpackHeader(const cJTNetMessage &message, const QDir &folder, const QString &prefix, QString *nameOut);
     bool WriteData(const char *data, qint64 length);
     void Finish();
+    // Receiving: the temporary file becomes the target; false (traced, the
+    // temporary file removed) when it cannot.
+    bool Commit();
 
     bool mHeaderDone = false;
     std::unique_ptr<QFile> mFile;
+    QString mTargetPath; // receiving: where the complete file goes
     UWORD mMessagesDone = 0;
     UWORD mMessageCount = 0;
     ULONG mBytesLeft = 0;

@@ -3,7 +3,6 @@
 
 #include "JTNet/Core/JTNetTypes.h"
 
-constexpr UWORD MAX_NUMBER_OF_CONNECTIONS = 70;
 constexpr int KEEP_ALIVE_PERIOD_MS = 1000;
 constexpr int TTL_AGEING_PERIOD_MS = 1000;
 constexpr UBYTE TTL_START = 30;

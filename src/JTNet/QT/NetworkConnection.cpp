@@ -5,6 +5,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "JTNet/QT/ConnectionThreadController.h"
+#include "JTNet/QT/ConnectionThreadWorkerBase.h"
 #include "JTNet/QT/LostCommsReceiver.h"
 #include "JTNet/QT/LostCommsSender.h"
 
@@ -135,6 +136,11 @@ void cNetworkConnection::SetLostCommsPeriodMs(int milliseconds)
     gLostCommsPeriodMs = milliseconds;
 }
 
+void cNetworkConnection::SetHelloTimeoutMs(int milliseconds)
+{
+    cConnectionThreadWorkerBase::SetHelloTimeoutMs(milliseconds);
+}
+
 cNetworkConnection::cNetworkConnection() : QObject(nullptr)
 {
     qRegisterMetaType<UWORD>("UWORD");
@@ -145,6 +151,8 @@ cNetworkConnection::cNetworkConnection() : QObject(nullptr)
             Qt::QueuedConnection);
     connect(this, &cNetworkConnection::DisconnectAtIndexRightNow, this, &cNetworkConnection::DisconnectAtIndex,
             Qt::DirectConnection);
+    connect(this, &cNetworkConnection::OutgoingConnectionRequested, this, &cNetworkConnection::StartOutgoingConnection,
+            Qt::QueuedConnection);
     SetNetworkConnectionTable(this);
 }
 
@@ -158,6 +166,20 @@ cNetworkConnection::~cNetworkConnection()
 
 void cNetworkConnection::Uninitialise()
 {
+    std::map<std::string, sBackgroundAttempt> attempts;
+    {
+        QMutexLocker pending(&mPendingMutex);
+        attempts.swap(mBackgroundAttempts);
+    }
+    for (auto &attempt : attempts)
+    {
+        if (!attempt.second.mController)
+            continue;
+        attempt.second.mController->AbortPendingConnectionAttempt();
+        attempt.second.mController->DontRegisterForLostComms();
+        delete attempt.second.mController;
+        ReleaseConnectionID(attempt.second.mId);
+    }
     QMutexLocker lock(&mTableMutex);
     std::vector<cConnectionThreadControllerBase *> stopping;
     for (UWORD index = 0; index < MAX_NUMBER_OF_CONNECTIONS; ++index)
@@ -288,30 +310,25 @@ UBYTE cNetworkConnection::GetNumberOfConnections()
     return mNumberOfConnections;
 }
 
-UWORD cNetworkConnection::OutgoingRemoteConnection(const std::string &hostName)
+cClientConnectionThreadController *cNetworkConnection::BeginOutgoingConnection(const std::string &hostName,
+                                                                               UWORD &id)
 {
-    const UWORD id = AcquireNextAvaiableConnectionID();
+    id = AcquireNextAvaiableConnectionID();
     if (id == INVALID_CONNECTION_ID)
     {
         DIAGNOSTIC_TRACE("Outgoing Remote Connection rejected: \"%s\"", hostName.c_str());
-        return INVALID_CONNECTION_ID;
+        return nullptr;
     }
     DIAGNOSTIC_TRACE("Outgoing Remote Connection: %d - \"%s\"", id, hostName.c_str());
-    const int timeoutMs = gConnectTimeoutMs;
-    auto *controller = new cClientConnectionThreadController(id, hostName, gRemoteTcpPort, timeoutMs);
+    auto *controller = new cClientConnectionThreadController(id, hostName, gRemoteTcpPort, gConnectTimeoutMs);
     connect(controller, &cConnectionThreadControllerBase::ConnectionThreadDisconnected, this,
             &cNetworkConnection::ConnectionThreadHasDisconnected, Qt::QueuedConnection);
-    controller->Start();
-    SetPendingClientConnectionThread(controller);
-    if (!controller->WaitForSocketAttemptingConnection(timeoutMs < 0 ? -1 : timeoutMs + WAIT_MARGIN_MS))
-    {
-        controller->AbortPendingConnectionAttempt();
-        controller->WaitForSocketAttemptingConnection(WAIT_MARGIN_MS);
-    }
-    {
-        QMutexLocker lock(&mPendingMutex);
-        mPendingClient = nullptr;
-    }
+    return controller;
+}
+
+UWORD cNetworkConnection::EndOutgoingConnection(cClientConnectionThreadController *controller, UWORD id,
+                                                const std::string &hostName)
+{
     if (controller->IsSocketConnected())
     {
         QCoreApplication *application = QCoreApplication::instance();
@@ -334,6 +351,90 @@ UWORD cNetworkConnection::OutgoingRemoteConnection(const std::string &hostName)
     ReleaseConnectionID(id);
     delete controller;
     return INVALID_CONNECTION_ID;
+}
+
+UWORD cNetworkConnection::OutgoingRemoteConnection(const std::string &hostName)
+{
+    UWORD id = INVALID_CONNECTION_ID;
+    cClientConnectionThreadController *controller = BeginOutgoingConnection(hostName, id);
+    if (!controller)
+        return INVALID_CONNECTION_ID;
+    const int timeoutMs = gConnectTimeoutMs;
+    controller->Start();
+    SetPendingClientConnectionThread(controller);
+    if (!controller->WaitForSocketAttemptingConnection(timeoutMs < 0 ? -1 : timeoutMs + WAIT_MARGIN_MS))
+    {
+        controller->AbortPendingConnectionAttempt();
+        controller->WaitForSocketAttemptingConnection(WAIT_MARGIN_MS);
+    }
+    {
+        QMutexLocker lock(&mPendingMutex);
+        mPendingClient = nullptr;
+    }
+    return EndOutgoingConnection(controller, id, hostName);
+}
+
+UWORD cNetworkConnection::RequestConnection(const char *hostName, bool &pending)
+{
+    pending = false;
+    if (!hostName)
+        return INVALID_CONNECTION_ID;
+    const UWORD id = GetConnectionIDFromHostName(hostName);
+    if (id != INVALID_CONNECTION_ID)
+        return id;
+    {
+        QMutexLocker lock(&mPendingMutex);
+        pending = true;
+        // One attempt per host, however many finds wait for it.
+        if (!mBackgroundAttempts.emplace(hostName, sBackgroundAttempt()).second)
+            return INVALID_CONNECTION_ID;
+    }
+    emit OutgoingConnectionRequested(hostName);
+    return INVALID_CONNECTION_ID;
+}
+
+void cNetworkConnection::StartOutgoingConnection(std::string HostName)
+{
+    UWORD id = INVALID_CONNECTION_ID;
+    cClientConnectionThreadController *controller = BeginOutgoingConnection(HostName, id);
+    {
+        QMutexLocker lock(&mPendingMutex);
+        auto it = mBackgroundAttempts.find(HostName);
+        if (it != mBackgroundAttempts.end() && controller)
+        {
+            it->second.mController = controller;
+            it->second.mId = id;
+        }
+        else if (it != mBackgroundAttempts.end())
+            mBackgroundAttempts.erase(it);
+    }
+    if (!controller)
+    {
+        if (gRegistryRouter)
+            gRegistryRouter->ConnectionAttemptEnded(HostName, INVALID_CONNECTION_ID);
+        return;
+    }
+    // Queued: the attempt ends on the link's thread, the table acts here.
+    connect(controller, &cClientConnectionThreadController::AttemptFinished, this,
+            [this, HostName] { OutgoingConnectionAttemptEnded(HostName); }, Qt::QueuedConnection);
+    controller->Start();
+}
+
+void cNetworkConnection::OutgoingConnectionAttemptEnded(std::string HostName)
+{
+    sBackgroundAttempt attempt;
+    {
+        QMutexLocker lock(&mPendingMutex);
+        auto it = mBackgroundAttempts.find(HostName);
+        if (it == mBackgroundAttempts.end() || !it->second.mController ||
+            !it->second.mController->WaitForSocketAttemptingConnection(0))
+            return;
+        attempt = it->second;
+        mBackgroundAttempts.erase(it);
+    }
+    const UWORD id = EndOutgoingConnection(attempt.mController, attempt.mId, HostName);
+    if (gRegistryRouter)
+        gRegistryRouter->ConnectionAttemptEnded(HostName, id);
 }
 
 void cNetworkConnection::IncomingRemoteConnection(long long socketDescriptor)
@@ -366,6 +467,9 @@ void cNetworkConnection::AbortPendingClientConnection()
     QMutexLocker lock(&mPendingMutex);
     if (mPendingClient)
         mPendingClient->AbortPendingConnectionAttempt();
+    for (auto &attempt : mBackgroundAttempts)
+        if (attempt.second.mController)
+            attempt.second.mController->AbortPendingConnectionAttempt();
 }
 
 UWORD cNetworkConnection::GetConnectionIDFromHostName(const std::string &hostName)

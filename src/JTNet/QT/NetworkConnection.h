@@ -19,6 +19,7 @@
 #include <QObject>
 #include <QRecursiveMutex>
 #include <atomic>
+#include <map>
 #include <string>
 
 class cConnectionThreadControllerBase;
@@ -48,6 +49,8 @@ public:
     static void SetServerUdpBasePort(quint16 port);
     static void SetConnectTimeoutMs(int milliseconds);
     static void SetLostCommsPeriodMs(int milliseconds);
+    // How long a new link may take to complete its hello before it is closed.
+    static void SetHelloTimeoutMs(int milliseconds);
 
     void Uninitialise();
     // Main thread only.
@@ -63,6 +66,10 @@ public:
     // Blocks the caller until connected or failed (bounded by the connect
     // timeout); the new id or 0xFFFF.
     UWORD OutgoingRemoteConnection(const std::string &hostName);
+    // Any thread, never blocks: the id of an open link to the host, or
+    // 0xFFFF with `pending` set while a link to it is opened on the main
+    // thread; the router hears the outcome (ConnectionAttemptEnded).
+    UWORD RequestConnection(const char *hostName, bool &pending) override;
     // Main thread.
     void IncomingRemoteConnection(long long socketDescriptor);
     void SetPendingClientConnectionThread(cClientConnectionThreadController *controller);
@@ -93,6 +100,7 @@ public:
     std::string HostNameFromConnectionId(UWORD connectionId) override;
 
 signals:
+    void OutgoingConnectionRequested(std::string HostName);
     void LostComms(UWORD ConnectionId, std::string HostName);
     void ConnectionDisconnected(UWORD ConnectionId, std::string HostName, bool ErrorOccured,
                                 QAbstractSocket::SocketError Error);
@@ -102,6 +110,8 @@ signals:
     void DisconnectAtIndexRightNow(UWORD Index, bool LostComms);
 
 private slots:
+    void StartOutgoingConnection(std::string HostName);
+    void OutgoingConnectionAttemptEnded(std::string HostName);
     void ConnectionThreadHasDisconnected(UWORD ConnectionID);
     void DisconnectAtIndex(UWORD Index, bool LostComms);
 
@@ -110,6 +120,12 @@ private:
     ~cNetworkConnection() override;
 
     void ReleaseIdLocked(UWORD index);
+    // The two halves of an outgoing connection: the first acquires an id and
+    // starts the attempt (null, traced, when no id is free); the second,
+    // once the attempt has ended, keeps the link or reports and releases it.
+    cClientConnectionThreadController *BeginOutgoingConnection(const std::string &hostName, UWORD &id);
+    UWORD EndOutgoingConnection(cClientConnectionThreadController *controller, UWORD id,
+                                const std::string &hostName);
     void TellLostCommsClosed(UWORD id);
 
     QRecursiveMutex mTableMutex;
@@ -123,6 +139,13 @@ private:
 
     QMutex mPendingMutex;
     cClientConnectionThreadController *mPendingClient = nullptr;
+    struct sBackgroundAttempt
+    {
+        cClientConnectionThreadController *mController = nullptr; // null until started
+        UWORD mId = 0;
+    };
+    // Links being opened without a waiting caller, by host (pending mutex).
+    std::map<std::string, sBackgroundAttempt> mBackgroundAttempts;
 
     static std::atomic<cNetworkConnection *> mNetworkConnection;
     static QMutex mSingletonMutex;

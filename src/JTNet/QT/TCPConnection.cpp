@@ -3,12 +3,19 @@
 #include "JTNet/Core/Trace.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 #include <cstring>
 
-cTCPConnection::cTCPConnection(QTcpSocket &socket, unsigned short connectionId) : mSocket(socket)
+cTCPConnection::cTCPConnection(QTcpSocket &socket, unsigned short connectionId)
+    : mSocket(socket), mBacklogTimer(new QTimer(this))
 {
     mConnectionId = connectionId;
+    mSocket.setReadBufferSize(READ_BUFFER_BYTES);
+    mBacklogTimer->setTimerType(Qt::PreciseTimer);
+    mBacklogTimer->setInterval(BACKLOG_RECHECK_MS);
+    connect(mBacklogTimer, &QTimer::timeout, this, &cTCPConnection::RecheckBacklog);
     connect(&mSocket, &QTcpSocket::readyRead, this, &cTCPConnection::Receive);
+    connect(&mSocket, &QTcpSocket::bytesWritten, this, &cTCPConnection::BytesWritten);
     connect(&mSocket, &QTcpSocket::disconnected, this, &cTCPConnection::TCPConnectionDisconnected);
 }
 
@@ -62,31 +69,44 @@ bool cTCPConnection::WriteAll(const char *data, qint64 length)
 
 void cTCPConnection::Transmit()
 {
-    if (mSocketFailed || !mSocket.isOpen())
+    if (mSocketFailed || HasOverflowed() || !mSocket.isOpen())
         return;
-    LockTransmitQueue();
-    QPair<unsigned char *, unsigned int> item;
+    const std::deque<sFrame> frames = TakeTransmitQueue();
     bool wrote = false;
-    while (GetNextTransmitQueueItem(item))
+    for (const sFrame &frame : frames)
     {
-        const bool ok = WriteAll(reinterpret_cast<const char *>(item.first), item.second);
-        delete[] item.first;
-        if (!ok)
-            break; // the frames behind stay queued
+        if (!WriteAll(reinterpret_cast<const char *>(frame.mData.get()), frame.mLength))
+            break; // the socket has failed: the rest cannot go either
         wrote = true;
     }
-    UnlockTransmitQueue();
     // Hand the batch to the system now rather than at the next loop pass:
     // a parameter change should not wait for the event loop.
     if (wrote)
         mSocket.flush();
+    SetBytesPendingInTransport(mSocket.bytesToWrite());
+}
+
+void cTCPConnection::BytesWritten()
+{
+    SetBytesPendingInTransport(mSocket.bytesToWrite());
 }
 
 void cTCPConnection::Receive()
 {
+    if (mReadingPaused)
+        return;
     unsigned char chunk[256];
     while (!mByeReceived)
     {
+        // Nothing a peer sends may pile up without bound: while the router
+        // is behind with this link's messages, leave the bytes with the
+        // socket, whose bounded buffer makes TCP slow the sender down.
+        if (ReceiveBacklogFull())
+        {
+            mReadingPaused = true;
+            mBacklogTimer->start();
+            return;
+        }
         const qint64 got = mSocket.read(reinterpret_cast<char *>(chunk), sizeof chunk);
         if (got <= 0)
             break;
@@ -94,9 +114,18 @@ void cTCPConnection::Receive()
     }
 }
 
+void cTCPConnection::RecheckBacklog()
+{
+    if (!ReceiveBacklogDrained())
+        return;
+    mBacklogTimer->stop();
+    mReadingPaused = false;
+    Receive();
+}
+
 void cTCPConnection::JTNetMessageReceived(cJTNetMessage &message)
 {
-    DeliverToRouter(message, mConnectionId);
+    DeliverToRouter(message);
 }
 
 void cTCPConnection::CheckDisconnectMessage(unsigned char *data, unsigned short length)
@@ -117,9 +146,11 @@ void cTCPConnection::UtilMessageReceived(unsigned char *data, unsigned short len
         return;
     if (length < 4)
     {
-        ERR_TRACE("Short hello payload (%d bytes), mConnectionId = %d", length, mConnectionId);
+        if (AllowBadInputTrace())
+            ERR_TRACE("Short hello payload (%d bytes), mConnectionId = %d", length, mConnectionId);
         return;
     }
+    mHeardHello = true;
     const UBYTE version = data[1];
     const ushort port = ushort((data[2] << 8) | data[3]);
     if (data[0] == UTIL_HELLO)
@@ -146,7 +177,9 @@ void cTCPConnection::TCPDisconnect(bool immediate)
     if (mDisconnectStarted)
         return;
     mDisconnectStarted = true;
-    if (immediate)
+    mBacklogTimer->stop();
+    // A peer that stopped reading would hold the close for the whole wait.
+    if (immediate || mSocketFailed || HasOverflowed())
     {
         if (mSocket.isOpen())
             mSocket.abort();

@@ -61,21 +61,18 @@ void cUDPConnection::UDPDisconnect(bool lostComms)
 void cUDPConnection::Transmit()
 {
     const unsigned short remotePort = mRemotePort;
-    LockTransmitQueue();
-    QPair<unsigned char *, unsigned int> item;
-    while (GetNextTransmitQueueItem(item))
+    const std::deque<sFrame> frames = TakeTransmitQueue();
+    for (const sFrame &frame : frames)
     {
         const qint64 result =
-            mSocket.writeDatagram(reinterpret_cast<const char *>(item.first), item.second, mPeer, remotePort);
-        if (result < qint64(item.second))
+            mSocket.writeDatagram(reinterpret_cast<const char *>(frame.mData.get()), frame.mLength, mPeer, remotePort);
+        if (result < qint64(frame.mLength))
         {
             const QAbstractSocket::SocketError error = mSocket.error();
             if (error != QAbstractSocket::NetworkError && error != QAbstractSocket::TemporaryError)
-                ERR_TRACE("Error writing datagram %ld %lu %d", long(result), (unsigned long)item.second, int(error));
+                ERR_TRACE("Error writing datagram %ld %lu %d", long(result), (unsigned long)frame.mLength, int(error));
         }
-        delete[] item.first;
     }
-    UnlockTransmitQueue();
 }
 
 void cUDPConnection::ReadPendingDatagrams()
@@ -101,7 +98,8 @@ void cUDPConnection::ReadPendingDatagrams()
 
 void cUDPConnection::JTNetMessageReceived(cJTNetMessage &message)
 {
-    DeliverToRouter(message, mConnectionId);
+    // A datagram is lossy by nature: past the drop mark it is dropped.
+    DeliverToRouter(message);
 }
 
 void cUDPConnection::CheckDisconnectMessage(unsigned char *data, unsigned short length)
@@ -115,7 +113,8 @@ void cUDPConnection::UtilMessageReceived(unsigned char *data, unsigned short len
         return;
     if (data[0] != UTIL_KEEP_ALIVE)
     {
-        ERR_TRACE("Unknown Util Message Received Byte[0] %d", data[0]);
+        if (AllowBadInputTrace())
+            ERR_TRACE("Unknown Util Message Received Byte[0] %d", data[0]);
         return;
     }
     if (cNetworkConnection *table = cNetworkConnection::Existing())

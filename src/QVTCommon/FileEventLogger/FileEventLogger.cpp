@@ -104,7 +104,26 @@ bool cFileEventLogger::ReopenMainLogFile()
         return false;
     }
     mLogFile->seek(mLogFile->size());
+    mLastLineChecked = false;
     return true;
+}
+
+void cFileEventLogger::EndTornLastLine()
+{
+    // A crash in the middle of a write leaves a last line without its end;
+    // the next entry must start a line of its own, not be glued onto it.
+    const qint64 size = mLogFile->size();
+    if (size <= 0)
+        return;
+    char last = '\n';
+    if (!mLogFile->seek(size - 1) || mLogFile->read(&last, 1) != 1)
+    {
+        mLogFile->seek(size);
+        return;
+    }
+    mLogFile->seek(size);
+    if (last != '\n')
+        mLogFile->write("\n", 1);
 }
 
 void cFileEventLogger::Flush()
@@ -117,6 +136,11 @@ void cFileEventLogger::Flush()
         return;
 
     bool rotated = false;
+    if (!mLastLineChecked && mWriteIndex < mEvents.size())
+    {
+        EndTornLastLine();
+        mLastLineChecked = true;
+    }
     QTextStream stream(mLogFile.get());
     for (int index = mWriteIndex; index < mEvents.size(); ++index)
     {

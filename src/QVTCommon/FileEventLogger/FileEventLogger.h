@@ -50,8 +50,12 @@ private:
     void Flush();
     // False (traced) when the main file cannot be opened for writing.
     bool ReopenMainLogFile();
+    // The main file is open at its end: ends a last line a crash left torn,
+    // before the first entry is appended to it.
+    void EndTornLastLine();
     void CleanUpDumpFiles();
 
+    bool mLastLineChecked = false; // since the main file was opened
     QDir mLogDirectory;
     QString mLogFileName;
     QDir mExportDirectory;

@@ -96,17 +96,26 @@ TEST_F(DispatchThread, HandlersRunUnderTheDispatchLock)
     Post(0, probe->GetHandle(), 1, 0x1000);
     SyscallWakeDispatchThread();
     ASSERT_TRUE(entered.tryAcquire(1, 5000));
+    // The other thread itself records whether the handler had been let go
+    // when it got the lock: getting it earlier is the fault.
+    std::atomic<bool> released{false};
+    std::atomic<bool> lockedWhileHandling{false};
     std::atomic<bool> locked{false};
+    QSemaphore trying;
     std::thread other([&] {
+        trying.release();
         cSyscallPollLocker lock;
         locked = true;
+        lockedWhileHandling = !released.load();
         EXPECT_FALSE(inHandler.load());
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_FALSE(locked.load());
+    ASSERT_TRUE(trying.tryAcquire(1, 5000));
+    std::this_thread::yield();
+    released = true;
     release.release();
     other.join();
     EXPECT_TRUE(locked.load());
+    EXPECT_FALSE(lockedWhileHandling.load());
 }
 
 TEST_F(DispatchThread, QuitFinishesTheCurrentMessageAndLeavesTheRestQueued)
@@ -125,7 +134,7 @@ TEST_F(DispatchThread, QuitFinishesTheCurrentMessageAndLeavesTheRestQueued)
     ASSERT_TRUE(entered.tryAcquire(1, 5000));
     Post(0, probe->GetHandle(), 1, 0x1001);
     std::thread quitter([&] { thread.QuitSyscallAndWait(); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(WaitFor([&] { return !thread.IsRunning(); }));
     release.release();
     quitter.join();
     EXPECT_EQ(probe->Received().size(), 1u);

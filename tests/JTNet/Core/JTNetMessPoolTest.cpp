@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 TEST(JTNetMessPool, LengthPicksTheSizeClass)
 {
@@ -87,4 +88,23 @@ TEST(JTNetMessPool, InconsistentLimitsAreReportedAndThePoolStillBuilt)
         EXPECT_NE(testing::internal::GetCapturedStdout().find(row.trace), std::string::npos);
         EXPECT_EQ(pool.GetCreatedCount(), row.initial);
     }
+}
+
+// After a burst the grown messages are given back once they are home; those
+// still out stay valid and are kept when they return.
+TEST(JTNetMessPool, GrowthIsGivenBackWhenTheMessagesAreHome)
+{
+    cStaticJTNetMessPool pool(10, 2, 0, 3);
+    std::vector<cJTNetMessage *> out;
+    for (int i = 0; i < 8; ++i)
+        out.push_back(pool.GetJTNetMessage());
+    EXPECT_EQ(pool.GetCreatedCount(), 8u);
+    for (int i = 0; i < 7; ++i)
+        pool.ReturnJTNetMessage(out[i]);
+    EXPECT_TRUE(pool.ShrinkToInitial());
+    EXPECT_EQ(pool.GetCreatedCount(), 2u);
+    EXPECT_EQ(pool.GetFreeCount(), 1u);
+    pool.ReturnJTNetMessage(out[7]);
+    EXPECT_FALSE(pool.ShrinkToInitial()) << "nothing above the initial count";
+    EXPECT_EQ(pool.GetFreeCount(), 2u);
 }

@@ -1,5 +1,6 @@
 #include "CoreFixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -98,14 +99,19 @@ TEST_F(RegistryRouter, FindAnswersTheHandleOrFails)
         {"unknown name", NameBytes("Nobody"), M_REPLY_FAIL},
         {"no payload", {}, M_REPLY_FAIL},
         {"no terminating NUL", {'I', 'n', 'p', 'u', 't'}, M_REPLY_FAIL},
-        {"host without a network table", NameBytes("10.0.0.9/Input Mixer"), M_REPLY_FAIL},
+        {"host that resolves nowhere", NameBytes("no-such-unit/Input Mixer"), M_REPLY_FAIL},
     };
     for (const sRow &row : rows)
     {
         SCOPED_TRACE(row.name);
         asker->Clear();
         Post(0, 0, asker->GetHandle(), M_REG_FIND_OBJECT, row.payload);
-        Drain();
+        // A link to a host is attempted on the main thread, in the background.
+        ASSERT_TRUE(WaitFor([&] {
+            QCoreApplication::processEvents();
+            Drain();
+            return !asker->Received().empty();
+        }));
         const auto received = asker->Received();
         ASSERT_EQ(received.size(), 1u);
         EXPECT_EQ(received[0].mMethod, row.method);

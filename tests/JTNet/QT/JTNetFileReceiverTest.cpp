@@ -17,6 +17,11 @@ void SendFrom(UWORD source, UWORD destination, cJTNetMessage message)
     message.mMethod = cJTNetFileReceiver::M_FILE_TRANSFER;
     SyscallSendMessage(message);
 }
+
+int FilesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).size();
+}
 } // namespace
 
 TEST(JTNetFileReceiver, AnswersEachMessageAndDropsACancelledFile)
@@ -42,7 +47,8 @@ TEST(JTNetFileReceiver, AnswersEachMessageAndDropsACancelledFile)
     ASSERT_TRUE(transfer->PackMessage(message));
     SendFrom(sender->GetHandle(), receiver->GetHandle(), message);
     ASSERT_TRUE(cCoreRunner::Settle());
-    EXPECT_TRUE(QFile::exists(target.filePath("abcde")));
+    // Only a complete file takes its name.
+    EXPECT_FALSE(QFile::exists(target.filePath("abcde")));
     EXPECT_TRUE(receiver->IsReceiving());
 
     SendFrom(sender->GetHandle(), receiver->GetHandle(), cJTNetMessage(0));
@@ -52,7 +58,7 @@ TEST(JTNetFileReceiver, AnswersEachMessageAndDropsACancelledFile)
     EXPECT_EQ(replies[0].mMethod, M_REPLY_OK);
     EXPECT_EQ(replies[1].mMethod, M_REPLY_FAIL);
     EXPECT_EQ(replies[1].mSource, receiver->GetHandle());
-    EXPECT_FALSE(QFile::exists(target.filePath("abcde")));
+    EXPECT_EQ(FilesIn(target.path()), 0);
     EXPECT_FALSE(receiver->IsReceiving());
 
     // A refused header also answers FAIL and leaves the receiver ready.

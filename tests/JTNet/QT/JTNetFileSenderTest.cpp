@@ -184,19 +184,22 @@ TEST_F(JTNetFileSender, EveryMessageWaitsForItsReply)
     EXPECT_EQ(received[0].mPayload.size(), 40000u);
 
     // Cancelled in the middle: the receiver is told with an empty message,
-    // and its refusal of the cancel is no error.
+    // and its refusal of the cancel reports the transfer as failed.
     mSenderWithoutSeek->CancelSend();
     ASSERT_TRUE(cCoreRunner::Settle());
     received = mListener->Take();
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].mMethod, 4108);
     EXPECT_TRUE(received[0].mPayload.empty());
+    testing::internal::CaptureStdout();
     ASSERT_TRUE(cCoreRunner::Post(sender, M_REPLY_FAIL, {}, listener));
-    EXPECT_EQ(seen.mErrors.load(), 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(seen.mErrors.load(), 1);
     EXPECT_FALSE(mSenderWithoutSeek->uploadingFiles());
+    EXPECT_TRUE(mListener->Take().empty()) << "nothing more is sent after the cancel";
     for (int i = 0; i < cJTNetFileSenderBase::REPLY_TIMEOUT_TICKS + 5; ++i)
         ASSERT_TRUE(cCoreRunner::Tick());
-    EXPECT_EQ(seen.mErrors.load(), 0) << "no time-out for a cancelled file";
+    EXPECT_EQ(seen.mErrors.load(), 1) << "no time-out for a cancelled file";
 }
 
 TEST_F(JTNetFileSender, FailureAndSilenceAreErrors)

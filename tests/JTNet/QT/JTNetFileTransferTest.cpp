@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -198,10 +199,11 @@ TEST(JTNetFileTransfer, CancelRemovesThePartialFile)
     ASSERT_EQ(messages.size(), 3u);
     auto transfer = cJTNetFileTransfer::Construct();
     ASSERT_TRUE(transfer->UnpackMessage(messages[0], QDir(target.path()), ""));
-    ASSERT_TRUE(QFile::exists(target.filePath("abcde")));
+    const QDir::Filters everything = QDir::Files | QDir::Hidden | QDir::System;
+    EXPECT_FALSE(QFile::exists(target.filePath("abcde"))) << "only a complete file takes its name";
     EXPECT_FALSE(transfer->UnpackMessage(cJTNetMessage(0), QDir(target.path()), ""));
     EXPECT_TRUE(transfer->IsFinished());
-    EXPECT_FALSE(QFile::exists(target.filePath("abcde")));
+    EXPECT_TRUE(QDir(target.path()).entryList(everything).isEmpty());
     EXPECT_FALSE(transfer->UnpackMessage(messages[1], QDir(target.path()), "")) << "finished refuses the rest";
 }
 
@@ -215,4 +217,51 @@ TEST(JTNetFileTransfer, PrefixIsPartOfTheStoredName)
     ASSERT_TRUE(transfer->UnpackMessage(messages[0], QDir(target.path()), "Rack-", &stored));
     EXPECT_EQ(stored, QString("Rack-events.log"));
     EXPECT_TRUE(QFile::exists(target.filePath("Rack-events.log")));
+}
+
+// A sender whose messages carry fewer bytes than its header announced: the
+// receiver must not keep (or answer as complete) half a file.
+TEST(JTNetFileTransfer, ShortTransferFailsAndLeavesNoFile)
+{
+    QTemporaryDir target;
+    const QByteArray name("short.bin");
+    const UWORD header = UWORD(8 + name.size() + 1);
+    cJTNetMessage first = Header(header, 2, 1000, name + '\0', UWORD(header + 100));
+    cJTNetMessage second(300);
+    auto transfer = cJTNetFileTransfer::Construct();
+    ASSERT_TRUE(transfer->UnpackMessage(first, QDir(target.path()), ""));
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(transfer->UnpackMessage(second, QDir(target.path()), ""));
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("File transfer ended 600 bytes short"), std::string::npos) << out;
+    EXPECT_TRUE(transfer->IsFinished());
+    EXPECT_TRUE(QDir(target.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty());
+}
+
+// A link planted in the folder under the file's name must be replaced, and
+// the file it points at, outside the folder, left as it was.
+TEST(JTNetFileTransfer, ALinkInTheFolderIsReplacedNotWrittenThrough)
+{
+    QTemporaryDir source;
+    QTemporaryDir target;
+    QTemporaryDir outside;
+    const QString victim = WriteFile(outside, "settings.ini", "precious");
+    ASSERT_TRUE(QFile::link(victim, target.filePath("abcde")));
+    const QByteArray data = Pattern(50000);
+    const auto messages = PackAll(WriteFile(source, "abcde", data));
+    ASSERT_EQ(messages.size(), 2u);
+    auto transfer = cJTNetFileTransfer::Construct();
+    for (const cJTNetMessage &message : messages)
+        ASSERT_TRUE(transfer->UnpackMessage(message, QDir(target.path()), ""));
+    ASSERT_TRUE(transfer->IsFinished());
+
+    QFile outsideFile(victim);
+    ASSERT_TRUE(outsideFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(outsideFile.readAll(), QByteArray("precious"));
+    const QFileInfo stored(target.filePath("abcde"));
+    EXPECT_FALSE(stored.isSymLink());
+    QFile storedFile(stored.filePath());
+    ASSERT_TRUE(storedFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(storedFile.readAll(), data);
+    EXPECT_EQ(QDir(target.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 1);
 }

@@ -285,9 +285,34 @@ TEST_F(cFileEventLoggerTest, UnwritableMainFileKeepsEntriesUntilItCanBeWritten)
     ASSERT_TRUE(QDir().mkpath(Log())); // a folder where the file should be
     logger = Start();
     logger->mLogger->EventLoggerReportEvent("kept");
-    QThread::msleep(1500);
+    // The logger has found it cannot open its file, and holds the entry.
+    ASSERT_TRUE(WaitFor([&] {
+        const QStringList texts = Texts(logger->Prior());
+        return texts.contains("kept") && !texts.filter("Failed to open log file").isEmpty();
+    }));
     ASSERT_TRUE(QDir(Log()).removeRecursively());
     ASSERT_TRUE(WaitFor([&] { return ReadFile(Log()).contains("kept"); }));
+    EXPECT_TRUE(ReadFile(Log()).contains("Failed to open log file"));
+}
+
+// A crash in the middle of a write leaves the last line without its end:
+// the next run's first entry starts a line of its own.
+TEST_F(cFileEventLoggerTest, ATornLastLineIsEndedBeforeNewEntries)
+{
+    WriteFile(Log(), LogLines("main", 2) + "2024-03-01 10:00:02\t3\ttorn in the midd");
+    auto logger = Start();
+    logger->mLogger->EventLoggerReportEvent("after the crash");
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(Log()).contains("after the crash"); }));
+    const QList<QByteArray> lines = ReadFile(Log()).split('\n');
+    int torn = 0, after = 0;
+    for (const QByteArray &line : lines)
+    {
+        torn += line.endsWith("torn in the midd") ? 1 : 0;
+        after += line.contains("after the crash") ? 1 : 0;
+        EXPECT_FALSE(line.contains("torn") && line.contains("after the crash")) << line.constData();
+    }
+    EXPECT_EQ(torn, 1);
+    EXPECT_EQ(after, 1);
 }
 
 TEST_F(cFileEventLoggerTest, DeletingAllLeavesOneEmptyMainFile)

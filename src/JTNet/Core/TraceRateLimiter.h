@@ -1,0 +1,29 @@
+// Keeps a flood of bad input from flushing the event log away: lets the
+// first few traces of each second through and sums up the rest in one line
+// when the next second begins. One per source (a link, say); not thread
+// safe, so each is used by one thread only.
+#pragma once
+
+#include <cstdint>
+
+class cTraceRateLimiter
+{
+public:
+    static constexpr int DEFAULT_TRACES_PER_SECOND = 5;
+
+    explicit cTraceRateLimiter(int tracesPerSecond = DEFAULT_TRACES_PER_SECOND);
+
+    // True when the caller may write its trace now. Writes the line counting
+    // the traces held back in the last window, if any, first; `source` names
+    // what the traces are about in that line.
+    bool Allow(const char *source, int id);
+
+    unsigned long GetSuppressedTotal() const { return mSuppressedTotal; }
+
+private:
+    int mTracesPerSecond;
+    int64_t mWindowStartMs = 0;
+    int mAllowedInWindow = 0;
+    unsigned long mSuppressedInWindow = 0;
+    unsigned long mSuppressedTotal = 0;
+};
