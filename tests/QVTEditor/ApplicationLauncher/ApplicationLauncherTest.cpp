@@ -1,7 +1,8 @@
 // The launcher's restart loop as a whole, run in a copy of this test
 // program with a temporary HOME, since the file locations are fixed from
-// HOME when a process loads. Whole-program runs take a lock so that they
-// never share TCP port 51321 with each other.
+// HOME when a process loads. Each child listens on a free loopback port of
+// its own, so that it never meets another program's listener.
+#include "JTNet/QT/JTNetTCPServer.h"
 #include "QVTEditor/Application/Application.h"
 #include "QVTEditor/ApplicationLauncher/ApplicationLauncher.h"
 #include "QVTEditor/FileLocations/FileLocations.h"
@@ -11,37 +12,17 @@
 #include <QProcess>
 #include <QSettings>
 #include <QDir>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
-#include <unistd.h>
 #include <vector>
 
 namespace
 {
 const char *const CHILD_ENV = "KV_LAUNCHER_TEST_CHILD";
-
-class cWholeProgramLock
-{
-public:
-    cWholeProgramLock() : mFd(open("/tmp/KalixVantorWholeProgramTests.lock", O_CREAT | O_RDWR, 0666))
-    {
-        if (mFd >= 0)
-            flock(mFd, LOCK_EX);
-    }
-    ~cWholeProgramLock()
-    {
-        if (mFd >= 0)
-            close(mFd);
-    }
-
-private:
-    int mFd;
-};
 
 // Runs the named test in a child with a fresh HOME; its exit status.
 int RunChild(const char *testName, QByteArray &output)
@@ -53,6 +34,11 @@ int RunChild(const char *testName, QByteArray &output)
     environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
     environment.remove(QStringLiteral("XDG_DATA_HOME"));
     environment.insert(QStringLiteral("KV_LOOPBACK_ONLY"), QStringLiteral("1"));
+    {
+        QTcpServer probe;
+        if (probe.listen(QHostAddress::LocalHost, 0))
+            environment.insert(QStringLiteral("KV_TCP_PORT"), QString::number(probe.serverPort()));
+    }
     environment.insert(QLatin1String(CHILD_ENV), QStringLiteral("1"));
     // Qt's offscreen platform and QtQuick keep a few objects to process exit
     // that no program code can free; the child is here for behaviour.
@@ -71,7 +57,6 @@ TEST(ApplicationLauncher, RestartRunsASecondPassAndClosingTheWindowEndsTheProgra
 {
     if (qEnvironmentVariableIsEmpty(CHILD_ENV))
     {
-        cWholeProgramLock lock;
         QByteArray output;
         EXPECT_EQ(RunChild("RestartRunsASecondPassAndClosingTheWindowEndsTheProgram", output), 0)
             << output.constData();
@@ -97,7 +82,7 @@ TEST(ApplicationLauncher, RestartRunsASecondPassAndClosingTheWindowEndsTheProgra
             passBoot.push_back(launcher.GetLastPassBootMs());
             applicationDuringPass = cApplication::Instance() != nullptr;
             QTcpSocket socket;
-            socket.connectToHost(QStringLiteral("127.0.0.1"), 51321);
+            socket.connectToHost(QStringLiteral("127.0.0.1"), cJTNetTCPServer::DefaultPort());
             listening = socket.waitForConnected(2000);
             if (pass == 1)
                 cApplicationLauncher::RequestApplicationRestart();

@@ -34,6 +34,14 @@ namespace
 constexpr int START_LIMIT_MS = 30000;
 constexpr int END_LIMIT_MS = 30000;
 
+quint16 FreeLoopbackPort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    return probe.serverPort();
+}
+
 class KalixVantorProgram : public testing::Test
 {
 protected:
@@ -41,6 +49,7 @@ protected:
     {
         ASSERT_TRUE(mHome.isValid());
         ASSERT_TRUE(mTemp.isValid());
+        ASSERT_NE(mPort, 0);
     }
 
     void TearDown() override
@@ -69,8 +78,10 @@ protected:
                                                (mFullStacks ? ":fast_unwind_on_malloc=0" : ""));
         environment.insert("LSAN_OPTIONS",
                            QStringLiteral("suppressions=") + KV_LSAN_SUPPRESSIONS + ":print_suppressions=0");
-        for (const QString &key : mExtraEnvironment.keys())
-            environment.insert(key, mExtraEnvironment.value(key));
+        // A listener of its own on loopback: copies of other tests running
+        // at the same time never answer for this one.
+        environment.insert("KV_LOOPBACK_ONLY", "1");
+        environment.insert("KV_TCP_PORT", QString::number(mPort));
         mProcesses.emplace_back(new QProcess);
         QProcess *process = mProcesses.back().get();
         process->setProcessEnvironment(environment);
@@ -133,7 +144,7 @@ protected:
     }
 
     bool mFullStacks = true;
-    QProcessEnvironment mExtraEnvironment;
+    quint16 mPort = FreeLoopbackPort();
     QTemporaryDir mHome;
     QTemporaryDir mTemp;
     std::vector<std::unique_ptr<QProcess>> mProcesses;
@@ -317,23 +328,12 @@ private:
     UWORD mHandle = INVALID_HANDLE;
 };
 
-quint16 FreeLoopbackPort()
-{
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0))
-        return 0;
-    return probe.serverPort();
-}
-
 // The running program carries the rack's and the surface's objects: another
 // unit finds each by name over loopback, mirrors the user profiles from the
 // rack, and an edit it sends is stored by the rack in the user's file.
 TEST_F(KalixVantorProgram, APeerFindsTheUnitsObjectsAndEditsAUserThroughTheRunningProgram)
 {
-    const quint16 port = FreeLoopbackPort();
-    ASSERT_NE(port, 0);
-    mExtraEnvironment.insert("KV_TCP_PORT", QString::number(port));
-    mExtraEnvironment.insert("KV_LOOPBACK_ONLY", "1");
+    const quint16 port = mPort;
     QProcess *program = Start();
     QByteArray output;
     ASSERT_TRUE(Running(program, output)) << output.constData();
