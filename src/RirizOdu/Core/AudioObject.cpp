@@ -45,7 +45,7 @@ bool cAudioObject::HandleStoreMethod(cJTNetMessage &message)
         CopyDefaultToCurrentStore();
         return true;
     case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        if (mTracking && !mChanged)
+        if (mTracking && !HasChangedSinceTracking())
         {
             mMessage.SetLength(0);
             SendReply(message.mConnectionId, message.mSource, M_REPLY_FAIL);
@@ -57,7 +57,7 @@ bool cAudioObject::HandleStoreMethod(cJTNetMessage &message)
         return true;
     case M_CURRENT_STORE_TRACKING_CHANGES:
         mTracking = message.GetLength() >= 1 && message.GetDataBufferUBYTE(0) != 0;
-        mChanged = false;
+        ClearChanged();
         return true;
     default:
         return false;

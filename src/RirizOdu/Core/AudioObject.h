@@ -27,7 +27,10 @@ public:
     void SetRecallFilter(bool safe) { mRecallSafe = safe; }
     bool GetRecallFilter() const { return mRecallSafe; }
     bool IsTrackingChanges() const { return mTracking; }
-    bool HasChangedSinceTracking() const { return mChanged; }
+    // A unit whose changes are counted elsewhere (in an object it wraps)
+    // answers these two from there.
+    virtual bool HasChangedSinceTracking() const { return mChanged; }
+    virtual void ClearChanged() { mChanged = false; }
 
 protected:
     // True when the method was one of the store methods and is handled.

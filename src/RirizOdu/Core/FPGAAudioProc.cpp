@@ -27,6 +27,12 @@ void cFPGAAudioProc::WriteOneBiquad(UWORD address, const ULONG words[5])
         mDriver->SetDSPCommand(mProcessor, address, packet, 5);
 }
 
+void cFPGAAudioProc::WriteSection(UWORD address, ULONG b0, ULONG b1, ULONG b2, ULONG c1, ULONG c2)
+{
+    const ULONG packet[5] = {b2, b1, b0, c2, c1};
+    WriteOneBiquad(address, packet);
+}
+
 void cFPGAAudioProc::WriteConstantsMemoryAsULONG(UWORD index, ULONG value)
 {
     if (mDriver)

@@ -37,6 +37,9 @@ public:
     // Five words at consecutive addresses: the first with its low four bits
     // set to 0001, the others with them cleared.
     void WriteOneBiquad(UWORD address, const ULONG words[5]);
+    // A section from the words in the order the designs return them (b0,
+    // b1, b2, c1, c2): written as b2, b1, b0, c2, c1.
+    void WriteSection(UWORD address, ULONG b0, ULONG b1, ULONG b2, ULONG c1, ULONG c2);
     void WriteConstantsMemoryAsULONG(UWORD index, ULONG value);
     // Sets or clears bit (bit mod 32) of the channel's flag word and writes
     // the whole word. A channel beyond the processor is traced and ignored.

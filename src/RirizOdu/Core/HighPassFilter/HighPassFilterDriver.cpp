@@ -36,8 +36,7 @@ void cHighPassFilterDriver::UpdateCoefficients(int section, ULONG b0, ULONG b1, 
 {
     if (!mProcessor)
         return;
-    const ULONG packet[5] = {b2, b1, b0, c2, c1};
-    mProcessor->WriteOneBiquad(UWORD(mCoefficientBase + 5u * ULONG(section)), packet);
+    mProcessor->WriteSection(UWORD(mCoefficientBase + 5u * ULONG(section)), b0, b1, b2, c1, c2);
 }
 
 void cHighPassFilterDriver::Reset()

@@ -27,8 +27,7 @@ void cParametricEQDriver::UpdateCoefficients(int band, ULONG c0, ULONG c1, ULONG
     const ULONG address = mTarget.mCoefficientBase + 5u * ULONG(band);
     if (mTarget.mProcessor)
     {
-        const ULONG packet[5] = {c2, c1, c0, c4, c3};
-        mTarget.mProcessor->WriteOneBiquad(UWORD(address), packet);
+        mTarget.mProcessor->WriteSection(UWORD(address), c0, c1, c2, c3, c4);
     }
     else if (mTarget.mDSP)
     {
