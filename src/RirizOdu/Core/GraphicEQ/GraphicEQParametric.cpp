@@ -33,6 +33,22 @@ int FirstSection(int band)
 {
     return band == 0 ? 0 : band == LAST_BAND ? LAST_BAND_FIRST_SECTION : band + 3;
 }
+// The Qs of an edge band's steep filter: filter type 0 is one Butterworth
+// section, `twoSections` two and `fourSections` four; 0 for any other type.
+int SteepQs(ULONG filterType, ULONG twoSections, ULONG fourSections, double qs[4])
+{
+    if (filterType == 0)
+    {
+        qs[0] = BUTTERWORTH_Q;
+        return 1;
+    }
+    if (filterType != twoSections && filterType != fourSections)
+        return 0;
+    qs[0] = qs[2] = Q_A;
+    qs[1] = qs[3] = Q_B;
+    return filterType == twoSections ? 2 : 4;
+}
+
 int SectionCount(int band)
 {
     return band == 0 || band == LAST_BAND ? 4 : 1;
@@ -117,43 +133,14 @@ void cGraphicEQUnit::CalculateBand0Coefs(double width)
         return;
     }
     double qs[4] = {};
-    int count = 0;
-    switch (*mHPFType)
+    const int count = SteepQs(*mHPFType, 2, 4, qs);
+    if (!count)
     {
-    case 0:
-        qs[0] = BUTTERWORTH_Q;
-        count = 1;
-        break;
-    case 2:
-        qs[0] = Q_A;
-        qs[1] = Q_B;
-        count = 2;
-        break;
-    case 4:
-        qs[0] = Q_A;
-        qs[1] = Q_B;
-        qs[2] = Q_A;
-        qs[3] = Q_B;
-        count = 4;
-        break;
-    default:
         // Without a design the band keeps its sections.
         ERR_TRACE("Invalid HPF type");
         return;
     }
-    for (int s = 0; s < 4; ++s)
-    {
-        if (s < count)
-        {
-            cBiquadFunctions::HPF(qs[s], hertz, 1.0, SAMPLE_PERIOD, SAMPLE_RATE, out[0], out[1], out[2], out[3],
-                                  out[4]);
-            StoreSection(s, out);
-        }
-        else
-        {
-            StoreFlatSection(s, BAND0_FLAT_FREQUENCY, DEFAULT_WIDTH);
-        }
-    }
+    StoreSteepSections(0, true, hertz, count, qs, BAND0_FLAT_FREQUENCY);
 }
 
 void cGraphicEQUnit::CalculateLastBandCoefs(double width)
@@ -187,41 +174,33 @@ void cGraphicEQUnit::CalculateLastBandCoefs(double width)
         return;
     }
     double qs[4] = {};
-    int count = 0;
-    switch (*mLPFType)
+    const int count = SteepQs(*mLPFType, 1, 2, qs);
+    if (!count)
     {
-    case 0:
-        qs[0] = BUTTERWORTH_Q;
-        count = 1;
-        break;
-    case 1:
-        qs[0] = Q_A;
-        qs[1] = Q_B;
-        count = 2;
-        break;
-    case 2:
-        qs[0] = Q_A;
-        qs[1] = Q_B;
-        qs[2] = Q_A;
-        qs[3] = Q_B;
-        count = 4;
-        break;
-    default:
         ERR_TRACE("Invalid LPF type");
         return;
     }
+    StoreSteepSections(first, false, hertz, count, qs, LAST_BAND_FLAT_FREQUENCY);
+}
+
+void cGraphicEQUnit::StoreSteepSections(int first, bool highPass, double hertz, int count, const double qs[4],
+                                        UWORD flatCode)
+{
     for (int s = 0; s < 4; ++s)
     {
-        if (s < count)
+        if (s >= count)
         {
+            StoreFlatSection(first + s, flatCode, DEFAULT_WIDTH);
+            continue;
+        }
+        double out[5];
+        if (highPass)
+            cBiquadFunctions::HPF(qs[s], hertz, 1.0, SAMPLE_PERIOD, SAMPLE_RATE, out[0], out[1], out[2], out[3],
+                                  out[4]);
+        else
             cBiquadFunctions::LPF(qs[s], hertz, 1.0, SAMPLE_PERIOD, SAMPLE_RATE, out[0], out[1], out[2], out[3],
                                   out[4]);
-            StoreSection(first + s, out);
-        }
-        else
-        {
-            StoreFlatSection(first + s, LAST_BAND_FLAT_FREQUENCY, DEFAULT_WIDTH);
-        }
+        StoreSection(first + s, out);
     }
 }
 

@@ -115,6 +115,7 @@ private:
     void CalculateLastBandCoefs(double width);
     bool CalculatePEQBandDesign(UBYTE band, double width, double out[5]) const;
     void StoreSection(int section, const double out[5]);
+    void StoreSteepSections(int first, bool highPass, double hertz, int count, const double qs[4], UWORD flatCode);
     void StoreFlatSection(int section, UWORD code, double width);
     void WriteSection(int section);
     void WritePEQBand(UBYTE band);

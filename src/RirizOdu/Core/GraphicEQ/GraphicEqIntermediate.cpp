@@ -3,6 +3,7 @@
 #include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
+#include "RirizOdu/Core/RelayValue.h"
 #include "RirizOdu/Core/GraphicEQ/GraphicEQUnit.h"
 
 using namespace GraphicEQProtocol;
@@ -70,16 +71,7 @@ void cGraphicEqIntermediate::CreateAssignments(const char *unitName, const char 
 
 void cGraphicEqIntermediate::InformValue(const cJTNetMessage &origin, UWORD method, UWORD value, int bytes)
 {
-    cJTNetMessage message{UWORD(bytes)};
-    message.mConnectionId = origin.mConnectionId;
-    message.mSource = origin.mSource;
-    message.mDestination = INVALID_HANDLE;
-    message.mMethod = method;
-    if (bytes == 2)
-        message.SetDataBufferUWORD(value, 0);
-    else
-        message.SetDataBufferUBYTE(UBYTE(value), 0);
-    InformOtherObjects(message);
+    InformValueFrom(*this, origin, method, value, bytes);
 }
 
 void cGraphicEqIntermediate::InformBandWords(const cJTNetMessage &origin, UBYTE band)

@@ -3,6 +3,7 @@
 #include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
+#include "RirizOdu/Core/RelayValue.h"
 #include "RirizOdu/Core/HighPassFilter/HighPassFilterProtocol.h"
 
 using namespace HighPassFilterProtocol;
@@ -104,16 +105,7 @@ void cHighPassFilterIntermediate::SetHPF(const cJTNetMessage &fullData)
 
 void cHighPassFilterIntermediate::InformValue(const cJTNetMessage &origin, UWORD method, UWORD value, int bytes)
 {
-    cJTNetMessage message{UWORD(bytes)};
-    message.mConnectionId = origin.mConnectionId;
-    message.mSource = origin.mSource;
-    message.mDestination = INVALID_HANDLE;
-    message.mMethod = method;
-    if (bytes == 2)
-        message.SetDataBufferUWORD(value, 0);
-    else
-        message.SetDataBufferUBYTE(UBYTE(value), 0);
-    InformOtherObjects(message);
+    InformValueFrom(*this, origin, method, value, bytes);
 }
 
 void cHighPassFilterIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,

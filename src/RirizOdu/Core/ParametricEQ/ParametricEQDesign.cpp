@@ -4,6 +4,8 @@
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/Trace.h"
 #include "RirizOdu/Core/BiquadFunctions.h"
+#include "RirizOdu/Core/CoefficientWord.h"
+#include "RirizOdu/Core/StorageRegion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,6 +100,19 @@ bool CalculateFlatResponseCoeffs(const sDesign &d, ULONG type, double hertz, dou
     }
 }
 
+void StoreWords(bool designed, const sDesign &design, double hertz, double out[5], SLONG words[5], ULONG scale)
+{
+    if (!designed)
+    {
+        for (int i = 0; i < 5; ++i)
+            if (words[i] != 0)
+                return;
+        FlatBell(design, hertz, out);
+    }
+    for (int i = 0; i < 5; ++i)
+        words[i] = CoefficientToWord(out[i], scale);
+}
+
 UWORD MIDIByteToFreq(UBYTE value)
 {
     return UWORD(int(std::min<int>(value, 127) * 45923 / 127.0) + 10699);
@@ -128,6 +143,31 @@ bool MIDITypeAllowed(UBYTE band, UBYTE type)
     if (band == 3)
         return type != 1 && type != 4;
     return type < 1 || type > 4;
+}
+
+void sBandArrays::Allocate(cNonVolatileStorageManager &storage, int bands)
+{
+    mGains = AllocateStorageRegion<SWORD>(storage, bands);
+    mFrequencies = AllocateStorageRegion<UWORD>(storage, bands);
+    mWidths = AllocateStorageRegion<UWORD>(storage, bands);
+    mTypes = AllocateStorageRegion<ULONG>(storage, bands);
+    mQTypes = AllocateStorageRegion<UBYTE>(storage, bands);
+    mBandBypasses = AllocateStorageRegion<UBYTE>(storage, bands);
+    mCoefficients = AllocateStorageRegion<SLONG>(storage, 5 * bands);
+}
+
+sBandRecord sBandArrays::Get(UBYTE band) const
+{
+    sBandRecord record{};
+    record.mGain = mGains[band];
+    record.mFrequency = mFrequencies[band];
+    record.mWidth = mWidths[band];
+    record.mType = UBYTE(mTypes[band]);
+    record.mQType = mQTypes[band];
+    record.mBypass = mBandBypasses[band] != 0;
+    for (int i = 0; i < 5; ++i)
+        record.mWords[i] = mCoefficients[5 * band + i];
+    return record;
 }
 
 void WriteBandRecord(cJTNetMessage &message, int offset, const sBandRecord &band)

@@ -6,6 +6,7 @@
 #include "JTNet/Core/JTNetTypes.h"
 
 class cJTNetMessage;
+class cNonVolatileStorageManager;
 
 enum eParametricEQType : ULONG
 {
@@ -54,6 +55,11 @@ bool CalculateFlatResponseCoeffs(const sDesign &design, ULONG type, double hertz
 // A 0 dB bell of width 2.41: flat, for a band that has no words yet.
 void FlatBell(const sDesign &design, double hertz, double out[5]);
 
+// Stores a band's design outputs as words. Without a design (`designed`
+// false) the band keeps its words, and a band that never had any gets a
+// flat bell at `hertz`, so no garbage ever reaches a processor.
+void StoreWords(bool designed, const sDesign &design, double hertz, double out[5], SLONG words[5], ULONG scale);
+
 // MIDI values 0..127.
 UWORD MIDIByteToFreq(UBYTE value);
 UBYTE FreqToMIDIByte(UWORD code);
@@ -73,6 +79,22 @@ struct sBandRecord
     bool mBypass;
     SLONG mWords[5];
 };
+// The band fields of a unit in the rack's non-volatile store, one region
+// per field, allocated in this order.
+struct sBandArrays
+{
+    void Allocate(cNonVolatileStorageManager &storage, int bands);
+    sBandRecord Get(UBYTE band) const;
+
+    SWORD *mGains = nullptr;
+    UWORD *mFrequencies = nullptr;
+    UWORD *mWidths = nullptr;
+    ULONG *mTypes = nullptr;
+    UBYTE *mQTypes = nullptr;
+    UBYTE *mBandBypasses = nullptr;
+    SLONG *mCoefficients = nullptr; // 5 per band
+};
+
 // The 29-byte band record at `offset` (gain as the wire's gain word).
 void WriteBandRecord(cJTNetMessage &message, int offset, const sBandRecord &band);
 sBandRecord ReadBandRecord(const cJTNetMessage &message, int offset);

@@ -3,6 +3,7 @@
 #include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
+#include "RirizOdu/Core/RelayValue.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQDesign.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQProtocol.h"
 
@@ -68,16 +69,7 @@ void cParametricEQIntermediate::CreateAssignments(const char *firstUnit, const c
 
 void cParametricEQIntermediate::InformValue(const cJTNetMessage &origin, UWORD method, UWORD value, int bytes)
 {
-    cJTNetMessage message{UWORD(bytes)};
-    message.mConnectionId = origin.mConnectionId;
-    message.mSource = origin.mSource;
-    message.mDestination = INVALID_HANDLE;
-    message.mMethod = method;
-    if (bytes == 2)
-        message.SetDataBufferUWORD(value, 0);
-    else
-        message.SetDataBufferUBYTE(UBYTE(value), 0);
-    InformOtherObjects(message);
+    InformValueFrom(*this, origin, method, value, bytes);
 }
 
 void cParametricEQIntermediate::EntrypointMessage(cJTNetMessage &message)

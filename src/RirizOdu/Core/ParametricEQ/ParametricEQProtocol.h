@@ -54,6 +54,12 @@ constexpr UWORD UnitParameterCount(UBYTE bands)
     return UWORD(8 * bands + 3);
 }
 
+// Payload bytes of a band parameter.
+constexpr UWORD BandFieldLength(UWORD field)
+{
+    return field == FIELD_DATA ? 29 : (field == FIELD_GAIN || field == FIELD_FREQUENCY || field == FIELD_WIDTH) ? 2 : 1;
+}
+
 // Its relay: the same without the full-range parameter, bands one lower.
 constexpr UWORD INTERMEDIATE_BAND_BASE = 0x1002;
 constexpr UWORD IntermediateBandParameter(eBandField field, UBYTE bands, UBYTE band)

@@ -46,13 +46,7 @@ cParametricEQUnit::cParametricEQUnit(const char *name, const sParametricEQSettin
     const int n = mBands;
     mBeginningSentinel = AllocateStorageRegion<UWORD>(storage);
     mBypass = AllocateStorageRegion<UBYTE>(storage);
-    mGains = AllocateStorageRegion<SWORD>(storage, n);
-    mFrequencies = AllocateStorageRegion<UWORD>(storage, n);
-    mWidths = AllocateStorageRegion<UWORD>(storage, n);
-    mTypes = AllocateStorageRegion<ULONG>(storage, n);
-    mQTypes = AllocateStorageRegion<UBYTE>(storage, n);
-    mBandBypasses = AllocateStorageRegion<UBYTE>(storage, n);
-    mCoefficients = AllocateStorageRegion<SLONG>(storage, 5 * n);
+    mStore.Allocate(storage, n);
     mEndSentinel = AllocateStorageRegion<UWORD>(storage);
 
     const bool intact =
@@ -87,18 +81,7 @@ UWORD cParametricEQUnit::Parameter(UWORD field, UBYTE band) const
 
 sBandRecord cParametricEQUnit::GetBand(UBYTE band) const
 {
-    sBandRecord record{};
-    if (band >= mBands)
-        return record;
-    record.mGain = mGains[band];
-    record.mFrequency = mFrequencies[band];
-    record.mWidth = mWidths[band];
-    record.mType = UBYTE(mTypes[band]);
-    record.mQType = mQTypes[band];
-    record.mBypass = mBandBypasses[band] != 0;
-    for (int i = 0; i < 5; ++i)
-        record.mWords[i] = mCoefficients[5 * band + i];
-    return record;
+    return band < mBands ? mStore.Get(band) : sBandRecord{};
 }
 
 void cParametricEQUnit::EntrypointMessage(cJTNetMessage &message)
@@ -143,10 +126,7 @@ void cParametricEQUnit::EntrypointMessage(cJTNetMessage &message)
 
 void cParametricEQUnit::HandleBandParameter(UWORD field, UBYTE band, const cJTNetMessage &message)
 {
-    const UWORD needed = field == FIELD_DATA ? BAND_RECORD_LENGTH
-                         : (field == FIELD_GAIN || field == FIELD_FREQUENCY || field == FIELD_WIDTH) ? 2
-                                                                                                      : 1;
-    if (message.GetLength() < needed)
+    if (message.GetLength() < BandFieldLength(field))
     {
         ERR_TRACE("%s - parameter 0x%X too short (%d bytes)", GetName(), message.mMethod, message.GetLength());
         return;
@@ -238,16 +218,16 @@ void cParametricEQUnit::LoadDefaults()
     *mBypass = BoolToUBYTE(mBands <= 2);
     for (UBYTE band = 0; band < mBands; ++band)
     {
-        mGains[band] = 0;
-        mWidths[band] = DEFAULT_WIDTH_WORD;
-        mQTypes[band] = 0;
-        mBandBypasses[band] = 0;
+        mStore.mGains[band] = 0;
+        mStore.mWidths[band] = DEFAULT_WIDTH_WORD;
+        mStore.mQTypes[band] = 0;
+        mStore.mBandBypasses[band] = 0;
         ULONG type = 0;
         UWORD frequency = 0;
         if (DefaultsFor(band, type, frequency))
         {
-            mTypes[band] = type;
-            mFrequencies[band] = frequency;
+            mStore.mTypes[band] = type;
+            mStore.mFrequencies[band] = frequency;
         }
         else
         {
@@ -269,36 +249,23 @@ void cParametricEQUnit::SetEnabled(bool enabled)
 
 void cParametricEQUnit::RefreshBand(UBYTE band, bool useDefaultWidth)
 {
-    const double gainDb = mGains[band] / 256.0;
-    const double hertz = DesignFrequency(mFrequencies[band]);
-    const double width = useDefaultWidth ? DEFAULT_WIDTH : WidthValue(mWidths[band]);
+    const double gainDb = mStore.mGains[band] / 256.0;
+    const double hertz = DesignFrequency(mStore.mFrequencies[band]);
+    const double width = useDefaultWidth ? DEFAULT_WIDTH : WidthValue(mStore.mWidths[band]);
     double out[5] = {};
     bool designed;
-    if ((IsBypassed() || mBandBypasses[band]) && !mFlagMemoryBypass)
-        designed = CalculateFlatResponseCoeffs(mDesign, mTypes[band], hertz, width, out);
+    if ((IsBypassed() || mStore.mBandBypasses[band]) && !mFlagMemoryBypass)
+        designed = CalculateFlatResponseCoeffs(mDesign, mStore.mTypes[band], hertz, width, out);
     else
-        designed = CalculateCoeffs(mDesign, mTypes[band], mQTypes[band], gainDb, hertz, width, out);
-
-    SLONG *words = mCoefficients + 5 * band;
-    if (!designed)
-    {
-        // Keep the band's words; a band that never had any runs flat.
-        bool none = true;
-        for (int i = 0; i < 5; ++i)
-            none = none && words[i] == 0;
-        if (!none)
-            return;
-        FlatBell(mDesign, hertz, out);
-    }
-    for (int i = 0; i < 5; ++i)
-        words[i] = CoefficientToWord(out[i], mScale);
+        designed = CalculateCoeffs(mDesign, mStore.mTypes[band], mStore.mQTypes[band], gainDb, hertz, width, out);
+    StoreWords(designed, mDesign, hertz, out, mStore.mCoefficients + 5 * band, mScale);
 }
 
 void cParametricEQUnit::SendBandCoeffsToDriver(UBYTE band)
 {
     if (!mDriverEnabled || !mDriver || band >= mBands)
         return;
-    const SLONG *w = mCoefficients + 5 * band;
+    const SLONG *w = mStore.mCoefficients + 5 * band;
     mDriver->UpdateCoefficients(band, ULONG(w[0]), ULONG(w[1]), ULONG(w[2]), ULONG(w[3]), ULONG(w[4]));
 }
 
@@ -364,30 +331,7 @@ void cParametricEQUnit::SetParametric(const cJTNetMessage &message)
     for (UBYTE band = 0; band < mBands; ++band)
     {
         const sBandRecord record = ReadBandRecord(message, 1 + BAND_RECORD_LENGTH * band);
-        if (record.mGain != mGains[band])
-        {
-            mGains[band] = record.mGain;
-            SendMIDI(band, MIDI_GAIN);
-        }
-        if (record.mFrequency != mFrequencies[band])
-        {
-            mFrequencies[band] = record.mFrequency;
-            SendMIDI(band, MIDI_FREQUENCY);
-        }
-        if (record.mWidth != mWidths[band])
-        {
-            mWidths[band] = record.mWidth;
-            SendMIDI(band, MIDI_WIDTH);
-        }
-        if (record.mType != mTypes[band])
-        {
-            mTypes[band] = record.mType;
-            SendMIDI(band, MIDI_TYPE);
-        }
-        mQTypes[band] = record.mQType;
-        mBandBypasses[band] = BoolToUBYTE(record.mBypass);
-        for (int i = 0; i < 5; ++i)
-            mCoefficients[5 * band + i] = record.mWords[i];
+        StoreBandAsReceived(band, record);
     }
     const bool bypassed = UBYTEToBool(message.GetDataBufferUBYTE(0));
     if (bypassed != IsBypassed())
@@ -408,31 +352,47 @@ void cParametricEQUnit::SetBandFullData(UBYTE band, const cJTNetMessage &message
     }
     MarkChanged();
     const sBandRecord record = ReadBandRecord(message, 0);
-    if (record.mGain != mGains[band])
+    StoreBandAsReceived(band, record);
+    SendBandCoeffsToDriver(band);
+}
+
+bool cParametricEQUnit::StoreEchoedFields(UBYTE band, const sBandRecord &record)
+{
+    bool changed = false;
+    if (record.mGain != mStore.mGains[band])
     {
-        mGains[band] = record.mGain;
+        mStore.mGains[band] = record.mGain;
+        changed = true;
         SendMIDI(band, MIDI_GAIN);
     }
-    if (record.mFrequency != mFrequencies[band])
+    if (record.mFrequency != mStore.mFrequencies[band])
     {
-        mFrequencies[band] = record.mFrequency;
+        mStore.mFrequencies[band] = record.mFrequency;
+        changed = true;
         SendMIDI(band, MIDI_FREQUENCY);
     }
-    if (record.mWidth != mWidths[band])
+    if (record.mWidth != mStore.mWidths[band])
     {
-        mWidths[band] = record.mWidth;
+        mStore.mWidths[band] = record.mWidth;
+        changed = true;
         SendMIDI(band, MIDI_WIDTH);
     }
-    if (record.mType != mTypes[band])
+    if (record.mType != mStore.mTypes[band])
     {
-        mTypes[band] = record.mType;
+        mStore.mTypes[band] = record.mType;
+        changed = true;
         SendMIDI(band, MIDI_TYPE);
     }
-    mQTypes[band] = record.mQType;
-    mBandBypasses[band] = BoolToUBYTE(record.mBypass);
+    return changed;
+}
+
+void cParametricEQUnit::StoreBandAsReceived(UBYTE band, const sBandRecord &record)
+{
+    StoreEchoedFields(band, record);
+    mStore.mQTypes[band] = record.mQType;
+    mStore.mBandBypasses[band] = BoolToUBYTE(record.mBypass);
     for (int i = 0; i < 5; ++i)
-        mCoefficients[5 * band + i] = record.mWords[i];
-    SendBandCoeffsToDriver(band);
+        mStore.mCoefficients[5 * band + i] = record.mWords[i];
 }
 
 void cParametricEQUnit::SetBandGain(UBYTE band, GAIN gain)
@@ -440,9 +400,9 @@ void cParametricEQUnit::SetBandGain(UBYTE band, GAIN gain)
     if (band >= mBands)
         return;
     MarkChanged();
-    if (gain != mGains[band])
+    if (gain != mStore.mGains[band])
     {
-        mGains[band] = gain;
+        mStore.mGains[band] = gain;
         RecalculateBandAndUpdate(band);
     }
     SendMIDI(band, MIDI_GAIN);
@@ -453,9 +413,9 @@ void cParametricEQUnit::SetBandFrequency(UBYTE band, UWORD code)
     if (band >= mBands)
         return;
     MarkChanged();
-    if (code != mFrequencies[band])
+    if (code != mStore.mFrequencies[band])
     {
-        mFrequencies[band] = code;
+        mStore.mFrequencies[band] = code;
         RecalculateBandAndUpdate(band);
     }
     SendMIDI(band, MIDI_FREQUENCY);
@@ -466,9 +426,9 @@ void cParametricEQUnit::SetBandWidthIndex(UBYTE band, UWORD word)
     if (band >= mBands)
         return;
     MarkChanged();
-    if (word != mWidths[band])
+    if (word != mStore.mWidths[band])
     {
-        mWidths[band] = word;
+        mStore.mWidths[band] = word;
         RecalculateBandAndUpdate(band);
     }
     SendMIDI(band, MIDI_WIDTH);
@@ -478,10 +438,10 @@ void cParametricEQUnit::SetBandType(UBYTE band, ULONG type)
 {
     if (band >= mBands)
         return;
-    if (type != mTypes[band])
+    if (type != mStore.mTypes[band])
     {
         MarkChanged();
-        mTypes[band] = type;
+        mStore.mTypes[band] = type;
         RecalculateBandAndUpdate(band);
     }
     SendMIDI(band, MIDI_TYPE);
@@ -489,19 +449,19 @@ void cParametricEQUnit::SetBandType(UBYTE band, ULONG type)
 
 void cParametricEQUnit::SetBandQType(UBYTE band, UBYTE qType)
 {
-    if (qType == mQTypes[band])
+    if (qType == mStore.mQTypes[band])
         return;
     MarkChanged();
-    mQTypes[band] = qType;
+    mStore.mQTypes[band] = qType;
     RecalculateBandAndUpdate(band);
 }
 
 void cParametricEQUnit::SetBandBypass(UBYTE band, bool bypass)
 {
     MarkChanged();
-    if (BoolToUBYTE(bypass) == mBandBypasses[band])
+    if (BoolToUBYTE(bypass) == mStore.mBandBypasses[band])
         return;
-    mBandBypasses[band] = BoolToUBYTE(bypass);
+    mStore.mBandBypasses[band] = BoolToUBYTE(bypass);
     RecalculateBandAndUpdate(band);
 }
 
@@ -586,15 +546,15 @@ void cParametricEQUnit::SetNormalFrequencyRange(UBYTE band)
     const UWORD lower = GetFrequencyRangesLower(band);
     const UWORD upper = GetFrequencyRangesUpper(band);
     InformFrequencyRange(band, lower, upper);
-    UWORD frequency = mFrequencies[band];
+    UWORD frequency = mStore.mFrequencies[band];
     if (frequency < lower)
         frequency = lower;
     else if (frequency > upper)
         frequency = upper;
-    if (frequency == mFrequencies[band])
+    if (frequency == mStore.mFrequencies[band])
         return;
     MarkChanged();
-    mFrequencies[band] = frequency;
+    mStore.mFrequencies[band] = frequency;
     mMessage.SetLength(2);
     mMessage.SetDataBufferUWORD(frequency, 0);
     InformAll(Parameter(FIELD_FREQUENCY, band));
@@ -622,43 +582,20 @@ void cParametricEQUnit::SetStatus(const cJTNetMessage &message)
         const sBandRecord record = ReadStatusBand(message, 1 + BAND_RECORD_LENGTH * band);
         if (!recompute)
             for (int i = 0; i < 5; ++i)
-                if (mCoefficients[5 * band + i] != record.mWords[i])
+                if (mStore.mCoefficients[5 * band + i] != record.mWords[i])
                 {
-                    mCoefficients[5 * band + i] = record.mWords[i];
+                    mStore.mCoefficients[5 * band + i] = record.mWords[i];
                     wordsChanged[band] = true;
                 }
-        if (record.mGain != mGains[band])
+        changed = StoreEchoedFields(band, record) || changed;
+        if (record.mQType != mStore.mQTypes[band])
         {
-            mGains[band] = record.mGain;
-            changed = true;
-            SendMIDI(band, MIDI_GAIN);
-        }
-        if (record.mFrequency != mFrequencies[band])
-        {
-            mFrequencies[band] = record.mFrequency;
-            changed = true;
-            SendMIDI(band, MIDI_FREQUENCY);
-        }
-        if (record.mWidth != mWidths[band])
-        {
-            mWidths[band] = record.mWidth;
-            changed = true;
-            SendMIDI(band, MIDI_WIDTH);
-        }
-        if (record.mType != mTypes[band])
-        {
-            mTypes[band] = record.mType;
-            changed = true;
-            SendMIDI(band, MIDI_TYPE);
-        }
-        if (record.mQType != mQTypes[band])
-        {
-            mQTypes[band] = record.mQType;
+            mStore.mQTypes[band] = record.mQType;
             changed = true;
         }
-        if (BoolToUBYTE(record.mBypass) != mBandBypasses[band])
+        if (BoolToUBYTE(record.mBypass) != mStore.mBandBypasses[band])
         {
-            mBandBypasses[band] = BoolToUBYTE(record.mBypass);
+            mStore.mBandBypasses[band] = BoolToUBYTE(record.mBypass);
             changed = true;
         }
     }
@@ -712,16 +649,16 @@ void cParametricEQUnit::SendMIDI(UBYTE band, UBYTE parameter)
     switch (parameter)
     {
     case MIDI_TYPE:
-        value = UBYTE(mTypes[band]);
+        value = UBYTE(mStore.mTypes[band]);
         break;
     case MIDI_FREQUENCY:
-        value = FreqToMIDIByte(mFrequencies[band]);
+        value = FreqToMIDIByte(mStore.mFrequencies[band]);
         break;
     case MIDI_WIDTH:
-        value = UBYTE(mWidths[band] >> 8);
+        value = UBYTE(mStore.mWidths[band] >> 8);
         break;
     case MIDI_GAIN:
-        value = GainToMIDIByte(mGains[band]);
+        value = GainToMIDIByte(mStore.mGains[band]);
         break;
     default:
         return;
@@ -736,33 +673,33 @@ void cParametricEQUnit::MIDISetPEQParameter(UBYTE band, UBYTE parameter, UBYTE v
     switch (parameter)
     {
     case MIDI_TYPE:
-        if (!MIDITypeAllowed(band, value) || value == mTypes[band])
+        if (!MIDITypeAllowed(band, value) || value == mStore.mTypes[band])
             return;
         MarkChanged();
-        mTypes[band] = value;
+        mStore.mTypes[band] = value;
         break;
     case MIDI_FREQUENCY:
     {
         const UWORD code = MIDIByteToFreq(value);
-        if (code == mFrequencies[band])
+        if (code == mStore.mFrequencies[band])
             return;
         MarkChanged();
-        mFrequencies[band] = code;
+        mStore.mFrequencies[band] = code;
         break;
     }
     case MIDI_WIDTH:
-        if (value > NUMBER_OF_WIDTHS - 1 || UWORD(value * 256) == mWidths[band])
+        if (value > NUMBER_OF_WIDTHS - 1 || UWORD(value * 256) == mStore.mWidths[band])
             return;
         MarkChanged();
-        mWidths[band] = UWORD(value * 256);
+        mStore.mWidths[band] = UWORD(value * 256);
         break;
     case MIDI_GAIN:
     {
         const GAIN gain = MIDIByteToGain(value);
-        if (gain == mGains[band])
+        if (gain == mStore.mGains[band])
             return;
         MarkChanged();
-        mGains[band] = gain;
+        mStore.mGains[band] = gain;
         break;
     }
     default:

@@ -83,6 +83,11 @@ private:
     void SetNormalFrequencyRange(UBYTE band);
     void InformFrequencyRange(UBYTE band, UWORD lower, UWORD upper);
     void HandleBandParameter(UWORD field, UBYTE band, const cJTNetMessage &message);
+    // Gain, frequency, width and type, each echoed to MIDI when it changes;
+    // true when any did.
+    bool StoreEchoedFields(UBYTE band, const ParametricEQDesign::sBandRecord &record);
+    // The whole band as received, words included (no recomputation).
+    void StoreBandAsReceived(UBYTE band, const ParametricEQDesign::sBandRecord &record);
     void SetBandQType(UBYTE band, UBYTE qType);
     void SetBandBypass(UBYTE band, bool bypass);
 
@@ -105,13 +110,7 @@ private:
 
     UWORD *mBeginningSentinel;
     UBYTE *mBypass;
-    SWORD *mGains;
-    UWORD *mFrequencies;
-    UWORD *mWidths;
-    ULONG *mTypes;
-    UBYTE *mQTypes;
-    UBYTE *mBandBypasses;
-    SLONG *mCoefficients; // 5 per band
+    ParametricEQDesign::sBandArrays mStore;
     UWORD *mEndSentinel;
 
     cStageBoxMIDIManager *mMIDIManager = nullptr;

@@ -78,10 +78,7 @@ void cSideChainPEQNetObject::EntrypointMessage(cJTNetMessage &message)
 
 void cSideChainPEQNetObject::HandleBandParameter(UWORD field, UBYTE band, const cJTNetMessage &message)
 {
-    const UWORD needed = field == FIELD_DATA ? BAND_RECORD_LENGTH
-                         : (field == FIELD_GAIN || field == FIELD_FREQUENCY || field == FIELD_WIDTH) ? 2
-                                                                                                      : 1;
-    if (message.GetLength() < needed)
+    if (message.GetLength() < BandFieldLength(field))
     {
         ERR_TRACE("%s - parameter 0x%X too short (%d bytes)", GetName(), message.mMethod, message.GetLength());
         return;

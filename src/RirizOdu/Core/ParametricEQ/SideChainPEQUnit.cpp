@@ -18,13 +18,7 @@ cSideChainPEQUnit::cSideChainPEQUnit(const sSideChainPEQSettings &settings, cSid
     mBypass = AllocateStorageRegion<UBYTE>(storage);
     mBandPass = AllocateStorageRegion<UBYTE>(storage);
     mBandPassFrequency = AllocateStorageRegion<UWORD>(storage);
-    mGains = AllocateStorageRegion<SWORD>(storage, n);
-    mFrequencies = AllocateStorageRegion<UWORD>(storage, n);
-    mWidths = AllocateStorageRegion<UWORD>(storage, n);
-    mTypes = AllocateStorageRegion<ULONG>(storage, n);
-    mQTypes = AllocateStorageRegion<UBYTE>(storage, n);
-    mBandBypasses = AllocateStorageRegion<UBYTE>(storage, n);
-    mCoefficients = AllocateStorageRegion<SLONG>(storage, 5 * n);
+    mStore.Allocate(storage, n);
     mExplicitQ = AllocateStorageRegion<UBYTE>(storage, n);
     mExplicitQValue = AllocateStorageRegion<double>(storage, n);
     mEndSentinel = AllocateStorageRegion<UWORD>(storage);
@@ -50,18 +44,7 @@ cSideChainPEQUnit::~cSideChainPEQUnit() = default;
 
 sBandRecord cSideChainPEQUnit::GetBand(UBYTE band) const
 {
-    sBandRecord record{};
-    if (band >= mBands)
-        return record;
-    record.mGain = mGains[band];
-    record.mFrequency = mFrequencies[band];
-    record.mWidth = mWidths[band];
-    record.mType = UBYTE(mTypes[band]);
-    record.mQType = mQTypes[band];
-    record.mBypass = mBandBypasses[band] != 0;
-    for (int i = 0; i < 5; ++i)
-        record.mWords[i] = mCoefficients[5 * band + i];
-    return record;
+    return band < mBands ? mStore.Get(band) : sBandRecord{};
 }
 
 void cSideChainPEQUnit::LoadDefaults()
@@ -74,15 +57,15 @@ void cSideChainPEQUnit::LoadDefaults()
     mTransitionFrames = 0;
     for (UBYTE band = 0; band < mBands; ++band)
     {
-        mGains[band] = 0;
-        mWidths[band] = DEFAULT_WIDTH_WORD;
-        mQTypes[band] = 0;
-        mBandBypasses[band] = 0;
+        mStore.mGains[band] = 0;
+        mStore.mWidths[band] = DEFAULT_WIDTH_WORD;
+        mStore.mQTypes[band] = 0;
+        mStore.mBandBypasses[band] = 0;
         ClearExplicitQ(band);
         if (mBands == 2)
         {
-            mTypes[band] = band == 0 ? PEQ_HIGH_PASS : PEQ_LOW_PASS;
-            mFrequencies[band] = band == 0 ? 16791 : 56622;
+            mStore.mTypes[band] = band == 0 ? PEQ_HIGH_PASS : PEQ_LOW_PASS;
+            mStore.mFrequencies[band] = band == 0 ? 16791 : 56622;
         }
         else
         {
@@ -101,12 +84,12 @@ void cSideChainPEQUnit::ClearExplicitQ(UBYTE band)
 
 void cSideChainPEQUnit::RefreshBand(UBYTE band, bool useDefaultWidth)
 {
-    const double gainDb = mGains[band] / 256.0;
-    const double hertz = DesignFrequency(mFrequencies[band]);
+    const double gainDb = mStore.mGains[band] / 256.0;
+    const double hertz = DesignFrequency(mStore.mFrequencies[band]);
     const double width = mExplicitQ[band] ? mExplicitQValue[band]
                          : useDefaultWidth ? DEFAULT_WIDTH
-                                           : WidthValue(mWidths[band]);
-    const ULONG type = mTypes[band];
+                                           : WidthValue(mStore.mWidths[band]);
+    const ULONG type = mStore.mTypes[band];
     double out[5] = {};
     bool designed = true;
     if (IsBandPass())
@@ -120,7 +103,7 @@ void cSideChainPEQUnit::RefreshBand(UBYTE band, bool useDefaultWidth)
             cBiquadFunctions::BandPass1_3_Octave(BAND_PASS_Q, DesignFrequency(*mBandPassFrequency),
                                                  mDesign.mSamplePeriod, out[0], out[1], out[2], out[3], out[4]);
     }
-    else if (IsBypassed() || mBandBypasses[band])
+    else if (IsBypassed() || mStore.mBandBypasses[band])
     {
         designed = type == PEQ_LOW_PASS || type == PEQ_HIGH_PASS || type == PEQ_LF_SHELF_FIXED ||
                    type == PEQ_HF_SHELF_FIXED;
@@ -136,29 +119,16 @@ void cSideChainPEQUnit::RefreshBand(UBYTE band, bool useDefaultWidth)
     }
     else
     {
-        designed = CalculateCoeffs(mDesign, type, mQTypes[band], gainDb, hertz, width, out);
+        designed = CalculateCoeffs(mDesign, type, mStore.mQTypes[band], gainDb, hertz, width, out);
     }
-
-    SLONG *words = mCoefficients + 5 * band;
-    if (!designed)
-    {
-        // Keep the band's words; a band that never had any runs flat.
-        bool none = true;
-        for (int i = 0; i < 5; ++i)
-            none = none && words[i] == 0;
-        if (!none)
-            return;
-        FlatBell(mDesign, hertz, out);
-    }
-    for (int i = 0; i < 5; ++i)
-        words[i] = CoefficientToWord(out[i], mScale);
+    StoreWords(designed, mDesign, hertz, out, mStore.mCoefficients + 5 * band, mScale);
 }
 
 void cSideChainPEQUnit::SendBandCoeffsToDriver(UBYTE band)
 {
     if (!mDriver || band >= mBands)
         return;
-    const SLONG *w = mCoefficients + 5 * band;
+    const SLONG *w = mStore.mCoefficients + 5 * band;
     mDriver->UpdateCoefficients(band, ULONG(w[0]), ULONG(w[1]), ULONG(w[2]), ULONG(w[3]), ULONG(w[4]));
 }
 
@@ -252,9 +222,9 @@ bool cSideChainPEQUnit::SetBandPassFreq(UWORD code)
 
 bool cSideChainPEQUnit::SetBandGain(UBYTE band, GAIN gain)
 {
-    if (band >= mBands || gain == mGains[band])
+    if (band >= mBands || gain == mStore.mGains[band])
         return false;
-    mGains[band] = gain;
+    mStore.mGains[band] = gain;
     mChanged = true;
     RefreshBand(band, false);
     SendBandCoeffsToDriver(band);
@@ -263,9 +233,9 @@ bool cSideChainPEQUnit::SetBandGain(UBYTE band, GAIN gain)
 
 bool cSideChainPEQUnit::SetBandFrequency(UBYTE band, UWORD code)
 {
-    if (band >= mBands || code == mFrequencies[band])
+    if (band >= mBands || code == mStore.mFrequencies[band])
         return false;
-    mFrequencies[band] = code;
+    mStore.mFrequencies[band] = code;
     mChanged = true;
     RefreshBand(band, false);
     SendBandCoeffsToDriver(band);
@@ -274,9 +244,9 @@ bool cSideChainPEQUnit::SetBandFrequency(UBYTE band, UWORD code)
 
 bool cSideChainPEQUnit::SetBandWidthIndex(UBYTE band, UWORD word)
 {
-    if (band >= mBands || word == mWidths[band])
+    if (band >= mBands || word == mStore.mWidths[band])
         return false;
-    mWidths[band] = word;
+    mStore.mWidths[band] = word;
     ClearExplicitQ(band);
     mChanged = true;
     RefreshBand(band, false);
@@ -286,9 +256,9 @@ bool cSideChainPEQUnit::SetBandWidthIndex(UBYTE band, UWORD word)
 
 bool cSideChainPEQUnit::SetBandType(UBYTE band, ULONG type)
 {
-    if (band >= mBands || type == mTypes[band])
+    if (band >= mBands || type == mStore.mTypes[band])
         return false;
-    mTypes[band] = type;
+    mStore.mTypes[band] = type;
     mChanged = true;
     RefreshBand(band, false);
     SendBandCoeffsToDriver(band);
@@ -297,9 +267,9 @@ bool cSideChainPEQUnit::SetBandType(UBYTE band, ULONG type)
 
 bool cSideChainPEQUnit::SetBandQType(UBYTE band, UBYTE qType)
 {
-    if (band >= mBands || qType == mQTypes[band])
+    if (band >= mBands || qType == mStore.mQTypes[band])
         return false;
-    mQTypes[band] = qType;
+    mStore.mQTypes[band] = qType;
     mChanged = true;
     RefreshBand(band, false);
     SendBandCoeffsToDriver(band);
@@ -308,9 +278,9 @@ bool cSideChainPEQUnit::SetBandQType(UBYTE band, UBYTE qType)
 
 bool cSideChainPEQUnit::SetBandBypass(UBYTE band, bool bypass)
 {
-    if (band >= mBands || BoolToUBYTE(bypass) == mBandBypasses[band])
+    if (band >= mBands || BoolToUBYTE(bypass) == mStore.mBandBypasses[band])
         return false;
-    mBandBypasses[band] = BoolToUBYTE(bypass);
+    mStore.mBandBypasses[band] = BoolToUBYTE(bypass);
     mChanged = true;
     RefreshBand(band, false);
     SendBandCoeffsToDriver(band);
@@ -327,14 +297,14 @@ bool cSideChainPEQUnit::StoreBand(UBYTE band, const sBandRecord &record)
             differed = true;
         }
     };
-    store(mGains[band], record.mGain);
-    store(mFrequencies[band], record.mFrequency);
-    store(mWidths[band], record.mWidth);
-    store(mTypes[band], ULONG(record.mType));
-    store(mQTypes[band], record.mQType);
-    store(mBandBypasses[band], BoolToUBYTE(record.mBypass));
+    store(mStore.mGains[band], record.mGain);
+    store(mStore.mFrequencies[band], record.mFrequency);
+    store(mStore.mWidths[band], record.mWidth);
+    store(mStore.mTypes[band], ULONG(record.mType));
+    store(mStore.mQTypes[band], record.mQType);
+    store(mStore.mBandBypasses[band], BoolToUBYTE(record.mBypass));
     for (int i = 0; i < 5; ++i)
-        store(mCoefficients[5 * band + i], record.mWords[i]);
+        store(mStore.mCoefficients[5 * band + i], record.mWords[i]);
     ClearExplicitQ(band);
     return differed;
 }
@@ -364,17 +334,17 @@ void cSideChainPEQUnit::SetBandDataWithQ(UBYTE band, GAIN gain, UWORD frequency,
 {
     if (band >= mBands)
         return;
-    const bool differed = gain != mGains[band] || frequency != mFrequencies[band] || !mExplicitQ[band] ||
-                          q != mExplicitQValue[band] || type != mTypes[band] || qType != mQTypes[band] ||
-                          BoolToUBYTE(bypass) != mBandBypasses[band];
-    mGains[band] = gain;
-    mFrequencies[band] = frequency;
+    const bool differed = gain != mStore.mGains[band] || frequency != mStore.mFrequencies[band] || !mExplicitQ[band] ||
+                          q != mExplicitQValue[band] || type != mStore.mTypes[band] || qType != mStore.mQTypes[band] ||
+                          BoolToUBYTE(bypass) != mStore.mBandBypasses[band];
+    mStore.mGains[band] = gain;
+    mStore.mFrequencies[band] = frequency;
     mExplicitQ[band] = 1;
     mExplicitQValue[band] = q;
-    mWidths[band] = 0;
-    mTypes[band] = type;
-    mQTypes[band] = qType;
-    mBandBypasses[band] = BoolToUBYTE(bypass);
+    mStore.mWidths[band] = 0;
+    mStore.mTypes[band] = type;
+    mStore.mQTypes[band] = qType;
+    mStore.mBandBypasses[band] = BoolToUBYTE(bypass);
     if (differed)
         mChanged = true;
 }

@@ -106,13 +106,7 @@ private:
     UBYTE *mBypass;
     UBYTE *mBandPass;
     UWORD *mBandPassFrequency;
-    SWORD *mGains;
-    UWORD *mFrequencies;
-    UWORD *mWidths;
-    ULONG *mTypes;
-    UBYTE *mQTypes;
-    UBYTE *mBandBypasses;
-    SLONG *mCoefficients;
+    ParametricEQDesign::sBandArrays mStore;
     UBYTE *mExplicitQ;
     double *mExplicitQValue;
     UWORD *mEndSentinel;
