@@ -21,6 +21,7 @@ cCoeffLookup::cCoeffLookup(unsigned short stepsPerDB, short bottom, short topS4d
     BuildRanged(mS1d23, stepsPerDB, topS1d23, 1073741824.0);
 
     mSd23Entries = UWORD(-(SLONG(bottom) / 256) * SLONG(stepsPerDB));
+    mSd23Divider.Set(ULONG(-SLONG(bottom)), 32768ull * mSd23Entries);
     mSd23.reset(new SLONG[mSd23Entries ? mSd23Entries : 1]());
     for (SLONG i = 0; i < mSd23Entries; ++i)
         mSd23[size_t(i)] = CoeffLookup::Word(short((SLONG(bottom) * i) / mSd23Entries), 8388607.0);
@@ -28,52 +29,36 @@ cCoeffLookup::cCoeffLookup(unsigned short stepsPerDB, short bottom, short topS4d
 
 cCoeffLookup::~cCoeffLookup() = default;
 
+void cCoeffLookup::sDivider::Set(ULONG divisor, unsigned long long largestNumerator)
+{
+    mDivisor = divisor ? divisor : 1;
+    mShift = 0;
+    // With m = ceil(2^s / d), n m / 2^s overshoots n / d by less than
+    // n / 2^s, which keeps the floor exact while n d < 2^s; n m must fit
+    // in 64 bits.
+    for (unsigned shift = 63; shift > 0; --shift)
+    {
+        const unsigned long long reciprocal = ((1ull << shift) + mDivisor - 1) / mDivisor;
+        const bool fits = largestNumerator == 0 || reciprocal <= ~0ull / largestNumerator;
+        const bool exact = largestNumerator * mDivisor < (1ull << shift);
+        if (fits && exact)
+        {
+            mReciprocal = reciprocal;
+            mShift = shift;
+            return;
+        }
+    }
+}
+
 void cCoeffLookup::BuildRanged(sRangedTable &table, unsigned short stepsPerDB, short top, double scale)
 {
     table.mTop = top;
     table.mEntries = UWORD(SLONG(stepsPerDB) * (SLONG(top) / 256 - SLONG(mBottom) / 256));
     table.mSpan = SLONG(mBottom) - SLONG(top);
+    // The index is (top - gain) N / (top - bottom); only a gain below the
+    // top gives a positive numerator, at most 65535 N.
+    table.mDivider.Set(ULONG(-table.mSpan), 65535ull * table.mEntries);
     table.mTable.reset(new SLONG[table.mEntries ? table.mEntries : 1]());
     for (SLONG i = 0; i < table.mEntries; ++i)
         table.mTable[size_t(i)] = CoeffLookup::Word(short(SLONG(top) + (table.mSpan * i) / table.mEntries), scale);
-}
-
-SLONG cCoeffLookup::LookupRanged(const sRangedTable &table, short gain) const
-{
-    if (gain == OFF || table.mEntries == 0 || table.mSpan == 0)
-        return 0;
-    const SLONG index = ((SLONG(gain) - table.mTop) * SLONG(table.mEntries)) / table.mSpan;
-    if (index <= 0)
-        return table.mTable[0];
-    if (index >= table.mEntries)
-        return table.mTable[table.mEntries - 1];
-    return table.mTable[size_t(index)];
-}
-
-SLONG cCoeffLookup::GetCoeffS4d27(short gain) const
-{
-    return LookupRanged(mS4d27, gain);
-}
-
-SLONG cCoeffLookup::GetCoeffS3d24(short gain, bool negate) const
-{
-    const SLONG word = LookupRanged(mS3d24, gain);
-    return negate ? SLONG(0u - ULONG(word)) : word;
-}
-
-SLONG cCoeffLookup::GetCoeffS1d23(short gain) const
-{
-    return LookupRanged(mS1d23, gain);
-}
-
-SLONG cCoeffLookup::GetCoeffSd23(short gain) const
-{
-    if (gain == OFF || mSd23Entries == 0 || mBottom == 0)
-        return 0;
-    const SLONG index = (SLONG(gain) * SLONG(mSd23Entries)) / SLONG(mBottom);
-    if (index <= 0)
-        return 0x7FFFFF;
-    if (index >= mSd23Entries)
-        return mSd23[mSd23Entries - 1];
-    return mSd23[size_t(index)];
 }

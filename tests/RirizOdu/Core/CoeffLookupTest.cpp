@@ -88,3 +88,52 @@ TEST(CoeffLookup, SmallerInstanceFollowsTheSameRules)
     EXPECT_EQ(lookup.GetCoeffS4d27(0), 134217728);
     EXPECT_EQ(lookup.GetCoeffSd23(-1280), Expected(-5.0, 8388607.0));
 }
+
+TEST(CoeffLookup, EveryGainReadsTheEntryOfTheTruncatingDivision)
+{
+    // The index is (gain - top) * N / (bottom - top) truncated toward zero;
+    // worked out here with a plain division for every 16-bit gain.
+    struct sTable
+    {
+        const char *mName;
+        short mTop;
+        int mEntries;
+        double mScale;
+        SLONG (*mLookup)(short);
+    };
+    const sTable tables[] = {
+        {"S4.27", 6144, 1520, 134217728.0, [](short g) { return COEFF_LOOKUP.GetCoeffS4d27(g); }},
+        {"S3.24", 4608, 1460, 268435456.0, [](short g) { return COEFF_LOOKUP.GetCoeffS3d24(g, false); }},
+        {"S1.23", 1536, 1340, 1073741824.0, [](short g) { return COEFF_LOOKUP.GetCoeffS1d23(g); }},
+    };
+    for (const sTable &t : tables)
+    {
+        int mismatches = 0;
+        for (int g = -32768; g <= 32767; ++g)
+        {
+            if (g == -32767)
+                continue;
+            SLONG index = ((g - t.mTop) * t.mEntries) / (-32768 - t.mTop);
+            index = index <= 0 ? 0 : index >= t.mEntries ? t.mEntries - 1 : index;
+            const short step = short(t.mTop + ((-32768 - t.mTop) * index) / t.mEntries);
+            if (t.mLookup(short(g)) != Expected(step / 256.0, t.mScale))
+                ++mismatches;
+        }
+        EXPECT_EQ(mismatches, 0) << t.mName;
+    }
+    int mismatches = 0;
+    for (int g = -32768; g <= 32767; ++g)
+    {
+        if (g == -32767)
+            continue;
+        SLONG index = (g * 1280) / -32768;
+        if (index <= 0)
+        {
+            mismatches += COEFF_LOOKUP.GetCoeffSd23(short(g)) != 0x7FFFFF;
+            continue;
+        }
+        index = index >= 1280 ? 1279 : index;
+        mismatches += COEFF_LOOKUP.GetCoeffSd23(short(g)) != Expected(short((-32768 * index) / 1280) / 256.0, 8388607.0);
+    }
+    EXPECT_EQ(mismatches, 0) << "S.23";
+}
