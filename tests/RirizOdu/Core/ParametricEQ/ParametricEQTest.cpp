@@ -12,10 +12,10 @@ using namespace ParametricEQProtocol;
 
 namespace ParametricEQTest
 {
-constexpr UBYTE CHANNEL = 3;
-constexpr UWORD INPUT_BASE = 96 + 128 * CHANNEL;
-constexpr UWORD LPF_BASE = 30 + 128 * CHANNEL;
-constexpr double PI10 = 3.141592654;
+constexpr UBYTE PEQ_CHANNEL = 3;
+constexpr UWORD INPUT_BASE = 96 + 128 * PEQ_CHANNEL;
+constexpr UWORD LPF_BASE = 30 + 128 * PEQ_CHANNEL;
+constexpr double PEQ_PI10 = 3.141592654;
 
 UWORD Gain(UBYTE bands, UBYTE band)
 {
@@ -35,7 +35,7 @@ protected:
         return Own(new cParametricEQDriver(name, settings, target, *mStorage));
     }
     cParametricEQUnit *InputPEQ(const char *name = "Parametric EQ, Input Channel 04",
-                                UBYTE channel = CHANNEL, bool withAttributes = false)
+                                UBYTE channel = PEQ_CHANNEL, bool withAttributes = false)
     {
         sParametricEQSettings settings;
         // The builder seeks a missing attribute object until it appears,
@@ -55,7 +55,7 @@ protected:
         target.mProcessor = &mInput;
         target.mCoefficientBase = LPF_BASE;
         target.mFlagList = mInput.GetInputFlagAddressList();
-        target.mChannel = CHANNEL;
+        target.mChannel = PEQ_CHANNEL;
         return Create("Lowpass Filter Input Channel 04", settings, target)->GetUnit();
     }
     std::vector<UBYTE> Status(cNetObject *unit, cProbe *asker)
@@ -107,7 +107,7 @@ TEST_F(ParametricEQ, GainChangeDesignsTheBellAndInformsTheBand)
     Link(unit->GetName(), Gain(4, 1), "client", 0x2001);
     Commands();
     mMIDI.mSent.clear();
-    unit->SetStageBoxMIDIManager(&mMIDI, CHANNEL_STRIP_INPUT, CHANNEL);
+    unit->SetStageBoxMIDIManager(&mMIDI, CHANNEL_STRIP_INPUT, PEQ_CHANNEL);
     Send(unit, Gain(4, 1), cBytes().U16(GainToUWORD(6 * 256)));
     const auto section = Section(Commands(), UWORD(INPUT_BASE + 5));
     ASSERT_EQ(section.size(), 1u);
@@ -161,7 +161,7 @@ TEST_F(ParametricEQ, LowPassFilterUseBypassesThroughTheFlag)
     EXPECT_TRUE(lpf->IsBypassed());
     EXPECT_EQ(lpf->GetBand(0).mType, 3);
     EXPECT_EQ(lpf->GetBand(0).mFrequency, 52014);
-    EXPECT_EQ(mInput.GetFlagWord(CHANNEL), 1u << 3);
+    EXPECT_EQ(mInput.GetFlagWord(PEQ_CHANNEL), 1u << 3);
     // Bypassed through the flag, the band is the real low pass all along.
     const auto section = Section(commands, LPF_BASE);
     ASSERT_EQ(section.size(), 1u);
@@ -169,7 +169,7 @@ TEST_F(ParametricEQ, LowPassFilterUseBypassesThroughTheFlag)
 
     Send(lpf, P_BYPASS, cBytes().U8(0));
     const auto after = Commands();
-    EXPECT_EQ(mInput.GetFlagWord(CHANNEL), 0u);
+    EXPECT_EQ(mInput.GetFlagWord(PEQ_CHANNEL), 0u);
     ASSERT_EQ(At(after, LPF_BASE).size(), 1u);
     EXPECT_EQ(At(after, LPF_BASE)[0], At(commands, LPF_BASE)[0]);
 }
@@ -180,7 +180,7 @@ TEST_F(ParametricEQ, LowPassBandsAreDesignedNoLowerThanFortyHertz)
     Commands();
     Send(lpf, UnitBandParameter(FIELD_FREQUENCY, 1, 0), cBytes().U16(10699)); // 20 Hz
     EXPECT_EQ(lpf->GetBand(0).mFrequency, 10699);
-    const double K = std::tan(PI10 * 40.0 / 96000.0);
+    const double K = std::tan(PEQ_PI10 * 40.0 / 96000.0);
     const double q = 0.707106781187;
     const double a0 = 1 + K / q + K * K;
     EXPECT_EQ(lpf->GetBand(0).mWords[0], Word28(K * K / a0));
@@ -229,7 +229,7 @@ TEST_F(ParametricEQ, TalkbackRecomputesOldStatusesChannelsTakeThemVerbatim)
     status[30] = 0;    // EQ in
     Send(hpf, M_ALL_SET_CURRENT_STORE, status);
     EXPECT_EQ(hpf->GetBand(0).mFrequency, (0x70 << 8) | status[24]);
-    const double K = std::tan(PI10 * Hertz(hpf->GetBand(0).mFrequency) / 96000.0);
+    const double K = std::tan(PEQ_PI10 * Hertz(hpf->GetBand(0).mFrequency) / 96000.0);
     const double a0 = 1 + K / 0.707106781187 + K * K;
     EXPECT_EQ(hpf->GetBand(0).mWords[0], SLONG(std::trunc(1 / a0 * 1073741824.0)) + 8);
 
@@ -272,7 +272,7 @@ TEST_F(ParametricEQ, IdenticalRecallSendsNothingButCountsAsChanged)
 TEST_F(ParametricEQ, FullRangeComesFromTheSharedAttribute)
 {
     cPEQAttributesNetObject *attributes = Make<cPEQAttributesNetObject>(INPUT_ATTRIBUTES_NAME, *mStorage, false);
-    cParametricEQUnit *unit = InputPEQ("Parametric EQ, Input Channel 04", CHANNEL, true);
+    cParametricEQUnit *unit = InputPEQ("Parametric EQ, Input Channel 04", PEQ_CHANNEL, true);
     cProbe *client = Listener("client");
     Drain();
     const UWORD range0 = UnitBandParameter(FIELD_RANGE, 4, 0);
@@ -327,7 +327,7 @@ TEST_F(ParametricEQ, MIDIConversionsAndRefusals)
     EXPECT_EQ(FreqToMIDIByte(65535), 127);
 
     cParametricEQUnit *unit = InputPEQ();
-    unit->SetStageBoxMIDIManager(&mMIDI, CHANNEL_STRIP_INPUT, CHANNEL);
+    unit->SetStageBoxMIDIManager(&mMIDI, CHANNEL_STRIP_INPUT, PEQ_CHANNEL);
     struct sCase
     {
         const char *mName;

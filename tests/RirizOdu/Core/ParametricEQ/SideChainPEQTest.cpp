@@ -12,8 +12,8 @@ using namespace ParametricEQProtocol;
 
 namespace SideChainPEQTest
 {
-constexpr UBYTE CHANNEL = 5;
-constexpr UWORD BASE = 35 + 128 * CHANNEL;
+constexpr UBYTE SC_CHANNEL = 5;
+constexpr UWORD SC_BASE = 35 + 128 * SC_CHANNEL;
 
 // Independent band pass: the peak of the section lies at 1.0 and its
 // numerator is b0 (1 - z^-2).
@@ -33,7 +33,7 @@ protected:
     {
         cProcessingTest::SetUp();
         cSyscallPollLocker lock;
-        mDriver = Own(new cSideChainPEQDriver("SCF Gate, Input Channel 06", sSideChainPEQSettings(), BASE, &mInput,
+        mDriver = Own(new cSideChainPEQDriver("SCF Gate, Input Channel 06", sSideChainPEQSettings(), SC_BASE, &mInput,
                                               *mStorage));
         mObject = mDriver->GetNetObject();
         mUnit = mObject->GetUnit();
@@ -43,7 +43,7 @@ protected:
         std::vector<sSection> sections;
         for (UWORD b = 0; b < 2; ++b)
         {
-            const auto found = At(commands, UWORD(BASE + 5 * b));
+            const auto found = At(commands, UWORD(SC_BASE + 5 * b));
             if (!found.empty())
                 sections.push_back(FromPacket(found.back()));
         }
