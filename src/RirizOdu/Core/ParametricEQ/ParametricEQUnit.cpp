@@ -666,6 +666,26 @@ void cParametricEQUnit::SendMIDI(UBYTE band, UBYTE parameter)
     mMIDIManager->SendPEQParameters(mStripType, mMIDIChannel, band, parameter, value);
 }
 
+void cParametricEQUnit::NotifyMIDIBandType(UBYTE band)
+{
+    SendMIDI(band, MIDI_TYPE);
+}
+
+void cParametricEQUnit::NotifyMIDIBandFrequency(UBYTE band)
+{
+    SendMIDI(band, MIDI_FREQUENCY);
+}
+
+void cParametricEQUnit::NotifyMIDIBandWidth(UBYTE band)
+{
+    SendMIDI(band, MIDI_WIDTH);
+}
+
+void cParametricEQUnit::NotifyMIDIBandGain(UBYTE band)
+{
+    SendMIDI(band, MIDI_GAIN);
+}
+
 void cParametricEQUnit::MIDISetPEQParameter(UBYTE band, UBYTE parameter, UBYTE value)
 {
     if (parameter > MIDI_GAIN || band >= mBands)

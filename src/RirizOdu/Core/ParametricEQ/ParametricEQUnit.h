@@ -52,6 +52,11 @@ public:
     // Parameter 0 type, 1 frequency, 2 width, 3 gain.
     void MIDISetPEQParameter(UBYTE band, UBYTE parameter, UBYTE value);
     void MIDIRequestPEQParameter(UBYTE band, UBYTE parameter);
+    // Send one band value to the MIDI manager, when there is one.
+    void NotifyMIDIBandType(UBYTE band);
+    void NotifyMIDIBandFrequency(UBYTE band);
+    void NotifyMIDIBandWidth(UBYTE band);
+    void NotifyMIDIBandGain(UBYTE band);
 
     void SetBandType(UBYTE band, ULONG type);
     void SetBandFrequency(UBYTE band, UWORD code);

@@ -460,3 +460,33 @@ TEST_F(ParametricEQ, IntermediateSplitsAndAStereoPartnerCopiesTheWords)
     EXPECT_TRUE(client->ReceivedWithMethod(gain2).empty());
     EXPECT_EQ(right->GetBand(1).mFrequency, left->GetBand(1).mFrequency);
 }
+
+TEST_F(ParametricEQ, AttributeObjectRelaysEveryWriteAndKeepsItsValue)
+{
+    cPEQAttributesNetObject *attributes = Make<cPEQAttributesNetObject>(MIX_ATTRIBUTES_NAME, *mStorage, false);
+    cProbe *listener = Listener("listener");
+    Link(MIX_ATTRIBUTES_NAME, ATTRIBUTE_P_ALLOW_FULL_RANGE, "listener", 0x1002, true);
+    ASSERT_EQ(listener->ReceivedWithMethod(0x1002).size(), 1u);
+    EXPECT_EQ(listener->ReceivedWithMethod(0x1002)[0].mPayload, std::vector<UBYTE>{0});
+
+    // The same value again is still relayed; method 14 acts like 10.
+    Send(attributes, ATTRIBUTE_P_ALLOW_FULL_RANGE, cBytes().U8(0));
+    EXPECT_EQ(listener->ReceivedWithMethod(0x1002).size(), 2u);
+    Send(attributes, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, cBytes().U8(1).U8(1));
+    EXPECT_TRUE(attributes->GetAllowFullFreqRange());
+    EXPECT_EQ(listener->ReceivedWithMethod(0x1002).back().mPayload, std::vector<UBYTE>{1});
+    Send(attributes, M_ALL_GET_CURRENT_STORE, {}, listener->GetHandle());
+    EXPECT_EQ(listener->ReceivedWithMethod(M_REPLY_OK).back().mPayload, (std::vector<UBYTE>{1, 1}));
+
+    // Kept over a restart with good sentinels; a fresh store gives the default.
+    Make<cPEQAttributesNetObject>(MIX_2_ATTRIBUTES_NAME, *mStorage, true);
+    {
+        cSyscallPollLocker lock;
+        mObjects.clear();
+    }
+    mStorage = NewStorage();
+    cPEQAttributesNetObject *again = Make<cPEQAttributesNetObject>(MIX_ATTRIBUTES_NAME, *mStorage, false);
+    cPEQAttributesNetObject *second = Make<cPEQAttributesNetObject>(MIX_2_ATTRIBUTES_NAME, *mStorage, false);
+    EXPECT_TRUE(again->GetAllowFullFreqRange());
+    EXPECT_TRUE(second->GetAllowFullFreqRange()); // its stored default, not the new one
+}
