@@ -145,104 +145,18 @@ void cGraphicEqIntermediate::EntrypointMessage(cJTNetMessage &message)
         if (length < PEQ_BAND_DATA_LENGTH)
             return;
         InformOtherObjects(message);
-        SetBandData(UBYTE(method - I_PEQ_BAND_DATA), message, 0, true);
+        const UBYTE p = UBYTE(method - I_PEQ_BAND_DATA);
+        mPEQ[p].TakeRecord(*this, message, 0, UWORD(I_PEQ_GAIN + p), PEQ_BANDS);
     }
     else if (method >= I_PEQ_GAIN && method < I_PEQ_RANGE + PEQ_BANDS)
     {
-        if (HandlePEQField(method, message))
+        const UWORD offset = method - I_PEQ_GAIN;
+        if (mPEQ[offset % PEQ_BANDS].Take(offset / PEQ_BANDS, message))
             InformOtherObjects(message);
     }
     else
     {
         cNetObject::EntrypointMessage(message);
-    }
-}
-
-bool cGraphicEqIntermediate::HandlePEQField(UWORD method, const cJTNetMessage &message)
-{
-    const UBYTE p = UBYTE((method - I_PEQ_GAIN) % PEQ_BANDS);
-    const UWORD block = UWORD((method - I_PEQ_GAIN) / PEQ_BANDS);
-    sPEQBand &band = mPEQ[p];
-    const UWORD length = message.GetLength();
-    switch (block)
-    {
-    case 0:
-        if (length < 2 || UWORDToGain(message.GetDataBufferUWORD(0)) == band.mGain)
-            return false;
-        band.mGain = UWORDToGain(message.GetDataBufferUWORD(0));
-        return true;
-    case 1:
-        if (length < 2 || message.GetDataBufferUWORD(0) == band.mFrequency)
-            return false;
-        band.mFrequency = message.GetDataBufferUWORD(0);
-        return true;
-    case 2:
-        if (length < 2 || message.GetDataBufferUWORD(0) == band.mWidth)
-            return false;
-        band.mWidth = message.GetDataBufferUWORD(0);
-        return true;
-    case 3:
-        if (length < 1 || message.GetDataBufferUBYTE(0) == band.mType)
-            return false;
-        band.mType = message.GetDataBufferUBYTE(0);
-        return true;
-    case 4:
-        if (length < 1 || message.GetDataBufferUBYTE(0) == band.mQType)
-            return false;
-        band.mQType = message.GetDataBufferUBYTE(0);
-        return true;
-    case 5:
-        if (length < 1 || UBYTEToBool(message.GetDataBufferUBYTE(0)) == band.mBypass)
-            return false;
-        band.mBypass = !band.mBypass;
-        return true;
-    case 6:
-        if (length < 4 ||
-            (message.GetDataBufferUWORD(0) == band.mLower && message.GetDataBufferUWORD(2) == band.mUpper))
-            return false;
-        band.mLower = message.GetDataBufferUWORD(0);
-        band.mUpper = message.GetDataBufferUWORD(2);
-        return true;
-    default:
-        return false;
-    }
-}
-
-void cGraphicEqIntermediate::SetBandData(UBYTE p, const cJTNetMessage &message, int offset, bool gainIsWord)
-{
-    sPEQBand &band = mPEQ[p];
-    const GAIN gain = gainIsWord ? UWORDToGain(message.GetDataBufferUWORD(offset))
-                                 : message.GetDataBufferSWORD(offset);
-    if (gain != band.mGain)
-    {
-        band.mGain = gain;
-        InformValue(message, UWORD(I_PEQ_GAIN + p), GainToUWORD(gain), 2);
-    }
-    if (message.GetDataBufferUWORD(offset + 2) != band.mFrequency)
-    {
-        band.mFrequency = message.GetDataBufferUWORD(offset + 2);
-        InformValue(message, UWORD(I_PEQ_FREQUENCY + p), band.mFrequency, 2);
-    }
-    if (message.GetDataBufferUWORD(offset + 4) != band.mWidth)
-    {
-        band.mWidth = message.GetDataBufferUWORD(offset + 4);
-        InformValue(message, UWORD(I_PEQ_WIDTH + p), band.mWidth, 2);
-    }
-    if (message.GetDataBufferUBYTE(offset + 6) != band.mType)
-    {
-        band.mType = message.GetDataBufferUBYTE(offset + 6);
-        InformValue(message, UWORD(I_PEQ_TYPE + p), UWORD(band.mType), 1);
-    }
-    if (message.GetDataBufferUBYTE(offset + 7) != band.mQType)
-    {
-        band.mQType = message.GetDataBufferUBYTE(offset + 7);
-        InformValue(message, UWORD(I_PEQ_Q_TYPE + p), band.mQType, 1);
-    }
-    const bool bypass = UBYTEToBool(message.GetDataBufferUBYTE(offset + 8));
-    if (bypass != band.mBypass)
-    {
-        band.mBypass = bypass;
-        InformValue(message, UWORD(I_PEQ_BYPASS + p), BoolToUBYTE(bypass), 1);
     }
 }
 
@@ -274,7 +188,7 @@ void cGraphicEqIntermediate::GraphicSet(const cJTNetMessage &message)
         }
     }
     for (UBYTE p = 0; p < PEQ_BANDS; ++p)
-        SetBandData(p, message, FS_PEQ_BANDS + 9 * p, true);
+        mPEQ[p].TakeRecord(*this, message, FS_PEQ_BANDS + 9 * p, UWORD(I_PEQ_GAIN + p), PEQ_BANDS);
     const UBYTE bypass = message.GetDataBufferUBYTE(FS_BYPASS);
     if (bypass != mBypass)
     {
@@ -358,40 +272,8 @@ void cGraphicEqIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, U
     }
     else if (sourceMethod >= I_PEQ_GAIN && sourceMethod < I_PEQ_RANGE + PEQ_BANDS)
     {
-        const sPEQBand &band = mPEQ[(sourceMethod - I_PEQ_GAIN) % PEQ_BANDS];
-        switch ((sourceMethod - I_PEQ_GAIN) / PEQ_BANDS)
-        {
-        case 0:
-            mMessage.SetLength(2);
-            mMessage.SetDataBufferUWORD(GainToUWORD(band.mGain), 0);
-            break;
-        case 1:
-            mMessage.SetLength(2);
-            mMessage.SetDataBufferUWORD(band.mFrequency, 0);
-            break;
-        case 2:
-            mMessage.SetLength(2);
-            mMessage.SetDataBufferUWORD(band.mWidth, 0);
-            break;
-        case 3:
-            mMessage.SetLength(1);
-            mMessage.SetDataBufferUBYTE(UBYTE(band.mType), 0);
-            break;
-        case 4:
-            mMessage.SetLength(1);
-            mMessage.SetDataBufferUBYTE(band.mQType, 0);
-            break;
-        case 5:
-            mMessage.SetLength(1);
-            mMessage.SetDataBufferUBYTE(BoolToUBYTE(band.mBypass), 0);
-            break;
-        default:
-            mMessage.SetLength(5);
-            mMessage.SetDataBufferUWORD(band.mLower, 0);
-            mMessage.SetDataBufferUWORD(band.mUpper, 2);
-            mMessage.SetDataBufferUBYTE(0, 4);
-            break;
-        }
+        const UWORD offset = sourceMethod - I_PEQ_GAIN;
+        mPEQ[offset % PEQ_BANDS].Pack(offset / PEQ_BANDS, mMessage);
     }
     else
     {

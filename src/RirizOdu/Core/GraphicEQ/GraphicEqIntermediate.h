@@ -9,6 +9,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "RirizOdu/Core/EQBandMirror.h"
 #include "RirizOdu/Core/GraphicEQ/GraphicEQProtocol.h"
 
 class cGraphicEqIntermediate : public cNetObject
@@ -25,23 +26,10 @@ private:
     static constexpr int BANDS = GraphicEQProtocol::NUMBER_OF_BANDS;
     static constexpr int PEQ_BANDS = GraphicEQProtocol::NUMBER_OF_PEQ_BANDS;
 
-    struct sPEQBand
-    {
-        GAIN mGain = 0;
-        UWORD mFrequency = 41314;
-        UWORD mWidth = 3328;
-        ULONG mType = 0;
-        UBYTE mQType = 0;
-        bool mBypass = false;
-        UWORD mLower = 10699;
-        UWORD mUpper = 56622;
-    };
 
     void CreateAssignments(const char *unitName, const char *partnerName);
     void GraphicSet(const cJTNetMessage &message);
     void NewBandCoeffData(const cJTNetMessage &message);
-    void SetBandData(UBYTE band, const cJTNetMessage &message, int offset, bool gainIsWord);
-    bool HandlePEQField(UWORD method, const cJTNetMessage &message);
     void InformValue(const cJTNetMessage &origin, UWORD method, UWORD value, int bytes);
     void InformBandWords(const cJTNetMessage &origin, UBYTE band);
     void InformGraphInvalidate(const cJTNetMessage &origin);
@@ -50,7 +38,7 @@ private:
     UBYTE mType = 0;
     UWORD mFaders[BANDS];
     SLONG mWords[BANDS][5];
-    sPEQBand mPEQ[PEQ_BANDS];
+    sEQBandMirror mPEQ[PEQ_BANDS];
     UBYTE mLPFType = 0;
     UBYTE mHPFType = 0;
 };

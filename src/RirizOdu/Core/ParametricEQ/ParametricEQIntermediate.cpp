@@ -4,7 +4,6 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
 #include "RirizOdu/Core/RelayValue.h"
-#include "RirizOdu/Core/ParametricEQ/ParametricEQDesign.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQProtocol.h"
 
 using namespace ParametricEQProtocol;
@@ -20,7 +19,7 @@ cParametricEQIntermediate::cParametricEQIntermediate(const char *name, UBYTE ban
 
 cParametricEQIntermediate::cParametricEQIntermediate(const char *name, UBYTE bands, const char *firstUnit,
                                                      const char *secondUnit, const sLayout &layout)
-    : cNetObject(name, layout.mParameterCount), mLayout(layout), mBands(bands), mBand(new sBand[bands ? bands : 1])
+    : cNetObject(name, layout.mParameterCount), mLayout(layout), mBands(bands), mBand(new sEQBandMirror[bands ? bands : 1])
 {
     CreateAssignments(firstUnit, secondUnit);
 }
@@ -126,57 +125,13 @@ void cParametricEQIntermediate::EntrypointMessage(cJTNetMessage &message)
 
 bool cParametricEQIntermediate::HandleBandField(UWORD field, UBYTE band, const cJTNetMessage &message)
 {
-    sBand &mirror = mBand[band];
-    const UWORD length = message.GetLength();
-    switch (field)
-    {
-    case FIELD_DATA:
-        if (length < BAND_RECORD_LENGTH)
-            return false;
-        InformOtherObjects(message);
-        SetBandData(band, message, 0);
+    if (field != FIELD_DATA)
+        return mBand[band].Take(field - FIELD_GAIN, message);
+    if (message.GetLength() < BAND_RECORD_LENGTH)
         return false;
-    case FIELD_GAIN:
-        if (length < 2 || UWORDToGain(message.GetDataBufferUWORD(0)) == mirror.mGain)
-            return false;
-        mirror.mGain = UWORDToGain(message.GetDataBufferUWORD(0));
-        return true;
-    case FIELD_FREQUENCY:
-        if (length < 2 || message.GetDataBufferUWORD(0) == mirror.mFrequency)
-            return false;
-        mirror.mFrequency = message.GetDataBufferUWORD(0);
-        return true;
-    case FIELD_WIDTH:
-        if (length < 2 || message.GetDataBufferUWORD(0) == mirror.mWidth)
-            return false;
-        mirror.mWidth = message.GetDataBufferUWORD(0);
-        return true;
-    case FIELD_TYPE:
-        if (length < 1 || message.GetDataBufferUBYTE(0) == mirror.mType)
-            return false;
-        mirror.mType = message.GetDataBufferUBYTE(0);
-        return true;
-    case FIELD_Q_TYPE:
-        if (length < 1 || message.GetDataBufferUBYTE(0) == mirror.mQType)
-            return false;
-        mirror.mQType = message.GetDataBufferUBYTE(0);
-        return true;
-    case FIELD_BYPASS:
-        if (length < 1 || UBYTEToBool(message.GetDataBufferUBYTE(0)) == mirror.mBypass)
-            return false;
-        mirror.mBypass = !mirror.mBypass;
-        return true;
-    case FIELD_RANGE:
-        if (length < 4)
-            return false;
-        if (message.GetDataBufferUWORD(0) == mirror.mLower && message.GetDataBufferUWORD(2) == mirror.mUpper)
-            return false;
-        mirror.mLower = message.GetDataBufferUWORD(0);
-        mirror.mUpper = message.GetDataBufferUWORD(2);
-        return true;
-    default:
-        return false;
-    }
+    InformOtherObjects(message);
+    SetBandData(band, message, 0);
+    return false;
 }
 
 void cParametricEQIntermediate::SetParametric(const cJTNetMessage &message)
@@ -208,38 +163,7 @@ void cParametricEQIntermediate::SetParametric(const cJTNetMessage &message)
 
 void cParametricEQIntermediate::SetBandData(UBYTE band, const cJTNetMessage &message, int offset)
 {
-    const ParametricEQDesign::sBandRecord record = ParametricEQDesign::ReadBandRecord(message, offset);
-    sBand &mirror = mBand[band];
-    if (record.mGain != mirror.mGain)
-    {
-        mirror.mGain = record.mGain;
-        InformValue(message, BandParameter(FIELD_GAIN, band), GainToUWORD(record.mGain), 2);
-    }
-    if (record.mFrequency != mirror.mFrequency)
-    {
-        mirror.mFrequency = record.mFrequency;
-        InformValue(message, BandParameter(FIELD_FREQUENCY, band), record.mFrequency, 2);
-    }
-    if (record.mWidth != mirror.mWidth)
-    {
-        mirror.mWidth = record.mWidth;
-        InformValue(message, BandParameter(FIELD_WIDTH, band), record.mWidth, 2);
-    }
-    if (record.mType != mirror.mType)
-    {
-        mirror.mType = record.mType;
-        InformValue(message, BandParameter(FIELD_TYPE, band), record.mType, 1);
-    }
-    if (record.mQType != mirror.mQType)
-    {
-        mirror.mQType = record.mQType;
-        InformValue(message, BandParameter(FIELD_Q_TYPE, band), record.mQType, 1);
-    }
-    if (record.mBypass != mirror.mBypass)
-    {
-        mirror.mBypass = record.mBypass;
-        InformValue(message, BandParameter(FIELD_BYPASS, band), BoolToUBYTE(record.mBypass), 1);
-    }
+    mBand[band].TakeRecord(*this, message, offset, BandParameter(FIELD_GAIN, band), mBands);
 }
 
 void cParametricEQIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
@@ -264,40 +188,7 @@ void cParametricEQIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle
              sourceMethod < mLayout.mBandBase + mLayout.mFields * mBands)
     {
         const UWORD offset = sourceMethod - mLayout.mBandBase;
-        const sBand &mirror = mBand[offset % mBands];
-        switch (offset / mBands)
-        {
-        case FIELD_GAIN:
-            mMessage.SetLength(2);
-            mMessage.SetDataBufferUWORD(GainToUWORD(mirror.mGain), 0);
-            break;
-        case FIELD_FREQUENCY:
-            mMessage.SetLength(2);
-            mMessage.SetDataBufferUWORD(mirror.mFrequency, 0);
-            break;
-        case FIELD_WIDTH:
-            mMessage.SetLength(2);
-            mMessage.SetDataBufferUWORD(mirror.mWidth, 0);
-            break;
-        case FIELD_TYPE:
-            mMessage.SetLength(1);
-            mMessage.SetDataBufferUBYTE(UBYTE(mirror.mType), 0);
-            break;
-        case FIELD_Q_TYPE:
-            mMessage.SetLength(1);
-            mMessage.SetDataBufferUBYTE(mirror.mQType, 0);
-            break;
-        case FIELD_BYPASS:
-            mMessage.SetLength(1);
-            mMessage.SetDataBufferUBYTE(BoolToUBYTE(mirror.mBypass), 0);
-            break;
-        default: // the frequency range
-            mMessage.SetLength(5);
-            mMessage.SetDataBufferUWORD(mirror.mLower, 0);
-            mMessage.SetDataBufferUWORD(mirror.mUpper, 2);
-            mMessage.SetDataBufferUBYTE(0, 4);
-            break;
-        }
+        mBand[offset % mBands].Pack(offset / mBands - FIELD_GAIN, mMessage);
     }
     else
     {

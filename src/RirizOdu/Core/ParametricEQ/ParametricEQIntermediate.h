@@ -11,6 +11,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "RirizOdu/Core/EQBandMirror.h"
 
 #include <memory>
 
@@ -39,17 +40,6 @@ protected:
                               const sLayout &layout);
 
 private:
-    struct sBand
-    {
-        GAIN mGain = 0;
-        UWORD mFrequency = 41314;
-        UWORD mWidth = 0x0D00;
-        ULONG mType = 0;
-        UBYTE mQType = 0;
-        bool mBypass = false;
-        UWORD mLower = 10699;
-        UWORD mUpper = 56622;
-    };
 
     void CreateAssignments(const char *firstUnit, const char *secondUnit);
     void SetParametric(const cJTNetMessage &message);
@@ -65,7 +55,7 @@ private:
     bool mBypass = false;
     bool mBandPass = false;
     UWORD mBandPassFrequency = 26007;
-    std::unique_ptr<sBand[]> mBand;
+    std::unique_ptr<sEQBandMirror[]> mBand;
 };
 
 class cSideChainPEQIntermediate : public cParametricEQIntermediate
