@@ -33,6 +33,20 @@ void SecondOrderPass(bool highPass, double q, double frequency, double scale, do
     c1 = -2.0 * (P * P - R * R) / D;
     c2 = -(R * R + P * P - R * P / q) / D;
 }
+// The terms both second-order shelves start from: a first-order shelf of
+// half the gain in dB, with its numerator and denominator corner factors.
+struct sShelf2nd
+{
+    double w, K, u, v;
+};
+sShelf2nd Shelf2nd(double gain, double frequency, double samplePeriod)
+{
+    const double a = std::sqrt(std::pow(10.0, gain / 20.0));
+    const double w = cBiquadFunctions::TWO_PI * frequency;
+    const double g = (a - 1.0) / (a + 1.0);
+    return {w, w / std::tan(cBiquadFunctions::PI * frequency * samplePeriod), (1.0 + g) * cBiquadFunctions::PI,
+            (1.0 - g) * cBiquadFunctions::PI};
+}
 } // namespace BiquadFunctions
 
 
@@ -199,12 +213,8 @@ void cBiquadFunctions::LFShelf2nd(const double &gain, const double &frequency, c
                                   const double &samplePeriod, double &b0, double &b1, double &b2, double &c1,
                                   double &c2)
 {
-    const double a = std::sqrt(std::pow(10.0, gain / 20.0));
-    const double w = TWO_PI * frequency;
-    const double K = w / std::tan(PI * frequency * samplePeriod);
-    const double g = (a - 1.0) / (a + 1.0);
-    const double u = (1.0 + g) * PI;
-    const double v = (1.0 - g) * PI;
+    const BiquadFunctions::sShelf2nd t = BiquadFunctions::Shelf2nd(gain, frequency, samplePeriod);
+    const double w = t.w, K = t.K, u = t.u, v = t.v;
     const double E = K * K * k;
     const double p1 = 2.0 * K * u * w;
     const double p0 = u * u * w * w;
@@ -222,12 +232,8 @@ void cBiquadFunctions::HFShelf2nd(const double &gain, const double &frequency, c
                                   const double &samplePeriod, double &b0, double &b1, double &b2, double &c1,
                                   double &c2)
 {
-    const double a = std::sqrt(std::pow(10.0, gain / 20.0));
-    const double w = TWO_PI * frequency;
-    const double K = w / std::tan(PI * frequency * samplePeriod);
-    const double g = (a - 1.0) / (a + 1.0);
-    const double u = (1.0 + g) * PI;
-    const double v = (1.0 - g) * PI;
+    const BiquadFunctions::sShelf2nd t = BiquadFunctions::Shelf2nd(gain, frequency, samplePeriod);
+    const double w = t.w, K = t.K, u = t.u, v = t.v;
     const double E = w * w * k;
     const double p2 = u * u * K * K;
     const double p1 = 2.0 * K * u * w;

@@ -354,18 +354,22 @@ void cGraphicEQUnit::PackageFullSettings()
     }
     mMessage.SetDataBufferUBYTE(UBYTE(*mHPFType), FS_HPF_TYPE);
     mMessage.SetDataBufferUBYTE(UBYTE(*mLPFType), FS_LPF_TYPE);
-    for (int p = 0; p < PEQ_BANDS; ++p)
+    PackagePEQBands(FS_PEQ_BANDS, true);
+    for (int i = 0; i < 5 * PEQ_SECTIONS; ++i)
+        mMessage.SetDataBufferSLONG(mSectionWords[i], FS_PEQ_SECTIONS + 4 * i);
+}
+
+void cGraphicEQUnit::PackagePEQBands(int offset, bool gainAsWord)
+{
+    for (int p = 0; p < PEQ_BANDS; ++p, offset += 9)
     {
-        const int offset = FS_PEQ_BANDS + 9 * p;
-        mMessage.SetDataBufferUWORD(GainToUWORD(mPEQGains[p]), offset);
+        mMessage.SetDataBufferUWORD(gainAsWord ? GainToUWORD(mPEQGains[p]) : UWORD(mPEQGains[p]), offset);
         mMessage.SetDataBufferUWORD(mPEQFrequencies[p], offset + 2);
         mMessage.SetDataBufferUWORD(mPEQWidths[p], offset + 4);
         mMessage.SetDataBufferUBYTE(UBYTE(mPEQTypes[p]), offset + 6);
         mMessage.SetDataBufferUBYTE(mPEQQTypes[p], offset + 7);
         mMessage.SetDataBufferUBYTE(mPEQBypasses[p], offset + 8);
     }
-    for (int i = 0; i < 5 * PEQ_SECTIONS; ++i)
-        mMessage.SetDataBufferSLONG(mSectionWords[i], FS_PEQ_SECTIONS + 4 * i);
 }
 
 void cGraphicEQUnit::InformObjectsOfNewSettings()
@@ -500,16 +504,7 @@ void cGraphicEQUnit::PackageStatus()
     }
     mMessage.SetDataBufferUBYTE(*mBypass, ST_BYPASS);
     mMessage.SetDataBufferUBYTE(*mType, ST_TYPE);
-    for (int p = 0; p < PEQ_BANDS; ++p)
-    {
-        const int offset = ST_PEQ_BANDS + 9 * p;
-        mMessage.SetDataBufferSWORD(mPEQGains[p], offset);
-        mMessage.SetDataBufferUWORD(mPEQFrequencies[p], offset + 2);
-        mMessage.SetDataBufferUWORD(mPEQWidths[p], offset + 4);
-        mMessage.SetDataBufferUBYTE(UBYTE(mPEQTypes[p]), offset + 6);
-        mMessage.SetDataBufferUBYTE(mPEQQTypes[p], offset + 7);
-        mMessage.SetDataBufferUBYTE(mPEQBypasses[p], offset + 8);
-    }
+    PackagePEQBands(ST_PEQ_BANDS, false);
     for (int i = 0; i < 5 * PEQ_SECTIONS; ++i)
         mMessage.SetDataBufferSLONG(mSectionWords[i], ST_PEQ_SECTIONS + 4 * i);
     mMessage.SetDataBufferUBYTE(UBYTE(*mHPFType), ST_HPF_TYPE);

@@ -103,6 +103,9 @@ private:
     void SetBandFaderAndCoeffAndInform(UBYTE band, const cJTNetMessage &message);
     void SetGraphic(const cJTNetMessage &message);
     void PackageFullSettings();
+    // The twelve parametric bands, 9 bytes each (gain raw in statuses, as
+    // the wire's gain word in the full settings).
+    void PackagePEQBands(int offset, bool gainAsWord);
     void InformObjectsOfNewSettings();
     void InformBandWords(UBYTE band);
     void ResetWorkingGains();
