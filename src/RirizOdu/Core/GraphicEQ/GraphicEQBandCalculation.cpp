@@ -3,7 +3,7 @@
 #include "RirizOdu/Core/GraphicEQ/GraphicEQUnit.h"
 
 #include "AES-Standards/ValueConversions.h"
-#include "Constants/GraphicEQConstants.h"
+#include "RirizOdu/Core/GraphicEQConstants.h"
 #include "JTNet/Core/Trace.h"
 #include "RirizOdu/Core/CoefficientWord.h"
 #include "RirizOdu/Core/GraphicEQBandErrorApproximationConsts.h"
