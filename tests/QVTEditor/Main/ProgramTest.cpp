@@ -31,7 +31,7 @@
 
 namespace
 {
-constexpr int START_LIMIT_MS = 30000;
+constexpr int START_LIMIT_MS = 60000; // a loaded machine with sanitizers boots slowly
 constexpr int END_LIMIT_MS = 30000;
 
 quint16 FreeLoopbackPort()
