@@ -1,0 +1,123 @@
+// The application's handle on one unit (the mix rack or the surface), in
+// this process or on the network: finds the unit's identification object by
+// name, asks it for its type, version, name and network settings, and keeps
+// what it learnt for the rest of the program, which names the unit's objects
+// by GetNamePrefix() and decides by GetUnitType() what hardware to expect.
+//
+// A net object: messages and ticks run on the dispatch thread; create and
+// delete it under the dispatch lock. Reads from the GUI thread are plain
+// reads of values that change only while the unit is being identified.
+#pragma once
+
+#include "JTNet/Core/JTNetTypes.h"
+#include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Surface/UnitTypes.h"
+
+#include <memory>
+#include <string>
+
+class cDiscoveryObjectBase : public cNetObject
+{
+public:
+    enum eEvent
+    {
+        EVENT_REPLY_OK = 0,
+        EVENT_REFUSED = 1,
+        EVENT_RETRY = 2
+    };
+    static constexpr int NAME_PREFIX_HOST_LENGTH = 16;
+    static constexpr int UNIT_TYPE_TEXT_LENGTH = 65;
+    static constexpr int VERSION_STRING_LENGTH = 255;
+    static constexpr UBYTE DEFAULT_MIDI_CHANNEL = 11;
+    static constexpr ULONG DEFAULT_BOOT_STATUS = 16;
+
+    struct sNetworkSettings
+    {
+        bool mDHCP = false;
+        std::string mIPAddress;
+        std::string mSubnetMask;
+        std::string mGateway;
+    };
+
+    // `hostName` empty: the unit in this process (no name prefix).
+    cDiscoveryObjectBase(const char *objectName, const std::string &hostName, const char *identificationObjectName,
+                         UWORD numberOfParameters, bool receiveTicks);
+    ~cDiscoveryObjectBase() override;
+
+    void EntrypointMessage(cJTNetMessage &message) override;
+
+    // Reports the concrete classes make to their owners.
+    virtual void SendChangeBusyMessageMessage(const char * /*text*/) {}
+    virtual void SendUnitTypeInvalidMessage() = 0;
+    virtual void SendConnectionTimeoutMessage() = 0;
+    virtual void SendVersionMismatchMessage() = 0;
+
+    // Dispatch thread, or under the dispatch lock: commands to the unit.
+    void SetUnitName(const std::string &name);
+    void SetNetworkSettings(bool dhcp, const std::string &ipAddress, const std::string &subnetMask,
+                            const std::string &gateway);
+    void SetMIDIChannelNumber(UBYTE channel);
+    void InformOtherObjectsOfNewMIDISetting();
+
+    const std::string &GetNamePrefix() const { return mNamePrefix; }
+    // The identification object's full name: prefix and object name.
+    std::string GetIdentificationObjectName() const { return mNamePrefix + mIdentificationObjectName; }
+    UWORD GetUnitConnectionId() const { return mUnitConnectionId; }
+    UWORD GetIdentificationHandle() const { return mIdentificationHandle; }
+    bool IsIdentificationFound() const { return mIdentificationFound; }
+    eUnitType GetUnitType() const { return mUnitType; }
+    const std::string &GetUnitTypeText() const { return mUnitTypeText; }
+    const sUnitVersion &GetVersion() const { return mVersion; }
+    const std::string &GetVersionString() const { return mVersionString; }
+    const std::string &GetUnitName() const { return mUnitName; }
+    ULONG GetBootStatus() const { return mBootStatus; }
+    UBYTE GetMIDIChannelNumber() const { return mMIDIChannelNumber; }
+    const sNetworkSettings &GetNetworkSettings() const { return mNetworkSettings; }
+
+protected:
+    // Requests go from this object's own message to the identification.
+    void FindObject(const std::string &name);
+    void FindZKBoxIdentification();
+    // An empty request, or a command with a payload, to the identification.
+    void SendCommand(UWORD method, const UBYTE *payload, int length);
+    void SendRequest(UWORD method) { SendCommand(method, nullptr, 0); }
+    void FindUnitType() { SendRequest(256); }
+    void FindBootStatus() { SendRequest(257); }
+    void FindVersionString() { SendRequest(258); }
+    void FindUnitName() { SendRequest(259); }
+    void FindNetworkSettings() { SendRequest(261); }
+
+    // The stores read only what the reply holds; the state machines check
+    // fixed reply lengths before (see IsReplyLongEnough).
+    void StoreZKBoxId(const cJTNetMessage &reply);
+    // False, with a trace, when no known type begins the text (type and
+    // version then stay as they were).
+    bool StoreUnitType(const cJTNetMessage &reply);
+    void StoreBootStatus(const cJTNetMessage &reply);
+    void StoreVersionString(const cJTNetMessage &reply);
+    void StoreUnitName(const cJTNetMessage &reply);
+    void StoreNetworkSettings(const cJTNetMessage &reply);
+    void StoreMIDIChannelNumber(const cJTNetMessage &message);
+    // Traces and answers false when a message of the unit is shorter than
+    // its form.
+    bool IsLongEnough(const cJTNetMessage &message, int length, const char *what) const;
+    // Up to the first NUL within the payload from `offset`, cut to `maxLength`.
+    static std::string BoundedText(const cJTNetMessage &message, int offset, size_t maxLength);
+    // Queues one link by name with the system builder.
+    void Link(const std::string &source, UWORD sourceParameter, const std::string &destination,
+              UWORD destinationParameter, bool sync, bool bidirectional);
+
+    UWORD mUnitConnectionId = INVALID_CONNECTION_ID;
+    UWORD mIdentificationHandle = INVALID_HANDLE;
+    sUnitVersion mVersion;
+    std::string mVersionString;
+    bool mIdentificationFound = false;
+    UBYTE mMIDIChannelNumber = DEFAULT_MIDI_CHANNEL;
+    std::string mNamePrefix;
+    std::string mIdentificationObjectName;
+    ULONG mBootStatus = DEFAULT_BOOT_STATUS;
+    sNetworkSettings mNetworkSettings;
+    std::string mUnitTypeText;
+    eUnitType mUnitType = UNIT_TYPE_UNKNOWN;
+    std::string mUnitName;
+};
