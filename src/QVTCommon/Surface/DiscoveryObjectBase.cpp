@@ -30,8 +30,10 @@ void PutAddressField(UBYTE *field, const std::string &text)
 
 cDiscoveryObjectBase::cDiscoveryObjectBase(const char *objectName, const std::string &hostName,
                                            const char *identificationObjectName, UWORD numberOfParameters,
-                                           bool receiveTicks)
-    : cNetObject(objectName, numberOfParameters, receiveTicks)
+                                           const sStateMachine &stateMachine)
+    : cNetObject(objectName, numberOfParameters, true)
+    , mStateMachine(stateMachine)
+    , mRetryCountdown(stateMachine.mRetryTicks)
     , mIdentificationObjectName(identificationObjectName)
 {
     if (!hostName.empty())
@@ -46,6 +48,47 @@ void cDiscoveryObjectBase::EntrypointMessage(cJTNetMessage &message)
         StoreMIDIChannelNumber(message);
     else
         cNetObject::EntrypointMessage(message);
+}
+
+bool cDiscoveryObjectBase::HandleReply(const cJTNetMessage &message)
+{
+    if (message.mMethod == M_REPLY_OK)
+        ProcessEvent(IsLongEnough(message, ExpectedReplyLength(), "reply") ? EVENT_REPLY_OK : EVENT_REFUSED, message);
+    else if (message.mMethod == M_REPLY_FAIL)
+        ProcessEvent(EVENT_REFUSED, message);
+    else
+        return false;
+    return true;
+}
+
+void cDiscoveryObjectBase::ActionTick()
+{
+    if (mState != 1)
+        return;
+    if (mFindAttempts >= mStateMachine.mMaxFindAttempts || IsSearchCancelled())
+    {
+        Finish();
+        SendConnectionTimeoutMessage();
+        return;
+    }
+    if (--mRetryCountdown == 0)
+    {
+        mRetryCountdown = mStateMachine.mRetryTicks;
+        ProcessEvent(EVENT_RETRY, mMessage);
+        ++mFindAttempts;
+    }
+}
+
+void cDiscoveryObjectBase::ProcessEvent(eEvent event, const cJTNetMessage &message)
+{
+    if (mState >= mStateMachine.mNumberOfStates || event < EVENT_REPLY_OK || event > EVENT_RETRY)
+    {
+        ERR_TRACE("%s: no transition for state %u, event %d", GetName(), unsigned(mState), int(event));
+        return;
+    }
+    const sTransition transition = mStateMachine.mTable[mState][event];
+    mState = transition.mNextState;
+    PerformAction(transition.mAction, message);
 }
 
 void cDiscoveryObjectBase::FindObject(const std::string &name)

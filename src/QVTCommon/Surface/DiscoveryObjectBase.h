@@ -31,6 +31,25 @@ public:
     static constexpr UBYTE DEFAULT_MIDI_CHANNEL = 11;
     static constexpr ULONG DEFAULT_BOOT_STATUS = 16;
 
+    // One entry of a discovery state table: next state and action for a
+    // (state, event) pair.
+    struct sTransition
+    {
+        UBYTE mNextState;
+        UBYTE mAction;
+    };
+
+    // How a concrete object's state machine runs: its table, the state it
+    // ends in, its find-retry period and how many finds it makes at most.
+    struct sStateMachine
+    {
+        const sTransition (*mTable)[3];
+        ULONG mNumberOfStates;
+        ULONG mFinishedState;
+        UWORD mRetryTicks;
+        ULONG mMaxFindAttempts;
+    };
+
     struct sNetworkSettings
     {
         bool mDHCP = false;
@@ -41,10 +60,19 @@ public:
 
     // `hostName` empty: the unit in this process (no name prefix).
     cDiscoveryObjectBase(const char *objectName, const std::string &hostName, const char *identificationObjectName,
-                         UWORD numberOfParameters, bool receiveTicks);
+                         UWORD numberOfParameters, const sStateMachine &stateMachine);
     ~cDiscoveryObjectBase() override;
 
     void EntrypointMessage(cJTNetMessage &message) override;
+    // Find retries while the identification is not found (state 1): every
+    // retry period another find, until the attempts are used up or the
+    // search is cancelled; then the finished state and a time-out report.
+    void ActionTick() override;
+    // Moves along the table and performs the entry's action.
+    void ProcessEvent(eEvent event, const cJTNetMessage &message);
+
+    ULONG GetState() const { return mState; }
+    UBYTE GetFindAttempts() const { return mFindAttempts; }
 
     // Reports the concrete classes make to their owners.
     virtual void SendChangeBusyMessageMessage(const char * /*text*/) {}
@@ -75,6 +103,15 @@ public:
     const sNetworkSettings &GetNetworkSettings() const { return mNetworkSettings; }
 
 protected:
+    virtual void PerformAction(int action, const cJTNetMessage &message) = 0;
+    // The length an answer of the current state must have to be read.
+    virtual int ExpectedReplyLength() const = 0;
+    virtual bool IsSearchCancelled() const { return false; }
+    // M_REPLY_OK and M_REPLY_FAIL as events; a short answer counts as a
+    // refusal. False for any other method.
+    bool HandleReply(const cJTNetMessage &message);
+    void Finish() { mState = mStateMachine.mFinishedState; }
+
     // Requests go from this object's own message to the identification.
     void FindObject(const std::string &name);
     void FindZKBoxIdentification();
@@ -107,6 +144,10 @@ protected:
     void Link(const std::string &source, UWORD sourceParameter, const std::string &destination,
               UWORD destinationParameter, bool sync, bool bidirectional);
 
+    sStateMachine mStateMachine;
+    ULONG mState = 0;
+    UWORD mRetryCountdown;
+    UBYTE mFindAttempts = 1;
     UWORD mUnitConnectionId = INVALID_CONNECTION_ID;
     UWORD mIdentificationHandle = INVALID_HANDLE;
     sUnitVersion mVersion;

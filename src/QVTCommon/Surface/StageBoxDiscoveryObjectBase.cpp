@@ -26,9 +26,9 @@ const cStageBoxDiscoveryObjectBase::sTransition cStageBoxDiscoveryObjectBase::FS
 cStageBoxDiscoveryObjectBase::cStageBoxDiscoveryObjectBase(const char *objectName, const std::string &hostName,
                                                            bool createChannelSelector, ULONG maxFindAttempts,
                                                            bool startSearch)
-    : cDiscoveryObjectBase(objectName, hostName, RACK_IDENTIFICATION_NAME, NUMBER_OF_PARAMETERS, true)
+    : cDiscoveryObjectBase(objectName, hostName, RACK_IDENTIFICATION_NAME, NUMBER_OF_PARAMETERS,
+                           {FSM, NUMBER_OF_STATES, FINISHED_STATE, RETRY_TICKS, maxFindAttempts})
     , mCreateChannelSelector(createChannelSelector)
-    , mMaxFindAttempts(maxFindAttempts)
 {
     if (startSearch)
         FindZKBoxIdentification();
@@ -53,15 +53,9 @@ int cStageBoxDiscoveryObjectBase::ExpectedReplyLength() const
 void cStageBoxDiscoveryObjectBase::EntrypointMessage(cJTNetMessage &message)
 {
     const UWORD method = message.mMethod;
-    if (method == M_REPLY_OK)
-    {
-        // A short reply is as good as a refusal: nothing is read from it.
-        const bool complete = IsLongEnough(message, ExpectedReplyLength(), "reply");
-        ProcessEvent(complete ? EVENT_REPLY_OK : EVENT_REFUSED, message);
-    }
-    else if (method == M_REPLY_FAIL)
-        ProcessEvent(EVENT_REFUSED, message);
-    else if (method == P_MIDI_CHANNEL)
+    if (HandleReply(message))
+        return;
+    if (method == P_MIDI_CHANNEL)
         StoreMIDIChannelNumber(message);
     else if (method == P_MIXER_CONFIGURATION)
     {
@@ -101,36 +95,6 @@ void cStageBoxDiscoveryObjectBase::EntrypointMessage(cJTNetMessage &message)
     }
     else
         cNetObject::EntrypointMessage(message);
-}
-
-void cStageBoxDiscoveryObjectBase::ActionTick()
-{
-    if (mState != 1)
-        return;
-    if (mFindAttempts >= mMaxFindAttempts || mConnectionCancelled)
-    {
-        mState = FINISHED_STATE;
-        SendConnectionTimeoutMessage();
-        return;
-    }
-    if (--mRetryCountdown == 0)
-    {
-        mRetryCountdown = RETRY_TICKS;
-        ProcessEvent(EVENT_RETRY, mMessage);
-        ++mFindAttempts;
-    }
-}
-
-void cStageBoxDiscoveryObjectBase::ProcessEvent(eEvent event, const cJTNetMessage &message)
-{
-    if (mState >= NUMBER_OF_STATES || event < EVENT_REPLY_OK || event > EVENT_RETRY)
-    {
-        ERR_TRACE("%s: no transition for state %u, event %d", GetName(), unsigned(mState), int(event));
-        return;
-    }
-    const sTransition transition = FSM[mState][event];
-    mState = transition.mNextState;
-    PerformAction(transition.mAction, message);
 }
 
 void cStageBoxDiscoveryObjectBase::PerformAction(int action, const cJTNetMessage &message)
@@ -211,7 +175,7 @@ void cStageBoxDiscoveryObjectBase::CheckFirmwareVersion()
 {
     if (!IsRackUnitType(mUnitType))
     {
-        mState = FINISHED_STATE;
+        Finish();
         SendUnitTypeInvalidMessage();
         return;
     }
@@ -221,7 +185,7 @@ void cStageBoxDiscoveryObjectBase::CheckFirmwareVersion()
         FindVersionString();
         return;
     }
-    mState = FINISHED_STATE;
+    Finish();
     SendVersionMismatchMessage();
 }
 

@@ -38,11 +38,6 @@ public:
     static constexpr UWORD P_SIGNAL_GENERATOR_ASSIGN = 0x1004; // + input channel
     static constexpr UWORD P_CHANNEL_SELECTOR_INSTANCE = 0x1044;
 
-    struct sTransition
-    {
-        UBYTE mNextState;
-        UBYTE mAction;
-    };
     static const sTransition FSM[NUMBER_OF_STATES][3];
 
     using tInputConfiguration = std::array<UBYTE, INPUT_CONFIGURATION_LENGTH>;
@@ -53,8 +48,6 @@ public:
     ~cStageBoxDiscoveryObjectBase() override;
 
     void EntrypointMessage(cJTNetMessage &message) override;
-    void ActionTick() override;
-    void ProcessEvent(eEvent event, const cJTNetMessage &message);
 
     virtual void SendNewMixerConfigurationMessage(bool changed) = 0;
     virtual void SendNewInputConfigurationMessage() = 0;
@@ -72,8 +65,6 @@ public:
     void LoadVirtualStrondDevice(UBYTE kind);
     void SetSigGenAssign(int channel, bool on);
 
-    ULONG GetState() const { return mState; }
-    UBYTE GetFindAttempts() const { return mFindAttempts; }
     bool IsVersionAccepted() const { return mVersionAccepted; }
     bool IsInitialEnquiryPending() const { return mInitialEnquiryPending; }
     const std::string &GetDSPVersion() const { return mDSPVersion; }
@@ -95,14 +86,11 @@ protected:
     void CreateAssignmentsAfterStoreBootStatus();
     void CreateAssignmentsAfterAudioCoreCreated();
 
-private:
-    void PerformAction(int action, const cJTNetMessage &message);
-    // The length a reply of the current state must have to be read.
-    int ExpectedReplyLength() const;
+    void PerformAction(int action, const cJTNetMessage &message) override;
+    int ExpectedReplyLength() const override;
+    bool IsSearchCancelled() const override { return mConnectionCancelled; }
 
-    ULONG mState = 0;
-    UWORD mRetryCountdown = RETRY_TICKS;
-    UBYTE mFindAttempts = 1;
+private:
     bool mConnectionCancelled = false;
     std::string mDSPVersion;
     std::array<UBYTE, NUMBER_OF_JUMPERS> mJumperSettings{};
@@ -115,5 +103,4 @@ private:
     bool mMixerConfigurationFlag = false;
     sMixerConfigurationBytes mMixerConfiguration;
     tInputConfiguration mInputConfiguration{};
-    ULONG mMaxFindAttempts;
 };

@@ -33,9 +33,9 @@ const cSurfaceDiscoveryObjectBase::sTransition cSurfaceDiscoveryObjectBase::FSM[
 
 cSurfaceDiscoveryObjectBase::cSurfaceDiscoveryObjectBase(const char *objectName, const std::string &hostName,
                                                          ULONG maxFindAttempts, bool startSearch)
-    : cDiscoveryObjectBase(objectName, hostName, SURFACE_IDENTIFICATION_NAME, NUMBER_OF_PARAMETERS, true)
+    : cDiscoveryObjectBase(objectName, hostName, SURFACE_IDENTIFICATION_NAME, NUMBER_OF_PARAMETERS,
+                           {FSM, NUMBER_OF_STATES, FINISHED_STATE, RETRY_TICKS, maxFindAttempts})
     , mHardwareDiscovery(std::make_unique<cRemoteSurfaceHardwareDiscovery>(mNamePrefix))
-    , mMaxFindAttempts(maxFindAttempts)
 {
     if (startSearch)
         FindZKBoxIdentification();
@@ -71,14 +71,10 @@ int cSurfaceDiscoveryObjectBase::ExpectedReplyLength() const
 
 void cSurfaceDiscoveryObjectBase::EntrypointMessage(cJTNetMessage &message)
 {
+    if (HandleReply(message))
+        return;
     switch (message.mMethod)
     {
-    case M_REPLY_OK:
-        ProcessEvent(IsLongEnough(message, ExpectedReplyLength(), "reply") ? EVENT_REPLY_OK : EVENT_REFUSED, message);
-        break;
-    case M_REPLY_FAIL:
-        ProcessEvent(EVENT_REFUSED, message);
-        break;
     case P_APPLICATION_STATE:
         if (!IsLongEnough(message, 2, "surface state"))
             return;
@@ -111,36 +107,6 @@ void cSurfaceDiscoveryObjectBase::EntrypointMessage(cJTNetMessage &message)
         cDiscoveryObjectBase::EntrypointMessage(message);
         break;
     }
-}
-
-void cSurfaceDiscoveryObjectBase::ActionTick()
-{
-    if (mState != 1)
-        return;
-    if (mFindAttempts >= mMaxFindAttempts)
-    {
-        mState = FINISHED_STATE;
-        SendConnectionTimeoutMessage();
-        return;
-    }
-    if (--mRetryCountdown == 0)
-    {
-        mRetryCountdown = RETRY_TICKS;
-        ProcessEvent(EVENT_RETRY, mMessage);
-        ++mFindAttempts;
-    }
-}
-
-void cSurfaceDiscoveryObjectBase::ProcessEvent(eEvent event, const cJTNetMessage &message)
-{
-    if (mState >= NUMBER_OF_STATES || event < EVENT_REPLY_OK || event > EVENT_RETRY)
-    {
-        ERR_TRACE("%s: no transition for state %u, event %d", GetName(), unsigned(mState), int(event));
-        return;
-    }
-    const sTransition transition = FSM[mState][event];
-    mState = transition.mNextState;
-    PerformAction(transition.mAction, message);
 }
 
 void cSurfaceDiscoveryObjectBase::RequestOfState(ULONG state)
@@ -251,7 +217,7 @@ void cSurfaceDiscoveryObjectBase::CheckFirmwareVersion()
 {
     if (!IsSurfaceUnitType(mUnitType))
     {
-        mState = FINISHED_STATE;
+        Finish();
         SendUnitTypeInvalidMessage();
         return;
     }
@@ -262,7 +228,7 @@ void cSurfaceDiscoveryObjectBase::CheckFirmwareVersion()
         FindVersionString();
         return;
     }
-    mState = FINISHED_STATE;
+    Finish();
     SendVersionMismatchMessage();
 }
 

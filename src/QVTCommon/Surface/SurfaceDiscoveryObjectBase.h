@@ -45,11 +45,6 @@ public:
         BOARD_MOTOR_FADER_RIGHT = 4
     };
 
-    struct sTransition
-    {
-        UBYTE mNextState;
-        UBYTE mAction;
-    };
     static const sTransition FSM[NUMBER_OF_STATES][3];
 
     cSurfaceDiscoveryObjectBase(const char *objectName, const std::string &hostName, ULONG maxFindAttempts,
@@ -57,8 +52,6 @@ public:
     ~cSurfaceDiscoveryObjectBase() override;
 
     void EntrypointMessage(cJTNetMessage &message) override;
-    void ActionTick() override;
-    void ProcessEvent(eEvent event, const cJTNetMessage &message);
 
     virtual void SurfacesConnectionState(int state, int subType) = 0;
     virtual void SendInitialEnquiryCompleteMessage() = 0;
@@ -89,8 +82,6 @@ public:
     bool IsStageBoxHostReceived() const { return mRackHostReceived; }
     bool IsTargetStageBoxOnThisMachine() const { return mTargetRackOnThisMachine; }
 
-    ULONG GetState() const { return mState; }
-    UBYTE GetFindAttempts() const { return mFindAttempts; }
     bool IsVersionAccepted() const { return mVersionAccepted; }
     ULONG GetReportedState() const { return mReportedState; }
     ULONG GetReportedSubType() const { return mReportedSubType; }
@@ -113,18 +104,16 @@ protected:
     void SurfaceIEQCreateAssignemnts();
     void SetStageboxHostName(const cJTNetMessage &message);
 
+    void PerformAction(int action, const cJTNetMessage &message) override;
+    int ExpectedReplyLength() const override;
+
 private:
-    void PerformAction(int action, const cJTNetMessage &message);
-    int ExpectedReplyLength() const;
     void RequestOfState(ULONG state);
     void InformParameter(UWORD method, const UBYTE *payload, int length);
     bool IsCompact() const;
 
-    ULONG mState = 0;
     ULONG mReportedState = 0;
     ULONG mReportedSubType = 0;
-    UWORD mRetryCountdown = RETRY_TICKS;
-    UBYTE mFindAttempts = 1;
     bool mVersionAccepted = false;
     UBYTE mPAFLNumber = 0;
     bool mSurfaceLock = false;
@@ -137,5 +126,4 @@ private:
     std::array<bool, 7> mBoardHardwareConfigurations{};
     std::array<UBYTE, 2> mHardwareIdents{};
     std::unique_ptr<cRemoteSurfaceHardwareDiscovery> mHardwareDiscovery;
-    ULONG mMaxFindAttempts;
 };
