@@ -8,6 +8,7 @@
 #include "QVTCommon/Surface/IdentificationProtocol.h"
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,9 @@ protected:
     void TearDown() override
     {
         mOutput += testing::internal::GetCapturedStdout();
+        // Failures are written to the captured output too.
+        if (HasFailure())
+            std::cout << mOutput;
         cCoreTest::TearDown();
     }
 
