@@ -280,6 +280,28 @@ TEST_F(MultiUnitFinder, ARespondersReplyAndAnnouncementOfOneUnitAreOneUnit)
     EXPECT_EQ(units[1].mUnitName, QStringLiteral("Marker"));
 }
 
+// Another program holds the discovery port without sharing it: the finder
+// says so on each tick and binds once the port is free again.
+TEST(MultiUnitFinderBinding, ADiscoveryPortInUseIsBoundAgainOnALaterTick)
+{
+    auto blocker = std::make_unique<QUdpSocket>();
+    ASSERT_TRUE(blocker->bind(QHostAddress(QHostAddress::LocalHost), 0, QAbstractSocket::DontShareAddress));
+    testing::internal::CaptureStdout();
+    cMultiUnitFinder finder(nullptr, ManualLoopback(1, blocker->localPort()));
+    EXPECT_FALSE(finder.IsDiscoverySocketBound());
+    finder.TimerFired();
+    EXPECT_FALSE(finder.IsDiscoverySocketBound());
+    blocker.reset();
+    finder.TimerFired();
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(finder.IsDiscoverySocketBound());
+    const std::string line = "cMultiUnitFinder - TimerFired, not bound. attempting to bind socket...";
+    size_t lines = 0;
+    for (size_t at = output.find(line); at != std::string::npos; at = output.find(line, at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 2u) << output;
+}
+
 TEST(UnitDiscoveryNetwork, OnTheLanFindersUseEveryIPv4AddressButLoopbackAndAny)
 {
     sUnitDiscoveryNetwork network;
