@@ -91,6 +91,45 @@ void cDiscoveryObjectBase::ProcessEvent(eEvent event, const cJTNetMessage &messa
     PerformAction(transition.mAction, message);
 }
 
+bool cDiscoveryObjectBase::PerformCommonAction(int action, const cJTNetMessage &message)
+{
+    switch (action)
+    {
+    case 0:
+    case 6:
+    case 8:
+    case 10:
+        return true; // a refused request is not repeated
+    case 1:
+        ERR_TRACE("ACTION_ERROR");
+        return true;
+    case 2:
+        FindZKBoxIdentification();
+        return true;
+    case 3:
+        StoreZKBoxId(message);
+        FindUnitType();
+        return true;
+    case 4:
+        FindUnitType();
+        return true;
+    case 5:
+        StoreUnitType(message);
+        CheckFirmwareVersion();
+        return true;
+    case 7:
+        StoreVersionString(message);
+        FindUnitName();
+        return true;
+    case 9:
+        StoreUnitName(message);
+        FindNetworkSettings();
+        return true;
+    default:
+        return false;
+    }
+}
+
 void cDiscoveryObjectBase::FindObject(const std::string &name)
 {
     mMessage.mConnectionId = LOCAL_CONNECTION_ID;

@@ -104,6 +104,13 @@ public:
 
 protected:
     virtual void PerformAction(int action, const cJTNetMessage &message) = 0;
+    // The actions both machines share, up to the network settings request:
+    // 0, 6, 8, 10 nothing; 1 "ACTION_ERROR"; 2 find again; 3 store the
+    // identification and ask for the type; 4 ask for it again; 5 store it and
+    // check the version; 7, 9 store the version text or name and ask for the
+    // next. False for any other action.
+    bool PerformCommonAction(int action, const cJTNetMessage &message);
+    virtual void CheckFirmwareVersion() = 0;
     // The length an answer of the current state must have to be read.
     virtual int ExpectedReplyLength() const = 0;
     virtual bool IsSearchCancelled() const { return false; }

@@ -101,38 +101,9 @@ void cStageBoxDiscoveryObjectBase::PerformAction(int action, const cJTNetMessage
 {
     switch (action)
     {
-    case 0:
-    case 6:
-    case 8:
-    case 10:
     case 12:
     case 16:
         break; // a refused request is not repeated
-    case 1:
-        ERR_TRACE("ACTION_ERROR");
-        break;
-    case 2:
-        FindZKBoxIdentification();
-        break;
-    case 3:
-        StoreZKBoxId(message);
-        FindUnitType();
-        break;
-    case 4:
-        FindUnitType();
-        break;
-    case 5:
-        StoreUnitType(message);
-        CheckFirmwareVersion();
-        break;
-    case 7:
-        StoreVersionString(message);
-        FindUnitName();
-        break;
-    case 9:
-        StoreUnitName(message);
-        FindNetworkSettings();
-        break;
     case 11:
         StoreNetworkSettings(message);
         SendRequest(M_RACK_FIND_DSP_VERSION);
@@ -166,7 +137,8 @@ void cStageBoxDiscoveryObjectBase::PerformAction(int action, const cJTNetMessage
             SendInitialEnquiryCompleteMessage();
         break;
     default:
-        ERR_TRACE("Unhandle action in ZK identification object, %d", action);
+        if (!PerformCommonAction(action, message))
+            ERR_TRACE("Unhandle action in ZK identification object, %d", action);
         break;
     }
 }

@@ -80,7 +80,7 @@ public:
     const tInputConfiguration &GetInputConfiguration() const { return mInputConfiguration; }
 
 protected:
-    void CheckFirmwareVersion();
+    void CheckFirmwareVersion() override;
     // True when the configuration was valid and new (then stored).
     bool StoreMixerConfiguration(const cJTNetMessage &message);
     void CreateAssignmentsAfterStoreBootStatus();

@@ -122,37 +122,8 @@ void cSurfaceDiscoveryObjectBase::PerformAction(int action, const cJTNetMessage 
 {
     switch (action)
     {
-    case 0:
-    case 6:
-    case 8:
-    case 10:
     case 30:
         break; // a refused request is not repeated
-    case 1:
-        ERR_TRACE("ACTION_ERROR");
-        break;
-    case 2:
-        FindZKBoxIdentification();
-        break;
-    case 3:
-        StoreZKBoxId(message);
-        FindUnitType();
-        break;
-    case 4:
-        FindUnitType();
-        break;
-    case 5:
-        StoreUnitType(message);
-        CheckFirmwareVersion();
-        break;
-    case 7:
-        StoreVersionString(message);
-        FindUnitName();
-        break;
-    case 9:
-        StoreUnitName(message);
-        FindNetworkSettings();
-        break;
     case 11:
         StoreNetworkSettings(message);
         RequestOfState(mState);
@@ -208,7 +179,8 @@ void cSurfaceDiscoveryObjectBase::PerformAction(int action, const cJTNetMessage 
         SendInitialEnquiryCompleteMessage();
         break;
     default:
-        ERR_TRACE("Unhandle action in ZK identification object, %d", action);
+        if (!PerformCommonAction(action, message))
+            ERR_TRACE("Unhandle action in ZK identification object, %d", action);
         break;
     }
 }

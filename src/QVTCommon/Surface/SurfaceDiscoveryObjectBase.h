@@ -99,7 +99,7 @@ public:
     int GetNumberOfDigitalOutputSockets() const;
 
 protected:
-    void CheckFirmwareVersion();
+    void CheckFirmwareVersion() override;
     void CreateAssignments();
     void SurfaceIEQCreateAssignemnts();
     void SetStageboxHostName(const cJTNetMessage &message);
