@@ -130,6 +130,25 @@ bool cDiscoveryObjectBase::PerformCommonAction(int action, const cJTNetMessage &
     }
 }
 
+void cDiscoveryObjectBase::CheckFirmwareVersion()
+{
+    if (!IsOwnUnitType(mUnitType))
+    {
+        Finish();
+        SendUnitTypeInvalidMessage();
+        return;
+    }
+    if (!mVersion.IsAccepted())
+    {
+        Finish();
+        SendVersionMismatchMessage();
+        return;
+    }
+    mVersionAccepted = true;
+    VersionAccepted();
+    FindVersionString();
+}
+
 void cDiscoveryObjectBase::FindObject(const std::string &name)
 {
     mMessage.mConnectionId = LOCAL_CONNECTION_ID;

@@ -73,6 +73,7 @@ public:
 
     ULONG GetState() const { return mState; }
     UBYTE GetFindAttempts() const { return mFindAttempts; }
+    bool IsVersionAccepted() const { return mVersionAccepted; }
 
     // Reports the concrete classes make to their owners.
     virtual void SendChangeBusyMessageMessage(const char * /*text*/) {}
@@ -110,7 +111,12 @@ protected:
     // check the version; 7, 9 store the version text or name and ask for the
     // next. False for any other action.
     bool PerformCommonAction(int action, const cJTNetMessage &message);
-    virtual void CheckFirmwareVersion() = 0;
+    // The type must be one of this object's kind of unit (a rack, a surface)
+    // and the version this program's; then the version text is asked for.
+    // Otherwise the search ends with one report.
+    void CheckFirmwareVersion();
+    virtual bool IsOwnUnitType(int type) const = 0;
+    virtual void VersionAccepted() {}
     // The length an answer of the current state must have to be read.
     virtual int ExpectedReplyLength() const = 0;
     virtual bool IsSearchCancelled() const { return false; }
@@ -158,6 +164,7 @@ protected:
     UWORD mUnitConnectionId = INVALID_CONNECTION_ID;
     UWORD mIdentificationHandle = INVALID_HANDLE;
     sUnitVersion mVersion;
+    bool mVersionAccepted = false;
     std::string mVersionString;
     bool mIdentificationFound = false;
     UBYTE mMIDIChannelNumber = DEFAULT_MIDI_CHANNEL;

@@ -143,23 +143,6 @@ void cStageBoxDiscoveryObjectBase::PerformAction(int action, const cJTNetMessage
     }
 }
 
-void cStageBoxDiscoveryObjectBase::CheckFirmwareVersion()
-{
-    if (!IsRackUnitType(mUnitType))
-    {
-        Finish();
-        SendUnitTypeInvalidMessage();
-        return;
-    }
-    if (mVersion.IsAccepted())
-    {
-        mVersionAccepted = true;
-        FindVersionString();
-        return;
-    }
-    Finish();
-    SendVersionMismatchMessage();
-}
 
 bool cStageBoxDiscoveryObjectBase::StoreMixerConfiguration(const cJTNetMessage &message)
 {

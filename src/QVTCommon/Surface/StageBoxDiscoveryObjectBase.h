@@ -65,7 +65,6 @@ public:
     void LoadVirtualStrondDevice(UBYTE kind);
     void SetSigGenAssign(int channel, bool on);
 
-    bool IsVersionAccepted() const { return mVersionAccepted; }
     bool IsInitialEnquiryPending() const { return mInitialEnquiryPending; }
     const std::string &GetDSPVersion() const { return mDSPVersion; }
     bool GetJumperValue(int jumper) const;
@@ -80,7 +79,7 @@ public:
     const tInputConfiguration &GetInputConfiguration() const { return mInputConfiguration; }
 
 protected:
-    void CheckFirmwareVersion() override;
+    bool IsOwnUnitType(int type) const override { return IsRackUnitType(type); }
     // True when the configuration was valid and new (then stored).
     bool StoreMixerConfiguration(const cJTNetMessage &message);
     void CreateAssignmentsAfterStoreBootStatus();
@@ -95,7 +94,6 @@ private:
     std::string mDSPVersion;
     std::array<UBYTE, NUMBER_OF_JUMPERS> mJumperSettings{};
     std::array<UBYTE, NUMBER_OF_HARDWARE_IDENTS> mHardwareIdents{};
-    bool mVersionAccepted = false;
     std::array<bool, NUMBER_OF_INPUT_CHANNELS> mSigGenAssigns{};
     bool mInitialEnquiryPending = true;
     bool mCreateChannelSelector;

@@ -185,23 +185,9 @@ void cSurfaceDiscoveryObjectBase::PerformAction(int action, const cJTNetMessage 
     }
 }
 
-void cSurfaceDiscoveryObjectBase::CheckFirmwareVersion()
+void cSurfaceDiscoveryObjectBase::VersionAccepted()
 {
-    if (!IsSurfaceUnitType(mUnitType))
-    {
-        Finish();
-        SendUnitTypeInvalidMessage();
-        return;
-    }
-    if (mVersion.IsAccepted())
-    {
-        mVersionAccepted = true;
-        mHardwareDiscovery->SetSurfaceUnitType(mUnitType);
-        FindVersionString();
-        return;
-    }
-    Finish();
-    SendVersionMismatchMessage();
+    mHardwareDiscovery->SetSurfaceUnitType(mUnitType);
 }
 
 void cSurfaceDiscoveryObjectBase::CreateAssignments()

@@ -82,7 +82,6 @@ public:
     bool IsStageBoxHostReceived() const { return mRackHostReceived; }
     bool IsTargetStageBoxOnThisMachine() const { return mTargetRackOnThisMachine; }
 
-    bool IsVersionAccepted() const { return mVersionAccepted; }
     ULONG GetReportedState() const { return mReportedState; }
     ULONG GetReportedSubType() const { return mReportedSubType; }
     UBYTE GetPAFLNumber() const { return mPAFLNumber; }
@@ -99,7 +98,8 @@ public:
     int GetNumberOfDigitalOutputSockets() const;
 
 protected:
-    void CheckFirmwareVersion() override;
+    bool IsOwnUnitType(int type) const override { return IsSurfaceUnitType(type); }
+    void VersionAccepted() override;
     void CreateAssignments();
     void SurfaceIEQCreateAssignemnts();
     void SetStageboxHostName(const cJTNetMessage &message);
@@ -114,7 +114,6 @@ private:
 
     ULONG mReportedState = 0;
     ULONG mReportedSubType = 0;
-    bool mVersionAccepted = false;
     UBYTE mPAFLNumber = 0;
     bool mSurfaceLock = false;
     bool mRackHostReceived = false;
