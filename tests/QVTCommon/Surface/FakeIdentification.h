@@ -18,7 +18,7 @@ class cFakeIdentification : public cNetObject
 public:
     using tBytes = std::vector<UBYTE>;
 
-    explicit cFakeIdentification(const char *name) : cNetObject(name, 8) {}
+    explicit cFakeIdentification(const char *name, UWORD parameters = 8) : cNetObject(name, parameters) {}
     ~cFakeIdentification() override
     {
         cSyscallPollLocker lock;
