@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstring>
 
-namespace
+namespace UnitTypes
 {
 struct sUnitTypePrefix
 {
@@ -30,7 +30,7 @@ const sUnitTypePrefix UNIT_TYPE_PREFIXES[] = {
     {"KXL3800Surface", UNIT_TYPE_L3800},
     {"QVTUnknownSurface", UNIT_TYPE_UNKNOWN_SURFACE},
 };
-} // namespace
+} // namespace UnitTypes
 
 bool IsRackUnitType(int type)
 {
@@ -44,7 +44,7 @@ bool IsSurfaceUnitType(int type)
 
 bool UnitTypeFromText(const std::string &text, eUnitType &type)
 {
-    for (const sUnitTypePrefix &prefix : UNIT_TYPE_PREFIXES)
+    for (const UnitTypes::sUnitTypePrefix &prefix : UnitTypes::UNIT_TYPE_PREFIXES)
         if (text.compare(0, std::strlen(prefix.mText), prefix.mText) == 0)
         {
             type = prefix.mType;

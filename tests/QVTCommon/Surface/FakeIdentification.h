@@ -13,10 +13,12 @@
 #include <string>
 #include <vector>
 
+using tIdentificationBytes = std::vector<UBYTE>;
+
 class cFakeIdentification : public cNetObject
 {
 public:
-    using tBytes = std::vector<UBYTE>;
+    using tBytes = tIdentificationBytes;
 
     explicit cFakeIdentification(const char *name, UWORD parameters = 8) : cNetObject(name, parameters) {}
     ~cFakeIdentification() override

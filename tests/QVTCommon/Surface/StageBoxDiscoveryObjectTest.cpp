@@ -14,8 +14,6 @@
 
 namespace StageBoxDiscoveryObjectTest
 {
-using tBytes = cFakeIdentification::tBytes;
-
 class cRecordingOwner : public cApplicationStageboxInterface
 {
 public:
@@ -31,9 +29,9 @@ public:
     std::vector<std::string> mReports;
 };
 
-tBytes NetworkRecord()
+tIdentificationBytes NetworkRecord()
 {
-    tBytes record(49, ' ');
+    tIdentificationBytes record(49, ' ');
     record[0] = 1;
     const std::string ip = "192.168.1.10", mask = "255.255.255.0", gateway = "192.168.1.1";
     std::copy(ip.begin(), ip.end(), record.begin() + 1);
@@ -43,7 +41,7 @@ tBytes NetworkRecord()
 }
 
 // 10 mono groups, 10 mono auxes, mode 1, stereo mains, one PAFL bus.
-tBytes MixerConfiguration(UBYTE flag, UBYTE monoGroups = 10, UBYTE monoFXSends = 0)
+tIdentificationBytes MixerConfiguration(UBYTE flag, UBYTE monoGroups = 10, UBYTE monoFXSends = 0)
 {
     return {monoGroups, 0, monoFXSends, 0, 10, 0, 1, 1, 0, 0, 1, flag};
 }
@@ -70,7 +68,7 @@ protected:
             {257, {0}},
         };
         mIdentification->mCommands = {{264, true}, {265, true}, {272, true}, {273, true}, {260, true}, {262, true}};
-        mIdentification->mParameters = {{0x1004, {1}}, {0x1002, MixerConfiguration(0xFF)}, {0x1003, tBytes(64, 0)}};
+        mIdentification->mParameters = {{0x1004, {1}}, {0x1002, MixerConfiguration(0xFF)}, {0x1003, tIdentificationBytes(64, 0)}};
         mChannelMapper = Make<cProbe>("Channel Mapper", 320);
         mMIDIManager = Make<cProbe>("MIDI Manager", 1);
         mChannelSelector = Make<cProbe>("Channel Selector Manager", 1);
@@ -178,8 +176,8 @@ TEST_F(StageBoxDiscovery, IdentifiesTheRackLinksToItAndReportsTheFirstMixerConfi
     Drain();
     mIdentification->Change(0x1002, MixerConfiguration(1, 12, 17)); // 17 FX sends
     Drain();
-    mIdentification->Change(0x1002, tBytes{1, 2, 3}); // short: ignored
-    mIdentification->Change(0x1003, tBytes(64, 1));
+    mIdentification->Change(0x1002, tIdentificationBytes{1, 2, 3}); // short: ignored
+    mIdentification->Change(0x1003, tIdentificationBytes(64, 1));
     Drain();
     EXPECT_EQ(mOwner.mReports,
               (std::vector<std::string>{"InitialEnquiryComplete", "NewMixerConfiguration 01",
@@ -195,7 +193,7 @@ TEST_F(StageBoxDiscovery, IdentifiesTheRackLinksToItAndReportsTheFirstMixerConfi
     EXPECT_TRUE(discovery->GetSigGenAssign(3));
     const std::vector<sReceived> toMapper = mChannelMapper->ReceivedWithMethod(0x10F6 + 3);
     ASSERT_EQ(toMapper.size(), 1u);
-    EXPECT_EQ(toMapper[0].mPayload, tBytes{1});
+    EXPECT_EQ(toMapper[0].mPayload, tIdentificationBytes{1});
 
     // A reply after the end changes nothing.
     Post(0, discovery->GetHandle(), mIdentification->GetHandle(), M_REPLY_OK, {0});
@@ -355,14 +353,14 @@ TEST_F(StageBoxDiscovery, CommandsCarryTheirFormsAndWaitForTheRacksAnswer)
     Drain();
     EXPECT_EQ(mIdentification->CountOf(272), 1);
     ASSERT_NE(mIdentification->Last(273), nullptr);
-    EXPECT_EQ(*mIdentification->Last(273), tBytes{2});
+    EXPECT_EQ(*mIdentification->Last(273), tIdentificationBytes{2});
     ASSERT_NE(mIdentification->Last(264), nullptr);
-    EXPECT_EQ(*mIdentification->Last(264), (tBytes{2, 0, 0, 0, 2, 0, 1, 1, 0, 0, 1, 1}));
+    EXPECT_EQ(*mIdentification->Last(264), (tIdentificationBytes{2, 0, 0, 0, 2, 0, 1, 1, 0, 0, 1, 1}));
     ASSERT_NE(mIdentification->Last(260), nullptr);
     EXPECT_EQ(*mIdentification->Last(260), cFakeIdentification::Text("A Name Of Twenty", 17));
     EXPECT_EQ(discovery->GetUnitName(), "A Name Of Twenty");
     ASSERT_NE(mIdentification->Last(262), nullptr);
-    const tBytes &record = *mIdentification->Last(262);
+    const tIdentificationBytes &record = *mIdentification->Last(262);
     ASSERT_EQ(record.size(), 49u);
     EXPECT_EQ(record[0], 0);
     EXPECT_EQ(std::string(record.begin() + 1, record.begin() + 17), "10.0.0.2        ");

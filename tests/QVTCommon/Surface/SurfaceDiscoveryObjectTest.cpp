@@ -17,8 +17,6 @@
 
 namespace SurfaceDiscoveryObjectTest
 {
-using tBytes = cFakeIdentification::tBytes;
-
 class cRecordingSurfaceOwner : public cApplicationSurfaceInterface
 {
 public:
@@ -34,9 +32,9 @@ public:
     std::vector<std::string> mReports;
 };
 
-tBytes TargetRack(UBYTE onThisMachine, const std::string &host)
+tIdentificationBytes TargetRack(UBYTE onThisMachine, const std::string &host)
 {
-    tBytes message(36, 0);
+    tIdentificationBytes message(36, 0);
     message[0] = 1;
     message[1] = onThisMachine;
     std::copy(host.begin(), host.end(), message.begin() + 2);
@@ -54,7 +52,7 @@ protected:
         cCoreTest::SetUp();
         testing::internal::CaptureStdout();
         mIdentification = Make<cFakeIdentification>("Surface Identification");
-        tBytes network(49, ' ');
+        tIdentificationBytes network(49, ' ');
         network[0] = 0;
         mIdentification->mReplies = {
             {256, cFakeIdentification::Text("QVT168SurfaceV1.9A - Rev. 81794")},
@@ -150,7 +148,7 @@ TEST_F(SurfaceDiscovery, IdentifiesTheSurfaceAndFollowsItsConnectionState)
     EXPECT_EQ(discovery->GetPAFLNumber(), 3);
 
     // A target host without its NUL is not read.
-    mIdentification->Change(0x1003, tBytes{0, 0, 'x', 'y'});
+    mIdentification->Change(0x1003, tIdentificationBytes{0, 0, 'x', 'y'});
     Drain();
     EXPECT_EQ(discovery->GetStageBoxHostName(), "127.0.0.1");
     mIdentification->Change(0x1003, TargetRack(0, "a-rack-on-the-network"));
@@ -173,7 +171,7 @@ TEST_F(SurfaceDiscovery, ATargetHostGoesWholeToTheSurfaceUpTo33CharactersAndIsKe
     {
         discovery->SetTargetStageBoxHostName(c.mHost, true, false);
         Drain();
-        const tBytes *sent = mIdentification->Last(0x1003);
+        const tIdentificationBytes *sent = mIdentification->Last(0x1003);
         ASSERT_NE(sent, nullptr);
         ASSERT_EQ(sent->size(), 36u);
         EXPECT_EQ((*sent)[0], 1);
@@ -185,8 +183,8 @@ TEST_F(SurfaceDiscovery, ATargetHostGoesWholeToTheSurfaceUpTo33CharactersAndIsKe
     discovery->SetPAFLNumber(2);
     Drain();
     ASSERT_NE(mIdentification->Last(0x1005), nullptr);
-    EXPECT_EQ(*mIdentification->Last(0x1005), tBytes{1});
-    EXPECT_EQ(mBankSwitchers->ReceivedWithMethod(0x1015).back().mPayload, tBytes{2});
+    EXPECT_EQ(*mIdentification->Last(0x1005), tIdentificationBytes{1});
+    EXPECT_EQ(mBankSwitchers->ReceivedWithMethod(0x1015).back().mPayload, tIdentificationBytes{2});
 }
 
 TEST_F(SurfaceDiscovery, OlderOrForeignUnitsAndMissingSurfacesEndTheSearch)
