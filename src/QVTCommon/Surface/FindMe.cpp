@@ -61,7 +61,7 @@ void cFindMe::UDPRead()
     while (mListeningSocket->hasPendingDatagrams())
     {
         const QNetworkDatagram datagram = mListeningSocket->receiveDatagram();
-        if (UnitDiscoveryDatagrams::IsOlderFormFindOf(datagram.data(), mFindString))
+        if (datagram.senderPort() > 0 && UnitDiscoveryDatagrams::IsOlderFormFindOf(datagram.data(), mFindString))
             mListeningSocket->writeDatagram(mReplyDatagram, datagram.senderAddress(), quint16(datagram.senderPort()));
     }
 }
