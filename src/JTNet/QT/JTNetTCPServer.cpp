@@ -1,6 +1,7 @@
 #include "JTNet/QT/JTNetTCPServer.h"
 
 #include "JTNet/QT/NetworkConnection.h"
+#include "JTNet/QT/UnitDiscoveryNetwork.h"
 
 #include <QtGlobal>
 #include <unistd.h>
@@ -12,8 +13,7 @@ cJTNetTCPServer::cJTNetTCPServer(QObject *parent, quint16 port, const QHostAddre
 
 QHostAddress cJTNetTCPServer::DefaultListenAddress()
 {
-    return qEnvironmentVariableIsSet("KV_LOOPBACK_ONLY") ? QHostAddress(QHostAddress::LocalHost)
-                                                         : QHostAddress(QHostAddress::AnyIPv4);
+    return IsLoopbackOnly() ? QHostAddress(QHostAddress::LocalHost) : QHostAddress(QHostAddress::AnyIPv4);
 }
 
 quint16 cJTNetTCPServer::DefaultPort()

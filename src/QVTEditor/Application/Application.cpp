@@ -7,6 +7,10 @@
 #include "JTNet/QT/NetworkConnection.h"
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "QVTCommon/ApplicationBase/ProductVersion.h"
+#include "QVTCommon/Surface/Discovery.h"
+#include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
+#include "QVTCommon/Surface/SurfaceDiscovery.h"
+#include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
 #include "QVTCommon/Surface/USBHotPlugFileManager.h"
 #include "QVTCommon/UserProfile/UserProfile.h"
 #include "QVTEditor/Application/ApplicationStateTables.h"
@@ -156,6 +160,9 @@ cApplication::~cApplication()
         cSyscallPollLocker lock;
         mMeteringRepeater.reset();
         mUSBHotPlugFileManager.reset();
+        // The discovery objects belong to this pass's router.
+        cDiscovery::DeleteInstance();
+        cSurfaceDiscovery::DeleteInstance();
     }
     {
         cSyscallPollLocker lock;
@@ -521,14 +528,73 @@ void cApplication::StageBoxInitialEnquiryComplete(UWORD connectionId, int hardwa
     {
         cSyscallPollLocker lock;
         if (mMeteringRepeater == nullptr)
-            mMeteringRepeater =
-                MakeNetObject<cEditorMeteringRepeater>(METERING_REPEATER_NAME, mSurface->GetStorage());
+            mMeteringRepeater = MakeNetObject<cEditorMeteringRepeater>(
+                METERING_REPEATER_NAME, mSurface->GetStorage(), &cApplication::RackMixCounts);
         // The surface builds what links to the rack; the local rack has no
         // name prefix.
         mSurface->InitialEnquiryComplete(std::string());
     }
     emit SetSurfaceApplicationState(SAS_CONNECTED_OK);
     emit SetTouchscreenApplicationState(TSAS_CONNECTED);
+}
+
+void cApplication::StageBoxInitialEnquiryComplete()
+{
+    const cStageBoxDiscoveryObject *discovery = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    if (discovery == nullptr)
+        return;
+    StageBoxInitialEnquiryComplete(discovery->GetUnitConnectionId(), int(discovery->GetBootStatus()));
+}
+
+void cApplication::StageBoxConnectionTimeout(cDiscoveryObjectBase *)
+{
+    StageBoxConnectionTimeout();
+}
+
+void cApplication::StageBoxVersionMissmatch(cDiscoveryObjectBase *discovery)
+{
+    StageBoxVersionMissmatch(discovery != nullptr ? discovery->GetUnitConnectionId() : INVALID_CONNECTION_ID);
+}
+
+void cApplication::StageBoxUnitTypeInvalid(cDiscoveryObjectBase *discovery)
+{
+    StageBoxUnitTypeInvalid(discovery != nullptr ? discovery->GetUnitConnectionId() : INVALID_CONNECTION_ID);
+}
+
+void cApplication::SurfaceInitialEnquiryComplete()
+{
+    const cSurfaceDiscoveryObject *discovery = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+    if (discovery == nullptr)
+        return;
+    SurfaceInitialEnquiryComplete(discovery->GetUnitConnectionId(), int(discovery->GetBootStatus()));
+}
+
+void cApplication::SurfaceConnectionTimeout(cDiscoveryObjectBase *)
+{
+    SurfaceConnectionTimeout();
+}
+
+void cApplication::SurfaceVersionMissmatch(cDiscoveryObjectBase *discovery)
+{
+    SurfaceVersionMissmatch(discovery != nullptr ? discovery->GetUnitConnectionId() : INVALID_CONNECTION_ID);
+}
+
+void cApplication::SurfaceUnitTypeInvalid(cDiscoveryObjectBase *discovery)
+{
+    SurfaceUnitTypeInvalid(discovery != nullptr ? discovery->GetUnitConnectionId() : INVALID_CONNECTION_ID);
+}
+
+sPAFLMixCounts cApplication::RackMixCounts()
+{
+    sPAFLMixCounts counts;
+    const cStageBoxDiscoveryObject *discovery = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    if (discovery == nullptr)
+        return counts;
+    const sMixerConfigurationBytes &configuration = discovery->GetMixerConfiguration();
+    for (size_t i = 0; i < counts.mMixCounts.size(); ++i)
+        counts.mMixCounts[i] = configuration.mBytes[i];
+    counts.mMainMixChannels = configuration.GetNumberOfMainMixChannels();
+    return counts;
 }
 
 void cApplication::StageBoxConnectionTimeout()

@@ -8,13 +8,17 @@
 //
 // GUI thread, except LostComms and ConnectionDisconnected (any thread: they
 // only record under a mutex and emit queued requests) and the discovery
-// call-backs (dispatch thread: they store ids and emit requests).
+// call-backs (dispatch thread: they store ids and emit requests). The
+// discovery objects of the local rack and surface report here through the
+// two discovery interfaces, which forward to those call-backs.
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/ApplicationBase/AppType.h"
 #include "QVTCommon/ApplicationBase/ApplicationBase.h"
+#include "QVTCommon/Surface/ApplicationStageboxInterface.h"
+#include "QVTCommon/Surface/ApplicationSurfaceInterface.h"
 #include "Constants/UserPermissionTexts.h"
 #include "QVTEditor/Application/ApplicationStates.h"
 
@@ -32,13 +36,16 @@ class QQuickWidget;
 class QWidget;
 class cApplicationUnitHooks;
 class cEditorMeteringRepeater;
+struct sPAFLMixCounts;
 class cJTNetTCPServer;
 class cRackAssembly;
 class cSurfaceAssembly;
 class cUSBHotPlugFileManager;
 class cUserProfile;
 
-class cApplication : public cApplicationBase
+class cApplication : public cApplicationBase,
+                     public cApplicationStageboxInterface,
+                     public cApplicationSurfaceInterface
 {
     Q_OBJECT
     Q_PROPERTY(QObject *surfaceQmlBackEnd READ surfaceQmlBackEnd NOTIFY surfaceQmlBackEndChanged)
@@ -110,20 +117,31 @@ public:
     void SurfaceConnectionTimeout();
     void SurfaceVersionMissmatch(UWORD connectionId);
     void SurfaceUnitTypeInvalid(UWORD connectionId);
-    void SurfacesConnectionState(int state, int reason);
-    void SurfacePAFLNumberChanged(UBYTE paflNumber);
+    void SurfacesConnectionState(int state, int reason) override;
+    void SurfacePAFLNumberChanged(UBYTE paflNumber) override;
     void StageBoxInitialEnquiryComplete(UWORD connectionId, int hardwareFailureCode);
     void StageBoxConnectionTimeout();
     void StageBoxVersionMissmatch(UWORD connectionId);
     void StageBoxUnitTypeInvalid(UWORD connectionId);
-    void NewMixerConfiguration(bool showRecall, bool changed);
+    void NewMixerConfiguration(bool showRecall, bool changed) override;
     void ShutDownRequested(bool quit);
     // Stops the ticks and the dispatch thread and, when asked, the event
     // loop; the launcher takes the rest down at the end of the pass.
     static void SafeShutDown(bool quit);
     void ConnectionFailed(eTouchScreenConnectionFailedSubTypes subType);
 
-    void NewInputConfiguration();
+    void NewInputConfiguration() override;
+
+    // The discovery objects' reports (dispatch thread): the connection id
+    // and boot status come from the singletons' current objects.
+    void StageBoxInitialEnquiryComplete() override;
+    void StageBoxConnectionTimeout(cDiscoveryObjectBase *discovery) override;
+    void StageBoxVersionMissmatch(cDiscoveryObjectBase *discovery) override;
+    void StageBoxUnitTypeInvalid(cDiscoveryObjectBase *discovery) override;
+    void SurfaceConnectionTimeout(cDiscoveryObjectBase *discovery) override;
+    void SurfaceUnitTypeInvalid(cDiscoveryObjectBase *discovery) override;
+    void SurfaceVersionMissmatch(cDiscoveryObjectBase *discovery) override;
+    void SurfaceInitialEnquiryComplete() override;
 
     // The local units; null outside StartApplication .. destruction.
     cRackAssembly *GetZKBox() const { return mRack.get(); }
@@ -218,6 +236,9 @@ public slots:
     void UpdateWindowedTouchScreenVisibility();
 
 private:
+    // The metering repeater's counts, from the rack discovery object's copy
+    // of the mixer configuration (dispatch thread).
+    static sPAFLMixCounts RackMixCounts();
     void SurfaceActionStateChange(eSurfaceApplicationState state, eSurfaceConnectionFailedSubTypes reason);
     void TouchscreenActionStateChange(eTouchScreenApplicationState state, eTouchScreenConnectionFailedSubTypes subType);
     void SetConnectionId(UWORD &id, UWORD value);

@@ -1,6 +1,10 @@
 #include "QVTEditor/Application/MetaTypeRegistration.h"
 
 #include "QVTCommon/FileEventLogger/TraceEvent.h"
+#include "QVTCommon/Surface/UnitTypes.h"
+#include "QVTEditor/RemoteConnection/MultiUnitFinder.h"
+
+#include <QMetaType>
 
 // The program's registration order, step by step. A step whose types this
 // program does not carry is listed in its place, so that the order holds
@@ -20,6 +24,7 @@ void RegisterMetaTypes()
     //      "<cQmlUnit>*", "<cUserProfileLoginInfoQObject>*", "<cUnitType>*",
     //      "<cPX40Card>*", "<cIOPortCardType>*".
     // 8.   "eUnitType".
+    qRegisterMetaType<eUnitType>("eUnitType");
     // 9-10. "JTDrivers" 1.0 "QtSignalSlotSwitchNonPollingDriver" and
     //      "QQmlObjectListModel<cQtSignalSlotSwitchNonPollingDriver>*".
     // 11.  "JTQml" 1.0 "UserInterfaceDialogWrapper".
@@ -31,4 +36,5 @@ void RegisterMetaTypes()
     //      "QQmlObjectListModel<cUnitObject>*", "eUpdateState".
     // 18.  "EditorStageBoxUpdater" 1.0 "StageBoxUpdateComponent".
     // 19.  "sUnit".
+    qRegisterMetaType<sUnit>("sUnit");
 }

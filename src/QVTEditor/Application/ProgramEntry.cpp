@@ -8,10 +8,13 @@
 #include "QVTEditor/Application/ApplicationSettings.h"
 #include "QVTEditor/Application/GraphicsGlobals.h"
 #include "QVTEditor/Application/InitialSystemSetupDialog.h"
+#include "QVTEditor/Application/Application.h"
 #include "QVTEditor/Application/MetaTypeRegistration.h"
+#include "QVTEditor/Application/ProgramUnitHooks.h"
 #include "QVTEditor/Application/SingleInstanceGuard.h"
 #include "QVTEditor/ApplicationLauncher/ApplicationLauncher.h"
 #include "QVTEditor/FileLocations/FileLocations.h"
+#include "QVTEditor/RemoteConnection/MultiUnitFinder.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -64,11 +67,25 @@ bool OfferInitialSystemSetup()
     return result != 0;
 }
 
+// The parts the application and the launcher ask for: the discovery
+// objects of the rack and the surface, and the unit finder's families.
+void InstallProgramHooks()
+{
+    static cProgramUnitHooks unitHooks;
+    cApplication::SetDefaultUnitHooks(&unitHooks);
+    cApplicationLauncher::sHooks launcherHooks;
+    launcherHooks.mStartFindingUnits = [](cMultiUnitFinder *finder, const QString &findString) {
+        finder->StartFindingUnits(findString, true);
+    };
+    cApplicationLauncher::SetHooks(launcherHooks);
+}
+
 // The launcher's restart loop; it owns the logger controller from here on.
 int RunApplicationLauncher(QApplication &application, cEventLoggerController *eventLoggerController)
 {
     cUnixSignalManager::SetUpUnixHandler();
     cInitialSystemSetupDialog::RegisterQmlTypes();
+    InstallProgramHooks();
     auto *launcher = new cApplicationLauncher(nullptr);
     launcher->SetEventLoggerController(eventLoggerController);
     const int result = launcher->exec(&application);

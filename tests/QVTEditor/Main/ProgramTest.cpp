@@ -9,6 +9,7 @@
 #include "QVTCommon/UserProfile/PasswordText.h"
 #include "QVTEditor/FileLocations/FileLocationRoots.h"
 #include "RirizOdu/Core/UserProfileManager/UserProfileManager.h"
+#include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,8 @@ protected:
         environment.remove("XDG_DATA_HOME");
         environment.remove("DISPLAY");
         environment.remove("WAYLAND_DISPLAY");
+        // Finds, announcements and the message port stay on this machine.
+        environment.insert("KV_LOOPBACK_ONLY", "1");
         // Full stacks, so that the plugin's own leak can be told apart from
         // ours; they slow every allocation several times over.
         environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS", "detect_leaks=1") +
@@ -92,13 +95,14 @@ protected:
 
     // Reads the program's output until `text` appears; false when it ends
     // or the limit passes first.
-    static bool WaitForOutput(QProcess *process, const QByteArray &text, QByteArray &seen)
+    static bool WaitForOutput(QProcess *process, const QByteArray &text, QByteArray &seen,
+                              int limitMs = START_LIMIT_MS)
     {
         QElapsedTimer timer;
         timer.start();
         while (!seen.contains(text))
         {
-            if (timer.elapsed() > START_LIMIT_MS)
+            if (timer.elapsed() > limitMs)
                 return false;
             if (!process->waitForReadyRead(200) && process->state() == QProcess::NotRunning)
             {
@@ -229,6 +233,14 @@ TEST_F(KalixVantorProgram, ACopyStartedRightAfterACrashBoots)
     EXPECT_EQ(running->exitCode(), 0);
 }
 
+// Where the peer's user identification sends its scene recalls.
+class cSceneManagerStandIn : public cNetObject
+{
+public:
+    cSceneManagerStandIn() : cNetObject(cSurfaceUserIdentification::SCENE_MANAGER_NAME, 16) {}
+    ~cSceneManagerStandIn() override { Unregister(); }
+};
+
 // A second unit in this test process: its own router, dispatch thread, action
 // ticks and connection table, linking to the running program over loopback
 // as a console's screens would.
@@ -254,7 +266,12 @@ public:
     }
     ~cPeerUnit()
     {
-        mUsers.reset();
+        {
+            cSyscallPollLocker lock;
+            mUsers.reset();
+            mUserIdentification.reset();
+            mSceneManager.reset();
+        }
         SyscallSetStartTicks(false);
         mBase->DeleteActionTickDriver();
         mBase->QuitSyscallAndWait();
@@ -283,6 +300,8 @@ public:
     }
 
     std::unique_ptr<cApplicationBase> mBase;
+    std::unique_ptr<cNetObject> mSceneManager;
+    std::unique_ptr<cSurfaceUserIdentification> mUserIdentification;
     std::unique_ptr<cUIUserProfileManager> mUsers;
 };
 
@@ -345,16 +364,24 @@ TEST_F(KalixVantorProgram, APeerFindsTheUnitsObjectsAndEditsAUserThroughTheRunni
             cSyscallPollLocker lock;
             finder = std::make_unique<cNameFinder>();
         }
-        const char *const names[] = {"User Profile Manager", "Surface User Identification", "Surface Role Manager",
-                                     "Preferences Manager",  "Event Log Server",            "USB Hotplug File Manager",
-                                     "Metering Repeater",    "System Busy Node"};
+        const char *const names[] = {"User Profile Manager",     "Surface Role Manager",
+                                     "Event Log Server",         "USB Hotplug File Manager",
+                                     "System Busy Node",         "Surface Discovery Object",
+                                     "RirizOdu Discovery Object"};
         for (const char *name : names)
             EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
         EXPECT_EQ(finder->Find("127.0.0.1/No Such Object"), INVALID_HANDLE);
 
+        // The program's surface is not identified until its simulated
+        // hardware exists, so it builds no user identification yet: the peer
+        // brings its own, working on the program's rack profiles.
         {
             cSyscallPollLocker lock;
-            peer.mUsers = std::make_unique<cUIUserProfileManager>("127.0.0.1/", "127.0.0.1/");
+            peer.mSceneManager = std::make_unique<cSceneManagerStandIn>();
+            peer.mUserIdentification = std::make_unique<cSurfaceUserIdentification>(
+                nullptr, nullptr, "127.0.0.1/User Profile Manager");
+            peer.mUserIdentification->Init();
+            peer.mUsers = std::make_unique<cUIUserProfileManager>("127.0.0.1/", "");
         }
         cUIUserProfileManager *users = peer.mUsers.get();
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return users->IsInquiryComplete(); }))
@@ -381,6 +408,22 @@ TEST_F(KalixVantorProgram, APeerFindsTheUnitsObjectsAndEditsAUserThroughTheRunni
         }
     }
 
+    ASSERT_TRUE(Signal(program, SIGTERM));
+    ASSERT_TRUE(program->waitForFinished(END_LIMIT_MS));
+    EXPECT_EQ(program->exitCode(), 0);
+}
+
+// Until the simulated rack and surface carry their identification objects,
+// neither discovery finds its unit: the surface's gives up after about five
+// seconds, the rack's after about half a minute, and the program runs on.
+TEST_F(KalixVantorProgram, BothDiscoveriesTimeOutWithoutTheSimulatedUnitsAndTheProgramRunsOn)
+{
+    QProcess *program = Start();
+    QByteArray output;
+    ASSERT_TRUE(Running(program, output)) << output.constData();
+    EXPECT_TRUE(WaitForOutput(program, "SurfaceConnectionTimeout", output));
+    EXPECT_TRUE(WaitForOutput(program, "StageBoxConnectionTimeout", output, 2 * START_LIMIT_MS)) << output.constData();
+    EXPECT_EQ(program->state(), QProcess::Running);
     ASSERT_TRUE(Signal(program, SIGTERM));
     ASSERT_TRUE(program->waitForFinished(END_LIMIT_MS));
     EXPECT_EQ(program->exitCode(), 0);

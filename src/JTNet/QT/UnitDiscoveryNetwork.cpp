@@ -1,0 +1,74 @@
+#include "JTNet/QT/UnitDiscoveryNetwork.h"
+
+#include <QNetworkInterface>
+#include <QtGlobal>
+
+bool IsLoopbackOnly()
+{
+    return qEnvironmentVariableIsSet("KV_LOOPBACK_ONLY");
+}
+
+sUnitDiscoveryNetwork sUnitDiscoveryNetwork::FromEnvironment()
+{
+    if (IsLoopbackOnly())
+        return Loopback(FIND_PORT, ANNOUNCEMENT_PORT);
+    return sUnitDiscoveryNetwork();
+}
+
+sUnitDiscoveryNetwork sUnitDiscoveryNetwork::Loopback(quint16 findPort, quint16 announcementPort)
+{
+    sUnitDiscoveryNetwork network;
+    network.mLoopbackOnly = true;
+    network.mFindTarget = QHostAddress(QHostAddress::LocalHost);
+    network.mFindPort = findPort;
+    network.mResponderListenAddress = QHostAddress(QHostAddress::LocalHost);
+    network.mAnnouncementPort = announcementPort;
+    network.mAnnouncementListenAddress = QHostAddress(QHostAddress::LocalHost);
+    return network;
+}
+
+QList<sLocalIPv4Address> sUnitDiscoveryNetwork::LocalAddresses() const
+{
+    if (mLocalAddresses)
+        return mLocalAddresses();
+    QList<sLocalIPv4Address> addresses;
+    for (const QNetworkInterface &networkInterface : QNetworkInterface::allInterfaces())
+    {
+        if (!networkInterface.isValid())
+            continue;
+        for (const QNetworkAddressEntry &entry : networkInterface.addressEntries())
+            addresses.append({entry.ip(), entry.broadcast()});
+    }
+    return addresses;
+}
+
+namespace UnitDiscoveryNetwork
+{
+bool IsUsableIPv4(const QHostAddress &address)
+{
+    return !address.isNull() && address.protocol() == QAbstractSocket::IPv4Protocol &&
+           address != QHostAddress(QHostAddress::LocalHost);
+}
+} // namespace UnitDiscoveryNetwork
+
+QList<QHostAddress> sUnitDiscoveryNetwork::FinderSocketAddresses() const
+{
+    if (mLoopbackOnly)
+        return {QHostAddress(QHostAddress::LocalHost)};
+    QList<QHostAddress> result;
+    for (const sLocalIPv4Address &local : LocalAddresses())
+        if (UnitDiscoveryNetwork::IsUsableIPv4(local.mAddress) && local.mAddress != QHostAddress(QHostAddress::AnyIPv4))
+            result.append(local.mAddress);
+    return result;
+}
+
+QList<QHostAddress> sUnitDiscoveryNetwork::AnnouncementTargets() const
+{
+    if (mLoopbackOnly)
+        return {QHostAddress(QHostAddress::LocalHost)};
+    QList<QHostAddress> result;
+    for (const sLocalIPv4Address &local : LocalAddresses())
+        if (UnitDiscoveryNetwork::IsUsableIPv4(local.mAddress) && !local.mBroadcast.isNull())
+            result.append(local.mBroadcast);
+    return result;
+}

@@ -1,0 +1,37 @@
+#include "QVTCommon/Surface/NetworkConnectionCounter.h"
+
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/Surface/DiscoveryObjectBase.h"
+#include "QVTCommon/Surface/IdentificationProtocol.h"
+
+cNetworkConnectionCounter::cNetworkConnectionCounter(const cDiscoveryObjectBase &discovery, const char *objectName,
+                                                     QObject *parent)
+    : QObject(parent)
+    , cNetObject(objectName, 1)
+{
+    qRegisterMetaType<UBYTE>("UBYTE");
+    RequestParameterLink(discovery.GetIdentificationObjectName(), IdentificationProtocol::P_RACK_NUMBER_OF_CONNECTIONS,
+                         objectName, PARAMETER_BASE, true, false);
+}
+
+cNetworkConnectionCounter::~cNetworkConnectionCounter()
+{
+    Unregister();
+}
+
+void cNetworkConnectionCounter::EntrypointMessage(cJTNetMessage &message)
+{
+    if (message.mMethod != PARAMETER_BASE)
+    {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    if (message.GetLength() < 1)
+    {
+        ERR_TRACE("%s: number of connections without a byte", GetName());
+        return;
+    }
+    mNumberOfConnections = message.GetDataBufferUBYTE(0);
+    emit NumberOfConnectionsChanged(mNumberOfConnections);
+}

@@ -1,0 +1,16 @@
+// The program's answers to the application's discovery requests: the rack
+// and surface discovery singletons, reporting to the application of the
+// pass. GUI thread.
+#pragma once
+
+#include "QVTEditor/Application/ApplicationUnitHooks.h"
+
+class cProgramUnitHooks : public cApplicationUnitHooks
+{
+public:
+    // At start-up the rack's channel selector is asked for too.
+    bool ConnectStageBoxDiscovery(const std::string &hostName, bool atStart) override;
+    bool ConnectSurfaceDiscovery(const std::string &hostName) override;
+    // The rack the surface reports as its target.
+    void ConnectStageBoxDiscoveryToSurfaceTarget() override;
+};
