@@ -59,7 +59,7 @@ void cStageBoxDiscoveryObjectBase::EntrypointMessage(cJTNetMessage &message)
         StoreMIDIChannelNumber(message);
     else if (method == P_MIXER_CONFIGURATION)
     {
-        if (!IsLongEnough(message, sMixerConfigurationBytes::LENGTH + 1, "mixer configuration"))
+        if (!IsLongEnough(message, sMixerConfigurationSettings::MESSAGE_LENGTH + 1, "mixer configuration"))
             return;
         const bool changed = StoreMixerConfiguration(message);
         if (mInitialEnquiryPending)
@@ -146,9 +146,9 @@ void cStageBoxDiscoveryObjectBase::PerformAction(int action, const cJTNetMessage
 
 bool cStageBoxDiscoveryObjectBase::StoreMixerConfiguration(const cJTNetMessage &message)
 {
-    sMixerConfigurationBytes configuration;
-    configuration.Unpack(message, 0);
-    mMixerConfigurationFlag = message.GetDataBufferUBYTE(sMixerConfigurationBytes::LENGTH) != 0;
+    sMixerConfigurationSettings configuration;
+    const UWORD flagOffset = configuration.UnpackJTNetMessage(message, 0);
+    mMixerConfigurationFlag = message.GetDataBufferUBYTE(flagOffset) != 0;
     if (!configuration.IsValid())
     {
         ERR_TRACE("%s: invalid mixer configuration not taken", GetName());
@@ -179,13 +179,13 @@ void cStageBoxDiscoveryObjectBase::CreateAssignmentsAfterAudioCoreCreated()
     Link(mNamePrefix + "MIDI Manager", PARAMETER_BASE, GetName(), P_MIDI_CHANNEL, true, true);
 }
 
-void cStageBoxDiscoveryObjectBase::SendMixerConfigurationSetMessage(const sMixerConfigurationBytes &configuration,
+void cStageBoxDiscoveryObjectBase::SendMixerConfigurationSetMessage(const sMixerConfigurationSettings &configuration,
                                                                     bool flag)
 {
-    UBYTE payload[sMixerConfigurationBytes::LENGTH + 1];
-    std::memcpy(payload, configuration.mBytes.data(), sMixerConfigurationBytes::LENGTH);
-    payload[sMixerConfigurationBytes::LENGTH] = flag ? 1 : 0;
-    SendCommand(M_RACK_SET_MIXER_CONFIGURATION, payload, int(sizeof payload));
+    cJTNetMessage form(sMixerConfigurationSettings::MESSAGE_LENGTH + 1);
+    const UWORD flagOffset = configuration.PackJTNetMessage(form, 0);
+    form.SetDataBufferUBYTE(flag ? 1 : 0, flagOffset);
+    SendCommand(M_RACK_SET_MIXER_CONFIGURATION, form.GetDataBuffer(), flagOffset + 1);
 }
 
 void cStageBoxDiscoveryObjectBase::SendInputConfigurationSetMessage(const tInputConfiguration &configuration, bool flag)

@@ -12,7 +12,7 @@
 #pragma once
 
 #include "QVTCommon/Surface/DiscoveryObjectBase.h"
-#include "QVTCommon/Surface/MixerConfigurationBytes.h"
+#include "QVTCommon/MixerConfigurationSettings.h"
 
 #include <array>
 
@@ -58,7 +58,7 @@ public:
 
     // Commands to the rack (flag 1 while a show is restored, 0 from the
     // configuration screens).
-    void SendMixerConfigurationSetMessage(const sMixerConfigurationBytes &configuration, bool flag);
+    void SendMixerConfigurationSetMessage(const sMixerConfigurationSettings &configuration, bool flag);
     void SendInputConfigurationSetMessage(const tInputConfiguration &configuration, bool flag);
     // Neither is sent before the rack has answered.
     void SendSyncFSMessage();
@@ -75,7 +75,7 @@ public:
     UBYTE GetChannelSelectorInstanceNumber() const;
     bool GetSigGenAssign(int channel) const;
     bool GetMixerConfigurationFlag() const { return mMixerConfigurationFlag; }
-    const sMixerConfigurationBytes &GetMixerConfiguration() const { return mMixerConfiguration; }
+    const sMixerConfigurationSettings &GetMixerConfiguration() const { return mMixerConfiguration; }
     const tInputConfiguration &GetInputConfiguration() const { return mInputConfiguration; }
 
 protected:
@@ -99,6 +99,6 @@ private:
     bool mCreateChannelSelector;
     UBYTE mChannelSelectorInstanceNumber = 0;
     bool mMixerConfigurationFlag = false;
-    sMixerConfigurationBytes mMixerConfiguration;
+    sMixerConfigurationSettings mMixerConfiguration;
     tInputConfiguration mInputConfiguration{};
 };

@@ -590,9 +590,10 @@ sPAFLMixCounts cApplication::RackMixCounts()
     const cStageBoxDiscoveryObject *discovery = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
     if (discovery == nullptr)
         return counts;
-    const sMixerConfigurationBytes &configuration = discovery->GetMixerConfiguration();
-    for (size_t i = 0; i < counts.mMixCounts.size(); ++i)
-        counts.mMixCounts[i] = configuration.mBytes[i];
+    const sMixerConfigurationSettings &configuration = discovery->GetMixerConfiguration();
+    counts.mMixCounts = {configuration.mNumberOfMonoGroups,    configuration.mNumberOfStereoGroups,
+                         configuration.mNumberOfMonoFXSends,   configuration.mNumberOfStereoFXSends,
+                         configuration.mNumberOfMonoAuxes,     configuration.mNumberOfStereoAuxes};
     counts.mMainMixChannels = configuration.GetNumberOfMainMixChannels();
     return counts;
 }

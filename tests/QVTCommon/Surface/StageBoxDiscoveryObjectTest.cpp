@@ -40,10 +40,12 @@ tIdentificationBytes NetworkRecord()
     return record;
 }
 
-// 10 mono groups, 10 mono auxes, mode 1, stereo mains, one PAFL bus.
+// 10 mono groups, 10 mono auxes, no matrices, mode 1, stereo mains, one
+// PAFL bus, in wire order: groups, FX sends, auxes, matrices (mono, stereo),
+// mode, stereo mains, PAFL buses.
 tIdentificationBytes MixerConfiguration(UBYTE flag, UBYTE monoGroups = 10, UBYTE monoFXSends = 0)
 {
-    return {monoGroups, 0, monoFXSends, 0, 10, 0, 1, 1, 0, 0, 1, flag};
+    return {monoGroups, 0, monoFXSends, 0, 10, 0, 0, 0, 1, 1, 1, flag};
 }
 } // namespace StageBoxDiscoveryObjectTest
 
@@ -183,8 +185,8 @@ TEST_F(StageBoxDiscovery, IdentifiesTheRackLinksToItAndReportsTheFirstMixerConfi
               (std::vector<std::string>{"InitialEnquiryComplete", "NewMixerConfiguration 01",
                                         "NewMixerConfiguration 00", "NewMixerConfiguration 10",
                                         "NewInputConfiguration"}));
-    EXPECT_EQ(discovery->GetMixerConfiguration().mBytes[0], 12);
-    EXPECT_EQ(discovery->GetMixerConfiguration().mBytes[2], 0);
+    EXPECT_EQ(discovery->GetMixerConfiguration().mNumberOfMonoGroups, 12);
+    EXPECT_EQ(discovery->GetMixerConfiguration().mNumberOfMonoFXSends, 0);
     EXPECT_EQ(discovery->GetInputConfiguration()[5], 1);
 
     // Signal generator assigns come and go through the channel mapper link.
@@ -345,8 +347,12 @@ TEST_F(StageBoxDiscovery, CommandsCarryTheirFormsAndWaitForTheRacksAnswer)
 
     discovery->SendSyncFSMessage();
     discovery->LoadVirtualStrondDevice(2);
-    sMixerConfigurationBytes configuration;
-    configuration.mBytes = {2, 0, 0, 0, 2, 0, 1, 1, 0, 0, 1};
+    sMixerConfigurationSettings configuration;
+    configuration.mNumberOfMonoGroups = 2;
+    configuration.mNumberOfMonoAuxes = 2;
+    configuration.mMainMixMode = eMainMixMode(1);
+    configuration.mMainLRStereo = true;
+    configuration.mNumberOfPAFLs = 1;
     discovery->SendMixerConfigurationSetMessage(configuration, true);
     discovery->SetUnitName("A Name Of Twenty Chr");
     discovery->SetNetworkSettings(false, "10.0.0.2", "255.0.0.0", "10.0.0.1");
@@ -355,7 +361,7 @@ TEST_F(StageBoxDiscovery, CommandsCarryTheirFormsAndWaitForTheRacksAnswer)
     ASSERT_NE(mIdentification->Last(273), nullptr);
     EXPECT_EQ(*mIdentification->Last(273), tIdentificationBytes{2});
     ASSERT_NE(mIdentification->Last(264), nullptr);
-    EXPECT_EQ(*mIdentification->Last(264), (tIdentificationBytes{2, 0, 0, 0, 2, 0, 1, 1, 0, 0, 1, 1}));
+    EXPECT_EQ(*mIdentification->Last(264), (tIdentificationBytes{2, 0, 0, 0, 2, 0, 0, 0, 1, 1, 1, 1}));
     ASSERT_NE(mIdentification->Last(260), nullptr);
     EXPECT_EQ(*mIdentification->Last(260), cFakeIdentification::Text("A Name Of Twenty", 17));
     EXPECT_EQ(discovery->GetUnitName(), "A Name Of Twenty");
