@@ -4,31 +4,29 @@
 // of the object run under the dispatch lock.
 #pragma once
 
-#include <QMutex>
+#include "Common/Misc/LockedSingleton.h"
+#include "JTNet/Core/NetObjectPtr.h"
+
 #include <QObject>
 #include <string>
 
 class cApplicationStageboxInterface;
 class cStageBoxDiscoveryObject;
 
-class cDiscovery : public QObject
+class cDiscovery : public QObject, public cLockedSingleton<cDiscovery>
 {
     Q_OBJECT
 public:
-    static cDiscovery *Instance();
-    static void DeleteInstance();
-
     // Replaces the current object with a new "RirizOdu Discovery Object" for
     // `hostName` (empty: the rack in this process) that reports to `owner`.
     void Connect(const std::string &hostName, cApplicationStageboxInterface *owner, bool createChannelSelector);
     // Null before the first Connect.
-    cStageBoxDiscoveryObject *GetStageBoxDiscoveryObject() const { return mStageBoxDiscoveryObject; }
+    cStageBoxDiscoveryObject *GetStageBoxDiscoveryObject() const { return mStageBoxDiscoveryObject.get(); }
 
 private:
-    cDiscovery() = default;
+    friend class cLockedSingleton<cDiscovery>;
+    cDiscovery();
     ~cDiscovery() override;
 
-    static QMutex mSingletonMutex;
-    static cDiscovery *mInstance;
-    cStageBoxDiscoveryObject *mStageBoxDiscoveryObject = nullptr;
+    tNetObjectPtr<cStageBoxDiscoveryObject> mStageBoxDiscoveryObject;
 };

@@ -4,31 +4,29 @@
 // thread; Connect and the deletion of the object run under the dispatch lock.
 #pragma once
 
-#include <QMutex>
+#include "Common/Misc/LockedSingleton.h"
+#include "JTNet/Core/NetObjectPtr.h"
+
 #include <QObject>
 #include <string>
 
 class cApplicationSurfaceInterface;
 class cSurfaceDiscoveryObject;
 
-class cSurfaceDiscovery : public QObject
+class cSurfaceDiscovery : public QObject, public cLockedSingleton<cSurfaceDiscovery>
 {
     Q_OBJECT
 public:
-    static cSurfaceDiscovery *Instance();
-    static void DeleteInstance();
-
     // Replaces the current object with a new "Surface Discovery Object" for
     // `hostName` (empty: the surface in this process) reporting to `owner`.
     void Connect(const std::string &hostName, cApplicationSurfaceInterface *owner);
     // Null before the first Connect.
-    cSurfaceDiscoveryObject *GetSurfaceDiscoveryObject() const { return mSurfaceDiscoveryObject; }
+    cSurfaceDiscoveryObject *GetSurfaceDiscoveryObject() const { return mSurfaceDiscoveryObject.get(); }
 
 private:
-    cSurfaceDiscovery() = default;
+    friend class cLockedSingleton<cSurfaceDiscovery>;
+    cSurfaceDiscovery();
     ~cSurfaceDiscovery() override;
 
-    static QMutex mSingletonMutex;
-    static cSurfaceDiscovery *mInstance;
-    cSurfaceDiscoveryObject *mSurfaceDiscoveryObject = nullptr;
+    tNetObjectPtr<cSurfaceDiscoveryObject> mSurfaceDiscoveryObject;
 };
