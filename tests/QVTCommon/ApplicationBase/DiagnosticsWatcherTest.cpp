@@ -36,11 +36,17 @@ TEST(DiagnosticsWatcher, AnsweredAndMissedPings)
     cDiagnosticsWatcher watcher(false, 30);
     QElapsedTimer timer;
     timer.start();
-    // Keep the loop alive until a ping has been sent and answered.
-    while (timer.elapsed() < 5000 &&
-           !(watcher.GetEventThreadHealth().startsWith("Last EventThread ping took:") && timer.elapsed() > 200))
+    // Keep the loop alive until a ping has been sent and answered. The
+    // answer is taken when seen: the next ping may already be on its way
+    // by the time it is checked.
+    bool answered = false;
+    while (timer.elapsed() < 5000 && !answered)
+    {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_TRUE(watcher.GetEventThreadHealth().startsWith("Last EventThread ping took:"));
+        answered = timer.elapsed() > 200 &&
+                   watcher.GetEventThreadHealth().startsWith("Last EventThread ping took:");
+    }
+    EXPECT_TRUE(answered);
 
     // Now block this thread's loop: pings go unanswered and are counted.
     timer.restart();
