@@ -48,10 +48,10 @@ const QString EMPTY_NAME_TEXT = QStringLiteral("Empty Name");
 const QString ENTER_NAME_TEXT = QStringLiteral("Please enter a name");
 const sButtonDetail BUTTONS_CONFIRM_YES_NO[FOUR_BUTTON_SLOTS] = {BUTTON_YES, BUTTON_NO, BUTTON_NONE, BUTTON_NONE};
 
-int CountButtons(const sButtonDetail *buttons, int slots)
+int CountButtons(const sButtonDetail *buttons, int slotCount)
 {
     int count = 0;
-    while (count < slots && buttons[count] != BUTTON_NONE)
+    while (count < slotCount && buttons[count] != BUTTON_NONE)
         ++count;
     return count;
 }

@@ -73,4 +73,4 @@ extern const sButtonDetail BUTTONS_CONFIRM_YES_NO[FOUR_BUTTON_SLOTS];
 
 // How many buttons a popup shows for a set of the given number of slots:
 // up to the first slot equal to BUTTON_NONE in all four fields.
-int CountButtons(const sButtonDetail *buttons, int slots);
+int CountButtons(const sButtonDetail *buttons, int slotCount);

@@ -11,7 +11,7 @@ TEST(PopupButtons, SetsEndAtTheFirstEmptySlot)
     {
         const char *name;
         const sButtonDetail *set;
-        int slots;
+        int slotCount;
         int shown;
     };
     const sRow rows[] = {
@@ -27,7 +27,7 @@ TEST(PopupButtons, SetsEndAtTheFirstEmptySlot)
     for (const sRow &row : rows)
     {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(CountButtons(row.set, row.slots), row.shown);
+        EXPECT_EQ(CountButtons(row.set, row.slotCount), row.shown);
     }
 }
 
