@@ -14,7 +14,7 @@
 
 option(KV_UNITY_BUILD "Join the files of each area and test program into batches (unity build)" ON)
 set(KV_UNITY_BATCH_SIZE 8 CACHE STRING "Files per unity batch of an area")
-set(KV_TEST_UNITY_BATCH_SIZE 16 CACHE STRING "Files per unity batch of a test program")
+set(KV_TEST_UNITY_BATCH_SIZE 8 CACHE STRING "Files per unity batch of a test program")
 
 add_library(kv_common INTERFACE)
 target_include_directories(kv_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
@@ -121,12 +121,19 @@ function(kv_test_setup)
   target_compile_definitions(kv_test_main_gui PRIVATE KV_TEST_GUI=1)
 endfunction()
 
-# kv_test(<name> [GUI]): one GoogleTest program from the .cpp files of the
-# calling folder, linked against the program library. GUI tests get a
-# QApplication (offscreen), the others a QCoreApplication. ctest runs one
-# entry per test suite (named after the suite), each in its own process.
+# kv_test(<name> [GUI] [PER_CASE]): one GoogleTest program from the .cpp
+# files of the calling folder, linked against the program library. GUI tests
+# get a QApplication (offscreen), the others a QCoreApplication. ctest runs
+# one entry per test suite (named after the suite), each in its own process;
+# PER_CASE makes one entry per test case (Suite.Case) instead, for programs
+# whose cases mostly wait on processes they start.
 function(kv_test name)
-  cmake_parse_arguments(ARG "GUI" "" "" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;PER_CASE" "" "" ${ARGN})
+  if(ARG_PER_CASE)
+    set(per_case ON)
+  else()
+    set(per_case OFF)
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(ARG_GUI)
     set(main kv_test_main_gui)
@@ -146,7 +153,7 @@ function(kv_test name)
   set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
   file(GENERATE OUTPUT ${suites_file} CONTENT
     "include(\"${PROJECT_SOURCE_DIR}/cmake/KalixTestSuites.cmake\")
-kv_add_suites(\"$<TARGET_FILE:${name}>\" \"${CMAKE_CURRENT_BINARY_DIR}\" \"${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_list.cmake\")
+kv_add_suites(\"$<TARGET_FILE:${name}>\" \"${CMAKE_CURRENT_BINARY_DIR}\" \"${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_list.cmake\" ${per_case})
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${suites_file})
 endfunction()
