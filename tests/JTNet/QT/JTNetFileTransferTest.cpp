@@ -12,7 +12,7 @@
 
 namespace
 {
-QByteArray Pattern(int size)
+QByteArray TransferPattern(int size)
 {
     QByteArray data(size, '\0');
     for (int i = 0; i < size; ++i)
@@ -68,7 +68,7 @@ TEST(JTNetFileTransfer, MessagesSplitAtFortyThousandBytes)
     {
         SCOPED_TRACE(row.name);
         QTemporaryDir dir;
-        const QByteArray data = Pattern(row.size);
+        const QByteArray data = TransferPattern(row.size);
         const auto messages = PackAll(WriteFileIn(dir, "abcde", data));
         ASSERT_EQ(messages.size(), row.lengths.size());
         for (size_t i = 0; i < messages.size(); ++i)
@@ -99,7 +99,7 @@ TEST(JTNetFileTransfer, MessagesSplitAtFortyThousandBytes)
 TEST(JTNetFileTransfer, ProgressCountsMessagesSent)
 {
     QTemporaryDir dir;
-    auto transfer = cJTNetFileTransfer::Construct(WriteFileIn(dir, "abcde", Pattern(100000)));
+    auto transfer = cJTNetFileTransfer::Construct(WriteFileIn(dir, "abcde", TransferPattern(100000)));
     ASSERT_TRUE(transfer);
     cJTNetMessage message;
     ASSERT_TRUE(transfer->PackMessage(message));
@@ -186,7 +186,7 @@ TEST(JTNetFileTransfer, CancelRemovesThePartialFile)
 {
     QTemporaryDir source;
     QTemporaryDir target;
-    const auto messages = PackAll(WriteFileIn(source, "abcde", Pattern(100000)));
+    const auto messages = PackAll(WriteFileIn(source, "abcde", TransferPattern(100000)));
     ASSERT_EQ(messages.size(), 3u);
     auto transfer = cJTNetFileTransfer::Construct();
     ASSERT_TRUE(transfer->UnpackMessage(messages[0], QDir(target.path()), ""));
@@ -201,7 +201,7 @@ TEST(JTNetFileTransfer, PrefixIsPartOfTheStoredName)
 {
     QTemporaryDir source;
     QTemporaryDir target;
-    const auto messages = PackAll(WriteFileIn(source, "events.log", Pattern(10)));
+    const auto messages = PackAll(WriteFileIn(source, "events.log", TransferPattern(10)));
     auto transfer = cJTNetFileTransfer::Construct();
     QString stored;
     ASSERT_TRUE(transfer->UnpackMessage(messages[0], QDir(target.path()), "Rack-", &stored));
