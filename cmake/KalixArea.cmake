@@ -18,7 +18,9 @@ set(KV_TEST_UNITY_BATCH_SIZE 8 CACHE STRING "Files per unity batch of a test pro
 
 add_library(kv_common INTERFACE)
 target_include_directories(kv_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
-target_compile_options(kv_common INTERFACE -Wall -Wextra)
+# -Winvalid-pch: a precompiled header that does not fit is otherwise skipped
+# in silence, and every file parses its headers again.
+target_compile_options(kv_common INTERFACE -Wall -Wextra -Winvalid-pch)
 if(KV_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC warns of a class in a named namespace that uses a file-local type
   # unless the file is the one being compiled; in a unity batch it never is.
