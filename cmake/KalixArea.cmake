@@ -32,9 +32,15 @@ target_link_libraries(kv_common INTERFACE
   Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Quick Qt5::Qml Qt5::QuickWidgets Qt5::Svg Qt5::Network
   LibArchive::LibArchive Threads::Threads)
 
+option(KV_FULL_DEBUG_INFO "Full debug information in sanitizer builds (for a debugger); line tables only otherwise" OFF)
 if(KV_SANITIZE)
   target_compile_options(kv_common INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(kv_common INTERFACE -fsanitize=address,undefined)
+  # Sanitizer reports need file and line, which line tables give; full
+  # debug information costs a sixth of the compile time of a test file.
+  if(NOT KV_FULL_DEBUG_INFO AND CMAKE_BUILD_TYPE STREQUAL "Debug")
+    target_compile_options(kv_common INTERFACE -g1)
+  endif()
 endif()
 
 set_property(GLOBAL PROPERTY KV_AREAS "")
@@ -43,13 +49,14 @@ set_property(GLOBAL PROPERTY KV_AREAS "")
 # by every target of its kind. A reusing target must be compiled with the
 # same flags as the carrier (same position-independence, same definitions
 # that the header sees), which kv_area and kv_test take care of.
+# A carrier is built only when some target reuses it.
 set(kv_pch_dir ${PROJECT_SOURCE_DIR}/cmake/pch)
-add_library(kv_pch_library OBJECT ${kv_pch_dir}/PchCarrier.cpp)
+add_library(kv_pch_library OBJECT EXCLUDE_FROM_ALL ${kv_pch_dir}/PchCarrier.cpp)
 set_target_properties(kv_pch_library PROPERTIES POSITION_INDEPENDENT_CODE ON)
 target_link_libraries(kv_pch_library PUBLIC kv_common)
 target_precompile_headers(kv_pch_library PRIVATE ${kv_pch_dir}/LibraryPch.h)
 
-add_library(kv_pch_gui OBJECT ${kv_pch_dir}/PchCarrier.cpp)
+add_library(kv_pch_gui OBJECT EXCLUDE_FROM_ALL ${kv_pch_dir}/PchCarrier.cpp)
 set_target_properties(kv_pch_gui PROPERTIES POSITION_INDEPENDENT_CODE ON)
 target_link_libraries(kv_pch_gui PUBLIC kv_common)
 target_precompile_headers(kv_pch_gui PRIVATE ${kv_pch_dir}/GuiPch.h)
@@ -108,7 +115,7 @@ endfunction()
 # QApplication for GUI suites, one with a QCoreApplication), each compiled
 # once. Called from tests/CMakeLists.txt.
 function(kv_test_setup)
-  add_library(kv_pch_test OBJECT ${kv_pch_dir}/PchCarrier.cpp)
+  add_library(kv_pch_test OBJECT EXCLUDE_FROM_ALL ${kv_pch_dir}/PchCarrier.cpp)
   target_link_libraries(kv_pch_test PUBLIC kv_common GTest::gtest Qt5::Test)
   target_include_directories(kv_pch_test PUBLIC ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(kv_pch_test PUBLIC
