@@ -57,5 +57,10 @@ function(kv_add_suites program workdir cache per_case)
       WORKING_DIRECTORY "${workdir}"
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software"
       TIMEOUT 900)
+    if(per_case)
+      # Such cases are the slow ones: start them first when ctest has no
+      # timings of its own yet (a fresh build tree).
+      set_tests_properties("${name}" PROPERTIES COST 10)
+    endif()
   endforeach()
 endfunction()
