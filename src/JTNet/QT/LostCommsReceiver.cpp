@@ -7,14 +7,6 @@
 #include <QTimer>
 #include <string>
 
-namespace
-{
-bool ValidId(UWORD id)
-{
-    return id != 0 && id <= MAX_NUMBER_OF_CONNECTIONS;
-}
-} // namespace
-
 cLostCommsReceiverWorker::cLostCommsReceiverWorker(int periodMs) : mPeriodMs(periodMs) {}
 
 void cLostCommsReceiverWorker::InitOnThread()
@@ -26,7 +18,7 @@ void cLostCommsReceiverWorker::InitOnThread()
 
 void cLostCommsReceiverWorker::SetReportLostComms(UWORD ConnectionId, bool report)
 {
-    if (!ValidId(ConnectionId))
+    if (!IsValidConnectionId(ConnectionId))
         return;
     QMutexLocker lock(&mReportMutex);
     mEntries[ConnectionId - 1].mReportLostComms = report ? 1 : 0;
@@ -34,7 +26,7 @@ void cLostCommsReceiverWorker::SetReportLostComms(UWORD ConnectionId, bool repor
 
 bool cLostCommsReceiverWorker::GetReportLostComms(UWORD ConnectionId)
 {
-    if (!ValidId(ConnectionId))
+    if (!IsValidConnectionId(ConnectionId))
         return false;
     QMutexLocker lock(&mReportMutex);
     return mEntries[ConnectionId - 1].mReportLostComms != 0;
@@ -42,7 +34,7 @@ bool cLostCommsReceiverWorker::GetReportLostComms(UWORD ConnectionId)
 
 void cLostCommsReceiverWorker::ReceivedMessageSlot(UWORD LocalConnectionId)
 {
-    if (!ValidId(LocalConnectionId))
+    if (!IsValidConnectionId(LocalConnectionId))
         return;
     sEntry &entry = mEntries[LocalConnectionId - 1];
     if (entry.mTTL != 0)
@@ -51,7 +43,7 @@ void cLostCommsReceiverWorker::ReceivedMessageSlot(UWORD LocalConnectionId)
 
 void cLostCommsReceiverWorker::NewUDPConnectionSlot(UWORD ConnectionId)
 {
-    if (!ValidId(ConnectionId))
+    if (!IsValidConnectionId(ConnectionId))
         return;
     sEntry &entry = mEntries[ConnectionId - 1];
     if (entry.mTTL != 0)
@@ -66,7 +58,7 @@ void cLostCommsReceiverWorker::NewUDPConnectionSlot(UWORD ConnectionId)
 
 void cLostCommsReceiverWorker::ConnectionClosedSlot(UWORD ConnectionId)
 {
-    if (ValidId(ConnectionId))
+    if (IsValidConnectionId(ConnectionId))
         mEntries[ConnectionId - 1].mTTL = 0;
 }
 

@@ -40,11 +40,6 @@ bool OnMainThread()
     QCoreApplication *application = QCoreApplication::instance();
     return application && QThread::currentThread() == application->thread();
 }
-
-bool ValidId(UWORD id)
-{
-    return id != 0 && id <= MAX_NUMBER_OF_CONNECTIONS;
-}
 } // namespace
 
 void SetNetworkConnection(cNetworkConnection *connection)
@@ -280,7 +275,7 @@ void cNetworkConnection::ReleaseIdLocked(UWORD index)
 
 void cNetworkConnection::ReleaseConnectionID(UWORD id)
 {
-    if (!ValidId(id))
+    if (!IsValidConnectionId(id))
         return;
     QMutexLocker lock(&mTableMutex);
     ReleaseIdLocked(UWORD(id - 1));
@@ -298,7 +293,7 @@ void cNetworkConnection::SetConnectionThreadAtIndex(cConnectionThreadControllerB
 
 cConnectionThreadControllerBase *cNetworkConnection::GetConnectionThreadFromConnectionID(UWORD id)
 {
-    if (!ValidId(id))
+    if (!IsValidConnectionId(id))
         return nullptr;
     QMutexLocker lock(&mTableMutex);
     return mControllers[id - 1];
@@ -485,12 +480,12 @@ QHostAddress cNetworkConnection::GetRemoteAddressFromHostName(const std::string 
 {
     QMutexLocker lock(&mTableMutex);
     const UWORD id = GetConnectionIDFromHostName(hostName);
-    return ValidId(id) ? mControllers[id - 1]->GetRemoteAddress() : QHostAddress();
+    return IsValidConnectionId(id) ? mControllers[id - 1]->GetRemoteAddress() : QHostAddress();
 }
 
 std::string cNetworkConnection::GetHostNameFromConnectionID(UWORD id)
 {
-    if (!ValidId(id))
+    if (!IsValidConnectionId(id))
         return std::string();
     QMutexLocker lock(&mTableMutex);
     return mControllers[id - 1] ? mControllers[id - 1]->GetHostName() : std::string();
@@ -498,7 +493,7 @@ std::string cNetworkConnection::GetHostNameFromConnectionID(UWORD id)
 
 std::string cNetworkConnection::GetHostStringFromConnectionID(UWORD id)
 {
-    if (!ValidId(id))
+    if (!IsValidConnectionId(id))
         return std::string();
     QMutexLocker lock(&mTableMutex);
     return mControllers[id - 1] ? mControllers[id - 1]->GetHostDescription() : std::string();
@@ -507,7 +502,7 @@ std::string cNetworkConnection::GetHostStringFromConnectionID(UWORD id)
 void cNetworkConnection::SendNetworkMessage(const cJTNetMessage &message)
 {
     const UWORD id = message.mConnectionId;
-    if (!ValidId(id))
+    if (!IsValidConnectionId(id))
         return;
     QMutexLocker lock(&mTableMutex);
     if (cConnectionThreadControllerBase *controller = mControllers[id - 1])
@@ -517,7 +512,7 @@ void cNetworkConnection::SendNetworkMessage(const cJTNetMessage &message)
 void cNetworkConnection::SendNetworkDatagramMessage(const cJTNetMessage &message)
 {
     const UWORD id = message.mConnectionId;
-    if (!ValidId(id))
+    if (!IsValidConnectionId(id))
         return;
     QMutexLocker lock(&mTableMutex);
     if (cConnectionThreadControllerBase *controller = mControllers[id - 1])
@@ -527,7 +522,7 @@ void cNetworkConnection::SendNetworkDatagramMessage(const cJTNetMessage &message
 void cNetworkConnection::SendNetworkDatagramMessage(unsigned char *data, unsigned short length,
                                                     unsigned short connectionId)
 {
-    if (!ValidId(connectionId))
+    if (!IsValidConnectionId(connectionId))
         return;
     QMutexLocker lock(&mTableMutex);
     if (cConnectionThreadControllerBase *controller = mControllers[connectionId - 1])
@@ -536,7 +531,7 @@ void cNetworkConnection::SendNetworkDatagramMessage(unsigned char *data, unsigne
 
 void cNetworkConnection::DisconnectConnectionID(UWORD id)
 {
-    if (!ValidId(id))
+    if (!IsValidConnectionId(id))
     {
         ERR_TRACE("Invalid Connection ID");
         return;
@@ -588,7 +583,7 @@ void cNetworkConnection::DisconnectAtIndex(UWORD Index, bool LostComms)
 
 void cNetworkConnection::LostCommsForConnectionID(UWORD id)
 {
-    if (!ValidId(id))
+    if (!IsValidConnectionId(id))
         return;
     cSyscallPollLocker dispatch;
     QMutexLocker lock(&mTableMutex);

@@ -1,4 +1,4 @@
-#include "CoreTestSupport.h"
+#include "Support/CoreHarness.h"
 
 #include "JTNet/Core/ContinuousController.h"
 #include "JTNet/Core/ContinuousControllerDriver.h"
@@ -194,13 +194,7 @@ TEST_F(ContinuousController, RangeMessagesApplyLimitAndForward)
 
 TEST_F(ContinuousController, BadMessagesAreTracedAndIgnored)
 {
-    struct sRow
-    {
-        const char *name;
-        UWORD method;
-        std::vector<UBYTE> payload;
-    };
-    const sRow rows[] = {
+    const std::vector<sRejectedMessage> rows = {
         {"short value", cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, {0x01}},
         {"short range", cContinuousController::M_CONTINUOUS_CONTROLLER_RANGE, {0, 1, 0, 2}},
         {"empty fader null", cContinuousController::M_CONTINUOUS_CONTROLLER_FADER_NULL, {}},
@@ -209,14 +203,7 @@ TEST_F(ContinuousController, BadMessagesAreTracedAndIgnored)
     LinkAll(true);
     mListener->Take();
     mDriver->mValue = 5;
-    for (const sRow &row : rows)
-    {
-        SCOPED_TRACE(row.name);
-        testing::internal::CaptureStdout();
-        ASSERT_TRUE(cCoreRunner::Post(Handle(), row.method, row.payload));
-        const std::string out = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(CountTraceLines(out), 1u) << out;
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectEachRefusedWithOneTrace(Handle(), rows));
     EXPECT_EQ(mDriver->mValue.load(), 5);
     EXPECT_EQ(mDriver->GetMaximum(), 1000);
     EXPECT_TRUE(mListener->Take().empty());

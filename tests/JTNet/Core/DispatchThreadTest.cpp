@@ -1,4 +1,4 @@
-#include "CoreFixture.h"
+#include "Support/CoreHarness.h"
 
 #include "JTNet/Core/ActionTickDriver.h"
 #include "JTNet/Core/ActionTickParent.h"

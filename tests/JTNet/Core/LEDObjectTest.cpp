@@ -1,4 +1,4 @@
-#include "CoreTestSupport.h"
+#include "Support/CoreHarness.h"
 
 #include "JTNet/Core/LEDBaseDriver.h"
 #include "JTNet/Core/LEDObject.h"

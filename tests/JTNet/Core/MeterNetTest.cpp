@@ -1,4 +1,4 @@
-#include "CoreTestSupport.h"
+#include "Support/CoreHarness.h"
 
 #include "JTNet/Core/MeterDisplayDriverBase.h"
 #include "JTNet/Core/MeterNet.h"
@@ -164,13 +164,7 @@ TEST_F(MeterNet, NoBallisticsHoldAndToggleMessages)
 TEST_F(MeterNet, ShortMessagesAreTracedAndIgnored)
 {
     Make(1, -1, false, 0);
-    struct sRow
-    {
-        const char *name;
-        UWORD method;
-        std::vector<UBYTE> payload;
-    };
-    const sRow rows[] = {
+    const std::vector<sRejectedMessage> rows = {
         {"level", cMeterNet::M_METER_VALUE_LOG, {0x00, 0x10}},
         {"levels", cMeterNet::M_METER_VALUE_NO_BALLISTICS, {0, 0, 0}},
         {"attack", cMeterNet::M_METER_ATTACK_STEP, {0x80}},
@@ -179,14 +173,7 @@ TEST_F(MeterNet, ShortMessagesAreTracedAndIgnored)
         {"peak hold", cMeterNet::M_METER_PEAK_HOLD, {}},
         {"toggle", cMeterNet::M_METER_DISPLAY_TOGGLE, {}},
     };
-    for (const sRow &row : rows)
-    {
-        SCOPED_TRACE(row.name);
-        testing::internal::CaptureStdout();
-        ASSERT_TRUE(cCoreRunner::Post(Handle(), row.method, row.payload));
-        const std::string out = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(CountTraceLines(out), 1u) << out;
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectEachRefusedWithOneTrace(Handle(), rows));
     EXPECT_EQ(mDriver->mCalls.load(), 0);
     EXPECT_EQ(mDriver->GetMeterNet()->GetAttackStep(), 1);
     EXPECT_EQ(mDriver->GetMeterNet()->GetDisplayLevel(), cMeterNet::LEVEL_OFF);

@@ -1,4 +1,4 @@
-#include "CoreTestSupport.h"
+#include "Support/CoreHarness.h"
 
 #include "JTNet/Core/MultiContinuousControllerDriverBase.h"
 #include "JTNet/Core/NetObjectPtr.h"

@@ -1,7 +1,7 @@
 // Owning a net object through tNetObjectPtr: the deleter takes it out of the
 // router before any destructor runs, and Publish reaches the listeners of a
 // parameter as the object's own change.
-#include "CoreTestSupport.h"
+#include "Support/CoreHarness.h"
 
 #include "JTNet/Core/NetObjectPtr.h"
 

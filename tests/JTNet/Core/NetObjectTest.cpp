@@ -1,4 +1,4 @@
-#include "CoreFixture.h"
+#include "Support/CoreHarness.h"
 
 class NetObject : public cCoreTest
 {

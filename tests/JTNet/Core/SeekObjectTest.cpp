@@ -1,4 +1,4 @@
-#include "CoreFixture.h"
+#include "Support/CoreHarness.h"
 
 #include "JTNet/Core/ObjectHandleCache.h"
 #include "JTNet/Core/SeekObject.h"

@@ -1,4 +1,4 @@
-#include "CoreTestSupport.h"
+#include "Support/CoreHarness.h"
 
 #include "JTNet/Core/SwitchBaseDriver.h"
 #include "JTNet/Core/SwitchObject.h"
@@ -106,26 +106,14 @@ TEST_F(SwitchObject, StepGoesToTheDriverOnly)
 
 TEST_F(SwitchObject, ShortMessagesAreTracedAndIgnored)
 {
-    struct sRow
-    {
-        const char *name;
-        UWORD method;
-        std::vector<UBYTE> payload;
-    };
-    const sRow rows[] = {
+    const std::vector<sRejectedMessage> rows = {
         {"empty value", cSwitchObject::M_SWITCH_VALUE, {}},
         {"one-byte step", cSwitchObject::M_SWITCH_DELTA, {1}},
     };
-    for (const sRow &row : rows)
-    {
-        SCOPED_TRACE(row.name);
-        testing::internal::CaptureStdout();
-        ASSERT_TRUE(cCoreRunner::Post(Handle(), row.method, row.payload));
-        const std::string out = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(CountTraceLines(out), 1u) << out;
+    ASSERT_NO_FATAL_FAILURE(ExpectEachRefusedWithOneTrace(Handle(), rows, [this] {
         EXPECT_EQ(mDriver->mWrites.load(), 0);
         EXPECT_EQ(mDriver->mDelta.load(), 0);
-    }
+    }));
 }
 
 TEST_F(SwitchObject, SetValueInformsNobody)

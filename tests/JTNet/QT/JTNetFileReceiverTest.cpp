@@ -1,4 +1,4 @@
-#include "JTNet/Core/CoreTestSupport.h"
+#include "Support/CoreHarness.h"
 #include "JTNet/QT/JTNetFileReceiver.h"
 #include "JTNet/QT/JTNetFileTransfer.h"
 

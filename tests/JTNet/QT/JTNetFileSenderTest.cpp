@@ -1,7 +1,8 @@
-#include "JTNet/Core/CoreTestSupport.h"
+#include "Support/CoreHarness.h"
 #include "JTNet/QT/JTNetFileReceiver.h"
 #include "JTNet/QT/JTNetFileSender.h"
 #include "JTNet/QT/JTNetFileSenderWithoutSeek.h"
+#include "Support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,14 +20,6 @@ QByteArray Pattern(int size, int seed)
     for (int i = 0; i < size; ++i)
         data[i] = char(i * 13 + seed);
     return data;
-}
-
-QString WriteFile(const QTemporaryDir &dir, const QString &name, const QByteArray &data)
-{
-    QFile file(dir.filePath(name));
-    file.open(QIODevice::WriteOnly);
-    file.write(data);
-    return file.fileName();
 }
 
 QByteArray ReadFile(const QString &path)
@@ -89,8 +82,8 @@ TEST_F(JTNetFileSender, QueueTravelsToTheReceiverByName)
     const QByteArray big = Pattern(100000, 1);
     const QByteArray empty;
     const QByteArray small = Pattern(17, 2);
-    mSender->SendFiles({WriteFile(mSource, "abcde", big), WriteFile(mSource, "empty.bin", empty),
-                        WriteFile(mSource, "small.txt", small)});
+    mSender->SendFiles({WriteFileIn(mSource, "abcde", big), WriteFileIn(mSource, "empty.bin", empty),
+                        WriteFileIn(mSource, "small.txt", small)});
     EXPECT_TRUE(mSender->filesRemaining());
     EXPECT_TRUE(mSender->uploadingFiles());
     ASSERT_TRUE(cCoreRunner::Tick()); // sending starts on a tick; replies drive the rest
@@ -121,7 +114,7 @@ TEST_F(JTNetFileSender, UnreadableFileIsReportedAndSkipped)
     sSignals seen(mSender.get());
     const QByteArray data = Pattern(50, 3);
     testing::internal::CaptureStdout();
-    mSender->SendFiles({mSource.filePath("missing.bin"), WriteFile(mSource, "present.bin", data)});
+    mSender->SendFiles({mSource.filePath("missing.bin"), WriteFileIn(mSource, "present.bin", data)});
     ASSERT_TRUE(cCoreRunner::Tick());
     ASSERT_TRUE(cCoreRunner::WaitFor([&] { return seen.mFinished == 1; }));
     const std::string out = testing::internal::GetCapturedStdout();
@@ -140,7 +133,7 @@ TEST_F(JTNetFileSender, MissingReceiverIsAnErrorAtOnce)
     EXPECT_FALSE(mSender->IsDestinationFound());
     sSignals seen(mSender.get());
     testing::internal::CaptureStdout();
-    mSender->SendFiles({WriteFile(mSource, "a.bin", Pattern(5, 4))});
+    mSender->SendFiles({WriteFileIn(mSource, "a.bin", Pattern(5, 4))});
     ASSERT_TRUE(cCoreRunner::Tick()); // looks again, and does not find it
     ASSERT_TRUE(cCoreRunner::Settle());
     testing::internal::GetCapturedStdout();
@@ -168,7 +161,7 @@ TEST_F(JTNetFileSender, EveryMessageWaitsForItsReply)
             new cJTNetFileSenderWithoutSeek("File Sender", LOCAL_CONNECTION_ID, mListener->GetHandle(), 4108));
     }
     sSignals seen(mSenderWithoutSeek.get());
-    mSenderWithoutSeek->SendFiles({WriteFile(mSource, "abcde", Pattern(100000, 5))});
+    mSenderWithoutSeek->SendFiles({WriteFileIn(mSource, "abcde", Pattern(100000, 5))});
     ASSERT_TRUE(cCoreRunner::Tick());
     ASSERT_TRUE(cCoreRunner::Tick());
     auto received = mListener->Take();
@@ -214,7 +207,7 @@ TEST_F(JTNetFileSender, FailureAndSilenceAreErrors)
     const UWORD sender = mSenderWithoutSeek->GetHandle();
     const UWORD listener = mListener->GetHandle();
 
-    mSenderWithoutSeek->SendFiles({WriteFile(mSource, "one", Pattern(90000, 6))});
+    mSenderWithoutSeek->SendFiles({WriteFileIn(mSource, "one", Pattern(90000, 6))});
     ASSERT_TRUE(cCoreRunner::Tick());
     testing::internal::CaptureStdout();
     ASSERT_TRUE(cCoreRunner::Post(sender, M_REPLY_FAIL, {}, listener));
@@ -225,7 +218,7 @@ TEST_F(JTNetFileSender, FailureAndSilenceAreErrors)
     EXPECT_FALSE(mSenderWithoutSeek->uploadingFiles());
 
     mListener->Take();
-    mSenderWithoutSeek->SendFiles({WriteFile(mSource, "two", Pattern(90000, 7))});
+    mSenderWithoutSeek->SendFiles({WriteFileIn(mSource, "two", Pattern(90000, 7))});
     ASSERT_TRUE(cCoreRunner::Tick());
     auto received = mListener->Take();
     ASSERT_EQ(received.size(), 1u);

@@ -1,5 +1,6 @@
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/QT/JTNetFileTransfer.h"
+#include "Support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,21 +13,12 @@
 
 namespace
 {
-QByteArray Pattern(int size)
+QByteArray TransferPattern(int size)
 {
     QByteArray data(size, '\0');
     for (int i = 0; i < size; ++i)
         data[i] = char(i * 7 + i / 251);
     return data;
-}
-
-QString WriteFile(const QTemporaryDir &dir, const QString &name, const QByteArray &data)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(data);
-    return path;
 }
 
 std::vector<cJTNetMessage> PackAll(const QString &path)
@@ -77,8 +69,8 @@ TEST(JTNetFileTransfer, MessagesSplitAtFortyThousandBytes)
     {
         SCOPED_TRACE(row.name);
         QTemporaryDir dir;
-        const QByteArray data = Pattern(row.size);
-        const auto messages = PackAll(WriteFile(dir, "abcde", data));
+        const QByteArray data = TransferPattern(row.size);
+        const auto messages = PackAll(WriteFileIn(dir, "abcde", data));
         ASSERT_EQ(messages.size(), row.lengths.size());
         for (size_t i = 0; i < messages.size(); ++i)
             EXPECT_EQ(messages[i].GetLength(), row.lengths[i]) << i;
@@ -108,7 +100,7 @@ TEST(JTNetFileTransfer, MessagesSplitAtFortyThousandBytes)
 TEST(JTNetFileTransfer, ProgressCountsMessagesSent)
 {
     QTemporaryDir dir;
-    auto transfer = cJTNetFileTransfer::Construct(WriteFile(dir, "abcde", Pattern(100000)));
+    auto transfer = cJTNetFileTransfer::Construct(WriteFileIn(dir, "abcde", TransferPattern(100000)));
     ASSERT_TRUE(transfer);
     cJTNetMessage message;
     ASSERT_TRUE(transfer->PackMessage(message));
@@ -195,7 +187,7 @@ TEST(JTNetFileTransfer, CancelRemovesThePartialFile)
 {
     QTemporaryDir source;
     QTemporaryDir target;
-    const auto messages = PackAll(WriteFile(source, "abcde", Pattern(100000)));
+    const auto messages = PackAll(WriteFileIn(source, "abcde", TransferPattern(100000)));
     ASSERT_EQ(messages.size(), 3u);
     auto transfer = cJTNetFileTransfer::Construct();
     ASSERT_TRUE(transfer->UnpackMessage(messages[0], QDir(target.path()), ""));
@@ -211,7 +203,7 @@ TEST(JTNetFileTransfer, PrefixIsPartOfTheStoredName)
 {
     QTemporaryDir source;
     QTemporaryDir target;
-    const auto messages = PackAll(WriteFile(source, "events.log", Pattern(10)));
+    const auto messages = PackAll(WriteFileIn(source, "events.log", TransferPattern(10)));
     auto transfer = cJTNetFileTransfer::Construct();
     QString stored;
     ASSERT_TRUE(transfer->UnpackMessage(messages[0], QDir(target.path()), "Rack-", &stored));
@@ -245,10 +237,10 @@ TEST(JTNetFileTransfer, ALinkInTheFolderIsReplacedNotWrittenThrough)
     QTemporaryDir source;
     QTemporaryDir target;
     QTemporaryDir outside;
-    const QString victim = WriteFile(outside, "settings.ini", "precious");
+    const QString victim = WriteFileIn(outside, "settings.ini", "precious");
     ASSERT_TRUE(QFile::link(victim, target.filePath("abcde")));
-    const QByteArray data = Pattern(50000);
-    const auto messages = PackAll(WriteFile(source, "abcde", data));
+    const QByteArray data = TransferPattern(50000);
+    const auto messages = PackAll(WriteFileIn(source, "abcde", data));
     ASSERT_EQ(messages.size(), 2u);
     auto transfer = cJTNetFileTransfer::Construct();
     for (const cJTNetMessage &message : messages)

@@ -3,6 +3,7 @@
 #include "QVTCommon/ArchiveManager/ArchiveManager.h"
 #include "QVTCommon/ArchiveManager/ArchiveProgressListener.h"
 #include "QVTCommon/ArchiveManager/DiskUtilities.h"
+#include "Support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +21,6 @@
 #include <unistd.h>
 #include <utility>
 #include <vector>
-
-// Readable failure messages.
-void PrintTo(const QString &text, std::ostream *stream)
-{
-    *stream << '"' << text.toStdString() << '"';
-}
 
 namespace
 {

@@ -2,7 +2,7 @@
 // answering a recording net object that stands for a client.
 #include "QVTCommon/EventLogServer/EventLogServer.h"
 
-#include "JTNet/Core/CoreTestSupport.h"
+#include "Support/CoreHarness.h"
 #include "JTNet/Core/ParameterLinkingCommand.h"
 #include "QVTCommon/Protocol/EventLogProtocol.h"
 #include "QVTCommon/FileEventLogger/BaseEventLogger.h"

@@ -2,7 +2,7 @@
 // client's clock fixed so that offsets are exact.
 #include "QVTCommon/Surface/DateTimeNTPClient.h"
 
-#include "JTNet/Core/CoreTestSupport.h"
+#include "Support/CoreHarness.h"
 #include "JTNet/QT/TraceRecorder.h"
 #include "SettingsSandbox.h"
 

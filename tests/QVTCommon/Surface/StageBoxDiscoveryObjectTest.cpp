@@ -1,7 +1,7 @@
 // The rack discovery object against a fake "ZK Box Identification" in this
 // process, with the router drained and ticked on the test thread.
 #include "FakeIdentification.h"
-#include "JTNet/Core/CoreFixture.h"
+#include "Support/CoreHarness.h"
 
 #include "QVTCommon/Surface/ApplicationStageboxInterface.h"
 #include "QVTCommon/Surface/Discovery.h"

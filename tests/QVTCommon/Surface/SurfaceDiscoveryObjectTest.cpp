@@ -2,7 +2,7 @@
 // this process, with the router drained and ticked on the test thread; and
 // the connection counter that follows an identification object.
 #include "FakeIdentification.h"
-#include "JTNet/Core/CoreFixture.h"
+#include "Support/CoreHarness.h"
 
 #include "QVTCommon/Surface/ApplicationSurfaceInterface.h"
 #include "QVTCommon/Surface/NetworkConnectionCounter.h"

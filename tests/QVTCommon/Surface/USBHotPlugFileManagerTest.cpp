@@ -2,7 +2,7 @@
 #include "QVTCommon/Surface/USBHotPlugFileManager.h"
 
 #include "Constants/SettingsKeys.h"
-#include "JTNet/Core/CoreTestSupport.h"
+#include "Support/CoreHarness.h"
 #include "JTNet/Core/ParameterLinkingCommand.h"
 #include "JTNet/QT/TraceRecorder.h"
 #include "QVTEditor/FileLocations/FileLocations.h"

@@ -1,4 +1,4 @@
-#include "JTNet/Core/CoreFixture.h"
+#include "Support/CoreHarness.h"
 
 #include "QVTCommon/SystemBusyStatus/SystemBuilderKalix.h"
 #include "QVTCommon/SystemBusyStatus/SystemBusyStatusNode.h"

@@ -4,7 +4,7 @@
 #include "RirizOdu/Core/FollowPanSettings.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
-#include "JTNet/Core/CoreTestSupport.h"
+#include "Support/CoreHarness.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "RirizOdu/Core/FollowPanSettingsListener.h"

@@ -4,7 +4,7 @@
 #include "RirizOdu/Core/Mixer.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
-#include "JTNet/Core/CoreTestSupport.h"
+#include "Support/CoreHarness.h"
 #include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"

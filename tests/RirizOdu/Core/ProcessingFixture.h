@@ -5,7 +5,7 @@
 // thread.
 #pragma once
 
-#include "JTNet/Core/CoreFixture.h"
+#include "Support/CoreHarness.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/ParameterLinkRequest.h"

@@ -4,7 +4,7 @@
 
 namespace
 {
-constexpr GAIN OFF = -32767;
+constexpr GAIN XFADE_OFF = -32767;
 
 // Ramps until settled; returns the number of steps (bounded).
 int RampToTarget(sGainXFade &fade)
@@ -31,7 +31,7 @@ TEST(XFade, ZeroFramesJumps)
 
 TEST(XFade, FromOffStartsAtTheRampFloor)
 {
-    sGainXFade fade{OFF, OFF, 0};
+    sGainXFade fade{XFADE_OFF, XFADE_OFF, 0};
     fade.SetGain(0, 100);
     EXPECT_EQ(fade.mGain, -18432);
     EXPECT_EQ(fade.mDelta, 736);
@@ -42,12 +42,12 @@ TEST(XFade, FromOffStartsAtTheRampFloor)
 TEST(XFade, ToOffDropsBelowTheFloor)
 {
     sGainXFade fade{0, 0, 0};
-    fade.SetGain(OFF, 50);
+    fade.SetGain(XFADE_OFF, 50);
     EXPECT_EQ(fade.mDelta, -1472);
     fade.RampGain();
     EXPECT_EQ(fade.mGain, -1472);
     RampToTarget(fade);
-    EXPECT_EQ(fade.mGain, OFF);
+    EXPECT_EQ(fade.mGain, XFADE_OFF);
 }
 
 TEST(XFade, SmallDifferenceStepsByOne)
@@ -113,7 +113,7 @@ TEST(XFade, PanRampsBothWaysWithoutPassingTheTarget)
 
 TEST(XFade, MCAClamp)
 {
-    EXPECT_EQ(GetMCAClampedGain(OFF, 500), OFF);
+    EXPECT_EQ(GetMCAClampedGain(XFADE_OFF, 500), XFADE_OFF);
     EXPECT_EQ(GetMCAClampedGain(-32000, -1000), -32766);
     EXPECT_EQ(GetMCAClampedGain(32000, 1000), 32767);
     EXPECT_EQ(GetMCAClampedGain(-1000, 250), -750);

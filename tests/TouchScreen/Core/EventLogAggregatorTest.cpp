@@ -2,7 +2,7 @@
 // running core, with every folder in a temporary folder.
 #include "TouchScreen/Core/EventLogAggregator.h"
 
-#include "JTNet/Core/CoreTestSupport.h"
+#include "Support/CoreHarness.h"
 #include "QVTCommon/Protocol/EventLogProtocol.h"
 #include "QVTCommon/EventLogServer/EventLogServer.h"
 #include "QVTCommon/FileEventLogger/EventLoggerController.h"

@@ -1,15 +1,14 @@
-#include "JTNet/Core/CoreFixture.h"
+#include "Support/CoreHarness.h"
 
 #include "QVTCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "Surface/Core/PreferencesManager/PreferencesManager.h"
+#include "Support/QtPrinters.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
-
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 // The surface's preferences manager with the client linked to it, and a
 // probe standing for a second screen on one preference.

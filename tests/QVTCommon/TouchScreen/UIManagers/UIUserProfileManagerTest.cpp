@@ -1,4 +1,4 @@
-#include "JTNet/Core/CoreFixture.h"
+#include "Support/CoreHarness.h"
 
 #include "Constants/SharedDefaults.h"
 #include "QVTCommon/Protocol/UserIdentificationProtocol.h"
@@ -9,13 +9,12 @@
 #include "RirizOdu/Core/UserProfileManager/UserProfileManager.h"
 #include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
 #include "JTNet/Core/SyscallThread.h"
+#include "Support/QtPrinters.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
-
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "JTNet/Core/CoreFixture.h"
+#include "Support/CoreHarness.h"
 
 #include "Constants/SharedDefaults.h"
 #include "JTNet/Core/ParameterLinkRequest.h"

@@ -1,16 +1,15 @@
-#include "JTNet/Core/CoreFixture.h"
+#include "Support/CoreHarness.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "Surface/Core/PreferencesManager/PEQWidthLatchDriver.h"
 #include "Surface/Core/PreferencesManager/PreferencesManager.h"
+#include "Support/QtPrinters.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTextStream>
-
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace
 {

@@ -3,7 +3,7 @@
 // recorded.
 #pragma once
 
-#include "JTNet/Core/CoreFixture.h"
+#include "Support/CoreHarness.h"
 #include "QVTCommon/Protocol/RoleManagerProtocol.h"
 #include "QVTCommon/UserProfile/RoleProfile.h"
 

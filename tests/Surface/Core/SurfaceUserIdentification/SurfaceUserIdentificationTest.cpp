@@ -1,4 +1,4 @@
-#include "JTNet/Core/CoreFixture.h"
+#include "Support/CoreHarness.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "QVTCommon/Protocol/UserIdentificationProtocol.h"

@@ -1,0 +1,66 @@
+# Read by ctest (not by the configure step): adds one test entry per
+# GoogleTest suite of a test program, named after the suite and running
+# `program --gtest_filter=Suite.*` in one process; with per_case ON, one
+# entry per test case instead (named Suite.Case), for programs whose cases
+# each wait on other processes and gain from running side by side. The list
+# is asked from the program and kept until the program is rebuilt.
+set(kv_suites_script "${CMAKE_CURRENT_LIST_FILE}")
+
+function(kv_add_suites program workdir cache per_case)
+  if(NOT EXISTS "${program}")
+    add_test(NOT_BUILT_${program} "${program}")
+    return()
+  endif()
+  if(NOT EXISTS "${cache}" OR "${program}" IS_NEWER_THAN "${cache}"
+     OR "${kv_suites_script}" IS_NEWER_THAN "${cache}")
+    set(ENV{QT_QPA_PLATFORM} offscreen)
+    set(ENV{ASAN_OPTIONS} detect_leaks=0)
+    execute_process(COMMAND "${program}" --gtest_list_tests
+      WORKING_DIRECTORY "${workdir}"
+      OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE result TIMEOUT 60)
+    if(NOT result EQUAL 0)
+      message(WARNING "${program} --gtest_list_tests failed (${result}): ${errors}")
+      add_test(LIST_FAILED_${program} "${program}" --gtest_list_tests)
+      return()
+    endif()
+    string(REPLACE "\n" ";" lines "${listing}")
+    set(suites "")
+    set(cases "")
+    set(suite "")
+    foreach(line IN LISTS lines)
+      # Suite lines start in the first column and end with a '.', perhaps
+      # followed by a "# TypeParam = ..." comment; case lines are indented.
+      if(line MATCHES "^([^ #][^ ]*)\\.( .*)?$")
+        set(suite "${CMAKE_MATCH_1}")
+        list(APPEND suites "${suite}")
+      elseif(line MATCHES "^  ([^ ]+)" AND suite)
+        list(APPEND cases "${suite}.${CMAKE_MATCH_1}")
+      endif()
+    endforeach()
+    file(WRITE "${cache}" "set(suites \"${suites}\")\nset(cases \"${cases}\")\n")
+  endif()
+  include("${cache}")
+  set(entries "")
+  if(per_case)
+    foreach(case IN LISTS cases)
+      list(APPEND entries "${case}")
+    endforeach()
+  else()
+    foreach(suite IN LISTS suites)
+      list(APPEND entries "${suite}.*")
+    endforeach()
+  endif()
+  foreach(filter IN LISTS entries)
+    string(REGEX REPLACE "\\.\\*$" "" name "${filter}")
+    add_test("${name}" "${program}" "--gtest_filter=${filter}")
+    set_tests_properties("${name}" PROPERTIES
+      WORKING_DIRECTORY "${workdir}"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;KV_LOOPBACK_ONLY=1"
+      TIMEOUT 900)
+    if(per_case)
+      # Such cases are the slow ones: start them first when ctest has no
+      # timings of its own yet (a fresh build tree).
+      set_tests_properties("${name}" PROPERTIES COST 10)
+    endif()
+  endforeach()
+endfunction()
