@@ -8,12 +8,12 @@
 
 #include <cstring>
 
-using namespace IdentificationProtocol;
+namespace UnitIdent = IdentificationProtocol;
 
 cZKBoxIdentificationBase::cZKBoxIdentificationBase(const char *name, UWORD numberOfParameters)
     : cNetObject(name, numberOfParameters, true, false), mNumberOfConnections(NetworkGetNumberOfConnections())
 {
-    std::strncpy(mUnitName, DEFAULT_UNIT_NAME, UNIT_NAME_LENGTH);
+    std::strncpy(mUnitName, DEFAULT_UNIT_NAME, UnitIdent::UNIT_NAME_LENGTH);
 }
 
 cZKBoxIdentificationBase::~cZKBoxIdentificationBase() = default;
@@ -35,11 +35,11 @@ bool cZKBoxIdentificationBase::IsLongEnough(const cJTNetMessage &message, int le
 void cZKBoxIdentificationBase::SetUnitName(const char *text, int available)
 {
     std::memset(mUnitName, 0, sizeof mUnitName);
-    for (int i = 0; i < UNIT_NAME_LENGTH && i < available && text[i] != '\0'; ++i)
+    for (int i = 0; i < UnitIdent::UNIT_NAME_LENGTH && i < available && text[i] != '\0'; ++i)
         mUnitName[i] = text[i];
-    if (mUnitName[UNIT_NAME_LENGTH - 1] == '\0')
+    if (mUnitName[UnitIdent::UNIT_NAME_LENGTH - 1] == '\0')
         return; // a shorter name keeps its blanks
-    for (int i = UNIT_NAME_LENGTH - 1; i >= 0 && mUnitName[i] == ' '; --i)
+    for (int i = UnitIdent::UNIT_NAME_LENGTH - 1; i >= 0 && mUnitName[i] == ' '; --i)
         mUnitName[i] = '\0';
 }
 
@@ -55,15 +55,15 @@ void cZKBoxIdentificationBase::EntrypointMessage(cJTNetMessage &message)
 {
     switch (message.mMethod)
     {
-    case M_FIND_UNIT_TYPE:
+    case UnitIdent::M_FIND_UNIT_TYPE:
         GetBoxType(message);
         break;
-    case M_FIND_BOOT_STATUS:
+    case UnitIdent::M_FIND_BOOT_STATUS:
         mMessage.SetLength(1);
         mMessage.SetDataBufferUBYTE(UBYTE(GetBootStatus()), 0);
         ReplyOK(message, 1);
         break;
-    case M_FIND_VERSION_STRING:
+    case UnitIdent::M_FIND_VERSION_STRING:
     {
         const UWORD length = UWORD(std::strlen(PRODUCT_FULL_VERSION_TEXT));
         mMessage.SetLength(length);
@@ -71,12 +71,12 @@ void cZKBoxIdentificationBase::EntrypointMessage(cJTNetMessage &message)
         ReplyOK(message, length);
         break;
     }
-    case M_FIND_UNIT_NAME:
-        mMessage.SetLength(UNIT_NAME_LENGTH);
-        std::memcpy(mMessage.GetDataBuffer(), mUnitName, UNIT_NAME_LENGTH);
-        ReplyOK(message, UNIT_NAME_LENGTH);
+    case UnitIdent::M_FIND_UNIT_NAME:
+        mMessage.SetLength(UnitIdent::UNIT_NAME_LENGTH);
+        std::memcpy(mMessage.GetDataBuffer(), mUnitName, UnitIdent::UNIT_NAME_LENGTH);
+        ReplyOK(message, UnitIdent::UNIT_NAME_LENGTH);
         break;
-    case M_SET_UNIT_NAME:
+    case UnitIdent::M_SET_UNIT_NAME:
     {
         // The name must end within the payload: a text running off its end
         // could be anything that follows it in memory.
@@ -90,13 +90,13 @@ void cZKBoxIdentificationBase::EntrypointMessage(cJTNetMessage &message)
         SetUnitName(text, length);
         break;
     }
-    case M_FIND_NETWORK_SETTINGS:
+    case UnitIdent::M_FIND_NETWORK_SETTINGS:
         GetNetworkSettings(message);
         break;
-    case M_SET_NETWORK_SETTINGS:
+    case UnitIdent::M_SET_NETWORK_SETTINGS:
         SetNetworkSettingsFromMessage(message);
         break;
-    case P_MIDI_CHANNEL:
+    case UnitIdent::P_MIDI_CHANNEL:
         if (!IsLongEnough(message, 1, "MIDI channel"))
             break;
         mMIDIChannel = message.GetDataBufferUBYTE(0);
@@ -114,18 +114,18 @@ void cZKBoxIdentificationBase::ActionTick()
     if (connections == mNumberOfConnections)
         return;
     mNumberOfConnections = connections;
-    InformByte(P_NUMBER_OF_CONNECTIONS, connections);
+    InformByte(UnitIdent::P_NUMBER_OF_CONNECTIONS, connections);
 }
 
 void cZKBoxIdentificationBase::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
                                                UWORD sourceMethod)
 {
-    if (sourceMethod != P_MIDI_CHANNEL && sourceMethod != P_NUMBER_OF_CONNECTIONS)
+    if (sourceMethod != UnitIdent::P_MIDI_CHANNEL && sourceMethod != UnitIdent::P_NUMBER_OF_CONNECTIONS)
     {
         cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
         return;
     }
     mMessage.SetLength(1);
-    mMessage.SetDataBufferUBYTE(sourceMethod == P_MIDI_CHANNEL ? mMIDIChannel : mNumberOfConnections, 0);
+    mMessage.SetDataBufferUBYTE(sourceMethod == UnitIdent::P_MIDI_CHANNEL ? mMIDIChannel : mNumberOfConnections, 0);
     SendReply(connectionId, handle, destinationMethod);
 }

@@ -12,7 +12,7 @@
 #include <QSettings>
 #include <cstring>
 
-using namespace IdentificationProtocol;
+namespace RackIdent = IdentificationProtocol;
 
 namespace ZKIdentificationDetail
 {
@@ -58,60 +58,65 @@ void TraceMixerConfiguration(const char *format, const sMixerConfigurationSettin
 }
 } // namespace ZKIdentificationDetail
 
-using namespace ZKIdentificationDetail;
 
-const char *const cZKIdentification::OBJECT_NAME = RACK_IDENTIFICATION_NAME;
+cZKIdentification *gZKIdentification = nullptr;
+
+const char *const cZKIdentification::OBJECT_NAME = RackIdent::RACK_IDENTIFICATION_NAME;
 
 cZKIdentification::cZKIdentification(cNonVolatileStorageManager &storage)
-    : cZKBoxIdentificationBase(OBJECT_NAME, RACK_NUMBER_OF_PARAMETERS)
+    : cZKBoxIdentificationBase(OBJECT_NAME, RackIdent::RACK_NUMBER_OF_PARAMETERS)
     , mUnitType(QSettings().value(SETTINGS_MIX_RACK_ID, DEFAULT_UNIT_TYPE).toInt())
 {
     InitialiseToDefaultNetworkSettings();
     LoadMixerConfiguration(storage);
+    gZKIdentification = this;
 }
 
 cZKIdentification::~cZKIdentification()
 {
     cSyscallPollLocker lock;
     Unregister();
+    // Nobody may reach a deleted rack through the global.
+    if (gZKIdentification == this)
+        gZKIdentification = nullptr;
 }
 
 void cZKIdentification::LoadMixerConfiguration(cNonVolatileStorageManager &storage)
 {
     mBeginSentinel = static_cast<UBYTE *>(storage.AllocateBBSRAM(sizeof(UWORD)));
-    mStoredMixerConfiguration = static_cast<UBYTE *>(storage.AllocateBBSRAM(STORED_MIXER_CONFIGURATION_LENGTH));
-    mStoredInputConfiguration = static_cast<UBYTE *>(storage.AllocateBBSRAM(INPUT_CONFIGURATION_LENGTH));
+    mStoredMixerConfiguration = static_cast<UBYTE *>(storage.AllocateBBSRAM(ZKIdentificationDetail::STORED_MIXER_CONFIGURATION_LENGTH));
+    mStoredInputConfiguration = static_cast<UBYTE *>(storage.AllocateBBSRAM(ZKIdentificationDetail::INPUT_CONFIGURATION_LENGTH));
     mEndSentinel = static_cast<UBYTE *>(storage.AllocateBBSRAM(sizeof(UWORD)));
     if (!storage.AreSentinelsCorrect(mBeginSentinel, SENTINEL_BEGINNING, mEndSentinel, SENTINEL_END, OBJECT_NAME))
         ResetStoredConfigurations();
-    mMixerConfiguration = FromStore(mStoredMixerConfiguration);
-    std::memcpy(mInputConfiguration.mStereo, mStoredInputConfiguration, INPUT_CONFIGURATION_LENGTH);
+    mMixerConfiguration = ZKIdentificationDetail::FromStore(mStoredMixerConfiguration);
+    std::memcpy(mInputConfiguration.mStereo, mStoredInputConfiguration, ZKIdentificationDetail::INPUT_CONFIGURATION_LENGTH);
 }
 
 void cZKIdentification::ResetStoredConfigurations()
 {
-    static const UBYTE defaults[STORED_MIXER_CONFIGURATION_LENGTH] = {10, 0, 0, 0, 10, 0, 1, 1, 0, 0, 1};
+    static const UBYTE defaults[ZKIdentificationDetail::STORED_MIXER_CONFIGURATION_LENGTH] = {10, 0, 0, 0, 10, 0, 1, 1, 0, 0, 1};
     std::memcpy(mStoredMixerConfiguration, defaults, sizeof defaults);
-    std::memset(mStoredInputConfiguration, 0, INPUT_CONFIGURATION_LENGTH);
-    WriteSentinel(mBeginSentinel, SENTINEL_BEGINNING);
-    WriteSentinel(mEndSentinel, SENTINEL_END);
+    std::memset(mStoredInputConfiguration, 0, ZKIdentificationDetail::INPUT_CONFIGURATION_LENGTH);
+    ZKIdentificationDetail::WriteSentinel(mBeginSentinel, SENTINEL_BEGINNING);
+    ZKIdentificationDetail::WriteSentinel(mEndSentinel, SENTINEL_END);
 }
 
-void cZKIdentification::WriteMixerConfigurationToStore() { ToStore(mMixerConfiguration, mStoredMixerConfiguration); }
+void cZKIdentification::WriteMixerConfigurationToStore() { ZKIdentificationDetail::ToStore(mMixerConfiguration, mStoredMixerConfiguration); }
 
 void cZKIdentification::InitialiseToDefaultNetworkSettings()
 {
     mNetworkSettings = sNetworkSettings();
-    std::strncpy(mNetworkSettings.mAddress, "192.168.1.70", NETWORK_ADDRESS_TEXT_LENGTH);
-    std::strncpy(mNetworkSettings.mNetmask, "255.255.255.0", NETWORK_ADDRESS_TEXT_LENGTH);
-    std::strncpy(mNetworkSettings.mGateway, "192.168.1.254", NETWORK_ADDRESS_TEXT_LENGTH);
+    std::strncpy(mNetworkSettings.mAddress, "192.168.1.70", RackIdent::NETWORK_ADDRESS_TEXT_LENGTH);
+    std::strncpy(mNetworkSettings.mNetmask, "255.255.255.0", RackIdent::NETWORK_ADDRESS_TEXT_LENGTH);
+    std::strncpy(mNetworkSettings.mGateway, "192.168.1.254", RackIdent::NETWORK_ADDRESS_TEXT_LENGTH);
 }
 
 void cZKIdentification::SetDSPVersion(const char *text)
 {
     std::memset(mDSPVersion, 0, sizeof mDSPVersion);
     if (text != nullptr)
-        std::strncpy(mDSPVersion, text, DSP_VERSION_LENGTH);
+        std::strncpy(mDSPVersion, text, RackIdent::DSP_VERSION_LENGTH);
 }
 
 void cZKIdentification::SetACDM(cAudioCoreDM *audioCore)
@@ -125,7 +130,7 @@ void cZKIdentification::SetACDM(cAudioCoreDM *audioCore)
     cJTNetMessage created(1);
     created.SetLength(1);
     created.SetDataBufferUBYTE(1, 0);
-    Publish(P_RACK_AUDIO_CORE_CREATED, created);
+    Publish(RackIdent::P_RACK_AUDIO_CORE_CREATED, created);
 }
 
 void cZKIdentification::GetBoxType(const cJTNetMessage &request)
@@ -147,16 +152,16 @@ void cZKIdentification::GetBoxType(const cJTNetMessage &request)
 
 void cZKIdentification::GetNetworkSettings(const cJTNetMessage &request)
 {
-    mMessage.SetLength(NETWORK_SETTINGS_LENGTH);
+    mMessage.SetLength(RackIdent::NETWORK_SETTINGS_LENGTH);
     UBYTE *out = mMessage.GetDataBuffer();
     out[0] = mNetworkSettings.mDHCP ? 1 : 0;
-    std::memcpy(out + NETWORK_SETTINGS_IP_OFFSET, mNetworkSettings.mAddress, 16);
-    std::memcpy(out + NETWORK_SETTINGS_MASK_OFFSET, mNetworkSettings.mNetmask, 16);
-    std::memcpy(out + NETWORK_SETTINGS_GATEWAY_OFFSET, mNetworkSettings.mGateway, 16);
-    for (int i = 1; i < NETWORK_SETTINGS_LENGTH; ++i)
+    std::memcpy(out + RackIdent::NETWORK_SETTINGS_IP_OFFSET, mNetworkSettings.mAddress, 16);
+    std::memcpy(out + RackIdent::NETWORK_SETTINGS_MASK_OFFSET, mNetworkSettings.mNetmask, 16);
+    std::memcpy(out + RackIdent::NETWORK_SETTINGS_GATEWAY_OFFSET, mNetworkSettings.mGateway, 16);
+    for (int i = 1; i < RackIdent::NETWORK_SETTINGS_LENGTH; ++i)
         if (out[i] == 0)
             out[i] = ' ';
-    ReplyOK(request, NETWORK_SETTINGS_LENGTH);
+    ReplyOK(request, RackIdent::NETWORK_SETTINGS_LENGTH);
 }
 
 void cZKIdentification::SetNetworkSettingsFromMessage(const cJTNetMessage &)
@@ -173,10 +178,10 @@ bool cZKIdentification::SetMixerConfiguration(const sMixerConfigurationSettings 
         ERR_TRACE("Not a valid mixer configuration");
         return false;
     }
-    TraceMixerConfiguration("Old Mixer Configuration: MG = %d, SG = %d, MFx = %d, SFx = %d, MA = %d, SA = %d, "
+    ZKIdentificationDetail::TraceMixerConfiguration("Old Mixer Configuration: MG = %d, SG = %d, MFx = %d, SFx = %d, MA = %d, SA = %d, "
                             "MC = %d, MSt = %s, P = %d, MM = %d, SM = %d",
                             mMixerConfiguration);
-    TraceMixerConfiguration("New Mixer Configuration: MG = %d, SG = %d, MFx = %d, SFx = %d, MA = %d, SA = %d, "
+    ZKIdentificationDetail::TraceMixerConfiguration("New Mixer Configuration: MG = %d, SG = %d, MFx = %d, SFx = %d, MA = %d, SA = %d, "
                             "MC = %d, MSt = %s, P = %d, MM = %d, SM = %d",
                             configuration);
     mMixerConfiguration = configuration;
@@ -211,19 +216,19 @@ void cZKIdentification::SetMixerConfigurationFromMessage(cJTNetMessage &message)
     inform.SetLength(UWORD(length));
     mMixerConfiguration.PackJTNetMessage(inform, 0);
     inform.SetDataBufferUBYTE(flag, flagOffset);
-    InformConfiguration(inform, P_RACK_MIXER_CONFIGURATION, taken);
+    InformConfiguration(inform, RackIdent::P_RACK_MIXER_CONFIGURATION, taken);
 }
 
 void cZKIdentification::SetInputStereoConfiguration(cJTNetMessage &message)
 {
-    const int length = INPUT_CONFIGURATION_LENGTH + 1;
+    const int length = ZKIdentificationDetail::INPUT_CONFIGURATION_LENGTH + 1;
     if (!IsLongEnough(message, length, "input stereo configuration"))
         return;
     mInputConfiguration.UnpackJTNetMessage(message, 0);
-    std::memcpy(mStoredInputConfiguration, mInputConfiguration.mStereo, INPUT_CONFIGURATION_LENGTH);
+    std::memcpy(mStoredInputConfiguration, mInputConfiguration.mStereo, ZKIdentificationDetail::INPUT_CONFIGURATION_LENGTH);
     cJTNetMessage inform(message);
     inform.SetLength(UWORD(length));
-    InformConfiguration(inform, P_RACK_INPUT_CONFIGURATION, true);
+    InformConfiguration(inform, RackIdent::P_RACK_INPUT_CONFIGURATION, true);
 }
 
 void cZKIdentification::SetTCPMIDISecurity(cJTNetMessage &message)
@@ -238,13 +243,13 @@ void cZKIdentification::SetTCPMIDISecurity(cJTNetMessage &message)
     cJTNetMessage inform(message);
     inform.SetLength(1);
     inform.SetDataBufferUBYTE(mTCPMIDISecurityMode, 0);
-    InformConfiguration(inform, P_RACK_TCP_MIDI_SECURITY, requested == mTCPMIDISecurityMode);
+    InformConfiguration(inform, RackIdent::P_RACK_TCP_MIDI_SECURITY, requested == mTCPMIDISecurityMode);
 }
 
 void cZKIdentification::PackSecurityStatus(cJTNetMessage &message) const
 {
-    message.SetLength(SECURITY_STATUS_LENGTH);
-    std::memset(message.GetDataBuffer(), 0, SECURITY_STATUS_LENGTH);
+    message.SetLength(RackIdent::SECURITY_STATUS_LENGTH);
+    std::memset(message.GetDataBuffer(), 0, RackIdent::SECURITY_STATUS_LENGTH);
     message.SetDataBufferUBYTE(mRunningSecurityState, 0);
     message.SetDataBufferUBYTE(mCredentialsInstalled ? 1 : 0, 1);
     message.SetDataBufferUBYTE(mUploadedCredentialsWaiting ? 1 : 0, 2);
@@ -255,59 +260,59 @@ void cZKIdentification::EntrypointMessage(cJTNetMessage &message)
 {
     switch (message.mMethod)
     {
-    case M_RACK_FIND_DSP_VERSION:
-        mMessage.SetLength(DSP_VERSION_LENGTH + 1);
-        std::memcpy(mMessage.GetDataBuffer(), mDSPVersion, DSP_VERSION_LENGTH + 1);
-        ReplyOK(message, DSP_VERSION_LENGTH + 1);
+    case RackIdent::M_RACK_FIND_DSP_VERSION:
+        mMessage.SetLength(RackIdent::DSP_VERSION_LENGTH + 1);
+        std::memcpy(mMessage.GetDataBuffer(), mDSPVersion, RackIdent::DSP_VERSION_LENGTH + 1);
+        ReplyOK(message, RackIdent::DSP_VERSION_LENGTH + 1);
         break;
-    case M_RACK_SET_MIXER_CONFIGURATION:
+    case RackIdent::M_RACK_SET_MIXER_CONFIGURATION:
         SetMixerConfigurationFromMessage(message);
         break;
-    case P_RACK_MIXER_CONFIGURATION:
+    case RackIdent::P_RACK_MIXER_CONFIGURATION:
         SetMixerConfigurationFromMessage(message);
         break;
-    case M_RACK_SET_INPUT_CONFIGURATION:
+    case RackIdent::M_RACK_SET_INPUT_CONFIGURATION:
         SetInputStereoConfiguration(message);
         break;
-    case P_RACK_INPUT_CONFIGURATION:
+    case RackIdent::P_RACK_INPUT_CONFIGURATION:
         SetInputStereoConfiguration(message);
         break;
-    case M_RACK_SYNC_FILE_SYSTEM:
+    case RackIdent::M_RACK_SYNC_FILE_SYSTEM:
         SyncFS();
         break;
-    case M_RACK_LOAD_VIRTUAL_DEVICE:
+    case RackIdent::M_RACK_LOAD_VIRTUAL_DEVICE:
         // Loaded by the audio core's expander manager; without an audio core
         // there is nothing to load it into.
         if (IsLongEnough(message, 1, "virtual device") && mAudioCore == nullptr)
             ERR_TRACE("No audio core: virtual device %d not loaded", message.GetDataBufferUBYTE(0));
         break;
-    case M_RACK_FIND_JUMPER_SETTINGS:
+    case RackIdent::M_RACK_FIND_JUMPER_SETTINGS:
         // No jumper is fitted on a desktop rack.
         mMessage.SetLength(4);
         std::memset(mMessage.GetDataBuffer(), 0, 4);
         ReplyOK(message, 4);
         break;
-    case M_RACK_FIND_HARDWARE_IDENTS:
+    case RackIdent::M_RACK_FIND_HARDWARE_IDENTS:
         mMessage.SetLength(sizeof mHardwareIds);
         std::memcpy(mMessage.GetDataBuffer(), mHardwareIds, sizeof mHardwareIds);
         ReplyOK(message, sizeof mHardwareIds);
         break;
-    case P_RACK_TCP_MIDI_SECURITY:
+    case RackIdent::P_RACK_TCP_MIDI_SECURITY:
         SetTCPMIDISecurity(message);
         break;
-    case P_RACK_CREDENTIALS_TRANSFER:
+    case RackIdent::P_RACK_CREDENTIALS_TRANSFER:
         // Credentials are never taken over the network.
         mMessage.SetLength(0);
         SendReply(message.mConnectionId, message.mSource, M_REPLY_FAIL);
         break;
-    case P_RACK_DELETE_CREDENTIALS_RECEIVER:
+    case RackIdent::P_RACK_DELETE_CREDENTIALS_RECEIVER:
         break; // no upload is ever received, so there is no receiver to delete
-    case P_RACK_CANCEL_CREDENTIALS_UPLOAD:
+    case RackIdent::P_RACK_CANCEL_CREDENTIALS_UPLOAD:
     {
         cJTNetMessage failed(1);
         failed.SetLength(1);
         failed.SetDataBufferUBYTE(0, 0);
-        Publish(P_RACK_CREDENTIALS_UPLOAD_FAILED, failed);
+        Publish(RackIdent::P_RACK_CREDENTIALS_UPLOAD_FAILED, failed);
         break;
     }
     default:
@@ -320,29 +325,29 @@ void cZKIdentification::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD 
 {
     switch (sourceMethod)
     {
-    case P_RACK_MIXER_CONFIGURATION:
+    case RackIdent::P_RACK_MIXER_CONFIGURATION:
     {
         mMessage.SetLength(sMixerConfigurationSettings::MESSAGE_LENGTH + 1);
         const UWORD flagOffset = mMixerConfiguration.PackJTNetMessage(mMessage, 0);
-        mMessage.SetDataBufferUBYTE(SYNC_FLAG, flagOffset);
+        mMessage.SetDataBufferUBYTE(ZKIdentificationDetail::SYNC_FLAG, flagOffset);
         break;
     }
-    case P_RACK_INPUT_CONFIGURATION:
+    case RackIdent::P_RACK_INPUT_CONFIGURATION:
     {
-        mMessage.SetLength(INPUT_CONFIGURATION_LENGTH + 1);
+        mMessage.SetLength(ZKIdentificationDetail::INPUT_CONFIGURATION_LENGTH + 1);
         const UWORD flagOffset = mInputConfiguration.PackJTNetMessage(mMessage, 0);
-        mMessage.SetDataBufferUBYTE(SYNC_FLAG, flagOffset);
+        mMessage.SetDataBufferUBYTE(ZKIdentificationDetail::SYNC_FLAG, flagOffset);
         break;
     }
-    case P_RACK_AUDIO_CORE_CREATED:
+    case RackIdent::P_RACK_AUDIO_CORE_CREATED:
         mMessage.SetLength(1);
         mMessage.SetDataBufferUBYTE(mAudioCore != nullptr ? 1 : 0, 0);
         break;
-    case P_RACK_TCP_MIDI_SECURITY:
+    case RackIdent::P_RACK_TCP_MIDI_SECURITY:
         mMessage.SetLength(1);
         mMessage.SetDataBufferUBYTE(mTCPMIDISecurityMode, 0);
         break;
-    case P_RACK_SECURITY_STATUS:
+    case RackIdent::P_RACK_SECURITY_STATUS:
         PackSecurityStatus(mMessage);
         break;
     default:

@@ -108,3 +108,8 @@ private:
     UBYTE *mStoredInputConfiguration = nullptr;
     UBYTE *mEndSentinel = nullptr;
 };
+
+// The rack's identification while one exists, else null: the rack's objects
+// read the current configurations through it. Read it on the dispatch
+// thread or under the dispatch lock.
+extern cZKIdentification *gZKIdentification;

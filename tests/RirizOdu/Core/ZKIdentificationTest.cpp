@@ -218,6 +218,7 @@ TEST_F(cZKIdentificationTest, UnitTypeComesFromTheSettings)
 TEST_F(cZKIdentificationTest, FreshStoreHoldsTheDefaultsAndNewListenersGetThem)
 {
     Start();
+    EXPECT_EQ(gZKIdentification, mIdentification.get());
     const tBytes freshMixerConfiguration = {0x0A, 0, 0, 0, 0x0A, 0, 0, 0, 1, 1, 1, 0xFF};
     EXPECT_EQ(Link(P_RACK_MIXER_CONFIGURATION), std::vector<tBytes>{freshMixerConfiguration});
     EXPECT_EQ(Link(P_RACK_INPUT_CONFIGURATION), std::vector<tBytes>{WithFlag(tBytes(64, 0), 0xFF)});
@@ -276,6 +277,7 @@ TEST_F(cZKIdentificationTest, DamagedSentinelResetsTheRegion)
         mIdentification.reset();
         mStorage.reset();
     }
+    EXPECT_EQ(gZKIdentification, nullptr);
     {
         QFile file(StorePath());
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
