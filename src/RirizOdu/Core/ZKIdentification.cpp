@@ -89,6 +89,13 @@ void cZKIdentification::LoadMixerConfiguration(cNonVolatileStorageManager &stora
     mEndSentinel = static_cast<UBYTE *>(storage.AllocateBBSRAM(sizeof(UWORD)));
     if (!storage.AreSentinelsCorrect(mBeginSentinel, SENTINEL_BEGINNING, mEndSentinel, SENTINEL_END, OBJECT_NAME))
         ResetStoredConfigurations();
+    // The whole audio core is built from this record: one it could not
+    // build (a damaged store whose sentinels survived) is not taken.
+    if (!IsUsable(ZKIdentificationDetail::FromStore(mStoredMixerConfiguration)))
+    {
+        ERR_TRACE("Stored mixer configuration not valid: the stored configurations are reset");
+        ResetStoredConfigurations();
+    }
     mMixerConfiguration = ZKIdentificationDetail::FromStore(mStoredMixerConfiguration);
     std::memcpy(mInputConfiguration.mStereo, mStoredInputConfiguration, ZKIdentificationDetail::INPUT_CONFIGURATION_LENGTH);
 }
@@ -169,11 +176,17 @@ void cZKIdentification::SetNetworkSettingsFromMessage(const cJTNetMessage &)
     // The rack keeps the network settings it started with.
 }
 
+bool cZKIdentification::IsUsable(const sMixerConfigurationSettings &configuration)
+{
+    // A main mode above 6 passes the record's own rule but gives no mains.
+    return UBYTE(configuration.mMainMixMode) <= HIGHEST_MAIN_MIX_MODE && configuration.IsValid();
+}
+
 bool cZKIdentification::SetMixerConfiguration(const sMixerConfigurationSettings &configuration)
 {
     if (configuration == mMixerConfiguration)
         return false;
-    if (!configuration.IsValid() || UBYTE(configuration.mMainMixMode) > HIGHEST_MAIN_MIX_MODE)
+    if (!IsUsable(configuration))
     {
         ERR_TRACE("Not a valid mixer configuration");
         return false;

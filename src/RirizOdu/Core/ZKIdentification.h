@@ -75,6 +75,7 @@ private:
         char mGateway[16] = {};
     };
 
+    static bool IsUsable(const sMixerConfigurationSettings &configuration);
     void LoadMixerConfiguration(cNonVolatileStorageManager &storage);
     void ResetStoredConfigurations();
     void WriteMixerConfigurationToStore();

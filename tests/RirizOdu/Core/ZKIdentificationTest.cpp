@@ -289,6 +289,43 @@ TEST_F(cZKIdentificationTest, DamagedSentinelResetsTheRegion)
     EXPECT_EQ(Link(P_RACK_MIXER_CONFIGURATION), std::vector<tBytes>{WithFlag(DEFAULT_WIRE, 0xFF)});
 }
 
+// Sentinels that survived a damaged record do not make it a configuration.
+TEST_F(cZKIdentificationTest, UnusableStoredConfigurationIsReset)
+{
+    Start();
+    Send(M_RACK_SET_INPUT_CONFIGURATION, WithFlag(tBytes(64, 1), 0));
+    {
+        cSyscallPollLocker lock;
+        mIdentification.reset();
+        mStorage.reset();
+    }
+    const struct
+    {
+        const char *mName;
+        int mOffset;
+        char mByte;
+    } cases[] = {{"200 mono groups", 2, char(200)}, {"main mode 9", 8, 9}};
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        {
+            QFile file(StorePath());
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            file.seek(c.mOffset);
+            file.write(&c.mByte, 1);
+        }
+        testing::internal::CaptureStdout();
+        Start();
+        const std::string trace = testing::internal::GetCapturedStdout();
+        EXPECT_NE(trace.find("Stored mixer configuration not valid"), std::string::npos) << trace;
+        EXPECT_EQ(Configuration(), sMixerConfigurationSettings::Default());
+        cSyscallPollLocker lock;
+        EXPECT_EQ(mIdentification->GetInputConfiguration(), sInputConfigurationSettings());
+        mIdentification.reset();
+        mStorage.reset();
+    }
+}
+
 TEST_F(cZKIdentificationTest, EqualConfigurationIsPassedOnWithoutAChange)
 {
     Start();
