@@ -20,6 +20,9 @@ constexpr UWORD M_FIND_UNIT_NAME = 259;      // 16 bytes
 constexpr UWORD M_SET_UNIT_NAME = 260;       // 16 characters + NUL
 constexpr UWORD M_FIND_NETWORK_SETTINGS = 261;
 constexpr UWORD M_SET_NETWORK_SETTINGS = 262;
+// Parameters of both units.
+constexpr UWORD P_MIDI_CHANNEL = 0x1000;          // 1 byte
+constexpr UWORD P_NUMBER_OF_CONNECTIONS = 0x1001; // 1 byte
 
 // The rack.
 constexpr UWORD M_RACK_FIND_DSP_VERSION = 263;              // NUL-terminated text
@@ -33,7 +36,19 @@ constexpr UWORD M_RACK_FIND_HARDWARE_IDENTS = 275;          // 3 bytes
 constexpr UWORD P_RACK_NUMBER_OF_CONNECTIONS = 0x1001;
 constexpr UWORD P_RACK_MIXER_CONFIGURATION = 0x1002;
 constexpr UWORD P_RACK_INPUT_CONFIGURATION = 0x1003;
-constexpr UWORD P_RACK_AUDIO_CORE_CREATED = 0x1004;
+constexpr UWORD P_RACK_AUDIO_CORE_CREATED = 0x1004;        // 1 byte, 1 once the audio core exists
+constexpr UWORD P_RACK_TCP_MIDI_SECURITY = 0x1007;         // 1 byte: 0 unsecured, 1 secured, 2 disabled
+constexpr UWORD P_RACK_SECURITY_STATUS = 0x1008;           // SECURITY_STATUS_LENGTH bytes
+constexpr UWORD P_RACK_CREDENTIALS_UPLOADED = 0x1009;      // empty
+constexpr UWORD P_RACK_CREDENTIALS_UPLOAD_FAILED = 0x100A; // 1 byte
+constexpr UWORD P_RACK_CREDENTIALS_TRANSFER = 0x100B;      // refused with M_REPLY_FAIL
+constexpr UWORD P_RACK_DELETE_CREDENTIALS_RECEIVER = 0x100C;
+constexpr UWORD P_RACK_CANCEL_CREDENTIALS_UPLOAD = 0x100D;
+constexpr UWORD RACK_NUMBER_OF_PARAMETERS = 14;
+// The security status: running state, credentials installed, uploaded
+// credentials waiting, then four NUL-terminated credential file names.
+constexpr int SECURITY_STATUS_LENGTH = 201;
+constexpr int DSP_VERSION_LENGTH = 12; // 263 answers it with its NUL
 
 // The surface.
 constexpr UWORD M_SURFACE_FIND_PROCESSING_BOARD_VERSION = 263;    // 263..267: NUL-terminated texts

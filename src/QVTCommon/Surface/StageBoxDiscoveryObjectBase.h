@@ -12,6 +12,7 @@
 #pragma once
 
 #include "QVTCommon/Surface/DiscoveryObjectBase.h"
+#include "QVTCommon/Surface/IdentificationProtocol.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 
 #include <array>
@@ -24,7 +25,7 @@ public:
     static constexpr UWORD RETRY_TICKS = 125;
     static constexpr int NUMBER_OF_INPUT_CHANNELS = 64;
     static constexpr int INPUT_CONFIGURATION_LENGTH = 64;
-    static constexpr int DSP_VERSION_LENGTH = 12;
+    static constexpr int DSP_VERSION_LENGTH = IdentificationProtocol::DSP_VERSION_LENGTH;
     static constexpr int NUMBER_OF_JUMPERS = 4;
     static constexpr int NUMBER_OF_HARDWARE_IDENTS = 3;
     static constexpr int NUMBER_OF_STATES = 11;

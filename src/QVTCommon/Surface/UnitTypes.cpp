@@ -32,6 +32,16 @@ const sUnitTypePrefix UNIT_TYPE_PREFIXES[] = {
 };
 } // namespace UnitTypes
 
+const char *UnitTypeText(int type)
+{
+    // The generic rack text only ever identifies an older rack: skip it.
+    for (const UnitTypes::sUnitTypePrefix &prefix : UnitTypes::UNIT_TYPE_PREFIXES)
+        if (prefix.mType == type && prefix.mType != UNIT_TYPE_UNKNOWN_RACK && prefix.mType != UNIT_TYPE_UNKNOWN_SURFACE &&
+            std::strcmp(prefix.mText, "QVTStagebox") != 0)
+            return prefix.mText;
+    return nullptr;
+}
+
 bool IsRackUnitType(int type)
 {
     return type >= UNIT_TYPE_HV20 && type <= UNIT_TYPE_UNKNOWN_RACK;

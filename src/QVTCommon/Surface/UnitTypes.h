@@ -30,6 +30,10 @@ enum eUnitType : int
 bool IsRackUnitType(int type);
 bool IsSurfaceUnitType(int type);
 
+// The text a unit of this type reports itself with ("QVTHV40Stagebox" for
+// type 3); null for a number that names no model.
+const char *UnitTypeText(int type);
+
 // The type of the first known prefix the text begins with (the generic
 // "QVTStagebox" first); false, with UNIT_TYPE_UNKNOWN, when none does.
 bool UnitTypeFromText(const std::string &text, eUnitType &type);

@@ -1,14 +1,17 @@
 // Starts the real program. All cases run one after another in this one
 // executable; each gives the program a home and a temporary folder of its
 // own, so the single-instance mark of a run never meets another's.
+#include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/SeekObject.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/QT/NetworkConnection.h"
 #include "QVTCommon/ApplicationBase/ApplicationBase.h"
+#include "QVTCommon/Surface/IdentificationProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QVTCommon/UserProfile/PasswordText.h"
 #include "QVTEditor/FileLocations/FileLocationRoots.h"
 #include "RirizOdu/Core/UserProfileManager/UserProfileManager.h"
+#include "Support/CoreHarness.h"
 #include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
 
 #include <gtest/gtest.h>
@@ -367,10 +370,30 @@ TEST_F(KalixVantorProgram, APeerFindsTheUnitsObjectsAndEditsAUserThroughTheRunni
         const char *const names[] = {"User Profile Manager",     "Surface Role Manager",
                                      "Event Log Server",         "USB Hotplug File Manager",
                                      "System Busy Node",         "Surface Discovery Object",
-                                     "RirizOdu Discovery Object"};
+                                     "RirizOdu Discovery Object", "ZK Box Identification"};
         for (const char *name : names)
             EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
         EXPECT_EQ(finder->Find("127.0.0.1/No Such Object"), INVALID_HANDLE);
+
+        // The rack's identification serves its configuration from a fresh
+        // store: 10 mono groups, 10 mono auxes, LR stereo, one PAFL bus.
+        constexpr const char *CONFIGURATION_LISTENER = "Program Test Configuration Listener";
+        std::unique_ptr<cListener> configuration;
+        {
+            cSyscallPollLocker lock;
+            configuration = std::make_unique<cListener>(CONFIGURATION_LISTENER, 1);
+            RequestParameterLink(std::string("127.0.0.1/") + IdentificationProtocol::RACK_IDENTIFICATION_NAME,
+                                 IdentificationProtocol::P_RACK_MIXER_CONFIGURATION, CONFIGURATION_LISTENER,
+                                 PARAMETER_BASE, true, false);
+        }
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !configuration->ReceivedWithMethod(PARAMETER_BASE).empty(); }))
+            << "the rack's mixer configuration never arrived";
+        const std::vector<UBYTE> fresh = {0x0A, 0, 0, 0, 0x0A, 0, 0, 0, 1, 1, 1, 0xFF};
+        EXPECT_EQ(configuration->ReceivedWithMethod(PARAMETER_BASE).front().mPayload, fresh);
+        {
+            cSyscallPollLocker lock;
+            configuration.reset();
+        }
 
         // The program's surface is not identified until its simulated
         // hardware exists, so it builds no user identification yet: the peer
@@ -413,16 +436,16 @@ TEST_F(KalixVantorProgram, APeerFindsTheUnitsObjectsAndEditsAUserThroughTheRunni
     EXPECT_EQ(program->exitCode(), 0);
 }
 
-// Until the simulated rack and surface carry their identification objects,
-// neither discovery finds its unit: the surface's gives up after about five
-// seconds, the rack's after about half a minute, and the program runs on.
-TEST_F(KalixVantorProgram, BothDiscoveriesTimeOutWithoutTheSimulatedUnitsAndTheProgramRunsOn)
+// Until the simulated surface carries its identification object, the
+// surface's discovery gives up after about five seconds and the program runs
+// on. The rack's discovery finds the rack's identification and waits for the
+// audio core, which the simulated rack does not build yet.
+TEST_F(KalixVantorProgram, TheSurfaceDiscoveryTimesOutWithoutTheSimulatedSurfaceAndTheProgramRunsOn)
 {
     QProcess *program = Start();
     QByteArray output;
     ASSERT_TRUE(Running(program, output)) << output.constData();
     EXPECT_TRUE(WaitForOutput(program, "SurfaceConnectionTimeout", output));
-    EXPECT_TRUE(WaitForOutput(program, "StageBoxConnectionTimeout", output, 2 * START_LIMIT_MS)) << output.constData();
     EXPECT_EQ(program->state(), QProcess::Running);
     ASSERT_TRUE(Signal(program, SIGTERM));
     ASSERT_TRUE(program->waitForFinished(END_LIMIT_MS));

@@ -14,6 +14,7 @@
 
 class cNonVolatileStorageManager;
 class cUserProfileManager;
+class cZKIdentification;
 
 struct sRackAssemblyPaths
 {
@@ -30,9 +31,14 @@ public:
     cRackAssembly &operator=(const cRackAssembly &) = delete;
 
     cNonVolatileStorageManager &GetStorage() const { return *mStorage; }
+    cZKIdentification *GetIdentification() const { return mIdentification.get(); }
+    // 0: the rack booted.
+    int GetBootStatus() const { return mBootStatus; }
     cUserProfileManager *GetUserProfileManager() const { return mUserProfileManager.get(); }
 
 private:
+    int mBootStatus = 0;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    tNetObjectPtr<cZKIdentification> mIdentification;
     tNetObjectPtr<cUserProfileManager> mUserProfileManager;
 };

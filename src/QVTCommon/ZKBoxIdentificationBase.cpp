@@ -1,0 +1,131 @@
+#include "QVTCommon/ZKBoxIdentificationBase.h"
+
+#include "JTNet/Core/Syscall.h"
+#include "JTNet/Core/Trace.h"
+#include "JTNet/QT/NetworkConnection.h"
+#include "QVTCommon/ApplicationBase/ProductVersion.h"
+#include "QVTCommon/Surface/IdentificationProtocol.h"
+
+#include <cstring>
+
+namespace UnitIdent = IdentificationProtocol;
+
+cZKBoxIdentificationBase::cZKBoxIdentificationBase(const char *name, UWORD numberOfParameters)
+    : cNetObject(name, numberOfParameters, true, false), mNumberOfConnections(NetworkGetNumberOfConnections())
+{
+    std::strncpy(mUnitName, DEFAULT_UNIT_NAME, UnitIdent::UNIT_NAME_LENGTH);
+}
+
+cZKBoxIdentificationBase::~cZKBoxIdentificationBase() = default;
+
+void cZKBoxIdentificationBase::ReplyOK(const cJTNetMessage &request, UWORD length)
+{
+    mMessage.SetLength(length);
+    SendReply(request.mConnectionId, request.mSource, M_REPLY_OK);
+}
+
+bool cZKBoxIdentificationBase::IsLongEnough(const cJTNetMessage &message, int length, const char *what) const
+{
+    if (message.GetLength() >= length)
+        return true;
+    ERR_TRACE("%s: %s of %d bytes refused, %d needed", GetName(), what, message.GetLength(), length);
+    return false;
+}
+
+void cZKBoxIdentificationBase::SetUnitName(const char *text, int available)
+{
+    std::memset(mUnitName, 0, sizeof mUnitName);
+    for (int i = 0; i < UnitIdent::UNIT_NAME_LENGTH && i < available && text[i] != '\0'; ++i)
+        mUnitName[i] = text[i];
+    if (mUnitName[UnitIdent::UNIT_NAME_LENGTH - 1] == '\0')
+        return; // a shorter name keeps its blanks
+    for (int i = UnitIdent::UNIT_NAME_LENGTH - 1; i >= 0 && mUnitName[i] == ' '; --i)
+        mUnitName[i] = '\0';
+}
+
+void cZKBoxIdentificationBase::InformByte(UWORD parameter, UBYTE value)
+{
+    cJTNetMessage change(1);
+    change.SetLength(1);
+    change.SetDataBufferUBYTE(value, 0);
+    Publish(parameter, change);
+}
+
+void cZKBoxIdentificationBase::EntrypointMessage(cJTNetMessage &message)
+{
+    switch (message.mMethod)
+    {
+    case UnitIdent::M_FIND_UNIT_TYPE:
+        GetBoxType(message);
+        break;
+    case UnitIdent::M_FIND_BOOT_STATUS:
+        mMessage.SetLength(1);
+        mMessage.SetDataBufferUBYTE(UBYTE(GetBootStatus()), 0);
+        ReplyOK(message, 1);
+        break;
+    case UnitIdent::M_FIND_VERSION_STRING:
+    {
+        const UWORD length = UWORD(std::strlen(PRODUCT_FULL_VERSION_TEXT));
+        mMessage.SetLength(length);
+        std::memcpy(mMessage.GetDataBuffer(), PRODUCT_FULL_VERSION_TEXT, length);
+        ReplyOK(message, length);
+        break;
+    }
+    case UnitIdent::M_FIND_UNIT_NAME:
+        mMessage.SetLength(UnitIdent::UNIT_NAME_LENGTH);
+        std::memcpy(mMessage.GetDataBuffer(), mUnitName, UnitIdent::UNIT_NAME_LENGTH);
+        ReplyOK(message, UnitIdent::UNIT_NAME_LENGTH);
+        break;
+    case UnitIdent::M_SET_UNIT_NAME:
+    {
+        // The name must end within the payload: a text running off its end
+        // could be anything that follows it in memory.
+        const int length = message.GetLength();
+        const char *text = message.GetDataBufferString(0);
+        if (length == 0 || std::memchr(text, '\0', size_t(length)) == nullptr)
+        {
+            ERR_TRACE("%s: unit name without its terminating NUL refused", GetName());
+            break;
+        }
+        SetUnitName(text, length);
+        break;
+    }
+    case UnitIdent::M_FIND_NETWORK_SETTINGS:
+        GetNetworkSettings(message);
+        break;
+    case UnitIdent::M_SET_NETWORK_SETTINGS:
+        SetNetworkSettingsFromMessage(message);
+        break;
+    case UnitIdent::P_MIDI_CHANNEL:
+        if (!IsLongEnough(message, 1, "MIDI channel"))
+            break;
+        mMIDIChannel = message.GetDataBufferUBYTE(0);
+        InformOtherObjects(message);
+        break;
+    default:
+        cNetObject::EntrypointMessage(message);
+        break;
+    }
+}
+
+void cZKBoxIdentificationBase::ActionTick()
+{
+    const UBYTE connections = NetworkGetNumberOfConnections();
+    if (connections == mNumberOfConnections)
+        return;
+    mNumberOfConnections = connections;
+    InformByte(UnitIdent::P_NUMBER_OF_CONNECTIONS, connections);
+}
+
+void cZKBoxIdentificationBase::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
+                                               UWORD sourceMethod)
+{
+    if (sourceMethod != UnitIdent::P_MIDI_CHANNEL && sourceMethod != UnitIdent::P_NUMBER_OF_CONNECTIONS)
+    {
+        cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+        return;
+    }
+    mMessage.SetLength(1);
+    mMessage.SetDataBufferUBYTE(sourceMethod == UnitIdent::P_MIDI_CHANNEL ? mMIDIChannel : mNumberOfConnections, 0);
+    SendReply(connectionId, handle, destinationMethod);
+}
