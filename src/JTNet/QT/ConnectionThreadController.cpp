@@ -115,6 +115,12 @@ cClientConnectionThreadController::cClientConnectionThreadController(unsigned sh
             &cClientConnectionThreadController::AttemptFinished, Qt::DirectConnection);
 }
 
+cClientConnectionThreadController::~cClientConnectionThreadController()
+{
+    Quit();
+    Wait();
+}
+
 cClientConnectionThreadWorker *cClientConnectionThreadController::ClientWorker()
 {
     return static_cast<cClientConnectionThreadWorker *>(mWorker);

@@ -55,6 +55,9 @@ class cClientConnectionThreadController : public cConnectionThreadControllerBase
 public:
     cClientConnectionThreadController(unsigned short connectionId, const std::string &hostName, quint16 tcpPort,
                                       int connectTimeoutMs);
+    // Stops the link's thread while this object is whole: the worker reports
+    // the end of its attempt through this object's signal, from its thread.
+    ~cClientConnectionThreadController() override;
 
     bool IsSocketConnected();
     bool WaitForSocketAttemptingConnection(int timeoutMs = -1);
