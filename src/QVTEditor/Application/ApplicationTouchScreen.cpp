@@ -9,6 +9,7 @@
 #include "QVTEditor/Application/ApplicationUnitHooks.h"
 #include "QVTEditor/Application/ScreenInfo.h"
 #include "QVTEditor/Application/TouchScreenSizing.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 
 #include <QQmlContext>
@@ -16,19 +17,15 @@
 #include <QSettings>
 #include <QWidget>
 
-namespace
-{
-float gAppliedWidgetScaling = 1.0f;
-}
-
 float cApplication::GetWidgetScalingFactor()
 {
-    return gAppliedWidgetScaling;
+    return float(cScreenScaling::GetScalingFactor());
 }
 
+// The widget library's factor is the one factor of the program.
 void cApplication::SetWidgetScalingFactor(float scaling)
 {
-    gAppliedWidgetScaling = scaling;
+    cScreenScaling::SetScalingFactor(scaling);
 }
 
 int cApplication::GetPrimaryScreenAvailableHeight()

@@ -1,9 +1,10 @@
 #include "QVTEditor/Application/GraphicsGlobals.h"
 
+#include "QVTQtGUIComponents/ProjectDrawingUtility.h"
+#include "QtGUIComponents/Widgets/ThemeColours.h"
+#include "QtGUIComponents/Widgets/UISettings.h"
+
 cProjectSwitchImageFactory *gProjectSwitchImageFactory = nullptr;
-cUISettings *gUISettings = nullptr;
-cProjectDrawingUtility *gDrawingUtility = nullptr;
-cThemeColours *gThemeColours = nullptr;
 
 // The creation and tear-down orders of the graphics globals, as stated in
 // the header. A step whose class this program does not carry is listed in
@@ -11,18 +12,23 @@ cThemeColours *gThemeColours = nullptr;
 void InitGraphicsGlobals()
 {
     // 1. gProjectSwitchImageFactory = new cProjectSwitchImageFactory;
-    // 2. gUISettings = new cUISettings;
-    // 3. gDrawingUtility = new cProjectDrawingUtility;
-    // 4. gThemeColours = new cThemeColours;
+    gUISettings = new cUISettings;
+    gDrawingUtility = new cProjectDrawingUtility;
+    gThemeColours = new cThemeColours;
 }
 
 void UnInitGraphicsGlobals()
 {
     // 1. cSwitchImageFactory::DeleteInstance(), then delete gProjectSwitchImageFactory.
     // 2. cGraphicsFactoryInterface<cProjectGraphicsFactory>::DeleteInstance().
-    // 3. gUISettings->deleteLater(), gUISettings = nullptr.
-    // 4. delete gDrawingUtility, gDrawingUtility = nullptr.
-    // 5. gThemeColours->deleteLater(), gThemeColours = nullptr.
+    if (gUISettings != nullptr)
+        gUISettings->deleteLater();
+    gUISettings = nullptr;
+    delete gDrawingUtility;
+    gDrawingUtility = nullptr;
+    if (gThemeColours != nullptr)
+        gThemeColours->deleteLater();
+    gThemeColours = nullptr;
 }
 
 void Clearup()

@@ -4,14 +4,10 @@
 #pragma once
 
 class cProjectSwitchImageFactory;
-class cUISettings;
-class cProjectDrawingUtility;
-class cThemeColours;
 
 extern cProjectSwitchImageFactory *gProjectSwitchImageFactory;
-extern cUISettings *gUISettings;
-extern cProjectDrawingUtility *gDrawingUtility;
-extern cThemeColours *gThemeColours;
+// gUISettings, gDrawingUtility and gThemeColours are declared beside their
+// classes in the widget library, whose singletons return them.
 
 // Main thread. Creates, in order: switch image factory, UI settings,
 // drawing utility, theme colours.
