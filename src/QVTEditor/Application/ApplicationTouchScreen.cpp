@@ -9,6 +9,7 @@
 #include "QVTEditor/Application/ApplicationUnitHooks.h"
 #include "QVTEditor/Application/ScreenInfo.h"
 #include "QVTEditor/Application/TouchScreenSizing.h"
+#include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 
@@ -22,10 +23,14 @@ float cApplication::GetWidgetScalingFactor()
     return float(cScreenScaling::GetScalingFactor());
 }
 
-// The widget library's factor is the one factor of the program.
+// The widget library's factor is the one factor of the program. Cached
+// images were painted for the old factor, which their keys do not hold.
 void cApplication::SetWidgetScalingFactor(float scaling)
 {
+    const bool changed = double(scaling) != cScreenScaling::GetScalingFactor();
     cScreenScaling::SetScalingFactor(scaling);
+    if (changed)
+        cGraphicsFactory::Instance()->ClearCache();
 }
 
 int cApplication::GetPrimaryScreenAvailableHeight()
@@ -190,8 +195,8 @@ void cApplication::setTouchscreenSettings(bool Windowed, float Size, bool Resett
     mTouchScreenSize = Size;
     emit windowedTouchScreenSizeChanged();
     QSettings().setValue(SETTINGS_WINDOWED_TOUCHSCREEN_SIZE, mTouchScreenSize);
-    // The image caches of the graphics factories depend on the scaling;
-    // they are emptied here once they are in this program.
+    // Painted images depend on the scaling, which their keys do not hold.
+    cGraphicsFactory::Instance()->ClearCache();
     RecreateTouchScreen(windowedChanged, true);
 }
 

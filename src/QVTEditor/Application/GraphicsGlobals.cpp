@@ -1,6 +1,7 @@
 #include "QVTEditor/Application/GraphicsGlobals.h"
 
 #include "QVTQtGUIComponents/ProjectDrawingUtility.h"
+#include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QtGUIComponents/Widgets/ThemeColours.h"
 #include "QtGUIComponents/Widgets/UISettings.h"
 
@@ -20,7 +21,7 @@ void InitGraphicsGlobals()
 void UnInitGraphicsGlobals()
 {
     // 1. cSwitchImageFactory::DeleteInstance(), then delete gProjectSwitchImageFactory.
-    // 2. cGraphicsFactoryInterface<cProjectGraphicsFactory>::DeleteInstance().
+    cGraphicsFactory::DeleteInstance();
     if (gUISettings != nullptr)
         gUISettings->deleteLater();
     gUISettings = nullptr;
