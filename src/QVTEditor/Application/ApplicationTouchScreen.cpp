@@ -10,6 +10,7 @@
 #include "QVTEditor/Application/ScreenInfo.h"
 #include "QVTEditor/Application/TouchScreenSizing.h"
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
+#include "QVTQtGUIComponents/QQuickWidgetWithOwnContext.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 
@@ -67,8 +68,7 @@ void cApplication::SetScreenScalingFactor()
     const float quantised = cTouchScreenSizing::QuantiseScaling(GetScreenScalingFactor());
     SetWidgetScalingFactor(quantised);
     cIOScreenCellSize::mIOScreenCellSize = cTouchScreenSizing::IOScreenCellSize(quantised);
-    // The font managers and the QML engines take the new scaling once they
-    // are in this program.
+    cQQuickWidgetWithOwnContext::ReloadScreenScaling();
 }
 
 QQuickWidget *cApplication::CreateSidePanel(QWidget *window)

@@ -2,6 +2,7 @@
 
 #include "QVTQtGUIComponents/ProjectDrawingUtility.h"
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
+#include "QVTQtGUIComponents/QMLEngineManager.h"
 #include "QtGUIComponents/Widgets/ThemeColours.h"
 #include "QtGUIComponents/Widgets/UISettings.h"
 
@@ -20,6 +21,9 @@ void InitGraphicsGlobals()
 
 void UnInitGraphicsGlobals()
 {
+    // The QML engine first: its image-loading threads ask the graphics
+    // factory for images, and end with the engine.
+    cQMLEngineManager::DeleteInstance();
     // 1. cSwitchImageFactory::DeleteInstance(), then delete gProjectSwitchImageFactory.
     cGraphicsFactory::DeleteInstance();
     if (gUISettings != nullptr)
@@ -38,5 +42,5 @@ void Clearup()
     // 2. cFXGUIFontManager::Cleanup()
     // 3. cImageManager::DeleteInstance()
     // 4. cApplicationUtility::UnRegisterFonts()
-    // 5. cQMLEngineManager::DeleteInstance()
+    // The QML engine manager is gone already (UnInitGraphicsGlobals).
 }

@@ -12,9 +12,10 @@ extern cProjectSwitchImageFactory *gProjectSwitchImageFactory;
 // Main thread. Creates, in order: switch image factory, UI settings,
 // drawing utility, theme colours.
 void InitGraphicsGlobals();
-// Main thread, after the launcher: deletes them again (the two QObjects
-// with deleteLater) and the factory singletons behind them.
+// Main thread, after the launcher: deletes the shared QML engine, then the
+// globals again (the two QObjects with deleteLater) and the factory
+// singletons behind them.
 void UnInitGraphicsGlobals();
 // Main thread, after UnInitGraphicsGlobals: touch-screen fonts, FX fonts,
-// image manager, application fonts, QML engine manager, in that order.
+// image manager, application fonts, in that order.
 void Clearup();
