@@ -4,6 +4,7 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
 #include "Support/QtPrinters.h"
+#include "Support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <QQmlEngine>
 #include <QQmlIncubator>
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -115,6 +117,43 @@ TEST_F(QMLEngineManagerTest, HostWidgetsShareTheEngine)
     cQQuickWidgetWithOwnContext b;
     EXPECT_EQ(a.engine(), cQMLEngineManager::Instance()->GetEngine());
     EXPECT_EQ(b.engine(), a.engine());
+}
+
+TEST_F(QMLEngineManagerTest, OwnContextsKeepHostPropertiesApartAndFollowVisibility)
+{
+    QTemporaryDir dir;
+    const QString qml = WriteFileIn(dir, QStringLiteral("View.qml"),
+                                    "import QtQuick 2.15\n"
+                                    "Item { width: 10; height: 10\n"
+                                    "  property string host: _host\n"
+                                    "  property bool shown: _visible\n"
+                                    "  property real scaling: _screenScalingFactor }\n");
+    cQQuickWidgetWithOwnContext first;
+    cQQuickWidgetWithOwnContext second;
+    EXPECT_TRUE(first.testAttribute(Qt::WA_AcceptTouchEvents));
+    first.GetContext()->setContextProperty(QStringLiteral("_host"), QStringLiteral("first"));
+    second.GetContext()->setContextProperty(QStringLiteral("_host"), QStringLiteral("second"));
+    first.setSource(QUrl::fromLocalFile(qml));
+    second.setSource(QUrl::fromLocalFile(qml));
+    ASSERT_NE(first.rootObject(), nullptr);
+    ASSERT_NE(second.rootObject(), nullptr);
+    EXPECT_EQ(first.rootObject()->property("host").toString(), QStringLiteral("first"));
+    EXPECT_EQ(second.rootObject()->property("host").toString(), QStringLiteral("second"));
+    EXPECT_FALSE(first.rootObject()->property("shown").toBool());
+    EXPECT_DOUBLE_EQ(first.rootObject()->property("scaling").toDouble(), 1.0);
+    first.show();
+    EXPECT_TRUE(first.rootObject()->property("shown").toBool());
+    first.hide();
+    EXPECT_FALSE(first.rootObject()->property("shown").toBool());
+}
+
+TEST_F(QMLEngineManagerTest, QmlThatDoesNotBuildLeavesTheViewEmpty)
+{
+    QTemporaryDir dir;
+    const QString qml = WriteFileIn(dir, QStringLiteral("Broken.qml"), "import QtQuick 2.15\nItem { nonsense }\n");
+    cQQuickWidgetWithOwnContext view;
+    view.setSource(QUrl::fromLocalFile(qml));
+    EXPECT_EQ(view.rootObject(), nullptr);
 }
 
 TEST(XcbHelper, NullWidgetIsTraced)

@@ -71,11 +71,11 @@ void cApplication::SetScreenScalingFactor()
     cQQuickWidgetWithOwnContext::ReloadScreenScaling();
 }
 
-QQuickWidget *cApplication::CreateSidePanel(QWidget *window)
+cQQuickWidgetWithOwnContext *cApplication::CreateSidePanel(QWidget *window)
 {
-    auto *panel = new QQuickWidget(window);
+    auto *panel = new cQQuickWidgetWithOwnContext(window);
     panel->setResizeMode(QQuickWidget::SizeRootObjectToView);
-    panel->rootContext()->setContextProperty(QStringLiteral("_application"), this);
+    panel->GetContext()->setContextProperty(QStringLiteral("_application"), this);
     return panel;
 }
 
@@ -102,7 +102,7 @@ void cApplication::CreateTouchScreen()
         mTouchScreenWindow->setStyleSheet(QStringLiteral("background-color:black;"));
         dialogParent = mTouchScreenWindow;
 
-        for (QQuickWidget **panel : {&mLeftPanel, &mRightPanel})
+        for (cQQuickWidgetWithOwnContext **panel : {&mLeftPanel, &mRightPanel})
         {
             if (*panel != nullptr)
                 (*panel)->setParent(mTouchScreenWindow);
