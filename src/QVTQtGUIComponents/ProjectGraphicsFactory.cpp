@@ -191,11 +191,6 @@ QImage cProjectGraphicsFactory::Panel::GetPixmap(const QSize &, const QString &)
     return QImage();
 }
 
-QImage cProjectGraphicsFactory::Icon::GetPixmap(const QSize &, const QString &)
-{
-    return QImage();
-}
-
 QImage cProjectGraphicsFactory::Rotary::GetPixmap(const QSize &, const QString &)
 {
     return QImage();

@@ -97,6 +97,17 @@ TEST_F(QMLEngineManagerTest, FactoryImagesLoadAsynchronouslyAtTheRequestedSize)
     EXPECT_NE(out.find("Unhandled style in cQMLFactoryImageProvider: NO_SUCH"), std::string::npos) << out;
 }
 
+TEST_F(QMLEngineManagerTest, IconImageIsReadyAtItsSourceSize)
+{
+    std::unique_ptr<QObject> image = Create(
+        "Image { source: \"image://graphicsfactory/ICON_TICK\"; sourceSize: Qt.size(40, 40) }\n");
+    ASSERT_NE(image, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return image->property("status").toInt() == 1; }, 10000))
+        << "status " << image->property("status").toInt();
+    EXPECT_EQ(image->property("implicitWidth").toReal(), 40.0);
+    EXPECT_EQ(image->property("implicitHeight").toReal(), 40.0);
+}
+
 TEST_F(QMLEngineManagerTest, IncubationTimerRunsOnlyWhileObjectsWait)
 {
     cQMLIncubationController *controller = cQMLEngineManager::Instance()->GetIncubationController();
