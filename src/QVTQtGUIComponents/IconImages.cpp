@@ -1,6 +1,7 @@
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -114,6 +115,15 @@ const sIconRow gIcons[] = {
     {"DIRTY_DOT_ORANGE", ":/Icons/Dirty_Dot_Orange.svg"},
     {"KALIX_LOGO", ":/Logos/KalixLogo.svg"},
 };
+
+QImage CachedIcon(const QSize &size, const QString &name)
+{
+    return cGraphicsFactory::Instance()->GetImage<cProjectGraphicsFactory::Icon>(size, name);
+}
+
+// Image widgets of the widget library take their icons from this painter,
+// through the factory's cache, from the moment the library is loaded.
+const bool gIconSourceInstalled = (SetIconImageSource(&CachedIcon), true);
 
 const char *FindIcon(const QString &name)
 {

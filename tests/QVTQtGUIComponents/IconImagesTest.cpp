@@ -1,4 +1,5 @@
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
 
 #include "Support/QtPrinters.h"
 
@@ -103,5 +104,18 @@ TEST(IconImages, DirtyDotsHaveTheirColours)
 {
     EXPECT_EQ(IconImage("DIRTY_DOT_LIGHT_BLUE", QSize(8, 8)).pixelColor(4, 4), QColor(0x4f, 0xc3, 0xf7));
     EXPECT_EQ(IconImage("DIRTY_DOT_RED", QSize(8, 8)).pixelColor(4, 4), QColor(0xe5, 0x39, 0x35));
+}
+TEST(IconImages, IconWidgetFetchesAgainAtResizeAndFixesItsSize)
+{
+    cImageWidget widget;
+    widget.show();
+    widget.resize(20, 20);
+    widget.SetIcon(QStringLiteral("ICON_TICK"), cImageWidget::STRETCHED);
+    EXPECT_EQ(widget.GetImage().size(), QSize(20, 20));
+    widget.resize(40, 40);
+    EXPECT_EQ(widget.GetScaleMode(), cImageWidget::FIXED_TO_IMAGE);
+    EXPECT_EQ(widget.GetImage().size(), QSize(40, 40));
+    EXPECT_EQ(widget.minimumSize(), QSize(40, 40));
+    EXPECT_EQ(int(HueOf(widget.GetImage().pixelColor(16, 31))), int(eIconHue::GREEN));
 }
 } // namespace
