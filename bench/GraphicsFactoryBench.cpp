@@ -1,6 +1,7 @@
 // Cache hits of the graphics factory over 1,000 stored keys, on one and on
 // five threads, beside a baseline: a std::mutex-guarded std::unordered_map
-// keyed by (style, width, height) that returns a shared QImage copy.
+// keyed by (style, width, height) that returns a shared QImage copy; and
+// the cold paint of icons (no cache) at 40 x 40.
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 
 #include <benchmark/benchmark.h>
@@ -114,6 +115,20 @@ void BaselineHits(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 
+void IconColdPaint(benchmark::State &state)
+{
+    static const char *const names[] = {"ICON_TICK", "ICON_CROSS", "CROSSFADE", "LAST_RECALLED", "ICON_KALIX_LOGO",
+                                        "WARNING", "DIRTY_DOT_RED", "TYPE_SWITCH_LF_BELL"};
+    size_t i = 0;
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(
+            cProjectGraphicsFactory::Icon::GetPixmap(QSize(40, 40), QString::fromLatin1(names[i % 8])));
+        ++i;
+    }
+}
+
+BENCHMARK(IconColdPaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FactoryHits)->Threads(1)->Threads(5)->UseRealTime();
 BENCHMARK(BaselineHits)->Threads(1)->Threads(5)->UseRealTime();
 } // namespace
