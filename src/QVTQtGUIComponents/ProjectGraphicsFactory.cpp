@@ -1,7 +1,12 @@
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 
+#include "JTNet/Core/Trace.h"
+
 #include <QColor>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPainter>
+#include <QSet>
 #include <QSize>
 #include <QString>
 
@@ -28,6 +33,25 @@ QImage cProjectGraphicsFactory::GetThreeColourPixmap(const QSize &size, const QC
     painter.fillRect(QRect(0, a, width, c), c2);
     painter.fillRect(QRect(0, b, width, d), c1);
     return image;
+}
+
+bool cProjectGraphicsFactory::TraceFailedStyle(const char *painter, const QString &style)
+{
+    // Bounded, so that a stream of made-up styles cannot grow it without
+    // end; past the bound every failure is traced again.
+    static constexpr int MAX_REMEMBERED = 4096;
+    static QMutex mutex;
+    static QSet<QString> traced; // guarded by mutex
+    const QString key = QString::fromLatin1(painter) + QLatin1Char('\n') + style;
+    {
+        QMutexLocker lock(&mutex);
+        if (traced.contains(key))
+            return false;
+        if (traced.size() < MAX_REMEMBERED)
+            traced.insert(key);
+    }
+    ERR_TRACE("cProjectGraphicsFactory: %s cannot paint %s", painter, style.toLocal8Bit().constData());
+    return true;
 }
 
 QColor cProjectGraphicsFactory::GetBlockingLayerColour()

@@ -218,6 +218,11 @@ public:
     static QColor GetBlockingLayerColour();
     // A new transparent ARGB32-premultiplied canvas of the size.
     static QImage TransparentCanvas(const QSize &size);
+    // Any thread. A painter that has no look for a style traces it here:
+    // "cProjectGraphicsFactory: <painter> cannot paint <style>", once per
+    // pair, since a null image is painted again at every request and list
+    // painters ask while painting. Returns whether it traced.
+    static bool TraceFailedStyle(const char *painter, const QString &style);
 };
 
 using cGraphicsFactory = cGraphicsFactoryInterface<cProjectGraphicsFactory>;

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QLinearGradient>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -141,6 +142,18 @@ TEST(ProjectGraphicsFactory, FixedLooks)
     const QImage bar = cProjectGraphicsFactory::TabBar::GetPixmap(QSize(30, 10), QStringLiteral("TAB"));
     EXPECT_EQ(bar.size(), QSize(30, 10));
     EXPECT_EQ(qAlpha(bar.pixel(29, 9)), 0);
+}
+
+TEST(ProjectGraphicsFactory, FailedStylesAreTracedOncePerPainterAndStyle)
+{
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(cProjectGraphicsFactory::TraceFailedStyle("Rotary", QStringLiteral("ROTARY_ONCE")));
+    EXPECT_FALSE(cProjectGraphicsFactory::TraceFailedStyle("Rotary", QStringLiteral("ROTARY_ONCE")));
+    EXPECT_TRUE(cProjectGraphicsFactory::TraceFailedStyle("LED", QStringLiteral("ROTARY_ONCE")));
+    EXPECT_TRUE(cProjectGraphicsFactory::TraceFailedStyle("Rotary", QStringLiteral("rotary_once")));
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 3) << out;
+    EXPECT_NE(out.find("cProjectGraphicsFactory: Rotary cannot paint ROTARY_ONCE"), std::string::npos) << out;
 }
 
 TEST(ProjectGradients, SilverRunsAcrossTheWidth)
