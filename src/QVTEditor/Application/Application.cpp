@@ -16,6 +16,7 @@
 #include "QVTEditor/Application/ApplicationStateTables.h"
 #include "QVTEditor/Application/ApplicationUnitHooks.h"
 #include "QVTEditor/Application/DesktopUrlOpener.h"
+#include "QVTQtGUIComponents/QQuickWidgetWithOwnContext.h"
 #include "QVTEditor/Application/EditorMeteringRepeater.h"
 #include "QVTEditor/Application/ScreenInfo.h"
 #include "QVTEditor/Application/TouchScreenSizing.h"
@@ -249,7 +250,7 @@ void cApplication::CreateMainQmlWidget()
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     cSyscallPollLocker lock;
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
-    mMainQmlWidget = new QQuickWidget();
+    mMainQmlWidget = new cQQuickWidgetWithOwnContext();
     mMainQmlWidget->setObjectName(QStringLiteral("mainQmlWidget"));
     mMainQmlWidget->setAttribute(Qt::WA_OpaquePaintEvent);
     if (mMainWindow->layout() != nullptr)
@@ -257,12 +258,12 @@ void cApplication::CreateMainQmlWidget()
     else
         mMainQmlWidget->setParent(mMainWindow);
     mMainWindow->setAttribute(Qt::WA_OpaquePaintEvent);
-    mMainQmlWidget->rootContext()->setContextProperty(QStringLiteral("_application"), this);
+    mMainQmlWidget->GetContext()->setContextProperty(QStringLiteral("_application"), this);
     mMainQmlWidget->setResizeMode(QQuickWidget::SizeRootObjectToView);
     mMainQmlWidget->show();
 }
 
-void cApplication::SetQmlSourceIfPresent(QQuickWidget *widget, const char *source)
+void cApplication::SetQmlSourceIfPresent(cQQuickWidgetWithOwnContext *widget, const char *source)
 {
     if (widget == nullptr)
         return;
@@ -316,7 +317,7 @@ void cApplication::StopApplication()
     }
     if (mMainQmlWidget != nullptr)
     {
-        mMainQmlWidget->rootContext()->setContextProperty(QStringLiteral("_application"), nullptr);
+        mMainQmlWidget->GetContext()->setContextProperty(QStringLiteral("_application"), nullptr);
         delete mMainQmlWidget;
         mMainQmlWidget = nullptr;
     }

@@ -32,7 +32,7 @@
 #include <memory>
 #include <string>
 
-class QQuickWidget;
+class cQQuickWidgetWithOwnContext;
 class QWidget;
 class cApplicationUnitHooks;
 class cEditorMeteringRepeater;
@@ -162,9 +162,9 @@ public:
     QWidget *GetSecondaryUserInterfaceDialog() const { return GetUserInterfaceDialog(); }
     QWidget *GetExternalUserInterfaceDialog() const { return nullptr; }
     QWidget *GetTouchScreenWindow() const { return mTouchScreenWindow; }
-    QQuickWidget *GetLeftPanel() const { return mLeftPanel; }
-    QQuickWidget *GetRightPanel() const { return mRightPanel; }
-    QQuickWidget *GetMainQmlWidget() const { return mMainQmlWidget; }
+    cQQuickWidgetWithOwnContext *GetLeftPanel() const { return mLeftPanel; }
+    cQQuickWidgetWithOwnContext *GetRightPanel() const { return mRightPanel; }
+    cQQuickWidgetWithOwnContext *GetMainQmlWidget() const { return mMainQmlWidget; }
     cJTNetTCPServer *GetTCPServer() const { return mTCPServer; }
     cEditorMeteringRepeater *GetMeteringRepeater() const { return mMeteringRepeater.get(); }
     eTouchScreenApplicationState GetTouchscreenApplicationState() const { return mTouchscreenApplicationState; }
@@ -247,8 +247,8 @@ private:
     void ConnectStageBoxDiscovery(const std::string &hostName, bool atStart);
     void ConnectSurfaceDiscovery(const std::string &hostName);
     void CreateMainQmlWidget();
-    void SetQmlSourceIfPresent(QQuickWidget *widget, const char *source);
-    QQuickWidget *CreateSidePanel(QWidget *window);
+    void SetQmlSourceIfPresent(cQQuickWidgetWithOwnContext *widget, const char *source);
+    cQQuickWidgetWithOwnContext *CreateSidePanel(QWidget *window);
     void ApplyUpdatePermissions();
 
     cApplicationUnitHooks *mHooks;
@@ -261,11 +261,11 @@ private:
     QObject *mRemoteConnectionManager = nullptr;
     cJTNetTCPServer *mTCPServer = nullptr;
     tNetObjectPtr<cEditorMeteringRepeater> mMeteringRepeater;
-    QQuickWidget *mMainQmlWidget = nullptr;
+    cQQuickWidgetWithOwnContext *mMainQmlWidget = nullptr;
     QPointer<QWidget> mTouchScreenDialog;
     QWidget *mTouchScreenWindow = nullptr;
-    QQuickWidget *mLeftPanel = nullptr;
-    QQuickWidget *mRightPanel = nullptr;
+    cQQuickWidgetWithOwnContext *mLeftPanel = nullptr;
+    cQQuickWidgetWithOwnContext *mRightPanel = nullptr;
     float mWidthScalingFactor = 1.0f;
     float mHeightScalingFactor = 1.0f;
     bool mWindowed = false;

@@ -9,6 +9,9 @@
 #include "QVTEditor/Application/ApplicationUnitHooks.h"
 #include "QVTEditor/Application/ScreenInfo.h"
 #include "QVTEditor/Application/TouchScreenSizing.h"
+#include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
+#include "QVTQtGUIComponents/QQuickWidgetWithOwnContext.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 
 #include <QQmlContext>
@@ -16,19 +19,19 @@
 #include <QSettings>
 #include <QWidget>
 
-namespace
-{
-float gAppliedWidgetScaling = 1.0f;
-}
-
 float cApplication::GetWidgetScalingFactor()
 {
-    return gAppliedWidgetScaling;
+    return float(cScreenScaling::GetScalingFactor());
 }
 
+// The widget library's factor is the one factor of the program. Cached
+// images were painted for the old factor, which their keys do not hold.
 void cApplication::SetWidgetScalingFactor(float scaling)
 {
-    gAppliedWidgetScaling = scaling;
+    const bool changed = double(scaling) != cScreenScaling::GetScalingFactor();
+    cScreenScaling::SetScalingFactor(scaling);
+    if (changed)
+        cGraphicsFactory::Instance()->ClearCache();
 }
 
 int cApplication::GetPrimaryScreenAvailableHeight()
@@ -65,15 +68,14 @@ void cApplication::SetScreenScalingFactor()
     const float quantised = cTouchScreenSizing::QuantiseScaling(GetScreenScalingFactor());
     SetWidgetScalingFactor(quantised);
     cIOScreenCellSize::mIOScreenCellSize = cTouchScreenSizing::IOScreenCellSize(quantised);
-    // The font managers and the QML engines take the new scaling once they
-    // are in this program.
+    cQQuickWidgetWithOwnContext::ReloadScreenScaling();
 }
 
-QQuickWidget *cApplication::CreateSidePanel(QWidget *window)
+cQQuickWidgetWithOwnContext *cApplication::CreateSidePanel(QWidget *window)
 {
-    auto *panel = new QQuickWidget(window);
+    auto *panel = new cQQuickWidgetWithOwnContext(window);
     panel->setResizeMode(QQuickWidget::SizeRootObjectToView);
-    panel->rootContext()->setContextProperty(QStringLiteral("_application"), this);
+    panel->GetContext()->setContextProperty(QStringLiteral("_application"), this);
     return panel;
 }
 
@@ -100,7 +102,7 @@ void cApplication::CreateTouchScreen()
         mTouchScreenWindow->setStyleSheet(QStringLiteral("background-color:black;"));
         dialogParent = mTouchScreenWindow;
 
-        for (QQuickWidget **panel : {&mLeftPanel, &mRightPanel})
+        for (cQQuickWidgetWithOwnContext **panel : {&mLeftPanel, &mRightPanel})
         {
             if (*panel != nullptr)
                 (*panel)->setParent(mTouchScreenWindow);
@@ -193,8 +195,8 @@ void cApplication::setTouchscreenSettings(bool Windowed, float Size, bool Resett
     mTouchScreenSize = Size;
     emit windowedTouchScreenSizeChanged();
     QSettings().setValue(SETTINGS_WINDOWED_TOUCHSCREEN_SIZE, mTouchScreenSize);
-    // The image caches of the graphics factories depend on the scaling;
-    // they are emptied here once they are in this program.
+    // Painted images depend on the scaling, which their keys do not hold.
+    cGraphicsFactory::Instance()->ClearCache();
     RecreateTouchScreen(windowedChanged, true);
 }
 

@@ -1,9 +1,12 @@
 #include "QVTEditor/Application/GraphicsGlobals.h"
 
+#include "QVTQtGUIComponents/ProjectDrawingUtility.h"
+#include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
+#include "QVTQtGUIComponents/QMLEngineManager.h"
+#include "QtGUIComponents/Widgets/ThemeColours.h"
+#include "QtGUIComponents/Widgets/UISettings.h"
+
 cProjectSwitchImageFactory *gProjectSwitchImageFactory = nullptr;
-cUISettings *gUISettings = nullptr;
-cProjectDrawingUtility *gDrawingUtility = nullptr;
-cThemeColours *gThemeColours = nullptr;
 
 // The creation and tear-down orders of the graphics globals, as stated in
 // the header. A step whose class this program does not carry is listed in
@@ -11,18 +14,26 @@ cThemeColours *gThemeColours = nullptr;
 void InitGraphicsGlobals()
 {
     // 1. gProjectSwitchImageFactory = new cProjectSwitchImageFactory;
-    // 2. gUISettings = new cUISettings;
-    // 3. gDrawingUtility = new cProjectDrawingUtility;
-    // 4. gThemeColours = new cThemeColours;
+    gUISettings = new cUISettings;
+    gDrawingUtility = new cProjectDrawingUtility;
+    gThemeColours = new cThemeColours;
 }
 
 void UnInitGraphicsGlobals()
 {
+    // The QML engine first: its image-loading threads ask the graphics
+    // factory for images, and end with the engine.
+    cQMLEngineManager::DeleteInstance();
     // 1. cSwitchImageFactory::DeleteInstance(), then delete gProjectSwitchImageFactory.
-    // 2. cGraphicsFactoryInterface<cProjectGraphicsFactory>::DeleteInstance().
-    // 3. gUISettings->deleteLater(), gUISettings = nullptr.
-    // 4. delete gDrawingUtility, gDrawingUtility = nullptr.
-    // 5. gThemeColours->deleteLater(), gThemeColours = nullptr.
+    cGraphicsFactory::DeleteInstance();
+    if (gUISettings != nullptr)
+        gUISettings->deleteLater();
+    gUISettings = nullptr;
+    delete gDrawingUtility;
+    gDrawingUtility = nullptr;
+    if (gThemeColours != nullptr)
+        gThemeColours->deleteLater();
+    gThemeColours = nullptr;
 }
 
 void Clearup()
@@ -31,5 +42,5 @@ void Clearup()
     // 2. cFXGUIFontManager::Cleanup()
     // 3. cImageManager::DeleteInstance()
     // 4. cApplicationUtility::UnRegisterFonts()
-    // 5. cQMLEngineManager::DeleteInstance()
+    // The QML engine manager is gone already (UnInitGraphicsGlobals).
 }

@@ -4,21 +4,18 @@
 #pragma once
 
 class cProjectSwitchImageFactory;
-class cUISettings;
-class cProjectDrawingUtility;
-class cThemeColours;
 
 extern cProjectSwitchImageFactory *gProjectSwitchImageFactory;
-extern cUISettings *gUISettings;
-extern cProjectDrawingUtility *gDrawingUtility;
-extern cThemeColours *gThemeColours;
+// gUISettings, gDrawingUtility and gThemeColours are declared beside their
+// classes in the widget library, whose singletons return them.
 
 // Main thread. Creates, in order: switch image factory, UI settings,
 // drawing utility, theme colours.
 void InitGraphicsGlobals();
-// Main thread, after the launcher: deletes them again (the two QObjects
-// with deleteLater) and the factory singletons behind them.
+// Main thread, after the launcher: deletes the shared QML engine, then the
+// globals again (the two QObjects with deleteLater) and the factory
+// singletons behind them.
 void UnInitGraphicsGlobals();
 // Main thread, after UnInitGraphicsGlobals: touch-screen fonts, FX fonts,
-// image manager, application fonts, QML engine manager, in that order.
+// image manager, application fonts, in that order.
 void Clearup();

@@ -36,13 +36,10 @@ void cInitialSystemSetupDialog::RegisterQmlTypes()
 }
 
 cInitialSystemSetupDialog::cInitialSystemSetupDialog(QDialog *dialog)
-    : QQuickWidget(dialog)
+    : cQQuickWidgetWithOwnContext(dialog)
 {
     InitApplicationQmlResources();
-    rootContext()->setContextProperty(QStringLiteral("_parent"), dialog);
-    // The program-wide scaling value, when the graphics layer has set none.
-    if (!rootContext()->contextProperty(QStringLiteral("_screenScalingFactor")).isValid())
-        rootContext()->setContextProperty(QStringLiteral("_screenScalingFactor"), 1.0);
+    GetContext()->setContextProperty(QStringLiteral("_parent"), dialog);
     setResizeMode(QQuickWidget::SizeViewToRootObject);
     setSource(QUrl(QString::fromLatin1(QML_SOURCE)));
     if (status() == QQuickWidget::Error)

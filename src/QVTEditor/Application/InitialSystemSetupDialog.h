@@ -4,11 +4,11 @@
 // set-up and accepts the dialog. GUI thread.
 #pragma once
 
-#include <QQuickWidget>
+#include "QVTQtGUIComponents/QQuickWidgetWithOwnContext.h"
 
 class QDialog;
 
-class cInitialSystemSetupDialog : public QQuickWidget
+class cInitialSystemSetupDialog : public cQQuickWidgetWithOwnContext
 {
     Q_OBJECT
 public:

@@ -1,0 +1,276 @@
+#include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
+
+#include "JTNet/Core/Trace.h"
+
+#include <QColor>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPainter>
+#include <QSet>
+#include <QSize>
+#include <QString>
+
+template class cGraphicsFactoryInterface<cProjectGraphicsFactory>;
+
+QImage cProjectGraphicsFactory::TransparentCanvas(const QSize &size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (!image.isNull())
+        image.fill(QColor(0, 0, 0, 0));
+    return image;
+}
+
+QImage cProjectGraphicsFactory::GetThreeColourPixmap(const QSize &size, const QColor &c1, const QColor &c2,
+                                                     const QColor &c3, int a, int b, int c, int d)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(c1);
+    QPainter painter(&image);
+    const int width = size.width();
+    painter.fillRect(QRect(0, 0, width, a), c3);
+    painter.fillRect(QRect(0, a, width, c), c2);
+    painter.fillRect(QRect(0, b, width, d), c1);
+    return image;
+}
+
+bool cProjectGraphicsFactory::TraceFailedStyle(const char *painter, const QString &style)
+{
+    // Bounded, so that a stream of made-up styles cannot grow it without
+    // end; past the bound every failure is traced again.
+    static constexpr int MAX_REMEMBERED = 4096;
+    static QMutex mutex;
+    static QSet<QString> traced; // guarded by mutex
+    const QString key = QString::fromLatin1(painter) + QLatin1Char('\n') + style;
+    {
+        QMutexLocker lock(&mutex);
+        if (traced.contains(key))
+            return false;
+        if (traced.size() < MAX_REMEMBERED)
+            traced.insert(key);
+    }
+    ERR_TRACE("cProjectGraphicsFactory: %s cannot paint %s", painter, style.toLocal8Bit().constData());
+    return true;
+}
+
+QColor cProjectGraphicsFactory::GetBlockingLayerColour()
+{
+    return QColor(25, 25, 25, 170);
+}
+
+// Painters without a look of their own here return a null image.
+QImage cProjectGraphicsFactory::MeterBorderedBackground::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cProjectGraphicsFactory::StereoMeterBorderedBackground::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cProjectGraphicsFactory::MeterGradient::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cProjectGraphicsFactory::ThreeColourMeter::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cProjectGraphicsFactory::StereoMeterGradient::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cProjectGraphicsFactory::ScaledMeter::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cProjectGraphicsFactory::ScaledStereoMeter::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cProjectGraphicsFactory::SeparateMeterScale::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cProjectGraphicsFactory::ProgressBarBackground::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cProjectGraphicsFactory::ProgressBarEnd::GetPixmap(const QSize &size, const QString &style)
+{
+    Q_UNUSED(style);
+    // A square as high as the bar.
+    return TransparentCanvas(QSize(size.height(), size.height()));
+}
+
+QImage cProjectGraphicsFactory::ProgressBar::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cProjectGraphicsFactory::ValueWidgetBase::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cProjectGraphicsFactory::ValueWidgetSlider::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cProjectGraphicsFactory::ListSelectionWidgetBase::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cProjectGraphicsFactory::ListSelectionWidgetHandle::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cProjectGraphicsFactory::PanWidgetBase::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cProjectGraphicsFactory::FaderKnob::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cProjectGraphicsFactory::FaderSlot::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cProjectGraphicsFactory::FaderBackground::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cProjectGraphicsFactory::TabBackground::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cProjectGraphicsFactory::TabPane::GetPixmap(const QSize &size, const QString &style)
+{
+    // A tab's pane is the panel background of the tab's style.
+    return Panel::GetPixmap(size, style);
+}
+
+QImage cProjectGraphicsFactory::TabBar::GetPixmap(const QSize &size, const QString &style)
+{
+    Q_UNUSED(style);
+    return TransparentCanvas(size);
+}
+
+QImage cProjectGraphicsFactory::ListboxBackground::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cProjectGraphicsFactory::ListboxSlider::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cProjectGraphicsFactory::ListboxSliderGroove::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cProjectGraphicsFactory::ListboxItemBackground::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cProjectGraphicsFactory::ListboxItemOverlay::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cProjectGraphicsFactory::PageControlBackground::GetPixmap(const QSize &size, const QString &style)
+{
+    Q_UNUSED(style);
+    return TransparentCanvas(size);
+}
+
+QImage cProjectGraphicsFactory::PageControlPip::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cProjectGraphicsFactory::Panel::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cProjectGraphicsFactory::Rotary::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cProjectGraphicsFactory::RotaryDial::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cProjectGraphicsFactory::SelectionGlow::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cProjectGraphicsFactory::Cell::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cProjectGraphicsFactory::CalendarCell::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cProjectGraphicsFactory::UserControlMeter::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cProjectGraphicsFactory::LED::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cProjectGraphicsFactory::RadioButton::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cProjectGraphicsFactory::FlickablePagerDot::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cProjectGraphicsFactory::EditorArrow::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cProjectGraphicsFactory::ChannelStripWidgetDisabledLayer::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cProjectGraphicsFactory::ButtonPixmap::GetPixmap(const QSize &, const QString &)
+{
+    return QImage();
+}

@@ -1,0 +1,61 @@
+// The one QML engine of the program, shared by every QML view: it carries
+// the image providers and the context properties every QML file may read
+// (scaling factors, a few colours, the editor flag), and an incubation
+// controller that builds asynchronously created objects in 2 ms slices on
+// the GUI thread.
+#pragma once
+
+#include <QMutex>
+#include <QObject>
+#include <QQmlIncubationController>
+
+#include <atomic>
+#include <memory>
+
+class QQmlEngine;
+
+class cQMLIncubationController : public QObject, public QQmlIncubationController
+{
+    Q_OBJECT
+public:
+    cQMLIncubationController() = default;
+    // The id of the running incubation timer, 0 when none runs.
+    int TimerId() const { return mTimerId; }
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+    void incubatingObjectCountChanged(int count) override;
+
+private:
+    int mTimerId = 0;
+};
+
+class cQMLEngineManager
+{
+public:
+    cQMLEngineManager(const cQMLEngineManager &) = delete;
+    cQMLEngineManager &operator=(const cQMLEngineManager &) = delete;
+
+    // GUI thread. Never null; the first call builds the engine, completely,
+    // before any caller can see the manager.
+    static cQMLEngineManager *Instance();
+    // Shutdown: deletes the engine (its image-loading threads end with it),
+    // then the incubation controller. Nothing without an instance.
+    static void DeleteInstance();
+
+    QQmlEngine *GetEngine() const { return mEngine.get(); }
+    cQMLIncubationController *GetIncubationController() const { return mIncubationController.get(); }
+    // GUI thread. Publishes the current scaling factors to QML again.
+    void ReloadScreenScaling();
+
+private:
+    cQMLEngineManager();
+    ~cQMLEngineManager();
+    void Init();
+
+    std::unique_ptr<QQmlEngine> mEngine;
+    std::unique_ptr<cQMLIncubationController> mIncubationController;
+
+    static std::atomic<cQMLEngineManager *> sInstance;
+    static QMutex sInstanceMutex; // guards creating and deleting the instance
+};

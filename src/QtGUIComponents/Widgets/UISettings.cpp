@@ -1,0 +1,7 @@
+#include "QtGUIComponents/Widgets/UISettings.h"
+
+cUISettings *gUISettings = nullptr;
+
+cUISettings::cUISettings(QObject *parent) : QObject(parent)
+{
+}
