@@ -353,7 +353,7 @@ private:
 // The running program carries the rack's and the surface's objects: another
 // unit finds each by name over loopback, mirrors the user profiles from the
 // rack, and an edit it sends is stored by the rack in the user's file.
-TEST_F(KalixVantorProgram, APeerFindsTheUnitsObjectsAndEditsAUserThroughTheRunningProgram)
+TEST_F(KalixVantorProgram, APeerFindsTheUnitsObjectsEditsAUserAndLogsItInThroughTheRunningProgram)
 {
     const quint16 port = mPort;
     QProcess *program = Start();
@@ -425,6 +425,16 @@ TEST_F(KalixVantorProgram, APeerFindsTheUnitsObjectsAndEditsAUserThroughTheRunni
             return cUserProfileManager::ReadUserProfile(path, stored) && stored.IsActive() &&
                    stored.GetPasswordValue() == password;
         })) << "the rack never wrote the edited profile";
+
+        // A login by password value against the profiles the program's rack
+        // keeps: a wrong value is refused, the right one logs the user in.
+        EXPECT_FALSE(users->LoginUser(3, password + 1, nullptr));
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return users->LoginUser(3, password, nullptr); }))
+            << "the edited profile never came back from the rack";
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            cSyscallPollLocker lock;
+            return peer.mUserIdentification->GetCurrentUserID() == 3;
+        })) << "the login never reached the user identification";
         {
             cSyscallPollLocker lock;
             finder.reset();
