@@ -1,6 +1,7 @@
 #include "RirizOdu/Core/FPGAMixer.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/MixerConfigurationSettings.h"
 #include "RirizOdu/Core/USBDriverFDSP.h"
 
 namespace FPGAMixerDetail

@@ -10,12 +10,12 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
-#include "QVTCommon/MixerConfigurationSettings.h"
 #include "RirizOdu/Core/MixType.h"
 
 #include <cstdint>
 
 class cUSBDriverFDSP;
+struct sMixerConfigurationSettings;
 
 enum eTamselWordOpCode : UBYTE
 {
