@@ -341,6 +341,11 @@ ULONG cFPGAInputProc::SourcePointCode(eInputChannelSourcePoint point)
 
 void cFPGAInputProc::SetMixSendSourcePoint(UBYTE send, eInputChannelSourcePoint point)
 {
+    if (send >= SEND_POINTS)
+    {
+        ERR_TRACE("Mix send %d has no pick-off point (%d sends)", int(send), SEND_POINTS);
+        return;
+    }
     const ULONG code = SourcePointCode(point);
     if (code == 0)
         ERR_TRACE("Unknown Mix Send Source - Send %d", int(send));
@@ -433,6 +438,11 @@ ULONG cFPGAMixProc::SourcePointCode(eMixChannelSourcePoint point)
 
 void cFPGAMixProc::SetMixSendSourcePoint(UBYTE send, eMixChannelSourcePoint point)
 {
+    if (send >= SEND_POINTS)
+    {
+        ERR_TRACE("Mix send %d has no pick-off point (%d sends)", int(send), SEND_POINTS);
+        return;
+    }
     const ULONG code = SourcePointCode(point);
     if (code == 0)
         ERR_TRACE("Unknown Mix Send Source - SendPoint %d", int(point));

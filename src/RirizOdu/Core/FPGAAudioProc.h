@@ -79,6 +79,9 @@ public:
     static constexpr UWORD MATHS_TABLE_INDEX = 0x100;
     static constexpr int MATHS_TABLE_WORDS = 32;
     static constexpr int PROGRAM_WORDS = 512;
+    // Pick-off points of the sends: four constants from the processor's
+    // first; a send beyond them would overwrite the constants that follow.
+    static constexpr int SEND_POINTS = 4;
     // What an address getter answers for a channel beyond the processor:
     // the coefficient writes refuse it.
     static constexpr UWORD INVALID_ADDRESS = 0xFFFF;
@@ -170,7 +173,8 @@ public:
     const sInputFlagAddressList *GetInputFlagAddressList() const { return &mFlagList; }
 
     // The point's pick-off code at constant 0x3B + send; a point beyond the
-    // table writes 0 and is traced.
+    // table writes 0 and is traced, a send beyond SEND_POINTS is traced and
+    // nothing written.
     void SetMixSendSourcePoint(UBYTE send, eInputChannelSourcePoint point);
     // One pick-off point for the direct outputs of every channel (0x3A).
     void SetDirectOutSourcePoint(eInputChannelSourcePoint point);
@@ -212,7 +216,7 @@ public:
     const sInputFlagAddressList *GetInputFlagAddressList() const { return &mFlagList; }
 
     // The point's pick-off code at constant 0x12 + send; a point beyond the
-    // table writes 0 and is traced.
+    // table writes 0 and is traced, a send beyond SEND_POINTS is refused.
     void SetMixSendSourcePoint(UBYTE send, eMixChannelSourcePoint point);
     static ULONG SourcePointCode(eMixChannelSourcePoint point);
 

@@ -371,6 +371,11 @@ TEST_F(cFPGAAudioProcTest, PickOffPoints)
     const std::string directOut = testing::internal::GetCapturedStdout();
     EXPECT_NE(directOut.find("Unknown Direct Output Source"), std::string::npos) << directOut;
 
+    // A send beyond the four pick-off constants would overwrite the next
+    // constants: refused with one trace.
+    EXPECT_EQ(FPGAAudioProcTest::TraceLines([&] { input.SetMixSendSourcePoint(4, INPUT_POINT_POST_PREAMP); }), 1u);
+    EXPECT_EQ(FPGAAudioProcTest::TraceLines([&] { mix.SetMixSendSourcePoint(4, MIX_POINT_0); }), 1u);
+
     const std::vector<sFDSPCommand> c = mLink.TakeCommands();
     ASSERT_EQ(c.size(), 3u);
     EXPECT_EQ(c[0].mAddress, 0xE03D);
