@@ -8,6 +8,8 @@
 
 #include "JTNet/Core/JTNetTypes.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <vector>
 
@@ -22,11 +24,20 @@ enum eFPGAProcessors : SLONG
     FPGA_MONITOR_PROCESSOR = 6,
 };
 
+enum eFDSPCommandKind
+{
+    FDSP_COMMAND_WORDS = 0,       // words at consecutive addresses
+    FDSP_COMMAND_MICROCODE_HEADER, // a processor's microcode header
+    FDSP_COMMAND_PROGRAM,          // a processor's program image (mProgram)
+};
+
 struct sFDSPCommand
 {
-    eFPGAProcessors mProcessor;
-    UWORD mAddress;
+    eFPGAProcessors mProcessor = FPGA_MIXER;
+    UWORD mAddress = 0;
     std::vector<ULONG> mWords;
+    eFDSPCommandKind mKind = FDSP_COMMAND_WORDS;
+    std::vector<uint64_t> mProgram;
 };
 
 class cUSBDriverFDSP
@@ -37,9 +48,22 @@ public:
     cUSBDriverFDSP(const cUSBDriverFDSP &) = delete;
     cUSBDriverFDSP &operator=(const cUSBDriverFDSP &) = delete;
 
+    static constexpr UBYTE MAX_COMMAND_WORDS = 6;
+
     // Any thread; does not block beyond the driver's mutex. Ignored while
-    // closed.
+    // closed. A command carries 1 to 6 words; any other count is traced and
+    // dropped.
     void SetDSPCommand(eFPGAProcessors processor, UWORD address, const ULONG *words, UBYTE count);
+    // The microcode header of an audio processor (input, mix, dynamics or
+    // monitor); any other processor is traced and nothing is written.
+    void WriteAudioProcessorMicroCode(eFPGAProcessors processor);
+    // A processor's program of 64-bit words: 1024 for the mixer, 512 for
+    // the audio processors, 1472 for the delay unit, 64 for its
+    // initialisation. A missing program, an unknown processor or a program
+    // of another size is traced and not sent.
+    void LoadDSPProgramCode(eFPGAProcessors processor, const uint64_t *program, size_t words);
+    // The program size of a processor in 64-bit words, 0 if unknown.
+    static size_t ProgramWords(eFPGAProcessors processor);
 
     // Any thread. Closing drops what is queued.
     void SetOpen(bool open);
@@ -48,6 +72,8 @@ public:
     std::vector<sFDSPCommand> TakeCommands();
 
 private:
+    void Queue(sFDSPCommand &&command);
+
     mutable std::mutex mMutex;
     bool mOpen = false;
     std::vector<sFDSPCommand> mCommands;
