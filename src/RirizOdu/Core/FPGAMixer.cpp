@@ -332,6 +332,8 @@ void cFPGAMixer::BuildFPGAProgramCode()
     }
     for (int i = mProgramLength; i < PROGRAM_WORDS; ++i)
         mProgram[i] = 0;
+    if (mDriver != nullptr)
+        mDriver->LoadDSPProgramCode(FPGA_MIXER, mProgram, PROGRAM_WORDS);
 }
 
 void cFPGAMixer::SetInputMixCoefficient(int input, int mix, ULONG gain, int sourceIndex)

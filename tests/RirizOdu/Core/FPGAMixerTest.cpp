@@ -68,11 +68,19 @@ TEST(FPGAMixer, LaysOutGroupsMainsAndMatricesFrameByFrame)
         EXPECT_EQ(mixer.GetMixSlot(n), mixSlots[n]);
     }
 
-    // The matrix is cleared one row (six slots) per command.
-    const std::vector<sFDSPCommand> commands = rig.mDriver.TakeCommands();
+    // The matrix is cleared one row (six slots) per command; then the whole
+    // program goes to the mixer.
+    std::vector<sFDSPCommand> commands = rig.mDriver.TakeCommands();
+    ASSERT_FALSE(commands.empty());
+    const sFDSPCommand load = commands.back();
+    commands.pop_back();
+    EXPECT_EQ(load.mKind, FDSP_COMMAND_PROGRAM);
+    EXPECT_EQ(load.mProcessor, FPGA_MIXER);
+    EXPECT_EQ(load.mProgram, std::vector<uint64_t>(mixer.GetProgram(), mixer.GetProgram() + cFPGAMixer::PROGRAM_WORDS));
     std::vector<int> rows;
     for (const sFDSPCommand &c : commands)
     {
+        EXPECT_EQ(c.mKind, FDSP_COMMAND_WORDS);
         EXPECT_EQ(c.mProcessor, FPGA_MIXER);
         EXPECT_EQ(c.mWords, std::vector<ULONG>(6, 0));
         EXPECT_EQ(c.mAddress % 8, 0);
