@@ -47,6 +47,19 @@ sShelf2nd Shelf2nd(double gain, double frequency, double samplePeriod)
     return {w, w / std::tan(cBiquadFunctions::PI * frequency * samplePeriod), (1.0 + g) * cBiquadFunctions::PI,
             (1.0 - g) * cBiquadFunctions::PI};
 }
+// The terms both first-order shelves start from: the linear gain A, the
+// warped corner K for w = 2 pi f, and the gain split p = A/(A+1), q = 1/(A+1).
+struct sShelfTerms
+{
+    double w, K, p, q;
+};
+
+sShelfTerms ShelfTerms(double gain, double frequency, double samplePeriod)
+{
+    const double A = std::pow(10.0, gain / 20.0);
+    const double w = cBiquadFunctions::TWO_PI * frequency;
+    return {w, w / std::tan(cBiquadFunctions::PI * frequency * samplePeriod), A / (A + 1.0), 1.0 / (A + 1.0)};
+}
 } // namespace BiquadFunctions
 
 
@@ -79,11 +92,8 @@ void cBiquadFunctions::ConstantQBell(const double &gain, const double &frequency
 void cBiquadFunctions::LFShelf(const double &gain, const double &frequency, const double &scale,
                                const double &samplePeriod, double &b0, double &b1, double &b2, double &c1, double &c2)
 {
-    const double A = std::pow(10.0, gain / 20.0);
-    const double w = TWO_PI * frequency;
-    const double K = w / std::tan(PI * frequency * samplePeriod);
-    const double p = A / (A + 1.0);
-    const double q = 1.0 / (A + 1.0);
+    const BiquadFunctions::sShelfTerms t = BiquadFunctions::ShelfTerms(gain, frequency, samplePeriod);
+    const double w = t.w, K = t.K, p = t.p, q = t.q;
     const double N = 2.0 * PI * p * w;
     const double M = 2.0 * PI * q * w;
     const double D = (K + M) * scale;
@@ -97,11 +107,8 @@ void cBiquadFunctions::LFShelf(const double &gain, const double &frequency, cons
 void cBiquadFunctions::HFShelf(const double &gain, const double &frequency, const double &scale,
                                const double &samplePeriod, double &b0, double &b1, double &b2, double &c1, double &c2)
 {
-    const double A = std::pow(10.0, gain / 20.0);
-    const double w = TWO_PI * frequency;
-    const double K = w / std::tan(PI * frequency * samplePeriod);
-    const double p = A / (A + 1.0);
-    const double q = 1.0 / (A + 1.0);
+    const BiquadFunctions::sShelfTerms t = BiquadFunctions::ShelfTerms(gain, frequency, samplePeriod);
+    const double w = t.w, K = t.K, p = t.p, q = t.q;
     const double F = 0.159 * w;
     const double D = (q * K + F) * scale;
     b0 = (p * K + F) / D;
