@@ -12,3 +12,5 @@ cAudioCoreDM::cAudioCoreDM(cUSBManager *usbManager, cDSPManager *, cNonVolatileS
 }
 
 cAudioCoreDM::~cAudioCoreDM() = default;
+
+void cAudioCoreDM::CreateNetObjects(cNonVolatileStorageManager &) {}

@@ -32,6 +32,10 @@ public:
     cAudioCoreDM(const cAudioCoreDM &) = delete;
     cAudioCoreDM &operator=(const cAudioCoreDM &) = delete;
 
+    // Lets the option-card manager create the net objects of the cards in
+    // the three slots; the rack root calls it last in its start-up.
+    void CreateNetObjects(cNonVolatileStorageManager &storage);
+
 private:
     cUSBManager *mUSBManager;
 };
