@@ -18,7 +18,9 @@ cUserInterfaceDialog::~cUserInterfaceDialog()
     // with the layout and every other child.
     delete mLayout;
     mLayout = nullptr;
-    qDeleteAll(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+    // One at a time: deleting one child may take others with it.
+    while (QWidget *child = findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        delete child;
     DestroyControlData();
 }
 

@@ -71,12 +71,17 @@ TEST_F(UserInterfaceDialogTest, OwnsTheScreensControlDataAndFreesItWithItself)
     EXPECT_EQ(dialog->GetTouchScreenType(), TOUCHSCREEN_UNIFIED);
     EXPECT_EQ(dialog->GetControlFlags(), ExternalControlFlags(cControlData::CONTROL_FLAG_SHOW_CONNECTED_WHILE_TOUCHED));
 
-    // A form holds a copy and a child widget: both go before the record.
+    // A form holds a copy and a child widget, and a popup is still up over
+    // its blocker: all of them go before the record.
     const cControlData copy = *dialog;
     EXPECT_EQ(copy.GetSetupSwitchManager(), dialog->GetSetupSwitchManager());
     QPointer<QWidget> child = new QWidget(dialog.get());
+    QPointer<QWidget> popup = new cDialogTestPopup(nullptr, Qt::white);
+    dialog->PublicAddToGlobalLayer({popup, QRect(10, 10, 50, 50), UI_LAYER_POPUP, true});
+    ASSERT_NE(popup->parentWidget(), dialog.get()); // under its blocker
     dialog.reset();
     EXPECT_TRUE(child.isNull());
+    EXPECT_TRUE(popup.isNull());
     EXPECT_EQ(Lookup(SETUP_SWITCH_MANAGER_NAME), nullptr);
 
     // A settings screen names its objects with its own prefix.
