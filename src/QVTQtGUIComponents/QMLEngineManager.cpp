@@ -44,18 +44,21 @@ cQMLEngineManager *cQMLEngineManager::Instance()
     cQMLEngineManager *instance = sInstance.load(std::memory_order_acquire);
     if (instance != nullptr)
         return instance;
-    QMutexLocker lock(&sInstanceMutex);
-    instance = sInstance.load(std::memory_order_relaxed);
-    if (instance != nullptr)
     {
-        ERR_TRACE("cQMLEngineManager creation contested. access may NULL");
-        return instance;
+        QMutexLocker lock(&sInstanceMutex);
+        instance = sInstance.load(std::memory_order_relaxed);
+        if (instance == nullptr)
+        {
+            // Built completely before it is published, so that no contender
+            // sees a manager without an engine.
+            instance = new cQMLEngineManager;
+            instance->Init();
+            sInstance.store(instance, std::memory_order_release);
+            return instance;
+        }
     }
-    // Built completely before it is published, so that no contender sees a
-    // manager without an engine.
-    instance = new cQMLEngineManager;
-    instance->Init();
-    sInstance.store(instance, std::memory_order_release);
+    // Another caller built it meanwhile; traced outside the lock.
+    ERR_TRACE("cQMLEngineManager creation contested. access may NULL");
     return instance;
 }
 

@@ -11,6 +11,7 @@
 #include "QVTEditor/Application/TouchScreenSizing.h"
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QVTQtGUIComponents/QQuickWidgetWithOwnContext.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 
@@ -68,6 +69,9 @@ void cApplication::SetScreenScalingFactor()
     const float quantised = cTouchScreenSizing::QuantiseScaling(GetScreenScalingFactor());
     SetWidgetScalingFactor(quantised);
     cIOScreenCellSize::mIOScreenCellSize = cTouchScreenSizing::IOScreenCellSize(quantised);
+    // The screens' fonts are built for this factor; a font manager that
+    // exists already keeps its own (a size change cleans it up first).
+    cFontManager::Init(float(double(quantised) / cScreenScaling::GetPlatformDpiFontScale()));
     cQQuickWidgetWithOwnContext::ReloadScreenScaling();
 }
 
@@ -154,7 +158,10 @@ void cApplication::RecreateTouchScreen(bool windowedChanged, bool sizeChanged)
         mRightPanel = nullptr;
     }
     if (sizeChanged)
+    {
+        cFontManager::Cleanup();
         SetScreenScalingFactor();
+    }
     CreateTouchScreen();
     DialogInitialEnquiryComplete();
     mTouchScreenDialog->show();

@@ -3,6 +3,7 @@
 #include "QVTQtGUIComponents/ProjectDrawingUtility.h"
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QVTQtGUIComponents/QMLEngineManager.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ThemeColours.h"
 #include "QtGUIComponents/Widgets/UISettings.h"
 
@@ -38,9 +39,11 @@ void UnInitGraphicsGlobals()
 
 void Clearup()
 {
-    // 1. cTouchScreenFontManager::Cleanup()
+    // 1. The touch-screen fonts: the widget library's font manager.
+    cFontManager::Cleanup();
     // 2. cFXGUIFontManager::Cleanup()
     // 3. cImageManager::DeleteInstance()
-    // 4. cApplicationUtility::UnRegisterFonts()
+    // 4. cApplicationUtility::UnRegisterFonts(): the program registers no
+    //    fonts of its own ("Arial" comes from the system).
     // The QML engine manager is gone already (UnInitGraphicsGlobals).
 }

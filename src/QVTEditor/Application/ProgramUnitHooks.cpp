@@ -6,6 +6,7 @@
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
 #include "QVTEditor/Application/Application.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
 
 bool cProgramUnitHooks::ConnectStageBoxDiscovery(const std::string &hostName, bool atStart)
 {
@@ -39,4 +40,9 @@ void cProgramUnitHooks::ConnectStageBoxDiscoveryToSurfaceTarget()
         host = surface->GetStageBoxHostName();
     }
     ConnectStageBoxDiscovery(host, false);
+}
+
+QWidget *cProgramUnitHooks::CreateTouchScreenDialog(int touchScreenType, int controlFlags, QWidget *parent)
+{
+    return new cUserInterfaceDialog(eTouchScreenType(touchScreenType), ExternalControlFlags(controlFlags), parent);
 }

@@ -1,6 +1,6 @@
-// The program's answers to the application's discovery requests: the rack
-// and surface discovery singletons, reporting to the application of the
-// pass. GUI thread.
+// The program's answers to the application's requests: the rack and surface
+// discovery singletons, reporting to the application of the pass, and the
+// touch-screen dialog. GUI thread.
 #pragma once
 
 #include "QVTEditor/Application/ApplicationUnitHooks.h"
@@ -13,4 +13,6 @@ public:
     bool ConnectSurfaceDiscovery(const std::string &hostName) override;
     // The rack the surface reports as its target.
     void ConnectStageBoxDiscoveryToSurfaceTarget() override;
+    // The touch screen's own dialog, with its control data and global layers.
+    QWidget *CreateTouchScreenDialog(int touchScreenType, int controlFlags, QWidget *parent) override;
 };

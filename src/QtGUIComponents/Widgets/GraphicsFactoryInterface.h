@@ -58,9 +58,9 @@ public:
         const cStyleKey key{size, style};
         {
             QMutexLocker lock(&mCacheMutex);
-            const QImage cached = mImageCache.value(key);
-            if (!cached.isNull())
-                return cached;
+            const auto found = mImageCache.constFind(key);
+            if (found != mImageCache.constEnd() && !found->isNull())
+                return *found;
         }
         const QImage painted = tPainter::GetPixmap(size, style);
         {

@@ -350,8 +350,8 @@ private:
     UWORD mHandle = INVALID_HANDLE;
 };
 
-// The running program carries the rack's and the surface's objects: another
-// unit finds each by name over loopback, mirrors the user profiles from the
+// The running program carries the rack's, the surface's and its touch
+// screen's objects: another unit finds each by name over loopback, mirrors the user profiles from the
 // rack, and an edit it sends is stored by the rack in the user's file.
 TEST_F(KalixVantorProgram, APeerFindsTheUnitsObjectsEditsAUserAndLogsItInThroughTheRunningProgram)
 {
@@ -370,7 +370,9 @@ TEST_F(KalixVantorProgram, APeerFindsTheUnitsObjectsEditsAUserAndLogsItInThrough
         const char *const names[] = {"User Profile Manager",     "Surface Role Manager",
                                      "Event Log Server",         "USB Hotplug File Manager",
                                      "System Busy Node",         "Surface Discovery Object",
-                                     "RirizOdu Discovery Object", "ZK Box Identification"};
+                                     "RirizOdu Discovery Object", "ZK Box Identification",
+                                     // the editor's unified touch screen
+                                     "Un TouchScreen Setup Switch Manager"};
         for (const char *name : names)
             EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
         EXPECT_EQ(finder->Find("127.0.0.1/No Such Object"), INVALID_HANDLE);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QFontInfo>
 #include <QSignalSpy>
 
 namespace
@@ -60,6 +61,27 @@ TEST(FontManager, InitMakesArialFontsAndStylesOnce)
     cFontManager::Cleanup();
     cFontManager::Init(1.0f);
     EXPECT_EQ(cFontManager::Instance()->mScaledFont12.mFont.pointSize(), 14);
+    cFontManager::Cleanup();
+}
+
+// A font taken before start-up built the fonts is a programming error: the
+// program stops, naming the source that asked.
+TEST(FontManagerDeathTest, FontsBeforeInitStopTheProgram)
+{
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_DEATH(cFontManager::Instance(), "FontManager.cpp Cannot use fonts before Init in main e.g. globals");
+    EXPECT_DEATH(cDynamicFontSizeAdjuster::Instance(),
+                 "DynamicFontSizeAdjuster.cpp Cannot use fonts before Init in main e.g. globals");
+}
+
+// The program keeps asking for "Arial"; the system's metric aliases give the
+// metric-compatible Liberation Sans, so texts take the designed widths.
+TEST(FontManager, ArialResolvesToTheMetricCompatibleFamily)
+{
+    cFontManager::Init(1.0f);
+    const cFontManager *fonts = cFontManager::Instance();
+    for (const QFont *font : {&fonts->mFont12, &fonts->mFont10Bold, &fonts->mScaledFont24.mFont})
+        EXPECT_EQ(QFontInfo(*font).family(), QStringLiteral("Liberation Sans")) << font->toString().toStdString();
     cFontManager::Cleanup();
 }
 

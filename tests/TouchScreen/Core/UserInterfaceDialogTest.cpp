@@ -1,0 +1,143 @@
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "QVTCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "TouchScreen/Core/ExternalControllerManager.h"
+
+#include "Support/CoreHarness.h"
+#include "Support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QPointer>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+// A popup that closes on a press outside it.
+class cDialogTestPopup : public cColouredWidget
+{
+    Q_OBJECT
+public:
+    using cColouredWidget::cColouredWidget;
+    std::vector<QPoint> mCloseRequests;
+
+public slots:
+    void ExternalCloseRequest(const QPoint &pos) { mCloseRequests.push_back(pos); }
+};
+
+namespace
+{
+constexpr const char *SETUP_SWITCH_MANAGER_NAME = "Un TouchScreen Setup Switch Manager";
+
+class UserInterfaceDialogTest : public cCoreTest
+{
+protected:
+    void SetUp() override
+    {
+        cCoreTest::SetUp();
+        mFactor = cScreenScaling::GetScalingFactor();
+        cScreenScaling::SetScalingFactor(0.5);
+    }
+    void TearDown() override
+    {
+        cScreenScaling::SetScalingFactor(mFactor);
+        cCoreTest::TearDown();
+    }
+
+    static cNetObject *Lookup(const char *name)
+    {
+        cSyscallPollLocker lock;
+        return gRegistryRouter->FindObjectByName(name);
+    }
+
+    double mFactor = 1.0;
+};
+
+TEST_F(UserInterfaceDialogTest, OwnsTheScreensControlDataAndFreesItWithItself)
+{
+    auto dialog = std::make_unique<cUserInterfaceDialog>(
+        TOUCHSCREEN_UNIFIED, cControlData::CONTROL_FLAG_SHOW_CONNECTED_WHILE_TOUCHED, nullptr);
+    cNetObject *manager = Lookup(SETUP_SWITCH_MANAGER_NAME);
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager, static_cast<cNetObject *>(dialog->GetSetupSwitchManager()));
+    auto *external = dynamic_cast<cExternalControllerManager *>(dialog->GetExternalControllerManager());
+    ASSERT_NE(external, nullptr);
+    EXPECT_EQ(external->GetTouchScreenType(), TOUCHSCREEN_UNIFIED);
+    EXPECT_EQ(dialog->GetTouchScreenType(), TOUCHSCREEN_UNIFIED);
+    EXPECT_EQ(dialog->GetControlFlags(), ExternalControlFlags(cControlData::CONTROL_FLAG_SHOW_CONNECTED_WHILE_TOUCHED));
+
+    // A form holds a copy and a child widget, and a popup is still up over
+    // its blocker: all of them go before the record.
+    const cControlData copy = *dialog;
+    EXPECT_EQ(copy.GetSetupSwitchManager(), dialog->GetSetupSwitchManager());
+    QPointer<QWidget> child = new QWidget(dialog.get());
+    QPointer<QWidget> popup = new cDialogTestPopup(nullptr, Qt::white);
+    dialog->PublicAddToGlobalLayer({popup, QRect(10, 10, 50, 50), UI_LAYER_POPUP, true});
+    ASSERT_NE(popup->parentWidget(), dialog.get()); // under its blocker
+    dialog.reset();
+    EXPECT_TRUE(child.isNull());
+    EXPECT_TRUE(popup.isNull());
+    EXPECT_EQ(Lookup(SETUP_SWITCH_MANAGER_NAME), nullptr);
+
+    // A settings screen names its objects with its own prefix.
+    cUserInterfaceDialog settings(TOUCHSCREEN_SETTINGS, ExternalControlFlags(), nullptr);
+    EXPECT_NE(Lookup("Se TouchScreen Setup Switch Manager"), nullptr);
+}
+
+// The dialog rendered offscreen at half scale: a base form, a popup on the
+// global popup layer over a dimming blocker, and the popup taken off again.
+TEST_F(UserInterfaceDialogTest, GlobalLayersCoverTheScaledScreenAndDimWhatABlockingPopupCovers)
+{
+    cUserInterfaceDialog dialog(TOUCHSCREEN_UNIFIED, cControlData::CONTROL_FLAG_SHOW_CONNECTED_WHILE_TOUCHED, nullptr);
+    dialog.setFixedSize(512, 384);
+    cLayeredWidgetLayout *layout = dialog.GetGlobalLayout();
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(dialog.layout(), layout);
+
+    auto *form = new cColouredWidget(nullptr, QColor(200, 40, 40));
+    form->setObjectName(QStringLiteral("HomeForm"));
+    layout->SetBaseWidget(form);
+    auto *popup = new cDialogTestPopup(nullptr, QColor(40, 200, 40));
+    popup->setObjectName(QStringLiteral("MessagePopup"));
+    dialog.PublicAddToGlobalLayer({popup, QRect(156, 142, 200, 100), UI_LAYER_POPUP, true});
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+
+    auto *blocker = dialog.findChild<cColouredWidget *>(QStringLiteral("BlockingLayerWidget for MessagePopup"));
+    ASSERT_NE(blocker, nullptr);
+    EXPECT_EQ(blocker->geometry(), QRect(0, 0, 512, 384));
+    EXPECT_EQ(popup->parentWidget(), blocker);
+    EXPECT_EQ(popup->geometry(), QRect(156, 142, 200, 100));
+    EXPECT_EQ(form->geometry(), QRect(0, 0, 512, 384));
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_EQ(layout->WidgetsOnLayer(UI_LAYER_POPUP), (QList<QWidget *>{popup}));
+
+    const QImage shot = dialog.grab().toImage();
+    if (!qEnvironmentVariableIsEmpty("KV_SCREENSHOT_DIR"))
+        shot.save(QDir(qEnvironmentVariable("KV_SCREENSHOT_DIR")).filePath("UserInterfaceDialog.png"));
+    EXPECT_EQ(shot.size(), QSize(512, 384));
+    // The form shows through the blocker, darkened by its alpha of 170.
+    const QColor dimmed = shot.pixelColor(20, 20);
+    EXPECT_NEAR(dimmed.red(), 200 * 85 / 255, 3);
+    EXPECT_NEAR(dimmed.green(), 40 * 85 / 255, 3);
+    EXPECT_EQ(shot.pixelColor(256, 192), QColor(40, 200, 40));
+
+    QTest::mousePress(blocker, Qt::LeftButton, Qt::NoModifier, QPoint(10, 300));
+    EXPECT_EQ(popup->mCloseRequests, (std::vector<QPoint>{QPoint(10, 300)}));
+
+    QPointer<cColouredWidget> watch(blocker);
+    dialog.PublicRemoveFromGlobalLayer(popup);
+    EXPECT_TRUE(watch.isNull());
+    EXPECT_EQ(popup->parentWidget(), &dialog);
+    EXPECT_TRUE(popup->isHidden());
+    EXPECT_EQ(dialog.grab().toImage().pixelColor(256, 192), QColor(200, 40, 40));
+}
+} // namespace
+
+#include "UserInterfaceDialogTest.moc"
