@@ -270,6 +270,8 @@ public:
     static constexpr UWORD NUMBER_OF_PARAMETERS = 5;
     cStageBoxMIDIManagerNetObject(const char *name, cAudioCoreDM *audioCore, cNonVolatileStorageManager &storage);
     ~cStageBoxMIDIManagerNetObject() override;
+    // No MIDI port is open, so a new listener has nothing to catch up on.
+    void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
 
 private:
     cAudioCoreDM *mAudioCore;
