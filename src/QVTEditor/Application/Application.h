@@ -136,7 +136,8 @@ public:
     void NewInputConfiguration() override;
 
     // Remote I/O status changes of the local rack (dispatch thread). The
-    // audio core takes no part in them yet, so there is nothing to relay.
+    // local rack's audio core keeps no remote I/O routing of its own, so
+    // there is nothing to pass on to it.
     void StrondDeviceStatusChanging(int location) override;
     void StrondDeviceStatusChanged(int location) override;
 
