@@ -4,6 +4,18 @@
 
 #include <cstring>
 
+namespace USBManagerDetail
+{
+std::mutex gObserverMutex;
+cUSBManager::tPortPinObserver gObserver;
+} // namespace USBManagerDetail
+
+void cUSBManager::SetPortPinObserver(tPortPinObserver observer)
+{
+    std::lock_guard<std::mutex> lock(USBManagerDetail::gObserverMutex);
+    USBManagerDetail::gObserver = std::move(observer);
+}
+
 cUSBManager::cUSBManager(const char *device, const char *version)
 {
     (void)version;
@@ -91,8 +103,14 @@ void cUSBManager::SetHardwareOffline(bool offline)
 
 void cUSBManager::USBSetPortPin(UBYTE pin, bool state)
 {
-    std::lock_guard<std::recursive_mutex> lock(mLock);
-    mPortPinRequests.emplace_back(pin, state);
+    {
+        std::lock_guard<std::recursive_mutex> lock(mLock);
+        // Without a board the request goes nowhere; it is only kept.
+        mPortPinRequests.emplace_back(pin, state);
+    }
+    std::lock_guard<std::mutex> lock(USBManagerDetail::gObserverMutex);
+    if (USBManagerDetail::gObserver)
+        USBManagerDetail::gObserver(mDeviceName, pin, state);
 }
 
 bool cUSBManager::USBGetPortPin(UBYTE) const

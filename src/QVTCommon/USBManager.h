@@ -15,6 +15,7 @@
 
 #include "JTNet/Core/JTNetTypes.h"
 
+#include <functional>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -26,6 +27,11 @@ class cUSBManager
 public:
     static constexpr int MAX_DRIVERS = 64;
     static constexpr UBYTE FREE_ORDER = 255;
+    // Hears every port-pin request of every link, with the link's device
+    // name, on the requesting thread; it outlives the links it hears, so a
+    // shut-down order can be followed to the end. An empty one removes it.
+    using tPortPinObserver = std::function<void(const char *device, UBYTE pin, bool state)>;
+    static void SetPortPinObserver(tPortPinObserver observer);
 
     // `device` null names the link "Dummy". `version` is the interface
     // version the creator expects; no board answers, so it is not consulted.

@@ -165,6 +165,10 @@ cApplication::~cApplication()
         cDiscovery::DeleteInstance();
         cSurfaceDiscovery::DeleteInstance();
     }
+    // The rack's TCP MIDI thread may take the dispatch lock: stop it first,
+    // without holding it.
+    if (mRack)
+        mRack->StopThreads();
     {
         cSyscallPollLocker lock;
         mSurface.reset();
@@ -173,6 +177,15 @@ cApplication::~cApplication()
     StopApplication();
     DeleteSyscallThread();
 }
+
+cZKBox *cApplication::GetZKBox() const
+{
+    return mRack ? mRack->GetZKBox() : nullptr;
+}
+
+void cApplication::StrondDeviceStatusChanging(int) {}
+
+void cApplication::StrondDeviceStatusChanged(int) {}
 
 void cApplication::ApplyUpdatePermissions()
 {
@@ -189,7 +202,8 @@ void cApplication::StartApplication(QWidget *mainWindow, QObject *remoteConnecti
     {
         cSyscallPollLocker lock;
         mRack = std::make_unique<cRackAssembly>(
-            sRackAssemblyPaths{cFileLocations::AudioCoreSRAMFilePath(), cFileLocations::UserProfilesDirectory()});
+            sRackAssemblyPaths{cFileLocations::AudioCoreSRAMFilePath(), cFileLocations::UserProfilesDirectory()},
+            this);
         mSurface = std::make_unique<cSurfaceAssembly>(
             sSurfaceAssemblyPaths{cFileLocations::SurfaceSRAMFilePath(), cFileLocations::PreferencesFilePath()});
         // Both units of the editor are local: each discovery is connected to

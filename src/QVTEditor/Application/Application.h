@@ -19,6 +19,7 @@
 #include "QVTCommon/ApplicationBase/ApplicationBase.h"
 #include "QVTCommon/Surface/ApplicationStageboxInterface.h"
 #include "QVTCommon/Surface/ApplicationSurfaceInterface.h"
+#include "QVTCommon/StrondStatusManagerParent.h"
 #include "Constants/UserPermissionTexts.h"
 #include "QVTEditor/Application/ApplicationStates.h"
 
@@ -42,10 +43,12 @@ class cRackAssembly;
 class cSurfaceAssembly;
 class cUSBHotPlugFileManager;
 class cUserProfile;
+class cZKBox;
 
 class cApplication : public cApplicationBase,
                      public cApplicationStageboxInterface,
-                     public cApplicationSurfaceInterface
+                     public cApplicationSurfaceInterface,
+                     public cStrondStatusManagerParent
 {
     Q_OBJECT
     Q_PROPERTY(QObject *surfaceQmlBackEnd READ surfaceQmlBackEnd NOTIFY surfaceQmlBackEndChanged)
@@ -132,6 +135,12 @@ public:
 
     void NewInputConfiguration() override;
 
+    // Remote I/O status changes of the local rack (dispatch thread). The
+    // local rack's audio core keeps no remote I/O routing of its own, so
+    // there is nothing to pass on to it.
+    void StrondDeviceStatusChanging(int location) override;
+    void StrondDeviceStatusChanged(int location) override;
+
     // The discovery objects' reports (dispatch thread): the connection id
     // and boot status come from the singletons' current objects.
     void StageBoxInitialEnquiryComplete() override;
@@ -144,7 +153,8 @@ public:
     void SurfaceInitialEnquiryComplete() override;
 
     // The local units; null outside StartApplication .. destruction.
-    cRackAssembly *GetZKBox() const { return mRack.get(); }
+    cZKBox *GetZKBox() const;
+    cRackAssembly *GetRackAssembly() const { return mRack.get(); }
     cSurfaceAssembly *GetSurfaceAssembly() const { return mSurface.get(); }
     cUSBHotPlugFileManager *GetUSBHotPlugFileManager() const { return mUSBHotPlugFileManager.get(); }
 

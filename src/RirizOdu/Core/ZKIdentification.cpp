@@ -8,6 +8,9 @@
 #include "QVTCommon/ApplicationBase/SyncFS.h"
 #include "QVTCommon/Surface/IdentificationProtocol.h"
 #include "QVTCommon/Surface/UnitTypes.h"
+#include "RirizOdu/Core/RackPlaceholders.h"
+#include "RirizOdu/Core/ZKBox.h"
+#include "RirizOdu/Core/iMX6GPIO.h"
 
 #include <QSettings>
 #include <cstring>
@@ -63,9 +66,10 @@ cZKIdentification *gZKIdentification = nullptr;
 
 const char *const cZKIdentification::OBJECT_NAME = RackIdent::RACK_IDENTIFICATION_NAME;
 
-cZKIdentification::cZKIdentification(cNonVolatileStorageManager &storage)
+cZKIdentification::cZKIdentification(cNonVolatileStorageManager &storage, cZKBox *box)
     : cZKBoxIdentificationBase(OBJECT_NAME, RackIdent::RACK_NUMBER_OF_PARAMETERS)
     , mUnitType(QSettings().value(SETTINGS_MIX_RACK_ID, DEFAULT_UNIT_TYPE).toInt())
+    , mBox(box)
 {
     InitialiseToDefaultNetworkSettings();
     LoadMixerConfiguration(storage);
@@ -221,7 +225,7 @@ void cZKIdentification::SetMixerConfigurationFromMessage(cJTNetMessage &message)
     sMixerConfigurationSettings requested;
     const UWORD flagOffset = requested.UnpackJTNetMessage(message, 0);
     const UBYTE flag = message.GetDataBufferUBYTE(flagOffset);
-    SetMixerConfiguration(requested);
+    const bool changed = SetMixerConfiguration(requested);
     // A refused request goes out as what is stored, to its sender too, so
     // that nobody keeps a configuration the rack does not have.
     const bool taken = requested == mMixerConfiguration;
@@ -230,6 +234,8 @@ void cZKIdentification::SetMixerConfigurationFromMessage(cJTNetMessage &message)
     mMixerConfiguration.PackJTNetMessage(inform, 0);
     inform.SetDataBufferUBYTE(flag, flagOffset);
     InformConfiguration(inform, RackIdent::P_RACK_MIXER_CONFIGURATION, taken);
+    if (changed && mBox != nullptr && mBox->GetSceneManager() != nullptr)
+        mBox->GetSceneManager()->NewMixerConfiguration(flag != 0);
 }
 
 void cZKIdentification::SetInputStereoConfiguration(cJTNetMessage &message)
@@ -242,6 +248,9 @@ void cZKIdentification::SetInputStereoConfiguration(cJTNetMessage &message)
     cJTNetMessage inform(message);
     inform.SetLength(UWORD(length));
     InformConfiguration(inform, RackIdent::P_RACK_INPUT_CONFIGURATION, true);
+    if (message.GetDataBufferUBYTE(ZKIdentificationDetail::INPUT_CONFIGURATION_LENGTH) == 0 && mBox != nullptr &&
+        mBox->GetSceneManager() != nullptr)
+        mBox->GetSceneManager()->NewInputStereoConfiguration();
 }
 
 void cZKIdentification::SetTCPMIDISecurity(cJTNetMessage &message)
@@ -249,14 +258,27 @@ void cZKIdentification::SetTCPMIDISecurity(cJTNetMessage &message)
     if (!IsLongEnough(message, 1, "TCP MIDI security mode"))
         return;
     const UBYTE requested = message.GetDataBufferUBYTE(0);
-    if (requested != TCP_MIDI_SECURED || mCredentialsInstalled || mUploadedCredentialsWaiting)
-        mTCPMIDISecurityMode = requested;
-    else
-        ERR_TRACE("Secured TCP MIDI needs credentials: mode %d kept", mTCPMIDISecurityMode);
+    StoreTCPMIDISecurityMode(requested);
     cJTNetMessage inform(message);
     inform.SetLength(1);
     inform.SetDataBufferUBYTE(mTCPMIDISecurityMode, 0);
     InformConfiguration(inform, RackIdent::P_RACK_TCP_MIDI_SECURITY, requested == mTCPMIDISecurityMode);
+}
+
+void cZKIdentification::SetTCPMIDISecurityMode(UBYTE mode)
+{
+    StoreTCPMIDISecurityMode(mode);
+}
+
+bool cZKIdentification::StoreTCPMIDISecurityMode(UBYTE mode)
+{
+    if (mode == TCP_MIDI_SECURED && !mCredentialsInstalled && !mUploadedCredentialsWaiting)
+    {
+        ERR_TRACE("Secured TCP MIDI needs credentials: mode %d kept", mTCPMIDISecurityMode);
+        return false;
+    }
+    mTCPMIDISecurityMode = mode;
+    return true;
 }
 
 void cZKIdentification::PackSecurityStatus(cJTNetMessage &message) const
@@ -300,11 +322,14 @@ void cZKIdentification::EntrypointMessage(cJTNetMessage &message)
             ERR_TRACE("No audio core: virtual device %d not loaded", message.GetDataBufferUBYTE(0));
         break;
     case RackIdent::M_RACK_FIND_JUMPER_SETTINGS:
-        // No jumper is fitted on a desktop rack.
-        mMessage.SetLength(4);
-        std::memset(mMessage.GetDataBuffer(), 0, 4);
-        ReplyOK(message, 4);
+    {
+        const ciMX6GPIO *gpio = mBox != nullptr ? mBox->GetGPIO() : nullptr;
+        mMessage.SetLength(ciMX6GPIO::NUMBER_OF_JUMPERS);
+        for (int jumper = 0; jumper < ciMX6GPIO::NUMBER_OF_JUMPERS; ++jumper)
+            mMessage.SetDataBufferUBYTE(gpio != nullptr && gpio->GetJumperFlag(jumper) != 0 ? 1 : 0, UWORD(jumper));
+        ReplyOK(message, ciMX6GPIO::NUMBER_OF_JUMPERS);
         break;
+    }
     case RackIdent::M_RACK_FIND_HARDWARE_IDENTS:
         mMessage.SetLength(sizeof mHardwareIds);
         std::memcpy(mMessage.GetDataBuffer(), mHardwareIds, sizeof mHardwareIds);

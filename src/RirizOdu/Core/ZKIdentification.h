@@ -18,6 +18,7 @@
 
 class cAudioCoreDM;
 class cNonVolatileStorageManager;
+class cZKBox;
 
 class cZKIdentification : public cZKBoxIdentificationBase
 {
@@ -33,8 +34,10 @@ public:
 
     // Allocates the configuration region from `storage`, which must outlive
     // this object; resets it when its sentinels are wrong. Reads the unit
-    // type from the setting "Setup/VodAzuvID".
-    explicit cZKIdentification(cNonVolatileStorageManager &storage);
+    // type from the setting "Setup/VodAzuvID". `box`, the rack root that
+    // owns this object (may be null), gives the jumper flags and the scene
+    // manager that hears of new configurations.
+    explicit cZKIdentification(cNonVolatileStorageManager &storage, cZKBox *box = nullptr);
     ~cZKIdentification() override;
 
     void EntrypointMessage(cJTNetMessage &message) override;
@@ -59,6 +62,8 @@ public:
     void SetACDM(cAudioCoreDM *audioCore);
     bool IsAudioCoreCreated() const { return mAudioCore != nullptr; }
     UBYTE GetTCPMIDISecurityMode() const { return mTCPMIDISecurityMode; }
+    // The mode the rack starts with; secured is refused without credentials.
+    void SetTCPMIDISecurityMode(UBYTE mode);
 
 protected:
     void GetBoxType(const cJTNetMessage &request) override;
@@ -86,12 +91,16 @@ private:
     // Every request is applied, an equal one too.
     void SetInputStereoConfiguration(cJTNetMessage &message);
     void SetTCPMIDISecurity(cJTNetMessage &message);
+    // Stores a requested mode unless it is secured without credentials;
+    // true when stored.
+    bool StoreTCPMIDISecurityMode(UBYTE mode);
     void PackSecurityStatus(cJTNetMessage &message) const;
     // Tells every listener of `parameter` the payload of `message`: the
     // sender is skipped when `received` (it holds that value already).
     void InformConfiguration(cJTNetMessage &message, UWORD parameter, bool received);
 
     int mUnitType = DEFAULT_UNIT_TYPE;
+    cZKBox *mBox;
     int mBootStatus = 0;
     cAudioCoreDM *mAudioCore = nullptr;
     char mDSPVersion[13] = {};

@@ -448,10 +448,63 @@ TEST_F(KalixVantorProgram, APeerFindsTheUnitsObjectsEditsAUserAndLogsItInThrough
     EXPECT_EQ(program->exitCode(), 0);
 }
 
+// The running program boots the rack root: a peer finds the rack's
+// identification and the objects the root creates by name over loopback,
+// and learns from the identification that the audio core exists.
+TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
+{
+    const quint16 port = mPort;
+    QProcess *program = Start();
+    QByteArray output;
+    ASSERT_TRUE(Running(program, output)) << output.constData();
+    {
+        cPeerUnit peer(port);
+        std::unique_ptr<cNameFinder> finder;
+        {
+            cSyscallPollLocker lock;
+            finder = std::make_unique<cNameFinder>();
+        }
+        const char *const names[] = {"ZK Box Identification",
+                                     "Date Time Manager",
+                                     "VodAzuv Zorvane Status",
+                                     "RirizOdu Scene Manager",
+                                     "Stagebox Strond Status Manager",
+                                     "Stagebox PortB Strond Status Manager, 3",
+                                     "MIDI Manager",
+                                     "MIDI MMC Mediator",
+                                     "RirizOdu Word Clock BNC controller",
+                                     "Scene Custom MIDI",
+                                     "Custom Controller Config Manager"};
+        for (const char *name : names)
+            EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
+
+        constexpr const char *CORE_LISTENER = "Program Test Audio Core Listener";
+        std::unique_ptr<cListener> core;
+        {
+            cSyscallPollLocker lock;
+            core = std::make_unique<cListener>(CORE_LISTENER, 1);
+            RequestParameterLink(std::string("127.0.0.1/") + IdentificationProtocol::RACK_IDENTIFICATION_NAME,
+                                 IdentificationProtocol::P_RACK_AUDIO_CORE_CREATED, CORE_LISTENER, PARAMETER_BASE,
+                                 true, false);
+        }
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !core->ReceivedWithMethod(PARAMETER_BASE).empty(); }))
+            << "the audio core flag never arrived";
+        EXPECT_EQ(core->ReceivedWithMethod(PARAMETER_BASE).front().mPayload, std::vector<UBYTE>{1});
+        {
+            cSyscallPollLocker lock;
+            core.reset();
+            finder.reset();
+        }
+    }
+    ASSERT_TRUE(Signal(program, SIGTERM));
+    ASSERT_TRUE(program->waitForFinished(END_LIMIT_MS));
+    EXPECT_EQ(program->exitCode(), 0);
+}
+
 // Until the simulated surface carries its identification object, the
 // surface's discovery gives up after about five seconds and the program runs
-// on. The rack's discovery finds the rack's identification and waits for the
-// audio core, which the simulated rack does not build yet.
+// on. The rack's discovery finds the rack's identification and its audio
+// core.
 TEST_F(KalixVantorProgram, TheSurfaceDiscoveryTimesOutWithoutTheSimulatedSurfaceAndTheProgramRunsOn)
 {
     QProcess *program = Start();

@@ -1,0 +1,193 @@
+#include "RirizOdu/Core/RackPlaceholders.h"
+
+#include "JTNet/Core/ParameterLinkingCommand.h"
+#include "JTNet/Core/Syscall.h"
+#include "JTNet/Core/SystemBuilder.h"
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
+
+namespace RackPlaceholdersDetail
+{
+// A net object that only holds its name and parameters, for a service whose
+// own object is all the rack shows of it.
+class cRackStatusObject : public cNetObject
+{
+public:
+    cRackStatusObject(const char *name, UWORD numberOfParameters, bool tick)
+        : cNetObject(name, numberOfParameters, tick)
+    {
+    }
+    ~cRackStatusObject() override
+    {
+        cSyscallPollLocker lock;
+        Unregister();
+    }
+    void ActionTick() override {}
+};
+
+// Every object here may be deleted by a plain delete as well as through
+// tNetObjectPtr: it leaves the router first, under the dispatch lock.
+void Leave(cNetObject &object)
+{
+    cSyscallPollLocker lock;
+    object.Unregister();
+}
+} // namespace RackPlaceholdersDetail
+
+// ------------------------------------------------------------ hardware
+
+cDateTimeManager::cDateTimeManager(const char *name, cUSBManager *)
+    : cNetObject(name, NUMBER_OF_PARAMETERS, true)
+{
+}
+
+cDateTimeManager::~cDateTimeManager() { RackPlaceholdersDetail::Leave(*this); }
+
+cVodAzuvHardwareDiscovery::cVodAzuvHardwareDiscovery(cUSBManager *link) : cUSBDriverBase(link)
+{
+    // One pass over the link reads the id; without a board nothing answers
+    // and the id stays 0.
+    AddDriver(32, 0);
+    USBStart();
+    RemoveDriver();
+}
+
+void cEthernetSwitchSetup::SetPortEnabledState(UBYTE slot, bool enabled)
+{
+    if (slot >= mNumberOfPorts)
+        ERR_TRACE("Ethernet switch port %d out of range, %s", slot, enabled ? "enable" : "disable");
+}
+
+cZorvaneDriver::cZorvaneDriver(cUSBManager *link, UBYTE deviceAddress, unsigned long long macAddress,
+                               const char *statusName)
+    : cUSBDriverBase(link)
+    , mDeviceAddress(deviceAddress)
+    , mMACAddress(macAddress)
+    , mStatus(MakeNetObject<RackPlaceholdersDetail::cRackStatusObject>(statusName, STATUS_NUMBER_OF_PARAMETERS, true))
+{
+    AddDriver(16, 12);
+    USBStart();
+}
+
+cZorvaneDriver::~cZorvaneDriver()
+{
+    RemoveDriver();
+    mStatus.reset();
+}
+
+cWordClockBNCController::cWordClockBNCController(cUSBManager &link, const char *name, UBYTE portPin,
+                                                 cNonVolatileStorageManager &)
+    : cNetObject(name, NUMBER_OF_PARAMETERS)
+    , mLink(link)
+    , mPortPin(portPin)
+{
+}
+
+cWordClockBNCController::~cWordClockBNCController() { RackPlaceholdersDetail::Leave(*this); }
+
+// ------------------------------------------------------------ scenes
+
+const char *const cEmbeddedPatchRecall::OBJECT_NAME = "Embedded Scene Recall";
+
+cEmbeddedPatchRecall::cEmbeddedPatchRecall() : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS, true) {}
+
+cEmbeddedPatchRecall::~cEmbeddedPatchRecall() { RackPlaceholdersDetail::Leave(*this); }
+
+cQVTStageBoxSceneManager::cQVTStageBoxSceneManager(const char *name, cZKBox *box,
+                                                   cQVTSceneStorageManager &sceneStorage,
+                                                   cNonVolatileStorageManager &)
+    : cNetObject(name, NUMBER_OF_PARAMETERS)
+    , mBox(box)
+    , mSceneStorage(sceneStorage)
+    , mRecallFilter(std::make_unique<cStageBoxSceneSafesOrRecallFilter>())
+    , mSceneUpdateFilter(std::make_unique<cStageBoxSceneSafesOrRecallFilter>())
+{
+}
+
+cQVTStageBoxSceneManager::~cQVTStageBoxSceneManager() { RackPlaceholdersDetail::Leave(*this); }
+
+void cQVTStageBoxSceneManager::NewMixerConfiguration(bool) {}
+
+void cQVTStageBoxSceneManager::NewInputStereoConfiguration() {}
+
+const char *const cLastShowRecalledManager::OBJECT_NAME = "Last Show Recalled Manager";
+
+cLastShowRecalledManager::cLastShowRecalledManager() : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS) {}
+
+cLastShowRecalledManager::~cLastShowRecalledManager() { RackPlaceholdersDetail::Leave(*this); }
+
+// ------------------------------------------------------------ remote I/O
+
+cStrondStatusManager::cStrondStatusManager(cStrondStatusManagerParent *parent, int location, const char *name,
+                                           UWORD numberOfParameters)
+    : cNetObject(name, numberOfParameters)
+    , mParent(parent)
+    , mLocation(location)
+{
+}
+
+cStrondStatusManager::~cStrondStatusManager() { RackPlaceholdersDetail::Leave(*this); }
+
+void cStrondStatusManager::CreateAssignments(const char *source)
+{
+    if (gSystemBuilder == nullptr)
+    {
+        ERR_TRACE("%s - no system builder, not linked to %s", GetName(), source);
+        return;
+    }
+    for (UWORD slot = 0; slot < NUMBER_OF_BOX_SLOTS; ++slot)
+    {
+        sParameterLinkingCommand command;
+        if (!command.SetSourcePath(source) || !command.SetDestinationPath(GetName()))
+            return;
+        command.mSourceParam = UWORD(SOURCE_STATUS_PARAMETER + slot);
+        command.mDestParam = UWORD(PARAMETER_BASE + slot);
+        command.mSync = 1;
+        command.mNotFoundCallBack = [](sParameterLinkingCommand *dropped) {
+            if (dropped->mSourceParam == SOURCE_STATUS_PARAMETER)
+                TRACE("No \"%s\": \"%s\" shows no remote I/O boxes", dropped->mSourcePath,
+                      dropped->mDestinationPath);
+        };
+        gSystemBuilder->AddLinkCommandToList(command, false);
+    }
+}
+
+// ------------------------------------------------------------ MIDI
+
+cStageBoxMIDIManagerNetObject::cStageBoxMIDIManagerNetObject(const char *name, cAudioCoreDM *audioCore,
+                                                             cNonVolatileStorageManager &storage)
+    : cNetObject(name, NUMBER_OF_PARAMETERS)
+    , mAudioCore(audioCore)
+    , mStorage(storage)
+{
+}
+
+cStageBoxMIDIManagerNetObject::~cStageBoxMIDIManagerNetObject() { RackPlaceholdersDetail::Leave(*this); }
+
+const char *const cMIDIMMCMediatorNetObj::OBJECT_NAME = "MIDI MMC Mediator";
+
+cMIDIMMCMediatorNetObj::cMIDIMMCMediatorNetObj() : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS) {}
+
+cMIDIMMCMediatorNetObj::~cMIDIMMCMediatorNetObj() { RackPlaceholdersDetail::Leave(*this); }
+
+cSceneCustomMIDI::cSceneCustomMIDI(const char *name, const char *midiManagerName)
+    : cNetObject(name, NUMBER_OF_PARAMETERS)
+    , mMIDIManagerName(midiManagerName != nullptr ? midiManagerName : "")
+{
+}
+
+cSceneCustomMIDI::~cSceneCustomMIDI() { RackPlaceholdersDetail::Leave(*this); }
+
+// ------------------------------------------------------------ custom controllers
+
+const char *const CustomController::cConfigManagerQVT::OBJECT_NAME = "Custom Controller Config Manager";
+
+CustomController::cConfigManagerQVT::cConfigManagerQVT(cUserProfileManager *userProfileManager,
+                                                       cQVTStageBoxSceneManager *sceneManager)
+    : cNetObject(OBJECT_NAME, 0)
+    , mUserProfileManager(userProfileManager)
+    , mSceneManager(sceneManager)
+{
+}
+
+CustomController::cConfigManagerQVT::~cConfigManagerQVT() { RackPlaceholdersDetail::Leave(*this); }

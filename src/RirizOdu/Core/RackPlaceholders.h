@@ -1,0 +1,321 @@
+// The rack's hardware-facing managers, scene services, remote I/O status
+// managers, MIDI services, clock drivers and custom-controller service, as
+// far as this program's rack carries them: each registers its net object
+// under the name the protocol gives it, with its parameter count, and holds
+// what it is constructed with. Without a board none of them has anything to
+// drive, and none of them keeps state in the rack's store yet.
+//
+// Create and delete under the dispatch lock, from the rack root only. The
+// net objects are owned through tNetObjectPtr.
+#pragma once
+
+#include "JTNet/Core/NetObject.h"
+#include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/USBManager.h"
+
+#include <memory>
+#include <string>
+
+class cAudioCoreDM;
+class cNonVolatileStorageManager;
+class cStageBoxSceneSafesOrRecallFilter;
+class cStrondStatusManagerParent;
+class cUserProfileManager;
+class cZKBox;
+
+// ------------------------------------------------------------ hardware
+
+// The rack's real-time clock: "Date Time Manager".
+class cDateTimeManager : public cNetObject
+{
+public:
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 1;
+    cDateTimeManager(const char *name, cUSBManager *link);
+    ~cDateTimeManager() override;
+};
+
+// Reads the main board's hardware id once, at construction.
+class cVodAzuvHardwareDiscovery : public cUSBDriverBase
+{
+public:
+    explicit cVodAzuvHardwareDiscovery(cUSBManager *link);
+    bool USBSetup() override { return false; }
+    void USBReturn() override { mRead = true; }
+    UBYTE GetMainBoardHardwareId() const { return mMainBoardHardwareId; }
+
+private:
+    bool mRead = false;
+    UBYTE mMainBoardHardwareId = 0;
+};
+
+class cStageBoxMacAddressManager
+{
+public:
+    explicit cStageBoxMacAddressManager(cUSBManager *link) : mLink(link) {}
+    // 0 while no board has reported one.
+    unsigned long long GetMACAddress() const { return mMACAddress; }
+
+private:
+    cUSBManager *mLink;
+    unsigned long long mMACAddress = 0;
+};
+
+class cPSUStatusMonitorDriver : public cUSBDriverBase
+{
+public:
+    explicit cPSUStatusMonitorDriver(cUSBManager *link) : cUSBDriverBase(link) {}
+    bool USBSetup() override { return false; }
+};
+
+// Only on a rack with its board.
+class cEthernetSwitchSetup
+{
+public:
+    cEthernetSwitchSetup(cUSBManager *link, UBYTE numberOfPorts) : mLink(link), mNumberOfPorts(numberOfPorts) {}
+    void SetPortEnabledState(UBYTE slot, bool enabled);
+
+private:
+    cUSBManager *mLink;
+    UBYTE mNumberOfPorts;
+};
+
+// Only on a rack with its board.
+class cMixFPGASensorsDriver
+{
+public:
+    cMixFPGASensorsDriver(cUSBManager *link, UBYTE first, UBYTE second, const char *family, int, int, int)
+        : mLink(link), mFirst(first), mSecond(second), mFamily(family)
+    {
+    }
+    void AssertPowerDown() { mPoweredDown = true; }
+
+private:
+    cUSBManager *mLink;
+    UBYTE mFirst;
+    UBYTE mSecond;
+    std::string mFamily;
+    bool mPoweredDown = false;
+};
+
+// Only on a rack with its board: loads the FPGA images for the main board.
+class cVodAzuvFPGAProgramming
+{
+public:
+    cVodAzuvFPGAProgramming(cUSBManager *link, UBYTE mainBoardHardwareId)
+        : mLink(link), mMainBoardHardwareId(mainBoardHardwareId)
+    {
+    }
+    // 0: programmed.
+    int GetResult() const { return mResult; }
+    UBYTE GetAudioSlaveBoardHardwareId() const { return mAudioSlaveBoardHardwareId; }
+    UBYTE GetFXBoardHardwareId() const { return mFXBoardHardwareId; }
+
+private:
+    cUSBManager *mLink;
+    UBYTE mMainBoardHardwareId;
+    int mResult = 0;
+    UBYTE mAudioSlaveBoardHardwareId = 0;
+    UBYTE mFXBoardHardwareId = 0;
+};
+
+// The link card's driver; its status object carries the given name.
+class cZorvaneDriver : public cUSBDriverBase
+{
+public:
+    static constexpr UWORD STATUS_NUMBER_OF_PARAMETERS = 5;
+    cZorvaneDriver(cUSBManager *link, UBYTE deviceAddress, unsigned long long macAddress, const char *statusName);
+    ~cZorvaneDriver() override;
+    bool USBSetup() override { return false; }
+    cNetObject *GetStatusObject() const { return mStatus.get(); }
+
+private:
+    UBYTE mDeviceAddress;
+    unsigned long long mMACAddress;
+    tNetObjectPtr<cNetObject> mStatus;
+};
+
+class cClockSourceSelectorDriver
+{
+public:
+    cClockSourceSelectorDriver(cUSBManager *link, cNonVolatileStorageManager &storage)
+        : mLink(link), mStorage(storage)
+    {
+    }
+
+private:
+    cUSBManager *mLink;
+    cNonVolatileStorageManager &mStorage;
+};
+
+class cWordClockOutSelectorDriver
+{
+public:
+    cWordClockOutSelectorDriver(cUSBManager *link, cNonVolatileStorageManager &storage)
+        : mLink(link), mStorage(storage)
+    {
+    }
+
+private:
+    cUSBManager *mLink;
+    cNonVolatileStorageManager &mStorage;
+};
+
+// The direction of the word clock BNC connector, switched by a port pin.
+class cWordClockBNCController : public cNetObject
+{
+public:
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 1;
+    cWordClockBNCController(cUSBManager &link, const char *name, UBYTE portPin, cNonVolatileStorageManager &storage);
+    ~cWordClockBNCController() override;
+    UBYTE GetPortPin() const { return mPortPin; }
+
+private:
+    cUSBManager &mLink;
+    UBYTE mPortPin;
+};
+
+// ------------------------------------------------------------ scenes
+
+// The embedded recall of another unit's scene: "Embedded Scene Recall".
+class cEmbeddedPatchRecall : public cNetObject
+{
+public:
+    static const char *const OBJECT_NAME;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 1;
+    cEmbeddedPatchRecall();
+    ~cEmbeddedPatchRecall() override;
+    // The role of the user who recalls the next scene.
+    void SetRoleID(UBYTE roleId) { mRoleId = roleId; }
+    UBYTE GetRoleID() const { return mRoleId; }
+
+private:
+    UBYTE mRoleId = 0;
+};
+
+// The scene files of one storage location (1: the rack's scene folder).
+class cQVTSceneStorageManager
+{
+public:
+    explicit cQVTSceneStorageManager(int location) : mLocation(location) {}
+    int GetLocation() const { return mLocation; }
+
+private:
+    int mLocation;
+};
+
+// The rack's scene manager; holds the rack's scene recall filter and the
+// filter a manual scene update fills.
+class cQVTStageBoxSceneManager : public cNetObject
+{
+public:
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 40;
+    cQVTStageBoxSceneManager(const char *name, cZKBox *box, cQVTSceneStorageManager &sceneStorage,
+                             cNonVolatileStorageManager &storage);
+    ~cQVTStageBoxSceneManager() override;
+
+    const cStageBoxSceneSafesOrRecallFilter &GetRecallFilter() const { return *mRecallFilter; }
+    cStageBoxSceneSafesOrRecallFilter &GetSceneUpdateFilter() { return *mSceneUpdateFilter; }
+    // `refreshOnly`: false also refreshes which scenes hold filters.
+    void NewMixerConfiguration(bool refreshOnly);
+    void NewInputStereoConfiguration();
+
+private:
+    cZKBox *mBox;
+    cQVTSceneStorageManager &mSceneStorage;
+    std::unique_ptr<cStageBoxSceneSafesOrRecallFilter> mRecallFilter;
+    std::unique_ptr<cStageBoxSceneSafesOrRecallFilter> mSceneUpdateFilter;
+};
+
+class cLastShowRecalledManager : public cNetObject
+{
+public:
+    static const char *const OBJECT_NAME; // "Last Show Recalled Manager"
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 2;
+    cLastShowRecalledManager();
+    ~cLastShowRecalledManager() override;
+};
+
+// ------------------------------------------------------------ remote I/O
+
+// The status of the remote I/O boxes at one location, mirrored from the
+// box-status parameters of that location's link object.
+class cStrondStatusManager : public cNetObject
+{
+public:
+    static constexpr UWORD NUMBER_OF_BOX_SLOTS = 10;
+    static constexpr UWORD SOURCE_STATUS_PARAMETER = 0x1015;
+    cStrondStatusManager(cStrondStatusManagerParent *parent, int location, const char *name,
+                         UWORD numberOfParameters);
+    ~cStrondStatusManager() override;
+
+    // Queues the links from the ten box-status parameters of `source`, with
+    // sync. A link object this rack does not carry is traced once and its
+    // links dropped, so the system builder's queue never waits on it.
+    void CreateAssignments(const char *source);
+
+    int GetLocation() const { return mLocation; }
+    cStrondStatusManagerParent *GetParent() const { return mParent; }
+
+private:
+    cStrondStatusManagerParent *mParent;
+    int mLocation;
+};
+
+// ------------------------------------------------------------ MIDI
+
+// The rack's MIDI interface: "MIDI Manager".
+class cStageBoxMIDIManagerNetObject : public cNetObject
+{
+public:
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 5;
+    cStageBoxMIDIManagerNetObject(const char *name, cAudioCoreDM *audioCore, cNonVolatileStorageManager &storage);
+    ~cStageBoxMIDIManagerNetObject() override;
+    // No MIDI port is open, so a new listener has nothing to catch up on.
+    void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
+
+private:
+    cAudioCoreDM *mAudioCore;
+    cNonVolatileStorageManager &mStorage;
+};
+
+// MIDI machine control: parameter 0x1006 out, 0x1007 in.
+class cMIDIMMCMediatorNetObj : public cNetObject
+{
+public:
+    static const char *const OBJECT_NAME; // "MIDI MMC Mediator"
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 8;
+    static constexpr UWORD P_MMC_OUT = 0x1006;
+    static constexpr UWORD P_MMC_IN = 0x1007;
+    cMIDIMMCMediatorNetObj();
+    ~cMIDIMMCMediatorNetObj() override;
+};
+
+// The MIDI bytes a scene carries, sent through the named MIDI manager.
+class cSceneCustomMIDI : public cNetObject
+{
+public:
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 1;
+    cSceneCustomMIDI(const char *name, const char *midiManagerName);
+    ~cSceneCustomMIDI() override;
+    const std::string &GetMIDIManagerName() const { return mMIDIManagerName; }
+
+private:
+    std::string mMIDIManagerName;
+};
+
+// ------------------------------------------------------------ custom controllers
+
+namespace CustomController
+{
+class cConfigManagerQVT : public cNetObject
+{
+public:
+    static const char *const OBJECT_NAME; // "Custom Controller Config Manager"
+    cConfigManagerQVT(cUserProfileManager *userProfileManager, cQVTStageBoxSceneManager *sceneManager);
+    ~cConfigManagerQVT() override;
+
+private:
+    cUserProfileManager *mUserProfileManager;
+    cQVTStageBoxSceneManager *mSceneManager;
+};
+} // namespace CustomController

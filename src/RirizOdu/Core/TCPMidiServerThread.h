@@ -1,0 +1,32 @@
+// The rack's MIDI over TCP server thread. It runs its own event loop from
+// start until it is asked to quit; the rack root starts it at boot and
+// stops it (quit, then wait) before the rack is taken down.
+//
+// Create, start, quit and delete from the GUI thread, without the dispatch
+// lock: the thread may take that lock itself.
+#pragma once
+
+#include <QThread>
+
+class cUserProfileManager;
+
+class cTCPMidiServerThread : public QThread
+{
+public:
+    // `secured`: clients must log in with the credentials of a rack user
+    // profile, read from `userProfileManager` (not owned, may be null).
+    cTCPMidiServerThread(bool secured, cUserProfileManager *userProfileManager);
+    ~cTCPMidiServerThread() override;
+    cTCPMidiServerThread(const cTCPMidiServerThread &) = delete;
+    cTCPMidiServerThread &operator=(const cTCPMidiServerThread &) = delete;
+
+    bool IsSecured() const { return mSecured; }
+    cUserProfileManager *GetUserProfileManager() const { return mUserProfileManager; }
+
+protected:
+    void run() override;
+
+private:
+    const bool mSecured;
+    cUserProfileManager *const mUserProfileManager;
+};

@@ -1,0 +1,270 @@
+#include "RirizOdu/Core/ZKBox.h"
+
+#include "Common/Misc/NonVolatileStorageManager.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/ApplicationBase/ProductVersion.h"
+#include "QVTCommon/Surface/FindMe.h"
+#include "QVTCommon/USBManager.h"
+#include "RirizOdu/Core/AudioCoreDM.h"
+#include "RirizOdu/Core/DSPManager.h"
+#include "RirizOdu/Core/RackPlaceholders.h"
+#include "RirizOdu/Core/TCPMidiServerThread.h"
+#include "RirizOdu/Core/UserProfileManager/UserProfileManager.h"
+#include "RirizOdu/Core/ZKIdentification.h"
+#include "RirizOdu/Core/iMX6GPIO.h"
+
+#include <QByteArray>
+#include <cstdio>
+
+namespace ZKBoxDetail
+{
+constexpr const char *BANNER = "Kalix\r\nVersion - %s\r\nBuild Date - %s, Time - %s\r\n";
+constexpr const char *DATE_TIME_MANAGER_NAME = "Date Time Manager";
+constexpr const char *ZORVANE_STATUS_NAME = "VodAzuv Zorvane Status";
+constexpr const char *SCENE_MANAGER_NAME = "RirizOdu Scene Manager";
+constexpr const char *RACK_STROND_STATUS_NAME = "Stagebox Strond Status Manager";
+constexpr const char *SLOT_STROND_STATUS_FORMAT = "Stagebox PortB Strond Status Manager, %d";
+constexpr const char *RACK_STROND_SOURCE_NAME = "Stagebox Strond NetObject";
+constexpr const char *SLOT_STROND_SOURCE_FORMAT = "Stagebox Port B Plus Strond Option Card, %d";
+constexpr const char *MIDI_MANAGER_NAME = "MIDI Manager";
+constexpr const char *WORD_CLOCK_BNC_NAME = "RirizOdu Word Clock BNC controller";
+constexpr const char *SCENE_CUSTOM_MIDI_NAME = "Scene Custom MIDI";
+constexpr const char *FIND_TEXT = "QVT Find";
+constexpr const char *FPGA_FAMILY = "Kintex";
+constexpr UWORD STROND_STATUS_PARAMETERS = 10;
+constexpr UBYTE SCENE_STORAGE_LOCATION = 1;
+constexpr UBYTE ETHERNET_SWITCH_PORTS = 16;
+constexpr UBYTE FPGA_SENSORS_FIRST = 95;
+constexpr UBYTE FPGA_SENSORS_SECOND = 224;
+constexpr UBYTE ZORVANE_DEVICE_ADDRESS = 43;
+constexpr UBYTE WORD_CLOCK_BNC_PORT_PIN = 69;
+constexpr UBYTE MAIN_BOARD_17 = 17;
+constexpr UWORD MIDI_MANAGER_MMC_OUT = 0x1000;
+constexpr UWORD MIDI_MANAGER_MMC_IN = 0x1001;
+
+// "V1.9A" as the find answer's version: {"V":["1","9","A"]}.
+QString FindMeVersion()
+{
+    const QByteArray version(PRODUCT_VERSION_TEXT);
+    const int start = version.startsWith('V') ? 1 : 0;
+    QByteArray digits;
+    for (int i = start; i < version.size() && digits.size() < 3; ++i)
+        if (version[i] != '.')
+            digits += version[i];
+    while (digits.size() < 3)
+        digits += '0';
+    return cFindMe::RackExtraText(digits[0], digits[1], digits[2]);
+}
+
+QByteArray Numbered(const char *format, int number)
+{
+    char name[OBJECT_PATH_SIZE];
+    std::snprintf(name, sizeof name, format, number);
+    return QByteArray(name);
+}
+} // namespace ZKBoxDetail
+
+const char *const cZKBox::DEVICE_NAME = "/dev/jt_mix_rack";
+const char *const cZKBox::DEVICE_VERSION = "Version 3.4";
+
+cZKBox::cZKBox(const sZKBoxSetup &setup, cStrondStatusManagerParent *parent)
+{
+    Construct(setup, parent);
+    // Discovery reads the boot status from the identification.
+    if (mIdentification)
+        mIdentification->SetBootStatus(mBootStatus);
+}
+
+void cZKBox::Construct(const sZKBoxSetup &setup, cStrondStatusManagerParent *parent)
+{
+    using namespace ZKBoxDetail;
+    TRACE(BANNER, PRODUCT_FULL_VERSION_TEXT, __DATE__, __TIME__);
+    mBootStatus = 0;
+
+    // A jumpered board starts from a cleared store. The data folder itself
+    // is never removed: nothing that deletes a folder tree runs here.
+    mGPIO = std::make_unique<ciMX6GPIO>();
+    const bool clearStore = mGPIO->GetJumperFlag(0) != 0;
+    mStorage = std::make_unique<cNonVolatileStorageManager>(setup.mStorageFile, STORE_SIZE, clearStore, false);
+    mUSBManager = std::make_unique<cUSBManager>(DEVICE_NAME, DEVICE_VERSION);
+    // First in the store: every later object may read the configurations.
+    mIdentification = MakeNetObject<cZKIdentification>(*mStorage, this);
+    mIdentification->SetTCPMIDISecurityMode(setup.mTCPMIDISecurityMode);
+    if (mUSBManager->IsDeviceMissing())
+    {
+        mBootStatus = BOOT_LINK_FAILED;
+        return;
+    }
+
+    mDateTimeManager = MakeNetObject<cDateTimeManager>(DATE_TIME_MANAGER_NAME, mUSBManager.get());
+    mIdentification->SetDSPVersion(mUSBManager->GetVersionString());
+    mHardwareDiscovery = std::make_unique<cVodAzuvHardwareDiscovery>(mUSBManager.get());
+    mMacAddressManager = std::make_unique<cStageBoxMacAddressManager>(mUSBManager.get());
+    mPSUStatusMonitor = std::make_unique<cPSUStatusMonitorDriver>(mUSBManager.get());
+    const UBYTE mainBoardId = mHardwareDiscovery->GetMainBoardHardwareId();
+    if (mUSBManager->HasDevice())
+    {
+        mEthernetSwitchSetup = std::make_unique<cEthernetSwitchSetup>(mUSBManager.get(), ETHERNET_SWITCH_PORTS);
+        mMixFPGASensors = std::make_unique<cMixFPGASensorsDriver>(mUSBManager.get(), FPGA_SENSORS_FIRST,
+                                                                  FPGA_SENSORS_SECOND, FPGA_FAMILY, 0, 0, 0);
+        mMixFPGASensors->AssertPowerDown();
+        const cVodAzuvFPGAProgramming programming(mUSBManager.get(), mainBoardId);
+        mBootStatus = programming.GetResult();
+        mIdentification->SetMainBoardHardwareId(mainBoardId);
+        mIdentification->SetAudioSlaveBoardHardwareId(programming.GetAudioSlaveBoardHardwareId());
+        mIdentification->SetFXBoardHardwareId(programming.GetFXBoardHardwareId());
+        if (mBootStatus != 0)
+            return;
+    }
+
+    mZorvaneDriver = std::make_unique<cZorvaneDriver>(mUSBManager.get(), ZORVANE_DEVICE_ADDRESS,
+                                                      mMacAddressManager->GetMACAddress(), ZORVANE_STATUS_NAME);
+    mDSPManager = std::make_unique<cDSPManager>(mUSBManager.get());
+    if (mDSPManager->GetFailureCode() != 0)
+    {
+        mBootStatus = mDSPManager->GetFailureCode();
+        return;
+    }
+
+    mEmbeddedPatchRecall = MakeNetObject<cEmbeddedPatchRecall>();
+    mSceneStorage = std::make_unique<cQVTSceneStorageManager>(SCENE_STORAGE_LOCATION);
+    mSceneManager = MakeNetObject<cQVTStageBoxSceneManager>(SCENE_MANAGER_NAME, this, *mSceneStorage, *mStorage);
+
+    mRackStrondStatusManager =
+        MakeNetObject<cStrondStatusManager>(parent, 0, RACK_STROND_STATUS_NAME, STROND_STATUS_PARAMETERS);
+    cStrondStatusManager *slotManagers[NUMBER_OF_SLOTS];
+    for (int slot = 0; slot < NUMBER_OF_SLOTS; ++slot)
+    {
+        mSlotStrondStatusManagers[slot] = MakeNetObject<cStrondStatusManager>(
+            parent, slot + 1, Numbered(SLOT_STROND_STATUS_FORMAT, slot + 1).constData(), STROND_STATUS_PARAMETERS);
+        slotManagers[slot] = mSlotStrondStatusManagers[slot].get();
+    }
+
+    mAudioCoreDM = std::make_unique<cAudioCoreDM>(mUSBManager.get(), mDSPManager.get(), *mStorage,
+                                                  mSceneManager->GetRecallFilter(), mMacAddressManager.get(),
+                                                  mRackStrondStatusManager.get(), slotManagers,
+                                                  mainBoardId == MAIN_BOARD_17, mEthernetSwitchSetup.get());
+    // Enabling the option-card slots' Ethernet switch ports needs the board
+    // and its switch; a rack without them has neither.
+    mIdentification->SetACDM(mAudioCoreDM.get());
+
+    mRackStrondStatusManager->CreateAssignments(RACK_STROND_SOURCE_NAME);
+    for (int slot = 0; slot < NUMBER_OF_SLOTS; ++slot)
+        mSlotStrondStatusManagers[slot]->CreateAssignments(Numbered(SLOT_STROND_SOURCE_FORMAT, slot + 1).constData());
+
+    mMIDIManager = MakeNetObject<cStageBoxMIDIManagerNetObject>(MIDI_MANAGER_NAME, mAudioCoreDM.get(), *mStorage);
+    mMMCMediator = MakeNetObject<cMIDIMMCMediatorNetObj>();
+    mClockSourceSelector = std::make_unique<cClockSourceSelectorDriver>(mUSBManager.get(), *mStorage);
+    mWordClockOutSelector = std::make_unique<cWordClockOutSelectorDriver>(mUSBManager.get(), *mStorage);
+    mWordClockBNCController =
+        MakeNetObject<cWordClockBNCController>(*mUSBManager, WORD_CLOCK_BNC_NAME, WORD_CLOCK_BNC_PORT_PIN, *mStorage);
+    mSceneCustomMIDI = MakeNetObject<cSceneCustomMIDI>(SCENE_CUSTOM_MIDI_NAME, MIDI_MANAGER_NAME);
+    CreateAssignments();
+
+    mUserProfileManager = MakeNetObject<cUserProfileManager>(false, setup.mUserProfilesFolder);
+    const UBYTE tcpMIDIMode = mIdentification->GetTCPMIDISecurityMode();
+    if (tcpMIDIMode != cZKIdentification::TCP_MIDI_DISABLED)
+    {
+        mTCPMidiServerThread = std::make_unique<cTCPMidiServerThread>(tcpMIDIMode == cZKIdentification::TCP_MIDI_SECURED,
+                                                                      mUserProfileManager.get());
+        mTCPMidiServerThread->start(QThread::InheritPriority);
+    }
+
+    mLastShowRecalledManager = MakeNetObject<cLastShowRecalledManager>();
+    mConfigManager = MakeNetObject<CustomController::cConfigManagerQVT>(mUserProfileManager.get(), mSceneManager.get());
+    mAudioCoreDM->CreateNetObjects(*mStorage);
+}
+
+cZKBox::~cZKBox()
+{
+    // The audio core drove the ready pin high at the end of its start-up.
+    if (mUSBManager)
+        mUSBManager->USBSetPortPin(cAudioCoreDM::AUDIO_CORE_READY_PIN, false);
+    DestroyTCPMIDIServerThread();
+    mConfigManager.reset();
+    mLastShowRecalledManager.reset();
+    mMMCMediator.reset();
+    mMIDIManager.reset();
+    mUserProfileManager.reset();
+    mAudioCoreDM.reset();
+    mWordClockBNCController.reset();
+    mClockSourceSelector.reset();
+    mWordClockOutSelector.reset();
+    mDSPManager.reset();
+    mZorvaneDriver.reset();
+    mEmbeddedPatchRecall.reset();
+    mIdentification.reset();
+    mFindMe.reset();
+    mSceneManager.reset();
+    mSceneStorage.reset();
+    mDateTimeManager.reset();
+    mGPIO.reset();
+    mEthernetSwitchSetup.reset();
+    mMacAddressManager.reset();
+    mPSUStatusMonitor.reset();
+    mMixFPGASensors.reset();
+    mHardwareDiscovery.reset();
+    mUSBManager.reset();
+    mRackStrondStatusManager.reset();
+    mSceneCustomMIDI.reset();
+    for (auto &manager : mSlotStrondStatusManagers)
+        manager.reset();
+    mStorage.reset();
+}
+
+void cZKBox::CreateAssignments()
+{
+    using namespace ZKBoxDetail;
+    RequestParameterLink(cMIDIMMCMediatorNetObj::OBJECT_NAME, cMIDIMMCMediatorNetObj::P_MMC_OUT, MIDI_MANAGER_NAME,
+                         MIDI_MANAGER_MMC_IN, false, false);
+    RequestParameterLink(MIDI_MANAGER_NAME, MIDI_MANAGER_MMC_OUT, cMIDIMMCMediatorNetObj::OBJECT_NAME,
+                         cMIDIMMCMediatorNetObj::P_MMC_IN, true, false);
+}
+
+void cZKBox::DestroyTCPMIDIServerThread()
+{
+    if (!mTCPMidiServerThread)
+        return;
+    mTCPMidiServerThread->quit();
+    mTCPMidiServerThread->wait();
+    mTCPMidiServerThread.reset();
+}
+
+void cZKBox::SetRecallFiltersAndRoleID(cStageBoxSceneSafesOrRecallFilter &, UBYTE roleId)
+{
+    if (mEmbeddedPatchRecall)
+        mEmbeddedPatchRecall->SetRoleID(roleId);
+}
+
+void cZKBox::SetUpdateFilters(cStageBoxSceneSafesOrRecallFilter &) {}
+
+void cZKBox::SetScenePreviewMode(bool)
+{
+    // The rack's audio follows a recall in preview mode as it would
+    // otherwise; only the surface freezes its trims.
+}
+
+void cZKBox::TickEvent()
+{
+    if (mUSBManager)
+        mUSBManager->KickerTick();
+}
+
+void cZKBox::CreateFindMe()
+{
+    if (!mIdentification || mFindMe)
+        return;
+    mFindMe = std::make_unique<cFindMe>(QString::fromLatin1(ZKBoxDetail::FIND_TEXT),
+                                        QString::fromLatin1(mIdentification->GetUnitName()),
+                                        ZKBoxDetail::FindMeVersion(), nullptr, true);
+}
+
+cStrondStatusManager *cZKBox::GetStrondStatusManager(int location) const
+{
+    if (location == 0)
+        return mRackStrondStatusManager.get();
+    if (location >= 1 && location <= NUMBER_OF_SLOTS)
+        return mSlotStrondStatusManagers[location - 1].get();
+    return nullptr;
+}

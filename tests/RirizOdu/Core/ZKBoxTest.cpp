@@ -1,0 +1,340 @@
+// The rack root on a running core, with its store in a temporary folder:
+// what a boot on fresh and on kept storage leaves, how it is taken down,
+// the TCP MIDI thread by security mode, and the links the rack makes.
+#include "RirizOdu/Core/ZKBox.h"
+
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "QVTCommon/StrondStatusManagerParent.h"
+#include "QVTCommon/Surface/FindMe.h"
+#include "QVTCommon/Surface/IdentificationProtocol.h"
+#include "QVTCommon/Surface/SettingsSandbox.h"
+#include "QVTCommon/USBManager.h"
+#include "RirizOdu/Core/AudioCoreDM.h"
+#include "RirizOdu/Core/RackPlaceholders.h"
+#include "RirizOdu/Core/TCPMidiServerThread.h"
+#include "RirizOdu/Core/ZKIdentification.h"
+#include "Support/CoreHarness.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace IdentificationProtocol;
+
+namespace ZKBoxTestDetail
+{
+using tBytes = std::vector<UBYTE>;
+constexpr const char *WATCHER_NAME = "Rack Root Watcher";
+
+class cStatusParentRecord : public cStrondStatusManagerParent
+{
+public:
+    void StrondDeviceStatusChanging(int) override {}
+    void StrondDeviceStatusChanged(int) override {}
+};
+
+class cZKBoxTest : public testing::Test
+{
+protected:
+    ~cZKBoxTest() override
+    {
+        Stop();
+        {
+            cSyscallPollLocker lock;
+            mWatcher.reset();
+        }
+        mCore.reset();
+    }
+
+    void Start(UBYTE tcpMIDIMode = 0)
+    {
+        Stop();
+        testing::internal::CaptureStdout();
+        {
+            cSyscallPollLocker lock;
+            QDir(mDir.path()).mkpath("UserProfiles");
+            mBox = std::make_unique<cZKBox>(
+                sZKBoxSetup{StorePath(), mDir.path() + "/UserProfiles/", tcpMIDIMode}, &mParent);
+            if (!mWatcher)
+                mWatcher = std::make_unique<cListener>(WATCHER_NAME, 16);
+        }
+        const bool settled = cCoreRunner::Settle();
+        mBootOutput = testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(settled) << "the rack's links never settled";
+    }
+    void Stop()
+    {
+        if (!mBox)
+            return;
+        mBox->DestroyTCPMIDIServerThread();
+        cSyscallPollLocker lock;
+        mBox.reset();
+    }
+    QString StorePath() const { return mDir.path() + "/Audio Core SRAM"; }
+
+    // Links the watcher to a parameter of the identification, with sync;
+    // what the watcher got at once.
+    std::vector<tBytes> Sync(UWORD parameter)
+    {
+        mWatcher->Take();
+        {
+            cSyscallPollLocker lock;
+            RequestParameterLink(cZKIdentification::OBJECT_NAME, parameter, WATCHER_NAME, parameter, true, false);
+        }
+        EXPECT_TRUE(cCoreRunner::Settle());
+        std::vector<tBytes> payloads;
+        for (const sReceived &received : mWatcher->Take())
+            if (received.mMethod == parameter)
+                payloads.push_back(received.mPayload);
+        {
+            cSyscallPollLocker lock;
+            RequestParameterLink(cZKIdentification::OBJECT_NAME, parameter, WATCHER_NAME, parameter, false, false,
+                                 true);
+        }
+        EXPECT_TRUE(cCoreRunner::Settle());
+        return payloads;
+    }
+
+    // A request the identification answers to its listeners only.
+    void Send(UWORD method, const tBytes &payload)
+    {
+        EXPECT_TRUE(cCoreRunner::Post(mBox->GetIdentification()->GetHandle(), method, payload,
+                                      mWatcher->GetHandle()));
+    }
+
+    // The payload of the identification's one answer to `method`.
+    tBytes Ask(UWORD method, const tBytes &payload = {})
+    {
+        mWatcher->Take();
+        EXPECT_TRUE(cCoreRunner::Post(mBox->GetIdentification()->GetHandle(), method, payload,
+                                      mWatcher->GetHandle()));
+        std::vector<tBytes> replies;
+        for (const sReceived &received : mWatcher->Take())
+            if (received.mMethod == M_REPLY_OK)
+                replies.push_back(received.mPayload);
+        EXPECT_EQ(replies.size(), 1u) << "method " << method;
+        return replies.empty() ? tBytes() : replies.front();
+    }
+
+    static cNetObject *Find(const char *name)
+    {
+        cSyscallPollLocker lock;
+        return gRegistryRouter != nullptr ? gRegistryRouter->FindObjectByName(name) : nullptr;
+    }
+
+    cSettingsSandbox mSettings;
+    QTemporaryDir mDir;
+    std::unique_ptr<cCoreRunner> mCore = std::make_unique<cCoreRunner>();
+    cStatusParentRecord mParent;
+    std::unique_ptr<cZKBox> mBox;
+    std::unique_ptr<cListener> mWatcher;
+    std::string mBootOutput;
+};
+
+// Every net object of the rack root, by the name peers use.
+const char *const RACK_OBJECT_NAMES[] = {
+    "ZK Box Identification",
+    "Date Time Manager",
+    "VodAzuv Zorvane Status",
+    "Embedded Scene Recall",
+    "RirizOdu Scene Manager",
+    "Stagebox Strond Status Manager",
+    "Stagebox PortB Strond Status Manager, 1",
+    "Stagebox PortB Strond Status Manager, 2",
+    "Stagebox PortB Strond Status Manager, 3",
+    "MIDI Manager",
+    "MIDI MMC Mediator",
+    "RirizOdu Word Clock BNC controller",
+    "Scene Custom MIDI",
+    "User Profile Manager",
+    "Last Show Recalled Manager",
+    "Custom Controller Config Manager",
+};
+} // namespace ZKBoxTestDetail
+
+using namespace ZKBoxTestDetail;
+
+TEST_F(cZKBoxTest, BootsOnFreshStorageWithoutABoard)
+{
+    ASSERT_FALSE(QFile::exists(StorePath()));
+    ASSERT_NO_FATAL_FAILURE(Start());
+    EXPECT_NE(mBootOutput.find("Kalix\r\nVersion - V1.9A - Rev. 81794\r\nBuild Date - "), std::string::npos)
+        << mBootOutput;
+    EXPECT_EQ(QFile(StorePath()).size(), cZKBox::STORE_SIZE);
+    EXPECT_EQ(mBox->GetBootStatus(), 0);
+    EXPECT_EQ(gZKIdentification, mBox->GetIdentification());
+    EXPECT_NE(mBox->GetAudioCoreDM(), nullptr);
+    EXPECT_NE(mBox->GetDSPManager(), nullptr);
+
+    EXPECT_EQ(Ask(M_FIND_BOOT_STATUS), tBytes{0});
+    const char deviceText[13] = "No Device";
+    EXPECT_EQ(Ask(M_RACK_FIND_DSP_VERSION), tBytes(deviceText, deviceText + 13));
+    EXPECT_EQ(Ask(M_RACK_FIND_JUMPER_SETTINGS), (tBytes{0, 0, 0, 0}));
+    EXPECT_EQ(Ask(M_RACK_FIND_HARDWARE_IDENTS), (tBytes{0, 0, 0}));
+
+    // Fresh storage: 10 mono groups, 10 mono auxes, LR stereo, one PAFL bus.
+    EXPECT_EQ(Sync(P_RACK_MIXER_CONFIGURATION),
+              (std::vector<tBytes>{{0x0A, 0, 0, 0, 0x0A, 0, 0, 0, 1, 1, 1, 0xFF}}));
+    // The audio core was handed over before any peer could link.
+    EXPECT_EQ(Sync(P_RACK_AUDIO_CORE_CREATED), (std::vector<tBytes>{{1}}));
+
+    for (const char *name : RACK_OBJECT_NAMES)
+        EXPECT_NE(Find(name), nullptr) << name;
+}
+
+TEST_F(cZKBoxTest, ASecondBootKeepsTheStoredConfigurations)
+{
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const tBytes configuration = {6, 2, 0, 0, 10, 0, 0, 0, 1, 1, 1};
+    tBytes request = configuration;
+    request.push_back(0);
+    Send(M_RACK_SET_MIXER_CONFIGURATION, request);
+    tBytes pairs(64, 0);
+    pairs[0] = 1;
+    pairs[63] = 1;
+    tBytes stereoRequest = pairs;
+    stereoRequest.push_back(0);
+    Send(M_RACK_SET_INPUT_CONFIGURATION, stereoRequest);
+    Stop();
+    EXPECT_EQ(Find("ZK Box Identification"), nullptr);
+
+    ASSERT_NO_FATAL_FAILURE(Start());
+    tBytes expected = configuration;
+    expected.push_back(0xFF);
+    EXPECT_EQ(Sync(P_RACK_MIXER_CONFIGURATION), std::vector<tBytes>{expected});
+    tBytes expectedPairs = pairs;
+    expectedPairs.push_back(0xFF);
+    EXPECT_EQ(Sync(P_RACK_INPUT_CONFIGURATION), std::vector<tBytes>{expectedPairs});
+    EXPECT_EQ(QFile(StorePath()).size(), cZKBox::STORE_SIZE);
+}
+
+// The audio core drives its ready pin high when it is built; the teardown
+// drives it low before anything else goes, and takes every object with it.
+TEST_F(cZKBoxTest, TeardownDrivesTheReadyPinLowFirstAndLeavesNoObjectBehind)
+{
+    std::vector<std::string> pins;
+    cUSBManager::SetPortPinObserver([&pins](const char *device, UBYTE pin, bool state) {
+        pins.push_back(std::string(device) + " " + std::to_string(pin) + (state ? " high" : " low") +
+                       (gZKIdentification != nullptr ? " with the rack" : " without the rack"));
+    });
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Stop();
+    cUSBManager::SetPortPinObserver({});
+    EXPECT_EQ(pins, (std::vector<std::string>{"/dev/jt_mix_rack 73 high with the rack",
+                                               "/dev/jt_mix_rack 73 low with the rack"}));
+    EXPECT_EQ(gZKIdentification, nullptr);
+    for (const char *name : RACK_OBJECT_NAMES)
+        EXPECT_EQ(Find(name), nullptr) << name;
+    // A new pass builds the same objects again on the same store.
+    ASSERT_NO_FATAL_FAILURE(Start());
+    for (const char *name : RACK_OBJECT_NAMES)
+        EXPECT_NE(Find(name), nullptr) << name;
+}
+
+struct sTCPMIDICase
+{
+    const char *mName;
+    UBYTE mMode;
+    bool mThread;
+    bool mSecured;
+    UBYTE mStoredMode;
+};
+
+class cZKBoxTCPMIDITest : public cZKBoxTest, public testing::WithParamInterface<sTCPMIDICase>
+{
+};
+
+TEST_P(cZKBoxTCPMIDITest, StartsTheServerThreadUnlessDisabled)
+{
+    const sTCPMIDICase &c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Start(c.mMode));
+    EXPECT_EQ(Sync(P_RACK_TCP_MIDI_SECURITY), std::vector<tBytes>{{c.mStoredMode}});
+    cTCPMidiServerThread *thread = mBox->GetTCPMidiServerThread();
+    ASSERT_EQ(thread != nullptr, c.mThread);
+    if (thread != nullptr)
+    {
+        EXPECT_TRUE(WaitFor([thread] { return thread->isRunning(); }));
+        EXPECT_EQ(thread->IsSecured(), c.mSecured);
+        EXPECT_EQ(thread->GetUserProfileManager(), mBox->GetUserProfileManager());
+    }
+    mBox->DestroyTCPMIDIServerThread();
+    EXPECT_EQ(mBox->GetTCPMidiServerThread(), nullptr);
+    // A second call, or one without a thread, does nothing.
+    mBox->DestroyTCPMIDIServerThread();
+    EXPECT_EQ(mBox->GetTCPMidiServerThread(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SecurityModes, cZKBoxTCPMIDITest,
+    testing::Values(sTCPMIDICase{"Unsecured", 0, true, false, 0},
+                    // Secured needs credentials, which the rack never has.
+                    sTCPMIDICase{"SecuredWithoutCredentials", 1, true, false, 0},
+                    sTCPMIDICase{"Disabled", 2, false, false, 2}),
+    [](const testing::TestParamInfo<sTCPMIDICase> &info) { return std::string(info.param.mName); });
+
+TEST_F(cZKBoxTest, LinksTheMachineControlMediatorAndTheMIDIManagerBothWays)
+{
+    ASSERT_NO_FATAL_FAILURE(Start());
+    cNetObject *mediator = Find("MIDI MMC Mediator");
+    cNetObject *midiManager = Find("MIDI Manager");
+    ASSERT_NE(mediator, nullptr);
+    ASSERT_NE(midiManager, nullptr);
+    cSyscallPollLocker lock;
+    // Mediator 0x1006 -> MIDI Manager 0x1001; MIDI Manager 0x1000 -> mediator 0x1007.
+    EXPECT_EQ(mediator->GetNumberOfInformListItems(0x1006), 1);
+    EXPECT_EQ(midiManager->GetNumberOfInformListItems(0x1000), 1);
+    EXPECT_EQ(mediator->GetNumberOfInformListItems(0x1007), 0);
+    EXPECT_EQ(midiManager->GetNumberOfInformListItems(0x1001), 0);
+    EXPECT_EQ(mediator->GetNumberOfParameters(), 8);
+}
+
+// The remote I/O link objects are not in this rack: their status managers'
+// links are given up at once, and the builder is left idle for the rest.
+TEST_F(cZKBoxTest, StatusManagersWithoutTheirLinkObjectsLeaveTheBuilderIdle)
+{
+    ASSERT_NO_FATAL_FAILURE(Start());
+    EXPECT_FALSE(gSystemBuilder->IsBusy());
+    for (int location = 0; location <= cZKBox::NUMBER_OF_SLOTS; ++location)
+    {
+        cStrondStatusManager *manager = mBox->GetStrondStatusManager(location);
+        ASSERT_NE(manager, nullptr) << location;
+        EXPECT_EQ(manager->GetLocation(), location);
+        EXPECT_EQ(manager->GetParent(), &mParent);
+        EXPECT_EQ(manager->GetNumberOfParameters(), 10);
+    }
+    EXPECT_EQ(mBox->GetStrondStatusManager(4), nullptr);
+    EXPECT_NE(mBootOutput.find("No \"Stagebox Strond NetObject\""), std::string::npos) << mBootOutput;
+    EXPECT_NE(mBootOutput.find("No \"Stagebox Port B Plus Strond Option Card, 3\""), std::string::npos);
+}
+
+TEST_F(cZKBoxTest, RecallFiltersCarryTheRoleToTheEmbeddedRecall)
+{
+    ASSERT_NO_FATAL_FAILURE(Start());
+    cSyscallPollLocker lock;
+    cStageBoxSceneSafesOrRecallFilter &filter = mBox->GetSceneManager()->GetSceneUpdateFilter();
+    mBox->SetRecallFiltersAndRoleID(filter, 3);
+    EXPECT_EQ(mBox->GetEmbeddedPatchRecall()->GetRoleID(), 3);
+    mBox->SetUpdateFilters(filter);
+    mBox->SetScenePreviewMode(true);
+    mBox->TickEvent();
+}
+
+TEST_F(cZKBoxTest, FindMeAnswersWithTheRackNameAndVersionOnlyWhenCreated)
+{
+    qputenv("KV_LOOPBACK_ONLY", "1");
+    ASSERT_NO_FATAL_FAILURE(Start());
+    EXPECT_EQ(mBox->GetFindMe(), nullptr);
+    mBox->CreateFindMe();
+    cFindMe *findMe = mBox->GetFindMe();
+    ASSERT_NE(findMe, nullptr);
+    EXPECT_TRUE(findMe->GetReplyDatagram().contains("QVT Editor")) << findMe->GetReplyDatagram().constData();
+    EXPECT_TRUE(findMe->GetAnnouncementDatagram().contains("{\"V\":[\"1\",\"9\",\"A\"]}"))
+        << findMe->GetAnnouncementDatagram().constData();
+    mBox->CreateFindMe();
+    EXPECT_EQ(mBox->GetFindMe(), findMe);
+}
