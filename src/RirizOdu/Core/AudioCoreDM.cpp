@@ -496,88 +496,67 @@ cAudioCoreDM::tObject cAudioCoreDM::CreateDelayIntermediate(const char *format, 
 
 void cAudioCoreDM::CreateMonoInputIntermediates(UBYTE input)
 {
-    const int n = input;
-    if (n >= NUMBER_OF_INPUTS || !mInputChannels[n])
-        return;
-    const cInputChannel &channel = *mInputChannels[n];
-    auto unit = [&](cInputChannel::eUnit u) { return channel.GetUnitName(u); };
-    auto name = [&](const char *format) { return sAudioObjectName(format, n + 1); };
-    tObject(&set)[NUMBER_OF_INPUT_INTERMEDIATES][NUMBER_OF_INPUTS] = mInputIntermediates;
-
-    set[INPUT_INTERMEDIATE_VIRTUAL_SOUND_CHECK][n] =
-        MakeAudioCorePlaceholder(name("Virtual Sound Check Input Channel %02d - Intermediate").c_str());
-    set[INPUT_INTERMEDIATE_PREAMP_MODEL][n] =
-        MakeAudioCorePlaceholder(name("Preamp Model Input Channel %02d - Intermediate").c_str());
-    set[INPUT_INTERMEDIATE_HIGHPASS_FILTER][n] = std::make_unique<cHighPassFilterIntermediate>(
-        name("Highpass Filter Input Channel %02d - Intermediate").c_str(), unit(cInputChannel::UNIT_HIGHPASS_FILTER),
-        nullptr);
-    set[INPUT_INTERMEDIATE_LOWPASS_FILTER][n] = std::make_unique<cParametricEQIntermediate>(
-        name("Lowpass Filter Input Channel %02d - Intermediate").c_str(), 1,
-        unit(cInputChannel::UNIT_LOWPASS_FILTER), nullptr);
-    set[INPUT_INTERMEDIATE_GATE_SIDE_CHAIN_FILTER][n] = std::make_unique<cSideChainPEQIntermediate>(
-        name("SCF Gate, Input Channel %02d - Intermediate").c_str(), 2,
-        unit(cInputChannel::UNIT_GATE_SIDE_CHAIN_FILTER), nullptr);
-    set[INPUT_INTERMEDIATE_PARAMETRIC_EQ][n] = std::make_unique<cParametricEQIntermediate>(
-        name("Parametric EQ, Input Channel %02d - Intermediate").c_str(), 4, unit(cInputChannel::UNIT_PARAMETRIC_EQ),
-        nullptr);
-    set[INPUT_INTERMEDIATE_GATE][n] = MakeAudioCorePlaceholder(name("Gate, Input Channel %02d - Intermediate").c_str());
-    set[INPUT_INTERMEDIATE_GATE_SIDE_CHAIN_SELECT][n] =
-        MakeAudioCorePlaceholder(name("SC Select Gate, Input Channel %02d - Intermediate").c_str());
-    set[INPUT_INTERMEDIATE_COMPRESSOR][n] =
-        MakeAudioCorePlaceholder(name("Compressor, Input Channel %02d - Intermediate").c_str());
-    set[INPUT_INTERMEDIATE_COMPRESSOR_SIDE_CHAIN_SELECT][n] =
-        MakeAudioCorePlaceholder(name("SC Select Compressor, Input Channel %02d - Intermediate").c_str());
-    set[INPUT_INTERMEDIATE_INSERT_1][n] =
-        MakeAudioCorePlaceholder(name("Insert 1, Input Channel %02d - Intermediate").c_str());
-    set[INPUT_INTERMEDIATE_INSERT_2][n] =
-        MakeAudioCorePlaceholder(name("Insert 2, Input Channel %02d - Intermediate").c_str());
-    set[INPUT_INTERMEDIATE_DELAY][n] = CreateDelayIntermediate("Delay, Input Channel %02d - Intermediate", n,
-                                                               unit(cInputChannel::UNIT_DELAY), nullptr);
+    if (input < NUMBER_OF_INPUTS && mInputChannels[input])
+        CreateInputIntermediateSet(input, nullptr);
 }
 
 void cAudioCoreDM::CreateStereoInputIntermediates(UBYTE leftInput)
 {
-    const int n = leftInput;
-    if (n + 1 >= NUMBER_OF_INPUTS || !mInputChannels[n] || !mInputChannels[n + 1])
-        return;
-    const cInputChannel &left = *mInputChannels[n];
-    const cInputChannel &right = *mInputChannels[n + 1];
-    auto l = [&](cInputChannel::eUnit u) { return left.GetUnitName(u); };
-    auto r = [&](cInputChannel::eUnit u) { return right.GetUnitName(u); };
-    auto name = [&](const char *format) { return sAudioObjectName(format, n + 1); };
-    tObject(&set)[NUMBER_OF_INPUT_INTERMEDIATES][NUMBER_OF_INPUTS] = mInputIntermediates;
+    if (leftInput + 1 < NUMBER_OF_INPUTS && mInputChannels[leftInput] && mInputChannels[leftInput + 1])
+        CreateInputIntermediateSet(leftInput, mInputChannels[leftInput + 1].get());
+}
 
-    set[INPUT_INTERMEDIATE_VIRTUAL_SOUND_CHECK][n] =
-        MakeAudioCorePlaceholder(name("Virtual Sound Check Input Channel %02d - Intermediate").c_str());
-    set[INPUT_INTERMEDIATE_STEREO_IMAGE][n] =
-        MakeAudioCorePlaceholder(name("Stereo Image Input Channel %02d - Intermediate").c_str());
-    set[INPUT_INTERMEDIATE_PREAMP_MODEL][n] =
-        MakeAudioCorePlaceholder(name("Preamp Model Input Channel %02d - Intermediate").c_str());
-    set[INPUT_INTERMEDIATE_HIGHPASS_FILTER][n] = std::make_unique<cHighPassFilterIntermediate>(
+void cAudioCoreDM::CreateInputIntermediateSet(int n, const cInputChannel *right)
+{
+    const cInputChannel &left = *mInputChannels[n];
+    auto l = [&](cInputChannel::eUnit u) { return left.GetUnitName(u); };
+    auto r = [&](cInputChannel::eUnit u) { return right ? right->GetUnitName(u) : nullptr; };
+    auto name = [&](const char *format) { return sAudioObjectName(format, n + 1); };
+    auto placeholder = [&](eInputIntermediate kind, const char *format) {
+        mInputIntermediates[kind][n] = MakeAudioCorePlaceholder(name(format).c_str());
+    };
+    // The gate, its side-chain select and the EQ: a mono set has the EQ
+    // first, a stereo set after them.
+    auto eq = [&]() {
+        mInputIntermediates[INPUT_INTERMEDIATE_PARAMETRIC_EQ][n] = std::make_unique<cParametricEQIntermediate>(
+            name("Parametric EQ, Input Channel %02d - Intermediate").c_str(), 4, l(cInputChannel::UNIT_PARAMETRIC_EQ),
+            r(cInputChannel::UNIT_PARAMETRIC_EQ));
+    };
+    auto gate = [&]() {
+        // The gate relays the mono or left unit only.
+        placeholder(INPUT_INTERMEDIATE_GATE, "Gate, Input Channel %02d - Intermediate");
+        placeholder(INPUT_INTERMEDIATE_GATE_SIDE_CHAIN_SELECT, "SC Select Gate, Input Channel %02d - Intermediate");
+    };
+
+    placeholder(INPUT_INTERMEDIATE_VIRTUAL_SOUND_CHECK, "Virtual Sound Check Input Channel %02d - Intermediate");
+    if (right)
+        placeholder(INPUT_INTERMEDIATE_STEREO_IMAGE, "Stereo Image Input Channel %02d - Intermediate");
+    placeholder(INPUT_INTERMEDIATE_PREAMP_MODEL, "Preamp Model Input Channel %02d - Intermediate");
+    mInputIntermediates[INPUT_INTERMEDIATE_HIGHPASS_FILTER][n] = std::make_unique<cHighPassFilterIntermediate>(
         name("Highpass Filter Input Channel %02d - Intermediate").c_str(), l(cInputChannel::UNIT_HIGHPASS_FILTER),
         r(cInputChannel::UNIT_HIGHPASS_FILTER));
-    set[INPUT_INTERMEDIATE_LOWPASS_FILTER][n] = std::make_unique<cParametricEQIntermediate>(
+    mInputIntermediates[INPUT_INTERMEDIATE_LOWPASS_FILTER][n] = std::make_unique<cParametricEQIntermediate>(
         name("Lowpass Filter Input Channel %02d - Intermediate").c_str(), 1, l(cInputChannel::UNIT_LOWPASS_FILTER),
         r(cInputChannel::UNIT_LOWPASS_FILTER));
-    set[INPUT_INTERMEDIATE_GATE_SIDE_CHAIN_FILTER][n] = std::make_unique<cSideChainPEQIntermediate>(
+    mInputIntermediates[INPUT_INTERMEDIATE_GATE_SIDE_CHAIN_FILTER][n] = std::make_unique<cSideChainPEQIntermediate>(
         name("SCF Gate, Input Channel %02d - Intermediate").c_str(), 2,
         l(cInputChannel::UNIT_GATE_SIDE_CHAIN_FILTER), r(cInputChannel::UNIT_GATE_SIDE_CHAIN_FILTER));
-    // The gate relays the left unit only.
-    set[INPUT_INTERMEDIATE_GATE][n] = MakeAudioCorePlaceholder(name("Gate, Input Channel %02d - Intermediate").c_str());
-    set[INPUT_INTERMEDIATE_GATE_SIDE_CHAIN_SELECT][n] =
-        MakeAudioCorePlaceholder(name("SC Select Gate, Input Channel %02d - Intermediate").c_str());
-    set[INPUT_INTERMEDIATE_PARAMETRIC_EQ][n] = std::make_unique<cParametricEQIntermediate>(
-        name("Parametric EQ, Input Channel %02d - Intermediate").c_str(), 4, l(cInputChannel::UNIT_PARAMETRIC_EQ),
-        r(cInputChannel::UNIT_PARAMETRIC_EQ));
-    set[INPUT_INTERMEDIATE_COMPRESSOR][n] =
-        MakeAudioCorePlaceholder(name("Compressor, Input Channel %02d - Intermediate").c_str());
-    set[INPUT_INTERMEDIATE_COMPRESSOR_SIDE_CHAIN_SELECT][n] =
-        MakeAudioCorePlaceholder(name("SC Select Compressor, Input Channel %02d - Intermediate").c_str());
-    set[INPUT_INTERMEDIATE_INSERT_1][n] =
-        MakeAudioCorePlaceholder(name("Insert 1, Input Channel %02d - Intermediate").c_str());
-    set[INPUT_INTERMEDIATE_INSERT_2][n] =
-        MakeAudioCorePlaceholder(name("Insert 2, Input Channel %02d - Intermediate").c_str());
-    set[INPUT_INTERMEDIATE_DELAY][n] = CreateDelayIntermediate(
+    if (right)
+    {
+        gate();
+        eq();
+    }
+    else
+    {
+        eq();
+        gate();
+    }
+    placeholder(INPUT_INTERMEDIATE_COMPRESSOR, "Compressor, Input Channel %02d - Intermediate");
+    placeholder(INPUT_INTERMEDIATE_COMPRESSOR_SIDE_CHAIN_SELECT,
+                "SC Select Compressor, Input Channel %02d - Intermediate");
+    placeholder(INPUT_INTERMEDIATE_INSERT_1, "Insert 1, Input Channel %02d - Intermediate");
+    placeholder(INPUT_INTERMEDIATE_INSERT_2, "Insert 2, Input Channel %02d - Intermediate");
+    mInputIntermediates[INPUT_INTERMEDIATE_DELAY][n] = CreateDelayIntermediate(
         "Delay, Input Channel %02d - Intermediate", n, l(cInputChannel::UNIT_DELAY), r(cInputChannel::UNIT_DELAY));
 }
 
@@ -775,50 +754,40 @@ void cAudioCoreDM::CreateMixChannels(UBYTE firstResetMix)
     while (mixNumber < NUMBER_OF_MIXES && mixNumber < mMixLayout.size())
     {
         if (mMixLayout[mixNumber].mMain)
-        {
             CreateMainMixChannels(mixNumber, busNumber, firstResetMix);
-            continue;
-        }
-        const sMixLayoutEntry &entry = mMixLayout[mixNumber];
-        cNetObject *manager = entry.mNameColourManager >= 0 ? mNameColourManagers[entry.mNameColourManager].get() : nullptr;
-        mMixChannels[mixNumber] = std::make_unique<cMixChannel>(
-            mixNumber, manager, mStorage, entry.mNumberInType, entry.mTypeName, mFPGAMixProc.get(),
-            mFPGADelayUnit.get(), nullptr, firstResetMix, entry.mSideText);
-        if (entry.mBus >= 0)
-        {
-            const sSendSourceSelectEntry &bus = mBusLayout[size_t(entry.mBus)];
-            mSendSourceSelects[bus.mBus] = MakeAudioCorePlaceholder(
-                sAudioObjectName("Send Source Select, %s %02d %s", bus.mTypeText, bus.mNumber, bus.mSideText).c_str());
-            busNumber = UBYTE(bus.mBus + 1);
-        }
-        ++mixNumber;
+        else
+            CreateLaidOutMix(mixNumber++, busNumber, firstResetMix);
     }
     for (int b = busNumber; b < NUMBER_OF_MIXES; ++b)
-    {
-        const sSendSourceSelectEntry &bus = mBusLayout[size_t(b)];
-        mSendSourceSelects[b] = MakeAudioCorePlaceholder(
-            sAudioObjectName("Send Source Select, %s %02d %s", bus.mTypeText, bus.mNumber, bus.mSideText).c_str());
-    }
+        CreateSendSourceSelect(mBusLayout[size_t(b)]);
 }
 
 void cAudioCoreDM::CreateMainMixChannels(UBYTE &mixNumber, UBYTE &busNumber, UBYTE firstResetMix)
 {
     while (mixNumber < NUMBER_OF_MIXES && mixNumber < mMixLayout.size() && mMixLayout[mixNumber].mMain)
+        CreateLaidOutMix(mixNumber++, busNumber, firstResetMix);
+}
+
+void cAudioCoreDM::CreateLaidOutMix(UBYTE mixNumber, UBYTE &busNumber, UBYTE firstResetMix)
+{
+    const sMixLayoutEntry &entry = mMixLayout[mixNumber];
+    cNetObject *manager =
+        entry.mNameColourManager >= 0 ? mNameColourManagers[entry.mNameColourManager].get() : nullptr;
+    mMixChannels[mixNumber] =
+        std::make_unique<cMixChannel>(mixNumber, manager, mStorage, entry.mNumberInType, entry.mTypeName,
+                                      mFPGAMixProc.get(), mFPGADelayUnit.get(), nullptr, firstResetMix, entry.mSideText);
+    if (entry.mBus >= 0)
     {
-        const sMixLayoutEntry &entry = mMixLayout[mixNumber];
-        cNetObject *manager = entry.mNameColourManager >= 0 ? mNameColourManagers[entry.mNameColourManager].get() : nullptr;
-        mMixChannels[mixNumber] = std::make_unique<cMixChannel>(
-            mixNumber, manager, mStorage, entry.mNumberInType, entry.mTypeName, mFPGAMixProc.get(),
-            mFPGADelayUnit.get(), nullptr, firstResetMix, entry.mSideText);
-        if (entry.mBus >= 0)
-        {
-            const sSendSourceSelectEntry &bus = mBusLayout[size_t(entry.mBus)];
-            mSendSourceSelects[bus.mBus] = MakeAudioCorePlaceholder(
-                sAudioObjectName("Send Source Select, %s %02d %s", bus.mTypeText, bus.mNumber, bus.mSideText).c_str());
-            busNumber = UBYTE(bus.mBus + 1);
-        }
-        ++mixNumber;
+        const sSendSourceSelectEntry &bus = mBusLayout[size_t(entry.mBus)];
+        CreateSendSourceSelect(bus);
+        busNumber = UBYTE(bus.mBus + 1);
     }
+}
+
+void cAudioCoreDM::CreateSendSourceSelect(const sSendSourceSelectEntry &bus)
+{
+    mSendSourceSelects[bus.mBus] = MakeAudioCorePlaceholder(
+        sAudioObjectName("Send Source Select, %s %02d %s", bus.mTypeText, bus.mNumber, bus.mSideText).c_str());
 }
 
 void cAudioCoreDM::DestroyMixChannels()

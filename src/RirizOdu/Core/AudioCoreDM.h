@@ -198,6 +198,12 @@ private:
     void CreateRackLinkObjects();
     void CreateOptionCardSlotLinks();
     void CreateInputChannels();
+    // The intermediates of input n, mono (`right` null) or with its right
+    // partner.
+    void CreateInputIntermediateSet(int n, const cInputChannel *right);
+    // Mix `mixNumber` of the layout with its send source select, if any.
+    void CreateLaidOutMix(UBYTE mixNumber, UBYTE &busNumber, UBYTE firstResetMix);
+    void CreateSendSourceSelect(const sSendSourceSelectEntry &bus);
     tObject CreateDelayIntermediate(const char *format, int index, const char *unit, const char *unit2);
     void QueueStereoLink(const char *source, const char *destination, UWORD parameter, UBYTE remove);
     bool IsInputPairStereo(int pair) const;
