@@ -72,12 +72,6 @@ constexpr UWORD DELAY_SETTINGS_PARAMETERS = 7;
 constexpr UWORD GLOBAL_DIRECT_OUTPUTS_PARAMETERS = 5;
 constexpr UWORD IO_CUSTOM_NAME_MANAGER_PARAMETERS = 5;
 
-// Stored blocks whose layout is fixed: sentinels around the settings.
-// Delay settings: sentinel, input units (4), mute (1), mix units (4), mute
-// (1), PFL units (4), mute (1), temperature (2), sentinel.
-constexpr qint64 DELAY_SETTINGS_REGION = 2 + 4 + 1 + 4 + 1 + 4 + 1 + 2 + 2;
-// Global direct outputs: sentinel, pick-off point (4), four flags, sentinel.
-constexpr qint64 GLOBAL_DIRECT_OUTPUTS_REGION = 2 + 4 + 1 + 1 + 1 + 1 + 2;
 
 // FX DSP start-up: the mailbox words cleared and the four gains at unity.
 constexpr unsigned int FX_DSP_CLEARED_WORDS[] = {0x0002, 0x0003};
@@ -144,7 +138,8 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
         mSocketTypes[s] = MakeAudioCorePlaceholder(sAudioObjectName("Stagebox Port B Plus Socket Type, %02d", s + 1).c_str());
     mOptionCardManager = MakeAudioCorePlaceholder("Stagebox Option Card Discovery");
     CreateNameColourManagers();
-    mIOCustomNameManager = MakeAudioCorePlaceholder("RirizOdu IO Custom Name Manager", AudioCoreDMDetail::IO_CUSTOM_NAME_MANAGER_PARAMETERS);
+    mIOCustomNameManager = MakeAudioCorePlaceholder("RirizOdu IO Custom Name Manager", AudioCoreDMDetail::IO_CUSTOM_NAME_MANAGER_PARAMETERS,
+                                                    &mStorage, AudioCoreStoredFields::IO_CUSTOM_NAMES);
 
     // 6 to 17: the FPGA link and mixer, the mixer model and the mixers.
     mFPGADriver = std::make_unique<cUSBDriverFDSP>(usbManager);
@@ -188,13 +183,14 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     mRTAControl = MakeAudioCorePlaceholder("RTA Control Manager");
     mDynamicsManager = MakeAudioCorePlaceholder("Dynamics Manager");
     for (int u = 0; u < NUMBER_OF_DYNAMICS_UNITS; ++u)
-        mDynamicsUnits[u] =
-            MakeAudioCorePlaceholder(sAudioObjectName("Dynamics Unit %02d", u + 1).c_str(), AudioCoreDMDetail::DYNAMICS_UNIT_PARAMETERS);
+        mDynamicsUnits[u] = MakeAudioCorePlaceholder(sAudioObjectName("Dynamics Unit %02d", u + 1).c_str(),
+                                                     AudioCoreDMDetail::DYNAMICS_UNIT_PARAMETERS, &mStorage,
+                                                     AudioCoreStoredFields::DYNAMICS_UNIT);
     CreateRackLinkObjects();
     CreateOptionCardSlotLinks();
     mMeteringSources = MakeAudioCorePlaceholder("Metering Sources");
     mDelaySettings =
-        MakeAudioCorePlaceholder("Delay Settings", AudioCoreDMDetail::DELAY_SETTINGS_PARAMETERS, &mStorage, AudioCoreDMDetail::DELAY_SETTINGS_REGION);
+        MakeAudioCorePlaceholder("Delay Settings", AudioCoreDMDetail::DELAY_SETTINGS_PARAMETERS, &mStorage, AudioCoreStoredFields::DELAY_SETTINGS);
     mPEQAttributes[0] = std::make_unique<cPEQAttributesNetObject>("Input Type PEQ Attributes", mStorage, false);
     mPEQAttributes[1] = std::make_unique<cPEQAttributesNetObject>("Mix Type PEQ Attributes", mStorage, false);
     mPEQAttributes[2] = std::make_unique<cPEQAttributesNetObject>("Mix Type PEQ 2 Attributes", mStorage, false);
@@ -210,7 +206,7 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
 
     // 44 to 58: the global objects.
     mDirectOutputGlobal = MakeAudioCorePlaceholder("Global Direct Outputs", AudioCoreDMDetail::GLOBAL_DIRECT_OUTPUTS_PARAMETERS,
-                                                   &mStorage, AudioCoreDMDetail::GLOBAL_DIRECT_OUTPUTS_REGION);
+                                                   &mStorage, AudioCoreStoredFields::GLOBAL_DIRECT_OUTPUTS);
     mMeteringSourcesGlobal = MakeAudioCorePlaceholder("Global Metering Sources");
     mPreAmpOptionManager = MakeAudioCorePlaceholder("PreAmp Option Manager");
     mGlobalGainTracking = MakeAudioCorePlaceholder("Global Gain Tracking Manager");

@@ -6,13 +6,18 @@
 #include <cstdio>
 
 cAudioCorePlaceholder::cAudioCorePlaceholder(const char *name, UWORD numberOfParameters,
-                                             cNonVolatileStorageManager *storage, qint64 regionSize)
+                                             cNonVolatileStorageManager *storage,
+                                             const std::vector<qint64> &fieldSizes)
     : cAudioObject(name, numberOfParameters, false)
 {
-    if (storage && regionSize > 0)
+    if (!storage)
+        return;
+    for (qint64 size : fieldSizes)
     {
-        mRegion = storage->AllocateBBSRAM(regionSize);
-        mRegionSize = regionSize;
+        void *field = storage->AllocateBBSRAM(size);
+        if (!mRegion)
+            mRegion = field;
+        mRegionSize += size;
     }
 }
 
@@ -22,10 +27,37 @@ void cAudioCorePlaceholder::PackageStatus() { mMessage.SetLength(0); }
 
 std::unique_ptr<cAudioCorePlaceholder> MakeAudioCorePlaceholder(const char *name, UWORD numberOfParameters,
                                                                 cNonVolatileStorageManager *storage,
-                                                                qint64 regionSize)
+                                                                const std::vector<qint64> &fieldSizes)
 {
-    return std::make_unique<cAudioCorePlaceholder>(name, numberOfParameters, storage, regionSize);
+    return std::make_unique<cAudioCorePlaceholder>(name, numberOfParameters, storage, fieldSizes);
 }
+
+namespace AudioCoreStoredFields
+{
+// Sentinel, attenuation, polarity, mute, follow compensation, sentinel.
+const std::vector<qint64> DIGITAL_ATTENUATOR = {2, 2, 1, 1, 1, 2};
+// Sentinel, delay in samples, bypass, sentinel.
+const std::vector<qint64> DELAY = {2, 2, 1, 2};
+// Sentinel, trim, sentinel.
+const std::vector<qint64> DIRECT_OUTPUT = {2, 2, 2};
+// Sentinel, switch, threshold, release, attack, ratio, make-up, soft knee,
+// model, wet, dry, parallel, the four opto states, duck depth and hold,
+// the Amp76 ratio, attack, release, A/B, input and output gains, the
+// Bruvik detector, gain and release, the LevelAmp emphasis, limit, peak
+// and gain, the bus threshold, attack, release and ratio, sentinel.
+const std::vector<qint64> COMPRESSOR = {2, 1, 2, 2, 2, 2, 1, 4, 2, 2, 1, 1, 1, 1, 1, 2, 2, 1,
+                                        2, 2, 1, 2, 2, 1, 2, 2, 2, 1, 2, 2, 2, 2, 2, 2, 2, 2};
+// Sentinel, version, type, four per-band flag sets, side-chain strip type
+// and number, the 60 parameter codes, sentinel.
+const std::vector<qint64> DYNAMICS_UNIT = {2, 1, 4, 4, 4, 4, 4, 4, 1, 120, 2};
+// Sentinel, input units and mute, mix units and mute, PFL units and mute,
+// temperature, sentinel.
+const std::vector<qint64> DELAY_SETTINGS = {2, 4, 1, 4, 1, 4, 1, 2, 2};
+// One block: sentinel, pick-off point, four flags, sentinel.
+const std::vector<qint64> GLOBAL_DIRECT_OUTPUTS = {12};
+// One block: sentinel, five names of 19 bytes, sentinel.
+const std::vector<qint64> IO_CUSTOM_NAMES = {96};
+} // namespace AudioCoreStoredFields
 
 sAudioObjectName::sAudioObjectName(const char *format, ...)
 {

@@ -12,22 +12,25 @@
 
 #include <QtGlobal>
 #include <memory>
+#include <vector>
 
 class cNonVolatileStorageManager;
 
 class cAudioCorePlaceholder : public cAudioObject
 {
 public:
-    // `storage` may be null when `regionSize` is 0.
+    // Takes one region of the store per entry of `fieldSizes`, in order, as
+    // the object keeps its fields; `storage` may be null when there are none.
     cAudioCorePlaceholder(const char *name, UWORD numberOfParameters, cNonVolatileStorageManager *storage,
-                          qint64 regionSize);
+                          const std::vector<qint64> &fieldSizes);
     ~cAudioCorePlaceholder() override;
 
     // It holds no value yet: a new listener gets nothing to sync up with.
     void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
 
-    // The object's region of the store, null when it keeps none.
+    // The object's first region of the store, null when it keeps none.
     const void *GetRegion() const { return mRegion; }
+    // The bytes of all its fields.
     qint64 GetRegionSize() const { return mRegionSize; }
 
 protected:
@@ -42,7 +45,21 @@ private:
 
 std::unique_ptr<cAudioCorePlaceholder> MakeAudioCorePlaceholder(const char *name, UWORD numberOfParameters = 0,
                                                                 cNonVolatileStorageManager *storage = nullptr,
-                                                                qint64 regionSize = 0);
+                                                                const std::vector<qint64> &fieldSizes = {});
+
+// The stored fields of the rack objects whose layout is fixed, in bytes and
+// allocation order, sentinels included.
+namespace AudioCoreStoredFields
+{
+extern const std::vector<qint64> DIGITAL_ATTENUATOR;
+extern const std::vector<qint64> DELAY;
+extern const std::vector<qint64> DIRECT_OUTPUT;
+extern const std::vector<qint64> COMPRESSOR;
+extern const std::vector<qint64> DYNAMICS_UNIT;
+extern const std::vector<qint64> DELAY_SETTINGS;
+extern const std::vector<qint64> GLOBAL_DIRECT_OUTPUTS;
+extern const std::vector<qint64> IO_CUSTOM_NAMES;
+} // namespace AudioCoreStoredFields
 
 // printf into a net-object name (63 characters and the NUL, cut beyond).
 struct sAudioObjectName

@@ -10,27 +10,28 @@ struct sInputUnitKind
 {
     const char *mFormat;
     UWORD mParameters;
+    const std::vector<qint64> *mStoredFields;
 };
 // Counts of the units' parameters as their peers address them: the
 // attenuator's four stereo-linked parameters, the delay's three, the
 // direct output's seven, the compressor's 53, the filters' own layouts.
 const sInputUnitKind INPUT_UNIT_KINDS[cInputChannel::NUMBER_OF_UNITS] = {
-    {"Digital Attenuator Input Channel %02d", 4},
-    {"Preamp Model Input Channel %02d", 0},
-    {"Stereo Image Input Channel %02d", 0},
-    {"Highpass Filter Input Channel %02d", HighPassFilterProtocol::NUMBER_OF_PARAMETERS},
-    {"Lowpass Filter Input Channel %02d", ParametricEQProtocol::UnitParameterCount(1)},
-    {"SCF Gate, Input Channel %02d", ParametricEQProtocol::SideChainParameterCount(2)},
-    {"Gate, Input Channel %02d", 0},
-    {"Gate side chain source, Input Channel %02d", 0},
-    {"Parametric EQ, Input Channel %02d", ParametricEQProtocol::UnitParameterCount(4)},
-    {"Compressor, Input Channel %02d", 53},
-    {"Compressor side chain source, Input Channel %02d", 0},
-    {"Insert 1, Input Channel %02d", 1},
-    {"Insert 2, Input Channel %02d", 1},
-    {"Delay, Input Channel %02d", 3},
-    {"Direct Output, Input Channel %02d", 7},
-    {"Processing Ordering Select, Input Channel %02d", 1},
+    {"Digital Attenuator Input Channel %02d", 4, &AudioCoreStoredFields::DIGITAL_ATTENUATOR},
+    {"Preamp Model Input Channel %02d", 0, nullptr},
+    {"Stereo Image Input Channel %02d", 0, nullptr},
+    {"Highpass Filter Input Channel %02d", HighPassFilterProtocol::NUMBER_OF_PARAMETERS, nullptr},
+    {"Lowpass Filter Input Channel %02d", ParametricEQProtocol::UnitParameterCount(1), nullptr},
+    {"SCF Gate, Input Channel %02d", ParametricEQProtocol::SideChainParameterCount(2), nullptr},
+    {"Gate, Input Channel %02d", 0, nullptr},
+    {"Gate side chain source, Input Channel %02d", 0, nullptr},
+    {"Parametric EQ, Input Channel %02d", ParametricEQProtocol::UnitParameterCount(4), nullptr},
+    {"Compressor, Input Channel %02d", 53, &AudioCoreStoredFields::COMPRESSOR},
+    {"Compressor side chain source, Input Channel %02d", 0, nullptr},
+    {"Insert 1, Input Channel %02d", 1, nullptr},
+    {"Insert 2, Input Channel %02d", 1, nullptr},
+    {"Delay, Input Channel %02d", 3, &AudioCoreStoredFields::DELAY},
+    {"Direct Output, Input Channel %02d", 7, &AudioCoreStoredFields::DIRECT_OUTPUT},
+    {"Processing Ordering Select, Input Channel %02d", 1, nullptr},
 };
 } // namespace InputChannelDetail
 
@@ -44,7 +45,7 @@ UWORD cInputChannel::UnitParameterCount(eUnit unit)
     return unit >= 0 && unit < NUMBER_OF_UNITS ? InputChannelDetail::INPUT_UNIT_KINDS[unit].mParameters : 0;
 }
 
-cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager &, cFPGAInputProc *, cFPGADelayUnit *,
+cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager &storage, cFPGAInputProc *, cFPGADelayUnit *,
                              cChannelMapper *)
     : mIndex(index)
 {
@@ -52,7 +53,9 @@ cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager &, cFPGAInp
     {
         const eUnit unit = eUnit(u);
         const sAudioObjectName name(UnitNameFormat(unit), int(index) + 1);
-        mUnits[u] = MakeAudioCorePlaceholder(name.c_str(), UnitParameterCount(unit));
+        const std::vector<qint64> *fields = InputChannelDetail::INPUT_UNIT_KINDS[u].mStoredFields;
+        mUnits[u] = fields ? MakeAudioCorePlaceholder(name.c_str(), UnitParameterCount(unit), &storage, *fields)
+                           : MakeAudioCorePlaceholder(name.c_str(), UnitParameterCount(unit));
     }
 }
 

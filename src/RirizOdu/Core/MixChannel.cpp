@@ -12,15 +12,16 @@ struct sMixUnitKind
 {
     const char *mFormat;
     UWORD mParameters;
+    const std::vector<qint64> *mStoredFields;
 };
 const sMixUnitKind MIX_UNIT_KINDS[cMixChannel::NUMBER_OF_UNITS] = {
-    {"Digital Attenuator, %s Channel %02d %s", 4},
-    {"Parametric EQ, %s Channel %02d %s", ParametricEQProtocol::UnitParameterCount(4)},
-    {"Graphic EQ, %s Channel %02d %s", GraphicEQProtocol::UNIT_PARAMETERS},
-    {"Compressor, %s Channel %02d %s", 53},
-    {"Compressor side chain source, %s Channel %02d %s", 0},
-    {"Insert, %s Channel %02d %s", 1},
-    {"Mix Delay, %s Channel %02d %s", 3},
+    {"Digital Attenuator, %s Channel %02d %s", 4, &AudioCoreStoredFields::DIGITAL_ATTENUATOR},
+    {"Parametric EQ, %s Channel %02d %s", ParametricEQProtocol::UnitParameterCount(4), nullptr},
+    {"Graphic EQ, %s Channel %02d %s", GraphicEQProtocol::UNIT_PARAMETERS, nullptr},
+    {"Compressor, %s Channel %02d %s", 53, &AudioCoreStoredFields::COMPRESSOR},
+    {"Compressor side chain source, %s Channel %02d %s", 0, nullptr},
+    {"Insert, %s Channel %02d %s", 1, nullptr},
+    {"Mix Delay, %s Channel %02d %s", 3, &AudioCoreStoredFields::DELAY},
 };
 
 void CopyMixText(char *target, size_t size, const char *text)
@@ -40,7 +41,7 @@ UWORD cMixChannel::UnitParameterCount(eUnit unit)
     return unit >= 0 && unit < NUMBER_OF_UNITS ? MixChannelDetail::MIX_UNIT_KINDS[unit].mParameters : 0;
 }
 
-cMixChannel::cMixChannel(UBYTE mixNumber, cNetObject *nameColourManager, cNonVolatileStorageManager &,
+cMixChannel::cMixChannel(UBYTE mixNumber, cNetObject *nameColourManager, cNonVolatileStorageManager &storage,
                          UBYTE numberInType, const char *typeName, cFPGAMixProc *, cFPGADelayUnit *,
                          cChannelMapper *, UBYTE firstResetMix, const char *sideText)
     : mMixNumber(mixNumber), mNumberInType(numberInType), mNameColourManager(nameColourManager),
@@ -52,7 +53,9 @@ cMixChannel::cMixChannel(UBYTE mixNumber, cNetObject *nameColourManager, cNonVol
     {
         const eUnit unit = eUnit(u);
         const sAudioObjectName name(UnitNameFormat(unit), mTypeName, int(numberInType) + 1, mSideText);
-        mUnits[u] = MakeAudioCorePlaceholder(name.c_str(), UnitParameterCount(unit));
+        const std::vector<qint64> *fields = MixChannelDetail::MIX_UNIT_KINDS[u].mStoredFields;
+        mUnits[u] = fields ? MakeAudioCorePlaceholder(name.c_str(), UnitParameterCount(unit), &storage, *fields)
+                           : MakeAudioCorePlaceholder(name.c_str(), UnitParameterCount(unit));
     }
 }
 

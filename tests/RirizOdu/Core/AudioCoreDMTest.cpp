@@ -680,6 +680,13 @@ TEST_F(AudioCoreDMTest, SecondStartOverTheSameStoreKeepsEveryRegionInPlace)
     const qint64 end = mStorage->GetNextFreeOffset();
     const auto *delay = static_cast<const cAudioCorePlaceholder *>(gRegistryRouter->FindObjectByName("Delay Settings"));
     const qint64 delayAt = static_cast<const UBYTE *>(delay->GetRegion()) - mStorage->GetStartAddress();
+    auto regionAt = [this](const char *name) {
+        const auto *object = static_cast<const cAudioCorePlaceholder *>(gRegistryRouter->FindObjectByName(name));
+        return static_cast<const UBYTE *>(object->GetRegion()) - mStorage->GetStartAddress();
+    };
+    const qint64 compressorAt = regionAt("Compressor, Input Channel 128");
+    const qint64 dynamicsAt = regionAt("Dynamics Unit 64");
+    EXPECT_GT(compressorAt, dynamicsAt);
     EXPECT_GT(mark, 0);
     EXPECT_GT(end, mark);
     EXPECT_LT(end, cNonVolatileStorageManager::RACK_STORE_SIZE);
@@ -691,6 +698,8 @@ TEST_F(AudioCoreDMTest, SecondStartOverTheSameStoreKeepsEveryRegionInPlace)
     EXPECT_EQ(mStorage->GetNextFreeOffset(), end);
     delay = static_cast<const cAudioCorePlaceholder *>(gRegistryRouter->FindObjectByName("Delay Settings"));
     EXPECT_EQ(static_cast<const UBYTE *>(delay->GetRegion()) - mStorage->GetStartAddress(), delayAt);
+    EXPECT_EQ(regionAt("Compressor, Input Channel 128"), compressorAt);
+    EXPECT_EQ(regionAt("Dynamics Unit 64"), dynamicsAt);
 
     // Another mixer configuration: the mix side still starts at the mark.
     mCore.reset();
