@@ -631,6 +631,15 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
     EXPECT_EQ(mCore->GetFPGAMixer()->GetNumberOfMixes(), 8);
     EXPECT_EQ(mixer.back().mWords, std::vector<ULONG>{cFPGAMixer::LISTEN_ON_WORD});
 
+    // The talkback high-pass filter writes its biquad on the monitor
+    // processor at the talkback base, nowhere else.
+    for (const sFDSPCommand &c : byProcessor[FPGA_MONITOR_PROCESSOR])
+    {
+        EXPECT_EQ(c.mKind, FDSP_COMMAND_WORDS);
+        EXPECT_GE(c.mAddress, cFPGAMonitorProc::TALKBACK_HPF_COEFFICIENT_BASE);
+        EXPECT_LE(c.mAddress + c.mWords.size(), cFPGAMonitorProc::TALKBACK_HPF_COEFFICIENT_BASE + 5u);
+    }
+
     // Processors in creation order: mixer, mix, input, dynamics.
     std::vector<int> firstOf;
     for (const sFDSPCommand &c : recorded)
