@@ -179,7 +179,16 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     // 27 to 37: FX, the patch bay, RTA, dynamics, preamps, remote I/O,
     // metering, delay settings and the PEQ attributes.
     CreateFXManagers(dspManager);
-    mChannelMapper = MakeAudioCorePlaceholder("Channel Mapper", AudioCoreDMDetail::CHANNEL_MAPPER_PARAMETERS);
+    {
+        // The patch bay creates its output polarity between its tables and
+        // its talkback groups.
+        std::unique_ptr<cAudioCorePlaceholder> mapper = MakeAudioCorePlaceholder(
+            "Channel Mapper", AudioCoreDMDetail::CHANNEL_MAPPER_PARAMETERS, &mStorage, AudioCoreStoredFields::CHANNEL_MAPPER);
+        mOutputPolarity = MakeAudioCorePlaceholder("Output Socket Polarity", 0, &mStorage,
+                                                   AudioCoreStoredFields::OUTPUT_POLARITY);
+        mapper->AllocateFields(mStorage, AudioCoreStoredFields::CHANNEL_MAPPER_TALKBACK_GROUPS);
+        mChannelMapper = std::move(mapper);
+    }
     mRTAControl = MakeAudioCorePlaceholder("RTA Control Manager");
     mDynamicsManager = MakeAudioCorePlaceholder("Dynamics Manager");
     for (int u = 0; u < NUMBER_OF_DYNAMICS_UNITS; ++u)

@@ -245,6 +245,7 @@ private:
     tObject mMonitorManager;
     tObject mFXManagers[NUMBER_OF_FX];
     tObject mChannelMapper;
+    tObject mOutputPolarity;
     tObject mRTAControl;
     tObject mDynamicsManager;
     tObject mDynamicsUnits[NUMBER_OF_DYNAMICS_UNITS];

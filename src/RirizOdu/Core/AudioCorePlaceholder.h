@@ -25,6 +25,9 @@ public:
                           const std::vector<qint64> &fieldSizes);
     ~cAudioCorePlaceholder() override;
 
+    // Takes further fields after whatever was allocated in between.
+    void AllocateFields(cNonVolatileStorageManager &storage, const std::vector<qint64> &fieldSizes);
+
     // It holds no value yet: a new listener gets nothing to sync up with.
     void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
 
@@ -59,6 +62,11 @@ extern const std::vector<qint64> DYNAMICS_UNIT;
 extern const std::vector<qint64> DELAY_SETTINGS;
 extern const std::vector<qint64> GLOBAL_DIRECT_OUTPUTS;
 extern const std::vector<qint64> IO_CUSTOM_NAMES;
+// The patch bay: its tables up to its end sentinel, then (after the output
+// polarity's) its talkback group names and colours.
+extern const std::vector<qint64> CHANNEL_MAPPER;
+extern const std::vector<qint64> CHANNEL_MAPPER_TALKBACK_GROUPS;
+extern const std::vector<qint64> OUTPUT_POLARITY;
 } // namespace AudioCoreStoredFields
 
 // printf into a net-object name (63 characters and the NUL, cut beyond).

@@ -178,6 +178,7 @@ TEST_F(AudioCoreDMTest, RegistersTheRackObjectsInCreationOrder)
         "FX Manager 01",
         "FX Manager 16",
         "Channel Mapper",
+        "Output Socket Polarity",
         "RTA Control Manager",
         "Dynamics Manager",
         "Dynamics Unit 01",
@@ -696,6 +697,18 @@ TEST_F(AudioCoreDMTest, SecondStartOverTheSameStoreKeepsEveryRegionInPlace)
     const qint64 compressorAt = regionAt("Compressor, Input Channel 128");
     const qint64 dynamicsAt = regionAt("Dynamics Unit 64");
     EXPECT_GT(compressorAt, dynamicsAt);
+    // The patch bay's tables, then its output polarity, then its talkback
+    // groups, 50 fields of its own.
+    const qint64 mapperAt = regionAt("Channel Mapper");
+    const qint64 polarityAt = regionAt("Output Socket Polarity");
+    EXPECT_GT(polarityAt, mapperAt + 10000);
+    EXPECT_LT(polarityAt, dynamicsAt);
+    const auto *mapper = static_cast<const cAudioCorePlaceholder *>(gRegistryRouter->FindObjectByName("Channel Mapper"));
+    qint64 mapperBytes = 0;
+    for (qint64 size : AudioCoreStoredFields::CHANNEL_MAPPER)
+        mapperBytes += size;
+    EXPECT_EQ(AudioCoreStoredFields::CHANNEL_MAPPER.size(), 48u);
+    EXPECT_EQ(mapper->GetRegionSize(), mapperBytes + 12 * 19 + 12);
     EXPECT_GT(mark, 0);
     EXPECT_GT(end, mark);
     EXPECT_LT(end, cNonVolatileStorageManager::RACK_STORE_SIZE);
