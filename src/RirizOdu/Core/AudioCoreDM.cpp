@@ -49,12 +49,12 @@ enum eNameColourManager
     NCM_MONITOR
 };
 const char *const NAME_COLOUR_MANAGER_NAMES[cAudioCoreDM::NUMBER_OF_NAME_COLOUR_MANAGERS] = {
-    "Input Channel Name Colour Manager",         "Mono Group Channel Name Colour Manager",
-    "Stereo Group Channel Name Colour Manager",  "Mono Aux Channel Name Colour Manager",
-    "Stereo Aux Channel Name Colour Manager",    "Mono FX Send Channel Name Colour Manager",
+    "Input Channel Name Colour Manager",          "Mono Group Channel Name Colour Manager",
+    "Stereo Group Channel Name Colour Manager",   "Mono Aux Channel Name Colour Manager",
+    "Stereo Aux Channel Name Colour Manager",     "Mono FX Send Channel Name Colour Manager",
     "Stereo FX Send Channel Name Colour Manager", "Main Channel Name Colour Manager",
-    "Mono Matrix Channel Name Colour Manager",   "Stereo Matrix Channel Name Colour Manager",
-    "FX Return Channel Name Colour Manager",     "DCA Channel Name Colour Manager",
+    "Mono Matrix Channel Name Colour Manager",    "Stereo Matrix Channel Name Colour Manager",
+    "FX Return Channel Name Colour Manager",      "DCA Channel Name Colour Manager",
     "Monitor Channel Name Colour Manager"};
 
 // The attenuators' four parameters and the ordering select's one, linked
@@ -71,7 +71,6 @@ constexpr UWORD DELAY_INTERMEDIATE_PARAMETERS = 3;
 constexpr UWORD DELAY_SETTINGS_PARAMETERS = 7;
 constexpr UWORD GLOBAL_DIRECT_OUTPUTS_PARAMETERS = 5;
 constexpr UWORD IO_CUSTOM_NAME_MANAGER_PARAMETERS = 5;
-
 
 // FX DSP start-up: the mailbox words cleared and the four gains at unity.
 constexpr unsigned int FX_DSP_CLEARED_WORDS[] = {0x0002, 0x0003};
@@ -135,11 +134,13 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
 
     // 1 to 5: option-card slots, names and colours, custom I/O names.
     for (int s = 0; s < NUMBER_OF_OPTION_SLOTS; ++s)
-        mSocketTypes[s] = MakeAudioCorePlaceholder(sAudioObjectName("Stagebox Port B Plus Socket Type, %02d", s + 1).c_str());
+        mSocketTypes[s] =
+            MakeAudioCorePlaceholder(sAudioObjectName("Stagebox Port B Plus Socket Type, %02d", s + 1).c_str());
     mOptionCardManager = MakeAudioCorePlaceholder("Stagebox Option Card Discovery");
     CreateNameColourManagers();
-    mIOCustomNameManager = MakeAudioCorePlaceholder("RirizOdu IO Custom Name Manager", AudioCoreDMDetail::IO_CUSTOM_NAME_MANAGER_PARAMETERS,
-                                                    &mStorage, AudioCoreStoredFields::IO_CUSTOM_NAMES);
+    mIOCustomNameManager = MakeAudioCorePlaceholder("RirizOdu IO Custom Name Manager",
+                                                    AudioCoreDMDetail::IO_CUSTOM_NAME_MANAGER_PARAMETERS, &mStorage,
+                                                    AudioCoreStoredFields::IO_CUSTOM_NAMES);
 
     // 6 to 17: the FPGA link and mixer, the mixer model and the mixers.
     mFPGADriver = std::make_unique<cUSBDriverFDSP>(usbManager);
@@ -166,9 +167,9 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     for (int n = 0; n < NUMBER_OF_EXTERNAL_TALK_TO_PAFL; ++n)
     {
         mExternalTalkToPAFLAddress[n] = mFPGAMonitorProc->GetPaflExtInTrimParamAddress(n);
-        mExternalTalkToPAFL[n] = MakeAudioCorePlaceholder(
-            sAudioObjectName("External Talk To PAFL Digital Attenuator %02d", n + 1).c_str(),
-            AudioCoreDMDetail::DIGITAL_ATTENUATOR_PARAMETERS);
+        mExternalTalkToPAFL[n] =
+            MakeAudioCorePlaceholder(sAudioObjectName("External Talk To PAFL Digital Attenuator %02d", n + 1).c_str(),
+                                     AudioCoreDMDetail::DIGITAL_ATTENUATOR_PARAMETERS);
     }
     mSignalGenerator = MakeAudioCorePlaceholder("Signal Generator Manager");
     mFXGlobalTapTempo = MakeAudioCorePlaceholder("FX Global Tap Tempo");
@@ -182,10 +183,11 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     {
         // The patch bay creates its output polarity between its tables and
         // its talkback groups.
-        std::unique_ptr<cAudioCorePlaceholder> mapper = MakeAudioCorePlaceholder(
-            "Channel Mapper", AudioCoreDMDetail::CHANNEL_MAPPER_PARAMETERS, &mStorage, AudioCoreStoredFields::CHANNEL_MAPPER);
-        mOutputPolarity = MakeAudioCorePlaceholder("Output Socket Polarity", 0, &mStorage,
-                                                   AudioCoreStoredFields::OUTPUT_POLARITY);
+        std::unique_ptr<cAudioCorePlaceholder> mapper =
+            MakeAudioCorePlaceholder("Channel Mapper", AudioCoreDMDetail::CHANNEL_MAPPER_PARAMETERS, &mStorage,
+                                     AudioCoreStoredFields::CHANNEL_MAPPER);
+        mOutputPolarity =
+            MakeAudioCorePlaceholder("Output Socket Polarity", 0, &mStorage, AudioCoreStoredFields::OUTPUT_POLARITY);
         mapper->AllocateFields(mStorage, AudioCoreStoredFields::CHANNEL_MAPPER_TALKBACK_GROUPS);
         mChannelMapper = std::move(mapper);
     }
@@ -198,8 +200,8 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     CreateRackLinkObjects();
     CreateOptionCardSlotLinks();
     mMeteringSources = MakeAudioCorePlaceholder("Metering Sources");
-    mDelaySettings =
-        MakeAudioCorePlaceholder("Delay Settings", AudioCoreDMDetail::DELAY_SETTINGS_PARAMETERS, &mStorage, AudioCoreStoredFields::DELAY_SETTINGS);
+    mDelaySettings = MakeAudioCorePlaceholder("Delay Settings", AudioCoreDMDetail::DELAY_SETTINGS_PARAMETERS, &mStorage,
+                                              AudioCoreStoredFields::DELAY_SETTINGS);
     mPEQAttributes[0] = std::make_unique<cPEQAttributesNetObject>("Input Type PEQ Attributes", mStorage, false);
     mPEQAttributes[1] = std::make_unique<cPEQAttributesNetObject>("Mix Type PEQ Attributes", mStorage, false);
     mPEQAttributes[2] = std::make_unique<cPEQAttributesNetObject>("Mix Type PEQ 2 Attributes", mStorage, false);
@@ -214,8 +216,9 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     CreateMixIntermediates();
 
     // 44 to 58: the global objects.
-    mDirectOutputGlobal = MakeAudioCorePlaceholder("Global Direct Outputs", AudioCoreDMDetail::GLOBAL_DIRECT_OUTPUTS_PARAMETERS,
-                                                   &mStorage, AudioCoreStoredFields::GLOBAL_DIRECT_OUTPUTS);
+    mDirectOutputGlobal =
+        MakeAudioCorePlaceholder("Global Direct Outputs", AudioCoreDMDetail::GLOBAL_DIRECT_OUTPUTS_PARAMETERS,
+                                 &mStorage, AudioCoreStoredFields::GLOBAL_DIRECT_OUTPUTS);
     mMeteringSourcesGlobal = MakeAudioCorePlaceholder("Global Metering Sources");
     mPreAmpOptionManager = MakeAudioCorePlaceholder("PreAmp Option Manager");
     mGlobalGainTracking = MakeAudioCorePlaceholder("Global Gain Tracking Manager");
@@ -258,7 +261,8 @@ void cAudioCoreDM::CreateRackLinkObjects()
 {
     mMicPreInputs.clear();
     for (int i = 0; i < 64; ++i)
-        mMicPreInputs.push_back(MakeAudioCorePlaceholder(sAudioObjectName("RirizOdu Analogue Input, Number %02d", i + 1).c_str()));
+        mMicPreInputs.push_back(
+            MakeAudioCorePlaceholder(sAudioObjectName("RirizOdu Analogue Input, Number %02d", i + 1).c_str()));
     mRackLink = MakeAudioCorePlaceholder("Stagebox Strond NetObject");
     for (int i = 0; i < 64; ++i)
         mRackLinkAnalogueInputs.push_back(
@@ -349,7 +353,8 @@ const cAudioCoreDM::sSlotLinkSettings &cAudioCoreDM::GetSlotLinkSettings(int slo
 
 UWORD cAudioCoreDM::GetExternalTalkToPAFLAddress(int n) const
 {
-    return n >= 0 && n < NUMBER_OF_EXTERNAL_TALK_TO_PAFL ? mExternalTalkToPAFLAddress[n] : cFPGAAudioProc::INVALID_ADDRESS;
+    return n >= 0 && n < NUMBER_OF_EXTERNAL_TALK_TO_PAFL ? mExternalTalkToPAFLAddress[n]
+                                                         : cFPGAAudioProc::INVALID_ADDRESS;
 }
 
 // ---------------------------------------------------------------------------
@@ -383,7 +388,8 @@ void cAudioCoreDM::CreateTalkbackDigitalAttenuatorDriver(cNonVolatileStorageMana
 {
     mTalkbackTrimAddress =
         mFPGAMonitorProc ? mFPGAMonitorProc->GetTalkbackTrimParamAddress(0) : cFPGAAudioProc::INVALID_ADDRESS;
-    mTalkbackAttenuator = MakeAudioCorePlaceholder("Talkback Digital Attenuator", AudioCoreDMDetail::DIGITAL_ATTENUATOR_PARAMETERS);
+    mTalkbackAttenuator =
+        MakeAudioCorePlaceholder("Talkback Digital Attenuator", AudioCoreDMDetail::DIGITAL_ATTENUATOR_PARAMETERS);
 }
 
 void cAudioCoreDM::CreateFXReturnPEQ(cDSPManager *dspManager)
@@ -402,9 +408,11 @@ void cAudioCoreDM::CreateFXReturnPEQ(cDSPManager *dspManager)
         target.mDSPMailbox = AudioCoreDMDetail::FX_RETURN_EQ_MAILBOX;
         const sAudioObjectName left("Parametric EQ, FX Return Left %02d", r + 1);
         const sAudioObjectName right("Parametric EQ, FX Return Right %02d", r + 1);
-        target.mCoefficientBase = r % 2 == 0 ? AudioCoreDMDetail::FX_RETURN_EQ_EVEN_LEFT : AudioCoreDMDetail::FX_RETURN_EQ_ODD_LEFT;
+        target.mCoefficientBase =
+            r % 2 == 0 ? AudioCoreDMDetail::FX_RETURN_EQ_EVEN_LEFT : AudioCoreDMDetail::FX_RETURN_EQ_ODD_LEFT;
         mFXReturnLeftEQ[r] = std::make_unique<cParametricEQDriver>(left.c_str(), settings, target, mStorage);
-        target.mCoefficientBase = r % 2 == 0 ? AudioCoreDMDetail::FX_RETURN_EQ_EVEN_RIGHT : AudioCoreDMDetail::FX_RETURN_EQ_ODD_RIGHT;
+        target.mCoefficientBase =
+            r % 2 == 0 ? AudioCoreDMDetail::FX_RETURN_EQ_EVEN_RIGHT : AudioCoreDMDetail::FX_RETURN_EQ_ODD_RIGHT;
         mFXReturnRightEQ[r] = std::make_unique<cParametricEQDriver>(right.c_str(), settings, target, mStorage);
         mFXReturnEQIntermediates[r] = std::make_unique<cParametricEQIntermediate>(
             sAudioObjectName("Parametric EQ, FX Return %02d - Intermediate", r + 1).c_str(), 4, left.c_str(),
@@ -446,8 +454,8 @@ void cAudioCoreDM::CreateInputChannels()
 
     for (int n = 0; n < NUMBER_OF_INPUTS; ++n)
     {
-        mInputChannels[n] = std::make_unique<cInputChannel>(UBYTE(n), mStorage, mFPGAInputProc.get(),
-                                                            mFPGADelayUnit.get(), nullptr);
+        mInputChannels[n] =
+            std::make_unique<cInputChannel>(UBYTE(n), mStorage, mFPGAInputProc.get(), mFPGADelayUnit.get(), nullptr);
         if (n % 2 == 1 && IsInputPairStereo(n / 2))
             mInputChannels[n]->SetAudioObjectsAllowInformOtherObjects(false);
     }
@@ -496,7 +504,8 @@ void cAudioCoreDM::CreateInputIntermediates()
 
 cAudioCoreDM::tObject cAudioCoreDM::CreateDelayIntermediate(const char *format, int index, const char *, const char *)
 {
-    return MakeAudioCorePlaceholder(sAudioObjectName(format, index + 1).c_str(), AudioCoreDMDetail::DELAY_INTERMEDIATE_PARAMETERS);
+    return MakeAudioCorePlaceholder(sAudioObjectName(format, index + 1).c_str(),
+                                    AudioCoreDMDetail::DELAY_INTERMEDIATE_PARAMETERS);
 }
 
 void cAudioCoreDM::CreateMonoInputIntermediates(UBYTE input)
@@ -544,8 +553,8 @@ void cAudioCoreDM::CreateInputIntermediateSet(int n, const cInputChannel *right)
         name("Lowpass Filter Input Channel %02d - Intermediate").c_str(), 1, l(cInputChannel::UNIT_LOWPASS_FILTER),
         r(cInputChannel::UNIT_LOWPASS_FILTER));
     mInputIntermediates[INPUT_INTERMEDIATE_GATE_SIDE_CHAIN_FILTER][n] = std::make_unique<cSideChainPEQIntermediate>(
-        name("SCF Gate, Input Channel %02d - Intermediate").c_str(), 2,
-        l(cInputChannel::UNIT_GATE_SIDE_CHAIN_FILTER), r(cInputChannel::UNIT_GATE_SIDE_CHAIN_FILTER));
+        name("SCF Gate, Input Channel %02d - Intermediate").c_str(), 2, l(cInputChannel::UNIT_GATE_SIDE_CHAIN_FILTER),
+        r(cInputChannel::UNIT_GATE_SIDE_CHAIN_FILTER));
     if (right)
     {
         gate();
@@ -622,14 +631,15 @@ void cAudioCoreDM::LinkMixDattens(UBYTE numberInType, const char *typeName)
     const sAudioObjectName left(format, typeName, numberInType + 1, AudioCoreDMDetail::SIDE_LEFT);
     const sAudioObjectName right(format, typeName, numberInType + 1, AudioCoreDMDetail::SIDE_RIGHT);
     for (int p = 0; p < AudioCoreDMDetail::DATT_LINKED_PARAMETERS; ++p)
-        QueueStereoLink(left.c_str(), right.c_str(), UWORD(AudioCoreDMDetail::DATT_FIRST_LINKED_PARAMETER + p), LINK_CREATE);
+        QueueStereoLink(left.c_str(), right.c_str(), UWORD(AudioCoreDMDetail::DATT_FIRST_LINKED_PARAMETER + p),
+                        LINK_CREATE);
 }
 
 // ---------------------------------------------------------------------------
 // Mix layout, mix channels, send source selects and mix intermediates
 
-void cAudioCoreDM::LayOutMixes(const sMixerConfigurationSettings &configuration,
-                               std::vector<sMixLayoutEntry> &mixes, std::vector<sSendSourceSelectEntry> &buses)
+void cAudioCoreDM::LayOutMixes(const sMixerConfigurationSettings &configuration, std::vector<sMixLayoutEntry> &mixes,
+                               std::vector<sSendSourceSelectEntry> &buses)
 {
     mixes.clear();
     buses.clear();
@@ -643,8 +653,8 @@ void cAudioCoreDM::LayOutMixes(const sMixerConfigurationSettings &configuration,
         return false;
     };
     // One mix, with its send source select when `busText` is set.
-    auto add = [&](const char *type, int numberInType, const char *side, bool stereo, int manager,
-                   const char *busText, int busNumber, bool main, const char *busSide) {
+    auto add = [&](const char *type, int numberInType, const char *side, bool stereo, int manager, const char *busText,
+                   int busNumber, bool main, const char *busSide) {
         if (!fits())
             return;
         sMixLayoutEntry entry;
@@ -670,31 +680,41 @@ void cAudioCoreDM::LayOutMixes(const sMixerConfigurationSettings &configuration,
     };
     auto addMono = [&](const char *type, int count, int manager, bool send) {
         for (int i = 0; i < count; ++i)
-            add(type, i, AudioCoreDMDetail::SIDE_NONE, false, manager, send ? type : nullptr, i, false, AudioCoreDMDetail::SIDE_NONE);
+            add(type, i, AudioCoreDMDetail::SIDE_NONE, false, manager, send ? type : nullptr, i, false,
+                AudioCoreDMDetail::SIDE_NONE);
     };
     auto addStereo = [&](const char *type, int count, int manager, bool send) {
         for (int i = 0; i < count; ++i)
         {
-            add(type, i, AudioCoreDMDetail::SIDE_LEFT, true, manager, send ? type : nullptr, i, false, AudioCoreDMDetail::SIDE_LEFT);
-            add(type, i, AudioCoreDMDetail::SIDE_RIGHT, true, -1, send ? type : nullptr, i, false, AudioCoreDMDetail::SIDE_RIGHT);
+            add(type, i, AudioCoreDMDetail::SIDE_LEFT, true, manager, send ? type : nullptr, i, false,
+                AudioCoreDMDetail::SIDE_LEFT);
+            add(type, i, AudioCoreDMDetail::SIDE_RIGHT, true, -1, send ? type : nullptr, i, false,
+                AudioCoreDMDetail::SIDE_RIGHT);
         }
     };
-    auto addMonoMain = [&](int number) { add(AudioCoreDMDetail::TYPE_MAIN, number, AudioCoreDMDetail::SIDE_NONE, false, AudioCoreDMDetail::NCM_MAIN, AudioCoreDMDetail::TYPE_MAIN, number, true, AudioCoreDMDetail::SIDE_NONE);
+    auto addMonoMain = [&](int number) {
+        add(AudioCoreDMDetail::TYPE_MAIN, number, AudioCoreDMDetail::SIDE_NONE, false, AudioCoreDMDetail::NCM_MAIN,
+            AudioCoreDMDetail::TYPE_MAIN, number, true, AudioCoreDMDetail::SIDE_NONE);
     };
     auto addStereoMain = [&](int number, int rightManager) {
-        add(AudioCoreDMDetail::TYPE_MAIN, number, AudioCoreDMDetail::SIDE_LEFT, true, AudioCoreDMDetail::NCM_MAIN, AudioCoreDMDetail::TYPE_MAIN, number, true, AudioCoreDMDetail::SIDE_LEFT);
-        add(AudioCoreDMDetail::TYPE_MAIN, number, AudioCoreDMDetail::SIDE_RIGHT, true, rightManager, AudioCoreDMDetail::TYPE_MAIN, number, true, AudioCoreDMDetail::SIDE_RIGHT);
+        add(AudioCoreDMDetail::TYPE_MAIN, number, AudioCoreDMDetail::SIDE_LEFT, true, AudioCoreDMDetail::NCM_MAIN,
+            AudioCoreDMDetail::TYPE_MAIN, number, true, AudioCoreDMDetail::SIDE_LEFT);
+        add(AudioCoreDMDetail::TYPE_MAIN, number, AudioCoreDMDetail::SIDE_RIGHT, true, rightManager,
+            AudioCoreDMDetail::TYPE_MAIN, number, true, AudioCoreDMDetail::SIDE_RIGHT);
     };
 
     addMono("Mono Group", configuration.mNumberOfMonoGroups, AudioCoreDMDetail::NCM_MONO_GROUP, true);
     addStereo("Stereo Group", configuration.mNumberOfStereoGroups, AudioCoreDMDetail::NCM_STEREO_GROUP, true);
     for (int i = 0; i < configuration.mNumberOfMonoFXSends; ++i)
-        add(AudioCoreDMDetail::TYPE_UNUSED, int(mixes.size()), AudioCoreDMDetail::SIDE_NONE, false, -1, "Mono FX", i, false, AudioCoreDMDetail::SIDE_NONE);
+        add(AudioCoreDMDetail::TYPE_UNUSED, int(mixes.size()), AudioCoreDMDetail::SIDE_NONE, false, -1, "Mono FX", i,
+            false, AudioCoreDMDetail::SIDE_NONE);
     addMono("Mono Aux", configuration.mNumberOfMonoAuxes, AudioCoreDMDetail::NCM_MONO_AUX, true);
     for (int i = 0; i < configuration.mNumberOfStereoFXSends; ++i)
     {
-        add(AudioCoreDMDetail::TYPE_UNUSED, int(mixes.size()), AudioCoreDMDetail::SIDE_NONE, false, -1, "Stereo FX", i, false, AudioCoreDMDetail::SIDE_LEFT);
-        add(AudioCoreDMDetail::TYPE_UNUSED, int(mixes.size()), AudioCoreDMDetail::SIDE_NONE, false, -1, "Stereo FX", i, false, AudioCoreDMDetail::SIDE_RIGHT);
+        add(AudioCoreDMDetail::TYPE_UNUSED, int(mixes.size()), AudioCoreDMDetail::SIDE_NONE, false, -1, "Stereo FX", i,
+            false, AudioCoreDMDetail::SIDE_LEFT);
+        add(AudioCoreDMDetail::TYPE_UNUSED, int(mixes.size()), AudioCoreDMDetail::SIDE_NONE, false, -1, "Stereo FX", i,
+            false, AudioCoreDMDetail::SIDE_RIGHT);
     }
     addStereo("Stereo Aux", configuration.mNumberOfStereoAuxes, AudioCoreDMDetail::NCM_STEREO_AUX, true);
 
@@ -737,7 +757,8 @@ void cAudioCoreDM::LayOutMixes(const sMixerConfigurationSettings &configuration,
     addStereo("Stereo Matrix", configuration.mNumberOfStereoMatrices, AudioCoreDMDetail::NCM_STEREO_MATRIX, false);
 
     while (mixes.size() < size_t(NUMBER_OF_MIXES))
-        add(AudioCoreDMDetail::TYPE_UNUSED, int(mixes.size()), AudioCoreDMDetail::SIDE_NONE, false, -1, nullptr, 0, false, AudioCoreDMDetail::SIDE_NONE);
+        add(AudioCoreDMDetail::TYPE_UNUSED, int(mixes.size()), AudioCoreDMDetail::SIDE_NONE, false, -1, nullptr, 0,
+            false, AudioCoreDMDetail::SIDE_NONE);
     while (buses.size() < size_t(NUMBER_OF_MIXES))
     {
         sSendSourceSelectEntry bus;
@@ -776,11 +797,10 @@ void cAudioCoreDM::CreateMainMixChannels(UBYTE &mixNumber, UBYTE &busNumber, UBY
 void cAudioCoreDM::CreateLaidOutMix(UBYTE mixNumber, UBYTE &busNumber, UBYTE firstResetMix)
 {
     const sMixLayoutEntry &entry = mMixLayout[mixNumber];
-    cNetObject *manager =
-        entry.mNameColourManager >= 0 ? mNameColourManagers[entry.mNameColourManager].get() : nullptr;
-    mMixChannels[mixNumber] =
-        std::make_unique<cMixChannel>(mixNumber, manager, mStorage, entry.mNumberInType, entry.mTypeName,
-                                      mFPGAMixProc.get(), mFPGADelayUnit.get(), nullptr, firstResetMix, entry.mSideText);
+    cNetObject *manager = entry.mNameColourManager >= 0 ? mNameColourManagers[entry.mNameColourManager].get() : nullptr;
+    mMixChannels[mixNumber] = std::make_unique<cMixChannel>(mixNumber, manager, mStorage, entry.mNumberInType,
+                                                            entry.mTypeName, mFPGAMixProc.get(), mFPGADelayUnit.get(),
+                                                            nullptr, firstResetMix, entry.mSideText);
     if (entry.mBus >= 0)
     {
         const sSendSourceSelectEntry &bus = mBusLayout[size_t(entry.mBus)];
@@ -839,23 +859,23 @@ void cAudioCoreDM::CreateMixIntermediatesForMixType(UBYTE mix, bool stereo, UBYT
 
     const sAudioObjectName peqLeft = unit(cMixChannel::UNIT_PARAMETRIC_EQ, firstSide);
     const sAudioObjectName peqRight = unit(cMixChannel::UNIT_PARAMETRIC_EQ, AudioCoreDMDetail::SIDE_RIGHT);
-    set[MIX_INTERMEDIATE_PARAMETRIC_EQ][mix] = std::make_unique<cParametricEQIntermediate>(
-        name("Parametric EQ, Mix Channel %02d - Intermediate").c_str(), 4, peqLeft.c_str(),
-        stereo ? peqRight.c_str() : nullptr);
+    set[MIX_INTERMEDIATE_PARAMETRIC_EQ][mix] =
+        std::make_unique<cParametricEQIntermediate>(name("Parametric EQ, Mix Channel %02d - Intermediate").c_str(), 4,
+                                                    peqLeft.c_str(), stereo ? peqRight.c_str() : nullptr);
     const sAudioObjectName geqLeft = unit(cMixChannel::UNIT_GRAPHIC_EQ, firstSide);
     const sAudioObjectName geqRight = unit(cMixChannel::UNIT_GRAPHIC_EQ, AudioCoreDMDetail::SIDE_RIGHT);
-    set[MIX_INTERMEDIATE_GRAPHIC_EQ][mix] = std::make_unique<cGraphicEqIntermediate>(
-        name("Graphic EQ, Mix Channel %02d - Intermediate").c_str(), geqLeft.c_str(),
-        stereo ? geqRight.c_str() : nullptr);
+    set[MIX_INTERMEDIATE_GRAPHIC_EQ][mix] =
+        std::make_unique<cGraphicEqIntermediate>(name("Graphic EQ, Mix Channel %02d - Intermediate").c_str(),
+                                                 geqLeft.c_str(), stereo ? geqRight.c_str() : nullptr);
     set[MIX_INTERMEDIATE_COMPRESSOR][mix] =
         MakeAudioCorePlaceholder(name("Compressor, Mix Channel %02d - Intermediate").c_str());
     set[MIX_INTERMEDIATE_COMPRESSOR_SIDE_CHAIN_SELECT][mix] =
         MakeAudioCorePlaceholder(name("SC Select Compressor, Mix Channel %02d - Intermediate").c_str());
-    set[MIX_INTERMEDIATE_INSERT][mix] = MakeAudioCorePlaceholder(name("Insert, Mix Channel %02d - Intermediate").c_str());
-    set[MIX_INTERMEDIATE_DELAY][mix] =
-        CreateDelayIntermediate("Delay, Mix Channel %02d - Intermediate", mix,
-                                unit(cMixChannel::UNIT_DELAY, firstSide).c_str(),
-                                stereo ? unit(cMixChannel::UNIT_DELAY, AudioCoreDMDetail::SIDE_RIGHT).c_str() : nullptr);
+    set[MIX_INTERMEDIATE_INSERT][mix] =
+        MakeAudioCorePlaceholder(name("Insert, Mix Channel %02d - Intermediate").c_str());
+    set[MIX_INTERMEDIATE_DELAY][mix] = CreateDelayIntermediate(
+        "Delay, Mix Channel %02d - Intermediate", mix, unit(cMixChannel::UNIT_DELAY, firstSide).c_str(),
+        stereo ? unit(cMixChannel::UNIT_DELAY, AudioCoreDMDetail::SIDE_RIGHT).c_str() : nullptr);
 }
 
 void cAudioCoreDM::DestroyMixIntermediates()

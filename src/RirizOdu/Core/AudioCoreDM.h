@@ -95,8 +95,8 @@ public:
         const char *mTypeName = "";
         UBYTE mNumberInType = 0;
         const char *mSideText = "";
-        bool mStereo = false;      // half of a pair (left on the even mix)
-        bool mPlaceholder = false; // an FX send's or an unused mix number
+        bool mStereo = false;        // half of a pair (left on the even mix)
+        bool mPlaceholder = false;   // an FX send's or an unused mix number
         int mNameColourManager = -1; // index into the 13 managers, or none
         int mBus = -1;               // its send source select's bus, or none
         bool mMain = false;
@@ -138,8 +138,8 @@ public:
     // later slots with the values of the slot before.
     static sSlotLinkSettings SlotLinkSettingsForCard(UWORD cardId, int slotIndex, const sSlotLinkSettings &previous);
     // The mix layout of a configuration: 64 mix numbers, 64 buses.
-    static void LayOutMixes(const sMixerConfigurationSettings &configuration,
-                            std::vector<sMixLayoutEntry> &mixes, std::vector<sSendSourceSelectEntry> &buses);
+    static void LayOutMixes(const sMixerConfigurationSettings &configuration, std::vector<sMixLayoutEntry> &mixes,
+                            std::vector<sSendSourceSelectEntry> &buses);
 
     // Channel level.
     void CreateInputIntermediates();

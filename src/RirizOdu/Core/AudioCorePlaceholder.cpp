@@ -6,8 +6,7 @@
 #include <cstdio>
 
 cAudioCorePlaceholder::cAudioCorePlaceholder(const char *name, UWORD numberOfParameters,
-                                             cNonVolatileStorageManager *storage,
-                                             const std::vector<qint64> &fieldSizes)
+                                             cNonVolatileStorageManager *storage, const std::vector<qint64> &fieldSizes)
     : cAudioObject(name, numberOfParameters, false)
 {
     if (storage)
@@ -70,10 +69,10 @@ const std::vector<qint64> IO_CUSTOM_NAMES = {96};
 // active flags; signal generator assigns; virtual outputs; virtual
 // sound-check port, input and output switches, range and mode; dynamics
 // unit inputs; iMX6 inputs; additive talkback; sentinel.
-const std::vector<qint64> CHANNEL_MAPPER = {
-    2,    512, 1024, 1024, 1024, 1024, 1024, 1024, 1024, 512, 256, 512, 256, 48, 512, 256, 512,
-    256,  512, 256,  48,   512,  256,  256,  8,    256,  128, 1024, 1024, 1024, 4096, 256, 256, 320,
-    768,  12,  64,   1024, 1,    128,  128,  1,    1,    4,   512, 32,  1,    2};
+const std::vector<qint64> CHANNEL_MAPPER = {2,   512,  1024, 1024, 1024, 1024, 1024, 1024, 1024, 512, 256, 512,
+                                            256, 48,   512,  256,  512,  256,  512,  256,  48,   512, 256, 256,
+                                            8,   256,  128,  1024, 1024, 1024, 4096, 256,  256,  320, 768, 12,
+                                            64,  1024, 1,    128,  128,  1,    1,    4,    512,  32,  1,   2};
 // Twelve names of 19 bytes, twelve colours.
 const std::vector<qint64> CHANNEL_MAPPER_TALKBACK_GROUPS = {12 * 19, 12};
 // Sentinel, local outputs, remote I/O links 1 and 2, the three I/O-module

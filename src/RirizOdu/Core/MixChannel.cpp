@@ -42,8 +42,8 @@ UWORD cMixChannel::UnitParameterCount(eUnit unit)
 }
 
 cMixChannel::cMixChannel(UBYTE mixNumber, cNetObject *nameColourManager, cNonVolatileStorageManager &storage,
-                         UBYTE numberInType, const char *typeName, cFPGAMixProc *, cFPGADelayUnit *,
-                         cChannelMapper *, UBYTE firstResetMix, const char *sideText)
+                         UBYTE numberInType, const char *typeName, cFPGAMixProc *, cFPGADelayUnit *, cChannelMapper *,
+                         UBYTE firstResetMix, const char *sideText)
     : mMixNumber(mixNumber), mNumberInType(numberInType), mNameColourManager(nameColourManager),
       mReset(mixNumber >= firstResetMix)
 {

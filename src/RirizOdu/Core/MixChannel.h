@@ -45,8 +45,8 @@ public:
 
     // `nameColourManager` is the type's name and colour manager, or null;
     // the processors, delay unit and mapper may be null; none is owned.
-    cMixChannel(UBYTE mixNumber, cNetObject *nameColourManager, cNonVolatileStorageManager &storage,
-                UBYTE numberInType, const char *typeName, cFPGAMixProc *mixProcessor, cFPGADelayUnit *delayUnit,
+    cMixChannel(UBYTE mixNumber, cNetObject *nameColourManager, cNonVolatileStorageManager &storage, UBYTE numberInType,
+                const char *typeName, cFPGAMixProc *mixProcessor, cFPGADelayUnit *delayUnit,
                 cChannelMapper *channelMapper, UBYTE firstResetMix, const char *sideText);
     ~cMixChannel();
     cMixChannel(const cMixChannel &) = delete;

@@ -37,10 +37,7 @@ namespace AudioCoreDMTestDetail
 {
 using tNames = std::vector<std::string>;
 
-std::string Format(const char *format, int number)
-{
-    return sAudioObjectName(format, number).c_str();
-}
+std::string Format(const char *format, int number) { return sAudioObjectName(format, number).c_str(); }
 
 // Every registered name, in handle (that is creation) order.
 tNames RegisteredNames()
@@ -253,9 +250,13 @@ TEST_F(AudioCoreDMTest, RegistersTheRackObjectsInCreationOrder)
     for (int s = 1; s <= 3; ++s)
         for (int n = 1; n <= 128; ++n)
         {
-            EXPECT_TRUE(IsRegistered(s == 2 ? Format("RirizOdu Port B Strond Analogue Input, Slot 2 Number %02d", n)
-                                            : std::string(sAudioObjectName("RirizOdu Port B Strond Analogue Input, Slot %d, Number %02d", s, n).c_str())));
-            EXPECT_TRUE(IsRegistered(sAudioObjectName("RirizOdu port B Strond Digital Output, Slot %d, Number %02d", s, n).c_str()));
+            EXPECT_TRUE(IsRegistered(
+                s == 2
+                    ? Format("RirizOdu Port B Strond Analogue Input, Slot 2 Number %02d", n)
+                    : std::string(sAudioObjectName("RirizOdu Port B Strond Analogue Input, Slot %d, Number %02d", s, n)
+                                      .c_str())));
+            EXPECT_TRUE(IsRegistered(
+                sAudioObjectName("RirizOdu port B Strond Digital Output, Slot %d, Number %02d", s, n).c_str()));
         }
     EXPECT_FALSE(IsRegistered("RirizOdu Port B Strond Analogue Input, Slot 2, Number 01"));
     EXPECT_FALSE(IsRegistered("RirizOdu Port B Strond Digital Output, Slot 1, Number 01"));
@@ -287,11 +288,14 @@ TEST_F(AudioCoreDMTest, DefaultConfigurationLaysOutGroupsAuxesMainsAndPAFL)
         std::string type = mix->GetTypeName();
         std::string side = mix->GetSideText();
         if (m < 10)
-            EXPECT_EQ(type + "/" + std::to_string(mix->GetNumberInType()) + "/" + side, "Mono Group/" + std::to_string(m) + "/");
+            EXPECT_EQ(type + "/" + std::to_string(mix->GetNumberInType()) + "/" + side,
+                      "Mono Group/" + std::to_string(m) + "/");
         else if (m < 20)
-            EXPECT_EQ(type + "/" + std::to_string(mix->GetNumberInType()) + "/" + side, "Mono Aux/" + std::to_string(m - 10) + "/");
+            EXPECT_EQ(type + "/" + std::to_string(mix->GetNumberInType()) + "/" + side,
+                      "Mono Aux/" + std::to_string(m - 10) + "/");
         else if (m < 22)
-            EXPECT_EQ(type + "/0/" + side, std::string("Main/") + std::to_string(mix->GetNumberInType()) + "/" + (m == 20 ? "Left" : "Right"));
+            EXPECT_EQ(type + "/0/" + side, std::string("Main/") + std::to_string(mix->GetNumberInType()) + "/" +
+                                               (m == 20 ? "Left" : "Right"));
         else if (m < 24)
             EXPECT_EQ(type + "/" + side, std::string("PAFL/") + (m == 22 ? "Left" : "Right"));
         else
@@ -310,10 +314,10 @@ TEST_F(AudioCoreDMTest, DefaultConfigurationLaysOutGroupsAuxesMainsAndPAFL)
     EXPECT_EQ(mCore->GetMixChannel(30)->GetNameColourManager(), nullptr);
 
     const std::map<int, std::string> selects = {
-        {0, "Send Source Select, Mono Group 01 "},  {9, "Send Source Select, Mono Group 10 "},
-        {10, "Send Source Select, Mono Aux 01 "},   {20, "Send Source Select, Main 01 Left"},
-        {21, "Send Source Select, Main 01 Right"},  {22, "Send Source Select, PAFL 01 Left"},
-        {23, "Send Source Select, PAFL 01 Right"},  {24, "Send Source Select, Unused 25 "},
+        {0, "Send Source Select, Mono Group 01 "}, {9, "Send Source Select, Mono Group 10 "},
+        {10, "Send Source Select, Mono Aux 01 "},  {20, "Send Source Select, Main 01 Left"},
+        {21, "Send Source Select, Main 01 Right"}, {22, "Send Source Select, PAFL 01 Left"},
+        {23, "Send Source Select, PAFL 01 Right"}, {24, "Send Source Select, Unused 25 "},
         {63, "Send Source Select, Unused 64 "}};
     for (const auto &select : selects)
     {
@@ -340,9 +344,18 @@ TEST_F(AudioCoreDMTest, DefaultConfigurationLaysOutGroupsAuxesMainsAndPAFL)
     Drain();
     for (UWORD p = 0x1000; p <= 0x1003; ++p)
     {
-        EXPECT_EQ(gRegistryRouter->FindObjectByName("Digital Attenuator, Main Channel 01 Left")->GetNumberOfInformListItems(p), 1) << p;
-        EXPECT_EQ(gRegistryRouter->FindObjectByName("Digital Attenuator, PAFL Channel 01 Left")->GetNumberOfInformListItems(p), 1) << p;
-        EXPECT_EQ(gRegistryRouter->FindObjectByName("Digital Attenuator, Mono Group Channel 01 ")->GetNumberOfInformListItems(p), 0) << p;
+        EXPECT_EQ(gRegistryRouter->FindObjectByName("Digital Attenuator, Main Channel 01 Left")
+                      ->GetNumberOfInformListItems(p),
+                  1)
+            << p;
+        EXPECT_EQ(gRegistryRouter->FindObjectByName("Digital Attenuator, PAFL Channel 01 Left")
+                      ->GetNumberOfInformListItems(p),
+                  1)
+            << p;
+        EXPECT_EQ(gRegistryRouter->FindObjectByName("Digital Attenuator, Mono Group Channel 01 ")
+                      ->GetNumberOfInformListItems(p),
+                  0)
+            << p;
     }
 }
 
@@ -363,7 +376,10 @@ TEST_F(AudioCoreDMTest, AllMonoInputsGetThirteenIntermediatesEachAndNoLinks)
     EXPECT_EQ(mCore->GetInputChannel(7)->GetPairedInputChannel(), mCore->GetInputChannel(6));
     const tNames names = RegisteredNames();
     EXPECT_EQ(std::count_if(names.begin(), names.end(),
-                            [](const std::string &n) { return n.find("Input Channel") != std::string::npos && n.find("- Intermediate") != std::string::npos; }),
+                            [](const std::string &n) {
+                                return n.find("Input Channel") != std::string::npos &&
+                                       n.find("- Intermediate") != std::string::npos;
+                            }),
               128 * 13);
     EXPECT_FALSE(IsRegistered("Stereo Image Input Channel 01 - Intermediate"));
 
@@ -451,7 +467,9 @@ TEST_F(AudioCoreDMTest, StereoPairZeroSharesOneIntermediateSetAndLinksItsAttenua
         EXPECT_EQ(dattLeft->GetNumberOfInformListItems(p), 1) << p;
         EXPECT_EQ(dattThird->GetNumberOfInformListItems(p), 0) << p;
     }
-    EXPECT_EQ(gRegistryRouter->FindObjectByName("Processing Ordering Select, Input Channel 01")->GetNumberOfInformListItems(0x1000), 1);
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("Processing Ordering Select, Input Channel 01")
+                  ->GetNumberOfInformListItems(0x1000),
+              1);
 
     // Removing the pair's links takes exactly them away again.
     mCore->LinkInputDattens(0, cAudioCoreDM::LINK_REMOVE);
@@ -459,7 +477,9 @@ TEST_F(AudioCoreDMTest, StereoPairZeroSharesOneIntermediateSetAndLinksItsAttenua
     Drain();
     for (UWORD p = 0x1000; p <= 0x1003; ++p)
         EXPECT_EQ(dattLeft->GetNumberOfInformListItems(p), 0) << p;
-    EXPECT_EQ(gRegistryRouter->FindObjectByName("Processing Ordering Select, Input Channel 01")->GetNumberOfInformListItems(0x1000), 0);
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("Processing Ordering Select, Input Channel 01")
+                  ->GetNumberOfInformListItems(0x1000),
+              0);
 }
 
 TEST_F(AudioCoreDMTest, MixLayoutFollowsEveryMainModeAndTheStripModel)
@@ -478,7 +498,8 @@ TEST_F(AudioCoreDMTest, MixLayoutFollowsEveryMainModeAndTheStripModel)
         {"mode 2 mono", Configuration(4, 1, 2, 1, 4, 1, 2, false, 2, 1, 1), {"0/", "1/", "2/", "3/"}},
         {"mode 3 stereo", Configuration(4, 1, 2, 1, 4, 1, 3, true, 2, 1, 1), {"0/Left", "0/Right", "2/", "3/"}},
         {"mode 4 mono", Configuration(4, 1, 2, 1, 4, 1, 4, false, 2, 1, 1), {"0/", "1/", "2/", "3/"}},
-        {"mode 5 stereo", Configuration(4, 1, 2, 1, 4, 1, 5, true, 2, 1, 1),
+        {"mode 5 stereo",
+         Configuration(4, 1, 2, 1, 4, 1, 5, true, 2, 1, 1),
          {"0/Left", "0/Right", "2/", "3/", "4/Left", "4/Right"}},
         {"mode 5 mono", Configuration(4, 1, 2, 1, 4, 1, 5, false, 2, 1, 1), {"0/", "1/", "2/", "3/", "4/", "5/"}},
         {"mode 6 stereo", Configuration(4, 1, 2, 1, 4, 1, 6, true, 2, 1, 1), {"0/Left", "0/Right", "2/", "3/"}},
@@ -561,9 +582,15 @@ TEST_F(AudioCoreDMTest, FifthMainModeStereoNamesBothMainPairsAndLinksThem)
     Drain();
     for (UWORD p = 0x1000; p <= 0x1003; ++p)
     {
-        EXPECT_EQ(gRegistryRouter->FindObjectByName("Digital Attenuator, Main Channel 01 Left")->GetNumberOfInformListItems(p), 1);
-        EXPECT_EQ(gRegistryRouter->FindObjectByName("Digital Attenuator, Main Channel 05 Left")->GetNumberOfInformListItems(p), 1);
-        EXPECT_EQ(gRegistryRouter->FindObjectByName("Digital Attenuator, Main Channel 03 ")->GetNumberOfInformListItems(p), 0);
+        EXPECT_EQ(gRegistryRouter->FindObjectByName("Digital Attenuator, Main Channel 01 Left")
+                      ->GetNumberOfInformListItems(p),
+                  1);
+        EXPECT_EQ(gRegistryRouter->FindObjectByName("Digital Attenuator, Main Channel 05 Left")
+                      ->GetNumberOfInformListItems(p),
+                  1);
+        EXPECT_EQ(
+            gRegistryRouter->FindObjectByName("Digital Attenuator, Main Channel 03 ")->GetNumberOfInformListItems(p),
+            0);
     }
 }
 
@@ -586,9 +613,18 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
         for (sFDSPCommand &c : reference.TakeCommands())
             expected[FPGA_MIXER].push_back(c);
     }
-    { cFPGAInputProc p(&reference); expected[FPGA_INPUT_PROCESSOR] = reference.TakeCommands(); }
-    { cFPGAMixProc p(&reference); expected[FPGA_MIX_PROCESSOR] = reference.TakeCommands(); }
-    { cFPGADynProc p(&reference); expected[FPGA_DYNAMICS_PROCESSOR] = reference.TakeCommands(); }
+    {
+        cFPGAInputProc p(&reference);
+        expected[FPGA_INPUT_PROCESSOR] = reference.TakeCommands();
+    }
+    {
+        cFPGAMixProc p(&reference);
+        expected[FPGA_MIX_PROCESSOR] = reference.TakeCommands();
+    }
+    {
+        cFPGADynProc p(&reference);
+        expected[FPGA_DYNAMICS_PROCESSOR] = reference.TakeCommands();
+    }
 
     std::map<int, std::vector<sFDSPCommand>> byProcessor;
     for (const sFDSPCommand &c : recorded)
@@ -646,7 +682,8 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
     for (const sFDSPCommand &c : recorded)
         if (c.mKind == FDSP_COMMAND_MICROCODE_HEADER)
             firstOf.push_back(c.mProcessor);
-    EXPECT_EQ(firstOf, (std::vector<int>{FPGA_MIXER, FPGA_MIX_PROCESSOR, FPGA_INPUT_PROCESSOR, FPGA_DYNAMICS_PROCESSOR}));
+    EXPECT_EQ(firstOf,
+              (std::vector<int>{FPGA_MIXER, FPGA_MIX_PROCESSOR, FPGA_INPUT_PROCESSOR, FPGA_DYNAMICS_PROCESSOR}));
 
     // Another configuration, another mixer program.
     mCore.reset();
@@ -665,8 +702,9 @@ TEST_F(AudioCoreDMTest, EachFXEngineStartsItsDSPMailboxAndGains)
 {
     mOpenDSPs = true;
     Start();
-    const std::vector<std::pair<ULONG, ULONG>> engine = {
-        {0x500002, 0}, {0x500003, 0}, {0x500600, 0x80000000u}, {0x500601, 0x80000000u}, {0x500602, 0x80000000u}, {0x500603, 0x80000000u}};
+    const std::vector<std::pair<ULONG, ULONG>> engine = {{0x500002, 0},           {0x500003, 0},
+                                                         {0x500600, 0x80000000u}, {0x500601, 0x80000000u},
+                                                         {0x500602, 0x80000000u}, {0x500603, 0x80000000u}};
     for (UBYTE d = 0; d < cDSPManager::NUMBER_OF_FX_DSPS; ++d)
     {
         SCOPED_TRACE(int(d));
@@ -703,7 +741,8 @@ TEST_F(AudioCoreDMTest, SecondStartOverTheSameStoreKeepsEveryRegionInPlace)
     const qint64 polarityAt = regionAt("Output Socket Polarity");
     EXPECT_GT(polarityAt, mapperAt + 10000);
     EXPECT_LT(polarityAt, dynamicsAt);
-    const auto *mapper = static_cast<const cAudioCorePlaceholder *>(gRegistryRouter->FindObjectByName("Channel Mapper"));
+    const auto *mapper =
+        static_cast<const cAudioCorePlaceholder *>(gRegistryRouter->FindObjectByName("Channel Mapper"));
     qint64 mapperBytes = 0;
     for (qint64 size : AudioCoreStoredFields::CHANNEL_MAPPER)
         mapperBytes += size;
