@@ -715,6 +715,18 @@ TEST_F(AudioCoreDMTest, EachFXEngineStartsItsDSPMailboxAndGains)
         both.insert(both.end(), engine.begin(), engine.end());
         const std::vector<std::pair<ULONG, ULONG>> firstTwelve(writes.begin(), writes.begin() + 12);
         EXPECT_EQ(firstTwelve, both);
+        // Then the EQs of the DSP's two FX returns: the even return's left
+        // and right bands at 2624 and 2644, the odd one's at 2664 and 2684,
+        // each band's address written to the mailbox at 2816.
+        std::set<ULONG> bands;
+        for (size_t i = 12; i < writes.size(); ++i)
+            if (writes[i].first == (cDSPM5637x::X_MEMORY_WRITE | 2816u))
+                bands.insert(writes[i].second);
+        std::set<ULONG> expected;
+        for (ULONG base : {2624u, 2644u, 2664u, 2684u})
+            for (ULONG b = 0; b < 4; ++b)
+                expected.insert(base + 5 * b);
+        EXPECT_EQ(bands, expected);
     }
     EXPECT_NE(mCore->GetFXReturnParametricEQUnit(0), nullptr);
     EXPECT_NE(mCore->GetFXReturnParametricEQUnit(15), nullptr);
