@@ -497,12 +497,15 @@ TEST_F(AudioCoreDMTest, MixLayoutFollowsEveryMainModeAndTheStripModel)
         {"mode 2 stereo", Configuration(4, 1, 2, 1, 4, 1, 2, true, 2, 1, 1), {"0/Left", "0/Right", "2/", "3/"}},
         {"mode 2 mono", Configuration(4, 1, 2, 1, 4, 1, 2, false, 2, 1, 1), {"0/", "1/", "2/", "3/"}},
         {"mode 3 stereo", Configuration(4, 1, 2, 1, 4, 1, 3, true, 2, 1, 1), {"0/Left", "0/Right", "2/", "3/"}},
+        {"mode 3 mono", Configuration(4, 1, 2, 1, 4, 1, 3, false, 2, 1, 1), {"0/", "1/", "2/", "3/"}},
+        {"mode 4 stereo", Configuration(4, 1, 2, 1, 4, 1, 4, true, 2, 1, 1), {"0/Left", "0/Right", "2/", "3/"}},
         {"mode 4 mono", Configuration(4, 1, 2, 1, 4, 1, 4, false, 2, 1, 1), {"0/", "1/", "2/", "3/"}},
         {"mode 5 stereo",
          Configuration(4, 1, 2, 1, 4, 1, 5, true, 2, 1, 1),
          {"0/Left", "0/Right", "2/", "3/", "4/Left", "4/Right"}},
         {"mode 5 mono", Configuration(4, 1, 2, 1, 4, 1, 5, false, 2, 1, 1), {"0/", "1/", "2/", "3/", "4/", "5/"}},
         {"mode 6 stereo", Configuration(4, 1, 2, 1, 4, 1, 6, true, 2, 1, 1), {"0/Left", "0/Right", "2/", "3/"}},
+        {"mode 6 mono", Configuration(4, 1, 2, 1, 4, 1, 6, false, 2, 1, 1), {"0/", "1/", "2/", "3/"}},
         {"mode 7 lays out no mains", Configuration(4, 1, 2, 1, 4, 1, 7, true, 2, 1, 1), {}},
     };
     for (const sCase &c : cases)
@@ -592,6 +595,54 @@ TEST_F(AudioCoreDMTest, FifthMainModeStereoNamesBothMainPairsAndLinksThem)
             gRegistryRouter->FindObjectByName("Digital Attenuator, Main Channel 03 ")->GetNumberOfInformListItems(p),
             0);
     }
+}
+
+TEST_F(AudioCoreDMTest, StereoTypesNameBothSidesAndMatricesHaveNoSendSourceSelect)
+{
+    // Groups 0-1, stereo group 2-3, mono FX 4-5, aux 6-7, stereo FX 8-9,
+    // stereo aux 10-11, mains 12-13, PAFL 14-15, mono matrices 16-17,
+    // stereo matrix 18-19, unused from 20; buses 0-15, unused from 16.
+    const sMixerConfigurationSettings configuration = Configuration(2, 1, 2, 1, 2, 1, 1, true, 2, 1, 1);
+    Start(&configuration);
+    const std::map<int, std::string> selects = {
+        {2, "Send Source Select, Stereo Group 01 Left"}, {3, "Send Source Select, Stereo Group 01 Right"},
+        {4, "Send Source Select, Mono FX 01 "},          {8, "Send Source Select, Stereo FX 01 Left"},
+        {9, "Send Source Select, Stereo FX 01 Right"},   {11, "Send Source Select, Stereo Aux 01 Right"},
+        {15, "Send Source Select, PAFL 01 Right"},       {16, "Send Source Select, Unused 17 "}};
+    for (const auto &select : selects)
+        EXPECT_EQ(std::string(mCore->GetSendSourceSelect(select.first)->GetName()), select.second);
+    const tNames names = RegisteredNames();
+    EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                            [](const std::string &n) {
+                                return n.find("Send Source Select, Stereo Matrix") == 0 ||
+                                       n.find("Send Source Select, Mono Matrix") == 0;
+                            }),
+              0);
+    EXPECT_TRUE(IsRegistered("Compressor, Stereo Matrix Channel 01 Right"));
+    EXPECT_TRUE(IsRegistered("Digital Attenuator, Unused Channel 09 "));
+    EXPECT_TRUE(IsRegistered("Digital Attenuator, Unused Channel 21 "));
+    EXPECT_EQ(std::string(mCore->GetMixChannel(18)->GetTypeName()), "Stereo Matrix");
+    EXPECT_EQ(mCore->GetMixChannel(18)->GetNameColourManager(),
+              gRegistryRouter->FindObjectByName("Stereo Matrix Channel Name Colour Manager"));
+    // One intermediate set per pair, numbered with its left mix; none for
+    // the FX sends' mixes.
+    for (int m : {2, 10, 12, 14, 18})
+    {
+        EXPECT_NE(mCore->GetMixIntermediate(cAudioCoreDM::MIX_INTERMEDIATE_GRAPHIC_EQ, m), nullptr) << m;
+        EXPECT_EQ(mCore->GetMixIntermediate(cAudioCoreDM::MIX_INTERMEDIATE_GRAPHIC_EQ, m + 1), nullptr) << m;
+    }
+    for (int m : {4, 5, 8, 9, 20})
+        EXPECT_EQ(mCore->GetMixIntermediate(cAudioCoreDM::MIX_INTERMEDIATE_PARAMETRIC_EQ, m), nullptr) << m;
+    EXPECT_TRUE(IsRegistered("Delay, Mix Channel 19 - Intermediate"));
+    Drain();
+    for (const char *left :
+         {"Digital Attenuator, Stereo Group Channel 01 Left", "Digital Attenuator, Stereo Aux Channel 01 Left",
+          "Digital Attenuator, Stereo Matrix Channel 01 Left"})
+        for (UWORD p = 0x1000; p <= 0x1003; ++p)
+            EXPECT_EQ(gRegistryRouter->FindObjectByName(left)->GetNumberOfInformListItems(p), 1) << left;
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("Digital Attenuator, Mono Matrix Channel 01 ")
+                  ->GetNumberOfInformListItems(0x1000),
+              0);
 }
 
 TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
