@@ -65,6 +65,9 @@ constexpr UWORD ORDERING_SELECT_LINKED_PARAMETER = 0x1000;
 
 // Parameter counts of the rack objects that peers address by number.
 constexpr UWORD CHANNEL_MAPPER_PARAMETERS = 390;
+// A remote I/O link object: stereo links, ten box-status parameters and the
+// link's own status.
+constexpr UWORD STROND_LINK_PARAMETERS = 31;
 constexpr UWORD DYNAMICS_UNIT_PARAMETERS = 126;
 constexpr UWORD DIGITAL_ATTENUATOR_PARAMETERS = 4;
 constexpr UWORD DELAY_INTERMEDIATE_PARAMETERS = 3;
@@ -263,7 +266,7 @@ void cAudioCoreDM::CreateRackLinkObjects()
     for (int i = 0; i < 64; ++i)
         mMicPreInputs.push_back(
             MakeAudioCorePlaceholder(sAudioObjectName("RirizOdu Analogue Input, Number %02d", i + 1).c_str()));
-    mRackLink = MakeAudioCorePlaceholder("Stagebox Strond NetObject");
+    mRackLink = MakeAudioCorePlaceholder("Stagebox Strond NetObject", AudioCoreDMDetail::STROND_LINK_PARAMETERS);
     for (int i = 0; i < 64; ++i)
         mRackLinkAnalogueInputs.push_back(
             MakeAudioCorePlaceholder(sAudioObjectName("RirizOdu Strond Analogue Input, Number %02d", i + 1).c_str()));
@@ -332,7 +335,8 @@ void cAudioCoreDM::CreateOptionCardSlotLinks()
         mSlotLinkSettings[s] = SlotLinkSettingsForCard(cardId, s, previous);
         previous = mSlotLinkSettings[s];
         mSlotLinks[s] =
-            MakeAudioCorePlaceholder(sAudioObjectName("Stagebox Port B Plus Strond Option Card, %d", s + 1).c_str());
+            MakeAudioCorePlaceholder(sAudioObjectName("Stagebox Port B Plus Strond Option Card, %d", s + 1).c_str(),
+                                     AudioCoreDMDetail::STROND_LINK_PARAMETERS);
     }
     for (int s = 0; s < NUMBER_OF_OPTION_SLOTS; ++s)
     {
