@@ -15,6 +15,7 @@
 #include "QVTEditor/ApplicationLauncher/ApplicationLauncher.h"
 #include "QVTEditor/FileLocations/FileLocations.h"
 #include "QVTEditor/RemoteConnection/MultiUnitFinder.h"
+#include "QVTEditor/RemoteConnection/RemoteConnectionManager.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -68,7 +69,8 @@ bool OfferInitialSystemSetup()
 }
 
 // The parts the application and the launcher ask for: the discovery
-// objects of the rack and the surface, and the unit finder's families.
+// objects of the rack and the surface, the unit finder's families and the
+// remote connection manager.
 void InstallProgramHooks()
 {
     static cProgramUnitHooks unitHooks;
@@ -76,6 +78,27 @@ void InstallProgramHooks()
     cApplicationLauncher::sHooks launcherHooks;
     launcherHooks.mStartFindingUnits = [](cMultiUnitFinder *finder, const QString &findString) {
         finder->StartFindingUnits(findString, true);
+    };
+    launcherHooks.mCreateRemoteConnectionManager = [](QObject *parent) -> QObject * {
+        return new cRemoteConnectionManager(parent);
+    };
+    launcherHooks.mConnectNetworkConnectionSignals = [](QObject *manager) {
+        if (auto *remote = qobject_cast<cRemoteConnectionManager *>(manager))
+            remote->ConnectNetworkConnectionSignals();
+    };
+    launcherHooks.mSetShowRecallActivationManager = [](QObject *manager, cShowRecallActivationManager *activation) {
+        if (auto *remote = qobject_cast<cRemoteConnectionManager *>(manager))
+            remote->SetShowRecallActivationManager(activation);
+    };
+    // A restart keeps the attempt (its timers and state) for the next pass.
+    launcherHooks.mEndRemoteConnection = [](QObject *manager, bool restarting) {
+        auto *remote = qobject_cast<cRemoteConnectionManager *>(manager);
+        if (remote == nullptr)
+            return;
+        if (restarting)
+            remote->DeleteNetObjects();
+        else
+            remote->ClearupConnectionObjects();
     };
     cApplicationLauncher::SetHooks(launcherHooks);
 }
