@@ -651,8 +651,10 @@ void cRemoteConnectionManager::Connecting_GettingIOPortCardsStateEntered()
         delete mOptionCardManager;
         mOptionCardManager = new cRemoteOptionCardManager(mConnectionType == CONNECTION_TYPE_STAGEBOX_ONLY, this);
     }
+    // Queued, as from the dispatch thread: the state machine must never act
+    // inside the manager's own message handler.
     connect(mOptionCardManager, &cRemoteOptionCardManager::OptionCardsReceived, this,
-            &cRemoteConnectionManager::OptionCardsReceivedSignal);
+            &cRemoteConnectionManager::OptionCardsReceivedSignal, Qt::QueuedConnection);
     if (mConnectionType == CONNECTION_TYPE_SURFACE_AND_STAGEBOX)
         mOptionCardManager->CreateConnection(mSurfaceHost.toStdString() + "/", SURFACE_OPTION_CARD_DISCOVERY, 0);
     if (mConnectionType == CONNECTION_TYPE_STAGEBOX_ONLY || mConnectionType == CONNECTION_TYPE_SURFACE_AND_STAGEBOX)
@@ -837,10 +839,12 @@ void cRemoteConnectionManager::Connecting_GettingUserProfilesStateEntered()
         delete mUserLoginManager;
         mUserLoginManager = new cRemoteUserLoginManager(this);
     }
+    // Queued: the password step may delete the login manager, which must
+    // not happen inside its own message handler.
     connect(mUserLoginManager, &cRemoteUserLoginManager::AllUserProfilesReceived, this,
-            &cRemoteConnectionManager::AllUserProfilesReceivedSignal);
+            &cRemoteConnectionManager::AllUserProfilesReceivedSignal, Qt::QueuedConnection);
     connect(mUserLoginManager, &cRemoteUserLoginManager::ActiveUsersUpdated, this,
-            &cRemoteConnectionManager::ActiveUsersUpdated);
+            &cRemoteConnectionManager::ActiveUsersUpdated, Qt::QueuedConnection);
     mUserLoginManager->CreateConnection(mStageBoxHost.toStdString() + "/", 0);
 }
 
