@@ -98,7 +98,6 @@ cRemoteConnectionManager::cRemoteConnectionManager(QObject *parent)
         {&mCleanupTimer, BUILDER_BUSY_RETRY_MS, &cRemoteConnectionManager::CleanupStateEntered},
         {&mReEnableLocalTimer, BUILDER_BUSY_RETRY_MS, &cRemoteConnectionManager::ReEnableSurpressedLocalLinks},
         {&mReEnableSurfaceTimer, BUILDER_BUSY_RETRY_MS, &cRemoteConnectionManager::ReEnableSurpressedSurfaceLinks},
-        {&mRecallTimer, BUILDER_BUSY_RETRY_MS, &cRemoteConnectionManager::Connecting_RecallingShowStateEntered},
     };
     for (const auto &timer : timers)
     {
@@ -106,6 +105,13 @@ cRemoteConnectionManager::cRemoteConnectionManager(QObject *parent)
         timer.mTimer->setInterval(timer.mMs);
         connect(timer.mTimer, &QTimer::timeout, this, timer.mSlot);
     }
+
+    mRecallTimer.setSingleShot(true);
+    mRecallTimer.setInterval(BUILDER_BUSY_RETRY_MS);
+    connect(&mRecallTimer, &QTimer::timeout, this, [this] {
+        if (mRecallingShow->active())
+            RecallReconfigurationShow();
+    });
 
     connect(this, &cRemoteConnectionManager::DisconnectedConnectionIdSignal, this,
             &cRemoteConnectionManager::HostDisconnected, Qt::QueuedConnection);
@@ -174,11 +180,11 @@ void cRemoteConnectionManager::BuildStateMachine()
     QState *gettingOptionCards = AddState(connecting, "GettingOptionCards");
     QState *checkingSystemSetup = AddState(connecting, "CheckingSystemSetup");
     QState *requestingPermission = AddState(connecting, "RequestingPermissionToReconfigure");
-    mStoringShow = AddState(connecting, "StoringShow");
+    QState *storingShow = AddState(connecting, "StoringShow");
     QState *applicationRestarting = AddState(connecting, "ApplicationRestarting");
     QState *applicationRestarted = AddState(connecting, "ApplicationRestarted");
     mRecallingShow = AddState(connecting, "RecallingShow");
-    mDeletingShow = AddState(connecting, "DeletingShow");
+    QState *deletingShow = AddState(connecting, "DeletingShow");
     QState *recreateSurface = AddState(connecting, "RecreateSurfaceDiscoveryNetObject");
     QState *recreateStageBox = AddState(connecting, "RecreateStageBoxDiscoveryNetObject");
     QState *gettingUserProfiles = AddState(connecting, "GettingUserProfiles");
@@ -196,11 +202,11 @@ void cRemoteConnectionManager::BuildStateMachine()
 
     onEntry(gettingOptionCards, &M::Connecting_GettingIOPortCardsStateEntered);
     onEntry(checkingSystemSetup, &M::Connecting_CheckingSystemSetupStateEntered);
-    onEntry(mStoringShow, &M::Connecting_StoringShowStateEntered);
+    onEntry(storingShow, &M::Connecting_StoringShowStateEntered);
     onEntry(applicationRestarting, &M::Connecting_ApplicationRestartingStateEntered);
     onEntry(applicationRestarted, &M::Connecting_ApplicationRestartedStateEntered);
     onEntry(mRecallingShow, &M::Connecting_RecallingShowStateEntered);
-    onEntry(mDeletingShow, &M::Connecting_DeletingShowStateEntered);
+    onEntry(deletingShow, &M::Connecting_DeletingShowStateEntered);
     onEntry(recreateSurface, &M::Connecting_RecreateSurfaceDiscoveryNetObjectStateEntered);
     onEntry(recreateStageBox, &M::Connecting_RecreateStageBoxDiscoveryNetObjectStateEntered);
     onEntry(gettingUserProfiles, &M::Connecting_GettingUserProfilesStateEntered);
@@ -212,13 +218,13 @@ void cRemoteConnectionManager::BuildStateMachine()
     gettingOptionCards->addTransition(this, &M::OptionCardsReceivedSignal, checkingSystemSetup);
     checkingSystemSetup->addTransition(this, &M::SystemSetupCorrectSignal, gettingUserProfiles);
     checkingSystemSetup->addTransition(this, &M::RequestingPermissionToReconfigureSignal, requestingPermission);
-    requestingPermission->addTransition(this, &M::PermissionGranted, mStoringShow);
+    requestingPermission->addTransition(this, &M::PermissionGranted, storingShow);
     requestingPermission->addTransition(this, &M::PermissionRefused, cleanup);
-    mStoringShow->addTransition(this, &M::ShowStoredSignal, applicationRestarting);
+    storingShow->addTransition(this, &M::ShowStoredSignal, applicationRestarting);
     applicationRestarting->addTransition(this, &M::ApplicationRestartedSignal, applicationRestarted);
     applicationRestarted->addTransition(this, &M::RecallShowNowSignal, mRecallingShow);
-    mRecallingShow->addTransition(this, &M::ShowRecalledSignal, mDeletingShow);
-    mDeletingShow->addTransition(this, &M::ShowDeletedSignal, recreateSurface);
+    mRecallingShow->addTransition(this, &M::ShowRecalledSignal, deletingShow);
+    deletingShow->addTransition(this, &M::ShowDeletedSignal, recreateSurface);
     recreateSurface->addTransition(this, &M::SurfaceConnectionCompleteSignal, recreateStageBox);
     recreateSurface->addTransition(this, &M::SurfaceDiscoveryObjectNotRequiredSignal, recreateStageBox);
     for (auto signal : {&M::SurfaceConnectionTimeoutSignal, &M::SurfaceVersionMismatchSignal,
@@ -729,13 +735,15 @@ void cRemoteConnectionManager::Connecting_StoringShowStateEntered()
     }
     connect(client, &cShowManagerClient::ShowArchived, this, &cRemoteConnectionManager::ShowStoredSlot,
             Qt::UniqueConnection);
+    mAwaitedShowResult = SHOW_RESULT_STORE;
     client->CreateShow(ReconfigurationShowKey());
 }
 
 void cRemoteConnectionManager::ShowStoredSlot(eShowArchiveCompleteResult result)
 {
-    if (!mStoringShow->active())
-        return;
+    if (mAwaitedShowResult != SHOW_RESULT_STORE)
+        return; // a show stored for another reason
+    mAwaitedShowResult = SHOW_RESULT_NONE;
     if (result != SHOW_ARCHIVE_COMPLETE_OK)
     {
         // Restarting now would lose the offline settings for good.
@@ -767,8 +775,11 @@ void cRemoteConnectionManager::Connecting_ApplicationRestartedStateEntered()
 
 void cRemoteConnectionManager::Connecting_RecallingShowStateEntered()
 {
-    if (!mRecallingShow->active())
-        return;
+    RecallReconfigurationShow();
+}
+
+void cRemoteConnectionManager::RecallReconfigurationShow()
+{
     cShowManagerClient *client = ShowManagerClient();
     if (client == nullptr)
     {
@@ -780,13 +791,15 @@ void cRemoteConnectionManager::Connecting_RecallingShowStateEntered()
             Qt::UniqueConnection);
     if (DeferWhileBuilderBusy(mRecallTimer))
         return;
+    mAwaitedShowResult = SHOW_RESULT_RECALL;
     client->RecallShow(ReconfigurationShowKey(), false, false);
 }
 
 void cRemoteConnectionManager::ShowRecalledSlot(eShowRecallCompleteResult result)
 {
-    if (!mRecallingShow->active())
+    if (mAwaitedShowResult != SHOW_RESULT_RECALL)
         return;
+    mAwaitedShowResult = SHOW_RESULT_NONE;
     if (result != SHOW_RECALL_COMPLETE_OK)
         ERR_TRACE("Recalling \"%s\" failed (%d)", RECONFIGURATION_SHOW, int(result));
     emit ShowRecalledSignal();
@@ -803,13 +816,15 @@ void cRemoteConnectionManager::Connecting_DeletingShowStateEntered()
     }
     connect(client, &cShowManagerClient::ShowDeleteResultRecieved, this, &cRemoteConnectionManager::ShowDeletedSlot,
             Qt::UniqueConnection);
+    mAwaitedShowResult = SHOW_RESULT_DELETE;
     client->DeleteShow(ReconfigurationShowKey());
 }
 
 void cRemoteConnectionManager::ShowDeletedSlot(eShowDeleteResult result)
 {
-    if (!mDeletingShow->active())
+    if (mAwaitedShowResult != SHOW_RESULT_DELETE)
         return;
+    mAwaitedShowResult = SHOW_RESULT_NONE;
     if (result != SHOW_DELETE_OK)
         ERR_TRACE("Deleting \"%s\" failed (%d)", RECONFIGURATION_SHOW, int(result));
     emit ShowDeletedSignal();
@@ -982,6 +997,7 @@ void cRemoteConnectionManager::ClearupConnectionObjects()
     for (QTimer *timer : {&mSceneSyncTimer, &mLinkingTimer, &mProbeTimer, &mStageBoxHostTimer, &mRecallTimer})
         timer->stop();
     mStageBoxHostAttemptsLeft = STAGEBOX_HOST_ATTEMPTS;
+    mAwaitedShowResult = SHOW_RESULT_NONE;
     cRemoteConnectionLocalSystem::Instance()->ClearRemoteSceneManagers();
     DeleteNetObjects();
 }

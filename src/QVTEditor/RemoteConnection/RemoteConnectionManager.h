@@ -287,6 +287,9 @@ private:
     // timeout calls the waiting operation again) is re-armed for 200 ms.
     bool DeferWhileBuilderBusy(QTimer &timer);
     void ContinueConnectToUnit();
+    // Once the system builder is idle (re-armed every 200 ms while in
+    // RecallingShow).
+    void RecallReconfigurationShow();
     // What a discovery object's report sets, run on the GUI thread when the
     // object that reported is still the current one.
     void PostDiscoveryReport(bool surface, const std::function<void()> &report);
@@ -295,9 +298,17 @@ private:
 
     QStateMachine *mStateMachine = nullptr; // Qt child
     QState *mUnconnected = nullptr;
-    QState *mStoringShow = nullptr;
     QState *mRecallingShow = nullptr;
-    QState *mDeletingShow = nullptr;
+    // The show-manager result the reconfiguration waits for; results of
+    // requests made for other reasons are not its own.
+    enum eAwaitedShowResult
+    {
+        SHOW_RESULT_NONE,
+        SHOW_RESULT_STORE,
+        SHOW_RESULT_RECALL,
+        SHOW_RESULT_DELETE
+    };
+    eAwaitedShowResult mAwaitedShowResult = SHOW_RESULT_NONE;
     cSurfaceDiscoveryObject *mSurfaceDiscovery = nullptr;     // owned, deleted under the dispatch lock
     cStageBoxDiscoveryObject *mStageBoxDiscovery = nullptr;   // owned, deleted under the dispatch lock
     std::atomic<unsigned> mSurfaceDiscoveryGeneration{0};

@@ -162,6 +162,16 @@ protected:
         return false;
     }
 
+    // The names of the active states, for failure messages.
+    std::string ActiveStates() const
+    {
+        std::string names;
+        for (QAbstractState *state : mManager->GetStateMachine()->findChildren<QAbstractState *>())
+            if (state->active())
+                names += state->objectName().toStdString() + " ";
+        return names;
+    }
+
     // The rack: identification with these replies, and the objects its
     // discovery and the connection link to.
     void MakeRack(const std::string &typeText = "QVTHV20Stagebox", UBYTE bootStatus = 0,
