@@ -5,6 +5,7 @@
 #include "RemoteUnitFixture.h"
 
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
+#include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
 #include "QVTEditor/RemoteConnection/RemoteOptionCardManager.h"
 #include "QVTEditor/RemoteConnection/RemoteUserLoginManager.h"
 #include "Support/QtPrinters.h"
@@ -225,6 +226,8 @@ TEST_F(RemoteConnectionManager, ARackThatFailsItsChecksEndsTheAttemptWithItsReas
          QStringLiteral("Cannot connect to a Surface which\nis connected to a Vantor")},
         {"a surface's type", "QVT168Surface", 0, "Stage Rack", "V1.9A - Rev. 81794",
          QStringLiteral("VodAzuv unit type invalid")},
+        {"another version", "QVTHV20Stagebox", 0, "Stage Rack", "V1.8A - Rev. 80001",
+         QStringLiteral("VodAzuv version mismatch: V1.8A - Rev. 80001\nVantor Version: V1.9A - Rev. 81794")},
     };
     for (const auto &c : cases)
     {
@@ -268,8 +271,24 @@ TEST_F(RemoteConnectionManager, ARackOfAnotherModelAsksForPermission)
     CancelAndWaitUntilOffline();
 }
 
+namespace RemoteConnectionManagerTest
+{
+class cRecordingLocalSystem : public cRemoteConnectionLocalSystem
+{
+public:
+    void PostRackInhibitIPControllerConnections(bool inhibit) override { mPosted.push_back(inhibit ? "rack on" : "rack off"); }
+    void PostSurfaceInhibitIPControllerConnections(bool inhibit) override
+    {
+        mPosted.push_back(inhibit ? "surface on" : "surface off");
+    }
+    std::vector<std::string> mPosted;
+};
+} // namespace RemoteConnectionManagerTest
+
 TEST_F(RemoteConnectionManager, TheInhibitSettingsAreReadAtConstructionAndWrittenOnChange)
 {
+    cRecordingLocalSystem local;
+    cRemoteConnectionLocalSystem::Install(&local);
     EXPECT_TRUE(mManager->vodAzuvInhibitIPControllerConnections());
     EXPECT_TRUE(mManager->surfaceInhibitIPControllerConnections());
     QSignalSpy rack(mManager.get(), &cRemoteConnectionManager::vodAzuvInhibitIPControllerConnectionsChanged);
@@ -280,6 +299,8 @@ TEST_F(RemoteConnectionManager, TheInhibitSettingsAreReadAtConstructionAndWritte
     mManager->setSurfaceInhibitIPControllerConnections(false);
     EXPECT_FALSE(QSettings().value(SETTINGS_INHIBIT_MIX_RACK_CONTROLLERS).toBool());
     EXPECT_FALSE(QSettings().value(SETTINGS_INHIBIT_SURFACE_CONTROLLERS).toBool());
+    cRemoteConnectionLocalSystem::Install(nullptr);
+    EXPECT_EQ(local.mPosted, (std::vector<std::string>{"rack off", "surface off"}));
     cRemoteConnectionManager second;
     EXPECT_FALSE(second.vodAzuvInhibitIPControllerConnections());
     EXPECT_FALSE(second.surfaceInhibitIPControllerConnections());

@@ -151,6 +151,37 @@ TEST_F(RemoteConnectionPaths, ASurfaceLeadsToItsRackAtItsOwnAddressAndLosingItKe
     EXPECT_EQ(mManager->GetConnectionState(), 0);
 }
 
+// What the surface reports about itself decides whether the attempt goes on.
+TEST_F(RemoteConnectionPaths, ASurfaceThatFailsItsChecksEndsTheAttemptWithItsReason)
+{
+    const struct
+    {
+        const char *mName;
+        UBYTE mBoot;
+        std::string mUnitName;
+        QString mReason;
+    } cases[] = {
+        {"hardware failure", 2, "Front Of House", QStringLiteral("Surface hardware failure:\nFailed to connect to left motor faders")},
+        {"another editor's surface", 0, "QVT Editor", QStringLiteral("Cannot connect to another Vantor")},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        MakeSurface();
+        mSurfaceIdentification->mReplies[257] = {c.mBoot};
+        mSurfaceIdentification->mReplies[259] = cFakeIdentification::Text(c.mUnitName, 16);
+        QSignalSpy failed(mManager.get(), &cRemoteConnectionManager::ConnectionAttemptFailedSignal);
+        mManager->ConnectToUnit(QStringLiteral("Front Of House"), QString::fromLatin1(UNIT_HOST), false, 1);
+        ASSERT_TRUE(WaitUntil([&] { return failed.count() > 0 && InState("Unconnected") &&
+                                           mTable->GetNumberOfConnections() == 0; }));
+        EXPECT_EQ(mManager->GetConnectionFailureReason(), c.mReason);
+        EXPECT_EQ(mManager->GetStageBoxDiscoveryObject(), nullptr) << "no rack is looked for";
+        cSyscallPollLocker lock;
+        mUnitObjects.clear();
+        mSurfaceIdentification.reset();
+    }
+}
+
 TEST_F(RemoteConnectionPaths, TheUsersDisconnectFromARackOnlyConnectionGoesBackOffline)
 {
     MakeMatchingRack();

@@ -4,13 +4,29 @@
 #include "QVTCommon/ApplicationBase/ProductVersion.h"
 #include "QVTCommon/Surface/DiscoveryObjectBase.h"
 
+namespace UIFirmwareVersionsDetail
+{
+// The unit's version text, or, before it was asked for (a unit whose
+// version is refused is never asked), the version its type text ends with.
+QString UnitVersion(const cDiscoveryObjectBase *unit)
+{
+    if (unit == nullptr)
+        return QString();
+    if (!unit->GetVersionString().empty())
+        return QString::fromStdString(unit->GetVersionString());
+    const std::string &type = unit->GetUnitTypeText();
+    for (size_t i = type.size(); i-- > 0;)
+        if (type[i] == 'V' && i + 1 < type.size() && type[i + 1] >= '0' && type[i + 1] <= '9')
+            return QString::fromStdString(type.substr(i));
+    return QString();
+}
+} // namespace UIFirmwareVersionsDetail
+
 cUIFirmwareVersions::cUIFirmwareVersions(const cDiscoveryObjectBase *surface, const cDiscoveryObjectBase *rack)
     : mEditorVersion(QString::fromLatin1(PRODUCT_FULL_VERSION_TEXT))
+    , mSurfaceVersion(UIFirmwareVersionsDetail::UnitVersion(surface))
+    , mStageBoxVersion(UIFirmwareVersionsDetail::UnitVersion(rack))
 {
-    if (surface != nullptr)
-        mSurfaceVersion = QString::fromStdString(surface->GetVersionString());
-    if (rack != nullptr)
-        mStageBoxVersion = QString::fromStdString(rack->GetVersionString());
 }
 
 QString cUIFirmwareVersions::GetErrorString(int code)
