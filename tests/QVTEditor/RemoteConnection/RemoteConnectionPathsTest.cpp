@@ -5,7 +5,9 @@
 #include "RemoteUnitFixture.h"
 
 #include "QVTCommon/TouchScreen/UIManagers/ShowManagerClient.h"
+#include "Constants/SharedDefaults.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QVTEditor/ApplicationLauncher/ApplicationLauncher.h"
 #include "QVTEditor/RemoteConnection/RemoteLinkCommand.h"
 #include "Support/QtPrinters.h"
@@ -269,4 +271,34 @@ TEST_F(RemoteConnectionPaths, ACleanUpWithNothingToCloseIsOverAtOnce)
     EXPECT_FALSE(mManager->DisconnectFromHosts());
     mManager->ConnectToUnit(QStringLiteral("Custom"), QStringLiteral("192.0.2.9"), false, 2);
     ASSERT_TRUE(WaitUntil([&] { return all.count() == 1 && InState("Unconnected"); }));
+}
+
+TEST_F(RemoteConnectionPaths, GoingOfflineLeavesTheLocalAdministratorWithoutAPassword)
+{
+    // The unit's administrator has a password, which the user interface's
+    // mirror of the profiles takes over while connected.
+    MakeMatchingRack(AdminOnly(QStringLiteral("admin")));
+    std::unique_ptr<cProbe> surfaceUsers;
+    std::unique_ptr<cUIUserProfileManager> uiProfiles;
+    {
+        cSyscallPollLocker lock;
+        surfaceUsers = std::make_unique<cProbe>("Surface User Identification", 16);
+        uiProfiles = std::make_unique<cUIUserProfileManager>("");
+    }
+    ASSERT_TRUE(WaitUntil([&] {
+        return uiProfiles->GetUserProfile(0).GetPasswordValue() == cPasswordText::PasswordValue(QStringLiteral("admin"));
+    }));
+    cUIManagerHolder holder;
+    holder.mUserProfileManager = uiProfiles.get();
+    mManager->ConnectToUnit(QStringLiteral("Stage Rack"), QString::fromLatin1(UNIT_HOST), false, 0);
+    ASSERT_TRUE(WaitUntil([&] { return InState("CheckingPassword"); }));
+    EXPECT_TRUE(mManager->CheckPassword(QStringLiteral("admin")));
+    mManager->UserLoginResult(true);
+    ASSERT_TRUE(WaitUntil([&] { return InState("SyncingSystemBusy"); }));
+    CancelAndWaitUntilOffline();
+    EXPECT_EQ(uiProfiles->GetUserProfile(0).GetPasswordValue(), EMPTY_PASSWORD_HASH);
+    EXPECT_EQ(uiProfiles->GetUserProfile(0).GetName(), QStringLiteral("Admin")) << "only the password changes";
+    cSyscallPollLocker lock;
+    uiProfiles.reset();
+    surfaceUsers.reset();
 }
