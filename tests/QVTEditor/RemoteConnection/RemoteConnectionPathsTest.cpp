@@ -184,6 +184,20 @@ TEST_F(RemoteConnectionPaths, ASurfaceThatFailsItsChecksEndsTheAttemptWithItsRea
     }
 }
 
+TEST_F(RemoteConnectionPaths, ASurfaceThatNeverNamesItsRackFailsAfterTenSeconds)
+{
+    MakeMatchingRack();
+    MakeSurface();
+    mSurfaceIdentification->mParameters.erase(0x1003);
+    mManager->ConnectToUnit(QStringLiteral("Front Of House"), QString::fromLatin1(UNIT_HOST), false, 1);
+    ASSERT_TRUE(WaitUntil([&] { return InState("ConnectToStageBox"); }));
+    const auto asked = std::chrono::steady_clock::now();
+    ASSERT_TRUE(WaitUntil([&] { return InState("Unconnected"); }, 15000)) << ActiveStates();
+    EXPECT_GE(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(9500));
+    EXPECT_EQ(mManager->GetConnectionFailureReason(), QStringLiteral("Failed to obtain VodAzuv hostname from Surface"));
+    EXPECT_EQ(mIdentification->CountOf(256), 0) << "no rack was looked for";
+}
+
 TEST_F(RemoteConnectionPaths, TheUsersDisconnectFromARackOnlyConnectionGoesBackOffline)
 {
     MakeMatchingRack();
