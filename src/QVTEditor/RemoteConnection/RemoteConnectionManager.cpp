@@ -1,5 +1,6 @@
 #include "QVTEditor/RemoteConnection/RemoteConnectionManager.h"
 
+#include "JTNet/Core/RegistryRouter.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
@@ -40,6 +41,7 @@ const char *const cRemoteConnectionManager::LOCAL_HOST_ADDRESS = "127.0.0.1";
 const char *const cRemoteConnectionManager::RECONFIGURATION_SHOW = "Vantor Reconf";
 const char *const cRemoteConnectionManager::STAGEBOX_OPTION_CARD_DISCOVERY = "Stagebox Option Card Discovery";
 const char *const cRemoteConnectionManager::SURFACE_OPTION_CARD_DISCOVERY = "Surface Option Card Discovery";
+const char *const cRemoteConnectionManager::LOCAL_BUSY_STATUS_MANAGER = "System Busy Status Manager";
 
 namespace RemoteConnectionManagerDetail
 {
@@ -314,6 +316,22 @@ void cRemoteConnectionManager::SetConnectionFailureReason(const QString &reason)
 
 // ------------------------------------------------------------ starting
 
+void cRemoteConnectionManager::LinkLocalBusyStatus(bool link)
+{
+    cSyscallPollLocker lock;
+    cSystemBusyStatusNode *node = gSystemBusyStatusNode.load(std::memory_order_acquire);
+    if (node == nullptr || gRegistryRouter == nullptr)
+        return;
+    // A link to an object that does not exist would hold every later link
+    // in the system builder's queue for good.
+    if (gRegistryRouter->FindObjectByName(LOCAL_BUSY_STATUS_MANAGER) == nullptr)
+    {
+        TRACE("No local %s to link the busy status to", LOCAL_BUSY_STATUS_MANAGER);
+        return;
+    }
+    node->CreateAssignments("", link ? 0 : 255);
+}
+
 void cRemoteConnectionManager::ConnectToUnit(const QString &unitName, const QString &hostAddress, bool localIsMaster,
                                              int connectionType)
 {
@@ -325,11 +343,7 @@ void cRemoteConnectionManager::ConnectToUnit(const QString &unitName, const QStr
                   qPrintable(hostAddress));
         return;
     }
-    if (cSystemBusyStatusNode *node = gSystemBusyStatusNode.load(std::memory_order_acquire))
-    {
-        cSyscallPollLocker lock;
-        node->CreateAssignments("", 255);
-    }
+    LinkLocalBusyStatus(false);
     SetConnectionFailureReason(QString());
     mPendingUnitName = unitName;
     mPendingHost = hostAddress;
@@ -1057,11 +1071,7 @@ void cRemoteConnectionManager::ReEnableSurpressedSurfaceLinks()
 
 void cRemoteConnectionManager::UnconnectedStateEntered()
 {
-    if (cSystemBusyStatusNode *node = gSystemBusyStatusNode.load(std::memory_order_acquire))
-    {
-        cSyscallPollLocker lock;
-        node->CreateAssignments("", 0);
-    }
+    LinkLocalBusyStatus(true);
     if (mShowRecallActivationManager != nullptr)
         mShowRecallActivationManager->SetEditorMode(false, "", false);
     else

@@ -88,6 +88,7 @@ public:
     static const char *const RECONFIGURATION_SHOW;   // "Vantor Reconf"
     static const char *const STAGEBOX_OPTION_CARD_DISCOVERY; // "Stagebox Option Card Discovery"
     static const char *const SURFACE_OPTION_CARD_DISCOVERY;  // "Surface Option Card Discovery"
+    static const char *const LOCAL_BUSY_STATUS_MANAGER;      // "System Busy Status Manager"
 
     // Reads the two inhibit settings, builds and starts the state machine.
     explicit cRemoteConnectionManager(QObject *parent = nullptr);
@@ -287,6 +288,9 @@ private:
     // timeout calls the waiting operation again) is re-armed for 200 ms.
     bool DeferWhileBuilderBusy(QTimer &timer);
     void ContinueConnectToUnit();
+    // Links (or unlinks) the local busy status node and the local busy
+    // status manager, when that manager exists.
+    void LinkLocalBusyStatus(bool link);
     // Once the system builder is idle (re-armed every 200 ms while in
     // RecallingShow).
     void RecallReconfigurationShow();

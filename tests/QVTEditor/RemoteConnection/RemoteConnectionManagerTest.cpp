@@ -305,3 +305,30 @@ TEST_F(RemoteConnectionManager, TheInhibitSettingsAreReadAtConstructionAndWritte
     EXPECT_FALSE(second.vodAzuvInhibitIPControllerConnections());
     EXPECT_FALSE(second.surfaceInhibitIPControllerConnections());
 }
+
+TEST_F(RemoteConnectionManager, TheLocalBusyLinkIsTakenDownForAnAttemptAndMadeAgainOffline)
+{
+    ASSERT_TRUE(WaitUntil([&] { return !gSystemBuilder->IsBusy(); }));
+    EXPECT_EQ(mBusyManager->GetNumberOfInformListItems(0x1000), 1);
+    MakeMatchingRack();
+    mManager->ConnectToUnit(QStringLiteral("Stage Rack"), QString::fromLatin1(UNIT_HOST), false, 0);
+    ASSERT_TRUE(WaitUntil([&] { return InState("SyncingSystemBusy"); }));
+    EXPECT_EQ(mBusyManager->GetNumberOfInformListItems(0x1000), 0);
+    CancelAndWaitUntilOffline();
+    ASSERT_TRUE(WaitUntil([&] { return !gSystemBuilder->IsBusy(); }));
+    EXPECT_EQ(mBusyManager->GetNumberOfInformListItems(0x1000), 1);
+}
+
+TEST_F(RemoteConnectionManager, WithoutALocalBusyManagerTheSystemBuilderIsNeverHeldUp)
+{
+    {
+        cSyscallPollLocker lock;
+        mBusyManager.reset();
+    }
+    MakeMatchingRack();
+    mManager->ConnectToUnit(QStringLiteral("Stage Rack"), QString::fromLatin1(UNIT_HOST), false, 0);
+    ASSERT_TRUE(WaitUntil([&] { return InState("SyncingSystemBusy"); }));
+    CancelAndWaitUntilOffline();
+    WaitUntil([] { return false; }, 200);
+    EXPECT_FALSE(gSystemBuilder->IsBusy());
+}
