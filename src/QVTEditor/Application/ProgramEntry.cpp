@@ -15,7 +15,7 @@
 #include "QVTEditor/ApplicationLauncher/ApplicationLauncher.h"
 #include "QVTEditor/FileLocations/FileLocations.h"
 #include "QVTEditor/RemoteConnection/MultiUnitFinder.h"
-#include "QVTEditor/RemoteConnection/RemoteConnectionManager.h"
+#include "QVTEditor/RemoteConnection/RemoteConnectionLauncherHooks.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -79,27 +79,7 @@ void InstallProgramHooks()
     launcherHooks.mStartFindingUnits = [](cMultiUnitFinder *finder, const QString &findString) {
         finder->StartFindingUnits(findString, true);
     };
-    launcherHooks.mCreateRemoteConnectionManager = [](QObject *parent) -> QObject * {
-        return new cRemoteConnectionManager(parent);
-    };
-    launcherHooks.mConnectNetworkConnectionSignals = [](QObject *manager) {
-        if (auto *remote = qobject_cast<cRemoteConnectionManager *>(manager))
-            remote->ConnectNetworkConnectionSignals();
-    };
-    launcherHooks.mSetShowRecallActivationManager = [](QObject *manager, cShowRecallActivationManager *activation) {
-        if (auto *remote = qobject_cast<cRemoteConnectionManager *>(manager))
-            remote->SetShowRecallActivationManager(activation);
-    };
-    // A restart keeps the attempt (its timers and state) for the next pass.
-    launcherHooks.mEndRemoteConnection = [](QObject *manager, bool restarting) {
-        auto *remote = qobject_cast<cRemoteConnectionManager *>(manager);
-        if (remote == nullptr)
-            return;
-        if (restarting)
-            remote->DeleteNetObjects();
-        else
-            remote->ClearupConnectionObjects();
-    };
+    AddRemoteConnectionLauncherHooks(launcherHooks);
     cApplicationLauncher::SetHooks(launcherHooks);
 }
 
