@@ -86,6 +86,12 @@ TEST_F(RemoteConnectionManager, ARackOnlyAttemptReachesTheRackChecksItAndTakesIt
     ASSERT_NE(mManager->GetStageBoxDiscoveryObject(), nullptr);
     EXPECT_EQ(mManager->GetConnectionTerminatedBehaviour(mManager->GetStageBoxDiscoveryObject()->GetUnitConnectionId()),
               CONNECTION_TERMINATED_ABORT_ALL);
+    QSignalSpy lowRack(mManager.get(), &cRemoteConnectionManager::StageBoxLowTTLWarning);
+    QSignalSpy lowSurface(mManager.get(), &cRemoteConnectionManager::SurfaceLowTTLWarning);
+    mManager->UnitLowTTLWarning(mManager->GetStageBoxDiscoveryObject()->GetUnitConnectionId(), true);
+    ASSERT_EQ(lowRack.count(), 1);
+    EXPECT_TRUE(lowRack[0][0].toBool());
+    EXPECT_EQ(lowSurface.count(), 0);
 
     CancelAndWaitUntilOffline();
     EXPECT_EQ(mManager->GetConnectionState(), 0);
