@@ -273,6 +273,15 @@ public:
                                bool recallSources, bool &activeChanged, bool &aChanged, bool &bChanged, bool &cChanged,
                                bool &dChanged);
 
+    // The status handling's recall state, read by the recall guard: a status
+    // is being applied, and whether it overrides the recall filters.
+    void SetRecallState(bool statusReceived, bool overridesFilters)
+    {
+        mStatusReceived = statusReceived;
+        mStatusOverridesFilters = overridesFilters;
+    }
+    sChannelMapperSceneSafeRecallFilter &GetRecallFilter() { return mRecallFilters[0]; }
+
     // --- Input patching ------------------------------------------------
     // True when the channel's patch point was re-configured.
     bool SetChannelActiveInputSource(UBYTE channel, SLONG source);
