@@ -18,3 +18,29 @@ struct sStrondTrimReset
     UBYTE mFirstInputOffset = 0;
     bool mDigitalAssistance[MAX_CARDS] = {};
 };
+
+// Walks the inputs whose trims a reset returns to unity: every input of the
+// cards without digital assistance, numbered from the status's first input
+// (modulo 256), that lies within the location's `inputs` trims; one beyond
+// would land on another location's trims, so it is skipped. Calls
+// reset(input) for each. False (having reset nothing) when a card needs a
+// reset but the location has no trims (`inputs` 0).
+template <typename tReset> bool ForEachTrimToReset(const sStrondTrimReset &status, int inputs, tReset reset)
+{
+    const int cards = status.mNumberOfCards < sStrondTrimReset::MAX_CARDS ? status.mNumberOfCards
+                                                                           : sStrondTrimReset::MAX_CARDS;
+    for (int card = 0; card < cards; ++card)
+    {
+        if (status.mDigitalAssistance[card])
+            continue;
+        if (inputs <= 0)
+            return false;
+        for (int j = 0; j < status.mInputsPerCard; ++j)
+        {
+            const int input = (card * status.mInputsPerCard + j + status.mFirstInputOffset) % 256;
+            if (input < inputs)
+                reset(input);
+        }
+    }
+    return true;
+}

@@ -5,8 +5,6 @@
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
 #include "RirizOdu/Core/ZKIdentification.h"
 
-#include <QRecursiveMutex>
-
 #include <cstdio>
 #include <cstring>
 
@@ -41,26 +39,15 @@ cChannelMapper::cChannelMapper(cNonVolatileStorageManager &storage, cAudioCoreDM
                                cStrondStatusManager *strondStatus, cStrondStatusManager **slotStatus,
                                const cStageBoxSceneSafesOrRecallFilter &filter)
     : cChannelMapperBase(ChannelMapperProtocol::OBJECT_NAME, ChannelMapperProtocol::NUMBER_OF_PARAMETERS, true)
-    , mChannelMapMutex(std::make_unique<QRecursiveMutex>())
-    , mCoefficientMutex(std::make_unique<QRecursiveMutex>())
     , mSceneFilter(filter)
     , mAudioCoreDM(coreDM)
     , mStrondStatusManager(strondStatus)
     , mSlotStatusManagers(slotStatus)
 {
-    for (sChannelMap &entry : mChannelMap)
-        entry = RouterStructures::DEFAULT_CHANNEL_MAP;
     for (auto &filterRecord : mRecallFilters)
         filterRecord.Reset();
 
     BuildSequenceRAM();
-    {
-        QMutexLocker lock(mCoefficientMutex.get());
-        for (auto &coefficient : mCoefficients)
-            coefficient = {true, RouterStructures::UNITY_COEFFICIENT};
-        mCoefficients[1].mValue = RouterStructures::NEGATIVE_UNITY_COEFFICIENT;
-        mCoefficientsChanged = true;
-    }
 
     AllocateStorage(storage);
     for (int mix = 0; mix < NUMBER_OF_MONO_MIXES; ++mix)
@@ -339,84 +326,6 @@ void cChannelMapper::SetChannelMap(UWORD index, const sChannelMap &entry)
 {
     WriteChannelMapEntry(index, entry.mCoefficientIndex, entry.mMute, entry.mPolarity, entry.mPortNumber,
                          entry.mAddress);
-}
-
-bool cChannelMapper::WriteChannelMapEntry(UWORD index, UWORD coefficient, UBYTE mute, UBYTE polarity, UBYTE port,
-                                          UWORD address)
-{
-    if (index >= SEQUENCE_RAM_SIZE)
-    {
-        ERR_TRACE("Channel map index %d out of range", index);
-        return false;
-    }
-    const sChannelMap entry = {coefficient, mute, polarity, port, address, true};
-    QMutexLocker lock(mChannelMapMutex.get());
-    if (mChannelMap[index].SameRoute(entry))
-        return false;
-    mChannelMap[index] = entry;
-    mChannelMapChanged = true;
-    return true;
-}
-
-sChannelMap cChannelMapper::GetChannelMap(UWORD index) const
-{
-    if (index >= SEQUENCE_RAM_SIZE)
-        return RouterStructures::DEFAULT_CHANNEL_MAP;
-    QMutexLocker lock(mChannelMapMutex.get());
-    return mChannelMap[index];
-}
-
-RouterStructures::sCoefficient cChannelMapper::GetCoefficient(UWORD index) const
-{
-    if (index >= NUMBER_OF_COEFFICIENTS)
-        return {false, 0};
-    QMutexLocker lock(mCoefficientMutex.get());
-    return mCoefficients[index];
-}
-
-bool cChannelMapper::IsChannelMapChanged() const
-{
-    QMutexLocker lock(mChannelMapMutex.get());
-    return mChannelMapChanged;
-}
-
-bool cChannelMapper::AreCoefficientsChanged() const
-{
-    QMutexLocker lock(mCoefficientMutex.get());
-    return mCoefficientsChanged;
-}
-
-void cChannelMapper::AcknowledgeCoefficients(void (*take)(void *context, UWORD index, SLONG value), void *context)
-{
-    QMutexLocker lock(mCoefficientMutex.get());
-    if (!mCoefficientsChanged)
-        return;
-    for (int index = 0; index < NUMBER_OF_COEFFICIENTS; ++index)
-    {
-        if (!mCoefficients[index].mChanged)
-            continue;
-        if (take)
-            take(context, UWORD(index), mCoefficients[index].mValue);
-        mCoefficients[index].mChanged = false;
-    }
-    mCoefficientsChanged = false;
-}
-
-void cChannelMapper::AcknowledgeChannelMap(void (*take)(void *context, UWORD index, const sChannelMap &entry),
-                                           void *context)
-{
-    QMutexLocker lock(mChannelMapMutex.get());
-    if (!mChannelMapChanged)
-        return;
-    for (int index = 0; index < SEQUENCE_RAM_SIZE; ++index)
-    {
-        if (!mChannelMap[index].mChanged)
-            continue;
-        if (take)
-            take(context, UWORD(index), mChannelMap[index]);
-        mChannelMap[index].mChanged = false;
-    }
-    mChannelMapChanged = false;
 }
 
 void cChannelMapper::ResetSceneUpdateDirty()

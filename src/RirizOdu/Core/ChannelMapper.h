@@ -14,6 +14,7 @@
 
 #include "QVTCommon/ChannelMapperBase.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/RouterImage.h"
 #include "QVTCommon/StrondTrimReset.h"
 
 #include <memory>
@@ -25,7 +26,6 @@ class cChannelMapperPreampLinks;
 class cNonVolatileStorageManager;
 class cStageBoxSceneSafesOrRecallFilter;
 class cStrondStatusManager;
-class QRecursiveMutex;
 
 // The flags of a patch-bay recall filter: 17 area flags and one per input.
 struct sChannelMapperSceneSafeRecallFilter
@@ -210,17 +210,13 @@ public:
     // Stores the entry unless its five routing fields equal the stored ones.
     void SetChannelMap(UWORD index, const RouterStructures::sChannelMap &entry);
     // Copies, taken under the owning mutex.
-    RouterStructures::sChannelMap GetChannelMap(UWORD index) const;
-    RouterStructures::sCoefficient GetCoefficient(UWORD index) const;
+    RouterStructures::sChannelMap GetChannelMap(UWORD index) const { return mRouter.GetEntry(index); }
+    RouterStructures::sCoefficient GetCoefficient(UWORD index) const { return mRouter.GetCoefficient(index); }
     UWORD GetSequenceRAMWord(UWORD index) const { return index < SEQUENCE_RAM_SIZE ? mSequenceRAM[index] : 0; }
-    bool IsChannelMapChanged() const;
-    bool AreCoefficientsChanged() const;
-    // The driver's side of the set-up pass: hands every changed entry to
-    // `take` (null: none) and clears the changed flags, under one mutex at
-    // a time. Any thread.
-    void AcknowledgeCoefficients(void (*take)(void *context, UWORD index, SLONG value), void *context);
-    void AcknowledgeChannelMap(void (*take)(void *context, UWORD index, const RouterStructures::sChannelMap &entry),
-                               void *context);
+    bool IsChannelMapChanged() const { return mRouter.IsChannelMapChanged(); }
+    bool AreCoefficientsChanged() const { return mRouter.AreCoefficientsChanged(); }
+    // The router image the driver's set-up pass takes the changes from.
+    cRouterImage<SEQUENCE_RAM_SIZE, NUMBER_OF_COEFFICIENTS> &GetRouterImage() { return mRouter; }
 
     // --- Patch-bay configuration --------------------------------------
     // Translates one source into channel-map entry `index`; `offset` is
@@ -330,7 +326,10 @@ private:
     void ResetTalkbackGroups();
     void BuildRouterImage();
     bool WriteChannelMapEntry(UWORD index, UWORD coefficient, UBYTE mute, UBYTE polarity, UBYTE port,
-                              UWORD address);
+                              UWORD address)
+    {
+        return mRouter.WriteEntry(index, coefficient, mute, polarity, port, address);
+    }
     void WriteFixedRoute(UWORD index, UBYTE port, UWORD address);
     void ConfigureIOModuleOutputPatchBay(UBYTE slot);
     void ConfigureMixBlock(const sAudioSource *table, eChannelStripType type, UBYTE count, UWORD destinationBase);
@@ -338,7 +337,7 @@ private:
     void CheckForLongReturnsAndOutputsSourcedFromFX(bool shortReturn[]);
     bool PolarityOf(const UBYTE *polarities, int output) const { return polarities && polarities[output] != 0; }
     // Stores a trim and its negation; unless `force`, only when it differs.
-    void SetTrim(int entry, SLONG coefficient, bool force = false);
+    void SetTrim(int entry, SLONG coefficient, bool force = false) { mRouter.WriteTrim(entry, coefficient, force); }
     void SetDirty(int flag)
     {
         if (flag >= 0 && flag < NUMBER_OF_DIRTY_FLAGS)
@@ -378,12 +377,7 @@ private:
     UWORD mSequenceRAMDefinitionCount = NUMBER_OF_SEQUENCE_ROWS;
     UWORD mSequenceRAM[SEQUENCE_RAM_SIZE] = {};
     UWORD mPortIndex[PORT_DEFAULT_SOURCE + 1] = {};
-    RouterStructures::sChannelMap mChannelMap[SEQUENCE_RAM_SIZE];
-    bool mChannelMapChanged = false;
-    std::unique_ptr<QRecursiveMutex> mChannelMapMutex;
-    RouterStructures::sCoefficient mCoefficients[NUMBER_OF_COEFFICIENTS];
-    bool mCoefficientsChanged = false;
-    std::unique_ptr<QRecursiveMutex> mCoefficientMutex;
+    cRouterImage<SEQUENCE_RAM_SIZE, NUMBER_OF_COEFFICIENTS> mRouter;
 
     sAudioSource mRTASourceLeft = NO_AUDIO_SOURCE;
     sAudioSource mRTASourceRight = NO_AUDIO_SOURCE;

@@ -8,8 +8,6 @@
 #include "JTNet/Core/Trace.h"
 #include "RirizOdu/Core/CoeffLookup.h"
 
-#include <QRecursiveMutex>
-
 #include <cstdio>
 
 namespace ChannelMapperConfigureDetail
@@ -715,39 +713,8 @@ void cChannelMapper::StrondDeviceStatusChanged(const sStrondTrimReset &status)
     default:
         break;
     }
-    QMutexLocker lock(mCoefficientMutex.get());
-    const int cards = status.mNumberOfCards < sStrondTrimReset::MAX_CARDS ? status.mNumberOfCards
-                                                                           : sStrondTrimReset::MAX_CARDS;
-    for (int card = 0; card < cards; ++card)
-    {
-        if (status.mDigitalAssistance[card])
-            continue;
-        if (inputs == 0)
-        {
-            ERR_TRACE("Unhandled StrondLocation %d", status.mLocation);
-            return;
-        }
-        for (int j = 0; j < status.mInputsPerCard; ++j)
-        {
-            // Inputs past the location's own trims would land on another
-            // location's entries (or past the table): leave them.
-            const int idx = (card * status.mInputsPerCard + j + status.mFirstInputOffset) % 256;
-            if (idx >= inputs)
-                continue;
-            SetTrim(first + 2 * idx, COEFF_LOOKUP.GetCoeffS4d27(0), true);
-        }
-    }
-}
-
-void cChannelMapper::SetTrim(int entry, SLONG coefficient, bool force)
-{
-    QMutexLocker lock(mCoefficientMutex.get());
-    if (entry < 0 || entry + 1 >= NUMBER_OF_COEFFICIENTS)
-        return;
-    const SLONG negated = SLONG(0u - ULONG(coefficient));
-    if (!force && mCoefficients[entry].mValue == coefficient)
-        return;
-    mCoefficients[entry] = {true, coefficient};
-    mCoefficients[entry + 1] = {true, negated};
-    mCoefficientsChanged = true;
+    QMutexLocker lock(&mRouter.CoefficientMutex());
+    const SLONG unity = COEFF_LOOKUP.GetCoeffS4d27(0);
+    if (!ForEachTrimToReset(status, inputs, [&](int input) { SetTrim(first + 2 * input, unity, true); }))
+        ERR_TRACE("Unhandled StrondLocation %d", status.mLocation);
 }

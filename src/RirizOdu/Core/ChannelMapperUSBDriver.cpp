@@ -23,15 +23,9 @@ cChannelMapperUSBDriver::~cChannelMapperUSBDriver()
 bool cChannelMapperUSBDriver::USBSetup()
 {
     mFirstSetup = false;
-    cChannelMapperUSBDriver *self = this;
-    mChannelMapper->AcknowledgeCoefficients(
-        [](void *context, UWORD index, SLONG) { static_cast<cChannelMapperUSBDriver *>(context)->WriteCoeffRAM(index); },
-        self);
-    mChannelMapper->AcknowledgeChannelMap(
-        [](void *context, UWORD index, const RouterStructures::sChannelMap &) {
-            static_cast<cChannelMapperUSBDriver *>(context)->WriteChannelMap(index);
-        },
-        self);
+    auto &image = mChannelMapper->GetRouterImage();
+    image.TakeChangedCoefficients([this](UWORD index, SLONG) { WriteCoeffRAM(index); });
+    image.TakeChangedChannelMap([this](UWORD index, const RouterStructures::sChannelMap &) { WriteChannelMap(index); });
     return false;
 }
 
