@@ -119,6 +119,15 @@ public:
         mChannelMapChanged = false;
     }
 
+    // The set-up pass of a router driver: every marked coefficient to its
+    // WriteCoeffRAM, then every marked entry to its WriteChannelMap.
+    template <typename tDriver> void TakeChanges(tDriver &driver)
+    {
+        TakeChangedCoefficients([&driver](UWORD index, SLONG) { driver.WriteCoeffRAM(index); });
+        TakeChangedChannelMap(
+            [&driver](UWORD index, const RouterStructures::sChannelMap &) { driver.WriteChannelMap(index); });
+    }
+
     // Held while a caller changes several coefficients as one.
     QRecursiveMutex &CoefficientMutex() const { return mCoefficientMutex; }
 

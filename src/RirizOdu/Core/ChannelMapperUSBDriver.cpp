@@ -23,9 +23,7 @@ cChannelMapperUSBDriver::~cChannelMapperUSBDriver()
 bool cChannelMapperUSBDriver::USBSetup()
 {
     mFirstSetup = false;
-    auto &image = mChannelMapper->GetRouterImage();
-    image.TakeChangedCoefficients([this](UWORD index, SLONG) { WriteCoeffRAM(index); });
-    image.TakeChangedChannelMap([this](UWORD index, const RouterStructures::sChannelMap &) { WriteChannelMap(index); });
+    mChannelMapper->GetRouterImage().TakeChanges(*this);
     return false;
 }
 
