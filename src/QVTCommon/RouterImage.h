@@ -29,6 +29,8 @@ public:
             coefficient = {true, RouterStructures::UNITY_COEFFICIENT};
         mCoefficients[1].mValue = RouterStructures::NEGATIVE_UNITY_COEFFICIENT;
         mCoefficientsChanged = true;
+        mCoefficientMarks.Add(0);
+        mCoefficientMarks.Add(COEFFICIENTS - 1);
     }
     cRouterImage(const cRouterImage &) = delete;
     cRouterImage &operator=(const cRouterImage &) = delete;
@@ -45,6 +47,7 @@ public:
             return false;
         mChannelMap[index] = entry;
         mChannelMapChanged = true;
+        mChannelMapMarks.Add(index);
         return true;
     }
 
@@ -60,6 +63,8 @@ public:
         mCoefficients[entry] = {true, value};
         mCoefficients[entry + 1] = {true, SLONG(0u - ULONG(value))};
         mCoefficientsChanged = true;
+        mCoefficientMarks.Add(entry);
+        mCoefficientMarks.Add(entry + 1);
         return true;
     }
 
@@ -95,7 +100,7 @@ public:
         QMutexLocker lock(&mCoefficientMutex);
         if (!mCoefficientsChanged)
             return;
-        for (int index = 0; index < COEFFICIENTS; ++index)
+        for (int index = mCoefficientMarks.mFirst; index <= mCoefficientMarks.mLast; ++index)
         {
             if (!mCoefficients[index].mChanged)
                 continue;
@@ -103,13 +108,14 @@ public:
             mCoefficients[index].mChanged = false;
         }
         mCoefficientsChanged = false;
+        mCoefficientMarks = sMarkedRange();
     }
     template <typename tTake> void TakeChangedChannelMap(tTake take)
     {
         QMutexLocker lock(&mChannelMapMutex);
         if (!mChannelMapChanged)
             return;
-        for (int index = 0; index < CHANNELS; ++index)
+        for (int index = mChannelMapMarks.mFirst; index <= mChannelMapMarks.mLast; ++index)
         {
             if (!mChannelMap[index].mChanged)
                 continue;
@@ -117,6 +123,7 @@ public:
             mChannelMap[index].mChanged = false;
         }
         mChannelMapChanged = false;
+        mChannelMapMarks = sMarkedRange();
     }
 
     // The set-up pass of a router driver: every marked coefficient to its
@@ -132,7 +139,26 @@ public:
     QRecursiveMutex &CoefficientMutex() const { return mCoefficientMutex; }
 
 private:
+    // The span that holds every marked entry, so that the set-up pass after
+    // a single patch looks at a few entries, not the whole table.
+    struct sMarkedRange
+    {
+        int mFirst = 0;
+        int mLast = -1;
+        void Add(int index)
+        {
+            if (mLast < mFirst)
+                mFirst = mLast = index;
+            else if (index < mFirst)
+                mFirst = index;
+            else if (index > mLast)
+                mLast = index;
+        }
+    };
+
     RouterStructures::sChannelMap mChannelMap[CHANNELS];
+    sMarkedRange mChannelMapMarks;
+    sMarkedRange mCoefficientMarks;
     bool mChannelMapChanged = false;
     mutable QRecursiveMutex mChannelMapMutex;
     RouterStructures::sCoefficient mCoefficients[COEFFICIENTS];

@@ -565,8 +565,20 @@ void cChannelMapper::CheckForLongReturnsAndOutputsSourcedFromFX(bool shortReturn
         clearFor(GetActiveInputChannelSource(UBYTE(i)));
     for (int k = 0; k < NUMBER_OF_FX_RACK_INPUTS; ++k)
         clearFor(mFXRackInputSources[k]);
-    for (int mix = 0; mix < NUMBER_OF_MONO_MIXES; ++mix)
-        clearFor(GetExternalAudioSourceFromMixNumber(UBYTE(mix)));
+    // The external inputs of the mixes that exist (FX sends and PAFL mixes
+    // have none).
+    const sMixerConfigurationSettings &c = mMixerConfiguration;
+    const std::pair<const sAudioSource *, int> external[] = {
+        {mMonoGroupExternalInputs, qMin<int>(c.mNumberOfMonoGroups, NUMBER_OF_MONO_MIXES)},
+        {mStereoGroupExternalInputs, qMin<int>(c.mNumberOfStereoGroups, NUMBER_OF_STEREO_MIXES)},
+        {mMonoAuxExternalInputs, qMin<int>(c.mNumberOfMonoAuxes, NUMBER_OF_MONO_MIXES)},
+        {mStereoAuxExternalInputs, qMin<int>(c.mNumberOfStereoAuxes, NUMBER_OF_STEREO_MIXES)},
+        {mMainExternalInputs, qMin<int>(c.GetNumberOfMainMixChannels(), NUMBER_OF_MAINS)},
+        {mMonoMatrixExternalInputs, qMin<int>(c.mNumberOfMonoMatrices, NUMBER_OF_MONO_MIXES)},
+        {mStereoMatrixExternalInputs, qMin<int>(c.mNumberOfStereoMatrices, NUMBER_OF_STEREO_MIXES)}};
+    for (const auto &table : external)
+        for (int k = 0; k < table.second; ++k)
+            clearFor(table.first[k]);
 }
 
 void cChannelMapper::CheckForLongReturnsSendsAndInsertedFX()
