@@ -875,4 +875,91 @@ TEST_F(cChannelMapperTest, RecallGuardKeepsInsertSendsOutOfAFilteredRecall)
     EXPECT_TRUE(table[0].IsSameSource(send));
     EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(0), 0, 0, 0, 1, 3));
 }
+// --- Links and other objects kept in step ---------------------------------------
+
+class cOptionCardsRecorder : public cChannelMapperOptionCards
+{
+public:
+    bool IsZorvaneCard(UBYTE slot) const override { return slot == 1; }
+    void OutputHasMicPre(UBYTE slot, UBYTE output, bool hasMicPre) override
+    {
+        mCalls.push_back(std::to_string(slot) + "/" + std::to_string(output) + (hasMicPre ? " on" : " off"));
+    }
+    std::vector<std::string> mCalls;
+};
+
+TEST_F(cChannelMapperTest, ZeroDBMicPreLinksAreMadeAndRemovedByName)
+{
+    Start();
+    cProbe *zero = nullptr;
+    cProbe *preamp = nullptr;
+    std::unique_ptr<cProbe> zeroOwner, preampOwner;
+    {
+        cSyscallPollLocker lock;
+        zeroOwner = std::make_unique<cProbe>("Zero dB Mic-Pre", 4);
+        preampOwner = std::make_unique<cProbe>("RirizOdu Analogue Input, Number 05", 8);
+        zero = zeroOwner.get();
+        preamp = preampOwner.get();
+        mMapper->LinkMicPreToZerodB(Source(SOURCE_STAGEBOX_INPUT, 4), false);
+        mMapper->LinkMicPreToZerodB(Source(SOURCE_STROND_1_INPUT, 32), false); // no such socket
+        mMapper->LinkMicPreToZerodB(Source(SOURCE_ZORVANE_INPUT, 0), false);   // no preamp
+    }
+    ASSERT_TRUE(cCoreRunner::Settle());
+    {
+        cSyscallPollLocker lock;
+        for (UWORD parameter : {0x1000, 0x1001, 0x1002})
+            EXPECT_EQ(zero->GetNumberOfInformListItems(parameter), 1) << parameter;
+        for (UWORD parameter : {0x1001, 0x1003, 0x1004})
+            EXPECT_EQ(preamp->GetNumberOfInformListItems(parameter), 1) << parameter; // both ways
+        EXPECT_EQ(zero->mSyncs.size(), 3u);
+        mMapper->LinkMicPreToZerodB(Source(SOURCE_STAGEBOX_INPUT, 4), true);
+    }
+    ASSERT_TRUE(cCoreRunner::Settle());
+    cSyscallPollLocker lock;
+    for (UWORD parameter : {0x1000, 0x1001, 0x1002})
+        EXPECT_EQ(zero->GetNumberOfInformListItems(parameter), 0) << parameter;
+    zeroOwner.reset();
+    preampOwner.reset();
+}
+
+TEST_F(cChannelMapperTest, GainSharingLinksAPreampToAZorvaneCardOutput)
+{
+    Start();
+    cOptionCardsRecorder cards;
+    std::unique_ptr<cProbe> preamp, card;
+    {
+        cSyscallPollLocker lock;
+        preamp = std::make_unique<cProbe>("RirizOdu Strond Analogue Input, Number 35", 8);
+        card = std::make_unique<cProbe>("Port B Plus Zorvane. Option Card, 02", 0x210);
+        mMapper->SetOptionCards(&cards);
+        mMapper->DoGainSharingLinking(1, 3, Source(SOURCE_STROND_2_INPUT, 2), false);
+        mMapper->DoGainSharingLinking(0, 3, Source(SOURCE_STROND_2_INPUT, 2), false); // not a Zorvane card
+        mMapper->DoGainSharingLinking(1, 4, Source(SOURCE_ZORVANE_INPUT, 2), false);  // no preamp
+    }
+    ASSERT_TRUE(cCoreRunner::Settle());
+    cSyscallPollLocker lock;
+    for (UWORD parameter : {0x1001, 0x1004, 0x1003})
+        EXPECT_EQ(preamp->GetNumberOfInformListItems(parameter), 1) << parameter;
+    for (UWORD parameter : {0x1004, 0x1104, 0x1204})
+        EXPECT_EQ(card->GetNumberOfInformListItems(parameter), 1) << parameter;
+    EXPECT_EQ(cards.mCalls, std::vector<std::string>{"1/3 on"});
+    mMapper->SetOptionCards(nullptr);
+    preamp.reset();
+    card.reset();
+}
+
+TEST_F(cChannelMapperTest, AnFXReturnFeedingAChannelEndsTheUnitsShortReturn)
+{
+    Start();
+    EXPECT_EQ(Link(P_FIRST_FX_SHORT_RETURN + 1), std::vector<tBytes>{{1}});
+    tBytes table = DefaultTableA();
+    table[3 * 9] = SOURCE_FX_RETURN;
+    table[3 * 9 + 2] = 3; // FX unit 1, right
+    Send(P_INPUT_SOURCE_A, table);
+    EXPECT_EQ(Payloads(*mWatcher, P_FIRST_FX_SHORT_RETURN + 1), std::vector<tBytes>{{0}});
+    cSyscallPollLocker lock;
+    EXPECT_FALSE(mMapper->IsFXShortReturn(1));
+    EXPECT_TRUE(mMapper->IsFXShortReturn(0));
+    EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(INPUT_BASE + 9), 0, 0, 0, 13, 11));
+}
 } // namespace ChannelMapperTestDetail
