@@ -100,6 +100,12 @@ bool cChannelMapper::ActiveInputChannelSources(const UBYTE *requested)
                 corrected = true;
             value = left;
         }
+        else if (value > ACTIVE_INPUT_SOURCE_D)
+        {
+            // Stored as 0 below: tell the listeners what was stored, not
+            // what was asked.
+            corrected = true;
+        }
         patched |= SetChannelActiveInputSource(UBYTE(i), value);
     }
     if (patched && *mVirtualSoundCheckMode == VIRTUAL_SOUND_CHECK_RECORD)

@@ -597,6 +597,13 @@ TEST_F(cChannelMapperTest, StereoPairsFollowTheirLeftChannel)
     ASSERT_EQ(informed.size(), 1u);
     EXPECT_EQ(informed[0], request);
 
+    // A value no channel can take is stored as 0, and the listeners hear 0.
+    request[20] = 9;
+    EXPECT_NE(Send(P_ACTIVE_INPUT_SOURCES, request).find("Unhandled ACTIVE_INPUT_SOURCE: 9"), std::string::npos);
+    informed = Payloads(*mWatcher, P_ACTIVE_INPUT_SOURCES);
+    ASSERT_EQ(informed.size(), 1u);
+    EXPECT_EQ(informed[0][20], 0);
+
     // A single request to the right channel changes left, then right.
     mLinks.mCalls.clear();
     Send(P_SET_CHANNEL_ACTIVE_INPUT_SOURCE, {5, ACTIVE_INPUT_SOURCE_A});
