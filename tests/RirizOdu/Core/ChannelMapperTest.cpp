@@ -20,7 +20,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <cstring>
 #include <memory>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -968,5 +970,40 @@ TEST_F(cChannelMapperTest, AnFXReturnFeedingAChannelEndsTheUnitsShortReturn)
     EXPECT_FALSE(mMapper->IsFXShortReturn(1));
     EXPECT_TRUE(mMapper->IsFXShortReturn(0));
     EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(INPUT_BASE + 9), 0, 0, 0, 13, 11));
+}
+// Every parameter and the base methods with payloads of every awkward length
+// and random bytes: nothing is read past a payload (the sanitizers watch),
+// the core keeps running and the router image keeps its size.
+TEST_F(cChannelMapperTest, ArbitraryPayloadsOnEveryParameterDoNoHarm)
+{
+    Start();
+    std::mt19937 random(18);
+    const int lengths[] = {0, 1, 2, 3, 19, 128, 129, 383, 384, 385};
+    testing::internal::CaptureStdout();
+    for (UWORD method = 0; method < 0x1190; method = UWORD(method < 21 ? method + 1 : method < 0x1000 ? 0x1000 : method + 1))
+    {
+        if (method == M_ALL_SET_CURRENT_STORE || method == M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED ||
+            method == M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE || (method > 1 && method < 10))
+            continue; // list keeping and the status methods of the base
+        for (int length : lengths)
+        {
+            tBytes payload(static_cast<size_t>(length), 0);
+            for (UBYTE &byte : payload)
+                byte = UBYTE(random());
+            SyscallSendMessage(
+                MakeCoreMessage(LOCAL_CONNECTION_ID, mMapper->GetHandle(), mPeer->GetHandle(), method, payload));
+        }
+        if (method % 64 == 0)
+            cCoreRunner::Settle();
+    }
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(cCoreRunner::Settle());
+    cSyscallPollLocker lock;
+    EXPECT_EQ(mMapper->GetChannelMapIndex(cChannelMapper::PORT_MONITOR_PROCESSOR), 3624);
+    EXPECT_GT(mMapper->CountDirty(), 128); // the random tables were taken
+    for (int i = 0; i < 128; ++i)
+        EXPECT_LE(mMapper->GetActiveInputSourceValue(UBYTE(i)), 4) << i;
+    for (int group = 0; group < 12; ++group)
+        EXPECT_LE(strlen(mMapper->GetTalkbackGroupName(group)), 18u);
 }
 } // namespace ChannelMapperTestDetail
