@@ -1006,4 +1006,88 @@ TEST_F(cChannelMapperTest, ArbitraryPayloadsOnEveryParameterDoNoHarm)
     for (int group = 0; group < 12; ++group)
         EXPECT_LE(strlen(mMapper->GetTalkbackGroupName(group)), 18u);
 }
+// --- Virtual sound check ------------------------------------------------------------
+
+// The patch bay with a hand on the virtual sound-check settings, which their
+// own messages change in the running rack.
+class cMapperWithSoundCheck : public cChannelMapper
+{
+public:
+    using cChannelMapper::cChannelMapper;
+    void SetSoundCheck(UBYTE port, SLONG mode)
+    {
+        *mVirtualSoundCheckPort = port;
+        *mVirtualSoundCheckMode = mode;
+    }
+};
+
+class cChannelMapperSoundCheckTest : public cChannelMapperTest
+{
+protected:
+    void StartWithSoundCheck()
+    {
+        Start();
+        cSyscallPollLocker lock;
+        mDriver.reset();
+        mStorage = std::make_unique<cNonVolatileStorageManager>(StorePath(), cNonVolatileStorageManager::RACK_STORE_SIZE,
+                                                                false, false);
+        mIdentification = std::make_unique<cZKIdentification>(*mStorage);
+        mSoundCheck = std::make_unique<cMapperWithSoundCheck>(*mStorage, nullptr, nullptr, nullptr, mFilter);
+        mMapper = mSoundCheck.get();
+        mMapper->SetChannelSelectorManager(&mLinks);
+    }
+    ~cChannelMapperSoundCheckTest() override
+    {
+        cSyscallPollLocker lock;
+        mSoundCheck.reset();
+    }
+    std::unique_ptr<cMapperWithSoundCheck> mSoundCheck;
+};
+
+TEST_F(cChannelMapperSoundCheckTest, RecordingOnZorvaneBlockAFollowsTheInputsAndTheStoredPatchReturns)
+{
+    StartWithSoundCheck();
+    {
+        cSyscallPollLocker lock;
+        mSoundCheck->SetSoundCheck(3, cChannelMapperBase::VIRTUAL_SOUND_CHECK_RECORD);
+        mMapper->ConfigureZorvaneOutputPatchBay();
+        EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(2902 + 48 + 5), 12, 0, 0, 5, 5)); // input 5's source
+        EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(2902 + 48 + 127), 2 + 126, 0, 0, 5, 63));
+        EXPECT_EQ(mMapper->GetChannelMap(2902 + 176).mMute, 1); // block B keeps its patch
+    }
+    // Repatching an input moves its recording with it.
+    tBytes table = DefaultTableA();
+    table[3 * 5] = SOURCE_DELAY_UNIT;
+    table[3 * 5 + 2] = 99;
+    Send(P_INPUT_SOURCE_A, table);
+    {
+        cSyscallPollLocker lock;
+        EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(2902 + 48 + 5), 0, 0, 0, 3, 99));
+        mSoundCheck->SetSoundCheck(3, cChannelMapperBase::VIRTUAL_SOUND_CHECK_OFF);
+        mMapper->ConfigureZorvaneOutputPatchBay();
+        EXPECT_EQ(mMapper->GetChannelMap(2902 + 48 + 5).mMute, 1);
+    }
+}
+
+TEST_F(cChannelMapperSoundCheckTest, PlaybackKeepsTheChannelOnItsVirtualSourceWhileItsPatchChanges)
+{
+    StartWithSoundCheck();
+    {
+        cSyscallPollLocker lock;
+        mSoundCheck->SetSoundCheck(4, cChannelMapperBase::VIRTUAL_SOUND_CHECK_PLAYBACK);
+        mMapper->ConfigureInputPatchBay();
+        EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(INPUT_BASE + 6), 0, 0, 0, 9, 172 + 6));
+    }
+    mLinks.mCalls.clear();
+    tBytes table = DefaultTableA();
+    table[3 * 6 + 2] = 50;
+    Send(P_INPUT_SOURCE_A, table);
+    cSyscallPollLocker lock;
+    EXPECT_TRUE(mMapper->GetInputChannelSource(0, 6).IsSameSource(Source(SOURCE_STAGEBOX_INPUT, 50)));
+    EXPECT_EQ(mLinks.mCalls, (std::vector<sLinkCall>{{6, true}, {6, false}}));
+    EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(INPUT_BASE + 6), 0, 0, 0, 9, 172 + 6));
+    mSoundCheck->SetSoundCheck(4, cChannelMapperBase::VIRTUAL_SOUND_CHECK_OFF);
+    mMapper->ConfigureInputPatchBay();
+    EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(INPUT_BASE + 6), 102, 0, 0, 5, 50));
+}
 } // namespace ChannelMapperTestDetail
