@@ -10,7 +10,7 @@
 #include "RirizOdu/Core/FollowPanSettings.h"
 #include "RirizOdu/Core/MixerDriver.h"
 #include "RirizOdu/Core/PanLookupTable.h"
-#include "RirizOdu/Core/SoloInPlaceState.h"
+#include "RirizOdu/Core/DCALevelsAndMutesLink.h"
 
 #include <cstddef>
 #include <cstring>
@@ -35,19 +35,19 @@ constexpr UWORD CENTRE = 0x2500;
 constexpr UBYTE POSITIONS = cPanLookup::NUMBER_OF_POSITIONS;
 
 // Change flag areas of an input.
-constexpr int FLAG_MAIN_LEVEL = 0;
-constexpr int FLAG_MUTE = 1;
-constexpr int FLAG_IMAGE = 2;
-constexpr int FLAG_GROUP = 3;
-constexpr int FLAG_AUX_LEVEL = 67;
-constexpr int FLAG_AUX_ON = 131;
-constexpr int FLAG_AUX_PAN = 195;
-constexpr int FLAG_MATRIX_LEVEL = 259;
-constexpr int FLAG_MATRIX_ON = 323;
-constexpr int FLAG_MATRIX_PAN = 387;
-constexpr int FLAG_MAIN_ROUTING = 451;
-constexpr int FLAG_MONITORS = 452;
-constexpr int FLAG_DCA = 453;
+constexpr int FLAG_MAIN_LEVEL = cMixer::FLAG_MAIN_LEVEL;
+constexpr int FLAG_MUTE = cMixer::FLAG_MUTE;
+constexpr int FLAG_IMAGE = cMixer::FLAG_IMAGE;
+constexpr int FLAG_GROUP = cMixer::FLAG_GROUP;
+constexpr int FLAG_AUX_LEVEL = cMixer::FLAG_AUX_LEVEL;
+constexpr int FLAG_AUX_ON = cMixer::FLAG_AUX_ON;
+constexpr int FLAG_AUX_PAN = cMixer::FLAG_AUX_PAN;
+constexpr int FLAG_MATRIX_LEVEL = cMixer::FLAG_MATRIX_LEVEL;
+constexpr int FLAG_MATRIX_ON = cMixer::FLAG_MATRIX_ON;
+constexpr int FLAG_MATRIX_PAN = cMixer::FLAG_MATRIX_PAN;
+constexpr int FLAG_MAIN_ROUTING = cMixer::FLAG_MAIN_ROUTING;
+constexpr int FLAG_MONITORS = cMixer::FLAG_MONITORS;
+constexpr int FLAG_DCA = cMixer::FLAG_DCA;
 
 // Gains are summed in int: a fader and up to 32 DCAs at +10 dB pass the 16
 // bits of a GAIN. The sum saturates at the top, and anything below -32766 is
@@ -181,7 +181,7 @@ void cMixer::sInputAttributes::Reset(eMainMixMode mode)
 
 cMixer::cMixer(const char *name, UWORD numberOfParameters, cNonVolatileStorageManager &storage, UBYTE numberOfInputs,
                cMixerDriver *driver, const sMixerConfigurationSettings &configuration,
-               cSoloInPlaceStateSource *dcaLevelsAndMutes, const cStageBoxSceneSafesOrRecallFilter &recallFilter,
+               cDCALevelsAndMutesLink *dcaLevelsAndMutes, const cStageBoxSceneSafesOrRecallFilter &recallFilter,
                const cStageBoxSceneSafesOrRecallFilter &updateFilter, cFollowPanSettings *followPanSettings)
     : cNetObject(name, numberOfParameters, true), mRecallFilter(recallFilter), mUpdateFilter(updateFilter),
       mDCALevelsAndMutes(dcaLevelsAndMutes), mNumberOfInputs(numberOfInputs), mMixerConfiguration(configuration),
@@ -1302,6 +1302,9 @@ void cMixer::SetDCAGroupAssign(UBYTE dca, UBYTE input, bool on)
                               [&](sInputAttributes &r) { r.mInDCAGroup[dca] = on; });
     SetChangeFlag(input, Mixer::FLAG_DCA + dca);
     SetThisInputsGains(input);
+    if (mDCALevelsAndMutes)
+        for (UBYTE pafl = 0; pafl < GetNumberOfPAFLs(); ++pafl)
+            mDCALevelsAndMutes->SetPAFLActiveLEDS(pafl);
     MutedByDCAChanged(input, IsChannelMutedByDCAOrSIP(input));
     if (partner)
         MutedByDCAChanged(UBYTE(input + 1), IsChannelMutedByDCAOrSIP(UBYTE(input + 1)));
