@@ -1142,41 +1142,23 @@ bool cMixer::IsMixNumberFollowPanOn(UBYTE bus) const
     return false;
 }
 
-namespace Mixer
-{
-void InformPan(cNetObject &object, cJTNetMessage &message, UWORD parameter, const sPanXFade &pan, UWORD fadeTime)
-{
-    message.mConnectionId = INVALID_CONNECTION_ID;
-    message.mSource = INVALID_HANDLE;
-    message.mMethod = parameter;
-    if (fadeTime == 0)
-    {
-        message.SetLength(2);
-        message.SetDataBufferUWORD(Index(pan.mPan), 0);
-    }
-    else
-    {
-        message.SetLength(6);
-        message.SetDataBufferUWORD(Index(pan.mPan), 0);
-        message.SetDataBufferUWORD(Index(pan.mTarget), 2);
-        message.SetDataBufferUWORD(fadeTime, 4);
-    }
-    object.InformOtherObjects(message);
-}
-} // namespace Mixer
 
 void cMixer::InformObjectsOfNewTotalGain(UBYTE) {}
 
 void cMixer::InformObjectsOfNewAuxPanSetting(UBYTE input, UBYTE bus, const sPanXFade &pan, UWORD fadeTime)
 {
-    Mixer::InformPan(*this, mInformMessage, UWORD(GetAuxPanParameterBase() + input * NUMBER_OF_BUSES + bus), pan,
-                     fadeTime);
+    UBYTE bytes[6];
+    const UWORD base = GetAuxPanParameterBase();
+    if (base)
+        InformParameter(UWORD(base + input * NUMBER_OF_BUSES + bus), bytes, PackPan(bytes, pan, fadeTime));
 }
 
 void cMixer::InformObjectsOfNewMatrixPanSetting(UBYTE input, UBYTE bus, const sPanXFade &pan, UWORD fadeTime)
 {
-    Mixer::InformPan(*this, mInformMessage, UWORD(GetMatrixPanParameterBase() + input * NUMBER_OF_BUSES + bus), pan,
-                     fadeTime);
+    UBYTE bytes[6];
+    const UWORD base = GetMatrixPanParameterBase();
+    if (base)
+        InformParameter(UWORD(base + input * NUMBER_OF_BUSES + bus), bytes, PackPan(bytes, pan, fadeTime));
 }
 
 // ------------------------------------------------------------- cross-fades
@@ -1231,7 +1213,9 @@ bool cMixer::RampInput(UBYTE input)
         if (partner)
             (partner->*image.mControl).mPan = pan.mPan;
         SetImageControlGains(mInputAttributes, input, record.IsLeftSide());
-        Mixer::InformPan(*this, mInformMessage, UWORD(image.mParameterBase + input), pan, 0);
+        UBYTE bytes[6];
+        if (image.mParameterBase)
+            InformParameter(UWORD(image.mParameterBase + input), bytes, PackPan(bytes, pan, 0));
         moved = true;
     }
     for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)

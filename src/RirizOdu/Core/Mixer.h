@@ -158,6 +158,8 @@ class cMixer : public cNetObject, public cFollowPanSettingsListener
     UBYTE GetStartOfPAFLBusNumber() const { return mFirstPAFLBus; }
     UBYTE GetStartOfMainBusNumber() const { return mFirstMainBus; }
     UBYTE GetNumberOfInputs() const { return mNumberOfInputs; }
+    // PAFL buses of the configuration (at most ten).
+    UBYTE GetNumberOfPAFLs() const;
     bool SuppressEditorLocalDependencies() const;
     const sInputAttributes &GetInputAttributes(UBYTE input) const { return mInputAttributes[input]; }
     // The crosspoint last handed to the driver.
@@ -362,6 +364,11 @@ class cMixer : public cNetObject, public cFollowPanSettingsListener
     void InformParameter(UWORD parameter, const UBYTE *bytes, int length);
     void InformParameterByte(UWORD parameter, UBYTE value);
     void InformParameterWord(UWORD parameter, UWORD value);
+    // Payloads: a gain word and fade frames (4 bytes); a position as the
+    // current index (2 bytes) or, with fade frames, current, target and
+    // frames (6 bytes). Each returns the length.
+    static int PackGainAndFade(UBYTE *bytes, GAIN gain, UWORD fadeTime);
+    static int PackPan(UBYTE *bytes, const sPanXFade &pan, UWORD fadeTime);
 
   protected:
     // The derived mixer's parameter map; every block 0 by default.
@@ -406,12 +413,12 @@ class cMixer : public cNetObject, public cFollowPanSettingsListener
     cDCALevelsAndMutesLink *GetDCALevelsAndMutes() const { return mDCALevelsAndMutes; }
     UBYTE GetSoloInPlaceState() const { return SoloInPlaceState(); }
     UBYTE GetSoloInPlacePAFLIndex() const { return SoloInPlacePAFLIndex(); }
-    UBYTE GetNumberOfPAFLs() const;
 
     virtual void ConfigureInputStereoStatus() = 0;
-    virtual void MuteChanged(UBYTE input) = 0;
-    virtual void MutedByDCAChanged(UBYTE input, bool muted) = 0;
-    virtual void InformObjectsOfNewRawGain(UBYTE input, UBYTE bus) = 0;
+    // By default these inform the mixer's own blocks.
+    virtual void MuteChanged(UBYTE input);
+    virtual void MutedByDCAChanged(UBYTE input, bool muted);
+    virtual void InformObjectsOfNewRawGain(UBYTE input, UBYTE bus);
     virtual void InformObjectsOfNewSettings() = 0;
     virtual void InformObjectsOfNewTotalGain(UBYTE input);
     virtual void InformObjectsOfNewAuxPanSetting(UBYTE input, UBYTE bus, const sPanXFade &pan, UWORD fadeTime);

@@ -344,19 +344,57 @@ UWORD At(UWORD base, int index) { return base ? UWORD(base + index) : UWORD(0); 
 
 void GainAndFade(cMixer &mixer, UWORD parameter, GAIN gain, UWORD fadeTime)
 {
-    const UWORD word = GainToUWORD(gain);
-    const UBYTE bytes[] = {UBYTE(word >> 8), UBYTE(word), UBYTE(fadeTime >> 8), UBYTE(fadeTime)};
-    mixer.InformParameter(parameter, bytes, 4);
+    UBYTE bytes[4];
+    mixer.InformParameter(parameter, bytes, cMixer::PackGainAndFade(bytes, gain, fadeTime));
 }
 
 void Pan(cMixer &mixer, UWORD parameter, const sPanXFade &pan, UWORD fadeTime)
 {
-    const UBYTE current = UBYTE(pan.mPan >> 8);
-    const UBYTE target = UBYTE(pan.mTarget >> 8);
-    const UBYTE bytes[] = {0, current, 0, target, UBYTE(fadeTime >> 8), UBYTE(fadeTime)};
-    mixer.InformParameter(parameter, bytes, fadeTime == 0 ? 2 : 6);
+    UBYTE bytes[6];
+    mixer.InformParameter(parameter, bytes, cMixer::PackPan(bytes, pan, fadeTime));
 }
 } // namespace MixerPAFL
+
+int cMixer::PackGainAndFade(UBYTE *bytes, GAIN gain, UWORD fadeTime)
+{
+    const UWORD word = GainToUWORD(gain);
+    bytes[0] = UBYTE(word >> 8);
+    bytes[1] = UBYTE(word);
+    bytes[2] = UBYTE(fadeTime >> 8);
+    bytes[3] = UBYTE(fadeTime);
+    return 4;
+}
+
+int cMixer::PackPan(UBYTE *bytes, const sPanXFade &pan, UWORD fadeTime)
+{
+    bytes[0] = 0;
+    bytes[1] = UBYTE(pan.mPan >> 8);
+    if (fadeTime == 0)
+        return 2;
+    bytes[2] = 0;
+    bytes[3] = UBYTE(pan.mTarget >> 8);
+    bytes[4] = UBYTE(fadeTime >> 8);
+    bytes[5] = UBYTE(fadeTime);
+    return 6;
+}
+
+void cMixer::MuteChanged(UBYTE input)
+{
+    if (input < mNumberOfInputs)
+        InformObjectsOfNewMuteSetting(input, mInputAttributes[input].mMute);
+}
+
+void cMixer::MutedByDCAChanged(UBYTE input, bool muted)
+{
+    InformParameterByte(MixerPAFL::At(GetParameterMap().mMutedByDCAOrSIP, input), muted);
+}
+
+void cMixer::InformObjectsOfNewRawGain(UBYTE input, UBYTE bus)
+{
+    if (input < mNumberOfInputs && bus < NUMBER_OF_BUSES)
+        InformParameterWord(MixerPAFL::At(GetParameterMap().mRawGain, input * NUMBER_OF_BUSES + bus),
+                            GainToUWORD(mRawGains[bus][input]));
+}
 
 void cMixer::InformObjectsOfNewGroupOnSetting(UBYTE input, UBYTE bus, bool on)
 {
