@@ -6,6 +6,7 @@
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/RirizOdu/SceneSafeRecallFilters.h"
 #include "QVTCommon/SceneManager/CrossFadeTime.h"
+#include "RirizOdu/Core/PanLookupTable.h"
 
 #include <algorithm>
 #include <memory>
@@ -41,6 +42,14 @@ sBlockStarts Starts(const sMixerConfigurationSettings &c, int firstPAFLBus)
 }
 
 UBYTE Index(UWORD position) { return UBYTE(position >> 8); }
+
+// A stored position index as the mixers hold it; an index past the end (a
+// damaged scene) is taken as the end.
+UWORD Position(UBYTE index)
+{
+    const int last = cPanLookup::NUMBER_OF_POSITIONS - 1;
+    return UWORD((index > last ? last : index) << 8);
+}
 
 void PutGain(UBYTE *at, GAIN gain)
 {
@@ -220,10 +229,10 @@ int cMixer::ApplyInputBlock(sInputAttributes *records, const UBYTE *block, UBYTE
     int at = 0;
 
     auto groups = [&](int storedCount, int activeCount, int start, bool stereo) {
-        for (int k = 0; k < std::max(storedCount, activeCount); ++k)
+        // Entries only in the message are read past; entries only in the
+        // active configuration keep their values.
+        for (int k = 0; k < storedCount; ++k)
         {
-            if (k >= storedCount)
-                break;
             const bool on = block[at++] != 0;
             const int bus = start + (stereo ? 2 * k : k);
             if (k >= activeCount || bus >= NUMBER_OF_BUSES || !take(FLAG_GROUP + bus) || record.mGroupOn[bus] == on)
@@ -244,7 +253,7 @@ int cMixer::ApplyInputBlock(sInputAttributes *records, const UBYTE *block, UBYTE
             const bool on = block[at] != 0;
             const bool pre = block[at + 1] != 0;
             const GAIN gain = GetGain(block + at + 2);
-            const UWORD position = stereo ? UWORD(block[at + 4] << 8) : 0;
+            const UWORD position = stereo ? Position(block[at + 4]) : 0;
             at += stereo ? 5 : 4;
             const int bus = start + (stereo ? 2 * k : k);
             if (k >= activeCount || bus >= NUMBER_OF_BUSES)
@@ -322,9 +331,9 @@ int cMixer::ApplyInputBlock(sInputAttributes *records, const UBYTE *block, UBYTE
     const UBYTE *mainPart = block + at;
     const bool mainOn = mainPart[0] != 0, monoOn = mainPart[1] != 0, mute = mainPart[2] != 0;
     const GAIN mainGain = GetGain(mainPart + 3);
-    const UWORD image1 = UWORD(mainPart[5] << 8), image2 = UWORD(mainPart[6] << 8);
+    const UWORD image1 = Position(mainPart[5]), image2 = Position(mainPart[6]);
     const eLCRMode lcr = eLCRMode(mainPart[7]);
-    const UWORD divergence = UWORD((mainPart[8] << 8) | 0xFF);
+    const UWORD divergence = UWORD(Position(mainPart[8]) | 0xFF);
     const GAIN lfe = GetGain(mainPart + 9), nonLFE = GetGain(mainPart + 11);
     const bool wedge = mainPart[13] != 0, iem = mainPart[14] != 0;
     if (take(FLAG_MAIN_ROUTING))

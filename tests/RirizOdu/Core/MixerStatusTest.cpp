@@ -284,3 +284,14 @@ TEST_F(cMixerStatusTest, SoloInPlaceStatus)
         ExpectEachRefusedWithOneTrace(Handle(), {{"version 2", cInputMixer::M_SET_SIP_STATUS, status}}));
     EXPECT_TRUE(Record(10).mSIPSafe);
 }
+
+TEST_F(cMixerStatusTest, PositionsPastTheEndAreTakenAsTheEnd)
+{
+    std::vector<UBYTE> stored = Status();
+    const int image1 = HEADER + 0 * BLOCK + 3 + 8 + 5 + 13 + 5;
+    stored[size_t(image1)] = 200;
+    stored[size_t(image1 + 3)] = 255; // divergence
+    Send(Handle(), M_ALL_SET_CURRENT_STORE, stored);
+    EXPECT_EQ(Record(0).mImageControl1.mTarget, 74 << 8);
+    EXPECT_EQ(Record(0).mDivergence >> 8, 74);
+}
