@@ -496,3 +496,95 @@ TEST_F(cInputMixerTest, AMMStatusOnlyStoresWithoutAPAFLBus)
     EXPECT_TRUE(mInputDriver->GetAMMInputStatus(3));
     EXPECT_TRUE(Commands().empty());
 }
+
+TEST_F(cInputMixerTest, DCAMastersActOnTotalGainAndMutedByDCA)
+{
+    Link(cInputMixer::OBJECT_NAME, {0xF146, 0xEF06, UWORD(0xDF00 + 6 * 32 + 4)});
+    Send(Handle(), 0x3006, Word(0x8000));
+    Send(Handle(), UWORD(0xDF00 + 6 * 32 + 4), {1});
+    EXPECT_EQ(Informs(UWORD(0xDF00 + 6 * 32 + 4)).size(), 1u);
+    EXPECT_EQ(Record(6).mTotalMainGain, cMixer::GAIN_OFF) << "the DCA's level starts off";
+    Locked([&] { mInput->SetDCAGroupGain(4, -512); });
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(Record(6).mTotalMainGain, -512);
+    EXPECT_EQ(Informs(0xF146).back().Word(0), GainToUWORD(-512));
+    Locked([&] { mInput->SetDCAGroupMute(4, true); });
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(Record(6).mTotalMainGain, cMixer::GAIN_OFF);
+    EXPECT_EQ(mInput->GetRawGain(6, MAIN_L), cMixer::GAIN_OFF);
+    ASSERT_FALSE(Informs(0xEF06).empty());
+    EXPECT_EQ(Informs(0xEF06).back().mPayload, std::vector<UBYTE>{1});
+    EXPECT_TRUE(mInput->IsChannelMuted(6));
+    EXPECT_FALSE(mInput->GetInputMute(6));
+    // A DCA listen key makes its members listen without their own keys.
+    Locked([&] { mInput->SetDCAGroupPAFLState(4, 0, true); });
+    EXPECT_TRUE(mInput->IsPAFLActive(6, 0));
+    EXPECT_FALSE(Record(6).mPAFLOn[0]);
+    EXPECT_EQ(mInput->GetRawGain(6, PAFL_L), 0);
+    Locked([&] { mInput->CancelPAFLs(0, false, true); });
+    EXPECT_FALSE(mInput->IsPAFLActive(6, 0));
+    EXPECT_EQ(mInput->GetRawGain(6, PAFL_L), cMixer::GAIN_OFF);
+}
+
+TEST_F(cInputMixerTest, GangLinkingCopiesEachSetting)
+{
+    Locked([&] {
+        mInput->SetMainGain(1, -300, 0);
+        mInput->SetMainMute(1, true);
+    });
+    Locked([&] {
+        mInput->SetMainOnSwitch(1, false);
+        mInput->SetGroupSwitch(1, MONO_GROUP, true);
+        mInput->SetAuxGain(1, MONO_AUX, -700, 0);
+        mInput->SetDCAGroupAssign(9, 1, true);
+        mInput->SetMatrixGain(1, MONO_MATRIX, -900, 0);
+    });
+    Link(cInputMixer::OBJECT_NAME, {0x3008, 0x3188, 0x3088, UWORD(0x3F00 + 8 * 64 + MONO_GROUP)});
+    Locked([&] {
+        mInput->SyncMainGain(1, 8);
+        mInput->SyncMainMute(1, 8);
+        mInput->SyncMainRouting(1, 8);
+        mInput->SyncMainGain(1, 128); // a member past the inputs
+        mInput->SyncMainRouting(200, 8);
+    });
+    ASSERT_TRUE(cCoreRunner::Settle());
+    const cMixer::sInputAttributes &to = Record(8);
+    EXPECT_EQ(to.mMainGain.mGain, -300);
+    EXPECT_TRUE(to.mMute);
+    EXPECT_FALSE(to.mMainOn);
+    EXPECT_TRUE(to.mGroupOn[MONO_GROUP]);
+    EXPECT_EQ(to.mAuxGain[MONO_AUX].mGain, -700);
+    EXPECT_TRUE(to.mInDCAGroup[9]);
+    EXPECT_EQ(to.mMatrixGain[MONO_MATRIX].mGain, -900);
+    for (UWORD parameter : {0x3008, 0x3188, 0x3088, 0x3F00 + 8 * 64 + MONO_GROUP})
+        EXPECT_EQ(Informs(parameter).size(), 1u) << std::hex << parameter;
+}
+
+TEST_F(cInputMixerTest, MIDIEntryPointsAndRequests)
+{
+    Link(cInputMixer::OBJECT_NAME, {0x3189, UWORD(0x5F00 + 9 * 64 + MONO_AUX)});
+    Locked([&] {
+        mInput->MIDISetMainMute(9, true);
+        mInput->MIDISetInputAuxOn(9, MONO_AUX, false);
+        mInput->MIDISetMainMute(130, true);       // numbers from another object are checked
+        mInput->MIDISetAuxGain(9, 64, 0x8000);
+        mInput->MIDISetDCAGroupAssign(32, 9, true);
+    });
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_TRUE(Record(9).mMute);
+    EXPECT_FALSE(Record(9).mAuxOn[MONO_AUX]);
+    EXPECT_EQ(Informs(0x3189).size(), 1u);
+    EXPECT_EQ(Informs(UWORD(0x5F00 + 9 * 64 + MONO_AUX)).size(), 1u);
+    EXPECT_TRUE(mMIDISink.Take().empty()) << "nothing goes back to MIDI";
+    Locked([&] {
+        mInput->MIDIRequestMainMute(9);
+        mInput->MIDIRequestMainOn(9);
+        mInput->MIDIRequestAuxOn(9, MONO_AUX);
+    });
+    const auto midi = mMIDISink.Take();
+    ASSERT_EQ(midi.size(), 3u);
+    EXPECT_EQ(midi[0], (std::vector<UBYTE>{0x90, 0x09, 0x7F, 0x09, 0x00}));
+    EXPECT_EQ(midi[1], (std::vector<UBYTE>{0xB0, 0x63, 0x09, 0x62, 0x18, 0x06, 0x7F}));
+    EXPECT_EQ(midi[2][9], 0x0E);
+    EXPECT_EQ(midi[2][13], 0x3F);
+}
