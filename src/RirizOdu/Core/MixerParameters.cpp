@@ -125,6 +125,11 @@ bool cMixer::ApplyParameter(const sMixerParameterMap &p, cJTNetMessage &message,
     int i = 0;
     bool on = false;
     UWORD word = 0, frames = 0;
+    // A refused change: handled, not echoed.
+    auto refused = [&echo] {
+        echo = false;
+        return true;
+    };
     // Follows a per-input switch onto the gang members, informing each.
     auto followSwitch = [&](UBYTE ch, eGangFollow follow, void (cMixer::*set)(UBYTE, bool), UWORD base) {
         ForEachGangMember(ch, follow, [&](UBYTE member) {
@@ -156,13 +161,16 @@ bool cMixer::ApplyParameter(const sMixerParameterMap &p, cJTNetMessage &message,
     if (In(method, p.mRawGain, inputs * MIXES, i))
     {
         if (message.GetLength() < 2)
-            return ERR_TRACE("Mixer raw gain without a word"), echo = false, true;
+        {
+            ERR_TRACE("Mixer raw gain without a word");
+            return refused();
+        }
         SetRawGain(UBYTE(i / MIXES), UBYTE(i % MIXES), UWORDToGain(message.GetDataBufferUWORD(0)));
     }
     else if (In(method, p.mMainGain, inputs, i))
     {
         if (!ReadGain(message, word, frames))
-            return echo = false, true;
+            return refused();
         const GAIN gain = UWORDToGain(word);
         SetMainGain(UBYTE(i), gain, frames);
         ForEachGangMember(UBYTE(i), GANG_FOLLOW_FADER, [&](UBYTE member) {
@@ -176,7 +184,7 @@ bool cMixer::ApplyParameter(const sMixerParameterMap &p, cJTNetMessage &message,
     else if (In(method, p.mMainOn, inputs, i))
     {
         if (!ReadSwitch(message, on))
-            return echo = false, true;
+            return refused();
         SetMainOnSwitch(UBYTE(i), on);
         followSwitch(UBYTE(i), GANG_FOLLOW_ROUTING, &cMixer::SetMainOnSwitch, p.mMainOn);
         if (mMIDIManager)
@@ -185,14 +193,14 @@ bool cMixer::ApplyParameter(const sMixerParameterMap &p, cJTNetMessage &message,
     else if (In(method, p.mMainMonoOn, inputs, i))
     {
         if (!ReadSwitch(message, on))
-            return echo = false, true;
+            return refused();
         SetMainMonoOnSwitch(UBYTE(i), on);
         followSwitch(UBYTE(i), GANG_FOLLOW_ROUTING, &cMixer::SetMainMonoOnSwitch, p.mMainMonoOn);
     }
     else if (In(method, p.mMainMute, inputs, i))
     {
         if (!ReadSwitch(message, on, InformsMuteChange()))
-            return echo = false, true;
+            return refused();
         const bool was = mInputAttributes[i].mMute;
         SetMainMute(UBYTE(i), on);
         ForEachGangMember(UBYTE(i), GANG_FOLLOW_MUTE, [&](UBYTE member) {
@@ -207,7 +215,7 @@ bool cMixer::ApplyParameter(const sMixerParameterMap &p, cJTNetMessage &message,
     else if (In(method, p.mImageControl1, inputs, i) || In(method, p.mImageControl2, inputs, i))
     {
         if (!ReadPosition(message, word, frames))
-            return echo = false, true;
+            return refused();
         const bool first = In(method, p.mImageControl1, inputs, i);
         const UBYTE ch = UBYTE(i);
         const UWORD position = UWORD(word << 8);
@@ -228,14 +236,17 @@ bool cMixer::ApplyParameter(const sMixerParameterMap &p, cJTNetMessage &message,
     else if (In(method, p.mLCRMode, inputs, i))
     {
         if (message.GetLength() < 1 || message.GetDataBufferUBYTE(0) > LCR_MODE_LR_PLUS_DIVERGENCE)
-            return ERR_TRACE("Mixer LCR mode 0x%X refused", method), echo = false, true;
+        {
+            ERR_TRACE("Mixer LCR mode 0x%X refused", method);
+            return refused();
+        }
         SetLCRMode(mInputAttributes, UBYTE(i), eLCRMode(message.GetDataBufferUBYTE(0)));
         SetThisInputsGains(UBYTE(i));
     }
     else if (In(method, p.mDivergence, inputs, i))
     {
         if (!ReadPosition(message, word, frames))
-            return echo = false, true;
+            return refused();
         const UWORD position = UWORD(word << 8);
         SetMainDivergence(mInputAttributes, UBYTE(i), position, false);
         SetThisInputsGains(UBYTE(i));
@@ -248,7 +259,10 @@ bool cMixer::ApplyParameter(const sMixerParameterMap &p, cJTNetMessage &message,
     else if (In(method, p.mLFESend, inputs, i) || In(method, p.mNonLFELevel, inputs, i))
     {
         if (message.GetLength() < 2)
-            return ERR_TRACE("Mixer level 0x%X without a word", method), echo = false, true;
+        {
+            ERR_TRACE("Mixer level 0x%X without a word", method);
+            return refused();
+        }
         const bool lfe = In(method, p.mLFESend, inputs, i);
         word = message.GetDataBufferUWORD(0);
         auto set = lfe ? &cMixer::SetMainLFESend : &cMixer::SetMainNonLFELevel;
@@ -261,7 +275,7 @@ bool cMixer::ApplyParameter(const sMixerParameterMap &p, cJTNetMessage &message,
     else if (In(method, p.mPAFLState, inputs * PAFLS, i) || In(method, p.mPAFLTwin, inputs * PAFLS, i))
     {
         if (!ReadSwitch(message, on))
-            return echo = false, true;
+            return refused();
         const UBYTE ch = UBYTE(i / PAFLS), pafl = UBYTE(i % PAFLS);
         SetPAFLState(ch, pafl, on);
         // Both blocks show the resulting state, to the sender too, so a
@@ -275,25 +289,25 @@ bool cMixer::ApplyParameter(const sMixerParameterMap &p, cJTNetMessage &message,
     else if (In(method, p.mGroupOn, inputs * MIXES, i))
     {
         if (!ReadSwitch(message, on))
-            return echo = false, true;
+            return refused();
         busSwitch(&cMixer::SetGroupSwitch, p.mGroupOn, true);
     }
     else if (In(method, p.mAuxOn, inputs * MIXES, i))
     {
         if (!ReadSwitch(message, on))
-            return echo = false, true;
+            return refused();
         busSwitch(&cMixer::SetAuxOnSwitch, p.mAuxOn, true);
     }
     else if (In(method, p.mAuxPre, inputs * MIXES, i))
     {
         if (!ReadSwitch(message, on))
-            return echo = false, true;
+            return refused();
         busSwitch(&cMixer::SetAuxPreSwitch, p.mAuxPre, false);
     }
     else if (In(method, p.mAuxGain, inputs * MIXES, i))
     {
         if (!ReadGain(message, word, frames))
-            return echo = false, true;
+            return refused();
         const UBYTE ch = UBYTE(i / MIXES), bus = UBYTE(i % MIXES);
         const GAIN gain = UWORDToGain(word);
         SetAuxGain(ch, bus, gain, frames);
@@ -306,7 +320,7 @@ bool cMixer::ApplyParameter(const sMixerParameterMap &p, cJTNetMessage &message,
     else if (In(method, p.mAuxPan, inputs * MIXES, i))
     {
         if (!ReadPosition(message, word, frames))
-            return echo = false, true;
+            return refused();
         const UBYTE ch = UBYTE(i / MIXES), bus = UBYTE(i % MIXES);
         if (!SuppressEditorLocalDependencies() && IsMixNumberFollowPanOn(bus))
         {
@@ -319,7 +333,7 @@ bool cMixer::ApplyParameter(const sMixerParameterMap &p, cJTNetMessage &message,
     else if (In(method, p.mInDCAGroup, inputs * DCAS, i))
     {
         if (!ReadSwitch(message, on))
-            return echo = false, true;
+            return refused();
         const UBYTE ch = UBYTE(i / DCAS), dca = UBYTE(i % DCAS);
         SetDCAGroupAssign(dca, ch, on);
         ForEachGangMember(ch, GANG_FOLLOW_ROUTING, [&](UBYTE member) {
@@ -332,7 +346,7 @@ bool cMixer::ApplyParameter(const sMixerParameterMap &p, cJTNetMessage &message,
     else if (In(method, p.mWedge, inputs, i) || In(method, p.mIEM, inputs, i))
     {
         if (!ReadSwitch(message, on, true))
-            return echo = false, true;
+            return refused();
         if (In(method, p.mWedge, inputs, i))
             SetWedgeOnSwitch(UBYTE(i), on);
         else
@@ -341,19 +355,19 @@ bool cMixer::ApplyParameter(const sMixerParameterMap &p, cJTNetMessage &message,
     else if (In(method, p.mAllGroupOn, MIXES, i))
     {
         if (!ReadSwitch(message, on))
-            return echo = false, true;
+            return refused();
         allSwitch(&cMixer::SetGroupSwitch, &sInputAttributes::mGroupOn, p.mGroupOn);
     }
     else if (In(method, p.mAllAuxOn, MIXES, i))
     {
         if (!ReadSwitch(message, on))
-            return echo = false, true;
+            return refused();
         allSwitch(&cMixer::SetAuxOnSwitch, &sInputAttributes::mAuxOn, p.mAuxOn);
     }
     else if (In(method, p.mAllAuxPre, MIXES, i))
     {
         if (!ReadSwitch(message, on))
-            return echo = false, true;
+            return refused();
         allSwitch(&cMixer::SetAuxPreSwitch, &sInputAttributes::mAuxPre, p.mAuxPre);
     }
     else if (In(method, p.mMatrixOn, inputs * MIXES, i))
@@ -374,7 +388,7 @@ bool cMixer::ApplyParameter(const sMixerParameterMap &p, cJTNetMessage &message,
     else if (In(method, p.mSIPSafe, inputs, i))
     {
         if (!ReadSwitch(message, on))
-            return echo = false, true;
+            return refused();
         SetSIPSafe(UBYTE(i), on);
     }
     else if (In(method, p.mMutedByDCAOrSIP, inputs, i) || In(method, p.mTotalGain, inputs, i))
