@@ -9,16 +9,21 @@
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
 #include "QVTCommon/USBManager.h"
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
+#include "RirizOdu/Core/ChannelMapper.h"
+#include "RirizOdu/Core/ChannelMapperUSBDriver.h"
 #include "RirizOdu/Core/DSPM5637x.h"
 #include "RirizOdu/Core/DSPManager.h"
 #include "RirizOdu/Core/FPGAAudioProc.h"
 #include "RirizOdu/Core/FPGADelayUnit.h"
 #include "RirizOdu/Core/FPGAMixer.h"
 #include "RirizOdu/Core/FPGAMonitorProc.h"
+#include "RirizOdu/Core/FXMixerDriver.h"
 #include "RirizOdu/Core/FollowPanSettings.h"
 #include "RirizOdu/Core/GraphicEQ/GraphicEqIntermediate.h"
 #include "RirizOdu/Core/HighPassFilter/HighPassFilterIntermediate.h"
 #include "RirizOdu/Core/InputChannel.h"
+#include "RirizOdu/Core/InputMixer.h"
+#include "RirizOdu/Core/InputMixerDriver.h"
 #include "RirizOdu/Core/MixChannel.h"
 #include "RirizOdu/Core/ParametricEQ/PEQAttributesNetObject.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQDriver.h"
@@ -64,7 +69,7 @@ constexpr int DATT_LINKED_PARAMETERS = 4;
 constexpr UWORD ORDERING_SELECT_LINKED_PARAMETER = 0x1000;
 
 // Parameter counts of the rack objects that peers address by number.
-constexpr UWORD CHANNEL_MAPPER_PARAMETERS = 390;
+constexpr UWORD AUTO_MIC_MIXER_PARAMETERS = 1174;
 // A remote I/O link object: stereo links, ten box-status parameters and the
 // link's own status.
 constexpr UWORD STROND_LINK_PARAMETERS = 31;
@@ -130,8 +135,9 @@ cAudioCoreDM::~cAudioCoreDM()
 void cAudioCoreDM::CreateNetObjects(cNonVolatileStorageManager &) {}
 
 void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *dspManager,
-                                          const cStageBoxSceneSafesOrRecallFilter &, cStrondStatusManager *,
-                                          cStrondStatusManager **, bool, cEthernetSwitchSetup *)
+                                          const cStageBoxSceneSafesOrRecallFilter &sceneFilter,
+                                          cStrondStatusManager *rackLink, cStrondStatusManager **slotLinks, bool,
+                                          cEthernetSwitchSetup *)
 {
     const sMixerConfigurationSettings configuration = AudioCoreDMDetail::CurrentMixerConfiguration();
 
@@ -153,8 +159,13 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     mMCADeltaManager = MakeAudioCorePlaceholder("MCA Delta Manager");
     mChannelGanging = MakeAudioCorePlaceholder("Channel Ganging");
     mFollowPanSettings = std::make_unique<cFollowPanSettings>(mStorage, configuration);
-    mInputMixer = MakeAudioCorePlaceholder("Input Mixer");
-    mFXReturnMixer = MakeAudioCorePlaceholder("FX Return Mixer");
+    // The DCA, MCA and ganging objects are not in this rack yet: the mixers
+    // run without solo in place, MCA deltas and gangs.
+    mInputMixerDriver =
+        std::make_unique<cInputMixerDriver>(mStorage, nullptr, nullptr, nullptr, *mCombinedRecallFilter, sceneFilter,
+                                            mFPGAMixer.get(), mFollowPanSettings.get());
+    mFXMixerDriver = std::make_unique<cFXMixerDriver>(mStorage, nullptr, nullptr, *mCombinedRecallFilter, sceneFilter,
+                                                      mFPGAMixer.get(), mFollowPanSettings.get());
     mFXSendMixer = MakeAudioCorePlaceholder("FX Send Mixer");
     mFPGAMixProc = std::make_unique<cFPGAMixProc>(mFPGADriver.get());
     mMixMixer = MakeAudioCorePlaceholder("Mix Mixer");
@@ -183,17 +194,12 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     // 27 to 37: FX, the patch bay, RTA, dynamics, preamps, remote I/O,
     // metering, delay settings and the PEQ attributes.
     CreateFXManagers(dspManager);
-    {
-        // The patch bay creates its output polarity between its tables and
-        // its talkback groups.
-        std::unique_ptr<cAudioCorePlaceholder> mapper =
-            MakeAudioCorePlaceholder("Channel Mapper", AudioCoreDMDetail::CHANNEL_MAPPER_PARAMETERS, &mStorage,
-                                     AudioCoreStoredFields::CHANNEL_MAPPER);
-        mOutputPolarity =
-            MakeAudioCorePlaceholder("Output Socket Polarity", 0, &mStorage, AudioCoreStoredFields::OUTPUT_POLARITY);
-        mapper->AllocateFields(mStorage, AudioCoreStoredFields::CHANNEL_MAPPER_TALKBACK_GROUPS);
-        mChannelMapper = std::move(mapper);
-    }
+    // The patch bay keeps its output polarity's region between its tables
+    // and its talkback groups; the polarity object itself only holds its
+    // place so far.
+    mChannelMapperDriver =
+        std::make_unique<cChannelMapperUSBDriver>(usbManager, mStorage, this, rackLink, slotLinks, sceneFilter);
+    mOutputPolarity = MakeAudioCorePlaceholder("Output Socket Polarity");
     mRTAControl = MakeAudioCorePlaceholder("RTA Control Manager");
     mDynamicsManager = MakeAudioCorePlaceholder("Dynamics Manager");
     for (int u = 0; u < NUMBER_OF_DYNAMICS_UNITS; ++u)
@@ -232,11 +238,19 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     for (int c = 0; c < NUMBER_OF_SOURCE_SELECT_CONTROLLERS; ++c)
         mSourceSelectControllers[c] =
             MakeAudioCorePlaceholder(sAudioObjectName("Source Select Controller %02d", c + 1).c_str());
-    mAutoMicMixer = MakeAudioCorePlaceholder("AutoMicMixer");
+    mAutoMicMixer = MakeAudioCorePlaceholder("AutoMicMixer", AudioCoreDMDetail::AUTO_MIC_MIXER_PARAMETERS);
     mRoleManager = MakeAudioCorePlaceholder("Role Manager");
     mExternalDeviceManager = MakeAudioCorePlaceholder("External Device Manager");
     mSennheiserManager = MakeAudioCorePlaceholder("Sennheiser Media Control Manager");
     mFDSPDiagnosticManager = MakeAudioCorePlaceholder("FDSP Diagnostic Manager");
+
+    // 59: the input mixer's links to the mic mixer and the patch bay.
+    mInputMixerDriver->GetInputMixer()->CreateAssignments();
+}
+
+cChannelMapper *cAudioCoreDM::GetChannelMapper() const
+{
+    return mChannelMapperDriver ? mChannelMapperDriver->GetChannelMapper() : nullptr;
 }
 
 void cAudioCoreDM::CreateNameColourManagers()
@@ -918,7 +932,8 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     mDynamicsManager.reset();
     mRTAControl.reset();
     // The channels and units below never call the mapper on their way out.
-    mChannelMapper.reset();
+    mChannelMapperDriver.reset();
+    mOutputPolarity.reset();
     AudioCoreDMDetail::ResetAll(mInputChannels);
     DestroyMixChannels();
     AudioCoreDMDetail::ResetAll(mPEQAttributes);
@@ -928,9 +943,9 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     mMeteringSources.reset();
     mMonitorManager.reset();
     mMonitorMixer.reset();
-    mInputMixer.reset();
+    mInputMixerDriver.reset();
     mMixMixer.reset();
-    mFXReturnMixer.reset();
+    mFXMixerDriver.reset();
     mFXSendMixer.reset();
     AudioCoreDMDetail::ResetAll(mFXManagers);
     mFXGlobalTapTempo.reset();

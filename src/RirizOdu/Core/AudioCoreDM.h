@@ -23,7 +23,11 @@ class cFollowPanSettings;
 class cFPGADelayUnit;
 class cFPGADynProc;
 class cFPGAInputProc;
+class cChannelMapper;
+class cChannelMapperUSBDriver;
 class cFPGAMixer;
+class cFXMixerDriver;
+class cInputMixerDriver;
 class cFPGAMixProc;
 class cFPGAMonitorProc;
 class cInputChannel;
@@ -167,6 +171,10 @@ public:
     // What the audio core holds.
     cUSBDriverFDSP *GetFPGADriver() const { return mFPGADriver.get(); }
     cFPGAMixer *GetFPGAMixer() const { return mFPGAMixer.get(); }
+    cInputMixerDriver *GetInputMixerDriver() const { return mInputMixerDriver.get(); }
+    cFXMixerDriver *GetFXMixerDriver() const { return mFXMixerDriver.get(); }
+    // The patch bay, null once torn down.
+    cChannelMapper *GetChannelMapper() const;
     cFPGAInputProc *GetFPGAInputProc() const { return mFPGAInputProc.get(); }
     cFPGAMixProc *GetFPGAMixProc() const { return mFPGAMixProc.get(); }
     cFPGADynProc *GetFPGADynProc() const { return mFPGADynProc.get(); }
@@ -226,8 +234,8 @@ private:
     tObject mMCADeltaManager;
     tObject mChannelGanging;
     std::unique_ptr<cFollowPanSettings> mFollowPanSettings;
-    tObject mInputMixer;
-    tObject mFXReturnMixer;
+    std::unique_ptr<cInputMixerDriver> mInputMixerDriver;
+    std::unique_ptr<cFXMixerDriver> mFXMixerDriver;
     tObject mFXSendMixer;
     std::unique_ptr<cFPGAMixProc> mFPGAMixProc;
     tObject mMixMixer;
@@ -244,7 +252,7 @@ private:
     std::unique_ptr<cFPGADelayUnit> mFPGADelayUnit;
     tObject mMonitorManager;
     tObject mFXManagers[NUMBER_OF_FX];
-    tObject mChannelMapper;
+    std::unique_ptr<cChannelMapperUSBDriver> mChannelMapperDriver;
     tObject mOutputPolarity;
     tObject mRTAControl;
     tObject mDynamicsManager;

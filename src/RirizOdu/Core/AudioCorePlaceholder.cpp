@@ -60,24 +60,6 @@ const std::vector<qint64> DELAY_SETTINGS = {2, 4, 1, 4, 1, 4, 1, 2, 2};
 const std::vector<qint64> GLOBAL_DIRECT_OUTPUTS = {12};
 // One block: sentinel, five names of 19 bytes, sentinel.
 const std::vector<qint64> IO_CUSTOM_NAMES = {96};
-// Sentinel; the active input sources; sources A to D, the virtual inputs
-// and both insert returns of the 128 inputs; the external inputs and then
-// the insert returns of mono and stereo groups, mono and stereo auxes,
-// mains, mono and stereo matrices; local outputs; talkback; FX rack inputs;
-// external talk to PAFL; the three I/O-module slots; the surface link;
-// both remote I/O links; the personal mixers; talkback group assigns and
-// active flags; signal generator assigns; virtual outputs; virtual
-// sound-check port, input and output switches, range and mode; dynamics
-// unit inputs; iMX6 inputs; additive talkback; sentinel.
-const std::vector<qint64> CHANNEL_MAPPER = {2,   512,  1024, 1024, 1024, 1024, 1024, 1024, 1024, 512, 256, 512,
-                                            256, 48,   512,  256,  512,  256,  512,  256,  48,   512, 256, 256,
-                                            8,   256,  128,  1024, 1024, 1024, 4096, 256,  256,  320, 768, 12,
-                                            64,  1024, 1,    128,  128,  1,    1,    4,    512,  32,  1,   2};
-// Twelve names of 19 bytes, twelve colours.
-const std::vector<qint64> CHANNEL_MAPPER_TALKBACK_GROUPS = {12 * 19, 12};
-// Sentinel, local outputs, remote I/O links 1 and 2, the three I/O-module
-// slots, sentinel.
-const std::vector<qint64> OUTPUT_POLARITY = {2, 32, 32, 32, 128, 128, 128, 2};
 } // namespace AudioCoreStoredFields
 
 sAudioObjectName::sAudioObjectName(const char *format, ...)

@@ -62,11 +62,6 @@ extern const std::vector<qint64> DYNAMICS_UNIT;
 extern const std::vector<qint64> DELAY_SETTINGS;
 extern const std::vector<qint64> GLOBAL_DIRECT_OUTPUTS;
 extern const std::vector<qint64> IO_CUSTOM_NAMES;
-// The patch bay: its tables up to its end sentinel, then (after the output
-// polarity's) its talkback group names and colours.
-extern const std::vector<qint64> CHANNEL_MAPPER;
-extern const std::vector<qint64> CHANNEL_MAPPER_TALKBACK_GROUPS;
-extern const std::vector<qint64> OUTPUT_POLARITY;
 } // namespace AudioCoreStoredFields
 
 // printf into a net-object name (63 characters and the NUL, cut beyond).

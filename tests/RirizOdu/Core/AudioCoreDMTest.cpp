@@ -531,8 +531,10 @@ TEST_F(AudioCoreDMTest, MixLayoutFollowsEveryMainModeAndTheStripModel)
         EXPECT_EQ(mains, c.mMains);
         const sMixerConfigurationSettings &k = c.mConfiguration;
         if (!mains.empty())
+        {
             EXPECT_EQ(firstMain, k.mNumberOfMonoGroups + 2 * k.mNumberOfStereoGroups + k.mNumberOfMonoFXSends +
                                      k.mNumberOfMonoAuxes + 2 * k.mNumberOfStereoFXSends + 2 * k.mNumberOfStereoAuxes);
+        }
 
         // Every named mix agrees with the strip model's reading of the
         // configuration; a stereo pair starts on an even mix.
@@ -542,7 +544,9 @@ TEST_F(AudioCoreDMTest, MixLayoutFollowsEveryMainModeAndTheStripModel)
             SCOPED_TRACE(int(mix.mMix));
             EXPECT_EQ(int(mix.mMix), &mix - &mixes[0]);
             if (mix.mStereo)
+            {
                 EXPECT_EQ(mix.mMix % 2 == 0, std::string(mix.mSideText) == "Left");
+            }
             if (mix.mPlaceholder || std::string(mix.mTypeName) == "PAFL" || !modelled)
                 continue;
             EXPECT_EQ(int(c.mConfiguration.GetChannelStripTypeNumberFromMixNumber(mix.mMix)),
@@ -556,11 +560,15 @@ TEST_F(AudioCoreDMTest, MixLayoutFollowsEveryMainModeAndTheStripModel)
         {
             EXPECT_EQ(int(bus.mBus), &bus - &buses[0]);
             if (bus.mPlaceholder)
+            {
                 EXPECT_EQ(int(bus.mNumber), bus.mBus + 1);
+            }
         }
         for (const auto &mix : mixes)
             if (mix.mBus >= 0)
+            {
                 EXPECT_EQ(mix.mBus, mix.mMix);
+            }
     }
 }
 
@@ -798,19 +806,6 @@ TEST_F(AudioCoreDMTest, SecondStartOverTheSameStoreKeepsEveryRegionInPlace)
     const qint64 compressorAt = regionAt("Compressor, Input Channel 128");
     const qint64 dynamicsAt = regionAt("Dynamics Unit 64");
     EXPECT_GT(compressorAt, dynamicsAt);
-    // The patch bay's tables, then its output polarity, then its talkback
-    // groups, 50 fields of its own.
-    const qint64 mapperAt = regionAt("Channel Mapper");
-    const qint64 polarityAt = regionAt("Output Socket Polarity");
-    EXPECT_GT(polarityAt, mapperAt + 10000);
-    EXPECT_LT(polarityAt, dynamicsAt);
-    const auto *mapper =
-        static_cast<const cAudioCorePlaceholder *>(gRegistryRouter->FindObjectByName("Channel Mapper"));
-    qint64 mapperBytes = 0;
-    for (qint64 size : AudioCoreStoredFields::CHANNEL_MAPPER)
-        mapperBytes += size;
-    EXPECT_EQ(AudioCoreStoredFields::CHANNEL_MAPPER.size(), 48u);
-    EXPECT_EQ(mapper->GetRegionSize(), mapperBytes + 12 * 19 + 12);
     EXPECT_GT(mark, 0);
     EXPECT_GT(end, mark);
     EXPECT_LT(end, cNonVolatileStorageManager::RACK_STORE_SIZE);

@@ -24,6 +24,10 @@
 #include <tuple>
 #include <vector>
 
+// Named, and holding the tests too, so that its bus names win over those
+// of the rack mixer fixture when the test files are compiled together.
+namespace MixerTestDetail
+{
 namespace
 {
 constexpr GAIN OFF = -32767;
@@ -734,3 +738,5 @@ TEST_F(cMixerTest, EveryBusKindTakesItsOwnSettings)
         EXPECT_EQ(mMixer->CalculateGain(0, bus, Record(0).mTotalMainGain), row.mGain) << row.mName;
     }
 }
+
+} // namespace MixerTestDetail
