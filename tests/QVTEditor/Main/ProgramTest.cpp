@@ -478,6 +478,8 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
                                      // The audio core's objects, first to last.
                                      "Channel Mapper",
                                      "Input Mixer",
+                                     "Input to Matrix Proxy",
+                                     "FX Return Mixer",
                                      "Mix Mixer",
                                      "DCA Levels and Mutes",
                                      "FX Manager 01",
@@ -507,8 +509,26 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !core->ReceivedWithMethod(PARAMETER_BASE).empty(); }))
             << "the audio core flag never arrived";
         EXPECT_EQ(core->ReceivedWithMethod(PARAMETER_BASE).front().mPayload, std::vector<UBYTE>{1});
+
+        // The patch bay and the input mixer answer a new listener with what
+        // they hold: the 384-byte source-A table and input 1's fader.
+        constexpr const char *PATCH_LISTENER = "Program Test Patch Listener";
+        std::unique_ptr<cListener> patch;
         {
             cSyscallPollLocker lock;
+            patch = std::make_unique<cListener>(PATCH_LISTENER, 2);
+            RequestParameterLink("127.0.0.1/Channel Mapper", 0x1000, PATCH_LISTENER, PARAMETER_BASE, true, false);
+            RequestParameterLink("127.0.0.1/Input Mixer", 0x3000, PATCH_LISTENER, PARAMETER_BASE + 1, true, false);
+        }
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
+            return !patch->ReceivedWithMethod(PARAMETER_BASE).empty() &&
+                   !patch->ReceivedWithMethod(PARAMETER_BASE + 1).empty();
+        })) << "the patch bay or the input mixer never answered";
+        EXPECT_EQ(patch->ReceivedWithMethod(PARAMETER_BASE).front().mPayload.size(), 384u);
+        EXPECT_EQ(patch->ReceivedWithMethod(PARAMETER_BASE + 1).front().mPayload.size(), 2u);
+        {
+            cSyscallPollLocker lock;
+            patch.reset();
             core.reset();
             finder.reset();
         }
