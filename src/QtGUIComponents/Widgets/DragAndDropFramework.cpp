@@ -25,7 +25,12 @@ cDragAndDropFramework::cDragAndDropFramework(QObject *parent)
 
 cDragAndDropFramework::~cDragAndDropFramework()
 {
-    delete mDragImage.data();
+    mDragImageObject = nullptr;
+    if (mDragImage != nullptr)
+    {
+        mDragImage->removeEventFilter(this);
+        delete mDragImage.data();
+    }
 }
 
 QWidget *cDragAndDropFramework::LayoutParent() const
@@ -127,7 +132,7 @@ void cDragAndDropFramework::UpdateReceiverGeometry()
 bool cDragAndDropFramework::eventFilter(QObject *watched, QEvent *event)
 {
     auto *source = qobject_cast<cDragSource *>(watched);
-    if (source == nullptr && watched == mDragImage && mDragSource != nullptr)
+    if (source == nullptr && watched == mDragImageObject && mDragSource != nullptr)
         source = mDragSource;
     if (source == nullptr || !source->IsDraggable())
         return false;
@@ -215,6 +220,7 @@ void cDragAndDropFramework::BeginDrag(cDragSource *source, QPoint globalPoint)
         return;
     }
     mDragImage = image;
+    mDragImageObject = image;
     image->installEventFilter(this);
     QRect rect = image->geometry().translated(MapRectToBase(source).topLeft());
     if (image->height() < source->mapFromGlobal(globalPoint).y())
@@ -319,6 +325,7 @@ void cDragAndDropFramework::Drop()
     }
     mTarget = nullptr;
     mDragImage = nullptr;
+    mDragImageObject = nullptr;
     mDragSource = nullptr;
     mHovering = false;
 }

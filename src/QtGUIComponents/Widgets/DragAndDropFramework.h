@@ -128,6 +128,9 @@ private:
     cReceiverLayoutListener *mListener;
     QList<cDropReceiver *> mReceivers;
     QPointer<cDraggableWidget> mDragImage;
+    // The image as the object its events come from; compared only, since
+    // it also filters the image's last events while the image dies.
+    const QObject *mDragImageObject = nullptr;
     cDragSource *mDragSource = nullptr;
     QPoint mImageOffset;
     QPoint mPressPosition;
