@@ -373,8 +373,6 @@ void cFormBase::AboutToHideForm()
     emit AboutToHideFormSignal();
     mShown = false;
     DisconnectExternalControl();
-    // The list selection widgets close their own lists when they are
-    // hidden with the form.
     if (mContextMenuEnabled)
         SetContextMenuEnabled(false);
     const QList<sLayeredWidgetDetail> details = LocalLayeredWidgets();

@@ -384,6 +384,35 @@ TEST_F(FormsTest, PopupSizesFollowTextIconsAndButtons)
     EXPECT_EQ(three.findChildren<cSwitchWidget *>().size(), 3);
 }
 
+TEST_F(FormsTest, ButtonClassesAndTheGlobalAreaFollowTheScale)
+{
+    struct sCase
+    {
+        int mNominal;
+        int mWidth;
+    };
+    const sCase cases[] = {{0, 84}, {79, 84}, {80, 110}, {105, 110}, {106, 140}, {135, 140}, {136, 180}, {400, 180}};
+    cPopupMessage popup(mForm, QStringLiteral("Classes"), QStringLiteral("x"), BUTTONS_OK, MESSAGE_ICON_NONE, true,
+                        true, nullptr, false);
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mNominal);
+        EXPECT_EQ(popup.GetButtonSize(c.mNominal), QSize(c.mWidth, 30));
+    }
+    // At half scale the classes stay those of the nominal width, halved,
+    // and a global popup is centred on the scaled screen.
+    cScreenScaling::SetScalingFactor(0.5);
+    cPopupMessage global(mForm, QStringLiteral("Global"), QStringLiteral("x"), BUTTONS_OK, MESSAGE_ICON_NONE, false,
+                         true, nullptr, false);
+    EXPECT_EQ(global.GetButtonSize(80), QSize(55, 15));
+    EXPECT_EQ(global.GetButtonSize(60), QSize(42, 15));
+    EXPECT_EQ(global.size(), QSize(150, 100));
+    EXPECT_EQ(global.Location(), QRect((512 - 150) / 2, (384 - 100) / 2, 150, 100));
+    global.SetScreenDimensions(200, 100);
+    EXPECT_EQ(global.Location(), QRect(25, 0, 150, 100));
+    cScreenScaling::SetScalingFactor(1.0);
+}
+
 TEST_F(FormsTest, PopupWithoutButtonsNeverAnswersAndOutsidePressesCloseOnlyWhenAllowed)
 {
     mHolder->AboutToShowForm();
@@ -497,6 +526,29 @@ TEST_F(FormsTest, OverlayWithoutAFormTracesAndReportsNothing)
     overlay.Pressed();
     EXPECT_EQ(blocked.count(), 0);
     EXPECT_TRUE(QTest::qWaitFor([] { return Traced("Parent form has not been set yet, cannot display popup"); }, 5000));
+}
+
+TEST(ListSelectionWidgetParent, RegistersEachSelectorOnce)
+{
+    struct cParent : cListSelectionWidgetParent
+    {
+        void AddToLocalLayer(QWidget *, QRect, eUILayer, bool) override {}
+        void RemoveFromLocalLayer(QWidget *) override {}
+        void AddToGlobalLayer(QWidget *, QRect, eUILayer, bool) override {}
+        void RemoveFromGlobalLayer(QWidget *) override {}
+        int ListSelectionWidgetParentWidth() const override { return 0; }
+        int ListSelectionWidgetParentHeight() const override { return 0; }
+    } parent;
+    auto *first = reinterpret_cast<cListSelectionWidget *>(0x1000);
+    auto *second = reinterpret_cast<cListSelectionWidget *>(0x2000);
+    parent.AddListSelectionWidget(first);
+    parent.AddListSelectionWidget(first);
+    parent.AddListSelectionWidget(second);
+    EXPECT_EQ(parent.ListSelectionWidgets().size(), 2);
+    parent.RemoveListSelectionWidget(first);
+    EXPECT_EQ(parent.ListSelectionWidgets().size(), 1);
+    parent.RemoveListSelectionWidget(first);
+    EXPECT_EQ(parent.ListSelectionWidgets().size(), 1);
 }
 
 #include "FormsTest.moc"

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 
@@ -70,6 +71,14 @@ TEST(ProjectFontManager, SubstitutesKeepTheMetricsTheProgramAsksFor)
     EXPECT_EQ(QFontMetrics(QFont(QStringLiteral("Arial Narrow"), 12)).horizontalAdvance(text),
               QFontMetrics(QFont(QStringLiteral("Liberation Sans Narrow"), 12)).horizontalAdvance(text));
     EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Swis721 BT"), 12)).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Exo 2"), 12)).family(), QStringLiteral("Liberation Sans"));
+    if (!QFontDatabase().families().contains(QStringLiteral("Tahoma")))
+        GTEST_SKIP() << "no Tahoma on this machine (fonts-wine)";
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("MS Shell Dlg 2"), 9)).family(), QStringLiteral("Tahoma"));
+    if (QFontDatabase().families().contains(QStringLiteral("DSEG7 Classic")))
+    {
+        EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Digital-7"), 12)).family(), QStringLiteral("DSEG7 Classic"));
+    }
 }
 
 TEST(ProjectFontManagerDeathTest, FontsBeforeInitStopTheProgram)
