@@ -38,8 +38,7 @@ cFormBase::~cFormBase()
     for (sLocalRecord &record : mLocalLayeredWidgets)
         disconnect(record.mDestroyed);
     mLocalLayeredWidgets.clear();
-    for (cPopupMessage *popup : findChildren<cPopupMessage *>())
-        popup->ForgetLayeredParent(this);
+    cPopupMessage::LayeredParentGone(this);
     if (mContextMenu != nullptr)
     {
         disconnect(mContextMenu, nullptr, this, nullptr);

@@ -10,10 +10,13 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
 #include <QPainter>
+#include <QSet>
 #include <QStringList>
 
 namespace PopupMessageDetail
 {
+QSet<cPopupMessage *> gLivePopups; // GUI thread
+
 constexpr int TITLE_STYLE = 29;
 constexpr int LINE_STYLE = 28;
 constexpr int MAX_BUTTONS = 4;
@@ -60,6 +63,7 @@ cPopupMessage::cPopupMessage(cLayeredParent *parent, const QString &title, const
       mBlocking(blocking)
 {
     using namespace PopupMessageDetail;
+    gLivePopups.insert(this);
     setObjectName(title.endsWith(QLatin1String("Popup")) ? title : title + QStringLiteral("Popup"));
     hide();
     if (auto *object = dynamic_cast<QObject *>(parent))
@@ -91,6 +95,7 @@ cPopupMessage::cPopupMessage(cLayeredParent *parent, const QString &title, const
 
 cPopupMessage::~cPopupMessage()
 {
+    PopupMessageDetail::gLivePopups.remove(this);
     if (mDisplaying && ParentAlive())
         Close();
 }
@@ -102,10 +107,11 @@ bool cPopupMessage::ParentAlive() const
     return !mParentIsObject || mParentGuard != nullptr;
 }
 
-void cPopupMessage::ForgetLayeredParent(cLayeredParent *parent)
+void cPopupMessage::LayeredParentGone(cLayeredParent *parent)
 {
-    if (parent == mLayeredParent)
-        mLayeredParent = nullptr;
+    for (cPopupMessage *popup : qAsConst(PopupMessageDetail::gLivePopups))
+        if (popup->mLayeredParent == parent)
+            popup->mLayeredParent = nullptr;
 }
 
 QSize cPopupMessage::GetButtonSize(int nominalWidth) const

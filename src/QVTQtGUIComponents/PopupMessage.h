@@ -57,8 +57,9 @@ public:
     void ConnectSwitchWidget(cSwitchWidget *button, eMessageResult result);
     cProgressBar *GetProgressBar() const { return mProgressBar; }
 
-    // The form being destroyed: the popup no longer takes itself off it.
-    void ForgetLayeredParent(cLayeredParent *parent);
+    // GUI thread. A layered parent being destroyed: no popup shown on it
+    // takes itself off it any more (they go with their layers).
+    static void LayeredParentGone(cLayeredParent *parent);
 
 signals:
     void PopupResult(cPopupMessage *Source, eMessageResult Result);

@@ -384,6 +384,38 @@ TEST_F(FormsTest, PopupSizesFollowTextIconsAndButtons)
     EXPECT_EQ(three.findChildren<cSwitchWidget *>().size(), 3);
 }
 
+TEST_F(FormsTest, FormsAndHoldersGoWhilePopupsAreShown)
+{
+    // An overlay's popup shown on the holder, and a global popup, while
+    // the form and its holder are destroyed.
+    mHolder->AboutToShowForm();
+    auto *control = new QPushButton(mForm);
+    auto *overlay = new cBlockingWidget(control, mForm, true);
+    overlay->SetBlockingEnabled(true);
+    overlay->Pressed();
+    ASSERT_NE(overlay->GetPopup(), nullptr);
+    EXPECT_TRUE(overlay->GetPopup()->IsDisplaying());
+    auto *global = new cPopupMessage(mForm, QStringLiteral("Global"), QStringLiteral("x"), BUTTONS_OK,
+                                     MESSAGE_ICON_NONE, false, true, nullptr, false);
+    global->Display();
+    EXPECT_EQ(mDialog->GetGlobalLayout()->WidgetsOnLayer(UI_LAYER_POPUP).size(), 1);
+    QPointer<cPopupMessage> globalGuard = global;
+    mHolder.reset();
+    // The global popup outlives its form and can still be taken away.
+    ASSERT_FALSE(globalGuard.isNull());
+    delete global;
+    EXPECT_TRUE(mDialog->GetGlobalLayout()->WidgetsOnLayer(UI_LAYER_POPUP).isEmpty());
+
+    // A hidden form with a popup of its own.
+    auto *form = new cAnsweringForm(*mDialog, nullptr);
+    auto holder = std::make_unique<cFormHolder>(*mDialog, form, QSize(200, 200));
+    auto *popup = new cPopupMessage(form, QStringLiteral("Own"), QStringLiteral("x"), BUTTONS_OK, MESSAGE_ICON_NONE,
+                                    true, true, nullptr, false);
+    popup->Display();
+    EXPECT_EQ(popup->parentWidget(), form);
+    holder.reset();
+}
+
 TEST_F(FormsTest, ButtonClassesAndTheGlobalAreaFollowTheScale)
 {
     struct sCase
