@@ -8,14 +8,6 @@
 
 #include <QEvent>
 
-namespace BlockingWidgetDetail
-{
-const sButtonDetail PERMISSION_BUTTONS[] = {
-    {QStringLiteral("OK"), MESSAGE_RESULT_POSITIVE, 80, QStringLiteral("MOMENTARY_GREEN")},
-    BUTTON_NONE,
-};
-} // namespace BlockingWidgetDetail
-
 cBlockingWidget::cBlockingWidget(cFormBase *form, bool localPopup)
     : cBlockingWidget(form, form, localPopup)
 {
@@ -97,7 +89,7 @@ void cBlockingWidget::CreatePopup()
         return;
     mPopup = new cPopupMessage(mParentForm, tr("User Permissions"),
                                tr("Current user does not have permission to modify these settings"),
-                               BlockingWidgetDetail::PERMISSION_BUTTONS, MESSAGE_ICON_WARNING, mLocalPopup, true,
+                               BUTTONS_OK, MESSAGE_ICON_WARNING, mLocalPopup, true,
                                nullptr, false);
 }
 

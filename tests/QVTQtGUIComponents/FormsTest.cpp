@@ -12,6 +12,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QtGUIComponents/JTNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/DragAndDropFramework.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -275,6 +276,11 @@ TEST_F(FormsTest, HigherLayerStaysAboveWhateverTheOrderAndResizeMovesNothing)
     const QImage shot = mHolder->grab().toImage();
     EXPECT_EQ(QColor(shot.pixel(200, 200)), QColor(Qt::red));
     EXPECT_EQ(QColor(shot.pixel(600, 200)), QColor(Qt::blue));
+
+    // A drag started on the form shows its image on the holder's layers.
+    cDragAndDropFramework framework;
+    mHolder->InstallDragAndDropFramework(&framework);
+    EXPECT_EQ(framework.GetLayeredWidgetLayout(), Layout());
 
     mHolder->Resize(QSize(400, 300));
     EXPECT_EQ(mHolder->size(), QSize(400, 300));
