@@ -5,6 +5,7 @@
 #include "QVTQtGUIComponents/FormHolder.h"
 #include "QVTQtGUIComponents/MenuHandlerBase.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
+#include "QVTQtGUIComponents/ProgressBar.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QVTQtGUIComponents/UserInterfaceDialogLookup.h"
 #include "JTNet/Core/TraceSink.h"
@@ -420,6 +421,30 @@ TEST_F(FormsTest, FormsAndHoldersGoWhilePopupsAreShown)
     popup->Display();
     EXPECT_EQ(popup->parentWidget(), form);
     holder.reset();
+}
+
+TEST_F(FormsTest, IconProgressAndAnExplicitReceiver)
+{
+    cAnsweringForm receiver(*mDialog, nullptr);
+    cPopupMessage popup(mForm, QStringLiteral("Update"), QStringLiteral("Sending"), BUTTONS_OK, MESSAGE_ICON_WARNING,
+                        true, true, &receiver, true);
+    ASSERT_NE(popup.GetProgressBar(), nullptr);
+    EXPECT_EQ(popup.GetProgressBar()->geometry(), QRect(20, 160, 260, 20));
+    popup.UpdateProgress(128);
+    EXPECT_EQ(popup.GetProgressBar()->value(), 128);
+    EXPECT_EQ(popup.GetProgressBar()->maximum(), 255);
+    // The icon, 44 wide, 20 from the right edge and 10 from the top.
+    const QImage shot = popup.grab().toImage();
+    bool iconDrawn = false;
+    for (int y = 10; y < 54 && !iconDrawn; ++y)
+        for (int x = 236; x < 280 && !iconDrawn; ++x)
+            iconDrawn = QColor(shot.pixel(x, y)) != QColor(82, 87, 92);
+    EXPECT_TRUE(iconDrawn);
+    EXPECT_EQ(QColor(shot.pixel(230, 30)), QColor(82, 87, 92));
+    popup.ReportCustomAction();
+    ASSERT_EQ(receiver.mAnswers.size(), 1u);
+    EXPECT_EQ(receiver.mAnswers[0].second, MESSAGE_RESULT_CUSTOM);
+    EXPECT_TRUE(mForm->mAnswers.empty());
 }
 
 TEST_F(FormsTest, ButtonClassesAndTheGlobalAreaFollowTheScale)
