@@ -100,23 +100,6 @@ QImage cProjectGraphicsFactory::SeparateMeterScale::GetPixmap(const QSize &, con
     return QImage();
 }
 
-QImage cProjectGraphicsFactory::ProgressBarBackground::GetPixmap(const QSize &, const QString &)
-{
-    return QImage();
-}
-
-QImage cProjectGraphicsFactory::ProgressBarEnd::GetPixmap(const QSize &size, const QString &style)
-{
-    Q_UNUSED(style);
-    // A square as high as the bar.
-    return TransparentCanvas(QSize(size.height(), size.height()));
-}
-
-QImage cProjectGraphicsFactory::ProgressBar::GetPixmap(const QSize &, const QString &)
-{
-    return QImage();
-}
-
 QImage cProjectGraphicsFactory::ValueWidgetBase::GetPixmap(const QSize &, const QString &)
 {
     return QImage();
@@ -153,64 +136,6 @@ QImage cProjectGraphicsFactory::FaderSlot::GetPixmap(const QSize &, const QStrin
 }
 
 QImage cProjectGraphicsFactory::FaderBackground::GetPixmap(const QSize &, const QString &)
-{
-    return QImage();
-}
-
-QImage cProjectGraphicsFactory::TabBackground::GetPixmap(const QSize &, const QString &)
-{
-    return QImage();
-}
-
-QImage cProjectGraphicsFactory::TabPane::GetPixmap(const QSize &size, const QString &style)
-{
-    // A tab's pane is the panel background of the tab's style.
-    return Panel::GetPixmap(size, style);
-}
-
-QImage cProjectGraphicsFactory::TabBar::GetPixmap(const QSize &size, const QString &style)
-{
-    Q_UNUSED(style);
-    return TransparentCanvas(size);
-}
-
-QImage cProjectGraphicsFactory::ListboxBackground::GetPixmap(const QSize &, const QString &)
-{
-    return QImage();
-}
-
-QImage cProjectGraphicsFactory::ListboxSlider::GetPixmap(const QSize &, const QString &)
-{
-    return QImage();
-}
-
-QImage cProjectGraphicsFactory::ListboxSliderGroove::GetPixmap(const QSize &, const QString &)
-{
-    return QImage();
-}
-
-QImage cProjectGraphicsFactory::ListboxItemBackground::GetPixmap(const QSize &, const QString &)
-{
-    return QImage();
-}
-
-QImage cProjectGraphicsFactory::ListboxItemOverlay::GetPixmap(const QSize &, const QString &)
-{
-    return QImage();
-}
-
-QImage cProjectGraphicsFactory::PageControlBackground::GetPixmap(const QSize &size, const QString &style)
-{
-    Q_UNUSED(style);
-    return TransparentCanvas(size);
-}
-
-QImage cProjectGraphicsFactory::PageControlPip::GetPixmap(const QSize &, const QString &)
-{
-    return QImage();
-}
-
-QImage cProjectGraphicsFactory::Panel::GetPixmap(const QSize &, const QString &)
 {
     return QImage();
 }

@@ -209,6 +209,13 @@ public:
         static QImage GetPixmap(const QSize &size, const QString &style);
     };
 
+    // Any thread. The shape of every framed area: a border brush with an
+    // inner fill, by the words of the panel style (and its custom token).
+    static QImage CreatePanelBackground(const QSize &size, const QString &style);
+    // Any thread. The bar across the top of a panel (down its left side
+    // with "SIDE"): as wide as the size and 36, 32 or 50 s high.
+    static QImage CreatePanelTitleBar(const QSize &size, const QString &style);
+
     // Any thread. An ARGB32-premultiplied image filled with c1, then rows
     // 0..a-1 with c3, rows a..a+c-1 with c2 and rows b..b+d-1 with c1 again,
     // each over the full width, later fills covering earlier ones.

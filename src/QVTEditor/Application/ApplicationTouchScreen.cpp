@@ -9,9 +9,9 @@
 #include "QVTEditor/Application/ApplicationUnitHooks.h"
 #include "QVTEditor/Application/ScreenInfo.h"
 #include "QVTEditor/Application/TouchScreenSizing.h"
+#include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QVTQtGUIComponents/QQuickWidgetWithOwnContext.h"
-#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 
@@ -71,7 +71,7 @@ void cApplication::SetScreenScalingFactor()
     cIOScreenCellSize::mIOScreenCellSize = cTouchScreenSizing::IOScreenCellSize(quantised);
     // The screens' fonts are built for this factor; a font manager that
     // exists already keeps its own (a size change cleans it up first).
-    cFontManager::Init(float(double(quantised) / cScreenScaling::GetPlatformDpiFontScale()));
+    cProjectFontManager::Init(float(double(quantised) / cScreenScaling::GetPlatformDpiFontScale()));
     cQQuickWidgetWithOwnContext::ReloadScreenScaling();
 }
 
@@ -159,7 +159,7 @@ void cApplication::RecreateTouchScreen(bool windowedChanged, bool sizeChanged)
     }
     if (sizeChanged)
     {
-        cFontManager::Cleanup();
+        cProjectFontManager::Cleanup();
         SetScreenScalingFactor();
     }
     CreateTouchScreen();

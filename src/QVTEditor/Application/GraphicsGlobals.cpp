@@ -1,13 +1,40 @@
 #include "QVTEditor/Application/GraphicsGlobals.h"
 
+#include "QVTEditor/Application/Application.h"
+#include "QVTQtGUIComponents/ControlData.h"
+#include "QVTQtGUIComponents/ImageManager.h"
+#include "QVTQtGUIComponents/ProjectFontManager.h"
+#include "QVTQtGUIComponents/UserInterfaceDialogLookup.h"
 #include "QVTQtGUIComponents/ProjectDrawingUtility.h"
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QVTQtGUIComponents/QMLEngineManager.h"
-#include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/SwitchImageFactory.h"
 #include "QtGUIComponents/Widgets/ThemeColours.h"
 #include "QtGUIComponents/Widgets/UISettings.h"
 
-cProjectSwitchImageFactory *gProjectSwitchImageFactory = nullptr;
+namespace GraphicsGlobalsDetail
+{
+// The application's dialog for each touch-screen type: the touch-screen
+// dialog for processing, settings and unified, none for the external one.
+QWidget *ApplicationDialogForType(int type)
+{
+    cApplication *application = cApplication::Instance();
+    if (application == nullptr)
+        return nullptr;
+    switch (type)
+    {
+    case TOUCHSCREEN_PROCESSING:
+    case TOUCHSCREEN_UNIFIED:
+        return application->GetUserInterfaceDialog();
+    case TOUCHSCREEN_SETTINGS:
+        return application->GetSecondaryUserInterfaceDialog();
+    case TOUCHSCREEN_EXTERNAL:
+        return application->GetExternalUserInterfaceDialog();
+    default:
+        return nullptr;
+    }
+}
+} // namespace GraphicsGlobalsDetail
 
 // The creation and tear-down orders of the graphics globals, as stated in
 // the header. A step whose class this program does not carry is listed in
@@ -18,6 +45,7 @@ void InitGraphicsGlobals()
     gUISettings = new cUISettings;
     gDrawingUtility = new cProjectDrawingUtility;
     gThemeColours = new cThemeColours;
+    SetUserInterfaceDialogGetter(&GraphicsGlobalsDetail::ApplicationDialogForType);
 }
 
 void UnInitGraphicsGlobals()
@@ -25,7 +53,9 @@ void UnInitGraphicsGlobals()
     // The QML engine first: its image-loading threads ask the graphics
     // factory for images, and end with the engine.
     cQMLEngineManager::DeleteInstance();
-    // 1. cSwitchImageFactory::DeleteInstance(), then delete gProjectSwitchImageFactory.
+    SetUserInterfaceDialogGetter(nullptr);
+    cSwitchImageFactory::DeleteInstance();
+    // 1. then delete gProjectSwitchImageFactory.
     cGraphicsFactory::DeleteInstance();
     if (gUISettings != nullptr)
         gUISettings->deleteLater();
@@ -39,10 +69,12 @@ void UnInitGraphicsGlobals()
 
 void Clearup()
 {
-    // 1. The touch-screen fonts: the widget library's font manager.
-    cFontManager::Cleanup();
+    // 1. The touch-screen fonts: the project fonts, then the widget
+    //    library's.
+    cProjectFontManager::Cleanup();
     // 2. cFXGUIFontManager::Cleanup()
-    // 3. cImageManager::DeleteInstance()
+    // 3. The resource image store.
+    cImageManager::DeleteInstance();
     // 4. cApplicationUtility::UnRegisterFonts(): the program registers no
     //    fonts of its own ("Arial" comes from the system).
     // The QML engine manager is gone already (UnInitGraphicsGlobals).

@@ -3,14 +3,13 @@
 // own creation and tear-down step here as it arrives, keeping the order.
 #pragma once
 
-class cProjectSwitchImageFactory;
-
-extern cProjectSwitchImageFactory *gProjectSwitchImageFactory;
-// gUISettings, gDrawingUtility and gThemeColours are declared beside their
-// classes in the widget library, whose singletons return them.
+// gProjectSwitchImageFactory, gUISettings, gDrawingUtility and gThemeColours
+// are declared beside their classes in the widget library, whose singletons
+// use them.
 
 // Main thread. Creates, in order: switch image factory, UI settings,
-// drawing utility, theme colours.
+// drawing utility, theme colours; and lets forms find the application's
+// touch-screen dialogs.
 void InitGraphicsGlobals();
 // Main thread, after the launcher: deletes the shared QML engine, then the
 // globals again (the two QObjects with deleteLater) and the factory

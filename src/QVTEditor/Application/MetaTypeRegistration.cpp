@@ -4,6 +4,7 @@
 #include "QVTCommon/Surface/UnitTypes.h"
 #include "QVTEditor/RemoteConnection/MultiUnitFinder.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionManager.h"
+#include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 
 #include <QMetaType>
 
@@ -15,8 +16,10 @@ void RegisterMetaTypes()
     // 1-3. meta types "eSurfaceApplicationState", "eSurfaceConnectionFailedSubTypes",
     //      "eIPCtlrContinuousControllerFunction".
     // 4.   RegisterTouchScreenMetaTypes(). The event-log entry types belong
-    //      to it; the logger thread needs them before anything else.
+    //      to it; the logger thread needs them before anything else. Form
+    //      holders pass layer requests as "sLayeredWidgetDetail".
     RegisterTraceEventMetaTypes();
+    qRegisterMetaType<sLayeredWidgetDetail>("sLayeredWidgetDetail");
     // 5.   "JTQml" 1.0 singleton "QmlAssignmentsUtility".
     // 6.   "JTQml" 1.0 "SurfaceQmlBackEnd", not creatable:
     //      "This type should not be created directly in qml".

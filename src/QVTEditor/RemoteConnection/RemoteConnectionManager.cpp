@@ -56,7 +56,7 @@ sShowKey ReconfigurationShowKey()
 cShowManagerClient *ShowManagerClient()
 {
     cUIManagerHolder *holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? holder->mShowManagerClient : nullptr;
+    return holder != nullptr ? holder->GetShowManagerClient() : nullptr;
 }
 
 bool BuilderBusy()
@@ -359,8 +359,8 @@ void cRemoteConnectionManager::ContinueConnectToUnit()
         return;
     mStartPending = false;
     if (cUIManagerHolder *holder = cUIManagerHolder::Instance())
-        if (holder->mChannelSelectListener != nullptr)
-            holder->mChannelSelectListener->SelectChannel(sChannelStripKey{INPUT_CHANNEL, 0});
+        if (holder->GetChannelSelectListener() != nullptr)
+            holder->GetChannelSelectListener()->SelectChannel(sChannelStripKey{INPUT_CHANNEL, 0});
     mUnitName = mPendingUnitName;
     mLocalIsMaster = mPendingLocalIsMaster;
     mConnectionType = mPendingConnectionType;
@@ -957,13 +957,13 @@ void cRemoteConnectionManager::LogUserIn(UWORD user)
         ERR_TRACE("UIManagerHolder null");
         return;
     }
-    if (holder->mUserProfileManager == nullptr)
+    if (holder->GetUserProfileManager() == nullptr)
     {
         ERR_TRACE("UIUserProfileManager null");
         return;
     }
-    const ULONG hash = holder->mUserProfileManager->GetUserProfile(user).GetPasswordValue();
-    holder->mUserProfileManager->LoginUser(user, hash, nullptr);
+    const ULONG hash = holder->GetUserProfileManager()->GetUserProfile(user).GetPasswordValue();
+    holder->GetUserProfileManager()->LoginUser(user, hash, nullptr);
 }
 
 // ------------------------------------------------------------ configurations
@@ -1084,11 +1084,11 @@ void cRemoteConnectionManager::UnconnectedStateEntered()
         ERR_TRACE("UIManagerHolder null");
         return;
     }
-    if (holder->mUserProfileManager != nullptr)
+    if (holder->GetUserProfileManager() != nullptr)
     {
-        cUserProfile administrator = holder->mUserProfileManager->GetUserProfile(0);
+        cUserProfile administrator = holder->GetUserProfileManager()->GetUserProfile(0);
         administrator.SetPasswordValue(EMPTY_PASSWORD_HASH);
-        holder->mUserProfileManager->SetUserProfile(0, administrator);
+        holder->GetUserProfileManager()->SetUserProfile(0, administrator);
     }
     emit UnconnectedStateEnteredSignal();
 }

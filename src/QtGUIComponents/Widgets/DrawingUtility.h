@@ -88,7 +88,7 @@ public:
     // Any thread. A transparent ARGB32 image of the size with the SVG drawn
     // over all of it; transparent only when the file cannot be loaded.
     static QImage LoadSvgAtSize(const QString &path, const QSize &size);
-
-private:
+    // A closed rectangle whose corners take their own radii (0 is square),
+    // top-left, top-right, bottom-right, bottom-left.
     static void DrawRoundedRect(QPainterPath &path, const QRectF &rect, double tl, double tr, double br, double bl);
 };

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "QVTQtGUIComponents/ControlData.h"
+#include "QtGUIComponents/Widgets/GlobalLayerHost.h"
 
 #include <QWidget>
 
@@ -14,7 +15,7 @@
 class cLayeredWidgetLayout;
 struct sLayeredWidgetDetail;
 
-class cUserInterfaceDialog : public QWidget, public cControlData
+class cUserInterfaceDialog : public QWidget, public cControlData, public cGlobalLayerHost
 {
     Q_OBJECT
 public:
@@ -25,8 +26,8 @@ public:
     ~cUserInterfaceDialog() override;
 
     // GUI thread. Show a widget on, or take it off, the global layers.
-    void PublicAddToGlobalLayer(const sLayeredWidgetDetail &detail);
-    void PublicRemoveFromGlobalLayer(QWidget *widget);
+    void PublicAddToGlobalLayer(const sLayeredWidgetDetail &detail) override;
+    void PublicRemoveFromGlobalLayer(QWidget *widget) override;
 
     // Null until CreateLayout has run.
     cLayeredWidgetLayout *GetGlobalLayout() const { return mLayout; }

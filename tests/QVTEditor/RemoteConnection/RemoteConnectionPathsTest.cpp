@@ -51,6 +51,18 @@ cFakeIdentification::tBytes TargetRack(UBYTE onThisMachine, const std::string &h
     std::copy(host.begin(), host.end(), message.begin() + 2);
     return message;
 }
+// The UI manager holder's members for one test, cleared after it: the
+// holder itself lives for the whole program.
+struct sHolderMembers
+{
+    ~sHolderMembers()
+    {
+        cUIManagerHolder::Instance()->SetShowManagerClient(nullptr);
+        cUIManagerHolder::Instance()->SetUserProfileManager(nullptr);
+    }
+    cUIManagerHolder *operator->() const { return cUIManagerHolder::Instance(); }
+};
+
 } // namespace RemoteConnectionPathsTest
 
 using namespace RemoteConnectionPathsTest;
@@ -208,7 +220,7 @@ TEST_F(RemoteConnectionPaths, TheUsersDisconnectFromARackOnlyConnectionGoesBackO
     EXPECT_TRUE(mManager->connectedToVodAzuv());
     EXPECT_FALSE(mManager->connectedToSurface());
     QSignalSpy unconnected(mManager.get(), &cRemoteConnectionManager::UnconnectedStateEnteredSignal);
-    cUIManagerHolder holder;
+    sHolderMembers holder;
     emit mManager->UserDisconnectedSignal();
     EXPECT_TRUE(WaitUntil([&] { return InState("Unconnected") && mTable->GetNumberOfConnections() == 0; }));
     EXPECT_EQ(unconnected.count(), 1);
@@ -220,8 +232,8 @@ TEST_F(RemoteConnectionPaths, WithPermissionTheShowIsStoredTheSetUpChangedAndThe
     cSettingsSandbox::Set("Setup/VodAzuvID", int(UNIT_TYPE_HV40));
     MakeMatchingRack();
     cAnsweringShowClient client;
-    cUIManagerHolder holder;
-    holder.mShowManagerClient = &client;
+    sHolderMembers holder;
+    holder->SetShowManagerClient(&client);
     mManager->ConnectToUnit(QStringLiteral("Stage Rack"), QString::fromLatin1(UNIT_HOST), false, 0);
     ASSERT_TRUE(WaitUntil([&] { return InState("RequestingPermissionToReconfigure"); }));
 
@@ -248,8 +260,8 @@ TEST_F(RemoteConnectionPaths, AShowThatCannotBeStoredEndsTheAttemptWithoutTouchi
     MakeMatchingRack();
     cAnsweringShowClient client;
     client.mArchiveResult = SHOW_ARCHIVE_COMPLETE_FAILED;
-    cUIManagerHolder holder;
-    holder.mShowManagerClient = &client;
+    sHolderMembers holder;
+    holder->SetShowManagerClient(&client);
     mManager->ConnectToUnit(QStringLiteral("Stage Rack"), QString::fromLatin1(UNIT_HOST), false, 0);
     ASSERT_TRUE(WaitUntil([&] { return InState("RequestingPermissionToReconfigure"); }));
     emit mManager->PermissionGranted();
@@ -302,8 +314,8 @@ TEST_F(RemoteConnectionPaths, GoingOfflineLeavesTheLocalAdministratorWithoutAPas
     ASSERT_TRUE(WaitUntil([&] {
         return uiProfiles->GetUserProfile(0).GetPasswordValue() == cPasswordText::PasswordValue(QStringLiteral("admin"));
     }));
-    cUIManagerHolder holder;
-    holder.mUserProfileManager = uiProfiles.get();
+    sHolderMembers holder;
+    holder->SetUserProfileManager(uiProfiles.get());
     mManager->ConnectToUnit(QStringLiteral("Stage Rack"), QString::fromLatin1(UNIT_HOST), false, 0);
     ASSERT_TRUE(WaitUntil([&] { return InState("CheckingPassword"); }));
     EXPECT_TRUE(mManager->CheckPassword(QStringLiteral("admin")));

@@ -1,0 +1,48 @@
+#include "QVTQtGUIComponents/SwitchStyleAndFonts.h"
+
+#include "JTNet/Core/Trace.h"
+#include "QVTQtGUIComponents/ProjectFontManager.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+
+#include <QString>
+
+namespace SwitchStyleAndFontsDetail
+{
+const char *const MOMENTARY_NAMES[] = {"MOMENTARY_GREEN", "MOMENTARY_RED", "MOMENTARY_YELLOW", "MOMENTARY_BLUE",
+                                       "MOMENTARY_DEFAULT"};
+const char *const LATCHING_NAMES[] = {
+    "LATCHING_GREY_GREEN",  "LATCHING_GREY_RED",   "LATCHING_GREY_YELLOW",
+    "LATCHING_GREY_ORANGE", "LATCHING_GREY_BLUE",  "LATCHING_GREY_MAGENTA",
+    "LATCHING_GREY_CYAN",   "LATCHING_GREY_WHITE", "LATCHING_GREY_BLACK",
+    "LATCHING_GREY_VIRTUAL_SOUND_CHECK", "LATCHING_GREY_VS_RECORD_SEND"};
+
+// The project text styles of a switch label: white bold 12 when up and
+// down, grey 12 when disabled.
+constexpr int LABEL_STYLE = 27;
+constexpr int DISABLED_LABEL_STYLE = 48;
+
+bool StartsWithAny(const QString &name, const char *const *names, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        if (name.startsWith(QLatin1String(names[i])))
+            return true;
+    return false;
+}
+} // namespace SwitchStyleAndFontsDetail
+
+void SetSwitchStyleAndFonts(cSwitchWidget *widget, const QString &styleName)
+{
+    using namespace SwitchStyleAndFontsDetail;
+    if (widget == nullptr)
+        return;
+    const bool momentary = StartsWithAny(styleName, MOMENTARY_NAMES, std::size(MOMENTARY_NAMES));
+    const bool latching = !momentary && StartsWithAny(styleName, LATCHING_NAMES, std::size(LATCHING_NAMES));
+    if (!momentary && !latching)
+    {
+        ERR_TRACE("SetSwitchStyleAndFonts: unknown switch style %s", styleName.toLocal8Bit().constData());
+        return;
+    }
+    widget->SetStyle(styleName, true);
+    const cProjectFontManager *fonts = cProjectFontManager::Instance();
+    widget->SetFonts(fonts->Style(LABEL_STYLE), fonts->Style(LABEL_STYLE), fonts->Style(DISABLED_LABEL_STYLE));
+}

@@ -1,0 +1,55 @@
+// Switch images by size and style. The program's switch image factory
+// paints them; the caching factory keeps every set it was given, so that
+// each (size, style) is painted once.
+#pragma once
+
+#include "QtGUIComponents/Widgets/StyleKey.h"
+
+#include <QHash>
+#include <QMutex>
+
+#include <atomic>
+
+class cSwitchImages;
+class QSize;
+class QString;
+
+class cSwitchImageFactoryInterface
+{
+public:
+    virtual ~cSwitchImageFactoryInterface() = default;
+    // A new set the caller owns.
+    virtual cSwitchImages *GetSwitchImages(const QSize &size, const QString &style) = 0;
+    virtual int GetDefaultNumberOfSwitchStates(const QString &style) const = 0;
+};
+
+// The program's painting switch image factory; null before the graphics
+// globals are made and after they are gone.
+extern cSwitchImageFactoryInterface *gProjectSwitchImageFactory;
+
+class cSwitchImageFactory : public cSwitchImageFactoryInterface
+{
+public:
+    cSwitchImageFactory(const cSwitchImageFactory &) = delete;
+    cSwitchImageFactory &operator=(const cSwitchImageFactory &) = delete;
+
+    // Any thread: created under a class mutex on first use.
+    static cSwitchImageFactory *Instance();
+    // Deletes the factory and every set in its cache.
+    static void DeleteInstance();
+
+    // GUI thread. The cached set; the cache owns it. Without a painting
+    // factory the set is one state of null images.
+    cSwitchImages *GetSwitchImages(const QSize &size, const QString &style) override;
+    // The painting factory's count; 1 without one.
+    int GetDefaultNumberOfSwitchStates(const QString &style) const override;
+
+private:
+    cSwitchImageFactory() = default;
+    ~cSwitchImageFactory() override;
+
+    QHash<cStyleKey, cSwitchImages *> mCache; // GUI thread only
+
+    static QMutex mInstanceMutex;
+    static std::atomic<cSwitchImageFactory *> mInstance; // written under mInstanceMutex
+};
