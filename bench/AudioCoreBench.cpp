@@ -15,6 +15,8 @@
 #include "RirizOdu/Core/DSPManager.h"
 #include "RirizOdu/Core/ZKIdentification.h"
 
+#include "Support/ComparingReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -169,19 +171,11 @@ BENCHMARK(BM_AudioCoreFreshStore)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_AudioCoreExistingStore)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_PlainObjectsBaseline)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-class cRatioReporter : public benchmark::ConsoleReporter
+class cRatioReporter : public cComparingReporter
 {
-  public:
-    void ReportRuns(const std::vector<Run> &runs) override
+protected:
+    void PrintComparisons() override
     {
-        for (const Run &run : runs)
-            mSeconds[run.run_name.function_name] =
-                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
         const double fresh = mSeconds["BM_AudioCoreFreshStore"];
         const double existing = mSeconds["BM_AudioCoreExistingStore"];
         const double baseline = mSeconds["BM_PlainObjectsBaseline"];
@@ -190,9 +184,6 @@ class cRatioReporter : public benchmark::ConsoleReporter
                    "(target at most 3x)\n",
                    fresh * 1e3, existing * 1e3, baseline * 1e3, fresh / baseline, existing / baseline);
     }
-
-  private:
-    std::map<std::string, double> mSeconds;
 };
 } // namespace
 

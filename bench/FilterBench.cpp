@@ -18,6 +18,8 @@
 #include "RirizOdu/Core/GraphicEQ/GraphicEQUnit.h"
 #include "RirizOdu/Core/USBDriverFDSP.h"
 
+#include "Support/ComparingReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -143,30 +145,18 @@ BENCHMARK(BM_DirectS3d24)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GraphicEQTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainBells)->Unit(benchmark::kMicrosecond);
 
-class cRatioReporter : public benchmark::ConsoleReporter
+class cRatioReporter : public cComparingReporter
 {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
+protected:
+    void PrintComparisons() override
     {
-        // Single runs, or the medians of repetitions.
-        for (const Run &run : runs)
-            if (run.aggregate_name.empty() || run.aggregate_name == "median")
-                mTimes[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
         auto ratio = [this](const char *a, const char *b) {
-            return mTimes.count(a) && mTimes.count(b) && mTimes[a] > 0 ? mTimes[b] / mTimes[a] : 0.0;
+            return mSeconds.count(a) && mSeconds.count(b) && mSeconds[a] > 0 ? mSeconds[b] / mSeconds[a] : 0.0;
         };
         printf("lookup is %.1f times as fast as the direct computation\n", ratio("BM_LookupS3d24", "BM_DirectS3d24"));
         printf("graphic EQ tick for %d units: %.0f us, plain bells %.0f us, ratio %.2f\n", UNITS,
-               mTimes["BM_GraphicEQTick"], mTimes["BM_PlainBells"], ratio("BM_PlainBells", "BM_GraphicEQTick"));
+               mSeconds["BM_GraphicEQTick"] * 1e6, mSeconds["BM_PlainBells"] * 1e6, ratio("BM_PlainBells", "BM_GraphicEQTick"));
     }
-
-private:
-    std::map<std::string, double> mTimes;
 };
 } // namespace
 

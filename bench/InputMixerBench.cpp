@@ -21,6 +21,8 @@
 #include "RirizOdu/Core/InputMixerDriver.h"
 #include "RirizOdu/Core/USBDriverFDSP.h"
 
+#include "Support/ComparingReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -326,19 +328,11 @@ BENCHMARK(BM_EchoBaseline)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecallDifferingStatus)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecallEqualStatus)->Unit(benchmark::kMicrosecond);
 
-class cRatioReporter : public benchmark::ConsoleReporter
+class cRatioReporter : public cComparingReporter
 {
-  public:
-    void ReportRuns(const std::vector<Run> &runs) override
+protected:
+    void PrintComparisons() override
     {
-        for (const Run &run : runs)
-            mSeconds[run.benchmark_name()] =
-                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
         const double move = mSeconds["BM_FaderMoveThroughRouter"];
         const double echo = mSeconds["BM_EchoBaseline"];
         const double full = mSeconds["BM_RecallDifferingStatus"];
@@ -351,9 +345,6 @@ class cRatioReporter : public benchmark::ConsoleReporter
                    "ratio %.1fx (target at least 5x)\n",
                    full * 1e3, equal * 1e3, full / equal);
     }
-
-  private:
-    std::map<std::string, double> mSeconds;
 };
 } // namespace
 

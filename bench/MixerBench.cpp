@@ -12,6 +12,8 @@
 #include "RirizOdu/Core/Mixer.h"
 #include "RirizOdu/Core/MixerDriver.h"
 
+#include "Support/ComparingReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -182,19 +184,11 @@ BENCHMARK(BM_RefreshMixer)->Unit(benchmark::kMillisecond);
 
 // After the usual table: the fader move against the baseline, and the
 // refresh against its 2 ms budget.
-class cRatioReporter : public benchmark::ConsoleReporter
+class cRatioReporter : public cComparingReporter
 {
-  public:
-    void ReportRuns(const std::vector<Run> &runs) override
+protected:
+    void PrintComparisons() override
     {
-        for (const Run &run : runs)
-            mSeconds[run.benchmark_name()] =
-                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
         const double move = mSeconds["BM_FaderMove"];
         const double naive = mSeconds["BM_FaderMoveNaiveBaseline"];
         const double refresh = mSeconds["BM_RefreshMixer"];
@@ -204,9 +198,6 @@ class cRatioReporter : public benchmark::ConsoleReporter
         if (refresh > 0)
             printf("full RefreshMixer %.3f ms (target under 2 ms)\n", refresh * 1e3);
     }
-
-  private:
-    std::map<std::string, double> mSeconds;
 };
 } // namespace
 

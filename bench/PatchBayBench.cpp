@@ -13,6 +13,8 @@
 #include "RirizOdu/Core/ChannelMapperUSBDriver.h"
 #include "RirizOdu/Core/ZKIdentification.h"
 
+#include "Support/ComparingReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -130,27 +132,16 @@ void BM_NaiveFullRetranslation(benchmark::State &state)
 BENCHMARK(BM_SingleChannelPatch);
 BENCHMARK(BM_NaiveFullRetranslation);
 
-class cPatchRatioReporter : public benchmark::ConsoleReporter
+class cPatchRatioReporter : public cComparingReporter
 {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
+protected:
+    void PrintComparisons() override
     {
-        for (const Run &run : runs)
-            if (run.aggregate_name.empty() || run.aggregate_name == "median")
-                mTimes[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
+        const double patch = mSeconds["BM_SingleChannelPatch"];
+        const double naive = mSeconds["BM_NaiveFullRetranslation"];
+        printf("single-channel patch %.2f us, full re-translation %.2f us: %.0f times as fast\n", patch * 1e6,
+               naive * 1e6, patch > 0 ? naive / patch : 0.0);
     }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const double patch = mTimes["BM_SingleChannelPatch"];
-        const double naive = mTimes["BM_NaiveFullRetranslation"];
-        printf("single-channel patch %.2f us, full re-translation %.2f us: %.0f times as fast\n", patch / 1000.0,
-               naive / 1000.0, patch > 0 ? naive / patch : 0.0);
-    }
-
-private:
-    std::map<std::string, double> mTimes;
 };
 } // namespace
 

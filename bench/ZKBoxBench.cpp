@@ -13,6 +13,8 @@
 #include "JTNet/Core/SystemBuilder.h"
 #include "RirizOdu/Core/ZKBox.h"
 
+#include "Support/ComparingReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -203,19 +205,11 @@ BENCHMARK(BM_ZKBoxFreshStorage)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZKBoxExistingStorage)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainObjectsBaseline)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-class cRatioReporter : public benchmark::ConsoleReporter
+class cRatioReporter : public cComparingReporter
 {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
+protected:
+    void PrintComparisons() override
     {
-        for (const Run &run : runs)
-            mSeconds[run.benchmark_name()] =
-                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
         const double fresh = mSeconds["BM_ZKBoxFreshStorage/manual_time"];
         const double existing = mSeconds["BM_ZKBoxExistingStorage/manual_time"];
         const double baseline = mSeconds["BM_PlainObjectsBaseline/manual_time"];
@@ -225,9 +219,6 @@ public:
                    "(target at most 3x)\n",
                    fresh * 1e3, existing * 1e3, baseline * 1e3, fresh / baseline, existing / baseline);
     }
-
-private:
-    std::map<std::string, double> mSeconds;
 };
 } // namespace
 

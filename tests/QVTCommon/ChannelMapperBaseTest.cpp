@@ -4,6 +4,7 @@
 #include "QVTCommon/ChannelMapperBase.h"
 
 #include "Support/CoreHarness.h"
+#include "Support/MixerConfigurations.h"
 
 #include <gtest/gtest.h>
 
@@ -72,19 +73,7 @@ public:
 // 1 stereo auxes, LR mains, 1 PAFL mix, 2 mono and 1 stereo matrices.
 sMixerConfigurationSettings Configuration()
 {
-    sMixerConfigurationSettings c;
-    c.mNumberOfMonoGroups = 3;
-    c.mNumberOfStereoGroups = 2;
-    c.mNumberOfMonoFXSends = 2;
-    c.mNumberOfStereoFXSends = 1;
-    c.mNumberOfMonoAuxes = 4;
-    c.mNumberOfStereoAuxes = 1;
-    c.mMainMixMode = MAIN_MIX_MODE_LR;
-    c.mMainLRStereo = true;
-    c.mNumberOfPAFLs = 1;
-    c.mNumberOfMonoMatrices = 2;
-    c.mNumberOfStereoMatrices = 1;
-    return c;
+    return MakeMixerConfiguration(3, 2, 2, 1, 4, 1, MAIN_MIX_MODE_LR, true, 2, 1, 1);
 }
 
 class cChannelMapperBaseTest : public cCoreTest

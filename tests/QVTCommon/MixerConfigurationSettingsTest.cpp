@@ -1,6 +1,7 @@
 #include "QVTCommon/MixerConfigurationSettings.h"
 
 #include "JTNet/Core/JTNetMessage.h"
+#include "Support/MixerConfigurations.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
@@ -14,19 +15,7 @@ namespace
 // The mixed configuration whose numbering the tests below spell out.
 sMixerConfigurationSettings Mixed()
 {
-    sMixerConfigurationSettings c;
-    c.mNumberOfMonoGroups = 2;
-    c.mNumberOfStereoGroups = 1;
-    c.mNumberOfMonoFXSends = 2;
-    c.mNumberOfMonoAuxes = 4;
-    c.mNumberOfStereoFXSends = 1;
-    c.mNumberOfStereoAuxes = 2;
-    c.mMainMixMode = MAIN_MIX_MODE_LR;
-    c.mMainLRStereo = true;
-    c.mNumberOfPAFLs = 1;
-    c.mNumberOfMonoMatrices = 2;
-    c.mNumberOfStereoMatrices = 1;
-    return c;
+    return MakeMixerConfiguration(2, 1, 2, 1, 4, 2, MAIN_MIX_MODE_LR, true, 2, 1, 1);
 }
 
 std::string Captured(const std::function<void()> &action)

@@ -22,6 +22,7 @@
 #include "RirizOdu/Core/USBDriverFDSP.h"
 #include "RirizOdu/Core/ZKIdentification.h"
 #include "Support/CoreHarness.h"
+#include "Support/MixerConfigurations.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -56,24 +57,6 @@ int Position(const tNames &names, const std::string &name)
 {
     const auto it = std::find(names.begin(), names.end(), name);
     return it == names.end() ? -1 : int(it - names.begin());
-}
-
-sMixerConfigurationSettings Configuration(UBYTE mg, UBYTE sg, UBYTE mfx, UBYTE sfx, UBYTE ma, UBYTE sa, UBYTE mode,
-                                          bool stereoMain, UBYTE mm, UBYTE sm, UBYTE pafl)
-{
-    sMixerConfigurationSettings c;
-    c.mNumberOfMonoGroups = mg;
-    c.mNumberOfStereoGroups = sg;
-    c.mNumberOfMonoFXSends = mfx;
-    c.mNumberOfStereoFXSends = sfx;
-    c.mNumberOfMonoAuxes = ma;
-    c.mNumberOfStereoAuxes = sa;
-    c.mMainMixMode = eMainMixMode(mode);
-    c.mMainLRStereo = stereoMain;
-    c.mNumberOfMonoMatrices = mm;
-    c.mNumberOfStereoMatrices = sm;
-    c.mNumberOfPAFLs = pafl;
-    return c;
 }
 
 class AudioCoreDMTest : public cCoreTest
@@ -491,22 +474,22 @@ TEST_F(AudioCoreDMTest, MixLayoutFollowsEveryMainModeAndTheStripModel)
         std::vector<std::string> mMains; // "number/side" of each main mix, in order
     };
     const std::vector<sCase> cases = {
-        {"mode 0", Configuration(4, 1, 2, 1, 4, 1, 0, true, 2, 1, 1), {}},
-        {"mode 1 stereo", Configuration(4, 1, 2, 1, 4, 1, 1, true, 2, 1, 1), {"0/Left", "0/Right"}},
-        {"mode 1 mono", Configuration(4, 1, 2, 1, 4, 1, 1, false, 2, 1, 1), {"0/", "1/"}},
-        {"mode 2 stereo", Configuration(4, 1, 2, 1, 4, 1, 2, true, 2, 1, 1), {"0/Left", "0/Right", "2/", "3/"}},
-        {"mode 2 mono", Configuration(4, 1, 2, 1, 4, 1, 2, false, 2, 1, 1), {"0/", "1/", "2/", "3/"}},
-        {"mode 3 stereo", Configuration(4, 1, 2, 1, 4, 1, 3, true, 2, 1, 1), {"0/Left", "0/Right", "2/", "3/"}},
-        {"mode 3 mono", Configuration(4, 1, 2, 1, 4, 1, 3, false, 2, 1, 1), {"0/", "1/", "2/", "3/"}},
-        {"mode 4 stereo", Configuration(4, 1, 2, 1, 4, 1, 4, true, 2, 1, 1), {"0/Left", "0/Right", "2/", "3/"}},
-        {"mode 4 mono", Configuration(4, 1, 2, 1, 4, 1, 4, false, 2, 1, 1), {"0/", "1/", "2/", "3/"}},
+        {"mode 0", MakeMixerConfiguration(4, 1, 2, 1, 4, 1, 0, true, 2, 1, 1), {}},
+        {"mode 1 stereo", MakeMixerConfiguration(4, 1, 2, 1, 4, 1, 1, true, 2, 1, 1), {"0/Left", "0/Right"}},
+        {"mode 1 mono", MakeMixerConfiguration(4, 1, 2, 1, 4, 1, 1, false, 2, 1, 1), {"0/", "1/"}},
+        {"mode 2 stereo", MakeMixerConfiguration(4, 1, 2, 1, 4, 1, 2, true, 2, 1, 1), {"0/Left", "0/Right", "2/", "3/"}},
+        {"mode 2 mono", MakeMixerConfiguration(4, 1, 2, 1, 4, 1, 2, false, 2, 1, 1), {"0/", "1/", "2/", "3/"}},
+        {"mode 3 stereo", MakeMixerConfiguration(4, 1, 2, 1, 4, 1, 3, true, 2, 1, 1), {"0/Left", "0/Right", "2/", "3/"}},
+        {"mode 3 mono", MakeMixerConfiguration(4, 1, 2, 1, 4, 1, 3, false, 2, 1, 1), {"0/", "1/", "2/", "3/"}},
+        {"mode 4 stereo", MakeMixerConfiguration(4, 1, 2, 1, 4, 1, 4, true, 2, 1, 1), {"0/Left", "0/Right", "2/", "3/"}},
+        {"mode 4 mono", MakeMixerConfiguration(4, 1, 2, 1, 4, 1, 4, false, 2, 1, 1), {"0/", "1/", "2/", "3/"}},
         {"mode 5 stereo",
-         Configuration(4, 1, 2, 1, 4, 1, 5, true, 2, 1, 1),
+         MakeMixerConfiguration(4, 1, 2, 1, 4, 1, 5, true, 2, 1, 1),
          {"0/Left", "0/Right", "2/", "3/", "4/Left", "4/Right"}},
-        {"mode 5 mono", Configuration(4, 1, 2, 1, 4, 1, 5, false, 2, 1, 1), {"0/", "1/", "2/", "3/", "4/", "5/"}},
-        {"mode 6 stereo", Configuration(4, 1, 2, 1, 4, 1, 6, true, 2, 1, 1), {"0/Left", "0/Right", "2/", "3/"}},
-        {"mode 6 mono", Configuration(4, 1, 2, 1, 4, 1, 6, false, 2, 1, 1), {"0/", "1/", "2/", "3/"}},
-        {"mode 7 lays out no mains", Configuration(4, 1, 2, 1, 4, 1, 7, true, 2, 1, 1), {}},
+        {"mode 5 mono", MakeMixerConfiguration(4, 1, 2, 1, 4, 1, 5, false, 2, 1, 1), {"0/", "1/", "2/", "3/", "4/", "5/"}},
+        {"mode 6 stereo", MakeMixerConfiguration(4, 1, 2, 1, 4, 1, 6, true, 2, 1, 1), {"0/Left", "0/Right", "2/", "3/"}},
+        {"mode 6 mono", MakeMixerConfiguration(4, 1, 2, 1, 4, 1, 6, false, 2, 1, 1), {"0/", "1/", "2/", "3/"}},
+        {"mode 7 lays out no mains", MakeMixerConfiguration(4, 1, 2, 1, 4, 1, 7, true, 2, 1, 1), {}},
     };
     for (const sCase &c : cases)
     {
@@ -574,7 +557,7 @@ TEST_F(AudioCoreDMTest, MixLayoutFollowsEveryMainModeAndTheStripModel)
 
 TEST_F(AudioCoreDMTest, FifthMainModeStereoNamesBothMainPairsAndLinksThem)
 {
-    const sMixerConfigurationSettings configuration = Configuration(2, 0, 2, 0, 2, 0, 5, true, 0, 0, 1);
+    const sMixerConfigurationSettings configuration = MakeMixerConfiguration(2, 0, 2, 0, 2, 0, 5, true, 0, 0, 1);
     Start(&configuration);
     // Groups 0-1, FX placeholders 2-3, auxes 4-5, mains 6-11, PAFL 12-13.
     EXPECT_TRUE(IsRegistered("Send Source Select, Mono FX 01 "));
@@ -610,7 +593,7 @@ TEST_F(AudioCoreDMTest, StereoTypesNameBothSidesAndMatricesHaveNoSendSourceSelec
     // Groups 0-1, stereo group 2-3, mono FX 4-5, aux 6-7, stereo FX 8-9,
     // stereo aux 10-11, mains 12-13, PAFL 14-15, mono matrices 16-17,
     // stereo matrix 18-19, unused from 20; buses 0-15, unused from 16.
-    const sMixerConfigurationSettings configuration = Configuration(2, 1, 2, 1, 2, 1, 1, true, 2, 1, 1);
+    const sMixerConfigurationSettings configuration = MakeMixerConfiguration(2, 1, 2, 1, 2, 1, 1, true, 2, 1, 1);
     Start(&configuration);
     const std::map<int, std::string> selects = {
         {2, "Send Source Select, Stereo Group 01 Left"}, {3, "Send Source Select, Stereo Group 01 Right"},
@@ -656,7 +639,7 @@ TEST_F(AudioCoreDMTest, StereoTypesNameBothSidesAndMatricesHaveNoSendSourceSelec
 TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
 {
     cUSBDriverFDSP::SetOpenNewDrivers(true);
-    const sMixerConfigurationSettings configuration = Configuration(2, 1, 0, 0, 0, 0, 1, true, 0, 1, 0);
+    const sMixerConfigurationSettings configuration = MakeMixerConfiguration(2, 1, 0, 0, 0, 0, 1, true, 0, 1, 0);
     Start(&configuration);
     const std::vector<sFDSPCommand> recorded = mCore->GetFPGADriver()->TakeCommands();
 
@@ -746,7 +729,7 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
 
     // Another configuration, another mixer program.
     mCore.reset();
-    const sMixerConfigurationSettings other = Configuration(10, 0, 0, 0, 10, 0, 1, true, 0, 0, 1);
+    const sMixerConfigurationSettings other = MakeMixerConfiguration(10, 0, 0, 0, 10, 0, 1, true, 0, 0, 1);
     Start(&other);
     std::vector<uint64_t> otherProgram;
     for (const sFDSPCommand &c : mCore->GetFPGADriver()->TakeCommands())
@@ -822,7 +805,7 @@ TEST_F(AudioCoreDMTest, SecondStartOverTheSameStoreKeepsEveryRegionInPlace)
 
     // Another mixer configuration: the mix side still starts at the mark.
     mCore.reset();
-    const sMixerConfigurationSettings other = Configuration(4, 2, 2, 1, 4, 2, 5, false, 2, 2, 1);
+    const sMixerConfigurationSettings other = MakeMixerConfiguration(4, 2, 2, 1, 4, 2, 5, false, 2, 2, 1);
     Start(&other);
     EXPECT_EQ(mCore->GetMixStorageMark(), mark);
     EXPECT_EQ(mStorage->GetNextFreeOffset(), end);

@@ -3,6 +3,7 @@
 #include "RirizOdu/Core/FPGAMixer.h"
 #include "RirizOdu/Core/USBDriverFDSP.h"
 #include "Support/CoreHarness.h"
+#include "Support/MixerConfigurations.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,7 @@ uint64_t FPGAMixerTestWord(uint64_t op, uint64_t count, uint64_t source, uint64_
 
 sMixerConfigurationSettings FPGAMixerTestEdgeConfiguration()
 {
-    sMixerConfigurationSettings c;
-    c.mNumberOfMonoGroups = 2;
-    c.mNumberOfStereoGroups = 1;
-    c.mMainMixMode = MAIN_MIX_MODE_LR;
-    c.mMainLRStereo = true;
-    c.mNumberOfStereoMatrices = 1;
-    return c;
+    return MakeMixerConfiguration(2, 1, 0, 0, 0, 0, MAIN_MIX_MODE_LR, true, 0, 1, 0);
 }
 
 struct sFPGAMixerTestRig

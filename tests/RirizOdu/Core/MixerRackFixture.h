@@ -23,6 +23,7 @@
 #include "RirizOdu/Core/StageBoxMIDIManager.h"
 #include "RirizOdu/Core/USBDriverFDSP.h"
 #include "Support/CoreHarness.h"
+#include "Support/MixerConfigurations.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -85,17 +86,7 @@ class cTestMIDIManager : public cStageBoxMIDIManager
 // matrices (12, 13) and a stereo matrix (14, 15).
 inline sMixerConfigurationSettings TestConfiguration()
 {
-    sMixerConfigurationSettings c;
-    c.mNumberOfMonoGroups = 2;
-    c.mNumberOfStereoGroups = 1;
-    c.mNumberOfMonoAuxes = 2;
-    c.mNumberOfStereoAuxes = 1;
-    c.mMainMixMode = MAIN_MIX_MODE_LR;
-    c.mMainLRStereo = true;
-    c.mNumberOfPAFLs = 1;
-    c.mNumberOfMonoMatrices = 2;
-    c.mNumberOfStereoMatrices = 1;
-    return c;
+    return MakeMixerConfiguration(2, 1, 0, 0, 2, 1, MAIN_MIX_MODE_LR, true, 2, 1, 1);
 }
 
 enum eBus : UBYTE

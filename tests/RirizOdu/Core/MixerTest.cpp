@@ -12,6 +12,7 @@
 #include "RirizOdu/Core/MixerDriver.h"
 #include "RirizOdu/Core/PanLookupTable.h"
 #include "RirizOdu/Core/DCALevelsAndMutesLink.h"
+#include "Support/MixerConfigurations.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -153,18 +154,7 @@ class cRecordingMixerDriver : public cMixerDriver
 // buses 0,1 | 2,3 | 4 | 5,6 | 7,8 | 9,10 | 11,12 | 13 | 14,15.
 sMixerConfigurationSettings TestConfiguration()
 {
-    sMixerConfigurationSettings c;
-    c.mNumberOfMonoGroups = 2;
-    c.mNumberOfStereoGroups = 1;
-    c.mNumberOfMonoFXSends = 1;
-    c.mNumberOfMonoAuxes = 2;
-    c.mNumberOfStereoAuxes = 1;
-    c.mMainMixMode = MAIN_MIX_MODE_LR;
-    c.mMainLRStereo = true;
-    c.mNumberOfPAFLs = 1;
-    c.mNumberOfMonoMatrices = 1;
-    c.mNumberOfStereoMatrices = 1;
-    return c;
+    return MakeMixerConfiguration(2, 1, 1, 0, 2, 1, MAIN_MIX_MODE_LR, true, 1, 1, 1);
 }
 
 enum eBus : UBYTE
