@@ -57,6 +57,8 @@ public:
     bool IsMapped() const { return mStartAddress != nullptr; }
     UBYTE *GetStartAddress() const { return mStartAddress; }
     qint64 GetSize() const { return mSizeOfSRAM; }
+    // Where the next region will start, from the start of the store.
+    qint64 GetNextFreeOffset() const { return mNextFreeOffset; }
 
 private:
     bool IsInStore(const UBYTE *address) const;

@@ -14,6 +14,7 @@ class cStageBoxSceneSafesOrRecallFilter
     static constexpr int NUMBER_OF_MIXES = 64;
     static constexpr int NUMBER_OF_FX_SENDS = 16;
     static constexpr int NUMBER_OF_DCAS = 32;
+    static constexpr int NUMBER_OF_FX_RETURN_INPUTS = 32;
 
     // Clears every flag; the configuration stays.
     void Reset()
@@ -26,6 +27,8 @@ class cStageBoxSceneSafesOrRecallFilter
             record.Reset();
         for (auto &record : mDCAs)
             record.Reset();
+        for (auto &record : mFXReturns)
+            record.Reset();
     }
 
     sInputSceneSafeRecallFilter mInputs[NUMBER_OF_INPUTS];
@@ -33,4 +36,6 @@ class cStageBoxSceneSafesOrRecallFilter
     sMixSceneSafeRecallFilter mMixes[NUMBER_OF_MIXES];
     sFXSendSceneSafeRecallFilter mFXSends[NUMBER_OF_FX_SENDS];
     sDCASceneSafeRecallFilter mDCAs[NUMBER_OF_DCAS];
+    // The mixing part of each side of the 16 FX returns.
+    sInputSceneSafeRecallFilterBase mFXReturns[NUMBER_OF_FX_RETURN_INPUTS];
 };

@@ -21,6 +21,7 @@
 #include "QVTEditor/Application/ScreenInfo.h"
 #include "QVTEditor/Application/TouchScreenSizing.h"
 #include "QVTEditor/FileLocations/FileLocations.h"
+#include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
 #include "RirizOdu/Core/Assembly/RackAssembly.h"
 #include "Surface/Core/Assembly/SurfaceAssembly.h"
 #include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
@@ -224,6 +225,7 @@ void cApplication::ApplyUpdatePermissions()
 void cApplication::StartApplication(QWidget *mainWindow, QObject *remoteConnectionManager)
 {
     mRemoteConnectionManager = remoteConnectionManager;
+    ApplyIPControllerInhibits();
     std::memset(mTargetSurfaceHostName, 0, sizeof(mTargetSurfaceHostName));
     {
         cSyscallPollLocker lock;
@@ -256,6 +258,21 @@ void cApplication::StartApplication(QWidget *mainWindow, QObject *remoteConnecti
         connect(mRemoteConnectionManager, SIGNAL(ConnectionStateChanged()), this,
                 SLOT(UpdateWindowedTouchScreenVisibility()));
     CreateMainQmlWidget();
+}
+
+// The remote connection manager keeps the user's choice to keep the local
+// rack's and surface's IP controllers away while offline.
+void cApplication::ApplyIPControllerInhibits()
+{
+    if (mRemoteConnectionManager == nullptr)
+        return;
+    const QVariant rack = mRemoteConnectionManager->property("vodAzuvInhibitIPControllerConnections");
+    const QVariant surface = mRemoteConnectionManager->property("surfaceInhibitIPControllerConnections");
+    cRemoteConnectionLocalSystem *local = cRemoteConnectionLocalSystem::Instance();
+    if (rack.isValid())
+        local->PostRackInhibitIPControllerConnections(rack.toBool());
+    if (surface.isValid())
+        local->PostSurfaceInhibitIPControllerConnections(surface.toBool());
 }
 
 void cApplication::ConnectStageBoxDiscovery(const std::string &hostName, bool atStart)

@@ -262,6 +262,7 @@ private:
     // process answers through the call-backs, as a discovery would.
     void ConnectStageBoxDiscovery(const std::string &hostName, bool atStart);
     void ConnectSurfaceDiscovery(const std::string &hostName);
+    void ApplyIPControllerInhibits();
     void CreateMainQmlWidget();
     void SetQmlSourceIfPresent(cQQuickWidgetWithOwnContext *widget, const char *source);
     cQQuickWidgetWithOwnContext *CreateSidePanel(QWidget *window);

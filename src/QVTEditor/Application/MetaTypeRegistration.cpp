@@ -3,6 +3,7 @@
 #include "QVTCommon/FileEventLogger/TraceEvent.h"
 #include "QVTCommon/Surface/UnitTypes.h"
 #include "QVTEditor/RemoteConnection/MultiUnitFinder.h"
+#include "QVTEditor/RemoteConnection/RemoteConnectionManager.h"
 
 #include <QMetaType>
 
@@ -32,8 +33,9 @@ void RegisterMetaTypes()
     // 13.  "JTQml" 1.0 "QmlGeneralUtility", "RemoteConnectionManagerInterface",
     //      "TouchScreenImageCopy", "USBDriveSelector", "OfflineSystemManager",
     //      "UnitUpdatePageBackend", "CSVShowImportBackend".
-    // 14-17. "cRemoteConnectionManager*", "eUpdateStates",
-    //      "QQmlObjectListModel<cUnitObject>*", "eUpdateState".
+    // 14.  "cRemoteConnectionManager*".
+    qRegisterMetaType<cRemoteConnectionManager *>("cRemoteConnectionManager*");
+    // 15-17. "eUpdateStates", "QQmlObjectListModel<cUnitObject>*", "eUpdateState".
     // 18.  "EditorStageBoxUpdater" 1.0 "StageBoxUpdateComponent".
     // 19.  "sUnit".
     qRegisterMetaType<sUnit>("sUnit");

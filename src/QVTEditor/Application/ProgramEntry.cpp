@@ -15,6 +15,7 @@
 #include "QVTEditor/ApplicationLauncher/ApplicationLauncher.h"
 #include "QVTEditor/FileLocations/FileLocations.h"
 #include "QVTEditor/RemoteConnection/MultiUnitFinder.h"
+#include "QVTEditor/RemoteConnection/RemoteConnectionLauncherHooks.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -68,7 +69,8 @@ bool OfferInitialSystemSetup()
 }
 
 // The parts the application and the launcher ask for: the discovery
-// objects of the rack and the surface, and the unit finder's families.
+// objects of the rack and the surface, the unit finder's families and the
+// remote connection manager.
 void InstallProgramHooks()
 {
     static cProgramUnitHooks unitHooks;
@@ -77,6 +79,7 @@ void InstallProgramHooks()
     launcherHooks.mStartFindingUnits = [](cMultiUnitFinder *finder, const QString &findString) {
         finder->StartFindingUnits(findString, true);
     };
+    AddRemoteConnectionLauncherHooks(launcherHooks);
     cApplicationLauncher::SetHooks(launcherHooks);
 }
 

@@ -7,6 +7,7 @@
 #include "JTNet/QT/NetworkConnection.h"
 #include "QVTCommon/FileEventLogger/EventLogger.h"
 #include "QVTCommon/FileEventLogger/EventLoggerController.h"
+#include "QVTCommon/Surface/SceneManagement/ShowRecallActivationManager.h"
 #include "QVTCommon/SystemBusyStatus/SystemBuilderKalix.h"
 #include "QVTCommon/SystemBusyStatus/SystemBusyStatusNode.h"
 #include "QVTEditor/Application/Application.h"
@@ -24,6 +25,7 @@
 #include <QSettings>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <memory>
 
 namespace
 {
@@ -198,13 +200,16 @@ void cApplicationLauncher::RunPass(QCoreApplication *application, bool firstPass
     {
         cSyscallPollLocker lock;
         new cSystemBusyStatusNode(SYSTEM_BUSY_DEVICE_EDITOR); // publishes itself
-        // The remote connection manager decides what a lost link does to
-        // the links made through it, when it implements that decision.
+        // The remote connection manager decides what a closed link to a
+        // unit does to the links queued for it.
         SetSystemBuilder(new cSystemBuilderKalix(
             dynamic_cast<cConnectionTerminatedBehaviourDelegate *>(mRemoteConnectionManager)));
     }
     if (network != nullptr)
         network->InitialiseLostComms();
+    auto showRecallActivation = std::make_unique<cShowRecallActivationManager>();
+    if (Hooks().mSetShowRecallActivationManager)
+        Hooks().mSetShowRecallActivationManager(mRemoteConnectionManager, showRecallActivation.get());
 
     cApplication::CreateInstance();
     if (cApplication *app = cApplication::Instance())
@@ -241,6 +246,9 @@ void cApplicationLauncher::RunPass(QCoreApplication *application, bool firstPass
     cNetworkConnection::AllowInstanceOf(false);
 
     cApplication::DeleteInstance();
+    if (Hooks().mSetShowRecallActivationManager)
+        Hooks().mSetShowRecallActivationManager(mRemoteConnectionManager, nullptr);
+    showRecallActivation.reset();
 
     if (cSystemBusyStatusNode *node = gSystemBusyStatusNode.load(std::memory_order_acquire))
     {

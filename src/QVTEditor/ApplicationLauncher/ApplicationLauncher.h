@@ -15,6 +15,7 @@ class QCoreApplication;
 class QWidget;
 class cEventLoggerController;
 class cMultiUnitFinder;
+class cShowRecallActivationManager;
 
 class cApplicationLauncher : public QObject
 {
@@ -38,6 +39,10 @@ public:
         std::function<void()> mRegisterFonts;
         // Per pass, after the application object started.
         std::function<void(QObject *remoteConnectionManager)> mConnectNetworkConnectionSignals;
+        // Per pass: the pass's show-recall activation manager, then null
+        // once the pass is over.
+        std::function<void(QObject *remoteConnectionManager, cShowRecallActivationManager *manager)>
+            mSetShowRecallActivationManager;
         // Per pass, at the end: `restarting` keeps the remote connection.
         std::function<void(QObject *remoteConnectionManager, bool restarting)> mEndRemoteConnection;
     };

@@ -1,16 +1,969 @@
 #include "RirizOdu/Core/AudioCoreDM.h"
 
+#include "Common/Misc/NonVolatileStorageManager.h"
+#include "JTNet/Core/ParameterLinkingCommand.h"
+#include "JTNet/Core/SystemBuilder.h"
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/InputConfigurationSettings.h"
+#include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
 #include "QVTCommon/USBManager.h"
+#include "RirizOdu/Core/AudioCorePlaceholder.h"
+#include "RirizOdu/Core/DSPM5637x.h"
+#include "RirizOdu/Core/DSPManager.h"
+#include "RirizOdu/Core/FPGAAudioProc.h"
+#include "RirizOdu/Core/FPGADelayUnit.h"
+#include "RirizOdu/Core/FPGAMixer.h"
+#include "RirizOdu/Core/FPGAMonitorProc.h"
+#include "RirizOdu/Core/FollowPanSettings.h"
+#include "RirizOdu/Core/GraphicEQ/GraphicEqIntermediate.h"
+#include "RirizOdu/Core/HighPassFilter/HighPassFilterIntermediate.h"
+#include "RirizOdu/Core/InputChannel.h"
+#include "RirizOdu/Core/MixChannel.h"
+#include "RirizOdu/Core/ParametricEQ/PEQAttributesNetObject.h"
+#include "RirizOdu/Core/ParametricEQ/ParametricEQDriver.h"
+#include "RirizOdu/Core/ParametricEQ/ParametricEQIntermediate.h"
+#include "RirizOdu/Core/ParametricEQ/ParametricEQUnit.h"
+#include "RirizOdu/Core/USBDriverFDSP.h"
+#include "RirizOdu/Core/ZKIdentification.h"
 
-cAudioCoreDM::cAudioCoreDM(cUSBManager *usbManager, cDSPManager *, cNonVolatileStorageManager &,
-                           const cStageBoxSceneSafesOrRecallFilter &, cStageBoxMacAddressManager *,
-                           cStrondStatusManager *, cStrondStatusManager **, bool, cEthernetSwitchSetup *)
-    : mUSBManager(usbManager)
+#include <cstring>
+
+namespace AudioCoreDMDetail
 {
+// Name and colour managers in creation order.
+enum eNameColourManager
+{
+    NCM_INPUT = 0,
+    NCM_MONO_GROUP,
+    NCM_STEREO_GROUP,
+    NCM_MONO_AUX,
+    NCM_STEREO_AUX,
+    NCM_MONO_FX_SEND,
+    NCM_STEREO_FX_SEND,
+    NCM_MAIN,
+    NCM_MONO_MATRIX,
+    NCM_STEREO_MATRIX,
+    NCM_FX_RETURN,
+    NCM_DCA,
+    NCM_MONITOR
+};
+const char *const NAME_COLOUR_MANAGER_NAMES[cAudioCoreDM::NUMBER_OF_NAME_COLOUR_MANAGERS] = {
+    "Input Channel Name Colour Manager",          "Mono Group Channel Name Colour Manager",
+    "Stereo Group Channel Name Colour Manager",   "Mono Aux Channel Name Colour Manager",
+    "Stereo Aux Channel Name Colour Manager",     "Mono FX Send Channel Name Colour Manager",
+    "Stereo FX Send Channel Name Colour Manager", "Main Channel Name Colour Manager",
+    "Mono Matrix Channel Name Colour Manager",    "Stereo Matrix Channel Name Colour Manager",
+    "FX Return Channel Name Colour Manager",      "DCA Channel Name Colour Manager",
+    "Monitor Channel Name Colour Manager"};
+
+// The attenuators' four parameters and the ordering select's one, linked
+// left to right on a stereo pair.
+constexpr UWORD DATT_FIRST_LINKED_PARAMETER = 0x1000;
+constexpr int DATT_LINKED_PARAMETERS = 4;
+constexpr UWORD ORDERING_SELECT_LINKED_PARAMETER = 0x1000;
+
+// Parameter counts of the rack objects that peers address by number.
+constexpr UWORD CHANNEL_MAPPER_PARAMETERS = 390;
+// A remote I/O link object: stereo links, ten box-status parameters and the
+// link's own status.
+constexpr UWORD STROND_LINK_PARAMETERS = 31;
+constexpr UWORD DYNAMICS_UNIT_PARAMETERS = 126;
+constexpr UWORD DIGITAL_ATTENUATOR_PARAMETERS = 4;
+constexpr UWORD DELAY_INTERMEDIATE_PARAMETERS = 3;
+constexpr UWORD DELAY_SETTINGS_PARAMETERS = 7;
+constexpr UWORD GLOBAL_DIRECT_OUTPUTS_PARAMETERS = 5;
+constexpr UWORD IO_CUSTOM_NAME_MANAGER_PARAMETERS = 5;
+
+// FX DSP start-up: the mailbox words cleared and the four gains at unity.
+constexpr unsigned int FX_DSP_CLEARED_WORDS[] = {0x0002, 0x0003};
+constexpr unsigned int FX_DSP_UNITY_WORDS[] = {0x0600, 0x0601, 0x0602, 0x0603};
+constexpr unsigned int FX_DSP_UNITY = 0x80000000u;
+
+// FX return EQs on the FX DSPs.
+constexpr ULONG FX_RETURN_EQ_MAILBOX = 2816;
+constexpr ULONG FX_RETURN_EQ_EVEN_LEFT = 2624;
+constexpr ULONG FX_RETURN_EQ_EVEN_RIGHT = 2644;
+constexpr ULONG FX_RETURN_EQ_ODD_LEFT = 2664;
+constexpr ULONG FX_RETURN_EQ_ODD_RIGHT = 2684;
+
+const char *const SIDE_LEFT = "Left";
+const char *const SIDE_RIGHT = "Right";
+const char *const SIDE_NONE = "";
+const char *const TYPE_UNUSED = "Unused";
+const char *const TYPE_MAIN = "Main";
+
+sMixerConfigurationSettings CurrentMixerConfiguration()
+{
+    return gZKIdentification ? gZKIdentification->GetMixerConfiguration() : sMixerConfigurationSettings::Default();
+}
+
+template <typename T> void ResetAll(T &objects)
+{
+    for (auto &object : objects)
+        object.reset();
+}
+} // namespace AudioCoreDMDetail
+
+cAudioCoreDM::cAudioCoreDM(cUSBManager *usbManager, cDSPManager *dspManager, cNonVolatileStorageManager &storage,
+                           const cStageBoxSceneSafesOrRecallFilter &sceneFilter,
+                           cStageBoxMacAddressManager *macAddressManager, cStrondStatusManager *rackLink,
+                           cStrondStatusManager **slotLinks, bool mainBoardIs17, cEthernetSwitchSetup *ethernetSwitch)
+    : mStorage(storage), mMacAddressManager(macAddressManager), mUSBManager(usbManager),
+      mCombinedRecallFilter(std::make_unique<cStageBoxSceneSafesOrRecallFilter>())
+{
+    mZerodBInput = MakeAudioCorePlaceholder("Zero dB Mic-Pre");
+    CreateAudioCoreObjects(usbManager, dspManager, sceneFilter, rackLink, slotLinks, mainBoardIs17, ethernetSwitch);
+    mChannelSelectorManager = MakeAudioCorePlaceholder("Channel Selector Manager");
     if (mUSBManager != nullptr)
         mUSBManager->USBSetPortPin(AUDIO_CORE_READY_PIN, true);
 }
 
-cAudioCoreDM::~cAudioCoreDM() = default;
+cAudioCoreDM::~cAudioCoreDM()
+{
+    mChannelSelectorManager.reset();
+    DestroyAudioCoreObjects();
+    mZerodBInput.reset();
+    mFPGADynProc.reset();
+}
 
 void cAudioCoreDM::CreateNetObjects(cNonVolatileStorageManager &) {}
+
+void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *dspManager,
+                                          const cStageBoxSceneSafesOrRecallFilter &, cStrondStatusManager *,
+                                          cStrondStatusManager **, bool, cEthernetSwitchSetup *)
+{
+    const sMixerConfigurationSettings configuration = AudioCoreDMDetail::CurrentMixerConfiguration();
+
+    // 1 to 5: option-card slots, names and colours, custom I/O names.
+    for (int s = 0; s < NUMBER_OF_OPTION_SLOTS; ++s)
+        mSocketTypes[s] =
+            MakeAudioCorePlaceholder(sAudioObjectName("Stagebox Port B Plus Socket Type, %02d", s + 1).c_str());
+    mOptionCardManager = MakeAudioCorePlaceholder("Stagebox Option Card Discovery");
+    CreateNameColourManagers();
+    mIOCustomNameManager = MakeAudioCorePlaceholder("RirizOdu IO Custom Name Manager",
+                                                    AudioCoreDMDetail::IO_CUSTOM_NAME_MANAGER_PARAMETERS, &mStorage,
+                                                    AudioCoreStoredFields::IO_CUSTOM_NAMES);
+
+    // 6 to 17: the FPGA link and mixer, the mixer model and the mixers.
+    mFPGADriver = std::make_unique<cUSBDriverFDSP>(usbManager);
+    mFPGAMixer = std::make_unique<cFPGAMixer>(mFPGADriver.get(), configuration);
+    mMainPAFLGains = MakeAudioCorePlaceholder("Main PAFL Gains");
+    mDCALevelsAndMutes = MakeAudioCorePlaceholder("DCA Levels and Mutes");
+    mMCADeltaManager = MakeAudioCorePlaceholder("MCA Delta Manager");
+    mChannelGanging = MakeAudioCorePlaceholder("Channel Ganging");
+    mFollowPanSettings = std::make_unique<cFollowPanSettings>(mStorage, configuration);
+    mInputMixer = MakeAudioCorePlaceholder("Input Mixer");
+    mFXReturnMixer = MakeAudioCorePlaceholder("FX Return Mixer");
+    mFXSendMixer = MakeAudioCorePlaceholder("FX Send Mixer");
+    mFPGAMixProc = std::make_unique<cFPGAMixProc>(mFPGADriver.get());
+    mMixMixer = MakeAudioCorePlaceholder("Mix Mixer");
+    for (int a = 0; a < cFPGAMixer::NUMBER_OF_LISTEN_CHANNELS; ++a)
+        mFPGAMixer->AttachFXPAFLChannel(a);
+
+    // 18 to 26: the channel, dynamics and monitor processors, the monitor
+    // side, talkback and the delay unit.
+    mFPGAInputProc = std::make_unique<cFPGAInputProc>(mFPGADriver.get());
+    mFPGADynProc = std::make_unique<cFPGADynProc>(mFPGADriver.get());
+    mFPGAMonitorProc = std::make_unique<cFPGAMonitorProc>(mFPGADriver.get());
+    mMonitorMixer = MakeAudioCorePlaceholder("Monitor Mixer");
+    for (int n = 0; n < NUMBER_OF_EXTERNAL_TALK_TO_PAFL; ++n)
+    {
+        mExternalTalkToPAFLAddress[n] = mFPGAMonitorProc->GetPaflExtInTrimParamAddress(n);
+        mExternalTalkToPAFL[n] =
+            MakeAudioCorePlaceholder(sAudioObjectName("External Talk To PAFL Digital Attenuator %02d", n + 1).c_str(),
+                                     AudioCoreDMDetail::DIGITAL_ATTENUATOR_PARAMETERS);
+    }
+    mSignalGenerator = MakeAudioCorePlaceholder("Signal Generator Manager");
+    mFXGlobalTapTempo = MakeAudioCorePlaceholder("FX Global Tap Tempo");
+    CreateTalkbackHPF();
+    mFPGADelayUnit = std::make_unique<cFPGADelayUnit>(mFPGADriver.get());
+    mMonitorManager = MakeAudioCorePlaceholder("Monitor Manager");
+
+    // 27 to 37: FX, the patch bay, RTA, dynamics, preamps, remote I/O,
+    // metering, delay settings and the PEQ attributes.
+    CreateFXManagers(dspManager);
+    {
+        // The patch bay creates its output polarity between its tables and
+        // its talkback groups.
+        std::unique_ptr<cAudioCorePlaceholder> mapper =
+            MakeAudioCorePlaceholder("Channel Mapper", AudioCoreDMDetail::CHANNEL_MAPPER_PARAMETERS, &mStorage,
+                                     AudioCoreStoredFields::CHANNEL_MAPPER);
+        mOutputPolarity =
+            MakeAudioCorePlaceholder("Output Socket Polarity", 0, &mStorage, AudioCoreStoredFields::OUTPUT_POLARITY);
+        mapper->AllocateFields(mStorage, AudioCoreStoredFields::CHANNEL_MAPPER_TALKBACK_GROUPS);
+        mChannelMapper = std::move(mapper);
+    }
+    mRTAControl = MakeAudioCorePlaceholder("RTA Control Manager");
+    mDynamicsManager = MakeAudioCorePlaceholder("Dynamics Manager");
+    for (int u = 0; u < NUMBER_OF_DYNAMICS_UNITS; ++u)
+        mDynamicsUnits[u] = MakeAudioCorePlaceholder(sAudioObjectName("Dynamics Unit %02d", u + 1).c_str(),
+                                                     AudioCoreDMDetail::DYNAMICS_UNIT_PARAMETERS, &mStorage,
+                                                     AudioCoreStoredFields::DYNAMICS_UNIT);
+    CreateRackLinkObjects();
+    CreateOptionCardSlotLinks();
+    mMeteringSources = MakeAudioCorePlaceholder("Metering Sources");
+    mDelaySettings = MakeAudioCorePlaceholder("Delay Settings", AudioCoreDMDetail::DELAY_SETTINGS_PARAMETERS, &mStorage,
+                                              AudioCoreStoredFields::DELAY_SETTINGS);
+    mPEQAttributes[0] = std::make_unique<cPEQAttributesNetObject>("Input Type PEQ Attributes", mStorage, false);
+    mPEQAttributes[1] = std::make_unique<cPEQAttributesNetObject>("Mix Type PEQ Attributes", mStorage, false);
+    mPEQAttributes[2] = std::make_unique<cPEQAttributesNetObject>("Mix Type PEQ 2 Attributes", mStorage, false);
+
+    // 38 to 43: the channels, their intermediates and stereo links, the FX
+    // return EQs and the mix side from the storage mark.
+    CreateInputChannels();
+    CreateInputIntermediates();
+    CreateFXReturnPEQ(dspManager);
+    mMixStorageMark = mStorage.GetNextFreeOffset();
+    CreateMixChannels(NUMBER_OF_MIXES);
+    CreateMixIntermediates();
+
+    // 44 to 58: the global objects.
+    mDirectOutputGlobal =
+        MakeAudioCorePlaceholder("Global Direct Outputs", AudioCoreDMDetail::GLOBAL_DIRECT_OUTPUTS_PARAMETERS,
+                                 &mStorage, AudioCoreStoredFields::GLOBAL_DIRECT_OUTPUTS);
+    mMeteringSourcesGlobal = MakeAudioCorePlaceholder("Global Metering Sources");
+    mPreAmpOptionManager = MakeAudioCorePlaceholder("PreAmp Option Manager");
+    mGlobalGainTracking = MakeAudioCorePlaceholder("Global Gain Tracking Manager");
+    mSceneSafeManager = MakeAudioCorePlaceholder("Scene safe manager");
+    CreateTalkbackDigitalAttenuatorDriver(mStorage);
+    mMeteringRepeater = MakeAudioCorePlaceholder("RirizOdu Metering Repeater");
+    mIPControllerHolder = MakeAudioCorePlaceholder("RirizOdu IP Ctlr Manager Holder");
+    for (int c = 0; c < NUMBER_OF_SOURCE_SELECT_CONTROLLERS; ++c)
+        mSourceSelectControllers[c] =
+            MakeAudioCorePlaceholder(sAudioObjectName("Source Select Controller %02d", c + 1).c_str());
+    mAutoMicMixer = MakeAudioCorePlaceholder("AutoMicMixer");
+    mRoleManager = MakeAudioCorePlaceholder("Role Manager");
+    mExternalDeviceManager = MakeAudioCorePlaceholder("External Device Manager");
+    mSennheiserManager = MakeAudioCorePlaceholder("Sennheiser Media Control Manager");
+    mFDSPDiagnosticManager = MakeAudioCorePlaceholder("FDSP Diagnostic Manager");
+}
+
+void cAudioCoreDM::CreateNameColourManagers()
+{
+    for (int m = 0; m < NUMBER_OF_NAME_COLOUR_MANAGERS; ++m)
+        mNameColourManagers[m] = MakeAudioCorePlaceholder(AudioCoreDMDetail::NAME_COLOUR_MANAGER_NAMES[m]);
+}
+
+void cAudioCoreDM::CreateFXManagers(cDSPManager *dspManager)
+{
+    for (int fx = 0; fx < NUMBER_OF_FX; ++fx)
+    {
+        mFXManagers[fx] = MakeAudioCorePlaceholder(sAudioObjectName("FX Manager %02d", fx + 1).c_str());
+        cDSPM5637x *dsp = dspManager ? dspManager->GetFxDSP(UBYTE(fx / 2)) : nullptr;
+        if (!dsp)
+            continue;
+        for (unsigned int address : AudioCoreDMDetail::FX_DSP_CLEARED_WORDS)
+            dsp->WriteULONGXMem(address, 0);
+        for (unsigned int address : AudioCoreDMDetail::FX_DSP_UNITY_WORDS)
+            dsp->WriteULONGXMem(address, AudioCoreDMDetail::FX_DSP_UNITY);
+    }
+}
+
+void cAudioCoreDM::CreateRackLinkObjects()
+{
+    mMicPreInputs.clear();
+    for (int i = 0; i < 64; ++i)
+        mMicPreInputs.push_back(
+            MakeAudioCorePlaceholder(sAudioObjectName("RirizOdu Analogue Input, Number %02d", i + 1).c_str()));
+    mRackLink = MakeAudioCorePlaceholder("Stagebox Strond NetObject", AudioCoreDMDetail::STROND_LINK_PARAMETERS);
+    for (int i = 0; i < 64; ++i)
+        mRackLinkAnalogueInputs.push_back(
+            MakeAudioCorePlaceholder(sAudioObjectName("RirizOdu Strond Analogue Input, Number %02d", i + 1).c_str()));
+    for (int i = 0; i < 64; ++i)
+        mRackLinkDigitalInputs.push_back(
+            MakeAudioCorePlaceholder(sAudioObjectName("RirizOdu Strond Digital Input, Number %02d", i + 1).c_str()));
+    for (int i = 0; i < 64; ++i)
+        mRackLinkDigitalOutputs.push_back(
+            MakeAudioCorePlaceholder(sAudioObjectName("RirizOdu Strond Digital Output, Number %02d", i + 1).c_str()));
+}
+
+cAudioCoreDM::sSlotLinkSettings cAudioCoreDM::SlotLinkSettingsForCard(UWORD cardId, int slotIndex,
+                                                                      const sSlotLinkSettings &previous)
+{
+    sSlotLinkSettings settings;
+    switch (cardId)
+    {
+    case 17:
+    case 25:
+        settings.mLinked = true;
+        settings.mFirstValue = 2304;
+        settings.mSecondValue = 2560;
+        break;
+    case 27:
+        settings.mLinked = false;
+        settings.mFirstValue = 1792;
+        settings.mSecondValue = 2048;
+        break;
+    default:
+        settings.mLinked = false;
+        if (slotIndex > 0)
+        {
+            settings.mFirstValue = previous.mFirstValue;
+            settings.mSecondValue = previous.mSecondValue;
+        }
+        break;
+    }
+    return settings;
+}
+
+void cAudioCoreDM::CreateOptionCardSlotLinks()
+{
+    // Format strings of the three slots as peers know them: slot 2's
+    // analogue inputs have no comma after the slot, and the outputs are
+    // written with a small "port".
+    static const char *const ANALOGUE[NUMBER_OF_OPTION_SLOTS] = {
+        "RirizOdu Port B Strond Analogue Input, Slot 1, Number %02d",
+        "RirizOdu Port B Strond Analogue Input, Slot 2 Number %02d",
+        "RirizOdu Port B Strond Analogue Input, Slot 3, Number %02d"};
+    static const char *const DIGITAL_IN[NUMBER_OF_OPTION_SLOTS] = {
+        "RirizOdu Port B Strond Digital Input, Slot 1, Number %02d",
+        "RirizOdu Port B Strond Digital Input, Slot 2, Number %02d",
+        "RirizOdu Port B Strond Digital Input, Slot 3, Number %02d"};
+    static const char *const DIGITAL_OUT[NUMBER_OF_OPTION_SLOTS] = {
+        "RirizOdu port B Strond Digital Output, Slot 1, Number %02d",
+        "RirizOdu port B Strond Digital Output, Slot 2, Number %02d",
+        "RirizOdu port B Strond Digital Output, Slot 3, Number %02d"};
+    constexpr int SLOT_CHANNELS = 128;
+
+    sSlotLinkSettings previous;
+    for (int s = 0; s < NUMBER_OF_OPTION_SLOTS; ++s)
+    {
+        // The option-card discovery holds no card on this rack: every slot
+        // answers card id 0.
+        const UWORD cardId = 0;
+        mSlotLinkSettings[s] = SlotLinkSettingsForCard(cardId, s, previous);
+        previous = mSlotLinkSettings[s];
+        mSlotLinks[s] =
+            MakeAudioCorePlaceholder(sAudioObjectName("Stagebox Port B Plus Strond Option Card, %d", s + 1).c_str(),
+                                     AudioCoreDMDetail::STROND_LINK_PARAMETERS);
+    }
+    for (int s = 0; s < NUMBER_OF_OPTION_SLOTS; ++s)
+    {
+        for (int i = 0; i < SLOT_CHANNELS; ++i)
+            mSlotAnalogueInputs[s].push_back(MakeAudioCorePlaceholder(sAudioObjectName(ANALOGUE[s], i + 1).c_str()));
+        for (int i = 0; i < SLOT_CHANNELS; ++i)
+            mSlotDigitalInputs[s].push_back(MakeAudioCorePlaceholder(sAudioObjectName(DIGITAL_IN[s], i + 1).c_str()));
+        for (int i = 0; i < SLOT_CHANNELS; ++i)
+            mSlotDigitalOutputs[s].push_back(MakeAudioCorePlaceholder(sAudioObjectName(DIGITAL_OUT[s], i + 1).c_str()));
+    }
+}
+
+const cAudioCoreDM::sSlotLinkSettings &cAudioCoreDM::GetSlotLinkSettings(int slotIndex) const
+{
+    static const sSlotLinkSettings NONE;
+    return slotIndex >= 0 && slotIndex < NUMBER_OF_OPTION_SLOTS ? mSlotLinkSettings[slotIndex] : NONE;
+}
+
+UWORD cAudioCoreDM::GetExternalTalkToPAFLAddress(int n) const
+{
+    return n >= 0 && n < NUMBER_OF_EXTERNAL_TALK_TO_PAFL ? mExternalTalkToPAFLAddress[n]
+                                                         : cFPGAAudioProc::INVALID_ADDRESS;
+}
+
+// ---------------------------------------------------------------------------
+// Talkback and FX returns
+
+void cAudioCoreDM::CreateTalkbackHPF()
+{
+    sParametricEQSettings settings;
+    settings.mBands = 1;
+    settings.mDivisor = 1.0;
+    settings.mSamplePeriod = 1.0 / 96000.0;
+    settings.mSampleRate = 96000.0;
+    settings.mScale = 0x40000000;
+    settings.mRecomputeOldStatuses = true;
+    settings.mDriverEnabled = true;
+    sParametricEQTarget target;
+    target.mProcessor = mFPGAMonitorProc.get();
+    target.mCoefficientBase = mFPGAMonitorProc ? mFPGAMonitorProc->GetTalkbackHPFCoefBaseAddress(0) : 0;
+    mTalkbackHPFDriver = std::make_unique<cParametricEQDriver>("Talkback Highpass Filter", settings, target, mStorage);
+    mTalkbackHPFIntermediate = std::make_unique<cParametricEQIntermediate>("Talkback Highpass Filter - Intermediate", 1,
+                                                                           "Talkback Highpass Filter", nullptr);
+}
+
+void cAudioCoreDM::DestroyTalkbackHPF()
+{
+    mTalkbackHPFIntermediate.reset();
+    mTalkbackHPFDriver.reset();
+}
+
+void cAudioCoreDM::CreateTalkbackDigitalAttenuatorDriver(cNonVolatileStorageManager &)
+{
+    mTalkbackTrimAddress =
+        mFPGAMonitorProc ? mFPGAMonitorProc->GetTalkbackTrimParamAddress(0) : cFPGAAudioProc::INVALID_ADDRESS;
+    mTalkbackAttenuator =
+        MakeAudioCorePlaceholder("Talkback Digital Attenuator", AudioCoreDMDetail::DIGITAL_ATTENUATOR_PARAMETERS);
+}
+
+void cAudioCoreDM::CreateFXReturnPEQ(cDSPManager *dspManager)
+{
+    sParametricEQSettings settings;
+    settings.mBands = 4;
+    settings.mDivisor = 8.0;
+    settings.mSamplePeriod = 1.0 / 48000.0;
+    settings.mSampleRate = 48000.0;
+    settings.mScale = 0x7FFFFF;
+    settings.mAttributesName = "Input Type PEQ Attributes";
+    for (int r = 0; r < NUMBER_OF_FX; ++r)
+    {
+        sParametricEQTarget target;
+        target.mDSP = dspManager ? dspManager->GetFxDSP(UBYTE(r / 2)) : nullptr;
+        target.mDSPMailbox = AudioCoreDMDetail::FX_RETURN_EQ_MAILBOX;
+        const sAudioObjectName left("Parametric EQ, FX Return Left %02d", r + 1);
+        const sAudioObjectName right("Parametric EQ, FX Return Right %02d", r + 1);
+        target.mCoefficientBase =
+            r % 2 == 0 ? AudioCoreDMDetail::FX_RETURN_EQ_EVEN_LEFT : AudioCoreDMDetail::FX_RETURN_EQ_ODD_LEFT;
+        mFXReturnLeftEQ[r] = std::make_unique<cParametricEQDriver>(left.c_str(), settings, target, mStorage);
+        target.mCoefficientBase =
+            r % 2 == 0 ? AudioCoreDMDetail::FX_RETURN_EQ_EVEN_RIGHT : AudioCoreDMDetail::FX_RETURN_EQ_ODD_RIGHT;
+        mFXReturnRightEQ[r] = std::make_unique<cParametricEQDriver>(right.c_str(), settings, target, mStorage);
+        mFXReturnEQIntermediates[r] = std::make_unique<cParametricEQIntermediate>(
+            sAudioObjectName("Parametric EQ, FX Return %02d - Intermediate", r + 1).c_str(), 4, left.c_str(),
+            right.c_str());
+    }
+}
+
+void cAudioCoreDM::DestroyFXReturnPEQ()
+{
+    for (int r = 0; r < NUMBER_OF_FX; ++r)
+    {
+        mFXReturnEQIntermediates[r].reset();
+        mFXReturnLeftEQ[r].reset();
+        mFXReturnRightEQ[r].reset();
+    }
+}
+
+cParametricEQUnit *cAudioCoreDM::GetFXReturnParametricEQUnit(UBYTE fxReturn) const
+{
+    if (fxReturn >= NUMBER_OF_FX || !mFXReturnLeftEQ[fxReturn])
+        return nullptr;
+    return mFXReturnLeftEQ[fxReturn]->GetUnit();
+}
+
+// ---------------------------------------------------------------------------
+// Input channels, their intermediates and stereo links
+
+bool cAudioCoreDM::IsInputPairStereo(int pair) const
+{
+    return pair >= 0 && pair < NUMBER_OF_INPUTS / 2 && mInputStereo[pair] != 0;
+}
+
+void cAudioCoreDM::CreateInputChannels()
+{
+    if (gZKIdentification)
+        memcpy(mInputStereo, gZKIdentification->GetInputConfiguration().mStereo, sizeof(mInputStereo));
+    else
+        memset(mInputStereo, 0, sizeof(mInputStereo));
+
+    for (int n = 0; n < NUMBER_OF_INPUTS; ++n)
+    {
+        mInputChannels[n] =
+            std::make_unique<cInputChannel>(UBYTE(n), mStorage, mFPGAInputProc.get(), mFPGADelayUnit.get(), nullptr);
+        if (n % 2 == 1 && IsInputPairStereo(n / 2))
+            mInputChannels[n]->SetAudioObjectsAllowInformOtherObjects(false);
+    }
+    for (int k = 0; k < NUMBER_OF_INPUTS / 2; ++k)
+    {
+        mInputChannels[2 * k]->SetPairedInputChannel(mInputChannels[2 * k + 1].get());
+        mInputChannels[2 * k + 1]->SetPairedInputChannel(mInputChannels[2 * k].get());
+    }
+    for (int k = 0; k < NUMBER_OF_INPUTS / 2; ++k)
+    {
+        mInputChannels[2 * k]->SetStereoMode(IsInputPairStereo(k), false);
+        mInputChannels[2 * k + 1]->SetStereoMode(IsInputPairStereo(k), false);
+    }
+    for (int n = 0; n < NUMBER_OF_INPUTS; n += 2)
+    {
+        mInputChannels[n]->PushAllUnitSettings();
+        if (!IsInputPairStereo(n / 2))
+            mInputChannels[n + 1]->PushAllUnitSettings();
+    }
+}
+
+cInputChannel *cAudioCoreDM::GetInputChannel(int input) const
+{
+    return input >= 0 && input < NUMBER_OF_INPUTS ? mInputChannels[input].get() : nullptr;
+}
+
+void cAudioCoreDM::CreateInputIntermediates()
+{
+    int n = 0;
+    while (n < NUMBER_OF_INPUTS)
+    {
+        if (!IsInputPairStereo(n / 2))
+        {
+            CreateMonoInputIntermediates(UBYTE(n));
+            n += 1;
+        }
+        else
+        {
+            LinkInputDattens(UBYTE(n), LINK_CREATE);
+            LinkProcessingOrderingSelects(UBYTE(n), LINK_CREATE);
+            CreateStereoInputIntermediates(UBYTE(n));
+            n += 2;
+        }
+    }
+}
+
+cAudioCoreDM::tObject cAudioCoreDM::CreateDelayIntermediate(const char *format, int index, const char *, const char *)
+{
+    return MakeAudioCorePlaceholder(sAudioObjectName(format, index + 1).c_str(),
+                                    AudioCoreDMDetail::DELAY_INTERMEDIATE_PARAMETERS);
+}
+
+void cAudioCoreDM::CreateMonoInputIntermediates(UBYTE input)
+{
+    if (input < NUMBER_OF_INPUTS && mInputChannels[input])
+        CreateInputIntermediateSet(input, nullptr);
+}
+
+void cAudioCoreDM::CreateStereoInputIntermediates(UBYTE leftInput)
+{
+    if (leftInput + 1 < NUMBER_OF_INPUTS && mInputChannels[leftInput] && mInputChannels[leftInput + 1])
+        CreateInputIntermediateSet(leftInput, mInputChannels[leftInput + 1].get());
+}
+
+void cAudioCoreDM::CreateInputIntermediateSet(int n, const cInputChannel *right)
+{
+    const cInputChannel &left = *mInputChannels[n];
+    auto l = [&](cInputChannel::eUnit u) { return left.GetUnitName(u); };
+    auto r = [&](cInputChannel::eUnit u) { return right ? right->GetUnitName(u) : nullptr; };
+    auto name = [&](const char *format) { return sAudioObjectName(format, n + 1); };
+    auto placeholder = [&](eInputIntermediate kind, const char *format) {
+        mInputIntermediates[kind][n] = MakeAudioCorePlaceholder(name(format).c_str());
+    };
+    // The gate, its side-chain select and the EQ: a mono set has the EQ
+    // first, a stereo set after them.
+    auto eq = [&]() {
+        mInputIntermediates[INPUT_INTERMEDIATE_PARAMETRIC_EQ][n] = std::make_unique<cParametricEQIntermediate>(
+            name("Parametric EQ, Input Channel %02d - Intermediate").c_str(), 4, l(cInputChannel::UNIT_PARAMETRIC_EQ),
+            r(cInputChannel::UNIT_PARAMETRIC_EQ));
+    };
+    auto gate = [&]() {
+        // The gate relays the mono or left unit only.
+        placeholder(INPUT_INTERMEDIATE_GATE, "Gate, Input Channel %02d - Intermediate");
+        placeholder(INPUT_INTERMEDIATE_GATE_SIDE_CHAIN_SELECT, "SC Select Gate, Input Channel %02d - Intermediate");
+    };
+
+    placeholder(INPUT_INTERMEDIATE_VIRTUAL_SOUND_CHECK, "Virtual Sound Check Input Channel %02d - Intermediate");
+    if (right)
+        placeholder(INPUT_INTERMEDIATE_STEREO_IMAGE, "Stereo Image Input Channel %02d - Intermediate");
+    placeholder(INPUT_INTERMEDIATE_PREAMP_MODEL, "Preamp Model Input Channel %02d - Intermediate");
+    mInputIntermediates[INPUT_INTERMEDIATE_HIGHPASS_FILTER][n] = std::make_unique<cHighPassFilterIntermediate>(
+        name("Highpass Filter Input Channel %02d - Intermediate").c_str(), l(cInputChannel::UNIT_HIGHPASS_FILTER),
+        r(cInputChannel::UNIT_HIGHPASS_FILTER));
+    mInputIntermediates[INPUT_INTERMEDIATE_LOWPASS_FILTER][n] = std::make_unique<cParametricEQIntermediate>(
+        name("Lowpass Filter Input Channel %02d - Intermediate").c_str(), 1, l(cInputChannel::UNIT_LOWPASS_FILTER),
+        r(cInputChannel::UNIT_LOWPASS_FILTER));
+    mInputIntermediates[INPUT_INTERMEDIATE_GATE_SIDE_CHAIN_FILTER][n] = std::make_unique<cSideChainPEQIntermediate>(
+        name("SCF Gate, Input Channel %02d - Intermediate").c_str(), 2, l(cInputChannel::UNIT_GATE_SIDE_CHAIN_FILTER),
+        r(cInputChannel::UNIT_GATE_SIDE_CHAIN_FILTER));
+    if (right)
+    {
+        gate();
+        eq();
+    }
+    else
+    {
+        eq();
+        gate();
+    }
+    placeholder(INPUT_INTERMEDIATE_COMPRESSOR, "Compressor, Input Channel %02d - Intermediate");
+    placeholder(INPUT_INTERMEDIATE_COMPRESSOR_SIDE_CHAIN_SELECT,
+                "SC Select Compressor, Input Channel %02d - Intermediate");
+    placeholder(INPUT_INTERMEDIATE_INSERT_1, "Insert 1, Input Channel %02d - Intermediate");
+    placeholder(INPUT_INTERMEDIATE_INSERT_2, "Insert 2, Input Channel %02d - Intermediate");
+    mInputIntermediates[INPUT_INTERMEDIATE_DELAY][n] = CreateDelayIntermediate(
+        "Delay, Input Channel %02d - Intermediate", n, l(cInputChannel::UNIT_DELAY), r(cInputChannel::UNIT_DELAY));
+}
+
+void cAudioCoreDM::DestroyInputIntermediates()
+{
+    for (int n = 0; n < NUMBER_OF_INPUTS; ++n)
+        for (int k = 0; k < NUMBER_OF_INPUT_INTERMEDIATES; ++k)
+            mInputIntermediates[k][n].reset();
+}
+
+cNetObject *cAudioCoreDM::GetInputIntermediate(eInputIntermediate kind, int input) const
+{
+    if (kind < 0 || kind >= NUMBER_OF_INPUT_INTERMEDIATES || input < 0 || input >= NUMBER_OF_INPUTS)
+        return nullptr;
+    return mInputIntermediates[kind][input].get();
+}
+
+void cAudioCoreDM::QueueStereoLink(const char *source, const char *destination, UWORD parameter, UBYTE remove)
+{
+    if (!gSystemBuilder)
+    {
+        ERR_TRACE("No system builder to link \"%s\" to \"%s\"", source, destination);
+        return;
+    }
+    sParameterLinkingCommand command;
+    if (!command.SetSourcePath(source) || !command.SetDestinationPath(destination))
+        return;
+    command.mSourceParam = parameter;
+    command.mDestParam = parameter;
+    command.mSync = 1;
+    command.mRemove = remove;
+    gSystemBuilder->AddLinkCommandToList(command, false);
+}
+
+void cAudioCoreDM::LinkInputDattens(UBYTE leftInput, UBYTE remove)
+{
+    if (leftInput + 1 >= NUMBER_OF_INPUTS)
+        return;
+    const char *format = cInputChannel::UnitNameFormat(cInputChannel::UNIT_DIGITAL_ATTENUATOR);
+    const sAudioObjectName left(format, leftInput + 1);
+    const sAudioObjectName right(format, leftInput + 2);
+    for (int p = 0; p < AudioCoreDMDetail::DATT_LINKED_PARAMETERS; ++p)
+        QueueStereoLink(left.c_str(), right.c_str(), UWORD(AudioCoreDMDetail::DATT_FIRST_LINKED_PARAMETER + p), remove);
+}
+
+void cAudioCoreDM::LinkProcessingOrderingSelects(UBYTE leftInput, UBYTE remove)
+{
+    if (leftInput + 1 >= NUMBER_OF_INPUTS)
+        return;
+    const char *format = cInputChannel::UnitNameFormat(cInputChannel::UNIT_PROCESSING_ORDERING_SELECT);
+    QueueStereoLink(sAudioObjectName(format, leftInput + 1).c_str(), sAudioObjectName(format, leftInput + 2).c_str(),
+                    AudioCoreDMDetail::ORDERING_SELECT_LINKED_PARAMETER, remove);
+}
+
+void cAudioCoreDM::LinkMixDattens(UBYTE numberInType, const char *typeName)
+{
+    const char *format = cMixChannel::UnitNameFormat(cMixChannel::UNIT_DIGITAL_ATTENUATOR);
+    const sAudioObjectName left(format, typeName, numberInType + 1, AudioCoreDMDetail::SIDE_LEFT);
+    const sAudioObjectName right(format, typeName, numberInType + 1, AudioCoreDMDetail::SIDE_RIGHT);
+    for (int p = 0; p < AudioCoreDMDetail::DATT_LINKED_PARAMETERS; ++p)
+        QueueStereoLink(left.c_str(), right.c_str(), UWORD(AudioCoreDMDetail::DATT_FIRST_LINKED_PARAMETER + p),
+                        LINK_CREATE);
+}
+
+// ---------------------------------------------------------------------------
+// Mix layout, mix channels, send source selects and mix intermediates
+
+void cAudioCoreDM::LayOutMixes(const sMixerConfigurationSettings &configuration, std::vector<sMixLayoutEntry> &mixes,
+                               std::vector<sSendSourceSelectEntry> &buses)
+{
+    mixes.clear();
+    buses.clear();
+    bool overflowTraced = false;
+    auto fits = [&]() {
+        if (mixes.size() < size_t(NUMBER_OF_MIXES))
+            return true;
+        if (!overflowTraced)
+            ERR_TRACE("Mixer configuration needs more than %d mixes; the rest is left out", NUMBER_OF_MIXES);
+        overflowTraced = true;
+        return false;
+    };
+    // One mix, with its send source select when `busText` is set.
+    auto add = [&](const char *type, int numberInType, const char *side, bool stereo, int manager, const char *busText,
+                   int busNumber, bool main, const char *busSide) {
+        if (!fits())
+            return;
+        sMixLayoutEntry entry;
+        entry.mMix = UBYTE(mixes.size());
+        entry.mTypeName = type;
+        entry.mNumberInType = UBYTE(numberInType);
+        entry.mSideText = side;
+        entry.mStereo = stereo;
+        entry.mNameColourManager = manager;
+        entry.mMain = main;
+        entry.mPlaceholder = type == AudioCoreDMDetail::TYPE_UNUSED;
+        if (busText)
+        {
+            sSendSourceSelectEntry bus;
+            bus.mBus = UBYTE(buses.size());
+            bus.mTypeText = busText;
+            bus.mNumber = UBYTE(busNumber + 1);
+            bus.mSideText = busSide;
+            entry.mBus = int(buses.size());
+            buses.push_back(bus);
+        }
+        mixes.push_back(entry);
+    };
+    auto addMono = [&](const char *type, int count, int manager, bool send) {
+        for (int i = 0; i < count; ++i)
+            add(type, i, AudioCoreDMDetail::SIDE_NONE, false, manager, send ? type : nullptr, i, false,
+                AudioCoreDMDetail::SIDE_NONE);
+    };
+    auto addStereo = [&](const char *type, int count, int manager, bool send) {
+        for (int i = 0; i < count; ++i)
+        {
+            add(type, i, AudioCoreDMDetail::SIDE_LEFT, true, manager, send ? type : nullptr, i, false,
+                AudioCoreDMDetail::SIDE_LEFT);
+            add(type, i, AudioCoreDMDetail::SIDE_RIGHT, true, -1, send ? type : nullptr, i, false,
+                AudioCoreDMDetail::SIDE_RIGHT);
+        }
+    };
+    auto addMonoMain = [&](int number) {
+        add(AudioCoreDMDetail::TYPE_MAIN, number, AudioCoreDMDetail::SIDE_NONE, false, AudioCoreDMDetail::NCM_MAIN,
+            AudioCoreDMDetail::TYPE_MAIN, number, true, AudioCoreDMDetail::SIDE_NONE);
+    };
+    auto addStereoMain = [&](int number, int rightManager) {
+        add(AudioCoreDMDetail::TYPE_MAIN, number, AudioCoreDMDetail::SIDE_LEFT, true, AudioCoreDMDetail::NCM_MAIN,
+            AudioCoreDMDetail::TYPE_MAIN, number, true, AudioCoreDMDetail::SIDE_LEFT);
+        add(AudioCoreDMDetail::TYPE_MAIN, number, AudioCoreDMDetail::SIDE_RIGHT, true, rightManager,
+            AudioCoreDMDetail::TYPE_MAIN, number, true, AudioCoreDMDetail::SIDE_RIGHT);
+    };
+
+    addMono("Mono Group", configuration.mNumberOfMonoGroups, AudioCoreDMDetail::NCM_MONO_GROUP, true);
+    addStereo("Stereo Group", configuration.mNumberOfStereoGroups, AudioCoreDMDetail::NCM_STEREO_GROUP, true);
+    for (int i = 0; i < configuration.mNumberOfMonoFXSends; ++i)
+        add(AudioCoreDMDetail::TYPE_UNUSED, int(mixes.size()), AudioCoreDMDetail::SIDE_NONE, false, -1, "Mono FX", i,
+            false, AudioCoreDMDetail::SIDE_NONE);
+    addMono("Mono Aux", configuration.mNumberOfMonoAuxes, AudioCoreDMDetail::NCM_MONO_AUX, true);
+    for (int i = 0; i < configuration.mNumberOfStereoFXSends; ++i)
+    {
+        add(AudioCoreDMDetail::TYPE_UNUSED, int(mixes.size()), AudioCoreDMDetail::SIDE_NONE, false, -1, "Stereo FX", i,
+            false, AudioCoreDMDetail::SIDE_LEFT);
+        add(AudioCoreDMDetail::TYPE_UNUSED, int(mixes.size()), AudioCoreDMDetail::SIDE_NONE, false, -1, "Stereo FX", i,
+            false, AudioCoreDMDetail::SIDE_RIGHT);
+    }
+    addStereo("Stereo Aux", configuration.mNumberOfStereoAuxes, AudioCoreDMDetail::NCM_STEREO_AUX, true);
+
+    const int mode = configuration.mMainMixMode;
+    const bool stereoMain = configuration.mMainLRStereo;
+    if (mode >= MAIN_MIX_MODE_LR && mode <= MAIN_MIX_MODE_LCR_PLUS)
+    {
+        if (stereoMain)
+            addStereoMain(0, -1);
+        else
+        {
+            addMonoMain(0);
+            addMonoMain(1);
+        }
+        if (mode != MAIN_MIX_MODE_LR)
+        {
+            addMonoMain(2);
+            addMonoMain(3);
+        }
+        if (mode == MAIN_MIX_MODE_5P1_SURROUND)
+        {
+            // The right half of the second stereo main takes the main
+            // manager too, as peers expect.
+            if (stereoMain)
+                addStereoMain(4, AudioCoreDMDetail::NCM_MAIN);
+            else
+            {
+                addMonoMain(4);
+                addMonoMain(5);
+            }
+        }
+    }
+    else if (mode != MAIN_MIX_MODE_NONE)
+    {
+        ERR_TRACE("Unhandled main mix mode %d: no main mixes laid out", mode);
+    }
+
+    addStereo("PAFL", configuration.mNumberOfPAFLs, -1, true);
+    addMono("Mono Matrix", configuration.mNumberOfMonoMatrices, AudioCoreDMDetail::NCM_MONO_MATRIX, false);
+    addStereo("Stereo Matrix", configuration.mNumberOfStereoMatrices, AudioCoreDMDetail::NCM_STEREO_MATRIX, false);
+
+    while (mixes.size() < size_t(NUMBER_OF_MIXES))
+        add(AudioCoreDMDetail::TYPE_UNUSED, int(mixes.size()), AudioCoreDMDetail::SIDE_NONE, false, -1, nullptr, 0,
+            false, AudioCoreDMDetail::SIDE_NONE);
+    while (buses.size() < size_t(NUMBER_OF_MIXES))
+    {
+        sSendSourceSelectEntry bus;
+        bus.mBus = UBYTE(buses.size());
+        bus.mTypeText = AudioCoreDMDetail::TYPE_UNUSED;
+        bus.mNumber = UBYTE(buses.size() + 1);
+        bus.mSideText = AudioCoreDMDetail::SIDE_NONE;
+        bus.mPlaceholder = true;
+        buses.push_back(bus);
+    }
+    buses.resize(size_t(NUMBER_OF_MIXES));
+}
+
+void cAudioCoreDM::CreateMixChannels(UBYTE firstResetMix)
+{
+    LayOutMixes(AudioCoreDMDetail::CurrentMixerConfiguration(), mMixLayout, mBusLayout);
+    UBYTE mixNumber = 0;
+    UBYTE busNumber = 0;
+    while (mixNumber < NUMBER_OF_MIXES && mixNumber < mMixLayout.size())
+    {
+        if (mMixLayout[mixNumber].mMain)
+            CreateMainMixChannels(mixNumber, busNumber, firstResetMix);
+        else
+            CreateLaidOutMix(mixNumber++, busNumber, firstResetMix);
+    }
+    for (int b = busNumber; b < NUMBER_OF_MIXES; ++b)
+        CreateSendSourceSelect(mBusLayout[size_t(b)]);
+}
+
+void cAudioCoreDM::CreateMainMixChannels(UBYTE &mixNumber, UBYTE &busNumber, UBYTE firstResetMix)
+{
+    while (mixNumber < NUMBER_OF_MIXES && mixNumber < mMixLayout.size() && mMixLayout[mixNumber].mMain)
+        CreateLaidOutMix(mixNumber++, busNumber, firstResetMix);
+}
+
+void cAudioCoreDM::CreateLaidOutMix(UBYTE mixNumber, UBYTE &busNumber, UBYTE firstResetMix)
+{
+    const sMixLayoutEntry &entry = mMixLayout[mixNumber];
+    cNetObject *manager = entry.mNameColourManager >= 0 ? mNameColourManagers[entry.mNameColourManager].get() : nullptr;
+    mMixChannels[mixNumber] = std::make_unique<cMixChannel>(mixNumber, manager, mStorage, entry.mNumberInType,
+                                                            entry.mTypeName, mFPGAMixProc.get(), mFPGADelayUnit.get(),
+                                                            nullptr, firstResetMix, entry.mSideText);
+    if (entry.mBus >= 0)
+    {
+        const sSendSourceSelectEntry &bus = mBusLayout[size_t(entry.mBus)];
+        CreateSendSourceSelect(bus);
+        busNumber = UBYTE(bus.mBus + 1);
+    }
+}
+
+void cAudioCoreDM::CreateSendSourceSelect(const sSendSourceSelectEntry &bus)
+{
+    mSendSourceSelects[bus.mBus] = MakeAudioCorePlaceholder(
+        sAudioObjectName("Send Source Select, %s %02d %s", bus.mTypeText, bus.mNumber, bus.mSideText).c_str());
+}
+
+void cAudioCoreDM::DestroyMixChannels()
+{
+    AudioCoreDMDetail::ResetAll(mMixChannels);
+    AudioCoreDMDetail::ResetAll(mSendSourceSelects);
+}
+
+cMixChannel *cAudioCoreDM::GetMixChannel(int mix) const
+{
+    return mix >= 0 && mix < NUMBER_OF_MIXES ? mMixChannels[mix].get() : nullptr;
+}
+
+cNetObject *cAudioCoreDM::GetSendSourceSelect(int bus) const
+{
+    return bus >= 0 && bus < NUMBER_OF_MIXES ? mSendSourceSelects[bus].get() : nullptr;
+}
+
+void cAudioCoreDM::CreateMixIntermediates()
+{
+    // The same walk as the layout: one set per mono mix or stereo pair of
+    // the named types, none for FX sends and unused mixes.
+    for (const sMixLayoutEntry &entry : mMixLayout)
+    {
+        if (entry.mPlaceholder || (entry.mStereo && entry.mMix % 2 == 1))
+            continue;
+        CreateMixIntermediatesForMixType(entry.mMix, entry.mStereo, entry.mNumberInType, entry.mTypeName);
+        if (entry.mStereo)
+            LinkMixDattens(entry.mNumberInType, entry.mTypeName);
+    }
+}
+
+void cAudioCoreDM::CreateMixIntermediatesForMixType(UBYTE mix, bool stereo, UBYTE numberInType, const char *typeName)
+{
+    if (mix >= NUMBER_OF_MIXES || (stereo && mix + 1 >= NUMBER_OF_MIXES))
+        return;
+    const int number = numberInType + 1;
+    auto unit = [&](cMixChannel::eUnit u, const char *side) {
+        return sAudioObjectName(cMixChannel::UnitNameFormat(u), typeName, number, side);
+    };
+    auto name = [&](const char *format) { return sAudioObjectName(format, mix + 1); };
+    const char *firstSide = stereo ? AudioCoreDMDetail::SIDE_LEFT : AudioCoreDMDetail::SIDE_NONE;
+    tObject(&set)[NUMBER_OF_MIX_INTERMEDIATES][NUMBER_OF_MIXES] = mMixIntermediates;
+
+    const sAudioObjectName peqLeft = unit(cMixChannel::UNIT_PARAMETRIC_EQ, firstSide);
+    const sAudioObjectName peqRight = unit(cMixChannel::UNIT_PARAMETRIC_EQ, AudioCoreDMDetail::SIDE_RIGHT);
+    set[MIX_INTERMEDIATE_PARAMETRIC_EQ][mix] =
+        std::make_unique<cParametricEQIntermediate>(name("Parametric EQ, Mix Channel %02d - Intermediate").c_str(), 4,
+                                                    peqLeft.c_str(), stereo ? peqRight.c_str() : nullptr);
+    const sAudioObjectName geqLeft = unit(cMixChannel::UNIT_GRAPHIC_EQ, firstSide);
+    const sAudioObjectName geqRight = unit(cMixChannel::UNIT_GRAPHIC_EQ, AudioCoreDMDetail::SIDE_RIGHT);
+    set[MIX_INTERMEDIATE_GRAPHIC_EQ][mix] =
+        std::make_unique<cGraphicEqIntermediate>(name("Graphic EQ, Mix Channel %02d - Intermediate").c_str(),
+                                                 geqLeft.c_str(), stereo ? geqRight.c_str() : nullptr);
+    set[MIX_INTERMEDIATE_COMPRESSOR][mix] =
+        MakeAudioCorePlaceholder(name("Compressor, Mix Channel %02d - Intermediate").c_str());
+    set[MIX_INTERMEDIATE_COMPRESSOR_SIDE_CHAIN_SELECT][mix] =
+        MakeAudioCorePlaceholder(name("SC Select Compressor, Mix Channel %02d - Intermediate").c_str());
+    set[MIX_INTERMEDIATE_INSERT][mix] =
+        MakeAudioCorePlaceholder(name("Insert, Mix Channel %02d - Intermediate").c_str());
+    set[MIX_INTERMEDIATE_DELAY][mix] = CreateDelayIntermediate(
+        "Delay, Mix Channel %02d - Intermediate", mix, unit(cMixChannel::UNIT_DELAY, firstSide).c_str(),
+        stereo ? unit(cMixChannel::UNIT_DELAY, AudioCoreDMDetail::SIDE_RIGHT).c_str() : nullptr);
+}
+
+void cAudioCoreDM::DestroyMixIntermediates()
+{
+    for (int m = 0; m < NUMBER_OF_MIXES; ++m)
+        for (int k = 0; k < NUMBER_OF_MIX_INTERMEDIATES; ++k)
+            mMixIntermediates[k][m].reset();
+}
+
+cNetObject *cAudioCoreDM::GetMixIntermediate(eMixIntermediate kind, int mix) const
+{
+    if (kind < 0 || kind >= NUMBER_OF_MIX_INTERMEDIATES || mix < 0 || mix >= NUMBER_OF_MIXES)
+        return nullptr;
+    return mMixIntermediates[kind][mix].get();
+}
+
+// ---------------------------------------------------------------------------
+// Teardown
+
+void cAudioCoreDM::DestroyAudioCoreObjects()
+{
+    AudioCoreDMDetail::ResetAll(mSourceSelectControllers);
+    mExternalDeviceManager.reset();
+    mSennheiserManager.reset();
+    mIPControllerHolder.reset();
+    mMeteringRepeater.reset();
+    mSceneSafeManager.reset();
+    mPreAmpOptionManager.reset();
+    mGlobalGainTracking.reset();
+    mMeteringSourcesGlobal.reset();
+    mDirectOutputGlobal.reset();
+    DestroyInputIntermediates();
+    DestroyFXReturnPEQ();
+    DestroyMixIntermediates();
+    AudioCoreDMDetail::ResetAll(mDynamicsUnits);
+    mDynamicsManager.reset();
+    mRTAControl.reset();
+    // The channels and units below never call the mapper on their way out.
+    mChannelMapper.reset();
+    AudioCoreDMDetail::ResetAll(mInputChannels);
+    DestroyMixChannels();
+    AudioCoreDMDetail::ResetAll(mPEQAttributes);
+    mSignalGenerator.reset();
+    mDelaySettings.reset();
+    AudioCoreDMDetail::ResetAll(mExternalTalkToPAFL);
+    mMeteringSources.reset();
+    mMonitorManager.reset();
+    mMonitorMixer.reset();
+    mInputMixer.reset();
+    mMixMixer.reset();
+    mFXReturnMixer.reset();
+    mFXSendMixer.reset();
+    AudioCoreDMDetail::ResetAll(mFXManagers);
+    mFXGlobalTapTempo.reset();
+    mChannelGanging.reset();
+    mFollowPanSettings.reset();
+    mDCALevelsAndMutes.reset();
+    mMCADeltaManager.reset();
+    mFPGAInputProc.reset();
+    mFPGAMixProc.reset();
+    mFPGAMixer.reset();
+    mFPGAMonitorProc.reset();
+    mFPGADelayUnit.reset();
+    mFPGADriver.reset();
+    mOptionCardManager.reset();
+    AudioCoreDMDetail::ResetAll(mSocketTypes);
+    mMainPAFLGains.reset();
+    AudioCoreDMDetail::ResetAll(mNameColourManagers);
+    mIOCustomNameManager.reset();
+    DestroyTalkbackHPF();
+    mTalkbackAttenuator.reset();
+    mMicPreInputs.clear();
+    mRackLinkDigitalOutputs.clear();
+    mRackLinkDigitalInputs.clear();
+    mRackLinkAnalogueInputs.clear();
+    mRackLink.reset();
+    for (int s = 0; s < NUMBER_OF_OPTION_SLOTS; ++s)
+    {
+        mSlotLinks[s].reset();
+        mSlotDigitalOutputs[s].clear();
+        mSlotDigitalInputs[s].clear();
+        mSlotAnalogueInputs[s].clear();
+    }
+    mAutoMicMixer.reset();
+    mRoleManager.reset();
+    mFDSPDiagnosticManager.reset();
+}

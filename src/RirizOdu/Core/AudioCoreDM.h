@@ -2,24 +2,121 @@
 // of the rack in one fixed order (the order fixes the layout of the rack's
 // non-volatile store), and destroys them in a fixed order.
 //
+// Names are protocol identifiers: peers, strips, scenes and the editor's
+// remote links find the objects by them, character for character.
+//
 // Create and delete under the dispatch lock, as part of the rack root's
-// construction and teardown.
+// construction and teardown. The configurations come from gZKIdentification
+// (the blank-store defaults, all inputs mono, when there is none).
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
 
+#include <QtGlobal>
+#include <memory>
+#include <vector>
+
+class cAudioObject;
 class cDSPManager;
 class cEthernetSwitchSetup;
+class cFollowPanSettings;
+class cFPGADelayUnit;
+class cFPGADynProc;
+class cFPGAInputProc;
+class cFPGAMixer;
+class cFPGAMixProc;
+class cFPGAMonitorProc;
+class cInputChannel;
+class cMixChannel;
+class cNetObject;
 class cNonVolatileStorageManager;
+class cParametricEQDriver;
+class cParametricEQUnit;
+class cPEQAttributesNetObject;
 class cStageBoxMacAddressManager;
 class cStageBoxSceneSafesOrRecallFilter;
 class cStrondStatusManager;
+class cUSBDriverFDSP;
 class cUSBManager;
+struct sMixerConfigurationSettings;
 
 class cAudioCoreDM
 {
 public:
     static constexpr UBYTE AUDIO_CORE_READY_PIN = 73;
+    static constexpr int NUMBER_OF_INPUTS = 128;
+    static constexpr int NUMBER_OF_MIXES = 64;
+    static constexpr int NUMBER_OF_FX = 16;
+    static constexpr int NUMBER_OF_NAME_COLOUR_MANAGERS = 13;
+    static constexpr int NUMBER_OF_OPTION_SLOTS = 3;
+    static constexpr int NUMBER_OF_SOURCE_SELECT_CONTROLLERS = 20;
+    static constexpr int NUMBER_OF_DYNAMICS_UNITS = 64;
+    static constexpr int NUMBER_OF_EXTERNAL_TALK_TO_PAFL = 8;
+    static constexpr UBYTE LINK_CREATE = 0;
+    static constexpr UBYTE LINK_REMOVE = 255;
+    // The size of the metering repeater's block.
+    static constexpr int METERING_REPEATER_SIZE = 3528;
+
+    // Input intermediates, one set per mono input or stereo pair.
+    enum eInputIntermediate
+    {
+        INPUT_INTERMEDIATE_VIRTUAL_SOUND_CHECK = 0,
+        INPUT_INTERMEDIATE_STEREO_IMAGE,
+        INPUT_INTERMEDIATE_PREAMP_MODEL,
+        INPUT_INTERMEDIATE_HIGHPASS_FILTER,
+        INPUT_INTERMEDIATE_LOWPASS_FILTER,
+        INPUT_INTERMEDIATE_GATE_SIDE_CHAIN_FILTER,
+        INPUT_INTERMEDIATE_GATE,
+        INPUT_INTERMEDIATE_GATE_SIDE_CHAIN_SELECT,
+        INPUT_INTERMEDIATE_PARAMETRIC_EQ,
+        INPUT_INTERMEDIATE_COMPRESSOR,
+        INPUT_INTERMEDIATE_COMPRESSOR_SIDE_CHAIN_SELECT,
+        INPUT_INTERMEDIATE_INSERT_1,
+        INPUT_INTERMEDIATE_INSERT_2,
+        INPUT_INTERMEDIATE_DELAY,
+        NUMBER_OF_INPUT_INTERMEDIATES
+    };
+    // Mix intermediates, one set per mono mix or stereo pair.
+    enum eMixIntermediate
+    {
+        MIX_INTERMEDIATE_PARAMETRIC_EQ = 0,
+        MIX_INTERMEDIATE_GRAPHIC_EQ,
+        MIX_INTERMEDIATE_COMPRESSOR,
+        MIX_INTERMEDIATE_COMPRESSOR_SIDE_CHAIN_SELECT,
+        MIX_INTERMEDIATE_INSERT,
+        MIX_INTERMEDIATE_DELAY,
+        NUMBER_OF_MIX_INTERMEDIATES
+    };
+
+    // One mix number as the mixer configuration lays it out.
+    struct sMixLayoutEntry
+    {
+        UBYTE mMix = 0;
+        const char *mTypeName = "";
+        UBYTE mNumberInType = 0;
+        const char *mSideText = "";
+        bool mStereo = false;        // half of a pair (left on the even mix)
+        bool mPlaceholder = false;   // an FX send's or an unused mix number
+        int mNameColourManager = -1; // index into the 13 managers, or none
+        int mBus = -1;               // its send source select's bus, or none
+        bool mMain = false;
+    };
+    // One bus's send source select.
+    struct sSendSourceSelectEntry
+    {
+        UBYTE mBus = 0;
+        const char *mTypeText = "";
+        UBYTE mNumber = 0; // printed as is (already counted from 1)
+        const char *mSideText = "";
+        bool mPlaceholder = false;
+    };
+    // The link of an option-card slot, by the card it holds.
+    struct sSlotLinkSettings
+    {
+        bool mLinked = false;
+        UWORD mFirstValue = 0;
+        UWORD mSecondValue = 0;
+    };
 
     // `slotLinks` points at the three option-card slot status managers.
     // `usbManager`, `dspManager`, `macAddressManager`, the status managers
@@ -36,6 +133,164 @@ public:
     // the three slots; the rack root calls it last in its start-up.
     void CreateNetObjects(cNonVolatileStorageManager &storage);
 
+    // The slot link for a card id: 17 and 25 linked (2304, 2560), 27 not
+    // linked (1792, 2048); any other card not linked, slot 0 with (0, 0),
+    // later slots with the values of the slot before.
+    static sSlotLinkSettings SlotLinkSettingsForCard(UWORD cardId, int slotIndex, const sSlotLinkSettings &previous);
+    // The mix layout of a configuration: 64 mix numbers, 64 buses.
+    static void LayOutMixes(const sMixerConfigurationSettings &configuration, std::vector<sMixLayoutEntry> &mixes,
+                            std::vector<sSendSourceSelectEntry> &buses);
+
+    // Channel level.
+    void CreateInputIntermediates();
+    void CreateMonoInputIntermediates(UBYTE input);
+    void CreateStereoInputIntermediates(UBYTE leftInput);
+    void DestroyInputIntermediates();
+    void CreateMixChannels(UBYTE firstResetMix);
+    void CreateMainMixChannels(UBYTE &mixNumber, UBYTE &busNumber, UBYTE firstResetMix);
+    void DestroyMixChannels();
+    void CreateMixIntermediates();
+    void CreateMixIntermediatesForMixType(UBYTE mix, bool stereo, UBYTE numberInType, const char *typeName);
+    void DestroyMixIntermediates();
+    void LinkInputDattens(UBYTE leftInput, UBYTE remove);
+    void LinkProcessingOrderingSelects(UBYTE leftInput, UBYTE remove);
+    void LinkMixDattens(UBYTE numberInType, const char *typeName);
+
+    void CreateTalkbackHPF();
+    void CreateTalkbackDigitalAttenuatorDriver(cNonVolatileStorageManager &storage);
+    void CreateFXReturnPEQ(cDSPManager *dspManager);
+    void DestroyFXReturnPEQ();
+    void DestroyTalkbackHPF();
+    // FX return 0 to 15: the parametric EQ unit behind its left driver.
+    cParametricEQUnit *GetFXReturnParametricEQUnit(UBYTE fxReturn) const;
+
+    // What the audio core holds.
+    cUSBDriverFDSP *GetFPGADriver() const { return mFPGADriver.get(); }
+    cFPGAMixer *GetFPGAMixer() const { return mFPGAMixer.get(); }
+    cFPGAInputProc *GetFPGAInputProc() const { return mFPGAInputProc.get(); }
+    cFPGAMixProc *GetFPGAMixProc() const { return mFPGAMixProc.get(); }
+    cFPGADynProc *GetFPGADynProc() const { return mFPGADynProc.get(); }
+    cFPGAMonitorProc *GetFPGAMonitorProc() const { return mFPGAMonitorProc.get(); }
+    cFPGADelayUnit *GetFPGADelayUnit() const { return mFPGADelayUnit.get(); }
+    cInputChannel *GetInputChannel(int input) const;
+    cMixChannel *GetMixChannel(int mix) const;
+    cNetObject *GetSendSourceSelect(int bus) const;
+    cNetObject *GetInputIntermediate(eInputIntermediate kind, int input) const;
+    cNetObject *GetMixIntermediate(eMixIntermediate kind, int mix) const;
+    const std::vector<sMixLayoutEntry> &GetMixLayout() const { return mMixLayout; }
+    const sSlotLinkSettings &GetSlotLinkSettings(int slotIndex) const;
+    // The store's next free offset when the mix channels were created.
+    qint64 GetMixStorageMark() const { return mMixStorageMark; }
+    // The coefficient address each attenuator on the monitor processor got.
+    UWORD GetExternalTalkToPAFLAddress(int n) const;
+    UWORD GetTalkbackTrimAddress() const { return mTalkbackTrimAddress; }
+
 private:
+    using tObject = std::unique_ptr<cNetObject>;
+
+    void CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *dspManager,
+                                const cStageBoxSceneSafesOrRecallFilter &sceneFilter, cStrondStatusManager *rackLink,
+                                cStrondStatusManager **slotLinks, bool mainBoardIs17,
+                                cEthernetSwitchSetup *ethernetSwitch);
+    void DestroyAudioCoreObjects();
+    void CreateNameColourManagers();
+    void CreateFXManagers(cDSPManager *dspManager);
+    void CreateRackLinkObjects();
+    void CreateOptionCardSlotLinks();
+    void CreateInputChannels();
+    // The intermediates of input n, mono (`right` null) or with its right
+    // partner.
+    void CreateInputIntermediateSet(int n, const cInputChannel *right);
+    // Mix `mixNumber` of the layout with its send source select, if any.
+    void CreateLaidOutMix(UBYTE mixNumber, UBYTE &busNumber, UBYTE firstResetMix);
+    void CreateSendSourceSelect(const sSendSourceSelectEntry &bus);
+    tObject CreateDelayIntermediate(const char *format, int index, const char *unit, const char *unit2);
+    void QueueStereoLink(const char *source, const char *destination, UWORD parameter, UBYTE remove);
+    bool IsInputPairStereo(int pair) const;
+
+    cNonVolatileStorageManager &mStorage;
+    cStageBoxMacAddressManager *mMacAddressManager;
     cUSBManager *mUSBManager;
+    std::unique_ptr<cStageBoxSceneSafesOrRecallFilter> mCombinedRecallFilter;
+
+    tObject mZerodBInput;
+    tObject mChannelSelectorManager;
+    tObject mSocketTypes[NUMBER_OF_OPTION_SLOTS];
+    tObject mOptionCardManager;
+    tObject mNameColourManagers[NUMBER_OF_NAME_COLOUR_MANAGERS];
+    tObject mIOCustomNameManager;
+    std::unique_ptr<cUSBDriverFDSP> mFPGADriver;
+    std::unique_ptr<cFPGAMixer> mFPGAMixer;
+    tObject mMainPAFLGains;
+    tObject mDCALevelsAndMutes;
+    tObject mMCADeltaManager;
+    tObject mChannelGanging;
+    std::unique_ptr<cFollowPanSettings> mFollowPanSettings;
+    tObject mInputMixer;
+    tObject mFXReturnMixer;
+    tObject mFXSendMixer;
+    std::unique_ptr<cFPGAMixProc> mFPGAMixProc;
+    tObject mMixMixer;
+    std::unique_ptr<cFPGAInputProc> mFPGAInputProc;
+    std::unique_ptr<cFPGADynProc> mFPGADynProc;
+    std::unique_ptr<cFPGAMonitorProc> mFPGAMonitorProc;
+    tObject mMonitorMixer;
+    tObject mExternalTalkToPAFL[NUMBER_OF_EXTERNAL_TALK_TO_PAFL];
+    UWORD mExternalTalkToPAFLAddress[NUMBER_OF_EXTERNAL_TALK_TO_PAFL] = {};
+    tObject mSignalGenerator;
+    tObject mFXGlobalTapTempo;
+    std::unique_ptr<cParametricEQDriver> mTalkbackHPFDriver;
+    tObject mTalkbackHPFIntermediate;
+    std::unique_ptr<cFPGADelayUnit> mFPGADelayUnit;
+    tObject mMonitorManager;
+    tObject mFXManagers[NUMBER_OF_FX];
+    tObject mChannelMapper;
+    tObject mOutputPolarity;
+    tObject mRTAControl;
+    tObject mDynamicsManager;
+    tObject mDynamicsUnits[NUMBER_OF_DYNAMICS_UNITS];
+    std::vector<tObject> mMicPreInputs;
+    tObject mRackLink;
+    std::vector<tObject> mRackLinkAnalogueInputs;
+    std::vector<tObject> mRackLinkDigitalInputs;
+    std::vector<tObject> mRackLinkDigitalOutputs;
+    tObject mSlotLinks[NUMBER_OF_OPTION_SLOTS];
+    sSlotLinkSettings mSlotLinkSettings[NUMBER_OF_OPTION_SLOTS];
+    std::vector<tObject> mSlotAnalogueInputs[NUMBER_OF_OPTION_SLOTS];
+    std::vector<tObject> mSlotDigitalInputs[NUMBER_OF_OPTION_SLOTS];
+    std::vector<tObject> mSlotDigitalOutputs[NUMBER_OF_OPTION_SLOTS];
+    tObject mMeteringSources;
+    tObject mDelaySettings;
+    std::unique_ptr<cPEQAttributesNetObject> mPEQAttributes[3];
+
+    std::unique_ptr<cInputChannel> mInputChannels[NUMBER_OF_INPUTS];
+    UBYTE mInputStereo[NUMBER_OF_INPUTS / 2] = {};
+    tObject mInputIntermediates[NUMBER_OF_INPUT_INTERMEDIATES][NUMBER_OF_INPUTS];
+
+    std::unique_ptr<cParametricEQDriver> mFXReturnLeftEQ[NUMBER_OF_FX];
+    std::unique_ptr<cParametricEQDriver> mFXReturnRightEQ[NUMBER_OF_FX];
+    tObject mFXReturnEQIntermediates[NUMBER_OF_FX];
+
+    qint64 mMixStorageMark = 0;
+    std::vector<sMixLayoutEntry> mMixLayout;
+    std::vector<sSendSourceSelectEntry> mBusLayout;
+    std::unique_ptr<cMixChannel> mMixChannels[NUMBER_OF_MIXES];
+    tObject mSendSourceSelects[NUMBER_OF_MIXES];
+    tObject mMixIntermediates[NUMBER_OF_MIX_INTERMEDIATES][NUMBER_OF_MIXES];
+
+    tObject mDirectOutputGlobal;
+    tObject mMeteringSourcesGlobal;
+    tObject mPreAmpOptionManager;
+    tObject mGlobalGainTracking;
+    tObject mSceneSafeManager;
+    tObject mTalkbackAttenuator;
+    UWORD mTalkbackTrimAddress = 0;
+    tObject mMeteringRepeater;
+    tObject mIPControllerHolder;
+    tObject mSourceSelectControllers[NUMBER_OF_SOURCE_SELECT_CONTROLLERS];
+    tObject mAutoMicMixer;
+    tObject mRoleManager;
+    tObject mExternalDeviceManager;
+    tObject mSennheiserManager;
+    tObject mFDSPDiagnosticManager;
 };

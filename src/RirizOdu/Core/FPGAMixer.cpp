@@ -25,6 +25,8 @@ constexpr int MAXIMUM_MATRIX_ROW = 0xFFFF >> cFPGAMixer::ROW_SHIFT;
 
 cFPGAMixer::cFPGAMixer(cUSBDriverFDSP *driver, const sMixerConfigurationSettings &configuration) : mDriver(driver)
 {
+    if (mDriver)
+        mDriver->WriteMixerMicroCode();
     BuildFPGAMixConfig(configuration);
 }
 

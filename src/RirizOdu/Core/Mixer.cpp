@@ -10,7 +10,7 @@
 #include "RirizOdu/Core/FollowPanSettings.h"
 #include "RirizOdu/Core/MixerDriver.h"
 #include "RirizOdu/Core/PanLookupTable.h"
-#include "RirizOdu/Core/SoloInPlaceState.h"
+#include "RirizOdu/Core/DCALevelsAndMutesLink.h"
 
 #include <cstddef>
 #include <cstring>
@@ -35,19 +35,19 @@ constexpr UWORD CENTRE = 0x2500;
 constexpr UBYTE POSITIONS = cPanLookup::NUMBER_OF_POSITIONS;
 
 // Change flag areas of an input.
-constexpr int FLAG_MAIN_LEVEL = 0;
-constexpr int FLAG_MUTE = 1;
-constexpr int FLAG_IMAGE = 2;
-constexpr int FLAG_GROUP = 3;
-constexpr int FLAG_AUX_LEVEL = 67;
-constexpr int FLAG_AUX_ON = 131;
-constexpr int FLAG_AUX_PAN = 195;
-constexpr int FLAG_MATRIX_LEVEL = 259;
-constexpr int FLAG_MATRIX_ON = 323;
-constexpr int FLAG_MATRIX_PAN = 387;
-constexpr int FLAG_MAIN_ROUTING = 451;
-constexpr int FLAG_MONITORS = 452;
-constexpr int FLAG_DCA = 453;
+constexpr int FLAG_MAIN_LEVEL = cMixer::FLAG_MAIN_LEVEL;
+constexpr int FLAG_MUTE = cMixer::FLAG_MUTE;
+constexpr int FLAG_IMAGE = cMixer::FLAG_IMAGE;
+constexpr int FLAG_GROUP = cMixer::FLAG_GROUP;
+constexpr int FLAG_AUX_LEVEL = cMixer::FLAG_AUX_LEVEL;
+constexpr int FLAG_AUX_ON = cMixer::FLAG_AUX_ON;
+constexpr int FLAG_AUX_PAN = cMixer::FLAG_AUX_PAN;
+constexpr int FLAG_MATRIX_LEVEL = cMixer::FLAG_MATRIX_LEVEL;
+constexpr int FLAG_MATRIX_ON = cMixer::FLAG_MATRIX_ON;
+constexpr int FLAG_MATRIX_PAN = cMixer::FLAG_MATRIX_PAN;
+constexpr int FLAG_MAIN_ROUTING = cMixer::FLAG_MAIN_ROUTING;
+constexpr int FLAG_MONITORS = cMixer::FLAG_MONITORS;
+constexpr int FLAG_DCA = cMixer::FLAG_DCA;
 
 // Gains are summed in int: a fader and up to 32 DCAs at +10 dB pass the 16
 // bits of a GAIN. The sum saturates at the top, and anything below -32766 is
@@ -181,7 +181,7 @@ void cMixer::sInputAttributes::Reset(eMainMixMode mode)
 
 cMixer::cMixer(const char *name, UWORD numberOfParameters, cNonVolatileStorageManager &storage, UBYTE numberOfInputs,
                cMixerDriver *driver, const sMixerConfigurationSettings &configuration,
-               cSoloInPlaceStateSource *dcaLevelsAndMutes, const cStageBoxSceneSafesOrRecallFilter &recallFilter,
+               cDCALevelsAndMutesLink *dcaLevelsAndMutes, const cStageBoxSceneSafesOrRecallFilter &recallFilter,
                const cStageBoxSceneSafesOrRecallFilter &updateFilter, cFollowPanSettings *followPanSettings)
     : cNetObject(name, numberOfParameters, true), mRecallFilter(recallFilter), mUpdateFilter(updateFilter),
       mDCALevelsAndMutes(dcaLevelsAndMutes), mNumberOfInputs(numberOfInputs), mMixerConfiguration(configuration),
@@ -1142,41 +1142,23 @@ bool cMixer::IsMixNumberFollowPanOn(UBYTE bus) const
     return false;
 }
 
-namespace Mixer
-{
-void InformPan(cNetObject &object, cJTNetMessage &message, UWORD parameter, const sPanXFade &pan, UWORD fadeTime)
-{
-    message.mConnectionId = INVALID_CONNECTION_ID;
-    message.mSource = INVALID_HANDLE;
-    message.mMethod = parameter;
-    if (fadeTime == 0)
-    {
-        message.SetLength(2);
-        message.SetDataBufferUWORD(Index(pan.mPan), 0);
-    }
-    else
-    {
-        message.SetLength(6);
-        message.SetDataBufferUWORD(Index(pan.mPan), 0);
-        message.SetDataBufferUWORD(Index(pan.mTarget), 2);
-        message.SetDataBufferUWORD(fadeTime, 4);
-    }
-    object.InformOtherObjects(message);
-}
-} // namespace Mixer
 
 void cMixer::InformObjectsOfNewTotalGain(UBYTE) {}
 
 void cMixer::InformObjectsOfNewAuxPanSetting(UBYTE input, UBYTE bus, const sPanXFade &pan, UWORD fadeTime)
 {
-    Mixer::InformPan(*this, mInformMessage, UWORD(GetAuxPanParameterBase() + input * NUMBER_OF_BUSES + bus), pan,
-                     fadeTime);
+    UBYTE bytes[6];
+    const UWORD base = GetAuxPanParameterBase();
+    if (base)
+        InformParameter(UWORD(base + input * NUMBER_OF_BUSES + bus), bytes, PackPan(bytes, pan, fadeTime));
 }
 
 void cMixer::InformObjectsOfNewMatrixPanSetting(UBYTE input, UBYTE bus, const sPanXFade &pan, UWORD fadeTime)
 {
-    Mixer::InformPan(*this, mInformMessage, UWORD(GetMatrixPanParameterBase() + input * NUMBER_OF_BUSES + bus), pan,
-                     fadeTime);
+    UBYTE bytes[6];
+    const UWORD base = GetMatrixPanParameterBase();
+    if (base)
+        InformParameter(UWORD(base + input * NUMBER_OF_BUSES + bus), bytes, PackPan(bytes, pan, fadeTime));
 }
 
 // ------------------------------------------------------------- cross-fades
@@ -1231,7 +1213,9 @@ bool cMixer::RampInput(UBYTE input)
         if (partner)
             (partner->*image.mControl).mPan = pan.mPan;
         SetImageControlGains(mInputAttributes, input, record.IsLeftSide());
-        Mixer::InformPan(*this, mInformMessage, UWORD(image.mParameterBase + input), pan, 0);
+        UBYTE bytes[6];
+        if (image.mParameterBase)
+            InformParameter(UWORD(image.mParameterBase + input), bytes, PackPan(bytes, pan, 0));
         moved = true;
     }
     for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
@@ -1302,6 +1286,9 @@ void cMixer::SetDCAGroupAssign(UBYTE dca, UBYTE input, bool on)
                               [&](sInputAttributes &r) { r.mInDCAGroup[dca] = on; });
     SetChangeFlag(input, Mixer::FLAG_DCA + dca);
     SetThisInputsGains(input);
+    if (mDCALevelsAndMutes)
+        for (UBYTE pafl = 0; pafl < GetNumberOfPAFLs(); ++pafl)
+            mDCALevelsAndMutes->SetPAFLActiveLEDS(pafl);
     MutedByDCAChanged(input, IsChannelMutedByDCAOrSIP(input));
     if (partner)
         MutedByDCAChanged(UBYTE(input + 1), IsChannelMutedByDCAOrSIP(UBYTE(input + 1)));

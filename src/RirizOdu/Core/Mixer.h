@@ -17,16 +17,40 @@
 #include "RirizOdu/Core/MixType.h"
 #include "RirizOdu/Core/XFade.h"
 
+#include <functional>
 #include <memory>
 
 class cFollowPanSettings;
 class cMixerDriver;
+class cStageBoxMIDIManager;
 class cNonVolatileStorageManager;
-class cSoloInPlaceStateSource;
+class cDCALevelsAndMutesLink;
 class cStageBoxSceneSafesOrRecallFilter;
 struct sInputSceneSafeRecallFilterBase;
 struct sMixerConfigurationSettings;
 enum eMainMixMode : UBYTE;
+struct sChannelStripKey;
+
+// Where each setting of an input-side mixer lives in its parameter space:
+// the first parameter of each block, 0 for a block the mixer does not
+// carry. Per-input blocks hold one parameter per input, send blocks input x
+// 64 + mix, DCA blocks input x 32 + DCA, PAFL blocks input x 10 + PAFL index.
+struct sMixerParameterMap
+{
+    UWORD mRawGain, mMainGain, mMainOn, mMainMonoOn, mMainMute, mImageControl1, mImageControl2, mLCRMode,
+        mDivergence, mLFESend, mNonLFELevel, mPAFLState, mPAFLTwin, mGroupOn, mAuxOn, mAuxPre, mAuxGain, mAuxPan,
+        mInDCAGroup, mMutedByDCAOrSIP, mWedge, mIEM, mAllGroupOn, mAllAuxOn, mAllAuxPre, mMatrixOn, mMatrixPre,
+        mMatrixGain, mMatrixPan, mTotalGain, mAMMInput, mSIPSafe;
+};
+
+// Which gang attribute governs a setting.
+enum eGangFollow
+{
+    GANG_FOLLOW_FADER,
+    GANG_FOLLOW_MUTE,
+    GANG_FOLLOW_PANS,
+    GANG_FOLLOW_ROUTING
+};
 
 // How image control 1 feeds the centre.
 enum eLCRMode : SLONG
@@ -48,6 +72,23 @@ class cMixer : public cNetObject, public cFollowPanSettingsListener
     static constexpr GAIN MONO_SUM_CORRECTION = -1536; // two sides summed into one bus
     static constexpr GAIN DEFAULT_PAN_GAIN = -1024;
     static constexpr UWORD DEFAULT_DIVERGENCE = 0x4AFF;
+    static constexpr UBYTE STATUS_VERSION = 2;
+    static constexpr UBYTE SIP_STATUS_VERSION = 1;
+
+    // Change flags of an input (its record in a filter is laid out alike).
+    static constexpr int FLAG_MAIN_LEVEL = 0; // main gain, LFE send, non-LFE level
+    static constexpr int FLAG_MUTE = 1;
+    static constexpr int FLAG_IMAGE = 2; // image controls, LCR mode, divergence
+    static constexpr int FLAG_GROUP = 3;           // + bus
+    static constexpr int FLAG_AUX_LEVEL = 67;      // + bus: aux level and pre
+    static constexpr int FLAG_AUX_ON = 131;        // + bus
+    static constexpr int FLAG_AUX_PAN = 195;       // + bus
+    static constexpr int FLAG_MATRIX_LEVEL = 259;  // + bus: matrix level and pre
+    static constexpr int FLAG_MATRIX_ON = 323;     // + bus
+    static constexpr int FLAG_MATRIX_PAN = 387;    // + bus
+    static constexpr int FLAG_MAIN_ROUTING = 451;  // main on, mono on
+    static constexpr int FLAG_MONITORS = 452;      // wedge, IEM
+    static constexpr int FLAG_DCA = 453;           // + DCA
 
     // One input's settings. Records lie back to back in non-volatile storage,
     // RECORD_SIZE bytes each; the layout is fixed, so a store written by one
@@ -109,7 +150,7 @@ class cMixer : public cNetObject, public cFollowPanSettingsListener
     // then off. The configuration, filters and settings outlive the mixer.
     cMixer(const char *name, UWORD numberOfParameters, cNonVolatileStorageManager &storage, UBYTE numberOfInputs,
            cMixerDriver *driver, const sMixerConfigurationSettings &configuration,
-           cSoloInPlaceStateSource *dcaLevelsAndMutes, const cStageBoxSceneSafesOrRecallFilter &recallFilter,
+           cDCALevelsAndMutesLink *dcaLevelsAndMutes, const cStageBoxSceneSafesOrRecallFilter &recallFilter,
            const cStageBoxSceneSafesOrRecallFilter &updateFilter, cFollowPanSettings *followPanSettings);
     ~cMixer() override;
 
@@ -117,6 +158,8 @@ class cMixer : public cNetObject, public cFollowPanSettingsListener
     UBYTE GetStartOfPAFLBusNumber() const { return mFirstPAFLBus; }
     UBYTE GetStartOfMainBusNumber() const { return mFirstMainBus; }
     UBYTE GetNumberOfInputs() const { return mNumberOfInputs; }
+    // PAFL buses of the configuration (at most ten).
+    UBYTE GetNumberOfPAFLs() const;
     bool SuppressEditorLocalDependencies() const;
     const sInputAttributes &GetInputAttributes(UBYTE input) const { return mInputAttributes[input]; }
     // The crosspoint last handed to the driver.
@@ -193,8 +236,92 @@ class cMixer : public cNetObject, public cFollowPanSettingsListener
     void SetDCAGroupAssign(UBYTE dca, UBYTE input, bool on);
     void SetDCAGroupGain(UBYTE dca, GAIN gain);
     void SetDCAGroupMute(UBYTE dca, bool mute);
+    void SetDCAGroupPAFLState(UBYTE dca, UBYTE pafl, bool on);
+    bool AreAnyInputsInDCAGroup(UBYTE dca) const;
+    bool GetInputMute(UBYTE input) const;
+    bool IsChannelMuted(UBYTE input) const;
     bool IsChannelMutedByDCAOrSIP(UBYTE input) const;
     bool IsPAFLActive(UBYTE input, UBYTE pafl) const;
+
+    // PAFL listening and solo in place (the SIP PAFL index doubles as the
+    // solo bus). Indexes not below the configured PAFL count change nothing.
+    void SetPAFLState(UBYTE input, UBYTE pafl, bool on);
+    void ControlPAFLState(UBYTE input, UBYTE pafl, bool on);
+    void ControlSIPState(UBYTE input, UBYTE pafl, bool on);
+    void CancelPAFLs(UBYTE pafl, bool force, bool recalculate);
+    void MutePAFLBuss(bool mute, UBYTE pafl);
+    void SetAFLMode(bool afl, UBYTE pafl);
+    void SetAFLTrim(GAIN trim, UBYTE pafl);
+    bool GetGlobalPAFLActive(UBYTE pafl) const;
+    bool GetGlobalSIPActive() const;
+    void SetSIPSafe(UBYTE input, bool safe);
+    void SoloInPlaceStateChanged();
+    bool GetPAFLOn(UBYTE input, UBYTE pafl) const;
+
+    // Status messages (scenes, shows). GetStatus replies to `request` with
+    // the status of `records`; SetStatus applies the status at `offset` and
+    // returns the offset after it, 0 when it is refused (nothing applied).
+    void GetStatus(const sInputAttributes *records, const cJTNetMessage &request);
+    int SetStatus(sInputAttributes *records, const cJTNetMessage &message, bool scratch, bool ignoreFilter,
+                  int offset);
+    void GetSIPStatus(const cJTNetMessage &request);
+    void SetSIPStatus(const cJTNetMessage &message, UWORD firstParameter);
+    void UpdateAbsoluteStatus(const cJTNetMessage &message);
+    void UpdateRelativeStatus(const cJTNetMessage &message);
+    void SetTrackingChanges(const cJTNetMessage &message);
+    bool GetDirty() const;
+    // current - old + new, off counting as -99 dB; unlimited sends stop at
+    // 0x7FFF, a fader at +10 dB and off below -100 dB.
+    static GAIN AddRelativeGain(GAIN oldGain, GAIN currentGain, int newGain, bool unlimited);
+    // The length in bytes of a status of the given version for a
+    // configuration, and of one input's block.
+    static int GetStatusBlockLength(const sMixerConfigurationSettings &configuration, bool withMatrices);
+    int GetStatusLength() const;
+
+    // Methods 10, 11, 14, 15, 18 and 19; anything else goes to the net
+    // object.
+    void EntrypointMessage(cJTNetMessage &message) override;
+
+    // The parameter map. HandleParameterMessage applies a message to one of
+    // the mixer's own blocks and echoes it when accepted; false when the
+    // method is in none of them. The matrix handlers serve the mixer's own
+    // blocks or the object that carries them; each returns whether the
+    // change was accepted (to be echoed). A payload of the wrong length is
+    // traced and refused.
+    bool HandleParameterMessage(cJTNetMessage &message);
+    bool MessageMatrixOn(UBYTE input, UBYTE bus, const cJTNetMessage &message);
+    bool MessageMatrixPre(UBYTE input, UBYTE bus, const cJTNetMessage &message);
+    bool MessageMatrixGain(UBYTE input, UBYTE bus, const cJTNetMessage &message);
+    bool MessageMatrixPan(UBYTE input, UBYTE bus, const cJTNetMessage &message);
+    // The value a new listener of `parameter` is sent; false for parameters
+    // the map does not carry.
+    bool GetParameterValue(UWORD parameter, cJTNetMessage &reply) const;
+    bool GetMatrixValue(UBYTE input, UBYTE bus, int block, cJTNetMessage &reply) const;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
+
+    // The rack MIDI manager registers itself (null: no MIDI).
+    void SetMIDIManager(cStageBoxMIDIManager *manager) { mMIDIManager = manager; }
+    cStageBoxMIDIManager *GetMIDIManager() const { return mMIDIManager; }
+    // Values taken from MIDI: on the left input of a pair, no gangs, no MIDI
+    // back; the input's parameter is informed. Numbers are checked.
+    void MIDISetMainGain(UBYTE input, UWORD gainWord);
+    void MIDISetMainMute(UBYTE input, bool on);
+    void MIDISetMainOnSwitch(UBYTE input, bool on);
+    void MIDISetInputGroupOn(UBYTE input, UBYTE bus, bool on);
+    void MIDISetInputAuxOn(UBYTE input, UBYTE bus, bool on);
+    void MIDISetAuxGain(UBYTE input, UBYTE bus, UWORD gainWord);
+    void MIDISetDCAGroupAssign(UBYTE dca, UBYTE input, bool on);
+    // The MIDI side asks for a current value: sent as the setter sends it.
+    void MIDIRequestMainMute(UBYTE input);
+    void MIDIRequestMainGain(UBYTE input);
+    void MIDIRequestMainOn(UBYTE input);
+    void MIDIRequestGroupOn(UBYTE input, UBYTE bus);
+    void MIDIRequestAuxOn(UBYTE input, UBYTE bus);
+    void MIDIRequestAuxGain(UBYTE input, UBYTE bus);
+    void MIDIRequestMatrixGain(UBYTE input, UBYTE bus);
+    // An MCA move of DCA `dca` on the sends of its member inputs into one
+    // aux or matrix (other strips change nothing).
+    void SetMCASendDelta(UBYTE dca, const sChannelStripKey &mix, GAIN delta);
 
     // Crosspoint writers for the derived mixers.
     void SetRawGain(UBYTE input, UBYTE bus, GAIN gain);
@@ -209,19 +336,97 @@ class cMixer : public cNetObject, public cFollowPanSettingsListener
     // an input follow its ramps.
     void ActionTick() override;
 
+    // The informs of one setting to the listeners of its parameter.
+    void InformObjectsOfNewGroupOnSetting(UBYTE input, UBYTE bus, bool on);
+    void InformObjectsOfNewAuxOnSetting(UBYTE input, UBYTE bus, bool on);
+    void InformObjectsOfNewAuxPreSetting(UBYTE input, UBYTE bus, bool on);
+    void InformObjectsOfNewAuxGainSetting(UBYTE input, UBYTE bus, GAIN gain, UWORD fadeTime);
+    virtual void InformObjectsOfNewMatrixOnSetting(UBYTE input, UBYTE bus, bool on);
+    virtual void InformObjectsOfNewMatrixPreSetting(UBYTE input, UBYTE bus, bool on);
+    virtual void InformObjectsOfNewMatrixGainSetting(UBYTE input, UBYTE bus, GAIN gain, UWORD fadeTime);
+    void InformObjectsOfNewMainOnSetting(UBYTE input, bool on);
+    void InformObjectsOfNewMainMonoOnSetting(UBYTE input, bool on);
+    void InformObjectsOfNewMuteSetting(UBYTE input, bool on);
+    void InformObjectsOfNewMainGainSetting(UBYTE input, GAIN gain, UWORD fadeTime);
+    void InformObjectsOfNewImageControl1Setting(UBYTE input, const sPanXFade &pan, UWORD fadeTime);
+    void InformObjectsOfNewImageControl2Setting(UBYTE input, const sPanXFade &pan, UWORD fadeTime);
+    void InformObjectsOfNewLCRModeSetting(UBYTE input, eLCRMode mode);
+    void InformObjectsOfNewDivergenceSetting(UBYTE input, UBYTE index);
+    void InformObjectsOfNewLFESendSetting(UBYTE input, GAIN gain);
+    void InformObjectsOfNewNonLFELevelSetting(UBYTE input, GAIN gain);
+    void InformObjectsOfNewWedgeSetting(UBYTE input, bool on);
+    void InformObjectsOfNewIEMSetting(UBYTE input, bool on);
+    void InformObjectsOfNewInDCAGroupSetting(UBYTE input, UBYTE dca, bool on);
+    // A mixer with a twin PAFL block informs both.
+    virtual void InformObjectsOfNewPAFLSetting(UBYTE input, UBYTE pafl, bool on);
+    // Any parameter: a payload of bytes, words or one switch. Nothing goes
+    // out for a parameter base of 0 (the mixer has no such block).
+    void InformParameter(UWORD parameter, const UBYTE *bytes, int length);
+    void InformParameterByte(UWORD parameter, UBYTE value);
+    void InformParameterWord(UWORD parameter, UWORD value);
+    // Payloads: a gain word and fade frames (4 bytes); a position as the
+    // current index (2 bytes) or, with fade frames, current, target and
+    // frames (6 bytes). Each returns the length.
+    static int PackGainAndFade(UBYTE *bytes, GAIN gain, UWORD fadeTime);
+    static int PackPan(UBYTE *bytes, const sPanXFade &pan, UWORD fadeTime);
+
   protected:
+    // The derived mixer's parameter map; every block 0 by default.
+    virtual const sMixerParameterMap &GetParameterMap() const;
+    // Parameter block bases, from the map unless overridden.
+    virtual UWORD GetPAFLStateParameterBase() const { return GetParameterMap().mPAFLState; }
+    virtual UWORD GetGroupOnParameterBase() const { return GetParameterMap().mGroupOn; }
+    virtual UWORD GetAuxOnParameterBase() const { return GetParameterMap().mAuxOn; }
+    virtual UWORD GetAuxPreParameterBase() const { return GetParameterMap().mAuxPre; }
+    virtual UWORD GetAuxGainParameterBase() const { return GetParameterMap().mAuxGain; }
+    virtual UWORD GetMainOnParameterBase() const { return GetParameterMap().mMainOn; }
+    virtual UWORD GetMainMonoOnParameterBase() const { return GetParameterMap().mMainMonoOn; }
+    virtual UWORD GetMainMuteParameterBase() const { return GetParameterMap().mMainMute; }
+    virtual UWORD GetMainGainParameterBase() const { return GetParameterMap().mMainGain; }
+    virtual UWORD GetLCRModeParameterBase() const { return GetParameterMap().mLCRMode; }
+    virtual UWORD GetDivergenceParameterBase() const { return GetParameterMap().mDivergence; }
+    virtual UWORD GetLFESendParameterBase() const { return GetParameterMap().mLFESend; }
+    virtual UWORD GetNonLFELevelParameterBase() const { return GetParameterMap().mNonLFELevel; }
+    virtual UWORD GetWedgeParameterBase() const { return GetParameterMap().mWedge; }
+    virtual UWORD GetIEMParameterBase() const { return GetParameterMap().mIEM; }
+    virtual UWORD GetInDCAGroupParameterBase() const { return GetParameterMap().mInDCAGroup; }
+    virtual UWORD GetMatrixOnParameterBase() const { return GetParameterMap().mMatrixOn; }
+    virtual UWORD GetMatrixPreParameterBase() const { return GetParameterMap().mMatrixPre; }
+    virtual UWORD GetMatrixGainParameterBase() const { return GetParameterMap().mMatrixGain; }
+
+    // What the derived mixers do differently behind their parameters.
+    // Calls `apply` for every other member of the input's gang whose
+    // attribute is set (none by default).
+    virtual void ForEachGangMember(UBYTE input, eGangFollow follow, const std::function<void(UBYTE)> &apply);
+    // The strip an input is on MIDI; whether group and aux switches and
+    // matrix levels go to MIDI; whether a mute change is informed itself.
+    virtual sChannelStripKey GetMIDIStripKey(UBYTE input) const;
+    virtual bool SendsMixOnMIDI() const { return true; }
+    virtual bool SendsMatrixLevelMIDI() const { return true; }
+    virtual bool InformsMuteChange() const { return false; }
+    virtual void SetAMMInputStatus(UBYTE, bool) {}
+    // Informs the whole state of one input (left inputs and mono inputs).
+    void InformInputSettings(UBYTE input, bool withSurround);
+    // The left input of a pair for a right input, else the input itself.
+    UBYTE LeftInput(UBYTE input) const;
+
+    cDCALevelsAndMutesLink *GetDCALevelsAndMutes() const { return mDCALevelsAndMutes; }
+    UBYTE GetSoloInPlaceState() const { return SoloInPlaceState(); }
+    UBYTE GetSoloInPlacePAFLIndex() const { return SoloInPlacePAFLIndex(); }
+
     virtual void ConfigureInputStereoStatus() = 0;
-    virtual void MuteChanged(UBYTE input) = 0;
-    virtual void MutedByDCAChanged(UBYTE input, bool muted) = 0;
-    virtual void InformObjectsOfNewRawGain(UBYTE input, UBYTE bus) = 0;
+    // By default these inform the mixer's own blocks.
+    virtual void MuteChanged(UBYTE input);
+    virtual void MutedByDCAChanged(UBYTE input, bool muted);
+    virtual void InformObjectsOfNewRawGain(UBYTE input, UBYTE bus);
     virtual void InformObjectsOfNewSettings() = 0;
     virtual void InformObjectsOfNewTotalGain(UBYTE input);
     virtual void InformObjectsOfNewAuxPanSetting(UBYTE input, UBYTE bus, const sPanXFade &pan, UWORD fadeTime);
     virtual void InformObjectsOfNewMatrixPanSetting(UBYTE input, UBYTE bus, const sPanXFade &pan, UWORD fadeTime);
-    virtual UWORD GetImageControl1ParameterBase() const = 0;
-    virtual UWORD GetImageControl2ParameterBase() const = 0;
-    virtual UWORD GetAuxPanParameterBase() const = 0;
-    virtual UWORD GetMatrixPanParameterBase() const = 0;
+    virtual UWORD GetImageControl1ParameterBase() const { return GetParameterMap().mImageControl1; }
+    virtual UWORD GetImageControl2ParameterBase() const { return GetParameterMap().mImageControl2; }
+    virtual UWORD GetAuxPanParameterBase() const { return GetParameterMap().mAuxPan; }
+    virtual UWORD GetMatrixPanParameterBase() const { return GetParameterMap().mMatrixPan; }
     virtual const sInputSceneSafeRecallFilterBase &GetSceneSafesRecallFilters(
         const cStageBoxSceneSafesOrRecallFilter &filter, UBYTE input) const = 0;
 
@@ -239,6 +444,17 @@ class cMixer : public cNetObject, public cFollowPanSettingsListener
 
   private:
     void SetChangeFlag(UBYTE input, int flag);
+    void RecalculatePAFLFeeds(UBYTE input, UBYTE pafl);
+    void SetPAFLCrosspointsOff(UBYTE input, UBYTE pafl, bool always);
+    bool ApplyParameter(const sMixerParameterMap &map, cJTNetMessage &message, bool &echo);
+    void SendMIDISendLevel(UBYTE input, UBYTE bus, GAIN gain);
+    void SendMIDIMixOn(UBYTE input, UBYTE bus, bool on);
+    void SetSendPanFromMessage(UBYTE input, UBYTE bus, UWORD position, UWORD fadeTime, bool matrix);
+    const sInputSceneSafeRecallFilterBase &GetGuardingFlags(UBYTE input, bool scratch) const;
+    int ApplyInputBlock(sInputAttributes *records, const UBYTE *block, UBYTE input, int version,
+                        const sMixerConfigurationSettings &stored, bool scratch, bool ignoreFilter, UWORD fadeTime);
+    bool BeginUpdate(const cJTNetMessage &message);
+    void ReplyStatusOrFail(const sInputAttributes *records, const cJTNetMessage &request, bool ok);
     bool IsMutedByDCAOrSIP(const sInputAttributes &record) const;
     GAIN CalculatePAFLGain(const sInputAttributes &record, UBYTE input, UBYTE bus, GAIN totalGain) const;
     void SetSendPanGains(sInputAttributes *records, UBYTE input, UBYTE bus, bool stereoInput, bool recalculate,
@@ -260,7 +476,8 @@ class cMixer : public cNetObject, public cFollowPanSettingsListener
     UBYTE SoloInPlaceState() const;
     UBYTE SoloInPlacePAFLIndex() const;
 
-    cSoloInPlaceStateSource *mDCALevelsAndMutes;
+    cDCALevelsAndMutesLink *mDCALevelsAndMutes;
+    cStageBoxMIDIManager *mMIDIManager = nullptr;
     UBYTE mNumberOfInputs;
     const sMixerConfigurationSettings &mMixerConfiguration;
     cMixerDriver *mDriver;

@@ -2,7 +2,33 @@
 
 #include "JTNet/Core/Trace.h"
 
+#include <atomic>
+
+namespace USBDriverFDSPDetail
+{
+std::atomic<bool> gOpenNewFDSPDrivers{false};
+} // namespace USBDriverFDSPDetail
+
+cUSBDriverFDSP::cUSBDriverFDSP() : mOpen(USBDriverFDSPDetail::gOpenNewFDSPDrivers.load()) {}
+
+cUSBDriverFDSP::cUSBDriverFDSP(cUSBManager *manager)
+    : mUSBManager(manager), mOpen(USBDriverFDSPDetail::gOpenNewFDSPDrivers.load())
+{
+}
+
 cUSBDriverFDSP::~cUSBDriverFDSP() = default;
+
+void cUSBDriverFDSP::SetOpenNewDrivers(bool open) { USBDriverFDSPDetail::gOpenNewFDSPDrivers.store(open); }
+
+bool cUSBDriverFDSP::GetOpenNewDrivers() { return USBDriverFDSPDetail::gOpenNewFDSPDrivers.load(); }
+
+void cUSBDriverFDSP::WriteMixerMicroCode()
+{
+    sFDSPCommand command;
+    command.mProcessor = FPGA_MIXER;
+    command.mKind = FDSP_COMMAND_MICROCODE_HEADER;
+    Queue(std::move(command));
+}
 
 void cUSBDriverFDSP::SetDSPCommand(eFPGAProcessors processor, UWORD address, const ULONG *words, UBYTE count)
 {

@@ -13,6 +13,8 @@
 #include <mutex>
 #include <vector>
 
+class cUSBManager;
+
 enum eFPGAProcessors : SLONG
 {
     FPGA_MIXER = 0,
@@ -43,7 +45,11 @@ struct sFDSPCommand
 class cUSBDriverFDSP
 {
 public:
-    cUSBDriverFDSP() = default;
+    // A driver starts closed unless new drivers are to be opened (below).
+    cUSBDriverFDSP();
+    // The driver of the rack's board link `manager` (may be null; not
+    // owned). No board is ever opened, so the link carries nothing.
+    explicit cUSBDriverFDSP(cUSBManager *manager);
     virtual ~cUSBDriverFDSP();
     cUSBDriverFDSP(const cUSBDriverFDSP &) = delete;
     cUSBDriverFDSP &operator=(const cUSBDriverFDSP &) = delete;
@@ -65,8 +71,18 @@ public:
     // The program size of a processor in 64-bit words, 0 if unknown.
     static size_t ProgramWords(eFPGAProcessors processor);
 
+    // The mixer's microcode header.
+    void WriteMixerMicroCode();
+
     // Any thread. Closing drops what is queued.
     void SetOpen(bool open);
+    // Whether drivers created from now on start open, keeping every command
+    // from their first one. The processors write their program and start-up
+    // words while they are constructed, before anyone could open the driver
+    // they were given; this is how those words can be seen. Off by default.
+    static void SetOpenNewDrivers(bool open);
+    static bool GetOpenNewDrivers();
+    cUSBManager *GetUSBManager() const { return mUSBManager; }
     bool IsOpen() const;
     // Hands over, in order, every command queued since the last call.
     std::vector<sFDSPCommand> TakeCommands();
@@ -74,6 +90,7 @@ public:
 private:
     void Queue(sFDSPCommand &&command);
 
+    cUSBManager *mUSBManager = nullptr;
     mutable std::mutex mMutex;
     bool mOpen = false;
     std::vector<sFDSPCommand> mCommands;

@@ -84,9 +84,11 @@ void cZKBox::Construct(const sZKBoxSetup &setup, cStrondStatusManagerParent *par
 
     // A jumpered board starts from a cleared store. The data folder itself
     // is never removed: nothing that deletes a folder tree runs here.
+    // Regions start on 8-byte boundaries: the units keep words and
+    // coefficients in place in their regions.
     mGPIO = std::make_unique<ciMX6GPIO>();
     const bool clearStore = mGPIO->GetJumperFlag(0) != 0;
-    mStorage = std::make_unique<cNonVolatileStorageManager>(setup.mStorageFile, STORE_SIZE, clearStore, false);
+    mStorage = std::make_unique<cNonVolatileStorageManager>(setup.mStorageFile, STORE_SIZE, clearStore, true);
     mUSBManager = std::make_unique<cUSBManager>(DEVICE_NAME, DEVICE_VERSION);
     // First in the store: every later object may read the configurations.
     mIdentification = MakeNetObject<cZKIdentification>(*mStorage, this);

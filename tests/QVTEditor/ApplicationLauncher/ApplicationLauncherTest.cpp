@@ -6,10 +6,14 @@
 #include "QVTEditor/Application/Application.h"
 #include "QVTEditor/ApplicationLauncher/ApplicationLauncher.h"
 #include "QVTEditor/FileLocations/FileLocations.h"
+#include "QVTEditor/RemoteConnection/RemoteConnectionLauncherHooks.h"
+#include "QVTEditor/RemoteConnection/RemoteConnectionManager.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <QAbstractState>
+#include <QStateMachine>
 #include <QSettings>
 #include <QDir>
 #include <QTcpServer>
@@ -106,6 +110,54 @@ TEST(ApplicationLauncher, RestartRunsASecondPassAndClosingTheWindowEndsTheProgra
     QFile history(cFileLocations::FirmwareHistoryFilePath(APP_TYPE_VANTOR));
     ASSERT_TRUE(history.open(QIODevice::ReadOnly));
     EXPECT_EQ(history.readAll(), QByteArray("V1.9A - Rev. 81794"));
+}
+
+// The remote connection manager is made once and lives through every pass
+// with its running state machine.
+TEST(ApplicationLauncher, TheRemoteConnectionManagerLivesThroughEveryPass)
+{
+    if (qEnvironmentVariableIsEmpty(CHILD_ENV))
+    {
+        QByteArray output;
+        EXPECT_EQ(RunChild("TheRemoteConnectionManagerLivesThroughEveryPass", output), 0) << output.constData();
+        return;
+    }
+
+    QCoreApplication::setOrganizationName(QStringLiteral("Norvik"));
+    QCoreApplication::setApplicationName(QStringLiteral("Kalix Vantor 1.9A"));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    cApplicationLauncher::sHooks hooks;
+    AddRemoteConnectionLauncherHooks(hooks);
+    cApplicationLauncher::SetHooks(hooks);
+    std::vector<QObject *> managers;
+    std::vector<bool> unconnected;
+    {
+        cApplicationLauncher launcher;
+        QTimer driver;
+        driver.setInterval(300);
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            auto *manager = qobject_cast<cRemoteConnectionManager *>(launcher.GetRemoteConnectionManager());
+            managers.push_back(manager);
+            bool inUnconnected = false;
+            if (manager != nullptr)
+                for (QAbstractState *state : manager->GetStateMachine()->findChildren<QAbstractState *>())
+                    if (state->objectName() == QLatin1String("Unconnected"))
+                        inUnconnected = state->active();
+            unconnected.push_back(inUnconnected && manager->GetStateMachine()->isRunning());
+            if (managers.size() == 1)
+                cApplicationLauncher::RequestApplicationRestart();
+            else
+                launcher.GetMainWindow()->close();
+        });
+        driver.start();
+        EXPECT_EQ(launcher.exec(QCoreApplication::instance()), 0);
+        EXPECT_EQ(launcher.GetRemoteConnectionManager(), nullptr) << "deleted after the loop";
+    }
+    cApplicationLauncher::SetHooks(cApplicationLauncher::sHooks());
+    ASSERT_EQ(managers.size(), 2u);
+    EXPECT_NE(managers[0], nullptr);
+    EXPECT_EQ(managers[0], managers[1]);
+    EXPECT_EQ(unconnected, (std::vector<bool>{true, true}));
 }
 
 TEST(FirmwareHistory, OlderVersionIsReplacedByExactlyTheProgramVersion)

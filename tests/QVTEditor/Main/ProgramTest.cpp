@@ -474,7 +474,24 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
                                      "MIDI MMC Mediator",
                                      "RirizOdu Word Clock BNC controller",
                                      "Scene Custom MIDI",
-                                     "Custom Controller Config Manager"};
+                                     "Custom Controller Config Manager",
+                                     // The audio core's objects, first to last.
+                                     "Channel Mapper",
+                                     "Input Mixer",
+                                     "Mix Mixer",
+                                     "DCA Levels and Mutes",
+                                     "FX Manager 01",
+                                     "FX Manager 16",
+                                     "Dynamics Unit 64",
+                                     "Source Select Controller 20",
+                                     "Compressor, Input Channel 128",
+                                     "Compressor, Mono Group Channel 01 ",
+                                     "Compressor, Main Channel 01 Left",
+                                     "Send Source Select, Unused 64 ",
+                                     "Parametric EQ, Mix Channel 21 - Intermediate",
+                                     "RirizOdu Port B Strond Analogue Input, Slot 2 Number 128",
+                                     "Role Manager",
+                                     "FDSP Diagnostic Manager"};
         for (const char *name : names)
             EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
 

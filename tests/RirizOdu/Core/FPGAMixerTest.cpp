@@ -70,8 +70,12 @@ TEST(FPGAMixer, LaysOutGroupsMainsAndMatricesFrameByFrame)
 
     // The matrix is cleared one row (six slots) per command; then the whole
     // program goes to the mixer.
+    // First of all the mixer's microcode header.
     std::vector<sFDSPCommand> commands = rig.mDriver.TakeCommands();
     ASSERT_FALSE(commands.empty());
+    EXPECT_EQ(commands.front().mKind, FDSP_COMMAND_MICROCODE_HEADER);
+    EXPECT_EQ(commands.front().mProcessor, FPGA_MIXER);
+    commands.erase(commands.begin());
     const sFDSPCommand load = commands.back();
     commands.pop_back();
     EXPECT_EQ(load.mKind, FDSP_COMMAND_PROGRAM);

@@ -11,7 +11,7 @@
 #include "RirizOdu/Core/FollowPanSettings.h"
 #include "RirizOdu/Core/MixerDriver.h"
 #include "RirizOdu/Core/PanLookupTable.h"
-#include "RirizOdu/Core/SoloInPlaceState.h"
+#include "RirizOdu/Core/DCALevelsAndMutesLink.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -33,7 +33,7 @@ constexpr UWORD AUX_PAN_BASE = 0x1100;
 constexpr UWORD MATRIX_PAN_BASE = 0x3000;
 constexpr UWORD NUMBER_OF_PARAMETERS = 0x4000;
 
-class cFakeSoloInPlace : public cSoloInPlaceStateSource
+class cFakeSoloInPlace : public cDCALevelsAndMutesLink
 {
   public:
     eSoloInPlaceState GetSoloInPlaceState() const override { return mState; }
@@ -48,7 +48,7 @@ class cTestMixer : public cMixer
 {
   public:
     cTestMixer(cNonVolatileStorageManager &storage, UBYTE inputs, cMixerDriver *driver,
-               const sMixerConfigurationSettings &configuration, cSoloInPlaceStateSource *sip,
+               const sMixerConfigurationSettings &configuration, cDCALevelsAndMutesLink *sip,
                const cStageBoxSceneSafesOrRecallFilter &filter, cFollowPanSettings *followPan)
         : cMixer("Test Mixer", NUMBER_OF_PARAMETERS, storage, inputs, driver, configuration, sip, filter, filter,
                  followPan)
@@ -118,7 +118,7 @@ class cRecordingMixerDriver : public cMixerDriver
 {
   public:
     cRecordingMixerDriver(cNonVolatileStorageManager &storage, UBYTE inputs,
-                          const sMixerConfigurationSettings &configuration, cSoloInPlaceStateSource *sip,
+                          const sMixerConfigurationSettings &configuration, cDCALevelsAndMutesLink *sip,
                           const cStageBoxSceneSafesOrRecallFilter &filter, cFollowPanSettings *followPan)
     {
         mTestMixer = new cTestMixer(storage, inputs, this, configuration, sip, filter, followPan);

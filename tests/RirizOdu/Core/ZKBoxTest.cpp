@@ -293,12 +293,16 @@ TEST_F(cZKBoxTest, LinksTheMachineControlMediatorAndTheMIDIManagerBothWays)
     EXPECT_EQ(mediator->GetNumberOfParameters(), 8);
 }
 
-// The remote I/O link objects are not in this rack: their status managers'
-// links are given up at once, and the builder is left idle for the rest.
-TEST_F(cZKBoxTest, StatusManagersWithoutTheirLinkObjectsLeaveTheBuilderIdle)
+// Each status manager follows the ten box-status parameters of its link
+// object, and the builder is left idle once the box has started.
+TEST_F(cZKBoxTest, StatusManagersFollowTheirLinkObjects)
 {
     ASSERT_NO_FATAL_FAILURE(Start());
     EXPECT_FALSE(gSystemBuilder->IsBusy());
+    const QByteArray linkNames[] = {"Stagebox Strond NetObject", "Stagebox Port B Plus Strond Option Card, 1",
+                                    "Stagebox Port B Plus Strond Option Card, 2",
+                                    "Stagebox Port B Plus Strond Option Card, 3"};
+    cSyscallPollLocker lock;
     for (int location = 0; location <= cZKBox::NUMBER_OF_SLOTS; ++location)
     {
         cStrondStatusManager *manager = mBox->GetStrondStatusManager(location);
@@ -306,10 +310,13 @@ TEST_F(cZKBoxTest, StatusManagersWithoutTheirLinkObjectsLeaveTheBuilderIdle)
         EXPECT_EQ(manager->GetLocation(), location);
         EXPECT_EQ(manager->GetParent(), &mParent);
         EXPECT_EQ(manager->GetNumberOfParameters(), 10);
+        cNetObject *link = Find(linkNames[location].constData());
+        ASSERT_NE(link, nullptr) << linkNames[location].constData();
+        for (int slot = 0; slot < 10; ++slot)
+            EXPECT_EQ(link->GetNumberOfInformListItems(UWORD(0x1015 + slot)), 1) << location << " " << slot;
     }
     EXPECT_EQ(mBox->GetStrondStatusManager(4), nullptr);
-    EXPECT_NE(mBootOutput.find("No \"Stagebox Strond NetObject\""), std::string::npos) << mBootOutput;
-    EXPECT_NE(mBootOutput.find("No \"Stagebox Port B Plus Strond Option Card, 3\""), std::string::npos);
+    EXPECT_EQ(mBootOutput.find("shows no remote I/O boxes"), std::string::npos) << mBootOutput;
 }
 
 TEST_F(cZKBoxTest, RecallFiltersCarryTheRoleToTheEmbeddedRecall)

@@ -1,0 +1,3 @@
+#include "QVTCommon/SceneManager/CrossFadeTime.h"
+
+UWORD gCrossFadeTimeInFrames = 0;

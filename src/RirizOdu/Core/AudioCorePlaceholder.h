@@ -1,0 +1,82 @@
+// A rack audio object that so far only holds its place: it registers under
+// its protocol name with its parameter count, so that peers, links and
+// scenes find it, and takes its region of the rack's non-volatile store when
+// it keeps one, so that every region after it stays where it belongs. It
+// keeps no state of its own and answers only the net object's own methods.
+//
+// Every such object of the audio core is made by MakeAudioCorePlaceholder,
+// so each kind can be given its own class in one place.
+#pragma once
+
+#include "RirizOdu/Core/AudioObject.h"
+
+#include <QtGlobal>
+#include <memory>
+#include <vector>
+
+class cNonVolatileStorageManager;
+
+class cAudioCorePlaceholder : public cAudioObject
+{
+public:
+    // Takes one region of the store per entry of `fieldSizes`, in order, as
+    // the object keeps its fields; `storage` may be null when there are none.
+    cAudioCorePlaceholder(const char *name, UWORD numberOfParameters, cNonVolatileStorageManager *storage,
+                          const std::vector<qint64> &fieldSizes);
+    ~cAudioCorePlaceholder() override;
+
+    // Takes further fields after whatever was allocated in between.
+    void AllocateFields(cNonVolatileStorageManager &storage, const std::vector<qint64> &fieldSizes);
+
+    // It holds no value yet: a new listener gets nothing to sync up with.
+    void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
+
+    // The object's first region of the store, null when it keeps none.
+    const void *GetRegion() const { return mRegion; }
+    // The bytes of all its fields.
+    qint64 GetRegionSize() const { return mRegionSize; }
+
+protected:
+    void SetStatus(const cJTNetMessage &) override {}
+    void PackageStatus() override;
+    void CopyDefaultToCurrentStore() override {}
+
+private:
+    void *mRegion = nullptr;
+    qint64 mRegionSize = 0;
+};
+
+std::unique_ptr<cAudioCorePlaceholder> MakeAudioCorePlaceholder(const char *name, UWORD numberOfParameters = 0,
+                                                                cNonVolatileStorageManager *storage = nullptr,
+                                                                const std::vector<qint64> &fieldSizes = {});
+
+// The stored fields of the rack objects whose layout is fixed, in bytes and
+// allocation order, sentinels included.
+namespace AudioCoreStoredFields
+{
+extern const std::vector<qint64> DIGITAL_ATTENUATOR;
+extern const std::vector<qint64> DELAY;
+extern const std::vector<qint64> DIRECT_OUTPUT;
+extern const std::vector<qint64> COMPRESSOR;
+extern const std::vector<qint64> DYNAMICS_UNIT;
+extern const std::vector<qint64> DELAY_SETTINGS;
+extern const std::vector<qint64> GLOBAL_DIRECT_OUTPUTS;
+extern const std::vector<qint64> IO_CUSTOM_NAMES;
+// The patch bay: its tables up to its end sentinel, then (after the output
+// polarity's) its talkback group names and colours.
+extern const std::vector<qint64> CHANNEL_MAPPER;
+extern const std::vector<qint64> CHANNEL_MAPPER_TALKBACK_GROUPS;
+extern const std::vector<qint64> OUTPUT_POLARITY;
+} // namespace AudioCoreStoredFields
+
+// printf into a net-object name (63 characters and the NUL, cut beyond).
+struct sAudioObjectName
+{
+    char mText[64] = {};
+    sAudioObjectName(const char *format, ...)
+#if defined(__GNUC__)
+        __attribute__((format(printf, 2, 3)))
+#endif
+        ;
+    const char *c_str() const { return mText; }
+};

@@ -1,0 +1,87 @@
+#include "RirizOdu/Core/InputChannel.h"
+
+#include "RirizOdu/Core/AudioCorePlaceholder.h"
+#include "RirizOdu/Core/HighPassFilter/HighPassFilterProtocol.h"
+#include "RirizOdu/Core/ParametricEQ/ParametricEQProtocol.h"
+
+namespace InputChannelDetail
+{
+struct sInputUnitKind
+{
+    const char *mFormat;
+    UWORD mParameters;
+    const std::vector<qint64> *mStoredFields;
+};
+// Counts of the units' parameters as their peers address them: the
+// attenuator's four stereo-linked parameters, the delay's three, the
+// direct output's seven, the compressor's 53, the filters' own layouts.
+const sInputUnitKind INPUT_UNIT_KINDS[cInputChannel::NUMBER_OF_UNITS] = {
+    {"Digital Attenuator Input Channel %02d", 4, &AudioCoreStoredFields::DIGITAL_ATTENUATOR},
+    {"Preamp Model Input Channel %02d", 0, nullptr},
+    {"Stereo Image Input Channel %02d", 0, nullptr},
+    {"Highpass Filter Input Channel %02d", HighPassFilterProtocol::NUMBER_OF_PARAMETERS, nullptr},
+    {"Lowpass Filter Input Channel %02d", ParametricEQProtocol::UnitParameterCount(1), nullptr},
+    {"SCF Gate, Input Channel %02d", ParametricEQProtocol::SideChainParameterCount(2), nullptr},
+    {"Gate, Input Channel %02d", 0, nullptr},
+    {"Gate side chain source, Input Channel %02d", 0, nullptr},
+    {"Parametric EQ, Input Channel %02d", ParametricEQProtocol::UnitParameterCount(4), nullptr},
+    {"Compressor, Input Channel %02d", 53, &AudioCoreStoredFields::COMPRESSOR},
+    {"Compressor side chain source, Input Channel %02d", 0, nullptr},
+    {"Insert 1, Input Channel %02d", 1, nullptr},
+    {"Insert 2, Input Channel %02d", 1, nullptr},
+    {"Delay, Input Channel %02d", 3, &AudioCoreStoredFields::DELAY},
+    {"Direct Output, Input Channel %02d", 7, &AudioCoreStoredFields::DIRECT_OUTPUT},
+    {"Processing Ordering Select, Input Channel %02d", 1, nullptr},
+};
+} // namespace InputChannelDetail
+
+const char *cInputChannel::UnitNameFormat(eUnit unit)
+{
+    return unit >= 0 && unit < NUMBER_OF_UNITS ? InputChannelDetail::INPUT_UNIT_KINDS[unit].mFormat : "";
+}
+
+UWORD cInputChannel::UnitParameterCount(eUnit unit)
+{
+    return unit >= 0 && unit < NUMBER_OF_UNITS ? InputChannelDetail::INPUT_UNIT_KINDS[unit].mParameters : 0;
+}
+
+cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager &storage, cFPGAInputProc *, cFPGADelayUnit *,
+                             cChannelMapper *)
+    : mIndex(index)
+{
+    for (int u = 0; u < NUMBER_OF_UNITS; ++u)
+    {
+        const eUnit unit = eUnit(u);
+        const sAudioObjectName name(UnitNameFormat(unit), int(index) + 1);
+        const std::vector<qint64> *fields = InputChannelDetail::INPUT_UNIT_KINDS[u].mStoredFields;
+        mUnits[u] = fields ? MakeAudioCorePlaceholder(name.c_str(), UnitParameterCount(unit), &storage, *fields)
+                           : MakeAudioCorePlaceholder(name.c_str(), UnitParameterCount(unit));
+    }
+}
+
+cInputChannel::~cInputChannel()
+{
+    // Units go in reverse order of creation; none of them reaches the mapper.
+    for (int u = NUMBER_OF_UNITS - 1; u >= 0; --u)
+        mUnits[u].reset();
+}
+
+cAudioObject *cInputChannel::GetUnit(eUnit unit) const
+{
+    return unit >= 0 && unit < NUMBER_OF_UNITS ? mUnits[unit].get() : nullptr;
+}
+
+const char *cInputChannel::GetUnitName(eUnit unit) const
+{
+    cAudioObject *object = GetUnit(unit);
+    return object ? object->GetName() : "";
+}
+
+void cInputChannel::SetAudioObjectsAllowInformOtherObjects(bool allow)
+{
+    for (const std::unique_ptr<cAudioObject> &unit : mUnits)
+        if (unit)
+            unit->SetInformSwitch(allow);
+}
+
+void cInputChannel::SetStereoMode(bool stereo, bool) { mStereo = stereo; }

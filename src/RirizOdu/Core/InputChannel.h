@@ -1,0 +1,91 @@
+// One of the rack's 128 input channels: creates the channel's processing
+// units under their protocol names (channel number from 01), knows its pair
+// partner and stereo mode, and switches the right-hand units of a stereo
+// pair silent so that only the left-hand units talk to their listeners.
+//
+// The processing units hold their places under their names so far; the
+// operations that act on them (settings pushes, reconfiguration, resets,
+// recall filters, inserts, side-chain sources) are accepted and do nothing
+// until the units carry settings. Destruction never calls the channel
+// mapper, which may already be gone.
+//
+// Message-dispatch thread (or under the dispatch lock).
+#pragma once
+
+#include "JTNet/Core/JTNetTypes.h"
+
+#include <memory>
+
+class cAudioObject;
+class cChannelMapper;
+class cFPGADelayUnit;
+class cFPGAInputProc;
+class cNonVolatileStorageManager;
+struct sInputSceneSafeRecallFilter;
+
+class cInputChannel
+{
+public:
+    static constexpr int NUMBER_OF_INPUT_CHANNELS = 128;
+
+    enum eUnit
+    {
+        UNIT_DIGITAL_ATTENUATOR = 0,
+        UNIT_PREAMP_MODEL,
+        UNIT_STEREO_IMAGE,
+        UNIT_HIGHPASS_FILTER,
+        UNIT_LOWPASS_FILTER,
+        UNIT_GATE_SIDE_CHAIN_FILTER,
+        UNIT_GATE,
+        UNIT_GATE_SIDE_CHAIN_SOURCE,
+        UNIT_PARAMETRIC_EQ,
+        UNIT_COMPRESSOR,
+        UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE,
+        UNIT_INSERT_1,
+        UNIT_INSERT_2,
+        UNIT_DELAY,
+        UNIT_DIRECT_OUTPUT,
+        UNIT_PROCESSING_ORDERING_SELECT,
+        NUMBER_OF_UNITS
+    };
+    // Name format (one %02d, the channel number from 01) and parameter
+    // count of each unit, in creation order.
+    static const char *UnitNameFormat(eUnit unit);
+    static UWORD UnitParameterCount(eUnit unit);
+
+    // `index` 0 to 127. The processors, delay unit and mapper may be null
+    // and are not owned.
+    cInputChannel(UBYTE index, cNonVolatileStorageManager &storage, cFPGAInputProc *inputProcessor,
+                  cFPGADelayUnit *delayUnit, cChannelMapper *channelMapper);
+    ~cInputChannel();
+    cInputChannel(const cInputChannel &) = delete;
+    cInputChannel &operator=(const cInputChannel &) = delete;
+
+    UBYTE GetIndex() const { return mIndex; }
+    cAudioObject *GetUnit(eUnit unit) const;
+    const char *GetUnitName(eUnit unit) const;
+
+    // Every unit of the channel informs its listeners (true) or falls silent.
+    void SetAudioObjectsAllowInformOtherObjects(bool allow);
+    void SetPairedInputChannel(cInputChannel *partner) { mPartner = partner; }
+    cInputChannel *GetPairedInputChannel() const { return mPartner; }
+    void SetStereoMode(bool stereo, bool reconfiguring);
+    bool IsStereo() const { return mStereo; }
+
+    void PushAllUnitSettings() {}
+    void NewMixerConfiguration() {}
+    void NewInputStereoConfiguration() {}
+    void UpdateSidecChainSources(bool) {}
+    void Reset() {}
+    void RecallFilterChanged(const sInputSceneSafeRecallFilter &) {}
+    void AssignInsert1(bool, bool) {}
+    void AssignInsert2(bool, bool) {}
+    cAudioObject *GetParametricEQUnit() const { return GetUnit(UNIT_PARAMETRIC_EQ); }
+    cAudioObject *GetHPFUnit() const { return GetUnit(UNIT_HIGHPASS_FILTER); }
+
+private:
+    UBYTE mIndex;
+    cInputChannel *mPartner = nullptr;
+    bool mStereo = false;
+    std::unique_ptr<cAudioObject> mUnits[NUMBER_OF_UNITS];
+};

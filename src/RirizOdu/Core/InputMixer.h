@@ -1,0 +1,140 @@
+// The rack's "Input Mixer": how the 128 input channels feed the 64 mix
+// buses (main fader, routing, mute, pans, surround, group, aux and matrix
+// sends, DCA assignments, PAFL keys, solo-in-place safes). Every input
+// fader, mute and send control of the system links to it, and every change
+// it accepts is repeated to the other listeners of the parameter. Its
+// matrix sends are carried by "Input to Matrix Proxy", which it owns.
+//
+// Created and owned by cInputMixerDriver. Dispatch thread only.
+#pragma once
+
+#include "RirizOdu/Core/Mixer.h"
+#include "JTNet/Core/NetObjectPtr.h"
+
+class cChannelGangingLink;
+class cInputMixerDriver;
+class cInputToMatrixProxy;
+class cMCADeltaManagerLink;
+struct sInputConfigurationSettings;
+
+class cInputMixer : public cMixer
+{
+  public:
+    static const char *const OBJECT_NAME; // "Input Mixer"
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 0xE2C2;
+    static constexpr UBYTE NUMBER_OF_INPUTS = 128;
+
+    static constexpr UWORD PARAM_RAW_GAIN = 0x1000;
+    static constexpr UWORD PARAM_MAIN_GAIN = 0x3000;
+    static constexpr UWORD PARAM_MAIN_ON = 0x3080;
+    static constexpr UWORD PARAM_MAIN_MONO_ON = 0x3100;
+    static constexpr UWORD PARAM_MAIN_MUTE = 0x3180;
+    static constexpr UWORD PARAM_IMAGE_CONTROL_1 = 0x3200;
+    static constexpr UWORD PARAM_IMAGE_CONTROL_2 = 0x3280;
+    static constexpr UWORD PARAM_LCR_MODE = 0x3300;
+    static constexpr UWORD PARAM_DIVERGENCE = 0x3380;
+    static constexpr UWORD PARAM_LFE_SEND = 0x3400;
+    static constexpr UWORD PARAM_NON_LFE_LEVEL = 0x3480;
+    static constexpr UWORD PARAM_PAFL_STATE = 0x3500;
+    static constexpr UWORD PARAM_PAFL_STATE_TWIN = 0x3A00;
+    static constexpr UWORD PARAM_GROUP_ON = 0x3F00;
+    static constexpr UWORD PARAM_AUX_ON = 0x5F00;
+    static constexpr UWORD PARAM_AUX_PRE = 0x7F00;
+    static constexpr UWORD PARAM_AUX_GAIN = 0x9F00;
+    static constexpr UWORD PARAM_AUX_PAN = 0xBF00;
+    static constexpr UWORD PARAM_IN_DCA_GROUP = 0xDF00;
+    static constexpr UWORD PARAM_MUTED_BY_DCA_OR_SIP = 0xEF00;
+    static constexpr UWORD PARAM_WEDGE = 0xEF80;
+    static constexpr UWORD PARAM_IEM = 0xF000;
+    static constexpr UWORD PARAM_ALL_GROUP_ON = 0xF080;
+    static constexpr UWORD PARAM_ALL_AUX_ON = 0xF0C0;
+    static constexpr UWORD PARAM_ALL_AUX_PRE = 0xF100;
+    static constexpr UWORD PARAM_TOTAL_GAIN = 0xF140;
+    static constexpr UWORD PARAM_AMM_INPUT = 0xF1C0;
+    static constexpr UWORD PARAM_SIP_SAFE = 0xF240;
+    static constexpr UWORD PARAM_ABCD_REQUEST = 0xF2C0;
+    static constexpr UWORD PARAM_ABCD_RELAY = 0xF2C1;
+    static constexpr int ABCD_RELAY_LENGTH = 1 + NUMBER_OF_INPUTS;
+    static constexpr UBYTE HIGHEST_ABCD_DCA = 23;
+    static constexpr UWORD AMM_PARAM_BASE = 0x1001;       // of "AutoMicMixer"
+    static constexpr UWORD CHANNEL_MAPPER_ABCD = 0x1185; // of "Channel Mapper"
+    static constexpr UWORD M_GET_SIP_STATUS = 256;
+    static constexpr UWORD M_SET_SIP_STATUS = 257;
+
+    // The configurations, filters and neighbours outlive the mixer; the DCA
+    // object, MCA delta manager, ganging and follow-pan settings may be null.
+    // Registers with the neighbours and queues the automatic mic mixer's
+    // links. Under the dispatch lock.
+    cInputMixer(cInputMixerDriver *driver, cNonVolatileStorageManager &storage,
+                const sMixerConfigurationSettings &mixerConfiguration,
+                const sInputConfigurationSettings &inputConfiguration, cDCALevelsAndMutesLink *dcaLevelsAndMutes,
+                cMCADeltaManagerLink *mcaDeltaManager, cChannelGangingLink *channelGanging,
+                const cStageBoxSceneSafesOrRecallFilter &recallFilter,
+                const cStageBoxSceneSafesOrRecallFilter &updateFilter, cFollowPanSettings *followPanSettings);
+    ~cInputMixer() override;
+
+    void EntrypointMessage(cJTNetMessage &message) override;
+    void SyncFollowPans(UWORD fadeTime) override;
+
+    // The audio core's link of the ABCD relay to the patch bay.
+    void CreateAssignments();
+    // Writes every crosspoint that is not off (after construction).
+    void ConfigureGainsOnStartUp();
+    // After the rack's input stereo pairs changed.
+    void NewInputStereoConfiguration();
+    void RefreshGainsForNewSourcePoint(UBYTE mix);
+    void RefreshGainsForSpecificInput(UBYTE input, UBYTE mix);
+    void SetABCDForDCAGroup(const cJTNetMessage &message);
+    cInputToMatrixProxy *GetProxy() const { return mProxy.get(); }
+
+    // Gang linking: copy one setting of `source` into `destination` (both
+    // below the input count, else nothing), recalculate and inform.
+    void SyncMainGain(UBYTE source, UBYTE destination);
+    void SyncMainMute(UBYTE source, UBYTE destination);
+    void SyncImageControl1(UBYTE source, UBYTE destination);
+    void SyncImageControl2(UBYTE source, UBYTE destination);
+    void SyncMainDivergence(UBYTE source, UBYTE destination);
+    void SyncMainOn(UBYTE source, UBYTE destination);
+    void SyncMainMonoOn(UBYTE source, UBYTE destination);
+    void SyncMainLFESend(UBYTE source, UBYTE destination);
+    void SyncMainNonLFELevel(UBYTE source, UBYTE destination);
+    void SyncGroupOnSwitches(UBYTE source, UBYTE destination);
+    void SyncAuxOnSwitches(UBYTE source, UBYTE destination);
+    void SyncAuxPreSwitches(UBYTE source, UBYTE destination);
+    void SyncAuxGains(UBYTE source, UBYTE destination);
+    void SyncDCAGroupSwitches(UBYTE source, UBYTE destination);
+    void SyncMatrixOnSwitches(UBYTE source, UBYTE destination);
+    void SyncMatrixPreSwitches(UBYTE source, UBYTE destination);
+    void SyncMatrixGains(UBYTE source, UBYTE destination);
+    void SyncAuxPans(UBYTE source, UBYTE destination);
+    void SyncMatrixPans(UBYTE source, UBYTE destination);
+    void SyncMainRouting(UBYTE source, UBYTE destination);
+
+    void InformObjectsOfNewMatrixOnSetting(UBYTE input, UBYTE bus, bool on) override;
+    void InformObjectsOfNewMatrixPreSetting(UBYTE input, UBYTE bus, bool on) override;
+    void InformObjectsOfNewMatrixGainSetting(UBYTE input, UBYTE bus, GAIN gain, UWORD fadeTime) override;
+    void InformObjectsOfNewPAFLSetting(UBYTE input, UBYTE pafl, bool on) override;
+
+  protected:
+    void ConfigureInputStereoStatus() override;
+    void InformObjectsOfNewSettings() override;
+    void InformObjectsOfNewTotalGain(UBYTE input) override;
+    void InformObjectsOfNewMatrixPanSetting(UBYTE input, UBYTE bus, const sPanXFade &pan, UWORD fadeTime) override;
+    const sInputSceneSafeRecallFilterBase &GetSceneSafesRecallFilters(const cStageBoxSceneSafesOrRecallFilter &filter,
+                                                                      UBYTE input) const override;
+    const sMixerParameterMap &GetParameterMap() const override;
+    void ForEachGangMember(UBYTE input, eGangFollow follow, const std::function<void(UBYTE)> &apply) override;
+    void SetAMMInputStatus(UBYTE input, bool on) override;
+
+  private:
+    bool AreInputs(UBYTE source, UBYTE destination) const;
+    void SyncBusSwitches(UBYTE source, UBYTE destination, bool (sInputAttributes::*field)[NUMBER_OF_BUSES],
+                         void (cMixer::*set)(UBYTE, UBYTE, bool), UWORD informBase);
+
+    cInputMixerDriver *mInputMixerDriver;
+    const sInputConfigurationSettings &mInputConfiguration;
+    tNetObjectPtr<cInputToMatrixProxy> mProxy;
+    cDCALevelsAndMutesLink *mDCALink;
+    cMCADeltaManagerLink *mMCADeltaManager;
+    cChannelGangingLink *mChannelGanging;
+};

@@ -1,0 +1,81 @@
+// One of the rack's 64 mix channels as the mixer configuration lays it out:
+// its mix number, type name, number within the type and side, and its
+// processing units under their protocol names ("... %s Channel %02d %s"
+// with the type name, the number from 01 and the side text, which leaves a
+// trailing blank on a mono mix).
+//
+// The units hold their places under their names so far; the operations on
+// them are accepted and do nothing until the units carry settings.
+// Destruction never calls the channel mapper, which may already be gone.
+//
+// Message-dispatch thread (or under the dispatch lock).
+#pragma once
+
+#include "JTNet/Core/JTNetTypes.h"
+
+#include <memory>
+
+class cAudioObject;
+class cChannelMapper;
+class cFPGADelayUnit;
+class cFPGAMixProc;
+class cNetObject;
+class cNonVolatileStorageManager;
+struct sMixSceneSafeRecallFilter;
+
+class cMixChannel
+{
+public:
+    static constexpr int NUMBER_OF_MIX_CHANNELS = 64;
+
+    enum eUnit
+    {
+        UNIT_DIGITAL_ATTENUATOR = 0,
+        UNIT_PARAMETRIC_EQ,
+        UNIT_GRAPHIC_EQ,
+        UNIT_COMPRESSOR,
+        UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE,
+        UNIT_INSERT,
+        UNIT_DELAY,
+        NUMBER_OF_UNITS
+    };
+    // Name format (type name, number from 01, side text) and parameter count.
+    static const char *UnitNameFormat(eUnit unit);
+    static UWORD UnitParameterCount(eUnit unit);
+
+    // `nameColourManager` is the type's name and colour manager, or null;
+    // the processors, delay unit and mapper may be null; none is owned.
+    cMixChannel(UBYTE mixNumber, cNetObject *nameColourManager, cNonVolatileStorageManager &storage, UBYTE numberInType,
+                const char *typeName, cFPGAMixProc *mixProcessor, cFPGADelayUnit *delayUnit,
+                cChannelMapper *channelMapper, UBYTE firstResetMix, const char *sideText);
+    ~cMixChannel();
+    cMixChannel(const cMixChannel &) = delete;
+    cMixChannel &operator=(const cMixChannel &) = delete;
+
+    UBYTE GetMixNumber() const { return mMixNumber; }
+    UBYTE GetNumberInType() const { return mNumberInType; }
+    const char *GetTypeName() const { return mTypeName; }
+    const char *GetSideText() const { return mSideText; }
+    cNetObject *GetNameColourManager() const { return mNameColourManager; }
+    // True when the channel was created with its settings reset.
+    bool WasReset() const { return mReset; }
+    cAudioObject *GetUnit(eUnit unit) const;
+    const char *GetUnitName(eUnit unit) const;
+
+    void RecallFilterChanged(const sMixSceneSafeRecallFilter &) {}
+    void AssignInsert(bool, bool) {}
+    void MuteExternalInput(SWORD) {}
+    void UnMuteExternalInput() {}
+    void NewInputStereoConfiguration() {}
+    void Reset() {}
+    cAudioObject *GetParametricEQUnit() const { return GetUnit(UNIT_PARAMETRIC_EQ); }
+
+private:
+    UBYTE mMixNumber;
+    UBYTE mNumberInType;
+    char mTypeName[16] = {};
+    char mSideText[8] = {};
+    cNetObject *mNameColourManager;
+    bool mReset;
+    std::unique_ptr<cAudioObject> mUnits[NUMBER_OF_UNITS];
+};

@@ -1,0 +1,269 @@
+// The remote connection manager as the program runs it, against a unit on
+// 127.0.0.2 reached over a real TCP link. The "unit" is this process's own
+// objects behind that link (its identification, option card discovery, user
+// profile manager and the objects the rack discovery links to); the
+// registry and the system builder are drained on the test thread, with
+// action ticks every 20 ms.
+#pragma once
+
+#include "JTNet/Core/JTNetMessage.h"
+#include "JTNet/Core/NetObject.h"
+#include "JTNet/Core/RegistryRouter.h"
+#include "JTNet/Core/Syscall.h"
+#include "JTNet/Core/SystemBuilder.h"
+#include "JTNet/QT/JTNetTCPServer.h"
+#include "JTNet/QT/NetworkConnection.h"
+#include "QVTCommon/Surface/FakeIdentification.h"
+#include "QVTCommon/Surface/SettingsSandbox.h"
+#include "QVTCommon/Surface/SceneManagement/ShowRecallActivationManager.h"
+#include "QVTCommon/SystemBusyStatus/SystemBuilderKalix.h"
+#include "QVTCommon/SystemBusyStatus/SystemBusyStatusNode.h"
+#include "QVTCommon/UserProfile/PasswordText.h"
+#include "QVTCommon/UserProfile/UserProfile.h"
+#include "QVTEditor/Application/OfflineSystemManager.h"
+#include "QVTEditor/RemoteConnection/RemoteConnectionManager.h"
+#include "Constants/SettingsKeys.h"
+#include "Support/CoreHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractState>
+#include <QCoreApplication>
+#include <QStateMachine>
+#include <array>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+// A unit object that answers every new sync listener of a parameter with
+// the bytes `Value` gives for it.
+class cFakeUnitObject : public cNetObject
+{
+public:
+    using tValue = std::function<std::vector<UBYTE>(UWORD sourceMethod)>;
+    cFakeUnitObject(const char *name, UWORD parameters, tValue value)
+        : cNetObject(name, parameters)
+        , mValue(std::move(value))
+    {
+    }
+    ~cFakeUnitObject() override
+    {
+        cSyscallPollLocker lock;
+        Unregister();
+    }
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override
+    {
+        mSynced.push_back(sourceMethod);
+        const std::vector<UBYTE> value = mValue(sourceMethod);
+        cJTNetMessage message(UWORD(value.size()));
+        message.mConnectionId = connectionId;
+        message.mDestination = handle;
+        message.mSource = GetHandle();
+        message.mMethod = destinationMethod;
+        message.SetLength(UWORD(value.size()));
+        for (size_t i = 0; i < value.size(); ++i)
+            message.SetDataBufferUBYTE(value[i], int(i));
+        SyscallSendMessage(message);
+    }
+
+    // The parameters a new sync listener was answered for, in order.
+    std::vector<UWORD> mSynced;
+
+private:
+    tValue mValue;
+};
+
+class cRemoteUnitTest : public testing::Test
+{
+protected:
+    static constexpr const char *UNIT_HOST = "127.0.0.2";
+
+    void SetUp() override
+    {
+        cSettingsSandbox::Set("Setup/VodAzuvID", int(UNIT_TYPE_HV20));
+        mManager = std::make_unique<cRemoteConnectionManager>();
+        cNetworkConnection::AllowInstanceOf(true);
+        InitialiseSyscall(CONNECTION_TERMINATED_DROP_UNIT_LINKS, false);
+        gRegistryRouter->SetSyscallPollCanRun(true);
+        mTable = cNetworkConnection::Instance();
+        ASSERT_NE(mTable, nullptr);
+        {
+            cSyscallPollLocker lock;
+            new cSystemBusyStatusNode(SYSTEM_BUSY_DEVICE_EDITOR);
+            SetSystemBuilder(new cSystemBuilderKalix(mManager.get()));
+            mBusyManager = std::make_unique<cProbe>("System Busy Status Manager", 2);
+        }
+        mServer = std::make_unique<cJTNetTCPServer>(nullptr, 0, QHostAddress(QString::fromLatin1(UNIT_HOST)));
+        ASSERT_TRUE(mServer->isListening());
+        cNetworkConnection::SetRemoteTcpPort(mServer->serverPort());
+        cRemoteConnectionManager::SetProbePort(mServer->serverPort());
+        mManager->SetShowRecallActivationManager(&mActivation);
+        mManager->ConnectNetworkConnectionSignals();
+        ASSERT_TRUE(WaitUntil([&] { return InState("Unconnected"); }));
+    }
+
+    void TearDown() override
+    {
+        mManager->ClearupConnectionObjects();
+        {
+            cSyscallPollLocker lock;
+            mUnitObjects.clear();
+            mIdentification.reset();
+            mBusyManager.reset();
+        }
+        mTable->UninitialiseLostComms();
+        mServer.reset();
+        cNetworkConnection::DeleteInstance();
+        if (cSystemBusyStatusNode *node = gSystemBusyStatusNode.load())
+        {
+            cSyscallPollLocker lock;
+            delete node;
+        }
+        UninitialiseSyscall();
+        mManager.reset();
+        cNetworkConnection::SetRemoteTcpPort(cNetworkConnection::DEFAULT_REMOTE_TCP_PORT);
+        cRemoteConnectionManager::SetProbePort(cRemoteConnectionManager::DEFAULT_PROBE_PORT);
+    }
+
+    // Runs the GUI loop and the dispatch, ticking every 20 ms, until the
+    // condition holds.
+    static bool WaitUntil(const std::function<bool()> &condition, int timeoutMs = 8000)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        auto nextTick = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() < end)
+        {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (gRegistryRouter)
+            {
+                if (std::chrono::steady_clock::now() >= nextTick)
+                {
+                    SyscallSendMessage(
+                        MakeCoreMessage(LOCAL_CONNECTION_ID, ROUTER_HANDLE, ROUTER_HANDLE, M_REG_TICK, {}));
+                    nextTick += std::chrono::milliseconds(20);
+                }
+                gRegistryRouter->SyscallPoll();
+            }
+            if (condition())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return condition();
+    }
+
+    bool InState(const char *name) const
+    {
+        for (QAbstractState *state : mManager->GetStateMachine()->findChildren<QAbstractState *>())
+            if (state->objectName() == QLatin1String(name))
+                return state->active();
+        ADD_FAILURE() << "no state " << name;
+        return false;
+    }
+
+    // The names of the active states, for failure messages.
+    std::string ActiveStates() const
+    {
+        std::string names;
+        for (QAbstractState *state : mManager->GetStateMachine()->findChildren<QAbstractState *>())
+            if (state->active())
+                names += state->objectName().toStdString() + " ";
+        return names;
+    }
+
+    // The rack: identification with these replies, and the objects its
+    // discovery and the connection link to.
+    void MakeRack(const std::string &typeText = "QVTHV20Stagebox", UBYTE bootStatus = 0,
+                  const std::string &name = "Stage Rack", const std::string &version = "V1.9A - Rev. 81794")
+    {
+        cSyscallPollLocker lock;
+        mIdentification = std::make_unique<cFakeIdentification>("ZK Box Identification");
+        mIdentification->mReplies = {
+            {256, cFakeIdentification::Text(typeText + version)},
+            {258, cFakeIdentification::Text(version)},
+            {259, cFakeIdentification::Text(name, 16)},
+            {261, cFakeIdentification::tBytes(49, 0)},
+            {263, cFakeIdentification::Text("DSP-1.9.81794")},
+            {274, {0, 0, 0, 0}},
+            {275, {0, 0, 0}},
+            {257, {bootStatus}},
+        };
+        mIdentification->mCommands = {{264, true}, {265, true}, {272, true}, {273, true}, {260, true}, {262, true}};
+        mIdentification->mParameters = {{0x1004, {1}},
+                                        {0x1002, {10, 0, 0, 0, 10, 0, 0, 0, 1, 1, 1, 0xFF}},
+                                        {0x1003, cFakeIdentification::tBytes(64, 0)}};
+        mUnitObjects.push_back(std::make_unique<cProbe>("Channel Mapper", 320));
+        mUnitObjects.push_back(std::make_unique<cProbe>("MIDI Manager", 1));
+        mUnitObjects.push_back(std::make_unique<cProbe>("Channel Selector Manager", 1));
+    }
+
+    // The rack's option card discovery reporting slots 0 to 2.
+    cFakeUnitObject *MakeOptionCards(const std::array<UBYTE, 3> &idents)
+    {
+        cSyscallPollLocker lock;
+        auto object = std::make_unique<cFakeUnitObject>("Stagebox Option Card Discovery", 1, [idents](UWORD) {
+            return std::vector<UBYTE>{3, 0, idents[0], 1, idents[1], 2, idents[2]};
+        });
+        cFakeUnitObject *raw = object.get();
+        mUnitObjects.push_back(std::move(object));
+        return raw;
+    }
+
+    // The idents the offline set-up of this test's settings has, so that the
+    // check finds the unit equal to it.
+    static std::array<UBYTE, 3> OfflineRackIdents()
+    {
+        cOfflineSystemManager offline(nullptr);
+        const QList<UBYTE> idents = offline.GetIOPortCardIdents();
+        return {idents.value(0), idents.value(1), idents.value(2)};
+    }
+
+    // The rack's ten user profiles.
+    cFakeUnitObject *MakeUserProfiles(const std::array<cUserProfile, 10> &profiles)
+    {
+        cSyscallPollLocker lock;
+        auto object = std::make_unique<cFakeUnitObject>("User Profile Manager", 16, [profiles](UWORD method) {
+            cJTNetMessage message;
+            cUserProfile::PackJTNetMessage(profiles[size_t(method - 0x1000) % 10], message);
+            return std::vector<UBYTE>(message.GetDataBuffer(), message.GetDataBuffer() + message.GetLength());
+        });
+        cFakeUnitObject *raw = object.get();
+        mUnitObjects.push_back(std::move(object));
+        return raw;
+    }
+
+    static std::array<cUserProfile, 10> AdminOnly(const QString &adminPassword = QString())
+    {
+        std::array<cUserProfile, 10> profiles;
+        profiles[0].CreateAdminProfile();
+        profiles[0].SetPasswordValue(cPasswordText::PasswordValue(adminPassword));
+        return profiles;
+    }
+
+    // A whole rack that matches the offline set-up, up to the user profiles.
+    void MakeMatchingRack(const std::array<cUserProfile, 10> &profiles = AdminOnly())
+    {
+        MakeRack();
+        MakeOptionCards(OfflineRackIdents());
+        MakeUserProfiles(profiles);
+    }
+
+    // Cancels and waits until the manager is back offline with no link left.
+    void CancelAndWaitUntilOffline()
+    {
+        emit mManager->UserCancelledConnectionAttemptSignal();
+        EXPECT_TRUE(WaitUntil([&] { return InState("Unconnected") && mTable->GetNumberOfConnections() == 0; }))
+            << "cleanup " << InState("Cleanup") << " builder busy " << (gSystemBuilder && gSystemBuilder->IsBusy())
+            << " links " << int(mTable->GetNumberOfConnections());
+    }
+
+    cSettingsSandbox mSettings;
+    cShowRecallActivationManager mActivation;
+    std::unique_ptr<cRemoteConnectionManager> mManager;
+    cNetworkConnection *mTable = nullptr;
+    std::unique_ptr<cJTNetTCPServer> mServer;
+    std::unique_ptr<cProbe> mBusyManager;
+    std::unique_ptr<cFakeIdentification> mIdentification;
+    std::vector<std::unique_ptr<cNetObject>> mUnitObjects;
+};

@@ -1,0 +1,891 @@
+// The rack's audio core built for real over a temporary rack store: every
+// object it registers (found through the registry by name and in handle
+// order), the mix layout of each mixer configuration, the input pairs'
+// intermediates and links, the words the FPGA processors and FX DSPs get
+// while it is built, the store layout across a restart and the teardown.
+#include "RirizOdu/Core/AudioCoreDM.h"
+
+#include "Common/Misc/NonVolatileStorageManager.h"
+#include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
+#include "QVTCommon/Surface/IdentificationProtocol.h"
+#include "QVTCommon/Surface/SettingsSandbox.h"
+#include "QVTCommon/USBManager.h"
+#include "RirizOdu/Core/AudioCorePlaceholder.h"
+#include "RirizOdu/Core/DSPM5637x.h"
+#include "RirizOdu/Core/DSPManager.h"
+#include "RirizOdu/Core/FPGAAudioProc.h"
+#include "RirizOdu/Core/FPGAMixer.h"
+#include "RirizOdu/Core/FPGAMonitorProc.h"
+#include "RirizOdu/Core/InputChannel.h"
+#include "RirizOdu/Core/MixChannel.h"
+#include "RirizOdu/Core/USBDriverFDSP.h"
+#include "RirizOdu/Core/ZKIdentification.h"
+#include "Support/CoreHarness.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace AudioCoreDMTestDetail
+{
+using tNames = std::vector<std::string>;
+
+std::string Format(const char *format, int number) { return sAudioObjectName(format, number).c_str(); }
+
+// Every registered name, in handle (that is creation) order.
+tNames RegisteredNames()
+{
+    tNames names;
+    for (UWORD h = 1; h < MAX_HANDLE; ++h)
+        if (cNetObject *object = gRegistryRouter->GetObject(h))
+            names.push_back(object->GetName());
+    return names;
+}
+
+bool IsRegistered(const std::string &name) { return gRegistryRouter->FindObjectByName(name.c_str()) != nullptr; }
+
+// Index of each name in `names`, -1 when absent.
+int Position(const tNames &names, const std::string &name)
+{
+    const auto it = std::find(names.begin(), names.end(), name);
+    return it == names.end() ? -1 : int(it - names.begin());
+}
+
+sMixerConfigurationSettings Configuration(UBYTE mg, UBYTE sg, UBYTE mfx, UBYTE sfx, UBYTE ma, UBYTE sa, UBYTE mode,
+                                          bool stereoMain, UBYTE mm, UBYTE sm, UBYTE pafl)
+{
+    sMixerConfigurationSettings c;
+    c.mNumberOfMonoGroups = mg;
+    c.mNumberOfStereoGroups = sg;
+    c.mNumberOfMonoFXSends = mfx;
+    c.mNumberOfStereoFXSends = sfx;
+    c.mNumberOfMonoAuxes = ma;
+    c.mNumberOfStereoAuxes = sa;
+    c.mMainMixMode = eMainMixMode(mode);
+    c.mMainLRStereo = stereoMain;
+    c.mNumberOfMonoMatrices = mm;
+    c.mNumberOfStereoMatrices = sm;
+    c.mNumberOfPAFLs = pafl;
+    return c;
+}
+
+class AudioCoreDMTest : public cCoreTest
+{
+protected:
+    void TearDown() override
+    {
+        mCore.reset();
+        mIdentification.reset();
+        mSource.reset();
+        mDSP.reset();
+        mUSB.reset();
+        mStorage.reset();
+        cUSBDriverFDSP::SetOpenNewDrivers(false);
+        cCoreTest::TearDown();
+    }
+
+    QString StorePath() const { return mDir.path() + "/Audio Core SRAM"; }
+
+    // A rack start over the store file: storage, identification with the
+    // given configurations, then the audio core.
+    void Start(const sMixerConfigurationSettings *configuration = nullptr, const std::vector<int> &stereoPairs = {})
+    {
+        mCore.reset();
+        mIdentification.reset();
+        mStorage = std::make_unique<cNonVolatileStorageManager>(
+            StorePath(), cNonVolatileStorageManager::RACK_STORE_SIZE, false, true);
+        mIdentification = std::make_unique<cZKIdentification>(*mStorage);
+        if (configuration)
+            mIdentification->SetMixerConfiguration(*configuration);
+        if (!stereoPairs.empty())
+        {
+            if (!mSource)
+                mSource = std::make_unique<cListener>("Audio Core Test Source");
+            std::vector<UBYTE> payload(65, 0);
+            for (int pair : stereoPairs)
+                payload[size_t(pair)] = 1;
+            cJTNetMessage message =
+                MakeCoreMessage(LOCAL_CONNECTION_ID, mIdentification->GetHandle(), mSource->GetHandle(),
+                                IdentificationProtocol::M_RACK_SET_INPUT_CONFIGURATION, payload);
+            mIdentification->EntrypointMessage(message);
+            Drain();
+        }
+        mUSB = std::make_unique<cUSBManager>(nullptr, "Version 3.4");
+        mDSP = std::make_unique<cDSPManager>(mUSB.get());
+        if (mOpenDSPs)
+            for (UBYTE d = 0; d < cDSPManager::NUMBER_OF_FX_DSPS; ++d)
+                mDSP->GetFxDSP(d)->SetOpen(true);
+        mBaseline = RegisteredNames().size();
+        mCore = std::make_unique<cAudioCoreDM>(mUSB.get(), mDSP.get(), *mStorage, mSceneFilter, nullptr, nullptr,
+                                               nullptr, false, nullptr);
+    }
+
+    QTemporaryDir mDir;
+    cSettingsSandbox mSettings;
+    cStageBoxSceneSafesOrRecallFilter mSceneFilter;
+    std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    std::unique_ptr<cZKIdentification> mIdentification;
+    std::unique_ptr<cListener> mSource;
+    std::unique_ptr<cUSBManager> mUSB;
+    std::unique_ptr<cDSPManager> mDSP;
+    std::unique_ptr<cAudioCoreDM> mCore;
+    bool mOpenDSPs = false;
+    size_t mBaseline = 0;
+};
+
+TEST_F(AudioCoreDMTest, RegistersTheRackObjectsInCreationOrder)
+{
+    Start();
+    const tNames names = RegisteredNames();
+
+    // The fixed objects, in the order the audio core creates them.
+    const tNames ordered = {
+        "Zero dB Mic-Pre",
+        "Stagebox Port B Plus Socket Type, 01",
+        "Stagebox Port B Plus Socket Type, 03",
+        "Stagebox Option Card Discovery",
+        "Input Channel Name Colour Manager",
+        "Stereo FX Send Channel Name Colour Manager",
+        "Monitor Channel Name Colour Manager",
+        "RirizOdu IO Custom Name Manager",
+        "Main PAFL Gains",
+        "DCA Levels and Mutes",
+        "MCA Delta Manager",
+        "Channel Ganging",
+        "Follow Pan Settings",
+        "Input Mixer",
+        "FX Return Mixer",
+        "FX Send Mixer",
+        "Mix Mixer",
+        "Monitor Mixer",
+        "External Talk To PAFL Digital Attenuator 01",
+        "External Talk To PAFL Digital Attenuator 08",
+        "Signal Generator Manager",
+        "FX Global Tap Tempo",
+        "Talkback Highpass Filter",
+        "Talkback Highpass Filter - Intermediate",
+        "Monitor Manager",
+        "FX Manager 01",
+        "FX Manager 16",
+        "Channel Mapper",
+        "Output Socket Polarity",
+        "RTA Control Manager",
+        "Dynamics Manager",
+        "Dynamics Unit 01",
+        "Dynamics Unit 64",
+        "RirizOdu Analogue Input, Number 01",
+        "RirizOdu Analogue Input, Number 64",
+        "Stagebox Strond NetObject",
+        "RirizOdu Strond Analogue Input, Number 64",
+        "RirizOdu Strond Digital Input, Number 01",
+        "RirizOdu Strond Digital Output, Number 64",
+        "Stagebox Port B Plus Strond Option Card, 1",
+        "Stagebox Port B Plus Strond Option Card, 3",
+        "RirizOdu Port B Strond Analogue Input, Slot 1, Number 01",
+        "RirizOdu Port B Strond Digital Input, Slot 1, Number 128",
+        "RirizOdu port B Strond Digital Output, Slot 1, Number 128",
+        "RirizOdu Port B Strond Analogue Input, Slot 2 Number 01",
+        "RirizOdu Port B Strond Digital Input, Slot 2, Number 01",
+        "RirizOdu port B Strond Digital Output, Slot 3, Number 128",
+        "Metering Sources",
+        "Delay Settings",
+        "Input Type PEQ Attributes",
+        "Mix Type PEQ Attributes",
+        "Mix Type PEQ 2 Attributes",
+        "Digital Attenuator Input Channel 01",
+        "Processing Ordering Select, Input Channel 128",
+        "Virtual Sound Check Input Channel 01 - Intermediate",
+        "Delay, Input Channel 128 - Intermediate",
+        "Parametric EQ, FX Return Left 01",
+        "Parametric EQ, FX Return Right 01",
+        "Parametric EQ, FX Return 01 - Intermediate",
+        "Parametric EQ, FX Return 16 - Intermediate",
+        "Digital Attenuator, Mono Group Channel 01 ",
+        "Send Source Select, Mono Group 01 ",
+        "Compressor, Main Channel 01 Left",
+        "Send Source Select, Unused 25 ",
+        "Send Source Select, Unused 64 ",
+        "Parametric EQ, Mix Channel 01 - Intermediate",
+        "Parametric EQ, Mix Channel 21 - Intermediate",
+        "Global Direct Outputs",
+        "Global Metering Sources",
+        "PreAmp Option Manager",
+        "Global Gain Tracking Manager",
+        "Scene safe manager",
+        "Talkback Digital Attenuator",
+        "RirizOdu Metering Repeater",
+        "RirizOdu IP Ctlr Manager Holder",
+        "Source Select Controller 01",
+        "Source Select Controller 20",
+        "AutoMicMixer",
+        "Role Manager",
+        "External Device Manager",
+        "Sennheiser Media Control Manager",
+        "FDSP Diagnostic Manager",
+        "Channel Selector Manager",
+    };
+    int previous = -1;
+    for (const std::string &name : ordered)
+    {
+        const int at = Position(names, name);
+        EXPECT_GT(at, previous) << "\"" << name << "\" missing or out of order";
+        if (at >= 0)
+            previous = at;
+    }
+
+    // Every family in full, each name once.
+    std::set<std::string> unique(names.begin(), names.end());
+    EXPECT_EQ(unique.size(), names.size());
+    for (int n = 1; n <= 128; ++n)
+        for (int u = 0; u < cInputChannel::NUMBER_OF_UNITS; ++u)
+            EXPECT_TRUE(IsRegistered(Format(cInputChannel::UnitNameFormat(cInputChannel::eUnit(u)), n)))
+                << Format(cInputChannel::UnitNameFormat(cInputChannel::eUnit(u)), n);
+    for (int s = 1; s <= 3; ++s)
+        for (int n = 1; n <= 128; ++n)
+        {
+            EXPECT_TRUE(IsRegistered(
+                s == 2
+                    ? Format("RirizOdu Port B Strond Analogue Input, Slot 2 Number %02d", n)
+                    : std::string(sAudioObjectName("RirizOdu Port B Strond Analogue Input, Slot %d, Number %02d", s, n)
+                                      .c_str())));
+            EXPECT_TRUE(IsRegistered(
+                sAudioObjectName("RirizOdu port B Strond Digital Output, Slot %d, Number %02d", s, n).c_str()));
+        }
+    EXPECT_FALSE(IsRegistered("RirizOdu Port B Strond Analogue Input, Slot 2, Number 01"));
+    EXPECT_FALSE(IsRegistered("RirizOdu Port B Strond Digital Output, Slot 1, Number 01"));
+    for (int b = 25; b <= 64; ++b)
+        EXPECT_TRUE(IsRegistered(Format("Send Source Select, Unused %02d ", b)));
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("Channel Mapper")->GetNumberOfParameters(), 390);
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("Dynamics Unit 64")->GetNumberOfParameters(), 126);
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("Compressor, Input Channel 128")->GetNumberOfParameters(), 53);
+
+    // Each input channel's units in the channel's order, channel by channel.
+    const int first = Position(names, "Digital Attenuator Input Channel 01");
+    ASSERT_GE(first, 0);
+    for (int n = 0; n < 128; ++n)
+        for (int u = 0; u < cInputChannel::NUMBER_OF_UNITS; ++u)
+            ASSERT_EQ(names[size_t(first + n * cInputChannel::NUMBER_OF_UNITS + u)],
+                      Format(cInputChannel::UnitNameFormat(cInputChannel::eUnit(u)), n + 1));
+}
+
+TEST_F(AudioCoreDMTest, DefaultConfigurationLaysOutGroupsAuxesMainsAndPAFL)
+{
+    Start();
+    for (int m = 0; m < 64; ++m)
+    {
+        SCOPED_TRACE(m);
+        const cMixChannel *mix = mCore->GetMixChannel(m);
+        ASSERT_NE(mix, nullptr);
+        EXPECT_EQ(mix->GetMixNumber(), m);
+        EXPECT_FALSE(mix->WasReset());
+        std::string type = mix->GetTypeName();
+        std::string side = mix->GetSideText();
+        if (m < 10)
+            EXPECT_EQ(type + "/" + std::to_string(mix->GetNumberInType()) + "/" + side,
+                      "Mono Group/" + std::to_string(m) + "/");
+        else if (m < 20)
+            EXPECT_EQ(type + "/" + std::to_string(mix->GetNumberInType()) + "/" + side,
+                      "Mono Aux/" + std::to_string(m - 10) + "/");
+        else if (m < 22)
+            EXPECT_EQ(type + "/0/" + side, std::string("Main/") + std::to_string(mix->GetNumberInType()) + "/" +
+                                               (m == 20 ? "Left" : "Right"));
+        else if (m < 24)
+            EXPECT_EQ(type + "/" + side, std::string("PAFL/") + (m == 22 ? "Left" : "Right"));
+        else
+        {
+            EXPECT_EQ(type, "Unused");
+            EXPECT_EQ(mix->GetNumberInType(), m);
+        }
+    }
+    // Managers for the mono and left mixes of named types only.
+    EXPECT_EQ(mCore->GetMixChannel(0)->GetNameColourManager(),
+              gRegistryRouter->FindObjectByName("Mono Group Channel Name Colour Manager"));
+    EXPECT_EQ(mCore->GetMixChannel(20)->GetNameColourManager(),
+              gRegistryRouter->FindObjectByName("Main Channel Name Colour Manager"));
+    EXPECT_EQ(mCore->GetMixChannel(21)->GetNameColourManager(), nullptr);
+    EXPECT_EQ(mCore->GetMixChannel(22)->GetNameColourManager(), nullptr);
+    EXPECT_EQ(mCore->GetMixChannel(30)->GetNameColourManager(), nullptr);
+
+    const std::map<int, std::string> selects = {
+        {0, "Send Source Select, Mono Group 01 "}, {9, "Send Source Select, Mono Group 10 "},
+        {10, "Send Source Select, Mono Aux 01 "},  {20, "Send Source Select, Main 01 Left"},
+        {21, "Send Source Select, Main 01 Right"}, {22, "Send Source Select, PAFL 01 Left"},
+        {23, "Send Source Select, PAFL 01 Right"}, {24, "Send Source Select, Unused 25 "},
+        {63, "Send Source Select, Unused 64 "}};
+    for (const auto &select : selects)
+    {
+        ASSERT_NE(mCore->GetSendSourceSelect(select.first), nullptr);
+        EXPECT_EQ(std::string(mCore->GetSendSourceSelect(select.first)->GetName()), select.second);
+    }
+    EXPECT_TRUE(IsRegistered("Compressor, Mono Group Channel 01 "));
+    EXPECT_TRUE(IsRegistered("Mix Delay, PAFL Channel 01 Right"));
+    EXPECT_TRUE(IsRegistered("Digital Attenuator, Unused Channel 64 "));
+
+    // Intermediates: one set per mono mix or pair, none for unused mixes.
+    for (int m = 0; m < 64; ++m)
+    {
+        const bool expected = m < 21 || m == 22;
+        EXPECT_EQ(mCore->GetMixIntermediate(cAudioCoreDM::MIX_INTERMEDIATE_PARAMETRIC_EQ, m) != nullptr, expected) << m;
+        EXPECT_EQ(mCore->GetMixIntermediate(cAudioCoreDM::MIX_INTERMEDIATE_DELAY, m) != nullptr, expected) << m;
+    }
+    EXPECT_TRUE(IsRegistered("Parametric EQ, Mix Channel 21 - Intermediate"));
+    EXPECT_FALSE(IsRegistered("Parametric EQ, Mix Channel 22 - Intermediate"));
+    EXPECT_TRUE(IsRegistered("Delay, Mix Channel 23 - Intermediate"));
+    EXPECT_FALSE(IsRegistered("Graphic EQ, Mix Channel 25 - Intermediate"));
+
+    // The stereo mixes' attenuators are linked left to right.
+    Drain();
+    for (UWORD p = 0x1000; p <= 0x1003; ++p)
+    {
+        EXPECT_EQ(gRegistryRouter->FindObjectByName("Digital Attenuator, Main Channel 01 Left")
+                      ->GetNumberOfInformListItems(p),
+                  1)
+            << p;
+        EXPECT_EQ(gRegistryRouter->FindObjectByName("Digital Attenuator, PAFL Channel 01 Left")
+                      ->GetNumberOfInformListItems(p),
+                  1)
+            << p;
+        EXPECT_EQ(gRegistryRouter->FindObjectByName("Digital Attenuator, Mono Group Channel 01 ")
+                      ->GetNumberOfInformListItems(p),
+                  0)
+            << p;
+    }
+}
+
+TEST_F(AudioCoreDMTest, AllMonoInputsGetThirteenIntermediatesEachAndNoLinks)
+{
+    Start();
+    for (int n = 0; n < 128; ++n)
+    {
+        int count = 0;
+        for (int k = 0; k < cAudioCoreDM::NUMBER_OF_INPUT_INTERMEDIATES; ++k)
+            count += mCore->GetInputIntermediate(cAudioCoreDM::eInputIntermediate(k), n) != nullptr;
+        EXPECT_EQ(count, 13) << n;
+        EXPECT_EQ(mCore->GetInputIntermediate(cAudioCoreDM::INPUT_INTERMEDIATE_STEREO_IMAGE, n), nullptr);
+        EXPECT_FALSE(mCore->GetInputChannel(n)->IsStereo());
+        EXPECT_TRUE(mCore->GetInputChannel(n)->GetUnit(cInputChannel::UNIT_GATE)->GetInformSwitch());
+    }
+    EXPECT_EQ(mCore->GetInputChannel(6)->GetPairedInputChannel(), mCore->GetInputChannel(7));
+    EXPECT_EQ(mCore->GetInputChannel(7)->GetPairedInputChannel(), mCore->GetInputChannel(6));
+    const tNames names = RegisteredNames();
+    EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                            [](const std::string &n) {
+                                return n.find("Input Channel") != std::string::npos &&
+                                       n.find("- Intermediate") != std::string::npos;
+                            }),
+              128 * 13);
+    EXPECT_FALSE(IsRegistered("Stereo Image Input Channel 01 - Intermediate"));
+
+    // The mono set's order.
+    const tNames monoOrder = {"Virtual Sound Check Input Channel 05 - Intermediate",
+                              "Preamp Model Input Channel 05 - Intermediate",
+                              "Highpass Filter Input Channel 05 - Intermediate",
+                              "Lowpass Filter Input Channel 05 - Intermediate",
+                              "SCF Gate, Input Channel 05 - Intermediate",
+                              "Parametric EQ, Input Channel 05 - Intermediate",
+                              "Gate, Input Channel 05 - Intermediate",
+                              "SC Select Gate, Input Channel 05 - Intermediate",
+                              "Compressor, Input Channel 05 - Intermediate",
+                              "SC Select Compressor, Input Channel 05 - Intermediate",
+                              "Insert 1, Input Channel 05 - Intermediate",
+                              "Insert 2, Input Channel 05 - Intermediate",
+                              "Delay, Input Channel 05 - Intermediate"};
+    const int first = Position(names, monoOrder[0]);
+    ASSERT_GE(first, 0);
+    for (size_t i = 0; i < monoOrder.size(); ++i)
+        EXPECT_EQ(names[size_t(first) + i], monoOrder[i]);
+
+    Drain();
+    for (int n = 1; n <= 128; ++n)
+        for (UWORD p = 0x1000; p <= 0x1003; ++p)
+            ASSERT_EQ(gRegistryRouter->FindObjectByName(Format("Digital Attenuator Input Channel %02d", n).c_str())
+                          ->GetNumberOfInformListItems(p),
+                      0);
+}
+
+TEST_F(AudioCoreDMTest, StereoPairZeroSharesOneIntermediateSetAndLinksItsAttenuators)
+{
+    Start(nullptr, {0});
+    const tNames names = RegisteredNames();
+    const tNames stereoOrder = {"Virtual Sound Check Input Channel 01 - Intermediate",
+                                "Stereo Image Input Channel 01 - Intermediate",
+                                "Preamp Model Input Channel 01 - Intermediate",
+                                "Highpass Filter Input Channel 01 - Intermediate",
+                                "Lowpass Filter Input Channel 01 - Intermediate",
+                                "SCF Gate, Input Channel 01 - Intermediate",
+                                "Gate, Input Channel 01 - Intermediate",
+                                "SC Select Gate, Input Channel 01 - Intermediate",
+                                "Parametric EQ, Input Channel 01 - Intermediate",
+                                "Compressor, Input Channel 01 - Intermediate",
+                                "SC Select Compressor, Input Channel 01 - Intermediate",
+                                "Insert 1, Input Channel 01 - Intermediate",
+                                "Insert 2, Input Channel 01 - Intermediate",
+                                "Delay, Input Channel 01 - Intermediate",
+                                "Virtual Sound Check Input Channel 03 - Intermediate"};
+    const int first = Position(names, stereoOrder[0]);
+    ASSERT_GE(first, 0);
+    for (size_t i = 0; i < stereoOrder.size(); ++i)
+        EXPECT_EQ(names[size_t(first) + i], stereoOrder[i]);
+    for (int k = 0; k < cAudioCoreDM::NUMBER_OF_INPUT_INTERMEDIATES; ++k)
+    {
+        EXPECT_NE(mCore->GetInputIntermediate(cAudioCoreDM::eInputIntermediate(k), 0), nullptr) << k;
+        EXPECT_EQ(mCore->GetInputIntermediate(cAudioCoreDM::eInputIntermediate(k), 1), nullptr) << k;
+    }
+    EXPECT_FALSE(IsRegistered("Parametric EQ, Input Channel 02 - Intermediate"));
+    EXPECT_TRUE(mCore->GetInputChannel(0)->IsStereo());
+    EXPECT_TRUE(mCore->GetInputChannel(1)->IsStereo());
+    EXPECT_TRUE(mCore->GetInputChannel(0)->GetUnit(cInputChannel::UNIT_COMPRESSOR)->GetInformSwitch());
+    EXPECT_FALSE(mCore->GetInputChannel(1)->GetUnit(cInputChannel::UNIT_COMPRESSOR)->GetInformSwitch());
+    EXPECT_TRUE(mCore->GetInputChannel(3)->GetUnit(cInputChannel::UNIT_COMPRESSOR)->GetInformSwitch());
+
+    // The pair's intermediates relay the units of 01 and 02: the EQ's
+    // links reach both, and the attenuators and ordering selects of 01 are
+    // linked to 02 on their parameters.
+    Drain();
+    // The stereo EQ relay also passes each band's data and the whole EQ on
+    // to the right unit: four bands and one more link than a mono relay.
+    auto listeners = [](const char *name) {
+        cNetObject *object = gRegistryRouter->FindObjectByName(name);
+        int count = 0;
+        for (UWORD p = 0x1000; p < 0x1000 + object->GetNumberOfParameters(); ++p)
+            count += object->GetNumberOfInformListItems(p);
+        return count;
+    };
+    EXPECT_EQ(listeners("Parametric EQ, Input Channel 01 - Intermediate"),
+              listeners("Parametric EQ, Input Channel 03 - Intermediate") + 5);
+    cNetObject *dattLeft = gRegistryRouter->FindObjectByName("Digital Attenuator Input Channel 01");
+    cNetObject *dattThird = gRegistryRouter->FindObjectByName("Digital Attenuator Input Channel 03");
+    for (UWORD p = 0x1000; p <= 0x1003; ++p)
+    {
+        EXPECT_EQ(dattLeft->GetNumberOfInformListItems(p), 1) << p;
+        EXPECT_EQ(dattThird->GetNumberOfInformListItems(p), 0) << p;
+    }
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("Processing Ordering Select, Input Channel 01")
+                  ->GetNumberOfInformListItems(0x1000),
+              1);
+
+    // Removing the pair's links takes exactly them away again.
+    mCore->LinkInputDattens(0, cAudioCoreDM::LINK_REMOVE);
+    mCore->LinkProcessingOrderingSelects(0, cAudioCoreDM::LINK_REMOVE);
+    Drain();
+    for (UWORD p = 0x1000; p <= 0x1003; ++p)
+        EXPECT_EQ(dattLeft->GetNumberOfInformListItems(p), 0) << p;
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("Processing Ordering Select, Input Channel 01")
+                  ->GetNumberOfInformListItems(0x1000),
+              0);
+}
+
+TEST_F(AudioCoreDMTest, MixLayoutFollowsEveryMainModeAndTheStripModel)
+{
+    struct sCase
+    {
+        const char *mName;
+        sMixerConfigurationSettings mConfiguration;
+        std::vector<std::string> mMains; // "number/side" of each main mix, in order
+    };
+    const std::vector<sCase> cases = {
+        {"mode 0", Configuration(4, 1, 2, 1, 4, 1, 0, true, 2, 1, 1), {}},
+        {"mode 1 stereo", Configuration(4, 1, 2, 1, 4, 1, 1, true, 2, 1, 1), {"0/Left", "0/Right"}},
+        {"mode 1 mono", Configuration(4, 1, 2, 1, 4, 1, 1, false, 2, 1, 1), {"0/", "1/"}},
+        {"mode 2 stereo", Configuration(4, 1, 2, 1, 4, 1, 2, true, 2, 1, 1), {"0/Left", "0/Right", "2/", "3/"}},
+        {"mode 2 mono", Configuration(4, 1, 2, 1, 4, 1, 2, false, 2, 1, 1), {"0/", "1/", "2/", "3/"}},
+        {"mode 3 stereo", Configuration(4, 1, 2, 1, 4, 1, 3, true, 2, 1, 1), {"0/Left", "0/Right", "2/", "3/"}},
+        {"mode 3 mono", Configuration(4, 1, 2, 1, 4, 1, 3, false, 2, 1, 1), {"0/", "1/", "2/", "3/"}},
+        {"mode 4 stereo", Configuration(4, 1, 2, 1, 4, 1, 4, true, 2, 1, 1), {"0/Left", "0/Right", "2/", "3/"}},
+        {"mode 4 mono", Configuration(4, 1, 2, 1, 4, 1, 4, false, 2, 1, 1), {"0/", "1/", "2/", "3/"}},
+        {"mode 5 stereo",
+         Configuration(4, 1, 2, 1, 4, 1, 5, true, 2, 1, 1),
+         {"0/Left", "0/Right", "2/", "3/", "4/Left", "4/Right"}},
+        {"mode 5 mono", Configuration(4, 1, 2, 1, 4, 1, 5, false, 2, 1, 1), {"0/", "1/", "2/", "3/", "4/", "5/"}},
+        {"mode 6 stereo", Configuration(4, 1, 2, 1, 4, 1, 6, true, 2, 1, 1), {"0/Left", "0/Right", "2/", "3/"}},
+        {"mode 6 mono", Configuration(4, 1, 2, 1, 4, 1, 6, false, 2, 1, 1), {"0/", "1/", "2/", "3/"}},
+        {"mode 7 lays out no mains", Configuration(4, 1, 2, 1, 4, 1, 7, true, 2, 1, 1), {}},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        std::vector<cAudioCoreDM::sMixLayoutEntry> mixes;
+        std::vector<cAudioCoreDM::sSendSourceSelectEntry> buses;
+        testing::internal::CaptureStdout();
+        cAudioCoreDM::LayOutMixes(c.mConfiguration, mixes, buses);
+        testing::internal::GetCapturedStdout();
+        ASSERT_EQ(mixes.size(), 64u);
+        ASSERT_EQ(buses.size(), 64u);
+
+        std::vector<std::string> mains;
+        int firstMain = -1;
+        for (const auto &mix : mixes)
+            if (mix.mMain)
+            {
+                if (firstMain < 0)
+                    firstMain = mix.mMix;
+                mains.push_back(std::to_string(mix.mNumberInType) + "/" + mix.mSideText);
+            }
+        EXPECT_EQ(mains, c.mMains);
+        const sMixerConfigurationSettings &k = c.mConfiguration;
+        if (!mains.empty())
+            EXPECT_EQ(firstMain, k.mNumberOfMonoGroups + 2 * k.mNumberOfStereoGroups + k.mNumberOfMonoFXSends +
+                                     k.mNumberOfMonoAuxes + 2 * k.mNumberOfStereoFXSends + 2 * k.mNumberOfStereoAuxes);
+
+        // Every named mix agrees with the strip model's reading of the
+        // configuration; a stereo pair starts on an even mix.
+        const bool modelled = c.mConfiguration.mMainMixMode <= MAIN_MIX_MODE_LCR_PLUS;
+        for (const auto &mix : mixes)
+        {
+            SCOPED_TRACE(int(mix.mMix));
+            EXPECT_EQ(int(mix.mMix), &mix - &mixes[0]);
+            if (mix.mStereo)
+                EXPECT_EQ(mix.mMix % 2 == 0, std::string(mix.mSideText) == "Left");
+            if (mix.mPlaceholder || std::string(mix.mTypeName) == "PAFL" || !modelled)
+                continue;
+            EXPECT_EQ(int(c.mConfiguration.GetChannelStripTypeNumberFromMixNumber(mix.mMix)),
+                      std::string(mix.mTypeName) == "Main" ? int(mix.mNumberInType) : int(mix.mNumberInType))
+                << mix.mTypeName;
+            EXPECT_EQ(c.mConfiguration.IsMixChannelStereo(mix.mMix), mix.mStereo) << mix.mTypeName;
+        }
+        // Send source selects: named buses up to the PAFL buses at the
+        // mix's own number, then placeholders numbered bus + 1.
+        for (const auto &bus : buses)
+        {
+            EXPECT_EQ(int(bus.mBus), &bus - &buses[0]);
+            if (bus.mPlaceholder)
+                EXPECT_EQ(int(bus.mNumber), bus.mBus + 1);
+        }
+        for (const auto &mix : mixes)
+            if (mix.mBus >= 0)
+                EXPECT_EQ(mix.mBus, mix.mMix);
+    }
+}
+
+TEST_F(AudioCoreDMTest, FifthMainModeStereoNamesBothMainPairsAndLinksThem)
+{
+    const sMixerConfigurationSettings configuration = Configuration(2, 0, 2, 0, 2, 0, 5, true, 0, 0, 1);
+    Start(&configuration);
+    // Groups 0-1, FX placeholders 2-3, auxes 4-5, mains 6-11, PAFL 12-13.
+    EXPECT_TRUE(IsRegistered("Send Source Select, Mono FX 01 "));
+    EXPECT_TRUE(IsRegistered("Send Source Select, Mono FX 02 "));
+    EXPECT_TRUE(IsRegistered("Digital Attenuator, Unused Channel 03 "));
+    EXPECT_EQ(mCore->GetMixIntermediate(cAudioCoreDM::MIX_INTERMEDIATE_PARAMETRIC_EQ, 2), nullptr);
+    EXPECT_TRUE(IsRegistered("Send Source Select, Main 05 Right"));
+    EXPECT_TRUE(IsRegistered("Compressor, Main Channel 03 "));
+    EXPECT_TRUE(IsRegistered("Parametric EQ, Mix Channel 11 - Intermediate"));
+    EXPECT_FALSE(IsRegistered("Parametric EQ, Mix Channel 12 - Intermediate"));
+    cNetObject *mainManager = gRegistryRouter->FindObjectByName("Main Channel Name Colour Manager");
+    EXPECT_EQ(mCore->GetMixChannel(6)->GetNameColourManager(), mainManager);
+    EXPECT_EQ(mCore->GetMixChannel(7)->GetNameColourManager(), nullptr);
+    EXPECT_EQ(mCore->GetMixChannel(10)->GetNameColourManager(), mainManager);
+    EXPECT_EQ(mCore->GetMixChannel(11)->GetNameColourManager(), mainManager);
+    Drain();
+    for (UWORD p = 0x1000; p <= 0x1003; ++p)
+    {
+        EXPECT_EQ(gRegistryRouter->FindObjectByName("Digital Attenuator, Main Channel 01 Left")
+                      ->GetNumberOfInformListItems(p),
+                  1);
+        EXPECT_EQ(gRegistryRouter->FindObjectByName("Digital Attenuator, Main Channel 05 Left")
+                      ->GetNumberOfInformListItems(p),
+                  1);
+        EXPECT_EQ(
+            gRegistryRouter->FindObjectByName("Digital Attenuator, Main Channel 03 ")->GetNumberOfInformListItems(p),
+            0);
+    }
+}
+
+TEST_F(AudioCoreDMTest, StereoTypesNameBothSidesAndMatricesHaveNoSendSourceSelect)
+{
+    // Groups 0-1, stereo group 2-3, mono FX 4-5, aux 6-7, stereo FX 8-9,
+    // stereo aux 10-11, mains 12-13, PAFL 14-15, mono matrices 16-17,
+    // stereo matrix 18-19, unused from 20; buses 0-15, unused from 16.
+    const sMixerConfigurationSettings configuration = Configuration(2, 1, 2, 1, 2, 1, 1, true, 2, 1, 1);
+    Start(&configuration);
+    const std::map<int, std::string> selects = {
+        {2, "Send Source Select, Stereo Group 01 Left"}, {3, "Send Source Select, Stereo Group 01 Right"},
+        {4, "Send Source Select, Mono FX 01 "},          {8, "Send Source Select, Stereo FX 01 Left"},
+        {9, "Send Source Select, Stereo FX 01 Right"},   {11, "Send Source Select, Stereo Aux 01 Right"},
+        {15, "Send Source Select, PAFL 01 Right"},       {16, "Send Source Select, Unused 17 "}};
+    for (const auto &select : selects)
+        EXPECT_EQ(std::string(mCore->GetSendSourceSelect(select.first)->GetName()), select.second);
+    const tNames names = RegisteredNames();
+    EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                            [](const std::string &n) {
+                                return n.find("Send Source Select, Stereo Matrix") == 0 ||
+                                       n.find("Send Source Select, Mono Matrix") == 0;
+                            }),
+              0);
+    EXPECT_TRUE(IsRegistered("Compressor, Stereo Matrix Channel 01 Right"));
+    EXPECT_TRUE(IsRegistered("Digital Attenuator, Unused Channel 09 "));
+    EXPECT_TRUE(IsRegistered("Digital Attenuator, Unused Channel 21 "));
+    EXPECT_EQ(std::string(mCore->GetMixChannel(18)->GetTypeName()), "Stereo Matrix");
+    EXPECT_EQ(mCore->GetMixChannel(18)->GetNameColourManager(),
+              gRegistryRouter->FindObjectByName("Stereo Matrix Channel Name Colour Manager"));
+    // One intermediate set per pair, numbered with its left mix; none for
+    // the FX sends' mixes.
+    for (int m : {2, 10, 12, 14, 18})
+    {
+        EXPECT_NE(mCore->GetMixIntermediate(cAudioCoreDM::MIX_INTERMEDIATE_GRAPHIC_EQ, m), nullptr) << m;
+        EXPECT_EQ(mCore->GetMixIntermediate(cAudioCoreDM::MIX_INTERMEDIATE_GRAPHIC_EQ, m + 1), nullptr) << m;
+    }
+    for (int m : {4, 5, 8, 9, 20})
+        EXPECT_EQ(mCore->GetMixIntermediate(cAudioCoreDM::MIX_INTERMEDIATE_PARAMETRIC_EQ, m), nullptr) << m;
+    EXPECT_TRUE(IsRegistered("Delay, Mix Channel 19 - Intermediate"));
+    Drain();
+    for (const char *left :
+         {"Digital Attenuator, Stereo Group Channel 01 Left", "Digital Attenuator, Stereo Aux Channel 01 Left",
+          "Digital Attenuator, Stereo Matrix Channel 01 Left"})
+        for (UWORD p = 0x1000; p <= 0x1003; ++p)
+            EXPECT_EQ(gRegistryRouter->FindObjectByName(left)->GetNumberOfInformListItems(p), 1) << left;
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("Digital Attenuator, Mono Matrix Channel 01 ")
+                  ->GetNumberOfInformListItems(0x1000),
+              0);
+}
+
+TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
+{
+    cUSBDriverFDSP::SetOpenNewDrivers(true);
+    const sMixerConfigurationSettings configuration = Configuration(2, 1, 0, 0, 0, 0, 1, true, 0, 1, 0);
+    Start(&configuration);
+    const std::vector<sFDSPCommand> recorded = mCore->GetFPGADriver()->TakeCommands();
+
+    // What each processor object writes on its own, from its construction.
+    cUSBDriverFDSP reference;
+    reference.SetOpen(true);
+    std::map<int, std::vector<sFDSPCommand>> expected;
+    {
+        cFPGAMixer mixer(&reference, configuration);
+        expected[FPGA_MIXER] = reference.TakeCommands();
+        for (int a = 0; a < 4; ++a)
+            mixer.AttachFXPAFLChannel(a);
+        for (sFDSPCommand &c : reference.TakeCommands())
+            expected[FPGA_MIXER].push_back(c);
+    }
+    {
+        cFPGAInputProc p(&reference);
+        expected[FPGA_INPUT_PROCESSOR] = reference.TakeCommands();
+    }
+    {
+        cFPGAMixProc p(&reference);
+        expected[FPGA_MIX_PROCESSOR] = reference.TakeCommands();
+    }
+    {
+        cFPGADynProc p(&reference);
+        expected[FPGA_DYNAMICS_PROCESSOR] = reference.TakeCommands();
+    }
+
+    std::map<int, std::vector<sFDSPCommand>> byProcessor;
+    for (const sFDSPCommand &c : recorded)
+        byProcessor[c.mProcessor].push_back(c);
+    const struct
+    {
+        eFPGAProcessors mProcessor;
+        const uint64_t *mImage;
+    } audio[] = {{FPGA_INPUT_PROCESSOR, cFPGAInputProc::INPUT_FDSP_CODE},
+                 {FPGA_MIX_PROCESSOR, cFPGAMixProc::MIX_FDSP_CODE},
+                 {FPGA_DYNAMICS_PROCESSOR, cFPGADynProc::DYN_FDSP_CODE}};
+    for (const auto &a : audio)
+    {
+        SCOPED_TRACE(int(a.mProcessor));
+        const std::vector<sFDSPCommand> &got = byProcessor[a.mProcessor];
+        ASSERT_GT(got.size(), 2u);
+        EXPECT_EQ(got[0].mKind, FDSP_COMMAND_MICROCODE_HEADER);
+        EXPECT_EQ(got[1].mKind, FDSP_COMMAND_PROGRAM);
+        EXPECT_EQ(got[1].mProgram, std::vector<uint64_t>(a.mImage, a.mImage + 512));
+        EXPECT_EQ(got[2].mAddress, 0xE000);
+        EXPECT_EQ(got[2].mWords, std::vector<ULONG>{0x10000000});
+        ASSERT_EQ(got.size(), expected[a.mProcessor].size());
+        for (size_t i = 0; i < got.size(); ++i)
+        {
+            EXPECT_EQ(got[i].mAddress, expected[a.mProcessor][i].mAddress) << i;
+            EXPECT_EQ(got[i].mWords, expected[a.mProcessor][i].mWords) << i;
+        }
+    }
+
+    // The mixer: header, the cleared matrix and the program of this
+    // configuration, then the four FX PAFL listens.
+    const std::vector<sFDSPCommand> &mixer = byProcessor[FPGA_MIXER];
+    ASSERT_EQ(mixer.size(), expected[FPGA_MIXER].size());
+    EXPECT_EQ(mixer.front().mKind, FDSP_COMMAND_MICROCODE_HEADER);
+    for (size_t i = 0; i < mixer.size(); ++i)
+    {
+        EXPECT_EQ(mixer[i].mKind, expected[FPGA_MIXER][i].mKind) << i;
+        EXPECT_EQ(mixer[i].mAddress, expected[FPGA_MIXER][i].mAddress) << i;
+        EXPECT_EQ(mixer[i].mProgram, expected[FPGA_MIXER][i].mProgram) << i;
+    }
+    EXPECT_EQ(mCore->GetFPGAMixer()->GetNumberOfMixes(), 8);
+    EXPECT_EQ(mixer.back().mWords, std::vector<ULONG>{cFPGAMixer::LISTEN_ON_WORD});
+
+    // The talkback high-pass filter writes its biquad on the monitor
+    // processor at the talkback base, nowhere else.
+    for (const sFDSPCommand &c : byProcessor[FPGA_MONITOR_PROCESSOR])
+    {
+        EXPECT_EQ(c.mKind, FDSP_COMMAND_WORDS);
+        EXPECT_GE(c.mAddress, cFPGAMonitorProc::TALKBACK_HPF_COEFFICIENT_BASE);
+        EXPECT_LE(c.mAddress + c.mWords.size(), cFPGAMonitorProc::TALKBACK_HPF_COEFFICIENT_BASE + 5u);
+    }
+
+    // Processors in creation order: mixer, mix, input, dynamics.
+    std::vector<int> firstOf;
+    for (const sFDSPCommand &c : recorded)
+        if (c.mKind == FDSP_COMMAND_MICROCODE_HEADER)
+            firstOf.push_back(c.mProcessor);
+    EXPECT_EQ(firstOf,
+              (std::vector<int>{FPGA_MIXER, FPGA_MIX_PROCESSOR, FPGA_INPUT_PROCESSOR, FPGA_DYNAMICS_PROCESSOR}));
+
+    // Another configuration, another mixer program.
+    mCore.reset();
+    const sMixerConfigurationSettings other = Configuration(10, 0, 0, 0, 10, 0, 1, true, 0, 0, 1);
+    Start(&other);
+    std::vector<uint64_t> otherProgram;
+    for (const sFDSPCommand &c : mCore->GetFPGADriver()->TakeCommands())
+        if (c.mProcessor == FPGA_MIXER && c.mKind == FDSP_COMMAND_PROGRAM)
+            otherProgram = c.mProgram;
+    cFPGAMixer standalone(nullptr, other);
+    EXPECT_EQ(otherProgram, std::vector<uint64_t>(standalone.GetProgram(), standalone.GetProgram() + 1024));
+    EXPECT_NE(otherProgram, expected[FPGA_MIXER][expected[FPGA_MIXER].size() - 5].mProgram);
+}
+
+TEST_F(AudioCoreDMTest, EachFXEngineStartsItsDSPMailboxAndGains)
+{
+    mOpenDSPs = true;
+    Start();
+    const std::vector<std::pair<ULONG, ULONG>> engine = {{0x500002, 0},           {0x500003, 0},
+                                                         {0x500600, 0x80000000u}, {0x500601, 0x80000000u},
+                                                         {0x500602, 0x80000000u}, {0x500603, 0x80000000u}};
+    for (UBYTE d = 0; d < cDSPManager::NUMBER_OF_FX_DSPS; ++d)
+    {
+        SCOPED_TRACE(int(d));
+        const std::vector<std::pair<ULONG, ULONG>> writes = mDSP->GetFxDSP(d)->TakeWrites();
+        ASSERT_GE(writes.size(), 12u);
+        // Two engines per DSP; the FX return EQs write after them.
+        std::vector<std::pair<ULONG, ULONG>> both(engine);
+        both.insert(both.end(), engine.begin(), engine.end());
+        const std::vector<std::pair<ULONG, ULONG>> firstTwelve(writes.begin(), writes.begin() + 12);
+        EXPECT_EQ(firstTwelve, both);
+        // Then the EQs of the DSP's two FX returns: the even return's left
+        // and right bands at 2624 and 2644, the odd one's at 2664 and 2684,
+        // each band's address written to the mailbox at 2816.
+        std::set<ULONG> bands;
+        for (size_t i = 12; i < writes.size(); ++i)
+            if (writes[i].first == (cDSPM5637x::X_MEMORY_WRITE | 2816u))
+                bands.insert(writes[i].second);
+        std::set<ULONG> expected;
+        for (ULONG base : {2624u, 2644u, 2664u, 2684u})
+            for (ULONG b = 0; b < 4; ++b)
+                expected.insert(base + 5 * b);
+        EXPECT_EQ(bands, expected);
+    }
+    EXPECT_NE(mCore->GetFXReturnParametricEQUnit(0), nullptr);
+    EXPECT_NE(mCore->GetFXReturnParametricEQUnit(15), nullptr);
+    EXPECT_EQ(mCore->GetFXReturnParametricEQUnit(16), nullptr);
+}
+
+TEST_F(AudioCoreDMTest, SecondStartOverTheSameStoreKeepsEveryRegionInPlace)
+{
+    Start();
+    const qint64 mark = mCore->GetMixStorageMark();
+    const qint64 end = mStorage->GetNextFreeOffset();
+    const auto *delay = static_cast<const cAudioCorePlaceholder *>(gRegistryRouter->FindObjectByName("Delay Settings"));
+    const qint64 delayAt = static_cast<const UBYTE *>(delay->GetRegion()) - mStorage->GetStartAddress();
+    auto regionAt = [this](const char *name) {
+        const auto *object = static_cast<const cAudioCorePlaceholder *>(gRegistryRouter->FindObjectByName(name));
+        return static_cast<const UBYTE *>(object->GetRegion()) - mStorage->GetStartAddress();
+    };
+    const qint64 compressorAt = regionAt("Compressor, Input Channel 128");
+    const qint64 dynamicsAt = regionAt("Dynamics Unit 64");
+    EXPECT_GT(compressorAt, dynamicsAt);
+    // The patch bay's tables, then its output polarity, then its talkback
+    // groups, 50 fields of its own.
+    const qint64 mapperAt = regionAt("Channel Mapper");
+    const qint64 polarityAt = regionAt("Output Socket Polarity");
+    EXPECT_GT(polarityAt, mapperAt + 10000);
+    EXPECT_LT(polarityAt, dynamicsAt);
+    const auto *mapper =
+        static_cast<const cAudioCorePlaceholder *>(gRegistryRouter->FindObjectByName("Channel Mapper"));
+    qint64 mapperBytes = 0;
+    for (qint64 size : AudioCoreStoredFields::CHANNEL_MAPPER)
+        mapperBytes += size;
+    EXPECT_EQ(AudioCoreStoredFields::CHANNEL_MAPPER.size(), 48u);
+    EXPECT_EQ(mapper->GetRegionSize(), mapperBytes + 12 * 19 + 12);
+    EXPECT_GT(mark, 0);
+    EXPECT_GT(end, mark);
+    EXPECT_LT(end, cNonVolatileStorageManager::RACK_STORE_SIZE);
+
+    mCore.reset();
+    mUSB.reset();
+    Start();
+    EXPECT_EQ(mCore->GetMixStorageMark(), mark);
+    EXPECT_EQ(mStorage->GetNextFreeOffset(), end);
+    delay = static_cast<const cAudioCorePlaceholder *>(gRegistryRouter->FindObjectByName("Delay Settings"));
+    EXPECT_EQ(static_cast<const UBYTE *>(delay->GetRegion()) - mStorage->GetStartAddress(), delayAt);
+    EXPECT_EQ(regionAt("Compressor, Input Channel 128"), compressorAt);
+    EXPECT_EQ(regionAt("Dynamics Unit 64"), dynamicsAt);
+
+    // Another mixer configuration: the mix side still starts at the mark.
+    mCore.reset();
+    const sMixerConfigurationSettings other = Configuration(4, 2, 2, 1, 4, 2, 5, false, 2, 2, 1);
+    Start(&other);
+    EXPECT_EQ(mCore->GetMixStorageMark(), mark);
+    EXPECT_EQ(mStorage->GetNextFreeOffset(), end);
+}
+
+TEST_F(AudioCoreDMTest, DestructionUnregistersEveryObjectAndLowersNothingItDoesNotOwn)
+{
+    Start(nullptr, {0, 5});
+    EXPECT_EQ(mUSB->GetPortPinRequests(), (std::vector<std::pair<UBYTE, bool>>{{73, true}}));
+    const size_t registered = RegisteredNames().size();
+    EXPECT_GT(registered, mBaseline + 5000);
+    Drain();
+    mCore.reset();
+    Drain();
+    EXPECT_EQ(RegisteredNames().size(), mBaseline);
+    EXPECT_FALSE(IsRegistered("Channel Mapper"));
+    EXPECT_FALSE(IsRegistered("Compressor, Input Channel 128"));
+    EXPECT_FALSE(IsRegistered("Send Source Select, Unused 64 "));
+    EXPECT_TRUE(IsRegistered("ZK Box Identification"));
+    EXPECT_EQ(mUSB->GetPortPinRequests().size(), 1u);
+
+    // The names are free again for the next pass.
+    Start();
+    EXPECT_TRUE(IsRegistered("Channel Mapper"));
+}
+
+TEST(AudioCoreDMSlots, SlotLinkFollowsTheCardInTheSlot)
+{
+    using tSettings = cAudioCoreDM::sSlotLinkSettings;
+    const tSettings previous{true, 1234, 5678};
+    struct sCase
+    {
+        UWORD mCard;
+        int mSlot;
+        tSettings mExpected;
+    } cases[] = {{17, 0, {true, 2304, 2560}}, {25, 2, {true, 2304, 2560}}, {27, 1, {false, 1792, 2048}},
+                 {0, 0, {false, 0, 0}},       {3, 1, {false, 1234, 5678}}, {99, 2, {false, 1234, 5678}}};
+    for (const sCase &c : cases)
+    {
+        const tSettings got = cAudioCoreDM::SlotLinkSettingsForCard(c.mCard, c.mSlot, previous);
+        EXPECT_EQ(got.mLinked, c.mExpected.mLinked) << c.mCard;
+        EXPECT_EQ(got.mFirstValue, c.mExpected.mFirstValue) << c.mCard;
+        EXPECT_EQ(got.mSecondValue, c.mExpected.mSecondValue) << c.mCard;
+    }
+}
+
+TEST(AudioCoreDMMonitor, MonitorProcessorAddressesAreBounded)
+{
+    testing::internal::CaptureStdout();
+    cFPGAMonitorProc monitor(nullptr);
+    EXPECT_EQ(monitor.GetPaflExtInTrimParamAddress(7), cFPGAMonitorProc::PAFL_EXTERNAL_INPUT_TRIM_BASE + 7);
+    EXPECT_EQ(monitor.GetPaflExtInTrimParamAddress(8), cFPGAAudioProc::INVALID_ADDRESS);
+    EXPECT_EQ(monitor.GetPaflExtInTrimParamAddress(-1), cFPGAAudioProc::INVALID_ADDRESS);
+    EXPECT_EQ(monitor.GetTalkbackHPFCoefBaseAddress(0), cFPGAMonitorProc::TALKBACK_HPF_COEFFICIENT_BASE);
+    EXPECT_EQ(monitor.GetTalkbackHPFCoefBaseAddress(1), cFPGAAudioProc::INVALID_ADDRESS);
+    EXPECT_EQ(monitor.GetTalkbackTrimParamAddress(0), cFPGAMonitorProc::TALKBACK_TRIM_ADDRESS);
+    EXPECT_EQ(monitor.GetTalkbackTrimParamAddress(300), cFPGAAudioProc::INVALID_ADDRESS);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(CountTraceLines(out), 4u) << out;
+}
+} // namespace AudioCoreDMTestDetail

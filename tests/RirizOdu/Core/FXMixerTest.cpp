@@ -1,0 +1,123 @@
+// The rack's "FX Return Mixer" on its driver: its own map, mute informs,
+// MIDI on the FX channel, matrix sends on its own object, short returns.
+#include "MixerRackFixture.h"
+
+#include "AES-Standards/ValueConversions.h"
+
+using namespace MixerRack;
+
+namespace
+{
+class cFXMixerTest : public cMixerRackTest
+{
+  protected:
+    void SetUp() override { Start(); }
+    UWORD Handle() const { return mFX->GetHandle(); }
+    const cMixer::sInputAttributes &FX(UBYTE input)
+    {
+        cSyscallPollLocker lock;
+        return mFX->GetInputAttributes(input);
+    }
+};
+} // namespace
+
+TEST_F(cFXMixerTest, ReturnsArePairsWithTheirOwnMap)
+{
+    EXPECT_EQ(mFX->GetNumberOfParameters(), 0x5900);
+    EXPECT_STREQ(mFX->GetName(), "FX Return Mixer");
+    for (UBYTE input = 0; input < 32; ++input)
+        EXPECT_EQ(FX(input).IsLeftSide(), input % 2 == 0) << int(input);
+    // The left input carries its partner.
+    Send(Handle(), 0x1804, Word(0x7000));
+    EXPECT_EQ(FX(5).mMainGain.mGain, UWORDToGain(0x7000));
+    // Raw gains and the PAFL twin on the FX blocks.
+    Link(cFXMixer::OBJECT_NAME, {0x1940 + 20, 0x1A80 + 20});
+    Send(Handle(), 0x1A80 + 20, {1});
+    EXPECT_EQ(Informs(0x1940 + 20).size(), 1u);
+    EXPECT_EQ(Informs(0x1A80 + 20).size(), 1u);
+    EXPECT_TRUE(FX(2).mPAFLOn[0]);
+}
+
+TEST_F(cFXMixerTest, MuteInformsItsChangeAndTheEcho)
+{
+    Link(cFXMixer::OBJECT_NAME, {0x1861});
+    Send(Handle(), 0x1861, {1});
+    EXPECT_EQ(Informs(0x1861).size(), 2u);
+    EXPECT_TRUE(FX(1).mMute);
+    mPanel->Clear();
+    Send(Handle(), 0x1861, {1});
+    EXPECT_EQ(Informs(0x1861).size(), 1u);
+    mPanel->Clear();
+    Send(Handle(), 0x1861, {2}); // any non-zero byte mutes
+    EXPECT_EQ(Informs(0x1861).size(), 1u);
+}
+
+TEST_F(cFXMixerTest, MIDIOnTheFXChannel)
+{
+    mMIDI.SetBaseMIDIChannel(14);
+    Send(Handle(), 0x1805, Word(0x8000)); // input 5: right side of return 2
+    auto midi = mMIDISink.Take();
+    ASSERT_EQ(midi.size(), 1u);
+    EXPECT_EQ(midi[0], (std::vector<UBYTE>{0xB2, 0x63, 0x22, 0x62, 0x17, 0x06, 107}));
+    EXPECT_EQ(FX(5).mMainGain.mGain, 0);
+    EXPECT_EQ(FX(4).mMainGain.mGain, cMixer::GAIN_OFF) << "a right input changes alone";
+    Send(Handle(), 0x1864, {1});
+    midi = mMIDISink.Take();
+    ASSERT_EQ(midi.size(), 1u);
+    EXPECT_EQ(midi[0], (std::vector<UBYTE>{0x92, 0x22, 0x7F, 0x22, 0x00}));
+    // Group switches and matrix levels send no MIDI; the matrix level is
+    // echoed on this object's own block.
+    const UWORD matrix = UWORD(0x58E0 + 4 * 64 + MONO_MATRIX);
+    Link(cFXMixer::OBJECT_NAME, {matrix});
+    Send(Handle(), UWORD(0x1BC0 + 4 * 64 + MONO_GROUP), {1});
+    Send(Handle(), matrix, Word(0x8000));
+    EXPECT_TRUE(mMIDISink.Take().empty());
+    EXPECT_EQ(Informs(matrix).size(), 1u);
+    EXPECT_EQ(FX(4).mMatrixGain[MONO_MATRIX].mGain, 0);
+}
+
+TEST_F(cFXMixerTest, ShortReturnOffWritesZeroIntoEveryMix)
+{
+    Send(Handle(), 0x1806, Word(0x8000));
+    Commands();
+    Locked([&] { mFXDriver->TurnOnShortReturn(3, false); });
+    std::vector<sFDSPCommand> commands = Commands();
+    ASSERT_EQ(commands.size(), size_t(2 * mFPGA->GetNumberOfMixes()));
+    for (size_t i = 0; i < commands.size(); ++i)
+    {
+        const int input = i < commands.size() / 2 ? 6 : 7;
+        const int mix = int(i % (commands.size() / 2));
+        EXPECT_EQ(commands[i].mWords, std::vector<ULONG>{0});
+        EXPECT_EQ(commands[i].mAddress,
+                  UWORD(((mFPGA->GetFXRowBase() + input + mFPGA->GetMixFrame(mix) * 32) << cFPGAMixer::ROW_SHIFT) +
+                        mFPGA->GetMixSlot(mix)));
+    }
+    Locked([&] { mFXDriver->TurnOnShortReturn(3, false); });
+    EXPECT_TRUE(Commands().empty()) << "no change, nothing written";
+    Locked([&] { mFXDriver->TurnOnShortReturn(3, true); });
+    commands = Commands();
+    EXPECT_FALSE(commands.empty());
+    bool any = false;
+    for (const sFDSPCommand &command : commands)
+        any |= command.mWords[0] != 0;
+    EXPECT_TRUE(any) << "the return's crosspoints come back";
+    Locked([&] { mFXDriver->TurnOnShortReturn(16, false); });
+    EXPECT_TRUE(Commands().empty());
+}
+
+TEST_F(cFXMixerTest, StatusRecallOnTheFXArea)
+{
+    Locked([&] { mFX->SetMainGain(2, -768, 0); });
+    mSurface->Clear();
+    Send(Handle(), M_ALL_GET_CURRENT_STORE, {});
+    const auto replies = mSurface->ReceivedWithMethod(M_REPLY_OK);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0].mPayload.size(), size_t(12 + 32 * cMixer::GetStatusBlockLength(mConfiguration, true)));
+    Locked([&] { mFX->SetMainGain(2, 0, 0); });
+    mRecallFilter.mFXReturns[2].Set(cMixer::FLAG_MAIN_LEVEL);
+    Send(Handle(), M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, replies[0].mPayload);
+    EXPECT_EQ(FX(2).mMainGain.mGain, 0) << "safed in the FX return area";
+    Send(Handle(), M_ALL_SET_CURRENT_STORE, replies[0].mPayload);
+    EXPECT_EQ(FX(2).mMainGain.mGain, -768);
+    EXPECT_EQ(FX(3).mMainGain.mGain, -768);
+}
