@@ -24,7 +24,9 @@
 #include <tuple>
 #include <vector>
 
-namespace
+// A named namespace: in a unity batch beside the rack fixture's tests,
+// whose MixerRack names are in scope, these names stay the nearer ones.
+namespace MixerTestDetail
 {
 constexpr GAIN OFF = -32767;
 constexpr UWORD IMAGE_CONTROL_1_BASE = 0x1000;
@@ -241,7 +243,6 @@ class cMixerTest : public testing::Test
     std::unique_ptr<cRecordingMixerDriver> mDriver;
     cTestMixer *mMixer = nullptr;
 };
-} // namespace
 
 TEST_F(cMixerTest, BusTableFollowsTheConfigurationBlocks)
 {
@@ -734,3 +735,4 @@ TEST_F(cMixerTest, EveryBusKindTakesItsOwnSettings)
         EXPECT_EQ(mMixer->CalculateGain(0, bus, Record(0).mTotalMainGain), row.mGain) << row.mName;
     }
 }
+} // namespace MixerTestDetail

@@ -8,6 +8,7 @@
 #include "QVTCommon/Protocol/UserProfileManagerProtocol.h"
 #include "QVTCommon/StrondStatusManager.h"
 #include "QVTCommon/USBManager.h"
+#include "Surface/Core/ChannelMapper/SurfaceChannelMapperUSBDriver.h"
 #include "Surface/Core/PreferencesManager/PreferencesManager.h"
 #include "Surface/Core/Surface/SurfaceHardwareDiscovery.h"
 #include "Surface/Core/Surface/SurfacePlaceholders.h"
@@ -246,7 +247,9 @@ void cSurface::Construct()
         nullptr, 5, OBJECT_TABLE[OBJ_STROND_STATUS_5].mName, STROND_STATUS_PARAMETERS);
     mObjects[OBJ_STROND_STATUS_6] = MakeNetObject<cStrondStatusManager>(
         nullptr, 6, OBJECT_TABLE[OBJ_STROND_STATUS_6].mName, STROND_STATUS_PARAMETERS);
-    mChannelMapperDriver = std::make_unique<cSurfaceChannelMapperUSBDriver>(audioLink);
+    cStrondStatusManager *optionPortStatus[2] = {GetStrondStatusManager(5), GetStrondStatusManager(6)};
+    mChannelMapperDriver = std::make_unique<cSurfaceChannelMapperUSBDriver>(audioLink, *mStorage,
+                                                                            GetStrondStatusManager(4), optionPortStatus);
     Create(OBJ_AES_SAMPLE_RATE);
     Create(OBJ_PSU_STATUS);
     Create(OBJ_STROND_NETOBJECT);

@@ -27,11 +27,3 @@ cDisplayADriver::cDisplayADriver(cUSBManager *link, UBYTE bus) : cUSBDriverBase(
 }
 
 cDisplayADriver::~cDisplayADriver() { RemoveDriver(); }
-
-cSurfaceChannelMapperUSBDriver::cSurfaceChannelMapperUSBDriver(cUSBManager *link) : cUSBDriverBase(link)
-{
-    AddDriver(USB_ORDER, USB_PERIOD);
-    USBStart();
-}
-
-cSurfaceChannelMapperUSBDriver::~cSurfaceChannelMapperUSBDriver() { RemoveDriver(); }

@@ -52,14 +52,3 @@ public:
 private:
     UBYTE mBus;
 };
-
-// The surface channel mapper's board driver on the digital audio link.
-class cSurfaceChannelMapperUSBDriver : public cUSBDriverBase
-{
-public:
-    static constexpr UBYTE USB_ORDER = 32;
-    static constexpr UBYTE USB_PERIOD = 0;
-    explicit cSurfaceChannelMapperUSBDriver(cUSBManager *link);
-    ~cSurfaceChannelMapperUSBDriver() override;
-    bool USBSetup() override { return false; }
-};
