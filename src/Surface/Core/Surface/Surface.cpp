@@ -7,6 +7,7 @@
 #include "QVTCommon/Protocol/UserIdentificationProtocol.h"
 #include "QVTCommon/Protocol/UserProfileManagerProtocol.h"
 #include "QVTCommon/StrondStatusManager.h"
+#include "QVTCommon/Surface/FindMe.h"
 #include "QVTCommon/USBManager.h"
 #include "Surface/Core/ChannelMapper/SurfaceChannelMapperUSBDriver.h"
 #include "Surface/Core/PreferencesManager/PreferencesManager.h"
@@ -22,11 +23,13 @@ constexpr const char *STROND_SOURCE = "Surface Strond NetObject";
 constexpr const char *OPTION_CARD_SOURCE_1 = "Surface Port B Plus Strond Option Card, 1";
 constexpr const char *OPTION_CARD_SOURCE_2 = "Surface Port B Plus Strond Option Card, 2";
 constexpr const char *RACK_STROND_SOURCE = "Stagebox Strond NetObject";
+constexpr const char *FIND_TEXT = "QVT Surface Find";
 
 // Teardown steps that are not objects of the creation table.
 enum eTeardownStep : int
 {
     TD_BUILD_PIN_LOW = cSurface::OBJ_COUNT,
+    TD_FIND_ME,
     TD_MOTOR_FADER_DRIVERS,
     TD_HARDWARE_DESCRIPTION,
     TD_CHANNEL_MAPPER_DRIVER,
@@ -44,6 +47,7 @@ const int TEARDOWN[] = {
     TD_BUILD_PIN_LOW,
     cSurface::OBJ_SCREEN_STATE_ECHO,
     cSurface::OBJ_HOME_KEY_MANAGER,
+    TD_FIND_ME,
     cSurface::OBJ_ZORVANE_STATUS,
     cSurface::OBJ_ZORVANE_ID,
     cSurface::OBJ_USB_AUDIO_MANAGER,
@@ -415,6 +419,7 @@ void cSurface::Destroy(int step)
         if (mLinks[LINK_DIGITAL_AUDIO])
             mLinks[LINK_DIGITAL_AUDIO]->USBSetPortPin(BUILD_PIN, false);
         break;
+    case TD_FIND_ME: mFindMe.reset(); break;
     case TD_MOTOR_FADER_DRIVERS:
         for (auto &driver : mMotorFaderDrivers)
             driver.reset();
@@ -443,8 +448,11 @@ void cSurface::TickEvent()
 
 void cSurface::CreateFindMe()
 {
-    // The surface's find responder answers "QVT Surface Find"; nothing in
-    // this program asks the surface to answer finds.
+    const cSurfaceIdentification *identification = GetIdentification();
+    if (identification == nullptr || mFindMe)
+        return;
+    mFindMe = std::make_unique<cFindMe>(QString::fromLatin1(SurfaceDetail::FIND_TEXT),
+                                        QString::fromLatin1(identification->GetUnitName()), QString(), nullptr, true);
 }
 
 cSurfaceIdentification *cSurface::GetIdentification() const

@@ -28,6 +28,7 @@
 #include <vector>
 
 class cDisplayADriver;
+class cFindMe;
 class cMotorFaderUSBDriver;
 class cNetObject;
 class cNonVolatileStorageManager;
@@ -165,7 +166,10 @@ public:
     void CreateShowFileManager();
     // Kicks the board links; dispatch thread.
     void TickEvent();
+    // Starts answering UDP finds as "QVT Surface Find" with the unit name;
+    // nothing in this program asks for it. GUI thread.
     void CreateFindMe();
+    cFindMe *GetFindMe() const { return mFindMe.get(); }
     void SpawnTouchScreen(bool) {}
 
     // 0 when construction completed, else the code of the board that failed.
@@ -221,4 +225,5 @@ private:
     std::unique_ptr<cSurfaceChannelMapperUSBDriver> mChannelMapperDriver;
     std::unique_ptr<cMotorFaderUSBDriver> mMotorFaderDrivers[3];
     std::vector<std::unique_ptr<cDisplayADriver>> mDisplayDrivers;
+    std::unique_ptr<cFindMe> mFindMe;
 };
