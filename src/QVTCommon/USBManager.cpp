@@ -2,13 +2,24 @@
 
 #include "JTNet/Core/Trace.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace USBManagerDetail
 {
 std::mutex gObserverMutex;
 cUSBManager::tPortPinObserver gObserver;
+std::mutex gOpenerMutex;
+cUSBManager::tBoardOpener gOpener;
+constexpr UBYTE PORT_PIN_COMMAND = 0x0B;
+constexpr int PORT_PIN_RECORD_LENGTH = 5;
 } // namespace USBManagerDetail
+
+void cUSBManager::SetBoardOpener(tBoardOpener opener)
+{
+    std::lock_guard<std::mutex> lock(USBManagerDetail::gOpenerMutex);
+    USBManagerDetail::gOpener = std::move(opener);
+}
 
 void cUSBManager::SetPortPinObserver(tPortPinObserver observer)
 {
@@ -21,6 +32,17 @@ cUSBManager::cUSBManager(const char *device, const char *version)
     (void)version;
     std::strncpy(mDeviceName, device != nullptr ? device : "Dummy", sizeof(mDeviceName) - 1);
     std::strncpy(mVersionString, "No Device", sizeof(mVersionString) - 1);
+    std::lock_guard<std::mutex> lock(USBManagerDetail::gOpenerMutex);
+    if (!USBManagerDetail::gOpener)
+        return;
+    bool missing = false;
+    mFile = USBManagerDetail::gOpener(mDeviceName, missing);
+    mDeviceMissing = missing && mFile == nullptr;
+    if (mFile != nullptr && mFile->GetVersion() != nullptr)
+    {
+        std::memset(mVersionString, 0, sizeof mVersionString);
+        std::strncpy(mVersionString, mFile->GetVersion(), sizeof(mVersionString) - 1);
+    }
 }
 
 cUSBManager::~cUSBManager() = default;
@@ -86,7 +108,7 @@ void cUSBManager::KickerTick()
             continue;
         if (--entry.mCountdown == 0)
         {
-            entry.mDriver->mKick = true;
+            entry.mDriver->mKick.store(true);
             entry.mCountdown = entry.mPeriod;
         }
     }
@@ -105,17 +127,27 @@ void cUSBManager::USBSetPortPin(UBYTE pin, bool state)
 {
     {
         std::lock_guard<std::recursive_mutex> lock(mLock);
-        // Without a board the request goes nowhere; it is only kept.
         mPortPinRequests.emplace_back(pin, state);
+        if (mFile != nullptr)
+        {
+            const UBYTE record[USBManagerDetail::PORT_PIN_RECORD_LENGTH] = {
+                0x00, USBManagerDetail::PORT_PIN_RECORD_LENGTH, USBManagerDetail::PORT_PIN_COMMAND, pin,
+                UBYTE(state ? 1 : 0)};
+            if (mFile->Write(record, int(sizeof record)) < int(sizeof record))
+                ERR_TRACE("%s - Error Tx File - %s", mDeviceName, std::strerror(errno));
+            if (!mFile->Flush())
+                ERR_TRACE("Flush failed, %s, %s", mDeviceName, std::strerror(errno));
+        }
     }
     std::lock_guard<std::mutex> lock(USBManagerDetail::gObserverMutex);
     if (USBManagerDetail::gObserver)
         USBManagerDetail::gObserver(mDeviceName, pin, state);
 }
 
-bool cUSBManager::USBGetPortPin(UBYTE) const
+bool cUSBManager::USBGetPortPin(UBYTE pin) const
 {
-    return HasDevice();
+    std::lock_guard<std::recursive_mutex> lock(mLock);
+    return mFile != nullptr && mFile->GetPinState(pin);
 }
 
 cUSBDriverBase *cUSBManager::GetDriver(int index) const
@@ -136,7 +168,11 @@ std::vector<std::pair<UBYTE, bool>> cUSBManager::GetPortPinRequests() const
     return mPortPinRequests;
 }
 
-cUSBDriverBase::cUSBDriverBase(cUSBManager *manager) : mUSBManager(manager) {}
+cUSBDriverBase::cUSBDriverBase(cUSBManager *manager)
+    : mFile(manager != nullptr ? manager->GetStream() : nullptr)
+    , mUSBManager(manager)
+{
+}
 
 cUSBDriverBase::~cUSBDriverBase() = default;
 

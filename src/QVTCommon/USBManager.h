@@ -11,16 +11,39 @@
 // Drivers are still created and registered and keep their state, so the
 // rack and surface software runs without hardware. The port-pin requests
 // are kept so that the start-up and shut-down order can be seen.
+//
+// Whatever stands in for a board does so through cBoardStream: a board
+// opener, when one is set, is asked for the stream of each link as the link
+// is created.
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
 
 class cUSBDriverBase;
+
+// The byte stream of one board: records go out whole, replies are read by
+// the number of bytes the request implies.
+class cBoardStream
+{
+public:
+    virtual ~cBoardStream() = default;
+    // The number of bytes written.
+    virtual int Write(const UBYTE *data, int length) = 0;
+    // The number of bytes read, at most `length`.
+    virtual int Read(UBYTE *data, int length) = 0;
+    virtual bool Flush() = 0;
+    virtual bool GetPinState(UBYTE pin) const = 0;
+    // The interface version text the board reports.
+    virtual const char *GetVersion() const = 0;
+};
+using tBoardStreamPtr = std::shared_ptr<cBoardStream>;
 
 class cUSBManager
 {
@@ -32,6 +55,12 @@ public:
     // shut-down order can be followed to the end. An empty one removes it.
     using tPortPinObserver = std::function<void(const char *device, UBYTE pin, bool state)>;
     static void SetPortPinObserver(tPortPinObserver observer);
+    // Opens the board of a device file: its stream, or null with `missing`
+    // false for no board at all (this program's case), or null with
+    // `missing` true for a board that is there but cannot be reached.
+    // An empty one removes it.
+    using tBoardOpener = std::function<tBoardStreamPtr(const char *device, bool &missing)>;
+    static void SetBoardOpener(tBoardOpener opener);
 
     // `device` null names the link "Dummy". `version` is the interface
     // version the creator expects; no board answers, so it is not consulted.
@@ -59,10 +88,12 @@ public:
     const char *GetDeviceName() const { return mDeviceName; }
     // The board's version text; "No Device" while no board is open.
     const char *GetVersionString() const { return mVersionString; }
-    // True when the board could not be reached; nothing sets it here.
+    // True when the board could not be reached; the creator then skips the
+    // board's drivers.
     bool IsDeviceMissing() const { return mDeviceMissing; }
     // True when a board's device file is open.
-    bool HasDevice() const { return false; }
+    bool HasDevice() const { return mFile != nullptr; }
+    const tBoardStreamPtr &GetStream() const { return mFile; }
 
     int GetNumberOfDrivers() const { return mNumberOfDrivers; }
     // The driver in table entry `index`, or null when the entry is free.
@@ -81,6 +112,7 @@ private:
     };
 
     char mDeviceName[256] = {};
+    tBoardStreamPtr mFile;
     char mVersionString[16] = {};
     bool mDeviceMissing = false;
     bool mHardwareOffline = false;
@@ -113,21 +145,21 @@ public:
 
     cUSBManager *GetUSBManager() const { return mUSBManager; }
     bool IsOffline() const { return mOffline; }
-    bool IsKicked() const { return mKick; }
+    bool IsKicked() const { return mKick.load(); }
 
 protected:
-    // Consumes the kick the manager set when the period ran out.
-    bool TakeKick()
-    {
-        const bool kicked = mKick;
-        mKick = false;
-        return kicked;
-    }
+    // Consumes the kick the manager set when the period ran out. The tick
+    // sets it on the dispatch thread while a service may run elsewhere.
+    bool TakeKick() { return mKick.exchange(false); }
+    // The link's stream, copied at construction; null without a board, and
+    // then every transfer is skipped.
+    const tBoardStreamPtr &GetFile() const { return mFile; }
 
 private:
     friend class cUSBManager;
 
+    tBoardStreamPtr mFile;
     cUSBManager *mUSBManager;
-    bool mKick = false;
+    std::atomic<bool> mKick{false};
     bool mOffline = false;
 };

@@ -88,6 +88,7 @@ void cZKBoxIdentificationBase::EntrypointMessage(cJTNetMessage &message)
             break;
         }
         SetUnitName(text, length);
+        UnitNameChanged();
         break;
     }
     case UnitIdent::M_FIND_NETWORK_SETTINGS:

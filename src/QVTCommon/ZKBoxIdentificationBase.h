@@ -36,6 +36,8 @@ protected:
     virtual void GetNetworkSettings(const cJTNetMessage &request) = 0;
     virtual int GetBootStatus() const = 0;
     virtual void SetNetworkSettingsFromMessage(const cJTNetMessage &message) = 0;
+    // A peer set the unit name (method 260); the unit may keep it.
+    virtual void UnitNameChanged() {}
 
     // Sends mMessage, with `length` bytes of payload already written, as
     // M_REPLY_OK to the sender of `request`.

@@ -1,6 +1,7 @@
 // The board link's driver table: service order by order byte and arrival,
 // a full table, removals, kick periods and a link without a board.
 #include "QVTCommon/USBManager.h"
+#include "Support/SimulatedBoard.h"
 
 #include <gtest/gtest.h>
 
@@ -200,4 +201,94 @@ TEST(cUSBManagerTest, OfflineModeReachesEveryDriverInTableOrder)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     first.RemoveDriver();
     second.RemoveDriver();
+}
+
+namespace USBManagerTestDetail
+{
+// Has `mWork` transfers to make; each one writes a record with its id and
+// reads one byte of reply.
+class cWorkingDriver : public cUSBDriverBase
+{
+public:
+    cWorkingDriver(cUSBManager *manager, UBYTE id, int work, std::vector<int> &served)
+        : cUSBDriverBase(manager), mId(id), mWork(work), mServed(served)
+    {
+    }
+    bool USBSetup() override
+    {
+        if (mWork == 0)
+            return false;
+        --mWork;
+        const UBYTE record[] = {0x00, 0x04, 0x40, mId};
+        GetFile()->Write(record, int(sizeof record));
+        mServed.push_back(mId);
+        return true;
+    }
+    void USBReturn() override
+    {
+        UBYTE reply = 0;
+        if (GetFile()->Read(&reply, 1) == 1)
+            mReplies.push_back(reply);
+    }
+
+    UBYTE mId;
+    int mWork;
+    std::vector<int> &mServed;
+    std::vector<UBYTE> mReplies;
+};
+} // namespace USBManagerTestDetail
+
+TEST(cUSBManagerBoardTest, AServiceStartsAgainFromTheFirstDriverAfterEveryTransfer)
+{
+    cSimulatedBoards boards;
+    const auto board = boards.Add("/dev/jt_processing", "Version 3.7");
+    board->Answer({0xA1, 0xA2, 0xA3});
+    cUSBManager link("/dev/jt_processing", "Version 3.7");
+    EXPECT_TRUE(link.HasDevice());
+    EXPECT_STREQ(link.GetVersionString(), "Version 3.7");
+    std::vector<int> served;
+    cWorkingDriver late(&link, 2, 1, served), early(&link, 1, 2, served);
+    late.AddDriver(32, 0);
+    early.AddDriver(16, 0);
+    link.USBStart();
+    // The early driver is served again before the later one gets its turn.
+    EXPECT_EQ(served, (std::vector<int>{1, 1, 2}));
+    EXPECT_EQ(early.mReplies, (std::vector<UBYTE>{0xA1, 0xA2}));
+    EXPECT_EQ(late.mReplies, (std::vector<UBYTE>{0xA3}));
+    EXPECT_EQ(board->Records().size(), 3u);
+
+    // Offline: a driver that keeps its offline flag is skipped.
+    early.mWork = 1;
+    late.mWork = 1;
+    link.SetHardwareOffline(true);
+    served.clear();
+    link.USBStart();
+    EXPECT_TRUE(served.empty());
+    link.SetHardwareOffline(false);
+    link.USBStart();
+    EXPECT_EQ(served, (std::vector<int>{1, 2}));
+    late.RemoveDriver();
+    early.RemoveDriver();
+}
+
+TEST(cUSBManagerBoardTest, PortPinsGoToTheBoardAsFiveByteRecords)
+{
+    cSimulatedBoards boards;
+    const auto board = boards.Add("/dev/jt_dig_audio", "A version text longer than fifteen");
+    boards.Fail("/dev/jt_motor_left");
+    cUSBManager link("/dev/jt_dig_audio", "Version 3.2");
+    // The version text is cut to its 15 characters.
+    EXPECT_STREQ(link.GetVersionString(), "A version text ");
+    link.USBSetPortPin(21, false);
+    link.USBSetPortPin(21, true);
+    EXPECT_EQ(board->Records(),
+              (std::vector<std::vector<UBYTE>>{{0x00, 0x05, 0x0B, 21, 0}, {0x00, 0x05, 0x0B, 21, 1}}));
+    board->SetPin(24, true);
+    EXPECT_TRUE(link.USBGetPortPin(24));
+    EXPECT_FALSE(link.USBGetPortPin(13));
+
+    cUSBManager missing("/dev/jt_motor_left", "Version 3.7");
+    EXPECT_TRUE(missing.IsDeviceMissing());
+    EXPECT_FALSE(missing.HasDevice());
+    EXPECT_STREQ(missing.GetVersionString(), "No Device");
 }

@@ -16,6 +16,7 @@
 class cActionTickDriver;
 class cSyscallThread;
 class cNetObject;
+class cSurface;
 class cEventLogServer;
 class cEventLoggerController;
 class cUnixSignalManager;
@@ -53,7 +54,8 @@ public:
     cNetObject *GetEventLogServer() const;
     cEventLoggerController *GetEventLoggerController() const { return mEventLoggerController; }
 
-    virtual QObject *GetSurface() const { return nullptr; }
+    // The local control surface's root, when the application runs one.
+    virtual cSurface *GetSurface() const { return nullptr; }
     virtual void StageboxConnectionCancelRequested() {}
 
     // Tick thread, every 20 ms.

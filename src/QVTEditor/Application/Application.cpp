@@ -166,13 +166,17 @@ cApplication::~cApplication()
         cDiscovery::DeleteInstance();
         cSurfaceDiscovery::DeleteInstance();
     }
+    // The surface goes before the rack's TCP MIDI thread and the rack.
+    {
+        cSyscallPollLocker lock;
+        mSurface.reset();
+    }
     // The rack's TCP MIDI thread may take the dispatch lock: stop it first,
     // without holding it.
     if (mRack)
         mRack->StopThreads();
     {
         cSyscallPollLocker lock;
-        mSurface.reset();
         mRack.reset();
     }
     StopApplication();
@@ -182,6 +186,28 @@ cApplication::~cApplication()
 cZKBox *cApplication::GetZKBox() const
 {
     return mRack ? mRack->GetZKBox() : nullptr;
+}
+
+cSurface *cApplication::GetSurface() const
+{
+    return mSurface ? mSurface->GetSurface() : nullptr;
+}
+
+sSurfaceSetup cApplication::SurfaceSetup()
+{
+    sSurfaceSetup setup;
+    setup.mStorageFile = cFileLocations::SurfaceSRAMFilePath();
+    setup.mPreferencesFile = cFileLocations::PreferencesFilePath();
+    setup.mIdentificationFiles.mUnitNameFile = cFileLocations::UnitNameFilePath();
+    setup.mIdentificationFiles.mStageBoxHostNameFile = cFileLocations::StageBoxHostNameFilePath();
+    setup.mIdentificationFiles.mStageBoxOfflineModeFile = cFileLocations::StageBoxOfflineModeFilePath();
+    setup.mIdentificationFiles.mNetworkInterfacesFile = cFileLocations::NetworkInterfacesFilePath();
+    // The editor's shutdown request reaches the application of the pass.
+    setup.mShutDownRequested = [](bool quit) {
+        if (cApplication *application = Instance())
+            application->ShutDownRequested(quit);
+    };
+    return setup;
 }
 
 void cApplication::StrondDeviceStatusChanging(int) {}
@@ -206,8 +232,7 @@ void cApplication::StartApplication(QWidget *mainWindow, QObject *remoteConnecti
         mRack = std::make_unique<cRackAssembly>(
             sRackAssemblyPaths{cFileLocations::AudioCoreSRAMFilePath(), cFileLocations::UserProfilesDirectory()},
             this);
-        mSurface = std::make_unique<cSurfaceAssembly>(
-            sSurfaceAssemblyPaths{cFileLocations::SurfaceSRAMFilePath(), cFileLocations::PreferencesFilePath()});
+        mSurface = std::make_unique<cSurfaceAssembly>(SurfaceSetup());
         // Both units of the editor are local: each discovery is connected to
         // the unit in this process from the start.
         ConnectStageBoxDiscovery(std::string(), true);
@@ -459,7 +484,15 @@ void cApplication::SurfaceActionStateChange(eSurfaceApplicationState state, eSur
                      static_cast<int>(reason));
     mSurfaceApplicationState = state;
     if (state == SAS_CONNECTED_OK)
+    {
+        if (cSurface *surface = GetSurface())
+            surface->CreateShowFileManager();
         mHooks->CreateShowFileManager();
+    }
+    // The surface's identification tells its listeners (the surface
+    // discovery among them).
+    if (mSurface != nullptr && mSurface->GetIdentification() != nullptr)
+        mSurface->GetIdentification()->ApplicationStateChanged(state, reason);
     mHooks->SurfaceApplicationStateChanged(state, reason);
 }
 

@@ -40,7 +40,9 @@ class cEditorMeteringRepeater;
 struct sPAFLMixCounts;
 class cJTNetTCPServer;
 class cRackAssembly;
+class cSurface;
 class cSurfaceAssembly;
+struct sSurfaceSetup;
 class cUSBHotPlugFileManager;
 class cUserProfile;
 class cZKBox;
@@ -156,6 +158,10 @@ public:
     cZKBox *GetZKBox() const;
     cRackAssembly *GetRackAssembly() const { return mRack.get(); }
     cSurfaceAssembly *GetSurfaceAssembly() const { return mSurface.get(); }
+    // The local surface's root; null outside a pass.
+    cSurface *GetSurface() const override;
+    // Where the local surface keeps its files, and whom it asks to shut down.
+    static sSurfaceSetup SurfaceSetup();
     cUSBHotPlugFileManager *GetUSBHotPlugFileManager() const { return mUSBHotPlugFileManager.get(); }
 
     // The current user and role, as the surface knows them. Dispatch thread,

@@ -538,20 +538,85 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
     EXPECT_EQ(program->exitCode(), 0);
 }
 
-// Until the simulated surface carries its identification object, the
-// surface's discovery gives up after about five seconds and the program runs
-// on. The rack's discovery finds the rack's identification and its audio
-// core.
-TEST_F(KalixVantorProgram, TheSurfaceDiscoveryTimesOutWithoutTheSimulatedSurfaceAndTheProgramRunsOn)
+// The simulated surface answers the surface discovery: the offline program
+// reaches the connected state, which a peer hears from "Surface
+// Identification" itself, and the surface's objects of both stages are
+// there by name. The surface keeps its store and its rack files under the
+// home.
+TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsItsObjects)
 {
+    const quint16 port = mPort;
     QProcess *program = Start();
     QByteArray output;
     ASSERT_TRUE(Running(program, output)) << output.constData();
-    EXPECT_TRUE(WaitForOutput(program, "SurfaceConnectionTimeout", output));
-    EXPECT_EQ(program->state(), QProcess::Running);
+    {
+        cPeerUnit peer(port);
+        std::unique_ptr<cNameFinder> finder;
+        constexpr const char *STATE_LISTENER = "Program Test Surface State Listener";
+        std::unique_ptr<cListener> state;
+        {
+            cSyscallPollLocker lock;
+            finder = std::make_unique<cNameFinder>();
+            state = std::make_unique<cListener>(STATE_LISTENER, 1);
+            RequestParameterLink(std::string("127.0.0.1/") + IdentificationProtocol::SURFACE_IDENTIFICATION_NAME,
+                                 IdentificationProtocol::P_SURFACE_APPLICATION_STATE, STATE_LISTENER, PARAMETER_BASE,
+                                 true, false);
+        }
+        // Connected (3) without a failure: the second stage has run.
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
+            for (const sReceived &record : state->ReceivedWithMethod(PARAMETER_BASE))
+                if (record.mPayload == std::vector<UBYTE>{3, 0})
+                    return true;
+            return false;
+        })) << "the surface never reported the connected state";
+        const char *const names[] = {"Surface Identification",
+                                     "Surface Strond Status Manager",
+                                     "Surface PortB Strond Status Manager, 1",
+                                     "Surface Stagebox Strond Status Manager",
+                                     "Surface Port B Plus Socket Type, 05",
+                                     "Surface Option Card Discovery",
+                                     "Surface Strond NetObject",
+                                     "Surface Port B Plus Strond Option Card, 2",
+                                     "Surface Scene Manager",
+                                     "Surface MIDI Manager",
+                                     "Home Key Manager",
+                                     "External Screen Settings",
+                                     "Surface Role Manager",
+                                     "Surface IO Custom Name Manager",
+                                     "Surface User Identification",
+                                     "Bank Switcher Manager",
+                                     "Surace Zero dB Input",
+                                     "Control Surface Channel Selector Lite",
+                                     "Surface Scene Select",
+                                     "Fader Calibration Manager",
+                                     "Preferences Manager",
+                                     "South Processing Config Manager",
+                                     "Surface IP Ctlr Manager Holder"};
+        for (const char *name : names)
+            EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
+        {
+            cSyscallPollLocker lock;
+            state.reset();
+            finder.reset();
+        }
+    }
     ASSERT_TRUE(Signal(program, SIGTERM));
     ASSERT_TRUE(program->waitForFinished(END_LIMIT_MS));
     EXPECT_EQ(program->exitCode(), 0);
+
+    const sFileLocationRoots roots =
+        BuildFileLocationRoots(mHome.path(), mHome.path() + "/.local/share", QStringLiteral("V1.9A"));
+    EXPECT_EQ(QFileInfo(roots.mDataDirectory + "SRAM/Surface SRAM").size(), 524288);
+    QFile hostName(roots.mPersistentDataDirectory + "VantorStageBoxHostName.dat");
+    ASSERT_TRUE(hostName.open(QIODevice::ReadOnly));
+    EXPECT_EQ(hostName.readAll(), QByteArray());
+    QFile offline(roots.mPersistentDataDirectory + "VantorStageBoxOfflineMode.dat");
+    ASSERT_TRUE(offline.open(QIODevice::ReadOnly));
+    EXPECT_EQ(offline.readAll(), QByteArray("off"));
+    QFile log(roots.mPersistentDataDirectory + "EventLogs/VantorEventLog.log");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("SurfaceActionStateChange SurfaceIdentification 3"));
+    EXPECT_FALSE(output.contains("SurfaceConnectionTimeout"));
 }
 
 TEST_F(KalixVantorProgram, BootLeavesItsMarkersUnderTheHomeOnly)

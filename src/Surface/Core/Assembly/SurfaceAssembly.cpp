@@ -1,37 +1,12 @@
 #include "Surface/Core/Assembly/SurfaceAssembly.h"
 
-#include "Common/Misc/NonVolatileStorageManager.h"
-#include "QVTCommon/Protocol/UserProfileManagerProtocol.h"
-#include "Surface/Core/PreferencesManager/PreferencesManager.h"
-#include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
-#include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
-
 cSurfaceAssembly::cSurfaceAssembly(const sSurfaceAssemblyPaths &paths)
-    : mPreferencesFile(paths.mPreferencesFile)
-    , mStorage(std::make_unique<cNonVolatileStorageManager>(
-          paths.mStorageFile, cNonVolatileStorageManager::SURFACE_STORE_SIZE, false, false))
-    // No surface hardware in this program: nothing to lock or to re-read
-    // when the user or the role changes.
-    , mRoleManager(MakeNetObject<cSurfaceRoleManager>(nullptr, *mStorage))
+    : mSurface(std::make_unique<cSurface>(paths))
 {
+    // Discovery reads the boot status from the identification: the code of
+    // the board that failed, 0 when the surface was built completely.
+    if (cSurfaceIdentification *identification = mSurface->GetIdentification())
+        identification->SetBootStatus(mSurface->GetHardwareFailureCode());
 }
 
-cSurfaceAssembly::~cSurfaceAssembly()
-{
-    mPreferencesManager.reset();
-    mUserIdentification.reset();
-    mRoleManager.reset();
-    mStorage.reset();
-}
-
-void cSurfaceAssembly::InitialEnquiryComplete(const std::string &rackPrefix)
-{
-    if (mUserIdentification)
-        return;
-    mRoleManager->Init();
-    const std::string profileManager = rackPrefix + UserProfileManagerProtocol::OBJECT_NAME;
-    mUserIdentification = MakeNetObject<cSurfaceUserIdentification>(nullptr, mStorage.get(), profileManager.c_str());
-    mUserIdentification->Init();
-    // No switch and LED board: the PEQ width latch has no key to light.
-    mPreferencesManager = MakeNetObject<cPreferencesManager>(nullptr, mPreferencesFile);
-}
+cSurfaceAssembly::~cSurfaceAssembly() = default;

@@ -1,36 +1,23 @@
 // The local control surface's software as far as this program carries it:
-// the surface's non-volatile store and the net objects that live on the
-// surface. Some are made with the surface; those that link to the rack are
-// made once the rack has answered (InitialEnquiryComplete). Everything goes
-// in reverse order of creation. The application makes one per pass, where
-// it starts the local surface.
+// one surface root (cSurface), which makes the surface's store, its board
+// links, "Surface Identification" and the surface's objects in the surface's
+// start-up order, makes what links to the rack once the rack has answered
+// (InitialEnquiryComplete), and takes everything down in its own order. The
+// application makes one per pass, right after the rack.
 //
 // Create it, call it and delete it holding the dispatch lock.
 #pragma once
 
-#include "JTNet/Core/NetObjectPtr.h"
+#include "Surface/Core/Surface/Surface.h"
 
-#include <QString>
 #include <memory>
 #include <string>
 
-class cNonVolatileStorageManager;
-class cPreferencesManager;
-class cSurfaceRoleManager;
-class cSurfaceUserIdentification;
-
-struct sSurfaceAssemblyPaths
-{
-    QString mStorageFile;     // the surface's non-volatile store
-    QString mPreferencesFile; // the preferences text file
-};
+using sSurfaceAssemblyPaths = sSurfaceSetup;
 
 class cSurfaceAssembly
 {
 public:
-    // What the surface reports of its own hardware: 0, all good.
-    static constexpr int BOOT_STATUS_GOOD = 0;
-
     explicit cSurfaceAssembly(const sSurfaceAssemblyPaths &paths);
     ~cSurfaceAssembly();
     cSurfaceAssembly(const cSurfaceAssembly &) = delete;
@@ -38,19 +25,19 @@ public:
 
     // The rack has answered its enquiry. `rackPrefix` names it: empty for the
     // local rack, "host/" for a remote one. A second call does nothing.
-    void InitialEnquiryComplete(const std::string &rackPrefix);
+    void InitialEnquiryComplete(const std::string &rackPrefix) { mSurface->InitialEnquiryComplete(rackPrefix); }
 
-    int GetBootStatus() const { return BOOT_STATUS_GOOD; }
-    cNonVolatileStorageManager &GetStorage() const { return *mStorage; }
-    cSurfaceRoleManager *GetRoleManager() const { return mRoleManager.get(); }
+    cSurface *GetSurface() const { return mSurface.get(); }
+    // What the surface reports of its own hardware: 0, all good, else the
+    // code of the board that failed.
+    int GetBootStatus() const { return mSurface->GetHardwareFailureCode(); }
+    cNonVolatileStorageManager &GetStorage() const { return mSurface->GetStorage(); }
+    cSurfaceIdentification *GetIdentification() const { return mSurface->GetIdentification(); }
+    cSurfaceRoleManager *GetRoleManager() const { return mSurface->GetRoleManager(); }
     // Null until the rack has answered.
-    cSurfaceUserIdentification *GetUserIdentification() const { return mUserIdentification.get(); }
-    cPreferencesManager *GetPreferencesManager() const { return mPreferencesManager.get(); }
+    cSurfaceUserIdentification *GetUserIdentification() const { return mSurface->GetUserIdentification(); }
+    cPreferencesManager *GetPreferencesManager() const { return mSurface->GetPreferencesManager(); }
 
 private:
-    QString mPreferencesFile;
-    std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    tNetObjectPtr<cSurfaceRoleManager> mRoleManager;
-    tNetObjectPtr<cSurfaceUserIdentification> mUserIdentification;
-    tNetObjectPtr<cPreferencesManager> mPreferencesManager;
+    std::unique_ptr<cSurface> mSurface;
 };

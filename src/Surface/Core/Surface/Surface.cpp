@@ -1,0 +1,518 @@
+#include "Surface/Core/Surface/Surface.h"
+
+#include "Common/Misc/NonVolatileStorageManager.h"
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/PreferencesManagerProtocol.h"
+#include "QVTCommon/Protocol/RoleManagerProtocol.h"
+#include "QVTCommon/Protocol/UserIdentificationProtocol.h"
+#include "QVTCommon/Protocol/UserProfileManagerProtocol.h"
+#include "QVTCommon/StrondStatusManager.h"
+#include "QVTCommon/Surface/FindMe.h"
+#include "QVTCommon/USBManager.h"
+#include "Surface/Core/ChannelMapper/SurfaceChannelMapperUSBDriver.h"
+#include "Surface/Core/PreferencesManager/PreferencesManager.h"
+#include "Surface/Core/Surface/SurfaceHardwareDiscovery.h"
+#include "Surface/Core/Surface/SurfacePlaceholders.h"
+#include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
+#include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
+
+namespace SurfaceDetail
+{
+constexpr UWORD STROND_STATUS_PARAMETERS = 10;
+constexpr const char *STROND_SOURCE = "Surface Strond NetObject";
+constexpr const char *OPTION_CARD_SOURCE_1 = "Surface Port B Plus Strond Option Card, 1";
+constexpr const char *OPTION_CARD_SOURCE_2 = "Surface Port B Plus Strond Option Card, 2";
+constexpr const char *RACK_STROND_SOURCE = "Stagebox Strond NetObject";
+constexpr const char *FIND_TEXT = "QVT Surface Find";
+
+// Teardown steps that are not objects of the creation table.
+enum eTeardownStep : int
+{
+    TD_BUILD_PIN_LOW = cSurface::OBJ_COUNT,
+    TD_FIND_ME,
+    TD_MOTOR_FADER_DRIVERS,
+    TD_HARDWARE_DESCRIPTION,
+    TD_CHANNEL_MAPPER_DRIVER,
+    TD_DISPLAY_DRIVERS,
+    TD_PROCESSING_LINK,
+    TD_DIGITAL_AUDIO_LINK,
+    TD_MOTOR_FADER_LINKS,
+    TD_STORAGE
+};
+
+// Objects that hold another go before it: the channel mapper discovery
+// before the channel selector lite, the bank switcher manager and the
+// copy/paste/reset objects that were given it.
+const int TEARDOWN[] = {
+    TD_BUILD_PIN_LOW,
+    cSurface::OBJ_SCREEN_STATE_ECHO,
+    cSurface::OBJ_HOME_KEY_MANAGER,
+    TD_FIND_ME,
+    cSurface::OBJ_ZORVANE_STATUS,
+    cSurface::OBJ_ZORVANE_ID,
+    cSurface::OBJ_USB_AUDIO_MANAGER,
+    cSurface::OBJ_WORD_CLOCK_BNC,
+    cSurface::OBJ_AES_SAMPLE_RATE,
+    cSurface::OBJ_MIDI_MANAGER,
+    cSurface::OBJ_SCENE_SAFE_MANAGER,
+    cSurface::OBJ_SCENE_MANAGER,
+    cSurface::OBJ_SCENE_IMPORT_MANAGER,
+    cSurface::OBJ_STROND_NETOBJECT,
+    cSurface::OBJ_STROND_STATUS_4,
+    cSurface::OBJ_STROND_STATUS_0,
+    cSurface::OBJ_OPTION_CARD_1,
+    cSurface::OBJ_STROND_STATUS_5,
+    cSurface::OBJ_OPTION_CARD_2,
+    cSurface::OBJ_STROND_STATUS_6,
+    cSurface::OBJ_CUSTOM_METERING,
+    cSurface::OBJ_LIBRARY_FILE_MANAGER,
+    cSurface::OBJ_PREFERENCES_MANAGER,
+    cSurface::OBJ_SOUTH_SETTINGS_CONFIG,
+    cSurface::OBJ_SOUTH_PROCESSING_CONFIG,
+    cSurface::OBJ_QUICK_NAME_MANAGER,
+    cSurface::OBJ_SCENE_MANAGER_INTERMEDIATE,
+    cSurface::OBJ_CHANNEL_MAPPER_DISCOVERY,
+    cSurface::OBJ_ZERO_DB_INPUT,
+    TD_MOTOR_FADER_DRIVERS,
+    TD_HARDWARE_DESCRIPTION,
+    cSurface::OBJ_IDENTIFICATION,
+    cSurface::OBJ_CHANNEL_SELECTOR_LITE,
+    cSurface::OBJ_PREAMP_OPTION_DISCOVERY,
+    cSurface::OBJ_BANK_SWITCHER_MANAGER,
+    cSurface::OBJ_TALKBACK_SETTINGS,
+    TD_CHANNEL_MAPPER_DRIVER,
+    TD_DISPLAY_DRIVERS,
+    TD_PROCESSING_LINK,
+    cSurface::OBJ_OPTION_CARD_DISCOVERY,
+    cSurface::OBJ_SOCKET_TYPE_1,
+    cSurface::OBJ_SOCKET_TYPE_2,
+    cSurface::OBJ_SOCKET_TYPE_3,
+    cSurface::OBJ_SOCKET_TYPE_4,
+    cSurface::OBJ_SOCKET_TYPE_5,
+    cSurface::OBJ_PSU_STATUS,
+    TD_DIGITAL_AUDIO_LINK,
+    cSurface::OBJ_USER_IDENTIFICATION,
+    TD_MOTOR_FADER_LINKS,
+    cSurface::OBJ_MIDI_STRIP_NAME_COLOUR,
+    cSurface::OBJ_FADER_CALIBRATION,
+    cSurface::OBJ_SOFT_ROTARIES,
+    cSurface::OBJ_SOFT_CONTROLS,
+    cSurface::OBJ_MCA_ACTIVATION,
+    cSurface::OBJ_RTA_CONTROL,
+    cSurface::OBJ_IO_CUSTOM_NAME,
+    cSurface::OBJ_IP_CTLR_HOLDER,
+    cSurface::OBJ_SCENE_SELECT,
+    cSurface::OBJ_COPY_PASTE_RESET_MANAGER,
+    cSurface::OBJ_MIX_ASSIGNMENTS_COPY_PASTE_RESET,
+    cSurface::OBJ_COPY_PASTE_RESET_SWITCH_INTERPRETER,
+    cSurface::OBJ_SWITCH_MANAGER,
+    cSurface::OBJ_EXTERNAL_SCREEN,
+    cSurface::OBJ_ROLE_MANAGER,
+    cSurface::OBJ_DIAGNOSTIC_MODE_MANAGER,
+    TD_STORAGE,
+};
+
+// Display bus numbers per unit type 9 to 14, in array order.
+struct sDisplayBuses
+{
+    int mCount;
+    UBYTE mBuses[9];
+};
+const sDisplayBuses DISPLAY_BUSES[] = {
+    {5, {3, 4, 5, 6, 7}},
+    {7, {3, 4, 5, 11, 12, 6, 7}},
+    {9, {3, 4, 5, 11, 12, 15, 6, 7, 14}},
+    {3, {3, 4, 5}},
+    {5, {3, 4, 5, 6, 7}},
+    {6, {3, 4, 5, 6, 7, 14}},
+};
+} // namespace SurfaceDetail
+
+const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
+    {OBJ_IDENTIFICATION, "Surface Identification", cSurfaceIdentification::NUMBER_OF_PARAMETERS},
+    {OBJ_SOCKET_TYPE_1, "Surface Port B Plus Socket Type, 01", 8},
+    {OBJ_SOCKET_TYPE_2, "Surface Port B Plus Socket Type, 02", 8},
+    {OBJ_SOCKET_TYPE_3, "Surface Port B Plus Socket Type, 03", 8},
+    {OBJ_SOCKET_TYPE_4, "Surface Port B Plus Socket Type, 04", 8},
+    {OBJ_SOCKET_TYPE_5, "Surface Port B Plus Socket Type, 05", 8},
+    {OBJ_OPTION_CARD_DISCOVERY, "Surface Option Card Discovery", 32},
+    {OBJ_STROND_STATUS_4, "Surface Strond Status Manager", SurfaceDetail::STROND_STATUS_PARAMETERS},
+    {OBJ_STROND_STATUS_5, "Surface PortB Strond Status Manager, 1", SurfaceDetail::STROND_STATUS_PARAMETERS},
+    {OBJ_STROND_STATUS_6, "Surface PortB Strond Status Manager, 2", SurfaceDetail::STROND_STATUS_PARAMETERS},
+    {OBJ_AES_SAMPLE_RATE, "Surface AES Sample Rate", 2},
+    {OBJ_PSU_STATUS, "Surface PSU Status", 2},
+    {OBJ_STROND_NETOBJECT, "Surface Strond NetObject", 32},
+    {OBJ_OPTION_CARD_1, "Surface Port B Plus Strond Option Card, 1", 32},
+    {OBJ_OPTION_CARD_2, "Surface Port B Plus Strond Option Card, 2", 32},
+    {OBJ_STROND_STATUS_0, "Surface Stagebox Strond Status Manager", SurfaceDetail::STROND_STATUS_PARAMETERS},
+    {OBJ_DIAGNOSTIC_MODE_MANAGER, "Diagnostic Mode Manager", 8},
+    {OBJ_TALKBACK_SETTINGS, "Talkback Settings", 2},
+    {OBJ_SCENE_MANAGER, "Surface Scene Manager", 40},
+    {OBJ_SCENE_SAFE_MANAGER, "Surface Scene Safe Manager", 16},
+    {OBJ_MIDI_STRIP_NAME_COLOUR, "MIDI Strip Name Colour Manager", 32},
+    {OBJ_SCENE_IMPORT_MANAGER, "Scene Import Manager", 502},
+    {OBJ_SOFT_ROTARIES, "Soft Rotaries Control Manager", 8},
+    {OBJ_MIDI_MANAGER, "Surface MIDI Manager", 8},
+    {OBJ_ZORVANE_STATUS, "Surface Zorvane Status", 5},
+    {OBJ_ZORVANE_ID, "Surface Zorvane ID", 2},
+    {OBJ_USB_AUDIO_MANAGER, "Surface USB Audio Manager", 16},
+    {OBJ_HOME_KEY_MANAGER, "Home Key Manager", 2},
+    {OBJ_SCREEN_STATE_ECHO, "Surface Screen State Echo", 1},
+    {OBJ_RTA_CONTROL, "Surface RTA Control", 8},
+    {OBJ_EXTERNAL_SCREEN, "External Screen Settings", 1},
+    {OBJ_ROLE_MANAGER, RoleManagerProtocol::SURFACE_OBJECT_NAME, 2},
+    {OBJ_IO_CUSTOM_NAME, "Surface IO Custom Name Manager", 16},
+    {OBJ_USER_IDENTIFICATION, UserIdentificationProtocol::SURFACE_OBJECT_NAME, 14},
+    {OBJ_BANK_SWITCHER_MANAGER, "Bank Switcher Manager", 36},
+    {OBJ_CHANNEL_MAPPER_DISCOVERY, "Channel Mapper Discovery", 32},
+    {OBJ_ZERO_DB_INPUT, "Surace Zero dB Input", 2},
+    {OBJ_PREAMP_OPTION_DISCOVERY, "PreAmp Option Discovery", 128},
+    {OBJ_SWITCH_MANAGER, "Surface Switch Manager", 7},
+    {OBJ_CHANNEL_SELECTOR_LITE, "Control Surface Channel Selector Lite", 219},
+    {OBJ_WORD_CLOCK_BNC, "Surface Word Clock BNC controller", 1},
+    {OBJ_MCA_ACTIVATION, "MCA Activation Manager", 28},
+    {OBJ_SCENE_SELECT, "Surface Scene Select", 10},
+    {OBJ_SOFT_CONTROLS, "Surface Soft Controls", 112},
+    {OBJ_COPY_PASTE_RESET_MANAGER, "Copy Paste Reset Manager", 11},
+    {OBJ_MIX_ASSIGNMENTS_COPY_PASTE_RESET, "Mix Assignments Copy Paste Reset Manager", 8},
+    {OBJ_COPY_PASTE_RESET_SWITCH_INTERPRETER, "Copy Paste Reset Switch Interpreter", 27},
+    {OBJ_FADER_CALIBRATION, "Fader Calibration Manager", 8},
+    {OBJ_CUSTOM_METERING, "Custom Metering Manager Name", 4},
+    {OBJ_PREFERENCES_MANAGER, PreferencesManagerProtocol::OBJECT_NAME, NUMBER_OF_PREFERENCE_PARAMETERS},
+    {OBJ_LIBRARY_FILE_MANAGER, "Library File Manager", 11},
+    {OBJ_QUICK_NAME_MANAGER, "Quick Name Manager", 15},
+    {OBJ_SOUTH_PROCESSING_CONFIG, "South Processing Config Manager", 8},
+    {OBJ_SOUTH_SETTINGS_CONFIG, "South Settings Config Manager", 8},
+    {OBJ_SCENE_MANAGER_INTERMEDIATE, "Scene Manager Intermediate", 44},
+    {OBJ_IP_CTLR_HOLDER, "Surface IP Ctlr Manager Holder", 8},
+};
+
+const char *const cSurface::LINK_DEVICES[LINK_COUNT] = {"/dev/jt_processing", "/dev/jt_motor_left",
+                                                        "/dev/jt_motor_mid", "/dev/jt_motor_right",
+                                                        "/dev/jt_dig_audio"};
+const char *const cSurface::LINK_VERSIONS[LINK_COUNT] = {"Version 3.7", "Version 3.7", "Version 3.7", "Version 3.7",
+                                                         "Version 3.2"};
+
+cSurface::cSurface(const sSurfaceSetup &setup) : mSetup(setup)
+{
+    Construct();
+}
+
+bool cSurface::OpenLink(eLink link, int failureCode)
+{
+    mLinks[link] = std::make_unique<cUSBManager>(LINK_DEVICES[link], LINK_VERSIONS[link]);
+    if (!mLinks[link]->IsDeviceMissing())
+        return true;
+    mHardwareFailureCode = failureCode;
+    return false;
+}
+
+void cSurface::Create(eObject object)
+{
+    if (!mObjects[object])
+        mObjects[object] = MakeNetObject<cSurfaceServiceObject>(OBJECT_TABLE[object].mName,
+                                                                OBJECT_TABLE[object].mParameters);
+}
+
+void cSurface::Construct()
+{
+    using namespace SurfaceDetail;
+    mStorage = std::make_unique<cNonVolatileStorageManager>(mSetup.mStorageFile, STORE_SIZE, false, true);
+
+    // The processing board: the model, then the identification.
+    if (!OpenLink(LINK_PROCESSING, HARDWARE_PROCESSING_BOARD))
+    {
+        mObjects[OBJ_IDENTIFICATION] =
+            MakeNetObject<cSurfaceIdentification>(this, UNIT_TYPE_UNKNOWN, mSetup.mIdentificationFiles);
+        return;
+    }
+    mHardwareDiscovery = std::make_unique<cSurfaceHardwareDiscovery>(mLinks[LINK_PROCESSING].get());
+    const eUnitType type = mHardwareDiscovery->GetUnitType();
+    mObjects[OBJ_IDENTIFICATION] = MakeNetObject<cSurfaceIdentification>(this, type, mSetup.mIdentificationFiles);
+    cSurfaceIdentification *identification = GetIdentification();
+    identification->SetProcessingBoardVersion(mLinks[LINK_PROCESSING]->GetVersionString());
+    identification->SetProcessingBoardHWConfig(mHardwareDiscovery->GetProcessingBoardHWConfig());
+    identification->SetProcessingBoardHardwareId(mHardwareDiscovery->GetHardwareId());
+
+    // The digital audio board, held in reset while the surface is built.
+    if (!OpenLink(LINK_DIGITAL_AUDIO, HARDWARE_AUDIO_BOARD))
+        return;
+    cUSBManager *audioLink = mLinks[LINK_DIGITAL_AUDIO].get();
+    audioLink->USBSetPortPin(BUILD_PIN, false);
+    identification->SetDigitalAudioBoardVersion(audioLink->GetVersionString());
+
+    for (eObject socketType : {OBJ_SOCKET_TYPE_1, OBJ_SOCKET_TYPE_2, OBJ_SOCKET_TYPE_3, OBJ_SOCKET_TYPE_4,
+                               OBJ_SOCKET_TYPE_5})
+        Create(socketType);
+    Create(OBJ_OPTION_CARD_DISCOVERY);
+    mObjects[OBJ_STROND_STATUS_4] = MakeNetObject<cStrondStatusManager>(
+        nullptr, 4, OBJECT_TABLE[OBJ_STROND_STATUS_4].mName, STROND_STATUS_PARAMETERS);
+    mObjects[OBJ_STROND_STATUS_5] = MakeNetObject<cStrondStatusManager>(
+        nullptr, 5, OBJECT_TABLE[OBJ_STROND_STATUS_5].mName, STROND_STATUS_PARAMETERS);
+    mObjects[OBJ_STROND_STATUS_6] = MakeNetObject<cStrondStatusManager>(
+        nullptr, 6, OBJECT_TABLE[OBJ_STROND_STATUS_6].mName, STROND_STATUS_PARAMETERS);
+    cStrondStatusManager *optionPortStatus[2] = {GetStrondStatusManager(5), GetStrondStatusManager(6)};
+    mChannelMapperDriver = std::make_unique<cSurfaceChannelMapperUSBDriver>(audioLink, *mStorage,
+                                                                            GetStrondStatusManager(4), optionPortStatus);
+    Create(OBJ_AES_SAMPLE_RATE);
+    Create(OBJ_PSU_STATUS);
+    Create(OBJ_STROND_NETOBJECT);
+    Create(OBJ_OPTION_CARD_1);
+    Create(OBJ_OPTION_CARD_2);
+    GetStrondStatusManager(4)->CreateAssignments(STROND_SOURCE);
+    GetStrondStatusManager(5)->CreateAssignments(OPTION_CARD_SOURCE_1);
+    GetStrondStatusManager(6)->CreateAssignments(OPTION_CARD_SOURCE_2);
+    mObjects[OBJ_STROND_STATUS_0] = MakeNetObject<cStrondStatusManager>(
+        nullptr, 0, OBJECT_TABLE[OBJ_STROND_STATUS_0].mName, STROND_STATUS_PARAMETERS);
+
+    // The motor-fader boards of the model.
+    if (!OpenLink(LINK_MOTOR_LEFT, HARDWARE_LEFT_MOTOR_FADERS))
+        return;
+    identification->SetMotorFaderLeftVersion(mLinks[LINK_MOTOR_LEFT]->GetVersionString());
+    switch (type)
+    {
+    case UNIT_TYPE_V6200:
+    case UNIT_TYPE_V8200:
+        if (!OpenLink(LINK_MOTOR_MIDDLE, HARDWARE_MIDDLE_MOTOR_FADERS))
+            return;
+        identification->SetMotorFaderMidVersion(mLinks[LINK_MOTOR_MIDDLE]->GetVersionString());
+        break;
+    case UNIT_TYPE_V4200:
+    case UNIT_TYPE_L2800:
+    case UNIT_TYPE_L3800:
+    case UNIT_TYPE_L1800: break;
+    default: ERR_TRACE("Invalid Unit Type"); break;
+    }
+    if (type != UNIT_TYPE_L1800)
+    {
+        if (!OpenLink(LINK_MOTOR_RIGHT, HARDWARE_RIGHT_MOTOR_FADERS))
+            return;
+        identification->SetMotorFaderRightVersion(mLinks[LINK_MOTOR_RIGHT]->GetVersionString());
+    }
+
+    Create(OBJ_DIAGNOSTIC_MODE_MANAGER);
+    for (int bank = 0; bank < 3; ++bank)
+    {
+        const eLink link = eLink(LINK_MOTOR_LEFT + bank);
+        if (!mLinks[link])
+            continue;
+        mMotorFaderDrivers[bank] = std::make_unique<cMotorFaderUSBDriver>(mLinks[link].get(), bank);
+        cMotorFaderUSBDriver *driver = mMotorFaderDrivers[bank].get();
+        const UBYTE configuration = driver->HasConfiguration() ? driver->GetConfiguration() : 0;
+        if (bank == 0 && type == UNIT_TYPE_L1800 && (configuration & 0x10) != 0)
+        {
+            mHardwareFailureCode = HARDWARE_LEFT_MOTOR_FADERS;
+            ERR_TRACE("Incompatible fader board installed.");
+            return;
+        }
+        const bool bit4 = (configuration & 0x10) != 0;
+        const bool bit3 = (configuration & 0x08) != 0;
+        if (bank == 0)
+            identification->SetMotorFaderLeftHWConfig(bit4, bit3);
+        else if (bank == 1)
+            identification->SetMotorFaderMidHWConfig(bit4, bit3);
+        else
+            identification->SetMotorFaderRightHWConfig(bit4, bit3);
+    }
+    Create(OBJ_TALKBACK_SETTINGS);
+    CreateDisplayDrivers(type);
+
+    Create(OBJ_SCENE_MANAGER);
+    Create(OBJ_SCENE_SAFE_MANAGER);
+    Create(OBJ_MIDI_STRIP_NAME_COLOUR);
+    Create(OBJ_SCENE_IMPORT_MANAGER);
+    Create(OBJ_SOFT_ROTARIES);
+    Create(OBJ_MIDI_MANAGER);
+    Create(OBJ_ZORVANE_STATUS);
+    Create(OBJ_ZORVANE_ID);
+    Create(OBJ_USB_AUDIO_MANAGER);
+    Create(OBJ_HOME_KEY_MANAGER);
+    Create(OBJ_SCREEN_STATE_ECHO);
+    Create(OBJ_RTA_CONTROL);
+    audioLink->USBSetPortPin(BUILD_PIN, true);
+
+    Create(OBJ_EXTERNAL_SCREEN);
+    mObjects[OBJ_ROLE_MANAGER] = MakeNetObject<cSurfaceRoleManager>(this, *mStorage);
+    Create(OBJ_IO_CUSTOM_NAME);
+}
+
+void cSurface::CreateDisplayDrivers(eUnitType type)
+{
+    if (type < UNIT_TYPE_V4200 || type > UNIT_TYPE_L3800)
+    {
+        ERR_TRACE("Invalid unit type");
+        return;
+    }
+    const SurfaceDetail::sDisplayBuses &buses = SurfaceDetail::DISPLAY_BUSES[type - UNIT_TYPE_V4200];
+    for (int i = 0; i < buses.mCount; ++i)
+        mDisplayDrivers.push_back(std::make_unique<cDisplayADriver>(mLinks[LINK_PROCESSING].get(), buses.mBuses[i]));
+}
+
+void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
+{
+    if (mInitialEnquiryComplete)
+        return;
+    mInitialEnquiryComplete = true;
+    cSurfaceRoleManager *roleManager = GetRoleManager();
+    // A surface whose construction ended early has no role manager to
+    // start from and nothing that the second stage would link to.
+    if (roleManager == nullptr)
+    {
+        ERR_TRACE("Surface incomplete (hardware failure %d): nothing linked to the rack", mHardwareFailureCode);
+        return;
+    }
+    roleManager->Init();
+    const std::string profileManager = rackPrefix + UserProfileManagerProtocol::OBJECT_NAME;
+    auto userIdentification = MakeNetObject<cSurfaceUserIdentification>(this, mStorage.get(), profileManager.c_str());
+    userIdentification->Init();
+    mObjects[OBJ_USER_IDENTIFICATION] = std::move(userIdentification);
+    if (cStrondStatusManager *rackStatus = GetStrondStatusManager(0))
+        rackStatus->CreateAssignments((rackPrefix + SurfaceDetail::RACK_STROND_SOURCE).c_str());
+    Create(OBJ_BANK_SWITCHER_MANAGER);
+    Create(OBJ_CHANNEL_MAPPER_DISCOVERY);
+    Create(OBJ_ZERO_DB_INPUT);
+    Create(OBJ_PREAMP_OPTION_DISCOVERY);
+    Create(OBJ_SWITCH_MANAGER);
+    Create(OBJ_CHANNEL_SELECTOR_LITE);
+    Create(OBJ_WORD_CLOCK_BNC);
+    Create(OBJ_MCA_ACTIVATION);
+    Create(OBJ_SCENE_SELECT);
+    Create(OBJ_SOFT_CONTROLS);
+    Create(OBJ_COPY_PASTE_RESET_MANAGER);
+    Create(OBJ_MIX_ASSIGNMENTS_COPY_PASTE_RESET);
+    Create(OBJ_COPY_PASTE_RESET_SWITCH_INTERPRETER);
+    Create(OBJ_FADER_CALIBRATION);
+    Create(OBJ_CUSTOM_METERING);
+    // No switch and LED board driver: the PEQ width latch has no key to light.
+    mObjects[OBJ_PREFERENCES_MANAGER] = MakeNetObject<cPreferencesManager>(nullptr, mSetup.mPreferencesFile);
+    Create(OBJ_LIBRARY_FILE_MANAGER);
+    Create(OBJ_QUICK_NAME_MANAGER);
+    Create(OBJ_SOUTH_PROCESSING_CONFIG);
+    Create(OBJ_SOUTH_SETTINGS_CONFIG);
+    Create(OBJ_SCENE_MANAGER_INTERMEDIATE);
+    Create(OBJ_IP_CTLR_HOLDER);
+}
+
+void cSurface::CreateShowFileManager()
+{
+    // The surface's show files are handled by the show file manager, which
+    // this program's surface does not carry yet.
+}
+
+cSurface::~cSurface()
+{
+    for (int step : SurfaceDetail::TEARDOWN)
+        Destroy(step);
+}
+
+void cSurface::Destroy(int step)
+{
+    using namespace SurfaceDetail;
+    if (step < OBJ_COUNT)
+    {
+        mObjects[step].reset();
+        return;
+    }
+    switch (step)
+    {
+    case TD_BUILD_PIN_LOW:
+        if (mLinks[LINK_DIGITAL_AUDIO])
+            mLinks[LINK_DIGITAL_AUDIO]->USBSetPortPin(BUILD_PIN, false);
+        break;
+    case TD_FIND_ME: mFindMe.reset(); break;
+    case TD_MOTOR_FADER_DRIVERS:
+        for (auto &driver : mMotorFaderDrivers)
+            driver.reset();
+        break;
+    case TD_HARDWARE_DESCRIPTION: mHardwareDiscovery.reset(); break;
+    case TD_CHANNEL_MAPPER_DRIVER: mChannelMapperDriver.reset(); break;
+    case TD_DISPLAY_DRIVERS: mDisplayDrivers.clear(); break;
+    case TD_PROCESSING_LINK: mLinks[LINK_PROCESSING].reset(); break;
+    case TD_DIGITAL_AUDIO_LINK: mLinks[LINK_DIGITAL_AUDIO].reset(); break;
+    case TD_MOTOR_FADER_LINKS:
+        mLinks[LINK_MOTOR_LEFT].reset();
+        mLinks[LINK_MOTOR_MIDDLE].reset();
+        mLinks[LINK_MOTOR_RIGHT].reset();
+        break;
+    case TD_STORAGE: mStorage.reset(); break;
+    default: break;
+    }
+}
+
+void cSurface::TickEvent()
+{
+    for (auto &link : mLinks)
+        if (link)
+            link->KickerTick();
+}
+
+void cSurface::CreateFindMe()
+{
+    const cSurfaceIdentification *identification = GetIdentification();
+    if (identification == nullptr || mFindMe)
+        return;
+    mFindMe = std::make_unique<cFindMe>(QString::fromLatin1(SurfaceDetail::FIND_TEXT),
+                                        QString::fromLatin1(identification->GetUnitName()), QString(), nullptr, true);
+}
+
+cSurfaceIdentification *cSurface::GetIdentification() const
+{
+    return static_cast<cSurfaceIdentification *>(mObjects[OBJ_IDENTIFICATION].get());
+}
+
+cSurfaceRoleManager *cSurface::GetRoleManager() const
+{
+    return static_cast<cSurfaceRoleManager *>(mObjects[OBJ_ROLE_MANAGER].get());
+}
+
+cSurfaceUserIdentification *cSurface::GetUserIdentification() const
+{
+    return static_cast<cSurfaceUserIdentification *>(mObjects[OBJ_USER_IDENTIFICATION].get());
+}
+
+cPreferencesManager *cSurface::GetPreferencesManager() const
+{
+    return static_cast<cPreferencesManager *>(mObjects[OBJ_PREFERENCES_MANAGER].get());
+}
+
+cStrondStatusManager *cSurface::GetStrondStatusManager(int location) const
+{
+    const eObject object = location == 0   ? OBJ_STROND_STATUS_0
+                           : location == 4 ? OBJ_STROND_STATUS_4
+                           : location == 5 ? OBJ_STROND_STATUS_5
+                           : location == 6 ? OBJ_STROND_STATUS_6
+                                           : OBJ_COUNT;
+    return object == OBJ_COUNT ? nullptr : static_cast<cStrondStatusManager *>(mObjects[object].get());
+}
+
+std::vector<cMotorFaderUSBDriver *> cSurface::GetMotorFaderUSBDrivers() const
+{
+    std::vector<cMotorFaderUSBDriver *> drivers;
+    for (const auto &driver : mMotorFaderDrivers)
+        if (driver)
+            drivers.push_back(driver.get());
+    return drivers;
+}
+
+void cSurface::ShutDownRequested(bool quit)
+{
+    if (mSetup.mShutDownRequested)
+        mSetup.mShutDownRequested(quit);
+}
+
+void cSurface::SetSurfaceLock(bool locked)
+{
+    mSurfaceLocked = locked;
+}
+
+void cSurface::LoadOfflineStrondDevice(UBYTE slot)
+{
+    // The surface's remote I/O device manager, which keeps the offline
+    // devices, is not carried yet: the request is refused.
+    ERR_TRACE("No remote I/O device manager to load an offline device into slot %d", slot);
+}
+
+void cSurface::RoleChanged(UBYTE role)
+{
+    mRoleId = role;
+}

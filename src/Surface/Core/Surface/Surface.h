@@ -1,0 +1,229 @@
+// The root of the control surface's software in this process. It is built
+// in two stages: the constructor creates the surface's store, its board
+// links, its model, "Surface Identification" and everything that needs only
+// the surface itself; InitialEnquiryComplete creates what links to the mix
+// rack once the rack has answered. A board that cannot be reached ends
+// construction with its hardware failure code; what exists by then stays
+// and goes normally, and the second stage skips what it would need.
+//
+// Every net object it makes is in one creation table (Surface.cpp), which
+// gives the names and parameter counts, and the teardown runs in one fixed
+// order. The store's layout follows the order in which objects take their
+// regions, so that order never changes lightly.
+//
+// Create, call and delete holding the dispatch lock, on the GUI thread;
+// InitialEnquiryComplete also from the dispatch thread.
+#pragma once
+
+#include "JTNet/Core/JTNetTypes.h"
+#include "JTNet/Core/NetObjectPtr.h"
+#include "Surface/Core/SurfaceIdentification/SurfaceIdentification.h"
+#include "Surface/Core/SurfaceRoleManager/SurfaceRoleHandler.h"
+#include "Surface/Core/SurfaceUserIdentification/SurfaceUserHandler.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class cDisplayADriver;
+class cFindMe;
+class cMotorFaderUSBDriver;
+class cNetObject;
+class cNonVolatileStorageManager;
+class cPreferencesManager;
+class cStrondStatusManager;
+class cSurfaceChannelMapperUSBDriver;
+class cSurfaceHardwareDiscovery;
+class cSurfaceRoleManager;
+class cSurfaceUserIdentification;
+class cUSBManager;
+
+// Where the surface keeps its files, and whom it asks to shut down.
+struct sSurfaceSetup
+{
+    QString mStorageFile;     // the surface's non-volatile store, "Surface SRAM"
+    QString mPreferencesFile; // the preferences text file
+    sSurfaceIdentificationFiles mIdentificationFiles;
+    // The editor asked the surface to shut down (quitting when true); may
+    // be called on the dispatch thread. May be empty.
+    std::function<void(bool)> mShutDownRequested;
+};
+
+class cSurface : public cSurfaceIdentificationHandler, public cSurfaceUserHandler, public cSurfaceRoleHandler
+{
+public:
+    static constexpr qint64 STORE_SIZE = 0x80000;
+
+    // The hardware failure codes a board link gives when it cannot be reached.
+    enum eHardwareFailure : int
+    {
+        HARDWARE_OK = 0,
+        HARDWARE_LEFT_MOTOR_FADERS = 2,
+        HARDWARE_MIDDLE_MOTOR_FADERS = 3,
+        HARDWARE_RIGHT_MOTOR_FADERS = 4,
+        HARDWARE_PROCESSING_BOARD = 5,
+        HARDWARE_AUDIO_BOARD = 6
+    };
+
+    // Every object the surface makes, in creation order.
+    enum eObject : int
+    {
+        OBJ_IDENTIFICATION,
+        OBJ_SOCKET_TYPE_1,
+        OBJ_SOCKET_TYPE_2,
+        OBJ_SOCKET_TYPE_3,
+        OBJ_SOCKET_TYPE_4,
+        OBJ_SOCKET_TYPE_5,
+        OBJ_OPTION_CARD_DISCOVERY,
+        OBJ_STROND_STATUS_4,
+        OBJ_STROND_STATUS_5,
+        OBJ_STROND_STATUS_6,
+        OBJ_AES_SAMPLE_RATE,
+        OBJ_PSU_STATUS,
+        OBJ_STROND_NETOBJECT,
+        OBJ_OPTION_CARD_1,
+        OBJ_OPTION_CARD_2,
+        OBJ_STROND_STATUS_0,
+        OBJ_DIAGNOSTIC_MODE_MANAGER,
+        OBJ_TALKBACK_SETTINGS,
+        OBJ_SCENE_MANAGER,
+        OBJ_SCENE_SAFE_MANAGER,
+        OBJ_MIDI_STRIP_NAME_COLOUR,
+        OBJ_SCENE_IMPORT_MANAGER,
+        OBJ_SOFT_ROTARIES,
+        OBJ_MIDI_MANAGER,
+        OBJ_ZORVANE_STATUS,
+        OBJ_ZORVANE_ID,
+        OBJ_USB_AUDIO_MANAGER,
+        OBJ_HOME_KEY_MANAGER,
+        OBJ_SCREEN_STATE_ECHO,
+        OBJ_RTA_CONTROL,
+        OBJ_EXTERNAL_SCREEN,
+        OBJ_ROLE_MANAGER,
+        OBJ_IO_CUSTOM_NAME,
+        // Second stage.
+        OBJ_USER_IDENTIFICATION,
+        OBJ_BANK_SWITCHER_MANAGER,
+        OBJ_CHANNEL_MAPPER_DISCOVERY,
+        OBJ_ZERO_DB_INPUT,
+        OBJ_PREAMP_OPTION_DISCOVERY,
+        OBJ_SWITCH_MANAGER,
+        OBJ_CHANNEL_SELECTOR_LITE,
+        OBJ_WORD_CLOCK_BNC,
+        OBJ_MCA_ACTIVATION,
+        OBJ_SCENE_SELECT,
+        OBJ_SOFT_CONTROLS,
+        OBJ_COPY_PASTE_RESET_MANAGER,
+        OBJ_MIX_ASSIGNMENTS_COPY_PASTE_RESET,
+        OBJ_COPY_PASTE_RESET_SWITCH_INTERPRETER,
+        OBJ_FADER_CALIBRATION,
+        OBJ_CUSTOM_METERING,
+        OBJ_PREFERENCES_MANAGER,
+        OBJ_LIBRARY_FILE_MANAGER,
+        OBJ_QUICK_NAME_MANAGER,
+        OBJ_SOUTH_PROCESSING_CONFIG,
+        OBJ_SOUTH_SETTINGS_CONFIG,
+        OBJ_SCENE_MANAGER_INTERMEDIATE,
+        OBJ_IP_CTLR_HOLDER,
+        OBJ_COUNT
+    };
+
+    // The name and parameter count of each object, in eObject order.
+    struct sObjectEntry
+    {
+        eObject mObject;
+        const char *mName;
+        UWORD mParameters;
+    };
+    static const sObjectEntry OBJECT_TABLE[OBJ_COUNT];
+
+    // The board links, in the order the tick serves them.
+    enum eLink : int
+    {
+        LINK_PROCESSING,
+        LINK_MOTOR_LEFT,
+        LINK_MOTOR_MIDDLE,
+        LINK_MOTOR_RIGHT,
+        LINK_DIGITAL_AUDIO,
+        LINK_COUNT
+    };
+    static const char *const LINK_DEVICES[LINK_COUNT];
+    static const char *const LINK_VERSIONS[LINK_COUNT];
+    // The digital audio link's pin held low while the surface is built.
+    static constexpr UBYTE BUILD_PIN = 21;
+
+    explicit cSurface(const sSurfaceSetup &setup);
+    ~cSurface() override;
+    cSurface(const cSurface &) = delete;
+    cSurface &operator=(const cSurface &) = delete;
+
+    // The rack has answered. `rackPrefix` names it: empty for the local
+    // rack, "host/" for a remote one. A second call does nothing.
+    void InitialEnquiryComplete(const std::string &rackPrefix);
+    // The surface is connected: its show files can be handled.
+    void CreateShowFileManager();
+    // Kicks the board links; dispatch thread.
+    void TickEvent();
+    // Starts answering UDP finds as "QVT Surface Find" with the unit name;
+    // nothing in this program asks for it. GUI thread.
+    void CreateFindMe();
+    cFindMe *GetFindMe() const { return mFindMe.get(); }
+    void SpawnTouchScreen(bool) {}
+
+    // 0 when construction completed, else the code of the board that failed.
+    int GetHardwareFailureCode() const { return mHardwareFailureCode; }
+    bool IsInitialEnquiryComplete() const { return mInitialEnquiryComplete; }
+    cNonVolatileStorageManager &GetStorage() const { return *mStorage; }
+    cSurfaceHardwareDiscovery *GetSurfaceHardwareDiscovery() const { return mHardwareDiscovery.get(); }
+    cSurfaceIdentification *GetIdentification() const;
+    cSurfaceRoleManager *GetRoleManager() const;
+    cSurfaceUserIdentification *GetUserIdentification() const;
+    cPreferencesManager *GetPreferencesManager() const;
+    cStrondStatusManager *GetStrondStatusManager(int location) const;
+    cNetObject *GetObject(eObject object) const { return mObjects[object].get(); }
+    cUSBManager *GetLink(eLink link) const { return mLinks[link].get(); }
+    // The left driver; the middle one on types 10 and 11; the right one on
+    // every type but 12.
+    std::vector<cMotorFaderUSBDriver *> GetMotorFaderUSBDrivers() const;
+    const std::vector<std::unique_ptr<cDisplayADriver>> &GetDisplayDrivers() const { return mDisplayDrivers; }
+    bool IsTouchScreenWatched() const { return mWatchTouchScreen; }
+
+    // cSurfaceIdentificationHandler, cSurfaceUserHandler
+    void ShutDownRequested(bool quit) override;
+    void StageboxConnectionCancelRequested() override {}
+    void SetSurfaceLock(bool locked) override;
+    void LoadOfflineStrondDevice(UBYTE slot) override;
+    void WatchTouchScreen() override { mWatchTouchScreen = true; }
+    void UserChanged() override {}
+    // cSurfaceRoleHandler
+    void RoleChanged(UBYTE role) override;
+    void CurrentRoleProfileChanged() override {}
+
+private:
+    void Construct();
+    // The link of `link`; false, with the failure code, when its board
+    // cannot be reached.
+    bool OpenLink(eLink link, int failureCode);
+    void CreateMotorFaderLinks(eUnitType type);
+    void CreateDisplayDrivers(eUnitType type);
+    // The table's placeholder object, unless it exists.
+    void Create(eObject object);
+    void Destroy(int step);
+
+    sSurfaceSetup mSetup;
+    int mHardwareFailureCode = HARDWARE_OK;
+    bool mWatchTouchScreen = true;
+    bool mInitialEnquiryComplete = false;
+    bool mSurfaceLocked = false;
+    UBYTE mRoleId = 0;
+    std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    std::unique_ptr<cUSBManager> mLinks[LINK_COUNT];
+    std::unique_ptr<cSurfaceHardwareDiscovery> mHardwareDiscovery;
+    tNetObjectPtr<cNetObject> mObjects[OBJ_COUNT];
+    std::unique_ptr<cSurfaceChannelMapperUSBDriver> mChannelMapperDriver;
+    std::unique_ptr<cMotorFaderUSBDriver> mMotorFaderDrivers[3];
+    std::vector<std::unique_ptr<cDisplayADriver>> mDisplayDrivers;
+    std::unique_ptr<cFindMe> mFindMe;
+};

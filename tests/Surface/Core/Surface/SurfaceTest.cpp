@@ -1,0 +1,257 @@
+// The surface root: what it builds for each model, where a board that
+// cannot be reached ends construction, the build pin's order, the second
+// stage, and a rebuild on the same store with nothing left behind.
+#include "Support/CoreHarness.h"
+#include "Support/SimulatedBoard.h"
+
+#include "Constants/SettingsKeys.h"
+#include "QVTCommon/USBManager.h"
+#include "Surface/Core/Surface/Surface.h"
+#include "Surface/Core/Surface/SurfaceHardwareDiscovery.h"
+#include "Surface/Core/Surface/SurfacePlaceholders.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace SurfaceTestDetail
+{
+struct sModelCase
+{
+    const char *mName;
+    int mConsoleId; // 0: unset
+    eUnitType mType;
+    UBYTE mHardwareId;
+    int mLinks;
+    std::vector<UBYTE> mDisplayBuses;
+    std::vector<int> mFaderBanks;
+};
+
+const sModelCase MODEL_CASES[] = {
+    {"Unset", 0, UNIT_TYPE_V4200, 0x36, 4, {3, 4, 5, 6, 7}, {0, 2}},
+    {"V6200", 10, UNIT_TYPE_V6200, 0x35, 5, {3, 4, 5, 11, 12, 6, 7}, {0, 1, 2}},
+    {"V8200", 11, UNIT_TYPE_V8200, 0x33, 5, {3, 4, 5, 11, 12, 15, 6, 7, 14}, {0, 1, 2}},
+    {"L1800", 12, UNIT_TYPE_L1800, 0x56, 3, {3, 4, 5}, {0}},
+    {"L3800", 14, UNIT_TYPE_L3800, 0x53, 4, {3, 4, 5, 6, 7, 14}, {0, 2}},
+    {"FifteenIsAV4200", 15, UNIT_TYPE_V4200, 0x36, 4, {3, 4, 5, 6, 7}, {0, 2}},
+};
+
+struct sFailureCase
+{
+    const char *mName;
+    int mConsoleId;
+    const char *mDevice;
+    int mCode;
+    cSurface::eObject mLastMade;  // exists
+    cSurface::eObject mFirstMissing; // does not
+};
+
+const sFailureCase FAILURE_CASES[] = {
+    {"ProcessingBoard", 9, "/dev/jt_processing", 5, cSurface::OBJ_IDENTIFICATION, cSurface::OBJ_SOCKET_TYPE_1},
+    {"AudioBoard", 9, "/dev/jt_dig_audio", 6, cSurface::OBJ_IDENTIFICATION, cSurface::OBJ_SOCKET_TYPE_1},
+    {"LeftFaders", 9, "/dev/jt_motor_left", 2, cSurface::OBJ_STROND_STATUS_0, cSurface::OBJ_DIAGNOSTIC_MODE_MANAGER},
+    {"MiddleFaders", 10, "/dev/jt_motor_mid", 3, cSurface::OBJ_STROND_STATUS_0, cSurface::OBJ_DIAGNOSTIC_MODE_MANAGER},
+    {"RightFaders", 9, "/dev/jt_motor_right", 4, cSurface::OBJ_STROND_STATUS_0, cSurface::OBJ_DIAGNOSTIC_MODE_MANAGER},
+};
+
+template <typename tCase> std::string CaseName(const testing::TestParamInfo<tCase> &info) { return info.param.mName; }
+
+bool Registered(const char *name) { return gRegistryRouter->FindObjectByName(name) != nullptr; }
+} // namespace SurfaceTestDetail
+
+using namespace SurfaceTestDetail;
+
+class SurfaceRoot : public cCoreTest
+{
+protected:
+    void SetUp() override
+    {
+        cCoreTest::SetUp();
+        ASSERT_TRUE(mDir.isValid());
+        QCoreApplication::setOrganizationName(QStringLiteral("NorvikSurfaceTest"));
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, mDir.path());
+        QSettings().remove(SETTINGS_CONSOLE_ID);
+        mSetup.mStorageFile = mDir.filePath("SRAM/Surface SRAM");
+        mSetup.mPreferencesFile = mDir.filePath("Preferences.txt");
+        mSetup.mIdentificationFiles.mUnitNameFile = mDir.filePath("VantorUnitName.dat");
+        mSetup.mIdentificationFiles.mStageBoxHostNameFile = mDir.filePath("VantorStageBoxHostName.dat");
+        mSetup.mIdentificationFiles.mStageBoxOfflineModeFile = mDir.filePath("VantorStageBoxOfflineMode.dat");
+        mSetup.mIdentificationFiles.mNetworkInterfacesFile = mDir.filePath("interfaces");
+    }
+    void TearDown() override
+    {
+        Destroy();
+        QSettings().remove(SETTINGS_CONSOLE_ID);
+        cCoreTest::TearDown();
+    }
+    void SetConsoleId(int id)
+    {
+        if (id != 0)
+            QSettings().setValue(SETTINGS_CONSOLE_ID, id);
+    }
+    cSurface *Build()
+    {
+        testing::internal::CaptureStdout();
+        {
+            cSyscallPollLocker lock;
+            mSurface = std::make_unique<cSurface>(mSetup);
+        }
+        Drain();
+        mOutput = testing::internal::GetCapturedStdout();
+        return mSurface.get();
+    }
+    void Second()
+    {
+        testing::internal::CaptureStdout();
+        {
+            cSyscallPollLocker lock;
+            mSurface->InitialEnquiryComplete(std::string());
+        }
+        Drain();
+        mOutput += testing::internal::GetCapturedStdout();
+    }
+    void Destroy()
+    {
+        testing::internal::CaptureStdout();
+        {
+            cSyscallPollLocker lock;
+            mSurface.reset();
+        }
+        Drain();
+        testing::internal::GetCapturedStdout();
+    }
+    int NumberOfLinks() const
+    {
+        int links = 0;
+        for (int link = 0; link < cSurface::LINK_COUNT; ++link)
+            links += mSurface->GetLink(cSurface::eLink(link)) != nullptr ? 1 : 0;
+        return links;
+    }
+
+    QTemporaryDir mDir;
+    sSurfaceSetup mSetup;
+    std::unique_ptr<cSurface> mSurface;
+    std::string mOutput;
+};
+
+class SurfaceModels : public SurfaceRoot, public testing::WithParamInterface<sModelCase>
+{
+};
+
+TEST_P(SurfaceModels, BuildTheModelsLinksDriversAndEveryObjectOfBothStages)
+{
+    const sModelCase &c = GetParam();
+    SetConsoleId(c.mConsoleId);
+    cSurface *surface = Build();
+    EXPECT_EQ(surface->GetHardwareFailureCode(), 0);
+    ASSERT_NE(surface->GetSurfaceHardwareDiscovery(), nullptr);
+    EXPECT_EQ(surface->GetSurfaceHardwareDiscovery()->GetUnitType(), c.mType);
+    EXPECT_EQ(surface->GetSurfaceHardwareDiscovery()->GetHardwareId(), c.mHardwareId);
+    EXPECT_EQ(surface->GetIdentification()->GetUnitType(), c.mType);
+    EXPECT_EQ(NumberOfLinks(), c.mLinks);
+    for (int link = 0; link < cSurface::LINK_COUNT; ++link)
+    {
+        if (cUSBManager *manager = surface->GetLink(cSurface::eLink(link)))
+        {
+            EXPECT_STREQ(manager->GetVersionString(), "No Device");
+        }
+    }
+    std::vector<UBYTE> buses;
+    for (const auto &driver : surface->GetDisplayDrivers())
+        buses.push_back(driver->GetBus());
+    EXPECT_EQ(buses, c.mDisplayBuses);
+    std::vector<int> banks;
+    for (cMotorFaderUSBDriver *driver : surface->GetMotorFaderUSBDrivers())
+        banks.push_back(driver->GetBank());
+    EXPECT_EQ(banks, c.mFaderBanks);
+
+    for (int object = 0; object < cSurface::OBJ_USER_IDENTIFICATION; ++object)
+        EXPECT_TRUE(Registered(cSurface::OBJECT_TABLE[object].mName)) << cSurface::OBJECT_TABLE[object].mName;
+    for (int object = cSurface::OBJ_USER_IDENTIFICATION; object < cSurface::OBJ_COUNT; ++object)
+        EXPECT_FALSE(Registered(cSurface::OBJECT_TABLE[object].mName)) << cSurface::OBJECT_TABLE[object].mName;
+    Second();
+    for (int object = 0; object < cSurface::OBJ_COUNT; ++object)
+    {
+        EXPECT_TRUE(Registered(cSurface::OBJECT_TABLE[object].mName)) << cSurface::OBJECT_TABLE[object].mName;
+        EXPECT_EQ(surface->GetObject(cSurface::eObject(object))->GetNumberOfParameters(),
+                  cSurface::OBJECT_TABLE[object].mParameters)
+            << cSurface::OBJECT_TABLE[object].mName;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Console, SurfaceModels, testing::ValuesIn(MODEL_CASES), CaseName<sModelCase>);
+
+class SurfaceBoardFailures : public SurfaceRoot, public testing::WithParamInterface<sFailureCase>
+{
+};
+
+TEST_P(SurfaceBoardFailures, EndConstructionWithTheBoardsCodeAndKeepWhatWasMade)
+{
+    const sFailureCase &c = GetParam();
+    SetConsoleId(c.mConsoleId);
+    cSimulatedBoards boards;
+    boards.Fail(c.mDevice);
+    cSurface *surface = Build();
+    EXPECT_EQ(surface->GetHardwareFailureCode(), c.mCode);
+    EXPECT_NE(surface->GetObject(c.mLastMade), nullptr);
+    EXPECT_EQ(surface->GetObject(c.mFirstMissing), nullptr);
+    EXPECT_EQ(surface->GetObject(cSurface::OBJ_ROLE_MANAGER), nullptr);
+    // The second stage has nothing to stand on and makes nothing.
+    Second();
+    EXPECT_EQ(surface->GetObject(cSurface::OBJ_BANK_SWITCHER_MANAGER), nullptr);
+    EXPECT_NE(mOutput.find("nothing linked to the rack"), std::string::npos);
+    Destroy();
+    for (const cSurface::sObjectEntry &entry : cSurface::OBJECT_TABLE)
+        EXPECT_FALSE(Registered(entry.mName)) << entry.mName;
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, SurfaceBoardFailures, testing::ValuesIn(FAILURE_CASES), CaseName<sFailureCase>);
+
+TEST_F(SurfaceRoot, TheAudioBoardIsHeldInResetWhileTheSurfaceIsBuiltAndFirstInTeardown)
+{
+    cSimulatedBoards boards;
+    const auto audio = boards.Add("/dev/jt_dig_audio", "Version 3.2");
+    const auto processing = boards.Add("/dev/jt_processing", "Version 3.7");
+    std::vector<std::string> pins;
+    cUSBManager::SetPortPinObserver([&pins](const char *device, UBYTE pin, bool state) {
+        pins.push_back(std::string(device) + " " + std::to_string(pin) + (state ? " high" : " low"));
+    });
+    cSurface *surface = Build();
+    EXPECT_EQ(pins, (std::vector<std::string>{"/dev/jt_dig_audio 21 low", "/dev/jt_dig_audio 21 high"}));
+    EXPECT_EQ(audio->Records(), (std::vector<std::vector<UBYTE>>{{0x00, 0x05, 0x0B, 21, 0}, {0x00, 0x05, 0x0B, 21, 1}}));
+    // The boards' own version texts reach the identification; the others
+    // have no board.
+    EXPECT_STREQ(surface->GetLink(cSurface::LINK_PROCESSING)->GetVersionString(), "Version 3.7");
+    EXPECT_TRUE(surface->GetSurfaceHardwareDiscovery()->IsHardwareIdReceived());
+    EXPECT_EQ(surface->GetHardwareFailureCode(), 0);
+    Destroy();
+    cUSBManager::SetPortPinObserver({});
+    ASSERT_EQ(pins.size(), 3u);
+    EXPECT_EQ(pins[2], "/dev/jt_dig_audio 21 low");
+}
+
+TEST_F(SurfaceRoot, ASecondSurfaceOnTheSameStoreFindsNothingLeftRegistered)
+{
+    cSurface *surface = Build();
+    Second();
+    EXPECT_TRUE(surface->IsInitialEnquiryComplete());
+    Destroy();
+    for (const cSurface::sObjectEntry &entry : cSurface::OBJECT_TABLE)
+        EXPECT_FALSE(Registered(entry.mName)) << entry.mName;
+    EXPECT_EQ(QFileInfo(mSetup.mStorageFile).size(), cSurface::STORE_SIZE);
+
+    surface = Build();
+    Second();
+    EXPECT_EQ(surface->GetHardwareFailureCode(), 0);
+    EXPECT_TRUE(Registered("Surface Identification"));
+    EXPECT_TRUE(Registered("Bank Switcher Manager"));
+    // A second answer from the rack builds nothing twice.
+    const cNetObject *bankSwitchers = surface->GetObject(cSurface::OBJ_BANK_SWITCHER_MANAGER);
+    Second();
+    EXPECT_EQ(surface->GetObject(cSurface::OBJ_BANK_SWITCHER_MANAGER), bankSwitchers);
+}
