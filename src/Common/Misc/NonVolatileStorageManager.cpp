@@ -28,6 +28,8 @@ cNonVolatileStorageManager::cNonVolatileStorageManager(const QString &path, qint
     }
 
     bool cleared = clear;
+    // A new file is extended with zero bytes: there is nothing to clear.
+    const bool created = mFile->size() == 0;
     if (mFile->size() < mSizeOfSRAM)
     {
         mFile->resize(mSizeOfSRAM);
@@ -38,7 +40,7 @@ cNonVolatileStorageManager::cNonVolatileStorageManager(const QString &path, qint
             mFile->close();
             return;
         }
-        cleared = true;
+        cleared = !created;
     }
 
     if (mSizeOfSRAM > 0)
