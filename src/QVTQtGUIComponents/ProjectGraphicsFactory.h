@@ -209,6 +209,41 @@ public:
         static QImage GetPixmap(const QSize &size, const QString &style);
     };
 
+    // The patching matrix and calendar cell colours.
+    static const QColor UNSELECTABLE_CELL_BORDER;
+    static const QColor UNSELECTABLE_CELL_FILL;
+    static const QColor SELECTABLE_CELL_BORDER;
+    static const QColor SELECTABLE_CELL_FILL;
+    static const QColor SELECTED_CELL_BORDER;
+    static const QColor SELECTED_CELL_FILL;
+    static constexpr qint32 CELL_BORDER_WIDTH = 2;
+
+    // Any thread. The automatic mic mixer value widget's meter: a white
+    // face, and with "WITH_SLIDER" a black band below it holding a cyan
+    // ("ON") or orange ("ON" and "GLOW") bar.
+    static QImage CreateAMMValueWidgetPixmap(const QSize &size, const QString &style);
+
+    // Any thread. Button builders: the button painter's dispatch calls
+    // them with the whole style; they are not cached by themselves.
+    static QImage CreateMomentaryButtonPixmap(const QSize &size, const QString &style);
+    static QImage CreateLatchingButtonPixmap(const QSize &size, const QString &style);
+    static QImage CreateTableHeaderButtonPixmap(const QSize &size);
+    static QImage CreateSimStyleButtonPixmap(const QSize &size, const QString &style, const QColor &colour,
+                                             const QColor &unused1, const QColor &unused2);
+    static QImage CreateEditorStyleButtonPixmap(const QSize &size, const QString &style, const QColor &on,
+                                                const QColor &off);
+    static QImage CreateEditorStyleRGBButtonPixmap(const QSize &size, const QString &style, const QColor &off);
+    static QImage CreateMomentaryRTAButtonPixmap(const QSize &size, const QString &style);
+    static QImage CreateLatchingRTAButtonPixmap(const QSize &size, const QString &style);
+    static QImage CreateKeyboardKeyPixmap(const QSize &size, const QString &style);
+    static QImage CreateTextEditBoxPixmap(const QSize &size, const QString &style);
+    static QImage CreateTextBasedButtonPixmap(const QSize &size, const QString &style, const QColor &on);
+    static QImage CreateRoundIconButtonPixmap(const QSize &size, const QString &style);
+    static QImage CreateSystemPanelButtonPixmap(const QSize &size, const QString &style);
+    static QImage CreateBlankPixmap(const QSize &size);
+    static QImage CreateMainLRGangedPixmap(const QSize &size, const QString &style);
+    static QImage CreateMainLRIndividualPixmap(const QSize &size, const QString &style);
+
     // Any thread. The shape of every framed area: a border brush with an
     // inner fill, by the words of the panel style (and its custom token).
     static QImage CreatePanelBackground(const QSize &size, const QString &style);
