@@ -1,39 +1,18 @@
-#include "JTNet/Core/TraceSink.h"
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
+#include "QVTQtGUIComponents/PainterTest.h"
 #include "Support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QImage>
-#include <QMutex>
-#include <QMutexLocker>
-#include <QStringList>
 
 namespace ButtonImagesTestDetail
 {
 using Factory = cProjectGraphicsFactory;
-
-QMutex gButtonTracesMutex;
-QStringList gButtonTraces; // guarded by gButtonTracesMutex
-
-void CollectButtonTrace(eTraceSinkLevel, const char *text)
-{
-    QMutexLocker lock(&gButtonTracesMutex);
-    gButtonTraces.append(QString::fromLocal8Bit(text));
-}
-
-int CountTraces(const QString &part)
-{
-    QMutexLocker lock(&gButtonTracesMutex);
-    int count = 0;
-    for (const QString &text : qAsConst(gButtonTraces))
-        count += text.contains(part) ? 1 : 0;
-    return count;
-}
 
 QColor At(const QImage &image, int x, int y)
 {
@@ -45,28 +24,7 @@ QImage Button(const QString &style, const QSize &size = QSize(60, 40))
     return cGraphicsFactory::Instance()->GetImage<Factory::ButtonPixmap>(size, style);
 }
 
-class ButtonImagesTest : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        mFactor = cScreenScaling::GetScalingFactor();
-        cScreenScaling::SetScalingFactor(1.0);
-        cGraphicsFactory::Instance()->ClearCache();
-        {
-            QMutexLocker lock(&gButtonTracesMutex);
-            gButtonTraces.clear();
-        }
-        SetTraceSink(&CollectButtonTrace);
-    }
-    void TearDown() override
-    {
-        SetTraceSink(nullptr);
-        cScreenScaling::SetScalingFactor(mFactor);
-        cGraphicsFactory::Instance()->ClearCache();
-    }
-    double mFactor = 1.0;
-};
+using ButtonImagesTest = cPainterTest;
 
 // Ring at x = 2 and face in the middle of a 60 x 40 button.
 TEST_F(ButtonImagesTest, RingAndFaceByStyleAndState)

@@ -1,42 +1,21 @@
-#include "JTNet/Core/TraceSink.h"
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QVTQtGUIComponents/RotaryImages.h"
 #include "QtGUIComponents/Widgets/AffinePotImages.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
+#include "QVTQtGUIComponents/PainterTest.h"
 #include "Support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QImage>
-#include <QMutex>
-#include <QMutexLocker>
-#include <QStringList>
 
 #include <functional>
 
 namespace RotaryCellImagesTestDetail
 {
 using Factory = cProjectGraphicsFactory;
-
-QMutex gRotaryTracesMutex;
-QStringList gRotaryTraces; // guarded by gRotaryTracesMutex
-
-void CollectRotaryTrace(eTraceSinkLevel, const char *text)
-{
-    QMutexLocker lock(&gRotaryTracesMutex);
-    gRotaryTraces.append(QString::fromLocal8Bit(text));
-}
-
-int CountRotaryTraces(const QString &part)
-{
-    QMutexLocker lock(&gRotaryTracesMutex);
-    int count = 0;
-    for (const QString &text : qAsConst(gRotaryTraces))
-        count += text.contains(part) ? 1 : 0;
-    return count;
-}
 
 // Unpremultiplied, so that a translucent colour reads as itself.
 QColor Px(const QImage &image, int x, int y)
@@ -58,28 +37,7 @@ template <typename tPainter> QImage Paint(const char *style, const QSize &size)
     return tPainter::GetPixmap(size, QString::fromLatin1(style));
 }
 
-class RotaryCellImagesTest : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        mFactor = cScreenScaling::GetScalingFactor();
-        cScreenScaling::SetScalingFactor(1.0);
-        cGraphicsFactory::Instance()->ClearCache();
-        {
-            QMutexLocker lock(&gRotaryTracesMutex);
-            gRotaryTraces.clear();
-        }
-        SetTraceSink(&CollectRotaryTrace);
-    }
-    void TearDown() override
-    {
-        SetTraceSink(nullptr);
-        cScreenScaling::SetScalingFactor(mFactor);
-        cGraphicsFactory::Instance()->ClearCache();
-    }
-    double mFactor = 1.0;
-};
+using RotaryCellImagesTest = cPainterTest;
 
 TEST_F(RotaryCellImagesTest, RotaryRingAndBody)
 {
@@ -147,7 +105,7 @@ TEST_F(RotaryCellImagesTest, DialsAndGlows)
     const QImage unknown = Paint<Factory::SelectionGlow>("SPARKLE", QSize(10, 10));
     ASSERT_FALSE(unknown.isNull());
     EXPECT_EQ(CountPixels(unknown, [](const QColor &c) { return c.alpha() > 0; }), 0);
-    EXPECT_EQ(CountRotaryTraces("Unkown style \"SPARKLE\""), 1);
+    EXPECT_EQ(CountTraces("Unkown style \"SPARKLE\""), 1);
 }
 
 TEST_F(RotaryCellImagesTest, PatchingCellsCarryTheirStripes)
@@ -191,7 +149,7 @@ TEST_F(RotaryCellImagesTest, MicMixerMeter)
     const QImage disabled = Paint<Factory::UserControlMeter>("AMM_VALUE_WIDGET_DISABLED", QSize(64, 32));
     EXPECT_EQ(Px(disabled, 30, 31), QColor(255, 255, 255));
     EXPECT_TRUE(Paint<Factory::UserControlMeter>("VU", QSize(64, 32)).isNull());
-    EXPECT_EQ(CountRotaryTraces("Unknown Style"), 1);
+    EXPECT_EQ(CountTraces("Unknown Style"), 1);
 }
 
 TEST_F(RotaryCellImagesTest, IndicatorsArrowsDotsAndCalendarCells)
@@ -280,7 +238,7 @@ TEST_F(RotaryCellImagesTest, RotarySetsAreBuiltOnceWithTheirGeometry)
 
     EXPECT_EQ(store.GetWhiteRotary(cRotaryWidget::eStandardRotarySizes(6)), nullptr);
     EXPECT_EQ(store.GetWhiteRotary(cRotaryWidget::eStandardRotarySizes(-1)), nullptr);
-    EXPECT_EQ(CountRotaryTraces("no standard rotary size"), 2);
+    EXPECT_EQ(CountTraces("no standard rotary size"), 2);
     EXPECT_EQ(cRotaryImages::GetStandardSize(cRotaryWidget::eStandardRotarySizes(9)), QSize(80, 80));
 }
 } // namespace RotaryCellImagesTestDetail

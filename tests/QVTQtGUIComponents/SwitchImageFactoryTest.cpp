@@ -1,19 +1,16 @@
-#include "JTNet/Core/TraceSink.h"
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QVTQtGUIComponents/ProjectSwitchImageFactory.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchImages.h"
 
+#include "QVTQtGUIComponents/PainterTest.h"
 #include "Support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QImage>
-#include <QMutex>
-#include <QMutexLocker>
-#include <QStringList>
 
 #include <memory>
 
@@ -22,55 +19,19 @@ namespace SwitchImageFactoryTestDetail
 using Factory = cProjectGraphicsFactory;
 using tSet = std::unique_ptr<cSwitchImages>;
 
-QMutex gSwitchTracesMutex;
-QStringList gSwitchTraces; // guarded by gSwitchTracesMutex
-
-void CollectSwitchTrace(eTraceSinkLevel, const char *text)
-{
-    QMutexLocker lock(&gSwitchTracesMutex);
-    gSwitchTraces.append(QString::fromLocal8Bit(text));
-}
-
-int CountSwitchTraces(const QString &part)
-{
-    QMutexLocker lock(&gSwitchTracesMutex);
-    int count = 0;
-    for (const QString &text : qAsConst(gSwitchTraces))
-        count += text.contains(part) ? 1 : 0;
-    return count;
-}
-
 QColor Centre(const QImage &image)
 {
     return QColor::fromRgba(image.pixel(image.width() / 2, image.height() / 2));
 }
 
-class SwitchImageFactoryTest : public testing::Test
+class SwitchImageFactoryTest : public cPainterTest
 {
 protected:
-    void SetUp() override
-    {
-        mFactor = cScreenScaling::GetScalingFactor();
-        cScreenScaling::SetScalingFactor(1.0);
-        cGraphicsFactory::Instance()->ClearCache();
-        {
-            QMutexLocker lock(&gSwitchTracesMutex);
-            gSwitchTraces.clear();
-        }
-        SetTraceSink(&CollectSwitchTrace);
-    }
-    void TearDown() override
-    {
-        SetTraceSink(nullptr);
-        cScreenScaling::SetScalingFactor(mFactor);
-        cGraphicsFactory::Instance()->ClearCache();
-    }
     tSet Images(const char *style, const QSize &size = QSize(60, 40))
     {
         return tSet(mFactory.GetSwitchImages(size, QString::fromLatin1(style)));
     }
     cProjectSwitchImageFactory mFactory;
-    double mFactor = 1.0;
 };
 
 TEST_F(SwitchImageFactoryTest, StateCounts)
@@ -91,9 +52,9 @@ TEST_F(SwitchImageFactoryTest, StateCounts)
         SCOPED_TRACE(c.mStyle);
         EXPECT_EQ(mFactory.GetDefaultNumberOfSwitchStates(QString::fromLatin1(c.mStyle)), c.mStates);
     }
-    EXPECT_EQ(CountSwitchTraces("Unhandled Style"), 0);
+    EXPECT_EQ(CountTraces("Unhandled Style"), 0);
     EXPECT_EQ(mFactory.GetDefaultNumberOfSwitchStates(QStringLiteral("lf_eq_type_switch")), 1);
-    EXPECT_EQ(CountSwitchTraces("Unhandled Style: lf_eq_type_switch"), 1);
+    EXPECT_EQ(CountTraces("Unhandled Style: lf_eq_type_switch"), 1);
 }
 
 TEST_F(SwitchImageFactoryTest, ButtonStylesPaintEveryStateAndDisplayState)
@@ -119,12 +80,12 @@ TEST_F(SwitchImageFactoryTest, ButtonStylesPaintEveryStateAndDisplayState)
     const tSet unknown = Images("NO_SUCH_SWITCH");
     EXPECT_EQ(unknown->GetNumberOfStates(), 1);
     EXPECT_TRUE(unknown->GetUpPixmap(0).isNull());
-    EXPECT_EQ(CountSwitchTraces("Unhandled Style: NO_SUCH_SWITCH"), 1);
+    EXPECT_EQ(CountTraces("Unhandled Style: NO_SUCH_SWITCH"), 1);
     // Known by count, unknown to the painter: six null images.
     const tSet pause = Images("TRANSPORT_PAUSE_BUTTON");
     ASSERT_EQ(pause->GetNumberOfStates(), 2);
     EXPECT_TRUE(pause->GetDisabledPixmap(1).isNull());
-    EXPECT_EQ(CountSwitchTraces("Unhandled Switch Style: TRANSPORT_PAUSE_BUTTON"), 6);
+    EXPECT_EQ(CountTraces("Unhandled Switch Style: TRANSPORT_PAUSE_BUTTON"), 6);
 }
 
 TEST_F(SwitchImageFactoryTest, IconRowsUseTheirDesignSize)
