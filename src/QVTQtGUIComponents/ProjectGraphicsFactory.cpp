@@ -60,46 +60,6 @@ QColor cProjectGraphicsFactory::GetBlockingLayerColour()
 }
 
 // Painters without a look of their own here return a null image.
-QImage cProjectGraphicsFactory::MeterBorderedBackground::GetPixmap(const QSize &, const QString &)
-{
-    return QImage();
-}
-
-QImage cProjectGraphicsFactory::StereoMeterBorderedBackground::GetPixmap(const QSize &, const QString &)
-{
-    return QImage();
-}
-
-QImage cProjectGraphicsFactory::MeterGradient::GetPixmap(const QSize &, const QString &)
-{
-    return QImage();
-}
-
-QImage cProjectGraphicsFactory::ThreeColourMeter::GetPixmap(const QSize &, const QString &)
-{
-    return QImage();
-}
-
-QImage cProjectGraphicsFactory::StereoMeterGradient::GetPixmap(const QSize &, const QString &)
-{
-    return QImage();
-}
-
-QImage cProjectGraphicsFactory::ScaledMeter::GetPixmap(const QSize &, const QString &)
-{
-    return QImage();
-}
-
-QImage cProjectGraphicsFactory::ScaledStereoMeter::GetPixmap(const QSize &, const QString &)
-{
-    return QImage();
-}
-
-QImage cProjectGraphicsFactory::SeparateMeterScale::GetPixmap(const QSize &, const QString &)
-{
-    return QImage();
-}
-
 QImage cProjectGraphicsFactory::ValueWidgetBase::GetPixmap(const QSize &, const QString &)
 {
     return QImage();

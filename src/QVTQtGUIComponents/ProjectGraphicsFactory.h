@@ -15,6 +15,8 @@
 #include <QImage>
 
 class QColor;
+class QLinearGradient;
+class QPainter;
 class QSize;
 class QString;
 
@@ -208,6 +210,24 @@ public:
     {
         static QImage GetPixmap(const QSize &size, const QString &style);
     };
+
+    // Any thread. Meter scales and their parts. A style's range is
+    // "Min:**min** Max:**max**" in 1/256 dB; an empty range (missing or
+    // min = max) gives an unlit bar and an empty scale.
+    // The stops of the standard meter gradient for the style's range.
+    static void FillThreeColourMeterGradient(QLinearGradient &gradient, const QSize &size, const QString &style);
+    // Lines at the dB marks inside the range, with numbers for
+    // "NUMERICAL_SCALE"; not cached by themselves.
+    static QImage GetMeterScale(const QSize &size, const QString &style);
+    // One half of the scale painted twice as wide: lines and numbers span
+    // the pair.
+    static QImage GetStereoMeterScale(const QSize &size, const QString &style);
+    // A scale number in a translucent disc.
+    static QImage GetMeterScaleNumber(const QSize &size, const QString &text);
+    // Draws the picture at its own size, left edge at 0, centred on the
+    // row H - height.
+    static void PaintMeterScaleNumberFromImage(const QSize &size, quint16 height, const QString &path,
+                                               QPainter &painter);
 
     // The patching matrix and calendar cell colours.
     static const QColor UNSELECTABLE_CELL_BORDER;
