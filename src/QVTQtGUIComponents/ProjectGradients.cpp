@@ -73,3 +73,9 @@ const sFillStyle &cProjectGradients::FS_GreyRotary()
     static const sFillStyle rotary(false, QColor(109, 110, 113), QColor(147, 149, 152));
     return rotary;
 }
+
+const sFillStyle &cProjectGradients::FS_Outset()
+{
+    static const sFillStyle outset(false, QColor(149, 188, 227), QColor(0, 0, 0));
+    return outset;
+}

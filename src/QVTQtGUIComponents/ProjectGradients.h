@@ -17,6 +17,8 @@ public:
     static const sFillStyle &FS_ButtonGreyOutline();
     // Vertical: rgb(224,224,224) to rgb(134,145,157).
     static const sFillStyle &FS_KeyboardButton();
+    // Vertical: rgb(149,188,227) at the top to black at the bottom.
+    static const sFillStyle &FS_Outset();
     // The rotary knob bodies: vertical, the first colour at the top.
     static const sFillStyle &FS_YellowRotary();
     static const sFillStyle &FS_RedRotary();

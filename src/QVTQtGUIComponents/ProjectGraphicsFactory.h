@@ -17,6 +17,7 @@
 class QColor;
 class QLinearGradient;
 class QPainter;
+class QPainterPath;
 class QSize;
 class QString;
 
@@ -228,6 +229,12 @@ public:
     // row H - height.
     static void PaintMeterScaleNumberFromImage(const QSize &size, quint16 height, const QString &path,
                                                QPainter &painter);
+
+    // Any thread. The colour of the equaliser band the style names
+    // ("PEQ_BAND_1".."4", "PEQ_12BAND_00".."11"); invalid for none.
+    static QColor GetEqBandColour(const QString &style);
+    // Any thread. The value widget's slider track.
+    static QPainterPath GetValueWidgetClipPath(const QSize &size);
 
     // The patching matrix and calendar cell colours.
     static const QColor UNSELECTABLE_CELL_BORDER;
