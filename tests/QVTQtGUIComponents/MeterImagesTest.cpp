@@ -9,7 +9,6 @@
 #include <QColor>
 #include <QImage>
 
-#include <functional>
 
 namespace MeterImagesTestDetail
 {
@@ -17,20 +16,6 @@ using Factory = cProjectGraphicsFactory;
 using MeterImagesTest = cPainterTest;
 
 const QString RANGE = QStringLiteral(" Mono Min:**-15360** Max:**2560** ");
-
-QColor Pixel(const QImage &image, int x, int y)
-{
-    return image.pixelColor(x, y);
-}
-
-int CountIn(const QImage &image, const QRect &area, const std::function<bool(const QColor &)> &test)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += test(Pixel(image, x, y)) ? 1 : 0;
-    return count;
-}
 
 bool Visible(const QColor &c)
 {
@@ -48,18 +33,18 @@ TEST_F(MeterImagesTest, DefaultMeterBarAndItsInactiveForm)
 {
     const QImage active = Factory::MeterGradient::GetPixmap(QSize(8, 200), "METER_STYLE_DEFAULT" + RANGE + "ACTIVE");
     ASSERT_EQ(active.size(), QSize(8, 200));
-    EXPECT_EQ(Pixel(active, 4, 199), QColor(5, 130, 25));
+    EXPECT_EQ(PixelAt(active, 4, 199), QColor(5, 130, 25));
     // The stops at +15 and +14 dB lie above +10 dB and clamp to the top,
     // where the later one wins.
-    ExpectNear(Pixel(active, 4, 0), QColor(251, 127, 21));
+    ExpectNear(PixelAt(active, 4, 0), QColor(251, 127, 21));
     // The corners of radius 1 let the grey ground show.
-    EXPECT_NE(Pixel(active, 0, 0), Pixel(active, 4, 0));
-    EXPECT_GT(Pixel(active, 0, 199).blue(), 25);
+    EXPECT_NE(PixelAt(active, 0, 0), PixelAt(active, 4, 0));
+    EXPECT_GT(PixelAt(active, 0, 199).blue(), 25);
 
     const QImage inactive =
         Factory::MeterGradient::GetPixmap(QSize(8, 200), "METER_STYLE_DEFAULT" + RANGE + "INACTIVE");
-    ExpectNear(Pixel(inactive, 4, 199), QColor(1, 25, 5));
-    ExpectNear(Pixel(inactive, 4, 0), QColor(49, 25, 4));
+    ExpectNear(PixelAt(inactive, 4, 199), QColor(1, 25, 5));
+    ExpectNear(PixelAt(inactive, 4, 0), QColor(49, 25, 4));
 }
 
 TEST_F(MeterImagesTest, PlainBarsByStyle)
@@ -83,19 +68,19 @@ TEST_F(MeterImagesTest, PlainBarsByStyle)
         SCOPED_TRACE(c.mStyle);
         const QImage image = Factory::MeterGradient::GetPixmap(QSize(6, 50), QString::fromLatin1(c.mStyle));
         ASSERT_FALSE(image.isNull());
-        EXPECT_EQ(CountIn(image, image.rect(), [&](const QColor &p) { return p == c.mColour; }), 300);
+        EXPECT_EQ(CountPixelsIn(image, image.rect(), [&](const QColor &p) { return p == c.mColour; }), 300);
     }
     EXPECT_EQ(Factory::MeterGradient::GetPixmap(QSize(6, 50), "SQUARE_GREEN_METER INACTIVE").format(),
               QImage::Format_RGB32);
     // Three bands: red above +14 dB, yellow down to +3 dB, green below.
     const QImage bands =
         Factory::ThreeColourMeter::GetPixmap(QSize(4, 180), QStringLiteral("SQUARE_THREE_COLOUR_METER Min:**-15360** Max:**7680** INACTIVE"));
-    EXPECT_EQ(Pixel(bands, 1, 0), QColor(112, 0, 0));
+    EXPECT_EQ(PixelAt(bands, 1, 0), QColor(112, 0, 0));
     // Rows 0..31, 32..53 and 54 on.
-    EXPECT_EQ(Pixel(bands, 1, 31), QColor(112, 0, 0));
-    EXPECT_EQ(Pixel(bands, 1, 32), QColor(111, 112, 0));
-    EXPECT_EQ(Pixel(bands, 1, 53), QColor(111, 112, 0));
-    EXPECT_EQ(Pixel(bands, 1, 54), QColor(0, 112, 0));
+    EXPECT_EQ(PixelAt(bands, 1, 31), QColor(112, 0, 0));
+    EXPECT_EQ(PixelAt(bands, 1, 32), QColor(111, 112, 0));
+    EXPECT_EQ(PixelAt(bands, 1, 53), QColor(111, 112, 0));
+    EXPECT_EQ(PixelAt(bands, 1, 54), QColor(0, 112, 0));
 }
 
 TEST_F(MeterImagesTest, ScaleLinesLieStrictlyInsideTheRange)
@@ -104,18 +89,18 @@ TEST_F(MeterImagesTest, ScaleLinesLieStrictlyInsideTheRange)
     // 0, -10, -20 and -40 dB; +10 and -60 dB are the ends, -30 dB only
     // for the PAFL meter.
     for (int row : {29, 57, 86, 143})
-        EXPECT_GT(Pixel(scale, 10, row).alpha(), 0) << row;
+        EXPECT_GT(PixelAt(scale, 10, row).alpha(), 0) << row;
     for (int row : {0, 100, 114, 199})
-        EXPECT_EQ(Pixel(scale, 10, row).alpha(), 0) << row;
+        EXPECT_EQ(PixelAt(scale, 10, row).alpha(), 0) << row;
     const QImage pafl = Factory::GetMeterScale(QSize(20, 200), "METER_STYLE_EDITOR_PAFL" + RANGE + "ACTIVE_LINE_SCALE");
-    EXPECT_GT(Pixel(pafl, 10, 114).alpha(), 0);
+    EXPECT_GT(PixelAt(pafl, 10, 114).alpha(), 0);
 
     const QImage histogram =
         Factory::GetMeterScale(QSize(100, 200), "HISTOGRAM: Min:**-15360** Max:**2560** ACTIVE_LINE_SCALE");
-    EXPECT_EQ(Pixel(histogram, 19, 29).alpha(), 0);
-    EXPECT_GT(Pixel(histogram, 20, 29).alpha(), 0);
-    EXPECT_GT(Pixel(histogram, 79, 29).alpha(), 0);
-    EXPECT_EQ(Pixel(histogram, 80, 29).alpha(), 0);
+    EXPECT_EQ(PixelAt(histogram, 19, 29).alpha(), 0);
+    EXPECT_GT(PixelAt(histogram, 20, 29).alpha(), 0);
+    EXPECT_GT(PixelAt(histogram, 79, 29).alpha(), 0);
+    EXPECT_EQ(PixelAt(histogram, 80, 29).alpha(), 0);
 }
 
 TEST_F(MeterImagesTest, NumbersNeedRoom)
@@ -123,7 +108,7 @@ TEST_F(MeterImagesTest, NumbersNeedRoom)
     // Between the -10 and -20 dB lines (rows 57 and 86) only the number
     // under -10 dB paints anything.
     const auto numbers = [](const QImage &image) {
-        return CountIn(image, QRect(0, 59, image.width(), 14), &Visible);
+        return CountPixelsIn(image, QRect(0, 59, image.width(), 14), &Visible);
     };
     const QString numerical = "METER_STYLE_DEFAULT" + RANGE + "ACTIVE_NUMERICAL_SCALE";
     EXPECT_EQ(numbers(Factory::GetMeterScale(QSize(6, 200), numerical)), 0);
@@ -134,7 +119,7 @@ TEST_F(MeterImagesTest, NumbersNeedRoom)
     EXPECT_EQ(numbers(Factory::GetStereoMeterScale(QSize(2, 200), stereo)), 0);
     // The combined image carries bar and scale.
     const QImage scaled = cGraphicsFactory::Instance()->GetImage<Factory::ScaledMeter>(QSize(8, 200), numerical);
-    EXPECT_NE(Pixel(scaled, 4, 62), Pixel(Factory::MeterGradient::GetPixmap(QSize(8, 200), numerical), 4, 62));
+    EXPECT_NE(PixelAt(scaled, 4, 62), PixelAt(Factory::MeterGradient::GetPixmap(QSize(8, 200), numerical), 4, 62));
 }
 
 TEST_F(MeterImagesTest, StereoHalvesLoseTheirInnerColumn)
@@ -146,11 +131,11 @@ TEST_F(MeterImagesTest, StereoHalvesLoseTheirInnerColumn)
     const QImage leftHalf = Factory::StereoMeterBorderedBackground::GetPixmap(QSize(10, 60), left);
     for (int x = 0; x < 10; ++x)
     {
-        EXPECT_EQ(Pixel(rightHalf, x, 0), Pixel(wide, x + 1, 0)) << x;
-        EXPECT_EQ(Pixel(leftHalf, x, 0), Pixel(wide, x, 0)) << x;
+        EXPECT_EQ(PixelAt(rightHalf, x, 0), PixelAt(wide, x + 1, 0)) << x;
+        EXPECT_EQ(PixelAt(leftHalf, x, 0), PixelAt(wide, x, 0)) << x;
     }
     const QImage inactive = Factory::StereoMeterGradient::GetPixmap(QSize(10, 60), right + QStringLiteral(" INACTIVE"));
-    EXPECT_EQ(Pixel(inactive, 9, 30).alpha(), 255);
+    EXPECT_EQ(PixelAt(inactive, 9, 30).alpha(), 255);
 }
 
 TEST_F(MeterImagesTest, SeparateScaleShowsItsFourLabels)
@@ -160,14 +145,14 @@ TEST_F(MeterImagesTest, SeparateScaleShowsItsFourLabels)
     const auto white = [](const QColor &c) { return c.alpha() > 100 && c.red() > 150; };
     // +10, 0, -10 and -20 dB at rows 40, 90, 140 and 190.
     for (int row : {40, 90, 140, 190})
-        EXPECT_GT(CountIn(left, QRect(0, row - 5, 30, 10), white), 3) << row;
-    EXPECT_EQ(CountIn(left, QRect(0, 0, 30, 30), white), 0);
+        EXPECT_GT(CountPixelsIn(left, QRect(0, row - 5, 30, 10), white), 3) << row;
+    EXPECT_EQ(CountPixelsIn(left, QRect(0, 0, 30, 30), white), 0);
     // Left of the meter the labels hug its edge.
-    EXPECT_GT(CountIn(left, QRect(20, 35, 10, 10), white), 0);
-    EXPECT_EQ(CountIn(left, QRect(0, 35, 8, 10), white), 0);
+    EXPECT_GT(CountPixelsIn(left, QRect(20, 35, 10, 10), white), 0);
+    EXPECT_EQ(CountPixelsIn(left, QRect(0, 35, 8, 10), white), 0);
     const QImage right =
         Factory::SeparateMeterScale::GetPixmap(QSize(30, 240), QStringLiteral("METER_SCALE RIGHT Min:**-7680** Max:**4608**"));
-    EXPECT_GT(CountIn(right, QRect(0, 35, 8, 10), white), 0);
+    EXPECT_GT(CountPixelsIn(right, QRect(0, 35, 8, 10), white), 0);
 }
 
 TEST_F(MeterImagesTest, UnknownStylesAndEmptyRanges)
@@ -183,10 +168,10 @@ TEST_F(MeterImagesTest, UnknownStylesAndEmptyRanges)
         SCOPED_TRACE(style);
         const QImage bar = Factory::MeterGradient::GetPixmap(QSize(8, 100), QString::fromLatin1(style));
         ASSERT_FALSE(bar.isNull());
-        EXPECT_EQ(Pixel(bar, 4, 50), QColor(0, 0, 0));
+        EXPECT_EQ(PixelAt(bar, 4, 50), QColor(0, 0, 0));
         const QImage scale = Factory::GetMeterScale(QSize(8, 100), QString::fromLatin1(style) + " NUMERICAL_SCALE");
-        EXPECT_EQ(CountIn(scale, scale.rect(), &Visible), 0);
-        EXPECT_EQ(Pixel(Factory::ThreeColourMeter::GetPixmap(QSize(8, 100), QString::fromLatin1(style)), 4, 50),
+        EXPECT_EQ(CountPixelsIn(scale, scale.rect(), &Visible), 0);
+        EXPECT_EQ(PixelAt(Factory::ThreeColourMeter::GetPixmap(QSize(8, 100), QString::fromLatin1(style)), 4, 50),
                   QColor(0, 0, 0));
         EXPECT_FALSE(Factory::SeparateMeterScale::GetPixmap(QSize(8, 100), QString::fromLatin1(style)).isNull());
     }

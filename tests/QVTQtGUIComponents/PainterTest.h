@@ -10,6 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+#include <functional>
 #include <memory>
 
 class cPainterTest : public testing::Test
@@ -33,3 +38,19 @@ protected:
     std::unique_ptr<cTraceCollector> mTraces;
     double mFactor = 1.0;
 };
+
+// Unpremultiplied, so that a translucent colour reads as itself.
+inline QColor PixelAt(const QImage &image, int x, int y)
+{
+    return image.pixelColor(x, y);
+}
+
+// How many pixels of the area pass the test.
+inline int CountPixelsIn(const QImage &image, const QRect &area, const std::function<bool(const QColor &)> &test)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += test(PixelAt(image, x, y)) ? 1 : 0;
+    return count;
+}

@@ -17,19 +17,9 @@ namespace RotaryCellImagesTestDetail
 {
 using Factory = cProjectGraphicsFactory;
 
-// Unpremultiplied, so that a translucent colour reads as itself.
-QColor Px(const QImage &image, int x, int y)
-{
-    return image.pixelColor(x, y);
-}
-
 int CountPixels(const QImage &image, const std::function<bool(const QColor &)> &test)
 {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += test(Px(image, x, y)) ? 1 : 0;
-    return count;
+    return CountPixelsIn(image, image.rect(), test);
 }
 
 template <typename tPainter> QImage Paint(const char *style, const QSize &size)
@@ -43,65 +33,65 @@ TEST_F(RotaryCellImagesTest, RotaryRingAndBody)
 {
     const QColor orange(247, 173, 52);
     const QImage yellow = Paint<Factory::Rotary>("YELLOW*ON*", QSize(40, 40));
-    EXPECT_EQ(Px(yellow, 1, 20), orange);
-    EXPECT_EQ(Px(yellow, 38, 20), orange);
-    EXPECT_NE(Px(yellow, 2, 20), orange);
-    const QColor middle = Px(yellow, 20, 20);
+    EXPECT_EQ(PixelAt(yellow, 1, 20), orange);
+    EXPECT_EQ(PixelAt(yellow, 38, 20), orange);
+    EXPECT_NE(PixelAt(yellow, 2, 20), orange);
+    const QColor middle = PixelAt(yellow, 20, 20);
     EXPECT_GT(middle.red(), 240);
     EXPECT_GT(middle.green(), 180);
     EXPECT_LT(middle.green(), 235);
-    EXPECT_EQ(Px(yellow, 0, 0).alpha(), 0);
+    EXPECT_EQ(PixelAt(yellow, 0, 0).alpha(), 0);
 
     const QImage grey = Paint<Factory::Rotary>("GREY*OFF*", QSize(40, 60));
-    EXPECT_EQ(Px(grey, 20, 9).alpha(), 0);
-    EXPECT_EQ(Px(grey, 20, 11), QColor(29, 29, 29));
-    EXPECT_EQ(Px(grey, 20, 30).red(), Px(Paint<Factory::Rotary>("PLAIN*OFF*", QSize(40, 60)), 20, 30).red());
-    EXPECT_NEAR(Px(grey, 20, 30).red(), 128, 20);
+    EXPECT_EQ(PixelAt(grey, 20, 9).alpha(), 0);
+    EXPECT_EQ(PixelAt(grey, 20, 11), QColor(29, 29, 29));
+    EXPECT_EQ(PixelAt(grey, 20, 30).red(), PixelAt(Paint<Factory::Rotary>("PLAIN*OFF*", QSize(40, 60)), 20, 30).red());
+    EXPECT_NEAR(PixelAt(grey, 20, 30).red(), 128, 20);
 
     const QImage rta = Paint<Factory::Rotary>("RTA*DISABLED*", QSize(40, 40));
-    EXPECT_EQ(Px(rta, 1, 20), QColor(120, 120, 120));
-    EXPECT_EQ(Px(rta, 2, 20), QColor(120, 120, 120));
-    EXPECT_EQ(Px(rta, 20, 20), QColor(35, 31, 32));
+    EXPECT_EQ(PixelAt(rta, 1, 20), QColor(120, 120, 120));
+    EXPECT_EQ(PixelAt(rta, 2, 20), QColor(120, 120, 120));
+    EXPECT_EQ(PixelAt(rta, 20, 20), QColor(35, 31, 32));
     cScreenScaling::SetScalingFactor(2.0);
     const QImage rtaLarge = Paint<Factory::Rotary>("RTA*DISABLED*", QSize(80, 80));
-    EXPECT_EQ(Px(rtaLarge, 5, 40), QColor(120, 120, 120));
-    EXPECT_EQ(Px(rtaLarge, 7, 40), QColor(35, 31, 32));
+    EXPECT_EQ(PixelAt(rtaLarge, 5, 40), QColor(120, 120, 120));
+    EXPECT_EQ(PixelAt(rtaLarge, 7, 40), QColor(35, 31, 32));
 }
 
 TEST_F(RotaryCellImagesTest, GlowingRotariesInsetTheirDisc)
 {
     const QImage glow = Paint<Factory::Rotary>("ROTARY*GLOW*RED*ON*", QSize(60, 60));
-    EXPECT_EQ(Px(glow, 11, 30), QColor(247, 173, 52));
-    EXPECT_EQ(Px(glow, 48, 30), QColor(247, 173, 52));
-    EXPECT_GT(Px(glow, 30, 30).red(), 160);
-    EXPECT_LT(Px(glow, 30, 30).green(), 40);
+    EXPECT_EQ(PixelAt(glow, 11, 30), QColor(247, 173, 52));
+    EXPECT_EQ(PixelAt(glow, 48, 30), QColor(247, 173, 52));
+    EXPECT_GT(PixelAt(glow, 30, 30).red(), 160);
+    EXPECT_LT(PixelAt(glow, 30, 30).green(), 40);
     // The halo behind the knob, fading out before the corners.
-    EXPECT_GT(Px(glow, 8, 30).alpha(), 0);
-    EXPECT_EQ(Px(glow, 0, 0).alpha(), 0);
+    EXPECT_GT(PixelAt(glow, 8, 30).alpha(), 0);
+    EXPECT_EQ(PixelAt(glow, 0, 0).alpha(), 0);
 
     cScreenScaling::SetScalingFactor(2.0);
     const QImage surface = Paint<Factory::Rotary>("ROTARY*GLOW*SURFACE*BLUE*OFF*", QSize(60, 60));
-    EXPECT_EQ(Px(surface, 8, 30).alpha(), 0);
-    EXPECT_EQ(Px(surface, 11, 30), QColor(29, 29, 29));
-    EXPECT_EQ(Px(surface, 48, 30), QColor(29, 29, 29));
-    EXPECT_EQ(Px(surface, 51, 30).alpha(), 0);
+    EXPECT_EQ(PixelAt(surface, 8, 30).alpha(), 0);
+    EXPECT_EQ(PixelAt(surface, 11, 30), QColor(29, 29, 29));
+    EXPECT_EQ(PixelAt(surface, 48, 30), QColor(29, 29, 29));
+    EXPECT_EQ(PixelAt(surface, 51, 30).alpha(), 0);
 }
 
 TEST_F(RotaryCellImagesTest, DialsAndGlows)
 {
     const QImage dial = Paint<Factory::RotaryDial>("DEFAULT", QSize(40, 40));
-    EXPECT_EQ(Px(dial, 20, 5), QColor(0, 0, 0));
-    EXPECT_EQ(Px(dial, 20, 12), QColor(0, 0, 0));
-    EXPECT_EQ(Px(dial, 20, 0).alpha(), 0);
-    EXPECT_EQ(Px(dial, 20, 17).alpha(), 0);
+    EXPECT_EQ(PixelAt(dial, 20, 5), QColor(0, 0, 0));
+    EXPECT_EQ(PixelAt(dial, 20, 12), QColor(0, 0, 0));
+    EXPECT_EQ(PixelAt(dial, 20, 0).alpha(), 0);
+    EXPECT_EQ(PixelAt(dial, 20, 17).alpha(), 0);
     const QImage rta = Paint<Factory::RotaryDial>("RTA", QSize(40, 60));
-    EXPECT_EQ(Px(rta, 20, 14), QColor(255, 255, 255));
-    EXPECT_EQ(Px(rta, 20, 24).alpha(), 0);
-    EXPECT_EQ(Px(rta, 20, 8).alpha(), 0);
+    EXPECT_EQ(PixelAt(rta, 20, 14), QColor(255, 255, 255));
+    EXPECT_EQ(PixelAt(rta, 20, 24).alpha(), 0);
+    EXPECT_EQ(PixelAt(rta, 20, 8).alpha(), 0);
 
     const QImage pan = Paint<Factory::SelectionGlow>("GLOW_EFFECT_PAN", QSize(100, 80));
     EXPECT_GT(CountPixels(pan, [](const QColor &c) { return c.alpha() > 0; }), 100);
-    EXPECT_EQ(Px(pan, 2, 2).alpha(), 0);
+    EXPECT_EQ(PixelAt(pan, 2, 2).alpha(), 0);
     const QImage unknown = Paint<Factory::SelectionGlow>("SPARKLE", QSize(10, 10));
     ASSERT_FALSE(unknown.isNull());
     EXPECT_EQ(CountPixels(unknown, [](const QColor &c) { return c.alpha() > 0; }), 0);
@@ -113,8 +103,8 @@ TEST_F(RotaryCellImagesTest, PatchingCellsCarryTheirStripes)
     const auto orange = [](const QColor &c) { return c.red() > 200 && c.blue() < 120 && c.green() < 170; };
     const auto purple = [](const QColor &c) { return c.blue() > 170 && c.red() < 160; };
     const QImage plain = Paint<Factory::Cell>("CELL", QSize(40, 40));
-    EXPECT_EQ(Px(plain, 0, 20), QColor(200, 200, 200));
-    EXPECT_EQ(Px(plain, 20, 20), QColor(163, 185, 195));
+    EXPECT_EQ(PixelAt(plain, 0, 20), QColor(200, 200, 200));
+    EXPECT_EQ(PixelAt(plain, 20, 20), QColor(163, 185, 195));
     const QImage record = Paint<Factory::Cell>("CELL_VSRECORD", QSize(40, 40));
     EXPECT_GT(CountPixels(record, purple), 50);
     EXPECT_EQ(CountPixels(record, orange), 0);
@@ -122,7 +112,7 @@ TEST_F(RotaryCellImagesTest, PatchingCellsCarryTheirStripes)
     EXPECT_GT(CountPixels(invalidVs, orange), 50);
     EXPECT_EQ(CountPixels(invalidVs, purple), 0);
     // Stripes stay inside the border.
-    EXPECT_EQ(Px(invalidVs, 0, 20), QColor(200, 200, 200));
+    EXPECT_EQ(PixelAt(invalidVs, 0, 20), QColor(200, 200, 200));
     const QImage stereo = Paint<Factory::Cell>("CELL_STEREO", QSize(80, 40));
     const auto ink = [](const QColor &c) { return c.red() < 80 && c.green() < 80 && c.alpha() == 255; };
     EXPECT_GT(CountPixels(stereo.copy(0, 0, 40, 40), ink), 5);
@@ -135,19 +125,19 @@ TEST_F(RotaryCellImagesTest, MicMixerMeter)
     const QImage on = cGraphicsFactory::Instance()->GetImage<Factory::UserControlMeter>(
         QSize(64, 32), QStringLiteral("AMM_VALUE_WIDGET_WITH_SLIDER_ON"));
     for (int y : {0, 22})
-        EXPECT_EQ(Px(on, 30, y), QColor(255, 255, 255));
+        EXPECT_EQ(PixelAt(on, 30, y), QColor(255, 255, 255));
     for (int y : {23, 24})
-        EXPECT_EQ(Px(on, 30, y).alpha(), 0);
+        EXPECT_EQ(PixelAt(on, 30, y).alpha(), 0);
     for (int y : {25, 26, 30, 31})
-        EXPECT_EQ(Px(on, 30, y), QColor(0, 0, 0));
+        EXPECT_EQ(PixelAt(on, 30, y), QColor(0, 0, 0));
     for (const QPoint &p : {QPoint(2, 27), QPoint(61, 29), QPoint(30, 28)})
-        EXPECT_EQ(Px(on, p.x(), p.y()), QColor(0, 255, 255));
-    EXPECT_EQ(Px(on, 1, 28), QColor(0, 0, 0));
-    EXPECT_EQ(Px(on, 62, 28), QColor(0, 0, 0));
+        EXPECT_EQ(PixelAt(on, p.x(), p.y()), QColor(0, 255, 255));
+    EXPECT_EQ(PixelAt(on, 1, 28), QColor(0, 0, 0));
+    EXPECT_EQ(PixelAt(on, 62, 28), QColor(0, 0, 0));
     const QImage glow = Factory::CreateAMMValueWidgetPixmap(QSize(64, 32), QStringLiteral("AMM_VALUE_WIDGET_WITH_SLIDER_ON_GLOW"));
-    EXPECT_EQ(Px(glow, 30, 28), QColor(247, 173, 52));
+    EXPECT_EQ(PixelAt(glow, 30, 28), QColor(247, 173, 52));
     const QImage disabled = Paint<Factory::UserControlMeter>("AMM_VALUE_WIDGET_DISABLED", QSize(64, 32));
-    EXPECT_EQ(Px(disabled, 30, 31), QColor(255, 255, 255));
+    EXPECT_EQ(PixelAt(disabled, 30, 31), QColor(255, 255, 255));
     EXPECT_TRUE(Paint<Factory::UserControlMeter>("VU", QSize(64, 32)).isNull());
     EXPECT_EQ(CountTraces("Unknown Style"), 1);
 }
@@ -155,48 +145,48 @@ TEST_F(RotaryCellImagesTest, MicMixerMeter)
 TEST_F(RotaryCellImagesTest, IndicatorsArrowsDotsAndCalendarCells)
 {
     const QImage lit = Paint<Factory::LED>("LED RED*ON*", QSize(20, 20));
-    EXPECT_EQ(Px(lit, 10, 10).alpha(), 255);
-    EXPECT_GT(Px(lit, 10, 10).red(), Px(lit, 10, 10).green());
+    EXPECT_EQ(PixelAt(lit, 10, 10).alpha(), 255);
+    EXPECT_GT(PixelAt(lit, 10, 10).red(), PixelAt(lit, 10, 10).green());
     const QImage unlit = Paint<Factory::LED>("LED GREEN*OFF*", QSize(20, 20));
-    EXPECT_LT(Px(unlit, 10, 10).alpha(), 255);
-    EXPECT_GT(Px(unlit, 10, 10).green(), Px(unlit, 10, 10).red());
+    EXPECT_LT(PixelAt(unlit, 10, 10).alpha(), 255);
+    EXPECT_GT(PixelAt(unlit, 10, 10).green(), PixelAt(unlit, 10, 10).red());
     const QImage radio = Paint<Factory::RadioButton>("RADIO_BUTTON *ON*", QSize(20, 20));
-    EXPECT_GT(Px(radio, 10, 10).blue(), Px(radio, 10, 10).red());
+    EXPECT_GT(PixelAt(radio, 10, 10).blue(), PixelAt(radio, 10, 10).red());
 
     const QImage up = Paint<Factory::EditorArrow>("EDITOR_ARROW_UP ", QSize(20, 20));
-    EXPECT_EQ(Px(up, 10, 14).alpha(), 0);
-    EXPECT_EQ(Px(up, 10, 18), QColor(40, 170, 225));
+    EXPECT_EQ(PixelAt(up, 10, 14).alpha(), 0);
+    EXPECT_EQ(PixelAt(up, 10, 18), QColor(40, 170, 225));
     const QImage down = Paint<Factory::EditorArrow>("EDITOR_ARROW_DOWN ENABLED", QSize(20, 20));
-    EXPECT_EQ(Px(down, 10, 6), QColor(40, 170, 225));
-    EXPECT_EQ(Px(down, 3, 15).alpha(), 0);
+    EXPECT_EQ(PixelAt(down, 10, 6), QColor(40, 170, 225));
+    EXPECT_EQ(PixelAt(down, 3, 15).alpha(), 0);
 
-    EXPECT_EQ(Px(Paint<Factory::FlickablePagerDot>("ON", QSize(10, 10)), 5, 5), QColor(209, 211, 212));
-    EXPECT_EQ(Px(Paint<Factory::FlickablePagerDot>("PAGER_DOT_OFF", QSize(10, 10)), 5, 5), QColor(209, 211, 212));
-    EXPECT_EQ(Px(Paint<Factory::FlickablePagerDot>("OFF", QSize(10, 10)), 5, 5),
+    EXPECT_EQ(PixelAt(Paint<Factory::FlickablePagerDot>("ON", QSize(10, 10)), 5, 5), QColor(209, 211, 212));
+    EXPECT_EQ(PixelAt(Paint<Factory::FlickablePagerDot>("PAGER_DOT_OFF", QSize(10, 10)), 5, 5), QColor(209, 211, 212));
+    EXPECT_EQ(PixelAt(Paint<Factory::FlickablePagerDot>("OFF", QSize(10, 10)), 5, 5),
               QColor(QColor(209, 211, 212).darker(200).rgb()));
 
     const QImage selected = Paint<Factory::CalendarCell>("CALENDAR_SELECTED", QSize(30, 20));
-    EXPECT_EQ(Px(selected, 15, 10), Factory::SELECTED_CELL_FILL);
-    EXPECT_EQ(Px(selected, 0, 10), Factory::SELECTED_CELL_BORDER);
-    EXPECT_EQ(Px(Paint<Factory::CalendarCell>("CALENDAR_ENABLED", QSize(30, 20)), 15, 10), Factory::SELECTABLE_CELL_FILL);
-    EXPECT_EQ(Px(Paint<Factory::CalendarCell>("CALENDAR_DISABLED", QSize(30, 20)), 15, 10).alpha(), 0);
+    EXPECT_EQ(PixelAt(selected, 15, 10), Factory::SELECTED_CELL_FILL);
+    EXPECT_EQ(PixelAt(selected, 0, 10), Factory::SELECTED_CELL_BORDER);
+    EXPECT_EQ(PixelAt(Paint<Factory::CalendarCell>("CALENDAR_ENABLED", QSize(30, 20)), 15, 10), Factory::SELECTABLE_CELL_FILL);
+    EXPECT_EQ(PixelAt(Paint<Factory::CalendarCell>("CALENDAR_DISABLED", QSize(30, 20)), 15, 10).alpha(), 0);
 }
 
 TEST_F(RotaryCellImagesTest, DisabledStripLayer)
 {
     const QImage normal = Paint<Factory::ChannelStripWidgetDisabledLayer>("NORMAL_red_8", QSize(100, 300));
     // The band runs from (90..100, 0) to (0..10, 300): at y = 150 it spans 45..55.
-    EXPECT_EQ(Px(normal, 50, 150), QColor(255, 0, 0));
-    EXPECT_EQ(Px(normal, 95, 2), QColor(255, 0, 0));
-    const QColor veil = Px(normal, 20, 150);
+    EXPECT_EQ(PixelAt(normal, 50, 150), QColor(255, 0, 0));
+    EXPECT_EQ(PixelAt(normal, 95, 2), QColor(255, 0, 0));
+    const QColor veil = PixelAt(normal, 20, 150);
     EXPECT_EQ(veil.alpha(), 80);
     EXPECT_EQ(veil.red(), 255);
     EXPECT_EQ(veil.blue(), 255);
-    EXPECT_LT(Px(normal, 44, 151).red(), 255);
-    EXPECT_EQ(Px(normal, 0, 0).alpha(), 0);
+    EXPECT_LT(PixelAt(normal, 44, 151).red(), 255);
+    EXPECT_EQ(PixelAt(normal, 0, 0).alpha(), 0);
     const QImage amm = Paint<Factory::ChannelStripWidgetDisabledLayer>("AMM_red_8", QSize(100, 300));
-    EXPECT_EQ(Px(amm, 20, 150), QColor(255, 0, 0));
-    EXPECT_EQ(Px(amm, 0, 0).alpha(), 0);
+    EXPECT_EQ(PixelAt(amm, 20, 150), QColor(255, 0, 0));
+    EXPECT_EQ(PixelAt(amm, 0, 0).alpha(), 0);
     const QImage shortStyle = Paint<Factory::ChannelStripWidgetDisabledLayer>("NORMAL_red", QSize(10, 10));
     ASSERT_FALSE(shortStyle.isNull());
     EXPECT_EQ(CountPixels(shortStyle, [](const QColor &c) { return c.alpha() > 0; }), 0);
