@@ -3,6 +3,7 @@
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchImages.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
 
 #include "QVTQtGUIComponents/PainterTest.h"
 #include "Support/QtPrinters.h"
@@ -185,6 +186,25 @@ TEST_F(SwitchImageFactoryTest, CachingFactoryClearsOnRequestAndKeepsHandedOutSet
     EXPECT_EQ(Centre(first->GetUpPixmap(1)), QColor(101, 18, 20));
     cSwitchImages *second = caching->GetSwitchImages(QSize(60, 40), QStringLiteral("LATCHING_GREY_RED"));
     EXPECT_EQ(second->GetNumberOfStates(), 2);
+    cSwitchImageFactory::DeleteInstance();
+    gProjectSwitchImageFactory = nullptr;
+}
+// A switch widget shows the painted look of its state, enabled or not.
+TEST_F(SwitchImageFactoryTest, SwitchWidgetsShowTheirStateImages)
+{
+    ASSERT_EQ(gProjectSwitchImageFactory, nullptr);
+    gProjectSwitchImageFactory = &mFactory;
+    {
+        cSwitchWidget button;
+        button.resize(60, 40);
+        button.SetStyle(QStringLiteral("LATCHING_GREY_GREEN"));
+        EXPECT_EQ(button.GetNumberOfStates(), 2);
+        EXPECT_EQ(Centre(button.grab().toImage()), QColor(128, 128, 128));
+        button.SetState(1);
+        EXPECT_EQ(Centre(button.grab().toImage()), QColor(0, 67, 53));
+        button.setEnabled(false);
+        EXPECT_EQ(Centre(button.grab().toImage()), QColor(47, 46, 48));
+    }
     cSwitchImageFactory::DeleteInstance();
     gProjectSwitchImageFactory = nullptr;
 }
