@@ -9,8 +9,12 @@
 #include <QColor>
 #include <QImage>
 #include <QPainterPath>
+#include <QThread>
+#include <QVector>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace ValuePanFaderImagesTestDetail
 {
@@ -152,5 +156,37 @@ TEST_F(ValuePanFaderImagesTest, FaderKnobSlotAndBackground)
     EXPECT_EQ(CountPixelsIn(scale, QRect(0, 120, 60, 280), white), 0);
     EXPECT_GT(CountPixelsIn(scale, QRect(45, 19, 5, 2), white), 0);
     EXPECT_GT(CountPixelsIn(scale, QRect(45, 102, 5, 3), white), 0);
+}
+} // namespace ValuePanFaderImagesTestDetail
+
+namespace ValuePanFaderImagesTestDetail
+{
+// QML loads images on its own threads: painters that read shared pictures,
+// fonts and fill styles give the same pixels on every thread.
+TEST_F(ValuePanFaderImagesTest, PaintersAgreeAcrossThreads)
+{
+    const auto paintAll = [] {
+        QVector<QImage> images;
+        images << Factory::ButtonPixmap::GetPixmap(QSize(100, 160), QStringLiteral("MAIN_LR_INDIVIDUAL_BUTTON *OFF*"))
+               << Factory::ButtonPixmap::GetPixmap(QSize(60, 40), QStringLiteral("TEXT_EDIT_BUTTON *OFF*"))
+               << Factory::Cell::GetPixmap(QSize(80, 40), QStringLiteral("CELL_STEREO_INVALID_VSRECORD"))
+               << Factory::SelectionGlow::GetPixmap(QSize(100, 80), QStringLiteral("GLOW_EFFECT_PAN"))
+               << Factory::FaderSlot::GetPixmap(QSize(30, 120), QStringLiteral("BACK_IN_BLACK_FADER"))
+               << Factory::PanWidgetBase::GetPixmap(QSize(80, 40), QStringLiteral("PAN_ACTIVE"))
+               << Factory::ScaledMeter::GetPixmap(
+                      QSize(12, 200), QStringLiteral("METER_STYLE_DEFAULT Mono Min:**-15360** Max:**2560** ACTIVE_NUMERICAL_SCALE"));
+        return images;
+    };
+    const QVector<QImage> expected = paintAll();
+    QVector<QVector<QImage>> results(4);
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int i = 0; i < 4; ++i)
+        threads.emplace_back(QThread::create([&results, &paintAll, i] { results[i] = paintAll(); }));
+    for (auto &thread : threads)
+        thread->start();
+    for (auto &thread : threads)
+        ASSERT_TRUE(thread->wait(30000));
+    for (const QVector<QImage> &result : qAsConst(results))
+        EXPECT_EQ(result, expected);
 }
 } // namespace ValuePanFaderImagesTestDetail
