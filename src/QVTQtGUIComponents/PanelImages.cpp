@@ -29,19 +29,11 @@ QColor Darkened(const QColor &colour)
 
 QBrush FillBrush(const QString &style, const QSizeF &size)
 {
-    static const char *const peqBands[] = {"PEQ_BAND_1", "PEQ_BAND_2", "PEQ_BAND_3", "PEQ_BAND_4"};
-    static const QRgb peqColours[] = {qRgb(192, 70, 255), qRgb(50, 190, 190), qRgb(50, 100, 190), qRgb(250, 60, 60)};
-    static const QRgb peq12Colours[] = {qRgb(109, 0, 123), qRgb(0, 100, 0),    qRgb(0, 65, 194),  qRgb(160, 0, 0),
-                                        qRgb(152, 0, 207), qRgb(0, 164, 0),    qRgb(0, 140, 255), qRgb(226, 0, 0),
-                                        qRgb(192, 90, 225), qRgb(0, 216, 94), qRgb(59, 224, 255), qRgb(255, 44, 0)};
     if (style.contains(QLatin1String("GREY_BLUE_BACKGROUND")))
         return GreyBlue().CreateBrush(size);
-    for (int i = 0; i < 4; ++i)
-        if (style.contains(QLatin1String(peqBands[i])))
-            return Darkened(QColor(peqColours[i]));
-    for (int i = 0; i < 12; ++i)
-        if (style.contains(QStringLiteral("PEQ_12BAND_%1").arg(i, 2, 10, QLatin1Char('0'))))
-            return Darkened(QColor(peq12Colours[i]));
+    const QColor band = cProjectGraphicsFactory::GetEqBandColour(style);
+    if (band.isValid())
+        return Darkened(band);
     struct sWordFill
     {
         const char *mWord;
@@ -257,6 +249,22 @@ void PanelShapes(const QString &style, const QRectF &r, int b, double s, QPainte
     AddRounded(inner, shrunk, 3 * s, 3 * s, 3 * s, 3 * s);
 }
 } // namespace PanelImagesDetail
+
+QColor cProjectGraphicsFactory::GetEqBandColour(const QString &style)
+{
+    static const char *const peqBands[] = {"PEQ_BAND_1", "PEQ_BAND_2", "PEQ_BAND_3", "PEQ_BAND_4"};
+    static const QRgb peqColours[] = {qRgb(192, 70, 255), qRgb(50, 190, 190), qRgb(50, 100, 190), qRgb(250, 60, 60)};
+    static const QRgb peq12Colours[] = {qRgb(109, 0, 123), qRgb(0, 100, 0),    qRgb(0, 65, 194),  qRgb(160, 0, 0),
+                                        qRgb(152, 0, 207), qRgb(0, 164, 0),    qRgb(0, 140, 255), qRgb(226, 0, 0),
+                                        qRgb(192, 90, 225), qRgb(0, 216, 94), qRgb(59, 224, 255), qRgb(255, 44, 0)};
+    for (int i = 0; i < 4; ++i)
+        if (style.contains(QLatin1String(peqBands[i])))
+            return QColor(peqColours[i]);
+    for (int i = 0; i < 12; ++i)
+        if (style.contains(QStringLiteral("PEQ_12BAND_%1").arg(i, 2, 10, QLatin1Char('0'))))
+            return QColor(peq12Colours[i]);
+    return QColor();
+}
 
 QImage cProjectGraphicsFactory::CreatePanelBackground(const QSize &size, const QString &style)
 {

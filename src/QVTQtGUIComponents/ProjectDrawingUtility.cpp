@@ -36,6 +36,12 @@ void cProjectDrawingUtility::PaintValueWidgetSlider(QPixmap &pixmap, QSize size,
 {
     pixmap.fill(QColor(0, 0, 0, 0));
     QPainter painter(&pixmap);
+    PaintValueWidgetSliderBar(painter, size, value, highlighted, centred);
+}
+
+void cProjectDrawingUtility::PaintValueWidgetSliderBar(QPainter &painter, const QSize &size, float value,
+                                                       bool highlighted, bool centred)
+{
     SetHighQuality(painter);
     const QPainterPath track = GetValueWidgetClipPath(size);
     const QRectF bounds = track.boundingRect();

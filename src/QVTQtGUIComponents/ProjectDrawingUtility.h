@@ -18,6 +18,11 @@ public:
     void PaintValueWidgetSlider(QPixmap &pixmap, QSize size, float value, bool highlighted,
                                 bool centred) override;
 
+    // Any thread. The same bar painted with the painter (on a transparent
+    // device of the size).
+    static void PaintValueWidgetSliderBar(QPainter &painter, const QSize &size, float value, bool highlighted,
+                                          bool centred);
+
     // The slider track: a band along the bottom whose left end is part of a
     // circle, inset from the bottom and right edges when there is room.
     static QPainterPath GetValueWidgetClipPath(const QSize &size);

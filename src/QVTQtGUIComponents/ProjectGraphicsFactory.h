@@ -15,6 +15,9 @@
 #include <QImage>
 
 class QColor;
+class QLinearGradient;
+class QPainter;
+class QPainterPath;
 class QSize;
 class QString;
 
@@ -208,6 +211,65 @@ public:
     {
         static QImage GetPixmap(const QSize &size, const QString &style);
     };
+
+    // Any thread. Meter scales and their parts. A style's range is
+    // "Min:**min** Max:**max**" in 1/256 dB; an empty range (missing or
+    // min = max) gives an unlit bar and an empty scale.
+    // The stops of the standard meter gradient for the style's range.
+    static void FillThreeColourMeterGradient(QLinearGradient &gradient, const QSize &size, const QString &style);
+    // Lines at the dB marks inside the range, with numbers for
+    // "NUMERICAL_SCALE"; not cached by themselves.
+    static QImage GetMeterScale(const QSize &size, const QString &style);
+    // One half of the scale painted twice as wide: lines and numbers span
+    // the pair.
+    static QImage GetStereoMeterScale(const QSize &size, const QString &style);
+    // A scale number in a translucent disc.
+    static QImage GetMeterScaleNumber(const QSize &size, const QString &text);
+    // Draws the picture at its own size, left edge at 0, centred on the
+    // row H - height.
+    static void PaintMeterScaleNumberFromImage(const QSize &size, quint16 height, const QString &path,
+                                               QPainter &painter);
+
+    // Any thread. The colour of the equaliser band the style names
+    // ("PEQ_BAND_1".."4", "PEQ_12BAND_00".."11"); invalid for none.
+    static QColor GetEqBandColour(const QString &style);
+    // Any thread. The value widget's slider track.
+    static QPainterPath GetValueWidgetClipPath(const QSize &size);
+
+    // The patching matrix and calendar cell colours.
+    static const QColor UNSELECTABLE_CELL_BORDER;
+    static const QColor UNSELECTABLE_CELL_FILL;
+    static const QColor SELECTABLE_CELL_BORDER;
+    static const QColor SELECTABLE_CELL_FILL;
+    static const QColor SELECTED_CELL_BORDER;
+    static const QColor SELECTED_CELL_FILL;
+    static constexpr qint32 CELL_BORDER_WIDTH = 2;
+
+    // Any thread. The automatic mic mixer value widget's meter: a white
+    // face, and with "WITH_SLIDER" a black band below it holding a cyan
+    // ("ON") or orange ("ON" and "GLOW") bar.
+    static QImage CreateAMMValueWidgetPixmap(const QSize &size, const QString &style);
+
+    // Any thread. Button builders: the button painter's dispatch calls
+    // them with the whole style; they are not cached by themselves.
+    static QImage CreateMomentaryButtonPixmap(const QSize &size, const QString &style);
+    static QImage CreateLatchingButtonPixmap(const QSize &size, const QString &style);
+    static QImage CreateTableHeaderButtonPixmap(const QSize &size);
+    static QImage CreateSimStyleButtonPixmap(const QSize &size, const QString &style, const QColor &colour,
+                                             const QColor &unused1, const QColor &unused2);
+    static QImage CreateEditorStyleButtonPixmap(const QSize &size, const QString &style, const QColor &on,
+                                                const QColor &off);
+    static QImage CreateEditorStyleRGBButtonPixmap(const QSize &size, const QString &style, const QColor &off);
+    static QImage CreateMomentaryRTAButtonPixmap(const QSize &size, const QString &style);
+    static QImage CreateLatchingRTAButtonPixmap(const QSize &size, const QString &style);
+    static QImage CreateKeyboardKeyPixmap(const QSize &size, const QString &style);
+    static QImage CreateTextEditBoxPixmap(const QSize &size, const QString &style);
+    static QImage CreateTextBasedButtonPixmap(const QSize &size, const QString &style, const QColor &on);
+    static QImage CreateRoundIconButtonPixmap(const QSize &size, const QString &style);
+    static QImage CreateSystemPanelButtonPixmap(const QSize &size, const QString &style);
+    static QImage CreateBlankPixmap(const QSize &size);
+    static QImage CreateMainLRGangedPixmap(const QSize &size, const QString &style);
+    static QImage CreateMainLRIndividualPixmap(const QSize &size, const QString &style);
 
     // Any thread. The shape of every framed area: a border brush with an
     // inner fill, by the words of the panel style (and its custom token).

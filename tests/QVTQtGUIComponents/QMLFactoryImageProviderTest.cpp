@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QImage>
 
 namespace
@@ -81,6 +82,22 @@ TEST(QMLFactoryImageProvider, UnhandledIdIsTracedAndMagenta)
     EXPECT_NE(out.find("Unhandled style in cQMLFactoryImageProvider: NO_SUCH"), std::string::npos) << out;
     EXPECT_EQ(size, QSize(12, 8));
     EXPECT_EQ(image.pixel(11, 7), 0xFFFF00FFu);
+}
+
+// QML buttons name their state after the style.
+TEST(QMLFactoryImageProvider, ButtonIdsGiveThePaintedStates)
+{
+    cQMLFactoryImageProvider provider;
+    QSize size;
+    const auto centre = [&](const char *id) {
+        return QColor::fromRgba(
+            provider.requestImage(QString::fromLatin1(id), &size, QSize(60, 40)).pixel(30, 20));
+    };
+    EXPECT_EQ(centre("BUTTON_LATCHING_GREY_GREEN*ON**UP*"), QColor(0, 67, 53));
+    EXPECT_EQ(centre("BUTTON_LATCHING_GREY_GREEN*OFF**UP*"), QColor(128, 128, 128));
+    EXPECT_EQ(centre("BUTTON_LATCHING_GREY_GREEN*OFF**DOWN*"), QColor(80, 80, 80));
+    EXPECT_EQ(centre("BUTTON_LATCHING_GREY_GREEN*DISABLED*"), QColor(47, 46, 48));
+    EXPECT_EQ(size, QSize(60, 40));
 }
 
 TEST(QMLFactoryImageProvider, EmptyRequestsAreNullUnlessMarkedBI)

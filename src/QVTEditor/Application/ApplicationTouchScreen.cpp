@@ -13,6 +13,7 @@
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QVTQtGUIComponents/QQuickWidgetWithOwnContext.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/SwitchImageFactory.h"
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 
 #include <QQmlContext>
@@ -204,6 +205,7 @@ void cApplication::setTouchscreenSettings(bool Windowed, float Size, bool Resett
     QSettings().setValue(SETTINGS_WINDOWED_TOUCHSCREEN_SIZE, mTouchScreenSize);
     // Painted images depend on the scaling, which their keys do not hold.
     cGraphicsFactory::Instance()->ClearCache();
+    cSwitchImageFactory::Instance()->ClearCache();
     RecreateTouchScreen(windowedChanged, true);
 }
 

@@ -7,6 +7,7 @@
 #include "QVTQtGUIComponents/UserInterfaceDialogLookup.h"
 #include "QVTQtGUIComponents/ProjectDrawingUtility.h"
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
+#include "QVTQtGUIComponents/ProjectSwitchImageFactory.h"
 #include "QVTQtGUIComponents/QMLEngineManager.h"
 #include "QtGUIComponents/Widgets/SwitchImageFactory.h"
 #include "QtGUIComponents/Widgets/ThemeColours.h"
@@ -41,7 +42,7 @@ QWidget *ApplicationDialogForType(int type)
 // its place, so that the order holds.
 void InitGraphicsGlobals()
 {
-    // 1. gProjectSwitchImageFactory = new cProjectSwitchImageFactory;
+    gProjectSwitchImageFactory = new cProjectSwitchImageFactory;
     gUISettings = new cUISettings;
     gDrawingUtility = new cProjectDrawingUtility;
     gThemeColours = new cThemeColours;
@@ -55,7 +56,8 @@ void UnInitGraphicsGlobals()
     cQMLEngineManager::DeleteInstance();
     SetUserInterfaceDialogGetter(nullptr);
     cSwitchImageFactory::DeleteInstance();
-    // 1. then delete gProjectSwitchImageFactory.
+    delete gProjectSwitchImageFactory;
+    gProjectSwitchImageFactory = nullptr;
     cGraphicsFactory::DeleteInstance();
     if (gUISettings != nullptr)
         gUISettings->deleteLater();

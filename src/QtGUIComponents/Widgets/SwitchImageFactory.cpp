@@ -37,6 +37,13 @@ void cSwitchImageFactory::DeleteInstance()
 cSwitchImageFactory::~cSwitchImageFactory()
 {
     qDeleteAll(mCache);
+    qDeleteAll(mRetired);
+}
+
+void cSwitchImageFactory::ClearCache()
+{
+    mRetired.append(mCache.values());
+    mCache.clear();
 }
 
 cSwitchImages *cSwitchImageFactory::GetSwitchImages(const QSize &size, const QString &style)

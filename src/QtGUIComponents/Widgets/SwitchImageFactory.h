@@ -6,6 +6,7 @@
 #include "QtGUIComponents/Widgets/StyleKey.h"
 
 #include <QHash>
+#include <QList>
 #include <QMutex>
 
 #include <atomic>
@@ -41,6 +42,11 @@ public:
     // GUI thread. The cached set; the cache owns it. Without a painting
     // factory the set is one state of null images.
     cSwitchImages *GetSwitchImages(const QSize &size, const QString &style) override;
+    // GUI thread. Empties the cache, for example when the screen scaling,
+    // which the sets depend on but their keys do not hold, changes; later
+    // requests paint afresh. Sets handed out before stay valid until the
+    // factory is deleted, since widgets keep pointers to them.
+    void ClearCache();
     // The painting factory's count; 1 without one.
     int GetDefaultNumberOfSwitchStates(const QString &style) const override;
 
@@ -49,6 +55,7 @@ private:
     ~cSwitchImageFactory() override;
 
     QHash<cStyleKey, cSwitchImages *> mCache; // GUI thread only
+    QList<cSwitchImages *> mRetired;          // cleared out of the cache, still owned
 
     static QMutex mInstanceMutex;
     static std::atomic<cSwitchImageFactory *> mInstance; // written under mInstanceMutex

@@ -1,0 +1,53 @@
+// Collects the traces filed while it lives, so a test can check what was
+// traced. One collector at a time: it owns the process's trace sink.
+#pragma once
+
+#include "JTNet/Core/TraceSink.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <QString>
+#include <QStringList>
+
+class cTraceCollector
+{
+public:
+    cTraceCollector()
+    {
+        {
+            QMutexLocker lock(&Mutex());
+            Texts().clear();
+        }
+        SetTraceSink(&Collect);
+    }
+    ~cTraceCollector() { SetTraceSink(nullptr); }
+    cTraceCollector(const cTraceCollector &) = delete;
+    cTraceCollector &operator=(const cTraceCollector &) = delete;
+
+    // How many collected traces contain the text.
+    int Count(const QString &part) const
+    {
+        QMutexLocker lock(&Mutex());
+        int count = 0;
+        for (const QString &text : qAsConst(Texts()))
+            count += text.contains(part) ? 1 : 0;
+        return count;
+    }
+
+private:
+    static void Collect(eTraceSinkLevel, const char *text)
+    {
+        QMutexLocker lock(&Mutex());
+        Texts().append(QString::fromLocal8Bit(text));
+    }
+    static QMutex &Mutex()
+    {
+        static QMutex mutex;
+        return mutex;
+    }
+    static QStringList &Texts() // guarded by Mutex()
+    {
+        static QStringList texts;
+        return texts;
+    }
+};
