@@ -23,6 +23,7 @@
 #include "RirizOdu/Core/FPGAMonitorProc.h"
 #include "RirizOdu/Core/FXMixerDriver.h"
 #include "RirizOdu/Core/FollowPanSettings.h"
+#include "RirizOdu/Core/GlobalGainTrackingManager.h"
 #include "RirizOdu/Core/GraphicEQ/GraphicEqIntermediate.h"
 #include "RirizOdu/Core/HighPassFilter/HighPassFilterIntermediate.h"
 #include "RirizOdu/Core/InputChannel.h"
@@ -230,7 +231,12 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
                                  &mStorage, AudioCoreStoredFields::GLOBAL_DIRECT_OUTPUTS);
     mMeteringSourcesGlobal = MakeAudioCorePlaceholder("Global Metering Sources");
     mPreAmpOptionManager = MakeAudioCorePlaceholder("PreAmp Option Manager");
-    mGlobalGainTracking = MakeAudioCorePlaceholder("Global Gain Tracking Manager");
+    // Asks the identification object on each request: the stereo pairs may
+    // have changed since the channels were made.
+    mGlobalGainTracking = std::make_unique<cGlobalGainTrackingManager>([](int pair) {
+        return gZKIdentification && pair >= 0 && pair < sInputConfigurationSettings::NUMBER_OF_INPUT_PAIRS &&
+               gZKIdentification->GetInputConfiguration().mStereo[pair] != 0;
+    });
     mSceneSafeManager = MakeAudioCorePlaceholder("Scene safe manager");
     CreateTalkbackDigitalAttenuatorDriver(mStorage);
     mMeteringRepeater = MakeAudioCorePlaceholder("RirizOdu Metering Repeater");

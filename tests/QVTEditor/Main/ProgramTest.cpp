@@ -533,7 +533,7 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
         for (const char *name : {"Digital Attenuator Input Channel 01", "Talkback Digital Attenuator",
                                  "External Talk To PAFL Digital Attenuator 08", "Delay, Input Channel 01",
                                  "Delay, Input Channel 01 - Intermediate", "Mix Delay, Main Channel 01 Left",
-                                 "Delay Settings"})
+                                 "Delay Settings", "Global Gain Tracking Manager"})
             EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
         constexpr const char *UNIT_LISTENER = "Program Test Unit Listener";
         std::unique_ptr<cListener> units;
