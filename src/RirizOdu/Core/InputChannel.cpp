@@ -1,5 +1,7 @@
 #include "RirizOdu/Core/InputChannel.h"
 
+#include "QVTCommon/RirizOdu/SceneSafeRecallFilters.h"
+
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
 #include "RirizOdu/Core/Delay.h"
 #include "RirizOdu/Core/DelayDriver.h"
@@ -99,6 +101,16 @@ cAudioObject *cInputChannel::GetUnit(eUnit unit) const
     if (unit == UNIT_DELAY)
         return mDelay ? mDelay->GetUnit() : nullptr;
     return unit >= 0 && unit < NUMBER_OF_UNITS ? mUnits[unit].get() : nullptr;
+}
+
+void cInputChannel::RecallFilterChanged(const sInputSceneSafeRecallFilter &filter)
+{
+    // The channel's own flags follow its 486 mixing flags: the attenuator
+    // first, the delay ninth.
+    if (mAttenuator)
+        mAttenuator->SetRecallFilter(filter.mProcessing[0] != 0);
+    if (mDelay)
+        mDelay->SetRecallFilter(filter.mProcessing[8] != 0);
 }
 
 void cInputChannel::Reset()

@@ -81,7 +81,8 @@ public:
     void UpdateSidecChainSources(bool) {}
     // The digital attenuator and the delay back to their defaults.
     void Reset();
-    void RecallFilterChanged(const sInputSceneSafeRecallFilter &) {}
+    // Hands the units that carry settings their scene-safe flags.
+    void RecallFilterChanged(const sInputSceneSafeRecallFilter &filter);
     void AssignInsert1(bool, bool) {}
     void AssignInsert2(bool, bool) {}
     cAudioObject *GetParametricEQUnit() const { return GetUnit(UNIT_PARAMETRIC_EQ); }

@@ -1,5 +1,7 @@
 #include "RirizOdu/Core/MixChannel.h"
 
+#include "QVTCommon/RirizOdu/SceneSafeRecallFilters.h"
+
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
 #include "RirizOdu/Core/Delay.h"
 #include "RirizOdu/Core/DelayDriver.h"
@@ -13,6 +15,10 @@
 
 namespace MixChannelDetail
 {
+// The units' flags in a mix's scene-safe record.
+constexpr int SAFE_DIGITAL_ATTENUATOR = 0;
+constexpr int SAFE_DELAY = 426;
+
 struct sMixUnitKind
 {
     const char *mFormat;
@@ -115,6 +121,14 @@ void cMixChannel::UnMuteExternalInput()
 {
     if (mAttenuator)
         mAttenuator->UnMute();
+}
+
+void cMixChannel::RecallFilterChanged(const sMixSceneSafeRecallFilter &filter)
+{
+    if (mAttenuator)
+        mAttenuator->SetRecallFilter(filter.IsSet(MixChannelDetail::SAFE_DIGITAL_ATTENUATOR));
+    if (mDelay)
+        mDelay->SetRecallFilter(filter.IsSet(MixChannelDetail::SAFE_DELAY));
 }
 
 void cMixChannel::Reset()

@@ -66,7 +66,8 @@ public:
     cAudioObject *GetUnit(eUnit unit) const;
     const char *GetUnitName(eUnit unit) const;
 
-    void RecallFilterChanged(const sMixSceneSafeRecallFilter &) {}
+    // Hands the units that carry settings their scene-safe flags.
+    void RecallFilterChanged(const sMixSceneSafeRecallFilter &filter);
     void AssignInsert(bool, bool) {}
     // The external input through the digital attenuator: muted at `gain`,
     // held at 0 dB, or back to the attenuator's own setting.
