@@ -13,12 +13,17 @@
 #include "RirizOdu/Core/ChannelMapperUSBDriver.h"
 #include "RirizOdu/Core/DSPM5637x.h"
 #include "RirizOdu/Core/DSPManager.h"
+#include "RirizOdu/Core/DelayIntermediate.h"
+#include "RirizOdu/Core/DelaySettings.h"
+#include "RirizOdu/Core/DigitalAttenuator.h"
+#include "RirizOdu/Core/DigitalAttenuatorDriver.h"
 #include "RirizOdu/Core/FPGAAudioProc.h"
 #include "RirizOdu/Core/FPGADelayUnit.h"
 #include "RirizOdu/Core/FPGAMixer.h"
 #include "RirizOdu/Core/FPGAMonitorProc.h"
 #include "RirizOdu/Core/FXMixerDriver.h"
 #include "RirizOdu/Core/FollowPanSettings.h"
+#include "RirizOdu/Core/GlobalGainTrackingManager.h"
 #include "RirizOdu/Core/GraphicEQ/GraphicEqIntermediate.h"
 #include "RirizOdu/Core/HighPassFilter/HighPassFilterIntermediate.h"
 #include "RirizOdu/Core/InputChannel.h"
@@ -74,9 +79,6 @@ constexpr UWORD AUTO_MIC_MIXER_PARAMETERS = 1174;
 // link's own status.
 constexpr UWORD STROND_LINK_PARAMETERS = 31;
 constexpr UWORD DYNAMICS_UNIT_PARAMETERS = 126;
-constexpr UWORD DIGITAL_ATTENUATOR_PARAMETERS = 4;
-constexpr UWORD DELAY_INTERMEDIATE_PARAMETERS = 3;
-constexpr UWORD DELAY_SETTINGS_PARAMETERS = 7;
 constexpr UWORD GLOBAL_DIRECT_OUTPUTS_PARAMETERS = 5;
 constexpr UWORD IO_CUSTOM_NAME_MANAGER_PARAMETERS = 5;
 
@@ -181,9 +183,9 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     for (int n = 0; n < NUMBER_OF_EXTERNAL_TALK_TO_PAFL; ++n)
     {
         mExternalTalkToPAFLAddress[n] = mFPGAMonitorProc->GetPaflExtInTrimParamAddress(n);
-        mExternalTalkToPAFL[n] =
-            MakeAudioCorePlaceholder(sAudioObjectName("External Talk To PAFL Digital Attenuator %02d", n + 1).c_str(),
-                                     AudioCoreDMDetail::DIGITAL_ATTENUATOR_PARAMETERS);
+        mExternalTalkToPAFL[n] = std::make_unique<cDigitalAttenuatorDriver>(
+            sAudioObjectName("External Talk To PAFL Digital Attenuator %02d", n + 1).c_str(), nullptr, 0, mStorage,
+            mFPGAMonitorProc.get(), mExternalTalkToPAFLAddress[n], false, true);
     }
     mSignalGenerator = MakeAudioCorePlaceholder("Signal Generator Manager");
     mFXGlobalTapTempo = MakeAudioCorePlaceholder("FX Global Tap Tempo");
@@ -209,8 +211,7 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     CreateRackLinkObjects();
     CreateOptionCardSlotLinks();
     mMeteringSources = MakeAudioCorePlaceholder("Metering Sources");
-    mDelaySettings = MakeAudioCorePlaceholder("Delay Settings", AudioCoreDMDetail::DELAY_SETTINGS_PARAMETERS, &mStorage,
-                                              AudioCoreStoredFields::DELAY_SETTINGS);
+    mDelaySettings = std::make_unique<cDelaySettings>(mStorage);
     mPEQAttributes[0] = std::make_unique<cPEQAttributesNetObject>("Input Type PEQ Attributes", mStorage, false);
     mPEQAttributes[1] = std::make_unique<cPEQAttributesNetObject>("Mix Type PEQ Attributes", mStorage, false);
     mPEQAttributes[2] = std::make_unique<cPEQAttributesNetObject>("Mix Type PEQ 2 Attributes", mStorage, false);
@@ -230,7 +231,12 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
                                  &mStorage, AudioCoreStoredFields::GLOBAL_DIRECT_OUTPUTS);
     mMeteringSourcesGlobal = MakeAudioCorePlaceholder("Global Metering Sources");
     mPreAmpOptionManager = MakeAudioCorePlaceholder("PreAmp Option Manager");
-    mGlobalGainTracking = MakeAudioCorePlaceholder("Global Gain Tracking Manager");
+    // Asks the identification object on each request: the stereo pairs may
+    // have changed since the channels were made.
+    mGlobalGainTracking = std::make_unique<cGlobalGainTrackingManager>([](int pair) {
+        return gZKIdentification && pair >= 0 && pair < sInputConfigurationSettings::NUMBER_OF_INPUT_PAIRS &&
+               gZKIdentification->GetInputConfiguration().mStereo[pair] != 0;
+    });
     mSceneSafeManager = MakeAudioCorePlaceholder("Scene safe manager");
     CreateTalkbackDigitalAttenuatorDriver(mStorage);
     mMeteringRepeater = MakeAudioCorePlaceholder("RirizOdu Metering Repeater");
@@ -402,12 +408,12 @@ void cAudioCoreDM::DestroyTalkbackHPF()
     mTalkbackHPFDriver.reset();
 }
 
-void cAudioCoreDM::CreateTalkbackDigitalAttenuatorDriver(cNonVolatileStorageManager &)
+void cAudioCoreDM::CreateTalkbackDigitalAttenuatorDriver(cNonVolatileStorageManager &storage)
 {
     mTalkbackTrimAddress =
         mFPGAMonitorProc ? mFPGAMonitorProc->GetTalkbackTrimParamAddress(0) : cFPGAAudioProc::INVALID_ADDRESS;
-    mTalkbackAttenuator =
-        MakeAudioCorePlaceholder("Talkback Digital Attenuator", AudioCoreDMDetail::DIGITAL_ATTENUATOR_PARAMETERS);
+    mTalkbackAttenuator = std::make_unique<cDigitalAttenuatorDriver>(
+        "Talkback Digital Attenuator", nullptr, 0, storage, mFPGAMonitorProc.get(), mTalkbackTrimAddress, false, true);
 }
 
 void cAudioCoreDM::CreateFXReturnPEQ(cDSPManager *dspManager)
@@ -520,10 +526,10 @@ void cAudioCoreDM::CreateInputIntermediates()
     }
 }
 
-cAudioCoreDM::tObject cAudioCoreDM::CreateDelayIntermediate(const char *format, int index, const char *, const char *)
+cAudioCoreDM::tObject cAudioCoreDM::CreateDelayIntermediate(const char *format, int index, const char *unit,
+                                                            const char *unit2)
 {
-    return MakeAudioCorePlaceholder(sAudioObjectName(format, index + 1).c_str(),
-                                    AudioCoreDMDetail::DELAY_INTERMEDIATE_PARAMETERS);
+    return std::make_unique<cDelayIntermediate>(sAudioObjectName(format, index + 1).c_str(), unit, unit2);
 }
 
 void cAudioCoreDM::CreateMonoInputIntermediates(UBYTE input)

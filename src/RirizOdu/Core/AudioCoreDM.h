@@ -28,6 +28,7 @@ class cChannelMapperUSBDriver;
 class cFPGAMixer;
 class cFXMixerDriver;
 class cInputMixerDriver;
+class cDigitalAttenuatorDriver;
 class cFPGAMixProc;
 class cFPGAMonitorProc;
 class cInputChannel;
@@ -243,7 +244,7 @@ private:
     std::unique_ptr<cFPGADynProc> mFPGADynProc;
     std::unique_ptr<cFPGAMonitorProc> mFPGAMonitorProc;
     tObject mMonitorMixer;
-    tObject mExternalTalkToPAFL[NUMBER_OF_EXTERNAL_TALK_TO_PAFL];
+    std::unique_ptr<cDigitalAttenuatorDriver> mExternalTalkToPAFL[NUMBER_OF_EXTERNAL_TALK_TO_PAFL];
     UWORD mExternalTalkToPAFLAddress[NUMBER_OF_EXTERNAL_TALK_TO_PAFL] = {};
     tObject mSignalGenerator;
     tObject mFXGlobalTapTempo;
@@ -291,7 +292,7 @@ private:
     tObject mPreAmpOptionManager;
     tObject mGlobalGainTracking;
     tObject mSceneSafeManager;
-    tObject mTalkbackAttenuator;
+    std::unique_ptr<cDigitalAttenuatorDriver> mTalkbackAttenuator;
     UWORD mTalkbackTrimAddress = 0;
     tObject mMeteringRepeater;
     tObject mIPControllerHolder;

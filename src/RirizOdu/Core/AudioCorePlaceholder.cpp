@@ -37,10 +37,6 @@ std::unique_ptr<cAudioCorePlaceholder> MakeAudioCorePlaceholder(const char *name
 
 namespace AudioCoreStoredFields
 {
-// Sentinel, attenuation, polarity, mute, follow compensation, sentinel.
-const std::vector<qint64> DIGITAL_ATTENUATOR = {2, 2, 1, 1, 1, 2};
-// Sentinel, delay in samples, bypass, sentinel.
-const std::vector<qint64> DELAY = {2, 2, 1, 2};
 // Sentinel, trim, sentinel.
 const std::vector<qint64> DIRECT_OUTPUT = {2, 2, 2};
 // Sentinel, switch, threshold, release, attack, ratio, make-up, soft knee,
@@ -53,9 +49,6 @@ const std::vector<qint64> COMPRESSOR = {2, 1, 2, 2, 2, 2, 1, 4, 2, 2, 1, 1, 1, 1
 // Sentinel, version, type, four per-band flag sets, side-chain strip type
 // and number, the 60 parameter codes, sentinel.
 const std::vector<qint64> DYNAMICS_UNIT = {2, 1, 4, 4, 4, 4, 4, 4, 1, 120, 2};
-// Sentinel, input units and mute, mix units and mute, PFL units and mute,
-// temperature, sentinel.
-const std::vector<qint64> DELAY_SETTINGS = {2, 4, 1, 4, 1, 4, 1, 2, 2};
 // One block: sentinel, pick-off point, four flags, sentinel.
 const std::vector<qint64> GLOBAL_DIRECT_OUTPUTS = {12};
 // One block: sentinel, five names of 19 bytes, sentinel.

@@ -54,12 +54,9 @@ std::unique_ptr<cAudioCorePlaceholder> MakeAudioCorePlaceholder(const char *name
 // allocation order, sentinels included.
 namespace AudioCoreStoredFields
 {
-extern const std::vector<qint64> DIGITAL_ATTENUATOR;
-extern const std::vector<qint64> DELAY;
 extern const std::vector<qint64> DIRECT_OUTPUT;
 extern const std::vector<qint64> COMPRESSOR;
 extern const std::vector<qint64> DYNAMICS_UNIT;
-extern const std::vector<qint64> DELAY_SETTINGS;
 extern const std::vector<qint64> GLOBAL_DIRECT_OUTPUTS;
 extern const std::vector<qint64> IO_CUSTOM_NAMES;
 } // namespace AudioCoreStoredFields

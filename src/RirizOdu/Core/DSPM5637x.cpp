@@ -16,6 +16,18 @@ void cDSPM5637x::WriteULONGXMem(unsigned int address, unsigned int value)
         mWrites.emplace_back(ULONG(address) | X_MEMORY_WRITE, ULONG(value));
 }
 
+void cDSPM5637x::WriteULONGYMem(unsigned int address, unsigned int value)
+{
+    if (address >= 0x10000)
+    {
+        ERR_TRACE("YMem - Address out-of-range, %X", address);
+        return;
+    }
+    std::lock_guard<std::mutex> lock(mMutex);
+    if (mOpen)
+        mWrites.emplace_back(ULONG(address) | Y_MEMORY_WRITE, ULONG(value));
+}
+
 void cDSPM5637x::SetOpen(bool open)
 {
     std::lock_guard<std::mutex> lock(mMutex);

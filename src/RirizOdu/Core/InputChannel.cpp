@@ -1,6 +1,13 @@
 #include "RirizOdu/Core/InputChannel.h"
 
+#include "QVTCommon/RirizOdu/SceneSafeRecallFilters.h"
+
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
+#include "RirizOdu/Core/Delay.h"
+#include "RirizOdu/Core/DelayDriver.h"
+#include "RirizOdu/Core/DigitalAttenuator.h"
+#include "RirizOdu/Core/DigitalAttenuatorDriver.h"
+#include "RirizOdu/Core/FPGAAudioProc.h"
 #include "RirizOdu/Core/HighPassFilter/HighPassFilterProtocol.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQProtocol.h"
 
@@ -16,7 +23,7 @@ struct sInputUnitKind
 // attenuator's four stereo-linked parameters, the delay's three, the
 // direct output's seven, the compressor's 53, the filters' own layouts.
 const sInputUnitKind INPUT_UNIT_KINDS[cInputChannel::NUMBER_OF_UNITS] = {
-    {"Digital Attenuator Input Channel %02d", 4, &AudioCoreStoredFields::DIGITAL_ATTENUATOR},
+    {"Digital Attenuator Input Channel %02d", 4, nullptr},
     {"Preamp Model Input Channel %02d", 0, nullptr},
     {"Stereo Image Input Channel %02d", 0, nullptr},
     {"Highpass Filter Input Channel %02d", HighPassFilterProtocol::NUMBER_OF_PARAMETERS, nullptr},
@@ -29,7 +36,7 @@ const sInputUnitKind INPUT_UNIT_KINDS[cInputChannel::NUMBER_OF_UNITS] = {
     {"Compressor side chain source, Input Channel %02d", 0, nullptr},
     {"Insert 1, Input Channel %02d", 1, nullptr},
     {"Insert 2, Input Channel %02d", 1, nullptr},
-    {"Delay, Input Channel %02d", 3, &AudioCoreStoredFields::DELAY},
+    {"Delay, Input Channel %02d", 3, nullptr},
     {"Direct Output, Input Channel %02d", 7, &AudioCoreStoredFields::DIRECT_OUTPUT},
     {"Processing Ordering Select, Input Channel %02d", 1, nullptr},
 };
@@ -45,14 +52,29 @@ UWORD cInputChannel::UnitParameterCount(eUnit unit)
     return unit >= 0 && unit < NUMBER_OF_UNITS ? InputChannelDetail::INPUT_UNIT_KINDS[unit].mParameters : 0;
 }
 
-cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager &storage, cFPGAInputProc *, cFPGADelayUnit *,
-                             cChannelMapper *)
+cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager &storage, cFPGAInputProc *inputProcessor,
+                             cFPGADelayUnit *delayUnit, cChannelMapper *)
     : mIndex(index)
 {
     for (int u = 0; u < NUMBER_OF_UNITS; ++u)
     {
         const eUnit unit = eUnit(u);
         const sAudioObjectName name(UnitNameFormat(unit), int(index) + 1);
+        if (unit == UNIT_DIGITAL_ATTENUATOR)
+        {
+            // The input trim, block + 3 of the channel, in the 3.24 format.
+            const UWORD block = inputProcessor ? inputProcessor->GetChannelBaseAddress(index)
+                                               : cFPGAAudioProc::INVALID_ADDRESS;
+            const UWORD address = block == cFPGAAudioProc::INVALID_ADDRESS ? block : UWORD(block + 3);
+            mAttenuator = std::make_unique<cDigitalAttenuatorDriver>(name.c_str(), nullptr, 0, storage,
+                                                                     inputProcessor, address, false, false);
+            continue;
+        }
+        if (unit == UNIT_DELAY)
+        {
+            mDelay = std::make_unique<cInputDelayDriver>(name.c_str(), index, storage, delayUnit, false);
+            continue;
+        }
         const std::vector<qint64> *fields = InputChannelDetail::INPUT_UNIT_KINDS[u].mStoredFields;
         mUnits[u] = fields ? MakeAudioCorePlaceholder(name.c_str(), UnitParameterCount(unit), &storage, *fields)
                            : MakeAudioCorePlaceholder(name.c_str(), UnitParameterCount(unit));
@@ -63,12 +85,40 @@ cInputChannel::~cInputChannel()
 {
     // Units go in reverse order of creation; none of them reaches the mapper.
     for (int u = NUMBER_OF_UNITS - 1; u >= 0; --u)
+    {
+        if (u == UNIT_DELAY)
+            mDelay.reset();
+        else if (u == UNIT_DIGITAL_ATTENUATOR)
+            mAttenuator.reset();
         mUnits[u].reset();
+    }
 }
 
 cAudioObject *cInputChannel::GetUnit(eUnit unit) const
 {
+    if (unit == UNIT_DIGITAL_ATTENUATOR)
+        return mAttenuator ? mAttenuator->GetUnit() : nullptr;
+    if (unit == UNIT_DELAY)
+        return mDelay ? mDelay->GetUnit() : nullptr;
     return unit >= 0 && unit < NUMBER_OF_UNITS ? mUnits[unit].get() : nullptr;
+}
+
+void cInputChannel::RecallFilterChanged(const sInputSceneSafeRecallFilter &filter)
+{
+    // The channel's own flags follow its 486 mixing flags: the attenuator
+    // first, the delay ninth.
+    if (mAttenuator)
+        mAttenuator->SetRecallFilter(filter.mProcessing[0] != 0);
+    if (mDelay)
+        mDelay->SetRecallFilter(filter.mProcessing[8] != 0);
+}
+
+void cInputChannel::Reset()
+{
+    if (mAttenuator)
+        mAttenuator->Reset();
+    if (mDelay)
+        mDelay->Reset();
 }
 
 const char *cInputChannel::GetUnitName(eUnit unit) const
@@ -79,8 +129,8 @@ const char *cInputChannel::GetUnitName(eUnit unit) const
 
 void cInputChannel::SetAudioObjectsAllowInformOtherObjects(bool allow)
 {
-    for (const std::unique_ptr<cAudioObject> &unit : mUnits)
-        if (unit)
+    for (int u = 0; u < NUMBER_OF_UNITS; ++u)
+        if (cAudioObject *unit = GetUnit(eUnit(u)))
             unit->SetInformSwitch(allow);
 }
 

@@ -3,10 +3,11 @@
 // partner and stereo mode, and switches the right-hand units of a stereo
 // pair silent so that only the left-hand units talk to their listeners.
 //
-// The processing units hold their places under their names so far; the
-// operations that act on them (settings pushes, reconfiguration, resets,
-// recall filters, inserts, side-chain sources) are accepted and do nothing
-// until the units carry settings. Destruction never calls the channel
+// The digital attenuator (input trim) and the delay carry their settings
+// and follow resets and scene-safe flags; the other units hold their places
+// under their names so far, and the operations that act on them (settings
+// pushes, reconfiguration, inserts, side-chain sources) are accepted and do
+// nothing until they carry settings. Destruction never calls the channel
 // mapper, which may already be gone.
 //
 // Message-dispatch thread (or under the dispatch lock).
@@ -18,6 +19,8 @@
 
 class cAudioObject;
 class cChannelMapper;
+class cDelayDriver;
+class cDigitalAttenuatorDriver;
 class cFPGADelayUnit;
 class cFPGAInputProc;
 class cNonVolatileStorageManager;
@@ -76,8 +79,10 @@ public:
     void NewMixerConfiguration() {}
     void NewInputStereoConfiguration() {}
     void UpdateSidecChainSources(bool) {}
-    void Reset() {}
-    void RecallFilterChanged(const sInputSceneSafeRecallFilter &) {}
+    // The digital attenuator and the delay back to their defaults.
+    void Reset();
+    // Hands the units that carry settings their scene-safe flags.
+    void RecallFilterChanged(const sInputSceneSafeRecallFilter &filter);
     void AssignInsert1(bool, bool) {}
     void AssignInsert2(bool, bool) {}
     cAudioObject *GetParametricEQUnit() const { return GetUnit(UNIT_PARAMETRIC_EQ); }
@@ -88,4 +93,8 @@ private:
     cInputChannel *mPartner = nullptr;
     bool mStereo = false;
     std::unique_ptr<cAudioObject> mUnits[NUMBER_OF_UNITS];
+    // The units with settings belong to their drivers; their slots above
+    // stay empty.
+    std::unique_ptr<cDigitalAttenuatorDriver> mAttenuator;
+    std::unique_ptr<cDelayDriver> mDelay;
 };

@@ -1,6 +1,13 @@
 #include "RirizOdu/Core/MixChannel.h"
 
+#include "QVTCommon/RirizOdu/SceneSafeRecallFilters.h"
+
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
+#include "RirizOdu/Core/Delay.h"
+#include "RirizOdu/Core/DelayDriver.h"
+#include "RirizOdu/Core/DigitalAttenuator.h"
+#include "RirizOdu/Core/DigitalAttenuatorDriver.h"
+#include "RirizOdu/Core/FPGAAudioProc.h"
 #include "RirizOdu/Core/GraphicEQ/GraphicEQProtocol.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQProtocol.h"
 
@@ -8,6 +15,10 @@
 
 namespace MixChannelDetail
 {
+// The units' flags in a mix's scene-safe record.
+constexpr int SAFE_DIGITAL_ATTENUATOR = 0;
+constexpr int SAFE_DELAY = 426;
+
 struct sMixUnitKind
 {
     const char *mFormat;
@@ -15,13 +26,13 @@ struct sMixUnitKind
     const std::vector<qint64> *mStoredFields;
 };
 const sMixUnitKind MIX_UNIT_KINDS[cMixChannel::NUMBER_OF_UNITS] = {
-    {"Digital Attenuator, %s Channel %02d %s", 4, &AudioCoreStoredFields::DIGITAL_ATTENUATOR},
+    {"Digital Attenuator, %s Channel %02d %s", 4, nullptr},
     {"Parametric EQ, %s Channel %02d %s", ParametricEQProtocol::UnitParameterCount(4), nullptr},
     {"Graphic EQ, %s Channel %02d %s", GraphicEQProtocol::UNIT_PARAMETERS, nullptr},
     {"Compressor, %s Channel %02d %s", 53, &AudioCoreStoredFields::COMPRESSOR},
     {"Compressor side chain source, %s Channel %02d %s", 0, nullptr},
     {"Insert, %s Channel %02d %s", 1, nullptr},
-    {"Mix Delay, %s Channel %02d %s", 3, &AudioCoreStoredFields::DELAY},
+    {"Mix Delay, %s Channel %02d %s", 3, nullptr},
 };
 
 void CopyMixText(char *target, size_t size, const char *text)
@@ -42,8 +53,8 @@ UWORD cMixChannel::UnitParameterCount(eUnit unit)
 }
 
 cMixChannel::cMixChannel(UBYTE mixNumber, cNetObject *nameColourManager, cNonVolatileStorageManager &storage,
-                         UBYTE numberInType, const char *typeName, cFPGAMixProc *, cFPGADelayUnit *, cChannelMapper *,
-                         UBYTE firstResetMix, const char *sideText)
+                         UBYTE numberInType, const char *typeName, cFPGAMixProc *mixProcessor,
+                         cFPGADelayUnit *delayUnit, cChannelMapper *, UBYTE firstResetMix, const char *sideText)
     : mMixNumber(mixNumber), mNumberInType(numberInType), mNameColourManager(nameColourManager),
       mReset(mixNumber >= firstResetMix)
 {
@@ -53,6 +64,20 @@ cMixChannel::cMixChannel(UBYTE mixNumber, cNetObject *nameColourManager, cNonVol
     {
         const eUnit unit = eUnit(u);
         const sAudioObjectName name(UnitNameFormat(unit), mTypeName, int(numberInType) + 1, mSideText);
+        if (unit == UNIT_DIGITAL_ATTENUATOR)
+        {
+            // The mix's external-input trim, block + 0, in the 3.24 format.
+            const UWORD address =
+                mixProcessor ? mixProcessor->GetChannelBaseAddress(mixNumber) : cFPGAAudioProc::INVALID_ADDRESS;
+            mAttenuator = std::make_unique<cDigitalAttenuatorDriver>(name.c_str(), nullptr, 0, storage, mixProcessor,
+                                                                     address, mReset, false);
+            continue;
+        }
+        if (unit == UNIT_DELAY)
+        {
+            mDelay = std::make_unique<cMixDelayDriver>(name.c_str(), mixNumber, storage, delayUnit, mReset);
+            continue;
+        }
         const std::vector<qint64> *fields = MixChannelDetail::MIX_UNIT_KINDS[u].mStoredFields;
         mUnits[u] = fields ? MakeAudioCorePlaceholder(name.c_str(), UnitParameterCount(unit), &storage, *fields)
                            : MakeAudioCorePlaceholder(name.c_str(), UnitParameterCount(unit));
@@ -62,12 +87,56 @@ cMixChannel::cMixChannel(UBYTE mixNumber, cNetObject *nameColourManager, cNonVol
 cMixChannel::~cMixChannel()
 {
     for (int u = NUMBER_OF_UNITS - 1; u >= 0; --u)
+    {
+        if (u == UNIT_DELAY)
+            mDelay.reset();
+        else if (u == UNIT_DIGITAL_ATTENUATOR)
+            mAttenuator.reset();
         mUnits[u].reset();
+    }
 }
 
 cAudioObject *cMixChannel::GetUnit(eUnit unit) const
 {
+    if (unit == UNIT_DIGITAL_ATTENUATOR)
+        return mAttenuator ? mAttenuator->GetUnit() : nullptr;
+    if (unit == UNIT_DELAY)
+        return mDelay ? mDelay->GetUnit() : nullptr;
     return unit >= 0 && unit < NUMBER_OF_UNITS ? mUnits[unit].get() : nullptr;
+}
+
+void cMixChannel::MuteExternalInput(SWORD gain)
+{
+    if (mAttenuator)
+        mAttenuator->Mute(gain);
+}
+
+void cMixChannel::TemporarilySetToZerodBExternalInput()
+{
+    if (mAttenuator)
+        mAttenuator->TemporarilySetToZerodB();
+}
+
+void cMixChannel::UnMuteExternalInput()
+{
+    if (mAttenuator)
+        mAttenuator->UnMute();
+}
+
+void cMixChannel::RecallFilterChanged(const sMixSceneSafeRecallFilter &filter)
+{
+    if (mAttenuator)
+        mAttenuator->SetRecallFilter(filter.IsSet(MixChannelDetail::SAFE_DIGITAL_ATTENUATOR));
+    if (mDelay)
+        mDelay->SetRecallFilter(filter.IsSet(MixChannelDetail::SAFE_DELAY));
+}
+
+void cMixChannel::Reset()
+{
+    if (mAttenuator)
+        mAttenuator->Reset();
+    if (mDelay)
+        mDelay->Reset();
 }
 
 const char *cMixChannel::GetUnitName(eUnit unit) const

@@ -4,8 +4,10 @@
 // with the type name, the number from 01 and the side text, which leaves a
 // trailing blank on a mono mix).
 //
-// The units hold their places under their names so far; the operations on
-// them are accepted and do nothing until the units carry settings.
+// The digital attenuator (external-input trim) and the delay carry their
+// settings, reset to defaults when the channel is; the other units hold
+// their places under their names so far, and the operations on them are
+// accepted and do nothing until they carry settings.
 // Destruction never calls the channel mapper, which may already be gone.
 //
 // Message-dispatch thread (or under the dispatch lock).
@@ -17,6 +19,8 @@
 
 class cAudioObject;
 class cChannelMapper;
+class cDelayDriver;
+class cDigitalAttenuatorDriver;
 class cFPGADelayUnit;
 class cFPGAMixProc;
 class cNetObject;
@@ -62,12 +66,17 @@ public:
     cAudioObject *GetUnit(eUnit unit) const;
     const char *GetUnitName(eUnit unit) const;
 
-    void RecallFilterChanged(const sMixSceneSafeRecallFilter &) {}
+    // Hands the units that carry settings their scene-safe flags.
+    void RecallFilterChanged(const sMixSceneSafeRecallFilter &filter);
     void AssignInsert(bool, bool) {}
-    void MuteExternalInput(SWORD) {}
-    void UnMuteExternalInput() {}
+    // The external input through the digital attenuator: muted at `gain`,
+    // held at 0 dB, or back to the attenuator's own setting.
+    void MuteExternalInput(SWORD gain);
+    void TemporarilySetToZerodBExternalInput();
+    void UnMuteExternalInput();
     void NewInputStereoConfiguration() {}
-    void Reset() {}
+    // The digital attenuator and the delay back to their defaults.
+    void Reset();
     cAudioObject *GetParametricEQUnit() const { return GetUnit(UNIT_PARAMETRIC_EQ); }
 
 private:
@@ -78,4 +87,8 @@ private:
     cNetObject *mNameColourManager;
     bool mReset;
     std::unique_ptr<cAudioObject> mUnits[NUMBER_OF_UNITS];
+    // The units with settings belong to their drivers; their slots above
+    // stay empty.
+    std::unique_ptr<cDigitalAttenuatorDriver> mAttenuator;
+    std::unique_ptr<cDelayDriver> mDelay;
 };

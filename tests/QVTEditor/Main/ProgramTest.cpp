@@ -526,8 +526,37 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
         })) << "the patch bay or the input mixer never answered";
         EXPECT_EQ(patch->ReceivedWithMethod(PARAMETER_BASE).front().mPayload.size(), 384u);
         EXPECT_EQ(patch->ReceivedWithMethod(PARAMETER_BASE + 1).front().mPayload.size(), 2u);
+
+        // The channel units hold real settings: input 1's trim starts at
+        // 0 dB, the delay settings at 20 degrees, and input 1's delay
+        // intermediate relays its unit's delay of 0 samples.
+        for (const char *name : {"Digital Attenuator Input Channel 01", "Talkback Digital Attenuator",
+                                 "External Talk To PAFL Digital Attenuator 08", "Delay, Input Channel 01",
+                                 "Delay, Input Channel 01 - Intermediate", "Mix Delay, Main Channel 01 Left",
+                                 "Delay Settings", "Global Gain Tracking Manager"})
+            EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
+        constexpr const char *UNIT_LISTENER = "Program Test Unit Listener";
+        std::unique_ptr<cListener> units;
         {
             cSyscallPollLocker lock;
+            units = std::make_unique<cListener>(UNIT_LISTENER, 3);
+            RequestParameterLink("127.0.0.1/Digital Attenuator Input Channel 01", 0x1000, UNIT_LISTENER,
+                                 PARAMETER_BASE, true, false);
+            RequestParameterLink("127.0.0.1/Delay Settings", 0x1006, UNIT_LISTENER, PARAMETER_BASE + 1, true, false);
+            RequestParameterLink("127.0.0.1/Delay, Input Channel 01 - Intermediate", 0x1000, UNIT_LISTENER,
+                                 PARAMETER_BASE + 2, true, false);
+        }
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
+            return !units->ReceivedWithMethod(PARAMETER_BASE).empty() &&
+                   !units->ReceivedWithMethod(PARAMETER_BASE + 1).empty() &&
+                   !units->ReceivedWithMethod(PARAMETER_BASE + 2).empty();
+        })) << "an attenuator, the delay settings or a delay intermediate never answered";
+        EXPECT_EQ(units->ReceivedWithMethod(PARAMETER_BASE).front().mPayload, (std::vector<UBYTE>{0x80, 0x00}));
+        EXPECT_EQ(units->ReceivedWithMethod(PARAMETER_BASE + 1).front().mPayload, (std::vector<UBYTE>{0x94, 0x00}));
+        EXPECT_EQ(units->ReceivedWithMethod(PARAMETER_BASE + 2).front().mPayload, (std::vector<UBYTE>{0x00, 0x00}));
+        {
+            cSyscallPollLocker lock;
+            units.reset();
             patch.reset();
             core.reset();
             finder.reset();

@@ -688,12 +688,31 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
         EXPECT_EQ(got[1].mProgram, std::vector<uint64_t>(a.mImage, a.mImage + 512));
         EXPECT_EQ(got[2].mAddress, 0xE000);
         EXPECT_EQ(got[2].mWords, std::vector<ULONG>{0x10000000});
-        ASSERT_EQ(got.size(), expected[a.mProcessor].size());
-        for (size_t i = 0; i < got.size(); ++i)
+        const size_t own = expected[a.mProcessor].size();
+        ASSERT_GE(got.size(), own);
+        for (size_t i = 0; i < own; ++i)
         {
             EXPECT_EQ(got[i].mAddress, expected[a.mProcessor][i].mAddress) << i;
             EXPECT_EQ(got[i].mWords, expected[a.mProcessor][i].mWords) << i;
         }
+        // After them, each channel's digital attenuator writes its trim, at
+        // 0 dB on a fresh store: input trims at block + 3, the external
+        // input trims of the mixes at block + 0; the dynamics units none yet.
+        std::set<UWORD> trims;
+        for (size_t i = own; i < got.size(); ++i)
+        {
+            EXPECT_EQ(got[i].mWords.size(), 1u) << i;
+            trims.insert(got[i].mAddress);
+        }
+        std::set<UWORD> expectedTrims;
+        if (a.mProcessor == FPGA_INPUT_PROCESSOR)
+            for (int c = 0; c < 128; ++c)
+                expectedTrims.insert(UWORD(c * 128 + 3));
+        if (a.mProcessor == FPGA_MIX_PROCESSOR)
+            for (int m = 0; m < 64; ++m)
+                if (mCore->GetMixChannel(m))
+                    expectedTrims.insert(mCore->GetFPGAMixProc()->GetChannelBaseAddress(m));
+        EXPECT_EQ(trims, expectedTrims);
     }
 
     // The mixer: header, the cleared matrix and the program of this
@@ -711,13 +730,21 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
     EXPECT_EQ(mixer.back().mWords, std::vector<ULONG>{cFPGAMixer::LISTEN_ON_WORD});
 
     // The talkback high-pass filter writes its biquad on the monitor
-    // processor at the talkback base, nowhere else.
+    // processor at the talkback base; the talkback and the eight external
+    // talk-to-PAFL attenuators write their trims; nothing else is written.
+    std::set<UWORD> monitorTrims;
     for (const sFDSPCommand &c : byProcessor[FPGA_MONITOR_PROCESSOR])
     {
         EXPECT_EQ(c.mKind, FDSP_COMMAND_WORDS);
-        EXPECT_GE(c.mAddress, cFPGAMonitorProc::TALKBACK_HPF_COEFFICIENT_BASE);
-        EXPECT_LE(c.mAddress + c.mWords.size(), cFPGAMonitorProc::TALKBACK_HPF_COEFFICIENT_BASE + 5u);
+        if (c.mAddress >= cFPGAMonitorProc::TALKBACK_HPF_COEFFICIENT_BASE &&
+            c.mAddress + c.mWords.size() <= cFPGAMonitorProc::TALKBACK_HPF_COEFFICIENT_BASE + 5u)
+            continue;
+        monitorTrims.insert(c.mAddress);
     }
+    std::set<UWORD> expectedMonitorTrims = {mCore->GetTalkbackTrimAddress()};
+    for (int n = 0; n < 8; ++n)
+        expectedMonitorTrims.insert(mCore->GetExternalTalkToPAFLAddress(n));
+    EXPECT_EQ(monitorTrims, expectedMonitorTrims);
 
     // Processors in creation order: mixer, mix, input, dynamics.
     std::vector<int> firstOf;
@@ -780,12 +807,12 @@ TEST_F(AudioCoreDMTest, SecondStartOverTheSameStoreKeepsEveryRegionInPlace)
     Start();
     const qint64 mark = mCore->GetMixStorageMark();
     const qint64 end = mStorage->GetNextFreeOffset();
-    const auto *delay = static_cast<const cAudioCorePlaceholder *>(gRegistryRouter->FindObjectByName("Delay Settings"));
-    const qint64 delayAt = static_cast<const UBYTE *>(delay->GetRegion()) - mStorage->GetStartAddress();
     auto regionAt = [this](const char *name) {
         const auto *object = static_cast<const cAudioCorePlaceholder *>(gRegistryRouter->FindObjectByName(name));
         return static_cast<const UBYTE *>(object->GetRegion()) - mStorage->GetStartAddress();
     };
+    // The first input's direct output comes after its attenuator and delay.
+    const qint64 directOutputAt = regionAt("Direct Output, Input Channel 01");
     const qint64 compressorAt = regionAt("Compressor, Input Channel 128");
     const qint64 dynamicsAt = regionAt("Dynamics Unit 64");
     EXPECT_GT(compressorAt, dynamicsAt);
@@ -798,8 +825,7 @@ TEST_F(AudioCoreDMTest, SecondStartOverTheSameStoreKeepsEveryRegionInPlace)
     Start();
     EXPECT_EQ(mCore->GetMixStorageMark(), mark);
     EXPECT_EQ(mStorage->GetNextFreeOffset(), end);
-    delay = static_cast<const cAudioCorePlaceholder *>(gRegistryRouter->FindObjectByName("Delay Settings"));
-    EXPECT_EQ(static_cast<const UBYTE *>(delay->GetRegion()) - mStorage->GetStartAddress(), delayAt);
+    EXPECT_EQ(regionAt("Direct Output, Input Channel 01"), directOutputAt);
     EXPECT_EQ(regionAt("Compressor, Input Channel 128"), compressorAt);
     EXPECT_EQ(regionAt("Dynamics Unit 64"), dynamicsAt);
 

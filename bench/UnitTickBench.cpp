@@ -1,0 +1,127 @@
+// One action tick over the rack's 192 channel delays (128 inputs, 64 mixes)
+// with no change pending, beside a baseline in the same binary where every
+// delay has a change ready and writes the FPGA delay unit on that tick.
+// The idle tick is the cost every unit pays fifty times a second; it should
+// be at least 20 times cheaper than pushing everything and under 0.2 ms.
+#include "Common/Misc/NonVolatileStorageManager.h"
+#include "JTNet/Core/Syscall.h"
+#include "RirizOdu/Core/Delay.h"
+#include "RirizOdu/Core/DelayDriver.h"
+#include "RirizOdu/Core/FPGADelayUnit.h"
+#include "RirizOdu/Core/USBDriverFDSP.h"
+
+#include "Support/ComparingReporter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int INPUTS = 128;
+constexpr int MIXES = 64;
+
+struct sDelays
+{
+    QTemporaryDir mDir;
+    cNonVolatileStorageManager mStorage{mDir.filePath("store"), 0x200000, true, true};
+    cUSBDriverFDSP mLink;
+    cFPGADelayUnit mDelayUnit{&mLink};
+    std::vector<std::unique_ptr<cDelayDriver>> mDrivers;
+
+    sDelays()
+    {
+        mLink.SetOpen(true);
+        for (int i = 0; i < INPUTS; ++i)
+            mDrivers.emplace_back(new cInputDelayDriver(("Delay, Input Channel " + std::to_string(i + 1)).c_str(), i,
+                                                        mStorage, &mDelayUnit, true));
+        for (int m = 0; m < MIXES; ++m)
+            mDrivers.emplace_back(new cMixDelayDriver(("Mix Delay, Bench Channel " + std::to_string(m + 1)).c_str(),
+                                                      m, mStorage, &mDelayUnit, true));
+        // Past the start-up change: every delay idle.
+        Tick();
+        Tick();
+        mLink.TakeCommands();
+    }
+    void Tick()
+    {
+        for (auto &driver : mDrivers)
+            driver->GetUnit()->ActionTick();
+    }
+};
+
+void BM_IdleTick(benchmark::State &state)
+{
+    InitialiseSyscall(CONNECTION_TERMINATED_DROP_UNIT_LINKS, false);
+    {
+        sDelays delays;
+        for (auto _ : state)
+        {
+            delays.Tick();
+            benchmark::ClobberMemory();
+        }
+        if (!delays.mLink.TakeCommands().empty())
+            state.SkipWithError("an idle tick wrote to the FPGA");
+        state.SetItemsProcessed(state.iterations() * (INPUTS + MIXES));
+        delays.mDrivers.clear();
+    }
+    UninitialiseSyscall();
+}
+
+void BM_PushEveryUnitBaseline(benchmark::State &state)
+{
+    InitialiseSyscall(CONNECTION_TERMINATED_DROP_UNIT_LINKS, false);
+    {
+        sDelays delays;
+        UWORD value = 1;
+        for (auto _ : state)
+        {
+            // Schedule a change on every delay and take it to the tick that
+            // applies it, outside the timing.
+            state.PauseTiming();
+            value = UWORD(value % 1000 + 1);
+            for (auto &driver : delays.mDrivers)
+                driver->GetUnit()->SetDelay(value);
+            delays.Tick();
+            delays.mLink.TakeCommands();
+            state.ResumeTiming();
+            delays.Tick();
+        }
+        state.SetItemsProcessed(state.iterations() * (INPUTS + MIXES));
+        delays.mDrivers.clear();
+    }
+    UninitialiseSyscall();
+}
+
+BENCHMARK(BM_IdleTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PushEveryUnitBaseline)->Unit(benchmark::kMicrosecond);
+
+class cTickReporter : public cComparingReporter
+{
+protected:
+    void PrintComparisons() override
+    {
+        const double idle = mSeconds["BM_IdleTick"];
+        const double push = mSeconds["BM_PushEveryUnitBaseline"];
+        if (idle > 0)
+            printf("192 delays: idle tick %.3f us, pushing tick %.3f us, ratio %.1fx "
+                   "(target at least 20x and the idle tick under 200 us)\n",
+                   idle * 1e6, push * 1e6, push / idle);
+    }
+};
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    cTickReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
