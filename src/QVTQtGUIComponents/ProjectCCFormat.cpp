@@ -46,26 +46,26 @@ std::unique_ptr<cValueUnitStrings> sProjectCCFormat::InterpretValue(UWORD value,
     const QString blank = GetCompressUnits() ? QString() : QStringLiteral(" ");
     // Delay in seconds, held in single precision as the console does.
     const float seconds = float(double(value) / ProjectCCFormatText::SAMPLE_RATE);
-    const QString infinite = tr("Inf");
+    const QString infinite = QObject::tr("Inf");
 
     switch (mProjectType)
     {
     case DB_OFFSET:
         return std::make_unique<cValueUnitStrings>(QString("%1").arg(int(value) - 37),
-                                                   blank + tr("dB", "Units: Decibels"));
+                                                   blank + QObject::tr("dB", "Units: Decibels"));
     case DELAY_MS:
     {
         const float milliseconds = seconds * 1000.0f;
         return std::make_unique<cValueUnitStrings>(Fixed(milliseconds, decimals),
-                                                   blank + tr("ms", "Units: milliseconds"));
+                                                   blank + QObject::tr("ms", "Units: milliseconds"));
     }
     case DELAY_DISTANCE_FT:
         return std::make_unique<cValueUnitStrings>(
             Fixed(double(seconds) * scale * double(ProjectCCFormatText::FEET_PER_METRE), decimals),
-            blank + tr("ft", "Units: feet"));
+            blank + QObject::tr("ft", "Units: feet"));
     case DELAY_DISTANCE_M:
         return std::make_unique<cValueUnitStrings>(Fixed(double(seconds) * scale, decimals),
-                                                   blank + tr("m", "Units: meters"));
+                                                   blank + QObject::tr("m", "Units: meters"));
     case DECAY_MS:
     {
         // The gain word counts 1/256 dB around 32768; 0 dB would divide by
@@ -78,7 +78,7 @@ std::unique_ptr<cValueUnitStrings> sProjectCCFormat::InterpretValue(UWORD value,
         if (!std::isfinite(release))
             return std::make_unique<cValueUnitStrings>(infinite, QString());
         const int places = release < 100.0 ? 2 : (release < 1000.0 ? 1 : 0);
-        return std::make_unique<cValueUnitStrings>(Fixed(release, places), blank + tr("ms", "Units: milliseconds"));
+        return std::make_unique<cValueUnitStrings>(Fixed(release, places), blank + QObject::tr("ms", "Units: milliseconds"));
     }
     case PEAK_HOLD:
     {
@@ -86,8 +86,8 @@ std::unique_ptr<cValueUnitStrings> sProjectCCFormat::InterpretValue(UWORD value,
             return std::make_unique<cValueUnitStrings>(infinite, QString());
         const float milliseconds = float(value + 1) * 20.0f;
         if (milliseconds < 1000.0f)
-            return std::make_unique<cValueUnitStrings>(Fixed(milliseconds, 0), blank + tr("ms", "Units: milliseconds"));
-        return std::make_unique<cValueUnitStrings>(Fixed(milliseconds / 1000.0f, 2), blank + tr("s", "Units: seconds"));
+            return std::make_unique<cValueUnitStrings>(Fixed(milliseconds, 0), blank + QObject::tr("ms", "Units: milliseconds"));
+        return std::make_unique<cValueUnitStrings>(Fixed(milliseconds / 1000.0f, 2), blank + QObject::tr("s", "Units: seconds"));
     }
     default:
         ERR_TRACE("Unhandled type: %d", int(mProjectType));

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 #include <limits>
 #include <string>
 
@@ -112,4 +115,52 @@ TEST(JTCCValueInterpreter, TruncateCutsTowardZero)
         EXPECT_DOUBLE_EQ(JTCCValueInterpreter::Truncate(row.places, row.value), row.expected);
     }
     EXPECT_TRUE(std::isinf(JTCCValueInterpreter::Truncate(2, std::numeric_limits<double>::infinity())));
+}
+
+namespace
+{
+// Gives every unit in the "QObject" context with a comment a marked text.
+class cUnitTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *comment, int) const override
+    {
+        if (QByteArray(context) != "QObject" || !source)
+            return QString();
+        if (QByteArray(source) == "Inf")
+            return QStringLiteral("<Inf>");
+        return comment && *comment ? QString("<%1:%2>").arg(source, comment) : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+} // namespace
+
+TEST(ProjectCCFormat, UnitsAreTranslatedWithTheirComments)
+{
+    cUnitTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    struct sRow
+    {
+        const sProjectCCFormat &format;
+        UWORD value;
+        const char *valueText;
+        const char *unitsText;
+    };
+    const sRow rows[] = {
+        {PROJECT_CC_FORMAT_DB_OFFSET, 40, "3", " <dB:Units: Decibels>"},
+        {PROJECT_CC_FORMAT_DELAY_MS, 96, "1.00", " <ms:Units: milliseconds>"},
+        {PROJECT_CC_FORMAT_DELAY_DISTANCE_FT, 0, "0.00", " <ft:Units: feet>"},
+        {PROJECT_CC_FORMAT_DELAY_DISTANCE_M, 0, "0.00", " <m:Units: meters>"},
+        {PROJECT_CC_FORMAT_PEAK_HOLD, 49, "1.00", " <s:Units: seconds>"},
+        {PROJECT_CC_FORMAT_PEAK_HOLD, 500, "<Inf>", ""},
+        {PROJECT_CC_FORMAT_DECAY_MS, 32768, "<Inf>", ""},
+    };
+    for (const sRow &row : rows)
+    {
+        SCOPED_TRACE(row.unitsText);
+        const auto strings = row.format.InterpretValue(row.value, 343.0);
+        EXPECT_EQ(strings->GetValueText().toStdString(), row.valueText);
+        EXPECT_EQ(strings->GetUnitsText().toStdString(), row.unitsText);
+    }
+    QCoreApplication::removeTranslator(&translator);
 }

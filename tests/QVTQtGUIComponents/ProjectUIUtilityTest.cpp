@@ -9,10 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QString>
+#include <QTranslator>
 
 #include <functional>
+#include <set>
 #include <string>
+#include <tuple>
 
 namespace
 {
@@ -48,7 +52,57 @@ protected:
 
     sRackConfiguration mRack;
 };
+
+// Notes every lookup (context, source text, comment) and translates none.
+class cRecordingTranslator : public QTranslator
+{
+public:
+    using tLookup = std::tuple<std::string, std::string, std::string>;
+
+    QString translate(const char *context, const char *source, const char *comment, int) const override
+    {
+        mLookups.insert({context ? context : "", source ? source : "", comment ? comment : ""});
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+
+    mutable std::set<tLookup> mLookups;
+};
 } // namespace
+
+TEST(ProjectUIUtilityNames, TextsAreLookedUpInTheirContextsWithTheirComments)
+{
+    cRecordingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    cProjectUIUtility::GetChannelTypeFullName(STEREO_GROUP_CHANNEL, true);
+    cProjectUIUtility::GetChannelTypeShortName(STEREO_MATRIX_CHANNEL, true);
+    cProjectUIUtility::GetStereoSideSuffix(true, true, true);
+    cProjectUIUtility::GetStereoSideShortSuffix(true, false);
+    cProjectUIUtility::Init();
+    cProjectUIUtility::CleanUp();
+    QCoreApplication::removeTranslator(&translator);
+
+    const cRecordingTranslator::tLookup expected[] = {
+        {"Channel Types", "%1 %2", "%1:Stereo prefix, %2:Channel type"},
+        {"Channel Types", "Stereo", ""},
+        {"Channel Types", "Group", ""},
+        {"Channel Types", "%1%2", "%1:Short stereo prefix, %2:Short channel type"},
+        {"Channel Types", "St", ""},
+        {"Channel Types", "Mtx", ""},
+        {"QObject", "Left", "Channel name suffix"},
+        {"QObject", "R", "Channel name suffix"},
+        {"QObject", "L", "Channel name suffix"},
+        {"QObject", "%1/%2", "Stereo channel separator - %1:Left channel number, %2:Right channel number"},
+        {"QObject", "m", "Units: minutes"},
+        {"QObject", "s", "Units: seconds"},
+        {"QObject", "FX Unit %1\nIP %2", ""},
+    };
+    for (const auto &lookup : expected)
+    {
+        SCOPED_TRACE(std::get<1>(lookup));
+        EXPECT_EQ(translator.mLookups.count(lookup), 1u);
+    }
+}
 
 TEST(ProjectUIUtilityNames, FullAndShortTypeNames)
 {
