@@ -2,6 +2,8 @@
 
 #include "JTNet/Core/Trace.h"
 
+#include <cstddef>
+
 const UBYTE FULL_KEYBOARD_ROW_LENGTHS[4] = {13, 13, 11, 10};
 const UBYTE DIGIT_KEYPAD_ROW_LENGTHS[2] = {5, 5};
 const UBYTE HEX_KEYPAD_ROW_LENGTHS[4] = {4, 4, 4, 4};

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
+#include <cmath>
 #include <limits>
 #include <string>
 
