@@ -22,8 +22,14 @@ struct sBlock
 // The blocks in bus order.
 constexpr int NUMBER_OF_BLOCKS = 10;
 
-// The strip types whose mixes are counted by a field of the record.
-bool IsCountedMixType(eChannelStripType type)
+bool IsStereoMixType(eChannelStripType type)
+{
+    return type == STEREO_GROUP_CHANNEL || type == STEREO_AUX_CHANNEL || type == STEREO_FX_SEND_CHANNEL ||
+           type == STEREO_MATRIX_CHANNEL;
+}
+} // namespace MixerConfigurationSettings
+
+bool sMixerConfigurationSettings::IsCountedMixType(eChannelStripType type)
 {
     switch (type)
     {
@@ -40,13 +46,6 @@ bool IsCountedMixType(eChannelStripType type)
         return false;
     }
 }
-
-bool IsStereoMixType(eChannelStripType type)
-{
-    return type == STEREO_GROUP_CHANNEL || type == STEREO_AUX_CHANNEL || type == STEREO_FX_SEND_CHANNEL ||
-           type == STEREO_MATRIX_CHANNEL;
-}
-} // namespace MixerConfigurationSettings
 
 struct sMixerConfigurationSettings::sMixPosition
 {
@@ -305,7 +304,7 @@ UBYTE sMixerConfigurationSettings::GetNumberOfMixChannel(const sChannelStripKey 
 
 UBYTE sMixerConfigurationSettings::GetNumberOfMixChannel(eChannelStripType type, UBYTE number) const
 {
-    if (MixerConfigurationSettings::IsCountedMixType(type) || type == STEREO_PAFL_CHANNEL)
+    if (IsCountedMixType(type) || type == STEREO_PAFL_CHANNEL)
     {
         const UBYTE count = type == STEREO_PAFL_CHANNEL ? mNumberOfPAFLs : GetNumberOfChannels(type);
         if (number >= count)
@@ -356,7 +355,7 @@ bool sMixerConfigurationSettings::DoesMixChannelExist(const sChannelStripKey &ke
 
 bool sMixerConfigurationSettings::DoesMixChannelExist(eChannelStripType type, UBYTE number) const
 {
-    if (MixerConfigurationSettings::IsCountedMixType(type) || type == MAIN_CHANNEL)
+    if (IsCountedMixType(type) || type == MAIN_CHANNEL)
         return number < GetNumberOfChannels(type);
     if (type == NO_CHANNEL_STRIP || type == MONO_WEDGE_CHANNEL || type == STEREO_IEM_CHANNEL)
         return false;

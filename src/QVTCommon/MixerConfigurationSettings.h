@@ -42,6 +42,9 @@ struct sMixerConfigurationSettings
     // types, the active mains for type 8 and 255 for types without a count.
     UBYTE GetNumberOfMainMixChannels() const;
     static UBYTE GetNumberOfMainMixChannels(eMainMixMode mode);
+    // The strip types whose mixes a count of the record gives: groups,
+    // auxes, FX sends and matrices, mono and stereo.
+    static bool IsCountedMixType(eChannelStripType type);
     UBYTE GetNumberOfActiveMainMixChannels() const;
     UBYTE GetNumberOfChannels(eChannelStripType type) const;
     UWORD GetNumberOfMixes() const;

@@ -2,7 +2,37 @@
 // decimal places, and whether units are written compactly.
 #pragma once
 
+#include "JTNet/Core/JTNetTypes.h"
+
 #include <QObject>
+#include <QString>
+
+#include <memory>
+
+// What a format makes of one value: the value text, then the units text.
+class cValueUnitStrings : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString valueText READ GetValueText CONSTANT)
+    Q_PROPERTY(QString unitsText READ GetUnitsText CONSTANT)
+public:
+    cValueUnitStrings(const QString &valueText, const QString &unitsText);
+    ~cValueUnitStrings() override;
+
+    const QString &GetValueText() const { return mValueText; }
+    const QString &GetUnitsText() const { return mUnitsText; }
+
+private:
+    QString mValueText;
+    QString mUnitsText;
+};
+
+namespace JTCCValueInterpreter
+{
+// The value cut toward zero to 0-4 decimal places; any other count of
+// places leaves it unchanged.
+double Truncate(int decimalPlaces, double value);
+} // namespace JTCCValueInterpreter
 
 class cJTCCFormat : public QObject
 {
@@ -60,6 +90,11 @@ public:
     cJTCCFormat();
     cJTCCFormat(eJTCCType type, eJTCCTypeDecimalPlaces decimalPlaces, bool compressUnits);
     ~cJTCCFormat() override;
+
+    // The value text and units text of a raw value; `scale` is the factor
+    // that some interpretations multiply by. Derived formats give their own
+    // conversions; this one writes the raw number without units.
+    virtual std::unique_ptr<cValueUnitStrings> InterpretValue(UWORD value, double scale) const;
 
     eJTCCType GetJTCCType() const { return mJTCCType; }
     eJTCCTypeDecimalPlaces GetDecimalPlaces() const { return mDecimalPlaces; }

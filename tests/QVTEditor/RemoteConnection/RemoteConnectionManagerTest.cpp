@@ -176,7 +176,7 @@ TEST_F(RemoteConnectionManager, ATypedAddressWhereNothingListensFailsAfterThePro
     QSignalSpy reasons(mManager.get(), &cRemoteConnectionManager::ConnectionFailureReasonChanged);
     const auto start = std::chrono::steady_clock::now();
     mManager->ConnectToUnit(QStringLiteral("Custom"), QString::fromLatin1(UNIT_HOST), false, 2);
-    ASSERT_TRUE(WaitUntil([&] { return InState("Cleanup") || InState("Unconnected") && reasons.count() > 1; }, 8000));
+    ASSERT_TRUE(WaitUntil([&] { return InState("Cleanup") || (InState("Unconnected") && reasons.count() > 1); }, 8000));
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(3900));
     EXPECT_EQ(mManager->GetConnectionFailureReason(), QStringLiteral("Failed to discover remote unit"));
     EXPECT_TRUE(mManager->GetSurfaceHost().isEmpty());
