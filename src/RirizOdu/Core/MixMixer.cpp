@@ -668,7 +668,7 @@ GAIN cMixMixer::CalculateGain(UBYTE a, UBYTE b, GAIN master) const
 
 void cMixMixer::SetThisMixsGains(UBYTE mix)
 {
-    if (mix >= NUMBER_OF_MIXES)
+    if (mix >= NUMBER_OF_MIXES || mApplyingUpdate)
         return;
     const sMixAttributes &r = mMixAttributes[mix];
     const GAIN master = CalculateTotalMainGain(mix);
@@ -708,7 +708,7 @@ void cMixMixer::SetThisMixsGains(UBYTE mix)
 void cMixMixer::WritePAFLFeed(UBYTE mix, UBYTE bus, bool stereoPair)
 {
     const int left = mFirstPAFL + 2 * bus;
-    if (bus >= NumberOfPAFLs() || left + 1 >= NUMBER_OF_MIXES)
+    if (bus >= NumberOfPAFLs() || left + 1 >= NUMBER_OF_MIXES || mApplyingUpdate)
         return;
     const GAIN master = CalculateTotalMainGain(mix);
     for (int s = mix; s <= (stereoPair && mix + 1 < NUMBER_OF_MIXES ? mix + 1 : mix); ++s)
@@ -727,7 +727,7 @@ void cMixMixer::SetRawGain(UBYTE source, UBYTE destination, GAIN gain)
 
 void cMixMixer::SetRawGainAlways(UBYTE source, UBYTE destination, GAIN gain)
 {
-    if (source >= NUMBER_OF_MIXES || destination >= NUMBER_OF_MIXES)
+    if (source >= NUMBER_OF_MIXES || destination >= NUMBER_OF_MIXES || mApplyingUpdate)
         return;
     mRawGains[source][destination] = gain;
     if (mDriver)
@@ -737,7 +737,7 @@ void cMixMixer::SetRawGainAlways(UBYTE source, UBYTE destination, GAIN gain)
 
 void cMixMixer::SetMixGain(UBYTE mix)
 {
-    if (mix >= NUMBER_OF_MIXES)
+    if (mix >= NUMBER_OF_MIXES || mApplyingUpdate)
         return;
     const sMixAttributes &r = mMixAttributes[mix];
     GAIN g = r.mMute ? MixMixer::OFF : CalculateTotalMainGain(mix);

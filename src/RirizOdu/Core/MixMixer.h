@@ -302,7 +302,27 @@ class cMixMixer : public cNetObject, public cFollowPanSettingsListener
     void MIDIRequestAuxGain(UBYTE mix, UBYTE destination);
     void MIDIRequestMatrixGain(UBYTE mix, UBYTE matrix);
 
-    // Change tracking (scenes).
+    // Status messages (scenes, shows).
+    struct sStatusHeader
+    {
+        int mMonoGroups, mStereoGroups, mMonoFXSends, mStereoFXSends, mMonoAuxes, mStereoAuxes, mMonoMatrices,
+            mStereoMatrices, mMains;
+        bool mMainLRStereo;
+    };
+    // The length of a status of the given version with the given counts.
+    static int GetStatusLength(const sStatusHeader &header, int version);
+    sStatusHeader ActiveStatusHeader() const;
+    // Replies to `request` with the status of the records in use.
+    void GetStatus(const cJTNetMessage &request);
+    // Applies the status at `offset`; returns the offset after it, 0 when it
+    // is refused (wrong version, or shorter than its own header says), in
+    // which case nothing is applied.
+    int SetStatus(const cJTNetMessage &message, bool ignoreFilter, int offset);
+    void UpdateAbsoluteStatus(const cJTNetMessage &message);
+    void UpdateRelativeStatus(const cJTNetMessage &message);
+    int GetNumberOfGetSetStatusMainsChannels(bool withRight) const;
+    int TranslateMainMixTypeNumber(int k, bool storedStereo) const;
+    const sMixSceneSafeRecallFilter &GetMixSceneSafeRecallFilter(UBYTE mix) const;
     bool GetDirty() const;
 
     // Read access for the driver, the tests and the neighbours.
@@ -349,6 +369,11 @@ class cMixMixer : public cNetObject, public cFollowPanSettingsListener
     GAIN MatrixRule(UBYTE matrix, UBYTE source, GAIN master) const;
     GAIN PAFLRule(UBYTE source, UBYTE paflMix, GAIN master) const;
     void SendPanGains(UBYTE mix, UBYTE destination, bool matrix);
+    void ApplySend(int mix, bool stereoForm, int destination, bool stereoDestination, const UBYTE *entry, bool matrix,
+                   bool ignoreFilter, UWORD fade);
+    void ApplyPart(int mix, bool stereoForm, const void *part, bool ignoreFilter, UWORD fade);
+    // With tracking on and nothing changed an update is answered with a fail.
+    bool RefuseUnchangedUpdate(const cJTNetMessage &message);
     bool RampMix(UBYTE mix);
     void SetChangeFlag(UBYTE mix, int flag, bool bothSides = false);
     bool IsStereoMatrixSource(UBYTE mix) const;
@@ -409,4 +434,7 @@ class cMixMixer : public cNetObject, public cFollowPanSettingsListener
     bool mRampsActive = false;
     UBYTE mTickDivider = 4;
     bool mTrackingChanges = false;
+    // While an update applies a status to a scratch copy (which mMixAttributes
+    // then points at): nothing is written to the engine or informed.
+    bool mApplyingUpdate = false;
 };

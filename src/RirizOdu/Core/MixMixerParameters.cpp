@@ -57,6 +57,19 @@ void cMixMixer::EntrypointMessage(cJTNetMessage &message)
     case M_SET_SIP_STATUS:
         SetSIPStatus(message);
         return;
+    case M_ALL_SET_CURRENT_STORE:
+    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
+        SetStatus(message, message.mMethod == M_ALL_SET_CURRENT_STORE, 0);
+        return;
+    case M_ALL_GET_CURRENT_STORE:
+        GetStatus(message);
+        return;
+    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
+        UpdateAbsoluteStatus(message);
+        return;
+    case M_ALL_RELATIVE_UPDATE_CURRENT_STORE:
+        UpdateRelativeStatus(message);
+        return;
     case M_CURRENT_STORE_TRACKING_CHANGES:
         if (message.GetLength() < 1)
         {
@@ -471,6 +484,8 @@ void cMixMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinat
 
 void cMixMixer::InformParameter(UWORD parameter, const UBYTE *bytes, int length)
 {
+    if (mApplyingUpdate)
+        return;
     mInformMessage.mConnectionId = INVALID_CONNECTION_ID;
     mInformMessage.mSource = INVALID_HANDLE;
     mInformMessage.mMethod = parameter;
