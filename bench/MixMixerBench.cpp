@@ -2,8 +2,12 @@
 // change of one mix with 24 configured mixes (only that mix's changed
 // crosspoints and its output word are written), beside a naive baseline in
 // the same binary that recomputes and writes all 64 x 64 crosspoints and 64
-// output words for the same change.
+// output words for the same change. And a recall (method 10) of the
+// 2,261-byte status of the example configuration against a fully different
+// state.
 #include "Common/Misc/NonVolatileStorageManager.h"
+#include "JTNet/Core/JTNetMessage.h"
+#include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/RegistryRouter.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
@@ -22,10 +26,32 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace
 {
+// Keeps the payload of the last reply it was sent.
+class cStatusKeeper : public cNetObject
+{
+  public:
+    cStatusKeeper() : cNetObject("Status Keeper", 4) {}
+    ~cStatusKeeper() override
+    {
+        cSyscallPollLocker lock;
+        Unregister();
+    }
+    void EntrypointMessage(cJTNetMessage &message) override
+    {
+        if (message.mMethod == M_REPLY_OK)
+            mPayload.assign(message.GetDataBuffer(), message.GetDataBuffer() + message.GetLength());
+        else
+            cNetObject::EntrypointMessage(message);
+    }
+    std::vector<UBYTE> mPayload;
+};
+
 constexpr UBYTE MOVED_MIX = 1; // a mono group routed to the mains and every aux
 
 // 4 mono and 2 stereo groups, 8 mono and 2 stereo auxes, LR, one PAFL bus:
@@ -43,12 +69,33 @@ sMixerConfigurationSettings BenchConfiguration()
     return c;
 }
 
+// The status example's configuration: 2,261-byte statuses.
+sMixerConfigurationSettings StatusConfiguration()
+{
+    sMixerConfigurationSettings c;
+    c.mNumberOfMonoGroups = 4;
+    c.mNumberOfStereoGroups = 2;
+    c.mNumberOfMonoFXSends = 2;
+    c.mNumberOfStereoFXSends = 2;
+    c.mNumberOfMonoAuxes = 8;
+    c.mNumberOfStereoAuxes = 4;
+    c.mMainMixMode = MAIN_MIX_MODE_LR;
+    c.mMainLRStereo = true;
+    c.mNumberOfMonoMatrices = 4;
+    c.mNumberOfStereoMatrices = 2;
+    c.mNumberOfPAFLs = 2;
+    return c;
+}
+
 class cRig
 {
   public:
-    cRig() : mConfiguration(BenchConfiguration())
+    explicit cRig(const sMixerConfigurationSettings &configuration = BenchConfiguration())
+        : mConfiguration(configuration)
     {
         InitialiseSyscall(CONNECTION_TERMINATED_DROP_UNIT_LINKS, true);
+        // No dispatch thread: the benchmark delivers by hand.
+        gRegistryRouter->SetSyscallPollCanRun(true);
         cSyscallPollLocker lock;
         mStorage.reset(new cNonVolatileStorageManager(mDir.path() + "/Audio Core SRAM",
                                                       cNonVolatileStorageManager::RACK_STORE_SIZE, true, false));
@@ -67,6 +114,7 @@ class cRig
             for (int d = mixer->GetFirstMonoAux(); d < mixer->GetFirstMain(); ++d)
                 mixer->SetAuxGain(UBYTE(m), UBYTE(d), 0, 0);
         }
+        mKeeper.reset(new cStatusKeeper);
         gRegistryRouter->SyscallPoll();
         mFDSP.TakeCommands();
     }
@@ -74,6 +122,7 @@ class cRig
     {
         {
             cSyscallPollLocker lock;
+            mKeeper.reset();
             mDriver.reset();
             mMixProc.reset();
             mFPGA.reset();
@@ -110,6 +159,52 @@ class cRig
         return mFDSP.TakeCommands().size();
     }
 
+    // A status of this mixer with every level, switch, pan and DCA of every
+    // stored mix and send set from `seed`.
+    std::vector<UBYTE> MakeStatus(int seed)
+    {
+        cSyscallPollLocker lock;
+        cMixMixer *mixer = mDriver->GetMixMixer();
+        for (int m = 0; m < cMixMixer::NUMBER_OF_MIXES; ++m)
+        {
+            mixer->SetMixGain(UBYTE(m), GAIN(-256 * ((m + seed) % 20)), 0);
+            mixer->SetMixMute(UBYTE(m), (m + seed) % 2 != 0);
+            mixer->SetMainOnSwitch(UBYTE(m), (m + seed) % 2 == 0);
+            mixer->SetImageControl1(UBYTE(m), UWORD((m * 3 + seed * 11) % 75), 0);
+            mixer->SetDCAGroupAssign(UBYTE((m + seed) % 32), UBYTE(m), seed % 2 == 0);
+            for (int d = 0; d < cMixMixer::NUMBER_OF_MIXES; ++d)
+            {
+                mixer->SetAuxGain(UBYTE(m), UBYTE(d), GAIN(-128 * ((m + d + seed) % 30)), 0);
+                mixer->SetMatrixGain(UBYTE(m), UBYTE(d), GAIN(-128 * ((m + d + seed) % 25)), 0);
+                mixer->SetAuxPreSwitch(UBYTE(m), UBYTE(d), (m + d + seed) % 2 == 0);
+            }
+        }
+        cJTNetMessage request;
+        request.mConnectionId = LOCAL_CONNECTION_ID;
+        request.mSource = mKeeper->GetHandle();
+        request.mMethod = M_ALL_GET_CURRENT_STORE;
+        request.SetLength(0);
+        mixer->EntrypointMessage(request);
+        gRegistryRouter->SyscallPoll();
+        mFDSP.TakeCommands();
+        return mKeeper->mPayload;
+    }
+
+    // Method 10 with `status`, handled at once with the engine words it
+    // writes.
+    void Recall(const std::vector<UBYTE> &status)
+    {
+        mRecall.mConnectionId = LOCAL_CONNECTION_ID;
+        mRecall.mSource = mKeeper->GetHandle();
+        mRecall.mMethod = M_ALL_SET_CURRENT_STORE;
+        mRecall.SetLength(UWORD(status.size()));
+        std::copy(status.begin(), status.end(), mRecall.GetDataBuffer());
+        cSyscallPollLocker lock;
+        mDriver->GetMixMixer()->EntrypointMessage(mRecall);
+        gRegistryRouter->SyscallPoll();
+        mFDSP.TakeCommands();
+    }
+
     QTemporaryDir mDir;
     sMixerConfigurationSettings mConfiguration;
     cStageBoxSceneSafesOrRecallFilter mFilter;
@@ -119,6 +214,8 @@ class cRig
     std::unique_ptr<cFPGAMixer> mFPGA;
     std::unique_ptr<cFPGAMixProc> mMixProc;
     std::unique_ptr<cMixMixerDriver> mDriver;
+    std::unique_ptr<cStatusKeeper> mKeeper;
+    cJTNetMessage mRecall;
 };
 
 void BM_MasterGainChange(benchmark::State &state)
@@ -149,8 +246,27 @@ void BM_MasterGainChangeNaive(benchmark::State &state)
     state.counters["words"] = double(words);
 }
 
+void BM_RecallDifferingStatus(benchmark::State &state)
+{
+    cRig rig(StatusConfiguration());
+    const std::vector<UBYTE> first = rig.MakeStatus(0);
+    const std::vector<UBYTE> second = rig.MakeStatus(1);
+    if (first.size() != 2261 || second.size() != 2261 || first == second)
+    {
+        fprintf(stderr, "statuses of %zu and %zu bytes\n", first.size(), second.size());
+        state.SkipWithError("unexpected statuses");
+    }
+    bool toFirst = true;
+    for (auto _ : state)
+    {
+        rig.Recall(toFirst ? first : second);
+        toFirst = !toFirst;
+    }
+}
+
 BENCHMARK(BM_MasterGainChange)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MasterGainChangeNaive)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecallDifferingStatus)->Unit(benchmark::kMicrosecond);
 
 class cRatioReporter : public cComparingReporter
 {
@@ -162,6 +278,9 @@ protected:
         if (change > 0 && naive > 0)
             printf("master change %.2f us, naive full rewrite %.2f us, ratio %.1fx (target at least 20x)\n",
                    change * 1e6, naive * 1e6, naive / change);
+        const double recall = mSeconds["BM_RecallDifferingStatus"];
+        if (recall > 0)
+            printf("recall of a differing 2,261-byte status %.3f ms (target under 20 ms)\n", recall * 1e3);
     }
 };
 } // namespace

@@ -568,3 +568,178 @@ TEST_F(cMixMixerTest, MainPAFLGainsStoreReportAndReload)
          {"short gain", 0x100A, {1}}},
         [&] { EXPECT_EQ(mMainPAFLGains->GetRightGain(5, 9), 0x56); }));
 }
+
+namespace
+{
+// The configuration of the status example: 4 mono and 2 stereo groups, 2
+// mono FX sends, 8 mono auxes, 2 stereo FX sends, 4 stereo auxes, LR with
+// stereo mains, 2 PAFL buses, 4 mono and 2 stereo matrices.
+sMixerConfigurationSettings StatusConfiguration()
+{
+    return MakeMixerConfiguration(4, 2, 2, 2, 8, 4, MAIN_MIX_MODE_LR, true, 4, 2, 2);
+}
+
+class cMixMixerStatusTest : public cMixMixerTest
+{
+  protected:
+    std::vector<UBYTE> Status()
+    {
+        mMixPanel->Clear();
+        EXPECT_TRUE(cCoreRunner::Post(Handle(), M_ALL_GET_CURRENT_STORE, {}, mMixPanel->GetHandle()));
+        const auto replies = mMixPanel->ReceivedWithMethod(M_REPLY_OK);
+        return replies.empty() ? std::vector<UBYTE>() : replies.back().mPayload;
+    }
+    std::vector<sReceived> Ask(UWORD method, const std::vector<UBYTE> &payload)
+    {
+        mMixPanel->Clear();
+        EXPECT_TRUE(cCoreRunner::Post(Handle(), method, payload, mMixPanel->GetHandle()));
+        std::vector<sReceived> replies;
+        for (const sReceived &r : mMixPanel->Received())
+            if (r.mMethod == M_REPLY_OK || r.mMethod == M_REPLY_FAIL)
+                replies.push_back(r);
+        return replies;
+    }
+};
+} // namespace
+
+TEST_F(cMixMixerStatusTest, TheExampleStatusIs2261BytesAndRecallsItsValues)
+{
+    mConfiguration = StatusConfiguration();
+    StartMix();
+    const std::vector<UBYTE> blank = Status();
+    ASSERT_EQ(blank.size(), 2261u);
+    EXPECT_EQ(blank[0], 2);
+    EXPECT_EQ(blank[9], 1);  // one stored main: the stereo L/R pair
+    EXPECT_EQ(blank[10], 1);
+
+    Locked([&] {
+        mMix->SetMixGain(4, -512, 0); // stereo group 0: its right side follows
+        mMix->SetAuxGain(0, 10, -768, 0);
+        mMix->SetMatrixGain(30, 36, -1024, 0);
+        mMix->SetDCAGroupAssign(7, 1, true);
+    });
+    const std::vector<UBYTE> changed = Status();
+    ASSERT_EQ(changed.size(), 2261u);
+    Send(Handle(), M_ALL_SET_CURRENT_STORE, blank);
+    EXPECT_EQ(Mix(5).mMixGain.mGain, OFF);
+    EXPECT_EQ(Mix(0).mAuxGain[10].mGain, OFF);
+    EXPECT_FALSE(Mix(1).mInDCAGroup[7]);
+    Send(Handle(), M_ALL_SET_CURRENT_STORE, changed);
+    EXPECT_EQ(Mix(4).mMixGain.mGain, -512);
+    EXPECT_EQ(Mix(5).mMixGain.mGain, -512);
+    EXPECT_EQ(Mix(0).mAuxGain[10].mGain, -768);
+    EXPECT_EQ(Mix(30).mMatrixGain[36].mGain, -1024);
+    EXPECT_EQ(Mix(31).mMatrixGain[36].mGain, -1024);
+    EXPECT_TRUE(Mix(1).mInDCAGroup[7]);
+    EXPECT_EQ(Status(), changed);
+}
+
+TEST_F(cMixMixerStatusTest, StatusesShorterThanTheirHeaderSaysAreRefusedWhole)
+{
+    mConfiguration = StatusConfiguration();
+    StartMix();
+    Locked([&] { mMix->SetMixGain(0, -256, 0); });
+    std::vector<UBYTE> status = Status();
+    Locked([&] { mMix->SetMixGain(0, 0, 0); });
+    std::vector<UBYTE> cut(status.begin(), status.end() - 1);
+    ASSERT_NO_FATAL_FAILURE(ExpectEachRefusedWithOneTrace(
+        Handle(), {{"one byte short", M_ALL_SET_CURRENT_STORE, cut},
+                   {"header only", M_ALL_SET_CURRENT_STORE, std::vector<UBYTE>(status.begin(), status.begin() + 11)},
+                   {"unknown version", M_ALL_SET_CURRENT_STORE, {3}}},
+        [&] { EXPECT_EQ(Mix(0).mMixGain.mGain, 0); }));
+    // A relative update whose first status is bad fails instead of reading
+    // the second from the start.
+    const auto replies = Ask(M_ALL_RELATIVE_UPDATE_CURRENT_STORE, cut);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies.front().mMethod, M_REPLY_FAIL);
+}
+
+TEST_F(cMixMixerStatusTest, AStereoMainsStatusIntoMonoMainsFeedsBothSides)
+{
+    mConfiguration = StatusConfiguration();
+    StartMix();
+    Locked([&] { mMix->SetMixGain(30, -300, 0); });
+    const std::vector<UBYTE> status = Status();
+    mConfiguration.mMainLRStereo = false;
+    StartMix();
+    Send(Handle(), M_ALL_SET_CURRENT_STORE, status);
+    EXPECT_EQ(Mix(30).mMixGain.mGain, -300);
+    EXPECT_EQ(Mix(31).mMixGain.mGain, -300);
+}
+
+TEST_F(cMixMixerStatusTest, SurroundStoredWithoutStereoMainsSkipsTheRightSides)
+{
+    mConfiguration = MakeMixerConfiguration(1, 0, 0, 0, 0, 0, 5, false, 0, 0, 0);
+    StartMix();
+    Locked([&] {
+        for (UBYTE n = 0; n < 6; ++n)
+            mMix->SetMixGain(UBYTE(1 + n), GAIN(-100 * (n + 1)), 0);
+    });
+    const std::vector<UBYTE> status = Status();
+    ASSERT_EQ(status[9], 6);
+    mConfiguration.mMainLRStereo = true;
+    StartMix();
+    Locked([&] {
+        for (UBYTE n = 0; n < 6; ++n)
+            mMix->SetMixGain(UBYTE(1 + n), -5000, 0);
+    });
+    Send(Handle(), M_ALL_SET_CURRENT_STORE, status);
+    // Stored L, C, LFE and Ls applied (L and Ls to their pairs); R and Rs skipped.
+    EXPECT_EQ(Mix(1).mMixGain.mGain, -100);
+    EXPECT_EQ(Mix(2).mMixGain.mGain, -100);
+    EXPECT_EQ(Mix(3).mMixGain.mGain, -300);
+    EXPECT_EQ(Mix(4).mMixGain.mGain, -400);
+    EXPECT_EQ(Mix(5).mMixGain.mGain, -500);
+    EXPECT_EQ(Mix(6).mMixGain.mGain, -500);
+}
+
+TEST_F(cMixMixerStatusTest, RecallFilterKeepsSafedLevels)
+{
+    mConfiguration = StatusConfiguration();
+    StartMix();
+    const std::vector<UBYTE> blank = Status();
+    Locked([&] { mMix->SetMixGain(0, -256, 0); });
+    mRecallFilter.mMixes[0].Set(cMixMixer::FLAG_LEVEL);
+    Send(Handle(), M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, blank);
+    EXPECT_EQ(Mix(0).mMixGain.mGain, -256);
+    Send(Handle(), M_ALL_SET_CURRENT_STORE, blank);
+    EXPECT_EQ(Mix(0).mMixGain.mGain, OFF);
+}
+
+TEST_F(cMixMixerStatusTest, ScenesUpdateAbsoluteAndRelative)
+{
+    mConfiguration = StatusConfiguration();
+    StartMix();
+    Send(Handle(), M_CURRENT_STORE_TRACKING_CHANGES, {1});
+    const std::vector<UBYTE> blank = Status();
+    auto replies = Ask(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, blank);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies.front().mMethod, M_REPLY_FAIL);
+    EXPECT_TRUE(replies.front().mPayload.empty());
+
+    // Tracked: the changed level comes from the active state, the rest from
+    // the scene; the active state itself is untouched.
+    Locked([&] { mMix->SetMixGain(0, -256, 0); });
+    replies = Ask(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, blank);
+    ASSERT_EQ(replies.size(), 1u);
+    ASSERT_EQ(replies.front().mMethod, M_REPLY_OK);
+    ASSERT_EQ(replies.front().mPayload.size(), 2261u);
+    EXPECT_EQ(Mix(0).mMixGain.mGain, -256);
+
+    // Relative: A = 0 dB, B = off with the active send off gives off.
+    Locked([&] {
+        mMix->SetAuxGain(0, 10, 0, 0);
+    });
+    const std::vector<UBYTE> a = Status();
+    Locked([&] { mMix->SetAuxGain(0, 10, OFF, 0); });
+    const std::vector<UBYTE> b = Status();
+    std::vector<UBYTE> both = a;
+    both.insert(both.end(), b.begin(), b.end());
+    replies = Ask(M_ALL_RELATIVE_UPDATE_CURRENT_STORE, both);
+    ASSERT_EQ(replies.size(), 1u);
+    ASSERT_EQ(replies.front().mMethod, M_REPLY_OK);
+    ASSERT_EQ(replies.front().mPayload.size(), 2261u);
+    // Mono group 0's first aux entry: on, pre, level (2 bytes), pan.
+    const size_t level = 11 + 5 * 2; // after the two mono FX send entries
+    EXPECT_EQ(GAIN(SWORD((replies.front().mPayload[level + 2] << 8) | replies.front().mPayload[level + 3])), OFF);
+}
