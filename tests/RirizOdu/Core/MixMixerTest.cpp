@@ -743,3 +743,52 @@ TEST_F(cMixMixerStatusTest, ScenesUpdateAbsoluteAndRelative)
     const size_t level = 11 + 5 * 2; // after the two mono FX send entries
     EXPECT_EQ(GAIN(SWORD((replies.front().mPayload[level + 2] << 8) | replies.front().mPayload[level + 3])), OFF);
 }
+
+TEST_F(cMixMixerTest, MixChangesGoToMIDIAndASendLevelSupersedesOneFromMIDI)
+{
+    StartMix();
+    mMIDISink.Take();
+    // Fader, mute, main assign and DCA assign of a mix each go out once.
+    const UWORD methods[] = {UWORD(0x2000 + MONO_AUX), UWORD(0x2040 + MONO_AUX), UWORD(0x2080 + MONO_AUX),
+                             UWORD(0xA780 + 64 * 2 + MONO_AUX)};
+    const std::vector<UBYTE> payloads[] = {Word(0x8000), {1}, {1}, {1}};
+    for (size_t i = 0; i < 4; ++i)
+    {
+        SendMix(methods[i], payloads[i]);
+        EXPECT_EQ(mMIDISink.Take().size(), 1u) << std::hex << methods[i];
+    }
+    // A group's send level: the pending value received from MIDI is dropped
+    // before the level goes out.
+    const sChannelStripKey group = {MONO_GROUP_CHANNEL, 0};
+    mMIDI.SetPending(cStageBoxMIDIManager::PENDING_SEND_LEVEL, group, MONO_AUX);
+    SendMix(0x4280 + 64 * MONO_GROUP + MONO_AUX, Word(0x8000));
+    EXPECT_FALSE(mMIDI.IsPending(cStageBoxMIDIManager::PENDING_SEND_LEVEL, group, MONO_AUX));
+    EXPECT_EQ(mMIDISink.Take().size(), 1u);
+    // Without a manager nothing goes out.
+    Locked([&] { mMix->SetMIDIManager(nullptr); });
+    SendMix(0x2040 + MONO_AUX, {0});
+    EXPECT_TRUE(mMIDISink.Take().empty());
+}
+
+TEST_F(cMixMixerTest, OutputBalanceAndMonitorMembership)
+{
+    StartMix();
+    SendMix(0x2000 + STEREO_AUX_L, Word(GainToUWORD(0)));
+    Commands();
+    SendMix(0xB1C2 + STEREO_AUX_L, Word(74));
+    EXPECT_EQ(Mix(STEREO_AUX_L).mOutputBalance, 74);
+    EXPECT_EQ(Mix(STEREO_AUX_L).mOutputBalanceGainL, OFF);
+    EXPECT_EQ(Mix(STEREO_AUX_L + 1).mOutputBalanceGainR, 0);
+    ULONG left = 1;
+    ULONG right = 0;
+    const auto commands = Commands();
+    ASSERT_TRUE(LastOutputWord(commands, STEREO_AUX_L, left));
+    ASSERT_TRUE(LastOutputWord(commands, STEREO_AUX_L + 1, right));
+    EXPECT_EQ(left, 0u);
+    EXPECT_EQ(right, cMixMixerDriver::GetOutputWord(0));
+    // Wedge and IEM membership of a pair is set on both sides.
+    SendMix(0xB042 + STEREO_AUX_L, {1});
+    SendMix(0xB082 + STEREO_AUX_L, {1});
+    EXPECT_TRUE(Mix(STEREO_AUX_L + 1).mWedgeOn);
+    EXPECT_TRUE(Mix(STEREO_AUX_L + 1).mIEMOn);
+}
