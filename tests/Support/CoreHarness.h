@@ -274,11 +274,14 @@ public:
     // Every queued message handled (a message leaves the buffer only after
     // its handler returned, and handlers queue their follow-ups first), and
     // no link waiting in the system builder.
+    // The bound is wide: a sanitizer build on a loaded machine can take
+    // seconds over a few hundred queued links, and a passing wait returns
+    // as soon as the core is idle.
     static bool Settle()
     {
-        return WaitFor([] {
-            return SyscallGetNumberOfMessagesInBuffer() == 0 && (!gSystemBuilder || !gSystemBuilder->IsBusy());
-        });
+        return WaitFor(
+            [] { return SyscallGetNumberOfMessagesInBuffer() == 0 && (!gSystemBuilder || !gSystemBuilder->IsBusy()); },
+            20000);
     }
 
     // One action tick, fully processed.

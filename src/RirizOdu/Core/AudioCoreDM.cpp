@@ -22,6 +22,8 @@
 #include "RirizOdu/Core/FPGAMixer.h"
 #include "RirizOdu/Core/FPGAMonitorProc.h"
 #include "RirizOdu/Core/FXMixerDriver.h"
+#include "RirizOdu/Core/MainPAFLGains.h"
+#include "RirizOdu/Core/MixMixerDriver.h"
 #include "RirizOdu/Core/FollowPanSettings.h"
 #include "RirizOdu/Core/GlobalGainTrackingManager.h"
 #include "RirizOdu/Core/GraphicEQ/GraphicEqIntermediate.h"
@@ -156,7 +158,7 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     // 6 to 17: the FPGA link and mixer, the mixer model and the mixers.
     mFPGADriver = std::make_unique<cUSBDriverFDSP>(usbManager);
     mFPGAMixer = std::make_unique<cFPGAMixer>(mFPGADriver.get(), configuration);
-    mMainPAFLGains = MakeAudioCorePlaceholder("Main PAFL Gains");
+    mMainPAFLGains = std::make_unique<cMainPAFLGains>(mStorage);
     mDCALevelsAndMutes = MakeAudioCorePlaceholder("DCA Levels and Mutes");
     mMCADeltaManager = MakeAudioCorePlaceholder("MCA Delta Manager");
     mChannelGanging = MakeAudioCorePlaceholder("Channel Ganging");
@@ -170,7 +172,9 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
                                                       mFPGAMixer.get(), mFollowPanSettings.get());
     mFXSendMixer = MakeAudioCorePlaceholder("FX Send Mixer");
     mFPGAMixProc = std::make_unique<cFPGAMixProc>(mFPGADriver.get());
-    mMixMixer = MakeAudioCorePlaceholder("Mix Mixer");
+    mMixMixerDriver = std::make_unique<cMixMixerDriver>(mStorage, nullptr, nullptr, nullptr, *mCombinedRecallFilter,
+                                                        sceneFilter, mFPGAMixer.get(), mFPGAMixProc.get(),
+                                                        mFollowPanSettings.get());
     for (int a = 0; a < cFPGAMixer::NUMBER_OF_LISTEN_CHANNELS; ++a)
         mFPGAMixer->AttachFXPAFLChannel(a);
 
@@ -950,7 +954,7 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     mMonitorManager.reset();
     mMonitorMixer.reset();
     mInputMixerDriver.reset();
-    mMixMixer.reset();
+    mMixMixerDriver.reset();
     mFXMixerDriver.reset();
     mFXSendMixer.reset();
     AudioCoreDMDetail::ResetAll(mFXManagers);

@@ -27,6 +27,8 @@ class cChannelMapper;
 class cChannelMapperUSBDriver;
 class cFPGAMixer;
 class cFXMixerDriver;
+class cMainPAFLGains;
+class cMixMixerDriver;
 class cInputMixerDriver;
 class cDigitalAttenuatorDriver;
 class cFPGAMixProc;
@@ -174,6 +176,8 @@ public:
     cFPGAMixer *GetFPGAMixer() const { return mFPGAMixer.get(); }
     cInputMixerDriver *GetInputMixerDriver() const { return mInputMixerDriver.get(); }
     cFXMixerDriver *GetFXMixerDriver() const { return mFXMixerDriver.get(); }
+    cMixMixerDriver *GetMixMixerDriver() const { return mMixMixerDriver.get(); }
+    cMainPAFLGains *GetMainPAFLGains() const { return mMainPAFLGains.get(); }
     // The patch bay, null once torn down.
     cChannelMapper *GetChannelMapper() const;
     cFPGAInputProc *GetFPGAInputProc() const { return mFPGAInputProc.get(); }
@@ -230,7 +234,7 @@ private:
     tObject mIOCustomNameManager;
     std::unique_ptr<cUSBDriverFDSP> mFPGADriver;
     std::unique_ptr<cFPGAMixer> mFPGAMixer;
-    tObject mMainPAFLGains;
+    std::unique_ptr<cMainPAFLGains> mMainPAFLGains;
     tObject mDCALevelsAndMutes;
     tObject mMCADeltaManager;
     tObject mChannelGanging;
@@ -239,7 +243,7 @@ private:
     std::unique_ptr<cFXMixerDriver> mFXMixerDriver;
     tObject mFXSendMixer;
     std::unique_ptr<cFPGAMixProc> mFPGAMixProc;
-    tObject mMixMixer;
+    std::unique_ptr<cMixMixerDriver> mMixMixerDriver;
     std::unique_ptr<cFPGAInputProc> mFPGAInputProc;
     std::unique_ptr<cFPGADynProc> mFPGADynProc;
     std::unique_ptr<cFPGAMonitorProc> mFPGAMonitorProc;

@@ -6,6 +6,7 @@
 #include "JTNet/Core/JTNetTypes.h"
 
 class cInputMixer;
+class cMixMixer;
 
 struct sChannelGang
 {
@@ -40,4 +41,9 @@ class cChannelGangingLink
     virtual const sChannelGang *GetGang(UBYTE gang) const = 0;
     // The input mixer registers itself (null when it goes).
     virtual void SetInputMixer(cInputMixer *) {}
+    // The same for mixes: GetMixGangNumber only after IsMixInGang said yes.
+    // Members of a mix gang are strip numbers of the gang's strip type.
+    virtual bool IsMixInGang(UBYTE /*mix*/) const { return false; }
+    virtual UBYTE GetMixGangNumber(UBYTE /*mix*/) const { return 0; }
+    virtual void SetMixMixer(cMixMixer *) {}
 };

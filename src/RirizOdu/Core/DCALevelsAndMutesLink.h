@@ -7,6 +7,7 @@
 #include "RirizOdu/Core/SoloInPlaceState.h"
 
 class cMixer;
+class cMixMixer;
 
 class cDCALevelsAndMutesLink : public cSoloInPlaceStateSource
 {
@@ -28,4 +29,6 @@ class cDCALevelsAndMutesLink : public cSoloInPlaceStateSource
     // The mixers tell the DCA object they exist, and that they go.
     virtual void RegisterMixer(cMixer *) {}
     virtual void UnregisterMixer(cMixer *) {}
+    // The mix mixer registers itself (null when it goes).
+    virtual void SetMixMixer(cMixMixer *) {}
 };

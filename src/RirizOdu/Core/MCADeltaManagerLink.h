@@ -5,6 +5,7 @@
 
 class cFXMixer;
 class cInputMixer;
+class cMixMixer;
 
 class cMCADeltaManagerLink
 {
@@ -13,4 +14,5 @@ class cMCADeltaManagerLink
     // Dispatch thread only; null when the mixer goes.
     virtual void SetInputMixer(cInputMixer *) {}
     virtual void SetFXReturnMixer(cFXMixer *) {}
+    virtual void SetMixMixer(cMixMixer *) {}
 };

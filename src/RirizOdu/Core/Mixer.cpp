@@ -8,6 +8,7 @@
 #include "QVTCommon/RirizOdu/SceneSafeRecallFilters.h"
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
 #include "RirizOdu/Core/FollowPanSettings.h"
+#include "RirizOdu/Core/GainLaw.h"
 #include "RirizOdu/Core/MixerDriver.h"
 #include "RirizOdu/Core/PanLookupTable.h"
 #include "RirizOdu/Core/DCALevelsAndMutesLink.h"
@@ -49,61 +50,15 @@ constexpr int FLAG_MAIN_ROUTING = cMixer::FLAG_MAIN_ROUTING;
 constexpr int FLAG_MONITORS = cMixer::FLAG_MONITORS;
 constexpr int FLAG_DCA = cMixer::FLAG_DCA;
 
-// Gains are summed in int: a fader and up to 32 DCAs at +10 dB pass the 16
-// bits of a GAIN. The sum saturates at the top, and anything below -32766 is
-// off, as is any sum with an off term.
-GAIN Sum(int a, int b, int c = 0)
-{
-    if (a == OFF || b == OFF || c == OFF)
-        return OFF;
-    const int sum = a + b + c;
-    if (sum < LOWEST_GAIN)
-        return OFF;
-    return GAIN(sum > HIGHEST_GAIN ? HIGHEST_GAIN : sum);
-}
+using GainLaw::Balance;
+using GainLaw::LeftCentreRight;
+using GainLaw::LeftRight;
+using GainLaw::Pan;
+using GainLaw::Sum;
 
 GAIN MonoSum(GAIN gain, bool stereo) { return stereo ? Sum(gain, cMixer::MONO_SUM_CORRECTION) : gain; }
 
 UBYTE Index(UWORD word) { return UBYTE(word >> 8); }
-
-// The lookups leave their outputs alone for a position past the end (and
-// trace it); these tell the caller so it can keep every dependent gain.
-bool Pan(UBYTE position, GAIN &first, GAIN &second)
-{
-    cPanLookup::GetPanGains(first, second, position);
-    return position < POSITIONS;
-}
-
-bool Balance(UBYTE position, GAIN &first, GAIN &second)
-{
-    cPanLookup::GetBalanceGains(first, second, position);
-    return position < POSITIONS;
-}
-
-// The left/right law of a main pan: pan for a mono input, balance for a
-// stereo one.
-bool LeftRight(UBYTE position, bool stereo, GAIN &left, GAIN &right)
-{
-    return stereo ? Balance(position, left, right) : Pan(position, left, right);
-}
-
-// The L C R law over the full 16-bit position: left to centre on the first
-// half, centre to right on the second.
-bool LeftCentreRight(UWORD position, GAIN &left, GAIN &centre, GAIN &right)
-{
-    if (position < CENTRE)
-    {
-        if (!Pan(UBYTE(position >> 7), left, centre))
-            return false;
-        right = OFF;
-        return true;
-    }
-    const int index = (position >> 7) - (POSITIONS - 1);
-    if (!Pan(UBYTE(index), centre, right))
-        return false;
-    left = OFF;
-    return true;
-}
 
 void WriteWord(UBYTE *at, UWORD value) { memcpy(at, &value, sizeof(value)); }
 

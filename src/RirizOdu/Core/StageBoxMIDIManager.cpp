@@ -250,3 +250,23 @@ void cStageBoxMIDIManager::DiscardPending(ePending kind, const sChannelStripKey 
     if (index >= 0)
         mPending[size_t(index)] = false;
 }
+
+void cStageBoxMIDIManager::SendMixMainGain(UBYTE mix, UWORD gainWord)
+{
+    SendMainGain(mMixerConfiguration.GetChannelStripKeyFromMixNumber(mix), gainWord);
+}
+
+void cStageBoxMIDIManager::SendMixMute(UBYTE mix, bool muted)
+{
+    SendMute(mMixerConfiguration.GetChannelStripKeyFromMixNumber(mix), muted);
+}
+
+void cStageBoxMIDIManager::SendMixMainOn(UBYTE mix, bool on)
+{
+    SendMainOn(mMixerConfiguration.GetChannelStripKeyFromMixNumber(mix), on);
+}
+
+void cStageBoxMIDIManager::SendMixDCAGroupAssign(UBYTE mix, UBYTE dca, bool assigned)
+{
+    SendDCAGroupAssign(mMixerConfiguration.GetChannelStripKeyFromMixNumber(mix), dca, assigned);
+}

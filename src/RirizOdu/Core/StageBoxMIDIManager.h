@@ -63,6 +63,11 @@ public:
     // strips must exist.
     void SendSendLevel(const sChannelStripKey &source, const sChannelStripKey &destination, UWORD gainWord);
     void SendInputMixOn(const sChannelStripKey &source, const sChannelStripKey &destination, bool on);
+    // A mix's own settings, by mix number (the strip from the configuration).
+    void SendMixMainGain(UBYTE mix, UWORD gainWord);
+    void SendMixMute(UBYTE mix, bool muted);
+    void SendMixMainOn(UBYTE mix, bool on);
+    void SendMixDCAGroupAssign(UBYTE mix, UBYTE dca, bool assigned);
 
     // Values received from MIDI, not yet applied. Out-of-range numbers are
     // ignored.

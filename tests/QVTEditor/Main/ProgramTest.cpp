@@ -481,6 +481,7 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
                                      "Input to Matrix Proxy",
                                      "FX Return Mixer",
                                      "Mix Mixer",
+                                     "Main PAFL Gains",
                                      "DCA Levels and Mutes",
                                      "FX Manager 01",
                                      "FX Manager 16",
@@ -510,22 +511,26 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
             << "the audio core flag never arrived";
         EXPECT_EQ(core->ReceivedWithMethod(PARAMETER_BASE).front().mPayload, std::vector<UBYTE>{1});
 
-        // The patch bay and the input mixer answer a new listener with what
-        // they hold: the 384-byte source-A table and input 1's fader.
+        // The patch bay, the input mixer and the mix mixer answer a new
+        // listener with what they hold: the 384-byte source-A table, input
+        // 1's fader and the master fader of mix 0 (off by default).
         constexpr const char *PATCH_LISTENER = "Program Test Patch Listener";
         std::unique_ptr<cListener> patch;
         {
             cSyscallPollLocker lock;
-            patch = std::make_unique<cListener>(PATCH_LISTENER, 2);
+            patch = std::make_unique<cListener>(PATCH_LISTENER, 3);
             RequestParameterLink("127.0.0.1/Channel Mapper", 0x1000, PATCH_LISTENER, PARAMETER_BASE, true, false);
             RequestParameterLink("127.0.0.1/Input Mixer", 0x3000, PATCH_LISTENER, PARAMETER_BASE + 1, true, false);
+            RequestParameterLink("127.0.0.1/Mix Mixer", 0x2000, PATCH_LISTENER, PARAMETER_BASE + 2, true, false);
         }
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
             return !patch->ReceivedWithMethod(PARAMETER_BASE).empty() &&
-                   !patch->ReceivedWithMethod(PARAMETER_BASE + 1).empty();
-        })) << "the patch bay or the input mixer never answered";
+                   !patch->ReceivedWithMethod(PARAMETER_BASE + 1).empty() &&
+                   !patch->ReceivedWithMethod(PARAMETER_BASE + 2).empty();
+        })) << "the patch bay, the input mixer or the mix mixer never answered";
         EXPECT_EQ(patch->ReceivedWithMethod(PARAMETER_BASE).front().mPayload.size(), 384u);
         EXPECT_EQ(patch->ReceivedWithMethod(PARAMETER_BASE + 1).front().mPayload.size(), 2u);
+        EXPECT_EQ(patch->ReceivedWithMethod(PARAMETER_BASE + 2).front().mPayload, (std::vector<UBYTE>{0, 0}));
 
         // The channel units hold real settings: input 1's trim starts at
         // 0 dB, the delay settings at 20 degrees, and input 1's delay

@@ -662,6 +662,16 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
     {
         cFPGAMixProc p(&reference);
         expected[FPGA_MIX_PROCESSOR] = reference.TakeCommands();
+        // Then the mix mixer writes every mix's output gain: all off on a
+        // fresh store.
+        for (int m = 0; m < 64; ++m)
+        {
+            sFDSPCommand output;
+            output.mProcessor = FPGA_MIX_PROCESSOR;
+            output.mAddress = UWORD((m << 8) | 0xC7);
+            output.mWords = {0};
+            expected[FPGA_MIX_PROCESSOR].push_back(output);
+        }
     }
     {
         cFPGADynProc p(&reference);

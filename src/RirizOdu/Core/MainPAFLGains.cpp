@@ -1,0 +1,207 @@
+#include "RirizOdu/Core/MainPAFLGains.h"
+
+#include "Common/Misc/NonVolatileStorageManager.h"
+#include "JTNet/Core/Trace.h"
+#include "RirizOdu/Core/StorageRegion.h"
+
+const char *const cMainPAFLGains::OBJECT_NAME = "Main PAFL Gains";
+
+namespace MainPAFLGains
+{
+constexpr int GAIN_WORDS = cMainPAFLGains::NUMBER_OF_CHANNELS * 2 * cMainPAFLGains::NUMBER_OF_PAFLS;
+constexpr int TARGET_BYTES = 2 * cMainPAFLGains::NUMBER_OF_PAFLS;
+} // namespace MainPAFLGains
+
+cMainPAFLGains::cMainPAFLGains(cNonVolatileStorageManager &storage)
+    : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS)
+{
+    mBeginSentinel = AllocateStorageRegion<UWORD>(storage);
+    mTargets = AllocateStorageRegion<sTarget>(storage, NUMBER_OF_PAFLS);
+    mGains = AllocateStorageRegion<UWORD>(storage, MainPAFLGains::GAIN_WORDS);
+    mEndSentinel = AllocateStorageRegion<UWORD>(storage);
+    if (!storage.AreSentinelsCorrect(mBeginSentinel, SENTINEL_BEGINNING, mEndSentinel, SENTINEL_END, OBJECT_NAME))
+    {
+        SetDefaults();
+        *mBeginSentinel = SENTINEL_BEGINNING;
+        *mEndSentinel = SENTINEL_END;
+    }
+}
+
+cMainPAFLGains::~cMainPAFLGains() { Unregister(); }
+
+void cMainPAFLGains::SetDefaults()
+{
+    for (int bus = 0; bus < NUMBER_OF_PAFLS; ++bus)
+        mTargets[bus] = {DEFAULT_TARGET_TYPE, 0};
+    for (int i = 0; i < MainPAFLGains::GAIN_WORDS; ++i)
+        mGains[i] = 0;
+}
+
+void cMainPAFLGains::EntrypointMessage(cJTNetMessage &message)
+{
+    const UWORD method = message.mMethod;
+    if (method >= PARAM_TARGET && method < PARAM_TARGET + NUMBER_OF_PARAMETERS)
+    {
+        if (method < PARAM_LEFT_GAIN)
+            SetTargetPAFLMixChannel(message, method - PARAM_TARGET);
+        else if (method < PARAM_RIGHT_GAIN)
+            SetMainPAFLLeftGain(message, method - PARAM_LEFT_GAIN);
+        else
+            SetMainPAFLRightGain(message, method - PARAM_RIGHT_GAIN);
+        return;
+    }
+    switch (method)
+    {
+    case M_ALL_SET_CURRENT_STORE:
+    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
+        SetStatus(message);
+        return;
+    case M_ALL_GET_CURRENT_STORE:
+        GetStatus(message);
+        return;
+    default:
+        cNetObject::EntrypointMessage(message);
+    }
+}
+
+void cMainPAFLGains::SetTargetPAFLMixChannel(const cJTNetMessage &message, int bus)
+{
+    if (message.GetLength() < 2)
+    {
+        ERR_TRACE("Main PAFL target of %d bytes refused", int(message.GetLength()));
+        return;
+    }
+    mTargets[bus] = {SLONG(message.GetDataBufferUBYTE(0)), message.GetDataBufferUBYTE(1)};
+    InformOtherObjects(message);
+}
+
+void cMainPAFLGains::SetMainPAFLLeftGain(const cJTNetMessage &message, int index)
+{
+    if (message.GetLength() < 2)
+    {
+        ERR_TRACE("Main PAFL gain of %d bytes refused", int(message.GetLength()));
+        return;
+    }
+    mGains[(index / NUMBER_OF_PAFLS) * 2 * NUMBER_OF_PAFLS + index % NUMBER_OF_PAFLS] =
+        message.GetDataBufferUWORD(0);
+    InformOtherObjects(message);
+}
+
+void cMainPAFLGains::SetMainPAFLRightGain(const cJTNetMessage &message, int index)
+{
+    if (message.GetLength() < 2)
+    {
+        ERR_TRACE("Main PAFL gain of %d bytes refused", int(message.GetLength()));
+        return;
+    }
+    mGains[(index / NUMBER_OF_PAFLS * 2 + 1) * NUMBER_OF_PAFLS + index % NUMBER_OF_PAFLS] =
+        message.GetDataBufferUWORD(0);
+    InformOtherObjects(message);
+}
+
+bool cMainPAFLGains::FillValue(UWORD parameter, cJTNetMessage &message) const
+{
+    if (parameter < PARAM_TARGET || parameter >= PARAM_TARGET + NUMBER_OF_PARAMETERS)
+        return false;
+    message.SetLength(2);
+    if (parameter < PARAM_LEFT_GAIN)
+    {
+        const sTarget &target = mTargets[parameter - PARAM_TARGET];
+        message.SetDataBufferUBYTE(UBYTE(target.mStripType), 0);
+        message.SetDataBufferUBYTE(target.mNumber, 1);
+        return true;
+    }
+    const int index = parameter < PARAM_RIGHT_GAIN ? parameter - PARAM_LEFT_GAIN : parameter - PARAM_RIGHT_GAIN;
+    const UWORD word = parameter < PARAM_RIGHT_GAIN ? GetLeftGain(index / NUMBER_OF_PAFLS, index % NUMBER_OF_PAFLS)
+                                                    : GetRightGain(index / NUMBER_OF_PAFLS, index % NUMBER_OF_PAFLS);
+    message.SetDataBufferUWORD(word, 0);
+    return true;
+}
+
+void cMainPAFLGains::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
+{
+    if (!FillValue(sourceMethod, mMessage))
+    {
+        cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+        return;
+    }
+    mMessage.mSource = GetHandle();
+    SendReply(connectionId, handle, destinationMethod);
+}
+
+void cMainPAFLGains::InformObjectsOfNewSettings()
+{
+    const auto inform = [this](UWORD parameter) {
+        FillValue(parameter, mInformMessage);
+        mInformMessage.mConnectionId = INVALID_CONNECTION_ID;
+        mInformMessage.mSource = INVALID_HANDLE;
+        mInformMessage.mMethod = parameter;
+        InformOtherObjects(mInformMessage);
+    };
+    for (int bus = 0; bus < NUMBER_OF_PAFLS; ++bus)
+        inform(UWORD(PARAM_TARGET + bus));
+    for (int bus = 0; bus < NUMBER_OF_PAFLS; ++bus)
+        for (int channel = 0; channel < NUMBER_OF_CHANNELS; ++channel)
+        {
+            inform(UWORD(PARAM_LEFT_GAIN + NUMBER_OF_PAFLS * channel + bus));
+            inform(UWORD(PARAM_RIGHT_GAIN + NUMBER_OF_PAFLS * channel + bus));
+        }
+}
+
+void cMainPAFLGains::GetStatus(const cJTNetMessage &request)
+{
+    mMessage.SetLength(STATUS_LENGTH);
+    mMessage.SetDataBufferUBYTE(MAIN_PAFL_GAINS_VERSION, 0);
+    for (int bus = 0; bus < NUMBER_OF_PAFLS; ++bus)
+    {
+        mMessage.SetDataBufferUBYTE(UBYTE(mTargets[bus].mStripType), 1 + 2 * bus);
+        mMessage.SetDataBufferUBYTE(mTargets[bus].mNumber, 2 + 2 * bus);
+        for (int channel = 0; channel < NUMBER_OF_CHANNELS; ++channel)
+        {
+            const int at = 1 + MainPAFLGains::TARGET_BYTES + 24 * bus + 4 * channel;
+            mMessage.SetDataBufferUWORD(GetLeftGain(channel, bus), at);
+            mMessage.SetDataBufferUWORD(GetRightGain(channel, bus), at + 2);
+        }
+    }
+    mMessage.mSource = GetHandle();
+    SendReply(request.mConnectionId, request.mSource, M_REPLY_OK);
+}
+
+void cMainPAFLGains::SetStatus(const cJTNetMessage &message)
+{
+    if (message.GetLength() < 1)
+    {
+        ERR_TRACE("Main PAFL gains status without a version");
+        return;
+    }
+    const UBYTE version = message.GetDataBufferUBYTE(0);
+    if (version > MAIN_PAFL_GAINS_VERSION)
+    {
+        ERR_TRACE("Version number mismatch: %d", int(version));
+        return;
+    }
+    // A short status is refused whole: a part-applied routing would be
+    // worse than the one in use.
+    const bool withTargets = version == MAIN_PAFL_GAINS_VERSION2;
+    const int needed = withTargets ? STATUS_LENGTH : STATUS_LENGTH_WITHOUT_TARGETS;
+    if (message.GetLength() < needed)
+    {
+        ERR_TRACE("Main PAFL gains status of %d bytes, version %d needs %d", int(message.GetLength()), int(version),
+                  needed);
+        return;
+    }
+    int at = 1;
+    for (int bus = 0; bus < NUMBER_OF_PAFLS; ++bus)
+        mTargets[bus] = withTargets ? sTarget{SLONG(message.GetDataBufferUBYTE(1 + 2 * bus)),
+                                              message.GetDataBufferUBYTE(2 + 2 * bus)}
+                                    : sTarget{DEFAULT_TARGET_TYPE, 0};
+    if (withTargets)
+        at += MainPAFLGains::TARGET_BYTES;
+    for (int bus = 0; bus < NUMBER_OF_PAFLS; ++bus)
+        for (int channel = 0; channel < NUMBER_OF_CHANNELS; ++channel, at += 4)
+        {
+            mGains[channel * 2 * NUMBER_OF_PAFLS + bus] = message.GetDataBufferUWORD(at);
+            mGains[(channel * 2 + 1) * NUMBER_OF_PAFLS + bus] = message.GetDataBufferUWORD(at + 2);
+        }
+    InformObjectsOfNewSettings();
+}

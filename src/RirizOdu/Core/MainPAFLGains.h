@@ -1,0 +1,70 @@
+// The rack's "Main PAFL Gains": the stored PAFL routing the mix mixer
+// applies. Per PAFL bus, the target mix whose channels feed the bus when
+// nothing else is listened to, and per channel of that mix a left and a
+// right gain word. It stores, persists, reports and informs; the mix mixer
+// links every parameter onto its own.
+//
+// Dispatch thread only (construct and destroy under the dispatch lock).
+#pragma once
+
+#include "JTNet/Core/NetObject.h"
+
+class cNonVolatileStorageManager;
+
+class cMainPAFLGains : public cNetObject
+{
+  public:
+    static const char *const OBJECT_NAME; // "Main PAFL Gains"
+    static constexpr int NUMBER_OF_PAFLS = 10;
+    static constexpr int NUMBER_OF_CHANNELS = 6;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 130;
+    static constexpr UWORD PARAM_TARGET = 0x1000;     // + bus
+    static constexpr UWORD PARAM_LEFT_GAIN = 0x100A;  // + 10 x channel + bus
+    static constexpr UWORD PARAM_RIGHT_GAIN = 0x1046; // + 10 x channel + bus
+    static constexpr UWORD SENTINEL_BEGINNING = 0xC7CB;
+    static constexpr UWORD SENTINEL_END = 0x427E;
+    static constexpr UBYTE MAIN_PAFL_GAINS_VERSION1 = 1;
+    static constexpr UBYTE MAIN_PAFL_GAINS_VERSION2 = 2;
+    static constexpr UBYTE MAIN_PAFL_GAINS_VERSION = MAIN_PAFL_GAINS_VERSION2;
+    static constexpr int STATUS_LENGTH = 261;
+    static constexpr int STATUS_LENGTH_WITHOUT_TARGETS = 241;
+    static constexpr SLONG DEFAULT_TARGET_TYPE = 8; // main
+
+    struct sTarget
+    {
+        SLONG mStripType;
+        UBYTE mNumber;
+    };
+
+    explicit cMainPAFLGains(cNonVolatileStorageManager &storage);
+    ~cMainPAFLGains() override;
+
+    void EntrypointMessage(cJTNetMessage &message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
+
+    // Re-sends every parameter to its listeners.
+    void InformObjectsOfNewSettings();
+
+    sTarget GetTarget(int bus) const { return mTargets[bus]; }
+    UWORD GetLeftGain(int channel, int bus) const { return mGains[channel * 2 * NUMBER_OF_PAFLS + bus]; }
+    UWORD GetRightGain(int channel, int bus) const
+    {
+        return mGains[(channel * 2 + 1) * NUMBER_OF_PAFLS + bus];
+    }
+
+  private:
+    void SetTargetPAFLMixChannel(const cJTNetMessage &message, int bus);
+    void SetMainPAFLLeftGain(const cJTNetMessage &message, int index);
+    void SetMainPAFLRightGain(const cJTNetMessage &message, int index);
+    void GetStatus(const cJTNetMessage &request);
+    void SetStatus(const cJTNetMessage &message);
+    // The parameter's value as a listener gets it; false outside the map.
+    bool FillValue(UWORD parameter, cJTNetMessage &message) const;
+    void SetDefaults();
+
+    UWORD *mBeginSentinel;
+    sTarget *mTargets;
+    // Per channel, the ten left gains then the ten right gains.
+    UWORD *mGains;
+    UWORD *mEndSentinel;
+};

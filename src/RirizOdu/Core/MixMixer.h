@@ -1,0 +1,440 @@
+// The rack's "Mix Mixer": the 64 mix buses themselves. Per mix its master
+// fader and mute, routing and panning towards the mains (in every main mix
+// mode), DCA assignments, PAFL switches and solo-in-place safe flag, and the
+// sends of groups into auxes and FX sends and of groups, auxes and mains
+// into matrices; from these it computes every mix-to-mix crosspoint and
+// each mix's output gain, and hands the changed ones to its driver.
+//
+// It follows the input-side mixers' patterns but keeps its own records
+// (one per mix, in non-volatile storage) and gain law. Created and owned by
+// cMixMixerDriver. Every operation runs on the dispatch thread (or under
+// the dispatch lock); nothing here locks or blocks.
+#pragma once
+
+#include "JTNet/Core/NetObject.h"
+#include "QVTCommon/RirizOdu/SceneSafeRecallFilters.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
+#include "RirizOdu/Core/FollowPanSettingsListener.h"
+#include "RirizOdu/Core/MixType.h"
+#include "RirizOdu/Core/XFade.h"
+
+#include <functional>
+
+class cChannelGangingLink;
+class cDCALevelsAndMutesLink;
+class cFollowPanSettings;
+class cMCADeltaManagerLink;
+class cMixMixerDriver;
+class cNonVolatileStorageManager;
+class cStageBoxMIDIManager;
+class cStageBoxSceneSafesOrRecallFilter;
+struct sMixerConfigurationSettings;
+
+class cMixMixer : public cNetObject, public cFollowPanSettingsListener
+{
+  public:
+    static const char *const OBJECT_NAME; // "Mix Mixer"
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 0xA242;
+    static constexpr int NUMBER_OF_MIXES = 64;
+    static constexpr int NUMBER_OF_DCAS = 32;
+    static constexpr int NUMBER_OF_PAFLS = 10;
+    static constexpr int NUMBER_OF_MAIN_CHANNELS = 6;
+    static constexpr GAIN GAIN_OFF = -32767;
+    static constexpr GAIN STEREO_TO_MONO = -1536;
+    static constexpr GAIN DEFAULT_PAN_GAIN = -1024;
+    static constexpr UWORD SENTINEL_BEGINNING = 0x7FEF;
+    static constexpr UWORD SENTINEL_END = 0xBFBE;
+    static constexpr UBYTE MIX_MIXER_VERSION1 = 1;
+    static constexpr UBYTE MIX_MIXER_VERSION2 = 2;
+    static constexpr UBYTE MIX_MIXER_SIP_VERSION1 = 1;
+    static constexpr int SIP_STATUS_LENGTH = 1 + NUMBER_OF_MIXES;
+
+    // Parameter blocks.
+    static constexpr UWORD PARAM_RAW_GAIN = 0x1000; // + 64 x destination + source
+    static constexpr UWORD PARAM_MIX_GAIN = 0x2000; // + mix, for each of the per-mix blocks
+    static constexpr UWORD PARAM_MUTE = 0x2040;
+    static constexpr UWORD PARAM_MAIN_ON = 0x2080;
+    static constexpr UWORD PARAM_MAIN_MONO_ON = 0x20C0;
+    static constexpr UWORD PARAM_IMAGE_CONTROL_1 = 0x2100;
+    static constexpr UWORD PARAM_IMAGE_CONTROL_2 = 0x2140;
+    static constexpr UWORD PARAM_LCR_MODE = 0x2180;
+    static constexpr UWORD PARAM_DIVERGENCE = 0x21C0;
+    static constexpr UWORD PARAM_LFE_SEND = 0x2200;
+    static constexpr UWORD PARAM_NON_LFE_LEVEL = 0x2240;
+    static constexpr UWORD PARAM_AUX_ON = 0x2280; // + 64 x mix + destination, for the send blocks
+    static constexpr UWORD PARAM_AUX_PRE = 0x3280;
+    static constexpr UWORD PARAM_AUX_GAIN = 0x4280;
+    static constexpr UWORD PARAM_AUX_PAN = 0x5280;
+    static constexpr UWORD PARAM_MATRIX_ON = 0x6280;
+    static constexpr UWORD PARAM_MATRIX_PRE = 0x7280;
+    static constexpr UWORD PARAM_MATRIX_GAIN = 0x8280;
+    static constexpr UWORD PARAM_MATRIX_PAN = 0x9280;
+    static constexpr UWORD PARAM_PAFL = 0xA280;      // + 10 x mix + bus
+    static constexpr UWORD PARAM_PAFL_TWIN = 0xA500; // the same state
+    static constexpr UWORD PARAM_IN_DCA_GROUP = 0xA780; // + 64 x DCA + mix
+    static constexpr UWORD PARAM_TARGET_PAFL_MIX = 0xAF80; // + bus
+    static constexpr UWORD PARAM_MAIN_PAFL_LEFT_GAIN = 0xAF8A;  // + 10 x channel + bus
+    static constexpr UWORD PARAM_MAIN_PAFL_RIGHT_GAIN = 0xAFC6; // + 10 x channel + bus
+    static constexpr UWORD PARAM_MUTED_BY_DCA_OR_SIP = 0xB002; // read only
+    static constexpr UWORD PARAM_WEDGE = 0xB042;
+    static constexpr UWORD PARAM_IEM = 0xB082;
+    static constexpr UWORD PARAM_ALL_AUX_ON = 0xB0C2; // + destination
+    static constexpr UWORD PARAM_ALL_MATRIX_ON = 0xB102;
+    static constexpr UWORD PARAM_ALL_AUX_PRE = 0xB142;
+    static constexpr UWORD PARAM_ALL_MATRIX_PRE = 0xB182;
+    static constexpr UWORD PARAM_OUTPUT_BALANCE = 0xB1C2;
+    static constexpr UWORD PARAM_SIP_SAFE = 0xB202;
+    static constexpr UWORD PARAM_END = 0xB242;
+    static constexpr UWORD M_GET_SIP_STATUS = 256;
+    static constexpr UWORD M_SET_SIP_STATUS = 257;
+    // "Main PAFL Gains" parameters 0x1000.. link onto this mixer's 0xAF80..
+    static constexpr UWORD MAIN_PAFL_GAINS_LINK_OFFSET = 0x9F80;
+
+    // Change flags of a mix (its record in a filter is laid out alike).
+    static constexpr int FLAG_LEVEL = 5; // mix gain, LFE send, non-LFE level
+    static constexpr int FLAG_MUTE = 6;
+    static constexpr int FLAG_IMAGE = 7; // image controls, divergence, LCR mode, balance
+    static constexpr int FLAG_AUX_LEVEL = 8;     // + destination: level and pre
+    static constexpr int FLAG_AUX_ON = 72;       // + destination
+    static constexpr int FLAG_AUX_PAN = 136;     // + destination
+    static constexpr int FLAG_MATRIX_LEVEL = 200; // + destination: level and pre
+    static constexpr int FLAG_MATRIX_ON = 264;   // + destination
+    static constexpr int FLAG_MATRIX_PAN = 328;  // + destination
+    static constexpr int FLAG_MAIN_ROUTING = 392; // main on, main mono on
+    static constexpr int FLAG_MONITORS = 393;     // wedge, IEM
+    static constexpr int FLAG_DCA = 394;          // + DCA
+
+    enum eLCRMode : SLONG
+    {
+        LCR_MODE_LR_ONLY = 0,
+        LCR_MODE_LCR = 1,
+        LCR_MODE_LR_PLUS_DIVERGENCE = 2
+    };
+
+    // One mix's settings. 64 lie back to back in non-volatile storage; the
+    // layout is fixed (2408 bytes), so a store written by one build is read
+    // by the next. Per-destination arrays are indexed by the destination's
+    // mix number.
+    struct sMixAttributes
+    {
+        sMixAttributes() { Reset(); }
+        // The defaults; the type, number and send fade steps are kept.
+        void Reset();
+        // Reset, then the L C R mode's pan gains (centre only).
+        void Reset(int mainMixMode);
+        bool IsLeftSide() const { return mStereo && mStereoLeft; }
+        bool IsRightSide() const { return mStereo && !mStereoLeft; }
+
+        ULONG mMixType;
+        UBYTE mMixNumber;
+        bool mStereo;
+        bool mStereoLeft;
+        bool mAuxOn[NUMBER_OF_MIXES];
+        bool mAuxPre[NUMBER_OF_MIXES];
+        UBYTE mPadding1;
+        sGainXFade mAuxGain[NUMBER_OF_MIXES];
+        GAIN mAuxPanGainL[NUMBER_OF_MIXES];
+        GAIN mAuxPanGainR[NUMBER_OF_MIXES];
+        sPanXFade mAuxPan[NUMBER_OF_MIXES];
+        bool mMatrixOn[NUMBER_OF_MIXES];
+        bool mMatrixPre[NUMBER_OF_MIXES];
+        sGainXFade mMatrixGain[NUMBER_OF_MIXES];
+        GAIN mMatrixPanGainL[NUMBER_OF_MIXES];
+        GAIN mMatrixPanGainR[NUMBER_OF_MIXES];
+        sPanXFade mMatrixPan[NUMBER_OF_MIXES];
+        bool mMainOn;
+        bool mMainMonoOn;
+        bool mMute;
+        UBYTE mPadding2;
+        sGainXFade mMixGain;
+        GAIN mMainLGain;
+        GAIN mMainRGain;
+        GAIN mMainCGain;
+        GAIN mMainLsGain;
+        GAIN mMainRsGain;
+        sPanXFade mImageControl1;
+        sPanXFade mImageControl2;
+        SLONG mLCRMode;
+        UWORD mDivergence;
+        GAIN mLFESend;
+        GAIN mNonLFELevel;
+        bool mPAFLOn[NUMBER_OF_PAFLS];
+        bool mWedgeOn;
+        bool mIEMOn;
+        GAIN mPAFLPanGainL;
+        GAIN mPAFLPanGainR;
+        bool mInDCAGroup[NUMBER_OF_DCAS];
+        GAIN mOutputBalanceGainL;
+        GAIN mOutputBalanceGainR;
+        UBYTE mOutputBalance;
+        bool mSIPSafe;
+    };
+    static constexpr int RECORD_SIZE = 2408;
+
+    // Registers the net object (with ticks), tells the neighbours of itself
+    // and registers with the follow-pan settings, then writes every
+    // crosspoint and output that is not off. The neighbours may be null
+    // (no solo in place, no MCA, no gangs, no follow pan); the configuration,
+    // filters and settings outlive the mixer.
+    cMixMixer(cNonVolatileStorageManager &storage, cMixMixerDriver *driver,
+              const sMixerConfigurationSettings &configuration, cDCALevelsAndMutesLink *dcaLevelsAndMutes,
+              cMCADeltaManagerLink *mcaDeltaManager, cChannelGangingLink *channelGanging,
+              const cStageBoxSceneSafesOrRecallFilter &recallFilter,
+              const cStageBoxSceneSafesOrRecallFilter &updateFilter, cFollowPanSettings *followPanSettings);
+    ~cMixMixer() override;
+
+    // Queues the links from "Main PAFL Gains" (sync) onto this mixer.
+    static void CreateAssignments();
+
+    void EntrypointMessage(cJTNetMessage &message) override;
+    void ActionTick() override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
+    void SyncFollowPans(UWORD fadeTime) override;
+
+    // Layout.
+    void SetUpMixAttributes();
+    UBYTE SetupMonoGroupAttribs(UBYTE mix);
+    UBYTE SetupStereoGroupAttribs(UBYTE mix);
+    UBYTE SetupMonoFXSendAttribs(UBYTE mix);
+    UBYTE SetupMonoAuxAttribs(UBYTE mix);
+    UBYTE SetupStereoFXSendAttribs(UBYTE mix);
+    UBYTE SetupStereoAuxAttribs(UBYTE mix);
+    UBYTE SetupMainsAttribs(UBYTE mix);
+    UBYTE SetupPAFLAttribs(UBYTE mix);
+    UBYTE SetupMonoMatrixAttribs(UBYTE mix);
+    UBYTE SetupStereoMatrixAttribs(UBYTE mix);
+    void SetUpPanBalanceLevels();
+    // After the rack's configuration changed (the record the mixer was
+    // given now holds the new one): records return to their defaults, the
+    // solo-in-place safes of the unchanged leading mixes kept.
+    void NewMixerConfiguration(const sMixerConfigurationSettings &previous);
+    void InformObjectsOfNewSettings();
+
+    // The gain law.
+    GAIN CalculateTotalMainGain(UBYTE mix) const;
+    bool IsChannelMutedByDCAOrSIP(UBYTE mix) const;
+    GAIN CalculateGain(UBYTE a, UBYTE b, GAIN master) const;
+    void SetThisMixsGains(UBYTE mix);
+    void SetRawGain(UBYTE source, UBYTE destination, GAIN gain);
+    void SetRawGainAlways(UBYTE source, UBYTE destination, GAIN gain);
+    // Writes the mix's output gain.
+    void SetMixGain(UBYTE mix);
+
+    // Setters (a left side sets its partner too).
+    void SetMixGain(UBYTE mix, GAIN gain, UWORD frames);
+    void SetMixMute(UBYTE mix, bool on);
+    void SetMainOnSwitch(UBYTE mix, bool on);
+    void SetMainMonoOnSwitch(UBYTE mix, bool on);
+    void SetAuxGain(UBYTE mix, UBYTE destination, GAIN gain, UWORD frames);
+    void SetMatrixGain(UBYTE mix, UBYTE matrix, GAIN gain, UWORD frames);
+    void SetAuxOnSwitch(UBYTE mix, UBYTE destination, bool on);
+    void SetAuxPreSwitch(UBYTE mix, UBYTE destination, bool pre);
+    void SetMatrixOnSwitch(UBYTE mix, UBYTE matrix, bool on);
+    void SetMatrixPreSwitch(UBYTE mix, UBYTE matrix, bool pre);
+    void SetDCAGroupAssign(UBYTE dca, UBYTE mix, bool on);
+    void SetOutputBalance(UBYTE mix, UBYTE position);
+
+    // DCA state as the DCA levels and mutes tells it.
+    void SetDCAGroupGain(UBYTE dca, GAIN gain);
+    void SetDCAGroupMute(UBYTE dca, bool mute);
+    bool AreAnyGroupsInDCAGroup(UBYTE dca) const;
+    bool AreAnyMixesInDCAGroup(UBYTE dca) const;
+    // An MCA move of a DCA on its members' sends into one aux or matrix.
+    void SetMCASendDelta(UBYTE dca, const sChannelStripKey &destination, GAIN delta);
+
+    // Main-bus panning.
+    void SetImageControlGains(sMixAttributes *records, UBYTE mix, bool stereoPair);
+    void Calculate5P1Surround(sMixAttributes *records, UBYTE mix);
+    void CalculateLCRPlus(sMixAttributes *records, UBYTE mix);
+    void SetImageControl1(UBYTE mix, UWORD position, UWORD frames);
+    void SetImageControl2(UBYTE mix, UWORD position, UWORD frames);
+    void SetLCRMode(UBYTE mix, eLCRMode mode);
+    void SetMainDivergence(UBYTE mix, UWORD position);
+    void SetMainLFESend(UBYTE mix, GAIN gain);
+    void SetMainNonLFELevel(UBYTE mix, GAIN gain);
+    void SetAuxPan(UBYTE mix, UBYTE destination, UWORD value, UWORD frames);
+    void SetMatrixPan(UBYTE mix, UBYTE matrix, UWORD value, UWORD frames);
+    void SetAuxPanGains(UBYTE mix, UBYTE destination);
+    void SetMatrixPanGains(UBYTE mix, UBYTE matrix);
+
+    // Follow pan.
+    void UpdateFollowPan(UBYTE mix, const sPanXFade &pan, UWORD frames);
+    bool CanSourceMixNumberHaveFollowPan(UBYTE mix) const;
+    bool IsMixNumberFollowPanOn(UBYTE mix, UBYTE destination) const;
+    bool SuppressEditorLocalDependencies() const;
+
+    // PAFL and solo in place. Buses at or above the configured count change
+    // nothing (targets and main PAFL gains are stored anyway).
+    void SetPAFLState(UBYTE mix, UBYTE bus, bool on);
+    void ControlPAFLState(UBYTE mix, UBYTE bus, bool on, bool stereoPair);
+    void ControlSIPState(UBYTE mix, UBYTE bus, bool on, bool stereoPair);
+    void CancelPAFLs(UBYTE bus, bool forceOff, bool recalculate);
+    void SetOutputAFLMode(bool afl, UBYTE bus);
+    void SetInputAFLMode(bool afl, UBYTE bus);
+    void SetDCAGroupPAFLState(UBYTE dca, UBYTE bus, bool on);
+    void StashAndClearMixPAFLS(UBYTE bus);
+    void RestoreMixPAFLS(UBYTE bus);
+    bool IsPAFLActive(UBYTE mix, UBYTE bus) const;
+    bool GetGlobalPAFLActive(UBYTE bus) const;
+    bool GetGroupPAFLActive(UBYTE bus) const;
+    bool GetGlobalSIPActive() const;
+    void SetTargetPAFLMix(UBYTE bus, const sChannelStripKey &target);
+    void SetupMixPAFLChannelInfo(UBYTE bus);
+    void SetMainPAFLGain(UBYTE channel, UBYTE bus, GAIN gain, bool right);
+    void SetDefaultMainPAFL(UBYTE bus, bool on);
+    void MutePAFLBuss(bool mute, UBYTE bus);
+    void SetSIPSafe(UBYTE mix, bool safe);
+    void SoloInPlaceStateChanged();
+    void GetSIPStatus(const cJTNetMessage &request);
+    void SetSIPStatus(const cJTNetMessage &message);
+
+    // MIDI. The manager attaches itself (null: no MIDI).
+    void SetMIDIManager(cStageBoxMIDIManager *manager) { mMIDIManager = manager; }
+    void MIDISetMixGain(UBYTE mix, UWORD gainWord);
+    void MIDISetMixMute(UBYTE mix, bool on);
+    void MIDISetMainOnSwitch(UBYTE mix, bool on);
+    void MIDISetAuxGain(UBYTE mix, UBYTE destination, UWORD gainWord);
+    void MIDISetMatrixGain(UBYTE mix, UBYTE matrix, UWORD gainWord);
+    void MIDISetDCAGroupAssign(UBYTE dca, UBYTE mix, bool on);
+    void MIDIRequestMixMute(UBYTE mix);
+    void MIDIRequestMixGain(UBYTE mix);
+    void MIDIRequestMainOn(UBYTE mix);
+    void MIDIRequestAuxGain(UBYTE mix, UBYTE destination);
+    void MIDIRequestMatrixGain(UBYTE mix, UBYTE matrix);
+
+    // Status messages (scenes, shows).
+    struct sStatusHeader
+    {
+        int mMonoGroups, mStereoGroups, mMonoFXSends, mStereoFXSends, mMonoAuxes, mStereoAuxes, mMonoMatrices,
+            mStereoMatrices, mMains;
+        bool mMainLRStereo;
+    };
+    // The length of a status of the given version with the given counts.
+    static int GetStatusLength(const sStatusHeader &header, int version);
+    sStatusHeader ActiveStatusHeader() const;
+    // Replies to `request` with the status of the records in use.
+    void GetStatus(const cJTNetMessage &request);
+    // Applies the status at `offset`; returns the offset after it, 0 when it
+    // is refused (wrong version, or shorter than its own header says), in
+    // which case nothing is applied.
+    int SetStatus(const cJTNetMessage &message, bool ignoreFilter, int offset);
+    void UpdateAbsoluteStatus(const cJTNetMessage &message);
+    void UpdateRelativeStatus(const cJTNetMessage &message);
+    int GetNumberOfGetSetStatusMainsChannels(bool withRight) const;
+    int TranslateMainMixTypeNumber(int k, bool storedStereo) const;
+    const sMixSceneSafeRecallFilter &GetMixSceneSafeRecallFilter(UBYTE mix) const;
+    bool GetDirty() const;
+
+    // Read access for the driver, the tests and the neighbours.
+    const sMixAttributes &GetMixAttributes(UBYTE mix) const { return mMixAttributes[mix]; }
+    eMixType GetMixType(UBYTE mix) const { return eMixType(mMixAttributes[mix].mMixType); }
+    GAIN GetRawGain(UBYTE source, UBYTE destination) const { return mRawGains[source][destination]; }
+    bool AreRampsActive() const { return mRampsActive; }
+    UBYTE GetFirstMonoFXSend() const { return mFirstMonoFXSend; }
+    UBYTE GetFirstMonoAux() const { return mFirstMonoAux; }
+    UBYTE GetFirstStereoFXSend() const { return mFirstStereoFXSend; }
+    UBYTE GetFirstStereoAux() const { return mFirstStereoAux; }
+    UBYTE GetFirstMain() const { return mFirstMain; }
+    UBYTE GetFirstPAFL() const { return mFirstPAFL; }
+    UBYTE GetFirstMonoMatrix() const { return mFirstMonoMatrix; }
+    const sMixSceneSafeRecallFilter &GetChangeFlags(UBYTE mix) const { return mChangeFlags[mix]; }
+
+  private:
+    // Which gang attribute governs a setting.
+    enum eGangAttribute
+    {
+        GANG_FADER,
+        GANG_MUTE,
+        GANG_PANS,
+        GANG_ROUTING
+    };
+
+    // One parameter message; false when the method is in no block.
+    bool HandleParameterMessage(cJTNetMessage &message);
+    bool FillParameterValue(UWORD parameter, cJTNetMessage &reply) const;
+    void HandlePAFLMessage(cJTNetMessage &message, UWORD index, bool twin);
+    void HandleSendSwitch(UBYTE mix, UBYTE destination, bool on, bool pre);
+    void HandleMatrixSwitch(UBYTE mix, UBYTE matrix, bool on, bool pre);
+    bool HandleSendPan(UBYTE mix, UBYTE destination, const cJTNetMessage &message, bool matrix);
+    void HandleAllSources(UBYTE destination, bool on, bool matrix, bool pre);
+    void ForEachGangMember(UBYTE mix, int attribute, const std::function<void(UBYTE)> &apply);
+    void WriteSendSwitch(UBYTE mix, UBYTE destination, bool on, bool pre);
+    void WritePAFLFeed(UBYTE mix, UBYTE bus, bool stereoPair);
+    void FeedAllOnBus(UBYTE bus);
+    void SetMainSwitch(UBYTE mix, bool on, bool mono);
+    void ApplyMCASendDelta(UBYTE mix, UBYTE destination, GAIN delta, bool matrix);
+    GAIN SendRule(const sMixAttributes &source, UBYTE destination, GAIN master, bool stereoDestination,
+                  bool left) const;
+    GAIN MainRule(const sMixAttributes &source, eMixType destination, GAIN master) const;
+    GAIN MatrixRule(UBYTE matrix, UBYTE source, GAIN master) const;
+    GAIN PAFLRule(UBYTE source, UBYTE paflMix, GAIN master) const;
+    void SendPanGains(UBYTE mix, UBYTE destination, bool matrix);
+    void ApplySend(int mix, bool stereoForm, int destination, bool stereoDestination, const UBYTE *entry, bool matrix,
+                   bool ignoreFilter, UWORD fade);
+    void ApplyPart(int mix, bool stereoForm, const void *part, bool ignoreFilter, UWORD fade);
+    // With tracking on and nothing changed an update is answered with a fail.
+    bool RefuseUnchangedUpdate(const cJTNetMessage &message);
+    bool RampMix(UBYTE mix);
+    void SetChangeFlag(UBYTE mix, int flag, bool bothSides = false);
+    bool IsStereoMatrixSource(UBYTE mix) const;
+    bool IsInputMix(UBYTE mix) const { return mix < mFirstMonoAux; }
+    UBYTE NumberOfPAFLs() const;
+    UBYTE NumberOfMains() const;
+    UBYTE SoloInPlaceState() const;
+    UBYTE SoloInPlaceBus() const;
+    sChannelStripKey StripKey(UBYTE mix) const;
+
+    // Informs.
+    void InformParameter(UWORD parameter, const UBYTE *bytes, int length);
+    void InformByte(UWORD parameter, UBYTE value);
+    void InformWord(UWORD parameter, UWORD value);
+    void InformGain(UWORD parameter, GAIN gain, UWORD frames);
+    void InformPan(UWORD parameter, const sPanXFade &pan, UWORD frames);
+    void InformPAFL(UBYTE mix, UBYTE bus);
+    void InformMutedByDCAOrSIP(UBYTE mix);
+
+    const sMixerConfigurationSettings &mMixerConfiguration;
+    const cStageBoxSceneSafesOrRecallFilter &mRecallFilter;
+    const cStageBoxSceneSafesOrRecallFilter &mUpdateFilter;
+    cMixMixerDriver *mDriver;
+    cDCALevelsAndMutesLink *mDCALevelsAndMutes;
+    cMCADeltaManagerLink *mMCADeltaManager;
+    cChannelGangingLink *mChannelGanging;
+    cFollowPanSettings *mFollowPanSettings;
+    cStageBoxMIDIManager *mMIDIManager = nullptr;
+
+    UWORD *mBeginSentinel;
+    sMixAttributes *mMixAttributes;
+    UWORD *mEndSentinel;
+    GAIN mRawGains[NUMBER_OF_MIXES][NUMBER_OF_MIXES];
+    sMixSceneSafeRecallFilter mChangeFlags[NUMBER_OF_MIXES];
+
+    UBYTE mFirstMonoFXSend = 0;
+    UBYTE mFirstMonoAux = 0;
+    UBYTE mFirstStereoFXSend = 0;
+    UBYTE mFirstStereoAux = 0;
+    UBYTE mFirstMain = 0;
+    UBYTE mFirstPAFL = 0;
+    UBYTE mFirstMonoMatrix = 0;
+
+    GAIN mDCAGains[NUMBER_OF_DCAS];
+    bool mDCAMutes[NUMBER_OF_DCAS] = {};
+    bool mDCAPAFLStates[NUMBER_OF_DCAS][NUMBER_OF_PAFLS] = {};
+    bool mOutputAFLMode[NUMBER_OF_PAFLS];
+    bool mInputAFLMode[NUMBER_OF_PAFLS] = {};
+    bool mPAFLBusMuted[NUMBER_OF_PAFLS] = {};
+    sChannelStripKey mTargetPAFLMix[NUMBER_OF_PAFLS];
+    UBYTE mTargetPAFLFirstMix[NUMBER_OF_PAFLS] = {};
+    UBYTE mTargetPAFLMixCount[NUMBER_OF_PAFLS] = {};
+    bool mDefaultMainPAFL[NUMBER_OF_PAFLS] = {};
+    GAIN mMainPAFLGainsL[NUMBER_OF_MAIN_CHANNELS][NUMBER_OF_PAFLS];
+    GAIN mMainPAFLGainsR[NUMBER_OF_MAIN_CHANNELS][NUMBER_OF_PAFLS];
+    bool mStashedPAFLs[NUMBER_OF_MIXES][NUMBER_OF_PAFLS] = {};
+
+    bool mRampsActive = false;
+    UBYTE mTickDivider = 4;
+    bool mTrackingChanges = false;
+    // While an update applies a status to a scratch copy (which mMixAttributes
+    // then points at): nothing is written to the engine or informed.
+    bool mApplyingUpdate = false;
+};

@@ -1,0 +1,939 @@
+// The mix mixer's setters: levels, switches, DCAs, main-bus panning, send
+// pans and follow pan, and the cross-fade tick.
+#include "RirizOdu/Core/MixMixer.h"
+
+#include "AES-Standards/ValueConversions.h"
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/MixerConfigurationSettings.h"
+#include "RirizOdu/Core/ChannelGangingLink.h"
+#include "RirizOdu/Core/CoeffLookup.h"
+#include "RirizOdu/Core/DCALevelsAndMutesLink.h"
+#include "RirizOdu/Core/FollowPanSettings.h"
+#include "RirizOdu/Core/GainLaw.h"
+#include "RirizOdu/Core/StageBoxMIDIManager.h"
+
+namespace MixMixerSetters
+{
+using GainLaw::OFF;
+using GainLaw::Sum;
+constexpr int MODE_LR = 1;
+constexpr int MODE_LR_MONO = 3;
+constexpr int MODE_LCR = 4;
+constexpr int MODE_SURROUND = 5;
+constexpr int MODE_LCR_PLUS = 6;
+constexpr UBYTE LAST_POSITION = cPanLookup::NUMBER_OF_POSITIONS - 1;
+
+UBYTE Position(UWORD word) { return UBYTE(word >> 8); }
+
+// A sum of pan terms and the non-LFE level, off when any term is off or it
+// falls below the lowest audible gain before or after the level.
+GAIN SurroundSum(std::initializer_list<GAIN> terms, GAIN level)
+{
+    int sum = 0;
+    for (GAIN term : terms)
+    {
+        if (term == OFF)
+            return OFF;
+        sum += term;
+    }
+    if (sum < GainLaw::LOWEST_GAIN)
+        return OFF;
+    return Sum(sum, level);
+}
+} // namespace MixMixerSetters
+
+
+// ---------------------------------------------------------------- levels and switches
+
+void cMixMixer::SetMixGain(UBYTE mix, GAIN gain, UWORD frames)
+{
+    if (mix >= NUMBER_OF_MIXES || mMixAttributes[mix].mMixGain.mGain == gain)
+        return;
+    sMixAttributes &r = mMixAttributes[mix];
+    r.mMixGain.SetGain(gain, frames);
+    SetChangeFlag(mix, FLAG_LEVEL);
+    SetMixGain(mix);
+    if (r.IsLeftSide() && mix + 1 < NUMBER_OF_MIXES)
+    {
+        mMixAttributes[mix + 1].mMixGain.SetGain(gain, frames);
+        SetChangeFlag(UBYTE(mix + 1), FLAG_LEVEL);
+        SetMixGain(UBYTE(mix + 1));
+    }
+    SetThisMixsGains(mix);
+    if (frames)
+        mRampsActive = true;
+}
+
+void cMixMixer::SetMixMute(UBYTE mix, bool on)
+{
+    if (mix >= NUMBER_OF_MIXES)
+        return;
+    const bool pair = mMixAttributes[mix].IsLeftSide() && mix + 1 < NUMBER_OF_MIXES;
+    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
+    {
+        mMixAttributes[m].mMute = on;
+        SetChangeFlag(UBYTE(m), FLAG_MUTE);
+        SetMixGain(UBYTE(m));
+    }
+    SetThisMixsGains(mix);
+}
+
+void cMixMixer::SetMainSwitch(UBYTE mix, bool on, bool mono)
+{
+    if (mix >= NUMBER_OF_MIXES)
+        return;
+    const bool pair = mMixAttributes[mix].mMixType == MIX_TYPE_STEREO_GROUP_LEFT && mix + 1 < NUMBER_OF_MIXES;
+    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
+    {
+        (mono ? mMixAttributes[m].mMainMonoOn : mMixAttributes[m].mMainOn) = on;
+        SetChangeFlag(UBYTE(m), FLAG_MAIN_ROUTING);
+    }
+    SetThisMixsGains(mix);
+}
+
+void cMixMixer::SetMainOnSwitch(UBYTE mix, bool on) { SetMainSwitch(mix, on, false); }
+
+void cMixMixer::SetMainMonoOnSwitch(UBYTE mix, bool on) { SetMainSwitch(mix, on, true); }
+
+void cMixMixer::SetAuxGain(UBYTE mix, UBYTE destination, GAIN gain, UWORD frames)
+{
+    if (mix >= NUMBER_OF_MIXES || destination >= NUMBER_OF_MIXES)
+        return;
+    const ULONG type = mMixAttributes[destination].mMixType;
+    const bool stereoDestination =
+        (type == MIX_TYPE_STEREO_AUX_LEFT || type == MIX_TYPE_STEREO_FX_SEND_LEFT) && destination + 1 < NUMBER_OF_MIXES;
+    const bool pair = mMixAttributes[mix].IsLeftSide() && mix + 1 < NUMBER_OF_MIXES;
+    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
+        for (int d = destination; d <= (stereoDestination ? destination + 1 : destination); ++d)
+        {
+            mMixAttributes[m].mAuxGain[d].SetGain(gain, frames);
+            mChangeFlags[m].Set(FLAG_AUX_LEVEL + d);
+        }
+    SetThisMixsGains(mix);
+    if (frames)
+        mRampsActive = true;
+}
+
+bool cMixMixer::IsStereoMatrixSource(UBYTE mix) const
+{
+    const ULONG type = mMixAttributes[mix].mMixType;
+    return mix + 1 < NUMBER_OF_MIXES &&
+           (type == MIX_TYPE_STEREO_GROUP_LEFT || type == MIX_TYPE_STEREO_AUX_LEFT ||
+            ((type == MIX_TYPE_MAIN_LEFT || type == MIX_TYPE_MAIN_LEFT_SURROUND) && mMixerConfiguration.mMainLRStereo));
+}
+
+void cMixMixer::SetMatrixGain(UBYTE mix, UBYTE matrix, GAIN gain, UWORD frames)
+{
+    if (mix >= NUMBER_OF_MIXES || matrix >= NUMBER_OF_MIXES)
+        return;
+    const bool stereoMatrix =
+        mMixAttributes[matrix].mMixType == MIX_TYPE_STEREO_MATRIX_LEFT && matrix + 1 < NUMBER_OF_MIXES;
+    const bool pair = IsStereoMatrixSource(mix);
+    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
+        for (int d = matrix; d <= (stereoMatrix ? matrix + 1 : matrix); ++d)
+        {
+            mMixAttributes[m].mMatrixGain[d].SetGain(gain, frames);
+            mChangeFlags[m].Set(FLAG_MATRIX_LEVEL + d);
+        }
+    SetThisMixsGains(mix);
+    if (frames)
+        mRampsActive = true;
+}
+
+void cMixMixer::WriteSendSwitch(UBYTE mix, UBYTE destination, bool on, bool pre)
+{
+    if (mix >= NUMBER_OF_MIXES || destination >= NUMBER_OF_MIXES)
+        return;
+    const ULONG type = mMixAttributes[destination].mMixType;
+    const bool stereoDestination =
+        (type == MIX_TYPE_STEREO_AUX_LEFT || type == MIX_TYPE_STEREO_FX_SEND_LEFT) && destination + 1 < NUMBER_OF_MIXES;
+    const bool pair = mMixAttributes[mix].IsLeftSide() && mix + 1 < NUMBER_OF_MIXES;
+    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
+        for (int d = destination; d <= (stereoDestination ? destination + 1 : destination); ++d)
+        {
+            (pre ? mMixAttributes[m].mAuxPre[d] : mMixAttributes[m].mAuxOn[d]) = on;
+            mChangeFlags[m].Set((pre ? FLAG_AUX_LEVEL : FLAG_AUX_ON) + d);
+        }
+    SetThisMixsGains(mix);
+}
+
+void cMixMixer::SetAuxOnSwitch(UBYTE mix, UBYTE destination, bool on) { WriteSendSwitch(mix, destination, on, false); }
+
+void cMixMixer::SetAuxPreSwitch(UBYTE mix, UBYTE destination, bool pre) { WriteSendSwitch(mix, destination, pre, true); }
+
+namespace MixMixerSetters
+{
+template <typename F> void ForMatrixSends(cMixMixer::sMixAttributes *records, UBYTE mix, UBYTE matrix, bool pair, F set)
+{
+    const bool stereoMatrix =
+        records[matrix].mMixType == MIX_TYPE_STEREO_MATRIX_LEFT && matrix + 1 < cMixMixer::NUMBER_OF_MIXES;
+    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
+        for (int d = matrix; d <= (stereoMatrix ? matrix + 1 : matrix); ++d)
+            set(m, d);
+}
+} // namespace MixMixerSetters
+
+void cMixMixer::SetMatrixOnSwitch(UBYTE mix, UBYTE matrix, bool on)
+{
+    if (mix >= NUMBER_OF_MIXES || matrix >= NUMBER_OF_MIXES)
+        return;
+    MixMixerSetters::ForMatrixSends(mMixAttributes, mix, matrix, IsStereoMatrixSource(mix), [&](int m, int d) {
+        mMixAttributes[m].mMatrixOn[d] = on;
+        mChangeFlags[m].Set(FLAG_MATRIX_ON + d);
+    });
+    SetThisMixsGains(mix);
+}
+
+void cMixMixer::SetMatrixPreSwitch(UBYTE mix, UBYTE matrix, bool pre)
+{
+    if (mix >= NUMBER_OF_MIXES || matrix >= NUMBER_OF_MIXES)
+        return;
+    MixMixerSetters::ForMatrixSends(mMixAttributes, mix, matrix, IsStereoMatrixSource(mix), [&](int m, int d) {
+        mMixAttributes[m].mMatrixPre[d] = pre;
+        mChangeFlags[m].Set(FLAG_MATRIX_LEVEL + d);
+    });
+    SetThisMixsGains(mix);
+}
+
+void cMixMixer::SetDCAGroupAssign(UBYTE dca, UBYTE mix, bool on)
+{
+    if (dca >= NUMBER_OF_DCAS || mix >= NUMBER_OF_MIXES)
+        return;
+    const bool pair = mMixAttributes[mix].IsLeftSide() && mix + 1 < NUMBER_OF_MIXES;
+    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
+    {
+        mMixAttributes[m].mInDCAGroup[dca] = on;
+        mChangeFlags[m].Set(FLAG_DCA + dca);
+        SetMixGain(UBYTE(m));
+        InformMutedByDCAOrSIP(UBYTE(m));
+    }
+    SetThisMixsGains(mix);
+    if (mDCALevelsAndMutes)
+        for (int bus = 0; bus < NUMBER_OF_PAFLS; ++bus)
+            mDCALevelsAndMutes->SetPAFLActiveLEDS(UBYTE(bus));
+}
+
+void cMixMixer::SetOutputBalance(UBYTE mix, UBYTE position)
+{
+    if (mix + 1 >= NUMBER_OF_MIXES)
+        return;
+    mMixAttributes[mix].mOutputBalance = position;
+    if (position <= MixMixerSetters::LAST_POSITION)
+    {
+        GAIN left = 0;
+        GAIN right = 0;
+        GainLaw::Balance(position, left, right);
+        mMixAttributes[mix].mOutputBalanceGainL = left;
+        mMixAttributes[mix + 1].mOutputBalanceGainR = right;
+    }
+    else
+        ERR_TRACE("Value Out of Range = %d", int(position));
+    for (int m = mix; m <= mix + 1; ++m)
+    {
+        SetMixGain(UBYTE(m));
+        SetThisMixsGains(UBYTE(m));
+    }
+}
+
+// ---------------------------------------------------------------- DCAs and MCA
+
+void cMixMixer::SetDCAGroupGain(UBYTE dca, GAIN gain)
+{
+    if (dca >= NUMBER_OF_DCAS)
+        return;
+    mDCAGains[dca] = gain;
+    for (int m = 0; m < NUMBER_OF_MIXES; ++m)
+        if (mMixAttributes[m].mInDCAGroup[dca])
+        {
+            SetMixGain(UBYTE(m));
+            SetThisMixsGains(UBYTE(m));
+        }
+}
+
+void cMixMixer::SetDCAGroupMute(UBYTE dca, bool mute)
+{
+    if (dca >= NUMBER_OF_DCAS)
+        return;
+    mDCAMutes[dca] = mute;
+    for (int m = 0; m < NUMBER_OF_MIXES; ++m)
+        if (mMixAttributes[m].mInDCAGroup[dca])
+        {
+            SetMixGain(UBYTE(m));
+            SetThisMixsGains(UBYTE(m));
+            InformMutedByDCAOrSIP(UBYTE(m));
+        }
+}
+
+bool cMixMixer::AreAnyGroupsInDCAGroup(UBYTE dca) const
+{
+    for (int m = 0; m < mFirstMonoAux && dca < NUMBER_OF_DCAS; ++m)
+        if (mMixAttributes[m].mInDCAGroup[dca])
+            return true;
+    return false;
+}
+
+bool cMixMixer::AreAnyMixesInDCAGroup(UBYTE dca) const
+{
+    for (int m = 0; m < NUMBER_OF_MIXES && dca < NUMBER_OF_DCAS; ++m)
+        if (mMixAttributes[m].mInDCAGroup[dca])
+            return true;
+    return false;
+}
+
+void cMixMixer::SetMCASendDelta(UBYTE dca, const sChannelStripKey &destination, GAIN delta)
+{
+    if (dca >= NUMBER_OF_DCAS || !mMixerConfiguration.DoesMixChannelExist(destination))
+        return;
+    const UBYTE d = mMixerConfiguration.GetBusNumberForMix(destination);
+    const eChannelStripType kind = destination.mChannelStripType;
+    const bool aux = kind == MONO_AUX_CHANNEL || kind == STEREO_AUX_CHANNEL;
+    const bool matrix = kind == MONO_MATRIX_CHANNEL || kind == STEREO_MATRIX_CHANNEL;
+    if ((!aux && !matrix) || d >= NUMBER_OF_MIXES)
+        return;
+    for (int m = 0; m < NUMBER_OF_MIXES; ++m)
+    {
+        const sMixAttributes &r = mMixAttributes[m];
+        if (!r.mInDCAGroup[dca] || r.IsRightSide())
+            continue;
+        const ULONG type = r.mMixType;
+        const bool group = type == MIX_TYPE_MONO_GROUP || type == MIX_TYPE_STEREO_GROUP_LEFT;
+        const bool auxOrMain = type == MIX_TYPE_MONO_AUX || type == MIX_TYPE_STEREO_AUX_LEFT ||
+                               (m >= mFirstMain && m < mFirstMain + NumberOfMains());
+        if (group || (matrix && auxOrMain))
+            ApplyMCASendDelta(UBYTE(m), d, delta, matrix);
+    }
+}
+
+void cMixMixer::ApplyMCASendDelta(UBYTE mix, UBYTE destination, GAIN delta, bool matrix)
+{
+    const sGainXFade &send =
+        matrix ? mMixAttributes[mix].mMatrixGain[destination] : mMixAttributes[mix].mAuxGain[destination];
+    const GAIN gain = GetMCAClampedGain(send.mTarget, delta);
+    if (matrix)
+        SetMatrixGain(mix, destination, gain, 0);
+    else
+        SetAuxGain(mix, destination, gain, 0);
+    const UWORD base = matrix ? PARAM_MATRIX_GAIN : PARAM_AUX_GAIN;
+    InformGain(UWORD(base + NUMBER_OF_MIXES * mix + destination), gain, 0);
+    if (mMIDIManager)
+    {
+        mMIDIManager->DiscardPending(cStageBoxMIDIManager::PENDING_SEND_LEVEL, StripKey(mix), destination);
+        mMIDIManager->SendSendLevel(StripKey(mix), StripKey(destination), GainToUWORD(gain));
+    }
+}
+
+// ---------------------------------------------------------------- main-bus panning
+
+void cMixMixer::SetImageControlGains(sMixAttributes *records, UBYTE mix, bool stereoPair)
+{
+    if (mix >= NUMBER_OF_MIXES)
+        return;
+    sMixAttributes &r = records[mix];
+    const bool pair = stereoPair && mix + 1 < NUMBER_OF_MIXES;
+    const int mode = int(mMixerConfiguration.mMainMixMode);
+    switch (mode)
+    {
+    case 0:
+        return;
+    case MixMixerSetters::MODE_LR:
+    case 2:
+    case MixMixerSetters::MODE_LR_MONO:
+    {
+        GAIN left = r.mMainLGain;
+        GAIN right = r.mMainRGain;
+        if (GainLaw::LeftRight(MixMixerSetters::Position(r.mImageControl1.mPan), pair, left, right))
+        {
+            r.mMainLGain = r.mPAFLPanGainL = left;
+            r.mMainRGain = r.mPAFLPanGainR = right;
+        }
+        if (pair)
+        {
+            sMixAttributes &partner = records[mix + 1];
+            partner.mMainLGain = r.mMainLGain;
+            partner.mMainRGain = r.mMainRGain;
+            GainLaw::Balance(MixMixerSetters::Position(partner.mImageControl1.mPan), partner.mPAFLPanGainL, partner.mPAFLPanGainR);
+        }
+        return;
+    }
+    case MixMixerSetters::MODE_LCR:
+        if (pair)
+        {
+            for (int m = mix; m <= mix + 1; ++m)
+            {
+                sMixAttributes &side = records[m];
+                GAIN left = side.mMainLGain;
+                GAIN right = side.mMainRGain;
+                if (GainLaw::Balance(MixMixerSetters::Position(side.mImageControl1.mPan), left, right))
+                {
+                    side.mMainLGain = side.mPAFLPanGainL = left;
+                    side.mMainRGain = side.mPAFLPanGainR = right;
+                }
+                side.mMainCGain = MixMixerSetters::OFF;
+            }
+            return;
+        }
+        GainLaw::LeftCentreRight(r.mImageControl1.mPan, r.mMainLGain, r.mMainCGain, r.mMainRGain);
+        GainLaw::Pan(MixMixerSetters::Position(r.mImageControl1.mPan), r.mPAFLPanGainL, r.mPAFLPanGainR);
+        return;
+    case MixMixerSetters::MODE_SURROUND:
+        Calculate5P1Surround(records, mix);
+        return;
+    case MixMixerSetters::MODE_LCR_PLUS:
+        CalculateLCRPlus(records, mix);
+        return;
+    default:
+        ERR_TRACE("Unknown Main Mix Mode");
+    }
+}
+
+void cMixMixer::CalculateLCRPlus(sMixAttributes *records, UBYTE mix)
+{
+    if (mix >= NUMBER_OF_MIXES)
+        return;
+    sMixAttributes &r = records[mix];
+    const UBYTE p = MixMixerSetters::Position(r.mImageControl1.mPan);
+    GAIN left = MixMixerSetters::OFF, centre = MixMixerSetters::OFF, right = MixMixerSetters::OFF, l = MixMixerSetters::OFF, rr = MixMixerSetters::OFF;
+    bool ok = true;
+    if (r.mLCRMode == LCR_MODE_LCR)
+    {
+        ok = GainLaw::LeftCentreRight(r.mImageControl1.mPan, left, centre, right);
+        l = left;
+        rr = right;
+    }
+    else if (r.mLCRMode == LCR_MODE_LR_PLUS_DIVERGENCE)
+    {
+        GAIN share = MixMixerSetters::OFF;
+        ok = GainLaw::Pan(MixMixerSetters::Position(r.mDivergence), centre, share) && GainLaw::LeftRight(p, r.mStereo, l, rr);
+        left = MixMixerSetters::Sum(l, share);
+        right = MixMixerSetters::Sum(rr, share);
+    }
+    else
+    {
+        ok = GainLaw::LeftRight(p, r.mStereo, l, rr);
+        left = l;
+        right = rr;
+    }
+    if (!ok)
+        return;
+    const bool pair = r.IsLeftSide() && mix + 1 < NUMBER_OF_MIXES;
+    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
+    {
+        records[m].mMainLGain = left;
+        records[m].mMainRGain = right;
+        records[m].mMainCGain = centre;
+        records[m].mPAFLPanGainL = l;
+        records[m].mPAFLPanGainR = rr;
+    }
+}
+
+void cMixMixer::Calculate5P1Surround(sMixAttributes *records, UBYTE mix)
+{
+    if (mix >= NUMBER_OF_MIXES)
+        return;
+    sMixAttributes &r = records[mix];
+    const UBYTE p = MixMixerSetters::Position(r.mImageControl1.mPan);
+    GAIN left = MixMixerSetters::OFF, centre = MixMixerSetters::OFF, right = MixMixerSetters::OFF, share = MixMixerSetters::OFF, l = MixMixerSetters::OFF, rr = MixMixerSetters::OFF;
+    bool ok = GainLaw::LeftRight(p, r.mStereo, l, rr);
+    bool divergence = false;
+    if (r.mLCRMode == LCR_MODE_LCR)
+        ok = ok && GainLaw::LeftCentreRight(r.mImageControl1.mPan, left, centre, right);
+    else if (r.mLCRMode == LCR_MODE_LR_PLUS_DIVERGENCE)
+    {
+        divergence = true;
+        ok = ok && GainLaw::Pan(MixMixerSetters::Position(r.mDivergence), centre, share);
+        left = l;
+        right = rr;
+    }
+    else
+    {
+        left = l;
+        right = rr;
+    }
+    GAIN front = MixMixerSetters::OFF, rear = MixMixerSetters::OFF;
+    ok = ok && GainLaw::Pan(MixMixerSetters::Position(r.mImageControl2.mPan), front, rear);
+    if (!ok)
+        return;
+    const GAIN n = r.mNonLFELevel;
+    const GAIN mainL = divergence ? MixMixerSetters::SurroundSum({left, share, front}, n) : MixMixerSetters::SurroundSum({left, front}, n);
+    const GAIN mainR = divergence ? MixMixerSetters::SurroundSum({right, share, front}, n) : MixMixerSetters::SurroundSum({right, front}, n);
+    const GAIN mainC = MixMixerSetters::SurroundSum({centre, front}, n);
+    const GAIN mainLs = MixMixerSetters::SurroundSum({l, rear}, n);
+    const GAIN mainRs = MixMixerSetters::SurroundSum({rr, rear}, n);
+    const bool pair = r.IsLeftSide() && mix + 1 < NUMBER_OF_MIXES;
+    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
+    {
+        records[m].mMainLGain = mainL;
+        records[m].mMainRGain = mainR;
+        records[m].mMainCGain = mainC;
+        records[m].mMainLsGain = mainLs;
+        records[m].mMainRsGain = mainRs;
+        records[m].mPAFLPanGainL = l;
+        records[m].mPAFLPanGainR = rr;
+    }
+}
+
+void cMixMixer::SetImageControl1(UBYTE mix, UWORD position, UWORD frames)
+{
+    if (mix >= NUMBER_OF_MIXES)
+        return;
+    sMixAttributes &r = mMixAttributes[mix];
+    const bool pair = r.IsLeftSide() && mix + 1 < NUMBER_OF_MIXES;
+    const UWORD target = UWORD(position << 8);
+    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
+        mMixAttributes[m].mImageControl1.mTarget = target;
+    SetChangeFlag(mix, FLAG_IMAGE, true);
+    if (frames == 0)
+    {
+        for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
+            mMixAttributes[m].mImageControl1.mPan = target;
+        SetImageControlGains(mMixAttributes, mix, pair);
+    }
+    else
+    {
+        r.mImageControl1.CalculateFrameDelta(frames);
+        mRampsActive = true;
+    }
+    SetThisMixsGains(mix);
+    UpdateFollowPan(mix, r.mImageControl1, frames);
+    if (frames != 0)
+        return;
+    ForEachGangMember(mix, GANG_PANS, [&](UBYTE member) {
+        const bool memberPair = mMixAttributes[member].IsLeftSide() && member + 1 < NUMBER_OF_MIXES;
+        for (int m = member; m <= (memberPair ? member + 1 : member); ++m)
+            mMixAttributes[m].mImageControl1.mPan = mMixAttributes[m].mImageControl1.mTarget = target;
+        SetChangeFlag(member, FLAG_IMAGE, true);
+        SetImageControlGains(mMixAttributes, member, memberPair);
+        SetThisMixsGains(member);
+        InformWord(UWORD(PARAM_IMAGE_CONTROL_1 + member), position);
+        UpdateFollowPan(member, mMixAttributes[member].mImageControl1, 0);
+    });
+}
+
+void cMixMixer::SetImageControl2(UBYTE mix, UWORD position, UWORD frames)
+{
+    if (mix >= NUMBER_OF_MIXES)
+        return;
+    sMixAttributes &r = mMixAttributes[mix];
+    const bool pair = r.IsLeftSide() && mix + 1 < NUMBER_OF_MIXES;
+    const UWORD target = UWORD(position << 8);
+    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
+        mMixAttributes[m].mImageControl2.mTarget = target;
+    SetChangeFlag(mix, FLAG_IMAGE);
+    if (frames != 0)
+    {
+        r.mImageControl2.CalculateFrameDelta(frames);
+        mRampsActive = true;
+        SetThisMixsGains(mix);
+        return;
+    }
+    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
+        mMixAttributes[m].mImageControl2.mPan = target;
+    SetImageControlGains(mMixAttributes, mix, pair);
+    SetThisMixsGains(mix);
+    ForEachGangMember(mix, GANG_PANS, [&](UBYTE member) {
+        const bool memberPair = mMixAttributes[member].IsLeftSide() && member + 1 < NUMBER_OF_MIXES;
+        for (int m = member; m <= (memberPair ? member + 1 : member); ++m)
+            mMixAttributes[m].mImageControl2.mPan = mMixAttributes[m].mImageControl2.mTarget = target;
+        SetChangeFlag(member, FLAG_IMAGE);
+        SetImageControlGains(mMixAttributes, member, memberPair);
+        SetThisMixsGains(member);
+        InformWord(UWORD(PARAM_IMAGE_CONTROL_2 + member), position);
+    });
+}
+
+void cMixMixer::SetLCRMode(UBYTE mix, eLCRMode mode)
+{
+    if (mix >= NUMBER_OF_MIXES)
+        return;
+    const bool pair = mMixAttributes[mix].IsLeftSide() && mix + 1 < NUMBER_OF_MIXES;
+    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
+        mMixAttributes[m].mLCRMode = mode;
+    SetChangeFlag(mix, FLAG_MAIN_ROUTING, true);
+    SetImageControlGains(mMixAttributes, mix, pair);
+    SetThisMixsGains(mix);
+}
+
+void cMixMixer::SetMainDivergence(UBYTE mix, UWORD position)
+{
+    if (mix >= NUMBER_OF_MIXES)
+        return;
+    const auto apply = [this, position](UBYTE m) {
+        const bool pair = mMixAttributes[m].IsLeftSide() && m + 1 < NUMBER_OF_MIXES;
+        for (int side = m; side <= (pair ? m + 1 : m); ++side)
+            mMixAttributes[side].mDivergence = UWORD(position << 8);
+        SetChangeFlag(m, FLAG_IMAGE, true);
+        SetImageControlGains(mMixAttributes, m, pair);
+        SetThisMixsGains(m);
+    };
+    apply(mix);
+    ForEachGangMember(mix, GANG_PANS, [&](UBYTE member) {
+        apply(member);
+        InformWord(UWORD(PARAM_DIVERGENCE + member), position);
+    });
+}
+
+void cMixMixer::SetMainLFESend(UBYTE mix, GAIN gain)
+{
+    if (mix >= NUMBER_OF_MIXES)
+        return;
+    const bool pair = mMixAttributes[mix].IsLeftSide() && mix + 1 < NUMBER_OF_MIXES;
+    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
+        mMixAttributes[m].mLFESend = gain;
+    SetChangeFlag(mix, FLAG_LEVEL, true);
+    SetThisMixsGains(mix);
+}
+
+void cMixMixer::SetMainNonLFELevel(UBYTE mix, GAIN gain)
+{
+    if (mix >= NUMBER_OF_MIXES)
+        return;
+    const bool pair = mMixAttributes[mix].IsLeftSide() && mix + 1 < NUMBER_OF_MIXES;
+    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
+        mMixAttributes[m].mNonLFELevel = gain;
+    SetChangeFlag(mix, FLAG_LEVEL, true);
+    // The level only means something to the 5.1 gains; in other modes the
+    // mode's own law is kept.
+    if (int(mMixerConfiguration.mMainMixMode) == MixMixerSetters::MODE_SURROUND)
+        Calculate5P1Surround(mMixAttributes, mix);
+    SetThisMixsGains(mix);
+}
+
+// ---------------------------------------------------------------- send pans and follow pan
+
+void cMixMixer::SendPanGains(UBYTE mix, UBYTE destination, bool matrix)
+{
+    if (mix >= NUMBER_OF_MIXES || destination >= NUMBER_OF_MIXES)
+        return;
+    sMixAttributes &r = mMixAttributes[mix];
+    const bool stereo = matrix ? IsStereoMatrixSource(mix) : r.IsLeftSide() && mix + 1 < NUMBER_OF_MIXES;
+    const UBYTE position = MixMixerSetters::Position(matrix ? r.mMatrixPan[destination].mPan : r.mAuxPan[destination].mPan);
+    GAIN left = MixMixerSetters::OFF;
+    GAIN right = MixMixerSetters::OFF;
+    if (!(stereo ? GainLaw::Balance(position, left, right) : GainLaw::Pan(position, left, right)))
+        return;
+    // The right gain belongs to the right bus of the destination pair; a
+    // destination at the last mix has none.
+    const bool hasRight = destination + 1 < NUMBER_OF_MIXES;
+    for (int m = mix; m <= (stereo ? mix + 1 : mix); ++m)
+    {
+        (matrix ? mMixAttributes[m].mMatrixPanGainL : mMixAttributes[m].mAuxPanGainL)[destination] = left;
+        if (hasRight)
+            (matrix ? mMixAttributes[m].mMatrixPanGainR : mMixAttributes[m].mAuxPanGainR)[destination + 1] = right;
+    }
+    SetThisMixsGains(mix);
+}
+
+void cMixMixer::SetAuxPanGains(UBYTE mix, UBYTE destination) { SendPanGains(mix, destination, false); }
+
+void cMixMixer::SetMatrixPanGains(UBYTE mix, UBYTE matrix) { SendPanGains(mix, matrix, true); }
+
+void cMixMixer::SetAuxPan(UBYTE mix, UBYTE destination, UWORD value, UWORD frames)
+{
+    if (mix >= NUMBER_OF_MIXES || destination >= NUMBER_OF_MIXES)
+        return;
+    sPanXFade &pan = mMixAttributes[mix].mAuxPan[destination];
+    pan.mTarget = value;
+    mChangeFlags[mix].Set(FLAG_AUX_PAN + destination);
+    if (frames)
+    {
+        pan.CalculateFrameDelta(frames);
+        mRampsActive = true;
+        return;
+    }
+    pan.mPan = value;
+    SetAuxPanGains(mix, destination);
+}
+
+void cMixMixer::SetMatrixPan(UBYTE mix, UBYTE matrix, UWORD value, UWORD frames)
+{
+    if (mix >= NUMBER_OF_MIXES || matrix >= NUMBER_OF_MIXES)
+        return;
+    const bool pair = IsStereoMatrixSource(mix);
+    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
+    {
+        mMixAttributes[m].mMatrixPan[matrix].mTarget = value;
+        mChangeFlags[m].Set(FLAG_MATRIX_PAN + matrix);
+    }
+    if (frames)
+    {
+        mMixAttributes[mix].mMatrixPan[matrix].CalculateFrameDelta(frames);
+        mRampsActive = true;
+        return;
+    }
+    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
+        mMixAttributes[m].mMatrixPan[matrix].mPan = value;
+    SetMatrixPanGains(mix, matrix);
+}
+
+bool cMixMixer::SuppressEditorLocalDependencies() const
+{
+    return mFollowPanSettings && mFollowPanSettings->GetSuppressEditorLocalDependencies();
+}
+
+bool cMixMixer::CanSourceMixNumberHaveFollowPan(UBYTE mix) const
+{
+    return mix < NUMBER_OF_MIXES && (mMixAttributes[mix].mMixType == MIX_TYPE_MONO_GROUP ||
+                                     mMixAttributes[mix].mMixType == MIX_TYPE_STEREO_GROUP_LEFT ||
+                                     mMixAttributes[mix].mMixType == MIX_TYPE_STEREO_GROUP_RIGHT);
+}
+
+void cMixMixer::UpdateFollowPan(UBYTE mix, const sPanXFade &pan, UWORD frames)
+{
+    if (!mFollowPanSettings || SuppressEditorLocalDependencies() || !CanSourceMixNumberHaveFollowPan(mix) ||
+        mMixAttributes[mix].IsRightSide())
+        return;
+    for (const sFollowPanSetting &setting : mFollowPanSettings->GetFollowPanSettings())
+    {
+        if (!setting.mFollow)
+            continue;
+        const eChannelStripType kind = setting.mChannelStripKey.mChannelStripType;
+        if (kind != STEREO_AUX_CHANNEL && kind != STEREO_FX_SEND_CHANNEL && kind != STEREO_MATRIX_CHANNEL)
+        {
+            ERR_TRACE("Unexpected mix type");
+            continue;
+        }
+        // An entry naming a strip the configuration lacks pans nothing.
+        if (!mMixerConfiguration.DoesMixChannelExist(setting.mChannelStripKey))
+            continue;
+        const UBYTE d = mMixerConfiguration.GetNumberOfMixChannel(setting.mChannelStripKey);
+        if (d >= NUMBER_OF_MIXES)
+            continue;
+        int x = frames > 0 ? pan.mTarget : pan.mPan;
+        if (setting.mInvert)
+            x = cPanLookup::HARD_RIGHT_WORD - x;
+        const UWORD position = UWORD(x < 0 ? 0 : x);
+        if (kind == STEREO_MATRIX_CHANNEL)
+        {
+            SetMatrixPan(mix, d, position, frames);
+            InformPan(UWORD(PARAM_MATRIX_PAN + NUMBER_OF_MIXES * mix + d), mMixAttributes[mix].mMatrixPan[d], frames);
+        }
+        else
+        {
+            SetAuxPan(mix, d, position, frames);
+            InformPan(UWORD(PARAM_AUX_PAN + NUMBER_OF_MIXES * mix + d), mMixAttributes[mix].mAuxPan[d], frames);
+        }
+    }
+}
+
+void cMixMixer::SyncFollowPans(UWORD fadeTime)
+{
+    for (int m = 0; m < NUMBER_OF_MIXES; ++m)
+        UpdateFollowPan(UBYTE(m), mMixAttributes[m].mImageControl1, fadeTime);
+}
+
+bool cMixMixer::IsMixNumberFollowPanOn(UBYTE mix, UBYTE destination) const
+{
+    if (!mFollowPanSettings || !CanSourceMixNumberHaveFollowPan(mix))
+        return false;
+    for (const sFollowPanSetting &setting : mFollowPanSettings->GetFollowPanSettings())
+    {
+        if (!mMixerConfiguration.DoesMixChannelExist(setting.mChannelStripKey))
+            continue;
+        if (mMixerConfiguration.GetNumberOfMixChannel(setting.mChannelStripKey) == destination)
+            return setting.mFollow;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- gangs
+
+void cMixMixer::ForEachGangMember(UBYTE mix, int attribute, const std::function<void(UBYTE)> &apply)
+{
+    if (!mChannelGanging || !mChannelGanging->IsMixInGang(mix))
+        return;
+    const sChannelGang *gang = mChannelGanging->GetGang(mChannelGanging->GetMixGangNumber(mix));
+    if (!gang)
+        return;
+    const sChannelGang::sAttributes &a = gang->mAttributes;
+    const bool follows = attribute == GANG_FADER ? a.mFader
+                         : attribute == GANG_MUTE ? a.mMute
+                         : attribute == GANG_PANS ? a.mPans
+                                                  : a.mRouting;
+    if (!follows)
+        return;
+    for (UBYTE number : gang->mMembers)
+    {
+        if (number == sChannelGang::EMPTY_MEMBER)
+            continue;
+        const UBYTE member =
+            mMixerConfiguration.GetNumberOfMixChannel(eChannelStripType(gang->mStripType), number);
+        if (member < NUMBER_OF_MIXES && member != mix)
+            apply(member);
+    }
+}
+
+// ---------------------------------------------------------------- tick
+
+bool cMixMixer::RampMix(UBYTE mix)
+{
+    sMixAttributes &r = mMixAttributes[mix];
+    const bool pair = r.IsLeftSide() && mix + 1 < NUMBER_OF_MIXES;
+    sMixAttributes *partner = pair ? &mMixAttributes[mix + 1] : nullptr;
+    bool moved = false;
+    if (r.mMixGain.IsRamping())
+    {
+        r.mMixGain.RampGain();
+        if (partner)
+            partner->mMixGain.mGain = r.mMixGain.mGain;
+        moved = true;
+    }
+    for (int control = 0; control < 2; ++control)
+    {
+        sPanXFade &pan = control ? r.mImageControl2 : r.mImageControl1;
+        if (!pan.IsRamping())
+            continue;
+        pan.RampPan();
+        if (partner)
+            (control ? partner->mImageControl2 : partner->mImageControl1).mPan = pan.mPan;
+        SetImageControlGains(mMixAttributes, mix, pair);
+        InformWord(UWORD((control ? PARAM_IMAGE_CONTROL_2 : PARAM_IMAGE_CONTROL_1) + mix), MixMixerSetters::Position(pan.mPan));
+        moved = true;
+    }
+    const auto rampSend = [&](int d, bool matrix, bool withPan) {
+        sGainXFade &level = matrix ? r.mMatrixGain[d] : r.mAuxGain[d];
+        if (level.IsRamping())
+        {
+            level.RampGain();
+            if (partner)
+                (matrix ? partner->mMatrixGain[d] : partner->mAuxGain[d]).mGain = level.mGain;
+            moved = true;
+        }
+        sPanXFade &pan = matrix ? r.mMatrixPan[d] : r.mAuxPan[d];
+        if (withPan && pan.IsRamping())
+        {
+            pan.RampPan();
+            SendPanGains(mix, UBYTE(d), matrix);
+            InformWord(UWORD((matrix ? PARAM_MATRIX_PAN : PARAM_AUX_PAN) + NUMBER_OF_MIXES * mix + d),
+                       MixMixerSetters::Position(pan.mPan));
+            moved = true;
+        }
+    };
+    if (r.mMixType == MIX_TYPE_MONO_GROUP || r.mMixType == MIX_TYPE_STEREO_GROUP_LEFT)
+        for (int d = mFirstMonoFXSend; d < mFirstMain && d < NUMBER_OF_MIXES; ++d)
+        {
+            const ULONG type = mMixAttributes[d].mMixType;
+            rampSend(d, false, type == MIX_TYPE_STEREO_AUX_LEFT || type == MIX_TYPE_STEREO_FX_SEND_LEFT);
+        }
+    for (int d = mFirstMonoMatrix; d < NUMBER_OF_MIXES; ++d)
+        rampSend(d, true, mMixAttributes[d].mMixType == MIX_TYPE_STEREO_MATRIX_LEFT);
+    if (moved)
+    {
+        SetMixGain(mix);
+        if (partner)
+            SetMixGain(UBYTE(mix + 1));
+        SetThisMixsGains(mix);
+    }
+    return moved;
+}
+
+void cMixMixer::ActionTick()
+{
+    if (!mRampsActive || SuppressEditorLocalDependencies())
+        return;
+    if (--mTickDivider != 0)
+        return;
+    mTickDivider = 4;
+    bool moved = false;
+    for (int m = 0; m < NUMBER_OF_MIXES; ++m)
+        if (!mMixAttributes[m].IsRightSide())
+            moved = RampMix(UBYTE(m)) || moved;
+    mRampsActive = moved;
+}
+
+// ---------------------------------------------------------------- MIDI
+
+void cMixMixer::MIDISetMixGain(UBYTE mix, UWORD gainWord)
+{
+    if (mix >= NUMBER_OF_MIXES)
+        return;
+    SetMixGain(mix, UWORDToGain(gainWord), 0);
+    InformWord(UWORD(PARAM_MIX_GAIN + mix), gainWord);
+}
+
+void cMixMixer::MIDISetMixMute(UBYTE mix, bool on)
+{
+    if (mix >= NUMBER_OF_MIXES)
+        return;
+    const bool pair = mMixAttributes[mix].IsLeftSide() && mix + 1 < NUMBER_OF_MIXES;
+    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
+    {
+        mMixAttributes[m].mMute = on;
+        SetMixGain(UBYTE(m));
+    }
+    SetThisMixsGains(mix);
+    InformByte(UWORD(PARAM_MUTE + mix), on);
+}
+
+void cMixMixer::MIDISetMainOnSwitch(UBYTE mix, bool on)
+{
+    if (mix >= NUMBER_OF_MIXES)
+        return;
+    const bool pair = mMixAttributes[mix].IsLeftSide() && mix + 1 < NUMBER_OF_MIXES;
+    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
+    {
+        mMixAttributes[m].mMainOn = on;
+        SetMixGain(UBYTE(m));
+    }
+    SetThisMixsGains(mix);
+    InformByte(UWORD(PARAM_MAIN_ON + mix), on);
+}
+
+void cMixMixer::MIDISetAuxGain(UBYTE mix, UBYTE destination, UWORD gainWord)
+{
+    if (mix >= NUMBER_OF_MIXES || destination >= NUMBER_OF_MIXES)
+        return;
+    SetAuxGain(mix, destination, UWORDToGain(gainWord), 0);
+    InformWord(UWORD(PARAM_AUX_GAIN + NUMBER_OF_MIXES * mix + destination), gainWord);
+}
+
+void cMixMixer::MIDISetMatrixGain(UBYTE mix, UBYTE matrix, UWORD gainWord)
+{
+    if (mix >= NUMBER_OF_MIXES || matrix >= NUMBER_OF_MIXES)
+        return;
+    SetMatrixGain(mix, matrix, UWORDToGain(gainWord), 0);
+    InformWord(UWORD(PARAM_MATRIX_GAIN + NUMBER_OF_MIXES * mix + matrix), gainWord);
+}
+
+void cMixMixer::MIDISetDCAGroupAssign(UBYTE dca, UBYTE mix, bool on)
+{
+    if (dca >= NUMBER_OF_DCAS || mix >= NUMBER_OF_MIXES)
+        return;
+    SetDCAGroupAssign(dca, mix, on);
+    InformByte(UWORD(PARAM_IN_DCA_GROUP + NUMBER_OF_MIXES * dca + mix), on);
+}
+
+void cMixMixer::MIDIRequestMixMute(UBYTE mix)
+{
+    if (mMIDIManager && mix < NUMBER_OF_MIXES)
+        mMIDIManager->SendMixMute(mix, mMixAttributes[mix].mMute);
+}
+
+void cMixMixer::MIDIRequestMixGain(UBYTE mix)
+{
+    if (mMIDIManager && mix < NUMBER_OF_MIXES)
+        mMIDIManager->SendMixMainGain(mix, GainToUWORD(mMixAttributes[mix].mMixGain.mTarget));
+}
+
+void cMixMixer::MIDIRequestMainOn(UBYTE mix)
+{
+    if (mMIDIManager && mix < NUMBER_OF_MIXES)
+        mMIDIManager->SendMixMainOn(mix, mMixAttributes[mix].mMainOn);
+}
+
+void cMixMixer::MIDIRequestAuxGain(UBYTE mix, UBYTE destination)
+{
+    if (!mMIDIManager || mix >= NUMBER_OF_MIXES || destination >= NUMBER_OF_MIXES)
+        return;
+    mMIDIManager->DiscardPending(cStageBoxMIDIManager::PENDING_SEND_LEVEL, StripKey(mix), destination);
+    mMIDIManager->SendSendLevel(StripKey(mix), StripKey(destination),
+                                GainToUWORD(mMixAttributes[mix].mAuxGain[destination].mTarget));
+}
+
+void cMixMixer::MIDIRequestMatrixGain(UBYTE mix, UBYTE matrix)
+{
+    if (!mMIDIManager || mix >= NUMBER_OF_MIXES || matrix >= NUMBER_OF_MIXES)
+        return;
+    mMIDIManager->DiscardPending(cStageBoxMIDIManager::PENDING_SEND_LEVEL, StripKey(mix), matrix);
+    mMIDIManager->SendSendLevel(StripKey(mix), StripKey(matrix),
+                                GainToUWORD(mMixAttributes[mix].mMatrixGain[matrix].mTarget));
+}

@@ -1,0 +1,794 @@
+// The rack's "Mix Mixer" and "Main PAFL Gains" on a running core: the mix
+// layout per configuration, the gain law as the engine receives it, main-bus
+// panning, PAFL and solo in place, the parameter map and its new-listener
+// answers, cross-fades, MCA deltas and the stored PAFL routing.
+#include "MixerRackFixture.h"
+
+#include "AES-Standards/ValueConversions.h"
+#include "RirizOdu/Core/FPGAAudioProc.h"
+#include "RirizOdu/Core/MainPAFLGains.h"
+#include "RirizOdu/Core/MixMixer.h"
+#include "RirizOdu/Core/MixMixerDriver.h"
+
+using namespace MixerRack;
+
+namespace
+{
+constexpr GAIN OFF = -32767;
+
+class cMixMixerTest : public cMixerRackTest
+{
+  protected:
+    ~cMixMixerTest() override { StopMix(); }
+
+    // The mix mixer on its driver over the fixture's FPGA mixer and a mix
+    // processor, with "Main PAFL Gains" and a panel that can listen to any
+    // of its parameters.
+    void StartMix()
+    {
+        StopMix();
+        Start();
+        cSyscallPollLocker lock;
+        mMixProc.reset(new cFPGAMixProc(&mFDSP));
+        mMainPAFLGains.reset(new cMainPAFLGains(*mStorage));
+        mMixDriver.reset(new cMixMixerDriver(*mStorage, mConfiguration, &mDCA, nullptr, nullptr, mRecallFilter,
+                                             mUpdateFilter, mFPGA.get(), mMixProc.get(), mFollowPan.get()));
+        mMix = mMixDriver->GetMixMixer();
+        mMix->SetMIDIManager(&mMIDI);
+        mMixPanel.reset(new cListener("Mix Panel", cMixMixer::NUMBER_OF_PARAMETERS));
+    }
+    void StopMix()
+    {
+        cSyscallPollLocker lock;
+        mMixPanel.reset();
+        mMixDriver.reset();
+        mMainPAFLGains.reset();
+        mMixProc.reset();
+        mMix = nullptr;
+    }
+
+    UWORD Handle() const { return mMix->GetHandle(); }
+    void SendMix(UWORD method, const std::vector<UBYTE> &payload) { Send(Handle(), method, payload); }
+    void ListenTo(std::initializer_list<UWORD> parameters, bool sync = false)
+    {
+        {
+            cSyscallPollLocker lock;
+            for (UWORD parameter : parameters)
+                RequestParameterLink(cMixMixer::OBJECT_NAME, parameter, "Mix Panel", parameter, sync, false);
+        }
+        ASSERT_TRUE(cCoreRunner::Settle());
+    }
+    std::vector<sReceived> Heard(UWORD parameter) { return mMixPanel->ReceivedWithMethod(parameter); }
+    GAIN Raw(UBYTE source, UBYTE destination)
+    {
+        cSyscallPollLocker lock;
+        return mMix->GetRawGain(source, destination);
+    }
+    const cMixMixer::sMixAttributes &Mix(UBYTE mix)
+    {
+        cSyscallPollLocker lock;
+        return mMix->GetMixAttributes(mix);
+    }
+    // The last word the mix processor got at a mix's output gain address.
+    bool LastOutputWord(const std::vector<sFDSPCommand> &commands, UBYTE mix, ULONG &word)
+    {
+        bool found = false;
+        for (const sFDSPCommand &c : commands)
+            if (c.mProcessor == mMixProc->GetProcessorId() && c.mAddress == UWORD((mix << 8) | 0xC7) &&
+                !c.mWords.empty())
+            {
+                word = c.mWords.front();
+                found = true;
+            }
+        return found;
+    }
+    // The engine address of a mix-to-mix coefficient, from the engine's layout.
+    UWORD CrosspointAddress(UBYTE source, UBYTE destination)
+    {
+        return UWORD(((mFPGA->GetMixRowBase() + source + mFPGA->GetMixFrame(destination) * mFPGA->GetNumberOfMixes())
+                      << cFPGAMixer::ROW_SHIFT) +
+                     mFPGA->GetMixSlot(destination));
+    }
+
+    std::unique_ptr<cFPGAMixProc> mMixProc;
+    std::unique_ptr<cMainPAFLGains> mMainPAFLGains;
+    std::unique_ptr<cMixMixerDriver> mMixDriver;
+    std::unique_ptr<cListener> mMixPanel;
+    cMixMixer *mMix = nullptr;
+};
+
+// The test configuration's mixes: mono groups 0, 1; stereo group 2/3; mono
+// auxes 4, 5; stereo aux 6/7; mains 8/9; PAFL 10/11; mono matrices 12, 13;
+// stereo matrix 14/15.
+} // namespace
+
+TEST_F(cMixMixerTest, LaysOutEveryMixOfTheConfigurationInBlockOrder)
+{
+    mConfiguration = MakeMixerConfiguration(4, 2, 2, 2, 8, 4, MAIN_MIX_MODE_LR, true, 4, 2, 2);
+    StartMix();
+    EXPECT_EQ(mMix->GetNumberOfParameters(), 0xA242);
+    const std::vector<int> expected = {0, 0, 0, 0, 1, 2, 1, 2, 6, 6, 3, 3, 3, 3, 3, 3, 3, 3, 7, 8, 7, 8,
+                                       4, 5, 4, 5, 4, 5, 4, 5, 12, 13, 20, 21, 20, 21, 9, 9, 9, 9, 10, 11, 10, 11};
+    for (size_t m = 0; m < 64; ++m)
+        EXPECT_EQ(int(mMix->GetMixType(UBYTE(m))), m < expected.size() ? expected[m] : 22) << m;
+    EXPECT_EQ(mMix->GetFirstMonoFXSend(), 8);
+    EXPECT_EQ(mMix->GetFirstMonoAux(), 10);
+    EXPECT_EQ(mMix->GetFirstStereoFXSend(), 18);
+    EXPECT_EQ(mMix->GetFirstStereoAux(), 22);
+    EXPECT_EQ(mMix->GetFirstMain(), 30);
+    EXPECT_EQ(mMix->GetFirstPAFL(), 32);
+    EXPECT_EQ(mMix->GetFirstMonoMatrix(), 36);
+    EXPECT_TRUE(Mix(30).IsLeftSide());
+    EXPECT_TRUE(Mix(31).IsRightSide());
+    // Groups carry source point 3, everything else 2.
+    for (UBYTE m = 0; m < 64; ++m)
+        EXPECT_EQ(mMixDriver->GetMixSourcePoint(m), m < 8 ? 3 : 2) << int(m);
+}
+
+TEST_F(cMixMixerTest, EveryMainModeLaysOutItsMains)
+{
+    struct sCase
+    {
+        const char *mName;
+        UBYTE mMode;
+        std::vector<int> mTypes;
+    } cases[] = {{"none", 0, {}},
+                 {"LR+Msum", 2, {12, 13, 16, 22}},
+                 {"LR+M", 3, {12, 13, 15, 22}},
+                 {"LCR", 4, {12, 13, 14, 22}},
+                 {"5.1", 5, {12, 13, 14, 17, 18, 19}},
+                 {"LCR+", 6, {12, 13, 14, 22}}};
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        mConfiguration = MakeMixerConfiguration(1, 0, 0, 0, 1, 0, c.mMode, false, 0, 0, 1);
+        StartMix();
+        ASSERT_EQ(mMix->GetFirstMain(), 2);
+        for (size_t n = 0; n < c.mTypes.size(); ++n)
+            EXPECT_EQ(int(mMix->GetMixType(UBYTE(2 + n))), c.mTypes[n]) << n;
+        EXPECT_EQ(mMix->GetFirstPAFL(), 2 + c.mTypes.size());
+    }
+}
+
+TEST_F(cMixMixerTest, MonoGroupReachesTheMainsThroughTheCentrePanAndTheEngine)
+{
+    StartMix();
+    ListenTo({0x1000 + 64 * MAIN_L + MONO_GROUP});
+    Commands();
+    SendMix(0x2000 + MONO_GROUP, Word(GainToUWORD(0)));
+    SendMix(0x2080 + MONO_GROUP, {1});
+    EXPECT_EQ(Raw(MONO_GROUP, MAIN_L), -1024);
+    EXPECT_EQ(Raw(MONO_GROUP, MAIN_R), -1024);
+    // The raw gain is informed when it changes, and the engine gets the
+    // coefficient with the group's source point at the engine's address.
+    const auto raw = Heard(0x1000 + 64 * MAIN_L + MONO_GROUP);
+    ASSERT_FALSE(raw.empty());
+    EXPECT_EQ(raw.back().Word(0), GainToUWORD(-1024));
+    const auto commands = Commands();
+    bool written = false;
+    for (const sFDSPCommand &c : commands)
+        if (c.mProcessor == FPGA_MIXER && c.mAddress == CrosspointAddress(MONO_GROUP, MAIN_L))
+        {
+            written = true;
+            EXPECT_EQ(c.mWords.front(), cMixMixerDriver::GetCrosspointWord(-1024, 3));
+            EXPECT_EQ(c.mWords.front() & 0xF, 3u);
+        }
+    EXPECT_TRUE(written);
+    ULONG output = 0;
+    ASSERT_TRUE(LastOutputWord(commands, MONO_GROUP, output));
+    EXPECT_EQ(output, cMixMixerDriver::GetOutputWord(0));
+    EXPECT_NE(output, 0u);
+    EXPECT_EQ(output & 0xF, 0u);
+
+    // Muted: every crosspoint off and the output coefficient 0.
+    SendMix(0x2040 + MONO_GROUP, {1});
+    EXPECT_EQ(Raw(MONO_GROUP, MAIN_L), OFF);
+    EXPECT_EQ(Raw(MONO_GROUP, MAIN_R), OFF);
+    ASSERT_TRUE(LastOutputWord(Commands(), MONO_GROUP, output));
+    EXPECT_EQ(output, 0u);
+}
+
+TEST_F(cMixMixerTest, SendsFollowTheGainLaw)
+{
+    StartMix();
+    // Stereo group into a mono aux, post-fader at 0 dB: each side -6 dB.
+    SendMix(0x2000 + STEREO_GROUP_L, Word(GainToUWORD(0)));
+    SendMix(0x4280 + 64 * STEREO_GROUP_L + MONO_AUX, Word(GainToUWORD(0)));
+    EXPECT_EQ(Raw(STEREO_GROUP_L, MONO_AUX), -1536);
+    EXPECT_EQ(Raw(STEREO_GROUP_L + 1, MONO_AUX), -1536);
+    // Into a stereo aux each side feeds its own side only; a stereo source
+    // pans by the balance law (0 dB at the centre).
+    SendMix(0x4280 + 64 * STEREO_GROUP_L + STEREO_AUX_L, Word(GainToUWORD(0)));
+    EXPECT_EQ(Raw(STEREO_GROUP_L, STEREO_AUX_L), -1024); // the stored default pan gain
+    SendMix(0x5280 + 64 * STEREO_GROUP_L + STEREO_AUX_L, Word(37));
+    EXPECT_EQ(Raw(STEREO_GROUP_L, STEREO_AUX_L), 0);
+    EXPECT_EQ(Raw(STEREO_GROUP_L + 1, STEREO_AUX_L + 1), 0);
+    EXPECT_EQ(Raw(STEREO_GROUP_L, STEREO_AUX_L + 1), OFF);
+    // A pre-fader send keeps its level with the fader off; a muted group
+    // loses its pre-fader aux sends, an aux keeps its pre-fader matrix sends.
+    SendMix(0x3280 + 64 * MONO_GROUP + MONO_AUX, {1});
+    SendMix(0x4280 + 64 * MONO_GROUP + MONO_AUX, Word(GainToUWORD(-512)));
+    EXPECT_EQ(Raw(MONO_GROUP, MONO_AUX), -512);
+    SendMix(0x2040 + MONO_GROUP, {1});
+    EXPECT_EQ(Raw(MONO_GROUP, MONO_AUX), OFF);
+    SendMix(0x7280 + 64 * MONO_AUX + MONO_MATRIX, {1});
+    SendMix(0x8280 + 64 * MONO_AUX + MONO_MATRIX, Word(GainToUWORD(-256)));
+    SendMix(0x2040 + MONO_AUX, {1});
+    EXPECT_EQ(Raw(MONO_AUX, MONO_MATRIX), -256);
+}
+
+TEST_F(cMixMixerTest, StereoMainsFeedAStereoMatrixThroughMainLeft)
+{
+    StartMix();
+    SendMix(0x2000 + MAIN_L, Word(GainToUWORD(0)));
+    SendMix(0x8280 + 64 * MAIN_L + STEREO_MATRIX_L, Word(GainToUWORD(0)));
+    SendMix(0x9280 + 64 * MAIN_L + STEREO_MATRIX_L, Word(37));
+    // Main R's right side comes from main L's fader; main L feeds no right
+    // side and main R no left side.
+    EXPECT_EQ(Raw(MAIN_L, STEREO_MATRIX_L), 0);
+    EXPECT_EQ(Raw(MAIN_R, STEREO_MATRIX_L + 1), 0);
+    EXPECT_EQ(Raw(MAIN_L, STEREO_MATRIX_L + 1), OFF);
+    EXPECT_EQ(Raw(MAIN_R, STEREO_MATRIX_L), OFF);
+}
+
+TEST_F(cMixMixerTest, DCAsSumIntoTheMasterAndTheirMutesSilenceIt)
+{
+    StartMix();
+    ListenTo({0xB002 + MONO_GROUP});
+    SendMix(0x2000 + MONO_GROUP, Word(GainToUWORD(0)));
+    SendMix(0x2080 + MONO_GROUP, {1});
+    SendMix(0xA780 + 64 * 3 + MONO_GROUP, {1});
+    SendMix(0xA780 + 64 * 5 + MONO_GROUP, {1});
+    Locked([&] {
+        mMix->SetDCAGroupGain(3, -2560);
+        mMix->SetDCAGroupGain(5, 1280);
+        EXPECT_EQ(mMix->CalculateTotalMainGain(MONO_GROUP), -1280);
+    });
+    EXPECT_EQ(Raw(MONO_GROUP, MAIN_L), -1280 - 1024);
+    mMixPanel->Clear();
+    Locked([&] { mMix->SetDCAGroupMute(5, true); });
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(Raw(MONO_GROUP, MAIN_L), OFF);
+    EXPECT_EQ(Raw(MONO_GROUP, MAIN_R), OFF);
+    const auto muted = Heard(0xB002 + MONO_GROUP);
+    ASSERT_FALSE(muted.empty());
+    EXPECT_EQ(muted.back().mPayload, std::vector<UBYTE>{1});
+    // A fader and every DCA at +10 dB pass 16 bits: the sum saturates.
+    Locked([&] {
+        mMix->SetDCAGroupMute(5, false);
+        for (UBYTE k = 0; k < 32; ++k)
+        {
+            mMix->SetDCAGroupAssign(k, MONO_AUX, true);
+            mMix->SetDCAGroupGain(k, 2560);
+        }
+        mMix->SetMixGain(MONO_AUX, 2560, 0);
+        EXPECT_EQ(mMix->CalculateTotalMainGain(MONO_AUX), 32767);
+    });
+}
+
+TEST_F(cMixMixerTest, MCADeltasClampWithoutTurningASendOff)
+{
+    StartMix();
+    struct sCase
+    {
+        const char *mName;
+        GAIN mSend;
+        GAIN mDelta;
+        GAIN mResult;
+    } cases[] = {{"off stays off", OFF, 768, OFF},
+                 {"+3 on +9 dB", 2304, 768, 3072},
+                 {"the lowest delta on 0 dB", 0, -32768, -32766}};
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        Locked([&] {
+            mMix->SetDCAGroupAssign(2, MONO_GROUP, true);
+            mMix->SetAuxGain(MONO_GROUP, MONO_AUX, c.mSend, 0);
+            mMix->SetMCASendDelta(2, {MONO_AUX_CHANNEL, 0}, c.mDelta);
+            EXPECT_EQ(mMix->GetMixAttributes(MONO_GROUP).mAuxGain[MONO_AUX].mGain, c.mResult);
+        });
+    }
+}
+
+TEST_F(cMixMixerTest, MainPanningInEveryMode)
+{
+    struct sCase
+    {
+        const char *mName;
+        UBYTE mMode;
+        UBYTE mPosition;
+        SLONG mLCRMode;
+        GAIN mL, mR, mC;
+    } cases[] = {{"LR left", MAIN_MIX_MODE_LR, 0, 1, 0, OFF, OFF},
+                 {"LR centre", MAIN_MIX_MODE_LR, 37, 1, -1024, -1024, OFF},
+                 {"LCR left", 4, 0, 1, 0, OFF, OFF},
+                 {"LCR centre", 4, 37, 1, OFF, OFF, 0},
+                 {"LCR half step", 4, 18, 1, -1024, OFF, -1024},
+                 {"5.1 divergence", 5, 37, 2, -1024, -1024, OFF},
+                 {"LCR+ left right only", 6, 37, 0, -1024, -1024, OFF}};
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        mConfiguration = MakeMixerConfiguration(1, 0, 0, 0, 1, 0, c.mMode, false, 0, 0, 1);
+        StartMix();
+        SendMix(0x2180, {UBYTE(c.mLCRMode)});
+        SendMix(0x2100, Word(c.mPosition));
+        const cMixMixer::sMixAttributes &r = Mix(0);
+        EXPECT_EQ(r.mMainLGain, c.mL);
+        EXPECT_EQ(r.mMainRGain, c.mR);
+        EXPECT_EQ(r.mMainCGain, c.mC);
+    }
+}
+
+TEST_F(cMixMixerTest, SurroundFrontRearAndNonLFELevel)
+{
+    mConfiguration = MakeMixerConfiguration(1, 0, 0, 0, 1, 0, 5, false, 0, 0, 1);
+    StartMix();
+    SendMix(0x2180, {0}); // left and right only
+    SendMix(0x2140, Word(74)); // all to the rear
+    EXPECT_EQ(Mix(0).mMainLGain, OFF);
+    EXPECT_EQ(Mix(0).mMainLsGain, -1024);
+    SendMix(0x2240, Word(0)); // non-LFE level off
+    EXPECT_EQ(Mix(0).mMainLsGain, OFF);
+    EXPECT_EQ(Mix(0).mMainRsGain, OFF);
+    SendMix(0x2200, Word(GainToUWORD(0)));
+    EXPECT_EQ(Mix(0).mLFESend, 0);
+}
+
+TEST_F(cMixMixerTest, PAFLTwinBlocksInformEachOther)
+{
+    StartMix();
+    const UWORD index = 10 * MONO_GROUP + 0;
+    ListenTo({UWORD(0xA280 + index), UWORD(0xA500 + index)});
+    SendMix(0xA500 + index, {1});
+    const auto first = Heard(0xA280 + index);
+    const auto twin = Heard(0xA500 + index);
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(twin.size(), 1u);
+    EXPECT_EQ(first.front().mPayload, std::vector<UBYTE>{1});
+    EXPECT_TRUE(Mix(MONO_GROUP).mPAFLOn[0]);
+    // Input mixes listen pre-fader at 0 dB, fader off or not.
+    EXPECT_EQ(Raw(MONO_GROUP, PAFL_L), 0);
+    EXPECT_EQ(Raw(MONO_GROUP, PAFL_R), 0);
+    // A bus beyond the configured PAFL count changes nothing.
+    SendMix(0xA280 + 10 * MONO_GROUP + 3, {1});
+    EXPECT_FALSE(Mix(MONO_GROUP).mPAFLOn[3]);
+}
+
+TEST_F(cMixMixerTest, DefaultMainPAFLListensToTheMainsThroughTheStoredGains)
+{
+    StartMix();
+    SendMix(0x2000 + MAIN_L, Word(GainToUWORD(0)));
+    // The gains arrive over the links from "Main PAFL Gains".
+    Send(mMainPAFLGains->GetHandle(), 0x100A + 10 * 0 + 0, Word(GainToUWORD(-256)));
+    Send(mMainPAFLGains->GetHandle(), 0x1046 + 10 * 1 + 0, Word(GainToUWORD(-512)));
+    Locked([&] { mMix->SetDefaultMainPAFL(0, true); });
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(Raw(MAIN_L, PAFL_L), -256);
+    EXPECT_EQ(Raw(MAIN_R, PAFL_R), -512);
+    EXPECT_EQ(Raw(MONO_GROUP, PAFL_L), OFF);
+}
+
+TEST_F(cMixMixerTest, SoloInPlaceMutesUnsoloedGroupsOnlyAndRefusesAuxes)
+{
+    StartMix();
+    mDCA.mState = SOLO_IN_PLACE_ENABLED;
+    ListenTo({0xA280 + 10 * MONO_AUX, 0xB002 + MONO_GROUP + 1});
+    for (UBYTE m : {UBYTE(MONO_GROUP), UBYTE(MONO_GROUP + 1), UBYTE(MONO_AUX)})
+    {
+        SendMix(0x2000 + m, Word(GainToUWORD(0)));
+        SendMix(0x2080 + m, {1});
+    }
+    SendMix(0xA280 + 10 * MONO_GROUP, {1});
+    EXPECT_EQ(mDCA.mState, SOLO_IN_PLACE_SOLOING);
+    EXPECT_EQ(Raw(MONO_GROUP, MAIN_L), -1024);
+    EXPECT_EQ(Raw(MONO_GROUP + 1, MAIN_L), OFF);
+    const auto muted = Heard(0xB002 + MONO_GROUP + 1);
+    ASSERT_FALSE(muted.empty());
+    EXPECT_EQ(muted.back().mPayload, std::vector<UBYTE>{1});
+    // An aux cannot be soloed in place: its key springs back.
+    SendMix(0xA280 + 10 * MONO_AUX, {1});
+    EXPECT_FALSE(Mix(MONO_AUX).mPAFLOn[0]);
+    const auto aux = Heard(0xA280 + 10 * MONO_AUX);
+    ASSERT_FALSE(aux.empty());
+    EXPECT_EQ(aux.front().mPayload, std::vector<UBYTE>{0});
+    // Releasing the last solo returns to armed and unmutes.
+    SendMix(0xA280 + 10 * MONO_GROUP, {0});
+    EXPECT_EQ(mDCA.mState, SOLO_IN_PLACE_ENABLED);
+    EXPECT_EQ(Raw(MONO_GROUP + 1, MAIN_L), -1024);
+}
+
+TEST_F(cMixMixerTest, SIPSafeStatusIsSixtyFiveBytesAndRefusesBadOnes)
+{
+    StartMix();
+    ASSERT_TRUE(cCoreRunner::Post(Handle(), cMixMixer::M_GET_SIP_STATUS, {}, mMixPanel->GetHandle()));
+    auto replies = mMixPanel->ReceivedWithMethod(M_REPLY_OK);
+    ASSERT_EQ(replies.size(), 1u);
+    ASSERT_EQ(replies.front().mPayload.size(), 65u);
+    EXPECT_EQ(replies.front().mPayload[0], 1);
+
+    ListenTo({0xB202 + 5});
+    std::vector<UBYTE> status(65, 0);
+    status[0] = 1;
+    status[1 + 5] = 1;
+    SendMix(cMixMixer::M_SET_SIP_STATUS, status);
+    EXPECT_TRUE(Mix(5).mSIPSafe);
+    EXPECT_EQ(Heard(0xB202 + 5).size(), 1u);
+    // Equal flags inform nothing; a wrong version or a short status changes nothing.
+    SendMix(cMixMixer::M_SET_SIP_STATUS, status);
+    EXPECT_EQ(Heard(0xB202 + 5).size(), 1u);
+    std::vector<UBYTE> wrongVersion(65, 0);
+    wrongVersion[0] = 2;
+    ASSERT_NO_FATAL_FAILURE(ExpectEachRefusedWithOneTrace(
+        Handle(), {{"wrong version", cMixMixer::M_SET_SIP_STATUS, wrongVersion},
+                   {"short", cMixMixer::M_SET_SIP_STATUS, {1, 0, 0}},
+                   {"gain without its word", 0x2000, {1}},
+                   {"switch without a byte", 0x2040, {}},
+                   {"pan out of range", 0x2100, Word(75)}},
+        [&] { EXPECT_TRUE(Mix(5).mSIPSafe); }));
+}
+
+TEST_F(cMixMixerTest, NewListenersGetTheirValueInTheParametersForm)
+{
+    StartMix();
+    ListenTo({0x2180 + 0, 0xB0C2 + MONO_AUX, 0x2000 + 0, 0xB1C2 + STEREO_AUX_L}, true);
+    const auto lcr = Heard(0x2180);
+    ASSERT_EQ(lcr.size(), 1u);
+    EXPECT_EQ(lcr.front().mPayload, std::vector<UBYTE>{1});
+    EXPECT_TRUE(Heard(0xB0C2 + MONO_AUX).empty());
+    ASSERT_EQ(Heard(0x2000).size(), 1u);
+    EXPECT_EQ(Heard(0x2000).front().mPayload, Word(0));
+    ASSERT_EQ(Heard(0xB1C2 + STEREO_AUX_L).size(), 1u);
+    EXPECT_EQ(Heard(0xB1C2 + STEREO_AUX_L).front().mPayload, Word(37));
+}
+
+TEST_F(cMixMixerTest, AFadeReachesItsTargetWithoutInformingTheFaderOnTheWay)
+{
+    StartMix();
+    ListenTo({0x2000 + MONO_AUX});
+    SendMix(0x2000 + MONO_AUX, Words({GainToUWORD(-2560), 0}));
+    mMixPanel->Clear();
+    ASSERT_TRUE(cCoreRunner::Post(Handle(), 0x2000 + MONO_AUX, Words({GainToUWORD(0), 40}), mMixPanel->GetHandle()));
+    EXPECT_TRUE(mMix->AreRampsActive());
+    int ticks = 0;
+    while (Mix(MONO_AUX).mMixGain.mGain != 0 && ticks < 100)
+    {
+        ASSERT_TRUE(cCoreRunner::Tick());
+        ++ticks;
+    }
+    EXPECT_EQ(Mix(MONO_AUX).mMixGain.mGain, 0);
+    EXPECT_LE(ticks, 44);
+    EXPECT_GE(ticks, 36);
+    // The panel sent the change itself: nothing came back during the ramp.
+    EXPECT_TRUE(Heard(0x2000 + MONO_AUX).empty());
+}
+
+TEST_F(cMixMixerTest, AllSourcesSwitchesAndFollowPan)
+{
+    StartMix();
+    ListenTo({0x2280 + 64 * MONO_GROUP + MONO_AUX, 0x2280 + 64 * STEREO_GROUP_L + MONO_AUX});
+    SendMix(0xB0C2 + MONO_AUX, {0});
+    EXPECT_FALSE(Mix(MONO_GROUP).mAuxOn[MONO_AUX]);
+    EXPECT_FALSE(Mix(STEREO_GROUP_L + 1).mAuxOn[MONO_AUX]);
+    EXPECT_EQ(Heard(0x2280 + 64 * MONO_GROUP + MONO_AUX).size(), 1u);
+
+    // An inverted follow-pan entry mirrors the group's pan onto its stereo
+    // aux send; a hand pan of that send is refused.
+    Locked([&] {
+        cFollowPanSettings::tFollowPanSettings settings = mFollowPan->GetFollowPanSettings();
+        for (sFollowPanSetting &setting : settings)
+            if (setting.mChannelStripKey == sChannelStripKey{STEREO_AUX_CHANNEL, 0})
+                setting.mFollow = setting.mInvert = true;
+        cJTNetMessage message;
+        mFollowPan->PackJTNetMessage(message, settings);
+        mFollowPan->SetFromJTNetMessage(message);
+    });
+    SendMix(0x2100 + MONO_GROUP, Word(10));
+    EXPECT_EQ(Mix(MONO_GROUP).mAuxPan[STEREO_AUX_L].mPan >> 8, 64);
+    SendMix(0x5280 + 64 * MONO_GROUP + STEREO_AUX_L, Word(37));
+    EXPECT_EQ(Mix(MONO_GROUP).mAuxPan[STEREO_AUX_L].mPan >> 8, 64);
+}
+
+TEST_F(cMixMixerTest, ASendPanIntoTheLastMixStaysInsideTheRecord)
+{
+    StartMix();
+    // Mix 63 has no right partner: the right gain has nowhere to go.
+    SendMix(0x5280 + 64 * MONO_GROUP + 63, Word(0));
+    EXPECT_EQ(Mix(MONO_GROUP).mAuxPan[63].mPan, 0);
+    EXPECT_EQ(Mix(MONO_GROUP).mAuxPanGainL[63], 0);
+}
+
+TEST_F(cMixMixerTest, ANewConfigurationKeepsTheSafesOfTheUnchangedLeadingMixes)
+{
+    StartMix();
+    Locked([&] {
+        for (UBYTE m = 0; m < 16; ++m)
+            mMix->SetSIPSafe(m, true);
+    });
+    const sMixerConfigurationSettings previous = mConfiguration;
+    // Only the stereo matrices change: every earlier mix keeps its safe.
+    mConfiguration.mNumberOfStereoMatrices = 2;
+    Locked([&] { mMixDriver->NewMixerConfiguration(previous); });
+    ASSERT_TRUE(cCoreRunner::Settle());
+    for (UBYTE m = 0; m < 14; ++m)
+        EXPECT_TRUE(Mix(m).mSIPSafe) << int(m);
+    // The PAFL buses take no part in the count, so the first stereo matrix
+    // (mix 14) falls just outside it.
+    EXPECT_FALSE(Mix(14).mSIPSafe);
+    // A change of the PAFL count alone keeps none.
+    const sMixerConfigurationSettings second = mConfiguration;
+    mConfiguration.mNumberOfPAFLs = 2;
+    Locked([&] { mMixDriver->NewMixerConfiguration(second); });
+    ASSERT_TRUE(cCoreRunner::Settle());
+    for (UBYTE m = 0; m < 16; ++m)
+        EXPECT_FALSE(Mix(m).mSIPSafe) << int(m);
+}
+
+TEST_F(cMixMixerTest, TheFollowPanSettingsForgetTheMixerWhenItGoes)
+{
+    StartMix();
+    {
+        cSyscallPollLocker lock;
+        mMixPanel.reset();
+        mMixDriver.reset();
+        mMix = nullptr;
+        // Would call a freed mixer if it were still listed.
+        mFollowPan->InformListeners();
+    }
+    SUCCEED();
+}
+
+TEST_F(cMixMixerTest, MainPAFLGainsStoreReportAndReload)
+{
+    StartMix();
+    Send(mMainPAFLGains->GetHandle(), 0x1000 + 2, {STEREO_AUX_CHANNEL, 0});
+    Send(mMainPAFLGains->GetHandle(), 0x1046 + 10 * 5 + 9, Word(0x1234));
+    // Linked onto the mix mixer's target of bus 2.
+    ASSERT_TRUE(cCoreRunner::Post(mMainPAFLGains->GetHandle(), M_ALL_GET_CURRENT_STORE, {}, mMixPanel->GetHandle()));
+    auto replies = mMixPanel->ReceivedWithMethod(M_REPLY_OK);
+    ASSERT_EQ(replies.size(), 1u);
+    const std::vector<UBYTE> status = replies.front().mPayload;
+    ASSERT_EQ(status.size(), 261u);
+    EXPECT_EQ(status[0], 2);
+    EXPECT_EQ(status[1 + 2 * 2], STEREO_AUX_CHANNEL);
+    EXPECT_EQ(status[1 + 2 * 0], 8);
+    EXPECT_EQ(replies.front().Word(23 + 24 * 9 + 4 * 5), 0x1234);
+
+    // Version 1 has no targets: every target is main 0 and the gains load.
+    std::vector<UBYTE> v1(241, 0);
+    v1[0] = 1;
+    v1[1 + 24 * 9 + 4 * 5 + 3] = 0x56;
+    Send(mMainPAFLGains->GetHandle(), M_ALL_SET_CURRENT_STORE, v1);
+    EXPECT_EQ(mMainPAFLGains->GetTarget(2).mStripType, 8);
+    EXPECT_EQ(mMainPAFLGains->GetRightGain(5, 9), 0x56);
+    ASSERT_NO_FATAL_FAILURE(ExpectEachRefusedWithOneTrace(
+        mMainPAFLGains->GetHandle(),
+        {{"future version", M_ALL_SET_CURRENT_STORE, {3}},
+         {"short version 2", M_ALL_SET_CURRENT_STORE, std::vector<UBYTE>(100, 2)},
+         {"short gain", 0x100A, {1}}},
+        [&] { EXPECT_EQ(mMainPAFLGains->GetRightGain(5, 9), 0x56); }));
+}
+
+namespace
+{
+// The configuration of the status example: 4 mono and 2 stereo groups, 2
+// mono FX sends, 8 mono auxes, 2 stereo FX sends, 4 stereo auxes, LR with
+// stereo mains, 2 PAFL buses, 4 mono and 2 stereo matrices.
+sMixerConfigurationSettings StatusConfiguration()
+{
+    return MakeMixerConfiguration(4, 2, 2, 2, 8, 4, MAIN_MIX_MODE_LR, true, 4, 2, 2);
+}
+
+class cMixMixerStatusTest : public cMixMixerTest
+{
+  protected:
+    std::vector<UBYTE> Status()
+    {
+        mMixPanel->Clear();
+        EXPECT_TRUE(cCoreRunner::Post(Handle(), M_ALL_GET_CURRENT_STORE, {}, mMixPanel->GetHandle()));
+        const auto replies = mMixPanel->ReceivedWithMethod(M_REPLY_OK);
+        return replies.empty() ? std::vector<UBYTE>() : replies.back().mPayload;
+    }
+    std::vector<sReceived> Ask(UWORD method, const std::vector<UBYTE> &payload)
+    {
+        mMixPanel->Clear();
+        EXPECT_TRUE(cCoreRunner::Post(Handle(), method, payload, mMixPanel->GetHandle()));
+        std::vector<sReceived> replies;
+        for (const sReceived &r : mMixPanel->Received())
+            if (r.mMethod == M_REPLY_OK || r.mMethod == M_REPLY_FAIL)
+                replies.push_back(r);
+        return replies;
+    }
+};
+} // namespace
+
+TEST_F(cMixMixerStatusTest, TheExampleStatusIs2261BytesAndRecallsItsValues)
+{
+    mConfiguration = StatusConfiguration();
+    StartMix();
+    const std::vector<UBYTE> blank = Status();
+    ASSERT_EQ(blank.size(), 2261u);
+    EXPECT_EQ(blank[0], 2);
+    EXPECT_EQ(blank[9], 1);  // one stored main: the stereo L/R pair
+    EXPECT_EQ(blank[10], 1);
+
+    Locked([&] {
+        mMix->SetMixGain(4, -512, 0); // stereo group 0: its right side follows
+        mMix->SetAuxGain(0, 10, -768, 0);
+        mMix->SetMatrixGain(30, 36, -1024, 0);
+        mMix->SetDCAGroupAssign(7, 1, true);
+    });
+    const std::vector<UBYTE> changed = Status();
+    ASSERT_EQ(changed.size(), 2261u);
+    Send(Handle(), M_ALL_SET_CURRENT_STORE, blank);
+    EXPECT_EQ(Mix(5).mMixGain.mGain, OFF);
+    EXPECT_EQ(Mix(0).mAuxGain[10].mGain, OFF);
+    EXPECT_FALSE(Mix(1).mInDCAGroup[7]);
+    Send(Handle(), M_ALL_SET_CURRENT_STORE, changed);
+    EXPECT_EQ(Mix(4).mMixGain.mGain, -512);
+    EXPECT_EQ(Mix(5).mMixGain.mGain, -512);
+    EXPECT_EQ(Mix(0).mAuxGain[10].mGain, -768);
+    EXPECT_EQ(Mix(30).mMatrixGain[36].mGain, -1024);
+    EXPECT_EQ(Mix(31).mMatrixGain[36].mGain, -1024);
+    EXPECT_TRUE(Mix(1).mInDCAGroup[7]);
+    EXPECT_EQ(Status(), changed);
+}
+
+TEST_F(cMixMixerStatusTest, StatusesShorterThanTheirHeaderSaysAreRefusedWhole)
+{
+    mConfiguration = StatusConfiguration();
+    StartMix();
+    Locked([&] { mMix->SetMixGain(0, -256, 0); });
+    std::vector<UBYTE> status = Status();
+    Locked([&] { mMix->SetMixGain(0, 0, 0); });
+    std::vector<UBYTE> cut(status.begin(), status.end() - 1);
+    ASSERT_NO_FATAL_FAILURE(ExpectEachRefusedWithOneTrace(
+        Handle(), {{"one byte short", M_ALL_SET_CURRENT_STORE, cut},
+                   {"header only", M_ALL_SET_CURRENT_STORE, std::vector<UBYTE>(status.begin(), status.begin() + 11)},
+                   {"unknown version", M_ALL_SET_CURRENT_STORE, {3}}},
+        [&] { EXPECT_EQ(Mix(0).mMixGain.mGain, 0); }));
+    // A relative update whose first status is bad fails instead of reading
+    // the second from the start.
+    const auto replies = Ask(M_ALL_RELATIVE_UPDATE_CURRENT_STORE, cut);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies.front().mMethod, M_REPLY_FAIL);
+}
+
+TEST_F(cMixMixerStatusTest, AStereoMainsStatusIntoMonoMainsFeedsBothSides)
+{
+    mConfiguration = StatusConfiguration();
+    StartMix();
+    Locked([&] { mMix->SetMixGain(30, -300, 0); });
+    const std::vector<UBYTE> status = Status();
+    mConfiguration.mMainLRStereo = false;
+    StartMix();
+    Send(Handle(), M_ALL_SET_CURRENT_STORE, status);
+    EXPECT_EQ(Mix(30).mMixGain.mGain, -300);
+    EXPECT_EQ(Mix(31).mMixGain.mGain, -300);
+}
+
+TEST_F(cMixMixerStatusTest, SurroundStoredWithoutStereoMainsSkipsTheRightSides)
+{
+    mConfiguration = MakeMixerConfiguration(1, 0, 0, 0, 0, 0, 5, false, 0, 0, 0);
+    StartMix();
+    Locked([&] {
+        for (UBYTE n = 0; n < 6; ++n)
+            mMix->SetMixGain(UBYTE(1 + n), GAIN(-100 * (n + 1)), 0);
+    });
+    const std::vector<UBYTE> status = Status();
+    ASSERT_EQ(status[9], 6);
+    mConfiguration.mMainLRStereo = true;
+    StartMix();
+    Locked([&] {
+        for (UBYTE n = 0; n < 6; ++n)
+            mMix->SetMixGain(UBYTE(1 + n), -5000, 0);
+    });
+    Send(Handle(), M_ALL_SET_CURRENT_STORE, status);
+    // Stored L, C, LFE and Ls applied (L and Ls to their pairs); R and Rs skipped.
+    EXPECT_EQ(Mix(1).mMixGain.mGain, -100);
+    EXPECT_EQ(Mix(2).mMixGain.mGain, -100);
+    EXPECT_EQ(Mix(3).mMixGain.mGain, -300);
+    EXPECT_EQ(Mix(4).mMixGain.mGain, -400);
+    EXPECT_EQ(Mix(5).mMixGain.mGain, -500);
+    EXPECT_EQ(Mix(6).mMixGain.mGain, -500);
+}
+
+TEST_F(cMixMixerStatusTest, RecallFilterKeepsSafedLevels)
+{
+    mConfiguration = StatusConfiguration();
+    StartMix();
+    const std::vector<UBYTE> blank = Status();
+    Locked([&] { mMix->SetMixGain(0, -256, 0); });
+    mRecallFilter.mMixes[0].Set(cMixMixer::FLAG_LEVEL);
+    Send(Handle(), M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, blank);
+    EXPECT_EQ(Mix(0).mMixGain.mGain, -256);
+    Send(Handle(), M_ALL_SET_CURRENT_STORE, blank);
+    EXPECT_EQ(Mix(0).mMixGain.mGain, OFF);
+}
+
+TEST_F(cMixMixerStatusTest, ScenesUpdateAbsoluteAndRelative)
+{
+    mConfiguration = StatusConfiguration();
+    StartMix();
+    Send(Handle(), M_CURRENT_STORE_TRACKING_CHANGES, {1});
+    const std::vector<UBYTE> blank = Status();
+    auto replies = Ask(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, blank);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies.front().mMethod, M_REPLY_FAIL);
+    EXPECT_TRUE(replies.front().mPayload.empty());
+
+    // Tracked: the changed level comes from the active state, the rest from
+    // the scene; the active state itself is untouched.
+    Locked([&] { mMix->SetMixGain(0, -256, 0); });
+    replies = Ask(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, blank);
+    ASSERT_EQ(replies.size(), 1u);
+    ASSERT_EQ(replies.front().mMethod, M_REPLY_OK);
+    ASSERT_EQ(replies.front().mPayload.size(), 2261u);
+    EXPECT_EQ(Mix(0).mMixGain.mGain, -256);
+
+    // Relative: A = 0 dB, B = off with the active send off gives off.
+    Locked([&] {
+        mMix->SetAuxGain(0, 10, 0, 0);
+    });
+    const std::vector<UBYTE> a = Status();
+    Locked([&] { mMix->SetAuxGain(0, 10, OFF, 0); });
+    const std::vector<UBYTE> b = Status();
+    std::vector<UBYTE> both = a;
+    both.insert(both.end(), b.begin(), b.end());
+    replies = Ask(M_ALL_RELATIVE_UPDATE_CURRENT_STORE, both);
+    ASSERT_EQ(replies.size(), 1u);
+    ASSERT_EQ(replies.front().mMethod, M_REPLY_OK);
+    ASSERT_EQ(replies.front().mPayload.size(), 2261u);
+    // Mono group 0's first aux entry: on, pre, level (2 bytes), pan.
+    const size_t level = 11 + 5 * 2; // after the two mono FX send entries
+    EXPECT_EQ(GAIN(SWORD((replies.front().mPayload[level + 2] << 8) | replies.front().mPayload[level + 3])), OFF);
+}
+
+TEST_F(cMixMixerTest, MixChangesGoToMIDIAndASendLevelSupersedesOneFromMIDI)
+{
+    StartMix();
+    mMIDISink.Take();
+    // Fader, mute, main assign and DCA assign of a mix each go out once.
+    const UWORD methods[] = {UWORD(0x2000 + MONO_AUX), UWORD(0x2040 + MONO_AUX), UWORD(0x2080 + MONO_AUX),
+                             UWORD(0xA780 + 64 * 2 + MONO_AUX)};
+    const std::vector<UBYTE> payloads[] = {Word(0x8000), {1}, {1}, {1}};
+    for (size_t i = 0; i < 4; ++i)
+    {
+        SendMix(methods[i], payloads[i]);
+        EXPECT_EQ(mMIDISink.Take().size(), 1u) << std::hex << methods[i];
+    }
+    // A group's send level: the pending value received from MIDI is dropped
+    // before the level goes out.
+    const sChannelStripKey group = {MONO_GROUP_CHANNEL, 0};
+    mMIDI.SetPending(cStageBoxMIDIManager::PENDING_SEND_LEVEL, group, MONO_AUX);
+    SendMix(0x4280 + 64 * MONO_GROUP + MONO_AUX, Word(0x8000));
+    EXPECT_FALSE(mMIDI.IsPending(cStageBoxMIDIManager::PENDING_SEND_LEVEL, group, MONO_AUX));
+    EXPECT_EQ(mMIDISink.Take().size(), 1u);
+    // Without a manager nothing goes out.
+    Locked([&] { mMix->SetMIDIManager(nullptr); });
+    SendMix(0x2040 + MONO_AUX, {0});
+    EXPECT_TRUE(mMIDISink.Take().empty());
+}
+
+TEST_F(cMixMixerTest, OutputBalanceAndMonitorMembership)
+{
+    StartMix();
+    SendMix(0x2000 + STEREO_AUX_L, Word(GainToUWORD(0)));
+    Commands();
+    SendMix(0xB1C2 + STEREO_AUX_L, Word(74));
+    EXPECT_EQ(Mix(STEREO_AUX_L).mOutputBalance, 74);
+    EXPECT_EQ(Mix(STEREO_AUX_L).mOutputBalanceGainL, OFF);
+    EXPECT_EQ(Mix(STEREO_AUX_L + 1).mOutputBalanceGainR, 0);
+    ULONG left = 1;
+    ULONG right = 0;
+    const auto commands = Commands();
+    ASSERT_TRUE(LastOutputWord(commands, STEREO_AUX_L, left));
+    ASSERT_TRUE(LastOutputWord(commands, STEREO_AUX_L + 1, right));
+    EXPECT_EQ(left, 0u);
+    EXPECT_EQ(right, cMixMixerDriver::GetOutputWord(0));
+    // Wedge and IEM membership of a pair is set on both sides.
+    SendMix(0xB042 + STEREO_AUX_L, {1});
+    SendMix(0xB082 + STEREO_AUX_L, {1});
+    EXPECT_TRUE(Mix(STEREO_AUX_L + 1).mWedgeOn);
+    EXPECT_TRUE(Mix(STEREO_AUX_L + 1).mIEMOn);
+}
