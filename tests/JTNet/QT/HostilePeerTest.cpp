@@ -165,7 +165,8 @@ long long HeapInUse()
 #endif
 }
 
-long long ResidentBytes()
+// Only a build without the address sanitizer measures the process itself.
+[[maybe_unused]] long long ResidentBytes()
 {
     long long pages = 0, resident = 0;
     FILE *file = fopen("/proc/self/statm", "r");
@@ -345,7 +346,9 @@ TEST_F(cHostilePeerTest, SilentConnectionsAreClosedSoANewPeerGetsIn)
         cRawPeer newcomer;
         admitted = newcomer.Greet(Port(), Waiter(), 200);
         if (admitted)
+        {
             EXPECT_EQ(TimedFind(newcomer, "Link Probe") >= 0, true);
+        }
     }
     EXPECT_TRUE(admitted) << "after " << MillisecondsSince(start) << " ms";
     EXPECT_TRUE(WaitUntil([&] { return mTraces.Count("in time, link closed (JTNet)") == 70; }));
