@@ -1,0 +1,52 @@
+#include "QVTEditor/RemoteConnection/ParameterLink/MeteringRemoteParameterLinks.h"
+
+#include "JTNet/Core/Trace.h"
+#include "QVTEditor/Application/Application.h"
+#include "QVTEditor/Application/EditorMeteringRepeater.h"
+
+void cRTAControlRemoteParameterLink::CreateStaticAssignments()
+{
+    const char *const name = "RTA Control Manager";
+    QueueRows({
+        {SIDE_RACK, name, {{0x1004, 0x1015}, {0x1005, 0x1016}}, 1, false, DIRECTION_FROM_UNIT},
+        // The analyser's own state goes to the unit only when the editor
+        // is master.
+        {SIDE_RACK, name, Same({0x1014}), UBYTE(mLocalIsMaster ? 1 : 0)},
+        {SIDE_RACK, name,
+         Same({0x1006, 0x1000, 0x1001, 0x1007, 0x1009, 0x100B, 0x100D, 0x1008, 0x100A, 0x100C, 0x100E})},
+        {SIDE_RACK, name, {{0x1017, 0x1002}, {0x1019, 0x100F}, {0x1018, 0x1003}, {0x101A, 0x1010}}, 0, false,
+         DIRECTION_TO_UNIT},
+    });
+}
+
+void cMeteringRemoteParameterLink::CreateStaticAssignments()
+{
+    cApplication *application = cApplication::Instance();
+    cEditorMeteringRepeater *repeater = application != nullptr ? application->GetMeteringRepeater() : nullptr;
+    if (repeater == nullptr)
+    {
+        ERR_TRACE("No metering repeater to link the meters of %s to", mRackPrefix.c_str());
+        return;
+    }
+    repeater->CreateAssignments((mRackPrefix + "Metering Sources").c_str(), 0, true);
+    repeater->CreateRTAAssignments((mRackPrefix + "RTA Control Manager").c_str(), 0, true);
+}
+
+void cMeteringSourcesGlobalRemoteParameterLink::CreateStaticAssignments()
+{
+    QueueRows({{SIDE_RACK, "Global Metering Sources", Range(0x1000, 0x1002)}});
+}
+
+void cCustomMeteringManagerRemoteParameterLink::CreateStaticAssignments()
+{
+    QueueRows({{SIDE_SURFACE, "Custom Metering Manager Name", Range(0x1000, 0x1003)}});
+}
+
+void cSurfaceRTARemoteParameterLink::CreateStaticAssignments()
+{
+    std::vector<sParameterPair> parameters = Same({0x1014});
+    for (UWORD parameter = 0x1025; parameter <= 0x1041; ++parameter)
+        if (parameter != 0x103D && parameter != 0x103E)
+            parameters.push_back({parameter, parameter});
+    QueueRows({{SIDE_SURFACE, "Surface RTA Control", parameters, 255}});
+}

@@ -1,0 +1,77 @@
+#include "QVTEditor/RemoteConnection/ParameterLink/RemoteParameterLinkManager.h"
+
+#include "JTNet/Core/Syscall.h"
+#include "QVTEditor/RemoteConnection/ParameterLink/MeteringRemoteParameterLinks.h"
+#include "QVTEditor/RemoteConnection/ParameterLink/SceneRemoteParameterLinks.h"
+#include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
+
+cRemoteParameterLinkManager::cRemoteParameterLinkManager()
+{
+    // The order in which the links are made and the first values transferred.
+    mLinks.push_back(std::make_unique<cSceneManagerRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cSceneSafeManagerRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cLibraryManagerRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cLastShowRecalledManagerRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cUserProfileRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cRoleManagerRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cSurfaceRoleManagerRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cMeteringSourcesGlobalRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cRTAControlRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cSurfaceRTARemoteParameterLink>());
+    mMeteringLink = std::make_unique<cMeteringRemoteParameterLink>();
+}
+
+cRemoteParameterLinkManager::~cRemoteParameterLinkManager() = default;
+
+void cRemoteParameterLinkManager::CreateAssignments(const std::string &rackPrefix, const std::string &surfacePrefix,
+                                                    bool localIsMaster, bool surfaceConnected)
+{
+    cSyscallPollLocker lock;
+    cRemoteConnectionLocalSystem *local = cRemoteConnectionLocalSystem::Instance();
+    local->SetRackSuppressEditorLocalDependencies(true, localIsMaster);
+    if (surfaceConnected)
+        local->SetSurfaceSuppressEditorLocalDependencies(true);
+    for (const auto &link : mLinks)
+        link->CreateAssignments(rackPrefix, surfacePrefix, localIsMaster);
+}
+
+void cRemoteParameterLinkManager::CreateMeteringAssignments(const std::string &rackPrefix,
+                                                            const std::string &surfacePrefix, bool localIsMaster)
+{
+    cSyscallPollLocker lock;
+    mMeteringLink->CreateAssignments(rackPrefix, surfacePrefix, localIsMaster);
+}
+
+void cRemoteParameterLinkManager::RemoveInputConfigDependentAssignments()
+{
+    for (const auto &link : mLinks)
+        link->RemoveInputConfigurationDependentAssignments();
+}
+
+void cRemoteParameterLinkManager::CreateInputConfigDependentAssignments()
+{
+    for (const auto &link : mLinks)
+        link->CreateInputConfigurationDependentAssignments();
+}
+
+void cRemoteParameterLinkManager::RemoveMixerConfigDependentAssignments()
+{
+    for (const auto &link : mLinks)
+        link->RemoveMixerConfigurationDependentAssignments();
+}
+
+void cRemoteParameterLinkManager::CreateMixerConfigDependentAssignments()
+{
+    for (const auto &link : mLinks)
+        link->CreateMixerConfigurationDependentAssignments();
+}
+
+void cRemoteParameterLinkManager::ReEnableSurpressedLocalLinks()
+{
+    cRemoteConnectionLocalSystem::Instance()->SetRackSuppressEditorLocalDependencies(false, true);
+}
+
+void cRemoteParameterLinkManager::ReEnableSurpressedSurfaceLinks()
+{
+    cRemoteConnectionLocalSystem::Instance()->SetSurfaceSuppressEditorLocalDependencies(false);
+}

@@ -1,0 +1,382 @@
+// The remote parameter links as the system builder receives them: names,
+// direction, parameter numbers, sync and both-ways flags, in queue order.
+#include "RecordingBuilder.h"
+
+#include "Common/Misc/NonVolatileStorageManager.h"
+#include "JTNet/Core/Syscall.h"
+#include "QVTEditor/Application/EditorMeteringRepeater.h"
+#include "QVTEditor/RemoteConnection/ParameterLink/MeteringRemoteParameterLinks.h"
+#include "QVTEditor/RemoteConnection/ParameterLink/RemoteParameterLinkManager.h"
+#include "QVTEditor/RemoteConnection/ParameterLink/SceneRemoteParameterLinks.h"
+#include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
+#include "Support/CoreHarness.h"
+
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+namespace RemoteParameterLinkTest
+{
+const std::string RACK = "10.0.0.5/";
+const std::string SURFACE = "10.0.0.6/";
+
+// A link with one master row, to see the base at work.
+class cOneRowLink : public cRemoteParameterLink
+{
+public:
+    explicit cOneRowLink(std::string name, eSide side = SIDE_RACK)
+        : mName(std::move(name))
+        , mSide(side)
+    {
+    }
+    void CreateStaticAssignments() override { QueueRows({{mSide, mName.c_str(), {{0x1003, 0x1007}}}}); }
+    // The formatted naming, for its numbers.
+    std::string Formatted(const char *format, int index)
+    {
+        sParameterLinkingCommand command;
+        CreateSourceAndDestForLinkParam(format, command, index, true);
+        return command.mDestinationPath;
+    }
+
+private:
+    std::string mName;
+    eSide mSide;
+};
+
+class cRecordingLocalSystem : public cRemoteConnectionLocalSystem
+{
+public:
+    void SetRackSuppressEditorLocalDependencies(bool suppress, bool localIsMaster) override
+    {
+        mCalls.push_back(std::string("rack ") + (suppress ? "on" : "off") + (localIsMaster ? " master" : ""));
+    }
+    void SetSurfaceSuppressEditorLocalDependencies(bool suppress) override
+    {
+        mCalls.push_back(std::string("surface ") + (suppress ? "on" : "off"));
+    }
+    std::vector<std::string> mCalls;
+};
+
+std::vector<UWORD> SourceParameters(const std::vector<sRecordedLink> &links)
+{
+    std::vector<UWORD> parameters;
+    for (const sRecordedLink &link : links)
+        parameters.push_back(link.mSourceParameter);
+    return parameters;
+}
+} // namespace RemoteParameterLinkTest
+
+using namespace RemoteParameterLinkTest;
+
+class RemoteParameterLink : public cCoreTest
+{
+protected:
+    bool WithBuilder() const override { return false; }
+    void SetUp() override
+    {
+        cCoreTest::SetUp();
+        cSyscallPollLocker lock;
+        mBuilder = new cRecordingBuilder();
+        SetSystemBuilder(mBuilder);
+    }
+    void TearDown() override
+    {
+        cRemoteConnectionLocalSystem::Install(nullptr);
+        cCoreTest::TearDown();
+    }
+    std::vector<sRecordedLink> Run(cRemoteParameterLink &link, const std::string &surface, bool localIsMaster)
+    {
+        mBuilder->mLinks.clear();
+        link.CreateAssignments(RACK, surface, localIsMaster);
+        return mBuilder->mLinks;
+    }
+    std::string Captured(const std::function<void()> &action)
+    {
+        testing::internal::CaptureStdout();
+        action();
+        return testing::internal::GetCapturedStdout();
+    }
+
+    cRecordingBuilder *mBuilder = nullptr;
+};
+
+TEST_F(RemoteParameterLink, TheDirectionSwapsTheNamesButNeverTheNumbers)
+{
+    for (bool localIsMaster : {false, true})
+    {
+        cOneRowLink link("Gate, Input Channel 01");
+        const auto links = Run(link, "/", localIsMaster);
+        ASSERT_EQ(links.size(), 1u);
+        const std::string remote = RACK + "Gate, Input Channel 01";
+        EXPECT_EQ(links[0].mSource, localIsMaster ? "Gate, Input Channel 01" : remote) << localIsMaster;
+        EXPECT_EQ(links[0].mDestination, localIsMaster ? remote : "Gate, Input Channel 01") << localIsMaster;
+        EXPECT_EQ(links[0].mSourceParameter, 0x1003);
+        EXPECT_EQ(links[0].mDestinationParameter, 0x1007);
+        EXPECT_EQ(links[0].mSync, 1);
+        EXPECT_EQ(links[0].mRemove, 0);
+        EXPECT_EQ(links[0].mDataGram, 0);
+        EXPECT_TRUE(links[0].mBidirectional);
+    }
+}
+
+TEST_F(RemoteParameterLink, OnlyASurfacePrefixOfJustASlashMeansNoSurface)
+{
+    const struct
+    {
+        std::string mGiven;
+        std::string mStored;
+    } cases[] = {{"/", ""}, {"a/", "a/"}, {"", ""}, {SURFACE, SURFACE}};
+    for (const auto &c : cases)
+    {
+        cOneRowLink link("x");
+        Run(link, c.mGiven, false);
+        EXPECT_EQ(link.GetSurfacePrefix(), c.mStored) << c.mGiven;
+        EXPECT_EQ(link.GetRackPrefix(), RACK);
+    }
+}
+
+TEST_F(RemoteParameterLink, ASurfaceObjectWithoutASurfaceIsTracedAndNeverLinkedToItself)
+{
+    cOneRowLink link("Surface Thing", cRemoteParameterLink::SIDE_SURFACE);
+    EXPECT_TRUE(Run(link, "/", false).empty());
+    // Asked for directly, the name is refused with a trace.
+    sParameterLinkingCommand command;
+    struct cOpen : cOneRowLink
+    {
+        using cOneRowLink::cOneRowLink;
+        bool Name(sParameterLinkingCommand &c) { return CreateSourceAndDestForLinkParam("Surface Thing", c, false); }
+    } open("y");
+    Run(open, "/", false);
+    bool named = true;
+    const std::string out = Captured([&] { named = open.Name(command); });
+    EXPECT_FALSE(named);
+    EXPECT_NE(out.find("Remote surface not specified"), std::string::npos) << out;
+}
+
+TEST_F(RemoteParameterLink, LongNamesAreCutTo127CharactersAndTraced)
+{
+    const struct
+    {
+        size_t mRemoteLength;
+        size_t mStored;
+        bool mTraced;
+    } cases[] = {{126, 126, false}, {127, 127, true}, {128, 127, true}, {300, 127, true}};
+    for (const auto &c : cases)
+    {
+        cOneRowLink link(std::string(c.mRemoteLength - RACK.size(), 'n'));
+        std::vector<sRecordedLink> links;
+        const std::string out = Captured([&] { links = Run(link, "/", false); });
+        ASSERT_EQ(links.size(), 1u);
+        EXPECT_EQ(links[0].mSource.size(), c.mStored) << c.mRemoteLength;
+        EXPECT_EQ(out.find("Source Path name truncated due to a possible buffer overflow") != std::string::npos,
+                  c.mTraced)
+            << c.mRemoteLength << out;
+    }
+}
+
+TEST_F(RemoteParameterLink, AFormattedNameCountsFromOne)
+{
+    cOneRowLink link("x");
+    Run(link, "/", false);
+    EXPECT_EQ(link.Formatted("Gate, Input Channel %02d", 0), "Gate, Input Channel 01");
+    EXPECT_EQ(link.Formatted("Gate, Input Channel %02d", 63), "Gate, Input Channel 64");
+}
+
+TEST_F(RemoteParameterLink, TheRackSceneManagerIsLinkedAndTheLocalSurfaceManagerListensWithoutASurface)
+{
+    cSceneManagerRemoteParameterLink link;
+    const auto links = Run(link, "/", false);
+    ASSERT_EQ(links.size(), 22u);
+    const std::vector<UWORD> synced = {0x1017, 0x1015, 0x1019, 0x101A, 0x101B, 0x100D,
+                                       0x100E, 0x100F, 0x1010, 0x1011, 0x1005};
+    for (size_t i = 0; i < 16; ++i)
+    {
+        EXPECT_EQ(links[i].mSource, RACK + "RirizOdu Scene Manager");
+        EXPECT_EQ(links[i].mDestination, "RirizOdu Scene Manager");
+        EXPECT_EQ(links[i].mSync, i < 11 ? 1 : 0) << i;
+        EXPECT_TRUE(links[i].mBidirectional);
+        EXPECT_EQ(links[i].mSourceParameter, i < 11 ? synced[i] : UWORD(0x1022 + (i - 11))) << i;
+    }
+    for (size_t i = 16; i < 21; ++i)
+    {
+        EXPECT_EQ(links[i].mSource, RACK + "RirizOdu Scene Manager");
+        EXPECT_EQ(links[i].mDestination, "Surface Scene Manager");
+        EXPECT_EQ(links[i].mSourceParameter, 0x1000 + (i - 16));
+        EXPECT_EQ(links[i].mDestinationParameter, 0x101C + (i - 16));
+        EXPECT_EQ(links[i].mSync, 0);
+        EXPECT_FALSE(links[i].mBidirectional);
+    }
+    EXPECT_EQ(links[21].mSource, "Surface Scene Manager");
+    EXPECT_EQ(links[21].mDestination, RACK + "RirizOdu Scene Manager");
+    EXPECT_EQ(links[21].mSourceParameter, 0x1021);
+    EXPECT_FALSE(links[21].mBidirectional);
+}
+
+TEST_F(RemoteParameterLink, WithASurfaceTheSurfaceSceneManagerIsLinkedInstead)
+{
+    cSceneManagerRemoteParameterLink link;
+    const auto links = Run(link, SURFACE, true);
+    ASSERT_EQ(links.size(), 26u);
+    for (size_t i = 16; i < 25; ++i)
+    {
+        EXPECT_EQ(links[i].mSource, "Surface Scene Manager") << "the editor is master";
+        EXPECT_EQ(links[i].mDestination, SURFACE + "Surface Scene Manager");
+        EXPECT_LT(links[i].mDestinationParameter, 0x101C);
+    }
+    EXPECT_EQ(links[25].mSourceParameter, 0x1021);
+    EXPECT_EQ(links[25].mSource, "Surface Scene Manager");
+}
+
+TEST_F(RemoteParameterLink, UserProfilesAlwaysComeFromTheUnit)
+{
+    cUserProfileRemoteParameterLink link;
+    const auto links = Run(link, "/", true);
+    ASSERT_EQ(links.size(), 10u);
+    for (size_t i = 0; i < links.size(); ++i)
+    {
+        EXPECT_EQ(links[i].mSource, RACK + "User Profile Manager");
+        EXPECT_EQ(links[i].mSourceParameter, 0x1000 + i);
+        EXPECT_EQ(links[i].mSync, 1);
+        EXPECT_TRUE(links[i].mBidirectional);
+    }
+    EXPECT_FALSE(link.GetLocalIsMaster());
+}
+
+TEST_F(RemoteParameterLink, TheLastRecalledShowNameTravelsOneWayWithSync)
+{
+    cLastShowRecalledManagerRemoteParameterLink link;
+    const auto links = Run(link, "/", false);
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_EQ(links[0].mSourceParameter, 0x1000);
+    EXPECT_EQ(links[0].mSync, 0);
+    EXPECT_TRUE(links[0].mBidirectional);
+    EXPECT_EQ(links[1].mSourceParameter, 0x1001);
+    EXPECT_EQ(links[1].mSync, 255);
+    EXPECT_FALSE(links[1].mBidirectional);
+    EXPECT_EQ(links[1].mSource, RACK + "Last Show Recalled Manager");
+}
+
+TEST_F(RemoteParameterLink, RolesAreNumberedFromOneWithoutALeadingZero)
+{
+    cRoleManagerRemoteParameterLink link;
+    const auto links = Run(link, "/", false);
+    ASSERT_EQ(links.size(), 5u + 5u * 7u);
+    EXPECT_EQ(links[5].mSource, RACK + "Role Scene Safe Manager 1");
+    EXPECT_EQ(links[5].mSourceParameter, 0x1001);
+    EXPECT_EQ(links.back().mSource, RACK + "Role Scene Safe Manager 5");
+    EXPECT_EQ(links.back().mSourceParameter, 0x1007);
+    for (const sRecordedLink &l : links)
+        EXPECT_EQ(l.mSync, 255);
+}
+
+TEST_F(RemoteParameterLink, TheAnalyserMixesFixedAndMasterDirections)
+{
+    for (bool localIsMaster : {false, true})
+    {
+        cRTAControlRemoteParameterLink link;
+        const auto links = Run(link, "/", localIsMaster);
+        ASSERT_EQ(links.size(), 2u + 12u + 4u);
+        const std::string remote = RACK + "RTA Control Manager";
+        EXPECT_EQ(links[0].mSource, remote);
+        EXPECT_EQ(links[0].mDestinationParameter, 0x1015);
+        EXPECT_FALSE(links[0].mBidirectional);
+        EXPECT_EQ(links[2].mSourceParameter, 0x1014);
+        EXPECT_EQ(links[2].mSync, localIsMaster ? 1 : 0);
+        EXPECT_EQ(links[2].mSource, localIsMaster ? "RTA Control Manager" : remote);
+        EXPECT_EQ(links[14].mSource, "RTA Control Manager");
+        EXPECT_EQ(links[14].mDestination, remote);
+        EXPECT_EQ(links[14].mSourceParameter, 0x1017);
+        EXPECT_EQ(links[14].mDestinationParameter, 0x1002);
+        for (const sRecordedLink &l : links)
+            EXPECT_TRUE(l.mSourceParameter < 0x1011 || l.mSourceParameter > 0x1013) << l.mSourceParameter;
+    }
+}
+
+// Commands per link class, without and with a surface.
+TEST_F(RemoteParameterLink, EachClassQueuesItsRowsAndSurfaceRowsOnlyWithASurface)
+{
+    const struct
+    {
+        const char *mName;
+        std::function<std::unique_ptr<cRemoteParameterLink>()> mMake;
+        size_t mRackOnly;
+        size_t mWithSurface;
+    } cases[] = {
+        {"scene safe", [] { return std::make_unique<cSceneSafeManagerRemoteParameterLink>(); }, 7, 8},
+        {"library", [] { return std::make_unique<cLibraryManagerRemoteParameterLink>(); }, 0, 5},
+        {"surface roles", [] { return std::make_unique<cSurfaceRoleManagerRemoteParameterLink>(); }, 0, 6},
+        {"global meters", [] { return std::make_unique<cMeteringSourcesGlobalRemoteParameterLink>(); }, 3, 3},
+        {"custom meters", [] { return std::make_unique<cCustomMeteringManagerRemoteParameterLink>(); }, 0, 4},
+        {"surface RTA", [] { return std::make_unique<cSurfaceRTARemoteParameterLink>(); }, 0, 1 + 29 - 2},
+    };
+    for (const auto &c : cases)
+    {
+        auto link = c.mMake();
+        EXPECT_EQ(Run(*link, "/", false).size(), c.mRackOnly) << c.mName;
+        std::string out;
+        link = c.mMake();
+        out = Captured([&] { EXPECT_EQ(Run(*link, SURFACE, false).size(), c.mWithSurface) << c.mName; });
+        EXPECT_EQ(out.find("Remote surface not specified"), std::string::npos) << c.mName;
+    }
+}
+
+TEST_F(RemoteParameterLink, TheManagerSuppressesTheLocalFollowOnActionsAndQueuesEverythingButTheMeters)
+{
+    cRecordingLocalSystem local;
+    cRemoteConnectionLocalSystem::Install(&local);
+    cRemoteParameterLinkManager manager;
+    manager.CreateAssignments(RACK, "/", true, false);
+    EXPECT_EQ(local.mCalls, std::vector<std::string>{"rack on master"});
+    // Scenes first, then in the order of the list; no meter data link.
+    ASSERT_GT(mBuilder->mLinks.size(), 22u);
+    EXPECT_EQ(mBuilder->mLinks[0].mDestination, RACK + "RirizOdu Scene Manager");
+    for (const sRecordedLink &link : mBuilder->mLinks)
+        EXPECT_EQ(link.mDataGram, 0);
+    EXPECT_EQ(mBuilder->GetLinksRequested(), mBuilder->mLinks.size());
+
+    local.mCalls.clear();
+    cRemoteParameterLinkManager second;
+    second.CreateAssignments(RACK, SURFACE, false, true);
+    EXPECT_EQ(local.mCalls, (std::vector<std::string>{"rack on", "surface on"}));
+    second.ReEnableSurpressedSurfaceLinks();
+    second.ReEnableSurpressedLocalLinks();
+    EXPECT_EQ(local.mCalls.back(), "rack off master");
+}
+
+TEST_F(RemoteParameterLink, TheMeteringRepeaterTakesTheUnitsMetersAsDatagrams)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    cNonVolatileStorageManager storage(dir.path() + QStringLiteral("/SRAM"), 64, false, false);
+    cEditorMeteringRepeater *repeater = Make<cEditorMeteringRepeater>("Metering Repeater", storage);
+    repeater->CreateAssignments((RACK + "Metering Sources").c_str(), 0, true);
+    repeater->CreateRTAAssignments((RACK + "RTA Control Manager").c_str(), 0, true);
+    const auto &links = mBuilder->mLinks;
+    ASSERT_EQ(links.size(), 9u);
+    for (size_t i = 0; i < links.size(); ++i)
+    {
+        EXPECT_EQ(links[i].mSource, RACK + (i < 7 ? "Metering Sources" : "RTA Control Manager"));
+        EXPECT_EQ(links[i].mDestination, "Metering Repeater");
+        EXPECT_EQ(links[i].mSourceParameter, i < 7 ? 0x1001 + i : 0x1012 + (i - 7));
+        EXPECT_EQ(links[i].mDestinationParameter, 0x1000 + i);
+        EXPECT_EQ(links[i].mSync, 0);
+        EXPECT_EQ(links[i].mDataGram, 1);
+        EXPECT_FALSE(links[i].mBidirectional);
+    }
+}
+
+TEST_F(RemoteParameterLink, TheBuilderCountsMoreThan65535QueuedCommands)
+{
+    cOneRowLink link("Fader");
+    link.CreateAssignments(RACK, "/", false);
+    sParameterLinkingCommand command;
+    command.SetSourcePath("a/Fader");
+    command.SetDestinationPath("Fader");
+    {
+        cSyscallPollLocker lock;
+        for (int i = 0; i < 70000; ++i)
+            mBuilder->cSystemBuilder::AddLinkCommandToList(command, true);
+    }
+    EXPECT_EQ(mBuilder->GetLinksQueued(), 70001u);
+    EXPECT_EQ(mBuilder->GetLinksRequested(), 70001u);
+}
