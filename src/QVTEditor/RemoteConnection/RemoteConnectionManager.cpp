@@ -1248,6 +1248,7 @@ void cRemoteConnectionManager::ConnectionTimerFired()
 
     if (mLinkingStallCount == LINKING_STALL_TICKS)
     {
+        mLinkingTimer.stop();
         ERR_TRACE("Remote connection linking has hung!");
         gSystemBuilder->ReportCurrentLinkAsAnError();
         SetConnectionFailureReason(QStringLiteral("Remote parameter linking has failed"));
@@ -1299,8 +1300,22 @@ void cRemoteConnectionManager::ParameterLinksFinished()
 
 void cRemoteConnectionManager::CleanupStateEntered()
 {
-    if (DeferWhileBuilderBusy(mCleanupTimer))
+    if (BuilderBusy() && mCleanupBuilderWaits < CLEANUP_BUILDER_WAITS)
+    {
+        ++mCleanupBuilderWaits;
+        mCleanupTimer.start();
         return;
+    }
+    if (BuilderBusy())
+    {
+        // A link to an object the unit does not have is sought for good; it
+        // must not keep the editor from going offline.
+        ERR_TRACE("Links still waiting after %d ms are abandoned to go offline",
+                  CLEANUP_BUILDER_WAITS * BUILDER_BUSY_RETRY_MS);
+        cSyscallPollLocker lock;
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+    }
+    mCleanupBuilderWaits = 0;
     ClearupConnectionObjects();
     if (!DisconnectFromHosts())
         emit AllDisconnected();

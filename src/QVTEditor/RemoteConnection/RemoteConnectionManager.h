@@ -87,6 +87,9 @@ public:
     // Linking ticks without a new link made before the attempt fails (35 s).
     static constexpr int LINKING_STALL_TICKS = 175;
     static constexpr int RACK_PREFIX_HOST_CHARACTERS = 16;
+    // Clean-up waits this many times 200 ms for the system builder before
+    // it abandons the links still waiting.
+    static constexpr int CLEANUP_BUILDER_WAITS = 25;
     static constexpr int NUMBER_OF_USERS = cRemoteUserLoginManager::NUMBER_OF_USERS;
     static constexpr int RACK_OPTION_CARD_SLOTS = 3;
     static constexpr int ALL_OPTION_CARD_SLOTS = 5;
@@ -387,6 +390,7 @@ private:
     ULONG mPreviousLinksMade = 0;
     int mLinkingStallCount = 0;
     bool mMeteringLinksQueued = false;
+    int mCleanupBuilderWaits = 0;
     ULONG mLinksBase = 0;
     ULONG mLinksToBeMade = 0;
     ULONG mLinksMade = 0;

@@ -93,7 +93,7 @@ protected:
             cSyscallPollLocker lock;
             new cSystemBusyStatusNode(SYSTEM_BUSY_DEVICE_EDITOR);
             SetSystemBuilder(new cSystemBuilderKalix(mManager.get()));
-            mBusyManager = std::make_unique<cProbe>("System Busy Status Manager", 2);
+            mBusyManager = std::make_unique<cProbe>("System Busy Status Manager", 3);
         }
         mServer = std::make_unique<cJTNetTCPServer>(nullptr, 0, QHostAddress(QString::fromLatin1(UNIT_HOST)));
         ASSERT_TRUE(mServer->isListening());
@@ -151,6 +151,72 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return condition();
+    }
+
+    // As WaitUntil, while the rack's identification plays the unit's part in
+    // the configuration phases: once the configuration links are made, it
+    // sends its configuration, which the editor (this same object behind
+    // the link) takes as the initial one.
+    bool WaitWhileConfiguring(const std::function<bool()> &condition, int timeoutMs = 15000)
+    {
+        UWORD sent = 0;
+        return WaitUntil(
+            [&] {
+                for (const auto &phase : {std::make_pair("SyncingMixerConfig", UWORD(0x1002)),
+                                          std::make_pair("SyncingInputConfig", UWORD(0x1003))})
+                {
+                    if (mIdentification != nullptr && sent != phase.second && InState(phase.first) &&
+                        !gSystemBuilder->IsBusy())
+                    {
+                        sent = phase.second;
+                        mIdentification->Change(phase.second, mIdentification->mParameters[phase.second]);
+                    }
+                }
+                return condition();
+            },
+            timeoutMs);
+    }
+
+    // The password is behind the attempt: it synchronises, links, logs in
+    // or is connected.
+    bool PastPassword() const
+    {
+        for (const char *name : {"SyncingSystemBusy", "SyncingScenes", "SyncingMixerConfig", "SyncingInputConfig",
+                                 "CreatingVirtualToRemoteParameterLinks", "LogInUser", "Connected"})
+            if (InState(name))
+                return true;
+        return false;
+    }
+
+    // The objects the remote parameter links of a rack-only connection
+    // address on the unit (and, being this process's, in the editor).
+    void MakeRackLinkTargets()
+    {
+        MakeProbes({"RirizOdu Scene Manager", "Surface Scene Manager", "Scene safe manager",
+                    "Last Show Recalled Manager", "Role Manager", "Role Scene Safe Manager 1",
+                    "Role Scene Safe Manager 2", "Role Scene Safe Manager 3", "Role Scene Safe Manager 4",
+                    "Role Scene Safe Manager 5", "Global Metering Sources", "RTA Control Manager"});
+    }
+    // And those a surface adds.
+    void MakeSurfaceLinkTargets()
+    {
+        MakeProbes({"Surface Scene Safe Manager", "Library File Manager", "Surface Role Manager",
+                    "Surface Role Scene Safe Manager 1", "Surface Role Scene Safe Manager 2",
+                    "Surface Role Scene Safe Manager 3", "Surface Role Scene Safe Manager 4",
+                    "Surface Role Scene Safe Manager 5", "Custom Metering Manager Name", "Surface RTA Control"});
+    }
+    void MakeProbes(std::initializer_list<const char *> names)
+    {
+        cSyscallPollLocker lock;
+        for (const char *name : names)
+            mUnitObjects.push_back(std::make_unique<cProbe>(name, 0x150));
+    }
+    cNetObject *UnitObject(const char *name) const
+    {
+        for (const auto &object : mUnitObjects)
+            if (std::string(object->GetName()) == name)
+                return object.get();
+        return nullptr;
     }
 
     bool InState(const char *name) const
@@ -247,6 +313,7 @@ protected:
         MakeRack();
         MakeOptionCards(OfflineRackIdents());
         MakeUserProfiles(profiles);
+        MakeRackLinkTargets();
     }
 
     // Cancels and waits until the manager is back offline with no link left.
