@@ -40,6 +40,10 @@ public:
     // The local surface's show file manager reports a completed show
     // (caller holds the dispatch lock).
     virtual void SendShowCompleteMessage(const std::string & /*showName*/) {}
+    // The type of the card in the editor's own option card slot (0 to 4 of
+    // its user-interface option card manager), NO_OPTION_CARD when empty.
+    static constexpr int NO_OPTION_CARD = -1;
+    virtual int GetLocalOptionCardType(int /*slot*/) { return NO_OPTION_CARD; }
     // The name of the last show recalled, as the local rack's last show
     // recalled manager holds it.
     virtual std::string GetLastShowRecalledName() { return std::string(); }

@@ -195,7 +195,11 @@ protected:
         MakeProbes({"RirizOdu Scene Manager", "Surface Scene Manager", "Scene safe manager",
                     "Last Show Recalled Manager", "Role Manager", "Role Scene Safe Manager 1",
                     "Role Scene Safe Manager 2", "Role Scene Safe Manager 3", "Role Scene Safe Manager 4",
-                    "Role Scene Safe Manager 5", "Global Metering Sources", "RTA Control Manager"});
+                    "Role Scene Safe Manager 5", "Global Metering Sources", "RTA Control Manager",
+                    "Audio Clock Source", "PLL Locked Source", "Word Clock Out",
+                    "RirizOdu Word Clock BNC controller", "Event Log Server", "Home Screen VodAzuv Event Log Client",
+                    "Un Event Log Form VodAzuv Event Log Client", "VodAzuv Zorvane Status", "VodAzuv PSU Status",
+                    "Date Time Manager"});
     }
     // And those a surface adds.
     void MakeSurfaceLinkTargets()
@@ -203,7 +207,12 @@ protected:
         MakeProbes({"Surface Scene Safe Manager", "Library File Manager", "Surface Role Manager",
                     "Surface Role Scene Safe Manager 1", "Surface Role Scene Safe Manager 2",
                     "Surface Role Scene Safe Manager 3", "Surface Role Scene Safe Manager 4",
-                    "Surface Role Scene Safe Manager 5", "Custom Metering Manager Name", "Surface RTA Control"});
+                    "Surface Role Scene Safe Manager 5", "Custom Metering Manager Name", "Surface RTA Control",
+                    "Surface PLL Locked", "Surface Word Clock BNC controller", "Surface AES Sample Rate",
+                    "LED Brightness", "Home Screen Surface Event Log Client", "Surface TouchScreen Event Log Echo",
+                    "Home Screen TouchScreen Event Log Client", "Un Event Log Form Surface Event Log Client",
+                    "Un Event Log Form TouchScreen Event Log Client", "Surface Zorvane Status",
+                    "Surface PSU Status"});
     }
     void MakeProbes(std::initializer_list<const char *> names)
     {

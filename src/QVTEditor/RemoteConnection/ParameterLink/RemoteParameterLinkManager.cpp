@@ -3,16 +3,27 @@
 #include "JTNet/Core/Syscall.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/MeteringRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/SceneRemoteParameterLinks.h"
+#include "QVTEditor/RemoteConnection/ParameterLink/StatusRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
 
 cRemoteParameterLinkManager::cRemoteParameterLinkManager()
 {
-    // The order in which the links are made and the first values transferred.
+    // The order in which the links are made and the first values
+    // transferred.
+    mLinks.push_back(std::make_unique<cAudioClockSourceRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cWordClockRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cSurfaceAESSampleRateRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cCustomMeteringManagerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cSceneManagerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cSceneSafeManagerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cLibraryManagerRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cDimmerRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cEventLogRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cLastShowRecalledManagerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cUserProfileRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cZorvaneStatusRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cPSUStatusMonitorRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cDateTimeManagerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cRoleManagerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cSurfaceRoleManagerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cMeteringSourcesGlobalRemoteParameterLink>());

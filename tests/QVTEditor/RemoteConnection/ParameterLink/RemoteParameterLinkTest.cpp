@@ -8,6 +8,7 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/MeteringRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/RemoteParameterLinkManager.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/SceneRemoteParameterLinks.h"
+#include "QVTEditor/RemoteConnection/ParameterLink/StatusRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
 #include "Support/CoreHarness.h"
 
@@ -308,6 +309,14 @@ TEST_F(RemoteParameterLink, EachClassQueuesItsRowsAndSurfaceRowsOnlyWithASurface
         {"global meters", [] { return std::make_unique<cMeteringSourcesGlobalRemoteParameterLink>(); }, 3, 3},
         {"custom meters", [] { return std::make_unique<cCustomMeteringManagerRemoteParameterLink>(); }, 0, 4},
         {"surface RTA", [] { return std::make_unique<cSurfaceRTARemoteParameterLink>(); }, 0, 1 + 29 - 2},
+        {"audio clock", [] { return std::make_unique<cAudioClockSourceRemoteParameterLink>(); }, 2, 3},
+        {"word clock", [] { return std::make_unique<cWordClockRemoteParameterLink>(); }, 2, 3},
+        {"AES rate", [] { return std::make_unique<cSurfaceAESSampleRateRemoteParameterLink>(); }, 0, 1},
+        {"date time", [] { return std::make_unique<cDateTimeManagerRemoteParameterLink>(); }, 1, 1},
+        {"PSU", [] { return std::make_unique<cPSUStatusMonitorRemoteParameterLink>(); }, 2, 4},
+        {"link status", [] { return std::make_unique<cZorvaneStatusRemoteParameterLink>(); }, 2, 6},
+        {"dimmer", [] { return std::make_unique<cDimmerRemoteParameterLink>(); }, 0, 6},
+        {"event log", [] { return std::make_unique<cEventLogRemoteParameterLink>(); }, 4 + 9, 3 * 4 + 3 * 9},
     };
     for (const auto &c : cases)
     {
@@ -320,6 +329,102 @@ TEST_F(RemoteParameterLink, EachClassQueuesItsRowsAndSurfaceRowsOnlyWithASurface
     }
 }
 
+TEST_F(RemoteParameterLink, WhatOnlyTheUnitKnowsRunsFromTheUnitWhateverTheDirection)
+{
+    const struct
+    {
+        const char *mName;
+        std::function<std::unique_ptr<cRemoteParameterLink>()> mMake;
+        const char *mUnitObject; // the first command's source
+    } cases[] = {
+        {"PLL", [] { return std::make_unique<cAudioClockSourceRemoteParameterLink>(); }, nullptr},
+        {"date time", [] { return std::make_unique<cDateTimeManagerRemoteParameterLink>(); }, "Date Time Manager"},
+        {"PSU", [] { return std::make_unique<cPSUStatusMonitorRemoteParameterLink>(); }, "VodAzuv PSU Status"},
+        {"link status", [] { return std::make_unique<cZorvaneStatusRemoteParameterLink>(); }, "VodAzuv Zorvane Status"},
+        {"event log", [] { return std::make_unique<cEventLogRemoteParameterLink>(); }, "Event Log Server"},
+    };
+    for (const auto &c : cases)
+    {
+        auto link = c.mMake();
+        const auto links = Run(*link, SURFACE, true);
+        ASSERT_FALSE(links.empty()) << c.mName;
+        if (c.mUnitObject != nullptr)
+            EXPECT_EQ(links[0].mSource, RACK + c.mUnitObject) << c.mName;
+    }
+    cAudioClockSourceRemoteParameterLink clock;
+    const auto links = Run(clock, SURFACE, true);
+    EXPECT_EQ(links[0].mSource, "Audio Clock Source") << "a setting follows the editor";
+    EXPECT_EQ(links[1].mSource, RACK + "PLL Locked Source");
+    EXPECT_EQ(links[2].mSource, SURFACE + "Surface PLL Locked");
+}
+
+TEST_F(RemoteParameterLink, EachEventLogClientHearsItsServerAndTheFormAlsoAsksIt)
+{
+    cEventLogRemoteParameterLink link;
+    const auto links = Run(link, "/", false);
+    ASSERT_EQ(links.size(), 13u);
+    const std::string server = RACK + "Event Log Server";
+    const struct
+    {
+        bool mToClient;
+        UWORD mParameter;
+        UBYTE mSync;
+        bool mBoth;
+    } expected[] = {{true, 0x1001, 255, true}, {true, 0x1000, 0, true},  {true, 0x1003, 0, false},
+                    {false, 0x1005, 0, false}, {true, 0x1001, 255, true}, {true, 0x1000, 0, true},
+                    {true, 0x1003, 0, false},  {false, 0x1005, 0, false}, {true, 0x1002, 255, true},
+                    {true, 0x1007, 0, false},  {false, 0x1006, 0, false}, {false, 0x1008, 0, false},
+                    {false, 0x100B, 0, false}};
+    for (size_t i = 0; i < links.size(); ++i)
+    {
+        const std::string client =
+            i < 4 ? "Home Screen VodAzuv Event Log Client" : "Un Event Log Form VodAzuv Event Log Client";
+        EXPECT_EQ(links[i].mSource, expected[i].mToClient ? server : client) << i;
+        EXPECT_EQ(links[i].mDestination, expected[i].mToClient ? client : server) << i;
+        EXPECT_EQ(links[i].mSourceParameter, expected[i].mParameter) << i;
+        EXPECT_EQ(links[i].mSync, expected[i].mSync) << i;
+        EXPECT_EQ(links[i].mBidirectional, expected[i].mBoth) << i;
+    }
+}
+
+TEST_F(RemoteParameterLink, OnlyHighCapacityLinkCardsInTheEditorsSlotsGetStatusLinks)
+{
+    struct cCards : cRemoteConnectionLocalSystem
+    {
+        int GetLocalOptionCardType(int slot) override
+        {
+            const int types[] = {7, 3, 9, 9, 7};
+            return types[slot];
+        }
+    } cards;
+    cRemoteConnectionLocalSystem::Install(&cards);
+    for (const std::string &surface : {std::string("/"), SURFACE})
+    {
+        cZorvaneStatusRemoteParameterLink link;
+        const auto links = Run(link, surface, false);
+        std::vector<std::string> objects;
+        for (const sRecordedLink &l : links)
+            if (objects.empty() || objects.back() != l.mSource)
+                objects.push_back(l.mSource);
+        std::vector<std::string> expected = {RACK + "VodAzuv Zorvane Status"};
+        if (surface != "/")
+            expected.push_back(SURFACE + "Surface Zorvane Status");
+        for (int n : {1, 3})
+        {
+            expected.push_back(RACK + "Port B Zorvane Status - Port " + std::to_string(n));
+            expected.push_back(RACK + "Port B Plus Zorvane. Option Card, 0" + std::to_string(n));
+        }
+        if (surface != "/")
+            for (int n : {4, 5})
+            {
+                expected.push_back(SURFACE + "Port B Zorvane Status - Port " + std::to_string(n));
+                expected.push_back(SURFACE + "Port B Plus Zorvane. Option Card, 0" + std::to_string(n));
+            }
+        EXPECT_EQ(objects, expected) << surface;
+        EXPECT_EQ(links.size(), surface == "/" ? 2u + 2u * 4u : 6u + 2u * 4u + 2u * 3u) << surface;
+    }
+}
+
 TEST_F(RemoteParameterLink, TheManagerSuppressesTheLocalFollowOnActionsAndQueuesEverythingButTheMeters)
 {
     cRecordingLocalSystem local;
@@ -327,9 +432,17 @@ TEST_F(RemoteParameterLink, TheManagerSuppressesTheLocalFollowOnActionsAndQueues
     cRemoteParameterLinkManager manager;
     manager.CreateAssignments(RACK, "/", true, false);
     EXPECT_EQ(local.mCalls, std::vector<std::string>{"rack on master"});
-    // Scenes first, then in the order of the list; no meter data link.
+    // In the order of the list: the clock before the scenes, the analyser
+    // last; no meter data link.
     ASSERT_GT(mBuilder->mLinks.size(), 22u);
-    EXPECT_EQ(mBuilder->mLinks[0].mDestination, RACK + "RirizOdu Scene Manager");
+    EXPECT_EQ(mBuilder->mLinks.front().mDestination, RACK + "Audio Clock Source");
+    const auto firstScene = std::find_if(mBuilder->mLinks.begin(), mBuilder->mLinks.end(), [](const sRecordedLink &l) {
+        return l.mDestination == RACK + "RirizOdu Scene Manager";
+    });
+    const auto firstRole = std::find_if(mBuilder->mLinks.begin(), mBuilder->mLinks.end(),
+                                        [](const sRecordedLink &l) { return l.mDestination == RACK + "Role Manager"; });
+    EXPECT_LT(firstScene, firstRole);
+    EXPECT_EQ(mBuilder->mLinks.back().mSource, "RTA Control Manager");
     for (const sRecordedLink &link : mBuilder->mLinks)
         EXPECT_EQ(link.mDataGram, 0);
     EXPECT_EQ(mBuilder->GetLinksRequested(), mBuilder->mLinks.size());
