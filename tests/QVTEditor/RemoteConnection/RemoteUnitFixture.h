@@ -199,7 +199,16 @@ protected:
                     "Audio Clock Source", "PLL Locked Source", "Word Clock Out",
                     "RirizOdu Word Clock BNC controller", "Event Log Server", "Home Screen VodAzuv Event Log Client",
                     "Un Event Log Form VodAzuv Event Log Client", "VodAzuv Zorvane Status", "VodAzuv PSU Status",
-                    "Date Time Manager"});
+                    "Date Time Manager", "Input Type PEQ Attributes", "Mix Type PEQ Attributes",
+                    "Output Socket Polarity", "DCA Levels and Mutes", "Channel Ganging", "AutoMicMixer",
+                    "Follow Pan Settings"});
+        for (const char *mix : {"Input Channel", "Mono Group Channel", "Stereo Group Channel", "Mono Aux Channel",
+                                "Stereo Aux Channel", "Mono FX Send Channel", "Stereo FX Send Channel", "Main Channel",
+                                "Mono Matrix Channel", "Stereo Matrix Channel", "FX Return Channel", "DCA Channel",
+                                "Monitor Channel"})
+            MakeProbes({std::string(mix) + " Name Colour Manager"});
+        for (int unit = 1; unit <= 64; ++unit)
+            MakeProbes({QStringLiteral("Dynamics Unit %1").arg(unit, 2, 10, QLatin1Char('0')).toStdString()});
     }
     // And those a surface adds.
     void MakeSurfaceLinkTargets()
@@ -212,13 +221,14 @@ protected:
                     "LED Brightness", "Home Screen Surface Event Log Client", "Surface TouchScreen Event Log Echo",
                     "Home Screen TouchScreen Event Log Client", "Un Event Log Form Surface Event Log Client",
                     "Un Event Log Form TouchScreen Event Log Client", "Surface Zorvane Status",
-                    "Surface PSU Status"});
+                    "Surface PSU Status", "MIDI Strip Name Colour Manager", "MCA Activation Manager",
+                    "Surface Output Socket Polarity"});
     }
-    void MakeProbes(std::initializer_list<const char *> names)
+    void MakeProbes(std::initializer_list<std::string> names)
     {
         cSyscallPollLocker lock;
-        for (const char *name : names)
-            mUnitObjects.push_back(std::make_unique<cProbe>(name, 0x150));
+        for (const std::string &name : names)
+            mUnitObjects.push_back(std::make_unique<cProbe>(name.c_str(), 0x500));
     }
     cNetObject *UnitObject(const char *name) const
     {
@@ -268,7 +278,7 @@ protected:
         mIdentification->mParameters = {{0x1004, {1}},
                                         {0x1002, {10, 0, 0, 0, 10, 0, 0, 0, 1, 1, 1, 0xFF}},
                                         {0x1003, cFakeIdentification::tBytes(64, 0)}};
-        mUnitObjects.push_back(std::make_unique<cProbe>("Channel Mapper", 320));
+        mUnitObjects.push_back(std::make_unique<cProbe>("Channel Mapper", 0x180));
         mUnitObjects.push_back(std::make_unique<cProbe>("MIDI Manager", 1));
         mUnitObjects.push_back(std::make_unique<cProbe>("Channel Selector Manager", 1));
     }

@@ -1,6 +1,7 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/RemoteParameterLinkManager.h"
 
 #include "JTNet/Core/Syscall.h"
+#include "QVTEditor/RemoteConnection/ParameterLink/ControlRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/MeteringRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/SceneRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/StatusRemoteParameterLinks.h"
@@ -10,6 +11,11 @@ cRemoteParameterLinkManager::cRemoteParameterLinkManager()
 {
     // The order in which the links are made and the first values
     // transferred.
+    mLinks.push_back(std::make_unique<cPEQAttributesRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cNameAndColourRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cChannelMapperRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cOutputPolarityRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cDCALevelsAndMutesRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cAudioClockSourceRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cWordClockRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cSurfaceAESSampleRateRemoteParameterLink>());
@@ -17,18 +23,23 @@ cRemoteParameterLinkManager::cRemoteParameterLinkManager()
     mLinks.push_back(std::make_unique<cSceneManagerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cSceneSafeManagerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cLibraryManagerRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cMCAActivationManagerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cDimmerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cEventLogRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cLastShowRecalledManagerRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cDynamicsRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cUserProfileRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cZorvaneStatusRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cPSUStatusMonitorRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cDateTimeManagerRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cAutoMicMixerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cRoleManagerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cSurfaceRoleManagerRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cFollowPanSettingsRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cMeteringSourcesGlobalRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cRTAControlRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cSurfaceRTARemoteParameterLink>());
+    mChannelGangingLink = std::make_unique<cChannelGangingRemoteParameterLink>();
     mMeteringLink = std::make_unique<cMeteringRemoteParameterLink>();
 }
 
@@ -42,6 +53,7 @@ void cRemoteParameterLinkManager::CreateAssignments(const std::string &rackPrefi
     local->SetRackSuppressEditorLocalDependencies(true, localIsMaster);
     if (surfaceConnected)
         local->SetSurfaceSuppressEditorLocalDependencies(true);
+    mChannelGangingLink->CreateAssignments(rackPrefix, surfacePrefix, localIsMaster);
     for (const auto &link : mLinks)
         link->CreateAssignments(rackPrefix, surfacePrefix, localIsMaster);
 }
@@ -67,12 +79,14 @@ void cRemoteParameterLinkManager::CreateInputConfigDependentAssignments()
 
 void cRemoteParameterLinkManager::RemoveMixerConfigDependentAssignments()
 {
+    mChannelGangingLink->RemoveMixerConfigurationDependentAssignments();
     for (const auto &link : mLinks)
         link->RemoveMixerConfigurationDependentAssignments();
 }
 
 void cRemoteParameterLinkManager::CreateMixerConfigDependentAssignments()
 {
+    mChannelGangingLink->CreateMixerConfigurationDependentAssignments();
     for (const auto &link : mLinks)
         link->CreateMixerConfigurationDependentAssignments();
 }

@@ -5,6 +5,7 @@
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTEditor/Application/EditorMeteringRepeater.h"
+#include "QVTEditor/RemoteConnection/ParameterLink/ControlRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/MeteringRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/RemoteParameterLinkManager.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/SceneRemoteParameterLinks.h"
@@ -317,6 +318,18 @@ TEST_F(RemoteParameterLink, EachClassQueuesItsRowsAndSurfaceRowsOnlyWithASurface
         {"link status", [] { return std::make_unique<cZorvaneStatusRemoteParameterLink>(); }, 2, 6},
         {"dimmer", [] { return std::make_unique<cDimmerRemoteParameterLink>(); }, 0, 6},
         {"event log", [] { return std::make_unique<cEventLogRemoteParameterLink>(); }, 4 + 9, 3 * 4 + 3 * 9},
+        {"names", [] { return std::make_unique<cNameAndColourRemoteParameterLink>(); }, 992, 992 + 64},
+        {"ganging", [] { return std::make_unique<cChannelGangingRemoteParameterLink>(); }, 16, 16},
+        {"DCAs", [] { return std::make_unique<cDCALevelsAndMutesRemoteParameterLink>(); }, 32 * 13 + 30 + 2 + 10,
+         32 * 13 + 30 + 2 + 10},
+        {"MCA", [] { return std::make_unique<cMCAActivationManagerRemoteParameterLink>(); }, 0, 25},
+        {"dynamics", [] { return std::make_unique<cDynamicsRemoteParameterLink>(); }, 4032, 4032},
+        {"PEQ attributes", [] { return std::make_unique<cPEQAttributesRemoteParameterLink>(); }, 2, 2},
+        {"polarity", [] { return std::make_unique<cOutputPolarityRemoteParameterLink>(); }, 480, 480 + 302},
+        {"follow pan", [] { return std::make_unique<cFollowPanSettingsRemoteParameterLink>(); }, 1, 1},
+        {"channel mapper", [] { return std::make_unique<cChannelMapperRemoteParameterLink>(); }, 284, 284},
+        {"auto mic mixer", [] { return std::make_unique<cAutoMicMixerRemoteParameterLink>(); }, 11 + 512 + 8 + 2 + 1,
+         11 + 512 + 8 + 2 + 1},
     };
     for (const auto &c : cases)
     {
@@ -425,6 +438,44 @@ TEST_F(RemoteParameterLink, OnlyHighCapacityLinkCardsInTheEditorsSlotsGetStatusL
     }
 }
 
+TEST_F(RemoteParameterLink, TheAutoMicMixersLastLinkAlwaysComesFromTheUnitOneWay)
+{
+    cAutoMicMixerRemoteParameterLink link;
+    const auto links = Run(link, "/", true);
+    for (size_t i = 0; i + 1 < links.size(); ++i)
+    {
+        EXPECT_EQ(links[i].mSource, "AutoMicMixer") << i;
+        EXPECT_EQ(links[i].mSync, links[i].mSourceParameter >= 0x1494 ? 1 : 0) << i;
+    }
+    EXPECT_EQ(links.back().mSource, RACK + "AutoMicMixer");
+    EXPECT_EQ(links.back().mDestination, "AutoMicMixer");
+    EXPECT_EQ(links.back().mSourceParameter, 0x1000);
+    EXPECT_EQ(links.back().mSync, 1);
+    EXPECT_FALSE(links.back().mBidirectional);
+}
+
+TEST_F(RemoteParameterLink, TheChannelMapperAndDCAsLinkTheirExactParameterSets)
+{
+    cChannelMapperRemoteParameterLink mapper;
+    const std::vector<UWORD> mapped = SourceParameters(Run(mapper, "/", false));
+    auto has = [&](UWORD p) { return std::find(mapped.begin(), mapped.end(), p) != mapped.end(); };
+    for (UWORD p : {0x1000, 0x10A5, 0x10E6, 0x1156, 0x117F})
+        EXPECT_TRUE(has(p)) << p;
+    for (UWORD p : {0x10A6, 0x10E5, 0x10F4, 0x10F5, 0x1136, 0x1155, 0x1157, 0x1167})
+        EXPECT_FALSE(has(p)) << p;
+    EXPECT_TRUE(std::is_sorted(mapped.begin(), mapped.end()));
+
+    cDCALevelsAndMutesRemoteParameterLink dcas;
+    const auto links = Run(dcas, "/", false);
+    const std::vector<UWORD> parameters = SourceParameters(links);
+    const auto last31 = std::find(parameters.begin(), parameters.end(), UWORD(0x12BF));
+    ASSERT_NE(last31, parameters.end());
+    EXPECT_EQ(*(last31 + 1), 0x12F2 + 31) << "the block of DCA 31 ends below the shared ones";
+    for (const sRecordedLink &l : links)
+        EXPECT_EQ(l.mSync, (l.mSourceParameter >= 0x12D4 && l.mSourceParameter <= 0x12DD) ? 0 : 1)
+            << l.mSourceParameter;
+}
+
 TEST_F(RemoteParameterLink, TheManagerSuppressesTheLocalFollowOnActionsAndQueuesEverythingButTheMeters)
 {
     cRecordingLocalSystem local;
@@ -435,7 +486,8 @@ TEST_F(RemoteParameterLink, TheManagerSuppressesTheLocalFollowOnActionsAndQueues
     // In the order of the list: the clock before the scenes, the analyser
     // last; no meter data link.
     ASSERT_GT(mBuilder->mLinks.size(), 22u);
-    EXPECT_EQ(mBuilder->mLinks.front().mDestination, RACK + "Audio Clock Source");
+    EXPECT_EQ(mBuilder->mLinks.front().mDestination, RACK + "Channel Ganging") << "ganging first";
+    EXPECT_EQ(mBuilder->mLinks[16].mDestination, RACK + "Input Type PEQ Attributes");
     const auto firstScene = std::find_if(mBuilder->mLinks.begin(), mBuilder->mLinks.end(), [](const sRecordedLink &l) {
         return l.mDestination == RACK + "RirizOdu Scene Manager";
     });
