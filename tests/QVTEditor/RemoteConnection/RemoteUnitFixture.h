@@ -207,6 +207,18 @@ protected:
                                 "Mono Matrix Channel", "Stereo Matrix Channel", "FX Return Channel", "DCA Channel",
                                 "Monitor Channel"})
             MakeProbes({std::string(mix) + " Name Colour Manager"});
+        MakeProbes({"FX Send Mixer", "FX Global Tap Tempo"});
+        {
+            cSyscallPollLocker lock;
+            mUnitObjects.push_back(std::make_unique<cProbe>("FX Return Mixer", 0x5900));
+        }
+        for (int n = 1; n <= 16; ++n)
+        {
+            const QString number = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+            MakeProbes({("FX Manager " + number).toStdString(),
+                        ("Parametric EQ, FX Return Left " + number).toStdString(),
+                        ("Parametric EQ, FX Return Right " + number).toStdString()});
+        }
         for (int unit = 1; unit <= 64; ++unit)
             MakeProbes({QStringLiteral("Dynamics Unit %1").arg(unit, 2, 10, QLatin1Char('0')).toStdString()});
     }

@@ -2,7 +2,11 @@
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
 #include "JTNet/Core/SystemBuilder.h"
+#include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Surface/Discovery.h"
+#include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "QVTEditor/RemoteConnection/RemoteLinkCommand.h"
 
 #include <cstdio>
@@ -130,4 +134,11 @@ void cRemoteParameterLink::QueueRows(const std::vector<sLinkRow> &rows, UBYTE re
             }
         }
     }
+}
+
+sMixerConfigurationSettings cRemoteParameterLink::GetRackMixerConfiguration()
+{
+    cSyscallPollLocker lock;
+    const cStageBoxDiscoveryObject *rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    return rack != nullptr ? rack->GetMixerConfiguration() : sMixerConfigurationSettings();
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 class cSystemBuilder;
+struct sMixerConfigurationSettings;
 struct sParameterLinkingCommand;
 
 class cRemoteParameterLink
@@ -101,6 +102,9 @@ protected:
     // are skipped without a surface.
     void QueueRows(const std::vector<sLinkRow> &rows, UBYTE remove = 0);
     bool HasSurface() const { return !mSurfacePrefix.empty(); }
+    // The mixer configuration the rack discovery object holds (all zero
+    // without one).
+    static sMixerConfigurationSettings GetRackMixerConfiguration();
 
     std::string mRackPrefix;
     std::string mSurfacePrefix;

@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/Syscall.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/ControlRemoteParameterLinks.h"
+#include "QVTEditor/RemoteConnection/ParameterLink/FXRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/MeteringRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/SceneRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/StatusRemoteParameterLinks.h"
@@ -14,6 +15,10 @@ cRemoteParameterLinkManager::cRemoteParameterLinkManager()
     mLinks.push_back(std::make_unique<cPEQAttributesRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cNameAndColourRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cChannelMapperRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cFXManagerRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cFXSendMixerRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cFXReturnMixerRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cFXReturnPEQRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cOutputPolarityRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cDCALevelsAndMutesRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cAudioClockSourceRemoteParameterLink>());

@@ -6,6 +6,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "QVTEditor/Application/EditorMeteringRepeater.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/ControlRemoteParameterLinks.h"
+#include "QVTEditor/RemoteConnection/ParameterLink/FXRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/MeteringRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/RemoteParameterLinkManager.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/SceneRemoteParameterLinks.h"
@@ -328,6 +329,9 @@ TEST_F(RemoteParameterLink, EachClassQueuesItsRowsAndSurfaceRowsOnlyWithASurface
         {"polarity", [] { return std::make_unique<cOutputPolarityRemoteParameterLink>(); }, 480, 480 + 302},
         {"follow pan", [] { return std::make_unique<cFollowPanSettingsRemoteParameterLink>(); }, 1, 1},
         {"channel mapper", [] { return std::make_unique<cChannelMapperRemoteParameterLink>(); }, 284, 284},
+        {"FX sends", [] { return std::make_unique<cFXSendMixerRemoteParameterLink>(); }, 16 * 46, 16 * 46},
+        {"FX return PEQ", [] { return std::make_unique<cFXReturnPEQRemoteParameterLink>(); }, 32 * 5, 32 * 5},
+        {"FX engines", [] { return std::make_unique<cFXManagerRemoteParameterLink>(); }, 16 * 53 + 1, 16 * 53 + 1},
         {"auto mic mixer", [] { return std::make_unique<cAutoMicMixerRemoteParameterLink>(); }, 11 + 512 + 8 + 2 + 1,
          11 + 512 + 8 + 2 + 1},
     };
@@ -474,6 +478,66 @@ TEST_F(RemoteParameterLink, TheChannelMapperAndDCAsLinkTheirExactParameterSets)
     for (const sRecordedLink &l : links)
         EXPECT_EQ(l.mSync, (l.mSourceParameter >= 0x12D4 && l.mSourceParameter <= 0x12DD) ? 0 : 1)
             << l.mSourceParameter;
+}
+
+// A test's own view of the FX return mixer's configuration-dependent links.
+class cConfiguredFXReturns : public cFXReturnMixerRemoteParameterLink
+{
+public:
+    explicit cConfiguredFXReturns(const sMixerConfigurationSettings &c) : mNext(c) {}
+    void CreateMixerConfigurationDependentAssignments() override
+    {
+        SetConfiguration(mNext);
+        cFXReturnMixerRemoteParameterLink::CreateMixerConfigurationDependentAssignments(0);
+    }
+    sMixerConfigurationSettings mNext;
+};
+
+TEST_F(RemoteParameterLink, FXReturnsAreLinkedToTheBusesOfTheConfigurationAndUnlinkedFromTheOldOne)
+{
+    sMixerConfigurationSettings c;
+    const struct
+    {
+        const char *mName;
+        std::function<void(sMixerConfigurationSettings &)> mSet;
+        size_t mPerReturn;
+    } cases[] = {
+        {"nothing", [](sMixerConfigurationSettings &) {}, 0},
+        {"2 mono groups, 1 stereo group", [](sMixerConfigurationSettings &m) {
+             m.mNumberOfMonoGroups = 2;
+             m.mNumberOfStereoGroups = 1;
+         }, 3},
+        {"3 mono auxes, 2 stereo FX sends", [](sMixerConfigurationSettings &m) {
+             m.mNumberOfMonoAuxes = 3;
+             m.mNumberOfStereoFXSends = 2;
+         }, 9 + 8},
+        {"5.1 mains", [](sMixerConfigurationSettings &m) { m.mMainMixMode = MAIN_MIX_MODE_5P1_SURROUND; }, 4},
+        {"LCR+ mains", [](sMixerConfigurationSettings &m) { m.mMainMixMode = MAIN_MIX_MODE_LCR_PLUS; }, 2},
+        {"LR mains", [](sMixerConfigurationSettings &m) { m.mMainMixMode = MAIN_MIX_MODE_LR; }, 0},
+    };
+    for (const auto &cs : cases)
+    {
+        sMixerConfigurationSettings configuration;
+        cs.mSet(configuration);
+        cConfiguredFXReturns link(configuration);
+        const size_t statics = 16u * (6 + 10 + 32 + 3);
+        const auto made = Run(link, "/", false);
+        ASSERT_EQ(made.size(), statics + 16 * cs.mPerReturn) << cs.mName;
+        for (const sRecordedLink &l : made)
+            EXPECT_EQ(l.mRemove, 0) << cs.mName;
+        mBuilder->mLinks.clear();
+        link.RemoveMixerConfigurationDependentAssignments();
+        EXPECT_EQ(mBuilder->mLinks.size(), 16 * cs.mPerReturn) << cs.mName;
+        for (size_t i = 0; i < mBuilder->mLinks.size(); ++i)
+        {
+            EXPECT_EQ(mBuilder->mLinks[i].mRemove, 255) << cs.mName;
+            EXPECT_EQ(mBuilder->mLinks[i].mSourceParameter, made[statics + i].mSourceParameter) << cs.mName;
+        }
+    }
+    // Only the left channel of each return: 0x1800 + 1 never appears.
+    cConfiguredFXReturns link(c);
+    for (UWORD p : SourceParameters(Run(link, "/", false)))
+        EXPECT_NE(p, 0x1801);
 }
 
 TEST_F(RemoteParameterLink, TheManagerSuppressesTheLocalFollowOnActionsAndQueuesEverythingButTheMeters)
