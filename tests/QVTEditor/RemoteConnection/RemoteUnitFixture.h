@@ -207,7 +207,9 @@ protected:
                                 "Mono Matrix Channel", "Stereo Matrix Channel", "FX Return Channel", "DCA Channel",
                                 "Monitor Channel"})
             MakeProbes({std::string(mix) + " Name Colour Manager"});
-        MakeProbes({"FX Send Mixer", "FX Global Tap Tempo"});
+        MakeProbes({"FX Send Mixer", "FX Global Tap Tempo", "Main PAFL Gains"});
+        for (int n = 1; n <= 8; ++n)
+            MakeProbes({"External Talk To PAFL Digital Attenuator 0" + std::to_string(n)});
         {
             cSyscallPollLocker lock;
             mUnitObjects.push_back(std::make_unique<cProbe>("FX Return Mixer", 0x5900));

@@ -4,6 +4,52 @@
 #include "QVTEditor/Application/Application.h"
 #include "QVTEditor/Application/EditorMeteringRepeater.h"
 
+void cPAFLSettingsRemoteParameterLink::CreateStaticAssignments()
+{
+    std::vector<sParameterPair> gains = Range(0x1000, 0x1009);
+    for (unsigned i = 0; i < 10; ++i)
+        for (unsigned base : {0x100Au, 0x1046u, 0x1014u, 0x1050u, 0x101Eu, 0x105Au, 0x1028u, 0x1064u, 0x1032u,
+                              0x106Eu, 0x103Cu, 0x1078u})
+            gains.push_back({UWORD(base + i), UWORD(base + i)});
+    QueueRows({{SIDE_RACK, "Main PAFL Gains", gains}});
+    CreateExtIpPAFLPreampTrimAssignment();
+}
+
+void cPAFLSettingsRemoteParameterLink::CreateExtIpPAFLPreampTrimAssignment()
+{
+    QueueRows({{SIDE_RACK, "External Talk To PAFL Digital Attenuator %02d", Same({0x1002, 0x1000}), 1, true,
+                DIRECTION_MASTER, 8}});
+}
+
+void cPAFLSettingsRemoteParameterLink::CreateMixerConfigurationDependentAssignments()
+{
+    mConfiguration = GetRackMixerConfiguration();
+    MixerConfigurationDependentAssignments(0);
+}
+
+void cPAFLSettingsRemoteParameterLink::RemoveMixerConfigurationDependentAssignments()
+{
+    MixerConfigurationDependentAssignments(1);
+}
+
+void cPAFLSettingsRemoteParameterLink::MixerConfigurationDependentAssignments(unsigned char remove)
+{
+    const sMixerConfigurationSettings &c = mConfiguration;
+    for (unsigned k = 0; k < c.mNumberOfPAFLs; ++k)
+    {
+        // The mix channels count mono groups, stereo groups, mono FX sends,
+        // stereo FX sends, mono auxes, stereo auxes and mains before the
+        // PAFL mixes; the first channel of PAFL mix k, from 1.
+        const unsigned n = UBYTE(c.mNumberOfMonoGroups + c.mNumberOfMonoFXSends + c.mNumberOfMonoAuxes +
+                                 c.GetNumberOfMainMixChannels() +
+                                 2 * (c.mNumberOfStereoGroups + c.mNumberOfStereoFXSends + c.mNumberOfStereoAuxes + k)) +
+                           1;
+        QueueRows({{SIDE_RACK, "Delay, Mix Channel %02d - Intermediate", Same({0x1000, 0x1001}), 1, true,
+                    DIRECTION_MASTER, 1, int(n)}},
+                  remove);
+    }
+}
+
 void cRTAControlRemoteParameterLink::CreateStaticAssignments()
 {
     const char *const name = "RTA Control Manager";

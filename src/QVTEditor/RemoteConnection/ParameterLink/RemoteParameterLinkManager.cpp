@@ -24,6 +24,7 @@ cRemoteParameterLinkManager::cRemoteParameterLinkManager()
     mLinks.push_back(std::make_unique<cAudioClockSourceRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cWordClockRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cSurfaceAESSampleRateRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cPAFLSettingsRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cCustomMeteringManagerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cSceneManagerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cSceneSafeManagerRemoteParameterLink>());

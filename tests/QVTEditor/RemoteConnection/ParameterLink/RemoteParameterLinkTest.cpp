@@ -540,6 +540,54 @@ TEST_F(RemoteParameterLink, FXReturnsAreLinkedToTheBusesOfTheConfigurationAndUnl
         EXPECT_NE(p, 0x1801);
 }
 
+class cConfiguredPAFL : public cPAFLSettingsRemoteParameterLink
+{
+public:
+    explicit cConfiguredPAFL(const sMixerConfigurationSettings &c) : mNext(c) {}
+    void CreateMixerConfigurationDependentAssignments() override
+    {
+        SetConfiguration(mNext);
+        MixerConfigurationDependentAssignments(0);
+    }
+    sMixerConfigurationSettings mNext;
+};
+
+TEST_F(RemoteParameterLink, PAFLGainsAreLinkedOnceEachAndThePAFLMixDelaysFollowTheConfiguration)
+{
+    sMixerConfigurationSettings none;
+    cConfiguredPAFL plain(none);
+    const auto statics = Run(plain, "/", false);
+    ASSERT_EQ(statics.size(), 0x82u + 16u);
+    std::vector<UWORD> gains = SourceParameters(statics);
+    gains.resize(0x82);
+    std::sort(gains.begin(), gains.end());
+    for (size_t i = 0; i < gains.size(); ++i)
+        EXPECT_EQ(gains[i], 0x1000 + i);
+    EXPECT_EQ(statics[0x82].mSource, RACK + "External Talk To PAFL Digital Attenuator 01");
+    EXPECT_EQ(statics[0x82].mSourceParameter, 0x1002);
+    EXPECT_EQ(statics.back().mSource, RACK + "External Talk To PAFL Digital Attenuator 08");
+
+    sMixerConfigurationSettings c;
+    c.mNumberOfMonoGroups = 2;
+    c.mNumberOfStereoGroups = 1;
+    c.mNumberOfMonoAuxes = 4;
+    c.mNumberOfStereoAuxes = 2;
+    c.mMainMixMode = MAIN_MIX_MODE_LR;
+    c.mMainLRStereo = true;
+    c.mNumberOfPAFLs = 1;
+    ASSERT_EQ(c.GetNumberOfMainMixChannels(), 2);
+    cConfiguredPAFL pafl(c);
+    const auto links = Run(pafl, "/", false);
+    ASSERT_EQ(links.size(), statics.size() + 2);
+    EXPECT_EQ(links[links.size() - 2].mSource, RACK + "Delay, Mix Channel 15 - Intermediate");
+    EXPECT_EQ(links.back().mSourceParameter, 0x1001);
+    mBuilder->mLinks.clear();
+    pafl.RemoveMixerConfigurationDependentAssignments();
+    ASSERT_EQ(mBuilder->mLinks.size(), 2u);
+    EXPECT_EQ(mBuilder->mLinks[0].mSource, RACK + "Delay, Mix Channel 15 - Intermediate");
+    EXPECT_EQ(mBuilder->mLinks[0].mRemove, 1);
+}
+
 TEST_F(RemoteParameterLink, TheManagerSuppressesTheLocalFollowOnActionsAndQueuesEverythingButTheMeters)
 {
     cRecordingLocalSystem local;
