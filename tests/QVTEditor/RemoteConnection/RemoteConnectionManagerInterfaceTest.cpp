@@ -241,7 +241,7 @@ TEST_F(RemoteConnectionScreen, AUserChosenAndCheckedThroughTheScreenEndsConnecte
     EXPECT_TRUE(screen.passwordEntered(QStringLiteral("admin")));
     EXPECT_EQ(mManager->GetUserLoginManager(), nullptr);
 
-    ASSERT_TRUE(WaitWhileConfiguring([&] { return connected.count() == 1; })) << ActiveStates();
+    ASSERT_TRUE(WaitWhileConfiguring([&] { return connected.count() == 1; }, 60000)) << ActiveStates();
     EXPECT_EQ(screen.connectionState(), cRemoteConnectionManagerInterface::Connected);
     EXPECT_FLOAT_EQ(screen.progressBarLevel(), 1.0f);
     screen.disconnect();

@@ -133,7 +133,7 @@ TEST_F(RemoteConnectionPaths, ASurfaceLeadsToItsRackAtItsOwnAddressAndLosingItKe
     EXPECT_EQ(names.count(), 0) << "the surface's own name was the chosen one";
     EXPECT_EQ(mManager->GetSurfaceTypeToSet(), UNIT_TYPE_V6200);
 
-    ASSERT_TRUE(WaitWhileConfiguring([&] { return InState("Connected"); }));
+    ASSERT_TRUE(WaitWhileConfiguring([&] { return InState("Connected"); }, 60000));
     EXPECT_EQ(mManager->GetConnectionState(), 2);
     EXPECT_TRUE(mManager->connectedToVodAzuv());
     EXPECT_TRUE(mManager->connectedToSurface());
@@ -205,7 +205,7 @@ TEST_F(RemoteConnectionPaths, TheUsersDisconnectFromARackOnlyConnectionGoesBackO
     MakeMatchingRack();
     mManager->ConnectToUnit(QStringLiteral("Stage Rack"), QString::fromLatin1(UNIT_HOST), false, 0);
     ASSERT_TRUE(WaitUntil([&] { return PastPassword(); }));
-    ASSERT_TRUE(WaitWhileConfiguring([&] { return InState("Connected"); }));
+    ASSERT_TRUE(WaitWhileConfiguring([&] { return InState("Connected"); }, 60000));
     EXPECT_TRUE(mManager->connectedToVodAzuv());
     EXPECT_FALSE(mManager->connectedToSurface());
     QSignalSpy unconnected(mManager.get(), &cRemoteConnectionManager::UnconnectedStateEnteredSignal);

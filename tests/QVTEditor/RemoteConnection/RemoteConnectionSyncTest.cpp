@@ -83,7 +83,7 @@ TEST_F(RemoteConnectionSync, ARackOnlyAttemptIsSynchronisedLinkedAndConnected)
     QSignalSpy progress(mManager.get(), &cRemoteConnectionManager::ParameterLinksMade);
     QSignalSpy connected(mManager.get(), &cRemoteConnectionManager::ConnectedStateEnteredSignal);
     mManager->ConnectToUnit(QStringLiteral("Stage Rack"), QString::fromLatin1(UNIT_HOST), false, 0);
-    ASSERT_TRUE(WaitWhileConfiguring([&] { return InState("Connected"); }, 15000))
+    ASSERT_TRUE(WaitWhileConfiguring([&] { return InState("Connected"); }, 60000))
         << ActiveStates() << " reason " << mManager->GetConnectionFailureReason().toStdString();
 
     EXPECT_EQ(mManager->GetConnectionState(), 2);
@@ -131,7 +131,7 @@ TEST_F(RemoteConnectionSync, AsMasterTheAttemptWaitsUntilTheActivationIsDoneAndN
     ASSERT_TRUE(WaitUntil([&] { return released.count() >= 2; }));
     EXPECT_TRUE(InState("SyncingSystemBusy"));
     mActivationManager.CompleteActivation();
-    ASSERT_TRUE(WaitWhileConfiguring([&] { return InState("Connected"); }, 15000)) << ActiveStates();
+    ASSERT_TRUE(WaitWhileConfiguring([&] { return InState("Connected"); }, 60000)) << ActiveStates();
     EXPECT_EQ(mLocal.mShowsComplete, std::vector<std::string>{"Kalix Vantor"});
     emit mManager->UserDisconnectedSignal();
     EXPECT_TRUE(WaitUntil([&] { return InState("Unconnected") && mTable->GetNumberOfConnections() == 0; }));

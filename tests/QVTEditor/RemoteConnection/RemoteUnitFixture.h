@@ -32,6 +32,8 @@
 #include <QStateMachine>
 #include <array>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -207,7 +209,40 @@ protected:
                                 "Mono Matrix Channel", "Stereo Matrix Channel", "FX Return Channel", "DCA Channel",
                                 "Monitor Channel"})
             MakeProbes({std::string(mix) + " Name Colour Manager"});
-        MakeProbes({"FX Send Mixer", "FX Global Tap Tempo", "Main PAFL Gains"});
+        MakeProbes({"FX Send Mixer", "FX Global Tap Tempo", "Main PAFL Gains", "PreAmp Option Manager",
+                    "Global Direct Outputs"});
+        {
+            cSyscallPollLocker lock;
+            mUnitObjects.push_back(std::make_unique<cProbe>("Input Mixer", 0xE2C0));
+            mUnitObjects.push_back(std::make_unique<cProbe>("Input to Matrix Proxy", 0x8000));
+        }
+        for (int n = 1; n <= 128; ++n)
+        {
+            char name[80];
+            for (const char *format :
+                 {"Stereo Image Input Channel %02d", "Digital Attenuator Input Channel %02d",
+                  "Preamp Model Input Channel %02d", "Highpass Filter Input Channel %02d",
+                  "Lowpass Filter Input Channel %02d", "SCF Gate, Input Channel %02d", "Gate, Input Channel %02d",
+                  "Parametric EQ, Input Channel %02d", "Compressor, Input Channel %02d",
+                  "Insert 1, Input Channel %02d", "Insert 2, Input Channel %02d",
+                  "Gate side chain source, Input Channel %02d", "Compressor side chain source, Input Channel %02d",
+                  "Direct Output, Input Channel %02d", "Delay, Input Channel %02d",
+                  "Processing Ordering Select, Input Channel %02d",
+                  "RirizOdu Port B Strond Analogue Input, Slot 1, Number %02d",
+                  "RirizOdu Port B Strond Analogue Input, Slot 2 Number %02d",
+                  "RirizOdu Port B Strond Analogue Input, Slot 3, Number %02d"})
+            {
+                std::snprintf(name, sizeof(name), format, n);
+                MakeProbes({name});
+            }
+            if (n <= 64)
+                for (const char *format :
+                     {"RirizOdu Analogue Input, Number %02d", "RirizOdu Strond Analogue Input, Number %02d"})
+                {
+                    std::snprintf(name, sizeof(name), format, n);
+                    MakeProbes({name});
+                }
+        }
         for (int n = 1; n <= 8; ++n)
             MakeProbes({"External Talk To PAFL Digital Attenuator 0" + std::to_string(n)});
         {
@@ -237,6 +272,21 @@ protected:
                     "Un Event Log Form TouchScreen Event Log Client", "Surface Zorvane Status",
                     "Surface PSU Status", "MIDI Strip Name Colour Manager", "MCA Activation Manager",
                     "Surface Output Socket Polarity"});
+        for (int n = 1; n <= 128; ++n)
+        {
+            char name[80];
+            for (const char *format : {"Surface Port B Strond Analogue Input, Slot 4, Number %02d",
+                                       "Surface Port B Strond Analogue Input, Slot 5 Number %02d",
+                                       "Surface Analogue Input, Number %02d",
+                                       "Surface Strond Analogue Input, Number %02d"})
+            {
+                if ((n > 8 && std::strstr(format, "Surface Analogue") != nullptr) ||
+                    (n > 32 && std::strstr(format, "Surface Strond") != nullptr))
+                    continue;
+                std::snprintf(name, sizeof(name), format, n);
+                MakeProbes({name});
+            }
+        }
     }
     void MakeProbes(std::initializer_list<std::string> names)
     {

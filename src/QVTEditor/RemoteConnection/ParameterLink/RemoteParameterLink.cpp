@@ -4,6 +4,7 @@
 #include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
@@ -141,4 +142,17 @@ sMixerConfigurationSettings cRemoteParameterLink::GetRackMixerConfiguration()
     cSyscallPollLocker lock;
     const cStageBoxDiscoveryObject *rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
     return rack != nullptr ? rack->GetMixerConfiguration() : sMixerConfigurationSettings();
+}
+
+sIPStereoConfigurationData cRemoteParameterLink::GetRackInputStereoConfiguration()
+{
+    sIPStereoConfigurationData stereo;
+    cSyscallPollLocker lock;
+    if (const cStageBoxDiscoveryObject *rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject())
+    {
+        const auto &pairs = rack->GetInputConfiguration();
+        for (size_t pair = 0; pair < pairs.size() && pair < sizeof(stereo.mStereo); ++pair)
+            stereo.mStereo[pair] = pairs[pair];
+    }
+    return stereo;
 }

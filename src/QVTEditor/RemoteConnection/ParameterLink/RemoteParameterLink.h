@@ -20,6 +20,7 @@
 #include <vector>
 
 class cSystemBuilder;
+struct sIPStereoConfigurationData;
 struct sMixerConfigurationSettings;
 struct sParameterLinkingCommand;
 
@@ -105,6 +106,8 @@ protected:
     // The mixer configuration the rack discovery object holds (all zero
     // without one).
     static sMixerConfigurationSettings GetRackMixerConfiguration();
+    // The stereo pairing of the inputs the rack discovery object holds.
+    static sIPStereoConfigurationData GetRackInputStereoConfiguration();
 
     std::string mRackPrefix;
     std::string mSurfacePrefix;

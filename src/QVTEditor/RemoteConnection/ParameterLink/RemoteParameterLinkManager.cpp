@@ -3,6 +3,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/ControlRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/FXRemoteParameterLinks.h"
+#include "QVTEditor/RemoteConnection/ParameterLink/InputRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/MeteringRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/SceneRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/StatusRemoteParameterLinks.h"
@@ -13,14 +14,18 @@ cRemoteParameterLinkManager::cRemoteParameterLinkManager()
     // The order in which the links are made and the first values
     // transferred.
     mLinks.push_back(std::make_unique<cPEQAttributesRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cInputMixerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cNameAndColourRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cChannelMapperRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cFXManagerRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cInputProcessingRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cFXSendMixerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cFXReturnMixerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cFXReturnPEQRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cOutputPolarityRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cPreampRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cDCALevelsAndMutesRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cDirectOutputRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cAudioClockSourceRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cWordClockRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cSurfaceAESSampleRateRemoteParameterLink>());

@@ -7,6 +7,7 @@
 #include "QVTEditor/Application/EditorMeteringRepeater.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/ControlRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/FXRemoteParameterLinks.h"
+#include "QVTEditor/RemoteConnection/ParameterLink/InputRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/MeteringRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/RemoteParameterLinkManager.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/SceneRemoteParameterLinks.h"
@@ -332,6 +333,12 @@ TEST_F(RemoteParameterLink, EachClassQueuesItsRowsAndSurfaceRowsOnlyWithASurface
         {"FX sends", [] { return std::make_unique<cFXSendMixerRemoteParameterLink>(); }, 16 * 46, 16 * 46},
         {"FX return PEQ", [] { return std::make_unique<cFXReturnPEQRemoteParameterLink>(); }, 32 * 5, 32 * 5},
         {"FX engines", [] { return std::make_unique<cFXManagerRemoteParameterLink>(); }, 16 * 53 + 1, 16 * 53 + 1},
+        {"input processing", [] { return std::make_unique<cInputProcessingRemoteParameterLink>(); }, 89 * 128,
+         89 * 128},
+        {"preamps", [] { return std::make_unique<cPreampRemoteParameterLink>(); }, 3 * (128 + 3 * 128),
+         3 * (40 + 2 * 128 + 128 + 3 * 128)},
+        {"direct outputs", [] { return std::make_unique<cDirectOutputRemoteParameterLink>(); }, 5, 5},
+        {"input mixer", [] { return std::make_unique<cInputMixerRemoteParameterLink>(); }, 41 * 128, 41 * 128},
         {"auto mic mixer", [] { return std::make_unique<cAutoMicMixerRemoteParameterLink>(); }, 11 + 512 + 8 + 2 + 1,
          11 + 512 + 8 + 2 + 1},
     };
@@ -588,6 +595,67 @@ TEST_F(RemoteParameterLink, PAFLGainsAreLinkedOnceEachAndThePAFLMixDelaysFollowT
     EXPECT_EQ(mBuilder->mLinks[0].mRemove, 1);
 }
 
+class cConfiguredInputMixer : public cInputMixerRemoteParameterLink
+{
+public:
+    cConfiguredInputMixer(const sMixerConfigurationSettings &m, bool allStereo)
+    {
+        mNextMixer = m;
+        for (UBYTE &pair : mNextStereo.mStereo)
+            pair = allStereo ? 1 : 0;
+    }
+    void CreateInitialInputAndMixerConfigAssignments() override
+    {
+        mMixerConfiguration = mNextMixer;
+        mInputStereoConfiguration = mNextStereo;
+        CreateRemoveAssignments(0);
+    }
+    sMixerConfigurationSettings mNextMixer;
+    sIPStereoConfigurationData mNextStereo;
+};
+
+TEST_F(RemoteParameterLink, TheInputMixerLinksEachChannelsSendsByTheConfiguration)
+{
+    const struct
+    {
+        const char *mName;
+        std::function<void(sMixerConfigurationSettings &)> mSet;
+        bool mAllStereo;
+        size_t mPerChannel;
+        size_t mChannels;
+    } cases[] = {
+        {"empty", [](sMixerConfigurationSettings &) {}, false, 41, 128},
+        {"every pair stereo", [](sMixerConfigurationSettings &) {}, true, 41, 64},
+        {"groups", [](sMixerConfigurationSettings &m) {
+             m.mNumberOfMonoGroups = 3;
+             m.mNumberOfStereoGroups = 2;
+         }, false, 41 + 5, 128},
+        {"5.1 mains", [](sMixerConfigurationSettings &m) { m.mMainMixMode = MAIN_MIX_MODE_5P1_SURROUND; }, false, 45,
+         128},
+        {"LCR+ mains", [](sMixerConfigurationSettings &m) { m.mMainMixMode = MAIN_MIX_MODE_LCR_PLUS; }, false, 43, 128},
+        {"2 PAFL buses", [](sMixerConfigurationSettings &m) { m.mNumberOfPAFLs = 2; }, false, 43, 128},
+        {"default", [](sMixerConfigurationSettings &m) { m = sMixerConfigurationSettings::Default(); }, false,
+         41 + 10 + 3 * 10 + 1, 128},
+    };
+    for (const auto &cs : cases)
+    {
+        sMixerConfigurationSettings m;
+        cs.mSet(m);
+        cConfiguredInputMixer link(m, cs.mAllStereo);
+        const auto links = Run(link, "/", false);
+        EXPECT_EQ(links.size(), cs.mPerChannel * cs.mChannels) << cs.mName;
+        if (links.empty())
+            continue;
+        EXPECT_EQ(links[0].mSource, RACK + "Input Mixer") << cs.mName;
+        EXPECT_EQ(links[0].mSync, 255);
+        mBuilder->mLinks.clear();
+        link.RemoveMixerConfigurationDependentAssignments();
+        ASSERT_EQ(mBuilder->mLinks.size(), links.size()) << cs.mName;
+        EXPECT_EQ(mBuilder->mLinks.back().mSourceParameter, links.back().mSourceParameter);
+        EXPECT_EQ(mBuilder->mLinks.back().mRemove, 255);
+    }
+}
+
 TEST_F(RemoteParameterLink, TheManagerSuppressesTheLocalFollowOnActionsAndQueuesEverythingButTheMeters)
 {
     cRecordingLocalSystem local;
@@ -600,6 +668,7 @@ TEST_F(RemoteParameterLink, TheManagerSuppressesTheLocalFollowOnActionsAndQueues
     ASSERT_GT(mBuilder->mLinks.size(), 22u);
     EXPECT_EQ(mBuilder->mLinks.front().mDestination, RACK + "Channel Ganging") << "ganging first";
     EXPECT_EQ(mBuilder->mLinks[16].mDestination, RACK + "Input Type PEQ Attributes");
+    EXPECT_EQ(mBuilder->mLinks[18].mDestination, RACK + "Input Mixer");
     const auto firstScene = std::find_if(mBuilder->mLinks.begin(), mBuilder->mLinks.end(), [](const sRecordedLink &l) {
         return l.mDestination == RACK + "RirizOdu Scene Manager";
     });
