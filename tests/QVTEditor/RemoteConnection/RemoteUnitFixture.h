@@ -210,7 +210,7 @@ protected:
                                 "Monitor Channel"})
             MakeProbes({std::string(mix) + " Name Colour Manager"});
         MakeProbes({"FX Send Mixer", "FX Global Tap Tempo", "Main PAFL Gains", "PreAmp Option Manager",
-                    "Global Direct Outputs"});
+                    "Global Direct Outputs", "Monitor Mixer", "Monitor Manager"});
         {
             cSyscallPollLocker lock;
             mUnitObjects.push_back(std::make_unique<cProbe>("Input Mixer", 0xE2C0));

@@ -5,6 +5,7 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/FXRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/InputRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/MeteringRemoteParameterLinks.h"
+#include "QVTEditor/RemoteConnection/ParameterLink/MixRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/SceneRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/StatusRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
@@ -14,7 +15,9 @@ cRemoteParameterLinkManager::cRemoteParameterLinkManager()
     // The order in which the links are made and the first values
     // transferred.
     mLinks.push_back(std::make_unique<cPEQAttributesRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cMixMixerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cInputMixerRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cMixProcessingRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cNameAndColourRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cChannelMapperRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cFXManagerRemoteParameterLink>());
@@ -30,11 +33,13 @@ cRemoteParameterLinkManager::cRemoteParameterLinkManager()
     mLinks.push_back(std::make_unique<cWordClockRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cSurfaceAESSampleRateRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cPAFLSettingsRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cMonitorMixerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cCustomMeteringManagerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cSceneManagerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cSceneSafeManagerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cLibraryManagerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cMCAActivationManagerRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cMonitorManagerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cDimmerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cEventLogRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cLastShowRecalledManagerRemoteParameterLink>());

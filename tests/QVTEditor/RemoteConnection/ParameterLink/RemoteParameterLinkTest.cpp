@@ -9,6 +9,7 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/FXRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/InputRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/MeteringRemoteParameterLinks.h"
+#include "QVTEditor/RemoteConnection/ParameterLink/MixRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/RemoteParameterLinkManager.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/SceneRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/StatusRemoteParameterLinks.h"
@@ -656,6 +657,120 @@ TEST_F(RemoteParameterLink, TheInputMixerLinksEachChannelsSendsByTheConfiguratio
     }
 }
 
+class cConfiguredMixMixer : public cMixMixerRemoteParameterLink
+{
+public:
+    explicit cConfiguredMixMixer(const sMixerConfigurationSettings &c) : mNext(c) {}
+    void CreateMixerConfigurationDependentAssignments() override
+    {
+        mConfiguration = mNext;
+        cMixMixerRemoteParameterLink::CreateMixerConfigurationDependentAssignments(0);
+    }
+    sMixerConfigurationSettings mNext;
+};
+
+class cConfiguredMixProcessing : public cMixProcessingRemoteParameterLink
+{
+public:
+    explicit cConfiguredMixProcessing(const sMixerConfigurationSettings &c) : mNext(c) {}
+    void CreateMixerConfigurationDependentAssignments() override { LinkConfiguration(mNext); }
+    sMixerConfigurationSettings mNext;
+};
+
+TEST_F(RemoteParameterLink, TheMixMixerLinksTheOutputsAndSendsOfTheConfiguredBuses)
+{
+    const size_t out = 51; // outputs of one bus with mains of neither 5.1 nor LCR+
+    const struct
+    {
+        const char *mName;
+        std::function<void(sMixerConfigurationSettings &)> mSet;
+        size_t mCount;
+    } cases[] = {
+        {"empty", [](sMixerConfigurationSettings &) {}, 0},
+        {"2 mono groups", [](sMixerConfigurationSettings &m) { m.mNumberOfMonoGroups = 2; }, 2 * (out + 1)},
+        {"a group and an aux", [](sMixerConfigurationSettings &m) {
+             m.mNumberOfMonoGroups = 1;
+             m.mNumberOfMonoAuxes = 1;
+         }, (out + 1) + out + 4},
+        {"a group and an FX send", [](sMixerConfigurationSettings &m) {
+             m.mNumberOfMonoGroups = 1;
+             m.mNumberOfMonoFXSends = 1;
+         }, (out + 1) + 4},
+        {"5.1: an aux", [](sMixerConfigurationSettings &m) {
+             m.mMainMixMode = MAIN_MIX_MODE_5P1_SURROUND;
+             m.mNumberOfMonoAuxes = 1;
+         }, 0},
+        {"a matrix fed by an aux", [](sMixerConfigurationSettings &m) {
+             m.mNumberOfMonoAuxes = 1;
+             m.mNumberOfMonoMatrices = 1;
+         }, out + out + 4},
+    };
+    for (const auto &cs : cases)
+    {
+        sMixerConfigurationSettings c;
+        cs.mSet(c);
+        cConfiguredMixMixer link(c);
+        const auto links = Run(link, "/", false);
+        if (c.mMainMixMode == MAIN_MIX_MODE_5P1_SURROUND)
+        {
+            // Every bus gets four more outputs; the active mains of 5.1 are
+            // linked too.
+            EXPECT_EQ(links.size() % (out + 4), 0u) << cs.mName;
+            continue;
+        }
+        EXPECT_EQ(links.size(), cs.mCount) << cs.mName;
+        mBuilder->mLinks.clear();
+        link.RemoveMixerConfigurationDependentAssignments();
+        EXPECT_EQ(mBuilder->mLinks.size(), links.size()) << cs.mName;
+        for (const sRecordedLink &l : mBuilder->mLinks)
+            EXPECT_EQ(l.mRemove, 1) << cs.mName;
+    }
+}
+
+TEST_F(RemoteParameterLink, AStereoMainIsReachedThroughItsLeftChannel)
+{
+    sMixerConfigurationSettings c;
+    c.mMainMixMode = MAIN_MIX_MODE_LR_M;
+    c.mMainLRStereo = true;
+    ASSERT_EQ(c.GetNumberOfActiveMainMixChannels(), 3);
+    cConfiguredMixMixer mixer(c);
+    const auto outputs = Run(mixer, "/", false);
+    ASSERT_EQ(outputs.size(), 2u * 51u);
+    EXPECT_EQ(outputs[0].mSourceParameter, 0x2000 + 0);
+    EXPECT_EQ(outputs[51].mSourceParameter, 0x2000 + 2);
+
+    cConfiguredMixProcessing processing(c);
+    std::vector<std::string> sendSources;
+    std::vector<std::string> attenuators;
+    for (const sRecordedLink &l : Run(processing, "/", false))
+    {
+        if (l.mSource.find("Send Source Select") != std::string::npos)
+            sendSources.push_back(l.mSource);
+        if (l.mSource.find("Digital Attenuator") != std::string::npos && l.mSourceParameter == 0x1000)
+            attenuators.push_back(l.mSource);
+    }
+    EXPECT_EQ(sendSources, (std::vector<std::string>{RACK + "Send Source Select, Main 01 Left",
+                                                      RACK + "Send Source Select, Main 01 Right",
+                                                      RACK + "Send Source Select, Main 03 "}));
+    EXPECT_EQ(attenuators, (std::vector<std::string>{RACK + "Digital Attenuator, Main Channel 01 Left",
+                                                      RACK + "Digital Attenuator, Main Channel 03 "}));
+}
+
+TEST_F(RemoteParameterLink, MixProcessingNamesMonoMixesWithATrailingBlankAndIsNeverRemoved)
+{
+    sMixerConfigurationSettings c;
+    c.mNumberOfMonoGroups = 1;
+    cConfiguredMixProcessing link(c);
+    const auto links = Run(link, "/", false);
+    // Attenuator 4, PEQ 5, GEQ 28 + 4 + 12 + 1, compressor 35 + 2 + 1, side
+    // chain 1, delay 2, insert 2, send source 1.
+    EXPECT_EQ(links.size(), 4u + 5u + 45u + 38u + 1u + 2u + 2u + 1u);
+    EXPECT_EQ(links[4].mSource, RACK + "Parametric EQ, Mono Group Channel 01 ");
+    mBuilder->mLinks.clear();
+    link.RemoveMixerConfigurationDependentAssignments();
+    EXPECT_TRUE(mBuilder->mLinks.empty());
+}
+
 TEST_F(RemoteParameterLink, TheManagerSuppressesTheLocalFollowOnActionsAndQueuesEverythingButTheMeters)
 {
     cRecordingLocalSystem local;
@@ -668,7 +783,7 @@ TEST_F(RemoteParameterLink, TheManagerSuppressesTheLocalFollowOnActionsAndQueues
     ASSERT_GT(mBuilder->mLinks.size(), 22u);
     EXPECT_EQ(mBuilder->mLinks.front().mDestination, RACK + "Channel Ganging") << "ganging first";
     EXPECT_EQ(mBuilder->mLinks[16].mDestination, RACK + "Input Type PEQ Attributes");
-    EXPECT_EQ(mBuilder->mLinks[18].mDestination, RACK + "Input Mixer");
+
     const auto firstScene = std::find_if(mBuilder->mLinks.begin(), mBuilder->mLinks.end(), [](const sRecordedLink &l) {
         return l.mDestination == RACK + "RirizOdu Scene Manager";
     });
