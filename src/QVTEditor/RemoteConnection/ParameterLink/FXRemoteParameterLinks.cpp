@@ -14,10 +14,7 @@ void cFXSendMixerRemoteParameterLink::CreateStaticAssignments()
 void cFXSendMixerRemoteParameterLink::CreateFXSendMixerAssignments(sParameterLinkingCommand &command)
 {
     command.mSync = 1;
-    auto queue = [&](unsigned parameter) {
-        command.mSourceParam = command.mDestParam = UWORD(parameter);
-        AddLinkCommandToList(command, true);
-    };
+    auto queue = [&](unsigned parameter) { QueueParameter(command, parameter); };
     for (unsigned f = 0; f < FX_SENDS; ++f)
     {
         queue(0x1000 + f);
@@ -29,12 +26,6 @@ void cFXSendMixerRemoteParameterLink::CreateFXSendMixerAssignments(sParameterLin
         queue(0x1370 + f);
         queue(0x1380 + f);
     }
-}
-
-void cFXReturnMixerRemoteParameterLink::Queue(sParameterLinkingCommand &command, unsigned parameter)
-{
-    command.mSourceParam = command.mDestParam = UWORD(parameter & 0xFFFF);
-    AddLinkCommandToList(command, true);
 }
 
 void cFXReturnMixerRemoteParameterLink::CreateStaticAssignments()
@@ -50,14 +41,14 @@ void cFXReturnMixerRemoteParameterLink::CreateStaticFXReturnMixerAssignments(sPa
     for (unsigned r = 0; r < RETURN_CHANNELS; r += 2)
     {
         for (unsigned k = 0; k < 6; ++k)
-            Queue(command, 0x1800 + r + 32 * k);
+            QueueParameter(command, 0x1800 + r + 32 * k);
         for (unsigned k = 0; k < 10; ++k)
-            Queue(command, 0x1A80 + 10 * r + k);
+            QueueParameter(command, 0x1A80 + 10 * r + k);
         for (unsigned k = 0; k < 32; ++k)
-            Queue(command, 0x43C0 + 32 * r + k);
-        Queue(command, 0x47E0 + r);
-        Queue(command, 0x4800 + r);
-        Queue(command, 0x68E0 + r);
+            QueueParameter(command, 0x43C0 + 32 * r + k);
+        QueueParameter(command, 0x47E0 + r);
+        QueueParameter(command, 0x4800 + r);
+        QueueParameter(command, 0x68E0 + r);
     }
 }
 
@@ -90,23 +81,23 @@ void cFXReturnMixerRemoteParameterLink::CreateMixerConfigurationDependentFXRetur
         const unsigned a = 64 * r;
         UBYTE j = 0; // the bus counter wraps as a bus number does
         for (unsigned n = 0; n < c.mNumberOfMonoGroups; ++n, ++j)
-            Queue(command, 0x1BC0 + a + j);
+            QueueParameter(command, 0x1BC0 + a + j);
         for (unsigned n = 0; n < c.mNumberOfStereoGroups; ++n, j = UBYTE(j + 2))
-            Queue(command, 0x1BC0 + a + j);
+            QueueParameter(command, 0x1BC0 + a + j);
         for (unsigned n = 0; n < unsigned(c.mNumberOfMonoFXSends) + c.mNumberOfMonoAuxes; ++n, ++j)
             for (unsigned base : {0x33C0u, 0x23C0u, 0x2BC0u})
-                Queue(command, base + a + j);
+                QueueParameter(command, base + a + j);
         for (unsigned n = 0; n < unsigned(c.mNumberOfStereoFXSends) + c.mNumberOfStereoAuxes; ++n, j = UBYTE(j + 2))
             for (unsigned base : {0x33C0u, 0x23C0u, 0x2BC0u, 0x3BC0u})
-                Queue(command, base + a + j);
+                QueueParameter(command, base + a + j);
         if (c.mMainMixMode == MAIN_MIX_MODE_5P1_SURROUND || c.mMainMixMode == MAIN_MIX_MODE_LCR_PLUS)
         {
-            Queue(command, 0x18C0 + r);
-            Queue(command, 0x18E0 + r);
+            QueueParameter(command, 0x18C0 + r);
+            QueueParameter(command, 0x18E0 + r);
             if (c.mMainMixMode == MAIN_MIX_MODE_5P1_SURROUND)
             {
-                Queue(command, 0x1900 + r);
-                Queue(command, 0x1920 + r);
+                QueueParameter(command, 0x1900 + r);
+                QueueParameter(command, 0x1920 + r);
             }
         }
         if (c.DoesMixChannelExist(MONO_MATRIX_CHANNEL, 0))
@@ -116,7 +107,7 @@ void cFXReturnMixerRemoteParameterLink::CreateMixerConfigurationDependentFXRetur
             {
                 const UBYTE b = UBYTE(first + k);
                 for (unsigned base : {0x58E0u, 0x48E0u, 0x50E0u})
-                    Queue(command, base + a + b);
+                    QueueParameter(command, base + a + b);
             }
         }
         if (c.DoesMixChannelExist(STEREO_MATRIX_CHANNEL, 0))
@@ -126,7 +117,7 @@ void cFXReturnMixerRemoteParameterLink::CreateMixerConfigurationDependentFXRetur
             {
                 const UBYTE b = UBYTE(first + 2 * k);
                 for (unsigned base : {0x58E0u, 0x48E0u, 0x50E0u, 0x60E0u})
-                    Queue(command, base + a + b);
+                    QueueParameter(command, base + a + b);
             }
         }
     }

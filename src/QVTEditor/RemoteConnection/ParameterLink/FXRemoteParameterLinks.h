@@ -36,8 +36,6 @@ protected:
     void SetConfiguration(const sMixerConfigurationSettings &configuration) { mConfiguration = configuration; }
 
 private:
-    void Queue(sParameterLinkingCommand &command, unsigned parameter);
-
     sMixerConfigurationSettings mConfiguration;
 };
 

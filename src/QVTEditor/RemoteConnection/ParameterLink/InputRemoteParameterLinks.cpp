@@ -37,10 +37,7 @@ void cInputMixerRemoteParameterLink::CreateRemoveAssignments(unsigned char remov
     CreateSourceAndDestForLinkParam("Input Mixer", main, true);
     sParameterLinkingCommand matrix = main;
     CreateSourceAndDestForLinkParam("Input to Matrix Proxy", matrix, true);
-    auto queue = [this](sParameterLinkingCommand &command, unsigned parameter) {
-        command.mSourceParam = command.mDestParam = UWORD(parameter & 0xFFFF);
-        AddLinkCommandToList(command, true);
-    };
+    auto queue = [this](sParameterLinkingCommand &command, unsigned parameter) { QueueParameter(command, parameter); };
 
     const sMixerConfigurationSettings &m = mMixerConfiguration;
     // A mix type's buses: its first bus and each mix's step.
@@ -109,39 +106,45 @@ void cInputProcessingRemoteParameterLink::CreateStaticAssignments()
         compressor.push_back({p, p});
     for (UWORD p = 0x1018; p <= 0x101F; ++p)
         compressor.push_back({p, p});
+    // One table for every channel; each pass names its channel's objects.
+    auto row = [](const char *name, std::vector<sParameterPair> parameters, UBYTE sync = 1) {
+        return sLinkRow{SIDE_RACK, name, std::move(parameters), sync, true, DIRECTION_MASTER, 1, 1};
+    };
+    const std::vector<sLinkRow> beforePreamp = {
+        row("Stereo Image Input Channel %02d", Same({0x1000, 0x1001})),
+        row("Digital Attenuator Input Channel %02d", Range(0x1000, 0x1003)),
+    };
+    const std::vector<sLinkRow> afterPreamp = {
+        row("Preamp Model Input Channel %02d", Range(0x1000, 0x100A)),
+        row("Highpass Filter Input Channel %02d", Same({0x1000}), 0),
+        row("Highpass Filter Input Channel %02d", Same({0x1003})),
+        row("Lowpass Filter Input Channel %02d", Same({0x1003}), 0),
+        row("Lowpass Filter Input Channel %02d", Same({0x1001})),
+        row("SCF Gate, Input Channel %02d", Same({0x1004, 0x1005}), 0),
+        row("SCF Gate, Input Channel %02d", Same({0x1003})),
+        row("Gate, Input Channel %02d",
+            Same({0x100A, 0x1009, 0x1001, 0x1002, 0x1003, 0x1006, 0x1004, 0x1000, 0x1007, 0x1008, 0x1005})),
+        row("Parametric EQ, Input Channel %02d", Range(0x1003, 0x1006), 0),
+        row("Parametric EQ, Input Channel %02d", Same({0x1001})),
+        row("Compressor, Input Channel %02d", compressor),
+        row("Compressor, Input Channel %02d", Same({0x1027, 0x1028}), 0),
+        row("Compressor, Input Channel %02d", Same({0x1026})),
+        row("Insert 1, Input Channel %02d", Same({0x1001, 0x1002})),
+        row("Insert 2, Input Channel %02d", Same({0x1001, 0x1002})),
+        row("Gate side chain source, Input Channel %02d", Same({0x1000})),
+        row("Compressor side chain source, Input Channel %02d", Same({0x1000})),
+        row("Direct Output, Input Channel %02d", Same({0x1001})),
+        row("Delay, Input Channel %02d", Same({0x1000, 0x1001})),
+        row("Processing Ordering Select, Input Channel %02d", Same({0x1000})),
+    };
+    sParameterLinkingCommand preamp;
+    preamp.mSync = 1;
+    CreateSourceAndDestForLinkParam("PreAmp Option Manager", preamp, true);
     for (int channel = 0; channel < INPUT_CHANNELS; ++channel)
     {
-        const int n = channel + 1;
-        auto row = [n](const char *name, std::vector<sParameterPair> parameters, UBYTE sync = 1) {
-            return sLinkRow{SIDE_RACK, name, std::move(parameters), sync, true, DIRECTION_MASTER, 1, n};
-        };
-        const UWORD preamp = UWORD(0x1000 + channel);
-        QueueRows({
-            row("Stereo Image Input Channel %02d", Same({0x1000, 0x1001})),
-            row("Digital Attenuator Input Channel %02d", Range(0x1000, 0x1003)),
-            {SIDE_RACK, "PreAmp Option Manager", {{preamp, preamp}}},
-            row("Preamp Model Input Channel %02d", Range(0x1000, 0x100A)),
-            row("Highpass Filter Input Channel %02d", Same({0x1000}), 0),
-            row("Highpass Filter Input Channel %02d", Same({0x1003})),
-            row("Lowpass Filter Input Channel %02d", Same({0x1003}), 0),
-            row("Lowpass Filter Input Channel %02d", Same({0x1001})),
-            row("SCF Gate, Input Channel %02d", Same({0x1004, 0x1005}), 0),
-            row("SCF Gate, Input Channel %02d", Same({0x1003})),
-            row("Gate, Input Channel %02d",
-                Same({0x100A, 0x1009, 0x1001, 0x1002, 0x1003, 0x1006, 0x1004, 0x1000, 0x1007, 0x1008, 0x1005})),
-            row("Parametric EQ, Input Channel %02d", Range(0x1003, 0x1006), 0),
-            row("Parametric EQ, Input Channel %02d", Same({0x1001})),
-            row("Compressor, Input Channel %02d", compressor),
-            row("Compressor, Input Channel %02d", Same({0x1027, 0x1028}), 0),
-            row("Compressor, Input Channel %02d", Same({0x1026})),
-            row("Insert 1, Input Channel %02d", Same({0x1001, 0x1002})),
-            row("Insert 2, Input Channel %02d", Same({0x1001, 0x1002})),
-            row("Gate side chain source, Input Channel %02d", Same({0x1000})),
-            row("Compressor side chain source, Input Channel %02d", Same({0x1000})),
-            row("Direct Output, Input Channel %02d", Same({0x1001})),
-            row("Delay, Input Channel %02d", Same({0x1000, 0x1001})),
-            row("Processing Ordering Select, Input Channel %02d", Same({0x1000})),
-        });
+        QueueRows(beforePreamp, 0, channel + 1);
+        QueueParameter(preamp, 0x1000u + unsigned(channel));
+        QueueRows(afterPreamp, 0, channel + 1);
     }
 }
 

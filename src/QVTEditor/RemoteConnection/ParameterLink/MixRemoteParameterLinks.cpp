@@ -51,10 +51,7 @@ void cMixMixerRemoteParameterLink::CreateMixerConfigurationDependentAssignments(
 
 void cMixMixerRemoteParameterLink::CreateMixOutputAssignments(unsigned char bus, sParameterLinkingCommand command)
 {
-    auto queue = [this, &command](unsigned parameter) {
-        command.mSourceParam = command.mDestParam = UWORD(parameter & 0xFFFF);
-        AddLinkCommandToList(command, true);
-    };
+    auto queue = [this, &command](unsigned parameter) { QueueParameter(command, parameter); };
     for (unsigned i = 0; i < 6; ++i)
         queue(0x2000 + bus + 64 * i);
     if (mConfiguration.mMainMixMode == MAIN_MIX_MODE_5P1_SURROUND ||
@@ -84,10 +81,7 @@ void cMixMixerRemoteParameterLink::CreateMixerConfigurationDependentAssignments(
     command.mSync = 1;
     command.mRemove = remove;
     CreateSourceAndDestForLinkParam("Mix Mixer", command, true);
-    auto queue = [this, &command](unsigned parameter) {
-        command.mSourceParam = command.mDestParam = UWORD(parameter & 0xFFFF);
-        AddLinkCommandToList(command, true);
-    };
+    auto queue = [this, &command](unsigned parameter) { QueueParameter(command, parameter); };
 
     std::vector<UBYTE> groups = Buses(0, c.mNumberOfMonoGroups, 1);
     for (UBYTE b : Buses(c.mNumberOfMonoGroups, c.mNumberOfStereoGroups, 2))

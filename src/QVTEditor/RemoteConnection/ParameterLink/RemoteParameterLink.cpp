@@ -101,21 +101,27 @@ void cRemoteParameterLink::AddLinkCommandToList(const sParameterLinkingCommand &
     mSystemBuilder->AddLinkCommandToList(command, bidirectional);
 }
 
-void cRemoteParameterLink::QueueRows(const std::vector<sLinkRow> &rows, UBYTE remove)
+void cRemoteParameterLink::QueueParameter(sParameterLinkingCommand &command, unsigned parameter, bool bidirectional)
+{
+    command.mSourceParam = command.mDestParam = UWORD(parameter & 0xFFFF);
+    AddLinkCommandToList(command, bidirectional);
+}
+
+void cRemoteParameterLink::QueueRows(const std::vector<sLinkRow> &rows, UBYTE remove, int number)
 {
     for (const sLinkRow &row : rows)
     {
         const bool onRack = row.mSide == SIDE_RACK;
         if (!onRack && !HasSurface())
             continue;
-        const int instances = row.mCount > 0 ? row.mCount : 1;
+        const int instances = row.mCount > 0 && number <= 0 ? row.mCount : 1;
         for (int instance = 0; instance < instances; ++instance)
         {
             char name[MAX_FORMATTED_NAME + 1] = {};
             const char *objectName = row.mName;
             if (row.mCount > 0)
             {
-                std::snprintf(name, sizeof(name), row.mName, row.mFirstNumber + instance);
+                std::snprintf(name, sizeof(name), row.mName, number > 0 ? number : row.mFirstNumber + instance);
                 objectName = name;
             }
             sParameterLinkingCommand command;

@@ -99,9 +99,12 @@ protected:
     // local-is-master says.
     bool NameFixedDirection(const char *objectName, sParameterLinkingCommand &command, bool onRack, bool fromUnit);
     void AddLinkCommandToList(const sParameterLinkingCommand &command, bool bidirectional);
+    // Sets both parameters (the number taken modulo 0x10000) and queues.
+    void QueueParameter(sParameterLinkingCommand &command, unsigned parameter, bool bidirectional = true);
     // Queues every row, in order, with the given remove flag. Surface rows
-    // are skipped without a surface.
-    void QueueRows(const std::vector<sLinkRow> &rows, UBYTE remove = 0);
+    // are skipped without a surface. A number above 0 names each numbered
+    // row's one object in place of its own first number.
+    void QueueRows(const std::vector<sLinkRow> &rows, UBYTE remove = 0, int number = 0);
     bool HasSurface() const { return !mSurfacePrefix.empty(); }
     // The mixer configuration the rack discovery object holds (all zero
     // without one).

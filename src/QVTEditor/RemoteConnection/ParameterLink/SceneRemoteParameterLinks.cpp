@@ -13,9 +13,7 @@ using namespace SceneRemoteParameterLinksDetail;
 
 void cSceneManagerRemoteParameterLink::AddCommandToList(sParameterLinkingCommand &command, unsigned short parameter)
 {
-    command.mSourceParam = parameter;
-    command.mDestParam = parameter;
-    AddLinkCommandToList(command, true);
+    QueueParameter(command, parameter);
 }
 
 void cSceneManagerRemoteParameterLink::CreateStaticAssignments()

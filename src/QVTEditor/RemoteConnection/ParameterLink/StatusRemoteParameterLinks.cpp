@@ -47,9 +47,7 @@ void cDateTimeManagerRemoteParameterLink::CreateStaticAssignments()
 
 void cPSUStatusMonitorRemoteParameterLink::LinkParameter(sParameterLinkingCommand &command, unsigned short parameter)
 {
-    command.mSourceParam = parameter;
-    command.mDestParam = parameter;
-    AddLinkCommandToList(command, false);
+    QueueParameter(command, parameter, false);
 }
 
 void cPSUStatusMonitorRemoteParameterLink::CreateStaticAssignments()
@@ -68,9 +66,7 @@ void cPSUStatusMonitorRemoteParameterLink::CreateStaticAssignments()
 
 void cZorvaneStatusRemoteParameterLink::LinkParameter(sParameterLinkingCommand &command, unsigned short parameter)
 {
-    command.mSourceParam = parameter;
-    command.mDestParam = parameter;
-    AddLinkCommandToList(command, false);
+    QueueParameter(command, parameter, false);
 }
 
 void cZorvaneStatusRemoteParameterLink::CreateStaticAssignments()
