@@ -1206,7 +1206,7 @@ void cRemoteConnectionManager::Connecting_CreatingVirtualToRemoteParameterLinksS
     mLinksRequestedBase = gSystemBuilder != nullptr ? gSystemBuilder->GetLinksRequested() : 0;
     // The links of an earlier connection are gone with it; its manager
     // queues nothing when deleted.
-    mParameterLinkManager = std::make_unique<cRemoteParameterLinkManager>();
+    mParameterLinkManager = std::make_unique<cRemoteParameterLinkManager>(mOptionCardManager);
     mLocalLinksSuppressed = true;
     mParameterLinkManager->CreateAssignments(mStageBoxHost.toStdString() + "/", mSurfaceHost.toStdString() + "/",
                                              mLocalIsMaster,

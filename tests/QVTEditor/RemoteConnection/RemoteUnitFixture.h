@@ -216,6 +216,28 @@ protected:
             mUnitObjects.push_back(std::make_unique<cProbe>("Input Mixer", 0xE2C0));
             mUnitObjects.push_back(std::make_unique<cProbe>("Input to Matrix Proxy", 0x8000));
         }
+        MakeProbes({"Stagebox Strond NetObject", "Stagebox Port B Plus Strond Option Card, 1",
+                    "Stagebox Port B Plus Strond Option Card, 2", "Stagebox Port B Plus Strond Option Card, 3",
+                    "RirizOdu IO Custom Name Manager", "External Device Manager", "Sennheiser Media Control Manager",
+                    "Signal Generator Manager", "Stagebox Port B Plus Socket Type, 01",
+                    "Stagebox Port B Plus Socket Type, 02", "Stagebox Port B Plus Socket Type, 03"});
+        for (int n = 1; n <= 64; ++n)
+        {
+            char name[80];
+            for (const char *format : {"RirizOdu Strond Digital Input, Number %02d",
+                                       "RirizOdu Strond Digital Output, Number %02d",
+                                       "RirizOdu Port B Strond Digital Input, Slot 1, Number %02d",
+                                       "RirizOdu Port B Strond Digital Input, Slot 2, Number %02d",
+                                       "RirizOdu Port B Strond Digital Input, Slot 3, Number %02d",
+                                       "RirizOdu port B Strond Digital Output, Slot 1, Number %02d",
+                                       "RirizOdu port B Strond Digital Output, Slot 2, Number %02d",
+                                       "RirizOdu port B Strond Digital Output, Slot 3, Number %02d",
+                                       "Sennheiser Media Control Device %03d", "Source Select Controller %02d"})
+            {
+                std::snprintf(name, sizeof(name), format, n);
+                MakeProbes({name});
+            }
+        }
         for (int n = 1; n <= 128; ++n)
         {
             char name[80];
@@ -272,6 +294,23 @@ protected:
                     "Un Event Log Form TouchScreen Event Log Client", "Surface Zorvane Status",
                     "Surface PSU Status", "MIDI Strip Name Colour Manager", "MCA Activation Manager",
                     "Surface Output Socket Polarity"});
+        MakeProbes({"Surface Strond NetObject", "Surface Port B Plus Strond Option Card, 1",
+                    "Surface Port B Plus Strond Option Card, 2", "Surface IO Custom Name Manager",
+                    "Surface Port B Plus Socket Type, 04", "Surface Port B Plus Socket Type, 05"});
+        for (int n = 1; n <= 64; ++n)
+        {
+            char name[80];
+            for (const char *format : {"Surface Digital Input, Number %02d", "Surface Strond Digital Input, Number %02d",
+                                       "Surface Strond Digital Output, Number %02d",
+                                       "Surface Port B Strond Digital Input, Slot 4, Number %02d",
+                                       "Surface Port B Strond Digital Input, Slot 5, Number %02d",
+                                       "Surface Port B Strond Digital Output, Slot 4, Number %02d",
+                                       "Surface Port B Strond Digital Output, Slot 5, Number %02d"})
+            {
+                std::snprintf(name, sizeof(name), format, n);
+                MakeProbes({name});
+            }
+        }
         for (int n = 1; n <= 128; ++n)
         {
             char name[80];

@@ -3,6 +3,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/ControlRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/FXRemoteParameterLinks.h"
+#include "QVTEditor/RemoteConnection/ParameterLink/IORemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/InputRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/MeteringRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/MixRemoteParameterLinks.h"
@@ -10,7 +11,7 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/StatusRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
 
-cRemoteParameterLinkManager::cRemoteParameterLinkManager()
+cRemoteParameterLinkManager::cRemoteParameterLinkManager(cRemoteOptionCardManager *optionCardManager)
 {
     // The order in which the links are made and the first values
     // transferred.
@@ -27,8 +28,13 @@ cRemoteParameterLinkManager::cRemoteParameterLinkManager()
     mLinks.push_back(std::make_unique<cFXReturnPEQRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cOutputPolarityRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cPreampRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cDigitalInputsRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cDigitalOutputsRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cPortBSocketTypeRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cStrondNetObjectRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cDCALevelsAndMutesRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cDirectOutputRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cSignalGenRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cAudioClockSourceRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cWordClockRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cSurfaceAESSampleRateRemoteParameterLink>());
@@ -44,6 +50,8 @@ cRemoteParameterLinkManager::cRemoteParameterLinkManager()
     mLinks.push_back(std::make_unique<cEventLogRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cLastShowRecalledManagerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cDynamicsRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cSourceSelectRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cOptionCardRemoteParameterLink>(optionCardManager));
     mLinks.push_back(std::make_unique<cUserProfileRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cZorvaneStatusRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cPSUStatusMonitorRemoteParameterLink>());
@@ -52,7 +60,10 @@ cRemoteParameterLinkManager::cRemoteParameterLinkManager()
     mLinks.push_back(std::make_unique<cRoleManagerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cSurfaceRoleManagerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cFollowPanSettingsRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cExternalDeviceRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cSennheiserMediaControlRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cMeteringSourcesGlobalRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cIOCustomNameRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cRTAControlRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cSurfaceRTARemoteParameterLink>());
     mChannelGangingLink = std::make_unique<cChannelGangingRemoteParameterLink>();

@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
+class cRemoteOptionCardManager;
 class cRemoteParameterLink;
 
 class cRemoteParameterLinkManager
 {
 public:
-    cRemoteParameterLinkManager();
+    // The option card links take the cards the manager holds now.
+    explicit cRemoteParameterLinkManager(cRemoteOptionCardManager *optionCardManager = nullptr);
     virtual ~cRemoteParameterLinkManager();
     cRemoteParameterLinkManager(const cRemoteParameterLinkManager &) = delete;
     cRemoteParameterLinkManager &operator=(const cRemoteParameterLinkManager &) = delete;

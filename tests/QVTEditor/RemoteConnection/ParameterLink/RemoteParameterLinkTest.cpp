@@ -7,7 +7,9 @@
 #include "QVTEditor/Application/EditorMeteringRepeater.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/ControlRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/FXRemoteParameterLinks.h"
+#include "QVTEditor/RemoteConnection/ParameterLink/IORemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/InputRemoteParameterLinks.h"
+#include "QVTEditor/RemoteConnection/RemoteOptionCardManager.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/MeteringRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/MixRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/RemoteParameterLinkManager.h"
@@ -17,6 +19,7 @@
 #include "Support/CoreHarness.h"
 
 #include <QTemporaryDir>
+#include <map>
 #include <functional>
 #include <memory>
 
@@ -340,6 +343,19 @@ TEST_F(RemoteParameterLink, EachClassQueuesItsRowsAndSurfaceRowsOnlyWithASurface
          3 * (40 + 2 * 128 + 128 + 3 * 128)},
         {"direct outputs", [] { return std::make_unique<cDirectOutputRemoteParameterLink>(); }, 5, 5},
         {"input mixer", [] { return std::make_unique<cInputMixerRemoteParameterLink>(); }, 41 * 128, 41 * 128},
+        {"digital inputs", [] { return std::make_unique<cDigitalInputsRemoteParameterLink>(); }, 32 + 3 * 64,
+         2 + 16 + 2 * 64 + 32 + 3 * 64},
+        {"digital outputs", [] { return std::make_unique<cDigitalOutputsRemoteParameterLink>(); }, 32 + 3 * 64,
+         16 + 2 * 64 + 32 + 3 * 64},
+        {"socket types", [] { return std::make_unique<cPortBSocketTypeRemoteParameterLink>(); }, 3 * 128, 5 * 128},
+        {"remote I/O", [] { return std::make_unique<cStrondNetObjectRemoteParameterLink>(); }, 20 + 4 * 10,
+         20 + 7 * 10},
+        {"I/O names", [] { return std::make_unique<cIOCustomNameRemoteParameterLink>(); }, 5, 8},
+        {"external devices", [] { return std::make_unique<cExternalDeviceRemoteParameterLink>(); }, 6, 6},
+        {"Sennheiser", [] { return std::make_unique<cSennheiserMediaControlRemoteParameterLink>(); }, 1011, 1011},
+        {"source select", [] { return std::make_unique<cSourceSelectRemoteParameterLink>(); }, 20 * 65, 20 * 65},
+        {"signal generator", [] { return std::make_unique<cSignalGenRemoteParameterLink>(); }, 4, 4},
+        {"no option cards", [] { return std::make_unique<cOptionCardRemoteParameterLink>(nullptr); }, 0, 0},
         {"auto mic mixer", [] { return std::make_unique<cAutoMicMixerRemoteParameterLink>(); }, 11 + 512 + 8 + 2 + 1,
          11 + 512 + 8 + 2 + 1},
     };
@@ -769,6 +785,75 @@ TEST_F(RemoteParameterLink, MixProcessingNamesMonoMixesWithATrailingBlankAndIsNe
     mBuilder->mLinks.clear();
     link.RemoveMixerConfigurationDependentAssignments();
     EXPECT_TRUE(mBuilder->mLinks.empty());
+}
+
+// The option card manager as a unit's discovery reports its slots.
+std::unique_ptr<cRemoteOptionCardManager> CardsInSlots(const std::vector<UBYTE> &ids)
+{
+    auto manager = std::make_unique<cRemoteOptionCardManager>(false);
+    cJTNetMessage report(UWORD(1 + 2 * ids.size()));
+    report.mMethod = 0x1000;
+    report.SetLength(UWORD(1 + 2 * ids.size()));
+    report.SetDataBufferUBYTE(UBYTE(ids.size()), 0);
+    for (size_t slot = 0; slot < ids.size(); ++slot)
+    {
+        report.SetDataBufferUBYTE(UBYTE(slot), int(1 + 2 * slot));
+        report.SetDataBufferUBYTE(ids[slot], int(2 + 2 * slot));
+    }
+    manager->EntrypointMessage(report);
+    return manager;
+}
+
+TEST_F(RemoteParameterLink, OptionCardsAreLinkedByTheirIdentifierAndMADIStatusComesFromTheUnit)
+{
+    std::unique_ptr<cRemoteOptionCardManager> cards;
+    {
+        cSyscallPollLocker lock;
+        cards = CardsInSlots({3, 4, 0, 3, 32});
+    }
+    ASSERT_EQ(cards->OptionCardId(1), 4);
+    cOptionCardRemoteParameterLink link(cards.get());
+    const auto links = Run(link, SURFACE, true);
+    std::vector<std::string> sources;
+    for (const sRecordedLink &l : links)
+        sources.push_back(l.mSource + " " + std::to_string(l.mSourceParameter - 0x1000));
+    EXPECT_EQ(sources, (std::vector<std::string>{
+                           "ZEL Option Card Status. Option Card, 01 3", "ZEL Option Card Status. Option Card, 01 4",
+                           "MADI Set-up Option Card, 02 2", "MADI Set-up Option Card, 02 3",
+                           "MADI Set-up Option Card, 02 5", "MADI Set-up Option Card, 02 6",
+                           RACK + "MADI Set-up Option Card, 02 0",
+                           "ZEL Option Card Status. Option Card, 04 3", "ZEL Option Card Status. Option Card, 04 4",
+                           SURFACE + "Port B Plus Dante Option Card, 05 0"}));
+    EXPECT_EQ(links[3].mDestination, RACK + "MADI Set-up Option Card, 02") << "the editor is master";
+    EXPECT_TRUE(link.GetLocalIsMaster()) << "restored after the slots";
+    // Without a surface the surface slots make nothing.
+    cOptionCardRemoteParameterLink rackOnly(cards.get());
+    EXPECT_EQ(Run(rackOnly, "/", false).size(), 7u);
+    cSyscallPollLocker lock;
+    cards.reset();
+}
+
+TEST_F(RemoteParameterLink, SennheiserDeviceParametersRunOneWayEach)
+{
+    cSennheiserMediaControlRemoteParameterLink link;
+    const auto links = Run(link, "/", false);
+    std::map<UWORD, std::vector<std::string>> device1;
+    for (const sRecordedLink &l : links)
+    {
+        EXPECT_FALSE(l.mBidirectional && l.mSource.find("Device") != std::string::npos);
+        if (l.mSource.find("Device 001") != std::string::npos || l.mDestination.find("Device 001") != std::string::npos)
+            device1[l.mSourceParameter].push_back(l.mSource);
+    }
+    ASSERT_EQ(device1.size(), 20u);
+    for (const auto &[parameter, sources] : device1)
+    {
+        ASSERT_EQ(sources.size(), 1u) << parameter;
+        const bool toUnit = parameter == 0x1004 || parameter == 0x100C || parameter == 0x100D;
+        EXPECT_EQ(sources[0], toUnit ? "Sennheiser Media Control Device 001" : RACK + "Sennheiser Media Control Device 001")
+            << parameter;
+    }
+    cSennheiserMediaControlRemoteParameterLink master;
+    EXPECT_EQ(Run(master, "/", true).size(), 1012u);
 }
 
 TEST_F(RemoteParameterLink, TheManagerSuppressesTheLocalFollowOnActionsAndQueuesEverythingButTheMeters)
