@@ -39,7 +39,8 @@ public:
 
     // Any thread (callers normally hold the dispatch lock). The builder's
     // copy of the command takes `bidirectional` in place of its own flag.
-    void AddLinkCommandToList(const sParameterLinkingCommand &command, bool bidirectional);
+    // Virtual so that a builder can watch the commands it is given.
+    virtual void AddLinkCommandToList(const sParameterLinkingCommand &command, bool bidirectional);
 
     // Drops every queued command without calling its call-back and ends the
     // busy state.
@@ -62,7 +63,7 @@ public:
     int GetState() const { return mState; }
     ULONG GetLinksRequested() const { return mLinksRequested; }
     ULONG GetLinksMade() const { return mLinksMade; }
-    UWORD GetLinksQueued() const { return mLinksQueued; }
+    ULONG GetLinksQueued() const { return mLinksQueued; }
 
 protected:
     void ObjectNotFound(const char *name, UWORD connectionId, UWORD handle);
@@ -94,7 +95,8 @@ private:
     bool mRetryPending = false; // a failed lookup is repeated on the next tick
     std::vector<std::string> mTerminatedConnections;
     std::unique_ptr<cObjectHandleCache> mRemoteObjectCache;
-    UWORD mLinksQueued = 0;
+    // One connection can queue more than 65,535 link commands at once.
+    ULONG mLinksQueued = 0;
     std::atomic<bool> mBusy{false};
     ULONG mLinksRequested = 0;
     ULONG mLinksMade = 0;

@@ -1,6 +1,8 @@
 #include "QVTEditor/Application/EditorMeteringRepeater.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
+#include "JTNet/Core/ParameterLinkingCommand.h"
+#include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
 
 #include <cstring>
@@ -71,6 +73,40 @@ void cEditorMeteringRepeater::SetMeterSetting(int index, UWORD value)
         return;
     }
     Store(mMeterSettings[index], value);
+}
+
+void cEditorMeteringRepeater::CreateAssignments(const char *sourceName, UBYTE remove, bool datagram)
+{
+    QueueSourceLinks(sourceName, 0x1001, 0x1000, 7, remove, datagram);
+}
+
+void cEditorMeteringRepeater::CreateRTAAssignments(const char *sourceName, UBYTE remove, bool datagram)
+{
+    QueueSourceLinks(sourceName, 0x1012, 0x1007, 2, remove, datagram);
+}
+
+void cEditorMeteringRepeater::QueueSourceLinks(const char *sourceName, UWORD firstSource, UWORD firstOwn, int count,
+                                               UBYTE remove, bool datagram)
+{
+    if (gSystemBuilder == nullptr)
+    {
+        ERR_TRACE("No system builder to link %s to %s", sourceName, GetName());
+        return;
+    }
+    sParameterLinkingCommand command;
+    if (!command.SetSourcePath(sourceName) || !command.SetDestinationPath(GetName()))
+    {
+        ERR_TRACE("Meter source name too long: %s", sourceName);
+        return;
+    }
+    command.mRemove = remove;
+    command.mDataGram = datagram ? 1 : 0;
+    for (int n = 0; n < count; ++n)
+    {
+        command.mSourceParam = UWORD(firstSource + n);
+        command.mDestParam = UWORD(firstOwn + n);
+        gSystemBuilder->AddLinkCommandToList(command, false);
+    }
 }
 
 void cEditorMeteringRepeater::SetPAFLNumber(UBYTE paflNumber)

@@ -46,6 +46,12 @@ public:
                             tMixCountsSource mixCounts = tMixCountsSource());
     ~cEditorMeteringRepeater() override;
 
+    // Link a unit's meter sources (parameters 0x1001 to 0x1007) or RTA
+    // control object (0x1012 and 0x1013) to this repeater (0x1000 to 0x1006,
+    // or 0x1007 and 0x1008): one way, without sync, as datagrams when asked.
+    void CreateAssignments(const char *sourceName, UBYTE remove, bool datagram);
+    void CreateRTAAssignments(const char *sourceName, UBYTE remove, bool datagram);
+
     void SetPAFLNumber(UBYTE paflNumber);
     void NewMixerConfiguration();
     void AssignPAFLPeakMeteringIndexes();
@@ -66,6 +72,9 @@ public:
     bool ArePAFLPeakIndexesInBlock(int blockMeterCount) const;
 
 private:
+    void QueueSourceLinks(const char *sourceName, UWORD firstSource, UWORD firstOwn, int count, UBYTE remove,
+                          bool datagram);
+
     tMixCountsSource mMixCounts;
     UWORD *mBeginningSentinel;
     UWORD *mMeterSettings[METER_SETTING_COUNT];

@@ -4,9 +4,11 @@
 #include "QVTCommon/Surface/UnitTypes.h"
 #include "QVTEditor/RemoteConnection/MultiUnitFinder.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionManager.h"
+#include "QVTEditor/RemoteConnection/RemoteConnectionManagerInterface.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 
 #include <QMetaType>
+#include <QtQml>
 
 // The program's registration order, step by step. A step whose types this
 // program does not carry is listed in its place, so that the order holds
@@ -27,6 +29,9 @@ void RegisterMetaTypes()
     //      "<cQtSignalSlotContinuousControllerDriver>*", "<cQtSignalSlotSwitchDriver>*",
     //      "<cQmlUnit>*", "<cUserProfileLoginInfoQObject>*", "<cUnitType>*",
     //      "<cPX40Card>*", "<cIOPortCardType>*".
+    qRegisterMetaType<QQmlObjectListModel<cQmlUnit> *>("QQmlObjectListModel<cQmlUnit>*");
+    qRegisterMetaType<QQmlObjectListModel<cUserProfileLoginInfoQObject> *>(
+        "QQmlObjectListModel<cUserProfileLoginInfoQObject>*");
     // 8.   "eUnitType".
     qRegisterMetaType<eUnitType>("eUnitType");
     // 9-10. "JTDrivers" 1.0 "QtSignalSlotSwitchNonPollingDriver" and
@@ -36,6 +41,7 @@ void RegisterMetaTypes()
     // 13.  "JTQml" 1.0 "QmlGeneralUtility", "RemoteConnectionManagerInterface",
     //      "TouchScreenImageCopy", "USBDriveSelector", "OfflineSystemManager",
     //      "UnitUpdatePageBackend", "CSVShowImportBackend".
+    qmlRegisterType<cRemoteConnectionManagerInterface>("JTQml", 1, 0, "RemoteConnectionManagerInterface");
     // 14.  "cRemoteConnectionManager*".
     qRegisterMetaType<cRemoteConnectionManager *>("cRemoteConnectionManager*");
     // 15-17. "eUpdateStates", "QQmlObjectListModel<cUnitObject>*", "eUpdateState".

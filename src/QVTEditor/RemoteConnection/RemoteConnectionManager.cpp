@@ -13,6 +13,7 @@
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
 #include "QVTCommon/SystemBusyStatus/SystemBusyStatusNode.h"
+#include "QVTCommon/TouchScreen/UIManagers/SystemBusyStatusClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIFirmwareVersions.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -22,7 +23,9 @@
 #include "QVTEditor/Application/IOPortCardType.h"
 #include "QVTEditor/Application/OfflineSystemManager.h"
 #include "QVTEditor/RemoteConnection/ConfigurationRemoteConnection.h"
+#include "QVTEditor/RemoteConnection/ParameterLink/RemoteParameterLinkManager.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
+#include "QVTEditor/RemoteConnection/RemoteLinkCommand.h"
 #include "QVTEditor/RemoteConnection/RemoteOptionCardManager.h"
 
 #include <QAbstractTransition>
@@ -42,6 +45,8 @@ const char *const cRemoteConnectionManager::RECONFIGURATION_SHOW = "Vantor Recon
 const char *const cRemoteConnectionManager::STAGEBOX_OPTION_CARD_DISCOVERY = "Stagebox Option Card Discovery";
 const char *const cRemoteConnectionManager::SURFACE_OPTION_CARD_DISCOVERY = "Surface Option Card Discovery";
 const char *const cRemoteConnectionManager::LOCAL_BUSY_STATUS_MANAGER = "System Busy Status Manager";
+const char *const cRemoteConnectionManager::EDITOR_SHOW_NAME = "Kalix Vantor";
+const char *const cRemoteConnectionManager::UNHANDLED_CONNECTION_TYPE = "Unhandled Connection Type";
 
 namespace RemoteConnectionManagerDetail
 {
@@ -62,6 +67,18 @@ cShowManagerClient *ShowManagerClient()
 bool BuilderBusy()
 {
     return gSystemBuilder != nullptr && gSystemBuilder->IsBusy();
+}
+
+cSystemBusyStatusClient *BusyStatusClient()
+{
+    cUIManagerHolder *holder = cUIManagerHolder::Instance();
+    return holder != nullptr ? holder->GetSystemBusyStatusClient() : nullptr;
+}
+
+// A unit's object: host, "/" and name.
+std::string UnitObject(const QString &host, const char *name)
+{
+    return host.toStdString() + "/" + name;
 }
 } // namespace RemoteConnectionManagerDetail
 
@@ -100,6 +117,11 @@ cRemoteConnectionManager::cRemoteConnectionManager(QObject *parent)
         {&mCleanupTimer, BUILDER_BUSY_RETRY_MS, &cRemoteConnectionManager::CleanupStateEntered},
         {&mReEnableLocalTimer, BUILDER_BUSY_RETRY_MS, &cRemoteConnectionManager::ReEnableSurpressedLocalLinks},
         {&mReEnableSurfaceTimer, BUILDER_BUSY_RETRY_MS, &cRemoteConnectionManager::ReEnableSurpressedSurfaceLinks},
+        {&mBusyLinksIdleTimer, BUILDER_IDLE_POLL_MS, &cRemoteConnectionManager::SystemBusyLinksMade},
+        {&mNotQuietTimer, NOT_QUIET_RETRY_MS, &cRemoteConnectionManager::ReleaseThreadForSystemBusyStatus},
+        {&mMixerConfigTimer, BUILDER_BUSY_RETRY_MS, &cRemoteConnectionManager::InitialMixerConfigsSynchronised},
+        {&mInputConfigTimer, BUILDER_BUSY_RETRY_MS, &cRemoteConnectionManager::InitialInputConfigsSynchronised},
+        {&mLinksFinishedIdleTimer, BUILDER_IDLE_POLL_MS, &cRemoteConnectionManager::ParameterLinksFinished},
     };
     for (const auto &timer : timers)
     {
@@ -114,6 +136,13 @@ cRemoteConnectionManager::cRemoteConnectionManager(QObject *parent)
         if (mRecallingShow->active())
             RecallReconfigurationShow();
     });
+
+    mSceneSyncTimer.setInterval(SCENE_SYNC_POLL_MS);
+    connect(&mSceneSyncTimer, &QTimer::timeout, this, &cRemoteConnectionManager::SyncScenesTimerFiredSlot);
+    mLinkingTimer.setInterval(LINKING_POLL_MS);
+    connect(&mLinkingTimer, &QTimer::timeout, this, &cRemoteConnectionManager::ConnectionTimerFired);
+    connect(this, &cRemoteConnectionManager::ReleaseThreadForSystemBusyStatus, this,
+            &cRemoteConnectionManager::SystemBusyStatusClientSyncd, Qt::QueuedConnection);
 
     connect(this, &cRemoteConnectionManager::DisconnectedConnectionIdSignal, this,
             &cRemoteConnectionManager::HostDisconnected, Qt::QueuedConnection);
@@ -192,13 +221,13 @@ void cRemoteConnectionManager::BuildStateMachine()
     QState *gettingUserProfiles = AddState(connecting, "GettingUserProfiles");
     QState *selectingUser = AddState(connecting, "SelectingUser");
     QState *checkingPassword = AddState(connecting, "CheckingPassword");
-    // The next six states' entry actions synchronise busy status, scenes and
-    // configurations and make the links; each waits for its signal.
-    QState *syncingSystemBusy = AddState(connecting, "SyncingSystemBusy");
-    QState *syncingScenes = AddState(connecting, "SyncingScenes");
-    QState *syncingMixerConfig = AddState(connecting, "SyncingMixerConfig");
-    QState *syncingInputConfig = AddState(connecting, "SyncingInputConfig");
-    QState *creatingLinks = AddState(connecting, "CreatingVirtualToRemoteParameterLinks");
+    // Busy status, scenes and configurations are synchronised, the links
+    // made and the user logged in; each state waits for its signal.
+    QState *syncingSystemBusy = mSyncingSystemBusy = AddState(connecting, "SyncingSystemBusy");
+    QState *syncingScenes = mSyncingScenes = AddState(connecting, "SyncingScenes");
+    QState *syncingMixerConfig = mSyncingMixerConfig = AddState(connecting, "SyncingMixerConfig");
+    QState *syncingInputConfig = mSyncingInputConfig = AddState(connecting, "SyncingInputConfig");
+    QState *creatingLinks = mCreatingLinks = AddState(connecting, "CreatingVirtualToRemoteParameterLinks");
     QState *logInUser = AddState(connecting, "LogInUser");
     connecting->setInitialState(connectingToUnit);
 
@@ -215,6 +244,11 @@ void cRemoteConnectionManager::BuildStateMachine()
     onEntry(selectingUser, &M::Connecting_SelectingUserStateEntered);
     onEntry(checkingPassword, &M::Connecting_CheckingPasswordStateEntered);
     onEntry(logInUser, &M::Connecting_LogInUserStateEntered);
+    onEntry(syncingSystemBusy, &M::Connecting_SyncingSystemBusyStateEntered);
+    onEntry(syncingScenes, &M::Connecting_SyncingScenesStateEntered);
+    onEntry(syncingMixerConfig, &M::Connecting_SyncingMixerConfigStateEntered);
+    onEntry(syncingInputConfig, &M::Connecting_SyncingInputConfigStateEntered);
+    onEntry(creatingLinks, &M::Connecting_CreatingVirtualToRemoteParameterLinksStateEntered);
 
     connectingToUnit->addTransition(this, &M::UnitConnectedSignal, gettingOptionCards);
     gettingOptionCards->addTransition(this, &M::OptionCardsReceivedSignal, checkingSystemSetup);
@@ -966,35 +1000,322 @@ void cRemoteConnectionManager::LogUserIn(UWORD user)
     holder->GetUserProfileManager()->LoginUser(user, hash, nullptr);
 }
 
+// ------------------------------------------------------------ busy status
+
+void cRemoteConnectionManager::Connecting_SyncingSystemBusyStateEntered()
+{
+    const std::string rackHost = mStageBoxHost.toStdString();
+    const std::string prefix =
+        rackHost.empty() ? std::string() : rackHost.substr(0, RACK_PREFIX_HOST_CHARACTERS) + "/";
+    if (mShowRecallActivationManager != nullptr)
+        mShowRecallActivationManager->SetEditorMode(true, prefix.c_str(), mLocalIsMaster);
+    else
+        ERR_TRACE("mShowRecallActivationManager should not be NULL!");
+
+    mBusyLinksMade = false;
+    {
+        cSyscallPollLocker lock;
+        if (cSystemBusyStatusNode *node = gSystemBusyStatusNode.load(std::memory_order_acquire))
+            node->CreateAssignments(prefix.c_str(), 0);
+    }
+    sRemoteLink manualBusy;
+    manualBusy.mSource = UnitObject(mStageBoxHost, LOCAL_BUSY_STATUS_MANAGER);
+    manualBusy.mSourceParameter = 0x1001;
+    manualBusy.mDestination = LOCAL_BUSY_STATUS_MANAGER;
+    manualBusy.mDestinationParameter = 0x1001;
+    QueueRemoteLink(manualBusy, false);
+
+    DisconnectBusyStatusClient();
+    if (cSystemBusyStatusClient *client = BusyStatusClient())
+        mBusyClientConnection = connect(client, &cSystemBusyStatusClient::ManualEnterBusy, this,
+                                        &cRemoteConnectionManager::SystemBusyStatusClientSyncd, Qt::QueuedConnection);
+
+    sRemoteLink busyState = manualBusy;
+    busyState.mSourceParameter = 0x1002;
+    busyState.mDestinationParameter = 0x1002;
+    busyState.mSync = 1;
+    QueueRemoteLink(busyState, true);
+    // The quiet check waits for the links; the GUI keeps running meanwhile.
+    mBusyLinksIdleTimer.start();
+}
+
+void cRemoteConnectionManager::SystemBusyLinksMade()
+{
+    if (!mSyncingSystemBusy->active())
+        return;
+    if (BuilderBusy())
+    {
+        mBusyLinksIdleTimer.start();
+        return;
+    }
+    mBusyLinksMade = true;
+    // Checked once now, and again on each manual-busy value the busy status
+    // client hears: an attempt never waits for a value that may not come.
+    SystemBusyStatusClientSyncd();
+}
+
+bool cRemoteConnectionManager::IsSystemQuiet() const
+{
+    if (cSystemBusyStatusClient *client = BusyStatusClient())
+        if (client->IsSystemBusy())
+            return false;
+    if (mShowRecallActivationManager != nullptr)
+    {
+        if (mLocalIsMaster && mShowRecallActivationManager->IsActivationPending())
+            return false;
+        if (!mLocalIsMaster && mShowRecallActivationManager->IsRecallInProgress())
+            return false;
+    }
+    return true;
+}
+
+void cRemoteConnectionManager::SystemBusyStatusClientSyncd()
+{
+    if (!mSyncingSystemBusy->active() || !mBusyLinksMade)
+        return;
+    if (!IsSystemQuiet())
+    {
+        mNotQuietTimer.start(); // emits ReleaseThreadForSystemBusyStatus
+        return;
+    }
+    mNotQuietTimer.stop();
+    DisconnectBusyStatusClient();
+    if (cSystemBusyStatusClient *client = BusyStatusClient())
+        client->SetSystemBusy(true);
+    mBusyLinksMade = false;
+    emit SystemBusySyncCompleteSignal();
+}
+
+void cRemoteConnectionManager::DisconnectBusyStatusClient()
+{
+    if (mBusyClientConnection)
+        disconnect(mBusyClientConnection);
+    mBusyClientConnection = QMetaObject::Connection();
+}
+
+// ------------------------------------------------------------ scenes
+
+void cRemoteConnectionManager::Connecting_SyncingScenesStateEntered()
+{
+    cRemoteConnectionLocalSystem *local = cRemoteConnectionLocalSystem::Instance();
+    if (mConnectionType == CONNECTION_TYPE_SURFACE_AND_STAGEBOX)
+    {
+        local->SetRemoteSurfaceSceneManagers(UnitObject(mSurfaceHost, "Surface Scene Manager"),
+                                             UnitObject(mSurfaceHost, "Scene Manager Intermediate"), mLocalIsMaster);
+    }
+    else if (mConnectionType != CONNECTION_TYPE_STAGEBOX_ONLY)
+    {
+        ERR_TRACE("%s", UNHANDLED_CONNECTION_TYPE);
+        emit SceneSyncFailedSignal();
+        return;
+    }
+    local->SetRemoteRackSceneManager(UnitObject(mStageBoxHost, "RirizOdu Scene Manager"), mLocalIsMaster);
+    mSceneSyncTimer.start();
+}
+
+void cRemoteConnectionManager::SyncScenesTimerFiredSlot()
+{
+    cRemoteConnectionLocalSystem *local = cRemoteConnectionLocalSystem::Instance();
+    UWORD remaining = local->GetRackScenesRemainingToSync();
+    if (mConnectionType == CONNECTION_TYPE_SURFACE_AND_STAGEBOX)
+        remaining = UWORD(remaining + local->GetSurfaceScenesRemainingToSync());
+    else if (mConnectionType != CONNECTION_TYPE_STAGEBOX_ONLY)
+    {
+        ERR_TRACE("%s", UNHANDLED_CONNECTION_TYPE);
+        mSceneSyncTimer.stop();
+        return;
+    }
+    emit NumberOfScenesRemaingToSyncSignal(remaining);
+    if (remaining == 0)
+    {
+        mSceneSyncTimer.stop();
+        emit SceneSyncCompleteSignal();
+    }
+}
+
 // ------------------------------------------------------------ configurations
+
+void cRemoteConnectionManager::Connecting_SyncingMixerConfigStateEntered()
+{
+    {
+        cSyscallPollLocker lock;
+        delete mMixerConfigurationConnection;
+        mMixerConfigurationConnection = new cMixerConfigurationRemoteConnection();
+    }
+    mMixerConfigurationConnection->SetRemoteConnectionManager(this);
+    // Queued: the unit's answer arrives on the dispatch thread.
+    connect(mMixerConfigurationConnection, &cMixerConfigurationRemoteConnection::InitialMixerConfigurationSynchronised,
+            this, &cRemoteConnectionManager::InitialMixerConfigsSynchronised, Qt::QueuedConnection);
+    mMixerConfigurationConnection->SetRemoteHost(mStageBoxHost.toStdString(), mLocalIsMaster);
+}
 
 void cRemoteConnectionManager::InitialMixerConfigsSynchronised()
 {
+    if (!mSyncingMixerConfig->active() || DeferWhileBuilderBusy(mMixerConfigTimer))
+        return;
     emit MixerConfigSyncCompleteSignal();
+}
+
+void cRemoteConnectionManager::Connecting_SyncingInputConfigStateEntered()
+{
+    {
+        cSyscallPollLocker lock;
+        delete mInputConfigurationConnection;
+        mInputConfigurationConnection = new cInputConfigurationRemoteConnection();
+    }
+    mInputConfigurationConnection->SetRemoteConnectionManager(this);
+    connect(mInputConfigurationConnection, &cInputConfigurationRemoteConnection::InitialInputConfigurationSynchronised,
+            this, &cRemoteConnectionManager::InitialInputConfigsSynchronised, Qt::QueuedConnection);
+    mInputConfigurationConnection->SetRemoteHost(mStageBoxHost.toStdString(), mLocalIsMaster);
 }
 
 void cRemoteConnectionManager::InitialInputConfigsSynchronised()
 {
+    if (!mSyncingInputConfig->active() || DeferWhileBuilderBusy(mInputConfigTimer))
+        return;
     emit InputConfigSyncCompleteSignal();
 }
 
 void cRemoteConnectionManager::MixerConfigurationChanged()
 {
-    // The configuration-dependent links belong to the remote parameter link
-    // manager; without one there is nothing to re-make.
+    if (mParameterLinkManager == nullptr || mConnectionState.load() == CONNECTION_STATE_UNCONNECTED)
+    {
+        ERR_TRACE("Mixer configuration change ignored: no remote parameter links of this connection yet");
+        return;
+    }
+    mParameterLinkManager->RemoveMixerConfigDependentAssignments();
+    mParameterLinkManager->CreateMixerConfigDependentAssignments();
 }
 
 void cRemoteConnectionManager::InputConfigurationChanged()
 {
-    // As MixerConfigurationChanged.
+    if (mParameterLinkManager == nullptr || mConnectionState.load() == CONNECTION_STATE_UNCONNECTED)
+    {
+        ERR_TRACE("Input configuration change ignored: no remote parameter links of this connection yet");
+        return;
+    }
+    mParameterLinkManager->RemoveInputConfigDependentAssignments();
+    mParameterLinkManager->CreateInputConfigDependentAssignments();
+}
+
+// ------------------------------------------------------------ links
+
+void cRemoteConnectionManager::Connecting_CreatingVirtualToRemoteParameterLinksStateEntered()
+{
+    mLinksBase = gSystemBuilder != nullptr ? gSystemBuilder->GetLinksMade() : 0;
+    mLinksRequestedBase = gSystemBuilder != nullptr ? gSystemBuilder->GetLinksRequested() : 0;
+    // The links of an earlier connection are gone with it; its manager
+    // queues nothing when deleted.
+    mParameterLinkManager = std::make_unique<cRemoteParameterLinkManager>(mOptionCardManager);
+    mLocalLinksSuppressed = true;
+    mParameterLinkManager->CreateAssignments(mStageBoxHost.toStdString() + "/", mSurfaceHost.toStdString() + "/",
+                                             mLocalIsMaster,
+                                             mConnectionType == CONNECTION_TYPE_SURFACE_AND_STAGEBOX);
+    mLinksToBeMade = gSystemBuilder != nullptr ? gSystemBuilder->GetLinksRequested() - mLinksRequestedBase : 0;
+    mLinksMade = 0;
+    mLinkingStallCount = 0;
+    mPreviousLinksMade = 0;
+    mMeteringLinksQueued = false;
+    mLinkingTimer.start();
+}
+
+ULONG cRemoteConnectionManager::GetNumberOfRemoteLinksToBeMade()
+{
+    if (gSystemBuilder != nullptr)
+    {
+        const ULONG requested = gSystemBuilder->GetLinksRequested() - mLinksBase;
+        if (requested > mLinksToBeMade)
+            mLinksToBeMade = requested;
+    }
+    return mLinksToBeMade;
+}
+
+void cRemoteConnectionManager::ConnectionTimerFired()
+{
+    if (gSystemBuilder == nullptr)
+    {
+        mLinkingTimer.stop();
+        ERR_TRACE("No system builder to follow the links of the connection");
+        emit ConnectionAttemptFailedSignal();
+        return;
+    }
+    mLinksMade = gSystemBuilder->GetLinksMade() - mLinksBase;
+    if (mLinksMade == mPreviousLinksMade)
+        ++mLinkingStallCount;
+    else
+        mLinkingStallCount = 0;
+    mPreviousLinksMade = mLinksMade;
+
+    if (mLinkingStallCount == LINKING_STALL_TICKS)
+    {
+        mLinkingTimer.stop();
+        ERR_TRACE("Remote connection linking has hung!");
+        gSystemBuilder->ReportCurrentLinkAsAnError();
+        SetConnectionFailureReason(QStringLiteral("Remote parameter linking has failed"));
+        emit ConnectionAttemptFailedSignal();
+        return;
+    }
+    emit ParameterLinksMade(int(mLinksMade), int(mLinksToBeMade));
+    if (mLinksMade >= mLinksToBeMade)
+    {
+        mLinkingTimer.stop();
+        ParameterLinksFinished();
+        return;
+    }
+    if (gSystemBuilder->GetLinksQueued() != 0)
+        return;
+    // Nothing left to make, yet links are short: some were never made.
+    mLinkingTimer.stop();
+    SendShowComplete(EDITOR_SHOW_NAME);
+    emit ConnectionAttemptFailedSignal();
+}
+
+void cRemoteConnectionManager::SendShowComplete(const std::string &showName)
+{
+    cSyscallPollLocker lock;
+    cRemoteConnectionLocalSystem::Instance()->SendShowCompleteMessage(showName);
+}
+
+void cRemoteConnectionManager::ParameterLinksFinished()
+{
+    if (!mCreatingLinks->active() || mParameterLinkManager == nullptr)
+        return;
+    if (!mMeteringLinksQueued)
+    {
+        mParameterLinkManager->CreateMeteringAssignments(mStageBoxHost.toStdString() + "/",
+                                                         mSurfaceHost.toStdString() + "/", mLocalIsMaster);
+        mMeteringLinksQueued = true;
+    }
+    if (BuilderBusy())
+    {
+        mLinksFinishedIdleTimer.start();
+        return;
+    }
+    SendShowComplete(mLocalIsMaster ? std::string(EDITOR_SHOW_NAME)
+                                    : cRemoteConnectionLocalSystem::Instance()->GetLastShowRecalledName());
+    emit VirtualToRemoteParameterLinksCompleteSignal();
 }
 
 // ------------------------------------------------------------ clearing up
 
 void cRemoteConnectionManager::CleanupStateEntered()
 {
-    if (DeferWhileBuilderBusy(mCleanupTimer))
+    if (BuilderBusy() && mCleanupBuilderWaits < CLEANUP_BUILDER_WAITS)
+    {
+        ++mCleanupBuilderWaits;
+        mCleanupTimer.start();
         return;
+    }
+    if (BuilderBusy())
+    {
+        // A link to an object the unit does not have is sought for good; it
+        // must not keep the editor from going offline.
+        ERR_TRACE("Links still waiting after %d ms are abandoned to go offline",
+                  CLEANUP_BUILDER_WAITS * BUILDER_BUSY_RETRY_MS);
+        cSyscallPollLocker lock;
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+    }
+    mCleanupBuilderWaits = 0;
     ClearupConnectionObjects();
     if (!DisconnectFromHosts())
         emit AllDisconnected();
@@ -1008,8 +1329,11 @@ void cRemoteConnectionManager::ClearupConnectionObjects()
         delete mPingSocket;
         mPingSocket = nullptr;
     }
-    for (QTimer *timer : {&mSceneSyncTimer, &mLinkingTimer, &mProbeTimer, &mStageBoxHostTimer, &mRecallTimer})
+    for (QTimer *timer : {&mSceneSyncTimer, &mLinkingTimer, &mProbeTimer, &mStageBoxHostTimer, &mRecallTimer,
+                          &mBusyLinksIdleTimer, &mNotQuietTimer, &mMixerConfigTimer, &mInputConfigTimer,
+                          &mLinksFinishedIdleTimer})
         timer->stop();
+    DisconnectBusyStatusClient();
     mStageBoxHostAttemptsLeft = STAGEBOX_HOST_ATTEMPTS;
     mAwaitedShowResult = SHOW_RESULT_NONE;
     cRemoteConnectionLocalSystem::Instance()->ClearRemoteSceneManagers();

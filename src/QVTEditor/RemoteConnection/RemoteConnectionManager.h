@@ -42,6 +42,7 @@ class cInputConfigurationRemoteConnection;
 class cMixerConfigurationRemoteConnection;
 class cOfflineSystemManager;
 class cRemoteOptionCardManager;
+class cRemoteParameterLinkManager;
 class cShowRecallActivationManager;
 class cStageBoxDiscoveryObject;
 class cSurfaceDiscoveryObject;
@@ -79,6 +80,16 @@ public:
     static constexpr int STAGEBOX_HOST_ATTEMPTS = 50;
     static constexpr int STAGEBOX_HOST_RETRY_MS = 200;
     static constexpr int BUILDER_BUSY_RETRY_MS = 200;
+    static constexpr int BUILDER_IDLE_POLL_MS = 1;
+    static constexpr int NOT_QUIET_RETRY_MS = 100;
+    static constexpr int SCENE_SYNC_POLL_MS = 25;
+    static constexpr int LINKING_POLL_MS = 200;
+    // Linking ticks without a new link made before the attempt fails (35 s).
+    static constexpr int LINKING_STALL_TICKS = 175;
+    static constexpr int RACK_PREFIX_HOST_CHARACTERS = 16;
+    // Clean-up waits this many times 200 ms for the system builder before
+    // it abandons the links still waiting.
+    static constexpr int CLEANUP_BUILDER_WAITS = 25;
     static constexpr int NUMBER_OF_USERS = cRemoteUserLoginManager::NUMBER_OF_USERS;
     static constexpr int RACK_OPTION_CARD_SLOTS = 3;
     static constexpr int ALL_OPTION_CARD_SLOTS = 5;
@@ -89,6 +100,8 @@ public:
     static const char *const STAGEBOX_OPTION_CARD_DISCOVERY; // "Stagebox Option Card Discovery"
     static const char *const SURFACE_OPTION_CARD_DISCOVERY;  // "Surface Option Card Discovery"
     static const char *const LOCAL_BUSY_STATUS_MANAGER;      // "System Busy Status Manager"
+    static const char *const EDITOR_SHOW_NAME;               // "Kalix Vantor"
+    static const char *const UNHANDLED_CONNECTION_TYPE;      // "Unhandled Connection Type"
 
     // Reads the two inhibit settings, builds and starts the state machine.
     explicit cRemoteConnectionManager(QObject *parent = nullptr);
@@ -145,9 +158,17 @@ public:
     bool CheckPassword(const QString &password);
 
     // A configuration of the connected rack changed after it was first
-    // synchronised.
+    // synchronised: the dependent links are removed and made again. Before
+    // this attempt's link manager exists the change is traced and ignored.
     void MixerConfigurationChanged();
     void InputConfigurationChanged();
+
+    // Progress of the linking phase.
+    ULONG GetNumberOfRemoteLinksMade() const { return mLinksMade; }
+    ULONG GetNumberOfRemoteLinksToBeMade();
+    // The link manager of the latest linking phase; it outlives its
+    // connection until the next linking phase replaces it.
+    cRemoteParameterLinkManager *GetParameterLinkManager() const { return mParameterLinkManager.get(); }
 
     // cApplicationSurfaceInterface, cApplicationStageboxInterface: dispatch
     // thread.
@@ -253,6 +274,16 @@ public slots:
     void Connecting_SelectingUserStateEntered();
     void Connecting_CheckingPasswordStateEntered();
     void Connecting_LogInUserStateEntered();
+    void Connecting_SyncingSystemBusyStateEntered();
+    void Connecting_SyncingScenesStateEntered();
+    void Connecting_SyncingMixerConfigStateEntered();
+    void Connecting_SyncingInputConfigStateEntered();
+    void Connecting_CreatingVirtualToRemoteParameterLinksStateEntered();
+    // Synchronisation and linking.
+    void SystemBusyStatusClientSyncd();
+    void SyncScenesTimerFiredSlot();
+    void ConnectionTimerFired();
+    void ParameterLinksFinished();
     // Reaching the unit.
     void ConnectToHost();
     void ConnectToStageBox();
@@ -299,10 +330,21 @@ private:
     void PostDiscoveryReport(bool surface, const std::function<void()> &report);
     void CheckedInitialEnquiry(bool surface, int bootStatus, const QString &unitName);
     void DeleteUserLoginManager();
+    // The busy status links are made: the quiet check may run.
+    void SystemBusyLinksMade();
+    bool IsSystemQuiet() const;
+    void DisconnectBusyStatusClient();
+    // The show-complete report of the local surface's show file manager.
+    void SendShowComplete(const std::string &showName);
 
     QStateMachine *mStateMachine = nullptr; // Qt child
     QState *mUnconnected = nullptr;
     QState *mRecallingShow = nullptr;
+    QState *mSyncingSystemBusy = nullptr;
+    QState *mSyncingScenes = nullptr;
+    QState *mSyncingMixerConfig = nullptr;
+    QState *mSyncingInputConfig = nullptr;
+    QState *mCreatingLinks = nullptr;
     // The show-manager result the reconfiguration waits for; results of
     // requests made for other reasons are not its own.
     enum eAwaitedShowResult
@@ -336,6 +378,19 @@ private:
     QTimer mReEnableLocalTimer;
     QTimer mReEnableSurfaceTimer;
     QTimer mRecallTimer;
+    QTimer mBusyLinksIdleTimer;
+    QTimer mNotQuietTimer;
+    QTimer mMixerConfigTimer;
+    QTimer mInputConfigTimer;
+    QTimer mLinksFinishedIdleTimer;
+    std::unique_ptr<cRemoteParameterLinkManager> mParameterLinkManager;
+    QMetaObject::Connection mBusyClientConnection;
+    bool mBusyLinksMade = false;
+    ULONG mLinksRequestedBase = 0;
+    ULONG mPreviousLinksMade = 0;
+    int mLinkingStallCount = 0;
+    bool mMeteringLinksQueued = false;
+    int mCleanupBuilderWaits = 0;
     ULONG mLinksBase = 0;
     ULONG mLinksToBeMade = 0;
     ULONG mLinksMade = 0;

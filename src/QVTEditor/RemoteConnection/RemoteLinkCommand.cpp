@@ -7,12 +7,9 @@
 
 #include <cstring>
 
-namespace RemoteLinkCommandDetail
+void CopyRemoteLinkPath(char (&target)[OBJECT_PATH_SIZE], const std::string &name, bool source)
 {
-constexpr size_t MAX_PATH_LENGTH = OBJECT_PATH_SIZE - 1;
-
-void CopyPath(char (&target)[OBJECT_PATH_SIZE], const std::string &name, bool source)
-{
+    constexpr size_t MAX_PATH_LENGTH = OBJECT_PATH_SIZE - 1;
     if (name.size() >= MAX_PATH_LENGTH)
     {
         if (source)
@@ -24,15 +21,14 @@ void CopyPath(char (&target)[OBJECT_PATH_SIZE], const std::string &name, bool so
     std::memcpy(target, name.data(), length);
     target[length] = '\0';
 }
-} // namespace RemoteLinkCommandDetail
 
 bool QueueRemoteLink(const sRemoteLink &link, bool bidirectional)
 {
     sParameterLinkingCommand command;
     command.mSourceParam = link.mSourceParameter;
     command.mDestParam = link.mDestinationParameter;
-    RemoteLinkCommandDetail::CopyPath(command.mSourcePath, link.mSource, true);
-    RemoteLinkCommandDetail::CopyPath(command.mDestinationPath, link.mDestination, false);
+    CopyRemoteLinkPath(command.mSourcePath, link.mSource, true);
+    CopyRemoteLinkPath(command.mDestinationPath, link.mDestination, false);
     command.mSync = link.mSync;
     command.mRemove = link.mRemove;
     cSyscallPollLocker lock;

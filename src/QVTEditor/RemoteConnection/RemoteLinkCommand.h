@@ -21,3 +21,7 @@ struct sRemoteLink
 
 // False when there is no system builder to take it.
 bool QueueRemoteLink(const sRemoteLink &link, bool bidirectional);
+
+// Writes one end's name into a command, cut to 127 characters and a NUL;
+// a name of 127 characters or more is traced as cut.
+void CopyRemoteLinkPath(char (&target)[OBJECT_PATH_SIZE], const std::string &name, bool source);

@@ -53,6 +53,32 @@ public:
         emit countChanged();
     }
 
+    // Inserts before row (appends when row is past the end).
+    void insert(int row, T *item)
+    {
+        if (!item)
+            return;
+        if (row < 0 || row > mItems.size())
+            row = mItems.size();
+        beginInsertRows(QModelIndex(), row, row);
+        if (!item->parent())
+            item->setParent(this);
+        mItems.insert(row, item);
+        Watch(item);
+        endInsertRows();
+        emit countChanged();
+    }
+
+    // Takes the item out of the list; the caller disposes of it.
+    void remove(T *item)
+    {
+        const int row = RowOf(item);
+        if (row < 0)
+            return;
+        QObject::disconnect(item, nullptr, this, nullptr);
+        RemoveRow(row);
+    }
+
     T *at(int index) const { return index >= 0 && index < mItems.size() ? mItems.at(index) : nullptr; }
     int count() const override { return mItems.size(); }
     QObject *get(int index) const override { return at(index); }

@@ -83,7 +83,7 @@ TEST_F(SystemBuilder, ABatchOfLinksIsOneBusyPeriodAndChangesThenFlow)
     EXPECT_EQ(mBuilder->mExits, 1);
     EXPECT_EQ(mBuilder->GetLinksRequested(), 2u);
     EXPECT_EQ(mBuilder->GetLinksMade(), 2u);
-    EXPECT_EQ(mBuilder->GetLinksQueued(), 0);
+    EXPECT_EQ(mBuilder->GetLinksQueued(), 0u);
     EXPECT_FALSE(mBuilder->IsBusy());
 
     mixer->Clear();
@@ -227,7 +227,7 @@ TEST_F(SystemBuilder, AbortBehaviourEmptiesTheQueueWithoutCallBacks)
     gRegistryRouter->ConnectionTerminated(3, true);
     EXPECT_EQ(callbacks, 0);
     EXPECT_FALSE(mBuilder->IsBusy());
-    EXPECT_EQ(mBuilder->GetLinksQueued(), 0);
+    EXPECT_EQ(mBuilder->GetLinksQueued(), 0u);
     EXPECT_EQ(mBuilder->GetState(), cSystemBuilder::STATE_IDLE);
     EXPECT_EQ(mBuilder->GetHead().mSourcePath[0], 0);
 
@@ -252,7 +252,7 @@ TEST_F(SystemBuilder, StoppingTheDispatchThreadAbortsQueuedLinks)
         thread.QuitSyscallAndWait();
     }
     EXPECT_FALSE(mBuilder->IsBusy());
-    EXPECT_EQ(mBuilder->GetLinksQueued(), 0);
+    EXPECT_EQ(mBuilder->GetLinksQueued(), 0u);
 }
 
 TEST_F(SystemBuilder, PathsThatDoNotFitAreRefused)

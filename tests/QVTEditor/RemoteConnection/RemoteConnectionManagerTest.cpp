@@ -60,7 +60,7 @@ TEST_F(RemoteConnectionManager, ARackOnlyAttemptReachesTheRackChecksItAndTakesIt
     QSignalSpy names(mManager.get(), &cRemoteConnectionManager::UnitNameChanged);
     QSignalSpy states(mManager.get(), &cRemoteConnectionManager::ConnectionStateChanged);
     mManager->ConnectToUnit(QStringLiteral("Chosen Name"), QString::fromLatin1(UNIT_HOST), false, 0);
-    ASSERT_TRUE(WaitUntil([&] { return InState("SyncingSystemBusy"); }))
+    ASSERT_TRUE(WaitUntil([&] { return PastPassword(); }))
         << "reason: " << mManager->GetConnectionFailureReason().toStdString();
 
     EXPECT_EQ(mManager->GetConnectionState(), 1);
@@ -128,7 +128,7 @@ TEST_F(RemoteConnectionManager, AProtectedUserWaitsForItsPasswordWhichIsCheckedH
     EXPECT_TRUE(mManager->CheckPassword(QStringLiteral("wedges")));
     mManager->UserLoginResult(true);
     EXPECT_EQ(mManager->GetUserLoginManager(), nullptr);
-    ASSERT_TRUE(WaitUntil([&] { return InState("SyncingSystemBusy"); }));
+    ASSERT_TRUE(WaitUntil([&] { return PastPassword(); }));
     CancelAndWaitUntilOffline();
 }
 
@@ -138,7 +138,7 @@ TEST_F(RemoteConnectionManager, ATypedAddressIsProbedWithTheByeFrameAndTriedAsAR
     mManager->ConnectToUnit(QStringLiteral("Custom"), QString::fromLatin1(UNIT_HOST), false, 2);
     ASSERT_TRUE(WaitUntil([&] { return InState("ConnnectToUnknown"); }));
     EXPECT_NE(mManager->GetSurfaceDiscoveryObject(), nullptr);
-    ASSERT_TRUE(WaitUntil([&] { return InState("SyncingSystemBusy"); }, 15000))
+    ASSERT_TRUE(WaitUntil([&] { return PastPassword(); }, 15000))
         << "reason: " << mManager->GetConnectionFailureReason().toStdString();
     EXPECT_EQ(mManager->GetConnectionType(), 0);
     EXPECT_EQ(mManager->GetStageBoxHost(), QString::fromLatin1(UNIT_HOST));
@@ -201,7 +201,7 @@ TEST_F(RemoteConnectionManager, AnotherStartDuringAnAttemptIsRefusedAndKeepsTheH
 {
     MakeMatchingRack();
     mManager->ConnectToUnit(QStringLiteral("Stage Rack"), QString::fromLatin1(UNIT_HOST), false, 0);
-    ASSERT_TRUE(WaitUntil([&] { return InState("SyncingSystemBusy"); }));
+    ASSERT_TRUE(WaitUntil([&] { return PastPassword(); }));
     testing::internal::CaptureStdout();
     mManager->ConnectToUnit(QStringLiteral("Other"), QStringLiteral("127.0.0.3"), false, 1);
     const std::string out = testing::internal::GetCapturedStdout();
@@ -316,9 +316,11 @@ TEST_F(RemoteConnectionManager, TheLocalBusyLinkIsTakenDownForAnAttemptAndMadeAg
 {
     ASSERT_TRUE(WaitUntil([&] { return !gSystemBuilder->IsBusy(); }));
     EXPECT_EQ(mBusyManager->GetNumberOfInformListItems(0x1000), 1);
-    MakeMatchingRack();
+    // The attempt waits for the password, before the busy status is handed
+    // to the unit.
+    MakeMatchingRack(AdminOnly(QStringLiteral("admin")));
     mManager->ConnectToUnit(QStringLiteral("Stage Rack"), QString::fromLatin1(UNIT_HOST), false, 0);
-    ASSERT_TRUE(WaitUntil([&] { return InState("SyncingSystemBusy"); }));
+    ASSERT_TRUE(WaitUntil([&] { return InState("CheckingPassword") && !gSystemBuilder->IsBusy(); }));
     EXPECT_EQ(mBusyManager->GetNumberOfInformListItems(0x1000), 0);
     CancelAndWaitUntilOffline();
     ASSERT_TRUE(WaitUntil([&] { return !gSystemBuilder->IsBusy(); }));
@@ -333,8 +335,11 @@ TEST_F(RemoteConnectionManager, WithoutALocalBusyManagerTheSystemBuilderIsNeverH
     }
     MakeMatchingRack();
     mManager->ConnectToUnit(QStringLiteral("Stage Rack"), QString::fromLatin1(UNIT_HOST), false, 0);
-    ASSERT_TRUE(WaitUntil([&] { return InState("SyncingSystemBusy"); }));
-    CancelAndWaitUntilOffline();
+    ASSERT_TRUE(WaitUntil([&] { return PastPassword(); }));
+    // The unit has none either: its busy links are sought until the
+    // clean-up abandons them.
+    emit mManager->UserCancelledConnectionAttemptSignal();
+    EXPECT_TRUE(WaitUntil([&] { return InState("Unconnected") && mTable->GetNumberOfConnections() == 0; }, 12000));
     WaitUntil([] { return false; }, 200);
     EXPECT_FALSE(gSystemBuilder->IsBusy());
 }

@@ -113,16 +113,7 @@ protected:
         mUnitObjects.push_back(std::make_unique<cFakeUnitObject>(
             "Surface Option Card Discovery", 1,
             [slot3, slot4](UWORD) { return std::vector<UBYTE>{2, 3, slot3, 4, slot4}; }));
-    }
-
-    // Lets the attempt past the steps whose work is the linking phase's.
-    void FinishSynchronisation()
-    {
-        emit mManager->SystemBusySyncCompleteSignal();
-        emit mManager->SceneSyncCompleteSignal();
-        emit mManager->MixerConfigSyncCompleteSignal();
-        emit mManager->InputConfigSyncCompleteSignal();
-        emit mManager->VirtualToRemoteParameterLinksCompleteSignal();
+        MakeSurfaceLinkTargets();
     }
 
     std::unique_ptr<cFakeIdentification> mSurfaceIdentification;
@@ -134,7 +125,7 @@ TEST_F(RemoteConnectionPaths, ASurfaceLeadsToItsRackAtItsOwnAddressAndLosingItKe
     MakeSurface();
     QSignalSpy names(mManager.get(), &cRemoteConnectionManager::UnitNameChanged);
     mManager->ConnectToUnit(QStringLiteral("Front Of House"), QString::fromLatin1(UNIT_HOST), false, 1);
-    ASSERT_TRUE(WaitUntil([&] { return InState("SyncingSystemBusy"); }, 15000))
+    ASSERT_TRUE(WaitUntil([&] { return PastPassword(); }, 15000))
         << "reason: " << mManager->GetConnectionFailureReason().toStdString();
     EXPECT_EQ(mManager->GetConnectionType(), 1);
     EXPECT_EQ(mManager->GetSurfaceHost(), QString::fromLatin1(UNIT_HOST));
@@ -142,8 +133,7 @@ TEST_F(RemoteConnectionPaths, ASurfaceLeadsToItsRackAtItsOwnAddressAndLosingItKe
     EXPECT_EQ(names.count(), 0) << "the surface's own name was the chosen one";
     EXPECT_EQ(mManager->GetSurfaceTypeToSet(), UNIT_TYPE_V6200);
 
-    FinishSynchronisation();
-    ASSERT_TRUE(WaitUntil([&] { return InState("Connected"); }));
+    ASSERT_TRUE(WaitWhileConfiguring([&] { return InState("Connected"); }, 60000));
     EXPECT_EQ(mManager->GetConnectionState(), 2);
     EXPECT_TRUE(mManager->connectedToVodAzuv());
     EXPECT_TRUE(mManager->connectedToSurface());
@@ -214,9 +204,8 @@ TEST_F(RemoteConnectionPaths, TheUsersDisconnectFromARackOnlyConnectionGoesBackO
 {
     MakeMatchingRack();
     mManager->ConnectToUnit(QStringLiteral("Stage Rack"), QString::fromLatin1(UNIT_HOST), false, 0);
-    ASSERT_TRUE(WaitUntil([&] { return InState("SyncingSystemBusy"); }));
-    FinishSynchronisation();
-    ASSERT_TRUE(WaitUntil([&] { return InState("Connected"); }));
+    ASSERT_TRUE(WaitUntil([&] { return PastPassword(); }));
+    ASSERT_TRUE(WaitWhileConfiguring([&] { return InState("Connected"); }, 60000));
     EXPECT_TRUE(mManager->connectedToVodAzuv());
     EXPECT_FALSE(mManager->connectedToSurface());
     QSignalSpy unconnected(mManager.get(), &cRemoteConnectionManager::UnconnectedStateEnteredSignal);
@@ -246,7 +235,7 @@ TEST_F(RemoteConnectionPaths, WithPermissionTheShowIsStoredTheSetUpChangedAndThe
     // then reports that its user interface exists.
     mManager->DeleteNetObjects();
     emit mManager->ApplicationRestartedSignal();
-    ASSERT_TRUE(WaitUntil([&] { return InState("SyncingSystemBusy"); }, 15000))
+    ASSERT_TRUE(WaitUntil([&] { return PastPassword(); }, 15000))
         << "reason: " << mManager->GetConnectionFailureReason().toStdString() << " in " << ActiveStates() << " busy " << gSystemBuilder->IsBusy() << " head " << gSystemBuilder->GetHead().mSourcePath << " -> " << gSystemBuilder->GetHead().mDestinationPath;
     EXPECT_EQ(client.mRequests,
               (std::vector<std::string>{"store Vantor Reconf 4", "recall Vantor Reconf", "delete Vantor Reconf"}));
@@ -275,7 +264,7 @@ TEST_F(RemoteConnectionPaths, CleanUpWaitsForAnIdleSystemBuilderAndThenGoesOffli
 {
     MakeMatchingRack();
     mManager->ConnectToUnit(QStringLiteral("Stage Rack"), QString::fromLatin1(UNIT_HOST), false, 0);
-    ASSERT_TRUE(WaitUntil([&] { return InState("SyncingSystemBusy"); }));
+    ASSERT_TRUE(WaitUntil([&] { return PastPassword(); }));
     // A link to an object nobody has keeps the builder seeking.
     QueueRemoteLink(sRemoteLink{"Nowhere To Be Found", 0x1000, "Neither Here", 0x1000, 0, 0}, false);
     ASSERT_TRUE(WaitUntil([] { return gSystemBuilder->IsBusy(); }));
@@ -320,7 +309,7 @@ TEST_F(RemoteConnectionPaths, GoingOfflineLeavesTheLocalAdministratorWithoutAPas
     ASSERT_TRUE(WaitUntil([&] { return InState("CheckingPassword"); }));
     EXPECT_TRUE(mManager->CheckPassword(QStringLiteral("admin")));
     mManager->UserLoginResult(true);
-    ASSERT_TRUE(WaitUntil([&] { return InState("SyncingSystemBusy"); }));
+    ASSERT_TRUE(WaitUntil([&] { return PastPassword(); }));
     CancelAndWaitUntilOffline();
     EXPECT_EQ(uiProfiles->GetUserProfile(0).GetPasswordValue(), EMPTY_PASSWORD_HASH);
     EXPECT_EQ(uiProfiles->GetUserProfile(0).GetName(), QStringLiteral("Admin")) << "only the password changes";

@@ -32,6 +32,8 @@
 #include <QStateMachine>
 #include <array>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -93,7 +95,7 @@ protected:
             cSyscallPollLocker lock;
             new cSystemBusyStatusNode(SYSTEM_BUSY_DEVICE_EDITOR);
             SetSystemBuilder(new cSystemBuilderKalix(mManager.get()));
-            mBusyManager = std::make_unique<cProbe>("System Busy Status Manager", 2);
+            mBusyManager = std::make_unique<cProbe>("System Busy Status Manager", 3);
         }
         mServer = std::make_unique<cJTNetTCPServer>(nullptr, 0, QHostAddress(QString::fromLatin1(UNIT_HOST)));
         ASSERT_TRUE(mServer->isListening());
@@ -153,6 +155,192 @@ protected:
         return condition();
     }
 
+    // As WaitUntil, while the rack's identification plays the unit's part in
+    // the configuration phases: once the configuration links are made, it
+    // sends its configuration, which the editor (this same object behind
+    // the link) takes as the initial one.
+    bool WaitWhileConfiguring(const std::function<bool()> &condition, int timeoutMs = 15000)
+    {
+        UWORD sent = 0;
+        return WaitUntil(
+            [&] {
+                for (const auto &phase : {std::make_pair("SyncingMixerConfig", UWORD(0x1002)),
+                                          std::make_pair("SyncingInputConfig", UWORD(0x1003))})
+                {
+                    if (mIdentification != nullptr && sent != phase.second && InState(phase.first) &&
+                        !gSystemBuilder->IsBusy())
+                    {
+                        sent = phase.second;
+                        mIdentification->Change(phase.second, mIdentification->mParameters[phase.second]);
+                    }
+                }
+                return condition();
+            },
+            timeoutMs);
+    }
+
+    // The password is behind the attempt: it synchronises, links, logs in
+    // or is connected.
+    bool PastPassword() const
+    {
+        for (const char *name : {"SyncingSystemBusy", "SyncingScenes", "SyncingMixerConfig", "SyncingInputConfig",
+                                 "CreatingVirtualToRemoteParameterLinks", "LogInUser", "Connected"})
+            if (InState(name))
+                return true;
+        return false;
+    }
+
+    // The objects the remote parameter links of a rack-only connection
+    // address on the unit (and, being this process's, in the editor).
+    void MakeRackLinkTargets()
+    {
+        MakeProbes({"RirizOdu Scene Manager", "Surface Scene Manager", "Scene safe manager",
+                    "Last Show Recalled Manager", "Role Manager", "Role Scene Safe Manager 1",
+                    "Role Scene Safe Manager 2", "Role Scene Safe Manager 3", "Role Scene Safe Manager 4",
+                    "Role Scene Safe Manager 5", "Global Metering Sources", "RTA Control Manager",
+                    "Audio Clock Source", "PLL Locked Source", "Word Clock Out",
+                    "RirizOdu Word Clock BNC controller", "Event Log Server", "Home Screen VodAzuv Event Log Client",
+                    "Un Event Log Form VodAzuv Event Log Client", "VodAzuv Zorvane Status", "VodAzuv PSU Status",
+                    "Date Time Manager", "Input Type PEQ Attributes", "Mix Type PEQ Attributes",
+                    "Output Socket Polarity", "DCA Levels and Mutes", "Channel Ganging", "AutoMicMixer",
+                    "Follow Pan Settings"});
+        for (const char *mix : {"Input Channel", "Mono Group Channel", "Stereo Group Channel", "Mono Aux Channel",
+                                "Stereo Aux Channel", "Mono FX Send Channel", "Stereo FX Send Channel", "Main Channel",
+                                "Mono Matrix Channel", "Stereo Matrix Channel", "FX Return Channel", "DCA Channel",
+                                "Monitor Channel"})
+            MakeProbes({std::string(mix) + " Name Colour Manager"});
+        MakeProbes({"FX Send Mixer", "FX Global Tap Tempo", "Main PAFL Gains", "PreAmp Option Manager",
+                    "Global Direct Outputs", "Monitor Mixer", "Monitor Manager"});
+        {
+            cSyscallPollLocker lock;
+            mUnitObjects.push_back(std::make_unique<cProbe>("Input Mixer", 0xE2C0));
+            mUnitObjects.push_back(std::make_unique<cProbe>("Input to Matrix Proxy", 0x8000));
+        }
+        MakeProbes({"Stagebox Strond NetObject", "Stagebox Port B Plus Strond Option Card, 1",
+                    "Stagebox Port B Plus Strond Option Card, 2", "Stagebox Port B Plus Strond Option Card, 3",
+                    "RirizOdu IO Custom Name Manager", "External Device Manager", "Sennheiser Media Control Manager",
+                    "Signal Generator Manager", "Stagebox Port B Plus Socket Type, 01",
+                    "Stagebox Port B Plus Socket Type, 02", "Stagebox Port B Plus Socket Type, 03"});
+        for (int n = 1; n <= 64; ++n)
+        {
+            char name[80];
+            for (const char *format : {"RirizOdu Strond Digital Input, Number %02d",
+                                       "RirizOdu Strond Digital Output, Number %02d",
+                                       "RirizOdu Port B Strond Digital Input, Slot 1, Number %02d",
+                                       "RirizOdu Port B Strond Digital Input, Slot 2, Number %02d",
+                                       "RirizOdu Port B Strond Digital Input, Slot 3, Number %02d",
+                                       "RirizOdu port B Strond Digital Output, Slot 1, Number %02d",
+                                       "RirizOdu port B Strond Digital Output, Slot 2, Number %02d",
+                                       "RirizOdu port B Strond Digital Output, Slot 3, Number %02d",
+                                       "Sennheiser Media Control Device %03d", "Source Select Controller %02d"})
+            {
+                std::snprintf(name, sizeof(name), format, n);
+                MakeProbes({name});
+            }
+        }
+        for (int n = 1; n <= 128; ++n)
+        {
+            char name[80];
+            for (const char *format :
+                 {"Stereo Image Input Channel %02d", "Digital Attenuator Input Channel %02d",
+                  "Preamp Model Input Channel %02d", "Highpass Filter Input Channel %02d",
+                  "Lowpass Filter Input Channel %02d", "SCF Gate, Input Channel %02d", "Gate, Input Channel %02d",
+                  "Parametric EQ, Input Channel %02d", "Compressor, Input Channel %02d",
+                  "Insert 1, Input Channel %02d", "Insert 2, Input Channel %02d",
+                  "Gate side chain source, Input Channel %02d", "Compressor side chain source, Input Channel %02d",
+                  "Direct Output, Input Channel %02d", "Delay, Input Channel %02d",
+                  "Processing Ordering Select, Input Channel %02d",
+                  "RirizOdu Port B Strond Analogue Input, Slot 1, Number %02d",
+                  "RirizOdu Port B Strond Analogue Input, Slot 2 Number %02d",
+                  "RirizOdu Port B Strond Analogue Input, Slot 3, Number %02d"})
+            {
+                std::snprintf(name, sizeof(name), format, n);
+                MakeProbes({name});
+            }
+            if (n <= 64)
+                for (const char *format :
+                     {"RirizOdu Analogue Input, Number %02d", "RirizOdu Strond Analogue Input, Number %02d"})
+                {
+                    std::snprintf(name, sizeof(name), format, n);
+                    MakeProbes({name});
+                }
+        }
+        for (int n = 1; n <= 8; ++n)
+            MakeProbes({"External Talk To PAFL Digital Attenuator 0" + std::to_string(n)});
+        {
+            cSyscallPollLocker lock;
+            mUnitObjects.push_back(std::make_unique<cProbe>("FX Return Mixer", 0x5900));
+        }
+        for (int n = 1; n <= 16; ++n)
+        {
+            const QString number = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+            MakeProbes({("FX Manager " + number).toStdString(),
+                        ("Parametric EQ, FX Return Left " + number).toStdString(),
+                        ("Parametric EQ, FX Return Right " + number).toStdString()});
+        }
+        for (int unit = 1; unit <= 64; ++unit)
+            MakeProbes({QStringLiteral("Dynamics Unit %1").arg(unit, 2, 10, QLatin1Char('0')).toStdString()});
+    }
+    // And those a surface adds.
+    void MakeSurfaceLinkTargets()
+    {
+        MakeProbes({"Surface Scene Safe Manager", "Library File Manager", "Surface Role Manager",
+                    "Surface Role Scene Safe Manager 1", "Surface Role Scene Safe Manager 2",
+                    "Surface Role Scene Safe Manager 3", "Surface Role Scene Safe Manager 4",
+                    "Surface Role Scene Safe Manager 5", "Custom Metering Manager Name", "Surface RTA Control",
+                    "Surface PLL Locked", "Surface Word Clock BNC controller", "Surface AES Sample Rate",
+                    "LED Brightness", "Home Screen Surface Event Log Client", "Surface TouchScreen Event Log Echo",
+                    "Home Screen TouchScreen Event Log Client", "Un Event Log Form Surface Event Log Client",
+                    "Un Event Log Form TouchScreen Event Log Client", "Surface Zorvane Status",
+                    "Surface PSU Status", "MIDI Strip Name Colour Manager", "MCA Activation Manager",
+                    "Surface Output Socket Polarity"});
+        MakeProbes({"Surface Strond NetObject", "Surface Port B Plus Strond Option Card, 1",
+                    "Surface Port B Plus Strond Option Card, 2", "Surface IO Custom Name Manager",
+                    "Surface Port B Plus Socket Type, 04", "Surface Port B Plus Socket Type, 05"});
+        for (int n = 1; n <= 64; ++n)
+        {
+            char name[80];
+            for (const char *format : {"Surface Digital Input, Number %02d", "Surface Strond Digital Input, Number %02d",
+                                       "Surface Strond Digital Output, Number %02d",
+                                       "Surface Port B Strond Digital Input, Slot 4, Number %02d",
+                                       "Surface Port B Strond Digital Input, Slot 5, Number %02d",
+                                       "Surface Port B Strond Digital Output, Slot 4, Number %02d",
+                                       "Surface Port B Strond Digital Output, Slot 5, Number %02d"})
+            {
+                std::snprintf(name, sizeof(name), format, n);
+                MakeProbes({name});
+            }
+        }
+        for (int n = 1; n <= 128; ++n)
+        {
+            char name[80];
+            for (const char *format : {"Surface Port B Strond Analogue Input, Slot 4, Number %02d",
+                                       "Surface Port B Strond Analogue Input, Slot 5 Number %02d",
+                                       "Surface Analogue Input, Number %02d",
+                                       "Surface Strond Analogue Input, Number %02d"})
+            {
+                if ((n > 8 && std::strstr(format, "Surface Analogue") != nullptr) ||
+                    (n > 32 && std::strstr(format, "Surface Strond") != nullptr))
+                    continue;
+                std::snprintf(name, sizeof(name), format, n);
+                MakeProbes({name});
+            }
+        }
+    }
+    void MakeProbes(std::initializer_list<std::string> names)
+    {
+        cSyscallPollLocker lock;
+        for (const std::string &name : names)
+            mUnitObjects.push_back(std::make_unique<cProbe>(name.c_str(), 0x500));
+    }
+    cNetObject *UnitObject(const char *name) const
+    {
+        for (const auto &object : mUnitObjects)
+            if (std::string(object->GetName()) == name)
+                return object.get();
+        return nullptr;
+    }
+
     bool InState(const char *name) const
     {
         for (QAbstractState *state : mManager->GetStateMachine()->findChildren<QAbstractState *>())
@@ -193,7 +381,7 @@ protected:
         mIdentification->mParameters = {{0x1004, {1}},
                                         {0x1002, {10, 0, 0, 0, 10, 0, 0, 0, 1, 1, 1, 0xFF}},
                                         {0x1003, cFakeIdentification::tBytes(64, 0)}};
-        mUnitObjects.push_back(std::make_unique<cProbe>("Channel Mapper", 320));
+        mUnitObjects.push_back(std::make_unique<cProbe>("Channel Mapper", 0x180));
         mUnitObjects.push_back(std::make_unique<cProbe>("MIDI Manager", 1));
         mUnitObjects.push_back(std::make_unique<cProbe>("Channel Selector Manager", 1));
     }
@@ -247,6 +435,7 @@ protected:
         MakeRack();
         MakeOptionCards(OfflineRackIdents());
         MakeUserProfiles(profiles);
+        MakeRackLinkTargets();
     }
 
     // Cancels and waits until the manager is back offline with no link left.

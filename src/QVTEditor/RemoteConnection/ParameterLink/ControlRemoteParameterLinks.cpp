@@ -1,0 +1,155 @@
+#include "QVTEditor/RemoteConnection/ParameterLink/ControlRemoteParameterLinks.h"
+
+#include "JTNet/Core/ParameterLinkingCommand.h"
+
+namespace ControlRemoteParameterLinksDetail
+{
+struct sNameColourManager
+{
+    const char *mName;
+    unsigned char mCount;
+    bool mOnRack;
+};
+
+const sNameColourManager NAME_COLOUR_MANAGERS[] = {
+    {"Input Channel Name Colour Manager", 128, true},
+    {"Mono Group Channel Name Colour Manager", 64, true},
+    {"Stereo Group Channel Name Colour Manager", 32, true},
+    {"Mono Aux Channel Name Colour Manager", 64, true},
+    {"Stereo Aux Channel Name Colour Manager", 32, true},
+    {"Mono FX Send Channel Name Colour Manager", 16, true},
+    {"Stereo FX Send Channel Name Colour Manager", 16, true},
+    {"Main Channel Name Colour Manager", 6, true},
+    {"Mono Matrix Channel Name Colour Manager", 64, true},
+    {"Stereo Matrix Channel Name Colour Manager", 32, true},
+    {"FX Return Channel Name Colour Manager", 16, true},
+    {"DCA Channel Name Colour Manager", 24, true},
+    {"Monitor Channel Name Colour Manager", 2, true},
+    {"MIDI Strip Name Colour Manager", 32, false},
+};
+
+void AddRange(std::vector<cRemoteParameterLink::sParameterPair> &pairs, unsigned first, unsigned count)
+{
+    for (unsigned n = 0; n < count; ++n)
+        pairs.push_back({UWORD(first + n), UWORD(first + n)});
+}
+} // namespace ControlRemoteParameterLinksDetail
+
+using namespace ControlRemoteParameterLinksDetail;
+
+void cNameAndColourRemoteParameterLink::CreateNameColourAssignments(const std::string &objectName,
+                                                                    unsigned char count, bool onRack)
+{
+    std::vector<sParameterPair> parameters;
+    AddRange(parameters, 0x1000, 2u * count);
+    QueueRows({{onRack ? SIDE_RACK : SIDE_SURFACE, objectName.c_str(), parameters}});
+}
+
+void cNameAndColourRemoteParameterLink::CreateStaticAssignments()
+{
+    for (const sNameColourManager &manager : NAME_COLOUR_MANAGERS)
+        CreateNameColourAssignments(manager.mName, manager.mCount, manager.mOnRack);
+}
+
+void cChannelGangingRemoteParameterLink::CreateStaticAssignments()
+{
+    QueueRows({{SIDE_RACK, "Channel Ganging", Range(0x1000, 0x100F)}});
+}
+
+void cDCALevelsAndMutesRemoteParameterLink::CreateStaticAssignments()
+{
+    std::vector<sParameterPair> synced;
+    for (unsigned dca = 0; dca < 32; ++dca)
+    {
+        AddRange(synced, 0x1000 + dca, 1);
+        AddRange(synced, 0x1020 + dca, 1);
+        AddRange(synced, 0x1180 + 10 * dca, 10);
+        AddRange(synced, 0x12F2 + dca, 1);
+    }
+    for (unsigned k = 0; k < 10; ++k)
+    {
+        AddRange(synced, 0x12C0 + k, 1);
+        AddRange(synced, 0x12DE + k, 1);
+        AddRange(synced, 0x12E8 + k, 1);
+    }
+    AddRange(synced, 0x1312, 2);
+    const char *const name = "DCA Levels and Mutes";
+    QueueRows({{SIDE_RACK, name, synced}, {SIDE_RACK, name, Range(0x12D4, 0x12DD), 0}});
+}
+
+void cMCAActivationManagerRemoteParameterLink::CreateStaticAssignments()
+{
+    std::vector<sParameterPair> parameters = Range(0x1000, 0x1017);
+    AddRange(parameters, 0x101A, 1);
+    QueueRows({{SIDE_SURFACE, "MCA Activation Manager", parameters}});
+}
+
+void cDynamicsRemoteParameterLink::CreateStaticAssignments()
+{
+    std::vector<sParameterPair> parameters = Range(0x1000, 0x1002);
+    AddRange(parameters, 0x1006, 0x1041 - 0x1006 + 1);
+    QueueRows({{SIDE_RACK, "Dynamics Unit %02d", parameters, 1, true, DIRECTION_MASTER, DYNAMICS_UNITS}});
+}
+
+void cPEQAttributesRemoteParameterLink::CreateStaticAssignments()
+{
+    QueueRows({{SIDE_RACK, "Input Type PEQ Attributes", Same({0x1000})},
+               {SIDE_RACK, "Mix Type PEQ Attributes", Same({0x1000})}});
+}
+
+void cOutputPolarityRemoteParameterLink::CreateStaticAssignments()
+{
+    std::vector<sParameterPair> rack = Range(0x1000, 0x101F);
+    for (unsigned k = 0; k < 32; ++k)
+    {
+        AddRange(rack, 0x1020 + k, 1);
+        AddRange(rack, 0x1040 + k, 1);
+    }
+    for (unsigned k = 0; k < 128; ++k)
+    {
+        AddRange(rack, 0x1060 + k, 1);
+        AddRange(rack, 0x10E0 + k, 1);
+        AddRange(rack, 0x1160 + k, 1);
+    }
+    std::vector<sParameterPair> surface = Range(0x1000, 0x102D);
+    for (unsigned k = 0; k < 128; ++k)
+    {
+        AddRange(surface, 0x102E + k, 1);
+        AddRange(surface, 0x10AE + k, 1);
+    }
+    QueueRows({{SIDE_RACK, "Output Socket Polarity", rack}, {SIDE_SURFACE, "Surface Output Socket Polarity", surface}});
+}
+
+void cFollowPanSettingsRemoteParameterLink::CreateStaticAssignments()
+{
+    QueueRows({{SIDE_RACK, "Follow Pan Settings", Same({0x1001}), 255}});
+}
+
+void cChannelMapperRemoteParameterLink::CreateStaticAssignments()
+{
+    std::vector<sParameterPair> parameters;
+    for (unsigned parameter = 0x1000; parameter <= 0x117F; ++parameter)
+    {
+        const bool skipped = (parameter >= 0x10A6 && parameter <= 0x10E5) || parameter == 0x10F4 ||
+                             parameter == 0x10F5 || (parameter >= 0x1136 && parameter <= 0x1155) ||
+                             parameter == 0x1157 || parameter == 0x1167;
+        if (!skipped)
+            AddRange(parameters, parameter, 1);
+    }
+    QueueRows({{SIDE_RACK, "Channel Mapper", parameters}});
+}
+
+void cAutoMicMixerRemoteParameterLink::CreateStaticAssignments()
+{
+    const char *const name = "AutoMicMixer";
+    std::vector<sParameterPair> unsynced =
+        Same({0x1081, 0x1082, 0x1083, 0x1084, 0x1085, 0x1106, 0x1107, 0x1108, 0x1209, 0x128E, 0x1293});
+    for (unsigned channel = 0; channel < CHANNELS; ++channel)
+        for (unsigned first : {0x1001u, 0x1086u, 0x1109u, 0x1189u})
+            AddRange(unsynced, first + channel, 1);
+    for (UWORD parameter : {0x120A, 0x128F, 0x120B, 0x1290, 0x120C, 0x1291, 0x120D, 0x1292})
+        AddRange(unsynced, parameter, 1);
+    QueueRows({{SIDE_RACK, name, unsynced, 0}, {SIDE_RACK, name, Same({0x1494, 0x1495}), 1}});
+    mLocalIsMaster = false;
+    QueueRows({{SIDE_RACK, name, Same({0x1000}), 1, false}});
+}

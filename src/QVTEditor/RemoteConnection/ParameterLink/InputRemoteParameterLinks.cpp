@@ -1,0 +1,176 @@
+#include "QVTEditor/RemoteConnection/ParameterLink/InputRemoteParameterLinks.h"
+
+#include "JTNet/Core/ParameterLinkingCommand.h"
+
+#include <cstdio>
+
+cInputMixerRemoteParameterLink::cInputMixerRemoteParameterLink()
+    : mInputStereoConfiguration(GetRackInputStereoConfiguration())
+    , mMixerConfiguration(GetRackMixerConfiguration())
+{
+}
+
+void cInputMixerRemoteParameterLink::CreateInitialInputAndMixerConfigAssignments()
+{
+    mInputStereoConfiguration = GetRackInputStereoConfiguration();
+    mMixerConfiguration = GetRackMixerConfiguration();
+    CreateRemoveAssignments(0);
+}
+
+void cInputMixerRemoteParameterLink::CreateInputConfigurationDependentAssignments()
+{
+    mInputStereoConfiguration = GetRackInputStereoConfiguration();
+    CreateRemoveAssignments(0);
+}
+
+void cInputMixerRemoteParameterLink::CreateMixerConfigurationDependentAssignments()
+{
+    mMixerConfiguration = GetRackMixerConfiguration();
+    CreateRemoveAssignments(0);
+}
+
+void cInputMixerRemoteParameterLink::CreateRemoveAssignments(unsigned char remove)
+{
+    sParameterLinkingCommand main;
+    main.mSync = 255;
+    main.mRemove = remove;
+    CreateSourceAndDestForLinkParam("Input Mixer", main, true);
+    sParameterLinkingCommand matrix = main;
+    CreateSourceAndDestForLinkParam("Input to Matrix Proxy", matrix, true);
+    auto queue = [this](sParameterLinkingCommand &command, unsigned parameter) { QueueParameter(command, parameter); };
+
+    const sMixerConfigurationSettings &m = mMixerConfiguration;
+    // A mix type's buses: its first bus and each mix's step.
+    auto buses = [&m](eChannelStripType type, unsigned count, unsigned step, auto &&each) {
+        if (!m.DoesMixChannelExist(type, 0))
+            return;
+        const UBYTE first = m.GetBusNumberForMix(type, 0);
+        for (unsigned k = 0; k < count; ++k)
+            each(UBYTE(first + step * k));
+    };
+    for (unsigned c = 0; c < INPUT_CHANNELS; ++c)
+    {
+        // A stereo pair is linked through its left channel.
+        if ((c & 1) != 0 && mInputStereoConfiguration.mStereo[c / 2] != 0)
+            continue;
+        for (unsigned base : {0x3000u, 0x3080u, 0x3100u, 0x3180u, 0x3200u, 0x3280u, 0xEF80u, 0xF000u, 0xF240u})
+            queue(main, base + c);
+        for (unsigned g = 0; g < m.mNumberOfMonoGroups; ++g)
+            queue(main, 0x3F00 + 64 * c + g);
+        for (unsigned s = 0; s < m.mNumberOfStereoGroups; ++s)
+            queue(main, 0x3F00 + 64 * c + UBYTE(m.mNumberOfMonoGroups + 2 * s));
+        const unsigned mixSend[] = {0x5F00, 0x7F00, 0x9F00, 0xBF00};
+        auto sends = [&](unsigned count) {
+            return [&, count](UBYTE b) {
+                for (unsigned i = 0; i < count; ++i)
+                    queue(main, mixSend[i] + 64 * c + b);
+            };
+        };
+        buses(MONO_AUX_CHANNEL, m.mNumberOfMonoAuxes, 1, sends(3));
+        buses(STEREO_AUX_CHANNEL, m.mNumberOfStereoAuxes, 2, sends(4));
+        buses(MONO_FX_SEND_CHANNEL, m.mNumberOfMonoFXSends, 1, sends(3));
+        buses(STEREO_FX_SEND_CHANNEL, m.mNumberOfStereoFXSends, 2, sends(4));
+        const unsigned matrixSend[] = {0x1000, 0x3000, 0x5000, 0x7000};
+        buses(MONO_MATRIX_CHANNEL, m.mNumberOfMonoMatrices, 1, [&](UBYTE b) {
+            for (unsigned i = 0; i < 3; ++i)
+                queue(matrix, matrixSend[i] + 64 * c + b);
+        });
+        buses(STEREO_MATRIX_CHANNEL, m.mNumberOfStereoMatrices, 2, [&](UBYTE b) {
+            for (unsigned i = 0; i < 4; ++i)
+                queue(matrix, matrixSend[i] + 64 * c + b);
+        });
+        if (m.mMainMixMode == MAIN_MIX_MODE_5P1_SURROUND || m.mMainMixMode == MAIN_MIX_MODE_LCR_PLUS)
+        {
+            queue(main, 0x3300 + c);
+            queue(main, 0x3380 + c);
+            if (m.mMainMixMode == MAIN_MIX_MODE_5P1_SURROUND)
+            {
+                queue(main, 0x3400 + c);
+                queue(main, 0x3480 + c);
+            }
+        }
+        for (unsigned k = 0; k < m.mNumberOfPAFLs; ++k)
+            queue(main, 0x3A00 + 10 * c + k);
+        for (unsigned k = 0; k < 32; ++k)
+            queue(main, 0xDF00 + 32 * c + k);
+    }
+}
+
+void cInputProcessingRemoteParameterLink::CreateStaticAssignments()
+{
+    std::vector<sParameterPair> compressor = Same({0x1008, 0x1007, 0x1000, 0x1001, 0x1002, 0x1005, 0x1006, 0x1003,
+                                                   0x1004});
+    for (UWORD p = 0x1009; p <= 0x1017; ++p)
+        compressor.push_back({p, p});
+    for (UWORD p : {0x1020, 0x1021, 0x1022})
+        compressor.push_back({p, p});
+    for (UWORD p = 0x1018; p <= 0x101F; ++p)
+        compressor.push_back({p, p});
+    // One table for every channel; each pass names its channel's objects.
+    auto row = [](const char *name, std::vector<sParameterPair> parameters, UBYTE sync = 1) {
+        return sLinkRow{SIDE_RACK, name, std::move(parameters), sync, true, DIRECTION_MASTER, 1, 1};
+    };
+    const std::vector<sLinkRow> beforePreamp = {
+        row("Stereo Image Input Channel %02d", Same({0x1000, 0x1001})),
+        row("Digital Attenuator Input Channel %02d", Range(0x1000, 0x1003)),
+    };
+    const std::vector<sLinkRow> afterPreamp = {
+        row("Preamp Model Input Channel %02d", Range(0x1000, 0x100A)),
+        row("Highpass Filter Input Channel %02d", Same({0x1000}), 0),
+        row("Highpass Filter Input Channel %02d", Same({0x1003})),
+        row("Lowpass Filter Input Channel %02d", Same({0x1003}), 0),
+        row("Lowpass Filter Input Channel %02d", Same({0x1001})),
+        row("SCF Gate, Input Channel %02d", Same({0x1004, 0x1005}), 0),
+        row("SCF Gate, Input Channel %02d", Same({0x1003})),
+        row("Gate, Input Channel %02d",
+            Same({0x100A, 0x1009, 0x1001, 0x1002, 0x1003, 0x1006, 0x1004, 0x1000, 0x1007, 0x1008, 0x1005})),
+        row("Parametric EQ, Input Channel %02d", Range(0x1003, 0x1006), 0),
+        row("Parametric EQ, Input Channel %02d", Same({0x1001})),
+        row("Compressor, Input Channel %02d", compressor),
+        row("Compressor, Input Channel %02d", Same({0x1027, 0x1028}), 0),
+        row("Compressor, Input Channel %02d", Same({0x1026})),
+        row("Insert 1, Input Channel %02d", Same({0x1001, 0x1002})),
+        row("Insert 2, Input Channel %02d", Same({0x1001, 0x1002})),
+        row("Gate side chain source, Input Channel %02d", Same({0x1000})),
+        row("Compressor side chain source, Input Channel %02d", Same({0x1000})),
+        row("Direct Output, Input Channel %02d", Same({0x1001})),
+        row("Delay, Input Channel %02d", Same({0x1000, 0x1001})),
+        row("Processing Ordering Select, Input Channel %02d", Same({0x1000})),
+    };
+    sParameterLinkingCommand preamp;
+    preamp.mSync = 1;
+    CreateSourceAndDestForLinkParam("PreAmp Option Manager", preamp, true);
+    for (int channel = 0; channel < INPUT_CHANNELS; ++channel)
+    {
+        QueueRows(beforePreamp, 0, channel + 1);
+        QueueParameter(preamp, 0x1000u + unsigned(channel));
+        QueueRows(afterPreamp, 0, channel + 1);
+    }
+}
+
+void cPreampRemoteParameterLink::CreateStaticAssignments()
+{
+    const std::vector<sParameterPair> sockets = Same({0x1002, 0x1003, 0x1004});
+    auto numbered = [&sockets](eSide side, const char *name, int count) {
+        return sLinkRow{side, name, sockets, 1, true, DIRECTION_MASTER, count, 1};
+    };
+    std::vector<sLinkRow> rows = {numbered(SIDE_SURFACE, "Surface Analogue Input, Number %02d", 8),
+                                  numbered(SIDE_SURFACE, "Surface Strond Analogue Input, Number %02d", 32)};
+    for (int n = 1; n <= 128; ++n)
+        for (const char *name : {"Surface Port B Strond Analogue Input, Slot 4, Number %02d",
+                                 "Surface Port B Strond Analogue Input, Slot 5 Number %02d"})
+            rows.push_back({SIDE_SURFACE, name, sockets, 1, true, DIRECTION_MASTER, 1, n});
+    rows.push_back(numbered(SIDE_RACK, "RirizOdu Analogue Input, Number %02d", 64));
+    rows.push_back(numbered(SIDE_RACK, "RirizOdu Strond Analogue Input, Number %02d", 64));
+    for (int n = 1; n <= 128; ++n)
+        for (const char *name : {"RirizOdu Port B Strond Analogue Input, Slot 1, Number %02d",
+                                 "RirizOdu Port B Strond Analogue Input, Slot 2 Number %02d",
+                                 "RirizOdu Port B Strond Analogue Input, Slot 3, Number %02d"})
+            rows.push_back({SIDE_RACK, name, sockets, 1, true, DIRECTION_MASTER, 1, n});
+    QueueRows(rows);
+}
+
+void cDirectOutputRemoteParameterLink::CreateStaticAssignments()
+{
+    QueueRows({{SIDE_RACK, "Global Direct Outputs", Range(0x1000, 0x1004)}});
+}

@@ -1,0 +1,98 @@
+#include "QVTEditor/RemoteConnection/ParameterLink/MeteringRemoteParameterLinks.h"
+
+#include "JTNet/Core/Trace.h"
+#include "QVTEditor/Application/Application.h"
+#include "QVTEditor/Application/EditorMeteringRepeater.h"
+
+void cPAFLSettingsRemoteParameterLink::CreateStaticAssignments()
+{
+    std::vector<sParameterPair> gains = Range(0x1000, 0x1009);
+    for (unsigned i = 0; i < 10; ++i)
+        for (unsigned base : {0x100Au, 0x1046u, 0x1014u, 0x1050u, 0x101Eu, 0x105Au, 0x1028u, 0x1064u, 0x1032u,
+                              0x106Eu, 0x103Cu, 0x1078u})
+            gains.push_back({UWORD(base + i), UWORD(base + i)});
+    QueueRows({{SIDE_RACK, "Main PAFL Gains", gains}});
+    CreateExtIpPAFLPreampTrimAssignment();
+}
+
+void cPAFLSettingsRemoteParameterLink::CreateExtIpPAFLPreampTrimAssignment()
+{
+    QueueRows({{SIDE_RACK, "External Talk To PAFL Digital Attenuator %02d", Same({0x1002, 0x1000}), 1, true,
+                DIRECTION_MASTER, 8}});
+}
+
+void cPAFLSettingsRemoteParameterLink::CreateMixerConfigurationDependentAssignments()
+{
+    mConfiguration = GetRackMixerConfiguration();
+    MixerConfigurationDependentAssignments(0);
+}
+
+void cPAFLSettingsRemoteParameterLink::RemoveMixerConfigurationDependentAssignments()
+{
+    MixerConfigurationDependentAssignments(1);
+}
+
+void cPAFLSettingsRemoteParameterLink::MixerConfigurationDependentAssignments(unsigned char remove)
+{
+    const sMixerConfigurationSettings &c = mConfiguration;
+    for (unsigned k = 0; k < c.mNumberOfPAFLs; ++k)
+    {
+        // The mix channels count mono groups, stereo groups, mono FX sends,
+        // stereo FX sends, mono auxes, stereo auxes and mains before the
+        // PAFL mixes; the first channel of PAFL mix k, from 1.
+        const unsigned n = UBYTE(c.mNumberOfMonoGroups + c.mNumberOfMonoFXSends + c.mNumberOfMonoAuxes +
+                                 c.GetNumberOfMainMixChannels() +
+                                 2 * (c.mNumberOfStereoGroups + c.mNumberOfStereoFXSends + c.mNumberOfStereoAuxes + k)) +
+                           1;
+        QueueRows({{SIDE_RACK, "Delay, Mix Channel %02d - Intermediate", Same({0x1000, 0x1001}), 1, true,
+                    DIRECTION_MASTER, 1, int(n)}},
+                  remove);
+    }
+}
+
+void cRTAControlRemoteParameterLink::CreateStaticAssignments()
+{
+    const char *const name = "RTA Control Manager";
+    QueueRows({
+        {SIDE_RACK, name, {{0x1004, 0x1015}, {0x1005, 0x1016}}, 1, false, DIRECTION_FROM_UNIT},
+        // The analyser's own state goes to the unit only when the editor
+        // is master.
+        {SIDE_RACK, name, Same({0x1014}), UBYTE(mLocalIsMaster ? 1 : 0)},
+        {SIDE_RACK, name,
+         Same({0x1006, 0x1000, 0x1001, 0x1007, 0x1009, 0x100B, 0x100D, 0x1008, 0x100A, 0x100C, 0x100E})},
+        {SIDE_RACK, name, {{0x1017, 0x1002}, {0x1019, 0x100F}, {0x1018, 0x1003}, {0x101A, 0x1010}}, 0, false,
+         DIRECTION_TO_UNIT},
+    });
+}
+
+void cMeteringRemoteParameterLink::CreateStaticAssignments()
+{
+    cApplication *application = cApplication::Instance();
+    cEditorMeteringRepeater *repeater = application != nullptr ? application->GetMeteringRepeater() : nullptr;
+    if (repeater == nullptr)
+    {
+        ERR_TRACE("No metering repeater to link the meters of %s to", mRackPrefix.c_str());
+        return;
+    }
+    repeater->CreateAssignments((mRackPrefix + "Metering Sources").c_str(), 0, true);
+    repeater->CreateRTAAssignments((mRackPrefix + "RTA Control Manager").c_str(), 0, true);
+}
+
+void cMeteringSourcesGlobalRemoteParameterLink::CreateStaticAssignments()
+{
+    QueueRows({{SIDE_RACK, "Global Metering Sources", Range(0x1000, 0x1002)}});
+}
+
+void cCustomMeteringManagerRemoteParameterLink::CreateStaticAssignments()
+{
+    QueueRows({{SIDE_SURFACE, "Custom Metering Manager Name", Range(0x1000, 0x1003)}});
+}
+
+void cSurfaceRTARemoteParameterLink::CreateStaticAssignments()
+{
+    std::vector<sParameterPair> parameters = Same({0x1014});
+    for (UWORD parameter = 0x1025; parameter <= 0x1041; ++parameter)
+        if (parameter != 0x103D && parameter != 0x103E)
+            parameters.push_back({parameter, parameter});
+    QueueRows({{SIDE_SURFACE, "Surface RTA Control", parameters, 255}});
+}

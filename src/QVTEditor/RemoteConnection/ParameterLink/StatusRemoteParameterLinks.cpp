@@ -1,0 +1,179 @@
+#include "QVTEditor/RemoteConnection/ParameterLink/StatusRemoteParameterLinks.h"
+
+#include "JTNet/Core/ParameterLinkingCommand.h"
+#include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
+#include "QVTEditor/RemoteConnection/RemoteLinkCommand.h"
+#include "QVTQtGUIComponents/ControlData.h"
+
+#include <cstdio>
+
+namespace StatusRemoteParameterLinksDetail
+{
+// The two types of the high-capacity network link card.
+bool IsLinkCard(int type)
+{
+    return type == 7 || type == 9;
+}
+
+constexpr int UNIFIED_TOUCH_SCREEN = 2;
+} // namespace StatusRemoteParameterLinksDetail
+
+using namespace StatusRemoteParameterLinksDetail;
+
+void cAudioClockSourceRemoteParameterLink::CreateStaticAssignments()
+{
+    QueueRows({{SIDE_RACK, "Audio Clock Source", Same({0x1000})},
+               {SIDE_RACK, "PLL Locked Source", Same({0x1000}), 1, true, DIRECTION_FROM_UNIT},
+               {SIDE_SURFACE, "Surface PLL Locked", Same({0x1000}), 1, true, DIRECTION_FROM_UNIT}});
+}
+
+void cWordClockRemoteParameterLink::CreateStaticAssignments()
+{
+    QueueRows({{SIDE_RACK, "Word Clock Out", Same({0x1000})},
+               {SIDE_RACK, "RirizOdu Word Clock BNC controller", Same({0x1000})},
+               {SIDE_SURFACE, "Surface Word Clock BNC controller", Same({0x1000})}});
+}
+
+void cSurfaceAESSampleRateRemoteParameterLink::CreateStaticAssignments()
+{
+    QueueRows({{SIDE_SURFACE, "Surface AES Sample Rate", Same({0x1000})}});
+}
+
+void cDateTimeManagerRemoteParameterLink::CreateStaticAssignments()
+{
+    mLocalIsMaster = false;
+    QueueRows({{SIDE_RACK, "Date Time Manager", Same({0x1000}), 0, false}});
+}
+
+void cPSUStatusMonitorRemoteParameterLink::LinkParameter(sParameterLinkingCommand &command, unsigned short parameter)
+{
+    QueueParameter(command, parameter, false);
+}
+
+void cPSUStatusMonitorRemoteParameterLink::CreateStaticAssignments()
+{
+    for (const bool onRack : {true, false})
+    {
+        sParameterLinkingCommand command;
+        command.mSync = 1;
+        if (!onRack && !HasSurface())
+            continue;
+        NameFixedDirection(onRack ? "VodAzuv PSU Status" : "Surface PSU Status", command, onRack, true);
+        LinkParameter(command, 0x1000);
+        LinkParameter(command, 0x1001);
+    }
+}
+
+void cZorvaneStatusRemoteParameterLink::LinkParameter(sParameterLinkingCommand &command, unsigned short parameter)
+{
+    QueueParameter(command, parameter, false);
+}
+
+void cZorvaneStatusRemoteParameterLink::CreateStaticAssignments()
+{
+    sParameterLinkingCommand command;
+    command.mSync = 1;
+    NameFixedDirection("VodAzuv Zorvane Status", command, true, true);
+    for (UWORD parameter : {0x1000, 0x1001})
+        LinkParameter(command, parameter);
+    if (HasSurface())
+    {
+        NameFixedDirection("Surface Zorvane Status", command, false, true);
+        for (UWORD parameter : {0x1000, 0x1001, 0x1003, 0x1004})
+            LinkParameter(command, parameter);
+    }
+
+    cRemoteConnectionLocalSystem *local = cRemoteConnectionLocalSystem::Instance();
+    for (int slot = 0; slot < OPTION_CARD_SLOTS; ++slot)
+    {
+        const bool onRack = slot < RACK_OPTION_CARD_SLOTS;
+        if (!IsLinkCard(local->GetLocalOptionCardType(slot)) || (!onRack && !HasSurface()))
+            continue;
+        const eSide side = onRack ? SIDE_RACK : SIDE_SURFACE;
+        QueueRows({{side, "Port B Zorvane Status - Port %d", Same({0x1000, 0x1001}), 1, false, DIRECTION_FROM_UNIT,
+                    1, slot + 1},
+                   {side, "Port B Plus Zorvane. Option Card, %02d",
+                    onRack ? Same({0x1000, 0x1301}) : Same({0x1000}), 1, true, DIRECTION_FROM_UNIT, 1, slot + 1}});
+    }
+}
+
+void cDimmerRemoteParameterLink::CreateStaticAssignments()
+{
+    QueueRows({{SIDE_SURFACE, "LED Brightness", Range(0x1000, 0x1005)}});
+}
+
+void cEventLogRemoteParameterLink::CreateStaticAssignments()
+{
+    CreateHomeScreenAssignments();
+    CreateEventLogFormAssignments();
+}
+
+void cEventLogRemoteParameterLink::CreateHomeScreenAssignments()
+{
+    const struct
+    {
+        const std::string &mPrefix;
+        const char *mServer;
+        const char *mSource;
+    } pairs[] = {{mRackPrefix, "Event Log Server", "VodAzuv"},
+                 {mSurfacePrefix, "Event Log Server", "Surface"},
+                 {mSurfacePrefix, "Surface TouchScreen Event Log Echo", "TouchScreen"}};
+    for (const auto &pair : pairs)
+    {
+        if (&pair.mPrefix == &mSurfacePrefix && !HasSurface())
+            continue;
+        char client[OBJECT_PATH_SIZE] = {};
+        std::snprintf(client, sizeof(client), "%s %s %s", "Home Screen", pair.mSource, "Event Log Client");
+        LinkEventLogClient((pair.mPrefix + pair.mServer).c_str(), client, false, false);
+    }
+}
+
+void cEventLogRemoteParameterLink::CreateEventLogFormAssignments()
+{
+    const struct
+    {
+        const std::string &mPrefix;
+        const char *mServer;
+        const char *mSource;
+    } pairs[] = {{mRackPrefix, "Event Log Server", "VodAzuv"},
+                 {mSurfacePrefix, "Event Log Server", "Surface"},
+                 {mSurfacePrefix, "Surface TouchScreen Event Log Echo", "TouchScreen"}};
+    for (const auto &pair : pairs)
+    {
+        if (&pair.mPrefix == &mSurfacePrefix && !HasSurface())
+            continue;
+        char client[OBJECT_PATH_SIZE] = {};
+        std::snprintf(client, sizeof(client), "%s %s %s %s", cControlData::GetTouchScreenTypeString(UNIFIED_TOUCH_SCREEN),
+                      "Event Log Form", pair.mSource, "Event Log Client");
+        LinkEventLogClient((pair.mPrefix + pair.mServer).c_str(), client, true, true);
+    }
+}
+
+void cEventLogRemoteParameterLink::LinkEventLogClient(const char *server, const char *client, bool withHistory,
+                                                      bool withRequests)
+{
+    sParameterLinkingCommand toClient;
+    CopyRemoteLinkPath(toClient.mSourcePath, server, true);
+    CopyRemoteLinkPath(toClient.mDestinationPath, client, false);
+    sParameterLinkingCommand toServer;
+    CopyRemoteLinkPath(toServer.mSourcePath, client, true);
+    CopyRemoteLinkPath(toServer.mDestinationPath, server, false);
+    auto queue = [this](sParameterLinkingCommand &command, UWORD parameter, UBYTE sync, bool bidirectional) {
+        command.mSourceParam = parameter;
+        command.mDestParam = parameter;
+        command.mSync = sync;
+        AddLinkCommandToList(command, bidirectional);
+    };
+    queue(toClient, 0x1001, 255, true);
+    queue(toClient, 0x1000, 0, true);
+    queue(toClient, 0x1003, 0, false);
+    queue(toServer, 0x1005, 0, false);
+    if (withHistory)
+        queue(toClient, 0x1002, 255, true);
+    if (withRequests)
+    {
+        queue(toClient, 0x1007, 0, false);
+        for (UWORD parameter : {0x1006, 0x1008, 0x100B})
+            queue(toServer, parameter, 0, false);
+    }
+}

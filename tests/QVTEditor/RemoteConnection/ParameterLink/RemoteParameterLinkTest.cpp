@@ -1,0 +1,928 @@
+// The remote parameter links as the system builder receives them: names,
+// direction, parameter numbers, sync and both-ways flags, in queue order.
+#include "RecordingBuilder.h"
+
+#include "Common/Misc/NonVolatileStorageManager.h"
+#include "JTNet/Core/Syscall.h"
+#include "QVTEditor/Application/EditorMeteringRepeater.h"
+#include "QVTEditor/RemoteConnection/ParameterLink/ControlRemoteParameterLinks.h"
+#include "QVTEditor/RemoteConnection/ParameterLink/FXRemoteParameterLinks.h"
+#include "QVTEditor/RemoteConnection/ParameterLink/IORemoteParameterLinks.h"
+#include "QVTEditor/RemoteConnection/ParameterLink/InputRemoteParameterLinks.h"
+#include "QVTEditor/RemoteConnection/RemoteOptionCardManager.h"
+#include "QVTEditor/RemoteConnection/ParameterLink/MeteringRemoteParameterLinks.h"
+#include "QVTEditor/RemoteConnection/ParameterLink/MixRemoteParameterLinks.h"
+#include "QVTEditor/RemoteConnection/ParameterLink/RemoteParameterLinkManager.h"
+#include "QVTEditor/RemoteConnection/ParameterLink/SceneRemoteParameterLinks.h"
+#include "QVTEditor/RemoteConnection/ParameterLink/StatusRemoteParameterLinks.h"
+#include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
+#include "Support/CoreHarness.h"
+
+#include <QTemporaryDir>
+#include <map>
+#include <functional>
+#include <memory>
+
+namespace RemoteParameterLinkTest
+{
+const std::string RACK = "10.0.0.5/";
+const std::string SURFACE = "10.0.0.6/";
+
+// A link with one master row, to see the base at work.
+class cOneRowLink : public cRemoteParameterLink
+{
+public:
+    explicit cOneRowLink(std::string name, eSide side = SIDE_RACK)
+        : mName(std::move(name))
+        , mSide(side)
+    {
+    }
+    void CreateStaticAssignments() override { QueueRows({{mSide, mName.c_str(), {{0x1003, 0x1007}}}}); }
+    // The formatted naming, for its numbers.
+    std::string Formatted(const char *format, int index)
+    {
+        sParameterLinkingCommand command;
+        CreateSourceAndDestForLinkParam(format, command, index, true);
+        return command.mDestinationPath;
+    }
+
+private:
+    std::string mName;
+    eSide mSide;
+};
+
+class cRecordingLocalSystem : public cRemoteConnectionLocalSystem
+{
+public:
+    void SetRackSuppressEditorLocalDependencies(bool suppress, bool localIsMaster) override
+    {
+        mCalls.push_back(std::string("rack ") + (suppress ? "on" : "off") + (localIsMaster ? " master" : ""));
+    }
+    void SetSurfaceSuppressEditorLocalDependencies(bool suppress) override
+    {
+        mCalls.push_back(std::string("surface ") + (suppress ? "on" : "off"));
+    }
+    std::vector<std::string> mCalls;
+};
+
+std::vector<UWORD> SourceParameters(const std::vector<sRecordedLink> &links)
+{
+    std::vector<UWORD> parameters;
+    for (const sRecordedLink &link : links)
+        parameters.push_back(link.mSourceParameter);
+    return parameters;
+}
+} // namespace RemoteParameterLinkTest
+
+using namespace RemoteParameterLinkTest;
+
+class RemoteParameterLink : public cCoreTest
+{
+protected:
+    bool WithBuilder() const override { return false; }
+    void SetUp() override
+    {
+        cCoreTest::SetUp();
+        cSyscallPollLocker lock;
+        mBuilder = new cRecordingBuilder();
+        SetSystemBuilder(mBuilder);
+    }
+    void TearDown() override
+    {
+        cRemoteConnectionLocalSystem::Install(nullptr);
+        cCoreTest::TearDown();
+    }
+    std::vector<sRecordedLink> Run(cRemoteParameterLink &link, const std::string &surface, bool localIsMaster)
+    {
+        mBuilder->mLinks.clear();
+        link.CreateAssignments(RACK, surface, localIsMaster);
+        return mBuilder->mLinks;
+    }
+    std::string Captured(const std::function<void()> &action)
+    {
+        testing::internal::CaptureStdout();
+        action();
+        return testing::internal::GetCapturedStdout();
+    }
+
+    cRecordingBuilder *mBuilder = nullptr;
+};
+
+TEST_F(RemoteParameterLink, TheDirectionSwapsTheNamesButNeverTheNumbers)
+{
+    for (bool localIsMaster : {false, true})
+    {
+        cOneRowLink link("Gate, Input Channel 01");
+        const auto links = Run(link, "/", localIsMaster);
+        ASSERT_EQ(links.size(), 1u);
+        const std::string remote = RACK + "Gate, Input Channel 01";
+        EXPECT_EQ(links[0].mSource, localIsMaster ? "Gate, Input Channel 01" : remote) << localIsMaster;
+        EXPECT_EQ(links[0].mDestination, localIsMaster ? remote : "Gate, Input Channel 01") << localIsMaster;
+        EXPECT_EQ(links[0].mSourceParameter, 0x1003);
+        EXPECT_EQ(links[0].mDestinationParameter, 0x1007);
+        EXPECT_EQ(links[0].mSync, 1);
+        EXPECT_EQ(links[0].mRemove, 0);
+        EXPECT_EQ(links[0].mDataGram, 0);
+        EXPECT_TRUE(links[0].mBidirectional);
+    }
+}
+
+TEST_F(RemoteParameterLink, OnlyASurfacePrefixOfJustASlashMeansNoSurface)
+{
+    const struct
+    {
+        std::string mGiven;
+        std::string mStored;
+    } cases[] = {{"/", ""}, {"a/", "a/"}, {"", ""}, {SURFACE, SURFACE}};
+    for (const auto &c : cases)
+    {
+        cOneRowLink link("x");
+        Run(link, c.mGiven, false);
+        EXPECT_EQ(link.GetSurfacePrefix(), c.mStored) << c.mGiven;
+        EXPECT_EQ(link.GetRackPrefix(), RACK);
+    }
+}
+
+TEST_F(RemoteParameterLink, ASurfaceObjectWithoutASurfaceIsTracedAndNeverLinkedToItself)
+{
+    cOneRowLink link("Surface Thing", cRemoteParameterLink::SIDE_SURFACE);
+    EXPECT_TRUE(Run(link, "/", false).empty());
+    // Asked for directly, the name is refused with a trace.
+    sParameterLinkingCommand command;
+    struct cOpen : cOneRowLink
+    {
+        using cOneRowLink::cOneRowLink;
+        bool Name(sParameterLinkingCommand &c) { return CreateSourceAndDestForLinkParam("Surface Thing", c, false); }
+    } open("y");
+    Run(open, "/", false);
+    bool named = true;
+    const std::string out = Captured([&] { named = open.Name(command); });
+    EXPECT_FALSE(named);
+    EXPECT_NE(out.find("Remote surface not specified"), std::string::npos) << out;
+}
+
+TEST_F(RemoteParameterLink, LongNamesAreCutTo127CharactersAndTraced)
+{
+    const struct
+    {
+        size_t mRemoteLength;
+        size_t mStored;
+        bool mTraced;
+    } cases[] = {{126, 126, false}, {127, 127, true}, {128, 127, true}, {300, 127, true}};
+    for (const auto &c : cases)
+    {
+        cOneRowLink link(std::string(c.mRemoteLength - RACK.size(), 'n'));
+        std::vector<sRecordedLink> links;
+        const std::string out = Captured([&] { links = Run(link, "/", false); });
+        ASSERT_EQ(links.size(), 1u);
+        EXPECT_EQ(links[0].mSource.size(), c.mStored) << c.mRemoteLength;
+        EXPECT_EQ(out.find("Source Path name truncated due to a possible buffer overflow") != std::string::npos,
+                  c.mTraced)
+            << c.mRemoteLength << out;
+    }
+}
+
+TEST_F(RemoteParameterLink, AFormattedNameCountsFromOne)
+{
+    cOneRowLink link("x");
+    Run(link, "/", false);
+    EXPECT_EQ(link.Formatted("Gate, Input Channel %02d", 0), "Gate, Input Channel 01");
+    EXPECT_EQ(link.Formatted("Gate, Input Channel %02d", 63), "Gate, Input Channel 64");
+}
+
+TEST_F(RemoteParameterLink, TheRackSceneManagerIsLinkedAndTheLocalSurfaceManagerListensWithoutASurface)
+{
+    cSceneManagerRemoteParameterLink link;
+    const auto links = Run(link, "/", false);
+    ASSERT_EQ(links.size(), 22u);
+    const std::vector<UWORD> synced = {0x1017, 0x1015, 0x1019, 0x101A, 0x101B, 0x100D,
+                                       0x100E, 0x100F, 0x1010, 0x1011, 0x1005};
+    for (size_t i = 0; i < 16; ++i)
+    {
+        EXPECT_EQ(links[i].mSource, RACK + "RirizOdu Scene Manager");
+        EXPECT_EQ(links[i].mDestination, "RirizOdu Scene Manager");
+        EXPECT_EQ(links[i].mSync, i < 11 ? 1 : 0) << i;
+        EXPECT_TRUE(links[i].mBidirectional);
+        EXPECT_EQ(links[i].mSourceParameter, i < 11 ? synced[i] : UWORD(0x1022 + (i - 11))) << i;
+    }
+    for (size_t i = 16; i < 21; ++i)
+    {
+        EXPECT_EQ(links[i].mSource, RACK + "RirizOdu Scene Manager");
+        EXPECT_EQ(links[i].mDestination, "Surface Scene Manager");
+        EXPECT_EQ(links[i].mSourceParameter, 0x1000 + (i - 16));
+        EXPECT_EQ(links[i].mDestinationParameter, 0x101C + (i - 16));
+        EXPECT_EQ(links[i].mSync, 0);
+        EXPECT_FALSE(links[i].mBidirectional);
+    }
+    EXPECT_EQ(links[21].mSource, "Surface Scene Manager");
+    EXPECT_EQ(links[21].mDestination, RACK + "RirizOdu Scene Manager");
+    EXPECT_EQ(links[21].mSourceParameter, 0x1021);
+    EXPECT_FALSE(links[21].mBidirectional);
+}
+
+TEST_F(RemoteParameterLink, WithASurfaceTheSurfaceSceneManagerIsLinkedInstead)
+{
+    cSceneManagerRemoteParameterLink link;
+    const auto links = Run(link, SURFACE, true);
+    ASSERT_EQ(links.size(), 26u);
+    for (size_t i = 16; i < 25; ++i)
+    {
+        EXPECT_EQ(links[i].mSource, "Surface Scene Manager") << "the editor is master";
+        EXPECT_EQ(links[i].mDestination, SURFACE + "Surface Scene Manager");
+        EXPECT_LT(links[i].mDestinationParameter, 0x101C);
+    }
+    EXPECT_EQ(links[25].mSourceParameter, 0x1021);
+    EXPECT_EQ(links[25].mSource, "Surface Scene Manager");
+}
+
+TEST_F(RemoteParameterLink, UserProfilesAlwaysComeFromTheUnit)
+{
+    cUserProfileRemoteParameterLink link;
+    const auto links = Run(link, "/", true);
+    ASSERT_EQ(links.size(), 10u);
+    for (size_t i = 0; i < links.size(); ++i)
+    {
+        EXPECT_EQ(links[i].mSource, RACK + "User Profile Manager");
+        EXPECT_EQ(links[i].mSourceParameter, 0x1000 + i);
+        EXPECT_EQ(links[i].mSync, 1);
+        EXPECT_TRUE(links[i].mBidirectional);
+    }
+    EXPECT_FALSE(link.GetLocalIsMaster());
+}
+
+TEST_F(RemoteParameterLink, TheLastRecalledShowNameTravelsOneWayWithSync)
+{
+    cLastShowRecalledManagerRemoteParameterLink link;
+    const auto links = Run(link, "/", false);
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_EQ(links[0].mSourceParameter, 0x1000);
+    EXPECT_EQ(links[0].mSync, 0);
+    EXPECT_TRUE(links[0].mBidirectional);
+    EXPECT_EQ(links[1].mSourceParameter, 0x1001);
+    EXPECT_EQ(links[1].mSync, 255);
+    EXPECT_FALSE(links[1].mBidirectional);
+    EXPECT_EQ(links[1].mSource, RACK + "Last Show Recalled Manager");
+}
+
+TEST_F(RemoteParameterLink, RolesAreNumberedFromOneWithoutALeadingZero)
+{
+    cRoleManagerRemoteParameterLink link;
+    const auto links = Run(link, "/", false);
+    ASSERT_EQ(links.size(), 5u + 5u * 7u);
+    EXPECT_EQ(links[5].mSource, RACK + "Role Scene Safe Manager 1");
+    EXPECT_EQ(links[5].mSourceParameter, 0x1001);
+    EXPECT_EQ(links.back().mSource, RACK + "Role Scene Safe Manager 5");
+    EXPECT_EQ(links.back().mSourceParameter, 0x1007);
+    for (const sRecordedLink &l : links)
+        EXPECT_EQ(l.mSync, 255);
+}
+
+TEST_F(RemoteParameterLink, TheAnalyserMixesFixedAndMasterDirections)
+{
+    for (bool localIsMaster : {false, true})
+    {
+        cRTAControlRemoteParameterLink link;
+        const auto links = Run(link, "/", localIsMaster);
+        ASSERT_EQ(links.size(), 2u + 12u + 4u);
+        const std::string remote = RACK + "RTA Control Manager";
+        EXPECT_EQ(links[0].mSource, remote);
+        EXPECT_EQ(links[0].mDestinationParameter, 0x1015);
+        EXPECT_FALSE(links[0].mBidirectional);
+        EXPECT_EQ(links[2].mSourceParameter, 0x1014);
+        EXPECT_EQ(links[2].mSync, localIsMaster ? 1 : 0);
+        EXPECT_EQ(links[2].mSource, localIsMaster ? "RTA Control Manager" : remote);
+        EXPECT_EQ(links[14].mSource, "RTA Control Manager");
+        EXPECT_EQ(links[14].mDestination, remote);
+        EXPECT_EQ(links[14].mSourceParameter, 0x1017);
+        EXPECT_EQ(links[14].mDestinationParameter, 0x1002);
+        for (const sRecordedLink &l : links)
+            EXPECT_TRUE(l.mSourceParameter < 0x1011 || l.mSourceParameter > 0x1013) << l.mSourceParameter;
+    }
+}
+
+// Commands per link class, without and with a surface.
+TEST_F(RemoteParameterLink, EachClassQueuesItsRowsAndSurfaceRowsOnlyWithASurface)
+{
+    const struct
+    {
+        const char *mName;
+        std::function<std::unique_ptr<cRemoteParameterLink>()> mMake;
+        size_t mRackOnly;
+        size_t mWithSurface;
+    } cases[] = {
+        {"scene safe", [] { return std::make_unique<cSceneSafeManagerRemoteParameterLink>(); }, 7, 8},
+        {"library", [] { return std::make_unique<cLibraryManagerRemoteParameterLink>(); }, 0, 5},
+        {"surface roles", [] { return std::make_unique<cSurfaceRoleManagerRemoteParameterLink>(); }, 0, 6},
+        {"global meters", [] { return std::make_unique<cMeteringSourcesGlobalRemoteParameterLink>(); }, 3, 3},
+        {"custom meters", [] { return std::make_unique<cCustomMeteringManagerRemoteParameterLink>(); }, 0, 4},
+        {"surface RTA", [] { return std::make_unique<cSurfaceRTARemoteParameterLink>(); }, 0, 1 + 29 - 2},
+        {"audio clock", [] { return std::make_unique<cAudioClockSourceRemoteParameterLink>(); }, 2, 3},
+        {"word clock", [] { return std::make_unique<cWordClockRemoteParameterLink>(); }, 2, 3},
+        {"AES rate", [] { return std::make_unique<cSurfaceAESSampleRateRemoteParameterLink>(); }, 0, 1},
+        {"date time", [] { return std::make_unique<cDateTimeManagerRemoteParameterLink>(); }, 1, 1},
+        {"PSU", [] { return std::make_unique<cPSUStatusMonitorRemoteParameterLink>(); }, 2, 4},
+        {"link status", [] { return std::make_unique<cZorvaneStatusRemoteParameterLink>(); }, 2, 6},
+        {"dimmer", [] { return std::make_unique<cDimmerRemoteParameterLink>(); }, 0, 6},
+        {"event log", [] { return std::make_unique<cEventLogRemoteParameterLink>(); }, 4 + 9, 3 * 4 + 3 * 9},
+        {"names", [] { return std::make_unique<cNameAndColourRemoteParameterLink>(); }, 992, 992 + 64},
+        {"ganging", [] { return std::make_unique<cChannelGangingRemoteParameterLink>(); }, 16, 16},
+        {"DCAs", [] { return std::make_unique<cDCALevelsAndMutesRemoteParameterLink>(); }, 32 * 13 + 30 + 2 + 10,
+         32 * 13 + 30 + 2 + 10},
+        {"MCA", [] { return std::make_unique<cMCAActivationManagerRemoteParameterLink>(); }, 0, 25},
+        {"dynamics", [] { return std::make_unique<cDynamicsRemoteParameterLink>(); }, 4032, 4032},
+        {"PEQ attributes", [] { return std::make_unique<cPEQAttributesRemoteParameterLink>(); }, 2, 2},
+        {"polarity", [] { return std::make_unique<cOutputPolarityRemoteParameterLink>(); }, 480, 480 + 302},
+        {"follow pan", [] { return std::make_unique<cFollowPanSettingsRemoteParameterLink>(); }, 1, 1},
+        {"channel mapper", [] { return std::make_unique<cChannelMapperRemoteParameterLink>(); }, 284, 284},
+        {"FX sends", [] { return std::make_unique<cFXSendMixerRemoteParameterLink>(); }, 16 * 46, 16 * 46},
+        {"FX return PEQ", [] { return std::make_unique<cFXReturnPEQRemoteParameterLink>(); }, 32 * 5, 32 * 5},
+        {"FX engines", [] { return std::make_unique<cFXManagerRemoteParameterLink>(); }, 16 * 53 + 1, 16 * 53 + 1},
+        {"input processing", [] { return std::make_unique<cInputProcessingRemoteParameterLink>(); }, 89 * 128,
+         89 * 128},
+        {"preamps", [] { return std::make_unique<cPreampRemoteParameterLink>(); }, 3 * (128 + 3 * 128),
+         3 * (40 + 2 * 128 + 128 + 3 * 128)},
+        {"direct outputs", [] { return std::make_unique<cDirectOutputRemoteParameterLink>(); }, 5, 5},
+        {"input mixer", [] { return std::make_unique<cInputMixerRemoteParameterLink>(); }, 41 * 128, 41 * 128},
+        {"digital inputs", [] { return std::make_unique<cDigitalInputsRemoteParameterLink>(); }, 32 + 3 * 64,
+         2 + 16 + 2 * 64 + 32 + 3 * 64},
+        {"digital outputs", [] { return std::make_unique<cDigitalOutputsRemoteParameterLink>(); }, 32 + 3 * 64,
+         16 + 2 * 64 + 32 + 3 * 64},
+        {"socket types", [] { return std::make_unique<cPortBSocketTypeRemoteParameterLink>(); }, 3 * 128, 5 * 128},
+        {"remote I/O", [] { return std::make_unique<cStrondNetObjectRemoteParameterLink>(); }, 20 + 4 * 10,
+         20 + 7 * 10},
+        {"I/O names", [] { return std::make_unique<cIOCustomNameRemoteParameterLink>(); }, 5, 8},
+        {"external devices", [] { return std::make_unique<cExternalDeviceRemoteParameterLink>(); }, 6, 6},
+        {"Sennheiser", [] { return std::make_unique<cSennheiserMediaControlRemoteParameterLink>(); }, 1011, 1011},
+        {"source select", [] { return std::make_unique<cSourceSelectRemoteParameterLink>(); }, 20 * 65, 20 * 65},
+        {"signal generator", [] { return std::make_unique<cSignalGenRemoteParameterLink>(); }, 4, 4},
+        {"no option cards", [] { return std::make_unique<cOptionCardRemoteParameterLink>(nullptr); }, 0, 0},
+        {"auto mic mixer", [] { return std::make_unique<cAutoMicMixerRemoteParameterLink>(); }, 11 + 512 + 8 + 2 + 1,
+         11 + 512 + 8 + 2 + 1},
+    };
+    for (const auto &c : cases)
+    {
+        auto link = c.mMake();
+        EXPECT_EQ(Run(*link, "/", false).size(), c.mRackOnly) << c.mName;
+        std::string out;
+        link = c.mMake();
+        out = Captured([&] { EXPECT_EQ(Run(*link, SURFACE, false).size(), c.mWithSurface) << c.mName; });
+        EXPECT_EQ(out.find("Remote surface not specified"), std::string::npos) << c.mName;
+    }
+}
+
+TEST_F(RemoteParameterLink, WhatOnlyTheUnitKnowsRunsFromTheUnitWhateverTheDirection)
+{
+    const struct
+    {
+        const char *mName;
+        std::function<std::unique_ptr<cRemoteParameterLink>()> mMake;
+        const char *mUnitObject; // the first command's source
+    } cases[] = {
+        {"PLL", [] { return std::make_unique<cAudioClockSourceRemoteParameterLink>(); }, nullptr},
+        {"date time", [] { return std::make_unique<cDateTimeManagerRemoteParameterLink>(); }, "Date Time Manager"},
+        {"PSU", [] { return std::make_unique<cPSUStatusMonitorRemoteParameterLink>(); }, "VodAzuv PSU Status"},
+        {"link status", [] { return std::make_unique<cZorvaneStatusRemoteParameterLink>(); }, "VodAzuv Zorvane Status"},
+        {"event log", [] { return std::make_unique<cEventLogRemoteParameterLink>(); }, "Event Log Server"},
+    };
+    for (const auto &c : cases)
+    {
+        auto link = c.mMake();
+        const auto links = Run(*link, SURFACE, true);
+        ASSERT_FALSE(links.empty()) << c.mName;
+        if (c.mUnitObject != nullptr)
+            EXPECT_EQ(links[0].mSource, RACK + c.mUnitObject) << c.mName;
+    }
+    cAudioClockSourceRemoteParameterLink clock;
+    const auto links = Run(clock, SURFACE, true);
+    EXPECT_EQ(links[0].mSource, "Audio Clock Source") << "a setting follows the editor";
+    EXPECT_EQ(links[1].mSource, RACK + "PLL Locked Source");
+    EXPECT_EQ(links[2].mSource, SURFACE + "Surface PLL Locked");
+}
+
+TEST_F(RemoteParameterLink, EachEventLogClientHearsItsServerAndTheFormAlsoAsksIt)
+{
+    cEventLogRemoteParameterLink link;
+    const auto links = Run(link, "/", false);
+    ASSERT_EQ(links.size(), 13u);
+    const std::string server = RACK + "Event Log Server";
+    const struct
+    {
+        bool mToClient;
+        UWORD mParameter;
+        UBYTE mSync;
+        bool mBoth;
+    } expected[] = {{true, 0x1001, 255, true}, {true, 0x1000, 0, true},  {true, 0x1003, 0, false},
+                    {false, 0x1005, 0, false}, {true, 0x1001, 255, true}, {true, 0x1000, 0, true},
+                    {true, 0x1003, 0, false},  {false, 0x1005, 0, false}, {true, 0x1002, 255, true},
+                    {true, 0x1007, 0, false},  {false, 0x1006, 0, false}, {false, 0x1008, 0, false},
+                    {false, 0x100B, 0, false}};
+    for (size_t i = 0; i < links.size(); ++i)
+    {
+        const std::string client =
+            i < 4 ? "Home Screen VodAzuv Event Log Client" : "Un Event Log Form VodAzuv Event Log Client";
+        EXPECT_EQ(links[i].mSource, expected[i].mToClient ? server : client) << i;
+        EXPECT_EQ(links[i].mDestination, expected[i].mToClient ? client : server) << i;
+        EXPECT_EQ(links[i].mSourceParameter, expected[i].mParameter) << i;
+        EXPECT_EQ(links[i].mSync, expected[i].mSync) << i;
+        EXPECT_EQ(links[i].mBidirectional, expected[i].mBoth) << i;
+    }
+}
+
+TEST_F(RemoteParameterLink, OnlyHighCapacityLinkCardsInTheEditorsSlotsGetStatusLinks)
+{
+    struct cCards : cRemoteConnectionLocalSystem
+    {
+        int GetLocalOptionCardType(int slot) override
+        {
+            const int types[] = {7, 3, 9, 9, 7};
+            return types[slot];
+        }
+    } cards;
+    cRemoteConnectionLocalSystem::Install(&cards);
+    for (const std::string &surface : {std::string("/"), SURFACE})
+    {
+        cZorvaneStatusRemoteParameterLink link;
+        const auto links = Run(link, surface, false);
+        std::vector<std::string> objects;
+        for (const sRecordedLink &l : links)
+            if (objects.empty() || objects.back() != l.mSource)
+                objects.push_back(l.mSource);
+        std::vector<std::string> expected = {RACK + "VodAzuv Zorvane Status"};
+        if (surface != "/")
+            expected.push_back(SURFACE + "Surface Zorvane Status");
+        for (int n : {1, 3})
+        {
+            expected.push_back(RACK + "Port B Zorvane Status - Port " + std::to_string(n));
+            expected.push_back(RACK + "Port B Plus Zorvane. Option Card, 0" + std::to_string(n));
+        }
+        if (surface != "/")
+            for (int n : {4, 5})
+            {
+                expected.push_back(SURFACE + "Port B Zorvane Status - Port " + std::to_string(n));
+                expected.push_back(SURFACE + "Port B Plus Zorvane. Option Card, 0" + std::to_string(n));
+            }
+        EXPECT_EQ(objects, expected) << surface;
+        EXPECT_EQ(links.size(), surface == "/" ? 2u + 2u * 4u : 6u + 2u * 4u + 2u * 3u) << surface;
+    }
+}
+
+TEST_F(RemoteParameterLink, TheAutoMicMixersLastLinkAlwaysComesFromTheUnitOneWay)
+{
+    cAutoMicMixerRemoteParameterLink link;
+    const auto links = Run(link, "/", true);
+    for (size_t i = 0; i + 1 < links.size(); ++i)
+    {
+        EXPECT_EQ(links[i].mSource, "AutoMicMixer") << i;
+        EXPECT_EQ(links[i].mSync, links[i].mSourceParameter >= 0x1494 ? 1 : 0) << i;
+    }
+    EXPECT_EQ(links.back().mSource, RACK + "AutoMicMixer");
+    EXPECT_EQ(links.back().mDestination, "AutoMicMixer");
+    EXPECT_EQ(links.back().mSourceParameter, 0x1000);
+    EXPECT_EQ(links.back().mSync, 1);
+    EXPECT_FALSE(links.back().mBidirectional);
+}
+
+TEST_F(RemoteParameterLink, TheChannelMapperAndDCAsLinkTheirExactParameterSets)
+{
+    cChannelMapperRemoteParameterLink mapper;
+    const std::vector<UWORD> mapped = SourceParameters(Run(mapper, "/", false));
+    auto has = [&](UWORD p) { return std::find(mapped.begin(), mapped.end(), p) != mapped.end(); };
+    for (UWORD p : {0x1000, 0x10A5, 0x10E6, 0x1156, 0x117F})
+        EXPECT_TRUE(has(p)) << p;
+    for (UWORD p : {0x10A6, 0x10E5, 0x10F4, 0x10F5, 0x1136, 0x1155, 0x1157, 0x1167})
+        EXPECT_FALSE(has(p)) << p;
+    EXPECT_TRUE(std::is_sorted(mapped.begin(), mapped.end()));
+
+    cDCALevelsAndMutesRemoteParameterLink dcas;
+    const auto links = Run(dcas, "/", false);
+    const std::vector<UWORD> parameters = SourceParameters(links);
+    const auto last31 = std::find(parameters.begin(), parameters.end(), UWORD(0x12BF));
+    ASSERT_NE(last31, parameters.end());
+    EXPECT_EQ(*(last31 + 1), 0x12F2 + 31) << "the block of DCA 31 ends below the shared ones";
+    for (const sRecordedLink &l : links)
+        EXPECT_EQ(l.mSync, (l.mSourceParameter >= 0x12D4 && l.mSourceParameter <= 0x12DD) ? 0 : 1)
+            << l.mSourceParameter;
+}
+
+// A test's own view of the FX return mixer's configuration-dependent links.
+class cConfiguredFXReturns : public cFXReturnMixerRemoteParameterLink
+{
+public:
+    explicit cConfiguredFXReturns(const sMixerConfigurationSettings &c) : mNext(c) {}
+    void CreateMixerConfigurationDependentAssignments() override
+    {
+        SetConfiguration(mNext);
+        cFXReturnMixerRemoteParameterLink::CreateMixerConfigurationDependentAssignments(0);
+    }
+    sMixerConfigurationSettings mNext;
+};
+
+TEST_F(RemoteParameterLink, FXReturnsAreLinkedToTheBusesOfTheConfigurationAndUnlinkedFromTheOldOne)
+{
+    sMixerConfigurationSettings c;
+    const struct
+    {
+        const char *mName;
+        std::function<void(sMixerConfigurationSettings &)> mSet;
+        size_t mPerReturn;
+    } cases[] = {
+        {"nothing", [](sMixerConfigurationSettings &) {}, 0},
+        {"2 mono groups, 1 stereo group", [](sMixerConfigurationSettings &m) {
+             m.mNumberOfMonoGroups = 2;
+             m.mNumberOfStereoGroups = 1;
+         }, 3},
+        {"3 mono auxes, 2 stereo FX sends", [](sMixerConfigurationSettings &m) {
+             m.mNumberOfMonoAuxes = 3;
+             m.mNumberOfStereoFXSends = 2;
+         }, 9 + 8},
+        {"5.1 mains", [](sMixerConfigurationSettings &m) { m.mMainMixMode = MAIN_MIX_MODE_5P1_SURROUND; }, 4},
+        {"LCR+ mains", [](sMixerConfigurationSettings &m) { m.mMainMixMode = MAIN_MIX_MODE_LCR_PLUS; }, 2},
+        {"LR mains", [](sMixerConfigurationSettings &m) { m.mMainMixMode = MAIN_MIX_MODE_LR; }, 0},
+    };
+    for (const auto &cs : cases)
+    {
+        sMixerConfigurationSettings configuration;
+        cs.mSet(configuration);
+        cConfiguredFXReturns link(configuration);
+        const size_t statics = 16u * (6 + 10 + 32 + 3);
+        const auto made = Run(link, "/", false);
+        ASSERT_EQ(made.size(), statics + 16 * cs.mPerReturn) << cs.mName;
+        for (const sRecordedLink &l : made)
+            EXPECT_EQ(l.mRemove, 0) << cs.mName;
+        mBuilder->mLinks.clear();
+        link.RemoveMixerConfigurationDependentAssignments();
+        EXPECT_EQ(mBuilder->mLinks.size(), 16 * cs.mPerReturn) << cs.mName;
+        for (size_t i = 0; i < mBuilder->mLinks.size(); ++i)
+        {
+            EXPECT_EQ(mBuilder->mLinks[i].mRemove, 255) << cs.mName;
+            EXPECT_EQ(mBuilder->mLinks[i].mSourceParameter, made[statics + i].mSourceParameter) << cs.mName;
+        }
+    }
+    // Only the left channel of each return: 0x1800 + 1 never appears.
+    cConfiguredFXReturns link(c);
+    for (UWORD p : SourceParameters(Run(link, "/", false)))
+        EXPECT_NE(p, 0x1801);
+}
+
+class cConfiguredPAFL : public cPAFLSettingsRemoteParameterLink
+{
+public:
+    explicit cConfiguredPAFL(const sMixerConfigurationSettings &c) : mNext(c) {}
+    void CreateMixerConfigurationDependentAssignments() override
+    {
+        SetConfiguration(mNext);
+        MixerConfigurationDependentAssignments(0);
+    }
+    sMixerConfigurationSettings mNext;
+};
+
+TEST_F(RemoteParameterLink, PAFLGainsAreLinkedOnceEachAndThePAFLMixDelaysFollowTheConfiguration)
+{
+    sMixerConfigurationSettings none;
+    cConfiguredPAFL plain(none);
+    const auto statics = Run(plain, "/", false);
+    ASSERT_EQ(statics.size(), 0x82u + 16u);
+    std::vector<UWORD> gains = SourceParameters(statics);
+    gains.resize(0x82);
+    std::sort(gains.begin(), gains.end());
+    for (size_t i = 0; i < gains.size(); ++i)
+        EXPECT_EQ(gains[i], 0x1000 + i);
+    EXPECT_EQ(statics[0x82].mSource, RACK + "External Talk To PAFL Digital Attenuator 01");
+    EXPECT_EQ(statics[0x82].mSourceParameter, 0x1002);
+    EXPECT_EQ(statics.back().mSource, RACK + "External Talk To PAFL Digital Attenuator 08");
+
+    sMixerConfigurationSettings c;
+    c.mNumberOfMonoGroups = 2;
+    c.mNumberOfStereoGroups = 1;
+    c.mNumberOfMonoAuxes = 4;
+    c.mNumberOfStereoAuxes = 2;
+    c.mMainMixMode = MAIN_MIX_MODE_LR;
+    c.mMainLRStereo = true;
+    c.mNumberOfPAFLs = 1;
+    ASSERT_EQ(c.GetNumberOfMainMixChannels(), 2);
+    cConfiguredPAFL pafl(c);
+    const auto links = Run(pafl, "/", false);
+    ASSERT_EQ(links.size(), statics.size() + 2);
+    EXPECT_EQ(links[links.size() - 2].mSource, RACK + "Delay, Mix Channel 15 - Intermediate");
+    EXPECT_EQ(links.back().mSourceParameter, 0x1001);
+    mBuilder->mLinks.clear();
+    pafl.RemoveMixerConfigurationDependentAssignments();
+    ASSERT_EQ(mBuilder->mLinks.size(), 2u);
+    EXPECT_EQ(mBuilder->mLinks[0].mSource, RACK + "Delay, Mix Channel 15 - Intermediate");
+    EXPECT_EQ(mBuilder->mLinks[0].mRemove, 1);
+}
+
+class cConfiguredInputMixer : public cInputMixerRemoteParameterLink
+{
+public:
+    cConfiguredInputMixer(const sMixerConfigurationSettings &m, bool allStereo)
+    {
+        mNextMixer = m;
+        for (UBYTE &pair : mNextStereo.mStereo)
+            pair = allStereo ? 1 : 0;
+    }
+    void CreateInitialInputAndMixerConfigAssignments() override
+    {
+        mMixerConfiguration = mNextMixer;
+        mInputStereoConfiguration = mNextStereo;
+        CreateRemoveAssignments(0);
+    }
+    sMixerConfigurationSettings mNextMixer;
+    sIPStereoConfigurationData mNextStereo;
+};
+
+TEST_F(RemoteParameterLink, TheInputMixerLinksEachChannelsSendsByTheConfiguration)
+{
+    const struct
+    {
+        const char *mName;
+        std::function<void(sMixerConfigurationSettings &)> mSet;
+        bool mAllStereo;
+        size_t mPerChannel;
+        size_t mChannels;
+    } cases[] = {
+        {"empty", [](sMixerConfigurationSettings &) {}, false, 41, 128},
+        {"every pair stereo", [](sMixerConfigurationSettings &) {}, true, 41, 64},
+        {"groups", [](sMixerConfigurationSettings &m) {
+             m.mNumberOfMonoGroups = 3;
+             m.mNumberOfStereoGroups = 2;
+         }, false, 41 + 5, 128},
+        {"5.1 mains", [](sMixerConfigurationSettings &m) { m.mMainMixMode = MAIN_MIX_MODE_5P1_SURROUND; }, false, 45,
+         128},
+        {"LCR+ mains", [](sMixerConfigurationSettings &m) { m.mMainMixMode = MAIN_MIX_MODE_LCR_PLUS; }, false, 43, 128},
+        {"2 PAFL buses", [](sMixerConfigurationSettings &m) { m.mNumberOfPAFLs = 2; }, false, 43, 128},
+        {"default", [](sMixerConfigurationSettings &m) { m = sMixerConfigurationSettings::Default(); }, false,
+         41 + 10 + 3 * 10 + 1, 128},
+    };
+    for (const auto &cs : cases)
+    {
+        sMixerConfigurationSettings m;
+        cs.mSet(m);
+        cConfiguredInputMixer link(m, cs.mAllStereo);
+        const auto links = Run(link, "/", false);
+        EXPECT_EQ(links.size(), cs.mPerChannel * cs.mChannels) << cs.mName;
+        if (links.empty())
+            continue;
+        EXPECT_EQ(links[0].mSource, RACK + "Input Mixer") << cs.mName;
+        EXPECT_EQ(links[0].mSync, 255);
+        mBuilder->mLinks.clear();
+        link.RemoveMixerConfigurationDependentAssignments();
+        ASSERT_EQ(mBuilder->mLinks.size(), links.size()) << cs.mName;
+        EXPECT_EQ(mBuilder->mLinks.back().mSourceParameter, links.back().mSourceParameter);
+        EXPECT_EQ(mBuilder->mLinks.back().mRemove, 255);
+    }
+}
+
+class cConfiguredMixMixer : public cMixMixerRemoteParameterLink
+{
+public:
+    explicit cConfiguredMixMixer(const sMixerConfigurationSettings &c) : mNext(c) {}
+    void CreateMixerConfigurationDependentAssignments() override
+    {
+        mConfiguration = mNext;
+        cMixMixerRemoteParameterLink::CreateMixerConfigurationDependentAssignments(0);
+    }
+    sMixerConfigurationSettings mNext;
+};
+
+class cConfiguredMixProcessing : public cMixProcessingRemoteParameterLink
+{
+public:
+    explicit cConfiguredMixProcessing(const sMixerConfigurationSettings &c) : mNext(c) {}
+    void CreateMixerConfigurationDependentAssignments() override { LinkConfiguration(mNext); }
+    sMixerConfigurationSettings mNext;
+};
+
+TEST_F(RemoteParameterLink, TheMixMixerLinksTheOutputsAndSendsOfTheConfiguredBuses)
+{
+    const size_t out = 51; // outputs of one bus with mains of neither 5.1 nor LCR+
+    const struct
+    {
+        const char *mName;
+        std::function<void(sMixerConfigurationSettings &)> mSet;
+        size_t mCount;
+    } cases[] = {
+        {"empty", [](sMixerConfigurationSettings &) {}, 0},
+        {"2 mono groups", [](sMixerConfigurationSettings &m) { m.mNumberOfMonoGroups = 2; }, 2 * (out + 1)},
+        {"a group and an aux", [](sMixerConfigurationSettings &m) {
+             m.mNumberOfMonoGroups = 1;
+             m.mNumberOfMonoAuxes = 1;
+         }, (out + 1) + out + 4},
+        {"a group and an FX send", [](sMixerConfigurationSettings &m) {
+             m.mNumberOfMonoGroups = 1;
+             m.mNumberOfMonoFXSends = 1;
+         }, (out + 1) + 4},
+        {"5.1: an aux", [](sMixerConfigurationSettings &m) {
+             m.mMainMixMode = MAIN_MIX_MODE_5P1_SURROUND;
+             m.mNumberOfMonoAuxes = 1;
+         }, 0},
+        {"a matrix fed by an aux", [](sMixerConfigurationSettings &m) {
+             m.mNumberOfMonoAuxes = 1;
+             m.mNumberOfMonoMatrices = 1;
+         }, out + out + 4},
+    };
+    for (const auto &cs : cases)
+    {
+        sMixerConfigurationSettings c;
+        cs.mSet(c);
+        cConfiguredMixMixer link(c);
+        const auto links = Run(link, "/", false);
+        if (c.mMainMixMode == MAIN_MIX_MODE_5P1_SURROUND)
+        {
+            // Every bus gets four more outputs; the active mains of 5.1 are
+            // linked too.
+            EXPECT_EQ(links.size() % (out + 4), 0u) << cs.mName;
+            continue;
+        }
+        EXPECT_EQ(links.size(), cs.mCount) << cs.mName;
+        mBuilder->mLinks.clear();
+        link.RemoveMixerConfigurationDependentAssignments();
+        EXPECT_EQ(mBuilder->mLinks.size(), links.size()) << cs.mName;
+        for (const sRecordedLink &l : mBuilder->mLinks)
+            EXPECT_EQ(l.mRemove, 1) << cs.mName;
+    }
+}
+
+TEST_F(RemoteParameterLink, AStereoMainIsReachedThroughItsLeftChannel)
+{
+    sMixerConfigurationSettings c;
+    c.mMainMixMode = MAIN_MIX_MODE_LR_M;
+    c.mMainLRStereo = true;
+    ASSERT_EQ(c.GetNumberOfActiveMainMixChannels(), 3);
+    cConfiguredMixMixer mixer(c);
+    const auto outputs = Run(mixer, "/", false);
+    ASSERT_EQ(outputs.size(), 2u * 51u);
+    EXPECT_EQ(outputs[0].mSourceParameter, 0x2000 + 0);
+    EXPECT_EQ(outputs[51].mSourceParameter, 0x2000 + 2);
+
+    cConfiguredMixProcessing processing(c);
+    std::vector<std::string> sendSources;
+    std::vector<std::string> attenuators;
+    for (const sRecordedLink &l : Run(processing, "/", false))
+    {
+        if (l.mSource.find("Send Source Select") != std::string::npos)
+            sendSources.push_back(l.mSource);
+        if (l.mSource.find("Digital Attenuator") != std::string::npos && l.mSourceParameter == 0x1000)
+            attenuators.push_back(l.mSource);
+    }
+    EXPECT_EQ(sendSources, (std::vector<std::string>{RACK + "Send Source Select, Main 01 Left",
+                                                      RACK + "Send Source Select, Main 01 Right",
+                                                      RACK + "Send Source Select, Main 03 "}));
+    EXPECT_EQ(attenuators, (std::vector<std::string>{RACK + "Digital Attenuator, Main Channel 01 Left",
+                                                      RACK + "Digital Attenuator, Main Channel 03 "}));
+}
+
+TEST_F(RemoteParameterLink, MixProcessingNamesMonoMixesWithATrailingBlankAndIsNeverRemoved)
+{
+    sMixerConfigurationSettings c;
+    c.mNumberOfMonoGroups = 1;
+    cConfiguredMixProcessing link(c);
+    const auto links = Run(link, "/", false);
+    // Attenuator 4, PEQ 5, GEQ 28 + 4 + 12 + 1, compressor 35 + 2 + 1, side
+    // chain 1, delay 2, insert 2, send source 1.
+    EXPECT_EQ(links.size(), 4u + 5u + 45u + 38u + 1u + 2u + 2u + 1u);
+    EXPECT_EQ(links[4].mSource, RACK + "Parametric EQ, Mono Group Channel 01 ");
+    mBuilder->mLinks.clear();
+    link.RemoveMixerConfigurationDependentAssignments();
+    EXPECT_TRUE(mBuilder->mLinks.empty());
+}
+
+// The option card manager as a unit's discovery reports its slots.
+std::unique_ptr<cRemoteOptionCardManager> CardsInSlots(const std::vector<UBYTE> &ids)
+{
+    auto manager = std::make_unique<cRemoteOptionCardManager>(false);
+    cJTNetMessage report(UWORD(1 + 2 * ids.size()));
+    report.mMethod = 0x1000;
+    report.SetLength(UWORD(1 + 2 * ids.size()));
+    report.SetDataBufferUBYTE(UBYTE(ids.size()), 0);
+    for (size_t slot = 0; slot < ids.size(); ++slot)
+    {
+        report.SetDataBufferUBYTE(UBYTE(slot), int(1 + 2 * slot));
+        report.SetDataBufferUBYTE(ids[slot], int(2 + 2 * slot));
+    }
+    manager->EntrypointMessage(report);
+    return manager;
+}
+
+TEST_F(RemoteParameterLink, OptionCardsAreLinkedByTheirIdentifierAndMADIStatusComesFromTheUnit)
+{
+    std::unique_ptr<cRemoteOptionCardManager> cards;
+    {
+        cSyscallPollLocker lock;
+        cards = CardsInSlots({3, 4, 0, 3, 32});
+    }
+    ASSERT_EQ(cards->OptionCardId(1), 4);
+    cOptionCardRemoteParameterLink link(cards.get());
+    const auto links = Run(link, SURFACE, true);
+    std::vector<std::string> sources;
+    for (const sRecordedLink &l : links)
+        sources.push_back(l.mSource + " " + std::to_string(l.mSourceParameter - 0x1000));
+    EXPECT_EQ(sources, (std::vector<std::string>{
+                           "ZEL Option Card Status. Option Card, 01 3", "ZEL Option Card Status. Option Card, 01 4",
+                           "MADI Set-up Option Card, 02 2", "MADI Set-up Option Card, 02 3",
+                           "MADI Set-up Option Card, 02 5", "MADI Set-up Option Card, 02 6",
+                           RACK + "MADI Set-up Option Card, 02 0",
+                           "ZEL Option Card Status. Option Card, 04 3", "ZEL Option Card Status. Option Card, 04 4",
+                           SURFACE + "Port B Plus Dante Option Card, 05 0"}));
+    EXPECT_EQ(links[3].mDestination, RACK + "MADI Set-up Option Card, 02") << "the editor is master";
+    EXPECT_TRUE(link.GetLocalIsMaster()) << "restored after the slots";
+    // Without a surface the surface slots make nothing.
+    cOptionCardRemoteParameterLink rackOnly(cards.get());
+    EXPECT_EQ(Run(rackOnly, "/", false).size(), 7u);
+    cSyscallPollLocker lock;
+    cards.reset();
+}
+
+TEST_F(RemoteParameterLink, SennheiserDeviceParametersRunOneWayEach)
+{
+    cSennheiserMediaControlRemoteParameterLink link;
+    const auto links = Run(link, "/", false);
+    std::map<UWORD, std::vector<std::string>> device1;
+    for (const sRecordedLink &l : links)
+    {
+        EXPECT_FALSE(l.mBidirectional && l.mSource.find("Device") != std::string::npos);
+        if (l.mSource.find("Device 001") != std::string::npos || l.mDestination.find("Device 001") != std::string::npos)
+            device1[l.mSourceParameter].push_back(l.mSource);
+    }
+    ASSERT_EQ(device1.size(), 20u);
+    for (const auto &[parameter, sources] : device1)
+    {
+        ASSERT_EQ(sources.size(), 1u) << parameter;
+        const bool toUnit = parameter == 0x1004 || parameter == 0x100C || parameter == 0x100D;
+        EXPECT_EQ(sources[0], toUnit ? "Sennheiser Media Control Device 001" : RACK + "Sennheiser Media Control Device 001")
+            << parameter;
+    }
+    cSennheiserMediaControlRemoteParameterLink master;
+    EXPECT_EQ(Run(master, "/", true).size(), 1012u);
+}
+
+TEST_F(RemoteParameterLink, TheManagerSuppressesTheLocalFollowOnActionsAndQueuesEverythingButTheMeters)
+{
+    cRecordingLocalSystem local;
+    cRemoteConnectionLocalSystem::Install(&local);
+    cRemoteParameterLinkManager manager;
+    manager.CreateAssignments(RACK, "/", true, false);
+    EXPECT_EQ(local.mCalls, std::vector<std::string>{"rack on master"});
+    // In the order of the list: the clock before the scenes, the analyser
+    // last; no meter data link.
+    ASSERT_GT(mBuilder->mLinks.size(), 22u);
+    EXPECT_EQ(mBuilder->mLinks.front().mDestination, RACK + "Channel Ganging") << "ganging first";
+    EXPECT_EQ(mBuilder->mLinks[16].mDestination, RACK + "Input Type PEQ Attributes");
+
+    const auto firstScene = std::find_if(mBuilder->mLinks.begin(), mBuilder->mLinks.end(), [](const sRecordedLink &l) {
+        return l.mDestination == RACK + "RirizOdu Scene Manager";
+    });
+    const auto firstRole = std::find_if(mBuilder->mLinks.begin(), mBuilder->mLinks.end(),
+                                        [](const sRecordedLink &l) { return l.mDestination == RACK + "Role Manager"; });
+    EXPECT_LT(firstScene, firstRole);
+    EXPECT_EQ(mBuilder->mLinks.back().mSource, "RTA Control Manager");
+    for (const sRecordedLink &link : mBuilder->mLinks)
+        EXPECT_EQ(link.mDataGram, 0);
+    EXPECT_EQ(mBuilder->GetLinksRequested(), mBuilder->mLinks.size());
+
+    local.mCalls.clear();
+    cRemoteParameterLinkManager second;
+    second.CreateAssignments(RACK, SURFACE, false, true);
+    EXPECT_EQ(local.mCalls, (std::vector<std::string>{"rack on", "surface on"}));
+    second.ReEnableSurpressedSurfaceLinks();
+    second.ReEnableSurpressedLocalLinks();
+    EXPECT_EQ(local.mCalls.back(), "rack off master");
+}
+
+TEST_F(RemoteParameterLink, TheMeteringRepeaterTakesTheUnitsMetersAsDatagrams)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    cNonVolatileStorageManager storage(dir.path() + QStringLiteral("/SRAM"), 64, false, false);
+    cEditorMeteringRepeater *repeater = Make<cEditorMeteringRepeater>("Metering Repeater", storage);
+    repeater->CreateAssignments((RACK + "Metering Sources").c_str(), 0, true);
+    repeater->CreateRTAAssignments((RACK + "RTA Control Manager").c_str(), 0, true);
+    const auto &links = mBuilder->mLinks;
+    ASSERT_EQ(links.size(), 9u);
+    for (size_t i = 0; i < links.size(); ++i)
+    {
+        EXPECT_EQ(links[i].mSource, RACK + (i < 7 ? "Metering Sources" : "RTA Control Manager"));
+        EXPECT_EQ(links[i].mDestination, "Metering Repeater");
+        EXPECT_EQ(links[i].mSourceParameter, i < 7 ? 0x1001 + i : 0x1012 + (i - 7));
+        EXPECT_EQ(links[i].mDestinationParameter, 0x1000 + i);
+        EXPECT_EQ(links[i].mSync, 0);
+        EXPECT_EQ(links[i].mDataGram, 1);
+        EXPECT_FALSE(links[i].mBidirectional);
+    }
+}
+
+TEST_F(RemoteParameterLink, TheBuilderCountsMoreThan65535QueuedCommands)
+{
+    cOneRowLink link("Fader");
+    link.CreateAssignments(RACK, "/", false);
+    sParameterLinkingCommand command;
+    command.SetSourcePath("a/Fader");
+    command.SetDestinationPath("Fader");
+    {
+        cSyscallPollLocker lock;
+        for (int i = 0; i < 70000; ++i)
+            mBuilder->cSystemBuilder::AddLinkCommandToList(command, true);
+    }
+    EXPECT_EQ(mBuilder->GetLinksQueued(), 70001u);
+    EXPECT_EQ(mBuilder->GetLinksRequested(), 70001u);
+}
