@@ -390,7 +390,9 @@ TEST_F(RemoteParameterLink, WhatOnlyTheUnitKnowsRunsFromTheUnitWhateverTheDirect
         const auto links = Run(*link, SURFACE, true);
         ASSERT_FALSE(links.empty()) << c.mName;
         if (c.mUnitObject != nullptr)
+        {
             EXPECT_EQ(links[0].mSource, RACK + c.mUnitObject) << c.mName;
+        }
     }
     cAudioClockSourceRemoteParameterLink clock;
     const auto links = Run(clock, SURFACE, true);
