@@ -1,33 +1,68 @@
 #include "RirizOdu/Core/DSPM5637x.h"
 
 #include "JTNet/Core/Trace.h"
+#include "RirizOdu/Core/USBDriverDSP.h"
+
+cDSPM5637x::cDSPM5637x(cUSBDriverDSP *driver, UBYTE index) : mDriver(driver), mIndex(index) {}
+
+cDSPM5637x::cDSPM5637x()
+    : mOwnDriver(std::make_unique<cUSBDriverDSP>(nullptr, UBYTE(0)))
+    , mDriver(mOwnDriver.get())
+    , mIndex(0)
+{
+}
 
 cDSPM5637x::~cDSPM5637x() = default;
 
-void cDSPM5637x::WriteULONGXMem(unsigned int address, unsigned int value)
+void cDSPM5637x::Write(ULONG operation, char memory, ULONG address, ULONG value)
 {
-    if (address >= 0x10000)
+    if (address >= ADDRESS_LIMIT)
     {
-        ERR_TRACE("XMem - Address out-of-range, %X", address);
+        ERR_TRACE("%cMem - Address out-of-range, %X", memory, address);
         return;
     }
-    std::lock_guard<std::mutex> lock(mMutex);
-    if (mOpen)
-        mWrites.emplace_back(ULONG(address) | X_MEMORY_WRITE, ULONG(value));
+    mDriver->SetDSPCommand(address | operation, value, mIndex);
 }
 
-void cDSPM5637x::SetOpen(bool open)
+ULONG cDSPM5637x::Read(ULONG operation, char memory, ULONG address)
 {
-    std::lock_guard<std::mutex> lock(mMutex);
-    mOpen = open;
-    if (!open)
-        mWrites.clear();
+    // Checked as writes are: a larger address would spill into the
+    // operation bits.
+    if (address >= ADDRESS_LIMIT)
+        ERR_TRACE("%cMem - Address out-of-range, %X", memory, address);
+    else
+    {
+        mDriver->SetDSPCommand(address | operation, 0, mIndex);
+        mDriver->USBStart();
+    }
+    return mDriver->GetDSPData(mIndex);
 }
 
-std::vector<std::pair<ULONG, ULONG>> cDSPM5637x::TakeWrites()
+void cDSPM5637x::WriteULONGXMem(ULONG address, ULONG value) { Write(X_MEMORY_WRITE, 'X', address, value); }
+void cDSPM5637x::WriteULONGYMem(ULONG address, ULONG value) { Write(Y_MEMORY_WRITE, 'Y', address, value); }
+void cDSPM5637x::WriteULONGPMem(ULONG address, ULONG value) { Write(P_MEMORY_WRITE, 'P', address, value); }
+ULONG cDSPM5637x::ReadULONGXMem(ULONG address) { return Read(X_MEMORY_READ, 'X', address); }
+ULONG cDSPM5637x::ReadULONGYMem(ULONG address) { return Read(Y_MEMORY_READ, 'Y', address); }
+ULONG cDSPM5637x::ReadULONGPMem(ULONG address) { return Read(P_MEMORY_READ, 'P', address); }
+
+void cDSPM5637x::LoadXMemConst(const ULONG *values, ULONG address, UWORD count)
 {
-    std::lock_guard<std::mutex> lock(mMutex);
-    std::vector<std::pair<ULONG, ULONG>> taken;
-    taken.swap(mWrites);
-    return taken;
+    for (UWORD i = 0; i < count; ++i)
+        WriteULONGXMem(address + i, values[i]);
 }
+
+void cDSPM5637x::LoadYMemConst(const ULONG *values, ULONG address, UWORD count)
+{
+    for (UWORD i = 0; i < count; ++i)
+        WriteULONGYMem(address + i, values[i]);
+}
+
+void cDSPM5637x::LoadPMemConst(const ULONG *values, ULONG address, UWORD count)
+{
+    for (UWORD i = 0; i < count; ++i)
+        WriteULONGPMem(address + i, values[i]);
+}
+
+void cDSPM5637x::SetOpen(bool open) { mDriver->SetOffline(!open); }
+
+std::vector<std::pair<ULONG, ULONG>> cDSPM5637x::TakeWrites() { return mDriver->TakeCommands(mIndex); }

@@ -467,6 +467,7 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
         const char *const names[] = {"ZK Box Identification",
                                      "Date Time Manager",
                                      "VodAzuv Zorvane Status",
+                                     "DSP Diagnostic Manager",
                                      "RirizOdu Scene Manager",
                                      "Stagebox Strond Status Manager",
                                      "Stagebox PortB Strond Status Manager, 3",
