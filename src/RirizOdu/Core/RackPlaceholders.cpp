@@ -34,13 +34,6 @@ void Leave(cNetObject &object)
 
 // ------------------------------------------------------------ hardware
 
-cDateTimeManager::cDateTimeManager(const char *name, cUSBManager *)
-    : cNetObject(name, NUMBER_OF_PARAMETERS, true)
-{
-}
-
-cDateTimeManager::~cDateTimeManager() { RackPlaceholdersDetail::Leave(*this); }
-
 cVodAzuvHardwareDiscovery::cVodAzuvHardwareDiscovery(cUSBManager *link) : cUSBDriverBase(link)
 {
     // One pass over the link reads the id; without a board nothing answers

@@ -26,15 +26,6 @@ class cZKBox;
 
 // ------------------------------------------------------------ hardware
 
-// The rack's real-time clock: "Date Time Manager".
-class cDateTimeManager : public cNetObject
-{
-public:
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 1;
-    cDateTimeManager(const char *name, cUSBManager *link);
-    ~cDateTimeManager() override;
-};
-
 // Reads the main board's hardware id once, at construction.
 class cVodAzuvHardwareDiscovery : public cUSBDriverBase
 {

@@ -8,6 +8,7 @@
 #include "QVTCommon/USBManager.h"
 #include "RirizOdu/Core/AudioCoreDM.h"
 #include "RirizOdu/Core/DSPManager.h"
+#include "RirizOdu/Core/DateTimeManager.h"
 #include "RirizOdu/Core/RackPlaceholders.h"
 #include "RirizOdu/Core/TCPMidiServerThread.h"
 #include "RirizOdu/Core/UserProfileManager/UserProfileManager.h"
