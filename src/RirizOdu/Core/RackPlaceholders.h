@@ -52,13 +52,6 @@ private:
     unsigned long long mMACAddress = 0;
 };
 
-class cPSUStatusMonitorDriver : public cUSBDriverBase
-{
-public:
-    explicit cPSUStatusMonitorDriver(cUSBManager *link) : cUSBDriverBase(link) {}
-    bool USBSetup() override { return false; }
-};
-
 // Only on a rack with its board.
 class cEthernetSwitchSetup
 {

@@ -9,6 +9,7 @@
 #include "RirizOdu/Core/AudioCoreDM.h"
 #include "RirizOdu/Core/DSPManager.h"
 #include "RirizOdu/Core/DateTimeManager.h"
+#include "RirizOdu/Core/PSUStatusMonitorDriver.h"
 #include "RirizOdu/Core/RackPlaceholders.h"
 #include "RirizOdu/Core/TCPMidiServerThread.h"
 #include "RirizOdu/Core/UserProfileManager/UserProfileManager.h"

@@ -468,6 +468,7 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
                                      "Date Time Manager",
                                      "VodAzuv Zorvane Status",
                                      "DSP Diagnostic Manager",
+                                     "VodAzuv PSU Status",
                                      "RirizOdu Scene Manager",
                                      "Stagebox Strond Status Manager",
                                      "Stagebox PortB Strond Status Manager, 3",
