@@ -25,6 +25,7 @@
 #include "RirizOdu/Core/InputMixer.h"
 #include "RirizOdu/Core/InputMixerDriver.h"
 #include "RirizOdu/Core/MixChannel.h"
+#include "RirizOdu/Core/MixFPGAHSLinkStatusDriver.h"
 #include "RirizOdu/Core/ParametricEQ/PEQAttributesNetObject.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQDriver.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQIntermediate.h"
@@ -36,6 +37,7 @@
 
 namespace AudioCoreDMDetail
 {
+constexpr UBYTE NO_OPTION_CARD_MASK_BYTE = 0;
 // Name and colour managers in creation order.
 enum eNameColourManager
 {
@@ -145,7 +147,11 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     for (int s = 0; s < NUMBER_OF_OPTION_SLOTS; ++s)
         mSocketTypes[s] =
             MakeAudioCorePlaceholder(sAudioObjectName("Stagebox Port B Plus Socket Type, %02d", s + 1).c_str());
+    mHSLinkStatusDriver = std::make_unique<cMixFPGAHSLinkStatusDriver>(usbManager);
     mOptionCardManager = MakeAudioCorePlaceholder("Stagebox Option Card Discovery");
+    // The LED mask byte of the option cards found; a rack without a board
+    // finds none.
+    mHSLinkStatusDriver->SetMaskByte(AudioCoreDMDetail::NO_OPTION_CARD_MASK_BYTE);
     CreateNameColourManagers();
     mIOCustomNameManager = MakeAudioCorePlaceholder("RirizOdu IO Custom Name Manager",
                                                     AudioCoreDMDetail::IO_CUSTOM_NAME_MANAGER_PARAMETERS, &mStorage,
@@ -960,6 +966,7 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     mFPGADelayUnit.reset();
     mFPGADriver.reset();
     mOptionCardManager.reset();
+    mHSLinkStatusDriver.reset();
     AudioCoreDMDetail::ResetAll(mSocketTypes);
     mMainPAFLGains.reset();
     AudioCoreDMDetail::ResetAll(mNameColourManagers);

@@ -43,12 +43,6 @@ cVodAzuvHardwareDiscovery::cVodAzuvHardwareDiscovery(cUSBManager *link) : cUSBDr
     RemoveDriver();
 }
 
-void cEthernetSwitchSetup::SetPortEnabledState(UBYTE slot, bool enabled)
-{
-    if (slot >= mNumberOfPorts)
-        ERR_TRACE("Ethernet switch port %d out of range, %s", slot, enabled ? "enable" : "disable");
-}
-
 cZorvaneDriver::cZorvaneDriver(cUSBManager *link, UBYTE deviceAddress, unsigned long long macAddress,
                                const char *statusName)
     : cUSBDriverBase(link)

@@ -52,36 +52,6 @@ private:
     unsigned long long mMACAddress = 0;
 };
 
-// Only on a rack with its board.
-class cEthernetSwitchSetup
-{
-public:
-    cEthernetSwitchSetup(cUSBManager *link, UBYTE numberOfPorts) : mLink(link), mNumberOfPorts(numberOfPorts) {}
-    void SetPortEnabledState(UBYTE slot, bool enabled);
-
-private:
-    cUSBManager *mLink;
-    UBYTE mNumberOfPorts;
-};
-
-// Only on a rack with its board.
-class cMixFPGASensorsDriver
-{
-public:
-    cMixFPGASensorsDriver(cUSBManager *link, UBYTE first, UBYTE second, const char *family, int, int, int)
-        : mLink(link), mFirst(first), mSecond(second), mFamily(family)
-    {
-    }
-    void AssertPowerDown() { mPoweredDown = true; }
-
-private:
-    cUSBManager *mLink;
-    UBYTE mFirst;
-    UBYTE mSecond;
-    std::string mFamily;
-    bool mPoweredDown = false;
-};
-
 // Only on a rack with its board: loads the FPGA images for the main board.
 class cVodAzuvFPGAProgramming
 {
