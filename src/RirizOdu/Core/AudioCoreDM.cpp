@@ -13,6 +13,7 @@
 #include "RirizOdu/Core/ChannelMapperUSBDriver.h"
 #include "RirizOdu/Core/DSPM5637x.h"
 #include "RirizOdu/Core/DSPManager.h"
+#include "RirizOdu/Core/FDSPDiagnosticManager.h"
 #include "RirizOdu/Core/FPGAAudioProc.h"
 #include "RirizOdu/Core/FPGADelayUnit.h"
 #include "RirizOdu/Core/FPGAMixer.h"
@@ -248,7 +249,7 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     mRoleManager = MakeAudioCorePlaceholder("Role Manager");
     mExternalDeviceManager = MakeAudioCorePlaceholder("External Device Manager");
     mSennheiserManager = MakeAudioCorePlaceholder("Sennheiser Media Control Manager");
-    mFDSPDiagnosticManager = MakeAudioCorePlaceholder("FDSP Diagnostic Manager");
+    mFDSPDiagnosticManager = std::make_unique<cFDSPDiagnosticManager>(usbManager);
 
     // 59: the input mixer's links to the mic mixer and the patch bay.
     mInputMixerDriver->GetInputMixer()->CreateAssignments();
