@@ -52,27 +52,6 @@ private:
     unsigned long long mMACAddress = 0;
 };
 
-// Only on a rack with its board: loads the FPGA images for the main board.
-class cVodAzuvFPGAProgramming
-{
-public:
-    cVodAzuvFPGAProgramming(cUSBManager *link, UBYTE mainBoardHardwareId)
-        : mLink(link), mMainBoardHardwareId(mainBoardHardwareId)
-    {
-    }
-    // 0: programmed.
-    int GetResult() const { return mResult; }
-    UBYTE GetAudioSlaveBoardHardwareId() const { return mAudioSlaveBoardHardwareId; }
-    UBYTE GetFXBoardHardwareId() const { return mFXBoardHardwareId; }
-
-private:
-    cUSBManager *mLink;
-    UBYTE mMainBoardHardwareId;
-    int mResult = 0;
-    UBYTE mAudioSlaveBoardHardwareId = 0;
-    UBYTE mFXBoardHardwareId = 0;
-};
-
 // The link card's driver; its status object carries the given name.
 class cZorvaneDriver : public cUSBDriverBase
 {

@@ -15,6 +15,7 @@
 #include "RirizOdu/Core/RackPlaceholders.h"
 #include "RirizOdu/Core/TCPMidiServerThread.h"
 #include "RirizOdu/Core/UserProfileManager/UserProfileManager.h"
+#include "RirizOdu/Core/VodAzuvFPGAProgramming.h"
 #include "RirizOdu/Core/ZKIdentification.h"
 #include "RirizOdu/Core/iMX6GPIO.h"
 
