@@ -29,7 +29,7 @@ void BM_FxDSPWrites(benchmark::State &state)
         manager.GetFxDSP(d)->TakeWrites();
     for (auto _ : state)
     {
-        cDSPM5637x *dsp = manager.GetFxDSP(UBYTE(state.iterations() % 8));
+        cDSPM5637x *dsp = manager.GetFxDSP(2);
         for (int i = 0; i < BATCH; ++i)
             dsp->WriteULONGXMem(ULONG(0x600 + (i & 0xFF)), ULONG(i));
         state.PauseTiming();

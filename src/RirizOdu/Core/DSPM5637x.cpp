@@ -14,15 +14,20 @@ cDSPM5637x::cDSPM5637x()
 
 cDSPM5637x::~cDSPM5637x() = default;
 
-void cDSPM5637x::Write(ULONG operation, char memory, ULONG address, ULONG value)
+namespace DSPM5637xDetail
 {
-    if (address >= ADDRESS_LIMIT)
+// File-local so that the writes of every parameter inline it.
+inline void QueueWrite(cUSBDriverDSP &driver, UBYTE index, ULONG operation, char memory, ULONG address,
+                       ULONG value)
+{
+    if (address >= cDSPM5637x::ADDRESS_LIMIT)
     {
         ERR_TRACE("%cMem - Address out-of-range, %X", memory, address);
         return;
     }
-    mDriver->SetDSPCommand(address | operation, value, mIndex);
+    driver.SetDSPCommand(address | operation, value, index);
 }
+} // namespace DSPM5637xDetail
 
 ULONG cDSPM5637x::Read(ULONG operation, char memory, ULONG address)
 {
@@ -38,9 +43,20 @@ ULONG cDSPM5637x::Read(ULONG operation, char memory, ULONG address)
     return mDriver->GetDSPData(mIndex);
 }
 
-void cDSPM5637x::WriteULONGXMem(ULONG address, ULONG value) { Write(X_MEMORY_WRITE, 'X', address, value); }
-void cDSPM5637x::WriteULONGYMem(ULONG address, ULONG value) { Write(Y_MEMORY_WRITE, 'Y', address, value); }
-void cDSPM5637x::WriteULONGPMem(ULONG address, ULONG value) { Write(P_MEMORY_WRITE, 'P', address, value); }
+void cDSPM5637x::WriteULONGXMem(ULONG address, ULONG value)
+{
+    DSPM5637xDetail::QueueWrite(*mDriver, mIndex, X_MEMORY_WRITE, 'X', address, value);
+}
+
+void cDSPM5637x::WriteULONGYMem(ULONG address, ULONG value)
+{
+    DSPM5637xDetail::QueueWrite(*mDriver, mIndex, Y_MEMORY_WRITE, 'Y', address, value);
+}
+
+void cDSPM5637x::WriteULONGPMem(ULONG address, ULONG value)
+{
+    DSPM5637xDetail::QueueWrite(*mDriver, mIndex, P_MEMORY_WRITE, 'P', address, value);
+}
 ULONG cDSPM5637x::ReadULONGXMem(ULONG address) { return Read(X_MEMORY_READ, 'X', address); }
 ULONG cDSPM5637x::ReadULONGYMem(ULONG address) { return Read(Y_MEMORY_READ, 'Y', address); }
 ULONG cDSPM5637x::ReadULONGPMem(ULONG address) { return Read(P_MEMORY_READ, 'P', address); }

@@ -55,7 +55,6 @@ public:
     std::vector<std::pair<ULONG, ULONG>> TakeWrites();
 
 private:
-    void Write(ULONG operation, char memory, ULONG address, ULONG value);
     ULONG Read(ULONG operation, char memory, ULONG address);
 
     std::unique_ptr<cUSBDriverDSP> mOwnDriver;

@@ -30,24 +30,11 @@ cUSBDriverDSP::cUSBDriverDSP(cUSBManager *manager, UBYTE endpoint) : cUSBDriverB
 
 cUSBDriverDSP::~cUSBDriverDSP() { RemoveDriver(); }
 
-void cUSBDriverDSP::SetDSPCommand(ULONG command, ULONG value, UBYTE dsp)
+void cUSBDriverDSP::DropForFullRing(UBYTE dsp)
 {
-    if (dsp >= NUMBER_OF_DSPS)
-        return;
-    std::lock_guard<std::recursive_mutex> lock(mLock);
-    if (!mOpen)
-        return;
-    const UWORD next = USBDriverDSPDetail::NextIndex(mWriteIndex[dsp]);
-    if (next == mReadIndex[dsp])
-    {
-        if (!mFullTraced[dsp])
-            ERR_TRACE("DSP command ring full, endpoint %d, DSP %d: commands dropped", mEndpoint, dsp);
-        mFullTraced[dsp] = true;
-        return;
-    }
-    mFullTraced[dsp] = false;
-    mRing[dsp][mWriteIndex[dsp]] = sDSPCommand{command, value};
-    mWriteIndex[dsp] = next;
+    if (!mFullTraced[dsp])
+        ERR_TRACE("DSP command ring full, endpoint %d, DSP %d: commands dropped", mEndpoint, dsp);
+    mFullTraced[dsp] = true;
 }
 
 ULONG cUSBDriverDSP::GetDSPData(UBYTE dsp) const { return dsp < NUMBER_OF_DSPS ? mDSPData[dsp].load() : 0; }
@@ -56,7 +43,7 @@ bool cUSBDriverDSP::USBSetup() { return GetFile() != nullptr && CheckDSPCommandB
 
 void cUSBDriverDSP::SetOffline(bool offline)
 {
-    std::lock_guard<std::recursive_mutex> lock(mLock);
+    std::lock_guard<std::mutex> lock(mLock);
     mOpen = !offline;
     if (!offline)
         cUSBDriverBase::SetOffline(false);
@@ -64,7 +51,7 @@ void cUSBDriverDSP::SetOffline(bool offline)
 
 bool cUSBDriverDSP::IsOpen() const
 {
-    std::lock_guard<std::recursive_mutex> lock(mLock);
+    std::lock_guard<std::mutex> lock(mLock);
     return mOpen;
 }
 
@@ -72,7 +59,7 @@ int cUSBDriverDSP::GetQueuedCount(UBYTE dsp) const
 {
     if (dsp >= NUMBER_OF_DSPS)
         return 0;
-    std::lock_guard<std::recursive_mutex> lock(mLock);
+    std::lock_guard<std::mutex> lock(mLock);
     return (mWriteIndex[dsp] + RING_ENTRIES - mReadIndex[dsp]) % RING_ENTRIES;
 }
 
@@ -81,7 +68,7 @@ std::vector<std::pair<ULONG, ULONG>> cUSBDriverDSP::TakeCommands(UBYTE dsp)
     std::vector<std::pair<ULONG, ULONG>> taken;
     if (dsp >= NUMBER_OF_DSPS)
         return taken;
-    std::lock_guard<std::recursive_mutex> lock(mLock);
+    std::lock_guard<std::mutex> lock(mLock);
     while (mReadIndex[dsp] != mWriteIndex[dsp])
     {
         const sDSPCommand &entry = mRing[dsp][mReadIndex[dsp]];
@@ -95,7 +82,7 @@ std::vector<std::pair<ULONG, ULONG>> cUSBDriverDSP::TakeCommands(UBYTE dsp)
 
 bool cUSBDriverDSP::CheckDSPCommandBuffers()
 {
-    std::lock_guard<std::recursive_mutex> lock(mLock);
+    std::lock_guard<std::mutex> lock(mLock);
     UBYTE record[TRANSFER_RECORD_LENGTH] = {0x00, TRANSFER_RECORD_LENGTH, 0x02, 0x00, 0x00, 0x00, 0x10, mEndpoint,
                                             0x41, 0x00};
     mAnyReadPending = false;
@@ -139,7 +126,7 @@ bool cUSBDriverDSP::CheckDSPCommandBuffers()
 
 void cUSBDriverDSP::ExtractDSPCommandBuffer()
 {
-    std::lock_guard<std::recursive_mutex> lock(mLock);
+    std::lock_guard<std::mutex> lock(mLock);
     UBYTE data[8] = {};
     const tBoardStreamPtr &file = GetFile();
     if (mAnyReadPending && file != nullptr && file->Read(data, int(sizeof data)) < int(sizeof data))

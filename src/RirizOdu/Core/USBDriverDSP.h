@@ -29,7 +29,24 @@ public:
     ~cUSBDriverDSP() override;
 
     // Queues (command, value) for DSP 0 or 1 while open; otherwise ignored.
-    void SetDSPCommand(ULONG command, ULONG value, UBYTE dsp);
+    // Inline: every FX parameter write of the dispatch thread comes here.
+    void SetDSPCommand(ULONG command, ULONG value, UBYTE dsp)
+    {
+        if (dsp >= NUMBER_OF_DSPS)
+            return;
+        std::lock_guard<std::mutex> lock(mLock);
+        if (!mOpen)
+            return;
+        const UWORD next = UWORD((mWriteIndex[dsp] + 1) % RING_ENTRIES);
+        if (next == mReadIndex[dsp])
+        {
+            DropForFullRing(dsp);
+            return;
+        }
+        mFullTraced[dsp] = false;
+        mRing[dsp][mWriteIndex[dsp]] = sDSPCommand{command, value};
+        mWriteIndex[dsp] = next;
+    }
     // The DSP's last data word; 0 for a DSP index above 1. Any thread.
     ULONG GetDSPData(UBYTE dsp) const;
 
@@ -52,13 +69,16 @@ public:
     std::vector<std::pair<ULONG, ULONG>> TakeCommands(UBYTE dsp);
 
 private:
+    // Traces the first command dropped for a full ring. Under the lock.
+    void DropForFullRing(UBYTE dsp);
+
     struct sDSPCommand
     {
         ULONG mCommand;
         ULONG mValue;
     };
 
-    mutable std::recursive_mutex mLock;
+    mutable std::mutex mLock;
     UBYTE mEndpoint;
     sDSPCommand mRing[NUMBER_OF_DSPS][RING_ENTRIES];
     UWORD mWriteIndex[NUMBER_OF_DSPS] = {};
