@@ -2,8 +2,10 @@
 
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "RirizOdu/Core/FPGADSPRecord.h"
 
 #include <cstring>
+#include <vector>
 
 namespace FDSPDiagnosticManagerDetail
 {
@@ -30,11 +32,8 @@ constexpr UBYTE OP_PROGRAM_WRITE = 0x15;
 constexpr ULONG READ_POINTER_ADDRESS = 0x00E200;
 constexpr unsigned long long COEF_READ_WORD = 0x080401000400ull;
 constexpr unsigned long long INT_WRITE_WORD = 0x080401800400ull;
-constexpr int HEADER_LENGTH = 14;
-constexpr int MAX_RECORD_LENGTH = 32;
 constexpr int READ_VALUE_PADDING = 11;
 constexpr int WORD_REPLY_LENGTH = 8;
-constexpr UBYTE FPGA_DSP_BUS = 0x5F;
 const char *const CHANNEL_MESSAGE = "Invalid Channel. Only channels in the first execution unit are supported.";
 
 void PutProgramWord(UBYTE *at, unsigned long long word)
@@ -149,31 +148,15 @@ bool cFDSPDiagnosticManager::AcceptRequest(const cJTNetMessage &message, bool re
 bool cFDSPDiagnosticManager::WriteRecord(UBYTE operation, ULONG address, const UBYTE *data, int dataLength,
                                          bool readBack)
 {
-    using namespace FDSPDiagnosticManagerDetail;
     if (mProcType > 2)
         return false;
-    UBYTE record[MAX_RECORD_LENGTH] = {};
-    const int length = HEADER_LENGTH + dataLength;
-    const UBYTE header[HEADER_LENGTH] = {UBYTE(length >> 8),
-                                         UBYTE(length),
-                                         0x02,
-                                         0x00,
-                                         0x00,
-                                         UBYTE((length - 10) >> 8),
-                                         UBYTE(length - 10),
-                                         FPGA_DSP_BUS,
-                                         UBYTE(readBack ? 0x00 : 0x01),
-                                         0x00,
-                                         UBYTE(mOpcodeBase + operation),
-                                         UBYTE(address >> 16),
-                                         UBYTE(address >> 8),
-                                         UBYTE(address)};
-    std::memcpy(record, header, HEADER_LENGTH);
-    std::memcpy(record + HEADER_LENGTH, data, size_t(dataLength));
+    const std::vector<UBYTE> record =
+        MakeFPGADSPRecord(!readBack, UBYTE(mOpcodeBase + operation), address, data, size_t(dataLength));
+    const int length = int(record.size());
     const tBoardStreamPtr &file = GetFile();
     if (file == nullptr)
         return false;
-    if (file->Write(record, length) < length)
+    if (file->Write(record.data(), length) < length)
     {
         ERR_TRACE("Error Tx File");
         return false;
