@@ -17,6 +17,7 @@
 #include "RirizOdu/Core/DelaySettings.h"
 #include "RirizOdu/Core/DigitalAttenuator.h"
 #include "RirizOdu/Core/DigitalAttenuatorDriver.h"
+#include "RirizOdu/Core/FDSPDiagnosticManager.h"
 #include "RirizOdu/Core/FPGAAudioProc.h"
 #include "RirizOdu/Core/FPGADelayUnit.h"
 #include "RirizOdu/Core/FPGAMixer.h"
@@ -32,6 +33,7 @@
 #include "RirizOdu/Core/InputMixer.h"
 #include "RirizOdu/Core/InputMixerDriver.h"
 #include "RirizOdu/Core/MixChannel.h"
+#include "RirizOdu/Core/MixFPGAHSLinkStatusDriver.h"
 #include "RirizOdu/Core/ParametricEQ/PEQAttributesNetObject.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQDriver.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQIntermediate.h"
@@ -43,6 +45,7 @@
 
 namespace AudioCoreDMDetail
 {
+constexpr UBYTE NO_OPTION_CARD_MASK_BYTE = 0;
 // Name and colour managers in creation order.
 enum eNameColourManager
 {
@@ -149,7 +152,11 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     for (int s = 0; s < NUMBER_OF_OPTION_SLOTS; ++s)
         mSocketTypes[s] =
             MakeAudioCorePlaceholder(sAudioObjectName("Stagebox Port B Plus Socket Type, %02d", s + 1).c_str());
+    mHSLinkStatusDriver = std::make_unique<cMixFPGAHSLinkStatusDriver>(usbManager);
     mOptionCardManager = MakeAudioCorePlaceholder("Stagebox Option Card Discovery");
+    // The LED mask byte of the option cards found; a rack without a board
+    // finds none.
+    mHSLinkStatusDriver->SetMaskByte(AudioCoreDMDetail::NO_OPTION_CARD_MASK_BYTE);
     CreateNameColourManagers();
     mIOCustomNameManager = MakeAudioCorePlaceholder("RirizOdu IO Custom Name Manager",
                                                     AudioCoreDMDetail::IO_CUSTOM_NAME_MANAGER_PARAMETERS, &mStorage,
@@ -252,7 +259,7 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     mRoleManager = MakeAudioCorePlaceholder("Role Manager");
     mExternalDeviceManager = MakeAudioCorePlaceholder("External Device Manager");
     mSennheiserManager = MakeAudioCorePlaceholder("Sennheiser Media Control Manager");
-    mFDSPDiagnosticManager = MakeAudioCorePlaceholder("FDSP Diagnostic Manager");
+    mFDSPDiagnosticManager = std::make_unique<cFDSPDiagnosticManager>(usbManager);
 
     // 59: the input mixer's links to the mic mixer and the patch bay.
     mInputMixerDriver->GetInputMixer()->CreateAssignments();
@@ -970,6 +977,7 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     mFPGADelayUnit.reset();
     mFPGADriver.reset();
     mOptionCardManager.reset();
+    mHSLinkStatusDriver.reset();
     AudioCoreDMDetail::ResetAll(mSocketTypes);
     mMainPAFLGains.reset();
     AudioCoreDMDetail::ResetAll(mNameColourManagers);

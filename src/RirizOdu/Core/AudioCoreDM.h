@@ -35,6 +35,7 @@ class cFPGAMixProc;
 class cFPGAMonitorProc;
 class cInputChannel;
 class cMixChannel;
+class cMixFPGAHSLinkStatusDriver;
 class cNetObject;
 class cNonVolatileStorageManager;
 class cParametricEQDriver;
@@ -173,6 +174,7 @@ public:
 
     // What the audio core holds.
     cUSBDriverFDSP *GetFPGADriver() const { return mFPGADriver.get(); }
+    cMixFPGAHSLinkStatusDriver *GetHSLinkStatusDriver() const { return mHSLinkStatusDriver.get(); }
     cFPGAMixer *GetFPGAMixer() const { return mFPGAMixer.get(); }
     cInputMixerDriver *GetInputMixerDriver() const { return mInputMixerDriver.get(); }
     cFXMixerDriver *GetFXMixerDriver() const { return mFXMixerDriver.get(); }
@@ -229,6 +231,7 @@ private:
     tObject mZerodBInput;
     tObject mChannelSelectorManager;
     tObject mSocketTypes[NUMBER_OF_OPTION_SLOTS];
+    std::unique_ptr<cMixFPGAHSLinkStatusDriver> mHSLinkStatusDriver;
     tObject mOptionCardManager;
     tObject mNameColourManagers[NUMBER_OF_NAME_COLOUR_MANAGERS];
     tObject mIOCustomNameManager;

@@ -34,13 +34,6 @@ void Leave(cNetObject &object)
 
 // ------------------------------------------------------------ hardware
 
-cDateTimeManager::cDateTimeManager(const char *name, cUSBManager *)
-    : cNetObject(name, NUMBER_OF_PARAMETERS, true)
-{
-}
-
-cDateTimeManager::~cDateTimeManager() { RackPlaceholdersDetail::Leave(*this); }
-
 cVodAzuvHardwareDiscovery::cVodAzuvHardwareDiscovery(cUSBManager *link) : cUSBDriverBase(link)
 {
     // One pass over the link reads the id; without a board nothing answers
@@ -48,12 +41,6 @@ cVodAzuvHardwareDiscovery::cVodAzuvHardwareDiscovery(cUSBManager *link) : cUSBDr
     AddDriver(32, 0);
     USBStart();
     RemoveDriver();
-}
-
-void cEthernetSwitchSetup::SetPortEnabledState(UBYTE slot, bool enabled)
-{
-    if (slot >= mNumberOfPorts)
-        ERR_TRACE("Ethernet switch port %d out of range, %s", slot, enabled ? "enable" : "disable");
 }
 
 cZorvaneDriver::cZorvaneDriver(cUSBManager *link, UBYTE deviceAddress, unsigned long long macAddress,

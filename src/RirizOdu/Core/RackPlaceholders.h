@@ -26,15 +26,6 @@ class cZKBox;
 
 // ------------------------------------------------------------ hardware
 
-// The rack's real-time clock: "Date Time Manager".
-class cDateTimeManager : public cNetObject
-{
-public:
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 1;
-    cDateTimeManager(const char *name, cUSBManager *link);
-    ~cDateTimeManager() override;
-};
-
 // Reads the main board's hardware id once, at construction.
 class cVodAzuvHardwareDiscovery : public cUSBDriverBase
 {
@@ -59,64 +50,6 @@ public:
 private:
     cUSBManager *mLink;
     unsigned long long mMACAddress = 0;
-};
-
-class cPSUStatusMonitorDriver : public cUSBDriverBase
-{
-public:
-    explicit cPSUStatusMonitorDriver(cUSBManager *link) : cUSBDriverBase(link) {}
-    bool USBSetup() override { return false; }
-};
-
-// Only on a rack with its board.
-class cEthernetSwitchSetup
-{
-public:
-    cEthernetSwitchSetup(cUSBManager *link, UBYTE numberOfPorts) : mLink(link), mNumberOfPorts(numberOfPorts) {}
-    void SetPortEnabledState(UBYTE slot, bool enabled);
-
-private:
-    cUSBManager *mLink;
-    UBYTE mNumberOfPorts;
-};
-
-// Only on a rack with its board.
-class cMixFPGASensorsDriver
-{
-public:
-    cMixFPGASensorsDriver(cUSBManager *link, UBYTE first, UBYTE second, const char *family, int, int, int)
-        : mLink(link), mFirst(first), mSecond(second), mFamily(family)
-    {
-    }
-    void AssertPowerDown() { mPoweredDown = true; }
-
-private:
-    cUSBManager *mLink;
-    UBYTE mFirst;
-    UBYTE mSecond;
-    std::string mFamily;
-    bool mPoweredDown = false;
-};
-
-// Only on a rack with its board: loads the FPGA images for the main board.
-class cVodAzuvFPGAProgramming
-{
-public:
-    cVodAzuvFPGAProgramming(cUSBManager *link, UBYTE mainBoardHardwareId)
-        : mLink(link), mMainBoardHardwareId(mainBoardHardwareId)
-    {
-    }
-    // 0: programmed.
-    int GetResult() const { return mResult; }
-    UBYTE GetAudioSlaveBoardHardwareId() const { return mAudioSlaveBoardHardwareId; }
-    UBYTE GetFXBoardHardwareId() const { return mFXBoardHardwareId; }
-
-private:
-    cUSBManager *mLink;
-    UBYTE mMainBoardHardwareId;
-    int mResult = 0;
-    UBYTE mAudioSlaveBoardHardwareId = 0;
-    UBYTE mFXBoardHardwareId = 0;
 };
 
 // The link card's driver; its status object carries the given name.

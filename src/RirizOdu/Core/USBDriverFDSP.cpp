@@ -24,6 +24,7 @@ bool cUSBDriverFDSP::GetOpenNewDrivers() { return USBDriverFDSPDetail::gOpenNewF
 
 void cUSBDriverFDSP::WriteMixerMicroCode()
 {
+    WriteMicroCodeRecord(FPGA_MIXER);
     sFDSPCommand command;
     command.mProcessor = FPGA_MIXER;
     command.mKind = FDSP_COMMAND_MICROCODE_HEADER;
@@ -58,6 +59,7 @@ void cUSBDriverFDSP::WriteAudioProcessorMicroCode(eFPGAProcessors processor)
         ERR_TRACE("Unhandled Audio FPGAProcessor = %d", int(processor));
         return;
     }
+    WriteMicroCodeRecord(processor);
     sFDSPCommand command;
     command.mProcessor = processor;
     command.mKind = FDSP_COMMAND_MICROCODE_HEADER;
@@ -101,6 +103,7 @@ void cUSBDriverFDSP::LoadDSPProgramCode(eFPGAProcessors processor, const uint64_
         ERR_TRACE("Program of %zu words refused for FPGAProcessor %d (%zu expected)", words, int(processor), expected);
         return;
     }
+    WriteProgramRecords(processor, program);
     sFDSPCommand command;
     command.mProcessor = processor;
     command.mKind = FDSP_COMMAND_PROGRAM;

@@ -70,6 +70,9 @@ public:
     void LoadDSPProgramCode(eFPGAProcessors processor, const uint64_t *program, size_t words);
     // The program size of a processor in 64-bit words, 0 if unknown.
     static size_t ProgramWords(eFPGAProcessors processor);
+    // Reads a program back from a board and compares it with `program`;
+    // true without a board. Only the delay unit's two programs read back.
+    bool CheckDSPProgramCode(eFPGAProcessors processor, const uint64_t *program);
 
     // The mixer's microcode header.
     void WriteMixerMicroCode();
@@ -89,6 +92,10 @@ public:
 
 private:
     void Queue(sFDSPCommand &&command);
+    // With a board: the configuration and program records of a processor
+    // (records of command 0x02 on the FPGA DSP bus). Nothing without one.
+    void WriteMicroCodeRecord(eFPGAProcessors processor);
+    void WriteProgramRecords(eFPGAProcessors processor, const uint64_t *program);
 
     cUSBManager *mUSBManager = nullptr;
     mutable std::mutex mMutex;

@@ -4,13 +4,18 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/ApplicationBase/ProductVersion.h"
+#include "QVTCommon/EthernetSwitchSetup.h"
+#include "QVTCommon/MixFPGASensorsDriver.h"
 #include "QVTCommon/Surface/FindMe.h"
 #include "QVTCommon/USBManager.h"
 #include "RirizOdu/Core/AudioCoreDM.h"
 #include "RirizOdu/Core/DSPManager.h"
+#include "RirizOdu/Core/DateTimeManager.h"
+#include "RirizOdu/Core/PSUStatusMonitorDriver.h"
 #include "RirizOdu/Core/RackPlaceholders.h"
 #include "RirizOdu/Core/TCPMidiServerThread.h"
 #include "RirizOdu/Core/UserProfileManager/UserProfileManager.h"
+#include "RirizOdu/Core/VodAzuvFPGAProgramming.h"
 #include "RirizOdu/Core/ZKIdentification.h"
 #include "RirizOdu/Core/iMX6GPIO.h"
 
@@ -34,7 +39,7 @@ constexpr const char *FIND_TEXT = "QVT Find";
 constexpr const char *FPGA_FAMILY = "Kintex";
 constexpr UWORD STROND_STATUS_PARAMETERS = 10;
 constexpr UBYTE SCENE_STORAGE_LOCATION = 1;
-constexpr UBYTE ETHERNET_SWITCH_PORTS = 16;
+constexpr UBYTE ETHERNET_SWITCH_ENDPOINT = 16;
 constexpr UBYTE FPGA_SENSORS_FIRST = 95;
 constexpr UBYTE FPGA_SENSORS_SECOND = 224;
 constexpr UBYTE ZORVANE_DEVICE_ADDRESS = 43;
@@ -107,9 +112,10 @@ void cZKBox::Construct(const sZKBoxSetup &setup, cStrondStatusManagerParent *par
     const UBYTE mainBoardId = mHardwareDiscovery->GetMainBoardHardwareId();
     if (mUSBManager->HasDevice())
     {
-        mEthernetSwitchSetup = std::make_unique<cEthernetSwitchSetup>(mUSBManager.get(), ETHERNET_SWITCH_PORTS);
+        mEthernetSwitchSetup = std::make_unique<cEthernetSwitchSetup>(mUSBManager.get(), ETHERNET_SWITCH_ENDPOINT);
         mMixFPGASensors = std::make_unique<cMixFPGASensorsDriver>(mUSBManager.get(), FPGA_SENSORS_FIRST,
-                                                                  FPGA_SENSORS_SECOND, FPGA_FAMILY, 0, 0, 0);
+                                                                  FPGA_SENSORS_SECOND, FPGA_FAMILY,
+                                                                  cMixFPGASensorsDriver::PRINT_NONE, false, 0);
         mMixFPGASensors->AssertPowerDown();
         const cVodAzuvFPGAProgramming programming(mUSBManager.get(), mainBoardId);
         mBootStatus = programming.GetResult();

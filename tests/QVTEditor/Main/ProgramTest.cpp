@@ -337,17 +337,25 @@ public:
         QMutexLocker lock(&mMutex);
         return mAnswered ? mHandle : INVALID_HANDLE;
     }
-    void FoundObject(const char *, UWORD, UWORD handle) override
+    void FoundObject(const char *, UWORD connectionId, UWORD handle) override
     {
         QMutexLocker lock(&mMutex);
         mHandle = handle;
+        mConnectionId = connectionId;
         mAnswered = true;
+    }
+    // The connection of the last name found.
+    UWORD GetConnectionId()
+    {
+        QMutexLocker lock(&mMutex);
+        return mConnectionId;
     }
 
 private:
     QMutex mMutex;
     bool mAnswered = false;
     UWORD mHandle = INVALID_HANDLE;
+    UWORD mConnectionId = INVALID_CONNECTION_ID;
 };
 
 // The running program carries the rack's, the surface's and its touch
@@ -467,6 +475,8 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
         const char *const names[] = {"ZK Box Identification",
                                      "Date Time Manager",
                                      "VodAzuv Zorvane Status",
+                                     "DSP Diagnostic Manager",
+                                     "VodAzuv PSU Status",
                                      "RirizOdu Scene Manager",
                                      "Stagebox Strond Status Manager",
                                      "Stagebox PortB Strond Status Manager, 3",
@@ -564,6 +574,77 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
             units.reset();
             patch.reset();
             core.reset();
+            finder.reset();
+        }
+    }
+    ASSERT_TRUE(Signal(program, SIGTERM));
+    ASSERT_TRUE(program->waitForFinished(END_LIMIT_MS));
+    EXPECT_EQ(program->exitCode(), 0);
+}
+
+// The rack's hardware objects answer a peer through the running program:
+// a DSP memory block read is answered from the DSP's last data words, and a
+// new date and time is followed by the change notice to a linked listener.
+TEST_F(KalixVantorProgram, APeerReadsADSPBlockAndSetsTheRacksDateAndTime)
+{
+    const quint16 port = mPort;
+    QProcess *program = Start();
+    QByteArray output;
+    ASSERT_TRUE(Running(program, output)) << output.constData();
+    {
+        cPeerUnit peer(port);
+        constexpr const char *LISTENER = "Program Test Hardware Listener";
+        std::unique_ptr<cNameFinder> finder;
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            finder = std::make_unique<cNameFinder>();
+            listener = std::make_unique<cListener>(LISTENER, 1);
+        }
+        for (const char *name : {"Surface PSU Status", "FDSP Diagnostic Manager"})
+            EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
+        const UWORD dsp = finder->Find("127.0.0.1/DSP Diagnostic Manager");
+        ASSERT_NE(dsp, INVALID_HANDLE);
+        const auto send = [&](UWORD handle, UWORD method, const std::vector<UBYTE> &payload) {
+            cSyscallPollLocker lock;
+            cJTNetMessage message(UWORD(payload.size()));
+            message.mConnectionId = finder->GetConnectionId();
+            message.mDestination = handle;
+            message.mSource = listener->GetHandle();
+            message.mMethod = method;
+            message.SetLength(UWORD(payload.size()));
+            for (size_t i = 0; i < payload.size(); ++i)
+                message.SetDataBufferUBYTE(payload[i], int(i));
+            SyscallSendMessage(message);
+        };
+        send(dsp, 256, {2, 1, 0x00, 0x10, 0x00, 0x03});
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !listener->ReceivedWithMethod(M_REPLY_OK).empty(); }))
+            << "the DSP block read was never answered";
+        std::vector<UBYTE> expected = {0x00, 0x10, 0x00, 0x03};
+        expected.resize(16, 0);
+        EXPECT_EQ(listener->ReceivedWithMethod(M_REPLY_OK).front().mPayload, expected);
+
+        const UWORD clock = finder->Find("127.0.0.1/Date Time Manager");
+        ASSERT_NE(clock, INVALID_HANDLE);
+        {
+            cSyscallPollLocker lock;
+            RequestParameterLink("127.0.0.1/Date Time Manager", PARAMETER_BASE, LISTENER, PARAMETER_BASE, false,
+                                 false);
+        }
+        // The link is in place once the clock's own change notice reaches us.
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
+            send(clock, PARAMETER_BASE, {});
+            return cPeerUnit::WaitUntil([&] { return !listener->ReceivedWithMethod(PARAMETER_BASE).empty(); }, 200);
+        })) << "the date and time notice never arrived";
+        listener->Take();
+        const ULONG seconds = 1694498816;
+        send(clock, 256, {UBYTE(seconds >> 24), UBYTE(seconds >> 16), UBYTE(seconds >> 8), UBYTE(seconds)});
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !listener->ReceivedWithMethod(PARAMETER_BASE).empty(); }))
+            << "no notice after the new date and time";
+        EXPECT_TRUE(listener->ReceivedWithMethod(PARAMETER_BASE).front().mPayload.empty());
+        {
+            cSyscallPollLocker lock;
+            listener.reset();
             finder.reset();
         }
     }

@@ -100,11 +100,18 @@ protected:
             mIdentification->EntrypointMessage(message);
             Drain();
         }
+        // The DSP manager's drivers leave the old link before it goes.
+        mDSP.reset();
         mUSB = std::make_unique<cUSBManager>(nullptr, "Version 3.4");
         mDSP = std::make_unique<cDSPManager>(mUSB.get());
         if (mOpenDSPs)
             for (UBYTE d = 0; d < cDSPManager::NUMBER_OF_FX_DSPS; ++d)
+            {
+                // The manager's own start-up writes go first; the audio
+                // core's follow.
                 mDSP->GetFxDSP(d)->SetOpen(true);
+                mDSP->GetFxDSP(d)->TakeWrites();
+            }
         mBaseline = RegisteredNames().size();
         mCore = std::make_unique<cAudioCoreDM>(mUSB.get(), mDSP.get(), *mStorage, mSceneFilter, nullptr, nullptr,
                                                nullptr, false, nullptr);
@@ -831,6 +838,7 @@ TEST_F(AudioCoreDMTest, SecondStartOverTheSameStoreKeepsEveryRegionInPlace)
     EXPECT_LT(end, cNonVolatileStorageManager::RACK_STORE_SIZE);
 
     mCore.reset();
+    mDSP.reset();
     mUSB.reset();
     Start();
     EXPECT_EQ(mCore->GetMixStorageMark(), mark);

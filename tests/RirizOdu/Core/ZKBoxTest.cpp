@@ -14,6 +14,7 @@
 #include "RirizOdu/Core/TCPMidiServerThread.h"
 #include "RirizOdu/Core/ZKIdentification.h"
 #include "Support/CoreHarness.h"
+#include "Support/SimulatedBoard.h"
 
 #include <QDir>
 #include <QFile>
@@ -185,6 +186,29 @@ TEST_F(cZKBoxTest, BootsOnFreshStorageWithoutABoard)
 
     for (const char *name : RACK_OBJECT_NAMES)
         EXPECT_NE(Find(name), nullptr) << name;
+}
+
+// With its board the rack sets up the Ethernet switch, powers the FPGA
+// sensors down and programs the FPGAs; a mix FPGA that never answers ends
+// the boot with its status, before the DSPs and the audio core.
+TEST_F(cZKBoxTest, ABoardThatNeverAnswersStopsTheBootAtTheMixFPGA)
+{
+    cSimulatedBoards boards;
+    std::shared_ptr<cSimulatedBoard> board = boards.Add(cZKBox::DEVICE_NAME, "Version 3.4");
+    ASSERT_NO_FATAL_FAILURE(Start());
+    EXPECT_EQ(mBox->GetBootStatus(), 7);
+    EXPECT_NE(mBootOutput.find("Mix FPGA Programming failed"), std::string::npos);
+    EXPECT_EQ(mBox->GetDSPManager(), nullptr);
+    EXPECT_EQ(mBox->GetAudioCoreDM(), nullptr);
+    EXPECT_NE(Find("Date Time Manager"), nullptr);
+    EXPECT_NE(Find("VodAzuv PSU Status"), nullptr);
+
+    const std::vector<std::vector<UBYTE>> records = board->Records();
+    ASSERT_GE(records.size(), 3u);
+    EXPECT_EQ(records[0], (tBytes{0x00, 0x08, 0x11, 0x10, 0xC0, 0x33, 0x96, 0xC1}));
+    EXPECT_EQ(records[1], (tBytes{0x00, 0x08, 0x11, 0x10, 0x00, 0x00, 0x9A, 0xC1}));
+    EXPECT_EQ(records[2],
+              (tBytes{0x00, 0x0F, 0x02, 0x00, 0x00, 0x00, 0x05, 0x5F, 0x01, 0x00, 0xE1, 0x00, 0x80, 0x00, 0x01}));
 }
 
 TEST_F(cZKBoxTest, ASecondBootKeepsTheStoredConfigurations)

@@ -12,6 +12,7 @@
 #include "Surface/Core/ChannelMapper/SurfaceChannelMapperUSBDriver.h"
 #include "Surface/Core/PreferencesManager/PreferencesManager.h"
 #include "Surface/Core/Surface/SurfaceHardwareDiscovery.h"
+#include "Surface/Core/Surface/SurfacePSUStatusMonitor.h"
 #include "Surface/Core/Surface/SurfacePlaceholders.h"
 #include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
@@ -255,7 +256,8 @@ void cSurface::Construct()
     mChannelMapperDriver = std::make_unique<cSurfaceChannelMapperUSBDriver>(audioLink, *mStorage,
                                                                             GetStrondStatusManager(4), optionPortStatus);
     Create(OBJ_AES_SAMPLE_RATE);
-    Create(OBJ_PSU_STATUS);
+    mPSUStatusMonitor = std::make_unique<cSurfacePSUStatusMonitor>(audioLink);
+    mObjects[OBJ_PSU_STATUS] = MakeNetObject<cSurfacePSUStatusMonitorNetObject>(*mPSUStatusMonitor);
     Create(OBJ_STROND_NETOBJECT);
     Create(OBJ_OPTION_CARD_1);
     Create(OBJ_OPTION_CARD_2);
@@ -411,6 +413,8 @@ void cSurface::Destroy(int step)
     if (step < OBJ_COUNT)
     {
         mObjects[step].reset();
+        if (step == OBJ_PSU_STATUS)
+            mPSUStatusMonitor.reset();
         return;
     }
     switch (step)

@@ -35,6 +35,7 @@ class cNonVolatileStorageManager;
 class cPreferencesManager;
 class cStrondStatusManager;
 class cSurfaceChannelMapperUSBDriver;
+class cSurfacePSUStatusMonitor;
 class cSurfaceHardwareDiscovery;
 class cSurfaceRoleManager;
 class cSurfaceUserIdentification;
@@ -223,6 +224,7 @@ private:
     std::unique_ptr<cSurfaceHardwareDiscovery> mHardwareDiscovery;
     tNetObjectPtr<cNetObject> mObjects[OBJ_COUNT];
     std::unique_ptr<cSurfaceChannelMapperUSBDriver> mChannelMapperDriver;
+    std::unique_ptr<cSurfacePSUStatusMonitor> mPSUStatusMonitor;
     std::unique_ptr<cMotorFaderUSBDriver> mMotorFaderDrivers[3];
     std::vector<std::unique_ptr<cDisplayADriver>> mDisplayDrivers;
     std::unique_ptr<cFindMe> mFindMe;
