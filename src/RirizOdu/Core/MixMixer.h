@@ -257,6 +257,33 @@ class cMixMixer : public cNetObject, public cFollowPanSettingsListener
     void SetAuxPanGains(UBYTE mix, UBYTE destination);
     void SetMatrixPanGains(UBYTE mix, UBYTE matrix);
 
+    // Gang linking: copy one kind of setting of mix `source` into mix
+    // `destination` (both below the mix count, else nothing), recalculate
+    // the destination and inform its parameters.
+    void SyncMainGain(UBYTE source, UBYTE destination);
+    void SyncMainMute(UBYTE source, UBYTE destination);
+    void SyncMainOn(UBYTE source, UBYTE destination);
+    void SyncMainMonoOn(UBYTE source, UBYTE destination);
+    void SyncMainDivergence(UBYTE source, UBYTE destination);
+    void SyncMainLFESend(UBYTE source, UBYTE destination);
+    void SyncMainNonLFELevel(UBYTE source, UBYTE destination);
+    void SyncImageControl1(UBYTE source, UBYTE destination);
+    void SyncImageControl2(UBYTE source, UBYTE destination);
+    void SyncAuxOnSwitches(UBYTE source, UBYTE destination);
+    void SyncAuxPreSwitches(UBYTE source, UBYTE destination);
+    void SyncAuxGains(UBYTE source, UBYTE destination);
+    void SyncAuxPans(UBYTE source, UBYTE destination);
+    void SyncDCAGroupSwitches(UBYTE source, UBYTE destination);
+    void SyncMatrixOnSwitches(UBYTE source, UBYTE destination);
+    void SyncMatrixPreSwitches(UBYTE source, UBYTE destination);
+    void SyncMatrixGains(UBYTE source, UBYTE destination);
+    void SyncMatrixPans(UBYTE source, UBYTE destination);
+    // Main on and mono on, in 5.1 the LFE send and non-LFE level, the aux
+    // sends and the DCA assignments.
+    void SyncMainRouting(UBYTE source, UBYTE destination);
+    // The matrix switches and levels.
+    void SyncMatrix(UBYTE source, UBYTE destination);
+
     // Follow pan.
     void UpdateFollowPan(UBYTE mix, const sPanXFade &pan, UWORD frames);
     bool CanSourceMixNumberHaveFollowPan(UBYTE mix) const;
@@ -362,6 +389,23 @@ class cMixMixer : public cNetObject, public cFollowPanSettingsListener
     void WritePAFLFeed(UBYTE mix, UBYTE bus, bool stereoPair);
     void FeedAllOnBus(UBYTE bus);
     void SetMainSwitch(UBYTE mix, bool on, bool mono);
+    // Current and target of an image control (both sides of a pair), its
+    // gains and the mix's crosspoints.
+    void SetImageControlAtOnce(UBYTE mix, sPanXFade sMixAttributes::*control, UWORD word, bool flagBothSides);
+    void ApplyDivergence(UBYTE mix, UWORD word);
+    bool AreMixes(UBYTE source, UBYTE destination) const;
+    // Copy one kind of send for destinations from `first` on.
+    void SyncSendSwitches(UBYTE source, UBYTE destination, int first, bool (sMixAttributes::*field)[NUMBER_OF_MIXES],
+                          void (cMixMixer::*set)(UBYTE, UBYTE, bool), UWORD parameter);
+    void SyncSendGains(UBYTE source, UBYTE destination, int first, sGainXFade (sMixAttributes::*field)[NUMBER_OF_MIXES],
+                       void (cMixMixer::*set)(UBYTE, UBYTE, GAIN, UWORD), UWORD parameter);
+    void SyncSendPans(UBYTE source, UBYTE destination, int first, sPanXFade (sMixAttributes::*field)[NUMBER_OF_MIXES],
+                      void (cMixMixer::*set)(UBYTE, UBYTE, UWORD, UWORD), UWORD parameter);
+    void SyncSwitch(UBYTE source, UBYTE destination, bool sMixAttributes::*field, void (cMixMixer::*set)(UBYTE, bool),
+                    UWORD parameter);
+    void SyncMainLevel(UBYTE source, UBYTE destination, GAIN sMixAttributes::*field,
+                       void (cMixMixer::*set)(UBYTE, GAIN), UWORD parameter);
+    void SyncImageControl(UBYTE source, UBYTE destination, sPanXFade sMixAttributes::*control, UWORD parameter);
     void ApplyMCASendDelta(UBYTE mix, UBYTE destination, GAIN delta, bool matrix);
     GAIN SendRule(const sMixAttributes &source, UBYTE destination, GAIN master, bool stereoDestination,
                   bool left) const;

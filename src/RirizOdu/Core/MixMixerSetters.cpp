@@ -498,12 +498,7 @@ void cMixMixer::SetImageControl1(UBYTE mix, UWORD position, UWORD frames)
     if (frames != 0)
         return;
     ForEachGangMember(mix, GANG_PANS, [&](UBYTE member) {
-        const bool memberPair = mMixAttributes[member].IsLeftSide() && member + 1 < NUMBER_OF_MIXES;
-        for (int m = member; m <= (memberPair ? member + 1 : member); ++m)
-            mMixAttributes[m].mImageControl1.mPan = mMixAttributes[m].mImageControl1.mTarget = target;
-        SetChangeFlag(member, FLAG_IMAGE, true);
-        SetImageControlGains(mMixAttributes, member, memberPair);
-        SetThisMixsGains(member);
+        SetImageControlAtOnce(member, &sMixAttributes::mImageControl1, target, true);
         InformWord(UWORD(PARAM_IMAGE_CONTROL_1 + member), position);
         UpdateFollowPan(member, mMixAttributes[member].mImageControl1, 0);
     });
@@ -531,14 +526,19 @@ void cMixMixer::SetImageControl2(UBYTE mix, UWORD position, UWORD frames)
     SetImageControlGains(mMixAttributes, mix, pair);
     SetThisMixsGains(mix);
     ForEachGangMember(mix, GANG_PANS, [&](UBYTE member) {
-        const bool memberPair = mMixAttributes[member].IsLeftSide() && member + 1 < NUMBER_OF_MIXES;
-        for (int m = member; m <= (memberPair ? member + 1 : member); ++m)
-            mMixAttributes[m].mImageControl2.mPan = mMixAttributes[m].mImageControl2.mTarget = target;
-        SetChangeFlag(member, FLAG_IMAGE);
-        SetImageControlGains(mMixAttributes, member, memberPair);
-        SetThisMixsGains(member);
+        SetImageControlAtOnce(member, &sMixAttributes::mImageControl2, target, false);
         InformWord(UWORD(PARAM_IMAGE_CONTROL_2 + member), position);
     });
+}
+
+void cMixMixer::SetImageControlAtOnce(UBYTE mix, sPanXFade sMixAttributes::*control, UWORD word, bool flagBothSides)
+{
+    const bool pair = mMixAttributes[mix].IsLeftSide() && mix + 1 < NUMBER_OF_MIXES;
+    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
+        (mMixAttributes[m].*control).mPan = (mMixAttributes[m].*control).mTarget = word;
+    SetChangeFlag(mix, FLAG_IMAGE, flagBothSides);
+    SetImageControlGains(mMixAttributes, mix, pair);
+    SetThisMixsGains(mix);
 }
 
 void cMixMixer::SetLCRMode(UBYTE mix, eLCRMode mode)
@@ -557,19 +557,21 @@ void cMixMixer::SetMainDivergence(UBYTE mix, UWORD position)
 {
     if (mix >= NUMBER_OF_MIXES)
         return;
-    const auto apply = [this, position](UBYTE m) {
-        const bool pair = mMixAttributes[m].IsLeftSide() && m + 1 < NUMBER_OF_MIXES;
-        for (int side = m; side <= (pair ? m + 1 : m); ++side)
-            mMixAttributes[side].mDivergence = UWORD(position << 8);
-        SetChangeFlag(m, FLAG_IMAGE, true);
-        SetImageControlGains(mMixAttributes, m, pair);
-        SetThisMixsGains(m);
-    };
-    apply(mix);
+    ApplyDivergence(mix, UWORD(position << 8));
     ForEachGangMember(mix, GANG_PANS, [&](UBYTE member) {
-        apply(member);
+        ApplyDivergence(member, UWORD(position << 8));
         InformWord(UWORD(PARAM_DIVERGENCE + member), position);
     });
+}
+
+void cMixMixer::ApplyDivergence(UBYTE mix, UWORD word)
+{
+    const bool pair = mMixAttributes[mix].IsLeftSide() && mix + 1 < NUMBER_OF_MIXES;
+    for (int side = mix; side <= (pair ? mix + 1 : mix); ++side)
+        mMixAttributes[side].mDivergence = word;
+    SetChangeFlag(mix, FLAG_IMAGE, true);
+    SetImageControlGains(mMixAttributes, mix, pair);
+    SetThisMixsGains(mix);
 }
 
 void cMixMixer::SetMainLFESend(UBYTE mix, GAIN gain)

@@ -10,6 +10,9 @@
 #include "RirizOdu/Core/MixMixer.h"
 #include "RirizOdu/Core/MixMixerDriver.h"
 
+#include <algorithm>
+#include <cstring>
+
 using namespace MixerRack;
 
 namespace
@@ -791,4 +794,183 @@ TEST_F(cMixMixerTest, OutputBalanceAndMonitorMembership)
     SendMix(0xB082 + STEREO_AUX_L, {1});
     EXPECT_TRUE(Mix(STEREO_AUX_L + 1).mWedgeOn);
     EXPECT_TRUE(Mix(STEREO_AUX_L + 1).mIEMOn);
+}
+
+namespace
+{
+using tMix = cMixMixer::sMixAttributes;
+
+// Whether two mixes agree on one kind of setting, over the destinations a
+// sync copies (every one, every second, or from the first matrix on).
+template <typename T> bool SameOver(const T (&a)[64], const T (&b)[64], int first, int step)
+{
+    for (int d = first; d < 64; d += step)
+        if (!(a[d] == b[d]))
+            return false;
+    return true;
+}
+bool SameGains(const sGainXFade (&a)[64], const sGainXFade (&b)[64], int first)
+{
+    for (int d = first; d < 64; ++d)
+        if (a[d].mGain != b[d].mGain)
+            return false;
+    return true;
+}
+bool SamePans(const sPanXFade (&a)[64], const sPanXFade (&b)[64], int first)
+{
+    for (int d = first; d < 64; d += 2)
+        if (a[d].mPan != b[d].mPan || b[d].mTarget != b[d].mPan)
+            return false;
+    return true;
+}
+
+struct sSyncCase
+{
+    const char *mName;
+    void (cMixMixer::*mSync)(UBYTE, UBYTE);
+    UWORD mParameter; // of the member, mix 1 (a mono group like the leader)
+    bool (*mSame)(const tMix &, const tMix &);
+};
+
+const sSyncCase gSyncCases[] = {
+    {"main gain", &cMixMixer::SyncMainGain, 0x2000 + 1,
+     [](const tMix &a, const tMix &b) { return a.mMixGain.mGain == b.mMixGain.mGain; }},
+    {"main mute", &cMixMixer::SyncMainMute, 0x2040 + 1, [](const tMix &a, const tMix &b) { return a.mMute == b.mMute; }},
+    {"main on", &cMixMixer::SyncMainOn, 0x2080 + 1, [](const tMix &a, const tMix &b) { return a.mMainOn == b.mMainOn; }},
+    {"main mono on", &cMixMixer::SyncMainMonoOn, 0x20C0 + 1,
+     [](const tMix &a, const tMix &b) { return a.mMainMonoOn == b.mMainMonoOn; }},
+    {"image control 1", &cMixMixer::SyncImageControl1, 0x2100 + 1,
+     [](const tMix &a, const tMix &b) {
+         return a.mImageControl1.mPan == b.mImageControl1.mPan && b.mImageControl1.mTarget == b.mImageControl1.mPan &&
+                a.mMainLGain == b.mMainLGain && a.mMainRGain == b.mMainRGain;
+     }},
+    {"image control 2", &cMixMixer::SyncImageControl2, 0x2140 + 1,
+     [](const tMix &a, const tMix &b) {
+         return a.mImageControl2.mPan == b.mImageControl2.mPan && b.mImageControl2.mTarget == b.mImageControl2.mPan;
+     }},
+    {"divergence", &cMixMixer::SyncMainDivergence, 0x21C0 + 1,
+     [](const tMix &a, const tMix &b) { return a.mDivergence == b.mDivergence; }},
+    {"LFE send", &cMixMixer::SyncMainLFESend, 0x2200 + 1,
+     [](const tMix &a, const tMix &b) { return a.mLFESend == b.mLFESend; }},
+    {"non-LFE level", &cMixMixer::SyncMainNonLFELevel, 0x2240 + 1,
+     [](const tMix &a, const tMix &b) { return a.mNonLFELevel == b.mNonLFELevel; }},
+    {"aux on", &cMixMixer::SyncAuxOnSwitches, 0x2280 + 64 + MONO_AUX,
+     [](const tMix &a, const tMix &b) { return SameOver(a.mAuxOn, b.mAuxOn, 0, 1); }},
+    {"aux pre", &cMixMixer::SyncAuxPreSwitches, 0x3280 + 64 + STEREO_AUX_L,
+     [](const tMix &a, const tMix &b) { return SameOver(a.mAuxPre, b.mAuxPre, 0, 1); }},
+    {"aux gains", &cMixMixer::SyncAuxGains, 0x4280 + 64 + MONO_AUX,
+     [](const tMix &a, const tMix &b) { return SameGains(a.mAuxGain, b.mAuxGain, 0); }},
+    {"aux pans", &cMixMixer::SyncAuxPans, 0x5280 + 64 + STEREO_AUX_L,
+     [](const tMix &a, const tMix &b) {
+         return SamePans(a.mAuxPan, b.mAuxPan, 0) && a.mAuxPanGainL[STEREO_AUX_L] == b.mAuxPanGainL[STEREO_AUX_L] &&
+                a.mAuxPanGainR[STEREO_AUX_L + 1] == b.mAuxPanGainR[STEREO_AUX_L + 1];
+     }},
+    {"DCA assignments", &cMixMixer::SyncDCAGroupSwitches, 0xA780 + 64 * 7 + 1,
+     [](const tMix &a, const tMix &b) { return std::equal(a.mInDCAGroup, a.mInDCAGroup + 32, b.mInDCAGroup); }},
+    {"matrix on", &cMixMixer::SyncMatrixOnSwitches, 0x6280 + 64 + MONO_MATRIX,
+     [](const tMix &a, const tMix &b) { return SameOver(a.mMatrixOn, b.mMatrixOn, MONO_MATRIX, 1); }},
+    {"matrix pre", &cMixMixer::SyncMatrixPreSwitches, 0x7280 + 64 + STEREO_MATRIX_L,
+     [](const tMix &a, const tMix &b) { return SameOver(a.mMatrixPre, b.mMatrixPre, MONO_MATRIX, 1); }},
+    {"matrix gains", &cMixMixer::SyncMatrixGains, 0x8280 + 64 + MONO_MATRIX,
+     [](const tMix &a, const tMix &b) { return SameGains(a.mMatrixGain, b.mMatrixGain, MONO_MATRIX); }},
+    {"matrix pans", &cMixMixer::SyncMatrixPans, 0x9280 + 64 + STEREO_MATRIX_L,
+     [](const tMix &a, const tMix &b) { return SamePans(a.mMatrixPan, b.mMatrixPan, MONO_MATRIX); }},
+};
+class cMixMixerSyncTest : public cMixMixerTest
+{
+  protected:
+    // Moves every setting a sync copies away from its default on the
+    // leader, mono group 0.
+    void SetUpLeader()
+    {
+        StartMix();
+        Locked([&] {
+            mMix->SetMixGain(MONO_GROUP, -300, 0);
+            mMix->SetMixMute(MONO_GROUP, true);
+            mMix->SetMainOnSwitch(MONO_GROUP, !mMix->GetMixAttributes(MONO_GROUP).mMainOn);
+            mMix->SetMainMonoOnSwitch(MONO_GROUP, !mMix->GetMixAttributes(MONO_GROUP).mMainMonoOn);
+            mMix->SetImageControl1(MONO_GROUP, 20, 0);
+            mMix->SetImageControl2(MONO_GROUP, 50, 0);
+            mMix->SetMainDivergence(MONO_GROUP, 30);
+            mMix->SetMainLFESend(MONO_GROUP, -600);
+            mMix->SetMainNonLFELevel(MONO_GROUP, -700);
+            mMix->SetAuxOnSwitch(MONO_GROUP, MONO_AUX, !mMix->GetMixAttributes(MONO_GROUP).mAuxOn[MONO_AUX]);
+            mMix->SetAuxPreSwitch(MONO_GROUP, STEREO_AUX_L, !mMix->GetMixAttributes(MONO_GROUP).mAuxPre[STEREO_AUX_L]);
+            mMix->SetAuxGain(MONO_GROUP, MONO_AUX, -900, 0);
+            mMix->SetAuxPan(MONO_GROUP, STEREO_AUX_L, 10 << 8, 0);
+            mMix->SetDCAGroupAssign(7, MONO_GROUP, true);
+            mMix->SetMatrixOnSwitch(MONO_GROUP, MONO_MATRIX, !mMix->GetMixAttributes(MONO_GROUP).mMatrixOn[MONO_MATRIX]);
+            mMix->SetMatrixPreSwitch(MONO_GROUP, STEREO_MATRIX_L,
+                                     !mMix->GetMixAttributes(MONO_GROUP).mMatrixPre[STEREO_MATRIX_L]);
+            mMix->SetMatrixGain(MONO_GROUP, MONO_MATRIX, -1100, 0);
+            mMix->SetMatrixPan(MONO_GROUP, STEREO_MATRIX_L, 60 << 8, 0);
+        });
+    }
+};
+} // namespace
+
+TEST_F(cMixMixerSyncTest, EachSyncCopiesItsSettingIntoTheMemberAndInformsIt)
+{
+    SetUpLeader();
+    for (const sSyncCase &c : gSyncCases)
+    {
+        SCOPED_TRACE(c.mName);
+        ListenTo({c.mParameter});
+        ASSERT_FALSE(c.mSame(Mix(MONO_GROUP), Mix(1))) << "the leader starts apart";
+        cMixMixer *mix = mMix;
+        void (cMixMixer::*sync)(UBYTE, UBYTE) = c.mSync;
+        Locked([mix, sync] { (mix->*sync)(MONO_GROUP, 1); });
+        ASSERT_TRUE(cCoreRunner::Settle());
+        EXPECT_TRUE(c.mSame(Mix(MONO_GROUP), Mix(1)));
+        EXPECT_EQ(Heard(c.mParameter).size(), 1u);
+    }
+}
+
+TEST_F(cMixMixerSyncTest, MembersBeyondTheMixCountAreRefused)
+{
+    SetUpLeader();
+    for (const sSyncCase &c : gSyncCases)
+        ListenTo({c.mParameter});
+    cMixMixer *mix = mMix;
+    std::vector<UBYTE> before(64 * cMixMixer::RECORD_SIZE);
+    Locked([mix, &before] { std::memcpy(before.data(), &mix->GetMixAttributes(0), before.size()); });
+    Locked([mix] {
+        for (const sSyncCase &c : gSyncCases)
+            for (const auto &pair : {std::make_pair(0, 64), std::make_pair(0, 255), std::make_pair(255, 1)})
+                (mix->*c.mSync)(UBYTE(pair.first), UBYTE(pair.second));
+        mix->SyncMainRouting(MONO_GROUP, 255);
+        mix->SyncMatrix(200, 1);
+    });
+    ASSERT_TRUE(cCoreRunner::Settle());
+    Locked([mix, &before] { EXPECT_EQ(std::memcmp(before.data(), &mix->GetMixAttributes(0), before.size()), 0); });
+    for (const sSyncCase &c : gSyncCases)
+        EXPECT_TRUE(Heard(c.mParameter).empty()) << c.mName;
+}
+
+TEST_F(cMixMixerSyncTest, RoutingAndMatrixSyncsReachBothSidesOfAStereoMember)
+{
+    SetUpLeader();
+    ListenTo({0x2080 + STEREO_GROUP_L, 0x2200 + STEREO_GROUP_L, 0x8280 + 64 * STEREO_GROUP_L + MONO_MATRIX});
+    cMixMixer *mix = mMix;
+    Locked([mix] {
+        mix->SyncMainRouting(MONO_GROUP, STEREO_GROUP_L);
+        mix->SyncMatrix(MONO_GROUP, STEREO_GROUP_L);
+    });
+    ASSERT_TRUE(cCoreRunner::Settle());
+    for (UBYTE side : {UBYTE(STEREO_GROUP_L), UBYTE(STEREO_GROUP_L + 1)})
+    {
+        SCOPED_TRACE(int(side));
+        EXPECT_EQ(Mix(side).mMainOn, Mix(MONO_GROUP).mMainOn);
+        EXPECT_EQ(Mix(side).mMainMonoOn, Mix(MONO_GROUP).mMainMonoOn);
+        EXPECT_EQ(Mix(side).mAuxOn[MONO_AUX], Mix(MONO_GROUP).mAuxOn[MONO_AUX]);
+        EXPECT_EQ(Mix(side).mAuxGain[MONO_AUX].mGain, -900);
+        EXPECT_TRUE(Mix(side).mInDCAGroup[7]);
+        EXPECT_EQ(Mix(side).mMatrixOn[MONO_MATRIX], Mix(MONO_GROUP).mMatrixOn[MONO_MATRIX]);
+        EXPECT_EQ(Mix(side).mMatrixGain[MONO_MATRIX].mGain, -1100);
+        EXPECT_NE(Mix(side).mLFESend, -600) << "the LFE send follows only in 5.1";
+        EXPECT_NE(Mix(side).mMixGain.mGain, -300) << "routing leaves the fader alone";
+    }
+    EXPECT_EQ(Heard(0x2080 + STEREO_GROUP_L).size(), 1u);
+    EXPECT_TRUE(Heard(0x2200 + STEREO_GROUP_L).empty());
+    EXPECT_EQ(Heard(0x8280 + 64 * STEREO_GROUP_L + MONO_MATRIX).size(), 1u);
 }
