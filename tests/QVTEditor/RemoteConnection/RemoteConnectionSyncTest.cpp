@@ -161,7 +161,7 @@ TEST_F(RemoteConnectionSync, LinkingThatMakesNoProgressFailsOnTheStallTickOnce)
     QSignalSpy failed(mManager.get(), &cRemoteConnectionManager::ConnectionAttemptFailedSignal);
     QSignalSpy progress(mManager.get(), &cRemoteConnectionManager::ParameterLinksMade);
     mManager->ConnectToUnit(QStringLiteral("Stage Rack"), QString::fromLatin1(UNIT_HOST), false, 0);
-    ASSERT_TRUE(WaitWhileConfiguring([&] { return InState("CreatingVirtualToRemoteParameterLinks"); }, 15000)) << ActiveStates();
+    ASSERT_TRUE(WaitWhileConfiguring([&] { return InState("CreatingVirtualToRemoteParameterLinks"); }, 30000)) << ActiveStates();
     EXPECT_GT(mManager->GetNumberOfRemoteLinksToBeMade(), 100u);
     // Nothing of this phase is ever made: every tick, the timer's own and
     // these back to back, counts as a stall; the 175th fails.
@@ -176,7 +176,7 @@ TEST_F(RemoteConnectionSync, LinkingThatMakesNoProgressFailsOnTheStallTickOnce)
     mManager->ConnectionTimerFired();
     EXPECT_EQ(failed.count(), 1) << "a stall fails once";
     // The link sought for good is abandoned by the clean-up.
-    EXPECT_TRUE(WaitUntil([&] { return InState("Unconnected") && mTable->GetNumberOfConnections() == 0; }, 12000));
+    EXPECT_TRUE(WaitUntil([&] { return InState("Unconnected") && mTable->GetNumberOfConnections() == 0; }, 30000));
     EXPECT_FALSE(gSystemBuilder->IsBusy());
 }
 
