@@ -91,6 +91,8 @@ int cUSBDriverFDSP::TakeTransaction(eFPGAProcessors processor)
         buffer.OutFDSPCommandSent();
         ++taken;
     }
+    if (!buffer.BufferNotEmpty())
+        buffer.Clear();
     if (taken > 0)
         mFullTraced[processor] = false;
     return taken;
@@ -249,6 +251,7 @@ std::vector<sFDSPCommand> cUSBDriverFDSP::TakeCommands()
             queued.emplace_back(entry.mSequence, std::move(command));
             buffer->OutFDSPCommandSent();
         }
+        buffer->Clear();
     }
     std::fill(std::begin(mFullTraced), std::end(mFullTraced), false);
     // Sequence numbers restart once everything is handed over, so they never

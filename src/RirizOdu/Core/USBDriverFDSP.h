@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -87,12 +88,13 @@ public:
             entry.mCommand = command;
             entry.mCount = count;
             entry.mSequence = sequence;
-            for (UBYTE i = 0; i < count; ++i)
-                entry.mData[i] = data[i];
+            std::memcpy(entry.mData, data, count * sizeof(ULONG));
             mWriteIndex = next;
             return true;
         }
-        void Clear() { mReadIndex = mWriteIndex; }
+        // Empty; the next entry goes to the start of the ring again, which
+        // keeps a ring that is drained often within the memory in use.
+        void Clear() { mReadIndex = mWriteIndex = 0; }
 
     private:
         UWORD Next(UWORD index) const { return UWORD(index + 1 == mCapacity ? 0 : index + 1); }
