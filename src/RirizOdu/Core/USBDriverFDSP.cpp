@@ -2,21 +2,35 @@
 
 #include "JTNet/Core/Trace.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace USBDriverFDSPDetail
 {
 std::atomic<bool> gOpenNewFDSPDrivers{false};
+constexpr int BYTES_PER_DATA_WORD = 6;
 } // namespace USBDriverFDSPDetail
 
-cUSBDriverFDSP::cUSBDriverFDSP() : mOpen(USBDriverFDSPDetail::gOpenNewFDSPDrivers.load()) {}
+static_assert(sizeof(cUSBDriverFDSP::cFDSPCommandBuffer::sEntry) == 32, "an FPGA DSP command entry is 32 bytes");
 
-cUSBDriverFDSP::cUSBDriverFDSP(cUSBManager *manager)
-    : mUSBManager(manager), mOpen(USBDriverFDSPDetail::gOpenNewFDSPDrivers.load())
+cUSBDriverFDSP::cFDSPCommandBuffer::cFDSPCommandBuffer(eFPGAProcessors processor, UWORD capacity)
+    : mProcessor(processor), mCapacity(capacity), mEntries(new sEntry[capacity])
 {
 }
 
-cUSBDriverFDSP::~cUSBDriverFDSP() = default;
+cUSBDriverFDSP::cFDSPCommandBuffer::~cFDSPCommandBuffer() = default;
+
+cUSBDriverFDSP::cUSBDriverFDSP() : cUSBDriverFDSP(nullptr) {}
+
+cUSBDriverFDSP::cUSBDriverFDSP(cUSBManager *manager)
+    : cUSBDriverBase(manager), mOpen(USBDriverFDSPDetail::gOpenNewFDSPDrivers.load())
+{
+    for (int p = 0; p < FPGA_NUMBER_OF_PROCESSORS; ++p)
+        mBuffers[p] = std::make_unique<cFDSPCommandBuffer>(eFPGAProcessors(p), BufferCapacity(eFPGAProcessors(p)));
+    AddDriver(LINK_ORDER, 0);
+}
+
+cUSBDriverFDSP::~cUSBDriverFDSP() { RemoveDriver(); }
 
 void cUSBDriverFDSP::SetOpenNewDrivers(bool open) { USBDriverFDSPDetail::gOpenNewFDSPDrivers.store(open); }
 
@@ -31,19 +45,103 @@ void cUSBDriverFDSP::WriteMixerMicroCode()
     Queue(std::move(command));
 }
 
-void cUSBDriverFDSP::SetDSPCommand(eFPGAProcessors processor, UWORD address, const ULONG *words, UBYTE count)
+UWORD cUSBDriverFDSP::BufferCapacity(eFPGAProcessors processor)
 {
-    if (!words || count == 0 || count > MAX_COMMAND_WORDS)
+    switch (processor)
     {
+    case FPGA_MIXER:
+    case FPGA_INPUT_PROCESSOR:
+    case FPGA_DYNAMICS_PROCESSOR:
+        return 32768;
+    case FPGA_MIX_PROCESSOR:
+    case FPGA_MONITOR_PROCESSOR:
+        return 16384;
+    case FPGA_DELAY_UNIT:
+    case FPGA_DELAY_UNIT_INITIALISE:
+        return 512;
+    default:
+        return 0;
+    }
+}
+
+void cUSBDriverFDSP::RefuseCommand(eFPGAProcessors processor, UWORD address, UBYTE count)
+{
+    if (unsigned(processor) >= FPGA_NUMBER_OF_PROCESSORS)
+        ERR_TRACE("Unhandled FPGAProcessor = %d", int(processor));
+    else
         ERR_TRACE("FDSP command of %d words refused (processor %d, address 0x%04X)", int(count), int(processor),
                   unsigned(address));
-        return;
+}
+
+void cUSBDriverFDSP::DropForFullBuffer(eFPGAProcessors processor)
+{
+    if (!mFullTraced[processor])
+        ERR_TRACE("FDSP command buffer full, FPGAProcessor %d: commands dropped", int(processor));
+    mFullTraced[processor] = true;
+}
+
+int cUSBDriverFDSP::TakeTransaction(eFPGAProcessors processor)
+{
+    cFDSPCommandBuffer &buffer = *mBuffers[processor];
+    int bytes = 0;
+    int taken = 0;
+    while (buffer.BufferNotEmpty() && bytes < TRANSACTION_BYTES)
+    {
+        bytes += USBDriverFDSPDetail::BYTES_PER_DATA_WORD * buffer.GetOutFDSPCommand().mCount;
+        buffer.OutFDSPCommandSent();
+        ++taken;
     }
-    sFDSPCommand command;
-    command.mProcessor = processor;
-    command.mAddress = address;
-    command.mWords.assign(words, words + count);
-    Queue(std::move(command));
+    if (!buffer.BufferNotEmpty())
+        buffer.Clear();
+    if (taken > 0)
+        mFullTraced[processor] = false;
+    return taken;
+}
+
+int cUSBDriverFDSP::SendAtomicTransaction(eFPGAProcessors processor)
+{
+    if (unsigned(processor) >= FPGA_NUMBER_OF_PROCESSORS || processor == FPGA_DELAY_UNIT_INITIALISE)
+    {
+        ERR_TRACE("Unhandled command buffer, FPGAProcessor =  %d", int(processor));
+        return 0;
+    }
+    std::lock_guard<std::mutex> lock(mMutex);
+    return TakeTransaction(processor);
+}
+
+bool cUSBDriverFDSP::CheckDSPCommandBuffers()
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    bool anyQueued = false;
+    for (int p = 0; p < FPGA_NUMBER_OF_PROCESSORS; ++p)
+    {
+        if (!mBuffers[p]->BufferNotEmpty())
+            continue;
+        anyQueued = true;
+        if (p == FPGA_DELAY_UNIT_INITIALISE)
+            ERR_TRACE("Unhandled command buffer, FPGAProcessor =  %d", p);
+        else
+            TakeTransaction(eFPGAProcessors(p));
+    }
+    if (!anyQueued && !mOpen)
+        cUSBDriverBase::SetOffline(true);
+    return anyQueued;
+}
+
+void cUSBDriverFDSP::SetOffline(bool offline)
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    mOpen = !offline;
+    if (!offline)
+        cUSBDriverBase::SetOffline(false);
+}
+
+int cUSBDriverFDSP::GetQueuedCount(eFPGAProcessors processor) const
+{
+    if (unsigned(processor) >= FPGA_NUMBER_OF_PROCESSORS)
+        return 0;
+    std::lock_guard<std::mutex> lock(mMutex);
+    return mBuffers[processor]->TotalCommands();
 }
 
 void cUSBDriverFDSP::WriteAudioProcessorMicroCode(eFPGAProcessors processor)
@@ -115,7 +213,7 @@ void cUSBDriverFDSP::Queue(sFDSPCommand &&command)
 {
     std::lock_guard<std::mutex> lock(mMutex);
     if (mOpen)
-        mCommands.push_back(std::move(command));
+        mOtherCommands.emplace_back(mNextSequence++, std::move(command));
 }
 
 void cUSBDriverFDSP::SetOpen(bool open)
@@ -123,7 +221,11 @@ void cUSBDriverFDSP::SetOpen(bool open)
     std::lock_guard<std::mutex> lock(mMutex);
     mOpen = open;
     if (!open)
-        mCommands.clear();
+    {
+        for (auto &buffer : mBuffers)
+            buffer->Clear();
+        mOtherCommands.clear();
+    }
 }
 
 bool cUSBDriverFDSP::IsOpen() const
@@ -135,7 +237,31 @@ bool cUSBDriverFDSP::IsOpen() const
 std::vector<sFDSPCommand> cUSBDriverFDSP::TakeCommands()
 {
     std::lock_guard<std::mutex> lock(mMutex);
+    std::vector<std::pair<ULONG, sFDSPCommand>> queued;
+    queued.swap(mOtherCommands);
+    for (auto &buffer : mBuffers)
+    {
+        while (buffer->BufferNotEmpty())
+        {
+            const cFDSPCommandBuffer::sEntry &entry = buffer->GetOutFDSPCommand();
+            sFDSPCommand command;
+            command.mProcessor = buffer->GetProcessor();
+            command.mAddress = entry.mCommand;
+            command.mWords.assign(entry.mData, entry.mData + entry.mCount);
+            queued.emplace_back(entry.mSequence, std::move(command));
+            buffer->OutFDSPCommandSent();
+        }
+        buffer->Clear();
+    }
+    std::fill(std::begin(mFullTraced), std::end(mFullTraced), false);
+    // Sequence numbers restart once everything is handed over, so they never
+    // wrap within what is queued.
+    mNextSequence = 0;
+    std::stable_sort(queued.begin(), queued.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
     std::vector<sFDSPCommand> taken;
-    taken.swap(mCommands);
+    taken.reserve(queued.size());
+    for (auto &entry : queued)
+        taken.push_back(std::move(entry.second));
     return taken;
 }

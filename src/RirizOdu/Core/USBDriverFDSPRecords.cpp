@@ -48,13 +48,13 @@ void Send(const tBoardStreamPtr &file, const std::vector<UBYTE> &record)
 void cUSBDriverFDSP::WriteMicroCodeRecord(eFPGAProcessors processor)
 {
     using namespace USBDriverFDSPRecordsDetail;
-    if (mUSBManager == nullptr || mUSBManager->GetStream() == nullptr)
+    if (GetUSBManager() == nullptr || GetUSBManager()->GetStream() == nullptr)
         return;
     if (processor == FPGA_MIXER)
-        Send(mUSBManager->GetStream(), MakeFPGADSPRecord(true, OP_MIXER_CONFIGURATION, CONFIGURATION_ADDRESS,
+        Send(GetUSBManager()->GetStream(), MakeFPGADSPRecord(true, OP_MIXER_CONFIGURATION, CONFIGURATION_ADDRESS,
                                                   MIXER_CONFIGURATION, sizeof MIXER_CONFIGURATION));
     else
-        Send(mUSBManager->GetStream(),
+        Send(GetUSBManager()->GetStream(),
              MakeFPGADSPRecord(true, UBYTE(OPCODE_BASES[processor] + OP_PROCESSOR_CONFIGURATION), CONFIGURATION_ADDRESS,
                         ProcessorConfiguration().data(), ProcessorConfiguration().size()));
 }
@@ -62,7 +62,7 @@ void cUSBDriverFDSP::WriteMicroCodeRecord(eFPGAProcessors processor)
 void cUSBDriverFDSP::WriteProgramRecords(eFPGAProcessors processor, const uint64_t *program)
 {
     using namespace USBDriverFDSPRecordsDetail;
-    if (mUSBManager == nullptr || mUSBManager->GetStream() == nullptr)
+    if (GetUSBManager() == nullptr || GetUSBManager()->GetStream() == nullptr)
         return;
     const size_t words = ProgramWords(processor);
     const UBYTE opcode = UBYTE(OPCODE_BASES[processor] + OP_PROGRAM_WRITE);
@@ -74,7 +74,7 @@ void cUSBDriverFDSP::WriteProgramRecords(eFPGAProcessors processor, const uint64
         for (size_t i = 0; i < n; ++i)
             for (int b = 5; b >= 0; --b)
                 data.push_back(UBYTE(program[at + i] >> (8 * b)));
-        Send(mUSBManager->GetStream(),
+        Send(GetUSBManager()->GetStream(),
              MakeFPGADSPRecord(true, opcode, ULONG(PROGRAM_STARTS[processor] + at), data.data(), data.size()));
     }
 }
@@ -82,7 +82,7 @@ void cUSBDriverFDSP::WriteProgramRecords(eFPGAProcessors processor, const uint64
 bool cUSBDriverFDSP::CheckDSPProgramCode(eFPGAProcessors processor, const uint64_t *program)
 {
     using namespace USBDriverFDSPRecordsDetail;
-    if (mUSBManager == nullptr || mUSBManager->GetStream() == nullptr)
+    if (GetUSBManager() == nullptr || GetUSBManager()->GetStream() == nullptr)
         return true;
     if (program == nullptr)
     {
@@ -99,7 +99,7 @@ bool cUSBDriverFDSP::CheckDSPProgramCode(eFPGAProcessors processor, const uint64
         ERR_TRACE("Selected FPGAProcessor %d does not support read back", int(processor));
         return false;
     }
-    const tBoardStreamPtr &file = mUSBManager->GetStream();
+    const tBoardStreamPtr &file = GetUSBManager()->GetStream();
     const size_t words = ProgramWords(processor);
     bool same = true;
     std::vector<UBYTE> reply;
