@@ -179,8 +179,9 @@ size_t cUSBDriverFDSP::ProgramWords(eFPGAProcessors processor)
         return 1472;
     case FPGA_DELAY_UNIT_INITIALISE:
         return 64;
+    default:
+        return 0;
     }
-    return 0;
 }
 
 void cUSBDriverFDSP::LoadDSPProgramCode(eFPGAProcessors processor, const uint64_t *program, size_t words)
