@@ -3,15 +3,16 @@
 // count the scenes still to come) or to stop, to switch the suppression of
 // their local links, to pass the IP controller inhibit flags to their
 // controller holders, to report a completed show to the surface's show
-// file manager and to name the last show the rack recalled. The base class
-// answers for a program whose local units have none of these parts: each
-// request does nothing. One accessor is installed for the process; the
+// file manager, to name the last show the rack recalled and the surface's
+// bank switchers. The base class answers for a program whose local units
+// have none of these parts: each request does nothing. One accessor is installed for the process; the
 // caller keeps it alive while installed. GUI thread.
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
 
 #include <string>
+#include <vector>
 
 class cRemoteConnectionLocalSystem
 {
@@ -44,6 +45,9 @@ public:
     // its user-interface option card manager), NO_OPTION_CARD when empty.
     static constexpr int NO_OPTION_CARD = -1;
     virtual int GetLocalOptionCardType(int /*slot*/) { return NO_OPTION_CARD; }
+    // The object names of the local surface's bank switchers, one per bank
+    // of its bank list, in list order (none without a local surface).
+    virtual std::vector<std::string> GetLocalSurfaceBankSwitcherNames() { return {}; }
     // The name of the last show recalled, as the local rack's last show
     // recalled manager holds it.
     virtual std::string GetLastShowRecalledName() { return std::string(); }

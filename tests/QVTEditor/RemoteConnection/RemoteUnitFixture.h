@@ -280,10 +280,17 @@ protected:
         }
         for (int unit = 1; unit <= 64; ++unit)
             MakeProbes({QStringLiteral("Dynamics Unit %1").arg(unit, 2, 10, QLatin1Char('0')).toStdString()});
+        MakeProbes({"Talkback Digital Attenuator", "Talkback Highpass Filter", "MIDI Manager", "MIDI MMC Mediator"});
+        MakeIPControllerProbes("RirizOdu");
     }
     // And those a surface adds.
     void MakeSurfaceLinkTargets()
     {
+        MakeProbes({"Bank Switcher Manager", "Surface Soft Controls", "Soft Rotaries Control Manager",
+                    "South Processing Config Manager", "South Settings Config Manager", "Talkback Settings"});
+        MakeIPControllerProbes("Surface");
+        for (int n = 1; n <= 32; ++n)
+            MakeProbes({QStringLiteral("Surface Strip, MIDI %1").arg(n, 2, 10, QLatin1Char('0')).toStdString()});
         MakeProbes({"Surface Scene Safe Manager", "Library File Manager", "Surface Role Manager",
                     "Surface Role Scene Safe Manager 1", "Surface Role Scene Safe Manager 2",
                     "Surface Role Scene Safe Manager 3", "Surface Role Scene Safe Manager 4",
@@ -326,6 +333,17 @@ protected:
                 MakeProbes({name});
             }
         }
+    }
+    // The IP controller and GPIO managers of the rack ("RirizOdu") or the
+    // surface ("Surface").
+    void MakeIPControllerProbes(const std::string &owner)
+    {
+        for (const char *model : {"NR2", "NR5", "NR9", "IP GPIO"})
+            for (int n = 1; n <= (std::string(model) == "IP GPIO" ? 8 : 16); ++n)
+            {
+                const QString number = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+                MakeProbes({owner + " " + model + " Manager " + number.toStdString()});
+            }
     }
     void MakeProbes(std::initializer_list<std::string> names)
     {

@@ -9,6 +9,7 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/MixRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/SceneRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/StatusRemoteParameterLinks.h"
+#include "QVTEditor/RemoteConnection/ParameterLink/SurfaceControlRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
 
 cRemoteParameterLinkManager::cRemoteParameterLinkManager(cRemoteOptionCardManager *optionCardManager)
@@ -20,12 +21,14 @@ cRemoteParameterLinkManager::cRemoteParameterLinkManager(cRemoteOptionCardManage
     mLinks.push_back(std::make_unique<cInputMixerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cMixProcessingRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cNameAndColourRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cBankSwitcherRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cChannelMapperRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cFXManagerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cInputProcessingRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cFXSendMixerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cFXReturnMixerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cFXReturnPEQRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cSoftkeyRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cOutputPolarityRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cPreampRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cDigitalInputsRemoteParameterLink>());
@@ -40,13 +43,18 @@ cRemoteParameterLinkManager::cRemoteParameterLinkManager(cRemoteOptionCardManage
     mLinks.push_back(std::make_unique<cSurfaceAESSampleRateRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cPAFLSettingsRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cMonitorMixerRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cTalkbackSettingsRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cMIDISettingsRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cCustomMeteringManagerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cSceneManagerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cSceneSafeManagerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cLibraryManagerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cMCAActivationManagerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cMonitorManagerRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cMIDIStripRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cDimmerRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cSoftRotariesControlManagerRemoteParameterLink>());
+    mLinks.push_back(std::make_unique<cSouthConfigManagerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cEventLogRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cLastShowRecalledManagerRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cDynamicsRemoteParameterLink>());
@@ -67,10 +75,17 @@ cRemoteParameterLinkManager::cRemoteParameterLinkManager(cRemoteOptionCardManage
     mLinks.push_back(std::make_unique<cRTAControlRemoteParameterLink>());
     mLinks.push_back(std::make_unique<cSurfaceRTARemoteParameterLink>());
     mChannelGangingLink = std::make_unique<cChannelGangingRemoteParameterLink>();
+    mIPCtlrLink = std::make_unique<cIPCtlrManagerRemoteParameterLink>();
     mMeteringLink = std::make_unique<cMeteringRemoteParameterLink>();
 }
 
-cRemoteParameterLinkManager::~cRemoteParameterLinkManager() = default;
+cRemoteParameterLinkManager::~cRemoteParameterLinkManager()
+{
+    mLinks.clear();
+    mChannelGangingLink.reset();
+    mIPCtlrLink.reset();
+    mMeteringLink.reset();
+}
 
 void cRemoteParameterLinkManager::CreateAssignments(const std::string &rackPrefix, const std::string &surfacePrefix,
                                                     bool localIsMaster, bool surfaceConnected)
@@ -81,6 +96,7 @@ void cRemoteParameterLinkManager::CreateAssignments(const std::string &rackPrefi
     if (surfaceConnected)
         local->SetSurfaceSuppressEditorLocalDependencies(true);
     mChannelGangingLink->CreateAssignments(rackPrefix, surfacePrefix, localIsMaster);
+    mIPCtlrLink->CreateAssignments(rackPrefix, surfacePrefix, localIsMaster);
     for (const auto &link : mLinks)
         link->CreateAssignments(rackPrefix, surfacePrefix, localIsMaster);
 }

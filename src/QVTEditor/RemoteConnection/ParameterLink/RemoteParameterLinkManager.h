@@ -45,5 +45,6 @@ public:
 private:
     std::vector<std::unique_ptr<cRemoteParameterLink>> mLinks;
     std::unique_ptr<cRemoteParameterLink> mChannelGangingLink; // made before every other link
+    std::unique_ptr<cRemoteParameterLink> mIPCtlrLink; // made after the ganging, before the list
     std::unique_ptr<cRemoteParameterLink> mMeteringLink;
 };

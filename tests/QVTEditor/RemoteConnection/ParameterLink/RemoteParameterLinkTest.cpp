@@ -15,10 +15,13 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/RemoteParameterLinkManager.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/SceneRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/StatusRemoteParameterLinks.h"
+#include "QVTEditor/RemoteConnection/ParameterLink/SurfaceControlRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
 #include "Support/CoreHarness.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
 #include <map>
 #include <functional>
 #include <memory>
@@ -358,6 +361,16 @@ TEST_F(RemoteParameterLink, EachClassQueuesItsRowsAndSurfaceRowsOnlyWithASurface
         {"no option cards", [] { return std::make_unique<cOptionCardRemoteParameterLink>(nullptr); }, 0, 0},
         {"auto mic mixer", [] { return std::make_unique<cAutoMicMixerRemoteParameterLink>(); }, 11 + 512 + 8 + 2 + 1,
          11 + 512 + 8 + 2 + 1},
+        {"IP controllers", [] { return std::make_unique<cIPCtlrManagerRemoteParameterLink>(); },
+         16 * (7 + 4) + 16 * (310 + 4) + 16 * (328 + 4) + 8 * (17 + 4),
+         2 * (16 * (7 + 4) + 16 * (310 + 4) + 16 * (328 + 4) + 8 * (17 + 4))},
+        {"no banks", [] { return std::make_unique<cBankSwitcherRemoteParameterLink>(); }, 0, 16},
+        {"soft keys", [] { return std::make_unique<cSoftkeyRemoteParameterLink>(); }, 0, 0x106A - 0x1034 + 1},
+        {"soft rotaries", [] { return std::make_unique<cSoftRotariesControlManagerRemoteParameterLink>(); }, 0, 6},
+        {"south config", [] { return std::make_unique<cSouthConfigManagerRemoteParameterLink>(); }, 0, 2},
+        {"talkback", [] { return std::make_unique<cTalkbackSettingsRemoteParameterLink>(); }, 3, 4},
+        {"MIDI strips", [] { return std::make_unique<cMIDIStripRemoteParameterLink>(); }, 0, 32 * (13 + 8 + 5)},
+        {"MIDI settings", [] { return std::make_unique<cMIDISettingsRemoteParameterLink>(); }, 7, 7},
     };
     for (const auto &c : cases)
     {
@@ -869,7 +882,19 @@ TEST_F(RemoteParameterLink, TheManagerSuppressesTheLocalFollowOnActionsAndQueues
     // last; no meter data link.
     ASSERT_GT(mBuilder->mLinks.size(), 22u);
     EXPECT_EQ(mBuilder->mLinks.front().mDestination, RACK + "Channel Ganging") << "ganging first";
-    EXPECT_EQ(mBuilder->mLinks[16].mDestination, RACK + "Input Type PEQ Attributes");
+    // Then the 56 rack IP controller managers, then the list.
+    const size_t ipControllers = 16 * (7 + 4) + 16 * (310 + 4) + 16 * (328 + 4) + 8 * (17 + 4);
+    EXPECT_EQ(mBuilder->mLinks[16].mDestination, RACK + "RirizOdu NR2 Manager 01");
+    EXPECT_EQ(mBuilder->mLinks[16 + ipControllers - 1].mSource, RACK + "RirizOdu IP GPIO Manager 08");
+    EXPECT_EQ(mBuilder->mLinks[16 + ipControllers].mDestination, RACK + "Input Type PEQ Attributes");
+    // The talkback and MIDI manager links come after the monitor mixer's
+    // and before the scenes.
+    const auto position = [this](const std::string &destination) {
+        return std::find_if(mBuilder->mLinks.begin(), mBuilder->mLinks.end(),
+                            [&](const sRecordedLink &l) { return l.mDestination == destination; });
+    };
+    EXPECT_LT(position(RACK + "Talkback Digital Attenuator"), position(RACK + "MIDI Manager"));
+    EXPECT_LT(position(RACK + "MIDI MMC Mediator"), position(RACK + "RirizOdu Scene Manager"));
 
     const auto firstScene = std::find_if(mBuilder->mLinks.begin(), mBuilder->mLinks.end(), [](const sRecordedLink &l) {
         return l.mDestination == RACK + "RirizOdu Scene Manager";
@@ -927,4 +952,202 @@ TEST_F(RemoteParameterLink, TheBuilderCountsMoreThan65535QueuedCommands)
     }
     EXPECT_EQ(mBuilder->GetLinksQueued(), 70001u);
     EXPECT_EQ(mBuilder->GetLinksRequested(), 70001u);
+}
+
+namespace RemoteParameterLinkTest
+{
+// The parameters one IP controller manager links, in queue order.
+std::vector<UWORD> Expected(std::initializer_list<std::pair<unsigned, unsigned>> ranges)
+{
+    std::vector<UWORD> parameters;
+    for (const auto &range : ranges)
+        for (unsigned parameter = range.first; parameter <= range.second; ++parameter)
+            parameters.push_back(UWORD(parameter));
+    return parameters;
+}
+} // namespace RemoteParameterLinkTest
+
+TEST_F(RemoteParameterLink, EachIPControllerManagerLinksItsModelsSettingsAndAlwaysHearsTheUnitsReports)
+{
+    cIPCtlrManagerRemoteParameterLink link;
+    const auto links = Run(link, SURFACE, true);
+    // Per manager: the model's settings (editor master), then 0x1001 and
+    // 0x1002 one way and 0x1003 and 0x1004 both ways from the unit.
+    const struct
+    {
+        const char *mName;
+        size_t mSettings;
+    } managers[] = {{"NR2", 7}, {"NR5", 310}, {"NR9", 328}, {"IP GPIO", 17}};
+    size_t at = 0;
+    std::map<std::string, std::vector<UWORD>> settings;
+    for (const std::string &prefix : {RACK, SURFACE})
+    {
+        for (const auto &model : managers)
+        {
+            const int count = std::string(model.mName) == "IP GPIO" ? 8 : 16;
+            for (int number = 1; number <= count; ++number)
+            {
+                char name[64];
+                std::snprintf(name, sizeof(name), "%s %s Manager %02d", prefix == RACK ? "RirizOdu" : "Surface",
+                              model.mName, number);
+                ASSERT_LE(at + model.mSettings + 4, links.size()) << name;
+                std::vector<UWORD> parameters;
+                for (size_t i = at; i < at + model.mSettings; ++i)
+                {
+                    EXPECT_EQ(links[i].mSource, name) << i;
+                    EXPECT_EQ(links[i].mDestination, prefix + name) << i;
+                    EXPECT_EQ(links[i].mSync, 1) << i;
+                    EXPECT_TRUE(links[i].mBidirectional) << i;
+                    EXPECT_EQ(links[i].mSourceParameter, links[i].mDestinationParameter) << i;
+                    parameters.push_back(links[i].mSourceParameter);
+                }
+                at += model.mSettings;
+                const UWORD reports[] = {0x1001, 0x1002, 0x1003, 0x1004};
+                for (size_t r = 0; r < 4; ++r, ++at)
+                {
+                    EXPECT_EQ(links[at].mSource, prefix + name) << name << r;
+                    EXPECT_EQ(links[at].mDestination, name) << name << r;
+                    EXPECT_EQ(links[at].mSourceParameter, reports[r]) << name;
+                    EXPECT_EQ(links[at].mSync, 1) << name;
+                    EXPECT_EQ(links[at].mBidirectional, r >= 2) << name << r;
+                }
+                if (number == 1)
+                    settings[prefix + model.mName] = parameters;
+                else
+                    EXPECT_EQ(parameters, settings[prefix + model.mName]) << name;
+            }
+        }
+    }
+    EXPECT_EQ(at, links.size());
+
+    EXPECT_EQ(settings[RACK + "NR2"], (std::vector<UWORD>{0x1000, 0x1008, 0x100A, 0x1009, 0x1013, 0x1014, 0x100B}));
+    EXPECT_EQ(settings[RACK + "IP GPIO"], Expected({{0x1000, 0x1000}, {0x1015, 0x1024}}));
+    // The NR5's and NR9's settings, whatever their order: each once.
+    const struct
+    {
+        const char *mModel;
+        std::vector<UWORD> mSet;
+    } sets[] = {{"NR5", Expected({{0x1000, 0x1000}, {0x1008, 0x100A}, {0x1031, 0x111A}, {0x1145, 0x118C}})},
+                {"NR9", Expected({{0x1000, 0x1000}, {0x1008, 0x100A}, {0x1039, 0x114C}, {0x1165, 0x1194}})}};
+    for (const auto &set : sets)
+    {
+        std::vector<UWORD> sorted = settings[RACK + set.mModel];
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, set.mSet) << set.mModel;
+        EXPECT_EQ(settings[SURFACE + set.mModel], settings[RACK + set.mModel]) << set.mModel;
+    }
+    // The pairs of a group's controls come first, then the group's own.
+    const std::vector<UWORD> &nr5 = settings[RACK + "NR5"];
+    EXPECT_EQ(std::vector<UWORD>(nr5.begin() + 4, nr5.begin() + 8),
+              (std::vector<UWORD>{0x1031, 0x10A3, 0x1032, 0x10A4}));
+    EXPECT_EQ(nr5[4 + 38], 0x1145);
+    EXPECT_EQ(std::vector<UWORD>(nr5.end() - 6, nr5.end()), Expected({{0x1115, 0x111A}}));
+
+    // Without a surface: the 56 rack managers only; the unit's reports
+    // still come from the unit when it is master.
+    cIPCtlrManagerRemoteParameterLink rackOnly;
+    const auto rackLinks = Run(rackOnly, "/", false);
+    EXPECT_EQ(rackLinks.size(), links.size() / 2);
+    for (const sRecordedLink &l : rackLinks)
+        EXPECT_EQ(l.mSource.rfind(RACK, 0), 0u) << l.mSource;
+}
+
+TEST_F(RemoteParameterLink, TheBankSwitchersAreThoseOfTheEditorsSurfaceInBankListOrder)
+{
+    struct cBanks : cRemoteConnectionLocalSystem
+    {
+        std::vector<std::string> GetLocalSurfaceBankSwitcherNames() override
+        {
+            return {"Channel Right Bank Switcher", "", "Channel Left Bank Switcher"};
+        }
+    } banks;
+    cRemoteConnectionLocalSystem::Install(&banks);
+    cBankSwitcherRemoteParameterLink link;
+    const auto links = Run(link, SURFACE, false);
+    ASSERT_EQ(links.size(), 2u + 16u) << "a bank without a switcher name is not linked";
+    EXPECT_EQ(links[0].mSource, SURFACE + "Channel Right Bank Switcher");
+    EXPECT_EQ(links[1].mSource, SURFACE + "Channel Left Bank Switcher");
+    for (size_t i = 0; i < 2; ++i)
+    {
+        EXPECT_EQ(links[i].mSourceParameter, 0x1001);
+        EXPECT_EQ(links[i].mSync, 1);
+        EXPECT_TRUE(links[i].mBidirectional);
+    }
+    for (size_t i = 2; i < links.size(); ++i)
+        EXPECT_EQ(links[i].mDestination, "Bank Switcher Manager");
+    const std::vector<UWORD> parameters = SourceParameters(links);
+    EXPECT_EQ(std::vector<UWORD>(parameters.begin() + 2, parameters.end()),
+              Expected({{0x1001, 0x1003}, {0x100D, 0x1013}, {0x1018, 0x101D}}));
+    cBankSwitcherRemoteParameterLink rackOnly;
+    EXPECT_TRUE(Run(rackOnly, "/", false).empty());
+}
+
+TEST_F(RemoteParameterLink, TalkbackMIDIAndSurfaceControlRowsCarryTheirOwnSyncFlags)
+{
+    const struct
+    {
+        const char *mName;
+        std::function<std::unique_ptr<cRemoteParameterLink>()> mMake;
+        std::vector<std::string> mObjects; // unit objects, in queue order
+        std::vector<UWORD> mParameters;
+        std::vector<UBYTE> mSync;
+    } cases[] = {
+        {"talkback",
+         [] { return std::make_unique<cTalkbackSettingsRemoteParameterLink>(); },
+         {RACK + "Talkback Digital Attenuator", SURFACE + "Talkback Settings", RACK + "Talkback Highpass Filter",
+          RACK + "Talkback Highpass Filter"},
+         {0x1000, 0x1000, 0x1003, 0x1001},
+         {1, 1, 0, 1}},
+        {"MIDI settings",
+         [] { return std::make_unique<cMIDISettingsRemoteParameterLink>(); },
+         {RACK + "MIDI Manager", RACK + "MIDI MMC Mediator", RACK + "MIDI MMC Mediator", RACK + "MIDI MMC Mediator",
+          RACK + "MIDI MMC Mediator", RACK + "MIDI MMC Mediator", RACK + "MIDI MMC Mediator"},
+         {0x1000, 0x1000, 0x1001, 0x1002, 0x1003, 0x1004, 0x1005},
+         {1, 0, 0, 0, 0, 0, 0}},
+        {"soft rotaries",
+         [] { return std::make_unique<cSoftRotariesControlManagerRemoteParameterLink>(); },
+         std::vector<std::string>(6, SURFACE + "Soft Rotaries Control Manager"),
+         {0x1000, 0x1003, 0x1001, 0x1004, 0x1002, 0x1005},
+         std::vector<UBYTE>(6, 1)},
+        {"south config",
+         [] { return std::make_unique<cSouthConfigManagerRemoteParameterLink>(); },
+         {SURFACE + "South Processing Config Manager", SURFACE + "South Settings Config Manager"},
+         {0x1000, 0x1000},
+         {1, 1}},
+    };
+    for (const auto &c : cases)
+    {
+        auto link = c.mMake();
+        const auto links = Run(*link, SURFACE, false);
+        ASSERT_EQ(links.size(), c.mObjects.size()) << c.mName;
+        for (size_t i = 0; i < links.size(); ++i)
+        {
+            EXPECT_EQ(links[i].mSource, c.mObjects[i]) << c.mName << i;
+            EXPECT_EQ(links[i].mDestination, c.mObjects[i].substr(c.mObjects[i].find('/') + 1)) << c.mName << i;
+            EXPECT_EQ(links[i].mSync, c.mSync[i]) << c.mName << i;
+            EXPECT_TRUE(links[i].mBidirectional) << c.mName << i;
+        }
+        EXPECT_EQ(SourceParameters(links), c.mParameters) << c.mName;
+    }
+
+    // Each of the 32 MIDI strips: 21 synchronised settings, then five that
+    // alternate, the first not synchronised.
+    cMIDIStripRemoteParameterLink strips;
+    const auto links = Run(strips, SURFACE, true);
+    ASSERT_EQ(links.size(), 32u * 26u);
+    const std::vector<UWORD> perStrip = Expected({{0x103C, 0x1048}, {0x1053, 0x105F}});
+    for (size_t strip = 0; strip < 32; ++strip)
+    {
+        char name[32];
+        std::snprintf(name, sizeof(name), "Surface Strip, MIDI %02zu", strip + 1);
+        for (size_t i = 0; i < 26; ++i)
+        {
+            const sRecordedLink &l = links[strip * 26 + i];
+            EXPECT_EQ(l.mSource, name) << "the editor is master";
+            EXPECT_EQ(l.mDestination, SURFACE + name);
+            EXPECT_EQ(l.mSourceParameter, perStrip[i]) << name << i;
+            EXPECT_EQ(l.mSync, i < 21 ? 1 : (i - 21) % 2) << name << i;
+            EXPECT_TRUE(l.mBidirectional);
+        }
+    }
 }

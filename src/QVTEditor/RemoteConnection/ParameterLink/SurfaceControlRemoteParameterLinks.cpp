@@ -1,0 +1,237 @@
+#include "QVTEditor/RemoteConnection/ParameterLink/SurfaceControlRemoteParameterLinks.h"
+
+#include "JTNet/Core/ParameterLinkingCommand.h"
+#include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace SurfaceControlRemoteParameterLinksDetail
+{
+// The settings every IP controller manager links first.
+void AddManagerBasics(std::vector<UWORD> &parameters)
+{
+    for (UWORD parameter : {0x1000, 0x1008, 0x100A, 0x1009})
+        parameters.push_back(parameter);
+}
+
+void AddRange(std::vector<UWORD> &parameters, unsigned first, unsigned last)
+{
+    for (unsigned parameter = first; parameter <= last; ++parameter)
+        parameters.push_back(UWORD(parameter));
+}
+
+std::vector<UWORD> NR2Parameters()
+{
+    std::vector<UWORD> parameters;
+    AddManagerBasics(parameters);
+    for (UWORD parameter : {0x1013, 0x1014, 0x100B})
+        parameters.push_back(parameter);
+    return parameters;
+}
+
+// Six groups of controls: each control's pair of settings, then the
+// group's own settings.
+std::vector<UWORD> GroupedParameters(unsigned controls, unsigned firstA, unsigned firstB, unsigned groupFirst,
+                                     unsigned groupSize)
+{
+    std::vector<UWORD> parameters;
+    AddManagerBasics(parameters);
+    for (unsigned group = 0; group < 6; ++group)
+    {
+        for (unsigned control = 0; control < controls; ++control)
+        {
+            parameters.push_back(UWORD(firstA + controls * group + control));
+            parameters.push_back(UWORD(firstB + controls * group + control));
+        }
+        AddRange(parameters, groupFirst + groupSize * group, groupFirst + groupSize * group + groupSize - 1);
+    }
+    return parameters;
+}
+
+std::vector<UWORD> NR5Parameters()
+{
+    std::vector<UWORD> parameters = GroupedParameters(19, 0x1031, 0x10A3, 0x1145, 12);
+    AddRange(parameters, 0x1115, 0x111A);
+    return parameters;
+}
+
+std::vector<UWORD> NR9Parameters()
+{
+    return GroupedParameters(23, 0x1039, 0x10C3, 0x1165, 8);
+}
+
+std::vector<UWORD> GPIOParameters()
+{
+    std::vector<UWORD> parameters{0x1000};
+    AddRange(parameters, 0x1015, 0x1024);
+    return parameters;
+}
+} // namespace SurfaceControlRemoteParameterLinksDetail
+
+using namespace SurfaceControlRemoteParameterLinksDetail;
+
+void cIPCtlrManagerRemoteParameterLink::CreateStaticAssignments()
+{
+    const struct
+    {
+        const char *mRackFormat;
+        const char *mSurfaceFormat;
+        int mCount;
+        std::vector<UWORD> mParameters;
+    } models[] = {
+        {"RirizOdu NR2 Manager %02d", "Surface NR2 Manager %02d", CONTROLLERS_PER_MODEL, NR2Parameters()},
+        {"RirizOdu NR5 Manager %02d", "Surface NR5 Manager %02d", CONTROLLERS_PER_MODEL, NR5Parameters()},
+        {"RirizOdu NR9 Manager %02d", "Surface NR9 Manager %02d", CONTROLLERS_PER_MODEL, NR9Parameters()},
+        {"RirizOdu IP GPIO Manager %02d", "Surface IP GPIO Manager %02d", GPIO_UNITS, GPIOParameters()},
+    };
+    sParameterLinkingCommand command;
+    command.mSync = 1;
+    for (const bool onRack : {true, false})
+    {
+        if (!onRack && !HasSurface())
+            break;
+        for (const auto &model : models)
+        {
+            for (int number = 1; number <= model.mCount; ++number)
+            {
+                char name[MAX_FORMATTED_NAME + 1] = {};
+                std::snprintf(name, sizeof(name), onRack ? model.mRackFormat : model.mSurfaceFormat, number);
+                if (!CreateSourceAndDestForLinkParam(name, command, onRack))
+                    continue;
+                for (UWORD parameter : model.mParameters)
+                    AddCommandToList(command, parameter);
+                if (!MakeSlaveLinkCreateSourceAndDestForLinkParam(name, command, onRack))
+                    continue;
+                QueueParameter(command, 0x1001, false);
+                QueueParameter(command, 0x1002, false);
+                AddCommandToList(command, 0x1003);
+                AddCommandToList(command, 0x1004);
+            }
+        }
+    }
+}
+
+bool cIPCtlrManagerRemoteParameterLink::MakeSlaveLinkCreateSourceAndDestForLinkParam(
+    const char *objectName, sParameterLinkingCommand &command, bool onRack)
+{
+    return NameFixedDirection(objectName, command, onRack, true);
+}
+
+void cIPCtlrManagerRemoteParameterLink::AddCommandToList(sParameterLinkingCommand &command, unsigned short parameter)
+{
+    QueueParameter(command, parameter, true);
+}
+
+void cBankSwitcherRemoteParameterLink::CreateStaticAssignments()
+{
+    for (const std::string &name : cRemoteConnectionLocalSystem::Instance()->GetLocalSurfaceBankSwitcherNames())
+        CreateBankSwitcherAssignments(name);
+    CreateBankSwitcherManagerAssignments();
+}
+
+void cBankSwitcherRemoteParameterLink::CreateBankSwitcherAssignments(const std::string &bankSwitcherName)
+{
+    // A bank the surface model does not know has no switcher (its name is
+    // empty): there is no object to link.
+    if (bankSwitcherName.empty())
+        return;
+    QueueRows({{SIDE_SURFACE, bankSwitcherName.c_str(), Same({0x1001})}});
+}
+
+void cBankSwitcherRemoteParameterLink::CreateBankSwitcherManagerAssignments()
+{
+    std::vector<sParameterPair> parameters = Same({0x1001, 0x1002, 0x1003});
+    for (const auto &range : {Range(0x100D, 0x1013), Range(0x1018, 0x101D)})
+        parameters.insert(parameters.end(), range.begin(), range.end());
+    QueueRows({{SIDE_SURFACE, "Bank Switcher Manager", parameters}});
+}
+
+void cSoftkeyRemoteParameterLink::CreateStaticAssignments()
+{
+    QueueRows({{SIDE_SURFACE, "Surface Soft Controls", Range(0x1034, 0x106A)}});
+}
+
+void cSoftRotariesControlManagerRemoteParameterLink::CreateStaticAssignments()
+{
+    QueueRows({{SIDE_SURFACE, "Soft Rotaries Control Manager",
+                Same({0x1000, 0x1003, 0x1001, 0x1004, 0x1002, 0x1005})}});
+}
+
+void cSouthConfigManagerRemoteParameterLink::CreateStaticAssignments()
+{
+    QueueRows({{SIDE_SURFACE, "South Processing Config Manager", Same({0x1000})},
+               {SIDE_SURFACE, "South Settings Config Manager", Same({0x1000})}});
+}
+
+void cTalkbackSettingsRemoteParameterLink::CreateStaticAssignments()
+{
+    CreateTrimAssignment();
+    CreateLatchingAssignment();
+    CreateHPFAssignment();
+}
+
+void cTalkbackSettingsRemoteParameterLink::CreateTrimAssignment()
+{
+    QueueRows({{SIDE_RACK, "Talkback Digital Attenuator", Same({0x1000})}});
+}
+
+void cTalkbackSettingsRemoteParameterLink::CreateLatchingAssignment()
+{
+    QueueRows({{SIDE_SURFACE, "Talkback Settings", Same({0x1000})}});
+}
+
+void cTalkbackSettingsRemoteParameterLink::CreateHPFAssignment()
+{
+    QueueRows({{SIDE_RACK, "Talkback Highpass Filter", Same({0x1003}), 0},
+               {SIDE_RACK, "Talkback Highpass Filter", Same({0x1001}), 1}});
+}
+
+void cMIDIStripRemoteParameterLink::CreateStaticAssignments()
+{
+    for (int strip = 1; strip <= MIDI_STRIPS; ++strip)
+    {
+        char name[MAX_FORMATTED_NAME + 1] = {};
+        std::snprintf(name, sizeof(name), "Surface Strip, MIDI %02d", strip);
+        sParameterLinkingCommand command;
+        LinkMIDIStrip(command, name);
+    }
+}
+
+void cMIDIStripRemoteParameterLink::LinkMIDIStrip(sParameterLinkingCommand &command, const char *objectName)
+{
+    if (!HasSurface() || !CreateSourceAndDestForLinkParam(objectName, command, false))
+        return;
+    for (unsigned parameter = 0x103C; parameter <= 0x1048; ++parameter)
+        LinkParameter(command, UWORD(parameter), true);
+    for (unsigned parameter = 0x1053; parameter <= 0x105A; ++parameter)
+        LinkParameter(command, UWORD(parameter), true);
+    LinkParameter(command, 0x105B, false);
+    LinkParameter(command, 0x105C, true);
+    LinkParameter(command, 0x105D, false);
+    LinkParameter(command, 0x105E, true);
+    LinkParameter(command, 0x105F, false);
+}
+
+void cMIDIStripRemoteParameterLink::LinkParameter(sParameterLinkingCommand &command, unsigned short parameter,
+                                                  bool sync)
+{
+    command.mSync = sync ? 1 : 0;
+    QueueParameter(command, parameter, true);
+}
+
+void cMIDISettingsRemoteParameterLink::CreateStaticAssignments()
+{
+    CreateMIDIChannelAssignment();
+    CreateMIDIMMCMediatorAssignment();
+}
+
+void cMIDISettingsRemoteParameterLink::CreateMIDIChannelAssignment()
+{
+    QueueRows({{SIDE_RACK, "MIDI Manager", Same({0x1000})}});
+}
+
+void cMIDISettingsRemoteParameterLink::CreateMIDIMMCMediatorAssignment()
+{
+    QueueRows({{SIDE_RACK, "MIDI MMC Mediator", Range(0x1000, 0x1005), 0}});
+}
