@@ -177,7 +177,9 @@ TEST_F(RemoteConnectionSync, LinkingThatMakesNoProgressFailsOnTheStallTickOnce)
     EXPECT_EQ(failed.count(), 1) << "a stall fails once";
     // The link sought for good is abandoned by the clean-up.
     EXPECT_TRUE(WaitUntil([&] { return InState("Unconnected") && mTable->GetNumberOfConnections() == 0; }, 30000));
-    EXPECT_FALSE(gSystemBuilder->IsBusy());
+    // Back offline the local busy link is made again; the builder then
+    // comes to rest instead of seeking the unit's object for good.
+    EXPECT_TRUE(WaitUntil([] { return !gSystemBuilder->IsBusy(); }, 30000));
 }
 
 TEST_F(RemoteConnectionSync, AConfigurationChangeBeforeTheLinksExistIsTracedAndIgnored)
