@@ -138,6 +138,8 @@ void cDSPManager::InitialiseFxDSPS()
     }
 }
 
+void cDSPManager::DelayQueueTransaction(eDSPQueueCommand) {}
+
 void cDSPManager::ProgramDSPs()
 {
     const tBoardStreamPtr &file = GetFile();

@@ -14,6 +14,12 @@ class cDSPM5637x;
 class cDspDiagnosticManager;
 class cUSBDriverDSP;
 
+// A queued DSP transaction a caller may ask the manager to hold back. This
+// rack defines none: every command goes to its ring as it comes.
+enum class eDSPQueueCommand : UBYTE
+{
+};
+
 class cDSPManager : public cUSBDriverBase
 {
 public:
@@ -43,6 +49,8 @@ public:
     // Sends the FX program to all eight DSPs; nothing without a board.
     void ProgramDSPs();
     void InitialiseFxDSPS();
+    // Holds nothing back: commands are queued in the order they come.
+    void DelayQueueTransaction(eDSPQueueCommand command);
 
     bool USBSetup() override { return false; }
 

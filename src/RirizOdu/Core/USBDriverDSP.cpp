@@ -80,6 +80,60 @@ std::vector<std::pair<ULONG, ULONG>> cUSBDriverDSP::TakeCommands(UBYTE dsp)
     return taken;
 }
 
+void cUSBDriverDSP::FillSlot(int dsp, UBYTE *slot)
+{
+    std::memset(slot, 0, 8);
+    if (mReadIndex[dsp] == mWriteIndex[dsp])
+    {
+        mSent[dsp] = false;
+        return;
+    }
+    mSent[dsp] = true;
+    if (!mOpen)
+        return;
+    const sDSPCommand &head = mRing[dsp][mReadIndex[dsp]];
+    USBDriverDSPDetail::PutULONGLittleEndian(slot, head.mCommand);
+    USBDriverDSPDetail::PutULONGLittleEndian(slot + 4, head.mValue);
+    if (head.mCommand & READ_BIT)
+        mReadPending[dsp] = true;
+}
+
+void cUSBDriverDSP::ExtractSlot(int dsp, ULONG word)
+{
+    if (!mSent[dsp] || mReadIndex[dsp] == mWriteIndex[dsp])
+        return;
+    // Cleared so that a second return without a transfer between cannot
+    // skip a command that was never sent.
+    mSent[dsp] = false;
+    if (mReadPending[dsp])
+    {
+        mDSPData[dsp].store(word);
+        mReadPending[dsp] = false;
+        mReadIndex[dsp] = USBDriverDSPDetail::NextIndex(mReadIndex[dsp]);
+    }
+    else if (!mHold[dsp])
+    {
+        mReadIndex[dsp] = USBDriverDSPDetail::NextIndex(mReadIndex[dsp]);
+    }
+}
+
+void cUSBDriverDSP::SetDSPCommand(UBYTE dsp, UBYTE *record)
+{
+    if (dsp >= NUMBER_OF_DSPS || record == nullptr)
+        return;
+    std::lock_guard<std::mutex> lock(mLock);
+    if (mOpen)
+        FillSlot(dsp, record + 10 + 8 * dsp);
+}
+
+void cUSBDriverDSP::ExtractDSP(UBYTE dsp, const ULONG *data)
+{
+    if (dsp >= NUMBER_OF_DSPS || data == nullptr)
+        return;
+    std::lock_guard<std::mutex> lock(mLock);
+    ExtractSlot(dsp, data[dsp]);
+}
+
 bool cUSBDriverDSP::CheckDSPCommandBuffers()
 {
     std::lock_guard<std::mutex> lock(mLock);
@@ -89,24 +143,8 @@ bool cUSBDriverDSP::CheckDSPCommandBuffers()
     bool anyQueued = false;
     for (int dsp = 0; dsp < NUMBER_OF_DSPS; ++dsp)
     {
-        UBYTE *slot = record + 10 + 8 * dsp;
-        if (mReadIndex[dsp] == mWriteIndex[dsp])
-        {
-            mSent[dsp] = false;
-        }
-        else
-        {
-            anyQueued = true;
-            mSent[dsp] = true;
-            if (mOpen)
-            {
-                const sDSPCommand &head = mRing[dsp][mReadIndex[dsp]];
-                USBDriverDSPDetail::PutULONGLittleEndian(slot, head.mCommand);
-                USBDriverDSPDetail::PutULONGLittleEndian(slot + 4, head.mValue);
-                if (head.mCommand & READ_BIT)
-                    mReadPending[dsp] = true;
-            }
-        }
+        FillSlot(dsp, record + 10 + 8 * dsp);
+        anyQueued = anyQueued || mSent[dsp];
         if (mReadPending[dsp])
             mAnyReadPending = true;
     }
@@ -132,18 +170,5 @@ void cUSBDriverDSP::ExtractDSPCommandBuffer()
     if (mAnyReadPending && file != nullptr && file->Read(data, int(sizeof data)) < int(sizeof data))
         ERR_TRACE("DSP endpoint %d: short read of its data words", mEndpoint);
     for (int dsp = 0; dsp < NUMBER_OF_DSPS; ++dsp)
-    {
-        if (!mSent[dsp] || mReadIndex[dsp] == mWriteIndex[dsp])
-            continue;
-        if (mReadPending[dsp])
-        {
-            mDSPData[dsp].store(USBDriverDSPDetail::GetULONGLittleEndian(data + 4 * dsp));
-            mReadPending[dsp] = false;
-            mReadIndex[dsp] = USBDriverDSPDetail::NextIndex(mReadIndex[dsp]);
-        }
-        else if (!mHold[dsp])
-        {
-            mReadIndex[dsp] = USBDriverDSPDetail::NextIndex(mReadIndex[dsp]);
-        }
-    }
+        ExtractSlot(dsp, USBDriverDSPDetail::GetULONGLittleEndian(data + 4 * dsp));
 }

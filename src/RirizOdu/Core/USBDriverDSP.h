@@ -61,6 +61,16 @@ public:
     // The return step.
     void ExtractDSPCommandBuffer();
 
+    // One DSP's halves of the two steps, for a transfer record built by the
+    // caller. While open, puts the DSP's head command into its slot of
+    // `record` (byte 10 + 8 x dsp; zeros when its ring is empty) and marks
+    // the head as carried. `record` must hold TRANSFER_RECORD_LENGTH bytes.
+    void SetDSPCommand(UBYTE dsp, UBYTE *record);
+    // After that transfer: takes `data[dsp]` as the DSP's data word when its
+    // head was a read, and moves past the head. A head is moved past once
+    // per transfer, however often this is called.
+    void ExtractDSP(UBYTE dsp, const ULONG *data);
+
     UBYTE GetEndpoint() const { return mEndpoint; }
     bool IsOpen() const;
     // Unsent commands of one DSP.
@@ -71,6 +81,9 @@ public:
 private:
     // Traces the first command dropped for a full ring. Under the lock.
     void DropForFullRing(UBYTE dsp);
+    // The per-DSP parts of the transfer and return steps. Under the lock.
+    void FillSlot(int dsp, UBYTE *slot);
+    void ExtractSlot(int dsp, ULONG word);
 
     struct sDSPCommand
     {

@@ -283,3 +283,92 @@ TEST(cDSPManagerTest, ADSPThatDoesNotAnswerFailsTheStartUp)
     EXPECT_EQ(manager->GetFailureCode(), 13);
     EXPECT_EQ(manager->GetDiagnosticManager(), nullptr);
 }
+
+TEST(cDSPManagerTest, DelayQueueTransactionHoldsNothingBack)
+{
+    cDSPManager manager(nullptr);
+    cUSBDriverDSP *driver = manager.GetEndpointDriver(0);
+    const int before = driver->GetQueuedCount(0);
+    manager.DelayQueueTransaction(eDSPQueueCommand{});
+    EXPECT_EQ(driver->GetQueuedCount(0), before);
+    manager.GetFxDSP(0)->WriteULONGXMem(0x10, 1);
+    EXPECT_EQ(driver->GetQueuedCount(0), before + 1);
+    EXPECT_EQ(driver->TakeCommands(0).back(), std::make_pair(0x500010u, 1u));
+}
+
+// A caller-built transfer record: each DSP fills only its own slot, and its
+// return half takes only its own word and moves past its head once.
+TEST(cUSBDriverDSPTest, PerDSPHalvesFillTheirOwnSlotAndTakeTheirOwnWord)
+{
+    struct sCase
+    {
+        UBYTE mDsp;
+        ULONG mCommand;
+        ULONG mValue;
+        bool mRead;
+    };
+    const sCase cases[] = {
+        {0, 0x500010, 0x11223344, false},
+        {1, 0x100020, 5, false},
+        {0, 0x70005C, 0, true},
+        {1, 0x380FFF, 0, true},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "DSP " << int(c.mDsp) << " command " << std::hex << c.mCommand);
+        cUSBDriverDSP driver(nullptr, 0x61);
+        const UBYTE other = UBYTE(1 - c.mDsp);
+        driver.SetDSPCommand(c.mCommand, c.mValue, c.mDsp);
+        driver.SetDSPCommand(0x500001, 7, c.mDsp);
+        driver.SetDSPCommand(0x500002, 9, other);
+
+        std::vector<UBYTE> record(cUSBDriverDSP::TRANSFER_RECORD_LENGTH, 0xEE);
+        driver.SetDSPCommand(c.mDsp, record.data());
+        const size_t slot = 10 + 8 * c.mDsp;
+        const size_t otherSlot = 10 + 8 * other;
+        EXPECT_EQ(LittleEndianWord(record, slot), c.mCommand);
+        EXPECT_EQ(LittleEndianWord(record, slot + 4), c.mValue);
+        EXPECT_EQ(LittleEndianWord(record, otherSlot), 0xEEEEEEEEu);
+        EXPECT_EQ(record[0], 0xEE);
+
+        const ULONG data[2] = {c.mDsp == 0 ? 0x39u : 0xBADu, c.mDsp == 1 ? 0x39u : 0xBADu};
+        driver.ExtractDSP(c.mDsp, data);
+        driver.ExtractDSP(c.mDsp, data);
+        driver.ExtractDSP(other, data);
+        EXPECT_EQ(driver.GetDSPData(c.mDsp), c.mRead ? 0x39u : 0u);
+        EXPECT_EQ(driver.GetDSPData(other), 0u);
+        EXPECT_EQ(driver.TakeCommands(c.mDsp), (tPairs{{0x500001, 7}}));
+        EXPECT_EQ(driver.TakeCommands(other), (tPairs{{0x500002, 9}}));
+    }
+}
+
+TEST(cUSBDriverDSPTest, PerDSPHalvesOfAnEmptyClosedOrUnknownDSP)
+{
+    cUSBDriverDSP driver(nullptr, 0x61);
+    std::vector<UBYTE> record(cUSBDriverDSP::TRANSFER_RECORD_LENGTH, 0xEE);
+
+    // An empty ring gives a zero slot and nothing to move past.
+    driver.SetDSPCommand(0, record.data());
+    EXPECT_EQ(LittleEndianWord(record, 10), 0u);
+    EXPECT_EQ(LittleEndianWord(record, 14), 0u);
+    const ULONG data[2] = {0x39, 0x39};
+    driver.ExtractDSP(0, data);
+    EXPECT_EQ(driver.GetDSPData(0), 0u);
+
+    // Unknown DSPs and missing buffers are ignored.
+    driver.SetDSPCommand(0x700001, 0, 1);
+    driver.SetDSPCommand(2, record.data());
+    driver.SetDSPCommand(1, nullptr);
+    driver.ExtractDSP(2, data);
+    driver.ExtractDSP(1, nullptr);
+    EXPECT_EQ(driver.GetQueuedCount(1), 1);
+
+    // A closed driver leaves the record as it was and keeps its head.
+    std::fill(record.begin(), record.end(), 0xEE);
+    driver.SetOffline(true);
+    driver.SetDSPCommand(1, record.data());
+    EXPECT_EQ(LittleEndianWord(record, 18), 0xEEEEEEEEu);
+    driver.ExtractDSP(1, data);
+    EXPECT_EQ(driver.GetQueuedCount(1), 1);
+    EXPECT_EQ(driver.GetDSPData(1), 0u);
+}
