@@ -85,7 +85,9 @@ TEST(cSurfaceFPGAProgrammingTest, StatusOfEachOutcome)
         EXPECT_EQ(status, c.mStatus);
         EXPECT_EQ(id, 16);
         if (c.mTrace != nullptr)
+        {
             EXPECT_NE(trace.find(c.mTrace), std::string::npos) << trace;
+        }
         const std::vector<std::pair<UBYTE, bool>> pins = link.GetPortPinRequests();
         ASSERT_FALSE(pins.empty());
         EXPECT_EQ(pins.front(), std::make_pair(UBYTE(tProgramming::PIN_PROGRAMMED), false));
