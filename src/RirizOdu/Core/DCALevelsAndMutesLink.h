@@ -8,6 +8,7 @@
 
 class cMixer;
 class cMixMixer;
+class cMonitorMixerLink;
 
 class cDCALevelsAndMutesLink : public cSoloInPlaceStateSource
 {
@@ -31,4 +32,8 @@ class cDCALevelsAndMutesLink : public cSoloInPlaceStateSource
     virtual void UnregisterMixer(cMixer *) {}
     // The mix mixer registers itself (null when it goes).
     virtual void SetMixMixer(cMixMixer *) {}
+    // PFL trims apply on a PAFL bus while the listens heard on it are PFLs.
+    virtual bool IsPFLTrimActive(UBYTE /*pafl*/) const { return false; }
+    // The monitor mixer registers itself (null when it goes).
+    virtual void SetMonitorMixer(cMonitorMixerLink *) {}
 };
