@@ -659,6 +659,9 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
         expected[FPGA_MIXER] = reference.TakeCommands();
         for (int a = 0; a < 4; ++a)
             mixer.AttachFXPAFLChannel(a);
+        // The monitor manager starts with nothing listened on either bus.
+        for (int a = 0; a < 4; ++a)
+            mixer.SetListenOff(a);
         for (sFDSPCommand &c : reference.TakeCommands())
             expected[FPGA_MIXER].push_back(c);
     }
@@ -744,11 +747,12 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
         EXPECT_EQ(mixer[i].mProgram, expected[FPGA_MIXER][i].mProgram) << i;
     }
     EXPECT_EQ(mCore->GetFPGAMixer()->GetNumberOfMixes(), 8);
-    EXPECT_EQ(mixer.back().mWords, std::vector<ULONG>{cFPGAMixer::LISTEN_ON_WORD});
+    EXPECT_EQ(mixer.back().mWords, std::vector<ULONG>{0});
 
     // The talkback high-pass filter writes its biquad on the monitor
     // processor at the talkback base; the talkback and the eight external
-    // talk-to-PAFL attenuators write their trims; nothing else is written.
+    // talk-to-PAFL attenuators write their trims, the monitor mixer its
+    // wedge, IEM and eight PFL trim coefficients; nothing else is written.
     std::set<UWORD> monitorTrims;
     for (const sFDSPCommand &c : byProcessor[FPGA_MONITOR_PROCESSOR])
     {
@@ -761,6 +765,10 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
     std::set<UWORD> expectedMonitorTrims = {mCore->GetTalkbackTrimAddress()};
     for (int n = 0; n < 8; ++n)
         expectedMonitorTrims.insert(mCore->GetExternalTalkToPAFLAddress(n));
+    for (UWORD slot : {cFPGAMonitorProc::WEDGE_SLOT, cFPGAMonitorProc::IEM_SLOT})
+        expectedMonitorTrims.insert(slot);
+    for (int b = 0; b < 8; ++b)
+        expectedMonitorTrims.insert(UWORD(cFPGAMonitorProc::PFL_TRIM_SLOT + 256 * b));
     EXPECT_EQ(monitorTrims, expectedMonitorTrims);
 
     // Processors in creation order: mixer, mix, input, dynamics.
