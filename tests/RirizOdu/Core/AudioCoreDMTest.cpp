@@ -17,7 +17,12 @@
 #include "RirizOdu/Core/FPGAAudioProc.h"
 #include "RirizOdu/Core/FPGAMixer.h"
 #include "RirizOdu/Core/FPGAMonitorProc.h"
+#include "RirizOdu/Core/FXMixer.h"
+#include "RirizOdu/Core/FXMixerDriver.h"
 #include "RirizOdu/Core/InputChannel.h"
+#include "RirizOdu/Core/InputMixer.h"
+#include "RirizOdu/Core/InputMixerDriver.h"
+#include "RirizOdu/Core/MCADeltaManager.h"
 #include "RirizOdu/Core/MixChannel.h"
 #include "RirizOdu/Core/USBDriverFDSP.h"
 #include "RirizOdu/Core/ZKIdentification.h"
@@ -861,6 +866,28 @@ TEST_F(AudioCoreDMTest, SecondStartOverTheSameStoreKeepsEveryRegionInPlace)
     Start(&other);
     EXPECT_EQ(mCore->GetMixStorageMark(), mark);
     EXPECT_EQ(mStorage->GetNextFreeOffset(), end);
+}
+
+// The mixers register with the rack's MCA delta manager: a delta of DCA 3
+// on the first mono aux moves that send of DCA 3's members in both.
+TEST_F(AudioCoreDMTest, MCADeltasReachTheMixersThatRegisteredWithTheDeltaManager)
+{
+    Start();
+    const UBYTE aux = sMixerConfigurationSettings::Default().GetBusNumberForMix({MONO_AUX_CHANNEL, 0});
+    cMixer *mixers[] = {mCore->GetInputMixerDriver()->GetInputMixer(), mCore->GetFXMixerDriver()->GetFXMixer()};
+    {
+        cSyscallPollLocker lock;
+        for (cMixer *mixer : mixers)
+        {
+            mixer->SetAuxGain(4, aux, 0, 0);
+            mixer->SetDCAGroupAssign(3, 4, true);
+        }
+    }
+    Post(LOCAL_CONNECTION_ID, mCore->GetMCADeltaManager()->GetHandle(), INVALID_HANDLE, 0x1003,
+         {MONO_AUX_CHANNEL, 0, 0x82, 0x00});
+    Drain();
+    for (cMixer *mixer : mixers)
+        EXPECT_EQ(mixer->GetInputAttributes(4).mAuxGain[aux].mTarget, 512) << mixer->GetName();
 }
 
 TEST_F(AudioCoreDMTest, DestructionUnregistersEveryObjectAndLowersNothingItDoesNotOwn)
