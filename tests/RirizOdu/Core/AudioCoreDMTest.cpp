@@ -24,6 +24,8 @@
 #include "RirizOdu/Core/InputMixerDriver.h"
 #include "RirizOdu/Core/MCADeltaManager.h"
 #include "RirizOdu/Core/MixChannel.h"
+#include "RirizOdu/Core/MixMixer.h"
+#include "RirizOdu/Core/MixMixerDriver.h"
 #include "RirizOdu/Core/USBDriverFDSP.h"
 #include "RirizOdu/Core/ZKIdentification.h"
 #include "Support/CoreHarness.h"
@@ -869,12 +871,15 @@ TEST_F(AudioCoreDMTest, SecondStartOverTheSameStoreKeepsEveryRegionInPlace)
 }
 
 // The mixers register with the rack's MCA delta manager: a delta of DCA 3
-// on the first mono aux moves that send of DCA 3's members in both.
+// on the first mono aux moves that send of DCA 3's members in all three.
 TEST_F(AudioCoreDMTest, MCADeltasReachTheMixersThatRegisteredWithTheDeltaManager)
 {
     Start();
-    const UBYTE aux = sMixerConfigurationSettings::Default().GetBusNumberForMix({MONO_AUX_CHANNEL, 0});
+    const sMixerConfigurationSettings configuration = sMixerConfigurationSettings::Default();
+    const UBYTE aux = configuration.GetBusNumberForMix({MONO_AUX_CHANNEL, 0});
+    const UBYTE group = configuration.GetBusNumberForMix({MONO_GROUP_CHANNEL, 0});
     cMixer *mixers[] = {mCore->GetInputMixerDriver()->GetInputMixer(), mCore->GetFXMixerDriver()->GetFXMixer()};
+    cMixMixer *mix = mCore->GetMixMixerDriver()->GetMixMixer();
     {
         cSyscallPollLocker lock;
         for (cMixer *mixer : mixers)
@@ -882,12 +887,15 @@ TEST_F(AudioCoreDMTest, MCADeltasReachTheMixersThatRegisteredWithTheDeltaManager
             mixer->SetAuxGain(4, aux, 0, 0);
             mixer->SetDCAGroupAssign(3, 4, true);
         }
+        mix->SetDCAGroupAssign(3, group, true);
+        mix->SetAuxGain(group, aux, 0, 0);
     }
     Post(LOCAL_CONNECTION_ID, mCore->GetMCADeltaManager()->GetHandle(), INVALID_HANDLE, 0x1003,
          {MONO_AUX_CHANNEL, 0, 0x82, 0x00});
     Drain();
     for (cMixer *mixer : mixers)
         EXPECT_EQ(mixer->GetInputAttributes(4).mAuxGain[aux].mTarget, 512) << mixer->GetName();
+    EXPECT_EQ(mix->GetMixAttributes(group).mAuxGain[aux].mGain, 512);
 }
 
 TEST_F(AudioCoreDMTest, DestructionUnregistersEveryObjectAndLowersNothingItDoesNotOwn)

@@ -209,6 +209,16 @@ TEST_F(cMonitorManagerTest, TheInputMixersPAFLFeedGoesWhileASourceIsHeardAndCome
     EXPECT_EQ(mFXSend.mCalls, (std::vector<std::pair<bool, UBYTE>>{{true, 0}, {false, 0}}));
 }
 
+TEST_F(cMonitorManagerTest, AChannelPointOnAnFXReturnMutesThePAFLFeedsButWritesNoRegister)
+{
+    ListenWrites();
+    Send(Handle(), 0x1000, {3, AUDIO_CHANNEL_FX_RETURN, 2, 3});
+    EXPECT_EQ(mFXSend.mCalls, (std::vector<std::pair<bool, UBYTE>>{{true, 0}}));
+    for (int tick = 0; tick < 5; ++tick)
+        ASSERT_TRUE(cCoreRunner::Tick());
+    EXPECT_TRUE(ListenWrites().empty());
+}
+
 TEST_F(cMonitorManagerTest, TheOldPointIsClosedAtOnce)
 {
     Send(Handle(), 0x1001, {2, 2, 7, 7}); // LPF of mix 7
