@@ -11,6 +11,7 @@
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
 #include "RirizOdu/Core/ChannelMapper.h"
 #include "RirizOdu/Core/ChannelMapperUSBDriver.h"
+#include "RirizOdu/Core/DCALevelsAndMutesLink.h"
 #include "RirizOdu/Core/DSPM5637x.h"
 #include "RirizOdu/Core/DSPManager.h"
 #include "RirizOdu/Core/DelayIntermediate.h"
@@ -22,8 +23,13 @@
 #include "RirizOdu/Core/FPGADelayUnit.h"
 #include "RirizOdu/Core/FPGAMixer.h"
 #include "RirizOdu/Core/FPGAMonitorProc.h"
+#include "RirizOdu/Core/FXMixer.h"
 #include "RirizOdu/Core/FXMixerDriver.h"
+#include "RirizOdu/Core/FXSendMixerLink.h"
 #include "RirizOdu/Core/MainPAFLGains.h"
+#include "RirizOdu/Core/MCADeltaManager.h"
+#include "RirizOdu/Core/MonitorManagerDrv.h"
+#include "RirizOdu/Core/MonitorMixerDriver.h"
 #include "RirizOdu/Core/MixMixerDriver.h"
 #include "RirizOdu/Core/FollowPanSettings.h"
 #include "RirizOdu/Core/GlobalGainTrackingManager.h"
@@ -167,19 +173,19 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     mFPGAMixer = std::make_unique<cFPGAMixer>(mFPGADriver.get(), configuration);
     mMainPAFLGains = std::make_unique<cMainPAFLGains>(mStorage);
     mDCALevelsAndMutes = MakeAudioCorePlaceholder("DCA Levels and Mutes");
-    mMCADeltaManager = MakeAudioCorePlaceholder("MCA Delta Manager");
+    mMCADeltaManager = std::make_unique<cMCADeltaManager>();
     mChannelGanging = MakeAudioCorePlaceholder("Channel Ganging");
     mFollowPanSettings = std::make_unique<cFollowPanSettings>(mStorage, configuration);
-    // The DCA, MCA and ganging objects are not in this rack yet: the mixers
-    // run without solo in place, MCA deltas and gangs.
+    // The DCA and ganging objects are not in this rack yet: the mixers run
+    // without solo in place and gangs.
     mInputMixerDriver =
-        std::make_unique<cInputMixerDriver>(mStorage, nullptr, nullptr, nullptr, *mCombinedRecallFilter, sceneFilter,
+        std::make_unique<cInputMixerDriver>(mStorage, nullptr, mMCADeltaManager.get(), nullptr, *mCombinedRecallFilter, sceneFilter,
                                             mFPGAMixer.get(), mFollowPanSettings.get());
-    mFXMixerDriver = std::make_unique<cFXMixerDriver>(mStorage, nullptr, nullptr, *mCombinedRecallFilter, sceneFilter,
+    mFXMixerDriver = std::make_unique<cFXMixerDriver>(mStorage, nullptr, mMCADeltaManager.get(), *mCombinedRecallFilter, sceneFilter,
                                                       mFPGAMixer.get(), mFollowPanSettings.get());
     mFXSendMixer = MakeAudioCorePlaceholder("FX Send Mixer");
     mFPGAMixProc = std::make_unique<cFPGAMixProc>(mFPGADriver.get());
-    mMixMixerDriver = std::make_unique<cMixMixerDriver>(mStorage, nullptr, nullptr, nullptr, *mCombinedRecallFilter,
+    mMixMixerDriver = std::make_unique<cMixMixerDriver>(mStorage, nullptr, mMCADeltaManager.get(), nullptr, *mCombinedRecallFilter,
                                                         sceneFilter, mFPGAMixer.get(), mFPGAMixProc.get(),
                                                         mFollowPanSettings.get());
     for (int a = 0; a < cFPGAMixer::NUMBER_OF_LISTEN_CHANNELS; ++a)
@@ -190,7 +196,9 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     mFPGAInputProc = std::make_unique<cFPGAInputProc>(mFPGADriver.get());
     mFPGADynProc = std::make_unique<cFPGADynProc>(mFPGADriver.get());
     mFPGAMonitorProc = std::make_unique<cFPGAMonitorProc>(mFPGADriver.get());
-    mMonitorMixer = MakeAudioCorePlaceholder("Monitor Mixer");
+    // The monitor mixer registers with the DCA object if it takes one.
+    mMonitorMixerDriver = std::make_unique<cMonitorMixerDriver>(
+        mFPGAMonitorProc.get(), mStorage, dynamic_cast<cDCALevelsAndMutesLink *>(mDCALevelsAndMutes.get()));
     for (int n = 0; n < NUMBER_OF_EXTERNAL_TALK_TO_PAFL; ++n)
     {
         mExternalTalkToPAFLAddress[n] = mFPGAMonitorProc->GetPaflExtInTrimParamAddress(n);
@@ -202,7 +210,18 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     mFXGlobalTapTempo = MakeAudioCorePlaceholder("FX Global Tap Tempo");
     CreateTalkbackHPF();
     mFPGADelayUnit = std::make_unique<cFPGADelayUnit>(mFPGADriver.get());
-    mMonitorManager = MakeAudioCorePlaceholder("Monitor Manager");
+    // The listen sources mute the PAFL feeds of every mixer there is.
+    cMonitorManagerDriver::sTargets listen;
+    listen.mInputMixer = mInputMixerDriver->GetInputMixer();
+    listen.mFXReturnMixer = mFXMixerDriver->GetFXMixer();
+    listen.mMixMixer = mMixMixerDriver->GetMixMixer();
+    listen.mFXSendMixer = dynamic_cast<cFXSendMixerLink *>(mFXSendMixer.get());
+    listen.mInputProc = mFPGAInputProc.get();
+    listen.mMixProc = mFPGAMixProc.get();
+    listen.mDynProc = mFPGADynProc.get();
+    listen.mFPGAMixer = mFPGAMixer.get();
+    listen.mDSPManager = dspManager;
+    mMonitorManagerDriver = std::make_unique<cMonitorManagerDriver>(listen);
 
     // 27 to 37: FX, the patch bay, RTA, dynamics, preamps, remote I/O,
     // metering, delay settings and the PEQ attributes.
@@ -958,8 +977,8 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     mDelaySettings.reset();
     AudioCoreDMDetail::ResetAll(mExternalTalkToPAFL);
     mMeteringSources.reset();
-    mMonitorManager.reset();
-    mMonitorMixer.reset();
+    mMonitorManagerDriver.reset();
+    mMonitorMixerDriver.reset();
     mInputMixerDriver.reset();
     mMixMixerDriver.reset();
     mFXMixerDriver.reset();

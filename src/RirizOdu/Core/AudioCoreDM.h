@@ -28,6 +28,9 @@ class cChannelMapperUSBDriver;
 class cFPGAMixer;
 class cFXMixerDriver;
 class cMainPAFLGains;
+class cMCADeltaManager;
+class cMonitorManagerDriver;
+class cMonitorMixerDriver;
 class cMixMixerDriver;
 class cInputMixerDriver;
 class cDigitalAttenuatorDriver;
@@ -180,6 +183,9 @@ public:
     cFXMixerDriver *GetFXMixerDriver() const { return mFXMixerDriver.get(); }
     cMixMixerDriver *GetMixMixerDriver() const { return mMixMixerDriver.get(); }
     cMainPAFLGains *GetMainPAFLGains() const { return mMainPAFLGains.get(); }
+    cMCADeltaManager *GetMCADeltaManager() const { return mMCADeltaManager.get(); }
+    cMonitorMixerDriver *GetMonitorMixerDriver() const { return mMonitorMixerDriver.get(); }
+    cMonitorManagerDriver *GetMonitorManagerDriver() const { return mMonitorManagerDriver.get(); }
     // The patch bay, null once torn down.
     cChannelMapper *GetChannelMapper() const;
     cFPGAInputProc *GetFPGAInputProc() const { return mFPGAInputProc.get(); }
@@ -239,7 +245,7 @@ private:
     std::unique_ptr<cFPGAMixer> mFPGAMixer;
     std::unique_ptr<cMainPAFLGains> mMainPAFLGains;
     tObject mDCALevelsAndMutes;
-    tObject mMCADeltaManager;
+    std::unique_ptr<cMCADeltaManager> mMCADeltaManager;
     tObject mChannelGanging;
     std::unique_ptr<cFollowPanSettings> mFollowPanSettings;
     std::unique_ptr<cInputMixerDriver> mInputMixerDriver;
@@ -250,7 +256,7 @@ private:
     std::unique_ptr<cFPGAInputProc> mFPGAInputProc;
     std::unique_ptr<cFPGADynProc> mFPGADynProc;
     std::unique_ptr<cFPGAMonitorProc> mFPGAMonitorProc;
-    tObject mMonitorMixer;
+    std::unique_ptr<cMonitorMixerDriver> mMonitorMixerDriver;
     std::unique_ptr<cDigitalAttenuatorDriver> mExternalTalkToPAFL[NUMBER_OF_EXTERNAL_TALK_TO_PAFL];
     UWORD mExternalTalkToPAFLAddress[NUMBER_OF_EXTERNAL_TALK_TO_PAFL] = {};
     tObject mSignalGenerator;
@@ -258,7 +264,7 @@ private:
     std::unique_ptr<cParametricEQDriver> mTalkbackHPFDriver;
     tObject mTalkbackHPFIntermediate;
     std::unique_ptr<cFPGADelayUnit> mFPGADelayUnit;
-    tObject mMonitorManager;
+    std::unique_ptr<cMonitorManagerDriver> mMonitorManagerDriver;
     tObject mFXManagers[NUMBER_OF_FX];
     std::unique_ptr<cChannelMapperUSBDriver> mChannelMapperDriver;
     tObject mOutputPolarity;

@@ -28,3 +28,13 @@ UWORD cFPGAMonitorProc::GetTalkbackTrimParamAddress(int channel) const
 {
     return ChannelInRange(channel, __func__) ? TALKBACK_TRIM_ADDRESS : INVALID_ADDRESS;
 }
+
+void cFPGAMonitorProc::SetMonitorPFLUtilityCoef(UBYTE channel, UWORD offset, ULONG value)
+{
+    if (offset >= MONITOR_CHANNEL_WORDS)
+    {
+        ERR_TRACE("Monitor coefficient offset %d out of range", int(offset));
+        return;
+    }
+    WriteCoefficientMemory(UWORD(channel * MONITOR_CHANNEL_WORDS + offset), value);
+}

@@ -18,6 +18,12 @@ public:
     static constexpr UWORD TALKBACK_HPF_COEFFICIENT_BASE = 0x0000;
     static constexpr UWORD TALKBACK_TRIM_ADDRESS = 0x0005;
     static constexpr UWORD PAFL_EXTERNAL_INPUT_TRIM_BASE = 0x0008;
+    // Each monitor channel (PAFL bus) has a page of coefficients; the PFL
+    // trim and the wedge and IEM levels sit in it at these offsets.
+    static constexpr UWORD MONITOR_CHANNEL_WORDS = 256;
+    static constexpr UWORD PFL_TRIM_SLOT = 101;
+    static constexpr UWORD WEDGE_SLOT = 102;
+    static constexpr UWORD IEM_SLOT = 103;
 
     // Writes nothing: the monitor program comes with the board's image.
     explicit cFPGAMonitorProc(cUSBDriverFDSP *driver);
@@ -28,4 +34,7 @@ public:
     // Talkback channel 0; any other as above.
     UWORD GetTalkbackHPFCoefBaseAddress(int channel) const;
     UWORD GetTalkbackTrimParamAddress(int channel) const;
+    // The word at channel x 256 + offset, low four bits cleared. An offset
+    // outside the channel's page is traced and nothing written.
+    void SetMonitorPFLUtilityCoef(UBYTE channel, UWORD offset, ULONG value);
 };

@@ -493,6 +493,9 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
                                      "Mix Mixer",
                                      "Main PAFL Gains",
                                      "DCA Levels and Mutes",
+                                     "MCA Delta Manager",
+                                     "Monitor Mixer",
+                                     "Monitor Manager",
                                      "FX Manager 01",
                                      "FX Manager 16",
                                      "Dynamics Unit 64",
@@ -569,8 +572,26 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
         EXPECT_EQ(units->ReceivedWithMethod(PARAMETER_BASE).front().mPayload, (std::vector<UBYTE>{0x80, 0x00}));
         EXPECT_EQ(units->ReceivedWithMethod(PARAMETER_BASE + 1).front().mPayload, (std::vector<UBYTE>{0x94, 0x00}));
         EXPECT_EQ(units->ReceivedWithMethod(PARAMETER_BASE + 2).front().mPayload, (std::vector<UBYTE>{0x00, 0x00}));
+
+        // The monitor side answers too: the wedge at 0 dB, nothing listened.
+        constexpr const char *MONITOR_LISTENER = "Program Test Monitor Listener";
+        std::unique_ptr<cListener> monitor;
         {
             cSyscallPollLocker lock;
+            monitor = std::make_unique<cListener>(MONITOR_LISTENER, 2);
+            RequestParameterLink("127.0.0.1/Monitor Mixer", 0x1000, MONITOR_LISTENER, PARAMETER_BASE, true, false);
+            RequestParameterLink("127.0.0.1/Monitor Manager", 0x1000, MONITOR_LISTENER, PARAMETER_BASE + 1, true,
+                                 false);
+        }
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
+            return !monitor->ReceivedWithMethod(PARAMETER_BASE).empty() &&
+                   !monitor->ReceivedWithMethod(PARAMETER_BASE + 1).empty();
+        })) << "the monitor mixer or the monitor manager never answered";
+        EXPECT_EQ(monitor->ReceivedWithMethod(PARAMETER_BASE).front().mPayload, (std::vector<UBYTE>{0x80, 0x00}));
+        EXPECT_EQ(monitor->ReceivedWithMethod(PARAMETER_BASE + 1).front().mPayload, std::vector<UBYTE>{0});
+        {
+            cSyscallPollLocker lock;
+            monitor.reset();
             units.reset();
             patch.reset();
             core.reset();
@@ -702,6 +723,7 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
                                      "Bank Switcher Manager",
                                      "Surace Zero dB Input",
                                      "Control Surface Channel Selector Lite",
+                                     "MCA Activation Manager",
                                      "Surface Scene Select",
                                      "Fader Calibration Manager",
                                      "Preferences Manager",

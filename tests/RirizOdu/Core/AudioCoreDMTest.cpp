@@ -17,8 +17,15 @@
 #include "RirizOdu/Core/FPGAAudioProc.h"
 #include "RirizOdu/Core/FPGAMixer.h"
 #include "RirizOdu/Core/FPGAMonitorProc.h"
+#include "RirizOdu/Core/FXMixer.h"
+#include "RirizOdu/Core/FXMixerDriver.h"
 #include "RirizOdu/Core/InputChannel.h"
+#include "RirizOdu/Core/InputMixer.h"
+#include "RirizOdu/Core/InputMixerDriver.h"
+#include "RirizOdu/Core/MCADeltaManager.h"
 #include "RirizOdu/Core/MixChannel.h"
+#include "RirizOdu/Core/MixMixer.h"
+#include "RirizOdu/Core/MixMixerDriver.h"
 #include "RirizOdu/Core/USBDriverFDSP.h"
 #include "RirizOdu/Core/ZKIdentification.h"
 #include "Support/CoreHarness.h"
@@ -659,6 +666,9 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
         expected[FPGA_MIXER] = reference.TakeCommands();
         for (int a = 0; a < 4; ++a)
             mixer.AttachFXPAFLChannel(a);
+        // The monitor manager starts with nothing listened on either bus.
+        for (int a = 0; a < 4; ++a)
+            mixer.SetListenOff(a);
         for (sFDSPCommand &c : reference.TakeCommands())
             expected[FPGA_MIXER].push_back(c);
     }
@@ -744,11 +754,12 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
         EXPECT_EQ(mixer[i].mProgram, expected[FPGA_MIXER][i].mProgram) << i;
     }
     EXPECT_EQ(mCore->GetFPGAMixer()->GetNumberOfMixes(), 8);
-    EXPECT_EQ(mixer.back().mWords, std::vector<ULONG>{cFPGAMixer::LISTEN_ON_WORD});
+    EXPECT_EQ(mixer.back().mWords, std::vector<ULONG>{0});
 
     // The talkback high-pass filter writes its biquad on the monitor
     // processor at the talkback base; the talkback and the eight external
-    // talk-to-PAFL attenuators write their trims; nothing else is written.
+    // talk-to-PAFL attenuators write their trims, the monitor mixer its
+    // wedge, IEM and eight PFL trim coefficients; nothing else is written.
     std::set<UWORD> monitorTrims;
     for (const sFDSPCommand &c : byProcessor[FPGA_MONITOR_PROCESSOR])
     {
@@ -761,6 +772,10 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
     std::set<UWORD> expectedMonitorTrims = {mCore->GetTalkbackTrimAddress()};
     for (int n = 0; n < 8; ++n)
         expectedMonitorTrims.insert(mCore->GetExternalTalkToPAFLAddress(n));
+    for (UWORD slot : {cFPGAMonitorProc::WEDGE_SLOT, cFPGAMonitorProc::IEM_SLOT})
+        expectedMonitorTrims.insert(slot);
+    for (int b = 0; b < 8; ++b)
+        expectedMonitorTrims.insert(UWORD(cFPGAMonitorProc::PFL_TRIM_SLOT + 256 * b));
     EXPECT_EQ(monitorTrims, expectedMonitorTrims);
 
     // Processors in creation order: mixer, mix, input, dynamics.
@@ -853,6 +868,34 @@ TEST_F(AudioCoreDMTest, SecondStartOverTheSameStoreKeepsEveryRegionInPlace)
     Start(&other);
     EXPECT_EQ(mCore->GetMixStorageMark(), mark);
     EXPECT_EQ(mStorage->GetNextFreeOffset(), end);
+}
+
+// The mixers register with the rack's MCA delta manager: a delta of DCA 3
+// on the first mono aux moves that send of DCA 3's members in all three.
+TEST_F(AudioCoreDMTest, MCADeltasReachTheMixersThatRegisteredWithTheDeltaManager)
+{
+    Start();
+    const sMixerConfigurationSettings configuration = sMixerConfigurationSettings::Default();
+    const UBYTE aux = configuration.GetBusNumberForMix({MONO_AUX_CHANNEL, 0});
+    const UBYTE group = configuration.GetBusNumberForMix({MONO_GROUP_CHANNEL, 0});
+    cMixer *mixers[] = {mCore->GetInputMixerDriver()->GetInputMixer(), mCore->GetFXMixerDriver()->GetFXMixer()};
+    cMixMixer *mix = mCore->GetMixMixerDriver()->GetMixMixer();
+    {
+        cSyscallPollLocker lock;
+        for (cMixer *mixer : mixers)
+        {
+            mixer->SetAuxGain(4, aux, 0, 0);
+            mixer->SetDCAGroupAssign(3, 4, true);
+        }
+        mix->SetDCAGroupAssign(3, group, true);
+        mix->SetAuxGain(group, aux, 0, 0);
+    }
+    Post(LOCAL_CONNECTION_ID, mCore->GetMCADeltaManager()->GetHandle(), INVALID_HANDLE, 0x1003,
+         {MONO_AUX_CHANNEL, 0, 0x82, 0x00});
+    Drain();
+    for (cMixer *mixer : mixers)
+        EXPECT_EQ(mixer->GetInputAttributes(4).mAuxGain[aux].mTarget, 512) << mixer->GetName();
+    EXPECT_EQ(mix->GetMixAttributes(group).mAuxGain[aux].mGain, 512);
 }
 
 TEST_F(AudioCoreDMTest, DestructionUnregistersEveryObjectAndLowersNothingItDoesNotOwn)

@@ -10,6 +10,7 @@
 #include "QVTCommon/Surface/FindMe.h"
 #include "QVTCommon/USBManager.h"
 #include "Surface/Core/ChannelMapper/SurfaceChannelMapperUSBDriver.h"
+#include "Surface/Core/MCAActivationManager/MCAActivationManager.h"
 #include "Surface/Core/PreferencesManager/PreferencesManager.h"
 #include "Surface/Core/Surface/SurfaceHardwareDiscovery.h"
 #include "Surface/Core/Surface/SurfacePSUStatusMonitor.h"
@@ -377,7 +378,7 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
     Create(OBJ_SWITCH_MANAGER);
     Create(OBJ_CHANNEL_SELECTOR_LITE);
     Create(OBJ_WORD_CLOCK_BNC);
-    Create(OBJ_MCA_ACTIVATION);
+    mObjects[OBJ_MCA_ACTIVATION] = MakeNetObject<cMCAActivationManager>(*mStorage);
     Create(OBJ_SCENE_SELECT);
     Create(OBJ_SOFT_CONTROLS);
     Create(OBJ_COPY_PASTE_RESET_MANAGER);
