@@ -18,7 +18,7 @@
 
 namespace
 {
-std::vector<UBYTE> Text(const std::string &text, bool withNul = true)
+std::vector<UBYTE> NameBytes(const std::string &text, bool withNul = true)
 {
     std::vector<UBYTE> bytes(text.begin(), text.end());
     if (withNul)
@@ -197,7 +197,7 @@ TEST_F(cNameColourManagerTest, SetChannelNameStoresEightBytesInformsNineAndHands
     const std::vector<sReceived> informs = mStrip->Take();
     ASSERT_EQ(informs.size(), 1u);
     EXPECT_EQ(informs[0].mMethod, 0x1003);
-    EXPECT_EQ(informs[0].mPayload, Text("Trumpets"));
+    EXPECT_EQ(informs[0].mPayload, NameBytes("Trumpets"));
     ASSERT_EQ(mMIDI.mSent.size(), 1u);
     EXPECT_EQ(mMIDI.mSent[0].mText, "Trumpets!");
     EXPECT_EQ(mMIDI.mSent[0].mKey, (sChannelStripKey{MAIN_CHANNEL, 3}));
@@ -217,11 +217,11 @@ TEST_F(cNameColourManagerTest, ANameParameterIsStoredSentToMIDIAndForwardedEvenW
     for (int round = 0; round < 2; ++round)
     {
         SCOPED_TRACE(round);
-        Post(0x1001, Text("Keys"), mPanel.get());
+        Post(0x1001, NameBytes("Keys"), mPanel.get());
         EXPECT_EQ(Name(1), "Keys");
         const std::vector<sReceived> forwarded = mStrip->Take();
         ASSERT_EQ(forwarded.size(), 1u);
-        EXPECT_EQ(forwarded[0].mPayload, Text("Keys"));
+        EXPECT_EQ(forwarded[0].mPayload, NameBytes("Keys"));
         EXPECT_TRUE(mPanel->Take().empty()) << "never back to the sender";
         EXPECT_EQ(mMIDI.mSent.size(), size_t(round + 1));
         Locked([&] {
@@ -232,7 +232,7 @@ TEST_F(cNameColourManagerTest, ANameParameterIsStoredSentToMIDIAndForwardedEvenW
             EXPECT_FALSE(mManager->GetDirty());
         });
     }
-    Post(0x1001, Text("Keys"), mPanel.get());
+    Post(0x1001, NameBytes("Keys"), mPanel.get());
     Locked([&] { EXPECT_TRUE(mManager->GetDirty()); });
     mStrip->Take();
 
@@ -253,10 +253,10 @@ TEST_F(cNameColourManagerTest, ANamePayloadWithoutItsNulIsReadOnlyWithinItsLengt
 {
     Start();
     const sNameCase cases[] = {
-        {"long, no NUL", Text("ABCDEFGHIJKL", false), "ABCDEFGH"},
-        {"short, no NUL", Text("XYZ", false), "XYZ"},
-        {"one byte, no NUL", Text("Q", false), "Q"},
-        {"NUL first", Text(""), ""},
+        {"long, no NUL", NameBytes("ABCDEFGHIJKL", false), "ABCDEFGH"},
+        {"short, no NUL", NameBytes("XYZ", false), "XYZ"},
+        {"one byte, no NUL", NameBytes("Q", false), "Q"},
+        {"NUL first", NameBytes(""), ""},
     };
     for (const sNameCase &c : cases)
     {

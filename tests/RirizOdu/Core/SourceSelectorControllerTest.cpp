@@ -155,7 +155,7 @@ TEST_F(cSourceSelectorTest, AFreshSelectorHasDefaultNamesNoOutputNoSourcesAndNoL
     EXPECT_STREQ(reinterpret_cast<const char *>(replies[0].mPayload.data() + 88 + 9 * 19), "Source19");
 }
 
-struct sLinkCase
+struct sSelectorLinkCase
 {
     const char *mWhat;
     sSlot mOutput;
@@ -169,7 +169,7 @@ TEST_F(cSourceSelectorTest, EachSourceLinksToTheSendGainOfItsMixerByKindOrNotAtA
 {
     mPairs.mStereo[2] = 1; // inputs 4 and 5
     Start();
-    const sLinkCase cases[] = {
+    const sSelectorLinkCase cases[] = {
         {"input to an aux", {MONO_AUX_CHANNEL, 1}, {INPUT_CHANNEL, 3}, "Input Mixer", 0x9F00, true},
         {"input to a matrix", {STEREO_MATRIX_CHANNEL, 0}, {INPUT_CHANNEL, 127}, "Input to Matrix Proxy", 0x5000, true},
         {"stereo group to an aux", {STEREO_AUX_CHANNEL, 0}, {STEREO_GROUP_CHANNEL, 0}, "Mix Mixer", 0x4280, false},
@@ -183,7 +183,7 @@ TEST_F(cSourceSelectorTest, EachSourceLinksToTheSendGainOfItsMixerByKindOrNotAtA
         {"output a main", {MAIN_CHANNEL, 0}, {INPUT_CHANNEL, 3}, nullptr, 0, true},
         {"output an aux that does not exist", {MONO_AUX_CHANNEL, 7}, {INPUT_CHANNEL, 3}, nullptr, 0, true},
     };
-    for (const sLinkCase &c : cases)
+    for (const sSelectorLinkCase &c : cases)
     {
         SCOPED_TRACE(c.mWhat);
         // The source in slot 2.
@@ -422,5 +422,41 @@ TEST_F(cSourceSelectorTest, TheStatusRoundTripsAndShortOrForeignStatusesAreRefus
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0].mMethod, M_REPLY_OK);
     EXPECT_EQ(replies[0].mPayload.size(), 288u);
+}
+} // namespace
+
+namespace
+{
+TEST_F(cSourceSelectorTest, ANewMixerConfigurationMovesTheLinksToTheNewMixNumbers)
+{
+    Start();
+    SetUp({MONO_AUX_CHANNEL, 1}, {{INPUT_CHANNEL, 3}});
+    const UWORD before = UWORD(0x9F00 + 3 * 64 + Mix(MONO_AUX_CHANNEL, 1));
+    EXPECT_EQ(Links(*mInputMixer, before), 1);
+
+    // Four more mono groups push the auxes up.
+    mConfiguration = MakeMixerConfiguration(6, 1, 0, 0, 2, 1, MAIN_MIX_MODE_LR, true, 2, 1, 1);
+    Locked([&] { mSelector->NewMixerConfiguration(mConfiguration); });
+    ASSERT_TRUE(cCoreRunner::Settle());
+    const UWORD after = UWORD(0x9F00 + 3 * 64 + Mix(MONO_AUX_CHANNEL, 1));
+    ASSERT_NE(after, before);
+    EXPECT_EQ(Links(*mInputMixer, before), 0);
+    EXPECT_EQ(Links(*mInputMixer, after), 1);
+}
+
+TEST_F(cSourceSelectorTest, ARestartKeepsTheStoredSelectionAndItsLevel)
+{
+    Start();
+    SetUp({MONO_AUX_CHANNEL, 0}, {{INPUT_CHANNEL, 0}, {INPUT_CHANNEL, 1}});
+    Post(cSelector::PARAM_LEVEL + 1, WordBytes(GainToUWORD(-768)));
+    Post(cSelector::PARAM_SELECTED, {1});
+    Start();
+    Locked([&] {
+        EXPECT_EQ(mSelector->GetSelectedSource(), 1);
+        EXPECT_EQ(mSelector->GetNumberOfSources(), 2);
+        EXPECT_EQ(mSelector->GetCurrentGain(1), -768);
+        EXPECT_EQ(mSelector->GetCurrentGain(0), sGainXFade::GAIN_OFF);
+    });
+    EXPECT_EQ(Links(*mInputMixer, UWORD(0x9F00 + 64 + Mix(MONO_AUX_CHANNEL, 0))), 1);
 }
 } // namespace
