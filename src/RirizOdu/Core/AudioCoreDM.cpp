@@ -6,6 +6,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/NameColourManager.h"
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
 #include "QVTCommon/USBManager.h"
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
@@ -44,7 +45,9 @@
 #include "RirizOdu/Core/ParametricEQ/ParametricEQDriver.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQIntermediate.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQUnit.h"
+#include "RirizOdu/Core/SourceSelectorController.h"
 #include "RirizOdu/Core/USBDriverFDSP.h"
+#include "RirizOdu/Core/VirtualSoundCheckIntermediate.h"
 #include "RirizOdu/Core/ZKIdentification.h"
 
 #include <cstring>
@@ -77,6 +80,22 @@ const char *const NAME_COLOUR_MANAGER_NAMES[cAudioCoreDM::NUMBER_OF_NAME_COLOUR_
     "Mono Matrix Channel Name Colour Manager",    "Stereo Matrix Channel Name Colour Manager",
     "FX Return Channel Name Colour Manager",      "DCA Channel Name Colour Manager",
     "Monitor Channel Name Colour Manager"};
+// Channels, default colour and strip type of each manager, in the same order.
+struct sNameColourManagerSettings
+{
+    UBYTE mChannels;
+    eLCDBacklightColours mColour;
+    eChannelStripType mStripType;
+};
+const sNameColourManagerSettings NAME_COLOUR_MANAGER_SETTINGS[cAudioCoreDM::NUMBER_OF_NAME_COLOUR_MANAGERS] = {
+    {128, LCD_BACKLIGHT_GREEN, INPUT_CHANNEL},         {64, LCD_BACKLIGHT_BLUE, MONO_GROUP_CHANNEL},
+    {32, LCD_BACKLIGHT_BLUE, STEREO_GROUP_CHANNEL},    {64, LCD_BACKLIGHT_CYAN, MONO_AUX_CHANNEL},
+    {32, LCD_BACKLIGHT_CYAN, STEREO_AUX_CHANNEL},      {16, LCD_BACKLIGHT_CYAN, MONO_FX_SEND_CHANNEL},
+    {16, LCD_BACKLIGHT_CYAN, STEREO_FX_SEND_CHANNEL},  {6, LCD_BACKLIGHT_YELLOW, MAIN_CHANNEL},
+    {64, LCD_BACKLIGHT_MAGENTA, MONO_MATRIX_CHANNEL},  {32, LCD_BACKLIGHT_MAGENTA, STEREO_MATRIX_CHANNEL},
+    {16, LCD_BACKLIGHT_GREEN, FX_RETURN_CHANNEL},      {24, LCD_BACKLIGHT_RED, DCA_CHANNEL},
+    {2, LCD_BACKLIGHT_RED, MONO_WEDGE_CHANNEL}};
+const char *const MONITOR_NAMES[] = {"Wedge", "IEM"};
 
 // The attenuators' four parameters and the ordering select's one, linked
 // left to right on a stereo pair.
@@ -271,9 +290,12 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     CreateTalkbackDigitalAttenuatorDriver(mStorage);
     mMeteringRepeater = MakeAudioCorePlaceholder("RirizOdu Metering Repeater");
     mIPControllerHolder = MakeAudioCorePlaceholder("RirizOdu IP Ctlr Manager Holder");
+    const sInputConfigurationSettings inputConfiguration =
+        gZKIdentification ? gZKIdentification->GetInputConfiguration() : sInputConfigurationSettings();
     for (int c = 0; c < NUMBER_OF_SOURCE_SELECT_CONTROLLERS; ++c)
-        mSourceSelectControllers[c] =
-            MakeAudioCorePlaceholder(sAudioObjectName("Source Select Controller %02d", c + 1).c_str());
+        mSourceSelectControllers[c] = std::make_unique<cSourceSelectorController>(
+            sAudioObjectName("Source Select Controller %02d", c + 1).c_str(), mStorage, configuration,
+            inputConfiguration);
     mAutoMicMixer = MakeAudioCorePlaceholder("AutoMicMixer", AudioCoreDMDetail::AUTO_MIC_MIXER_PARAMETERS);
     mRoleManager = MakeAudioCorePlaceholder("Role Manager");
     mExternalDeviceManager = MakeAudioCorePlaceholder("External Device Manager");
@@ -291,8 +313,28 @@ cChannelMapper *cAudioCoreDM::GetChannelMapper() const
 
 void cAudioCoreDM::CreateNameColourManagers()
 {
+    using namespace AudioCoreDMDetail;
     for (int m = 0; m < NUMBER_OF_NAME_COLOUR_MANAGERS; ++m)
-        mNameColourManagers[m] = MakeAudioCorePlaceholder(AudioCoreDMDetail::NAME_COLOUR_MANAGER_NAMES[m]);
+    {
+        const sNameColourManagerSettings &settings = NAME_COLOUR_MANAGER_SETTINGS[m];
+        mNameColourManagers[m] = std::make_unique<cNameColourManager>(
+            NAME_COLOUR_MANAGER_NAMES[m], settings.mChannels, settings.mColour, "", mStorage, settings.mStripType, 1);
+    }
+    // The monitors' names return on every start.
+    for (UBYTE channel = 0; channel < 2; ++channel)
+        mNameColourManagers[NCM_MONITOR]->SetChannelName(channel, MONITOR_NAMES[channel]);
+}
+
+cNameColourManager *cAudioCoreDM::GetNameColourManager(int index) const
+{
+    return index >= 0 && index < NUMBER_OF_NAME_COLOUR_MANAGERS ? mNameColourManagers[index].get() : nullptr;
+}
+
+void cAudioCoreDM::SetNameColourMIDIManager(cChannelNameMIDISender *manager)
+{
+    for (int m = 0; m < NUMBER_OF_NAME_COLOUR_MANAGERS; ++m)
+        if (m != AudioCoreDMDetail::NCM_MONITOR && mNameColourManagers[m])
+            mNameColourManagers[m]->SetStageBoxMIDIManager(manager);
 }
 
 void cAudioCoreDM::CreateFXManagers(cDSPManager *dspManager)
@@ -596,7 +638,8 @@ void cAudioCoreDM::CreateInputIntermediateSet(int n, const cInputChannel *right)
         placeholder(INPUT_INTERMEDIATE_GATE_SIDE_CHAIN_SELECT, "SC Select Gate, Input Channel %02d - Intermediate");
     };
 
-    placeholder(INPUT_INTERMEDIATE_VIRTUAL_SOUND_CHECK, "Virtual Sound Check Input Channel %02d - Intermediate");
+    mInputIntermediates[INPUT_INTERMEDIATE_VIRTUAL_SOUND_CHECK][n] = std::make_unique<cVirtualSoundCheckIntermediate>(
+        name("Virtual Sound Check Input Channel %02d - Intermediate").c_str(), UBYTE(n), right != nullptr);
     if (right)
         placeholder(INPUT_INTERMEDIATE_STEREO_IMAGE, "Stereo Image Input Channel %02d - Intermediate");
     placeholder(INPUT_INTERMEDIATE_PREAMP_MODEL, "Preamp Model Input Channel %02d - Intermediate");

@@ -39,6 +39,8 @@ class cFPGAMonitorProc;
 class cInputChannel;
 class cMixChannel;
 class cMixFPGAHSLinkStatusDriver;
+class cChannelNameMIDISender;
+class cNameColourManager;
 class cNetObject;
 class cNonVolatileStorageManager;
 class cParametricEQDriver;
@@ -196,6 +198,11 @@ public:
     cInputChannel *GetInputChannel(int input) const;
     cMixChannel *GetMixChannel(int mix) const;
     cNetObject *GetSendSourceSelect(int bus) const;
+    // Manager 0 (inputs) to 12 (monitors), in creation order.
+    cNameColourManager *GetNameColourManager(int index) const;
+    // Hands the rack's MIDI manager to the name and colour managers of strip
+    // types 1 to 13 (the monitor manager sends no MIDI).
+    void SetNameColourMIDIManager(cChannelNameMIDISender *manager);
     cNetObject *GetInputIntermediate(eInputIntermediate kind, int input) const;
     cNetObject *GetMixIntermediate(eMixIntermediate kind, int mix) const;
     const std::vector<sMixLayoutEntry> &GetMixLayout() const { return mMixLayout; }
@@ -239,7 +246,7 @@ private:
     tObject mSocketTypes[NUMBER_OF_OPTION_SLOTS];
     std::unique_ptr<cMixFPGAHSLinkStatusDriver> mHSLinkStatusDriver;
     tObject mOptionCardManager;
-    tObject mNameColourManagers[NUMBER_OF_NAME_COLOUR_MANAGERS];
+    std::unique_ptr<cNameColourManager> mNameColourManagers[NUMBER_OF_NAME_COLOUR_MANAGERS];
     tObject mIOCustomNameManager;
     std::unique_ptr<cUSBDriverFDSP> mFPGADriver;
     std::unique_ptr<cFPGAMixer> mFPGAMixer;

@@ -1,5 +1,6 @@
 #include "RirizOdu/Core/StageBoxMIDIManager.h"
 
+#include "JTNet/Core/Trace.h"
 #include "RirizOdu/Core/MIDIByteSink.h"
 
 namespace StageBoxMIDIManager
@@ -12,6 +13,8 @@ constexpr UBYTE NRPN_MAIN_ON = 0x18;
 constexpr UBYTE NRPN_DCA_ASSIGN = 0x40;
 constexpr UBYTE SYSEX_SEND_LEVEL = 0x0D;
 constexpr UBYTE SYSEX_MIX_ON = 0x0E;
+constexpr UBYTE SYSEX_CHANNEL_NAME = 0x02;
+constexpr int CHANNEL_NAME_BYTES = 8;
 // The maker's identifier and the product bytes that open every frame.
 constexpr UBYTE SYSEX_HEADER[] = {0xF0, 0x00, 0x00, 0x1A, 0x50, 0x10, 0x01, 0x00};
 constexpr int PENDING_PER_KIND = cStageBoxMIDIManager::NUMBER_OF_INPUTS * cStageBoxMIDIManager::NUMBER_OF_MIXES +
@@ -269,4 +272,24 @@ void cStageBoxMIDIManager::SendMixMainOn(UBYTE mix, bool on)
 void cStageBoxMIDIManager::SendMixDCAGroupAssign(UBYTE mix, UBYTE dca, bool assigned)
 {
     SendDCAGroupAssign(mMixerConfiguration.GetChannelStripKeyFromMixNumber(mix), dca, assigned);
+}
+
+void cStageBoxMIDIManager::SendChannelName(const sChannelStripKey &key, const char *text)
+{
+    UBYTE channel = GetMIDIChannelForChannelType(key.mChannelStripType);
+    if (channel == NO_MIDI)
+    {
+        ERR_TRACE("Trying to get MIDI channel for an invalid MIDI Channel: %d", int(key.mChannelStripType));
+        channel = 0;
+    }
+    UBYTE data[1 + StageBoxMIDIManager::CHANNEL_NAME_BYTES] = {};
+    data[0] = GetNoteNumberForChannel(key);
+    if (data[0] == NO_MIDI)
+    {
+        ERR_TRACE("Trying to get note number for an invalid MIDI Channel: %d", int(key.mChannelStripType));
+        data[0] = 0;
+    }
+    for (int i = 0; text && i < StageBoxMIDIManager::CHANNEL_NAME_BYTES && text[i] != 0; ++i)
+        data[1 + i] = UBYTE(text[i]);
+    SendSysEx(channel, StageBoxMIDIManager::SYSEX_CHANNEL_NAME, data, int(sizeof(data)));
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/ChannelNameMIDISender.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 
@@ -14,7 +15,7 @@
 
 class cMIDIByteSink;
 
-class cStageBoxMIDIManager
+class cStageBoxMIDIManager : public cChannelNameMIDISender
 {
 public:
     static constexpr int NUMBER_OF_INPUTS = 128;
@@ -68,6 +69,10 @@ public:
     void SendMixMute(UBYTE mix, bool muted);
     void SendMixMainOn(UBYTE mix, bool on);
     void SendMixDCAGroupAssign(UBYTE mix, UBYTE dca, bool assigned);
+    // A 20-byte system-exclusive name: the strip type's channel, the strip's
+    // note and the first 8 bytes of the text, zero-filled. Sent even for a
+    // strip without a channel or note (traced, 0 in their place).
+    void SendChannelName(const sChannelStripKey &key, const char *text) override;
 
     // Values received from MIDI, not yet applied. Out-of-range numbers are
     // ignored.

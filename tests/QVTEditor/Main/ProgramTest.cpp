@@ -573,6 +573,45 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
         EXPECT_EQ(units->ReceivedWithMethod(PARAMETER_BASE + 1).front().mPayload, (std::vector<UBYTE>{0x94, 0x00}));
         EXPECT_EQ(units->ReceivedWithMethod(PARAMETER_BASE + 2).front().mPayload, (std::vector<UBYTE>{0x00, 0x00}));
 
+        // Names and colours per strip type, the source selectors and the
+        // virtual sound check relays; a fresh store names input 1 "1" in
+        // green.
+        for (const char *name :
+             {"Input Channel Name Colour Manager", "Mono Group Channel Name Colour Manager",
+              "Stereo Group Channel Name Colour Manager", "Mono Aux Channel Name Colour Manager",
+              "Stereo Aux Channel Name Colour Manager", "Mono FX Send Channel Name Colour Manager",
+              "Stereo FX Send Channel Name Colour Manager", "Main Channel Name Colour Manager",
+              "Mono Matrix Channel Name Colour Manager", "Stereo Matrix Channel Name Colour Manager",
+              "FX Return Channel Name Colour Manager", "DCA Channel Name Colour Manager",
+              "Monitor Channel Name Colour Manager", "MIDI Strip Name Colour Manager", "Source Select Controller 01",
+              "Source Select Controller 20", "Virtual Sound Check Input Channel 01 - Intermediate"})
+            EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
+        constexpr const char *NAME_LISTENER = "Program Test Name Listener";
+        std::unique_ptr<cListener> nameListener;
+        {
+            cSyscallPollLocker lock;
+            nameListener = std::make_unique<cListener>(NAME_LISTENER, 3);
+            RequestParameterLink("127.0.0.1/Input Channel Name Colour Manager", 0x1000, NAME_LISTENER,
+                                 PARAMETER_BASE, true, false);
+            RequestParameterLink("127.0.0.1/Input Channel Name Colour Manager", 0x1080, NAME_LISTENER,
+                                 PARAMETER_BASE + 1, true, false);
+            RequestParameterLink("127.0.0.1/Monitor Channel Name Colour Manager", 0x1001, NAME_LISTENER,
+                                 PARAMETER_BASE + 2, true, false);
+        }
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
+            return !nameListener->ReceivedWithMethod(PARAMETER_BASE).empty() &&
+                   !nameListener->ReceivedWithMethod(PARAMETER_BASE + 1).empty() &&
+                   !nameListener->ReceivedWithMethod(PARAMETER_BASE + 2).empty();
+        })) << "a name and colour manager never answered";
+        EXPECT_EQ(nameListener->ReceivedWithMethod(PARAMETER_BASE).front().mPayload,
+                  (std::vector<UBYTE>{'1', 0, 0, 0, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(nameListener->ReceivedWithMethod(PARAMETER_BASE + 1).front().mPayload, std::vector<UBYTE>{2});
+        EXPECT_EQ(nameListener->ReceivedWithMethod(PARAMETER_BASE + 2).front().mPayload,
+                  (std::vector<UBYTE>{'I', 'E', 'M', 0, 0, 0, 0, 0, 0}));
+        {
+            cSyscallPollLocker lock;
+            nameListener.reset();
+        }
         // The monitor side answers too: the wedge at 0 dB, nothing listened.
         constexpr const char *MONITOR_LISTENER = "Program Test Monitor Listener";
         std::unique_ptr<cListener> monitor;

@@ -7,6 +7,7 @@
 
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/NameColourManager.h"
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
 #include "QVTCommon/Surface/IdentificationProtocol.h"
 #include "QVTCommon/Surface/SettingsSandbox.h"
@@ -29,6 +30,7 @@
 #include "RirizOdu/Core/USBDriverFDSP.h"
 #include "RirizOdu/Core/ZKIdentification.h"
 #include "Support/CoreHarness.h"
+#include "Support/RecordingChannelNameSender.h"
 #include "Support/MixerConfigurations.h"
 
 #include <QTemporaryDir>
@@ -952,5 +954,44 @@ TEST(AudioCoreDMMonitor, MonitorProcessorAddressesAreBounded)
     EXPECT_EQ(monitor.GetTalkbackTrimParamAddress(300), cFPGAAudioProc::INVALID_ADDRESS);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(CountTraceLines(out), 4u) << out;
+}
+// A fresh store: every strip type named by number in its colour, the
+// monitors "Wedge" and "IEM"; the MIDI manager reaches every manager but the
+// monitors'.
+TEST_F(AudioCoreDMTest, NameAndColourManagersStartFromTheTypesDefaultsAndTheMonitorNames)
+{
+    Start();
+    struct sExpected
+    {
+        int mIndex;
+        UBYTE mChannels;
+        UBYTE mColour;
+    };
+    for (const sExpected &e : {sExpected{0, 128, LCD_BACKLIGHT_GREEN}, sExpected{7, 6, LCD_BACKLIGHT_YELLOW},
+                               sExpected{10, 16, LCD_BACKLIGHT_GREEN}, sExpected{11, 24, LCD_BACKLIGHT_RED}})
+    {
+        SCOPED_TRACE(e.mIndex);
+        const cNameColourManager *manager = mCore->GetNameColourManager(e.mIndex);
+        ASSERT_NE(manager, nullptr);
+        ASSERT_EQ(manager->GetNumberOfChannels(), e.mChannels);
+        EXPECT_STREQ(manager->GetChannelName(0), "1");
+        EXPECT_EQ(std::string(manager->GetChannelName(UBYTE(e.mChannels - 1))), std::to_string(e.mChannels));
+        EXPECT_EQ(manager->GetChannelColour(UBYTE(e.mChannels - 1)), e.mColour);
+    }
+    cNameColourManager *monitors = mCore->GetNameColourManager(12);
+    ASSERT_NE(monitors, nullptr);
+    EXPECT_STREQ(monitors->GetChannelName(0), "Wedge");
+    EXPECT_STREQ(monitors->GetChannelName(1), "IEM");
+    EXPECT_EQ(monitors->GetChannelColour(1), LCD_BACKLIGHT_RED);
+    EXPECT_EQ(mCore->GetNameColourManager(13), nullptr);
+
+    cRecordingChannelNameSender midi;
+    mCore->SetNameColourMIDIManager(&midi);
+    for (int m = 0; m < cAudioCoreDM::NUMBER_OF_NAME_COLOUR_MANAGERS; ++m)
+        mCore->GetNameColourManager(m)->StoreChannelName(0, "Named");
+    ASSERT_EQ(midi.mSent.size(), 12u);
+    EXPECT_EQ(midi.mSent.front().mKey, (sChannelStripKey{INPUT_CHANNEL, 0}));
+    EXPECT_EQ(midi.mSent.back().mKey, (sChannelStripKey{DCA_CHANNEL, 0}));
+    Drain();
 }
 } // namespace AudioCoreDMTestDetail

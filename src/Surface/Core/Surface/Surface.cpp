@@ -2,6 +2,7 @@
 
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/NameColourManager.h"
 #include "QVTCommon/Protocol/PreferencesManagerProtocol.h"
 #include "QVTCommon/Protocol/RoleManagerProtocol.h"
 #include "QVTCommon/Protocol/UserIdentificationProtocol.h"
@@ -26,6 +27,7 @@ constexpr const char *OPTION_CARD_SOURCE_1 = "Surface Port B Plus Strond Option 
 constexpr const char *OPTION_CARD_SOURCE_2 = "Surface Port B Plus Strond Option Card, 2";
 constexpr const char *RACK_STROND_SOURCE = "Stagebox Strond NetObject";
 constexpr const char *FIND_TEXT = "QVT Surface Find";
+constexpr int MIDI_STRIPS = 32;
 
 // Teardown steps that are not objects of the creation table.
 enum eTeardownStep : int
@@ -151,7 +153,7 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_TALKBACK_SETTINGS, "Talkback Settings", 2},
     {OBJ_SCENE_MANAGER, "Surface Scene Manager", 40},
     {OBJ_SCENE_SAFE_MANAGER, "Surface Scene Safe Manager", 16},
-    {OBJ_MIDI_STRIP_NAME_COLOUR, "MIDI Strip Name Colour Manager", 32},
+    {OBJ_MIDI_STRIP_NAME_COLOUR, "MIDI Strip Name Colour Manager", 2 * SurfaceDetail::MIDI_STRIPS},
     {OBJ_SCENE_IMPORT_MANAGER, "Scene Import Manager", 502},
     {OBJ_SOFT_ROTARIES, "Soft Rotaries Control Manager", 8},
     {OBJ_MIDI_MANAGER, "Surface MIDI Manager", 8},
@@ -322,7 +324,9 @@ void cSurface::Construct()
 
     Create(OBJ_SCENE_MANAGER);
     Create(OBJ_SCENE_SAFE_MANAGER);
-    Create(OBJ_MIDI_STRIP_NAME_COLOUR);
+    mObjects[OBJ_MIDI_STRIP_NAME_COLOUR] = MakeNetObject<cNameColourManager>(
+        OBJECT_TABLE[OBJ_MIDI_STRIP_NAME_COLOUR].mName, UBYTE(MIDI_STRIPS), LCD_BACKLIGHT_WHITE, "", *mStorage,
+        MIDI_STRIP_CHANNEL, 1);
     Create(OBJ_SCENE_IMPORT_MANAGER);
     Create(OBJ_SOFT_ROTARIES);
     Create(OBJ_MIDI_MANAGER);
