@@ -5,6 +5,7 @@
 // payloads.
 #include "AES-Standards/ValueConversions.h"
 #include "Common/Misc/NonVolatileStorageManager.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "RirizOdu/Core/CoeffLookup.h"
 #include "RirizOdu/Core/DCALevelsAndMutesLink.h"
