@@ -3,6 +3,10 @@
 #include "RirizOdu/Core/ProcessingFixture.h"
 
 #include "QVTCommon/AudioSource.h"
+#include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
+#include "QVTCommon/USBManager.h"
+#include "RirizOdu/Core/ChannelMapper.h"
+#include "RirizOdu/Core/ChannelMapperUSBDriver.h"
 #include "QVTCommon/Surface/SettingsSandbox.h"
 #include "RirizOdu/Core/DynamicsManager.h"
 #include "RirizOdu/Core/DynamicsUnit.h"
@@ -109,3 +113,73 @@ TEST_F(DynamicsManager, MakesSixtyFourPairedUnitsThatStartMonoWithTheirWordsWrit
     EXPECT_EQ(manager->GetUnit(4)->GetRecallFilterByte(), 0);
 }
 
+
+// With the rack's patch bay: the manager follows its dynamics-unit inputs
+// through the 0x1158 link and turns a patched stereo channel into a pair.
+class DynamicsManagerWithPatchBay : public DynamicsManager
+{
+protected:
+    void SetUp() override
+    {
+        DynamicsManager::SetUp();
+        cSyscallPollLocker lock;
+        mRackStore.reset(new cNonVolatileStorageManager(mDir.filePath("Rack SRAM"),
+                                                        cNonVolatileStorageManager::RACK_STORE_SIZE, true, true));
+        mPatchBay = Own(new cChannelMapperUSBDriver(&mUSB, *mRackStore, nullptr, nullptr, nullptr, mFilter));
+    }
+    void TearDown() override
+    {
+        {
+            cSyscallPollLocker lock;
+            mOwned.clear();
+        }
+        mRackStore.reset();
+        DynamicsManager::TearDown();
+    }
+    // Stands in for a patch the patch bay has stored.
+    void Patch(int unit, const sAudioSource &source)
+    {
+        cSyscallPollLocker lock;
+        const_cast<sAudioSource &>(mPatchBay->GetChannelMapper()->GetDynamicsInputSource(unit)) = source;
+    }
+
+    cUSBManager mUSB{nullptr, "1"};
+    cStageBoxSceneSafesOrRecallFilter mFilter;
+    std::unique_ptr<cNonVolatileStorageManager> mRackStore;
+    cChannelMapperUSBDriver *mPatchBay = nullptr;
+};
+
+TEST_F(DynamicsManagerWithPatchBay, UnitsOnBothHalvesOfAStereoInputBecomeAPair)
+{
+    SetStereoInputPairs({3});
+    Patch(4, {SOURCE_INPUT_INSERT_SEND_1, 6, 0});
+    Patch(5, {SOURCE_INPUT_INSERT_SEND_1, 7, 0});
+    Patch(6, {SOURCE_INPUT_INSERT_SEND_1, 7, 0});
+    Patch(7, {SOURCE_INPUT_INSERT_SEND_1, 8, 0});
+    cDynamicsManager *manager = nullptr;
+    {
+        cSyscallPollLocker lock;
+        manager = Own(new cDynamicsManager(&mDyn, mPatchBay->GetChannelMapper(), *mRackStore));
+    }
+    Drain();
+    EXPECT_GE(mPatchBay->GetChannelMapper()->GetNumberOfInformListItems(0x1158), 1);
+    EXPECT_TRUE(manager->GetUnit(4)->IsLeftOfPair());
+    EXPECT_TRUE(manager->GetUnit(5)->IsRightOfPair());
+    EXPECT_FALSE(manager->GetUnit(6)->IsStereo());
+    EXPECT_FALSE(manager->GetUnit(7)->IsStereo());
+    const auto commands = Commands();
+    EXPECT_EQ(At(commands, UWORD(256 * 4 + 0xBC)).back(), std::vector<ULONG>{0x10000000});
+    EXPECT_TRUE(At(commands, UWORD(256 * 6 + 0xBC)).empty());
+
+    // The left unit's settings reach the right one on the next tick.
+    Send(manager->GetUnit(4), 0x1006 + 1, {0x7F, 0x00});
+    Tick();
+    EXPECT_EQ(manager->GetUnit(5)->GetPoint(1), 0x7F00);
+
+    // The pair is undone when the patch changes and the patch bay says so.
+    Patch(5, {SOURCE_MUTED_CHANNEL, 0, 0});
+    Send(manager, cDynamicsManager::P_PATCH_CHANGED, {});
+    EXPECT_FALSE(manager->GetUnit(4)->IsStereo());
+    EXPECT_FALSE(manager->GetUnit(5)->IsStereo());
+    EXPECT_EQ(At(Commands(), UWORD(256 * 5 + 0xBC)).back(), std::vector<ULONG>{0});
+}
