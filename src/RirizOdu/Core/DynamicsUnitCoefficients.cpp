@@ -130,11 +130,20 @@ const sTables &Tables()
 
 int ClampIndex(int index, int count) { return index < 0 ? 0 : index >= count ? count - 1 : index; }
 
+// A product held within the 32-bit word instead of overflowing it.
+SLONG HeldWord(double x)
+{
+    const double t = std::trunc(x);
+    if (std::isnan(t))
+        return 0;
+    return t > 2147483647.0 ? SLONG(2147483647) : t < -2147483648.0 ? SLONG(-2147483647 - 1) : SLONG(t);
+}
+
 SLONG Fraction28(double x)
 {
     if (x >= 1.0)
         return ONE;
-    return SLONG(std::trunc(x * TWO_28));
+    return HeldWord(x * TWO_28);
 }
 } // namespace DynamicsUnitCoefficientsDetail
 
@@ -165,15 +174,17 @@ SLONG cDynamicsUnit::ConvertTimeToLinReleaseCoeff(UWORD code)
 
 SLONG cDynamicsUnit::GainWord(UWORD code) const
 {
-    const SWORD gain = SWORD(std::trunc((int(code) - 32768) / 10.0 * 256.0));
-    return COEFF_LOOKUP.GetCoeffS3d24(gain, false);
+    // Codes from a partner or a status are not range-checked: the gain is
+    // held within the 16-bit gains the lookup takes.
+    const SLONG gain = HeldWord((int(code) - 32768) / 10.0 * 256.0);
+    return COEFF_LOOKUP.GetCoeffS3d24(SWORD(gain > 32767 ? 32767 : gain < -32767 ? -32767 : gain), false);
 }
 
 SLONG cDynamicsUnit::ThresholdWord(UWORD code)
 {
     const double x = cDynamicsProgramDefines::GetFromOffsetHalved(code);
     const double gain = (std::trunc(256.0 * x) - 7690.0) / 5120.0;
-    return SLONG(std::trunc(std::log(std::pow(10.0, gain)) * 0.0625 * TWO_28));
+    return HeldWord(std::log(std::pow(10.0, gain)) * 0.0625 * TWO_28);
 }
 
 void cDynamicsUnit::WriteWord(int entry, SLONG value)

@@ -283,9 +283,13 @@ TEST_F(DynamicsUnit, TableIndexesOutsideTheirTablesAreClamped)
         unit->SetRHSValueFromLHS(13, 0xFFFF);
         unit->SetRHSValueFromLHS(31, 0xFFFF);
         unit->SetRHSValueFromLHS(39, 0xFFFF);
+        unit->SetRHSValueFromLHS(9, 0xFFFF);
+        unit->SetRHSValueFromLHS(0, 0x0000);
     }
     Tick();
     const auto commands = Commands();
+    EXPECT_EQ(WordAt(commands, 0, WET), ULONG(COEFF_LOOKUP.GetCoeffS3d24(32767, false)) & ~0xFu);
+    EXPECT_EQ(At(commands, 0xB9).back().front(), ULONG(COEFF_LOOKUP.GetCoeffS3d24(-32767, false)) & ~0xFu);
     EXPECT_EQ(WordAt(commands, 0, RATIO), 0xF0CCCCC0u);
     EXPECT_EQ(WordAt(commands, 0, EQ_BELOW), Cleared(-0.96 * 268435456.0));
 }
