@@ -315,6 +315,58 @@ void cDynamicsUnit::SetStereoMode(bool on)
     }
 }
 
+void cDynamicsUnit::SetKiv6Type(SLONG type)
+{
+    if (type == *mType)
+        return;
+    MarkChanged();
+    mTypeChanged = true;
+    *mType = type;
+    auto force = [this](int point) {
+        if (ForceParameterIntoRange(point))
+            InformOtherObjectsOfNewParameterSetting(point);
+    };
+    if (type == DYNAMICS_TYPE_MBC_3_BAND)
+        force(PRAVEL_POINT_MBC_BAND_IN + 2);
+    else if (type == DYNAMICS_TYPE_MBC_4_BAND)
+    {
+        for (int point : {int(PRAVEL_POINT_MBC_FREQ_1), int(PRAVEL_POINT_MBC_FREQ_3), int(PRAVEL_POINT_MBC_FREQ_2)})
+            force(point);
+        // Band 2 comes back as a copy of band 1.
+        for (int first : {int(PRAVEL_POINT_MBC_GAIN), int(PRAVEL_POINT_MBC_THRESHOLD), int(PRAVEL_POINT_MBC_RATIO),
+                          int(PRAVEL_POINT_MBC_BAND_IN)})
+            if (mPoints[first + 2] != mPoints[first + 1])
+            {
+                mPoints[first + 2] = mPoints[first + 1];
+                mChangedPoints.set(size_t(first + 2));
+                InformOtherObjectsOfNewParameterSetting(first + 2);
+            }
+    }
+    else
+        ERR_TRACE("Unhandled DynamicsType: %d", int(type));
+    mChangedPoints.set(PRAVEL_POINT_MBC_BAND_IN + 2);
+    mChangedPoints.set(PRAVEL_POINT_MBC_FREQ_2);
+    PushAllUnitSettings();
+}
+
+void cDynamicsUnit::SetSideChainSource(const cJTNetMessage &message)
+{
+    if (message.GetLength() < SIDE_CHAIN_SOURCE_LENGTH)
+    {
+        ERR_TRACE("%s - side-chain source too short (%d bytes)", GetName(), int(message.GetLength()));
+        return;
+    }
+    MarkChanged();
+    mStatusChanged = true;
+    int offset = 0;
+    for (int set = 0; set < NUMBER_OF_FLAG_SETS; ++set)
+        for (int band = 0; band < NUMBER_OF_BANDS; ++band)
+            mFlags[set][band] = message.GetDataBufferUBYTE(offset++) ? 1 : 0;
+    *mSideChainStripType = message.GetDataBufferUBYTE(offset++);
+    *mSideChainNumber = message.GetDataBufferUBYTE(offset);
+    RefreshSideChainSource();
+}
+
 void cDynamicsUnit::SetRHSTypeFromLHS(SLONG type)
 {
     if (*mType == type)
@@ -550,25 +602,34 @@ void cDynamicsUnit::PackageSideChainSource()
     mMessage.SetDataBufferUBYTE(*mSideChainNumber, offset);
 }
 
+void cDynamicsUnit::InformPayload(UWORD method)
+{
+    mMessage.mConnectionId = mOriginConnection;
+    mMessage.mSource = mOriginSource;
+    mMessage.mDestination = INVALID_HANDLE;
+    mMessage.mMethod = method;
+    InformOtherObjects(mMessage);
+}
+
 void cDynamicsUnit::InformOtherObjectsOfNewParameterSetting(int point)
 {
     PackageRange(point);
-    InformAll(UWORD(P_POINT_RANGE + point));
+    InformPayload(UWORD(P_POINT_RANGE + point));
     PackagePoint(point);
-    InformAll(UWORD(P_POINT_VALUE + point));
+    InformPayload(UWORD(P_POINT_VALUE + point));
 }
 
 void cDynamicsUnit::InformType()
 {
     mMessage.SetLength(1);
     mMessage.SetDataBufferUBYTE(UBYTE(*mType), 0);
-    InformAll(P_TYPE);
+    InformPayload(P_TYPE);
 }
 
 void cDynamicsUnit::InformSideChainSource()
 {
     PackageSideChainSource();
-    InformAll(P_SIDE_CHAIN_SOURCE);
+    InformPayload(P_SIDE_CHAIN_SOURCE);
 }
 
 void cDynamicsUnit::UpdateFrontEnd()
@@ -665,6 +726,43 @@ void cDynamicsUnit::EntrypointMessage(cJTNetMessage &message)
         return;
     if (HandleStoreMethod(message))
         return;
+    switch (method)
+    {
+    case P_STATUS:
+        if (!mIsRightOfPair)
+        {
+            // Whoever sent the status knows it already.
+            mOriginConnection = message.mConnectionId;
+            mOriginSource = message.mSource;
+            SetStatus(message);
+            mOriginConnection = INVALID_CONNECTION_ID;
+            mOriginSource = INVALID_HANDLE;
+        }
+        return;
+    case P_TYPE:
+        if (message.GetLength() < 1)
+        {
+            ERR_TRACE("%s - empty type message", GetName());
+            return;
+        }
+        SetKiv6Type(message.GetDataBufferUBYTE(0));
+        InformOtherObjects(message);
+        return;
+    case P_SIDE_CHAIN_SOURCE:
+        if (!mIsRightOfPair)
+            SetSideChainSource(message);
+        InformOtherObjects(message);
+        return;
+    case P_LOAD_DEFAULTS:
+        if (!mIsRightOfPair)
+        {
+            MarkChanged();
+            LoadDefaults();
+        }
+        return;
+    default:
+        break;
+    }
     if (method >= P_POINT_VALUE && method < P_POINT_VALUE + NUMBER_OF_POINTS)
     {
         if (mIsRightOfPair)

@@ -7,8 +7,9 @@
 // the next tick.
 //
 // Parameters (126): 0x1000 status, 0x1001 type, 0x1002 side-chain source
-// (18 bytes), 0x1006 + p the code of point p, 0x1042 + p its range {minimum,
-// maximum, 0}. Status, version 1, 140 bytes: {version, type, 16 key flags,
+// (18 bytes), 0x1004 load the defaults of type 0, 0x1006 + p the code of
+// point p, 0x1042 + p its range {minimum, maximum, 0}. A right unit takes
+// only the type from its listeners: its settings come from its left. Status, version 1, 140 bytes: {version, type, 16 key flags,
 // strip type, number, 60 codes BE16}.
 //
 // Made and paired by cDynamicsManager. Message-dispatch thread only; a unit
@@ -41,6 +42,7 @@ public:
     static constexpr UWORD P_STATUS = 0x1000;
     static constexpr UWORD P_TYPE = 0x1001;
     static constexpr UWORD P_SIDE_CHAIN_SOURCE = 0x1002;
+    static constexpr UWORD P_LOAD_DEFAULTS = 0x1004;
     static constexpr UWORD P_POINT_VALUE = 0x1006;
     static constexpr UWORD P_POINT_RANGE = 0x1042;
 
@@ -122,6 +124,11 @@ public:
         mRecallFilterByte = filter;
         SetRecallFilter(filter != 0);
     }
+    // A new dynamics type: the points the type constrains are forced into
+    // range, and a four-band unit takes band 1's settings into band 2.
+    void SetKiv6Type(SLONG type);
+    // The 16 key flags, strip type and number of an 18-byte message.
+    void SetSideChainSource(const cJTNetMessage &message);
     void SetRHSTypeFromLHS(SLONG type);
     void SetRHSValueFromLHS(int point, UWORD code);
     void SetRHSSideChainSourceFromLHS(const UBYTE flags[NUMBER_OF_FLAG_SETS][NUMBER_OF_BANDS], SLONG stripType,
@@ -185,6 +192,9 @@ private:
     static SLONG ThresholdWord(UWORD code);
     void ClearChanged(int point) { mChangedPoints.reset(size_t(point)); }
     void SetAllChanged() { mChangedPoints.set(); }
+    // Informs the listeners of `method` with mMessage's payload, all but
+    // the origin of the change being passed on.
+    void InformPayload(UWORD method);
     void PackagePoint(int point);
     void PackageRange(int point);
     void PackageSideChainSource();
@@ -201,6 +211,8 @@ private:
     bool mIsLeftOfPair = false;
     cDynamicsUnit *mPairedUnit = nullptr;
     UBYTE mRecallFilterByte = 0;
+    UWORD mOriginConnection = INVALID_CONNECTION_ID;
+    UWORD mOriginSource = INVALID_HANDLE;
 
     bool mBiquadWritePending = false;
     int mBiquadCount = 0;

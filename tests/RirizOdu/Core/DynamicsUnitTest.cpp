@@ -7,6 +7,7 @@
 #include "RirizOdu/Core/CoeffLookup.h"
 #include "RirizOdu/Core/DynamicsUnit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -459,4 +460,80 @@ TEST_F(DynamicsUnit, ARecalledBypassToActiveChangeHoldsTheUnitInTemporaryBypass)
     Send(unit, M_ALL_SET_CURRENT_STORE, status);
     EXPECT_TRUE(unit->IsTempBypassActive());
     EXPECT_EQ(WordAt(Commands(), 0, BYPASS), ONE);
+}
+
+TEST_F(DynamicsUnit, ATypeChangeForcesBandTwoAndAFourBandUnitCopiesBandOneIntoIt)
+{
+    cDynamicsUnit *unit = Start();
+    Send(unit, P_TYPE, {1});
+    EXPECT_EQ(unit->GetType(), 1);
+    EXPECT_EQ(unit->GetPoint(7), 0x8000);
+    auto told = ToldPoints(unit);
+    EXPECT_NE(std::find(told.begin(), told.end(), std::make_pair(7, UWORD(0x8000))), told.end());
+
+    SetPoint(unit, 10, 0x8050); // band 1 gain +8 dB
+    SetPoint(unit, 2, 0x7F00);  // band 1 threshold -8 dB
+    Tick();
+    mClients[unit]->Clear();
+    Send(unit, P_TYPE, {0});
+    EXPECT_EQ(unit->GetPoint(11), 0x8050);
+    EXPECT_EQ(unit->GetPoint(3), 0x7F00);
+    EXPECT_EQ(unit->GetPoint(7), 0x8010); // band 1's band-in, copied
+    told = ToldPoints(unit);
+    EXPECT_NE(std::find(told.begin(), told.end(), std::make_pair(11, UWORD(0x8050))), told.end());
+    EXPECT_NE(std::find(told.begin(), told.end(), std::make_pair(3, UWORD(0x7F00))), told.end());
+    // The type message went on to the listeners, and the words were written.
+    Send(unit, P_TYPE, {0});
+    EXPECT_EQ(WordAt(Commands(), 0, WET + 2), ULONG(COEFF_LOOKUP.GetCoeffS3d24(2048, false)) & ~0xFu);
+}
+
+TEST_F(DynamicsUnit, AStatusParameterIsNotToldBackToItsSenderAndDefaultsComeOnRequest)
+{
+    cDynamicsUnit *unit = Start();
+    cProbe *peer = Listener("peer");
+    Link(unit->GetName(), P_VALUE + 2, "peer", P_VALUE + 2);
+    Send(unit, M_ALL_GET_CURRENT_STORE, {}, mClients[unit]->GetHandle());
+    std::vector<UBYTE> status = mClients[unit]->ReceivedWithMethod(M_REPLY_OK).back().mPayload;
+    status[20 + 2 * 2] = 0x7E;
+    mClients[unit]->Clear();
+    peer->Clear();
+    Send(unit, cDynamicsUnit::P_STATUS, status, peer->GetHandle());
+    EXPECT_EQ(unit->GetPoint(2), 0x7E00);
+    EXPECT_TRUE(peer->ReceivedWithMethod(P_VALUE + 2).empty());
+    EXPECT_EQ(mClients[unit]->ReceivedWithMethod(P_VALUE + 2).back().Word(0), 0x7E00);
+
+    Send(unit, cDynamicsUnit::P_LOAD_DEFAULTS, {});
+    EXPECT_EQ(unit->GetPoint(2), 0x8000);
+}
+
+TEST_F(DynamicsUnit, ARightUnitTakesNoSideChainSourceButPassesItOn)
+{
+    cDynamicsUnit *left = Start(2, "left client");
+    cDynamicsUnit *right = Start(3, "right client");
+    {
+        cSyscallPollLocker lock;
+        left->SetPairedUnit(right);
+        right->SetPairedUnit(left);
+        left->SetStereoMode(true);
+        right->SetStereoMode(true);
+    }
+    Tick();
+    mClients[right]->Clear();
+    std::vector<UBYTE> source(18, 0);
+    source[16] = INPUT_CHANNEL;
+    source[17] = 9;
+    Send(right, P_SOURCE, source);
+    EXPECT_EQ(right->GetSideChainStripType(), NO_CHANNEL_STRIP);
+    EXPECT_EQ(mClients[right]->ReceivedWithMethod(P_SOURCE).size(), 1u);
+
+    // From the left unit it reaches both, the right one telling its own.
+    mClients[right]->Clear();
+    Send(left, P_SOURCE, source);
+    EXPECT_EQ(left->GetSideChainStripType(), INPUT_CHANNEL);
+    EXPECT_EQ(right->GetSideChainStripType(), INPUT_CHANNEL);
+    EXPECT_EQ(right->GetSideChainNumber(), 9);
+    EXPECT_FALSE(right->GetFlag(cDynamicsUnit::FLAGS_MBC_SELF_KEY, 0));
+    EXPECT_EQ(mClients[right]->ReceivedWithMethod(P_SOURCE).back().mPayload, source);
+    // Keyed from outside: the key words follow the (clear) flags.
+    EXPECT_EQ(WordAt(Commands(), 2, 0xBD), 0u);
 }
