@@ -1,12 +1,16 @@
 // One action tick over the rack's 192 channel delays (128 inputs, 64 mixes)
-// with no change pending, beside a baseline in the same binary where every
-// delay has a change ready and writes the FPGA delay unit on that tick.
+// and its 64 dynamics units with no change pending, beside a baseline in the
+// same binary where every unit has a change ready and writes the FPGA on
+// that tick.
 // The idle tick is the cost every unit pays fifty times a second; it should
 // be at least 20 times cheaper than pushing everything and under 0.2 ms.
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/Syscall.h"
 #include "RirizOdu/Core/Delay.h"
 #include "RirizOdu/Core/DelayDriver.h"
+#include "RirizOdu/Core/DynamicsManager.h"
+#include "RirizOdu/Core/DynamicsUnit.h"
+#include "RirizOdu/Core/FPGAAudioProc.h"
 #include "RirizOdu/Core/FPGADelayUnit.h"
 #include "RirizOdu/Core/USBDriverFDSP.h"
 
@@ -25,6 +29,7 @@ namespace
 {
 constexpr int INPUTS = 128;
 constexpr int MIXES = 64;
+constexpr int DYNAMICS_UNITS = cDynamicsManager::NUMBER_OF_UNITS;
 
 struct sDelays
 {
@@ -33,6 +38,8 @@ struct sDelays
     cUSBDriverFDSP mLink;
     cFPGADelayUnit mDelayUnit{&mLink};
     std::vector<std::unique_ptr<cDelayDriver>> mDrivers;
+    cFPGADynProc mDynamicsProcessor{&mLink};
+    std::unique_ptr<cDynamicsManager> mDynamics;
 
     sDelays()
     {
@@ -43,6 +50,7 @@ struct sDelays
         for (int m = 0; m < MIXES; ++m)
             mDrivers.emplace_back(new cMixDelayDriver(("Mix Delay, Bench Channel " + std::to_string(m + 1)).c_str(),
                                                       m, mStorage, &mDelayUnit, true));
+        mDynamics.reset(new cDynamicsManager(&mDynamicsProcessor, nullptr, mStorage));
         // Past the start-up change: every delay idle.
         Tick();
         Tick();
@@ -52,6 +60,8 @@ struct sDelays
     {
         for (auto &driver : mDrivers)
             driver->GetUnit()->ActionTick();
+        for (int u = 0; u < DYNAMICS_UNITS; ++u)
+            mDynamics->GetUnit(u)->ActionTick();
     }
 };
 
@@ -67,8 +77,9 @@ void BM_IdleTick(benchmark::State &state)
         }
         if (!delays.mLink.TakeCommands().empty())
             state.SkipWithError("an idle tick wrote to the FPGA");
-        state.SetItemsProcessed(state.iterations() * (INPUTS + MIXES));
+        state.SetItemsProcessed(state.iterations() * (INPUTS + MIXES + DYNAMICS_UNITS));
         delays.mDrivers.clear();
+        delays.mDynamics.reset();
     }
     UninitialiseSyscall();
 }
@@ -88,12 +99,16 @@ void BM_PushEveryUnitBaseline(benchmark::State &state)
             for (auto &driver : delays.mDrivers)
                 driver->GetUnit()->SetDelay(value);
             delays.Tick();
+            // Every dynamics unit with all its change flags set.
+            for (int u = 0; u < DYNAMICS_UNITS; ++u)
+                delays.mDynamics->GetUnit(u)->LoadDefaultsByCurrentType();
             delays.mLink.TakeCommands();
             state.ResumeTiming();
             delays.Tick();
         }
-        state.SetItemsProcessed(state.iterations() * (INPUTS + MIXES));
+        state.SetItemsProcessed(state.iterations() * (INPUTS + MIXES + DYNAMICS_UNITS));
         delays.mDrivers.clear();
+        delays.mDynamics.reset();
     }
     UninitialiseSyscall();
 }
@@ -109,7 +124,7 @@ protected:
         const double idle = mSeconds["BM_IdleTick"];
         const double push = mSeconds["BM_PushEveryUnitBaseline"];
         if (idle > 0)
-            printf("192 delays: idle tick %.3f us, pushing tick %.3f us, ratio %.1fx "
+            printf("192 delays and 64 dynamics units: idle tick %.3f us, pushing tick %.3f us, ratio %.1fx "
                    "(target at least 20x and the idle tick under 200 us)\n",
                    idle * 1e6, push * 1e6, push / idle);
     }

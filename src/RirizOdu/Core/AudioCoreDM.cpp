@@ -19,6 +19,7 @@
 #include "RirizOdu/Core/DelaySettings.h"
 #include "RirizOdu/Core/DigitalAttenuator.h"
 #include "RirizOdu/Core/DigitalAttenuatorDriver.h"
+#include "RirizOdu/Core/DynamicsManager.h"
 #include "RirizOdu/Core/FDSPDiagnosticManager.h"
 #include "RirizOdu/Core/FPGAAudioProc.h"
 #include "RirizOdu/Core/FPGADelayUnit.h"
@@ -108,7 +109,6 @@ constexpr UWORD AUTO_MIC_MIXER_PARAMETERS = 1174;
 // A remote I/O link object: stereo links, ten box-status parameters and the
 // link's own status.
 constexpr UWORD STROND_LINK_PARAMETERS = 31;
-constexpr UWORD DYNAMICS_UNIT_PARAMETERS = 126;
 constexpr UWORD GLOBAL_DIRECT_OUTPUTS_PARAMETERS = 5;
 constexpr UWORD IO_CUSTOM_NAME_MANAGER_PARAMETERS = 5;
 
@@ -252,11 +252,8 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
         std::make_unique<cChannelMapperUSBDriver>(usbManager, mStorage, this, rackLink, slotLinks, sceneFilter);
     mOutputPolarity = MakeAudioCorePlaceholder("Output Socket Polarity");
     mRTAControl = MakeAudioCorePlaceholder("RTA Control Manager");
-    mDynamicsManager = MakeAudioCorePlaceholder("Dynamics Manager");
-    for (int u = 0; u < NUMBER_OF_DYNAMICS_UNITS; ++u)
-        mDynamicsUnits[u] = MakeAudioCorePlaceholder(sAudioObjectName("Dynamics Unit %02d", u + 1).c_str(),
-                                                     AudioCoreDMDetail::DYNAMICS_UNIT_PARAMETERS, &mStorage,
-                                                     AudioCoreStoredFields::DYNAMICS_UNIT);
+    mDynamicsManager =
+        std::make_unique<cDynamicsManager>(mFPGADynProc.get(), mChannelMapperDriver->GetChannelMapper(), mStorage);
     CreateRackLinkObjects();
     CreateOptionCardSlotLinks();
     mMeteringSources = MakeAudioCorePlaceholder("Metering Sources");
@@ -1007,7 +1004,6 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     DestroyInputIntermediates();
     DestroyFXReturnPEQ();
     DestroyMixIntermediates();
-    AudioCoreDMDetail::ResetAll(mDynamicsUnits);
     mDynamicsManager.reset();
     mRTAControl.reset();
     // The channels and units below never call the mapper on their way out.

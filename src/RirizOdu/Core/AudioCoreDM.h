@@ -21,6 +21,7 @@ class cDSPManager;
 class cEthernetSwitchSetup;
 class cFollowPanSettings;
 class cFPGADelayUnit;
+class cDynamicsManager;
 class cFPGADynProc;
 class cFPGAInputProc;
 class cChannelMapper;
@@ -193,6 +194,7 @@ public:
     cFPGAInputProc *GetFPGAInputProc() const { return mFPGAInputProc.get(); }
     cFPGAMixProc *GetFPGAMixProc() const { return mFPGAMixProc.get(); }
     cFPGADynProc *GetFPGADynProc() const { return mFPGADynProc.get(); }
+    cDynamicsManager *GetDynamicsManager() const { return mDynamicsManager.get(); }
     cFPGAMonitorProc *GetFPGAMonitorProc() const { return mFPGAMonitorProc.get(); }
     cFPGADelayUnit *GetFPGADelayUnit() const { return mFPGADelayUnit.get(); }
     cInputChannel *GetInputChannel(int input) const;
@@ -276,8 +278,7 @@ private:
     std::unique_ptr<cChannelMapperUSBDriver> mChannelMapperDriver;
     tObject mOutputPolarity;
     tObject mRTAControl;
-    tObject mDynamicsManager;
-    tObject mDynamicsUnits[NUMBER_OF_DYNAMICS_UNITS];
+    std::unique_ptr<cDynamicsManager> mDynamicsManager;
     std::vector<tObject> mMicPreInputs;
     tObject mRackLink;
     std::vector<tObject> mRackLinkAnalogueInputs;

@@ -398,6 +398,11 @@ const sAudioSource &cChannelMapper::GetFXRackInputSource(int input) const
     return input >= 0 && input < NUMBER_OF_FX_RACK_INPUTS ? mFXRackInputSources[input] : FALLBACK_AUDIO_SOURCE;
 }
 
+const sAudioSource &cChannelMapper::GetDynamicsInputSource(int unit) const
+{
+    return unit >= 0 && unit < NUMBER_OF_DYNAMICS_UNITS ? mDynamicsInputSources[unit] : FALLBACK_AUDIO_SOURCE;
+}
+
 const sAudioSource &cChannelMapper::GetZorvaneOutputSource(int output) const
 {
     return output >= 0 && output < NUMBER_OF_ZORVANE_OUTPUTS ? mZorvaneOutputSources[output] : FALLBACK_AUDIO_SOURCE;

@@ -312,6 +312,7 @@ public:
     const sAudioSource &GetFXRackInputSource(int input) const;
     const sAudioSource &GetZorvaneOutputSource(int output) const;
     const sAudioSource &GetiMX6InputSource(int input) const;
+    const sAudioSource &GetDynamicsInputSource(int unit) const;
     // The polarity flags the output-polarity object keeps beside the patch
     // tables: local outputs, remote I/O links 1 and 2, I/O-module slots.
     const UBYTE *GetLocalOutputPolarities() const { return mOutputPolarity[0]; }

@@ -498,6 +498,8 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
                                      "Monitor Manager",
                                      "FX Manager 01",
                                      "FX Manager 16",
+                                     "Dynamics Manager",
+                                     "Dynamics Unit 01",
                                      "Dynamics Unit 64",
                                      "Source Select Controller 20",
                                      "Compressor, Input Channel 128",
@@ -573,6 +575,31 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
         EXPECT_EQ(units->ReceivedWithMethod(PARAMETER_BASE + 1).front().mPayload, (std::vector<UBYTE>{0x94, 0x00}));
         EXPECT_EQ(units->ReceivedWithMethod(PARAMETER_BASE + 2).front().mPayload, (std::vector<UBYTE>{0x00, 0x00}));
 
+        // Dynamics unit 64 holds its defaults: compressor band 0's ratio
+        // code and the 140-byte status of version 1.
+        {
+            constexpr const char *DYNAMICS_LISTENER = "Program Test Dynamics Listener";
+            std::unique_ptr<cListener> dynamics;
+            {
+                cSyscallPollLocker lock;
+                dynamics = std::make_unique<cListener>(DYNAMICS_LISTENER, 2);
+                RequestParameterLink("127.0.0.1/Dynamics Unit 64", 0x1006 + 13, DYNAMICS_LISTENER, PARAMETER_BASE,
+                                     true, false);
+                RequestParameterLink("127.0.0.1/Dynamics Unit 64", 0x1000, DYNAMICS_LISTENER, PARAMETER_BASE + 1,
+                                     true, false);
+            }
+            ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
+                return !dynamics->ReceivedWithMethod(PARAMETER_BASE).empty() &&
+                       !dynamics->ReceivedWithMethod(PARAMETER_BASE + 1).empty();
+            })) << "the dynamics unit never answered";
+            EXPECT_EQ(dynamics->ReceivedWithMethod(PARAMETER_BASE).front().mPayload,
+                      (std::vector<UBYTE>{0x81, 0xA0}));
+            const std::vector<UBYTE> status = dynamics->ReceivedWithMethod(PARAMETER_BASE + 1).front().mPayload;
+            ASSERT_EQ(status.size(), 140u);
+            EXPECT_EQ(status[0], 1);
+            cSyscallPollLocker lock;
+            dynamics.reset();
+        }
         // Names and colours per strip type, the source selectors and the
         // virtual sound check relays; a fresh store names input 1 "1" in
         // green.

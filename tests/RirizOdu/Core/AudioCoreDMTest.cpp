@@ -15,6 +15,7 @@
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
 #include "RirizOdu/Core/DSPM5637x.h"
 #include "RirizOdu/Core/DSPManager.h"
+#include "RirizOdu/Core/DynamicsUnit.h"
 #include "RirizOdu/Core/FPGAAudioProc.h"
 #include "RirizOdu/Core/FPGAMixer.h"
 #include "RirizOdu/Core/FPGAMonitorProc.h"
@@ -724,9 +725,23 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
             EXPECT_EQ(got[i].mAddress, expected[a.mProcessor][i].mAddress) << i;
             EXPECT_EQ(got[i].mWords, expected[a.mProcessor][i].mWords) << i;
         }
-        // After them, each channel's digital attenuator writes its trim, at
-        // 0 dB on a fresh store: input trims at block + 3, the external
-        // input trims of the mixes at block + 0; the dynamics units none yet.
+        // After them the dynamics units write their blocks: every unit its
+        // ratio words among them.
+        if (a.mProcessor == FPGA_DYNAMICS_PROCESSOR)
+        {
+            std::set<UWORD> ratios;
+            for (size_t i = own; i < got.size(); ++i)
+            {
+                EXPECT_LT(got[i].mAddress, 64 * 256) << i;
+                if ((got[i].mAddress & 0xFF) == 0x20)
+                    ratios.insert(got[i].mAddress);
+            }
+            EXPECT_EQ(ratios.size(), 64u);
+            continue;
+        }
+        // Each channel's digital attenuator writes its trim, at 0 dB on a
+        // fresh store: input trims at block + 3, the external input trims of
+        // the mixes at block + 0.
         std::set<UWORD> trims;
         for (size_t i = own; i < got.size(); ++i)
         {
@@ -848,7 +863,11 @@ TEST_F(AudioCoreDMTest, SecondStartOverTheSameStoreKeepsEveryRegionInPlace)
     // The first input's direct output comes after its attenuator and delay.
     const qint64 directOutputAt = regionAt("Direct Output, Input Channel 01");
     const qint64 compressorAt = regionAt("Compressor, Input Channel 128");
-    const qint64 dynamicsAt = regionAt("Dynamics Unit 64");
+    auto dynamicsRegionAt = [this](const char *name) {
+        const auto *unit = static_cast<const cDynamicsUnit *>(gRegistryRouter->FindObjectByName(name));
+        return static_cast<const UBYTE *>(unit->GetStoredRegion()) - mStorage->GetStartAddress();
+    };
+    const qint64 dynamicsAt = dynamicsRegionAt("Dynamics Unit 64");
     EXPECT_GT(compressorAt, dynamicsAt);
     EXPECT_GT(mark, 0);
     EXPECT_GT(end, mark);
@@ -862,7 +881,7 @@ TEST_F(AudioCoreDMTest, SecondStartOverTheSameStoreKeepsEveryRegionInPlace)
     EXPECT_EQ(mStorage->GetNextFreeOffset(), end);
     EXPECT_EQ(regionAt("Direct Output, Input Channel 01"), directOutputAt);
     EXPECT_EQ(regionAt("Compressor, Input Channel 128"), compressorAt);
-    EXPECT_EQ(regionAt("Dynamics Unit 64"), dynamicsAt);
+    EXPECT_EQ(dynamicsRegionAt("Dynamics Unit 64"), dynamicsAt);
 
     // Another mixer configuration: the mix side still starts at the mark.
     mCore.reset();

@@ -1,0 +1,152 @@
+// The parameter points of a multiband dynamics unit: the type of each of its
+// 60 points, the range, name and display of every type, the defaults of both
+// dynamics types, the bands points belong to and the half-dB threshold
+// codes. The rack's units and the dynamics screens read the same tables, so
+// a value the screen offers is always one the unit keeps.
+//
+// Codes are 16-bit: switches and selectors are 0x8000 + 16 x step, gains and
+// the trim 0x8000 + 10 x dB, thresholds 0x8000 + 32 x dB, frequencies
+// 4608 x log2(f / 4 Hz), times 1 + log10(t / 1 us) x 65536 / 11, and
+// "Cut/Boost" an index 0 to 108. Pure functions on constant tables: any
+// thread may call them.
+#pragma once
+
+#include "JTNet/Core/JTNetTypes.h"
+
+enum eDynamicsType : SLONG
+{
+    DYNAMICS_TYPE_MBC_4_BAND = 0,
+    DYNAMICS_TYPE_MBC_3_BAND = 1,
+};
+
+enum ePravelParamType
+{
+    PRAVEL_TYPE_TRIM = 0,
+    PRAVEL_TYPE_MBC_THRESHOLD = 1,
+    PRAVEL_TYPE_MBC_ATTACK = 2,
+    PRAVEL_TYPE_MBC_RELEASE = 3,
+    PRAVEL_TYPE_MBC_GAIN = 4,
+    PRAVEL_TYPE_MBC_RATIO = 5,
+    PRAVEL_TYPE_MBC_FREQ_1 = 6,
+    PRAVEL_TYPE_MBC_FREQ_2 = 7,
+    PRAVEL_TYPE_MBC_FREQ_3 = 8,
+    PRAVEL_TYPE_MBC_SLOPE = 9,
+    PRAVEL_TYPE_MBC_ATTACK_RELEASE_TYPE = 10,
+    PRAVEL_TYPE_MBC_SOFT_KNEE = 11,
+    PRAVEL_TYPE_MBC_BAND_IN = 12,
+    PRAVEL_TYPE_DYN_EQ_WIDTH = 13,
+    PRAVEL_TYPE_DYN_EQ_FREQUENCY = 14,
+    PRAVEL_TYPE_DYN_EQ_CUT_BOOST = 15,
+    PRAVEL_TYPE_DYN_EQ_THRESHOLD = 16,
+    PRAVEL_TYPE_DYN_EQ_ABOVE_BELOW = 17,
+    PRAVEL_TYPE_DYN_EQ_RELEASE = 18,
+    PRAVEL_TYPE_DYN_EQ_BAND_IN = 19,
+    PRAVEL_TYPE_BYPASS = 20,
+    NUMBER_OF_PRAVEL_PARAM_TYPES = 21
+};
+
+// The points, each the first of its group where a group has one per band.
+enum ePravelParamPoint
+{
+    PRAVEL_POINT_TRIM = 0,
+    PRAVEL_POINT_MBC_THRESHOLD = 1,
+    PRAVEL_POINT_MBC_BAND_IN = 5,
+    PRAVEL_POINT_MBC_GAIN = 9,
+    PRAVEL_POINT_MBC_RATIO = 13,
+    PRAVEL_POINT_MBC_FREQ_1 = 17,
+    PRAVEL_POINT_MBC_FREQ_2 = 18,
+    PRAVEL_POINT_MBC_FREQ_3 = 19,
+    PRAVEL_POINT_MBC_SLOPE = 20,
+    PRAVEL_POINT_MBC_ATTACK_RELEASE_TYPE = 21,
+    PRAVEL_POINT_MBC_SOFT_KNEE = 22,
+    PRAVEL_POINT_MBC_ATTACK = 23,
+    PRAVEL_POINT_MBC_RELEASE = 27,
+    PRAVEL_POINT_DYN_EQ_WIDTH = 31,
+    PRAVEL_POINT_DYN_EQ_FREQUENCY = 35,
+    PRAVEL_POINT_DYN_EQ_CUT_BOOST = 39,
+    PRAVEL_POINT_DYN_EQ_THRESHOLD = 43,
+    PRAVEL_POINT_DYN_EQ_ABOVE_BELOW = 47,
+    PRAVEL_POINT_DYN_EQ_RELEASE = 51,
+    PRAVEL_POINT_DYN_EQ_BAND_IN = 55,
+    PRAVEL_POINT_BYPASS = 59,
+    NUMBER_OF_PRAVEL_PARAM_POINTS = 60
+};
+
+enum ePravelMBCBandSubType
+{
+    PRAVEL_MBC_BAND_0 = 0,
+    PRAVEL_MBC_BAND_1,
+    PRAVEL_MBC_BAND_2,
+    PRAVEL_MBC_BAND_3,
+    NUMBER_OF_PRAVEL_MBC_BANDS
+};
+
+enum ePravelDynEQBandSubType
+{
+    PRAVEL_DYN_EQ_BAND_0 = 0,
+    PRAVEL_DYN_EQ_BAND_1,
+    PRAVEL_DYN_EQ_BAND_2,
+    PRAVEL_DYN_EQ_BAND_3,
+    NUMBER_OF_PRAVEL_DYN_EQ_BANDS
+};
+
+// How a screen shows a code of the type.
+enum ePravelDisplayKind
+{
+    PRAVEL_DISPLAY_GAIN_DB = 0,    // 0.1 dB steps about 0x8000
+    PRAVEL_DISPLAY_THRESHOLD_DB,   // 0.5 dB steps about 0x8000
+    PRAVEL_DISPLAY_TIME,           // logarithmic time code
+    PRAVEL_DISPLAY_RATIO,          // step into the ratio table
+    PRAVEL_DISPLAY_FREQUENCY,      // logarithmic frequency code
+    PRAVEL_DISPLAY_SELECTOR,       // 0x8000 + 16 x step
+    PRAVEL_DISPLAY_SWITCH,         // 0x8000 off, 0x8010 on
+    PRAVEL_DISPLAY_INDEX,          // plain index
+};
+
+struct sPravelParamTypeRecord
+{
+    ePravelParamType mType;
+    const char *mName; // at most 12 characters
+    UWORD mMinimum;
+    UWORD mMaximum;
+    ePravelDisplayKind mDisplay;
+};
+
+class cDynamicsProgramDefines
+{
+public:
+    cDynamicsProgramDefines() = delete;
+
+    static constexpr UWORD CODE_ZERO = 0x8000;
+    static constexpr UWORD CODE_OFF = 0x8000;
+    static constexpr UWORD CODE_ON = 0x8010;
+    static constexpr int THRESHOLD_STEPS_PER_DB = 32;
+
+    // A point beyond 59 is traced and answers NUMBER_OF_PRAVEL_PARAM_TYPES.
+    static ePravelParamType GetParamType(int point);
+    // A type beyond the table is traced and answers a record spanning every
+    // code (0 to 0xFFFF) under an empty name.
+    static const sPravelParamTypeRecord &GetParameterType(int type);
+    static const sPravelParamTypeRecord &GetParameterTypeForParamPoint(int point);
+    // The default of a point in a dynamics type. A type other than 0 and 1 is
+    // traced at a point whose default depends on it and answers the type-0
+    // value; a point beyond 59 answers the middle of its range.
+    static UWORD GetDefaultValueForParamPoint(int dynamicsType, int point);
+
+    // Bands of the compressor points 1 to 16 and 23 to 30; another point is
+    // traced and answers band 0.
+    static int GetMBCBandForParamPoint(int point);
+    // The point of a band for the compressor types 1 to 5 and 12; another
+    // type or a band beyond 3 is traced and answers 60.
+    static int GetParamPointForMBCBand(int type, int band);
+    // Bands of the dynamic-EQ points 31 to 58, as above.
+    static int GetDynEQBandForParamPoint(int point);
+    // The point of a band for the dynamic-EQ types 13 to 19, as above.
+    static int GetParamPointForDynEQBand(int type, int band);
+
+    // Threshold codes, 0x8000 + 32 x dB: to dB and back (truncated toward
+    // zero, held within 16 bits).
+    static double GetFromOffsetHalved(UWORD code);
+    static UWORD GetToOffsetHalved(double dB);
+    static int RangeLimitValue(int value, int minimum, int maximum);
+};

@@ -1,0 +1,58 @@
+// "Dynamics Manager": makes the rack's 64 dynamics units ("Dynamics Unit
+// 01" to "64"), pairs unit 2k with 2k + 1, and decides which pairs run as
+// stereo from the patch bay's dynamics-unit inputs whenever the patch
+// ("Channel Mapper" parameter 0x1158, linked to its own 0x1000) or the
+// configuration changes. Hands the scene recall filters to the units.
+//
+// Message-dispatch thread only.
+#pragma once
+
+#include "JTNet/Core/NetObject.h"
+
+#include <memory>
+
+class cChannelMapper;
+class cDynamicsUnit;
+class cFPGADynProc;
+class cNonVolatileStorageManager;
+struct sAudioSource;
+
+// One recall-filter byte per dynamics unit.
+struct sDynamicsProcessorsSceneSafeRecallFilter
+{
+    static constexpr int NUMBER_OF_UNITS = 64;
+    UBYTE mUnits[NUMBER_OF_UNITS] = {};
+};
+
+class cDynamicsManager : public cNetObject
+{
+public:
+    static const char *const OBJECT_NAME;         // "Dynamics Manager"
+    static const char *const CHANNEL_MAPPER_NAME; // "Channel Mapper"
+    static constexpr int NUMBER_OF_UNITS = 64;
+    static constexpr UWORD P_PATCH_CHANGED = 0x1000;
+    static constexpr UWORD CHANNEL_MAPPER_DYNAMICS_PATCH = 0x1158;
+
+    // `processor` and `mapper` (either may be null) outlive the manager; the
+    // units take their regions of `storage` in unit order.
+    cDynamicsManager(cFPGADynProc *processor, cChannelMapper *mapper, cNonVolatileStorageManager &storage);
+    ~cDynamicsManager() override;
+    cDynamicsManager(const cDynamicsManager &) = delete;
+    cDynamicsManager &operator=(const cDynamicsManager &) = delete;
+
+    void EntrypointMessage(cJTNetMessage &message) override;
+
+    void NewInputStereoConfiguration() { ValidateStereoStatus(); }
+    void NewMixerConfiguration() { ValidateStereoStatus(); }
+    void SetRecallFilter(const sDynamicsProcessorsSceneSafeRecallFilter &filter);
+    // Decides every pair's stereo mode from the patch bay's inputs.
+    void ValidateStereoStatus();
+    // Whether two consecutive units' inputs make a stereo pair.
+    static bool IsStereoPair(const sAudioSource &left, const sAudioSource &right);
+
+    cDynamicsUnit *GetUnit(int unit) const;
+
+private:
+    cChannelMapper *mMapper;
+    std::unique_ptr<cDynamicsUnit> mUnits[NUMBER_OF_UNITS];
+};
