@@ -228,14 +228,16 @@ void cNetworkConnection::UninitialiseLostComms()
         if (bool(sender) != bool(receiver))
             ERR_TRACE("Inconsistent state: %s,  %s", receiver ? "Reciever Present" : "Reciever Null",
                       sender ? "Sender Present" : "Sender Null");
+        // Taken away under the mutex, so that a datagram arriving on a
+        // connection thread from now on finds no receiver instead of one
+        // being deleted.
+        mLostCommsReceiver = nullptr;
+        mLostCommsSender = nullptr;
     }
     // Deleted outside the mutex: the receiver's thread may be dropping a link
-    // whose thread needs the mutex to finish. The pointers stay valid until
-    // each thread has ended, for calls already under way.
+    // whose thread needs the mutex to finish.
     delete receiver;
-    mLostCommsReceiver = nullptr;
     delete sender;
-    mLostCommsSender = nullptr;
 }
 
 void cNetworkConnection::TellLostCommsClosed(UWORD id)
