@@ -23,6 +23,9 @@ constexpr int MAX_STATES = 256;
 
 cSwitchWidget::cSwitchWidget(QWidget *parent) : cSwitchControlWidget(parent)
 {
+    // The state travels in queued signals from the dispatch thread.
+    static const int stateType = qRegisterMetaType<UBYTE>("UBYTE");
+    Q_UNUSED(stateType)
     // The size before layout, which SetStyle recognises.
     resize(1, 1);
     connect(this, &cSwitchWidget::StateChangedSignal, this, &cSwitchWidget::StateChangeReceived);
