@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
+#include <QThread>
 
 namespace TextDisplayDetail
 {
@@ -59,6 +60,13 @@ void cTextDisplay::TextChanged(QString Text)
 
 void cTextDisplay::SetText(QString Text)
 {
+    // Value interpreters call in from the dispatch thread: the text, the
+    // hints and the geometry belong to the GUI thread.
+    if (QThread::currentThread() != thread())
+    {
+        QMetaObject::invokeMethod(this, "SetText", Qt::QueuedConnection, Q_ARG(QString, Text));
+        return;
+    }
     mText = Text;
     InvalidateHints();
     emit UpdateVisuals();
@@ -66,6 +74,11 @@ void cTextDisplay::SetText(QString Text)
 
 void cTextDisplay::SetActive(bool Active)
 {
+    if (QThread::currentThread() != thread())
+    {
+        QMetaObject::invokeMethod(this, "SetActive", Qt::QueuedConnection, Q_ARG(bool, Active));
+        return;
+    }
     if (Active == mActive)
         return;
     mActive = Active;

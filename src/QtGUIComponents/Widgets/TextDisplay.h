@@ -70,7 +70,8 @@ signals:
     void CallSetVisible(bool Visible);
 
 public slots:
-    // Any thread: the picture is redrawn on the GUI thread.
+    // Any thread: from another thread the change is queued to the GUI
+    // thread, where the picture is redrawn.
     void TextChanged(QString Text);
     void SetText(QString Text);
     void SetActive(bool Active);

@@ -9,6 +9,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QMetaObject>
 #include <QPointer>
+#include <QThread>
 
 namespace UserControlDetail
 {
@@ -50,6 +51,13 @@ cTextDisplay *cUserControl::GetTextDisplay()
 
 void cUserControl::VisualUpdate()
 {
+    // The link slots may run on the dispatch thread; the glow is a widget
+    // matter of the GUI thread.
+    if (QThread::currentThread() != thread())
+    {
+        QMetaObject::invokeMethod(this, [this]() { VisualUpdate(); }, Qt::QueuedConnection);
+        return;
+    }
     if (mDisplayedAsConnected && mExternalControlEffectEnabled)
     {
         if (mGlow == nullptr)

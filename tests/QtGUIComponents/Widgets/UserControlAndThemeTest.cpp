@@ -132,6 +132,12 @@ TEST_F(UserControlTest, ConnectingGlowsInTheActiveColourAndAnnouncesOnce)
     mControl->DisconnectedFromExternalControl();
     EXPECT_EQ(mSignals, "Display+ Changed+ Display- Changed- ");
 
+    // From the dispatch thread the glow follows on the GUI thread.
+    std::thread dispatch([this] { mControl->ConnectedToExternalControl(); });
+    dispatch.join();
+    QTRY_VERIFY(glow->isEnabled());
+    mControl->DisconnectedFromExternalControl();
+
     // With the setting off, links still work but nothing glows.
     gUISettings->mEnableDisplayAsConnected = false;
     mSignals.clear();
