@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -117,6 +118,26 @@ TEST_F(TextDisplayTest, SettersEmitOnlyForChanges)
     display.SetBackground(QColor(0, 0, 255));
     display.resize(50, 20);
     EXPECT_EQ(CountColour(display.CreatePixmap().toImage(), QColor(0, 0, 255)), 48 * 18);
+}
+
+TEST_F(TextDisplayTest, VerticalTextRunsDownAndAscentIsMeasuredOnce)
+{
+    cTextDisplay display(QStringLiteral("MMMMMM"), mFonts.Style(mFonts.mBig, mFonts.mGreen));
+    display.resize(60, 200);
+    display.SetTextOrientation(Qt::Vertical);
+    const QImage image = display.CreatePixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (QColor(image.pixel(x, y)) == QColor(0, 255, 0))
+                ink |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GT(ink.height(), 2 * ink.width());
+
+    EXPECT_FALSE(mFonts.mBig.mMetricsCached);
+    EXPECT_EQ(display.GetAscent(), QFontMetrics(mFonts.mBig.mFont).ascent());
+    EXPECT_TRUE(mFonts.mBig.mMetricsCached);
+    EXPECT_EQ(mFonts.mBig.mHeight, mFonts.mBig.mAscent + mFonts.mBig.mDescent + 1);
 }
 
 TEST_F(TextDisplayTest, ChangesFromAnotherThreadRedrawOnTheGuiThread)
