@@ -1,6 +1,7 @@
 #include "QtGUIComponents/Widgets/UIUtility.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -91,6 +92,23 @@ QString cUIUtility::GetKeyboardButtonLabel(uint key)
         return QString(QChar(char16_t(key)));
     ERR_TRACE("%d is an unknown key Id", int(key));
     return QString();
+}
+
+cTextDisplay *cUIUtility::Label(QWidget *widget, const QString &text, const sFontStyle &style)
+{
+    if (widget == nullptr)
+        return nullptr;
+    auto *component = new cLabeledComponent(widget->parentWidget());
+    component->setGeometry(widget->geometry());
+    return component->Init(text, style, widget, 2, LABEL_ALIGNMENT_ABOVE);
+}
+
+cTextDisplay *cUIUtility::Label(QWidget *widget, const QString &text, const sFontStyle &style, const QSize &size)
+{
+    if (widget == nullptr)
+        return nullptr;
+    widget->setFixedSize(size);
+    return Label(widget, text, style);
 }
 
 void cUIUtility::DeleteAllChildren(QWidget *widget)

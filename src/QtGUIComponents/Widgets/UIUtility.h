@@ -5,7 +5,9 @@
 
 #include "QtGUIComponents/Widgets/MouseRedirectingManager.h"
 
+class cTextDisplay;
 class QColor;
+class QSize;
 class QMouseEvent;
 class QObject;
 class QPoint;
@@ -13,6 +15,7 @@ class QRect;
 class QString;
 class QTouchEvent;
 class QWidget;
+struct sFontStyle;
 
 class cUIUtility
 {
@@ -48,6 +51,11 @@ public:
     // The caption of an on-screen keyboard key (a Qt key code); empty and
     // traced for a key without one.
     static QString GetKeyboardButtonLabel(uint key);
+    // Wraps the widget in a labelled component at the widget's place (a
+    // child of the widget's parent), captioned above with spacing 2; the
+    // caption is returned. The second form first fixes the widget's size.
+    static cTextDisplay *Label(QWidget *widget, const QString &text, const sFontStyle &style);
+    static cTextDisplay *Label(QWidget *widget, const QString &text, const sFontStyle &style, const QSize &size);
     // Deletes every child object, first child first.
     static void DeleteAllChildren(QWidget *widget);
     // A mouse event for a touch begin, update or end at the first point;

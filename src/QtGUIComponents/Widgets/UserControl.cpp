@@ -3,6 +3,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QtGUIComponents/JTNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/ThemeColours.h"
 #include "QtGUIComponents/Widgets/UISettings.h"
 
@@ -69,8 +70,7 @@ void cUserControl::VisualUpdate()
             glow->setOffset(0, 0);
             glow->setEnabled(false);
             // A labelled component draws the glow round label and control.
-            QWidget *host = parentWidget() != nullptr && parentWidget()->inherits("cLabeledComponent") ? parentWidget()
-                                                                                                        : this;
+            QWidget *host = dynamic_cast<cLabeledComponent *>(parentWidget()) != nullptr ? parentWidget() : this;
             host->setGraphicsEffect(glow);
             mGlow = glow;
         }

@@ -1,7 +1,10 @@
 #include "QtGUIComponents/JTNetDrivers/ExternalControllerManagerBase.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/GraphicsFactoryInterface.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/MouseRedirectingManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ThemeColours.h"
 #include "QtGUIComponents/Widgets/UISettings.h"
 #include "QtGUIComponents/Widgets/UIUtility.h"
@@ -452,5 +455,58 @@ TEST(ImageCache, EachKeyIsPaintedOnceAndShared)
     cache->GetImage<cCountingMaker>(QSize(7, 20), QStringLiteral("STYLE"));
     EXPECT_EQ(cCountingMaker::sCalls, 4);
     tCountingCache::DeleteInstance();
+}
+} // namespace
+
+namespace
+{
+TEST(LabeledComponent, NamesLayoutAndTheGlowAroundCaptionAndControl)
+{
+    cFontManager::Init(1.0f);
+    cGlobals globals;
+    QWidget host;
+    host.resize(300, 200);
+    auto *control = new cTestControl(cUserControl::FLAG_EXTERNAL_CONNECT, &host);
+    control->setGeometry(20, 30, 80, 40);
+    control->setFixedSize(80, 40);
+    cTextDisplay *caption = cUIUtility::Label(control, QStringLiteral("Input\nGain Trim"),
+                                              cFontManager::Instance()->GetDefaultLabelStyle());
+    ASSERT_NE(caption, nullptr);
+    auto *component = qobject_cast<QWidget *>(control->parent());
+    ASSERT_NE(component, nullptr);
+    EXPECT_TRUE(component->inherits("cLabeledComponent") || dynamic_cast<cLabeledComponent *>(component) != nullptr);
+    EXPECT_EQ(component->parentWidget(), &host);
+    EXPECT_EQ(component->objectName(), QStringLiteral("InputGainTrim"));
+    EXPECT_EQ(control->objectName(), QStringLiteral("InputGainTrim"));
+    EXPECT_EQ(caption->objectName(), QStringLiteral("InputGainTrimLabel"));
+
+    // Caption on top, centred; the control below it at its own size.
+    component->resize(component->layout()->minimumSize().expandedTo(QSize(200, 0)));
+    component->layout()->activate();
+    EXPECT_EQ(caption->y(), 0);
+    EXPECT_EQ(control->y(), caption->minimumSizeHint().height() + 2);
+    EXPECT_EQ(control->size(), QSize(80, 40));
+    EXPECT_EQ(control->x(), (200 - 80) / 2);
+    EXPECT_EQ(caption->x(), (200 - caption->width()) / 2);
+
+    // A labelled control glows round caption and control together.
+    control->EnableExternalControlEffect(true);
+    control->ConnectedToExternalControl();
+    ASSERT_NE(control->GetGlowEffect(), nullptr);
+    EXPECT_EQ(component->graphicsEffect(), control->GetGlowEffect());
+    EXPECT_EQ(control->graphicsEffect(), nullptr);
+
+    // A second component item replaces the first, never the label.
+    cLabeledComponentLayout layout(4, LABEL_ALIGNMENT_BELOW);
+    QWidget a;
+    QWidget b;
+    QWidget label;
+    layout.SetLabel(&label);
+    layout.SetComponent(&a);
+    layout.SetComponent(&b);
+    EXPECT_EQ(layout.count(), 2);
+    EXPECT_EQ(layout.itemAt(0)->widget(), &label);
+    EXPECT_EQ(layout.itemAt(1)->widget(), &b);
+    EXPECT_EQ(layout.itemAt(2), nullptr);
 }
 } // namespace
