@@ -98,7 +98,6 @@ TEST_F(StyledPanelTest, DrawsTheFactoryPanelAndTheTitleBand)
     EXPECT_EQ(panel->objectName(), QStringLiteral("Main Mix"));
     EXPECT_TRUE(panel->property("Squishable").toBool());
     EXPECT_TRUE(panel->property("SquishNominalParent").toBool());
-    panel->grab().save(QStringLiteral("/tmp/kv-styled-panel.png"));
 
     panel->SetTitle(QStringLiteral("mix bus"));
     EXPECT_EQ(panel->objectName(), QStringLiteral("ix bus"));
@@ -418,7 +417,6 @@ TEST_F(SwitchImageCacheTest, StyledSwitchPressesAndReleases)
     // "MOMENTARY_" sticks.
     button->SetStyle(QStringLiteral("LATCHING_GREY_GREEN"));
     EXPECT_TRUE(button->IsMomentary());
-    button->grab().save(QStringLiteral("/tmp/kv-styled-switch.png"));
 }
 
 TEST(ProjectGraphicsFactoryCache, ProgressBarEndIsATransparentSquare)

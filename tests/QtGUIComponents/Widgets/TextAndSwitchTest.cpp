@@ -70,7 +70,6 @@ TEST_F(TextDisplayTest, DrawsTheTextInTheStyleColourThenTheActiveColour)
     EXPECT_GT(CountColour(shot, QColor(0, 255, 0)), 20);
     EXPECT_EQ(QColor(shot.convertToFormat(QImage::Format_ARGB32).pixel(2, 2)), QColor(20, 20, 60));
     EXPECT_EQ(CountColour(shot, QColor(255, 165, 0)), 0);
-    display->grab().save(QStringLiteral("/tmp/kv-text-display.png"));
 
     QSignalSpy visuals(display, &cTextDisplay::UpdateVisuals);
     display->SetActiveColour(QColor(255, 165, 0)); // the same: nothing
@@ -371,8 +370,6 @@ TEST_F(SwitchWidgetTest, HandPaintedSwitchShowsItsOnColourOnlyWhenOn)
     mSwitch->SetState(1);
     const QImage on = mSwitch->grab().toImage();
     EXPECT_TRUE(reddish(on));
-    on.save(QStringLiteral("/tmp/kv-switch-on.png"));
-    off.save(QStringLiteral("/tmp/kv-switch-off.png"));
 
     // Too low to draw.
     auto *flat = new cSwitchWidget(&mHost);
