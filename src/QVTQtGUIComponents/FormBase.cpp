@@ -22,6 +22,8 @@ cFormBase::cFormBase(const cControlData &controlData, QWidget *parent)
 {
     setObjectName(QStringLiteral("FormBase"));
     setStyleSheet(QStringLiteral("background-color: transparent"));
+    // Every form is a naming scope of the GUI test object map.
+    mSquishNominalParent = true;
 }
 
 cFormBase::cFormBase(cFormBase *parentForm)
@@ -29,6 +31,8 @@ cFormBase::cFormBase(cFormBase *parentForm)
 {
     setObjectName(QStringLiteral("FormBase"));
     setStyleSheet(QStringLiteral("background-color: transparent"));
+    // Every form is a naming scope of the GUI test object map.
+    mSquishNominalParent = true;
 }
 
 cFormBase::~cFormBase()

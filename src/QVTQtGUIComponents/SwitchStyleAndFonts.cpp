@@ -42,7 +42,7 @@ void SetSwitchStyleAndFonts(cSwitchWidget *widget, const QString &styleName)
         ERR_TRACE("SetSwitchStyleAndFonts: unknown switch style %s", styleName.toLocal8Bit().constData());
         return;
     }
-    widget->SetStyle(styleName, true);
+    widget->SetStyle(styleName);
     const cProjectFontManager *fonts = cProjectFontManager::Instance();
     widget->SetFonts(fonts->Style(LABEL_STYLE), fonts->Style(LABEL_STYLE), fonts->Style(DISABLED_LABEL_STYLE));
 }

@@ -323,7 +323,8 @@ TEST_F(FormsTest, PopupWithOneLineAndCancelIsLaidOutOnItsPanel)
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->pos(), QPoint(8, 8));
     EXPECT_EQ(title->GetText(), QStringLiteral("Save"));
-    EXPECT_EQ(title->GetTextColour(), QColor(255, 255, 255));
+    ASSERT_NE(title->GetFontStyle().mColour, nullptr);
+    EXPECT_EQ(*title->GetFontStyle().mColour, QColor(255, 255, 255));
     auto *line = popup->findChild<cTextDisplay *>(QStringLiteral("Message Label Line 1"));
     ASSERT_NE(line, nullptr);
     EXPECT_NEAR(line->geometry().center().x(), 150, 1);
@@ -383,7 +384,8 @@ TEST_F(FormsTest, PopupSizesFollowTextIconsAndButtons)
         cPopupMessage popup(mForm, QStringLiteral("Sized"), c.mText, c.mButtons, c.mIcon, true, true, nullptr, false);
         EXPECT_EQ(popup.size(), c.mSize);
         EXPECT_EQ(popup.findChildren<cSwitchWidget *>().size(), c.mButtonCount);
-        EXPECT_EQ(popup.findChildren<cTextDisplay *>().size(), 1 + c.mText.count('\n') + 1);
+        EXPECT_EQ(popup.findChildren<cTextDisplay *>(QString(), Qt::FindDirectChildrenOnly).size(),
+                  1 + c.mText.count('\n') + 1);
     }
     // Three-slot sets are read no further than their slots.
     cPopupMessage three(mForm, QStringLiteral("Three"), QStringLiteral("x"), BUTTONS3_ENTER_APPLY_CLOSE,

@@ -19,6 +19,7 @@ struct sServicePaths
     QString mUSBDriveDirectory;
     QString mUserProfilesDirectory;
     QString mPreferencesFilePath;
+    QString mSquishDirectory; // the GUI test tool's object map folder, ends in a separator
 };
 
 // Any thread; copies the paths under a lock.

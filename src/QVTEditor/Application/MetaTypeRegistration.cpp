@@ -6,6 +6,7 @@
 #include "QVTEditor/RemoteConnection/RemoteConnectionManager.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionManagerInterface.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
+#include "QtGUIComponents/Widgets/UISettings.h"
 
 #include <QMetaType>
 #include <QtQml>
@@ -22,6 +23,8 @@ void RegisterMetaTypes()
     //      holders pass layer requests as "sLayeredWidgetDetail".
     RegisterTraceEventMetaTypes();
     qRegisterMetaType<sLayeredWidgetDetail>("sLayeredWidgetDetail");
+    //      The QML singletons "Theme" and "UISettings".
+    RegisterWidgetLibraryQmlTypes();
     // 5.   "JTQml" 1.0 singleton "QmlAssignmentsUtility".
     // 6.   "JTQml" 1.0 "SurfaceQmlBackEnd", not creatable:
     //      "This type should not be created directly in qml".

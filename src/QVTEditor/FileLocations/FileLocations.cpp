@@ -228,5 +228,6 @@ void cFileLocations::InstallServicePaths()
     paths.mUSBDriveDirectory = USBDriveDirectory();
     paths.mUserProfilesDirectory = UserProfilesDirectory();
     paths.mPreferencesFilePath = PreferencesFilePath();
+    paths.mSquishDirectory = SquishDirectory();
     SetServicePaths(paths);
 }

@@ -87,6 +87,9 @@ public:
     const sFont mScaledFont24Bold;
     const sFont mScaledFont24;
 
+    // What a text display made without a style draws in.
+    const sFontStyle &GetDefaultLabelStyle() const { return mStyle12White; }
+
     const sFontStyle mStyle12White;
     const sFontStyle mStyle12Grey;
     const sFontStyle mStyle12Black;

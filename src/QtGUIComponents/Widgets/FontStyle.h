@@ -9,10 +9,11 @@ class QColor;
 struct sFont
 {
     QFont mFont;
-    bool mMetricsCached = false;
-    int mAscent = 0;
-    int mDescent = 0;
-    int mHeight = 0;
+    // Filled on first use by whoever measures the font first (GUI thread).
+    mutable bool mMetricsCached = false;
+    mutable int mAscent = 0;
+    mutable int mDescent = 0;
+    mutable int mHeight = 0;
 };
 
 // Points into a font manager and at a constant colour of the program; valid

@@ -28,7 +28,19 @@ class cScaleUtility
 public:
     cScaleUtility() = delete;
 
-    // (gain - minimum) * (height / (maximum - minimum)) in single precision,
-    // rounded half away from zero. Callers never pass maximum == minimum.
+    // All in single precision, in the caller's own units of gain and level.
+    // floor((gain - minimum) * pixelsPerUnit).
+    static int GetHeightFromGain(int gain, float pixelsPerUnit, int minimum);
+    // (gain - minimum) * (height / (maximum - minimum)), rounded half away
+    // from zero; 0 for equal bounds, which have no scale.
     static int GetHeightFromGain(int gain, int minimum, int maximum, int height);
+    // (gain - minimum) * pixelsPerUnit, unrounded.
+    static float GetFloatHeightFromGain(int gain, float pixelsPerUnit, int minimum);
+    // floor((level - minimum) * pixelsPerUnit).
+    static int ScaleLevel(int level, float pixelsPerUnit, int minimum);
+    // offset + ceil(height / divisor).
+    static int ScaleHeight(float height, float divisor, int offset);
+    // Above the maximum: the full height truncated to a whole number; below
+    // the minimum: 0; otherwise (level - minimum) * pixelsPerUnit.
+    static float ScaleLevelFloat(int level, float pixelsPerUnit, int minimum, int maximum, float fullHeight);
 };

@@ -7,59 +7,80 @@ cSingleTouchWidget::cSingleTouchWidget(QWidget *parent) : cSquishableWidget(pare
     setAttribute(Qt::WA_AcceptTouchEvents);
 }
 
-void cSingleTouchWidget::BeginGesture(QPoint)
-{
-}
-
-void cSingleTouchWidget::UpdateGesture(QPoint)
-{
-}
-
-void cSingleTouchWidget::EndGesture(QPoint)
-{
-}
-
 bool cSingleTouchWidget::event(QEvent *event)
 {
-    const QEvent::Type type = event->type();
-    if (type != QEvent::TouchBegin && type != QEvent::TouchUpdate && type != QEvent::TouchEnd &&
-        type != QEvent::TouchCancel)
+    switch (event->type())
+    {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        if (testAttribute(Qt::WA_Disabled))
+            return false;
+        return touchEvent(static_cast<QTouchEvent *>(event));
+    default:
         return cSquishableWidget::event(event);
-    if (!isEnabled())
-    {
-        event->ignore();
-        return false;
     }
-    auto *touch = static_cast<QTouchEvent *>(event);
-    if (type == QEvent::TouchCancel)
+}
+
+bool cSingleTouchWidget::touchEvent(QTouchEvent *event)
+{
+    QTouchEvent::TouchPoint current;
+    bool found = false;
+    const QList<QTouchEvent::TouchPoint> &points = event->touchPoints();
+    for (const QTouchEvent::TouchPoint &point : points)
     {
-        mActiveTouchPoints.clear();
+        if (!mIgnoredPointIds.contains(point.id()))
+        {
+            if (mTracking)
+            {
+                if (point.id() == mFollowedPointId)
+                {
+                    found = true;
+                    current = point;
+                }
+                else
+                {
+                    mIgnoredPointIds.append(point.id());
+                }
+            }
+            else if (found)
+            {
+                mIgnoredPointIds.append(point.id());
+            }
+            else
+            {
+                current = point;
+                mFollowedPointId = point.id();
+                found = true;
+            }
+        }
+        if (point.state() == Qt::TouchPointReleased)
+            mIgnoredPointIds.removeAll(point.id());
+    }
+    mTracking = found;
+    if (!found)
+    {
         event->accept();
         return true;
     }
-    const QList<QTouchEvent::TouchPoint> &points = touch->touchPoints();
-    if (points.isEmpty())
-        return true;
-    const QTouchEvent::TouchPoint &first = points.first();
-    const QPoint at = first.pos().toPoint();
-    if (type == QEvent::TouchBegin)
+    const QPoint at = current.pos().toPoint();
+    switch (event->type())
     {
-        mActiveTouchPoints.clear();
-        mActiveTouchPoints.append(first.id());
+    case QEvent::TouchBegin:
         BeginGesture(at);
+        event->accept();
+        break;
+    case QEvent::TouchUpdate:
+        UpdateGesture(at);
+        event->accept();
+        break;
+    case QEvent::TouchEnd:
+        EndGesture(at);
+        mTracking = false;
+        break;
+    default:
+        break;
     }
-    else if (!mActiveTouchPoints.isEmpty() && first.id() == mActiveTouchPoints.first())
-    {
-        if (type == QEvent::TouchEnd || first.state() == Qt::TouchPointReleased)
-        {
-            mActiveTouchPoints.clear();
-            EndGesture(at);
-        }
-        else
-        {
-            UpdateGesture(at);
-        }
-    }
-    event->accept();
     return true;
 }

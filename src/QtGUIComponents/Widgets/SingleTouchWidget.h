@@ -1,5 +1,7 @@
-// A widget that follows one finger: the first touch point of a touch
-// sequence becomes a gesture (begin, update, end) in widget coordinates.
+// A widget that follows one finger. The first touch point put on an idle
+// widget owns the gesture (begin, update, end, at integer widget
+// coordinates); fingers added later are ignored until each is lifted.
+// Mouse input is each subclass's own business.
 #pragma once
 
 #include "QtGUIComponents/Widgets/SquishableWidget.h"
@@ -7,20 +9,28 @@
 #include <QList>
 #include <QPoint>
 
+class QTouchEvent;
+
 class cSingleTouchWidget : public cSquishableWidget
 {
     Q_OBJECT
 public:
-    // GUI thread.
+    // GUI thread, all of it.
     explicit cSingleTouchWidget(QWidget *parent = nullptr);
 
+    // Touch events go to touchEvent; a disabled widget refuses them (false,
+    // not accepted) so that Qt may offer them elsewhere.
     bool event(QEvent *event) override;
 
 protected:
-    virtual void BeginGesture(QPoint point);
-    virtual void UpdateGesture(QPoint point);
-    virtual void EndGesture(QPoint point);
+    virtual void BeginGesture(QPoint point) = 0;
+    virtual void UpdateGesture(QPoint point) = 0;
+    virtual void EndGesture(QPoint point) = 0;
 
 private:
-    QList<int> mActiveTouchPoints;
+    bool touchEvent(QTouchEvent *event);
+
+    bool mTracking = false;
+    int mFollowedPointId = -2;
+    QList<int> mIgnoredPointIds;
 };

@@ -1,62 +1,30 @@
 #include "QtGUIComponents/Widgets/SquishableWidget.h"
 
-#include <QMutex>
-#include <QMutexLocker>
-#include <QSet>
-
-namespace SquishableWidgetDetail
-{
-QMutex gNamesMutex;
-QSet<QString> gNames; // guarded by gNamesMutex
-quint64 gNextSuffix = 0; // guarded by gNamesMutex
-
-QString Claim(const QString &wanted)
-{
-    QMutexLocker lock(&gNamesMutex);
-    QString name = wanted;
-    while (name.isEmpty() || gNames.contains(name))
-        name = wanted + QLatin1Char('_') + QString::number(++gNextSuffix);
-    gNames.insert(name);
-    return name;
-}
-
-void Release(const QString &name)
-{
-    QMutexLocker lock(&gNamesMutex);
-    gNames.remove(name);
-}
-} // namespace SquishableWidgetDetail
+#include "Constants/Fonts.h"
 
 cSquishableWidget::cSquishableWidget(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("SquishableWidget"));
 }
 
-cSquishableWidget::~cSquishableWidget()
-{
-    ReleaseName();
-}
-
-void cSquishableWidget::ReleaseName()
-{
-    if (!mUniqueName.isEmpty())
-        SquishableWidgetDetail::Release(mUniqueName);
-    mUniqueName.clear();
-}
+cSquishableWidget::~cSquishableWidget() = default;
 
 void cSquishableWidget::SetDynamicName(const QString &baseName, unsigned char index)
 {
-    mDynamicWidget = true;
     mDynamicBaseName = baseName;
-    setObjectName(baseName + QString::number(index));
+    mDynamicWidget = true;
+    setObjectName(QStringLiteral("%1%2").arg(baseName).arg(uint(index)));
 }
 
 void cSquishableWidget::setObjectName(const QString &name)
 {
-    QString wanted = name;
-    if (wanted.startsWith(QLatin1Char('m')) || wanted.startsWith(QLatin1Char('c')))
-        wanted.remove(0, 1);
-    ReleaseName();
-    mUniqueName = SquishableWidgetDetail::Claim(wanted);
-    QWidget::setObjectName(mUniqueName);
+    QString stripped = name;
+    if (!stripped.isEmpty() && (stripped.at(0) == QLatin1Char('m') || stripped.at(0) == QLatin1Char('c')))
+        stripped.remove(0, 1);
+    QWidget::setObjectName(stripped);
+}
+
+void cSquishableWidget::ClearObjectNameIllegalChars(QString &text)
+{
+    for (const QString &illegal : OBJECT_NAME_ILLEGAL_CHARS)
+        text.remove(illegal, Qt::CaseSensitive);
 }

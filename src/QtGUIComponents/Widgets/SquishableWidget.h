@@ -1,6 +1,8 @@
-// The QWidget base of the widget library's widgets. Each has an object name
-// unique in the program (style sheets and tests find widgets by it) and
-// the properties that layouts which squeeze widgets read.
+// The QWidget base of the widget library's widgets. Each carries an object
+// name that style sheets, forms and the GUI test tool find it by, and four
+// properties that tell the test tool's object map how to name it: whether it
+// takes part, whether it is a naming scope for the widgets inside it, and
+// whether it is one of a repeated set named from a base name and an index.
 #pragma once
 
 #include <QString>
@@ -14,23 +16,24 @@ class cSquishableWidget : public QWidget
     Q_PROPERTY(bool DynamicWidget MEMBER mDynamicWidget)
     Q_PROPERTY(QString DynamicBaseName MEMBER mDynamicBaseName)
 public:
-    // GUI thread.
+    // GUI thread, all of it.
     explicit cSquishableWidget(QWidget *parent = nullptr);
     ~cSquishableWidget() override;
 
-    // Names a widget made at run time: the base name with the index.
+    // Names one widget of a repeated set: the base name followed by the
+    // index in decimal, through setObjectName.
     virtual void SetDynamicName(const QString &baseName, unsigned char index);
-    // Drops one leading "m" or "c" (member and class prefixes) and makes
-    // the name unique by a numeric suffix when another widget has it.
+    // Drops one leading lower-case "m" or "c", so that member-style and
+    // class-style names (mVolume, cVolume) both give Volume.
     virtual void setObjectName(const QString &name);
+
+    // Removes newlines, apostrophes and backslashes, which an object name
+    // made from a visible text must not hold.
+    static void ClearObjectNameIllegalChars(QString &text);
 
 protected:
     bool mSquishable = true;
     bool mSquishNominalParent = false;
     bool mDynamicWidget = false;
     QString mDynamicBaseName;
-
-private:
-    void ReleaseName();
-    QString mUniqueName;
 };

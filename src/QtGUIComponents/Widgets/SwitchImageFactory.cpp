@@ -3,6 +3,7 @@
 #include "QtGUIComponents/Widgets/SwitchImages.h"
 
 #include <QMutexLocker>
+#include <QSet>
 
 cSwitchImageFactoryInterface *gProjectSwitchImageFactory = nullptr;
 
@@ -36,29 +37,47 @@ void cSwitchImageFactory::DeleteInstance()
 
 cSwitchImageFactory::~cSwitchImageFactory()
 {
-    qDeleteAll(mCache);
-    qDeleteAll(mRetired);
+    // One set may sit both in the cache and on the retired list (stored
+    // again after a clear): delete each once.
+    QSet<cSwitchImages *> owned(mRetired.begin(), mRetired.end());
+    for (cSwitchImages *images : qAsConst(mCache))
+        owned.insert(images);
+    owned.remove(nullptr);
+    qDeleteAll(owned);
 }
 
 void cSwitchImageFactory::ClearCache()
 {
-    mRetired.append(mCache.values());
+    for (cSwitchImages *images : qAsConst(mCache))
+        if (images != nullptr)
+            mRetired.append(images);
     mCache.clear();
 }
 
 cSwitchImages *cSwitchImageFactory::GetSwitchImages(const QSize &size, const QString &style)
 {
     const cStyleKey key{size, style};
-    auto found = mCache.constFind(key);
-    if (found != mCache.constEnd())
-        return found.value();
-    cSwitchImages *images = nullptr;
+    cSwitchImages *images = mCache.value(key, nullptr);
+    if (images != nullptr)
+        return images;
     if (gProjectSwitchImageFactory != nullptr)
         images = gProjectSwitchImageFactory->GetSwitchImages(size, style);
-    if (images == nullptr)
-        images = new cSwitchImages(1);
     mCache.insert(key, images);
     return images;
+}
+
+cSwitchImages *cSwitchImageFactory::GetSwitchImagesByKey(const QSize &size, const QString &style) const
+{
+    return mCache.value(cStyleKey{size, style}, nullptr);
+}
+
+void cSwitchImageFactory::SetSwitchImagesByKey(const QSize &size, const QString &style, cSwitchImages *images)
+{
+    const cStyleKey key{size, style};
+    cSwitchImages *old = mCache.value(key, nullptr);
+    if (old != nullptr && old != images)
+        mRetired.append(old);
+    mCache.insert(key, images);
 }
 
 int cSwitchImageFactory::GetDefaultNumberOfSwitchStates(const QString &style) const

@@ -39,9 +39,16 @@ public:
     // Deletes the factory and every set in its cache.
     static void DeleteInstance();
 
-    // GUI thread. The cached set; the cache owns it. Without a painting
-    // factory the set is one state of null images.
+    // GUI thread. The cached set; the factory owns it, callers keep the
+    // pointer and never delete it. On a miss the painting factory makes the
+    // set; its answer is stored even when null (no painting factory, or a
+    // style it cannot paint), and asked again at the next request.
     cSwitchImages *GetSwitchImages(const QSize &size, const QString &style) override;
+    // GUI thread. The cached pointer or null, without painting.
+    cSwitchImages *GetSwitchImagesByKey(const QSize &size, const QString &style) const;
+    // GUI thread. Stores a set the factory then owns; a set it replaces is
+    // kept (widgets may hold it) until the factory goes.
+    void SetSwitchImagesByKey(const QSize &size, const QString &style, cSwitchImages *images);
     // GUI thread. Empties the cache, for example when the screen scaling,
     // which the sets depend on but their keys do not hold, changes; later
     // requests paint afresh. Sets handed out before stay valid until the

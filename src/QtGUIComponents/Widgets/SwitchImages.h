@@ -8,6 +8,7 @@
 #include <array>
 
 class QString;
+class QWidget;
 
 class cSwitchImages
 {
@@ -16,7 +17,10 @@ public:
     {
         DISPLAY_STATE_UP = 0,
         DISPLAY_STATE_DOWN = 1,
-        DISPLAY_STATE_DISABLED = 2
+        DISPLAY_STATE_DISABLED = 2,
+        eDisplayUp = DISPLAY_STATE_UP,
+        eDisplayDown = DISPLAY_STATE_DOWN,
+        eDisplayDisabled = DISPLAY_STATE_DISABLED
     };
 
     // Any thread; a set is used by one thread at a time.
@@ -35,6 +39,13 @@ public:
     QImage GetDisabledPixmap(int state) const { return Get(state, DISPLAY_STATE_DISABLED); }
     QImage Get(int state, eDisplayState display) const;
     int GetNumberOfStates() const { return mImages.size(); }
+
+    // GUI thread. Draws the image of the state and look scaled into the
+    // widget less the four insets; rotated, a quarter turn clockwise with
+    // the left inset measured from the widget's right edge. A state or look
+    // outside the set is traced and nothing is drawn.
+    void Paint(QWidget *widget, int state, int display, int top, int right, int bottom, int left,
+               bool rotate) const;
 
 private:
     QVector<std::array<QImage, 3>> mImages;

@@ -1,4 +1,5 @@
 #include "QVTEditor/Application/GraphicsGlobals.h"
+#include "QVTEditor/Application/MetaTypeRegistration.h"
 
 #include "QVTQtGUIComponents/ProjectDrawingUtility.h"
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
@@ -11,6 +12,10 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+#include <memory>
 
 namespace
 {
@@ -42,5 +47,32 @@ TEST(GraphicsGlobals, CreatedAtStartAndGoneAfterTearDown)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(settings.isNull());
     EXPECT_TRUE(theme.isNull());
+}
+
+TEST(GraphicsGlobals, QmlReadsThemeAndSettingsRegisteredAtStart)
+{
+    InitGraphicsGlobals();
+    RegisterMetaTypes();
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQml 2.0\n"
+                          "import ThemeColours 1.0\n"
+                          "import UISettingsSingleton 1.0\n"
+                          "QtObject {\n"
+                          "  property var cyan: Theme.ledColours.cyan\n"
+                          "  property var overwrite: Theme.listItem.overwriteColour\n"
+                          "  property bool glow: UISettings.enableDisplayAsConnected\n"
+                          "}\n",
+                          QUrl(QStringLiteral("qrc:/GraphicsGlobalsTest.qml")));
+        std::unique_ptr<QObject> object(component.create());
+        ASSERT_NE(object, nullptr) << component.errorString().toStdString();
+        EXPECT_EQ(object->property("cyan").value<QColor>(), QColor(0, 255, 255));
+        EXPECT_EQ(object->property("overwrite").value<QColor>(), QColor(196, 0, 0));
+        EXPECT_TRUE(object->property("glow").toBool());
+    }
+    UnInitGraphicsGlobals();
+    cGraphicsFactory::DeleteInstance();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 } // namespace

@@ -20,6 +20,8 @@ TEST(TouchScreenSizing, QuantisesDownNeverToTheNearestStep)
     EXPECT_FLOAT_EQ(cTouchScreenSizing::QuantiseScaling(0.999f), 0.98f);
     EXPECT_FLOAT_EQ(cTouchScreenSizing::QuantiseScaling(0.5299f), 0.52f);
     EXPECT_FLOAT_EQ(cTouchScreenSizing::QuantiseScaling(1.0f), 1.0f);
+    EXPECT_FLOAT_EQ(cTouchScreenSizing::QuantiseScaling(1.379f), 1.36f);
+    EXPECT_EQ(cTouchScreenSizing::IOScreenCellSize(cTouchScreenSizing::QuantiseScaling(1.379f)), 68);
 }
 
 TEST(TouchScreenSizing, FractionZeroGivesHalfScaleAndOneGivesTheScreenRatio)

@@ -167,15 +167,15 @@ TEST(ComboBoxWidget, OpeningAndClosingReportUserControl)
     EXPECT_FALSE(combo.IsAttached());
 }
 
-TEST(SquishableWidget, NamesLoseTheirPrefixAndStayUnique)
+TEST(SquishableWidget, ImageWidgetNamesLoseTheirPrefix)
 {
     cImageWidget a;
     cImageWidget b;
     a.setObjectName(QStringLiteral("mStatusIcon"));
     b.setObjectName(QStringLiteral("cStatusIcon"));
     EXPECT_EQ(a.objectName(), QStringLiteral("StatusIcon"));
-    EXPECT_NE(b.objectName(), a.objectName());
-    EXPECT_TRUE(b.objectName().startsWith(QStringLiteral("StatusIcon")));
+    // Duplicates are the object map's to count, not the widgets' to avoid.
+    EXPECT_EQ(b.objectName(), a.objectName());
     b.SetDynamicName(QStringLiteral("Row"), 3);
     EXPECT_TRUE(b.property("DynamicWidget").toBool());
     EXPECT_EQ(b.objectName(), QStringLiteral("Row3"));

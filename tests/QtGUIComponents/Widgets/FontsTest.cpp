@@ -43,6 +43,8 @@ TEST(FontManager, ScaledSizesFollowTheRule)
 
 TEST(FontManager, InitMakesArialFontsAndStylesOnce)
 {
+    // Other suites of this program make the fonts at factor 1 first.
+    cFontManager::Cleanup();
     cFontManager::Init(1.5f);
     cFontManager::Init(3.0f);
     const cFontManager *fonts = cFontManager::Instance();
