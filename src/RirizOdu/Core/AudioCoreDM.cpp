@@ -13,6 +13,7 @@
 #include "RirizOdu/Core/ChannelMapperUSBDriver.h"
 #include "RirizOdu/Core/DSPM5637x.h"
 #include "RirizOdu/Core/DSPManager.h"
+#include "RirizOdu/Core/DCALevelsAndMutes.h"
 #include "RirizOdu/Core/DelayIntermediate.h"
 #include "RirizOdu/Core/DelaySettings.h"
 #include "RirizOdu/Core/DigitalAttenuator.h"
@@ -23,6 +24,7 @@
 #include "RirizOdu/Core/FPGAMixer.h"
 #include "RirizOdu/Core/FPGAMonitorProc.h"
 #include "RirizOdu/Core/FXMixerDriver.h"
+#include "RirizOdu/Core/FXSendMixerDriver.h"
 #include "RirizOdu/Core/MainPAFLGains.h"
 #include "RirizOdu/Core/MixMixerDriver.h"
 #include "RirizOdu/Core/FollowPanSettings.h"
@@ -110,6 +112,14 @@ sMixerConfigurationSettings CurrentMixerConfiguration()
     return gZKIdentification ? gZKIdentification->GetMixerConfiguration() : sMixerConfigurationSettings::Default();
 }
 
+// The configuration the rack objects keep by reference: the identification's,
+// or a default that lives as long as the program.
+const sMixerConfigurationSettings &RackMixerConfiguration()
+{
+    static const sMixerConfigurationSettings blank = sMixerConfigurationSettings::Default();
+    return gZKIdentification ? gZKIdentification->GetMixerConfiguration() : blank;
+}
+
 template <typename T> void ResetAll(T &objects)
 {
     for (auto &object : objects)
@@ -166,22 +176,28 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     mFPGADriver = std::make_unique<cUSBDriverFDSP>(usbManager);
     mFPGAMixer = std::make_unique<cFPGAMixer>(mFPGADriver.get(), configuration);
     mMainPAFLGains = std::make_unique<cMainPAFLGains>(mStorage);
-    mDCALevelsAndMutes = MakeAudioCorePlaceholder("DCA Levels and Mutes");
+    mDCALevelsAndMutes = std::make_unique<cDCALevelsAndMutes>(mStorage, *mCombinedRecallFilter, sceneFilter,
+                                                              AudioCoreDMDetail::RackMixerConfiguration());
     mMCADeltaManager = MakeAudioCorePlaceholder("MCA Delta Manager");
     mChannelGanging = MakeAudioCorePlaceholder("Channel Ganging");
     mFollowPanSettings = std::make_unique<cFollowPanSettings>(mStorage, configuration);
-    // The DCA, MCA and ganging objects are not in this rack yet: the mixers
-    // run without solo in place, MCA deltas and gangs.
-    mInputMixerDriver =
-        std::make_unique<cInputMixerDriver>(mStorage, nullptr, nullptr, nullptr, *mCombinedRecallFilter, sceneFilter,
-                                            mFPGAMixer.get(), mFollowPanSettings.get());
-    mFXMixerDriver = std::make_unique<cFXMixerDriver>(mStorage, nullptr, nullptr, *mCombinedRecallFilter, sceneFilter,
-                                                      mFPGAMixer.get(), mFollowPanSettings.get());
-    mFXSendMixer = MakeAudioCorePlaceholder("FX Send Mixer");
+    // The MCA and ganging objects are not in this rack yet: the mixers run
+    // without MCA deltas and gangs.
+    mInputMixerDriver = std::make_unique<cInputMixerDriver>(mStorage, mDCALevelsAndMutes.get(), nullptr, nullptr,
+                                                            *mCombinedRecallFilter, sceneFilter, mFPGAMixer.get(),
+                                                            mFollowPanSettings.get());
+    mFXMixerDriver = std::make_unique<cFXMixerDriver>(mStorage, mDCALevelsAndMutes.get(), nullptr,
+                                                      *mCombinedRecallFilter, sceneFilter, mFPGAMixer.get(),
+                                                      mFollowPanSettings.get());
+    mFXSendMixerDriver = std::make_unique<cFXSendMixerDriver>(dspManager, mStorage,
+                                                              AudioCoreDMDetail::RackMixerConfiguration(),
+                                                              mDCALevelsAndMutes.get(), *mCombinedRecallFilter,
+                                                              sceneFilter);
     mFPGAMixProc = std::make_unique<cFPGAMixProc>(mFPGADriver.get());
-    mMixMixerDriver = std::make_unique<cMixMixerDriver>(mStorage, nullptr, nullptr, nullptr, *mCombinedRecallFilter,
-                                                        sceneFilter, mFPGAMixer.get(), mFPGAMixProc.get(),
-                                                        mFollowPanSettings.get());
+    mMixMixerDriver = std::make_unique<cMixMixerDriver>(mStorage, mDCALevelsAndMutes.get(), nullptr, nullptr,
+                                                        *mCombinedRecallFilter, sceneFilter, mFPGAMixer.get(),
+                                                        mFPGAMixProc.get(), mFollowPanSettings.get());
+    mDCALevelsAndMutes->TellMixersOfSettings();
     for (int a = 0; a < cFPGAMixer::NUMBER_OF_LISTEN_CHANNELS; ++a)
         mFPGAMixer->AttachFXPAFLChannel(a);
 
@@ -963,7 +979,7 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     mInputMixerDriver.reset();
     mMixMixerDriver.reset();
     mFXMixerDriver.reset();
-    mFXSendMixer.reset();
+    mFXSendMixerDriver.reset();
     AudioCoreDMDetail::ResetAll(mFXManagers);
     mFXGlobalTapTempo.reset();
     mChannelGanging.reset();

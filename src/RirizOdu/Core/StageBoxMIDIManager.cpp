@@ -270,3 +270,25 @@ void cStageBoxMIDIManager::SendMixDCAGroupAssign(UBYTE mix, UBYTE dca, bool assi
 {
     SendDCAGroupAssign(mMixerConfiguration.GetChannelStripKeyFromMixNumber(mix), dca, assigned);
 }
+
+void cStageBoxMIDIManager::SendFXSendGain(UBYTE send, UWORD gainWord)
+{
+    SendMainGain(mMixerConfiguration.GetChannelStripKeyFromFXNumber(send), gainWord);
+}
+
+void cStageBoxMIDIManager::SendFXSendMute(UBYTE send, bool muted)
+{
+    SendMute(mMixerConfiguration.GetChannelStripKeyFromFXNumber(send), muted);
+}
+
+void cStageBoxMIDIManager::SendFXSendDCAGroupAssign(UBYTE send, UBYTE dca, bool assigned)
+{
+    SendDCAGroupAssign(mMixerConfiguration.GetChannelStripKeyFromFXNumber(send), dca, assigned);
+}
+
+void cStageBoxMIDIManager::SendDCAGain(UBYTE dca, UWORD gainWord)
+{
+    SendMainGain(sChannelStripKey{DCA_CHANNEL, dca}, gainWord);
+}
+
+void cStageBoxMIDIManager::SendDCAMute(UBYTE dca, bool muted) { SendMute(sChannelStripKey{DCA_CHANNEL, dca}, muted); }

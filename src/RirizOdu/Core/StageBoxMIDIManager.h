@@ -68,6 +68,13 @@ public:
     void SendMixMute(UBYTE mix, bool muted);
     void SendMixMainOn(UBYTE mix, bool on);
     void SendMixDCAGroupAssign(UBYTE mix, UBYTE dca, bool assigned);
+    // An FX send's settings, by FX send number; a DCA's level (NRPN) and
+    // mute (note) on the DCA channel. Numbers without a strip send nothing.
+    void SendFXSendGain(UBYTE send, UWORD gainWord);
+    void SendFXSendMute(UBYTE send, bool muted);
+    void SendFXSendDCAGroupAssign(UBYTE send, UBYTE dca, bool assigned);
+    void SendDCAGain(UBYTE dca, UWORD gainWord);
+    void SendDCAMute(UBYTE dca, bool muted);
 
     // Values received from MIDI, not yet applied. Out-of-range numbers are
     // ignored.
