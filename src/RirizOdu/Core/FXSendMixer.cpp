@@ -212,7 +212,7 @@ void cFXSendMixer::SetDCAGroupMute(UBYTE dca, bool mute)
 
 void cFXSendMixer::SetDCAGroupPAFLState(UBYTE dca, UBYTE pafl, bool on)
 {
-    if (dca >= NUMBER_OF_DCAS || pafl >= NumberOfPAFLs())
+    if (dca >= NUMBER_OF_DCAS || pafl >= NumberOfPAFLs() || mDCAPAFLStates[dca][pafl] == on)
         return;
     mDCAPAFLStates[dca][pafl] = on;
     if (pafl < NUMBER_OF_FED_PAFLS)
