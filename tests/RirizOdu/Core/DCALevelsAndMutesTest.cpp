@@ -7,10 +7,10 @@
 
 #include "AES-Standards/ValueConversions.h"
 
+namespace DCALevelsAndMutesTest
+{
 using namespace DCARack;
 
-namespace
-{
 constexpr GAIN OFF = -32767;
 constexpr UBYTE INPUT = 0;
 constexpr UBYTE GROUP = 0;    // mono group, input side
@@ -401,4 +401,4 @@ TEST_F(cDCALevelsAndMutesTest, PFLTrimsFollowWhatIsHeardAndInWhichMode)
     ASSERT_FALSE(mMonitor.mMonitorChoices.empty());
     EXPECT_EQ(mMonitor.mMonitorChoices.back(), std::make_pair(true, false));
 }
-} // namespace
+} // namespace DCALevelsAndMutesTest

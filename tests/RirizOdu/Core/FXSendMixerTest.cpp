@@ -8,10 +8,10 @@
 
 #include <functional>
 
+namespace FXSendMixerTest
+{
 using namespace DCARack;
 
-namespace
-{
 constexpr UBYTE SEND = 3; // on DSP 1, the odd half
 constexpr int DSP = SEND / 2;
 constexpr ULONG SEND_WORD = 0x602;
@@ -236,4 +236,4 @@ TEST_F(cFXSendMixerTest, GainMuteAndAssignmentGoToMIDI)
     EXPECT_EQ(sent[1], (std::vector<UBYTE>{0x94, 1, 0x7F, 1, 0x00}));
     EXPECT_EQ(sent[2].back(), 0x40 + 3);
 }
-} // namespace
+} // namespace FXSendMixerTest
