@@ -6,6 +6,7 @@
 // crosspoint of every mixer and every FX send word again.
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/JTNetMessage.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/RegistryRouter.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/InputConfigurationSettings.h"
@@ -39,6 +40,14 @@
 
 namespace
 {
+// The automatic mic mixer the input mixer links to, with nothing to say.
+class cSilentAutoMicMixer : public cNetObject
+{
+  public:
+    cSilentAutoMicMixer() : cNetObject("AutoMicMixer", 0x100) {}
+    void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
+};
+
 constexpr UBYTE FADED_DCA = 0;
 constexpr UWORD FADE_FRAMES = 4096;
 
@@ -75,6 +84,8 @@ class cRig
         mFDSP.SetOpen(true);
         mMainPAFLGains.reset(new cMainPAFLGains(*mStorage));
         mDSPManager.reset(new cDSPManager(nullptr));
+        // The input mixer links the automatic mic mixer's inputs.
+        mAutoMicMixer = MakeNetObject<cSilentAutoMicMixer>();
         mDCA.reset(new cDCALevelsAndMutes(*mStorage, mFilter, mFilter, mConfiguration));
         mInputDriver.reset(new cInputMixerDriver(*mStorage, mConfiguration, mPairs, mDCA.get(), nullptr, nullptr,
                                                  mFilter, mFilter, mFPGA.get(), mFollowPan.get()));
@@ -143,6 +154,7 @@ class cRig
             mInputDriver.reset();
             mDCA.reset();
             mDSPManager.reset();
+            mAutoMicMixer.reset();
             mMainPAFLGains.reset();
             mMixProc.reset();
             mFPGA.reset();
@@ -225,6 +237,7 @@ class cRig
     std::unique_ptr<cFPGAMixProc> mMixProc;
     std::unique_ptr<cMainPAFLGains> mMainPAFLGains;
     std::unique_ptr<cDSPManager> mDSPManager;
+    tNetObjectPtr<cSilentAutoMicMixer> mAutoMicMixer;
     std::unique_ptr<cDCALevelsAndMutes> mDCA;
     std::unique_ptr<cInputMixerDriver> mInputDriver;
     std::unique_ptr<cFXMixerDriver> mFXDriver;
