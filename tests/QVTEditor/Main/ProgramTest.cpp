@@ -591,6 +591,7 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
         {
             cSyscallPollLocker lock;
             units.reset();
+            dca.reset();
             patch.reset();
             core.reset();
             finder.reset();

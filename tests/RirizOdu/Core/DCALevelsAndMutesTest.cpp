@@ -313,6 +313,29 @@ TEST_F(cDCALevelsAndMutesTest, StatusRoundTripsAndAWrongVersionChangesNothing)
     SendDCA(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, Status(-512));
     EXPECT_EQ(CurrentGain(7), -2560);
     EXPECT_EQ(CurrentGain(8), -512);
+
+    // A recall with a cross-fade time fades on ticks and says so.
+    Link(cDCALevelsAndMutes::OBJECT_NAME, {0x1000 + 8});
+    gCrossFadeTimeInFrames = 8;
+    SendDCA(M_ALL_SET_CURRENT_STORE, Status(0));
+    EXPECT_EQ(Informs(0x1000 + 8), (std::vector<std::vector<UBYTE>>{{0x80, 0x00, 0x00, 0x08}}));
+    EXPECT_EQ(CurrentGain(8), -512);
+    Ticks(8);
+    EXPECT_EQ(CurrentGain(8), 0);
+}
+
+TEST_F(cDCALevelsAndMutesTest, WhileTrackingAnAbsoluteUpdateKeepsWhatChanged)
+{
+    Start();
+    SendDCA(M_CURRENT_STORE_TRACKING_CHANGES, {1});
+    SendDCA(0x1000 + 4, Word(0x8000 - 768));
+    SendDCA(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, Status(-2560));
+    const auto replies = Replies();
+    ASSERT_EQ(replies.size(), 1u);
+    ASSERT_EQ(replies[0].mMethod, M_REPLY_OK);
+    EXPECT_EQ(StatusGain(replies[0].mPayload, 4), -768) << "the changed DCA keeps its value in use";
+    EXPECT_EQ(StatusGain(replies[0].mPayload, 5), -2560) << "the others take the message's";
+    EXPECT_EQ(CurrentGain(5), 0) << "an update never touches what is in use";
 }
 
 TEST_F(cDCALevelsAndMutesTest, RelativeUpdatesAddTheChangeAndStopAtPlusTenDecibels)

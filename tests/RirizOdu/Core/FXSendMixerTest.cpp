@@ -191,6 +191,28 @@ TEST_F(cFXSendMixerTest, StatusRoundTripsAndShortOrForeignStatusesAreRefused)
     }
 }
 
+TEST_F(cFXSendMixerTest, ARelativeUpdateMovesTheScopedSendsOnly)
+{
+    Start();
+    SendFXSend(cFXSendMixer::PARAM_GAIN + 2, MixerRack::Word(GainToUWORD(-1024)));
+    SendFXSend(cFXSendMixer::PARAM_GAIN + 3, MixerRack::Word(GainToUWORD(-1024)));
+    mUpdateFilter.mFXSends[2].Set(cFXSendMixer::FILTER_GAIN);
+    std::vector<UBYTE> payload = Status(-1536);
+    const std::vector<UBYTE> after = Status(-2560);
+    payload.insert(payload.end(), after.begin(), after.end());
+    SendFXSend(M_ALL_RELATIVE_UPDATE_CURRENT_STORE, payload);
+    const auto replies = Replies();
+    ASSERT_EQ(replies.size(), 1u);
+    ASSERT_EQ(replies[0].mPayload.size(), size_t(cFXSendMixer::STATUS_LENGTH));
+    const auto gain = [&](int send) {
+        const size_t at = size_t(1 + cFXSendMixer::STATUS_BLOCK_LENGTH * send);
+        return GAIN(UWORD((replies[0].mPayload[at] << 8) | replies[0].mPayload[at + 1]));
+    };
+    EXPECT_EQ(gain(2), -1024 - 1024) << "the scoped send moves from its level in use by B - A";
+    EXPECT_EQ(gain(3), -2560) << "outside the scope the second status is taken";
+    Locked([&] { EXPECT_EQ(mSends->GetSend(2).mGain.mGain, -1024); });
+}
+
 TEST_F(cFXSendMixerTest, ANewConfigurationTurnsEverySendOff)
 {
     Start();
