@@ -430,7 +430,7 @@ void cDCALevelsAndMutes::SetSIPStateParameter(const cJTNetMessage &message)
             mDCAs[n].mPAFL[pafl] = 0;
             // The mixers' copies go too, or members would go on listening.
             TellPAFL(UBYTE(n), pafl);
-            InformByte(UWORD(PARAM_PAFL + NUMBER_OF_PAFLS * n + pafl), 0);
+            InformDCAKeyOff(UBYTE(n), pafl);
         }
     }
     SetAllPAFLActiveLEDS();
@@ -517,7 +517,7 @@ void cDCALevelsAndMutes::ClearPAFLs(UBYTE pafl)
         if (!mDCAs[n].mPAFL[pafl])
             continue;
         mDCAs[n].mPAFL[pafl] = 0;
-        InformByte(UWORD(PARAM_PAFL + NUMBER_OF_PAFLS * n + pafl), 0);
+        InformDCAKeyOff(UBYTE(n), pafl);
     }
     if (mInputMixer)
         mInputMixer->CancelPAFLs(pafl, false, ended);
@@ -527,6 +527,22 @@ void cDCALevelsAndMutes::ClearPAFLs(UBYTE pafl)
         mFXSendMixer->CancelPAFLs(pafl, false);
     if (mMixMixer)
         mMixMixer->CancelPAFLs(pafl, false, ended);
+    // The input-side and mix mixers drop their copies of the DCA keys on
+    // every bus; the keys still on elsewhere go back, or their members would
+    // fall silent on a bus nobody cleared.
+    const UBYTE buses = NumberOfPAFLs();
+    for (int n = 0; n < NUMBER_OF_DCAS; ++n)
+        for (int b = 0; b < buses; ++b)
+            if (mDCAs[n].mPAFL[b])
+                TellPAFL(UBYTE(n), UBYTE(b));
+}
+
+void cDCALevelsAndMutes::InformDCAKeyOff(UBYTE dca, UBYTE pafl)
+{
+    // Both blocks: a control may show either.
+    const UWORD parameter = UWORD(PARAM_PAFL + NUMBER_OF_PAFLS * dca + pafl);
+    InformByte(parameter, 0);
+    InformByte(UWORD(parameter + PAFL_TWIN_OFFSET), 0);
 }
 
 void cDCALevelsAndMutes::SetPAFLActiveLEDS(UBYTE pafl)

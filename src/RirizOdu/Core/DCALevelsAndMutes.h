@@ -151,6 +151,7 @@ class cDCALevelsAndMutes : public cNetObject, public cDCALevelsAndMutesLink
     void SetSIPStateParameter(const cJTNetMessage &message);
     void SetSIPBusParameter(const cJTNetMessage &message);
     void StashOutputPAFLs(UBYTE pafl);
+    void InformDCAKeyOff(UBYTE dca, UBYTE pafl);
 
     void TellGain(UBYTE dca);
     void TellMute(UBYTE dca);

@@ -251,7 +251,7 @@ void cFXSendMixer::CancelPAFLs(UBYTE pafl, bool force)
         if (!mSends[s].mPAFL[pafl] && !force)
             continue;
         mSends[s].mPAFL[pafl] = 0;
-        InformByte(UWORD(PARAM_PAFL + NUMBER_OF_PAFLS * s + pafl), 0);
+        InformKey(UBYTE(s), pafl, 0);
     }
     if (pafl < NUMBER_OF_FED_PAFLS)
         for (int s = 0; s < NUMBER_OF_SENDS; ++s)
@@ -268,7 +268,7 @@ void cFXSendMixer::StashAndClearMixPAFLS(UBYTE pafl)
         if (!mStashedPAFLs[s][pafl])
             continue;
         mSends[s].mPAFL[pafl] = 0;
-        InformByte(UWORD(PARAM_PAFL + NUMBER_OF_PAFLS * s + pafl), 0);
+        InformKey(UBYTE(s), pafl, 0);
         SetPAFLLevel(UBYTE(s), pafl);
     }
 }
@@ -284,7 +284,7 @@ void cFXSendMixer::RestoreMixPAFLS(UBYTE pafl)
             continue;
         if (pafl == 0 && mDCALevelsAndMutes)
             mDCALevelsAndMutes->ControlMonitorChannels(mSends[s].mWedgeOn != 0, mSends[s].mIEMOn != 0);
-        InformByte(UWORD(PARAM_PAFL + NUMBER_OF_PAFLS * s + pafl), 1);
+        InformKey(UBYTE(s), pafl, 1);
         SetPAFLLevel(UBYTE(s), pafl);
     }
 }
@@ -301,7 +301,7 @@ void cFXSendMixer::SoloInPlaceStateChanged()
         if (!mSends[s].mPAFL[pafl])
             continue;
         mSends[s].mPAFL[pafl] = 0;
-        InformByte(UWORD(PARAM_PAFL + NUMBER_OF_PAFLS * s + pafl), 0);
+        InformKey(UBYTE(s), pafl, 0);
     }
     // A cleared key must also stop feeding the bus.
     for (int s = 0; s < NUMBER_OF_SENDS; ++s)
@@ -731,6 +731,14 @@ void cFXSendMixer::Inform(UWORD parameter, const UBYTE *bytes, int length)
     for (int i = 0; i < length; ++i)
         mInformMessage.SetDataBufferUBYTE(bytes[i], i);
     InformOtherObjects(mInformMessage);
+}
+
+void cFXSendMixer::InformKey(UBYTE send, UBYTE pafl, UBYTE value)
+{
+    // Both blocks: a control may show either.
+    const UWORD parameter = UWORD(PARAM_PAFL + NUMBER_OF_PAFLS * send + pafl);
+    InformByte(parameter, value);
+    InformByte(UWORD(parameter + PAFL_TWIN_OFFSET), value);
 }
 
 void cFXSendMixer::InformWord(UWORD parameter, UWORD value)

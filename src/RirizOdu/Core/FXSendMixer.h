@@ -153,6 +153,7 @@ class cFXSendMixer : public cNetObject, public cFXSendMixerLink
     void Inform(UWORD parameter, const UBYTE *bytes, int length);
     void InformByte(UWORD parameter, UBYTE value) { Inform(parameter, &value, 1); }
     void InformWord(UWORD parameter, UWORD value);
+    void InformKey(UBYTE send, UBYTE pafl, UBYTE value);
     bool HasPayload(const cJTNetMessage &message, int length);
 
     cFXSendMixerDriver *mDriver;

@@ -238,6 +238,25 @@ TEST_F(cDCALevelsAndMutesTest, WithoutAddModeANewListenClearsTheOthersOfTheBus)
     }
 }
 
+TEST_F(cDCALevelsAndMutesTest, ClearingOneBusLeavesTheDCAListensOfAnother)
+{
+    Start();
+    SendTo(mInput, UWORD(cInputMixer::PARAM_IN_DCA_GROUP + 32 * INPUT + 6), {1});
+    SendTo(mMix, UWORD(cMixMixer::PARAM_IN_DCA_GROUP + 64 * 6 + GROUP), {1});
+    SendDCA(DCAKey(6, 1), {1});
+    Link(cDCALevelsAndMutes::OBJECT_NAME, {DCAKey(6, 1), UWORD(DCAKey(6, 1) + 320)});
+    SendDCA(0x12D4 + 0, {});
+    Locked([&] {
+        EXPECT_TRUE(mInput->IsPAFLActive(INPUT, 1));
+        EXPECT_TRUE(mMix->IsPAFLActive(GROUP, 1));
+    });
+    // Clearing the DCA's own bus turns both of its key blocks off.
+    SendDCA(0x12D4 + 1, {});
+    Locked([&] { EXPECT_FALSE(mInput->IsPAFLActive(INPUT, 1)); });
+    EXPECT_EQ(Informs(DCAKey(6, 1)), (std::vector<std::vector<UBYTE>>{{0}}));
+    EXPECT_EQ(Informs(UWORD(DCAKey(6, 1) + 320)), (std::vector<std::vector<UBYTE>>{{0}}));
+}
+
 TEST_F(cDCALevelsAndMutesTest, SoloInPlaceOwnsItsBus)
 {
     Start();
