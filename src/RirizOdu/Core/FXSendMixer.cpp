@@ -181,7 +181,10 @@ bool cFXSendMixer::AreAnyFXSendsInDCAGroup(UBYTE dca) const
     return false;
 }
 
-void cFXSendMixer::InformMutedByDCA(UBYTE send) { InformByte(UWORD(PARAM_MUTED_BY_DCA + send), IsChannelMutedByDCA(send)); }
+void cFXSendMixer::InformMutedByDCA(UBYTE send)
+{
+    InformByte(UWORD(PARAM_MUTED_BY_DCA + send), IsChannelMutedByDCA(send) ? 1 : 0);
+}
 
 // ---------------------------------------------------------------------------
 // From the DCA object and the monitor manager

@@ -62,7 +62,9 @@ TEST_F(cFXSendMixerTest, EachSettingLeavesItsWordsInTheFXDSP)
         {"0 dB", [](cFXSendMixerTest &) {}, (long long)c0, 0},
         {"muted", [](cFXSendMixerTest &t) { t.SendFXSend(cFXSendMixer::PARAM_MUTE + SEND, {1}); }, 0, 0},
         {"below the floor",
-         [](cFXSendMixerTest &t) { t.SendFXSend(cFXSendMixer::PARAM_GAIN + SEND, MixerRack::Word(GainToUWORD(-23522))); },
+         [](cFXSendMixerTest &t) {
+             t.SendFXSend(cFXSendMixer::PARAM_GAIN + SEND, MixerRack::Word(GainToUWORD(-23522)));
+         },
          0, 0},
         {"short send off",
          [](cFXSendMixerTest &t) {
@@ -124,7 +126,7 @@ TEST_F(cFXSendMixerTest, KeysAreMirroredAndOnlyBusesZeroAndOneFeedTheDSP)
 {
     mConfiguration.mNumberOfPAFLs = 4;
     Start();
-    Link(cFXSendMixer::OBJECT_NAME, {Key(SEND, 3), UWORD(Key(SEND, 3) + 160), UWORD(cFXSendMixer::PARAM_MUTED_BY_DCA + SEND)});
+    Link(cFXSendMixer::OBJECT_NAME, {Key(SEND, 3), UWORD(Key(SEND, 3) + 160)});
     SendFXSend(Key(SEND, 3), {1});
     Locked([&] { EXPECT_TRUE(mSends->GetSend(SEND).mPAFL[3]); });
     EXPECT_EQ(Informs(UWORD(Key(SEND, 3) + 160)), (std::vector<std::vector<UBYTE>>{{1}}));
