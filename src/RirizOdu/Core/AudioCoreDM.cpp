@@ -12,9 +12,9 @@
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
 #include "RirizOdu/Core/ChannelMapper.h"
 #include "RirizOdu/Core/ChannelMapperUSBDriver.h"
-#include "RirizOdu/Core/DCALevelsAndMutesLink.h"
 #include "RirizOdu/Core/DSPM5637x.h"
 #include "RirizOdu/Core/DSPManager.h"
+#include "RirizOdu/Core/DCALevelsAndMutes.h"
 #include "RirizOdu/Core/DelayIntermediate.h"
 #include "RirizOdu/Core/DelaySettings.h"
 #include "RirizOdu/Core/DigitalAttenuator.h"
@@ -27,7 +27,8 @@
 #include "RirizOdu/Core/FPGAMonitorProc.h"
 #include "RirizOdu/Core/FXMixer.h"
 #include "RirizOdu/Core/FXMixerDriver.h"
-#include "RirizOdu/Core/FXSendMixerLink.h"
+#include "RirizOdu/Core/FXSendMixer.h"
+#include "RirizOdu/Core/FXSendMixerDriver.h"
 #include "RirizOdu/Core/MainPAFLGains.h"
 #include "RirizOdu/Core/MCADeltaManager.h"
 #include "RirizOdu/Core/MonitorManagerDrv.h"
@@ -135,6 +136,14 @@ sMixerConfigurationSettings CurrentMixerConfiguration()
     return gZKIdentification ? gZKIdentification->GetMixerConfiguration() : sMixerConfigurationSettings::Default();
 }
 
+// The configuration the rack objects keep by reference: the identification's,
+// or a default that lives as long as the program.
+const sMixerConfigurationSettings &RackMixerConfiguration()
+{
+    static const sMixerConfigurationSettings blank = sMixerConfigurationSettings::Default();
+    return gZKIdentification ? gZKIdentification->GetMixerConfiguration() : blank;
+}
+
 template <typename T> void ResetAll(T &objects)
 {
     for (auto &object : objects)
@@ -191,22 +200,28 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     mFPGADriver = std::make_unique<cUSBDriverFDSP>(usbManager);
     mFPGAMixer = std::make_unique<cFPGAMixer>(mFPGADriver.get(), configuration);
     mMainPAFLGains = std::make_unique<cMainPAFLGains>(mStorage);
-    mDCALevelsAndMutes = MakeAudioCorePlaceholder("DCA Levels and Mutes");
+    mDCALevelsAndMutes = std::make_unique<cDCALevelsAndMutes>(mStorage, *mCombinedRecallFilter, sceneFilter,
+                                                              AudioCoreDMDetail::RackMixerConfiguration());
     mMCADeltaManager = std::make_unique<cMCADeltaManager>();
     mChannelGanging = MakeAudioCorePlaceholder("Channel Ganging");
     mFollowPanSettings = std::make_unique<cFollowPanSettings>(mStorage, configuration);
-    // The DCA and ganging objects are not in this rack yet: the mixers run
-    // without solo in place and gangs.
-    mInputMixerDriver =
-        std::make_unique<cInputMixerDriver>(mStorage, nullptr, mMCADeltaManager.get(), nullptr, *mCombinedRecallFilter, sceneFilter,
-                                            mFPGAMixer.get(), mFollowPanSettings.get());
-    mFXMixerDriver = std::make_unique<cFXMixerDriver>(mStorage, nullptr, mMCADeltaManager.get(), *mCombinedRecallFilter, sceneFilter,
-                                                      mFPGAMixer.get(), mFollowPanSettings.get());
-    mFXSendMixer = MakeAudioCorePlaceholder("FX Send Mixer");
+    // The ganging object is not in this rack yet: the mixers run without
+    // gangs.
+    mInputMixerDriver = std::make_unique<cInputMixerDriver>(mStorage, mDCALevelsAndMutes.get(), mMCADeltaManager.get(), nullptr,
+                                                            *mCombinedRecallFilter, sceneFilter, mFPGAMixer.get(),
+                                                            mFollowPanSettings.get());
+    mFXMixerDriver = std::make_unique<cFXMixerDriver>(mStorage, mDCALevelsAndMutes.get(), mMCADeltaManager.get(),
+                                                      *mCombinedRecallFilter, sceneFilter, mFPGAMixer.get(),
+                                                      mFollowPanSettings.get());
+    mFXSendMixerDriver = std::make_unique<cFXSendMixerDriver>(dspManager, mStorage,
+                                                              AudioCoreDMDetail::RackMixerConfiguration(),
+                                                              mDCALevelsAndMutes.get(), *mCombinedRecallFilter,
+                                                              sceneFilter);
     mFPGAMixProc = std::make_unique<cFPGAMixProc>(mFPGADriver.get());
-    mMixMixerDriver = std::make_unique<cMixMixerDriver>(mStorage, nullptr, mMCADeltaManager.get(), nullptr, *mCombinedRecallFilter,
-                                                        sceneFilter, mFPGAMixer.get(), mFPGAMixProc.get(),
-                                                        mFollowPanSettings.get());
+    mMixMixerDriver = std::make_unique<cMixMixerDriver>(mStorage, mDCALevelsAndMutes.get(), mMCADeltaManager.get(), nullptr,
+                                                        *mCombinedRecallFilter, sceneFilter, mFPGAMixer.get(),
+                                                        mFPGAMixProc.get(), mFollowPanSettings.get());
+    mDCALevelsAndMutes->TellMixersOfSettings();
     for (int a = 0; a < cFPGAMixer::NUMBER_OF_LISTEN_CHANNELS; ++a)
         mFPGAMixer->AttachFXPAFLChannel(a);
 
@@ -217,7 +232,7 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     mFPGAMonitorProc = std::make_unique<cFPGAMonitorProc>(mFPGADriver.get());
     // The monitor mixer registers with the DCA object if it takes one.
     mMonitorMixerDriver = std::make_unique<cMonitorMixerDriver>(
-        mFPGAMonitorProc.get(), mStorage, dynamic_cast<cDCALevelsAndMutesLink *>(mDCALevelsAndMutes.get()));
+        mFPGAMonitorProc.get(), mStorage, mDCALevelsAndMutes.get());
     for (int n = 0; n < NUMBER_OF_EXTERNAL_TALK_TO_PAFL; ++n)
     {
         mExternalTalkToPAFLAddress[n] = mFPGAMonitorProc->GetPaflExtInTrimParamAddress(n);
@@ -234,7 +249,7 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     listen.mInputMixer = mInputMixerDriver->GetInputMixer();
     listen.mFXReturnMixer = mFXMixerDriver->GetFXMixer();
     listen.mMixMixer = mMixMixerDriver->GetMixMixer();
-    listen.mFXSendMixer = dynamic_cast<cFXSendMixerLink *>(mFXSendMixer.get());
+    listen.mFXSendMixer = mFXSendMixerDriver->GetFXSendMixer();
     listen.mInputProc = mFPGAInputProc.get();
     listen.mMixProc = mFPGAMixProc.get();
     listen.mDynProc = mFPGADynProc.get();
@@ -1021,7 +1036,7 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     mInputMixerDriver.reset();
     mMixMixerDriver.reset();
     mFXMixerDriver.reset();
-    mFXSendMixer.reset();
+    mFXSendMixerDriver.reset();
     AudioCoreDMDetail::ResetAll(mFXManagers);
     mFXGlobalTapTempo.reset();
     mChannelGanging.reset();

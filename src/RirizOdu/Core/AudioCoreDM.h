@@ -17,7 +17,9 @@
 #include <vector>
 
 class cAudioObject;
+class cDCALevelsAndMutes;
 class cDSPManager;
+class cFXSendMixerDriver;
 class cEthernetSwitchSetup;
 class cFollowPanSettings;
 class cFPGADelayUnit;
@@ -185,6 +187,8 @@ public:
     cInputMixerDriver *GetInputMixerDriver() const { return mInputMixerDriver.get(); }
     cFXMixerDriver *GetFXMixerDriver() const { return mFXMixerDriver.get(); }
     cMixMixerDriver *GetMixMixerDriver() const { return mMixMixerDriver.get(); }
+    cDCALevelsAndMutes *GetDCALevelsAndMutes() const { return mDCALevelsAndMutes.get(); }
+    cFXSendMixerDriver *GetFXSendMixerDriver() const { return mFXSendMixerDriver.get(); }
     cMainPAFLGains *GetMainPAFLGains() const { return mMainPAFLGains.get(); }
     cMCADeltaManager *GetMCADeltaManager() const { return mMCADeltaManager.get(); }
     cMonitorMixerDriver *GetMonitorMixerDriver() const { return mMonitorMixerDriver.get(); }
@@ -253,13 +257,13 @@ private:
     std::unique_ptr<cUSBDriverFDSP> mFPGADriver;
     std::unique_ptr<cFPGAMixer> mFPGAMixer;
     std::unique_ptr<cMainPAFLGains> mMainPAFLGains;
-    tObject mDCALevelsAndMutes;
+    std::unique_ptr<cDCALevelsAndMutes> mDCALevelsAndMutes;
     std::unique_ptr<cMCADeltaManager> mMCADeltaManager;
     tObject mChannelGanging;
     std::unique_ptr<cFollowPanSettings> mFollowPanSettings;
     std::unique_ptr<cInputMixerDriver> mInputMixerDriver;
     std::unique_ptr<cFXMixerDriver> mFXMixerDriver;
-    tObject mFXSendMixer;
+    std::unique_ptr<cFXSendMixerDriver> mFXSendMixerDriver;
     std::unique_ptr<cFPGAMixProc> mFPGAMixProc;
     std::unique_ptr<cMixMixerDriver> mMixMixerDriver;
     std::unique_ptr<cFPGAInputProc> mFPGAInputProc;

@@ -616,7 +616,17 @@ void cMixMixer::ControlPAFLState(UBYTE mix, UBYTE bus, bool on, bool stereoPair)
     {
         if (bus == 0)
             mDCALevelsAndMutes->ControlMonitorChannels(mMixAttributes[mix].mWedgeOn, mMixAttributes[mix].mIEMOn);
-        mDCALevelsAndMutes->CancelPAFLs(bus);
+        // A group listens like an input (the output-side keys are stashed);
+        // any other mix drops what was stashed on the bus.
+        if (IsInputMix(mix))
+        {
+            mDCALevelsAndMutes->CancelPAFLs(true, bus);
+        }
+        else
+        {
+            mDCALevelsAndMutes->CancelPAFLOverride(bus);
+            mDCALevelsAndMutes->CancelPAFLs(false, bus);
+        }
     }
     mMixAttributes[mix].mPAFLOn[bus] = on;
     if (stereoPair)
@@ -636,7 +646,7 @@ void cMixMixer::ControlSIPState(UBYTE mix, UBYTE bus, bool on, bool stereoPair)
     }
     if (on && SoloInPlaceState() == SOLO_IN_PLACE_ENABLED && mDCALevelsAndMutes)
     {
-        mDCALevelsAndMutes->SetSoloInPlaceState(SOLO_IN_PLACE_SOLOING);
+        mDCALevelsAndMutes->SetSoloInPlaceState(SOLO_IN_PLACE_SOLOING, this);
         for (int i = 0; i < mFirstMonoAux; ++i)
         {
             sMixAttributes &r = mMixAttributes[i];
@@ -666,7 +676,7 @@ void cMixMixer::ControlSIPState(UBYTE mix, UBYTE bus, bool on, bool stereoPair)
                            (mDCALevelsAndMutes && mDCALevelsAndMutes->GetGlobalPAFLActive(bus));
     if (!on && ((!safe && !globalSIP) || (safe && !anyActive)) && mDCALevelsAndMutes)
     {
-        mDCALevelsAndMutes->SetSoloInPlaceState(SOLO_IN_PLACE_ENABLED);
+        mDCALevelsAndMutes->SetSoloInPlaceState(SOLO_IN_PLACE_ENABLED, this);
         for (int i = 0; i < mFirstMonoAux; ++i)
         {
             if (mMixAttributes[i].mPAFLOn[bus])

@@ -84,7 +84,7 @@ void cMixer::ControlPAFLState(UBYTE input, UBYTE pafl, bool on)
         return;
     if (on && mDCALevelsAndMutes)
     {
-        mDCALevelsAndMutes->CancelPAFLs(pafl);
+        mDCALevelsAndMutes->CancelPAFLs(true, pafl);
         if (pafl == 0)
             mDCALevelsAndMutes->ControlMonitorChannels(mInputAttributes[input].mWedgeOn,
                                                        mInputAttributes[input].mIEMOn);
@@ -103,7 +103,7 @@ void cMixer::ControlSIPState(UBYTE input, UBYTE pafl, bool on)
         return;
     if (on && SoloInPlaceState() == SOLO_IN_PLACE_ENABLED && mDCALevelsAndMutes)
     {
-        mDCALevelsAndMutes->SetSoloInPlaceState(SOLO_IN_PLACE_SOLOING);
+        mDCALevelsAndMutes->SetSoloInPlaceState(SOLO_IN_PLACE_SOLOING, this);
         // Safe inputs are soloed with the first solo; every other input that
         // is not soloed goes quiet.
         for (int i = 0; i < mNumberOfInputs; ++i)
@@ -135,7 +135,7 @@ void cMixer::ControlSIPState(UBYTE input, UBYTE pafl, bool on)
         if (!stillActive)
         {
             if (mDCALevelsAndMutes)
-                mDCALevelsAndMutes->SetSoloInPlaceState(SOLO_IN_PLACE_ENABLED);
+                mDCALevelsAndMutes->SetSoloInPlaceState(SOLO_IN_PLACE_ENABLED, this);
             for (int i = 0; i < mNumberOfInputs; ++i)
             {
                 if (mInputAttributes[i].mPAFLOn[pafl])

@@ -293,3 +293,25 @@ void cStageBoxMIDIManager::SendChannelName(const sChannelStripKey &key, const ch
         data[1 + i] = UBYTE(text[i]);
     SendSysEx(channel, StageBoxMIDIManager::SYSEX_CHANNEL_NAME, data, int(sizeof(data)));
 }
+
+void cStageBoxMIDIManager::SendFXSendGain(UBYTE send, UWORD gainWord)
+{
+    SendMainGain(mMixerConfiguration.GetChannelStripKeyFromFXNumber(send), gainWord);
+}
+
+void cStageBoxMIDIManager::SendFXSendMute(UBYTE send, bool muted)
+{
+    SendMute(mMixerConfiguration.GetChannelStripKeyFromFXNumber(send), muted);
+}
+
+void cStageBoxMIDIManager::SendFXSendDCAGroupAssign(UBYTE send, UBYTE dca, bool assigned)
+{
+    SendDCAGroupAssign(mMixerConfiguration.GetChannelStripKeyFromFXNumber(send), dca, assigned);
+}
+
+void cStageBoxMIDIManager::SendDCAGain(UBYTE dca, UWORD gainWord)
+{
+    SendMainGain(sChannelStripKey{DCA_CHANNEL, dca}, gainWord);
+}
+
+void cStageBoxMIDIManager::SendDCAMute(UBYTE dca, bool muted) { SendMute(sChannelStripKey{DCA_CHANNEL, dca}, muted); }

@@ -73,6 +73,13 @@ public:
     // note and the first 8 bytes of the text, zero-filled. Sent even for a
     // strip without a channel or note (traced, 0 in their place).
     void SendChannelName(const sChannelStripKey &key, const char *text) override;
+    // An FX send's settings, by FX send number; a DCA's level (NRPN) and
+    // mute (note) on the DCA channel. Numbers without a strip send nothing.
+    void SendFXSendGain(UBYTE send, UWORD gainWord);
+    void SendFXSendMute(UBYTE send, bool muted);
+    void SendFXSendDCAGroupAssign(UBYTE send, UBYTE dca, bool assigned);
+    void SendDCAGain(UBYTE dca, UWORD gainWord);
+    void SendDCAMute(UBYTE dca, bool muted);
 
     // Values received from MIDI, not yet applied. Out-of-range numbers are
     // ignored.

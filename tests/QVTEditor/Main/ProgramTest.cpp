@@ -496,6 +496,7 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
                                      "MCA Delta Manager",
                                      "Monitor Mixer",
                                      "Monitor Manager",
+                                     "FX Send Mixer",
                                      "FX Manager 01",
                                      "FX Manager 16",
                                      "Dynamics Manager",
@@ -546,6 +547,24 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
         EXPECT_EQ(patch->ReceivedWithMethod(PARAMETER_BASE).front().mPayload.size(), 384u);
         EXPECT_EQ(patch->ReceivedWithMethod(PARAMETER_BASE + 1).front().mPayload.size(), 2u);
         EXPECT_EQ(patch->ReceivedWithMethod(PARAMETER_BASE + 2).front().mPayload, (std::vector<UBYTE>{0, 0}));
+
+        // DCA 25 (0-based) of a fresh rack is held at 0 dB, and FX send 1's
+        // master starts off.
+        constexpr const char *DCA_LISTENER = "Program Test DCA Listener";
+        std::unique_ptr<cListener> dca;
+        {
+            cSyscallPollLocker lock;
+            dca = std::make_unique<cListener>(DCA_LISTENER, 2);
+            RequestParameterLink("127.0.0.1/DCA Levels and Mutes", 0x1000 + 25, DCA_LISTENER, PARAMETER_BASE, true,
+                                 false);
+            RequestParameterLink("127.0.0.1/FX Send Mixer", 0x1000, DCA_LISTENER, PARAMETER_BASE + 1, true, false);
+        }
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
+            return !dca->ReceivedWithMethod(PARAMETER_BASE).empty() &&
+                   !dca->ReceivedWithMethod(PARAMETER_BASE + 1).empty();
+        })) << "the DCA object or the FX send mixer never answered";
+        EXPECT_EQ(dca->ReceivedWithMethod(PARAMETER_BASE).front().mPayload, (std::vector<UBYTE>{0x80, 0x00}));
+        EXPECT_EQ(dca->ReceivedWithMethod(PARAMETER_BASE + 1).front().mPayload, (std::vector<UBYTE>{0, 0}));
 
         // The channel units hold real settings: input 1's trim starts at
         // 0 dB, the delay settings at 20 degrees, and input 1's delay
@@ -659,6 +678,7 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
             cSyscallPollLocker lock;
             monitor.reset();
             units.reset();
+            dca.reset();
             patch.reset();
             core.reset();
             finder.reset();

@@ -13,6 +13,7 @@
 #include "QVTCommon/Surface/SettingsSandbox.h"
 #include "QVTCommon/USBManager.h"
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
+#include "RirizOdu/Core/DCALevelsAndMutes.h"
 #include "RirizOdu/Core/DSPM5637x.h"
 #include "RirizOdu/Core/DSPManager.h"
 #include "RirizOdu/Core/DynamicsUnit.h"
@@ -21,6 +22,8 @@
 #include "RirizOdu/Core/FPGAMonitorProc.h"
 #include "RirizOdu/Core/FXMixer.h"
 #include "RirizOdu/Core/FXMixerDriver.h"
+#include "RirizOdu/Core/FXSendMixer.h"
+#include "RirizOdu/Core/FXSendMixerDriver.h"
 #include "RirizOdu/Core/InputChannel.h"
 #include "RirizOdu/Core/InputMixer.h"
 #include "RirizOdu/Core/InputMixerDriver.h"
@@ -816,6 +819,33 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
     EXPECT_NE(otherProgram, expected[FPGA_MIXER][expected[FPGA_MIXER].size() - 5].mProgram);
 }
 
+TEST_F(AudioCoreDMTest, TheDCAObjectTellsTheMixersItWasBuiltWith)
+{
+    mOpenDSPs = true;
+    Start();
+    // The FX send mixer wrote its sends off into every FX DSP.
+    bool sendWordSeen = false;
+    for (const auto &write : mDSP->GetFxDSP(0)->TakeWrites())
+        if (write.first == (cDSPM5637x::Y_MEMORY_WRITE | cFXSendMixerDriver::SEND_ADDRESS))
+            sendWordSeen = write.second == 0;
+    EXPECT_TRUE(sendWordSeen);
+
+    cDCALevelsAndMutes *dca = mCore->GetDCALevelsAndMutes();
+    cInputMixer *input = mCore->GetInputMixerDriver()->GetInputMixer();
+    cFXSendMixer *sends = mCore->GetFXSendMixerDriver()->GetFXSendMixer();
+    ASSERT_NE(dca, nullptr);
+    input->SetMainGain(0, 0, 0);
+    input->SetDCAGroupAssign(3, 0, true);
+    sends->MIDISetMainGain(0, 0x8000);
+    sends->SetDCAGroupAssign(3, 0, true);
+    cJTNetMessage gain = MakeCoreMessage(LOCAL_CONNECTION_ID, dca->GetHandle(), INVALID_HANDLE,
+                                         UWORD(cDCALevelsAndMutes::PARAM_GAIN + 3), {0x76, 0x00});
+    dca->EntrypointMessage(gain);
+    Drain();
+    EXPECT_EQ(input->CalculateTotalMainGain(0), -2560);
+    EXPECT_EQ(sends->CalculateTotalMainGain(0), -2560);
+}
+
 TEST_F(AudioCoreDMTest, EachFXEngineStartsItsDSPMailboxAndGains)
 {
     mOpenDSPs = true;
@@ -826,7 +856,13 @@ TEST_F(AudioCoreDMTest, EachFXEngineStartsItsDSPMailboxAndGains)
     for (UBYTE d = 0; d < cDSPManager::NUMBER_OF_FX_DSPS; ++d)
     {
         SCOPED_TRACE(int(d));
-        const std::vector<std::pair<ULONG, ULONG>> writes = mDSP->GetFxDSP(d)->TakeWrites();
+        // The FX send mixer's send and PAFL words (Y memory 0x600 to 0x619)
+        // go out before the engines start; they are checked on their own.
+        std::vector<std::pair<ULONG, ULONG>> writes;
+        for (const auto &write : mDSP->GetFxDSP(d)->TakeWrites())
+            if ((write.first & 0xFF0000) != cDSPM5637x::Y_MEMORY_WRITE || (write.first & 0xFFFF) < 0x600 ||
+                (write.first & 0xFFFF) > 0x619)
+                writes.push_back(write);
         ASSERT_GE(writes.size(), 12u);
         // Two engines per DSP; the FX return EQs write after them.
         std::vector<std::pair<ULONG, ULONG>> both(engine);

@@ -40,8 +40,8 @@ class cFakeDCALevelsAndMutes : public cDCALevelsAndMutesLink
   public:
     eSoloInPlaceState GetSoloInPlaceState() const override { return mState; }
     UBYTE GetSoloInPlacePAFLIndex() const override { return mIndex; }
-    void SetSoloInPlaceState(eSoloInPlaceState state) override { mState = state; }
-    void CancelPAFLs(UBYTE pafl) override { mCancelled.push_back(pafl); }
+    void SetSoloInPlaceState(eSoloInPlaceState state, const cNetObject *) override { mState = state; }
+    void CancelPAFLs(bool, UBYTE pafl) override { mCancelled.push_back(pafl); }
     void SetPAFLActiveLEDS(UBYTE) override { ++mLEDRefreshes; }
     void RegisterMixer(cMixer *mixer) override { mMixers.push_back(mixer); }
     void UnregisterMixer(cMixer *) override { ++mUnregistered; }

@@ -1,0 +1,924 @@
+#include "RirizOdu/Core/DCALevelsAndMutes.h"
+
+#include "AES-Standards/ValueConversions.h"
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
+#include "QVTCommon/SceneManager/CrossFadeTime.h"
+#include "RirizOdu/Core/FXMixer.h"
+#include "RirizOdu/Core/FXSendMixer.h"
+#include "RirizOdu/Core/MixMixer.h"
+#include "RirizOdu/Core/MonitorMixerLink.h"
+#include "RirizOdu/Core/StageBoxMIDIManager.h"
+#include "RirizOdu/Core/StorageRegion.h"
+
+#include <cstring>
+
+const char *const cDCALevelsAndMutes::OBJECT_NAME = "DCA Levels and Mutes";
+
+static_assert(sizeof(cDCALevelsAndMutes::sDCAAttributes) == 18, "the stored DCA record is 18 bytes");
+
+namespace DCALevelsAndMutes
+{
+// A fresh region: DCAs from 25 on hold 0 dB whatever is asked of them.
+void WriteDefaults(cDCALevelsAndMutes::sDCAAttributes *dcas, UBYTE *addModes, UBYTE *inputAFL, UBYTE *outputAFL,
+                   UBYTE *sipBus)
+{
+    for (int n = 0; n < cDCALevelsAndMutes::NUMBER_OF_DCAS; ++n)
+    {
+        dcas[n].Reset();
+        dcas[n].mForceTo0dB = n >= cDCALevelsAndMutes::FIRST_FORCED_DCA ? 1 : 0;
+    }
+    for (int b = 0; b < cDCALevelsAndMutes::NUMBER_OF_PAFLS; ++b)
+    {
+        addModes[b] = 0;
+        inputAFL[b] = 0;
+        outputAFL[b] = 1;
+    }
+    *sipBus = 0;
+}
+
+GAIN RelativeTerm(GAIN gain) { return gain == sGainXFade::GAIN_OFF ? cDCALevelsAndMutes::RELATIVE_OFF_GAIN : gain; }
+} // namespace DCALevelsAndMutes
+
+void cDCALevelsAndMutes::sDCAAttributes::Reset()
+{
+    mGain.mGain = 0;
+    mGain.mTarget = 0;
+    mGain.mDelta = 0;
+    mMute = 0;
+    memset(mPAFL, 0, sizeof(mPAFL));
+    mForceTo0dB = 0;
+}
+
+cDCALevelsAndMutes::cDCALevelsAndMutes(cNonVolatileStorageManager &storage,
+                                       const cStageBoxSceneSafesOrRecallFilter &safesFilter,
+                                       const cStageBoxSceneSafesOrRecallFilter &updateFilter,
+                                       const sMixerConfigurationSettings &configuration)
+    : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS, true), mSafesFilter(safesFilter), mUpdateFilter(updateFilter),
+      mConfiguration(configuration)
+{
+    mBeginSentinel = AllocateStorageRegion<UWORD>(storage);
+    mDCAs = AllocateStorageRegion<sDCAAttributes>(storage, NUMBER_OF_DCAS);
+    mAddModes = AllocateStorageRegion<UBYTE>(storage, NUMBER_OF_PAFLS);
+    mInputAFLModes = AllocateStorageRegion<UBYTE>(storage, NUMBER_OF_PAFLS);
+    mOutputAFLModes = AllocateStorageRegion<UBYTE>(storage, NUMBER_OF_PAFLS);
+    mSIPBus = AllocateStorageRegion<UBYTE>(storage);
+    mEndSentinel = AllocateStorageRegion<UWORD>(storage);
+    if (!storage.AreSentinelsCorrect(mBeginSentinel, SENTINEL_BEGINNING, mEndSentinel, SENTINEL_END, OBJECT_NAME))
+    {
+        DCALevelsAndMutes::WriteDefaults(mDCAs, mAddModes, mInputAFLModes, mOutputAFLModes, mSIPBus);
+        *mBeginSentinel = SENTINEL_BEGINNING;
+        *mEndSentinel = SENTINEL_END;
+    }
+    for (auto &filter : mTrackingFilters)
+        filter.Reset();
+}
+
+cDCALevelsAndMutes::~cDCALevelsAndMutes() { Unregister(); }
+
+UBYTE cDCALevelsAndMutes::NumberOfPAFLs() const
+{
+    return mConfiguration.mNumberOfPAFLs < NUMBER_OF_PAFLS ? mConfiguration.mNumberOfPAFLs : UBYTE(NUMBER_OF_PAFLS);
+}
+
+UBYTE cDCALevelsAndMutes::GetSoloInPlacePAFLIndex() const
+{
+    // A store written by another build may hold anything: the mixers index
+    // their arrays with it.
+    return *mSIPBus < NUMBER_OF_PAFLS ? *mSIPBus : UBYTE(0);
+}
+
+void cDCALevelsAndMutes::RegisterMixer(cMixer *mixer)
+{
+    if (dynamic_cast<cFXMixer *>(mixer) != nullptr)
+        mFXReturnMixer = mixer;
+    else
+        mInputMixer = mixer;
+}
+
+void cDCALevelsAndMutes::UnregisterMixer(cMixer *mixer)
+{
+    if (mInputMixer == mixer)
+        mInputMixer = nullptr;
+    if (mFXReturnMixer == mixer)
+        mFXReturnMixer = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Telling the mixers
+
+void cDCALevelsAndMutes::TellGain(UBYTE dca)
+{
+    const GAIN gain = mDCAs[dca].mGain.mGain;
+    if (mInputMixer)
+        mInputMixer->SetDCAGroupGain(dca, gain);
+    if (mFXReturnMixer)
+        mFXReturnMixer->SetDCAGroupGain(dca, gain);
+    if (mFXSendMixer)
+        mFXSendMixer->SetDCAGroupGain(dca, gain);
+    if (mMixMixer)
+        mMixMixer->SetDCAGroupGain(dca, gain);
+}
+
+void cDCALevelsAndMutes::TellMute(UBYTE dca)
+{
+    const bool mute = mDCAs[dca].mMute != 0;
+    if (mInputMixer)
+        mInputMixer->SetDCAGroupMute(dca, mute);
+    if (mFXReturnMixer)
+        mFXReturnMixer->SetDCAGroupMute(dca, mute);
+    if (mFXSendMixer)
+        mFXSendMixer->SetDCAGroupMute(dca, mute);
+    if (mMixMixer)
+        mMixMixer->SetDCAGroupMute(dca, mute);
+}
+
+void cDCALevelsAndMutes::TellPAFL(UBYTE dca, UBYTE pafl)
+{
+    const bool on = mDCAs[dca].mPAFL[pafl] != 0;
+    if (mInputMixer)
+        mInputMixer->SetDCAGroupPAFLState(dca, pafl, on);
+    if (mFXReturnMixer)
+        mFXReturnMixer->SetDCAGroupPAFLState(dca, pafl, on);
+    if (mFXSendMixer)
+        mFXSendMixer->SetDCAGroupPAFLState(dca, pafl, on);
+    if (mMixMixer)
+        mMixMixer->SetDCAGroupPAFLState(dca, pafl, on);
+}
+
+void cDCALevelsAndMutes::TellMixersOfSettings()
+{
+    const UBYTE buses = NumberOfPAFLs();
+    for (int n = 0; n < NUMBER_OF_DCAS; ++n)
+    {
+        TellGain(UBYTE(n));
+        TellMute(UBYTE(n));
+        for (int b = 0; b < buses; ++b)
+            TellPAFL(UBYTE(n), UBYTE(b));
+    }
+    for (int b = 0; b < buses; ++b)
+    {
+        const bool inputAFL = mInputAFLModes[b] != 0;
+        const bool outputAFL = mOutputAFLModes[b] != 0;
+        if (mInputMixer)
+            mInputMixer->SetAFLMode(inputAFL, UBYTE(b));
+        if (mMixMixer)
+        {
+            mMixMixer->SetInputAFLMode(inputAFL, UBYTE(b));
+            mMixMixer->SetOutputAFLMode(outputAFL, UBYTE(b));
+        }
+        if (mFXReturnMixer)
+            mFXReturnMixer->SetAFLMode(inputAFL, UBYTE(b));
+        if (mFXSendMixer)
+            mFXSendMixer->SetAFLMode(outputAFL, UBYTE(b));
+    }
+    SetAllPAFLActiveLEDS();
+}
+
+void cDCALevelsAndMutes::SoloInPlaceChangedForInputSide()
+{
+    if (mInputMixer)
+        mInputMixer->SoloInPlaceStateChanged();
+    if (mFXReturnMixer)
+        mFXReturnMixer->SoloInPlaceStateChanged();
+    if (mMixMixer)
+        mMixMixer->SoloInPlaceStateChanged();
+}
+
+// ---------------------------------------------------------------------------
+// Messages
+
+bool cDCALevelsAndMutes::HasPayload(const cJTNetMessage &message, int length)
+{
+    if (message.GetLength() >= length)
+        return true;
+    ERR_TRACE("DCA parameter 0x%X with %d bytes refused", unsigned(message.mMethod), int(message.GetLength()));
+    return false;
+}
+
+void cDCALevelsAndMutes::EntrypointMessage(cJTNetMessage &message)
+{
+    const UWORD method = message.mMethod;
+    if (method >= PARAM_GAIN && method < PARAM_GAIN + NUMBER_OF_PARAMETERS)
+    {
+        if (method < PARAM_MUTE)
+            SetDCAGain(message, UBYTE(method - PARAM_GAIN));
+        else if (method < PARAM_PAFL)
+            SetDCAMute(message, UBYTE(method - PARAM_MUTE));
+        else if (method < PARAM_PAFL_TWIN)
+            SetDCAPAFL(message, UWORD(method - PARAM_PAFL), false);
+        else if (method < PARAM_ADD_MODE)
+            SetDCAPAFL(message, UWORD(method - PARAM_PAFL_TWIN), true);
+        else if (method < PARAM_PAFL_ACTIVE)
+        {
+            if (!HasPayload(message, 1))
+                return;
+            mAddModes[method - PARAM_ADD_MODE] = message.GetDataBufferUBYTE(0) ? 1 : 0;
+            InformOtherObjects(message);
+        }
+        else if (method < PARAM_CLEAR)
+        {
+            // Output only: a write changes nothing.
+        }
+        else if (method < PARAM_INPUT_AFL)
+        {
+            const UBYTE pafl = UBYTE(method - PARAM_CLEAR);
+            ClearPAFLs(pafl);
+            SetPAFLActiveLEDS(pafl);
+            InformOtherObjects(message);
+        }
+        else if (method < PARAM_OUTPUT_AFL)
+            SetAFLModeParameter(message, UBYTE(method - PARAM_INPUT_AFL), false);
+        else if (method < PARAM_FORCE)
+            SetAFLModeParameter(message, UBYTE(method - PARAM_OUTPUT_AFL), true);
+        else if (method < PARAM_SIP_STATE)
+            SetForceTo0dB(message, UBYTE(method - PARAM_FORCE));
+        else if (method == PARAM_SIP_STATE)
+            SetSIPStateParameter(message);
+        else
+            SetSIPBusParameter(message);
+        return;
+    }
+    switch (method)
+    {
+    case M_ALL_SET_CURRENT_STORE:
+    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
+        if (message.GetLength() < STATUS_LENGTH)
+        {
+            ERR_TRACE("DCA status of %d bytes refused", int(message.GetLength()));
+            return;
+        }
+        ApplyStatus(mDCAs, message, 0,
+                    method == M_ALL_SET_CURRENT_STORE ? APPLY_IGNORING_SAFES : APPLY_RESPECTING_SAFES);
+        return;
+    case M_ALL_GET_CURRENT_STORE:
+        GetStatus(mDCAs, message);
+        return;
+    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
+        UpdateAbsoluteStatus(message);
+        return;
+    case M_ALL_RELATIVE_UPDATE_CURRENT_STORE:
+        UpdateRelativeStatus(message);
+        return;
+    case M_CURRENT_STORE_TRACKING_CHANGES:
+        SetTrackingChanges(message);
+        return;
+    default:
+        cNetObject::EntrypointMessage(message);
+    }
+}
+
+void cDCALevelsAndMutes::SetDCAGain(const cJTNetMessage &message, UBYTE dca)
+{
+    if (!HasPayload(message, 2))
+        return;
+    const UWORD word = message.GetDataBufferUWORD(0);
+    // The fade time is a whole word: a third byte alone is no time.
+    const UWORD frames = message.GetLength() >= 4 ? message.GetDataBufferUWORD(2) : UWORD(0);
+    sDCAAttributes &record = mDCAs[dca];
+    if (record.mForceTo0dB)
+    {
+        // The control springs back to 0 dB.
+        if (word != GainToUWORD(0))
+            InformWord(UWORD(PARAM_GAIN + dca), GainToUWORD(0));
+        return;
+    }
+    record.mGain.SetGain(UWORDToGain(word), frames);
+    mTrackingFilters[dca].Set(FILTER_LEVEL);
+    TellGain(dca);
+    if (mMIDIManager)
+        mMIDIManager->SendDCAGain(dca, word);
+    if (frames > 0)
+        mFadeActive = true;
+    InformOtherObjects(message);
+}
+
+void cDCALevelsAndMutes::SetDCAMute(const cJTNetMessage &message, UBYTE dca)
+{
+    if (!HasPayload(message, 1))
+        return;
+    const bool mute = message.GetDataBufferUBYTE(0) != 0;
+    mDCAs[dca].mMute = mute ? 1 : 0;
+    mTrackingFilters[dca].Set(FILTER_MUTE);
+    TellMute(dca);
+    if (mMIDIManager)
+        mMIDIManager->SendDCAMute(dca, mute);
+    InformOtherObjects(message);
+}
+
+bool cDCALevelsAndMutes::HasInputSideMembers(UBYTE dca) const
+{
+    return (mInputMixer && mInputMixer->AreAnyInputsInDCAGroup(dca)) ||
+           (mFXReturnMixer && mFXReturnMixer->AreAnyInputsInDCAGroup(dca)) ||
+           (mMixMixer && mMixMixer->AreAnyGroupsInDCAGroup(dca));
+}
+
+void cDCALevelsAndMutes::StashOutputPAFLs(UBYTE pafl)
+{
+    if (mStashed[pafl])
+        return;
+    mStashed[pafl] = true;
+    if (mMixMixer)
+        mMixMixer->StashAndClearMixPAFLS(pafl);
+    if (mFXSendMixer)
+        mFXSendMixer->StashAndClearMixPAFLS(pafl);
+}
+
+void cDCALevelsAndMutes::SetDCAPAFL(const cJTNetMessage &message, UWORD index, bool twin)
+{
+    if (!HasPayload(message, 1))
+        return;
+    const UBYTE dca = UBYTE(index / NUMBER_OF_PAFLS);
+    const UBYTE pafl = UBYTE(index % NUMBER_OF_PAFLS);
+    const UBYTE value = message.GetDataBufferUBYTE(0);
+    if (IsSIPBus(pafl))
+    {
+        // Solo in place owns the bus: the key springs back.
+        InformByte(message.mMethod, 0);
+        return;
+    }
+    const bool on = value != 0;
+    sDCAAttributes &record = mDCAs[dca];
+    if (pafl < NumberOfPAFLs() && on != (record.mPAFL[pafl] != 0))
+    {
+        if (on)
+        {
+            if (HasInputSideMembers(dca))
+                StashOutputPAFLs(pafl);
+            if (!mAddModes[pafl])
+                ClearPAFLs(pafl);
+        }
+        record.mPAFL[pafl] = on ? 1 : 0;
+        TellPAFL(dca, pafl);
+        SetPAFLActiveLEDS(pafl);
+    }
+    InformOtherObjects(message);
+    InformByte(UWORD(twin ? message.mMethod - PAFL_TWIN_OFFSET : message.mMethod + PAFL_TWIN_OFFSET), value);
+}
+
+void cDCALevelsAndMutes::SetForceTo0dB(const cJTNetMessage &message, UBYTE dca)
+{
+    if (!HasPayload(message, 1))
+        return;
+    sDCAAttributes &record = mDCAs[dca];
+    record.mForceTo0dB = message.GetDataBufferUBYTE(0) ? 1 : 0;
+    // A fade under way would carry the DCA away from 0 dB again.
+    if (record.mForceTo0dB && (record.mGain.mGain != 0 || record.mGain.mTarget != 0))
+    {
+        record.mGain.SetGain(0, 0);
+        TellGain(dca);
+        if (mMIDIManager)
+            mMIDIManager->SendDCAGain(dca, GainToUWORD(0));
+        InformWord(UWORD(PARAM_GAIN + dca), GainToUWORD(0));
+    }
+    InformOtherObjects(message);
+}
+
+void cDCALevelsAndMutes::SetAFLModeParameter(const cJTNetMessage &message, UBYTE pafl, bool output)
+{
+    if (!HasPayload(message, 1))
+        return;
+    const bool afl = message.GetDataBufferUBYTE(0) != 0;
+    (output ? mOutputAFLModes : mInputAFLModes)[pafl] = afl ? 1 : 0;
+    if (pafl < NumberOfPAFLs())
+    {
+        if (output)
+        {
+            if (mFXSendMixer)
+                mFXSendMixer->SetAFLMode(afl, pafl);
+            if (mMixMixer)
+                mMixMixer->SetOutputAFLMode(afl, pafl);
+        }
+        else
+        {
+            if (mInputMixer)
+                mInputMixer->SetAFLMode(afl, pafl);
+            if (mFXReturnMixer)
+                mFXReturnMixer->SetAFLMode(afl, pafl);
+            if (mMixMixer)
+                mMixMixer->SetInputAFLMode(afl, pafl);
+        }
+        if (mMonitorMixer)
+            mMonitorMixer->SetPFLTrim(pafl);
+    }
+    InformOtherObjects(message);
+}
+
+void cDCALevelsAndMutes::SetSIPStateParameter(const cJTNetMessage &message)
+{
+    if (!HasPayload(message, 1))
+        return;
+    const UBYTE value = message.GetDataBufferUBYTE(0);
+    if (value > SOLO_IN_PLACE_SOLOING)
+    {
+        ERR_TRACE("Solo in place state %d refused", int(value));
+        return;
+    }
+    if (value != mSIPState)
+    {
+        mSIPState = eSoloInPlaceState(value);
+        InformOtherObjects(message);
+        SoloInPlaceChangedForInputSide();
+        if (mFXSendMixer)
+            mFXSendMixer->SoloInPlaceStateChanged();
+        const UBYTE pafl = GetSoloInPlacePAFLIndex();
+        for (int n = 0; n < NUMBER_OF_DCAS; ++n)
+        {
+            if (!mDCAs[n].mPAFL[pafl])
+                continue;
+            mDCAs[n].mPAFL[pafl] = 0;
+            // The mixers' copies go too, or members would go on listening.
+            TellPAFL(UBYTE(n), pafl);
+            InformDCAKeyOff(UBYTE(n), pafl);
+        }
+    }
+    SetAllPAFLActiveLEDS();
+}
+
+void cDCALevelsAndMutes::SetSIPBusParameter(const cJTNetMessage &message)
+{
+    if (!HasPayload(message, 1))
+        return;
+    const UBYTE bus = message.GetDataBufferUBYTE(0);
+    if (bus >= NUMBER_OF_PAFLS)
+    {
+        ERR_TRACE("Solo in place bus %d refused", int(bus));
+        InformByte(PARAM_SIP_BUS, GetSoloInPlacePAFLIndex());
+        return;
+    }
+    if (bus != GetSoloInPlacePAFLIndex())
+    {
+        if (mSIPState == SOLO_IN_PLACE_SOLOING)
+        {
+            // The solo ends on the old bus before the bus moves.
+            mSIPState = SOLO_IN_PLACE_OFF;
+            InformByte(PARAM_SIP_STATE, SOLO_IN_PLACE_OFF);
+            SoloInPlaceChangedForInputSide();
+        }
+        *mSIPBus = bus;
+        if (mSIPState == SOLO_IN_PLACE_ENABLED)
+            SoloInPlaceChangedForInputSide();
+    }
+    InformOtherObjects(message);
+}
+
+void cDCALevelsAndMutes::SetSoloInPlaceState(eSoloInPlaceState state, const cNetObject *caller)
+{
+    if (state == mSIPState)
+        return;
+    mSIPState = state;
+    InformByte(PARAM_SIP_STATE, UBYTE(state));
+    const cNetObject *input = mInputMixer;
+    const cNetObject *fxReturn = mFXReturnMixer;
+    const cNetObject *mix = mMixMixer;
+    if (caller == nullptr || (caller != input && caller != fxReturn && caller != mix))
+        return;
+    if (mInputMixer && caller != input)
+        mInputMixer->SoloInPlaceStateChanged();
+    if (mMixMixer && caller != mix)
+        mMixMixer->SoloInPlaceStateChanged();
+    if (mFXReturnMixer && caller != fxReturn)
+        mFXReturnMixer->SoloInPlaceStateChanged();
+}
+
+// ---------------------------------------------------------------------------
+// PAFL across mixers
+
+void cDCALevelsAndMutes::CancelPAFLs(bool inputSide, UBYTE pafl)
+{
+    if (pafl >= NUMBER_OF_PAFLS)
+        return;
+    if (inputSide)
+        StashOutputPAFLs(pafl);
+    if (!mAddModes[pafl])
+        ClearPAFLs(pafl);
+}
+
+void cDCALevelsAndMutes::CancelPAFLOverride(UBYTE pafl)
+{
+    if (pafl < NUMBER_OF_PAFLS)
+        mStashed[pafl] = false;
+}
+
+void cDCALevelsAndMutes::ClearPAFLs(UBYTE pafl)
+{
+    if (pafl >= NUMBER_OF_PAFLS)
+        return;
+    bool ended = false;
+    if (pafl < NumberOfPAFLs() && mSIPState == SOLO_IN_PLACE_SOLOING && pafl == GetSoloInPlacePAFLIndex())
+    {
+        mSIPState = SOLO_IN_PLACE_ENABLED;
+        InformByte(PARAM_SIP_STATE, SOLO_IN_PLACE_ENABLED);
+        ended = true;
+    }
+    for (int n = 0; n < NUMBER_OF_DCAS; ++n)
+    {
+        if (!mDCAs[n].mPAFL[pafl])
+            continue;
+        mDCAs[n].mPAFL[pafl] = 0;
+        InformDCAKeyOff(UBYTE(n), pafl);
+    }
+    if (mInputMixer)
+        mInputMixer->CancelPAFLs(pafl, false, ended);
+    if (mFXReturnMixer)
+        mFXReturnMixer->CancelPAFLs(pafl, false, ended);
+    if (mFXSendMixer)
+        mFXSendMixer->CancelPAFLs(pafl, false);
+    if (mMixMixer)
+        mMixMixer->CancelPAFLs(pafl, false, ended);
+    // The input-side and mix mixers drop their copies of the DCA keys on
+    // every bus; the keys still on elsewhere go back, or their members would
+    // fall silent on a bus nobody cleared.
+    const UBYTE buses = NumberOfPAFLs();
+    for (int n = 0; n < NUMBER_OF_DCAS; ++n)
+        for (int b = 0; b < buses; ++b)
+            if (mDCAs[n].mPAFL[b])
+                TellPAFL(UBYTE(n), UBYTE(b));
+}
+
+void cDCALevelsAndMutes::InformDCAKeyOff(UBYTE dca, UBYTE pafl)
+{
+    // Both blocks: a control may show either.
+    const UWORD parameter = UWORD(PARAM_PAFL + NUMBER_OF_PAFLS * dca + pafl);
+    InformByte(parameter, 0);
+    InformByte(UWORD(parameter + PAFL_TWIN_OFFSET), 0);
+}
+
+void cDCALevelsAndMutes::SetPAFLActiveLEDS(UBYTE pafl)
+{
+    if (pafl >= NUMBER_OF_PAFLS)
+        return;
+    mInputSideActive[pafl] = (mInputMixer && mInputMixer->GetGlobalPAFLActive(pafl)) ||
+                             (mFXReturnMixer && mFXReturnMixer->GetGlobalPAFLActive(pafl)) ||
+                             (mMixMixer && mMixMixer->GetGroupPAFLActive(pafl));
+    if (!mInputSideActive[pafl] && mStashed[pafl])
+    {
+        // The last input-side listen went: what it pushed aside comes back.
+        mStashed[pafl] = false;
+        if (mMixMixer)
+            mMixMixer->RestoreMixPAFLS(pafl);
+        if (mFXSendMixer)
+            mFXSendMixer->RestoreMixPAFLS(pafl);
+    }
+    mOutputSideActive[pafl] = (mMixMixer && mMixMixer->GetGlobalPAFLActive(pafl)) ||
+                              (mFXSendMixer && mFXSendMixer->GetGlobalPAFLActive(pafl));
+    const bool sipBus = IsSIPBus(pafl);
+    const bool active = mInputSideActive[pafl] || mOutputSideActive[pafl];
+    InformByte(UWORD(PARAM_PAFL_ACTIVE + pafl), !sipBus && active ? 1 : 0);
+    bool defaultMain = sipBus;
+    if (!sipBus && !active)
+    {
+        defaultMain = true;
+        for (int n = 0; n < NUMBER_OF_DCAS && defaultMain; ++n)
+            defaultMain = mDCAs[n].mPAFL[pafl] == 0;
+    }
+    if (mMixMixer)
+        mMixMixer->SetDefaultMainPAFL(pafl, defaultMain);
+    if (mMonitorMixer)
+        mMonitorMixer->SetPFLTrim(pafl);
+}
+
+void cDCALevelsAndMutes::SetAllPAFLActiveLEDS()
+{
+    for (int b = 0; b < NumberOfPAFLs(); ++b)
+        SetPAFLActiveLEDS(UBYTE(b));
+}
+
+void cDCALevelsAndMutes::ControlMonitorChannels(bool wedge, bool iem)
+{
+    if (mMonitorMixer)
+        mMonitorMixer->ControlMonitorChannels(wedge, iem);
+}
+
+bool cDCALevelsAndMutes::IsPFLTrimActive(UBYTE pafl) const
+{
+    return pafl < NUMBER_OF_PAFLS && ((mInputSideActive[pafl] && !mInputAFLModes[pafl]) ||
+                                      (mOutputSideActive[pafl] && !mOutputAFLModes[pafl]));
+}
+
+bool cDCALevelsAndMutes::GetGlobalPAFLActive(UBYTE pafl) const
+{
+    if (mAskingMixers || pafl >= NUMBER_OF_PAFLS)
+        return false;
+    mAskingMixers = true;
+    const bool active = (mInputMixer && mInputMixer->GetGlobalPAFLActive(pafl)) ||
+                        (mFXReturnMixer && mFXReturnMixer->GetGlobalPAFLActive(pafl)) ||
+                        (mMixMixer && mMixMixer->GetGroupPAFLActive(pafl));
+    mAskingMixers = false;
+    return active;
+}
+
+bool cDCALevelsAndMutes::GetGlobalSIPActive() const
+{
+    if (mAskingMixers)
+        return false;
+    mAskingMixers = true;
+    const bool active = (mInputMixer && mInputMixer->GetGlobalSIPActive()) ||
+                        (mFXReturnMixer && mFXReturnMixer->GetGlobalSIPActive()) ||
+                        (mMixMixer && mMixMixer->GetGlobalSIPActive());
+    mAskingMixers = false;
+    return active;
+}
+
+// ---------------------------------------------------------------------------
+// Ticks
+
+void cDCALevelsAndMutes::ActionTick()
+{
+    if (!mFadeActive || mSuppressLocalDependencies)
+        return;
+    if (--mFadeCountdown > 0)
+        return;
+    mFadeCountdown = 4;
+    bool moved = false;
+    for (int n = 0; n < NUMBER_OF_DCAS; ++n)
+    {
+        sGainXFade &fade = mDCAs[n].mGain;
+        if (!fade.IsRamping())
+            continue;
+        fade.RampGain();
+        TellGain(UBYTE(n));
+        moved = true;
+    }
+    if (!moved)
+        mFadeActive = false;
+}
+
+// ---------------------------------------------------------------------------
+// MIDI
+
+void cDCALevelsAndMutes::MIDISetDCAGroupGain(UBYTE dca, UWORD gainWord)
+{
+    if (dca >= NUMBER_OF_DCAS)
+    {
+        ERR_TRACE("MIDI gain for DCA %d refused", int(dca));
+        return;
+    }
+    if (mDCAs[dca].mForceTo0dB)
+        return;
+    mDCAs[dca].mGain.SetGain(UWORDToGain(gainWord), 0);
+    TellGain(dca);
+    InformWord(UWORD(PARAM_GAIN + dca), gainWord);
+}
+
+void cDCALevelsAndMutes::MIDISetDCAGroupMute(UBYTE dca, bool mute)
+{
+    if (dca >= NUMBER_OF_DCAS)
+    {
+        ERR_TRACE("MIDI mute for DCA %d refused", int(dca));
+        return;
+    }
+    mDCAs[dca].mMute = mute ? 1 : 0;
+    TellMute(dca);
+    InformByte(UWORD(PARAM_MUTE + dca), mute ? 1 : 0);
+}
+
+void cDCALevelsAndMutes::MIDIRequestDCAGroupGain(UBYTE dca)
+{
+    if (dca < NUMBER_OF_DCAS && mMIDIManager)
+        mMIDIManager->SendDCAGain(dca, GainToUWORD(mDCAs[dca].mGain.mTarget));
+}
+
+void cDCALevelsAndMutes::MIDIRequestDCAGroupMute(UBYTE dca)
+{
+    if (dca < NUMBER_OF_DCAS && mMIDIManager)
+        mMIDIManager->SendDCAMute(dca, mDCAs[dca].mMute != 0);
+}
+
+// ---------------------------------------------------------------------------
+// Scenes
+
+const sDCASceneSafeRecallFilter &cDCALevelsAndMutes::GetDCASceneSafeRecallFilter(bool update, UBYTE dca) const
+{
+    dca %= NUMBER_OF_DCAS;
+    if (!update)
+        return mSafesFilter.mDCAs[dca];
+    return mTrackingChanges ? mTrackingFilters[dca] : mUpdateFilter.mDCAs[dca];
+}
+
+bool cDCALevelsAndMutes::GetDirty() const
+{
+    for (const auto &filter : mTrackingFilters)
+        if (filter.AreAnyFiltersSet())
+            return true;
+    return false;
+}
+
+GAIN cDCALevelsAndMutes::AddRelativeGain(GAIN oldGain, GAIN currentGain, GAIN newGain)
+{
+    const int sum = int(DCALevelsAndMutes::RelativeTerm(currentGain)) + DCALevelsAndMutes::RelativeTerm(newGain) -
+                    DCALevelsAndMutes::RelativeTerm(oldGain);
+    if (sum > MAXIMUM_GAIN)
+        return MAXIMUM_GAIN;
+    if (sum < MINIMUM_GAIN)
+        return sGainXFade::GAIN_OFF;
+    return GAIN(sum);
+}
+
+void cDCALevelsAndMutes::Reply(const cJTNetMessage &request, UWORD method)
+{
+    mMessage.mSource = GetHandle();
+    SendReply(request.mConnectionId, request.mSource, method);
+}
+
+void cDCALevelsAndMutes::GetStatus(const sDCAAttributes *records, const cJTNetMessage &request)
+{
+    mMessage.SetLength(STATUS_LENGTH);
+    mMessage.SetDataBufferUBYTE(DCA_VERSION1, 0);
+    for (int n = 0; n < NUMBER_OF_DCAS; ++n)
+    {
+        mMessage.SetDataBufferUBYTE(records[n].mMute, 1 + 4 * n);
+        mMessage.SetDataBufferUBYTE(records[n].mForceTo0dB, 2 + 4 * n);
+        mMessage.SetDataBufferUWORD(UWORD(records[n].mGain.mGain), 3 + 4 * n);
+    }
+    Reply(request, M_REPLY_OK);
+}
+
+bool cDCALevelsAndMutes::ApplyStatus(sDCAAttributes *records, const cJTNetMessage &message, int offset, eApply mode)
+{
+    const UBYTE version = message.GetDataBufferUBYTE(offset);
+    if (version != DCA_VERSION1)
+    {
+        ERR_TRACE("Version number mismatch, Version  = %d", int(version));
+        return false;
+    }
+    const bool live = records == mDCAs;
+    const UWORD frames = live ? gCrossFadeTimeInFrames : UWORD(0);
+    for (int n = 0; n < NUMBER_OF_DCAS; ++n)
+    {
+        sDCAAttributes &record = records[n];
+        const int at = offset + 1 + 4 * n;
+        const UBYTE mute = message.GetDataBufferUBYTE(at) ? 1 : 0;
+        const UBYTE force = message.GetDataBufferUBYTE(at + 1) ? 1 : 0;
+        const GAIN gain = GAIN(message.GetDataBufferUWORD(at + 2));
+        bool takeLevel = true;
+        bool takeMute = true;
+        if (mode == APPLY_RESPECTING_SAFES || mode == APPLY_TO_COPY)
+        {
+            const sDCASceneSafeRecallFilter &filter = GetDCASceneSafeRecallFilter(mode == APPLY_TO_COPY, UBYTE(n));
+            takeLevel = !filter.IsSet(FILTER_LEVEL);
+            takeMute = !filter.IsSet(FILTER_MUTE);
+        }
+        if (takeMute && mute != record.mMute)
+        {
+            record.mMute = mute;
+            if (live)
+            {
+                TellMute(UBYTE(n));
+                InformByte(UWORD(PARAM_MUTE + n), mute);
+            }
+        }
+        if (takeLevel && force != record.mForceTo0dB)
+        {
+            record.mForceTo0dB = force;
+            if (live)
+                InformByte(UWORD(PARAM_FORCE + n), force);
+        }
+        if (takeLevel && gain != record.mGain.mTarget)
+        {
+            record.mGain.SetGain(gain, frames);
+            if (!live)
+                continue;
+            if (frames > 0)
+                mFadeActive = true;
+            else
+                TellGain(UBYTE(n));
+            const UWORD word = GainToUWORD(gain);
+            const UBYTE bytes[] = {UBYTE(word >> 8), UBYTE(word), UBYTE(frames >> 8), UBYTE(frames)};
+            Inform(UWORD(PARAM_GAIN + n), bytes, 4);
+        }
+    }
+    return true;
+}
+
+bool cDCALevelsAndMutes::RefuseEmptyUpdate(const cJTNetMessage &message)
+{
+    if (!mTrackingChanges || GetDirty())
+        return false;
+    mMessage.SetLength(0);
+    Reply(message, M_REPLY_FAIL);
+    return true;
+}
+
+void cDCALevelsAndMutes::UpdateAbsoluteStatus(const cJTNetMessage &message)
+{
+    if (RefuseEmptyUpdate(message))
+        return;
+    sDCAAttributes copy[NUMBER_OF_DCAS];
+    memcpy(static_cast<void *>(copy), mDCAs, sizeof(copy));
+    if (message.GetLength() < STATUS_LENGTH)
+        ERR_TRACE("DCA status of %d bytes refused", int(message.GetLength()));
+    else
+        ApplyStatus(copy, message, 0, APPLY_TO_COPY);
+    GetStatus(copy, message);
+}
+
+void cDCALevelsAndMutes::UpdateRelativeStatus(const cJTNetMessage &message)
+{
+    if (RefuseEmptyUpdate(message))
+        return;
+    sDCAAttributes copy[NUMBER_OF_DCAS];
+    memcpy(static_cast<void *>(copy), mDCAs, sizeof(copy));
+    if (message.GetLength() < 2 * STATUS_LENGTH)
+    {
+        ERR_TRACE("DCA relative update of %d bytes refused", int(message.GetLength()));
+        GetStatus(copy, message);
+        return;
+    }
+    sDCAAttributes before[NUMBER_OF_DCAS];
+    sDCAAttributes after[NUMBER_OF_DCAS];
+    if (ApplyStatus(before, message, 0, APPLY_EVERYTHING_TO_COPY) &&
+        ApplyStatus(after, message, STATUS_LENGTH, APPLY_EVERYTHING_TO_COPY) &&
+        ApplyStatus(copy, message, STATUS_LENGTH, APPLY_TO_COPY))
+    {
+        for (int n = 0; n < NUMBER_OF_DCAS; ++n)
+            if (GetDCASceneSafeRecallFilter(true, UBYTE(n)).IsSet(FILTER_LEVEL))
+                copy[n].mGain.SetGain(
+                    AddRelativeGain(before[n].mGain.mGain, mDCAs[n].mGain.mGain, after[n].mGain.mGain), 0);
+    }
+    GetStatus(copy, message);
+}
+
+void cDCALevelsAndMutes::SetTrackingChanges(const cJTNetMessage &message)
+{
+    if (!HasPayload(message, 1))
+        return;
+    mTrackingChanges = message.GetDataBufferUBYTE(0) != 0;
+    for (auto &filter : mTrackingFilters)
+        filter.Reset();
+}
+
+// ---------------------------------------------------------------------------
+// Informs
+
+void cDCALevelsAndMutes::Inform(UWORD parameter, const UBYTE *bytes, int length)
+{
+    mInformMessage.mConnectionId = INVALID_CONNECTION_ID;
+    mInformMessage.mSource = INVALID_HANDLE;
+    mInformMessage.mMethod = parameter;
+    mInformMessage.SetLength(UWORD(length));
+    for (int i = 0; i < length; ++i)
+        mInformMessage.SetDataBufferUBYTE(bytes[i], i);
+    InformOtherObjects(mInformMessage);
+}
+
+void cDCALevelsAndMutes::InformWord(UWORD parameter, UWORD value)
+{
+    const UBYTE bytes[] = {UBYTE(value >> 8), UBYTE(value)};
+    Inform(parameter, bytes, 2);
+}
+
+bool cDCALevelsAndMutes::FillValue(UWORD parameter, cJTNetMessage &message) const
+{
+    const auto byte = [&message](UBYTE value) {
+        message.SetLength(1);
+        message.SetDataBufferUBYTE(value, 0);
+        return true;
+    };
+    if (parameter < PARAM_GAIN || parameter >= PARAM_GAIN + NUMBER_OF_PARAMETERS)
+        return false;
+    if (parameter < PARAM_MUTE)
+    {
+        message.SetLength(2);
+        message.SetDataBufferUWORD(GainToUWORD(mDCAs[parameter - PARAM_GAIN].mGain.mGain), 0);
+        return true;
+    }
+    if (parameter < PARAM_PAFL)
+        return byte(mDCAs[parameter - PARAM_MUTE].mMute);
+    if (parameter < PARAM_ADD_MODE)
+    {
+        const int index = parameter < PARAM_PAFL_TWIN ? parameter - PARAM_PAFL : parameter - PARAM_PAFL_TWIN;
+        return byte(mDCAs[index / NUMBER_OF_PAFLS].mPAFL[index % NUMBER_OF_PAFLS]);
+    }
+    if (parameter < PARAM_PAFL_ACTIVE)
+        return byte(mAddModes[parameter - PARAM_ADD_MODE]);
+    if (parameter < PARAM_CLEAR)
+    {
+        const int pafl = parameter - PARAM_PAFL_ACTIVE;
+        return byte(!IsSIPBus(UBYTE(pafl)) && (mInputSideActive[pafl] || mOutputSideActive[pafl]) ? 1 : 0);
+    }
+    if (parameter < PARAM_INPUT_AFL)
+        return false;
+    if (parameter < PARAM_OUTPUT_AFL)
+        return byte(mInputAFLModes[parameter - PARAM_INPUT_AFL]);
+    if (parameter < PARAM_FORCE)
+        return byte(mOutputAFLModes[parameter - PARAM_OUTPUT_AFL]);
+    if (parameter < PARAM_SIP_STATE)
+        return byte(mDCAs[parameter - PARAM_FORCE].mForceTo0dB);
+    if (parameter == PARAM_SIP_STATE)
+        return byte(UBYTE(mSIPState));
+    return byte(GetSoloInPlacePAFLIndex());
+}
+
+void cDCALevelsAndMutes::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
+                                         UWORD sourceMethod)
+{
+    if (!FillValue(sourceMethod, mMessage))
+    {
+        cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+        return;
+    }
+    mMessage.mSource = GetHandle();
+    SendReply(connectionId, handle, destinationMethod);
+}

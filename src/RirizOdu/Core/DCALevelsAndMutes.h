@@ -1,0 +1,209 @@
+// The rack's "DCA Levels and Mutes": the 32 DCA groups (level with
+// cross-fade, mute, force to 0 dB, a listen key per PAFL bus) and the PAFL
+// settings every mixer shares (add mode, input and output AFL mode, solo in
+// place with its bus). It applies no DCA itself: it tells the input, FX
+// return, FX send and mix mixers, which work out their members' gains, and
+// the mixers call back when a channel's listen or solo key changes, so one
+// place cancels, stashes and restores listens across mixers and lights the
+// per-bus PAFL-active indication.
+//
+// Created by the audio core before the mixers, which register themselves.
+// Dispatch thread only (construct and destroy under the dispatch lock);
+// nothing here blocks.
+#pragma once
+
+#include "JTNet/Core/NetObject.h"
+#include "QVTCommon/RirizOdu/SceneSafeRecallFilters.h"
+#include "RirizOdu/Core/DCALevelsAndMutesLink.h"
+#include "RirizOdu/Core/XFade.h"
+
+class cNonVolatileStorageManager;
+class cStageBoxMIDIManager;
+class cStageBoxSceneSafesOrRecallFilter;
+struct sMixerConfigurationSettings;
+
+class cDCALevelsAndMutes : public cNetObject, public cDCALevelsAndMutesLink
+{
+  public:
+    static const char *const OBJECT_NAME; // "DCA Levels and Mutes"
+    static constexpr int NUMBER_OF_DCAS = 32;
+    static constexpr int NUMBER_OF_PAFLS = 10;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 788;
+    static constexpr UWORD PARAM_GAIN = 0x1000;        // + DCA [, fade frames]
+    static constexpr UWORD PARAM_MUTE = 0x1020;        // + DCA
+    static constexpr UWORD PARAM_PAFL = 0x1040;        // + 10 x DCA + bus
+    static constexpr UWORD PARAM_PAFL_TWIN = 0x1180;   // the same keys
+    static constexpr UWORD PAFL_TWIN_OFFSET = PARAM_PAFL_TWIN - PARAM_PAFL;
+    static constexpr UWORD PARAM_ADD_MODE = 0x12C0;    // + bus
+    static constexpr UWORD PARAM_PAFL_ACTIVE = 0x12CA; // + bus, read only
+    static constexpr UWORD PARAM_CLEAR = 0x12D4;       // + bus
+    static constexpr UWORD PARAM_INPUT_AFL = 0x12DE;   // + bus
+    static constexpr UWORD PARAM_OUTPUT_AFL = 0x12E8;  // + bus
+    static constexpr UWORD PARAM_FORCE = 0x12F2;       // + DCA
+    static constexpr UWORD PARAM_SIP_STATE = 0x1312;
+    static constexpr UWORD PARAM_SIP_BUS = 0x1313;
+    static constexpr UWORD SENTINEL_BEGINNING = 6500;
+    static constexpr UWORD SENTINEL_END = 25617;
+    static constexpr UBYTE DCA_VERSION1 = 1;
+    static constexpr int STATUS_LENGTH = 1 + 4 * NUMBER_OF_DCAS;
+    // DCAs from here on start forced to 0 dB in a fresh store.
+    static constexpr int FIRST_FORCED_DCA = 25;
+    static constexpr GAIN MAXIMUM_GAIN = 2560;         // +10 dB
+    static constexpr GAIN RELATIVE_OFF_GAIN = -25344;  // -99 dB: off in a relative update
+    static constexpr GAIN MINIMUM_GAIN = -25600;       // -100 dB
+    static constexpr int FILTER_LEVEL = 0;
+    static constexpr int FILTER_MUTE = 1;
+
+    // One DCA, 18 bytes in the store.
+    struct sDCAAttributes
+    {
+        sDCAAttributes() { Reset(); }
+        void Reset();
+
+        sGainXFade mGain; // current: what the mixers were last given
+        UBYTE mMute;
+        UBYTE mPAFL[NUMBER_OF_PAFLS];
+        UBYTE mForceTo0dB;
+    };
+
+    // The configuration and filters outlive the object.
+    cDCALevelsAndMutes(cNonVolatileStorageManager &storage, const cStageBoxSceneSafesOrRecallFilter &safesFilter,
+                       const cStageBoxSceneSafesOrRecallFilter &updateFilter,
+                       const sMixerConfigurationSettings &configuration);
+    ~cDCALevelsAndMutes() override;
+
+    void EntrypointMessage(cJTNetMessage &message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
+    // Steps the DCA cross-fades on every fourth tick.
+    void ActionTick() override;
+
+    // Every registered mixer gets every DCA's gain, mute and listen keys and
+    // the AFL modes; then every indication is refreshed. Once all mixers
+    // exist.
+    void TellMixersOfSettings();
+
+    // The link to the mixers.
+    eSoloInPlaceState GetSoloInPlaceState() const override { return mSIPState; }
+    UBYTE GetSoloInPlacePAFLIndex() const override;
+    void SetSoloInPlaceState(eSoloInPlaceState state, const cNetObject *caller) override;
+    void CancelPAFLs(bool inputSide, UBYTE pafl) override;
+    void CancelPAFLOverride(UBYTE pafl) override;
+    void SetPAFLActiveLEDS(UBYTE pafl) override;
+    void SetAllPAFLActiveLEDS() override;
+    void ControlMonitorChannels(bool wedge, bool iem) override;
+    bool GetGlobalPAFLActive(UBYTE pafl) const override;
+    bool GetGlobalSIPActive() const override;
+    void RegisterMixer(cMixer *mixer) override;
+    void UnregisterMixer(cMixer *mixer) override;
+    void SetMixMixer(cMixMixer *mixer) override { mMixMixer = mixer; }
+    void SetFXSendMixer(cFXSendMixer *mixer) override { mFXSendMixer = mixer; }
+    bool IsPFLTrimActive(UBYTE pafl) const override;
+    void SetMonitorMixer(cMonitorMixerLink *mixer) override { mMonitorMixer = mixer; }
+
+    // Clears every listen on the bus (DCA keys and every mixer's).
+    void ClearPAFLs(UBYTE pafl);
+
+    // The rack MIDI manager registers itself (null: no MIDI). Values from
+    // MIDI are neither tracked nor sent back; numbers are checked.
+    void SetMIDIManager(cStageBoxMIDIManager *manager) { mMIDIManager = manager; }
+    void MIDISetDCAGroupGain(UBYTE dca, UWORD gainWord);
+    void MIDISetDCAGroupMute(UBYTE dca, bool mute);
+    void MIDIRequestDCAGroupGain(UBYTE dca);
+    void MIDIRequestDCAGroupMute(UBYTE dca);
+
+    // Scene code: false, the safes filter's entry; true, the tracking entry
+    // while tracking, else the update filter's.
+    const sDCASceneSafeRecallFilter &GetDCASceneSafeRecallFilter(bool update, UBYTE dca) const;
+    bool GetDirty() const;
+    // current + new - old, off read as -99 dB; at most +10 dB, off below
+    // -100 dB.
+    static GAIN AddRelativeGain(GAIN oldGain, GAIN currentGain, GAIN newGain);
+
+    // Set by the audio core while the editor mirrors a connected unit: the
+    // fades stand still.
+    void SetSuppressEditorLocalDependencies(bool on) { mSuppressLocalDependencies = on; }
+
+    const sDCAAttributes &GetDCA(UBYTE dca) const { return mDCAs[dca % NUMBER_OF_DCAS]; }
+    bool GetAddMode(UBYTE pafl) const { return pafl < NUMBER_OF_PAFLS && mAddModes[pafl]; }
+    bool GetInputAFLMode(UBYTE pafl) const { return pafl < NUMBER_OF_PAFLS && mInputAFLModes[pafl]; }
+    bool GetOutputAFLMode(UBYTE pafl) const { return pafl < NUMBER_OF_PAFLS && mOutputAFLModes[pafl]; }
+    bool IsStashed(UBYTE pafl) const { return pafl < NUMBER_OF_PAFLS && mStashed[pafl]; }
+    bool IsFadeActive() const { return mFadeActive; }
+
+  private:
+    enum eApply
+    {
+        APPLY_IGNORING_SAFES, // method 10
+        APPLY_RESPECTING_SAFES, // method 14
+        APPLY_TO_COPY,        // scene updates: the tracking or update filter
+        APPLY_EVERYTHING_TO_COPY
+    };
+
+    UBYTE NumberOfPAFLs() const;
+    bool IsSIPBus(UBYTE pafl) const { return mSIPState != SOLO_IN_PLACE_OFF && pafl == GetSoloInPlacePAFLIndex(); }
+    bool HasInputSideMembers(UBYTE dca) const;
+
+    void SetDCAGain(const cJTNetMessage &message, UBYTE dca);
+    void SetDCAMute(const cJTNetMessage &message, UBYTE dca);
+    void SetDCAPAFL(const cJTNetMessage &message, UWORD index, bool twin);
+    void SetForceTo0dB(const cJTNetMessage &message, UBYTE dca);
+    void SetAFLModeParameter(const cJTNetMessage &message, UBYTE pafl, bool output);
+    void SetSIPStateParameter(const cJTNetMessage &message);
+    void SetSIPBusParameter(const cJTNetMessage &message);
+    void StashOutputPAFLs(UBYTE pafl);
+    void InformDCAKeyOff(UBYTE dca, UBYTE pafl);
+
+    void TellGain(UBYTE dca);
+    void TellMute(UBYTE dca);
+    void TellPAFL(UBYTE dca, UBYTE pafl);
+    void SoloInPlaceChangedForInputSide();
+
+    void GetStatus(const sDCAAttributes *records, const cJTNetMessage &request);
+    // Applies the status at `offset` (its length checked by the caller);
+    // false when its version is refused.
+    bool ApplyStatus(sDCAAttributes *records, const cJTNetMessage &message, int offset, eApply mode);
+    void UpdateAbsoluteStatus(const cJTNetMessage &message);
+    void UpdateRelativeStatus(const cJTNetMessage &message);
+    void SetTrackingChanges(const cJTNetMessage &message);
+    bool RefuseEmptyUpdate(const cJTNetMessage &message);
+    void Reply(const cJTNetMessage &request, UWORD method);
+
+    // The value a listener of the parameter is sent; false outside the map.
+    bool FillValue(UWORD parameter, cJTNetMessage &message) const;
+    void Inform(UWORD parameter, const UBYTE *bytes, int length);
+    void InformByte(UWORD parameter, UBYTE value) { Inform(parameter, &value, 1); }
+    void InformWord(UWORD parameter, UWORD value);
+    bool HasPayload(const cJTNetMessage &message, int length);
+
+    const cStageBoxSceneSafesOrRecallFilter &mSafesFilter;
+    const cStageBoxSceneSafesOrRecallFilter &mUpdateFilter;
+    const sMixerConfigurationSettings &mConfiguration;
+
+    UWORD *mBeginSentinel;
+    sDCAAttributes *mDCAs;
+    UBYTE *mAddModes;
+    UBYTE *mInputAFLModes;
+    UBYTE *mOutputAFLModes;
+    UBYTE *mSIPBus;
+    UWORD *mEndSentinel;
+
+    eSoloInPlaceState mSIPState = SOLO_IN_PLACE_OFF;
+    bool mStashed[NUMBER_OF_PAFLS] = {};
+    bool mInputSideActive[NUMBER_OF_PAFLS] = {};
+    bool mOutputSideActive[NUMBER_OF_PAFLS] = {};
+    bool mFadeActive = false;
+    UBYTE mFadeCountdown = 4;
+    bool mTrackingChanges = false;
+    sDCASceneSafeRecallFilter mTrackingFilters[NUMBER_OF_DCAS];
+    bool mSuppressLocalDependencies = false;
+    // Set while the mixers are asked a console-wide question: their own
+    // answers ask this object back, which then answers for nobody else.
+    mutable bool mAskingMixers = false;
+
+    cMixer *mInputMixer = nullptr;
+    cMixer *mFXReturnMixer = nullptr;
+    cMixMixer *mMixMixer = nullptr;
+    cFXSendMixer *mFXSendMixer = nullptr;
+    cMonitorMixerLink *mMonitorMixer = nullptr;
+    cStageBoxMIDIManager *mMIDIManager = nullptr;
+};

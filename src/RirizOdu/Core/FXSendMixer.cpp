@@ -1,0 +1,798 @@
+#include "RirizOdu/Core/FXSendMixer.h"
+
+#include "AES-Standards/ValueConversions.h"
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
+#include "QVTCommon/SceneManager/CrossFadeTime.h"
+#include "RirizOdu/Core/DCALevelsAndMutes.h"
+#include "RirizOdu/Core/DCALevelsAndMutesLink.h"
+#include "RirizOdu/Core/FXSendMixerDriver.h"
+#include "RirizOdu/Core/StageBoxMIDIManager.h"
+#include "RirizOdu/Core/StorageRegion.h"
+
+#include <cstring>
+
+const char *const cFXSendMixer::OBJECT_NAME = "FX Send Mixer";
+
+static_assert(sizeof(cFXSendMixer::sFXSendAttributes) == 52, "the stored FX send record is 52 bytes");
+
+void cFXSendMixer::sFXSendAttributes::Reset()
+{
+    mGain.mGain = sGainXFade::GAIN_OFF;
+    mGain.mTarget = sGainXFade::GAIN_OFF;
+    mGain.mDelta = 0;
+    mMute = 0;
+    memset(mPAFL, 0, sizeof(mPAFL));
+    memset(mInDCAGroup, 0, sizeof(mInDCAGroup));
+    mWedgeOn = 0;
+    mIEMOn = 0;
+}
+
+cFXSendMixer::cFXSendMixer(cFXSendMixerDriver *driver, cNonVolatileStorageManager &storage,
+                           const sMixerConfigurationSettings &configuration, cDCALevelsAndMutesLink *dcaLevelsAndMutes,
+                           const cStageBoxSceneSafesOrRecallFilter &safesFilter,
+                           const cStageBoxSceneSafesOrRecallFilter &updateFilter)
+    : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS, true), mDriver(driver), mDCALevelsAndMutes(dcaLevelsAndMutes),
+      mConfiguration(configuration), mSafesFilter(safesFilter), mUpdateFilter(updateFilter)
+{
+    mBeginSentinel = AllocateStorageRegion<UWORD>(storage);
+    mSends = AllocateStorageRegion<sFXSendAttributes>(storage, NUMBER_OF_SENDS);
+    mEndSentinel = AllocateStorageRegion<UWORD>(storage);
+    if (!storage.AreSentinelsCorrect(mBeginSentinel, SENTINEL_BEGINNING, mEndSentinel, SENTINEL_END, OBJECT_NAME))
+    {
+        for (int s = 0; s < NUMBER_OF_SENDS; ++s)
+            mSends[s].Reset();
+        *mBeginSentinel = SENTINEL_BEGINNING;
+        *mEndSentinel = SENTINEL_END;
+    }
+    for (GAIN &gain : mDCAGains)
+        gain = sGainXFade::GAIN_OFF;
+    for (bool &afl : mAFLMode)
+        afl = true;
+    for (auto &filter : mTrackingFilters)
+        filter.Reset();
+    if (mDCALevelsAndMutes)
+        mDCALevelsAndMutes->SetFXSendMixer(this);
+    for (int s = 0; s < NUMBER_OF_SENDS; ++s)
+        RefreshSend(UBYTE(s));
+}
+
+cFXSendMixer::~cFXSendMixer()
+{
+    Unregister();
+    if (mDCALevelsAndMutes)
+        mDCALevelsAndMutes->SetFXSendMixer(nullptr);
+}
+
+UBYTE cFXSendMixer::NumberOfPAFLs() const
+{
+    return mConfiguration.mNumberOfPAFLs < NUMBER_OF_PAFLS ? mConfiguration.mNumberOfPAFLs : UBYTE(NUMBER_OF_PAFLS);
+}
+
+// ---------------------------------------------------------------------------
+// Levels
+
+GAIN cFXSendMixer::CalculateTotalMainGain(UBYTE send) const
+{
+    if (send >= NUMBER_OF_SENDS)
+        return sGainXFade::GAIN_OFF;
+    const sFXSendAttributes &record = mSends[send];
+    int total = record.mGain.mGain;
+    if (total <= sGainXFade::GAIN_OFF)
+        return sGainXFade::GAIN_OFF;
+    for (int d = 0; d < NUMBER_OF_DCAS; ++d)
+    {
+        if (!record.mInDCAGroup[d])
+            continue;
+        if (mDCAGains[d] <= sGainXFade::GAIN_OFF || mDCAMutes[d])
+            return sGainXFade::GAIN_OFF;
+        total += mDCAGains[d];
+    }
+    return total <= sGainXFade::GAIN_OFF ? sGainXFade::GAIN_OFF : GAIN(total > 32767 ? 32767 : total);
+}
+
+void cFXSendMixer::SetSendLevel(UBYTE send)
+{
+    if (mDriver)
+        mDriver->WriteSendLevel(send, CalculateTotalMainGain(send), mSends[send].mMute != 0);
+}
+
+void cFXSendMixer::SetPAFLLevel(UBYTE send, UBYTE pafl)
+{
+    if (pafl >= NUMBER_OF_FED_PAFLS || !mDriver)
+        return;
+    GAIN level = sGainXFade::GAIN_OFF;
+    if (!mPAFLBusMuted[pafl] && IsPAFLActive(send, pafl))
+    {
+        if (!mAFLMode[pafl])
+            level = 0;
+        else if (!mSends[send].mMute)
+            level = CalculateTotalMainGain(send);
+    }
+    mDriver->SetFXSendPAFL(send, pafl, level);
+}
+
+void cFXSendMixer::SetPAFLLevels(UBYTE send)
+{
+    for (int b = 0; b < NUMBER_OF_FED_PAFLS; ++b)
+        SetPAFLLevel(send, UBYTE(b));
+}
+
+void cFXSendMixer::SetAFLLevels(UBYTE send)
+{
+    for (int b = 0; b < NUMBER_OF_FED_PAFLS; ++b)
+        if (mAFLMode[b])
+            SetPAFLLevel(send, UBYTE(b));
+}
+
+void cFXSendMixer::SetLevels(UBYTE send)
+{
+    SetSendLevel(send);
+    SetAFLLevels(send);
+}
+
+void cFXSendMixer::RefreshSend(UBYTE send)
+{
+    if (send >= NUMBER_OF_SENDS)
+        return;
+    SetPAFLLevels(send);
+    SetSendLevel(send);
+}
+
+bool cFXSendMixer::IsPAFLActive(UBYTE send, UBYTE pafl) const
+{
+    if (send >= NUMBER_OF_SENDS || pafl >= NUMBER_OF_PAFLS)
+        return false;
+    const sFXSendAttributes &record = mSends[send];
+    if (record.mPAFL[pafl])
+        return true;
+    for (int d = 0; d < NUMBER_OF_DCAS; ++d)
+        if (mDCAPAFLStates[d][pafl] && record.mInDCAGroup[d])
+            return true;
+    return false;
+}
+
+bool cFXSendMixer::GetGlobalPAFLActive(UBYTE pafl) const
+{
+    for (int s = 0; s < NUMBER_OF_SENDS; ++s)
+        if (IsPAFLActive(UBYTE(s), pafl))
+            return true;
+    return false;
+}
+
+bool cFXSendMixer::IsChannelMutedByDCA(UBYTE send) const
+{
+    if (send >= NUMBER_OF_SENDS)
+        return false;
+    for (int d = 0; d < NUMBER_OF_DCAS; ++d)
+        if (mSends[send].mInDCAGroup[d] && mDCAMutes[d])
+            return true;
+    return false;
+}
+
+bool cFXSendMixer::AreAnyFXSendsInDCAGroup(UBYTE dca) const
+{
+    if (dca >= NUMBER_OF_DCAS)
+        return false;
+    for (int s = 0; s < NUMBER_OF_SENDS; ++s)
+        if (mSends[s].mInDCAGroup[dca])
+            return true;
+    return false;
+}
+
+void cFXSendMixer::InformMutedByDCA(UBYTE send)
+{
+    InformByte(UWORD(PARAM_MUTED_BY_DCA + send), IsChannelMutedByDCA(send) ? 1 : 0);
+}
+
+// ---------------------------------------------------------------------------
+// From the DCA object and the monitor manager
+
+void cFXSendMixer::SetDCAGroupGain(UBYTE dca, GAIN gain)
+{
+    if (dca >= NUMBER_OF_DCAS)
+        return;
+    mDCAGains[dca] = gain;
+    for (int s = 0; s < NUMBER_OF_SENDS; ++s)
+        if (mSends[s].mInDCAGroup[dca])
+            SetLevels(UBYTE(s));
+}
+
+void cFXSendMixer::SetDCAGroupMute(UBYTE dca, bool mute)
+{
+    if (dca >= NUMBER_OF_DCAS)
+        return;
+    mDCAMutes[dca] = mute;
+    for (int s = 0; s < NUMBER_OF_SENDS; ++s)
+    {
+        if (!mSends[s].mInDCAGroup[dca])
+            continue;
+        SetLevels(UBYTE(s));
+        InformMutedByDCA(UBYTE(s));
+    }
+}
+
+void cFXSendMixer::SetDCAGroupPAFLState(UBYTE dca, UBYTE pafl, bool on)
+{
+    if (dca >= NUMBER_OF_DCAS || pafl >= NumberOfPAFLs() || mDCAPAFLStates[dca][pafl] == on)
+        return;
+    mDCAPAFLStates[dca][pafl] = on;
+    if (pafl < NUMBER_OF_FED_PAFLS)
+        for (int s = 0; s < NUMBER_OF_SENDS; ++s)
+            SetPAFLLevel(UBYTE(s), pafl);
+}
+
+void cFXSendMixer::SetAFLMode(bool afl, UBYTE pafl)
+{
+    if (pafl >= NUMBER_OF_PAFLS)
+        return;
+    mAFLMode[pafl] = afl;
+    if (pafl < NUMBER_OF_FED_PAFLS)
+        for (int s = 0; s < NUMBER_OF_SENDS; ++s)
+            SetPAFLLevel(UBYTE(s), pafl);
+}
+
+void cFXSendMixer::MutePAFLBuss(bool mute, UBYTE pafl)
+{
+    if (pafl >= NUMBER_OF_PAFLS)
+        return;
+    mPAFLBusMuted[pafl] = mute;
+    if (pafl < NUMBER_OF_FED_PAFLS)
+        for (int s = 0; s < NUMBER_OF_SENDS; ++s)
+            SetPAFLLevel(UBYTE(s), pafl);
+}
+
+void cFXSendMixer::CancelPAFLs(UBYTE pafl, bool force)
+{
+    if (pafl >= NumberOfPAFLs())
+        return;
+    for (auto &states : mDCAPAFLStates)
+        states[pafl] = false;
+    for (int s = 0; s < NUMBER_OF_SENDS; ++s)
+    {
+        if (!mSends[s].mPAFL[pafl] && !force)
+            continue;
+        mSends[s].mPAFL[pafl] = 0;
+        InformKey(UBYTE(s), pafl, 0);
+    }
+    if (pafl < NUMBER_OF_FED_PAFLS)
+        for (int s = 0; s < NUMBER_OF_SENDS; ++s)
+            SetPAFLLevel(UBYTE(s), pafl);
+}
+
+void cFXSendMixer::StashAndClearMixPAFLS(UBYTE pafl)
+{
+    if (pafl >= NUMBER_OF_PAFLS)
+        return;
+    for (int s = 0; s < NUMBER_OF_SENDS; ++s)
+    {
+        mStashedPAFLs[s][pafl] = mSends[s].mPAFL[pafl] != 0;
+        if (!mStashedPAFLs[s][pafl])
+            continue;
+        mSends[s].mPAFL[pafl] = 0;
+        InformKey(UBYTE(s), pafl, 0);
+        SetPAFLLevel(UBYTE(s), pafl);
+    }
+}
+
+void cFXSendMixer::RestoreMixPAFLS(UBYTE pafl)
+{
+    if (pafl >= NUMBER_OF_PAFLS)
+        return;
+    for (int s = 0; s < NUMBER_OF_SENDS; ++s)
+    {
+        mSends[s].mPAFL[pafl] = mStashedPAFLs[s][pafl] ? 1 : 0;
+        if (!mStashedPAFLs[s][pafl])
+            continue;
+        if (pafl == 0 && mDCALevelsAndMutes)
+            mDCALevelsAndMutes->ControlMonitorChannels(mSends[s].mWedgeOn != 0, mSends[s].mIEMOn != 0);
+        InformKey(UBYTE(s), pafl, 1);
+        SetPAFLLevel(UBYTE(s), pafl);
+    }
+}
+
+void cFXSendMixer::SoloInPlaceStateChanged()
+{
+    if (!mDCALevelsAndMutes)
+        return;
+    const UBYTE pafl = mDCALevelsAndMutes->GetSoloInPlacePAFLIndex();
+    if (pafl >= NUMBER_OF_PAFLS)
+        return;
+    for (int s = 0; s < NUMBER_OF_SENDS; ++s)
+    {
+        if (!mSends[s].mPAFL[pafl])
+            continue;
+        mSends[s].mPAFL[pafl] = 0;
+        InformKey(UBYTE(s), pafl, 0);
+    }
+    // A cleared key must also stop feeding the bus.
+    for (int s = 0; s < NUMBER_OF_SENDS; ++s)
+        SetPAFLLevels(UBYTE(s));
+}
+
+// ---------------------------------------------------------------------------
+// Setters
+
+void cFXSendMixer::SetDCAGroupAssign(UBYTE dca, UBYTE send, bool on)
+{
+    if (dca >= NUMBER_OF_DCAS || send >= NUMBER_OF_SENDS)
+        return;
+    mSends[send].mInDCAGroup[dca] = on ? 1 : 0;
+    mTrackingFilters[send].Set(FILTER_DCA + dca);
+    InformMutedByDCA(send);
+    SetSendLevel(send);
+    SetPAFLLevels(send);
+    if (mDCALevelsAndMutes)
+        mDCALevelsAndMutes->SetAllPAFLActiveLEDS();
+}
+
+void cFXSendMixer::SetFXSendMute(UBYTE send, bool on, bool toMIDI)
+{
+    if (send >= NUMBER_OF_SENDS)
+        return;
+    mSends[send].mMute = on ? 1 : 0;
+    mTrackingFilters[send].Set(FILTER_MUTE);
+    SetLevels(send);
+    if (toMIDI && mMIDIManager)
+        mMIDIManager->SendFXSendMute(send, on);
+}
+
+void cFXSendMixer::NewMixerConfiguration()
+{
+    for (int s = 0; s < NUMBER_OF_SENDS; ++s)
+    {
+        mSends[s].Reset();
+        for (bool &stashed : mStashedPAFLs[s])
+            stashed = false;
+        RefreshSend(UBYTE(s));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// MIDI
+
+void cFXSendMixer::MIDISetMainGain(UBYTE send, UWORD gainWord)
+{
+    if (send >= NUMBER_OF_SENDS)
+    {
+        ERR_TRACE("MIDI gain for FX send %d refused", int(send));
+        return;
+    }
+    mSends[send].mGain.SetGain(UWORDToGain(gainWord), 0);
+    SetLevels(send);
+    InformWord(UWORD(PARAM_GAIN + send), gainWord);
+}
+
+void cFXSendMixer::MIDISetMainMute(UBYTE send, bool on)
+{
+    if (send >= NUMBER_OF_SENDS)
+    {
+        ERR_TRACE("MIDI mute for FX send %d refused", int(send));
+        return;
+    }
+    SetFXSendMute(send, on, false);
+    InformByte(UWORD(PARAM_MUTE + send), on ? 1 : 0);
+}
+
+void cFXSendMixer::MIDISetDCAGroupAssign(UBYTE dca, UBYTE send, bool on)
+{
+    if (dca >= NUMBER_OF_DCAS || send >= NUMBER_OF_SENDS)
+    {
+        ERR_TRACE("MIDI DCA %d assignment of FX send %d refused", int(dca), int(send));
+        return;
+    }
+    SetDCAGroupAssign(dca, send, on);
+    InformByte(UWORD(PARAM_DCA_ASSIGN + NUMBER_OF_SENDS * dca + send), on ? 1 : 0);
+}
+
+void cFXSendMixer::MIDIRequestMainGain(UBYTE send)
+{
+    if (send < NUMBER_OF_SENDS && mMIDIManager)
+        mMIDIManager->SendFXSendGain(send, GainToUWORD(mSends[send].mGain.mTarget));
+}
+
+void cFXSendMixer::MIDIRequestMainMute(UBYTE send)
+{
+    if (send < NUMBER_OF_SENDS && mMIDIManager)
+        mMIDIManager->SendFXSendMute(send, mSends[send].mMute != 0);
+}
+
+// ---------------------------------------------------------------------------
+// Messages
+
+bool cFXSendMixer::HasPayload(const cJTNetMessage &message, int length)
+{
+    if (message.GetLength() >= length)
+        return true;
+    ERR_TRACE("FX send parameter 0x%X with %d bytes refused", unsigned(message.mMethod), int(message.GetLength()));
+    return false;
+}
+
+void cFXSendMixer::EntrypointMessage(cJTNetMessage &message)
+{
+    const UWORD method = message.mMethod;
+    if (method >= PARAM_GAIN && method < PARAM_GAIN + NUMBER_OF_PARAMETERS)
+    {
+        if (method < PARAM_MUTE)
+            SetMasterGain(message, UBYTE(method - PARAM_GAIN));
+        else if (method < PARAM_PAFL)
+        {
+            if (!HasPayload(message, 1))
+                return;
+            const UBYTE send = UBYTE(method - PARAM_MUTE);
+            const bool on = message.GetDataBufferUBYTE(0) != 0;
+            SetFXSendMute(send, on, true);
+            InformOtherObjects(message);
+        }
+        else if (method < PARAM_PAFL_TWIN)
+            SetPAFLKey(message, UWORD(method - PARAM_PAFL), false);
+        else if (method < PARAM_DCA_ASSIGN)
+            SetPAFLKey(message, UWORD(method - PARAM_PAFL_TWIN), true);
+        else if (method < PARAM_MUTED_BY_DCA)
+        {
+            if (!HasPayload(message, 1))
+                return;
+            const int index = method - PARAM_DCA_ASSIGN;
+            const UBYTE dca = UBYTE(index / NUMBER_OF_SENDS);
+            const UBYTE send = UBYTE(index % NUMBER_OF_SENDS);
+            const bool on = message.GetDataBufferUBYTE(0) != 0;
+            SetDCAGroupAssign(dca, send, on);
+            if (mMIDIManager)
+                mMIDIManager->SendFXSendDCAGroupAssign(send, dca, on);
+            InformOtherObjects(message);
+        }
+        else if (method < PARAM_WEDGE)
+        {
+            // Output only.
+        }
+        else
+        {
+            if (!HasPayload(message, 1))
+                return;
+            const bool wedge = method < PARAM_IEM;
+            const UBYTE send = UBYTE(method - (wedge ? PARAM_WEDGE : PARAM_IEM));
+            if (send >= NUMBER_OF_SENDS)
+                return;
+            (wedge ? mSends[send].mWedgeOn : mSends[send].mIEMOn) = message.GetDataBufferUBYTE(0) ? 1 : 0;
+            mTrackingFilters[send].Set(FILTER_MONITORS);
+            InformOtherObjects(message);
+        }
+        return;
+    }
+    switch (method)
+    {
+    case M_ALL_SET_CURRENT_STORE:
+    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
+        if (message.GetLength() < STATUS_LENGTH)
+        {
+            ERR_TRACE("FX send status of %d bytes refused", int(message.GetLength()));
+            return;
+        }
+        ApplyStatus(mSends, message, 0,
+                    method == M_ALL_SET_CURRENT_STORE ? APPLY_IGNORING_SAFES : APPLY_RESPECTING_SAFES);
+        return;
+    case M_ALL_GET_CURRENT_STORE:
+        GetStatus(mSends, message);
+        return;
+    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
+        UpdateAbsoluteStatus(message);
+        return;
+    case M_ALL_RELATIVE_UPDATE_CURRENT_STORE:
+        UpdateRelativeStatus(message);
+        return;
+    case M_CURRENT_STORE_TRACKING_CHANGES:
+        if (!HasPayload(message, 1))
+            return;
+        mTrackingChanges = message.GetDataBufferUBYTE(0) != 0;
+        for (auto &filter : mTrackingFilters)
+            filter.Reset();
+        return;
+    default:
+        cNetObject::EntrypointMessage(message);
+    }
+}
+
+void cFXSendMixer::SetMasterGain(const cJTNetMessage &message, UBYTE send)
+{
+    if (!HasPayload(message, 2))
+        return;
+    const UWORD word = message.GetDataBufferUWORD(0);
+    const UWORD frames = message.GetLength() >= 4 ? message.GetDataBufferUWORD(2) : UWORD(0);
+    mSends[send].mGain.SetGain(UWORDToGain(word), frames);
+    mTrackingFilters[send].Set(FILTER_GAIN);
+    if (mMIDIManager)
+        mMIDIManager->SendFXSendGain(send, word);
+    SetLevels(send);
+    if (frames > 0)
+        mFadeActive = true;
+    InformOtherObjects(message);
+}
+
+void cFXSendMixer::SetPAFLKey(const cJTNetMessage &message, UWORD index, bool twin)
+{
+    if (!HasPayload(message, 1))
+        return;
+    const UBYTE send = UBYTE(index / NUMBER_OF_PAFLS);
+    const UBYTE pafl = UBYTE(index % NUMBER_OF_PAFLS);
+    const UBYTE value = message.GetDataBufferUBYTE(0);
+    if (mDCALevelsAndMutes && mDCALevelsAndMutes->GetSoloInPlaceState() != SOLO_IN_PLACE_OFF &&
+        pafl == mDCALevelsAndMutes->GetSoloInPlacePAFLIndex())
+    {
+        InformByte(message.mMethod, 0);
+        return;
+    }
+    const bool on = value != 0;
+    sFXSendAttributes &record = mSends[send];
+    if (pafl < NumberOfPAFLs() && on != (record.mPAFL[pafl] != 0))
+    {
+        if (on && mDCALevelsAndMutes)
+        {
+            if (pafl == 0)
+                mDCALevelsAndMutes->ControlMonitorChannels(record.mWedgeOn != 0, record.mIEMOn != 0);
+            mDCALevelsAndMutes->CancelPAFLs(false, pafl);
+            mDCALevelsAndMutes->CancelPAFLOverride(pafl);
+        }
+        record.mPAFL[pafl] = on ? 1 : 0;
+        if (mDCALevelsAndMutes)
+            mDCALevelsAndMutes->SetPAFLActiveLEDS(pafl);
+        SetPAFLLevel(send, pafl);
+    }
+    InformOtherObjects(message);
+    InformByte(UWORD(twin ? message.mMethod - PAFL_TWIN_OFFSET : message.mMethod + PAFL_TWIN_OFFSET), value);
+}
+
+void cFXSendMixer::ActionTick()
+{
+    if (!mFadeActive || mSuppressLocalDependencies)
+        return;
+    if (--mFadeCountdown > 0)
+        return;
+    mFadeCountdown = 4;
+    bool moved = false;
+    for (int s = 0; s < NUMBER_OF_SENDS; ++s)
+    {
+        if (!mSends[s].mGain.IsRamping())
+            continue;
+        mSends[s].mGain.RampGain();
+        SetLevels(UBYTE(s));
+        moved = true;
+    }
+    if (!moved)
+        mFadeActive = false;
+}
+
+// ---------------------------------------------------------------------------
+// Scenes
+
+const sFXSendSceneSafeRecallFilter &cFXSendMixer::GetFXSendSceneSafeRecallFilter(bool update, UBYTE send) const
+{
+    send %= NUMBER_OF_SENDS;
+    if (!update)
+        return mSafesFilter.mFXSends[send];
+    return mTrackingChanges ? mTrackingFilters[send] : mUpdateFilter.mFXSends[send];
+}
+
+bool cFXSendMixer::GetDirty() const
+{
+    for (const auto &filter : mTrackingFilters)
+        if (filter.AreAnyFiltersSet())
+            return true;
+    return false;
+}
+
+void cFXSendMixer::Reply(const cJTNetMessage &request, UWORD method)
+{
+    mMessage.mSource = GetHandle();
+    SendReply(request.mConnectionId, request.mSource, method);
+}
+
+void cFXSendMixer::GetStatus(const sFXSendAttributes *records, const cJTNetMessage &request)
+{
+    mMessage.SetLength(STATUS_LENGTH);
+    mMessage.SetDataBufferUBYTE(FX_SEND_MIXER_VERSION1, 0);
+    for (int s = 0; s < NUMBER_OF_SENDS; ++s)
+    {
+        const int at = 1 + STATUS_BLOCK_LENGTH * s;
+        mMessage.SetDataBufferUWORD(UWORD(records[s].mGain.mGain), at);
+        mMessage.SetDataBufferUBYTE(records[s].mMute, at + 2);
+        mMessage.SetDataBufferUBYTE(records[s].mWedgeOn, at + 3);
+        mMessage.SetDataBufferUBYTE(records[s].mIEMOn, at + 4);
+        for (int d = 0; d < NUMBER_OF_DCAS; ++d)
+            mMessage.SetDataBufferUBYTE(records[s].mInDCAGroup[d], at + 5 + d);
+    }
+    Reply(request, M_REPLY_OK);
+}
+
+bool cFXSendMixer::ApplyStatus(sFXSendAttributes *records, const cJTNetMessage &message, int offset, eApply mode)
+{
+    const UBYTE version = message.GetDataBufferUBYTE(offset);
+    if (version != FX_SEND_MIXER_VERSION1)
+    {
+        ERR_TRACE("Mismatched version numbers");
+        return false;
+    }
+    const bool live = records == mSends;
+    const UWORD frames = live ? gCrossFadeTimeInFrames : UWORD(0);
+    for (int s = 0; s < NUMBER_OF_SENDS; ++s)
+    {
+        sFXSendAttributes &record = records[s];
+        const int at = offset + 1 + STATUS_BLOCK_LENGTH * s;
+        const sFXSendSceneSafeRecallFilter *filter = nullptr;
+        if (mode == APPLY_RESPECTING_SAFES || mode == APPLY_TO_COPY)
+            filter = &GetFXSendSceneSafeRecallFilter(mode == APPLY_TO_COPY, UBYTE(s));
+        const auto take = [filter](int entry) { return filter == nullptr || !filter->IsSet(entry); };
+
+        const GAIN gain = GAIN(message.GetDataBufferUWORD(at));
+        if (take(FILTER_GAIN) && gain != record.mGain.mTarget)
+        {
+            record.mGain.SetGain(gain, frames);
+            if (live)
+            {
+                if (frames > 0)
+                    mFadeActive = true;
+                const UWORD word = GainToUWORD(gain);
+                const UBYTE bytes[] = {UBYTE(word >> 8), UBYTE(word), UBYTE(frames >> 8), UBYTE(frames)};
+                Inform(UWORD(PARAM_GAIN + s), bytes, 4);
+            }
+        }
+        const struct
+        {
+            UBYTE sFXSendAttributes::*mField;
+            int mEntry;
+            UWORD mParameter;
+            int mOffset;
+        } switches[] = {{&sFXSendAttributes::mMute, FILTER_MUTE, PARAM_MUTE, 2},
+                        {&sFXSendAttributes::mWedgeOn, FILTER_MONITORS, PARAM_WEDGE, 3},
+                        {&sFXSendAttributes::mIEMOn, FILTER_MONITORS, PARAM_IEM, 4}};
+        for (const auto &item : switches)
+        {
+            const UBYTE value = message.GetDataBufferUBYTE(at + item.mOffset) ? 1 : 0;
+            if (!take(item.mEntry) || value == record.*item.mField)
+                continue;
+            record.*item.mField = value;
+            if (live)
+                InformByte(UWORD(item.mParameter + s), value);
+        }
+        for (int d = 0; d < NUMBER_OF_DCAS; ++d)
+        {
+            const UBYTE value = message.GetDataBufferUBYTE(at + 5 + d) ? 1 : 0;
+            if (!take(FILTER_DCA + d) || value == record.mInDCAGroup[d])
+                continue;
+            record.mInDCAGroup[d] = value;
+            if (live)
+            {
+                InformByte(UWORD(PARAM_DCA_ASSIGN + NUMBER_OF_SENDS * d + s), value);
+                InformMutedByDCA(UBYTE(s));
+            }
+        }
+        if (live)
+            RefreshSend(UBYTE(s));
+    }
+    return true;
+}
+
+bool cFXSendMixer::RefuseEmptyUpdate(const cJTNetMessage &message)
+{
+    if (!mTrackingChanges || GetDirty())
+        return false;
+    mMessage.SetLength(0);
+    Reply(message, M_REPLY_FAIL);
+    return true;
+}
+
+void cFXSendMixer::UpdateAbsoluteStatus(const cJTNetMessage &message)
+{
+    if (RefuseEmptyUpdate(message))
+        return;
+    sFXSendAttributes copy[NUMBER_OF_SENDS];
+    memcpy(static_cast<void *>(copy), mSends, sizeof(copy));
+    if (message.GetLength() < STATUS_LENGTH)
+        ERR_TRACE("FX send status of %d bytes refused", int(message.GetLength()));
+    else
+        ApplyStatus(copy, message, 0, APPLY_TO_COPY);
+    GetStatus(copy, message);
+}
+
+void cFXSendMixer::UpdateRelativeStatus(const cJTNetMessage &message)
+{
+    if (RefuseEmptyUpdate(message))
+        return;
+    sFXSendAttributes copy[NUMBER_OF_SENDS];
+    memcpy(static_cast<void *>(copy), mSends, sizeof(copy));
+    if (message.GetLength() < 2 * STATUS_LENGTH)
+    {
+        ERR_TRACE("FX send relative update of %d bytes refused", int(message.GetLength()));
+        GetStatus(copy, message);
+        return;
+    }
+    sFXSendAttributes before[NUMBER_OF_SENDS];
+    sFXSendAttributes after[NUMBER_OF_SENDS];
+    if (ApplyStatus(before, message, 0, APPLY_EVERYTHING_TO_COPY) &&
+        ApplyStatus(after, message, STATUS_LENGTH, APPLY_EVERYTHING_TO_COPY) &&
+        ApplyStatus(copy, message, STATUS_LENGTH, APPLY_TO_COPY))
+    {
+        for (int s = 0; s < NUMBER_OF_SENDS; ++s)
+            if (GetFXSendSceneSafeRecallFilter(true, UBYTE(s)).IsSet(FILTER_GAIN))
+                copy[s].mGain.SetGain(cDCALevelsAndMutes::AddRelativeGain(before[s].mGain.mGain,
+                                                                           mSends[s].mGain.mGain,
+                                                                           after[s].mGain.mGain),
+                                      0);
+    }
+    GetStatus(copy, message);
+}
+
+// ---------------------------------------------------------------------------
+// Informs
+
+void cFXSendMixer::Inform(UWORD parameter, const UBYTE *bytes, int length)
+{
+    mInformMessage.mConnectionId = INVALID_CONNECTION_ID;
+    mInformMessage.mSource = INVALID_HANDLE;
+    mInformMessage.mMethod = parameter;
+    mInformMessage.SetLength(UWORD(length));
+    for (int i = 0; i < length; ++i)
+        mInformMessage.SetDataBufferUBYTE(bytes[i], i);
+    InformOtherObjects(mInformMessage);
+}
+
+void cFXSendMixer::InformKey(UBYTE send, UBYTE pafl, UBYTE value)
+{
+    // Both blocks: a control may show either.
+    const UWORD parameter = UWORD(PARAM_PAFL + NUMBER_OF_PAFLS * send + pafl);
+    InformByte(parameter, value);
+    InformByte(UWORD(parameter + PAFL_TWIN_OFFSET), value);
+}
+
+void cFXSendMixer::InformWord(UWORD parameter, UWORD value)
+{
+    const UBYTE bytes[] = {UBYTE(value >> 8), UBYTE(value)};
+    Inform(parameter, bytes, 2);
+}
+
+bool cFXSendMixer::FillValue(UWORD parameter, cJTNetMessage &message) const
+{
+    const auto byte = [&message](UBYTE value) {
+        message.SetLength(1);
+        message.SetDataBufferUBYTE(value, 0);
+        return true;
+    };
+    if (parameter < PARAM_GAIN || parameter >= PARAM_GAIN + NUMBER_OF_PARAMETERS)
+        return false;
+    if (parameter < PARAM_MUTE)
+    {
+        message.SetLength(2);
+        message.SetDataBufferUWORD(GainToUWORD(mSends[parameter - PARAM_GAIN].mGain.mGain), 0);
+        return true;
+    }
+    if (parameter < PARAM_PAFL)
+        return byte(mSends[parameter - PARAM_MUTE].mMute);
+    if (parameter < PARAM_DCA_ASSIGN)
+    {
+        const int index = parameter < PARAM_PAFL_TWIN ? parameter - PARAM_PAFL : parameter - PARAM_PAFL_TWIN;
+        return byte(mSends[index / NUMBER_OF_PAFLS].mPAFL[index % NUMBER_OF_PAFLS]);
+    }
+    if (parameter < PARAM_MUTED_BY_DCA)
+    {
+        const int index = parameter - PARAM_DCA_ASSIGN;
+        return byte(mSends[index % NUMBER_OF_SENDS].mInDCAGroup[index / NUMBER_OF_SENDS]);
+    }
+    if (parameter < PARAM_WEDGE)
+        return byte(IsChannelMutedByDCA(UBYTE(parameter - PARAM_MUTED_BY_DCA)) ? 1 : 0);
+    if (parameter < PARAM_IEM)
+        return byte(mSends[parameter - PARAM_WEDGE].mWedgeOn);
+    if (parameter < PARAM_IEM + NUMBER_OF_SENDS)
+        return byte(mSends[parameter - PARAM_IEM].mIEMOn);
+    return false;
+}
+
+void cFXSendMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
+{
+    if (!FillValue(sourceMethod, mMessage))
+    {
+        cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+        return;
+    }
+    mMessage.mSource = GetHandle();
+    SendReply(connectionId, handle, destinationMethod);
+}

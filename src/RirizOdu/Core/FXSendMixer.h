@@ -1,0 +1,181 @@
+// The rack's "FX Send Mixer": the master section of the 16 FX sends (the
+// mixes that feed the effects): gain with cross-fade, mute, DCA
+// assignments, a listen key per PAFL bus, and the wedge and IEM choice of
+// each send. From these and the DCA state it works out, per send, the level
+// of the FX DSP's input and of the send's feeds to PAFL buses 0 and 1, and
+// hands them to its driver. It takes part in the console-wide listen rules
+// kept by "DCA Levels and Mutes" (stash and restore, cancel, solo in place,
+// AFL mode) and in the monitor manager's muting of a PAFL bus.
+//
+// Created and owned by cFXSendMixerDriver. Dispatch thread only.
+#pragma once
+
+#include "JTNet/Core/NetObject.h"
+#include "QVTCommon/RirizOdu/SceneSafeRecallFilters.h"
+#include "RirizOdu/Core/FXSendMixerLink.h"
+#include "RirizOdu/Core/XFade.h"
+
+class cDCALevelsAndMutesLink;
+class cFXSendMixerDriver;
+class cNonVolatileStorageManager;
+class cStageBoxMIDIManager;
+class cStageBoxSceneSafesOrRecallFilter;
+struct sMixerConfigurationSettings;
+
+class cFXSendMixer : public cNetObject, public cFXSendMixerLink
+{
+  public:
+    static const char *const OBJECT_NAME; // "FX Send Mixer"
+    static constexpr int NUMBER_OF_SENDS = 16;
+    static constexpr int NUMBER_OF_DCAS = 32;
+    static constexpr int NUMBER_OF_PAFLS = 10;
+    // Only the first two PAFL buses have FX send feeds.
+    static constexpr int NUMBER_OF_FED_PAFLS = 2;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 912;
+    static constexpr UWORD PARAM_GAIN = 0x1000;      // + send [, fade frames]
+    static constexpr UWORD PARAM_MUTE = 0x1010;      // + send
+    static constexpr UWORD PARAM_PAFL = 0x1020;      // + 10 x send + bus
+    static constexpr UWORD PARAM_PAFL_TWIN = 0x10C0; // the same keys
+    static constexpr UWORD PAFL_TWIN_OFFSET = PARAM_PAFL_TWIN - PARAM_PAFL;
+    static constexpr UWORD PARAM_DCA_ASSIGN = 0x1160;   // + 16 x DCA + send
+    static constexpr UWORD PARAM_MUTED_BY_DCA = 0x1360; // + send, read only
+    static constexpr UWORD PARAM_WEDGE = 0x1370;        // + send
+    static constexpr UWORD PARAM_IEM = 0x1380;          // + send
+    static constexpr UWORD SENTINEL_BEGINNING = 26404;
+    static constexpr UWORD SENTINEL_END = 29747;
+    static constexpr UBYTE FX_SEND_MIXER_VERSION1 = 1;
+    static constexpr int STATUS_BLOCK_LENGTH = 5 + NUMBER_OF_DCAS;
+    static constexpr int STATUS_LENGTH = 1 + NUMBER_OF_SENDS * STATUS_BLOCK_LENGTH;
+    static constexpr int FILTER_GAIN = 0;
+    static constexpr int FILTER_MUTE = 1;
+    static constexpr int FILTER_MONITORS = 2;
+    static constexpr int FILTER_DCA = 3; // + DCA
+
+    // One send, 52 bytes in the store.
+    struct sFXSendAttributes
+    {
+        sFXSendAttributes() { Reset(); }
+        void Reset();
+
+        sGainXFade mGain;
+        UBYTE mMute;
+        UBYTE mPAFL[NUMBER_OF_PAFLS];
+        UBYTE mInDCAGroup[NUMBER_OF_DCAS];
+        UBYTE mWedgeOn;
+        UBYTE mIEMOn;
+    };
+
+    // Registers with the DCA object (which may be null). The configuration
+    // and filters outlive the mixer. Writes every send's levels.
+    cFXSendMixer(cFXSendMixerDriver *driver, cNonVolatileStorageManager &storage,
+                 const sMixerConfigurationSettings &configuration, cDCALevelsAndMutesLink *dcaLevelsAndMutes,
+                 const cStageBoxSceneSafesOrRecallFilter &safesFilter,
+                 const cStageBoxSceneSafesOrRecallFilter &updateFilter);
+    ~cFXSendMixer() override;
+
+    void EntrypointMessage(cJTNetMessage &message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
+    void ActionTick() override;
+
+    // DCA state as the DCA object tells it.
+    void SetDCAGroupGain(UBYTE dca, GAIN gain);
+    void SetDCAGroupMute(UBYTE dca, bool mute);
+    void SetDCAGroupPAFLState(UBYTE dca, UBYTE pafl, bool on);
+    void SetAFLMode(bool afl, UBYTE pafl);
+    void MutePAFLBuss(bool mute, UBYTE pafl) override;
+    // Clears the bus's keys (all of them when `force`), and the copies of
+    // the DCAs' keys.
+    void CancelPAFLs(UBYTE pafl, bool force);
+    void StashAndClearMixPAFLS(UBYTE pafl);
+    void RestoreMixPAFLS(UBYTE pafl);
+    void SoloInPlaceStateChanged();
+
+    bool GetGlobalPAFLActive(UBYTE pafl) const;
+    bool IsPAFLActive(UBYTE send, UBYTE pafl) const;
+    bool IsChannelMutedByDCA(UBYTE send) const;
+    bool AreAnyFXSendsInDCAGroup(UBYTE dca) const;
+    // Fader plus assigned DCAs; off when off, or an assigned DCA is off or
+    // muted.
+    GAIN CalculateTotalMainGain(UBYTE send) const;
+    const sFXSendAttributes &GetSend(UBYTE send) const { return mSends[send % NUMBER_OF_SENDS]; }
+    bool IsFadeActive() const { return mFadeActive; }
+
+    void SetDCAGroupAssign(UBYTE dca, UBYTE send, bool on);
+    void SetFXSendMute(UBYTE send, bool on, bool toMIDI);
+
+    // The rack MIDI manager registers itself (null: no MIDI). Numbers are
+    // checked; values from MIDI are not sent back.
+    void SetMIDIManager(cStageBoxMIDIManager *manager) { mMIDIManager = manager; }
+    void MIDISetMainGain(UBYTE send, UWORD gainWord);
+    void MIDISetMainMute(UBYTE send, bool on);
+    void MIDISetDCAGroupAssign(UBYTE dca, UBYTE send, bool on);
+    void MIDIRequestMainGain(UBYTE send);
+    void MIDIRequestMainMute(UBYTE send);
+
+    const sFXSendSceneSafeRecallFilter &GetFXSendSceneSafeRecallFilter(bool update, UBYTE send) const;
+    bool GetDirty() const;
+
+    // Every send back to its defaults (gain off, nothing assigned, no keys).
+    void NewMixerConfiguration();
+    // The send's input level and its feeds to buses 0 and 1, written again.
+    void RefreshSend(UBYTE send);
+    void SetSuppressEditorLocalDependencies(bool on) { mSuppressLocalDependencies = on; }
+
+  private:
+    enum eApply
+    {
+        APPLY_IGNORING_SAFES,
+        APPLY_RESPECTING_SAFES,
+        APPLY_TO_COPY,
+        APPLY_EVERYTHING_TO_COPY
+    };
+
+    UBYTE NumberOfPAFLs() const;
+    void SetSendLevel(UBYTE send);
+    void SetPAFLLevel(UBYTE send, UBYTE pafl);
+    // The send's level, then its feeds on the AFL buses among 0 and 1.
+    void SetLevels(UBYTE send);
+    void SetAFLLevels(UBYTE send);
+    void SetPAFLLevels(UBYTE send);
+    void InformMutedByDCA(UBYTE send);
+
+    void SetMasterGain(const cJTNetMessage &message, UBYTE send);
+    void SetPAFLKey(const cJTNetMessage &message, UWORD index, bool twin);
+
+    void GetStatus(const sFXSendAttributes *records, const cJTNetMessage &request);
+    bool ApplyStatus(sFXSendAttributes *records, const cJTNetMessage &message, int offset, eApply mode);
+    void UpdateAbsoluteStatus(const cJTNetMessage &message);
+    void UpdateRelativeStatus(const cJTNetMessage &message);
+    bool RefuseEmptyUpdate(const cJTNetMessage &message);
+    void Reply(const cJTNetMessage &request, UWORD method);
+
+    bool FillValue(UWORD parameter, cJTNetMessage &message) const;
+    void Inform(UWORD parameter, const UBYTE *bytes, int length);
+    void InformByte(UWORD parameter, UBYTE value) { Inform(parameter, &value, 1); }
+    void InformWord(UWORD parameter, UWORD value);
+    void InformKey(UBYTE send, UBYTE pafl, UBYTE value);
+    bool HasPayload(const cJTNetMessage &message, int length);
+
+    cFXSendMixerDriver *mDriver;
+    cDCALevelsAndMutesLink *mDCALevelsAndMutes;
+    cStageBoxMIDIManager *mMIDIManager = nullptr;
+    const sMixerConfigurationSettings &mConfiguration;
+    const cStageBoxSceneSafesOrRecallFilter &mSafesFilter;
+    const cStageBoxSceneSafesOrRecallFilter &mUpdateFilter;
+
+    UWORD *mBeginSentinel;
+    sFXSendAttributes *mSends;
+    UWORD *mEndSentinel;
+
+    GAIN mDCAGains[NUMBER_OF_DCAS];
+    bool mDCAMutes[NUMBER_OF_DCAS] = {};
+    bool mDCAPAFLStates[NUMBER_OF_DCAS][NUMBER_OF_PAFLS] = {};
+    bool mAFLMode[NUMBER_OF_PAFLS];
+    bool mStashedPAFLs[NUMBER_OF_SENDS][NUMBER_OF_PAFLS] = {};
+    bool mPAFLBusMuted[NUMBER_OF_PAFLS] = {};
+    bool mFadeActive = false;
+    UBYTE mFadeCountdown = 4;
+    bool mTrackingChanges = false;
+    sFXSendSceneSafeRecallFilter mTrackingFilters[NUMBER_OF_SENDS];
+    bool mSuppressLocalDependencies = false;
+};
