@@ -22,6 +22,7 @@
 #include "QVTEditor/Application/TouchScreenSizing.h"
 #include "QVTEditor/FileLocations/FileLocations.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
+#include "QVTEditor/SurfaceView/QmlAssignmentsUtility.h"
 #include "RirizOdu/Core/Assembly/RackAssembly.h"
 #include "Surface/Core/Assembly/SurfaceAssembly.h"
 #include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
@@ -151,6 +152,8 @@ cApplication::cApplication(eAppType appType)
 
 cApplication::~cApplication()
 {
+    // Links asked for while this pass winds down wait for the next one.
+    cQmlAssignmentsUtility::ResetDelayedAssignments();
     // Whatever the pass left running: ticks first, then the dispatch thread,
     // before the objects they serve go.
     DeleteActionTickDriver();
@@ -347,6 +350,8 @@ void cApplication::InitialEnquiryComplete()
     UpdateWindowedTouchScreenVisibility();
     if (mMainWindow != nullptr)
         mMainWindow->show();
+    // The user interface exists: the links its QML items asked for can be made.
+    cQmlAssignmentsUtility::ProcessDelayedAssignments();
 }
 
 void cApplication::DialogInitialEnquiryComplete()
@@ -354,6 +359,7 @@ void cApplication::DialogInitialEnquiryComplete()
     if (mRemoteConnectionManager != nullptr &&
         mRemoteConnectionManager->metaObject()->indexOfSignal("ApplicationRestartedSignal()") >= 0)
         QMetaObject::invokeMethod(mRemoteConnectionManager, "ApplicationRestartedSignal", Qt::DirectConnection);
+    cQmlAssignmentsUtility::ProcessDelayedAssignments();
 }
 
 void cApplication::StopApplication()
