@@ -23,6 +23,7 @@
 #include "QVTEditor/FileLocations/FileLocations.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
 #include "QVTEditor/SurfaceView/QmlAssignmentsUtility.h"
+#include "QVTEditor/SurfaceView/SurfaceQmlBackEnd.h"
 #include "RirizOdu/Core/Assembly/RackAssembly.h"
 #include "Surface/Core/Assembly/SurfaceAssembly.h"
 #include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
@@ -154,6 +155,12 @@ cApplication::~cApplication()
 {
     // Links asked for while this pass winds down wait for the next one.
     cQmlAssignmentsUtility::ResetDelayedAssignments();
+    // Its drivers' objects leave the router while the ticks still run.
+    {
+        cSyscallPollLocker lock;
+        delete mSurfaceQmlBackEnd;
+        mSurfaceQmlBackEnd = nullptr;
+    }
     // Whatever the pass left running: ticks first, then the dispatch thread,
     // before the objects they serve go.
     DeleteActionTickDriver();
@@ -336,9 +343,28 @@ void cApplication::SetQmlSourceIfPresent(cQQuickWidgetWithOwnContext *widget, co
     widget->setSource(url);
 }
 
+QObject *cApplication::surfaceQmlBackEnd() const
+{
+    return mSurfaceQmlBackEnd;
+}
+
 void cApplication::InitialEnquiryComplete()
 {
     mHooks->BuildUserInterface();
+    if (!mSurfaceQmlBackEnd)
+    {
+        {
+            cSyscallPollLocker lock;
+            mSurfaceQmlBackEnd = new cSurfaceQmlBackEnd(this);
+        }
+        emit surfaceQmlBackEndChanged();
+        // The touch screen's tab keys walk the strips, where the dialog has them.
+        QWidget *dialog = mTouchScreenDialog;
+        if (dialog && dialog->metaObject()->indexOfSignal("TabPressed()") >= 0)
+            connect(dialog, SIGNAL(TabPressed()), mSurfaceQmlBackEnd, SLOT(tabPressed()));
+        if (dialog && dialog->metaObject()->indexOfSignal("BacktabPressed()") >= 0)
+            connect(dialog, SIGNAL(BacktabPressed()), mSurfaceQmlBackEnd, SLOT(backTabPressed()));
+    }
     {
         cSyscallPollLocker lock;
         SetQmlSourceIfPresent(mMainQmlWidget, MAIN_QML_SOURCE);

@@ -8,6 +8,9 @@
 #include "QVTEditor/SurfaceView/QmlAssignmentsUtility.h"
 #include "QtGUIComponents/QmlModels/QQmlObjectListModel.h"
 #include "QVTEditor/SurfaceView/QtSignalSlotSwitchNonPollingDriver.h"
+#include "QVTEditor/SurfaceView/SurfaceQmlBackEnd.h"
+#include "QVTEditor/SurfaceView/SurfaceQmlBank.h"
+#include "QVTEditor/SurfaceView/SurfaceQmlStrip.h"
 #include "QtGUIComponents/JTNetDrivers/QtSignalSlotStringDriver.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QmlDriverRegistration.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
@@ -36,10 +39,14 @@ void RegisterMetaTypes()
                                                      GetQmlAssignmentUtility);
     // 6.   "JTQml" 1.0 "SurfaceQmlBackEnd", not creatable:
     //      "This type should not be created directly in qml".
+    qmlRegisterUncreatableType<cSurfaceQmlBackEnd>("JTQml", 1, 0, "SurfaceQmlBackEnd",
+                                                   "This type should not be created directly in qml");
     // 7.   meta types "QQmlObjectListModel<cSurfaceQmlBank>*", "<cSurfaceQmlStrip>*",
     //      "<cQtSignalSlotContinuousControllerDriver>*", "<cQtSignalSlotSwitchDriver>*",
     //      "<cQmlUnit>*", "<cUserProfileLoginInfoQObject>*", "<cUnitType>*",
     //      "<cPX40Card>*", "<cIOPortCardType>*".
+    qRegisterMetaType<QQmlObjectListModel<cSurfaceQmlBank> *>("QQmlObjectListModel<cSurfaceQmlBank>*");
+    qRegisterMetaType<QQmlObjectListModel<cSurfaceQmlStrip> *>("QQmlObjectListModel<cSurfaceQmlStrip>*");
     qRegisterMetaType<QQmlObjectListModel<cQtSignalSlotContinuousControllerDriver> *>(
         "QQmlObjectListModel<cQtSignalSlotContinuousControllerDriver>*");
     qRegisterMetaType<QQmlObjectListModel<cQtSignalSlotSwitchDriver> *>(
