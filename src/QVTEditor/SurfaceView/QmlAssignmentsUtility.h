@@ -11,6 +11,7 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "JTNet/Core/ParameterLinkingCommand.h"
 
 #include <QObject>
 #include <QString>
@@ -20,7 +21,6 @@
 
 class QJSEngine;
 class QQmlEngine;
-struct sParameterLinkingCommand;
 
 class cQmlAssignmentsUtility : public QObject
 {
