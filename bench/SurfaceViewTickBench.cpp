@@ -136,9 +136,11 @@ class cSurfaceViewReporter : public cComparingReporter
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
+        // Single runs, or the medians of repetitions.
         for (const Run &run : runs)
-            for (const auto &counter : run.counters)
-                mCounters[run.run_name.function_name + "/" + counter.first] = counter.second.value;
+            if (run.aggregate_name.empty() || run.aggregate_name == "median")
+                for (const auto &counter : run.counters)
+                    mCounters[run.run_name.function_name + "/" + counter.first] = counter.second.value;
         cComparingReporter::ReportRuns(runs);
     }
 
