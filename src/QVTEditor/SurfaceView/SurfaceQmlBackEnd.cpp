@@ -1,5 +1,6 @@
 #include "QVTEditor/SurfaceView/SurfaceQmlBackEnd.h"
 
+#include "Constants/SettingsKeys.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Surface/RemoteSurfaceHardwareDiscovery.h"
@@ -12,6 +13,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTEditor/Application/ApplicationSettings.h"
 #include "QVTEditor/SurfaceView/QmlAssignmentsUtility.h"
 #include "QVTEditor/SurfaceView/SurfaceQmlBank.h"
 #include "QVTEditor/SurfaceView/SurfaceQmlStrip.h"
@@ -20,9 +22,6 @@
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 
 #include <QSettings>
-
-const char *const cSurfaceQmlBackEnd::SETTINGS_SELECTED_BANK_INDEX = "SelectedBankIndex";
-const char *const cSurfaceQmlBackEnd::SETTINGS_SELECTED_BANK_VISIBLE = "SelectedBankVisible";
 
 namespace SurfaceQmlBackEndText
 {
@@ -140,9 +139,8 @@ void cSurfaceQmlBackEnd::UpdateBankList()
 
 void cSurfaceQmlBackEnd::LoadSelectedBank()
 {
-    QSettings settings;
-    const int index = settings.value(SETTINGS_SELECTED_BANK_INDEX, -1).toInt();
-    mSelectedBankVisible = settings.value(SETTINGS_SELECTED_BANK_VISIBLE, false).toBool();
+    const int index = cApplicationSettings::SelectedBankIndex();
+    mSelectedBankVisible = cApplicationSettings::SelectedBankVisible();
     setSelectedBank(index >= 0 && index < mBankList->count() ? mBankList->at(index) : nullptr);
 }
 

@@ -43,9 +43,6 @@ class cSurfaceQmlBackEnd : public QObject
     Q_PROPERTY(bool showLastRecalledScene READ GetShowLastRecalledScene NOTIFY showLastRecalledSceneChanged)
     Q_PROPERTY(QString lastRecalledSceneName READ GetLastRecalledSceneName NOTIFY lastRecalledSceneNameChanged)
 public:
-    static const char *const SETTINGS_SELECTED_BANK_INDEX;   // "SelectedBankIndex", -1 by default
-    static const char *const SETTINGS_SELECTED_BANK_VISIBLE; // "SelectedBankVisible", false by default
-
     // Without a description, the surface discovery object's is used.
     explicit cSurfaceQmlBackEnd(QObject *parent = nullptr, const cSurfaceHardwareDiscoveryBase *description = nullptr);
     ~cSurfaceQmlBackEnd() override;

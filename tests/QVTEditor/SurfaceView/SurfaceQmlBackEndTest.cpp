@@ -3,6 +3,8 @@
 // builder makes each link as it would with the surface software.
 #include "QVTEditor/SurfaceView/SurfaceQmlBackEnd.h"
 
+#include "Constants/SettingsKeys.h"
+
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/ParameterLinkingCommand.h"
 #include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
@@ -209,13 +211,13 @@ TEST_F(SurfaceQmlBackEndTest, StripControlsFollowAndMoveTheSurface)
 
 TEST_F(SurfaceQmlBackEndTest, SavedBankOutOfRangeSelectsNone)
 {
-    QSettings().setValue(cSurfaceQmlBackEnd::SETTINGS_SELECTED_BANK_INDEX, 5);
+    QSettings().setValue(SETTINGS_SELECTED_BANK_INDEX, 5);
     BuildAndLink();
     EXPECT_EQ(mBackEnd->GetSelectedBank(), nullptr);
     mBackEnd->setSelectedBank(Bank(1));
     mBackEnd->setSelectedBankVisible(true);
     mBackEnd.reset();
-    EXPECT_EQ(QSettings().value(cSurfaceQmlBackEnd::SETTINGS_SELECTED_BANK_INDEX).toInt(), 1);
+    EXPECT_EQ(QSettings().value(SETTINGS_SELECTED_BANK_INDEX).toInt(), 1);
     cQmlAssignmentsUtility::mDelayedAssignments.clear();
     BuildAndLink();
     EXPECT_EQ(mBackEnd->GetSelectedBank(), Bank(1));

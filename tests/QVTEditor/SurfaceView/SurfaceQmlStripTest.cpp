@@ -2,6 +2,7 @@
 
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/RoutingManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketProxy.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTEditor/SurfaceView/QmlAssignmentsUtility.h"
 #include "QVTEditor/SurfaceView/SurfaceQmlBackEnd.h"
@@ -132,5 +133,46 @@ TEST_F(SurfaceQmlStripTest, SendHighlightsFollowTheRoutingAndNeverOnAMain)
     EXPECT_FALSE(mStrip->GetHighlightLevel());
     EXPECT_FALSE(mStrip->GetHighlightPrePostOn());
     mStrip->SetChannel(nullptr);
+}
+TEST_F(SurfaceQmlStripTest, PadKeyFollowsThePreampOfTheChannelsSocket)
+{
+    cProbe *socket = nullptr;
+    {
+        cSyscallPollLocker lock;
+        socket = new cProbe("Strip Test Socket", 8);
+    }
+    QObject socketObject;
+    QObject sendPoint(&socketObject);
+    cSocketProxy proxy("Strip Test Socket", true);
+    cSocketProxyManager proxies;
+    proxies.AddProxy(&socketObject, &proxy);
+    cUIManagerHolder::Instance()->SetSocketProxyManager(&proxies);
+    // The strip's surface links have no surface here; the pad link goes at once.
+    cQmlAssignmentsUtility::mDelayedAssignments.clear();
+    cQmlAssignmentsUtility::ProcessDelayedAssignments();
+
+    cChannel input(sChannelStripKey{INPUT_CHANNEL, 0}, cChannel::INPUT_KIND);
+    input.SetInputSource(&sendPoint);
+    mStrip->SetChannel(&input);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(socket->GetNumberOfInformListItems(cSocketProxy::M_SOCKET_PREAMP_PAD), 1);
+    }
+    ASSERT_EQ(socket->mSyncs.size(), 1u) << "the pad state is asked for at once";
+
+    cChannel fxReturn(sChannelStripKey{FX_RETURN_CHANNEL, 0}, cChannel::FX_RETURN_KIND);
+    fxReturn.SetInputSource(&sendPoint);
+    mStrip->SetChannel(&fxReturn); // no preamp: the link goes
+    ASSERT_TRUE(cCoreRunner::Settle());
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(socket->GetNumberOfInformListItems(cSocketProxy::M_SOCKET_PREAMP_PAD), 0);
+    }
+    mStrip->SetChannel(nullptr);
+    cUIManagerHolder::Instance()->SetSocketProxyManager(nullptr);
+    cQmlAssignmentsUtility::ResetDelayedAssignments();
+    cSyscallPollLocker lock;
+    delete socket;
 }
 } // namespace
