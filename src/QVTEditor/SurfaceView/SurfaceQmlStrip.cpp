@@ -233,11 +233,7 @@ void cSurfaceQmlStrip::SetChannel(cChannel *channel)
         connect(mChannel, &cChannel::ChannelStripKeyChanged, this, &cSurfaceQmlStrip::ChannelStripTypeChanged);
         connect(mChannel, &cChannel::ReceivePointUpdated, this, &cSurfaceQmlStrip::PreampChanged);
         connect(mChannel, &cChannel::StereoChanged, this, &cSurfaceQmlStrip::showStereoChanged);
-        connect(mChannel, &QObject::destroyed, this, [this] {
-            mChannel = nullptr;
-            mSocketProxy = nullptr;
-            emit showStereoChanged();
-        });
+        connect(mChannel, &QObject::destroyed, this, &cSurfaceQmlStrip::showStereoChanged);
         FindSocketProxy();
         UpdatePreampLinks(false);
     }

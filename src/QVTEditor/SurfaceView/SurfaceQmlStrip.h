@@ -9,6 +9,7 @@
 
 #include "JTNet/Core/JTNetTypes.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketProxy.h"
 #include "QtGUIComponents/QmlModels/QQmlObjectListModel.h"
 
 #include <QObject>
@@ -24,7 +25,6 @@ class cQtSignalSlotMeterDriver;
 class cQtSignalSlotStringDriver;
 class cQtSignalSlotSwitchDriver;
 class cQtSignalSlotSwitchNonPollingDriver;
-class cSocketProxy;
 class cSurfaceQmlBackEnd;
 enum eUserPermissions : int;
 
@@ -202,6 +202,6 @@ private:
     std::unique_ptr<cJTCCFormat> mGainFormat;
     std::unique_ptr<cJTCCFormat> mLevelFormat;
     std::unique_ptr<cJTCCFormat> mFrequencyFormat;
-    cSocketProxy *mSocketProxy = nullptr;
+    QPointer<cSocketProxy> mSocketProxy; // the socket model may drop it
     bool mHaveRotaryFunctionPermission = true;
 };
