@@ -29,6 +29,9 @@ public:
 
     void SetAttackStep(SWORD step) { mAttackStep = step; }
     void SetDecayStep(SWORD step) { mDecayStep = step; }
+    // The next level is shown as it is, without the ballistics. Dispatch
+    // lock held.
+    void ResetBallistics() { mJump = true; }
 
     SWORD GetDisplayLevel() const { return mDisplayLevel; }
     SWORD GetPeakLevel() const { return mPeakLevel; }

@@ -22,6 +22,8 @@
 #include "QVTEditor/Application/TouchScreenSizing.h"
 #include "QVTEditor/FileLocations/FileLocations.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
+#include "QVTEditor/SurfaceView/QmlAssignmentsUtility.h"
+#include "QVTEditor/SurfaceView/SurfaceQmlBackEnd.h"
 #include "RirizOdu/Core/Assembly/RackAssembly.h"
 #include "Surface/Core/Assembly/SurfaceAssembly.h"
 #include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
@@ -151,6 +153,14 @@ cApplication::cApplication(eAppType appType)
 
 cApplication::~cApplication()
 {
+    // Links asked for while this pass winds down wait for the next one.
+    cQmlAssignmentsUtility::ResetDelayedAssignments();
+    // Its drivers' objects leave the router while the ticks still run.
+    {
+        cSyscallPollLocker lock;
+        delete mSurfaceQmlBackEnd;
+        mSurfaceQmlBackEnd = nullptr;
+    }
     // Whatever the pass left running: ticks first, then the dispatch thread,
     // before the objects they serve go.
     DeleteActionTickDriver();
@@ -333,9 +343,28 @@ void cApplication::SetQmlSourceIfPresent(cQQuickWidgetWithOwnContext *widget, co
     widget->setSource(url);
 }
 
+QObject *cApplication::surfaceQmlBackEnd() const
+{
+    return mSurfaceQmlBackEnd;
+}
+
 void cApplication::InitialEnquiryComplete()
 {
     mHooks->BuildUserInterface();
+    if (!mSurfaceQmlBackEnd)
+    {
+        {
+            cSyscallPollLocker lock;
+            mSurfaceQmlBackEnd = new cSurfaceQmlBackEnd(this);
+        }
+        emit surfaceQmlBackEndChanged();
+        // The touch screen's tab keys walk the strips, where the dialog has them.
+        QWidget *dialog = mTouchScreenDialog;
+        if (dialog && dialog->metaObject()->indexOfSignal("TabPressed()") >= 0)
+            connect(dialog, SIGNAL(TabPressed()), mSurfaceQmlBackEnd, SLOT(tabPressed()));
+        if (dialog && dialog->metaObject()->indexOfSignal("BacktabPressed()") >= 0)
+            connect(dialog, SIGNAL(BacktabPressed()), mSurfaceQmlBackEnd, SLOT(backTabPressed()));
+    }
     {
         cSyscallPollLocker lock;
         SetQmlSourceIfPresent(mMainQmlWidget, MAIN_QML_SOURCE);
@@ -347,6 +376,8 @@ void cApplication::InitialEnquiryComplete()
     UpdateWindowedTouchScreenVisibility();
     if (mMainWindow != nullptr)
         mMainWindow->show();
+    // The user interface exists: the links its QML items asked for can be made.
+    cQmlAssignmentsUtility::ProcessDelayedAssignments();
 }
 
 void cApplication::DialogInitialEnquiryComplete()
@@ -354,6 +385,7 @@ void cApplication::DialogInitialEnquiryComplete()
     if (mRemoteConnectionManager != nullptr &&
         mRemoteConnectionManager->metaObject()->indexOfSignal("ApplicationRestartedSignal()") >= 0)
         QMetaObject::invokeMethod(mRemoteConnectionManager, "ApplicationRestartedSignal", Qt::DirectConnection);
+    cQmlAssignmentsUtility::ProcessDelayedAssignments();
 }
 
 void cApplication::StopApplication()

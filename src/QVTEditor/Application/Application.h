@@ -42,6 +42,7 @@ class cJTNetTCPServer;
 class cRackAssembly;
 class cSurface;
 class cSurfaceAssembly;
+class cSurfaceQmlBackEnd;
 struct sSurfaceSetup;
 class cUSBHotPlugFileManager;
 class cUserProfile;
@@ -200,7 +201,8 @@ public:
     sLossRecord GetStageboxLossRecord() const;
 
     // QML.
-    QObject *surfaceQmlBackEnd() const { return nullptr; }
+    // Null until the user interface exists.
+    QObject *surfaceQmlBackEnd() const;
     QObject *unitUpdatePageBackend() const { return nullptr; }
     float widthScalingFactor() const { return mWidthScalingFactor; }
     void setWidthScalingFactor(float value);
@@ -280,6 +282,7 @@ private:
     tNetObjectPtr<cEditorMeteringRepeater> mMeteringRepeater;
     cQQuickWidgetWithOwnContext *mMainQmlWidget = nullptr;
     QPointer<QWidget> mTouchScreenDialog;
+    cSurfaceQmlBackEnd *mSurfaceQmlBackEnd = nullptr; // child; deleted first, under the dispatch lock
     QWidget *mTouchScreenWindow = nullptr;
     cQQuickWidgetWithOwnContext *mLeftPanel = nullptr;
     cQQuickWidgetWithOwnContext *mRightPanel = nullptr;

@@ -9,6 +9,7 @@
 #include "QVTEditor/Application/ApplicationUnitHooks.h"
 #include "QVTEditor/Application/ScreenInfo.h"
 #include "QVTEditor/Application/TouchScreenSizing.h"
+#include "QVTEditor/SurfaceView/QmlAssignmentsUtility.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QVTQtGUIComponents/QQuickWidgetWithOwnContext.h"
@@ -165,6 +166,7 @@ void cApplication::RecreateTouchScreen(bool windowedChanged, bool sizeChanged)
     }
     CreateTouchScreen();
     DialogInitialEnquiryComplete();
+    cQmlAssignmentsUtility::ProcessDelayedAssignments();
     mTouchScreenDialog->show();
     if (!mWindowed)
         mTouchScreenDialog->lower();

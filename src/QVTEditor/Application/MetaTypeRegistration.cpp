@@ -5,6 +5,16 @@
 #include "QVTEditor/RemoteConnection/MultiUnitFinder.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionManager.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionManagerInterface.h"
+#include "QVTEditor/SurfaceView/QmlAssignmentsUtility.h"
+#include "QtGUIComponents/QmlModels/QQmlObjectListModel.h"
+#include "QVTEditor/SurfaceView/QtSignalSlotSwitchNonPollingDriver.h"
+#include "QVTEditor/SurfaceView/SurfaceQmlBackEnd.h"
+#include "QVTEditor/SurfaceView/SurfaceQmlBank.h"
+#include "QVTEditor/SurfaceView/SurfaceQmlStrip.h"
+#include "QtGUIComponents/JTNetDrivers/QtSignalSlotStringDriver.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QmlDriverRegistration.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/UISettings.h"
 
@@ -25,13 +35,25 @@ void RegisterMetaTypes()
     qRegisterMetaType<sLayeredWidgetDetail>("sLayeredWidgetDetail");
     //      The QML singletons "Theme" and "UISettings".
     RegisterWidgetLibraryQmlTypes();
+    //      The QML drivers, "JTCCFormat" and the value texts belong to it too.
+    RegisterQmlDriverTypes();
     // 5.   "JTQml" 1.0 singleton "QmlAssignmentsUtility".
+    qmlRegisterSingletonType<cQmlAssignmentsUtility>("JTQml", 1, 0, "QmlAssignmentsUtility",
+                                                     GetQmlAssignmentUtility);
     // 6.   "JTQml" 1.0 "SurfaceQmlBackEnd", not creatable:
     //      "This type should not be created directly in qml".
+    qmlRegisterUncreatableType<cSurfaceQmlBackEnd>("JTQml", 1, 0, "SurfaceQmlBackEnd",
+                                                   "This type should not be created directly in qml");
     // 7.   meta types "QQmlObjectListModel<cSurfaceQmlBank>*", "<cSurfaceQmlStrip>*",
     //      "<cQtSignalSlotContinuousControllerDriver>*", "<cQtSignalSlotSwitchDriver>*",
     //      "<cQmlUnit>*", "<cUserProfileLoginInfoQObject>*", "<cUnitType>*",
     //      "<cPX40Card>*", "<cIOPortCardType>*".
+    qRegisterMetaType<QQmlObjectListModel<cSurfaceQmlBank> *>("QQmlObjectListModel<cSurfaceQmlBank>*");
+    qRegisterMetaType<QQmlObjectListModel<cSurfaceQmlStrip> *>("QQmlObjectListModel<cSurfaceQmlStrip>*");
+    qRegisterMetaType<QQmlObjectListModel<cQtSignalSlotContinuousControllerDriver> *>(
+        "QQmlObjectListModel<cQtSignalSlotContinuousControllerDriver>*");
+    qRegisterMetaType<QQmlObjectListModel<cQtSignalSlotSwitchDriver> *>(
+        "QQmlObjectListModel<cQtSignalSlotSwitchDriver>*");
     qRegisterMetaType<QQmlObjectListModel<cQmlUnit> *>("QQmlObjectListModel<cQmlUnit>*");
     qRegisterMetaType<QQmlObjectListModel<cUserProfileLoginInfoQObject> *>(
         "QQmlObjectListModel<cUserProfileLoginInfoQObject>*");
@@ -39,8 +61,12 @@ void RegisterMetaTypes()
     qRegisterMetaType<eUnitType>("eUnitType");
     // 9-10. "JTDrivers" 1.0 "QtSignalSlotSwitchNonPollingDriver" and
     //      "QQmlObjectListModel<cQtSignalSlotSwitchNonPollingDriver>*".
+    qmlRegisterType<cQtSignalSlotSwitchNonPollingDriver>("JTDrivers", 1, 0, "QtSignalSlotSwitchNonPollingDriver");
+    qRegisterMetaType<QQmlObjectListModel<cQtSignalSlotSwitchNonPollingDriver> *>(
+        "QQmlObjectListModel<cQtSignalSlotSwitchNonPollingDriver>*");
     // 11.  "JTQml" 1.0 "UserInterfaceDialogWrapper".
     // 12.  "JTDrivers" 1.0 "QtSignalSlotStringDriver".
+    qmlRegisterType<cQtSignalSlotStringDriver>("JTDrivers", 1, 0, "QtSignalSlotStringDriver");
     // 13.  "JTQml" 1.0 "QmlGeneralUtility", "RemoteConnectionManagerInterface",
     //      "TouchScreenImageCopy", "USBDriveSelector", "OfflineSystemManager",
     //      "UnitUpdatePageBackend", "CSVShowImportBackend".

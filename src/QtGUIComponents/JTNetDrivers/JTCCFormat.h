@@ -9,29 +9,44 @@
 
 #include <memory>
 
-// What a format makes of one value: the value text, then the units text.
+// What a format makes of one value: the value text, then the units text
+// (with its leading separator).
 class cValueUnitStrings : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString valueText READ GetValueText CONSTANT)
-    Q_PROPERTY(QString unitsText READ GetUnitsText CONSTANT)
+    Q_PROPERTY(QString value READ GetValueText WRITE SetValueText)
+    Q_PROPERTY(QString units READ GetUnitsText WRITE SetUnitsText)
 public:
     cValueUnitStrings(const QString &valueText, const QString &unitsText);
     ~cValueUnitStrings() override;
 
     const QString &GetValueText() const { return mValueText; }
     const QString &GetUnitsText() const { return mUnitsText; }
+    void SetValueText(const QString &text) { mValueText = text; }
+    void SetUnitsText(const QString &text) { mUnitsText = text; }
 
 private:
     QString mValueText;
     QString mUnitsText;
 };
 
+// The rounding rules and the frequency and gain texts, shared with the
+// scales of the graphs. No state: any thread.
 namespace JTCCValueInterpreter
 {
 // The value cut toward zero to 0-4 decimal places; any other count of
-// places leaves it unchanged.
+// places leaves it unchanged. Never -0.
 double Truncate(int decimalPlaces, double value);
+// The same, rounded half away from zero.
+double RoundAndTruncate(int decimalPlaces, double value);
+// "1.00" " kHz", "999" " Hz", "99.5" " Hz"; compress drops the blank.
+std::unique_ptr<cValueUnitStrings> GetFrequencyStrings(double hertz, bool compress);
+// "1.0" " k", "999" " Hz", "99.5" " Hz".
+std::unique_ptr<cValueUnitStrings> GetCompactFrequencyStrings(double hertz, bool compress);
+// A scale label without units: "1.25k" ("1k" compact), "120", "99.5".
+QString GetFrequencyString(double hertz, bool compact);
+// A gain word times `factor` in whole dB with its sign: "+6", "0", "-12".
+QString GetOffsetGainString(UWORD word, float factor);
 } // namespace JTCCValueInterpreter
 
 class cJTCCFormat : public QObject
@@ -91,16 +106,28 @@ public:
     cJTCCFormat(eJTCCType type, eJTCCTypeDecimalPlaces decimalPlaces, bool compressUnits);
     ~cJTCCFormat() override;
 
-    // The value text and units text of a raw value; `scale` is the factor
-    // that some interpretations multiply by. Derived formats give their own
-    // conversions; this one writes the raw number without units.
-    virtual std::unique_ptr<cValueUnitStrings> InterpretValue(UWORD value, double scale) const;
+    // The value text and units text of a raw value by this format's fields.
+    // `exponent` is read by PADDED_GAIN_OFFSET_DB only (an offset in 1/256
+    // dB); derived formats give it their own meanings.
+    virtual std::unique_ptr<cValueUnitStrings> InterpretValue(UWORD value, double exponent) const;
+
+    // With another type, and this format's places and compression.
+    Q_INVOKABLE virtual QString interpretValue(int value, double exponent, cJTCCFormat::eJTCCType type) const;
+    Q_INVOKABLE virtual QString interpretUnits(int value, double exponent, cJTCCFormat::eJTCCType type) const;
+    // Through the virtual InterpretValue, so derived formats take effect.
+    Q_INVOKABLE virtual QString interpretValue(int value, double exponent = 1.0) const;
+    Q_INVOKABLE virtual QString interpretUnits(int value, double exponent = 1.0) const;
+
+    // Any thread.
+    static std::unique_ptr<cValueUnitStrings> InterpretValue(UWORD value, double exponent, eJTCCType type,
+                                                             eJTCCTypeDecimalPlaces decimalPlaces,
+                                                             bool compressUnits);
 
     eJTCCType GetJTCCType() const { return mJTCCType; }
     eJTCCTypeDecimalPlaces GetDecimalPlaces() const { return mDecimalPlaces; }
     bool GetCompressUnits() const { return mCompressUnits; }
 
-    void SetJTCCType(eJTCCType type) { mJTCCType = type; }
+    void SetJTCCType(eJTCCType type) { mJTCCType = type; }  // QML writes; fixed once shared
     void SetDecimalPlaces(eJTCCTypeDecimalPlaces decimalPlaces) { mDecimalPlaces = decimalPlaces; }
     void SetCompressUnits(bool compressUnits) { mCompressUnits = compressUnits; }
 

@@ -817,6 +817,13 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
                                      "Surface IP Ctlr Manager Holder"};
         for (const char *name : names)
             EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
+        // Once the user interface exists, the editor's surface view has its drivers.
+        for (const char *name : {"Editor Qml Control Surface Rotary Function Index Switch",
+                                 "Editor Qml Control Surface Soft Key 26 Switch",
+                                 "Editor Qml Control Surface Motor Fader 1"})
+            EXPECT_TRUE(cPeerUnit::WaitUntil(
+                [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
+                << name;
         {
             cSyscallPollLocker lock;
             state.reset();

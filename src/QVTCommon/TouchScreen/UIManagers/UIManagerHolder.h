@@ -1,24 +1,36 @@
 // The one holder of the touch screens' UI managers and clients of the
 // current pass: the user profile mirror, the show-manager client, the busy
-// status client, the channel-select listener and the option card manager.
+// status client, the channel-select listener, the option card manager, the
+// channel model's managers and the scene and preferences clients; and the
+// selected channel, mix and spill channel, announced when they change.
 // Each is null while the user interface does not have it; readers treat a
 // null user profile manager as "everything permitted". The holder does not
 // own them: the builders of the user interface do.
 #pragma once
 
 #include <QMutex>
+#include <QObject>
 #include <QPointer>
 
 #include <atomic>
 
+class cChannel;
+class cChannelManager;
+class cPreferencesManagerClient;
+class cRoutingManager;
+class cSceneManagerIntermediateClient;
 class cShowManagerClient;
+class cSocketProxyManager;
+class cUIBankSwitcherManager;
+class cUICustomRotaryManager;
 class cSystemBusyStatusClient;
 class cUIChannelSelectListener;
 class cUIOptionCardManager;
 class cUIUserProfileManager;
 
-class cUIManagerHolder
+class cUIManagerHolder : public QObject
 {
+    Q_OBJECT
 public:
     cUIManagerHolder(const cUIManagerHolder &) = delete;
     cUIManagerHolder &operator=(const cUIManagerHolder &) = delete;
@@ -39,16 +51,57 @@ public:
     void SetChannelSelectListener(cUIChannelSelectListener *listener) { mChannelSelectListener = listener; }
     cUIOptionCardManager *GetOptionCardManager() const { return mOptionCardManager; }
     void SetOptionCardManager(cUIOptionCardManager *manager) { mOptionCardManager = manager; }
+    cUIBankSwitcherManager *GetBankSwitcherManager() const;
+    void SetBankSwitcherManager(cUIBankSwitcherManager *manager);
+    cChannelManager *GetChannelManager() const;
+    void SetChannelManager(cChannelManager *manager);
+    cUICustomRotaryManager *GetCustomRotaryManager() const;
+    void SetCustomRotaryManager(cUICustomRotaryManager *manager);
+    cSceneManagerIntermediateClient *GetSceneManagerClient() const;
+    void SetSceneManagerClient(cSceneManagerIntermediateClient *client);
+    cPreferencesManagerClient *GetPreferencesManagerClient() const;
+    void SetPreferencesManagerClient(cPreferencesManagerClient *client);
+    cRoutingManager *GetRoutingManager() const { return mRoutingManager; }
+    void SetRoutingManager(cRoutingManager *manager) { mRoutingManager = manager; }
+    cSocketProxyManager *GetSocketProxyManager() const { return mSocketProxyManager; }
+    void SetSocketProxyManager(cSocketProxyManager *manager) { mSocketProxyManager = manager; }
+
+    // The selected channel, the selected mix and the spilt channel; each
+    // setter announces a change.
+    cChannel *GetSelectedChannel() const;
+    void SetSelectedChannel(cChannel *channel);
+    cChannel *GetCurrentMixChannel() const;
+    void SetCurrentMixChannel(cChannel *channel);
+    cChannel *GetSpillChannel() const;
+    void SetSpillChannel(cChannel *channel);
+
+signals:
+    void ChannelChanged(cChannel *channel);
+    void MixChannelChanged(cChannel *channel);
+    void SpillChannelChanged(cChannel *channel);
+    void MixerConfigurationChanged(bool changed);
+    // Declared for starting the GUI test object map.
+    void CreateSquishObjectMap();
 
 private:
-    cUIManagerHolder() = default;
-    ~cUIManagerHolder() = default;
+    cUIManagerHolder();
+    ~cUIManagerHolder() override;
 
     QPointer<cUIUserProfileManager> mUserProfileManager;
     cShowManagerClient *mShowManagerClient = nullptr;
     cSystemBusyStatusClient *mSystemBusyStatusClient = nullptr;
     cUIChannelSelectListener *mChannelSelectListener = nullptr;
     cUIOptionCardManager *mOptionCardManager = nullptr;
+    QPointer<cUIBankSwitcherManager> mBankSwitcherManager;
+    QPointer<cChannelManager> mChannelManager;
+    QPointer<cUICustomRotaryManager> mCustomRotaryManager;
+    QPointer<cSceneManagerIntermediateClient> mSceneManagerClient;
+    QPointer<cPreferencesManagerClient> mPreferencesManagerClient;
+    cRoutingManager *mRoutingManager = nullptr;
+    cSocketProxyManager *mSocketProxyManager = nullptr;
+    QPointer<cChannel> mSelectedChannel;
+    QPointer<cChannel> mMixChannel;
+    QPointer<cChannel> mSpillChannel;
 
     static QMutex mInstanceMutex;
     static std::atomic<cUIManagerHolder *> mInstance; // written under mInstanceMutex

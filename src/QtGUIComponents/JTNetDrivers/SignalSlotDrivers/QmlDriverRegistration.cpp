@@ -1,0 +1,26 @@
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QmlDriverRegistration.h"
+
+#include "QtGUIComponents/JTNetDrivers/JTCCFormat.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+
+#include <QMetaType>
+#include <QtQml>
+
+void RegisterQmlDriverTypes()
+{
+    // The value aliases as the drivers' signals and properties name them.
+    qRegisterMetaType<UBYTE>("UBYTE");
+    qRegisterMetaType<UWORD>("UWORD");
+    qRegisterMetaType<SWORD>("SWORD");
+    qRegisterMetaType<GAIN>("GAIN");
+    qRegisterMetaType<cValueUnitStrings *>("cValueUnitStrings*");
+    qmlRegisterType<cJTCCFormat>("JTDrivers", 1, 0, "JTCCFormat");
+    qmlRegisterType<cQtSignalSlotContinuousControllerDriver>("JTDrivers", 1, 0,
+                                                             "QtSignalSlotContinuousControllerDriver");
+    qmlRegisterType<cQtSignalSlotSwitchDriver>("JTDrivers", 1, 0, "QtSignalSlotSwitchDriver");
+    qmlRegisterType<cQtBooleanSwitchDriver>("JTDrivers", 1, 0, "QtBooleanSwitchDriver");
+    qmlRegisterType<cQtIntegerSwitchDriver>("JTDrivers", 1, 0, "QtIntegerSwitchDriver");
+    qmlRegisterType<cQtSignalSlotMeterDriver>("JTDrivers", 1, 0, "QtSignalSlotMeterDriver");
+}

@@ -1,0 +1,143 @@
+// Switch states (one byte: on/off or one of a few states) bound to QML.
+// Naming a driver creates its cSwitchObject: with ticks, a byte QML sets
+// goes to the listeners of 0x1000 on the next action tick; a byte from a
+// linked object comes back as signals, queued to the GUI thread, and is not
+// sent back. Three faces of one driver:
+//   cQtSignalSlotSwitchDriver  - boolean and integer views ("QtSignalSlotSwitchDriver")
+//   cQtBooleanSwitchDriver     - boolean view ("QtBooleanSwitchDriver")
+//   cQtIntegerSwitchDriver     - integer view ("QtIntegerSwitchDriver")
+// Threads: the drivers belong to the GUI thread; ReadSwitch and WriteSwitch
+// run on the dispatch thread. The byte is atomic, shared by both.
+#pragma once
+
+#include "JTNet/Core/SwitchBaseDriver.h"
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+
+// What the three faces share; not a QObject, so each face keeps QObject first.
+class cQmlSwitchDriverBase : public cSwitchBaseDriver
+{
+public:
+    static constexpr UBYTE DEFAULT_READ_REPORT_PERIOD = 50;
+
+    explicit cQmlSwitchDriverBase(UBYTE readReportPeriod);
+    ~cQmlSwitchDriverBase() override;
+
+    // Dropped without a registered net object.
+    void Link(const char *name, UWORD parameter, bool remove, bool sync, bool bidirectional) override;
+    void ReverseLink(const char *name, UWORD parameter, bool remove, bool sync, bool bidirectional) override;
+
+    // Dispatch thread.
+    UBYTE ReadSwitch() override;
+
+    // GUI thread.
+    QString netObjectName() const;
+    bool GetValue() const;
+    int GetIntegerValue() const { return mValue.load(std::memory_order_relaxed); }
+    void DestroyDriver();
+
+protected:
+    // GUI thread: creates (or, traced, replaces) the net object; false for
+    // an empty name.
+    bool NameNetObject(const QString &name, bool tick);
+    // True when the byte changed.
+    bool StoreIfChanged(UBYTE value);
+    virtual void OnSwitchRead(int value) = 0;
+
+    std::atomic<UBYTE> mValue{0};
+
+private:
+    const UBYTE mReadReportPeriod;
+    UBYTE mReadCounter = 0; // dispatch thread
+};
+
+class cQtSignalSlotSwitchDriver : public QObject, public cQmlSwitchDriverBase
+{
+    Q_OBJECT
+    Q_PROPERTY(QString netObjectName READ netObjectName WRITE setNetObjectName NOTIFY netObjectNameChanged)
+    Q_PROPERTY(bool value READ GetValue WRITE setValue NOTIFY ValuePropertyChanged)
+    Q_PROPERTY(int integerValue READ GetIntegerValue WRITE SetValue NOTIFY IntegerValuePropertyChanged)
+public:
+    cQtSignalSlotSwitchDriver(const char *name = nullptr, UBYTE readReportPeriod = DEFAULT_READ_REPORT_PERIOD,
+                              bool tick = true);
+    ~cQtSignalSlotSwitchDriver() override;
+
+    void setNetObjectName(const QString &name, bool tick = true);
+
+    void WriteSwitch(UBYTE value) override;
+
+signals:
+    void SwitchRead(int Value);
+    void ValueChanged(int Value);
+    void ValueChanged(bool Value);
+    void ValuePropertyChanged();
+    void IntegerValuePropertyChanged();
+    void netObjectNameChanged();
+
+public slots:
+    void SetValue(int Value);
+    void setValue(bool Value);
+
+private:
+    void OnSwitchRead(int value) override { emit SwitchRead(value); }
+};
+
+class cQtBooleanSwitchDriver : public QObject, public cQmlSwitchDriverBase
+{
+    Q_OBJECT
+    Q_PROPERTY(QString netObjectName READ netObjectName WRITE setNetObjectName NOTIFY netObjectNameChanged)
+    Q_PROPERTY(bool value READ GetValue WRITE setValue NOTIFY valueChanged)
+public:
+    explicit cQtBooleanSwitchDriver(QObject *parent = nullptr);
+    cQtBooleanSwitchDriver(const char *name, UBYTE readReportPeriod, bool tick, QObject *parent = nullptr);
+    cQtBooleanSwitchDriver(QObject *parent, const char *name, UBYTE readReportPeriod, bool tick);
+    ~cQtBooleanSwitchDriver() override;
+
+    void setNetObjectName(const QString &name, bool tick = true);
+
+    void WriteSwitch(UBYTE value) override;
+
+signals:
+    void SwitchRead(int Value);
+    void valueChanged(bool Value);
+    void ValuePropertyChanged();
+    void netObjectNameChanged();
+
+public slots:
+    void setValue(bool Value);
+
+private:
+    void OnSwitchRead(int value) override { emit SwitchRead(value); }
+};
+
+class cQtIntegerSwitchDriver : public QObject, public cQmlSwitchDriverBase
+{
+    Q_OBJECT
+    Q_PROPERTY(QString netObjectName READ netObjectName WRITE setNetObjectName NOTIFY netObjectNameChanged)
+    Q_PROPERTY(int integerValue READ GetIntegerValue WRITE setValue NOTIFY ValueChanged)
+    Q_PROPERTY(int value READ GetIntegerValue WRITE setValue NOTIFY ValueChanged)
+public:
+    explicit cQtIntegerSwitchDriver(QObject *parent = nullptr);
+    cQtIntegerSwitchDriver(const char *name, UBYTE readReportPeriod, bool tick, QObject *parent = nullptr);
+    cQtIntegerSwitchDriver(QObject *parent, const char *name, UBYTE readReportPeriod, bool tick);
+    ~cQtIntegerSwitchDriver() override;
+
+    void setNetObjectName(const QString &name, bool tick = true);
+
+    void WriteSwitch(UBYTE value) override;
+
+signals:
+    void SwitchRead(int Value);
+    void ValueChanged(int Value);
+    void netObjectNameChanged();
+
+public slots:
+    void setValue(int Value);
+    void SetValue(int Value) { setValue(Value); }
+
+private:
+    void OnSwitchRead(int value) override { emit SwitchRead(value); }
+};

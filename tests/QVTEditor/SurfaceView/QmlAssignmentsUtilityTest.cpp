@@ -1,0 +1,284 @@
+#include "QVTEditor/SurfaceView/QmlAssignmentsUtility.h"
+
+#include "JTNet/Core/ParameterLinkingCommand.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/DriverTestSupport.h"
+
+#include "Support/TraceCollector.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+// What a held request asks for.
+struct sRequest
+{
+    std::string mSource;
+    UWORD mSourceParameter;
+    std::string mDestination;
+    UWORD mDestinationParameter;
+    int mBidirectional;
+    int mSync;
+
+    bool operator==(const sRequest &other) const
+    {
+        return mSource == other.mSource && mSourceParameter == other.mSourceParameter &&
+               mDestination == other.mDestination && mDestinationParameter == other.mDestinationParameter &&
+               mBidirectional == other.mBidirectional && mSync == other.mSync;
+    }
+};
+
+void PrintTo(const sRequest &r, std::ostream *out)
+{
+    *out << "{\"" << r.mSource << "\" 0x" << std::hex << r.mSourceParameter << " -> \"" << r.mDestination << "\" 0x"
+         << r.mDestinationParameter << std::dec << " bidirectional " << r.mBidirectional << " sync " << r.mSync << "}";
+}
+
+class QmlAssignmentsUtilityTest : public cDriverCoreTest
+{
+protected:
+    void SetUp() override
+    {
+        cDriverCoreTest::SetUp();
+        cQmlAssignmentsUtility::mDelayedAssignments.clear();
+        cQmlAssignmentsUtility::ResetDelayedAssignments();
+    }
+    void TearDown() override
+    {
+        cQmlAssignmentsUtility::mDelayedAssignments.clear();
+        cQmlAssignmentsUtility::ResetDelayedAssignments();
+        cDriverCoreTest::TearDown();
+    }
+
+    // The requests held by one call, taken out of the list.
+    static std::vector<sRequest> HeldBy(const std::function<void(const cQmlAssignmentsUtility &)> &call)
+    {
+        cQmlAssignmentsUtility::mDelayedAssignments.clear();
+        call(*cQmlAssignmentsUtility::GetInstance());
+        std::vector<sRequest> requests;
+        for (const sParameterLinkingCommand &c : cQmlAssignmentsUtility::mDelayedAssignments)
+            requests.push_back({c.mSourcePath, c.mSourceParam, c.mDestinationPath, c.mDestParam, c.mBidirectional,
+                                c.mSync});
+        cQmlAssignmentsUtility::mDelayedAssignments.clear();
+        return requests;
+    }
+
+    template <typename... Args> static cProbe *MakeProbe(Args &&...args)
+    {
+        cSyscallPollLocker lock;
+        return new cProbe(std::forward<Args>(args)...);
+    }
+    static void DeleteProbe(cProbe *probe)
+    {
+        cSyscallPollLocker lock;
+        delete probe;
+    }
+    static int Listeners(cNetObject *object, UWORD parameter)
+    {
+        cSyscallPollLocker lock;
+        return object->GetNumberOfInformListItems(parameter);
+    }
+};
+
+TEST_F(QmlAssignmentsUtilityTest, HeldRequestsReachTheBuilderOnlyWhenProcessedInOrder)
+{
+    cProbe *surface = MakeProbe("Held Surface Object", 4);
+    cProbe *first = MakeProbe("Held Driver One", 4);
+    cProbe *second = MakeProbe("Held Driver Two", 4);
+
+    cQmlAssignmentsUtility::CreateDelayedAssignment("Held Surface Object", 0x1000, "Held Driver One", 0x1000, true,
+                                                    0, 1);
+    cQmlAssignmentsUtility::CreateDelayedAssignment("Held Surface Object", 0x1001, "Held Driver Two", 0x1000, false,
+                                                    0, 1);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(Listeners(surface, 0x1000), 0) << "held";
+    EXPECT_TRUE(surface->mSyncs.empty());
+
+    cQmlAssignmentsUtility::ProcessDelayedAssignments();
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(Listeners(surface, 0x1000), 1);
+    EXPECT_EQ(Listeners(surface, 0x1001), 1);
+    EXPECT_EQ(Listeners(first, 0x1000), 1) << "the first was bidirectional";
+    EXPECT_EQ(Listeners(second, 0x1000), 0) << "the second was not";
+    ASSERT_EQ(surface->mSyncs.size(), 2u);
+    EXPECT_EQ(surface->mSyncs[0].mSourceMethod, 0x1000) << "in the order asked";
+    EXPECT_EQ(surface->mSyncs[1].mSourceMethod, 0x1001);
+    EXPECT_TRUE(cQmlAssignmentsUtility::mDelayedAssignments.empty());
+
+    // From now on at once; a second processing hands nothing over.
+    cQmlAssignmentsUtility::CreateDelayedAssignment("Held Surface Object", 0x1002, "Held Driver Two", 0x1001, false,
+                                                    0, 0);
+    EXPECT_TRUE(cQmlAssignmentsUtility::mDelayedAssignments.empty());
+    cQmlAssignmentsUtility::ProcessDelayedAssignments();
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(Listeners(surface, 0x1002), 1);
+    EXPECT_EQ(surface->mSyncs.size(), 2u);
+
+    // Held again after a reset, as the application's destructor does.
+    cQmlAssignmentsUtility::ResetDelayedAssignments();
+    cQmlAssignmentsUtility::CreateDelayedAssignment("Held Surface Object", 0x1003, "Held Driver One", 0x1001, false,
+                                                    0, 0);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(Listeners(surface, 0x1003), 0);
+    EXPECT_EQ(cQmlAssignmentsUtility::mDelayedAssignments.size(), 1u);
+
+    DeleteProbe(surface);
+    DeleteProbe(first);
+    DeleteProbe(second);
+}
+
+TEST_F(QmlAssignmentsUtilityTest, LinkKindsNameTheirObjectsAndFlags)
+{
+    const char *const LEFT = "Channel Left Bank Switcher";
+    struct sKind
+    {
+        const char *mName;
+        std::function<void(const cQmlAssignmentsUtility &)> mCall;
+        std::vector<sRequest> mExpected;
+    };
+    const std::vector<sKind> kinds = {
+        {"mute switch", [](auto &u) { u.createControlSurfaceChannelMuteSwitchLink(5); },
+         {{"Control Surface Channel 05 Mute Switch", 0x1000, "Editor Qml Control Surface Channel 5 Mute Switch",
+           0x1000, 1, 1}}},
+        {"display select goes to the select key",
+         [](auto &u) { u.createControlSurfaceChannelDisplaySelectSwitchLink(12); },
+         {{"Control Surface Channel 12 Select Switch", 0x1000,
+           "Editor Qml Control Surface Channel Display 12 Select Switch", 0x1000, 1, 1}}},
+        {"mix LED", [](auto &u) { u.createControlSurfaceChannelMixLEDLink(3); },
+         {{"Control Surface Channel 03 Mix Switch LED", 0x1000, "Editor Qml Control Surface Channel 3 Mix LED", 0x1000,
+           0, 1}}},
+        {"rotary LED", [](auto &u) { u.createControlSurfaceChannelRotaryLEDLink(7); },
+         {{"Control Surface Channel 07 Rotary LED", 0x1000, "Editor Qml Control Surface 7 Rotary LED", 0x1000, 0, 1}}},
+        {"gate active", [](auto &u) { u.createControlSurfaceChannelGateActiveLEDLink(9); },
+         {{"Control Surface Channel 09 Gate Active", 0x1000, "Editor Qml Control Surface Channel Gate Active LED 9",
+           0x1000, 0, 1}}},
+        {"motor fader: range, then value", [](auto &u) { u.createControlSurfaceChannelMotorFaderLink(5); },
+         {{"Control Surface Motor Fader 05", 0x1002, "Editor Qml Control Surface Motor Fader 5", 0x1002, 0, 1},
+          {"Control Surface Motor Fader 05", 0x1000, "Editor Qml Control Surface Motor Fader 5", 0x1000, 1, 1}}},
+        {"channel meter", [](auto &u) { u.createControlSurfaceChannelMeterLink(2); },
+         {{"Control Surface Channel Meter 02", 0x1001, "Editor Qml Control Surface Channel Meter 2", 0x1001, 0, 0}}},
+        {"GR meter", [](auto &u) { u.createControlSurfaceChannelGRMeterLink(2); },
+         {{"Control Surface GR Meter 02", 0x1000, "Editor Qml Control Surface Channel GR Meter 2", 0x1000, 0, 0}}},
+        {"rotary child", [](auto &u) { u.createControlSurfaceChannelRotaryLink(3, 5); },
+         {{"Control Surface Channel Rotary 05 - Child 03", 0x1002,
+           "Editor Qml Control Surface Channel Rotary 5 Child 3", 0x1002, 0, 1},
+          {"Control Surface Channel Rotary 05 - Child 03", 0x1000,
+           "Editor Qml Control Surface Channel Rotary 5 Child 3", 0x1000, 1, 1}}},
+        {"pre/post key: from the driver, unsynced",
+         [](auto &u) { u.createControlSurfaceChannelPrePostSwitchLink(1, 2); },
+         {{"Editor Qml Control Surface Bank 1 Channel 2 PrePost Switch", 0x1000, LEFT, 0x132B, 1, 0}}},
+        {"pre/post LED", [](auto &u) { u.createControlSurfaceChannelPrePostLEDLink(1, 2); },
+         {{LEFT, 0x134F, "Editor Qml Control Surface Bank 1 Channel 2 PrePost LED", 0x1000, 0, 1}}},
+        {"on key, middle bank", [](auto &u) { u.createControlSurfaceChannelOnSwitchLink(2, 0); },
+         {{"Editor Qml Control Surface Bank 2 Channel 0 On Switch", 0x1000, "Channel Middle Bank Switcher", 0x1395, 1,
+           0}}},
+        {"on mode, right bank", [](auto &u) { u.createControlSurfaceChannelOnModeLink(3, 4); },
+         {{"Channel Right Bank Switcher", 0x13E1, "Editor Qml Control Surface Bank 3 Channel 4 On Mode", 0x1000, 0,
+           1}}},
+        {"rotary type", [](auto &u) { u.createControlSurfaceChannelRotaryTypeLink(1, 11); },
+         {{LEFT, 0x15BE, "Editor Qml Control Surface Channel Rotary Type Bank 1 Strip 11", 0x1000, 0, 1}}},
+        {"strip name", [](auto &u) { u.createControlSurfaceChannelNameLink(1, 2); },
+         {{LEFT, 0x14D6, "Editor Qml Control Surface Bank 1 Channel 2 Channel Name", 0x1000, 0, 1}}},
+        {"strip peak", [](auto &u) { u.createControlSurfaceChannelPeakLEDLink(2, 1); },
+         {{"Channel Middle Bank Switcher", 0x156B, "Editor Qml Control Surface Bank 2 Channel 1 Channel Peak", 0x1000,
+           0, 1}}},
+        {"layer key", [](auto &u) { u.createControlSurfaceFaderBankLayerSwitchLink(2, 6); },
+         {{"Control Surface Fader Bank 02 Layer 06 Switch", 0x1000,
+           "Editor Qml Control Surface Fader Bank 2 Layer 6 Switch", 0x1000, 1, 1}}},
+        {"layer peak LED", [](auto &u) { u.createControlSurfaceFaderBankLayerPeakLEDLink(1, 1); },
+         {{"Control Surface Fader Bank 01 Layer 01 Peak LED", 0x1000,
+           "Editor Qml Control Surface Fader Bank 1 Layer 1 Peak LED", 0x1000, 0, 1}}},
+        {"soft-key LED both ways", [](auto &u) { u.createControlSurfaceSoftKeyLedLink(19); },
+         {{"Control Surface User 19 LED", 0x1000, "Editor Qml Control Surface Soft Key 19 Led", 0x1000, 1, 1}}},
+        {"spill", [](auto &u) { u.createControlSurfaceSpillActiveSwitchLink(); },
+         {{"Bank Switcher Manager", 0x1018, "Editor Qml Control Surface Spill Active Switch", 0x1000, 1, 1}}},
+        {"rotary function", [](auto &u) { u.createControlSurfaceRotaryFunctionIndexSwitchLink(); },
+         {{"Control Surface Encoder Function Switch Manager", 0x1000,
+           "Editor Qml Control Surface Rotary Function Index Switch", 0x1000, 1, 1}}},
+    };
+    for (const sKind &kind : kinds)
+    {
+        SCOPED_TRACE(kind.mName);
+        EXPECT_EQ(HeldBy(kind.mCall), kind.mExpected);
+    }
+    const cQmlAssignmentsUtility &utility = *cQmlAssignmentsUtility::GetInstance();
+    EXPECT_EQ(utility.qmlControlSurfaceChannelPadSwitchName(4), QString("Editor Qml Channel 4 Pad Switch"));
+    EXPECT_EQ(utility.qmlControlSurfaceChannePeakLEDName(1, 0),
+              QString("Editor Qml Control Surface Bank 1 Channel 0 Channel Peak"));
+}
+
+TEST_F(QmlAssignmentsUtilityTest, RefusedAndTracedRequests)
+{
+    cTraceCollector traces;
+    for (int type : {0, 8})
+        EXPECT_TRUE(HeldBy([type](auto &u) { u.createControlSurfaceChannelRotaryLink(type, 1); }).empty()) << type;
+    EXPECT_EQ(traces.Count("Unknown rotary type"), 2);
+
+    const std::vector<sRequest> unknownBank = HeldBy([](auto &u) { u.createControlSurfaceChannelColorLink(4, 0); });
+    ASSERT_EQ(unknownBank.size(), 1u);
+    EXPECT_EQ(unknownBank[0].mSource, "");
+    EXPECT_EQ(traces.Count("Unknown Bank 3"), 1);
+
+    const std::string longName(70, 'x');
+    const std::vector<sRequest> tooLong =
+        HeldBy([&](auto &u) { u.CreateSurfaceLEDLink(longName.c_str(), "Editor Qml Short"); });
+    EXPECT_EQ(tooLong.size(), 1u) << "still asked for";
+    EXPECT_EQ(traces.Count(QString("Net object name '%1' too long (70)").arg(QString::fromStdString(longName))), 1);
+
+    const std::string overLong(130, 'y');
+    EXPECT_TRUE(HeldBy([&](auto &u) { u.CreateSurfaceLEDLink(overLong.c_str(), "Editor Qml Short"); }).empty())
+        << "a name longer than a request holds is refused";
+}
+
+TEST_F(QmlAssignmentsUtilityTest, TalkRelinkIsNeverHeldAndSyncsAgain)
+{
+    cProbe *mapper = MakeProbe("Channel Mapper", 0x100);
+    cProbe *talk = MakeProbe("Control Surface Talk Switch", 2);
+    cQmlAssignmentsUtility::GetInstance()->relinkSurfaceTalkbackSwitch(true);
+    EXPECT_TRUE(cQmlAssignmentsUtility::mDelayedAssignments.empty());
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(Listeners(mapper, 0x10F2), 1);
+    EXPECT_EQ(Listeners(talk, 0x1000), 1) << "both ways";
+    cQmlAssignmentsUtility::GetInstance()->relinkSurfaceTalkbackSwitch(false);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(Listeners(mapper, 0x10F2), 1);
+    EXPECT_EQ(mapper->mSyncs.size(), 2u) << "taken down and made again, so synced again";
+    DeleteProbe(mapper);
+    DeleteProbe(talk);
+}
+
+TEST_F(QmlAssignmentsUtilityTest, QmlSingletonLinksADriverByName)
+{
+    static const bool registered = [] {
+        qmlRegisterSingletonType<cQmlAssignmentsUtility>("JTQml", 1, 0, "QmlAssignmentsUtility",
+                                                         GetQmlAssignmentUtility);
+        return true;
+    }();
+    (void)registered;
+    cProbe *key = MakeProbe("Control Surface User 03 Switch", 2);
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.15\nimport JTQml 1.0\n"
+                      "QtObject { property string name: QmlAssignmentsUtility.qmlControlSurfaceSoftKeySwitchName(3)\n"
+                      "  Component.onCompleted: QmlAssignmentsUtility.createControlSurfaceSoftKeySwitchLink(3) }",
+                      QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_NE(root, nullptr) << component.errorString().toStdString();
+    EXPECT_EQ(root->property("name").toString(), QString("Editor Qml Control Surface Soft Key 3 Switch"));
+    ASSERT_EQ(cQmlAssignmentsUtility::mDelayedAssignments.size(), 1u);
+    cProbe *driver = MakeProbe("Editor Qml Control Surface Soft Key 3 Switch", 2);
+    cQmlAssignmentsUtility::ProcessDelayedAssignments();
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(Listeners(key, 0x1000), 1);
+    EXPECT_EQ(Listeners(driver, 0x1000), 1);
+    root.reset();
+    EXPECT_EQ(cQmlAssignmentsUtility::GetInstance()->thread(), QThread::currentThread())
+        << "the engine leaves the singleton alive";
+    DeleteProbe(key);
+    DeleteProbe(driver);
+}
+} // namespace

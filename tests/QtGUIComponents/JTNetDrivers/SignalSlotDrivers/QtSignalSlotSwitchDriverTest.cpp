@@ -1,0 +1,156 @@
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+
+#include "JTNet/Core/SwitchObject.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/DriverTestSupport.h"
+
+#include "Support/TraceCollector.h"
+
+#include <QSignalSpy>
+
+#include <vector>
+
+namespace
+{
+class SwitchDriversTest : public cDriverCoreTest
+{
+protected:
+    // The driver's object sends its byte to the listener, which may answer.
+    void LinkAndSettle(cQmlSwitchDriverBase &driver)
+    {
+        driver.ReverseLink("Driver Test Listener", cSwitchObject::M_SWITCH_VALUE, false, false, true);
+        ASSERT_TRUE(cCoreRunner::Settle());
+        ASSERT_TRUE(cCoreRunner::Tick()); // the first tick only records
+        mListener->Clear();
+    }
+};
+
+constexpr UWORD SWITCH_VALUE = cSwitchObject::M_SWITCH_VALUE;
+
+// Each face: a local true reaches the listener as byte 1 on the next tick,
+// and a byte from the listener is taken without being sent back.
+TEST_F(SwitchDriversTest, EachFaceSendsOnTheTickAndDoesNotEchoTheNetwork)
+{
+    struct sFace
+    {
+        const char *mName;
+        std::function<cQmlSwitchDriverBase *()> mMake;
+        std::function<void(cQmlSwitchDriverBase *)> mSetTrue;
+    };
+    const std::vector<sFace> faces = {
+        {"general",
+         [] {
+             auto *driver = new cQtSignalSlotSwitchDriver;
+             driver->setNetObjectName("Switch");
+             return driver;
+         },
+         [](cQmlSwitchDriverBase *d) { static_cast<cQtSignalSlotSwitchDriver *>(d)->setValue(true); }},
+        {"boolean",
+         [] {
+             auto *driver = new cQtBooleanSwitchDriver;
+             driver->setNetObjectName("Switch");
+             return driver;
+         },
+         [](cQmlSwitchDriverBase *d) { static_cast<cQtBooleanSwitchDriver *>(d)->setValue(true); }},
+        {"integer",
+         [] {
+             auto *driver = new cQtIntegerSwitchDriver;
+             driver->setNetObjectName("Switch");
+             return driver;
+         },
+         [](cQmlSwitchDriverBase *d) { static_cast<cQtIntegerSwitchDriver *>(d)->setValue(1); }},
+    };
+    for (const sFace &face : faces)
+    {
+        SCOPED_TRACE(face.mName);
+        std::unique_ptr<cQmlSwitchDriverBase> driver(face.mMake());
+        ASSERT_EQ(driver->netObjectName(), QString("Switch"));
+        LinkAndSettle(*driver);
+
+        face.mSetTrue(driver.get());
+        EXPECT_TRUE(mListener->Received().empty());
+        ASSERT_TRUE(cCoreRunner::Tick());
+        std::vector<sReceived> sent = mListener->Take();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].mMethod, SWITCH_VALUE);
+        EXPECT_EQ(sent[0].mPayload, std::vector<UBYTE>{1});
+
+        ASSERT_TRUE(cCoreRunner::Post(HandleOf("Switch"), SWITCH_VALUE, {0}, mListener->GetHandle()));
+        EXPECT_EQ(driver->GetIntegerValue(), 0);
+        ASSERT_TRUE(cCoreRunner::Tick());
+        EXPECT_TRUE(mListener->Received().empty()) << "not echoed";
+        driver.reset();
+        FlushGuiEvents();
+    }
+}
+
+TEST_F(SwitchDriversTest, GeneralDriverSignalsOnceAndBothViewsFollow)
+{
+    cQtSignalSlotSwitchDriver driver;
+    QSignalSpy property(&driver, &cQtSignalSlotSwitchDriver::ValuePropertyChanged);
+    QSignalSpy integer(&driver, &cQtSignalSlotSwitchDriver::IntegerValuePropertyChanged);
+    driver.setValue(true);
+    driver.setValue(true);
+    EXPECT_EQ(property.count(), 1);
+    EXPECT_EQ(integer.count(), 1);
+
+    driver.SetValue(3);
+    EXPECT_EQ(driver.GetIntegerValue(), 3);
+    QSignalSpy intChanged(&driver, QOverload<int>::of(&cQtSignalSlotSwitchDriver::ValueChanged));
+    driver.WriteSwitch(3);
+    EXPECT_EQ(intChanged.count(), 0) << "an unchanged byte from the network emits nothing";
+    QSignalSpy boolChanged(&driver, QOverload<bool>::of(&cQtSignalSlotSwitchDriver::ValueChanged));
+    driver.WriteSwitch(0);
+    ASSERT_EQ(intChanged.count(), 1);
+    ASSERT_EQ(boolChanged.count(), 1);
+    EXPECT_FALSE(boolChanged.at(0).at(0).toBool());
+}
+
+TEST_F(SwitchDriversTest, BooleanDriverReadsAnyNonZeroByteAsTrueWithATrace)
+{
+    cTraceCollector traces;
+    cQtBooleanSwitchDriver driver;
+    QSignalSpy changed(&driver, &cQtBooleanSwitchDriver::valueChanged);
+    driver.WriteSwitch(2);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_TRUE(changed.at(0).at(0).toBool());
+    EXPECT_TRUE(driver.property("value").toBool());
+    EXPECT_EQ(traces.Count("Bad conversion to boolean for UBYTE with value 0x2"), 1);
+}
+
+TEST_F(SwitchDriversTest, IntegerDriverComparesAsIntAndStoresAByte)
+{
+    cQtIntegerSwitchDriver driver;
+    QSignalSpy changed(&driver, &cQtIntegerSwitchDriver::ValueChanged);
+    driver.SetValue(256);
+    EXPECT_EQ(driver.GetIntegerValue(), 0);
+    driver.SetValue(256);
+    ASSERT_EQ(changed.count(), 2);
+    EXPECT_EQ(changed.at(1).at(0).toInt(), 256);
+}
+
+TEST_F(SwitchDriversTest, ReadReportAndUntickedDrivers)
+{
+    cQtSignalSlotSwitchDriver every50;
+    QSignalSpy reads(&every50, &cQtSignalSlotSwitchDriver::SwitchRead);
+    for (int i = 0; i < 100; ++i)
+        every50.ReadSwitch();
+    EXPECT_EQ(reads.count(), 2);
+
+    cQtSignalSlotSwitchDriver unticked("Unticked", 50, false);
+    LinkAndSettle(unticked);
+    unticked.setValue(true);
+    ASSERT_TRUE(cCoreRunner::Tick());
+    EXPECT_TRUE(mListener->Received().empty()) << "without ticks GUI writes stay local";
+}
+
+TEST_F(SwitchDriversTest, ASecondNameReplacesTheFirstObject)
+{
+    cTraceCollector traces;
+    cQtBooleanSwitchDriver driver;
+    driver.setNetObjectName("One");
+    driver.setNetObjectName("Two");
+    EXPECT_EQ(traces.Count("Driver already has a net object"), 1);
+    EXPECT_EQ(HandleOf("One"), 0xFFFF);
+    EXPECT_EQ(driver.netObjectName(), QString("Two"));
+}
+} // namespace
