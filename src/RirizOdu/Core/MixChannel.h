@@ -19,6 +19,7 @@
 
 class cAudioObject;
 class cChannelMapper;
+class cCompressorDriver;
 class cDelayDriver;
 class cDigitalAttenuatorDriver;
 class cFPGADelayUnit;
@@ -91,4 +92,5 @@ private:
     // stay empty.
     std::unique_ptr<cDigitalAttenuatorDriver> mAttenuator;
     std::unique_ptr<cDelayDriver> mDelay;
+    std::unique_ptr<cCompressorDriver> mCompressor;
 };
