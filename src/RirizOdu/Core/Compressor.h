@@ -173,6 +173,8 @@ public:
     // A field as stored (gains sign-extended).
     SLONG Field(eField field) const;
     cSideChainPEQUnit &GetSideChain() const { return *mSideChain; }
+    // The unit's region of the store (its first sentinel).
+    const void *GetRegion() const { return mBeginSentinel; }
 
 protected:
     void SetStatus(const cJTNetMessage &message) override;
