@@ -1,12 +1,17 @@
-// One action tick over the rack's 192 channel delays (128 inputs, 64 mixes)
-// with no change pending, beside a baseline in the same binary where every
-// delay has a change ready and writes the FPGA delay unit on that tick.
+// One action tick over the rack's 192 channel delays and 192 channel
+// compressors (128 inputs, 64 mixes) with no change pending, beside a
+// baseline in the same binary where every delay has a change ready and
+// writes the FPGA delay unit on that tick and every compressor writes its
+// complete word set.
 // The idle tick is the cost every unit pays fifty times a second; it should
 // be at least 20 times cheaper than pushing everything and under 0.2 ms.
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/Syscall.h"
+#include "RirizOdu/Core/Compressor.h"
+#include "RirizOdu/Core/CompressorDriver.h"
 #include "RirizOdu/Core/Delay.h"
 #include "RirizOdu/Core/DelayDriver.h"
+#include "RirizOdu/Core/FPGAAudioProc.h"
 #include "RirizOdu/Core/FPGADelayUnit.h"
 #include "RirizOdu/Core/USBDriverFDSP.h"
 
@@ -33,6 +38,9 @@ struct sDelays
     cUSBDriverFDSP mLink;
     cFPGADelayUnit mDelayUnit{&mLink};
     std::vector<std::unique_ptr<cDelayDriver>> mDrivers;
+    cFPGAInputProc mInputProc{&mLink};
+    cFPGAMixProc mMixProc{&mLink};
+    std::vector<std::unique_ptr<cCompressorDriver>> mCompressors;
 
     sDelays()
     {
@@ -43,6 +51,14 @@ struct sDelays
         for (int m = 0; m < MIXES; ++m)
             mDrivers.emplace_back(new cMixDelayDriver(("Mix Delay, Bench Channel " + std::to_string(m + 1)).c_str(),
                                                       m, mStorage, &mDelayUnit, true));
+        for (int i = 0; i < INPUTS; ++i)
+            mCompressors.emplace_back(new cCompressorDriver(
+                ("Compressor, Input Channel " + std::to_string(i + 1)).c_str(), mStorage, &mInputProc,
+                mInputProc.GetCompParameterList(i), UWORD(128 * i + 63), UWORD(i), true));
+        for (int m = 0; m < MIXES; ++m)
+            mCompressors.emplace_back(new cCompressorDriver(
+                ("Compressor, Bench Channel " + std::to_string(m + 1)).c_str(), mStorage, &mMixProc,
+                mMixProc.GetCompParameterBase(m), UWORD(256 * m + 165), UWORD(m), true));
         // Past the start-up change: every delay idle.
         Tick();
         Tick();
@@ -52,6 +68,14 @@ struct sDelays
     {
         for (auto &driver : mDrivers)
             driver->GetUnit()->ActionTick();
+        for (auto &compressor : mCompressors)
+            compressor->GetUnit()->ActionTick();
+    }
+    // Every compressor writes its complete set, as after a change.
+    void PushCompressors()
+    {
+        for (auto &compressor : mCompressors)
+            compressor->GetUnit()->UpdateCompressorDriver();
     }
 };
 
@@ -69,6 +93,7 @@ void BM_IdleTick(benchmark::State &state)
             state.SkipWithError("an idle tick wrote to the FPGA");
         state.SetItemsProcessed(state.iterations() * (INPUTS + MIXES));
         delays.mDrivers.clear();
+        delays.mCompressors.clear();
     }
     UninitialiseSyscall();
 }
@@ -91,9 +116,11 @@ void BM_PushEveryUnitBaseline(benchmark::State &state)
             delays.mLink.TakeCommands();
             state.ResumeTiming();
             delays.Tick();
+            delays.PushCompressors();
         }
         state.SetItemsProcessed(state.iterations() * (INPUTS + MIXES));
         delays.mDrivers.clear();
+        delays.mCompressors.clear();
     }
     UninitialiseSyscall();
 }
@@ -109,7 +136,7 @@ protected:
         const double idle = mSeconds["BM_IdleTick"];
         const double push = mSeconds["BM_PushEveryUnitBaseline"];
         if (idle > 0)
-            printf("192 delays: idle tick %.3f us, pushing tick %.3f us, ratio %.1fx "
+            printf("192 delays, 192 compressors: idle tick %.3f us, pushing tick %.3f us, ratio %.1fx "
                    "(target at least 20x and the idle tick under 200 us)\n",
                    idle * 1e6, push * 1e6, push / idle);
     }

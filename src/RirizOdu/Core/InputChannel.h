@@ -4,11 +4,11 @@
 // pair silent so that only the left-hand units talk to their listeners.
 //
 // The digital attenuator (input trim), the compressor and the delay carry
-// their settings and follow resets and scene-safe flags; the other units hold their places
-// under their names so far, and the operations that act on them (settings
-// pushes, reconfiguration, inserts, side-chain sources) are accepted and do
-// nothing until they carry settings. Destruction never calls the channel
-// mapper, which may already be gone.
+// their settings and follow resets and scene-safe flags; the other units
+// hold their places under their names so far, and the operations that act
+// on them (settings pushes, reconfiguration, inserts, side-chain sources)
+// are accepted and do nothing until they carry settings. Destruction never
+// calls the channel mapper, which may already be gone.
 //
 // Message-dispatch thread (or under the dispatch lock).
 #pragma once

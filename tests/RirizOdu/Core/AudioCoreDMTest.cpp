@@ -754,7 +754,9 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
                     expectedTrims.insert(mCore->GetFPGAMixProc()->GetChannelBaseAddress(m));
         EXPECT_EQ(trims, expectedTrims);
         if (a.mProcessor != FPGA_DYNAMICS_PROCESSOR)
+        {
             EXPECT_GT(got.size(), own + expectedTrims.size());
+        }
     }
 
     // The mixer: header, the cleared matrix and the program of this

@@ -203,7 +203,9 @@ TEST(CompressorMaths, BusCalibrationRunsThroughTheMeasuredRowsAndNeverFalls)
         for (UWORD step = 0; step <= 120; ++step)
         {
             if (step > 0)
+            {
                 EXPECT_GE(BusCalibration(ratio, step).mLevel, BusCalibration(ratio, step - 1).mLevel);
+            }
             EXPECT_GE(BusCalibration(ratio, step).mRatio, low[ratio]);
             EXPECT_LE(BusCalibration(ratio, step).mRatio, high[ratio]);
         }
