@@ -61,12 +61,15 @@ TEST_F(CompressorIntermediate, CachesTheUnitAndAnswersNewClients)
     EXPECT_EQ(mUnit->Field(cCompressor::F_THRESHOLD), -1024);
     EXPECT_EQ(Synced(cCompressor::P_THRESHOLD), (std::vector<UBYTE>{0x7C, 0x00}));
 
-    // A band gain equal to the cache is passed to nobody.
-    ClientSends(cCompressor::P_SC_BAND_GAIN, cBytes().U16(GainToUWORD(0)));
-    const auto band = mUnit->GetSideChain().GetBand(0);
+    // A band gain equal to the cache is passed to nobody; another one
+    // reaches the unit.
+    cProbe *gains = Listener("band gain listener");
+    Link(RELAY, cCompressor::P_SC_BAND_GAIN, "band gain listener", cCompressor::P_SC_BAND_GAIN);
+    ClientSends(cCompressor::P_SC_BAND_GAIN, cBytes().U16(GainToUWORD(mRelay->GetBandGain(0))));
+    EXPECT_TRUE(gains->ReceivedWithMethod(cCompressor::P_SC_BAND_GAIN).empty());
     ClientSends(cCompressor::P_SC_BAND_GAIN, cBytes().U16(GainToUWORD(512)));
     EXPECT_EQ(mUnit->GetSideChain().GetBand(0).mGain, 512);
-    EXPECT_NE(mUnit->GetSideChain().GetBand(0).mGain, band.mGain);
+    EXPECT_EQ(gains->ReceivedWithMethod(cCompressor::P_SC_BAND_GAIN).size(), 1u);
     EXPECT_EQ(Synced(cCompressor::P_SC_BAND_GAIN), (std::vector<UBYTE>{0x82, 0x00}));
 }
 

@@ -400,13 +400,17 @@ TEST_F(Compressor, BruvikThresholdInputGainAndRelease)
     EXPECT_EQ(words.at(E::THRESHOLD), W(ThresholdWord(2432)));
     EXPECT_EQ(words.at(E::DETECTOR_A), W(0x00038000));
 
-    // A release of exactly 45 ms takes the second lookup entry.
+    // The first release word at or above 45 ms takes the second lookup
+    // entry, the word below it the first.
     SendByte(cCompressor::P_BRUVIK_DETECTOR, 1);
-    const UWORD release = TimeToUWORD(0.045);
+    UWORD release = TimeToUWORD(0.045);
+    if (UWORDToTime(release) * 1000.0 < 45.0)
+        ++release;
+    SendWord(cCompressor::P_BRUVIK_RELEASE, UWORD(release - 1));
+    EXPECT_EQ(Words().at(E::DETECTOR_B), 73728u);
     SendWord(cCompressor::P_BRUVIK_RELEASE, release);
     words = Words();
-    const int index = BruvikReleaseIndex(UWORDToTime(release) * 1000.0);
-    EXPECT_EQ(words.at(E::DETECTOR_B), ULONG(BruvikDetectorWord(true, index)));
+    EXPECT_EQ(words.at(E::DETECTOR_B), 65536u);
     EXPECT_EQ(words.at(E::LIN_RELEASE), W(LinearReleaseWord(UWORDToTime(release))));
 }
 
