@@ -95,10 +95,7 @@ const sFieldKind FIELD_KINDS[cCompressor::NUMBER_OF_FIELDS] = {
     {1, false}, {2, false}, {2, false}, {2, false}, {2, false}, {2, false}, {2, false},
 };
 
-int WireLength(eWire wire)
-{
-    return wire == WIRE_GAIN || wire == WIRE_WORD ? 2 : wire == WIRE_NONE ? 0 : 1;
-}
+int WireLength(eWire wire) { return wire == WIRE_GAIN || wire == WIRE_WORD ? 2 : wire == WIRE_NONE ? 0 : 1; }
 
 // Payload length of each side-chain parameter from 0x1023.
 int SideChainLength(UWORD method)
@@ -183,8 +180,7 @@ SLONG cCompressor::Field(eField field) const
     {
     case 1:
         return *static_cast<const UBYTE *>(f.mAddress);
-    case 2:
-    {
+    case 2: {
         const UWORD word = *static_cast<const UWORD *>(f.mAddress);
         return f.mSigned ? SLONG(SWORD(word)) : SLONG(word);
     }
@@ -238,8 +234,8 @@ void cCompressor::ActionTick() { mSideChain->TypeChangeTransition(); }
 void cCompressor::LoadResetValues(ULONG model)
 {
     const SLONG common[NUMBER_OF_FIELDS] = {
-        0,     0,     0,     0, 0, 0,     0, SLONG(model), 0,     -32767, 0, 0, 0, 0, 0, 0, 31374,
-        0,     47661, 33951, 0, 0, 0,     0, 0,            27996, 0,      0, 0, 0, 0, 0, 0, 0};
+        0,     0,     0, 0, 0, 0, 0, SLONG(model), 0, -32767, 0, 0, 0, 0, 0, 0, 31374, 0,
+        47661, 33951, 0, 0, 0, 0, 0, 27996,        0, 0,      0, 0, 0, 0, 0, 0};
     for (int f = 0; f < NUMBER_OF_FIELDS; ++f)
         SetField(eField(f), common[f]);
     struct sBasics
@@ -366,10 +362,9 @@ void cCompressor::UpdateCompressorDriver()
 
 void cCompressor::UpdateFrontEnd()
 {
-    static const UWORD ORDER[] = {P_TYPE,          P_THRESHOLD,      P_KNEE,           P_RATIO,
-                                  P_ATTACK,        P_RELEASE,        P_ATTACK_STATE,   P_RECOVERY_STATE,
-                                  P_BURN_STATE,    P_TRANSIENT_STATE, P_DEPTH,         P_HOLD,
-                                  P_MAKEUP_RANGE,  P_MAKEUP};
+    static const UWORD ORDER[] = {P_TYPE,    P_THRESHOLD,    P_KNEE,           P_RATIO,      P_ATTACK,
+                                  P_RELEASE, P_ATTACK_STATE, P_RECOVERY_STATE, P_BURN_STATE, P_TRANSIENT_STATE,
+                                  P_DEPTH,   P_HOLD,         P_MAKEUP_RANGE,   P_MAKEUP};
     for (UWORD p : ORDER)
         InformParameter(p);
     for (UWORD p = P_AMP76_RATIO; p <= P_BUS_RATIO; ++p)
@@ -650,8 +645,7 @@ void cCompressor::HandleSideChain(cJTNetMessage &message)
 
 void cCompressor::SetSideChainParametric(const cJTNetMessage &message)
 {
-    const bool bypassed =
-        GetCompressType() == COMP_TYPE_AMP76 || UBYTEToBool(message.GetDataBufferUBYTE(0));
+    const bool bypassed = GetCompressType() == COMP_TYPE_AMP76 || UBYTEToBool(message.GetDataBufferUBYTE(0));
     mSideChain->PartialSetParametricData(bypassed, UBYTEToBool(message.GetDataBufferUBYTE(1)),
                                          message.GetDataBufferUWORD(2));
     for (UBYTE band = 0; band < 2; ++band)

@@ -8,8 +8,6 @@
 #include "RirizOdu/Core/CompressorMaths.h"
 #include "RirizOdu/Core/ParametricEQ/SideChainPEQUnit.h"
 
-using namespace CompressorMaths;
-
 namespace CompressorAmplifier76Detail
 {
 constexpr SLONG BRUVIK_ATTACK = 0x003CC78A;
@@ -43,9 +41,9 @@ void cCompressor::SendAll_Amp76_Settings_ToDriver()
 {
     mDriver.ChangeCompUsesFeedback(true);
     Calculate_Amp76_FeedbackRatioAndThreshold();
-    mDriver.ChangeRMSPk(UNITY_LINEAR, UNITY_LINEAR);
+    mDriver.ChangeRMSPk(CompressorMaths::UNITY_LINEAR, CompressorMaths::UNITY_LINEAR);
     mDriver.ChangeTransientRelease(0);
-    mDriver.WriteEntry(cCompressorDriver::HOLD, ONE_SECOND_HOLD);
+    mDriver.WriteEntry(cCompressorDriver::HOLD, CompressorMaths::ONE_SECOND_HOLD);
     mDriver.WriteEntry(cCompressorDriver::DEPTH, 0);
     Send_Amp76_Attack_ToDriver();
     Send_Amp76_Release_ToDriver();
@@ -56,14 +54,14 @@ void cCompressor::SendAll_Amp76_Settings_ToDriver()
 
 void cCompressor::Calculate_Amp76_FeedbackRatioAndThreshold()
 {
-    sAmp76Feedback feedback{};
-    if (!Amp76Feedback(UBYTE(Field(F_AMP76_RATIO)), Field(F_AB) != 0, feedback))
+    CompressorMaths::sAmp76Feedback feedback{};
+    if (!CompressorMaths::Amp76Feedback(UBYTE(Field(F_AMP76_RATIO)), Field(F_AB) != 0, feedback))
     {
         ERR_TRACE("%s: Unhandled A76 Ratio: %d", GetName(), int(Field(F_AMP76_RATIO)));
         return;
     }
     mDriver.ChangeFeedbackFactor(feedback.mFactor, feedback.mFeedbackThreshold);
-    mDriver.ChangeRatioAndGRLimit(1.0 / feedback.mRatio - 1.0, LOG_MINUS_90_DB);
+    mDriver.ChangeRatioAndGRLimit(1.0 / feedback.mRatio - 1.0, CompressorMaths::LOG_MINUS_90_DB);
     mDriver.ChangeThreshold(feedback.mThreshold);
 }
 
@@ -101,13 +99,13 @@ void cCompressor::SendAll_Bruvik_Settings_ToDriver()
     mDriver.ChangeCompUsesFeedback(false);
     Send_Bruvik_RMSPeak_ToDriver();
     mDriver.ChangeTransientRelease(0);
-    mDriver.WriteEntry(cCompressorDriver::HOLD, ONE_SECOND_HOLD);
+    mDriver.WriteEntry(cCompressorDriver::HOLD, CompressorMaths::ONE_SECOND_HOLD);
     mDriver.WriteEntry(cCompressorDriver::DEPTH, 0);
     mDriver.WriteEntry(cCompressorDriver::ATTACK, BRUVIK_ATTACK);
     mDriver.WriteEntry(cCompressorDriver::ATTACK_2, BRUVIK_ATTACK_2);
     mDriver.UseLinearRelease(UWORDToTime(UWORD(Field(F_BRUVIK_RELEASE))));
     Send_Bruvik_Threshold_ToDriver();
-    mDriver.ChangeRatioAndGRLimit(1.0 / BRUVIK_RATIO - 1.0, LOG_MINUS_90_DB);
+    mDriver.ChangeRatioAndGRLimit(1.0 / BRUVIK_RATIO - 1.0, CompressorMaths::LOG_MINUS_90_DB);
     mDriver.ChangeMakeupGain(Field(F_MAKEUP), 0);
     Send_Bruvik_InGain_ToDriver();
     SendKnee(false);
@@ -117,8 +115,9 @@ void cCompressor::Send_Bruvik_RMSPeak_ToDriver()
 {
     const bool detector = Field(F_BRUVIK_DETECTOR) != 0;
     const double milliseconds = UWORDToTime(UWORD(Field(F_BRUVIK_RELEASE))) * 1000.0;
-    mDriver.ChangeRMSPk(detector ? 0x02100000 : 0x00038000,
-                        BruvikDetectorWord(detector, BruvikReleaseIndex(milliseconds)));
+    mDriver.ChangeRMSPk(
+        detector ? 0x02100000 : 0x00038000,
+        CompressorMaths::BruvikDetectorWord(detector, CompressorMaths::BruvikReleaseIndex(milliseconds)));
 }
 
 void cCompressor::Send_Bruvik_Threshold_ToDriver()
@@ -136,7 +135,7 @@ void cCompressor::SendAll_LevelAmp_Settings_ToDriver()
     mDriver.ChangeCompUsesFeedback(false);
     Send_LevelAmp_ThresholdRatioAttackReleaseAndTransient_ToDriver();
     mDriver.ChangeRMSPk(0x01477F82, 0x00A728F5);
-    mDriver.WriteEntry(cCompressorDriver::HOLD, ONE_SECOND_HOLD);
+    mDriver.WriteEntry(cCompressorDriver::HOLD, CompressorMaths::ONE_SECOND_HOLD);
     mDriver.WriteEntry(cCompressorDriver::DEPTH, 0);
     Send_LevelAmp_MakeupGain_ToDriver();
     mDriver.ChangeInGain(0);
@@ -146,7 +145,7 @@ void cCompressor::SendAll_LevelAmp_Settings_ToDriver()
 
 void cCompressor::Send_LevelAmp_ThresholdRatioAttackReleaseAndTransient_ToDriver()
 {
-    const sLevelAmpPeak peak = LevelAmpPeak(UWORD(Field(F_LEVEL_AMP_PEAK)));
+    const CompressorMaths::sLevelAmpPeak peak = CompressorMaths::LevelAmpPeak(UWORD(Field(F_LEVEL_AMP_PEAK)));
     const bool limit = Field(F_LEVEL_AMP_LIMIT) != 0;
     const sLevelAmpDynamics &words = LEVEL_AMP_DYNAMICS[limit ? 0 : 1][Field(F_AB) ? 0 : 1];
     mDriver.WriteEntry(cCompressorDriver::ATTACK, words.mAttack);
@@ -155,13 +154,13 @@ void cCompressor::Send_LevelAmp_ThresholdRatioAttackReleaseAndTransient_ToDriver
     mDriver.ChangeTransientRelease(words.mTransient);
     mDriver.ChangeThreshold(peak.mThreshold);
     const double ratio = limit ? LEVEL_AMP_LIMIT_RATIO : peak.mRatio;
-    mDriver.ChangeRatioAndGRLimit(1.0 / ratio - 1.0, LOG_MINUS_32_DB);
+    mDriver.ChangeRatioAndGRLimit(1.0 / ratio - 1.0, CompressorMaths::LOG_MINUS_32_DB);
 }
 
 void cCompressor::Send_LevelAmp_MakeupGain_ToDriver()
 {
     // The gain is split over the two make-up stages.
-    const int half = LevelAmpGain(UWORD(Field(F_LEVEL_AMP_GAIN))) / 2;
+    const int half = CompressorMaths::LevelAmpGain(UWORD(Field(F_LEVEL_AMP_GAIN))) / 2;
     mDriver.ChangeMakeupGain(half, half);
 }
 
@@ -169,9 +168,9 @@ void cCompressor::Send_LevelAmp_R37_ToSideChain()
 {
     for (UBYTE band = 0; band < 2; ++band)
     {
-        const sEmphasisBand emphasis = LevelAmpEmphasis(UWORD(Field(F_LEVEL_AMP_R37)), band);
-        mSideChain->SetBandDataWithQ(band, emphasis.mGain, FreqToUWORD(emphasis.mHertz), 0.0, emphasis.mType, 0,
-                                     false);
+        const CompressorMaths::sEmphasisBand emphasis =
+            CompressorMaths::LevelAmpEmphasis(UWORD(Field(F_LEVEL_AMP_R37)), band);
+        mSideChain->SetBandDataWithQ(band, emphasis.mGain, FreqToUWORD(emphasis.mHertz), 0.0, emphasis.mType, 0, false);
     }
     mSideChain->CompleteParametricData(false, false, cSideChainPEQUnit::DEFAULT_BAND_PASS_FREQUENCY);
 }

@@ -15,12 +15,10 @@
 #include <array>
 #include <cmath>
 
-using namespace CompressorMaths;
-
 namespace CompressorBusDetail
 {
-constexpr int STEPS = BUS_LAST_THRESHOLD + 1;
-constexpr int RATIOS = BUS_LAST_RATIO + 1;
+constexpr int STEPS = CompressorMaths::BUS_LAST_THRESHOLD + 1;
+constexpr int RATIOS = CompressorMaths::BUS_LAST_RATIO + 1;
 
 struct sKnot
 {
@@ -35,9 +33,7 @@ struct sMeasured
 };
 const sMeasured MEASURED[RATIOS] = {
     {{{0, -6425}, {60, -896}, {86, 1664}, {120, 4608}}, {{0, 1.51}, {60, 1.7}, {86, 1.8}, {120, 2.0}}, 4},
-    {{{0, -6425}, {60, -896}, {86, 1792}, {120, 4608}},
-     {{0, 5.5}, {60, 6.4}, {86, 5.0}, {100, 4.5}, {120, 2.0}},
-     5},
+    {{{0, -6425}, {60, -896}, {86, 1792}, {120, 4608}}, {{0, 5.5}, {60, 6.4}, {86, 5.0}, {100, 4.5}, {120, 2.0}}, 5},
     {{{0, -7808}, {60, -2304}, {86, 307}, {120, 3584}}, {{0, 4.0}, {60, 3.9}, {86, 3.7}, {120, 4.6}}, 4},
     {{{0, -6784}, {60, -1331}, {86, 1280}, {120, 4096}}, {{0, 10.0}, {60, 10.0}, {86, 10.0}, {120, 10.0}}, 4},
 };
@@ -54,7 +50,7 @@ double Interpolate(const sKnot *knots, int count, int step)
     return knots[count - 1].mValue;
 }
 
-using tCalibration = std::array<std::array<sBusCalibration, STEPS>, RATIOS>;
+using tCalibration = std::array<std::array<CompressorMaths::sBusCalibration, STEPS>, RATIOS>;
 tCalibration BuildCalibration()
 {
     tCalibration tables{};
@@ -68,7 +64,7 @@ const tCalibration CALIBRATION = BuildCalibration();
 
 const double RELEASE_MS[RATIOS][4] = {
     {85, 130, 250, 410}, {85, 130, 250, 410}, {85, 130, 250, 410}, {90, 130, 255, 430}};
-const double ATTACK_MS[RATIOS][BUS_LAST_ATTACK + 1] = {
+const double ATTACK_MS[RATIOS][CompressorMaths::BUS_LAST_ATTACK + 1] = {
     {0.08, 0.2, 0.5, 2.5, 6, 24},
     {0.05, 0.15, 0.4, 1.7, 4.3, 18},
     {0.027, 0.09, 0.22, 0.7, 2.4, 7.5},
@@ -124,7 +120,7 @@ void cCompressor::SendAll_Bus_Settings_ToDriver()
 {
     mDriver.ChangeCompUsesFeedback(false);
     mDriver.ChangeRMSPk(0x067EDF4E, 0x028CCE1E);
-    mDriver.WriteEntry(cCompressorDriver::HOLD, ONE_SECOND_HOLD);
+    mDriver.WriteEntry(cCompressorDriver::HOLD, CompressorMaths::ONE_SECOND_HOLD);
     mDriver.WriteEntry(cCompressorDriver::DEPTH, 0);
     Update_Bus_MasterFunction();
     mDriver.ChangeMakeupGain(Field(F_MAKEUP), 0);
@@ -133,28 +129,30 @@ void cCompressor::SendAll_Bus_Settings_ToDriver()
 
 void cCompressor::Update_Bus_MasterFunction()
 {
-    if (Field(F_BUS_THRESHOLD) > BUS_LAST_THRESHOLD)
+    if (Field(F_BUS_THRESHOLD) > CompressorMaths::BUS_LAST_THRESHOLD)
     {
         ERR_TRACE("%s: Resetting mBusThreshold: %d to zero", GetName(), int(Field(F_BUS_THRESHOLD)));
         SetField(F_BUS_THRESHOLD, 0);
     }
     const UWORD ratio = UWORD(Field(F_BUS_RATIO));
-    const bool ratioKnown = ratio <= BUS_LAST_RATIO;
+    const bool ratioKnown = ratio <= CompressorMaths::BUS_LAST_RATIO;
     if (!ratioKnown)
         ERR_TRACE("%s: Unhandled Ratio: %d", GetName(), int(ratio));
-    const sBusCalibration calibration = BusCalibration(ratio, UWORD(Field(F_BUS_THRESHOLD)));
+    const CompressorMaths::sBusCalibration calibration =
+        CompressorMaths::BusCalibration(ratio, UWORD(Field(F_BUS_THRESHOLD)));
     const sRatioShape &shape = SHAPES[ratioKnown ? ratio : 0];
     mDriver.ChangeKnee(shape.mKnee1, shape.mKnee2, shape.mKnee3);
-    mDriver.ChangeRatioAndGRLimit(1.0 / (ratioKnown ? calibration.mRatio : UNHANDLED_RATIO) - 1.0, LOG_MINUS_90_DB);
+    mDriver.ChangeRatioAndGRLimit(1.0 / (ratioKnown ? calibration.mRatio : UNHANDLED_RATIO) - 1.0,
+                                  CompressorMaths::LOG_MINUS_90_DB);
     mDriver.ChangeThreshold(ratioKnown ? calibration.mLevel + shape.mThresholdOffset : 0);
 
     const UWORD release = UWORD(Field(F_BUS_RELEASE));
-    if (release < BUS_AUTO_RELEASE)
+    if (release < CompressorMaths::BUS_AUTO_RELEASE)
     {
-        mDriver.UseExponentialRelease(BusReleaseMilliseconds(ratio, release) / 1000.0, 1.0, 0.0);
+        mDriver.UseExponentialRelease(CompressorMaths::BusReleaseMilliseconds(ratio, release) / 1000.0, 1.0, 0.0);
         mDriver.ChangeTransientRelease(0);
     }
-    else if (release == BUS_AUTO_RELEASE)
+    else if (release == CompressorMaths::BUS_AUTO_RELEASE)
     {
         mDriver.SetReleaseCoeffs(0, AUTO_RELEASE, AUTO_RELEASE_2);
         mDriver.ChangeTransientRelease(AUTO_TRANSIENT);
@@ -164,7 +162,7 @@ void cCompressor::Update_Bus_MasterFunction()
         ERR_TRACE("%s: Unhandled Release: %d", GetName(), int(release));
     }
 
-    const double attack = BusAttackMilliseconds(ratio, UWORD(Field(F_BUS_ATTACK))) / 1000.0;
+    const double attack = CompressorMaths::BusAttackMilliseconds(ratio, UWORD(Field(F_BUS_ATTACK))) / 1000.0;
     if (!ratioKnown)
         ERR_TRACE("%s: Unhandled Ratio: %d", GetName(), int(ratio));
     else if (ratio < 3)

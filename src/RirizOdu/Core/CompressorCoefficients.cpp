@@ -6,12 +6,10 @@
 #include "RirizOdu/Core/CompressorDriver.h"
 #include "RirizOdu/Core/CompressorMaths.h"
 
-using namespace CompressorMaths;
-
 namespace CompressorCoefficientsDetail
 {
 constexpr SLONG SOFT_KNEE[3] = {0x00D783A0, 0x0942CAE0, 0x086C8200};
-constexpr SLONG HARD_KNEE[3] = {0, UNITY_LINEAR, 0};
+constexpr SLONG HARD_KNEE[3] = {0, CompressorMaths::UNITY_LINEAR, 0};
 // ATK(0.0015, 1) and ATK(0.0005, 1), as the fixed attack words of the
 // 27J and 27VU models.
 constexpr SLONG ATTACK_27J = 0x001C588D;
@@ -23,9 +21,9 @@ using namespace CompressorCoefficientsDetail;
 void cCompressor::SetWetDry()
 {
     if (!Field(F_ENABLE))
-        mDriver.ChangeWetDry(0, GAIN_OFF);
+        mDriver.ChangeWetDry(0, CompressorMaths::GAIN_OFF);
     else if (!Field(F_PARALLEL))
-        mDriver.ChangeWetDry(GAIN_OFF, 0);
+        mDriver.ChangeWetDry(CompressorMaths::GAIN_OFF, 0);
     else
         mDriver.ChangeWetDry(Field(F_DRY), Field(F_WET));
 }
@@ -41,17 +39,15 @@ void cCompressor::SendRatio()
     const UWORD index = UWORD(Field(F_RATIO));
     if (GetCompressType() == COMP_TYPE_OPTO)
     {
-        const sOptoRatio &opto = OptoRatioEntry(index);
+        const CompressorMaths::sOptoRatio &opto = CompressorMaths::OptoRatioEntry(index);
         mDriver.ChangeRatioAndGRLimit(1.0 / opto.mRatio - 1.0, SLONG(opto.mLimitWord));
         return;
     }
-    mDriver.ChangeRatioAndGRLimit(1.0 / RatioEntry(GetCompressType(), index).mRatio - 1.0, LOG_MINUS_90_DB);
+    mDriver.ChangeRatioAndGRLimit(1.0 / CompressorMaths::RatioEntry(GetCompressType(), index).mRatio - 1.0,
+                                  CompressorMaths::LOG_MINUS_90_DB);
 }
 
-void cCompressor::SendSimpleAttack(double seconds)
-{
-    mDriver.ChangeExponentialAttack(seconds, 1.0, 0.0);
-}
+void cCompressor::SendSimpleAttack(double seconds) { mDriver.ChangeExponentialAttack(seconds, 1.0, 0.0); }
 
 // Models 0 and 1 differ in the detector words and the release.
 void cCompressor::SendManualSet(bool rms)
@@ -62,7 +58,7 @@ void cCompressor::SendManualSet(bool rms)
     else
         mDriver.ChangeRMSPk(0x03AB169F, 0x00088642);
     mDriver.ChangeTransientRelease(0);
-    mDriver.WriteEntry(cCompressorDriver::HOLD, ONE_SECOND_HOLD);
+    mDriver.WriteEntry(cCompressorDriver::HOLD, CompressorMaths::ONE_SECOND_HOLD);
     mDriver.WriteEntry(cCompressorDriver::DEPTH, 0);
     SendSimpleAttack(UWORDToTime(UWORD(Field(F_ATTACK))));
     if (rms)
@@ -90,7 +86,7 @@ void cCompressor::SendVintageSet(bool vu)
     else
         mDriver.ChangeRMSPk(0x00028000, 0x00020000);
     mDriver.ChangeTransientRelease(0);
-    mDriver.WriteEntry(cCompressorDriver::HOLD, ONE_SECOND_HOLD);
+    mDriver.WriteEntry(cCompressorDriver::HOLD, CompressorMaths::ONE_SECOND_HOLD);
     mDriver.WriteEntry(cCompressorDriver::DEPTH, 0);
     mDriver.WriteEntry(cCompressorDriver::ATTACK, vu ? ATTACK_27VU : ATTACK_27J);
     mDriver.WriteEntry(cCompressorDriver::ATTACK_2, 0);
@@ -116,7 +112,7 @@ void cCompressor::SendAll_Ducker_Settings_ToDriver()
     SendSimpleAttack(UWORDToTime(UWORD(Field(F_ATTACK))));
     mDriver.UseExponentialRelease(UWORDToTime(UWORD(Field(F_RELEASE))), 1.0, 0.0);
     mDriver.ChangeThreshold(Field(F_THRESHOLD));
-    mDriver.ChangeRatioAndGRLimit(0.0, LOG_MINUS_90_DB);
+    mDriver.ChangeRatioAndGRLimit(0.0, CompressorMaths::LOG_MINUS_90_DB);
     mDriver.ChangeMakeupGain(0, 0);
     mDriver.ChangeInGain(0);
     SendKnee(false);

@@ -4,21 +4,16 @@
 #include "RirizOdu/Core/CompressorMaths.h"
 #include "RirizOdu/Core/FPGAAudioProc.h"
 
-using namespace CompressorMaths;
-
 namespace CompressorDriverDetail
 {
 // Gains in the driver's arguments are whole numbers of 1/256 dB that may
 // have left the 16-bit range in the models' arithmetic: held at its ends.
-GAIN HeldGain(int gain)
-{
-    return GAIN(gain < -32767 ? -32767 : gain > 32767 ? 32767 : gain);
-}
+GAIN HeldGain(int gain) { return GAIN(gain < -32767 ? -32767 : gain > 32767 ? 32767 : gain); }
 } // namespace CompressorDriverDetail
 
-cCompressorDriver::cCompressorDriver(const char *name, cNonVolatileStorageManager &storage,
-                                     cFPGAAudioProc *processor, const sCompressorParamAddressList *addresses,
-                                     UWORD sideChainBase, UWORD flagWord, bool forceDefaults)
+cCompressorDriver::cCompressorDriver(const char *name, cNonVolatileStorageManager &storage, cFPGAAudioProc *processor,
+                                     const sCompressorParamAddressList *addresses, UWORD sideChainBase, UWORD flagWord,
+                                     bool forceDefaults)
     : mProcessor(processor), mAddresses(addresses), mSideChainBase(sideChainBase), mFlagWord(flagWord)
 {
     mAudioObject = new cCompressor(name, *this, storage, forceDefaults);
@@ -58,7 +53,7 @@ void cCompressorDriver::ChangeCompUsesFeedback(bool on)
         return;
     mProcessor->SetFlagMemory(UBYTE(mFlagWord), mAddresses->mEntries[FEEDBACK_FLAG_BIT], on);
     if (!on)
-        SetFeedbackCoeffs(0, LOG_MINUS_90_DB);
+        SetFeedbackCoeffs(0, CompressorMaths::LOG_MINUS_90_DB);
 }
 
 void cCompressorDriver::ChangeRMSPk(SLONG a, SLONG b)
@@ -69,27 +64,27 @@ void cCompressorDriver::ChangeRMSPk(SLONG a, SLONG b)
 
 void cCompressorDriver::ChangeTransientRelease(SLONG word) { WriteEntry(TRANSIENT_RELEASE, word); }
 
-void cCompressorDriver::ChangeDuckHold(double seconds) { WriteEntry(HOLD, HoldWord(seconds)); }
+void cCompressorDriver::ChangeDuckHold(double seconds) { WriteEntry(HOLD, CompressorMaths::HoldWord(seconds)); }
 
-void cCompressorDriver::ChangeDuckDepth(int depth) { WriteEntry(DEPTH, LogWord(-depth)); }
+void cCompressorDriver::ChangeDuckDepth(int depth) { WriteEntry(DEPTH, CompressorMaths::LogWord(-depth)); }
 
 void cCompressorDriver::ChangeInGain(int gain)
 {
-    WriteEntry(IN_GAIN, GainWord(CompressorDriverDetail::HeldGain(gain)));
+    WriteEntry(IN_GAIN, CompressorMaths::GainWord(CompressorDriverDetail::HeldGain(gain)));
 }
 
-void cCompressorDriver::ChangeThreshold(int gain) { WriteEntry(THRESHOLD, ThresholdWord(gain)); }
+void cCompressorDriver::ChangeThreshold(int gain) { WriteEntry(THRESHOLD, CompressorMaths::ThresholdWord(gain)); }
 
 void cCompressorDriver::ChangeRatioAndGRLimit(double x, SLONG limit)
 {
-    WriteEntry(RATIO, LinearWord(x));
+    WriteEntry(RATIO, CompressorMaths::LinearWord(x));
     WriteEntry(GR_LIMIT, limit);
 }
 
 void cCompressorDriver::ChangeMakeupGain(int first, int second)
 {
-    WriteEntry(MAKEUP_1, GainWord(CompressorDriverDetail::HeldGain(first)));
-    WriteEntry(MAKEUP_2, GainWord(CompressorDriverDetail::HeldGain(second)));
+    WriteEntry(MAKEUP_1, CompressorMaths::GainWord(CompressorDriverDetail::HeldGain(first)));
+    WriteEntry(MAKEUP_2, CompressorMaths::GainWord(CompressorDriverDetail::HeldGain(second)));
 }
 
 void cCompressorDriver::ChangeKnee(SLONG word1, SLONG word2, SLONG word3)
@@ -101,19 +96,19 @@ void cCompressorDriver::ChangeKnee(SLONG word1, SLONG word2, SLONG word3)
 
 void cCompressorDriver::ChangeExponentialAttack(double seconds, double factor1, double factor2)
 {
-    WriteEntry(ATTACK, AttackWord(seconds, factor1));
-    WriteEntry(ATTACK_2, AttackWord(seconds, factor2));
+    WriteEntry(ATTACK, CompressorMaths::AttackWord(seconds, factor1));
+    WriteEntry(ATTACK_2, CompressorMaths::AttackWord(seconds, factor2));
 }
 
 void cCompressorDriver::UseLinearRelease(double seconds)
 {
-    SetReleaseCoeffs(LinearReleaseWord(seconds), 0, 0);
+    SetReleaseCoeffs(CompressorMaths::LinearReleaseWord(seconds), 0, 0);
 }
 
 void cCompressorDriver::UseExponentialRelease(double seconds, double factor1, double factor2)
 {
     // EXP(t) is the attack coefficient's form: (1 - e^(-Ts/t)) times a factor.
-    SetReleaseCoeffs(0, AttackWord(seconds, factor1), AttackWord(seconds, factor2));
+    SetReleaseCoeffs(0, CompressorMaths::AttackWord(seconds, factor1), CompressorMaths::AttackWord(seconds, factor2));
 }
 
 void cCompressorDriver::SetReleaseCoeffs(SLONG linear, SLONG exponential, SLONG second)
@@ -125,7 +120,7 @@ void cCompressorDriver::SetReleaseCoeffs(SLONG linear, SLONG exponential, SLONG 
 
 void cCompressorDriver::ChangeFeedbackFactor(double factor, int threshold)
 {
-    SetFeedbackCoeffs(LinearWord(factor), LogWord(threshold));
+    SetFeedbackCoeffs(CompressorMaths::LinearWord(factor), CompressorMaths::LogWord(threshold));
 }
 
 void cCompressorDriver::SetFeedbackCoeffs(SLONG factor, SLONG threshold)
@@ -136,6 +131,6 @@ void cCompressorDriver::SetFeedbackCoeffs(SLONG factor, SLONG threshold)
 
 void cCompressorDriver::ChangeWetDry(int dry, int wet)
 {
-    WriteEntry(DRY, GainWord(CompressorDriverDetail::HeldGain(dry)));
-    WriteEntry(WET, GainWord(CompressorDriverDetail::HeldGain(wet)));
+    WriteEntry(DRY, CompressorMaths::GainWord(CompressorDriverDetail::HeldGain(dry)));
+    WriteEntry(WET, CompressorMaths::GainWord(CompressorDriverDetail::HeldGain(wet)));
 }

@@ -174,12 +174,10 @@ void cCompressorIntermediate::InformSplit(const cJTNetMessage &received, UWORD p
 void cCompressorIntermediate::SplitBand(const cJTNetMessage &received, UBYTE band, int offset)
 {
     // Band record: gain word, frequency, width, type, Q type, bypass.
-    const UWORD fields[6] = {received.GetDataBufferUWORD(offset),
-                             received.GetDataBufferUWORD(offset + 2),
-                             received.GetDataBufferUWORD(offset + 4),
-                             received.GetDataBufferUBYTE(offset + 6),
-                             received.GetDataBufferUBYTE(offset + 7),
-                             BoolToUBYTE(received.GetDataBufferUBYTE(offset + 8) != 0)};
+    const UWORD fields[6] = {
+        received.GetDataBufferUWORD(offset),     received.GetDataBufferUWORD(offset + 2),
+        received.GetDataBufferUWORD(offset + 4), received.GetDataBufferUBYTE(offset + 6),
+        received.GetDataBufferUBYTE(offset + 7), BoolToUBYTE(received.GetDataBufferUBYTE(offset + 8) != 0)};
     for (int kind = 0; kind < 6; ++kind)
     {
         const UWORD parameter = UWORD(BAND_FIRST + 2 * kind + band);
@@ -196,9 +194,10 @@ void cCompressorIntermediate::EntrypointMessage(cJTNetMessage &message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    const int needed = method == cCompressor::P_SC_PARAMETRIC                                   ? 62
-                       : method == cCompressor::P_SC_BAND_FULL || method == cCompressor::P_SC_BAND_FULL + 1 ? BAND_RECORD
-                                                                                                 : WireLength(method);
+    const int needed = method == cCompressor::P_SC_PARAMETRIC ? 62
+                       : method == cCompressor::P_SC_BAND_FULL || method == cCompressor::P_SC_BAND_FULL + 1
+                           ? BAND_RECORD
+                           : WireLength(method);
     if (message.GetLength() < needed)
     {
         ERR_TRACE("%s - message 0x%X too short (%d bytes)", GetName(), method, message.GetLength());
@@ -262,8 +261,12 @@ void cCompressorIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, 
     else if (sourceMethod >= BAND_FIRST && sourceMethod <= cCompressor::P_LAST)
     {
         const UBYTE band = BandOf(sourceMethod);
-        const UWORD values[6] = {GainToUWORD(mBandGain[band]), mBandFrequency[band], mBandWidth[band],
-                                 mBandType[band],              mBandQType[band],     mBandBypass[band]};
+        const UWORD values[6] = {GainToUWORD(mBandGain[band]),
+                                 mBandFrequency[band],
+                                 mBandWidth[band],
+                                 mBandType[band],
+                                 mBandQType[band],
+                                 mBandBypass[band]};
         const UWORD value = values[BandKind(sourceMethod)];
         mMessage.SetLength(UWORD(WireLength(sourceMethod)));
         if (WireLength(sourceMethod) == 2)

@@ -76,8 +76,7 @@ void cCompressor::Send_Opto_ReleaseTransient_ToDriver()
         ERR_TRACE("%s: mRecoveryState out of range = %d", GetName(), int(recovery));
         return;
     }
-    const sReleaseWords &words =
-        RELEASE_WORDS[recovery][Field(F_TRANSIENT_STATE) ? 0 : 1][Field(F_BURN_STATE) ? 0 : 1];
+    const sReleaseWords &words = RELEASE_WORDS[recovery][Field(F_TRANSIENT_STATE) ? 0 : 1][Field(F_BURN_STATE) ? 0 : 1];
     mDriver.ChangeTransientRelease(words.mTransient);
     mDriver.SetReleaseCoeffs(0, words.mRelease, words.mSecond);
 }

@@ -32,7 +32,7 @@ struct sLayout
 };
 // By version 1 to 6.
 const sLayout LAYOUTS[6] = {
-    {82, 23, 23, false}, {96, 37, 37, false}, {101, 42, 42, false},
+    {82, 23, 23, false},  {96, 37, 37, false}, {101, 42, 42, false},
     {101, 42, 42, false}, {111, 49, 49, true}, {119, 57, 57, true},
 };
 constexpr int BAND_LENGTH = 29;
@@ -159,8 +159,8 @@ bool cCompressor::ReadStatus(const cJTNetMessage &message, sStatusValues &values
         if (FieldSize(f) == 1)
             received[f] = message.GetDataBufferUBYTE(offset);
         else
-            received[f] = FieldSigned(f) ? SLONG(message.GetDataBufferSWORD(offset))
-                                         : SLONG(message.GetDataBufferUWORD(offset));
+            received[f] =
+                FieldSigned(f) ? SLONG(message.GetDataBufferSWORD(offset)) : SLONG(message.GetDataBufferUWORD(offset));
     }
     for (int f : {F_ENABLE, F_SOFT_KNEE, F_PARALLEL, F_BRUVIK_DETECTOR, F_LEVEL_AMP_LIMIT})
         received[f] = received[f] != 0;
@@ -290,11 +290,11 @@ void cCompressor::SetStatus(const cJTNetMessage &message)
     update(P_MAKEUP, F_MAKEUP);
     update(P_DEPTH, F_DUCK_DEPTH);
     update(P_HOLD, F_DUCK_HOLD);
-    static const eField FROM_AMP76[] = {
-        F_AMP76_RATIO,   F_AMP76_ATTACK,    F_AMP76_RELEASE,  F_AB,             F_IN_GAIN,
-        F_OUT_GAIN,      F_BRUVIK_DETECTOR, F_BRUVIK_IN_GAIN, F_BRUVIK_RELEASE, F_LEVEL_AMP_R37,
-        F_LEVEL_AMP_LIMIT, F_LEVEL_AMP_PEAK, F_LEVEL_AMP_GAIN, F_BUS_THRESHOLD,  F_BUS_ATTACK,
-        F_BUS_RELEASE,   F_BUS_RATIO};
+    static const eField FROM_AMP76[] = {F_AMP76_RATIO,    F_AMP76_ATTACK,  F_AMP76_RELEASE,   F_AB,
+                                        F_IN_GAIN,        F_OUT_GAIN,      F_BRUVIK_DETECTOR, F_BRUVIK_IN_GAIN,
+                                        F_BRUVIK_RELEASE, F_LEVEL_AMP_R37, F_LEVEL_AMP_LIMIT, F_LEVEL_AMP_PEAK,
+                                        F_LEVEL_AMP_GAIN, F_BUS_THRESHOLD, F_BUS_ATTACK,      F_BUS_RELEASE,
+                                        F_BUS_RATIO};
     for (UWORD p = P_AMP76_RATIO; p <= P_BUS_RATIO; ++p)
         update(p, FROM_AMP76[p - P_AMP76_RATIO]);
     update(P_THRESHOLD, F_THRESHOLD);
@@ -306,8 +306,7 @@ void cCompressor::SetStatus(const cJTNetMessage &message)
     {
         bool changed = mSideChain->UpdateBandFullData(0, values.mBands[0]);
         changed = mSideChain->UpdateBandFullData(1, values.mBands[1]) || changed;
-        changed = mSideChain->PartialSetParametricData(values.mBypassed, values.mBandPass,
-                                                       values.mBandPassFrequency) ||
+        changed = mSideChain->PartialSetParametricData(values.mBypassed, values.mBandPass, values.mBandPassFrequency) ||
                   changed;
         if (changed)
         {

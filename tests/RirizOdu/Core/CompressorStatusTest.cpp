@@ -1,6 +1,5 @@
 #include "RirizOdu/Core/CompressorFixture.h"
 
-using namespace CompressorMaths;
 using namespace ProcessingFixture;
 
 namespace CompressorStatusTest
@@ -97,8 +96,8 @@ TEST_F(CompressorStatus, EveryVersionAtItsLengthIsTakenAndAShorterOneDropped)
         SLONG mAmp76Attack; // left at its default by version 1
         SLONG mEmphasis;    // 22 before version 5
     };
-    const sCase cases[] = {{1, 47661, 22}, {2, 40000, 22}, {3, 40000, 22}, {4, 40000, 22}, {5, 40000, 5},
-                           {6, 40000, 5}};
+    const sCase cases[] = {{1, 47661, 22}, {2, 40000, 22}, {3, 40000, 22},
+                           {4, 40000, 22}, {5, 40000, 5},  {6, 40000, 5}};
     Start();
     for (const sCase &c : cases)
     {
@@ -175,12 +174,11 @@ TEST_F(CompressorStatus, AModelChangeInformsTheModelThenEveryParameterInOrder)
 
     mClient->Clear();
     Send(mUnit, M_ALL_SET_CURRENT_STORE, Status(6, COMP_TYPE_MANUAL_RMS));
-    std::vector<UWORD> expected = {cCompressor::P_TYPE,         cCompressor::P_RATIO,
-                                   cCompressor::P_ATTACK,       cCompressor::P_RELEASE,
-                                   cCompressor::P_ATTACK_STATE, cCompressor::P_RECOVERY_STATE,
-                                   cCompressor::P_BURN_STATE,   cCompressor::P_TRANSIENT_STATE,
-                                   cCompressor::P_MAKEUP_RANGE, cCompressor::P_MAKEUP,
-                                   cCompressor::P_DEPTH,        cCompressor::P_HOLD};
+    std::vector<UWORD> expected = {
+        cCompressor::P_TYPE,       cCompressor::P_RATIO,           cCompressor::P_ATTACK,
+        cCompressor::P_RELEASE,    cCompressor::P_ATTACK_STATE,    cCompressor::P_RECOVERY_STATE,
+        cCompressor::P_BURN_STATE, cCompressor::P_TRANSIENT_STATE, cCompressor::P_MAKEUP_RANGE,
+        cCompressor::P_MAKEUP,     cCompressor::P_DEPTH,           cCompressor::P_HOLD};
     for (UWORD p = cCompressor::P_AMP76_RATIO; p <= cCompressor::P_BUS_RATIO; ++p)
         expected.push_back(p);
     expected.push_back(cCompressor::P_THRESHOLD);

@@ -1,6 +1,5 @@
 #include "RirizOdu/Core/CompressorFixture.h"
 
-using namespace CompressorMaths;
 using namespace ProcessingFixture;
 using E = cCompressorDriver;
 
@@ -16,20 +15,20 @@ TEST_F(Compressor, AFreshUnitIsAManualPeakCompressorSwitchedOut)
     EXPECT_EQ(mUnit->Field(cCompressor::F_RATIO), 20);
     EXPECT_EQ(mUnit->Field(cCompressor::F_ATTACK), 17471);
     EXPECT_EQ(mUnit->Field(cCompressor::F_DRY), -32767);
-    EXPECT_EQ(words.at(E::DRY), W(GainWord(0)));
+    EXPECT_EQ(words.at(E::DRY), W(CompressorMaths::GainWord(0)));
     EXPECT_EQ(words.at(E::WET), 0u);
     EXPECT_EQ(words.at(E::DETECTOR_A), W(0x03AB169F));
     EXPECT_EQ(words.at(E::DETECTOR_B), W(0x00088642));
-    EXPECT_EQ(words.at(E::THRESHOLD), W(ThresholdWord(0)));
-    EXPECT_EQ(words.at(E::RATIO), W(RatioWord(3.0)));
-    EXPECT_EQ(words.at(E::GR_LIMIT), W(LOG_MINUS_90_DB));
-    EXPECT_EQ(words.at(E::HOLD), W(ONE_SECOND_HOLD));
-    EXPECT_EQ(words.at(E::LIN_RELEASE), W(LinearReleaseWord(UWORDToTime(31374))));
+    EXPECT_EQ(words.at(E::THRESHOLD), W(CompressorMaths::ThresholdWord(0)));
+    EXPECT_EQ(words.at(E::RATIO), W(CompressorMaths::RatioWord(3.0)));
+    EXPECT_EQ(words.at(E::GR_LIMIT), W(CompressorMaths::LOG_MINUS_90_DB));
+    EXPECT_EQ(words.at(E::HOLD), W(CompressorMaths::ONE_SECOND_HOLD));
+    EXPECT_EQ(words.at(E::LIN_RELEASE), W(CompressorMaths::LinearReleaseWord(UWORDToTime(31374))));
     EXPECT_EQ(words.at(E::EXP_RELEASE), 0u);
-    EXPECT_EQ(words.at(E::ATTACK), W(AttackWord(UWORDToTime(17471), 1.0)));
+    EXPECT_EQ(words.at(E::ATTACK), W(CompressorMaths::AttackWord(UWORDToTime(17471), 1.0)));
     EXPECT_EQ(words.at(E::KNEE_1), 0u);
     EXPECT_EQ(words.at(E::KNEE_2), 0x10000000u);
-    EXPECT_EQ(words.at(E::FEEDBACK_THRESHOLD), W(LOG_MINUS_90_DB));
+    EXPECT_EQ(words.at(E::FEEDBACK_THRESHOLD), W(CompressorMaths::LOG_MINUS_90_DB));
     // The side-chain filter starts bypassed with its two bands.
     EXPECT_TRUE(mUnit->GetSideChain().IsBypassed());
 }
@@ -48,7 +47,7 @@ TEST_F(Compressor, KeepsItsValuesAcrossARestartAndRepairsABrokenRegion)
     EXPECT_EQ(mUnit->Field(cCompressor::F_MAKEUP), 2560);
     EXPECT_EQ(mUnit->Field(cCompressor::F_BUS_THRESHOLD), 100);
     // The stored values reach the hardware as they are.
-    EXPECT_EQ(Words().at(E::MAKEUP_1), W(GainWord(2560)));
+    EXPECT_EQ(Words().at(E::MAKEUP_1), W(CompressorMaths::GainWord(2560)));
 
     // Forced defaults start again from the manual peak model.
     Delete(mDriver);
@@ -112,9 +111,9 @@ TEST_F(Compressor, MakeupIsClampedToTheModelsRangeAndTheClampedValueIsPassedOn)
         GAIN mSent;
         GAIN mStored;
     };
-    const sCase cases[] = {{COMP_TYPE_BUS, 5120, 3840},       {COMP_TYPE_BUS, -2560, -1280},
-                           {COMP_TYPE_MANUAL_PEAK, -512, 0},  {COMP_TYPE_MANUAL_RMS, 6000, 4608},
-                           {COMP_TYPE_OPTO, -4000, -4000},    {COMP_TYPE_BRUVIK, -6000, -4608}};
+    const sCase cases[] = {{COMP_TYPE_BUS, 5120, 3840},      {COMP_TYPE_BUS, -2560, -1280},
+                           {COMP_TYPE_MANUAL_PEAK, -512, 0}, {COMP_TYPE_MANUAL_RMS, 6000, 4608},
+                           {COMP_TYPE_OPTO, -4000, -4000},   {COMP_TYPE_BRUVIK, -6000, -4608}};
     Start();
     cProbe *late = Listener("late makeup listener");
     for (const sCase &c : cases)
@@ -127,7 +126,7 @@ TEST_F(Compressor, MakeupIsClampedToTheModelsRangeAndTheClampedValueIsPassedOn)
         const auto passed = mClient->ReceivedWithMethod(cCompressor::P_MAKEUP);
         ASSERT_EQ(passed.size(), 1u);
         EXPECT_EQ(passed[0].Word(0), GainToUWORD(c.mStored)) << c.mModel << " " << c.mSent;
-        EXPECT_EQ(Words().at(E::MAKEUP_1), W(GainWord(c.mStored)));
+        EXPECT_EQ(Words().at(E::MAKEUP_1), W(CompressorMaths::GainWord(c.mStored)));
     }
     // A new listener hears the stored value and the model's range.
     Link(NAME, cCompressor::P_MAKEUP, "late makeup listener", 1, true);
@@ -152,7 +151,7 @@ TEST_F(Compressor, AModelChangeKeepsTheStoredValuesAndWritesTheNewModelsSet)
     EXPECT_EQ(received[0].mMethod, cCompressor::P_TYPE);
     // The bus threshold step, not the stored threshold, decides the word.
     const auto words = Words();
-    EXPECT_EQ(words.at(E::THRESHOLD), W(ThresholdWord(BusCalibration(0, 0).mLevel)));
+    EXPECT_EQ(words.at(E::THRESHOLD), W(CompressorMaths::ThresholdWord(CompressorMaths::BusCalibration(0, 0).mLevel)));
     EXPECT_EQ(words.at(E::DETECTOR_A), W(0x067EDF4E));
 
     // The same model again changes nothing; an unknown one is refused but
@@ -175,15 +174,15 @@ TEST_F(Compressor, RatioWordsOfTheManualOptoAndVintageTables)
         ULONG mLimit;
     };
     const sCase cases[] = {
-        {COMP_TYPE_MANUAL_PEAK, 16, 0xF8000000, ULONG(LOG_MINUS_90_DB)},
-        {COMP_TYPE_MANUAL_RMS, 40, ULONG(RatioWord(60.0)), ULONG(LOG_MINUS_90_DB)},
-        {COMP_TYPE_OPTO, 27, ULONG(RatioWord(4.0)), 0xFE9E52AC},
-        {COMP_TYPE_27J, 40, 0xE0000000, ULONG(LOG_MINUS_90_DB)},
-        {COMP_TYPE_27VU, 38, ULONG(RatioWord(30.0)), ULONG(LOG_MINUS_90_DB)},
+        {COMP_TYPE_MANUAL_PEAK, 16, 0xF8000000, ULONG(CompressorMaths::LOG_MINUS_90_DB)},
+        {COMP_TYPE_MANUAL_RMS, 40, ULONG(CompressorMaths::RatioWord(60.0)), ULONG(CompressorMaths::LOG_MINUS_90_DB)},
+        {COMP_TYPE_OPTO, 27, ULONG(CompressorMaths::RatioWord(4.0)), 0xFE9E52AC},
+        {COMP_TYPE_27J, 40, 0xE0000000, ULONG(CompressorMaths::LOG_MINUS_90_DB)},
+        {COMP_TYPE_27VU, 38, ULONG(CompressorMaths::RatioWord(30.0)), ULONG(CompressorMaths::LOG_MINUS_90_DB)},
         // An index beyond the tables reads their last entry.
-        {COMP_TYPE_MANUAL_PEAK, 41, ULONG(RatioWord(60.0)), ULONG(LOG_MINUS_90_DB)},
-        {COMP_TYPE_27J, 0xFFFF, 0xE0000000, ULONG(LOG_MINUS_90_DB)},
-        {COMP_TYPE_OPTO, 500, ULONG(RatioWord(10.0)), 0xFDB289C9},
+        {COMP_TYPE_MANUAL_PEAK, 41, ULONG(CompressorMaths::RatioWord(60.0)), ULONG(CompressorMaths::LOG_MINUS_90_DB)},
+        {COMP_TYPE_27J, 0xFFFF, 0xE0000000, ULONG(CompressorMaths::LOG_MINUS_90_DB)},
+        {COMP_TYPE_OPTO, 500, ULONG(CompressorMaths::RatioWord(10.0)), 0xFDB289C9},
     };
     Start();
     for (const sCase &c : cases)
@@ -205,12 +204,12 @@ TEST_F(Compressor, OptoAttackStatesAndAnUnknownState)
     SendByte(cCompressor::P_ATTACK_STATE, 1);
     auto words = Words();
     EXPECT_EQ(words.at(E::DETECTOR_A), W(0x00140000));
-    EXPECT_EQ(words.at(E::ATTACK), W(AttackWord(0.005, 1.0)));
+    EXPECT_EQ(words.at(E::ATTACK), W(CompressorMaths::AttackWord(0.005, 1.0)));
     SendByte(cCompressor::P_ATTACK_STATE, 3);
     words = Words();
     EXPECT_EQ(words.count(E::DETECTOR_A), 0u);
     EXPECT_EQ(words.count(E::DETECTOR_B), 0u);
-    EXPECT_EQ(words.at(E::ATTACK), W(AttackWord(0.0001, 1.0)));
+    EXPECT_EQ(words.at(E::ATTACK), W(CompressorMaths::AttackWord(0.0001, 1.0)));
     EXPECT_EQ(words.at(E::ATTACK_2), 0u);
 
     SendByte(cCompressor::P_RECOVERY_STATE, 2);
@@ -234,12 +233,12 @@ TEST_F(Compressor, WetAndDryFollowTheSwitchAndTheParallelMix)
     auto commands = Commands();
     auto words = Words(commands);
     EXPECT_EQ(words.at(E::DRY), 0u);
-    EXPECT_EQ(words.at(E::WET), W(GainWord(0)));
+    EXPECT_EQ(words.at(E::WET), W(CompressorMaths::GainWord(0)));
     SendByte(cCompressor::P_PARALLEL, 1);
     commands = Commands();
     words = Words(commands);
-    EXPECT_EQ(words.at(E::DRY), W(GainWord(0)));
-    EXPECT_EQ(words.at(E::WET), W(GainWord(-1536)));
+    EXPECT_EQ(words.at(E::DRY), W(CompressorMaths::GainWord(0)));
+    EXPECT_EQ(words.at(E::WET), W(CompressorMaths::GainWord(-1536)));
     // Entry 16 goes before entry 17.
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_EQ(commands[0].mAddress, mList->mEntries[E::DRY]);
@@ -253,22 +252,22 @@ TEST_F(Compressor, Amp76FeedbackAttackAndRelease)
     Commands();
     SendByte(cCompressor::P_AMP76_RATIO, 2);
     auto words = Words();
-    EXPECT_EQ(words.at(E::FEEDBACK_FACTOR), W(LinearWord(0.71)));
-    EXPECT_EQ(words.at(E::FEEDBACK_THRESHOLD), W(LogWord(-4352)));
-    EXPECT_EQ(words.at(E::RATIO), W(LinearWord(-1.5)));
-    EXPECT_EQ(words.at(E::THRESHOLD), W(ThresholdWord(-1152)));
+    EXPECT_EQ(words.at(E::FEEDBACK_FACTOR), W(CompressorMaths::LinearWord(0.71)));
+    EXPECT_EQ(words.at(E::FEEDBACK_THRESHOLD), W(CompressorMaths::LogWord(-4352)));
+    EXPECT_EQ(words.at(E::RATIO), W(CompressorMaths::LinearWord(-1.5)));
+    EXPECT_EQ(words.at(E::THRESHOLD), W(CompressorMaths::ThresholdWord(-1152)));
     const double attack = UWORDToTime(UWORD(mUnit->Field(cCompressor::F_AMP76_ATTACK) ^ 0xFFFF));
-    EXPECT_EQ(words.at(E::ATTACK), W(AttackWord(attack, 0.0005)));
-    EXPECT_EQ(words.at(E::ATTACK_2), W(AttackWord(attack, 4.0)));
+    EXPECT_EQ(words.at(E::ATTACK), W(CompressorMaths::AttackWord(attack, 0.0005)));
+    EXPECT_EQ(words.at(E::ATTACK_2), W(CompressorMaths::AttackWord(attack, 4.0)));
 
     // Ratio state 0 with A/B off: ten times the attack, a tenth of the release.
     SendByte(cCompressor::P_AB, 0);
     SendByte(cCompressor::P_AMP76_RATIO, 0);
     words = Words();
     const double release = UWORDToTime(UWORD(mUnit->Field(cCompressor::F_AMP76_RELEASE) ^ 0xFFFF));
-    EXPECT_EQ(words.at(E::ATTACK), W(AttackWord(attack * 10.0, 1.0)));
+    EXPECT_EQ(words.at(E::ATTACK), W(CompressorMaths::AttackWord(attack * 10.0, 1.0)));
     EXPECT_EQ(words.at(E::ATTACK_2), 0u);
-    EXPECT_EQ(words.at(E::EXP_RELEASE), W(AttackWord(release * 0.1, 1.0)));
+    EXPECT_EQ(words.at(E::EXP_RELEASE), W(CompressorMaths::AttackWord(release * 0.1, 1.0)));
 
     // A ratio state beyond the buttons writes no feedback words.
     SendByte(cCompressor::P_AMP76_RATIO, 5);
@@ -278,7 +277,7 @@ TEST_F(Compressor, Amp76FeedbackAttackAndRelease)
 
     // Input gain is halved, toward zero.
     SendGain(cCompressor::P_IN_GAIN, -1537);
-    EXPECT_EQ(Words().at(E::IN_GAIN), W(GainWord(-768)));
+    EXPECT_EQ(Words().at(E::IN_GAIN), W(CompressorMaths::GainWord(-768)));
 }
 
 TEST_F(Compressor, Amp76KeepsItsSideChainBypassed)
@@ -358,10 +357,10 @@ TEST_F(Compressor, LevelAmpWords)
     SetModel(COMP_TYPE_LEVEL_AMP);
     SendWord(cCompressor::P_LEVEL_AMP_GAIN, 50);
     auto words = Words();
-    EXPECT_EQ(words.at(E::MAKEUP_1), W(GainWord(2304)));
-    EXPECT_EQ(words.at(E::MAKEUP_2), W(GainWord(2304)));
+    EXPECT_EQ(words.at(E::MAKEUP_1), W(CompressorMaths::GainWord(2304)));
+    EXPECT_EQ(words.at(E::MAKEUP_2), W(CompressorMaths::GainWord(2304)));
     SendWord(cCompressor::P_LEVEL_AMP_GAIN, 23);
-    EXPECT_EQ(Words().at(E::MAKEUP_2), W(GainWord(0)));
+    EXPECT_EQ(Words().at(E::MAKEUP_2), W(CompressorMaths::GainWord(0)));
 
     // With the limit on the ratio is 40 whatever the peak step.
     SendByte(cCompressor::P_LEVEL_AMP_LIMIT, 1);
@@ -369,18 +368,19 @@ TEST_F(Compressor, LevelAmpWords)
     {
         SendWord(cCompressor::P_LEVEL_AMP_PEAK, peak);
         words = Words();
-        EXPECT_EQ(words.at(E::RATIO), W(RatioWord(40.0))) << peak;
-        EXPECT_EQ(words.at(E::GR_LIMIT), W(LOG_MINUS_32_DB));
-        EXPECT_EQ(words.at(E::THRESHOLD), W(ThresholdWord(LevelAmpPeak(peak).mThreshold)));
+        EXPECT_EQ(words.at(E::RATIO), W(CompressorMaths::RatioWord(40.0))) << peak;
+        EXPECT_EQ(words.at(E::GR_LIMIT), W(CompressorMaths::LOG_MINUS_32_DB));
+        EXPECT_EQ(words.at(E::THRESHOLD),
+                  W(CompressorMaths::ThresholdWord(CompressorMaths::LevelAmpPeak(peak).mThreshold)));
     }
     // Steps beyond the tables read their last entries.
     SendByte(cCompressor::P_LEVEL_AMP_LIMIT, 0);
     SendWord(cCompressor::P_LEVEL_AMP_PEAK, 5000);
     words = Words();
-    EXPECT_EQ(words.at(E::THRESHOLD), W(ThresholdWord(-11673)));
-    EXPECT_EQ(words.at(E::RATIO), W(RatioWord(4.8)));
+    EXPECT_EQ(words.at(E::THRESHOLD), W(CompressorMaths::ThresholdWord(-11673)));
+    EXPECT_EQ(words.at(E::RATIO), W(CompressorMaths::RatioWord(4.8)));
     SendWord(cCompressor::P_LEVEL_AMP_GAIN, 5000);
-    EXPECT_EQ(Words().at(E::MAKEUP_1), W(GainWord(4608)));
+    EXPECT_EQ(Words().at(E::MAKEUP_1), W(CompressorMaths::GainWord(4608)));
     SendWord(cCompressor::P_LEVEL_AMP_R37, 99);
     EXPECT_EQ(mUnit->GetSideChain().GetBand(1).mFrequency, FreqToUWORD(5000.0));
 }
@@ -393,11 +393,11 @@ TEST_F(Compressor, BruvikThresholdInputGainAndRelease)
     Commands();
     SendGain(cCompressor::P_BRUVIK_IN_GAIN, 5120);
     auto words = Words();
-    EXPECT_EQ(words.at(E::THRESHOLD), W(ThresholdWord(3456)));
-    EXPECT_EQ(words.at(E::IN_GAIN), W(GainWord(-2560)));
+    EXPECT_EQ(words.at(E::THRESHOLD), W(CompressorMaths::ThresholdWord(3456)));
+    EXPECT_EQ(words.at(E::IN_GAIN), W(CompressorMaths::GainWord(-2560)));
     SendByte(cCompressor::P_BRUVIK_DETECTOR, 0);
     words = Words();
-    EXPECT_EQ(words.at(E::THRESHOLD), W(ThresholdWord(2432)));
+    EXPECT_EQ(words.at(E::THRESHOLD), W(CompressorMaths::ThresholdWord(2432)));
     EXPECT_EQ(words.at(E::DETECTOR_A), W(0x00038000));
 
     // The first release word at or above 45 ms takes the second lookup
@@ -411,7 +411,7 @@ TEST_F(Compressor, BruvikThresholdInputGainAndRelease)
     SendWord(cCompressor::P_BRUVIK_RELEASE, release);
     words = Words();
     EXPECT_EQ(words.at(E::DETECTOR_B), 65536u);
-    EXPECT_EQ(words.at(E::LIN_RELEASE), W(LinearReleaseWord(UWORDToTime(release))));
+    EXPECT_EQ(words.at(E::LIN_RELEASE), W(CompressorMaths::LinearReleaseWord(UWORDToTime(release))));
 }
 
 TEST_F(Compressor, BusStepsAndTheirGuards)
@@ -421,14 +421,14 @@ TEST_F(Compressor, BusStepsAndTheirGuards)
     SendWord(cCompressor::P_BUS_RATIO, 1);
     SendWord(cCompressor::P_BUS_THRESHOLD, 86);
     auto words = Words();
-    EXPECT_EQ(words.at(E::THRESHOLD), W(ThresholdWord(1792 - 3328)));
-    EXPECT_EQ(words.at(E::RATIO), W(RatioWord(5.0)));
+    EXPECT_EQ(words.at(E::THRESHOLD), W(CompressorMaths::ThresholdWord(1792 - 3328)));
+    EXPECT_EQ(words.at(E::RATIO), W(CompressorMaths::RatioWord(5.0)));
     EXPECT_EQ(words.at(E::KNEE_2), W(0x083D70A3));
 
     // A threshold step beyond the table is stored as 0 and used as 0.
     SendWord(cCompressor::P_BUS_THRESHOLD, 121);
     EXPECT_EQ(mUnit->Field(cCompressor::F_BUS_THRESHOLD), 0);
-    EXPECT_EQ(Words().at(E::THRESHOLD), W(ThresholdWord(-6425 - 3328)));
+    EXPECT_EQ(Words().at(E::THRESHOLD), W(CompressorMaths::ThresholdWord(-6425 - 3328)));
 
     // Automatic release: fixed words and a transient word.
     SendWord(cCompressor::P_BUS_RELEASE, 4);
@@ -439,7 +439,7 @@ TEST_F(Compressor, BusStepsAndTheirGuards)
     SendWord(cCompressor::P_BUS_RELEASE, 2);
     words = Words();
     EXPECT_EQ(words.at(E::TRANSIENT_RELEASE), 0u);
-    EXPECT_EQ(words.at(E::EXP_RELEASE), W(AttackWord(0.250, 1.0)));
+    EXPECT_EQ(words.at(E::EXP_RELEASE), W(CompressorMaths::AttackWord(0.250, 1.0)));
     SendWord(cCompressor::P_BUS_RELEASE, 5);
     words = Words();
     EXPECT_EQ(words.count(E::EXP_RELEASE), 0u);
@@ -448,8 +448,8 @@ TEST_F(Compressor, BusStepsAndTheirGuards)
     // An attack step beyond the table reads its last entry.
     SendWord(cCompressor::P_BUS_ATTACK, 9);
     words = Words();
-    EXPECT_EQ(words.at(E::ATTACK), W(AttackWord(0.018, 0.1)));
-    EXPECT_EQ(words.at(E::ATTACK_2), W(AttackWord(0.018, 2.0)));
+    EXPECT_EQ(words.at(E::ATTACK), W(CompressorMaths::AttackWord(0.018, 0.1)));
+    EXPECT_EQ(words.at(E::ATTACK_2), W(CompressorMaths::AttackWord(0.018, 2.0)));
 
     // An unknown ratio: 1.6, threshold 0, no attack words; the release
     // reads the last ratio's table.
@@ -457,10 +457,10 @@ TEST_F(Compressor, BusStepsAndTheirGuards)
     Commands();
     SendWord(cCompressor::P_BUS_RATIO, 7);
     words = Words();
-    EXPECT_EQ(words.at(E::RATIO), W(RatioWord(1.6)));
-    EXPECT_EQ(words.at(E::THRESHOLD), W(ThresholdWord(0)));
+    EXPECT_EQ(words.at(E::RATIO), W(CompressorMaths::RatioWord(1.6)));
+    EXPECT_EQ(words.at(E::THRESHOLD), W(CompressorMaths::ThresholdWord(0)));
     EXPECT_EQ(words.count(E::ATTACK), 0u);
-    EXPECT_EQ(words.at(E::EXP_RELEASE), W(AttackWord(0.090, 1.0)));
+    EXPECT_EQ(words.at(E::EXP_RELEASE), W(CompressorMaths::AttackWord(0.090, 1.0)));
 
     // Make-up +20 dB is stored as +15 dB, -10 dB as -5 dB.
     SendGain(cCompressor::P_MAKEUP, 5120);
@@ -475,12 +475,12 @@ TEST_F(Compressor, DuckerWords)
     SetModel(COMP_TYPE_DUCKER);
     Commands();
     SendGain(cCompressor::P_DEPTH, 5120);
-    EXPECT_EQ(Words().at(E::DEPTH), W(LogWord(-5120)));
+    EXPECT_EQ(Words().at(E::DEPTH), W(CompressorMaths::LogWord(-5120)));
     SendWord(cCompressor::P_HOLD, 31374);
-    EXPECT_EQ(Words().at(E::HOLD), W(HoldWord(UWORDToTime(31374))));
+    EXPECT_EQ(Words().at(E::HOLD), W(CompressorMaths::HoldWord(UWORDToTime(31374))));
     SendWord(cCompressor::P_RELEASE, 29399);
     const auto words = Words();
-    EXPECT_EQ(words.at(E::EXP_RELEASE), W(AttackWord(UWORDToTime(29399), 1.0)));
+    EXPECT_EQ(words.at(E::EXP_RELEASE), W(CompressorMaths::AttackWord(UWORDToTime(29399), 1.0)));
     EXPECT_EQ(words.at(E::LIN_RELEASE), 0u);
 }
 
