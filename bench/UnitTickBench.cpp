@@ -1,11 +1,14 @@
-// One action tick over the rack's 192 channel delays (128 inputs, 64 mixes)
-// and its 64 dynamics units with no change pending, beside a baseline in the
-// same binary where every unit has a change ready and writes the FPGA on
-// that tick.
+// One action tick over the rack's 192 channel delays and 192 channel
+// compressors (128 inputs, 64 mixes) and its 64 dynamics units with no change
+// pending, beside a baseline in the same binary where every unit has a
+// change ready and writes the FPGA on that tick, every compressor its
+// complete word set.
 // The idle tick is the cost every unit pays fifty times a second; it should
 // be at least 20 times cheaper than pushing everything and under 0.2 ms.
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/Syscall.h"
+#include "RirizOdu/Core/Compressor.h"
+#include "RirizOdu/Core/CompressorDriver.h"
 #include "RirizOdu/Core/Delay.h"
 #include "RirizOdu/Core/DelayDriver.h"
 #include "RirizOdu/Core/DynamicsManager.h"
@@ -40,6 +43,9 @@ struct sDelays
     std::vector<std::unique_ptr<cDelayDriver>> mDrivers;
     cFPGADynProc mDynamicsProcessor{&mLink};
     std::unique_ptr<cDynamicsManager> mDynamics;
+    cFPGAInputProc mInputProc{&mLink};
+    cFPGAMixProc mMixProc{&mLink};
+    std::vector<std::unique_ptr<cCompressorDriver>> mCompressors;
 
     sDelays()
     {
@@ -51,6 +57,14 @@ struct sDelays
             mDrivers.emplace_back(new cMixDelayDriver(("Mix Delay, Bench Channel " + std::to_string(m + 1)).c_str(),
                                                       m, mStorage, &mDelayUnit, true));
         mDynamics.reset(new cDynamicsManager(&mDynamicsProcessor, nullptr, mStorage));
+        for (int i = 0; i < INPUTS; ++i)
+            mCompressors.emplace_back(new cCompressorDriver(
+                ("Compressor, Input Channel " + std::to_string(i + 1)).c_str(), mStorage, &mInputProc,
+                mInputProc.GetCompParameterList(i), UWORD(128 * i + 63), UWORD(i), true));
+        for (int m = 0; m < MIXES; ++m)
+            mCompressors.emplace_back(new cCompressorDriver(
+                ("Compressor, Bench Channel " + std::to_string(m + 1)).c_str(), mStorage, &mMixProc,
+                mMixProc.GetCompParameterBase(m), UWORD(256 * m + 165), UWORD(m), true));
         // Past the start-up change: every delay idle.
         Tick();
         Tick();
@@ -62,6 +76,14 @@ struct sDelays
             driver->GetUnit()->ActionTick();
         for (int u = 0; u < DYNAMICS_UNITS; ++u)
             mDynamics->GetUnit(u)->ActionTick();
+        for (auto &compressor : mCompressors)
+            compressor->GetUnit()->ActionTick();
+    }
+    // Every compressor writes its complete set, as after a change.
+    void PushCompressors()
+    {
+        for (auto &compressor : mCompressors)
+            compressor->GetUnit()->UpdateCompressorDriver();
     }
 };
 
@@ -77,9 +99,10 @@ void BM_IdleTick(benchmark::State &state)
         }
         if (!delays.mLink.TakeCommands().empty())
             state.SkipWithError("an idle tick wrote to the FPGA");
-        state.SetItemsProcessed(state.iterations() * (INPUTS + MIXES + DYNAMICS_UNITS));
+        state.SetItemsProcessed(state.iterations() * (2 * (INPUTS + MIXES) + DYNAMICS_UNITS));
         delays.mDrivers.clear();
         delays.mDynamics.reset();
+        delays.mCompressors.clear();
     }
     UninitialiseSyscall();
 }
@@ -105,10 +128,12 @@ void BM_PushEveryUnitBaseline(benchmark::State &state)
             delays.mLink.TakeCommands();
             state.ResumeTiming();
             delays.Tick();
+            delays.PushCompressors();
         }
-        state.SetItemsProcessed(state.iterations() * (INPUTS + MIXES + DYNAMICS_UNITS));
+        state.SetItemsProcessed(state.iterations() * (2 * (INPUTS + MIXES) + DYNAMICS_UNITS));
         delays.mDrivers.clear();
         delays.mDynamics.reset();
+        delays.mCompressors.clear();
     }
     UninitialiseSyscall();
 }
@@ -124,7 +149,7 @@ protected:
         const double idle = mSeconds["BM_IdleTick"];
         const double push = mSeconds["BM_PushEveryUnitBaseline"];
         if (idle > 0)
-            printf("192 delays and 64 dynamics units: idle tick %.3f us, pushing tick %.3f us, ratio %.1fx "
+            printf("192 delays, 192 compressors and 64 dynamics units: idle tick %.3f us, pushing tick %.3f us, ratio %.1fx "
                    "(target at least 20x and the idle tick under 200 us)\n",
                    idle * 1e6, push * 1e6, push / idle);
     }

@@ -12,6 +12,7 @@
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
 #include "RirizOdu/Core/ChannelMapper.h"
 #include "RirizOdu/Core/ChannelMapperUSBDriver.h"
+#include "RirizOdu/Core/CompressorIntermediate.h"
 #include "RirizOdu/Core/DSPM5637x.h"
 #include "RirizOdu/Core/DSPManager.h"
 #include "RirizOdu/Core/DCALevelsAndMutes.h"
@@ -674,7 +675,9 @@ void cAudioCoreDM::CreateInputIntermediateSet(int n, const cInputChannel *right)
         eq();
         gate();
     }
-    placeholder(INPUT_INTERMEDIATE_COMPRESSOR, "Compressor, Input Channel %02d - Intermediate");
+    mInputIntermediates[INPUT_INTERMEDIATE_COMPRESSOR][n] = std::make_unique<cCompressorIntermediate>(
+        name("Compressor, Input Channel %02d - Intermediate").c_str(), l(cInputChannel::UNIT_COMPRESSOR),
+        r(cInputChannel::UNIT_COMPRESSOR));
     placeholder(INPUT_INTERMEDIATE_COMPRESSOR_SIDE_CHAIN_SELECT,
                 "SC Select Compressor, Input Channel %02d - Intermediate");
     placeholder(INPUT_INTERMEDIATE_INSERT_1, "Insert 1, Input Channel %02d - Intermediate");
@@ -976,8 +979,11 @@ void cAudioCoreDM::CreateMixIntermediatesForMixType(UBYTE mix, bool stereo, UBYT
     set[MIX_INTERMEDIATE_GRAPHIC_EQ][mix] =
         std::make_unique<cGraphicEqIntermediate>(name("Graphic EQ, Mix Channel %02d - Intermediate").c_str(),
                                                  geqLeft.c_str(), stereo ? geqRight.c_str() : nullptr);
-    set[MIX_INTERMEDIATE_COMPRESSOR][mix] =
-        MakeAudioCorePlaceholder(name("Compressor, Mix Channel %02d - Intermediate").c_str());
+    const sAudioObjectName compressorLeft = unit(cMixChannel::UNIT_COMPRESSOR, firstSide);
+    const sAudioObjectName compressorRight = unit(cMixChannel::UNIT_COMPRESSOR, AudioCoreDMDetail::SIDE_RIGHT);
+    set[MIX_INTERMEDIATE_COMPRESSOR][mix] = std::make_unique<cCompressorIntermediate>(
+        name("Compressor, Mix Channel %02d - Intermediate").c_str(), compressorLeft.c_str(),
+        stereo ? compressorRight.c_str() : nullptr);
     set[MIX_INTERMEDIATE_COMPRESSOR_SIDE_CHAIN_SELECT][mix] =
         MakeAudioCorePlaceholder(name("SC Select Compressor, Mix Channel %02d - Intermediate").c_str());
     set[MIX_INTERMEDIATE_INSERT][mix] =

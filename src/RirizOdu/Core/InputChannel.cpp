@@ -3,6 +3,8 @@
 #include "QVTCommon/RirizOdu/SceneSafeRecallFilters.h"
 
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
+#include "RirizOdu/Core/Compressor.h"
+#include "RirizOdu/Core/CompressorDriver.h"
 #include "RirizOdu/Core/Delay.h"
 #include "RirizOdu/Core/DelayDriver.h"
 #include "RirizOdu/Core/DigitalAttenuator.h"
@@ -13,6 +15,9 @@
 
 namespace InputChannelDetail
 {
+// The compressor's flag among the channel's own scene-safe flags.
+constexpr int SAFE_COMPRESSOR = 7;
+
 struct sInputUnitKind
 {
     const char *mFormat;
@@ -75,6 +80,15 @@ cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager &storage, c
             mDelay = std::make_unique<cInputDelayDriver>(name.c_str(), index, storage, delayUnit, false);
             continue;
         }
+        if (unit == UNIT_COMPRESSOR)
+        {
+            // Side-chain biquads from word 63 of the channel's 128.
+            mCompressor = std::make_unique<cCompressorDriver>(
+                name.c_str(), storage, inputProcessor,
+                inputProcessor ? inputProcessor->GetCompParameterList(index) : nullptr, UWORD(128 * index + 63),
+                UWORD(index), false);
+            continue;
+        }
         const std::vector<qint64> *fields = InputChannelDetail::INPUT_UNIT_KINDS[u].mStoredFields;
         mUnits[u] = fields ? MakeAudioCorePlaceholder(name.c_str(), UnitParameterCount(unit), &storage, *fields)
                            : MakeAudioCorePlaceholder(name.c_str(), UnitParameterCount(unit));
@@ -88,6 +102,8 @@ cInputChannel::~cInputChannel()
     {
         if (u == UNIT_DELAY)
             mDelay.reset();
+        else if (u == UNIT_COMPRESSOR)
+            mCompressor.reset();
         else if (u == UNIT_DIGITAL_ATTENUATOR)
             mAttenuator.reset();
         mUnits[u].reset();
@@ -100,6 +116,8 @@ cAudioObject *cInputChannel::GetUnit(eUnit unit) const
         return mAttenuator ? mAttenuator->GetUnit() : nullptr;
     if (unit == UNIT_DELAY)
         return mDelay ? mDelay->GetUnit() : nullptr;
+    if (unit == UNIT_COMPRESSOR)
+        return mCompressor ? mCompressor->GetUnit() : nullptr;
     return unit >= 0 && unit < NUMBER_OF_UNITS ? mUnits[unit].get() : nullptr;
 }
 
@@ -111,6 +129,8 @@ void cInputChannel::RecallFilterChanged(const sInputSceneSafeRecallFilter &filte
         mAttenuator->SetRecallFilter(filter.mProcessing[0] != 0);
     if (mDelay)
         mDelay->SetRecallFilter(filter.mProcessing[8] != 0);
+    if (mCompressor)
+        mCompressor->SetRecallFilter(filter.mProcessing[InputChannelDetail::SAFE_COMPRESSOR] != 0);
 }
 
 void cInputChannel::Reset()
@@ -119,6 +139,8 @@ void cInputChannel::Reset()
         mAttenuator->Reset();
     if (mDelay)
         mDelay->Reset();
+    if (mCompressor)
+        mCompressor->Reset();
 }
 
 const char *cInputChannel::GetUnitName(eUnit unit) const

@@ -3,12 +3,12 @@
 // partner and stereo mode, and switches the right-hand units of a stereo
 // pair silent so that only the left-hand units talk to their listeners.
 //
-// The digital attenuator (input trim) and the delay carry their settings
-// and follow resets and scene-safe flags; the other units hold their places
-// under their names so far, and the operations that act on them (settings
-// pushes, reconfiguration, inserts, side-chain sources) are accepted and do
-// nothing until they carry settings. Destruction never calls the channel
-// mapper, which may already be gone.
+// The digital attenuator (input trim), the compressor and the delay carry
+// their settings and follow resets and scene-safe flags; the other units
+// hold their places under their names so far, and the operations that act
+// on them (settings pushes, reconfiguration, inserts, side-chain sources)
+// are accepted and do nothing until they carry settings. Destruction never
+// calls the channel mapper, which may already be gone.
 //
 // Message-dispatch thread (or under the dispatch lock).
 #pragma once
@@ -19,6 +19,7 @@
 
 class cAudioObject;
 class cChannelMapper;
+class cCompressorDriver;
 class cDelayDriver;
 class cDigitalAttenuatorDriver;
 class cFPGADelayUnit;
@@ -97,4 +98,5 @@ private:
     // stay empty.
     std::unique_ptr<cDigitalAttenuatorDriver> mAttenuator;
     std::unique_ptr<cDelayDriver> mDelay;
+    std::unique_ptr<cCompressorDriver> mCompressor;
 };

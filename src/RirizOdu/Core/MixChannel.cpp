@@ -3,6 +3,8 @@
 #include "QVTCommon/RirizOdu/SceneSafeRecallFilters.h"
 
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
+#include "RirizOdu/Core/Compressor.h"
+#include "RirizOdu/Core/CompressorDriver.h"
 #include "RirizOdu/Core/Delay.h"
 #include "RirizOdu/Core/DelayDriver.h"
 #include "RirizOdu/Core/DigitalAttenuator.h"
@@ -17,6 +19,7 @@ namespace MixChannelDetail
 {
 // The units' flags in a mix's scene-safe record.
 constexpr int SAFE_DIGITAL_ATTENUATOR = 0;
+constexpr int SAFE_COMPRESSOR = 3;
 constexpr int SAFE_DELAY = 426;
 
 struct sMixUnitKind
@@ -78,6 +81,15 @@ cMixChannel::cMixChannel(UBYTE mixNumber, cNetObject *nameColourManager, cNonVol
             mDelay = std::make_unique<cMixDelayDriver>(name.c_str(), mixNumber, storage, delayUnit, mReset);
             continue;
         }
+        if (unit == UNIT_COMPRESSOR)
+        {
+            // Side-chain biquads from word 165 of the mix's 256.
+            mCompressor = std::make_unique<cCompressorDriver>(
+                name.c_str(), storage, mixProcessor,
+                mixProcessor ? mixProcessor->GetCompParameterBase(mixNumber) : nullptr, UWORD(256 * mixNumber + 165),
+                UWORD(mixNumber), mReset);
+            continue;
+        }
         const std::vector<qint64> *fields = MixChannelDetail::MIX_UNIT_KINDS[u].mStoredFields;
         mUnits[u] = fields ? MakeAudioCorePlaceholder(name.c_str(), UnitParameterCount(unit), &storage, *fields)
                            : MakeAudioCorePlaceholder(name.c_str(), UnitParameterCount(unit));
@@ -90,6 +102,8 @@ cMixChannel::~cMixChannel()
     {
         if (u == UNIT_DELAY)
             mDelay.reset();
+        else if (u == UNIT_COMPRESSOR)
+            mCompressor.reset();
         else if (u == UNIT_DIGITAL_ATTENUATOR)
             mAttenuator.reset();
         mUnits[u].reset();
@@ -102,6 +116,8 @@ cAudioObject *cMixChannel::GetUnit(eUnit unit) const
         return mAttenuator ? mAttenuator->GetUnit() : nullptr;
     if (unit == UNIT_DELAY)
         return mDelay ? mDelay->GetUnit() : nullptr;
+    if (unit == UNIT_COMPRESSOR)
+        return mCompressor ? mCompressor->GetUnit() : nullptr;
     return unit >= 0 && unit < NUMBER_OF_UNITS ? mUnits[unit].get() : nullptr;
 }
 
@@ -129,6 +145,8 @@ void cMixChannel::RecallFilterChanged(const sMixSceneSafeRecallFilter &filter)
         mAttenuator->SetRecallFilter(filter.IsSet(MixChannelDetail::SAFE_DIGITAL_ATTENUATOR));
     if (mDelay)
         mDelay->SetRecallFilter(filter.IsSet(MixChannelDetail::SAFE_DELAY));
+    if (mCompressor)
+        mCompressor->SetRecallFilter(filter.IsSet(MixChannelDetail::SAFE_COMPRESSOR));
 }
 
 void cMixChannel::Reset()
@@ -137,6 +155,8 @@ void cMixChannel::Reset()
         mAttenuator->Reset();
     if (mDelay)
         mDelay->Reset();
+    if (mCompressor)
+        mCompressor->Reset();
 }
 
 const char *cMixChannel::GetUnitName(eUnit unit) const

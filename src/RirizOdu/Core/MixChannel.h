@@ -4,8 +4,9 @@
 // with the type name, the number from 01 and the side text, which leaves a
 // trailing blank on a mono mix).
 //
-// The digital attenuator (external-input trim) and the delay carry their
-// settings, reset to defaults when the channel is; the other units hold
+// The digital attenuator (external-input trim), the compressor and the
+// delay carry their settings, reset to defaults when the channel is, and
+// follow the scene-safe flags; the other units hold
 // their places under their names so far, and the operations on them are
 // accepted and do nothing until they carry settings.
 // Destruction never calls the channel mapper, which may already be gone.
@@ -19,6 +20,7 @@
 
 class cAudioObject;
 class cChannelMapper;
+class cCompressorDriver;
 class cDelayDriver;
 class cDigitalAttenuatorDriver;
 class cFPGADelayUnit;
@@ -91,4 +93,5 @@ private:
     // stay empty.
     std::unique_ptr<cDigitalAttenuatorDriver> mAttenuator;
     std::unique_ptr<cDelayDriver> mDelay;
+    std::unique_ptr<cCompressorDriver> mCompressor;
 };

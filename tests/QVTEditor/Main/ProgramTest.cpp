@@ -572,7 +572,9 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
         for (const char *name : {"Digital Attenuator Input Channel 01", "Talkback Digital Attenuator",
                                  "External Talk To PAFL Digital Attenuator 08", "Delay, Input Channel 01",
                                  "Delay, Input Channel 01 - Intermediate", "Mix Delay, Main Channel 01 Left",
-                                 "Delay Settings", "Global Gain Tracking Manager"})
+                                 "Delay Settings", "Global Gain Tracking Manager", "Compressor, Input Channel 01",
+                                 "Compressor, Input Channel 01 - Intermediate",
+                                 "Compressor, Mix Channel 01 - Intermediate"})
             EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
         constexpr const char *UNIT_LISTENER = "Program Test Unit Listener";
         std::unique_ptr<cListener> units;
@@ -593,6 +595,27 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
         EXPECT_EQ(units->ReceivedWithMethod(PARAMETER_BASE).front().mPayload, (std::vector<UBYTE>{0x80, 0x00}));
         EXPECT_EQ(units->ReceivedWithMethod(PARAMETER_BASE + 1).front().mPayload, (std::vector<UBYTE>{0x94, 0x00}));
         EXPECT_EQ(units->ReceivedWithMethod(PARAMETER_BASE + 2).front().mPayload, (std::vector<UBYTE>{0x00, 0x00}));
+
+        // Method 11 to a compressor answers its status: version 6, 119 bytes,
+        // a manual peak compressor on a fresh store.
+        const UWORD compressor = finder->Find("127.0.0.1/Compressor, Input Channel 01");
+        ASSERT_NE(compressor, INVALID_HANDLE);
+        {
+            cSyscallPollLocker lock;
+            cJTNetMessage message(0);
+            message.mConnectionId = finder->GetConnectionId();
+            message.mDestination = compressor;
+            message.mSource = units->GetHandle();
+            message.mMethod = M_ALL_GET_CURRENT_STORE;
+            message.SetLength(0);
+            SyscallSendMessage(message);
+        }
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !units->ReceivedWithMethod(M_REPLY_OK).empty(); }))
+            << "the compressor's status never arrived";
+        const std::vector<UBYTE> compressorStatus = units->ReceivedWithMethod(M_REPLY_OK).front().mPayload;
+        ASSERT_EQ(compressorStatus.size(), 119u);
+        EXPECT_EQ(compressorStatus[0], 6);
+        EXPECT_EQ(compressorStatus[1], 0);
 
         // Dynamics unit 64 holds its defaults: compressor band 0's ratio
         // code and the 140-byte status of version 1.

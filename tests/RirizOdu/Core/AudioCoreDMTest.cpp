@@ -4,6 +4,7 @@
 // intermediates and links, the words the FPGA processors and FX DSPs get
 // while it is built, the store layout across a restart and the teardown.
 #include "RirizOdu/Core/AudioCoreDM.h"
+#include "RirizOdu/Core/Compressor.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
@@ -743,11 +744,32 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
             continue;
         }
         // Each channel's digital attenuator writes its trim, at 0 dB on a
-        // fresh store: input trims at block + 3, the external input trims of
-        // the mixes at block + 0.
+        // fresh store (input trims at block + 3, the external input trims of
+        // the mixes at block + 0), and its compressor its words, its
+        // side-chain biquads and its flag word.
         std::set<UWORD> trims;
+        std::set<UWORD> compressor;
+        for (int c = 0; c < 128; ++c)
+        {
+            const sCompressorParamAddressList *list =
+                a.mProcessor == FPGA_INPUT_PROCESSOR ? mCore->GetFPGAInputProc()->GetCompParameterList(c)
+                : a.mProcessor == FPGA_MIX_PROCESSOR && c < 64 && mCore->GetMixChannel(c)
+                    ? mCore->GetFPGAMixProc()->GetCompParameterBase(c)
+                    : nullptr;
+            if (!list)
+                continue;
+            for (int e = 0; e < sCompressorParamAddressList::ENTRIES; ++e)
+                if (e != 20)
+                    compressor.insert(list->mEntries[e]);
+            const int base = a.mProcessor == FPGA_INPUT_PROCESSOR ? 128 * c + 63 : 256 * c + 165;
+            compressor.insert(UWORD(base));
+            compressor.insert(UWORD(base + 5));
+            compressor.insert(UWORD(0xE080 + c));
+        }
         for (size_t i = own; i < got.size(); ++i)
         {
+            if (compressor.count(got[i].mAddress))
+                continue;
             EXPECT_EQ(got[i].mWords.size(), 1u) << i;
             trims.insert(got[i].mAddress);
         }
@@ -760,6 +782,10 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
                 if (mCore->GetMixChannel(m))
                     expectedTrims.insert(mCore->GetFPGAMixProc()->GetChannelBaseAddress(m));
         EXPECT_EQ(trims, expectedTrims);
+        if (a.mProcessor != FPGA_DYNAMICS_PROCESSOR)
+        {
+            EXPECT_GT(got.size(), own + expectedTrims.size());
+        }
     }
 
     // The mixer: header, the cleared matrix and the program of this
@@ -893,8 +919,13 @@ TEST_F(AudioCoreDMTest, SecondStartOverTheSameStoreKeepsEveryRegionInPlace)
     const qint64 mark = mCore->GetMixStorageMark();
     const qint64 end = mStorage->GetNextFreeOffset();
     auto regionAt = [this](const char *name) {
-        const auto *object = static_cast<const cAudioCorePlaceholder *>(gRegistryRouter->FindObjectByName(name));
-        return static_cast<const UBYTE *>(object->GetRegion()) - mStorage->GetStartAddress();
+        const cNetObject *object = gRegistryRouter->FindObjectByName(name);
+        const void *region = nullptr;
+        if (const auto *placeholder = dynamic_cast<const cAudioCorePlaceholder *>(object))
+            region = placeholder->GetRegion();
+        else if (const auto *compressor = dynamic_cast<const cCompressor *>(object))
+            region = compressor->GetRegion();
+        return static_cast<const UBYTE *>(region) - mStorage->GetStartAddress();
     };
     // The first input's direct output comes after its attenuator and delay.
     const qint64 directOutputAt = regionAt("Direct Output, Input Channel 01");

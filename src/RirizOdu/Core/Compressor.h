@@ -1,0 +1,259 @@
+// The channel compressor of one input or mix channel: ten models, the
+// parameters of every model, the compressor-in switch and the parallel
+// (wet/dry) mix, and a two-band side-chain filter. Every value is kept in
+// non-volatile storage, every accepted change is written to the channel's
+// FPGA processor through the driver and passed on to the listeners.
+//
+// Parameters 0x1000 to 0x1034 (payloads big-endian; gains offset binary,
+// times as time words). A value for a model that does not use it is not
+// stored but still passed on. Make-up gains are clamped to the model's
+// range, and the clamped value is what the listeners hear.
+//
+// Status: version 6, 119 bytes; versions 1 to 6 (82, 96, 101, 101, 111 and
+// 119 bytes) are accepted, a shorter message than its version's length is
+// dropped with a trace.
+//
+// The unit belongs to its driver. Message-dispatch thread only.
+#pragma once
+
+#include "RirizOdu/Core/AudioObject.h"
+
+#include <memory>
+
+class cCompressorDriver;
+class cNonVolatileStorageManager;
+class cSideChainPEQUnit;
+
+enum eCompressType : ULONG
+{
+    COMP_TYPE_MANUAL_PEAK = 0,
+    COMP_TYPE_MANUAL_RMS = 1,
+    COMP_TYPE_OPTO = 2,
+    COMP_TYPE_27J = 3,
+    COMP_TYPE_27VU = 4,
+    COMP_TYPE_DUCKER = 5,
+    COMP_TYPE_AMP76 = 6,
+    COMP_TYPE_BRUVIK = 7,
+    COMP_TYPE_LEVEL_AMP = 8,
+    COMP_TYPE_BUS = 9,
+};
+
+class cCompressor : public cAudioObject
+{
+public:
+    static constexpr UWORD SENTINEL_BEGINNING = 0x8361;
+    static constexpr UWORD SENTINEL_END = 0x9473;
+    static constexpr UBYTE COMPRESSOR_VERSION1 = 1;
+    static constexpr UBYTE COMPRESSOR_VERSION2 = 2;
+    static constexpr UBYTE COMPRESSOR_VERSION3 = 3;
+    static constexpr UBYTE COMPRESSOR_VERSION4 = 4;
+    static constexpr UBYTE COMPRESSOR_VERSION5 = 5;
+    static constexpr UBYTE COMPRESSOR_VERSION6 = 6;
+    static constexpr UBYTE CURRENT_COMPRESSOR_VERSION = COMPRESSOR_VERSION6;
+    static constexpr int STATUS_LENGTH = 119;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 53;
+    static constexpr ULONG NUMBER_OF_TYPES = 10;
+
+    enum eParameter : UWORD
+    {
+        P_THRESHOLD = 0x1000,
+        P_KNEE = 0x1001,
+        P_RATIO = 0x1002,
+        P_ATTACK = 0x1003,
+        P_RELEASE = 0x1004,
+        P_MAKEUP_RANGE = 0x1005,
+        P_MAKEUP = 0x1006,
+        P_ENABLE = 0x1007,
+        P_TYPE = 0x1008,
+        P_ATTACK_STATE = 0x1009,
+        P_RECOVERY_STATE = 0x100A,
+        P_BURN_STATE = 0x100B,
+        P_TRANSIENT_STATE = 0x100C,
+        P_DEPTH = 0x100D,
+        P_HOLD = 0x100E,
+        P_AMP76_RATIO = 0x100F,
+        P_AMP76_ATTACK = 0x1010,
+        P_AMP76_RELEASE = 0x1011,
+        P_AB = 0x1012,
+        P_IN_GAIN = 0x1013,
+        P_OUT_GAIN = 0x1014,
+        P_BRUVIK_DETECTOR = 0x1015,
+        P_BRUVIK_IN_GAIN = 0x1016,
+        P_BRUVIK_RELEASE = 0x1017,
+        P_LEVEL_AMP_R37 = 0x1018,
+        P_LEVEL_AMP_LIMIT = 0x1019,
+        P_LEVEL_AMP_PEAK = 0x101A,
+        P_LEVEL_AMP_GAIN = 0x101B,
+        P_BUS_THRESHOLD = 0x101C,
+        P_BUS_ATTACK = 0x101D,
+        P_BUS_RELEASE = 0x101E,
+        P_BUS_RATIO = 0x101F,
+        P_WET = 0x1020,
+        P_DRY = 0x1021,
+        P_PARALLEL = 0x1022,
+        P_SC_BYPASSED = 0x1023,
+        P_SC_BAND_PASS = 0x1024,
+        P_SC_BAND_PASS_FREQ = 0x1025,
+        P_SC_PARAMETRIC = 0x1026,
+        P_SC_BAND_FULL = 0x1027,
+        P_SC_BAND_GAIN = 0x1029,
+        P_SC_BAND_FREQ = 0x102B,
+        P_SC_BAND_WIDTH = 0x102D,
+        P_SC_BAND_TYPE = 0x102F,
+        P_SC_BAND_Q_TYPE = 0x1031,
+        P_SC_BAND_BYPASS = 0x1033,
+        P_LAST = 0x1034,
+    };
+    static constexpr int SIDE_CHAIN_RECORD_LENGTH = 62;
+    static constexpr int BAND_RECORD_LENGTH = 29;
+
+    // The stored fields, in the order the storage holds them.
+    enum eField
+    {
+        F_ENABLE,
+        F_THRESHOLD,
+        F_RELEASE,
+        F_ATTACK,
+        F_RATIO,
+        F_MAKEUP,
+        F_SOFT_KNEE,
+        F_TYPE,
+        F_WET,
+        F_DRY,
+        F_PARALLEL,
+        F_ATTACK_STATE,
+        F_RECOVERY_STATE,
+        F_BURN_STATE,
+        F_TRANSIENT_STATE,
+        F_DUCK_DEPTH,
+        F_DUCK_HOLD,
+        F_AMP76_RATIO,
+        F_AMP76_ATTACK,
+        F_AMP76_RELEASE,
+        F_AB,
+        F_IN_GAIN,
+        F_OUT_GAIN,
+        F_BRUVIK_DETECTOR,
+        F_BRUVIK_IN_GAIN,
+        F_BRUVIK_RELEASE,
+        F_LEVEL_AMP_R37,
+        F_LEVEL_AMP_LIMIT,
+        F_LEVEL_AMP_PEAK,
+        F_LEVEL_AMP_GAIN,
+        F_BUS_THRESHOLD,
+        F_BUS_ATTACK,
+        F_BUS_RELEASE,
+        F_BUS_RATIO,
+        NUMBER_OF_FIELDS
+    };
+
+    // `driver` is the owner and outlives the unit.
+    cCompressor(const char *name, cCompressorDriver &driver, cNonVolatileStorageManager &storage, bool forceDefaults);
+    ~cCompressor() override;
+    cCompressor(const cCompressor &) = delete;
+    cCompressor &operator=(const cCompressor &) = delete;
+
+    void EntrypointMessage(cJTNetMessage &message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
+    void ActionTick() override;
+    bool HasChangedSinceTracking() const override;
+    void ClearChanged() override;
+
+    // Manual peak with its reset values.
+    void Reset();
+    void LoadDefaults() { Reset(); }
+    void LoadDefaultsByCurrentType();
+    // The complete coefficient set of the current model.
+    void UpdateCompressorDriver();
+    // Informs every parameter.
+    void UpdateFrontEnd();
+
+    ULONG GetCompressType() const { return Field(F_TYPE); }
+    bool IsLevelAmp() const { return mIsLevelAmp; }
+    // A field as stored (gains sign-extended).
+    SLONG Field(eField field) const;
+    cSideChainPEQUnit &GetSideChain() const { return *mSideChain; }
+    // The unit's region of the store (its first sentinel).
+    const void *GetRegion() const { return mBeginSentinel; }
+
+protected:
+    void SetStatus(const cJTNetMessage &message) override;
+    void PackageStatus() override;
+    void CopyDefaultToCurrentStore() override { LoadDefaultsByCurrentType(); }
+
+private:
+    struct sStoredField
+    {
+        void *mAddress = nullptr;
+        int mSize = 0;
+        bool mSigned = false;
+    };
+    struct sStatusValues;
+
+    void SetField(eField field, SLONG value);
+    void LoadResetValues(ULONG model);
+    bool TypeInRange(const char *what) const;
+
+    // Parameters.
+    enum eHandled
+    {
+        DROP,
+        PASS_ON,
+        INFORM_STORED,
+    };
+    eHandled HandleParameter(const cJTNetMessage &message);
+    void HandleSideChain(cJTNetMessage &message);
+    void SetCompressType(ULONG model);
+    void ApplyParameter(UWORD parameter);
+    void PackageParameter(UWORD parameter);
+    void InformParameter(UWORD parameter);
+    void PackageSideChainSettings();
+    void PackageBandRecord(UBYTE band);
+    void InformObjectsOfNewSideChainSettings();
+    void SideChainBandFullDataInformObjects(UBYTE band);
+    void SetSideChainParametric(const cJTNetMessage &message);
+
+    // Status.
+    bool ReadStatus(const cJTNetMessage &message, sStatusValues &values) const;
+
+    // Coefficients.
+    void SetWetDry();
+    void SendKnee(bool soft);
+    void SendRatio();
+    void SendSimpleAttack(double seconds);
+    void SendAll_ManualPeak_Settings_ToDriver();
+    void SendAll_ManualRMS_Settings_ToDriver();
+    void SendAll_27J_Settings_ToDriver();
+    void SendAll_27VU_Settings_ToDriver();
+    void SendAll_Ducker_Settings_ToDriver();
+    void SendManualSet(bool rms);
+    void SendVintageSet(bool vu);
+    // CompressorOpto.cpp
+    void SendAll_Opto_Settings_ToDriver();
+    void Send_Opto_AttackState_ToDriver();
+    void Send_Opto_ReleaseTransient_ToDriver();
+    // CompressorAmplifier76.cpp
+    void SendAll_Amp76_Settings_ToDriver();
+    void Calculate_Amp76_FeedbackRatioAndThreshold();
+    void Send_Amp76_Attack_ToDriver();
+    void Send_Amp76_Release_ToDriver();
+    void Update_Amp76_Ratio();
+    void SendAll_Bruvik_Settings_ToDriver();
+    void Send_Bruvik_RMSPeak_ToDriver();
+    void Send_Bruvik_Threshold_ToDriver();
+    void Send_Bruvik_InGain_ToDriver();
+    void SendAll_LevelAmp_Settings_ToDriver();
+    void Send_LevelAmp_ThresholdRatioAttackReleaseAndTransient_ToDriver();
+    void Send_LevelAmp_MakeupGain_ToDriver();
+    void Send_LevelAmp_R37_ToSideChain();
+    // CompressorBus.cpp
+    void SendAll_Bus_Settings_ToDriver();
+    void Update_Bus_MasterFunction();
+
+    cCompressorDriver &mDriver;
+    std::unique_ptr<cSideChainPEQUnit> mSideChain;
+    UWORD *mBeginSentinel = nullptr;
+    UWORD *mEndSentinel = nullptr;
+    sStoredField mFields[NUMBER_OF_FIELDS];
+    bool mIsLevelAmp = false;
+};
