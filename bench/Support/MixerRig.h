@@ -27,8 +27,10 @@ class cMixerRigBase
     // Under the dispatch lock, once the core is initialised.
     void BuildRack(bool mixProc)
     {
+        // Aligned regions, as the audio core opens the store: the records'
+        // fields rely on it.
         mStorage.reset(new cNonVolatileStorageManager(mDir.path() + "/Audio Core SRAM",
-                                                      cNonVolatileStorageManager::RACK_STORE_SIZE, true, false));
+                                                      cNonVolatileStorageManager::RACK_STORE_SIZE, true, true));
         mFollowPan.reset(new cFollowPanSettings(*mStorage, mConfiguration));
         mFPGA.reset(new cFPGAMixer(&mFDSP, mConfiguration));
         if (mixProc)
