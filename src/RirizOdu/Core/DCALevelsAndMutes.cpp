@@ -18,6 +18,13 @@ const char *const cDCALevelsAndMutes::OBJECT_NAME = "DCA Levels and Mutes";
 
 static_assert(sizeof(sDCAAttributes) == 18, "the stored DCA record is 18 bytes");
 static_assert(cDCALevelsAndMutes::NUMBER_OF_DCAS == 32, "the scene records are the DCAs");
+static_assert(cDCALevelsAndMutes::NUMBER_OF_PAFLS == cDCALevelsAndMutes::RECORD_PAFLS &&
+                  cDCALevelsAndMutes::PARAM_GAIN == cDCALevelsAndMutes::PARAM_RECORD_GAIN &&
+                  cDCALevelsAndMutes::PARAM_MUTE == cDCALevelsAndMutes::PARAM_RECORD_MUTE &&
+                  cDCALevelsAndMutes::PARAM_PAFL == cDCALevelsAndMutes::PARAM_RECORD_PAFL &&
+                  cDCALevelsAndMutes::PARAM_PAFL_TWIN == cDCALevelsAndMutes::PARAM_RECORD_PAFL_TWIN &&
+                  cDCALevelsAndMutes::PARAM_ADD_MODE == cDCALevelsAndMutes::PARAM_RECORD_END,
+              "the DCA parameters begin with the record parameters");
 
 namespace DCALevelsAndMutes
 {
@@ -702,26 +709,11 @@ bool cDCALevelsAndMutes::ApplyStatus(sDCAAttributes *records, const cJTNetMessag
 
 bool cDCALevelsAndMutes::FillValue(UWORD parameter, cJTNetMessage &message) const
 {
-    const auto byte = [&message](UBYTE value) {
-        message.SetLength(1);
-        message.SetDataBufferUBYTE(value, 0);
-        return true;
-    };
+    const auto byte = [&message](UBYTE value) { return FillByte(message, value); };
     if (parameter < PARAM_GAIN || parameter >= PARAM_GAIN + NUMBER_OF_PARAMETERS)
         return false;
-    if (parameter < PARAM_MUTE)
-    {
-        message.SetLength(2);
-        message.SetDataBufferUWORD(GainToUWORD(mRecords[parameter - PARAM_GAIN].mGain.mGain), 0);
-        return true;
-    }
-    if (parameter < PARAM_PAFL)
-        return byte(mRecords[parameter - PARAM_MUTE].mMute);
     if (parameter < PARAM_ADD_MODE)
-    {
-        const int index = parameter < PARAM_PAFL_TWIN ? parameter - PARAM_PAFL : parameter - PARAM_PAFL_TWIN;
-        return byte(mRecords[index / NUMBER_OF_PAFLS].mPAFL[index % NUMBER_OF_PAFLS]);
-    }
+        return FillRecordValue(parameter, message);
     if (parameter < PARAM_PAFL_ACTIVE)
         return byte(mAddModes[parameter - PARAM_ADD_MODE]);
     if (parameter < PARAM_CLEAR)

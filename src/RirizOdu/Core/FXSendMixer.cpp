@@ -17,6 +17,13 @@ const char *const cFXSendMixer::OBJECT_NAME = "FX Send Mixer";
 
 static_assert(sizeof(sFXSendAttributes) == 52, "the stored FX send record is 52 bytes");
 static_assert(cFXSendMixer::NUMBER_OF_SENDS == 16, "the scene records are the sends");
+static_assert(cFXSendMixer::NUMBER_OF_PAFLS == cFXSendMixer::RECORD_PAFLS &&
+                  cFXSendMixer::PARAM_GAIN == cFXSendMixer::PARAM_RECORD_GAIN &&
+                  cFXSendMixer::PARAM_MUTE == cFXSendMixer::PARAM_RECORD_MUTE &&
+                  cFXSendMixer::PARAM_PAFL == cFXSendMixer::PARAM_RECORD_PAFL &&
+                  cFXSendMixer::PARAM_PAFL_TWIN == cFXSendMixer::PARAM_RECORD_PAFL_TWIN &&
+                  cFXSendMixer::PARAM_DCA_ASSIGN == cFXSendMixer::PARAM_RECORD_END,
+              "the FX send parameters begin with the record parameters");
 
 void sFXSendAttributes::Reset()
 {
@@ -606,26 +613,11 @@ void cFXSendMixer::InformKey(UBYTE send, UBYTE pafl, UBYTE value)
 
 bool cFXSendMixer::FillValue(UWORD parameter, cJTNetMessage &message) const
 {
-    const auto byte = [&message](UBYTE value) {
-        message.SetLength(1);
-        message.SetDataBufferUBYTE(value, 0);
-        return true;
-    };
+    const auto byte = [&message](UBYTE value) { return FillByte(message, value); };
     if (parameter < PARAM_GAIN || parameter >= PARAM_GAIN + NUMBER_OF_PARAMETERS)
         return false;
-    if (parameter < PARAM_MUTE)
-    {
-        message.SetLength(2);
-        message.SetDataBufferUWORD(GainToUWORD(mRecords[parameter - PARAM_GAIN].mGain.mGain), 0);
-        return true;
-    }
-    if (parameter < PARAM_PAFL)
-        return byte(mRecords[parameter - PARAM_MUTE].mMute);
     if (parameter < PARAM_DCA_ASSIGN)
-    {
-        const int index = parameter < PARAM_PAFL_TWIN ? parameter - PARAM_PAFL : parameter - PARAM_PAFL_TWIN;
-        return byte(mRecords[index / NUMBER_OF_PAFLS].mPAFL[index % NUMBER_OF_PAFLS]);
-    }
+        return FillRecordValue(parameter, message);
     if (parameter < PARAM_MUTED_BY_DCA)
     {
         const int index = parameter - PARAM_DCA_ASSIGN;

@@ -13,6 +13,7 @@
 // Dispatch thread only.
 #pragma once
 
+#include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/Trace.h"
 #include "RirizOdu/Core/XFade.h"
@@ -25,6 +26,15 @@ template <typename tRecord, typename tFilter, int COUNT> class cSceneRecordsObje
     static constexpr GAIN MAXIMUM_GAIN = 2560;        // +10 dB
     static constexpr GAIN RELATIVE_OFF_GAIN = -25344; // -99 dB: off in a relative update
     static constexpr GAIN MINIMUM_GAIN = -25600;      // -100 dB
+    // The parameters every record has, from 0x1000: its gain (+ index, a
+    // word), its mute (+ index) and its listen keys (+ 10 x index + bus),
+    // twice, so that a control may show either block.
+    static constexpr int RECORD_PAFLS = 10;
+    static constexpr UWORD PARAM_RECORD_GAIN = 0x1000;
+    static constexpr UWORD PARAM_RECORD_MUTE = PARAM_RECORD_GAIN + COUNT;
+    static constexpr UWORD PARAM_RECORD_PAFL = PARAM_RECORD_MUTE + COUNT;
+    static constexpr UWORD PARAM_RECORD_PAFL_TWIN = PARAM_RECORD_PAFL + RECORD_PAFLS * COUNT;
+    static constexpr UWORD PARAM_RECORD_END = PARAM_RECORD_PAFL_TWIN + RECORD_PAFLS * COUNT;
 
     // Steps the gain cross-fades on every fourth tick.
     void ActionTick() override;
@@ -67,6 +77,16 @@ template <typename tRecord, typename tFilter, int COUNT> class cSceneRecordsObje
     virtual bool FillValue(UWORD parameter, cJTNetMessage &message) const = 0;
     // A fade moved the record's gain one step.
     virtual void GainStepped(UBYTE index) = 0;
+
+    // The value of a record parameter (from PARAM_RECORD_GAIN up to
+    // PARAM_RECORD_END, which the caller checks).
+    bool FillRecordValue(UWORD parameter, cJTNetMessage &message) const;
+    static bool FillByte(cJTNetMessage &message, UBYTE value)
+    {
+        message.SetLength(1);
+        message.SetDataBufferUBYTE(value, 0);
+        return true;
+    }
 
     // The current-store methods; false for any other method.
     bool EntrypointStoreMessage(const cJTNetMessage &message);
@@ -286,6 +306,22 @@ void cSceneRecordsObject<tRecord, tFilter, COUNT>::InformWord(UWORD parameter, U
 {
     const UBYTE bytes[] = {UBYTE(value >> 8), UBYTE(value)};
     Inform(parameter, bytes, 2);
+}
+
+template <typename tRecord, typename tFilter, int COUNT>
+bool cSceneRecordsObject<tRecord, tFilter, COUNT>::FillRecordValue(UWORD parameter, cJTNetMessage &message) const
+{
+    if (parameter < PARAM_RECORD_MUTE)
+    {
+        message.SetLength(2);
+        message.SetDataBufferUWORD(GainToUWORD(mRecords[parameter - PARAM_RECORD_GAIN].mGain.mGain), 0);
+        return true;
+    }
+    if (parameter < PARAM_RECORD_PAFL)
+        return FillByte(message, mRecords[parameter - PARAM_RECORD_MUTE].mMute);
+    const int index = parameter < PARAM_RECORD_PAFL_TWIN ? parameter - PARAM_RECORD_PAFL
+                                                         : parameter - PARAM_RECORD_PAFL_TWIN;
+    return FillByte(message, mRecords[index / RECORD_PAFLS].mPAFL[index % RECORD_PAFLS]);
 }
 
 template <typename tRecord, typename tFilter, int COUNT>
