@@ -30,6 +30,7 @@
 #include "RirizOdu/Core/USBDriverFDSP.h"
 
 #include "Support/ComparingReporter.h"
+#include "Support/MixerRig.h"
 
 #include <benchmark/benchmark.h>
 
@@ -67,21 +68,16 @@ sMixerConfigurationSettings BenchConfiguration()
     return c;
 }
 
-class cRig
+class cRig : cMixerRigBase
 {
   public:
-    cRig() : mConfiguration(BenchConfiguration())
+    cRig() : cMixerRigBase(BenchConfiguration())
     {
         InitialiseSyscall(CONNECTION_TERMINATED_DROP_UNIT_LINKS, true);
         // No dispatch thread: the benchmark delivers by hand.
         gRegistryRouter->SetSyscallPollCanRun(true);
         cSyscallPollLocker lock;
-        mStorage.reset(new cNonVolatileStorageManager(mDir.path() + "/Audio Core SRAM",
-                                                      cNonVolatileStorageManager::RACK_STORE_SIZE, true, false));
-        mFollowPan.reset(new cFollowPanSettings(*mStorage, mConfiguration));
-        mFPGA.reset(new cFPGAMixer(&mFDSP, mConfiguration));
-        mMixProc.reset(new cFPGAMixProc(&mFDSP));
-        mFDSP.SetOpen(true);
+        BuildRack(true);
         mMainPAFLGains.reset(new cMainPAFLGains(*mStorage));
         mDSPManager.reset(new cDSPManager(nullptr));
         // The input mixer links the automatic mic mixer's inputs.
@@ -156,10 +152,7 @@ class cRig
             mDSPManager.reset();
             mAutoMicMixer.reset();
             mMainPAFLGains.reset();
-            mMixProc.reset();
-            mFPGA.reset();
-            mFollowPan.reset();
-            mStorage.reset();
+            TearDownRack();
         }
         UninitialiseSyscall();
     }
@@ -226,15 +219,7 @@ class cRig
         return words + Drain();
     }
 
-    QTemporaryDir mDir;
-    sMixerConfigurationSettings mConfiguration;
     sInputConfigurationSettings mPairs;
-    cStageBoxSceneSafesOrRecallFilter mFilter;
-    cUSBDriverFDSP mFDSP;
-    std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cFollowPanSettings> mFollowPan;
-    std::unique_ptr<cFPGAMixer> mFPGA;
-    std::unique_ptr<cFPGAMixProc> mMixProc;
     std::unique_ptr<cMainPAFLGains> mMainPAFLGains;
     std::unique_ptr<cDSPManager> mDSPManager;
     tNetObjectPtr<cSilentAutoMicMixer> mAutoMicMixer;

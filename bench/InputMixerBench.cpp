@@ -22,6 +22,7 @@
 #include "RirizOdu/Core/USBDriverFDSP.h"
 
 #include "Support/ComparingReporter.h"
+#include "Support/MixerRig.h"
 
 #include <benchmark/benchmark.h>
 
@@ -98,26 +99,6 @@ class cEchoObject : public cNetObject
     }
 };
 
-// Keeps the payload of the last reply it was sent.
-class cStatusKeeper : public cNetObject
-{
-  public:
-    cStatusKeeper() : cNetObject("Status Keeper", 4) {}
-    ~cStatusKeeper() override
-    {
-        cSyscallPollLocker lock;
-        Unregister();
-    }
-    void EntrypointMessage(cJTNetMessage &message) override
-    {
-        if (message.mMethod == M_REPLY_OK)
-            mPayload.assign(message.GetDataBuffer(), message.GetDataBuffer() + message.GetLength());
-        else
-            cNetObject::EntrypointMessage(message);
-    }
-    std::vector<UBYTE> mPayload;
-};
-
 // The configuration whose status is 9,868 bytes: 2 mono and 2 stereo
 // groups, 4 mono and 2 stereo auxes, LR, one PAFL bus.
 sMixerConfigurationSettings BenchConfiguration()
@@ -133,19 +114,15 @@ sMixerConfigurationSettings BenchConfiguration()
     return c;
 }
 
-class cRig
+class cRig : cMixerRigBase
 {
   public:
-    explicit cRig(bool dispatchThread) : mConfiguration(BenchConfiguration())
+    explicit cRig(bool dispatchThread) : cMixerRigBase(BenchConfiguration())
     {
         InitialiseSyscall(CONNECTION_TERMINATED_DROP_UNIT_LINKS, true);
         {
             cSyscallPollLocker lock;
-            mStorage.reset(new cNonVolatileStorageManager(mDir.path() + "/Audio Core SRAM",
-                                                          cNonVolatileStorageManager::RACK_STORE_SIZE, true, false));
-            mFollowPan.reset(new cFollowPanSettings(*mStorage, mConfiguration));
-            mFPGA.reset(new cFPGAMixer(&mFDSP, mConfiguration));
-            mFDSP.SetOpen(true);
+            BuildRack(false);
             mAutoMicMixer.reset(new cAutoMicMixerStandIn);
             mDriver.reset(new cInputMixerDriver(*mStorage, mConfiguration, mPairs, nullptr, nullptr, nullptr, mFilter,
                                                 mFilter, mFPGA.get(), mFollowPan.get()));
@@ -182,9 +159,7 @@ class cRig
                 listener.reset();
             mDriver.reset();
             mAutoMicMixer.reset();
-            mFPGA.reset();
-            mFollowPan.reset();
-            mStorage.reset();
+            TearDownRack();
         }
         UninitialiseSyscall();
     }
@@ -256,14 +231,7 @@ class cRig
         mFDSP.TakeCommands();
     }
 
-    QTemporaryDir mDir;
-    sMixerConfigurationSettings mConfiguration;
     sInputConfigurationSettings mPairs;
-    cStageBoxSceneSafesOrRecallFilter mFilter;
-    cUSBDriverFDSP mFDSP;
-    std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cFollowPanSettings> mFollowPan;
-    std::unique_ptr<cFPGAMixer> mFPGA;
     std::unique_ptr<cAutoMicMixerStandIn> mAutoMicMixer;
     std::unique_ptr<cInputMixerDriver> mDriver;
     std::unique_ptr<cEchoObject> mEcho;

@@ -20,6 +20,7 @@
 #include "RirizOdu/Core/USBDriverFDSP.h"
 
 #include "Support/ComparingReporter.h"
+#include "Support/MixerRig.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,26 +33,6 @@
 
 namespace
 {
-// Keeps the payload of the last reply it was sent.
-class cStatusKeeper : public cNetObject
-{
-  public:
-    cStatusKeeper() : cNetObject("Status Keeper", 4) {}
-    ~cStatusKeeper() override
-    {
-        cSyscallPollLocker lock;
-        Unregister();
-    }
-    void EntrypointMessage(cJTNetMessage &message) override
-    {
-        if (message.mMethod == M_REPLY_OK)
-            mPayload.assign(message.GetDataBuffer(), message.GetDataBuffer() + message.GetLength());
-        else
-            cNetObject::EntrypointMessage(message);
-    }
-    std::vector<UBYTE> mPayload;
-};
-
 constexpr UBYTE MOVED_MIX = 1; // a mono group routed to the mains and every aux
 
 // 4 mono and 2 stereo groups, 8 mono and 2 stereo auxes, LR, one PAFL bus:
@@ -87,22 +68,17 @@ sMixerConfigurationSettings StatusConfiguration()
     return c;
 }
 
-class cRig
+class cRig : cMixerRigBase
 {
   public:
     explicit cRig(const sMixerConfigurationSettings &configuration = BenchConfiguration())
-        : mConfiguration(configuration)
+        : cMixerRigBase(configuration)
     {
         InitialiseSyscall(CONNECTION_TERMINATED_DROP_UNIT_LINKS, true);
         // No dispatch thread: the benchmark delivers by hand.
         gRegistryRouter->SetSyscallPollCanRun(true);
         cSyscallPollLocker lock;
-        mStorage.reset(new cNonVolatileStorageManager(mDir.path() + "/Audio Core SRAM",
-                                                      cNonVolatileStorageManager::RACK_STORE_SIZE, true, false));
-        mFollowPan.reset(new cFollowPanSettings(*mStorage, mConfiguration));
-        mFPGA.reset(new cFPGAMixer(&mFDSP, mConfiguration));
-        mMixProc.reset(new cFPGAMixProc(&mFDSP));
-        mFDSP.SetOpen(true);
+        BuildRack(true);
         mDriver.reset(new cMixMixerDriver(*mStorage, mConfiguration, nullptr, nullptr, nullptr, mFilter, mFilter,
                                           mFPGA.get(), mMixProc.get(), mFollowPan.get()));
         cMixMixer *mixer = mDriver->GetMixMixer();
@@ -124,10 +100,7 @@ class cRig
             cSyscallPollLocker lock;
             mKeeper.reset();
             mDriver.reset();
-            mMixProc.reset();
-            mFPGA.reset();
-            mFollowPan.reset();
-            mStorage.reset();
+            TearDownRack();
         }
         UninitialiseSyscall();
     }
@@ -205,14 +178,6 @@ class cRig
         mFDSP.TakeCommands();
     }
 
-    QTemporaryDir mDir;
-    sMixerConfigurationSettings mConfiguration;
-    cStageBoxSceneSafesOrRecallFilter mFilter;
-    cUSBDriverFDSP mFDSP;
-    std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cFollowPanSettings> mFollowPan;
-    std::unique_ptr<cFPGAMixer> mFPGA;
-    std::unique_ptr<cFPGAMixProc> mMixProc;
     std::unique_ptr<cMixMixerDriver> mDriver;
     std::unique_ptr<cStatusKeeper> mKeeper;
     cJTNetMessage mRecall;

@@ -16,12 +16,20 @@
 
 const char *const cDCALevelsAndMutes::OBJECT_NAME = "DCA Levels and Mutes";
 
-static_assert(sizeof(cDCALevelsAndMutes::sDCAAttributes) == 18, "the stored DCA record is 18 bytes");
+static_assert(sizeof(sDCAAttributes) == 18, "the stored DCA record is 18 bytes");
+static_assert(cDCALevelsAndMutes::NUMBER_OF_DCAS == 32, "the scene records are the DCAs");
+static_assert(cDCALevelsAndMutes::NUMBER_OF_PAFLS == cDCALevelsAndMutes::RECORD_PAFLS &&
+                  cDCALevelsAndMutes::PARAM_GAIN == cDCALevelsAndMutes::PARAM_RECORD_GAIN &&
+                  cDCALevelsAndMutes::PARAM_MUTE == cDCALevelsAndMutes::PARAM_RECORD_MUTE &&
+                  cDCALevelsAndMutes::PARAM_PAFL == cDCALevelsAndMutes::PARAM_RECORD_PAFL &&
+                  cDCALevelsAndMutes::PARAM_PAFL_TWIN == cDCALevelsAndMutes::PARAM_RECORD_PAFL_TWIN &&
+                  cDCALevelsAndMutes::PARAM_ADD_MODE == cDCALevelsAndMutes::PARAM_RECORD_END,
+              "the DCA parameters begin with the record parameters");
 
 namespace DCALevelsAndMutes
 {
 // A fresh region: DCAs from 25 on hold 0 dB whatever is asked of them.
-void WriteDefaults(cDCALevelsAndMutes::sDCAAttributes *dcas, UBYTE *addModes, UBYTE *inputAFL, UBYTE *outputAFL,
+void WriteDefaults(sDCAAttributes *dcas, UBYTE *addModes, UBYTE *inputAFL, UBYTE *outputAFL,
                    UBYTE *sipBus)
 {
     for (int n = 0; n < cDCALevelsAndMutes::NUMBER_OF_DCAS; ++n)
@@ -37,11 +45,9 @@ void WriteDefaults(cDCALevelsAndMutes::sDCAAttributes *dcas, UBYTE *addModes, UB
     }
     *sipBus = 0;
 }
-
-GAIN RelativeTerm(GAIN gain) { return gain == sGainXFade::GAIN_OFF ? cDCALevelsAndMutes::RELATIVE_OFF_GAIN : gain; }
 } // namespace DCALevelsAndMutes
 
-void cDCALevelsAndMutes::sDCAAttributes::Reset()
+void sDCAAttributes::Reset()
 {
     mGain.mGain = 0;
     mGain.mTarget = 0;
@@ -55,11 +61,12 @@ cDCALevelsAndMutes::cDCALevelsAndMutes(cNonVolatileStorageManager &storage,
                                        const cStageBoxSceneSafesOrRecallFilter &safesFilter,
                                        const cStageBoxSceneSafesOrRecallFilter &updateFilter,
                                        const sMixerConfigurationSettings &configuration)
-    : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS, true), mSafesFilter(safesFilter), mUpdateFilter(updateFilter),
+    : cSceneRecordsObject(OBJECT_NAME, NUMBER_OF_PARAMETERS, "DCA", STATUS_LENGTH, FILTER_LEVEL, safesFilter.mDCAs,
+                          updateFilter.mDCAs),
       mConfiguration(configuration)
 {
     mBeginSentinel = AllocateStorageRegion<UWORD>(storage);
-    mDCAs = AllocateStorageRegion<sDCAAttributes>(storage, NUMBER_OF_DCAS);
+    mRecords = AllocateStorageRegion<sDCAAttributes>(storage, NUMBER_OF_DCAS);
     mAddModes = AllocateStorageRegion<UBYTE>(storage, NUMBER_OF_PAFLS);
     mInputAFLModes = AllocateStorageRegion<UBYTE>(storage, NUMBER_OF_PAFLS);
     mOutputAFLModes = AllocateStorageRegion<UBYTE>(storage, NUMBER_OF_PAFLS);
@@ -67,12 +74,10 @@ cDCALevelsAndMutes::cDCALevelsAndMutes(cNonVolatileStorageManager &storage,
     mEndSentinel = AllocateStorageRegion<UWORD>(storage);
     if (!storage.AreSentinelsCorrect(mBeginSentinel, SENTINEL_BEGINNING, mEndSentinel, SENTINEL_END, OBJECT_NAME))
     {
-        DCALevelsAndMutes::WriteDefaults(mDCAs, mAddModes, mInputAFLModes, mOutputAFLModes, mSIPBus);
+        DCALevelsAndMutes::WriteDefaults(mRecords, mAddModes, mInputAFLModes, mOutputAFLModes, mSIPBus);
         *mBeginSentinel = SENTINEL_BEGINNING;
         *mEndSentinel = SENTINEL_END;
     }
-    for (auto &filter : mTrackingFilters)
-        filter.Reset();
 }
 
 cDCALevelsAndMutes::~cDCALevelsAndMutes() { Unregister(); }
@@ -110,7 +115,7 @@ void cDCALevelsAndMutes::UnregisterMixer(cMixer *mixer)
 
 void cDCALevelsAndMutes::TellGain(UBYTE dca)
 {
-    const GAIN gain = mDCAs[dca].mGain.mGain;
+    const GAIN gain = mRecords[dca].mGain.mGain;
     if (mInputMixer)
         mInputMixer->SetDCAGroupGain(dca, gain);
     if (mFXReturnMixer)
@@ -123,7 +128,7 @@ void cDCALevelsAndMutes::TellGain(UBYTE dca)
 
 void cDCALevelsAndMutes::TellMute(UBYTE dca)
 {
-    const bool mute = mDCAs[dca].mMute != 0;
+    const bool mute = mRecords[dca].mMute != 0;
     if (mInputMixer)
         mInputMixer->SetDCAGroupMute(dca, mute);
     if (mFXReturnMixer)
@@ -136,7 +141,7 @@ void cDCALevelsAndMutes::TellMute(UBYTE dca)
 
 void cDCALevelsAndMutes::TellPAFL(UBYTE dca, UBYTE pafl)
 {
-    const bool on = mDCAs[dca].mPAFL[pafl] != 0;
+    const bool on = mRecords[dca].mPAFL[pafl] != 0;
     if (mInputMixer)
         mInputMixer->SetDCAGroupPAFLState(dca, pafl, on);
     if (mFXReturnMixer)
@@ -189,14 +194,6 @@ void cDCALevelsAndMutes::SoloInPlaceChangedForInputSide()
 // ---------------------------------------------------------------------------
 // Messages
 
-bool cDCALevelsAndMutes::HasPayload(const cJTNetMessage &message, int length)
-{
-    if (message.GetLength() >= length)
-        return true;
-    ERR_TRACE("DCA parameter 0x%X with %d bytes refused", unsigned(message.mMethod), int(message.GetLength()));
-    return false;
-}
-
 void cDCALevelsAndMutes::EntrypointMessage(cJTNetMessage &message)
 {
     const UWORD method = message.mMethod;
@@ -240,33 +237,8 @@ void cDCALevelsAndMutes::EntrypointMessage(cJTNetMessage &message)
             SetSIPBusParameter(message);
         return;
     }
-    switch (method)
-    {
-    case M_ALL_SET_CURRENT_STORE:
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        if (message.GetLength() < STATUS_LENGTH)
-        {
-            ERR_TRACE("DCA status of %d bytes refused", int(message.GetLength()));
-            return;
-        }
-        ApplyStatus(mDCAs, message, 0,
-                    method == M_ALL_SET_CURRENT_STORE ? APPLY_IGNORING_SAFES : APPLY_RESPECTING_SAFES);
-        return;
-    case M_ALL_GET_CURRENT_STORE:
-        GetStatus(mDCAs, message);
-        return;
-    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        UpdateAbsoluteStatus(message);
-        return;
-    case M_ALL_RELATIVE_UPDATE_CURRENT_STORE:
-        UpdateRelativeStatus(message);
-        return;
-    case M_CURRENT_STORE_TRACKING_CHANGES:
-        SetTrackingChanges(message);
-        return;
-    default:
+    if (!EntrypointStoreMessage(message))
         cNetObject::EntrypointMessage(message);
-    }
 }
 
 void cDCALevelsAndMutes::SetDCAGain(const cJTNetMessage &message, UBYTE dca)
@@ -276,7 +248,7 @@ void cDCALevelsAndMutes::SetDCAGain(const cJTNetMessage &message, UBYTE dca)
     const UWORD word = message.GetDataBufferUWORD(0);
     // The fade time is a whole word: a third byte alone is no time.
     const UWORD frames = message.GetLength() >= 4 ? message.GetDataBufferUWORD(2) : UWORD(0);
-    sDCAAttributes &record = mDCAs[dca];
+    sDCAAttributes &record = mRecords[dca];
     if (record.mForceTo0dB)
     {
         // The control springs back to 0 dB.
@@ -299,7 +271,7 @@ void cDCALevelsAndMutes::SetDCAMute(const cJTNetMessage &message, UBYTE dca)
     if (!HasPayload(message, 1))
         return;
     const bool mute = message.GetDataBufferUBYTE(0) != 0;
-    mDCAs[dca].mMute = mute ? 1 : 0;
+    mRecords[dca].mMute = mute ? 1 : 0;
     mTrackingFilters[dca].Set(FILTER_MUTE);
     TellMute(dca);
     if (mMIDIManager)
@@ -339,7 +311,7 @@ void cDCALevelsAndMutes::SetDCAPAFL(const cJTNetMessage &message, UWORD index, b
         return;
     }
     const bool on = value != 0;
-    sDCAAttributes &record = mDCAs[dca];
+    sDCAAttributes &record = mRecords[dca];
     if (pafl < NumberOfPAFLs() && on != (record.mPAFL[pafl] != 0))
     {
         if (on)
@@ -361,7 +333,7 @@ void cDCALevelsAndMutes::SetForceTo0dB(const cJTNetMessage &message, UBYTE dca)
 {
     if (!HasPayload(message, 1))
         return;
-    sDCAAttributes &record = mDCAs[dca];
+    sDCAAttributes &record = mRecords[dca];
     record.mForceTo0dB = message.GetDataBufferUBYTE(0) ? 1 : 0;
     // A fade under way would carry the DCA away from 0 dB again.
     if (record.mForceTo0dB && (record.mGain.mGain != 0 || record.mGain.mTarget != 0))
@@ -425,9 +397,9 @@ void cDCALevelsAndMutes::SetSIPStateParameter(const cJTNetMessage &message)
         const UBYTE pafl = GetSoloInPlacePAFLIndex();
         for (int n = 0; n < NUMBER_OF_DCAS; ++n)
         {
-            if (!mDCAs[n].mPAFL[pafl])
+            if (!mRecords[n].mPAFL[pafl])
                 continue;
-            mDCAs[n].mPAFL[pafl] = 0;
+            mRecords[n].mPAFL[pafl] = 0;
             // The mixers' copies go too, or members would go on listening.
             TellPAFL(UBYTE(n), pafl);
             InformDCAKeyOff(UBYTE(n), pafl);
@@ -514,9 +486,9 @@ void cDCALevelsAndMutes::ClearPAFLs(UBYTE pafl)
     }
     for (int n = 0; n < NUMBER_OF_DCAS; ++n)
     {
-        if (!mDCAs[n].mPAFL[pafl])
+        if (!mRecords[n].mPAFL[pafl])
             continue;
-        mDCAs[n].mPAFL[pafl] = 0;
+        mRecords[n].mPAFL[pafl] = 0;
         InformDCAKeyOff(UBYTE(n), pafl);
     }
     if (mInputMixer)
@@ -533,7 +505,7 @@ void cDCALevelsAndMutes::ClearPAFLs(UBYTE pafl)
     const UBYTE buses = NumberOfPAFLs();
     for (int n = 0; n < NUMBER_OF_DCAS; ++n)
         for (int b = 0; b < buses; ++b)
-            if (mDCAs[n].mPAFL[b])
+            if (mRecords[n].mPAFL[b])
                 TellPAFL(UBYTE(n), UBYTE(b));
 }
 
@@ -571,7 +543,7 @@ void cDCALevelsAndMutes::SetPAFLActiveLEDS(UBYTE pafl)
     {
         defaultMain = true;
         for (int n = 0; n < NUMBER_OF_DCAS && defaultMain; ++n)
-            defaultMain = mDCAs[n].mPAFL[pafl] == 0;
+            defaultMain = mRecords[n].mPAFL[pafl] == 0;
     }
     if (mMixMixer)
         mMixMixer->SetDefaultMainPAFL(pafl, defaultMain);
@@ -622,30 +594,6 @@ bool cDCALevelsAndMutes::GetGlobalSIPActive() const
 }
 
 // ---------------------------------------------------------------------------
-// Ticks
-
-void cDCALevelsAndMutes::ActionTick()
-{
-    if (!mFadeActive || mSuppressLocalDependencies)
-        return;
-    if (--mFadeCountdown > 0)
-        return;
-    mFadeCountdown = 4;
-    bool moved = false;
-    for (int n = 0; n < NUMBER_OF_DCAS; ++n)
-    {
-        sGainXFade &fade = mDCAs[n].mGain;
-        if (!fade.IsRamping())
-            continue;
-        fade.RampGain();
-        TellGain(UBYTE(n));
-        moved = true;
-    }
-    if (!moved)
-        mFadeActive = false;
-}
-
-// ---------------------------------------------------------------------------
 // MIDI
 
 void cDCALevelsAndMutes::MIDISetDCAGroupGain(UBYTE dca, UWORD gainWord)
@@ -655,9 +603,9 @@ void cDCALevelsAndMutes::MIDISetDCAGroupGain(UBYTE dca, UWORD gainWord)
         ERR_TRACE("MIDI gain for DCA %d refused", int(dca));
         return;
     }
-    if (mDCAs[dca].mForceTo0dB)
+    if (mRecords[dca].mForceTo0dB)
         return;
-    mDCAs[dca].mGain.SetGain(UWORDToGain(gainWord), 0);
+    mRecords[dca].mGain.SetGain(UWORDToGain(gainWord), 0);
     TellGain(dca);
     InformWord(UWORD(PARAM_GAIN + dca), gainWord);
 }
@@ -669,7 +617,7 @@ void cDCALevelsAndMutes::MIDISetDCAGroupMute(UBYTE dca, bool mute)
         ERR_TRACE("MIDI mute for DCA %d refused", int(dca));
         return;
     }
-    mDCAs[dca].mMute = mute ? 1 : 0;
+    mRecords[dca].mMute = mute ? 1 : 0;
     TellMute(dca);
     InformByte(UWORD(PARAM_MUTE + dca), mute ? 1 : 0);
 }
@@ -677,50 +625,17 @@ void cDCALevelsAndMutes::MIDISetDCAGroupMute(UBYTE dca, bool mute)
 void cDCALevelsAndMutes::MIDIRequestDCAGroupGain(UBYTE dca)
 {
     if (dca < NUMBER_OF_DCAS && mMIDIManager)
-        mMIDIManager->SendDCAGain(dca, GainToUWORD(mDCAs[dca].mGain.mTarget));
+        mMIDIManager->SendDCAGain(dca, GainToUWORD(mRecords[dca].mGain.mTarget));
 }
 
 void cDCALevelsAndMutes::MIDIRequestDCAGroupMute(UBYTE dca)
 {
     if (dca < NUMBER_OF_DCAS && mMIDIManager)
-        mMIDIManager->SendDCAMute(dca, mDCAs[dca].mMute != 0);
+        mMIDIManager->SendDCAMute(dca, mRecords[dca].mMute != 0);
 }
 
 // ---------------------------------------------------------------------------
 // Scenes
-
-const sDCASceneSafeRecallFilter &cDCALevelsAndMutes::GetDCASceneSafeRecallFilter(bool update, UBYTE dca) const
-{
-    dca %= NUMBER_OF_DCAS;
-    if (!update)
-        return mSafesFilter.mDCAs[dca];
-    return mTrackingChanges ? mTrackingFilters[dca] : mUpdateFilter.mDCAs[dca];
-}
-
-bool cDCALevelsAndMutes::GetDirty() const
-{
-    for (const auto &filter : mTrackingFilters)
-        if (filter.AreAnyFiltersSet())
-            return true;
-    return false;
-}
-
-GAIN cDCALevelsAndMutes::AddRelativeGain(GAIN oldGain, GAIN currentGain, GAIN newGain)
-{
-    const int sum = int(DCALevelsAndMutes::RelativeTerm(currentGain)) + DCALevelsAndMutes::RelativeTerm(newGain) -
-                    DCALevelsAndMutes::RelativeTerm(oldGain);
-    if (sum > MAXIMUM_GAIN)
-        return MAXIMUM_GAIN;
-    if (sum < MINIMUM_GAIN)
-        return sGainXFade::GAIN_OFF;
-    return GAIN(sum);
-}
-
-void cDCALevelsAndMutes::Reply(const cJTNetMessage &request, UWORD method)
-{
-    mMessage.mSource = GetHandle();
-    SendReply(request.mConnectionId, request.mSource, method);
-}
 
 void cDCALevelsAndMutes::GetStatus(const sDCAAttributes *records, const cJTNetMessage &request)
 {
@@ -743,7 +658,7 @@ bool cDCALevelsAndMutes::ApplyStatus(sDCAAttributes *records, const cJTNetMessag
         ERR_TRACE("Version number mismatch, Version  = %d", int(version));
         return false;
     }
-    const bool live = records == mDCAs;
+    const bool live = records == mRecords;
     const UWORD frames = live ? gCrossFadeTimeInFrames : UWORD(0);
     for (int n = 0; n < NUMBER_OF_DCAS; ++n)
     {
@@ -792,105 +707,13 @@ bool cDCALevelsAndMutes::ApplyStatus(sDCAAttributes *records, const cJTNetMessag
     return true;
 }
 
-bool cDCALevelsAndMutes::RefuseEmptyUpdate(const cJTNetMessage &message)
-{
-    if (!mTrackingChanges || GetDirty())
-        return false;
-    mMessage.SetLength(0);
-    Reply(message, M_REPLY_FAIL);
-    return true;
-}
-
-void cDCALevelsAndMutes::UpdateAbsoluteStatus(const cJTNetMessage &message)
-{
-    if (RefuseEmptyUpdate(message))
-        return;
-    sDCAAttributes copy[NUMBER_OF_DCAS];
-    memcpy(static_cast<void *>(copy), mDCAs, sizeof(copy));
-    if (message.GetLength() < STATUS_LENGTH)
-        ERR_TRACE("DCA status of %d bytes refused", int(message.GetLength()));
-    else
-        ApplyStatus(copy, message, 0, APPLY_TO_COPY);
-    GetStatus(copy, message);
-}
-
-void cDCALevelsAndMutes::UpdateRelativeStatus(const cJTNetMessage &message)
-{
-    if (RefuseEmptyUpdate(message))
-        return;
-    sDCAAttributes copy[NUMBER_OF_DCAS];
-    memcpy(static_cast<void *>(copy), mDCAs, sizeof(copy));
-    if (message.GetLength() < 2 * STATUS_LENGTH)
-    {
-        ERR_TRACE("DCA relative update of %d bytes refused", int(message.GetLength()));
-        GetStatus(copy, message);
-        return;
-    }
-    sDCAAttributes before[NUMBER_OF_DCAS];
-    sDCAAttributes after[NUMBER_OF_DCAS];
-    if (ApplyStatus(before, message, 0, APPLY_EVERYTHING_TO_COPY) &&
-        ApplyStatus(after, message, STATUS_LENGTH, APPLY_EVERYTHING_TO_COPY) &&
-        ApplyStatus(copy, message, STATUS_LENGTH, APPLY_TO_COPY))
-    {
-        for (int n = 0; n < NUMBER_OF_DCAS; ++n)
-            if (GetDCASceneSafeRecallFilter(true, UBYTE(n)).IsSet(FILTER_LEVEL))
-                copy[n].mGain.SetGain(
-                    AddRelativeGain(before[n].mGain.mGain, mDCAs[n].mGain.mGain, after[n].mGain.mGain), 0);
-    }
-    GetStatus(copy, message);
-}
-
-void cDCALevelsAndMutes::SetTrackingChanges(const cJTNetMessage &message)
-{
-    if (!HasPayload(message, 1))
-        return;
-    mTrackingChanges = message.GetDataBufferUBYTE(0) != 0;
-    for (auto &filter : mTrackingFilters)
-        filter.Reset();
-}
-
-// ---------------------------------------------------------------------------
-// Informs
-
-void cDCALevelsAndMutes::Inform(UWORD parameter, const UBYTE *bytes, int length)
-{
-    mInformMessage.mConnectionId = INVALID_CONNECTION_ID;
-    mInformMessage.mSource = INVALID_HANDLE;
-    mInformMessage.mMethod = parameter;
-    mInformMessage.SetLength(UWORD(length));
-    for (int i = 0; i < length; ++i)
-        mInformMessage.SetDataBufferUBYTE(bytes[i], i);
-    InformOtherObjects(mInformMessage);
-}
-
-void cDCALevelsAndMutes::InformWord(UWORD parameter, UWORD value)
-{
-    const UBYTE bytes[] = {UBYTE(value >> 8), UBYTE(value)};
-    Inform(parameter, bytes, 2);
-}
-
 bool cDCALevelsAndMutes::FillValue(UWORD parameter, cJTNetMessage &message) const
 {
-    const auto byte = [&message](UBYTE value) {
-        message.SetLength(1);
-        message.SetDataBufferUBYTE(value, 0);
-        return true;
-    };
+    const auto byte = [&message](UBYTE value) { return FillByte(message, value); };
     if (parameter < PARAM_GAIN || parameter >= PARAM_GAIN + NUMBER_OF_PARAMETERS)
         return false;
-    if (parameter < PARAM_MUTE)
-    {
-        message.SetLength(2);
-        message.SetDataBufferUWORD(GainToUWORD(mDCAs[parameter - PARAM_GAIN].mGain.mGain), 0);
-        return true;
-    }
-    if (parameter < PARAM_PAFL)
-        return byte(mDCAs[parameter - PARAM_MUTE].mMute);
     if (parameter < PARAM_ADD_MODE)
-    {
-        const int index = parameter < PARAM_PAFL_TWIN ? parameter - PARAM_PAFL : parameter - PARAM_PAFL_TWIN;
-        return byte(mDCAs[index / NUMBER_OF_PAFLS].mPAFL[index % NUMBER_OF_PAFLS]);
-    }
+        return FillRecordValue(parameter, message);
     if (parameter < PARAM_PAFL_ACTIVE)
         return byte(mAddModes[parameter - PARAM_ADD_MODE]);
     if (parameter < PARAM_CLEAR)
@@ -905,20 +728,8 @@ bool cDCALevelsAndMutes::FillValue(UWORD parameter, cJTNetMessage &message) cons
     if (parameter < PARAM_FORCE)
         return byte(mOutputAFLModes[parameter - PARAM_OUTPUT_AFL]);
     if (parameter < PARAM_SIP_STATE)
-        return byte(mDCAs[parameter - PARAM_FORCE].mForceTo0dB);
+        return byte(mRecords[parameter - PARAM_FORCE].mForceTo0dB);
     if (parameter == PARAM_SIP_STATE)
         return byte(UBYTE(mSIPState));
     return byte(GetSoloInPlacePAFLIndex());
-}
-
-void cDCALevelsAndMutes::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
-                                         UWORD sourceMethod)
-{
-    if (!FillValue(sourceMethod, mMessage))
-    {
-        cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
-        return;
-    }
-    mMessage.mSource = GetHandle();
-    SendReply(connectionId, handle, destinationMethod);
 }

@@ -12,17 +12,18 @@
 // nothing here blocks.
 #pragma once
 
-#include "JTNet/Core/NetObject.h"
 #include "QVTCommon/RirizOdu/SceneSafeRecallFilters.h"
 #include "RirizOdu/Core/DCALevelsAndMutesLink.h"
-#include "RirizOdu/Core/XFade.h"
+#include "RirizOdu/Core/SceneRecordsObject.h"
 
 class cNonVolatileStorageManager;
 class cStageBoxMIDIManager;
 class cStageBoxSceneSafesOrRecallFilter;
 struct sMixerConfigurationSettings;
+struct sDCAAttributes;
 
-class cDCALevelsAndMutes : public cNetObject, public cDCALevelsAndMutesLink
+class cDCALevelsAndMutes : public cSceneRecordsObject<sDCAAttributes, sDCASceneSafeRecallFilter, 32>,
+                           public cDCALevelsAndMutesLink
 {
   public:
     static const char *const OBJECT_NAME; // "DCA Levels and Mutes"
@@ -48,23 +49,8 @@ class cDCALevelsAndMutes : public cNetObject, public cDCALevelsAndMutesLink
     static constexpr int STATUS_LENGTH = 1 + 4 * NUMBER_OF_DCAS;
     // DCAs from here on start forced to 0 dB in a fresh store.
     static constexpr int FIRST_FORCED_DCA = 25;
-    static constexpr GAIN MAXIMUM_GAIN = 2560;         // +10 dB
-    static constexpr GAIN RELATIVE_OFF_GAIN = -25344;  // -99 dB: off in a relative update
-    static constexpr GAIN MINIMUM_GAIN = -25600;       // -100 dB
     static constexpr int FILTER_LEVEL = 0;
     static constexpr int FILTER_MUTE = 1;
-
-    // One DCA, 18 bytes in the store.
-    struct sDCAAttributes
-    {
-        sDCAAttributes() { Reset(); }
-        void Reset();
-
-        sGainXFade mGain; // current: what the mixers were last given
-        UBYTE mMute;
-        UBYTE mPAFL[NUMBER_OF_PAFLS];
-        UBYTE mForceTo0dB;
-    };
 
     // The configuration and filters outlive the object.
     cDCALevelsAndMutes(cNonVolatileStorageManager &storage, const cStageBoxSceneSafesOrRecallFilter &safesFilter,
@@ -73,9 +59,6 @@ class cDCALevelsAndMutes : public cNetObject, public cDCALevelsAndMutesLink
     ~cDCALevelsAndMutes() override;
 
     void EntrypointMessage(cJTNetMessage &message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
-    // Steps the DCA cross-fades on every fourth tick.
-    void ActionTick() override;
 
     // Every registered mixer gets every DCA's gain, mute and listen keys and
     // the AFL modes; then every indication is refreshed. Once all mixers
@@ -111,34 +94,18 @@ class cDCALevelsAndMutes : public cNetObject, public cDCALevelsAndMutesLink
     void MIDIRequestDCAGroupGain(UBYTE dca);
     void MIDIRequestDCAGroupMute(UBYTE dca);
 
-    // Scene code: false, the safes filter's entry; true, the tracking entry
-    // while tracking, else the update filter's.
-    const sDCASceneSafeRecallFilter &GetDCASceneSafeRecallFilter(bool update, UBYTE dca) const;
-    bool GetDirty() const;
-    // current + new - old, off read as -99 dB; at most +10 dB, off below
-    // -100 dB.
-    static GAIN AddRelativeGain(GAIN oldGain, GAIN currentGain, GAIN newGain);
+    const sDCASceneSafeRecallFilter &GetDCASceneSafeRecallFilter(bool update, UBYTE dca) const
+    {
+        return GetSceneFilter(update, dca);
+    }
 
-    // Set by the audio core while the editor mirrors a connected unit: the
-    // fades stand still.
-    void SetSuppressEditorLocalDependencies(bool on) { mSuppressLocalDependencies = on; }
-
-    const sDCAAttributes &GetDCA(UBYTE dca) const { return mDCAs[dca % NUMBER_OF_DCAS]; }
+    const sDCAAttributes &GetDCA(UBYTE dca) const;
     bool GetAddMode(UBYTE pafl) const { return pafl < NUMBER_OF_PAFLS && mAddModes[pafl]; }
     bool GetInputAFLMode(UBYTE pafl) const { return pafl < NUMBER_OF_PAFLS && mInputAFLModes[pafl]; }
     bool GetOutputAFLMode(UBYTE pafl) const { return pafl < NUMBER_OF_PAFLS && mOutputAFLModes[pafl]; }
     bool IsStashed(UBYTE pafl) const { return pafl < NUMBER_OF_PAFLS && mStashed[pafl]; }
-    bool IsFadeActive() const { return mFadeActive; }
 
   private:
-    enum eApply
-    {
-        APPLY_IGNORING_SAFES, // method 10
-        APPLY_RESPECTING_SAFES, // method 14
-        APPLY_TO_COPY,        // scene updates: the tracking or update filter
-        APPLY_EVERYTHING_TO_COPY
-    };
-
     UBYTE NumberOfPAFLs() const;
     bool IsSIPBus(UBYTE pafl) const { return mSIPState != SOLO_IN_PLACE_OFF && pafl == GetSoloInPlacePAFLIndex(); }
     bool HasInputSideMembers(UBYTE dca) const;
@@ -158,29 +125,16 @@ class cDCALevelsAndMutes : public cNetObject, public cDCALevelsAndMutesLink
     void TellPAFL(UBYTE dca, UBYTE pafl);
     void SoloInPlaceChangedForInputSide();
 
-    void GetStatus(const sDCAAttributes *records, const cJTNetMessage &request);
-    // Applies the status at `offset` (its length checked by the caller);
-    // false when its version is refused.
-    bool ApplyStatus(sDCAAttributes *records, const cJTNetMessage &message, int offset, eApply mode);
-    void UpdateAbsoluteStatus(const cJTNetMessage &message);
-    void UpdateRelativeStatus(const cJTNetMessage &message);
-    void SetTrackingChanges(const cJTNetMessage &message);
-    bool RefuseEmptyUpdate(const cJTNetMessage &message);
-    void Reply(const cJTNetMessage &request, UWORD method);
+    void GetStatus(const sDCAAttributes *records, const cJTNetMessage &request) override;
+    bool ApplyStatus(sDCAAttributes *records, const cJTNetMessage &message, int offset, eApply mode) override;
+    bool FillValue(UWORD parameter, cJTNetMessage &message) const override;
+    // Tells the mixers the DCA's faded gain.
+    void GainStepped(UBYTE dca) override { TellGain(dca); }
 
-    // The value a listener of the parameter is sent; false outside the map.
-    bool FillValue(UWORD parameter, cJTNetMessage &message) const;
-    void Inform(UWORD parameter, const UBYTE *bytes, int length);
-    void InformByte(UWORD parameter, UBYTE value) { Inform(parameter, &value, 1); }
-    void InformWord(UWORD parameter, UWORD value);
-    bool HasPayload(const cJTNetMessage &message, int length);
-
-    const cStageBoxSceneSafesOrRecallFilter &mSafesFilter;
-    const cStageBoxSceneSafesOrRecallFilter &mUpdateFilter;
     const sMixerConfigurationSettings &mConfiguration;
 
     UWORD *mBeginSentinel;
-    sDCAAttributes *mDCAs;
+    // The DCAs: mRecords.
     UBYTE *mAddModes;
     UBYTE *mInputAFLModes;
     UBYTE *mOutputAFLModes;
@@ -191,11 +145,6 @@ class cDCALevelsAndMutes : public cNetObject, public cDCALevelsAndMutesLink
     bool mStashed[NUMBER_OF_PAFLS] = {};
     bool mInputSideActive[NUMBER_OF_PAFLS] = {};
     bool mOutputSideActive[NUMBER_OF_PAFLS] = {};
-    bool mFadeActive = false;
-    UBYTE mFadeCountdown = 4;
-    bool mTrackingChanges = false;
-    sDCASceneSafeRecallFilter mTrackingFilters[NUMBER_OF_DCAS];
-    bool mSuppressLocalDependencies = false;
     // Set while the mixers are asked a console-wide question: their own
     // answers ask this object back, which then answers for nobody else.
     mutable bool mAskingMixers = false;
@@ -207,3 +156,17 @@ class cDCALevelsAndMutes : public cNetObject, public cDCALevelsAndMutesLink
     cMonitorMixerLink *mMonitorMixer = nullptr;
     cStageBoxMIDIManager *mMIDIManager = nullptr;
 };
+
+// One DCA, 18 bytes in the store.
+struct sDCAAttributes
+{
+    sDCAAttributes() { Reset(); }
+    void Reset();
+
+    sGainXFade mGain; // current: what the mixers were last given
+    UBYTE mMute;
+    UBYTE mPAFL[cDCALevelsAndMutes::NUMBER_OF_PAFLS];
+    UBYTE mForceTo0dB;
+};
+
+inline const sDCAAttributes &cDCALevelsAndMutes::GetDCA(UBYTE dca) const { return mRecords[dca % NUMBER_OF_DCAS]; }

@@ -15,9 +15,17 @@
 
 const char *const cFXSendMixer::OBJECT_NAME = "FX Send Mixer";
 
-static_assert(sizeof(cFXSendMixer::sFXSendAttributes) == 52, "the stored FX send record is 52 bytes");
+static_assert(sizeof(sFXSendAttributes) == 52, "the stored FX send record is 52 bytes");
+static_assert(cFXSendMixer::NUMBER_OF_SENDS == 16, "the scene records are the sends");
+static_assert(cFXSendMixer::NUMBER_OF_PAFLS == cFXSendMixer::RECORD_PAFLS &&
+                  cFXSendMixer::PARAM_GAIN == cFXSendMixer::PARAM_RECORD_GAIN &&
+                  cFXSendMixer::PARAM_MUTE == cFXSendMixer::PARAM_RECORD_MUTE &&
+                  cFXSendMixer::PARAM_PAFL == cFXSendMixer::PARAM_RECORD_PAFL &&
+                  cFXSendMixer::PARAM_PAFL_TWIN == cFXSendMixer::PARAM_RECORD_PAFL_TWIN &&
+                  cFXSendMixer::PARAM_DCA_ASSIGN == cFXSendMixer::PARAM_RECORD_END,
+              "the FX send parameters begin with the record parameters");
 
-void cFXSendMixer::sFXSendAttributes::Reset()
+void sFXSendAttributes::Reset()
 {
     mGain.mGain = sGainXFade::GAIN_OFF;
     mGain.mTarget = sGainXFade::GAIN_OFF;
@@ -33,16 +41,17 @@ cFXSendMixer::cFXSendMixer(cFXSendMixerDriver *driver, cNonVolatileStorageManage
                            const sMixerConfigurationSettings &configuration, cDCALevelsAndMutesLink *dcaLevelsAndMutes,
                            const cStageBoxSceneSafesOrRecallFilter &safesFilter,
                            const cStageBoxSceneSafesOrRecallFilter &updateFilter)
-    : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS, true), mDriver(driver), mDCALevelsAndMutes(dcaLevelsAndMutes),
-      mConfiguration(configuration), mSafesFilter(safesFilter), mUpdateFilter(updateFilter)
+    : cSceneRecordsObject(OBJECT_NAME, NUMBER_OF_PARAMETERS, "FX send", STATUS_LENGTH, FILTER_GAIN,
+                          safesFilter.mFXSends, updateFilter.mFXSends),
+      mDriver(driver), mDCALevelsAndMutes(dcaLevelsAndMutes), mConfiguration(configuration)
 {
     mBeginSentinel = AllocateStorageRegion<UWORD>(storage);
-    mSends = AllocateStorageRegion<sFXSendAttributes>(storage, NUMBER_OF_SENDS);
+    mRecords = AllocateStorageRegion<sFXSendAttributes>(storage, NUMBER_OF_SENDS);
     mEndSentinel = AllocateStorageRegion<UWORD>(storage);
     if (!storage.AreSentinelsCorrect(mBeginSentinel, SENTINEL_BEGINNING, mEndSentinel, SENTINEL_END, OBJECT_NAME))
     {
         for (int s = 0; s < NUMBER_OF_SENDS; ++s)
-            mSends[s].Reset();
+            mRecords[s].Reset();
         *mBeginSentinel = SENTINEL_BEGINNING;
         *mEndSentinel = SENTINEL_END;
     }
@@ -50,8 +59,6 @@ cFXSendMixer::cFXSendMixer(cFXSendMixerDriver *driver, cNonVolatileStorageManage
         gain = sGainXFade::GAIN_OFF;
     for (bool &afl : mAFLMode)
         afl = true;
-    for (auto &filter : mTrackingFilters)
-        filter.Reset();
     if (mDCALevelsAndMutes)
         mDCALevelsAndMutes->SetFXSendMixer(this);
     for (int s = 0; s < NUMBER_OF_SENDS; ++s)
@@ -77,7 +84,7 @@ GAIN cFXSendMixer::CalculateTotalMainGain(UBYTE send) const
 {
     if (send >= NUMBER_OF_SENDS)
         return sGainXFade::GAIN_OFF;
-    const sFXSendAttributes &record = mSends[send];
+    const sFXSendAttributes &record = mRecords[send];
     int total = record.mGain.mGain;
     if (total <= sGainXFade::GAIN_OFF)
         return sGainXFade::GAIN_OFF;
@@ -95,7 +102,7 @@ GAIN cFXSendMixer::CalculateTotalMainGain(UBYTE send) const
 void cFXSendMixer::SetSendLevel(UBYTE send)
 {
     if (mDriver)
-        mDriver->WriteSendLevel(send, CalculateTotalMainGain(send), mSends[send].mMute != 0);
+        mDriver->WriteSendLevel(send, CalculateTotalMainGain(send), mRecords[send].mMute != 0);
 }
 
 void cFXSendMixer::SetPAFLLevel(UBYTE send, UBYTE pafl)
@@ -107,7 +114,7 @@ void cFXSendMixer::SetPAFLLevel(UBYTE send, UBYTE pafl)
     {
         if (!mAFLMode[pafl])
             level = 0;
-        else if (!mSends[send].mMute)
+        else if (!mRecords[send].mMute)
             level = CalculateTotalMainGain(send);
     }
     mDriver->SetFXSendPAFL(send, pafl, level);
@@ -144,7 +151,7 @@ bool cFXSendMixer::IsPAFLActive(UBYTE send, UBYTE pafl) const
 {
     if (send >= NUMBER_OF_SENDS || pafl >= NUMBER_OF_PAFLS)
         return false;
-    const sFXSendAttributes &record = mSends[send];
+    const sFXSendAttributes &record = mRecords[send];
     if (record.mPAFL[pafl])
         return true;
     for (int d = 0; d < NUMBER_OF_DCAS; ++d)
@@ -166,7 +173,7 @@ bool cFXSendMixer::IsChannelMutedByDCA(UBYTE send) const
     if (send >= NUMBER_OF_SENDS)
         return false;
     for (int d = 0; d < NUMBER_OF_DCAS; ++d)
-        if (mSends[send].mInDCAGroup[d] && mDCAMutes[d])
+        if (mRecords[send].mInDCAGroup[d] && mDCAMutes[d])
             return true;
     return false;
 }
@@ -176,7 +183,7 @@ bool cFXSendMixer::AreAnyFXSendsInDCAGroup(UBYTE dca) const
     if (dca >= NUMBER_OF_DCAS)
         return false;
     for (int s = 0; s < NUMBER_OF_SENDS; ++s)
-        if (mSends[s].mInDCAGroup[dca])
+        if (mRecords[s].mInDCAGroup[dca])
             return true;
     return false;
 }
@@ -195,7 +202,7 @@ void cFXSendMixer::SetDCAGroupGain(UBYTE dca, GAIN gain)
         return;
     mDCAGains[dca] = gain;
     for (int s = 0; s < NUMBER_OF_SENDS; ++s)
-        if (mSends[s].mInDCAGroup[dca])
+        if (mRecords[s].mInDCAGroup[dca])
             SetLevels(UBYTE(s));
 }
 
@@ -206,7 +213,7 @@ void cFXSendMixer::SetDCAGroupMute(UBYTE dca, bool mute)
     mDCAMutes[dca] = mute;
     for (int s = 0; s < NUMBER_OF_SENDS; ++s)
     {
-        if (!mSends[s].mInDCAGroup[dca])
+        if (!mRecords[s].mInDCAGroup[dca])
             continue;
         SetLevels(UBYTE(s));
         InformMutedByDCA(UBYTE(s));
@@ -251,9 +258,9 @@ void cFXSendMixer::CancelPAFLs(UBYTE pafl, bool force)
         states[pafl] = false;
     for (int s = 0; s < NUMBER_OF_SENDS; ++s)
     {
-        if (!mSends[s].mPAFL[pafl] && !force)
+        if (!mRecords[s].mPAFL[pafl] && !force)
             continue;
-        mSends[s].mPAFL[pafl] = 0;
+        mRecords[s].mPAFL[pafl] = 0;
         InformKey(UBYTE(s), pafl, 0);
     }
     if (pafl < NUMBER_OF_FED_PAFLS)
@@ -267,10 +274,10 @@ void cFXSendMixer::StashAndClearMixPAFLS(UBYTE pafl)
         return;
     for (int s = 0; s < NUMBER_OF_SENDS; ++s)
     {
-        mStashedPAFLs[s][pafl] = mSends[s].mPAFL[pafl] != 0;
+        mStashedPAFLs[s][pafl] = mRecords[s].mPAFL[pafl] != 0;
         if (!mStashedPAFLs[s][pafl])
             continue;
-        mSends[s].mPAFL[pafl] = 0;
+        mRecords[s].mPAFL[pafl] = 0;
         InformKey(UBYTE(s), pafl, 0);
         SetPAFLLevel(UBYTE(s), pafl);
     }
@@ -282,11 +289,11 @@ void cFXSendMixer::RestoreMixPAFLS(UBYTE pafl)
         return;
     for (int s = 0; s < NUMBER_OF_SENDS; ++s)
     {
-        mSends[s].mPAFL[pafl] = mStashedPAFLs[s][pafl] ? 1 : 0;
+        mRecords[s].mPAFL[pafl] = mStashedPAFLs[s][pafl] ? 1 : 0;
         if (!mStashedPAFLs[s][pafl])
             continue;
         if (pafl == 0 && mDCALevelsAndMutes)
-            mDCALevelsAndMutes->ControlMonitorChannels(mSends[s].mWedgeOn != 0, mSends[s].mIEMOn != 0);
+            mDCALevelsAndMutes->ControlMonitorChannels(mRecords[s].mWedgeOn != 0, mRecords[s].mIEMOn != 0);
         InformKey(UBYTE(s), pafl, 1);
         SetPAFLLevel(UBYTE(s), pafl);
     }
@@ -301,9 +308,9 @@ void cFXSendMixer::SoloInPlaceStateChanged()
         return;
     for (int s = 0; s < NUMBER_OF_SENDS; ++s)
     {
-        if (!mSends[s].mPAFL[pafl])
+        if (!mRecords[s].mPAFL[pafl])
             continue;
-        mSends[s].mPAFL[pafl] = 0;
+        mRecords[s].mPAFL[pafl] = 0;
         InformKey(UBYTE(s), pafl, 0);
     }
     // A cleared key must also stop feeding the bus.
@@ -318,7 +325,7 @@ void cFXSendMixer::SetDCAGroupAssign(UBYTE dca, UBYTE send, bool on)
 {
     if (dca >= NUMBER_OF_DCAS || send >= NUMBER_OF_SENDS)
         return;
-    mSends[send].mInDCAGroup[dca] = on ? 1 : 0;
+    mRecords[send].mInDCAGroup[dca] = on ? 1 : 0;
     mTrackingFilters[send].Set(FILTER_DCA + dca);
     InformMutedByDCA(send);
     SetSendLevel(send);
@@ -331,7 +338,7 @@ void cFXSendMixer::SetFXSendMute(UBYTE send, bool on, bool toMIDI)
 {
     if (send >= NUMBER_OF_SENDS)
         return;
-    mSends[send].mMute = on ? 1 : 0;
+    mRecords[send].mMute = on ? 1 : 0;
     mTrackingFilters[send].Set(FILTER_MUTE);
     SetLevels(send);
     if (toMIDI && mMIDIManager)
@@ -342,7 +349,7 @@ void cFXSendMixer::NewMixerConfiguration()
 {
     for (int s = 0; s < NUMBER_OF_SENDS; ++s)
     {
-        mSends[s].Reset();
+        mRecords[s].Reset();
         for (bool &stashed : mStashedPAFLs[s])
             stashed = false;
         RefreshSend(UBYTE(s));
@@ -359,7 +366,7 @@ void cFXSendMixer::MIDISetMainGain(UBYTE send, UWORD gainWord)
         ERR_TRACE("MIDI gain for FX send %d refused", int(send));
         return;
     }
-    mSends[send].mGain.SetGain(UWORDToGain(gainWord), 0);
+    mRecords[send].mGain.SetGain(UWORDToGain(gainWord), 0);
     SetLevels(send);
     InformWord(UWORD(PARAM_GAIN + send), gainWord);
 }
@@ -389,25 +396,17 @@ void cFXSendMixer::MIDISetDCAGroupAssign(UBYTE dca, UBYTE send, bool on)
 void cFXSendMixer::MIDIRequestMainGain(UBYTE send)
 {
     if (send < NUMBER_OF_SENDS && mMIDIManager)
-        mMIDIManager->SendFXSendGain(send, GainToUWORD(mSends[send].mGain.mTarget));
+        mMIDIManager->SendFXSendGain(send, GainToUWORD(mRecords[send].mGain.mTarget));
 }
 
 void cFXSendMixer::MIDIRequestMainMute(UBYTE send)
 {
     if (send < NUMBER_OF_SENDS && mMIDIManager)
-        mMIDIManager->SendFXSendMute(send, mSends[send].mMute != 0);
+        mMIDIManager->SendFXSendMute(send, mRecords[send].mMute != 0);
 }
 
 // ---------------------------------------------------------------------------
 // Messages
-
-bool cFXSendMixer::HasPayload(const cJTNetMessage &message, int length)
-{
-    if (message.GetLength() >= length)
-        return true;
-    ERR_TRACE("FX send parameter 0x%X with %d bytes refused", unsigned(message.mMethod), int(message.GetLength()));
-    return false;
-}
 
 void cFXSendMixer::EntrypointMessage(cJTNetMessage &message)
 {
@@ -454,43 +453,14 @@ void cFXSendMixer::EntrypointMessage(cJTNetMessage &message)
             const UBYTE send = UBYTE(method - (wedge ? PARAM_WEDGE : PARAM_IEM));
             if (send >= NUMBER_OF_SENDS)
                 return;
-            (wedge ? mSends[send].mWedgeOn : mSends[send].mIEMOn) = message.GetDataBufferUBYTE(0) ? 1 : 0;
+            (wedge ? mRecords[send].mWedgeOn : mRecords[send].mIEMOn) = message.GetDataBufferUBYTE(0) ? 1 : 0;
             mTrackingFilters[send].Set(FILTER_MONITORS);
             InformOtherObjects(message);
         }
         return;
     }
-    switch (method)
-    {
-    case M_ALL_SET_CURRENT_STORE:
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        if (message.GetLength() < STATUS_LENGTH)
-        {
-            ERR_TRACE("FX send status of %d bytes refused", int(message.GetLength()));
-            return;
-        }
-        ApplyStatus(mSends, message, 0,
-                    method == M_ALL_SET_CURRENT_STORE ? APPLY_IGNORING_SAFES : APPLY_RESPECTING_SAFES);
-        return;
-    case M_ALL_GET_CURRENT_STORE:
-        GetStatus(mSends, message);
-        return;
-    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        UpdateAbsoluteStatus(message);
-        return;
-    case M_ALL_RELATIVE_UPDATE_CURRENT_STORE:
-        UpdateRelativeStatus(message);
-        return;
-    case M_CURRENT_STORE_TRACKING_CHANGES:
-        if (!HasPayload(message, 1))
-            return;
-        mTrackingChanges = message.GetDataBufferUBYTE(0) != 0;
-        for (auto &filter : mTrackingFilters)
-            filter.Reset();
-        return;
-    default:
+    if (!EntrypointStoreMessage(message))
         cNetObject::EntrypointMessage(message);
-    }
 }
 
 void cFXSendMixer::SetMasterGain(const cJTNetMessage &message, UBYTE send)
@@ -499,7 +469,7 @@ void cFXSendMixer::SetMasterGain(const cJTNetMessage &message, UBYTE send)
         return;
     const UWORD word = message.GetDataBufferUWORD(0);
     const UWORD frames = message.GetLength() >= 4 ? message.GetDataBufferUWORD(2) : UWORD(0);
-    mSends[send].mGain.SetGain(UWORDToGain(word), frames);
+    mRecords[send].mGain.SetGain(UWORDToGain(word), frames);
     mTrackingFilters[send].Set(FILTER_GAIN);
     if (mMIDIManager)
         mMIDIManager->SendFXSendGain(send, word);
@@ -523,7 +493,7 @@ void cFXSendMixer::SetPAFLKey(const cJTNetMessage &message, UWORD index, bool tw
         return;
     }
     const bool on = value != 0;
-    sFXSendAttributes &record = mSends[send];
+    sFXSendAttributes &record = mRecords[send];
     if (pafl < NumberOfPAFLs() && on != (record.mPAFL[pafl] != 0))
     {
         if (on && mDCALevelsAndMutes)
@@ -542,50 +512,8 @@ void cFXSendMixer::SetPAFLKey(const cJTNetMessage &message, UWORD index, bool tw
     InformByte(UWORD(twin ? message.mMethod - PAFL_TWIN_OFFSET : message.mMethod + PAFL_TWIN_OFFSET), value);
 }
 
-void cFXSendMixer::ActionTick()
-{
-    if (!mFadeActive || mSuppressLocalDependencies)
-        return;
-    if (--mFadeCountdown > 0)
-        return;
-    mFadeCountdown = 4;
-    bool moved = false;
-    for (int s = 0; s < NUMBER_OF_SENDS; ++s)
-    {
-        if (!mSends[s].mGain.IsRamping())
-            continue;
-        mSends[s].mGain.RampGain();
-        SetLevels(UBYTE(s));
-        moved = true;
-    }
-    if (!moved)
-        mFadeActive = false;
-}
-
 // ---------------------------------------------------------------------------
 // Scenes
-
-const sFXSendSceneSafeRecallFilter &cFXSendMixer::GetFXSendSceneSafeRecallFilter(bool update, UBYTE send) const
-{
-    send %= NUMBER_OF_SENDS;
-    if (!update)
-        return mSafesFilter.mFXSends[send];
-    return mTrackingChanges ? mTrackingFilters[send] : mUpdateFilter.mFXSends[send];
-}
-
-bool cFXSendMixer::GetDirty() const
-{
-    for (const auto &filter : mTrackingFilters)
-        if (filter.AreAnyFiltersSet())
-            return true;
-    return false;
-}
-
-void cFXSendMixer::Reply(const cJTNetMessage &request, UWORD method)
-{
-    mMessage.mSource = GetHandle();
-    SendReply(request.mConnectionId, request.mSource, method);
-}
 
 void cFXSendMixer::GetStatus(const sFXSendAttributes *records, const cJTNetMessage &request)
 {
@@ -612,7 +540,7 @@ bool cFXSendMixer::ApplyStatus(sFXSendAttributes *records, const cJTNetMessage &
         ERR_TRACE("Mismatched version numbers");
         return false;
     }
-    const bool live = records == mSends;
+    const bool live = records == mRecords;
     const UWORD frames = live ? gCrossFadeTimeInFrames : UWORD(0);
     for (int s = 0; s < NUMBER_OF_SENDS; ++s)
     {
@@ -672,69 +600,8 @@ bool cFXSendMixer::ApplyStatus(sFXSendAttributes *records, const cJTNetMessage &
     return true;
 }
 
-bool cFXSendMixer::RefuseEmptyUpdate(const cJTNetMessage &message)
-{
-    if (!mTrackingChanges || GetDirty())
-        return false;
-    mMessage.SetLength(0);
-    Reply(message, M_REPLY_FAIL);
-    return true;
-}
-
-void cFXSendMixer::UpdateAbsoluteStatus(const cJTNetMessage &message)
-{
-    if (RefuseEmptyUpdate(message))
-        return;
-    sFXSendAttributes copy[NUMBER_OF_SENDS];
-    memcpy(static_cast<void *>(copy), mSends, sizeof(copy));
-    if (message.GetLength() < STATUS_LENGTH)
-        ERR_TRACE("FX send status of %d bytes refused", int(message.GetLength()));
-    else
-        ApplyStatus(copy, message, 0, APPLY_TO_COPY);
-    GetStatus(copy, message);
-}
-
-void cFXSendMixer::UpdateRelativeStatus(const cJTNetMessage &message)
-{
-    if (RefuseEmptyUpdate(message))
-        return;
-    sFXSendAttributes copy[NUMBER_OF_SENDS];
-    memcpy(static_cast<void *>(copy), mSends, sizeof(copy));
-    if (message.GetLength() < 2 * STATUS_LENGTH)
-    {
-        ERR_TRACE("FX send relative update of %d bytes refused", int(message.GetLength()));
-        GetStatus(copy, message);
-        return;
-    }
-    sFXSendAttributes before[NUMBER_OF_SENDS];
-    sFXSendAttributes after[NUMBER_OF_SENDS];
-    if (ApplyStatus(before, message, 0, APPLY_EVERYTHING_TO_COPY) &&
-        ApplyStatus(after, message, STATUS_LENGTH, APPLY_EVERYTHING_TO_COPY) &&
-        ApplyStatus(copy, message, STATUS_LENGTH, APPLY_TO_COPY))
-    {
-        for (int s = 0; s < NUMBER_OF_SENDS; ++s)
-            if (GetFXSendSceneSafeRecallFilter(true, UBYTE(s)).IsSet(FILTER_GAIN))
-                copy[s].mGain.SetGain(cDCALevelsAndMutes::AddRelativeGain(before[s].mGain.mGain,
-                                                                           mSends[s].mGain.mGain,
-                                                                           after[s].mGain.mGain),
-                                      0);
-    }
-    GetStatus(copy, message);
-}
-
 // ---------------------------------------------------------------------------
 // Informs
-
-void cFXSendMixer::Inform(UWORD parameter, const UBYTE *bytes, int length)
-{
-    mInformMessage.mConnectionId = INVALID_CONNECTION_ID;
-    mInformMessage.mSource = INVALID_HANDLE;
-    mInformMessage.mMethod = parameter;
-    mInformMessage.SetLength(UWORD(length));
-    for (int i = 0; i < length; ++i)
-        mInformMessage.SetDataBufferUBYTE(bytes[i], i);
-    InformOtherObjects(mInformMessage);
-}
 
 void cFXSendMixer::InformKey(UBYTE send, UBYTE pafl, UBYTE value)
 {
@@ -744,55 +611,23 @@ void cFXSendMixer::InformKey(UBYTE send, UBYTE pafl, UBYTE value)
     InformByte(UWORD(parameter + PAFL_TWIN_OFFSET), value);
 }
 
-void cFXSendMixer::InformWord(UWORD parameter, UWORD value)
-{
-    const UBYTE bytes[] = {UBYTE(value >> 8), UBYTE(value)};
-    Inform(parameter, bytes, 2);
-}
-
 bool cFXSendMixer::FillValue(UWORD parameter, cJTNetMessage &message) const
 {
-    const auto byte = [&message](UBYTE value) {
-        message.SetLength(1);
-        message.SetDataBufferUBYTE(value, 0);
-        return true;
-    };
+    const auto byte = [&message](UBYTE value) { return FillByte(message, value); };
     if (parameter < PARAM_GAIN || parameter >= PARAM_GAIN + NUMBER_OF_PARAMETERS)
         return false;
-    if (parameter < PARAM_MUTE)
-    {
-        message.SetLength(2);
-        message.SetDataBufferUWORD(GainToUWORD(mSends[parameter - PARAM_GAIN].mGain.mGain), 0);
-        return true;
-    }
-    if (parameter < PARAM_PAFL)
-        return byte(mSends[parameter - PARAM_MUTE].mMute);
     if (parameter < PARAM_DCA_ASSIGN)
-    {
-        const int index = parameter < PARAM_PAFL_TWIN ? parameter - PARAM_PAFL : parameter - PARAM_PAFL_TWIN;
-        return byte(mSends[index / NUMBER_OF_PAFLS].mPAFL[index % NUMBER_OF_PAFLS]);
-    }
+        return FillRecordValue(parameter, message);
     if (parameter < PARAM_MUTED_BY_DCA)
     {
         const int index = parameter - PARAM_DCA_ASSIGN;
-        return byte(mSends[index % NUMBER_OF_SENDS].mInDCAGroup[index / NUMBER_OF_SENDS]);
+        return byte(mRecords[index % NUMBER_OF_SENDS].mInDCAGroup[index / NUMBER_OF_SENDS]);
     }
     if (parameter < PARAM_WEDGE)
         return byte(IsChannelMutedByDCA(UBYTE(parameter - PARAM_MUTED_BY_DCA)) ? 1 : 0);
     if (parameter < PARAM_IEM)
-        return byte(mSends[parameter - PARAM_WEDGE].mWedgeOn);
+        return byte(mRecords[parameter - PARAM_WEDGE].mWedgeOn);
     if (parameter < PARAM_IEM + NUMBER_OF_SENDS)
-        return byte(mSends[parameter - PARAM_IEM].mIEMOn);
+        return byte(mRecords[parameter - PARAM_IEM].mIEMOn);
     return false;
-}
-
-void cFXSendMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
-{
-    if (!FillValue(sourceMethod, mMessage))
-    {
-        cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
-        return;
-    }
-    mMessage.mSource = GetHandle();
-    SendReply(connectionId, handle, destinationMethod);
 }

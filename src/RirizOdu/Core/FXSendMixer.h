@@ -10,10 +10,9 @@
 // Created and owned by cFXSendMixerDriver. Dispatch thread only.
 #pragma once
 
-#include "JTNet/Core/NetObject.h"
 #include "QVTCommon/RirizOdu/SceneSafeRecallFilters.h"
 #include "RirizOdu/Core/FXSendMixerLink.h"
-#include "RirizOdu/Core/XFade.h"
+#include "RirizOdu/Core/SceneRecordsObject.h"
 
 class cDCALevelsAndMutesLink;
 class cFXSendMixerDriver;
@@ -21,8 +20,10 @@ class cNonVolatileStorageManager;
 class cStageBoxMIDIManager;
 class cStageBoxSceneSafesOrRecallFilter;
 struct sMixerConfigurationSettings;
+struct sFXSendAttributes;
 
-class cFXSendMixer : public cNetObject, public cFXSendMixerLink
+class cFXSendMixer : public cSceneRecordsObject<sFXSendAttributes, sFXSendSceneSafeRecallFilter, 16>,
+                     public cFXSendMixerLink
 {
   public:
     static const char *const OBJECT_NAME; // "FX Send Mixer"
@@ -51,20 +52,6 @@ class cFXSendMixer : public cNetObject, public cFXSendMixerLink
     static constexpr int FILTER_MONITORS = 2;
     static constexpr int FILTER_DCA = 3; // + DCA
 
-    // One send, 52 bytes in the store.
-    struct sFXSendAttributes
-    {
-        sFXSendAttributes() { Reset(); }
-        void Reset();
-
-        sGainXFade mGain;
-        UBYTE mMute;
-        UBYTE mPAFL[NUMBER_OF_PAFLS];
-        UBYTE mInDCAGroup[NUMBER_OF_DCAS];
-        UBYTE mWedgeOn;
-        UBYTE mIEMOn;
-    };
-
     // Registers with the DCA object (which may be null). The configuration
     // and filters outlive the mixer. Writes every send's levels.
     cFXSendMixer(cFXSendMixerDriver *driver, cNonVolatileStorageManager &storage,
@@ -74,8 +61,6 @@ class cFXSendMixer : public cNetObject, public cFXSendMixerLink
     ~cFXSendMixer() override;
 
     void EntrypointMessage(cJTNetMessage &message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
-    void ActionTick() override;
 
     // DCA state as the DCA object tells it.
     void SetDCAGroupGain(UBYTE dca, GAIN gain);
@@ -97,8 +82,7 @@ class cFXSendMixer : public cNetObject, public cFXSendMixerLink
     // Fader plus assigned DCAs; off when off, or an assigned DCA is off or
     // muted.
     GAIN CalculateTotalMainGain(UBYTE send) const;
-    const sFXSendAttributes &GetSend(UBYTE send) const { return mSends[send % NUMBER_OF_SENDS]; }
-    bool IsFadeActive() const { return mFadeActive; }
+    const sFXSendAttributes &GetSend(UBYTE send) const;
 
     void SetDCAGroupAssign(UBYTE dca, UBYTE send, bool on);
     void SetFXSendMute(UBYTE send, bool on, bool toMIDI);
@@ -112,24 +96,17 @@ class cFXSendMixer : public cNetObject, public cFXSendMixerLink
     void MIDIRequestMainGain(UBYTE send);
     void MIDIRequestMainMute(UBYTE send);
 
-    const sFXSendSceneSafeRecallFilter &GetFXSendSceneSafeRecallFilter(bool update, UBYTE send) const;
-    bool GetDirty() const;
+    const sFXSendSceneSafeRecallFilter &GetFXSendSceneSafeRecallFilter(bool update, UBYTE send) const
+    {
+        return GetSceneFilter(update, send);
+    }
 
     // Every send back to its defaults (gain off, nothing assigned, no keys).
     void NewMixerConfiguration();
     // The send's input level and its feeds to buses 0 and 1, written again.
     void RefreshSend(UBYTE send);
-    void SetSuppressEditorLocalDependencies(bool on) { mSuppressLocalDependencies = on; }
 
   private:
-    enum eApply
-    {
-        APPLY_IGNORING_SAFES,
-        APPLY_RESPECTING_SAFES,
-        APPLY_TO_COPY,
-        APPLY_EVERYTHING_TO_COPY
-    };
-
     UBYTE NumberOfPAFLs() const;
     void SetSendLevel(UBYTE send);
     void SetPAFLLevel(UBYTE send, UBYTE pafl);
@@ -142,29 +119,21 @@ class cFXSendMixer : public cNetObject, public cFXSendMixerLink
     void SetMasterGain(const cJTNetMessage &message, UBYTE send);
     void SetPAFLKey(const cJTNetMessage &message, UWORD index, bool twin);
 
-    void GetStatus(const sFXSendAttributes *records, const cJTNetMessage &request);
-    bool ApplyStatus(sFXSendAttributes *records, const cJTNetMessage &message, int offset, eApply mode);
-    void UpdateAbsoluteStatus(const cJTNetMessage &message);
-    void UpdateRelativeStatus(const cJTNetMessage &message);
-    bool RefuseEmptyUpdate(const cJTNetMessage &message);
-    void Reply(const cJTNetMessage &request, UWORD method);
+    void GetStatus(const sFXSendAttributes *records, const cJTNetMessage &request) override;
+    bool ApplyStatus(sFXSendAttributes *records, const cJTNetMessage &message, int offset, eApply mode) override;
+    bool FillValue(UWORD parameter, cJTNetMessage &message) const override;
+    // The send's levels follow its faded gain.
+    void GainStepped(UBYTE send) override { SetLevels(send); }
 
-    bool FillValue(UWORD parameter, cJTNetMessage &message) const;
-    void Inform(UWORD parameter, const UBYTE *bytes, int length);
-    void InformByte(UWORD parameter, UBYTE value) { Inform(parameter, &value, 1); }
-    void InformWord(UWORD parameter, UWORD value);
     void InformKey(UBYTE send, UBYTE pafl, UBYTE value);
-    bool HasPayload(const cJTNetMessage &message, int length);
 
     cFXSendMixerDriver *mDriver;
     cDCALevelsAndMutesLink *mDCALevelsAndMutes;
     cStageBoxMIDIManager *mMIDIManager = nullptr;
     const sMixerConfigurationSettings &mConfiguration;
-    const cStageBoxSceneSafesOrRecallFilter &mSafesFilter;
-    const cStageBoxSceneSafesOrRecallFilter &mUpdateFilter;
 
     UWORD *mBeginSentinel;
-    sFXSendAttributes *mSends;
+    // The sends: mRecords.
     UWORD *mEndSentinel;
 
     GAIN mDCAGains[NUMBER_OF_DCAS];
@@ -173,9 +142,20 @@ class cFXSendMixer : public cNetObject, public cFXSendMixerLink
     bool mAFLMode[NUMBER_OF_PAFLS];
     bool mStashedPAFLs[NUMBER_OF_SENDS][NUMBER_OF_PAFLS] = {};
     bool mPAFLBusMuted[NUMBER_OF_PAFLS] = {};
-    bool mFadeActive = false;
-    UBYTE mFadeCountdown = 4;
-    bool mTrackingChanges = false;
-    sFXSendSceneSafeRecallFilter mTrackingFilters[NUMBER_OF_SENDS];
-    bool mSuppressLocalDependencies = false;
 };
+
+// One send, 52 bytes in the store.
+struct sFXSendAttributes
+{
+    sFXSendAttributes() { Reset(); }
+    void Reset();
+
+    sGainXFade mGain;
+    UBYTE mMute;
+    UBYTE mPAFL[cFXSendMixer::NUMBER_OF_PAFLS];
+    UBYTE mInDCAGroup[cFXSendMixer::NUMBER_OF_DCAS];
+    UBYTE mWedgeOn;
+    UBYTE mIEMOn;
+};
+
+inline const sFXSendAttributes &cFXSendMixer::GetSend(UBYTE send) const { return mRecords[send % NUMBER_OF_SENDS]; }

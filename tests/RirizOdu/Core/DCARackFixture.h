@@ -46,18 +46,13 @@ inline sMixerConfigurationSettings DCAConfiguration()
     return MakeMixerConfiguration(2, 1, 4, 0, 2, 1, MAIN_MIX_MODE_LR, true, 2, 1, 2);
 }
 
-class cDCARackTest : public testing::Test
+class cDCARackTest : public cRackTestBase
 {
   public:
     static constexpr UWORD PANEL_PARAMETERS = 0x1400;
 
-    cDCARackTest() : mConfiguration(DCAConfiguration()) {}
-    ~cDCARackTest() override
-    {
-        Stop();
-        mCore.reset();
-        gCrossFadeTimeInFrames = 0;
-    }
+    cDCARackTest() : cRackTestBase(DCAConfiguration()) {}
+    ~cDCARackTest() override { Stop(); }
 
     // `dsps` false: the FX send driver has no DSP manager.
     void Start(bool dsps = true)
@@ -66,11 +61,7 @@ class cDCARackTest : public testing::Test
         cSyscallPollLocker lock;
         testing::internal::CaptureStdout();
         QFile::remove(mDir.path() + "/Audio Core SRAM");
-        mStorage.reset(new cNonVolatileStorageManager(mDir.path() + "/Audio Core SRAM",
-                                                      cNonVolatileStorageManager::RACK_STORE_SIZE, true, true));
-        mFollowPan.reset(new cFollowPanSettings(*mStorage, mConfiguration));
-        mFPGA.reset(new cFPGAMixer(&mFDSP, mConfiguration));
-        mFDSP.SetOpen(true);
+        OpenRack(true, true);
         mMixProc.reset(new cFPGAMixProc(&mFDSP));
         mMainPAFLGains.reset(new cMainPAFLGains(*mStorage));
         mAutoMicMixer.reset(new cListener("AutoMicMixer", 0x100));
@@ -115,25 +106,11 @@ class cDCARackTest : public testing::Test
         mAutoMicMixer.reset();
         mMainPAFLGains.reset();
         mMixProc.reset();
-        mFPGA.reset();
-        mFollowPan.reset();
-        mStorage.reset();
+        CloseRack();
         mInput = nullptr;
         mFX = nullptr;
         mSends = nullptr;
         mMix = nullptr;
-    }
-
-    // Links each parameter of `object` to the panel's parameter of the same
-    // number (below the panel's size).
-    void Link(const char *object, std::initializer_list<UWORD> parameters, bool sync = false)
-    {
-        {
-            cSyscallPollLocker lock;
-            for (UWORD parameter : parameters)
-                RequestParameterLink(object, parameter, "Panel", parameter, sync, false);
-        }
-        ASSERT_TRUE(cCoreRunner::Settle());
     }
 
     void SendDCA(UWORD method, const std::vector<UBYTE> &payload)
@@ -173,38 +150,14 @@ class cDCARackTest : public testing::Test
         return writes;
     }
 
-    template <typename F> void Locked(F action)
-    {
-        cSyscallPollLocker lock;
-        action();
-    }
-
-    QTemporaryDir mDir;
-    sMixerConfigurationSettings mConfiguration;
-    sInputConfigurationSettings mPairs;
     cStageBoxSceneSafesOrRecallFilter mSafesFilter;
-    cStageBoxSceneSafesOrRecallFilter mUpdateFilter;
     cRecordingMonitorMixer mMonitor;
-    cTestMIDIManager mMIDI;
-    cRecordingMIDIByteSink mMIDISink;
-    cUSBDriverFDSP mFDSP;
-    std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
-    std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cFollowPanSettings> mFollowPan;
-    std::unique_ptr<cFPGAMixer> mFPGA;
     std::unique_ptr<cFPGAMixProc> mMixProc;
     std::unique_ptr<cMainPAFLGains> mMainPAFLGains;
-    std::unique_ptr<cListener> mAutoMicMixer;
     std::unique_ptr<cDSPManager> mDSPManager;
     std::unique_ptr<cDCALevelsAndMutes> mDCA;
-    std::unique_ptr<cInputMixerDriver> mInputDriver;
-    std::unique_ptr<cFXMixerDriver> mFXDriver;
     std::unique_ptr<cFXSendMixerDriver> mSendDriver;
     std::unique_ptr<cMixMixerDriver> mMixDriver;
-    std::unique_ptr<cListener> mPanel;
-    std::unique_ptr<cListener> mSurface;
-    cInputMixer *mInput = nullptr;
-    cFXMixer *mFX = nullptr;
     cFXSendMixer *mSends = nullptr;
     cMixMixer *mMix = nullptr;
 };

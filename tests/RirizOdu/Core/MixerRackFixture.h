@@ -115,27 +115,90 @@ inline std::vector<UBYTE> Words(std::initializer_list<UWORD> values)
     return bytes;
 }
 
-class cMixerRackTest : public testing::Test
+// What every rack fixture stands on: a running core, the rack store in a
+// temporary folder, the follow-pan settings, the FPGA mixer on an opened
+// FDSP command sink, a MIDI manager with a recording byte sink, and the
+// panel and surface stand-ins.
+class cRackTestBase : public testing::Test
 {
-  protected:
-    cMixerRackTest() : mConfiguration(TestConfiguration()) {}
-    ~cMixerRackTest() override
+  public:
+    explicit cRackTestBase(const sMixerConfigurationSettings &configuration) : mConfiguration(configuration) {}
+    // A derived fixture stops its rack first.
+    ~cRackTestBase() override
     {
-        Stop();
         mCore.reset();
         gCrossFadeTimeInFrames = 0;
     }
+
+    // Under the dispatch lock.
+    void OpenRack(bool clearStore, bool alignStore)
+    {
+        mStorage.reset(new cNonVolatileStorageManager(mDir.path() + "/Audio Core SRAM",
+                                                      cNonVolatileStorageManager::RACK_STORE_SIZE, clearStore,
+                                                      alignStore));
+        mFollowPan.reset(new cFollowPanSettings(*mStorage, mConfiguration));
+        mFPGA.reset(new cFPGAMixer(&mFDSP, mConfiguration));
+        mFDSP.SetOpen(true);
+    }
+
+    // Under the dispatch lock, once everything built on the rack is gone.
+    void CloseRack()
+    {
+        mFPGA.reset();
+        mFollowPan.reset();
+        mStorage.reset();
+    }
+
+    // Links each parameter of `object` to the panel's parameter of the same
+    // number (below the panel's size).
+    void Link(const char *object, std::initializer_list<UWORD> parameters, bool sync = false)
+    {
+        {
+            cSyscallPollLocker lock;
+            for (UWORD parameter : parameters)
+                RequestParameterLink(object, parameter, "Panel", parameter, sync, false);
+        }
+        ASSERT_TRUE(cCoreRunner::Settle());
+    }
+
+    template <typename F> void Locked(F action)
+    {
+        cSyscallPollLocker lock;
+        action();
+    }
+
+    QTemporaryDir mDir;
+    sMixerConfigurationSettings mConfiguration;
+    sInputConfigurationSettings mPairs;
+    cStageBoxSceneSafesOrRecallFilter mUpdateFilter;
+    cTestMIDIManager mMIDI;
+    cRecordingMIDIByteSink mMIDISink;
+    cUSBDriverFDSP mFDSP;
+    std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
+    std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    std::unique_ptr<cFollowPanSettings> mFollowPan;
+    std::unique_ptr<cFPGAMixer> mFPGA;
+    std::unique_ptr<cListener> mPanel;
+    std::unique_ptr<cListener> mSurface;
+    std::unique_ptr<cListener> mAutoMicMixer;
+    std::unique_ptr<cInputMixerDriver> mInputDriver;
+    std::unique_ptr<cFXMixerDriver> mFXDriver;
+    cInputMixer *mInput = nullptr;
+    cFXMixer *mFX = nullptr;
+};
+
+class cMixerRackTest : public cRackTestBase
+{
+  protected:
+    cMixerRackTest() : cRackTestBase(TestConfiguration()) {}
+    ~cMixerRackTest() override { Stop(); }
 
     void Start()
     {
         Stop();
         cSyscallPollLocker lock;
         testing::internal::CaptureStdout();
-        mStorage.reset(new cNonVolatileStorageManager(mDir.path() + "/Audio Core SRAM",
-                                                      cNonVolatileStorageManager::RACK_STORE_SIZE, false, false));
-        mFollowPan.reset(new cFollowPanSettings(*mStorage, mConfiguration));
-        mFPGA.reset(new cFPGAMixer(&mFDSP, mConfiguration));
-        mFDSP.SetOpen(true);
+        OpenRack(false, false);
         // The automatic mic mixer the input mixer links to.
         mAutoMicMixer.reset(new cListener("AutoMicMixer", 0x100));
         mInputDriver.reset(new cInputMixerDriver(*mStorage, mConfiguration, mPairs, &mDCA, nullptr, &mGanging,
@@ -162,24 +225,10 @@ class cMixerRackTest : public testing::Test
         mPatchBay.reset();
         mFXDriver.reset();
         mInputDriver.reset();
-        mFPGA.reset();
-        mFollowPan.reset();
-        mStorage.reset();
+        CloseRack();
         mAutoMicMixer.reset();
         mInput = nullptr;
         mFX = nullptr;
-    }
-
-    // Links each parameter of `object` to the panel's parameter of the same
-    // number.
-    void Link(const char *object, std::initializer_list<UWORD> parameters, bool sync = false)
-    {
-        {
-            cSyscallPollLocker lock;
-            for (UWORD parameter : parameters)
-                RequestParameterLink(object, parameter, "Panel", parameter, sync, false);
-        }
-        ASSERT_TRUE(cCoreRunner::Settle());
     }
 
     // Posts as the surface would (or as the panel, a linked control);
@@ -211,33 +260,9 @@ class cMixerRackTest : public testing::Test
         return mInput->GetInputAttributes(input);
     }
 
-    template <typename F> void Locked(F action)
-    {
-        cSyscallPollLocker lock;
-        action();
-    }
-
-    QTemporaryDir mDir;
-    sMixerConfigurationSettings mConfiguration;
-    sInputConfigurationSettings mPairs;
     cStageBoxSceneSafesOrRecallFilter mRecallFilter;
-    cStageBoxSceneSafesOrRecallFilter mUpdateFilter;
     cFakeDCALevelsAndMutes mDCA;
     cFakeGanging mGanging;
-    cTestMIDIManager mMIDI;
-    cRecordingMIDIByteSink mMIDISink;
-    cUSBDriverFDSP mFDSP;
-    std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
-    std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cFollowPanSettings> mFollowPan;
-    std::unique_ptr<cFPGAMixer> mFPGA;
-    std::unique_ptr<cInputMixerDriver> mInputDriver;
-    std::unique_ptr<cFXMixerDriver> mFXDriver;
-    std::unique_ptr<cListener> mPanel;
-    std::unique_ptr<cListener> mSurface;
     std::unique_ptr<cListener> mPatchBay;
-    std::unique_ptr<cListener> mAutoMicMixer;
-    cInputMixer *mInput = nullptr;
-    cFXMixer *mFX = nullptr;
 };
 } // namespace MixerRack
