@@ -27,6 +27,7 @@ class cSystemBusyStatusClient;
 class cUIChannelSelectListener;
 class cUIOptionCardManager;
 class cUIUserProfileManager;
+class cVirtualSoundCheckRange;
 
 class cUIManagerHolder : public QObject
 {
@@ -65,6 +66,8 @@ public:
     void SetRoutingManager(cRoutingManager *manager) { mRoutingManager = manager; }
     cSocketProxyManager *GetSocketProxyManager() const { return mSocketProxyManager; }
     void SetSocketProxyManager(cSocketProxyManager *manager) { mSocketProxyManager = manager; }
+    cVirtualSoundCheckRange *GetVirtualSoundCheckRange() const { return mVirtualSoundCheckRange; }
+    void SetVirtualSoundCheckRange(cVirtualSoundCheckRange *range) { mVirtualSoundCheckRange = range; }
 
     // The selected channel, the selected mix and the spilt channel; each
     // setter announces a change.
@@ -99,6 +102,7 @@ private:
     QPointer<cPreferencesManagerClient> mPreferencesManagerClient;
     cRoutingManager *mRoutingManager = nullptr;
     cSocketProxyManager *mSocketProxyManager = nullptr;
+    cVirtualSoundCheckRange *mVirtualSoundCheckRange = nullptr;
     QPointer<cChannel> mSelectedChannel;
     QPointer<cChannel> mMixChannel;
     QPointer<cChannel> mSpillChannel;
