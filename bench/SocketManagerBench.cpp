@@ -101,8 +101,8 @@ void BM_PlainQObjectsBaseline(benchmark::State &state)
                 QObject *from = made[size_t(c % objects)].get();
                 QObject *to = made[size_t((c * 7 + 1) % objects)].get();
                 if (pass == 1)
-                    QObject::disconnect(from, &QObject::objectNameChanged, to, &QObject::dumpObjectInfo);
-                QObject::connect(from, &QObject::objectNameChanged, to, &QObject::dumpObjectInfo);
+                    QObject::disconnect(from, &QObject::objectNameChanged, to, nullptr);
+                QObject::connect(from, &QObject::objectNameChanged, to, [] {});
             }
         made.clear();
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
