@@ -1,9 +1,8 @@
 // The user interface's socket manager built on a running core: 2,378
 // sockets with their switch drivers (each a net object) and the links those
 // queue, until the system builder has made every link. Beside it a baseline
-// in the same binary that creates the same number of plain QObjects (one
-// per socket and one per driver) with the same number of signal
-// connections, and then reconnects them once.
+// in the same binary that creates the same number of plain QObjects with
+// the same number of signal connections, and then reconnects them once.
 #include "NetObjectShapeBench.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketManager.h"
 #include "QVTQtGUIComponents/SocketSwitchDriverBinding.h"
@@ -82,12 +81,15 @@ void BM_SocketManagerBuild(benchmark::State &state)
     state.counters["links"] = gLinks;
 }
 
-// As many objects and connections as the sockets and their drivers make
-// (two per socket, one per driver, one per link), made and then remade.
+// As many QObjects and signal connections as the sockets and their drivers
+// make: a socket is one object with two connections (its own description
+// update and the holder's configuration change); a driver is two objects
+// (the socket's face and the QML switch driver behind it) with three (the
+// driver's two views, driver to face, face to socket). Made, then remade.
 void BM_PlainQObjectsBaseline(benchmark::State &state)
 {
-    const int objects = SOCKETS + gDrivers;
-    const int connections = 2 * SOCKETS + gDrivers + gLinks;
+    const int objects = SOCKETS + 2 * gDrivers;
+    const int connections = 2 * SOCKETS + 3 * gDrivers;
     for (auto _ : state)
     {
         const auto start = std::chrono::steady_clock::now();

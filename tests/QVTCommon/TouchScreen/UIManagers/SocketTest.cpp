@@ -11,6 +11,9 @@
 #include "Support/TraceCollector.h"
 
 #include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -280,6 +283,31 @@ TEST_F(SocketTables, CapabilitiesFollowTypeExistenceAndCardInputType)
     noDriver->setPhantomPower(true);
     EXPECT_FALSE(noDriver->PhantomPower());
     EXPECT_EQ(phantom.count(), 0);
+}
+
+// The QML interface: properties read and bindings follow the change signals.
+TEST_F(SocketTables, QmlBindingsFollowTheSocket)
+{
+    auto socket = MakeInput(cSocket::LOC_VODAZUV_LOCAL, 0);
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty("socket", socket.get());
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.15\n"
+                      "QtObject { property string name: socket.Name; property int type: socket.SocketType;"
+                      " property bool preamp: socket.HasPreamp; property bool bypass: socket.HasSRCBypass;"
+                      " property bool exists: socket.Exists }",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_TRUE(object) << qPrintable(component.errorString());
+    EXPECT_EQ(object->property("name").toString(), QString("VodAzuv Input 1"));
+    EXPECT_TRUE(object->property("preamp").toBool());
+    socket->SetSocketType(cSocket::SOCKET_AES);
+    EXPECT_EQ(object->property("type").toInt(), int(cSocket::SOCKET_AES));
+    EXPECT_FALSE(object->property("preamp").toBool());
+    EXPECT_TRUE(object->property("bypass").toBool());
+    socket->setExists(false);
+    EXPECT_FALSE(object->property("exists").toBool());
+    EXPECT_FALSE(object->property("bypass").toBool());
 }
 
 // With the running core: the socket's drivers link by name to the rack's
