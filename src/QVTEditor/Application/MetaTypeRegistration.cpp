@@ -1,6 +1,7 @@
 #include "QVTEditor/Application/MetaTypeRegistration.h"
 
 #include "QVTCommon/FileEventLogger/TraceEvent.h"
+#include "QVTCommon/TouchScreen/UIManagers/Socket.h"
 #include "QVTCommon/Surface/UnitTypes.h"
 #include "QVTEditor/RemoteConnection/MultiUnitFinder.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionManager.h"
@@ -17,6 +18,7 @@
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/UISettings.h"
+#include "QVTQtGUIComponents/SocketSwitchDriverBinding.h"
 
 #include <QMetaType>
 #include <QtQml>
@@ -77,4 +79,11 @@ void RegisterMetaTypes()
     // 18.  "EditorStageBoxUpdater" 1.0 "StageBoxUpdateComponent".
     // 19.  "sUnit".
     qRegisterMetaType<sUnit>("sUnit");
+    // 20.  The sockets' enumerations, which their queued signals and QML
+    //      carry; the sockets' switch drivers are QML switch drivers.
+    qRegisterMetaType<cSocket::eDirection>("cSocket::eDirection");
+    qRegisterMetaType<cSocket::eSocketType>("cSocket::eSocketType");
+    qRegisterMetaType<cSocket::eStrondSlotType>("cSocket::eStrondSlotType");
+    qRegisterMetaType<cSocket::eSocketLocation>("cSocket::eSocketLocation");
+    SocketSwitchDriverBinding::Install();
 }

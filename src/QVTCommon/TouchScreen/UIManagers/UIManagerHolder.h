@@ -1,7 +1,8 @@
 // The one holder of the touch screens' UI managers and clients of the
 // current pass: the user profile mirror, the show-manager client, the busy
 // status client, the channel-select listener, the option card manager, the
-// channel model's managers and the scene and preferences clients; and the
+// channel model's managers, the scene and preferences clients, the socket
+// manager and the virtual sound-check range; and the
 // selected channel, mix and spill channel, announced when they change.
 // Each is null while the user interface does not have it; readers treat a
 // null user profile manager as "everything permitted". The holder does not
@@ -20,6 +21,7 @@ class cPreferencesManagerClient;
 class cRoutingManager;
 class cSceneManagerIntermediateClient;
 class cShowManagerClient;
+class cSocketManager;
 class cSocketProxyManager;
 class cUIBankSwitcherManager;
 class cUICustomRotaryManager;
@@ -27,6 +29,7 @@ class cSystemBusyStatusClient;
 class cUIChannelSelectListener;
 class cUIOptionCardManager;
 class cUIUserProfileManager;
+class cVirtualSoundCheckRange;
 
 class cUIManagerHolder : public QObject
 {
@@ -63,8 +66,12 @@ public:
     void SetPreferencesManagerClient(cPreferencesManagerClient *client);
     cRoutingManager *GetRoutingManager() const { return mRoutingManager; }
     void SetRoutingManager(cRoutingManager *manager) { mRoutingManager = manager; }
+    cSocketManager *GetSocketManager() const { return mSocketManager; }
+    void SetSocketManager(cSocketManager *manager) { mSocketManager = manager; }
     cSocketProxyManager *GetSocketProxyManager() const { return mSocketProxyManager; }
     void SetSocketProxyManager(cSocketProxyManager *manager) { mSocketProxyManager = manager; }
+    cVirtualSoundCheckRange *GetVirtualSoundCheckRange() const { return mVirtualSoundCheckRange; }
+    void SetVirtualSoundCheckRange(cVirtualSoundCheckRange *range) { mVirtualSoundCheckRange = range; }
 
     // The selected channel, the selected mix and the spilt channel; each
     // setter announces a change.
@@ -98,7 +105,9 @@ private:
     QPointer<cSceneManagerIntermediateClient> mSceneManagerClient;
     QPointer<cPreferencesManagerClient> mPreferencesManagerClient;
     cRoutingManager *mRoutingManager = nullptr;
+    cSocketManager *mSocketManager = nullptr;
     cSocketProxyManager *mSocketProxyManager = nullptr;
+    cVirtualSoundCheckRange *mVirtualSoundCheckRange = nullptr;
     QPointer<cChannel> mSelectedChannel;
     QPointer<cChannel> mMixChannel;
     QPointer<cChannel> mSpillChannel;

@@ -1,0 +1,897 @@
+#include "QVTCommon/TouchScreen/UIManagers/Socket.h"
+
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Surface/Discovery.h"
+#include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
+#include "QVTCommon/Surface/SurfaceDiscovery.h"
+#include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
+#include "QVTCommon/TouchScreen/UIManagers/OptionCard.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/VirtualSoundCheckRange.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace SocketTables
+{
+struct sLocation
+{
+    int mInputs;
+    int mOutputs;
+    const char *mName;
+    const char *mShortName;
+    const char *mDescription;
+};
+
+// Counts, names and description patterns by location; "%1" is the
+// direction word.
+const sLocation LOCATIONS[cSocket::NUMBER_OF_SOCKET_LOCATIONS] = {
+    {12, 14, QT_TRANSLATE_NOOP("cSocket", "Surface Local"),
+     QT_TRANSLATE_NOOP("cSocket", "Local"),
+     QT_TRANSLATE_NOOP("cSocket", "Surface %1")},
+    {0, 2, QT_TRANSLATE_NOOP("cSocket", "Unknown Socket Location"),
+     QT_TRANSLATE_NOOP("cSocket", "Unknown Socket Location"),
+     QT_TRANSLATE_NOOP("cSocket", "Unknown")},
+    {32, 32, QT_TRANSLATE_NOOP("cSocket", "Surface PX 5/6"),
+     QT_TRANSLATE_NOOP("cSocket", "PX 5/6"),
+     QT_TRANSLATE_NOOP("cSocket", "Surface PX 5/6 %1")},
+    {128, 128, QT_TRANSLATE_NOOP("cSocket", "Surface I/O Port 4"),
+     QT_TRANSLATE_NOOP("cSocket", "I/O Port 4"),
+     QT_TRANSLATE_NOOP("cSocket", "Surface I/O Port 4 %1")},
+    {128, 128, QT_TRANSLATE_NOOP("cSocket", "Surface I/O Port 5"),
+     QT_TRANSLATE_NOOP("cSocket", "I/O Port 5"),
+     QT_TRANSLATE_NOOP("cSocket", "Surface I/O Port 5 %1")},
+    {64, 32, QT_TRANSLATE_NOOP("cSocket", "VodAzuv Local"),
+     QT_TRANSLATE_NOOP("cSocket", "Local"),
+     QT_TRANSLATE_NOOP("cSocket", "VodAzuv %1")},
+    {32, 32, QT_TRANSLATE_NOOP("cSocket", "VodAzuv PX 1/2"),
+     QT_TRANSLATE_NOOP("cSocket", "PX 1/2"),
+     QT_TRANSLATE_NOOP("cSocket", "VodAzuv PX 1/2 %1")},
+    {32, 32, QT_TRANSLATE_NOOP("cSocket", "VodAzuv PX 3/4"),
+     QT_TRANSLATE_NOOP("cSocket", "PX 3/4"),
+     QT_TRANSLATE_NOOP("cSocket", "VodAzuv PX 3/4 %1")},
+    {0, 40, QT_TRANSLATE_NOOP("cSocket", "VodAzuv VJ"),
+     QT_TRANSLATE_NOOP("cSocket", "VJ"),
+     QT_TRANSLATE_NOOP("cSocket", "VodAzuv VJ %1")},
+    {128, 128, QT_TRANSLATE_NOOP("cSocket", "VodAzuv I/O Port 1"),
+     QT_TRANSLATE_NOOP("cSocket", "I/O Port 1"),
+     QT_TRANSLATE_NOOP("cSocket", "VodAzuv I/O Port 1 %1")},
+    {128, 128, QT_TRANSLATE_NOOP("cSocket", "VodAzuv I/O Port 2"),
+     QT_TRANSLATE_NOOP("cSocket", "I/O Port 2"),
+     QT_TRANSLATE_NOOP("cSocket", "VodAzuv I/O Port 2 %1")},
+    {128, 128, QT_TRANSLATE_NOOP("cSocket", "VodAzuv I/O Port 3"),
+     QT_TRANSLATE_NOOP("cSocket", "I/O Port 3"),
+     QT_TRANSLATE_NOOP("cSocket", "VodAzuv I/O Port 3 %1")},
+    {2, 2, QT_TRANSLATE_NOOP("cSocket", "USB"),
+     QT_TRANSLATE_NOOP("cSocket", "USB"),
+     QT_TRANSLATE_NOOP("cSocket", "USB %1")},
+    {306, 306, QT_TRANSLATE_NOOP("cSocket", "Unknown Socket Location"),
+     QT_TRANSLATE_NOOP("cSocket", "Unknown Socket Location"),
+     QT_TRANSLATE_NOOP("cSocket", "Main Zorvane %1")},
+    {128, 0, QT_TRANSLATE_NOOP("cSocket", "Virtual SoundCheck"),
+     QT_TRANSLATE_NOOP("cSocket", "Virtual SoundCheck"),
+     QT_TRANSLATE_NOOP("cSocket", "Virtual SoundCheck")},
+};
+
+QString Translate(const char *text, const char *disambiguation)
+{
+    return QCoreApplication::translate("cSocket", text, disambiguation);
+}
+
+std::string Format(const char *format, int number)
+{
+    char name[128];
+    snprintf(name, sizeof name, format, number);
+    return name;
+}
+
+bool IsIOPortLocation(int location)
+{
+    return location == cSocket::LOC_SURFACE_IO_PORT_A || location == cSocket::LOC_SURFACE_IO_PORT_B ||
+           location == cSocket::LOC_VODAZUV_IO_PORT_A || location == cSocket::LOC_VODAZUV_IO_PORT_B ||
+           location == cSocket::LOC_VODAZUV_IO_PORT_C;
+}
+
+// The option-card slot of an I/O-port location: rack ports 1 to 3 are slots
+// 0 to 2, surface ports 4 and 5 slots 3 and 4.
+int SlotOf(int location)
+{
+    switch (location)
+    {
+    case cSocket::LOC_VODAZUV_IO_PORT_A: return 0;
+    case cSocket::LOC_VODAZUV_IO_PORT_B: return 1;
+    case cSocket::LOC_VODAZUV_IO_PORT_C: return 2;
+    case cSocket::LOC_SURFACE_IO_PORT_A: return 3;
+    case cSocket::LOC_SURFACE_IO_PORT_B: return 4;
+    default: return -1;
+    }
+}
+
+// Locations whose polarity switch sits on the rack's or surface's object at
+// an offset from the socket's index.
+bool IsStrondOrPortLocation(int location)
+{
+    switch (location)
+    {
+    case cSocket::LOC_SURFACE_STROND:
+    case cSocket::LOC_SURFACE_IO_PORT_A:
+    case cSocket::LOC_SURFACE_IO_PORT_B:
+    case cSocket::LOC_VODAZUV_STROND_12:
+    case cSocket::LOC_VODAZUV_STROND_34:
+    case cSocket::LOC_VODAZUV_IO_PORT_A:
+    case cSocket::LOC_VODAZUV_IO_PORT_B:
+    case cSocket::LOC_VODAZUV_IO_PORT_C: return true;
+    default: return false;
+    }
+}
+
+bool IsRackLocation(int location)
+{
+    return location >= cSocket::LOC_VODAZUV_LOCAL && location <= cSocket::LOC_VODAZUV_IO_PORT_C;
+}
+
+bool IsSurfaceObjectLocation(int location)
+{
+    return location == cSocket::LOC_SURFACE_LOCAL ||
+           (location >= cSocket::LOC_SURFACE_STROND && location <= cSocket::LOC_SURFACE_IO_PORT_B);
+}
+
+// What a remote I/O box card id makes of a socket of the slot.
+struct sCardFit
+{
+    bool mFits = false;
+    bool mForceXLR = false; // every socket becomes XLR with the slot type first
+    bool mSetsType = false;
+    cSocket::eSocketType mType = cSocket::SOCKET_XLR;
+    cSocket::eStrondSlotType mSlot = cSocket::StrondEmptySlot;
+};
+
+sCardFit FitCard(int cardId, bool input, int index)
+{
+    sCardFit fit;
+    auto fits = [&fit](cSocket::eSocketType type, cSocket::eStrondSlotType slot) {
+        fit.mFits = true;
+        fit.mSetsType = true;
+        fit.mType = type;
+        fit.mSlot = slot;
+    };
+    auto mixed = [&fit](cSocket::eStrondSlotType slot, bool fitsHere) {
+        fit.mForceXLR = true;
+        fit.mSetsType = true;
+        fit.mType = cSocket::SOCKET_XLR;
+        fit.mSlot = slot;
+        fit.mFits = fitsHere;
+    };
+    switch (cardId)
+    {
+    case 1:
+    case 7:
+    case 18:
+        if (input)
+            fits(cSocket::SOCKET_XLR, cSocket::StrondInputSlot);
+        break;
+    case 2:
+    case 6:
+    case 19:
+        if (!input)
+            fits(cSocket::SOCKET_XLR, cSocket::StrondOutputSlot);
+        break;
+    case 3:
+        if (input)
+            fits(cSocket::SOCKET_AES, cSocket::StrondInputSlot);
+        break;
+    case 4:
+        if (!input)
+            fits(cSocket::SOCKET_AES, cSocket::StrondOutputSlot);
+        break;
+    case 9:
+    case 13: mixed(cSocket::Strond2440Slot, input || index % 16 < 8); break;
+    case 10:
+    case 17: mixed(cSocket::Strond2660Slot, input || index % 16 < 4); break;
+    case 11:
+    case 16: mixed(cSocket::StrondWK3612Slot, input || index < 16); break;
+    case 12:
+    case 15:
+        if (!input)
+            fits(cSocket::SOCKET_XLR, cSocket::Strond036Slot);
+        break;
+    case 20: fits(cSocket::SOCKET_XLR, input ? cSocket::StrondInputSlot : cSocket::StrondOutputSlot); break;
+    case 0: break;
+    default: ERR_TRACE("Unrecognised Strond card ID: 0x%02X", unsigned(cardId) & 0xFF); break;
+    }
+    return fit;
+}
+} // namespace SocketTables
+
+using namespace SocketTables;
+
+// ---- static helpers
+
+int cSocket::GetNumberOfSockets(eDirection direction, eSocketLocation location)
+{
+    switch (location)
+    {
+    case LOC_SURFACE_STROND:
+    case LOC_SURFACE_IO_PORT_A:
+    case LOC_SURFACE_IO_PORT_B:
+    case LOC_VODAZUV_STROND_12:
+    case LOC_VODAZUV_STROND_34:
+    case LOC_VODAZUV_IO_PORT_A:
+    case LOC_VODAZUV_IO_PORT_B:
+    case LOC_VODAZUV_IO_PORT_C:
+    case LOC_VODAZUV_ZORVANE_MAIN: return LOCATIONS[location].mInputs; // the same both ways
+    case LOC_SURFACE_LOCAL:
+    case LOC_SURFACE_HEADPHONES:
+    case LOC_VODAZUV_LOCAL:
+    case LOC_VODAZUV_VJ:
+    case LOC_SURFACE_USB:
+    case LOC_VIRTUAL_SOUND_CHECK:
+        if (direction == Input)
+            return LOCATIONS[location].mInputs;
+        if (direction == Output)
+            return LOCATIONS[location].mOutputs;
+        break;
+    default: break;
+    }
+    ERR_TRACE("Unhandled socket location (%d) in GetNumberOfSockets", int(location));
+    return 0;
+}
+
+bool cSocket::IsLocationReal(eSocketLocation location)
+{
+    return (location >= LOC_VODAZUV_LOCAL && location <= LOC_VODAZUV_IO_PORT_C) ||
+           location == LOC_VODAZUV_ZORVANE_MAIN || location == LOC_VIRTUAL_SOUND_CHECK;
+}
+
+QString cSocket::GetLocationName(eSocketLocation location)
+{
+    if (location < 0 || location >= NUMBER_OF_SOCKET_LOCATIONS)
+        return Translate("Unknown Socket Location", "Socket location");
+    return Translate(LOCATIONS[location].mName, "Socket location");
+}
+
+QString cSocket::GetShortLocationName(eSocketLocation location)
+{
+    if (location < 0 || location >= NUMBER_OF_SOCKET_LOCATIONS)
+        return Translate("Unknown Socket Location", "Socket location");
+    return Translate(LOCATIONS[location].mShortName, "Socket location");
+}
+
+QString cSocket::GenerateDescription(eSocketLocation location, bool input)
+{
+    if (location < 0 || location >= NUMBER_OF_SOCKET_LOCATIONS)
+        return Translate("Unknown", "%1:'Input'/'Output'");
+    const QString pattern = Translate(LOCATIONS[location].mDescription, "%1:'Input'/'Output'");
+    if (!pattern.contains(QLatin1String("%1")))
+        return pattern;
+    QString word;
+    if (location == LOC_SURFACE_USB)
+        word = input ? Translate("Play", "%1:'Input'/'Output'") : Translate("Rec", "%1:'Input'/'Output'");
+    else
+        word = input ? Translate("Input", "%1:'Input'/'Output'") : Translate("Output", "%1:'Input'/'Output'");
+    return pattern.arg(word);
+}
+
+int cSocket::LocationToIOPort(eSocketLocation location)
+{
+    switch (location)
+    {
+    case LOC_VODAZUV_IO_PORT_A: return 0;
+    case LOC_VODAZUV_IO_PORT_B: return 1;
+    case LOC_VODAZUV_IO_PORT_C: return 2;
+    case LOC_SURFACE_IO_PORT_A: return 3;
+    case LOC_SURFACE_IO_PORT_B: return 4;
+    case LOC_VIRTUAL_SOUND_CHECK: return 5;
+    default: return 0;
+    }
+}
+
+cSocket::eSocketLocation cSocket::IOPortToLocation(int port)
+{
+    static const eSocketLocation LOCATION_OF_PORT[] = {LOC_VODAZUV_IO_PORT_A, LOC_VODAZUV_IO_PORT_B,
+                                                       LOC_VODAZUV_IO_PORT_C, LOC_SURFACE_IO_PORT_A,
+                                                       LOC_SURFACE_IO_PORT_B, LOC_VIRTUAL_SOUND_CHECK};
+    return port >= 0 && port <= 5 ? LOCATION_OF_PORT[port] : NUMBER_OF_SOCKET_LOCATIONS;
+}
+
+// ---- construction
+
+cSocket::cSocket(eAudioSourceType kind, int number, eSocketLocation location, int index, eSocketType type)
+    : cSocket(true, kind, eAudioTargetType(0), number, location, index, type)
+{
+}
+
+cSocket::cSocket(eAudioTargetType kind, int number, eSocketLocation location, int index, eSocketType type)
+    : cSocket(false, eAudioSourceType(0), kind, number, location, index, type)
+{
+}
+
+cSocket::cSocket(bool input, eAudioSourceType sourceKind, eAudioTargetType targetKind, int number,
+                 eSocketLocation location, int index, eSocketType type)
+    : QObject(nullptr), mSourceKind(sourceKind), mTargetKind(targetKind), mAudioNumber(UWORD(number)),
+      mIndex(index), mInput(input), mLocation(location)
+{
+    PrimaryInit(type);
+    mDescription = GenerateDescription(location, input);
+    mName = QStringLiteral("%1 %2").arg(mDescription).arg(index + 1);
+    // Rack-side sockets would claim their patch point here; the patch model
+    // answers every socket as unpatched until it exists.
+    connect(this, &cSocket::SocketAudioChanged, this, &cSocket::UpdateAssignmentsDescription, Qt::DirectConnection);
+    connect(cUIManagerHolder::Instance(), &cUIManagerHolder::MixerConfigurationChanged, this,
+            &cSocket::UpdateAssignmentsDescription);
+
+    if (mLocation == LOC_VODAZUV_VJ && mStereoLinkDriver)
+    {
+        const std::string object = RackPrefix() + IOObjectNames::RACK_STROND_LINK;
+        mStereoLinkDriver->Link(object.c_str(), UWORD(VJ_STEREO_LINK_FIRST_PARAMETER + index / 2), false);
+    }
+    if (HasPreamp())
+        LinkPhantomPower(false);
+}
+
+cSocket::~cSocket() = default;
+
+void cSocket::PrimaryInit(eSocketType type)
+{
+    mSocketType = type;
+    if (mInput)
+    {
+        if (CouldHaveDigitalIn())
+            CreateDigitalInputName();
+        if (CouldHavePreamp())
+        {
+            CreatePreampName();
+            CreateSceneSafeManagerName();
+            mPhantomPowerDriver = CreateDriver(
+                QString::asprintf("Socket Phantom Power %d %d", int(mLocation), mIndex), &cSocket::PhantomPowerChanged);
+        }
+    }
+    else
+    {
+        if (CouldHaveDigitalOut())
+            CreateDigitalOutputName();
+        if (CouldHavePolSwitch())
+            mPolarityDriver = CreateDriver(QString::asprintf("Socket Polarity Inverted %d %d", int(mLocation), mIndex),
+                                           &cSocket::PolarityChanged);
+        if (mLocation == LOC_VODAZUV_VJ)
+            mStereoLinkDriver =
+                CreateDriver(QString::asprintf("SocketVJ Stereo Link %d", mIndex), &cSocket::VJStereoLinkChanged);
+    }
+    if (mLocation == LOC_VIRTUAL_SOUND_CHECK)
+    {
+        if (cVirtualSoundCheckRange *range = cUIManagerHolder::Instance()->GetVirtualSoundCheckRange())
+            connect(range, &cVirtualSoundCheckRange::rangeChanged, this, &cSocket::virtualInputActiveChanged);
+    }
+    if (IsStrondSocket())
+        mExists = false;
+    if (IsIOPortSocket())
+    {
+        mExists = false;
+        mHasPolarity = false;
+    }
+    else
+    {
+        UpdateHasPolarity();
+    }
+}
+
+std::unique_ptr<cSocketSwitchDriver> cSocket::CreateDriver(const QString &name, void (cSocket::*forward)(bool))
+{
+    std::unique_ptr<cSocketSwitchDriver> driver = cSocketSwitchDriver::Create(name);
+    if (driver)
+        connect(driver.get(), &cSocketSwitchDriver::ValueChanged, this, forward);
+    return driver;
+}
+
+std::string cSocket::RackPrefix() const
+{
+    const cStageBoxDiscoveryObject *object = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    return object ? object->GetNamePrefix() : std::string();
+}
+
+std::string cSocket::SurfacePrefix() const
+{
+    const cSurfaceDiscoveryObject *object = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+    return object ? object->GetNamePrefix() : std::string();
+}
+
+// ---- names
+
+void cSocket::CreatePreampName()
+{
+    using namespace IOObjectNames;
+    switch (mLocation)
+    {
+    case LOC_SURFACE_LOCAL: mPreampName = SurfacePrefix() + Format(SURFACE_LOCAL_ANALOGUE_INPUT, mAudioNumber + 1); break;
+    case LOC_SURFACE_STROND: mPreampName = SurfacePrefix() + Format(SURFACE_STROND_ANALOGUE_INPUT, mIndex + 1); break;
+    case LOC_SURFACE_IO_PORT_A: mPreampName = SurfacePrefix() + Format(SURFACE_PORT_ANALOGUE_INPUT[0], mIndex + 1); break;
+    case LOC_SURFACE_IO_PORT_B: mPreampName = SurfacePrefix() + Format(SURFACE_PORT_ANALOGUE_INPUT[1], mIndex + 1); break;
+    case LOC_VODAZUV_LOCAL: mPreampName = RackPrefix() + Format(RACK_LOCAL_ANALOGUE_INPUT, mAudioNumber + 1); break;
+    case LOC_VODAZUV_STROND_12: mPreampName = RackPrefix() + Format(RACK_STROND_ANALOGUE_INPUT, mIndex + 1); break;
+    case LOC_VODAZUV_STROND_34: mPreampName = RackPrefix() + Format(RACK_STROND_ANALOGUE_INPUT, mIndex + 33); break;
+    case LOC_VODAZUV_IO_PORT_A: mPreampName = RackPrefix() + Format(RACK_SLOT_ANALOGUE_INPUT[0], mIndex + 1); break;
+    case LOC_VODAZUV_IO_PORT_B: mPreampName = RackPrefix() + Format(RACK_SLOT_ANALOGUE_INPUT[1], mIndex + 1); break;
+    case LOC_VODAZUV_IO_PORT_C: mPreampName = RackPrefix() + Format(RACK_SLOT_ANALOGUE_INPUT[2], mIndex + 1); break;
+    default: ERR_TRACE("Didn't set mPreampName"); break;
+    }
+}
+
+void cSocket::CreateDigitalInputName()
+{
+    using namespace IOObjectNames;
+    const int pair = mIndex / 2 + 1;
+    const bool remote = IsStrondSocket() || IsDanteSocket();
+    const cOptionCard *card = SlotCard();
+    const bool aes = card && card->IsAES();
+    switch (mLocation)
+    {
+    case LOC_SURFACE_LOCAL:
+        mDigitalInputName = SurfacePrefix() + Format(SURFACE_LOCAL_DIGITAL_INPUT, (mIndex - 8) / 2 + 1);
+        break;
+    case LOC_SURFACE_STROND: mDigitalInputName = SurfacePrefix() + Format(SURFACE_STROND_DIGITAL_INPUT, pair); break;
+    case LOC_SURFACE_IO_PORT_A:
+    case LOC_SURFACE_IO_PORT_B:
+    {
+        const int port = mLocation == LOC_SURFACE_IO_PORT_A ? 0 : 1;
+        mDigitalInputName = SurfacePrefix() + (remote ? Format(SURFACE_PORT_DIGITAL_INPUT[port], pair)
+                                                      : Format(AES_OPTION_CARD, port + 4));
+        break;
+    }
+    case LOC_VODAZUV_STROND_12: mDigitalInputName = RackPrefix() + Format(RACK_STROND_DIGITAL_INPUT, pair); break;
+    case LOC_VODAZUV_STROND_34:
+        mDigitalInputName = RackPrefix() + Format(RACK_STROND_DIGITAL_INPUT, (mIndex + 32) / 2 + 1);
+        break;
+    case LOC_VODAZUV_IO_PORT_A:
+    case LOC_VODAZUV_IO_PORT_B:
+    case LOC_VODAZUV_IO_PORT_C:
+    {
+        const int slot = LocationToIOPort(mLocation);
+        if (remote)
+            mDigitalInputName = RackPrefix() + Format(RACK_SLOT_DIGITAL_INPUT[slot], pair);
+        else if (aes)
+            mDigitalInputName = RackPrefix() + Format(AES_OPTION_CARD, slot + 1);
+        else
+            mDigitalInputName.clear();
+        break;
+    }
+    default: ERR_TRACE("Didn't set mDigitalInputName"); break;
+    }
+}
+
+void cSocket::CreateDigitalOutputName()
+{
+    using namespace IOObjectNames;
+    const int pair = mIndex / 2 + 1;
+    const cOptionCard *card = SlotCard();
+    const bool aes = card && card->IsAES();
+    switch (mLocation)
+    {
+    case LOC_SURFACE_LOCAL: mDigitalOutputName = SurfacePrefix() + SURFACE_AES_SAMPLE_RATE; break;
+    case LOC_SURFACE_STROND: mDigitalOutputName = SurfacePrefix() + Format(SURFACE_STROND_DIGITAL_OUTPUT, pair); break;
+    case LOC_SURFACE_IO_PORT_A:
+    case LOC_SURFACE_IO_PORT_B:
+    {
+        const int port = mLocation == LOC_SURFACE_IO_PORT_A ? 0 : 1;
+        if (IsStrondSocket())
+            mDigitalOutputName = SurfacePrefix() + Format(SURFACE_PORT_DIGITAL_OUTPUT[port], pair);
+        else if (aes)
+            mDigitalOutputName = SurfacePrefix() + Format(AES_OPTION_CARD, port + 4);
+        else
+            mDigitalOutputName.clear();
+        break;
+    }
+    case LOC_VODAZUV_STROND_12: mDigitalOutputName = RackPrefix() + Format(RACK_STROND_DIGITAL_OUTPUT, pair); break;
+    case LOC_VODAZUV_STROND_34:
+        mDigitalOutputName = RackPrefix() + Format(RACK_STROND_DIGITAL_OUTPUT, (mIndex + 32) / 2 + 1);
+        break;
+    case LOC_VODAZUV_IO_PORT_A:
+    case LOC_VODAZUV_IO_PORT_B:
+    case LOC_VODAZUV_IO_PORT_C:
+    {
+        const int slot = LocationToIOPort(mLocation);
+        if (IsStrondSocket())
+            mDigitalOutputName = RackPrefix() + Format(RACK_SLOT_DIGITAL_OUTPUT[slot], pair);
+        else if (aes)
+            mDigitalOutputName = RackPrefix() + Format(AES_OPTION_CARD, slot + 1);
+        else
+            mDigitalOutputName.clear();
+        break;
+    }
+    default: ERR_TRACE("Didn't set mDigitalOutputName"); break;
+    }
+}
+
+void cSocket::CreateSceneSafeManagerName()
+{
+    if (IsRackLocation(mLocation) && mLocation != LOC_VODAZUV_VJ)
+        mSceneSafeManagerName = RackPrefix() + IOObjectNames::RACK_SCENE_SAFE_MANAGER;
+    else if (IsSurfaceObjectLocation(mLocation))
+        mSceneSafeManagerName = SurfacePrefix() + IOObjectNames::SURFACE_SCENE_SAFE_MANAGER;
+    else
+        ERR_TRACE("Unhandled Location in CreateSceneSafeManagerName");
+}
+
+// ---- queries
+
+const cOptionCard *cSocket::SlotCard() const
+{
+    const int slot = SlotOf(mLocation);
+    if (slot < 0)
+        return nullptr;
+    const cUIOptionCardManager *cards = cUIManagerHolder::Instance()->GetOptionCardManager();
+    return cards ? cards->GetOptionCard(slot) : nullptr;
+}
+
+bool cSocket::IsIOPortSocket() const
+{
+    return IsIOPortLocation(mLocation);
+}
+
+bool cSocket::IsStrondSocket() const
+{
+    if (mLocation == LOC_SURFACE_STROND || mLocation == LOC_VODAZUV_STROND_12 || mLocation == LOC_VODAZUV_STROND_34)
+        return true;
+    if (!IsIOPortSocket())
+        return false;
+    const cOptionCard *card = SlotCard();
+    return !card || card->IsStrond();
+}
+
+bool cSocket::IsDanteSocket() const
+{
+    if (!IsIOPortSocket())
+        return false;
+    const cOptionCard *card = SlotCard();
+    return !card || card->IsDante();
+}
+
+bool cSocket::IsAESOptionCardSocket() const
+{
+    if (!IsIOPortSocket())
+        return false;
+    const cOptionCard *card = SlotCard();
+    return card && card->IsAES();
+}
+
+bool cSocket::IsSurfaceLocalAnalogueSocket() const
+{
+    return mLocation == LOC_SURFACE_LOCAL && mAudioNumber < 8;
+}
+
+bool cSocket::IsSurfaceLocalDigitalSocket() const
+{
+    return mLocation == LOC_SURFACE_LOCAL && mAudioNumber > 7;
+}
+
+bool cSocket::IsSurfaceDigitalOut() const
+{
+    return mLocation == LOC_SURFACE_LOCAL && mIndex > 7;
+}
+
+bool cSocket::CouldHaveDigitalIn() const
+{
+    return mInput && ((mLocation == LOC_SURFACE_LOCAL && mIndex > 7) || IsStrondSocket() || IsIOPortSocket());
+}
+
+bool cSocket::CouldHaveDigitalOut() const
+{
+    return !mInput && ((mLocation == LOC_SURFACE_LOCAL && mIndex > 7) || IsStrondSocket() || IsIOPortSocket());
+}
+
+bool cSocket::CouldHavePreamp() const
+{
+    return mInput && ((mLocation == LOC_VODAZUV_LOCAL && mAudioNumber < 64) ||
+                      (mLocation == LOC_SURFACE_LOCAL && mAudioNumber < 8) || IsStrondSocket() || IsDanteSocket());
+}
+
+bool cSocket::CouldHavePolSwitch() const
+{
+    return !mInput && mLocation <= LOC_VODAZUV_IO_PORT_C &&
+           (IsStrondOrPortLocation(mLocation) || (mLocation == LOC_SURFACE_LOCAL && mAudioNumber < 8) ||
+            (mLocation == LOC_VODAZUV_LOCAL && mAudioNumber < 64));
+}
+
+bool cSocket::LocationCanHavePolarity() const
+{
+    return IsStrondOrPortLocation(mLocation);
+}
+
+bool cSocket::HasPreamp() const
+{
+    if (IsIOPortSocket())
+        return mExists && (mOptionCardInputType == 2 || mOptionCardInputType == 3);
+    return mExists && mSocketType == SOCKET_XLR && mInput &&
+           ((mLocation == LOC_VODAZUV_LOCAL && mAudioNumber < 64) ||
+            (mLocation == LOC_SURFACE_LOCAL && mAudioNumber < 8) || IsStrondSocket());
+}
+
+bool cSocket::HasDeluxePreamp() const
+{
+    return IsIOPortSocket() && mExists && mOptionCardInputType == 3;
+}
+
+bool cSocket::HasSRC() const
+{
+    return mExists && mSocketType == SOCKET_AES && !mInput;
+}
+
+bool cSocket::HasSRCBypass() const
+{
+    return mExists && mSocketType == SOCKET_AES && mInput;
+}
+
+UWORD cSocket::GetPolarityParam() const
+{
+    if (mInput)
+        return 0;
+    switch (mLocation)
+    {
+    case LOC_SURFACE_LOCAL: return mAudioNumber < 8 ? UWORD(0x1000 + mAudioNumber) : 0;
+    case LOC_SURFACE_STROND: return UWORD(0x100E + mIndex);
+    case LOC_SURFACE_IO_PORT_A: return UWORD(0x102E + mIndex);
+    case LOC_SURFACE_IO_PORT_B: return UWORD(0x10AE + mIndex);
+    case LOC_VODAZUV_LOCAL: return mAudioNumber < 64 ? UWORD(0x1000 + mAudioNumber) : 0;
+    case LOC_VODAZUV_STROND_12: return UWORD(0x1020 + mIndex);
+    case LOC_VODAZUV_STROND_34: return UWORD(0x1040 + mIndex);
+    case LOC_VODAZUV_IO_PORT_A: return UWORD(0x1060 + mIndex);
+    case LOC_VODAZUV_IO_PORT_B: return UWORD(0x10E0 + mIndex);
+    case LOC_VODAZUV_IO_PORT_C: return UWORD(0x1160 + mIndex);
+    default: return 0;
+    }
+}
+
+UWORD cSocket::GetSceneSafeParam() const
+{
+    if (!mInput)
+    {
+        ERR_TRACE("Can't GetSceneSafeParam for output socket");
+        return 0;
+    }
+    switch (mLocation)
+    {
+    case LOC_SURFACE_LOCAL:
+        if (mIndex >= 0 && mIndex < 8)
+            return UWORD(0x1020 + mIndex);
+        break;
+    case LOC_SURFACE_STROND: return UWORD(0x1028 + mIndex);
+    case LOC_SURFACE_IO_PORT_A: return UWORD(0x1048 + mIndex);
+    case LOC_SURFACE_IO_PORT_B: return UWORD(0x10C8 + mIndex);
+    case LOC_VODAZUV_LOCAL:
+        if (mIndex >= 0 && mIndex < 64)
+            return UWORD(0x1118 + mIndex);
+        break;
+    case LOC_VODAZUV_STROND_12: return UWORD(0x1158 + mIndex);
+    case LOC_VODAZUV_STROND_34: return UWORD(0x1178 + mIndex);
+    case LOC_VODAZUV_IO_PORT_A: return UWORD(0x1198 + mIndex);
+    case LOC_VODAZUV_IO_PORT_B: return UWORD(0x1218 + mIndex);
+    case LOC_VODAZUV_IO_PORT_C: return UWORD(0x1298 + mIndex);
+    default: break;
+    }
+    ERR_TRACE("Can't GetSceneSafeParam for unhandled socket location");
+    return 0;
+}
+
+UWORD cSocket::GetDigitalInputSRCBypassParameter() const
+{
+    if (IsIOPortSocket())
+    {
+        const cOptionCard *card = SlotCard();
+        if (card && !card->IsStrond() && !card->IsDante())
+            return UWORD(0x1001 + mIndex / 2);
+    }
+    return 0x1000;
+}
+
+bool cSocket::virtualInputActive() const
+{
+    if (mLocation != LOC_VIRTUAL_SOUND_CHECK)
+        return false;
+    const cVirtualSoundCheckRange *range = cUIManagerHolder::Instance()->GetVirtualSoundCheckRange();
+    return range && range->inRange(mIndex);
+}
+
+bool cSocket::Polarity() const
+{
+    return mPolarityDriver && mPolarityDriver->GetValue();
+}
+
+bool cSocket::PhantomPower() const
+{
+    return mPhantomPowerDriver && mPhantomPowerDriver->GetValue();
+}
+
+bool cSocket::VJStereoLink() const
+{
+    return mStereoLinkDriver && mStereoLinkDriver->GetValue();
+}
+
+// ---- polarity and phantom power links
+
+bool cSocket::PolarityRule() const
+{
+    return mExists && !mInput && mLocation <= LOC_VODAZUV_IO_PORT_C &&
+           (IsStrondOrPortLocation(mLocation) || (mLocation == LOC_SURFACE_LOCAL && mAudioNumber < 8) ||
+            (mLocation == LOC_VODAZUV_LOCAL && mAudioNumber < 64));
+}
+
+void cSocket::UpdateHasPolarity()
+{
+    SetHasPolarity(PolarityRule());
+}
+
+void cSocket::SetHasPolarity(bool hasPolarity)
+{
+    if (hasPolarity == mHasPolarity)
+        return;
+    std::string object;
+    if (IsRackLocation(mLocation) && mLocation != LOC_VODAZUV_VJ)
+        object = RackPrefix() + IOObjectNames::RACK_OUTPUT_POLARITY;
+    else if (IsSurfaceObjectLocation(mLocation))
+        object = SurfacePrefix() + IOObjectNames::SURFACE_OUTPUT_POLARITY;
+    if (object.empty())
+        ERR_TRACE("Failing to link polarity param");
+    else if (mPolarityDriver)
+        mPolarityDriver->Link(object.c_str(), GetPolarityParam(), mHasPolarity);
+    mHasPolarity = hasPolarity;
+    emit HasPolarityChanged(mHasPolarity);
+}
+
+void cSocket::LinkPhantomPower(bool remove)
+{
+    if (mPhantomPowerDriver && !mPreampName.empty())
+        mPhantomPowerDriver->Link(mPreampName.c_str(), PREAMP_PHANTOM_POWER_PARAMETER, remove);
+}
+
+void cSocket::AnnounceCapabilities()
+{
+    emit HasPreampChanged();
+    emit HasSRCBypassChanged(HasSRCBypass());
+    emit HasSRCChanged(HasSRC());
+}
+
+// ---- commands
+
+void cSocket::SetSocketType(eSocketType type)
+{
+    UpdateHasPolarity();
+    if (type == mSocketType)
+        return;
+    if (HasPreamp())
+        LinkPhantomPower(true);
+    mSocketType = type;
+    RefreshDigitalNames();
+    if (HasPreamp())
+        LinkPhantomPower(false);
+    emit SocketTypeChanged();
+    AnnounceCapabilities();
+}
+
+void cSocket::setExists(bool exists)
+{
+    if (exists == mExists)
+        return;
+    if (HasPreamp())
+        LinkPhantomPower(true);
+    mExists = exists;
+    if (HasPreamp())
+        LinkPhantomPower(false);
+    emit ExistsChanged(mExists);
+    UpdateHasPolarity();
+    AnnounceCapabilities();
+}
+
+void cSocket::InputSocketTypeChanged(int inputSocketType)
+{
+    if (inputSocketType == mOptionCardInputType)
+        return;
+    mOptionCardInputType = inputSocketType;
+    emit HasPreampChanged();
+    emit HasDeluxePreampChanged();
+}
+
+void cSocket::RefreshDigitalNames()
+{
+    if (CouldHaveDigitalIn())
+        CreateDigitalInputName();
+    if (CouldHaveDigitalOut())
+        CreateDigitalOutputName();
+}
+
+void cSocket::StrondDeviceChanged(bool Present, int CardID)
+{
+    const sCardFit fit = FitCard(CardID, mInput, mIndex);
+    if (fit.mForceXLR || fit.mFits)
+    {
+        SetSocketType(fit.mType);
+        setSlotType(fit.mSlot);
+    }
+    if (!fit.mFits)
+        setSlotType(StrondEmptySlot);
+    setExists(fit.mFits && Present);
+    setOtherTypeFitted(!fit.mFits && Present);
+}
+
+void cSocket::setPolarity(bool Polarity)
+{
+    if (!mPolarityDriver || mPolarityDriver->GetValue() == Polarity)
+        return;
+    mPolarityDriver->SetValue(Polarity);
+    emit PolarityChanged(mPolarityDriver->GetValue());
+}
+
+void cSocket::setPhantomPower(bool PhantomPower)
+{
+    if (!mPhantomPowerDriver || mPhantomPowerDriver->GetValue() == PhantomPower)
+        return;
+    mPhantomPowerDriver->SetValue(PhantomPower);
+    emit PhantomPowerChanged(mPhantomPowerDriver->GetValue());
+}
+
+void cSocket::setVJStereoLink(bool stereoLink)
+{
+    if (!mStereoLinkDriver || mStereoLinkDriver->GetValue() == stereoLink)
+        return;
+    mStereoLinkDriver->SetValue(stereoLink);
+    emit VJStereoLinkChanged(mStereoLinkDriver->GetValue());
+}
+
+void cSocket::setOtherTypeFitted(bool otherTypeFitted)
+{
+    if (otherTypeFitted == mOtherTypeFitted)
+        return;
+    mOtherTypeFitted = otherTypeFitted;
+    emit OtherTypeFittedChanged(mOtherTypeFitted);
+}
+
+void cSocket::setSlotType(eStrondSlotType slotType)
+{
+    if (slotType == mSlotType)
+        return;
+    mSlotType = slotType;
+    emit SlotTypeChanged(mSlotType);
+}
+
+void cSocket::setSocketOutOfRange(bool outOfRange)
+{
+    if (outOfRange == mSocketOutOfRange)
+        return;
+    mSocketOutOfRange = outOfRange;
+    emit SocketOutOfRangeChanged(mSocketOutOfRange);
+}
+
+void cSocket::setVirtualRecordSendActive(bool VirtualRecordSendActive)
+{
+    if (VirtualRecordSendActive == mVirtualRecordSendActive)
+        return;
+    mVirtualRecordSendActive = VirtualRecordSendActive;
+    emit virtualRecordSendActiveChanged(mVirtualRecordSendActive);
+}
+
+void cSocket::setAssignedInvalid(bool AssignedInvalid)
+{
+    if (AssignedInvalid == mAssignedInvalid)
+        return;
+    mAssignedInvalid = AssignedInvalid;
+    emit AssignedInvalidChanged(mAssignedInvalid);
+}
+
+void cSocket::UpdateAssignmentsDescription()
+{
+    // Without the patch model every socket is unpatched, so the text stays
+    // empty; the invalid flag still follows.
+    mAssignmentsDescription.clear();
+    UpdateAssignedInvalid();
+    if (IsLocationReal(mLocation))
+        emit AssignmentsDescriptionChanged(mAssignmentsDescription);
+}
+
+void cSocket::UpdateAssignedInvalid()
+{
+    // Unpatched: an input feeds only the fallback receive point, an output
+    // is not assigned; neither is invalid.
+    setAssignedInvalid(false);
+}

@@ -1,0 +1,46 @@
+// The one-byte switch a socket keeps for each of its phantom power,
+// polarity and stereo-link states: a net object of its own, linked to the
+// rack's or the surface's object that really holds the state. The drivers
+// themselves belong to the widget bindings, above this layer; they install
+// a factory at start (SetFactory), and Create answers null without one.
+// GUI thread; the factory is set before any socket is built.
+#pragma once
+
+#include "JTNet/Core/JTNetTypes.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class QString;
+
+class cSocketSwitchDriver : public QObject
+{
+    Q_OBJECT
+public:
+    using tFactory = std::function<std::unique_ptr<cSocketSwitchDriver>(const QString &name)>;
+
+    // Sockets create their drivers with this read-report period, ticked.
+    static constexpr UBYTE READ_REPORT_PERIOD = 50;
+
+    static void SetFactory(tFactory factory);
+    // Null, with a trace, when no factory is installed.
+    static std::unique_ptr<cSocketSwitchDriver> Create(const QString &name);
+
+    ~cSocketSwitchDriver() override;
+
+    virtual bool GetValue() const = 0;
+    // Stores the value; a changed one reaches the linked objects.
+    virtual void SetValue(bool value) = 0;
+    // Links (or with `remove` unlinks) the named object's parameter to the
+    // switch, synchronised and both ways.
+    virtual void Link(const char *objectName, UWORD parameter, bool remove) = 0;
+
+signals:
+    // A value from a linked object; may be emitted on the dispatch thread.
+    void ValueChanged(bool value);
+
+protected:
+    cSocketSwitchDriver() = default;
+};

@@ -1,0 +1,22 @@
+// The virtual sound-check range as the user interface holds it: the inputs
+// from the range's start (inclusive) to its end (exclusive) play back from
+// the recorder. The routing screens own the object; sockets only ask it.
+// GUI thread.
+#pragma once
+
+#include <QObject>
+
+class cVirtualSoundCheckRange : public QObject
+{
+    Q_OBJECT
+public:
+    ~cVirtualSoundCheckRange() override = default;
+
+    virtual bool inRange(int index) const = 0;
+
+signals:
+    void rangeChanged();
+
+protected:
+    explicit cVirtualSoundCheckRange(QObject *parent = nullptr) : QObject(parent) {}
+};

@@ -1,0 +1,40 @@
+#include "QVTQtGUIComponents/SocketSwitchDriverBinding.h"
+
+#include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace SocketSwitchDriverBinding
+{
+// The socket's face of one QML switch driver.
+class cBoundSocketSwitchDriver : public cSocketSwitchDriver
+{
+public:
+    explicit cBoundSocketSwitchDriver(const QString &name)
+        : mDriver(name.toLatin1().constData(), READ_REPORT_PERIOD, true)
+    {
+        connect(&mDriver, QOverload<bool>::of(&cQtSignalSlotSwitchDriver::ValueChanged), this,
+                &cSocketSwitchDriver::ValueChanged, Qt::DirectConnection);
+    }
+
+    bool GetValue() const override { return mDriver.GetValue(); }
+    void SetValue(bool value) override { mDriver.setValue(value); }
+    void Link(const char *objectName, UWORD parameter, bool remove) override
+    {
+        mDriver.Link(objectName, parameter, remove, true, true);
+    }
+
+private:
+    cQtSignalSlotSwitchDriver mDriver;
+};
+
+void Install()
+{
+    cSocketSwitchDriver::SetFactory(
+        [](const QString &name) -> std::unique_ptr<cSocketSwitchDriver> {
+            return std::make_unique<cBoundSocketSwitchDriver>(name);
+        });
+}
+} // namespace SocketSwitchDriverBinding
