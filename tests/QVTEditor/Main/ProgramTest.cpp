@@ -36,7 +36,9 @@
 namespace
 {
 constexpr int START_LIMIT_MS = 60000; // a loaded machine with sanitizers boots slowly
-constexpr int END_LIMIT_MS = 30000;
+// Teardown frees every object and link the boot made; with full stacks on
+// every allocation (below) a loaded machine takes tens of seconds for it.
+constexpr int END_LIMIT_MS = 90000;
 
 quint16 FreeLoopbackPort()
 {
