@@ -1,6 +1,7 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/ControlRemoteParameterLinks.h"
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
 
 namespace ControlRemoteParameterLinksDetail
 {
@@ -117,7 +118,7 @@ void cOutputPolarityRemoteParameterLink::CreateStaticAssignments()
         AddRange(surface, 0x102E + k, 1);
         AddRange(surface, 0x10AE + k, 1);
     }
-    QueueRows({{SIDE_RACK, "Output Socket Polarity", rack}, {SIDE_SURFACE, "Surface Output Socket Polarity", surface}});
+    QueueRows({{SIDE_RACK, IOObjectNames::RACK_OUTPUT_POLARITY, rack}, {SIDE_SURFACE, IOObjectNames::SURFACE_OUTPUT_POLARITY, surface}});
 }
 
 void cFollowPanSettingsRemoteParameterLink::CreateStaticAssignments()

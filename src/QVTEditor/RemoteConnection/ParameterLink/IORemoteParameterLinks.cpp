@@ -3,6 +3,7 @@
 #include "JTNet/Core/ParameterLinkingCommand.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTEditor/RemoteConnection/RemoteOptionCardManager.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
 
 #include <cstdio>
 
@@ -54,7 +55,7 @@ void cOptionCardRemoteParameterLink::CreateStaticAssignments()
         case 28:
         case 29:
         case 30:
-        case 31: QueueRows({master("Port B Plus AES Option Card, %02d", Range(0x1000, 0x1003))}); break;
+        case 31: QueueRows({master(IOObjectNames::AES_OPTION_CARD, Range(0x1000, 0x1003))}); break;
         case 32:
         case 34:
         case 36:
@@ -86,17 +87,17 @@ using namespace IORemoteParameterLinksDetail;
 void cDigitalInputsRemoteParameterLink::CreateStaticAssignments()
 {
     std::vector<sLinkRow> rows;
-    AddNumbered(rows, SIDE_SURFACE, {"Surface Digital Input, Number %02d"}, 2);
-    AddNumbered(rows, SIDE_SURFACE, {"Surface Strond Digital Input, Number %02d"}, 16);
+    AddNumbered(rows, SIDE_SURFACE, {IOObjectNames::SURFACE_LOCAL_DIGITAL_INPUT}, 2);
+    AddNumbered(rows, SIDE_SURFACE, {IOObjectNames::SURFACE_STROND_DIGITAL_INPUT}, 16);
     AddNumbered(rows, SIDE_SURFACE,
-                {"Surface Port B Strond Digital Input, Slot 4, Number %02d",
-                 "Surface Port B Strond Digital Input, Slot 5, Number %02d"},
+                {IOObjectNames::SURFACE_PORT_DIGITAL_INPUT[0],
+                 IOObjectNames::SURFACE_PORT_DIGITAL_INPUT[1]},
                 64);
-    AddNumbered(rows, SIDE_RACK, {"RirizOdu Strond Digital Input, Number %02d"}, 32);
+    AddNumbered(rows, SIDE_RACK, {IOObjectNames::RACK_STROND_DIGITAL_INPUT}, 32);
     AddNumbered(rows, SIDE_RACK,
-                {"RirizOdu Port B Strond Digital Input, Slot 1, Number %02d",
-                 "RirizOdu Port B Strond Digital Input, Slot 2, Number %02d",
-                 "RirizOdu Port B Strond Digital Input, Slot 3, Number %02d"},
+                {IOObjectNames::RACK_SLOT_DIGITAL_INPUT[0],
+                 IOObjectNames::RACK_SLOT_DIGITAL_INPUT[1],
+                 IOObjectNames::RACK_SLOT_DIGITAL_INPUT[2]},
                 64);
     QueueRows(rows);
 }
@@ -104,16 +105,16 @@ void cDigitalInputsRemoteParameterLink::CreateStaticAssignments()
 void cDigitalOutputsRemoteParameterLink::CreateStaticAssignments()
 {
     std::vector<sLinkRow> rows;
-    AddNumbered(rows, SIDE_SURFACE, {"Surface Strond Digital Output, Number %02d"}, 16);
+    AddNumbered(rows, SIDE_SURFACE, {IOObjectNames::SURFACE_STROND_DIGITAL_OUTPUT}, 16);
     AddNumbered(rows, SIDE_SURFACE,
-                {"Surface Port B Strond Digital Output, Slot 4, Number %02d",
-                 "Surface Port B Strond Digital Output, Slot 5, Number %02d"},
+                {IOObjectNames::SURFACE_PORT_DIGITAL_OUTPUT[0],
+                 IOObjectNames::SURFACE_PORT_DIGITAL_OUTPUT[1]},
                 64);
-    AddNumbered(rows, SIDE_RACK, {"RirizOdu Strond Digital Output, Number %02d"}, 32);
+    AddNumbered(rows, SIDE_RACK, {IOObjectNames::RACK_STROND_DIGITAL_OUTPUT}, 32);
     AddNumbered(rows, SIDE_RACK,
-                {"RirizOdu port B Strond Digital Output, Slot 1, Number %02d",
-                 "RirizOdu port B Strond Digital Output, Slot 2, Number %02d",
-                 "RirizOdu port B Strond Digital Output, Slot 3, Number %02d"},
+                {IOObjectNames::RACK_SLOT_DIGITAL_OUTPUT[0],
+                 IOObjectNames::RACK_SLOT_DIGITAL_OUTPUT[1],
+                 IOObjectNames::RACK_SLOT_DIGITAL_OUTPUT[2]},
                 64);
     QueueRows(rows);
 }
@@ -159,14 +160,14 @@ void cStrondNetObjectRemoteParameterLink::CreateStaticAssignments()
 {
     sParameterLinkingCommand command;
     command.mSync = 1;
-    CreateSourceAndDestForLinkParam("Stagebox Strond NetObject", command, true);
+    CreateSourceAndDestForLinkParam(IOObjectNames::RACK_STROND_LINK, command, true);
     for (unsigned parameter = 0x1000; parameter <= 0x1013; ++parameter)
         QueueParameter(command, parameter);
     auto fromUnit = [this, &command](const char *name, bool onRack) {
         if (NameFixedDirection(name, command, onRack, true))
             LinkAllStrondDevices(command);
     };
-    fromUnit("Stagebox Strond NetObject", true);
+    fromUnit(IOObjectNames::RACK_STROND_LINK, true);
     for (const char *name : {"Stagebox Port B Plus Strond Option Card, 1", "Stagebox Port B Plus Strond Option Card, 2",
                              "Stagebox Port B Plus Strond Option Card, 3"})
         fromUnit(name, true);

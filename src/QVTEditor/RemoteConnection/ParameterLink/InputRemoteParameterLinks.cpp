@@ -1,6 +1,7 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/InputRemoteParameterLinks.h"
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
 
 #include <cstdio>
 
@@ -154,18 +155,18 @@ void cPreampRemoteParameterLink::CreateStaticAssignments()
     auto numbered = [&sockets](eSide side, const char *name, int count) {
         return sLinkRow{side, name, sockets, 1, true, DIRECTION_MASTER, count, 1};
     };
-    std::vector<sLinkRow> rows = {numbered(SIDE_SURFACE, "Surface Analogue Input, Number %02d", 8),
-                                  numbered(SIDE_SURFACE, "Surface Strond Analogue Input, Number %02d", 32)};
+    std::vector<sLinkRow> rows = {numbered(SIDE_SURFACE, IOObjectNames::SURFACE_LOCAL_ANALOGUE_INPUT, 8),
+                                  numbered(SIDE_SURFACE, IOObjectNames::SURFACE_STROND_ANALOGUE_INPUT, 32)};
     for (int n = 1; n <= 128; ++n)
-        for (const char *name : {"Surface Port B Strond Analogue Input, Slot 4, Number %02d",
-                                 "Surface Port B Strond Analogue Input, Slot 5 Number %02d"})
+        for (const char *name : {IOObjectNames::SURFACE_PORT_ANALOGUE_INPUT[0],
+                                 IOObjectNames::SURFACE_PORT_ANALOGUE_INPUT[1]})
             rows.push_back({SIDE_SURFACE, name, sockets, 1, true, DIRECTION_MASTER, 1, n});
-    rows.push_back(numbered(SIDE_RACK, "RirizOdu Analogue Input, Number %02d", 64));
-    rows.push_back(numbered(SIDE_RACK, "RirizOdu Strond Analogue Input, Number %02d", 64));
+    rows.push_back(numbered(SIDE_RACK, IOObjectNames::RACK_LOCAL_ANALOGUE_INPUT, 64));
+    rows.push_back(numbered(SIDE_RACK, IOObjectNames::RACK_STROND_ANALOGUE_INPUT, 64));
     for (int n = 1; n <= 128; ++n)
-        for (const char *name : {"RirizOdu Port B Strond Analogue Input, Slot 1, Number %02d",
-                                 "RirizOdu Port B Strond Analogue Input, Slot 2 Number %02d",
-                                 "RirizOdu Port B Strond Analogue Input, Slot 3, Number %02d"})
+        for (const char *name : {IOObjectNames::RACK_SLOT_ANALOGUE_INPUT[0],
+                                 IOObjectNames::RACK_SLOT_ANALOGUE_INPUT[1],
+                                 IOObjectNames::RACK_SLOT_ANALOGUE_INPUT[2]})
             rows.push_back({SIDE_RACK, name, sockets, 1, true, DIRECTION_MASTER, 1, n});
     QueueRows(rows);
 }

@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
 #include "QVTEditor/RemoteConnection/RemoteLinkCommand.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
 
 namespace SceneRemoteParameterLinksDetail
 {
@@ -59,8 +60,8 @@ void cSceneManagerRemoteParameterLink::CreateStaticAssignments()
 
 void cSceneSafeManagerRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_RACK, "Scene safe manager", Range(0x1001, 0x1007)},
-               {SIDE_SURFACE, "Surface Scene Safe Manager", Same({0x1148})}});
+    QueueRows({{SIDE_RACK, IOObjectNames::RACK_SCENE_SAFE_MANAGER, Range(0x1001, 0x1007)},
+               {SIDE_SURFACE, IOObjectNames::SURFACE_SCENE_SAFE_MANAGER, Same({0x1148})}});
 }
 
 void cLastShowRecalledManagerRemoteParameterLink::CreateShowManagerAssignments()

@@ -4,6 +4,7 @@
 #include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
 #include "QVTEditor/RemoteConnection/RemoteLinkCommand.h"
 #include "QVTQtGUIComponents/ControlData.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
 
 #include <cstdio>
 
@@ -36,7 +37,7 @@ void cWordClockRemoteParameterLink::CreateStaticAssignments()
 
 void cSurfaceAESSampleRateRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_SURFACE, "Surface AES Sample Rate", Same({0x1000})}});
+    QueueRows({{SIDE_SURFACE, IOObjectNames::SURFACE_AES_SAMPLE_RATE, Same({0x1000})}});
 }
 
 void cDateTimeManagerRemoteParameterLink::CreateStaticAssignments()
