@@ -96,12 +96,6 @@ void cQtSignalSlotListBoxDriver::WriteSwitchDelta(SWORD delta)
     const int count = int(mValues.size());
     const UWORD position = ListDeltaSteps::Apply(mPosition.load(), delta, count);
     mPosition = position;
-    const auto found = mValues.find(ListDeltaSteps::NearestIndex(position, count));
-    const UBYTE value = found != mValues.end() ? found->second : UBYTE(0);
-    if (value == mValue.load())
-        return;
-    // As SetCurrentIndex; the signal reaches the GUI queued from here.
-    mValue = value;
-    mPosition = PositionOf(value);
-    emit CurrentIndexChanged();
+    // From here CurrentIndexChanged reaches the GUI queued.
+    SetCurrentIndex(ListDeltaSteps::NearestIndex(position, count));
 }
