@@ -102,10 +102,10 @@ TEST(ExternalControllerManager, AttachesOneControlAtATime)
     cAttachableControl first;
     cAttachableControl second;
     manager.DisconnectCurrentWidget(); // nothing attached: nothing happens
-    manager.ConnectWidget(&first, "Un Fader", 0x1000, 0, 1);
+    manager.ConnectWidget(&first, "Un Fader", 0x1000, 0, cExternalControllerManagerBase::DELTA_VALUE);
     EXPECT_EQ(manager.GetCurrentWidget(), &first);
     EXPECT_EQ(first.mConnected, 1);
-    manager.ConnectWidget(&second, "Un Rotary", 0x1000, 0, 1);
+    manager.ConnectWidget(&second, "Un Rotary", 0x1000, 0, cExternalControllerManagerBase::DELTA_VALUE);
     EXPECT_EQ(first.mDisconnected, 1);
     EXPECT_EQ(second.mConnected, 1);
     manager.DisconnectWidget(&first); // not attached: ignored

@@ -196,7 +196,7 @@ TEST_F(FormsTest, BlockingAddDetachesTheExternalControl)
     QObject control;
     cExternalControllerManagerBase *manager = mForm->GetExternalControllerManager();
     ASSERT_NE(manager, nullptr);
-    manager->ConnectWidget(&control, "Un Test", 0x1000, 0, 1);
+    manager->ConnectWidget(&control, "Un Test", 0x1000, 0, cExternalControllerManagerBase::DELTA_VALUE);
     ASSERT_EQ(manager->GetCurrentWidget(), &control);
     mForm->AddToLocalLayer(new cColouredWidget(nullptr, Qt::red), QRect(0, 0, 10, 10), UI_LAYER_POPUP, false);
     EXPECT_EQ(manager->GetCurrentWidget(), &control);

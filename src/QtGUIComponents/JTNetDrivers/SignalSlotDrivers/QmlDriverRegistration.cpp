@@ -1,5 +1,6 @@
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QmlDriverRegistration.h"
 
+#include "QtGUIComponents/JTNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/JTNetDrivers/JTCCFormat.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
@@ -16,6 +17,7 @@ void RegisterQmlDriverTypes()
     qRegisterMetaType<SWORD>("SWORD");
     qRegisterMetaType<GAIN>("GAIN");
     qRegisterMetaType<cValueUnitStrings *>("cValueUnitStrings*");
+    qRegisterMetaType<cExternalControllerManagerBase::eControlType>("cExternalControllerManagerBase::eControlType");
     qmlRegisterType<cJTCCFormat>("JTDrivers", 1, 0, "JTCCFormat");
     qmlRegisterType<cQtSignalSlotContinuousControllerDriver>("JTDrivers", 1, 0,
                                                              "QtSignalSlotContinuousControllerDriver");

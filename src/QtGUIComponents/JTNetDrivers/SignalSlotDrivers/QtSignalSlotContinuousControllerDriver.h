@@ -8,6 +8,7 @@
 #pragma once
 
 #include "JTNet/Core/ContinuousControllerDriver.h"
+#include "QtGUIComponents/JTNetDrivers/ContinuousControllerDeltaSteps.h"
 
 #include <QObject>
 #include <QString>
@@ -89,13 +90,9 @@ public slots:
 private:
     void StoreIfChanged(UWORD value);
     void StoreAndAnnounce(UWORD value);
-    void ApplySmallRangeDelta(SWORD delta);
-    void ApplyLargeRangeDelta(SWORD delta);
-    // After a step that a read shows did not move the value.
-    void NudgeIfStuck(UWORD before, bool up);
 
     std::atomic<UWORD> mValue{0};
     const UBYTE mReadReportPeriod;
     UBYTE mReadCounter = 0;    // dispatch thread
-    SWORD mDeltaRemainder = 0; // dispatch thread
+    cContinuousControllerDeltaSteps mDeltaSteps; // dispatch thread
 };

@@ -1,0 +1,54 @@
+#include "QtGUIComponents/JTNetDrivers/SwitchWidgetDriver.h"
+
+#include "QtGUIComponents/Widgets/SwitchControl.h"
+#include "QtGUIComponents/Widgets/UserControl.h"
+
+cSwitchWidgetDriver::cSwitchWidgetDriver(cSwitchControl *control, const char *name)
+    : cSwitchWidgetDriver(name, control, nullptr)
+{
+}
+
+cSwitchWidgetDriver::cSwitchWidgetDriver(const char *name, cSwitchControl *control, QObject *parent)
+    : QObject(parent), cSwitchBaseDriver(name, true), mControl(control)
+{
+    if (mControl != nullptr && name != nullptr)
+        mControl->SetName(name);
+}
+
+UBYTE cSwitchWidgetDriver::ReadSwitch()
+{
+    return mControl != nullptr ? mControl->mCurrentState : mOwnState.load();
+}
+
+void cSwitchWidgetDriver::WriteSwitch(UBYTE value)
+{
+    const UBYTE previous = ReadSwitch();
+    SetSwitchValue(value);
+    emit Pressed(value);
+    if (value != previous)
+        emit StateChanged(value);
+}
+
+void cSwitchWidgetDriver::SetSwitchValue(UBYTE value)
+{
+    if (mControl != nullptr)
+        mControl->SetState(value);
+    else
+        mOwnState = value;
+}
+
+cUserControlVisibilityDriver::cUserControlVisibilityDriver(cUserControlVisibilityManagerInterface *manager,
+                                                           const char *name)
+    // Not ticked: it only receives, and a tick would send its constant 0
+    // back after every non-zero state it was given.
+    : cSwitchBaseDriver(name, false), mManager(manager)
+{
+    if (mManager != nullptr && name != nullptr)
+        mManager->setObjectName(QString::fromLatin1(name));
+}
+
+void cUserControlVisibilityDriver::WriteSwitch(UBYTE value)
+{
+    if (mManager != nullptr)
+        mManager->SetState(value);
+}

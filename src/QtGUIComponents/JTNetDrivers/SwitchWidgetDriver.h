@@ -1,0 +1,54 @@
+// Binds a switch control (a switch widget, a switchable panel, a group of
+// radio buttons) to a switch parameter: every tick the net object reads the
+// control's state, and a state from the network sets the control and is
+// announced. Also the visibility driver, which hands a switch state to a
+// visibility manager that shows or hides controls.
+// Threads: created and deleted on the GUI thread under the dispatch lock;
+// ReadSwitch/WriteSwitch run on the dispatch thread, so Pressed and
+// StateChanged reach GUI receivers queued.
+#pragma once
+
+#include "JTNet/Core/SwitchBaseDriver.h"
+
+#include <QObject>
+
+#include <atomic>
+
+class cSwitchControl;
+class cUserControlVisibilityManagerInterface;
+
+class cSwitchWidgetDriver : public QObject, public cSwitchBaseDriver
+{
+    Q_OBJECT
+public:
+    // Without a name no net object is made; a control is named with it.
+    cSwitchWidgetDriver(cSwitchControl *control, const char *name);
+    cSwitchWidgetDriver(const char *name, cSwitchControl *control, QObject *parent);
+
+    UBYTE ReadSwitch() override;
+    void WriteSwitch(UBYTE value) override;
+    // Sets the state without a signal; the next tick sends it.
+    void SetSwitchValue(UBYTE value);
+
+signals:
+    void Pressed(UBYTE Pressed);
+    void StateChanged(UBYTE Value);
+
+private:
+    cSwitchControl *mControl;
+    // The state when there is no control.
+    std::atomic<UBYTE> mOwnState{0};
+};
+
+// Passes the switch states it receives to a visibility manager; sends none.
+class cUserControlVisibilityDriver : public cSwitchBaseDriver
+{
+public:
+    cUserControlVisibilityDriver(cUserControlVisibilityManagerInterface *manager, const char *name);
+
+    UBYTE ReadSwitch() override { return 0; }
+    void WriteSwitch(UBYTE value) override;
+
+private:
+    cUserControlVisibilityManagerInterface *mManager;
+};

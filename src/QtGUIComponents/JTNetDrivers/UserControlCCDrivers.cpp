@@ -1,0 +1,161 @@
+#include "QtGUIComponents/JTNetDrivers/UserControlCCDrivers.h"
+
+#include "JTNet/Core/ContinuousController.h"
+#include "QtGUIComponents/JTNetDrivers/DelayedContinuousControllerWithDelta.h"
+#include "QtGUIComponents/Widgets/UserControl.h"
+
+namespace UserControlCCDriverDetail
+{
+UWORD ReadPosition(const cContinuousControllerDriver &driver, const cUserControl &control)
+{
+    float position = control.GetPosition();
+    if (!(position > 0.0f)) // NaN reads as the bottom
+        position = 0.0f;
+    if (position > 1.0f)
+        position = 1.0f;
+    // Single precision, as the position itself.
+    const float scaled = float(driver.GetMinimum()) + float(driver.GetSpan()) * position + 0.5f;
+    return driver.EncodeLevelTypeValue(UWORD(driver.ClampValue(int(scaled))));
+}
+
+void WritePosition(const cContinuousControllerDriver &driver, cUserControl &control, UWORD value)
+{
+    control.UpdateToPos(driver.GetFloatForUWORD(driver.DecodeLevelTypeValue(value)));
+}
+
+void NameControl(cUserControl *control, const char *name)
+{
+    if (control != nullptr && name != nullptr)
+        control->setObjectName(QString::fromLocal8Bit(name));
+}
+
+const char *NetObjectName(const cAudioDriver &driver)
+{
+    return driver.GetAudioObject() != nullptr ? driver.GetAudioObject()->GetName() : nullptr;
+}
+} // namespace UserControlCCDriverDetail
+
+cUserControlCCDriver::cUserControlCCDriver(cUserControl *control, const char *name, UWORD minimum, UWORD maximum,
+                                           bool levelType)
+    : cContinuousControllerDriver(name, minimum, maximum, levelType, true), mControl(control)
+{
+    UserControlCCDriverDetail::NameControl(control, name);
+}
+
+UBYTE cUserControlCCDriver::ReadControllerTouched()
+{
+    return mControl->IsDragging() ? 1 : 0;
+}
+
+UWORD cUserControlCCDriver::ReadControllerValue()
+{
+    return UserControlCCDriverDetail::ReadPosition(*this, *mControl);
+}
+
+void cUserControlCCDriver::WriteControllerValue(UWORD value)
+{
+    UserControlCCDriverDetail::WritePosition(*this, *mControl, value);
+}
+
+cUserControlCCDeltaDriver::cUserControlCCDeltaDriver(cUserControl *control, const char *name, UWORD minimum,
+                                                     UWORD maximum, bool levelType, bool createNetObject)
+    : cContinuousControllerWithDeltaDriver(name, minimum, maximum, levelType, createNetObject && name != nullptr),
+      mControl(control)
+{
+    UserControlCCDriverDetail::NameControl(control, name);
+}
+
+UBYTE cUserControlCCDeltaDriver::ReadControllerTouched()
+{
+    return mControl->IsDragging() ? 1 : 0;
+}
+
+UWORD cUserControlCCDeltaDriver::ReadControllerValue()
+{
+    return UserControlCCDriverDetail::ReadPosition(*this, *mControl);
+}
+
+void cUserControlCCDeltaDriver::WriteControllerValue(UWORD value)
+{
+    UserControlCCDriverDetail::WritePosition(*this, *mControl, value);
+}
+
+void cUserControlCCDeltaDriver::WriteControllerDelta(SWORD delta)
+{
+    mDeltaSteps.Apply(*this, delta);
+}
+
+cUserControlCCDriverQObject::cUserControlCCDriverQObject(const cJTCCFormat *format, cUserControl *control,
+                                                         const char *name, UWORD minimum, UWORD maximum,
+                                                         bool levelType, cExternalControllerManagerBase *manager)
+    : cJTCCValueInterpreterQObject(minimum, format, control),
+      cUserControlCCDriver(control, name, minimum, maximum, levelType)
+{
+    if (manager != nullptr)
+        SetExternalControllerParams(control, UserControlCCDriverDetail::NetObjectName(*this), manager,
+                                    cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE,
+                                    cContinuousController::M_CONTINUOUS_CONTROLLER_RANGE,
+                                    cExternalControllerManagerBase::ABSOLUTE_VALUE);
+}
+
+UWORD cUserControlCCDriverQObject::ReadControllerValue()
+{
+    const UWORD value = cUserControlCCDriver::ReadControllerValue();
+    EmitInterpretedValue(value);
+    return value;
+}
+
+void cUserControlCCDriverQObject::WriteControllerValue(UWORD value)
+{
+    cUserControlCCDriver::WriteControllerValue(value);
+    EmitInterpretedValue(value);
+}
+
+cUserControlCCDeltaDriverQObject::cUserControlCCDeltaDriverQObject(const cJTCCFormat *format, cUserControl *control,
+                                                                   const char *name, UWORD minimum, UWORD maximum,
+                                                                   bool levelType,
+                                                                   cExternalControllerManagerBase *manager)
+    : cJTCCValueInterpreterQObject(minimum, format, control),
+      cUserControlCCDeltaDriver(control, name, minimum, maximum, levelType, true)
+{
+    ConnectManager(control, manager);
+}
+
+cUserControlCCDeltaDriverQObject::cUserControlCCDeltaDriverQObject(sOwnNetObject, const cJTCCFormat *format,
+                                                                   cUserControl *control, const char *name,
+                                                                   UWORD minimum, UWORD maximum, bool levelType)
+    : cJTCCValueInterpreterQObject(minimum, format, control),
+      cUserControlCCDeltaDriver(control, name, minimum, maximum, levelType, false)
+{
+}
+
+void cUserControlCCDeltaDriverQObject::ConnectManager(cUserControl *control, cExternalControllerManagerBase *manager)
+{
+    if (manager != nullptr)
+        SetExternalControllerParams(control, UserControlCCDriverDetail::NetObjectName(*this), manager,
+                                    cContinuousControllerWithDelta::M_CONTINUOUS_CONTROLLER_DELTA, 0,
+                                    cExternalControllerManagerBase::DELTA_VALUE);
+}
+
+UWORD cUserControlCCDeltaDriverQObject::ReadControllerValue()
+{
+    const UWORD value = cUserControlCCDeltaDriver::ReadControllerValue();
+    EmitInterpretedValue(value);
+    return value;
+}
+
+void cUserControlCCDeltaDriverQObject::WriteControllerValue(UWORD value)
+{
+    cUserControlCCDeltaDriver::WriteControllerValue(value);
+    EmitInterpretedValue(value);
+}
+
+cUserControlDelayedCCDeltaDriverQObject::cUserControlDelayedCCDeltaDriverQObject(
+    const cJTCCFormat *format, cUserControl *control, const char *name, UWORD minimum, UWORD maximum,
+    bool levelType, cExternalControllerManagerBase *manager)
+    : cUserControlCCDeltaDriverQObject(sOwnNetObject(), format, control, name, minimum, maximum, levelType)
+{
+    if (name != nullptr)
+        mAudioObject = new cDelayedContinuousControllerWithDelta(name, this);
+    ConnectManager(control, manager);
+}
