@@ -26,6 +26,7 @@
 #include "RirizOdu/Core/FPGADelayUnit.h"
 #include "RirizOdu/Core/FPGAMixer.h"
 #include "RirizOdu/Core/FPGAMonitorProc.h"
+#include "RirizOdu/Core/GateIntermediate.h"
 #include "RirizOdu/Core/FXMixer.h"
 #include "RirizOdu/Core/FXMixerDriver.h"
 #include "RirizOdu/Core/FXSendMixer.h"
@@ -647,7 +648,8 @@ void cAudioCoreDM::CreateInputIntermediateSet(int n, const cInputChannel *right)
     };
     auto gate = [&]() {
         // The gate relays the mono or left unit only.
-        placeholder(INPUT_INTERMEDIATE_GATE, "Gate, Input Channel %02d - Intermediate");
+        mInputIntermediates[INPUT_INTERMEDIATE_GATE][n] = std::make_unique<cGateIntermediate>(
+            name("Gate, Input Channel %02d - Intermediate").c_str(), l(cInputChannel::UNIT_GATE));
         placeholder(INPUT_INTERMEDIATE_GATE_SIDE_CHAIN_SELECT, "SC Select Gate, Input Channel %02d - Intermediate");
     };
 

@@ -10,6 +10,8 @@
 #include "RirizOdu/Core/DigitalAttenuator.h"
 #include "RirizOdu/Core/DigitalAttenuatorDriver.h"
 #include "RirizOdu/Core/FPGAAudioProc.h"
+#include "RirizOdu/Core/Gate.h"
+#include "RirizOdu/Core/GateDriver.h"
 #include "RirizOdu/Core/HighPassFilter/HighPassFilterProtocol.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQProtocol.h"
 
@@ -17,6 +19,7 @@ namespace InputChannelDetail
 {
 // The compressor's flag among the channel's own scene-safe flags.
 constexpr int SAFE_COMPRESSOR = 7;
+constexpr int SAFE_GATE = 5;
 
 struct sInputUnitKind
 {
@@ -34,7 +37,7 @@ const sInputUnitKind INPUT_UNIT_KINDS[cInputChannel::NUMBER_OF_UNITS] = {
     {"Highpass Filter Input Channel %02d", HighPassFilterProtocol::NUMBER_OF_PARAMETERS, nullptr},
     {"Lowpass Filter Input Channel %02d", ParametricEQProtocol::UnitParameterCount(1), nullptr},
     {"SCF Gate, Input Channel %02d", ParametricEQProtocol::SideChainParameterCount(2), nullptr},
-    {"Gate, Input Channel %02d", 0, nullptr},
+    {"Gate, Input Channel %02d", cGate::NUMBER_OF_PARAMETERS, nullptr},
     {"Gate side chain source, Input Channel %02d", 0, nullptr},
     {"Parametric EQ, Input Channel %02d", ParametricEQProtocol::UnitParameterCount(4), nullptr},
     {"Compressor, Input Channel %02d", 53, &AudioCoreStoredFields::COMPRESSOR},
@@ -80,6 +83,13 @@ cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager &storage, c
             mDelay = std::make_unique<cInputDelayDriver>(name.c_str(), index, storage, delayUnit, false);
             continue;
         }
+        if (unit == UNIT_GATE)
+        {
+            mGate = std::make_unique<cGateDriver>(index, name.c_str(), storage, inputProcessor,
+                                                  inputProcessor ? inputProcessor->GetGateParameterList(index)
+                                                                 : nullptr);
+            continue;
+        }
         if (unit == UNIT_COMPRESSOR)
         {
             // Side-chain biquads from word 63 of the channel's 128.
@@ -104,6 +114,8 @@ cInputChannel::~cInputChannel()
             mDelay.reset();
         else if (u == UNIT_COMPRESSOR)
             mCompressor.reset();
+        else if (u == UNIT_GATE)
+            mGate.reset();
         else if (u == UNIT_DIGITAL_ATTENUATOR)
             mAttenuator.reset();
         mUnits[u].reset();
@@ -118,6 +130,8 @@ cAudioObject *cInputChannel::GetUnit(eUnit unit) const
         return mDelay ? mDelay->GetUnit() : nullptr;
     if (unit == UNIT_COMPRESSOR)
         return mCompressor ? mCompressor->GetUnit() : nullptr;
+    if (unit == UNIT_GATE)
+        return mGate ? mGate->GetUnit() : nullptr;
     return unit >= 0 && unit < NUMBER_OF_UNITS ? mUnits[unit].get() : nullptr;
 }
 
@@ -131,6 +145,8 @@ void cInputChannel::RecallFilterChanged(const sInputSceneSafeRecallFilter &filte
         mDelay->SetRecallFilter(filter.mProcessing[8] != 0);
     if (mCompressor)
         mCompressor->SetRecallFilter(filter.mProcessing[InputChannelDetail::SAFE_COMPRESSOR] != 0);
+    if (mGate)
+        mGate->SetRecallFilter(filter.mProcessing[InputChannelDetail::SAFE_GATE] != 0);
 }
 
 void cInputChannel::Reset()
@@ -141,6 +157,8 @@ void cInputChannel::Reset()
         mDelay->Reset();
     if (mCompressor)
         mCompressor->Reset();
+    if (mGate)
+        mGate->Reset();
 }
 
 const char *cInputChannel::GetUnitName(eUnit unit) const
@@ -156,4 +174,22 @@ void cInputChannel::SetAudioObjectsAllowInformOtherObjects(bool allow)
             unit->SetInformSwitch(allow);
 }
 
-void cInputChannel::SetStereoMode(bool stereo, bool) { mStereo = stereo; }
+void cInputChannel::SetPairedInputChannel(cInputChannel *partner)
+{
+    mPartner = partner;
+    if (partner && mGate && partner->mGate && mGate->GetUnit() && !mGate->GetUnit()->GetPairedUnit())
+        mGate->GetUnit()->SetPairedUnit(partner->mGate->GetUnit());
+}
+
+void cInputChannel::SetStereoMode(bool stereo, bool reconfiguring)
+{
+    mStereo = stereo;
+    if (mGate && mGate->GetUnit())
+        mGate->GetUnit()->SetStereoMode(stereo, !reconfiguring);
+}
+
+void cInputChannel::PushAllUnitSettings()
+{
+    if (mGate && mGate->GetUnit())
+        mGate->GetUnit()->PushAllUnitSettings();
+}

@@ -24,6 +24,7 @@ class cDelayDriver;
 class cDigitalAttenuatorDriver;
 class cFPGADelayUnit;
 class cFPGAInputProc;
+class cGateDriver;
 class cNonVolatileStorageManager;
 struct sInputSceneSafeRecallFilter;
 
@@ -71,12 +72,13 @@ public:
 
     // Every unit of the channel informs its listeners (true) or falls silent.
     void SetAudioObjectsAllowInformOtherObjects(bool allow);
-    void SetPairedInputChannel(cInputChannel *partner) { mPartner = partner; }
+    // Pairs the gates too, once.
+    void SetPairedInputChannel(cInputChannel *partner);
     cInputChannel *GetPairedInputChannel() const { return mPartner; }
     void SetStereoMode(bool stereo, bool reconfiguring);
     bool IsStereo() const { return mStereo; }
 
-    void PushAllUnitSettings() {}
+    void PushAllUnitSettings();
     void NewMixerConfiguration() {}
     void NewInputStereoConfiguration() {}
     void UpdateSidecChainSources(bool) {}
@@ -99,4 +101,5 @@ private:
     std::unique_ptr<cDigitalAttenuatorDriver> mAttenuator;
     std::unique_ptr<cDelayDriver> mDelay;
     std::unique_ptr<cCompressorDriver> mCompressor;
+    std::unique_ptr<cGateDriver> mGate;
 };

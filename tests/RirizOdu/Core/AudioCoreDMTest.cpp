@@ -765,6 +765,10 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
             compressor.insert(UWORD(base));
             compressor.insert(UWORD(base + 5));
             compressor.insert(UWORD(0xE080 + c));
+            // An input channel's gate writes its fifteen words too.
+            if (a.mProcessor == FPGA_INPUT_PROCESSOR)
+                for (UWORD address : mCore->GetFPGAInputProc()->GetGateParameterList(c)->mEntries)
+                    compressor.insert(address);
         }
         for (size_t i = own; i < got.size(); ++i)
         {
