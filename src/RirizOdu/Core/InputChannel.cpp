@@ -12,6 +12,8 @@
 #include "RirizOdu/Core/FPGAAudioProc.h"
 #include "RirizOdu/Core/Gate.h"
 #include "RirizOdu/Core/GateDriver.h"
+#include "RirizOdu/Core/InsertDriver.h"
+#include "RirizOdu/Core/InsertNetObject.h"
 #include "RirizOdu/Core/HighPassFilter/HighPassFilterProtocol.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQProtocol.h"
 
@@ -42,8 +44,8 @@ const sInputUnitKind INPUT_UNIT_KINDS[cInputChannel::NUMBER_OF_UNITS] = {
     {"Parametric EQ, Input Channel %02d", ParametricEQProtocol::UnitParameterCount(4), nullptr},
     {"Compressor, Input Channel %02d", 53, &AudioCoreStoredFields::COMPRESSOR},
     {"Compressor side chain source, Input Channel %02d", 0, nullptr},
-    {"Insert 1, Input Channel %02d", 1, nullptr},
-    {"Insert 2, Input Channel %02d", 1, nullptr},
+    {"Insert 1, Input Channel %02d", cInsertNetObject::NUMBER_OF_PARAMETERS, nullptr},
+    {"Insert 2, Input Channel %02d", cInsertNetObject::NUMBER_OF_PARAMETERS, nullptr},
     {"Delay, Input Channel %02d", 3, nullptr},
     {"Direct Output, Input Channel %02d", 7, &AudioCoreStoredFields::DIRECT_OUTPUT},
     {"Processing Ordering Select, Input Channel %02d", 1, nullptr},
@@ -90,6 +92,16 @@ cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager &storage, c
                                                                  : nullptr);
             continue;
         }
+        if (unit == UNIT_INSERT_1 || unit == UNIT_INSERT_2)
+        {
+            // Send, return and direct path in the channel's 128 words.
+            const bool first = unit == UNIT_INSERT_1;
+            const UWORD base = UWORD(128 * index);
+            mInserts[first ? 0 : 1] = std::make_unique<cInsertDriver>(
+                name.c_str(), storage, inputProcessor, UWORD(base + (first ? 116 : 119)),
+                UWORD(base + (first ? 61 : 117)), UWORD(base + (first ? 62 : 118)), false);
+            continue;
+        }
         if (unit == UNIT_COMPRESSOR)
         {
             // Side-chain biquads from word 63 of the channel's 128.
@@ -116,6 +128,8 @@ cInputChannel::~cInputChannel()
             mCompressor.reset();
         else if (u == UNIT_GATE)
             mGate.reset();
+        else if (u == UNIT_INSERT_1 || u == UNIT_INSERT_2)
+            mInserts[u == UNIT_INSERT_1 ? 0 : 1].reset();
         else if (u == UNIT_DIGITAL_ATTENUATOR)
             mAttenuator.reset();
         mUnits[u].reset();
@@ -132,6 +146,11 @@ cAudioObject *cInputChannel::GetUnit(eUnit unit) const
         return mCompressor ? mCompressor->GetUnit() : nullptr;
     if (unit == UNIT_GATE)
         return mGate ? mGate->GetUnit() : nullptr;
+    if (unit == UNIT_INSERT_1 || unit == UNIT_INSERT_2)
+    {
+        const std::unique_ptr<cInsertDriver> &insert = mInserts[unit == UNIT_INSERT_1 ? 0 : 1];
+        return insert ? insert->GetUnit() : nullptr;
+    }
     return unit >= 0 && unit < NUMBER_OF_UNITS ? mUnits[unit].get() : nullptr;
 }
 
@@ -159,6 +178,21 @@ void cInputChannel::Reset()
         mCompressor->Reset();
     if (mGate)
         mGate->Reset();
+    for (const std::unique_ptr<cInsertDriver> &insert : mInserts)
+        if (insert)
+            insert->Reset();
+}
+
+void cInputChannel::AssignInsert1(bool assigned, bool internalReturn)
+{
+    if (mInserts[0])
+        mInserts[0]->AssignInsert(assigned, internalReturn);
+}
+
+void cInputChannel::AssignInsert2(bool assigned, bool internalReturn)
+{
+    if (mInserts[1])
+        mInserts[1]->AssignInsert(assigned, internalReturn);
 }
 
 const char *cInputChannel::GetUnitName(eUnit unit) const

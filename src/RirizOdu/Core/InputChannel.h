@@ -25,6 +25,7 @@ class cDigitalAttenuatorDriver;
 class cFPGADelayUnit;
 class cFPGAInputProc;
 class cGateDriver;
+class cInsertDriver;
 class cNonVolatileStorageManager;
 struct sInputSceneSafeRecallFilter;
 
@@ -86,8 +87,9 @@ public:
     void Reset();
     // Hands the units that carry settings their scene-safe flags.
     void RecallFilterChanged(const sInputSceneSafeRecallFilter &filter);
-    void AssignInsert1(bool, bool) {}
-    void AssignInsert2(bool, bool) {}
+    // The patch bay's word on the inserts' returns.
+    void AssignInsert1(bool assigned, bool internalReturn);
+    void AssignInsert2(bool assigned, bool internalReturn);
     cAudioObject *GetParametricEQUnit() const { return GetUnit(UNIT_PARAMETRIC_EQ); }
     cAudioObject *GetHPFUnit() const { return GetUnit(UNIT_HIGHPASS_FILTER); }
 
@@ -102,4 +104,5 @@ private:
     std::unique_ptr<cDelayDriver> mDelay;
     std::unique_ptr<cCompressorDriver> mCompressor;
     std::unique_ptr<cGateDriver> mGate;
+    std::unique_ptr<cInsertDriver> mInserts[2];
 };
