@@ -14,6 +14,7 @@
 #include "RirizOdu/Core/GateDriver.h"
 #include "RirizOdu/Core/InsertDriver.h"
 #include "RirizOdu/Core/InsertNetObject.h"
+#include "RirizOdu/Core/ProcessingOrderingSelect.h"
 #include "RirizOdu/Core/HighPassFilter/HighPassFilterProtocol.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQProtocol.h"
 
@@ -102,6 +103,13 @@ cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager &storage, c
                 UWORD(base + (first ? 61 : 117)), UWORD(base + (first ? 62 : 118)), false);
             continue;
         }
+        if (unit == UNIT_PROCESSING_ORDERING_SELECT)
+        {
+            mProcessingOrder = std::make_unique<cProcessingOrderingSelectDriver>(
+                name.c_str(), storage, inputProcessor,
+                inputProcessor ? inputProcessor->GetInputFlagAddressList() : nullptr, index);
+            continue;
+        }
         if (unit == UNIT_COMPRESSOR)
         {
             // Side-chain biquads from word 63 of the channel's 128.
@@ -128,6 +136,8 @@ cInputChannel::~cInputChannel()
             mCompressor.reset();
         else if (u == UNIT_GATE)
             mGate.reset();
+        else if (u == UNIT_PROCESSING_ORDERING_SELECT)
+            mProcessingOrder.reset();
         else if (u == UNIT_INSERT_1 || u == UNIT_INSERT_2)
             mInserts[u == UNIT_INSERT_1 ? 0 : 1].reset();
         else if (u == UNIT_DIGITAL_ATTENUATOR)
@@ -146,6 +156,8 @@ cAudioObject *cInputChannel::GetUnit(eUnit unit) const
         return mCompressor ? mCompressor->GetUnit() : nullptr;
     if (unit == UNIT_GATE)
         return mGate ? mGate->GetUnit() : nullptr;
+    if (unit == UNIT_PROCESSING_ORDERING_SELECT)
+        return mProcessingOrder ? mProcessingOrder->GetUnit() : nullptr;
     if (unit == UNIT_INSERT_1 || unit == UNIT_INSERT_2)
     {
         const std::unique_ptr<cInsertDriver> &insert = mInserts[unit == UNIT_INSERT_1 ? 0 : 1];
@@ -181,6 +193,8 @@ void cInputChannel::Reset()
     for (const std::unique_ptr<cInsertDriver> &insert : mInserts)
         if (insert)
             insert->Reset();
+    if (mProcessingOrder)
+        mProcessingOrder->Reset();
 }
 
 void cInputChannel::AssignInsert1(bool assigned, bool internalReturn)

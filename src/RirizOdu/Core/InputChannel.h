@@ -26,6 +26,7 @@ class cFPGADelayUnit;
 class cFPGAInputProc;
 class cGateDriver;
 class cInsertDriver;
+class cProcessingOrderingSelectDriver;
 class cNonVolatileStorageManager;
 struct sInputSceneSafeRecallFilter;
 
@@ -105,4 +106,5 @@ private:
     std::unique_ptr<cCompressorDriver> mCompressor;
     std::unique_ptr<cGateDriver> mGate;
     std::unique_ptr<cInsertDriver> mInserts[2];
+    std::unique_ptr<cProcessingOrderingSelectDriver> mProcessingOrder;
 };
