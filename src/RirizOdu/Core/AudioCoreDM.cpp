@@ -28,6 +28,7 @@
 #include "RirizOdu/Core/FPGAMonitorProc.h"
 #include "RirizOdu/Core/GateIntermediate.h"
 #include "RirizOdu/Core/InsertIntermediate.h"
+#include "RirizOdu/Core/SignalGenerator.h"
 #include "RirizOdu/Core/FXMixer.h"
 #include "RirizOdu/Core/FXMixerDriver.h"
 #include "RirizOdu/Core/FXSendMixer.h"
@@ -243,7 +244,7 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
             sAudioObjectName("External Talk To PAFL Digital Attenuator %02d", n + 1).c_str(), nullptr, 0, mStorage,
             mFPGAMonitorProc.get(), mExternalTalkToPAFLAddress[n], false, true);
     }
-    mSignalGenerator = MakeAudioCorePlaceholder("Signal Generator Manager");
+    mSignalGeneratorDriver = std::make_unique<cSignalGeneratorDriver>(mFPGAMonitorProc.get(), mStorage);
     mFXGlobalTapTempo = MakeAudioCorePlaceholder("FX Global Tap Tempo");
     CreateTalkbackHPF();
     mFPGADelayUnit = std::make_unique<cFPGADelayUnit>(mFPGADriver.get());
@@ -1041,7 +1042,7 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     AudioCoreDMDetail::ResetAll(mInputChannels);
     DestroyMixChannels();
     AudioCoreDMDetail::ResetAll(mPEQAttributes);
-    mSignalGenerator.reset();
+    mSignalGeneratorDriver.reset();
     mDelaySettings.reset();
     AudioCoreDMDetail::ResetAll(mExternalTalkToPAFL);
     mMeteringSources.reset();

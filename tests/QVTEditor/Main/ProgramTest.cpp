@@ -577,7 +577,8 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
                                  "Compressor, Mix Channel 01 - Intermediate", "Gate, Input Channel 01",
                                  "Gate, Input Channel 01 - Intermediate", "Gate, Input Channel 128",
                                  "Insert 1, Input Channel 01", "Insert 2, Input Channel 01",
-                                 "Insert 1, Input Channel 01 - Intermediate", "Insert, Mix Channel 01 - Intermediate"})
+                                 "Insert 1, Input Channel 01 - Intermediate", "Insert, Mix Channel 01 - Intermediate",
+                                 "Processing Ordering Select, Input Channel 01", "Signal Generator Manager"})
             EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
         constexpr const char *UNIT_LISTENER = "Program Test Unit Listener";
         std::unique_ptr<cListener> units;
