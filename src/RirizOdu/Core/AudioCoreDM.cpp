@@ -26,6 +26,9 @@
 #include "RirizOdu/Core/FPGADelayUnit.h"
 #include "RirizOdu/Core/FPGAMixer.h"
 #include "RirizOdu/Core/FPGAMonitorProc.h"
+#include "RirizOdu/Core/GateIntermediate.h"
+#include "RirizOdu/Core/InsertIntermediate.h"
+#include "RirizOdu/Core/SignalGenerator.h"
 #include "RirizOdu/Core/FXMixer.h"
 #include "RirizOdu/Core/FXMixerDriver.h"
 #include "RirizOdu/Core/FXSendMixer.h"
@@ -241,7 +244,7 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
             sAudioObjectName("External Talk To PAFL Digital Attenuator %02d", n + 1).c_str(), nullptr, 0, mStorage,
             mFPGAMonitorProc.get(), mExternalTalkToPAFLAddress[n], false, true);
     }
-    mSignalGenerator = MakeAudioCorePlaceholder("Signal Generator Manager");
+    mSignalGeneratorDriver = std::make_unique<cSignalGeneratorDriver>(mFPGAMonitorProc.get(), mStorage);
     mFXGlobalTapTempo = MakeAudioCorePlaceholder("FX Global Tap Tempo");
     CreateTalkbackHPF();
     mFPGADelayUnit = std::make_unique<cFPGADelayUnit>(mFPGADriver.get());
@@ -647,7 +650,8 @@ void cAudioCoreDM::CreateInputIntermediateSet(int n, const cInputChannel *right)
     };
     auto gate = [&]() {
         // The gate relays the mono or left unit only.
-        placeholder(INPUT_INTERMEDIATE_GATE, "Gate, Input Channel %02d - Intermediate");
+        mInputIntermediates[INPUT_INTERMEDIATE_GATE][n] = std::make_unique<cGateIntermediate>(
+            name("Gate, Input Channel %02d - Intermediate").c_str(), l(cInputChannel::UNIT_GATE));
         placeholder(INPUT_INTERMEDIATE_GATE_SIDE_CHAIN_SELECT, "SC Select Gate, Input Channel %02d - Intermediate");
     };
 
@@ -680,8 +684,12 @@ void cAudioCoreDM::CreateInputIntermediateSet(int n, const cInputChannel *right)
         r(cInputChannel::UNIT_COMPRESSOR));
     placeholder(INPUT_INTERMEDIATE_COMPRESSOR_SIDE_CHAIN_SELECT,
                 "SC Select Compressor, Input Channel %02d - Intermediate");
-    placeholder(INPUT_INTERMEDIATE_INSERT_1, "Insert 1, Input Channel %02d - Intermediate");
-    placeholder(INPUT_INTERMEDIATE_INSERT_2, "Insert 2, Input Channel %02d - Intermediate");
+    mInputIntermediates[INPUT_INTERMEDIATE_INSERT_1][n] = std::make_unique<cInsertIntermediate>(
+        name("Insert 1, Input Channel %02d - Intermediate").c_str(), l(cInputChannel::UNIT_INSERT_1),
+        r(cInputChannel::UNIT_INSERT_1));
+    mInputIntermediates[INPUT_INTERMEDIATE_INSERT_2][n] = std::make_unique<cInsertIntermediate>(
+        name("Insert 2, Input Channel %02d - Intermediate").c_str(), l(cInputChannel::UNIT_INSERT_2),
+        r(cInputChannel::UNIT_INSERT_2));
     mInputIntermediates[INPUT_INTERMEDIATE_DELAY][n] = CreateDelayIntermediate(
         "Delay, Input Channel %02d - Intermediate", n, l(cInputChannel::UNIT_DELAY), r(cInputChannel::UNIT_DELAY));
 }
@@ -986,8 +994,9 @@ void cAudioCoreDM::CreateMixIntermediatesForMixType(UBYTE mix, bool stereo, UBYT
         stereo ? compressorRight.c_str() : nullptr);
     set[MIX_INTERMEDIATE_COMPRESSOR_SIDE_CHAIN_SELECT][mix] =
         MakeAudioCorePlaceholder(name("SC Select Compressor, Mix Channel %02d - Intermediate").c_str());
-    set[MIX_INTERMEDIATE_INSERT][mix] =
-        MakeAudioCorePlaceholder(name("Insert, Mix Channel %02d - Intermediate").c_str());
+    set[MIX_INTERMEDIATE_INSERT][mix] = std::make_unique<cInsertIntermediate>(
+        name("Insert, Mix Channel %02d - Intermediate").c_str(), unit(cMixChannel::UNIT_INSERT, firstSide).c_str(),
+        stereo ? unit(cMixChannel::UNIT_INSERT, AudioCoreDMDetail::SIDE_RIGHT).c_str() : nullptr);
     set[MIX_INTERMEDIATE_DELAY][mix] = CreateDelayIntermediate(
         "Delay, Mix Channel %02d - Intermediate", mix, unit(cMixChannel::UNIT_DELAY, firstSide).c_str(),
         stereo ? unit(cMixChannel::UNIT_DELAY, AudioCoreDMDetail::SIDE_RIGHT).c_str() : nullptr);
@@ -1033,7 +1042,7 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     AudioCoreDMDetail::ResetAll(mInputChannels);
     DestroyMixChannels();
     AudioCoreDMDetail::ResetAll(mPEQAttributes);
-    mSignalGenerator.reset();
+    mSignalGeneratorDriver.reset();
     mDelaySettings.reset();
     AudioCoreDMDetail::ResetAll(mExternalTalkToPAFL);
     mMeteringSources.reset();

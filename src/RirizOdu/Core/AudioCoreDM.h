@@ -39,6 +39,7 @@ class cInputMixerDriver;
 class cDigitalAttenuatorDriver;
 class cFPGAMixProc;
 class cFPGAMonitorProc;
+class cSignalGeneratorDriver;
 class cInputChannel;
 class cMixChannel;
 class cMixFPGAHSLinkStatusDriver;
@@ -272,7 +273,7 @@ private:
     std::unique_ptr<cMonitorMixerDriver> mMonitorMixerDriver;
     std::unique_ptr<cDigitalAttenuatorDriver> mExternalTalkToPAFL[NUMBER_OF_EXTERNAL_TALK_TO_PAFL];
     UWORD mExternalTalkToPAFLAddress[NUMBER_OF_EXTERNAL_TALK_TO_PAFL] = {};
-    tObject mSignalGenerator;
+    std::unique_ptr<cSignalGeneratorDriver> mSignalGeneratorDriver;
     tObject mFXGlobalTapTempo;
     std::unique_ptr<cParametricEQDriver> mTalkbackHPFDriver;
     tObject mTalkbackHPFIntermediate;

@@ -10,6 +10,11 @@
 #include "RirizOdu/Core/DigitalAttenuator.h"
 #include "RirizOdu/Core/DigitalAttenuatorDriver.h"
 #include "RirizOdu/Core/FPGAAudioProc.h"
+#include "RirizOdu/Core/Gate.h"
+#include "RirizOdu/Core/GateDriver.h"
+#include "RirizOdu/Core/InsertDriver.h"
+#include "RirizOdu/Core/InsertNetObject.h"
+#include "RirizOdu/Core/ProcessingOrderingSelect.h"
 #include "RirizOdu/Core/HighPassFilter/HighPassFilterProtocol.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQProtocol.h"
 
@@ -17,6 +22,7 @@ namespace InputChannelDetail
 {
 // The compressor's flag among the channel's own scene-safe flags.
 constexpr int SAFE_COMPRESSOR = 7;
+constexpr int SAFE_GATE = 5;
 
 struct sInputUnitKind
 {
@@ -34,13 +40,13 @@ const sInputUnitKind INPUT_UNIT_KINDS[cInputChannel::NUMBER_OF_UNITS] = {
     {"Highpass Filter Input Channel %02d", HighPassFilterProtocol::NUMBER_OF_PARAMETERS, nullptr},
     {"Lowpass Filter Input Channel %02d", ParametricEQProtocol::UnitParameterCount(1), nullptr},
     {"SCF Gate, Input Channel %02d", ParametricEQProtocol::SideChainParameterCount(2), nullptr},
-    {"Gate, Input Channel %02d", 0, nullptr},
+    {"Gate, Input Channel %02d", cGate::NUMBER_OF_PARAMETERS, nullptr},
     {"Gate side chain source, Input Channel %02d", 0, nullptr},
     {"Parametric EQ, Input Channel %02d", ParametricEQProtocol::UnitParameterCount(4), nullptr},
     {"Compressor, Input Channel %02d", 53, &AudioCoreStoredFields::COMPRESSOR},
     {"Compressor side chain source, Input Channel %02d", 0, nullptr},
-    {"Insert 1, Input Channel %02d", 1, nullptr},
-    {"Insert 2, Input Channel %02d", 1, nullptr},
+    {"Insert 1, Input Channel %02d", cInsertNetObject::NUMBER_OF_PARAMETERS, nullptr},
+    {"Insert 2, Input Channel %02d", cInsertNetObject::NUMBER_OF_PARAMETERS, nullptr},
     {"Delay, Input Channel %02d", 3, nullptr},
     {"Direct Output, Input Channel %02d", 7, &AudioCoreStoredFields::DIRECT_OUTPUT},
     {"Processing Ordering Select, Input Channel %02d", 1, nullptr},
@@ -80,6 +86,30 @@ cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager &storage, c
             mDelay = std::make_unique<cInputDelayDriver>(name.c_str(), index, storage, delayUnit, false);
             continue;
         }
+        if (unit == UNIT_GATE)
+        {
+            mGate = std::make_unique<cGateDriver>(index, name.c_str(), storage, inputProcessor,
+                                                  inputProcessor ? inputProcessor->GetGateParameterList(index)
+                                                                 : nullptr);
+            continue;
+        }
+        if (unit == UNIT_INSERT_1 || unit == UNIT_INSERT_2)
+        {
+            // Send, return and direct path in the channel's 128 words.
+            const bool first = unit == UNIT_INSERT_1;
+            const UWORD base = UWORD(128 * index);
+            mInserts[first ? 0 : 1] = std::make_unique<cInsertDriver>(
+                name.c_str(), storage, inputProcessor, UWORD(base + (first ? 116 : 119)),
+                UWORD(base + (first ? 61 : 117)), UWORD(base + (first ? 62 : 118)), false);
+            continue;
+        }
+        if (unit == UNIT_PROCESSING_ORDERING_SELECT)
+        {
+            mProcessingOrder = std::make_unique<cProcessingOrderingSelectDriver>(
+                name.c_str(), storage, inputProcessor,
+                inputProcessor ? inputProcessor->GetInputFlagAddressList() : nullptr, index);
+            continue;
+        }
         if (unit == UNIT_COMPRESSOR)
         {
             // Side-chain biquads from word 63 of the channel's 128.
@@ -104,6 +134,12 @@ cInputChannel::~cInputChannel()
             mDelay.reset();
         else if (u == UNIT_COMPRESSOR)
             mCompressor.reset();
+        else if (u == UNIT_GATE)
+            mGate.reset();
+        else if (u == UNIT_PROCESSING_ORDERING_SELECT)
+            mProcessingOrder.reset();
+        else if (u == UNIT_INSERT_1 || u == UNIT_INSERT_2)
+            mInserts[u == UNIT_INSERT_1 ? 0 : 1].reset();
         else if (u == UNIT_DIGITAL_ATTENUATOR)
             mAttenuator.reset();
         mUnits[u].reset();
@@ -118,6 +154,15 @@ cAudioObject *cInputChannel::GetUnit(eUnit unit) const
         return mDelay ? mDelay->GetUnit() : nullptr;
     if (unit == UNIT_COMPRESSOR)
         return mCompressor ? mCompressor->GetUnit() : nullptr;
+    if (unit == UNIT_GATE)
+        return mGate ? mGate->GetUnit() : nullptr;
+    if (unit == UNIT_PROCESSING_ORDERING_SELECT)
+        return mProcessingOrder ? mProcessingOrder->GetUnit() : nullptr;
+    if (unit == UNIT_INSERT_1 || unit == UNIT_INSERT_2)
+    {
+        const std::unique_ptr<cInsertDriver> &insert = mInserts[unit == UNIT_INSERT_1 ? 0 : 1];
+        return insert ? insert->GetUnit() : nullptr;
+    }
     return unit >= 0 && unit < NUMBER_OF_UNITS ? mUnits[unit].get() : nullptr;
 }
 
@@ -131,6 +176,8 @@ void cInputChannel::RecallFilterChanged(const sInputSceneSafeRecallFilter &filte
         mDelay->SetRecallFilter(filter.mProcessing[8] != 0);
     if (mCompressor)
         mCompressor->SetRecallFilter(filter.mProcessing[InputChannelDetail::SAFE_COMPRESSOR] != 0);
+    if (mGate)
+        mGate->SetRecallFilter(filter.mProcessing[InputChannelDetail::SAFE_GATE] != 0);
 }
 
 void cInputChannel::Reset()
@@ -141,6 +188,25 @@ void cInputChannel::Reset()
         mDelay->Reset();
     if (mCompressor)
         mCompressor->Reset();
+    if (mGate)
+        mGate->Reset();
+    for (const std::unique_ptr<cInsertDriver> &insert : mInserts)
+        if (insert)
+            insert->Reset();
+    if (mProcessingOrder)
+        mProcessingOrder->Reset();
+}
+
+void cInputChannel::AssignInsert1(bool assigned, bool internalReturn)
+{
+    if (mInserts[0])
+        mInserts[0]->AssignInsert(assigned, internalReturn);
+}
+
+void cInputChannel::AssignInsert2(bool assigned, bool internalReturn)
+{
+    if (mInserts[1])
+        mInserts[1]->AssignInsert(assigned, internalReturn);
 }
 
 const char *cInputChannel::GetUnitName(eUnit unit) const
@@ -156,4 +222,22 @@ void cInputChannel::SetAudioObjectsAllowInformOtherObjects(bool allow)
             unit->SetInformSwitch(allow);
 }
 
-void cInputChannel::SetStereoMode(bool stereo, bool) { mStereo = stereo; }
+void cInputChannel::SetPairedInputChannel(cInputChannel *partner)
+{
+    mPartner = partner;
+    if (partner && mGate && partner->mGate && mGate->GetUnit() && !mGate->GetUnit()->GetPairedUnit())
+        mGate->GetUnit()->SetPairedUnit(partner->mGate->GetUnit());
+}
+
+void cInputChannel::SetStereoMode(bool stereo, bool reconfiguring)
+{
+    mStereo = stereo;
+    if (mGate && mGate->GetUnit())
+        mGate->GetUnit()->SetStereoMode(stereo, !reconfiguring);
+}
+
+void cInputChannel::PushAllUnitSettings()
+{
+    if (mGate && mGate->GetUnit())
+        mGate->GetUnit()->PushAllUnitSettings();
+}

@@ -24,6 +24,9 @@ class cDelayDriver;
 class cDigitalAttenuatorDriver;
 class cFPGADelayUnit;
 class cFPGAInputProc;
+class cGateDriver;
+class cInsertDriver;
+class cProcessingOrderingSelectDriver;
 class cNonVolatileStorageManager;
 struct sInputSceneSafeRecallFilter;
 
@@ -71,12 +74,13 @@ public:
 
     // Every unit of the channel informs its listeners (true) or falls silent.
     void SetAudioObjectsAllowInformOtherObjects(bool allow);
-    void SetPairedInputChannel(cInputChannel *partner) { mPartner = partner; }
+    // Pairs the gates too, once.
+    void SetPairedInputChannel(cInputChannel *partner);
     cInputChannel *GetPairedInputChannel() const { return mPartner; }
     void SetStereoMode(bool stereo, bool reconfiguring);
     bool IsStereo() const { return mStereo; }
 
-    void PushAllUnitSettings() {}
+    void PushAllUnitSettings();
     void NewMixerConfiguration() {}
     void NewInputStereoConfiguration() {}
     void UpdateSidecChainSources(bool) {}
@@ -84,8 +88,9 @@ public:
     void Reset();
     // Hands the units that carry settings their scene-safe flags.
     void RecallFilterChanged(const sInputSceneSafeRecallFilter &filter);
-    void AssignInsert1(bool, bool) {}
-    void AssignInsert2(bool, bool) {}
+    // The patch bay's word on the inserts' returns.
+    void AssignInsert1(bool assigned, bool internalReturn);
+    void AssignInsert2(bool assigned, bool internalReturn);
     cAudioObject *GetParametricEQUnit() const { return GetUnit(UNIT_PARAMETRIC_EQ); }
     cAudioObject *GetHPFUnit() const { return GetUnit(UNIT_HIGHPASS_FILTER); }
 
@@ -99,4 +104,7 @@ private:
     std::unique_ptr<cDigitalAttenuatorDriver> mAttenuator;
     std::unique_ptr<cDelayDriver> mDelay;
     std::unique_ptr<cCompressorDriver> mCompressor;
+    std::unique_ptr<cGateDriver> mGate;
+    std::unique_ptr<cInsertDriver> mInserts[2];
+    std::unique_ptr<cProcessingOrderingSelectDriver> mProcessingOrder;
 };

@@ -1,3 +1,5 @@
+#include "RirizOdu/Core/InsertDriver.h"
+#include "RirizOdu/Core/InsertNetObject.h"
 #include "RirizOdu/Core/MixChannel.h"
 
 #include "QVTCommon/RirizOdu/SceneSafeRecallFilters.h"
@@ -34,7 +36,7 @@ const sMixUnitKind MIX_UNIT_KINDS[cMixChannel::NUMBER_OF_UNITS] = {
     {"Graphic EQ, %s Channel %02d %s", GraphicEQProtocol::UNIT_PARAMETERS, nullptr},
     {"Compressor, %s Channel %02d %s", 53, &AudioCoreStoredFields::COMPRESSOR},
     {"Compressor side chain source, %s Channel %02d %s", 0, nullptr},
-    {"Insert, %s Channel %02d %s", 1, nullptr},
+    {"Insert, %s Channel %02d %s", cInsertNetObject::NUMBER_OF_PARAMETERS, nullptr},
     {"Mix Delay, %s Channel %02d %s", 3, nullptr},
 };
 
@@ -81,6 +83,14 @@ cMixChannel::cMixChannel(UBYTE mixNumber, cNetObject *nameColourManager, cNonVol
             mDelay = std::make_unique<cMixDelayDriver>(name.c_str(), mixNumber, storage, delayUnit, mReset);
             continue;
         }
+        if (unit == UNIT_INSERT)
+        {
+            // Send, return and direct path in the mix's 256 words.
+            const UWORD base = UWORD(256 * mixNumber);
+            mInsert = std::make_unique<cInsertDriver>(name.c_str(), storage, mixProcessor, UWORD(base + 198),
+                                                      UWORD(base + 1), UWORD(base + 2), mReset);
+            continue;
+        }
         if (unit == UNIT_COMPRESSOR)
         {
             // Side-chain biquads from word 165 of the mix's 256.
@@ -104,6 +114,8 @@ cMixChannel::~cMixChannel()
             mDelay.reset();
         else if (u == UNIT_COMPRESSOR)
             mCompressor.reset();
+        else if (u == UNIT_INSERT)
+            mInsert.reset();
         else if (u == UNIT_DIGITAL_ATTENUATOR)
             mAttenuator.reset();
         mUnits[u].reset();
@@ -118,6 +130,8 @@ cAudioObject *cMixChannel::GetUnit(eUnit unit) const
         return mDelay ? mDelay->GetUnit() : nullptr;
     if (unit == UNIT_COMPRESSOR)
         return mCompressor ? mCompressor->GetUnit() : nullptr;
+    if (unit == UNIT_INSERT)
+        return mInsert ? mInsert->GetUnit() : nullptr;
     return unit >= 0 && unit < NUMBER_OF_UNITS ? mUnits[unit].get() : nullptr;
 }
 
@@ -157,6 +171,14 @@ void cMixChannel::Reset()
         mDelay->Reset();
     if (mCompressor)
         mCompressor->Reset();
+    if (mInsert)
+        mInsert->Reset();
+}
+
+void cMixChannel::AssignInsert(bool assigned, bool internalReturn)
+{
+    if (mInsert)
+        mInsert->AssignInsert(assigned, internalReturn);
 }
 
 const char *cMixChannel::GetUnitName(eUnit unit) const

@@ -25,6 +25,7 @@ class cDelayDriver;
 class cDigitalAttenuatorDriver;
 class cFPGADelayUnit;
 class cFPGAMixProc;
+class cInsertDriver;
 class cNetObject;
 class cNonVolatileStorageManager;
 struct sMixSceneSafeRecallFilter;
@@ -70,7 +71,8 @@ public:
 
     // Hands the units that carry settings their scene-safe flags.
     void RecallFilterChanged(const sMixSceneSafeRecallFilter &filter);
-    void AssignInsert(bool, bool) {}
+    // The patch bay's word on the insert's return.
+    void AssignInsert(bool assigned, bool internalReturn);
     // The external input through the digital attenuator: muted at `gain`,
     // held at 0 dB, or back to the attenuator's own setting.
     void MuteExternalInput(SWORD gain);
@@ -94,4 +96,5 @@ private:
     std::unique_ptr<cDigitalAttenuatorDriver> mAttenuator;
     std::unique_ptr<cDelayDriver> mDelay;
     std::unique_ptr<cCompressorDriver> mCompressor;
+    std::unique_ptr<cInsertDriver> mInsert;
 };

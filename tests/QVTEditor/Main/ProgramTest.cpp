@@ -576,7 +576,11 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
                                  "Delay, Input Channel 01 - Intermediate", "Mix Delay, Main Channel 01 Left",
                                  "Delay Settings", "Global Gain Tracking Manager", "Compressor, Input Channel 01",
                                  "Compressor, Input Channel 01 - Intermediate",
-                                 "Compressor, Mix Channel 01 - Intermediate"})
+                                 "Compressor, Mix Channel 01 - Intermediate", "Gate, Input Channel 01",
+                                 "Gate, Input Channel 01 - Intermediate", "Gate, Input Channel 128",
+                                 "Insert 1, Input Channel 01", "Insert 2, Input Channel 01",
+                                 "Insert 1, Input Channel 01 - Intermediate", "Insert, Mix Channel 01 - Intermediate",
+                                 "Processing Ordering Select, Input Channel 01", "Signal Generator Manager"})
             EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
         constexpr const char *UNIT_LISTENER = "Program Test Unit Listener";
         std::unique_ptr<cListener> units;
@@ -618,6 +622,27 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
         ASSERT_EQ(compressorStatus.size(), 119u);
         EXPECT_EQ(compressorStatus[0], 6);
         EXPECT_EQ(compressorStatus[1], 0);
+
+        // A gate's status: version 3, 19 bytes, a gate at -36 dB.
+        const UWORD gate = finder->Find("127.0.0.1/Gate, Input Channel 01");
+        ASSERT_NE(gate, INVALID_HANDLE);
+        units->Clear();
+        {
+            cSyscallPollLocker lock;
+            cJTNetMessage message(0);
+            message.mConnectionId = finder->GetConnectionId();
+            message.mDestination = gate;
+            message.mSource = units->GetHandle();
+            message.mMethod = M_ALL_GET_CURRENT_STORE;
+            SyscallSendMessage(message);
+        }
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !units->ReceivedWithMethod(M_REPLY_OK).empty(); }))
+            << "the gate's status never arrived";
+        const std::vector<UBYTE> gateStatus = units->ReceivedWithMethod(M_REPLY_OK).front().mPayload;
+        ASSERT_EQ(gateStatus.size(), 19u);
+        EXPECT_EQ(gateStatus[0], 3);
+        EXPECT_EQ(gateStatus[1], 0);
+        EXPECT_EQ(gateStatus[2], 0xDC);
 
         // Dynamics unit 64 holds its defaults: compressor band 0's ratio
         // code and the 140-byte status of version 1.

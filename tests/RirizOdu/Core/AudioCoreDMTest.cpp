@@ -765,6 +765,10 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
             compressor.insert(UWORD(base));
             compressor.insert(UWORD(base + 5));
             compressor.insert(UWORD(0xE080 + c));
+            // An input channel's gate writes its fifteen words too.
+            if (a.mProcessor == FPGA_INPUT_PROCESSOR)
+                for (UWORD address : mCore->GetFPGAInputProc()->GetGateParameterList(c)->mEntries)
+                    compressor.insert(address);
         }
         for (size_t i = own; i < got.size(); ++i)
         {
@@ -805,11 +809,14 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
     // The talkback high-pass filter writes its biquad on the monitor
     // processor at the talkback base; the talkback and the eight external
     // talk-to-PAFL attenuators write their trims, the monitor mixer its
-    // wedge, IEM and eight PFL trim coefficients; nothing else is written.
+    // wedge, IEM and eight PFL trim coefficients, the signal generator its
+    // levels and filters; nothing else is written.
+    // Its own header, program and constants come first.
     std::set<UWORD> monitorTrims;
     for (const sFDSPCommand &c : byProcessor[FPGA_MONITOR_PROCESSOR])
     {
-        EXPECT_EQ(c.mKind, FDSP_COMMAND_WORDS);
+        if (c.mKind != FDSP_COMMAND_WORDS || c.mAddress >= cFPGAAudioProc::CONSTANTS_BASE)
+            continue;
         if (c.mAddress >= cFPGAMonitorProc::TALKBACK_HPF_COEFFICIENT_BASE &&
             c.mAddress + c.mWords.size() <= cFPGAMonitorProc::TALKBACK_HPF_COEFFICIENT_BASE + 5u)
             continue;
@@ -822,15 +829,21 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
         expectedMonitorTrims.insert(slot);
     for (int b = 0; b < 8; ++b)
         expectedMonitorTrims.insert(UWORD(cFPGAMonitorProc::PFL_TRIM_SLOT + 256 * b));
+    // The signal generator starts silent: levels and filters of its eight
+    // blocks to zero.
+    for (int g = 0; g < 8; ++g)
+        for (int e : {2, 3, 4, 5})
+            expectedMonitorTrims.insert(mCore->GetFPGAMonitorProc()->GetSigGenParameterList(g)->mEntries[e]);
     EXPECT_EQ(monitorTrims, expectedMonitorTrims);
 
-    // Processors in creation order: mixer, mix, input, dynamics.
+    // Processors in creation order: mixer, mix, input, dynamics, monitor.
     std::vector<int> firstOf;
     for (const sFDSPCommand &c : recorded)
         if (c.mKind == FDSP_COMMAND_MICROCODE_HEADER)
             firstOf.push_back(c.mProcessor);
     EXPECT_EQ(firstOf,
-              (std::vector<int>{FPGA_MIXER, FPGA_MIX_PROCESSOR, FPGA_INPUT_PROCESSOR, FPGA_DYNAMICS_PROCESSOR}));
+              (std::vector<int>{FPGA_MIXER, FPGA_MIX_PROCESSOR, FPGA_INPUT_PROCESSOR, FPGA_DYNAMICS_PROCESSOR,
+                                FPGA_MONITOR_PROCESSOR}));
 
     // Another configuration, another mixer program.
     mCore.reset();
@@ -1031,12 +1044,12 @@ TEST(AudioCoreDMMonitor, MonitorProcessorAddressesAreBounded)
 {
     testing::internal::CaptureStdout();
     cFPGAMonitorProc monitor(nullptr);
-    EXPECT_EQ(monitor.GetPaflExtInTrimParamAddress(7), cFPGAMonitorProc::PAFL_EXTERNAL_INPUT_TRIM_BASE + 7);
+    EXPECT_EQ(monitor.GetPaflExtInTrimParamAddress(7), 7 * 256 + cFPGAMonitorProc::PAFL_EXTERNAL_INPUT_TRIM_SLOT);
     EXPECT_EQ(monitor.GetPaflExtInTrimParamAddress(8), cFPGAAudioProc::INVALID_ADDRESS);
     EXPECT_EQ(monitor.GetPaflExtInTrimParamAddress(-1), cFPGAAudioProc::INVALID_ADDRESS);
     EXPECT_EQ(monitor.GetTalkbackHPFCoefBaseAddress(0), cFPGAMonitorProc::TALKBACK_HPF_COEFFICIENT_BASE);
-    EXPECT_EQ(monitor.GetTalkbackHPFCoefBaseAddress(1), cFPGAAudioProc::INVALID_ADDRESS);
-    EXPECT_EQ(monitor.GetTalkbackTrimParamAddress(0), cFPGAMonitorProc::TALKBACK_TRIM_ADDRESS);
+    EXPECT_EQ(monitor.GetTalkbackHPFCoefBaseAddress(8), cFPGAAudioProc::INVALID_ADDRESS);
+    EXPECT_EQ(monitor.GetTalkbackTrimParamAddress(0), cFPGAMonitorProc::TALKBACK_TRIM_SLOT);
     EXPECT_EQ(monitor.GetTalkbackTrimParamAddress(300), cFPGAAudioProc::INVALID_ADDRESS);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(CountTraceLines(out), 4u) << out;
