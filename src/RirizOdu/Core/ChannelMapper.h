@@ -314,6 +314,8 @@ public:
     static int StatusLength(UBYTE version);
     // Writes the current status into the outgoing message record.
     void PackageStatus();
+    // A copy of the current status.
+    cJTNetMessage MakeStatus();
     // Applies the status at `start`; `fullRecall` ignores every filter. A
     // status shorter than its version's length is dropped with a trace.
     void SetStatus(const cJTNetMessage &message, bool fullRecall, int start);

@@ -137,6 +137,12 @@ void cChannelMapper::PackageStatus()
     FillInTalkbackMessageData(pos);
 }
 
+cJTNetMessage cChannelMapper::MakeStatus()
+{
+    PackageStatus();
+    return mMessage;
+}
+
 void cChannelMapper::InformWord(UWORD parameter, UWORD value)
 {
     if (GetNumberOfInformListItems(parameter) == 0)
