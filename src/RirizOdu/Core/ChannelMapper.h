@@ -31,7 +31,12 @@ class cStrondStatusManager;
 struct sChannelMapperSceneSafeRecallFilter
 {
     static constexpr int NUMBER_OF_FLAGS = 17;
+    static constexpr int INPUT_BAY_FLAG = 0;
     static constexpr int INSERT_FLAG = 1; // also keeps input insert returns out
+    static constexpr int OUTPUT_BAY_FLAG = 2;
+    static constexpr int VIRTUAL_SOUND_CHECK_FLAG = 3;
+    static constexpr int FIRST_TALKBACK_GROUP_FLAG = 4;
+    static constexpr int TALKBACK_CURRENT_GROUPS_FLAG = 16;
 
     void Reset()
     {
@@ -336,6 +341,19 @@ public:
                mTalkbackGroupMixAssigns[group * NUMBER_OF_MONO_MIXES + mix] != 0;
     }
 
+    // --- Scene update ----------------------------------------------------
+    // Method 15: answers the payload status merged with the current state
+    // (changed items with tracking on, the update filter's parts with it
+    // off) as a version-5 status; the object itself is not changed.
+    void UpdateCurrentStore(const cJTNetMessage &message);
+    bool GetDirty() const { return CountDirty() != 0; }
+    // The scope of a manual scene update: a set flag (or per-input byte)
+    // takes the current state into the scene.
+    void SetUpdateFilter(const sChannelMapperSceneSafeRecallFilter &filter) { mUpdateFilter = filter; }
+    // Parameter 0x1181: 64 bytes, one per mix, become talkback group 1's
+    // assignments; group 1 is renamed, recoloured and made the only one.
+    void TalkbackResetGroup1FromMessage(const cJTNetMessage &message);
+
     // --- Virtual sound check ----------------------------------------------
     static constexpr UBYTE NUMBER_OF_VIRTUAL_SOUND_CHECK_PORTS = 5;
     bool VirtualSoundCheckPatch(const cJTNetMessage &message, int &pos);
@@ -465,6 +483,8 @@ private:
     template <typename tAllowed> void SetTalkbackStatus(const cJTNetMessage &message, int &pos, UBYTE version,
                                                         const tAllowed &allowed);
     void InformTalkbackNumberOfGroupsActive();
+    void InformTalkbackGroupName(int group);
+    void InformTalkbackGroupAssigns();
     void TalkbackNormalizeSelectedGroupsForNonAdditive();
     void InformLimits(UWORD parameter, UWORD lower, UWORD upper);
 
@@ -505,5 +525,6 @@ private:
     bool mStatusReceived = false;
     bool mStatusOverridesFilters = false;
     bool mTrackingChanges = false;
+    sChannelMapperSceneSafeRecallFilter mUpdateFilter;
     UBYTE mDirty[NUMBER_OF_DIRTY_FLAGS] = {};
 };

@@ -33,6 +33,9 @@ void cChannelMapper::EntrypointMessage(cJTNetMessage &message)
         PackageStatus();
         SendReply(message.mConnectionId, message.mSource, M_REPLY_OK);
         return;
+    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
+        UpdateCurrentStore(message);
+        return;
     case M_SET_STATUS_EXTRACT_FILTERS:
         SetStatusExtractFilters(message);
         return;
@@ -126,6 +129,11 @@ bool cChannelMapper::HandleOwnParameter(cJTNetMessage &message)
             return true;
         mTalk = message.GetDataBufferUBYTE(0) != 0;
         InformOtherObjects(message);
+        return true;
+    case P_TALKBACK_RESET_GROUP_1:
+        if (refuseShort(NUMBER_OF_MONO_MIXES))
+            return true;
+        TalkbackResetGroup1FromMessage(message);
         return true;
     case P_SET_ALL_ACTIVE_INPUT_SOURCE:
         if (refuseShort(1))

@@ -8,19 +8,14 @@
 #include <cstring>
 
 using namespace ChannelMapperProtocol;
+using sFilter = sChannelMapperSceneSafeRecallFilter;
 
 namespace ChannelMapperStatusDetail
 {
-constexpr int FLAG_INPUT_BAY = 0;
-constexpr int FLAG_INSERT_BAY = 1;
-constexpr int FLAG_OUTPUT_BAY = 2;
-constexpr int FLAG_VIRTUAL_SOUND_CHECK = 3;
-constexpr int FLAG_FIRST_TALKBACK_GROUP = 4;
-constexpr int FLAG_TALKBACK_CURRENT_GROUPS = 16;
-constexpr int RECORD = AUDIO_SOURCE_WIRE_SIZE;
-constexpr int CHANNEL_BLOCK = 1 + 4 * RECORD;
-constexpr int VIRTUAL_SOUND_CHECK_LENGTH = 2 * 128 * RECORD + 128 + 3;
-constexpr int MIX_TABLES_LENGTH = (64 + 32 + 64 + 32 + 6 + 64 + 32) * RECORD;
+constexpr int STATUS_RECORD = AUDIO_SOURCE_WIRE_SIZE;
+constexpr int CHANNEL_BLOCK = 1 + 4 * STATUS_RECORD;
+constexpr int VIRTUAL_SOUND_CHECK_LENGTH = 2 * 128 * STATUS_RECORD + 128 + 3;
+constexpr int MIX_TABLES_LENGTH = (64 + 32 + 64 + 32 + 6 + 64 + 32) * STATUS_RECORD;
 constexpr int MIX_TABLE_PARAMETERS = 7;
 constexpr int MAIN_KIND = 4;
 constexpr int SLOTS_LENGTH = 64 * 2;
@@ -153,6 +148,33 @@ void cChannelMapper::InformWord(UWORD parameter, UWORD value)
     Publish(parameter, payload);
 }
 
+void cChannelMapper::InformTalkbackGroupName(int group)
+{
+    const UWORD parameter = UWORD(P_FIRST_TALKBACK_GROUP_NAME + group);
+    if (GetNumberOfInformListItems(parameter) == 0)
+        return;
+    cJTNetMessage payload(TALKBACK_GROUP_NAME_LENGTH);
+    payload.SetLength(TALKBACK_GROUP_NAME_LENGTH);
+    memcpy(payload.GetDataBuffer(), mTalkbackGroupNames + group * TALKBACK_GROUP_NAME_LENGTH,
+           TALKBACK_GROUP_NAME_LENGTH);
+    Publish(parameter, payload);
+}
+
+void cChannelMapper::InformTalkbackGroupAssigns()
+{
+    for (int g = 0; g < NUMBER_OF_TALKBACK_GROUPS; ++g)
+    {
+        const UWORD parameter = UWORD(P_FIRST_TALKBACK_GROUP_ASSIGNS + g);
+        if (GetNumberOfInformListItems(parameter) == 0)
+            continue;
+        cJTNetMessage payload(NUMBER_OF_MONO_MIXES);
+        payload.SetLength(NUMBER_OF_MONO_MIXES);
+        for (int m = 0; m < NUMBER_OF_MONO_MIXES; ++m)
+            payload.SetDataBufferUBYTE(IsTalkbackMixAssigned(g, m) ? 1 : 0, m);
+        Publish(parameter, payload);
+    }
+}
+
 void cChannelMapper::InformTalkbackNumberOfGroupsActive()
 {
     UBYTE count = 0;
@@ -199,7 +221,7 @@ void cChannelMapper::SetTalkbackStatus(const cJTNetMessage &message, int &pos, U
     }
 
     bool applied = false;
-    if (allowed(FLAG_TALKBACK_CURRENT_GROUPS))
+    if (allowed(sFilter::TALKBACK_CURRENT_GROUPS_FLAG))
     {
         applied = true;
         bool changed = false;
@@ -223,7 +245,7 @@ void cChannelMapper::SetTalkbackStatus(const cJTNetMessage &message, int &pos, U
 
     for (int g = 0; g < NUMBER_OF_TALKBACK_GROUPS; ++g)
     {
-        if (!allowed(FLAG_FIRST_TALKBACK_GROUP + g))
+        if (!allowed(sFilter::FIRST_TALKBACK_GROUP_FLAG + g))
         {
             pos += TALKBACK_BLOCK_LENGTH;
             continue;
@@ -235,13 +257,7 @@ void cChannelMapper::SetTalkbackStatus(const cJTNetMessage &message, int &pos, U
         memcpy(name, message.GetDataBuffer() + pos, TALKBACK_GROUP_NAME_LENGTH);
         name[TALKBACK_GROUP_NAME_LENGTH - 1] = 0;
         pos += TALKBACK_GROUP_NAME_LENGTH;
-        if (GetNumberOfInformListItems(UWORD(P_FIRST_TALKBACK_GROUP_NAME + g)) != 0)
-        {
-            cJTNetMessage payload(TALKBACK_GROUP_NAME_LENGTH);
-            payload.SetLength(TALKBACK_GROUP_NAME_LENGTH);
-            memcpy(payload.GetDataBuffer(), name, TALKBACK_GROUP_NAME_LENGTH);
-            Publish(UWORD(P_FIRST_TALKBACK_GROUP_NAME + g), payload);
-        }
+        InformTalkbackGroupName(g);
         UBYTE *assigns = mTalkbackGroupMixAssigns + g * NUMBER_OF_MONO_MIXES;
         memset(assigns, 0, NUMBER_OF_MONO_MIXES);
         // Slots name strips, so an assignment follows its strip to wherever
@@ -272,17 +288,7 @@ void cChannelMapper::SetTalkbackStatus(const cJTNetMessage &message, int &pos, U
         return;
     for (int m = 0; m < NUMBER_OF_MONO_MIXES; ++m)
         InformByte(UWORD(P_FIRST_TALKBACK_MIX_ASSIGN + m), GetTalkbackAssignedAnyActiveGroup(UBYTE(m)) ? 1 : 0);
-    for (int g = 0; g < NUMBER_OF_TALKBACK_GROUPS; ++g)
-    {
-        const UWORD parameter = UWORD(P_FIRST_TALKBACK_GROUP_ASSIGNS + g);
-        if (GetNumberOfInformListItems(parameter) == 0)
-            continue;
-        cJTNetMessage payload(NUMBER_OF_MONO_MIXES);
-        payload.SetLength(NUMBER_OF_MONO_MIXES);
-        for (int m = 0; m < NUMBER_OF_MONO_MIXES; ++m)
-            payload.SetDataBufferUBYTE(IsTalkbackMixAssigned(g, m) ? 1 : 0, m);
-        Publish(parameter, payload);
-    }
+    InformTalkbackGroupAssigns();
 }
 
 void cChannelMapper::SetStatus(const cJTNetMessage &message, bool fullRecall, int start)
@@ -320,19 +326,19 @@ void cChannelMapper::SetStatus(const cJTNetMessage &message, bool fullRecall, in
         allow[i] = fullRecall || filter.mInputs[i] == 0;
         anyAllowed = anyAllowed || allow[i];
     }
-    const bool inputs = allowed(FLAG_INPUT_BAY);
+    const bool inputs = allowed(sFilter::INPUT_BAY_FLAG);
     bool activeChanged = false;
     bool tableChanged[4] = {};
     if (inputs || anyAllowed)
         FullInputChannelPatch(message, pos, version, allow, inputs, activeChanged, tableChanged[0], tableChanged[1],
                               tableChanged[2], tableChanged[3]);
     else
-        pos += NUMBER_OF_INPUT_CHANNELS * (full ? CHANNEL_BLOCK : RECORD);
+        pos += NUMBER_OF_INPUT_CHANNELS * (full ? CHANNEL_BLOCK : STATUS_RECORD);
 
     bool virtualChanged = false;
     if (version >= 2)
     {
-        if (allowed(FLAG_VIRTUAL_SOUND_CHECK))
+        if (allowed(sFilter::VIRTUAL_SOUND_CHECK_FLAG))
         {
             virtualChanged = VirtualSoundCheckPatch(message, pos);
             for (int i = 0; i < NUMBER_OF_INPUT_CHANNELS; ++i)
@@ -377,23 +383,23 @@ void cChannelMapper::SetStatus(const cJTNetMessage &message, bool fullRecall, in
     }
 
     bool insertReturnChanged[2] = {};
-    if (allowed(FLAG_INSERT_BAY))
+    if (allowed(sFilter::INSERT_FLAG))
     {
         insertReturnChanged[0] = IPChannelInsertReturnPatch(message, pos, 1);
         insertReturnChanged[1] = IPChannelInsertReturnPatch(message, pos, 2);
     }
     else
-        pos += 2 * NUMBER_OF_INPUT_CHANNELS * RECORD;
+        pos += 2 * NUMBER_OF_INPUT_CHANNELS * STATUS_RECORD;
 
-    if (!allowed(FLAG_OUTPUT_BAY))
-        pos += NUMBER_OF_ZORVANE_OUTPUTS * RECORD;
+    if (!allowed(sFilter::OUTPUT_BAY_FLAG))
+        pos += NUMBER_OF_ZORVANE_OUTPUTS * STATUS_RECORD;
     else if (ZorvaneOutputPatch(message, pos))
         InformObjectsOfChannelPatch(P_ZORVANE_OUTPUT_PATCH, NUMBER_OF_ZORVANE_OUTPUTS, mZorvaneOutputSources);
 
     bool mainsChanged[2] = {};
     for (int family = 0; family < 2; ++family)
     {
-        if (!allowed(family == 0 ? FLAG_INPUT_BAY : FLAG_INSERT_BAY))
+        if (!allowed(family == 0 ? sFilter::INPUT_BAY_FLAG : sFilter::INSERT_FLAG))
         {
             pos += MIX_TABLES_LENGTH;
             continue;
@@ -416,13 +422,13 @@ void cChannelMapper::SetStatus(const cJTNetMessage &message, bool fullRecall, in
         }
     }
 
-    if (!allowed(FLAG_OUTPUT_BAY))
-        pos += NUMBER_OF_LOCAL_OUTPUTS * RECORD;
+    if (!allowed(sFilter::OUTPUT_BAY_FLAG))
+        pos += NUMBER_OF_LOCAL_OUTPUTS * STATUS_RECORD;
     else if (LocalOutputPatch(message, pos))
         InformObjectsOfChannelPatch(P_LOCAL_OUTPUT_PATCH, NUMBER_OF_LOCAL_OUTPUTS, mStageBoxOutputSources);
 
     bool rackChanged = false;
-    if (allowed(FLAG_INPUT_BAY))
+    if (allowed(sFilter::INPUT_BAY_FLAG))
     {
         if (TalkbackPatch(message, pos))
             InformObjectsOfChannelPatch(P_TALKBACK_PATCH, 1, mTalkbackSource);
@@ -432,10 +438,10 @@ void cChannelMapper::SetStatus(const cJTNetMessage &message, bool fullRecall, in
                                         mExternalTalkToPAFLSources);
     }
     else
-        pos += RECORD + NUMBER_OF_FX_RACK_INPUTS * RECORD +
-               (full ? NUMBER_OF_EXTERNAL_TALK_TO_PAFL * RECORD : (NUMBER_OF_EXTERNAL_TALK_TO_PAFL / 2) * RECORD + 6);
+        pos += STATUS_RECORD + NUMBER_OF_FX_RACK_INPUTS * STATUS_RECORD +
+               (full ? NUMBER_OF_EXTERNAL_TALK_TO_PAFL * STATUS_RECORD : (NUMBER_OF_EXTERNAL_TALK_TO_PAFL / 2) * STATUS_RECORD + 6);
 
-    if (allowed(FLAG_OUTPUT_BAY))
+    if (allowed(sFilter::OUTPUT_BAY_FLAG))
     {
         for (UBYTE slot = 0; slot < NUMBER_OF_IO_MODULES; ++slot)
             if (IOModuleOutputPatch(message, pos, slot))
@@ -451,7 +457,7 @@ void cChannelMapper::SetStatus(const cJTNetMessage &message, bool fullRecall, in
     else
         pos += (NUMBER_OF_IO_MODULES * NUMBER_OF_IO_MODULE_OUTPUTS + 2 * NUMBER_OF_STROND_OUTPUTS +
                 NUMBER_OF_VJ_OUTPUTS) *
-               RECORD;
+               STATUS_RECORD;
 
     bool dynamicsChanged = false;
     if (version == 1)
@@ -467,10 +473,10 @@ void cChannelMapper::SetStatus(const cJTNetMessage &message, bool fullRecall, in
         }
         ConfigureDynamicsInputs();
     }
-    else if (allowed(FLAG_INSERT_BAY))
+    else if (allowed(sFilter::INSERT_FLAG))
         dynamicsChanged = DynamicsUnitPatch(message, pos);
     else
-        pos += NUMBER_OF_DYNAMICS_UNITS * RECORD;
+        pos += NUMBER_OF_DYNAMICS_UNITS * STATUS_RECORD;
 
     if (version >= 3 && iMX6Patch(message, pos))
         InformObjectsOfChannelPatch(P_IMX6_PATCH, NUMBER_OF_IMX6_INPUTS, miMX6InputSources);

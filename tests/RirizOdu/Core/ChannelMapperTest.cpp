@@ -1390,18 +1390,19 @@ protected:
         status[size_t(offset) + 1] = UBYTE(source.mSourceNumber >> 8);
         status[size_t(offset) + 2] = UBYTE(source.mSourceNumber);
     }
-    // The same state written in the oldest layout.
-    static tBytes ToVersion1(const tBytes &v5)
+    // The same state written in the layout of version 1, 2 or 3.
+    static tBytes ToOlderVersion(const tBytes &v5, UBYTE version)
     {
-        tBytes v1{1};
+        tBytes old{version};
         for (int i = 0; i < 128; ++i)
-            v1.insert(v1.end(), v5.begin() + 1 + 13 * i + 1, v5.begin() + 1 + 13 * i + 4);
-        v1.insert(v1.end(), v5.begin() + 2564, v5.begin() + 6827); // returns .. rack
+            old.insert(old.end(), v5.begin() + 1 + 13 * i + 1, v5.begin() + 1 + 13 * i + 4);
+        old.insert(old.end(), v5.begin() + (version >= 2 ? 1665 : 2564), v5.begin() + 6827); // .. rack
         for (int j = 0; j < 8; ++j)
-            v1.insert(v1.end(), v5.begin() + 6827 + 6 * j, v5.begin() + 6827 + 6 * j + 3);
-        v1.insert(v1.end(), 6, 0);
-        v1.insert(v1.end(), v5.begin() + 6875, v5.begin() + 8339); // option cards .. VJ
-        return v1;
+            old.insert(old.end(), v5.begin() + 6827 + 6 * j, v5.begin() + 6827 + 6 * j + 3);
+        old.insert(old.end(), 6, 0);
+        const int end = version == 1 ? 8339 : version == 2 ? 8531 : 8543; // VJ, dynamics, serial I/O
+        old.insert(old.end(), v5.begin() + 6875, v5.begin() + end);
+        return old;
     }
 };
 
@@ -1534,7 +1535,7 @@ TEST_F(cChannelMapperStatusTest, BadVersionsAndShortStatusesAreDroppedWithATrace
     };
     tBytes cutFive(saved.begin(), saved.end() - 1);
     PutSource(cutFive, 6632, Source(SOURCE_STAGEBOX_INPUT, 9));
-    tBytes cutOne = ToVersion1(saved);
+    tBytes cutOne = ToOlderVersion(saved, 1);
     cutOne.pop_back();
     tBytes zero = saved;
     zero[0] = 0;
@@ -1568,7 +1569,7 @@ TEST_F(cChannelMapperStatusTest, OlderVersionsClearDynamicsAndPickOneTalkbackGro
         cSyscallPollLocker lock;
         EXPECT_TRUE(mMapper->GetDynamicsInputSource(0).IsSameSource(Source(SOURCE_STAGEBOX_INPUT, 3)));
     }
-    Send(M_ALL_SET_CURRENT_STORE, ToVersion1(saved));
+    Send(M_ALL_SET_CURRENT_STORE, ToOlderVersion(saved, 1));
     {
         cSyscallPollLocker lock;
         EXPECT_TRUE(mMapper->GetDynamicsInputSource(0).IsSameSource(NO_AUDIO_SOURCE));
@@ -1595,5 +1596,148 @@ TEST_F(cChannelMapperStatusTest, OlderVersionsClearDynamicsAndPickOneTalkbackGro
         EXPECT_FALSE(mMapper->IsTalkbackAdditive());
         EXPECT_EQ(std::string(mMapper->GetTalkbackGroupName(0)), "Xalkback Group 1");
     }
+}
+
+// --- Scene update --------------------------------------------------------------
+
+class cChannelMapperUpdateTest : public cChannelMapperStatusTest
+{
+protected:
+    // The peer's update request; answers the reply's method and payload.
+    std::pair<UWORD, tBytes> Update(const tBytes &scene)
+    {
+        Send(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, scene);
+        for (const sReceived &received : mPeer->Take())
+            if (received.mMethod == M_REPLY_OK || received.mMethod == M_REPLY_FAIL)
+                return {received.mMethod, received.mPayload};
+        ADD_FAILURE() << "no answer";
+        return {0, {}};
+    }
+    static tBytes At(const tBytes &status, int offset, int bytes = 3)
+    {
+        return tBytes(status.begin() + offset, status.begin() + offset + bytes);
+    }
+};
+
+TEST_F(cChannelMapperUpdateTest, TrackingTakesTheChangedItemsAndNothingChangedIsRefused)
+{
+    Start();
+    tBytes scene = Status();
+    PutSource(scene, 6632 + 3 * 2, Source(SOURCE_STAGEBOX_INPUT, 20)); // the scene's output 3
+    PutSource(scene, 6632 + 3 * 1, Source(SOURCE_STAGEBOX_INPUT, 21)); // and output 2
+    Send(M_CURRENT_STORE_TRACKING_CHANGES, {1});
+    EXPECT_EQ(Update(scene).first, M_REPLY_FAIL);
+
+    std::vector<sAudioSource> outputs;
+    {
+        cSyscallPollLocker lock;
+        for (int k = 0; k < 32; ++k)
+            outputs.push_back(mMapper->GetStageBoxOutputSource(k));
+    }
+    outputs[1] = Source(SOURCE_STAGEBOX_INPUT, 7);
+    Send(P_LOCAL_OUTPUT_PATCH, SourceTable(outputs));
+    const tBytes before = Status();
+    const auto answer = Update(scene);
+    ASSERT_EQ(answer.first, M_REPLY_OK);
+    ASSERT_EQ(answer.second.size(), 10332u);
+    EXPECT_EQ(At(answer.second, 6632 + 3), SourceTable({Source(SOURCE_STAGEBOX_INPUT, 7)}));
+    EXPECT_EQ(At(answer.second, 6632 + 6), SourceTable({Source(SOURCE_STAGEBOX_INPUT, 20)}));
+    // The update leaves the object alone.
+    EXPECT_EQ(Status(), before);
+    Send(M_CURRENT_STORE_TRACKING_CHANGES, {0});
+}
+
+TEST_F(cChannelMapperUpdateTest, TheUpdateFilterKeepsItsPartsAndOutputsAreInsertAware)
+{
+    Start();
+    const sAudioSource send = Source(SOURCE_INPUT_INSERT_SEND_1, 4);
+    std::vector<sAudioSource> outputs = Muted(128);
+    outputs[0] = send;                              // current: an insert send
+    outputs[1] = Source(SOURCE_STAGEBOX_INPUT, 1); // current: plain
+    Send(P_FIRST_IO_MODULE_OUTPUT_PATCH, SourceTable(outputs));
+    tBytes scene = Status();
+    PutSource(scene, 6875, Source(SOURCE_STAGEBOX_INPUT, 30));
+    PutSource(scene, 6875 + 3, Source(SOURCE_INPUT_INSERT_SEND_2, 9));
+    PutSource(scene, 6875 + 6, Source(SOURCE_STAGEBOX_INPUT, 31));
+    struct sCase
+    {
+        bool mInsertKept;
+        bool mOutputsKept;
+        std::vector<sAudioSource> mExpected;
+    };
+    const sCase cases[] = {
+        {false, false, {Source(SOURCE_STAGEBOX_INPUT, 30), Source(SOURCE_INPUT_INSERT_SEND_2, 9), Source(SOURCE_STAGEBOX_INPUT, 31)}},
+        {true, false, {send, Source(SOURCE_STAGEBOX_INPUT, 1), Source(SOURCE_STAGEBOX_INPUT, 31)}},
+        {false, true, {send, Source(SOURCE_STAGEBOX_INPUT, 1), Source(SOURCE_MUTED_CHANNEL, 0)}},
+    };
+    for (const sCase &c : cases)
+    {
+        {
+            cSyscallPollLocker lock;
+            sChannelMapperSceneSafeRecallFilter scope;
+            scope.mFlags[1] = c.mInsertKept;
+            scope.mFlags[2] = c.mOutputsKept;
+            mMapper->SetUpdateFilter(scope);
+        }
+        const auto answer = Update(scene);
+        ASSERT_EQ(answer.first, M_REPLY_OK);
+        EXPECT_EQ(At(answer.second, 6875, 9), SourceTable(c.mExpected)) << c.mInsertKept << c.mOutputsKept;
+    }
+}
+
+TEST_F(cChannelMapperUpdateTest, AnOlderSceneIsAnsweredAsVersionFive)
+{
+    Start();
+    Send(P_SET_CHANNEL_ACTIVE_INPUT_SOURCE, {2, 2});
+    Send(P_SET_CHANNEL_ACTIVE_INPUT_SOURCE, {3, 2});
+    std::vector<sAudioSource> tableB = Muted(128);
+    tableB[2] = Source(SOURCE_STAGEBOX_INPUT, 9); // a B source the scene lacks
+    Send(P_INPUT_SOURCE_B, SourceTable(tableB));
+    tBytes current = Status();
+    ASSERT_EQ(At(current, 1 + 13 * 2 + 4), SourceTable({tableB[2]}));
+    PutSource(current, 6827, Source(SOURCE_MAIN, 5));
+    tBytes scene = ToOlderVersion(current, 3);
+    ASSERT_EQ(scene.size(), 7245u);
+    {
+        cSyscallPollLocker lock;
+        sChannelMapperSceneSafeRecallFilter scope;
+        scope.mInputs[3] = 1; // channel 4's active source is in the update
+        mMapper->SetUpdateFilter(scope);
+    }
+    const auto answer = Update(scene);
+    ASSERT_EQ(answer.first, M_REPLY_OK);
+    ASSERT_EQ(answer.second.size(), 10332u);
+    EXPECT_EQ(answer.second[0], 5);
+    EXPECT_EQ(answer.second[1 + 13 * 2], 0);
+    EXPECT_EQ(answer.second[1 + 13 * 3], 2);
+    EXPECT_EQ(At(answer.second, 1 + 13 * 2 + 4), SourceTable({NO_AUDIO_SOURCE}));
+    EXPECT_EQ(At(answer.second, 6827, 6), SourceTable({Source(SOURCE_MAIN, 4), Source(SOURCE_MAIN, 5)}));
+
+    tBytes bad = scene;
+    bad[0] = 9;
+    EXPECT_EQ(Update(bad), (std::pair<UWORD, tBytes>{M_REPLY_FAIL, {}}));
+    scene.pop_back();
+    EXPECT_EQ(Update(scene), (std::pair<UWORD, tBytes>{M_REPLY_FAIL, {}}));
+}
+
+TEST_F(cChannelMapperUpdateTest, ResettingGroupOneFromAnOldShowMakesItTheOnlyGroup)
+{
+    Start();
+    EXPECT_EQ(Link(P_FIRST_TALKBACK_GROUP_ASSIGNS).size(), 1u);
+    tBytes assigns(64, 0);
+    assigns[3] = 1;
+    Send(P_TALKBACK_RESET_GROUP_1, assigns);
+    EXPECT_EQ(Payloads(*mWatcher, P_FIRST_TALKBACK_GROUP_ASSIGNS), std::vector<tBytes>{assigns});
+    const std::string trace = Send(P_TALKBACK_RESET_GROUP_1, tBytes(63, 0));
+    EXPECT_NE(trace.find("needs 64"), std::string::npos) << trace;
+    cSyscallPollLocker lock;
+    EXPECT_TRUE(mMapper->IsTalkbackGroupActive(0));
+    for (int g = 1; g < 12; ++g)
+        EXPECT_FALSE(mMapper->IsTalkbackGroupActive(g)) << g;
+    EXPECT_TRUE(mMapper->IsTalkbackMixAssigned(0, 3));
+    EXPECT_FALSE(mMapper->IsTalkbackMixAssigned(0, 4));
+    EXPECT_EQ(std::string(mMapper->GetTalkbackGroupName(0)), "Talkback Group 1");
+    EXPECT_EQ(mMapper->GetTalkbackGroupColour(0), 2);
+    EXPECT_TRUE(mMapper->IsDirty(cChannelMapper::DIRTY_TALKBACK_GROUPS));
 }
 } // namespace ChannelMapperTestDetail
