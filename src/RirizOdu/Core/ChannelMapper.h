@@ -341,6 +341,17 @@ public:
                mTalkbackGroupMixAssigns[group * NUMBER_OF_MONO_MIXES + mix] != 0;
     }
 
+    // --- Output polarity and the surface's headphone PAFL ----------------------
+    // Re-patch one output with its new polarity flag.
+    void NewLocalOutputPolarity(int output);
+    void NewStrond1Polarity(int output);
+    void NewStrond2Polarity(int output);
+    void NewStrondPortBPolarity(int slot, int output);
+    // Parameter 0x1157: where the surface is connected (0 nowhere, 1 the
+    // Zorvane port, 2..4 an I/O-module slot) and the PAFL bus its
+    // headphones hear on that connection's outputs 14 and 15.
+    void SetSurfaceHeadphonePAFLNumber(UBYTE connection, UBYTE pafl);
+
     // --- Scene update ----------------------------------------------------
     // Method 15: answers the payload status merged with the current state
     // (changed items with tracking on, the update filter's parts with it

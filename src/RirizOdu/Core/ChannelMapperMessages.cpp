@@ -135,6 +135,11 @@ bool cChannelMapper::HandleOwnParameter(cJTNetMessage &message)
             return true;
         TalkbackResetGroup1FromMessage(message);
         return true;
+    case P_SURFACE_HEADPHONE_PAFL:
+        if (refuseShort(2))
+            return true;
+        SetSurfaceHeadphonePAFLNumber(message.GetDataBufferUBYTE(0), message.GetDataBufferUBYTE(1));
+        return true;
     case P_SET_ALL_ACTIVE_INPUT_SOURCE:
         if (refuseShort(1))
             return true;

@@ -1740,4 +1740,78 @@ TEST_F(cChannelMapperUpdateTest, ResettingGroupOneFromAnOldShowMakesItTheOnlyGro
     EXPECT_EQ(mMapper->GetTalkbackGroupColour(0), 2);
     EXPECT_TRUE(mMapper->IsDirty(cChannelMapper::DIRTY_TALKBACK_GROUPS));
 }
+
+// --- Polarity and the surface's headphone PAFL ----------------------------------
+
+TEST_F(cChannelMapperTest, TheSurfaceHeadphonesHearTheirPAFLBusOnTheConnectionsOutputs)
+{
+    Start();
+    Send(P_SURFACE_HEADPHONE_PAFL, {1, 3});
+    {
+        cSyscallPollLocker lock;
+        EXPECT_TRUE(mMapper->GetZorvaneOutputSource(14).IsSameSource(Source(SOURCE_PAFL, 6)));
+        EXPECT_TRUE(mMapper->GetZorvaneOutputSource(15).IsSameSource(Source(SOURCE_PAFL, 7)));
+        EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(2902 + 14), 0, 0, 0, 10, 19));
+        EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(2902 + 15), 0, 0, 0, 10, 27));
+        EXPECT_TRUE(mMapper->IsDirty(cChannelMapper::DIRTY_ZORVANE_OUTPUTS + 14));
+    }
+    Send(P_SURFACE_HEADPHONE_PAFL, {3, 0}); // I/O-module slot 2
+    {
+        cSyscallPollLocker lock;
+        const UWORD slot2 = mMapper->GetChannelMapIndex(cChannelMapper::PORT_IO_MODULE_2);
+        EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(UWORD(slot2 + 14)), 0, 0, 0, 10, 16));
+        EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(UWORD(slot2 + 15)), 0, 0, 0, 10, 24));
+        mMapper->ResetSceneUpdateDirty();
+    }
+    EXPECT_NE(Send(P_SURFACE_HEADPHONE_PAFL, {5, 0}).find("Invalid ZorvaneConnection = 5"), std::string::npos);
+    EXPECT_NE(Send(P_SURFACE_HEADPHONE_PAFL, {1}).find("needs 2"), std::string::npos);
+    cSyscallPollLocker lock;
+    EXPECT_EQ(mMapper->CountDirty(), 0);
+}
+
+TEST_F(cChannelMapperTest, APolarityChangeKeepsARecordingOutputOnItsVirtualSource)
+{
+    Start();
+    Send(P_VIRTUAL_SOUND_CHECK_PORT, {0});
+    Send(P_VIRTUAL_SOUND_CHECK_MODE, {1});
+    const UWORD slot1 = 2518;
+    {
+        cSyscallPollLocker lock;
+        EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(slot1 + 5), 12, 0, 0, 5, 5));
+        mMapper->NewStrondPortBPolarity(0, 5);
+        EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(slot1 + 5), 12, 0, 0, 5, 5));
+    }
+    EXPECT_NE(Send(P_VIRTUAL_SOUND_CHECK_PORT, {5}).find("port 5 refused"), std::string::npos);
+    EXPECT_NE(Send(P_VIRTUAL_SOUND_CHECK_MODE, {3}).find("mode 3 refused"), std::string::npos);
+    testing::internal::CaptureStdout();
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(mMapper->GetVirtualSoundCheckPort(), 0);
+        mMapper->NewStrondPortBPolarity(3, 0);
+        mMapper->NewLocalOutputPolarity(32);
+    }
+    const std::string trace = testing::internal::GetCapturedStdout();
+    EXPECT_NE(trace.find("Unhandled Port B Slot Index 3"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("output 32 of 32"), std::string::npos) << trace;
+}
+
+TEST_F(cChannelMapperTest, SoundCheckRangeIsClampedAndItsLimitsInformed)
+{
+    Start();
+    EXPECT_EQ(Link(P_VIRTUAL_SOUND_CHECK_END_LIMITS).size(), 1u);
+    Send(P_VIRTUAL_SOUND_CHECK_RANGE_START, {0, 0}); // 0 wraps to the last channel
+    EXPECT_EQ(Payloads(*mWatcher, P_VIRTUAL_SOUND_CHECK_END_LIMITS), (std::vector<tBytes>{{0, 128, 0, 128, 0}}));
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(mMapper->GetVirtualSoundCheckRangeStart(), 127);
+        EXPECT_EQ(mMapper->GetVirtualSoundCheckRangeEnd(), 128);
+    }
+    Send(P_VIRTUAL_SOUND_CHECK_RANGE_START, {0, 11});
+    Send(P_VIRTUAL_SOUND_CHECK_RANGE_END, {0, 200});
+    Send(P_VIRTUAL_SOUND_CHECK_RANGE_END, {0, 3});
+    cSyscallPollLocker lock;
+    EXPECT_EQ(mMapper->GetVirtualSoundCheckRangeStart(), 10);
+    EXPECT_EQ(mMapper->GetVirtualSoundCheckRangeEnd(), 10);
+    EXPECT_TRUE(mMapper->IsDirty(cChannelMapper::DIRTY_VIRTUAL_SOUND_CHECK_RANGE));
+}
 } // namespace ChannelMapperTestDetail
