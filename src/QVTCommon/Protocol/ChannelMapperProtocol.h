@@ -10,6 +10,9 @@ namespace ChannelMapperProtocol
 {
 inline constexpr char OBJECT_NAME[] = "Channel Mapper";
 constexpr UWORD NUMBER_OF_PARAMETERS = 390;
+// Recall of the input, insert and output patch bays only: three bay flags
+// (non-zero keeps that bay) followed by a status message.
+constexpr UWORD M_SET_STATUS_EXTRACT_FILTERS = 20;
 
 constexpr UWORD P_INPUT_SOURCE_A = 0x1000; // 128 records; B, C, D follow
 constexpr UWORD P_INPUT_SOURCE_B = 0x1001;

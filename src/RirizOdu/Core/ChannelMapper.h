@@ -31,7 +31,12 @@ class cStrondStatusManager;
 struct sChannelMapperSceneSafeRecallFilter
 {
     static constexpr int NUMBER_OF_FLAGS = 17;
+    static constexpr int INPUT_BAY_FLAG = 0;
     static constexpr int INSERT_FLAG = 1; // also keeps input insert returns out
+    static constexpr int OUTPUT_BAY_FLAG = 2;
+    static constexpr int VIRTUAL_SOUND_CHECK_FLAG = 3;
+    static constexpr int FIRST_TALKBACK_GROUP_FLAG = 4;
+    static constexpr int TALKBACK_CURRENT_GROUPS_FLAG = 16;
 
     void Reset()
     {
@@ -278,6 +283,108 @@ public:
     }
     sChannelMapperSceneSafeRecallFilter &GetRecallFilter() { return mRecallFilters[0]; }
 
+    // --- Output, insert-return, external-input and rack patching ----------
+    // Each reads its records from `pos` on and answers whether any changed.
+    bool LocalOutputPatch(const cJTNetMessage &message, int &pos);
+    bool IPChannelInsertReturnPatch(const cJTNetMessage &message, int &pos, int which);
+    bool IOModuleOutputPatch(const cJTNetMessage &message, int &pos, UBYTE slot);
+    bool ZorvaneOutputPatch(const cJTNetMessage &message, int &pos);
+    bool StrondOutputPatch(const cJTNetMessage &message, int &pos, int link);
+    bool VJOutputPatch(const cJTNetMessage &message, int &pos);
+    // `kind` 0..6: mono groups, stereo groups, mono auxes, stereo auxes,
+    // mains, mono matrices, stereo matrices.
+    bool MixExternalInputPatch(const cJTNetMessage &message, int &pos, int kind);
+    bool MixInsertReturnPatch(const cJTNetMessage &message, int &pos, int kind);
+    bool RackPatch(const cJTNetMessage &message, int &pos);
+    bool TalkbackPatch(const cJTNetMessage &message, int &pos);
+    bool ExternalTalkToPAFLPatch(const cJTNetMessage &message, int &pos, UBYTE version);
+    bool DynamicsUnitPatch(const cJTNetMessage &message, int &pos);
+    bool iMX6Patch(const cJTNetMessage &message, int &pos);
+    static sAudioSource LegacyExternalTalkToPAFLValidationLHS(const sAudioSource &source);
+    static sAudioSource LegacyExternalTalkToPAFLValidationRHS(const sAudioSource &left);
+    // Informs `parameter` with `count` records.
+    void InformObjectsOfChannelPatch(UWORD parameter, int count, const sAudioSource *records);
+    // Writes `count` records into the outgoing message from `pos` on.
+    void FillInMessageData(const sAudioSource *records, int count, int &pos);
+    // Payload length of an output-patch parameter; 0 for other parameters.
+    static int OutputPatchLength(UWORD parameter);
+
+    // --- Status ----------------------------------------------------------
+    // The whole patch bay as one message: written as version 5, read back
+    // as versions 1 to 5 under the recall filters.
+    static constexpr UBYTE STATUS_VERSION = 5;
+    static constexpr int STATUS_LENGTH = 10332;
+    static constexpr int TALKBACK_BLOCK_LENGTH = 148;
+    // Bytes of a status of `version` (0 for a version never written).
+    static int StatusLength(UBYTE version);
+    // Writes the current status into the outgoing message record.
+    void PackageStatus();
+    // A copy of the current status.
+    cJTNetMessage MakeStatus();
+    // Applies the status at `start`; `fullRecall` ignores every filter. A
+    // status shorter than its version's length is dropped with a trace.
+    void SetStatus(const cJTNetMessage &message, bool fullRecall, int start);
+    // Three leading bay flags (input, insert, output) then a status.
+    void SetStatusExtractFilters(const cJTNetMessage &message);
+    void SetRecallFilter(const sChannelMapperSceneSafeRecallFilter &filter);
+    void SetInputRecallFilter(UBYTE channel, bool keep);
+    // Slot m of group g: the strip key of mix m when the group holds it.
+    void ConvertTalkbackAssignsToStripKeys(sChannelStripKey keys[][NUMBER_OF_MONO_MIXES]) const;
+    bool IsTalkbackGroupActive(int group) const
+    {
+        return group >= 0 && group < NUMBER_OF_TALKBACK_GROUPS && mTalkbackGroupActive[group] != 0;
+    }
+    bool IsTalkbackAdditive() const { return *mTalkbackAdditiveGroupMode != 0; }
+    bool IsTalkbackMixAssigned(int group, int mix) const
+    {
+        return group >= 0 && group < NUMBER_OF_TALKBACK_GROUPS && mix >= 0 && mix < NUMBER_OF_MONO_MIXES &&
+               mTalkbackGroupMixAssigns[group * NUMBER_OF_MONO_MIXES + mix] != 0;
+    }
+
+    // --- Output polarity and the surface's headphone PAFL ----------------------
+    // Re-patch one output with its new polarity flag.
+    void NewLocalOutputPolarity(int output);
+    void NewStrond1Polarity(int output);
+    void NewStrond2Polarity(int output);
+    void NewStrondPortBPolarity(int slot, int output);
+    // Parameter 0x1157: where the surface is connected (0 nowhere, 1 the
+    // Zorvane port, 2..4 an I/O-module slot) and the PAFL bus its
+    // headphones hear on that connection's outputs 14 and 15.
+    void SetSurfaceHeadphonePAFLNumber(UBYTE connection, UBYTE pafl);
+
+    // --- Scene update ----------------------------------------------------
+    // Method 15: answers the payload status merged with the current state
+    // (changed items with tracking on, the update filter's parts with it
+    // off) as a version-5 status; the object itself is not changed.
+    void UpdateCurrentStore(const cJTNetMessage &message);
+    bool GetDirty() const { return CountDirty() != 0; }
+    // The scope of a manual scene update: a set flag (or per-input byte)
+    // takes the current state into the scene.
+    void SetUpdateFilter(const sChannelMapperSceneSafeRecallFilter &filter) { mUpdateFilter = filter; }
+    // Parameter 0x1181: 64 bytes, one per mix, become talkback group 1's
+    // assignments; group 1 is renamed, recoloured and made the only one.
+    void TalkbackResetGroup1FromMessage(const cJTNetMessage &message);
+
+    // --- Virtual sound check ----------------------------------------------
+    static constexpr UBYTE NUMBER_OF_VIRTUAL_SOUND_CHECK_PORTS = 5;
+    bool VirtualSoundCheckPatch(const cJTNetMessage &message, int &pos);
+    bool VirtualInputChannelPatch(const cJTNetMessage &message, int &pos);
+    bool VirtualSoundCheckOutputPatch(const cJTNetMessage &message, int &pos);
+    bool SetVirtualInputActiveState(UBYTE channel, bool enable);
+    bool SetVirtualSoundCheckMode(SLONG mode);
+    void SetVirtualSoundCheckRangeStart(UWORD oneBasedStart);
+    void SetVirtualSoundCheckRangeEnd(UWORD oneBasedEnd);
+    // False (traced) for a port the recording model does not have.
+    bool SetVirtualSoundCheckPort(UBYTE port);
+    void InformObjectsOfVirtualSoundCheckPatch();
+    UBYTE GetVirtualSoundCheckPort() const { return *mVirtualSoundCheckPort; }
+    UBYTE GetVirtualSoundCheckRangeStart() const { return *mVirtualSoundCheckRangeStart; }
+    UBYTE GetVirtualSoundCheckRangeEnd() const { return *mVirtualSoundCheckRangeEnd; }
+    bool IsVirtualInputEnabled(UBYTE channel) const
+    {
+        return channel < NUMBER_OF_INPUT_CHANNELS && mVirtualInputEnabled[channel] != 0;
+    }
+
     // --- Input patching ------------------------------------------------
     // True when the channel's patch point was re-configured.
     bool SetChannelActiveInputSource(UBYTE channel, SLONG source);
@@ -363,6 +470,34 @@ private:
     void PackSourceTable(const sAudioSource *table, int count, int offset);
 
     sAudioSource *InputTable(int table) const;
+    // One mix kind's patch tables, strip type, configured count and layout.
+    struct sMixKind
+    {
+        eChannelStripType mType;
+        sAudioSource *mExternalInputs;
+        sAudioSource *mInsertReturns;
+        int mExternalInputFlags;
+        int mInsertReturnFlags;
+        int mTableSize;
+        int mConfigured;
+        bool mStereo;
+    };
+    sMixKind MixKind(int kind) const;
+    bool HandleOutputPatch(cJTNetMessage &message);
+    // True (traced) when a parameter's payload is shorter than `needed`.
+    bool IsShortParameter(const cJTNetMessage &message, int needed) const;
+    bool HandleSoundCheckParameter(cJTNetMessage &message);
+    void InformWord(UWORD parameter, UWORD value);
+    void FillInTalkbackMessageData(int &pos);
+    // Reads the talkback part of a status of `version`; `allowed(flag)`
+    // answers whether a recall filter flag lets its part through.
+    template <typename tAllowed> void SetTalkbackStatus(const cJTNetMessage &message, int &pos, UBYTE version,
+                                                        const tAllowed &allowed);
+    void InformTalkbackNumberOfGroupsActive();
+    void InformTalkbackGroupName(int group);
+    void InformTalkbackGroupAssigns();
+    void TalkbackNormalizeSelectedGroupsForNonAdditive();
+    void InformLimits(UWORD parameter, UWORD lower, UWORD upper);
 
     // Battery-backed regions, in their stored order.
     UWORD *mBeginningSentinel = nullptr;
@@ -401,5 +536,6 @@ private:
     bool mStatusReceived = false;
     bool mStatusOverridesFilters = false;
     bool mTrackingChanges = false;
+    sChannelMapperSceneSafeRecallFilter mUpdateFilter;
     UBYTE mDirty[NUMBER_OF_DIRTY_FLAGS] = {};
 };

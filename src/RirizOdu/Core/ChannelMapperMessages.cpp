@@ -21,9 +21,38 @@ void cChannelMapper::EntrypointMessage(cJTNetMessage &message)
         SetTrackingChanges(message.GetDataBufferUBYTE(0) != 0);
         return;
     }
+    switch (message.mMethod)
+    {
+    case M_ALL_SET_CURRENT_STORE:
+        SetStatus(message, true, 0);
+        return;
+    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
+        SetStatus(message, false, 0);
+        return;
+    case M_ALL_GET_CURRENT_STORE:
+        PackageStatus();
+        SendReply(message.mConnectionId, message.mSource, M_REPLY_OK);
+        return;
+    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
+        UpdateCurrentStore(message);
+        return;
+    case M_SET_STATUS_EXTRACT_FILTERS:
+        SetStatusExtractFilters(message);
+        return;
+    default:
+        break;
+    }
     if (message.mMethod >= PARAMETER_BASE && HandleOwnParameter(message))
         return;
     cNetObject::EntrypointMessage(message);
+}
+
+bool cChannelMapper::IsShortParameter(const cJTNetMessage &message, int needed) const
+{
+    if (message.GetLength() >= needed)
+        return false;
+    ERR_TRACE("Channel Mapper parameter 0x%04X: %d bytes, needs %d", message.mMethod, message.GetLength(), needed);
+    return true;
 }
 
 void cChannelMapper::SetTrackingChanges(bool on)
@@ -37,12 +66,7 @@ bool cChannelMapper::HandleOwnParameter(cJTNetMessage &message)
     const UWORD parameter = message.mMethod;
     const int length = message.GetLength();
     // Minimum payload of each handled parameter; a shorter one is refused.
-    auto refuseShort = [&](int needed) {
-        if (length >= needed)
-            return false;
-        ERR_TRACE("Channel Mapper parameter 0x%04X: %d bytes, needs %d", parameter, length, needed);
-        return true;
-    };
+    auto refuseShort = [&](int needed) { return IsShortParameter(message, needed); };
 
     if (parameter >= P_INPUT_SOURCE_A && parameter <= P_INPUT_SOURCE_D)
     {
@@ -53,6 +77,8 @@ bool cChannelMapper::HandleOwnParameter(cJTNetMessage &message)
         InformOtherObjects(message);
         return true;
     }
+    if (HandleOutputPatch(message) || HandleSoundCheckParameter(message))
+        return true;
     if (parameter >= P_FIRST_TALKBACK_GROUP_NAME && parameter < P_FIRST_TALKBACK_GROUP_NAME + NUMBER_OF_TALKBACK_GROUPS)
     {
         const int group = parameter - P_FIRST_TALKBACK_GROUP_NAME;
@@ -97,22 +123,22 @@ bool cChannelMapper::HandleOwnParameter(cJTNetMessage &message)
     case P_VIRTUAL_SOUND_CHECK_END_LIMITS:
         // The limits of the screen controls: written back by listeners, never taken.
         return true;
-    case P_VIRTUAL_SOUND_CHECK_PORT:
-        if (refuseShort(1))
-            return true;
-        if (*mVirtualSoundCheckPort != message.GetDataBufferUBYTE(0))
-        {
-            *mVirtualSoundCheckPort = message.GetDataBufferUBYTE(0);
-            SetDirty(DIRTY_VIRTUAL_SOUND_CHECK_PORT);
-        }
-        InformOtherObjects(message);
-        return true;
     case P_TALK_1:
     case P_TALK_2:
         if (refuseShort(1))
             return true;
         mTalk = message.GetDataBufferUBYTE(0) != 0;
         InformOtherObjects(message);
+        return true;
+    case P_TALKBACK_RESET_GROUP_1:
+        if (refuseShort(NUMBER_OF_MONO_MIXES))
+            return true;
+        TalkbackResetGroup1FromMessage(message);
+        return true;
+    case P_SURFACE_HEADPHONE_PAFL:
+        if (refuseShort(2))
+            return true;
+        SetSurfaceHeadphonePAFLNumber(message.GetDataBufferUBYTE(0), message.GetDataBufferUBYTE(1));
         return true;
     case P_SET_ALL_ACTIVE_INPUT_SOURCE:
         if (refuseShort(1))

@@ -606,16 +606,17 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
         // a manual peak compressor on a fresh store.
         const UWORD compressor = finder->Find("127.0.0.1/Compressor, Input Channel 01");
         ASSERT_NE(compressor, INVALID_HANDLE);
-        {
+        auto askForStatus = [&](UWORD object, const cListener &replyTo) {
             cSyscallPollLocker lock;
             cJTNetMessage message(0);
             message.mConnectionId = finder->GetConnectionId();
-            message.mDestination = compressor;
-            message.mSource = units->GetHandle();
+            message.mDestination = object;
+            message.mSource = replyTo.GetHandle();
             message.mMethod = M_ALL_GET_CURRENT_STORE;
             message.SetLength(0);
             SyscallSendMessage(message);
-        }
+        };
+        askForStatus(compressor, *units);
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !units->ReceivedWithMethod(M_REPLY_OK).empty(); }))
             << "the compressor's status never arrived";
         const std::vector<UBYTE> compressorStatus = units->ReceivedWithMethod(M_REPLY_OK).front().mPayload;
@@ -627,15 +628,7 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
         const UWORD gate = finder->Find("127.0.0.1/Gate, Input Channel 01");
         ASSERT_NE(gate, INVALID_HANDLE);
         units->Clear();
-        {
-            cSyscallPollLocker lock;
-            cJTNetMessage message(0);
-            message.mConnectionId = finder->GetConnectionId();
-            message.mDestination = gate;
-            message.mSource = units->GetHandle();
-            message.mMethod = M_ALL_GET_CURRENT_STORE;
-            SyscallSendMessage(message);
-        }
+        askForStatus(gate, *units);
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !units->ReceivedWithMethod(M_REPLY_OK).empty(); }))
             << "the gate's status never arrived";
         const std::vector<UBYTE> gateStatus = units->ReceivedWithMethod(M_REPLY_OK).front().mPayload;
@@ -643,6 +636,17 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
         EXPECT_EQ(gateStatus[0], 3);
         EXPECT_EQ(gateStatus[1], 0);
         EXPECT_EQ(gateStatus[2], 0xDC);
+
+        // Method 11 to the patch bay answers its whole state: version 5,
+        // 10,332 bytes.
+        const UWORD mapper = finder->Find("127.0.0.1/Channel Mapper");
+        ASSERT_NE(mapper, INVALID_HANDLE);
+        askForStatus(mapper, *patch);
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !patch->ReceivedWithMethod(M_REPLY_OK).empty(); }))
+            << "the patch bay's status never arrived";
+        const std::vector<UBYTE> mapperStatus = patch->ReceivedWithMethod(M_REPLY_OK).front().mPayload;
+        ASSERT_EQ(mapperStatus.size(), 10332u);
+        EXPECT_EQ(mapperStatus[0], 5);
 
         // Dynamics unit 64 holds its defaults: compressor band 0's ratio
         // code and the 140-byte status of version 1.

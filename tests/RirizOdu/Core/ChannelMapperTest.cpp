@@ -1090,4 +1090,728 @@ TEST_F(cChannelMapperSoundCheckTest, PlaybackKeepsTheChannelOnItsVirtualSourceWh
     mMapper->ConfigureInputPatchBay();
     EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(INPUT_BASE + 6), 102, 0, 0, 5, 50));
 }
+
+// --- Output, insert-return, external-input and rack patching -------------------
+
+class cInsertRecorder : public cChannelMapperInsertTargets
+{
+public:
+    void AssignInputInsert1(UBYTE channel, bool assigned, bool internal) override
+    {
+        mInputs.push_back({1, channel, assigned, internal});
+    }
+    void AssignInputInsert2(UBYTE channel, bool assigned, bool internal) override
+    {
+        mInputs.push_back({2, channel, assigned, internal});
+    }
+    void AssignMixInsert(UBYTE mix, bool assigned, bool internal) override
+    {
+        mMixes.push_back({0, mix, assigned, internal});
+    }
+    struct sCall
+    {
+        int mWhich;
+        int mChannel;
+        bool mAssigned;
+        bool mInternal;
+        bool operator==(const sCall &o) const
+        {
+            return mWhich == o.mWhich && mChannel == o.mChannel && mAssigned == o.mAssigned && mInternal == o.mInternal;
+        }
+    };
+    std::vector<sCall> mInputs;
+    std::vector<sCall> mMixes;
+};
+
+std::vector<sAudioSource> Muted(int count)
+{
+    return std::vector<sAudioSource>(size_t(count), Source(SOURCE_MUTED_CHANNEL, 0));
+}
+
+TEST_F(cChannelMapperTest, StereoGroupExternalInputTakesAMonoMixOnBothSidesAndAnInputPair)
+{
+    Start([](cZKIdentification &identification) {
+        sMixerConfigurationSettings configuration = sMixerConfigurationSettings::Default();
+        configuration.mNumberOfStereoGroups = 2;
+        ASSERT_TRUE(identification.SetMixerConfiguration(configuration));
+    });
+    EXPECT_EQ(Link(P_STEREO_GROUP_EXTERNAL_INPUTS).size(), 1u);
+    UWORD base = 0;
+    UBYTE mix = 0;
+    UBYTE aux = 0;
+    {
+        cSyscallPollLocker lock;
+        base = UWORD(mMapper->GetChannelMapIndex(cChannelMapper::PORT_MIX_PROCESSOR) + 64);
+        mix = mMapper->GetMixerConfiguration().GetNumberOfMixChannel(STEREO_GROUP_CHANNEL, 0);
+        aux = mMapper->GetMixerConfiguration().GetNumberOfMixChannel(MONO_AUX_CHANNEL, 1);
+    }
+    ASSERT_LT(mix, 63);
+    std::vector<sAudioSource> table = Muted(32);
+    table[0] = Source(SOURCE_MONO_AUX, 1);
+    table[5] = Source(SOURCE_STAGEBOX_INPUT, 9); // a group this configuration lacks
+    Send(P_STEREO_GROUP_EXTERNAL_INPUTS, SourceTable(table));
+    EXPECT_EQ(Payloads(*mWatcher, P_STEREO_GROUP_EXTERNAL_INPUTS), std::vector<tBytes>{SourceTable(table)});
+    {
+        cSyscallPollLocker lock;
+        EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(UWORD(base + mix)), 0, 0, 0, 2, UWORD(768 + aux)));
+        EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(UWORD(base + mix + 1)), 0, 0, 0, 2, UWORD(768 + aux)));
+        EXPECT_TRUE(mMapper->IsDirty(cChannelMapper::DIRTY_STEREO_GROUP_EXTERNAL_INPUTS + 0));
+        EXPECT_TRUE(mMapper->IsDirty(cChannelMapper::DIRTY_STEREO_GROUP_EXTERNAL_INPUTS + 5));
+        EXPECT_EQ(mMapper->CountDirty(), 2);
+    }
+    table[0] = Source(SOURCE_STAGEBOX_INPUT, 4);
+    Send(P_STEREO_GROUP_EXTERNAL_INPUTS, SourceTable(table));
+    cSyscallPollLocker lock;
+    EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(UWORD(base + mix)), 10, 0, 0, 5, 4));
+    EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(UWORD(base + mix + 1)), 12, 0, 0, 5, 5));
+}
+
+TEST_F(cChannelMapperTest, AnInsertReturnChangeAssignsEveryInsertAndOnlyChangedRecordsAreFlagged)
+{
+    Start();
+    cInsertRecorder inserts;
+    UWORD base = 0;
+    std::unique_ptr<cProbe> zero, preamp;
+    {
+        cSyscallPollLocker lock;
+        zero = std::make_unique<cProbe>("Zero dB Mic-Pre", 4);
+        preamp = std::make_unique<cProbe>("RirizOdu Analogue Input, Number 11", 8);
+        mMapper->SetInsertTargets(&inserts);
+        base = UWORD(mMapper->GetChannelMapIndex(cChannelMapper::PORT_INPUT_PROCESSOR) + 512);
+    }
+    std::vector<sAudioSource> table = Muted(128);
+    table[3] = Source(SOURCE_STAGEBOX_INPUT, 10);
+    table[5] = Source(SOURCE_FX_RETURN, 2);
+    Send(P_INPUT_INSERT_RETURN_1_PATCH, SourceTable(table));
+    {
+        cSyscallPollLocker lock;
+        ASSERT_EQ(inserts.mInputs.size(), 128u);
+        EXPECT_EQ(inserts.mInputs[3], (cInsertRecorder::sCall{1, 3, true, false}));
+        EXPECT_EQ(inserts.mInputs[5], (cInsertRecorder::sCall{1, 5, true, true}));
+        EXPECT_EQ(inserts.mInputs[6], (cInsertRecorder::sCall{1, 6, false, false}));
+        EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(UWORD(base + 3)), 22, 0, 0, 5, 10));
+        EXPECT_EQ(mMapper->CountDirty(), 2);
+        inserts.mInputs.clear();
+    }
+    // The same table again changes nothing and assigns nothing.
+    Send(P_INPUT_INSERT_RETURN_1_PATCH, SourceTable(table));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    cSyscallPollLocker lock;
+    EXPECT_TRUE(inserts.mInputs.empty());
+    // The returning socket was tied to the 0 dB preamp and let go again.
+    EXPECT_GE(zero->mSyncs.size(), 1u);
+    EXPECT_EQ(zero->GetNumberOfInformListItems(0x1000), 0);
+    mMapper->SetInsertTargets(nullptr);
+    zero.reset();
+    preamp.reset();
+}
+
+TEST_F(cChannelMapperTest, AMutedStereoMixInsertReturnReleasesBothSides)
+{
+    Start([](cZKIdentification &identification) {
+        sMixerConfigurationSettings configuration = sMixerConfigurationSettings::Default();
+        configuration.mNumberOfStereoAuxes = 1;
+        ASSERT_TRUE(identification.SetMixerConfiguration(configuration));
+    });
+    cInsertRecorder inserts;
+    UBYTE mix = 0;
+    UWORD base = 0;
+    {
+        cSyscallPollLocker lock;
+        mMapper->SetInsertTargets(&inserts);
+        mix = mMapper->GetMixerConfiguration().GetNumberOfMixChannel(STEREO_AUX_CHANNEL, 0);
+        base = UWORD(mMapper->GetChannelMapIndex(cChannelMapper::PORT_MIX_PROCESSOR) + 192);
+    }
+    std::vector<sAudioSource> table = Muted(32);
+    table[0] = Source(SOURCE_DYNAMICS_UNIT, 6);
+    Send(P_STEREO_AUX_INSERT_RETURNS, SourceTable(table));
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(inserts.mMixes, (std::vector<cInsertRecorder::sCall>{{0, mix, true, true}, {0, mix + 1, true, true}}));
+        EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(UWORD(base + mix)), 0, 0, 0, 12, 6));
+        EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(UWORD(base + mix + 1)), 0, 0, 0, 12, 7));
+        inserts.mMixes.clear();
+    }
+    table[0] = Source(SOURCE_MUTED_CHANNEL, 0);
+    Send(P_STEREO_AUX_INSERT_RETURNS, SourceTable(table));
+    cSyscallPollLocker lock;
+    EXPECT_EQ(inserts.mMixes, (std::vector<cInsertRecorder::sCall>{{0, mix, false, false}, {0, mix + 1, false, false}}));
+    EXPECT_EQ(mMapper->GetChannelMap(UWORD(base + mix)).mMute, 1);
+    mMapper->SetInsertTargets(nullptr);
+}
+
+TEST_F(cChannelMapperTest, ZorvaneOutputsSkipTheHeadphonePairAndTheUnusedRecords)
+{
+    Start();
+    std::vector<sAudioSource> table;
+    {
+        cSyscallPollLocker lock;
+        for (int k = 0; k < 512; ++k)
+            table.push_back(mMapper->GetZorvaneOutputSource(k));
+    }
+    const UWORD base = 2902;
+    const sChannelMap headphone = Entry(base + 14);
+    table[14] = Source(SOURCE_STAGEBOX_INPUT, 1);
+    table[15] = Source(SOURCE_STAGEBOX_INPUT, 2);
+    table[20] = Source(SOURCE_STAGEBOX_INPUT, 3);
+    table[100] = Source(SOURCE_STAGEBOX_INPUT, 4);
+    table[305] = Source(SOURCE_STAGEBOX_INPUT, 5);
+    table[400] = Source(SOURCE_STAGEBOX_INPUT, 6);
+    Send(P_ZORVANE_OUTPUT_PATCH, SourceTable(table));
+    cSyscallPollLocker lock;
+    EXPECT_TRUE(mMapper->GetZorvaneOutputSource(14).IsSameSource(Source(SOURCE_PAFL, 0)));
+    EXPECT_TRUE(mMapper->GetChannelMap(base + 14).SameRoute(headphone));
+    EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(base + 20), 8, 0, 0, 5, 3));
+    EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(base + 100), 10, 0, 0, 5, 4));
+    EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(base + 305), 12, 0, 0, 5, 5));
+    EXPECT_FALSE(mMapper->GetZorvaneOutputSource(400).IsSameSource(Source(SOURCE_STAGEBOX_INPUT, 6)));
+    EXPECT_EQ(mMapper->CountDirty(), 3);
+    for (int k : {20, 100, 305})
+        EXPECT_TRUE(mMapper->IsDirty(cChannelMapper::DIRTY_ZORVANE_OUTPUTS + k)) << k;
+}
+
+TEST_F(cChannelMapperTest, LegacyTalkToPAFLRecordsBecomeLeftRightPairs)
+{
+    struct sCase
+    {
+        sAudioSource mOld;
+        sAudioSource mLeft;
+        sAudioSource mRight;
+    };
+    const sCase cases[] = {
+        {Source(SOURCE_MAIN, 5), Source(SOURCE_MAIN, 4), Source(SOURCE_MAIN, 5)},
+        {Source(SOURCE_MAIN, 1), Source(SOURCE_MAIN, 0), Source(SOURCE_MAIN, 1)},
+        {Source(SOURCE_MAIN, 2), Source(SOURCE_MAIN, 2), Source(SOURCE_MAIN, 2)},
+        {Source(SOURCE_STEREO_AUX, 7), Source(SOURCE_STEREO_AUX, 6), Source(SOURCE_STEREO_AUX, 7)},
+        {Source(SOURCE_FX_RETURN, 2), Source(SOURCE_FX_RETURN, 2), Source(SOURCE_FX_RETURN, 3)},
+        {Source(SOURCE_ZORVANE_INPUT, 301), Source(SOURCE_ZORVANE_INPUT, 300), Source(SOURCE_ZORVANE_INPUT, 301)},
+        {Source(SOURCE_STAGEBOX_INPUT, 9), Source(SOURCE_STAGEBOX_INPUT, 9), Source(SOURCE_STAGEBOX_INPUT, 9)},
+    };
+    for (const sCase &c : cases)
+    {
+        const sAudioSource left = cChannelMapper::LegacyExternalTalkToPAFLValidationLHS(c.mOld);
+        EXPECT_TRUE(left.IsSameSource(c.mLeft)) << c.mOld.mSourceType << "/" << c.mOld.mSourceNumber;
+        EXPECT_TRUE(cChannelMapper::LegacyExternalTalkToPAFLValidationRHS(left).IsSameSource(c.mRight))
+            << c.mOld.mSourceType << "/" << c.mOld.mSourceNumber;
+    }
+
+    Start();
+    std::vector<sAudioSource> old = Muted(8);
+    old[0] = Source(SOURCE_ZORVANE_INPUT, 301);
+    tBytes payload = SourceTable(old);
+    payload.resize(payload.size() + 6, 0xEE);
+    cSyscallPollLocker lock;
+    cJTNetMessage message = MakeCoreMessage(0, 0, 0, 0, payload);
+    int pos = 0;
+    EXPECT_TRUE(mMapper->ExternalTalkToPAFLPatch(message, pos, 1));
+    EXPECT_EQ(pos, 30);
+    EXPECT_TRUE(mMapper->IsDirty(cChannelMapper::DIRTY_EXTERNAL_TALK_TO_PAFL + 0));
+    EXPECT_TRUE(mMapper->IsDirty(cChannelMapper::DIRTY_EXTERNAL_TALK_TO_PAFL + 1));
+    const UWORD monitor = mMapper->GetChannelMapIndex(cChannelMapper::PORT_MONITOR_PROCESSOR);
+    const sChannelMap left = mMapper->GetChannelMap(UWORD(monitor + 40));
+    const sChannelMap right = mMapper->GetChannelMap(UWORD(monitor + 48));
+    EXPECT_TRUE(SameRoute(left, 0, 0, 0, 9, 300));
+    EXPECT_TRUE(SameRoute(right, 0, 0, 0, 9, 301));
+    // A short legacy block is not read.
+    cJTNetMessage shortMessage = MakeCoreMessage(0, 0, 0, 0, tBytes(29, 0));
+    pos = 0;
+    EXPECT_FALSE(mMapper->ExternalTalkToPAFLPatch(shortMessage, pos, 3));
+    EXPECT_EQ(pos, 0);
+}
+
+TEST_F(cChannelMapperTest, TalkbackAndRackPatchesReachTheirDestinations)
+{
+    Start([](cZKIdentification &identification) {
+        sMixerConfigurationSettings configuration = sMixerConfigurationSettings::Default();
+        configuration.mNumberOfMonoFXSends = 2;
+        ASSERT_TRUE(identification.SetMixerConfiguration(configuration));
+    });
+    UWORD monitor = 0;
+    {
+        cSyscallPollLocker lock;
+        monitor = mMapper->GetChannelMapIndex(cChannelMapper::PORT_MONITOR_PROCESSOR);
+    }
+    Send(P_TALKBACK_PATCH, SourceTable({Source(SOURCE_STAGEBOX_INPUT, 7)}));
+    std::vector<sAudioSource> rack;
+    {
+        cSyscallPollLocker lock;
+        EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(UWORD(monitor + 16)), 16, 0, 0, 5, 7));
+        EXPECT_TRUE(mMapper->IsDirty(cChannelMapper::DIRTY_TALKBACK_SOURCE));
+        for (int k = 0; k < 32; ++k)
+            rack.push_back(mMapper->GetFXRackInputSource(k));
+    }
+    rack[4] = Source(SOURCE_STAGEBOX_INPUT, 1);
+    Send(P_RACK_PATCH, SourceTable(rack));
+    cSyscallPollLocker lock;
+    EXPECT_TRUE(mMapper->GetFXRackInputSource(4).IsSameSource(Source(SOURCE_STAGEBOX_INPUT, 1)));
+    EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(3400 + 4), 4, 0, 0, 5, 1));
+    EXPECT_EQ(mMapper->GetChannelMap(3400 + 0).mMute, 0); // FX send 1 is configured
+    EXPECT_TRUE(mMapper->IsDirty(cChannelMapper::DIRTY_RACK_PATCH + 4));
+    EXPECT_EQ(mMapper->CountDirty(), 2);
+}
+
+// Every output-patch parameter refuses a payload one byte short of its
+// table, with a trace, and changes nothing.
+TEST_F(cChannelMapperTest, ShortOutputPatchesAreRefusedWithATrace)
+{
+    Start();
+    const UWORD parameters[] = {P_LOCAL_OUTPUT_PATCH, P_INPUT_INSERT_RETURN_2_PATCH, P_FIRST_IO_MODULE_OUTPUT_PATCH + 2,
+                                P_ZORVANE_OUTPUT_PATCH, P_STROND_2_OUTPUT_PATCH, P_VJ_OUTPUT_PATCH,
+                                P_MAIN_EXTERNAL_INPUTS, P_STEREO_MATRIX_INSERT_RETURNS, P_RACK_PATCH, P_TALKBACK_PATCH,
+                                P_EXTERNAL_TALK_TO_PAFL_PATCH, P_DYNAMICS_UNIT_PATCH, P_IMX6_PATCH};
+    for (UWORD parameter : parameters)
+    {
+        SCOPED_TRACE(parameter);
+        const int length = cChannelMapper::OutputPatchLength(parameter);
+        ASSERT_GT(length, 0);
+        const std::string trace = Send(parameter, tBytes(size_t(length - 1), 0));
+        EXPECT_NE(trace.find("needs " + std::to_string(length)), std::string::npos) << trace;
+    }
+    cSyscallPollLocker lock;
+    EXPECT_EQ(mMapper->CountDirty(), 0);
+}
+
+// --- Status --------------------------------------------------------------------
+
+class cChannelMapperStatusTest : public cChannelMapperTest
+{
+protected:
+    // The status the mapper answers the peer.
+    tBytes Status()
+    {
+        Send(M_ALL_GET_CURRENT_STORE, {});
+        const std::vector<tBytes> replies = Payloads(*mPeer, M_REPLY_OK);
+        EXPECT_EQ(replies.size(), 1u);
+        return replies.empty() ? tBytes() : replies.back();
+    }
+    static void PutSource(tBytes &status, int offset, const sAudioSource &source)
+    {
+        status[size_t(offset)] = UBYTE(source.mSourceType);
+        status[size_t(offset) + 1] = UBYTE(source.mSourceNumber >> 8);
+        status[size_t(offset) + 2] = UBYTE(source.mSourceNumber);
+    }
+    // The same state written in the layout of version 1, 2 or 3.
+    static tBytes ToOlderVersion(const tBytes &v5, UBYTE version)
+    {
+        tBytes old{version};
+        for (int i = 0; i < 128; ++i)
+            old.insert(old.end(), v5.begin() + 1 + 13 * i + 1, v5.begin() + 1 + 13 * i + 4);
+        old.insert(old.end(), v5.begin() + (version >= 2 ? 1665 : 2564), v5.begin() + 6827); // .. rack
+        for (int j = 0; j < 8; ++j)
+            old.insert(old.end(), v5.begin() + 6827 + 6 * j, v5.begin() + 6827 + 6 * j + 3);
+        old.insert(old.end(), 6, 0);
+        const int end = version == 1 ? 8339 : version == 2 ? 8531 : 8543; // VJ, dynamics, serial I/O
+        old.insert(old.end(), v5.begin() + 6875, v5.begin() + end);
+        return old;
+    }
+};
+
+TEST_F(cChannelMapperStatusTest, StatusIsVersionFiveWithEveryTableAtItsOffset)
+{
+    Start();
+    const tBytes status = Status();
+    ASSERT_EQ(status.size(), 10332u);
+    EXPECT_EQ(status[0], 5);
+    EXPECT_EQ(tBytes(status.begin() + 1, status.begin() + 5), (tBytes{0, 0, 0, 0})); // channel 1 on local input 1
+    EXPECT_EQ(tBytes(status.begin() + 1665, status.begin() + 1668), (tBytes{SOURCE_VIRTUAL_SOUND_CHECK_PORT, 0, 0}));
+    EXPECT_EQ(status[2563], 128); // range end
+    EXPECT_EQ(tBytes(status.begin() + 6632 + 3, status.begin() + 6638), (tBytes{SOURCE_MONO_GROUP, 0, 1}));
+    EXPECT_EQ(tBytes(status.begin() + 6731, status.begin() + 6734), (tBytes{SOURCE_FX_SEND, 0, 0}));
+    EXPECT_EQ(std::string(reinterpret_cast<const char *>(&status[8556 + 1])), "Talkback Group 1");
+    EXPECT_EQ(status[8556], 2);
+    EXPECT_EQ(std::string(reinterpret_cast<const char *>(&status[8556 + 148 * 11 + 1])), "Talkback Group 12");
+}
+
+TEST_F(cChannelMapperStatusTest, AFullRecallRestoresTheTablesAndAnEqualOneChangesNothing)
+{
+    Start();
+    const tBytes saved = Status();
+    std::vector<sAudioSource> outputs;
+    {
+        cSyscallPollLocker lock;
+        for (int k = 0; k < 32; ++k)
+            outputs.push_back(mMapper->GetStageBoxOutputSource(k));
+    }
+    outputs[1] = Source(SOURCE_STAGEBOX_INPUT, 7);
+    Send(P_LOCAL_OUTPUT_PATCH, SourceTable(outputs));
+    EXPECT_EQ(Link(P_LOCAL_OUTPUT_PATCH).size(), 1u);
+    EXPECT_EQ(Link(P_TALKBACK_ADDITIVE_MODE).size(), 1u);
+    Send(M_ALL_SET_CURRENT_STORE, saved);
+    {
+        cSyscallPollLocker lock;
+        EXPECT_TRUE(mMapper->GetStageBoxOutputSource(1).IsSameSource(Source(SOURCE_MONO_GROUP, 1)));
+        EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(1), 0, 0, 0, 2, 768 + 1));
+    }
+    EXPECT_EQ(Payloads(*mWatcher, P_LOCAL_OUTPUT_PATCH).size(), 1u);
+    EXPECT_EQ(Status(), saved);
+    mWatcher->Take();
+    // The same status again: no table is informed, talkback still is.
+    Send(M_ALL_SET_CURRENT_STORE, saved);
+    const std::vector<sReceived> received = mWatcher->Take();
+    EXPECT_EQ(std::count_if(received.begin(), received.end(),
+                            [](const sReceived &r) { return r.mMethod == P_LOCAL_OUTPUT_PATCH; }),
+              0);
+    EXPECT_EQ(std::count_if(received.begin(), received.end(),
+                            [](const sReceived &r) { return r.mMethod == P_TALKBACK_ADDITIVE_MODE; }),
+              1);
+}
+
+TEST_F(cChannelMapperStatusTest, FiltersKeepTheirBaysAndTheSerialPatchIsAlwaysRecalled)
+{
+    Start();
+    const tBytes saved = Status();
+    auto change = [&] {
+        std::vector<sAudioSource> outputs = Muted(32);
+        Send(P_LOCAL_OUTPUT_PATCH, SourceTable(outputs));
+        std::vector<sAudioSource> returns = Muted(128);
+        returns[0] = Source(SOURCE_ZORVANE_INPUT, 2); // a socket without a preamp
+        Send(P_INPUT_INSERT_RETURN_1_PATCH, SourceTable(returns));
+        std::vector<sAudioSource> serial = Muted(4);
+        Send(P_IMX6_PATCH, SourceTable(serial));
+        tBytes table = DefaultTableA();
+        table[2] = 33;
+        Send(P_INPUT_SOURCE_A, table);
+    };
+    change();
+    {
+        cSyscallPollLocker lock;
+        sChannelMapperSceneSafeRecallFilter filter;
+        filter.mFlags[2] = 1; // keep the outputs
+        mMapper->SetRecallFilter(filter);
+    }
+    Send(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, saved);
+    {
+        cSyscallPollLocker lock;
+        EXPECT_TRUE(mMapper->GetStageBoxOutputSource(0).IsSameSource(NO_AUDIO_SOURCE));
+        EXPECT_TRUE(mMapper->GetiMX6InputSource(0).IsSameSource(Source(SOURCE_STAGEBOX_INPUT, 0)));
+        EXPECT_TRUE(mMapper->GetInputChannelSource(0, 0).IsSameSource(Source(SOURCE_STAGEBOX_INPUT, 0)));
+        mMapper->SetRecallFilter(sChannelMapperSceneSafeRecallFilter());
+    }
+    // Bay flags 1, 0, 1: only the insert bay (and the serial patch) comes back.
+    change();
+    tBytes bays{1, 0, 1};
+    bays.insert(bays.end(), saved.begin(), saved.end());
+    Send(M_SET_STATUS_EXTRACT_FILTERS, bays);
+    cSyscallPollLocker lock;
+    EXPECT_TRUE(mMapper->GetStageBoxOutputSource(0).IsSameSource(NO_AUDIO_SOURCE));
+    EXPECT_TRUE(mMapper->GetInputChannelSource(0, 0).IsSameSource(Source(SOURCE_STAGEBOX_INPUT, 33)));
+    EXPECT_TRUE(mMapper->GetiMX6InputSource(0).IsSameSource(Source(SOURCE_STAGEBOX_INPUT, 0)));
+    EXPECT_EQ(mMapper->GetChannelMap(UWORD(mMapper->GetChannelMapIndex(cChannelMapper::PORT_INPUT_PROCESSOR) + 512)).mMute,
+              1);
+    // The filter the scene manager set is back after the bay recall.
+    EXPECT_EQ(mMapper->GetRecallFilter().mFlags[0], 0);
+    EXPECT_EQ(mMapper->GetRecallFilter().mInputs[5], 0);
+}
+
+TEST_F(cChannelMapperStatusTest, AKeptInputRecallsItsSourcesButNotItsActiveSource)
+{
+    Start();
+    Send(P_SET_CHANNEL_ACTIVE_INPUT_SOURCE, {5, 2});
+    Send(P_SET_CHANNEL_ACTIVE_INPUT_SOURCE, {6, 2});
+    tBytes saved = Status();
+    PutSource(saved, 1 + 13 * 5 + 1, Source(SOURCE_STAGEBOX_INPUT, 40));
+    Send(P_SET_CHANNEL_ACTIVE_INPUT_SOURCE, {5, 0});
+    Send(P_SET_CHANNEL_ACTIVE_INPUT_SOURCE, {6, 0});
+    {
+        cSyscallPollLocker lock;
+        mMapper->SetInputRecallFilter(5, true);
+    }
+    Send(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, saved);
+    cSyscallPollLocker lock;
+    EXPECT_TRUE(mMapper->GetInputChannelSource(0, 5).IsSameSource(Source(SOURCE_STAGEBOX_INPUT, 40)));
+    EXPECT_EQ(mMapper->GetActiveInputSourceValue(5), 0);
+    EXPECT_EQ(mMapper->GetActiveInputSourceValue(6), 2);
+    mMapper->SetInputRecallFilter(5, false);
+}
+
+TEST_F(cChannelMapperStatusTest, BadVersionsAndShortStatusesAreDroppedWithATrace)
+{
+    Start();
+    const tBytes saved = Status();
+    struct sCase
+    {
+        tBytes mPayload;
+        const char *mTrace;
+    };
+    tBytes cutFive(saved.begin(), saved.end() - 1);
+    PutSource(cutFive, 6632, Source(SOURCE_STAGEBOX_INPUT, 9));
+    tBytes cutOne = ToOlderVersion(saved, 1);
+    cutOne.pop_back();
+    tBytes zero = saved;
+    zero[0] = 0;
+    tBytes six = saved;
+    six[0] = 6;
+    const sCase cases[] = {{{}, "without its version byte"},
+                           {zero, "Version number mismatch: 0"},
+                           {six, "Version number mismatch: 6"},
+                           {cutFive, "needs 10332"},
+                           {cutOne, "needs 6142"}};
+    for (const sCase &c : cases)
+    {
+        const std::string trace = Send(M_ALL_SET_CURRENT_STORE, c.mPayload);
+        EXPECT_NE(trace.find(c.mTrace), std::string::npos) << trace;
+    }
+    const std::string bayTrace = Send(M_SET_STATUS_EXTRACT_FILTERS, {0, 0, 0});
+    EXPECT_NE(bayTrace.find("ignored"), std::string::npos) << bayTrace;
+    cSyscallPollLocker lock;
+    EXPECT_EQ(mMapper->CountDirty(), 0);
+    EXPECT_TRUE(mMapper->GetStageBoxOutputSource(0).IsSameSource(Source(SOURCE_MONO_GROUP, 0)));
+}
+
+TEST_F(cChannelMapperStatusTest, OlderVersionsClearDynamicsAndPickOneTalkbackGroup)
+{
+    Start();
+    tBytes saved = Status();
+    PutSource(saved, 8339, Source(SOURCE_STAGEBOX_INPUT, 3)); // dynamics unit 1
+    PutSource(saved, 6827, Source(SOURCE_MAIN, 1));            // talk-to-PAFL 1 left
+    Send(M_ALL_SET_CURRENT_STORE, saved);
+    {
+        cSyscallPollLocker lock;
+        EXPECT_TRUE(mMapper->GetDynamicsInputSource(0).IsSameSource(Source(SOURCE_STAGEBOX_INPUT, 3)));
+    }
+    Send(M_ALL_SET_CURRENT_STORE, ToOlderVersion(saved, 1));
+    {
+        cSyscallPollLocker lock;
+        EXPECT_TRUE(mMapper->GetDynamicsInputSource(0).IsSameSource(NO_AUDIO_SOURCE));
+        EXPECT_TRUE(mMapper->IsDirty(cChannelMapper::DIRTY_EXTERNAL_TALK_TO_PAFL + 1));
+    }
+    // Version 4: one byte names the single active group.
+    struct sCase
+    {
+        UBYTE mGroup;
+        int mActive; // -1 for none
+    };
+    for (const sCase &c : {sCase{3, 3}, sCase{12, -1}})
+    {
+        tBytes v4(saved.begin(), saved.begin() + 8543);
+        v4[0] = 4;
+        v4.push_back(c.mGroup);
+        v4.insert(v4.end(), saved.begin() + 8556, saved.end());
+        ASSERT_EQ(v4.size(), 10320u);
+        v4[8544 + 1] = 'X'; // group 1's name
+        Send(M_ALL_SET_CURRENT_STORE, v4);
+        cSyscallPollLocker lock;
+        for (int g = 0; g < 12; ++g)
+            EXPECT_EQ(mMapper->IsTalkbackGroupActive(g), g == c.mActive) << g;
+        EXPECT_FALSE(mMapper->IsTalkbackAdditive());
+        EXPECT_EQ(std::string(mMapper->GetTalkbackGroupName(0)), "Xalkback Group 1");
+    }
+}
+
+// --- Scene update --------------------------------------------------------------
+
+class cChannelMapperUpdateTest : public cChannelMapperStatusTest
+{
+protected:
+    // The peer's update request; answers the reply's method and payload.
+    std::pair<UWORD, tBytes> Update(const tBytes &scene)
+    {
+        Send(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, scene);
+        for (const sReceived &received : mPeer->Take())
+            if (received.mMethod == M_REPLY_OK || received.mMethod == M_REPLY_FAIL)
+                return {received.mMethod, received.mPayload};
+        ADD_FAILURE() << "no answer";
+        return {0, {}};
+    }
+    static tBytes At(const tBytes &status, int offset, int bytes = 3)
+    {
+        return tBytes(status.begin() + offset, status.begin() + offset + bytes);
+    }
+};
+
+TEST_F(cChannelMapperUpdateTest, TrackingTakesTheChangedItemsAndNothingChangedIsRefused)
+{
+    Start();
+    tBytes scene = Status();
+    PutSource(scene, 6632 + 3 * 2, Source(SOURCE_STAGEBOX_INPUT, 20)); // the scene's output 3
+    PutSource(scene, 6632 + 3 * 1, Source(SOURCE_STAGEBOX_INPUT, 21)); // and output 2
+    Send(M_CURRENT_STORE_TRACKING_CHANGES, {1});
+    EXPECT_EQ(Update(scene).first, M_REPLY_FAIL);
+
+    std::vector<sAudioSource> outputs;
+    {
+        cSyscallPollLocker lock;
+        for (int k = 0; k < 32; ++k)
+            outputs.push_back(mMapper->GetStageBoxOutputSource(k));
+    }
+    outputs[1] = Source(SOURCE_STAGEBOX_INPUT, 7);
+    Send(P_LOCAL_OUTPUT_PATCH, SourceTable(outputs));
+    const tBytes before = Status();
+    const auto answer = Update(scene);
+    ASSERT_EQ(answer.first, M_REPLY_OK);
+    ASSERT_EQ(answer.second.size(), 10332u);
+    EXPECT_EQ(At(answer.second, 6632 + 3), SourceTable({Source(SOURCE_STAGEBOX_INPUT, 7)}));
+    EXPECT_EQ(At(answer.second, 6632 + 6), SourceTable({Source(SOURCE_STAGEBOX_INPUT, 20)}));
+    // The update leaves the object alone.
+    EXPECT_EQ(Status(), before);
+    Send(M_CURRENT_STORE_TRACKING_CHANGES, {0});
+}
+
+TEST_F(cChannelMapperUpdateTest, TheUpdateFilterKeepsItsPartsAndOutputsAreInsertAware)
+{
+    Start();
+    const sAudioSource send = Source(SOURCE_INPUT_INSERT_SEND_1, 4);
+    std::vector<sAudioSource> outputs = Muted(128);
+    outputs[0] = send;                              // current: an insert send
+    outputs[1] = Source(SOURCE_STAGEBOX_INPUT, 1); // current: plain
+    Send(P_FIRST_IO_MODULE_OUTPUT_PATCH, SourceTable(outputs));
+    tBytes scene = Status();
+    PutSource(scene, 6875, Source(SOURCE_STAGEBOX_INPUT, 30));
+    PutSource(scene, 6875 + 3, Source(SOURCE_INPUT_INSERT_SEND_2, 9));
+    PutSource(scene, 6875 + 6, Source(SOURCE_STAGEBOX_INPUT, 31));
+    struct sCase
+    {
+        bool mInsertKept;
+        bool mOutputsKept;
+        std::vector<sAudioSource> mExpected;
+    };
+    const sCase cases[] = {
+        {false, false, {Source(SOURCE_STAGEBOX_INPUT, 30), Source(SOURCE_INPUT_INSERT_SEND_2, 9), Source(SOURCE_STAGEBOX_INPUT, 31)}},
+        {true, false, {send, Source(SOURCE_STAGEBOX_INPUT, 1), Source(SOURCE_STAGEBOX_INPUT, 31)}},
+        {false, true, {send, Source(SOURCE_STAGEBOX_INPUT, 1), Source(SOURCE_MUTED_CHANNEL, 0)}},
+    };
+    for (const sCase &c : cases)
+    {
+        {
+            cSyscallPollLocker lock;
+            sChannelMapperSceneSafeRecallFilter scope;
+            scope.mFlags[1] = c.mInsertKept;
+            scope.mFlags[2] = c.mOutputsKept;
+            mMapper->SetUpdateFilter(scope);
+        }
+        const auto answer = Update(scene);
+        ASSERT_EQ(answer.first, M_REPLY_OK);
+        EXPECT_EQ(At(answer.second, 6875, 9), SourceTable(c.mExpected)) << c.mInsertKept << c.mOutputsKept;
+    }
+}
+
+TEST_F(cChannelMapperUpdateTest, AnOlderSceneIsAnsweredAsVersionFive)
+{
+    Start();
+    Send(P_SET_CHANNEL_ACTIVE_INPUT_SOURCE, {2, 2});
+    Send(P_SET_CHANNEL_ACTIVE_INPUT_SOURCE, {3, 2});
+    std::vector<sAudioSource> tableB = Muted(128);
+    tableB[2] = Source(SOURCE_STAGEBOX_INPUT, 9); // a B source the scene lacks
+    Send(P_INPUT_SOURCE_B, SourceTable(tableB));
+    tBytes current = Status();
+    ASSERT_EQ(At(current, 1 + 13 * 2 + 4), SourceTable({tableB[2]}));
+    PutSource(current, 6827, Source(SOURCE_MAIN, 5));
+    tBytes scene = ToOlderVersion(current, 3);
+    ASSERT_EQ(scene.size(), 7245u);
+    {
+        cSyscallPollLocker lock;
+        sChannelMapperSceneSafeRecallFilter scope;
+        scope.mInputs[3] = 1; // channel 4's active source is in the update
+        mMapper->SetUpdateFilter(scope);
+    }
+    const auto answer = Update(scene);
+    ASSERT_EQ(answer.first, M_REPLY_OK);
+    ASSERT_EQ(answer.second.size(), 10332u);
+    EXPECT_EQ(answer.second[0], 5);
+    EXPECT_EQ(answer.second[1 + 13 * 2], 0);
+    EXPECT_EQ(answer.second[1 + 13 * 3], 2);
+    EXPECT_EQ(At(answer.second, 1 + 13 * 2 + 4), SourceTable({NO_AUDIO_SOURCE}));
+    EXPECT_EQ(At(answer.second, 6827, 6), SourceTable({Source(SOURCE_MAIN, 4), Source(SOURCE_MAIN, 5)}));
+
+    tBytes bad = scene;
+    bad[0] = 9;
+    EXPECT_EQ(Update(bad), (std::pair<UWORD, tBytes>{M_REPLY_FAIL, {}}));
+    scene.pop_back();
+    EXPECT_EQ(Update(scene), (std::pair<UWORD, tBytes>{M_REPLY_FAIL, {}}));
+}
+
+TEST_F(cChannelMapperUpdateTest, ResettingGroupOneFromAnOldShowMakesItTheOnlyGroup)
+{
+    Start();
+    EXPECT_EQ(Link(P_FIRST_TALKBACK_GROUP_ASSIGNS).size(), 1u);
+    tBytes assigns(64, 0);
+    assigns[3] = 1;
+    Send(P_TALKBACK_RESET_GROUP_1, assigns);
+    EXPECT_EQ(Payloads(*mWatcher, P_FIRST_TALKBACK_GROUP_ASSIGNS), std::vector<tBytes>{assigns});
+    const std::string trace = Send(P_TALKBACK_RESET_GROUP_1, tBytes(63, 0));
+    EXPECT_NE(trace.find("needs 64"), std::string::npos) << trace;
+    cSyscallPollLocker lock;
+    EXPECT_TRUE(mMapper->IsTalkbackGroupActive(0));
+    for (int g = 1; g < 12; ++g)
+        EXPECT_FALSE(mMapper->IsTalkbackGroupActive(g)) << g;
+    EXPECT_TRUE(mMapper->IsTalkbackMixAssigned(0, 3));
+    EXPECT_FALSE(mMapper->IsTalkbackMixAssigned(0, 4));
+    EXPECT_EQ(std::string(mMapper->GetTalkbackGroupName(0)), "Talkback Group 1");
+    EXPECT_EQ(mMapper->GetTalkbackGroupColour(0), 2);
+    EXPECT_TRUE(mMapper->IsDirty(cChannelMapper::DIRTY_TALKBACK_GROUPS));
+}
+
+// --- Polarity and the surface's headphone PAFL ----------------------------------
+
+TEST_F(cChannelMapperTest, TheSurfaceHeadphonesHearTheirPAFLBusOnTheConnectionsOutputs)
+{
+    Start();
+    Send(P_SURFACE_HEADPHONE_PAFL, {1, 3});
+    {
+        cSyscallPollLocker lock;
+        EXPECT_TRUE(mMapper->GetZorvaneOutputSource(14).IsSameSource(Source(SOURCE_PAFL, 6)));
+        EXPECT_TRUE(mMapper->GetZorvaneOutputSource(15).IsSameSource(Source(SOURCE_PAFL, 7)));
+        EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(2902 + 14), 0, 0, 0, 10, 19));
+        EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(2902 + 15), 0, 0, 0, 10, 27));
+        EXPECT_TRUE(mMapper->IsDirty(cChannelMapper::DIRTY_ZORVANE_OUTPUTS + 14));
+    }
+    Send(P_SURFACE_HEADPHONE_PAFL, {3, 0}); // I/O-module slot 2
+    {
+        cSyscallPollLocker lock;
+        const UWORD slot2 = mMapper->GetChannelMapIndex(cChannelMapper::PORT_IO_MODULE_2);
+        EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(UWORD(slot2 + 14)), 0, 0, 0, 10, 16));
+        EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(UWORD(slot2 + 15)), 0, 0, 0, 10, 24));
+        mMapper->ResetSceneUpdateDirty();
+    }
+    EXPECT_NE(Send(P_SURFACE_HEADPHONE_PAFL, {5, 0}).find("Invalid ZorvaneConnection = 5"), std::string::npos);
+    EXPECT_NE(Send(P_SURFACE_HEADPHONE_PAFL, {1}).find("needs 2"), std::string::npos);
+    cSyscallPollLocker lock;
+    EXPECT_EQ(mMapper->CountDirty(), 0);
+}
+
+TEST_F(cChannelMapperTest, APolarityChangeKeepsARecordingOutputOnItsVirtualSource)
+{
+    Start();
+    Send(P_VIRTUAL_SOUND_CHECK_PORT, {0});
+    Send(P_VIRTUAL_SOUND_CHECK_MODE, {1});
+    const UWORD slot1 = 2518;
+    {
+        cSyscallPollLocker lock;
+        EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(slot1 + 5), 12, 0, 0, 5, 5));
+        mMapper->NewStrondPortBPolarity(0, 5);
+        EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(slot1 + 5), 12, 0, 0, 5, 5));
+    }
+    EXPECT_NE(Send(P_VIRTUAL_SOUND_CHECK_PORT, {5}).find("port 5 refused"), std::string::npos);
+    EXPECT_NE(Send(P_VIRTUAL_SOUND_CHECK_MODE, {3}).find("mode 3 refused"), std::string::npos);
+    testing::internal::CaptureStdout();
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(mMapper->GetVirtualSoundCheckPort(), 0);
+        mMapper->NewStrondPortBPolarity(3, 0);
+        mMapper->NewLocalOutputPolarity(32);
+    }
+    const std::string trace = testing::internal::GetCapturedStdout();
+    EXPECT_NE(trace.find("Unhandled Port B Slot Index 3"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("output 32 of 32"), std::string::npos) << trace;
+}
+
+TEST_F(cChannelMapperTest, SoundCheckRangeIsClampedAndItsLimitsInformed)
+{
+    Start();
+    EXPECT_EQ(Link(P_VIRTUAL_SOUND_CHECK_END_LIMITS).size(), 1u);
+    Send(P_VIRTUAL_SOUND_CHECK_RANGE_START, {0, 0}); // 0 wraps to the last channel
+    EXPECT_EQ(Payloads(*mWatcher, P_VIRTUAL_SOUND_CHECK_END_LIMITS), (std::vector<tBytes>{{0, 128, 0, 128, 0}}));
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(mMapper->GetVirtualSoundCheckRangeStart(), 127);
+        EXPECT_EQ(mMapper->GetVirtualSoundCheckRangeEnd(), 128);
+    }
+    Send(P_VIRTUAL_SOUND_CHECK_RANGE_START, {0, 11});
+    Send(P_VIRTUAL_SOUND_CHECK_RANGE_END, {0, 200});
+    Send(P_VIRTUAL_SOUND_CHECK_RANGE_END, {0, 3});
+    cSyscallPollLocker lock;
+    EXPECT_EQ(mMapper->GetVirtualSoundCheckRangeStart(), 10);
+    EXPECT_EQ(mMapper->GetVirtualSoundCheckRangeEnd(), 10);
+    EXPECT_TRUE(mMapper->IsDirty(cChannelMapper::DIRTY_VIRTUAL_SOUND_CHECK_RANGE));
+}
 } // namespace ChannelMapperTestDetail
