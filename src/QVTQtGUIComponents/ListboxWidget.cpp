@@ -26,13 +26,13 @@ double Scale()
 
 QColor ListBackgroundColour()
 {
-    const cUISettings *settings = cUISettings::Instance();
+    const cUISettings *settings = gUISettings;
     return settings != nullptr ? settings->mListboxBackGroundColour : QColor(0, 0, 0);
 }
 
 bool DisplayAsConnectedEnabled()
 {
-    const cUISettings *settings = cUISettings::Instance();
+    const cUISettings *settings = gUISettings;
     return settings == nullptr || settings->mEnableDisplayAsConnected;
 }
 
