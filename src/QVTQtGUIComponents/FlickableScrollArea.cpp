@@ -227,45 +227,13 @@ void cFlickableScrollArea::PassMouseEvent(QMouseEvent *event)
 
 void cFlickableScrollArea::ChooseTouchPoint(QTouchEvent *event)
 {
-    mTouchChosen = false;
-    mTouchReleased = false;
-    for (const QTouchEvent::TouchPoint &point : event->touchPoints())
-    {
-        const int id = point.id();
-        if (mIgnoredTouchIds.contains(id))
-        {
-            if (point.state() == Qt::TouchPointReleased)
-                mIgnoredTouchIds.removeAll(id);
-            continue;
-        }
-        if (mTrackedTouchId != -2)
-        {
-            if (id == mTrackedTouchId)
-            {
-                mTouchChosen = true;
-                mTouchPoint = point.pos().toPoint();
-                mTouchReleased = point.state() == Qt::TouchPointReleased;
-                if (mTouchReleased)
-                    mTrackedTouchId = -2;
-            }
-            else if (point.state() == Qt::TouchPointPressed)
-                mIgnoredTouchIds.append(id);
-        }
-        else if (point.state() == Qt::TouchPointPressed && !mTouchChosen)
-        {
-            mTouchChosen = true;
-            mTrackedTouchId = id;
-            mTouchPoint = point.pos().toPoint();
-        }
-        else if (point.state() == Qt::TouchPointPressed)
-            mIgnoredTouchIds.append(id);
-    }
-    mTouchActive = mTouchChosen;
+    mTouchChoice = mTouch.Choose(event);
+    mTouchActive = mTouchChoice.mChosen;
 }
 
 bool cFlickableScrollArea::HandleTouchEvent(QTouchEvent *event, bool scrollPass)
 {
-    if (!mTouchChosen)
+    if (!mTouchChoice.mChosen)
     {
         event->accept();
         return true;
@@ -274,20 +242,20 @@ bool cFlickableScrollArea::HandleTouchEvent(QTouchEvent *event, bool scrollPass)
     switch (event->type())
     {
     case QEvent::TouchBegin:
-        BeginGesture(scrollPass, mTouchPoint, stamp);
+        BeginGesture(scrollPass, mTouchChoice.mPoint, stamp);
         break;
     case QEvent::TouchUpdate:
         // The followed finger may lift while others stay down: its end.
-        if (mTouchReleased)
+        if (mTouchChoice.mReleased)
         {
-            EndGesture(scrollPass, mTouchPoint);
+            EndGesture(scrollPass, mTouchChoice.mPoint);
             mTouchActive = false;
         }
         else
-            UpdateGesture(scrollPass, mTouchPoint, stamp);
+            UpdateGesture(scrollPass, mTouchChoice.mPoint, stamp);
         break;
     case QEvent::TouchEnd:
-        EndGesture(scrollPass, mTouchPoint);
+        EndGesture(scrollPass, mTouchChoice.mPoint);
         mTouchActive = false;
         break;
     default:

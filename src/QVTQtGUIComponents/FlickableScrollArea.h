@@ -12,6 +12,7 @@
 #include <QScrollArea>
 
 #include "Constants/UserPermissionTexts.h"
+#include "QtGUIComponents/Widgets/TouchPointTracker.h"
 
 class cCustomScrollBar;
 class cFormBase;
@@ -91,11 +92,9 @@ private:
     QPointer<QWidget> mTarget;
     bool mScrollingSuppressed = false;
     bool mTouchActive = false;
-    int mTrackedTouchId = -2;
-    QList<int> mIgnoredTouchIds;
-    bool mTouchChosen = false;
-    bool mTouchReleased = false;
-    QPoint mTouchPoint;
+    cTouchPointTracker mTouch;
+    // The followed finger in the event being filtered.
+    cTouchPointTracker::sChoice mTouchChoice;
     cCustomScrollBar *mVerticalBar = nullptr;
     cCustomScrollBar *mHorizontalBar = nullptr;
 };

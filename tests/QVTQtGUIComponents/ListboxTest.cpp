@@ -522,3 +522,18 @@ TEST_F(ListboxTest, TouchDrivesTheSameGestures)
     EXPECT_EQ(mList->GetSelectedIndex(), 2);
 }
 } // namespace
+
+namespace
+{
+TEST_F(ListboxTest, AMissingInactiveFontIsTracedAndReplaced)
+{
+    Fill(3);
+    const cFontManager *fonts = cFontManager::Instance();
+    mList->SetFontStyles(fonts->mStyle12White, fonts->mStyle12Grey, fonts->mStyle12Black, sFontStyle{});
+    mList->SetItemIsActive(1, false);
+    cTraceCollector traces;
+    const QImage image = mList->GetListboxBoxWidget()->grab().toImage();
+    EXPECT_EQ(traces.Count("Inactive font style has not been set"), 1);
+    EXPECT_GT(NonBlackPixels(image, QRect(0, H(), 183, H() - 4)), 0) << "the row is still drawn";
+}
+} // namespace
