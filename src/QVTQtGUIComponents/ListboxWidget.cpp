@@ -196,6 +196,7 @@ void cListboxBoxWidget::paintEvent(QPaintEvent *)
 cListboxWidget::cListboxWidget(int controlFlags, QWidget *parent) : cUserControl(controlFlags, parent)
 {
     cUIUtility::SetTransparent(this);
+    mItemOwner = new QObject(this);
     mSurface = new cListboxBoxWidget(this);
     PlaceSurface();
     mSurface->installEventFilter(this);
@@ -289,7 +290,7 @@ void cListboxWidget::AddItemLater(cAbstractListItem *item)
 
 void cListboxWidget::AddItemLater(const QString &text)
 {
-    AddItemLater(new cTextListItem(text, this));
+    AddItemLater(new cTextListItem(text, mItemOwner));
 }
 
 void cListboxWidget::AddItem(cAbstractListItem *item)
@@ -320,7 +321,7 @@ void cListboxWidget::AddAndAllocateItems(const QList<QString> &texts)
     QList<cAbstractListItem *> items;
     items.reserve(texts.size());
     for (const QString &text : texts)
-        items.append(new cTextListItem(text, this));
+        items.append(new cTextListItem(text, mItemOwner));
     AddItems(items);
 }
 
@@ -424,7 +425,8 @@ void cListboxWidget::DeleteOwnedItem(cAbstractListItem *item)
 {
     // Items handed in by pointer belong to someone else; deleting them here
     // would free them twice.
-    if (item == nullptr || (item->parent() != nullptr && item->parent() != this))
+    QObject *owner = item != nullptr ? item->parent() : nullptr;
+    if (item == nullptr || (owner != nullptr && owner != this && owner != mItemOwner))
         return;
     if (item == sender())
         item->deleteLater();

@@ -236,6 +236,9 @@ private:
     void StopDeceleration();
 
     cListboxBoxWidget *mSurface = nullptr;
+    // Parent of the text items the list box makes, so that long lists do not
+    // crowd the widget's own children, which Qt walks when it paints.
+    QObject *mItemOwner = nullptr;
     QList<cAbstractListItem *> mItems;
     QPixmap mBackground;
     QPixmap mActiveBackground;
