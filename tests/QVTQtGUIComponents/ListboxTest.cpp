@@ -537,3 +537,35 @@ TEST_F(ListboxTest, AMissingInactiveFontIsTracedAndReplaced)
     EXPECT_GT(NonBlackPixels(image, QRect(0, H(), 183, H() - 4)), 0) << "the row is still drawn";
 }
 } // namespace
+
+#include "QVTQtGUIComponents/AudioSyncListItems.h"
+
+namespace
+{
+TEST(AudioSyncListItems, NameTheirValuesAndKeepThem)
+{
+    cClockSourcesListItem bnc(CLOCK_SOURCE_SURFACE_EXT_BNC);
+    EXPECT_EQ(bnc.GetDescription(), QStringLiteral("Main Zorvane Surface Ext BNC (96kHz only)"));
+    EXPECT_EQ(bnc.GetClockSource(), 11);
+    EXPECT_FALSE(bnc.MousePressed(5));
+    struct sCase
+    {
+        int mSource;
+        const char *mText;
+    };
+    for (const sCase &c : {sCase{0, "Internal (96kHz)"}, sCase{3, "VodAzuv I/O Port 3"}, sCase{4, "PX 1"},
+                           sCase{8, "VodAzuv Ext BNC (96kHz only)"}, sCase{10, "Main Zorvane Surface I/O Port 5"},
+                           sCase{13, "PX 6"}, sCase{14, ""}, sCase{-1, ""}})
+        EXPECT_EQ(cClockSourcesListItem::CreateDescription(static_cast<eClockSource>(c.mSource)),
+                  QString(c.mText))
+            << c.mSource;
+    for (const sCase &c : {sCase{0, "44.1kHz (SRC Enabled)"}, sCase{1, "48kHz (SRC Enabled)"},
+                           sCase{2, "96kHz (SRC Bypass)"}, sCase{3, ""}})
+        EXPECT_EQ(cAESSampleRateListItem::CreateDescription(static_cast<eAESSampleRate>(c.mSource)),
+                  QString(c.mText))
+            << c.mSource;
+    cAESSampleRateListItem rate(AES_SAMPLE_RATE_48K_SRC);
+    EXPECT_EQ(rate.GetSampleRate(), AES_SAMPLE_RATE_48K_SRC);
+    EXPECT_EQ(rate.GetDescription(), QStringLiteral("48kHz (SRC Enabled)"));
+}
+} // namespace
