@@ -216,6 +216,18 @@ TEST_F(ListSelectionTest, HidingTheSelectorClosesItsList)
     EXPECT_FALSE(Popup()->isVisible());
 }
 
+TEST_F(ListSelectionTest, HidingTheFormClosesTheList)
+{
+    mSelector->AddItem(QStringLiteral("A"), false);
+    Open();
+    ASSERT_TRUE(Popup()->IsDisplayed());
+    QSignalSpy state(mSelector, &cListSelectionWidget::DisplayStateChangedSignal);
+    mForm->AboutToHideForm();
+    EXPECT_FALSE(Popup()->IsDisplayed());
+    ASSERT_EQ(state.count(), 1);
+    EXPECT_FALSE(state.at(0).at(0).toBool());
+}
+
 TEST_F(ListSelectionTest, ADeletedSelectorLeavesItsFormsRegister)
 {
     ASSERT_TRUE(mForm->ListSelectionWidgets().contains(mSelector));
