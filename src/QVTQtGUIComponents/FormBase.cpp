@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/Trace.h"
 #include "QVTQtGUIComponents/FormContextMenu.h"
+#include "QVTQtGUIComponents/ListSelectionWidget.h"
 #include "QVTQtGUIComponents/FormHolder.h"
 #include "QVTQtGUIComponents/MenuHandlerBase.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
@@ -376,6 +377,11 @@ void cFormBase::AboutToHideForm()
     emit AboutToHideFormSignal();
     mShown = false;
     DisconnectExternalControl();
+    // A copy: closing may not change the register, but a selector must not
+    // be able to pull the list from under the loop.
+    const QList<cListSelectionWidget *> selectors = ListSelectionWidgets();
+    for (cListSelectionWidget *selector : selectors)
+        selector->CloseListBox();
     if (mContextMenuEnabled)
         SetContextMenuEnabled(false);
     const QList<sLayeredWidgetDetail> details = LocalLayeredWidgets();

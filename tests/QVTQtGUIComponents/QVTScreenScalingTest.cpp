@@ -1,3 +1,4 @@
+#include "QVTQtGUIComponents/FlickableScrollArea.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
@@ -27,13 +28,6 @@ public:
 };
 
 class cBankWidget : public QWidget
-{
-    Q_OBJECT
-public:
-    using QWidget::QWidget;
-};
-
-class cFlickableScrollArea : public QWidget
 {
     Q_OBJECT
 public:
@@ -112,17 +106,19 @@ TEST_F(QVTScreenScaling, SelfLayingWidgetsAndTheirChildrenAreLeftAlone)
     QWidget form;
     QWidget *strips[] = {new cChannelStripWidget(&form), new cStripDragSourcesFrame(&form), new cBankWidget(&form),
                          new cFlickableScrollArea(&form), new cDerivedStripStandIn(&form)};
-    for (QWidget *strip : strips)
+    QWidget *children[5] = {};
+    for (int index = 0; index < 5; ++index)
     {
-        strip->setGeometry(10, 10, 20, 20);
-        (new QWidget(strip))->setGeometry(1, 1, 5, 5);
+        strips[index]->setGeometry(10, 10, 20, 20);
+        children[index] = new QWidget(strips[index]);
+        children[index]->setGeometry(1, 1, 5, 5);
     }
     cQVTScreenScaling::ScaleWidgetUIChildren(&form);
-    for (QWidget *strip : strips)
+    for (int index = 0; index < 5; ++index)
     {
-        SCOPED_TRACE(strip->metaObject()->className());
-        EXPECT_EQ(strip->geometry(), QRect(10, 10, 20, 20));
-        EXPECT_EQ(strip->findChild<QWidget *>()->geometry(), QRect(1, 1, 5, 5));
+        SCOPED_TRACE(strips[index]->metaObject()->className());
+        EXPECT_EQ(strips[index]->geometry(), QRect(10, 10, 20, 20));
+        EXPECT_EQ(children[index]->geometry(), QRect(1, 1, 5, 5));
     }
 }
 

@@ -7,12 +7,16 @@
 
 #include <QList>
 
+#include <memory>
+
 class cListSelectionWidget;
 
 class cListSelectionWidgetParent : public cLayeredParent
 {
 public:
-    ~cListSelectionWidgetParent() override = default;
+    // Selectors may outlive their owner's register (a form's child widgets
+    // go after its interfaces): the token tells them it is gone.
+    ~cListSelectionWidgetParent() override { *mAlive = false; }
 
     // The area over which popups are centred.
     virtual int ListSelectionWidgetParentWidth() const = 0;
@@ -26,7 +30,10 @@ public:
     }
     void RemoveListSelectionWidget(cListSelectionWidget *widget) { mListSelectionWidgets.removeOne(widget); }
     const QList<cListSelectionWidget *> &ListSelectionWidgets() const { return mListSelectionWidgets; }
+    // True while the register exists.
+    std::shared_ptr<const bool> GetAliveToken() const { return mAlive; }
 
 private:
     QList<cListSelectionWidget *> mListSelectionWidgets;
+    std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
 };

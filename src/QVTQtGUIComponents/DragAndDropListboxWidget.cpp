@@ -1,0 +1,237 @@
+#include "QVTQtGUIComponents/DragAndDropListboxWidget.h"
+
+#include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/DragAndDropScenesListboxWidgetListener.h"
+
+#include <QDrag>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPainter>
+
+namespace DragAndDropListboxDetail
+{
+const QString MIME_TYPE = QStringLiteral("text/plain");
+constexpr int DRAG_DISTANCE = 25;
+
+void ExecDrag(QDrag *drag)
+{
+    drag->exec(Qt::CopyAction);
+}
+
+cDragAndDropListboxWidget::tDragStarter gStarter = &ExecDrag;
+} // namespace DragAndDropListboxDetail
+
+// ---------------------------------------------------------------- surface
+
+cDragAndDropListboxBoxWidget::cDragAndDropListboxBoxWidget(cListboxWidget *listbox) : cListboxBoxWidget(listbox) {}
+
+void cDragAndDropListboxBoxWidget::CreatePixmaps()
+{
+    cListboxBoxWidget::CreatePixmaps();
+    const QImage image = cGraphicsFactory::Instance()->GetImage<cProjectGraphicsFactory::ListboxItemBackground>(
+        PlainItemPixmap().size(), "OVERWRITE");
+    mOverwrite = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+}
+
+const QPixmap *cDragAndDropListboxBoxWidget::GetPixmapForItem(unsigned short index, cAbstractListItem *item,
+                                                              bool &selected, bool &touched, bool &inactive)
+{
+    auto *listbox = qobject_cast<cDragAndDropListboxWidget *>(GetListbox());
+    if (listbox != nullptr && listbox->mDropMode == 1 && listbox->GetDropIndex() == index)
+    {
+        selected = true;
+        touched = false;
+        inactive = false;
+        return &mOverwrite;
+    }
+    return cListboxBoxWidget::GetPixmapForItem(index, item, selected, touched, inactive);
+}
+
+// ---------------------------------------------------------------- list box
+
+void cDragAndDropListboxWidget::SetDragStarter(tDragStarter starter)
+{
+    DragAndDropListboxDetail::gStarter = starter != nullptr ? starter : &DragAndDropListboxDetail::ExecDrag;
+}
+
+bool cDragAndDropListboxWidget::IsItemIndexData(const QMimeData *data)
+{
+    // Anything may be dropped here, from any program: only the two-byte
+    // index this family sends is taken.
+    return data != nullptr && data->hasFormat(DragAndDropListboxDetail::MIME_TYPE) &&
+           data->data(DragAndDropListboxDetail::MIME_TYPE).size() == 2;
+}
+
+cDragAndDropListboxWidget::cDragAndDropListboxWidget(int controlFlags, QWidget *parent)
+    : cListboxWidget(controlFlags, parent)
+{
+    SetListboxBoxWidget(new cDragAndDropListboxBoxWidget(this));
+    setAttribute(Qt::WA_AcceptTouchEvents, false);
+    setAcceptDrops(true);
+}
+
+void cDragAndDropListboxWidget::SetDropIndex(int index)
+{
+    if (index == mDropIndex)
+        return;
+    mDropIndex = index;
+    UpdateList();
+}
+
+void cDragAndDropListboxWidget::SetSelectedIndex(int index, int pixelsOffset)
+{
+    SetPixelsOffset(ValidateThisOffset(pixelsOffset));
+    if (index >= 0)
+    {
+        SetIndex(index, true);
+        SetLocationFlag(true);
+    }
+    else
+        SetNoSelectedItem();
+}
+
+void cDragAndDropListboxWidget::BeginGesture(QPoint point)
+{
+    mPressPoint = point;
+    cListboxWidget::BeginGesture(point);
+}
+
+void cDragAndDropListboxWidget::UpdateGesture(QPoint point)
+{
+    if (mDragEnabled && std::abs(point.x() - mPressPoint.x()) > DragAndDropListboxDetail::DRAG_DISTANCE)
+        StartDrag();
+    cListboxWidget::UpdateGesture(point);
+}
+
+void cDragAndDropListboxWidget::StartDrag()
+{
+    ReleaseTouchedIndex();
+    int index = -1;
+    if (Count() > 0)
+    {
+        const int height = std::max(1, GetItemHeight());
+        index = std::max(0, std::min(Count() - 1, (GetPixelsOffset() + mPressPoint.y() - 2) / height));
+    }
+    QByteArray bytes(2, '\0');
+    bytes[0] = static_cast<char>((index >> 8) & 0xFF);
+    bytes[1] = static_cast<char>(index & 0xFF);
+    auto *data = new QMimeData;
+    data->setData(DragAndDropListboxDetail::MIME_TYPE, bytes);
+    auto *drag = new QDrag(this);
+    drag->setMimeData(data);
+    const QImage banana =
+        cGraphicsFactory::Instance()->GetImage<cProjectGraphicsFactory::Icon>(QSize(60, 60), "BANANA");
+    const QPixmap image = banana.isNull() ? QPixmap() : QPixmap::fromImage(banana);
+    drag->setDragCursor(image, Qt::CopyAction);
+    drag->setPixmap(image);
+    DragAndDropListboxDetail::gStarter(drag);
+    drag->deleteLater();
+}
+
+void cDragAndDropListboxWidget::UpdateDropPosition(QDropEvent *event)
+{
+    int position = -1;
+    if (Count() > 0)
+    {
+        const int y = event->posF().toPoint().y();
+        const int height = std::max(1, GetItemHeight());
+        position = std::max(0, std::min(Count(), (y + height / 2 + GetPixelsOffset() - 2) / height));
+    }
+    SetDropIndex(position);
+}
+
+void cDragAndDropListboxWidget::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->source() == this)
+    {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(event->proposedAction());
+    event->accept();
+    UpdateDropPosition(event);
+}
+
+void cDragAndDropListboxWidget::dragMoveEvent(QDragMoveEvent *event)
+{
+    UpdateDropPosition(event);
+}
+
+void cDragAndDropListboxWidget::dragLeaveEvent(QDragLeaveEvent *)
+{
+    SetDropIndex(-1);
+}
+
+void cDragAndDropListboxWidget::dropEvent(QDropEvent *event)
+{
+    if (mDropListener == nullptr || !IsItemIndexData(event->mimeData()))
+    {
+        event->ignore();
+        SetDropIndex(-1);
+        return;
+    }
+    event->accept();
+    mDropListener->ItemDropped(this, event);
+    SetDropIndex(-1);
+}
+
+void cDragAndDropListboxWidget::ListboxBoxPaintEvent(QPaintEvent *event)
+{
+    cListboxWidget::ListboxBoxPaintEvent(event);
+    if (mDropIndex == -1 || mDropMode != 0)
+        return;
+    cListboxBoxWidget *surface = GetListboxBoxWidget();
+    const int top = std::max(mDropIndex * GetItemHeight() - GetPixelsOffset() - 6, -6);
+    QRect line(0, top, 0, 8);
+    line.setRight(surface->width() - 1 - surface->GetScrollerWidth());
+    QPainter painter(surface);
+    painter.fillRect(line, QColor(255, 0, 0, 200));
+}
+
+// ---------------------------------------------------------------- drop target
+
+cDropTargetListboxHelper::cDropTargetListboxHelper(const QString &text, const sFontStyle &style, QWidget *parent,
+                                                   QWidget *scenesListbox)
+    : cTextDisplay(text, style, parent), mScenesListbox(scenesListbox)
+{
+    setAttribute(Qt::WA_AcceptTouchEvents, false);
+    setAcceptDrops(true);
+}
+
+void cDropTargetListboxHelper::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->source() == this)
+    {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(event->proposedAction());
+    event->accept();
+    SetBorderWidth(2);
+    SetBorderColour(QColor(255, 0, 0));
+    SetBackground(QColor(30, 30, 30));
+}
+
+void cDropTargetListboxHelper::ShowNormal()
+{
+    SetBorderWidth(1);
+    SetBorderColour(QColor(167, 169, 172));
+    SetBackground(QColor(0, 0, 0));
+}
+
+void cDropTargetListboxHelper::dragLeaveEvent(QDragLeaveEvent *)
+{
+    ShowNormal();
+}
+
+void cDropTargetListboxHelper::dropEvent(QDropEvent *event)
+{
+    if (mListener != nullptr && cDragAndDropListboxWidget::IsItemIndexData(event->mimeData()))
+    {
+        event->accept();
+        QDropEvent beside(QPointF(-1, -1), event->dropAction(), event->mimeData(), event->mouseButtons(),
+                          event->keyboardModifiers(), event->type());
+        mListener->ItemDropped(mScenesListbox, &beside);
+    }
+    ShowNormal();
+}
