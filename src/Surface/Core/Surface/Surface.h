@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+class cDiagnosticModeManager;
 class cDisplayADriver;
 class cFindMe;
 class cMotorFaderUSBDriver;
@@ -40,6 +41,7 @@ class cSurfaceHardwareDiscovery;
 class cSurfaceRoleManager;
 class cSurfaceUserIdentification;
 class cUSBManager;
+struct sMixerConfigurationSettings;
 
 // Where the surface keeps its files, and whom it asks to shut down.
 struct sSurfaceSetup
@@ -50,6 +52,9 @@ struct sSurfaceSetup
     // The editor asked the surface to shut down (quitting when true); may
     // be called on the dispatch thread. May be empty.
     std::function<void(bool)> mShutDownRequested;
+    // The rack's mixer configuration as it stands; may be empty, and the
+    // surface then keeps the blank-store configuration.
+    std::function<sMixerConfigurationSettings()> mRackMixerConfiguration;
 };
 
 class cSurface : public cSurfaceIdentificationHandler, public cSurfaceUserHandler, public cSurfaceRoleHandler
@@ -179,6 +184,7 @@ public:
     cNonVolatileStorageManager &GetStorage() const { return *mStorage; }
     cSurfaceHardwareDiscovery *GetSurfaceHardwareDiscovery() const { return mHardwareDiscovery.get(); }
     cSurfaceIdentification *GetIdentification() const;
+    cDiagnosticModeManager *GetDiagnosticModeManager() const;
     cSurfaceRoleManager *GetRoleManager() const;
     cSurfaceUserIdentification *GetUserIdentification() const;
     cPreferencesManager *GetPreferencesManager() const;
@@ -202,6 +208,15 @@ public:
     void RoleChanged(UBYTE role) override;
     void CurrentRoleProfileChanged() override {}
 
+    // The rack's mixer configuration changed (or a show is recalled): the
+    // mono meter links are made again for the new main mix mode.
+    void NewMixerConfiguration(bool showRecall, bool changed);
+    const sMixerConfigurationSettings &GetMixerConfiguration() const { return *mMixerConfiguration; }
+    // The metering repeater's parameters of the mono main meter and its
+    // peak LED; 0 unless the main mix mode is 2 to 6.
+    UWORD GetMonoMeterParamPoint() const;
+    UWORD GetMonoMeterPeakParamPoint() const;
+
 private:
     void Construct();
     // The link of `link`; false, with the failure code, when its board
@@ -212,6 +227,19 @@ private:
     // The table's placeholder object, unless it exists.
     void Create(eObject object);
     void Destroy(int step);
+
+    // Links (SurfaceLinks.cpp), requested through the system builder.
+    void RequestLink(const std::string &source, UWORD sourceParameter, const std::string &destination,
+                     UWORD destinationParameter, UBYTE sync, bool bidirectional, UBYTE remove = 0);
+    void CreateControlPlaceholders();
+    void CreateAssignments();
+    void CreateBankSwitcherAssignments();
+    void CreateMeteringAssignments();
+    void LinkMonoMeter(UBYTE remove);
+    void CreateStageBoxAssignments();
+    void CreatePreAmpAssignments();
+    void CreatePEQAssignments();
+    void CreateParametricEQBandAssignemnts(const char *child1, const char *child2, const char *gain, UBYTE band);
 
     sSurfaceSetup mSetup;
     int mHardwareFailureCode = HARDWARE_OK;
@@ -228,4 +256,8 @@ private:
     std::unique_ptr<cMotorFaderUSBDriver> mMotorFaderDrivers[3];
     std::vector<std::unique_ptr<cDisplayADriver>> mDisplayDrivers;
     std::unique_ptr<cFindMe> mFindMe;
+    std::string mRackPrefix;
+    std::unique_ptr<sMixerConfigurationSettings> mMixerConfiguration;
+    // Panel controls that are linked but have no driver of their own.
+    std::vector<tNetObjectPtr<cNetObject>> mControlPlaceholders;
 };
