@@ -393,6 +393,8 @@ TEST_F(KalixVantorProgram, APeerFindsTheUnitsObjectsEditsAUserAndLogsItInThrough
             EXPECT_NE(finder->Find(name), INVALID_HANDLE) << name;
         }
         EXPECT_EQ(finder->Find("127.0.0.1/Control Surface Motor Fader 21"), INVALID_HANDLE);
+        // A stereo main has one strip.
+        EXPECT_EQ(finder->Find("127.0.0.1/Surface Strip, Mix Channel Main 02"), INVALID_HANDLE);
         constexpr const char *FADER_LISTENER = "Program Test Fader Listener";
         std::unique_ptr<cListener> faderListener;
         {
@@ -866,6 +868,13 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
                                      "Surface Scene Select",
                                      "Fader Calibration Manager",
                                      "Diagnostic Mode Manager",
+                                     "Surface Channel Colours",
+                                     "Surface Strip, Input Channel 128",
+                                     "Surface Strip, Mix Channel Mono Aux 10",
+                                     "Surface Strip, Mix Channel Main 01",
+                                     "Surface Strip, DCA Group 24",
+                                     "Surface Strip, MIDI 32",
+                                     "Surface Strip, Unused Channel",
                                      "Control Surface Talk Switch",
                                      "Preferences Manager",
                                      "South Processing Config Manager",

@@ -20,6 +20,8 @@
 #include "Surface/Core/Surface/SurfaceHardwareDiscovery.h"
 #include "Surface/Core/Surface/SurfacePSUStatusMonitor.h"
 #include "Surface/Core/Surface/SurfacePlaceholders.h"
+#include "Surface/Core/SurfaceChannels/SurfaceChannelColours.h"
+#include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
 #include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
 
@@ -389,6 +391,24 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
     if (cStrondStatusManager *rackStatus = GetStrondStatusManager(0))
         rackStatus->CreateAssignments((rackPrefix + SurfaceDetail::RACK_STROND_SOURCE).c_str());
     Create(OBJ_BANK_SWITCHER_MANAGER);
+    // What the bank switcher manager holds: the strips, with PAFL bus 0,
+    // then the channel colours, then the strips of the rack's configuration.
+    mSurfaceChannels = std::make_unique<cSurfaceChannels>(
+        [this] {
+            sSurfaceChannelsConfiguration configuration;
+            configuration.mMixer = *mMixerConfiguration;
+            if (mSetup.mRackStereoInputPairs)
+                configuration.mStereoInputPairs = mSetup.mRackStereoInputPairs();
+            return configuration;
+        },
+        0);
+    mChannelColours = MakeNetObject<cSurfaceChannelColours>(
+        [this] {
+            if (mSurfaceChannels)
+                mSurfaceChannels->ChannelColoursChanged();
+        },
+        rackPrefix);
+    mSurfaceChannels->InitialEnquiryComplete();
     Create(OBJ_CHANNEL_MAPPER_DISCOVERY);
     Create(OBJ_ZERO_DB_INPUT);
     Create(OBJ_PREAMP_OPTION_DISCOVERY);
@@ -435,6 +455,11 @@ void cSurface::Destroy(int step)
     using namespace SurfaceDetail;
     if (step < OBJ_COUNT)
     {
+        if (step == OBJ_BANK_SWITCHER_MANAGER)
+        {
+            mSurfaceChannels.reset();
+            mChannelColours.reset();
+        }
         mObjects[step].reset();
         if (step == OBJ_PSU_STATUS)
             mPSUStatusMonitor.reset();

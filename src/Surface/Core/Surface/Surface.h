@@ -22,6 +22,7 @@
 #include "Surface/Core/SurfaceUserIdentification/SurfaceUserHandler.h"
 
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +36,8 @@ class cNetObject;
 class cNonVolatileStorageManager;
 class cPreferencesManager;
 class cStrondStatusManager;
+class cSurfaceChannelColours;
+class cSurfaceChannels;
 class cSurfaceChannelMapperUSBDriver;
 class cSurfacePSUStatusMonitor;
 class cSurfaceHardwareDiscovery;
@@ -55,6 +58,9 @@ struct sSurfaceSetup
     // The rack's mixer configuration as it stands; may be empty, and the
     // surface then keeps the blank-store configuration.
     std::function<sMixerConfigurationSettings()> mRackMixerConfiguration;
+    // The rack's input stereo pairs (pair p: inputs 2p and 2p + 1); may be
+    // empty, and every input then has its own strip.
+    std::function<std::array<bool, 64>()> mRackStereoInputPairs;
 };
 
 class cSurface : public cSurfaceIdentificationHandler, public cSurfaceUserHandler, public cSurfaceRoleHandler
@@ -185,6 +191,8 @@ public:
     cSurfaceHardwareDiscovery *GetSurfaceHardwareDiscovery() const { return mHardwareDiscovery.get(); }
     cSurfaceIdentification *GetIdentification() const;
     cDiagnosticModeManager *GetDiagnosticModeManager() const;
+    cSurfaceChannelColours *GetChannelColours() const { return mChannelColours.get(); }
+    cSurfaceChannels *GetSurfaceChannels() const { return mSurfaceChannels.get(); }
     cSurfaceRoleManager *GetRoleManager() const;
     cSurfaceUserIdentification *GetUserIdentification() const;
     cPreferencesManager *GetPreferencesManager() const;
@@ -211,6 +219,8 @@ public:
     // The rack's mixer configuration changed (or a show is recalled): the
     // mono meter links are made again for the new main mix mode.
     void NewMixerConfiguration(bool showRecall, bool changed);
+    // The rack's input stereo pairs changed: the strips are rebuilt.
+    void NewInputConfiguration();
     const sMixerConfigurationSettings &GetMixerConfiguration() const { return *mMixerConfiguration; }
     // The metering repeater's parameters of the mono main meter and its
     // peak LED; 0 unless the main mix mode is 2 to 6.
@@ -260,4 +270,8 @@ private:
     std::unique_ptr<sMixerConfigurationSettings> mMixerConfiguration;
     // Panel controls that are linked but have no driver of their own.
     std::vector<tNetObjectPtr<cNetObject>> mControlPlaceholders;
+    // The bank switcher manager's copy of the rack's channel colours.
+    tNetObjectPtr<cSurfaceChannelColours> mChannelColours;
+    // The bank switcher manager's strips.
+    std::unique_ptr<cSurfaceChannels> mSurfaceChannels;
 };

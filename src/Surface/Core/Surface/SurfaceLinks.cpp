@@ -9,6 +9,7 @@
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "Surface/Core/Surface/SurfaceHardwareDiscovery.h"
 #include "Surface/Core/Surface/SurfacePlaceholders.h"
+#include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
 
 #include <cstdio>
 
@@ -211,12 +212,24 @@ void cSurface::CreateParametricEQBandAssignemnts(const char *child1, const char 
 
 void cSurface::NewMixerConfiguration(bool showRecall, bool changed)
 {
-    // The parts that follow the configuration (bank switchers, channel
-    // selector, soft controls, show files) are told by their owners.
-    (void)showRecall;
-    if (!changed || !mInitialEnquiryComplete || !mSetup.mRackMixerConfiguration)
+    if (!mInitialEnquiryComplete)
         return;
+    if (!changed)
+    {
+        if (showRecall && mSurfaceChannels)
+            mSurfaceChannels->ShowRecalling();
+        return;
+    }
     LinkMonoMeter(255);
-    *mMixerConfiguration = mSetup.mRackMixerConfiguration();
+    if (mSetup.mRackMixerConfiguration)
+        *mMixerConfiguration = mSetup.mRackMixerConfiguration();
     LinkMonoMeter(0);
+    if (mSurfaceChannels)
+        mSurfaceChannels->NewMixerConfiguration(showRecall);
+}
+
+void cSurface::NewInputConfiguration()
+{
+    if (mSurfaceChannels)
+        mSurfaceChannels->NewInputConfiguration();
 }
