@@ -61,6 +61,13 @@ struct sSurfaceSetup
     // The rack's input stereo pairs (pair p: inputs 2p and 2p + 1); may be
     // empty, and every input then has its own strip.
     std::function<std::array<bool, 64>()> mRackStereoInputPairs;
+    // The scene safe manager's current safes filter and its RTA safe flag;
+    // may be empty (nothing safe).
+    std::function<std::vector<UBYTE>()> mSceneSafesFilter;
+    std::function<bool()> mSceneSafesRTAFlag;
+    // The recall filter of `role`: false when the role manager holds no
+    // such role. May be empty (no role filters).
+    std::function<bool(UBYTE role, std::vector<UBYTE> &filter)> mRoleRecallFilter;
 };
 
 class cSurface : public cSurfaceIdentificationHandler, public cSurfaceUserHandler, public cSurfaceRoleHandler
@@ -211,7 +218,7 @@ public:
     void SetSurfaceLock(bool locked) override;
     void LoadOfflineStrondDevice(UBYTE slot) override;
     void WatchTouchScreen() override { mWatchTouchScreen = true; }
-    void UserChanged() override {}
+    void UserChanged() override;
     // cSurfaceRoleHandler
     void RoleChanged(UBYTE role) override;
     void CurrentRoleProfileChanged() override {}
@@ -221,6 +228,19 @@ public:
     void NewMixerConfiguration(bool showRecall, bool changed);
     // The rack's input stereo pairs changed: the strips are rebuilt.
     void NewInputConfiguration();
+
+    // The surface recall filter in force, its bytes in the order the scene
+    // manager serialises them.
+    static constexpr int RECALL_FILTER_SIZE = 576;
+    // Before a recall: the safes, the scene's filter and the role's filter
+    // (role 0: none) together, handed to every part that applies a share.
+    void SetRecallFiltersAndRoleID(const std::vector<UBYTE> &sceneFilter, UBYTE roleId, bool rtaFlag);
+    // Before a scene update: the MIDI strips' name and colour update flags.
+    void SetUpdateFilters(const std::vector<UBYTE> &filter);
+    const std::vector<UBYTE> &GetRecallFilter() const { return mRecallFilter; }
+    bool GetRTARecallFlag() const { return mRTARecallFlag; }
+    // A recall completed: every DCA strip's MCA value back to 0 dB.
+    void SceneRecalled();
     const sMixerConfigurationSettings &GetMixerConfiguration() const { return *mMixerConfiguration; }
     // The metering repeater's parameters of the mono main meter and its
     // peak LED; 0 unless the main mix mode is 2 to 6.
@@ -274,4 +294,6 @@ private:
     tNetObjectPtr<cSurfaceChannelColours> mChannelColours;
     // The bank switcher manager's strips.
     std::unique_ptr<cSurfaceChannels> mSurfaceChannels;
+    std::vector<UBYTE> mRecallFilter = std::vector<UBYTE>(RECALL_FILTER_SIZE, 0);
+    bool mRTARecallFlag = false;
 };

@@ -1,12 +1,16 @@
 // The links the surface object asks for itself, in order and with their
 // flags, per model and main mix mode, and the mono meter's relink on a
-// mixer configuration change; the surface lock reaching the fader boards.
+// mixer configuration change; the surface lock reaching the fader boards,
+// and the recall filter handed to its receivers.
 #include "Support/CoreHarness.h"
+#include "Support/TraceCollector.h"
 
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/NameColourManager.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/RecordingBuilder.h"
 #include "Surface/Core/MotorFader/MotorFaderUSBDriver.h"
 #include "Surface/Core/Surface/Surface.h"
+#include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
 
 #include "Constants/SettingsKeys.h"
 
@@ -244,4 +248,47 @@ TEST_F(SurfaceLinks, UnlockingMovesEveryFaderOfEveryBoard)
         for (UBYTE fader = 0; fader < driver->GetNumberOfFaders(); ++fader)
             EXPECT_TRUE(driver->GetMotorFaderMoveFlag(fader));
     }
+}
+
+TEST_F(SurfaceLinks, TheRecallFilterJoinsSafesSceneAndAHeldRoleOnly)
+{
+    std::vector<UBYTE> safes(cSurface::RECALL_FILTER_SIZE, 0);
+    safes[35] = 1; // MIDI name and colour channel 0
+    mSetup.mSceneSafesFilter = [&] { return safes; };
+    mSetup.mRoleRecallFilter = [](UBYTE role, std::vector<UBYTE> &filter) {
+        if (role != 2)
+            return false;
+        filter.assign(cSurface::RECALL_FILTER_SIZE, 0);
+        filter[34 + 2 * 5] = 1; // MIDI strip 5
+        return true;
+    };
+    Build(9);
+    std::vector<UBYTE> scene(cSurface::RECALL_FILTER_SIZE, 0);
+    scene[35 + 2 * 31] = 1;
+    cSyscallPollLocker lock;
+    mSurface->SetRecallFiltersAndRoleID(scene, 0, false);
+    auto *names = static_cast<cNameColourManager *>(mSurface->GetObject(cSurface::OBJ_MIDI_STRIP_NAME_COLOUR));
+    EXPECT_TRUE(names->GetChannelNameFilter(0, 0));
+    EXPECT_TRUE(names->GetChannelColourFilter(0, 31));
+    EXPECT_FALSE(names->GetChannelNameFilter(0, 1));
+    cSurfaceChannels *channels = mSurface->GetSurfaceChannels();
+    EXPECT_FALSE(channels->GetChannel(MIDI_STRIP_CHANNEL, 5)->IsRecallFiltered());
+    EXPECT_FALSE(mSurface->GetRTARecallFlag());
+
+    mSurface->SetRecallFiltersAndRoleID(scene, 2, true);
+    EXPECT_TRUE(channels->GetChannel(MIDI_STRIP_CHANNEL, 5)->IsRecallFiltered());
+    EXPECT_EQ(mSurface->GetRecallFilter()[44], 1);
+    EXPECT_TRUE(mSurface->GetRTARecallFlag());
+    {
+        // A role the role manager does not hold adds nothing.
+        cTraceCollector traces;
+        mSurface->SetRecallFiltersAndRoleID(scene, 7, false);
+        EXPECT_EQ(traces.Count("No recall filter for role 7"), 1);
+    }
+    EXPECT_FALSE(channels->GetChannel(MIDI_STRIP_CHANNEL, 5)->IsRecallFiltered());
+    EXPECT_TRUE(names->GetChannelNameFilter(0, 0));
+
+    channels->GetChannel(DCA_CHANNEL, 2)->SetMCAValue(0x1000);
+    mSurface->SceneRecalled();
+    EXPECT_EQ(channels->GetChannel(DCA_CHANNEL, 2)->GetMCAValue(), 0x8000);
 }
