@@ -73,7 +73,8 @@ const char *const COMMON_CONTROLS[] = {
     "Control Surface PEQ HF Gain Rotary",
     "Control Surface PEQ In Switch",
 };
-constexpr UWORD CONTROL_PARAMETERS = 4;
+// Rotaries send on 0x1005 (push), so every control gets eight parameters.
+constexpr UWORD CONTROL_PARAMETERS = 8;
 } // namespace SurfaceLinksDetail
 
 void cSurface::RequestLink(const std::string &source, UWORD sourceParameter, const std::string &destination,

@@ -216,11 +216,14 @@ TEST_F(SurfaceLinks, TheMonoMeterFollowsTheMainMixModeAndIsRelinkedOnAChange)
 TEST_F(SurfaceLinks, EveryLinkedControlExistsSoEveryLocalLinkIsMade)
 {
     Build(11);
+    cTraceCollector traces;
     testing::internal::CaptureStdout();
     Drain();
     for (int i = 0; i < 2000 && mBuilder->IsBusy(); ++i)
         Drain();
     testing::internal::GetCapturedStdout();
+    // Every parameter a link names lies within its object.
+    EXPECT_EQ(traces.Count("Add Parameter out of range"), 0);
     cSyscallPollLocker lock;
     for (const sLink &l : Links())
     {
