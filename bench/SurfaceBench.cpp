@@ -8,6 +8,7 @@
 #include "QVTCommon/Protocol/RoleManagerProtocol.h"
 #include "QVTCommon/Protocol/UserProfileManagerProtocol.h"
 #include "Surface/Core/Surface/Surface.h"
+#include "Surface/Core/SurfaceChannels/SurfaceChannelColours.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -31,6 +32,12 @@ public:
         mObjects.push_back(std::make_unique<cPlainObject>(RoleManagerProtocol::RACK_OBJECT_NAME, SINK_PARAMETERS));
         mObjects.push_back(
             std::make_unique<cPlainObject>(UserProfileManagerProtocol::OBJECT_NAME, SINK_PARAMETERS));
+        for (const cSurfaceChannelColours::sColourKind &kind : cSurfaceChannelColours::KINDS)
+            mObjects.push_back(std::make_unique<cPlainObject>(kind.mManager, SINK_PARAMETERS));
+        for (const char *name : {"Channel Mapper", "RirizOdu Scene Manager", "MIDI Manager"})
+            mObjects.push_back(std::make_unique<cPlainObject>(name, SINK_PARAMETERS));
+        // The application's metering repeater, which the surface's meters follow.
+        mObjects.push_back(std::make_unique<cPlainObject>("Metering Repeater", 0x1000));
     }
     ~cRackStandIns()
     {

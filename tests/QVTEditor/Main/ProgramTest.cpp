@@ -22,6 +22,7 @@
 #include <QTcpServer>
 #include <QThread>
 #include <functional>
+#include <cstdio>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -385,6 +386,37 @@ TEST_F(KalixVantorProgram, APeerFindsTheUnitsObjectsEditsAUserAndLogsItInThrough
                                      "Un TouchScreen Setup Switch Manager"};
         for (const char *name : names)
             EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
+        // The V4200's twenty motor faders, and the sync answers of a fader
+        // and of the motor calibration check (1: no board calibrating).
+        for (int fader = 1; fader <= 20; ++fader)
+        {
+            char name[64];
+            std::snprintf(name, sizeof name, "127.0.0.1/Control Surface Motor Fader %02d", fader);
+            EXPECT_NE(finder->Find(name), INVALID_HANDLE) << name;
+        }
+        EXPECT_EQ(finder->Find("127.0.0.1/Control Surface Motor Fader 21"), INVALID_HANDLE);
+        // A stereo main has one strip.
+        EXPECT_EQ(finder->Find("127.0.0.1/Surface Strip, Mix Channel Main 02"), INVALID_HANDLE);
+        constexpr const char *FADER_LISTENER = "Program Test Fader Listener";
+        std::unique_ptr<cListener> faderListener;
+        {
+            cSyscallPollLocker lock;
+            faderListener = std::make_unique<cListener>(FADER_LISTENER, 2);
+            RequestParameterLink("127.0.0.1/Control Surface Motor Fader 05", PARAMETER_BASE, FADER_LISTENER,
+                                 PARAMETER_BASE, true, false);
+            RequestParameterLink("127.0.0.1/Fader Calibration Manager", 0x1006, FADER_LISTENER, PARAMETER_BASE + 1,
+                                 true, false);
+        }
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return !faderListener->ReceivedWithMethod(PARAMETER_BASE).empty(); }))
+            << "the fader never answered its sync link";
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            const std::vector<sReceived> check = faderListener->ReceivedWithMethod(PARAMETER_BASE + 1);
+            return !check.empty() && check.back().mPayload == std::vector<UBYTE>{1};
+        })) << "the calibration check never answered 1";
+        {
+            cSyscallPollLocker lock;
+            faderListener.reset();
+        }
         EXPECT_EQ(finder->Find("127.0.0.1/No Such Object"), INVALID_HANDLE);
 
         // The rack's identification serves its configuration from a fresh
@@ -866,6 +898,15 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
                                      "MCA Activation Manager",
                                      "Surface Scene Select",
                                      "Fader Calibration Manager",
+                                     "Diagnostic Mode Manager",
+                                     "Surface Channel Colours",
+                                     "Surface Strip, Input Channel 128",
+                                     "Surface Strip, Mix Channel Mono Aux 10",
+                                     "Surface Strip, Mix Channel Main 01",
+                                     "Surface Strip, DCA Group 24",
+                                     "Surface Strip, MIDI 32",
+                                     "Surface Strip, Unused Channel",
+                                     "Control Surface Talk Switch",
                                      "Preferences Manager",
                                      "South Processing Config Manager",
                                      "Surface IP Ctlr Manager Holder"};

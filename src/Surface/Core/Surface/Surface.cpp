@@ -2,6 +2,7 @@
 
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/NameColourManager.h"
 #include "QVTCommon/Protocol/PreferencesManagerProtocol.h"
 #include "QVTCommon/Protocol/RoleManagerProtocol.h"
@@ -11,11 +12,16 @@
 #include "QVTCommon/Surface/FindMe.h"
 #include "QVTCommon/USBManager.h"
 #include "Surface/Core/ChannelMapper/SurfaceChannelMapperUSBDriver.h"
+#include "Surface/Core/DiagnosticModeManager/DiagnosticModeManager.h"
 #include "Surface/Core/MCAActivationManager/MCAActivationManager.h"
+#include "Surface/Core/MotorFader/FaderCalibrationManager.h"
+#include "Surface/Core/MotorFader/MotorFaderUSBDriver.h"
 #include "Surface/Core/PreferencesManager/PreferencesManager.h"
 #include "Surface/Core/Surface/SurfaceHardwareDiscovery.h"
 #include "Surface/Core/Surface/SurfacePSUStatusMonitor.h"
 #include "Surface/Core/Surface/SurfacePlaceholders.h"
+#include "Surface/Core/SurfaceChannels/SurfaceChannelColours.h"
+#include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
 #include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
 
@@ -149,7 +155,7 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_OPTION_CARD_1, "Surface Port B Plus Strond Option Card, 1", 32},
     {OBJ_OPTION_CARD_2, "Surface Port B Plus Strond Option Card, 2", 32},
     {OBJ_STROND_STATUS_0, "Surface Stagebox Strond Status Manager", SurfaceDetail::STROND_STATUS_PARAMETERS},
-    {OBJ_DIAGNOSTIC_MODE_MANAGER, "Diagnostic Mode Manager", 8},
+    {OBJ_DIAGNOSTIC_MODE_MANAGER, cDiagnosticModeManager::OBJECT_NAME, cDiagnosticModeManager::NUMBER_OF_PARAMETERS},
     {OBJ_TALKBACK_SETTINGS, "Talkback Settings", 2},
     {OBJ_SCENE_MANAGER, "Surface Scene Manager", 40},
     {OBJ_SCENE_SAFE_MANAGER, "Surface Scene Safe Manager", 16},
@@ -180,7 +186,7 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_COPY_PASTE_RESET_MANAGER, "Copy Paste Reset Manager", 11},
     {OBJ_MIX_ASSIGNMENTS_COPY_PASTE_RESET, "Mix Assignments Copy Paste Reset Manager", 8},
     {OBJ_COPY_PASTE_RESET_SWITCH_INTERPRETER, "Copy Paste Reset Switch Interpreter", 27},
-    {OBJ_FADER_CALIBRATION, "Fader Calibration Manager", 8},
+    {OBJ_FADER_CALIBRATION, cFaderCalibrationManager::OBJECT_NAME, cFaderCalibrationManager::NUMBER_OF_PARAMETERS},
     {OBJ_CUSTOM_METERING, "Custom Metering Manager Name", 4},
     {OBJ_PREFERENCES_MANAGER, PreferencesManagerProtocol::OBJECT_NAME, NUMBER_OF_PREFERENCE_PARAMETERS},
     {OBJ_LIBRARY_FILE_MANAGER, "Library File Manager", 11},
@@ -197,7 +203,10 @@ const char *const cSurface::LINK_DEVICES[LINK_COUNT] = {"/dev/jt_processing", "/
 const char *const cSurface::LINK_VERSIONS[LINK_COUNT] = {"Version 3.7", "Version 3.7", "Version 3.7", "Version 3.7",
                                                          "Version 3.2"};
 
-cSurface::cSurface(const sSurfaceSetup &setup) : mSetup(setup)
+cSurface::cSurface(const sSurfaceSetup &setup)
+    : mSetup(setup), mMixerConfiguration(std::make_unique<sMixerConfigurationSettings>(
+                         setup.mRackMixerConfiguration ? setup.mRackMixerConfiguration()
+                                                       : sMixerConfigurationSettings::Default()))
 {
     Construct();
 }
@@ -295,13 +304,14 @@ void cSurface::Construct()
         identification->SetMotorFaderRightVersion(mLinks[LINK_MOTOR_RIGHT]->GetVersionString());
     }
 
-    Create(OBJ_DIAGNOSTIC_MODE_MANAGER);
+    mObjects[OBJ_DIAGNOSTIC_MODE_MANAGER] = MakeNetObject<cDiagnosticModeManager>(*mHardwareDiscovery);
     for (int bank = 0; bank < 3; ++bank)
     {
         const eLink link = eLink(LINK_MOTOR_LEFT + bank);
         if (!mLinks[link])
             continue;
-        mMotorFaderDrivers[bank] = std::make_unique<cMotorFaderUSBDriver>(mLinks[link].get(), bank);
+        mMotorFaderDrivers[bank] = std::make_unique<cMotorFaderUSBDriver>(*mHardwareDiscovery, mLinks[link].get(),
+                                                                          bank, GetDiagnosticModeManager());
         cMotorFaderUSBDriver *driver = mMotorFaderDrivers[bank].get();
         const UBYTE configuration = driver->HasConfiguration() ? driver->GetConfiguration() : 0;
         if (bank == 0 && type == UNIT_TYPE_L1800 && (configuration & 0x10) != 0)
@@ -333,6 +343,8 @@ void cSurface::Construct()
     Create(OBJ_ZORVANE_STATUS);
     Create(OBJ_ZORVANE_ID);
     Create(OBJ_USB_AUDIO_MANAGER);
+    CreateControlPlaceholders();
+    CreateAssignments();
     Create(OBJ_HOME_KEY_MANAGER);
     Create(OBJ_SCREEN_STATE_ECHO);
     Create(OBJ_RTA_CONTROL);
@@ -360,6 +372,9 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
     if (mInitialEnquiryComplete)
         return;
     mInitialEnquiryComplete = true;
+    mRackPrefix = rackPrefix;
+    if (mSetup.mRackMixerConfiguration)
+        *mMixerConfiguration = mSetup.mRackMixerConfiguration();
     cSurfaceRoleManager *roleManager = GetRoleManager();
     // A surface whose construction ended early has no role manager to
     // start from and nothing that the second stage would link to.
@@ -376,6 +391,24 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
     if (cStrondStatusManager *rackStatus = GetStrondStatusManager(0))
         rackStatus->CreateAssignments((rackPrefix + SurfaceDetail::RACK_STROND_SOURCE).c_str());
     Create(OBJ_BANK_SWITCHER_MANAGER);
+    // What the bank switcher manager holds: the strips, with PAFL bus 0,
+    // then the channel colours, then the strips of the rack's configuration.
+    mSurfaceChannels = std::make_unique<cSurfaceChannels>(
+        [this] {
+            sSurfaceChannelsConfiguration configuration;
+            configuration.mMixer = *mMixerConfiguration;
+            if (mSetup.mRackStereoInputPairs)
+                configuration.mStereoInputPairs = mSetup.mRackStereoInputPairs();
+            return configuration;
+        },
+        0);
+    mChannelColours = MakeNetObject<cSurfaceChannelColours>(
+        [this] {
+            if (mSurfaceChannels)
+                mSurfaceChannels->ChannelColoursChanged();
+        },
+        rackPrefix);
+    mSurfaceChannels->InitialEnquiryComplete();
     Create(OBJ_CHANNEL_MAPPER_DISCOVERY);
     Create(OBJ_ZERO_DB_INPUT);
     Create(OBJ_PREAMP_OPTION_DISCOVERY);
@@ -383,12 +416,16 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
     Create(OBJ_CHANNEL_SELECTOR_LITE);
     Create(OBJ_WORD_CLOCK_BNC);
     mObjects[OBJ_MCA_ACTIVATION] = MakeNetObject<cMCAActivationManager>(*mStorage);
+    CreateBankSwitcherAssignments();
+    CreateMeteringAssignments();
+    CreateStageBoxAssignments();
     Create(OBJ_SCENE_SELECT);
     Create(OBJ_SOFT_CONTROLS);
     Create(OBJ_COPY_PASTE_RESET_MANAGER);
     Create(OBJ_MIX_ASSIGNMENTS_COPY_PASTE_RESET);
     Create(OBJ_COPY_PASTE_RESET_SWITCH_INTERPRETER);
-    Create(OBJ_FADER_CALIBRATION);
+    mObjects[OBJ_FADER_CALIBRATION] =
+        MakeNetObject<cFaderCalibrationManager>([this] { return GetMotorFaderUSBDrivers(); });
     Create(OBJ_CUSTOM_METERING);
     // No switch and LED board driver: the PEQ width latch has no key to light.
     mObjects[OBJ_PREFERENCES_MANAGER] = MakeNetObject<cPreferencesManager>(nullptr, mSetup.mPreferencesFile);
@@ -408,6 +445,7 @@ void cSurface::CreateShowFileManager()
 
 cSurface::~cSurface()
 {
+    mControlPlaceholders.clear();
     for (int step : SurfaceDetail::TEARDOWN)
         Destroy(step);
 }
@@ -417,6 +455,11 @@ void cSurface::Destroy(int step)
     using namespace SurfaceDetail;
     if (step < OBJ_COUNT)
     {
+        if (step == OBJ_BANK_SWITCHER_MANAGER)
+        {
+            mSurfaceChannels.reset();
+            mChannelColours.reset();
+        }
         mObjects[step].reset();
         if (step == OBJ_PSU_STATUS)
             mPSUStatusMonitor.reset();
@@ -469,6 +512,11 @@ cSurfaceIdentification *cSurface::GetIdentification() const
     return static_cast<cSurfaceIdentification *>(mObjects[OBJ_IDENTIFICATION].get());
 }
 
+cDiagnosticModeManager *cSurface::GetDiagnosticModeManager() const
+{
+    return static_cast<cDiagnosticModeManager *>(mObjects[OBJ_DIAGNOSTIC_MODE_MANAGER].get());
+}
+
 cSurfaceRoleManager *cSurface::GetRoleManager() const
 {
     return static_cast<cSurfaceRoleManager *>(mObjects[OBJ_ROLE_MANAGER].get());
@@ -512,6 +560,8 @@ void cSurface::ShutDownRequested(bool quit)
 void cSurface::SetSurfaceLock(bool locked)
 {
     mSurfaceLocked = locked;
+    for (cMotorFaderUSBDriver *driver : GetMotorFaderUSBDrivers())
+        driver->SetSurfaceLock(locked);
 }
 
 void cSurface::LoadOfflineStrondDevice(UBYTE slot)

@@ -22,11 +22,13 @@
 #include "Surface/Core/SurfaceUserIdentification/SurfaceUserHandler.h"
 
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+class cDiagnosticModeManager;
 class cDisplayADriver;
 class cFindMe;
 class cMotorFaderUSBDriver;
@@ -34,12 +36,15 @@ class cNetObject;
 class cNonVolatileStorageManager;
 class cPreferencesManager;
 class cStrondStatusManager;
+class cSurfaceChannelColours;
+class cSurfaceChannels;
 class cSurfaceChannelMapperUSBDriver;
 class cSurfacePSUStatusMonitor;
 class cSurfaceHardwareDiscovery;
 class cSurfaceRoleManager;
 class cSurfaceUserIdentification;
 class cUSBManager;
+struct sMixerConfigurationSettings;
 
 // Where the surface keeps its files, and whom it asks to shut down.
 struct sSurfaceSetup
@@ -50,6 +55,19 @@ struct sSurfaceSetup
     // The editor asked the surface to shut down (quitting when true); may
     // be called on the dispatch thread. May be empty.
     std::function<void(bool)> mShutDownRequested;
+    // The rack's mixer configuration as it stands; may be empty, and the
+    // surface then keeps the blank-store configuration.
+    std::function<sMixerConfigurationSettings()> mRackMixerConfiguration;
+    // The rack's input stereo pairs (pair p: inputs 2p and 2p + 1); may be
+    // empty, and every input then has its own strip.
+    std::function<std::array<bool, 64>()> mRackStereoInputPairs;
+    // The scene safe manager's current safes filter and its RTA safe flag;
+    // may be empty (nothing safe).
+    std::function<std::vector<UBYTE>()> mSceneSafesFilter;
+    std::function<bool()> mSceneSafesRTAFlag;
+    // The recall filter of `role`: false when the role manager holds no
+    // such role. May be empty (no role filters).
+    std::function<bool(UBYTE role, std::vector<UBYTE> &filter)> mRoleRecallFilter;
 };
 
 class cSurface : public cSurfaceIdentificationHandler, public cSurfaceUserHandler, public cSurfaceRoleHandler
@@ -179,6 +197,9 @@ public:
     cNonVolatileStorageManager &GetStorage() const { return *mStorage; }
     cSurfaceHardwareDiscovery *GetSurfaceHardwareDiscovery() const { return mHardwareDiscovery.get(); }
     cSurfaceIdentification *GetIdentification() const;
+    cDiagnosticModeManager *GetDiagnosticModeManager() const;
+    cSurfaceChannelColours *GetChannelColours() const { return mChannelColours.get(); }
+    cSurfaceChannels *GetSurfaceChannels() const { return mSurfaceChannels.get(); }
     cSurfaceRoleManager *GetRoleManager() const;
     cSurfaceUserIdentification *GetUserIdentification() const;
     cPreferencesManager *GetPreferencesManager() const;
@@ -197,10 +218,34 @@ public:
     void SetSurfaceLock(bool locked) override;
     void LoadOfflineStrondDevice(UBYTE slot) override;
     void WatchTouchScreen() override { mWatchTouchScreen = true; }
-    void UserChanged() override {}
+    void UserChanged() override;
     // cSurfaceRoleHandler
     void RoleChanged(UBYTE role) override;
     void CurrentRoleProfileChanged() override {}
+
+    // The rack's mixer configuration changed (or a show is recalled): the
+    // mono meter links are made again for the new main mix mode.
+    void NewMixerConfiguration(bool showRecall, bool changed);
+    // The rack's input stereo pairs changed: the strips are rebuilt.
+    void NewInputConfiguration();
+
+    // The surface recall filter in force, its bytes in the order the scene
+    // manager serialises them.
+    static constexpr int RECALL_FILTER_SIZE = 576;
+    // Before a recall: the safes, the scene's filter and the role's filter
+    // (role 0: none) together, handed to every part that applies a share.
+    void SetRecallFiltersAndRoleID(const std::vector<UBYTE> &sceneFilter, UBYTE roleId, bool rtaFlag);
+    // Before a scene update: the MIDI strips' name and colour update flags.
+    void SetUpdateFilters(const std::vector<UBYTE> &filter);
+    const std::vector<UBYTE> &GetRecallFilter() const { return mRecallFilter; }
+    bool GetRTARecallFlag() const { return mRTARecallFlag; }
+    // A recall completed: every DCA strip's MCA value back to 0 dB.
+    void SceneRecalled();
+    const sMixerConfigurationSettings &GetMixerConfiguration() const { return *mMixerConfiguration; }
+    // The metering repeater's parameters of the mono main meter and its
+    // peak LED; 0 unless the main mix mode is 2 to 6.
+    UWORD GetMonoMeterParamPoint() const;
+    UWORD GetMonoMeterPeakParamPoint() const;
 
 private:
     void Construct();
@@ -212,6 +257,19 @@ private:
     // The table's placeholder object, unless it exists.
     void Create(eObject object);
     void Destroy(int step);
+
+    // Links (SurfaceLinks.cpp), requested through the system builder.
+    void RequestLink(const std::string &source, UWORD sourceParameter, const std::string &destination,
+                     UWORD destinationParameter, UBYTE sync, bool bidirectional, UBYTE remove = 0);
+    void CreateControlPlaceholders();
+    void CreateAssignments();
+    void CreateBankSwitcherAssignments();
+    void CreateMeteringAssignments();
+    void LinkMonoMeter(UBYTE remove);
+    void CreateStageBoxAssignments();
+    void CreatePreAmpAssignments();
+    void CreatePEQAssignments();
+    void CreateParametricEQBandAssignemnts(const char *child1, const char *child2, const char *gain, UBYTE band);
 
     sSurfaceSetup mSetup;
     int mHardwareFailureCode = HARDWARE_OK;
@@ -228,4 +286,14 @@ private:
     std::unique_ptr<cMotorFaderUSBDriver> mMotorFaderDrivers[3];
     std::vector<std::unique_ptr<cDisplayADriver>> mDisplayDrivers;
     std::unique_ptr<cFindMe> mFindMe;
+    std::string mRackPrefix;
+    std::unique_ptr<sMixerConfigurationSettings> mMixerConfiguration;
+    // Panel controls that are linked but have no driver of their own.
+    std::vector<tNetObjectPtr<cNetObject>> mControlPlaceholders;
+    // The bank switcher manager's copy of the rack's channel colours.
+    tNetObjectPtr<cSurfaceChannelColours> mChannelColours;
+    // The bank switcher manager's strips.
+    std::unique_ptr<cSurfaceChannels> mSurfaceChannels;
+    std::vector<UBYTE> mRecallFilter = std::vector<UBYTE>(RECALL_FILTER_SIZE, 0);
+    bool mRTARecallFlag = false;
 };

@@ -14,13 +14,6 @@ cSurfaceServiceObject::~cSurfaceServiceObject()
     Unregister();
 }
 
-cMotorFaderUSBDriver::cMotorFaderUSBDriver(cUSBManager *link, int bank) : cUSBDriverBase(link), mBank(bank)
-{
-    AddDriver(USB_ORDER, USB_PERIOD);
-}
-
-cMotorFaderUSBDriver::~cMotorFaderUSBDriver() { RemoveDriver(); }
-
 cDisplayADriver::cDisplayADriver(cUSBManager *link, UBYTE bus) : cUSBDriverBase(link), mBus(bus)
 {
     AddDriver(USB_ORDER, USB_PERIOD);

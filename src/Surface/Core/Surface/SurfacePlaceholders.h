@@ -20,24 +20,6 @@ public:
     void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
 };
 
-// One bank's motor faders: 0 left, 1 middle, 2 right.
-class cMotorFaderUSBDriver : public cUSBDriverBase
-{
-public:
-    static constexpr UBYTE USB_ORDER = 32;
-    static constexpr UBYTE USB_PERIOD = 1;
-    cMotorFaderUSBDriver(cUSBManager *link, int bank);
-    ~cMotorFaderUSBDriver() override;
-    bool USBSetup() override { return false; }
-    int GetBank() const { return mBank; }
-    // The board's configuration byte; none is read without a board.
-    bool HasConfiguration() const { return false; }
-    UBYTE GetConfiguration() const { return 0; }
-
-private:
-    int mBank;
-};
-
 // The strip displays of one display bus, four strips each.
 class cDisplayADriver : public cUSBDriverBase
 {

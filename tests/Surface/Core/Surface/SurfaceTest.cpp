@@ -9,6 +9,7 @@
 #include "Surface/Core/Surface/Surface.h"
 #include "Surface/Core/Surface/SurfaceHardwareDiscovery.h"
 #include "Surface/Core/Surface/SurfacePlaceholders.h"
+#include "Surface/Core/MotorFader/MotorFaderUSBDriver.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,0 +1,72 @@
+// Events that concern the whole surface, passed on to the parts that react,
+// and the recall filter in force handed out share by share.
+#include "Surface/Core/Surface/Surface.h"
+
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/NameColourManager.h"
+#include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
+
+namespace SurfaceNotificationsDetail
+{
+// Where MIDI strip channel i's name and colour flags lie in the filter.
+constexpr int MIDI_NAME_COLOUR_BYTE = 35;
+constexpr int MIDI_NAME_COLOUR_CHANNELS = 32;
+
+void OrInto(std::vector<UBYTE> &filter, const std::vector<UBYTE> &other)
+{
+    for (size_t i = 0; i < filter.size() && i < other.size(); ++i)
+        filter[i] |= other[i];
+}
+} // namespace SurfaceNotificationsDetail
+
+void cSurface::SetRecallFiltersAndRoleID(const std::vector<UBYTE> &sceneFilter, UBYTE roleId, bool rtaFlag)
+{
+    using namespace SurfaceNotificationsDetail;
+    std::vector<UBYTE> filter(RECALL_FILTER_SIZE, 0);
+    if (mSetup.mSceneSafesFilter)
+        OrInto(filter, mSetup.mSceneSafesFilter());
+    OrInto(filter, sceneFilter);
+    if (roleId != 0)
+    {
+        // Only a role the role manager holds has a filter to add.
+        std::vector<UBYTE> roleFilter;
+        if (mSetup.mRoleRecallFilter && mSetup.mRoleRecallFilter(roleId, roleFilter))
+            OrInto(filter, roleFilter);
+        else
+            ERR_TRACE("No recall filter for role %d: none added", int(roleId));
+    }
+    mRecallFilter = filter;
+    if (mSurfaceChannels)
+        mSurfaceChannels->SetRecallFilters(filter);
+    if (auto *names = static_cast<cNameColourManager *>(mObjects[OBJ_MIDI_STRIP_NAME_COLOUR].get()))
+        for (int i = 0; i < MIDI_NAME_COLOUR_CHANNELS; ++i)
+            names->SetChannelRecallFilter(UBYTE(i), filter[size_t(MIDI_NAME_COLOUR_BYTE + 2 * i)] != 0);
+    mRTARecallFlag = rtaFlag || (mSetup.mSceneSafesRTAFlag && mSetup.mSceneSafesRTAFlag());
+}
+
+void cSurface::SetUpdateFilters(const std::vector<UBYTE> &filter)
+{
+    using namespace SurfaceNotificationsDetail;
+    auto *names = static_cast<cNameColourManager *>(mObjects[OBJ_MIDI_STRIP_NAME_COLOUR].get());
+    if (names == nullptr)
+        return;
+    names->ResetUpdateFilters();
+    for (int i = 0; i < MIDI_NAME_COLOUR_CHANNELS; ++i)
+    {
+        const size_t byte = size_t(MIDI_NAME_COLOUR_BYTE + 2 * i);
+        names->SetSceneUpdateFilter(UBYTE(i), byte < filter.size() && filter[byte] != 0);
+    }
+}
+
+void cSurface::SceneRecalled()
+{
+    if (mSurfaceChannels)
+        mSurfaceChannels->SetAllMCAToZero();
+}
+
+void cSurface::UserChanged()
+{
+    // Every strip, the MIDI strips among them, takes the user's rotary functions.
+    if (mSurfaceChannels)
+        mSurfaceChannels->RotaryFunctionChange();
+}

@@ -1,0 +1,118 @@
+// Every channel strip of the surface: one per input with its own strip
+// (the first of a stereo pair), per FX send, group, aux, main and matrix of
+// the mixer configuration, per FX return and DCA, the wedge and IEM
+// monitors, 32 MIDI strips and one unused strip for fader positions
+// without a channel. The bank switchers and the channel selector find
+// strips here by type and number; configuration changes rebuild the
+// per-configuration strips, and surface-wide events reach every strip.
+//
+// Dispatch thread, or under the dispatch lock.
+#pragma once
+
+#include "JTNet/Core/JTNetTypes.h"
+#include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/MixerConfigurationSettings.h"
+#include "Surface/Core/SurfaceChannels/ChannelStripControl.h"
+
+#include <array>
+#include <functional>
+#include <vector>
+
+// The rack's configuration the strips follow.
+struct sSurfaceChannelsConfiguration
+{
+    std::array<bool, 64> mStereoInputPairs{}; // pair p: inputs 2p and 2p + 1
+    sMixerConfigurationSettings mMixer = sMixerConfigurationSettings::Default();
+};
+
+class cSurfaceChannels
+{
+public:
+    using tConfigurationSource = std::function<sSurfaceChannelsConfiguration()>;
+    static constexpr int NUMBER_OF_MIDI_STRIPS = 32;
+    // Where the MIDI strips' recall flags start in the surface recall filter.
+    static constexpr int MIDI_RECALL_FILTER_BYTE = 34;
+
+    // Creates the unused strip and the 32 MIDI strips.
+    cSurfaceChannels(tConfigurationSource configuration, UBYTE paflNumber);
+    ~cSurfaceChannels();
+    cSurfaceChannels(const cSurfaceChannels &) = delete;
+    cSurfaceChannels &operator=(const cSurfaceChannels &) = delete;
+
+    // The rack answered: the strips of its configuration are created.
+    void InitialEnquiryComplete();
+    void NewInputConfiguration();
+    // During a show recall the strips are only deleted; the next input
+    // configuration creates them.
+    void NewMixerConfiguration(bool showRecall);
+    void ShowRecalling() { mShowRecalling = true; }
+
+    // The strip, or null: an unknown type is traced; a number out of range
+    // or a strip the configuration lacks gives null.
+    cChannelStripControl *GetChannel(eChannelStripType type, UBYTE number) const;
+    cChannelStripControl *GetFXSendChannelForFXReturn(UBYTE fx) const;
+    // Inputs, FX returns, DCAs, the mixes, the wedge and the IEM.
+    std::vector<cChannelStripControl *> GetAllChannelStrips() const { return mAllStrips; }
+    const std::vector<cChannelStripControl *> &GetMixStrips() const { return mMixStrips; }
+
+    void SelectMixChannel(eChannelStripType type, UBYTE first, UBYTE second);
+    void PAFLNumberChanged(UBYTE paflNumber);
+    UBYTE GetPAFLNumber() const { return mPAFLNumber; }
+    // MIDI strip k takes byte 34 + 2k; a short filter leaves the rest clear.
+    void SetRecallFilters(const std::vector<UBYTE> &filter);
+    void SetAllMCAToZero();
+    // Every strip hears the event; the MIDI strips (and the unused strip)
+    // hear those that concern them too.
+    void RotaryFunctionChange();
+    void NoSendsOnFadersChanged();
+    void ChannelColoursChanged();
+    void ViewChanged();
+    void SceneSafeAssignChanged();
+    void TalkbackAssignChanged();
+    void FreezeAssignOff();
+
+private:
+    enum eSlotGroup : int
+    {
+        SLOT_INPUTS,
+        SLOT_FX_RETURNS,
+        SLOT_MONO_FX_SENDS,
+        SLOT_STEREO_FX_SENDS,
+        SLOT_DCAS,
+        SLOT_MONO_GROUPS,
+        SLOT_STEREO_GROUPS,
+        SLOT_MONO_AUXES,
+        SLOT_STEREO_AUXES,
+        SLOT_MAINS,
+        SLOT_MONO_MATRICES,
+        SLOT_STEREO_MATRICES,
+        SLOT_GROUP_COUNT
+    };
+    static const int SLOT_COUNTS[SLOT_GROUP_COUNT];
+    static int SlotBase(eSlotGroup group);
+    static int TotalSlots();
+
+    void CreateChannels();
+    void DestroyChannels();
+    void RePopulateAllChannelStripsVector();
+    void CreateMIDIStrips();
+    cChannelStripControl *Make(eSlotGroup group, int index, const char *name, UWORD parameters, sStripConfig config);
+    void MakeMixStrip(eSlotGroup group, int index, const char *format, const char *kind, int number,
+                      eChannelStripType type);
+    cChannelStripControl *Slot(eSlotGroup group, int index) const;
+    void Broadcast(cChannelStripControl::eEvent event, bool midi, bool unused);
+
+    tConfigurationSource mConfiguration;
+    std::vector<tNetObjectPtr<cChannelStripControl>> mSlots;
+    tNetObjectPtr<cChannelStripControl> mWedge;
+    tNetObjectPtr<cChannelStripControl> mIEM;
+    tNetObjectPtr<cChannelStripControl> mUnused;
+    std::vector<tNetObjectPtr<cChannelStripControl>> mMIDIStrips;
+    std::vector<cChannelStripControl *> mAllStrips;
+    std::vector<cChannelStripControl *> mMixStrips;
+    eChannelStripType mSelectedMixType = NO_CHANNEL_STRIP;
+    UBYTE mSelectedMix[2] = {};
+    UBYTE mPAFLNumber;
+    bool mShowRecalling = false;
+    bool mCreated = false;
+};

@@ -1,0 +1,297 @@
+// The links the surface object asks for itself, in order and with their
+// flags, per model and main mix mode, and the mono meter's relink on a
+// mixer configuration change; the surface lock reaching the fader boards,
+// and the recall filter handed to its receivers.
+#include "Support/CoreHarness.h"
+#include "Support/TraceCollector.h"
+
+#include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/NameColourManager.h"
+#include "QVTEditor/RemoteConnection/ParameterLink/RecordingBuilder.h"
+#include "Surface/Core/MotorFader/MotorFaderUSBDriver.h"
+#include "Surface/Core/Surface/Surface.h"
+#include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
+
+#include "Constants/SettingsKeys.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <algorithm>
+
+namespace SurfaceLinksTestDetail
+{
+struct sLink
+{
+    std::string mSource;
+    UWORD mSourceParameter;
+    std::string mDestination;
+    UWORD mDestinationParameter;
+    UBYTE mSync;
+    bool mBidirectional;
+    UBYTE mRemove;
+    bool operator==(const sLink &o) const
+    {
+        return mSource == o.mSource && mSourceParameter == o.mSourceParameter && mDestination == o.mDestination &&
+               mDestinationParameter == o.mDestinationParameter && mSync == o.mSync &&
+               mBidirectional == o.mBidirectional && mRemove == o.mRemove;
+    }
+};
+void PrintTo(const sLink &l, std::ostream *os)
+{
+    *os << l.mSource << " 0x" << std::hex << l.mSourceParameter << " -> " << l.mDestination << " 0x"
+        << l.mDestinationParameter << std::dec << " sync " << int(l.mSync) << " both " << l.mBidirectional
+        << " remove " << int(l.mRemove);
+}
+constexpr const char *SELECTOR = "Control Surface Channel Selector Lite";
+} // namespace SurfaceLinksTestDetail
+
+using namespace SurfaceLinksTestDetail;
+
+class SurfaceLinks : public cCoreTest
+{
+protected:
+    bool WithBuilder() const override { return false; }
+    void SetUp() override
+    {
+        cCoreTest::SetUp();
+        ASSERT_TRUE(mDir.isValid());
+        {
+            cSyscallPollLocker lock;
+            mBuilder = new cRecordingBuilder();
+            SetSystemBuilder(mBuilder);
+        }
+        QCoreApplication::setOrganizationName(QStringLiteral("NorvikSurfaceLinksTest"));
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, mDir.path());
+        mSetup.mStorageFile = mDir.filePath("SRAM/Surface SRAM");
+        mSetup.mPreferencesFile = mDir.filePath("Preferences.txt");
+        mSetup.mIdentificationFiles.mUnitNameFile = mDir.filePath("VantorUnitName.dat");
+        mSetup.mIdentificationFiles.mStageBoxHostNameFile = mDir.filePath("VantorStageBoxHostName.dat");
+        mSetup.mIdentificationFiles.mStageBoxOfflineModeFile = mDir.filePath("VantorStageBoxOfflineMode.dat");
+        mSetup.mIdentificationFiles.mNetworkInterfacesFile = mDir.filePath("interfaces");
+        mSetup.mRackMixerConfiguration = [this] { return mRack; };
+        mRack = sMixerConfigurationSettings::Default();
+    }
+    void TearDown() override
+    {
+        testing::internal::CaptureStdout();
+        {
+            cSyscallPollLocker lock;
+            mSurface.reset();
+        }
+        Drain();
+        testing::internal::GetCapturedStdout();
+        QSettings().remove(SETTINGS_CONSOLE_ID);
+        cCoreTest::TearDown();
+    }
+    void Build(int consoleId, const std::string &prefix = std::string())
+    {
+        QSettings().setValue(SETTINGS_CONSOLE_ID, consoleId);
+        testing::internal::CaptureStdout();
+        {
+            cSyscallPollLocker lock;
+            mSurface = std::make_unique<cSurface>(mSetup);
+            mSurface->InitialEnquiryComplete(prefix);
+        }
+        testing::internal::GetCapturedStdout();
+    }
+    std::vector<sLink> Links(size_t from = 0) const
+    {
+        std::vector<sLink> links;
+        for (size_t i = from; i < mBuilder->mLinks.size(); ++i)
+        {
+            const sRecordedLink &r = mBuilder->mLinks[i];
+            links.push_back({r.mSource, r.mSourceParameter, r.mDestination, r.mDestinationParameter, r.mSync,
+                             r.mBidirectional, r.mRemove});
+        }
+        return links;
+    }
+    // The links whose source or destination is named `name`.
+    std::vector<sLink> With(const std::string &name) const
+    {
+        std::vector<sLink> found;
+        for (const sLink &l : Links())
+            if (l.mSource == name || l.mDestination == name)
+                found.push_back(l);
+        return found;
+    }
+    bool Has(const sLink &link) const
+    {
+        const std::vector<sLink> all = Links();
+        return std::find(all.begin(), all.end(), link) != all.end();
+    }
+
+    QTemporaryDir mDir;
+    sSurfaceSetup mSetup;
+    sMixerConfigurationSettings mRack;
+    cRecordingBuilder *mBuilder = nullptr;
+    std::unique_ptr<cSurface> mSurface;
+};
+
+TEST_F(SurfaceLinks, TheSceneAndMIDIRowsAlternateWithTheirFlagsAndCarryTheRackPrefix)
+{
+    Build(9, "rack/");
+    const std::vector<sLink> scene = With("rack/RirizOdu Scene Manager");
+    ASSERT_EQ(scene.size(), 10u);
+    for (UWORD k = 0; k < 5; ++k)
+    {
+        EXPECT_EQ(scene[2 * k], (sLink{"rack/RirizOdu Scene Manager", UWORD(0x1000 + k), "Surface Scene Manager",
+                                       UWORD(0x1000 + k), 0, true, 0}));
+        EXPECT_EQ(scene[2 * k + 1], (sLink{"rack/RirizOdu Scene Manager", UWORD(0x1006 + k), "Surface Scene Manager",
+                                           UWORD(0x1006 + k), 0, false, 0}));
+    }
+    const std::vector<sLink> midi = With("Surface MIDI Manager");
+    ASSERT_EQ(midi.size(), 2u);
+    EXPECT_EQ(midi[1], (sLink{"rack/MIDI Manager", 0x1002, "Surface MIDI Manager", 0x1002, 0, true, 0}));
+    EXPECT_TRUE(Has({"rack/Channel Mapper", 0x10F2, "Control Surface Talk Switch", 0x1000, 255, true, 0}));
+    EXPECT_TRUE(Has({"Control Surface Processing TFT Rotary", 0x1005, "Control Surface Processing TFT LED", 0x1000, 0,
+                     false, 0}));
+    EXPECT_TRUE(Has({SELECTOR, 0x10D6, "Bank Switcher Manager", 0x1005, 1, true, 0}));
+    EXPECT_TRUE(Has({"Bank Switcher Manager", 0x1005, "Metering Repeater", 0x1CDA, 255, false, 0}));
+}
+
+TEST_F(SurfaceLinks, ThePreampRowsOnlyOnFullSizeModelsAndThePEQBandsInOrder)
+{
+    Build(9);
+    EXPECT_TRUE(Has({SELECTOR, 0x100C, "Control Surface Polarity Switch", 0x1000, 1, true, 0}));
+    EXPECT_EQ(With("Control Surface 48V Switch").size(), 1u);
+    const std::vector<sLink> hm = With("Control Surface PEQ HM Freq Width Rotary - Child 01");
+    ASSERT_EQ(hm.size(), 2u);
+    EXPECT_EQ(hm[0], (sLink{SELECTOR, 0x1037 + 10, "Control Surface PEQ HM Freq Width Rotary - Child 01", 0x1002, 1,
+                            false, 0}));
+    EXPECT_EQ(hm[1], (sLink{SELECTOR, 0x1035 + 10, "Control Surface PEQ HM Freq Width Rotary - Child 01", 0x1000, 1,
+                            true, 0}));
+    EXPECT_TRUE(Has({SELECTOR, 0x1048, "Control Surface PEQ In Switch", 0x1000, 1, true, 0}));
+}
+
+TEST_F(SurfaceLinks, ACompactModelRequestsNoPreampRow)
+{
+    Build(12);
+    for (const char *name : {"Control Surface 48V Switch", "Control Surface Pad Switch",
+                             "Control Surface Preamp Gain Rotary", "Control Surface Polarity Switch"})
+        EXPECT_TRUE(With(name).empty()) << name;
+    EXPECT_EQ(With("RirizOdu Scene Manager").size(), 10u);
+    EXPECT_EQ(With("Control Surface PEQ In Switch").size(), 1u);
+}
+
+TEST_F(SurfaceLinks, TheMonoMeterFollowsTheMainMixModeAndIsRelinkedOnAChange)
+{
+    mRack.mMainMixMode = eMainMixMode(1);
+    Build(9);
+    EXPECT_TRUE(Has({"Metering Repeater", 0x1DC1, "Control Surface Main Meter Mono", 0x1001, 0, false, 0}));
+    EXPECT_TRUE(Has({"Metering Repeater", 0x1DC2, "Control Surface PAFL Mono Peak LED", 0x1000, 0, false, 0}));
+    EXPECT_EQ(mSurface->GetMonoMeterParamPoint(), 0);
+
+    sMixerConfigurationSettings lcr = mRack;
+    lcr.mMainMixMode = eMainMixMode(5);
+    ASSERT_TRUE(lcr.IsValid());
+    const UBYTE m = lcr.GetNumberOfMixChannel(MAIN_CHANNEL, 2);
+    ASSERT_NE(m, 255);
+    mRack = lcr;
+    const size_t before = mBuilder->mLinks.size();
+    {
+        cSyscallPollLocker lock;
+        mSurface->NewMixerConfiguration(false, true);
+    }
+    const std::vector<sLink> expected = {
+        {"Metering Repeater", 0x1DC1, "Control Surface Main Meter Mono", 0x1001, 0, false, 255},
+        {"Metering Repeater", 0x1DC2, "Control Surface PAFL Mono Peak LED", 0x1000, 0, false, 255},
+        {"Metering Repeater", UWORD(0x15C9 + m), "Control Surface Main Meter Mono", 0x1001, 0, false, 0},
+        {"Metering Repeater", UWORD(0x1D5B + m), "Control Surface PAFL Mono Peak LED", 0x1000, 0, false, 0},
+    };
+    EXPECT_EQ(Links(before), expected);
+    EXPECT_EQ(mSurface->GetMonoMeterParamPoint(), 0x15C9 + m);
+    EXPECT_EQ(mSurface->GetMonoMeterPeakParamPoint(), 0x1D5B + m);
+
+    // Unchanged: no link.
+    const size_t after = mBuilder->mLinks.size();
+    {
+        cSyscallPollLocker lock;
+        mSurface->NewMixerConfiguration(true, false);
+    }
+    EXPECT_EQ(mBuilder->mLinks.size(), after);
+}
+
+TEST_F(SurfaceLinks, EveryLinkedControlExistsSoEveryLocalLinkIsMade)
+{
+    Build(11);
+    cTraceCollector traces;
+    testing::internal::CaptureStdout();
+    Drain();
+    for (int i = 0; i < 2000 && mBuilder->IsBusy(); ++i)
+        Drain();
+    testing::internal::GetCapturedStdout();
+    // Every parameter a link names lies within its object.
+    EXPECT_EQ(traces.Count("Add Parameter out of range"), 0);
+    cSyscallPollLocker lock;
+    for (const sLink &l : Links())
+    {
+        if (l.mSource.find('/') != std::string::npos || l.mSource.rfind("Control Surface", 0) != 0)
+            continue;
+        EXPECT_NE(gRegistryRouter->FindObjectByName(l.mSource.c_str()), nullptr) << l.mSource;
+        if (l.mDestination.rfind("Control Surface", 0) == 0)
+            EXPECT_NE(gRegistryRouter->FindObjectByName(l.mDestination.c_str()), nullptr) << l.mDestination;
+    }
+}
+
+TEST_F(SurfaceLinks, UnlockingMovesEveryFaderOfEveryBoard)
+{
+    Build(10);
+    cSyscallPollLocker lock;
+    mSurface->SetSurfaceLock(true);
+    const std::vector<cMotorFaderUSBDriver *> drivers = mSurface->GetMotorFaderUSBDrivers();
+    ASSERT_EQ(drivers.size(), 3u);
+    for (cMotorFaderUSBDriver *driver : drivers)
+        EXPECT_TRUE(driver->IsDisabled());
+    mSurface->SetSurfaceLock(false);
+    for (cMotorFaderUSBDriver *driver : drivers)
+    {
+        EXPECT_FALSE(driver->IsDisabled());
+        for (UBYTE fader = 0; fader < driver->GetNumberOfFaders(); ++fader)
+            EXPECT_TRUE(driver->GetMotorFaderMoveFlag(fader));
+    }
+}
+
+TEST_F(SurfaceLinks, TheRecallFilterJoinsSafesSceneAndAHeldRoleOnly)
+{
+    std::vector<UBYTE> safes(cSurface::RECALL_FILTER_SIZE, 0);
+    safes[35] = 1; // MIDI name and colour channel 0
+    mSetup.mSceneSafesFilter = [&] { return safes; };
+    mSetup.mRoleRecallFilter = [](UBYTE role, std::vector<UBYTE> &filter) {
+        if (role != 2)
+            return false;
+        filter.assign(cSurface::RECALL_FILTER_SIZE, 0);
+        filter[34 + 2 * 5] = 1; // MIDI strip 5
+        return true;
+    };
+    Build(9);
+    std::vector<UBYTE> scene(cSurface::RECALL_FILTER_SIZE, 0);
+    scene[35 + 2 * 31] = 1;
+    cSyscallPollLocker lock;
+    mSurface->SetRecallFiltersAndRoleID(scene, 0, false);
+    auto *names = static_cast<cNameColourManager *>(mSurface->GetObject(cSurface::OBJ_MIDI_STRIP_NAME_COLOUR));
+    EXPECT_TRUE(names->GetChannelNameFilter(0, 0));
+    EXPECT_TRUE(names->GetChannelColourFilter(0, 31));
+    EXPECT_FALSE(names->GetChannelNameFilter(0, 1));
+    cSurfaceChannels *channels = mSurface->GetSurfaceChannels();
+    EXPECT_FALSE(channels->GetChannel(MIDI_STRIP_CHANNEL, 5)->IsRecallFiltered());
+    EXPECT_FALSE(mSurface->GetRTARecallFlag());
+
+    mSurface->SetRecallFiltersAndRoleID(scene, 2, true);
+    EXPECT_TRUE(channels->GetChannel(MIDI_STRIP_CHANNEL, 5)->IsRecallFiltered());
+    EXPECT_EQ(mSurface->GetRecallFilter()[44], 1);
+    EXPECT_TRUE(mSurface->GetRTARecallFlag());
+    {
+        // A role the role manager does not hold adds nothing.
+        cTraceCollector traces;
+        mSurface->SetRecallFiltersAndRoleID(scene, 7, false);
+        EXPECT_EQ(traces.Count("No recall filter for role 7"), 1);
+    }
+    EXPECT_FALSE(channels->GetChannel(MIDI_STRIP_CHANNEL, 5)->IsRecallFiltered());
+    EXPECT_TRUE(names->GetChannelNameFilter(0, 0));
+
+    channels->GetChannel(DCA_CHANNEL, 2)->SetMCAValue(0x1000);
+    mSurface->SceneRecalled();
+    EXPECT_EQ(channels->GetChannel(DCA_CHANNEL, 2)->GetMCAValue(), 0x8000);
+}
