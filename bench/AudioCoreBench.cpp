@@ -196,9 +196,5 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("AudioCoreBench"));
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunComparingBenchmarks<cRatioReporter>(&argc, argv);
 }

@@ -162,9 +162,5 @@ protected:
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunComparingBenchmarks<cRatioReporter>(&argc, argv);
 }

@@ -153,9 +153,5 @@ protected:
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    cStatusRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunComparingBenchmarks<cStatusRatioReporter>(&argc, argv);
 }

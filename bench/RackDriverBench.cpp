@@ -127,9 +127,5 @@ private:
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    cRackDriverReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunComparingBenchmarks<cRackDriverReporter>(&argc, argv);
 }

@@ -7,6 +7,8 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/SyscallThread.h"
 
+#include "Support/ComparingReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -185,9 +187,5 @@ private:
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunComparingBenchmarks<cRatioReporter>(&argc, argv);
 }

@@ -168,9 +168,5 @@ int main(int argc, char **argv)
     // The view keeps its selected bank in the settings: keep them off the home.
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    benchmark::Initialize(&argc, argv);
-    cSurfaceViewReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunComparingBenchmarks<cSurfaceViewReporter>(&argc, argv);
 }

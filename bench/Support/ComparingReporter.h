@@ -38,3 +38,15 @@ protected:
     // its function's name.
     std::map<std::string, double> mSeconds;
 };
+
+// The end of a benchmark program's main(): runs the benchmarks named on the
+// command line with the console table and then the reporter's comparisons.
+template <typename tReporter>
+int RunComparingBenchmarks(int *argc, char **argv)
+{
+    benchmark::Initialize(argc, argv);
+    tReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
