@@ -55,6 +55,7 @@
 #include "RirizOdu/Core/USBDriverFDSP.h"
 #include "RirizOdu/Core/VirtualSoundCheckIntermediate.h"
 #include "RirizOdu/Core/ZKIdentification.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
 
 #include <cstring>
 
@@ -269,7 +270,7 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     // place so far.
     mChannelMapperDriver =
         std::make_unique<cChannelMapperUSBDriver>(usbManager, mStorage, this, rackLink, slotLinks, sceneFilter);
-    mOutputPolarity = MakeAudioCorePlaceholder("Output Socket Polarity");
+    mOutputPolarity = MakeAudioCorePlaceholder(IOObjectNames::RACK_OUTPUT_POLARITY);
     mRTAControl = MakeAudioCorePlaceholder("RTA Control Manager");
     mDynamicsManager =
         std::make_unique<cDynamicsManager>(mFPGADynProc.get(), mChannelMapperDriver->GetChannelMapper(), mStorage);
@@ -302,7 +303,7 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
         return gZKIdentification && pair >= 0 && pair < sInputConfigurationSettings::NUMBER_OF_INPUT_PAIRS &&
                gZKIdentification->GetInputConfiguration().mStereo[pair] != 0;
     });
-    mSceneSafeManager = MakeAudioCorePlaceholder("Scene safe manager");
+    mSceneSafeManager = MakeAudioCorePlaceholder(IOObjectNames::RACK_SCENE_SAFE_MANAGER);
     CreateTalkbackDigitalAttenuatorDriver(mStorage);
     mMeteringRepeater = MakeAudioCorePlaceholder("RirizOdu Metering Repeater");
     mIPControllerHolder = MakeAudioCorePlaceholder("RirizOdu IP Ctlr Manager Holder");
@@ -373,17 +374,17 @@ void cAudioCoreDM::CreateRackLinkObjects()
     mMicPreInputs.clear();
     for (int i = 0; i < 64; ++i)
         mMicPreInputs.push_back(
-            MakeAudioCorePlaceholder(sAudioObjectName("RirizOdu Analogue Input, Number %02d", i + 1).c_str()));
-    mRackLink = MakeAudioCorePlaceholder("Stagebox Strond NetObject", AudioCoreDMDetail::STROND_LINK_PARAMETERS);
+            MakeAudioCorePlaceholder(sAudioObjectName(IOObjectNames::RACK_LOCAL_ANALOGUE_INPUT, i + 1).c_str()));
+    mRackLink = MakeAudioCorePlaceholder(IOObjectNames::RACK_STROND_LINK, AudioCoreDMDetail::STROND_LINK_PARAMETERS);
     for (int i = 0; i < 64; ++i)
         mRackLinkAnalogueInputs.push_back(
-            MakeAudioCorePlaceholder(sAudioObjectName("RirizOdu Strond Analogue Input, Number %02d", i + 1).c_str()));
+            MakeAudioCorePlaceholder(sAudioObjectName(IOObjectNames::RACK_STROND_ANALOGUE_INPUT, i + 1).c_str()));
     for (int i = 0; i < 64; ++i)
         mRackLinkDigitalInputs.push_back(
-            MakeAudioCorePlaceholder(sAudioObjectName("RirizOdu Strond Digital Input, Number %02d", i + 1).c_str()));
+            MakeAudioCorePlaceholder(sAudioObjectName(IOObjectNames::RACK_STROND_DIGITAL_INPUT, i + 1).c_str()));
     for (int i = 0; i < 64; ++i)
         mRackLinkDigitalOutputs.push_back(
-            MakeAudioCorePlaceholder(sAudioObjectName("RirizOdu Strond Digital Output, Number %02d", i + 1).c_str()));
+            MakeAudioCorePlaceholder(sAudioObjectName(IOObjectNames::RACK_STROND_DIGITAL_OUTPUT, i + 1).c_str()));
 }
 
 cAudioCoreDM::sSlotLinkSettings cAudioCoreDM::SlotLinkSettingsForCard(UWORD cardId, int slotIndex,
@@ -421,17 +422,17 @@ void cAudioCoreDM::CreateOptionCardSlotLinks()
     // analogue inputs have no comma after the slot, and the outputs are
     // written with a small "port".
     static const char *const ANALOGUE[NUMBER_OF_OPTION_SLOTS] = {
-        "RirizOdu Port B Strond Analogue Input, Slot 1, Number %02d",
-        "RirizOdu Port B Strond Analogue Input, Slot 2 Number %02d",
-        "RirizOdu Port B Strond Analogue Input, Slot 3, Number %02d"};
+        IOObjectNames::RACK_SLOT_ANALOGUE_INPUT[0],
+        IOObjectNames::RACK_SLOT_ANALOGUE_INPUT[1],
+        IOObjectNames::RACK_SLOT_ANALOGUE_INPUT[2]};
     static const char *const DIGITAL_IN[NUMBER_OF_OPTION_SLOTS] = {
-        "RirizOdu Port B Strond Digital Input, Slot 1, Number %02d",
-        "RirizOdu Port B Strond Digital Input, Slot 2, Number %02d",
-        "RirizOdu Port B Strond Digital Input, Slot 3, Number %02d"};
+        IOObjectNames::RACK_SLOT_DIGITAL_INPUT[0],
+        IOObjectNames::RACK_SLOT_DIGITAL_INPUT[1],
+        IOObjectNames::RACK_SLOT_DIGITAL_INPUT[2]};
     static const char *const DIGITAL_OUT[NUMBER_OF_OPTION_SLOTS] = {
-        "RirizOdu port B Strond Digital Output, Slot 1, Number %02d",
-        "RirizOdu port B Strond Digital Output, Slot 2, Number %02d",
-        "RirizOdu port B Strond Digital Output, Slot 3, Number %02d"};
+        IOObjectNames::RACK_SLOT_DIGITAL_OUTPUT[0],
+        IOObjectNames::RACK_SLOT_DIGITAL_OUTPUT[1],
+        IOObjectNames::RACK_SLOT_DIGITAL_OUTPUT[2]};
     constexpr int SLOT_CHANNELS = 128;
 
     sSlotLinkSettings previous;

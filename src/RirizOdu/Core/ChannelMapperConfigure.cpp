@@ -7,6 +7,7 @@
 #include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
 #include "RirizOdu/Core/CoeffLookup.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
 
 #include <cstdio>
 
@@ -673,14 +674,14 @@ void cChannelMapper::DoGainSharingLinking(UBYTE slot, UBYTE output, const sAudio
     switch (source.mSourceType)
     {
     case SOURCE_STAGEBOX_INPUT:
-        snprintf(sourceName, sizeof sourceName, "RirizOdu Analogue Input, Number %02d", source.mSourceNumber + 1);
+        snprintf(sourceName, sizeof sourceName, IOObjectNames::RACK_LOCAL_ANALOGUE_INPUT, source.mSourceNumber + 1);
         break;
     case SOURCE_STROND_1_INPUT:
-        snprintf(sourceName, sizeof sourceName, "RirizOdu Strond Analogue Input, Number %02d",
+        snprintf(sourceName, sizeof sourceName, IOObjectNames::RACK_STROND_ANALOGUE_INPUT,
                  source.mSourceNumber + 1);
         break;
     case SOURCE_STROND_2_INPUT:
-        snprintf(sourceName, sizeof sourceName, "RirizOdu Strond Analogue Input, Number %02d",
+        snprintf(sourceName, sizeof sourceName, IOObjectNames::RACK_STROND_ANALOGUE_INPUT,
                  source.mSourceNumber + 33);
         break;
     default:

@@ -8,6 +8,7 @@
 #include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
 #include "RirizOdu/Core/CoeffLookup.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
 
 #include <cstdio>
 
@@ -231,32 +232,32 @@ void cChannelMapper::LinkMicPreToZerodB(const sAudioSource &source, bool remove)
     case SOURCE_STAGEBOX_INPUT:
         if (n >= 64)
             return;
-        snprintf(name, sizeof name, "RirizOdu Analogue Input, Number %02d", n + 1);
+        snprintf(name, sizeof name, IOObjectNames::RACK_LOCAL_ANALOGUE_INPUT, n + 1);
         break;
     case SOURCE_IO_MODULE_1_INPUT:
         if (n >= 128)
             return;
-        snprintf(name, sizeof name, "RirizOdu Port B Strond Analogue Input, Slot 1, Number %02d", n + 1);
+        snprintf(name, sizeof name, IOObjectNames::RACK_SLOT_ANALOGUE_INPUT[0], n + 1);
         break;
     case SOURCE_IO_MODULE_2_INPUT:
         if (n >= 128)
             return;
-        snprintf(name, sizeof name, "RirizOdu Port B Strond Analogue Input, Slot 2 Number %02d", n + 1);
+        snprintf(name, sizeof name, IOObjectNames::RACK_SLOT_ANALOGUE_INPUT[1], n + 1);
         break;
     case SOURCE_IO_MODULE_3_INPUT:
         if (n >= 128)
             return;
-        snprintf(name, sizeof name, "RirizOdu Port B Strond Analogue Input, Slot 3, Number %02d", n + 1);
+        snprintf(name, sizeof name, IOObjectNames::RACK_SLOT_ANALOGUE_INPUT[2], n + 1);
         break;
     case SOURCE_STROND_1_INPUT:
         if (n >= 32)
             return;
-        snprintf(name, sizeof name, "RirizOdu Strond Analogue Input, Number %02d", n + 1);
+        snprintf(name, sizeof name, IOObjectNames::RACK_STROND_ANALOGUE_INPUT, n + 1);
         break;
     case SOURCE_STROND_2_INPUT:
         if (n >= 32)
             return;
-        snprintf(name, sizeof name, "RirizOdu Strond Analogue Input, Number %02d", n + 33);
+        snprintf(name, sizeof name, IOObjectNames::RACK_STROND_ANALOGUE_INPUT, n + 33);
         break;
     default:
         return;

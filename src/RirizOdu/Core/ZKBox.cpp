@@ -18,6 +18,7 @@
 #include "RirizOdu/Core/VodAzuvFPGAProgramming.h"
 #include "RirizOdu/Core/ZKIdentification.h"
 #include "RirizOdu/Core/iMX6GPIO.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
 
 #include <QByteArray>
 #include <cstdio>
@@ -30,7 +31,7 @@ constexpr const char *ZORVANE_STATUS_NAME = "VodAzuv Zorvane Status";
 constexpr const char *SCENE_MANAGER_NAME = "RirizOdu Scene Manager";
 constexpr const char *RACK_STROND_STATUS_NAME = "Stagebox Strond Status Manager";
 constexpr const char *SLOT_STROND_STATUS_FORMAT = "Stagebox PortB Strond Status Manager, %d";
-constexpr const char *RACK_STROND_SOURCE_NAME = "Stagebox Strond NetObject";
+constexpr const char *RACK_STROND_SOURCE_NAME = IOObjectNames::RACK_STROND_LINK;
 constexpr const char *SLOT_STROND_SOURCE_FORMAT = "Stagebox Port B Plus Strond Option Card, %d";
 constexpr const char *MIDI_MANAGER_NAME = "MIDI Manager";
 constexpr const char *WORD_CLOCK_BNC_NAME = "RirizOdu Word Clock BNC controller";

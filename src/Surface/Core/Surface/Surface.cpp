@@ -24,6 +24,7 @@
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
 #include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
 
 namespace SurfaceDetail
 {
@@ -31,7 +32,7 @@ constexpr UWORD STROND_STATUS_PARAMETERS = 10;
 constexpr const char *STROND_SOURCE = "Surface Strond NetObject";
 constexpr const char *OPTION_CARD_SOURCE_1 = "Surface Port B Plus Strond Option Card, 1";
 constexpr const char *OPTION_CARD_SOURCE_2 = "Surface Port B Plus Strond Option Card, 2";
-constexpr const char *RACK_STROND_SOURCE = "Stagebox Strond NetObject";
+constexpr const char *RACK_STROND_SOURCE = IOObjectNames::RACK_STROND_LINK;
 constexpr const char *FIND_TEXT = "QVT Surface Find";
 constexpr int MIDI_STRIPS = 32;
 
@@ -149,7 +150,7 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_STROND_STATUS_4, "Surface Strond Status Manager", SurfaceDetail::STROND_STATUS_PARAMETERS},
     {OBJ_STROND_STATUS_5, "Surface PortB Strond Status Manager, 1", SurfaceDetail::STROND_STATUS_PARAMETERS},
     {OBJ_STROND_STATUS_6, "Surface PortB Strond Status Manager, 2", SurfaceDetail::STROND_STATUS_PARAMETERS},
-    {OBJ_AES_SAMPLE_RATE, "Surface AES Sample Rate", 2},
+    {OBJ_AES_SAMPLE_RATE, IOObjectNames::SURFACE_AES_SAMPLE_RATE, 2},
     {OBJ_PSU_STATUS, "Surface PSU Status", 2},
     {OBJ_STROND_NETOBJECT, "Surface Strond NetObject", 32},
     {OBJ_OPTION_CARD_1, "Surface Port B Plus Strond Option Card, 1", 32},
@@ -158,7 +159,7 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_DIAGNOSTIC_MODE_MANAGER, cDiagnosticModeManager::OBJECT_NAME, cDiagnosticModeManager::NUMBER_OF_PARAMETERS},
     {OBJ_TALKBACK_SETTINGS, "Talkback Settings", 2},
     {OBJ_SCENE_MANAGER, "Surface Scene Manager", 40},
-    {OBJ_SCENE_SAFE_MANAGER, "Surface Scene Safe Manager", 16},
+    {OBJ_SCENE_SAFE_MANAGER, IOObjectNames::SURFACE_SCENE_SAFE_MANAGER, 16},
     {OBJ_MIDI_STRIP_NAME_COLOUR, "MIDI Strip Name Colour Manager", 2 * SurfaceDetail::MIDI_STRIPS},
     {OBJ_SCENE_IMPORT_MANAGER, "Scene Import Manager", 502},
     {OBJ_SOFT_ROTARIES, "Soft Rotaries Control Manager", 8},

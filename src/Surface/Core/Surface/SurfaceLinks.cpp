@@ -193,8 +193,8 @@ void cSurface::CreatePEQAssignments()
     for (UBYTE band = 0; band < 4; ++band)
     {
         std::snprintf(parent, sizeof parent, "Control Surface PEQ %s Freq Width Rotary", PEQ_BANDS[band]);
-        std::snprintf(child1, sizeof child1, "%s - Child %02d", parent, 1);
-        std::snprintf(child2, sizeof child2, "%s - Child %02d", parent, 2);
+        std::snprintf(child1, sizeof child1, "%.*s - Child %02d", int(sizeof parent) - 16, parent, 1);
+        std::snprintf(child2, sizeof child2, "%.*s - Child %02d", int(sizeof parent) - 16, parent, 2);
         std::snprintf(gain, sizeof gain, "Control Surface PEQ %s Gain Rotary", PEQ_BANDS[band]);
         CreateParametricEQBandAssignemnts(child1, child2, gain, band);
     }
