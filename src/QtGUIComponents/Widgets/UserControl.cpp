@@ -32,6 +32,16 @@ cUserControl::~cUserControl()
     emit AboutToBeDeleted();
 }
 
+void cUserControl::SetCurrentPos(float position)
+{
+    mPosition.store(position);
+}
+
+void cUserControl::UpdateToPos(float position)
+{
+    mPosition.store(position);
+}
+
 bool cUserControl::DisplayAsConnectedEnabled()
 {
     const cUISettings *settings = cUISettings::Instance();

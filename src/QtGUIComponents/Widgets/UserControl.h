@@ -48,9 +48,11 @@ public:
     ~cUserControl() override;
 
     // Any thread: set from outside (a driver); SetCurrentPos announces a
-    // change, UpdateToPos does not.
-    virtual void SetCurrentPos(float position) = 0;
-    virtual void UpdateToPos(float position) = 0;
+    // change, UpdateToPos does not. The base only keeps the position: a
+    // driver's last call can reach a control whose own part is already
+    // destroyed, before the control's going has detached the driver.
+    virtual void SetCurrentPos(float position);
+    virtual void UpdateToPos(float position);
     virtual void SetBypassed(bool bypassed);
     // The control's text display; the base has none.
     virtual cTextDisplay *GetTextDisplay();
