@@ -489,6 +489,9 @@ TEST_F(cInputMixerTest, DriverWordsAndPickOffPoints)
 
 TEST_F(cInputMixerTest, AMMStatusOnlyStoresWithoutAPAFLBus)
 {
+    // The first rack's links are made before it goes: links still queued
+    // for a mixer that is gone keep the builder looking for it.
+    ASSERT_TRUE(cCoreRunner::Settle());
     mConfiguration.mNumberOfPAFLs = 0;
     Start();
     Commands();
