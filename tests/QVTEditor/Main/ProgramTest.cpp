@@ -37,6 +37,9 @@
 namespace
 {
 constexpr int START_LIMIT_MS = 60000; // a loaded machine with sanitizers boots slowly
+// Full allocation stacks make every allocation several times slower: a boot
+// that takes 15 s on a loaded machine takes over a minute with them.
+constexpr int FULL_STACKS_START_LIMIT_MS = 240000;
 // Teardown frees every object and link the boot made; with full stacks on
 // every allocation (below) a loaded machine takes tens of seconds for it.
 constexpr int END_LIMIT_MS = 90000;
@@ -120,9 +123,10 @@ protected:
         return true;
     }
 
-    static bool Running(QProcess *process, QByteArray &output)
+    bool Running(QProcess *process, QByteArray &output) const
     {
-        return WaitForOutput(process, "Booted in:", output);
+        return WaitForOutput(process, "Booted in:", output,
+                             mFullStacks ? FULL_STACKS_START_LIMIT_MS : START_LIMIT_MS);
     }
 
     // Sends `signalNumber` to the program, only when it is a running child
@@ -153,7 +157,8 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    bool mFullStacks = true;
+    // Only the test that reads the exit's leak report closely pays for them.
+    bool mFullStacks = false;
     quint16 mPort = FreeLoopbackPort();
     QTemporaryDir mHome;
     QTemporaryDir mTemp;
@@ -162,6 +167,7 @@ protected:
 
 TEST_F(KalixVantorProgram, RunsOffscreenAndQuitsCleanlyOnTerminate)
 {
+    mFullStacks = true; // a leak inside the platform plugin is told apart from ours
     QProcess *program = Start();
     QByteArray output;
     ASSERT_TRUE(Running(program, output)) << output.constData();
@@ -219,7 +225,6 @@ TEST_F(KalixVantorProgram, AMarkLeftByACrashedCopyIsFreed)
 // started while one really runs still steps aside.
 TEST_F(KalixVantorProgram, ACopyStartedRightAfterACrashBoots)
 {
-    mFullStacks = false; // twenty boots; the leak check of the last exit still runs
     QProcess *running = Start();
     QByteArray output;
     ASSERT_TRUE(Running(running, output)) << output.constData();
