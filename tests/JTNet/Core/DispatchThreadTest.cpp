@@ -145,17 +145,20 @@ class ActionTicks : public cCoreTest
 {
 protected:
     bool WithBuilder() const override { return false; }
+
+    // Outlives the drivers the fixture makes: a running tick thread may call
+    // it until its driver is destroyed at teardown.
+    cCountingParent mParent;
 };
 
 TEST_F(ActionTicks, OnlyTheConstructorsTickArrivesBeforeTicksAreStarted)
 {
     cProbe *ticked = Make<cProbe>("Ticked", 0, true, true);
-    cCountingParent parent;
-    cActionTickDriver *driver = Make<cActionTickDriver>(&parent);
+    cActionTickDriver *driver = Make<cActionTickDriver>(&mParent);
     EXPECT_EQ(driver->GetPendingTicks(), 1);
     for (int i = 0; i < 5; ++i)
         driver->TickMe();
-    EXPECT_EQ(parent.mEvents, 5);
+    EXPECT_EQ(mParent.mEvents, 5);
     Drain();
     EXPECT_EQ(ticked->mTicks, 1);
     EXPECT_EQ(ticked->mTocks, 1);
@@ -195,13 +198,12 @@ TEST_F(ActionTicks, AtMostTwoTicksWaitAndABacklogStopsThem)
 TEST_F(ActionTicks, TheTimerDrivesTicksAndTocksThroughTheDispatchThread)
 {
     cProbe *ticked = Make<cProbe>("Ticked", 0, true, true);
-    cCountingParent parent;
-    cActionTickDriver *driver = Make<cActionTickDriver>(&parent);
+    cActionTickDriver *driver = Make<cActionTickDriver>(&mParent);
     sStartTicksGuard start(true);
     sDispatchGuard dispatch;
     driver->StartTimer();
     EXPECT_TRUE(WaitFor([&] { return ticked->mTocks.load() >= 5; }));
-    EXPECT_GE(parent.mEvents.load(), 4);
+    EXPECT_GE(mParent.mEvents.load(), 4);
     EXPECT_STREQ(driver->objectName().toLatin1().constData(), "ActionTickThread");
 }
 
