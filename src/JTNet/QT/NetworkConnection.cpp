@@ -338,6 +338,12 @@ UWORD cNetworkConnection::EndOutgoingConnection(cClientConnectionThreadControlle
                              ", Code: " + std::to_string(controller->GetSocketErrorValue()) + ", Resolved: " +
                              (controller->DidHostNameResolve() ? "True" : "False") + " - \"" + hostName + "\"";
     DIAGNOSTIC_TRACE("%s", text.c_str());
+    DropOutgoingConnection(controller, id);
+    return INVALID_CONNECTION_ID;
+}
+
+void cNetworkConnection::DropOutgoingConnection(cClientConnectionThreadController *controller, UWORD id)
+{
     disconnect(controller, &cConnectionThreadControllerBase::ConnectionThreadDisconnected, this,
                &cNetworkConnection::ConnectionThreadHasDisconnected);
     controller->DontRegisterForLostComms();
@@ -347,7 +353,6 @@ UWORD cNetworkConnection::EndOutgoingConnection(cClientConnectionThreadControlle
     }
     ReleaseConnectionID(id);
     delete controller;
-    return INVALID_CONNECTION_ID;
 }
 
 UWORD cNetworkConnection::OutgoingRemoteConnection(const std::string &hostName)
@@ -392,6 +397,19 @@ UWORD cNetworkConnection::RequestConnection(const char *hostName, bool &pending)
 
 void cNetworkConnection::StartOutgoingConnection(std::string HostName)
 {
+    {
+        // Its host was disconnected before it started: nothing is opened.
+        QMutexLocker lock(&mPendingMutex);
+        auto it = mBackgroundAttempts.find(HostName);
+        if (it != mBackgroundAttempts.end() && it->second.mAbandoned)
+        {
+            mBackgroundAttempts.erase(it);
+            lock.unlock();
+            if (gRegistryRouter)
+                gRegistryRouter->ConnectionAttemptEnded(HostName, INVALID_CONNECTION_ID);
+            return;
+        }
+    }
     UWORD id = INVALID_CONNECTION_ID;
     cClientConnectionThreadController *controller = BeginOutgoingConnection(HostName, id);
     {
@@ -429,7 +447,15 @@ void cNetworkConnection::OutgoingConnectionAttemptEnded(std::string HostName)
         attempt = it->second;
         mBackgroundAttempts.erase(it);
     }
-    const UWORD id = EndOutgoingConnection(attempt.mController, attempt.mId, HostName);
+    UWORD id = INVALID_CONNECTION_ID;
+    if (attempt.mAbandoned)
+    {
+        DIAGNOSTIC_TRACE("Connection to \"%s\" closed: its host was disconnected while it was opened",
+                         HostName.c_str());
+        DropOutgoingConnection(attempt.mController, attempt.mId);
+    }
+    else
+        id = EndOutgoingConnection(attempt.mController, attempt.mId, HostName);
     if (gRegistryRouter)
         gRegistryRouter->ConnectionAttemptEnded(HostName, id);
 }
@@ -541,15 +567,27 @@ void cNetworkConnection::DisconnectConnectionID(UWORD id)
     emit CallDisconnectAtIndex(UWORD(id - 1), false);
 }
 
-void cNetworkConnection::DisconnectFromHost(const std::string &hostName)
+bool cNetworkConnection::DisconnectFromHost(const std::string &hostName)
 {
     const UWORD id = GetConnectionIDFromHostName(hostName);
-    if (id == INVALID_CONNECTION_ID)
+    if (id != INVALID_CONNECTION_ID)
     {
-        ERR_TRACE("Cannot find connection for host: %s", hostName.c_str());
-        return;
+        emit CallDisconnectAtIndex(UWORD(id - 1), false);
+        return true;
     }
-    emit CallDisconnectAtIndex(UWORD(id - 1), false);
+    {
+        QMutexLocker lock(&mPendingMutex);
+        auto it = mBackgroundAttempts.find(hostName);
+        if (it != mBackgroundAttempts.end())
+        {
+            it->second.mAbandoned = true;
+            if (it->second.mController)
+                it->second.mController->AbortPendingConnectionAttempt();
+            return false;
+        }
+    }
+    ERR_TRACE("Cannot find connection for host: %s", hostName.c_str());
+    return false;
 }
 
 void cNetworkConnection::ConnectionThreadHasDisconnected(UWORD ConnectionID)

@@ -86,7 +86,10 @@ public:
     void SendNetworkDatagramMessage(unsigned char *data, unsigned short length, unsigned short connectionId);
 
     void DisconnectConnectionID(UWORD id);
-    void DisconnectFromHost(const std::string &hostName);
+    // Closes the open link to the host (true: its end is reported as
+    // usual). A link to it still being opened is abandoned instead: it is
+    // closed as soon as its attempt ends and never enters the table (false).
+    bool DisconnectFromHost(const std::string &hostName);
     // The lost-communication receiver's thread.
     void LostCommsForConnectionID(UWORD id);
     void RegisterConnectionWithLostComms(UWORD id);
@@ -124,6 +127,8 @@ private:
     // starts the attempt (null, traced, when no id is free); the second,
     // once the attempt has ended, keeps the link or reports and releases it.
     cClientConnectionThreadController *BeginOutgoingConnection(const std::string &hostName, UWORD &id);
+    // Closes an outgoing link that never entered the table and frees its id.
+    void DropOutgoingConnection(cClientConnectionThreadController *controller, UWORD id);
     UWORD EndOutgoingConnection(cClientConnectionThreadController *controller, UWORD id,
                                 const std::string &hostName);
     void TellLostCommsClosed(UWORD id);
@@ -143,6 +148,7 @@ private:
     {
         cClientConnectionThreadController *mController = nullptr; // null until started
         UWORD mId = 0;
+        bool mAbandoned = false; // its host was disconnected while it was opened
     };
     // Links being opened without a waiting caller, by host (pending mutex).
     std::map<std::string, sBackgroundAttempt> mBackgroundAttempts;

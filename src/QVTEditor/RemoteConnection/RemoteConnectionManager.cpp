@@ -1364,14 +1364,12 @@ bool cRemoteConnectionManager::DisconnectFromHosts()
     cNetworkConnection *network = cNetworkConnection::Existing();
     if (network == nullptr)
         return false;
+    // A link still being opened is abandoned: it closes once its attempt
+    // ends, and there is no end to wait for.
     bool asked = false;
     for (const QString &host : {mSurfaceHost, mStageBoxHost})
-    {
-        if (host.isEmpty() || network->GetConnectionIDFromHostName(host.toStdString()) == INVALID_CONNECTION_ID)
-            continue;
-        network->DisconnectFromHost(host.toStdString());
-        asked = true;
-    }
+        if (!host.isEmpty() && network->DisconnectFromHost(host.toStdString()))
+            asked = true;
     return asked;
 }
 

@@ -241,6 +241,40 @@ TEST_F(cLinkTest, FailedAttemptsAreReportedAndLeaveNoLink)
     }
 }
 
+// A user who cancels while a link to the unit is still being opened must not
+// be left with that link open once it is made.
+TEST_F(cLinkTest, AHostDisconnectedWhileItsLinkIsOpenedEndsWithNoLink)
+{
+    struct sRow
+    {
+        const char *name;
+        bool letItStart;
+    };
+    const sRow rows[] = {{"before the attempt starts", false}, {"while it connects", true}};
+    for (const sRow &row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        bool pending = false;
+        EXPECT_EQ(mTable->RequestConnection("127.0.0.1", pending), INVALID_CONNECTION_ID);
+        EXPECT_TRUE(pending);
+        if (row.letItStart)
+            ASSERT_TRUE(WaitUntil([&] { return mTable->GetNumberOfConnections() >= 1; }));
+        const bool closing = mTable->DisconnectFromHost("127.0.0.1");
+        if (!row.letItStart)
+            EXPECT_FALSE(closing) << "nothing open yet, nothing to wait for";
+        EXPECT_EQ(mTraces.Count("Cannot find connection for host: 127.0.0.1"), 0);
+        // Both ends go: ours is never entered, the server side sees the close.
+        EXPECT_TRUE(WaitUntil([&] { return mTable->GetNumberOfConnections() == 0; }, 10000))
+            << int(mTable->GetNumberOfConnections());
+        EXPECT_EQ(mTable->GetConnectionIDFromHostName("127.0.0.1"), INVALID_CONNECTION_ID);
+        // A later request opens a link as usual.
+        EXPECT_EQ(mTable->RequestConnection("127.0.0.1", pending), INVALID_CONNECTION_ID);
+        ASSERT_TRUE(WaitUntil([&] { return mTable->GetConnectionIDFromHostName("127.0.0.1") != INVALID_CONNECTION_ID; }));
+        EXPECT_TRUE(mTable->DisconnectFromHost("127.0.0.1"));
+        ASSERT_TRUE(WaitUntil([&] { return mTable->GetNumberOfConnections() == 0; }, 10000));
+    }
+}
+
 TEST_F(cLinkTest, AUnitNameResolvesThroughTheUnitFinder)
 {
     sUnit unit;

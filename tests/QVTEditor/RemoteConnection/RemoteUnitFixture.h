@@ -461,7 +461,7 @@ protected:
     {
         emit mManager->UserCancelledConnectionAttemptSignal();
         EXPECT_TRUE(WaitUntil([&] { return InState("Unconnected") && mTable->GetNumberOfConnections() == 0; }))
-            << "cleanup " << InState("Cleanup") << " builder busy " << (gSystemBuilder && gSystemBuilder->IsBusy())
+            << "states " << ActiveStates() << " builder busy " << (gSystemBuilder && gSystemBuilder->IsBusy())
             << " links " << int(mTable->GetNumberOfConnections());
     }
 
