@@ -240,9 +240,16 @@ void cCopyPasteResetManager::EntrypointMessage(cJTNetMessage &message)
     case CopyPasteResetProtocol::P_RESET_REQUEST: ResetMessage(message); return;
     case M_REPLY_OK:
     case M_REPLY_FAIL:
-        // Only the status reply this manager waits for counts.
+        // Replies are either the awaited status or the answer to a name
+        // search; a status reply that comes after a reset of the state
+        // machine is dropped rather than taken for a search result.
         if (mState == STATE_WAIT_FOR_STATUS)
             ProcessEvent(message.mMethod == M_REPLY_OK ? EVENT_SUCCESS : EVENT_FAILURE, &message);
+        else if (mFoundHandle != INVALID_HANDLE && message.mSource == mFoundHandle &&
+                 message.mConnectionId == mFoundConnection)
+            TRACE("Copy/paste/reset: late status reply from handle %d dropped", message.mSource);
+        else
+            cSeekObject::EntrypointMessage(message);
         return;
     default: cSeekObject::EntrypointMessage(message); return;
     }
