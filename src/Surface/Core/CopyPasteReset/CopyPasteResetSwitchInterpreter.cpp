@@ -1,8 +1,7 @@
 #include "Surface/Core/CopyPasteReset/CopyPasteResetSwitchInterpreter.h"
 
-#include "JTNet/Core/ParameterLinkingCommand.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
-#include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
 
 cCopyPasteResetSwitchInterpreter::cCopyPasteResetSwitchInterpreter(std::vector<std::string> bankSwitchers)
@@ -15,34 +14,20 @@ cCopyPasteResetSwitchInterpreter::cCopyPasteResetSwitchInterpreter(std::vector<s
 
 cCopyPasteResetSwitchInterpreter::~cCopyPasteResetSwitchInterpreter() { Unregister(); }
 
-void cCopyPasteResetSwitchInterpreter::Link(const std::string &source, UWORD sourceParameter,
-                                            const std::string &destination, UWORD destinationParameter, UBYTE sync)
-{
-    if (gSystemBuilder == nullptr)
-        return;
-    sParameterLinkingCommand command;
-    if (!command.SetSourcePath(source.c_str()) || !command.SetDestinationPath(destination.c_str()))
-        return;
-    command.mSourceParam = sourceParameter;
-    command.mDestParam = destinationParameter;
-    command.mSync = sync;
-    gSystemBuilder->AddLinkCommandToList(command, false);
-}
-
 void cCopyPasteResetSwitchInterpreter::CreateAssignments()
 {
     using namespace CopyPasteResetProtocol;
     const std::string self = SWITCH_INTERPRETER_NAME;
     for (UWORD k = 0; k < 3; ++k)
-        Link(self, UWORD(P_COPY_REQUEST + k), MANAGER_NAME, UWORD(P_COPY_REQUEST + k), 0);
+        RequestParameterLink(self, UWORD(P_COPY_REQUEST + k), MANAGER_NAME, UWORD(P_COPY_REQUEST + k), false, false);
     for (UWORD k = 0; k < 3; ++k)
-        Link(SWITCH_MANAGER, UWORD(0x1002 + k), self, UWORD(P_COPY_SWITCH + k), 0);
+        RequestParameterLink(SWITCH_MANAGER, UWORD(0x1002 + k), self, UWORD(P_COPY_SWITCH + k), false, false);
     for (const std::string &bank : mBankSwitchers)
     {
-        Link(bank, 0x1000, self, P_SELECT_KEY, 0);
-        Link(bank, 0x1003, self, P_MIX_KEY, 0);
+        RequestParameterLink(bank, 0x1000, self, P_SELECT_KEY, false, false);
+        RequestParameterLink(bank, 0x1003, self, P_MIX_KEY, false, false);
     }
-    Link(BANK_SWITCHER_MANAGER, 0x1005, self, P_SELECTED_CHANNEL, 1);
+    RequestParameterLink(BANK_SWITCHER_MANAGER, 0x1005, self, P_SELECTED_CHANNEL, true, false);
 }
 
 void cCopyPasteResetSwitchInterpreter::EntrypointMessage(cJTNetMessage &message)

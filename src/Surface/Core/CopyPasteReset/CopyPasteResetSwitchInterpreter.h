@@ -46,8 +46,6 @@ private:
     void SendTaskPending(eCopyPasteResetTask task);
     void SendCopyPasteResetCommand(eCopyPasteResetTask task, eCopyPasteResetTarget target,
                                    const sChannelStripKey &key);
-    void Link(const std::string &source, UWORD sourceParameter, const std::string &destination,
-              UWORD destinationParameter, UBYTE sync);
 
     std::vector<std::string> mBankSwitchers;
     eCopyPasteResetTask mPendingTask = CPR_TASK_NONE;

@@ -52,20 +52,25 @@ sSendRecord ReadSend(const UBYTE *body, size_t offset)
     return {Flag(body, offset), Word(body, offset + 1), Word(body, offset + 3), Flag(body, offset + 5)};
 }
 
-// The strips of `type` numbers 0 to count - 1 that the surface holds as class T.
+// The strips of each (type, count) in turn, numbers 0 to count - 1, that
+// the surface holds as class T.
 template <typename T>
-void Collect(const cSurfaceChannels *channels, eChannelStripType type, int count, std::vector<T *> &out)
+std::vector<T *> Collect(const cSurfaceChannels *channels,
+                         std::initializer_list<std::pair<eChannelStripType, int>> kinds)
 {
+    std::vector<T *> out;
     if (channels == nullptr)
-        return;
-    for (int n = 0; n < count; ++n)
-    {
-        cChannelStripControl *strip = channels->GetChannel(type, UBYTE(n));
-        if (strip == nullptr || strip->GetConfig().mType != type)
-            continue;
-        if (T *typed = dynamic_cast<T *>(strip))
-            out.push_back(typed);
-    }
+        return out;
+    for (const auto &kind : kinds)
+        for (int n = 0; n < kind.second; ++n)
+        {
+            cChannelStripControl *strip = channels->GetChannel(kind.first, UBYTE(n));
+            if (strip == nullptr || strip->GetConfig().mType != kind.first)
+                continue;
+            if (T *typed = dynamic_cast<T *>(strip))
+                out.push_back(typed);
+        }
+    return out;
 }
 } // namespace MixAssignmentsDetail
 
@@ -163,55 +168,41 @@ cChannelStripControl *cMixAssignmentsCopyPasteResetManager::Strip(eChannelStripT
 
 std::vector<cStripInputChannel *> cMixAssignmentsCopyPasteResetManager::GetAllInputChannelStrips() const
 {
-    std::vector<cStripInputChannel *> strips;
-    MixAssignmentsDetail::Collect(mSurfaceChannels, INPUT_CHANNEL, 128, strips);
-    return strips;
+    return MixAssignmentsDetail::Collect<cStripInputChannel>(mSurfaceChannels, {{INPUT_CHANNEL, 128}});
 }
 
 std::vector<cStripInputChannel *> cMixAssignmentsCopyPasteResetManager::GetAllFXReturnChannelStrips() const
 {
-    std::vector<cStripInputChannel *> strips;
-    MixAssignmentsDetail::Collect(mSurfaceChannels, FX_RETURN_CHANNEL, 16, strips);
-    return strips;
+    return MixAssignmentsDetail::Collect<cStripInputChannel>(mSurfaceChannels, {{FX_RETURN_CHANNEL, 16}});
 }
 
 std::vector<cStripGroupChannel *> cMixAssignmentsCopyPasteResetManager::GetAllGroupChannelStrips() const
 {
-    std::vector<cStripGroupChannel *> strips;
-    MixAssignmentsDetail::Collect(mSurfaceChannels, MONO_GROUP_CHANNEL, 64, strips);
-    MixAssignmentsDetail::Collect(mSurfaceChannels, STEREO_GROUP_CHANNEL, 32, strips);
-    return strips;
+    return MixAssignmentsDetail::Collect<cStripGroupChannel>(mSurfaceChannels,
+                                                             {{MONO_GROUP_CHANNEL, 64}, {STEREO_GROUP_CHANNEL, 32}});
 }
 
 std::vector<cStripAuxChannel *> cMixAssignmentsCopyPasteResetManager::GetAllAuxChannelStrips() const
 {
-    std::vector<cStripAuxChannel *> strips;
-    MixAssignmentsDetail::Collect(mSurfaceChannels, MONO_AUX_CHANNEL, 64, strips);
-    MixAssignmentsDetail::Collect(mSurfaceChannels, STEREO_AUX_CHANNEL, 32, strips);
-    return strips;
+    return MixAssignmentsDetail::Collect<cStripAuxChannel>(mSurfaceChannels,
+                                                           {{MONO_AUX_CHANNEL, 64}, {STEREO_AUX_CHANNEL, 32}});
 }
 
 std::vector<cStripAuxChannel *> cMixAssignmentsCopyPasteResetManager::GetAllFXSendChannelStrips() const
 {
-    std::vector<cStripAuxChannel *> strips;
-    MixAssignmentsDetail::Collect(mSurfaceChannels, MONO_FX_SEND_CHANNEL, 16, strips);
-    MixAssignmentsDetail::Collect(mSurfaceChannels, STEREO_FX_SEND_CHANNEL, 16, strips);
-    return strips;
+    return MixAssignmentsDetail::Collect<cStripAuxChannel>(mSurfaceChannels,
+                                                           {{MONO_FX_SEND_CHANNEL, 16}, {STEREO_FX_SEND_CHANNEL, 16}});
 }
 
 std::vector<cMixStrip *> cMixAssignmentsCopyPasteResetManager::GetAllMainChannelStrips() const
 {
-    std::vector<cMixStrip *> strips;
-    MixAssignmentsDetail::Collect(mSurfaceChannels, MAIN_CHANNEL, 6, strips);
-    return strips;
+    return MixAssignmentsDetail::Collect<cMixStrip>(mSurfaceChannels, {{MAIN_CHANNEL, 6}});
 }
 
 std::vector<cMixStrip *> cMixAssignmentsCopyPasteResetManager::GetAllMatrixChannelStrips() const
 {
-    std::vector<cMixStrip *> strips;
-    MixAssignmentsDetail::Collect(mSurfaceChannels, MONO_MATRIX_CHANNEL, 64, strips);
-    MixAssignmentsDetail::Collect(mSurfaceChannels, STEREO_MATRIX_CHANNEL, 32, strips);
-    return strips;
+    return MixAssignmentsDetail::Collect<cMixStrip>(mSurfaceChannels,
+                                                    {{MONO_MATRIX_CHANNEL, 64}, {STEREO_MATRIX_CHANNEL, 32}});
 }
 
 std::vector<cChannelStripControl *> cMixAssignmentsCopyPasteResetManager::GetAllAudioChannelStrips() const
