@@ -212,7 +212,7 @@ TEST_F(CopyPasteResetManager, PreampAndTrimPastedOnAStereoInputReachBothSides)
         Peer(Numbered("RirizOdu Analogue Input, Number %02d", n));
         Peer(Numbered("Digital Attenuator Input Channel %02d", n));
     }
-    PeersForInputChannel(3);
+    Peer("Gate, Input Channel 03");
     Paste(CPR_TARGET_CHANNEL, INPUT_CHANNEL, 2);
     for (int n : {3, 4})
     {
