@@ -55,3 +55,11 @@ inline constexpr char SURFACE_SCENE_SAFE_MANAGER[] = "Surface Scene Safe Manager
 // Either side: an AES option card in I/O port n (1 to 5).
 inline constexpr char AES_OPTION_CARD[] = "Port B Plus AES Option Card, %02d";
 } // namespace IOObjectNames
+
+// The scene managers that copy/paste/reset and the editor address by name
+// (the rack's is reached with the rack's object-name prefix before it).
+namespace IOObjectNames
+{
+inline constexpr char RACK_SCENE_MANAGER[] = "RirizOdu Scene Manager";
+inline constexpr char SURFACE_SCENE_MANAGER[] = "Surface Scene Manager";
+} // namespace IOObjectNames

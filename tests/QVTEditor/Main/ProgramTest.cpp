@@ -914,7 +914,11 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
                                      "Control Surface Talk Switch",
                                      "Preferences Manager",
                                      "South Processing Config Manager",
-                                     "Surface IP Ctlr Manager Holder"};
+                                     "Surface IP Ctlr Manager Holder",
+                                     "Copy Paste Reset Manager",
+                                     "Copy Paste Reset Switch Interpreter",
+                                     "Mix Assignments Copy Paste Reset Manager",
+                                     "Channel Left Bank Switcher"};
         for (const char *name : names)
             EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
         // Once the user interface exists, the editor's surface view has its drivers.

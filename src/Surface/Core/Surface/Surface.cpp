@@ -185,7 +185,7 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_SCENE_SELECT, "Surface Scene Select", 10},
     {OBJ_SOFT_CONTROLS, "Surface Soft Controls", 112},
     {OBJ_COPY_PASTE_RESET_MANAGER, "Copy Paste Reset Manager", 11},
-    {OBJ_MIX_ASSIGNMENTS_COPY_PASTE_RESET, "Mix Assignments Copy Paste Reset Manager", 8},
+    {OBJ_MIX_ASSIGNMENTS_COPY_PASTE_RESET, "Mix Assignments Copy Paste Reset Manager", 0},
     {OBJ_COPY_PASTE_RESET_SWITCH_INTERPRETER, "Copy Paste Reset Switch Interpreter", 27},
     {OBJ_FADER_CALIBRATION, cFaderCalibrationManager::OBJECT_NAME, cFaderCalibrationManager::NUMBER_OF_PARAMETERS},
     {OBJ_CUSTOM_METERING, "Custom Metering Manager Name", 4},
@@ -422,9 +422,7 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
     CreateStageBoxAssignments();
     Create(OBJ_SCENE_SELECT);
     Create(OBJ_SOFT_CONTROLS);
-    Create(OBJ_COPY_PASTE_RESET_MANAGER);
-    Create(OBJ_MIX_ASSIGNMENTS_COPY_PASTE_RESET);
-    Create(OBJ_COPY_PASTE_RESET_SWITCH_INTERPRETER);
+    CreateCopyPasteReset(rackPrefix);
     mObjects[OBJ_FADER_CALIBRATION] =
         MakeNetObject<cFaderCalibrationManager>([this] { return GetMotorFaderUSBDrivers(); });
     Create(OBJ_CUSTOM_METERING);
@@ -446,6 +444,7 @@ void cSurface::CreateShowFileManager()
 
 cSurface::~cSurface()
 {
+    DestroyCopyPasteReset();
     mControlPlaceholders.clear();
     for (int step : SurfaceDetail::TEARDOWN)
         Destroy(step);

@@ -270,6 +270,16 @@ private:
     void CreatePreAmpAssignments();
     void CreatePEQAssignments();
     void CreateParametricEQBandAssignemnts(const char *child1, const char *child2, const char *gain, UBYTE band);
+    // The copy/paste/reset objects (SurfaceCopyPasteReset.cpp): the name
+    // helpers' sources, the manager, the mix-assignments manager, the
+    // bank switchers' stand-ins and the switch interpreter.
+    void CreateCopyPasteReset(const std::string &rackPrefix);
+    // A new input or mixer configuration: the copy/paste/reset work and
+    // copy are dropped, the input units rebuilt.
+    void CopyPasteResetConfigurationChanged();
+    // Before the teardown: the copy/paste/reset objects go first, and the
+    // name helpers forget this surface.
+    void DestroyCopyPasteReset();
 
     sSurfaceSetup mSetup;
     int mHardwareFailureCode = HARDWARE_OK;

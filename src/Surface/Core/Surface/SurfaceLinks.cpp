@@ -227,10 +227,12 @@ void cSurface::NewMixerConfiguration(bool showRecall, bool changed)
     LinkMonoMeter(0);
     if (mSurfaceChannels)
         mSurfaceChannels->NewMixerConfiguration(showRecall);
+    CopyPasteResetConfigurationChanged();
 }
 
 void cSurface::NewInputConfiguration()
 {
     if (mSurfaceChannels)
         mSurfaceChannels->NewInputConfiguration();
+    CopyPasteResetConfigurationChanged();
 }

@@ -1,6 +1,7 @@
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
 
 #include "JTNet/Core/Trace.h"
+#include "Surface/Core/SurfaceChannels/StripChannels.h"
 
 #include <cstdio>
 
@@ -66,7 +67,39 @@ cChannelStripControl *cSurfaceChannels::Make(eSlotGroup group, int index, const 
                                              sStripConfig config)
 {
     auto &slot = mSlots[size_t(SlotBase(group) + index)];
-    slot = MakeNetObject<cChannelStripControl>(name, parameters, config);
+    const sMixerConfigurationSettings &mixer = mBuilt.mMixer;
+    switch (config.mType)
+    {
+    case INPUT_CHANNEL: slot = MakeNetObject<cStripInputChannel>(name, parameters, config); break;
+    case FX_RETURN_CHANNEL: slot = MakeNetObject<cStripFXReturnChannel>(name, parameters, config); break;
+    case MONO_GROUP_CHANNEL:
+    case STEREO_GROUP_CHANNEL: slot = MakeNetObject<cStripGroupChannel>(name, parameters, config); break;
+    case MONO_AUX_CHANNEL:
+    case STEREO_AUX_CHANNEL:
+    case MONO_FX_SEND_CHANNEL:
+    case STEREO_FX_SEND_CHANNEL:
+        slot = MakeNetObject<cStripAuxChannel>(
+            name, parameters, config,
+            UBYTE(config.mType == STEREO_FX_SEND_CHANNEL ? mixer.mNumberOfMonoFXSends + config.mNumber
+                                                         : config.mNumber));
+        break;
+    case MAIN_CHANNEL: slot = MakeNetObject<cStripMainChannel>(name, parameters, config); break;
+    case MONO_MATRIX_CHANNEL:
+    case STEREO_MATRIX_CHANNEL: slot = MakeNetObject<cStripMatrixChannel>(name, parameters, config); break;
+    default: slot = MakeNetObject<cChannelStripControl>(name, parameters, config); break;
+    }
+    const eChannelStripType type = config.mType;
+    if (type == INPUT_CHANNEL)
+        slot->SetStereo(mBuilt.mStereoInputPairs[size_t(config.mNumber / 2)]);
+    else if (type == STEREO_GROUP_CHANNEL || type == STEREO_AUX_CHANNEL || type == STEREO_FX_SEND_CHANNEL ||
+             type == STEREO_MATRIX_CHANNEL)
+        slot->SetStereo(true);
+    else if (type == MAIN_CHANNEL)
+    {
+        const UBYTE mix = mixer.GetNumberOfMixChannel(MAIN_CHANNEL, config.mNumber);
+        slot->SetStereo(mix != sMixerConfigurationSettings::NO_MIX && mixer.IsMixChannelStereo(mix));
+    }
+    slot->SetFollowPanQuery(&mFollowPan);
     return slot.get();
 }
 
@@ -90,6 +123,7 @@ void cSurfaceChannels::CreateChannels()
     const sMixerConfigurationSettings &mixer = configuration.mMixer;
     char name[OBJECT_PATH_SIZE];
     mCreated = true;
+    mBuilt = configuration;
 
     for (int a = 0; a < INPUTS;)
     {

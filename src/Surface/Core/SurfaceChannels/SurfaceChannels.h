@@ -70,6 +70,10 @@ public:
     void SceneSafeAssignChanged();
     void TalkbackAssignChanged();
     void FreezeAssignOff();
+    // Whether mix m follows the main pan (the bank switcher manager's
+    // follow-pan state); the strips' send pans stay while it does. Empty:
+    // no mix follows.
+    void SetFollowPanQuery(std::function<bool(UBYTE)> query) { mFollowPan = std::move(query); }
 
 private:
     enum eSlotGroup : int
@@ -103,6 +107,9 @@ private:
     void Broadcast(cChannelStripControl::eEvent event, bool midi, bool unused);
 
     tConfigurationSource mConfiguration;
+    // The configuration the strips were last built from.
+    sSurfaceChannelsConfiguration mBuilt;
+    std::function<bool(UBYTE)> mFollowPan;
     std::vector<tNetObjectPtr<cChannelStripControl>> mSlots;
     tNetObjectPtr<cChannelStripControl> mWedge;
     tNetObjectPtr<cChannelStripControl> mIEM;

@@ -1,0 +1,83 @@
+// The surface's copy, paste and reset: what the surface hands the name
+// helpers, and the three net objects it makes once the rack has answered.
+#include "Surface/Core/Surface/Surface.h"
+
+#include "Constants/UserPermissionTexts.h"
+#include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Surface/Discovery.h"
+#include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
+#include "Surface/Core/CopyPasteReset/CopyPasteResetHelpers.h"
+#include "Surface/Core/CopyPasteReset/CopyPasteResetManager.h"
+#include "Surface/Core/CopyPasteReset/CopyPasteResetSwitchInterpreter.h"
+#include "Surface/Core/CopyPasteReset/MixAssignmentsCopyPasteResetManager.h"
+#include "Surface/Core/Surface/SurfaceHardwareDiscovery.h"
+#include "Surface/Core/Surface/SurfacePlaceholders.h"
+#include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
+
+namespace SurfaceCopyPasteResetDetail
+{
+// The bank switchers' stand-ins: their select and mix keys are linked.
+constexpr UWORD BANK_SWITCHER_PARAMETERS = 1509;
+} // namespace SurfaceCopyPasteResetDetail
+
+void cSurface::CreateCopyPasteReset(const std::string &rackPrefix)
+{
+    sCopyPasteResetSources sources;
+    sources.mRackPrefix = rackPrefix;
+    sources.mMixerConfiguration = [this] { return *mMixerConfiguration; };
+    sources.mStereoInputPairs = mSetup.mRackStereoInputPairs;
+    sources.mRackInputSockets = [] {
+        const cStageBoxDiscoveryObject *rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+        return rack != nullptr ? rack->GetNumberOfInputSockets() : 0;
+    };
+    sources.mSurfaceAnalogueInputs = [this] {
+        return mHardwareDiscovery ? int(mHardwareDiscovery->GetNumberOfAnalogueInputs()) : 0;
+    };
+    cCopyPasteResetHelpers::Instance()->SetHelpers(sources);
+
+    mObjects[OBJ_COPY_PASTE_RESET_MANAGER] = MakeNetObject<cCopyPasteResetManager>(
+        [this](int area) {
+            const cSurfaceUserIdentification *users = GetUserIdentification();
+            return users != nullptr && users->GetCurrentUserPermission(eUserPermissions(area));
+        },
+        // The scene manager intermediate keeps no undo of a scene store here.
+        [] { return false; });
+    const std::array<bool, 64> pairs =
+        mSetup.mRackStereoInputPairs ? mSetup.mRackStereoInputPairs() : std::array<bool, 64>{};
+    mObjects[OBJ_MIX_ASSIGNMENTS_COPY_PASTE_RESET] = MakeNetObject<cMixAssignmentsCopyPasteResetManager>(
+        mSurfaceChannels.get(), [this] { return *mMixerConfiguration; }, cMixAssignmentsCopyPasteResetManager::tRefresh(),
+        pairs);
+
+    std::vector<std::string> bankSwitchers;
+    if (mHardwareDiscovery)
+        for (eBank bank : mHardwareDiscovery->GetBankList())
+        {
+            const std::string name = mHardwareDiscovery->GetBankSwitcherName(bank);
+            if (name.empty())
+                continue;
+            bankSwitchers.push_back(name);
+            mControlPlaceholders.push_back(MakeNetObject<cSurfaceServiceObject>(
+                name.c_str(), SurfaceCopyPasteResetDetail::BANK_SWITCHER_PARAMETERS));
+        }
+    mObjects[OBJ_COPY_PASTE_RESET_SWITCH_INTERPRETER] =
+        MakeNetObject<cCopyPasteResetSwitchInterpreter>(std::move(bankSwitchers));
+}
+
+void cSurface::CopyPasteResetConfigurationChanged()
+{
+    if (auto *manager = static_cast<cCopyPasteResetManager *>(GetObject(OBJ_COPY_PASTE_RESET_MANAGER)))
+        manager->ResetStateMachine();
+    if (auto *mixAssignments =
+            static_cast<cMixAssignmentsCopyPasteResetManager *>(GetObject(OBJ_MIX_ASSIGNMENTS_COPY_PASTE_RESET)))
+        mixAssignments->SetInputConfigurationSettings(
+            mSetup.mRackStereoInputPairs ? mSetup.mRackStereoInputPairs() : std::array<bool, 64>{});
+}
+
+void cSurface::DestroyCopyPasteReset()
+{
+    mObjects[OBJ_COPY_PASTE_RESET_SWITCH_INTERPRETER].reset();
+    mObjects[OBJ_MIX_ASSIGNMENTS_COPY_PASTE_RESET].reset();
+    mObjects[OBJ_COPY_PASTE_RESET_MANAGER].reset();
+    if (mInitialEnquiryComplete)
+        cCopyPasteResetHelpers::Instance()->SetHelpers(sCopyPasteResetSources());
+}
