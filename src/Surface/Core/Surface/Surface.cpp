@@ -20,6 +20,7 @@
 #include "Surface/Core/Surface/SurfaceHardwareDiscovery.h"
 #include "Surface/Core/Surface/SurfacePSUStatusMonitor.h"
 #include "Surface/Core/Surface/SurfacePlaceholders.h"
+#include "Surface/Core/SurfaceIOCustomNameManager/SurfaceIOCustomNameManager.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannelColours.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
 #include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
@@ -353,7 +354,7 @@ void cSurface::Construct()
 
     Create(OBJ_EXTERNAL_SCREEN);
     mObjects[OBJ_ROLE_MANAGER] = MakeNetObject<cSurfaceRoleManager>(this, *mStorage);
-    Create(OBJ_IO_CUSTOM_NAME);
+    mObjects[OBJ_IO_CUSTOM_NAME] = MakeNetObject<cSurfaceIOCustomNameManager>(*mStorage);
 }
 
 void cSurface::CreateDisplayDrivers(eUnitType type)
