@@ -2,6 +2,7 @@
 
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/ChannelNameText.h"
 #include "QVTCommon/Protocol/IOCustomNameProtocol.h"
 
 #include <cstring>
@@ -10,20 +11,13 @@ namespace IOCustomNameManagerDetail
 {
 const char EMPTY_NAME[IOCustomNameProtocol::NAME_FIELD_SIZE] = {};
 
-// The bytes of `text` before its NUL, at most `maximum`.
-size_t BoundedLength(const char *text, size_t maximum)
-{
-    const void *end = memchr(text, 0, maximum);
-    return end ? size_t(static_cast<const char *>(end) - text) : maximum;
-}
-
 // Writes at most 18 bytes of `text` (read no further than `available`) into
 // the 19-byte field, the rest zero.
 void StoreInField(char *field, const char *text, size_t available)
 {
-    const size_t length =
-        BoundedLength(text, available < size_t(IOCustomNameProtocol::NAME_LENGTH) ? available
-                                                                                    : IOCustomNameProtocol::NAME_LENGTH);
+    const size_t limit = available < size_t(IOCustomNameProtocol::NAME_LENGTH) ? available
+                                                                                : IOCustomNameProtocol::NAME_LENGTH;
+    const size_t length = ChannelNameText::BoundedLength(text, limit);
     memset(field, 0, IOCustomNameProtocol::NAME_FIELD_SIZE);
     memcpy(field, text, length);
 }

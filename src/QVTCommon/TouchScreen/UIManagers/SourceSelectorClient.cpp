@@ -4,6 +4,7 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/ChannelNameText.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 
@@ -31,8 +32,7 @@ void StoreName(std::array<char, cSourceSelectorClient::NAME_LENGTH + 1> &slot, c
 {
     const size_t limit = available < size_t(cSourceSelectorClient::NAME_LENGTH) ? available
                                                                                  : cSourceSelectorClient::NAME_LENGTH;
-    const void *end = memchr(text, 0, limit);
-    const size_t length = end ? size_t(static_cast<const char *>(end) - text) : limit;
+    const size_t length = ChannelNameText::BoundedLength(text, limit);
     slot.fill(0);
     memcpy(slot.data(), text, length);
 }

@@ -3,6 +3,7 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/ChannelNameText.h"
 #include "QVTCommon/Protocol/IOCustomNameProtocol.h"
 
 #include <QByteArray>
@@ -126,9 +127,8 @@ bool cUIIOCustomNameManager::SetNameChanged(UWORD parameter, const cJTNetMessage
         return false;
     }
     const char *text = message.GetDataBufferString(0);
-    const void *end = memchr(text, 0, IOCustomNameProtocol::NAME_LENGTH);
-    const int length = end ? int(static_cast<const char *>(end) - text) : IOCustomNameProtocol::NAME_LENGTH;
-    const QString received = QString::fromLatin1(text, length);
+    const QString received =
+        QString::fromLatin1(text, int(ChannelNameText::BoundedLength(text, IOCustomNameProtocol::NAME_LENGTH)));
     QMutexLocker lock(&mMutex);
     QString &name = mNames[size_t(UIIOCustomNameManagerDetail::Index(parameter))];
     if (received == name)
