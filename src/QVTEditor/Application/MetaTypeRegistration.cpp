@@ -19,6 +19,9 @@
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/UISettings.h"
 #include "QVTQtGUIComponents/SocketSwitchDriverBinding.h"
+#include "QVTCommon/TouchScreen/UIManagers/SourceSelectorClient.h"
+#include "QVTQtGUIComponents/ProjectUIUtility.h"
+#include "QVTQtGUIComponents/SourceListItems.h"
 
 #include <QMetaType>
 #include <QtQml>
@@ -86,4 +89,12 @@ void RegisterMetaTypes()
     qRegisterMetaType<cSocket::eStrondSlotType>("cSocket::eStrondSlotType");
     qRegisterMetaType<cSocket::eSocketLocation>("cSocket::eSocketLocation");
     SocketSwitchDriverBinding::Install();
+    //      The source selectors' channel keys and the list items' values;
+    //      the source selectors describe a missing output mix by its
+    //      channel type's short name.
+    qRegisterMetaType<sChannelStripKey>("sChannelStripKey");
+    qRegisterMetaType<eSourceSelection>("eSourceSelection");
+    qRegisterMetaType<eWordClockOut>("eWordClockOut");
+    cSourceSelectorClient::SetShortNameLookup(
+        [](eChannelStripType type) { return cProjectUIUtility::GetChannelTypeShortName(type, false); });
 }

@@ -48,6 +48,7 @@
 #include "RirizOdu/Core/MixChannel.h"
 #include "RirizOdu/Core/MixFPGAHSLinkStatusDriver.h"
 #include "RirizOdu/Core/ParametricEQ/PEQAttributesNetObject.h"
+#include "RirizOdu/Core/StageBoxIOCustomNameManager.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQDriver.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQIntermediate.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQUnit.h"
@@ -116,7 +117,6 @@ constexpr UWORD AUTO_MIC_MIXER_PARAMETERS = 1174;
 // link's own status.
 constexpr UWORD STROND_LINK_PARAMETERS = 31;
 constexpr UWORD GLOBAL_DIRECT_OUTPUTS_PARAMETERS = 5;
-constexpr UWORD IO_CUSTOM_NAME_MANAGER_PARAMETERS = 5;
 
 // FX DSP start-up: the mailbox words cleared and the four gains at unity.
 constexpr unsigned int FX_DSP_CLEARED_WORDS[] = {0x0002, 0x0003};
@@ -197,9 +197,7 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     // finds none.
     mHSLinkStatusDriver->SetMaskByte(AudioCoreDMDetail::NO_OPTION_CARD_MASK_BYTE);
     CreateNameColourManagers();
-    mIOCustomNameManager = MakeAudioCorePlaceholder("RirizOdu IO Custom Name Manager",
-                                                    AudioCoreDMDetail::IO_CUSTOM_NAME_MANAGER_PARAMETERS, &mStorage,
-                                                    AudioCoreStoredFields::IO_CUSTOM_NAMES);
+    mIOCustomNameManager = std::make_unique<cStageBoxIOCustomNameManager>(mStorage);
 
     // 6 to 17: the FPGA link and mixer, the mixer model and the mixers.
     mFPGADriver = std::make_unique<cUSBDriverFDSP>(usbManager);

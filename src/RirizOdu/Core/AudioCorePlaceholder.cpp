@@ -52,7 +52,6 @@ const std::vector<qint64> DYNAMICS_UNIT = {2, 1, 4, 4, 4, 4, 4, 4, 1, 120, 2};
 // One block: sentinel, pick-off point, four flags, sentinel.
 const std::vector<qint64> GLOBAL_DIRECT_OUTPUTS = {12};
 // One block: sentinel, five names of 19 bytes, sentinel.
-const std::vector<qint64> IO_CUSTOM_NAMES = {96};
 } // namespace AudioCoreStoredFields
 
 sAudioObjectName::sAudioObjectName(const char *format, ...)

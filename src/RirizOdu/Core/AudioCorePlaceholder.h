@@ -58,7 +58,6 @@ extern const std::vector<qint64> DIRECT_OUTPUT;
 extern const std::vector<qint64> COMPRESSOR;
 extern const std::vector<qint64> DYNAMICS_UNIT;
 extern const std::vector<qint64> GLOBAL_DIRECT_OUTPUTS;
-extern const std::vector<qint64> IO_CUSTOM_NAMES;
 } // namespace AudioCoreStoredFields
 
 // printf into a net-object name (63 characters and the NUL, cut beyond).

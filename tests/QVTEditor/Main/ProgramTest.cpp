@@ -765,6 +765,31 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
         })) << "the monitor mixer or the monitor manager never answered";
         EXPECT_EQ(monitor->ReceivedWithMethod(PARAMETER_BASE).front().mPayload, (std::vector<UBYTE>{0x80, 0x00}));
         EXPECT_EQ(monitor->ReceivedWithMethod(PARAMETER_BASE + 1).front().mPayload, std::vector<UBYTE>{0});
+        // The rack's custom I/O names: a 96-byte status of version 1 and
+        // I/O port 1's empty 19-byte name to a new listener.
+        {
+            constexpr const char *CUSTOM_NAME_LISTENER = "Program Test Custom Name Listener";
+            const UWORD names = finder->Find("127.0.0.1/RirizOdu IO Custom Name Manager");
+            ASSERT_NE(names, INVALID_HANDLE);
+            std::unique_ptr<cListener> customNames;
+            {
+                cSyscallPollLocker lock;
+                customNames = std::make_unique<cListener>(CUSTOM_NAME_LISTENER, 1);
+                RequestParameterLink("127.0.0.1/RirizOdu IO Custom Name Manager", 0x1000, CUSTOM_NAME_LISTENER,
+                                     PARAMETER_BASE, true, false);
+            }
+            askForStatus(names, *customNames);
+            ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
+                return !customNames->ReceivedWithMethod(M_REPLY_OK).empty() &&
+                       !customNames->ReceivedWithMethod(PARAMETER_BASE).empty();
+            })) << "the custom I/O name manager never answered";
+            const std::vector<UBYTE> status = customNames->ReceivedWithMethod(M_REPLY_OK).front().mPayload;
+            ASSERT_EQ(status.size(), 96u);
+            EXPECT_EQ(status[0], 1);
+            EXPECT_EQ(customNames->ReceivedWithMethod(PARAMETER_BASE).front().mPayload, std::vector<UBYTE>(19, 0));
+            cSyscallPollLocker lock;
+            customNames.reset();
+        }
         {
             cSyscallPollLocker lock;
             monitor.reset();
@@ -921,6 +946,24 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
                                      "Channel Left Bank Switcher"};
         for (const char *name : names)
             EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
+        // The surface's custom I/O names: PX 5/6's empty 19-byte name to a
+        // new listener.
+        {
+            constexpr const char *SURFACE_NAME_LISTENER = "Program Test Surface Custom Name Listener";
+            std::unique_ptr<cListener> customNames;
+            {
+                cSyscallPollLocker lock;
+                customNames = std::make_unique<cListener>(SURFACE_NAME_LISTENER, 1);
+                RequestParameterLink("127.0.0.1/Surface IO Custom Name Manager", 0x1002, SURFACE_NAME_LISTENER,
+                                     PARAMETER_BASE, true, false);
+            }
+            ASSERT_TRUE(
+                cPeerUnit::WaitUntil([&] { return !customNames->ReceivedWithMethod(PARAMETER_BASE).empty(); }))
+                << "the surface's custom I/O name manager never answered";
+            EXPECT_EQ(customNames->ReceivedWithMethod(PARAMETER_BASE).front().mPayload, std::vector<UBYTE>(19, 0));
+            cSyscallPollLocker lock;
+            customNames.reset();
+        }
         // Once the user interface exists, the editor's surface view has its drivers.
         for (const char *name : {"Editor Qml Control Surface Rotary Function Index Switch",
                                  "Editor Qml Control Surface Soft Key 26 Switch",

@@ -119,11 +119,9 @@ TEST_F(SurfaceQmlStripTest, SendHighlightsFollowTheRoutingAndNeverOnAMain)
     cChannel input(sChannelStripKey{INPUT_CHANNEL, 0}, cChannel::INPUT_KIND);
     cChannel aux(sChannelStripKey{MONO_AUX_CHANNEL, 0}, cChannel::MIX_KIND);
     cChannel main(sChannelStripKey{MAIN_CHANNEL, 0}, cChannel::MIX_KIND);
-    sRoutingParams sends;
-    sends.mSendSwitchBlock = 0x100;
-    sends.mSendLevelBlock = 0x200;
-    mRouting.SetRoutingInfo(INPUT_CHANNEL, MONO_AUX_CHANNEL, sends);
-    mRouting.SetRoutingInfo(INPUT_CHANNEL, MAIN_CHANNEL, sends);
+    // The routing table gives an input both an aux send and a main send.
+    ASSERT_NE(mRouting.GetRoutingInfo(&input, &aux).mSendLevelBlock, 0);
+    ASSERT_NE(mRouting.GetRoutingInfo(&input, &main).mSendLevelBlock, 0);
     mStrip->SetChannel(&input);
 
     cUIManagerHolder::Instance()->SetCurrentMixChannel(&aux);

@@ -2,7 +2,8 @@
 // current pass: the user profile mirror, the show-manager client, the busy
 // status client, the channel-select listener, the option card manager, the
 // channel model's managers, the scene and preferences clients, the socket
-// manager and the virtual sound-check range; and the
+// manager, the virtual sound-check range, the source selector manager and
+// the custom I/O name mirror; and the
 // selected channel, mix and spill channel, announced when they change.
 // Each is null while the user interface does not have it; readers treat a
 // null user profile manager as "everything permitted". The holder does not
@@ -23,6 +24,8 @@ class cSceneManagerIntermediateClient;
 class cShowManagerClient;
 class cSocketManager;
 class cSocketProxyManager;
+class cSourceSelectorManager;
+class cUIIOCustomNameManager;
 class cUIBankSwitcherManager;
 class cUICustomRotaryManager;
 class cSystemBusyStatusClient;
@@ -72,6 +75,10 @@ public:
     void SetSocketProxyManager(cSocketProxyManager *manager) { mSocketProxyManager = manager; }
     cVirtualSoundCheckRange *GetVirtualSoundCheckRange() const { return mVirtualSoundCheckRange; }
     void SetVirtualSoundCheckRange(cVirtualSoundCheckRange *range) { mVirtualSoundCheckRange = range; }
+    cSourceSelectorManager *GetSourceSelectorManager() const { return mSourceSelectorManager; }
+    void SetSourceSelectorManager(cSourceSelectorManager *manager) { mSourceSelectorManager = manager; }
+    cUIIOCustomNameManager *GetIOCustomNameManager() const { return mIOCustomNameManager; }
+    void SetIOCustomNameManager(cUIIOCustomNameManager *manager) { mIOCustomNameManager = manager; }
 
     // The selected channel, the selected mix and the spilt channel; each
     // setter announces a change.
@@ -108,6 +115,8 @@ private:
     cSocketManager *mSocketManager = nullptr;
     cSocketProxyManager *mSocketProxyManager = nullptr;
     cVirtualSoundCheckRange *mVirtualSoundCheckRange = nullptr;
+    cSourceSelectorManager *mSourceSelectorManager = nullptr;
+    cUIIOCustomNameManager *mIOCustomNameManager = nullptr;
     QPointer<cChannel> mSelectedChannel;
     QPointer<cChannel> mMixChannel;
     QPointer<cChannel> mSpillChannel;

@@ -4,6 +4,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/NameColourManager.h"
+#include "QVTCommon/Protocol/IOCustomNameProtocol.h"
 #include "QVTCommon/Protocol/PreferencesManagerProtocol.h"
 #include "QVTCommon/Protocol/RoleManagerProtocol.h"
 #include "QVTCommon/Protocol/UserIdentificationProtocol.h"
@@ -20,6 +21,7 @@
 #include "Surface/Core/Surface/SurfaceHardwareDiscovery.h"
 #include "Surface/Core/Surface/SurfacePSUStatusMonitor.h"
 #include "Surface/Core/Surface/SurfacePlaceholders.h"
+#include "Surface/Core/SurfaceIOCustomNameManager/SurfaceIOCustomNameManager.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannelColours.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
 #include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
@@ -172,7 +174,7 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_RTA_CONTROL, "Surface RTA Control", 8},
     {OBJ_EXTERNAL_SCREEN, "External Screen Settings", 1},
     {OBJ_ROLE_MANAGER, RoleManagerProtocol::SURFACE_OBJECT_NAME, 2},
-    {OBJ_IO_CUSTOM_NAME, "Surface IO Custom Name Manager", 16},
+    {OBJ_IO_CUSTOM_NAME, IOCustomNameProtocol::SURFACE_OBJECT_NAME, IOCustomNameProtocol::SURFACE_NAMES},
     {OBJ_USER_IDENTIFICATION, UserIdentificationProtocol::SURFACE_OBJECT_NAME, 14},
     {OBJ_BANK_SWITCHER_MANAGER, "Bank Switcher Manager", 36},
     {OBJ_CHANNEL_MAPPER_DISCOVERY, "Channel Mapper Discovery", 32},
@@ -353,7 +355,7 @@ void cSurface::Construct()
 
     Create(OBJ_EXTERNAL_SCREEN);
     mObjects[OBJ_ROLE_MANAGER] = MakeNetObject<cSurfaceRoleManager>(this, *mStorage);
-    Create(OBJ_IO_CUSTOM_NAME);
+    mObjects[OBJ_IO_CUSTOM_NAME] = MakeNetObject<cSurfaceIOCustomNameManager>(*mStorage);
 }
 
 void cSurface::CreateDisplayDrivers(eUnitType type)
