@@ -669,6 +669,30 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
         EXPECT_EQ(gateStatus[1], 0);
         EXPECT_EQ(gateStatus[2], 0xDC);
 
+        // The side-chain and send source selects: a gate keyed by its own
+        // channel (status {1, input, 0}) and a mix sending post delay
+        // (status {2, 7, 0}).
+        for (const char *name : {"Gate side chain source, Input Channel 01",
+                                 "Compressor side chain source, Input Channel 128",
+                                 "Compressor side chain source, Mono Group Channel 01 ",
+                                 "SC Select Gate, Input Channel 01 - Intermediate",
+                                 "SC Select Compressor, Input Channel 01 - Intermediate",
+                                 "SC Select Compressor, Mix Channel 01 - Intermediate",
+                                 "Send Source Select, Mono Group 01 "})
+            EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
+        for (const auto &expected : std::vector<std::pair<const char *, std::vector<UBYTE>>>{
+                 {"Gate side chain source, Input Channel 01", {1, 1, 0}},
+                 {"Send Source Select, Mono Group 01 ", {2, 7, 0}}})
+        {
+            const UWORD select = finder->Find(std::string("127.0.0.1/") + expected.first);
+            ASSERT_NE(select, INVALID_HANDLE) << expected.first;
+            units->Clear();
+            askForStatus(select, *units);
+            ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !units->ReceivedWithMethod(M_REPLY_OK).empty(); }))
+                << expected.first << ": the status never arrived";
+            EXPECT_EQ(units->ReceivedWithMethod(M_REPLY_OK).front().mPayload, expected.second) << expected.first;
+        }
+
         // Method 11 to the patch bay answers its whole state: version 5,
         // 10,332 bytes.
         const UWORD mapper = finder->Find("127.0.0.1/Channel Mapper");

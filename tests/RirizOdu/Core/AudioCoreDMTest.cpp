@@ -793,11 +793,19 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
     }
 
     // The mixer: header, the cleared matrix and the program of this
-    // configuration, then the four FX PAFL listens.
+    // configuration, then the four FX PAFL listens; then each of the eight
+    // mixes' send source selects has every input's send to its mix written
+    // again, once for the send point and once for the AMM PAFL point (all
+    // off on a fresh store).
     const std::vector<sFDSPCommand> &mixer = byProcessor[FPGA_MIXER];
-    ASSERT_EQ(mixer.size(), expected[FPGA_MIXER].size());
+    ASSERT_EQ(mixer.size(), expected[FPGA_MIXER].size() + 8 * 2 * 128);
+    for (size_t i = expected[FPGA_MIXER].size(); i < mixer.size(); ++i)
+    {
+        EXPECT_EQ(mixer[i].mKind, FDSP_COMMAND_WORDS) << i;
+        EXPECT_EQ(mixer[i].mWords, std::vector<ULONG>{0}) << i;
+    }
     EXPECT_EQ(mixer.front().mKind, FDSP_COMMAND_MICROCODE_HEADER);
-    for (size_t i = 0; i < mixer.size(); ++i)
+    for (size_t i = 0; i < expected[FPGA_MIXER].size(); ++i)
     {
         EXPECT_EQ(mixer[i].mKind, expected[FPGA_MIXER][i].mKind) << i;
         EXPECT_EQ(mixer[i].mAddress, expected[FPGA_MIXER][i].mAddress) << i;
