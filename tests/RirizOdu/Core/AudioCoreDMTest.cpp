@@ -796,13 +796,14 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
     // configuration, then the four FX PAFL listens; then each of the eight
     // mixes' send source selects has every input's send to its mix written
     // again, once for the send point and once for the AMM PAFL point (all
-    // off on a fresh store).
+    // off on a fresh store: only the pick-off code in the low bits).
     const std::vector<sFDSPCommand> &mixer = byProcessor[FPGA_MIXER];
     ASSERT_EQ(mixer.size(), expected[FPGA_MIXER].size() + 8 * 2 * 128);
     for (size_t i = expected[FPGA_MIXER].size(); i < mixer.size(); ++i)
     {
         EXPECT_EQ(mixer[i].mKind, FDSP_COMMAND_WORDS) << i;
-        EXPECT_EQ(mixer[i].mWords, std::vector<ULONG>{0}) << i;
+        ASSERT_EQ(mixer[i].mWords.size(), 1u) << i;
+        EXPECT_EQ(mixer[i].mWords[0] & ~0xFu, 0u) << i;
     }
     EXPECT_EQ(mixer.front().mKind, FDSP_COMMAND_MICROCODE_HEADER);
     for (size_t i = 0; i < expected[FPGA_MIXER].size(); ++i)
