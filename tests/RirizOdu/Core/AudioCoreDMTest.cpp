@@ -813,7 +813,7 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
         EXPECT_EQ(mixer[i].mProgram, expected[FPGA_MIXER][i].mProgram) << i;
     }
     EXPECT_EQ(mCore->GetFPGAMixer()->GetNumberOfMixes(), 8);
-    EXPECT_EQ(mixer.back().mWords, std::vector<ULONG>{0});
+    EXPECT_EQ(mixer[expected[FPGA_MIXER].size() - 1].mWords, std::vector<ULONG>{0});
 
     // The talkback high-pass filter writes its biquad on the monitor
     // processor at the talkback base; the talkback and the eight external
