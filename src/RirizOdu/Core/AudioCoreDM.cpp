@@ -58,6 +58,7 @@
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "RirizOdu/Core/SendSourceSelect.h"
 #include "RirizOdu/Core/SideChainSelectIntermediate.h"
+#include "RirizOdu/Core/PreAmpOptionManager.h"
 
 #include <cstring>
 
@@ -298,7 +299,7 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
         MakeAudioCorePlaceholder("Global Direct Outputs", AudioCoreDMDetail::GLOBAL_DIRECT_OUTPUTS_PARAMETERS,
                                  &mStorage, AudioCoreStoredFields::GLOBAL_DIRECT_OUTPUTS);
     mMeteringSourcesGlobal = MakeAudioCorePlaceholder("Global Metering Sources");
-    mPreAmpOptionManager = MakeAudioCorePlaceholder("PreAmp Option Manager");
+    mPreAmpOptionManager = std::make_unique<cPreAmpOptionManager>(mStorage);
     // Asks the identification object on each request: the stereo pairs may
     // have changed since the channels were made.
     mGlobalGainTracking = std::make_unique<cGlobalGainTrackingManager>([](int pair) {
