@@ -59,6 +59,7 @@
 #include "RirizOdu/Core/SendSourceSelect.h"
 #include "RirizOdu/Core/SideChainSelectIntermediate.h"
 #include "RirizOdu/Core/PreAmpOptionManager.h"
+#include "RirizOdu/Core/StereoImageIntermediate.h"
 
 #include <cstring>
 
@@ -666,7 +667,9 @@ void cAudioCoreDM::CreateInputIntermediateSet(int n, const cInputChannel *right)
     mInputIntermediates[INPUT_INTERMEDIATE_VIRTUAL_SOUND_CHECK][n] = std::make_unique<cVirtualSoundCheckIntermediate>(
         name("Virtual Sound Check Input Channel %02d - Intermediate").c_str(), UBYTE(n), right != nullptr);
     if (right)
-        placeholder(INPUT_INTERMEDIATE_STEREO_IMAGE, "Stereo Image Input Channel %02d - Intermediate");
+        mInputIntermediates[INPUT_INTERMEDIATE_STEREO_IMAGE][n] = std::make_unique<cStereoImageIntermediate>(
+            name("Stereo Image Input Channel %02d - Intermediate").c_str(), UBYTE(n),
+            l(cInputChannel::UNIT_STEREO_IMAGE), r(cInputChannel::UNIT_STEREO_IMAGE));
     placeholder(INPUT_INTERMEDIATE_PREAMP_MODEL, "Preamp Model Input Channel %02d - Intermediate");
     mInputIntermediates[INPUT_INTERMEDIATE_HIGHPASS_FILTER][n] = std::make_unique<cHighPassFilterIntermediate>(
         name("Highpass Filter Input Channel %02d - Intermediate").c_str(), l(cInputChannel::UNIT_HIGHPASS_FILTER),

@@ -16,6 +16,7 @@
 #include "RirizOdu/Core/InsertNetObject.h"
 #include "RirizOdu/Core/ProcessingOrderingSelect.h"
 #include "RirizOdu/Core/SideChainSelect.h"
+#include "RirizOdu/Core/StereoImage.h"
 #include "RirizOdu/Core/HighPassFilter/HighPassFilterProtocol.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQProtocol.h"
 
@@ -111,6 +112,16 @@ cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager &storage, c
                 inputProcessor ? inputProcessor->GetInputFlagAddressList() : nullptr, index);
             continue;
         }
+        if (unit == UNIT_STEREO_IMAGE)
+        {
+            // The own-signal gain at word 0 of the channel, the partner's at 1.
+            mStereoImage = std::make_unique<cStereoImageDriver>(
+                name.c_str(), index % 2 == 0, storage, index, inputProcessor,
+                inputProcessor ? inputProcessor->GetStereoImageInputCoeffAddress(index) : cFPGAAudioProc::INVALID_ADDRESS,
+                inputProcessor ? inputProcessor->GetStereoImageStereoContributionCoeffAddress(index)
+                               : cFPGAAudioProc::INVALID_ADDRESS);
+            continue;
+        }
         if (unit == UNIT_GATE_SIDE_CHAIN_SOURCE || unit == UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE)
         {
             // Flag bits: the gate's stereo and self-key 5 and 6, the
@@ -153,6 +164,8 @@ cInputChannel::~cInputChannel()
             mProcessingOrder.reset();
         else if (u == UNIT_GATE_SIDE_CHAIN_SOURCE || u == UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE)
             mSideChainSelects[u == UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE ? 1 : 0].reset();
+        else if (u == UNIT_STEREO_IMAGE)
+            mStereoImage.reset();
         else if (u == UNIT_INSERT_1 || u == UNIT_INSERT_2)
             mInserts[u == UNIT_INSERT_1 ? 0 : 1].reset();
         else if (u == UNIT_DIGITAL_ATTENUATOR)
@@ -173,6 +186,8 @@ cAudioObject *cInputChannel::GetUnit(eUnit unit) const
         return mGate ? mGate->GetUnit() : nullptr;
     if (unit == UNIT_PROCESSING_ORDERING_SELECT)
         return mProcessingOrder ? mProcessingOrder->GetUnit() : nullptr;
+    if (unit == UNIT_STEREO_IMAGE)
+        return mStereoImage ? mStereoImage->GetUnit() : nullptr;
     if (unit == UNIT_GATE_SIDE_CHAIN_SOURCE || unit == UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE)
     {
         const auto &select = mSideChainSelects[unit == UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE ? 1 : 0];

@@ -28,6 +28,7 @@ class cGateDriver;
 class cInsertDriver;
 class cProcessingOrderingSelectDriver;
 class cSideChainSelectDriver;
+class cStereoImageDriver;
 class cNonVolatileStorageManager;
 struct sInputSceneSafeRecallFilter;
 
@@ -96,6 +97,7 @@ public:
     cAudioObject *GetHPFUnit() const { return GetUnit(UNIT_HIGHPASS_FILTER); }
     // The gate's (false) or compressor's (true) side-chain source select.
     cSideChainSelectDriver *GetSideChainSelect(bool compressor) const { return mSideChainSelects[compressor].get(); }
+    cStereoImageDriver *GetStereoImage() const { return mStereoImage.get(); }
 
 private:
     UBYTE mIndex;
@@ -112,4 +114,5 @@ private:
     std::unique_ptr<cProcessingOrderingSelectDriver> mProcessingOrder;
     // The gate's [0] and the compressor's [1] side-chain source.
     std::unique_ptr<cSideChainSelectDriver> mSideChainSelects[2];
+    std::unique_ptr<cStereoImageDriver> mStereoImage;
 };

@@ -693,6 +693,21 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
             EXPECT_EQ(units->ReceivedWithMethod(M_REPLY_OK).front().mPayload, expected.second) << expected.first;
         }
 
+        // The input stage: preamp options, and a stereo image at full width,
+        // mode 0 (status {1, 0, 100, 0}).
+        for (const char *name : {"PreAmp Option Manager", "Stereo Image Input Channel 01",
+                                 "Stereo Image Input Channel 128", "PreAmp Option Discovery"})
+            EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
+        {
+            const UWORD image = finder->Find("127.0.0.1/Stereo Image Input Channel 01");
+            ASSERT_NE(image, INVALID_HANDLE);
+            units->Clear();
+            askForStatus(image, *units);
+            ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !units->ReceivedWithMethod(M_REPLY_OK).empty(); }))
+                << "the stereo image's status never arrived";
+            EXPECT_EQ(units->ReceivedWithMethod(M_REPLY_OK).front().mPayload, (std::vector<UBYTE>{1, 0, 100, 0}));
+        }
+
         // Method 11 to the patch bay answers its whole state: version 5,
         // 10,332 bytes.
         const UWORD mapper = finder->Find("127.0.0.1/Channel Mapper");

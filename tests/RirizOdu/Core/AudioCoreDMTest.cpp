@@ -778,9 +778,12 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
             trims.insert(got[i].mAddress);
         }
         std::set<UWORD> expectedTrims;
+        // The input channels' stereo images write their own and partner
+        // gains at words 0 and 1 of the channel too.
         if (a.mProcessor == FPGA_INPUT_PROCESSOR)
             for (int c = 0; c < 128; ++c)
-                expectedTrims.insert(UWORD(c * 128 + 3));
+                for (int word : {0, 1, 3})
+                    expectedTrims.insert(UWORD(c * 128 + word));
         if (a.mProcessor == FPGA_MIX_PROCESSOR)
             for (int m = 0; m < 64; ++m)
                 if (mCore->GetMixChannel(m))
