@@ -57,6 +57,10 @@
 #include "RirizOdu/Core/VirtualSoundCheckIntermediate.h"
 #include "RirizOdu/Core/ZKIdentification.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
+#include "RirizOdu/Core/SendSourceSelect.h"
+#include "RirizOdu/Core/SideChainSelectIntermediate.h"
+#include "RirizOdu/Core/PreAmpOptionManager.h"
+#include "RirizOdu/Core/StereoImageIntermediate.h"
 
 #include <cstring>
 
@@ -294,7 +298,7 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
         MakeAudioCorePlaceholder("Global Direct Outputs", AudioCoreDMDetail::GLOBAL_DIRECT_OUTPUTS_PARAMETERS,
                                  &mStorage, AudioCoreStoredFields::GLOBAL_DIRECT_OUTPUTS);
     mMeteringSourcesGlobal = MakeAudioCorePlaceholder("Global Metering Sources");
-    mPreAmpOptionManager = MakeAudioCorePlaceholder("PreAmp Option Manager");
+    mPreAmpOptionManager = std::make_unique<cPreAmpOptionManager>(mStorage);
     // Asks the identification object on each request: the stereo pairs may
     // have changed since the channels were made.
     mGlobalGainTracking = std::make_unique<cGlobalGainTrackingManager>([](int pair) {
@@ -566,7 +570,8 @@ void cAudioCoreDM::CreateInputChannels()
     for (int n = 0; n < NUMBER_OF_INPUTS; ++n)
     {
         mInputChannels[n] =
-            std::make_unique<cInputChannel>(UBYTE(n), mStorage, mFPGAInputProc.get(), mFPGADelayUnit.get(), nullptr);
+            std::make_unique<cInputChannel>(UBYTE(n), mStorage, mFPGAInputProc.get(), mFPGADelayUnit.get(),
+                                            GetChannelMapper());
         if (n % 2 == 1 && IsInputPairStereo(n / 2))
             mInputChannels[n]->SetAudioObjectsAllowInformOtherObjects(false);
     }
@@ -651,13 +656,18 @@ void cAudioCoreDM::CreateInputIntermediateSet(int n, const cInputChannel *right)
         // The gate relays the mono or left unit only.
         mInputIntermediates[INPUT_INTERMEDIATE_GATE][n] = std::make_unique<cGateIntermediate>(
             name("Gate, Input Channel %02d - Intermediate").c_str(), l(cInputChannel::UNIT_GATE));
-        placeholder(INPUT_INTERMEDIATE_GATE_SIDE_CHAIN_SELECT, "SC Select Gate, Input Channel %02d - Intermediate");
+        mInputIntermediates[INPUT_INTERMEDIATE_GATE_SIDE_CHAIN_SELECT][n] =
+            std::make_unique<cSideChainSelectIntermediate>(
+                name("SC Select Gate, Input Channel %02d - Intermediate").c_str(),
+                l(cInputChannel::UNIT_GATE_SIDE_CHAIN_SOURCE), r(cInputChannel::UNIT_GATE_SIDE_CHAIN_SOURCE));
     };
 
     mInputIntermediates[INPUT_INTERMEDIATE_VIRTUAL_SOUND_CHECK][n] = std::make_unique<cVirtualSoundCheckIntermediate>(
         name("Virtual Sound Check Input Channel %02d - Intermediate").c_str(), UBYTE(n), right != nullptr);
     if (right)
-        placeholder(INPUT_INTERMEDIATE_STEREO_IMAGE, "Stereo Image Input Channel %02d - Intermediate");
+        mInputIntermediates[INPUT_INTERMEDIATE_STEREO_IMAGE][n] = std::make_unique<cStereoImageIntermediate>(
+            name("Stereo Image Input Channel %02d - Intermediate").c_str(), UBYTE(n),
+            l(cInputChannel::UNIT_STEREO_IMAGE), r(cInputChannel::UNIT_STEREO_IMAGE));
     placeholder(INPUT_INTERMEDIATE_PREAMP_MODEL, "Preamp Model Input Channel %02d - Intermediate");
     mInputIntermediates[INPUT_INTERMEDIATE_HIGHPASS_FILTER][n] = std::make_unique<cHighPassFilterIntermediate>(
         name("Highpass Filter Input Channel %02d - Intermediate").c_str(), l(cInputChannel::UNIT_HIGHPASS_FILTER),
@@ -681,8 +691,10 @@ void cAudioCoreDM::CreateInputIntermediateSet(int n, const cInputChannel *right)
     mInputIntermediates[INPUT_INTERMEDIATE_COMPRESSOR][n] = std::make_unique<cCompressorIntermediate>(
         name("Compressor, Input Channel %02d - Intermediate").c_str(), l(cInputChannel::UNIT_COMPRESSOR),
         r(cInputChannel::UNIT_COMPRESSOR));
-    placeholder(INPUT_INTERMEDIATE_COMPRESSOR_SIDE_CHAIN_SELECT,
-                "SC Select Compressor, Input Channel %02d - Intermediate");
+    mInputIntermediates[INPUT_INTERMEDIATE_COMPRESSOR_SIDE_CHAIN_SELECT][n] =
+        std::make_unique<cSideChainSelectIntermediate>(
+            name("SC Select Compressor, Input Channel %02d - Intermediate").c_str(),
+            l(cInputChannel::UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE), r(cInputChannel::UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE));
     mInputIntermediates[INPUT_INTERMEDIATE_INSERT_1][n] = std::make_unique<cInsertIntermediate>(
         name("Insert 1, Input Channel %02d - Intermediate").c_str(), l(cInputChannel::UNIT_INSERT_1),
         r(cInputChannel::UNIT_INSERT_1));
@@ -919,7 +931,7 @@ void cAudioCoreDM::CreateLaidOutMix(UBYTE mixNumber, UBYTE &busNumber, UBYTE fir
     cNetObject *manager = entry.mNameColourManager >= 0 ? mNameColourManagers[entry.mNameColourManager].get() : nullptr;
     mMixChannels[mixNumber] = std::make_unique<cMixChannel>(mixNumber, manager, mStorage, entry.mNumberInType,
                                                             entry.mTypeName, mFPGAMixProc.get(), mFPGADelayUnit.get(),
-                                                            nullptr, firstResetMix, entry.mSideText);
+                                                            GetChannelMapper(), firstResetMix, entry.mSideText);
     if (entry.mBus >= 0)
     {
         const sSendSourceSelectEntry &bus = mBusLayout[size_t(entry.mBus)];
@@ -930,8 +942,9 @@ void cAudioCoreDM::CreateLaidOutMix(UBYTE mixNumber, UBYTE &busNumber, UBYTE fir
 
 void cAudioCoreDM::CreateSendSourceSelect(const sSendSourceSelectEntry &bus)
 {
-    mSendSourceSelects[bus.mBus] = MakeAudioCorePlaceholder(
-        sAudioObjectName("Send Source Select, %s %02d %s", bus.mTypeText, bus.mNumber, bus.mSideText).c_str());
+    mSendSourceSelects[bus.mBus] = std::make_unique<cSendSourceSelectDriver>(
+        sAudioObjectName("Send Source Select, %s %02d %s", bus.mTypeText, bus.mNumber, bus.mSideText).c_str(),
+        bus.mBus, mStorage, mInputMixerDriver.get(), false);
 }
 
 void cAudioCoreDM::DestroyMixChannels()
@@ -947,7 +960,8 @@ cMixChannel *cAudioCoreDM::GetMixChannel(int mix) const
 
 cNetObject *cAudioCoreDM::GetSendSourceSelect(int bus) const
 {
-    return bus >= 0 && bus < NUMBER_OF_MIXES ? mSendSourceSelects[bus].get() : nullptr;
+    return bus >= 0 && bus < NUMBER_OF_MIXES && mSendSourceSelects[bus] ? mSendSourceSelects[bus]->GetAudioObject()
+                                                                         : nullptr;
 }
 
 void cAudioCoreDM::CreateMixIntermediates()
@@ -991,8 +1005,11 @@ void cAudioCoreDM::CreateMixIntermediatesForMixType(UBYTE mix, bool stereo, UBYT
     set[MIX_INTERMEDIATE_COMPRESSOR][mix] = std::make_unique<cCompressorIntermediate>(
         name("Compressor, Mix Channel %02d - Intermediate").c_str(), compressorLeft.c_str(),
         stereo ? compressorRight.c_str() : nullptr);
-    set[MIX_INTERMEDIATE_COMPRESSOR_SIDE_CHAIN_SELECT][mix] =
-        MakeAudioCorePlaceholder(name("SC Select Compressor, Mix Channel %02d - Intermediate").c_str());
+    set[MIX_INTERMEDIATE_COMPRESSOR_SIDE_CHAIN_SELECT][mix] = std::make_unique<cSideChainSelectIntermediate>(
+        name("SC Select Compressor, Mix Channel %02d - Intermediate").c_str(),
+        unit(cMixChannel::UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE, firstSide).c_str(),
+        stereo ? unit(cMixChannel::UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE, AudioCoreDMDetail::SIDE_RIGHT).c_str()
+               : nullptr);
     set[MIX_INTERMEDIATE_INSERT][mix] = std::make_unique<cInsertIntermediate>(
         name("Insert, Mix Channel %02d - Intermediate").c_str(), unit(cMixChannel::UNIT_INSERT, firstSide).c_str(),
         stereo ? unit(cMixChannel::UNIT_INSERT, AudioCoreDMDetail::SIDE_RIGHT).c_str() : nullptr);

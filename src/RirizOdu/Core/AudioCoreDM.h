@@ -40,6 +40,7 @@ class cDigitalAttenuatorDriver;
 class cFPGAMixProc;
 class cFPGAMonitorProc;
 class cSignalGeneratorDriver;
+class cSendSourceSelectDriver;
 class cInputChannel;
 class cMixChannel;
 class cMixFPGAHSLinkStatusDriver;
@@ -310,7 +311,7 @@ private:
     std::vector<sMixLayoutEntry> mMixLayout;
     std::vector<sSendSourceSelectEntry> mBusLayout;
     std::unique_ptr<cMixChannel> mMixChannels[NUMBER_OF_MIXES];
-    tObject mSendSourceSelects[NUMBER_OF_MIXES];
+    std::unique_ptr<cSendSourceSelectDriver> mSendSourceSelects[NUMBER_OF_MIXES];
     tObject mMixIntermediates[NUMBER_OF_MIX_INTERMEDIATES][NUMBER_OF_MIXES];
 
     tObject mDirectOutputGlobal;

@@ -16,6 +16,7 @@
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/RouterImage.h"
 #include "QVTCommon/StrondTrimReset.h"
+#include "RirizOdu/Core/AudioChannelType.h"
 
 #include <memory>
 
@@ -259,6 +260,11 @@ public:
     static constexpr int SIDE_CHAIN_INPUT_CHANNEL = 0;
     static constexpr int SIDE_CHAIN_MIX = 2;
     void SetDynamicsSideChainSelect(UBYTE unit, bool stereo, int channelType, UBYTE channel);
+    // Patches the key input of a channel's gate (compressor false) or
+    // compressor to another channel: source type input (0) or mix (2), the
+    // left source of a stereo one. Refusals are traced.
+    void SetSideChainSelect(bool compressor, eAudioChannelType channelType, UBYTE channel, bool stereo,
+                            eAudioChannelType sourceType, UBYTE source);
     void CheckForLongReturnsSendsAndInsertedFX();
     void SetInsertAssignments();
     void DoGainSharingLinking(UBYTE slot, UBYTE output, const sAudioSource &source, bool remove);

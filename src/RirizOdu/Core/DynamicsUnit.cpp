@@ -6,6 +6,7 @@
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "RirizOdu/Core/ChannelMapper.h"
 #include "RirizOdu/Core/FPGAAudioProc.h"
+#include "RirizOdu/Core/RackConfiguration.h"
 #include "RirizOdu/Core/StorageRegion.h"
 #include "RirizOdu/Core/ZKIdentification.h"
 
@@ -15,35 +16,6 @@
 namespace DynamicsUnitDetail
 {
 using tDefines = cDynamicsProgramDefines;
-
-sMixerConfigurationSettings MixerConfiguration()
-{
-    return gZKIdentification ? gZKIdentification->GetMixerConfiguration() : sMixerConfigurationSettings::Default();
-}
-
-bool IsInputPairStereo(int input)
-{
-    const int pair = input / 2;
-    return gZKIdentification && pair >= 0 && pair < sInputConfigurationSettings::NUMBER_OF_INPUT_PAIRS &&
-           gZKIdentification->GetInputConfiguration().mStereo[pair] != 0;
-}
-
-bool IsMixStripType(SLONG type)
-{
-    switch (type)
-    {
-    case MONO_GROUP_CHANNEL:
-    case STEREO_GROUP_CHANNEL:
-    case MONO_AUX_CHANNEL:
-    case STEREO_AUX_CHANNEL:
-    case MAIN_CHANNEL:
-    case MONO_MATRIX_CHANNEL:
-    case STEREO_MATRIX_CHANNEL:
-        return true;
-    default:
-        return false;
-    }
-}
 } // namespace DynamicsUnitDetail
 
 using namespace DynamicsUnitDetail;
@@ -445,17 +417,17 @@ void cDynamicsUnit::RefreshSideChainSource()
     if (!ownSignal)
     {
         const SLONG stripType = *mSideChainStripType;
-        const sMixerConfigurationSettings configuration = MixerConfiguration();
+        const sMixerConfigurationSettings configuration = RackMixerConfiguration();
         if (stripType == NO_CHANNEL_STRIP)
             ownSignal = true;
         else if (stripType == INPUT_CHANNEL)
         {
             channel = *mSideChainNumber;
-            stereo = IsInputPairStereo(channel);
+            stereo = IsRackInputStereo(channel);
             if (stereo)
                 channel &= ~1;
         }
-        else if (IsMixStripType(stripType))
+        else if (IsRackMixStripType(stripType))
         {
             const UBYTE mix =
                 configuration.GetNumberOfMixChannel(eChannelStripType(stripType), *mSideChainNumber);
@@ -671,6 +643,7 @@ void cDynamicsUnit::SetStatus(const cJTNetMessage &message)
         return;
     }
     const bool wasBypassed = IsSwitchOn(mPoints[PRAVEL_POINT_BYPASS]);
+    WarnUIOfSetStatus();
     *mVersion = CURRENT_DYNAMICS_VERSION;
     const SLONG type = message.GetDataBufferUBYTE(1);
     if (type != *mType)
@@ -711,6 +684,11 @@ void cDynamicsUnit::SetStatus(const cJTNetMessage &message)
     }
     if (sourceChanged)
         RefreshSideChainSource();
+    // The status as received, then every part of it.
+    mMessage.SetLength(message.GetLength());
+    for (int i = 0; i < int(message.GetLength()); ++i)
+        mMessage.SetDataBufferUBYTE(message.GetDataBufferUBYTE(i), i);
+    InformPayload(P_STATUS);
     UpdateFrontEnd();
     mStatusChanged = true;
     MarkChanged();
@@ -757,8 +735,13 @@ void cDynamicsUnit::EntrypointMessage(cJTNetMessage &message)
         if (!mIsRightOfPair)
         {
             MarkChanged();
+            WarnUIOfSetStatus();
             LoadDefaults();
         }
+        return;
+    case P_NOT_IMPLEMENTED:
+    case P_NEW_STATE_NOTICE:
+        RelayNotImplemented(message);
         return;
     default:
         break;
@@ -784,7 +767,21 @@ void cDynamicsUnit::EntrypointMessage(cJTNetMessage &message)
         InformOtherObjects(message);
         return;
     }
+    if (method >= P_POINT_RANGE && method < P_POINT_RANGE + NUMBER_OF_POINTS)
+    {
+        RelayNotImplemented(message);
+        return;
+    }
     cAudioObject::EntrypointMessage(message);
+}
+
+void cDynamicsUnit::RelayNotImplemented(const cJTNetMessage &message)
+{
+    if (mIsRightOfPair)
+        return;
+    ERR_TRACE("Dynamics Unit %d control parameters setting - NYI", mUnitNumber);
+    ERR_TRACE("Method: %d, Length: %d", int(message.mMethod - PARAMETER_BASE), int(message.GetLength()));
+    InformOtherObjects(message);
 }
 
 void cDynamicsUnit::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
@@ -804,7 +801,7 @@ void cDynamicsUnit::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD dest
         PackageRange(sourceMethod - P_POINT_RANGE);
     else
     {
-        cAudioObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+        ERR_TRACE("Dyn Method %X undefined at this level", sourceMethod);
         return;
     }
     SendReply(connectionId, handle, destinationMethod);

@@ -7,7 +7,8 @@
 // the next tick.
 //
 // Parameters (126): 0x1000 status, 0x1001 type, 0x1002 side-chain source
-// (18 bytes), 0x1004 load the defaults of type 0, 0x1006 + p the code of
+// (18 bytes), 0x1004 load the defaults of type 0, 0x1005 the unit's notice
+// that a whole new state follows, 0x1006 + p the code of
 // point p, 0x1042 + p its range {minimum, maximum, 0}. A right unit takes
 // only the type from its listeners: its settings come from its left. Status, version 1, 140 bytes: {version, type, 16 key flags,
 // strip type, number, 60 codes BE16}.
@@ -42,7 +43,9 @@ public:
     static constexpr UWORD P_STATUS = 0x1000;
     static constexpr UWORD P_TYPE = 0x1001;
     static constexpr UWORD P_SIDE_CHAIN_SOURCE = 0x1002;
+    static constexpr UWORD P_NOT_IMPLEMENTED = 0x1003;
     static constexpr UWORD P_LOAD_DEFAULTS = 0x1004;
+    static constexpr UWORD P_NEW_STATE_NOTICE = 0x1005;
     static constexpr UWORD P_POINT_VALUE = 0x1006;
     static constexpr UWORD P_POINT_RANGE = 0x1042;
 
@@ -141,6 +144,15 @@ public:
     // Writes the bypass and processing words: bypassed while point 59 is on
     // or a temporary bypass runs.
     void SendBypassCoeffs();
+    // The key signal's band filters: the compressor's crossover sections
+    // (six for four bands, four for three) and one all-pass key filter per
+    // dynamic-EQ band. A band keyed wide keeps a pass-through section.
+    void RefreshMBC4SideChainFilters();
+    void RefreshMBC3SideChainFilters();
+    void RefreshDynEQSideChainFilter(int band);
+    // Tells the listeners (the partner's first, on a leading unit) that a
+    // whole new state follows: an empty 0x1005.
+    void WarnUIOfSetStatus();
 
     // Time code to detector coefficient (28 fraction bits, 0x10000000 at or
     // above 1.0): 1 - exp(-1 / (T x 24000)) and a 10 dB step per T.
@@ -159,13 +171,11 @@ public:
 protected:
     void SetStatus(const cJTNetMessage &message) override;
     void PackageStatus() override;
-    void CopyDefaultToCurrentStore() override { LoadDefaultsByCurrentType(); }
-
-    // The key signal's band filters (compressor crossovers by type, the
-    // dynamic-EQ band filters); the unit as such keys every band wide.
-    virtual void RefreshMBC3SideChainFilters() {}
-    virtual void RefreshMBC4SideChainFilters() {}
-    virtual void RefreshDynEQSideChainFilter(int band) { (void)band; }
+    void CopyDefaultToCurrentStore() override
+    {
+        WarnUIOfSetStatus();
+        LoadDefaultsByCurrentType();
+    }
 
 private:
     // Coefficient writes, each clearing the changed flags it consumed.
@@ -195,6 +205,8 @@ private:
     // Informs the listeners of `method` with mMessage's payload, all but
     // the origin of the change being passed on.
     void InformPayload(UWORD method);
+    // Parameters the unit only passes on: traced, then relayed.
+    void RelayNotImplemented(const cJTNetMessage &message);
     void PackagePoint(int point);
     void PackageRange(int point);
     void PackageSideChainSource();

@@ -15,6 +15,8 @@
 #include "RirizOdu/Core/InsertDriver.h"
 #include "RirizOdu/Core/InsertNetObject.h"
 #include "RirizOdu/Core/ProcessingOrderingSelect.h"
+#include "RirizOdu/Core/SideChainSelect.h"
+#include "RirizOdu/Core/StereoImage.h"
 #include "RirizOdu/Core/HighPassFilter/HighPassFilterProtocol.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQProtocol.h"
 
@@ -64,7 +66,7 @@ UWORD cInputChannel::UnitParameterCount(eUnit unit)
 }
 
 cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager &storage, cFPGAInputProc *inputProcessor,
-                             cFPGADelayUnit *delayUnit, cChannelMapper *)
+                             cFPGADelayUnit *delayUnit, cChannelMapper *channelMapper)
     : mIndex(index)
 {
     for (int u = 0; u < NUMBER_OF_UNITS; ++u)
@@ -110,6 +112,28 @@ cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager &storage, c
                 inputProcessor ? inputProcessor->GetInputFlagAddressList() : nullptr, index);
             continue;
         }
+        if (unit == UNIT_STEREO_IMAGE)
+        {
+            // The own-signal gain at word 0 of the channel, the partner's at 1.
+            mStereoImage = std::make_unique<cStereoImageDriver>(
+                name.c_str(), index % 2 == 0, storage, index, inputProcessor,
+                inputProcessor ? inputProcessor->GetStereoImageInputCoeffAddress(index) : cFPGAAudioProc::INVALID_ADDRESS,
+                inputProcessor ? inputProcessor->GetStereoImageStereoContributionCoeffAddress(index)
+                               : cFPGAAudioProc::INVALID_ADDRESS);
+            continue;
+        }
+        if (unit == UNIT_GATE_SIDE_CHAIN_SOURCE || unit == UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE)
+        {
+            // Flag bits: the gate's stereo and self-key 5 and 6, the
+            // compressor's 3 and 4.
+            const bool compressor = unit == UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE;
+            const sInputFlagAddressList *flags = inputProcessor ? inputProcessor->GetInputFlagAddressList() : nullptr;
+            const int stereoEntry = compressor ? 3 : 5;
+            mSideChainSelects[compressor ? 1 : 0] = std::make_unique<cSideChainSelectDriver>(
+                name.c_str(), channelMapper, AUDIO_CHANNEL_INPUT, index, compressor, storage, inputProcessor,
+                flags ? flags->mEntries[stereoEntry] : 0u, flags ? flags->mEntries[stereoEntry + 1] : 0u, false);
+            continue;
+        }
         if (unit == UNIT_COMPRESSOR)
         {
             // Side-chain biquads from word 63 of the channel's 128.
@@ -138,6 +162,10 @@ cInputChannel::~cInputChannel()
             mGate.reset();
         else if (u == UNIT_PROCESSING_ORDERING_SELECT)
             mProcessingOrder.reset();
+        else if (u == UNIT_GATE_SIDE_CHAIN_SOURCE || u == UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE)
+            mSideChainSelects[u == UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE ? 1 : 0].reset();
+        else if (u == UNIT_STEREO_IMAGE)
+            mStereoImage.reset();
         else if (u == UNIT_INSERT_1 || u == UNIT_INSERT_2)
             mInserts[u == UNIT_INSERT_1 ? 0 : 1].reset();
         else if (u == UNIT_DIGITAL_ATTENUATOR)
@@ -158,6 +186,13 @@ cAudioObject *cInputChannel::GetUnit(eUnit unit) const
         return mGate ? mGate->GetUnit() : nullptr;
     if (unit == UNIT_PROCESSING_ORDERING_SELECT)
         return mProcessingOrder ? mProcessingOrder->GetUnit() : nullptr;
+    if (unit == UNIT_STEREO_IMAGE)
+        return mStereoImage ? mStereoImage->GetUnit() : nullptr;
+    if (unit == UNIT_GATE_SIDE_CHAIN_SOURCE || unit == UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE)
+    {
+        const auto &select = mSideChainSelects[unit == UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE ? 1 : 0];
+        return select ? select->GetUnit() : nullptr;
+    }
     if (unit == UNIT_INSERT_1 || unit == UNIT_INSERT_2)
     {
         const std::unique_ptr<cInsertDriver> &insert = mInserts[unit == UNIT_INSERT_1 ? 0 : 1];

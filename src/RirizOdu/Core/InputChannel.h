@@ -27,6 +27,8 @@ class cFPGAInputProc;
 class cGateDriver;
 class cInsertDriver;
 class cProcessingOrderingSelectDriver;
+class cSideChainSelectDriver;
+class cStereoImageDriver;
 class cNonVolatileStorageManager;
 struct sInputSceneSafeRecallFilter;
 
@@ -93,6 +95,9 @@ public:
     void AssignInsert2(bool assigned, bool internalReturn);
     cAudioObject *GetParametricEQUnit() const { return GetUnit(UNIT_PARAMETRIC_EQ); }
     cAudioObject *GetHPFUnit() const { return GetUnit(UNIT_HIGHPASS_FILTER); }
+    // The gate's (false) or compressor's (true) side-chain source select.
+    cSideChainSelectDriver *GetSideChainSelect(bool compressor) const { return mSideChainSelects[compressor].get(); }
+    cStereoImageDriver *GetStereoImage() const { return mStereoImage.get(); }
 
 private:
     UBYTE mIndex;
@@ -107,4 +112,7 @@ private:
     std::unique_ptr<cGateDriver> mGate;
     std::unique_ptr<cInsertDriver> mInserts[2];
     std::unique_ptr<cProcessingOrderingSelectDriver> mProcessingOrder;
+    // The gate's [0] and the compressor's [1] side-chain source.
+    std::unique_ptr<cSideChainSelectDriver> mSideChainSelects[2];
+    std::unique_ptr<cStereoImageDriver> mStereoImage;
 };

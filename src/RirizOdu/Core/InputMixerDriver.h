@@ -62,6 +62,7 @@ class cInputMixerDriver : public cMixerDriver
 
     cInputMixer *GetInputMixer() const { return mInputMixer; }
     int GetSendSourcePoint(UBYTE mix) const { return mix < NUMBER_OF_MIXES ? mSendSourcePoint[mix] : 0; }
+    int GetAMMSendSourcePoint(UBYTE mix) const { return mix < NUMBER_OF_MIXES ? mAMMSendSourcePoint[mix] : 0; }
     bool GetAMMInputStatus(UBYTE input) const { return input < NUMBER_OF_INPUTS && mAMMInput[input]; }
 
   private:

@@ -14,6 +14,7 @@
 #include "RirizOdu/Core/FPGAAudioProc.h"
 #include "RirizOdu/Core/GraphicEQ/GraphicEQProtocol.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQProtocol.h"
+#include "RirizOdu/Core/SideChainSelect.h"
 
 #include <cstring>
 
@@ -59,7 +60,7 @@ UWORD cMixChannel::UnitParameterCount(eUnit unit)
 
 cMixChannel::cMixChannel(UBYTE mixNumber, cNetObject *nameColourManager, cNonVolatileStorageManager &storage,
                          UBYTE numberInType, const char *typeName, cFPGAMixProc *mixProcessor,
-                         cFPGADelayUnit *delayUnit, cChannelMapper *, UBYTE firstResetMix, const char *sideText)
+                         cFPGADelayUnit *delayUnit, cChannelMapper *channelMapper, UBYTE firstResetMix, const char *sideText)
     : mMixNumber(mixNumber), mNumberInType(numberInType), mNameColourManager(nameColourManager),
       mReset(mixNumber >= firstResetMix)
 {
@@ -91,6 +92,15 @@ cMixChannel::cMixChannel(UBYTE mixNumber, cNetObject *nameColourManager, cNonVol
                                                       UWORD(base + 1), UWORD(base + 2), mReset);
             continue;
         }
+        if (unit == UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE)
+        {
+            // Flag bits 0 and 1: the compressor's stereo and self-key.
+            const sInputFlagAddressList *flags = mixProcessor ? mixProcessor->GetMixFlagAddressList() : nullptr;
+            mSideChainSelect = std::make_unique<cSideChainSelectDriver>(
+                name.c_str(), channelMapper, AUDIO_CHANNEL_MIX, mixNumber, true, storage, mixProcessor,
+                flags ? flags->mEntries[0] : 0u, flags ? flags->mEntries[1] : 1u, mReset);
+            continue;
+        }
         if (unit == UNIT_COMPRESSOR)
         {
             // Side-chain biquads from word 165 of the mix's 256.
@@ -116,6 +126,8 @@ cMixChannel::~cMixChannel()
             mCompressor.reset();
         else if (u == UNIT_INSERT)
             mInsert.reset();
+        else if (u == UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE)
+            mSideChainSelect.reset();
         else if (u == UNIT_DIGITAL_ATTENUATOR)
             mAttenuator.reset();
         mUnits[u].reset();
@@ -132,6 +144,8 @@ cAudioObject *cMixChannel::GetUnit(eUnit unit) const
         return mCompressor ? mCompressor->GetUnit() : nullptr;
     if (unit == UNIT_INSERT)
         return mInsert ? mInsert->GetUnit() : nullptr;
+    if (unit == UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE)
+        return mSideChainSelect ? mSideChainSelect->GetUnit() : nullptr;
     return unit >= 0 && unit < NUMBER_OF_UNITS ? mUnits[unit].get() : nullptr;
 }
 

@@ -28,6 +28,7 @@ class cFPGAMixProc;
 class cInsertDriver;
 class cNetObject;
 class cNonVolatileStorageManager;
+class cSideChainSelectDriver;
 struct sMixSceneSafeRecallFilter;
 
 class cMixChannel
@@ -82,6 +83,7 @@ public:
     // The digital attenuator and the delay back to their defaults.
     void Reset();
     cAudioObject *GetParametricEQUnit() const { return GetUnit(UNIT_PARAMETRIC_EQ); }
+    cSideChainSelectDriver *GetSideChainSelect() const { return mSideChainSelect.get(); }
 
 private:
     UBYTE mMixNumber;
@@ -97,4 +99,5 @@ private:
     std::unique_ptr<cDelayDriver> mDelay;
     std::unique_ptr<cCompressorDriver> mCompressor;
     std::unique_ptr<cInsertDriver> mInsert;
+    std::unique_ptr<cSideChainSelectDriver> mSideChainSelect;
 };

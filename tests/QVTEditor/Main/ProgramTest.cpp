@@ -674,6 +674,45 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
         EXPECT_EQ(gateStatus[1], 0);
         EXPECT_EQ(gateStatus[2], 0xDC);
 
+        // The side-chain and send source selects: a gate keyed by its own
+        // channel (status {1, input, 0}) and a mix sending post delay
+        // (status {2, 7, 0}).
+        for (const char *name : {"Gate side chain source, Input Channel 01",
+                                 "Compressor side chain source, Input Channel 128",
+                                 "Compressor side chain source, Mono Group Channel 01 ",
+                                 "SC Select Gate, Input Channel 01 - Intermediate",
+                                 "SC Select Compressor, Input Channel 01 - Intermediate",
+                                 "SC Select Compressor, Mix Channel 01 - Intermediate",
+                                 "Send Source Select, Mono Group 01 "})
+            EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
+        for (const auto &expected : std::vector<std::pair<const char *, std::vector<UBYTE>>>{
+                 {"Gate side chain source, Input Channel 01", {1, 1, 0}},
+                 {"Send Source Select, Mono Group 01 ", {2, 7, 0}}})
+        {
+            const UWORD select = finder->Find(std::string("127.0.0.1/") + expected.first);
+            ASSERT_NE(select, INVALID_HANDLE) << expected.first;
+            units->Clear();
+            askForStatus(select, *units);
+            ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !units->ReceivedWithMethod(M_REPLY_OK).empty(); }))
+                << expected.first << ": the status never arrived";
+            EXPECT_EQ(units->ReceivedWithMethod(M_REPLY_OK).front().mPayload, expected.second) << expected.first;
+        }
+
+        // The input stage: preamp options, and a stereo image at full width,
+        // mode 0 (status {1, 0, 100, 0}).
+        for (const char *name : {"PreAmp Option Manager", "Stereo Image Input Channel 01",
+                                 "Stereo Image Input Channel 128", "PreAmp Option Discovery"})
+            EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
+        {
+            const UWORD image = finder->Find("127.0.0.1/Stereo Image Input Channel 01");
+            ASSERT_NE(image, INVALID_HANDLE);
+            units->Clear();
+            askForStatus(image, *units);
+            ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !units->ReceivedWithMethod(M_REPLY_OK).empty(); }))
+                << "the stereo image's status never arrived";
+            EXPECT_EQ(units->ReceivedWithMethod(M_REPLY_OK).front().mPayload, (std::vector<UBYTE>{1, 0, 100, 0}));
+        }
+
         // Method 11 to the patch bay answers its whole state: version 5,
         // 10,332 bytes.
         const UWORD mapper = finder->Find("127.0.0.1/Channel Mapper");

@@ -778,9 +778,12 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
             trims.insert(got[i].mAddress);
         }
         std::set<UWORD> expectedTrims;
+        // The input channels' stereo images write their own and partner
+        // gains at words 0 and 1 of the channel too.
         if (a.mProcessor == FPGA_INPUT_PROCESSOR)
             for (int c = 0; c < 128; ++c)
-                expectedTrims.insert(UWORD(c * 128 + 3));
+                for (int word : {0, 1, 3})
+                    expectedTrims.insert(UWORD(c * 128 + word));
         if (a.mProcessor == FPGA_MIX_PROCESSOR)
             for (int m = 0; m < 64; ++m)
                 if (mCore->GetMixChannel(m))
@@ -793,18 +796,27 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
     }
 
     // The mixer: header, the cleared matrix and the program of this
-    // configuration, then the four FX PAFL listens.
+    // configuration, then the four FX PAFL listens; then each of the eight
+    // mixes' send source selects has every input's send to its mix written
+    // again, once for the send point and once for the AMM PAFL point (all
+    // off on a fresh store: only the pick-off code in the low bits).
     const std::vector<sFDSPCommand> &mixer = byProcessor[FPGA_MIXER];
-    ASSERT_EQ(mixer.size(), expected[FPGA_MIXER].size());
+    ASSERT_EQ(mixer.size(), expected[FPGA_MIXER].size() + 8 * 2 * 128);
+    for (size_t i = expected[FPGA_MIXER].size(); i < mixer.size(); ++i)
+    {
+        EXPECT_EQ(mixer[i].mKind, FDSP_COMMAND_WORDS) << i;
+        ASSERT_EQ(mixer[i].mWords.size(), 1u) << i;
+        EXPECT_EQ(mixer[i].mWords[0] & ~0xFu, 0u) << i;
+    }
     EXPECT_EQ(mixer.front().mKind, FDSP_COMMAND_MICROCODE_HEADER);
-    for (size_t i = 0; i < mixer.size(); ++i)
+    for (size_t i = 0; i < expected[FPGA_MIXER].size(); ++i)
     {
         EXPECT_EQ(mixer[i].mKind, expected[FPGA_MIXER][i].mKind) << i;
         EXPECT_EQ(mixer[i].mAddress, expected[FPGA_MIXER][i].mAddress) << i;
         EXPECT_EQ(mixer[i].mProgram, expected[FPGA_MIXER][i].mProgram) << i;
     }
     EXPECT_EQ(mCore->GetFPGAMixer()->GetNumberOfMixes(), 8);
-    EXPECT_EQ(mixer.back().mWords, std::vector<ULONG>{0});
+    EXPECT_EQ(mixer[expected[FPGA_MIXER].size() - 1].mWords, std::vector<ULONG>{0});
 
     // The talkback high-pass filter writes its biquad on the monitor
     // processor at the talkback base; the talkback and the eight external

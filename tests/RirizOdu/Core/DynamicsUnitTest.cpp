@@ -4,6 +4,7 @@
 // unit of a stereo pair, and the status.
 #include "RirizOdu/Core/ProcessingFixture.h"
 
+#include "RirizOdu/Core/BiquadFunctions.h"
 #include "RirizOdu/Core/CoeffLookup.h"
 #include "RirizOdu/Core/DynamicsUnit.h"
 
@@ -536,4 +537,116 @@ TEST_F(DynamicsUnit, ARightUnitTakesNoSideChainSourceButPassesItOn)
     EXPECT_EQ(mClients[right]->ReceivedWithMethod(P_SOURCE).back().mPayload, source);
     // Keyed from outside: the key words follow the (clear) flags.
     EXPECT_EQ(WordAt(Commands(), 2, 0xBD), 0u);
+}
+
+// The key side: crossover sections, dynamic-EQ key filters and the notices.
+namespace DynamicsUnitTest
+{
+constexpr int KEY_CROSSOVER = 197; // sections 0 to 5, five words apart
+constexpr int KEY_FILTER = 227;    // dynamic-EQ bands 0 to 3
+const std::vector<ULONG> PASS_THROUGH = {0x00000001, 0, 0x10000000, 0, 0};
+const std::vector<ULONG> INVERTED = {0x00000001, 0, 0xF0000000, 0, 0};
+
+std::vector<ULONG> Designed(const double c[5])
+{
+    return ProcessingFixture::Packet(ProcessingFixture::Word28(c[0]), ProcessingFixture::Word28(c[1]),
+                                     ProcessingFixture::Word28(c[2]), ProcessingFixture::Word28(c[3]),
+                                     ProcessingFixture::Word28(c[4]));
+}
+
+// An 18-byte side-chain source: self-keyed, with these wide-key flags.
+std::vector<UBYTE> KeySource(std::initializer_list<int> wideCompressorBands, std::initializer_list<int> wideEqBands)
+{
+    std::vector<UBYTE> source(18, 0);
+    for (int band = 0; band < 8; ++band)
+        source[size_t(band)] = 1;
+    for (int band : wideCompressorBands)
+        source[size_t(8 + band)] = 1;
+    for (int band : wideEqBands)
+        source[size_t(12 + band)] = 1;
+    return source;
+}
+} // namespace DynamicsUnitTest
+
+TEST_F(DynamicsUnit, KeyCrossoversFollowTheSlopeAndAWideBandPassesThrough)
+{
+    cDynamicsUnit *unit = Start();
+    const double T = 1.0 / 96000.0;
+    for (UWORD slope : {UWORD(0x8000), UWORD(0x8010), UWORD(0x8020)})
+    {
+        SCOPED_TRACE(slope);
+        SetPoint(unit, 20, slope);
+        Commands();
+        Send(unit, P_SOURCE, KeySource({3}, {}));
+        const auto commands = Commands();
+        const double f1 = ProcessingFixture::Hertz(unit->GetPoint(17));
+        double low[5];
+        if (slope == 0x8000)
+            cBiquadFunctions::LPRC(f1, 1.0, T, 96000.0, low[0], low[1], low[2], low[3], low[4]);
+        else
+            cBiquadFunctions::LPF(0.707106781187, f1, 1.0, T, 96000.0, low[0], low[1], low[2], low[3], low[4]);
+        ASSERT_EQ(At(commands, KEY_CROSSOVER).size(), 1u);
+        EXPECT_EQ(At(commands, KEY_CROSSOVER).back(), Designed(low));
+        // Band 3 is keyed wide; band 2's high-pass at f2 is not.
+        EXPECT_EQ(At(commands, KEY_CROSSOVER + 25).back(), PASS_THROUGH);
+        EXPECT_NE(At(commands, KEY_CROSSOVER + 15).back(), PASS_THROUGH);
+    }
+}
+
+TEST_F(DynamicsUnit, AThreeBandUnitLeavesTheMiddleKeySectionsAlone)
+{
+    cDynamicsUnit *unit = Start();
+    Send(unit, P_TYPE, {1});
+    Tick();
+    Commands();
+    Send(unit, P_SOURCE, KeySource({}, {}));
+    const auto commands = Commands();
+    for (int section : {0, 1, 2, 5})
+        EXPECT_EQ(At(commands, UWORD(KEY_CROSSOVER + 5 * section)).size(), 1u) << section;
+    EXPECT_TRUE(At(commands, KEY_CROSSOVER + 15).empty());
+    EXPECT_TRUE(At(commands, KEY_CROSSOVER + 20).empty());
+}
+
+TEST_F(DynamicsUnit, DynamicEQKeyFiltersAreAllPassesAndAWideBandIsInverted)
+{
+    cDynamicsUnit *unit = Start();
+    const double T = 1.0 / 96000.0;
+    SetPoint(unit, 31, 0x8000); // band 0 narrowest: low shelf shape
+    SetPoint(unit, 32, 0x8000); // band 1 narrowest: band-pass, Q 148/256
+    Tick();
+    Commands();
+    Send(unit, P_SOURCE, KeySource({}, {2}));
+    const auto commands = Commands();
+    double c[5];
+    cBiquadFunctions::AllpassLPF(ProcessingFixture::Hertz(unit->GetPoint(35)), 1.0, T, c[0], c[1], c[2], c[3], c[4]);
+    EXPECT_EQ(At(commands, KEY_FILTER).back(), Designed(c));
+    cBiquadFunctions::AllpassBPF(148.0 / 256.0, ProcessingFixture::Hertz(unit->GetPoint(36)), 1.0, T, c[0], c[1], c[2],
+                                 c[3], c[4]);
+    EXPECT_EQ(At(commands, KEY_FILTER + 5).back(), Designed(c));
+    EXPECT_EQ(At(commands, KEY_FILTER + 10).back(), INVERTED);
+}
+
+TEST_F(DynamicsUnit, AWholeNewStateIsAnnouncedAndUnimplementedWritesAreTracedAndPassedOn)
+{
+    cDynamicsUnit *unit = Start();
+    Send(unit, M_ALL_GET_CURRENT_STORE, {}, mClients[unit]->GetHandle());
+    const std::vector<UBYTE> status = mClients[unit]->ReceivedWithMethod(M_REPLY_OK).back().mPayload;
+    mClients[unit]->Clear();
+    Send(unit, M_ALL_SET_CURRENT_STORE, status);
+    auto received = mClients[unit]->Take();
+    ASSERT_FALSE(received.empty());
+    EXPECT_EQ(received.front().mMethod, cDynamicsUnit::P_NEW_STATE_NOTICE);
+    EXPECT_TRUE(received.front().mPayload.empty());
+    const auto whole = std::find_if(received.begin(), received.end(),
+                                    [](const sReceived &r) { return r.mMethod == cDynamicsUnit::P_STATUS; });
+    ASSERT_NE(whole, received.end());
+    EXPECT_EQ(whole->mPayload, status);
+
+    cProbe *writer = Listener("writer");
+    testing::internal::CaptureStdout();
+    Send(unit, cDynamicsUnit::P_NOT_IMPLEMENTED, {1, 2, 3}, writer->GetHandle());
+    const std::string trace = testing::internal::GetCapturedStdout();
+    EXPECT_NE(trace.find("Dynamics Unit 0 control parameters setting - NYI"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("Method: 3, Length: 3"), std::string::npos) << trace;
+    EXPECT_EQ(mClients[unit]->ReceivedWithMethod(cDynamicsUnit::P_NOT_IMPLEMENTED).size(), 1u);
 }

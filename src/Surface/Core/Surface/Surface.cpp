@@ -27,6 +27,7 @@
 #include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
+#include "Surface/Core/PreAmpOptionDiscovery/PreAmpOptionDiscovery.h"
 
 namespace SurfaceDetail
 {
@@ -414,7 +415,7 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
     mSurfaceChannels->InitialEnquiryComplete();
     Create(OBJ_CHANNEL_MAPPER_DISCOVERY);
     Create(OBJ_ZERO_DB_INPUT);
-    Create(OBJ_PREAMP_OPTION_DISCOVERY);
+    mObjects[OBJ_PREAMP_OPTION_DISCOVERY] = MakeNetObject<cPreAmpOptionDiscovery>(rackPrefix);
     Create(OBJ_SWITCH_MANAGER);
     Create(OBJ_CHANNEL_SELECTOR_LITE);
     Create(OBJ_WORD_CLOCK_BNC);
