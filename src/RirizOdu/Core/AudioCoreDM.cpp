@@ -39,6 +39,7 @@
 #include "RirizOdu/Core/MonitorMixerDriver.h"
 #include "RirizOdu/Core/MixMixerDriver.h"
 #include "RirizOdu/Core/FollowPanSettings.h"
+#include "RirizOdu/Core/GlobalDirectOutputs.h"
 #include "RirizOdu/Core/GlobalGainTrackingManager.h"
 #include "RirizOdu/Core/GraphicEQ/GraphicEqIntermediate.h"
 #include "RirizOdu/Core/HighPassFilter/HighPassFilterIntermediate.h"
@@ -115,7 +116,6 @@ constexpr UWORD AUTO_MIC_MIXER_PARAMETERS = 1174;
 // A remote I/O link object: stereo links, ten box-status parameters and the
 // link's own status.
 constexpr UWORD STROND_LINK_PARAMETERS = 31;
-constexpr UWORD GLOBAL_DIRECT_OUTPUTS_PARAMETERS = 5;
 constexpr UWORD IO_CUSTOM_NAME_MANAGER_PARAMETERS = 5;
 
 // FX DSP start-up: the mailbox words cleared and the four gains at unity.
@@ -292,9 +292,7 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     CreateMixIntermediates();
 
     // 44 to 58: the global objects.
-    mDirectOutputGlobal =
-        MakeAudioCorePlaceholder("Global Direct Outputs", AudioCoreDMDetail::GLOBAL_DIRECT_OUTPUTS_PARAMETERS,
-                                 &mStorage, AudioCoreStoredFields::GLOBAL_DIRECT_OUTPUTS);
+    mDirectOutputGlobal = std::make_unique<cDirectOutputGlobal>(mStorage);
     mMeteringSourcesGlobal = MakeAudioCorePlaceholder("Global Metering Sources");
     mPreAmpOptionManager = MakeAudioCorePlaceholder("PreAmp Option Manager");
     // Asks the identification object on each request: the stereo pairs may
@@ -321,6 +319,7 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
 
     // 59: the input mixer's links to the mic mixer and the patch bay.
     mInputMixerDriver->GetInputMixer()->CreateAssignments();
+    ConnectChannelMapperSeams();
 }
 
 cChannelMapper *cAudioCoreDM::GetChannelMapper() const
@@ -1022,6 +1021,7 @@ cNetObject *cAudioCoreDM::GetMixIntermediate(eMixIntermediate kind, int mix) con
 
 void cAudioCoreDM::DestroyAudioCoreObjects()
 {
+    DisconnectChannelMapperSeams();
     AudioCoreDMDetail::ResetAll(mSourceSelectControllers);
     mExternalDeviceManager.reset();
     mSennheiserManager.reset();

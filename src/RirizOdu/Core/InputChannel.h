@@ -22,6 +22,7 @@ class cChannelMapper;
 class cCompressorDriver;
 class cDelayDriver;
 class cDigitalAttenuatorDriver;
+class cDirectOutputDriver;
 class cFPGADelayUnit;
 class cFPGAInputProc;
 class cGateDriver;
@@ -93,6 +94,7 @@ public:
     void AssignInsert2(bool assigned, bool internalReturn);
     cAudioObject *GetParametricEQUnit() const { return GetUnit(UNIT_PARAMETRIC_EQ); }
     cAudioObject *GetHPFUnit() const { return GetUnit(UNIT_HIGHPASS_FILTER); }
+    cDirectOutputDriver *GetDirectOutputDriver() const { return mDirectOutput.get(); }
 
 private:
     UBYTE mIndex;
@@ -107,4 +109,5 @@ private:
     std::unique_ptr<cGateDriver> mGate;
     std::unique_ptr<cInsertDriver> mInserts[2];
     std::unique_ptr<cProcessingOrderingSelectDriver> mProcessingOrder;
+    std::unique_ptr<cDirectOutputDriver> mDirectOutput;
 };
