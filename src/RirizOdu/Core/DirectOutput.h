@@ -77,6 +77,8 @@ public:
     bool GetFollowMute() const { return mFollowMute; }
     bool GetFollowTotalGain() const { return mFollowTotalGain; }
     bool GetPreampCompensation() const { return mPreampCompensation; }
+    // The first of its stored fields (the beginning sentinel).
+    const void *GetRegion() const { return mBeginningSentinel; }
 
 protected:
     void SetStatus(const cJTNetMessage &message) override;

@@ -146,7 +146,8 @@ void cEmbeddedPatchRecall::SetStatus(const cJTNetMessage &message)
     char name[UNIT_NAME_LENGTH];
     EmbeddedSceneRecallDetail::ReadUnitName(message, EmbeddedSceneRecallDetail::STATUS_HEADER, name);
     // This rack's own scenes are being recalled already.
-    if (gZKIdentification && gZKIdentification->GetUnitName() == name)
+    if (gZKIdentification && gZKIdentification->GetUnitName() &&
+        std::strcmp(gZKIdentification->GetUnitName(), name) == 0)
         return;
     std::string address;
     const eBoxType boxType = ConvertNameAddrToHostAddr(name, address);

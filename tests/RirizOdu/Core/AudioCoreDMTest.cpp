@@ -5,6 +5,7 @@
 // while it is built, the store layout across a restart and the teardown.
 #include "RirizOdu/Core/AudioCoreDM.h"
 #include "RirizOdu/Core/Compressor.h"
+#include "RirizOdu/Core/DirectOutput.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
@@ -938,6 +939,8 @@ TEST_F(AudioCoreDMTest, SecondStartOverTheSameStoreKeepsEveryRegionInPlace)
             region = placeholder->GetRegion();
         else if (const auto *compressor = dynamic_cast<const cCompressor *>(object))
             region = compressor->GetRegion();
+        else if (const auto *directOutput = dynamic_cast<const cDirectOutput *>(object))
+            region = directOutput->GetRegion();
         return static_cast<const UBYTE *>(region) - mStorage->GetStartAddress();
     };
     // The first input's direct output comes after its attenuator and delay.

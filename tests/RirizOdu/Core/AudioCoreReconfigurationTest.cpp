@@ -150,7 +150,7 @@ TEST(AudioCoreFirstMixToReset, ResetsFromTheFirstMixWhosePlaceInTheLayoutChanged
         {Configuration(10, 2, 10, 2), Configuration(10, 4, 10, 4), 12, "FX sends and matrices together"},
         {Configuration(10, 0, 10, 0), Configuration(10, 0, 10, 1), 24, "a mono matrix keeps the rest"},
         {Configuration(10, 0, 10, 0), Configuration(10, 0, 10, 0, false), 20, "the main stereo flag"},
-        {Configuration(10, 0, 10, 0), Configuration(10, 0, 10, 0, true, 2), 22, "a second PAFL bus"},
+        {Configuration(10, 0, 10, 0), Configuration(10, 0, 10, 0, true, 2), 24, "a second PAFL bus keeps the first"},
         {Configuration(10, 0, 10, 0), Configuration(10, 0, 10, 0), 64, "nothing moved"},
     };
     for (const sCase &c : cases)
@@ -167,8 +167,8 @@ TEST_F(AudioCoreReconfigurationTest, ANewMixerConfigurationRebuildsTheMixSideInT
     EXPECT_FALSE(Registered("Compressor, Mono Matrix Channel 01 "));
 
     sMixerConfigurationSettings next = sMixerConfigurationSettings::Default();
-    next.mNumberOfMonoFXSends = 1;
-    next.mNumberOfMonoMatrices = 1;
+    next.mNumberOfMonoFXSends = 2;
+    next.mNumberOfMonoMatrices = 2;
     SendMixerConfiguration(next);
 
     EXPECT_EQ(mStorage->GetNextFreeOffset(), nextFree) << "every other region stays where it was";
@@ -178,7 +178,7 @@ TEST_F(AudioCoreReconfigurationTest, ANewMixerConfigurationRebuildsTheMixSideInT
     EXPECT_EQ(Attenuation(MixTrim(3)), -1000) << "a group that did not move keeps its trim";
     EXPECT_EQ(Attenuation(MixTrim(16)), 0) << "the moved aux starts from defaults";
     EXPECT_TRUE(Registered("Compressor, Mono Matrix Channel 01 "));
-    EXPECT_TRUE(Registered("Parametric EQ, Mix Channel 26 - Intermediate"));
+    EXPECT_TRUE(Registered("Parametric EQ, Mix Channel 28 - Intermediate"));
     EXPECT_EQ(mCore->GetChannelMapper()->GetMixerConfiguration(), next);
 
     // Back again: the groups still hold their trims.

@@ -29,6 +29,13 @@ std::vector<UBYTE> Byte(int value)
 class DirectOutputTest : public cProcessingTest
 {
 protected:
+    void SetUp() override
+    {
+        cProcessingTest::SetUp();
+        // What the direct outputs link to: the input mixer's faders, mutes
+        // and total gains.
+        Listener("Input Mixer", UWORD(cDirectOutput::INPUT_MIXER_TOTAL_GAIN + 128 - PARAMETER_BASE));
+    }
     cDirectOutputDriver *MakeDirectOutput(UBYTE channel)
     {
         cSyscallPollLocker lock;

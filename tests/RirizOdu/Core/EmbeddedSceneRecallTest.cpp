@@ -147,7 +147,7 @@ TEST_F(EmbeddedSceneRecallTest, TwoRecallsRunTwoWorkersAndTheBusyFlagRisesAndFal
 
 TEST_F(EmbeddedSceneRecallTest, RecallsOfThisUnitUnknownUnitsOrOtherVersionsStartNothing)
 {
-    Send(M_ALL_SET_CURRENT_STORE, Status(1, 1, 0, mIdentification->GetUnitName().c_str()));
+    Send(M_ALL_SET_CURRENT_STORE, Status(1, 1, 0, mIdentification->GetUnitName()));
     Send(M_ALL_SET_CURRENT_STORE, Status(1, 1, 0, "Nobody Here"));
     Send(M_ALL_SET_CURRENT_STORE, Status(2, 1, 0, cEmbeddedPatchRecall::LOCAL_UNIT));
     Send(M_ALL_SET_CURRENT_STORE, {1, 0});
