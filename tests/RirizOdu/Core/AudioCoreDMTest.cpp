@@ -781,7 +781,11 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
         std::set<UWORD> expectedTrims;
         if (a.mProcessor == FPGA_INPUT_PROCESSOR)
             for (int c = 0; c < 128; ++c)
+            {
                 expectedTrims.insert(UWORD(c * 128 + 3));
+                // The direct output's trim, silent until its settings arrive.
+                expectedTrims.insert(UWORD(c * 128 + 120));
+            }
         if (a.mProcessor == FPGA_MIX_PROCESSOR)
             for (int m = 0; m < 64; ++m)
                 if (mCore->GetMixChannel(m))
