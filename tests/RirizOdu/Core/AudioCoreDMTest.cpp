@@ -786,6 +786,9 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
                 // The direct output's trim, silent until its settings arrive.
                 expectedTrims.insert(UWORD(c * 128 + 120));
             }
+        // The direct outputs' shared pick-off point (constant 0x3A).
+        if (a.mProcessor == FPGA_INPUT_PROCESSOR)
+            expectedTrims.insert(UWORD(cFPGAAudioProc::CONSTANTS_BASE + 0x3A));
         if (a.mProcessor == FPGA_MIX_PROCESSOR)
             for (int m = 0; m < 64; ++m)
                 if (mCore->GetMixChannel(m))
