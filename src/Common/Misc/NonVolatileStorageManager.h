@@ -59,6 +59,9 @@ public:
     qint64 GetSize() const { return mSizeOfSRAM; }
     // Where the next region will start, from the start of the store.
     qint64 GetNextFreeOffset() const { return mNextFreeOffset; }
+    // Moves where the next region starts: an owner that rebuilds its objects
+    // in place sets it back to where they began, then restores it.
+    void SetNextFreeOffset(qint64 offset) { mNextFreeOffset = offset; }
 
 private:
     bool IsInStore(const UBYTE *address) const;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class QHostAddress;
 
@@ -15,6 +16,18 @@ public:
     // Any thread; must not block. Sets the IPv4 address of the unit whose
     // name equals unitName exactly and answers true, or answers false.
     virtual bool ResolveUnitAddress(const std::string &unitName, QHostAddress &address) const = 0;
+
+    // One unit the finder has heard of: its name, the find text it answers
+    // to and its address as text.
+    struct sFoundUnit
+    {
+        std::string mUnitName;
+        std::string mFindText;
+        std::string mAddress;
+    };
+    // Any thread; must not block. Every unit found so far, in the finder's
+    // order; a resolver that keeps no list answers none.
+    virtual std::vector<sFoundUnit> GetFoundUnitList() const { return {}; }
 };
 
 // Installs (or, with null, withdraws) the resolver. Any thread; the resolver

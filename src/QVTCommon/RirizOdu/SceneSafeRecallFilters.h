@@ -74,3 +74,32 @@ struct sDCASceneSafeRecallFilter : sSceneSafeFlags<3>
 struct sFXSendSceneSafeRecallFilter : sSceneSafeFlags<37>
 {
 };
+
+// The rack's other settings: the patch bay's 17 flags (its bays, virtual
+// sound check, the 12 talkback groups), then one flag each for option-card
+// slots 0 to 2, the output polarity, the talkback high-pass filter, channel
+// ganging, the rack link, the global direct outputs, the FX tap tempo, the
+// rack link's digital outputs and the automatic mic mixer, then the 20
+// source select controllers and the RTA.
+struct sStageBoxOtherSceneSafeRecallFilter : sSceneSafeFlags<49>
+{
+    static constexpr int NUMBER_OF_CHANNEL_MAPPER_FLAGS = 17;
+    static constexpr int FIRST_OPTION_CARD_SLOT = 17;
+    static constexpr int OUTPUT_POLARITY = 20;
+    static constexpr int TALKBACK_HPF = 21;
+    static constexpr int CHANNEL_GANGING = 22;
+    static constexpr int RACK_LINK = 23;
+    static constexpr int GLOBAL_DIRECT_OUTPUTS = 24;
+    static constexpr int FX_TAP_TEMPO = 25;
+    static constexpr int RACK_LINK_DIGITAL_OUTPUTS = 26;
+    static constexpr int AUTO_MIC_MIXER = 27;
+    static constexpr int FIRST_SOURCE_SELECT_CONTROLLER = 28;
+    static constexpr int RTA = 48;
+};
+
+// Flag by flag: set in either.
+template <int N> void OrSceneSafeFlags(sSceneSafeFlags<N> &into, const sSceneSafeFlags<N> &other)
+{
+    for (int f = 0; f < N; ++f)
+        into.mFlags[f] = (into.mFlags[f] || other.mFlags[f]) ? 1 : 0;
+}

@@ -268,3 +268,12 @@ void cMultiUnitFinder::UnitLostInternal(const sUnit &unit)
     }
     emit UnitLost(unit);
 }
+
+std::vector<cUnitAddressResolver::sFoundUnit> cMultiUnitFinder::GetFoundUnitList() const
+{
+    std::vector<sFoundUnit> units;
+    for (const sUnit &unit : GetFoundUnits())
+        units.push_back({unit.mUnitName.toStdString(), unit.mFindString.toStdString(),
+                         QHostAddress(unit.mHostAddress.toIPv4Address()).toString().toStdString()});
+    return units;
+}

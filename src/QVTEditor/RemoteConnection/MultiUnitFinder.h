@@ -96,6 +96,7 @@ public slots:
     // Any thread: the first found unit whose name equals unitName exactly,
     // as an IPv4 address.
     bool ResolveUnitAddress(const std::string &unitName, QHostAddress &address) const override;
+    std::vector<sFoundUnit> GetFoundUnitList() const override;
 
 protected:
     // Any thread: replaces the found list as a whole, for a finder that

@@ -39,6 +39,7 @@
 #include "RirizOdu/Core/MonitorMixerDriver.h"
 #include "RirizOdu/Core/MixMixerDriver.h"
 #include "RirizOdu/Core/FollowPanSettings.h"
+#include "RirizOdu/Core/GlobalDirectOutputs.h"
 #include "RirizOdu/Core/GlobalGainTrackingManager.h"
 #include "RirizOdu/Core/GraphicEQ/GraphicEqIntermediate.h"
 #include "RirizOdu/Core/HighPassFilter/HighPassFilterIntermediate.h"
@@ -120,7 +121,6 @@ constexpr UWORD AUTO_MIC_MIXER_PARAMETERS = 1174;
 // A remote I/O link object: stereo links, ten box-status parameters and the
 // link's own status.
 constexpr UWORD STROND_LINK_PARAMETERS = 31;
-constexpr UWORD GLOBAL_DIRECT_OUTPUTS_PARAMETERS = 5;
 
 // FX DSP start-up: the mailbox words cleared and the four gains at unity.
 constexpr unsigned int FX_DSP_CLEARED_WORDS[] = {0x0002, 0x0003};
@@ -294,9 +294,7 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     CreateMixIntermediates();
 
     // 44 to 58: the global objects.
-    mDirectOutputGlobal =
-        MakeAudioCorePlaceholder("Global Direct Outputs", AudioCoreDMDetail::GLOBAL_DIRECT_OUTPUTS_PARAMETERS,
-                                 &mStorage, AudioCoreStoredFields::GLOBAL_DIRECT_OUTPUTS);
+    mDirectOutputGlobal = std::make_unique<cDirectOutputGlobal>(mStorage);
     mMeteringSourcesGlobal = MakeAudioCorePlaceholder("Global Metering Sources");
     mPreAmpOptionManager = std::make_unique<cPreAmpOptionManager>(mStorage);
     // Asks the identification object on each request: the stereo pairs may
@@ -323,6 +321,7 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
 
     // 59: the input mixer's links to the mic mixer and the patch bay.
     mInputMixerDriver->GetInputMixer()->CreateAssignments();
+    ConnectChannelMapperSeams();
 }
 
 cChannelMapper *cAudioCoreDM::GetChannelMapper() const
@@ -1037,6 +1036,7 @@ cNetObject *cAudioCoreDM::GetMixIntermediate(eMixIntermediate kind, int mix) con
 
 void cAudioCoreDM::DestroyAudioCoreObjects()
 {
+    DisconnectChannelMapperSeams();
     AudioCoreDMDetail::ResetAll(mSourceSelectControllers);
     mExternalDeviceManager.reset();
     mSennheiserManager.reset();

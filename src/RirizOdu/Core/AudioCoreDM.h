@@ -57,6 +57,14 @@ class cStrondStatusManager;
 class cUSBDriverFDSP;
 class cUSBManager;
 struct sMixerConfigurationSettings;
+struct sInputConfigurationSettings;
+struct sInputSceneSafeRecallFilter;
+struct sMixSceneSafeRecallFilter;
+struct sChannelStripKey;
+struct sStageBoxOtherSceneSafeRecallFilter;
+class cChannelMapperInsertTargets;
+class cDirectOutputGlobal;
+class cDirectOutputDriver;
 
 class cAudioCoreDM
 {
@@ -221,6 +229,45 @@ public:
     UWORD GetExternalTalkToPAFLAddress(int n) const;
     UWORD GetTalkbackTrimAddress() const { return mTalkbackTrimAddress; }
 
+    // --- Reconfiguration, filters and channel names --------------------
+    // (AudioCoreReconfiguration.cpp.) Dispatch thread, inside the message
+    // that changed the configuration; the new one is already current.
+    void NewMixerConfiguration(const sMixerConfigurationSettings &old);
+    // Re-creates the mix channels and send source selects at the mix
+    // storage mark; mixes from FirstMixToReset on take their defaults.
+    void CreateAndResetMixChannels(const sMixerConfigurationSettings &old);
+    // The first mix whose place in the layout (type, number within the
+    // type, side) differs between the two configurations; 64 when none.
+    static UBYTE FirstMixToReset(const sMixerConfigurationSettings &old, const sMixerConfigurationSettings &now);
+    void NewInputStereoConfiguration(const sInputConfigurationSettings &old);
+    // Every input channel takes its pair's current stereo mode.
+    void SetInputStereoPairings(bool reconfiguring);
+    // The combined recall filter (global safes, `filter`, the role's) handed
+    // to every owner; a manual update's scope to the name managers.
+    void SetRecallFilters(const cStageBoxSceneSafesOrRecallFilter &filter, UBYTE roleId);
+    void SetUpdateFilters(const cStageBoxSceneSafesOrRecallFilter &filter);
+    void InputRecallFilterChanged(UBYTE input, const sInputSceneSafeRecallFilter &record);
+    void MixRecallFilterChanged(UBYTE mix, const sMixSceneSafeRecallFilter &record);
+    void OtherRecallFilterChanged(const sStageBoxOtherSceneSafeRecallFilter &record);
+    const cStageBoxSceneSafesOrRecallFilter &GetCombinedRecallFilter() const { return *mCombinedRecallFilter; }
+    // Names and colours by strip; no manager for the strip: null or 0.
+    const char *GetChannelName(const sChannelStripKey &key) const;
+    void SetChannelName(const sChannelStripKey &key, const char *name);
+    UBYTE GetChannelColour(const sChannelStripKey &key) const;
+    void SetChannelColour(const sChannelStripKey &key, UBYTE colour);
+    // The editor's switch while a real unit is connected: the offline core
+    // does not repeat the follow-on actions the unit performs itself. GUI
+    // thread; takes the dispatch lock.
+    void SetSuppressEditorLocalDependencies(bool suppress, bool sennheiserFlag);
+    bool IsSuppressingEditorLocalDependencies() const { return mSuppressEditorLocalDependencies; }
+    void AssignInputInsert1(UBYTE input, bool assigned, bool internalReturn);
+    void AssignInputInsert2(UBYTE input, bool assigned, bool internalReturn);
+    void AssignMixInsert(UBYTE mix, bool assigned, bool internalReturn);
+    void MuteExternalInput(UBYTE mix, SWORD gain);
+    void UnMuteExternalInput(UBYTE mix);
+    cDirectOutputGlobal *GetDirectOutputGlobal() const;
+    cDirectOutputDriver *GetDirectOutputDriver(int input) const;
+
 private:
     using tObject = std::unique_ptr<cNetObject>;
 
@@ -243,6 +290,11 @@ private:
     tObject CreateDelayIntermediate(const char *format, int index, const char *unit, const char *unit2);
     void QueueStereoLink(const char *source, const char *destination, UWORD parameter, UBYTE remove);
     bool IsInputPairStereo(int pair) const;
+    // Hands the patch bay the seams the audio core serves, and takes them
+    // back before the channels go.
+    void ConnectChannelMapperSeams();
+    void DisconnectChannelMapperSeams();
+    int NameColourManagerForStrip(const sChannelStripKey &key, UBYTE &channel) const;
 
     cNonVolatileStorageManager &mStorage;
     cStageBoxMacAddressManager *mMacAddressManager;
@@ -329,4 +381,7 @@ private:
     tObject mExternalDeviceManager;
     tObject mSennheiserManager;
     tObject mFDSPDiagnosticManager;
+
+    std::unique_ptr<cChannelMapperInsertTargets> mInsertTargets;
+    bool mSuppressEditorLocalDependencies = false;
 };

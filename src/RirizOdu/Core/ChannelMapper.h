@@ -371,6 +371,34 @@ public:
     // assignments; group 1 is renamed, recoloured and made the only one.
     void TalkbackResetGroup1FromMessage(const cJTNetMessage &message);
 
+    // --- Stereo rules and reconfiguration ----------------------------------
+    // What a stereo repair broke, gathered over all the pairs it checked.
+    struct sStereoRepair
+    {
+        bool mActiveDiffer = false;
+        bool mSourceBroken[4] = {};
+        bool mVirtualBroken = false;
+        bool mInsertBroken[2] = {};
+        bool mDualFXRemoved = false;
+        bool mDynamicsRemoved = false;
+        bool mExternalBroken = false;
+        bool mMainInsertBroken = false;
+    };
+    // Whether records left and left + 1 of a table fail to make one stereo
+    // source (the right half must follow the left).
+    static bool AreStereoAlignmentRulesBroken(const sAudioSource *table, int left);
+    void ValidateInputsForStereoRules(int left, sStereoRepair &repair);
+    void TakeActionAfterInputStereoValidation(const sStereoRepair &repair);
+    bool RemoveInsertAndRevertToNonDualFX(sAudioSource *table, eAudioSourceType sendType, int left);
+    bool RemoveInsertAndRevertToNonDynamics(sAudioSource *table, eAudioSourceType sendType, int index);
+    void ValidateMainsForStereoRules(int left, UBYTE bus, sStereoRepair &repair);
+    void TakeActionAfterMainsStereoValidation(const sStereoRepair &repair);
+    // The identification's configurations are already the new ones; the
+    // mapper's own copies are replaced once the repair has compared them.
+    void NewInputStereoConfiguration();
+    void NewMixerConfiguration();
+    void TalkbackAssignRemap(const sMixerConfigurationSettings &now);
+
     // --- Virtual sound check ----------------------------------------------
     static constexpr UBYTE NUMBER_OF_VIRTUAL_SOUND_CHECK_PORTS = 5;
     bool VirtualSoundCheckPatch(const cJTNetMessage &message, int &pos);
@@ -504,6 +532,7 @@ private:
     void InformTalkbackGroupAssigns();
     void TalkbackNormalizeSelectedGroupsForNonAdditive();
     void InformLimits(UWORD parameter, UWORD lower, UWORD upper);
+    void InformRackAndDynamicsRepairs(const sStereoRepair &repair);
 
     // Battery-backed regions, in their stored order.
     UWORD *mBeginningSentinel = nullptr;

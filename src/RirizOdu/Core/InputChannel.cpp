@@ -9,6 +9,7 @@
 #include "RirizOdu/Core/DelayDriver.h"
 #include "RirizOdu/Core/DigitalAttenuator.h"
 #include "RirizOdu/Core/DigitalAttenuatorDriver.h"
+#include "RirizOdu/Core/DirectOutput.h"
 #include "RirizOdu/Core/FPGAAudioProc.h"
 #include "RirizOdu/Core/Gate.h"
 #include "RirizOdu/Core/GateDriver.h"
@@ -105,6 +106,13 @@ cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager &storage, c
                 UWORD(base + (first ? 61 : 117)), UWORD(base + (first ? 62 : 118)), false);
             continue;
         }
+        if (unit == UNIT_DIRECT_OUTPUT)
+        {
+            // The trim coefficient, word 120 of the channel's 128.
+            mDirectOutput = std::make_unique<cDirectOutputDriver>(name.c_str(), index, storage, inputProcessor,
+                                                                  UWORD(128 * index + 120));
+            continue;
+        }
         if (unit == UNIT_PROCESSING_ORDERING_SELECT)
         {
             mProcessingOrder = std::make_unique<cProcessingOrderingSelectDriver>(
@@ -166,6 +174,8 @@ cInputChannel::~cInputChannel()
             mSideChainSelects[u == UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE ? 1 : 0].reset();
         else if (u == UNIT_STEREO_IMAGE)
             mStereoImage.reset();
+        else if (u == UNIT_DIRECT_OUTPUT)
+            mDirectOutput.reset();
         else if (u == UNIT_INSERT_1 || u == UNIT_INSERT_2)
             mInserts[u == UNIT_INSERT_1 ? 0 : 1].reset();
         else if (u == UNIT_DIGITAL_ATTENUATOR)
@@ -193,6 +203,8 @@ cAudioObject *cInputChannel::GetUnit(eUnit unit) const
         const auto &select = mSideChainSelects[unit == UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE ? 1 : 0];
         return select ? select->GetUnit() : nullptr;
     }
+    if (unit == UNIT_DIRECT_OUTPUT)
+        return mDirectOutput ? mDirectOutput->GetUnit() : nullptr;
     if (unit == UNIT_INSERT_1 || unit == UNIT_INSERT_2)
     {
         const std::unique_ptr<cInsertDriver> &insert = mInserts[unit == UNIT_INSERT_1 ? 0 : 1];

@@ -22,6 +22,7 @@ class cChannelMapper;
 class cCompressorDriver;
 class cDelayDriver;
 class cDigitalAttenuatorDriver;
+class cDirectOutputDriver;
 class cFPGADelayUnit;
 class cFPGAInputProc;
 class cGateDriver;
@@ -98,6 +99,7 @@ public:
     // The gate's (false) or compressor's (true) side-chain source select.
     cSideChainSelectDriver *GetSideChainSelect(bool compressor) const { return mSideChainSelects[compressor].get(); }
     cStereoImageDriver *GetStereoImage() const { return mStereoImage.get(); }
+    cDirectOutputDriver *GetDirectOutputDriver() const { return mDirectOutput.get(); }
 
 private:
     UBYTE mIndex;
@@ -115,4 +117,5 @@ private:
     // The gate's [0] and the compressor's [1] side-chain source.
     std::unique_ptr<cSideChainSelectDriver> mSideChainSelects[2];
     std::unique_ptr<cStereoImageDriver> mStereoImage;
+    std::unique_ptr<cDirectOutputDriver> mDirectOutput;
 };

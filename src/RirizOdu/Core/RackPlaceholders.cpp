@@ -72,12 +72,6 @@ cWordClockBNCController::~cWordClockBNCController() { RackPlaceholdersDetail::Le
 
 // ------------------------------------------------------------ scenes
 
-const char *const cEmbeddedPatchRecall::OBJECT_NAME = "Embedded Scene Recall";
-
-cEmbeddedPatchRecall::cEmbeddedPatchRecall() : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS, true) {}
-
-cEmbeddedPatchRecall::~cEmbeddedPatchRecall() { RackPlaceholdersDetail::Leave(*this); }
-
 cQVTStageBoxSceneManager::cQVTStageBoxSceneManager(const char *name, cZKBox *box,
                                                    cQVTSceneStorageManager &sceneStorage,
                                                    cNonVolatileStorageManager &)

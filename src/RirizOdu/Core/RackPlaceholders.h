@@ -110,22 +110,6 @@ private:
 
 // ------------------------------------------------------------ scenes
 
-// The embedded recall of another unit's scene: "Embedded Scene Recall".
-class cEmbeddedPatchRecall : public cNetObject
-{
-public:
-    static const char *const OBJECT_NAME;
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 1;
-    cEmbeddedPatchRecall();
-    ~cEmbeddedPatchRecall() override;
-    // The role of the user who recalls the next scene.
-    void SetRoleID(UBYTE roleId) { mRoleId = roleId; }
-    UBYTE GetRoleID() const { return mRoleId; }
-
-private:
-    UBYTE mRoleId = 0;
-};
-
 // The scene files of one storage location (1: the rack's scene folder).
 class cQVTSceneStorageManager
 {

@@ -9,6 +9,7 @@
 #include "QVTCommon/Surface/FindMe.h"
 #include "QVTCommon/USBManager.h"
 #include "RirizOdu/Core/AudioCoreDM.h"
+#include "RirizOdu/Core/EmbeddedSceneRecall.h"
 #include "RirizOdu/Core/DSPManager.h"
 #include "RirizOdu/Core/DateTimeManager.h"
 #include "RirizOdu/Core/PSUStatusMonitorDriver.h"
@@ -240,13 +241,19 @@ void cZKBox::DestroyTCPMIDIServerThread()
     mTCPMidiServerThread.reset();
 }
 
-void cZKBox::SetRecallFiltersAndRoleID(cStageBoxSceneSafesOrRecallFilter &, UBYTE roleId)
+void cZKBox::SetRecallFiltersAndRoleID(cStageBoxSceneSafesOrRecallFilter &filter, UBYTE roleId)
 {
+    if (mAudioCoreDM)
+        mAudioCoreDM->SetRecallFilters(filter, roleId);
     if (mEmbeddedPatchRecall)
         mEmbeddedPatchRecall->SetRoleID(roleId);
 }
 
-void cZKBox::SetUpdateFilters(cStageBoxSceneSafesOrRecallFilter &) {}
+void cZKBox::SetUpdateFilters(cStageBoxSceneSafesOrRecallFilter &filter)
+{
+    if (mAudioCoreDM)
+        mAudioCoreDM->SetUpdateFilters(filter);
+}
 
 void cZKBox::SetScenePreviewMode(bool)
 {

@@ -1,5 +1,7 @@
 #include "RirizOdu/Core/ZKIdentification.h"
 
+#include "RirizOdu/Core/AudioCoreDM.h"
+
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "Constants/SettingsKeys.h"
 #include "JTNet/Core/Syscall.h"
@@ -225,6 +227,7 @@ void cZKIdentification::SetMixerConfigurationFromMessage(cJTNetMessage &message)
     sMixerConfigurationSettings requested;
     const UWORD flagOffset = requested.UnpackJTNetMessage(message, 0);
     const UBYTE flag = message.GetDataBufferUBYTE(flagOffset);
+    const sMixerConfigurationSettings old = mMixerConfiguration;
     const bool changed = SetMixerConfiguration(requested);
     // A refused request goes out as what is stored, to its sender too, so
     // that nobody keeps a configuration the rack does not have.
@@ -234,6 +237,8 @@ void cZKIdentification::SetMixerConfigurationFromMessage(cJTNetMessage &message)
     mMixerConfiguration.PackJTNetMessage(inform, 0);
     inform.SetDataBufferUBYTE(flag, flagOffset);
     InformConfiguration(inform, RackIdent::P_RACK_MIXER_CONFIGURATION, taken);
+    if (changed && mAudioCore != nullptr)
+        mAudioCore->NewMixerConfiguration(old);
     if (changed && mBox != nullptr && mBox->GetSceneManager() != nullptr)
         mBox->GetSceneManager()->NewMixerConfiguration(flag != 0);
 }
@@ -243,11 +248,14 @@ void cZKIdentification::SetInputStereoConfiguration(cJTNetMessage &message)
     const int length = ZKIdentificationDetail::INPUT_CONFIGURATION_LENGTH + 1;
     if (!IsLongEnough(message, length, "input stereo configuration"))
         return;
+    const sInputConfigurationSettings old = mInputConfiguration;
     mInputConfiguration.UnpackJTNetMessage(message, 0);
     std::memcpy(mStoredInputConfiguration, mInputConfiguration.mStereo, ZKIdentificationDetail::INPUT_CONFIGURATION_LENGTH);
     cJTNetMessage inform(message);
     inform.SetLength(UWORD(length));
     InformConfiguration(inform, RackIdent::P_RACK_INPUT_CONFIGURATION, true);
+    if (mAudioCore != nullptr)
+        mAudioCore->NewInputStereoConfiguration(old);
     if (message.GetDataBufferUBYTE(ZKIdentificationDetail::INPUT_CONFIGURATION_LENGTH) == 0 && mBox != nullptr &&
         mBox->GetSceneManager() != nullptr)
         mBox->GetSceneManager()->NewInputStereoConfiguration();

@@ -6,6 +6,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/QT/NetworkConnection.h"
 #include "QVTCommon/ApplicationBase/ApplicationBase.h"
+#include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Surface/IdentificationProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QVTCommon/UserProfile/PasswordText.h"
@@ -723,6 +724,36 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
         const std::vector<UBYTE> mapperStatus = patch->ReceivedWithMethod(M_REPLY_OK).front().mPayload;
         ASSERT_EQ(mapperStatus.size(), 10332u);
         EXPECT_EQ(mapperStatus[0], 5);
+
+        // Every input channel's direct output, their shared settings and the
+        // embedded scene recall are there. A new mixer configuration (method
+        // 264 to the identification) rebuilds the running rack's mix side:
+        // two mono matrices appear with their units.
+        for (const char *name : {"Direct Output, Input Channel 01", "Direct Output, Input Channel 128",
+                                 "Global Direct Outputs", "Embedded Scene Recall"})
+            EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
+        const std::string matrix = "127.0.0.1/Compressor, Mono Matrix Channel 02 ";
+        EXPECT_EQ(finder->Find(matrix), INVALID_HANDLE);
+        const UWORD identification = finder->Find("127.0.0.1/ZK Box Identification");
+        ASSERT_NE(identification, INVALID_HANDLE);
+        {
+            cSyscallPollLocker lock;
+            sMixerConfigurationSettings configuration = sMixerConfigurationSettings::Default();
+            configuration.mNumberOfMonoMatrices = 2;
+            const int length = sMixerConfigurationSettings::MESSAGE_LENGTH + 1;
+            cJTNetMessage message(length);
+            message.SetLength(UWORD(length));
+            const UWORD flag = configuration.PackJTNetMessage(message, 0);
+            message.SetDataBufferUBYTE(1, flag);
+            message.mConnectionId = finder->GetConnectionId();
+            message.mDestination = identification;
+            message.mSource = patch->GetHandle();
+            message.mMethod = 264;
+            SyscallSendMessage(message);
+        }
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder->Find(matrix) != INVALID_HANDLE; }))
+            << "the rack never made the new mono matrices";
+        EXPECT_NE(finder->Find("127.0.0.1/Compressor, Mono Group Channel 01 "), INVALID_HANDLE);
 
         // Dynamics unit 64 holds its defaults: compressor band 0's ratio
         // code and the 140-byte status of version 1.

@@ -5,6 +5,7 @@
 // while it is built, the store layout across a restart and the teardown.
 #include "RirizOdu/Core/AudioCoreDM.h"
 #include "RirizOdu/Core/Compressor.h"
+#include "RirizOdu/Core/DirectOutput.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
@@ -782,8 +783,15 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
         // gains at words 0 and 1 of the channel too.
         if (a.mProcessor == FPGA_INPUT_PROCESSOR)
             for (int c = 0; c < 128; ++c)
+            {
                 for (int word : {0, 1, 3})
                     expectedTrims.insert(UWORD(c * 128 + word));
+                // The direct output's trim, silent until its settings arrive.
+                expectedTrims.insert(UWORD(c * 128 + 120));
+            }
+        // The direct outputs' shared pick-off point (constant 0x3A).
+        if (a.mProcessor == FPGA_INPUT_PROCESSOR)
+            expectedTrims.insert(UWORD(cFPGAAudioProc::CONSTANTS_BASE + 0x3A));
         if (a.mProcessor == FPGA_MIX_PROCESSOR)
             for (int m = 0; m < 64; ++m)
                 if (mCore->GetMixChannel(m))
@@ -950,6 +958,8 @@ TEST_F(AudioCoreDMTest, SecondStartOverTheSameStoreKeepsEveryRegionInPlace)
             region = placeholder->GetRegion();
         else if (const auto *compressor = dynamic_cast<const cCompressor *>(object))
             region = compressor->GetRegion();
+        else if (const auto *directOutput = dynamic_cast<const cDirectOutput *>(object))
+            region = directOutput->GetRegion();
         return static_cast<const UBYTE *>(region) - mStorage->GetStartAddress();
     };
     // The first input's direct output comes after its attenuator and delay.

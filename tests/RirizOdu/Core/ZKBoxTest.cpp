@@ -2,6 +2,7 @@
 // what a boot on fresh and on kept storage leaves, how it is taken down,
 // the TCP MIDI thread by security mode, and the links the rack makes.
 #include "RirizOdu/Core/ZKBox.h"
+#include "RirizOdu/Core/EmbeddedSceneRecall.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "QVTCommon/StrondStatusManagerParent.h"

@@ -1,0 +1,309 @@
+// The audio core rebuilt while the rack runs: a new mixer configuration sent
+// to the identification object re-creates the mix side in the same store
+// regions, keeping the settings of the mixes that did not move; a new input
+// stereo configuration rebuilds the input intermediates and repairs the
+// patch bay; filters reach their owners; names follow stereo mains.
+#include "RirizOdu/Core/AudioCoreDM.h"
+
+#include "AES-Standards/ValueConversions.h"
+#include "Common/Misc/NonVolatileStorageManager.h"
+#include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/NameColourManager.h"
+#include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
+#include "QVTCommon/Surface/IdentificationProtocol.h"
+#include "QVTCommon/Surface/SettingsSandbox.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
+#include "QVTCommon/USBManager.h"
+#include "RirizOdu/Core/AudioCorePlaceholder.h"
+#include "RirizOdu/Core/ChannelMapper.h"
+#include "RirizOdu/Core/DSPManager.h"
+#include "RirizOdu/Core/DigitalAttenuator.h"
+#include "RirizOdu/Core/GlobalDirectOutputs.h"
+#include "RirizOdu/Core/InputChannel.h"
+#include "RirizOdu/Core/MixChannel.h"
+#include "RirizOdu/Core/USBDriverFDSP.h"
+#include "RirizOdu/Core/ZKIdentification.h"
+#include "Support/CoreHarness.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace AudioCoreReconfigurationTestDetail
+{
+bool Registered(const std::string &name)
+{
+    return gRegistryRouter->FindObjectByName(name.c_str()) != nullptr;
+}
+
+sMixerConfigurationSettings Configuration(int monoGroups, int monoFXSends, int monoAuxes, int monoMatrices,
+                                          bool stereoMain = true, int pafls = 1)
+{
+    sMixerConfigurationSettings c = sMixerConfigurationSettings::Default();
+    c.mNumberOfMonoGroups = UBYTE(monoGroups);
+    c.mNumberOfMonoFXSends = UBYTE(monoFXSends);
+    c.mNumberOfMonoAuxes = UBYTE(monoAuxes);
+    c.mNumberOfMonoMatrices = UBYTE(monoMatrices);
+    c.mMainLRStereo = stereoMain;
+    c.mNumberOfPAFLs = UBYTE(pafls);
+    return c;
+}
+
+class AudioCoreReconfigurationTest : public cCoreTest
+{
+protected:
+    void SetUp() override
+    {
+        cCoreTest::SetUp();
+        ASSERT_TRUE(mDir.isValid());
+        mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.path() + "/Audio Core SRAM",
+                                                                cNonVolatileStorageManager::RACK_STORE_SIZE, false,
+                                                                true);
+        mIdentification = std::make_unique<cZKIdentification>(*mStorage);
+        mSource = std::make_unique<cListener>("Reconfiguration Test Source");
+        mUSB = std::make_unique<cUSBManager>(nullptr, "Version 3.4");
+        mDSP = std::make_unique<cDSPManager>(mUSB.get());
+        mCore = std::make_unique<cAudioCoreDM>(mUSB.get(), mDSP.get(), *mStorage, mSceneFilter, nullptr, nullptr,
+                                               nullptr, false, nullptr);
+        mIdentification->SetACDM(mCore.get());
+        Drain();
+    }
+    void TearDown() override
+    {
+        mCore.reset();
+        mIdentification.reset();
+        mSource.reset();
+        mDSP.reset();
+        mUSB.reset();
+        mStorage.reset();
+        cUSBDriverFDSP::SetOpenNewDrivers(false);
+        cCoreTest::TearDown();
+    }
+
+    void SendMixerConfiguration(const sMixerConfigurationSettings &configuration)
+    {
+        const int length = sMixerConfigurationSettings::MESSAGE_LENGTH + 1;
+        cJTNetMessage message(length);
+        message.SetLength(UWORD(length));
+        const UWORD flag = configuration.PackJTNetMessage(message, 0);
+        message.SetDataBufferUBYTE(1, flag);
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = mIdentification->GetHandle();
+        message.mSource = mSource->GetHandle();
+        message.mMethod = IdentificationProtocol::M_RACK_SET_MIXER_CONFIGURATION;
+        mIdentification->EntrypointMessage(message);
+        Drain();
+    }
+    void SendStereoPairs(const std::vector<int> &stereoPairs)
+    {
+        std::vector<UBYTE> payload(65, 0);
+        for (int pair : stereoPairs)
+            payload[size_t(pair)] = 1;
+        cJTNetMessage message =
+            MakeCoreMessage(LOCAL_CONNECTION_ID, mIdentification->GetHandle(), mSource->GetHandle(),
+                            IdentificationProtocol::M_RACK_SET_INPUT_CONFIGURATION, payload);
+        mIdentification->EntrypointMessage(message);
+        Drain();
+    }
+    static void SetAttenuation(cAudioObject *unit, GAIN gain)
+    {
+        ASSERT_NE(unit, nullptr);
+        const UWORD word = GainToUWORD(gain);
+        cJTNetMessage message = MakeCoreMessage(LOCAL_CONNECTION_ID, unit->GetHandle(), 0xFFFF,
+                                                cDigitalAttenuator::P_ATTENUATION, {UBYTE(word >> 8), UBYTE(word)});
+        unit->EntrypointMessage(message);
+    }
+    static GAIN Attenuation(cAudioObject *unit) { return static_cast<cDigitalAttenuator *>(unit)->GetAttenuation(); }
+    cAudioObject *MixTrim(int mix) const
+    {
+        return mCore->GetMixChannel(mix)->GetUnit(cMixChannel::UNIT_DIGITAL_ATTENUATOR);
+    }
+    cAudioObject *InputTrim(int input) const
+    {
+        return mCore->GetInputChannel(input)->GetUnit(cInputChannel::UNIT_DIGITAL_ATTENUATOR);
+    }
+
+    QTemporaryDir mDir;
+    cSettingsSandbox mSettings;
+    cStageBoxSceneSafesOrRecallFilter mSceneFilter;
+    std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    std::unique_ptr<cZKIdentification> mIdentification;
+    std::unique_ptr<cListener> mSource;
+    std::unique_ptr<cUSBManager> mUSB;
+    std::unique_ptr<cDSPManager> mDSP;
+    std::unique_ptr<cAudioCoreDM> mCore;
+};
+
+TEST(AudioCoreFirstMixToReset, ResetsFromTheFirstMixWhosePlaceInTheLayoutChanged)
+{
+    struct sCase
+    {
+        sMixerConfigurationSettings mOld, mNew;
+        int mFirst;
+        const char *mWhat;
+    };
+    const sCase cases[] = {
+        {Configuration(10, 0, 10, 0), Configuration(8, 0, 10, 0), 8, "fewer mono groups"},
+        {Configuration(10, 0, 10, 0), Configuration(10, 1, 10, 0), 10, "an FX send keeps the groups"},
+        {Configuration(10, 2, 10, 2), Configuration(10, 4, 10, 4), 12, "FX sends and matrices together"},
+        {Configuration(10, 0, 10, 0), Configuration(10, 0, 10, 1), 24, "a mono matrix keeps the rest"},
+        {Configuration(10, 0, 10, 0), Configuration(10, 0, 10, 0, false), 20, "the main stereo flag"},
+        {Configuration(10, 0, 10, 0), Configuration(10, 0, 10, 0, true, 2), 24, "a second PAFL bus keeps the first"},
+        {Configuration(10, 0, 10, 0), Configuration(10, 0, 10, 0), 64, "nothing moved"},
+    };
+    for (const sCase &c : cases)
+        EXPECT_EQ(cAudioCoreDM::FirstMixToReset(c.mOld, c.mNew), c.mFirst) << c.mWhat;
+}
+
+TEST_F(AudioCoreReconfigurationTest, ANewMixerConfigurationRebuildsTheMixSideInTheSameStoreRegions)
+{
+    // Default: 10 mono groups, 10 mono auxes, a stereo main and a PAFL bus.
+    SetAttenuation(MixTrim(3), -1000);  // a group
+    SetAttenuation(MixTrim(15), -2000); // an aux that will move
+    const qint64 nextFree = mStorage->GetNextFreeOffset();
+    const cAudioObject *oldGroup = MixTrim(3);
+    EXPECT_FALSE(Registered("Compressor, Mono Matrix Channel 01 "));
+
+    sMixerConfigurationSettings next = sMixerConfigurationSettings::Default();
+    next.mNumberOfMonoFXSends = 2;
+    next.mNumberOfMonoMatrices = 2;
+    SendMixerConfiguration(next);
+
+    EXPECT_EQ(mStorage->GetNextFreeOffset(), nextFree) << "every other region stays where it was";
+    EXPECT_NE(MixTrim(3), oldGroup) << "the mix channels are new objects";
+    EXPECT_FALSE(mCore->GetMixChannel(9)->WasReset());
+    EXPECT_TRUE(mCore->GetMixChannel(10)->WasReset());
+    EXPECT_EQ(Attenuation(MixTrim(3)), -1000) << "a group that did not move keeps its trim";
+    EXPECT_EQ(Attenuation(MixTrim(16)), 0) << "the moved aux starts from defaults";
+    EXPECT_TRUE(Registered("Compressor, Mono Matrix Channel 01 "));
+    EXPECT_TRUE(Registered("Parametric EQ, Mix Channel 28 - Intermediate"));
+    EXPECT_EQ(mCore->GetChannelMapper()->GetMixerConfiguration(), next);
+
+    // Back again: the groups still hold their trims.
+    SendMixerConfiguration(sMixerConfigurationSettings::Default());
+    EXPECT_EQ(Attenuation(MixTrim(3)), -1000);
+    EXPECT_FALSE(Registered("Compressor, Mono Matrix Channel 01 "));
+}
+
+TEST_F(AudioCoreReconfigurationTest, TalkbackFollowsItsStripToItsNewMix)
+{
+    cChannelMapper *mapper = mCore->GetChannelMapper();
+    ASSERT_NE(mapper, nullptr);
+    // Mono aux 3 is mix 12 in the default layout; group 1 talks to it
+    // (its first strip-key slot in the status).
+    constexpr int GROUP_1_FIRST_SLOT = 8556 + 1 + 19;
+    cJTNetMessage status = mapper->MakeStatus();
+    status.SetDataBufferUBYTE(UBYTE(MONO_AUX_CHANNEL), GROUP_1_FIRST_SLOT);
+    status.SetDataBufferUBYTE(2, GROUP_1_FIRST_SLOT + 1);
+    mapper->SetStatus(status, true, 0);
+    Drain();
+    ASSERT_TRUE(mapper->IsTalkbackMixAssigned(0, 12));
+
+    sMixerConfigurationSettings next = sMixerConfigurationSettings::Default();
+    next.mNumberOfMonoGroups = 8;
+    SendMixerConfiguration(next);
+    EXPECT_FALSE(mapper->IsTalkbackMixAssigned(0, 12));
+    EXPECT_TRUE(mapper->IsTalkbackMixAssigned(0, 10)) << "mono aux 3 is mix 10 now";
+}
+
+TEST_F(AudioCoreReconfigurationTest, PairingInputsRebuildsTheirIntermediatesAndResetsThem)
+{
+    SetAttenuation(InputTrim(6), -700);
+    SetAttenuation(InputTrim(5), -700);
+    EXPECT_TRUE(Registered("Parametric EQ, Input Channel 08 - Intermediate"));
+    EXPECT_FALSE(Registered("Stereo Image Input Channel 07 - Intermediate"));
+
+    SendStereoPairs({3});
+    EXPECT_TRUE(mCore->GetInputChannel(6)->IsStereo());
+    EXPECT_TRUE(mCore->GetInputChannel(7)->IsStereo());
+    EXPECT_TRUE(Registered("Stereo Image Input Channel 07 - Intermediate"));
+    EXPECT_FALSE(Registered("Parametric EQ, Input Channel 08 - Intermediate"));
+    EXPECT_EQ(Attenuation(InputTrim(6)), 0) << "a new pair starts from defaults";
+    EXPECT_EQ(Attenuation(InputTrim(5)), -700) << "other inputs keep their settings";
+    EXPECT_FALSE(InputTrim(7)->GetInformSwitch()) << "the right input is heard through the left";
+    EXPECT_TRUE(mCore->GetChannelMapper()->IsInputPairStereo(3));
+
+    SendStereoPairs({});
+    EXPECT_FALSE(mCore->GetInputChannel(6)->IsStereo());
+    EXPECT_TRUE(Registered("Parametric EQ, Input Channel 08 - Intermediate"));
+    EXPECT_TRUE(InputTrim(7)->GetInformSwitch());
+}
+
+TEST_F(AudioCoreReconfigurationTest, APairThatBreaksTheStereoRuleIsMutedAndItsInsertsFreed)
+{
+    cChannelMapper *mapper = mCore->GetChannelMapper();
+    const sAudioSource odd[2] = {{SOURCE_STAGEBOX_INPUT, 3, 0}, {SOURCE_STAGEBOX_INPUT, 4, 0}};
+    EXPECT_TRUE(cChannelMapper::AreStereoAlignmentRulesBroken(odd, 0));
+    const sAudioSource even[2] = {{SOURCE_STAGEBOX_INPUT, 2, 0}, {SOURCE_STAGEBOX_INPUT, 3, 0}};
+    EXPECT_FALSE(cChannelMapper::AreStereoAlignmentRulesBroken(even, 0));
+    const sAudioSource aux[2] = {{SOURCE_MONO_AUX, 5, 0}, {SOURCE_MONO_AUX, 5, 0}};
+    EXPECT_FALSE(cChannelMapper::AreStereoAlignmentRulesBroken(aux, 0));
+    const sAudioSource fx[2] = {{SOURCE_FX_RETURN, 6, 0}, {SOURCE_FX_RETURN, 7, 0}};
+    EXPECT_FALSE(cChannelMapper::AreStereoAlignmentRulesBroken(fx, 0));
+
+    // Inputs 4 and 5 (pair 2) fed from local inputs 3 and 4, inputs 6 and 7
+    // from 6 and 7; pairing both mutes only the first pair's A sources.
+    const int records = cChannelMapperBase::NUMBER_OF_INPUT_CHANNELS;
+    cJTNetMessage patch(UWORD(records * AUDIO_SOURCE_WIRE_SIZE));
+    patch.SetLength(UWORD(records * AUDIO_SOURCE_WIRE_SIZE));
+    for (int i = 0; i < records; ++i)
+    {
+        sAudioSource source = mapper->GetInputChannelSource(0, UBYTE(i));
+        if (i >= 4 && i <= 7)
+            source = {SOURCE_STAGEBOX_INPUT, UWORD(i == 4 ? 3 : i == 5 ? 4 : i), 0};
+        cChannelMapperBase::WriteAudioSource(patch, i * AUDIO_SOURCE_WIRE_SIZE, source);
+    }
+    patch.mConnectionId = LOCAL_CONNECTION_ID;
+    patch.mDestination = mapper->GetHandle();
+    patch.mSource = 0xFFFF;
+    patch.mMethod = ChannelMapperProtocol::P_INPUT_SOURCE_A;
+    mapper->EntrypointMessage(patch);
+    Drain();
+    ASSERT_EQ(mapper->GetInputChannelSource(0, 4).mSourceNumber, 3);
+
+    SendStereoPairs({2, 3});
+    EXPECT_EQ(mapper->GetInputChannelSource(0, 4).mSourceType, SOURCE_MUTED_CHANNEL);
+    EXPECT_EQ(mapper->GetInputChannelSource(0, 5).mSourceType, SOURCE_MUTED_CHANNEL);
+    EXPECT_EQ(mapper->GetInputChannelSource(0, 6).mSourceType, SOURCE_STAGEBOX_INPUT);
+    EXPECT_EQ(mapper->GetInputChannelSource(0, 7).mSourceNumber, 7);
+}
+
+TEST_F(AudioCoreReconfigurationTest, FiltersReachTheirOwnersAndNamesFollowStereoMains)
+{
+    cStageBoxSceneSafesOrRecallFilter filter;
+    filter.mInputs[4].Set(485);
+    filter.mOther.Set(sStageBoxOtherSceneSafeRecallFilter::GLOBAL_DIRECT_OUTPUTS);
+    filter.mOther.Set(sChannelMapperSceneSafeRecallFilter::OUTPUT_BAY_FLAG);
+    mCore->SetRecallFilters(filter, 0);
+    EXPECT_TRUE(mCore->GetCombinedRecallFilter().mInputs[4].IsSet(485));
+    EXPECT_TRUE(mCore->GetDirectOutputGlobal()->GetRecallFilter());
+    EXPECT_EQ(mCore->GetChannelMapper()->GetRecallFilter().mFlags[sChannelMapperSceneSafeRecallFilter::OUTPUT_BAY_FLAG],
+              1);
+    mCore->SetRecallFilters(cStageBoxSceneSafesOrRecallFilter(), 0);
+    EXPECT_FALSE(mCore->GetDirectOutputGlobal()->GetRecallFilter());
+
+    const sChannelStripKey main0 = {MAIN_CHANNEL, 0};
+    const sChannelStripKey main1 = {MAIN_CHANNEL, 1};
+    mCore->SetChannelName(main0, "Left");
+    mCore->SetChannelName(main1, "Right");
+    ASSERT_NE(mCore->GetChannelName(main1), nullptr);
+    EXPECT_STREQ(mCore->GetChannelName(main1), "Left") << "the default main is stereo";
+    mCore->SetChannelColour(main1, 3);
+    mCore->SetChannelColour(main1, 9);
+    EXPECT_EQ(mCore->GetChannelColour(main1), 3) << "no mapping for colours, and 9 is ignored";
+    const sChannelStripKey dca = {DCA_CHANNEL, 24};
+    EXPECT_EQ(mCore->GetChannelName(dca), nullptr);
+    const sChannelStripKey monitor = {MONO_WEDGE_CHANNEL, 0};
+    EXPECT_EQ(mCore->GetChannelColour(monitor), 0);
+}
+
+TEST_F(AudioCoreReconfigurationTest, TheEditorSwitchReachesTheFollowOnActions)
+{
+    mCore->SetSuppressEditorLocalDependencies(true, true);
+    EXPECT_TRUE(mCore->IsSuppressingEditorLocalDependencies());
+    mCore->SetSuppressEditorLocalDependencies(false, true);
+    EXPECT_FALSE(mCore->IsSuppressingEditorLocalDependencies());
+}
+} // namespace AudioCoreReconfigurationTestDetail
