@@ -137,6 +137,8 @@ void cHistogramWidget::Init(short minGain, short maxGain, unsigned short history
 void cHistogramWidget::SetScale()
 {
     mInnerHistogram->setGeometry(QRect(QPoint(mBorder, mBorder), QPoint(width() - 1 - mBorder, height() - 1 - mBorder)));
+    // A hidden child gets its resize event only when shown.
+    mInnerHistogram->SetXAdjuster();
     {
         QMutexLocker lock(&mScaleMutex);
         mMaxPixels = mInnerHistogram->height();
