@@ -52,7 +52,9 @@ void BaselineQueuedRect(benchmark::State &state)
     for (auto _ : state)
     {
         top = top == 0 ? 60 : 0;
-        QMetaObject::invokeMethod(gReceiver, "update", Qt::QueuedConnection, Q_ARG(QRect, QRect(0, top, 3, 60)));
+        const QRect band(0, top, 3, 60);
+        QMetaObject::invokeMethod(
+            gReceiver, [band]() { gReceiver->update(band); }, Qt::QueuedConnection);
     }
     state.SetItemsProcessed(state.iterations());
 }

@@ -158,8 +158,16 @@ TEST(MeterWidget, ValuesFromAPlainThreadReachTheGuiThreadAsBands)
         meter->SetDisplayStateToggle(false);
     });
     dispatch.join();
-    // Bands were queued, not delivered on the plain thread.
-    EXPECT_TRUE(WaitFor([&]() { return spy.count() == 200; })) << spy.count();
+    // The bands reach the GUI thread gathered, never on the plain thread,
+    // and cover every row that changed.
+    EXPECT_TRUE(WaitFor([&]() {
+        QRect covered;
+        for (const QList<QVariant> &call : qAsConst(spy))
+            covered = covered.united(call.at(0).toRect());
+        return covered == QRect(QPoint(0, 0), QPoint(2, 123));
+    }));
+    EXPECT_GE(spy.count(), 1);
+    EXPECT_LE(spy.count(), 200);
     EXPECT_EQ(bar->GetLevel(), 123);
     EXPECT_TRUE(WaitFor([&]() { return meter->GetInactiveImageKey().startsWith("GREY_GR_METER") ||
                                        meter->GetPixmapUpdateCount() >= 2; }));

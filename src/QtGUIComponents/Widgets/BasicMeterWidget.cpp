@@ -2,7 +2,10 @@
 
 #include "JTNet/Core/Trace.h"
 
+#include <QMetaObject>
+#include <QMutexLocker>
 #include <QPainter>
+#include <QThread>
 
 #include <algorithm>
 
@@ -83,7 +86,35 @@ void cBasicMeterWidget::MakeOpaque()
 
 void cBasicMeterWidget::CallUpdateRect(const QRect &rect)
 {
-    if (mAllowUpdates.load(std::memory_order_relaxed) && mShown.load() && rect.isValid())
+    if (!mAllowUpdates.load(std::memory_order_relaxed) || !mShown.load() || !rect.isValid())
+        return;
+    if (QThread::currentThread() == thread())
+    {
+        emit UpdateThisRect(rect);
+        return;
+    }
+    // From another thread the bands gather until the GUI thread takes them:
+    // one queued call at a time, however fast the values come.
+    {
+        QMutexLocker lock(&mPendingMutex);
+        mPendingRect = mPendingRect.united(rect);
+        if (mPendingPosted)
+            return;
+        mPendingPosted = true;
+    }
+    QMetaObject::invokeMethod(this, [this]() { SendPendingRect(); }, Qt::QueuedConnection);
+}
+
+void cBasicMeterWidget::SendPendingRect()
+{
+    QRect rect;
+    {
+        QMutexLocker lock(&mPendingMutex);
+        rect = mPendingRect;
+        mPendingRect = QRect();
+        mPendingPosted = false;
+    }
+    if (rect.isValid())
         emit UpdateThisRect(rect);
 }
 

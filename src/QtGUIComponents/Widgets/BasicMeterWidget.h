@@ -4,11 +4,13 @@
 //
 // Threads: the level and peak may be set on the message-dispatch thread
 // (one writer at a time: the owning meter serialises its writers); they are
-// atomics that the GUI thread's paint reads. The dirty band travels to the
-// GUI thread as a queued UpdateThisRect. Pixmaps, alignment changes,
+// atomics that the GUI thread's paint reads. Bands from another thread are
+// gathered into one rectangle and handed to the GUI thread by one queued
+// call at a time, where UpdateThisRect carries them. Pixmaps, alignment changes,
 // painting and geometry belong to the GUI thread.
 #pragma once
 
+#include <QMutex>
 #include <QPixmap>
 #include <QRect>
 #include <QWidget>
@@ -37,7 +39,8 @@ public:
     int GetMaxPixels() const;
     void MakeOpaque();
     // Any thread: sends the band when updates are allowed, the widget is
-    // shown and the band is valid.
+    // shown and the band is valid; from another thread it is sent on the
+    // GUI thread, united with the bands that came before it was taken.
     void CallUpdateRect(const QRect &rect);
 
     int GetLevel() const { return mLevel.load(); }
@@ -81,6 +84,11 @@ protected:
     std::atomic<bool> mDisconnected{true};
 
 private:
+    void SendPendingRect();
+
+    QMutex mPendingMutex;
+    QRect mPendingRect;         // under mPendingMutex
+    bool mPendingPosted = false; // under mPendingMutex
     // Mirrors of the GUI thread's geometry and visibility for the writer.
     std::atomic<int> mWidth{0};
     std::atomic<int> mHeight{0};
