@@ -16,19 +16,31 @@ constexpr double KNOB_HEIGHT = 40.0;
 constexpr float FINE_FACTOR = 0.125f;
 } // namespace FaderWidgetDetail
 
+namespace FaderWidgetDetail
+{
+// A transparent pixmap of the size; null for an empty size.
+QPixmap TransparentPixmap(int w, int h)
+{
+    if (w <= 0 || h <= 0)
+        return QPixmap();
+    QPixmap pixmap(w, h);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+} // namespace FaderWidgetDetail
+
 void cFaderImageData::CreateFader()
 {
     if (mFaderWidget == nullptr)
         return;
     const int w = mFaderWidget->width();
     const int h = mFaderWidget->GetFaderKnobHeight();
-    if (w <= 0 || h <= 0)
+    QPixmap pixmap = FaderWidgetDetail::TransparentPixmap(w, h);
+    if (pixmap.isNull())
     {
-        mFaderPixmap = QPixmap();
+        mFaderPixmap = pixmap;
         return;
     }
-    QPixmap pixmap(w, h);
-    pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing, true);
     QPainterPath path;
@@ -53,13 +65,12 @@ void cFaderImageData::CreateBackground()
         return;
     const int w = mFaderWidget->width();
     const int h = mFaderWidget->height();
-    if (w <= 0 || h <= 0)
+    QPixmap pixmap = FaderWidgetDetail::TransparentPixmap(w, h);
+    if (pixmap.isNull())
     {
-        mBackgroundPixmap = QPixmap();
+        mBackgroundPixmap = pixmap;
         return;
     }
-    QPixmap pixmap(w, h);
-    pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing, true);
     QPainterPath path;
