@@ -1,0 +1,447 @@
+#include "QVTQtGUIComponents/MeterWidget.h"
+
+#include "JTNet/Core/Trace.h"
+#include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
+#include "QtGUIComponents/Widgets/GraphicsFactoryInterface.h"
+
+#include <QMutexLocker>
+#include <QPainter>
+#include <QTransform>
+
+#include <cmath>
+#include <cstdlib>
+
+const QString cMeterWidget::OPAQUE_STYLE_SHEET = QStringLiteral("background-color: rgb(77, 77, 79);");
+
+namespace MeterWidgetDetail
+{
+constexpr int LOOK_COUNT = 14;
+constexpr int INITIAL_WIDTH = 5;
+constexpr int INITIAL_HEIGHT = 125;
+
+// Per look: fill from start, overlay left on by Init, raw values, border,
+// scale offset printed, stereo images.
+struct sLook
+{
+    bool mFillFromStart;
+    bool mOverlay;
+    bool mRaw;
+    int mBorder;
+    bool mOffset;
+    bool mStereo;
+};
+
+const sLook LOOKS[LOOK_COUNT] = {
+    {true, true, true, 1, true, true},     {true, true, false, 1, true, true},
+    {false, true, false, 1, false, false}, {false, true, false, 0, true, false},
+    {true, false, true, 0, true, false},   {true, false, false, 0, true, false},
+    {true, false, false, 0, true, false},  {false, false, false, 0, true, false},
+    {true, false, false, 0, true, false},  {false, true, false, 0, false, false},
+    {true, false, true, 1, true, true},    {false, false, false, 1, false, false},
+    {true, false, false, 1, true, false},  {true, false, false, 1, true, false},
+};
+
+bool IsKnownLook(int style)
+{
+    return style >= 0 && style < LOOK_COUNT;
+}
+
+QString StyleWord(int style, bool stereo, bool displayState)
+{
+    switch (style)
+    {
+    case cMeterWidget::DEFAULT_METER:
+    case cMeterWidget::DEFAULT_METER_BALLISTICS:
+        return stereo ? QStringLiteral("METER_STEREO_STYLE_DEFAULT") : QStringLiteral("METER_STYLE_DEFAULT");
+    case cMeterWidget::GR_METER:
+    case cMeterWidget::GR_METER_NO_BORDER:
+        return displayState ? QStringLiteral("GR_METER") : QStringLiteral("GREY_GR_METER");
+    case cMeterWidget::SQUARE_THREE_COLOUR_METER:
+    case cMeterWidget::SQUARE_THREE_COLOUR_METER_BALLISTICS:
+        return QStringLiteral("SQUARE_THREE_COLOUR_METER");
+    case cMeterWidget::SQUARE_GREEN_METER:
+    case cMeterWidget::SQUARE_GREEN_METER_INVERTED:
+        return QStringLiteral("SQUARE_GREEN_METER");
+    case cMeterWidget::SQUARE_RED_METER:
+    case cMeterWidget::SQUARE_RED_METER_INVERTED:
+        return QStringLiteral("SQUARE_RED_METER");
+    case cMeterWidget::DEFAULT_TINY_METER:
+        return stereo ? QStringLiteral("DEFAULT_TINY_STEREO_METER") : QStringLiteral("DEFAULT_TINY_METER");
+    case cMeterWidget::TINY_GR_METER:
+        return displayState ? QStringLiteral("TINY_GR_METER") : QStringLiteral("TINY_GREY_GR_METER");
+    case cMeterWidget::SQUARE_ORANGE_METER:
+        return QStringLiteral("SQUARE_ORANGE_METER");
+    case cMeterWidget::SQUARE_GREY_METER:
+        return QStringLiteral("SQUARE_GREY_METER");
+    default:
+        ERR_TRACE("Meter graphics NYI");
+        return QStringLiteral("METER_STYLE_DEFAULT");
+    }
+}
+
+// A transparent pixmap of the size with the image drawn over all of it.
+QPixmap CreateScaledPixmap(const QImage &image, const QSize &size)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(QColor(0, 0, 0, 0));
+    if (!image.isNull() && !size.isEmpty())
+    {
+        QPainter painter(&pixmap);
+        cDrawingUtility::SetHighQuality(painter);
+        painter.drawImage(QRect(QPoint(0, 0), size), image, image.rect());
+    }
+    return pixmap;
+}
+
+bool HasNoAlpha(const QImage &image)
+{
+    return !image.hasAlphaChannel();
+}
+} // namespace MeterWidgetDetail
+
+cMeterWidget::cMeterWidget(QWidget *parent) : cMeterWidgetBase(parent), mBasicMeter(new cBasicMeterWidget(this))
+{
+    resize(MeterWidgetDetail::INITIAL_WIDTH, MeterWidgetDetail::INITIAL_HEIGHT);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    mMaxPixels = mBasicMeter->GetMaxPixels();
+    connect(this, &cMeterWidget::RequestPixmapUpdate, this, &cMeterWidget::UpdatePixmaps);
+}
+
+cMeterWidget::~cMeterWidget() = default;
+
+void cMeterWidget::Init(short minGain, short maxGain, eMeterStyle style, const sMeterWidgetImages *images,
+                        short scaleOffset)
+{
+    using MeterWidgetDetail::LOOKS;
+    mStyle = style;
+    if (MeterWidgetDetail::IsKnownLook(style))
+    {
+        mBasicMeter->SetFillFromStart(LOOKS[style].mFillFromStart);
+        if (!LOOKS[style].mOverlay)
+            mOverlayEnabled = false;
+    }
+    mImages = images;
+    {
+        QMutexLocker lock(&mScaleMutex);
+        mMinGain = minGain;
+        mMaxGain = maxGain;
+    }
+    mScaleOffset = scaleOffset;
+    mSetUp.store(true);
+
+    bool opaque = true;
+    if (images != nullptr)
+    {
+        using MeterWidgetDetail::HasNoAlpha;
+        opaque = HasNoAlpha(images->mInactive) && HasNoAlpha(images->mActive) &&
+                 (images->mAlternativeInactive.isNull() || HasNoAlpha(images->mAlternativeInactive)) &&
+                 (images->mAlternativeActive.isNull() || HasNoAlpha(images->mAlternativeActive));
+    }
+    if (opaque)
+        mBasicMeter->MakeOpaque();
+    if (images != nullptr)
+        mBorder = 0;
+    else if (MeterWidgetDetail::IsKnownLook(style))
+        mBorder = LOOKS[style].mBorder;
+    if (opaque && mBorder == 0)
+    {
+        setStyleSheet(OPAQUE_STYLE_SHEET);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    SetScale();
+    UpdateMeter();
+}
+
+void cMeterWidget::SetMinAndMaxGain(short minGain, short maxGain)
+{
+    {
+        QMutexLocker lock(&mScaleMutex);
+        mMinGain = minGain;
+        mMaxGain = maxGain;
+    }
+    SetScale();
+    UpdateMeter();
+}
+
+void cMeterWidget::SetStereoChannel(eStereoChannel channel)
+{
+    mStereoChannel = channel;
+    SetScale();
+}
+
+void cMeterWidget::SetStepped(unsigned char count, const short *thresholds, cBasicMeterWidget::eAlignment alignment)
+{
+    {
+        QMutexLocker lock(&mScaleMutex);
+        mStepped = true;
+        mStepCount = count;
+        mStepThresholds.clear();
+        if (thresholds != nullptr)
+        {
+            for (int i = 0; i < count; ++i)
+                mStepThresholds.append(thresholds[i]);
+        }
+        mBasicMeter->SetAlignment(alignment);
+        mPixelsPerStep = count != 0 ? float(mMaxPixels) / float(count) : 0.0f;
+    }
+    UpdateMeter();
+}
+
+void cMeterWidget::SetAlignment(cBasicMeterWidget::eAlignment alignment)
+{
+    if (mBasicMeter->GetAlignment() == alignment)
+        return;
+    {
+        QMutexLocker lock(&mScaleMutex);
+        mBasicMeter->SetAlignment(alignment);
+        if (mStepped)
+            mPixelsPerStep = mStepCount != 0 ? float(mMaxPixels) / float(mStepCount) : 0.0f;
+    }
+    UpdateMeter();
+}
+
+void cMeterWidget::DisableOverlay(bool disable)
+{
+    if (mOverlayEnabled == !disable)
+        return;
+    mOverlayEnabled = !disable;
+    if (mSetUp.load())
+        emit RequestPixmapUpdate();
+}
+
+void cMeterWidget::ShowScaleNumbers(bool show)
+{
+    if (mHideScaleNumbers == !show)
+        return;
+    mHideScaleNumbers = !show;
+    if (mSetUp.load())
+        emit RequestPixmapUpdate();
+}
+
+void cMeterWidget::SetConnected(bool connected)
+{
+    mBasicMeter->SetDisconnected(!connected);
+    cDrawingUtility::Update(mBasicMeter);
+}
+
+void cMeterWidget::SetName(const char *name)
+{
+    cMeterWidgetBase::SetName(name);
+    mBasicMeter->setObjectName(QStringLiteral("BasicMeterWidget:%1").arg(QString::fromUtf8(name != nullptr ? name : "")));
+}
+
+void cMeterWidget::NewMeterValueLog(short level, short peak)
+{
+    mLevel.store(level);
+    mPeak.store(peak);
+    UpdateMeter();
+}
+
+void cMeterWidget::SetDisplayStateToggle(bool on)
+{
+    if (mDisplayState.exchange(on) != on)
+        emit RequestPixmapUpdate();
+}
+
+bool cMeterWidget::UseDisplayValueNoBallistics()
+{
+    if (!MeterWidgetDetail::IsKnownLook(mStyle))
+        return true;
+    return MeterWidgetDetail::LOOKS[mStyle].mRaw;
+}
+
+int cMeterWidget::GetMaxPixels() const
+{
+    QMutexLocker lock(&mScaleMutex);
+    return mMaxPixels;
+}
+
+float cMeterWidget::GetPixelsPerGain() const
+{
+    QMutexLocker lock(&mScaleMutex);
+    return mPixelsPerGain;
+}
+
+QSize cMeterWidget::sizeHint() const
+{
+    return minimumSizeHint();
+}
+
+QSize cMeterWidget::minimumSizeHint() const
+{
+    return mStereoChannel == MONO ? QSize(5, 3) : QSize(2, 3);
+}
+
+void cMeterWidget::SetScale()
+{
+    if (!mSetUp.load())
+    {
+        ERR_TRACE("SetScale() on cMeterWidget before Setup() (did you call SetStereo()?)");
+        return;
+    }
+    mBasicMeter->setGeometry(QRect(QPoint(mBorder, mBorder), QPoint(width() - 1 - mBorder, height() - 1 - mBorder)));
+    {
+        QMutexLocker lock(&mScaleMutex);
+        mMaxPixels = mBasicMeter->GetMaxPixels();
+        const int range = std::abs(int(mMaxGain) - int(mMinGain));
+        mPixelsPerGain = range != 0 ? float(mMaxPixels) / float(range) : 0.0f;
+        if (mStepped)
+            mPixelsPerStep = mStepCount != 0 ? float(mMaxPixels) / float(mStepCount) : 0.0f;
+    }
+    UpdatePixmaps();
+}
+
+void cMeterWidget::UpdateMeter()
+{
+    QMutexLocker lock(&mScaleMutex);
+    const int level = mLevel.load();
+    if (mStepped)
+    {
+        int lit = mMaxPixels;
+        if (mStepCount != 0)
+        {
+            for (int i = 0; i < mStepThresholds.size(); ++i)
+            {
+                if (mStepThresholds[i] > level)
+                {
+                    lit = qBound(0, int(float(i) * mPixelsPerStep), mMaxPixels);
+                    break;
+                }
+            }
+        }
+        mBasicMeter->SetLevelInPixels(lit);
+        return;
+    }
+    // Equal bounds have no scale: nothing is lit.
+    const bool noScale = mMaxGain == mMinGain;
+    const auto toPixels = [this, noScale](int value) {
+        if (noScale || value <= mMinGain)
+            return 0;
+        if (value >= mMaxGain)
+            return mMaxPixels;
+        return qBound(0, int(float(value - mMinGain) * mPixelsPerGain), mMaxPixels);
+    };
+    mBasicMeter->SetLevelAndPeakInPixels(toPixels(level), toPixels(mPeak.load()));
+}
+
+void cMeterWidget::UpdatePixmaps()
+{
+    if (mImages != nullptr)
+        CreatePixmapsFromImages();
+    else
+        GetPixmapsFromGraphicsFactory();
+    ++mPixmapUpdates;
+    cDrawingUtility::Update(mBasicMeter);
+    cDrawingUtility::Update(this);
+}
+
+void cMeterWidget::CreatePixmapsFromImages()
+{
+    const bool normal = mDisplayState.load();
+    const QSize size = mBasicMeter->size();
+    const QImage &inactive =
+        !normal && !mImages->mAlternativeInactive.isNull() ? mImages->mAlternativeInactive : mImages->mInactive;
+    const QImage &active =
+        !normal && !mImages->mAlternativeActive.isNull() ? mImages->mAlternativeActive : mImages->mActive;
+    mBasicMeter->SetPixmaps(MeterWidgetDetail::CreateScaledPixmap(inactive, size),
+                            MeterWidgetDetail::CreateScaledPixmap(active, size));
+    mBackgroundPixmap = QPixmap();
+}
+
+void cMeterWidget::GetPixmapsFromGraphicsFactory()
+{
+    using tFactory = cGraphicsFactoryInterface<cProjectGraphicsFactory>;
+    tFactory *factory = tFactory::Instance();
+    const bool known = MeterWidgetDetail::IsKnownLook(mStyle);
+    const bool stereo = known && MeterWidgetDetail::LOOKS[mStyle].mStereo && mStereoChannel != MONO;
+    const bool offset = !known || MeterWidgetDetail::LOOKS[mStyle].mOffset;
+    QString key = mStyleOverride.isEmpty() ? MeterWidgetDetail::StyleWord(mStyle, stereo, mDisplayState.load())
+                                           : mStyleOverride;
+    short minGain = 0;
+    short maxGain = 0;
+    {
+        QMutexLocker lock(&mScaleMutex);
+        minGain = mMinGain;
+        maxGain = mMaxGain;
+    }
+    const int shown = offset ? mScaleOffset : 0;
+    const QString range = QStringLiteral("Min:**%1** Max:**%2** ").arg(minGain + shown).arg(maxGain + shown);
+    const bool horizontal = mBasicMeter->GetAlignment() == cBasicMeterWidget::HORIZONTAL;
+    const QSize childSize = horizontal ? mBasicMeter->size().transposed() : mBasicMeter->size();
+
+    if (!stereo)
+    {
+        mBackgroundKey = key;
+        mBackgroundPixmap = QPixmap::fromImage(
+            factory->GetImage<cProjectGraphicsFactory::MeterBorderedBackground>(size(), key));
+        key += QStringLiteral(" Mono ") + range;
+    }
+    else
+    {
+        key += (mStereoChannel == LEFT ? QStringLiteral(" LEFT ") : QStringLiteral(" RIGHT ")) + range;
+        mBackgroundKey = key;
+        mBackgroundPixmap = QPixmap::fromImage(
+            factory->GetImage<cProjectGraphicsFactory::StereoMeterBorderedBackground>(size(), key));
+    }
+
+    QImage active;
+    QImage inactive;
+    if (mOverlayEnabled)
+    {
+        const QString scale = mHideScaleNumbers ? QStringLiteral("_LINE_SCALE") : QStringLiteral("_NUMERICAL_SCALE");
+        mActiveKey = key + QStringLiteral("ACTIVE") + scale;
+        mInactiveKey = key + QStringLiteral("INACTIVE") + scale;
+        if (stereo)
+        {
+            active = factory->GetImage<cProjectGraphicsFactory::ScaledStereoMeter>(childSize, mActiveKey);
+            inactive = factory->GetImage<cProjectGraphicsFactory::ScaledStereoMeter>(childSize, mInactiveKey);
+        }
+        else
+        {
+            active = factory->GetImage<cProjectGraphicsFactory::ScaledMeter>(childSize, mActiveKey);
+            inactive = factory->GetImage<cProjectGraphicsFactory::ScaledMeter>(childSize, mInactiveKey);
+        }
+    }
+    else
+    {
+        mActiveKey = key + QStringLiteral("ACTIVE");
+        mInactiveKey = key + QStringLiteral("INACTIVE");
+        if (stereo)
+        {
+            active = factory->GetImage<cProjectGraphicsFactory::StereoMeterGradient>(childSize, mActiveKey);
+            inactive = factory->GetImage<cProjectGraphicsFactory::StereoMeterGradient>(childSize, mInactiveKey);
+        }
+        else
+        {
+            active = factory->GetImage<cProjectGraphicsFactory::MeterGradient>(childSize, mActiveKey);
+            inactive = factory->GetImage<cProjectGraphicsFactory::MeterGradient>(childSize, mInactiveKey);
+        }
+    }
+    QPixmap activePixmap = QPixmap::fromImage(active);
+    QPixmap inactivePixmap = QPixmap::fromImage(inactive);
+    if (horizontal)
+    {
+        const QTransform turn = QTransform().rotate(90);
+        activePixmap = activePixmap.transformed(turn, Qt::FastTransformation);
+        inactivePixmap = inactivePixmap.transformed(turn, Qt::FastTransformation);
+    }
+    mBasicMeter->SetPixmaps(inactivePixmap, activePixmap);
+}
+
+void cMeterWidget::paintEvent(QPaintEvent *)
+{
+    if (!mSetUp.load() || mBackgroundPixmap.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(rect(), mBackgroundPixmap);
+}
+
+void cMeterWidget::resizeEvent(QResizeEvent *event)
+{
+    cMeterWidgetBase::resizeEvent(event);
+    if (!mSetUp.load())
+        return;
+    SetScale();
+    UpdateMeter();
+}
