@@ -365,7 +365,8 @@ TEST_F(ValueWidgetTest, BarStyleDrawsOutlineAndAPositionBar)
     thin->show();
     shot = thin->grab().toImage();
     EXPECT_EQ(shot.pixelColor(10, 2), QColor(189, 189, 189));
-    EXPECT_EQ(shot.pixelColor(10, 1), QColor(0, 174, 239)) << "the bar is one pixel high";
+    EXPECT_EQ(shot.pixelColor(10, 1), QColor(Qt::black)) << "the bar is one pixel high";
+    EXPECT_EQ(shot.pixelColor(10, 3), QColor(0, 174, 239));
     thin->setEnabled(false);
     shot = thin->grab().toImage();
     EXPECT_NE(shot.pixelColor(10, 2), QColor(189, 189, 189)) << "nothing while disabled";
