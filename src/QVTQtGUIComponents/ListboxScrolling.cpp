@@ -134,7 +134,7 @@ int cListboxWidget::GetIndexOfItemAtLoaction(int y, bool strict, bool clampToLas
         return index;
     if (strict)
         return -1;
-    return clampToLast ? mCount - 1 : mCount;
+    return clampToLast ? mCount - 1 : mCount.load();
 }
 
 bool cListboxWidget::IsDecelerating() const

@@ -16,6 +16,8 @@
 #include <QPixmap>
 #include <QPoint>
 
+#include <atomic>
+
 class cAbstractListItem;
 class cListboxWidget;
 class QPropertyAnimation;
@@ -253,7 +255,8 @@ private:
     int mItemHeight = 0;
     int mSelectedIndex = -1;
     int mTouchedIndex = -1;
-    int mCount = 0;
+    // Read by list drivers on the dispatch thread.
+    std::atomic<int> mCount{0};
     QList<int> mLooksInactive;
     QList<int> mInactive;
     QList<int> mDotted;

@@ -1,8 +1,10 @@
 #include "QVTQtGUIComponents/ProjectDrawingUtility.h"
 
+#include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -61,4 +63,14 @@ void cProjectDrawingUtility::PaintValueWidgetSliderBar(QPainter &painter, const 
     }
     painter.setClipPath(track, Qt::ReplaceClip);
     painter.fillRect(bar, highlighted ? QColor(247, 173, 52) : QColor(189, 189, 189));
+}
+
+QImage cProjectDrawingUtility::GetValueWidgetImage(const QSize &size, const QString &key)
+{
+    return cGraphicsFactory::Instance()->GetImage<cProjectGraphicsFactory::ValueWidgetBase>(size, key);
+}
+
+QImage cProjectDrawingUtility::GetValueWidgetSliderImage(const QSize &size, const QString &key)
+{
+    return cGraphicsFactory::Instance()->GetImage<cProjectGraphicsFactory::ValueWidgetSlider>(size, key);
 }

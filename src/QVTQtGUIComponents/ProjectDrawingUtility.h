@@ -17,6 +17,9 @@ public:
     // track, growing from the left or, centred, from the middle.
     void PaintValueWidgetSlider(QPixmap &pixmap, QSize size, float value, bool highlighted,
                                 bool centred) override;
+    // Any thread. The graphics factory's cached value-widget artwork.
+    QImage GetValueWidgetImage(const QSize &size, const QString &key) override;
+    QImage GetValueWidgetSliderImage(const QSize &size, const QString &key) override;
 
     // Any thread. The same bar painted with the painter (on a transparent
     // device of the size).

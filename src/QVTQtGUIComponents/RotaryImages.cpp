@@ -23,13 +23,13 @@ const char *const COLOUR_WORDS[cRotaryImages::NUMBER_OF_COLOURS] = {"YELLOW",  "
 
 int Diameter(int size)
 {
-    static const int diameters[cRotaryImages::NUMBER_OF_SIZES] = {80, 56, 40, 35, 24, 35};
-    return size >= 0 && size < cRotaryImages::NUMBER_OF_SIZES ? diameters[size] : 40;
+    const int diameter = cRotaryWidget::GetStandardDiameter(size);
+    return diameter != 0 ? diameter : 40;
 }
 
 int Margin(int size)
 {
-    return size == cRotaryWidget::ROTARY_SIZE_35_WITH_MARGIN ? 3 : 0;
+    return cRotaryWidget::GetStandardMargin(size);
 }
 
 // Scaled and rounded, halves away from zero.

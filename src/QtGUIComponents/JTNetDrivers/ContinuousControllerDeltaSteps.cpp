@@ -28,6 +28,16 @@ double cContinuousControllerDeltaSteps::MinimumFraction(int magnitude)
     return fraction + 0.01 * UBYTE(magnitude - 26);
 }
 
+int cContinuousControllerDeltaSteps::LargeRangeStep(SWORD delta, int range)
+{
+    const int magnitude = std::abs(int(delta));
+    if (magnitude < 3 || range <= 0)
+        return magnitude;
+    // Only a positive delta's own share can exceed the table.
+    const double fraction = std::max(double(delta) / range, MinimumFraction(magnitude));
+    return std::abs(int(std::trunc(fraction * range + 0.5)));
+}
+
 void cContinuousControllerDeltaSteps::Apply(cContinuousControllerDriver &driver, SWORD delta)
 {
     const int range = driver.GetSpan();
@@ -55,15 +65,7 @@ void cContinuousControllerDeltaSteps::ApplySmallRange(cContinuousControllerDrive
 
 void cContinuousControllerDeltaSteps::ApplyLargeRange(cContinuousControllerDriver &driver, SWORD delta)
 {
-    const int range = driver.GetSpan();
-    const int magnitude = std::abs(int(delta));
-    int step = magnitude;
-    if (magnitude >= 3)
-    {
-        // Only a positive delta's own share can exceed the table.
-        const double fraction = std::max(double(delta) / range, MinimumFraction(magnitude));
-        step = std::abs(int(std::trunc(fraction * range + 0.5)));
-    }
+    const int step = LargeRangeStep(delta, driver.GetSpan());
     const UWORD before = driver.ReadControllerValue();
     if (delta >= 0)
         driver.WriteControllerValue(UWORD(std::min(int(before) + step, int(driver.GetMaximum()))));

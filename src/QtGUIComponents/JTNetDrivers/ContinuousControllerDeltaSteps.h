@@ -24,6 +24,9 @@ public:
     // The least share of the range a delta of `magnitude` (3 or more) moves:
     // slow turns fine steps, fast turns a large part of the range.
     static double MinimumFraction(int magnitude);
+    // The size of one large-range step over the range: the delta's size
+    // below 3 counts, else the larger of its own share and the least share.
+    static int LargeRangeStep(SWORD delta, int range);
 
 private:
     void ApplySmallRange(cContinuousControllerDriver &driver, SWORD delta);

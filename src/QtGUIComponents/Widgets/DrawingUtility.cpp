@@ -246,3 +246,13 @@ QImage cDrawingUtility::LoadSvgAtSize(const QString &path, const QSize &size)
     renderer.render(&painter, QRectF(0, 0, size.width(), size.height()));
     return image;
 }
+
+QImage cDrawingUtility::GetValueWidgetImage(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cDrawingUtility::GetValueWidgetSliderImage(const QSize &, const QString &)
+{
+    return QImage();
+}

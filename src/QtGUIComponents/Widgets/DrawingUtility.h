@@ -51,6 +51,12 @@ public:
     // Paints a value widget's slider bar (value 0..1) into the pixmap.
     virtual void PaintValueWidgetSlider(QPixmap &pixmap, QSize size, float value, bool highlighted,
                                         bool centred) = 0;
+    // Any thread. The program's cached value-widget artwork of the size:
+    // the background for a key "VALUE_" + look (+ "_SLIDER_") + custom
+    // style, and the slider overlay for a key "position_look_kind". The
+    // widget library has no artwork of its own: null images.
+    virtual QImage GetValueWidgetImage(const QSize &size, const QString &key);
+    virtual QImage GetValueWidgetSliderImage(const QSize &size, const QString &key);
 
     // Any thread. The program's instance, or null with a trace before the
     // graphics globals exist and after they are gone.

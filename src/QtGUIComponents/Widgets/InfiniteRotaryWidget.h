@@ -50,8 +50,9 @@ public:
     void UpdateRadius();
     void MakeRigid(int width, int height);
 
-    // Any thread.
-    void ApplyDelta(short delta);
+    // Any thread. Virtual, like the connection slots below: the endless
+    // encoder's driver reaches the widget only through these.
+    virtual void ApplyDelta(short delta);
     int GetAngle() const { return mAngle.load(); }
     // The latest drag delta, then reset to 0.
     short GetDeltaValue();
@@ -60,7 +61,7 @@ public:
     int ListenerCount() const;
 
     // GUI thread.
-    void SetMouseControlSuspended(bool suspended) { mMouseControlSuspended = suspended; }
+    virtual void SetMouseControlSuspended(bool suspended) { mMouseControlSuspended = suspended; }
     void SetExternalControlSuspended(bool suspended);
     void PublicToggleConnection();
     void PublicRequestConnection();
@@ -83,8 +84,8 @@ signals:
     void PositionChanged(float Position);
 
 public slots:
-    void ConnectedToExternalControl();
-    void DisconnectedFromExternalControl();
+    virtual void ConnectedToExternalControl();
+    virtual void DisconnectedFromExternalControl();
 
 private slots:
     void CreateRotary();

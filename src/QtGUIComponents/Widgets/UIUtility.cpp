@@ -2,6 +2,9 @@
 
 #include "JTNet/Core/Trace.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/UserControl.h"
+#include "QtGUIComponents/Widgets/ValueInterpreterQObject.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -161,4 +164,74 @@ QColor cUIUtility::GetPastel(const QColor &colour, int amount)
     if (!inRange(red) || !inRange(green) || !inRange(blue))
         return QColor();
     return QColor(red, green, blue);
+}
+
+namespace UIUtilityTwinTextDetail
+{
+// A display's size hint with negative components taken as -1; an absent
+// display counts as -1 by -1.
+QSize HintOf(const cTextDisplay *display)
+{
+    if (display == nullptr)
+        return QSize(-1, -1);
+    const QSize hint = display->sizeHint();
+    return QSize(hint.width() < 0 ? -1 : hint.width(), hint.height() < 0 ? -1 : hint.height());
+}
+} // namespace UIUtilityTwinTextDetail
+
+void cUIUtility::LayoutTwinTextDisplays(QRect rect, cTextDisplay *value, cTextDisplay *units, eAlignment alignment)
+{
+    const QSize valueSize = UIUtilityTwinTextDetail::HintOf(value);
+    const QSize unitsSize = UIUtilityTwinTextDetail::HintOf(units);
+    const int valueAscent = value != nullptr ? value->GetAscent() : 0;
+    const int unitsAscent = units != nullptr ? units->GetAscent() : 0;
+
+    const int top = rect.top() + (rect.height() - valueSize.height()) / 2;
+    int valueTop = top;
+    int unitsTop = top;
+    if (valueAscent > unitsAscent)
+        unitsTop = top + valueAscent - unitsAscent;
+    else if (unitsAscent > valueAscent)
+        valueTop = top + unitsAscent - valueAscent;
+
+    int start = 0;
+    switch (alignment)
+    {
+    case ALIGN_LEFT:
+        start = rect.left();
+        break;
+    case ALIGN_CENTRE:
+        start = rect.left() + (rect.width() - valueSize.width() - unitsSize.width()) / 2;
+        break;
+    case ALIGN_RIGHT:
+        start = rect.right() - valueSize.width() - unitsSize.width() + 1;
+        break;
+    default:
+        ERR_TRACE("Unhandled enum value");
+        break;
+    }
+    if (value != nullptr)
+        value->setGeometry(start, valueTop, valueSize.width(), valueSize.height());
+    if (units != nullptr)
+        units->setGeometry(start + valueSize.width(), unitsTop, unitsSize.width(), unitsSize.height());
+}
+
+void cUIUtility::ConnectTwinTextToInterpreter(cValueInterpreterQObject *interpreter, cTextDisplay *value,
+                                              cTextDisplay *units)
+{
+    if (interpreter == nullptr || value == nullptr || units == nullptr)
+        return;
+    QObject::connect(interpreter, &cValueInterpreterQObject::ValueTextChanged, value, &cTextDisplay::TextChanged);
+    QObject::connect(interpreter, &cValueInterpreterQObject::UnitsTextChanged, units, &cTextDisplay::TextChanged);
+    interpreter->Broadcast();
+}
+
+void cUIUtility::ConnectTwinTextToControlState(cUserControl *control, cTextDisplay *value, cTextDisplay *units)
+{
+    if (control == nullptr || value == nullptr || units == nullptr)
+        return;
+    QObject::connect(control, &cUserControl::DisplayAsConnected, value, &cTextDisplay::SetActive,
+                     Qt::UniqueConnection);
+    QObject::connect(control, &cUserControl::DisplayAsConnected, units, &cTextDisplay::SetActive,
+                     Qt::UniqueConnection);
 }

@@ -6,6 +6,8 @@
 #include "QtGUIComponents/Widgets/MouseRedirectingManager.h"
 
 class cTextDisplay;
+class cUserControl;
+class cValueInterpreterQObject;
 class QColor;
 class QSize;
 class QMouseEvent;
@@ -67,4 +69,15 @@ public:
     // Each component raised by the amount, 255 above 254; invalid when a
     // component leaves 0..255.
     static QColor GetPastel(const QColor &colour, int amount);
+    // Places a value text and its units text side by side in the rectangle,
+    // each at its size hint, on one baseline: the display with the larger
+    // ascent is centred by the value's height, the other lowered by the
+    // difference. Either display may be null.
+    static void LayoutTwinTextDisplays(QRect rect, cTextDisplay *value, cTextDisplay *units, eAlignment alignment);
+    // The two displays follow the interpreter's texts, filled at once.
+    static void ConnectTwinTextToInterpreter(cValueInterpreterQObject *interpreter, cTextDisplay *value,
+                                             cTextDisplay *units);
+    // The two displays take their active colour while the control shows
+    // itself linked to an external controller (unique connections).
+    static void ConnectTwinTextToControlState(cUserControl *control, cTextDisplay *value, cTextDisplay *units);
 };

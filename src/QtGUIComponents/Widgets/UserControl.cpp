@@ -8,6 +8,8 @@
 #include "QtGUIComponents/Widgets/UISettings.h"
 
 #include <QGraphicsDropShadowEffect>
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QMetaObject>
 #include <QPointer>
 #include <QThread>
@@ -217,6 +219,36 @@ void cUserControl::PublicRequestDisconnection()
 {
     if (mConnectable)
         emit DisconnectionRequested();
+}
+
+bool cUserControl::IsFineAdjustment() const
+{
+    return ((mGestureModifiers | QGuiApplication::keyboardModifiers()) & Qt::ControlModifier) != 0;
+}
+
+void cUserControl::MousePressToGesture(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    mGestureModifiers = event->modifiers();
+    BeginGesture(event->localPos().toPoint());
+}
+
+void cUserControl::MouseMoveToGesture(QMouseEvent *event)
+{
+    if ((event->buttons() & Qt::LeftButton) == 0)
+        return;
+    mGestureModifiers = event->modifiers();
+    UpdateGesture(event->localPos().toPoint());
+    mGestureModifiers = Qt::NoModifier;
+}
+
+void cUserControl::MouseReleaseToGesture(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    mGestureModifiers = Qt::NoModifier;
+    EndGesture(event->localPos().toPoint());
 }
 
 void cUserControl::Repaint()

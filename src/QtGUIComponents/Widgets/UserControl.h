@@ -16,6 +16,7 @@
 class cExternalControllerManagerBase;
 class cTextDisplay;
 class QGraphicsDropShadowEffect;
+class QMouseEvent;
 
 class cUserControl : public cSingleTouchWidget
 {
@@ -122,6 +123,16 @@ public slots:
     void Repaint();
 
 protected:
+    // Whether the drag under way asks for fine adjustment: the Control key
+    // held with the mouse event that moves it, or on the keyboard (touch).
+    bool IsFineAdjustment() const;
+    // Mouse input as the gestures: a left press begins one, a move with the
+    // left button held updates it, a left release ends it (at the event's
+    // position in whole pixels, with its modifiers); other buttons nothing.
+    void MousePressToGesture(QMouseEvent *event);
+    void MouseMoveToGesture(QMouseEvent *event);
+    void MouseReleaseToGesture(QMouseEvent *event);
+
     std::atomic<float> mPosition{0.0f};
     bool mDragging = false;
 
@@ -144,6 +155,7 @@ private:
     // Owned by the widget it is installed on: the control or its labelled
     // component parent, which the control does not outlive.
     QGraphicsDropShadowEffect *mGlow = nullptr;
+    Qt::KeyboardModifiers mGestureModifiers;
 };
 
 // Shows or hides user controls from a switch-type value (a driver writes a

@@ -1,0 +1,60 @@
+// What the list-box and combo-box switch drivers share: the selected index
+// of a list of items is a switch parameter (one byte), an index from the
+// network is held to the items, and encoder deltas step through them in
+// 8.8 fixed point (see ListDeltaSteps).
+//
+// Threads: the object belongs to the GUI thread; ReadSwitch, WriteSwitch
+// and WriteSwitchDelta run on the dispatch thread. They update the index
+// and the position at once and hand the widget's selection to the GUI
+// thread queued, since Qt widgets may only be touched there. A derived
+// driver's destructor calls DestroyNetObject first, so no message reaches
+// its ItemCount while it is being destroyed.
+#pragma once
+
+#include "JTNet/Core/SwitchBaseDriver.h"
+
+#include <QObject>
+
+#include <atomic>
+
+class cExternalControllerManagerBase;
+
+class cListSwitchDriverBase : public QObject, public cSwitchBaseDriver
+{
+    Q_OBJECT
+public:
+    static constexpr UWORD SWITCH_DELTA_PARAMETER = PARAMETER_BASE + 1;
+
+    // GUI thread, under the dispatch lock. The manager may be null.
+    cListSwitchDriverBase(QObject *widget, const char *name, cExternalControllerManagerBase *manager);
+    ~cListSwitchDriverBase() override;
+
+    UBYTE ReadSwitch() override { return mCurrentIndex.load(); }
+    // An index from the network, held to the items; ignored with none.
+    void WriteSwitch(UBYTE value) override;
+    void WriteSwitchDelta(SWORD delta) override;
+    // As WriteSwitch, leaving the position.
+    void SetValue(UBYTE value);
+
+    UWORD GetPosition() const { return mPosition.load(); }
+
+protected:
+    // Dispatch thread: how many items the widget has.
+    virtual int ItemCount() const = 0;
+    // GUI thread: the widget selects the index.
+    virtual void SelectIndex(int index) = 0;
+    // GUI thread: the user selected an index (-1 for none).
+    void WidgetIndexChanged(int index);
+    // Takes the dispatch lock and removes the net object.
+    void DestroyNetObject();
+    cExternalControllerManagerBase *GetManager() const { return mManager; }
+    const char *GetNetObjectName() const;
+
+private:
+    bool HoldToItems(UBYTE &index) const;
+    void SelectOnGuiThread();
+
+    std::atomic<UBYTE> mCurrentIndex{0};
+    std::atomic<UWORD> mPosition{0};
+    cExternalControllerManagerBase *mManager;
+};
