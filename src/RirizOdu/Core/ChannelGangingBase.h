@@ -82,6 +82,7 @@ class cChannelGangingBase : public cNetObject, public cChannelGangingLink
     void SetMixMixer(cMixMixer *mixer) override { mMixMixer = mixer; }
 
     const sMixerConfigurationSettings &GetMixerConfiguration() const { return mMixerConfiguration; }
+    cAudioCoreDM *GetAudioCore() const { return mAudioCore; }
 
   protected:
     // The master's storage of the sixteen records.

@@ -1,6 +1,7 @@
 #include "RirizOdu/Core/ChannelGangingMaster.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
+#include "JTNet/Core/Syscall.h"
 
 #include <cstring>
 
@@ -34,7 +35,12 @@ cChannelGangingMaster::cChannelGangingMaster(cAudioCoreDM *audioCore, cNonVolati
     ChannelGangingMasterDetail::WriteGangSentinel(mEndSentinel, SENTINEL_END);
 }
 
-cChannelGangingMaster::~cChannelGangingMaster() = default;
+cChannelGangingMaster::~cChannelGangingMaster()
+{
+    // Out of the router before the records go.
+    cSyscallPollLocker lock;
+    Unregister();
+}
 
 void cChannelGangingMaster::StoreGang(UBYTE gang, const sChannelGang &record)
 {

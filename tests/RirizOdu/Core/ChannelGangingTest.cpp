@@ -1,4 +1,5 @@
 #include "Common/Misc/NonVolatileStorageManager.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/RecordingBuilder.h"
 #include "RirizOdu/Core/ChannelGangingMaster.h"
 #include "Support/CoreHarness.h"
@@ -54,9 +55,9 @@ class ChannelGanging : public cCoreTest
         cSyscallPollLocker lock;
         mBuilder = new cRecordingBuilder();
         SetSystemBuilder(mBuilder);
-        // Two mono groups, a stereo group, two mono auxes, a stereo aux,
+        // Two mono groups, two stereo groups, two mono auxes, a stereo aux,
         // stereo LR mains, a PAFL, two mono matrices, a stereo matrix.
-        mConfiguration = MakeMixerConfiguration(2, 1, 0, 0, 2, 1, MAIN_MIX_MODE_LR, true, 2, 1, 1);
+        mConfiguration = MakeMixerConfiguration(2, 2, 0, 0, 2, 1, MAIN_MIX_MODE_LR, true, 2, 1, 1);
         Open(true);
     }
     void TearDown() override
@@ -217,12 +218,12 @@ TEST_F(ChannelGanging, MixGangsNameTheirUnitsByKindNumberAndSide)
               tLink("Mix Delay, Mono Group Channel 02 ", "Mix Delay, Mono Group Channel 01 ", 0x1001, true));
     EXPECT_TRUE(mGanging->IsMixInGang(0));
     EXPECT_EQ(mGanging->GetMixGangNumber(1), 2);
-    EXPECT_FALSE(mGanging->IsMixInGang(4));
+    EXPECT_FALSE(mGanging->IsMixInGang(6));
 
     // A stereo group gang links the left halves.
     mBuilder->mLinks.clear();
-    Gang(3, Record(3, {0, 0}, {0}));
-    EXPECT_EQ(Links(), (std::vector<tLink>{{"Digital Attenuator, Stereo Group Channel 01 Left",
+    Gang(3, Record(3, {1, 0}, {0}));
+    EXPECT_EQ(Links(), (std::vector<tLink>{{"Digital Attenuator, Stereo Group Channel 02 Left",
                                             "Digital Attenuator, Stereo Group Channel 01 Left", 0x1000, true}}));
 }
 

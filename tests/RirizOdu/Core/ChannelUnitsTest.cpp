@@ -8,6 +8,7 @@
 #include "RirizOdu/Core/InputChannel.h"
 #include "RirizOdu/Core/Gate.h"
 #include "RirizOdu/Core/MixChannel.h"
+#include "RirizOdu/Core/ParametricEQ/ParametricEQUnit.h"
 #include "QVTCommon/NameColourManager.h"
 #include "Support/TraceCollector.h"
 

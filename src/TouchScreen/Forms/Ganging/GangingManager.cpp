@@ -4,6 +4,7 @@
 #include "TouchScreen/Forms/Ganging/GangDriverQObject.h"
 
 #include <QByteArray>
+#include <QString>
 
 cGangingManager::cGangingManager(const char *nameFormat, const std::string &rackPrefix) : QObject(nullptr)
 {

@@ -1,4 +1,5 @@
 #include "Common/Misc/NonVolatileStorageManager.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
 #include "RirizOdu/Core/ChannelGangingMaster.h"
 #include "Support/CoreHarness.h"
 #include "TouchScreen/Forms/Ganging/GangDriverQObject.h"
