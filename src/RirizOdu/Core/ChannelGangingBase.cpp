@@ -151,33 +151,30 @@ void cChannelGangingBase::SetPreventGangLinking(bool prevent)
 
 // ---------------------------------------------------------------- queries
 
-bool cChannelGangingBase::IsInputInGang(UBYTE input) const
+int cChannelGangingBase::FindGang(eChannelStripType kind, UBYTE number) const
 {
-    if (mPreventGangLinking)
-        return false;
     for (UBYTE g = 0; g < NUMBER_OF_GANGS; ++g)
     {
         const sChannelGang &gang = StoredGang(g);
-        if (gang.mChannelStripType != INPUT_CHANNEL)
+        if (gang.mChannelStripType != kind)
             continue;
         for (UBYTE member : gang.mMembers)
-            if (member == input)
-                return true;
+            if (member == number)
+                return g;
     }
-    return false;
+    return -1;
+}
+
+bool cChannelGangingBase::IsInputInGang(UBYTE input) const
+{
+    return !mPreventGangLinking && FindGang(INPUT_CHANNEL, input) >= 0;
 }
 
 UBYTE cChannelGangingBase::GetInputGangNumber(UBYTE input) const
 {
-    for (UBYTE g = 0; g < NUMBER_OF_GANGS; ++g)
-    {
-        const sChannelGang &gang = StoredGang(g);
-        if (gang.mChannelStripType != INPUT_CHANNEL)
-            continue;
-        for (UBYTE member : gang.mMembers)
-            if (member == input)
-                return g;
-    }
+    const int gang = FindGang(INPUT_CHANNEL, input);
+    if (gang >= 0)
+        return UBYTE(gang);
     ERR_TRACE("Channel is not in an input gang");
     return 0;
 }
@@ -192,37 +189,22 @@ const sChannelGang *cChannelGangingBase::GetGang(UBYTE gang) const
     return &StoredGang(gang);
 }
 
+int cChannelGangingBase::FindMixGang(UBYTE mix) const
+{
+    return FindGang(mMixerConfiguration.GetChannelStripTypeFromMixNumber(mix),
+                    mMixerConfiguration.GetChannelStripTypeNumberFromMixNumber(mix));
+}
+
 bool cChannelGangingBase::IsMixInGang(UBYTE mix) const
 {
-    if (mPreventGangLinking)
-        return false;
-    const eChannelStripType kind = mMixerConfiguration.GetChannelStripTypeFromMixNumber(mix);
-    const UBYTE number = mMixerConfiguration.GetChannelStripTypeNumberFromMixNumber(mix);
-    for (UBYTE g = 0; g < NUMBER_OF_GANGS; ++g)
-    {
-        const sChannelGang &gang = StoredGang(g);
-        if (gang.mChannelStripType != kind)
-            continue;
-        for (UBYTE member : gang.mMembers)
-            if (member == number)
-                return true;
-    }
-    return false;
+    return !mPreventGangLinking && FindMixGang(mix) >= 0;
 }
 
 UBYTE cChannelGangingBase::GetMixGangNumber(UBYTE mix) const
 {
-    const eChannelStripType kind = mMixerConfiguration.GetChannelStripTypeFromMixNumber(mix);
-    const UBYTE number = mMixerConfiguration.GetChannelStripTypeNumberFromMixNumber(mix);
-    for (UBYTE g = 0; g < NUMBER_OF_GANGS; ++g)
-    {
-        const sChannelGang &gang = StoredGang(g);
-        if (gang.mChannelStripType != kind)
-            continue;
-        for (UBYTE member : gang.mMembers)
-            if (member == number)
-                return g;
-    }
+    const int gang = FindMixGang(mix);
+    if (gang >= 0)
+        return UBYTE(gang);
     ERR_TRACE("Channel is not in an Mix gang");
     return 0;
 }

@@ -93,6 +93,9 @@ class cChannelGangingBase : public cNetObject, public cChannelGangingLink
     virtual sInputConfigurationSettings CurrentInputConfiguration() const;
 
   private:
+    // The lowest gang of that kind holding the number, or -1.
+    int FindGang(eChannelStripType kind, UBYTE number) const;
+    int FindMixGang(UBYTE mix) const;
     void SetStatus(const cJTNetMessage &message);
     void GetStatus(const cJTNetMessage &request);
     void UpdateCurrentStore(const cJTNetMessage &request);

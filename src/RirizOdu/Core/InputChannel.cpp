@@ -3,6 +3,7 @@
 #include "QVTCommon/RirizOdu/SceneSafeRecallFilters.h"
 
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
+#include "RirizOdu/Core/ChannelEQSettings.h"
 #include "RirizOdu/Core/Compressor.h"
 #include "RirizOdu/Core/CompressorDriver.h"
 #include "RirizOdu/Core/Delay.h"
@@ -90,23 +91,6 @@ const cInputChannel::eUnit INFORMING_UNITS[] = {
     cInputChannel::UNIT_COMPRESSOR,         cInputChannel::UNIT_DELAY,
 };
 
-// The EQ constants every channel EQ is given.
-sParametricEQSettings InputEQSettings(UBYTE bands, bool flagMemoryBypass, const char *attributes)
-{
-    sParametricEQSettings settings;
-    settings.mBands = bands;
-    settings.mDivisor = 1.0;
-    settings.mSamplePeriod = 1.0 / 96000.0;
-    settings.mSampleRate = 96000.0;
-    settings.mScale = 0x10000000;
-    settings.mForceDefaults = false;
-    settings.mFlagMemoryBypass = flagMemoryBypass;
-    settings.mAttributesName = attributes;
-    settings.mRecomputeOldStatuses = false;
-    settings.mDriverEnabled = true;
-    return settings;
-}
-
 struct sInputUnitKind
 {
     const char *mFormat;
@@ -165,13 +149,11 @@ cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager &storage, c
         }
         if (unit == UNIT_LOWPASS_FILTER)
         {
-            sParametricEQTarget target;
-            target.mProcessor = inputProcessor;
-            target.mCoefficientBase = ULONG(block + InputChannelDetail::LOWPASS_FILTER_OFFSET);
-            target.mFlagList = flagList;
-            target.mChannel = index;
             mLowPassFilter = std::make_unique<cParametricEQDriver>(
-                name.c_str(), InputChannelDetail::InputEQSettings(1, true, nullptr), target, storage);
+                name.c_str(), ChannelEQSettings(1, false, true, nullptr),
+                ChannelEQTarget(inputProcessor, ULONG(block + InputChannelDetail::LOWPASS_FILTER_OFFSET), flagList,
+                                index),
+                storage);
             continue;
         }
         if (unit == UNIT_GATE_SIDE_CHAIN_FILTER)
@@ -186,12 +168,10 @@ cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager &storage, c
         }
         if (unit == UNIT_PARAMETRIC_EQ)
         {
-            sParametricEQTarget target;
-            target.mProcessor = inputProcessor;
-            target.mCoefficientBase = ULONG(block + InputChannelDetail::PARAMETRIC_EQ_OFFSET);
-            target.mChannel = index;
             mParametricEQ = std::make_unique<cParametricEQDriver>(
-                name.c_str(), InputChannelDetail::InputEQSettings(4, false, "Input Type PEQ Attributes"), target,
+                name.c_str(), ChannelEQSettings(4, false, false, "Input Type PEQ Attributes"),
+                ChannelEQTarget(inputProcessor, ULONG(block + InputChannelDetail::PARAMETRIC_EQ_OFFSET), nullptr,
+                                index),
                 storage);
             continue;
         }

@@ -5,6 +5,7 @@
 #include "QVTCommon/RirizOdu/SceneSafeRecallFilters.h"
 
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
+#include "RirizOdu/Core/ChannelEQSettings.h"
 #include "RirizOdu/Core/Compressor.h"
 #include "RirizOdu/Core/CompressorDriver.h"
 #include "RirizOdu/Core/Delay.h"
@@ -96,22 +97,11 @@ cMixChannel::cMixChannel(UBYTE mixNumber, cNetObject *nameColourManager, cNonVol
         }
         if (unit == UNIT_PARAMETRIC_EQ)
         {
-            sParametricEQSettings settings;
-            settings.mBands = 4;
-            settings.mDivisor = 1.0;
-            settings.mSamplePeriod = 1.0 / 96000.0;
-            settings.mSampleRate = 96000.0;
-            settings.mScale = 0x10000000;
-            settings.mForceDefaults = mReset;
-            settings.mFlagMemoryBypass = false;
-            settings.mAttributesName = "Mix Type PEQ Attributes";
-            settings.mRecomputeOldStatuses = false;
-            settings.mDriverEnabled = true;
-            sParametricEQTarget target;
-            target.mProcessor = mixProcessor;
-            target.mCoefficientBase = ULONG(256u * mixNumber + MixChannelDetail::PARAMETRIC_EQ_OFFSET);
-            target.mChannel = mixNumber;
-            mParametricEQ = std::make_unique<cParametricEQDriver>(name.c_str(), settings, target, storage);
+            mParametricEQ = std::make_unique<cParametricEQDriver>(
+                name.c_str(), ChannelEQSettings(4, mReset, false, "Mix Type PEQ Attributes"),
+                ChannelEQTarget(mixProcessor, ULONG(256u * mixNumber + MixChannelDetail::PARAMETRIC_EQ_OFFSET), nullptr,
+                                mixNumber),
+                storage);
             continue;
         }
         if (unit == UNIT_GRAPHIC_EQ)
