@@ -130,6 +130,12 @@ UWORD cInputChannel::UnitParameterCount(eUnit unit)
     return unit >= 0 && unit < NUMBER_OF_UNITS ? InputChannelDetail::INPUT_UNIT_KINDS[unit].mParameters : 0;
 }
 
+cInputChannel::eUnit cInputChannel::UnitInCreationOrder(int position)
+{
+    return position >= 0 && position < NUMBER_OF_UNITS ? InputChannelDetail::CREATION_ORDER[position]
+                                                       : NUMBER_OF_UNITS;
+}
+
 cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager &storage, cFPGAInputProc *inputProcessor,
                              cFPGADelayUnit *delayUnit, cChannelMapper *)
     : mIndex(index)

@@ -70,6 +70,8 @@ public:
     // count of each unit, in creation order.
     static const char *UnitNameFormat(eUnit unit);
     static UWORD UnitParameterCount(eUnit unit);
+    // The unit created at `position` (0 to 15) of the chain.
+    static eUnit UnitInCreationOrder(int position);
 
     // `index` 0 to 127. The processors, delay unit and mapper may be null
     // and are not owned.
