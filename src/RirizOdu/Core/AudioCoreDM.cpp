@@ -10,6 +10,7 @@
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
 #include "QVTCommon/USBManager.h"
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
+#include "RirizOdu/Core/ChannelGangingMaster.h"
 #include "RirizOdu/Core/ChannelMapper.h"
 #include "RirizOdu/Core/ChannelMapperUSBDriver.h"
 #include "RirizOdu/Core/CompressorIntermediate.h"
@@ -210,11 +211,11 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     mDCALevelsAndMutes = std::make_unique<cDCALevelsAndMutes>(mStorage, *mCombinedRecallFilter, sceneFilter,
                                                               AudioCoreDMDetail::RackMixerConfiguration());
     mMCADeltaManager = std::make_unique<cMCADeltaManager>();
-    mChannelGanging = MakeAudioCorePlaceholder("Channel Ganging");
+    mChannelGanging = std::make_unique<cChannelGangingMaster>(this, mStorage, configuration);
     mFollowPanSettings = std::make_unique<cFollowPanSettings>(mStorage, configuration);
-    // The ganging object is not in this rack yet: the mixers run without
-    // gangs.
-    mInputMixerDriver = std::make_unique<cInputMixerDriver>(mStorage, mDCALevelsAndMutes.get(), mMCADeltaManager.get(), nullptr,
+    // The mixers record themselves in the ganging object.
+    mInputMixerDriver = std::make_unique<cInputMixerDriver>(mStorage, mDCALevelsAndMutes.get(), mMCADeltaManager.get(),
+                                                            mChannelGanging.get(),
                                                             *mCombinedRecallFilter, sceneFilter, mFPGAMixer.get(),
                                                             mFollowPanSettings.get());
     mFXMixerDriver = std::make_unique<cFXMixerDriver>(mStorage, mDCALevelsAndMutes.get(), mMCADeltaManager.get(),
@@ -225,7 +226,8 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
                                                               mDCALevelsAndMutes.get(), *mCombinedRecallFilter,
                                                               sceneFilter);
     mFPGAMixProc = std::make_unique<cFPGAMixProc>(mFPGADriver.get());
-    mMixMixerDriver = std::make_unique<cMixMixerDriver>(mStorage, mDCALevelsAndMutes.get(), mMCADeltaManager.get(), nullptr,
+    mMixMixerDriver = std::make_unique<cMixMixerDriver>(mStorage, mDCALevelsAndMutes.get(), mMCADeltaManager.get(),
+                                                        mChannelGanging.get(),
                                                         *mCombinedRecallFilter, sceneFilter, mFPGAMixer.get(),
                                                         mFPGAMixProc.get(), mFollowPanSettings.get());
     mDCALevelsAndMutes->TellMixersOfSettings();
@@ -292,6 +294,8 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     mMixStorageMark = mStorage.GetNextFreeOffset();
     CreateMixChannels(NUMBER_OF_MIXES);
     CreateMixIntermediates();
+    // Every unit a gang links exists now.
+    mChannelGanging->LinkGangs();
 
     // 44 to 58: the global objects.
     mDirectOutputGlobal = std::make_unique<cDirectOutputGlobal>(mStorage);

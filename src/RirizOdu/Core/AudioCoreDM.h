@@ -17,6 +17,7 @@
 #include <vector>
 
 class cAudioObject;
+class cChannelGangingMaster;
 class cDCALevelsAndMutes;
 class cDSPManager;
 class cFXSendMixerDriver;
@@ -203,6 +204,8 @@ public:
     cMCADeltaManager *GetMCADeltaManager() const { return mMCADeltaManager.get(); }
     cMonitorMixerDriver *GetMonitorMixerDriver() const { return mMonitorMixerDriver.get(); }
     cMonitorManagerDriver *GetMonitorManagerDriver() const { return mMonitorManagerDriver.get(); }
+    // "Channel Ganging": told of new mixer and input stereo configurations.
+    cChannelGangingMaster *GetChannelGanging() const { return mChannelGanging.get(); }
     // The patch bay, null once torn down.
     cChannelMapper *GetChannelMapper() const;
     cFPGAInputProc *GetFPGAInputProc() const { return mFPGAInputProc.get(); }
@@ -313,7 +316,7 @@ private:
     std::unique_ptr<cMainPAFLGains> mMainPAFLGains;
     std::unique_ptr<cDCALevelsAndMutes> mDCALevelsAndMutes;
     std::unique_ptr<cMCADeltaManager> mMCADeltaManager;
-    tObject mChannelGanging;
+    std::unique_ptr<cChannelGangingMaster> mChannelGanging;
     std::unique_ptr<cFollowPanSettings> mFollowPanSettings;
     std::unique_ptr<cInputMixerDriver> mInputMixerDriver;
     std::unique_ptr<cFXMixerDriver> mFXMixerDriver;

@@ -1,34 +1,13 @@
-// What the input mixer asks of the rack's channel ganging: which gang an
-// input belongs to and which of its settings the gang links. The input
-// mixer holds it as a pointer that may be null (no gangs).
+// What the mixers ask of the rack's channel ganging: which gang an input or
+// a mix belongs to and which of its settings the gang links. The mixers
+// hold it as a pointer that may be null (no gangs).
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/Protocol/ChannelGangingProtocol.h"
 
 class cInputMixer;
 class cMixMixer;
-
-struct sChannelGang
-{
-    static constexpr int MAXIMUM_MEMBERS = 16;
-    static constexpr UBYTE EMPTY_MEMBER = 0xFF;
-
-    // The attributes that govern the input mixer's settings.
-    struct sAttributes
-    {
-        bool mFader = false;   // main gain
-        bool mMute = false;    // main mute
-        bool mPans = false;    // image controls, divergence, send pans
-        bool mRouting = false; // main and mono on, LFE, sends, DCA assignment
-    };
-
-    UBYTE mStripType = 0;
-    UBYTE mMembers[MAXIMUM_MEMBERS] = {EMPTY_MEMBER, EMPTY_MEMBER, EMPTY_MEMBER, EMPTY_MEMBER,
-                                       EMPTY_MEMBER, EMPTY_MEMBER, EMPTY_MEMBER, EMPTY_MEMBER,
-                                       EMPTY_MEMBER, EMPTY_MEMBER, EMPTY_MEMBER, EMPTY_MEMBER,
-                                       EMPTY_MEMBER, EMPTY_MEMBER, EMPTY_MEMBER, EMPTY_MEMBER};
-    sAttributes mAttributes;
-};
 
 class cChannelGangingLink
 {

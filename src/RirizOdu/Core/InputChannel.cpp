@@ -3,6 +3,7 @@
 #include "QVTCommon/RirizOdu/SceneSafeRecallFilters.h"
 
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
+#include "RirizOdu/Core/ChannelEQSettings.h"
 #include "RirizOdu/Core/Compressor.h"
 #include "RirizOdu/Core/CompressorDriver.h"
 #include "RirizOdu/Core/Delay.h"
@@ -18,14 +19,80 @@
 #include "RirizOdu/Core/ProcessingOrderingSelect.h"
 #include "RirizOdu/Core/SideChainSelect.h"
 #include "RirizOdu/Core/StereoImage.h"
+#include "RirizOdu/Core/HighPassFilter/HighPassFilter.h"
+#include "RirizOdu/Core/HighPassFilter/HighPassFilterDriver.h"
 #include "RirizOdu/Core/HighPassFilter/HighPassFilterProtocol.h"
+#include "RirizOdu/Core/ParametricEQ/ParametricEQDriver.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQProtocol.h"
+#include "RirizOdu/Core/ParametricEQ/ParametricEQUnit.h"
+#include "RirizOdu/Core/ParametricEQ/SideChainPEQDriver.h"
+#include "RirizOdu/Core/ParametricEQ/SideChainPEQNetObject.h"
 
 namespace InputChannelDetail
 {
-// The compressor's flag among the channel's own scene-safe flags.
+// The channel's own scene-safe flags, after its 486 mixing flags.
+constexpr int SAFE_DIGITAL_ATTENUATOR = 0;
+constexpr int SAFE_STEREO_IMAGE = 1;
+constexpr int SAFE_PREAMP_MODEL = 2;
+constexpr int SAFE_FILTERS = 3;
+constexpr int SAFE_INSERTS = 4;
+constexpr int SAFE_PARAMETRIC_EQ = 5;
+constexpr int SAFE_GATE = 6;
 constexpr int SAFE_COMPRESSOR = 7;
-constexpr int SAFE_GATE = 5;
+constexpr int SAFE_DELAY = 8;
+constexpr int SAFE_DIRECT_OUTPUT = 9;
+
+// Words of the channel's 128 in the input processor.
+constexpr UWORD HIGHPASS_FILTER_OFFSET = 20;
+constexpr UWORD LOWPASS_FILTER_OFFSET = 30;
+constexpr UWORD GATE_SIDE_CHAIN_FILTER_OFFSET = 35;
+constexpr UWORD PARAMETRIC_EQ_OFFSET = 96;
+
+// The units in the order the channel creates them.
+const cInputChannel::eUnit CREATION_ORDER[cInputChannel::NUMBER_OF_UNITS] = {
+    cInputChannel::UNIT_PREAMP_MODEL,
+    cInputChannel::UNIT_STEREO_IMAGE,
+    cInputChannel::UNIT_DIGITAL_ATTENUATOR,
+    cInputChannel::UNIT_HIGHPASS_FILTER,
+    cInputChannel::UNIT_LOWPASS_FILTER,
+    cInputChannel::UNIT_GATE_SIDE_CHAIN_FILTER,
+    cInputChannel::UNIT_GATE,
+    cInputChannel::UNIT_PARAMETRIC_EQ,
+    cInputChannel::UNIT_COMPRESSOR,
+    cInputChannel::UNIT_DIRECT_OUTPUT,
+    cInputChannel::UNIT_INSERT_1,
+    cInputChannel::UNIT_INSERT_2,
+    cInputChannel::UNIT_GATE_SIDE_CHAIN_SOURCE,
+    cInputChannel::UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE,
+    cInputChannel::UNIT_PROCESSING_ORDERING_SELECT,
+    cInputChannel::UNIT_DELAY,
+};
+// The order the channel destroys its units in.
+const cInputChannel::eUnit DESTRUCTION_ORDER[cInputChannel::NUMBER_OF_UNITS] = {
+    cInputChannel::UNIT_PREAMP_MODEL,
+    cInputChannel::UNIT_STEREO_IMAGE,
+    cInputChannel::UNIT_HIGHPASS_FILTER,
+    cInputChannel::UNIT_LOWPASS_FILTER,
+    cInputChannel::UNIT_GATE_SIDE_CHAIN_FILTER,
+    cInputChannel::UNIT_GATE,
+    cInputChannel::UNIT_PARAMETRIC_EQ,
+    cInputChannel::UNIT_COMPRESSOR,
+    cInputChannel::UNIT_DIGITAL_ATTENUATOR,
+    cInputChannel::UNIT_DIRECT_OUTPUT,
+    cInputChannel::UNIT_GATE_SIDE_CHAIN_SOURCE,
+    cInputChannel::UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE,
+    cInputChannel::UNIT_PROCESSING_ORDERING_SELECT,
+    cInputChannel::UNIT_INSERT_1,
+    cInputChannel::UNIT_INSERT_2,
+    cInputChannel::UNIT_DELAY,
+};
+// The units whose informing follows the pair's left side.
+const cInputChannel::eUnit INFORMING_UNITS[] = {
+    cInputChannel::UNIT_DIGITAL_ATTENUATOR, cInputChannel::UNIT_HIGHPASS_FILTER,
+    cInputChannel::UNIT_LOWPASS_FILTER,     cInputChannel::UNIT_GATE_SIDE_CHAIN_FILTER,
+    cInputChannel::UNIT_GATE,               cInputChannel::UNIT_PARAMETRIC_EQ,
+    cInputChannel::UNIT_COMPRESSOR,         cInputChannel::UNIT_DELAY,
+};
 
 struct sInputUnitKind
 {
@@ -66,19 +133,60 @@ UWORD cInputChannel::UnitParameterCount(eUnit unit)
     return unit >= 0 && unit < NUMBER_OF_UNITS ? InputChannelDetail::INPUT_UNIT_KINDS[unit].mParameters : 0;
 }
 
+cInputChannel::eUnit cInputChannel::UnitInCreationOrder(int position)
+{
+    return position >= 0 && position < NUMBER_OF_UNITS ? InputChannelDetail::CREATION_ORDER[position]
+                                                       : NUMBER_OF_UNITS;
+}
+
 cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager &storage, cFPGAInputProc *inputProcessor,
                              cFPGADelayUnit *delayUnit, cChannelMapper *channelMapper)
     : mIndex(index)
 {
-    for (int u = 0; u < NUMBER_OF_UNITS; ++u)
+    const UWORD block = inputProcessor ? inputProcessor->GetChannelBaseAddress(index) : cFPGAAudioProc::INVALID_ADDRESS;
+    const sInputFlagAddressList *flagList = inputProcessor ? inputProcessor->GetInputFlagAddressList() : nullptr;
+    for (const eUnit unit : InputChannelDetail::CREATION_ORDER)
     {
-        const eUnit unit = eUnit(u);
+        const int u = unit;
         const sAudioObjectName name(UnitNameFormat(unit), int(index) + 1);
+        if (unit == UNIT_HIGHPASS_FILTER)
+        {
+            mHighPassFilter = std::make_unique<cHighPassFilterDriver>(
+                name.c_str(), inputProcessor, ULONG(block + InputChannelDetail::HIGHPASS_FILTER_OFFSET), flagList,
+                UWORD(index), storage);
+            continue;
+        }
+        if (unit == UNIT_LOWPASS_FILTER)
+        {
+            mLowPassFilter = std::make_unique<cParametricEQDriver>(
+                name.c_str(), ChannelEQSettings(1, false, true, nullptr),
+                ChannelEQTarget(inputProcessor, ULONG(block + InputChannelDetail::LOWPASS_FILTER_OFFSET), flagList,
+                                index),
+                storage);
+            continue;
+        }
+        if (unit == UNIT_GATE_SIDE_CHAIN_FILTER)
+        {
+            sSideChainPEQSettings settings;
+            settings.mBands = 2;
+            settings.mForceDefaults = false;
+            mGateSideChainFilter = std::make_unique<cSideChainPEQDriver>(
+                name.c_str(), settings, ULONG(block + InputChannelDetail::GATE_SIDE_CHAIN_FILTER_OFFSET),
+                inputProcessor, storage);
+            continue;
+        }
+        if (unit == UNIT_PARAMETRIC_EQ)
+        {
+            mParametricEQ = std::make_unique<cParametricEQDriver>(
+                name.c_str(), ChannelEQSettings(4, false, false, "Input Type PEQ Attributes"),
+                ChannelEQTarget(inputProcessor, ULONG(block + InputChannelDetail::PARAMETRIC_EQ_OFFSET), nullptr,
+                                index),
+                storage);
+            continue;
+        }
         if (unit == UNIT_DIGITAL_ATTENUATOR)
         {
             // The input trim, block + 3 of the channel, in the 3.24 format.
-            const UWORD block = inputProcessor ? inputProcessor->GetChannelBaseAddress(index)
-                                               : cFPGAAudioProc::INVALID_ADDRESS;
             const UWORD address = block == cFPGAAudioProc::INVALID_ADDRESS ? block : UWORD(block + 3);
             mAttenuator = std::make_unique<cDigitalAttenuatorDriver>(name.c_str(), nullptr, 0, storage,
                                                                      inputProcessor, address, false, false);
@@ -115,9 +223,8 @@ cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager &storage, c
         }
         if (unit == UNIT_PROCESSING_ORDERING_SELECT)
         {
-            mProcessingOrder = std::make_unique<cProcessingOrderingSelectDriver>(
-                name.c_str(), storage, inputProcessor,
-                inputProcessor ? inputProcessor->GetInputFlagAddressList() : nullptr, index);
+            mProcessingOrder =
+                std::make_unique<cProcessingOrderingSelectDriver>(name.c_str(), storage, inputProcessor, flagList, index);
             continue;
         }
         if (unit == UNIT_STEREO_IMAGE)
@@ -159,87 +266,165 @@ cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager &storage, c
 
 cInputChannel::~cInputChannel()
 {
-    // Units go in reverse order of creation; none of them reaches the mapper.
-    for (int u = NUMBER_OF_UNITS - 1; u >= 0; --u)
+    // None of the units reaches the mapper on its way out.
+    for (const eUnit unit : InputChannelDetail::DESTRUCTION_ORDER)
+        ReleaseUnit(unit);
+}
+
+void cInputChannel::ReleaseUnit(eUnit unit)
+{
+    switch (unit)
     {
-        if (u == UNIT_DELAY)
-            mDelay.reset();
-        else if (u == UNIT_COMPRESSOR)
-            mCompressor.reset();
-        else if (u == UNIT_GATE)
-            mGate.reset();
-        else if (u == UNIT_PROCESSING_ORDERING_SELECT)
-            mProcessingOrder.reset();
-        else if (u == UNIT_GATE_SIDE_CHAIN_SOURCE || u == UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE)
-            mSideChainSelects[u == UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE ? 1 : 0].reset();
-        else if (u == UNIT_STEREO_IMAGE)
-            mStereoImage.reset();
-        else if (u == UNIT_DIRECT_OUTPUT)
-            mDirectOutput.reset();
-        else if (u == UNIT_INSERT_1 || u == UNIT_INSERT_2)
-            mInserts[u == UNIT_INSERT_1 ? 0 : 1].reset();
-        else if (u == UNIT_DIGITAL_ATTENUATOR)
-            mAttenuator.reset();
-        mUnits[u].reset();
+    case UNIT_STEREO_IMAGE:
+        mStereoImage.reset();
+        break;
+    case UNIT_GATE_SIDE_CHAIN_SOURCE:
+    case UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE:
+        mSideChainSelects[unit == UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE ? 1 : 0].reset();
+        break;
+    case UNIT_DIRECT_OUTPUT:
+        mDirectOutput.reset();
+        break;
+    case UNIT_DIGITAL_ATTENUATOR:
+        mAttenuator.reset();
+        break;
+    case UNIT_HIGHPASS_FILTER:
+        mHighPassFilter.reset();
+        break;
+    case UNIT_LOWPASS_FILTER:
+        mLowPassFilter.reset();
+        break;
+    case UNIT_GATE_SIDE_CHAIN_FILTER:
+        mGateSideChainFilter.reset();
+        break;
+    case UNIT_GATE:
+        mGate.reset();
+        break;
+    case UNIT_PARAMETRIC_EQ:
+        mParametricEQ.reset();
+        break;
+    case UNIT_COMPRESSOR:
+        mCompressor.reset();
+        break;
+    case UNIT_INSERT_1:
+    case UNIT_INSERT_2:
+        mInserts[unit == UNIT_INSERT_1 ? 0 : 1].reset();
+        break;
+    case UNIT_PROCESSING_ORDERING_SELECT:
+        mProcessingOrder.reset();
+        break;
+    case UNIT_DELAY:
+        mDelay.reset();
+        break;
+    default:
+        break;
     }
+    if (unit >= 0 && unit < NUMBER_OF_UNITS)
+        mUnits[unit].reset();
 }
 
 cAudioObject *cInputChannel::GetUnit(eUnit unit) const
 {
-    if (unit == UNIT_DIGITAL_ATTENUATOR)
-        return mAttenuator ? mAttenuator->GetUnit() : nullptr;
-    if (unit == UNIT_DELAY)
-        return mDelay ? mDelay->GetUnit() : nullptr;
-    if (unit == UNIT_COMPRESSOR)
-        return mCompressor ? mCompressor->GetUnit() : nullptr;
-    if (unit == UNIT_GATE)
-        return mGate ? mGate->GetUnit() : nullptr;
-    if (unit == UNIT_PROCESSING_ORDERING_SELECT)
-        return mProcessingOrder ? mProcessingOrder->GetUnit() : nullptr;
-    if (unit == UNIT_STEREO_IMAGE)
-        return mStereoImage ? mStereoImage->GetUnit() : nullptr;
-    if (unit == UNIT_GATE_SIDE_CHAIN_SOURCE || unit == UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE)
+    switch (unit)
     {
+    case UNIT_STEREO_IMAGE:
+        return mStereoImage ? mStereoImage->GetUnit() : nullptr;
+    case UNIT_GATE_SIDE_CHAIN_SOURCE:
+    case UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE: {
         const auto &select = mSideChainSelects[unit == UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE ? 1 : 0];
         return select ? select->GetUnit() : nullptr;
     }
-    if (unit == UNIT_DIRECT_OUTPUT)
+    case UNIT_DIRECT_OUTPUT:
         return mDirectOutput ? mDirectOutput->GetUnit() : nullptr;
-    if (unit == UNIT_INSERT_1 || unit == UNIT_INSERT_2)
-    {
+    case UNIT_DIGITAL_ATTENUATOR:
+        return mAttenuator ? mAttenuator->GetUnit() : nullptr;
+    case UNIT_HIGHPASS_FILTER:
+        return GetHPFUnit();
+    case UNIT_LOWPASS_FILTER:
+        return mLowPassFilter ? mLowPassFilter->GetUnit() : nullptr;
+    case UNIT_GATE_SIDE_CHAIN_FILTER:
+        return mGateSideChainFilter ? mGateSideChainFilter->GetNetObject() : nullptr;
+    case UNIT_GATE:
+        return mGate ? mGate->GetUnit() : nullptr;
+    case UNIT_PARAMETRIC_EQ:
+        return GetParametricEQUnit();
+    case UNIT_COMPRESSOR:
+        return mCompressor ? mCompressor->GetUnit() : nullptr;
+    case UNIT_INSERT_1:
+    case UNIT_INSERT_2: {
         const std::unique_ptr<cInsertDriver> &insert = mInserts[unit == UNIT_INSERT_1 ? 0 : 1];
         return insert ? insert->GetUnit() : nullptr;
     }
-    return unit >= 0 && unit < NUMBER_OF_UNITS ? mUnits[unit].get() : nullptr;
+    case UNIT_PROCESSING_ORDERING_SELECT:
+        return mProcessingOrder ? mProcessingOrder->GetUnit() : nullptr;
+    case UNIT_DELAY:
+        return mDelay ? mDelay->GetUnit() : nullptr;
+    default:
+        return unit >= 0 && unit < NUMBER_OF_UNITS ? mUnits[unit].get() : nullptr;
+    }
+}
+
+cParametricEQUnit *cInputChannel::GetParametricEQUnit() const
+{
+    return mParametricEQ ? mParametricEQ->GetUnit() : nullptr;
+}
+
+cHighPassFilter *cInputChannel::GetHPFUnit() const
+{
+    return mHighPassFilter ? mHighPassFilter->GetUnit() : nullptr;
 }
 
 void cInputChannel::RecallFilterChanged(const sInputSceneSafeRecallFilter &filter)
 {
-    // The channel's own flags follow its 486 mixing flags: the attenuator
-    // first, the delay ninth.
+    using namespace InputChannelDetail;
+    auto safe = [&](int flag) { return filter.mProcessing[flag] != 0; };
+    auto set = [&](eUnit unit, int flag) {
+        if (cAudioObject *object = GetUnit(unit))
+            object->SetRecallFilter(safe(flag));
+    };
     if (mAttenuator)
-        mAttenuator->SetRecallFilter(filter.mProcessing[0] != 0);
-    if (mDelay)
-        mDelay->SetRecallFilter(filter.mProcessing[8] != 0);
-    if (mCompressor)
-        mCompressor->SetRecallFilter(filter.mProcessing[InputChannelDetail::SAFE_COMPRESSOR] != 0);
+        mAttenuator->SetRecallFilter(safe(SAFE_DIGITAL_ATTENUATOR));
+    set(UNIT_STEREO_IMAGE, SAFE_STEREO_IMAGE);
+    set(UNIT_PREAMP_MODEL, SAFE_PREAMP_MODEL);
+    set(UNIT_HIGHPASS_FILTER, SAFE_FILTERS);
+    set(UNIT_LOWPASS_FILTER, SAFE_FILTERS);
+    set(UNIT_INSERT_1, SAFE_INSERTS);
+    set(UNIT_INSERT_2, SAFE_INSERTS);
+    set(UNIT_PARAMETRIC_EQ, SAFE_PARAMETRIC_EQ);
+    set(UNIT_GATE_SIDE_CHAIN_FILTER, SAFE_GATE);
     if (mGate)
-        mGate->SetRecallFilter(filter.mProcessing[InputChannelDetail::SAFE_GATE] != 0);
+        mGate->SetRecallFilter(safe(SAFE_GATE));
+    set(UNIT_GATE_SIDE_CHAIN_SOURCE, SAFE_GATE);
+    if (mCompressor)
+        mCompressor->SetRecallFilter(safe(SAFE_COMPRESSOR));
+    set(UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE, SAFE_COMPRESSOR);
+    if (mDelay)
+        mDelay->SetRecallFilter(safe(SAFE_DELAY));
+    set(UNIT_DIRECT_OUTPUT, SAFE_DIRECT_OUTPUT);
 }
 
 void cInputChannel::Reset()
 {
+    if (cParametricEQUnit *eq = GetParametricEQUnit())
+        eq->LoadDefaults();
     if (mAttenuator)
         mAttenuator->Reset();
-    if (mDelay)
-        mDelay->Reset();
-    if (mCompressor)
-        mCompressor->Reset();
+    if (cHighPassFilter *filter = GetHPFUnit())
+        filter->Reset();
+    if (mLowPassFilter && mLowPassFilter->GetUnit())
+        mLowPassFilter->GetUnit()->LoadDefaults();
+    if (mGateSideChainFilter && mGateSideChainFilter->GetNetObject())
+        mGateSideChainFilter->GetNetObject()->Reset();
+    // The right-hand gate of a stereo pair follows the left one.
     if (mGate)
         mGate->Reset();
+    if (mCompressor)
+        mCompressor->Reset();
     for (const std::unique_ptr<cInsertDriver> &insert : mInserts)
         if (insert)
             insert->Reset();
+    if (mDelay)
+        mDelay->Reset();
     if (mProcessingOrder)
         mProcessingOrder->Reset();
 }
@@ -264,23 +449,25 @@ const char *cInputChannel::GetUnitName(eUnit unit) const
 
 void cInputChannel::SetAudioObjectsAllowInformOtherObjects(bool allow)
 {
-    for (int u = 0; u < NUMBER_OF_UNITS; ++u)
-        if (cAudioObject *unit = GetUnit(eUnit(u)))
-            unit->SetInformSwitch(allow);
+    for (const eUnit unit : InputChannelDetail::INFORMING_UNITS)
+        if (cAudioObject *object = GetUnit(unit))
+            object->SetInformSwitch(allow);
 }
 
 void cInputChannel::SetPairedInputChannel(cInputChannel *partner)
 {
     mPartner = partner;
-    if (partner && mGate && partner->mGate && mGate->GetUnit() && !mGate->GetUnit()->GetPairedUnit())
+    if (partner && mGate && partner->mGate && mGate->GetUnit())
         mGate->GetUnit()->SetPairedUnit(partner->mGate->GetUnit());
 }
 
-void cInputChannel::SetStereoMode(bool stereo, bool reconfiguring)
+void cInputChannel::SetStereoMode(bool stereo, bool copySettings)
 {
+    if (stereo == mStereo)
+        return;
     mStereo = stereo;
     if (mGate && mGate->GetUnit())
-        mGate->GetUnit()->SetStereoMode(stereo, !reconfiguring);
+        mGate->GetUnit()->SetStereoMode(stereo, copySettings);
 }
 
 void cInputChannel::PushAllUnitSettings()

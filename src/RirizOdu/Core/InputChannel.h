@@ -1,14 +1,20 @@
-// One of the rack's 128 input channels: creates the channel's processing
-// units under their protocol names (channel number from 01), knows its pair
-// partner and stereo mode, and switches the right-hand units of a stereo
-// pair silent so that only the left-hand units talk to their listeners.
+// One of the rack's 128 input channels: creates, owns and destroys the
+// channel's processing chain, one driver per unit, each unit under its
+// protocol name (channel number from 01). The gang links, intermediates,
+// copy/paste/reset and scenes find the units by these names.
 //
-// The digital attenuator (input trim), the compressor and the delay carry
-// their settings and follow resets and scene-safe flags; the other units
-// hold their places under their names so far, and the operations that act
-// on them (settings pushes, reconfiguration, inserts, side-chain sources)
-// are accepted and do nothing until they carry settings. Destruction never
-// calls the channel mapper, which may already be gone.
+// Units are created in the chain's order (which fixes their regions of the
+// rack's non-volatile store): preamp model, stereo image, digital
+// attenuator, high-pass filter, low-pass filter, gate side-chain filter,
+// gate, parametric EQ, compressor, direct output, insert 1, insert 2, the
+// gate's and the compressor's side-chain sources, processing ordering
+// select, delay. The preamp model, stereo image, side-chain sources and
+// direct output hold their places under their names so far.
+//
+// The right-hand channel of a stereo pair has its units fall silent, so
+// that only the left side's units talk to their listeners, and its gate
+// follows the left one. Destruction never calls the channel mapper, which
+// may already be gone.
 //
 // Message-dispatch thread (or under the dispatch lock).
 #pragma once
@@ -26,6 +32,11 @@ class cDirectOutputDriver;
 class cFPGADelayUnit;
 class cFPGAInputProc;
 class cGateDriver;
+class cHighPassFilter;
+class cHighPassFilterDriver;
+class cParametricEQDriver;
+class cParametricEQUnit;
+class cSideChainPEQDriver;
 class cInsertDriver;
 class cProcessingOrderingSelectDriver;
 class cSideChainSelectDriver;
@@ -62,6 +73,8 @@ public:
     // count of each unit, in creation order.
     static const char *UnitNameFormat(eUnit unit);
     static UWORD UnitParameterCount(eUnit unit);
+    // The unit created at `position` (0 to 15) of the chain.
+    static eUnit UnitInCreationOrder(int position);
 
     // `index` 0 to 127. The processors, delay unit and mapper may be null
     // and are not owned.
@@ -75,33 +88,44 @@ public:
     cAudioObject *GetUnit(eUnit unit) const;
     const char *GetUnitName(eUnit unit) const;
 
-    // Every unit of the channel informs its listeners (true) or falls silent.
+    // The attenuator, filters, gate side-chain filter, gate, EQ,
+    // compressor and delay inform their listeners (true) or fall silent.
     void SetAudioObjectsAllowInformOtherObjects(bool allow);
-    // Pairs the gates too, once.
+    // Gives this channel's gate the partner's gate, once; a second partner
+    // is traced and refused by the gate.
     void SetPairedInputChannel(cInputChannel *partner);
     cInputChannel *GetPairedInputChannel() const { return mPartner; }
-    void SetStereoMode(bool stereo, bool reconfiguring);
+    // Nothing when unchanged; else the gate is told, and copies the left
+    // gate's settings to the right when the pair becomes stereo and
+    // `copySettings` is set.
+    void SetStereoMode(bool stereo, bool copySettings);
     bool IsStereo() const { return mStereo; }
+    bool IsLeft() const { return (mIndex & 1) == 0; }
+    bool IsStereoLeft() const { return mStereo && IsLeft(); }
 
     void PushAllUnitSettings();
     void NewMixerConfiguration() {}
     void NewInputStereoConfiguration() {}
     void UpdateSidecChainSources(bool) {}
-    // The digital attenuator and the delay back to their defaults.
+    // Every unit back to its defaults, in the chain's reset order: EQ,
+    // attenuator, filters, side-chain filter, gate (not the right-hand gate
+    // of a stereo pair), compressor, inserts, delay, ordering select.
     void Reset();
-    // Hands the units that carry settings their scene-safe flags.
+    // Hands each unit its scene-safe flag from the channel's own flags.
     void RecallFilterChanged(const sInputSceneSafeRecallFilter &filter);
     // The patch bay's word on the inserts' returns.
     void AssignInsert1(bool assigned, bool internalReturn);
     void AssignInsert2(bool assigned, bool internalReturn);
-    cAudioObject *GetParametricEQUnit() const { return GetUnit(UNIT_PARAMETRIC_EQ); }
-    cAudioObject *GetHPFUnit() const { return GetUnit(UNIT_HIGHPASS_FILTER); }
+    cParametricEQUnit *GetParametricEQUnit() const;
+    cHighPassFilter *GetHPFUnit() const;
     // The gate's (false) or compressor's (true) side-chain source select.
     cSideChainSelectDriver *GetSideChainSelect(bool compressor) const { return mSideChainSelects[compressor].get(); }
     cStereoImageDriver *GetStereoImage() const { return mStereoImage.get(); }
     cDirectOutputDriver *GetDirectOutputDriver() const { return mDirectOutput.get(); }
 
 private:
+    void ReleaseUnit(eUnit unit);
+
     UBYTE mIndex;
     cInputChannel *mPartner = nullptr;
     bool mStereo = false;
@@ -118,4 +142,8 @@ private:
     std::unique_ptr<cSideChainSelectDriver> mSideChainSelects[2];
     std::unique_ptr<cStereoImageDriver> mStereoImage;
     std::unique_ptr<cDirectOutputDriver> mDirectOutput;
+    std::unique_ptr<cHighPassFilterDriver> mHighPassFilter;
+    std::unique_ptr<cParametricEQDriver> mLowPassFilter;
+    std::unique_ptr<cSideChainPEQDriver> mGateSideChainFilter;
+    std::unique_ptr<cParametricEQDriver> mParametricEQ;
 };

@@ -5,6 +5,7 @@
 #include "QVTCommon/RirizOdu/SceneSafeRecallFilters.h"
 
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
+#include "RirizOdu/Core/ChannelEQSettings.h"
 #include "RirizOdu/Core/Compressor.h"
 #include "RirizOdu/Core/CompressorDriver.h"
 #include "RirizOdu/Core/Delay.h"
@@ -12,9 +13,14 @@
 #include "RirizOdu/Core/DigitalAttenuator.h"
 #include "RirizOdu/Core/DigitalAttenuatorDriver.h"
 #include "RirizOdu/Core/FPGAAudioProc.h"
+#include "QVTCommon/NameColourManager.h"
+#include "RirizOdu/Core/GraphicEQ/GraphicEQDriver.h"
 #include "RirizOdu/Core/GraphicEQ/GraphicEQProtocol.h"
+#include "RirizOdu/Core/GraphicEQ/GraphicEQUnit.h"
+#include "RirizOdu/Core/ParametricEQ/ParametricEQDriver.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQProtocol.h"
 #include "RirizOdu/Core/SideChainSelect.h"
+#include "RirizOdu/Core/ParametricEQ/ParametricEQUnit.h"
 
 #include <cstring>
 
@@ -22,8 +28,19 @@ namespace MixChannelDetail
 {
 // The units' flags in a mix's scene-safe record.
 constexpr int SAFE_DIGITAL_ATTENUATOR = 0;
+constexpr int SAFE_INSERT = 1;
+constexpr int SAFE_PARAMETRIC_EQ = 2;
 constexpr int SAFE_COMPRESSOR = 3;
+constexpr int SAFE_GRAPHIC_EQ = 4;
 constexpr int SAFE_DELAY = 426;
+constexpr int SAFE_NAME_COLOUR = 427;
+constexpr UWORD PARAMETRIC_EQ_OFFSET = 3;
+
+// The order the channel destroys its units in.
+const cMixChannel::eUnit MIX_DESTRUCTION_ORDER[cMixChannel::NUMBER_OF_UNITS] = {
+    cMixChannel::UNIT_PARAMETRIC_EQ, cMixChannel::UNIT_GRAPHIC_EQ, cMixChannel::UNIT_COMPRESSOR,
+    cMixChannel::UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE, cMixChannel::UNIT_INSERT, cMixChannel::UNIT_DIGITAL_ATTENUATOR,
+    cMixChannel::UNIT_DELAY};
 
 struct sMixUnitKind
 {
@@ -79,6 +96,23 @@ cMixChannel::cMixChannel(UBYTE mixNumber, cNetObject *nameColourManager, cNonVol
                                                                      address, mReset, false);
             continue;
         }
+        if (unit == UNIT_PARAMETRIC_EQ)
+        {
+            mParametricEQ = std::make_unique<cParametricEQDriver>(
+                name.c_str(), ChannelEQSettings(4, mReset, false, "Mix Type PEQ Attributes"),
+                ChannelEQTarget(mixProcessor, ULONG(256u * mixNumber + MixChannelDetail::PARAMETRIC_EQ_OFFSET), nullptr,
+                                mixNumber),
+                storage);
+            continue;
+        }
+        if (unit == UNIT_GRAPHIC_EQ)
+        {
+            mGraphicEQ = std::make_unique<cGraphicEQDriver>(
+                name.c_str(), mixProcessor, cGraphicEQDriver::CoefficientBaseForChannel(mixNumber),
+                cGraphicEQDriver::BypassPathForChannel(mixNumber), cGraphicEQDriver::EQPathForChannel(mixNumber),
+                storage, mReset);
+            continue;
+        }
         if (unit == UNIT_DELAY)
         {
             mDelay = std::make_unique<cMixDelayDriver>(name.c_str(), mixNumber, storage, delayUnit, mReset);
@@ -118,35 +152,64 @@ cMixChannel::cMixChannel(UBYTE mixNumber, cNetObject *nameColourManager, cNonVol
 
 cMixChannel::~cMixChannel()
 {
-    for (int u = NUMBER_OF_UNITS - 1; u >= 0; --u)
+    for (const eUnit unit : MixChannelDetail::MIX_DESTRUCTION_ORDER)
     {
-        if (u == UNIT_DELAY)
-            mDelay.reset();
-        else if (u == UNIT_COMPRESSOR)
-            mCompressor.reset();
-        else if (u == UNIT_INSERT)
-            mInsert.reset();
-        else if (u == UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE)
+        switch (unit)
+        {
+        case UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE:
             mSideChainSelect.reset();
-        else if (u == UNIT_DIGITAL_ATTENUATOR)
+            break;
+        case UNIT_DIGITAL_ATTENUATOR:
             mAttenuator.reset();
-        mUnits[u].reset();
+            break;
+        case UNIT_PARAMETRIC_EQ:
+            mParametricEQ.reset();
+            break;
+        case UNIT_GRAPHIC_EQ:
+            mGraphicEQ.reset();
+            break;
+        case UNIT_COMPRESSOR:
+            mCompressor.reset();
+            break;
+        case UNIT_INSERT:
+            mInsert.reset();
+            break;
+        case UNIT_DELAY:
+            mDelay.reset();
+            break;
+        default:
+            break;
+        }
+        mUnits[unit].reset();
     }
 }
 
 cAudioObject *cMixChannel::GetUnit(eUnit unit) const
 {
-    if (unit == UNIT_DIGITAL_ATTENUATOR)
+    switch (unit)
+    {
+    case UNIT_DIGITAL_ATTENUATOR:
         return mAttenuator ? mAttenuator->GetUnit() : nullptr;
-    if (unit == UNIT_DELAY)
-        return mDelay ? mDelay->GetUnit() : nullptr;
-    if (unit == UNIT_COMPRESSOR)
+    case UNIT_PARAMETRIC_EQ:
+        return GetParametricEQUnit();
+    case UNIT_GRAPHIC_EQ:
+        return mGraphicEQ ? mGraphicEQ->GetUnit() : nullptr;
+    case UNIT_COMPRESSOR:
         return mCompressor ? mCompressor->GetUnit() : nullptr;
-    if (unit == UNIT_INSERT)
+    case UNIT_INSERT:
         return mInsert ? mInsert->GetUnit() : nullptr;
-    if (unit == UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE)
+    case UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE:
         return mSideChainSelect ? mSideChainSelect->GetUnit() : nullptr;
-    return unit >= 0 && unit < NUMBER_OF_UNITS ? mUnits[unit].get() : nullptr;
+    case UNIT_DELAY:
+        return mDelay ? mDelay->GetUnit() : nullptr;
+    default:
+        return unit >= 0 && unit < NUMBER_OF_UNITS ? mUnits[unit].get() : nullptr;
+    }
+}
+
+cParametricEQUnit *cMixChannel::GetParametricEQUnit() const
+{
+    return mParametricEQ ? mParametricEQ->GetUnit() : nullptr;
 }
 
 void cMixChannel::MuteExternalInput(SWORD gain)
@@ -169,24 +232,39 @@ void cMixChannel::UnMuteExternalInput()
 
 void cMixChannel::RecallFilterChanged(const sMixSceneSafeRecallFilter &filter)
 {
+    using namespace MixChannelDetail;
+    auto set = [&](eUnit unit, int flag) {
+        if (cAudioObject *object = GetUnit(unit))
+            object->SetRecallFilter(filter.IsSet(flag));
+    };
     if (mAttenuator)
-        mAttenuator->SetRecallFilter(filter.IsSet(MixChannelDetail::SAFE_DIGITAL_ATTENUATOR));
-    if (mDelay)
-        mDelay->SetRecallFilter(filter.IsSet(MixChannelDetail::SAFE_DELAY));
+        mAttenuator->SetRecallFilter(filter.IsSet(SAFE_DIGITAL_ATTENUATOR));
+    set(UNIT_INSERT, SAFE_INSERT);
+    set(UNIT_PARAMETRIC_EQ, SAFE_PARAMETRIC_EQ);
     if (mCompressor)
-        mCompressor->SetRecallFilter(filter.IsSet(MixChannelDetail::SAFE_COMPRESSOR));
+        mCompressor->SetRecallFilter(filter.IsSet(SAFE_COMPRESSOR));
+    set(UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE, SAFE_COMPRESSOR);
+    set(UNIT_GRAPHIC_EQ, SAFE_GRAPHIC_EQ);
+    if (mDelay)
+        mDelay->SetRecallFilter(filter.IsSet(SAFE_DELAY));
+    if (auto *names = dynamic_cast<cNameColourManager *>(mNameColourManager))
+        names->SetChannelRecallFilter(mNumberInType, filter.IsSet(SAFE_NAME_COLOUR));
 }
 
 void cMixChannel::Reset()
 {
     if (mAttenuator)
         mAttenuator->Reset();
-    if (mDelay)
-        mDelay->Reset();
+    if (cParametricEQUnit *eq = GetParametricEQUnit())
+        eq->LoadDefaults();
+    if (mGraphicEQ && mGraphicEQ->GetUnit())
+        mGraphicEQ->GetUnit()->LoadDefaults(true);
     if (mCompressor)
         mCompressor->Reset();
     if (mInsert)
         mInsert->Reset();
+    if (mDelay)
+        mDelay->Reset();
 }
 
 void cMixChannel::AssignInsert(bool assigned, bool internalReturn)

@@ -4,12 +4,12 @@
 // with the type name, the number from 01 and the side text, which leaves a
 // trailing blank on a mono mix).
 //
-// The digital attenuator (external-input trim), the compressor and the
-// delay carry their settings, reset to defaults when the channel is, and
-// follow the scene-safe flags; the other units hold
-// their places under their names so far, and the operations on them are
-// accepted and do nothing until they carry settings.
-// Destruction never calls the channel mapper, which may already be gone.
+// Seven units in creation order: digital attenuator (external-input trim),
+// parametric EQ, graphic EQ, compressor, compressor side-chain source,
+// insert, delay. The side-chain source holds its place under its name so
+// far. A mix at or above the first-reset-mix number starts every unit from
+// defaults. Destruction never calls the channel mapper, which may already
+// be gone.
 //
 // Message-dispatch thread (or under the dispatch lock).
 #pragma once
@@ -25,6 +25,10 @@ class cDelayDriver;
 class cDigitalAttenuatorDriver;
 class cFPGADelayUnit;
 class cFPGAMixProc;
+class cGraphicEQDriver;
+class cNameColourManager;
+class cParametricEQDriver;
+class cParametricEQUnit;
 class cInsertDriver;
 class cNetObject;
 class cNonVolatileStorageManager;
@@ -70,7 +74,8 @@ public:
     cAudioObject *GetUnit(eUnit unit) const;
     const char *GetUnitName(eUnit unit) const;
 
-    // Hands the units that carry settings their scene-safe flags.
+    // Hands each unit its scene-safe flag, and the name-and-colour manager
+    // (when the channel has one) the flag of the channel's name and colour.
     void RecallFilterChanged(const sMixSceneSafeRecallFilter &filter);
     // The patch bay's word on the insert's return.
     void AssignInsert(bool assigned, bool internalReturn);
@@ -80,9 +85,10 @@ public:
     void TemporarilySetToZerodBExternalInput();
     void UnMuteExternalInput();
     void NewInputStereoConfiguration() {}
-    // The digital attenuator and the delay back to their defaults.
+    // Every unit back to its defaults: attenuator, EQ, graphic EQ,
+    // compressor, insert, delay.
     void Reset();
-    cAudioObject *GetParametricEQUnit() const { return GetUnit(UNIT_PARAMETRIC_EQ); }
+    cParametricEQUnit *GetParametricEQUnit() const;
     cSideChainSelectDriver *GetSideChainSelect() const { return mSideChainSelect.get(); }
 
 private:
@@ -100,4 +106,6 @@ private:
     std::unique_ptr<cCompressorDriver> mCompressor;
     std::unique_ptr<cInsertDriver> mInsert;
     std::unique_ptr<cSideChainSelectDriver> mSideChainSelect;
+    std::unique_ptr<cParametricEQDriver> mParametricEQ;
+    std::unique_ptr<cGraphicEQDriver> mGraphicEQ;
 };

@@ -758,7 +758,7 @@ void cMixMixer::ForEachGangMember(UBYTE mix, int attribute, const std::function<
         if (number == sChannelGang::EMPTY_MEMBER)
             continue;
         const UBYTE member =
-            mMixerConfiguration.GetNumberOfMixChannel(eChannelStripType(gang->mStripType), number);
+            mMixerConfiguration.GetNumberOfMixChannel(gang->mChannelStripType, number);
         if (member < NUMBER_OF_MIXES && member != mix)
             apply(member);
     }

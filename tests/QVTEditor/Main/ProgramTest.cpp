@@ -725,6 +725,43 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
         ASSERT_EQ(mapperStatus.size(), 10332u);
         EXPECT_EQ(mapperStatus[0], 5);
 
+        // The channel chains and channel ganging: every chain's units are
+        // there, and "Channel Ganging" answers its 481-byte status (version
+        // 1) and a new listener of gang 16 with a fresh 30-byte record.
+        {
+            for (const char *name :
+                 {"Channel Ganging", "Highpass Filter Input Channel 01", "Lowpass Filter Input Channel 128",
+                  "SCF Gate, Input Channel 64", "Parametric EQ, Input Channel 128", "Delay, Input Channel 128",
+                  "Stereo Image Input Channel 01", "Preamp Model Input Channel 128",
+                  "Gate side chain source, Input Channel 01", "Compressor side chain source, Input Channel 128",
+                  "Parametric EQ, Mono Group Channel 01 ", "Graphic EQ, Main Channel 01 Right",
+                  "Compressor side chain source, Main Channel 01 Left", "Insert, Main Channel 01 Right",
+                  "Mix Delay, Main Channel 01 Right", "Digital Attenuator, Main Channel 01 Left"})
+                EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
+            constexpr const char *GANG_LISTENER = "Program Test Gang Listener";
+            std::unique_ptr<cListener> gangs;
+            {
+                cSyscallPollLocker lock;
+                gangs = std::make_unique<cListener>(GANG_LISTENER, 1);
+                RequestParameterLink("127.0.0.1/Channel Ganging", 0x100F, GANG_LISTENER, PARAMETER_BASE, true,
+                                     false);
+            }
+            ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !gangs->ReceivedWithMethod(PARAMETER_BASE).empty(); }))
+                << "channel ganging never answered a new listener";
+            const std::vector<UBYTE> fresh = gangs->ReceivedWithMethod(PARAMETER_BASE).front().mPayload;
+            ASSERT_EQ(fresh.size(), 30u);
+            EXPECT_EQ(fresh[0], 0);
+            EXPECT_EQ(fresh[16], 0xFF);
+            EXPECT_EQ(fresh[17 + 9], 1);
+            const UWORD ganging = finder->Find("127.0.0.1/Channel Ganging");
+            ASSERT_NE(ganging, INVALID_HANDLE);
+            askForStatus(ganging, *gangs);
+            ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !gangs->ReceivedWithMethod(M_REPLY_OK).empty(); }))
+                << "the channel ganging status never arrived";
+            const std::vector<UBYTE> gangStatus = gangs->ReceivedWithMethod(M_REPLY_OK).front().mPayload;
+            ASSERT_EQ(gangStatus.size(), 481u);
+            EXPECT_EQ(gangStatus[0], 1);
+        }
         // Every input channel's direct output, their shared settings and the
         // embedded scene recall are there. A new mixer configuration (method
         // 264 to the identification) rebuilds the running rack's mix side:

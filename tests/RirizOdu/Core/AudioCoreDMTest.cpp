@@ -272,12 +272,12 @@ TEST_F(AudioCoreDMTest, RegistersTheRackObjectsInCreationOrder)
     EXPECT_EQ(gRegistryRouter->FindObjectByName("Compressor, Input Channel 128")->GetNumberOfParameters(), 53);
 
     // Each input channel's units in the channel's order, channel by channel.
-    const int first = Position(names, "Digital Attenuator Input Channel 01");
+    const int first = Position(names, "Preamp Model Input Channel 01");
     ASSERT_GE(first, 0);
     for (int n = 0; n < 128; ++n)
         for (int u = 0; u < cInputChannel::NUMBER_OF_UNITS; ++u)
             ASSERT_EQ(names[size_t(first + n * cInputChannel::NUMBER_OF_UNITS + u)],
-                      Format(cInputChannel::UnitNameFormat(cInputChannel::eUnit(u)), n + 1));
+                      Format(cInputChannel::UnitNameFormat(cInputChannel::UnitInCreationOrder(u)), n + 1));
 }
 
 TEST_F(AudioCoreDMTest, DefaultConfigurationLaysOutGroupsAuxesMainsAndPAFL)
@@ -774,6 +774,13 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
         for (size_t i = own; i < got.size(); ++i)
         {
             if (compressor.count(got[i].mAddress))
+                continue;
+            // The filters' and EQs' coefficient sections, and a mix's
+            // graphic EQ path words.
+            if (got[i].mWords.size() == 5)
+                continue;
+            if (a.mProcessor == FPGA_MIX_PROCESSOR &&
+                ((got[i].mAddress & 0xFF) == 163 || (got[i].mAddress & 0xFF) == 164))
                 continue;
             EXPECT_EQ(got[i].mWords.size(), 1u) << i;
             trims.insert(got[i].mAddress);

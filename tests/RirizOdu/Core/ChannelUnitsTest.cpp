@@ -6,7 +6,13 @@
 #include "RirizOdu/Core/DigitalAttenuator.h"
 #include "RirizOdu/Core/FPGADelayUnit.h"
 #include "RirizOdu/Core/InputChannel.h"
+#include "RirizOdu/Core/Gate.h"
 #include "RirizOdu/Core/MixChannel.h"
+#include "RirizOdu/Core/ParametricEQ/ParametricEQUnit.h"
+#include "QVTCommon/NameColourManager.h"
+#include "Support/TraceCollector.h"
+
+#include <algorithm>
 
 using namespace ProcessingFixture;
 
@@ -107,4 +113,186 @@ TEST_F(ChannelUnits, AMixMutesAndRestoresItsExternalInputThroughItsAttenuator)
     EXPECT_EQ(static_cast<cDigitalAttenuator *>(channel->GetUnit(cMixChannel::UNIT_DIGITAL_ATTENUATOR))
                   ->GetAttenuation(),
               0);
+}
+
+TEST_F(ChannelUnits, AnInputChannelCreatesItsSixteenUnitsUnderTheirNames)
+{
+    cInputChannel *first = nullptr;
+    cInputChannel *last = nullptr;
+    {
+        cSyscallPollLocker lock;
+        first = Own(new cInputChannel(9, *mStorage, &mInput, &mDelayUnit, nullptr));
+        last = Own(new cInputChannel(127, *mStorage, &mInput, &mDelayUnit, nullptr));
+    }
+    const struct
+    {
+        cInputChannel::eUnit mUnit;
+        const char *mTen;
+        const char *mLast;
+    } cases[] = {
+        {cInputChannel::UNIT_PREAMP_MODEL, "Preamp Model Input Channel 10", "Preamp Model Input Channel 128"},
+        {cInputChannel::UNIT_STEREO_IMAGE, "Stereo Image Input Channel 10", "Stereo Image Input Channel 128"},
+        {cInputChannel::UNIT_DIGITAL_ATTENUATOR, "Digital Attenuator Input Channel 10",
+         "Digital Attenuator Input Channel 128"},
+        {cInputChannel::UNIT_HIGHPASS_FILTER, "Highpass Filter Input Channel 10", "Highpass Filter Input Channel 128"},
+        {cInputChannel::UNIT_LOWPASS_FILTER, "Lowpass Filter Input Channel 10", "Lowpass Filter Input Channel 128"},
+        {cInputChannel::UNIT_GATE_SIDE_CHAIN_FILTER, "SCF Gate, Input Channel 10", "SCF Gate, Input Channel 128"},
+        {cInputChannel::UNIT_GATE, "Gate, Input Channel 10", "Gate, Input Channel 128"},
+        {cInputChannel::UNIT_PARAMETRIC_EQ, "Parametric EQ, Input Channel 10", "Parametric EQ, Input Channel 128"},
+        {cInputChannel::UNIT_COMPRESSOR, "Compressor, Input Channel 10", "Compressor, Input Channel 128"},
+        {cInputChannel::UNIT_DIRECT_OUTPUT, "Direct Output, Input Channel 10", "Direct Output, Input Channel 128"},
+        {cInputChannel::UNIT_INSERT_1, "Insert 1, Input Channel 10", "Insert 1, Input Channel 128"},
+        {cInputChannel::UNIT_INSERT_2, "Insert 2, Input Channel 10", "Insert 2, Input Channel 128"},
+        {cInputChannel::UNIT_GATE_SIDE_CHAIN_SOURCE, "Gate side chain source, Input Channel 10",
+         "Gate side chain source, Input Channel 128"},
+        {cInputChannel::UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE, "Compressor side chain source, Input Channel 10",
+         "Compressor side chain source, Input Channel 128"},
+        {cInputChannel::UNIT_PROCESSING_ORDERING_SELECT, "Processing Ordering Select, Input Channel 10",
+         "Processing Ordering Select, Input Channel 128"},
+        {cInputChannel::UNIT_DELAY, "Delay, Input Channel 10", "Delay, Input Channel 128"},
+    };
+    for (const auto &c : cases)
+    {
+        EXPECT_STREQ(first->GetUnitName(c.mUnit), c.mTen);
+        EXPECT_STREQ(last->GetUnitName(c.mUnit), c.mLast);
+    }
+    EXPECT_NE(first->GetHPFUnit(), nullptr);
+    EXPECT_EQ(static_cast<cAudioObject *>(first->GetParametricEQUnit()),
+              first->GetUnit(cInputChannel::UNIT_PARAMETRIC_EQ));
+}
+
+TEST_F(ChannelUnits, AnInputChannelsSafeFlagsReachTheirUnits)
+{
+    cInputChannel *channel = nullptr;
+    {
+        cSyscallPollLocker lock;
+        channel = Own(new cInputChannel(0, *mStorage, &mInput, &mDelayUnit, nullptr));
+    }
+    using U = cInputChannel;
+    // Flag 486 + n and the units it makes safe.
+    const std::vector<std::vector<U::eUnit>> cases = {
+        {U::UNIT_DIGITAL_ATTENUATOR},
+        {U::UNIT_STEREO_IMAGE},
+        {U::UNIT_PREAMP_MODEL},
+        {U::UNIT_HIGHPASS_FILTER, U::UNIT_LOWPASS_FILTER},
+        {U::UNIT_INSERT_1, U::UNIT_INSERT_2},
+        {U::UNIT_PARAMETRIC_EQ},
+        {U::UNIT_GATE_SIDE_CHAIN_FILTER, U::UNIT_GATE, U::UNIT_GATE_SIDE_CHAIN_SOURCE},
+        {U::UNIT_COMPRESSOR, U::UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE},
+        {U::UNIT_DELAY},
+        {U::UNIT_DIRECT_OUTPUT},
+    };
+    for (size_t flag = 0; flag < cases.size(); ++flag)
+    {
+        sInputSceneSafeRecallFilter filter;
+        filter.mProcessing[flag] = 1;
+        channel->RecallFilterChanged(filter);
+        for (int u = 0; u < U::NUMBER_OF_UNITS; ++u)
+        {
+            const bool expected =
+                std::find(cases[flag].begin(), cases[flag].end(), U::eUnit(u)) != cases[flag].end();
+            ASSERT_NE(channel->GetUnit(U::eUnit(u)), nullptr);
+            EXPECT_EQ(channel->GetUnit(U::eUnit(u))->GetRecallFilter(), expected)
+                << "flag " << 486 + flag << ", " << channel->GetUnitName(U::eUnit(u));
+        }
+    }
+}
+
+TEST_F(ChannelUnits, TheRightHalfOfAStereoPairFallsSilentAndFollowsTheLeftGate)
+{
+    cInputChannel *left = nullptr;
+    cInputChannel *right = nullptr;
+    {
+        cSyscallPollLocker lock;
+        left = Own(new cInputChannel(4, *mStorage, &mInput, &mDelayUnit, nullptr));
+        right = Own(new cInputChannel(5, *mStorage, &mInput, &mDelayUnit, nullptr));
+    }
+    using U = cInputChannel;
+    right->SetAudioObjectsAllowInformOtherObjects(false);
+    for (U::eUnit unit : {U::UNIT_DIGITAL_ATTENUATOR, U::UNIT_HIGHPASS_FILTER, U::UNIT_LOWPASS_FILTER,
+                          U::UNIT_GATE_SIDE_CHAIN_FILTER, U::UNIT_GATE, U::UNIT_PARAMETRIC_EQ, U::UNIT_COMPRESSOR,
+                          U::UNIT_DELAY})
+        EXPECT_FALSE(right->GetUnit(unit)->GetInformSwitch()) << right->GetUnitName(unit);
+    for (U::eUnit unit : {U::UNIT_INSERT_1, U::UNIT_INSERT_2, U::UNIT_PROCESSING_ORDERING_SELECT})
+        EXPECT_TRUE(right->GetUnit(unit)->GetInformSwitch()) << right->GetUnitName(unit);
+
+    cTraceCollector traces;
+    {
+        cSyscallPollLocker lock;
+        left->SetPairedInputChannel(right);
+        right->SetPairedInputChannel(left);
+        left->SetPairedInputChannel(left);
+    }
+    EXPECT_EQ(traces.Count("Paired Unit already set! Gate, Input Channel 06"), 1);
+    auto *rightGate = static_cast<cGate *>(right->GetUnit(U::UNIT_GATE));
+    EXPECT_EQ(rightGate->GetPairedUnit(), left->GetUnit(U::UNIT_GATE));
+
+    {
+        cSyscallPollLocker lock;
+        left->SetStereoMode(true, false);
+        right->SetStereoMode(true, false);
+    }
+    EXPECT_TRUE(right->IsStereo());
+    EXPECT_TRUE(left->IsStereoLeft());
+    EXPECT_FALSE(right->IsStereoLeft());
+    EXPECT_TRUE(rightGate->IsRightHand());
+    {
+        cSyscallPollLocker lock;
+        right->Reset();
+        // Setting the same mode again tells the gate nothing.
+        right->SetStereoMode(true, true);
+    }
+    EXPECT_TRUE(rightGate->IsRightHand());
+}
+
+TEST_F(ChannelUnits, AMixCreatesItsSevenUnitsAndHandsTheNameFlagToItsManager)
+{
+    cMixChannel *left = nullptr;
+    cMixChannel *right = nullptr;
+    cNameColourManager *names = nullptr;
+    {
+        cSyscallPollLocker lock;
+        names = Own(new cNameColourManager("Stereo Aux Channel Name Colour Manager", 32, LCD_BACKLIGHT_CYAN, "",
+                                           *mStorage, STEREO_AUX_CHANNEL, 1));
+        left = Own(new cMixChannel(6, names, *mStorage, 0, "Stereo Aux", &mMix, &mDelayUnit, nullptr, 64, "Left"));
+        right =
+            Own(new cMixChannel(7, nullptr, *mStorage, 0, "Stereo Aux", &mMix, &mDelayUnit, nullptr, 64, "Right"));
+    }
+    using U = cMixChannel;
+    const char *const expected[U::NUMBER_OF_UNITS] = {
+        "Digital Attenuator, Stereo Aux Channel 01 Left", "Parametric EQ, Stereo Aux Channel 01 Left",
+        "Graphic EQ, Stereo Aux Channel 01 Left",         "Compressor, Stereo Aux Channel 01 Left",
+        "Compressor side chain source, Stereo Aux Channel 01 Left",
+        "Insert, Stereo Aux Channel 01 Left",             "Mix Delay, Stereo Aux Channel 01 Left"};
+    for (int u = 0; u < U::NUMBER_OF_UNITS; ++u)
+        EXPECT_STREQ(left->GetUnitName(U::eUnit(u)), expected[u]);
+    EXPECT_STREQ(right->GetUnitName(U::UNIT_GRAPHIC_EQ), "Graphic EQ, Stereo Aux Channel 01 Right");
+
+    // Flag n and the units it makes safe.
+    const struct
+    {
+        int mFlag;
+        std::vector<U::eUnit> mUnits;
+    } cases[] = {
+        {0, {U::UNIT_DIGITAL_ATTENUATOR}},
+        {1, {U::UNIT_INSERT}},
+        {2, {U::UNIT_PARAMETRIC_EQ}},
+        {3, {U::UNIT_COMPRESSOR, U::UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE}},
+        {4, {U::UNIT_GRAPHIC_EQ}},
+        {426, {U::UNIT_DELAY}},
+        {427, {}},
+    };
+    for (const auto &c : cases)
+    {
+        sMixSceneSafeRecallFilter filter;
+        filter.Set(c.mFlag);
+        left->RecallFilterChanged(filter);
+        right->RecallFilterChanged(filter);
+        for (int u = 0; u < U::NUMBER_OF_UNITS; ++u)
+        {
+            const bool safe = std::find(c.mUnits.begin(), c.mUnits.end(), U::eUnit(u)) != c.mUnits.end();
+            EXPECT_EQ(left->GetUnit(U::eUnit(u))->GetRecallFilter(), safe) << "flag " << c.mFlag << " unit " << u;
+        }
+        EXPECT_EQ(names->GetChannelNameFilter(0, 0), c.mFlag == 427) << "flag " << c.mFlag;
+    }
 }

@@ -1,0 +1,55 @@
+#include "TouchScreen/Forms/Ganging/GangingManager.h"
+
+#include "JTNet/Core/Syscall.h"
+#include "TouchScreen/Forms/Ganging/GangDriverQObject.h"
+
+#include <QByteArray>
+#include <QString>
+
+cGangingManager::cGangingManager(const char *nameFormat, const std::string &rackPrefix) : QObject(nullptr)
+{
+    qRegisterMetaType<UBYTE>("UBYTE");
+    cSyscallPollLocker lock;
+    for (int gang = 0; gang < NUMBER_OF_GANGS; ++gang)
+    {
+        const QByteArray name = QString::asprintf(nameFormat ? nameFormat : "", gang).toLatin1();
+        mDrivers[gang] = new cGangDriverQObject(UBYTE(gang), name.constData(), nullptr, rackPrefix);
+        connect(mDrivers[gang], &cGangDriverQObject::ReceivedNewGangSettings, this,
+                &cGangingManager::GangSettingsUpdated);
+    }
+}
+
+cGangingManager::~cGangingManager()
+{
+    cSyscallPollLocker lock;
+    for (cGangDriverQObject *&driver : mDrivers)
+    {
+        delete driver;
+        driver = nullptr;
+    }
+}
+
+cGangDriverQObject *cGangingManager::GetGangDriver(UBYTE gang) const
+{
+    return gang < NUMBER_OF_GANGS ? mDrivers[gang] : nullptr;
+}
+
+QList<sChannelStripKey> cGangingManager::GetCurrentGangMembers(UBYTE gang) const
+{
+    cGangDriverQObject *driver = GetGangDriver(gang);
+    return driver ? driver->GetGangMembers() : QList<sChannelStripKey>();
+}
+
+UBYTE cGangingManager::GetGangNumberForChannel(sChannelStripKey key) const
+{
+    for (int gang = 0; gang < NUMBER_OF_GANGS; ++gang)
+        if (mDrivers[gang] && mDrivers[gang]->Contains(key))
+            return UBYTE(gang + 1);
+    return 0;
+}
+
+bool cGangingManager::Contains(UBYTE gang, sChannelStripKey key) const
+{
+    cGangDriverQObject *driver = GetGangDriver(gang);
+    return driver && driver->Contains(key);
+}
