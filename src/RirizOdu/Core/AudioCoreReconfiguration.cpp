@@ -5,6 +5,9 @@
 // the forwarding operations the patch bay calls.
 #include "RirizOdu/Core/AudioCoreDM.h"
 
+#include "RirizOdu/Core/ChannelGangingMaster.h"
+#include "RirizOdu/Core/PreAmpOptionManager.h"
+
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
@@ -14,6 +17,7 @@
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "RirizOdu/Core/AudioObject.h"
+#include "RirizOdu/Core/ChannelGangingMaster.h"
 #include "RirizOdu/Core/ChannelMapper.h"
 #include "RirizOdu/Core/ChannelMapperSeams.h"
 #include "RirizOdu/Core/DCALevelsAndMutes.h"
@@ -31,6 +35,7 @@
 #include "RirizOdu/Core/MonitorManager.h"
 #include "RirizOdu/Core/MonitorManagerDrv.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQDriver.h"
+#include "RirizOdu/Core/PreAmpOptionManager.h"
 #include "RirizOdu/Core/SourceSelectorController.h"
 #include "RirizOdu/Core/ZKIdentification.h"
 
@@ -179,6 +184,9 @@ void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings &old)
     for (const tObject &controller : mSourceSelectControllers)
         if (auto *selector = dynamic_cast<cSourceSelectorController *>(controller.get()))
             selector->NewMixerConfiguration(now);
+    // The mix gangs link again to the rebuilt mix channels.
+    if (cChannelGangingMaster *ganging = GetChannelGanging())
+        ganging->NewMixerConfiguration();
 }
 
 // ---------------------------------------------------------------------------
@@ -245,8 +253,13 @@ void cAudioCoreDM::NewInputStereoConfiguration(const sInputConfigurationSettings
         {
             left->Reset();
             right->Reset();
+            if (auto *options = dynamic_cast<cPreAmpOptionManager *>(mPreAmpOptionManager.get()))
+                options->ResetStereoPair(UBYTE(2 * k));
         }
     }
+    // Input gangs lose the right-hand members of new pairs.
+    if (cChannelGangingMaster *ganging = GetChannelGanging())
+        ganging->NewInputStereoConfiguration();
 
     // 9.
     if (mDynamicsManager)
@@ -359,6 +372,8 @@ void cAudioCoreDM::OtherRecallFilterChanged(const sStageBoxOtherSceneSafeRecallF
         mTalkbackHPFDriver->SetRecallFilter(record.IsSet(sStageBoxOtherSceneSafeRecallFilter::TALKBACK_HPF));
     if (cDirectOutputGlobal *global = GetDirectOutputGlobal())
         global->SetRecallFilter(record.IsSet(sStageBoxOtherSceneSafeRecallFilter::GLOBAL_DIRECT_OUTPUTS));
+    if (cChannelGangingMaster *ganging = GetChannelGanging())
+        ganging->SetSceneSafe(record.IsSet(sStageBoxOtherSceneSafeRecallFilter::CHANNEL_GANGING));
     for (int c = 0; c < NUMBER_OF_SOURCE_SELECT_CONTROLLERS; ++c)
         if (auto *selector = dynamic_cast<cSourceSelectorController *>(mSourceSelectControllers[c].get()))
             selector->SetSceneSafe(record.IsSet(sStageBoxOtherSceneSafeRecallFilter::FIRST_SOURCE_SELECT_CONTROLLER + c));
@@ -477,6 +492,9 @@ void cAudioCoreDM::SetSuppressEditorLocalDependencies(bool suppress, bool)
         mDCALevelsAndMutes->SetSuppressEditorLocalDependencies(suppress);
     if (mFXSendMixerDriver)
         mFXSendMixerDriver->SetSuppressEditorLocalDependencies(suppress);
+    // The editor's own links stand in for the gangs' while it suppresses.
+    if (cChannelGangingMaster *ganging = GetChannelGanging())
+        ganging->SetPreventGangLinking(suppress);
 }
 
 void cAudioCoreDM::AssignInputInsert1(UBYTE input, bool assigned, bool internalReturn)

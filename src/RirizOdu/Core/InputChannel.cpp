@@ -364,6 +364,19 @@ cAudioObject *cInputChannel::GetUnit(eUnit unit) const
     }
 }
 
+void cInputChannel::NewInputStereoConfiguration()
+{
+    if (mStereoImage)
+        mStereoImage->NewInputStereoConfiguration();
+}
+
+void cInputChannel::UpdateSidecChainSources(bool)
+{
+    for (const std::unique_ptr<cSideChainSelectDriver> &select : mSideChainSelects)
+        if (select)
+            select->IdentifyAndRefresh();
+}
+
 cParametricEQUnit *cInputChannel::GetParametricEQUnit() const
 {
     return mParametricEQ ? mParametricEQ->GetUnit() : nullptr;

@@ -104,9 +104,12 @@ public:
     bool IsStereoLeft() const { return mStereo && IsLeft(); }
 
     void PushAllUnitSettings();
-    void NewMixerConfiguration() {}
-    void NewInputStereoConfiguration() {}
-    void UpdateSidecChainSources(bool) {}
+    // A side-chain source may be a mix that moved: both selects find
+    // their own key again and route their source anew.
+    void NewMixerConfiguration() { UpdateSidecChainSources(true); }
+    // The stereo image follows the channel's new pair.
+    void NewInputStereoConfiguration();
+    void UpdateSidecChainSources(bool changed);
     // Every unit back to its defaults, in the chain's reset order: EQ,
     // attenuator, filters, side-chain filter, gate (not the right-hand gate
     // of a stereo pair), compressor, inserts, delay, ordering select.

@@ -212,6 +212,12 @@ cParametricEQUnit *cMixChannel::GetParametricEQUnit() const
     return mParametricEQ ? mParametricEQ->GetUnit() : nullptr;
 }
 
+void cMixChannel::NewInputStereoConfiguration()
+{
+    if (mSideChainSelect)
+        mSideChainSelect->IdentifyAndRefresh();
+}
+
 void cMixChannel::MuteExternalInput(SWORD gain)
 {
     if (mAttenuator)

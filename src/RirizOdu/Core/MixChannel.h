@@ -84,7 +84,8 @@ public:
     void MuteExternalInput(SWORD gain);
     void TemporarilySetToZerodBExternalInput();
     void UnMuteExternalInput();
-    void NewInputStereoConfiguration() {}
+    // A side-chain source may be an input pair that changed.
+    void NewInputStereoConfiguration();
     // Every unit back to its defaults: attenuator, EQ, graphic EQ,
     // compressor, insert, delay.
     void Reset();

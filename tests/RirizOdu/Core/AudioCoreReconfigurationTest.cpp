@@ -4,6 +4,7 @@
 // stereo configuration rebuilds the input intermediates and repairs the
 // patch bay; filters reach their owners; names follow stereo mains.
 #include "RirizOdu/Core/AudioCoreDM.h"
+#include "RirizOdu/Core/ChannelGangingMaster.h"
 
 #include "AES-Standards/ValueConversions.h"
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -226,6 +227,16 @@ TEST_F(AudioCoreReconfigurationTest, PairingInputsRebuildsTheirIntermediatesAndR
     EXPECT_TRUE(mCore->GetChannelMapper()->IsInputPairStereo(3));
 
     SendStereoPairs({});
+    // A gang of inputs 7 and 8 loses input 8 once they pair.
+    sChannelGang gang;
+    gang.mChannelStripType = INPUT_CHANNEL;
+    gang.mMembers[0] = 6;
+    gang.mMembers[1] = 7;
+    mCore->GetChannelGanging()->NewChannelGang(2, gang);
+    SendStereoPairs({3});
+    EXPECT_EQ(mCore->GetChannelGanging()->GetGang(2)->mMembers[0], 6);
+    EXPECT_EQ(mCore->GetChannelGanging()->GetGang(2)->mMembers[1], sChannelGang::EMPTY_MEMBER);
+    SendStereoPairs({});
     EXPECT_FALSE(mCore->GetInputChannel(6)->IsStereo());
     EXPECT_TRUE(Registered("Parametric EQ, Input Channel 08 - Intermediate"));
     EXPECT_TRUE(InputTrim(7)->GetInformSwitch());
@@ -276,7 +287,9 @@ TEST_F(AudioCoreReconfigurationTest, FiltersReachTheirOwnersAndNamesFollowStereo
     filter.mInputs[4].Set(485);
     filter.mOther.Set(sStageBoxOtherSceneSafeRecallFilter::GLOBAL_DIRECT_OUTPUTS);
     filter.mOther.Set(sChannelMapperSceneSafeRecallFilter::OUTPUT_BAY_FLAG);
+    filter.mOther.Set(sStageBoxOtherSceneSafeRecallFilter::CHANNEL_GANGING);
     mCore->SetRecallFilters(filter, 0);
+    EXPECT_TRUE(mCore->GetChannelGanging()->GetSceneSafe());
     EXPECT_TRUE(mCore->GetCombinedRecallFilter().mInputs[4].IsSet(485));
     EXPECT_TRUE(mCore->GetDirectOutputGlobal()->GetRecallFilter());
     EXPECT_EQ(mCore->GetChannelMapper()->GetRecallFilter().mFlags[sChannelMapperSceneSafeRecallFilter::OUTPUT_BAY_FLAG],
@@ -303,7 +316,9 @@ TEST_F(AudioCoreReconfigurationTest, TheEditorSwitchReachesTheFollowOnActions)
 {
     mCore->SetSuppressEditorLocalDependencies(true, true);
     EXPECT_TRUE(mCore->IsSuppressingEditorLocalDependencies());
+    EXPECT_TRUE(mCore->GetChannelGanging()->GetPreventGangLinking()) << "the editor links gangs itself";
     mCore->SetSuppressEditorLocalDependencies(false, true);
     EXPECT_FALSE(mCore->IsSuppressingEditorLocalDependencies());
+    EXPECT_FALSE(mCore->GetChannelGanging()->GetPreventGangLinking());
 }
 } // namespace AudioCoreReconfigurationTestDetail
