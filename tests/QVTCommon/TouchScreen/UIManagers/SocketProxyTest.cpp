@@ -4,8 +4,13 @@
 #include "QVTCommon/TouchScreen/UIManagers/SocketProxyList.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
+#include "QVTQtGUIComponents/SocketSwitchDriverBinding.h"
 
+#include "Support/CoreHarness.h"
 #include "Support/TraceCollector.h"
+
+#include <QCoreApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +97,23 @@ protected:
     cModeDriver *mDriver = nullptr;
 };
 cSocketManager *SocketProxies::sSockets = nullptr;
+
+// The surface's channel-mapper discovery object as the proxy manager's
+// driver sees it: it informs the one-byte connection mode.
+class cModePeer : public cListener
+{
+public:
+    using cListener::cListener;
+    void InformMode(UBYTE mode)
+    {
+        cSyscallPollLocker lock;
+        cJTNetMessage change;
+        change.mMethod = 0x10A1;
+        change.SetLength(1);
+        change.GetDataBuffer()[0] = mode;
+        InformOtherObjects(change);
+    }
+};
 
 void ExpectKey(const RealKey &key, cSocket::eSocketLocation location, int index)
 {
@@ -301,4 +323,44 @@ TEST_F(SocketProxies, HasPreampFollowsTheConnectorKind)
     EXPECT_TRUE(port->IsStrondSocket());
     EXPECT_TRUE(port->IsDanteSocket());
     EXPECT_FALSE(manager->GetProxy({cSocket::Input, cSocket::LOC_VODAZUV_LOCAL, 0})->IsStrondSocket());
+}
+
+// With the running core and the real switch driver: the surface's object
+// informs the mode over the link and the proxies re-target on the GUI thread.
+TEST(SocketProxyManagerLink, TheSurfacesChannelMapperDiscoveryDrivesTheMode)
+{
+    qRegisterMetaType<eZorvaneConnection>("eZorvaneConnection");
+    cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
+    auto sockets = std::make_unique<cSocketManager>(sUnitSocketCounts{});
+    SocketSwitchDriverBinding::Install();
+    auto core = std::make_unique<cCoreRunner>();
+    std::unique_ptr<cModePeer> surface;
+    {
+        cSyscallPollLocker lock;
+        surface = std::make_unique<cModePeer>("Channel Mapper Discovery", UWORD(0xA2)); // up to 0x10A1
+    }
+    auto manager = std::make_unique<cSocketProxyManager>(sockets.get(), ZORVANE_NOT_CONNECTED);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    ASSERT_TRUE(cCoreRunner::Tick());
+    {
+        cSyscallPollLocker lock;
+        ASSERT_EQ(surface->GetNumberOfInformListItems(0x10A1), 1) << "the driver listens to the surface";
+    }
+    QSignalSpy topology(manager.get(), &cSocketProxyManager::TopologyChanged);
+
+    surface->InformMode(ZORVANE_VODAZUV_MAIN);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return topology.count() == 1; }, 5000));
+    EXPECT_EQ(manager->GetZorvaneConnection(), ZORVANE_VODAZUV_MAIN);
+    EXPECT_EQ(manager->GetProxy({cSocket::Input, cSocket::LOC_SURFACE_LOCAL, 2})->GetRealSocket(),
+              sockets->GetSocket({cSocket::Input, cSocket::LOC_VODAZUV_ZORVANE_MAIN, 2}));
+
+    manager.reset();
+    {
+        cSyscallPollLocker lock;
+        surface.reset();
+    }
+    QCoreApplication::sendPostedEvents();
+    core.reset();
+    cSocketSwitchDriver::SetFactory({});
+    sockets.reset();
 }
