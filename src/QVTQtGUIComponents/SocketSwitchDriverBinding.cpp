@@ -17,9 +17,13 @@ public:
     {
         connect(&mDriver, QOverload<bool>::of(&cQtSignalSlotSwitchDriver::ValueChanged), this,
                 &cSocketSwitchDriver::ValueChanged, Qt::DirectConnection);
+        connect(&mDriver, QOverload<int>::of(&cQtSignalSlotSwitchDriver::ValueChanged), this,
+                &cSocketSwitchDriver::IntegerValueChanged, Qt::DirectConnection);
     }
 
     bool GetValue() const override { return mDriver.GetValue(); }
+    int GetIntegerValue() const override { return mDriver.GetIntegerValue(); }
+    void SetIntegerValue(int value) override { mDriver.SetValue(value); }
     void SetValue(bool value) override { mDriver.setValue(value); }
     void Link(const char *objectName, UWORD parameter, bool remove) override
     {

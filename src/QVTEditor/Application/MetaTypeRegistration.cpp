@@ -2,6 +2,7 @@
 
 #include "QVTCommon/FileEventLogger/TraceEvent.h"
 #include "QVTCommon/TouchScreen/UIManagers/Socket.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketProxy.h"
 #include "QVTCommon/Surface/UnitTypes.h"
 #include "QVTEditor/RemoteConnection/MultiUnitFinder.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionManager.h"
@@ -88,6 +89,7 @@ void RegisterMetaTypes()
     qRegisterMetaType<cSocket::eSocketType>("cSocket::eSocketType");
     qRegisterMetaType<cSocket::eStrondSlotType>("cSocket::eStrondSlotType");
     qRegisterMetaType<cSocket::eSocketLocation>("cSocket::eSocketLocation");
+    qRegisterMetaType<eZorvaneConnection>("eZorvaneConnection");
     SocketSwitchDriverBinding::Install();
     //      The source selectors' channel keys and the list items' values;
     //      the source selectors describe a missing output mix by its

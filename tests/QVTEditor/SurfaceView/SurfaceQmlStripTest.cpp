@@ -2,7 +2,9 @@
 
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/RoutingManager.h"
-#include "QVTCommon/TouchScreen/UIManagers/SocketProxy.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTEditor/SurfaceView/QmlAssignmentsUtility.h"
 #include "QVTEditor/SurfaceView/SurfaceQmlBackEnd.h"
@@ -137,13 +139,15 @@ TEST_F(SurfaceQmlStripTest, PadKeyFollowsThePreampOfTheChannelsSocket)
     cProbe *socket = nullptr;
     {
         cSyscallPollLocker lock;
-        socket = new cProbe("Strip Test Socket", 8);
+        socket = new cProbe("RirizOdu Analogue Input, Number 01", 8);
     }
-    QObject socketObject;
-    QObject sendPoint(&socketObject);
-    cSocketProxy proxy("Strip Test Socket", true);
-    cSocketProxyManager proxies;
-    proxies.AddProxy(&socketObject, &proxy);
+    // The socket model without switch drivers: only the pad link is tested.
+    cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
+    cSocketManager sockets;
+    cSocketProxyManager proxies(&sockets, ZORVANE_NOT_CONNECTED);
+    cSocketSwitchDriver::SetFactory({});
+    // A patch point's parent is its socket: rack local input 1.
+    QObject sendPoint(sockets.GetInputSockets(cSocket::LOC_VODAZUV_LOCAL).at(0));
     cUIManagerHolder::Instance()->SetSocketProxyManager(&proxies);
     // The strip's surface links have no surface here; the pad link goes at once.
     cQmlAssignmentsUtility::mDelayedAssignments.clear();

@@ -36,10 +36,15 @@ public:
     // Links (or with `remove` unlinks) the named object's parameter to the
     // switch, synchronised and both ways.
     virtual void Link(const char *objectName, UWORD parameter, bool remove) = 0;
+    // The byte itself, for switches of a few states.
+    virtual int GetIntegerValue() const { return GetValue() ? 1 : 0; }
+    virtual void SetIntegerValue(int value) { SetValue(value != 0); }
 
 signals:
     // A value from a linked object; may be emitted on the dispatch thread.
     void ValueChanged(bool value);
+    // The same report as the byte; emitted beside ValueChanged.
+    void IntegerValueChanged(int value);
 
 protected:
     cSocketSwitchDriver() = default;
