@@ -49,6 +49,7 @@
 #include "RirizOdu/Core/InputMixerDriver.h"
 #include "RirizOdu/Core/MixChannel.h"
 #include "RirizOdu/Core/MixFPGAHSLinkStatusDriver.h"
+#include "RirizOdu/Core/OutputPolarity.h"
 #include "RirizOdu/Core/ParametricEQ/PEQAttributesNetObject.h"
 #include "RirizOdu/Core/StageBoxIOCustomNameManager.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQDriver.h"
@@ -270,11 +271,11 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     // metering, delay settings and the PEQ attributes.
     CreateFXManagers(dspManager);
     // The patch bay keeps its output polarity's region between its tables
-    // and its talkback groups; the polarity object itself only holds its
-    // place so far.
+    // and its talkback groups; the polarity object works on that region and
+    // hands every change back to the patch bay.
     mChannelMapperDriver =
         std::make_unique<cChannelMapperUSBDriver>(usbManager, mStorage, this, rackLink, slotLinks, sceneFilter);
-    mOutputPolarity = MakeAudioCorePlaceholder(IOObjectNames::RACK_OUTPUT_POLARITY);
+    mOutputPolarity = std::make_unique<cOutputPolarity>(*mChannelMapperDriver->GetChannelMapper());
     mRTAControl = MakeAudioCorePlaceholder("RTA Control Manager");
     mDynamicsManager =
         std::make_unique<cDynamicsManager>(mFPGADynProc.get(), mChannelMapperDriver->GetChannelMapper(), mStorage);

@@ -197,11 +197,11 @@ void cChannelMapper::AllocateOutputPolarityRegions(cNonVolatileStorageManager &s
     // outputs, both remote I/O links and the three I/O-module slots. The
     // mapper reads the flags; the sentinels are that object's.
     using ChannelMapperDetail::AllocateAlignedRegion;
-    AllocateAlignedRegion<UWORD>(storage);
+    mOutputPolarityBeginning = AllocateAlignedRegion<UWORD>(storage);
     int array = 0;
     for (UWORD size : ChannelMapperDetail::OUTPUT_POLARITY_SIZES)
         mOutputPolarity[array++] = AllocateAlignedRegion<UBYTE>(storage, size);
-    AllocateAlignedRegion<UWORD>(storage);
+    mOutputPolarityEnd = AllocateAlignedRegion<UWORD>(storage);
 }
 
 void cChannelMapper::ResetTalkbackGroups()

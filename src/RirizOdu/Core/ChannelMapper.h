@@ -457,6 +457,10 @@ public:
     // The polarity flags the output-polarity object keeps beside the patch
     // tables: local outputs, remote I/O links 1 and 2, I/O-module slots.
     const UBYTE *GetLocalOutputPolarities() const { return mOutputPolarity[0]; }
+    // The output-polarity object's whole store region: its two sentinels and
+    // the six flag tables, in stored order.
+    UWORD *GetOutputPolaritySentinel(bool end) const { return end ? mOutputPolarityEnd : mOutputPolarityBeginning; }
+    UBYTE *GetOutputPolarityTable(int table) const { return mOutputPolarity[table]; }
 
 private:
     // Destination bases of the configure operations.
@@ -542,6 +546,8 @@ private:
     UBYTE *mTalkbackAdditiveGroupMode = nullptr;
     UWORD *mEndSentinel = nullptr;
     UBYTE *mOutputPolarity[2 + 1 + NUMBER_OF_IO_MODULES] = {};
+    UWORD *mOutputPolarityBeginning = nullptr;
+    UWORD *mOutputPolarityEnd = nullptr;
     char *mTalkbackGroupNames = nullptr; // 12 x 19
     UBYTE *mTalkbackGroupColours = nullptr;
 

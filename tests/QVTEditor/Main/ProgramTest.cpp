@@ -713,6 +713,19 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
                 << "the stereo image's status never arrived";
             EXPECT_EQ(units->ReceivedWithMethod(M_REPLY_OK).front().mPayload, (std::vector<UBYTE>{1, 0, 100, 0}));
         }
+        // The output polarity: every output upright in a fresh store, its
+        // status version 2 of 481 bytes.
+        {
+            const UWORD polarity = finder->Find("127.0.0.1/Output Socket Polarity");
+            ASSERT_NE(polarity, INVALID_HANDLE);
+            units->Clear();
+            askForStatus(polarity, *units);
+            ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !units->ReceivedWithMethod(M_REPLY_OK).empty(); }))
+                << "the output polarity's status never arrived";
+            std::vector<UBYTE> upright(481, 0);
+            upright[0] = 2;
+            EXPECT_EQ(units->ReceivedWithMethod(M_REPLY_OK).front().mPayload, upright);
+        }
 
         // Method 11 to the patch bay answers its whole state: version 5,
         // 10,332 bytes.
