@@ -69,6 +69,7 @@ constexpr UWORD P_FIRST_TALKBACK_GROUP_ACTIVE = 0x115B; // + group, 12
 constexpr UWORD P_ACTIVE_TALKBACK_GROUPS = 0x1167;
 constexpr UWORD P_FIRST_TALKBACK_GROUP_NAME = 0x1168;   // + group, 12
 constexpr UWORD P_FIRST_TALKBACK_GROUP_COLOUR = 0x1174; // + group, 12
+constexpr UWORD P_TALKBACK_ACTIVATION = 0x1180; // 12 active flags, a flag byte
 constexpr UWORD P_TALKBACK_RESET_GROUP_1 = 0x1181;
 constexpr UWORD P_SET_ALL_ACTIVE_INPUT_SOURCE = 0x1182;      // u8 source
 constexpr UWORD P_SET_CHANNEL_ACTIVE_INPUT_SOURCE = 0x1183;  // u8 channel, u8 source

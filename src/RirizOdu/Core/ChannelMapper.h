@@ -371,6 +371,41 @@ public:
     // assignments; group 1 is renamed, recoloured and made the only one.
     void TalkbackResetGroup1FromMessage(const cJTNetMessage &message);
 
+    // --- Talkback groups and the signal generator ------------------------
+    // A stereo mix is addressed by its left bus; true when anything changed.
+    bool SetTalkbackAssignState(int group, UBYTE bus, bool state, bool informBus);
+    bool TalkbackUpdateActiveGroup(int group, bool active);
+    // After the talk flag changed: every held bus switches its external input.
+    void TalkbackTalkChanged();
+    void TalkbackAssignResetMessage();
+    void SetSignalGeneratorAssignState(UBYTE bus, bool state);
+    void NotifyOthersOfTalkbackActivation(bool flag);
+    // Talk on and some bus assigned in an active group.
+    bool GetTalkbackActive() const;
+    bool IsTalkOn() const { return mTalk; }
+    bool IsSignalGeneratorAssigned(UBYTE bus) const
+    {
+        return bus < NUMBER_OF_MONO_MIXES && mSignalGeneratorMixAssigns[bus] != 0;
+    }
+
+    // --- External-input change sequence ---------------------------------
+    // Mutes the bus's external input on the next tick, switches it to
+    // talkback, the signal generator or its own source on the fourth and
+    // unmutes it on the fifth; starting it again restarts the count.
+    void StartExternalInputChange(UBYTE bus);
+    // A mono mix feeds both buses of a stereo external input unshifted.
+    static bool IsMonoMixSource(const sAudioSource &source)
+    {
+        return source.mSourceType == SOURCE_MONO_GROUP || source.mSourceType == SOURCE_MONO_AUX ||
+               source.mSourceType == SOURCE_MONO_MATRIX;
+    }
+    void ChangeExternalInputSource(UBYTE bus);
+    void ActionTick() override;
+    bool IsExternalInputChangeRunning(UBYTE bus) const
+    {
+        return bus < NUMBER_OF_MONO_MIXES && mTalkbackMixState[bus] != 0;
+    }
+
     // --- Stereo rules and reconfiguration ----------------------------------
     // What a stereo repair broke, gathered over all the pairs it checked.
     struct sStereoRepair
@@ -534,6 +569,12 @@ private:
     void InformTalkbackNumberOfGroupsActive();
     void InformTalkbackGroupName(int group);
     void InformTalkbackGroupAssigns();
+    void InformTalkbackMixAssignsByGroup(int group);
+    void SendTalkbackActive();
+    // Whether an active group would assign the bus with `group` set to `active`.
+    bool IsTalkbackHeldWith(UBYTE bus, int group, bool active) const;
+    // The talkback and signal-generator parameters; false for any other.
+    bool HandleTalkbackParameter(cJTNetMessage &message);
     void TalkbackNormalizeSelectedGroupsForNonAdditive();
     void InformLimits(UWORD parameter, UWORD lower, UWORD upper);
     void InformRackAndDynamicsRepairs(const sStereoRepair &repair);

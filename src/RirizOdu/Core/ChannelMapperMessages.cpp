@@ -77,7 +77,7 @@ bool cChannelMapper::HandleOwnParameter(cJTNetMessage &message)
         InformOtherObjects(message);
         return true;
     }
-    if (HandleOutputPatch(message) || HandleSoundCheckParameter(message))
+    if (HandleOutputPatch(message) || HandleSoundCheckParameter(message) || HandleTalkbackParameter(message))
         return true;
     if (parameter >= P_FIRST_TALKBACK_GROUP_NAME && parameter < P_FIRST_TALKBACK_GROUP_NAME + NUMBER_OF_TALKBACK_GROUPS)
     {
@@ -122,13 +122,6 @@ bool cChannelMapper::HandleOwnParameter(cJTNetMessage &message)
     case P_VIRTUAL_SOUND_CHECK_START_LIMITS:
     case P_VIRTUAL_SOUND_CHECK_END_LIMITS:
         // The limits of the screen controls: written back by listeners, never taken.
-        return true;
-    case P_TALK_1:
-    case P_TALK_2:
-        if (refuseShort(1))
-            return true;
-        mTalk = message.GetDataBufferUBYTE(0) != 0;
-        InformOtherObjects(message);
         return true;
     case P_TALKBACK_RESET_GROUP_1:
         if (refuseShort(NUMBER_OF_MONO_MIXES))

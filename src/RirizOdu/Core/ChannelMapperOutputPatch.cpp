@@ -22,12 +22,6 @@ bool IsInternalReturn(const sAudioSource &source)
     return source.mSourceType == SOURCE_FX_RETURN || source.mSourceType == SOURCE_DYNAMICS_UNIT;
 }
 
-bool IsMonoMixSource(const sAudioSource &source)
-{
-    return source.mSourceType == SOURCE_MONO_GROUP || source.mSourceType == SOURCE_MONO_AUX ||
-           source.mSourceType == SOURCE_MONO_MATRIX;
-}
-
 // Flags of an output-polarity row as the decoders take them.
 struct sPolarities
 {

@@ -345,6 +345,10 @@ void cChannelMapper::NewMixerConfiguration()
             mSignalGeneratorMixAssigns[m] = 0;
             InformByte(UWORD(ChannelMapperProtocol::P_FIRST_SIGNAL_GENERATOR_ASSIGN + m), 0);
         }
+    // Every bus talkback does not hold takes its new mix's own source.
+    for (int m = 0; m < NUMBER_OF_MONO_MIXES; ++m)
+        if (!(mTalk && GetTalkbackAssignedAnyActiveGroup(UBYTE(m))))
+            StartExternalInputChange(UBYTE(m));
     for (int m = 0; m < NUMBER_OF_MONO_MIXES; ++m)
         InformByte(UWORD(ChannelMapperProtocol::P_FIRST_TALKBACK_MIX_ASSIGN + m),
                    GetTalkbackAssignedAnyActiveGroup(UBYTE(m)) ? 1 : 0);

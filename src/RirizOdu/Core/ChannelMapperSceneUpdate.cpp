@@ -257,5 +257,10 @@ void cChannelMapper::TalkbackResetGroup1FromMessage(const cJTNetMessage &message
         SetDirty(DIRTY_TALKBACK_GROUPS);
         InformByte(UWORD(P_FIRST_TALKBACK_MIX_ASSIGN + m), value ? 1 : 0);
     }
+    // While talking, a bus that talkback now takes or lets go switches over.
+    if (mTalk)
+        for (int m = 0; m < NUMBER_OF_MONO_MIXES; ++m)
+            if (GetTalkbackAssignedAnyActiveGroup(UBYTE(m)) != before[m])
+                StartExternalInputChange(UBYTE(m));
     InformTalkbackGroupAssigns();
 }

@@ -163,16 +163,7 @@ void cChannelMapper::InformTalkbackGroupName(int group)
 void cChannelMapper::InformTalkbackGroupAssigns()
 {
     for (int g = 0; g < NUMBER_OF_TALKBACK_GROUPS; ++g)
-    {
-        const UWORD parameter = UWORD(P_FIRST_TALKBACK_GROUP_ASSIGNS + g);
-        if (GetNumberOfInformListItems(parameter) == 0)
-            continue;
-        cJTNetMessage payload(NUMBER_OF_MONO_MIXES);
-        payload.SetLength(NUMBER_OF_MONO_MIXES);
-        for (int m = 0; m < NUMBER_OF_MONO_MIXES; ++m)
-            payload.SetDataBufferUBYTE(IsTalkbackMixAssigned(g, m) ? 1 : 0, m);
-        Publish(parameter, payload);
-    }
+        InformTalkbackMixAssignsByGroup(g);
 }
 
 void cChannelMapper::InformTalkbackNumberOfGroupsActive()
@@ -181,24 +172,6 @@ void cChannelMapper::InformTalkbackNumberOfGroupsActive()
     for (int g = 0; g < NUMBER_OF_TALKBACK_GROUPS; ++g)
         count = UBYTE(count + (mTalkbackGroupActive[g] ? 1 : 0));
     InformByte(P_ACTIVE_TALKBACK_GROUPS, count);
-}
-
-void cChannelMapper::TalkbackNormalizeSelectedGroupsForNonAdditive()
-{
-    bool found = false;
-    for (int g = 0; g < NUMBER_OF_TALKBACK_GROUPS; ++g)
-    {
-        if (!mTalkbackGroupActive[g])
-            continue;
-        if (!found)
-        {
-            found = true;
-            continue;
-        }
-        mTalkbackGroupActive[g] = 0;
-        mTalkbackChanged = true;
-        InformByte(UWORD(P_FIRST_TALKBACK_GROUP_ACTIVE + g), 0);
-    }
 }
 
 template <typename tAllowed>
