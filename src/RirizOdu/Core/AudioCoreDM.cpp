@@ -213,7 +213,9 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
                                                               AudioCoreDMDetail::RackMixerConfiguration());
     mMCADeltaManager = std::make_unique<cMCADeltaManager>();
     mChannelGanging = std::make_unique<cChannelGangingMaster>(this, mStorage, configuration);
-    mFollowPanSettings = std::make_unique<cFollowPanSettings>(mStorage, configuration);
+    // Kept by reference and read again on a new mixer configuration: the
+    // identification's, never this function's copy.
+    mFollowPanSettings = std::make_unique<cFollowPanSettings>(mStorage, AudioCoreDMDetail::RackMixerConfiguration());
     // The mixers record themselves in the ganging object.
     mInputMixerDriver = std::make_unique<cInputMixerDriver>(mStorage, mDCALevelsAndMutes.get(), mMCADeltaManager.get(),
                                                             mChannelGanging.get(),

@@ -62,14 +62,19 @@ protected:
 
     void StartUI()
     {
-        mUI.reset(new cUIIOCustomNameManager);
-        QObject::connect(
-            mUI.get(), &cUIIOCustomNameManager::IOCustomNameChanged, mUI.get(),
-            [this](cSocket::eSocketLocation location) {
-                QMutexLocker lock(&mSignalMutex);
-                mSignals.push_back(int(location));
-            },
-            Qt::DirectConnection);
+        {
+            // The dispatch thread fills the names as soon as the links are
+            // made: hold it off until the signal is connected.
+            cSyscallPollLocker lock;
+            mUI.reset(new cUIIOCustomNameManager);
+            QObject::connect(
+                mUI.get(), &cUIIOCustomNameManager::IOCustomNameChanged, mUI.get(),
+                [this](cSocket::eSocketLocation location) {
+                    QMutexLocker lock(&mSignalMutex);
+                    mSignals.push_back(int(location));
+                },
+                Qt::DirectConnection);
+        }
         ASSERT_TRUE(cCoreRunner::Settle());
         mEditor->Take();
     }
