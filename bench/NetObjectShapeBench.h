@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -78,10 +79,24 @@ private:
     std::unique_ptr<cSyscallThread> mThread;
 };
 
+// A link whose object is missing keeps the builder busy for ever (it waits
+// for the object to appear): give up after a minute and name the link, so a
+// stand-in missing from a benchmark shows instead of hanging the run.
 inline void WaitUntilBuilderIdle()
 {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     while (SyscallGetNumberOfMessagesInBuffer() != 0 || (gSystemBuilder != nullptr && gSystemBuilder->IsBusy()))
+    {
+        if (std::chrono::steady_clock::now() > limit)
+        {
+            cSyscallPollLocker lock;
+            const sParameterLinkingCommand head = gSystemBuilder->GetHead();
+            std::fprintf(stderr, "The system builder is still busy linking \"%s\" to \"%s\"\n", head.mSourcePath,
+                         head.mDestinationPath);
+            std::abort();
+        }
         std::this_thread::yield();
+    }
 }
 
 // Runs `boot`, waits for the builder, and reads back what the boot added to

@@ -5,6 +5,7 @@
 // same names, with the same parameter counts, and queues as many links. The
 // rack objects the surface links to stand by as plain objects throughout.
 #include "NetObjectShapeBench.h"
+#include "QVTCommon/Protocol/PreAmpOptionProtocol.h"
 #include "QVTCommon/Protocol/RoleManagerProtocol.h"
 #include "QVTCommon/Protocol/UserProfileManagerProtocol.h"
 #include "Surface/Core/Surface/Surface.h"
@@ -34,7 +35,7 @@ public:
             std::make_unique<cPlainObject>(UserProfileManagerProtocol::OBJECT_NAME, SINK_PARAMETERS));
         for (const cSurfaceChannelColours::sColourKind &kind : cSurfaceChannelColours::KINDS)
             mObjects.push_back(std::make_unique<cPlainObject>(kind.mManager, SINK_PARAMETERS));
-        for (const char *name : {"Channel Mapper", "RirizOdu Scene Manager", "MIDI Manager"})
+        for (const char *name : {"Channel Mapper", "RirizOdu Scene Manager", "MIDI Manager", PreAmpOptionProtocol::OBJECT_NAME})
             mObjects.push_back(std::make_unique<cPlainObject>(name, SINK_PARAMETERS));
         // The application's metering repeater, which the surface's meters follow.
         mObjects.push_back(std::make_unique<cPlainObject>("Metering Repeater", 0x1000));

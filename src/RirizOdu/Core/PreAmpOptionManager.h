@@ -1,13 +1,13 @@
 // "PreAmp Option Manager": for each of the rack's 128 input channels,
 // whether the input's preamp trim is operated on the surface, kept in the
-// rack's store. Parameter 0x1000 + n is input n's flag (1 byte bool);
-// method 256 with a non-zero byte sets every flag, 257 clears every flag,
-// each announcing only the flags it changed.
+// rack's store (wire form in PreAmpOptionProtocol.h). Setting or clearing
+// every flag announces only the flags it changed.
 //
 // Message-dispatch thread only.
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/PreAmpOptionProtocol.h"
 
 class cChannelMapperPreampLinks;
 class cNonVolatileStorageManager;
@@ -15,13 +15,13 @@ class cNonVolatileStorageManager;
 class cPreAmpOptionManager : public cNetObject
 {
 public:
-    static constexpr const char *OBJECT_NAME = "PreAmp Option Manager";
+    static constexpr const char *OBJECT_NAME = PreAmpOptionProtocol::OBJECT_NAME;
     static constexpr UWORD SENTINEL_BEGINNING = 0x54BA;
     static constexpr UWORD SENTINEL_END = 0x3C4D;
-    static constexpr int NUMBER_OF_INPUTS = 128;
-    static constexpr UWORD P_FIRST_INPUT = 0x1000;
-    static constexpr UWORD M_SET_ALL = 256;
-    static constexpr UWORD M_CLEAR_ALL = 257;
+    static constexpr int NUMBER_OF_INPUTS = PreAmpOptionProtocol::NUMBER_OF_INPUTS;
+    static constexpr UWORD P_FIRST_INPUT = PreAmpOptionProtocol::P_FIRST_INPUT;
+    static constexpr UWORD M_SET_ALL = PreAmpOptionProtocol::M_SET_ALL;
+    static constexpr UWORD M_CLEAR_ALL = PreAmpOptionProtocol::M_CLEAR_ALL;
 
     explicit cPreAmpOptionManager(cNonVolatileStorageManager &storage);
     ~cPreAmpOptionManager() override;

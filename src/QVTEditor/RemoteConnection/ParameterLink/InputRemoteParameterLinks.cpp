@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/PreAmpOptionProtocol.h"
 
 #include <cstdio>
 
@@ -140,11 +141,11 @@ void cInputProcessingRemoteParameterLink::CreateStaticAssignments()
     };
     sParameterLinkingCommand preamp;
     preamp.mSync = 1;
-    CreateSourceAndDestForLinkParam("PreAmp Option Manager", preamp, true);
+    CreateSourceAndDestForLinkParam(PreAmpOptionProtocol::OBJECT_NAME, preamp, true);
     for (int channel = 0; channel < INPUT_CHANNELS; ++channel)
     {
         QueueRows(beforePreamp, 0, channel + 1);
-        QueueParameter(preamp, 0x1000u + unsigned(channel));
+        QueueParameter(preamp, PreAmpOptionProtocol::P_FIRST_INPUT + unsigned(channel));
         QueueRows(afterPreamp, 0, channel + 1);
     }
 }

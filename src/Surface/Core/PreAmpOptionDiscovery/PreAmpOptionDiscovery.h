@@ -8,6 +8,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/PreAmpOptionProtocol.h"
 
 #include <functional>
 #include <string>
@@ -16,9 +17,9 @@ class cPreAmpOptionDiscovery : public cNetObject
 {
 public:
     static constexpr const char *OBJECT_NAME = "PreAmp Option Discovery";
-    static constexpr const char *RACK_OBJECT_NAME = "PreAmp Option Manager";
-    static constexpr int NUMBER_OF_INPUTS = 128;
-    static constexpr UWORD P_FIRST_INPUT = 0x1000;
+    static constexpr const char *RACK_OBJECT_NAME = PreAmpOptionProtocol::OBJECT_NAME;
+    static constexpr int NUMBER_OF_INPUTS = PreAmpOptionProtocol::NUMBER_OF_INPUTS;
+    static constexpr UWORD P_FIRST_INPUT = PreAmpOptionProtocol::P_FIRST_INPUT;
     // Told the input whose flag arrived (the small channel selector's
     // refresh of the visible processing controls); may be empty.
     using tInputChanged = std::function<void(UBYTE input)>;
