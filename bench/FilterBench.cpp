@@ -14,7 +14,7 @@
 #include "RirizOdu/Core/CoefficientWord.h"
 #include "RirizOdu/Core/FPGAAudioProc.h"
 #include "RirizOdu/Core/GraphicEQ/GraphicEQDriver.h"
-#include "RirizOdu/Core/GraphicEQ/GraphicEQProtocol.h"
+#include "QVTCommon/Protocol/GraphicEQProtocol.h"
 #include "RirizOdu/Core/GraphicEQ/GraphicEQUnit.h"
 #include "RirizOdu/Core/USBDriverFDSP.h"
 

@@ -5,6 +5,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "JTNet/QT/NetworkConnection.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
 
 #include <QSettings>
 #include <QTimer>
@@ -26,7 +27,7 @@ constexpr int TRANSMIT_FRACTION_OFFSET = 44;
 constexpr qint64 NTP_TO_UNIX_EPOCH_MS = 2208988800000LL;
 constexpr quint64 NTP_ERA_SECONDS = 0x100000000ULL;
 constexpr int PREFIX_HOST_CHARACTERS = 16;
-const char DATE_TIME_MANAGER_NAME[] = "Date Time Manager";
+const char *const DATE_TIME_MANAGER_NAME = RackObjectNames::DATE_TIME_MANAGER;
 
 QByteArray MakeRequest()
 {

@@ -9,6 +9,8 @@
 #include "JTNet/QT/UnitDiscoveryNetwork.h"
 #include "Constants/SettingsKeys.h"
 #include "Constants/SharedDefaults.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Surface/SceneManagement/ShowRecallActivationManager.h"
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
@@ -1100,7 +1102,7 @@ void cRemoteConnectionManager::Connecting_SyncingScenesStateEntered()
     cRemoteConnectionLocalSystem *local = cRemoteConnectionLocalSystem::Instance();
     if (mConnectionType == CONNECTION_TYPE_SURFACE_AND_STAGEBOX)
     {
-        local->SetRemoteSurfaceSceneManagers(UnitObject(mSurfaceHost, "Surface Scene Manager"),
+        local->SetRemoteSurfaceSceneManagers(UnitObject(mSurfaceHost, SurfaceObjectNames::SCENE_MANAGER),
                                              UnitObject(mSurfaceHost, "Scene Manager Intermediate"), mLocalIsMaster);
     }
     else if (mConnectionType != CONNECTION_TYPE_STAGEBOX_ONLY)
@@ -1109,7 +1111,7 @@ void cRemoteConnectionManager::Connecting_SyncingScenesStateEntered()
         emit SceneSyncFailedSignal();
         return;
     }
-    local->SetRemoteRackSceneManager(UnitObject(mStageBoxHost, "RirizOdu Scene Manager"), mLocalIsMaster);
+    local->SetRemoteRackSceneManager(UnitObject(mStageBoxHost, RackObjectNames::SCENE_MANAGER), mLocalIsMaster);
     mSceneSyncTimer.start();
 }
 

@@ -3,6 +3,8 @@
 #include "JTNet/Core/ParameterLinkingCommand.h"
 #include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "QVTCommon/Surface/RemoteSurfaceHardwareDiscovery.h"
@@ -335,7 +337,7 @@ void cQmlAssignmentsUtility::createControlSurfaceChannelPAFLSwitchLink(int n) co
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelMotorFaderName(int n) const { return StripName(FADER_DRIVER, n); }
 void cQmlAssignmentsUtility::createControlSurfaceChannelMotorFaderLink(int n) const
 {
-    CreateSurfaceContinuousControllerLink(Format("Control Surface Motor Fader %02d", n).c_str(),
+    CreateSurfaceContinuousControllerLink(Format(SurfaceObjectNames::MOTOR_FADER, n).c_str(),
                                           Bytes(qmlControlSurfaceChannelMotorFaderName(n)).constData());
 }
 
@@ -582,7 +584,7 @@ void cQmlAssignmentsUtility::relinkSurfaceTalkbackSwitch(bool) const
     if (!gSystemBuilder)
         return;
     const cStageBoxDiscoveryObject *rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
-    const std::string mapper = (rack ? rack->GetNamePrefix() : std::string()) + "Channel Mapper";
+    const std::string mapper = (rack ? rack->GetNamePrefix() : std::string()) + ChannelMapperProtocol::OBJECT_NAME;
     sParameterLinkingCommand command;
     command.mSourceParam = TALK_STATE;
     command.mDestParam = VALUE;

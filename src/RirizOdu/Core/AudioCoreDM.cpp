@@ -7,6 +7,9 @@
 #include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/NameColourManager.h"
+#include "QVTCommon/Protocol/GraphicEQProtocol.h"
+#include "QVTCommon/Protocol/HighPassFilterProtocol.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
 #include "QVTCommon/USBManager.h"
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
@@ -285,9 +288,9 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     CreateOptionCardSlotLinks();
     mMeteringSources = MakeAudioCorePlaceholder("Metering Sources");
     mDelaySettings = std::make_unique<cDelaySettings>(mStorage);
-    mPEQAttributes[0] = std::make_unique<cPEQAttributesNetObject>("Input Type PEQ Attributes", mStorage, false);
-    mPEQAttributes[1] = std::make_unique<cPEQAttributesNetObject>("Mix Type PEQ Attributes", mStorage, false);
-    mPEQAttributes[2] = std::make_unique<cPEQAttributesNetObject>("Mix Type PEQ 2 Attributes", mStorage, false);
+    mPEQAttributes[0] = std::make_unique<cPEQAttributesNetObject>(ParametricEQProtocol::INPUT_ATTRIBUTES_NAME, mStorage, false);
+    mPEQAttributes[1] = std::make_unique<cPEQAttributesNetObject>(ParametricEQProtocol::MIX_ATTRIBUTES_NAME, mStorage, false);
+    mPEQAttributes[2] = std::make_unique<cPEQAttributesNetObject>(ParametricEQProtocol::MIX_2_ATTRIBUTES_NAME, mStorage, false);
 
     // 38 to 43: the channels, their intermediates and stereo links, the FX
     // return EQs and the mix side from the storage mark.
@@ -494,9 +497,9 @@ void cAudioCoreDM::CreateTalkbackHPF()
     sParametricEQTarget target;
     target.mProcessor = mFPGAMonitorProc.get();
     target.mCoefficientBase = mFPGAMonitorProc ? mFPGAMonitorProc->GetTalkbackHPFCoefBaseAddress(0) : 0;
-    mTalkbackHPFDriver = std::make_unique<cParametricEQDriver>("Talkback Highpass Filter", settings, target, mStorage);
-    mTalkbackHPFIntermediate = std::make_unique<cParametricEQIntermediate>("Talkback Highpass Filter - Intermediate", 1,
-                                                                           "Talkback Highpass Filter", nullptr);
+    mTalkbackHPFDriver = std::make_unique<cParametricEQDriver>(ParametricEQProtocol::TALKBACK_HPF_NAME, settings, target, mStorage);
+    mTalkbackHPFIntermediate = std::make_unique<cParametricEQIntermediate>(ParametricEQProtocol::TALKBACK_HPF_INTERMEDIATE_NAME, 1,
+                                                                           ParametricEQProtocol::TALKBACK_HPF_NAME, nullptr);
 }
 
 void cAudioCoreDM::DestroyTalkbackHPF()
@@ -521,14 +524,14 @@ void cAudioCoreDM::CreateFXReturnPEQ(cDSPManager *dspManager)
     settings.mSamplePeriod = 1.0 / 48000.0;
     settings.mSampleRate = 48000.0;
     settings.mScale = 0x7FFFFF;
-    settings.mAttributesName = "Input Type PEQ Attributes";
+    settings.mAttributesName = ParametricEQProtocol::INPUT_ATTRIBUTES_NAME;
     for (int r = 0; r < NUMBER_OF_FX; ++r)
     {
         sParametricEQTarget target;
         target.mDSP = dspManager ? dspManager->GetFxDSP(UBYTE(r / 2)) : nullptr;
         target.mDSPMailbox = AudioCoreDMDetail::FX_RETURN_EQ_MAILBOX;
-        const sAudioObjectName left("Parametric EQ, FX Return Left %02d", r + 1);
-        const sAudioObjectName right("Parametric EQ, FX Return Right %02d", r + 1);
+        const sAudioObjectName left(ParametricEQProtocol::FX_RETURN_LEFT_PEQ_NAME, r + 1);
+        const sAudioObjectName right(ParametricEQProtocol::FX_RETURN_RIGHT_PEQ_NAME, r + 1);
         target.mCoefficientBase =
             r % 2 == 0 ? AudioCoreDMDetail::FX_RETURN_EQ_EVEN_LEFT : AudioCoreDMDetail::FX_RETURN_EQ_ODD_LEFT;
         mFXReturnLeftEQ[r] = std::make_unique<cParametricEQDriver>(left.c_str(), settings, target, mStorage);
@@ -536,7 +539,7 @@ void cAudioCoreDM::CreateFXReturnPEQ(cDSPManager *dspManager)
             r % 2 == 0 ? AudioCoreDMDetail::FX_RETURN_EQ_EVEN_RIGHT : AudioCoreDMDetail::FX_RETURN_EQ_ODD_RIGHT;
         mFXReturnRightEQ[r] = std::make_unique<cParametricEQDriver>(right.c_str(), settings, target, mStorage);
         mFXReturnEQIntermediates[r] = std::make_unique<cParametricEQIntermediate>(
-            sAudioObjectName("Parametric EQ, FX Return %02d - Intermediate", r + 1).c_str(), 4, left.c_str(),
+            sAudioObjectName(ParametricEQProtocol::FX_RETURN_PEQ_INTERMEDIATE_NAME, r + 1).c_str(), 4, left.c_str(),
             right.c_str());
     }
 }
@@ -655,7 +658,7 @@ void cAudioCoreDM::CreateInputIntermediateSet(int n, const cInputChannel *right)
     // first, a stereo set after them.
     auto eq = [&]() {
         mInputIntermediates[INPUT_INTERMEDIATE_PARAMETRIC_EQ][n] = std::make_unique<cParametricEQIntermediate>(
-            name("Parametric EQ, Input Channel %02d - Intermediate").c_str(), 4, l(cInputChannel::UNIT_PARAMETRIC_EQ),
+            name(ParametricEQProtocol::INPUT_PEQ_INTERMEDIATE_NAME).c_str(), 4, l(cInputChannel::UNIT_PARAMETRIC_EQ),
             r(cInputChannel::UNIT_PARAMETRIC_EQ));
     };
     auto gate = [&]() {
@@ -676,13 +679,13 @@ void cAudioCoreDM::CreateInputIntermediateSet(int n, const cInputChannel *right)
             l(cInputChannel::UNIT_STEREO_IMAGE), r(cInputChannel::UNIT_STEREO_IMAGE));
     placeholder(INPUT_INTERMEDIATE_PREAMP_MODEL, "Preamp Model Input Channel %02d - Intermediate");
     mInputIntermediates[INPUT_INTERMEDIATE_HIGHPASS_FILTER][n] = std::make_unique<cHighPassFilterIntermediate>(
-        name("Highpass Filter Input Channel %02d - Intermediate").c_str(), l(cInputChannel::UNIT_HIGHPASS_FILTER),
+        name(HighPassFilterProtocol::INTERMEDIATE_NAME).c_str(), l(cInputChannel::UNIT_HIGHPASS_FILTER),
         r(cInputChannel::UNIT_HIGHPASS_FILTER));
     mInputIntermediates[INPUT_INTERMEDIATE_LOWPASS_FILTER][n] = std::make_unique<cParametricEQIntermediate>(
-        name("Lowpass Filter Input Channel %02d - Intermediate").c_str(), 1, l(cInputChannel::UNIT_LOWPASS_FILTER),
+        name(ParametricEQProtocol::INPUT_LPF_INTERMEDIATE_NAME).c_str(), 1, l(cInputChannel::UNIT_LOWPASS_FILTER),
         r(cInputChannel::UNIT_LOWPASS_FILTER));
     mInputIntermediates[INPUT_INTERMEDIATE_GATE_SIDE_CHAIN_FILTER][n] = std::make_unique<cSideChainPEQIntermediate>(
-        name("SCF Gate, Input Channel %02d - Intermediate").c_str(), 2, l(cInputChannel::UNIT_GATE_SIDE_CHAIN_FILTER),
+        name(ParametricEQProtocol::GATE_SIDE_CHAIN_INTERMEDIATE_NAME).c_str(), 2, l(cInputChannel::UNIT_GATE_SIDE_CHAIN_FILTER),
         r(cInputChannel::UNIT_GATE_SIDE_CHAIN_FILTER));
     if (right)
     {
@@ -999,12 +1002,12 @@ void cAudioCoreDM::CreateMixIntermediatesForMixType(UBYTE mix, bool stereo, UBYT
     const sAudioObjectName peqLeft = unit(cMixChannel::UNIT_PARAMETRIC_EQ, firstSide);
     const sAudioObjectName peqRight = unit(cMixChannel::UNIT_PARAMETRIC_EQ, AudioCoreDMDetail::SIDE_RIGHT);
     set[MIX_INTERMEDIATE_PARAMETRIC_EQ][mix] =
-        std::make_unique<cParametricEQIntermediate>(name("Parametric EQ, Mix Channel %02d - Intermediate").c_str(), 4,
+        std::make_unique<cParametricEQIntermediate>(name(ParametricEQProtocol::MIX_PEQ_INTERMEDIATE_NAME).c_str(), 4,
                                                     peqLeft.c_str(), stereo ? peqRight.c_str() : nullptr);
     const sAudioObjectName geqLeft = unit(cMixChannel::UNIT_GRAPHIC_EQ, firstSide);
     const sAudioObjectName geqRight = unit(cMixChannel::UNIT_GRAPHIC_EQ, AudioCoreDMDetail::SIDE_RIGHT);
     set[MIX_INTERMEDIATE_GRAPHIC_EQ][mix] =
-        std::make_unique<cGraphicEqIntermediate>(name("Graphic EQ, Mix Channel %02d - Intermediate").c_str(),
+        std::make_unique<cGraphicEqIntermediate>(name(GraphicEQProtocol::INTERMEDIATE_NAME).c_str(),
                                                  geqLeft.c_str(), stereo ? geqRight.c_str() : nullptr);
     const sAudioObjectName compressorLeft = unit(cMixChannel::UNIT_COMPRESSOR, firstSide);
     const sAudioObjectName compressorRight = unit(cMixChannel::UNIT_COMPRESSOR, AudioCoreDMDetail::SIDE_RIGHT);

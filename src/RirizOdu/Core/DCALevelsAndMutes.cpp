@@ -3,6 +3,7 @@
 #include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
 #include "QVTCommon/SceneManager/CrossFadeTime.h"
 #include "RirizOdu/Core/FXMixer.h"
@@ -14,7 +15,7 @@
 
 #include <cstring>
 
-const char *const cDCALevelsAndMutes::OBJECT_NAME = "DCA Levels and Mutes";
+const char *const cDCALevelsAndMutes::OBJECT_NAME = RackObjectNames::DCA_LEVELS_AND_MUTES;
 
 static_assert(sizeof(sDCAAttributes) == 18, "the stored DCA record is 18 bytes");
 static_assert(cDCALevelsAndMutes::NUMBER_OF_DCAS == 32, "the scene records are the DCAs");

@@ -6,6 +6,7 @@
 #include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/InputConfigurationSettings.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "RirizOdu/Core/CoeffLookup.h"
 #include "RirizOdu/Core/FPGAAudioProc.h"
 #include "RirizOdu/Core/ZKIdentification.h"
@@ -14,7 +15,7 @@
 
 namespace DirectOutputDetail
 {
-const char *const INPUT_MIXER_NAME = "Input Mixer";
+const char *const INPUT_MIXER_NAME = RackObjectNames::INPUT_MIXER;
 constexpr GAIN LOWEST_SUM = -32766;
 
 // Either part off: off; a sum below the lowest gain: off.

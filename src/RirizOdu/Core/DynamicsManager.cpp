@@ -5,13 +5,14 @@
 #include "QVTCommon/AudioSource.h"
 #include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
 #include "RirizOdu/Core/ChannelMapper.h"
 #include "RirizOdu/Core/DynamicsUnit.h"
 #include "RirizOdu/Core/ZKIdentification.h"
 
 const char *const cDynamicsManager::OBJECT_NAME = "Dynamics Manager";
-const char *const cDynamicsManager::CHANNEL_MAPPER_NAME = "Channel Mapper";
+const char *const cDynamicsManager::CHANNEL_MAPPER_NAME = ChannelMapperProtocol::OBJECT_NAME;
 
 cDynamicsManager::cDynamicsManager(cFPGADynProc *processor, cChannelMapper *mapper,
                                    cNonVolatileStorageManager &storage)

@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/Trace.h"
 #include "JTNet/QT/UnitAddressResolver.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
 #include "RirizOdu/Core/ZKIdentification.h"
 
@@ -19,10 +20,10 @@ struct sBoxKind
 // looked up on it.
 const sBoxKind BOX_KINDS[] = {
     {"Kelvo73 Find", "Patch Manager"},           {"oRQ-Vemo Stagebox Find", "Stage Box Patch Manager"},
-    {"VYM Find", "Patch Manager"},               {"QVT Find", "RirizOdu Scene Manager"},
-    {"Dodeve Find", "RirizOdu Scene Manager"},   {"Ferrobel Find", "Unit Scene Manager"}};
+    {"VYM Find", "Patch Manager"},               {"QVT Find", RackObjectNames::SCENE_MANAGER},
+    {"Dodeve Find", RackObjectNames::SCENE_MANAGER},   {"Ferrobel Find", "Unit Scene Manager"}};
 constexpr int NUMBER_OF_BOX_KINDS = int(sizeof BOX_KINDS / sizeof BOX_KINDS[0]);
-const char *const LOCAL_SCENE_MANAGER = "RirizOdu Scene Manager";
+const char *const LOCAL_SCENE_MANAGER = RackObjectNames::SCENE_MANAGER;
 constexpr UWORD M_SCENE_RECALL = 0x1006;     // + role id where the family has roles
 constexpr UWORD M_KELVO73_RECALL = 0x4002;   // UBYTE scene + 1
 constexpr UWORD M_STAGEBOX_RECALL = 0x8000;  // UBYTE scene + 1

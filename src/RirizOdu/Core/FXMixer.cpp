@@ -2,12 +2,13 @@
 
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
 #include "RirizOdu/Core/DCALevelsAndMutesLink.h"
 #include "RirizOdu/Core/FXMixerDriver.h"
 #include "RirizOdu/Core/MCADeltaManagerLink.h"
 
-const char *const cFXMixer::OBJECT_NAME = "FX Return Mixer";
+const char *const cFXMixer::OBJECT_NAME = RackObjectNames::FX_RETURN_MIXER;
 
 namespace FXMixer
 {

@@ -3,6 +3,7 @@
 #include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
 #include "QVTCommon/SceneManager/CrossFadeTime.h"
 #include "RirizOdu/Core/DCALevelsAndMutes.h"
@@ -13,7 +14,7 @@
 
 #include <cstring>
 
-const char *const cFXSendMixer::OBJECT_NAME = "FX Send Mixer";
+const char *const cFXSendMixer::OBJECT_NAME = RackObjectNames::FX_SEND_MIXER;
 
 static_assert(sizeof(sFXSendAttributes) == 52, "the stored FX send record is 52 bytes");
 static_assert(cFXSendMixer::NUMBER_OF_SENDS == 16, "the scene records are the sends");

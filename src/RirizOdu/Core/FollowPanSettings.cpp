@@ -4,6 +4,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "RirizOdu/Core/FollowPanSettingsListener.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ constexpr int RECORDS_SIZE =
 void WriteSentinel(UBYTE *at, UWORD value) { memcpy(at, &value, sizeof(value)); }
 } // namespace FollowPanSettings
 
-const char *const cFollowPanSettings::OBJECT_NAME = "Follow Pan Settings";
+const char *const cFollowPanSettings::OBJECT_NAME = RackObjectNames::FOLLOW_PAN_SETTINGS;
 
 cFollowPanSettings::cFollowPanSettings(cNonVolatileStorageManager &storage,
                                        const sMixerConfigurationSettings &configuration)

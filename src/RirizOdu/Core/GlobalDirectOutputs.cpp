@@ -2,6 +2,7 @@
 
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
 #include "RirizOdu/Core/DirectOutput.h"
 
@@ -30,7 +31,7 @@ constexpr sGlobalLink LINKS[] = {{0x1000, 0x1000}, {0x1001, 0x1002}, {0x1004, 0x
                                  {0x1003, 0x1004}};
 } // namespace GlobalDirectOutputsDetail
 
-const char *const cDirectOutputGlobal::OBJECT_NAME = "Global Direct Outputs";
+const char *const cDirectOutputGlobal::OBJECT_NAME = RackObjectNames::GLOBAL_DIRECT_OUTPUTS;
 
 cDirectOutputGlobal::cDirectOutputGlobal(cNonVolatileStorageManager &storage)
     : cAudioObject(OBJECT_NAME, NUMBER_OF_PARAMETERS, false)

@@ -21,9 +21,9 @@
 #include "RirizOdu/Core/StereoImage.h"
 #include "RirizOdu/Core/HighPassFilter/HighPassFilter.h"
 #include "RirizOdu/Core/HighPassFilter/HighPassFilterDriver.h"
-#include "RirizOdu/Core/HighPassFilter/HighPassFilterProtocol.h"
+#include "QVTCommon/Protocol/HighPassFilterProtocol.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQDriver.h"
-#include "RirizOdu/Core/ParametricEQ/ParametricEQProtocol.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQUnit.h"
 #include "RirizOdu/Core/ParametricEQ/SideChainPEQDriver.h"
 #include "RirizOdu/Core/ParametricEQ/SideChainPEQNetObject.h"
@@ -107,12 +107,12 @@ const sInputUnitKind INPUT_UNIT_KINDS[cInputChannel::NUMBER_OF_UNITS] = {
     {"Digital Attenuator Input Channel %02d", 4, nullptr},
     {"Preamp Model Input Channel %02d", 0, nullptr},
     {"Stereo Image Input Channel %02d", 0, nullptr},
-    {"Highpass Filter Input Channel %02d", HighPassFilterProtocol::NUMBER_OF_PARAMETERS, nullptr},
-    {"Lowpass Filter Input Channel %02d", ParametricEQProtocol::UnitParameterCount(1), nullptr},
-    {"SCF Gate, Input Channel %02d", ParametricEQProtocol::SideChainParameterCount(2), nullptr},
+    {HighPassFilterProtocol::UNIT_NAME, HighPassFilterProtocol::NUMBER_OF_PARAMETERS, nullptr},
+    {ParametricEQProtocol::INPUT_LPF_NAME, ParametricEQProtocol::UnitParameterCount(1), nullptr},
+    {ParametricEQProtocol::GATE_SIDE_CHAIN_NAME, ParametricEQProtocol::SideChainParameterCount(2), nullptr},
     {"Gate, Input Channel %02d", cGate::NUMBER_OF_PARAMETERS, nullptr},
     {"Gate side chain source, Input Channel %02d", 0, nullptr},
-    {"Parametric EQ, Input Channel %02d", ParametricEQProtocol::UnitParameterCount(4), nullptr},
+    {ParametricEQProtocol::INPUT_PEQ_NAME, ParametricEQProtocol::UnitParameterCount(4), nullptr},
     {"Compressor, Input Channel %02d", 53, &AudioCoreStoredFields::COMPRESSOR},
     {"Compressor side chain source, Input Channel %02d", 0, nullptr},
     {"Insert 1, Input Channel %02d", cInsertNetObject::NUMBER_OF_PARAMETERS, nullptr},
@@ -178,7 +178,7 @@ cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager &storage, c
         if (unit == UNIT_PARAMETRIC_EQ)
         {
             mParametricEQ = std::make_unique<cParametricEQDriver>(
-                name.c_str(), ChannelEQSettings(4, false, false, "Input Type PEQ Attributes"),
+                name.c_str(), ChannelEQSettings(4, false, false, ParametricEQProtocol::INPUT_ATTRIBUTES_NAME),
                 ChannelEQTarget(inputProcessor, ULONG(block + InputChannelDetail::PARAMETRIC_EQ_OFFSET), nullptr,
                                 index),
                 storage);

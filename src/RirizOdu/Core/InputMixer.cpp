@@ -6,6 +6,8 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
 #include "RirizOdu/Core/ChannelGangingLink.h"
 #include "RirizOdu/Core/DCALevelsAndMutesLink.h"
@@ -13,7 +15,7 @@
 #include "RirizOdu/Core/InputToMatrixProxy.h"
 #include "RirizOdu/Core/MCADeltaManagerLink.h"
 
-const char *const cInputMixer::OBJECT_NAME = "Input Mixer";
+const char *const cInputMixer::OBJECT_NAME = RackObjectNames::INPUT_MIXER;
 
 namespace InputMixer
 {
@@ -100,7 +102,7 @@ void cInputMixer::SyncFollowPans(UWORD fadeTime) { cMixer::SyncFollowPans(fadeTi
 
 void cInputMixer::CreateAssignments()
 {
-    RequestParameterLink(OBJECT_NAME, PARAM_ABCD_RELAY, "Channel Mapper", CHANNEL_MAPPER_ABCD, false, false);
+    RequestParameterLink(OBJECT_NAME, PARAM_ABCD_RELAY, ChannelMapperProtocol::OBJECT_NAME, CHANNEL_MAPPER_ABCD, false, false);
 }
 
 void cInputMixer::ConfigureGainsOnStartUp() { RefreshMixer(); }

@@ -1,9 +1,10 @@
 #include "RirizOdu/Core/InputToMatrixProxy.h"
 
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "RirizOdu/Core/InputMixer.h"
 
-const char *const cInputToMatrixProxy::OBJECT_NAME = "Input to Matrix Proxy";
+const char *const cInputToMatrixProxy::OBJECT_NAME = RackObjectNames::INPUT_TO_MATRIX_PROXY;
 
 cInputToMatrixProxy::cInputToMatrixProxy(cInputMixer &mixer)
     : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS), mMixer(mixer)

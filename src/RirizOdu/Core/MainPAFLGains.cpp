@@ -2,9 +2,10 @@
 
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "RirizOdu/Core/StorageRegion.h"
 
-const char *const cMainPAFLGains::OBJECT_NAME = "Main PAFL Gains";
+const char *const cMainPAFLGains::OBJECT_NAME = RackObjectNames::MAIN_PAFL_GAINS;
 
 namespace MainPAFLGains
 {

@@ -15,10 +15,10 @@
 #include "RirizOdu/Core/FPGAAudioProc.h"
 #include "QVTCommon/NameColourManager.h"
 #include "RirizOdu/Core/GraphicEQ/GraphicEQDriver.h"
-#include "RirizOdu/Core/GraphicEQ/GraphicEQProtocol.h"
+#include "QVTCommon/Protocol/GraphicEQProtocol.h"
 #include "RirizOdu/Core/GraphicEQ/GraphicEQUnit.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQDriver.h"
-#include "RirizOdu/Core/ParametricEQ/ParametricEQProtocol.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "RirizOdu/Core/SideChainSelect.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQUnit.h"
 
@@ -50,8 +50,8 @@ struct sMixUnitKind
 };
 const sMixUnitKind MIX_UNIT_KINDS[cMixChannel::NUMBER_OF_UNITS] = {
     {"Digital Attenuator, %s Channel %02d %s", 4, nullptr},
-    {"Parametric EQ, %s Channel %02d %s", ParametricEQProtocol::UnitParameterCount(4), nullptr},
-    {"Graphic EQ, %s Channel %02d %s", GraphicEQProtocol::UNIT_PARAMETERS, nullptr},
+    {ParametricEQProtocol::MIX_PEQ_NAME, ParametricEQProtocol::UnitParameterCount(4), nullptr},
+    {GraphicEQProtocol::UNIT_NAME, GraphicEQProtocol::UNIT_PARAMETERS, nullptr},
     {"Compressor, %s Channel %02d %s", 53, &AudioCoreStoredFields::COMPRESSOR},
     {"Compressor side chain source, %s Channel %02d %s", 0, nullptr},
     {"Insert, %s Channel %02d %s", cInsertNetObject::NUMBER_OF_PARAMETERS, nullptr},
@@ -99,7 +99,7 @@ cMixChannel::cMixChannel(UBYTE mixNumber, cNetObject *nameColourManager, cNonVol
         if (unit == UNIT_PARAMETRIC_EQ)
         {
             mParametricEQ = std::make_unique<cParametricEQDriver>(
-                name.c_str(), ChannelEQSettings(4, mReset, false, "Mix Type PEQ Attributes"),
+                name.c_str(), ChannelEQSettings(4, mReset, false, ParametricEQProtocol::MIX_ATTRIBUTES_NAME),
                 ChannelEQTarget(mixProcessor, ULONG(256u * mixNumber + MixChannelDetail::PARAMETRIC_EQ_OFFSET), nullptr,
                                 mixNumber),
                 storage);

@@ -4,6 +4,7 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "RirizOdu/Core/ChannelGangingLink.h"
 #include "RirizOdu/Core/DCALevelsAndMutesLink.h"
 #include "RirizOdu/Core/FollowPanSettings.h"
@@ -26,7 +27,7 @@ static_assert(offsetof(cMixMixer::sMixAttributes, mInDCAGroup) == 2370, "mix rec
 static_assert(offsetof(cMixMixer::sMixAttributes, mSIPSafe) == 2407, "mix record layout");
 static_assert(sizeof(cMixMixer::sMixAttributes) == cMixMixer::RECORD_SIZE, "mix record size");
 
-const char *const cMixMixer::OBJECT_NAME = "Mix Mixer";
+const char *const cMixMixer::OBJECT_NAME = RackObjectNames::MIX_MIXER;
 
 namespace MixMixer
 {
@@ -169,7 +170,7 @@ cMixMixer::~cMixMixer()
 void cMixMixer::CreateAssignments()
 {
     const auto link = [](UWORD parameter) {
-        RequestParameterLink("Main PAFL Gains", parameter, OBJECT_NAME, UWORD(parameter + MAIN_PAFL_GAINS_LINK_OFFSET),
+        RequestParameterLink(RackObjectNames::MAIN_PAFL_GAINS, parameter, OBJECT_NAME, UWORD(parameter + MAIN_PAFL_GAINS_LINK_OFFSET),
                              true, false);
     };
     for (int bus = 0; bus < NUMBER_OF_PAFLS; ++bus)

@@ -1,12 +1,13 @@
 #include "RirizOdu/Core/MonitorManager.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "RirizOdu/Core/FXSendMixerLink.h"
 #include "RirizOdu/Core/Mixer.h"
 #include "RirizOdu/Core/MixMixer.h"
 #include "RirizOdu/Core/MonitorManagerDrv.h"
 
-const char *const cMonitorManager::OBJECT_NAME = "Monitor Manager";
+const char *const cMonitorManager::OBJECT_NAME = RackObjectNames::MONITOR_MANAGER;
 
 cMonitorManager::cMonitorManager(cMonitorManagerDriver &driver, cMixer *inputMixer, cMixer *fxReturnMixer,
                                  cMixMixer *mixMixer, cFXSendMixerLink *fxSendMixer)

@@ -5,6 +5,7 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "RirizOdu/Core/CoeffLookup.h"
 #include "RirizOdu/Core/DCALevelsAndMutesLink.h"
 #include "RirizOdu/Core/MonitorMixerDriver.h"
@@ -12,7 +13,7 @@
 
 #include <algorithm>
 
-const char *const cMonitorMixer::OBJECT_NAME = "Monitor Mixer";
+const char *const cMonitorMixer::OBJECT_NAME = RackObjectNames::MONITOR_MIXER;
 
 cMonitorMixer::cMonitorMixer(cMonitorMixerDriver &driver, cNonVolatileStorageManager &storage,
                              cDCALevelsAndMutesLink *dcaLevelsAndMutes)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "QVTCommon/PSUStatusNetObject.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/USBManager.h"
 
 #include <memory>
@@ -11,7 +12,7 @@
 class cPSUStatusMonitor : public cPSUStatusNetObject
 {
 public:
-    static constexpr const char *NAME = "VodAzuv PSU Status";
+    static constexpr const char *NAME = RackObjectNames::PSU_STATUS;
     cPSUStatusMonitor() : cPSUStatusNetObject(NAME, false, false) {}
 };
 

@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
 
 namespace RackPlaceholdersDetail
@@ -89,7 +90,7 @@ void cQVTStageBoxSceneManager::NewMixerConfiguration(bool) {}
 
 void cQVTStageBoxSceneManager::NewInputStereoConfiguration() {}
 
-const char *const cLastShowRecalledManager::OBJECT_NAME = "Last Show Recalled Manager";
+const char *const cLastShowRecalledManager::OBJECT_NAME = RackObjectNames::LAST_SHOW_RECALLED_MANAGER;
 
 cLastShowRecalledManager::cLastShowRecalledManager() : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS) {}
 
@@ -109,7 +110,7 @@ cStageBoxMIDIManagerNetObject::cStageBoxMIDIManagerNetObject(const char *name, c
 
 cStageBoxMIDIManagerNetObject::~cStageBoxMIDIManagerNetObject() { RackPlaceholdersDetail::Leave(*this); }
 
-const char *const cMIDIMMCMediatorNetObj::OBJECT_NAME = "MIDI MMC Mediator";
+const char *const cMIDIMMCMediatorNetObj::OBJECT_NAME = RackObjectNames::MIDI_MMC_MEDIATOR;
 
 cMIDIMMCMediatorNetObj::cMIDIMMCMediatorNetObj() : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS) {}
 

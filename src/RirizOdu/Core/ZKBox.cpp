@@ -6,6 +6,7 @@
 #include "QVTCommon/ApplicationBase/ProductVersion.h"
 #include "QVTCommon/EthernetSwitchSetup.h"
 #include "QVTCommon/MixFPGASensorsDriver.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Surface/FindMe.h"
 #include "QVTCommon/USBManager.h"
 #include "RirizOdu/Core/AudioCoreDM.h"
@@ -27,15 +28,15 @@
 namespace ZKBoxDetail
 {
 constexpr const char *BANNER = "Kalix\r\nVersion - %s\r\nBuild Date - %s, Time - %s\r\n";
-constexpr const char *DATE_TIME_MANAGER_NAME = "Date Time Manager";
-constexpr const char *ZORVANE_STATUS_NAME = "VodAzuv Zorvane Status";
-constexpr const char *SCENE_MANAGER_NAME = "RirizOdu Scene Manager";
+constexpr const char *DATE_TIME_MANAGER_NAME = RackObjectNames::DATE_TIME_MANAGER;
+constexpr const char *ZORVANE_STATUS_NAME = RackObjectNames::ZORVANE_STATUS;
+constexpr const char *SCENE_MANAGER_NAME = RackObjectNames::SCENE_MANAGER;
 constexpr const char *RACK_STROND_STATUS_NAME = "Stagebox Strond Status Manager";
 constexpr const char *SLOT_STROND_STATUS_FORMAT = "Stagebox PortB Strond Status Manager, %d";
 constexpr const char *RACK_STROND_SOURCE_NAME = IOObjectNames::RACK_STROND_LINK;
 constexpr const char *SLOT_STROND_SOURCE_FORMAT = "Stagebox Port B Plus Strond Option Card, %d";
-constexpr const char *MIDI_MANAGER_NAME = "MIDI Manager";
-constexpr const char *WORD_CLOCK_BNC_NAME = "RirizOdu Word Clock BNC controller";
+constexpr const char *MIDI_MANAGER_NAME = RackObjectNames::MIDI_MANAGER;
+constexpr const char *WORD_CLOCK_BNC_NAME = RackObjectNames::WORD_CLOCK_BNC_CONTROLLER;
 constexpr const char *SCENE_CUSTOM_MIDI_NAME = "Scene Custom MIDI";
 constexpr const char *FIND_TEXT = "QVT Find";
 constexpr const char *FPGA_FAMILY = "Kintex";

@@ -1,6 +1,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/RoutingManager.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 
 namespace RoutingManagerDetail
@@ -38,20 +39,20 @@ const char *MixerObjectName(eChannelStripType type)
     switch (sRoutingParams::Translate(type))
     {
     case sRoutingParams::INPUT:
-        return "Input Mixer";
+        return RackObjectNames::INPUT_MIXER;
     case sRoutingParams::FX_RETURN:
-        return "FX Return Mixer";
+        return RackObjectNames::FX_RETURN_MIXER;
     case sRoutingParams::FX_SEND:
-        return "FX Send Mixer";
+        return RackObjectNames::FX_SEND_MIXER;
     case sRoutingParams::GROUP:
     case sRoutingParams::AUX:
     case sRoutingParams::MAIN:
     case sRoutingParams::MATRIX:
-        return "Mix Mixer";
+        return RackObjectNames::MIX_MIXER;
     case sRoutingParams::DCA:
-        return "DCA Levels and Mutes";
+        return RackObjectNames::DCA_LEVELS_AND_MUTES;
     case sRoutingParams::WEDGE_IEM:
-        return "Monitor Mixer";
+        return RackObjectNames::MONITOR_MIXER;
     default:
         return "";
     }
@@ -173,7 +174,7 @@ int sRoutingParams::GetParamOffset(const cChannel *first, const cChannel *second
     {
         const eChannelStripType sourceType = source ? source->GetStripType() : MAIN_CHANNEL;
         if (source && source->GetChannelKind() == cChannel::INPUT_KIND && mMixType == MATRIX)
-            *objectName = mRackPrefix + "Input to Matrix Proxy";
+            *objectName = mRackPrefix + RackObjectNames::INPUT_TO_MATRIX_PROXY;
         else
             *objectName = mRackPrefix + MixerObjectName(sourceType);
     }

@@ -1,7 +1,11 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/ControlRemoteParameterLinks.h"
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 
 namespace ControlRemoteParameterLinksDetail
 {
@@ -74,7 +78,7 @@ void cDCALevelsAndMutesRemoteParameterLink::CreateStaticAssignments()
         AddRange(synced, 0x12E8 + k, 1);
     }
     AddRange(synced, 0x1312, 2);
-    const char *const name = "DCA Levels and Mutes";
+    const char *const name = RackObjectNames::DCA_LEVELS_AND_MUTES;
     QueueRows({{SIDE_RACK, name, synced}, {SIDE_RACK, name, Range(0x12D4, 0x12DD), 0}});
 }
 
@@ -82,7 +86,7 @@ void cMCAActivationManagerRemoteParameterLink::CreateStaticAssignments()
 {
     std::vector<sParameterPair> parameters = Range(0x1000, 0x1017);
     AddRange(parameters, 0x101A, 1);
-    QueueRows({{SIDE_SURFACE, "MCA Activation Manager", parameters}});
+    QueueRows({{SIDE_SURFACE, SurfaceObjectNames::MCA_ACTIVATION_MANAGER, parameters}});
 }
 
 void cDynamicsRemoteParameterLink::CreateStaticAssignments()
@@ -94,8 +98,8 @@ void cDynamicsRemoteParameterLink::CreateStaticAssignments()
 
 void cPEQAttributesRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_RACK, "Input Type PEQ Attributes", Same({0x1000})},
-               {SIDE_RACK, "Mix Type PEQ Attributes", Same({0x1000})}});
+    QueueRows({{SIDE_RACK, ParametricEQProtocol::INPUT_ATTRIBUTES_NAME, Same({0x1000})},
+               {SIDE_RACK, ParametricEQProtocol::MIX_ATTRIBUTES_NAME, Same({0x1000})}});
 }
 
 void cOutputPolarityRemoteParameterLink::CreateStaticAssignments()
@@ -123,7 +127,7 @@ void cOutputPolarityRemoteParameterLink::CreateStaticAssignments()
 
 void cFollowPanSettingsRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_RACK, "Follow Pan Settings", Same({0x1001}), 255}});
+    QueueRows({{SIDE_RACK, RackObjectNames::FOLLOW_PAN_SETTINGS, Same({0x1001}), 255}});
 }
 
 void cChannelMapperRemoteParameterLink::CreateStaticAssignments()
@@ -137,7 +141,7 @@ void cChannelMapperRemoteParameterLink::CreateStaticAssignments()
         if (!skipped)
             AddRange(parameters, parameter, 1);
     }
-    QueueRows({{SIDE_RACK, "Channel Mapper", parameters}});
+    QueueRows({{SIDE_RACK, ChannelMapperProtocol::OBJECT_NAME, parameters}});
 }
 
 void cAutoMicMixerRemoteParameterLink::CreateStaticAssignments()

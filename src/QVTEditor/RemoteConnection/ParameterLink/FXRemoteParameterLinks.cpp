@@ -1,13 +1,14 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/FXRemoteParameterLinks.h"
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
 
 #include <cstdio>
 
 void cFXSendMixerRemoteParameterLink::CreateStaticAssignments()
 {
     sParameterLinkingCommand command;
-    CreateSourceAndDestForLinkParam("FX Send Mixer", command, true);
+    CreateSourceAndDestForLinkParam(RackObjectNames::FX_SEND_MIXER, command, true);
     CreateFXSendMixerAssignments(command);
 }
 
@@ -31,7 +32,7 @@ void cFXSendMixerRemoteParameterLink::CreateFXSendMixerAssignments(sParameterLin
 void cFXReturnMixerRemoteParameterLink::CreateStaticAssignments()
 {
     sParameterLinkingCommand command;
-    CreateSourceAndDestForLinkParam("FX Return Mixer", command, true);
+    CreateSourceAndDestForLinkParam(RackObjectNames::FX_RETURN_MIXER, command, true);
     CreateStaticFXReturnMixerAssignments(command);
 }
 
@@ -66,7 +67,7 @@ void cFXReturnMixerRemoteParameterLink::RemoveMixerConfigurationDependentAssignm
 void cFXReturnMixerRemoteParameterLink::CreateMixerConfigurationDependentAssignments(unsigned char remove)
 {
     sParameterLinkingCommand command;
-    CreateSourceAndDestForLinkParam("FX Return Mixer", command, true);
+    CreateSourceAndDestForLinkParam(RackObjectNames::FX_RETURN_MIXER, command, true);
     CreateMixerConfigurationDependentFXReturnMixerAssignments(command, remove);
 }
 

@@ -1,8 +1,11 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/InputRemoteParameterLinks.h"
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
+#include "QVTCommon/Protocol/HighPassFilterProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "QVTCommon/Protocol/PreAmpOptionProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
 
 #include <cstdio>
 
@@ -36,9 +39,9 @@ void cInputMixerRemoteParameterLink::CreateRemoveAssignments(unsigned char remov
     sParameterLinkingCommand main;
     main.mSync = 255;
     main.mRemove = remove;
-    CreateSourceAndDestForLinkParam("Input Mixer", main, true);
+    CreateSourceAndDestForLinkParam(RackObjectNames::INPUT_MIXER, main, true);
     sParameterLinkingCommand matrix = main;
-    CreateSourceAndDestForLinkParam("Input to Matrix Proxy", matrix, true);
+    CreateSourceAndDestForLinkParam(RackObjectNames::INPUT_TO_MATRIX_PROXY, matrix, true);
     auto queue = [this](sParameterLinkingCommand &command, unsigned parameter) { QueueParameter(command, parameter); };
 
     const sMixerConfigurationSettings &m = mMixerConfiguration;
@@ -118,16 +121,16 @@ void cInputProcessingRemoteParameterLink::CreateStaticAssignments()
     };
     const std::vector<sLinkRow> afterPreamp = {
         row("Preamp Model Input Channel %02d", Range(0x1000, 0x100A)),
-        row("Highpass Filter Input Channel %02d", Same({0x1000}), 0),
-        row("Highpass Filter Input Channel %02d", Same({0x1003})),
-        row("Lowpass Filter Input Channel %02d", Same({0x1003}), 0),
-        row("Lowpass Filter Input Channel %02d", Same({0x1001})),
-        row("SCF Gate, Input Channel %02d", Same({0x1004, 0x1005}), 0),
-        row("SCF Gate, Input Channel %02d", Same({0x1003})),
+        row(HighPassFilterProtocol::UNIT_NAME, Same({0x1000}), 0),
+        row(HighPassFilterProtocol::UNIT_NAME, Same({0x1003})),
+        row(ParametricEQProtocol::INPUT_LPF_NAME, Same({0x1003}), 0),
+        row(ParametricEQProtocol::INPUT_LPF_NAME, Same({0x1001})),
+        row(ParametricEQProtocol::GATE_SIDE_CHAIN_NAME, Same({0x1004, 0x1005}), 0),
+        row(ParametricEQProtocol::GATE_SIDE_CHAIN_NAME, Same({0x1003})),
         row("Gate, Input Channel %02d",
             Same({0x100A, 0x1009, 0x1001, 0x1002, 0x1003, 0x1006, 0x1004, 0x1000, 0x1007, 0x1008, 0x1005})),
-        row("Parametric EQ, Input Channel %02d", Range(0x1003, 0x1006), 0),
-        row("Parametric EQ, Input Channel %02d", Same({0x1001})),
+        row(ParametricEQProtocol::INPUT_PEQ_NAME, Range(0x1003, 0x1006), 0),
+        row(ParametricEQProtocol::INPUT_PEQ_NAME, Same({0x1001})),
         row("Compressor, Input Channel %02d", compressor),
         row("Compressor, Input Channel %02d", Same({0x1027, 0x1028}), 0),
         row("Compressor, Input Channel %02d", Same({0x1026})),
@@ -174,5 +177,5 @@ void cPreampRemoteParameterLink::CreateStaticAssignments()
 
 void cDirectOutputRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_RACK, "Global Direct Outputs", Range(0x1000, 0x1004)}});
+    QueueRows({{SIDE_RACK, RackObjectNames::GLOBAL_DIRECT_OUTPUTS, Range(0x1000, 0x1004)}});
 }

@@ -1,6 +1,7 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/MeteringRemoteParameterLinks.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTEditor/Application/Application.h"
 #include "QVTEditor/Application/EditorMeteringRepeater.h"
 
@@ -11,7 +12,7 @@ void cPAFLSettingsRemoteParameterLink::CreateStaticAssignments()
         for (unsigned base : {0x100Au, 0x1046u, 0x1014u, 0x1050u, 0x101Eu, 0x105Au, 0x1028u, 0x1064u, 0x1032u,
                               0x106Eu, 0x103Cu, 0x1078u})
             gains.push_back({UWORD(base + i), UWORD(base + i)});
-    QueueRows({{SIDE_RACK, "Main PAFL Gains", gains}});
+    QueueRows({{SIDE_RACK, RackObjectNames::MAIN_PAFL_GAINS, gains}});
     CreateExtIpPAFLPreampTrimAssignment();
 }
 

@@ -1,6 +1,9 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/MixRemoteParameterLinks.h"
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
+#include "QVTCommon/Protocol/GraphicEQProtocol.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
 
 #include <cstdio>
 
@@ -80,7 +83,7 @@ void cMixMixerRemoteParameterLink::CreateMixerConfigurationDependentAssignments(
     sParameterLinkingCommand command;
     command.mSync = 1;
     command.mRemove = remove;
-    CreateSourceAndDestForLinkParam("Mix Mixer", command, true);
+    CreateSourceAndDestForLinkParam(RackObjectNames::MIX_MIXER, command, true);
     auto queue = [this, &command](unsigned parameter) { QueueParameter(command, parameter); };
 
     std::vector<UBYTE> groups = Buses(0, c.mNumberOfMonoGroups, 1);
@@ -140,7 +143,7 @@ void cMixProcessingRemoteParameterLink::CreateDigitalAttenuatorAssignments(int i
 
 void cMixProcessingRemoteParameterLink::CreatePEQAssignments(int index, const char *type, const char *side)
 {
-    QueueNamed("Parametric EQ, %s Channel %02d %s", index, type, side,
+    QueueNamed(ParametricEQProtocol::MIX_PEQ_NAME, index, type, side,
                {{SIDE_RACK, "", Range(0x1003, 0x1006), 0}, {SIDE_RACK, "", Same({0x1001})}});
 }
 
@@ -151,7 +154,7 @@ void cMixProcessingRemoteParameterLink::CreateGEQAssignments(int index, const ch
         unsynced.push_back({p, p});
     for (UWORD p = 0x103F; p <= 0x104A; ++p)
         unsynced.push_back({p, p});
-    QueueNamed("Graphic EQ, %s Channel %02d %s", index, type, side,
+    QueueNamed(GraphicEQProtocol::UNIT_NAME, index, type, side,
                {{SIDE_RACK, "", unsynced, 0}, {SIDE_RACK, "", Same({0x1001})}});
 }
 
@@ -251,10 +254,10 @@ void cMixProcessingRemoteParameterLink::LinkConfiguration(const sMixerConfigurat
 
 void cMonitorMixerRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_RACK, "Monitor Mixer", Range(0x1000, 0x100C)}});
+    QueueRows({{SIDE_RACK, RackObjectNames::MONITOR_MIXER, Range(0x1000, 0x100C)}});
 }
 
 void cMonitorManagerRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_RACK, "Monitor Manager", Same({0x1000, 0x1001})}});
+    QueueRows({{SIDE_RACK, RackObjectNames::MONITOR_MANAGER, Same({0x1000, 0x1001})}});
 }

@@ -1,13 +1,15 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/SceneRemoteParameterLinks.h"
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTEditor/RemoteConnection/RemoteLinkCommand.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 
 namespace SceneRemoteParameterLinksDetail
 {
-const char *const RACK_SCENE_MANAGER = "RirizOdu Scene Manager";
-const char *const SURFACE_SCENE_MANAGER = "Surface Scene Manager";
+const char *const RACK_SCENE_MANAGER = RackObjectNames::SCENE_MANAGER;
+const char *const SURFACE_SCENE_MANAGER = SurfaceObjectNames::SCENE_MANAGER;
 } // namespace SceneRemoteParameterLinksDetail
 
 using namespace SceneRemoteParameterLinksDetail;
@@ -66,8 +68,8 @@ void cSceneSafeManagerRemoteParameterLink::CreateStaticAssignments()
 
 void cLastShowRecalledManagerRemoteParameterLink::CreateShowManagerAssignments()
 {
-    QueueRows({{SIDE_RACK, "Last Show Recalled Manager", Same({0x1000}), 0, true},
-               {SIDE_RACK, "Last Show Recalled Manager", Same({0x1001}), 255, false}});
+    QueueRows({{SIDE_RACK, RackObjectNames::LAST_SHOW_RECALLED_MANAGER, Same({0x1000}), 0, true},
+               {SIDE_RACK, RackObjectNames::LAST_SHOW_RECALLED_MANAGER, Same({0x1001}), 255, false}});
 }
 
 void cLibraryManagerRemoteParameterLink::CreateStaticAssignments()
@@ -85,7 +87,7 @@ void cRoleManagerRemoteParameterLink::CreateStaticAssignments()
 void cSurfaceRoleManagerRemoteParameterLink::CreateStaticAssignments()
 {
     QueueRows({{SIDE_SURFACE, "Surface Role Manager", Same({0x1000}), 255},
-               {SIDE_SURFACE, "Surface Role Scene Safe Manager %d", Same({0x1148}), 255, true, DIRECTION_MASTER, 5}});
+               {SIDE_SURFACE, SurfaceObjectNames::ROLE_SCENE_SAFE_MANAGER, Same({0x1148}), 255, true, DIRECTION_MASTER, 5}});
 }
 
 void cUserProfileRemoteParameterLink::CreateStaticAssignments()

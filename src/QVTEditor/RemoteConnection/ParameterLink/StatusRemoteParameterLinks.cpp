@@ -1,6 +1,8 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/StatusRemoteParameterLinks.h"
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
 #include "QVTEditor/RemoteConnection/RemoteLinkCommand.h"
 #include "QVTQtGUIComponents/ControlData.h"
@@ -31,7 +33,7 @@ void cAudioClockSourceRemoteParameterLink::CreateStaticAssignments()
 void cWordClockRemoteParameterLink::CreateStaticAssignments()
 {
     QueueRows({{SIDE_RACK, "Word Clock Out", Same({0x1000})},
-               {SIDE_RACK, "RirizOdu Word Clock BNC controller", Same({0x1000})},
+               {SIDE_RACK, RackObjectNames::WORD_CLOCK_BNC_CONTROLLER, Same({0x1000})},
                {SIDE_SURFACE, "Surface Word Clock BNC controller", Same({0x1000})}});
 }
 
@@ -43,7 +45,7 @@ void cSurfaceAESSampleRateRemoteParameterLink::CreateStaticAssignments()
 void cDateTimeManagerRemoteParameterLink::CreateStaticAssignments()
 {
     mLocalIsMaster = false;
-    QueueRows({{SIDE_RACK, "Date Time Manager", Same({0x1000}), 0, false}});
+    QueueRows({{SIDE_RACK, RackObjectNames::DATE_TIME_MANAGER, Same({0x1000}), 0, false}});
 }
 
 void cPSUStatusMonitorRemoteParameterLink::LinkParameter(sParameterLinkingCommand &command, unsigned short parameter)
@@ -59,7 +61,7 @@ void cPSUStatusMonitorRemoteParameterLink::CreateStaticAssignments()
         command.mSync = 1;
         if (!onRack && !HasSurface())
             continue;
-        NameFixedDirection(onRack ? "VodAzuv PSU Status" : "Surface PSU Status", command, onRack, true);
+        NameFixedDirection(onRack ? RackObjectNames::PSU_STATUS : SurfaceObjectNames::PSU_STATUS, command, onRack, true);
         LinkParameter(command, 0x1000);
         LinkParameter(command, 0x1001);
     }
@@ -74,7 +76,7 @@ void cZorvaneStatusRemoteParameterLink::CreateStaticAssignments()
 {
     sParameterLinkingCommand command;
     command.mSync = 1;
-    NameFixedDirection("VodAzuv Zorvane Status", command, true, true);
+    NameFixedDirection(RackObjectNames::ZORVANE_STATUS, command, true, true);
     for (UWORD parameter : {0x1000, 0x1001})
         LinkParameter(command, parameter);
     if (HasSurface())

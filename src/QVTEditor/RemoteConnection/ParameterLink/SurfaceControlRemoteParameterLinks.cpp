@@ -1,6 +1,8 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/SurfaceControlRemoteParameterLinks.h"
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
 
 #include <cstdio>
@@ -183,8 +185,8 @@ void cTalkbackSettingsRemoteParameterLink::CreateLatchingAssignment()
 
 void cTalkbackSettingsRemoteParameterLink::CreateHPFAssignment()
 {
-    QueueRows({{SIDE_RACK, "Talkback Highpass Filter", Same({0x1003}), 0},
-               {SIDE_RACK, "Talkback Highpass Filter", Same({0x1001}), 1}});
+    QueueRows({{SIDE_RACK, ParametricEQProtocol::TALKBACK_HPF_NAME, Same({0x1003}), 0},
+               {SIDE_RACK, ParametricEQProtocol::TALKBACK_HPF_NAME, Same({0x1001}), 1}});
 }
 
 void cMIDIStripRemoteParameterLink::CreateStaticAssignments()
@@ -228,10 +230,10 @@ void cMIDISettingsRemoteParameterLink::CreateStaticAssignments()
 
 void cMIDISettingsRemoteParameterLink::CreateMIDIChannelAssignment()
 {
-    QueueRows({{SIDE_RACK, "MIDI Manager", Same({0x1000})}});
+    QueueRows({{SIDE_RACK, RackObjectNames::MIDI_MANAGER, Same({0x1000})}});
 }
 
 void cMIDISettingsRemoteParameterLink::CreateMIDIMMCMediatorAssignment()
 {
-    QueueRows({{SIDE_RACK, "MIDI MMC Mediator", Range(0x1000, 0x1005), 0}});
+    QueueRows({{SIDE_RACK, RackObjectNames::MIDI_MMC_MEDIATOR, Range(0x1000, 0x1005), 0}});
 }

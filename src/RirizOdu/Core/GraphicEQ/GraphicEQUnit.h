@@ -13,7 +13,7 @@
 #pragma once
 
 #include "RirizOdu/Core/AudioObject.h"
-#include "RirizOdu/Core/GraphicEQ/GraphicEQProtocol.h"
+#include "QVTCommon/Protocol/GraphicEQProtocol.h"
 
 class cGraphicEQDriver;
 class cNonVolatileStorageManager;

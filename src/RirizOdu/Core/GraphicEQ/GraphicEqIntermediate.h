@@ -10,7 +10,7 @@
 
 #include "JTNet/Core/NetObject.h"
 #include "RirizOdu/Core/EQBandMirror.h"
-#include "RirizOdu/Core/GraphicEQ/GraphicEQProtocol.h"
+#include "QVTCommon/Protocol/GraphicEQProtocol.h"
 
 class cGraphicEqIntermediate : public cNetObject
 {

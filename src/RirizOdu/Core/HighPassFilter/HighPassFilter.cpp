@@ -5,7 +5,7 @@
 #include "RirizOdu/Core/BiquadFunctions.h"
 #include "RirizOdu/Core/CoefficientWord.h"
 #include "RirizOdu/Core/HighPassFilter/HighPassFilterDriver.h"
-#include "RirizOdu/Core/HighPassFilter/HighPassFilterProtocol.h"
+#include "QVTCommon/Protocol/HighPassFilterProtocol.h"
 #include "RirizOdu/Core/StageBoxMIDIManager.h"
 #include "RirizOdu/Core/StorageRegion.h"
 

@@ -4,7 +4,7 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
 #include "RirizOdu/Core/RelayValue.h"
-#include "RirizOdu/Core/HighPassFilter/HighPassFilterProtocol.h"
+#include "QVTCommon/Protocol/HighPassFilterProtocol.h"
 
 using namespace HighPassFilterProtocol;
 

@@ -4,7 +4,7 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
 #include "RirizOdu/Core/RelayValue.h"
-#include "RirizOdu/Core/ParametricEQ/ParametricEQProtocol.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
 
 using namespace ParametricEQProtocol;
 

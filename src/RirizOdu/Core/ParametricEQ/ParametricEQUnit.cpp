@@ -5,7 +5,7 @@
 #include "JTNet/Core/Trace.h"
 #include "RirizOdu/Core/CoefficientWord.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQDriver.h"
-#include "RirizOdu/Core/ParametricEQ/ParametricEQProtocol.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "RirizOdu/Core/StageBoxMIDIManager.h"
 #include "RirizOdu/Core/StorageRegion.h"
 

@@ -2,7 +2,7 @@
 
 #include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/Trace.h"
-#include "RirizOdu/Core/ParametricEQ/ParametricEQProtocol.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "RirizOdu/Core/ParametricEQ/SideChainPEQUnit.h"
 
 using namespace ParametricEQProtocol;

@@ -2,7 +2,10 @@
 
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
+#include "QVTCommon/Protocol/GraphicEQProtocol.h"
+#include "QVTCommon/Protocol/HighPassFilterProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
 
 #include <cstdio>
 
@@ -150,17 +153,17 @@ bool cCopyPasteResetHelpers::GetDataNetObjectName(eCopyPasteResetDataType type, 
     };
     name.clear();
     if (type >= CPR_DATA_PEQ_LF_GAIN && type <= CPR_DATA_PEQ_HF_GAIN)
-        return IntermediateName(key, "Parametric EQ, Input Channel %02d - Intermediate",
-                                "Parametric EQ, Mix Channel %02d - Intermediate", "PEQ Intermediate", name);
+        return IntermediateName(key, ParametricEQProtocol::INPUT_PEQ_INTERMEDIATE_NAME,
+                                ParametricEQProtocol::MIX_PEQ_INTERMEDIATE_NAME, "PEQ Intermediate", name);
     if (type >= CPR_DATA_FX_PEQ_LF_GAIN && type <= CPR_DATA_FX_PEQ_HF_GAIN)
     {
         if (strip == FX_RETURN_CHANNEL)
-            return Compose(name, prefix, "Parametric EQ, FX Return %02d - Intermediate", number);
+            return Compose(name, prefix, ParametricEQProtocol::FX_RETURN_PEQ_INTERMEDIATE_NAME, number);
         ERR_TRACE("No PEQ Intermediate for channel type %d", int(strip));
         return false;
     }
     if (type >= CPR_DATA_GEQ_BAND_1_GAIN && type <= CPR_DATA_GEQ_BAND_12_GAIN)
-        return IntermediateName(key, nullptr, "Graphic EQ, Mix Channel %02d - Intermediate",
+        return IntermediateName(key, nullptr, GraphicEQProtocol::INTERMEDIATE_NAME,
                                 "GEQ PEQ Intermediate", name);
     switch (type)
     {
@@ -171,13 +174,13 @@ bool cCopyPasteResetHelpers::GetDataNetObjectName(eCopyPasteResetDataType type, 
         return InputOrMixName(key, rightSide, nullptr, "Digital Attenuator, %s", "Digital Attenuator", name);
     case CPR_DATA_STEREO_IMAGE: return inputOnly("Stereo Image Input Channel %02d", "Stereo Image");
     case CPR_DATA_PREAMP_MODEL: return inputOnly("Preamp Model Input Channel %02d", "Preamp Model");
-    case CPR_DATA_HPF: return inputOnly("Highpass Filter Input Channel %02d", "HPF");
-    case CPR_DATA_LPF: return inputOnly("Lowpass Filter Input Channel %02d", "LPF");
+    case CPR_DATA_HPF: return inputOnly(HighPassFilterProtocol::UNIT_NAME, "HPF");
+    case CPR_DATA_LPF: return inputOnly(ParametricEQProtocol::INPUT_LPF_NAME, "LPF");
     case CPR_DATA_GATE: return inputOnly("Gate, Input Channel %02d", "Gate");
-    case CPR_DATA_GATE_SCF: return inputOnly("SCF Gate, Input Channel %02d", "Gate SC");
+    case CPR_DATA_GATE_SCF: return inputOnly(ParametricEQProtocol::GATE_SIDE_CHAIN_NAME, "Gate SC");
     case CPR_DATA_GATE_SC_SOURCE: return inputOnly("Gate side chain source, Input Channel %02d", "Gate SC Source");
     case CPR_DATA_PEQ:
-        return InputOrMixName(key, rightSide, "Parametric EQ, Input Channel %02d", "Parametric EQ, %s", "PEQ", name);
+        return InputOrMixName(key, rightSide, ParametricEQProtocol::INPUT_PEQ_NAME, "Parametric EQ, %s", "PEQ", name);
     case CPR_DATA_GEQ: return InputOrMixName(key, rightSide, nullptr, "Graphic EQ, %s", "GEQ", name);
     case CPR_DATA_COMPRESSOR:
         return InputOrMixName(key, rightSide, "Compressor, Input Channel %02d", "Compressor, %s", "Compressor", name);
@@ -195,8 +198,8 @@ bool cCopyPasteResetHelpers::GetDataNetObjectName(eCopyPasteResetDataType type, 
         return false;
     case CPR_DATA_FX_RETURN_PEQ:
         if (strip == FX_RETURN_CHANNEL)
-            return Compose(name, prefix, rightSide ? "Parametric EQ, FX Return Right %02d"
-                                                   : "Parametric EQ, FX Return Left %02d",
+            return Compose(name, prefix, rightSide ? ParametricEQProtocol::FX_RETURN_RIGHT_PEQ_NAME
+                                                   : ParametricEQProtocol::FX_RETURN_LEFT_PEQ_NAME,
                            number);
         ERR_TRACE("No PEQ for channel type %d", int(strip));
         return false;

@@ -2,8 +2,9 @@
 
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 
-const char *const cMCAActivationManager::OBJECT_NAME = "MCA Activation Manager";
+const char *const cMCAActivationManager::OBJECT_NAME = SurfaceObjectNames::MCA_ACTIVATION_MANAGER;
 
 namespace MCAActivationManagerDetail
 {

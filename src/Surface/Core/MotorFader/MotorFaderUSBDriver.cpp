@@ -1,6 +1,7 @@
 #include "Surface/Core/MotorFader/MotorFaderUSBDriver.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
 #include "Surface/Core/DiagnosticModeManager/DiagnosticModeManager.h"
 #include "Surface/Core/MotorFader/MotorFaderDriver.h"
@@ -12,7 +13,7 @@
 #include <cstring>
 
 const sFaderPositionCalibration cMotorFaderUSBDriver::DEFAULT_CALIBRATION = {{255, 196, 196, 124, 124, 62, 62, 0}};
-const char *const cMotorFaderUSBDriver::FADER_NAME_FORMAT = "Control Surface Motor Fader %02d";
+const char *const cMotorFaderUSBDriver::FADER_NAME_FORMAT = SurfaceObjectNames::MOTOR_FADER;
 
 namespace MotorFaderUSBDriverDetail
 {

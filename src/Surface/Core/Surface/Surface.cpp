@@ -7,6 +7,7 @@
 #include "QVTCommon/Protocol/IOCustomNameProtocol.h"
 #include "QVTCommon/Protocol/PreferencesManagerProtocol.h"
 #include "QVTCommon/Protocol/RoleManagerProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Protocol/UserIdentificationProtocol.h"
 #include "QVTCommon/Protocol/UserProfileManagerProtocol.h"
 #include "QVTCommon/StrondStatusManager.h"
@@ -154,14 +155,14 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_STROND_STATUS_5, "Surface PortB Strond Status Manager, 1", SurfaceDetail::STROND_STATUS_PARAMETERS},
     {OBJ_STROND_STATUS_6, "Surface PortB Strond Status Manager, 2", SurfaceDetail::STROND_STATUS_PARAMETERS},
     {OBJ_AES_SAMPLE_RATE, IOObjectNames::SURFACE_AES_SAMPLE_RATE, 2},
-    {OBJ_PSU_STATUS, "Surface PSU Status", 2},
+    {OBJ_PSU_STATUS, SurfaceObjectNames::PSU_STATUS, 2},
     {OBJ_STROND_NETOBJECT, "Surface Strond NetObject", 32},
     {OBJ_OPTION_CARD_1, "Surface Port B Plus Strond Option Card, 1", 32},
     {OBJ_OPTION_CARD_2, "Surface Port B Plus Strond Option Card, 2", 32},
     {OBJ_STROND_STATUS_0, "Surface Stagebox Strond Status Manager", SurfaceDetail::STROND_STATUS_PARAMETERS},
     {OBJ_DIAGNOSTIC_MODE_MANAGER, cDiagnosticModeManager::OBJECT_NAME, cDiagnosticModeManager::NUMBER_OF_PARAMETERS},
     {OBJ_TALKBACK_SETTINGS, "Talkback Settings", 2},
-    {OBJ_SCENE_MANAGER, "Surface Scene Manager", 40},
+    {OBJ_SCENE_MANAGER, SurfaceObjectNames::SCENE_MANAGER, 40},
     {OBJ_SCENE_SAFE_MANAGER, IOObjectNames::SURFACE_SCENE_SAFE_MANAGER, 16},
     {OBJ_MIDI_STRIP_NAME_COLOUR, "MIDI Strip Name Colour Manager", 2 * SurfaceDetail::MIDI_STRIPS},
     {OBJ_SCENE_IMPORT_MANAGER, "Scene Import Manager", 502},
@@ -184,7 +185,7 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_SWITCH_MANAGER, "Surface Switch Manager", 7},
     {OBJ_CHANNEL_SELECTOR_LITE, "Control Surface Channel Selector Lite", 219},
     {OBJ_WORD_CLOCK_BNC, "Surface Word Clock BNC controller", 1},
-    {OBJ_MCA_ACTIVATION, "MCA Activation Manager", 28},
+    {OBJ_MCA_ACTIVATION, SurfaceObjectNames::MCA_ACTIVATION_MANAGER, 28},
     {OBJ_SCENE_SELECT, "Surface Scene Select", 10},
     {OBJ_SOFT_CONTROLS, "Surface Soft Controls", 112},
     {OBJ_COPY_PASTE_RESET_MANAGER, "Copy Paste Reset Manager", 11},

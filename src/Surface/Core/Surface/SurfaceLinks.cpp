@@ -7,6 +7,9 @@
 #include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Surface/Core/Surface/SurfaceHardwareDiscovery.h"
 #include "Surface/Core/Surface/SurfacePlaceholders.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
@@ -18,7 +21,7 @@ namespace SurfaceLinksDetail
 constexpr const char *CHANNEL_SELECTOR = "Control Surface Channel Selector Lite";
 constexpr const char *BANK_SWITCHER_MANAGER = "Bank Switcher Manager";
 constexpr const char *METERING_REPEATER = "Metering Repeater";
-constexpr const char *SCENE_MANAGER = "Surface Scene Manager";
+constexpr const char *SCENE_MANAGER = SurfaceObjectNames::SCENE_MANAGER;
 constexpr const char *SWITCH_MANAGER = "Surface Switch Manager";
 constexpr const char *MIDI_MANAGER = "Surface MIDI Manager";
 constexpr const char *MAIN_METER_MONO = "Control Surface Main Meter Mono";
@@ -159,20 +162,20 @@ void cSurface::CreateStageBoxAssignments()
 {
     using namespace SurfaceLinksDetail;
     RequestLink("Control Surface PAFL Clear Switch", 0x1000, CHANNEL_SELECTOR, 0x10DA, NO_SYNC, false);
-    const std::string channelMapper = mRackPrefix + "Channel Mapper";
+    const std::string channelMapper = mRackPrefix + ChannelMapperProtocol::OBJECT_NAME;
     RequestLink(channelMapper, 0x10F2, "Control Surface Talk Switch", 0x1000, 255, true);
     RequestLink(channelMapper, 0x10F4, "Control Surface Talk Active LED", 0x1000, 255, false);
     if (!mHardwareDiscovery->IsKXLSurface())
         CreatePreAmpAssignments();
     CreatePEQAssignments();
     RequestLink(SWITCH_MANAGER, 0x1001, CHANNEL_SELECTOR, 0x100D, NO_SYNC, false);
-    const std::string sceneManager = mRackPrefix + "RirizOdu Scene Manager";
+    const std::string sceneManager = mRackPrefix + RackObjectNames::SCENE_MANAGER;
     for (UWORD k = 0; k < 5; ++k)
     {
         RequestLink(sceneManager, UWORD(0x1000 + k), SCENE_MANAGER, UWORD(0x1000 + k), NO_SYNC, true);
         RequestLink(sceneManager, UWORD(0x1006 + k), SCENE_MANAGER, UWORD(0x1006 + k), NO_SYNC, false);
     }
-    const std::string midiManager = mRackPrefix + "MIDI Manager";
+    const std::string midiManager = mRackPrefix + RackObjectNames::MIDI_MANAGER;
     RequestLink(midiManager, 0x1001, MIDI_MANAGER, 0x1001, NO_SYNC, true);
     RequestLink(midiManager, 0x1002, MIDI_MANAGER, 0x1002, NO_SYNC, true);
 }

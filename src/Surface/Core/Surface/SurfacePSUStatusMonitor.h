@@ -4,6 +4,7 @@
 #pragma once
 
 #include "QVTCommon/PSUStatusNetObject.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/USBManager.h"
 
 class cSurfacePSUStatusMonitor : public cUSBDriverBase
@@ -28,7 +29,7 @@ private:
 class cSurfacePSUStatusMonitorNetObject : public cPSUStatusNetObject
 {
 public:
-    static constexpr const char *NAME = "Surface PSU Status";
+    static constexpr const char *NAME = SurfaceObjectNames::PSU_STATUS;
     explicit cSurfacePSUStatusMonitorNetObject(const cSurfacePSUStatusMonitor &monitor)
         : cPSUStatusNetObject(NAME, monitor.GetPSU1PowerGood(), monitor.GetPSU2PowerGood())
     {

@@ -4,6 +4,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Surface/Core/SurfaceRoleManager/SurfaceRoleHandler.h"
 
 #include <QMutex>
@@ -29,7 +30,7 @@ void WriteWord(UBYTE *at, UWORD value) { memcpy(at, &value, sizeof(value)); }
 } // namespace
 
 const char *const cSurfaceRoleManager::OBJECT_NAME = RoleManagerProtocol::SURFACE_OBJECT_NAME;
-const char *const cSurfaceRoleManager::SCENE_SAFE_NAME = "Surface Role Scene Safe Manager %d";
+const char *const cSurfaceRoleManager::SCENE_SAFE_NAME = SurfaceObjectNames::ROLE_SCENE_SAFE_MANAGER;
 const char *const cSurfaceRoleManager::RACK_ROLE_MANAGER = RoleManagerProtocol::RACK_OBJECT_NAME;
 
 void cSurfaceRoleManager::SetSceneSafeManagerFactory(tSceneSafeManagerFactory factory)

@@ -4,6 +4,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Surface/Core/SurfaceUserIdentification/SurfaceUserHandler.h"
 
 #include <cstring>
@@ -17,7 +18,7 @@ constexpr int REGION_SIZE = 6;
 } // namespace
 
 const char *const cSurfaceUserIdentification::OBJECT_NAME = UserIdentificationProtocol::SURFACE_OBJECT_NAME;
-const char *const cSurfaceUserIdentification::SCENE_MANAGER_NAME = "Surface Scene Manager";
+const char *const cSurfaceUserIdentification::SCENE_MANAGER_NAME = SurfaceObjectNames::SCENE_MANAGER;
 
 cSurfaceUserIdentification::cSurfaceUserIdentification(cSurfaceUserHandler *surface,
                                                        cNonVolatileStorageManager *storage,

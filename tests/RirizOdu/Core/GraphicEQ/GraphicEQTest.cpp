@@ -2,7 +2,7 @@
 
 #include "AES-Standards/ValueConversions.h"
 #include "RirizOdu/Core/GraphicEQ/GraphicEQDriver.h"
-#include "RirizOdu/Core/GraphicEQ/GraphicEQProtocol.h"
+#include "QVTCommon/Protocol/GraphicEQProtocol.h"
 #include "RirizOdu/Core/GraphicEQ/GraphicEQUnit.h"
 #include "RirizOdu/Core/GraphicEQ/GraphicEqIntermediate.h"
 

@@ -3,7 +3,7 @@
 #include "RirizOdu/Core/HighPassFilter/HighPassFilter.h"
 #include "RirizOdu/Core/HighPassFilter/HighPassFilterDriver.h"
 #include "RirizOdu/Core/HighPassFilter/HighPassFilterIntermediate.h"
-#include "RirizOdu/Core/HighPassFilter/HighPassFilterProtocol.h"
+#include "QVTCommon/Protocol/HighPassFilterProtocol.h"
 
 using namespace ProcessingFixture;
 using namespace HighPassFilterProtocol;

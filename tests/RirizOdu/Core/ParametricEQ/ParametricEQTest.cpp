@@ -4,7 +4,7 @@
 #include "RirizOdu/Core/ParametricEQ/PEQAttributesNetObject.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQDriver.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQIntermediate.h"
-#include "RirizOdu/Core/ParametricEQ/ParametricEQProtocol.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQUnit.h"
 
 using namespace ProcessingFixture;

@@ -2,7 +2,7 @@
 
 #include "AES-Standards/ValueConversions.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQIntermediate.h"
-#include "RirizOdu/Core/ParametricEQ/ParametricEQProtocol.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "RirizOdu/Core/ParametricEQ/SideChainPEQDriver.h"
 #include "RirizOdu/Core/ParametricEQ/SideChainPEQNetObject.h"
 #include "RirizOdu/Core/ParametricEQ/SideChainPEQUnit.h"

@@ -1,0 +1,28 @@
+// The names under which the rack registers the net objects that the surface,
+// the touch screen and the editor link to by name (objects with a protocol
+// header of their own take their name from it). Whoever registers or seeks
+// one of these objects takes the name from here.
+#pragma once
+
+namespace RackObjectNames
+{
+inline constexpr char DATE_TIME_MANAGER[] = "Date Time Manager";
+inline constexpr char DCA_LEVELS_AND_MUTES[] = "DCA Levels and Mutes";
+inline constexpr char FOLLOW_PAN_SETTINGS[] = "Follow Pan Settings";
+inline constexpr char FX_RETURN_MIXER[] = "FX Return Mixer";
+inline constexpr char FX_SEND_MIXER[] = "FX Send Mixer";
+inline constexpr char GLOBAL_DIRECT_OUTPUTS[] = "Global Direct Outputs";
+inline constexpr char INPUT_MIXER[] = "Input Mixer";
+inline constexpr char INPUT_TO_MATRIX_PROXY[] = "Input to Matrix Proxy";
+inline constexpr char LAST_SHOW_RECALLED_MANAGER[] = "Last Show Recalled Manager";
+inline constexpr char MAIN_PAFL_GAINS[] = "Main PAFL Gains";
+inline constexpr char MIDI_MANAGER[] = "MIDI Manager";
+inline constexpr char MIDI_MMC_MEDIATOR[] = "MIDI MMC Mediator";
+inline constexpr char MIX_MIXER[] = "Mix Mixer";
+inline constexpr char MONITOR_MANAGER[] = "Monitor Manager";
+inline constexpr char MONITOR_MIXER[] = "Monitor Mixer";
+inline constexpr char PSU_STATUS[] = "VodAzuv PSU Status";
+inline constexpr char SCENE_MANAGER[] = "RirizOdu Scene Manager";
+inline constexpr char WORD_CLOCK_BNC_CONTROLLER[] = "RirizOdu Word Clock BNC controller";
+inline constexpr char ZORVANE_STATUS[] = "VodAzuv Zorvane Status";
+} // namespace RackObjectNames
