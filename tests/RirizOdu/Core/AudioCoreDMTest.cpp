@@ -35,6 +35,7 @@
 #include "RirizOdu/Core/MixMixerDriver.h"
 #include "RirizOdu/Core/USBDriverFDSP.h"
 #include "RirizOdu/Core/ZKIdentification.h"
+#include "AudioCoreFixture.h"
 #include "Support/CoreHarness.h"
 #include "Support/RecordingChannelNameSender.h"
 #include "Support/MixerConfigurations.h"
@@ -74,51 +75,21 @@ int Position(const tNames &names, const std::string &name)
     return it == names.end() ? -1 : int(it - names.begin());
 }
 
-class AudioCoreDMTest : public cCoreTest
+class AudioCoreDMTest : public cAudioCoreFixture
 {
 protected:
-    void TearDown() override
-    {
-        mCore.reset();
-        mIdentification.reset();
-        mSource.reset();
-        mDSP.reset();
-        mUSB.reset();
-        mStorage.reset();
-        cUSBDriverFDSP::SetOpenNewDrivers(false);
-        cCoreTest::TearDown();
-    }
-
-    QString StorePath() const { return mDir.path() + "/Audio Core SRAM"; }
-
     // A rack start over the store file: storage, identification with the
     // given configurations, then the audio core.
     void Start(const sMixerConfigurationSettings *configuration = nullptr, const std::vector<int> &stereoPairs = {})
     {
         mCore.reset();
         mIdentification.reset();
-        mStorage = std::make_unique<cNonVolatileStorageManager>(
-            StorePath(), cNonVolatileStorageManager::RACK_STORE_SIZE, false, true);
-        mIdentification = std::make_unique<cZKIdentification>(*mStorage);
+        OpenStoreAndIdentification();
         if (configuration)
             mIdentification->SetMixerConfiguration(*configuration);
         if (!stereoPairs.empty())
-        {
-            if (!mSource)
-                mSource = std::make_unique<cListener>("Audio Core Test Source");
-            std::vector<UBYTE> payload(65, 0);
-            for (int pair : stereoPairs)
-                payload[size_t(pair)] = 1;
-            cJTNetMessage message =
-                MakeCoreMessage(LOCAL_CONNECTION_ID, mIdentification->GetHandle(), mSource->GetHandle(),
-                                IdentificationProtocol::M_RACK_SET_INPUT_CONFIGURATION, payload);
-            mIdentification->EntrypointMessage(message);
-            Drain();
-        }
-        // The DSP manager's drivers leave the old link before it goes.
-        mDSP.reset();
-        mUSB = std::make_unique<cUSBManager>(nullptr, "Version 3.4");
-        mDSP = std::make_unique<cDSPManager>(mUSB.get());
+            SendStereoPairs(stereoPairs);
+        OpenDevices();
         if (mOpenDSPs)
             for (UBYTE d = 0; d < cDSPManager::NUMBER_OF_FX_DSPS; ++d)
             {
@@ -128,19 +99,9 @@ protected:
                 mDSP->GetFxDSP(d)->TakeWrites();
             }
         mBaseline = RegisteredNames().size();
-        mCore = std::make_unique<cAudioCoreDM>(mUSB.get(), mDSP.get(), *mStorage, mSceneFilter, nullptr, nullptr,
-                                               nullptr, false, nullptr);
+        CreateCore();
     }
 
-    QTemporaryDir mDir;
-    cSettingsSandbox mSettings;
-    cStageBoxSceneSafesOrRecallFilter mSceneFilter;
-    std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cZKIdentification> mIdentification;
-    std::unique_ptr<cListener> mSource;
-    std::unique_ptr<cUSBManager> mUSB;
-    std::unique_ptr<cDSPManager> mDSP;
-    std::unique_ptr<cAudioCoreDM> mCore;
     bool mOpenDSPs = false;
     size_t mBaseline = 0;
 };

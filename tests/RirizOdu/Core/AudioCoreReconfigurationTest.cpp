@@ -24,6 +24,7 @@
 #include "RirizOdu/Core/MixChannel.h"
 #include "RirizOdu/Core/USBDriverFDSP.h"
 #include "RirizOdu/Core/ZKIdentification.h"
+#include "AudioCoreFixture.h"
 #include "Support/CoreHarness.h"
 
 #include <QTemporaryDir>
@@ -52,35 +53,19 @@ sMixerConfigurationSettings Configuration(int monoGroups, int monoFXSends, int m
     return c;
 }
 
-class AudioCoreReconfigurationTest : public cCoreTest
+class AudioCoreReconfigurationTest : public cAudioCoreFixture
 {
 protected:
     void SetUp() override
     {
-        cCoreTest::SetUp();
+        cAudioCoreFixture::SetUp();
         ASSERT_TRUE(mDir.isValid());
-        mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.path() + "/Audio Core SRAM",
-                                                                cNonVolatileStorageManager::RACK_STORE_SIZE, false,
-                                                                true);
-        mIdentification = std::make_unique<cZKIdentification>(*mStorage);
+        OpenStoreAndIdentification();
         mSource = std::make_unique<cListener>("Reconfiguration Test Source");
-        mUSB = std::make_unique<cUSBManager>(nullptr, "Version 3.4");
-        mDSP = std::make_unique<cDSPManager>(mUSB.get());
-        mCore = std::make_unique<cAudioCoreDM>(mUSB.get(), mDSP.get(), *mStorage, mSceneFilter, nullptr, nullptr,
-                                               nullptr, false, nullptr);
+        OpenDevices();
+        CreateCore();
         mIdentification->SetACDM(mCore.get());
         Drain();
-    }
-    void TearDown() override
-    {
-        mCore.reset();
-        mIdentification.reset();
-        mSource.reset();
-        mDSP.reset();
-        mUSB.reset();
-        mStorage.reset();
-        cUSBDriverFDSP::SetOpenNewDrivers(false);
-        cCoreTest::TearDown();
     }
 
     void SendMixerConfiguration(const sMixerConfigurationSettings &configuration)
@@ -94,17 +79,6 @@ protected:
         message.mDestination = mIdentification->GetHandle();
         message.mSource = mSource->GetHandle();
         message.mMethod = IdentificationProtocol::M_RACK_SET_MIXER_CONFIGURATION;
-        mIdentification->EntrypointMessage(message);
-        Drain();
-    }
-    void SendStereoPairs(const std::vector<int> &stereoPairs)
-    {
-        std::vector<UBYTE> payload(65, 0);
-        for (int pair : stereoPairs)
-            payload[size_t(pair)] = 1;
-        cJTNetMessage message =
-            MakeCoreMessage(LOCAL_CONNECTION_ID, mIdentification->GetHandle(), mSource->GetHandle(),
-                            IdentificationProtocol::M_RACK_SET_INPUT_CONFIGURATION, payload);
         mIdentification->EntrypointMessage(message);
         Drain();
     }
@@ -126,15 +100,6 @@ protected:
         return mCore->GetInputChannel(input)->GetUnit(cInputChannel::UNIT_DIGITAL_ATTENUATOR);
     }
 
-    QTemporaryDir mDir;
-    cSettingsSandbox mSettings;
-    cStageBoxSceneSafesOrRecallFilter mSceneFilter;
-    std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cZKIdentification> mIdentification;
-    std::unique_ptr<cListener> mSource;
-    std::unique_ptr<cUSBManager> mUSB;
-    std::unique_ptr<cDSPManager> mDSP;
-    std::unique_ptr<cAudioCoreDM> mCore;
 };
 
 TEST(AudioCoreFirstMixToReset, ResetsFromTheFirstMixWhosePlaceInTheLayoutChanged)
