@@ -263,6 +263,18 @@ float cMeterWidget::GetPixelsPerGain() const
     return mPixelsPerGain;
 }
 
+short cMeterWidget::GetMinGain() const
+{
+    QMutexLocker lock(&mScaleMutex);
+    return mMinGain;
+}
+
+short cMeterWidget::GetMaxGain() const
+{
+    QMutexLocker lock(&mScaleMutex);
+    return mMaxGain;
+}
+
 QSize cMeterWidget::sizeHint() const
 {
     return minimumSizeHint();

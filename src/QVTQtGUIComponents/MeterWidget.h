@@ -95,6 +95,8 @@ public:
     int GetBorder() const { return mBorder; }
     int GetMaxPixels() const;
     float GetPixelsPerGain() const;
+    short GetMinGain() const;
+    short GetMaxGain() const;
     eMeterStyle GetStyle() const { return mStyle; }
     bool IsOverlayEnabled() const { return mOverlayEnabled; }
     bool AreScaleNumbersHidden() const { return mHideScaleNumbers; }

@@ -581,6 +581,33 @@ const sRepresentedData *cProjectUIUtility::GetCompressorRatioRepresentedData(int
     }
 }
 
+double cProjectUIUtility::GetCompressorRatio(int compressorModel, int index)
+{
+    using namespace ProjectRepresentedDataTables;
+    if (index < 0 || index >= NUMBER_OF_RATIOS)
+    {
+        ERR_TRACE("Compressor ratio index out of range: %d", index);
+        index = std::clamp(index, 0, NUMBER_OF_RATIOS - 1);
+    }
+    switch (compressorModel)
+    {
+    case 2:
+    case 8:
+        return OPTO_RATIOS[index].mRatio;
+    case 3:
+        return RATIOS_27J[index].mRatio;
+    case 4:
+        return RATIOS_27J_VU[index].mRatio;
+    default:
+        return STANDARD_RATIOS[index].mRatio;
+    }
+}
+
+int cProjectUIUtility::GetNumberOfCompressorRatios()
+{
+    return ProjectRepresentedDataTables::NUMBER_OF_RATIOS;
+}
+
 const sRepresentedData *cProjectUIUtility::GetDefaultRepresentedData()
 {
     return ProjectRepresentedDataTables::Record(ProjectRepresentedDataTables::DEFAULT_TABLE);

@@ -94,6 +94,11 @@ public:
     static const sRepresentedData *GetCompressorOptoRatioRepresentedData();
     // Compressor models 2 and 8: opto; 3: 27J; 4: 27J VU; others: standard.
     static const sRepresentedData *GetCompressorRatioRepresentedData(int compressorModel);
+    // The ratio (output change per input change above the threshold) of an
+    // entry of the model's ratio table; an index past the table is traced
+    // and taken as the nearest entry.
+    static double GetCompressorRatio(int compressorModel, int index);
+    static int GetNumberOfCompressorRatios();
     static const sRepresentedData *GetCompressorBusRatioRepresentedData();
     static const sRepresentedData *GetCompressorBusAttackRepresentedData();
     static const sRepresentedData *GetCompressorBusReleaseRepresentedData();

@@ -20,6 +20,15 @@ public:
     virtual void AttackStepSet(SWORD step) { mAttackStep = step; }
     virtual void DecayStepSet(SWORD step) { mDecayStep = step; }
 
+    // GUI thread: a changed step goes to the meter net object with its
+    // reset flag (the next value is shown directly), under the dispatch
+    // lock; an unchanged one does nothing. Without a net object only the
+    // steps are stored.
+    void SetAttackStep(SWORD step);
+    void SetDecayStep(SWORD step);
+    void SetAttackAndDecayStep(SWORD attack, SWORD decay);
+    void ResetMeterBallistics();
+
     SWORD GetAttackStep() const { return mAttackStep; }
     SWORD GetDecayStep() const { return mDecayStep; }
     cMeterNet *GetMeterNet() const;

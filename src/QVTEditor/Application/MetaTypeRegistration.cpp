@@ -23,6 +23,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/SourceSelectorClient.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QVTQtGUIComponents/SourceListItems.h"
+#include "QVTQtGUIComponents/qml/QVTGraphQmlRegistration.h"
 
 #include <QMetaType>
 #include <QtQml>
@@ -43,6 +44,9 @@ void RegisterMetaTypes()
     RegisterWidgetLibraryQmlTypes();
     //      The QML drivers, "JTCCFormat" and the value texts belong to it too.
     RegisterQmlDriverTypes();
+    //      The graph back ends: the compressor graph, the meter clip item and
+    //      the EQ graph with its bands.
+    RegisterQVTGraphQmlTypes();
     // 5.   "JTQml" 1.0 singleton "QmlAssignmentsUtility".
     qmlRegisterSingletonType<cQmlAssignmentsUtility>("JTQml", 1, 0, "QmlAssignmentsUtility",
                                                      GetQmlAssignmentUtility);

@@ -32,40 +32,6 @@ void cPeakLEDMeterDriver::SetDisplayStateToggle(bool toggle)
         mWrapper->DisplayStateToggle(toggle);
 }
 
-void cPeakLEDMeterDriver::SetAttackStep(SWORD step)
-{
-    SetAttackAndDecayStep(step, mDecayStep);
-}
-
-void cPeakLEDMeterDriver::SetDecayStep(SWORD step)
-{
-    SetAttackAndDecayStep(mAttackStep, step);
-}
-
-void cPeakLEDMeterDriver::SetAttackAndDecayStep(SWORD attack, SWORD decay)
-{
-    if (attack == mAttackStep && decay == mDecayStep)
-        return;
-    AttackStepSet(attack);
-    DecayStepSet(decay);
-    cMeterNet *meter = GetMeterNet();
-    if (meter == nullptr)
-        return;
-    cSyscallPollLocker lock;
-    meter->SetAttackStep(attack);
-    meter->SetDecayStep(decay);
-    meter->ResetBallistics();
-}
-
-void cPeakLEDMeterDriver::ResetMeterBallistics()
-{
-    cMeterNet *meter = GetMeterNet();
-    if (meter == nullptr)
-        return;
-    cSyscallPollLocker lock;
-    meter->ResetBallistics();
-}
-
 cPeakLEDWrapper::cPeakLEDWrapper(cLEDWidgetBase *led, const char *leftName, const char *rightName)
     : QObject(led), mLED(led)
 {

@@ -31,13 +31,6 @@ public:
     void NewMeterValueLog(SWORD value, SWORD hold) override;
     void SetDisplayStateToggle(bool toggle) override;
 
-    // GUI thread: a changed step goes to the meter net object with its
-    // reset flag, under the dispatch lock; an unchanged one does nothing.
-    void SetAttackStep(SWORD step);
-    void SetDecayStep(SWORD step);
-    void SetAttackAndDecayStep(SWORD attack, SWORD decay);
-    void ResetMeterBallistics();
-
 private:
     bool mLeft;
     cPeakLEDWrapper *mWrapper;

@@ -2,6 +2,8 @@
 
 #include "QtGUIComponents/JTNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/JTNetDrivers/JTCCFormat.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/PEQNetObject.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/PEQQmlDriverWrapper.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
@@ -25,4 +27,15 @@ void RegisterQmlDriverTypes()
     qmlRegisterType<cQtBooleanSwitchDriver>("JTDrivers", 1, 0, "QtBooleanSwitchDriver");
     qmlRegisterType<cQtIntegerSwitchDriver>("JTDrivers", 1, 0, "QtIntegerSwitchDriver");
     qmlRegisterType<cQtSignalSlotMeterDriver>("JTDrivers", 1, 0, "QtSignalSlotMeterDriver");
+    // The multi-band EQ: the wrapper is what QML makes; the net object and
+    // its interface come from it.
+    qRegisterMetaType<cPEQDriverInterface *>("cPEQDriverInterfacePtr");
+    qRegisterMetaType<cPEQNetObject *>("cPEQNetObjectPtr");
+    qRegisterMetaType<cPEQDriverInterface *>();
+    qRegisterMetaType<cPEQNetObject *>();
+    qmlRegisterType<cPEQQmlDriverWrapper>("JTDrivers", 1, 0, "PEQQmlDriverWrapper");
+    qmlRegisterUncreatableType<cPEQDriverInterface>("JTDrivers", 1, 0, "PEQDriverInterface",
+                                                    QStringLiteral("Cannot instantiate this abstract interface"));
+    qmlRegisterUncreatableType<cPEQNetObject>("JTDrivers", 1, 0, "PEQNetObject",
+                                              QStringLiteral("Cannot instantiate this driver - use the wrapper"));
 }

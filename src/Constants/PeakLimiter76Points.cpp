@@ -1,0 +1,63 @@
+#include "Constants/PeakLimiter76Points.h"
+
+#include <cmath>
+#include <vector>
+
+namespace PeakLimiter76PointsDetail
+{
+// A run of gains from first to last (inclusive) by step, in dB.
+struct sRun
+{
+    double mFirst;
+    double mLast;
+    double mStep;
+};
+
+constexpr UWORD ZERO_DB_WORD = 0x8000;
+
+// Each gain in dB becomes 1/256 dB truncated toward zero, then a word.
+std::array<UWORD, PeakLimiter76Points::NUMBER_OF_POINTS> FromRuns(const std::vector<sRun> &runs)
+{
+    std::array<UWORD, PeakLimiter76Points::NUMBER_OF_POINTS> points{};
+    size_t next = 0;
+    for (const sRun &run : runs)
+    {
+        const int count = int(std::lround((run.mLast - run.mFirst) / run.mStep)) + 1;
+        for (int i = 0; i < count && next < points.size(); ++i)
+        {
+            const double scaled = (run.mFirst + i * run.mStep) * 256.0;
+            // A tiny nudge away from zero keeps 13.6 * 256 from becoming 3481.
+            const double nudged = scaled + (scaled < 0 ? -1e-6 : 1e-6);
+            points[next++] = UWORD(int(ZERO_DB_WORD) + int(std::trunc(nudged)));
+        }
+    }
+    return points;
+}
+} // namespace PeakLimiter76PointsDetail
+
+const std::array<UWORD, PeakLimiter76Points::NUMBER_OF_POINTS> &PeakLimiter76OutputPoints()
+{
+    using PeakLimiter76PointsDetail::sRun;
+    static const auto points = PeakLimiter76PointsDetail::FromRuns({
+        {-80.0, -50.0, 15.0},
+        {-40.0, -20.0, 1.0},
+        {-19.5, 0.0, 0.5},
+        {0.375, 12.0, 0.375},
+        {12.1875, 17.0625, 0.1875},
+        {17.296875, 18.0, 0.234375},
+    });
+    return points;
+}
+
+const std::array<UWORD, PeakLimiter76Points::NUMBER_OF_POINTS> &PeakLimiter76InputPoints()
+{
+    using PeakLimiter76PointsDetail::sRun;
+    static const auto points = PeakLimiter76PointsDetail::FromRuns({
+        {-40.0, -32.0, 2.0},  {-31.0, -20.0, 1.0}, {-19.5, -5.5, 0.5}, {-5.25, -5.25, 1.0},
+        {-5.0, -4.0, 0.5},    {-3.75, -1.5, 0.25}, {-1.2, 0.0, 0.4},   {0.5, 4.0, 0.5},
+        {4.25, 7.0, 0.25},    {7.5, 9.0, 0.5},     {9.3, 9.3, 1.0},    {9.6, 12.0, 0.4},
+        {12.1, 13.5, 0.2},    {13.6, 15.0, 0.2},   {15.1, 16.5, 0.2},  {16.6, 17.2, 0.2},
+        {17.5, 17.5, 1.0},    {17.7, 17.7, 1.0},   {18.0, 18.0, 1.0},
+    });
+    return points;
+}

@@ -1,0 +1,20 @@
+// The rotary point tables of the "76" peak limiter model: for each of the
+// 127 positions of its input and output gain rotaries, the gain word
+// (0x8000 + gain in 1/256 dB). 0 dB is position 63 on both; both end at
+// +18 dB.
+#pragma once
+
+#include "JTNet/Core/JTNetTypes.h"
+
+#include <array>
+
+namespace PeakLimiter76Points
+{
+constexpr int NUMBER_OF_POINTS = 127;
+constexpr int LAST_INDEX = NUMBER_OF_POINTS - 1;
+} // namespace PeakLimiter76Points
+
+// −80 dB to +18 dB.
+const std::array<UWORD, PeakLimiter76Points::NUMBER_OF_POINTS> &PeakLimiter76OutputPoints();
+// −40 dB to +18 dB.
+const std::array<UWORD, PeakLimiter76Points::NUMBER_OF_POINTS> &PeakLimiter76InputPoints();

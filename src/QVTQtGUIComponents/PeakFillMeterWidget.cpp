@@ -1,0 +1,412 @@
+#include "QVTQtGUIComponents/PeakFillMeterWidget.h"
+
+#include "JTNet/Core/Trace.h"
+#include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
+#include "QtGUIComponents/Widgets/GraphicsFactoryInterface.h"
+
+#include <QMutexLocker>
+#include <QPainter>
+#include <QTransform>
+
+#include <algorithm>
+#include <cstdlib>
+
+const QString cPeakFillMeterWidget::OPAQUE_STYLE_SHEET = QStringLiteral("background-color: rgb(77, 77, 79);");
+std::atomic<bool> cPeakFillMeterWidget::mAllowUpdates{true};
+
+namespace PeakFillMeterWidgetDetail
+{
+constexpr int INITIAL_WIDTH = 5;
+constexpr int INITIAL_HEIGHT = 125;
+
+// Anything but a known alignment is traced and taken as vertical.
+bool IsHorizontal(int alignment)
+{
+    if (alignment != cPeakFillMeterWidget::VERTICAL && alignment != cPeakFillMeterWidget::HORIZONTAL)
+    {
+        ERR_TRACE("Unhandled Alignment: %d", alignment);
+        return false;
+    }
+    return alignment == cPeakFillMeterWidget::HORIZONTAL;
+}
+
+QPixmap ScaledOver(const QImage &image, const QSize &size)
+{
+    QPixmap pixmap(size.isEmpty() ? QSize(1, 1) : size);
+    pixmap.fill(QColor(0, 0, 0, 0));
+    if (!image.isNull() && !size.isEmpty())
+    {
+        QPainter painter(&pixmap);
+        cDrawingUtility::SetHighQuality(painter);
+        painter.drawImage(QRect(QPoint(0, 0), size), image, image.rect());
+    }
+    return pixmap;
+}
+
+// Copies one slice of a pixmap to the same place, when it is not empty.
+void DrawSlice(QPainter &painter, const QPixmap &pixmap, int x, int y, int w, int h)
+{
+    if (w <= 0 || h <= 0 || pixmap.isNull())
+        return;
+    const QRect slice{int(quint16(x)), int(quint16(y)), int(quint16(w)), int(quint16(h))};
+    painter.drawPixmap(slice, pixmap, slice);
+}
+} // namespace PeakFillMeterWidgetDetail
+
+cPeakFillMeterWidget::cPeakFillMeterWidget(QWidget *parent) : cMeterWidgetBase(parent)
+{
+    resize(PeakFillMeterWidgetDetail::INITIAL_WIDTH, PeakFillMeterWidgetDetail::INITIAL_HEIGHT);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    mWidth = width();
+    mHeight = height();
+    mLength = height();
+    connect(this, &cPeakFillMeterWidget::RequestPixmapUpdate, this, &cPeakFillMeterWidget::UpdatePixmaps);
+    connect(this, &cPeakFillMeterWidget::UpdateThisRect, this, &cPeakFillMeterWidget::UpdateRect);
+}
+
+cPeakFillMeterWidget::~cPeakFillMeterWidget()
+{
+    SignalDeletion();
+}
+
+void cPeakFillMeterWidget::Init(short minimum, short maximum, ePeakFillMeterStyle style,
+                                const sPeakMeterWidgetImages *images, short scaleOffset)
+{
+    mStyle = style;
+    if (style == DEFAULT_ORANGE)
+        mOverlay = true;
+    mImages = images;
+    {
+        QMutexLocker lock(&mScaleMutex);
+        mMinimum = minimum;
+        mMaximum = maximum;
+    }
+    mScaleOffset = scaleOffset;
+    mSetUp.store(true);
+    const bool opaque = images == nullptr ||
+                        (!images->mImages[0].hasAlphaChannel() && !images->mImages[1].hasAlphaChannel() &&
+                         !images->mImages[4].hasAlphaChannel());
+    if (opaque)
+        MakeOpaque();
+    SetScale();
+    UpdateMeter();
+}
+
+void cPeakFillMeterWidget::MakeOpaque()
+{
+    setStyleSheet(OPAQUE_STYLE_SHEET);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void cPeakFillMeterWidget::SetMinAndMaxGain(short minimum, short maximum)
+{
+    {
+        QMutexLocker lock(&mScaleMutex);
+        mMinimum = minimum;
+        mMaximum = maximum;
+    }
+    SetScale();
+    UpdateMeter();
+}
+
+void cPeakFillMeterWidget::SetStereoChannel(eStereoChannel channel)
+{
+    mStereoChannel = channel;
+    SetScale();
+}
+
+void cPeakFillMeterWidget::SetStepped(unsigned char steps, const short *thresholds, eAlignment alignment)
+{
+    {
+        QMutexLocker lock(&mScaleMutex);
+        mStepped = true;
+        mSteps = steps;
+        mThresholds.clear();
+        for (int i = 0; thresholds != nullptr && i < steps; ++i)
+            mThresholds.append(thresholds[i]);
+        mAlignment = alignment;
+        mPixelsPerStep = steps != 0 ? float(mLength) / float(steps) : 0.0f;
+    }
+    UpdateMeter();
+}
+
+void cPeakFillMeterWidget::SetAlignment(eAlignment alignment)
+{
+    if (mAlignment.load() == alignment)
+        return;
+    {
+        QMutexLocker lock(&mScaleMutex);
+        mAlignment = alignment;
+        if (mStepped)
+            mPixelsPerStep = mSteps != 0 ? float(mLength) / float(mSteps) : 0.0f;
+    }
+    UpdateMeter();
+}
+
+void cPeakFillMeterWidget::DisableOverlay(bool disable)
+{
+    if (mOverlay == !disable)
+        return;
+    mOverlay = !disable;
+    if (mSetUp.load())
+        emit RequestPixmapUpdate();
+}
+
+void cPeakFillMeterWidget::ShowScaleNumbers(bool show)
+{
+    if (mLineScale == !show)
+        return;
+    mLineScale = !show;
+    if (mSetUp.load())
+        emit RequestPixmapUpdate();
+}
+
+void cPeakFillMeterWidget::SetDisplayStateToggle(bool on)
+{
+    if (mDisplayState.exchange(on) != on)
+        emit RequestPixmapUpdate();
+}
+
+void cPeakFillMeterWidget::SetName(const char *name)
+{
+    const QString text = QString::fromUtf8(name != nullptr ? name : "");
+    setObjectName(text);
+    setObjectName(QStringLiteral("BasicPeakFillMeterWidget:%1").arg(text));
+}
+
+void cPeakFillMeterWidget::SetConnected(bool connected)
+{
+    mDisconnected = !connected;
+    cDrawingUtility::Update(this);
+}
+
+void cPeakFillMeterWidget::NewMeterValueLog(short level, short peak)
+{
+    mMeterLevel = level;
+    mPeakLevel = peak;
+    UpdateMeter();
+}
+
+int cPeakFillMeterWidget::GetLength() const
+{
+    QMutexLocker lock(&mScaleMutex);
+    return mLength;
+}
+
+QSize cPeakFillMeterWidget::sizeHint() const
+{
+    return minimumSizeHint();
+}
+
+QSize cPeakFillMeterWidget::minimumSizeHint() const
+{
+    return mStereoChannel == MONO ? QSize(5, 3) : QSize(2, 3);
+}
+
+void cPeakFillMeterWidget::SetScale()
+{
+    if (!mSetUp.load())
+    {
+        ERR_TRACE("SetScale() on cPeakFillMeterWidget before Setup() (did you call SetStereo()?)");
+        return;
+    }
+    {
+        QMutexLocker lock(&mScaleMutex);
+        const int range = std::abs(int(mMaximum) - int(mMinimum));
+        mLength = PeakFillMeterWidgetDetail::IsHorizontal(mAlignment.load()) ? width() : height();
+        // An empty range has no scale: the meter stays empty (see PixelsFor).
+        mPixelsPerUnit = range != 0 ? float(mLength) / float(range) : 0.0f;
+        if (mStepped)
+            mPixelsPerStep = mSteps != 0 ? float(mLength) / float(mSteps) : 0.0f;
+    }
+    UpdatePixmaps();
+}
+
+int cPeakFillMeterWidget::PixelsFor(int value) const
+{
+    if (mMaximum == mMinimum || value <= mMinimum)
+        return 0;
+    if (value >= mMaximum)
+        return mLength;
+    return std::clamp(int(float(value - mMinimum) * mPixelsPerUnit), 0, mLength);
+}
+
+void cPeakFillMeterWidget::UpdateMeter()
+{
+    QMutexLocker lock(&mScaleMutex);
+    if (mStepped)
+    {
+        const short level = mMeterLevel.load();
+        int passed = 0;
+        while (passed < mThresholds.size() && level >= mThresholds[passed])
+            ++passed;
+        int pixels = mLength;
+        if (mSteps != 0 && passed < mThresholds.size())
+            pixels = std::clamp(int(float(passed) * mPixelsPerStep), 0, mLength);
+        SetLevelAndPeakInPixels(pixels, pixels);
+        return;
+    }
+    SetLevelAndPeakInPixels(PixelsFor(mMeterLevel.load()), PixelsFor(mPeakLevel.load()));
+}
+
+void cPeakFillMeterWidget::SetLevelAndPeakInPixels(int level, int peak)
+{
+    const int oldLevel = mLevelPixels.load();
+    const int oldPeak = mPeakPixels.load();
+    if (level == oldLevel && peak == oldPeak)
+        return;
+    const int lo = std::min({oldLevel, level, peak, oldPeak});
+    const int hi = std::max({oldLevel, level, peak, oldPeak});
+    mLevelPixels = level;
+    mPeakPixels = peak;
+    const int w = mWidth.load();
+    const int h = mHeight.load();
+    QRect dirty;
+    if (PeakFillMeterWidgetDetail::IsHorizontal(mAlignment.load()))
+        dirty = QRect(QPoint(lo, 0), QPoint(hi, h - 1));
+    else
+        dirty = QRect(QPoint(0, h - hi), QPoint(w - 1, h - lo));
+    CallUpdateRect(dirty);
+}
+
+void cPeakFillMeterWidget::CallUpdateRect(const QRect &rect)
+{
+    if (mAllowUpdates.load() && mShown.load() && rect.isValid())
+        emit UpdateThisRect(rect);
+}
+
+void cPeakFillMeterWidget::UpdateRect(QRect DirtyRect)
+{
+    update(DirtyRect);
+}
+
+void cPeakFillMeterWidget::UpdatePixmaps()
+{
+    if (mImages != nullptr)
+        CreatePixmapsFromImages();
+    else
+        GetPixmapsFromGraphicsFactory();
+    ++mPixmapUpdates;
+    cDrawingUtility::Update(this);
+}
+
+void cPeakFillMeterWidget::CreatePixmapsFromImages()
+{
+    using PeakFillMeterWidgetDetail::ScaledOver;
+    mInactivePixmap = ScaledOver(mImages->mImages[0], size());
+    mActivePixmap = ScaledOver(mImages->mImages[1], size());
+    mPeakPixmap = ScaledOver(mImages->mImages[4], size());
+    mBackgroundPixmap = QPixmap();
+}
+
+void cPeakFillMeterWidget::GetPixmapsFromGraphicsFactory()
+{
+    using tFactory = cGraphicsFactoryInterface<cProjectGraphicsFactory>;
+    tFactory *factory = tFactory::Instance();
+    const bool stereo = mStereoChannel != MONO;
+    if (mStyle != DEFAULT_ORANGE)
+        ERR_TRACE("Meter graphics NYI");
+    QString style = mStyle == DEFAULT_ORANGE && stereo ? QStringLiteral("PEAK_METER_STEREO_STYLE_DEFAULT_ORANGE")
+                                                       : QStringLiteral("PEAK_METER_STYLE_DEFAULT_ORANGE");
+    short minimum = 0;
+    short maximum = 0;
+    {
+        QMutexLocker lock(&mScaleMutex);
+        minimum = mMinimum;
+        maximum = mMaximum;
+    }
+    const QString range =
+        QStringLiteral("Min:**%1** Max:**%2** ").arg(minimum + mScaleOffset).arg(maximum + mScaleOffset);
+    if (!stereo)
+    {
+        mBackgroundKey = style;
+        mBackgroundPixmap =
+            QPixmap::fromImage(factory->GetImage<cProjectGraphicsFactory::MeterBorderedBackground>(size(), style));
+        style += QStringLiteral(" Mono ") + range;
+    }
+    else
+    {
+        style += (mStereoChannel == LEFT ? QStringLiteral(" LEFT ") : QStringLiteral(" RIGHT ")) + range;
+        mBackgroundKey = style;
+        mBackgroundPixmap = QPixmap::fromImage(
+            factory->GetImage<cProjectGraphicsFactory::StereoMeterBorderedBackground>(size(), style));
+    }
+    const bool horizontal = PeakFillMeterWidgetDetail::IsHorizontal(mAlignment.load());
+    const QSize imageSize = horizontal ? size().transposed() : size();
+    const QString scale =
+        !mOverlay ? QString() : (mLineScale ? QStringLiteral("_LINE_SCALE") : QStringLiteral("_NUMERICAL_SCALE"));
+    mActiveKey = style + QStringLiteral("ACTIVE") + scale;
+    mInactiveKey = style + QStringLiteral("INACTIVE") + scale;
+    mPeakKey = style + QStringLiteral("PEAK") + scale;
+    const auto image = [&](const QString &key) {
+        if (mOverlay)
+            return stereo ? factory->GetImage<cProjectGraphicsFactory::ScaledStereoMeter>(imageSize, key)
+                          : factory->GetImage<cProjectGraphicsFactory::ScaledMeter>(imageSize, key);
+        return stereo ? factory->GetImage<cProjectGraphicsFactory::StereoMeterGradient>(imageSize, key)
+                      : factory->GetImage<cProjectGraphicsFactory::MeterGradient>(imageSize, key);
+    };
+    mActivePixmap = QPixmap::fromImage(image(mActiveKey));
+    mInactivePixmap = QPixmap::fromImage(image(mInactiveKey));
+    mPeakPixmap = QPixmap::fromImage(image(mPeakKey));
+    if (horizontal)
+    {
+        const QTransform turn = QTransform().rotate(90);
+        mActivePixmap = mActivePixmap.transformed(turn, Qt::FastTransformation);
+        mInactivePixmap = mInactivePixmap.transformed(turn, Qt::FastTransformation);
+        mPeakPixmap = mPeakPixmap.transformed(turn, Qt::FastTransformation);
+    }
+}
+
+void cPeakFillMeterWidget::paintEvent(QPaintEvent *)
+{
+    if (!mSetUp.load())
+        return;
+    using PeakFillMeterWidgetDetail::DrawSlice;
+    QPainter painter(this);
+    if (!mBackgroundPixmap.isNull())
+        painter.drawPixmap(rect(), mBackgroundPixmap);
+    if (mDisconnected.load())
+    {
+        if (!mInactivePixmap.isNull())
+            painter.drawPixmap(0, 0, mInactivePixmap);
+        return;
+    }
+    const int w = width();
+    const int h = height();
+    const int level = mLevelPixels.load();
+    const int peak = std::max(level, mPeakPixels.load());
+    if (PeakFillMeterWidgetDetail::IsHorizontal(mAlignment.load()))
+    {
+        DrawSlice(painter, mActivePixmap, 0, 0, level, h);
+        DrawSlice(painter, mInactivePixmap, peak, 0, w - peak, h);
+        DrawSlice(painter, mPeakPixmap, level, 0, peak - level, h);
+        return;
+    }
+    DrawSlice(painter, mInactivePixmap, 0, 0, w, h - peak);
+    DrawSlice(painter, mActivePixmap, 0, h - level, w, level);
+    DrawSlice(painter, mPeakPixmap, 0, h - peak, w, peak - level);
+}
+
+void cPeakFillMeterWidget::resizeEvent(QResizeEvent *event)
+{
+    cMeterWidgetBase::resizeEvent(event);
+    mWidth = width();
+    mHeight = height();
+    if (!mSetUp.load())
+        return;
+    SetScale();
+    UpdateMeter();
+}
+
+void cPeakFillMeterWidget::showEvent(QShowEvent *event)
+{
+    cMeterWidgetBase::showEvent(event);
+    mShown = true;
+}
+
+void cPeakFillMeterWidget::hideEvent(QHideEvent *event)
+{
+    cMeterWidgetBase::hideEvent(event);
+    mShown = false;
+}

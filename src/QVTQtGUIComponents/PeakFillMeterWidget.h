@@ -1,0 +1,165 @@
+// A bar meter with a separate peak band between the level and the peak.
+// It does not draw the meter itself: it takes three full-length renderings
+// of the whole scale (unlit, lit, peak colours) and a background, from a
+// supplied image set or from the graphics factory, and on every paint
+// copies the slice of each that belongs to its region.
+//
+// Threads: NewMeterValueLog comes from the message-dispatch thread; there
+// the widget only turns the values into pixels (under a small mutex that
+// also guards the scale written on the GUI thread) and emits UpdateThisRect,
+// whose automatic connection carries the repaint to the GUI thread.
+#pragma once
+
+#include "QtGUIComponents/Widgets/MeterWidgetBase.h"
+
+#include <QImage>
+#include <QMutex>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+#include <QVector>
+
+#include <atomic>
+
+// A caller's image set: of the five, the first (unlit), the second (lit)
+// and the fifth (peak) are used.
+struct sPeakMeterWidgetImages
+{
+    QImage mImages[5];
+};
+
+class cPeakFillMeterWidget : public cMeterWidgetBase
+{
+    Q_OBJECT
+    Q_PROPERTY(int MeterLevel READ GetMeterLevelProperty)
+public:
+    enum eAlignment
+    {
+        VERTICAL = 0,
+        HORIZONTAL = 1
+    };
+    enum eStereoChannel
+    {
+        LEFT = 0,
+        RIGHT = 1,
+        MONO = 2
+    };
+    enum ePeakFillMeterStyle
+    {
+        DEFAULT_ORANGE = 0
+    };
+
+    static const QString OPAQUE_STYLE_SHEET;
+    // Lets every peak fill meter ask for repaints.
+    static std::atomic<bool> mAllowUpdates;
+
+    explicit cPeakFillMeterWidget(QWidget *parent = nullptr);
+    ~cPeakFillMeterWidget() override;
+
+    // GUI thread. The images are not owned and must outlive the meter.
+    virtual void Init(short minimum, short maximum, ePeakFillMeterStyle style,
+                      const sPeakMeterWidgetImages *images = nullptr, short scaleOffset = 0);
+    void MakeOpaque();
+    void SetMinAndMaxGain(short minimum, short maximum);
+    void SetStereoChannel(eStereoChannel channel);
+    // The thresholds are copied, ascending levels.
+    void SetStepped(unsigned char steps, const short *thresholds, eAlignment alignment);
+    void SetAlignment(eAlignment alignment);
+    void DisableOverlay(bool disable);
+    void ShowScaleNumbers(bool show);
+    void SetName(const char *name) override;
+    void SetConnected(bool connected) override;
+    void IgnoreMeterSuppression(bool) override {}
+
+    // Driver interface: NewMeterValueLog and SetDisplayStateToggle on the
+    // dispatch thread.
+    void NewMeterValueLog(short level, short peak) override;
+    void SetDisplayStateToggle(bool on) override;
+    bool UseDisplayValueNoBallistics() override { return true; }
+
+    int GetMeterLevelProperty() const { return mMeterLevel.load(); }
+    int GetLevelInPixels() const { return mLevelPixels.load(); }
+    int GetPeakInPixels() const { return mPeakPixels.load(); }
+    int GetLength() const;
+    bool IsDisconnected() const { return mDisconnected.load(); }
+    // The keys of the last factory images and how often pixmaps were made.
+    const QString &GetActiveImageKey() const { return mActiveKey; }
+    const QString &GetInactiveImageKey() const { return mInactiveKey; }
+    const QString &GetPeakImageKey() const { return mPeakKey; }
+    const QString &GetBackgroundImageKey() const { return mBackgroundKey; }
+    int GetPixmapUpdateCount() const { return mPixmapUpdates; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    // Any thread: emits UpdateThisRect when repaints are allowed, the meter
+    // is shown and the rectangle is valid.
+    void CallUpdateRect(const QRect &rect);
+
+signals:
+    void RequestPixmapUpdate();
+    void UpdateThisRect(QRect DirtyRect);
+
+public slots:
+    void MeterSuppression(bool) {}
+
+protected slots:
+    virtual void UpdatePixmaps();
+
+private slots:
+    void UpdateRect(QRect DirtyRect);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void SetScale();
+    void UpdateMeter();
+    void SetLevelAndPeakInPixels(int level, int peak);
+    void CreatePixmapsFromImages();
+    void GetPixmapsFromGraphicsFactory();
+    int PixelsFor(int value) const;
+
+    QPixmap mInactivePixmap;
+    QPixmap mActivePixmap;
+    QPixmap mPeakPixmap;
+    QPixmap mBackgroundPixmap;
+    std::atomic<int> mAlignment{VERTICAL};
+    std::atomic<bool> mDisconnected{true};
+    eStereoChannel mStereoChannel = MONO;
+    std::atomic<short> mMeterLevel{-32767};
+    std::atomic<short> mPeakLevel{-32767};
+    short mScaleOffset = 0;
+    const sPeakMeterWidgetImages *mImages = nullptr;
+    ePeakFillMeterStyle mStyle = DEFAULT_ORANGE;
+    bool mOverlay = true;
+    bool mLineScale = true;
+    std::atomic<bool> mDisplayState{true};
+
+    // Guards the scale and the pixel pair: the GUI thread writes the scale,
+    // the dispatch thread maps values through it.
+    mutable QMutex mScaleMutex;
+    std::atomic<int> mLevelPixels{0};
+    std::atomic<int> mPeakPixels{0};
+    bool mStepped = false;
+    unsigned char mSteps = 12;
+    QVector<short> mThresholds;
+    float mPixelsPerStep = 0.0f;
+    float mPixelsPerUnit = 0.0f;
+    int mLength = 0;
+    short mMaximum = 0;
+    short mMinimum = 0;
+    // Mirrors of the GUI thread's geometry and visibility for the writer.
+    std::atomic<int> mWidth{0};
+    std::atomic<int> mHeight{0};
+    std::atomic<bool> mShown{false};
+
+    QString mActiveKey;
+    QString mInactiveKey;
+    QString mPeakKey;
+    QString mBackgroundKey;
+    int mPixmapUpdates = 0;
+};

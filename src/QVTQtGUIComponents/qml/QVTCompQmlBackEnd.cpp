@@ -1,0 +1,256 @@
+#include "QVTQtGUIComponents/qml/QVTCompQmlBackEnd.h"
+
+#include "Constants/PeakLimiter76Points.h"
+#include "JTNet/Core/Trace.h"
+#include "QVTQtGUIComponents/ProjectUIUtility.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace QVTCompQmlBackEndDetail
+{
+// Per "76" ratio index, without and with the A/B state: ratio and
+// threshold (dB).
+const double A76_RATIOS[2][cQVTCompQmlBackEnd::NUMBER_OF_76_RATIOS] = {{-0.2, -2.0, -1.0, -0.8, -0.5},
+                                                                         {-1.0, -5.0, -2.0, -1.5, -1.0}};
+const double A76_THRESHOLDS[2][cQVTCompQmlBackEnd::NUMBER_OF_76_RATIOS] = {{-6.0, -7.5, -6.0, -4.5, -3.0},
+                                                                             {-6.0, -6.0, -4.5, -3.0, -1.0}};
+// The fixed 80:1 limiter.
+constexpr double FIXED_EXPONENT = -0.9875;
+// The curve is drawn with the threshold shifted by this much.
+constexpr double THRESHOLD_SHIFT_DB = 18.0;
+constexpr double SOFT_A = 0.52649117;
+constexpr double SOFT_B = 0.57880676;
+constexpr double SOFT_C = 0.05261576;
+// The ducker's threshold column counts from -72 dB.
+constexpr double DUCKER_BASE_DB = 72.0;
+
+struct sCurveModel
+{
+    double mExponent; // k = 1 / R - 1
+    bool mSoftKnee;
+    double mThreshold; // dB
+};
+} // namespace QVTCompQmlBackEndDetail
+
+cQVTCompQmlBackEnd::cQVTCompQmlBackEnd(QQuickItem *parent) : QQuickItem(parent) {}
+
+UWORD cQVTCompQmlBackEnd::minA76InputOffsetDB() const
+{
+    return PeakLimiter76InputPoints().front();
+}
+
+UWORD cQVTCompQmlBackEnd::maxA76InputOffsetDB() const
+{
+    return PeakLimiter76InputPoints().back();
+}
+
+UWORD cQVTCompQmlBackEnd::minA76OutputOffsetDB() const
+{
+    return PeakLimiter76OutputPoints().front();
+}
+
+UWORD cQVTCompQmlBackEnd::maxA76OutputOffsetDB() const
+{
+    return PeakLimiter76OutputPoints().back();
+}
+
+void cQVTCompQmlBackEnd::setWidthInPixels(double width)
+{
+    mWidth = width;
+    emit widthInPixelsChanged();
+    updateLineCalculation();
+}
+
+void cQVTCompQmlBackEnd::setHeightInPixels(double height)
+{
+    mHeight = height;
+    emit heightInPixelsChanged();
+    setYPixelMakeupGain();
+    updateLineCalculation();
+}
+
+void cQVTCompQmlBackEnd::setMakeUpGain(float gain)
+{
+    mMakeUpGain = gain;
+    emit makeUpGainChanged();
+    if (mType != AMPLIFIER_76)
+        setYPixelMakeupGain();
+}
+
+void cQVTCompQmlBackEnd::setThreshold(float threshold)
+{
+    mThreshold = threshold;
+    emit thresholdChanged();
+}
+
+void cQVTCompQmlBackEnd::setRatio(int ratio)
+{
+    mRatio = ratio;
+    emit ratioChanged();
+}
+
+void cQVTCompQmlBackEnd::setSoftKnee(bool soft)
+{
+    mSoftKnee = soft;
+    emit softKneeChanged();
+}
+
+void cQVTCompQmlBackEnd::setBypassed(bool bypassed)
+{
+    mBypassed = bypassed;
+    emit bypassedChanged();
+}
+
+void cQVTCompQmlBackEnd::setType(int type)
+{
+    const int old = mType;
+    mType = type;
+    emit typeChanged();
+    if (type == AMPLIFIER_76 || old == AMPLIFIER_76)
+        setYPixelMakeupGain();
+}
+
+void cQVTCompQmlBackEnd::setDepth(float depth)
+{
+    mDepth = depth;
+    emit depthChanged();
+}
+
+void cQVTCompQmlBackEnd::setAmplifier76Ratio(int ratio)
+{
+    m76Ratio = ratio;
+    emit amplifier76RatioChanged();
+}
+
+void cQVTCompQmlBackEnd::setAmplifier76ABState(bool state)
+{
+    m76ABState = state;
+    emit amplifier76ABStateChanged();
+}
+
+void cQVTCompQmlBackEnd::setAmplifier76InGain(float gain)
+{
+    m76InGain = gain;
+    emit amplifier76InGainChanged();
+}
+
+void cQVTCompQmlBackEnd::setAmplifier76OutGain(float gain)
+{
+    m76OutGain = gain;
+    emit amplifier76OutGainChanged();
+    if (mType == AMPLIFIER_76)
+        setYPixelMakeupGain();
+}
+
+void cQVTCompQmlBackEnd::setYPixelMakeupGain()
+{
+    const float scale = float(mHeight / -SPAN_DB);
+    const float gain = mType == AMPLIFIER_76 ? m76OutGain : mMakeUpGain;
+    mMakeupRowOffset = int(scale * gain);
+    emit yPixelMakeupGainChanged();
+}
+
+void cQVTCompQmlBackEnd::updateLineCalculation()
+{
+    if (mType > LAST_MODEL)
+    {
+        ERR_TRACE("Unhandled Comp Type: %d", mType);
+        return;
+    }
+    if (mType == DUCKER)
+        UpdateAsDuckerGraphLine();
+    else
+        UpdateAsCompressorGraphLine();
+    emit yPixelCoordsChanged();
+    emit thresholdDragPointChanged();
+}
+
+void cQVTCompQmlBackEnd::UpdateAsCompressorGraphLine()
+{
+    using namespace QVTCompQmlBackEndDetail;
+    sCurveModel model{0.0, false, double(mThreshold)};
+    switch (mType)
+    {
+    case OPTO:
+    case OPTO_2:
+    case MODEL_27J:
+        model.mExponent = 1.0 / cProjectUIUtility::GetCompressorRatio(mType, mRatio) - 1.0;
+        model.mSoftKnee = mSoftKnee;
+        break;
+    case MODEL_27J_VU:
+        model.mExponent = 1.0 / cProjectUIUtility::GetCompressorRatio(mType, mRatio) - 1.0;
+        break;
+    case DUCKER:
+        break;
+    case AMPLIFIER_76:
+        if (m76Ratio < 0 || m76Ratio >= NUMBER_OF_76_RATIOS)
+            ERR_TRACE("Unhandled A76 Ratio: %d", m76Ratio);
+        else
+        {
+            const int ab = m76ABState ? 1 : 0;
+            model.mExponent = 1.0 / A76_RATIOS[ab][m76Ratio] - 1.0;
+            model.mThreshold = A76_THRESHOLDS[ab][m76Ratio];
+        }
+        break;
+    case FIXED_80_TO_1:
+        model.mExponent = FIXED_EXPONENT;
+        break;
+    default:
+        model.mExponent = 1.0 / cProjectUIUtility::GetCompressorRatio(mType, mRatio) - 1.0;
+        model.mSoftKnee = mSoftKnee;
+        break;
+    }
+    const double a = model.mSoftKnee ? SOFT_A : 0.0;
+    const double b = model.mSoftKnee ? SOFT_B : 1.0;
+    const double c = model.mSoftKnee ? SOFT_C : 0.0;
+    const double t = std::log(std::pow(10.0, (model.mThreshold - THRESHOLD_SHIFT_DB) / 20.0)) * 0.0625;
+    const float scale = float(mHeight / -SPAN_DB);
+    const double inputGain = std::pow(10.0, double(m76InGain) / 20.0);
+
+    mRows.clear();
+    bool above = false;
+    for (int i = 0; i < mWidth; ++i)
+    {
+        const float inDB = (1.0f - float(i) / float(mWidth)) * float(-SPAN_DB);
+        const float fraction = std::pow(10.0f, inDB / 20.0f);
+        if (fraction <= 0.0f)
+        {
+            ERR_TRACE("cCompressorGraphWidget::ChangeValue - FractionalInput is %02d", int(fraction));
+            mRows.append(0.0);
+            continue;
+        }
+        const double x = std::log(double(fraction)) * 0.0625 - t;
+        double v = a * x * x + b * x + c;
+        const bool first = !above && v >= 0.0;
+        above = above || v >= 0.0;
+        v = std::max(v, 0.0);
+        const double gain = std::pow(std::exp(v * model.mExponent), 16.0);
+        const double output = gain * double(fraction);
+        if (output <= 0.0)
+        {
+            ERR_TRACE("cCompressorGraphWidget::ChangeValue - GROutput * FractionalInput is %02d", int(output));
+            mRows.append(double(-SPAN_DB) * double(scale));
+            continue;
+        }
+        double outDB = 0.0;
+        if (mType == AMPLIFIER_76)
+            outDB = std::min(20.0 * std::log10(output * inputGain), 0.0);
+        else
+            outDB = 20.0 * std::log10(output);
+        const double row = outDB * double(scale);
+        mRows.append(row);
+        if (first)
+            mDragPoint = QPointF(i - 0.5, row);
+    }
+}
+
+void cQVTCompQmlBackEnd::UpdateAsDuckerGraphLine()
+{
+    using QVTCompQmlBackEndDetail::DUCKER_BASE_DB;
+    const int column = int((double(mThreshold) + DUCKER_BASE_DB) / SPAN_DB * mHeight);
+    const int drop = column - int((double(mThreshold) - double(mDepth) + DUCKER_BASE_DB) / SPAN_DB * mHeight);
+    mRows.clear();
+    for (int i = 0; i < mWidth; ++i)
+        mRows.append(i < column ? mHeight - i : mHeight + drop - i);
+}

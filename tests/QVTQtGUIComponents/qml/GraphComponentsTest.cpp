@@ -1,0 +1,135 @@
+#include "QVTQtGUIComponents/qml/QVTCompQmlBackEnd.h"
+#include "QVTQtGUIComponents/qml/QVTGraphQmlRegistration.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QmlDriverRegistration.h"
+#include "QtGUIComponents/qml/MeterClipItem.h"
+#include "AES-Standards/ValueConversions.h"
+#include "JTNet/Core/ControlMessage.h"
+#include "JTNet/Core/RegistryRouter.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/PEQNetObject.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/PEQQmlDriverWrapper.h"
+#include "QtGUIComponents/qml/PEQQmlBackEnd.h"
+#include "QtGUIComponents/qml/PEQQmlBands.h"
+
+#include "Support/CoreHarness.h"
+
+#include "Support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include <memory>
+
+namespace GraphComponentsTestDetail
+{
+class cGraphComponentsTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        RegisterQmlDriverTypes();
+        RegisterQVTGraphQmlTypes();
+    }
+    std::unique_ptr<QQuickItem> Create(const QString &url)
+    {
+        QQmlComponent component(&mEngine, QUrl(url));
+        std::unique_ptr<QObject> object(component.create());
+        EXPECT_TRUE(object != nullptr) << component.errorString().toStdString();
+        return std::unique_ptr<QQuickItem>(qobject_cast<QQuickItem *>(object.release()));
+    }
+    QQmlEngine mEngine;
+};
+
+TEST_F(cGraphComponentsTest, ClipMeterMasksFromTheTopByTheMissingValue)
+{
+    std::unique_ptr<QQuickItem> meter = Create(QStringLiteral("qrc:/qml/JTQml/ClipMeter.qml"));
+    ASSERT_TRUE(meter != nullptr);
+    meter->setHeight(200);
+    meter->setWidth(10);
+    auto *clip = meter->findChild<cMeterClipItem *>(QStringLiteral("clipItem"));
+    ASSERT_NE(clip, nullptr);
+    EXPECT_FLOAT_EQ(clip->clipHeight(), 100.0f) << "the default driver stands at one half";
+    EXPECT_EQ(clip->color(), QColor::fromRgbF(0, 0, 0, 0.7));
+    meter->setProperty("meterValue", 0.75);
+    EXPECT_FLOAT_EQ(clip->clipHeight(), 50.0f);
+    meter->setProperty("radius", 4);
+    EXPECT_FLOAT_EQ(clip->radius(), 4.0f);
+}
+
+TEST_F(cGraphComponentsTest, CompressorGraphRecomputesWhenItsInputsChange)
+{
+    std::unique_ptr<QQuickItem> graph = Create(QStringLiteral("qrc:/qml/JTQml/QVTCompGraph.qml"));
+    ASSERT_TRUE(graph != nullptr);
+    auto *backEnd = graph->findChild<cQVTCompQmlBackEnd *>(QStringLiteral("backEnd"));
+    ASSERT_NE(backEnd, nullptr);
+    graph->setWidth(92);
+    graph->setHeight(92);
+    ASSERT_EQ(backEnd->getYPixelCoords().size(), 92);
+    EXPECT_NEAR(backEnd->getYPixelCoords().at(80), 12.0, 1e-3);
+    graph->setProperty("ratio", 16); // 2 : 1 above -18 dB on the curve
+    EXPECT_NEAR(backEnd->getYPixelCoords().at(84), 13.0, 1e-3);
+    graph->setProperty("gain", 6.0);
+    EXPECT_EQ(backEnd->yPixelMakeupGain(), -6);
+}
+
+TEST_F(cGraphComponentsTest, BoundCompressorGraphOffersItsNamedDrivers)
+{
+    std::unique_ptr<QQuickItem> graph = Create(QStringLiteral("qrc:/qml/JTQml/JTNet/JTNetQVTCompGraph.qml"));
+    ASSERT_TRUE(graph != nullptr);
+    for (const char *name : {"thresholdDriver", "makeupGainDriver", "bypassDriver", "ratioDriver", "depthDriver",
+                             "amplifier76InputDriver", "amplifier76OutputDriver", "kneeDriver", "typeDriver",
+                             "amplifier76RatioDriver", "amplifier76ABDriver"})
+        EXPECT_NE(graph->findChild<QObject *>(QString::fromLatin1(name)), nullptr) << name;
+    EXPECT_TRUE(graph->property("bypass").toBool()) << "an unlinked bypass switch reads as bypassed";
+}
+TEST_F(cGraphComponentsTest, BoundEqGraphMakesItsNetObjectAndSendsDragsToTheSource)
+{
+    cCoreRunner core;
+    cProbe *probe = nullptr;
+    {
+        cSyscallPollLocker lock;
+        probe = new cProbe("Graph EQ Source", 8);
+    }
+    QQmlComponent component(&mEngine);
+    component.setData("import QtQuick 2.12\n"
+                      "import JTQml 1.0\n"
+                      "import \"qrc:/qml/JTQml/JTNet\"\n"
+                      "JTNetPEQ { width: 649; height: 325; allowSizeChanges: false;\n"
+                      "  bandList: [PEQQmlBand {}, PEQQmlBand {}, PEQQmlBand {}, PEQQmlBand {}]\n"
+                      "  netObjectName: \"Graph Strip EQ\" }",
+                      QUrl());
+    std::unique_ptr<QObject> graph(component.create());
+    ASSERT_TRUE(graph != nullptr) << component.errorString().toStdString();
+    auto *wrapper = graph->findChild<cPEQQmlDriverWrapper *>(QStringLiteral("driverWrapper"));
+    ASSERT_NE(wrapper, nullptr);
+    ASSERT_NE(wrapper->driver(), nullptr);
+    EXPECT_EQ(wrapper->driver()->GetNumberOfParameters(), 33);
+    auto *backEnd = graph->findChild<cPEQQmlBackEnd *>(QStringLiteral("backEnd"));
+    ASSERT_NE(backEnd, nullptr);
+    EXPECT_EQ(backEnd->driver(), wrapper->driver());
+    ASSERT_EQ(backEnd->GetBands().size(), 4);
+    EXPECT_EQ(backEnd->svgPathDataScaleZero().left(4), "M 0,");
+
+    // Band 0's gain and frequency follow the source both ways.
+    wrapper->driver()->LinkBand(0, "Graph EQ Source", 0, 0, PARAMETER_BASE + 2, 0, PARAMETER_BASE + 1, 0, 0, false,
+                                10699, 56622, 0, 0, 0, 0);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    backEnd->GetBands()[0]->setDragPos(300, 100);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    const std::vector<sReceived> gains = probe->ReceivedWithMethod(PARAMETER_BASE + 1);
+    const std::vector<sReceived> freqs = probe->ReceivedWithMethod(PARAMETER_BASE + 2);
+    ASSERT_EQ(gains.size(), 1u);
+    ASSERT_EQ(freqs.size(), 1u);
+    EXPECT_EQ(UWORDToGain(gains[0].Word(0)), backEnd->GetBands()[0]->GetGain());
+    EXPECT_EQ(freqs[0].Word(0), backEnd->GetFreqFromGraphPos(300));
+
+    graph.reset();
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(gRegistryRouter->FindObjectByName("Graph Strip EQ"), nullptr);
+        delete probe;
+    }
+}
+} // namespace GraphComponentsTestDetail
