@@ -112,22 +112,24 @@ QImage Paint(eFactoryImageRoute route, const QSize &size, const QString &style)
     return QImage();
 }
 
+// 32-bit RGB: every pixel is opaque whatever alpha the colour carries.
 QImage OpaqueFill(const QSize &size, const QColor &colour)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size, QImage::Format_RGB32);
     if (!image.isNull())
         image.fill(colour);
     return image;
 }
 
-// The graphic-EQ analyser bars: dim when inactive, red at a peak, else lit.
+// The graphic-EQ analyser bars: black when inactive, red at a peak, else
+// green.
 QColor GeqRtaColour(const QString &id)
 {
     if (Has(id, "INACTIVE"))
-        return QColor(70, 70, 70);
+        return QColor(0, 0, 0, 0);
     if (Has(id, "PEAK"))
-        return QColor(230, 40, 30);
-    return QColor(60, 200, 70);
+        return QColor(255, 0, 0);
+    return QColor(0, 255, 0);
 }
 } // namespace QMLFactoryImageProviderDetail
 

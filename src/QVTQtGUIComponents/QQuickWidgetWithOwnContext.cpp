@@ -31,6 +31,9 @@ void cQQuickWidgetWithOwnContext::ReloadScreenScaling()
 void cQQuickWidgetWithOwnContext::setSource(const QUrl &url)
 {
     mSourceUrl = url;
+    // The scene loaded before goes first, so it stops running and its
+    // bindings, timers and drivers do not outlive the view's new content.
+    QQuickWidget::setSource(QUrl());
     mContext->setContextProperty(QStringLiteral("_sourceUrl"), url);
     mContext->setContextProperty(QStringLiteral("_visible"), isVisible());
     auto *component = new QQmlComponent(engine(), url, this);

@@ -29,8 +29,9 @@ public:
     static void ReloadScreenScaling();
 
 public slots:
-    // Builds the QML in this view's context and shows it; a QML file that
-    // does not build is logged and leaves the view empty.
+    // Deletes the scene loaded before, then builds the QML in this view's
+    // context and shows it; a QML file that does not build is logged and
+    // leaves the view empty.
     void setSource(const QUrl &url);
     // A hook for hosts that rebuild their scene.
     virtual void ReloadQml() {}

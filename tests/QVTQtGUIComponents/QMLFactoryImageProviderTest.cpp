@@ -123,4 +123,30 @@ TEST(QMLFactoryImageProvider, GraphicEqBarsAreOpaqueFillsByState)
     EXPECT_NE(inactive.pixel(0, 0), peak.pixel(0, 0));
     EXPECT_NE(peak.pixel(0, 0), lit.pixel(0, 0));
 }
+
+// The analyser bars are plain fills: black when inactive, red at a peak,
+// green otherwise, whatever else the id says.
+TEST(QMLFactoryImageProvider, GraphicEqBarColoursFollowTheIdsWords)
+{
+    cQMLFactoryImageProvider provider;
+    const struct
+    {
+        const char *mId;
+        QRgb mColour;
+    } cases[] = {
+        {"METER_STYLE_GEQ_RTA_PEAK", 0xFFFF0000u},
+        {"GEQ_RTA_PEAK_INACTIVE", 0xFF000000u},
+        {"BI_GEQ_RTA_INACTIVE", 0xFF000000u},
+        {"TINY_METER_GEQ_RTA", 0xFF00FF00u},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.mId);
+        QSize size;
+        const QImage image = provider.requestImage(QString::fromLatin1(c.mId), &size, QSize(10, 100));
+        EXPECT_EQ(size, QSize(10, 100));
+        EXPECT_EQ(image.pixel(0, 0), c.mColour);
+        EXPECT_EQ(image.pixel(9, 99), c.mColour);
+    }
+}
 } // namespace

@@ -24,6 +24,12 @@
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QVTQtGUIComponents/SourceListItems.h"
 #include "QVTQtGUIComponents/qml/QVTGraphQmlRegistration.h"
+#include "QVTEditor/SurfaceView/QmlGeneralUtility.h"
+#include "QVTEditor/SurfaceView/TouchScreenImageCopy.h"
+#include "QVTEditor/SurfaceView/USBDriveSelector.h"
+#include "QVTEditor/SurfaceView/UserInterfaceDialogWrapper.h"
+#include "QVTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
 
 #include <QMetaType>
 #include <QtQml>
@@ -75,12 +81,16 @@ void RegisterMetaTypes()
     qRegisterMetaType<QQmlObjectListModel<cQtSignalSlotSwitchNonPollingDriver> *>(
         "QQmlObjectListModel<cQtSignalSlotSwitchNonPollingDriver>*");
     // 11.  "JTQml" 1.0 "UserInterfaceDialogWrapper".
+    qmlRegisterType<cUserInterfaceDialogWrapper>("JTQml", 1, 0, "UserInterfaceDialogWrapper");
     // 12.  "JTDrivers" 1.0 "QtSignalSlotStringDriver".
     qmlRegisterType<cQtSignalSlotStringDriver>("JTDrivers", 1, 0, "QtSignalSlotStringDriver");
     // 13.  "JTQml" 1.0 "QmlGeneralUtility", "RemoteConnectionManagerInterface",
     //      "TouchScreenImageCopy", "USBDriveSelector", "OfflineSystemManager",
     //      "UnitUpdatePageBackend", "CSVShowImportBackend".
+    qmlRegisterType<cQmlGeneralUtility>("JTQml", 1, 0, "QmlGeneralUtility");
     qmlRegisterType<cRemoteConnectionManagerInterface>("JTQml", 1, 0, "RemoteConnectionManagerInterface");
+    qmlRegisterType<cTouchScreenImageCopy>("JTQml", 1, 0, "TouchScreenImageCopy");
+    qmlRegisterType<cUSBDriveSelector>("JTQml", 1, 0, "USBDriveSelector");
     // 14.  "cRemoteConnectionManager*".
     qRegisterMetaType<cRemoteConnectionManager *>("cRemoteConnectionManager*");
     // 15-17. "eUpdateStates", "QQmlObjectListModel<cUnitObject>*", "eUpdateState".
@@ -103,4 +113,13 @@ void RegisterMetaTypes()
     qRegisterMetaType<eWordClockOut>("eWordClockOut");
     cSourceSelectorClient::SetShortNameLookup(
         [](eChannelStripType type) { return cProjectUIUtility::GetChannelTypeShortName(type, false); });
+    //      The objects the editor's surface view hands to its QML by
+    //      pointer: banks, channels and the drivers of each strip.
+    qRegisterMetaType<cSurfaceQmlBank *>("cSurfaceQmlBank*");
+    qRegisterMetaType<cChannel *>("cChannel*");
+    qRegisterMetaType<cQtSignalSlotSwitchDriver *>("cQtSignalSlotSwitchDriver*");
+    qRegisterMetaType<cQtSignalSlotSwitchNonPollingDriver *>("cQtSignalSlotSwitchNonPollingDriver*");
+    qRegisterMetaType<cQtSignalSlotContinuousControllerDriver *>("cQtSignalSlotContinuousControllerDriver*");
+    qRegisterMetaType<cQtSignalSlotStringDriver *>("cQtSignalSlotStringDriver*");
+    qRegisterMetaType<cQtSignalSlotMeterDriver *>("cQtSignalSlotMeterDriver*");
 }

@@ -10,6 +10,11 @@ cQmlUnit::cQmlUnit(const sUnit &unit, cRemoteConnectionManagerInterface *interfa
         connect(this, &cQmlUnit::selectedChanged, interface, &cRemoteConnectionManagerInterface::SelectedUnitChanged);
 }
 
+cQmlUnit::~cQmlUnit()
+{
+    SetSelected(false);
+}
+
 QString cQmlUnit::ipAddress() const
 {
     if (mUnit.mHostAddress.isNull())

@@ -20,6 +20,9 @@ class cQmlUnit : public QObject
     Q_PROPERTY(bool selected READ selected WRITE SetSelected NOTIFY selectedChanged)
 public:
     cQmlUnit(const sUnit &unit, cRemoteConnectionManagerInterface *interface);
+    // A selected unit first clears its selection, so the interface sees the
+    // selection go with the entry.
+    ~cQmlUnit() override;
 
     QString name() const { return mUnit.mUnitName; }
     // The address text without an "::ffff:" prefix.

@@ -1,0 +1,167 @@
+import QtQuick 2.15
+import JTQml 1.0
+
+// The "Main" page: every bank small along the top, the enlarged bank, the
+// soft keys and the touch-screen picture. Tab and Backtab step through the
+// shown strips.
+Item {
+    id: root
+    property QtObject backEnd: null
+    property QtObject application: null
+    readonly property real ws: width / implicitWidth
+    readonly property real hs: height / implicitHeight
+    readonly property color lineColour: Qt.rgba(40 / 255, 170 / 255, 225 / 255, 1)
+    readonly property color panelColour: Qt.rgba(19 / 255, 22 / 255, 28 / 255, 1)
+
+    implicitWidth: 2732
+    implicitHeight: 1959
+    focus: true
+
+    Keys.onTabPressed: { if (visible && backEnd) backEnd.tabPressed(); event.accepted = true }
+    Keys.onBacktabPressed: { if (visible && backEnd) backEnd.backTabPressed(); event.accepted = true }
+
+    Rectangle {
+        id: topBackground
+        width: parent.width
+        height: stripsRow.y + stripsRow.height + 21 * root.hs
+        color: Qt.rgba(8 / 255, 9 / 255, 10 / 255, 1)
+        Rectangle { width: parent.width; height: 1; color: root.lineColour }
+        MouseArea { anchors.fill: parent }
+    }
+    Rectangle {
+        id: bottomBackground
+        y: topBackground.height
+        width: parent.width
+        height: parent.height - y
+        color: root.panelColour
+        Rectangle { width: parent.width; height: 1; color: root.lineColour }
+    }
+
+    SurfaceStrips {
+        id: stripsRow
+        objectName: "surfaceStrips"
+        x: 45 * root.ws
+        y: 21 * root.hs
+        width: 2686 * root.ws - x
+        height: 483 * root.hs
+        backEnd: root.backEnd
+        popup: popupHolder
+        onBankPressed: {
+            if (!root.backEnd)
+                return
+            var bank = root.backEnd.bankList.get(bankIndex)
+            if (root.backEnd.selectedBankVisible && root.backEnd.selectedBank === bank)
+                return
+            root.backEnd.selectedBank = bank
+            root.backEnd.selectedBankVisible = true
+        }
+    }
+
+    Item {
+        id: frame
+        x: 10 * root.ws
+        width: 2018 * root.ws
+        height: 1406 * root.hs
+        y: root.height - height - 10 * root.hs
+        LRectangle {
+            anchors.fill: parent
+            borderColor: "white"
+            borderWidth: Math.max(1 * root.ws, 1)
+            cutOutWidth: 180 * root.ws
+            cutOutHeight: 800 * root.hs
+            radius: 8
+        }
+        SurfaceStripBank {
+            objectName: "enlargedBank"
+            x: 10 * root.ws
+            y: 10 * root.hs
+            width: parent.width - 20 * root.ws
+            height: parent.height - 20 * root.hs
+            visible: root.backEnd ? root.backEnd.selectedBankVisible && root.backEnd.selectedBank !== null : false
+            bank: root.backEnd ? root.backEnd.selectedBank : null
+            bankIndex: -1
+            smallView: false
+            popup: popupHolder
+        }
+    }
+
+    SoftkeysPanel {
+        id: softkeys
+        objectName: "softkeysPanel"
+        backEnd: root.backEnd
+        maxButtonSizeMM: root.application && root.application.maxButtonSizeMM ? root.application.maxButtonSizeMM : 10
+        width: 175 * root.ws
+        x: root.width - width - 10 * root.ws
+        y: frame.y
+        height: root.height - y - 10 * root.hs
+    }
+
+    Rectangle {
+        id: pictureFrame
+        objectName: "touchScreenOpener"
+        x: frame.x + frame.width - 180 * root.ws + 20 * root.ws
+        y: frame.y
+        width: softkeys.x - 20 * root.ws - (145 + 20) * root.ws - x
+        height: 800 * root.hs - 20 * root.hs
+        color: root.panelColour
+        border.color: root.lineColour
+        border.width: 1
+        radius: 8
+
+        TouchScreenImageCopy {
+            id: picture
+            objectName: "touchScreenPicture"
+            readonly property real smallWidth: Math.min(pictureFrame.width - 20, (pictureFrame.height - 40) * 1024 / 768)
+            visible: root.visible
+            anchors.centerIn: parent
+            width: smallWidth
+            height: smallWidth * 768 / 1024
+        }
+        MouseArea {
+            anchors.fill: parent
+            onReleased: {
+                if (root.application && root.application.windowedTouchScreen)
+                    workingTouchScreen.showWindowedTouchScreen()
+                else
+                    picture.state = picture.state === "large" ? "small" : "large"
+            }
+        }
+    }
+
+    UserInterfaceDialogWrapper {
+        id: workingTouchScreen
+        objectName: "workingTouchScreen"
+        width: 1024 * _screenScalingFactor
+        height: 768 * _screenScalingFactor
+        x: frame.x + 20
+        y: Math.max(0, root.height - height - 22)
+        visible: picture.state === "large" && root.visible
+                 && !(root.application && root.application.windowedTouchScreen)
+    }
+
+    Connections {
+        target: root.application
+        ignoreUnknownSignals: true
+        function onWindowedTouchScreenChanged() {
+            if (root.application.windowedTouchScreen)
+                picture.state = "small"
+        }
+    }
+
+    Item {
+        id: popupHolder
+        objectName: "popupHolder"
+        z: 100
+        visible: false
+        property alias popupComponent: popupLoader.sourceComponent
+        property real relativeX: 0
+        property real relativeY: 0
+        x: relativeX * root.ws
+        y: relativeY * root.hs
+        function setPos(px, py) {
+            relativeX = px / root.ws
+            relativeY = py / root.hs
+        }
+        Loader { id: popupLoader }
+    }
+}

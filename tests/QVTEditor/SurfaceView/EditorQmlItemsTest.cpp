@@ -1,0 +1,120 @@
+// The small QML items of the editor's main window: strip display colours,
+// the USB drive folder, the touch-screen picture and the found-unit entry.
+#include "QVTEditor/RemoteConnection/QmlUnit.h"
+#include "QVTEditor/SurfaceView/QmlGeneralUtility.h"
+#include "QVTEditor/SurfaceView/TouchScreenImageCopy.h"
+#include "QVTEditor/SurfaceView/USBDriveSelector.h"
+
+#include "Support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QHostAddress>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace
+{
+class EditorQmlItemsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mSettingsFolder.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mSettingsFolder.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, mSettingsFolder.path());
+        QSettings().clear();
+    }
+    void TearDown() override { QSettings().clear(); }
+
+    QTemporaryDir mSettingsFolder;
+};
+
+TEST_F(EditorQmlItemsTest, StripDisplayTextIsWhiteOnlyOnTheDarkColours)
+{
+    cQmlGeneralUtility utility;
+    const QColor white(255, 255, 255, 255);
+    const QColor black(0, 0, 0, 255);
+    const std::pair<int, QColor> rows[] = {{0, white}, {1, white}, {2, black}, {3, black}, {4, white},
+                                           {5, white}, {6, black}, {7, black}, {8, black}, {-1, black}};
+    for (const auto &row : rows)
+        EXPECT_EQ(utility.getTextColorForLCDColor(row.first), row.second) << row.first;
+    EXPECT_EQ(utility.getLCDColor(0), utility.getLCDColor(12));
+    EXPECT_EQ(utility.getLCDColor(-1), utility.getLCDColor(0));
+    EXPECT_NE(utility.getLCDColor(4), utility.getLCDColor(0));
+}
+
+TEST_F(EditorQmlItemsTest, UsbDriveFolderIsStoredAndShownUnpluggedWhenMissing)
+{
+    cUSBDriveSelector selector;
+    EXPECT_EQ(selector.currentDrive(), QUrl::fromLocalFile(QDir::homePath()));
+    EXPECT_EQ(selector.currentDrivePath(), QString(" (Unplugged)"));
+
+    QTemporaryDir drive;
+    ASSERT_TRUE(drive.isValid());
+    QSignalSpy changed(&selector, &cUSBDriveSelector::currentDriveChanged);
+    QMetaObject::invokeMethod(&selector, "setUSBLocation", Q_ARG(QUrl, QUrl::fromLocalFile(drive.path())));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(QSettings().value("Setup/USBDrive").toUrl(), QUrl::fromLocalFile(drive.path()));
+    EXPECT_EQ(selector.property("currentDrive").toUrl(), QUrl::fromLocalFile(drive.path()));
+    EXPECT_EQ(selector.property("currentDrivePath").toString(), drive.path());
+
+    const QString removed = drive.path();
+    drive.remove();
+    EXPECT_EQ(selector.currentDrivePath(), removed + " (Unplugged)");
+}
+
+TEST_F(EditorQmlItemsTest, TouchScreenPictureRefreshesWhileShownAndKeepsItsState)
+{
+    QSettings().setValue("TouchScreenState", "large");
+    auto picture = std::make_unique<cTouchScreenImageCopy>();
+    EXPECT_EQ(picture->state(), QString("large"));
+    EXPECT_TRUE(picture->IsRefreshing());
+    EXPECT_EQ(picture->findChild<QTimer *>()->interval(), cTouchScreenImageCopy::REFRESH_PERIOD_MS);
+    picture->setVisible(false);
+    EXPECT_FALSE(picture->IsRefreshing());
+    picture->setVisible(true);
+    EXPECT_TRUE(picture->IsRefreshing());
+    picture->UpdateImage(); // no touch screen: the picture stays empty
+    EXPECT_TRUE(picture->GetPicture().isNull());
+    picture->setState("small");
+    picture.reset();
+    EXPECT_EQ(QSettings().value("TouchScreenState").toString(), QString("small"));
+
+    QSettings().remove("TouchScreenState");
+    cTouchScreenImageCopy fresh;
+    EXPECT_EQ(fresh.state(), QString("small"));
+}
+
+TEST_F(EditorQmlItemsTest, FoundUnitShowsItsAddressAndLetsGoOfItsSelection)
+{
+    sUnit rack;
+    rack.mHostAddress = QHostAddress(QStringLiteral("::ffff:127.0.0.5"));
+    rack.mUnitName = QStringLiteral("Rack A");
+    rack.mFindString = QStringLiteral("QVT Find");
+    sUnit surface = rack;
+    surface.mHostAddress = QHostAddress(QStringLiteral("127.0.0.6"));
+    surface.mFindString = QStringLiteral("QVT Surface Find");
+
+    auto selected = std::make_unique<cQmlUnit>(rack, nullptr);
+    EXPECT_EQ(selected->ipAddress(), QString("127.0.0.5"));
+    EXPECT_TRUE(selected->vodazuv());
+    cQmlUnit other(surface, nullptr);
+    EXPECT_EQ(other.ipAddress(), QString("127.0.0.6"));
+    EXPECT_FALSE(other.vodazuv());
+
+    selected->SetSelected(true);
+    QSignalSpy gone(selected.get(), &cQmlUnit::selectedChanged);
+    selected.reset();
+    EXPECT_EQ(gone.count(), 1);
+
+    auto unselected = std::make_unique<cQmlUnit>(surface, nullptr);
+    QSignalSpy quiet(unselected.get(), &cQmlUnit::selectedChanged);
+    unselected.reset();
+    EXPECT_EQ(quiet.count(), 0);
+}
+} // namespace

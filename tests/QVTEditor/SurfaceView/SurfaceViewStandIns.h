@@ -1,0 +1,138 @@
+// The editor's surface view against stand-ins of the surface's objects:
+// every object the view links to exists under its own name, so the system
+// builder makes each link as it would with the surface software. Shared by
+// the tests of the back end and of the QML scene drawn over it.
+#pragma once
+
+#include "QVTEditor/SurfaceView/SurfaceQmlBackEnd.h"
+#include "Constants/SettingsKeys.h"
+
+#include "JTNet/Core/JTNetMessage.h"
+#include "JTNet/Core/ParameterLinkingCommand.h"
+#include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
+#include "QVTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/RoutingManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+#include "QVTCommon/TouchScreen/UIManagers/UICustomRotaryManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTEditor/SurfaceView/QmlAssignmentsUtility.h"
+#include "QVTEditor/SurfaceView/QtSignalSlotSwitchNonPollingDriver.h"
+#include "QVTEditor/SurfaceView/SurfaceQmlBank.h"
+#include "QVTEditor/SurfaceView/SurfaceQmlStrip.h"
+#include "QVTQtGUIComponents/ProjectUIUtility.h"
+#include "QtGUIComponents/JTNetDrivers/QtSignalSlotStringDriver.h"
+#include "QtGUIComponents/JTNetDrivers/StringNetObject.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/DriverTestSupport.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+
+#include "Support/TraceCollector.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class cSurfaceViewStandInTest : public cDriverCoreTest
+{
+protected:
+    void SetUp() override
+    {
+        cDriverCoreTest::SetUp();
+        ASSERT_TRUE(mSettingsFolder.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mSettingsFolder.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, mSettingsFolder.path());
+        QSettings().clear();
+        cQmlAssignmentsUtility::mDelayedAssignments.clear();
+        cQmlAssignmentsUtility::ResetDelayedAssignments();
+
+        mDescription.SetUnitType(UNIT_TYPE_V8200); // three banks of twelve
+        cUIManagerHolder *holder = cUIManagerHolder::Instance();
+        holder->SetBankSwitcherManager(&mBanks);
+        holder->SetChannelManager(&mChannels);
+        holder->SetCustomRotaryManager(&mRotaries);
+        holder->SetSceneManagerClient(&mScenes);
+        holder->SetRoutingManager(&mRouting);
+        holder->SetChannelSelectListener(&mSelect);
+        // Inputs 1 to 72, two layers' worth per bank.
+        for (int number = 0; number < 72; ++number)
+        {
+            auto channel = std::make_unique<cChannel>(sChannelStripKey{INPUT_CHANNEL, UBYTE(number)},
+                                                      cChannel::INPUT_KIND);
+            mChannels.AddChannel(channel.get());
+            mInputs.push_back(std::move(channel));
+        }
+    }
+    void TearDown() override
+    {
+        mBackEnd.reset();
+        {
+            cSyscallPollLocker lock;
+            for (auto &entry : mStandIns)
+                delete entry.second;
+            mStandIns.clear();
+        }
+        cUIManagerHolder *holder = cUIManagerHolder::Instance();
+        holder->SetBankSwitcherManager(nullptr);
+        holder->SetChannelManager(nullptr);
+        holder->SetCustomRotaryManager(nullptr);
+        holder->SetSceneManagerClient(nullptr);
+        holder->SetRoutingManager(nullptr);
+        holder->SetChannelSelectListener(nullptr);
+        holder->SetCurrentMixChannel(nullptr);
+        holder->SetSpillChannel(nullptr);
+        cQmlAssignmentsUtility::mDelayedAssignments.clear();
+        cQmlAssignmentsUtility::ResetDelayedAssignments();
+        cDriverCoreTest::TearDown();
+    }
+
+    // Keys of one layer: inputs from `first`, one per strip of a bank.
+    static QList<sChannelStripKey> Inputs(int first, int count = 12)
+    {
+        QList<sChannelStripKey> keys;
+        for (int i = 0; i < count; ++i)
+            keys.append(sChannelStripKey{INPUT_CHANNEL, UBYTE(first + i)});
+        return keys;
+    }
+
+    // Builds the back end with its links held, then stands a probe in for
+    // every surface object they name and lets the builder make them.
+    void BuildAndLink(const cSurfaceHardwareDiscoveryBase *description = nullptr)
+    {
+        mBackEnd = std::make_unique<cSurfaceQmlBackEnd>(nullptr, description ? description : &mDescription);
+        cSyscallPollLocker lock;
+        for (const sParameterLinkingCommand &command : cQmlAssignmentsUtility::mDelayedAssignments)
+            for (const char *name : {command.mSourcePath, command.mDestinationPath})
+                if (name[0] && !gRegistryRouter->FindObjectByName(name))
+                    mStandIns[name] = new cProbe(name, 0x600);
+        mLinkCount = cQmlAssignmentsUtility::mDelayedAssignments.size();
+    }
+    void ProcessLinks()
+    {
+        cQmlAssignmentsUtility::ProcessDelayedAssignments();
+        ASSERT_TRUE(cCoreRunner::Settle());
+        ASSERT_TRUE(cCoreRunner::Tick()); // drivers record their first values
+    }
+
+    cSurfaceQmlBank *Bank(int index) const { return mBackEnd->GetBankList()->at(index); }
+    cSurfaceQmlStrip *Strip(int bank, int index) const { return Bank(bank)->GetChannelStripList()->at(index); }
+
+    QTemporaryDir mSettingsFolder;
+    cSurfaceHardwareDiscoveryBase mDescription;
+    cUIBankSwitcherManager mBanks;
+    cChannelManager mChannels;
+    cUICustomRotaryManager mRotaries;
+    cSceneManagerIntermediateClient mScenes;
+    cRoutingManager mRouting;
+    cUIChannelSelectListener mSelect;
+    std::vector<std::unique_ptr<cChannel>> mInputs;
+    std::unique_ptr<cSurfaceQmlBackEnd> mBackEnd;
+    std::map<std::string, cProbe *> mStandIns;
+    size_t mLinkCount = 0;
+};
