@@ -562,6 +562,16 @@ bool cSceneManager::ReadHeaderOf(UWORD scene, cSceneHeader &header)
     return mStorage->LoadSceneHeader(scene, header);
 }
 
+bool cSceneManager::RefusedAsLocked(UWORD scene, const cJTNetMessage &message)
+{
+    cSceneHeader header;
+    ReadHeaderOf(scene, header);
+    if (!header.mLocked)
+        return false;
+    SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+    return true;
+}
+
 void cSceneManager::HandleAddObject(cJTNetMessage &message)
 {
     const char *name = SceneManagerDetail::TerminatedText(message, 2);
@@ -572,13 +582,8 @@ void cSceneManager::HandleAddObject(cJTNetMessage &message)
         return;
     }
     const UWORD scene = message.GetDataBufferUWORD(0);
-    cSceneHeader header;
-    ReadHeaderOf(scene, header);
-    if (header.mLocked)
-    {
-        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+    if (RefusedAsLocked(scene, message))
         return;
-    }
     sSceneObjectInfo info;
     info.mRequesterHandle = message.mSource;
     info.mRequesterConnection = message.mConnectionId;
@@ -652,13 +657,8 @@ void cSceneManager::HandleDelete(cJTNetMessage &message)
         return;
     }
     const UWORD scene = message.GetDataBufferUWORD(0);
-    cSceneHeader header;
-    ReadHeaderOf(scene, header);
-    if (header.mLocked)
-    {
-        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+    if (RefusedAsLocked(scene, message))
         return;
-    }
     SendReply(M_REPLY_OK, message.mConnectionId, message.mSource);
     SceneDelete(scene, UBYTEToBool(message.GetDataBufferUBYTE(2)));
     CheckSyncQ();
@@ -733,13 +733,8 @@ void cSceneManager::HandleSetText(cJTNetMessage &message, bool name)
         return;
     }
     const UWORD scene = message.GetDataBufferUWORD(0);
-    cSceneHeader header;
-    ReadHeaderOf(scene, header);
-    if (header.mLocked)
-    {
-        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+    if (RefusedAsLocked(scene, message))
         return;
-    }
     const size_t limit = name ? SceneManagerProtocol::SCENE_NAME_LENGTH : SceneManagerProtocol::SCENE_DESCRIPTION_LENGTH;
     std::string value(text, strnlen(text, limit));
     if (name)

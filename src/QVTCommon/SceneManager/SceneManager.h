@@ -313,6 +313,8 @@ private:
     void PublishByte(UWORD parameter, UBYTE value);
     void SendToObject(UWORD handle, UWORD method);
     bool ReadHeaderOf(UWORD scene, cSceneHeader &header);
+    // Answers M_REPLY_FAIL to the sender when the scene is locked.
+    bool RefusedAsLocked(UWORD scene, const cJTNetMessage &message);
     void AfterHeaderEdit(UWORD scene);
 
     // Message handlers.

@@ -158,13 +158,7 @@ cSceneManager::eEvent cSceneManager::SyncScenes(cJTNetMessage *message)
 
 void cSceneManager::RequestSceneFromRemoteSceneManager(UWORD scene)
 {
-    mUploadScene = scene;
-    mSequenceCounter = 0;
-    mUploadInProgress = true;
-    mUploadByteCount = 0;
-    mUploadLength = 0;
-    if (scene == SceneManagerProtocol::CURRENT_SETTINGS_SCENE)
-        UpdatemScene(scene, 0);
+    SceneUploadStart(scene);
     mDownloading = true;
     mMessage.SetLength(2);
     mMessage.SetDataBufferUWORD(scene, 0);

@@ -336,3 +336,60 @@ TEST_F(SceneManagerScope, DeviceScopesFollowTheirConnections)
     EXPECT_EQ(mManager->GetSceneUpdateScope(), cSceneManager::SCENE_UPDATE_SCOPE_NONE);
     EXPECT_FALSE(mManager->GetSceneUpdateIsAnyBusy());
 }
+
+TEST_F(SceneManagerScope, NewListenersLinkedWithSyncGetTheCurrentValues)
+{
+    ASSERT_TRUE(Send(M_STORE_SCENE, {0, 4, 0}));
+    ASSERT_TRUE(Send(P_RECALL_ROLE_0 + 1, {0, 4, 1}));
+    mRequester->Clear();
+    const auto linkWithSync = [&](UWORD parameter) {
+        const UWORD handle = mRequester->GetHandle();
+        SyscallSendMessage(MakeCoreMessage(0, mManager->GetHandle(), handle, M_OBJECT_ADD_TO_INFORM_LIST,
+                                           {0, 0, UBYTE(handle >> 8), UBYTE(handle), UBYTE(parameter >> 8),
+                                            UBYTE(parameter), UBYTE(parameter >> 8), UBYTE(parameter), 0, 1}));
+        return cCoreRunner::Settle();
+    };
+    ASSERT_TRUE(linkWithSync(P_RECALL_ROLE_0 + 1));
+    ASSERT_TRUE(linkWithSync(P_LAST_RECALLED_ROLE_0 + 1));
+    ASSERT_TRUE(linkWithSync(P_LAST_EMBEDDED_RECALL));
+    ASSERT_TRUE(linkWithSync(P_PREVIEW_MODE));
+    EXPECT_EQ(Words(P_RECALL_ROLE_0 + 1), (std::vector<UWORD>{4}));
+    ASSERT_EQ(mRequester->ReceivedWithMethod(P_LAST_RECALLED_ROLE_0 + 1).size(), 1u);
+    EXPECT_EQ(mRequester->ReceivedWithMethod(P_LAST_RECALLED_ROLE_0 + 1)[0].mPayload,
+              (std::vector<UBYTE>{0, 4, 0xE8, 3, 0, 0, 0, 0, 0, 0, 1}));
+    ASSERT_EQ(mRequester->ReceivedWithMethod(P_LAST_EMBEDDED_RECALL).size(), 1u);
+    EXPECT_EQ(mRequester->ReceivedWithMethod(P_LAST_EMBEDDED_RECALL)[0].mPayload,
+              (std::vector<UBYTE>{0xFF, 0xFF, 0, 77, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(mRequester->ReceivedWithMethod(P_PREVIEW_MODE)[0].mPayload, (std::vector<UBYTE>{0}));
+}
+
+TEST_F(SceneManagerScope, EmbeddedRecallReportsItselfAndRecalls)
+{
+    ASSERT_TRUE(Send(M_STORE_SCENE, {0, 6, 0}));
+    Listen(*mManager, P_LAST_EMBEDDED_RECALL);
+    mRequester->Clear();
+    ASSERT_TRUE(Send(P_EMBEDDED_RECALL_ROLE_0 + 2, {0, 6}));
+    ASSERT_EQ(mRequester->ReceivedWithMethod(P_LAST_EMBEDDED_RECALL).size(), 1u);
+    EXPECT_EQ(mRequester->ReceivedWithMethod(P_LAST_EMBEDDED_RECALL)[0].mPayload,
+              (std::vector<UBYTE>{0, 6, 2, 77, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(mA->SeenWith(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED).size(), 1u);
+
+    cPlainScene scene;
+    const UBYTE status[1] = {1};
+    scene.mData.AppendEntry(EMBEDDED_SCENE_RECALL_OBJECT_NAME, 21, status, 1);
+    scene.mData.AppendEntry("DCA", 3, status, 1);
+    scene.mData.AppendEntry(EMBEDDED_SCENE_RECALL_OBJECT_NAME, 21, status, 1);
+    EXPECT_TRUE(cSceneManager::RemoveEmbeddedSceneRecall(0, scene.mData));
+    cTraceCollector traces;
+    EXPECT_FALSE(cSceneManager::RemoveEmbeddedSceneRecall(3, scene.mData));
+    EXPECT_EQ(traces.Count(QStringLiteral("EmbeddedRecallNumber = 2")), 1);
+    EXPECT_FALSE(cSceneManager::RemoveEmbeddedSceneRecall(0, scene.mData));
+    EXPECT_EQ(scene.mData.mUsedLength, 7u);
+}
+
+TEST_F(SceneManagerScope, RecallFilterCopyHandsEveryTargetOver)
+{
+    ASSERT_TRUE(Send(M_COPY_RECALL_FILTERS, {0, 1, 0, 3, 0, 2, 0, 7, 1, 0xF3}));
+    EXPECT_EQ(mManager->mCopiedFilterTargets, (std::vector<UWORD>{2, 7, 499}));
+    EXPECT_TRUE(mRequester->ReceivedWithMethod(M_REPLY_FAIL).empty());
+}
