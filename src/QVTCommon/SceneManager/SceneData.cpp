@@ -6,9 +6,12 @@
 
 #include <cstring>
 
-using SceneManagerProtocol::SCENE_DATA_BUFFER_SIZE;
+namespace SceneDataDetail
+{
+constexpr ULONG BUFFER_SIZE = SceneManagerProtocol::SCENE_DATA_BUFFER_SIZE;
+} // namespace SceneDataDetail
 
-cSceneData::cSceneData() : mBuffer(new UBYTE[SCENE_DATA_BUFFER_SIZE]) {}
+cSceneData::cSceneData() : mBuffer(new UBYTE[SceneDataDetail::BUFFER_SIZE]) {}
 
 cSceneData::cSceneData(const cSceneData &other) : cSceneData() { Copy(other); }
 
@@ -24,7 +27,7 @@ void cSceneData::Copy(const cSceneData &other)
 {
     if (&other == this)
         return;
-    mUsedLength = other.mUsedLength <= SCENE_DATA_BUFFER_SIZE ? other.mUsedLength : SCENE_DATA_BUFFER_SIZE;
+    mUsedLength = other.mUsedLength <= SceneDataDetail::BUFFER_SIZE ? other.mUsedLength : SceneDataDetail::BUFFER_SIZE;
     memcpy(mBuffer.get(), other.mBuffer.get(), mUsedLength);
 }
 
@@ -43,7 +46,7 @@ void cSceneData::CreateJTNetMessage(cJTNetMessage &message, ULONG &position) con
 bool cSceneData::UnpackJTNetMessage(const cJTNetMessage &message, ULONG &position)
 {
     const ULONG count = message.GetLength();
-    if (position > SCENE_DATA_BUFFER_SIZE || count > SCENE_DATA_BUFFER_SIZE - position)
+    if (position > SceneDataDetail::BUFFER_SIZE || count > SceneDataDetail::BUFFER_SIZE - position)
     {
         ERR_TRACE("Scene data piece of %lu bytes at %lu exceeds the scene buffer", (unsigned long)count,
                   (unsigned long)position);
@@ -57,7 +60,7 @@ bool cSceneData::UnpackJTNetMessage(const cJTNetMessage &message, ULONG &positio
 
 bool cSceneData::GetEntry(ULONG offset, sSceneEntry &entry) const
 {
-    const ULONG used = mUsedLength <= SCENE_DATA_BUFFER_SIZE ? mUsedLength : SCENE_DATA_BUFFER_SIZE;
+    const ULONG used = mUsedLength <= SceneDataDetail::BUFFER_SIZE ? mUsedLength : SceneDataDetail::BUFFER_SIZE;
     if (offset >= used)
         return false;
     if (used - offset < 2)

@@ -439,7 +439,12 @@ void cSceneManager::EntrypointMessage(cJTNetMessage &message)
         return;
     case SceneManagerDetail::M_RECALL_STATUSES_DELIVERED:
         if (message.mConnectionId == LOCAL_CONNECTION_ID && message.mSource == GetHandle())
-            gCrossFadeTimeInFrames = 0;
+        {
+            // Only the end of the latest recall clears it: a recall that
+            // started since keeps its own cross-fade.
+            if (message.GetLength() >= 2 && message.GetDataBufferUWORD(0) == mRecallSequence)
+                gCrossFadeTimeInFrames = 0;
+        }
         else
             cSeekObject::EntrypointMessage(message);
         return;
@@ -1167,6 +1172,7 @@ void cSceneManager::SceneRecall(UWORD scene, UBYTE role)
     SetRecallFilters(role);
     mRecallPosition = 0;
     gCrossFadeTimeInFrames = UWORD(held.mHeader.mCrossFadeTime * 0.00390625 * 50);
+    ++mRecallSequence;
     ProcessEvent(SM_EVENT_RECALL, nullptr);
 }
 
@@ -1177,7 +1183,8 @@ cSceneManager::eEvent cSceneManager::RecallScene()
     {
         // The last status is on its way: the cross-fade ends once the mixers
         // have applied it, so that nothing after this recall fades.
-        mPublishMessage.SetLength(0);
+        mPublishMessage.SetLength(2);
+        mPublishMessage.SetDataBufferUWORD(mRecallSequence, 0);
         mPublishMessage.mConnectionId = LOCAL_CONNECTION_ID;
         mPublishMessage.mDestination = GetHandle();
         mPublishMessage.mSource = GetHandle();

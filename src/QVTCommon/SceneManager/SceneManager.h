@@ -362,6 +362,7 @@ private:
     UWORD mFoundHandle = 0xFFFF;
     UWORD mFoundConnection = 0xFFFF;
     bool mRecallCompletePending = false;
+    UWORD mRecallSequence = 0; // counts recalls, so that only the latest clears the cross-fade
     ULONG mLastReportedQueueLength = 0;
     UBYTE mTickCounter = 0;
 

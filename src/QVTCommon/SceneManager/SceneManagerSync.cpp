@@ -19,7 +19,7 @@ void cSceneManager::SetRemoteSceneManager(const char *name, bool localIsMaster)
             ERR_TRACE("%s - Remote scene manager name too long (%d characters)", GetName(), int(strlen(name)));
             return;
         }
-        if (!IsStatePassive())
+        if (!IsStatePassive() || mSeekingRemoteManager)
         {
             ERR_TRACE("%s - Not Idle %d", GetName(), int(mState));
             return;

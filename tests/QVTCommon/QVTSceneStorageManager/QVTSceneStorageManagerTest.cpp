@@ -1,3 +1,4 @@
+#include "QVTCommon/ApplicationBase/ServicePaths.h"
 #include "QVTCommon/QVTSceneStorageManager/QVTSceneStorageManager.h"
 #include "QVTCommon/QVTSceneStorageManager/SceneFileStream.h"
 #include "QVTCommon/SceneManager/Scene.h"
@@ -216,4 +217,29 @@ TEST_F(SceneFiles, OverlongHeaderTextsAreCutSoTheFileStaysReadable)
     storage.LoadScene(2, loaded);
     EXPECT_EQ(loaded.mHeader.mName, std::string(20, 'n'));
     EXPECT_EQ(loaded.mHeader.mDescription, std::string(300, 'd'));
+}
+
+TEST_F(SceneFiles, EachLocationUsesItsInstalledFolderAndCreatesIt)
+{
+    const sServicePaths saved = GetServicePaths();
+    sServicePaths paths = saved;
+    paths.mSurfaceScenesDirectory = mDir.path() + QStringLiteral("/S/Scenes/Surface/");
+    paths.mStageBoxScenesDirectory = mDir.path() + QStringLiteral("/S/Scenes/RirizOdu/");
+    paths.mSceneImportScenesDirectory = mDir.path() + QStringLiteral("/I/Show/Scenes/");
+    SetServicePaths(paths);
+    const cQVTSceneStorageManager surface(cQVTSceneStorageManager::STORAGE_LOCATION_SURFACE);
+    const cQVTSceneStorageManager rack(cQVTSceneStorageManager::STORAGE_LOCATION_STAGEBOX);
+    const cQVTSceneStorageManager imported(cQVTSceneStorageManager::STORAGE_LOCATION_SCENE_IMPORT);
+    cTraceCollector traces;
+    const cQVTSceneStorageManager unknown(static_cast<cQVTSceneStorageManager::eStorageLocation>(7));
+    SetServicePaths(saved);
+
+    EXPECT_EQ(surface.GetFolder(), paths.mSurfaceScenesDirectory);
+    EXPECT_EQ(rack.GetFolder(), paths.mStageBoxScenesDirectory);
+    EXPECT_EQ(imported.GetFolder(), paths.mSceneImportScenesDirectory);
+    for (const QString &folder : {paths.mSurfaceScenesDirectory, paths.mStageBoxScenesDirectory,
+                                  paths.mSceneImportScenesDirectory})
+        EXPECT_TRUE(QDir(folder).exists()) << folder;
+    EXPECT_EQ(traces.Count(QStringLiteral("Unknown scene storage location")), 1);
+    EXPECT_TRUE(unknown.GetFolder().isEmpty());
 }

@@ -180,6 +180,25 @@ TEST_F(SceneManagerStore, RecallsDuringAStoreRunAfterItInArrivalOrder)
     EXPECT_EQ(mRequester->ReceivedWithMethod(M_REPLY_OK).size(), 1u); // the store's answer
 }
 
+TEST_F(SceneManagerStore, EachQueuedRecallKeepsItsOwnCrossFade)
+{
+    ASSERT_TRUE(Send(M_STORE_SCENE, SceneAndRole(1)));
+    ASSERT_TRUE(Send(M_SET_SCENE_CROSS_FADE, {0, 1, 0x02, 0x80})); // 125 frames
+    ASSERT_TRUE(Send(M_STORE_SCENE, SceneAndRole(2)));
+    ASSERT_TRUE(Send(M_SET_SCENE_CROSS_FADE, {0, 2, 0x01, 0x00})); // 50 frames
+    mC->mHold = true;
+    ASSERT_TRUE(Send(M_STORE_SCENE, SceneAndRole(5)));
+    ASSERT_TRUE(Send(P_RECALL_ROLE_0, Scene(1)));
+    ASSERT_TRUE(Send(P_RECALL_ROLE_0, Scene(2)));
+    mC->Release();
+    ASSERT_TRUE(cCoreRunner::Settle());
+    std::vector<UWORD> fades;
+    for (const cEchoObject::sSeen &seen : mC->SeenWith(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED))
+        fades.push_back(seen.mCrossFade);
+    EXPECT_EQ(fades, (std::vector<UWORD>{125, 50}));
+    EXPECT_EQ(gCrossFadeTimeInFrames, 0);
+}
+
 TEST_F(SceneManagerStore, SceneWithoutDataReportsItsRecallAndStaysPassive)
 {
     ASSERT_TRUE(Send(M_SET_SCENE_NAME, SceneAndName(7, "Empty")));
