@@ -239,7 +239,7 @@ TEST_F(SceneFiles, EachLocationUsesItsInstalledFolderAndCreatesIt)
     EXPECT_EQ(imported.GetFolder(), paths.mSceneImportScenesDirectory);
     for (const QString &folder : {paths.mSurfaceScenesDirectory, paths.mStageBoxScenesDirectory,
                                   paths.mSceneImportScenesDirectory})
-        EXPECT_TRUE(QDir(folder).exists()) << folder;
+        EXPECT_TRUE(QDir(folder).exists()) << qPrintable(folder);
     EXPECT_EQ(traces.Count(QStringLiteral("Unknown scene storage location")), 1);
     EXPECT_TRUE(unknown.GetFolder().isEmpty());
 }
