@@ -103,7 +103,9 @@ struct sEngineRig
         {
             char name[16];
             snprintf(name, sizeof name, "Object %04d", i);
-            mObjects.emplace_back(new cEchoObject(name, std::vector<UBYTE>(211, UBYTE(i))));
+            // 2,000 entries of 225 bytes, one a byte short: 449,999 bytes, a full scene.
+            const size_t length = i == OBJECTS - 1 ? 210 : 211;
+            mObjects.emplace_back(new cEchoObject(name, std::vector<UBYTE>(length, UBYTE(i))));
             mObjects.back()->mRecord = false;
         }
     }
