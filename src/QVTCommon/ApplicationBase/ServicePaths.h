@@ -20,6 +20,11 @@ struct sServicePaths
     QString mUserProfilesDirectory;
     QString mPreferencesFilePath;
     QString mSquishDirectory; // the GUI test tool's object map folder, ends in a separator
+    // Scene folders of the rack, the surface and a show being imported; each
+    // ends in a separator.
+    QString mStageBoxScenesDirectory;
+    QString mSurfaceScenesDirectory;
+    QString mSceneImportScenesDirectory;
 };
 
 // Any thread; copies the paths under a lock.

@@ -229,5 +229,8 @@ void cFileLocations::InstallServicePaths()
     paths.mUserProfilesDirectory = UserProfilesDirectory();
     paths.mPreferencesFilePath = PreferencesFilePath();
     paths.mSquishDirectory = SquishDirectory();
+    paths.mStageBoxScenesDirectory = StageBoxScenesDirectory();
+    paths.mSurfaceScenesDirectory = SurfaceScenesDirectory();
+    paths.mSceneImportScenesDirectory = SceneImportScenesDirectory();
     SetServicePaths(paths);
 }

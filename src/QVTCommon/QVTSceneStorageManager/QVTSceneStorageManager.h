@@ -1,0 +1,44 @@
+// Scene files of one folder: scene n is "Scene <n + 1>.dat". Every save
+// replaces the file in one step (AtomicFileSave.h), so a failed or
+// interrupted save leaves the stored scene as it was.
+#pragma once
+
+#include "QVTCommon/SceneManager/SceneStorageManagerBase.h"
+
+#include <QString>
+
+class QIODevice;
+
+class cQVTSceneStorageManager : public cSceneStorageManagerBase
+{
+public:
+    enum eStorageLocation
+    {
+        STORAGE_LOCATION_SURFACE = 0,
+        STORAGE_LOCATION_STAGEBOX = 1,
+        STORAGE_LOCATION_SCENE_IMPORT = 2
+    };
+
+    // The folder comes from the installed service paths.
+    explicit cQVTSceneStorageManager(eStorageLocation location);
+    // A folder of the caller's choice (ends with a separator).
+    explicit cQVTSceneStorageManager(const QString &folder);
+    ~cQVTSceneStorageManager() override;
+
+    bool SaveScene(UWORD scene, cScene &sceneObject) override;
+    bool LoadScene(UWORD scene, cScene &sceneObject) override;
+    bool LoadSceneHeader(UWORD scene, cSceneHeader &header) override;
+    void DeleteScene(UWORD scene) override;
+
+    // From an open device (a scene carried by a show).
+    bool LoadScene(QIODevice &device, cScene &sceneObject);
+    bool LoadSceneHeader(UWORD scene, QIODevice &device, cSceneHeader &header);
+
+    QString GetFolder() const { return mFolder; }
+    QString SceneFilePath(UWORD scene) const;
+
+private:
+    void MakeFolder();
+
+    QString mFolder;
+};
