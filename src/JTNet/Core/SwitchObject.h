@@ -25,8 +25,11 @@ public:
     void SetValue(UBYTE value);
     UBYTE GetLastValue() const { return mLastValue; }
 
-private:
+protected:
+    // What the last tick read (or a message wrote); the first tick only primes.
     UBYTE mLastValue = 0;
-    cSwitchBaseDriver *mDriver;
     bool mFirstTick = true;
+
+private:
+    cSwitchBaseDriver *mDriver;
 };

@@ -1134,4 +1134,63 @@ TEST_F(KalixVantorProgram, BootLeavesItsMarkersUnderTheHomeOnly)
     EXPECT_EQ(history.readAll(), QByteArray("V1.9A - Rev. 81794"));
 }
 
+// The simulated surface carries its switch and LED board: a peer finds the
+// default V4200's keys, meters, user keys and radio groups by name, none of
+// the middle bank's, and a synced link to a group's selection answers 0.
+TEST_F(KalixVantorProgram, APeerFindsTheSurfacesKeysLEDsMetersAndRadioGroups)
+{
+    QProcess *program = Start();
+    QByteArray output;
+    ASSERT_TRUE(Running(program, output)) << output.constData();
+    {
+        cPeerUnit peer(mPort);
+        std::unique_ptr<cNameFinder> finder;
+        constexpr const char *SELECTION_LISTENER = "Program Test Radio Selection Listener";
+        std::unique_ptr<cListener> selection;
+        {
+            cSyscallPollLocker lock;
+            finder = std::make_unique<cNameFinder>();
+            selection = std::make_unique<cListener>(SELECTION_LISTENER, 1);
+        }
+        const char *const names[] = {"Control Surface Channel 20 Select Switch",
+                                     "Control Surface GR Meter 20",
+                                     "Control Surface Main Meter Mono",
+                                     "Control Surface Fader Bank 03 Radio Switch Manager",
+                                     "Control Surface Encoder Function Switch Manager",
+                                     "Control Surface User 26 LED",
+                                     "Control Surface Channel 05 Mute Switch",
+                                     "Control Surface Meters LED",
+                                     "Control Surface Fader Bank 01 Layer 06 Switch",
+                                     "Control Surface View Switch Manager",
+                                     "Control Surface Processing East Page Switch Manager",
+                                     "Control Surface Settings East Page Switch Manager",
+                                     "Control Surface Talk Switch",
+                                     "Control Surface PEQ In Switch"};
+        for (const char *name : names)
+            EXPECT_TRUE(cPeerUnit::WaitUntil(
+                [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
+                << name;
+        for (const char *name : {"Control Surface Fader Bank 02 Layer 01 Switch",
+                                 "Control Surface Fader Bank 02 Radio Switch Manager",
+                                 "Control Surface Fader Bank 02 Layer 01 Peak LED", "Control Surface Channel 21 Select Switch"})
+            EXPECT_EQ(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
+        {
+            cSyscallPollLocker lock;
+            RequestParameterLink("127.0.0.1/Control Surface View Switch Manager", 0x1000, SELECTION_LISTENER,
+                                 PARAMETER_BASE, true, false);
+        }
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !selection->ReceivedWithMethod(PARAMETER_BASE).empty(); }))
+            << "the radio group never answered";
+        EXPECT_EQ(selection->ReceivedWithMethod(PARAMETER_BASE).front().mPayload, std::vector<UBYTE>{0});
+        {
+            cSyscallPollLocker lock;
+            selection.reset();
+            finder.reset();
+        }
+    }
+    ASSERT_TRUE(Signal(program, SIGTERM));
+    ASSERT_TRUE(program->waitForFinished(END_LIMIT_MS));
+    EXPECT_EQ(program->exitCode(), 0);
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "Common/Misc/FaderLookup.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
+#include "Surface/Core/SwitchLED/SwitchLEDUSBDriver.h"
 
 #include <cstring>
 
@@ -414,4 +415,30 @@ void cDiagnosticModeManager::UpdateNewObject(UWORD connectionId, UWORD handle, U
     }
     mMessage.mSource = GetHandle();
     SendReply(connectionId, handle, destinationMethod);
+}
+
+void cDiagnosticModeManager::RegisterMeterLEDs(UBYTE meterId)
+{
+    if (mSwitchLEDDriver == nullptr)
+        return;
+    // The board limits the height to its bar: 21, or 9 on a compact strip.
+    std::lock_guard<std::mutex> lock(mLEDLock);
+    mSwitchLEDDriver->SetMeterLEDs(meterId, cSwitchLEDUSBDriver::FULL_SIZE_METER_LEDS, 0, mAutomaticLEDImage);
+}
+
+void cDiagnosticModeManager::RegisterGRMeter(UBYTE strip)
+{
+    if (mSwitchLEDDriver == nullptr)
+        return;
+    std::lock_guard<std::mutex> lock(mLEDLock);
+    mSwitchLEDDriver->SetGRMeterLEDs(strip, cSwitchLEDUSBDriver::FULL_SIZE_GR_LEDS, mAutomaticLEDImage);
+}
+
+void cDiagnosticModeManager::RegisterChannelPeakLEDs()
+{
+    if (mSwitchLEDDriver == nullptr)
+        return;
+    std::lock_guard<std::mutex> lock(mLEDLock);
+    for (UBYTE strip = 0; strip < mTotalStrips && strip < mSwitchLEDDriver->GetNumberOfStrips(); ++strip)
+        mSwitchLEDDriver->SetChannelPeakLED(strip, true, mAutomaticLEDImage);
 }

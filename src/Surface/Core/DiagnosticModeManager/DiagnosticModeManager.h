@@ -29,6 +29,7 @@
 
 class cSurfaceHardwareDiscoveryBase;
 class cMotorFaderUSBDriver;
+class cSwitchLEDUSBDriver;
 
 class cDiagnosticModeManager : public cNetObject
 {
@@ -91,6 +92,14 @@ public:
     void RegisterSwitchNoLED(const QString &name, UBYTE switchByte, UBYTE switchMask);
     void RegisterRGBLED(UWORD position, bool upperHalf, int rotary);
     void SetMotorFaderUSBDriver(int bank, cMotorFaderUSBDriver *driver);
+    // The switch and LED board, which draws the meters and peak LEDs below
+    // into the automatic image; without it they are not registered.
+    void SetSwitchLEDUSBDriver(cSwitchLEDUSBDriver *driver) { mSwitchLEDDriver = driver; }
+    cSwitchLEDUSBDriver *GetSwitchLEDUSBDriver() const { return mSwitchLEDDriver; }
+    // A meter's full height, a strip's gain-reduction ladder, every strip's peak LED.
+    void RegisterMeterLEDs(UBYTE meterId);
+    void RegisterGRMeter(UBYTE strip);
+    void RegisterChannelPeakLEDs();
     void SetBrightnessSetter(tBrightnessSetter setter) { mBrightnessSetter = std::move(setter); }
 
     eDiagnosticMode GetMode() const;
@@ -197,4 +206,5 @@ private:
     UBYTE mTotalStrips = 0;
     cMotorFaderUSBDriver *mMotorFaderDrivers[NUMBER_OF_BANKS] = {};
     tBrightnessSetter mBrightnessSetter;
+    cSwitchLEDUSBDriver *mSwitchLEDDriver = nullptr;
 };

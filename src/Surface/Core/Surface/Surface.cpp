@@ -29,6 +29,7 @@
 #include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "Surface/Core/PreAmpOptionDiscovery/PreAmpOptionDiscovery.h"
+#include "Surface/Core/SwitchLED/SwitchLEDUSBDriver.h"
 
 namespace SurfaceDetail
 {
@@ -52,7 +53,8 @@ enum eTeardownStep : int
     TD_PROCESSING_LINK,
     TD_DIGITAL_AUDIO_LINK,
     TD_MOTOR_FADER_LINKS,
-    TD_STORAGE
+    TD_STORAGE,
+    TD_SWITCH_LED_DRIVER
 };
 
 // Objects that hold another go before it: the channel mapper discovery
@@ -89,6 +91,7 @@ const int TEARDOWN[] = {
     cSurface::OBJ_CHANNEL_MAPPER_DISCOVERY,
     cSurface::OBJ_ZERO_DB_INPUT,
     TD_MOTOR_FADER_DRIVERS,
+    TD_SWITCH_LED_DRIVER,
     TD_HARDWARE_DESCRIPTION,
     cSurface::OBJ_IDENTIFICATION,
     cSurface::OBJ_CHANNEL_SELECTOR_LITE,
@@ -334,6 +337,20 @@ void cSurface::Construct()
         else
             identification->SetMotorFaderRightHWConfig(bit4, bit3);
     }
+    // The switch and LED board: every key, LED and meter of the model.
+    mSwitchLEDDriver = std::make_unique<cSwitchLEDUSBDriver>(*mHardwareDiscovery, mLinks[LINK_PROCESSING].get(),
+                                                             mHardwareDiscovery->IsKXLSurface(),
+                                                             GetDiagnosticModeManager());
+    sRadioPermissionSource permissions;
+    permissions.mHasPermission = [this](int permission) {
+        const cSurfaceUserIdentification *users = GetUserIdentification();
+        return users != nullptr && users->GetCurrentUserPermission(eUserPermissions(permission));
+    };
+    permissions.mPermissionBlocked = [this] {
+        if (cSurfaceUserIdentification *users = GetUserIdentification())
+            users->PermissionBlocked();
+    };
+    mSwitchLEDDriver->SetPermissionSource(permissions);
     Create(OBJ_TALKBACK_SETTINGS);
     CreateDisplayDrivers(type);
 
@@ -430,8 +447,8 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
     mObjects[OBJ_FADER_CALIBRATION] =
         MakeNetObject<cFaderCalibrationManager>([this] { return GetMotorFaderUSBDrivers(); });
     Create(OBJ_CUSTOM_METERING);
-    // No switch and LED board driver: the PEQ width latch has no key to light.
-    mObjects[OBJ_PREFERENCES_MANAGER] = MakeNetObject<cPreferencesManager>(nullptr, mSetup.mPreferencesFile);
+    mObjects[OBJ_PREFERENCES_MANAGER] =
+        MakeNetObject<cPreferencesManager>(mSwitchLEDDriver.get(), mSetup.mPreferencesFile);
     Create(OBJ_LIBRARY_FILE_MANAGER);
     Create(OBJ_QUICK_NAME_MANAGER);
     Create(OBJ_SOUTH_PROCESSING_CONFIG);
@@ -491,6 +508,7 @@ void cSurface::Destroy(int step)
         mLinks[LINK_MOTOR_RIGHT].reset();
         break;
     case TD_STORAGE: mStorage.reset(); break;
+    case TD_SWITCH_LED_DRIVER: mSwitchLEDDriver.reset(); break;
     default: break;
     }
 }
@@ -566,6 +584,8 @@ void cSurface::SetSurfaceLock(bool locked)
     mSurfaceLocked = locked;
     for (cMotorFaderUSBDriver *driver : GetMotorFaderUSBDrivers())
         driver->SetSurfaceLock(locked);
+    if (mSwitchLEDDriver)
+        mSwitchLEDDriver->SetSurfaceLock(locked);
 }
 
 void cSurface::LoadOfflineStrondDevice(UBYTE slot)

@@ -41,6 +41,7 @@ class cSurfaceChannels;
 class cSurfaceChannelMapperUSBDriver;
 class cSurfacePSUStatusMonitor;
 class cSurfaceHardwareDiscovery;
+class cSwitchLEDUSBDriver;
 class cSurfaceRoleManager;
 class cSurfaceUserIdentification;
 class cUSBManager;
@@ -211,6 +212,9 @@ public:
     std::vector<cMotorFaderUSBDriver *> GetMotorFaderUSBDrivers() const;
     const std::vector<std::unique_ptr<cDisplayADriver>> &GetDisplayDrivers() const { return mDisplayDrivers; }
     bool IsTouchScreenWatched() const { return mWatchTouchScreen; }
+    // The switch and LED board with every key, LED and meter of the model;
+    // null when construction ended before it.
+    cSwitchLEDUSBDriver *GetSwitchLEDUSBDriver() const { return mSwitchLEDDriver.get(); }
 
     // cSurfaceIdentificationHandler, cSurfaceUserHandler
     void ShutDownRequested(bool quit) override;
@@ -306,4 +310,5 @@ private:
     std::unique_ptr<cSurfaceChannels> mSurfaceChannels;
     std::vector<UBYTE> mRecallFilter = std::vector<UBYTE>(RECALL_FILTER_SIZE, 0);
     bool mRTARecallFlag = false;
+    std::unique_ptr<cSwitchLEDUSBDriver> mSwitchLEDDriver;
 };

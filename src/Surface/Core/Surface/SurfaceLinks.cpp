@@ -4,6 +4,7 @@
 #include "Surface/Core/Surface/Surface.h"
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
+#include "JTNet/Core/RegistryRouter.h"
 #include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
@@ -99,12 +100,17 @@ void cSurface::RequestLink(const std::string &source, UWORD sourceParameter, con
 void cSurface::CreateControlPlaceholders()
 {
     using namespace SurfaceLinksDetail;
+    // A control the board drivers already made keeps its driver.
+    auto free = [](const char *name) { return gRegistryRouter == nullptr || !gRegistryRouter->FindObjectByName(name); };
     for (const char *name : COMMON_CONTROLS)
-        mControlPlaceholders.push_back(MakeNetObject<cSurfaceServiceObject>(name, CONTROL_PARAMETERS));
+        if (free(name))
+            mControlPlaceholders.push_back(MakeNetObject<cSurfaceServiceObject>(name, CONTROL_PARAMETERS));
     if (mHardwareDiscovery && mHardwareDiscovery->IsKXLSurface())
         return;
     for (const sSelectorLink &link : PREAMP_LINKS)
-        mControlPlaceholders.push_back(MakeNetObject<cSurfaceServiceObject>(link.mDestination, CONTROL_PARAMETERS));
+        if (free(link.mDestination))
+            mControlPlaceholders.push_back(
+                MakeNetObject<cSurfaceServiceObject>(link.mDestination, CONTROL_PARAMETERS));
 }
 
 void cSurface::CreateAssignments()

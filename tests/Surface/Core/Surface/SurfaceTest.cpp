@@ -10,6 +10,9 @@
 #include "Surface/Core/Surface/SurfaceHardwareDiscovery.h"
 #include "Surface/Core/Surface/SurfacePlaceholders.h"
 #include "Surface/Core/MotorFader/MotorFaderUSBDriver.h"
+#include "Surface/Core/SwitchLED/SurfaceMeterDrivers.h"
+#include "Surface/Core/SwitchLED/SwitchLEDDrivers.h"
+#include "Surface/Core/SwitchLED/SwitchLEDUSBDriver.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -255,4 +258,40 @@ TEST_F(SurfaceRoot, ASecondSurfaceOnTheSameStoreFindsNothingLeftRegistered)
     const cNetObject *bankSwitchers = surface->GetObject(cSurface::OBJ_BANK_SWITCHER_MANAGER);
     Second();
     EXPECT_EQ(surface->GetObject(cSurface::OBJ_BANK_SWITCHER_MANAGER), bankSwitchers);
+}
+
+// The switch and LED board of the model: its keys stand where the links
+// expect them, not placeholders; the surface lock reaches it, and the
+// teardown leaves none of its names.
+TEST_F(SurfaceRoot, BuildsTheSwitchAndLEDBoardOfItsModelInPlaceOfThePlaceholders)
+{
+    for (int consoleId : {9, 12})
+    {
+        SetConsoleId(consoleId);
+        cSurface *surface = Build();
+        cSwitchLEDUSBDriver *board = surface->GetSwitchLEDUSBDriver();
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(board->GetIsKlite(), consoleId == 12);
+        EXPECT_EQ(board->GetNumberOfStrips(), consoleId == 12 ? 12 : 20);
+        EXPECT_EQ(board->GetDiagnosticModeManager(), surface->GetDiagnosticModeManager());
+        for (const char *name : {"Control Surface Talk Switch", "Control Surface PEQ In Switch",
+                                 "Control Surface 48V Switch", "Control Surface PAFL Clear Switch"})
+        {
+            ASSERT_NE(board->FindSwitch(name), nullptr) << name;
+            EXPECT_EQ(gRegistryRouter->FindObjectByName(name), board->FindSwitch(name)->GetAudioObject()) << name;
+        }
+        EXPECT_EQ(gRegistryRouter->FindObjectByName("Control Surface Main Meter Mono"),
+                  board->FindMeter("Control Surface Main Meter Mono")->GetAudioObject());
+        EXPECT_TRUE(Registered("Control Surface PEQ LF Gain Rotary"));
+        {
+            cSyscallPollLocker lock;
+            surface->SetSurfaceLock(true);
+        }
+        EXPECT_TRUE(board->GetSurfaceLock());
+        Second();
+        Destroy();
+        for (const char *name : {"Control Surface Talk Switch", "Control Surface Channel 12 Select Switch",
+                                 "Control Surface Encoder Function Switch Manager"})
+            EXPECT_FALSE(Registered(name)) << name;
+    }
 }

@@ -1,0 +1,68 @@
+// The LED meters of the switch and LED board: a strip's or a main meter's
+// bar (cSurfaceMeterDisplayDriver) and a strip's gain-reduction ladder
+// (cChannelGRMeterDisplay). Each turns the levels its net object gives into
+// a number of lit LEDs and writes them through the board.
+//
+// Create and delete under the dispatch lock; values arrive on the dispatch
+// thread.
+#pragma once
+
+#include "JTNet/Core/MeterDisplayDriverBase.h"
+
+class cSwitchLEDUSBDriver;
+
+class cSurfaceMeterDisplayDriver : public cMeterDisplayDriverBase
+{
+public:
+    static constexpr SWORD ATTACK_STEP = 0x7FFF;
+    static constexpr SWORD DECAY_STEP = -384;
+    static constexpr UBYTE HOLD_TIME = 20;
+    // Levels are offset by this before the tables are read.
+    static constexpr SWORD LEVEL_OFFSET = 4608;
+    // A held level from this one up lights no peak LED.
+    static constexpr SWORD PEAK_LIMIT = -767;
+    static constexpr SWORD INITIAL_LEVEL = -32767;
+    static const SWORD METER_LOOKUP[24];
+    static const SWORD METER_LOOKUP_KXL[9];
+
+    // `compact`: the 9-LED bar of a compact model's strip.
+    cSurfaceMeterDisplayDriver(const char *name, cSwitchLEDUSBDriver *board, UBYTE meterId, bool compact);
+    ~cSurfaceMeterDisplayDriver() override;
+
+    void NewMeterValueLog(SWORD value, SWORD held) override;
+    // The thresholds of the bar's table below `gain`: 0 to 21, or 0 to 9.
+    UBYTE GetNumberOfLEDsforGain(SWORD gain) const;
+
+    UBYTE GetMeterId() const { return mMeterId; }
+    UBYTE GetLitLEDs() const { return mLitLEDs; }
+    UBYTE GetPeakLED() const { return mPeakLED; }
+
+private:
+    cSwitchLEDUSBDriver *mBoard;
+    UBYTE mMeterId;
+    bool mCompact;
+    SWORD mLastValue = INITIAL_LEVEL;
+    SWORD mLastHeldValue = INITIAL_LEVEL;
+    UBYTE mLitLEDs = 0;
+    UBYTE mPeakLED = 0;
+};
+
+// A strip's gain-reduction ladder, six LEDs (four on a compact model).
+// Values are reductions in 1/256 dB, 0 for none; the peak is not used.
+class cChannelGRMeterDisplay : public cMeterDisplayDriverBase
+{
+public:
+    cChannelGRMeterDisplay(const char *name, cSwitchLEDUSBDriver *board, UBYTE strip, bool fourLEDs);
+    ~cChannelGRMeterDisplay() override;
+
+    void NewMeterValueLog(SWORD value, SWORD peak) override;
+    // The LEDs to light for a reduction.
+    static UBYTE GetNumberOfLEDs(SWORD value, bool fourLEDs);
+
+    UBYTE GetStrip() const { return mStrip; }
+
+private:
+    cSwitchLEDUSBDriver *mBoard;
+    UBYTE mStrip;
+    bool mFourLEDs;
+};

@@ -1,0 +1,697 @@
+#include "Surface/Core/SwitchLED/SwitchLEDUSBDriver.h"
+
+#include "JTNet/Core/Trace.h"
+#include "Surface/Core/DiagnosticModeManager/DiagnosticModeManager.h"
+#include "Surface/Core/SwitchLED/ChannelRotaryIDs.h"
+#include "Surface/Core/SwitchLED/SurfaceMeterDrivers.h"
+#include "Surface/Core/SwitchLED/SwitchLEDDrivers.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace SwitchLEDUSBDriverDetail
+{
+// One group of four strips: its bank and the base bytes of its pattern.
+struct sStripGroup
+{
+    eBank mBank;
+    UBYTE mSwitchByte;
+    UBYTE mLEDByte;
+    UBYTE mMeter;
+    UBYTE mBacklight;
+    UBYTE mRotaryLED;
+};
+struct sModelGroups
+{
+    int mCount;
+    sStripGroup mGroups[9];
+};
+// Unit types 9 to 14.
+const sModelGroups MODEL_GROUPS[6] = {
+    {5,
+     {{BANK_LEFT, 26, 52, 189, 144, 138},
+      {BANK_LEFT, 28, 49, 173, 142, 136},
+      {BANK_LEFT, 30, 46, 157, 140, 134},
+      {BANK_RIGHT, 38, 68, 229, 200, 196},
+      {BANK_RIGHT, 40, 65, 213, 198, 194}}},
+    {7,
+     {{BANK_LEFT, 14, 40, 129, 84, 78},
+      {BANK_LEFT, 16, 37, 113, 82, 76},
+      {BANK_LEFT, 18, 34, 97, 80, 74},
+      {BANK_MIDDLE, 26, 49, 169, 140, 136},
+      {BANK_MIDDLE, 28, 46, 153, 138, 134},
+      {BANK_RIGHT, 38, 68, 229, 200, 196},
+      {BANK_RIGHT, 40, 65, 213, 198, 194}}},
+    {9,
+     {{BANK_LEFT, 14, 40, 129, 84, 78},
+      {BANK_LEFT, 16, 37, 113, 82, 76},
+      {BANK_LEFT, 18, 34, 97, 80, 74},
+      {BANK_MIDDLE, 26, 52, 189, 144, 138},
+      {BANK_MIDDLE, 28, 49, 173, 142, 136},
+      {BANK_MIDDLE, 30, 46, 157, 140, 134},
+      {BANK_RIGHT, 38, 71, 249, 204, 198},
+      {BANK_RIGHT, 40, 68, 233, 202, 196},
+      {BANK_RIGHT, 42, 65, 217, 200, 194}}},
+    {3,
+     {{BANK_LEFT, 31, 53, 125, 102, 96}, {BANK_LEFT, 33, 50, 117, 100, 94}, {BANK_LEFT, 35, 47, 109, 98, 92}}},
+    {5,
+     {{BANK_LEFT, 19, 41, 89, 66, 60},
+      {BANK_LEFT, 21, 38, 81, 64, 58},
+      {BANK_LEFT, 23, 35, 73, 62, 56},
+      {BANK_RIGHT, 31, 50, 113, 98, 94},
+      {BANK_RIGHT, 33, 47, 105, 96, 92}}},
+    {6,
+     {{BANK_LEFT, 19, 41, 89, 66, 60},
+      {BANK_LEFT, 21, 38, 81, 64, 58},
+      {BANK_LEFT, 23, 35, 73, 62, 56},
+      {BANK_RIGHT, 31, 53, 125, 102, 96},
+      {BANK_RIGHT, 33, 50, 117, 100, 94},
+      {BANK_RIGHT, 35, 47, 109, 98, 92}}},
+};
+
+// The strip table of a model, four strips per group.
+std::vector<sSwitchLEDStripData> BuildStripTable(eUnitType type)
+{
+    std::vector<sSwitchLEDStripData> strips;
+    const sModelGroups &model = MODEL_GROUPS[type - UNIT_TYPE_V4200];
+    const bool compact = type >= UNIT_TYPE_L1800;
+    for (int g = 0; g < model.mCount; ++g)
+    {
+        const sStripGroup &group = model.mGroups[g];
+        for (int k = 0; k < 4; ++k)
+        {
+            const int pair = k / 2;
+            sSwitchLEDStripData strip{};
+            strip.mBank = group.mBank;
+            strip.mSwitchByte = UBYTE(group.mSwitchByte - pair);
+            strip.mSwitchLEDAddress = UWORD(group.mLEDByte - pair);
+            strip.mDCAMuteLEDAddress = UWORD(group.mLEDByte + 1);
+            strip.mDCAMuteLEDMask = UBYTE(1 << k);
+            strip.mBacklightAddress = UWORD(group.mBacklight - pair);
+            strip.mBacklightUpperNibble = (k & 1) != 0;
+            strip.mRotaryLEDAddress = UWORD(group.mRotaryLED - pair);
+            strip.mRotaryLEDUpperNibble = (k & 1) != 0;
+            if (!compact)
+            {
+                strip.mMeterAddress = UWORD(group.mMeter - 4 * k);
+                strip.mGRMeterAddress = strip.mMeterAddress;
+                strip.mPeakLEDAddress = UWORD(strip.mMeterAddress + 1);
+                strip.mPeakLEDMask = 0x80;
+                strip.mGateLEDAddress = strip.mMeterAddress;
+                strip.mGateLEDMask = 0x80;
+            }
+            else
+            {
+                strip.mMeterAddress = UWORD(group.mMeter - 2 * k);
+                strip.mGRMeterAddress = UWORD(strip.mMeterAddress + 1);
+                strip.mPeakLEDAddress = strip.mMeterAddress;
+                strip.mPeakLEDMask = 0x80;
+                strip.mGateLEDAddress = UWORD(strip.mMeterAddress + 1);
+                strip.mGateLEDMask = 0x10;
+            }
+            strips.push_back(strip);
+        }
+    }
+    return strips;
+}
+
+// The strip keys' masks, by even and odd strip: Select, PAFL, Mute, Mix
+// switch bits, then the Select, PAFL, Mute and Mix LED bits.
+struct sStripMasks
+{
+    UBYTE mSelect, mPAFL, mMute, mMix;
+    UBYTE mSelectLED, mPAFLLED, mMuteLED, mMixLED;
+};
+const sStripMasks STRIP_MASKS[2] = {{0x04, 0x01, 0x08, 0x02, 0x02, 0x08, 0x01, 0x04},
+                                    {0x40, 0x10, 0x80, 0x20, 0x20, 0x80, 0x10, 0x40}};
+
+// The main meters' first bytes, Left, Right, Mono: full-size, compact.
+const UWORD MAIN_METER_BYTES[2][3] = {{11, 8, 5}, {6, 9, 12}};
+const char *const MAIN_METER_NAMES[3] = {"Control Surface Main Meter Left", "Control Surface Main Meter Right",
+                                         "Control Surface Main Meter Mono"};
+
+// The 21-LED bar: which bit of bytes a + 1 to a + 3 each LED (1 to 21) is.
+void FullBarBit(int led, int &offset, UBYTE &bit)
+{
+    if (led <= 6)
+    {
+        offset = 1;
+        bit = UBYTE(1 << (6 - led));
+    }
+    else if (led <= 14)
+    {
+        offset = 2;
+        bit = UBYTE(1 << (14 - led));
+    }
+    else
+    {
+        offset = 3;
+        bit = UBYTE(1 << (22 - led));
+    }
+}
+
+// The 9-LED bar: bits 5 to 0 of byte a, then bits 7 to 5 of byte a + 1.
+void CompactBarBit(int led, int &offset, UBYTE &bit)
+{
+    if (led <= 6)
+    {
+        offset = 0;
+        bit = UBYTE(1 << (6 - led));
+    }
+    else
+    {
+        offset = 1;
+        bit = UBYTE(1 << (14 - led));
+    }
+}
+
+// Each bar's bytes by level, dark bits set, built once.
+struct sBarTables
+{
+    UBYTE mFull[22][3];    // bytes a + 1 to a + 3, meter bits only
+    UBYTE mCompact[10][2]; // bytes a and a + 1, meter bits only
+    sBarTables()
+    {
+        for (int level = 0; level <= 21; ++level)
+        {
+            UBYTE bytes[4] = {0, 0x3F, 0xFF, 0xFE};
+            for (int led = 1; led <= level; ++led)
+            {
+                int offset;
+                UBYTE bit;
+                FullBarBit(led, offset, bit);
+                bytes[offset] = UBYTE(bytes[offset] & ~bit);
+            }
+            for (int i = 0; i < 3; ++i)
+                mFull[level][i] = bytes[i + 1];
+        }
+        for (int level = 0; level <= 9; ++level)
+        {
+            UBYTE bytes[2] = {0x3F, 0xE0};
+            for (int led = 1; led <= level; ++led)
+            {
+                int offset;
+                UBYTE bit;
+                CompactBarBit(led, offset, bit);
+                bytes[offset] = UBYTE(bytes[offset] & ~bit);
+            }
+            mCompact[level][0] = bytes[0];
+            mCompact[level][1] = bytes[1];
+        }
+    }
+};
+const sBarTables &BarTables()
+{
+    static const sBarTables tables;
+    return tables;
+}
+
+// The gain-reduction field by level: full-size bits 5 to 0, compact 3 to 0.
+const UBYTE GR_FULL[7] = {0x3F, 0x3E, 0x3C, 0x38, 0x30, 0x20, 0x00};
+const UBYTE GR_COMPACT[5] = {0x0F, 0x0E, 0x0C, 0x08, 0x00};
+
+// User keys: switch byte, mask, LED byte, high nibble.
+struct sUserKey
+{
+    UBYTE mSwitchByte;
+    UBYTE mSwitchMask;
+    UBYTE mLEDByte;
+    bool mHigh;
+};
+const sUserKey USER_KEYS_FULL_SIZE[26] = {
+    {5, 0x01, 5, false},   {5, 0x02, 5, true},    {5, 0x04, 4, false},   {5, 0x08, 4, true},
+    {5, 0x10, 3, false},   {5, 0x20, 3, true},    {5, 0x40, 2, false},   {5, 0x80, 2, true},
+    {6, 0x01, 1, false},   {6, 0x02, 1, true},    {6, 0x04, 0, false},   {6, 0x08, 0, true},
+    {47, 0x01, 57, false}, {47, 0x02, 57, true},  {47, 0x04, 56, false}, {47, 0x08, 56, true},
+    {47, 0x10, 55, false}, {47, 0x20, 55, true},  {47, 0x40, 54, false}, {45, 0x01, 61, false},
+    {45, 0x02, 61, true},  {45, 0x04, 60, false}, {45, 0x08, 60, true},  {44, 0x10, 59, false},
+    {44, 0x20, 59, true},  {44, 0x40, 58, false}};
+const sUserKey USER_KEYS_COMPACT[19] = {
+    {3, 0x40, 20, false},  {3, 0x80, 20, true},   {2, 0x01, 19, false},  {2, 0x02, 19, true},
+    {2, 0x04, 18, false},  {2, 0x08, 18, true},   {2, 0x10, 17, false},  {2, 0x20, 17, true},
+    {2, 0x40, 16, false},  {2, 0x80, 16, true},   {10, 0x01, 2, false},  {10, 0x02, 2, true},
+    {10, 0x04, 1, false},  {10, 0x08, 1, true},   {10, 0x10, 0, false},  {10, 0x20, 0, true},
+    {7, 0x01, 4, false},   {7, 0x02, 4, true},    {7, 0x04, 3, false}};
+
+std::string Format(const char *format, int number)
+{
+    char name[OBJECT_PATH_SIZE];
+    std::snprintf(name, sizeof name, format, number);
+    return name;
+}
+
+template <typename T> T *Find(const std::map<std::string, T *> &map, const std::string &name)
+{
+    const auto found = map.find(name);
+    return found == map.end() ? nullptr : found->second;
+}
+} // namespace SwitchLEDUSBDriverDetail
+
+bool cSwitchLEDUSBDriver::GetMeterLEDBit(bool fullBar, int led, int &offset, UBYTE &bit)
+{
+    if (led < 1 || led > (fullBar ? FULL_SIZE_METER_LEDS : COMPACT_METER_LEDS))
+        return false;
+    if (fullBar)
+        SwitchLEDUSBDriverDetail::FullBarBit(led, offset, bit);
+    else
+        SwitchLEDUSBDriverDetail::CompactBarBit(led, offset, bit);
+    return true;
+}
+
+cSwitchLEDUSBDriver::cSwitchLEDUSBDriver(const cSurfaceHardwareDiscoveryBase &hardware, cUSBManager *link,
+                                         bool compact, cDiagnosticModeManager *diagnostics)
+    : cUSBDriverBase(link), mHardware(hardware), mCompact(compact), mDiagnostics(diagnostics)
+{
+    using namespace SwitchLEDUSBDriverDetail;
+    if (mDiagnostics)
+        mDiagnostics->SetSwitchLEDUSBDriver(this);
+    std::memset(mImage, 0xFF, sizeof mImage);
+    const eUnitType type = hardware.GetUnitType();
+    InitDriversForChannels(type);
+    if (mDiagnostics)
+        mDiagnostics->RegisterChannelPeakLEDs();
+    for (int i = 0; i < 3; ++i)
+    {
+        mMainMeters[i] = std::make_unique<cSurfaceMeterDisplayDriver>(MAIN_METER_NAMES[i], this,
+                                                                      UBYTE(mNumberOfStrips + i), false);
+        mMetersByName[MAIN_METER_NAMES[i]] = mMainMeters[i].get();
+    }
+    if (mCompact)
+    {
+        InitDriversForKXLSwitches(type);
+        InitDriversForKXLLEDs(type);
+    }
+    else
+    {
+        InitDriversForSwitches(type);
+        InitDriversForLEDs(type);
+    }
+    InitDriversForSoftkeys();
+    for (const sSwitchLEDStripData &strip : mStrips)
+    {
+        if (strip.mGRMeterAddress > MAX_LED_ADDRESS)
+            continue;
+        UBYTE &byte = mImage[strip.mGRMeterAddress];
+        byte = mCompact ? UBYTE((byte & 0xF0) | 0x0F) : UBYTE((byte & 0x80) | 0x3F);
+    }
+    AddDriver(USB_ORDER, USB_PERIOD);
+    USBStart();
+}
+
+cSwitchLEDUSBDriver::~cSwitchLEDUSBDriver()
+{
+    RemoveDriver();
+    for (size_t s = 0; s < mStrips.size() && s < mSelectSwitches.size(); ++s)
+    {
+        mSelectSwitches[s].reset();
+        mPAFLSwitches[s].reset();
+        mMuteSwitches[s].reset();
+        mMixSwitches[s].reset();
+        mMixSwitchLEDs[s].reset();
+        mDCAMuteLEDs[s].reset();
+        mChannelMeters[s].reset();
+        mRotaryLEDs[s].reset();
+        mGateLEDs[s].reset();
+        mGRMeters[s].reset();
+    }
+    for (auto &meter : mMainMeters)
+        meter.reset();
+    mRadioManagers.clear();
+    mPanelSwitches.clear();
+    mPanelLEDs.clear();
+    mPanelRGBLEDs.clear();
+    mUserSwitches.clear();
+    mUserRGBLEDs.clear();
+    if (mDiagnostics && mDiagnostics->GetSwitchLEDUSBDriver() == this)
+        mDiagnostics->SetSwitchLEDUSBDriver(nullptr);
+}
+
+bool cSwitchLEDUSBDriver::GetSwitchValue(UBYTE switchByte, UBYTE mask) const
+{
+    if (switchByte > MAX_SWITCH_BYTE)
+        return false;
+    // No key sits on the compact models' dummy position.
+    if (mCompact && switchByte == DUMMY_SWITCH_BYTE)
+        mask = UBYTE(mask & ~DUMMY_SWITCH_MASK);
+    return (~mImage[LED_BYTES + switchByte] & mask) != 0;
+}
+
+void cSwitchLEDUSBDriver::SetLedValue(UWORD address, UBYTE mask, bool on, UBYTE *image) const
+{
+    if (address > MAX_LED_ADDRESS)
+        return;
+    if (on)
+        image[address] = UBYTE(image[address] & ~mask);
+    else
+        image[address] = UBYTE(image[address] | mask);
+}
+
+void cSwitchLEDUSBDriver::SetRGBLEDValue(UWORD address, bool upperNibble, UBYTE colour, UBYTE *image) const
+{
+    if (address > MAX_LED_ADDRESS)
+        return;
+    const UBYTE field = UBYTE(~colour & 0x0F);
+    if (upperNibble)
+        image[address] = UBYTE((image[address] & 0x0F) | (field << 4));
+    else
+        image[address] = UBYTE((image[address] & 0xF0) | field);
+}
+
+SLONG cSwitchLEDUSBDriver::GetMeterIndex(UBYTE meterId) const
+{
+    using namespace SwitchLEDUSBDriverDetail;
+    if (meterId < mNumberOfStrips)
+        return mStrips[meterId].mMeterAddress;
+    const int main = int(meterId) - int(mNumberOfStrips);
+    if (main >= 0 && main < 3)
+        return MAIN_METER_BYTES[mCompact ? 1 : 0][main];
+    ERR_TRACE("Unknown MeterID %d", meterId);
+    return -1;
+}
+
+void cSwitchLEDUSBDriver::SetMeterLEDs(UBYTE meterId, UBYTE level, UBYTE peakLevel, UBYTE *image) const
+{
+    using namespace SwitchLEDUSBDriverDetail;
+    const SLONG first = GetMeterIndex(meterId);
+    if (first < 0)
+        return;
+    const sBarTables &tables = BarTables();
+    // Every byte written is checked, not only the first.
+    auto write = [image](SLONG address, UBYTE keep, UBYTE bits) {
+        if (address <= MAX_LED_ADDRESS)
+            image[address] = UBYTE((image[address] & keep) | bits);
+    };
+    auto light = [image](SLONG address, UBYTE bit) {
+        if (address <= MAX_LED_ADDRESS)
+            image[address] = UBYTE(image[address] & ~bit);
+    };
+    if (IsFullBar(meterId))
+    {
+        const int lit = level > FULL_SIZE_METER_LEDS ? FULL_SIZE_METER_LEDS : level;
+        write(first + 1, 0x80, tables.mFull[lit][0]);
+        write(first + 2, 0x00, tables.mFull[lit][1]);
+        write(first + 3, 0x00, tables.mFull[lit][2]);
+        // A peak beyond the bar is taken as its top LED.
+        const int peak = peakLevel > FULL_SIZE_METER_LEDS ? FULL_SIZE_METER_LEDS : peakLevel;
+        if (peak > 0)
+        {
+            int offset;
+            UBYTE bit;
+            FullBarBit(peak, offset, bit);
+            light(first + offset, bit);
+        }
+        return;
+    }
+    const int lit = level > COMPACT_METER_LEDS ? COMPACT_METER_LEDS : level;
+    write(first, 0xC0, tables.mCompact[lit][0]);
+    write(first + 1, 0x1F, tables.mCompact[lit][1]);
+    const int peak = peakLevel > COMPACT_METER_LEDS ? COMPACT_METER_LEDS : peakLevel;
+    if (peak > 0)
+    {
+        int offset;
+        UBYTE bit;
+        CompactBarBit(peak, offset, bit);
+        light(first + offset, bit);
+    }
+}
+
+void cSwitchLEDUSBDriver::SetGRMeterLEDs(UBYTE strip, UBYTE level, UBYTE *image) const
+{
+    using namespace SwitchLEDUSBDriverDetail;
+    if (strip >= mNumberOfStrips)
+    {
+        ERR_TRACE("Unknown GR MeterID %d", strip);
+        return;
+    }
+    const UWORD address = mStrips[strip].mGRMeterAddress;
+    if (address > MAX_LED_ADDRESS)
+        return;
+    if (mCompact)
+        image[address] = UBYTE((image[address] & 0xF0) | GR_COMPACT[level > 4 ? 4 : level]);
+    else
+        image[address] = UBYTE((image[address] & 0x80) | GR_FULL[level > 6 ? 6 : level]);
+}
+
+void cSwitchLEDUSBDriver::SetLCDisplayColour(UBYTE strip, eLCDBacklightColours colour, UBYTE *image) const
+{
+    if (strip >= mNumberOfStrips)
+    {
+        ERR_TRACE("Unknown Strip ID %d", strip);
+        return;
+    }
+    const sSwitchLEDStripData &data = mStrips[strip];
+    if (data.mBacklightAddress > MAX_LED_ADDRESS)
+        return;
+    UBYTE &byte = image[data.mBacklightAddress];
+    const UBYTE bits = UBYTE(~colour & 0x07);
+    if (data.mBacklightUpperNibble)
+        byte = UBYTE((byte & 0x0F) | (bits << 4));
+    else
+        byte = UBYTE((byte & 0xF0) | bits);
+}
+
+void cSwitchLEDUSBDriver::SetChannelPeakLED(UBYTE strip, bool on, UBYTE *image) const
+{
+    if (strip >= mNumberOfStrips)
+    {
+        ERR_TRACE("Unknown Strip ID %d", strip);
+        return;
+    }
+    SetLedValue(mStrips[strip].mPeakLEDAddress, mStrips[strip].mPeakLEDMask, on, image);
+}
+
+void cSwitchLEDUSBDriver::SetSwitchEnabled(const char *name, bool enabled)
+{
+    if (cSwitchDriver *driver = FindSwitch(name))
+        driver->SetEnabled(enabled);
+}
+
+void cSwitchLEDUSBDriver::EnableHPFControls(bool enabled) { SetSwitchEnabled("Control Surface HPF In Switch", enabled); }
+
+void cSwitchLEDUSBDriver::EnableLPFControls(bool enabled) { SetSwitchEnabled("Control Surface LPF In Switch", enabled); }
+
+void cSwitchLEDUSBDriver::EnablePreAmpControls(bool enabled)
+{
+    SetSwitchEnabled("Control Surface 48V Switch", enabled);
+    SetSwitchEnabled("Control Surface Pad Switch", enabled);
+}
+
+void cSwitchLEDUSBDriver::EnablePreAmpTrimControls(bool enabled)
+{
+    SetSwitchEnabled("Control Surface Polarity Switch", enabled);
+    if (cSurfaceLEDDriver *peak = FindLED("Control Surface Preamp Peak LED"))
+        peak->SetEnabled(enabled);
+}
+
+void cSwitchLEDUSBDriver::EnablePEQControls(bool enabled)
+{
+    SetSwitchEnabled("Control Surface PEQ In Switch", enabled);
+    SetSwitchEnabled("Control Surface Width Shift Switch", enabled);
+}
+
+void cSwitchLEDUSBDriver::SetPermissionSource(const sRadioPermissionSource &source)
+{
+    if (mEncoderFunctionManager)
+        mEncoderFunctionManager->SetPermissionSource(source);
+}
+
+const sSwitchLEDStripData *cSwitchLEDUSBDriver::GetStripData(UBYTE strip) const
+{
+    return strip < mStrips.size() ? &mStrips[strip] : nullptr;
+}
+
+cSwitchDriver *cSwitchLEDUSBDriver::FindSwitch(const std::string &name) const
+{
+    return SwitchLEDUSBDriverDetail::Find(mSwitchesByName, name);
+}
+
+cSurfaceLEDDriver *cSwitchLEDUSBDriver::FindLED(const std::string &name) const
+{
+    return SwitchLEDUSBDriverDetail::Find(mLEDsByName, name);
+}
+
+cSurfaceRGBLEDDriver *cSwitchLEDUSBDriver::FindRGBLED(const std::string &name) const
+{
+    return SwitchLEDUSBDriverDetail::Find(mRGBLEDsByName, name);
+}
+
+cSurfaceMeterDisplayDriver *cSwitchLEDUSBDriver::FindMeter(const std::string &name) const
+{
+    return SwitchLEDUSBDriverDetail::Find(mMetersByName, name);
+}
+
+cChannelGRMeterDisplay *cSwitchLEDUSBDriver::FindGRMeter(const std::string &name) const
+{
+    return SwitchLEDUSBDriverDetail::Find(mGRMetersByName, name);
+}
+
+cRadioSwitchManager *cSwitchLEDUSBDriver::FindRadioManager(const std::string &name) const
+{
+    return SwitchLEDUSBDriverDetail::Find(mRadioManagersByName, name);
+}
+
+std::vector<std::string> cSwitchLEDUSBDriver::GetSwitchNames() const
+{
+    std::vector<std::string> names;
+    for (const auto &entry : mSwitchesByName)
+        names.push_back(entry.first);
+    return names;
+}
+
+std::vector<std::string> cSwitchLEDUSBDriver::GetLEDNames() const
+{
+    std::vector<std::string> names;
+    for (const auto &entry : mLEDsByName)
+        names.push_back(entry.first);
+    return names;
+}
+
+cSurfaceMeterDisplayDriver *cSwitchLEDUSBDriver::GetStripMeter(UBYTE strip) const
+{
+    return strip < mChannelMeters.size() ? mChannelMeters[strip].get() : nullptr;
+}
+
+cChannelGRMeterDisplay *cSwitchLEDUSBDriver::GetGRMeter(UBYTE strip) const
+{
+    return strip < mGRMeters.size() ? mGRMeters[strip].get() : nullptr;
+}
+
+cSurfaceMeterDisplayDriver *cSwitchLEDUSBDriver::GetMainMeter(int index) const
+{
+    return index >= 0 && index < 3 ? mMainMeters[index].get() : nullptr;
+}
+
+cSwitchDriver *cSwitchLEDUSBDriver::AddSwitch(std::unique_ptr<cSwitchDriver> driver)
+{
+    cSwitchDriver *raw = driver.get();
+    if (raw->GetAudioObject())
+        mSwitchesByName[raw->GetAudioObject()->GetName()] = raw;
+    mPanelSwitches.push_back(std::move(driver));
+    return raw;
+}
+
+cSurfaceLEDDriver *cSwitchLEDUSBDriver::AddLED(std::unique_ptr<cSurfaceLEDDriver> driver)
+{
+    cSurfaceLEDDriver *raw = driver.get();
+    mLEDsByName[raw->GetAudioObject()->GetName()] = raw;
+    mPanelLEDs.push_back(std::move(driver));
+    return raw;
+}
+
+cSurfaceRGBLEDDriver *cSwitchLEDUSBDriver::AddRGBLED(std::unique_ptr<cSurfaceRGBLEDDriver> driver)
+{
+    cSurfaceRGBLEDDriver *raw = driver.get();
+    mRGBLEDsByName[raw->GetAudioObject()->GetName()] = raw;
+    mPanelRGBLEDs.push_back(std::move(driver));
+    return raw;
+}
+
+cRadioSwitchManager *cSwitchLEDUSBDriver::AddRadioManager(std::unique_ptr<cRadioSwitchManager> manager)
+{
+    cRadioSwitchManager *raw = manager.get();
+    mRadioManagersByName[raw->GetName()] = raw;
+    mRadioManagers.push_back(std::move(manager));
+    return raw;
+}
+
+void cSwitchLEDUSBDriver::InitDriversForChannels(eUnitType type)
+{
+    using namespace SwitchLEDUSBDriverDetail;
+    if (type < UNIT_TYPE_V4200 || type > UNIT_TYPE_L3800)
+    {
+        ERR_TRACE("Unknown Surface Type");
+        mNumberOfStrips = 0;
+        return;
+    }
+    mStrips = BuildStripTable(type);
+    const UBYTE *rotaryIds = nullptr;
+    int rotaryCount = 0;
+    GetChannelRotaryIDs(type, rotaryIds, rotaryCount);
+    // The description and the table agree on every model; the smaller
+    // count is taken all the same, so no strip reads past its table.
+    const UBYTE described = mHardware.GetTotalNumberOfStrips();
+    mNumberOfStrips = UBYTE(described < mStrips.size() ? described : mStrips.size());
+    mStrips.resize(mNumberOfStrips);
+    const size_t n = mNumberOfStrips;
+    mSelectSwitches.resize(n);
+    mPAFLSwitches.resize(n);
+    mMuteSwitches.resize(n);
+    mMixSwitches.resize(n);
+    mMixSwitchLEDs.resize(n);
+    mDCAMuteLEDs.resize(n);
+    mChannelMeters.resize(n);
+    mRotaryLEDs.resize(n);
+    mGateLEDs.resize(n);
+    mGRMeters.resize(n);
+    for (eBank bank : mHardware.GetBankList())
+    {
+        const int first = mHardware.GetStripOffsetForBank(bank);
+        const int count = mHardware.GetNumberOfStripsForBank(bank);
+        for (int s = first; s < first + count && s < int(n); ++s)
+        {
+            const sSwitchLEDStripData &data = mStrips[size_t(s)];
+            const sStripMasks &masks = STRIP_MASKS[s & 1];
+            const int number = s + 1;
+            auto addSwitch = [&](std::unique_ptr<cSwitchDriver> &slot, const char *format, UBYTE mask, UWORD led,
+                                 UBYTE ledMask) {
+                slot = std::make_unique<cSwitchDriver>(Format(format, number).c_str(), this, data.mSwitchByte, mask,
+                                                       led, ledMask, true, false, false, 0);
+                mSwitchesByName[slot->GetAudioObject()->GetName()] = slot.get();
+            };
+            auto addLED = [&](std::unique_ptr<cSurfaceLEDDriver> &slot, const char *format, UWORD address,
+                              UBYTE mask) {
+                slot = std::make_unique<cSurfaceLEDDriver>(Format(format, number).c_str(), this, address, mask, -1);
+                mLEDsByName[slot->GetAudioObject()->GetName()] = slot.get();
+            };
+            addSwitch(mSelectSwitches[size_t(s)], "Control Surface Channel %02d Select Switch", masks.mSelect,
+                      data.mSwitchLEDAddress, masks.mSelectLED);
+            addSwitch(mPAFLSwitches[size_t(s)], "Control Surface Channel %02d PAFL Switch", masks.mPAFL,
+                      data.mSwitchLEDAddress, masks.mPAFLLED);
+            addSwitch(mMuteSwitches[size_t(s)], "Control Surface Channel %02d Mute Switch", masks.mMute,
+                      data.mSwitchLEDAddress, masks.mMuteLED);
+            addSwitch(mMixSwitches[size_t(s)], "Control Surface Channel %02d Mix Switch", masks.mMix, NO_LED, 0);
+            addLED(mMixSwitchLEDs[size_t(s)], "Control Surface Channel %02d Mix Switch LED", data.mSwitchLEDAddress,
+                   masks.mMixLED);
+            if (mDiagnostics)
+                mDiagnostics->RegisterSwitchLED(data.mSwitchByte, masks.mMix, data.mSwitchLEDAddress, masks.mMixLED);
+            mChannelMeters[size_t(s)] = std::make_unique<cSurfaceMeterDisplayDriver>(
+                Format("Control Surface Channel Meter %02d", number).c_str(), this, UBYTE(s), mCompact);
+            mMetersByName[Format("Control Surface Channel Meter %02d", number)] = mChannelMeters[size_t(s)].get();
+            mGRMeters[size_t(s)] = std::make_unique<cChannelGRMeterDisplay>(
+                Format("Control Surface GR Meter %02d", number).c_str(), this, UBYTE(s), mCompact);
+            mGRMetersByName[Format("Control Surface GR Meter %02d", number)] = mGRMeters[size_t(s)].get();
+            addLED(mDCAMuteLEDs[size_t(s)], "Control Surface Channel %02d DCA Mute LED", data.mDCAMuteLEDAddress,
+                   data.mDCAMuteLEDMask);
+            const int rotaryId = s < rotaryCount ? rotaryIds[s] : -1;
+            mRotaryLEDs[size_t(s)] = std::make_unique<cSurfaceRGBLEDDriver>(
+                Format("Control Surface Channel %02d Rotary LED", number).c_str(), this, data.mRotaryLEDAddress,
+                data.mRotaryLEDUpperNibble, rotaryId);
+            mRGBLEDsByName[Format("Control Surface Channel %02d Rotary LED", number)] = mRotaryLEDs[size_t(s)].get();
+            addLED(mGateLEDs[size_t(s)], "Control Surface Channel %02d Gate Active", data.mGateLEDAddress,
+                   data.mGateLEDMask);
+        }
+    }
+}
+
+void cSwitchLEDUSBDriver::InitDriversForSoftkeys()
+{
+    using namespace SwitchLEDUSBDriverDetail;
+    const sUserKey *keys = mCompact ? USER_KEYS_COMPACT : USER_KEYS_FULL_SIZE;
+    const int count = mCompact ? COMPACT_USER_KEYS : FULL_SIZE_USER_KEYS;
+    for (int i = 0; i < count; ++i)
+    {
+        const sUserKey &key = keys[i];
+        const std::string switchName = Format("Control Surface User %02d Switch", i + 1);
+        auto userSwitch = std::make_unique<cSwitchDriver>(switchName.c_str(), this, key.mSwitchByte, key.mSwitchMask,
+                                                          NO_LED, 0, false, false, false, 0);
+        userSwitch->SetLatching(true, false);
+        userSwitch->SetEnabled(false);
+        mSwitchesByName[switchName] = userSwitch.get();
+        mUserSwitches.push_back(std::move(userSwitch));
+        const std::string ledName = Format("Control Surface User %02d LED", i + 1);
+        mUserRGBLEDs.push_back(std::make_unique<cSurfaceRGBLEDDriver>(ledName.c_str(), this, key.mLEDByte, key.mHigh, -1));
+        mRGBLEDsByName[ledName] = mUserRGBLEDs.back().get();
+        if (mDiagnostics)
+            mDiagnostics->RegisterSwitchRGBLED(key.mSwitchByte, key.mSwitchMask, key.mLEDByte, key.mHigh);
+    }
+}

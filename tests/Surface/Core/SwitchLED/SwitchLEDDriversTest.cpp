@@ -1,0 +1,258 @@
+// The key, layer key, LED, meter and multi-function encoder drivers, read
+// as their net objects read them, with keys pressed on a simulated panel.
+#include "Surface/Core/SwitchLED/SwitchLEDFixture.h"
+
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "Surface/Core/SwitchLED/QVTMultiContinuousControllerDriver.h"
+#include "Surface/Core/SwitchLED/SurfaceMeterDrivers.h"
+
+#include <map>
+
+namespace SwitchLEDDriversTest
+{
+class SwitchLEDDrivers : public testing::Test
+{
+protected:
+    cCoreRunner mCore;
+    cSwitchLEDBoardFixture mFixture{UNIT_TYPE_V6200};
+
+    // Reads the key `count` times, as its net object's ticks do.
+    UBYTE Read(const std::string &name, int count = 1)
+    {
+        cSyscallPollLocker lock;
+        UBYTE value = 0;
+        for (int i = 0; i < count; ++i)
+            value = mFixture.Key(name).ReadSwitch();
+        return value;
+    }
+    bool State(const std::string &name)
+    {
+        cSyscallPollLocker lock;
+        return mFixture.Key(name).GetState();
+    }
+    void Write(const std::string &name, UBYTE value)
+    {
+        cSyscallPollLocker lock;
+        mFixture.Key(name).WriteSwitch(value);
+    }
+};
+
+TEST_F(SwitchLEDDrivers, ALatchingKeyHeldForTenReadsTogglesOnce)
+{
+    const std::string pad = "Control Surface Pad Switch";
+    ASSERT_TRUE(mFixture.Panel().Press(pad));
+    EXPECT_EQ(Read(pad, 10), 1);
+    EXPECT_TRUE(mFixture.Panel().IsLit(pad));
+    ASSERT_TRUE(mFixture.Panel().Release(pad));
+    EXPECT_EQ(Read(pad, 3), 1);
+    ASSERT_TRUE(mFixture.Panel().Press(pad));
+    EXPECT_EQ(Read(pad), 0);
+    EXPECT_FALSE(mFixture.Panel().IsLit(pad));
+}
+
+TEST_F(SwitchLEDDrivers, ARadioKeyThatIsOnStaysOnWhenPressed)
+{
+    const std::string view = "Control Surface View 02 Switch";
+    Write(view, 1);
+    mFixture.Panel().Press(view);
+    EXPECT_EQ(Read(view, 2), 1);
+    mFixture.Panel().Release(view);
+    Read(view);
+    Write(view, 0);
+    EXPECT_FALSE(mFixture.Panel().IsLit(view));
+    mFixture.Panel().Press(view);
+    EXPECT_EQ(Read(view), 1);
+}
+
+TEST_F(SwitchLEDDrivers, ThePhantomPowerKeyTogglesOnlyAfterTwentyFiveHeldReads)
+{
+    const std::string phantom = "Control Surface 48V Switch";
+    mFixture.Panel().Press(phantom);
+    EXPECT_EQ(Read(phantom), 0);     // the read that finds the press
+    EXPECT_EQ(Read(phantom, 24), 0); // 24 held reads
+    EXPECT_EQ(Read(phantom), 1);     // the 25th
+    EXPECT_EQ(Read(phantom, 40), 1); // held on: no second toggle
+    // Released early, the next press starts its count again.
+    mFixture.Panel().Release(phantom);
+    Read(phantom);
+    mFixture.Panel().Press(phantom);
+    Read(phantom, 20);
+    mFixture.Panel().Release(phantom);
+    Read(phantom);
+    mFixture.Panel().Press(phantom);
+    EXPECT_EQ(Read(phantom, 25), 1);
+    EXPECT_EQ(Read(phantom), 0);
+}
+
+TEST_F(SwitchLEDDrivers, ADisabledKeyKeepsItsStateAndWritesLeaveItsLEDDark)
+{
+    const std::string pad = "Control Surface Pad Switch";
+    {
+        cSyscallPollLocker lock;
+        mFixture.Key(pad).SetEnabled(false);
+    }
+    mFixture.Panel().Press(pad);
+    EXPECT_EQ(Read(pad, 3), 0);
+    Write(pad, 1);
+    EXPECT_TRUE(State(pad));
+    EXPECT_FALSE(mFixture.Panel().IsLit(pad));
+    mFixture.Panel().Release(pad);
+    EXPECT_EQ(Read(pad), 1);
+    {
+        cSyscallPollLocker lock;
+        mFixture.Key(pad).SetEnabled(true);
+    }
+    EXPECT_TRUE(mFixture.Panel().IsLit(pad));
+}
+
+TEST_F(SwitchLEDDrivers, MomentaryKeysFollowThePressAndInvertedLEDsLightWhileOff)
+{
+    const std::string meters = "Control Surface Meters Switch";
+    mFixture.Panel().Press(meters);
+    EXPECT_EQ(Read(meters, 2), 1);
+    mFixture.Panel().Release(meters);
+    EXPECT_EQ(Read(meters), 0);
+
+    for (const char *name : {"Control Surface HPF In Switch", "Control Surface LPF In Switch",
+                             "Control Surface PEQ In Switch"})
+    {
+        Write(name, 1);
+        EXPECT_FALSE(mFixture.Panel().IsLit(name)) << name;
+        Write(name, 0);
+        EXPECT_TRUE(mFixture.Panel().IsLit(name)) << name;
+        mFixture.Panel().Press(name);
+        EXPECT_EQ(Read(name), 1) << name;
+        EXPECT_FALSE(mFixture.Panel().IsLit(name)) << name;
+        mFixture.Panel().Release(name);
+        Read(name);
+    }
+
+    // A latching key made momentary while on and held goes off once released.
+    const std::string go = "Control Surface Go Switch";
+    mFixture.Panel().Press(go);
+    EXPECT_EQ(Read(go), 1);
+    {
+        cSyscallPollLocker lock;
+        mFixture.Key(go).SetLatching(false, true);
+    }
+    EXPECT_EQ(Read(go), 1);
+    mFixture.Panel().Release(go);
+    EXPECT_EQ(Read(go), 0);
+}
+
+TEST_F(SwitchLEDDrivers, ALayerKeyPressedWhileOnIsSentAgain)
+{
+    constexpr const char *LISTENER = "Layer Key Listener";
+    const std::string layer = "Control Surface Fader Bank 02 Layer 03 Switch";
+    std::unique_ptr<cListener> listener;
+    {
+        cSyscallPollLocker lock;
+        listener = std::make_unique<cListener>(LISTENER, 1);
+        ASSERT_TRUE(RequestParameterLink(layer, 0x1000, LISTENER, 0x1000, false, false));
+    }
+    ASSERT_TRUE(cCoreRunner::Settle());
+    ASSERT_TRUE(cCoreRunner::Tick());
+    listener->Clear();
+    mFixture.Panel().Press(layer);
+    ASSERT_TRUE(cCoreRunner::Tick());
+    mFixture.Panel().Release(layer);
+    ASSERT_TRUE(cCoreRunner::Tick());
+    ASSERT_TRUE(cCoreRunner::Tick());
+    // The key's own report (its bank's radio group may echo it).
+    const std::vector<sReceived> first = listener->ReceivedWithMethod(0x1000);
+    ASSERT_FALSE(first.empty());
+    for (const sReceived &record : first)
+        EXPECT_EQ(record.mPayload, std::vector<UBYTE>{1});
+    EXPECT_TRUE(mFixture.Panel().IsLit(layer));
+    // Pressed again while on: 1 once more; a plain key would say nothing.
+    mFixture.Panel().Press(layer);
+    ASSERT_TRUE(cCoreRunner::Tick());
+    ASSERT_TRUE(cCoreRunner::Tick());
+    const std::vector<sReceived> second = listener->ReceivedWithMethod(0x1000);
+    ASSERT_EQ(second.size(), first.size() + 1);
+    EXPECT_EQ(second.back().mPayload, std::vector<UBYTE>{1});
+    EXPECT_EQ(State(layer), true);
+    {
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+}
+
+TEST_F(SwitchLEDDrivers, MeterValuesLightTheirBarsAndPeakLEDs)
+{
+    struct sCase
+    {
+        SWORD mValue;
+        UBYTE mLit;
+        UBYTE mPeak;
+    };
+    const sCase cases[] = {{-4608, 14, 14}, {-600, 21, 0}, {-14848, 0, 0}, {-10239 - 4608, 1, 1}, {30000, 21, 0}};
+    cSyscallPollLocker lock;
+    cSwitchLEDUSBDriver &board = mFixture.Board();
+    cSurfaceMeterDisplayDriver *meter = board.FindMeter("Control Surface Channel Meter 03");
+    ASSERT_NE(meter, nullptr);
+    const std::vector<UBYTE> before(board.GetImage(), board.GetImage() + cSwitchLEDUSBDriver::LED_BYTES);
+    board.GetImage()[board.GetMeterIndex(2) + 1] = 0x00; // so a needless write would show
+    meter->NewMeterValueLog(-32767, -32767);
+    EXPECT_EQ(board.GetImage()[board.GetMeterIndex(2) + 1], 0x00);
+    board.GetImage()[board.GetMeterIndex(2) + 1] = before[size_t(board.GetMeterIndex(2) + 1)];
+    for (const sCase &c : cases)
+    {
+        meter->NewMeterValueLog(c.mValue, c.mValue);
+        EXPECT_EQ(meter->GetLitLEDs(), c.mLit) << c.mValue;
+        EXPECT_EQ(meter->GetPeakLED(), c.mPeak) << c.mValue;
+    }
+}
+
+// The rotary board as the encoder sees it: deltas waiting per identifier.
+class cFakeRotaries : public cRotaryDeltaSource
+{
+public:
+    SBYTE GetRotaryDelta(UBYTE rotaryId) override
+    {
+        const SBYTE delta = mDeltas[rotaryId];
+        mDeltas[rotaryId] = 0;
+        ++mReads[rotaryId];
+        return delta;
+    }
+    std::map<UBYTE, SBYTE> mDeltas;
+    std::map<UBYTE, int> mReads;
+};
+
+TEST_F(SwitchLEDDrivers, AMultiFunctionEncoderMovesItsSelectedChildByItsRotarysDelta)
+{
+    cFakeRotaries rotaries;
+    std::unique_ptr<cQVTMultiContinuousControllerDriver> encoder;
+    cSyscallPollLocker lock;
+    encoder = std::make_unique<cQVTMultiContinuousControllerDriver>("Test Encoder", 3, "Test Encoder Selector",
+                                                                    &rotaries, 41);
+    ASSERT_EQ(encoder->GetNumberOfChildren(), 3);
+    EXPECT_NE(gRegistryRouter->FindObjectByName("Test Encoder - Child 01"), nullptr);
+    EXPECT_NE(gRegistryRouter->FindObjectByName("Test Encoder - Child 03"), nullptr);
+    for (UBYTE i = 0; i < 3; ++i)
+        EXPECT_TRUE(encoder->IsEnabled(i));
+    cMultiCCDriverChild *first = encoder->GetChild(0);
+    const UWORD start = first->GetCurrentValue();
+    rotaries.mDeltas[41] = 4;
+    rotaries.mDeltas[40] = 100;
+    first->ReadControllerValue();
+    EXPECT_EQ(first->GetCurrentValue(), UWORD(start + 4 * first->GetScaleFactor()));
+    EXPECT_EQ(rotaries.mDeltas[41], 0);
+    EXPECT_EQ(rotaries.mDeltas[40], 100);
+    // An unselected child reads no delta.
+    encoder->GetChild(1)->ReadControllerValue();
+    EXPECT_EQ(rotaries.mReads[41], 1);
+
+    encoder->SetNumberOfLEDBarLEDs(2, 11);
+    EXPECT_EQ(encoder->GetChild(2)->GetNumberOfLEDBarLEDs(), 11);
+    encoder->SetNumberOfLEDBarLEDs(3, 9);
+    for (UBYTE i = 0; i < 3; ++i)
+        EXPECT_NE(encoder->GetChild(i)->GetNumberOfLEDBarLEDs(), 9);
+
+    cQVTMultiContinuousControllerDriver still("Test Still Encoder", 1, "Test Encoder Selector", nullptr, 3);
+    EXPECT_EQ(still.GetRotaryDelta(), 0);
+    encoder.reset();
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("Test Encoder"), nullptr);
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("Test Encoder - Child 02"), nullptr);
+}
+} // namespace SwitchLEDDriversTest
