@@ -527,13 +527,20 @@ void cBankSwitcher::InitialEnquiryComplete()
 
 void cBankSwitcher::CreateAssignments(UBYTE remove)
 {
+    for (const sBankLink &l : GetAssignments())
+        RequestParameterLink(l.mSource, l.mSourceParameter, l.mDestination, l.mDestinationParameter, l.mSync,
+                             l.mBidirectional, remove != 0);
+}
+
+std::vector<sBankLink> cBankSwitcher::GetAssignments() const
+{
     using namespace BankSwitcherDetail;
+    std::vector<sBankLink> links;
     const std::string self = GetName();
     const std::string mapper = mRackPrefix + "Channel Mapper";
-    const bool off = remove != 0;
     auto link = [&](const std::string &source, UWORD sourceParameter, const std::string &destination,
                     UWORD destinationParameter, bool sync, bool both) {
-        RequestParameterLink(source, sourceParameter, destination, destinationParameter, sync, both, off);
+        links.push_back(sBankLink{source, sourceParameter, destination, destinationParameter, sync, both});
     };
     char name[OBJECT_PATH_SIZE];
     char child[OBJECT_PATH_SIZE];
@@ -613,8 +620,7 @@ void cBankSwitcher::CreateAssignments(UBYTE remove)
         link(mapper, UWORD(0x1136 + i), self, UWORD(P_FX_RETURN_SHORT + i), true, false);
         link(mapper, UWORD(0x1146 + i), self, UWORD(P_FX_SEND_SHORT + i), true, false);
     }
-    link("Surface RTA Control", 0x1025, self, 0x1442, true, false);
-    link("Surface RTA Control", 0x1026, self, 0x1443, true, false);
+    return links;
 }
 
 // ---- Messages --------------------------------------------------------------

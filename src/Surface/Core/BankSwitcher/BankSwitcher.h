@@ -19,6 +19,17 @@
 
 class cChannelListener;
 class cChannelStripControl;
+
+// One link a bank or the manager makes with the system builder.
+struct sBankLink
+{
+    std::string mSource;
+    UWORD mSourceParameter;
+    std::string mDestination;
+    UWORD mDestinationParameter;
+    bool mSync;
+    bool mBidirectional;
+};
 class cNonVolatileStorageManager;
 class cSurfaceChannels;
 
@@ -132,6 +143,8 @@ public:
     // was lost, links, strips.
     void InitialEnquiryComplete();
     void CreateAssignments(UBYTE remove = 0);
+    // The links CreateAssignments makes.
+    std::vector<sBankLink> GetAssignments() const;
     void ReloadStrips();
     void ClearChannels();
     void NewInputConfiguration() { ReloadStrips(); }

@@ -143,23 +143,61 @@ cBankSwitcher *cBankSwitcherManager::GetBankSwitcher(eBank bank) const
 
 void cBankSwitcherManager::CreateAssignments()
 {
+    for (const sBankLink &l : GetOwnAssignments())
+        RequestParameterLink(l.mSource, l.mSourceParameter, l.mDestination, l.mDestinationParameter, l.mSync,
+                             l.mBidirectional);
+}
+
+std::vector<sBankLink> cBankSwitcherManager::GetOwnAssignments() const
+{
     const std::string rack = mSetup.mRackPrefix;
-    RequestParameterLink("Control Surface GEQ Fader Flip Switch", 0x1000, OBJECT_NAME, P_GEQ_FLIP, false, false);
-    RequestParameterLink("Control Surface Home Switch", 0x1000, OBJECT_NAME, P_HOME, false, false);
-    RequestParameterLink(OBJECT_NAME, P_DISPLAY_MODE, "Control Surface View Switch Manager", 0x1000, true, true);
-    RequestParameterLink(OBJECT_NAME, P_ROTARY_FUNCTION, "Control Surface Encoder Function Switch Manager", 0x1000,
-                         true, true);
-    char selector[OBJECT_PATH_SIZE];
-    std::snprintf(selector, sizeof selector, "%sControl Surface Channel Selector %02d", rack.c_str(),
-                  int(mSetup.mChannelSelectorNumber) + 1);
-    RequestParameterLink(OBJECT_NAME, P_PAFL_NUMBER, selector, 0x10D9, true, false);
-    RequestParameterLink(OBJECT_NAME, P_HEADPHONE_SOURCE, rack + "Channel Mapper", 0x1157, true, false);
-    RequestParameterLink(rack + "Follow Pan Settings", 0x1000, "Surface Follow Pan Settings", 0x1000, true, false);
+    std::vector<sBankLink> links = {
+        {"Control Surface GEQ Fader Flip Switch", 0x1000, OBJECT_NAME, P_GEQ_FLIP, false, false},
+        {"Control Surface Home Switch", 0x1000, OBJECT_NAME, P_HOME, false, false},
+        {OBJECT_NAME, P_DISPLAY_MODE, "Control Surface View Switch Manager", 0x1000, true, true},
+        {OBJECT_NAME, P_ROTARY_FUNCTION, "Control Surface Encoder Function Switch Manager", 0x1000, true, true},
+        {OBJECT_NAME, P_HEADPHONE_SOURCE, rack + "Channel Mapper", 0x1157, true, false}};
+    // The rack's channel selector serving this surface, when the rack has one.
+    if (mSetup.mChannelSelectorNumber != NO_CHANNEL_SELECTOR)
+    {
+        char selector[OBJECT_PATH_SIZE];
+        std::snprintf(selector, sizeof selector, "%sControl Surface Channel Selector %02d", rack.c_str(),
+                      int(mSetup.mChannelSelectorNumber) + 1);
+        links.push_back({OBJECT_NAME, P_PAFL_NUMBER, selector, 0x10D9, true, false});
+    }
+    return links;
+}
+
+std::vector<sBankLink> cBankSwitcherManager::GetAssignments() const
+{
+    std::vector<sBankLink> links = GetOwnAssignments();
+    const std::vector<sBankLink> pafl = GetPAFLLinks(mLinkedPAFLNumber);
+    links.insert(links.end(), pafl.begin(), pafl.end());
+    for (const auto &bank : mBanks)
+    {
+        const std::vector<sBankLink> own = bank->GetAssignments();
+        links.insert(links.end(), own.begin(), own.end());
+    }
+    return links;
+}
+
+std::vector<sBankLink> cBankSwitcherManager::GetPAFLLinks(UBYTE number) const
+{
+    using namespace BankSwitcherManagerDetail;
+    UWORD left = NO_PAFL_METER;
+    UWORD right = NO_PAFL_METER;
+    if (number < mPAFLCount)
+    {
+        left = UWORD(mMeterBase + 2 * number + PAFL_METERS);
+        right = UWORD(left + 1);
+    }
+    return {{mSetup.mRackPrefix + "DCA Levels and Mutes", UWORD(PAFL_ACTIVE + number), PAFL_LED, 0x1000, true, false},
+            {"Metering Repeater", left, MAIN_METER_LEFT, 0x1001, false, false},
+            {"Metering Repeater", right, MAIN_METER_RIGHT, 0x1001, false, false}};
 }
 
 void cBankSwitcherManager::LinkPAFL(UBYTE remove)
 {
-    using namespace BankSwitcherManagerDetail;
     const bool off = remove != 0;
     UBYTE number = mStore->mPAFLNumber;
     if (off)
@@ -173,17 +211,9 @@ void cBankSwitcherManager::LinkPAFL(UBYTE remove)
                            2 * (mixer.mNumberOfStereoGroups + mixer.mNumberOfStereoFXSends + mixer.mNumberOfStereoAuxes));
         mLinkedPAFLNumber = number;
     }
-    RequestParameterLink(mSetup.mRackPrefix + "DCA Levels and Mutes", UWORD(PAFL_ACTIVE + number), PAFL_LED, 0x1000,
-                         true, false, off);
-    UWORD left = NO_PAFL_METER;
-    UWORD right = NO_PAFL_METER;
-    if (number < mPAFLCount)
-    {
-        left = UWORD(mMeterBase + 2 * number + PAFL_METERS);
-        right = UWORD(left + 1);
-    }
-    RequestParameterLink("Metering Repeater", left, MAIN_METER_LEFT, 0x1001, false, false, off);
-    RequestParameterLink("Metering Repeater", right, MAIN_METER_RIGHT, 0x1001, false, false, off);
+    for (const sBankLink &l : GetPAFLLinks(number))
+        RequestParameterLink(l.mSource, l.mSourceParameter, l.mDestination, l.mDestinationParameter, l.mSync,
+                             l.mBidirectional, off);
 }
 
 // ---- Start-up and configuration --------------------------------------------

@@ -34,6 +34,7 @@ public:
     static constexpr UWORD STATUS_LENGTH = 37;
     static constexpr UBYTE NUMBER_OF_PAFL_NUMBERS = 10;
     static constexpr int NUMBER_OF_BANKS = 3;
+    static constexpr UBYTE NO_CHANNEL_SELECTOR = 8;
 
     enum eParameter : UWORD
     {
@@ -81,8 +82,9 @@ public:
         // The user's permission; empty: every permission held.
         std::function<bool(int)> mPermission;
         std::function<void()> mPermissionBlocked;
-        // The rack channel selector serving this surface (0 to 7).
-        UBYTE mChannelSelectorNumber = 0;
+        // The rack channel selector serving this surface (0 to 7), or
+        // NO_CHANNEL_SELECTOR while the rack has none.
+        UBYTE mChannelSelectorNumber = NO_CHANNEL_SELECTOR;
         // Whether construction links the manager and the banks to the
         // surface's controls and the rack.
         bool mMakeLinks = true;
@@ -119,6 +121,8 @@ public:
     void SetTalkbackAssign(bool on) override;
 
     cBankSwitcher *GetBankSwitcher(eBank bank) const;
+    // The links the manager and its banks make at start-up.
+    std::vector<sBankLink> GetAssignments() const;
     const sStripSurfaceSettings &GetSurfaceSettings() const { return mSettings; }
     UBYTE GetPAFLNumber() const { return mStore->mPAFLNumber; }
     sStripConfig GetSelectedMix() const { return mSelectedMix; }
@@ -169,6 +173,8 @@ private:
     void ComputeDefaultMix();
     void CreateAssignments();
     void LinkPAFL(UBYTE remove);
+    std::vector<sBankLink> GetOwnAssignments() const;
+    std::vector<sBankLink> GetPAFLLinks(UBYTE number) const;
     void PublishByte(UWORD parameter, UBYTE value);
     void PublishBytes(UWORD parameter, const UBYTE *bytes, UWORD length);
     void PublishSelectedChannel();
