@@ -614,7 +614,6 @@ std::vector<sBankLink> cBankSwitcher::GetAssignments() const
         link(self, UWORD(cChannelListener::P_ROTARY_COLOUR + s),
              Formatted(name, sizeof name, "Control Surface Channel %02d Rotary LED", n), 0x1000, true, false);
     }
-    link("Metering Repeater", 0x1CCA, self, 0x1441, false, false);
     for (int i = 0; i < NUMBER_OF_FX; ++i)
     {
         link(mapper, UWORD(0x1136 + i), self, UWORD(P_FX_RETURN_SHORT + i), true, false);
@@ -1338,6 +1337,12 @@ void cBankSwitcher::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD dest
                                     UBYTE(listener->GetCustomRotaryRangeLevelType(id) ? 1 : 0)};
             return answerBytes(bytes, 5);
         }
+    }
+    if (stripOf(cChannelListener::P_SOR_ROTARY))
+    {
+        const UWORD value = listener->GetSORRotaryValue();
+        const UBYTE bytes[2] = {UBYTE(value >> 8), UBYTE(value)};
+        return answerBytes(bytes, 2);
     }
     if (stripOf(P_SOR_RANGE))
     {

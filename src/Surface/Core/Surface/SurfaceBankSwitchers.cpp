@@ -13,6 +13,24 @@
 #include <algorithm>
 #include <map>
 
+namespace SurfaceBankSwitchersDetail
+{
+// A panel control the banks link to, standing in until a board driver
+// makes it: it takes every value it is told and keeps none.
+class cBankControlStandIn : public cNetObject
+{
+public:
+    cBankControlStandIn(const char *name, UWORD parameters) : cNetObject(name, parameters) {}
+    ~cBankControlStandIn() override { Unregister(); }
+    void EntrypointMessage(cJTNetMessage &message) override
+    {
+        if (message.mMethod < PARAMETER_BASE)
+            cNetObject::EntrypointMessage(message);
+    }
+    void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
+};
+} // namespace SurfaceBankSwitchersDetail
+
 void cSurface::CreateBankSwitcherManager(const std::string &rackPrefix)
 {
     cBankSwitcherManager::sSetup setup;
@@ -51,8 +69,8 @@ void cSurface::CreateBankSwitcherManager(const std::string &rackPrefix)
     }
     for (const auto &control : controls)
         if (gRegistryRouter->FindObjectByName(control.first.c_str()) == nullptr)
-            mControlPlaceholders.push_back(
-                MakeNetObject<cSurfaceServiceObject>(control.first.c_str(), std::max<UWORD>(control.second, 8)));
+            mControlPlaceholders.push_back(MakeNetObject<SurfaceBankSwitchersDetail::cBankControlStandIn>(
+                control.first.c_str(), std::max<UWORD>(control.second, 8)));
     mObjects[OBJ_BANK_SWITCHER_MANAGER] = std::move(manager);
 }
 

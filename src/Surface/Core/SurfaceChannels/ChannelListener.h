@@ -159,6 +159,7 @@ public:
     UBYTE GetTextTimeout() const { return mTextTimeout; }
     UWORD GetPanRotaryValue() const { return mPanRotary; }
     UWORD GetGainRotaryValue() const { return mGainRotary; }
+    UWORD GetSORRotaryValue() const { return mSORRotary; }
 
 private:
     void PublishByte(UWORD base, UBYTE value);
