@@ -1066,6 +1066,48 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
                                      "Channel Left Bank Switcher"};
         for (const char *name : names)
             EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
+        // The bank switcher manager and the three banks answer their
+        // statuses over the link: the manager's 37 bytes of version 5, each
+        // bank its default layout of 2 + 12 bytes per strip (V4200: 12
+        // strips left, none in the middle, 8 right).
+        {
+            constexpr const char *BANK_STATUS_LISTENER = "Program Test Bank Status Listener";
+            std::unique_ptr<cListener> banks;
+            {
+                cSyscallPollLocker lock;
+                banks = std::make_unique<cListener>(BANK_STATUS_LISTENER, 1);
+            }
+            const std::pair<const char *, size_t> statuses[] = {{"Bank Switcher Manager", 37u},
+                                                                {"Channel Left Bank Switcher", 2u + 12u * 12u},
+                                                                {"Channel Middle Bank Switcher", 2u},
+                                                                {"Channel Right Bank Switcher", 2u + 12u * 8u}};
+            for (const auto &status : statuses)
+            {
+                const UWORD object = finder->Find(std::string("127.0.0.1/") + status.first);
+                ASSERT_NE(object, INVALID_HANDLE) << status.first;
+                banks->Clear();
+                {
+                    cSyscallPollLocker lock;
+                    cJTNetMessage message(0);
+                    message.mConnectionId = finder->GetConnectionId();
+                    message.mDestination = object;
+                    message.mSource = banks->GetHandle();
+                    message.mMethod = M_ALL_GET_CURRENT_STORE;
+                    message.SetLength(0);
+                    SyscallSendMessage(message);
+                }
+                ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !banks->ReceivedWithMethod(M_REPLY_OK).empty(); }))
+                    << status.first << ": no status";
+                const std::vector<UBYTE> payload = banks->ReceivedWithMethod(M_REPLY_OK).front().mPayload;
+                EXPECT_EQ(payload.size(), status.second) << status.first;
+                if (!payload.empty())
+                {
+                    EXPECT_EQ(payload[0], status.second == 37u ? 5 : 1) << status.first;
+                }
+            }
+            cSyscallPollLocker lock;
+            banks.reset();
+        }
         // The surface's custom I/O names: PX 5/6's empty 19-byte name to a
         // new listener.
         {

@@ -412,7 +412,6 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
     mObjects[OBJ_USER_IDENTIFICATION] = std::move(userIdentification);
     if (cStrondStatusManager *rackStatus = GetStrondStatusManager(0))
         rackStatus->CreateAssignments((rackPrefix + SurfaceDetail::RACK_STROND_SOURCE).c_str());
-    Create(OBJ_BANK_SWITCHER_MANAGER);
     // What the bank switcher manager holds: the strips, with PAFL bus 0,
     // then the channel colours, then the strips of the rack's configuration.
     mSurfaceChannels = std::make_unique<cSurfaceChannels>(
@@ -430,7 +429,7 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
                 mSurfaceChannels->ChannelColoursChanged();
         },
         rackPrefix);
-    mSurfaceChannels->InitialEnquiryComplete();
+    CreateBankSwitcherManager(rackPrefix);
     Create(OBJ_CHANNEL_MAPPER_DISCOVERY);
     Create(OBJ_ZERO_DB_INPUT);
     mObjects[OBJ_PREAMP_OPTION_DISCOVERY] = MakeNetObject<cPreAmpOptionDiscovery>(rackPrefix);
@@ -478,6 +477,8 @@ void cSurface::Destroy(int step)
     {
         if (step == OBJ_BANK_SWITCHER_MANAGER)
         {
+            // The banks let go of the strips before the strips go.
+            mObjects[step].reset();
             mSurfaceChannels.reset();
             mChannelColours.reset();
         }

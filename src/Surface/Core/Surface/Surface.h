@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+class cBankSwitcherManager;
 class cDiagnosticModeManager;
 class cDisplayADriver;
 class cFindMe;
@@ -201,6 +202,8 @@ public:
     cDiagnosticModeManager *GetDiagnosticModeManager() const;
     cSurfaceChannelColours *GetChannelColours() const { return mChannelColours.get(); }
     cSurfaceChannels *GetSurfaceChannels() const { return mSurfaceChannels.get(); }
+    // Null until the rack has answered.
+    cBankSwitcherManager *GetBankSwitcherManager() const;
     cSurfaceRoleManager *GetRoleManager() const;
     cSurfaceUserIdentification *GetUserIdentification() const;
     cPreferencesManager *GetPreferencesManager() const;
@@ -278,6 +281,9 @@ private:
     // helpers' sources, the manager, the mix-assignments manager, the
     // bank switchers' stand-ins and the switch interpreter.
     void CreateCopyPasteReset(const std::string &rackPrefix);
+    // The bank switcher manager and its banks, on the strips made before
+    // (SurfaceBankSwitchers.cpp).
+    void CreateBankSwitcherManager(const std::string &rackPrefix);
     // A new input or mixer configuration: the copy/paste/reset work and
     // copy are dropped, the input units rebuilt.
     void CopyPasteResetConfigurationChanged();

@@ -14,12 +14,6 @@
 #include "Surface/Core/Surface/SurfacePlaceholders.h"
 #include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
 
-namespace SurfaceCopyPasteResetDetail
-{
-// The bank switchers' stand-ins: their select and mix keys are linked.
-constexpr UWORD BANK_SWITCHER_PARAMETERS = 1509;
-} // namespace SurfaceCopyPasteResetDetail
-
 void cSurface::CreateCopyPasteReset(const std::string &rackPrefix)
 {
     sCopyPasteResetSources sources;
@@ -56,8 +50,6 @@ void cSurface::CreateCopyPasteReset(const std::string &rackPrefix)
             if (name.empty())
                 continue;
             bankSwitchers.push_back(name);
-            mControlPlaceholders.push_back(MakeNetObject<cSurfaceServiceObject>(
-                name.c_str(), SurfaceCopyPasteResetDetail::BANK_SWITCHER_PARAMETERS));
         }
     mObjects[OBJ_COPY_PASTE_RESET_SWITCH_INTERPRETER] =
         MakeNetObject<cCopyPasteResetSwitchInterpreter>(std::move(bankSwitchers));

@@ -3,6 +3,8 @@
 // goes to the system builder, which finds both ends by name.
 #include "Surface/Core/Surface/Surface.h"
 
+#include "Surface/Core/BankSwitcher/BankSwitcherManager.h"
+
 #include "JTNet/Core/ParameterLinkingCommand.h"
 #include "JTNet/Core/RegistryRouter.h"
 #include "JTNet/Core/SystemBuilder.h"
@@ -234,14 +236,21 @@ void cSurface::NewMixerConfiguration(bool showRecall, bool changed)
     if (mSetup.mRackMixerConfiguration)
         *mMixerConfiguration = mSetup.mRackMixerConfiguration();
     LinkMonoMeter(0);
+    cBankSwitcherManager *manager = GetBankSwitcherManager();
+    if (manager != nullptr)
+        manager->MixerConfigurationChanging();
     if (mSurfaceChannels)
         mSurfaceChannels->NewMixerConfiguration(showRecall);
+    if (manager != nullptr && !showRecall)
+        manager->NewMixerConfiguration();
     CopyPasteResetConfigurationChanged();
 }
 
 void cSurface::NewInputConfiguration()
 {
-    if (mSurfaceChannels)
+    if (cBankSwitcherManager *manager = GetBankSwitcherManager())
+        manager->NewInputConfiguration();
+    else if (mSurfaceChannels)
         mSurfaceChannels->NewInputConfiguration();
     CopyPasteResetConfigurationChanged();
 }

@@ -2,6 +2,8 @@
 // and the recall filter in force handed out share by share.
 #include "Surface/Core/Surface/Surface.h"
 
+#include "Surface/Core/BankSwitcher/BankSwitcherManager.h"
+
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/NameColourManager.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
@@ -38,6 +40,8 @@ void cSurface::SetRecallFiltersAndRoleID(const std::vector<UBYTE> &sceneFilter, 
     mRecallFilter = filter;
     if (mSurfaceChannels)
         mSurfaceChannels->SetRecallFilters(filter);
+    if (cBankSwitcherManager *manager = GetBankSwitcherManager())
+        manager->SetRecallFilters(filter);
     if (auto *names = static_cast<cNameColourManager *>(mObjects[OBJ_MIDI_STRIP_NAME_COLOUR].get()))
         for (int i = 0; i < MIDI_NAME_COLOUR_CHANNELS; ++i)
             names->SetChannelRecallFilter(UBYTE(i), filter[size_t(MIDI_NAME_COLOUR_BYTE + 2 * i)] != 0);

@@ -9,6 +9,9 @@
 
 #include "JTNet/Core/NetObject.h"
 #include "QVTCommon/USBManager.h"
+#include "Surface/Core/SurfaceChannels/StripOutputs.h"
+
+#include <string>
 
 // A service object that is, so far, its name and its parameters.
 class cSurfaceServiceObject : public cNetObject
@@ -20,10 +23,27 @@ public:
     void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
 };
 
-// The strip displays of one display bus, four strips each.
-class cDisplayADriver : public cUSBDriverBase
+// The strip displays of one display bus, four strips each. Without a
+// board it keeps what each strip LCD would show.
+class cDisplayADriver : public cUSBDriverBase, public cStripDisplay
 {
 public:
+    static constexpr int STRIPS_PER_MODULE = 4;
+    struct sStripLCD
+    {
+        std::string mTexts[RECT_COUNT];
+        bool mIcons[ICON_COUNT] = {};
+        bool mDCA = false;
+        UBYTE mLowerType = 0;
+        UBYTE mLowerSegments = 0;
+    };
+    void SetText(UBYTE position, eLCDRect rect, const char *text) override;
+    void SetIcon(UBYTE position, eLCDIcon icon, bool on) override;
+    void SetDCA(UBYTE position, bool on) override;
+    void ShowLower(UBYTE position, UBYTE type, UBYTE segments) override;
+    // Position 0 to 3; any other reads as position 0.
+    const sStripLCD &GetStripLCD(UBYTE position) const { return mLCDs[position < STRIPS_PER_MODULE ? position : 0]; }
+
     static constexpr UBYTE USB_ORDER = 32;
     static constexpr UBYTE USB_PERIOD = 1;
     cDisplayADriver(cUSBManager *link, UBYTE bus);
@@ -33,4 +53,5 @@ public:
 
 private:
     UBYTE mBus;
+    sStripLCD mLCDs[STRIPS_PER_MODULE];
 };

@@ -1,15 +1,24 @@
 #include "Surface/Core/SurfaceChannels/ChannelStripControl.h"
 
 #include "JTNet/Core/Trace.h"
+#include "Surface/Core/SurfaceChannels/ChannelListener.h"
 
-cChannelStripControl::cChannelStripControl(const char *name, UWORD parameters, sStripConfig config)
-    : cNetObject(name, parameters), mConfig(config)
+#include <cstdio>
+
+cChannelStripControl::cChannelStripControl(const char *name, UWORD parameters, sStripConfig config, bool actionTick)
+    : cNetObject(name, parameters, actionTick), mConfig(config)
 {
+    std::snprintf(mDSPChannelText, sizeof mDSPChannelText, "%d", int(config.mNumber) + 1);
 }
 
-cChannelStripControl::~cChannelStripControl() { Unregister(); }
-
-void cChannelStripControl::SelectMixChannel(eChannelStripType type, UBYTE, UBYTE) { mSelectedMixType = type; }
+cChannelStripControl::~cChannelStripControl()
+{
+    Unregister();
+    // The strips that still show this channel show nothing from now on.
+    for (cChannelListener *listener : mListeners)
+        listener->ChannelDisconnected(this);
+    mListeners.clear();
+}
 
 void cChannelStripControl::CreatePAFLAssignments(UBYTE remove, UBYTE paflNumber)
 {

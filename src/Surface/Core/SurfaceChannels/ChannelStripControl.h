@@ -1,23 +1,27 @@
 // A channel strip of the surface as the surface channels hold it: a net
-// object "Surface Strip, ..." with its strip type and number and the hooks
-// through which surface-wide events reach it. The strip behaviour (faders,
-// keys, displays, listeners) belongs to the strip classes built on it; this
-// keeps the selection, the PAFL bus it follows and the counts of the events
-// it heard, and the DCA strip its MCA value.
+// object "Surface Strip, ..." with its strip type and number. It mirrors
+// the channel's state on the rack (level, mute, PAFL, assigns, pans, DCA
+// membership, meters, name, colour, dynamics) through the links its strip
+// type makes, and drives every physical strip (listener) that shows the
+// channel: a rack change goes to all of them, a move on one strip goes to
+// the rack once and to the other strips. It also keeps the selection, the
+// PAFL bus it follows, the counts of the surface-wide events it heard, and
+// the DCA strip its MCA value.
 //
 // Dispatch thread; create and delete under the dispatch lock.
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
-#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
+#include "Surface/Core/SurfaceChannels/StripConfig.h"
 
+#include <cstddef>
 #include <functional>
+#include <string>
+#include <vector>
 
-struct sStripConfig
-{
-    eChannelStripType mType = NO_CHANNEL_STRIP;
-    UBYTE mNumber = 0;
-};
+class cChannelListener;
+struct sMixerConfigurationSettings;
+struct sStripSurfaceSettings;
 
 class cChannelStripControl : public cNetObject
 {
@@ -41,12 +45,160 @@ public:
         EVENT_COUNT
     };
 
-    cChannelStripControl(const char *name, UWORD parameters, sStripConfig config);
+    cChannelStripControl(const char *name, UWORD parameters, sStripConfig config, bool actionTick = false);
     ~cChannelStripControl() override;
     // A strip holds its state in its listeners; a new one has nothing to catch up on.
     void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
+    void EntrypointMessage(cJTNetMessage &message) override;
 
     const sStripConfig &GetConfig() const { return mConfig; }
+
+    // What the strip reads of the surface: the manager's settings and the
+    // rack's mixer configuration; null reads as the defaults.
+    void SetSurfaceSettings(const sStripSurfaceSettings *settings) { mSettings = settings; }
+    void SetMixerConfiguration(const sMixerConfigurationSettings *mixer) { mMixer = mixer; }
+
+    // The strip's own parameters the rack links carry (0x1000 + n).
+    static constexpr UWORD P_MAIN_MUTE = 0x1003;
+    static constexpr UWORD P_METER_LEFT = 0x100A;
+    static constexpr UWORD P_METER_RIGHT = 0x100B;
+    static constexpr UWORD P_GATE_TYPE = 0x100C;
+    static constexpr UWORD P_GATE_GR = 0x100D;
+    static constexpr UWORD P_GATE_ENABLED = 0x100E;
+    static constexpr UWORD P_COMP_GR = 0x100F;
+    static constexpr UWORD P_COMP_ENABLED = 0x1010;
+    static constexpr UWORD P_PEAK_LEFT = 0x1011;
+    static constexpr UWORD P_PEAK_RIGHT = 0x1012;
+    static constexpr UWORD P_PAFL = 0x1013;
+    static constexpr UWORD P_MUTED_BY_DCA = 0x1014;
+    static constexpr UWORD P_MAIN_SCENE_SAFE = 0x1015;
+    static constexpr UWORD P_PREAMP_GAIN = 0x1030;
+    static constexpr UWORD P_NAME = 0x1032;
+    static constexpr UWORD P_COLOUR = 0x1033;
+    static constexpr UWORD P_SOCKET_SCENE_SAFE = 0x1034;
+    static constexpr UWORD P_COMP_TYPE = 0x1036;
+    static constexpr UWORD P_MIX_LED = 0x1037;
+    static constexpr UWORD P_STEREO_WIDTH = 0x1038;
+    static constexpr UWORD P_STEREO_IMAGE_MODE = 0x1039;
+    static constexpr UWORD P_GEQ_TYPE = 0x103A;
+    static constexpr int NAME_SIZE = 8;
+    static constexpr short METER_OFF = short(-24576); // 0xA000
+
+    // Listeners: the physical strips showing this channel, in connection order.
+    virtual void Connect(cChannelListener *listener);
+    void ListenerConnected(cChannelListener *listener);
+    void ListenerDisconnected(cChannelListener *listener);
+    const std::vector<cChannelListener *> &GetListeners() const { return mListeners; }
+
+    // A physical strip was touched (the listener it came from is left out
+    // of the updates).
+    virtual void SurfaceFader(UWORD level, cChannelListener *from);
+    virtual void SurfaceFaderRaw(UWORD, cChannelListener *) {}
+    virtual void SurfaceMute(bool on, cChannelListener *from);
+    virtual void SurfacePAFL(bool on, cChannelListener *from);
+    virtual void SurfaceMix(bool on, cChannelListener *from);
+    virtual void SurfaceSceneSafe(bool on, cChannelListener *from);
+    virtual void SurfaceTalkback(bool on, cChannelListener *from);
+    virtual void SurfaceGainRotary(UWORD, cChannelListener *) {}
+    virtual void SurfacePanRotary(UWORD, cChannelListener *) {}
+    virtual void SurfaceSORRotary(UWORD, cChannelListener *) {}
+    virtual void SurfaceCustomRotaryValue(UBYTE id, UWORD value, cChannelListener *from);
+    virtual void ToggleOn(cChannelListener *) {}
+    virtual void TogglePre() {}
+    virtual void RotaryFunctionChange() {}
+    virtual void NewRotaryMode(UBYTE) {}
+    virtual void UpdateMainOn() {}
+    virtual bool IsMainPan() const { return true; }
+    // The main text by the manager's text display mode.
+    virtual std::string GetCurrentTextDisplay();
+    virtual void UpdateFaderGainString();
+
+    void ToggleMainOn(cChannelListener *from);
+    void ToggleDCAOn();
+    void ToggleWedgeOn();
+    void ToggleIEMOn();
+    void UpdateMixOnAndSafeIcon();
+    void UpdateMemberOfDCAGroup();
+    void SetDSPChannelString();
+    void ViewChanged();
+    void SceneSafeAssignChanged();
+    void TalkbackAssignChanged();
+    void FreezeAssignOff();
+    bool UsingMainMonoAssign(UBYTE main) const;
+    void SetChannelStripTypeText(cChannelListener *listener) const;
+    // Mode-8 custom rotaries follow a level change.
+    void UpdateChannelLevelRotaries(cChannelListener *from, UWORD level);
+    void PerformCustomRotaryFunction(UBYTE id, cChannelListener *from, UWORD value);
+    void UpdateListenersOtherCustomRotaryValue(UBYTE id, UBYTE mode, UWORD value);
+    void DisplayGainValueText(cChannelListener *listener, UWORD gain);
+
+    // The listener update family; `from` is skipped.
+    void UpdateListenersFader(cChannelListener *from, UWORD level);
+    void UpdateListenersText(const char *text);
+    void UpdateListenersMix(cChannelListener *from, bool on);
+    void UpdateListenersMute(cChannelListener *from, bool on);
+    void UpdateListenersPAFL(cChannelListener *from, UBYTE on);
+    void UpdateListenersCustomRotaryValue(UBYTE id, cChannelListener *from, UWORD value);
+    void UpdateListenersCustomRotaryRange(UBYTE id, UWORD lower, UWORD upper, bool level);
+    void UpdateListenersOnIcon(bool on);
+    void UpdateListenersPreIcon(bool on);
+    void UpdateListenersPrePostMode(UBYTE mode);
+    void UpdateListenersMixAssignMode(UBYTE mode);
+    void UpdateListenersMixChannelIcon(eChannelStripType type);
+    void UpdateListenersBottomText(const char *text);
+    void UpdateListenersTop1Text(const char *text);
+    void UpdateListenersLowerDisplay(UBYTE type, UBYTE value);
+    void UpdateListenersStereo(bool stereo);
+    void UpdateListenersInDCAGroup(bool on);
+    void UpdateListenersMutedByDCA(bool on);
+    void UpdateListenersSafeIcon(bool on);
+    void UpdateListenersColour();
+    void UpdateListenersRotaryColour();
+    void UpdateListenersRotaryFunctionName();
+    void UpdateListenersMeter(short first, short second);
+    void UpdateListenersGateActive(bool on);
+    void UpdateListenersGRMeter(short value);
+    void UpdateListenersPeaking(bool on);
+    void UpdateListenersOfMixFlash(bool on);
+    void SendMixLEDMessage(bool on);
+
+    // Value texts and scales of the strip LCD.
+    static void GainToString(UWORD gain, char *text, size_t size);
+    static void GainValueToString(UWORD gain, char *text, size_t size);
+    static void PanToString(UWORD pan, char *text, size_t size, bool frontRear);
+    static void FrequencyToString(UWORD frequencyWord, char *text, size_t size);
+    static void PercentToString(unsigned percent, char *text, size_t size);
+    static void MIDIToString(UWORD value, char *text, size_t size);
+    static UBYTE CCValueToSegmentCount(UWORD lower, UWORD upper, UWORD value, bool ignoreLowBits);
+    static UBYTE LevelToSegmentCount(UWORD level);
+    static UBYTE ScaleToSegmentCount(UWORD value, unsigned range);
+
+    // What the strip holds of the channel.
+    bool GetMute() const { return mMute; }
+    UBYTE GetPAFL() const { return mPAFL; }
+    bool GetMixState() const { return mMixState; }
+    bool IsPeaking() const { return mPeaking; }
+    bool IsMCAActive() const { return mMCAActive; }
+    void SetMCAActive(bool active) { mMCAActive = active; }
+    const char *GetChannelName() const { return mName; }
+    UBYTE GetColour() const { return mColour; }
+    void SetColour(UBYTE colour) { mColour = colour; }
+    bool IsFaderMainLevel() const { return mFaderIsMainLevel; }
+    void SetFaderIsMainLevel(bool main) { mFaderIsMainLevel = main; }
+    UBYTE GetRackChannel() const { return mRackChannel; }
+    void SetRackChannel(UBYTE channel) { mRackChannel = channel; }
+    const char *GetLevelText() const { return mLevelText; }
+    bool GetSceneSafe() const { return mMainSceneSafe && mSocketSceneSafe; }
+    bool GetTalkbackAssign() const { return mTalkbackAssign; }
+    bool HasAnaloguePreamp() const { return mAnaloguePreamp; }
+    void SetAnaloguePreamp(bool present) { mAnaloguePreamp = present; }
+    UWORD GetPreAmpGain() const { return mPreAmpGain; }
+    void GetShownMeter(short &first, short &second) const
+    {
+        first = mMeterShown[0];
+        second = mMeterShown[1];
+    }
+    UBYTE GetSelectedMixNumber() const { return mSelectedMixNumber; }
 
     virtual void SelectMixChannel(eChannelStripType type, UBYTE first, UBYTE second);
     virtual void CreatePAFLAssignments(UBYTE remove, UBYTE paflNumber);
@@ -116,6 +268,16 @@ public:
     void SetFollowPanQuery(const std::function<bool(UBYTE)> *query) { mFollowPan = query; }
 
 protected:
+    const sStripSurfaceSettings &Settings() const;
+    UBYTE MainMixMode() const;
+    // The base's rack handlers; false when the message is not theirs.
+    bool HandleRackMessage(cJTNetMessage &message);
+    virtual void StageBoxNewMainGain(UWORD level);
+    virtual void StageBoxNewMainMute(bool on);
+    virtual void StageBoxNewPAFL(UBYTE on);
+    void StageBoxNewDCAGroupOn(UBYTE dca, bool on);
+    void StageBoxNewName(const cJTNetMessage &message);
+    void StageBoxNewMeter(const cJTNetMessage &message, bool right);
     // Store and inform: a flag only when it changes, a word every time.
     void StoreFlag(bool &slot, bool value, UWORD parameter);
     void StoreWord(UWORD &slot, UWORD value, UWORD parameter);
@@ -146,4 +308,46 @@ private:
     eChannelStripType mSelectedMixType = NO_CHANNEL_STRIP;
     bool mRecallFiltered = false;
     UWORD mMCAValue = 0x8000;
+
+    const sStripSurfaceSettings *mSettings = nullptr;
+    const sMixerConfigurationSettings *mMixer = nullptr;
+    std::vector<cChannelListener *> mListeners;
+    UBYTE mRackChannel = 0;
+    UBYTE mSelectedMixNumber = 0;
+    UBYTE mSelectedMixRackChannel = 0;
+    UBYTE mColour = 0;
+    char mName[NAME_SIZE + 1] = {};
+    char mDSPChannelText[7] = {};
+    char mSocketIDText[7] = {};
+    char mLevelText[7] = {};
+    bool mFaderIsMainLevel = true;
+    bool mMute = false;
+    bool mMixState = false;
+    bool mMainSceneSafe = false;
+    bool mSocketSceneSafe = true;
+    bool mSocketSafeLinked = false;
+    UBYTE mPAFL = 0;
+    bool mMemberOfDCAGroup = false;
+    bool mMutedByDCA = false;
+    UWORD mPreAmpGain = 0;
+    bool mTalkbackAssign = false;
+    bool mPeaking = false;
+    bool mPeakLeft = false;
+    bool mPeakRight = false;
+    short mMeterShown[2] = {METER_OFF, METER_OFF};
+    short mMeterLeft[2] = {METER_OFF, METER_OFF};
+    bool mGateAttenuating = false;
+    bool mGateEnabled = false;
+    UBYTE mGateType = 0;
+    UBYTE mGEQType = 0;
+    short mCompGainReduction = 0;
+    bool mCompEnabled = false;
+    UBYTE mCompType = 0;
+    bool mAnaloguePreamp = false;
+    bool mMCAActive = false;
+    UWORD mStereoWidth = 0;
+    UBYTE mStereoImageMode = 0;
+    UBYTE mRotaryType = 0;
+    UBYTE mRotaryColour = 0;
+    char mRotaryFunctionName[8] = {};
 };

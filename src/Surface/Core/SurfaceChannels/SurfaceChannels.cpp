@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/Trace.h"
 #include "Surface/Core/SurfaceChannels/StripChannels.h"
+#include "Surface/Core/SurfaceChannels/StripUnusedChannel.h"
 
 #include <cstdio>
 
@@ -28,8 +29,8 @@ cSurfaceChannels::cSurfaceChannels(tConfigurationSource configuration, UBYTE paf
 {
     mAllStrips.reserve(282);
     mMixStrips.reserve(80);
-    mUnused = MakeNetObject<cChannelStripControl>("Surface Strip, Unused Channel",
-                                                  cChannelStripControl::STRIP_PARAMETERS, sStripConfig{});
+    mUnused = MakeNetObject<cStripUnusedChannel>();
+    mUnused->SetMixerConfiguration(&mBuilt.mMixer);
     CreateMIDIStrips();
 }
 
@@ -49,6 +50,7 @@ void cSurfaceChannels::CreateMIDIStrips()
         std::snprintf(name, sizeof name, "Surface Strip, MIDI %02d", k + 1);
         mMIDIStrips.push_back(MakeNetObject<cChannelStripControl>(name, cChannelStripControl::MIDI_PARAMETERS,
                                                                   sStripConfig{MIDI_STRIP_CHANNEL, UBYTE(k)}));
+        Prepare(mMIDIStrips.back().get());
     }
 }
 
@@ -100,6 +102,7 @@ cChannelStripControl *cSurfaceChannels::Make(eSlotGroup group, int index, const 
         slot->SetStereo(mix != sMixerConfigurationSettings::NO_MIX && mixer.IsMixChannelStereo(mix));
     }
     slot->SetFollowPanQuery(&mFollowPan);
+    Prepare(slot.get());
     return slot.get();
 }
 
@@ -198,6 +201,8 @@ void cSurfaceChannels::CreateChannels()
     std::snprintf(name, sizeof name, MIX_FORMAT, "Stereo IEM", 1);
     mIEM = MakeNetObject<cChannelStripControl>(name, cChannelStripControl::STRIP_PARAMETERS,
                                                sStripConfig{STEREO_IEM_CHANNEL, 0});
+    Prepare(mWedge.get());
+    Prepare(mIEM.get());
     RePopulateAllChannelStripsVector();
     for (cChannelStripControl *strip : mAllStrips)
         strip->SelectMixChannel(mSelectedMixType, mSelectedMix[0], mSelectedMix[1]);
@@ -324,15 +329,48 @@ void cSurfaceChannels::SetAllMCAToZero()
             strip->SetMCAValue(0x8000);
 }
 
+void cSurfaceChannels::Prepare(cChannelStripControl *strip) const
+{
+    strip->SetMixerConfiguration(&mBuilt.mMixer);
+    strip->SetSurfaceSettings(mSettings);
+}
+
+void cSurfaceChannels::SetSurfaceSettings(const sStripSurfaceSettings *settings)
+{
+    mSettings = settings;
+    for (cChannelStripControl *strip : mAllStrips)
+        strip->SetSurfaceSettings(settings);
+    for (auto &strip : mMIDIStrips)
+        strip->SetSurfaceSettings(settings);
+    if (mUnused)
+        mUnused->SetSurfaceSettings(settings);
+}
+
+void cSurfaceChannels::Deliver(cChannelStripControl *strip, cChannelStripControl::eEvent event)
+{
+    switch (event)
+    {
+    case cChannelStripControl::EVENT_VIEW: strip->ViewChanged(); break;
+    case cChannelStripControl::EVENT_SCENE_SAFE_ASSIGN: strip->SceneSafeAssignChanged(); break;
+    case cChannelStripControl::EVENT_TALKBACK_ASSIGN: strip->TalkbackAssignChanged(); break;
+    case cChannelStripControl::EVENT_FREEZE_ASSIGN_OFF: strip->FreezeAssignOff(); break;
+    case cChannelStripControl::EVENT_ROTARY_FUNCTION:
+        strip->Hear(event);
+        strip->RotaryFunctionChange();
+        break;
+    default: strip->Hear(event); break;
+    }
+}
+
 void cSurfaceChannels::Broadcast(cChannelStripControl::eEvent event, bool midi, bool unused)
 {
     for (cChannelStripControl *strip : mAllStrips)
-        strip->Hear(event);
+        Deliver(strip, event);
     if (midi)
         for (auto &strip : mMIDIStrips)
-            strip->Hear(event);
+            Deliver(strip.get(), event);
     if (unused && mUnused)
-        mUnused->Hear(event);
+        Deliver(mUnused.get(), event);
 }
 
 void cSurfaceChannels::RotaryFunctionChange() { Broadcast(cChannelStripControl::EVENT_ROTARY_FUNCTION, true, false); }

@@ -54,6 +54,14 @@ public:
     // Inputs, FX returns, DCAs, the mixes, the wedge and the IEM.
     std::vector<cChannelStripControl *> GetAllChannelStrips() const { return mAllStrips; }
     const std::vector<cChannelStripControl *> &GetMixStrips() const { return mMixStrips; }
+    // The configuration the strips were last built from.
+    const sSurfaceChannelsConfiguration &GetBuiltConfiguration() const { return mBuilt; }
+    // Whether input `input` belongs to a stereo pair (as last built).
+    bool IsInputPairStereo(UBYTE input) const { return input < 128 && mBuilt.mStereoInputPairs[size_t(input / 2)]; }
+    // The one strip every empty position shows.
+    cChannelStripControl *GetUnusedChannel() const { return mUnused.get(); }
+    // The bank switcher manager's settings every strip reads; null: defaults.
+    void SetSurfaceSettings(const sStripSurfaceSettings *settings);
 
     void SelectMixChannel(eChannelStripType type, UBYTE first, UBYTE second);
     void PAFLNumberChanged(UBYTE paflNumber);
@@ -105,11 +113,15 @@ private:
                       eChannelStripType type);
     cChannelStripControl *Slot(eSlotGroup group, int index) const;
     void Broadcast(cChannelStripControl::eEvent event, bool midi, bool unused);
+    static void Deliver(cChannelStripControl *strip, cChannelStripControl::eEvent event);
+    // What every strip reads: the mixer configuration and the settings.
+    void Prepare(cChannelStripControl *strip) const;
 
     tConfigurationSource mConfiguration;
     // The configuration the strips were last built from.
     sSurfaceChannelsConfiguration mBuilt;
     std::function<bool(UBYTE)> mFollowPan;
+    const sStripSurfaceSettings *mSettings = nullptr;
     std::vector<tNetObjectPtr<cChannelStripControl>> mSlots;
     tNetObjectPtr<cChannelStripControl> mWedge;
     tNetObjectPtr<cChannelStripControl> mIEM;

@@ -200,7 +200,17 @@ TEST_F(SurfaceLinks, TheMonoMeterFollowsTheMainMixModeAndIsRelinkedOnAChange)
         {"Metering Repeater", UWORD(0x15C9 + m), "Control Surface Main Meter Mono", 0x1001, 0, false, 0},
         {"Metering Repeater", UWORD(0x1D5B + m), "Control Surface PAFL Mono Peak LED", 0x1000, 0, false, 0},
     };
-    EXPECT_EQ(Links(before), expected);
+    // The mono meter's links; the PAFL meters are made again beside them.
+    std::vector<sLink> mono;
+    int paflMeters = 0;
+    for (const sLink &l : Links(before))
+    {
+        if (l.mDestination == "Control Surface Main Meter Mono" || l.mDestination == "Control Surface PAFL Mono Peak LED")
+            mono.push_back(l);
+        paflMeters += l.mDestination == "Control Surface Main Meter Left";
+    }
+    EXPECT_EQ(mono, expected);
+    EXPECT_EQ(paflMeters, 2) << "removed and made again";
     EXPECT_EQ(mSurface->GetMonoMeterParamPoint(), 0x15C9 + m);
     EXPECT_EQ(mSurface->GetMonoMeterPeakParamPoint(), 0x1D5B + m);
 

@@ -1,0 +1,828 @@
+#include "Surface/Core/BankSwitcher/BankSwitcherManager.h"
+
+#include "Common/Misc/NonVolatileStorageManager.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
+#include "Surface/Core/SurfaceChannels/ChannelListener.h"
+#include "Surface/Core/SurfaceChannels/ChannelStripControl.h"
+#include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
+
+#include <cstdio>
+#include <cstring>
+
+const char *const cBankSwitcherManager::OBJECT_NAME = "Bank Switcher Manager";
+
+namespace BankSwitcherManagerDetail
+{
+constexpr UBYTE THIRD_BANK = 3;
+// Status lengths by version 1 to 5.
+constexpr int STATUS_LENGTHS[6] = {0, 27, 33, 34, 35, 37};
+constexpr const char *PAFL_LED = "Control Surface PAFL LED";
+constexpr const char *MAIN_METER_LEFT = "Control Surface Main Meter Left";
+constexpr const char *MAIN_METER_RIGHT = "Control Surface Main Meter Right";
+constexpr UWORD PAFL_ACTIVE = 0x12CA;
+constexpr UWORD PAFL_METERS = 0x15C9;
+constexpr UWORD NO_PAFL_METER = 0x1DC1;
+
+// Modes whose colour counts for a change of a custom rotary record.
+bool ColourMatters(UBYTE mode) { return mode == 1 || (mode >= 3 && mode <= 7) || (mode >= 9 && mode <= 12); }
+} // namespace BankSwitcherManagerDetail
+
+cBankSwitcherManager::cBankSwitcherManager(const sSetup &setup)
+    : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS), mSetup(setup)
+{
+    if (setup.mStorage != nullptr)
+        mStore = static_cast<sStore *>(setup.mStorage->AllocateBBSRAM(sizeof(sStore)));
+    else
+        mStore = &mScratchStore;
+    const bool intact =
+        setup.mStorage == nullptr
+            ? false
+            : setup.mStorage->AreSentinelsCorrect(&mStore->mBeginSentinel, SENTINEL_BEGINNING, &mStore->mEndSentinel,
+                                                  SENTINEL_END, OBJECT_NAME);
+    if (!intact)
+        LoadDefaults();
+    // A PAFL number a damaged store or an old show left out of range.
+    if (mStore->mPAFLNumber >= NUMBER_OF_PAFL_NUMBERS)
+    {
+        ERR_TRACE("Stored PAFL number %d reset to 0", int(mStore->mPAFLNumber));
+        mStore->mPAFLNumber = 0;
+    }
+    RefreshSettings();
+    if (mSetup.mChannels != nullptr)
+        mSetup.mChannels->SetSurfaceSettings(&mSettings);
+
+    for (int b = 0; b < NUMBER_OF_BANKS; ++b)
+    {
+        const eBank bank = eBank(b);
+        cBankSwitcher::sSetup bankSetup;
+        bankSetup.mOwner = this;
+        bankSetup.mLEDs = setup.mLEDs;
+        bankSetup.mBank = bank;
+        bankSetup.mDisplays = setup.mDisplays;
+        bankSetup.mStorage = setup.mStorage;
+        bankSetup.mChannels = setup.mChannels;
+        bankSetup.mRackPrefix = setup.mRackPrefix;
+        bankSetup.mMakeLinks = setup.mMakeLinks;
+        if (setup.mHardware != nullptr)
+        {
+            bankSetup.mName = setup.mHardware->GetBankSwitcherName(bank);
+            bankSetup.mStrips = setup.mHardware->GetNumberOfStripsForBank(bank);
+            bankSetup.mStripOffset = setup.mHardware->GetStripOffsetForBank(bank);
+        }
+        if (bankSetup.mName.empty())
+        {
+            char name[OBJECT_PATH_SIZE];
+            std::snprintf(name, sizeof name, "Bank Switcher %d", b + 1);
+            bankSetup.mName = name;
+        }
+        mBanks[b] = std::make_unique<cBankSwitcher>(bankSetup);
+    }
+    CopyLinkFlagsToBanks();
+    if (mSetup.mMakeLinks)
+    {
+        CreateAssignments();
+        LinkPAFL(0);
+    }
+}
+
+cBankSwitcherManager::~cBankSwitcherManager()
+{
+    Unregister();
+    if (mSetup.mChannels != nullptr)
+        mSetup.mChannels->SetSurfaceSettings(nullptr);
+    for (auto &bank : mBanks)
+        bank.reset();
+}
+
+void cBankSwitcherManager::LoadDefaults()
+{
+    std::memset(mStore, 0, sizeof(sStore));
+    mStore->mRTAPeakBand = 1;
+    mStore->mGEQValuesOnDisplays = 1;
+    mStore->mSpillBanks[0] = 1;
+    mStore->mSpillBanks[1] = 1;
+    mStore->mSpillPlaceDCA = 1;
+    mStore->mBeginSentinel = SENTINEL_BEGINNING;
+    mStore->mEndSentinel = SENTINEL_END;
+}
+
+void cBankSwitcherManager::RefreshSettings()
+{
+    mSettings.mRotaryFunction = UBYTE(mStore->mRotaryFunction);
+    mSettings.mTextDisplayMode = UBYTE(mStore->mDisplayMode);
+    for (int i = 0; i < sStripSurfaceSettings::NUMBER_OF_CUSTOM_ROTARIES; ++i)
+    {
+        const sCustomRotaryRecord &record = mStore->mCustomRotaries[i];
+        mSettings.mCustomRotaries[i].mMode = UBYTE(record.mMode);
+        mSettings.mCustomRotaries[i].mChannel = sStripConfig{eChannelStripType(UBYTE(record.mType)), record.mNumber};
+        mSettings.mCustomRotaries[i].mColour = UBYTE(record.mColour);
+    }
+}
+
+void cBankSwitcherManager::CopyLinkFlagsToBanks()
+{
+    for (auto &bank : mBanks)
+        bank->SetLinkFlags(mStore->mLinkPAFLToSelect != 0, mStore->mLinkInputPAFLToMix != 0,
+                           mStore->mLinkMixPAFLToMix != 0);
+}
+
+sMixerConfigurationSettings cBankSwitcherManager::MixerConfiguration() const
+{
+    return mSetup.mMixerConfiguration ? mSetup.mMixerConfiguration() : sMixerConfigurationSettings::Default();
+}
+
+cBankSwitcher *cBankSwitcherManager::GetBankSwitcher(eBank bank) const
+{
+    return bank >= 0 && bank < NUMBER_OF_BANKS ? mBanks[bank].get() : nullptr;
+}
+
+// ---- Links -----------------------------------------------------------------
+
+void cBankSwitcherManager::CreateAssignments()
+{
+    for (const sBankLink &l : GetOwnAssignments())
+        RequestParameterLink(l.mSource, l.mSourceParameter, l.mDestination, l.mDestinationParameter, l.mSync,
+                             l.mBidirectional);
+}
+
+std::vector<sBankLink> cBankSwitcherManager::GetOwnAssignments() const
+{
+    const std::string rack = mSetup.mRackPrefix;
+    std::vector<sBankLink> links = {
+        {"Control Surface GEQ Fader Flip Switch", 0x1000, OBJECT_NAME, P_GEQ_FLIP, false, false},
+        {"Control Surface Home Switch", 0x1000, OBJECT_NAME, P_HOME, false, false},
+        {OBJECT_NAME, P_DISPLAY_MODE, "Control Surface View Switch Manager", 0x1000, true, true},
+        {OBJECT_NAME, P_ROTARY_FUNCTION, "Control Surface Encoder Function Switch Manager", 0x1000, true, true},
+        {OBJECT_NAME, P_HEADPHONE_SOURCE, rack + "Channel Mapper", 0x1157, true, false}};
+    // The rack's channel selector serving this surface, when the rack has one.
+    if (mSetup.mChannelSelectorNumber != NO_CHANNEL_SELECTOR)
+    {
+        char selector[OBJECT_PATH_SIZE];
+        std::snprintf(selector, sizeof selector, "%sControl Surface Channel Selector %02d", rack.c_str(),
+                      int(mSetup.mChannelSelectorNumber) + 1);
+        links.push_back({OBJECT_NAME, P_PAFL_NUMBER, selector, 0x10D9, true, false});
+    }
+    return links;
+}
+
+std::vector<sBankLink> cBankSwitcherManager::GetAssignments() const
+{
+    std::vector<sBankLink> links = GetOwnAssignments();
+    const std::vector<sBankLink> pafl = GetPAFLLinks(mLinkedPAFLNumber);
+    links.insert(links.end(), pafl.begin(), pafl.end());
+    for (const auto &bank : mBanks)
+    {
+        const std::vector<sBankLink> own = bank->GetAssignments();
+        links.insert(links.end(), own.begin(), own.end());
+    }
+    return links;
+}
+
+std::vector<sBankLink> cBankSwitcherManager::GetPAFLLinks(UBYTE number) const
+{
+    using namespace BankSwitcherManagerDetail;
+    UWORD left = NO_PAFL_METER;
+    UWORD right = NO_PAFL_METER;
+    if (number < mPAFLCount)
+    {
+        left = UWORD(mMeterBase + 2 * number + PAFL_METERS);
+        right = UWORD(left + 1);
+    }
+    return {{mSetup.mRackPrefix + "DCA Levels and Mutes", UWORD(PAFL_ACTIVE + number), PAFL_LED, 0x1000, true, false},
+            {"Metering Repeater", left, MAIN_METER_LEFT, 0x1001, false, false},
+            {"Metering Repeater", right, MAIN_METER_RIGHT, 0x1001, false, false}};
+}
+
+void cBankSwitcherManager::LinkPAFL(UBYTE remove)
+{
+    const bool off = remove != 0;
+    UBYTE number = mStore->mPAFLNumber;
+    if (off)
+        number = mLinkedPAFLNumber;
+    else
+    {
+        const sMixerConfigurationSettings mixer = MixerConfiguration();
+        mPAFLCount = mixer.mNumberOfPAFLs;
+        mMeterBase = UBYTE(mixer.mNumberOfMonoGroups + mixer.mNumberOfMonoFXSends + mixer.mNumberOfMonoAuxes +
+                           mixer.GetNumberOfMainMixChannels() +
+                           2 * (mixer.mNumberOfStereoGroups + mixer.mNumberOfStereoFXSends + mixer.mNumberOfStereoAuxes));
+        mLinkedPAFLNumber = number;
+    }
+    for (const sBankLink &l : GetPAFLLinks(number))
+        RequestParameterLink(l.mSource, l.mSourceParameter, l.mDestination, l.mDestinationParameter, l.mSync,
+                             l.mBidirectional, off);
+}
+
+// ---- Start-up and configuration --------------------------------------------
+
+void cBankSwitcherManager::ComputeDefaultMix()
+{
+    const sMixerConfigurationSettings mixer = MixerConfiguration();
+    mDefaultMix = sStripConfig{mixer.GetNumberOfMainMixChannels() > 0 ? MAIN_CHANNEL : NO_CHANNEL_STRIP, 0};
+}
+
+void cBankSwitcherManager::InitialEnquiryComplete()
+{
+    if (mStarted)
+        return;
+    mStarted = true;
+    mSelected = mSetup.mChannels != nullptr ? mSetup.mChannels->GetUnusedChannel() : nullptr;
+    if (mSetup.mChannels != nullptr)
+        mSetup.mChannels->InitialEnquiryComplete();
+    for (auto &bank : mBanks)
+        bank->InitialEnquiryComplete();
+    ComputeDefaultMix();
+    SelectDefaultMixChannel();
+    SelectChannelControl(mSelected);
+}
+
+void cBankSwitcherManager::NewInputConfiguration()
+{
+    for (auto &bank : mBanks)
+        bank->ClearChannels();
+    mSelected = nullptr;
+    if (mSetup.mChannels != nullptr)
+        mSetup.mChannels->NewInputConfiguration();
+    SelectDefaultMixChannel();
+    for (auto &bank : mBanks)
+        bank->ReloadStrips();
+    if (mSetup.mChannels != nullptr)
+        SelectChannelControl(mSetup.mChannels->GetUnusedChannel());
+}
+
+void cBankSwitcherManager::MixerConfigurationChanging()
+{
+    for (auto &bank : mBanks)
+        bank->ClearChannels();
+    mSelected = nullptr;
+}
+
+void cBankSwitcherManager::NewMixerConfiguration()
+{
+    ComputeDefaultMix();
+    SelectDefaultMixChannel();
+    for (auto &bank : mBanks)
+        bank->NewMixerConfiguration();
+    if (mSetup.mChannels != nullptr)
+        SelectChannelControl(mSetup.mChannels->GetUnusedChannel());
+    LinkPAFL(1);
+    LinkPAFL(0);
+}
+
+void cBankSwitcherManager::SetRecallFilters(const std::vector<UBYTE> &filter)
+{
+    for (int b = 0; b < NUMBER_OF_BANKS; ++b)
+    {
+        const size_t byte = size_t(2 + b);
+        mBanks[b]->SetRecallFilter(byte < filter.size() && filter[byte] != 0);
+    }
+}
+
+void cBankSwitcherManager::HomeKeyPressed()
+{
+    SelectDefaultMixChannel();
+    if (mSetup.mChannels != nullptr)
+        SelectChannelControl(mSetup.mChannels->GetUnusedChannel());
+    for (auto &bank : mBanks)
+        bank->SetCurrentLayer(0);
+}
+
+// ---- Selections and layers -------------------------------------------------
+
+void cBankSwitcherManager::SelectChannelControl(cChannelStripControl *control)
+{
+    if (control == nullptr)
+    {
+        ERR_TRACE("Attempt to select non-existant channel");
+        return;
+    }
+    mSelected = control;
+    mChannelSelected = true;
+    for (auto &bank : mBanks)
+        bank->OnSelectedChannel(control);
+    PublishSelectedChannel();
+}
+
+void cBankSwitcherManager::PublishSelectedChannel()
+{
+    if (mSelected == nullptr)
+        return;
+    const UBYTE bytes[3] = {UBYTE(mSelected->GetConfig().mType), mSelected->GetConfig().mNumber,
+                            mSelected->GetRackChannel()};
+    PublishBytes(P_SELECTED_CHANNEL, bytes, 3);
+}
+
+void cBankSwitcherManager::StripSelected(UBYTE strip, eBank bank, UBYTE layer)
+{
+    mStore->mLastSelectedStrip = strip;
+    mStore->mLastSelectedBank = bank;
+    mLastSelectedLayer = layer;
+    const UBYTE bytes[3] = {strip, UBYTE(bank), layer};
+    PublishBytes(P_LAST_SELECTED_STRIP, bytes, 3);
+}
+
+void cBankSwitcherManager::SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE mix, eBank bank, UBYTE,
+                                            UBYTE strip)
+{
+    if (type == DCA_CHANNEL && mStore->mSpillModeActive != 0)
+    {
+        // Spills are not performed: the DCA's mix key goes back off.
+        if (cBankSwitcher *switcher = GetBankSwitcher(bank))
+        {
+            const UBYTE off = 0;
+            switcher->PublishStripValue(UWORD(cChannelListener::P_MIX + strip), &off, 1);
+        }
+        return;
+    }
+    mSelectedMix = sStripConfig{type, number};
+    mSelectedMixThird = mix;
+    if (mSetup.mChannels != nullptr)
+        mSetup.mChannels->SelectMixChannel(type, number, mix);
+    const UBYTE bytes[3] = {UBYTE(type), number, mix};
+    PublishBytes(P_SELECTED_MIX, bytes, 3);
+}
+
+void cBankSwitcherManager::SelectDefaultMixChannel()
+{
+    SelectMixChannel(mDefaultMix.mType, mDefaultMix.mNumber, 0, eBank(BankSwitcherManagerDetail::THIRD_BANK), 0, 0);
+}
+
+void cBankSwitcherManager::BankLayerChanged(eBank bank)
+{
+    cBankSwitcher *changed = GetBankSwitcher(bank);
+    if (changed == nullptr || mStore->mLayersLinked[bank] == 0)
+        return;
+    const UBYTE layer = changed->GetCurrentLayer();
+    for (int b = 0; b < NUMBER_OF_BANKS; ++b)
+        if (b != bank && mStore->mLayersLinked[b] != 0 && mBanks[b]->GetCurrentLayer() != layer)
+            mBanks[b]->SetCurrentLayer(layer);
+}
+
+void cBankSwitcherManager::UpdateLinkedLayers()
+{
+    for (int b = 0; b < NUMBER_OF_BANKS; ++b)
+        if (mStore->mLayersLinked[b] != 0)
+        {
+            BankLayerChanged(eBank(b));
+            return;
+        }
+}
+
+bool cBankSwitcherManager::HasPermission(int permission) const
+{
+    return !mSetup.mPermission || mSetup.mPermission(permission);
+}
+
+void cBankSwitcherManager::PermissionBlocked()
+{
+    if (mSetup.mPermissionBlocked)
+        mSetup.mPermissionBlocked();
+}
+
+void cBankSwitcherManager::AssignModeChanged(bool on, UWORD word)
+{
+    if (!on)
+    {
+        PublishBytes(P_HIDE_NOTIFICATION, nullptr, 0);
+        return;
+    }
+    const UBYTE bytes[2] = {UBYTE(word >> 8), UBYTE(word)};
+    PublishBytes(P_SHOW_NOTIFICATION, bytes, 2);
+}
+
+void cBankSwitcherManager::SetSceneSafeAssign(bool on)
+{
+    mSettings.mSceneSafeAssign = on;
+    if (mSetup.mChannels != nullptr)
+        mSetup.mChannels->SceneSafeAssignChanged();
+}
+
+void cBankSwitcherManager::SetTalkbackAssign(bool on)
+{
+    mSettings.mTalkbackAssign = on;
+    if (mSetup.mChannels != nullptr)
+        mSetup.mChannels->TalkbackAssignChanged();
+}
+
+UBYTE cBankSwitcherManager::GetCustomIDFromRotaryFunction(UBYTE function) const
+{
+    if (function >= 2 && function <= 5)
+        return UBYTE(function - 2);
+    ERR_TRACE("Not a Custom Rotary Function: %d", int(function));
+    return 0;
+}
+
+// ---- Messages --------------------------------------------------------------
+
+void cBankSwitcherManager::PublishBytes(UWORD parameter, const UBYTE *bytes, UWORD length)
+{
+    mInformMessage.SetLength(length);
+    if (length > 0)
+        std::memcpy(mInformMessage.GetDataBuffer(), bytes, length);
+    Publish(parameter, mInformMessage);
+}
+
+void cBankSwitcherManager::PublishByte(UWORD parameter, UBYTE value) { PublishBytes(parameter, &value, 1); }
+
+void cBankSwitcherManager::PublishHeadphoneSource()
+{
+    const UBYTE bytes[2] = {0, mStore->mPAFLNumber};
+    PublishBytes(P_HEADPHONE_SOURCE, bytes, 2);
+}
+
+void cBankSwitcherManager::SetPAFLNumber(UBYTE number)
+{
+    if (number >= NUMBER_OF_PAFL_NUMBERS)
+    {
+        ERR_TRACE("PAFL number %d refused", int(number));
+        return;
+    }
+    LinkPAFL(1);
+    mStore->mPAFLNumber = number;
+    LinkPAFL(0);
+    if (mSetup.mChannels != nullptr)
+        mSetup.mChannels->PAFLNumberChanged(number);
+    PublishHeadphoneSource();
+}
+
+bool cBankSwitcherManager::CustomRotaryChanged(UBYTE id, const UBYTE record[4]) const
+{
+    const sCustomRotaryRecord &stored = mStore->mCustomRotaries[id];
+    if (UBYTE(stored.mMode) != record[0])
+        return true;
+    if (BankSwitcherManagerDetail::ColourMatters(record[0]) && UBYTE(stored.mColour) != record[3])
+        return true;
+    return record[0] == 2 && (UBYTE(stored.mType) != record[1] || stored.mNumber != record[2]);
+}
+
+void cBankSwitcherManager::SetCustomRotary(UBYTE id, const UBYTE record[4])
+{
+    sCustomRotaryRecord &stored = mStore->mCustomRotaries[id];
+    stored.mMode = record[0];
+    stored.mType = record[1];
+    stored.mNumber = record[2];
+    stored.mColour = record[3];
+    RefreshSettings();
+}
+
+void cBankSwitcherManager::EntrypointMessage(cJTNetMessage &message)
+{
+    const UWORD method = message.mMethod;
+    if (method == M_ALL_SET_CURRENT_STORE)
+    {
+        SetStatus(message);
+        return;
+    }
+    if (method == M_ALL_GET_CURRENT_STORE)
+    {
+        GetStatus(message);
+        return;
+    }
+    if (method < P_STORED_BYTE || method >= P_STORED_BYTE + NUMBER_OF_PARAMETERS || method == P_LAST_SELECTED_STRIP ||
+        method == P_HEADPHONE_SOURCE || method == P_SHOW_NOTIFICATION || method == P_HIDE_NOTIFICATION ||
+        method == 0x1009 || method == 0x100B)
+    {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    if (method == P_UNFREEZE_ALL)
+    {
+        for (auto &bank : mBanks)
+            bank->ResetFreezeInLayers();
+        return;
+    }
+    if (method == P_SPILL_CHANNEL)
+    {
+        ERR_TRACE("Spill channel should not be set from outside BSM");
+        return;
+    }
+    UWORD needed = 1;
+    if (method == P_SELECTED_CHANNEL)
+        needed = 2;
+    else if (method == P_SELECTED_MIX || method == P_LAYERS_LINKED)
+        needed = 3;
+    else if (method >= P_CUSTOM_ROTARY && method < P_CUSTOM_ROTARY + 4)
+        needed = 4;
+    if (message.GetLength() < needed)
+    {
+        ERR_TRACE("Message length problem");
+        return;
+    }
+    const UBYTE byte = message.GetDataBufferUBYTE(0);
+    switch (method)
+    {
+    case P_STORED_BYTE: break;
+    case P_LINK_PAFL_TO_SELECT: mStore->mLinkPAFLToSelect = byte != 0; break;
+    case P_LINK_INPUT_PAFL_TO_MIX: mStore->mLinkInputPAFLToMix = byte != 0; break;
+    case P_LINK_MIX_PAFL_TO_MIX: mStore->mLinkMixPAFLToMix = byte != 0; break;
+    case P_GEQ_FLIP:
+        if (byte == 0)
+            return;
+        // The graphic EQ is never flipped onto the faders here.
+        if (!HasPermission(19))
+            PermissionBlocked();
+        break;
+    case P_SELECTED_CHANNEL:
+        if (mSetup.mChannels != nullptr)
+            SelectChannelControl(mSetup.mChannels->GetChannel(eChannelStripType(byte), message.GetDataBufferUBYTE(1)));
+        return;
+    case P_SELECTED_MIX:
+        SelectMixChannel(eChannelStripType(byte), message.GetDataBufferUBYTE(1), message.GetDataBufferUBYTE(2),
+                         eBank(BankSwitcherManagerDetail::THIRD_BANK), 0, 0);
+        return;
+    case P_RTA_PEAK_BAND: mStore->mRTAPeakBand = byte != 0; break;
+    case P_DISPLAY_MODE:
+        mStore->mDisplayMode = byte;
+        RefreshSettings();
+        if (mSetup.mChannels != nullptr)
+            mSetup.mChannels->ViewChanged();
+        return;
+    case P_ROTARY_FUNCTION:
+        mStore->mRotaryFunction = byte;
+        RefreshSettings();
+        if (mSetup.mChannels != nullptr)
+            mSetup.mChannels->RotaryFunctionChange();
+        return;
+    case P_GEQ_VALUES_ON_DISPLAYS: mStore->mGEQValuesOnDisplays = byte != 0; break;
+    case P_LAYERS_LINKED:
+        for (int b = 0; b < NUMBER_OF_BANKS; ++b)
+            mStore->mLayersLinked[b] = message.GetDataBufferUBYTE(b) != 0;
+        UpdateLinkedLayers();
+        break;
+    case P_NO_SENDS_ON_FADERS:
+        mStore->mNoSendsOnFaders = byte != 0;
+        if (mSetup.mChannels != nullptr)
+            mSetup.mChannels->NoSendsOnFadersChanged();
+        break;
+    case P_PAFL_NUMBER:
+        if (byte >= NUMBER_OF_PAFL_NUMBERS)
+        {
+            ERR_TRACE("PAFL number %d refused", int(byte));
+            return;
+        }
+        SetPAFLNumber(byte);
+        break;
+    case P_HOME:
+        if (byte != 0)
+            HomeKeyPressed();
+        return;
+    case P_SPILL_MODE: mStore->mSpillModeActive = byte != 0; break;
+    case P_SPILL_ORDER:
+        if (byte >= 2)
+        {
+            ERR_TRACE("Unknown spill order");
+            return;
+        }
+        mStore->mSpillOrder = byte;
+        break;
+    case P_SPILL_LAYOUT:
+        if (byte >= 2)
+        {
+            ERR_TRACE("Unknown spill layout");
+            return;
+        }
+        mStore->mSpillLayout = byte;
+        break;
+    case P_SPILL_BANK:
+    case P_SPILL_BANK + 1:
+    case P_SPILL_BANK + 2: mStore->mSpillBanks[method - P_SPILL_BANK] = byte != 0; break;
+    case P_SPILL_DIRECTION: mStore->mSpillDirection = byte != 0; break;
+    case P_SPILL_KEEP_FROZEN: mStore->mSpillKeepFrozen = byte != 0; break;
+    case P_SPILL_PLACE_DCA: mStore->mSpillPlaceDCA = byte != 0; break;
+    default:
+        if (method >= P_CUSTOM_ROTARY && method < P_CUSTOM_ROTARY + 4)
+        {
+            const UBYTE id = UBYTE(method - P_CUSTOM_ROTARY);
+            SetCustomRotary(id, message.GetDataBuffer());
+            if (mSetup.mChannels != nullptr)
+                mSetup.mChannels->RotaryFunctionChange();
+            break;
+        }
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    if (method >= P_LINK_PAFL_TO_SELECT && method <= P_LINK_MIX_PAFL_TO_MIX)
+        CopyLinkFlagsToBanks();
+    InformOtherObjects(message);
+}
+
+bool cBankSwitcherManager::FillValue(UWORD parameter, cJTNetMessage &message) const
+{
+    std::vector<UBYTE> bytes;
+    switch (parameter)
+    {
+    case P_STORED_BYTE: bytes = {mStore->mStoredByte}; break;
+    case P_LINK_PAFL_TO_SELECT: bytes = {mStore->mLinkPAFLToSelect}; break;
+    case P_LINK_INPUT_PAFL_TO_MIX: bytes = {mStore->mLinkInputPAFLToMix}; break;
+    case P_LINK_MIX_PAFL_TO_MIX: bytes = {mStore->mLinkMixPAFLToMix}; break;
+    case P_SELECTED_CHANNEL:
+        if (!mChannelSelected || mSelected == nullptr)
+            return false;
+        bytes = {UBYTE(mSelected->GetConfig().mType), mSelected->GetConfig().mNumber, mSelected->GetRackChannel()};
+        break;
+    case P_SELECTED_MIX: bytes = {UBYTE(mSelectedMix.mType), mSelectedMix.mNumber, mSelectedMixThird}; break;
+    case P_RTA_PEAK_BAND: bytes = {mStore->mRTAPeakBand}; break;
+    case P_DISPLAY_MODE: bytes = {UBYTE(mStore->mDisplayMode)}; break;
+    case P_ROTARY_FUNCTION: bytes = {UBYTE(mStore->mRotaryFunction)}; break;
+    case P_GEQ_VALUES_ON_DISPLAYS: bytes = {mStore->mGEQValuesOnDisplays}; break;
+    case P_LAYERS_LINKED:
+        bytes = {mStore->mLayersLinked[0], mStore->mLayersLinked[1], mStore->mLayersLinked[2]};
+        break;
+    case P_NO_SENDS_ON_FADERS: bytes = {mStore->mNoSendsOnFaders}; break;
+    case P_LAST_SELECTED_STRIP:
+        bytes = {mStore->mLastSelectedStrip, UBYTE(mStore->mLastSelectedBank), mLastSelectedLayer};
+        break;
+    case P_PAFL_NUMBER: bytes = {mStore->mPAFLNumber}; break;
+    case P_HEADPHONE_SOURCE: bytes = {0, mStore->mPAFLNumber}; break;
+    case P_SPILL_MODE: bytes = {mStore->mSpillModeActive}; break;
+    case P_SPILL_ORDER: bytes = {UBYTE(mStore->mSpillOrder)}; break;
+    case P_SPILL_LAYOUT: bytes = {UBYTE(mStore->mSpillLayout)}; break;
+    case P_SPILL_BANK:
+    case P_SPILL_BANK + 1:
+    case P_SPILL_BANK + 2: bytes = {mStore->mSpillBanks[parameter - P_SPILL_BANK]}; break;
+    case P_SPILL_CHANNEL: bytes = {0, 0}; break;
+    case P_SPILL_DIRECTION: bytes = {mStore->mSpillDirection}; break;
+    case P_SPILL_KEEP_FROZEN: bytes = {mStore->mSpillKeepFrozen}; break;
+    case P_SPILL_PLACE_DCA: bytes = {mStore->mSpillPlaceDCA}; break;
+    default:
+        if (parameter >= P_CUSTOM_ROTARY && parameter < P_CUSTOM_ROTARY + 4)
+        {
+            const sCustomRotaryRecord &record = mStore->mCustomRotaries[parameter - P_CUSTOM_ROTARY];
+            bytes = {UBYTE(record.mMode), UBYTE(record.mType), record.mNumber, UBYTE(record.mColour)};
+            break;
+        }
+        return false;
+    }
+    message.SetLength(UWORD(bytes.size()));
+    std::memcpy(message.GetDataBuffer(), bytes.data(), bytes.size());
+    return true;
+}
+
+void cBankSwitcherManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
+                                           UWORD sourceMethod)
+{
+    if (sourceMethod == P_SELECTED_CHANNEL && !mChannelSelected)
+        return;
+    if (!FillValue(sourceMethod, mMessage))
+    {
+        cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+        return;
+    }
+    mMessage.mSource = GetHandle();
+    SendReply(connectionId, handle, destinationMethod);
+}
+
+// ---- Status ----------------------------------------------------------------
+
+std::vector<UBYTE> cBankSwitcherManager::PackStatus() const
+{
+    std::vector<UBYTE> status = {VERSION, mStore->mLinkPAFLToSelect, mStore->mLinkInputPAFLToMix,
+                                 mStore->mLinkMixPAFLToMix, mStore->mRTAPeakBand, mStore->mGEQValuesOnDisplays};
+    for (const sCustomRotaryRecord &record : mStore->mCustomRotaries)
+    {
+        status.push_back(UBYTE(record.mMode));
+        status.push_back(UBYTE(record.mType));
+        status.push_back(record.mNumber);
+        status.push_back(UBYTE(record.mColour));
+    }
+    status.push_back(UBYTE(mStore->mRotaryFunction));
+    status.push_back(UBYTE(mStore->mDisplayMode));
+    for (UBYTE linked : mStore->mLayersLinked)
+        status.push_back(linked);
+    status.push_back(mStore->mNoSendsOnFaders);
+    status.push_back(mStore->mSpillModeActive);
+    status.push_back(UBYTE(mStore->mSpillOrder));
+    status.push_back(UBYTE(mStore->mSpillLayout));
+    for (UBYTE bank : mStore->mSpillBanks)
+        status.push_back(bank);
+    status.push_back(mStore->mSpillDirection);
+    status.push_back(mStore->mSpillKeepFrozen);
+    status.push_back(mStore->mSpillPlaceDCA);
+    return status;
+}
+
+void cBankSwitcherManager::GetStatus(const cJTNetMessage &request)
+{
+    const std::vector<UBYTE> status = PackStatus();
+    if (status.size() != STATUS_LENGTH)
+        ERR_TRACE("Length is wrong %d %d", int(status.size()), int(STATUS_LENGTH));
+    mMessage.SetLength(UWORD(status.size()));
+    std::memcpy(mMessage.GetDataBuffer(), status.data(), status.size());
+    mMessage.mSource = GetHandle();
+    SendReply(request.mConnectionId, request.mSource, M_REPLY_OK);
+}
+
+void cBankSwitcherManager::SetStatus(const cJTNetMessage &message)
+{
+    using namespace BankSwitcherManagerDetail;
+    if (message.GetLength() < 1)
+    {
+        ERR_TRACE("Bank Switcher Manager - Mismatch version numbers");
+        return;
+    }
+    const UBYTE version = message.GetDataBufferUBYTE(0);
+    if (version < 1 || version > VERSION)
+    {
+        ERR_TRACE("Bank Switcher Manager - Mismatch version numbers");
+        return;
+    }
+    // Nothing is applied from a status shorter than its version's layout.
+    const int length = STATUS_LENGTHS[version];
+    if (message.GetLength() < length)
+    {
+        ERR_TRACE("Length is wrong %d %d", int(message.GetLength()), length);
+        return;
+    }
+    int at = 1;
+    auto next = [&]() { return message.GetDataBufferUBYTE(at++); };
+    auto applyFlag = [&](UBYTE &slot, UWORD parameter) {
+        const UBYTE value = next() != 0 ? 1 : 0;
+        if (slot == value)
+            return;
+        slot = value;
+        PublishByte(parameter, value);
+    };
+    applyFlag(mStore->mLinkPAFLToSelect, P_LINK_PAFL_TO_SELECT);
+    applyFlag(mStore->mLinkInputPAFLToMix, P_LINK_INPUT_PAFL_TO_MIX);
+    applyFlag(mStore->mLinkMixPAFLToMix, P_LINK_MIX_PAFL_TO_MIX);
+    CopyLinkFlagsToBanks();
+    applyFlag(mStore->mRTAPeakBand, P_RTA_PEAK_BAND);
+    applyFlag(mStore->mGEQValuesOnDisplays, P_GEQ_VALUES_ON_DISPLAYS);
+    for (UBYTE id = 0; id < 4; ++id)
+    {
+        const UBYTE record[4] = {next(), next(), next(), next()};
+        if (!CustomRotaryChanged(id, record))
+            continue;
+        SetCustomRotary(id, record);
+        if (mSetup.mChannels != nullptr)
+            mSetup.mChannels->RotaryFunctionChange();
+        PublishBytes(UWORD(P_CUSTOM_ROTARY + id), record, 4);
+    }
+    const UBYTE function = next();
+    if (UBYTE(mStore->mRotaryFunction) != function)
+    {
+        mStore->mRotaryFunction = function;
+        RefreshSettings();
+        if (mSetup.mChannels != nullptr)
+            mSetup.mChannels->RotaryFunctionChange();
+        PublishByte(P_ROTARY_FUNCTION, function);
+    }
+    if (version >= 3)
+    {
+        const UBYTE mode = next();
+        if (UBYTE(mStore->mDisplayMode) != mode)
+        {
+            mStore->mDisplayMode = mode;
+            RefreshSettings();
+            if (mSetup.mChannels != nullptr)
+                mSetup.mChannels->ViewChanged();
+            PublishByte(P_DISPLAY_MODE, mode);
+        }
+    }
+    for (UBYTE &linked : mStore->mLayersLinked)
+        linked = next() != 0 ? 1 : 0;
+    UpdateLinkedLayers();
+    PublishBytes(P_LAYERS_LINKED, mStore->mLayersLinked, 3);
+    const UBYTE noSends = next() != 0 ? 1 : 0;
+    if (noSends != mStore->mNoSendsOnFaders)
+    {
+        mStore->mNoSendsOnFaders = noSends;
+        if (mSetup.mChannels != nullptr)
+            mSetup.mChannels->NoSendsOnFadersChanged();
+        PublishByte(P_NO_SENDS_ON_FADERS, noSends);
+    }
+    if (version >= 2)
+    {
+        applyFlag(mStore->mSpillModeActive, P_SPILL_MODE);
+        const UBYTE order = next();
+        if (order >= 2)
+            ERR_TRACE("Unknown spill order");
+        else if (UBYTE(mStore->mSpillOrder) != order)
+        {
+            mStore->mSpillOrder = order;
+            PublishByte(P_SPILL_ORDER, order);
+        }
+        const UBYTE layout = next();
+        if (layout >= 2)
+            ERR_TRACE("Unknown spill layout");
+        else if (UBYTE(mStore->mSpillLayout) != layout)
+        {
+            mStore->mSpillLayout = layout;
+            PublishByte(P_SPILL_LAYOUT, layout);
+        }
+        for (int b = 0; b < NUMBER_OF_BANKS; ++b)
+            applyFlag(mStore->mSpillBanks[b], UWORD(P_SPILL_BANK + b));
+    }
+    if (version >= 4)
+        applyFlag(mStore->mSpillDirection, P_SPILL_DIRECTION);
+    if (version >= 5)
+    {
+        applyFlag(mStore->mSpillKeepFrozen, P_SPILL_KEEP_FROZEN);
+        applyFlag(mStore->mSpillPlaceDCA, P_SPILL_PLACE_DCA);
+    }
+    if (at != message.GetLength())
+        ERR_TRACE("Length is wrong %d %d", int(message.GetLength()), at);
+}

@@ -1,0 +1,205 @@
+// "Bank Switcher Manager": the surface's three bank switchers and what the
+// whole surface shares: the selected channel and the selected mix, the PAFL
+// links of the strips, the custom rotaries, the strip display mode, the
+// linked layers and the spill settings (kept in the surface's store), and a
+// versioned status for show files. Spills are not performed: their settings
+// are only kept.
+//
+// Dispatch thread; create and delete under the dispatch lock.
+#pragma once
+
+#include "JTNet/Core/NetObject.h"
+#include "Surface/Core/BankSwitcher/BankSwitcher.h"
+#include "Surface/Core/SurfaceChannels/StripOutputs.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class cChannelStripControl;
+class cNonVolatileStorageManager;
+class cSurfaceChannels;
+class cSurfaceHardwareDiscoveryBase;
+struct sMixerConfigurationSettings;
+
+class cBankSwitcherManager : public cNetObject, public cBankSwitcherOwner
+{
+public:
+    static const char *const OBJECT_NAME; // "Bank Switcher Manager"
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 36;
+    static constexpr UWORD SENTINEL_BEGINNING = 0x3F49;
+    static constexpr UWORD SENTINEL_END = 0x590E;
+    static constexpr UBYTE VERSION = 5;
+    static constexpr UWORD STATUS_LENGTH = 37;
+    static constexpr UBYTE NUMBER_OF_PAFL_NUMBERS = 10;
+    static constexpr int NUMBER_OF_BANKS = 3;
+    static constexpr UBYTE NO_CHANNEL_SELECTOR = 8;
+
+    enum eParameter : UWORD
+    {
+        P_STORED_BYTE = 0x1000,
+        P_LINK_PAFL_TO_SELECT = 0x1001,
+        P_LINK_INPUT_PAFL_TO_MIX = 0x1002,
+        P_LINK_MIX_PAFL_TO_MIX = 0x1003,
+        P_GEQ_FLIP = 0x1004,
+        P_SELECTED_CHANNEL = 0x1005,
+        P_SELECTED_MIX = 0x1006,
+        P_UNFREEZE_ALL = 0x1007,
+        P_RTA_PEAK_BAND = 0x1008,
+        P_DISPLAY_MODE = 0x100A,
+        P_ROTARY_FUNCTION = 0x100C,
+        P_CUSTOM_ROTARY = 0x100D, // + 0 to 3
+        P_GEQ_VALUES_ON_DISPLAYS = 0x1011,
+        P_LAYERS_LINKED = 0x1012,
+        P_NO_SENDS_ON_FADERS = 0x1013,
+        P_LAST_SELECTED_STRIP = 0x1014,
+        P_PAFL_NUMBER = 0x1015,
+        P_HOME = 0x1016,
+        P_HEADPHONE_SOURCE = 0x1017,
+        P_SPILL_MODE = 0x1018,
+        P_SPILL_ORDER = 0x1019,
+        P_SPILL_LAYOUT = 0x101A,
+        P_SPILL_BANK = 0x101B, // + bank
+        P_SPILL_CHANNEL = 0x101E,
+        P_SPILL_DIRECTION = 0x101F,
+        P_SPILL_KEEP_FROZEN = 0x1020,
+        P_SPILL_PLACE_DCA = 0x1021,
+        P_SHOW_NOTIFICATION = 0x1022,
+        P_HIDE_NOTIFICATION = 0x1023
+    };
+
+    struct sSetup
+    {
+        cNonVolatileStorageManager *mStorage = nullptr;
+        cSurfaceChannels *mChannels = nullptr;
+        const cSurfaceHardwareDiscoveryBase *mHardware = nullptr;
+        std::vector<cStripDisplay *> mDisplays;
+        cStripLEDs *mLEDs = nullptr;
+        std::string mRackPrefix;
+        // The rack's mixer configuration as it stands; empty: the default.
+        std::function<sMixerConfigurationSettings()> mMixerConfiguration;
+        // The user's permission; empty: every permission held.
+        std::function<bool(int)> mPermission;
+        std::function<void()> mPermissionBlocked;
+        // The rack channel selector serving this surface (0 to 7), or
+        // NO_CHANNEL_SELECTOR while the rack has none.
+        UBYTE mChannelSelectorNumber = NO_CHANNEL_SELECTOR;
+        // Whether construction links the manager and the banks to the
+        // surface's controls and the rack.
+        bool mMakeLinks = true;
+    };
+
+    explicit cBankSwitcherManager(const sSetup &setup);
+    ~cBankSwitcherManager() override;
+
+    void EntrypointMessage(cJTNetMessage &message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
+
+    // The surface's channel mapper is known: the banks load their strips.
+    void InitialEnquiryComplete();
+    void NewInputConfiguration();
+    // Before the strips are rebuilt: the banks let go of them.
+    void MixerConfigurationChanging();
+    void NewMixerConfiguration();
+    void SetRecallFilters(const std::vector<UBYTE> &filter);
+    void HomeKeyPressed();
+    void UpdateLinkedLayers();
+
+    // cBankSwitcherOwner
+    void BankLayerChanged(eBank bank) override;
+    void SelectChannelControl(cChannelStripControl *control) override;
+    void StripSelected(UBYTE strip, eBank bank, UBYTE layer) override;
+    void SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE mix, eBank bank, UBYTE layer,
+                          UBYTE strip) override;
+    void SelectDefaultMixChannel() override;
+    cChannelStripControl *GetSelectedControl() const override { return mSelected; }
+    bool HasPermission(int permission) const override;
+    void PermissionBlocked() override;
+    void AssignModeChanged(bool on, UWORD word) override;
+    void SetSceneSafeAssign(bool on) override;
+    void SetTalkbackAssign(bool on) override;
+
+    cBankSwitcher *GetBankSwitcher(eBank bank) const;
+    // The links the manager and its banks make at start-up.
+    std::vector<sBankLink> GetAssignments() const;
+    const sStripSurfaceSettings &GetSurfaceSettings() const { return mSettings; }
+    UBYTE GetPAFLNumber() const { return mStore->mPAFLNumber; }
+    sStripConfig GetSelectedMix() const { return mSelectedMix; }
+    UBYTE GetCustomIDFromRotaryFunction(UBYTE function) const;
+    std::vector<UBYTE> PackStatus() const;
+
+private:
+    // The stored region; no version, host order.
+    struct sCustomRotaryRecord
+    {
+        SLONG mMode;
+        SLONG mType;
+        UBYTE mNumber;
+        UBYTE mPadding[3];
+        SLONG mColour;
+    };
+    struct sStore
+    {
+        UWORD mBeginSentinel;
+        UBYTE mLinkPAFLToSelect;
+        UBYTE mLinkInputPAFLToMix;
+        UBYTE mLinkMixPAFLToMix;
+        UBYTE mStoredByte;
+        UBYTE mRTAPeakBand;
+        sCustomRotaryRecord mCustomRotaries[4];
+        UBYTE mGEQValuesOnDisplays;
+        SLONG mRotaryFunction;
+        UBYTE mLayersLinked[3];
+        UBYTE mNoSendsOnFaders;
+        SLONG mDisplayMode;
+        UBYTE mPAFLNumber;
+        UBYTE mLastSelectedStrip;
+        SLONG mLastSelectedBank;
+        UBYTE mSpillModeActive;
+        SLONG mSpillOrder;
+        SLONG mSpillLayout;
+        UBYTE mSpillBanks[3];
+        UBYTE mSpillDirection;
+        UBYTE mSpillKeepFrozen;
+        UBYTE mSpillPlaceDCA;
+        UWORD mEndSentinel;
+    };
+
+    void LoadDefaults();
+    void RefreshSettings();
+    void CopyLinkFlagsToBanks();
+    sMixerConfigurationSettings MixerConfiguration() const;
+    void ComputeDefaultMix();
+    void CreateAssignments();
+    void LinkPAFL(UBYTE remove);
+    std::vector<sBankLink> GetOwnAssignments() const;
+    std::vector<sBankLink> GetPAFLLinks(UBYTE number) const;
+    void PublishByte(UWORD parameter, UBYTE value);
+    void PublishBytes(UWORD parameter, const UBYTE *bytes, UWORD length);
+    void PublishSelectedChannel();
+    void PublishHeadphoneSource();
+    void SetPAFLNumber(UBYTE number);
+    void SetCustomRotary(UBYTE id, const UBYTE record[4]);
+    bool CustomRotaryChanged(UBYTE id, const UBYTE record[4]) const;
+    bool FillValue(UWORD parameter, cJTNetMessage &message) const;
+    void GetStatus(const cJTNetMessage &request);
+    void SetStatus(const cJTNetMessage &message);
+
+    sSetup mSetup;
+    sStore *mStore = nullptr;
+    sStore mScratchStore{};
+    sStripSurfaceSettings mSettings;
+    std::unique_ptr<cBankSwitcher> mBanks[NUMBER_OF_BANKS];
+    cChannelStripControl *mSelected = nullptr;
+    bool mChannelSelected = false;
+    sStripConfig mSelectedMix;
+    UBYTE mSelectedMixThird = 0;
+    sStripConfig mDefaultMix;
+    UBYTE mLastSelectedLayer = 0;
+    // The PAFL meter links: the mix base M and the PAFL count W they were made with.
+    UBYTE mMeterBase = 0;
+    UBYTE mPAFLCount = 0;
+    UBYTE mLinkedPAFLNumber = 0;
+    bool mStarted = false;
+};

@@ -1,0 +1,470 @@
+// The bank switcher manager and its three banks over a running core, on the
+// real surface channels and a store in a temporary folder: default layouts,
+// the stored layout across a restart, freeze, FX short flags, statuses and
+// tracking, the strips' keys and assign modes, selections, layers and the
+// PAFL links. A panel probe stands in for the surface's controls.
+#include "Support/CoreHarness.h"
+
+#include "Common/Misc/NonVolatileStorageManager.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
+#include "Surface/Core/BankSwitcher/BankSwitcherManager.h"
+#include "Surface/Core/SurfaceChannels/ChannelListener.h"
+#include "Surface/Core/SurfaceChannels/ChannelStripControl.h"
+#include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
+
+#include <QTemporaryDir>
+
+namespace BankSwitcherTest
+{
+constexpr const char *PANEL = "Bank Test Panel";
+constexpr const char *LEFT = "Channel Left Bank Switcher";
+constexpr const char *MIDDLE = "Channel Middle Bank Switcher";
+constexpr const char *RIGHT = "Channel Right Bank Switcher";
+constexpr UBYTE LEFT_STRIPS = 12;
+constexpr UBYTE RIGHT_STRIPS = 8;
+
+class cBankSwitcherTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mDir.isValid());
+        mConfiguration.mStereoInputPairs[2] = true; // inputs 4 and 5
+        cSyscallPollLocker lock;
+        mPanel.reset(new cListener(PANEL, 0x600));
+        Open();
+    }
+    void TearDown() override
+    {
+        cSyscallPollLocker lock;
+        Close();
+        mPanel.reset();
+    }
+    void Close()
+    {
+        mManager.reset();
+        mChannels.reset();
+        mStorage.reset();
+    }
+    void Open()
+    {
+        mStorage.reset(new cNonVolatileStorageManager(mDir.path() + "/Surface SRAM",
+                                                      cNonVolatileStorageManager::SURFACE_STORE_SIZE, false, true));
+        mChannels.reset(new cSurfaceChannels([this] { return mConfiguration; }, 0));
+        cBankSwitcherManager::sSetup setup;
+        setup.mStorage = mStorage.get();
+        setup.mChannels = mChannels.get();
+        setup.mHardware = &mHardware;
+        setup.mMixerConfiguration = [this] { return mConfiguration.mMixer; };
+        setup.mPermission = [this](int permission) { return permission != mDenied; };
+        setup.mPermissionBlocked = [this] { ++mBlocked; };
+        // The surface's controls are not here: a link to them would wait.
+        setup.mMakeLinks = false;
+        mManager.reset(new cBankSwitcherManager(setup));
+        mManager->InitialEnquiryComplete();
+    }
+    void Restart()
+    {
+        {
+            cSyscallPollLocker lock;
+            Close();
+            Open();
+        }
+        ASSERT_TRUE(cCoreRunner::Settle());
+    }
+    cBankSwitcher *Bank(eBank bank) const { return mManager->GetBankSwitcher(bank); }
+    void Link(const char *source, UWORD parameter)
+    {
+        {
+            cSyscallPollLocker lock;
+            RequestParameterLink(source, parameter, PANEL, parameter, false, false);
+        }
+        ASSERT_TRUE(cCoreRunner::Settle());
+    }
+    void Send(const cNetObject *to, UWORD method, const std::vector<UBYTE> &payload)
+    {
+        ASSERT_TRUE(cCoreRunner::Post(to->GetHandle(), method, payload, mPanel->GetHandle()));
+    }
+    std::vector<UBYTE> Reply(const cNetObject *to, UWORD method, const std::vector<UBYTE> &payload = {},
+                             UWORD replyMethod = M_REPLY_OK)
+    {
+        mPanel->Clear();
+        Send(to, method, payload);
+        const auto replies = mPanel->ReceivedWithMethod(replyMethod);
+        return replies.size() == 1 ? replies[0].mPayload : std::vector<UBYTE>{1, 2, 3};
+    }
+    std::vector<std::vector<UBYTE>> Told(UWORD parameter)
+    {
+        std::vector<std::vector<UBYTE>> values;
+        for (const sReceived &r : mPanel->ReceivedWithMethod(parameter))
+            values.push_back(r.mPayload);
+        return values;
+    }
+    sStripConfig Shown(eBank bank, UBYTE strip)
+    {
+        cSyscallPollLocker lock;
+        const cChannelStripControl *control = Bank(bank)->GetShownControl(strip);
+        return control != nullptr ? control->GetConfig() : sStripConfig{MIDI_STRIP_CHANNEL, 99};
+    }
+    cChannelStripControl *Channel(eChannelStripType type, UBYTE number)
+    {
+        cSyscallPollLocker lock;
+        return mChannels->GetChannel(type, number);
+    }
+
+    cCoreRunner mCore;
+    QTemporaryDir mDir;
+    sSurfaceChannelsConfiguration mConfiguration;
+    cSurfaceHardwareDiscoveryBase mHardware;
+    int mDenied = -1;
+    int mBlocked = 0;
+    std::unique_ptr<cListener> mPanel;
+    std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    std::unique_ptr<cSurfaceChannels> mChannels;
+    std::unique_ptr<cBankSwitcherManager> mManager;
+};
+
+bool operator==(const sStripConfig &a, const std::pair<int, int> &b) { return int(a.mType) == b.first && a.mNumber == b.second; }
+
+TEST_F(cBankSwitcherTest, TheLeftBankSkipsTheSecondMemberOfAStereoPairAndShowsItAsUnused)
+{
+    cSyscallPollLocker lock;
+    const cBankSwitcher *left = Bank(BANK_LEFT);
+    const std::vector<std::pair<int, int>> expected = {{1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 6}, {1, 7}};
+    for (UBYTE s = 0; s < expected.size(); ++s)
+        EXPECT_TRUE(left->GetStoredConfig(0, s) == expected[s]) << int(s);
+    EXPECT_TRUE(left->GetStoredConfig(1, 0) == std::make_pair(1, 13)) << "layer 2 goes on";
+    const cBankSwitcher *right = Bank(BANK_RIGHT);
+    EXPECT_TRUE(right->GetStoredConfig(0, 0) == std::make_pair(8, 0));
+    EXPECT_TRUE(right->GetStoredConfig(1, 6) == std::make_pair(5, 2)) << "entry 15: stereo aux 2";
+    EXPECT_TRUE(right->GetStoredConfig(3, 0) == std::make_pair(1, 46)) << "entry 25: input 47";
+    EXPECT_EQ(Bank(BANK_MIDDLE)->GetNumberOfStrips(), 0);
+}
+
+TEST_F(cBankSwitcherTest, AStripOnTheSecondMemberOfAStereoPairShowsTheUnusedStrip)
+{
+    std::vector<UBYTE> layout(2u * 6 * LEFT_STRIPS, 0);
+    layout[0] = 1;
+    layout[1] = 5;
+    layout[2] = 1;
+    layout[3] = 4;
+    Send(Bank(BANK_LEFT), cBankSwitcher::P_STRIP_SETTINGS, layout);
+    EXPECT_TRUE(Shown(BANK_LEFT, 0) == std::make_pair(0, 0));
+    EXPECT_TRUE(Shown(BANK_LEFT, 1) == std::make_pair(1, 4));
+}
+
+TEST_F(cBankSwitcherTest, TheStatusIsTheStoredLayoutAndSurvivesARestart)
+{
+    const std::vector<UBYTE> status = Reply(Bank(BANK_LEFT), M_ALL_GET_CURRENT_STORE);
+    ASSERT_EQ(status.size(), 2u + 12u * LEFT_STRIPS);
+    EXPECT_EQ(status[0], cBankSwitcher::VERSION);
+    EXPECT_EQ(status[1], LEFT_STRIPS);
+    EXPECT_EQ(Reply(Bank(BANK_RIGHT), M_ALL_GET_CURRENT_STORE).size(), 2u + 12u * RIGHT_STRIPS);
+
+    std::vector<UBYTE> changed = status;
+    changed[2] = 13; // a DCA on the first strip
+    changed[3] = 2;
+    Send(Bank(BANK_LEFT), M_ALL_SET_CURRENT_STORE, changed);
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    EXPECT_EQ(Reply(Bank(BANK_LEFT), M_ALL_GET_CURRENT_STORE), changed);
+    EXPECT_TRUE(Shown(BANK_LEFT, 0) == std::make_pair(13, 2));
+}
+
+TEST_F(cBankSwitcherTest, ADamagedSentinelResetsTheLayout)
+{
+    std::vector<UBYTE> layout(2u * 6 * LEFT_STRIPS, 0);
+    Send(Bank(BANK_LEFT), cBankSwitcher::P_STRIP_SETTINGS, layout);
+    {
+        cSyscallPollLocker lock;
+        // The left bank's region follows the manager's: its first sentinel
+        // is the first word after it that holds 0xC0ED.
+        UBYTE *start = mStorage->GetStartAddress();
+        ASSERT_NE(start, nullptr);
+        bool damaged = false;
+        for (qint64 i = 0; i + 1 < mStorage->GetNextFreeOffset() && !damaged; i += 2)
+            if (*reinterpret_cast<UWORD *>(start + i) == cBankSwitcher::SENTINEL_BEGINNING)
+            {
+                *reinterpret_cast<UWORD *>(start + i) = 0;
+                damaged = true;
+            }
+        ASSERT_TRUE(damaged);
+    }
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    cSyscallPollLocker lock;
+    EXPECT_TRUE(Bank(BANK_LEFT)->GetStoredConfig(0, 5) == std::make_pair(1, 6)) << "the default layout again";
+}
+
+TEST_F(cBankSwitcherTest, AFrozenStripKeepsItsChannelOnEveryLayer)
+{
+    Link(LEFT, cBankSwitcher::P_VISIBLE_SETTINGS);
+    Send(Bank(BANK_LEFT), cBankSwitcher::P_FREEZE_STRIP + 2, {1});
+    Send(Bank(BANK_LEFT), cBankSwitcher::P_LAYER, {3});
+    EXPECT_TRUE(Shown(BANK_LEFT, 2) == std::make_pair(1, 2));
+    EXPECT_TRUE(Shown(BANK_LEFT, 3) == std::make_pair(1, 40)) << "layer 4 of the inputs, one pair stereo";
+    const auto visible = Told(cBankSwitcher::P_VISIBLE_SETTINGS);
+    ASSERT_FALSE(visible.empty());
+    for (int layer = 0; layer < 6; ++layer)
+    {
+        EXPECT_EQ(visible.back()[size_t(2 * (layer * LEFT_STRIPS + 2))], 1);
+        EXPECT_EQ(visible.back()[size_t(2 * (layer * LEFT_STRIPS + 2) + 1)], 2) << layer;
+    }
+}
+
+TEST_F(cBankSwitcherTest, AnFXReturnThatIsNotShortShowsUnusedAndLosesTheSelection)
+{
+    // Right bank, layer 4 (entries 19 to 24): FX returns 0 to 3 on strips 4 to 7.
+    Send(Bank(BANK_RIGHT), cBankSwitcher::P_LAYER, {2});
+    EXPECT_TRUE(Shown(BANK_RIGHT, 4) == std::make_pair(0, 0)) << "short flags start clear";
+    Send(Bank(BANK_RIGHT), cBankSwitcher::P_FX_RETURN_SHORT + 0, {1});
+    EXPECT_TRUE(Shown(BANK_RIGHT, 4) == std::make_pair(12, 0));
+    Send(mManager.get(), cBankSwitcherManager::P_SELECTED_CHANNEL, {12, 0});
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(mManager->GetSelectedControl(), mChannels->GetChannel(FX_RETURN_CHANNEL, 0));
+    }
+    Link(RIGHT, cBankSwitcher::P_VISIBLE_SETTINGS);
+    Send(Bank(BANK_RIGHT), cBankSwitcher::P_FX_RETURN_SHORT + 0, {0});
+    EXPECT_TRUE(Shown(BANK_RIGHT, 4) == std::make_pair(0, 0));
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(mManager->GetSelectedControl(), mChannels->GetUnusedChannel());
+    }
+    const auto visible = Told(cBankSwitcher::P_VISIBLE_SETTINGS);
+    ASSERT_FALSE(visible.empty());
+    const size_t entry = size_t(2 * (2 * RIGHT_STRIPS + 4));
+    EXPECT_EQ(visible.back()[entry], 0);
+    EXPECT_EQ(visible.back()[entry + 1], 0);
+}
+
+TEST_F(cBankSwitcherTest, AStatusFromFewerStripsFillsInOrderAndClearsTheRest)
+{
+    std::vector<UBYTE> status = {1, 2};
+    for (int i = 0; i < 12; ++i)
+    {
+        status.push_back(9); // read as a main
+        status.push_back(UBYTE(i));
+    }
+    Link(RIGHT, cBankSwitcher::P_FREEZE_STRIP);
+    Send(Bank(BANK_RIGHT), M_ALL_SET_CURRENT_STORE, status);
+    cSyscallPollLocker lock;
+    EXPECT_TRUE(Bank(BANK_RIGHT)->GetStoredConfig(0, 0) == std::make_pair(8, 0));
+    EXPECT_TRUE(Bank(BANK_RIGHT)->GetStoredConfig(1, 3) == std::make_pair(8, 11)) << "entry 12";
+    EXPECT_TRUE(Bank(BANK_RIGHT)->GetStoredConfig(1, 4) == std::make_pair(0, 0));
+    EXPECT_EQ(Told(cBankSwitcher::P_FREEZE_STRIP).size(), 1u);
+}
+
+TEST_F(cBankSwitcherTest, StatusErrorsTrackingAndTheRecallFilter)
+{
+    const std::vector<UBYTE> before = Reply(Bank(BANK_RIGHT), M_ALL_GET_CURRENT_STORE);
+    ASSERT_NO_FATAL_FAILURE(ExpectEachRefusedWithOneTrace(
+        Bank(BANK_RIGHT)->GetHandle(), {{"version 2", M_ALL_SET_CURRENT_STORE, {2, 8, 1, 1}},
+                                        {"short", M_ALL_SET_CURRENT_STORE, {1, 8, 1, 1, 1}},
+                                        {"short layout", cBankSwitcher::P_STRIP_SETTINGS, {1, 1}},
+                                        {"visible", cBankSwitcher::P_VISIBLE_SETTINGS, {1, 1}},
+                                        {"spill", cBankSwitcher::P_SPILL_SETTINGS, {1, 1}}}));
+    EXPECT_EQ(Reply(Bank(BANK_RIGHT), M_ALL_GET_CURRENT_STORE), before);
+
+    Send(Bank(BANK_RIGHT), M_CURRENT_STORE_TRACKING_CHANGES, {1});
+    EXPECT_TRUE(Reply(Bank(BANK_RIGHT), M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, {}, M_REPLY_FAIL).empty());
+    std::vector<UBYTE> changed = before;
+    changed[2] = 13;
+    {
+        cSyscallPollLocker lock;
+        Bank(BANK_RIGHT)->SetRecallFilter(true);
+    }
+    Send(Bank(BANK_RIGHT), M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, changed);
+    EXPECT_EQ(Reply(Bank(BANK_RIGHT), M_ALL_GET_CURRENT_STORE), before) << "the filter keeps the layout";
+    Send(Bank(BANK_RIGHT), M_ALL_SET_CURRENT_STORE, changed);
+    EXPECT_EQ(Reply(Bank(BANK_RIGHT), M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE), changed);
+}
+
+TEST_F(cBankSwitcherTest, WithResetHeldAFaderSnapsTo196UpAndToZeroDown)
+{
+    Link(LEFT, cChannelListener::P_FADER);
+    Send(Bank(BANK_LEFT), cBankSwitcher::P_RESET, {1});
+    mPanel->Clear();
+    Send(Bank(BANK_LEFT), cChannelListener::P_FADER, {0, 100});
+    auto told = Told(cChannelListener::P_FADER);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], (std::vector<UBYTE>{0, 196}));
+    EXPECT_EQ(Channel(INPUT_CHANNEL, 0)->GetMainGain(), 0x8000);
+    Send(Bank(BANK_LEFT), cChannelListener::P_FADER, {0, 150});
+    told = Told(cChannelListener::P_FADER);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[1], (std::vector<UBYTE>{0, 0}));
+    EXPECT_EQ(Channel(INPUT_CHANNEL, 0)->GetMainGain(), 0);
+}
+
+TEST_F(cBankSwitcherTest, CopyHeldSendsTheShownChannelFromSelectAndMix)
+{
+    Link(LEFT, cBankSwitcher::P_SELECT_COPY);
+    Link(LEFT, cBankSwitcher::P_MIX_COPY);
+    Send(Bank(BANK_LEFT), cBankSwitcher::P_COPY, {1});
+    Send(Bank(BANK_LEFT), cBankSwitcher::P_SELECT + 4, {1});
+    Send(Bank(BANK_LEFT), cChannelListener::P_MIX + 5, {1});
+    EXPECT_EQ(Told(cBankSwitcher::P_SELECT_COPY), (std::vector<std::vector<UBYTE>>{{1, 4}}));
+    EXPECT_EQ(Told(cBankSwitcher::P_MIX_COPY), (std::vector<std::vector<UBYTE>>{{1, 6}}));
+    cSyscallPollLocker lock;
+    EXPECT_NE(mManager->GetSelectedMix().mType, INPUT_CHANNEL) << "copy held selects no mix";
+}
+
+TEST_F(cBankSwitcherTest, KeysWithoutPermissionAreBlockedAndInformedBack)
+{
+    Link(LEFT, cBankSwitcher::P_SELECT + 1);
+    Link(LEFT, cChannelListener::P_MIX + 1);
+    mDenied = 7;
+    Send(Bank(BANK_LEFT), cBankSwitcher::P_SELECT + 1, {1});
+    mDenied = 8;
+    Send(Bank(BANK_LEFT), cChannelListener::P_MIX + 1, {1});
+    EXPECT_EQ(mBlocked, 2);
+    EXPECT_EQ(Told(cBankSwitcher::P_SELECT + 1), (std::vector<std::vector<UBYTE>>{{0}}));
+    EXPECT_EQ(Told(cChannelListener::P_MIX + 1), (std::vector<std::vector<UBYTE>>{{0}}));
+}
+
+TEST_F(cBankSwitcherTest, PrePostModeSelectLeavesTheLEDOffAndMixAssignInformsTheSwitchBack)
+{
+    Link(LEFT, cBankSwitcher::P_SELECT + 2);
+    Link(LEFT, cChannelListener::P_MIX + 2);
+    Send(Bank(BANK_LEFT), cBankSwitcher::P_LEFT_PRE_POST, {1});
+    Send(Bank(BANK_LEFT), cBankSwitcher::P_SELECT + 2, {1});
+    ASSERT_FALSE(Told(cBankSwitcher::P_SELECT + 2).empty());
+    EXPECT_EQ(Told(cBankSwitcher::P_SELECT + 2).back(), (std::vector<UBYTE>{0}));
+    {
+        cSyscallPollLocker lock;
+        EXPECT_NE(mManager->GetSelectedControl(), mChannels->GetChannel(INPUT_CHANNEL, 2));
+    }
+    Send(Bank(BANK_LEFT), cBankSwitcher::P_LEFT_ASSIGN, {1});
+    mPanel->Clear();
+    Send(Bank(BANK_LEFT), cChannelListener::P_MIX + 2, {1});
+    EXPECT_EQ(Told(cChannelListener::P_MIX + 2), (std::vector<std::vector<UBYTE>>{{0}}));
+}
+
+TEST_F(cBankSwitcherTest, FreezeAssignShowsFrozenStripsAndResetUnfreezesAll)
+{
+    Link(cBankSwitcherManager::OBJECT_NAME, cBankSwitcherManager::P_SHOW_NOTIFICATION);
+    Link(cBankSwitcherManager::OBJECT_NAME, cBankSwitcherManager::P_HIDE_NOTIFICATION);
+    Send(Bank(BANK_LEFT), cBankSwitcher::P_FREEZE_ASSIGN, {1});
+    EXPECT_EQ(Told(cBankSwitcherManager::P_SHOW_NOTIFICATION), (std::vector<std::vector<UBYTE>>{{0, 1}}));
+    Send(Bank(BANK_LEFT), cChannelListener::P_MIX + 3, {1});
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(Bank(BANK_LEFT)->GetChannelStripFreezeLayer(3), 0);
+    }
+    Send(Bank(BANK_LEFT), cBankSwitcher::P_FREEZE_ASSIGN, {0});
+    EXPECT_EQ(Told(cBankSwitcherManager::P_HIDE_NOTIFICATION).size(), 1u);
+    Send(Bank(BANK_LEFT), cBankSwitcher::P_RESET, {1});
+    mPanel->Clear();
+    Send(Bank(BANK_LEFT), cBankSwitcher::P_FREEZE_ASSIGN, {1});
+    EXPECT_EQ(Told(cBankSwitcherManager::P_SHOW_NOTIFICATION), (std::vector<std::vector<UBYTE>>{{0, 0}}));
+    cSyscallPollLocker lock;
+    EXPECT_EQ(Bank(BANK_LEFT)->GetChannelStripFreezeLayer(3), cBankSwitcher::NOT_FROZEN);
+}
+
+TEST_F(cBankSwitcherTest, SelectingAChannelLightsItsSelectKeyAndHomeClearsEverything)
+{
+    Link(LEFT, cBankSwitcher::P_SELECT + 3);
+    Link(LEFT, cBankSwitcher::P_LAYER);
+    Send(mManager.get(), cBankSwitcherManager::P_SELECTED_CHANNEL, {1, 3});
+    EXPECT_EQ(Told(cBankSwitcher::P_SELECT + 3), (std::vector<std::vector<UBYTE>>{{1}}));
+    Send(Bank(BANK_LEFT), cBankSwitcher::P_LAYER, {2});
+    mPanel->Clear();
+    Send(mManager.get(), cBankSwitcherManager::P_HOME, {1});
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(mManager->GetSelectedControl(), mChannels->GetUnusedChannel());
+        EXPECT_EQ(Bank(BANK_LEFT)->GetCurrentLayer(), 0);
+    }
+    ASSERT_FALSE(Told(cBankSwitcher::P_LAYER).empty());
+    EXPECT_EQ(Told(cBankSwitcher::P_LAYER).back(), (std::vector<UBYTE>{0}));
+}
+
+TEST_F(cBankSwitcherTest, LinkedBanksFollowEachOthersLayerAndAnEqualLayerIsOnlyEchoed)
+{
+    Send(mManager.get(), cBankSwitcherManager::P_LAYERS_LINKED, {0, 1, 1});
+    Send(Bank(BANK_RIGHT), cBankSwitcher::P_LAYER, {4});
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(Bank(BANK_MIDDLE)->GetCurrentLayer(), 4);
+        EXPECT_EQ(Bank(BANK_LEFT)->GetCurrentLayer(), 0);
+    }
+    Link(RIGHT, cBankSwitcher::P_LAYER);
+    // From another object than the panel, so that the echo reaches it.
+    ASSERT_TRUE(cCoreRunner::Post(Bank(BANK_RIGHT)->GetHandle(), cBankSwitcher::P_LAYER, {4}));
+    EXPECT_EQ(Told(cBankSwitcher::P_LAYER).size(), 1u) << "the echo alone";
+}
+
+TEST_F(cBankSwitcherTest, TheManagerStatusIs37BytesAndOlderVersionsAreTaken)
+{
+    std::vector<UBYTE> status = Reply(mManager.get(), M_ALL_GET_CURRENT_STORE);
+    ASSERT_EQ(status.size(), 37u);
+    EXPECT_EQ(status[0], 5);
+    EXPECT_EQ(status[4], 1) << "RTA peak band default";
+    EXPECT_EQ(status[31], 1);
+    EXPECT_EQ(status[33], 0);
+    EXPECT_EQ(status[36], 1);
+
+    Send(mManager.get(), cBankSwitcherManager::P_DISPLAY_MODE, {3});
+    std::vector<UBYTE> v2(status.begin(), status.begin() + 23);
+    v2[0] = 2;
+    v2[22] = 4; // rotary function
+    v2.insert(v2.end(), {1, 1, 0, 1, /*spill*/ 1, 1, 0, 0, 1, 1});
+    ASSERT_EQ(v2.size(), 33u);
+    Send(mManager.get(), M_ALL_SET_CURRENT_STORE, v2);
+    status = Reply(mManager.get(), M_ALL_GET_CURRENT_STORE);
+    EXPECT_EQ(status[22], 4);
+    EXPECT_EQ(status[23], 3) << "a version 2 status keeps the display mode";
+    EXPECT_EQ(status[27], 1);
+    EXPECT_EQ(status[28], 1);
+    EXPECT_EQ(status[33], 1);
+
+    const std::vector<UBYTE> before = status;
+    ASSERT_NO_FATAL_FAILURE(ExpectEachRefusedWithOneTrace(
+        mManager->GetHandle(), {{"version 6", M_ALL_SET_CURRENT_STORE, std::vector<UBYTE>(37, 6)},
+                                {"short version 5", M_ALL_SET_CURRENT_STORE, {5, 0, 0}},
+                                {"PAFL 10", cBankSwitcherManager::P_PAFL_NUMBER, {10}},
+                                {"spill channel", cBankSwitcherManager::P_SPILL_CHANNEL, {1, 1}}}));
+    EXPECT_EQ(Reply(mManager.get(), M_ALL_GET_CURRENT_STORE), before);
+}
+
+TEST_F(cBankSwitcherTest, ThePAFLNumberMovesThePAFLLEDLink)
+{
+    std::unique_ptr<cProbe> dca;
+    std::unique_ptr<cListener> led;
+    std::unique_ptr<cProbe> repeater;
+    std::unique_ptr<cListener> meters[2];
+    {
+        cSyscallPollLocker lock;
+        dca.reset(new cProbe("DCA Levels and Mutes", 0x300));
+        led.reset(new cListener("Control Surface PAFL LED", 4));
+        repeater.reset(new cProbe("Metering Repeater", 0xE00));
+        meters[0].reset(new cListener("Control Surface Main Meter Left", 4));
+        meters[1].reset(new cListener("Control Surface Main Meter Right", 4));
+    }
+    // The manager linked before the objects existed: remake with them there.
+    Send(mManager.get(), cBankSwitcherManager::P_PAFL_NUMBER, {0});
+    auto change = [&](UWORD parameter) {
+        {
+            cSyscallPollLocker lock;
+            dca->Change(parameter, 0x0100);
+        }
+        ASSERT_TRUE(cCoreRunner::Settle());
+    };
+    change(0x12CA);
+    EXPECT_EQ(led->ReceivedWithMethod(0x1000).size(), 1u);
+    Send(mManager.get(), cBankSwitcherManager::P_PAFL_NUMBER, {1});
+    led->Clear();
+    change(0x12CA);
+    EXPECT_TRUE(led->ReceivedWithMethod(0x1000).empty());
+    change(0x12CB);
+    EXPECT_EQ(led->ReceivedWithMethod(0x1000).size(), 1u);
+    cSyscallPollLocker lock;
+    EXPECT_EQ(mManager->GetPAFLNumber(), 1);
+    led.reset();
+    dca.reset();
+    repeater.reset();
+    meters[0].reset();
+    meters[1].reset();
+}
+} // namespace BankSwitcherTest

@@ -1,0 +1,427 @@
+// A strip control and the physical strips (listeners) that show it, over a
+// running core: a move on one strip reaches the rack once and the other
+// strips only, rack values reach every strip, meters, peaks, timed texts,
+// names, and the connection bookkeeping. The strips publish through a small
+// bank net object whose parameters a panel probe listens to.
+#include "Support/CoreHarness.h"
+
+#include "Common/Misc/FaderLookup.h"
+#include "Constants/FaderMeterLookups.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "QVTCommon/MixerConfigurationSettings.h"
+#include "Surface/Core/SurfaceChannels/ChannelListener.h"
+#include "Surface/Core/SurfaceChannels/ChannelStripControl.h"
+#include "Surface/Core/SurfaceChannels/StripOutputs.h"
+#include "Surface/Core/SurfaceChannels/StripUnusedChannel.h"
+
+#include <cmath>
+#include <cstring>
+#include <map>
+
+namespace ChannelListenerTest
+{
+constexpr const char *BANK = "Listener Test Bank";
+constexpr const char *PANEL = "Listener Test Panel";
+constexpr const char *RACK = "Listener Test Rack";
+constexpr const char *STRIP = "Listener Test Strip";
+constexpr UWORD BANK_PARAMETERS = 1509;
+
+// Publishes what the listeners show, as a bank switcher does.
+class cTestBank : public cNetObject, public cChannelListenerOutput
+{
+public:
+    cTestBank() : cNetObject(BANK, BANK_PARAMETERS) {}
+    ~cTestBank() override
+    {
+        cSyscallPollLocker lock;
+        Unregister();
+    }
+    void PublishStripValue(UWORD parameter, const UBYTE *payload, UWORD length) override
+    {
+        mInformMessage.SetLength(length);
+        std::memcpy(mInformMessage.GetDataBuffer(), payload, length);
+        Publish(parameter, mInformMessage);
+    }
+    bool GetFaderPosition(UBYTE strip, UWORD &position) const override
+    {
+        position = mPositions[strip];
+        return true;
+    }
+    bool StoreFaderPosition(UBYTE strip, UWORD position) override
+    {
+        if (mPositions[strip] == position)
+            return false;
+        mPositions[strip] = position;
+        return true;
+    }
+    void UpdateCustomRotaryRange(UBYTE id, UBYTE strip, UWORD lower, UWORD upper, bool level) override
+    {
+        mRanges[{id, strip}] = {lower, upper, level};
+    }
+    struct sRange
+    {
+        UWORD mLower, mUpper;
+        bool mLevel;
+    };
+    UWORD mPositions[36] = {};
+    std::map<std::pair<UBYTE, UBYTE>, sRange> mRanges;
+};
+
+class cRecordingLEDs : public cStripLEDs
+{
+public:
+    void SetLCDBacklight(UBYTE strip, UBYTE colour) override { mBacklight[strip] = colour; }
+    void SetPeakLED(UBYTE strip, bool on) override
+    {
+        mPeak[strip] = on;
+        ++mPeakWrites;
+    }
+    std::map<UBYTE, UBYTE> mBacklight;
+    std::map<UBYTE, bool> mPeak;
+    int mPeakWrites = 0;
+};
+
+// A strip type built on the base, as the real ones are.
+class cTestStrip : public cChannelStripControl
+{
+public:
+    cTestStrip(sStripConfig config) : cChannelStripControl(STRIP, STRIP_PARAMETERS, config) {}
+};
+
+class cChannelListenerTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        cSyscallPollLocker lock;
+        mBank.reset(new cTestBank);
+        mPanel.reset(new cListener(PANEL, BANK_PARAMETERS));
+        mRack.reset(new cListener(RACK, 0x40));
+        mStrip.reset(new cTestStrip(sStripConfig{INPUT_CHANNEL, 4}));
+        mStrip->SetSurfaceSettings(&mSettings);
+        mStrip->SetMixerConfiguration(&mMixer);
+        for (UBYTE s = 0; s < 2; ++s)
+            mListeners[s].reset(new cChannelListener(mBank.get(), s, UBYTE(10 + s), nullptr, s, &mLEDs));
+    }
+    void TearDown() override
+    {
+        cSyscallPollLocker lock;
+        for (auto &listener : mListeners)
+            listener.reset();
+        mStrip.reset();
+        mRack.reset();
+        mPanel.reset();
+        mBank.reset();
+    }
+    void LinkPanel(UWORD base)
+    {
+        {
+            cSyscallPollLocker lock;
+            for (UWORD s = 0; s < 2; ++s)
+                RequestParameterLink(BANK, UWORD(base + s), PANEL, UWORD(base + s), false, false);
+        }
+        ASSERT_TRUE(cCoreRunner::Settle());
+    }
+    void LinkRack(UWORD parameter)
+    {
+        {
+            cSyscallPollLocker lock;
+            RequestParameterLink(STRIP, parameter, RACK, parameter, false, false);
+        }
+        ASSERT_TRUE(cCoreRunner::Settle());
+    }
+    void ConnectBoth()
+    {
+        cSyscallPollLocker lock;
+        mStrip->Connect(mListeners[0].get());
+        mStrip->Connect(mListeners[1].get());
+    }
+    void FromRack(UWORD method, const std::vector<UBYTE> &payload)
+    {
+        ASSERT_TRUE(cCoreRunner::Post(mStrip->GetHandle(), method, payload, mRack->GetHandle()));
+    }
+    template <typename F> void OnDispatch(F &&f)
+    {
+        cSyscallPollLocker lock;
+        f();
+    }
+
+    cCoreRunner mCore;
+    sStripSurfaceSettings mSettings;
+    sMixerConfigurationSettings mMixer = sMixerConfigurationSettings::Default();
+    cRecordingLEDs mLEDs;
+    std::unique_ptr<cTestBank> mBank;
+    std::unique_ptr<cListener> mPanel;
+    std::unique_ptr<cListener> mRack;
+    std::unique_ptr<cTestStrip> mStrip;
+    std::unique_ptr<cChannelListener> mListeners[2];
+};
+
+TEST_F(cChannelListenerTest, AFaderMoveGoesToTheRackOnceAndMovesOnlyTheOtherStrip)
+{
+    ConnectBoth();
+    LinkPanel(cChannelListener::P_FADER);
+    LinkRack(cChannelStripControl::P_MAIN_GAIN);
+    OnDispatch([&] { mListeners[0]->SurfaceFader(0x8000); });
+    ASSERT_TRUE(cCoreRunner::Settle());
+
+    const auto toRack = mRack->ReceivedWithMethod(cChannelStripControl::P_MAIN_GAIN);
+    ASSERT_EQ(toRack.size(), 1u);
+    EXPECT_EQ(toRack[0].Word(0), 0x8000);
+    EXPECT_TRUE(mPanel->ReceivedWithMethod(cChannelListener::P_FADER).empty()) << "the moving strip is not echoed";
+    const auto other = mPanel->ReceivedWithMethod(cChannelListener::P_FADER + 1);
+    ASSERT_EQ(other.size(), 1u);
+    EXPECT_EQ(other[0].Word(0), 196) << "0 dB is fader position 196";
+}
+
+TEST_F(cChannelListenerTest, ARackLevelMovesEveryStripAndARepeatIsNotPublishedAgain)
+{
+    ConnectBoth();
+    LinkPanel(cChannelListener::P_FADER);
+    FromRack(cChannelStripControl::P_MAIN_GAIN, {0x80, 0x00});
+    FromRack(cChannelStripControl::P_MAIN_GAIN, {0x80, 0x00});
+    EXPECT_EQ(mPanel->ReceivedWithMethod(cChannelListener::P_FADER).size(), 1u);
+    EXPECT_EQ(mPanel->ReceivedWithMethod(cChannelListener::P_FADER + 1).size(), 1u);
+    // A word above the law's top stays on the law's last position.
+    FromRack(cChannelStripControl::P_MAIN_GAIN, {0xFF, 0xFF});
+    const auto top = mPanel->ReceivedWithMethod(cChannelListener::P_FADER);
+    ASSERT_EQ(top.size(), 2u);
+    EXPECT_EQ(top[1].Word(0), FADER_LOOKUP.GetLastIndex());
+}
+
+TEST_F(cChannelListenerTest, ReconnectingMovesAListenerToTheEndAndASecondControlTakesItOver)
+{
+    ConnectBoth();
+    OnDispatch([&] {
+        mStrip->Connect(mListeners[0].get());
+        ASSERT_EQ(mStrip->GetListeners().size(), 2u);
+        EXPECT_EQ(mStrip->GetListeners()[0], mListeners[1].get());
+        EXPECT_EQ(mStrip->GetListeners()[1], mListeners[0].get());
+    });
+    std::unique_ptr<cStripUnusedChannel> unused;
+    OnDispatch([&] {
+        unused.reset(new cStripUnusedChannel);
+        unused->Connect(mListeners[0].get());
+        EXPECT_EQ(mStrip->GetListeners().size(), 1u);
+        EXPECT_EQ(mListeners[0]->GetConnectedControl(), unused.get());
+        // The unused strip blanks the text and ignores the keys.
+        EXPECT_EQ(mListeners[0]->GetDisplayText(), "");
+        mListeners[0]->SurfaceMute(true);
+        EXPECT_FALSE(unused->GetMute());
+    });
+    OnDispatch([&] { unused.reset(); });
+    OnDispatch([&] { EXPECT_EQ(mListeners[0]->GetConnectedControl(), nullptr); });
+}
+
+TEST_F(cChannelListenerTest, MuteAndPAFLFromOneStripReachTheRackAndTheOtherStrip)
+{
+    ConnectBoth();
+    LinkPanel(cChannelListener::P_MUTE);
+    LinkPanel(cChannelListener::P_PAFL);
+    LinkRack(cChannelStripControl::P_MAIN_MUTE);
+    LinkRack(cChannelStripControl::P_PAFL);
+    OnDispatch([&] {
+        mListeners[1]->SurfaceMute(true);
+        mListeners[1]->SurfacePAFL(true);
+    });
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(mRack->ReceivedWithMethod(cChannelStripControl::P_MAIN_MUTE).size(), 1u);
+    EXPECT_EQ(mRack->ReceivedWithMethod(cChannelStripControl::P_PAFL).size(), 1u);
+    EXPECT_EQ(mPanel->ReceivedWithMethod(cChannelListener::P_MUTE).size(), 1u);
+    EXPECT_TRUE(mPanel->ReceivedWithMethod(cChannelListener::P_MUTE + 1).empty());
+    EXPECT_EQ(mPanel->ReceivedWithMethod(cChannelListener::P_PAFL).size(), 1u);
+}
+
+TEST_F(cChannelListenerTest, AStereoStripShowsNothingOnTheLeftLegAndTheLargerWordsOnTheRight)
+{
+    OnDispatch([&] { mStrip->SetStereo(true); });
+    ConnectBoth();
+    LinkPanel(cChannelListener::P_METER);
+    FromRack(cChannelStripControl::P_METER_LEFT, {0x10, 0x00, 0xF0, 0x00});
+    EXPECT_TRUE(mPanel->ReceivedWithMethod(cChannelListener::P_METER).empty());
+    FromRack(cChannelStripControl::P_METER_RIGHT, {0x08, 0x00, 0x20, 0x00});
+    const auto shown = mPanel->ReceivedWithMethod(cChannelListener::P_METER);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Word(0), 0x1000);
+    EXPECT_EQ(shown[0].Word(2), 0x2000) << "0xF000 is negative: the right word is larger";
+}
+
+TEST_F(cChannelListenerTest, PeakingIsPublishedOnChangeAndTheLEDWrittenEveryTime)
+{
+    ConnectBoth();
+    LinkPanel(cChannelListener::P_PEAKING);
+    const int before = mLEDs.mPeakWrites;
+    FromRack(cChannelStripControl::P_PEAK_LEFT, {1});
+    FromRack(cChannelStripControl::P_PEAK_RIGHT, {1});
+    FromRack(cChannelStripControl::P_PEAK_LEFT, {0});
+    EXPECT_EQ(mPanel->ReceivedWithMethod(cChannelListener::P_PEAKING).size(), 1u);
+    EXPECT_EQ(mLEDs.mPeakWrites - before, 6) << "three messages, two strips";
+    EXPECT_TRUE(mLEDs.mPeak[10]);
+}
+
+TEST_F(cChannelListenerTest, ATemporaryTextFallsBackAfter25TicksAndSetTextCancelsIt)
+{
+    ConnectBoth();
+    FromRack(cChannelStripControl::P_NAME, {'K', 'i', 'c', 'k', 0});
+    OnDispatch([&] {
+        mListeners[0]->SetTextWithTimeout("0.0", "Back");
+        mListeners[1]->SetTextWithTimeout("0.0", nullptr);
+    });
+    for (int tick = 0; tick < 24; ++tick)
+        OnDispatch([&] {
+            mListeners[0]->ActionTick();
+            mListeners[1]->ActionTick();
+        });
+    OnDispatch([&] {
+        EXPECT_EQ(mListeners[0]->GetDisplayText(), "0.0");
+        mListeners[0]->ActionTick();
+        mListeners[1]->ActionTick();
+        EXPECT_EQ(mListeners[0]->GetDisplayText(), "Back");
+        EXPECT_EQ(mListeners[1]->GetDisplayText(), "Kick") << "no restore text: the main text";
+        mListeners[0]->SetTextWithTimeout("1.0", "Back");
+        mListeners[0]->SetText("Fixed");
+        for (int tick = 0; tick < 30; ++tick)
+            mListeners[0]->ActionTick();
+        EXPECT_EQ(mListeners[0]->GetDisplayText(), "Fixed");
+    });
+}
+
+TEST_F(cChannelListenerTest, TheMainTextFollowsTheTextDisplayMode)
+{
+    ConnectBoth();
+    FromRack(cChannelStripControl::P_NAME, {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J'});
+    OnDispatch([&] {
+        EXPECT_STREQ(mStrip->GetChannelName(), "ABCDEFGH") << "cut to eight";
+        mSettings.mTextDisplayMode = 3;
+        mStrip->ViewChanged();
+        EXPECT_EQ(mListeners[1]->GetDisplayText(), "5");
+        mSettings.mTextDisplayMode = 1;
+        mBank->mPositions[0] = 196;
+        mStrip->ViewChanged();
+        EXPECT_EQ(mListeners[1]->GetDisplayText(), "  0.0");
+    });
+}
+
+TEST_F(cChannelListenerTest, ShortAndUnknownMessagesChangeNothing)
+{
+    ConnectBoth();
+    ASSERT_NO_FATAL_FAILURE(ExpectEachRefusedWithOneTrace(
+        mStrip->GetHandle(), {{"short level", cChannelStripControl::P_MAIN_GAIN, {0x80}},
+                              {"short meter", cChannelStripControl::P_METER_LEFT, {0, 0, 0}},
+                              {"empty mute", cChannelStripControl::P_MAIN_MUTE, {}},
+                              {"empty name", cChannelStripControl::P_NAME, {}}}));
+    OnDispatch([&] {
+        EXPECT_EQ(mStrip->GetMainGain(), 0);
+        EXPECT_FALSE(mStrip->GetMute());
+    });
+}
+
+TEST_F(cChannelListenerTest, ChannelLevelCustomRotariesFollowEachOtherAndSetTheLevelOnce)
+{
+    mSettings.mCustomRotaries[0].mMode = sStripSurfaceSettings::MODE_CHANNEL_LEVEL;
+    mSettings.mCustomRotaries[2].mMode = sStripSurfaceSettings::MODE_CHANNEL_LEVEL;
+    ConnectBoth();
+    LinkRack(cChannelStripControl::P_MAIN_GAIN);
+    LinkPanel(cChannelListener::P_CUSTOM_ROTARY + 2 * cChannelListener::STRIP_BLOCK);
+    OnDispatch([&] {
+        const std::pair<UBYTE, UBYTE> first(0, 0);
+        ASSERT_EQ(mBank->mRanges.count(first), 1u);
+        EXPECT_EQ(mBank->mRanges[first].mLower, 0x5800);
+        EXPECT_EQ(mBank->mRanges[first].mUpper, 0x8A00);
+        EXPECT_TRUE(mBank->mRanges[first].mLevel);
+        mListeners[0]->SurfaceCustomRotaryValue(0, 0x7000);
+    });
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(mRack->ReceivedWithMethod(cChannelStripControl::P_MAIN_GAIN).size(), 1u);
+    EXPECT_EQ(mPanel->ReceivedWithMethod(cChannelListener::P_CUSTOM_ROTARY + 2 * cChannelListener::STRIP_BLOCK).size(),
+              1u);
+    OnDispatch([&] { EXPECT_EQ(mListeners[1]->GetCustomRotaryValue(2), 0x7000); });
+}
+
+TEST_F(cChannelListenerTest, InMainMixModeThreeTheOnKeyOfTheMonoMainTogglesTheMonoAssign)
+{
+    mMixer.mMainMixMode = eMainMixMode(3);
+    ConnectBoth();
+    LinkRack(cChannelStripControl::P_MAIN_ASSIGN);
+    LinkRack(cChannelStripControl::P_MAIN_MONO_ASSIGN);
+    OnDispatch([&] {
+        mStrip->SelectMixChannel(MAIN_CHANNEL, 2, 0);
+        mListeners[0]->ToggleOn();
+        mStrip->ToggleMainOn(mListeners[0].get());
+        EXPECT_TRUE(mStrip->GetMainMonoAssign());
+        EXPECT_TRUE(mListeners[1]->GetMixAssignIconShowing());
+    });
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(mRack->ReceivedWithMethod(cChannelStripControl::P_MAIN_MONO_ASSIGN).size(), 1u);
+    EXPECT_TRUE(mRack->ReceivedWithMethod(cChannelStripControl::P_MAIN_ASSIGN).empty());
+}
+
+TEST_F(cChannelListenerTest, SceneSafeAssignShowsBothSafesOnTheMixKey)
+{
+    ConnectBoth();
+    LinkPanel(cChannelListener::P_MIX);
+    OnDispatch([&] { mStrip->SelectMixChannel(INPUT_CHANNEL, 4, 4); });
+    mPanel->Clear();
+    OnDispatch([&] {
+        mSettings.mSceneSafeAssign = true;
+        mStrip->SceneSafeAssignChanged();
+    });
+    ASSERT_TRUE(cCoreRunner::Settle());
+    auto mix = mPanel->ReceivedWithMethod(cChannelListener::P_MIX);
+    ASSERT_FALSE(mix.empty());
+    EXPECT_EQ(mix.back().mPayload[0], 0) << "main safe is off";
+    FromRack(cChannelStripControl::P_MAIN_SCENE_SAFE, {1});
+    mix = mPanel->ReceivedWithMethod(cChannelListener::P_MIX);
+    EXPECT_EQ(mix.back().mPayload[0], 1) << "main and socket safe";
+    OnDispatch([&] {
+        mSettings.mSceneSafeAssign = false;
+        mStrip->SceneSafeAssignChanged();
+    });
+    ASSERT_TRUE(cCoreRunner::Settle());
+    mix = mPanel->ReceivedWithMethod(cChannelListener::P_MIX);
+    EXPECT_EQ(mix.back().mPayload[0], 1) << "the mix state again: the selected mix is this strip";
+}
+
+TEST_F(cChannelListenerTest, ValueTexts)
+{
+    char text[8];
+    cChannelStripControl::GainToString(0x8000, text, sizeof text);
+    EXPECT_STREQ(text, "  0.0");
+    cChannelStripControl::GainToString(0, text, sizeof text);
+    EXPECT_STREQ(text, "-Inf ");
+    const UWORD minusPointOne = UWORD(0x8000 - 26);
+    cChannelStripControl::GainValueToString(minusPointOne, text, sizeof text);
+    EXPECT_STREQ(text, "  0.0");
+    cChannelStripControl::GainToString(minusPointOne, text, sizeof text);
+    EXPECT_STREQ(text, " -0.1");
+    cChannelStripControl::PanToString(37, text, sizeof text, false);
+    EXPECT_STREQ(text, "     0");
+    cChannelStripControl::PanToString(0, text, sizeof text, false);
+    EXPECT_STREQ(text, "L   37");
+    cChannelStripControl::PanToString(0xFFFF, text, sizeof text, false);
+    EXPECT_STREQ(text, "R   37") << "a pan beyond 74 is clamped";
+    cChannelStripControl::PercentToString(100000, text, sizeof text);
+    EXPECT_STREQ(text, "100 %");
+    EXPECT_EQ(cChannelStripControl::LevelToSegmentCount(0x57FF), 0);
+    EXPECT_EQ(cChannelStripControl::LevelToSegmentCount(0x8A00), 30);
+    EXPECT_EQ(cChannelStripControl::CCValueToSegmentCount(10, 5, 7, false), 0) << "empty range";
+    EXPECT_LE(cChannelStripControl::CCValueToSegmentCount(0, 0xFFFF, 0xFFFF, false), 31);
+    EXPECT_FALSE(cChannelListener::GainToString(0x8000, text, 5));
+}
+
+TEST_F(cChannelListenerTest, FrequencyTexts)
+{
+    struct sCase
+    {
+        double mHz;
+        const char *mText;
+    };
+    for (const sCase &c : {sCase{999.6, "1000"}, sCase{1000.0, "1.00k"}, sCase{99.96, "100.0"}})
+    {
+        const UWORD word = UWORD(std::ceil(4608.0 * std::log2(c.mHz / 4.0)));
+        char text[8];
+        cChannelStripControl::FrequencyToString(word, text, sizeof text);
+        EXPECT_STREQ(text, c.mText) << c.mHz;
+    }
+}
+} // namespace ChannelListenerTest
