@@ -35,6 +35,16 @@ const sTypeNames TYPE_NAMES[17] = {
     {"MIDI", "MIDI", "MIDI"}};
 const sTypeNames STEREO_INPUT_NAMES = {"St Input", "St Ip", "SIp"};
 
+// One column of the table for a strip type; null where the type has none.
+const char *TypeText(eChannelStripType type, bool stereo, const char *const sTypeNames::*column)
+{
+    if (type == INPUT_CHANNEL && stereo)
+        return STEREO_INPUT_NAMES.*column;
+    if (type < 0 || type > MIDI_STRIP_CHANNEL)
+        return nullptr;
+    return TYPE_NAMES[type].*column;
+}
+
 bool AlwaysStereo(eChannelStripType type)
 {
     return type == STEREO_GROUP_CHANNEL || type == STEREO_AUX_CHANNEL || type == STEREO_FX_SEND_CHANNEL ||
@@ -194,41 +204,30 @@ QColor cChannel::getQColorWithAlpha(int alpha) const
 
 const char *cChannel::GetChannelTypeName() const
 {
-    const int type = mKey.mChannelStripType;
-    if (type == INPUT_CHANNEL && mStereo)
-        return ChannelDetail::STEREO_INPUT_NAMES.mName;
-    if (type < 0 || type > MIDI_STRIP_CHANNEL || ChannelDetail::TYPE_NAMES[type].mName == nullptr)
-    {
-        ERR_TRACE("Unhandled Channel Type in GetChannelTypeName %d", type);
-        return "";
-    }
-    return ChannelDetail::TYPE_NAMES[type].mName;
+    const char *text = ChannelDetail::TypeText(mKey.mChannelStripType, mStereo, &ChannelDetail::sTypeNames::mName);
+    if (text != nullptr)
+        return text;
+    ERR_TRACE("Unhandled Channel Type in GetChannelTypeName %d", int(mKey.mChannelStripType));
+    return "";
 }
 
 const char *cChannel::GetChannelTypeShortName() const
 {
-    const int type = mKey.mChannelStripType;
-    if (type == INPUT_CHANNEL && mStereo)
-        return ChannelDetail::STEREO_INPUT_NAMES.mShort;
-    if (type < 0 || type > MIDI_STRIP_CHANNEL || ChannelDetail::TYPE_NAMES[type].mShort == nullptr)
-    {
-        ERR_TRACE("Unhandled Channel Type in GetChannelTypeName %d", type);
-        return "";
-    }
-    return ChannelDetail::TYPE_NAMES[type].mShort;
+    const char *text = ChannelDetail::TypeText(mKey.mChannelStripType, mStereo, &ChannelDetail::sTypeNames::mShort);
+    if (text != nullptr)
+        return text;
+    ERR_TRACE("Unhandled Channel Type in GetChannelTypeName %d", int(mKey.mChannelStripType));
+    return "";
 }
 
 QString cChannel::GetReallyShortChannelTypeName() const
 {
-    const int type = mKey.mChannelStripType;
-    if (type == INPUT_CHANNEL && mStereo)
-        return QString::fromLatin1(ChannelDetail::STEREO_INPUT_NAMES.mReallyShort);
-    if (type < 0 || type > MIDI_STRIP_CHANNEL || ChannelDetail::TYPE_NAMES[type].mReallyShort == nullptr)
-    {
-        ERR_TRACE("Unhandled Channel Type in GetReallyShortChannelTypeName %d", type);
-        return QString();
-    }
-    return QString::fromLatin1(ChannelDetail::TYPE_NAMES[type].mReallyShort);
+    const char *text =
+        ChannelDetail::TypeText(mKey.mChannelStripType, mStereo, &ChannelDetail::sTypeNames::mReallyShort);
+    if (text != nullptr)
+        return QString::fromLatin1(text);
+    ERR_TRACE("Unhandled Channel Type in GetReallyShortChannelTypeName %d", int(mKey.mChannelStripType));
+    return QString();
 }
 
 QString cChannel::GetChannelNumberString() const

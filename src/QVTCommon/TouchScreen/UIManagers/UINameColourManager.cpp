@@ -402,46 +402,41 @@ void cUINameColourManager::QueueColours(const QList<sChannelStripKey> &keys)
     mColoursWaiting = true;
 }
 
-QList<cUINameColourManager::sNameEvent> cUINameColourManager::CreateNameChangeEvents(
-    QList<sChannelStripKey> keys) const
+template <class tEvent, class tListener, class tValue>
+QList<tEvent> cUINameColourManager::CreateChangeEvents(QList<sChannelStripKey> keys, QMutex &listenerMutex,
+                                                       const QVector<QList<tListener *>> &listeners,
+                                                       const QVector<tValue> &values) const
 {
-    QList<sNameEvent> events;
-    QMutexLocker lock(&mNameListenerMutex);
+    QList<tEvent> events;
+    QMutexLocker lock(&listenerMutex);
     for (int at = 0; at < keys.size(); ++at)
     {
         const sChannelStripKey key = keys[at];
         const int index = IndexOf(key);
         if (index < 0)
             continue;
+        // The right half of a stereo pair hears its left half's change.
         if (key.mChannelStripType == INPUT_CHANNEL && (key.mChannelStripNumber % 2) == 0 &&
             IsPairStereo(key.mChannelStripNumber / 2))
-            UINameColourManagerDetail::AppendOnce(keys, sChannelStripKey{INPUT_CHANNEL, UBYTE(key.mChannelStripNumber + 1)});
-        const QString name = mNames[ShownIndex(index)];
-        for (cNameChangeListener *listener : mNameListeners[index])
-            events.append(sNameEvent{listener, key, name});
+            UINameColourManagerDetail::AppendOnce(keys,
+                                                  sChannelStripKey{INPUT_CHANNEL, UBYTE(key.mChannelStripNumber + 1)});
+        const tValue value = values[ShownIndex(index)];
+        for (tListener *listener : listeners[index])
+            events.append(tEvent{listener, key, value});
     }
     return events;
+}
+
+QList<cUINameColourManager::sNameEvent> cUINameColourManager::CreateNameChangeEvents(
+    QList<sChannelStripKey> keys) const
+{
+    return CreateChangeEvents<sNameEvent>(keys, mNameListenerMutex, mNameListeners, mNames);
 }
 
 QList<cUINameColourManager::sColourEvent> cUINameColourManager::CreateColourChangeEvents(
     QList<sChannelStripKey> keys) const
 {
-    QList<sColourEvent> events;
-    QMutexLocker lock(&mColourListenerMutex);
-    for (int at = 0; at < keys.size(); ++at)
-    {
-        const sChannelStripKey key = keys[at];
-        const int index = IndexOf(key);
-        if (index < 0)
-            continue;
-        if (key.mChannelStripType == INPUT_CHANNEL && (key.mChannelStripNumber % 2) == 0 &&
-            IsPairStereo(key.mChannelStripNumber / 2))
-            UINameColourManagerDetail::AppendOnce(keys, sChannelStripKey{INPUT_CHANNEL, UBYTE(key.mChannelStripNumber + 1)});
-        const eLCDBacklightColours colour = mColours[ShownIndex(index)];
-        for (cColourChangeListener *listener : mColourListeners[index])
-            events.append(sColourEvent{listener, key, colour});
-    }
-    return events;
+    return CreateChangeEvents<sColourEvent>(keys, mColourListenerMutex, mColourListeners, mColours);
 }
 
 void cUINameColourManager::ProcessNameChangeEvents(const QList<sNameEvent> &events)
@@ -458,61 +453,47 @@ void cUINameColourManager::ProcessColourChangeEvents(const QList<sColourEvent> &
 
 // ---------------------------------------------------------- listeners
 
-void cUINameColourManager::ListenToNameChanges(cNameChangeListener *listener, const sChannelStripKey &key)
+template <class tListener>
+void cUINameColourManager::Register(QMutex &mutex, QVector<QList<tListener *>> &lists, tListener *listener,
+                                    const sChannelStripKey &key, bool add, const char *muteGroupRefusal)
 {
     if (key.mChannelStripType == DCA_CHANNEL && key.mChannelStripNumber > 23)
     {
-        ERR_TRACE("Cannot Listen to name changes for Mute Groups");
+        ERR_TRACE("%s", muteGroupRefusal);
         return;
     }
     const int index = IndexOf(key);
     if (index < 0 || listener == nullptr)
         return;
-    QMutexLocker lock(&mNameListenerMutex);
-    UINameColourManagerDetail::AppendOnce(mNameListeners[index], listener);
+    QMutexLocker lock(&mutex);
+    if (add)
+        UINameColourManagerDetail::AppendOnce(lists[index], listener);
+    else
+        lists[index].removeAll(listener);
+}
+
+void cUINameColourManager::ListenToNameChanges(cNameChangeListener *listener, const sChannelStripKey &key)
+{
+    Register(mNameListenerMutex, mNameListeners, listener, key, true, "Cannot Listen to name changes for Mute Groups");
 }
 
 void cUINameColourManager::StopListeningToNameChanges(cNameChangeListener *listener, const sChannelStripKey &key)
 {
-    if (key.mChannelStripType == DCA_CHANNEL && key.mChannelStripNumber > 23)
-    {
-        ERR_TRACE("Cannot stop listening to name changes for Mute Groups");
-        return;
-    }
-    const int index = IndexOf(key);
-    if (index < 0)
-        return;
-    QMutexLocker lock(&mNameListenerMutex);
-    mNameListeners[index].removeAll(listener);
+    Register(mNameListenerMutex, mNameListeners, listener, key, false,
+             "Cannot stop listening to name changes for Mute Groups");
 }
 
 void cUINameColourManager::ListenToColourChanged(cColourChangeListener *listener, const sChannelStripKey &key)
 {
-    if (key.mChannelStripType == DCA_CHANNEL && key.mChannelStripNumber > 23)
-    {
-        ERR_TRACE("Cannot Listen to colour changes for Mute Groups");
-        return;
-    }
-    const int index = IndexOf(key);
-    if (index < 0 || listener == nullptr)
-        return;
-    QMutexLocker lock(&mColourListenerMutex);
-    UINameColourManagerDetail::AppendOnce(mColourListeners[index], listener);
+    Register(mColourListenerMutex, mColourListeners, listener, key, true,
+             "Cannot Listen to colour changes for Mute Groups");
 }
 
 void cUINameColourManager::StopListeningToColourChanged(cColourChangeListener *listener,
                                                         const sChannelStripKey &key)
 {
-    if (key.mChannelStripType == DCA_CHANNEL && key.mChannelStripNumber > 23)
-    {
-        ERR_TRACE("Cannot stop listening to colour changes for Mute Groups");
-        return;
-    }
-    const int index = IndexOf(key);
-    if (index < 0)
-        return;
-    QMutexLocker lock(&mColourListenerMutex);
-    mColourListeners[index].removeAll(listener);
+    Register(mColourListenerMutex, mColourListeners, listener, key, false,
+             "Cannot stop listening to colour changes for Mute Groups");
 }
 
 // ----------------------------------------------------------- sending

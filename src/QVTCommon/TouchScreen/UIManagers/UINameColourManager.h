@@ -145,6 +145,13 @@ private:
     // the right half of a stereo pair whose left half changed.
     QList<sNameEvent> CreateNameChangeEvents(QList<sChannelStripKey> keys) const;
     QList<sColourEvent> CreateColourChangeEvents(QList<sChannelStripKey> keys) const;
+    template <class tEvent, class tListener, class tValue>
+    QList<tEvent> CreateChangeEvents(QList<sChannelStripKey> keys, QMutex &listenerMutex,
+                                     const QVector<QList<tListener *>> &listeners,
+                                     const QVector<tValue> &values) const;
+    template <class tListener>
+    void Register(QMutex &mutex, QVector<QList<tListener *>> &lists, tListener *listener, const sChannelStripKey &key,
+                  bool add, const char *muteGroupRefusal);
     static void ProcessNameChangeEvents(const QList<sNameEvent> &events);
     static void ProcessColourChangeEvents(const QList<sColourEvent> &events);
     void QueueNames(const QList<sChannelStripKey> &keys);
