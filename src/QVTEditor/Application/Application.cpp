@@ -12,6 +12,7 @@
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
 #include "QVTCommon/Surface/USBHotPlugFileManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/UserProfile/UserProfile.h"
 #include "QVTEditor/Application/ApplicationStateTables.h"
 #include "QVTEditor/Application/ApplicationUnitHooks.h"
@@ -143,6 +144,8 @@ cApplication::cApplication(eAppType appType)
             .toFloat();
     ApplyUpdatePermissions();
 
+    // The user interface's managers are made once the units have answered.
+    cUIManagerHolder::Instance();
     if (cNetworkConnection *connection = cNetworkConnection::Existing())
     {
         connect(connection, &cNetworkConnection::LostComms, this, &cApplication::LostComms, Qt::DirectConnection);
@@ -161,6 +164,8 @@ cApplication::~cApplication()
         delete mSurfaceQmlBackEnd;
         mSurfaceQmlBackEnd = nullptr;
     }
+    // The user interface's managers go before the units they mirror.
+    cUIManagerHolder::DeleteInstance();
     // Whatever the pass left running: ticks first, then the dispatch thread,
     // before the objects they serve go.
     DeleteActionTickDriver();
@@ -721,6 +726,7 @@ void cApplication::StageBoxUnitTypeInvalid(UWORD connectionId)
 void cApplication::NewInputConfiguration()
 {
     mHooks->NewInputConfiguration();
+    cUIManagerHolder::Instance()->NewInputConfiguration();
 }
 
 const cUserProfile *cApplication::GetCurrentUserProfile() const
@@ -757,10 +763,12 @@ void cApplication::WaitForIncubation()
         QTimer::singleShot(50, this, &cApplication::WaitForIncubation);
 }
 
-void cApplication::NewMixerConfiguration(bool /*showRecall*/, bool changed)
+void cApplication::NewMixerConfiguration(bool showRecall, bool changed)
 {
     if (changed && mMeteringRepeater != nullptr)
         mMeteringRepeater->NewMixerConfiguration();
+    if (showRecall || changed)
+        cUIManagerHolder::Instance()->NewMixerConfiguration(showRecall);
 }
 
 void cApplication::ShutDownRequested(bool quit)

@@ -6,6 +6,7 @@
 #include "Constants/SettingsKeys.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTEditor/Application/ApplicationUnitHooks.h"
 #include "QVTEditor/Application/ScreenInfo.h"
 #include "QVTEditor/Application/TouchScreenSizing.h"
@@ -147,6 +148,7 @@ void cApplication::RecreateTouchScreen(bool windowedChanged, bool sizeChanged)
     mTouchScreenDialog = nullptr;
     emit UserInterfaceDialogChanged();
     delete dialog;
+    cUIManagerHolder::Instance()->RecreateImageCaches();
 
     if (windowedChanged && !mWindowed)
     {

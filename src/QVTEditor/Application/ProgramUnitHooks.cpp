@@ -3,10 +3,14 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Surface/Discovery.h"
+#include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
 #include "QVTEditor/Application/Application.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTEditor/RemoteConnection/RemoteConnectionManager.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/Ganging/GangingManager.h"
 
 bool cProgramUnitHooks::ConnectStageBoxDiscovery(const std::string &hostName, bool atStart)
 {
@@ -45,4 +49,32 @@ void cProgramUnitHooks::ConnectStageBoxDiscoveryToSurfaceTarget()
 QWidget *cProgramUnitHooks::CreateTouchScreenDialog(int touchScreenType, int controlFlags, QWidget *parent)
 {
     return new cUserInterfaceDialog(eTouchScreenType(touchScreenType), ExternalControlFlags(controlFlags), parent);
+}
+
+void cProgramUnitHooks::BuildUserInterface()
+{
+    cUIManagerHolder::SetHeldObjectFactory(
+        cUIManagerHolder::HELD_GANGING_MANAGER, [](const cUIManagerHolder::sHeldObjectContext &context) -> QObject * {
+            cSyscallPollLocker lock;
+            return new cGangingManager(cUIManagerHolder::GANGING_NAME_FORMAT, context.mRackPrefix);
+        });
+    cApplication *application = cApplication::Instance();
+    auto *remote = application != nullptr
+                       ? qobject_cast<cRemoteConnectionManager *>(application->remoteConnectionManager())
+                       : nullptr;
+    cUIManagerHolder::sRemoteConnection connection;
+    if (remote != nullptr)
+    {
+        // The manager outlives every pass of the application.
+        connection.mManager = remote;
+        connection.mRack = [remote]() -> const cDiscoveryObjectBase * { return remote->GetStageBoxDiscoveryObject(); };
+        connection.mSurface = [remote]() -> const cDiscoveryObjectBase * {
+            return remote->GetSurfaceDiscoveryObject();
+        };
+        connection.mSurfaceTarget = [remote] {
+            return remote->GetConnectionType() == cRemoteConnectionManager::CONNECTION_TYPE_SURFACE_AND_STAGEBOX;
+        };
+    }
+    cUIManagerHolder::SetRemoteConnection(connection);
+    cUIManagerHolder::Instance()->InitialEnquiryComplete();
 }

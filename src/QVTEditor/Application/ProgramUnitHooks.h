@@ -15,4 +15,7 @@ public:
     void ConnectStageBoxDiscoveryToSurfaceTarget() override;
     // The touch screen's own dialog, with its control data and global layers.
     QWidget *CreateTouchScreenDialog(int touchScreenType, int controlFlags, QWidget *parent) override;
+    // The UI manager holder's managers: the objects of the higher layers
+    // and the editor's remote connection are handed to it first.
+    void BuildUserInterface() override;
 };

@@ -1133,6 +1133,15 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
             EXPECT_TRUE(cPeerUnit::WaitUntil(
                 [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
                 << name;
+        // The UI manager holder's managers and clients, made once the units answered.
+        for (const char *name :
+             {"Touch ScreenDate Time NTP Client", "UI Name Colour Manager", "UI User Profile Manager",
+              "UI Role Manager", "UI IO Custom Name Manager", "Preferences Manager Client",
+              "UI Ganging Manager Gang 0", "UI Ganging Manager Gang 15", "Source Selector Client 1",
+              "Source Selector Client 20"})
+            EXPECT_TRUE(cPeerUnit::WaitUntil(
+                [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
+                << name;
         {
             cSyscallPollLocker lock;
             state.reset();

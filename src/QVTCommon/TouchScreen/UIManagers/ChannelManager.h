@@ -1,27 +1,98 @@
-// The user interface's channels by strip key. The channel model adds the
-// channels it builds (it keeps owning them). GUI thread.
+// Every UI channel of the user interface: 128 inputs, 64 mixes, 32 FX
+// return halves, 24 DCAs, 8 mute groups (strip type 13, numbers 24 to 31),
+// 3 monitor channels (the wedge and the IEM pair) and 32 MIDI strips, made
+// once and re-synchronised in place when a configuration changes. Lookups
+// by strip key follow the current mixer configuration; keys outside the
+// model give null with a trace.
+//
+// A manager made without configurations holds only the channels handed to
+// it (AddChannel), looked up by key.
+//
+// GUI thread; lookups also from the dispatch thread (the lists never change
+// size after construction).
 #pragma once
 
+#include "QVTCommon/InputConfigurationSettings.h"
+#include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
 class cChannel;
+class cUINameColourManager;
 
 class cChannelManager : public QObject
 {
     Q_OBJECT
 public:
+    static constexpr int NUMBER_OF_INPUTS = 128;
+    static constexpr int NUMBER_OF_MIXES = 64;
+    static constexpr int NUMBER_OF_FX_RETURNS = 32;
+    static constexpr int NUMBER_OF_DCAS = 24;
+    static constexpr int NUMBER_OF_MUTE_GROUPS = 8;
+    static constexpr int NUMBER_OF_MONITORS = 3;
+    static constexpr int NUMBER_OF_MIDI_STRIPS = 32;
+    static constexpr int NUMBER_OF_CHANNELS = 291;
+
     explicit cChannelManager(QObject *parent = nullptr);
+    // The whole model, synchronised to the configurations; `names` (may be
+    // null) keeps the names and colours.
+    cChannelManager(const sMixerConfigurationSettings &mixer, const sInputConfigurationSettings &input,
+                    cUINameColourManager *names, QObject *parent = nullptr);
     ~cChannelManager() override;
+
+    // Re-synchronise the mixes (the inputs) in place.
+    void NewMixerConfiguration(const sMixerConfigurationSettings &mixer, const sInputConfigurationSettings &input,
+                               bool showRestore);
+    void NewInputConfiguration(const sInputConfigurationSettings &input);
 
     // Null for a key without a channel.
     cChannel *GetChannel(const sChannelStripKey &key) const;
+    cChannel *GetChannel(eChannelStripType type, UBYTE number) const;
+    cChannel *GetChannel(eChannelStripType type, UBYTE number, const sMixerConfigurationSettings &mixer) const;
+    QList<cChannel *> GetChannels(const QList<sChannelStripKey> &keys) const;
+    // The channels of a strip type that exist now.
+    QList<cChannel *> GetChannels(eChannelStripType type) const;
+    // Stepping within a strip type; never wraps.
+    cChannel *GetNextChannel(cChannel *channel) const;
+    cChannel *GetPreviousChannel(cChannel *channel) const;
+
+    QList<cChannel *> GetVisibleInputChannels() const { return GetVisibleChannels(mInputs); }
+    QList<cChannel *> GetVisibleMixOutputChannels() const { return GetVisibleChannels(mMixes); }
+    QList<cChannel *> GetVisibleFXReturnChannels() const { return GetVisibleChannels(mFXReturns); }
+    QList<cChannel *> GetVisibleMonitorChannels() const { return mVisibleMonitors; }
+    const QList<cChannel *> &GetAllInputChannels() const { return mInputs; }
+    const QList<cChannel *> &GetAllMixOutputChannels() const { return mMixes; }
+    const QList<cChannel *> &GetAllFXReturnChannels() const { return mFXReturns; }
+    const QList<cChannel *> &GetDCAChannels() const { return mDCAs; }
+    const QList<cChannel *> &GetMuteGroupChannels() const { return mMuteGroups; }
+    const QList<cChannel *> &GetMonitorChannels() const { return mMonitors; }
+    const QList<cChannel *> &GetMIDIStripChannels() const { return mMIDIStrips; }
+    static QList<cChannel *> GetVisibleChannels(const QList<cChannel *> &channels);
+    const sMixerConfigurationSettings &GetMixerConfiguration() const { return mMixer; }
+    const sInputConfigurationSettings &GetInputConfiguration() const { return mInput; }
+
+    // A channel made elsewhere, found by its key (a manager without the model).
     void AddChannel(cChannel *channel);
 
 private:
     static int KeyIndex(const sChannelStripKey &key);
-    QHash<int, QPointer<cChannel>> mChannels;
+    void MakeList(QList<cChannel *> &list, int kind, int count, int firstNumber, cUINameColourManager *names);
+    void PairAndSync(QList<cChannel *> &list, int first, int count);
+
+    bool mModel = false;
+    sMixerConfigurationSettings mMixer = sMixerConfigurationSettings::Default();
+    sInputConfigurationSettings mInput;
+    QList<cChannel *> mInputs;
+    QList<cChannel *> mMixes;
+    QList<cChannel *> mFXReturns;
+    QList<cChannel *> mDCAs;
+    QList<cChannel *> mMuteGroups;
+    QList<cChannel *> mVisibleMonitors;
+    QList<cChannel *> mMonitors;
+    QList<cChannel *> mMIDIStrips;
+    QHash<int, QPointer<cChannel>> mAdded;
 };

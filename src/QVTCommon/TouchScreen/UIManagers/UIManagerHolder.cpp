@@ -1,15 +1,239 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 
+#include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/FileEventLogger/BaseEventLogger.h"
+#include "QVTCommon/Surface/DateTimeNTPClient.h"
+#include "QVTCommon/Surface/Discovery.h"
+#include "QVTCommon/Surface/NetworkConnectionCounter.h"
+#include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
+#include "QVTCommon/Surface/SurfaceDiscovery.h"
+#include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
+#include "QVTCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
 #include "QVTCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
+#include "QVTCommon/TouchScreen/UIManagers/RoutingManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
+#include "QVTCommon/TouchScreen/UIManagers/ShowManagerClient.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/SourceSelectorManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/SystemBusyStatusClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UICustomRotaryManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIIOCustomNameManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIRoleManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/VirtualSoundCheckRange.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QHostAddress>
+#include <QKeyEvent>
 #include <QMutexLocker>
+#include <QTimerEvent>
+
+namespace UIManagerHolderDetail
+{
+using tHeld = cUIManagerHolder::eHeldObject;
+using tFactory = cUIManagerHolder::tFactory;
+
+QMutex &FactoryMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+std::array<tFactory, cUIManagerHolder::NUMBER_OF_HELD_OBJECTS> &InstalledFactories()
+{
+    static std::array<tFactory, cUIManagerHolder::NUMBER_OF_HELD_OBJECTS> factories;
+    return factories;
+}
+
+cUIManagerHolder::sRemoteConnection &RemoteConnection()
+{
+    static cUIManagerHolder::sRemoteConnection connection;
+    return connection;
+}
+
+std::function<QObject *()> &FPSWidgetFactory()
+{
+    static std::function<QObject *()> factory;
+    return factory;
+}
+
+// The holder being initialised on this thread: Instance() called from its
+// Init (by an object it makes) answers it instead of waiting on itself.
+thread_local cUIManagerHolder *tInitialising = nullptr;
+
+// The rack's input stereo pairing as its discovery object holds it.
+sInputConfigurationSettings InputConfigurationOf(const cStageBoxDiscoveryObject &rack)
+{
+    sInputConfigurationSettings settings;
+    const auto &pairs = rack.GetInputConfiguration();
+    for (int pair = 0; pair < sInputConfigurationSettings::NUMBER_OF_INPUT_PAIRS && pair < int(pairs.size()); ++pair)
+        settings.mStereo[pair] = pairs[size_t(pair)];
+    return settings;
+}
+
+// The objects this layer can make itself.
+tFactory BuiltInFactory(tHeld which)
+{
+    using H = cUIManagerHolder;
+    switch (which)
+    {
+    case H::HELD_DATE_TIME_NTP_CLIENT:
+        return [](const H::sHeldObjectContext &c) -> QObject * {
+            return new cDateTimeNTPClient(H::NTP_CLIENT_NAME, c.mRackPrefix.c_str(), false);
+        };
+    case H::HELD_UI_NAME_COLOUR_MANAGER:
+        return [](const H::sHeldObjectContext &c) -> QObject * {
+            auto *names = new cUINameColourManager(cUINameColourManager::OBJECT_NAME, c.mRackPrefix, c.mSurfacePrefix);
+            if (c.mRack != nullptr)
+                names->SetInputConfiguration(InputConfigurationOf(*c.mRack));
+            return names;
+        };
+    case H::HELD_UI_USER_PROFILE_MANAGER:
+        return [](const H::sHeldObjectContext &c) -> QObject * {
+            return new cUIUserProfileManager(c.mRackPrefix.c_str(), c.mSurfacePrefix.c_str());
+        };
+    case H::HELD_UI_ROLE_MANAGER:
+        return [](const H::sHeldObjectContext &c) -> QObject * {
+            return new cUIRoleManager(cUIRoleManager::OBJECT_NAME, c.mRackPrefix.c_str(), c.mSurfacePrefix.c_str());
+        };
+    case H::HELD_UI_IO_CUSTOM_NAME_MANAGER:
+        return [](const H::sHeldObjectContext &c) -> QObject * {
+            return new cUIIOCustomNameManager(cUIIOCustomNameManager::OBJECT_NAME, c.mRackPrefix.c_str(),
+                                              c.mSurfacePrefix.c_str());
+        };
+    case H::HELD_PREFERENCES_MANAGER_CLIENT:
+        return [](const H::sHeldObjectContext &c) -> QObject * {
+            return new cPreferencesManagerClient(c.mSurfacePrefix.c_str());
+        };
+    case H::HELD_NOTIFICATION_POPUP_PROXY:
+        return [](const H::sHeldObjectContext &) -> QObject * { return new cNotificationPopupProxy; };
+    case H::HELD_CHANNEL_MANAGER:
+        return [](const H::sHeldObjectContext &c) -> QObject * {
+            sMixerConfigurationSettings mixer = sMixerConfigurationSettings::Default();
+            sInputConfigurationSettings input;
+            if (c.mRack != nullptr)
+            {
+                cSyscallPollLocker lock;
+                mixer = c.mRack->GetMixerConfiguration();
+                input = InputConfigurationOf(*c.mRack);
+            }
+            return new cChannelManager(mixer, input, c.mHolder->GetUINameColourManager());
+        };
+    case H::HELD_SOCKET_MANAGER:
+        return [](const H::sHeldObjectContext &) -> QObject * { return new cSocketManager; };
+    case H::HELD_SOCKET_PROXY_MANAGER:
+        return [](const H::sHeldObjectContext &c) -> QObject * {
+            cSocketManager *sockets = c.mHolder->GetSocketManager();
+            if (sockets == nullptr)
+            {
+                ERR_TRACE("No socket manager for the socket proxies");
+                return nullptr;
+            }
+            return new cSocketProxyManager(sockets, ZORVANE_NOT_CONNECTED);
+        };
+    case H::HELD_SOURCE_SELECTOR_MANAGER:
+        return [](const H::sHeldObjectContext &c) -> QObject * {
+            return new cSourceSelectorManager(c.mRackPrefix.c_str(), c.mHolder->GetChannelManager());
+        };
+    default:
+        return {};
+    }
+}
+
+tFactory FactoryFor(tHeld which)
+{
+    {
+        QMutexLocker lock(&FactoryMutex());
+        if (InstalledFactories()[size_t(which)])
+            return InstalledFactories()[size_t(which)];
+    }
+    return BuiltInFactory(which);
+}
+
+// The order of deletion, in its three regions.
+constexpr tHeld UNLOCKED_FIRST[] = {
+    cUIManagerHolder::HELD_UI_CHANNEL_MAPPER_LISTENER, cUIManagerHolder::HELD_CHANNEL_PROXY_MANAGER,
+    cUIManagerHolder::HELD_CHANNEL_MANAGER,            cUIManagerHolder::HELD_FX_RACK,
+    cUIManagerHolder::HELD_DYNAMICS_RACK,              cUIManagerHolder::HELD_PAFL_MANAGER,
+    cUIManagerHolder::HELD_SOCKET_PROXY_MANAGER,       cUIManagerHolder::HELD_SOCKET_MANAGER,
+    cUIManagerHolder::HELD_SOURCE_SELECTOR_MANAGER,    cUIManagerHolder::HELD_GANGING_MANAGER};
+constexpr tHeld LOCKED_BEFORE_COUNTERS[] = {
+    cUIManagerHolder::HELD_CUSTOM_METERING_MANAGER_CLIENT,
+    cUIManagerHolder::HELD_QUICK_NAME_MANAGER_CLIENT,
+    cUIManagerHolder::HELD_SCENE_MANAGER_INTERMEDIATE_CLIENT,
+    cUIManagerHolder::HELD_SCENE_IMPORT_MANAGER_CLIENT,
+    cUIManagerHolder::HELD_SHOW_MANAGER_CLIENT,
+    cUIManagerHolder::HELD_PREFERENCES_MANAGER_CLIENT,
+    cUIManagerHolder::HELD_LIBRARY_MANAGER_CLIENT,
+    cUIManagerHolder::HELD_ACTIVE_INPUT_CHANNEL_MANAGER,
+    cUIManagerHolder::HELD_AUDIO_SEND_RECEIVE_POINT_MANAGER,
+    cUIManagerHolder::HELD_UI_NAME_COLOUR_MANAGER,
+    cUIManagerHolder::HELD_UI_BANK_SWITCHER_MANAGER,
+    cUIManagerHolder::HELD_UI_CUSTOM_ROTARY_MANAGER,
+    cUIManagerHolder::HELD_UI_SOFT_CONTROL_MANAGER,
+    cUIManagerHolder::HELD_SURFACE_IPCTLR_UI_MANAGER,
+    cUIManagerHolder::HELD_RACK_IPCTLR_UI_MANAGER,
+    cUIManagerHolder::HELD_UI_COPY_PASTE_RESET_MANAGER,
+    cUIManagerHolder::HELD_UI_LISTEN_MANAGER,
+    cUIManagerHolder::HELD_UI_USER_PROFILE_MANAGER,
+    cUIManagerHolder::HELD_UI_ROLE_MANAGER,
+    cUIManagerHolder::HELD_UI_OPTION_CARD_MANAGER,
+    cUIManagerHolder::HELD_UI_GAIN_SHARING_NOTIFICATION_MANAGER};
+constexpr tHeld LOCKED_AFTER_COUNTERS[] = {
+    cUIManagerHolder::HELD_SURFACE_STROND_STATUS_MANAGER,
+    cUIManagerHolder::HELD_RACK_STROND_STATUS_MANAGER,
+    cUIManagerHolder::HELD_SURFACE_PORT_B_STROND_STATUS_MANAGER_2,
+    cUIManagerHolder::HELD_SURFACE_PORT_B_STROND_STATUS_MANAGER_1,
+    cUIManagerHolder::HELD_RACK_PORT_B_STROND_STATUS_MANAGER_3,
+    cUIManagerHolder::HELD_RACK_PORT_B_STROND_STATUS_MANAGER_2,
+    cUIManagerHolder::HELD_RACK_PORT_B_STROND_STATUS_MANAGER_1,
+    cUIManagerHolder::HELD_RACK_IPCTLR_STATUS_MANAGER,
+    cUIManagerHolder::HELD_SURFACE_IPCTLR_STATUS_MANAGER,
+    cUIManagerHolder::HELD_MULTI_CHANNEL_DCA_DRIVER_HOLDER,
+    cUIManagerHolder::HELD_VIRTUAL_SOUND_CHECK_RANGE,
+    cUIManagerHolder::HELD_UI_AUTO_MIC_MIXER_MANAGER,
+    cUIManagerHolder::HELD_UI_IO_CUSTOM_NAME_MANAGER,
+    cUIManagerHolder::HELD_UI_EXTERNAL_DEVICE_MANAGER,
+    cUIManagerHolder::HELD_UI_SENNHEISER_MEDIA_CONTROL_MANAGER,
+    cUIManagerHolder::HELD_UI_RTA_CONTROL_MANAGER};
+// The image caches go in this order; they are made in enum order.
+constexpr tHeld IMAGE_DELETION[] = {
+    cUIManagerHolder::HELD_ROTARY_IMAGES, cUIManagerHolder::HELD_FX_IMAGES,
+    cUIManagerHolder::HELD_DYNAMICS_IMAGES, cUIManagerHolder::HELD_COMP_IMAGES,
+    cUIManagerHolder::HELD_GATE_IMAGES, cUIManagerHolder::HELD_AMM_IMAGES,
+    cUIManagerHolder::HELD_PREAMP_MODEL_IMAGES, cUIManagerHolder::HELD_NEQ_IMAGES,
+    cUIManagerHolder::HELD_RF_DEVICE_MANUFACTURER_IMAGES};
+constexpr tHeld LAST_DELETION[] = {cUIManagerHolder::HELD_NOTIFICATION_POPUP_PROXY,
+                                   cUIManagerHolder::HELD_SHOW_RECALL_ACTIVATION_CLIENT,
+                                   cUIManagerHolder::HELD_SYSTEM_BUSY_STATUS_CLIENT};
+
+sNotificationLookAndFeel SceneLook(eNotificationTaskType task, const QColor &colour, const char *icon)
+{
+    sNotificationLookAndFeel look;
+    look.mTask = task;
+    look.mColour = colour;
+    look.mIcon = QString::fromLatin1(icon);
+    look.mAnimateIcon = true;
+    // This program runs as the editor (application type 2): touchable.
+    look.mTouchable = true;
+    return look;
+}
+} // namespace UIManagerHolderDetail
+
+const char *const cUIManagerHolder::OBJECT_NAME = "UIManagerHolder";
+const char *const cUIManagerHolder::NTP_CLIENT_NAME = "Touch ScreenDate Time NTP Client";
+const char *const cUIManagerHolder::GANGING_NAME_FORMAT = "UI Ganging Manager Gang %d";
+const char *const cUIManagerHolder::RACK_COUNTER_NAME = "VodAzuv UI Unit Name Manager";
+const char *const cUIManagerHolder::SURFACE_COUNTER_NAME = "Surface UI Unit Name Manager";
+const char *const cUIManagerHolder::FPS_WIDGET_NAME = "Global FPS Widget";
 
 QMutex cUIManagerHolder::mInstanceMutex;
 std::atomic<cUIManagerHolder *> cUIManagerHolder::mInstance{nullptr};
@@ -19,13 +243,20 @@ cUIManagerHolder *cUIManagerHolder::Instance()
     cUIManagerHolder *holder = mInstance.load(std::memory_order_acquire);
     if (holder != nullptr)
         return holder;
+    if (UIManagerHolderDetail::tInitialising != nullptr)
+        return UIManagerHolderDetail::tInitialising;
     bool contested = false;
     {
         QMutexLocker lock(&mInstanceMutex);
         holder = mInstance.load(std::memory_order_relaxed);
         if (holder == nullptr)
         {
+            // Readers on other threads wait on the mutex until the holder
+            // is whole.
             holder = new cUIManagerHolder;
+            UIManagerHolderDetail::tInitialising = holder;
+            holder->Init();
+            UIManagerHolderDetail::tInitialising = nullptr;
             mInstance.store(holder, std::memory_order_release);
         }
         else
@@ -48,68 +279,501 @@ void cUIManagerHolder::DeleteInstance()
     delete holder;
 }
 
+void cUIManagerHolder::SetHeldObjectFactory(eHeldObject which, tFactory factory)
+{
+    if (which < 0 || which >= NUMBER_OF_HELD_OBJECTS)
+    {
+        ERR_TRACE("No held object %d", int(which));
+        return;
+    }
+    QMutexLocker lock(&UIManagerHolderDetail::FactoryMutex());
+    UIManagerHolderDetail::InstalledFactories()[size_t(which)] = std::move(factory);
+}
+
+void cUIManagerHolder::SetRemoteConnection(const sRemoteConnection &connection)
+{
+    QMutexLocker lock(&UIManagerHolderDetail::FactoryMutex());
+    UIManagerHolderDetail::RemoteConnection() = connection;
+}
+
+void cUIManagerHolder::SetFPSWidgetFactory(std::function<QObject *()> factory)
+{
+    QMutexLocker lock(&UIManagerHolderDetail::FactoryMutex());
+    UIManagerHolderDetail::FPSWidgetFactory() = std::move(factory);
+}
+
+cUIManagerHolder::cUIManagerHolder() : QObject(nullptr)
+{
+    setObjectName(QString::fromLatin1(OBJECT_NAME));
+    // The types of the holder's and the notification proxy's queued signals.
+    qRegisterMetaType<eBank>("eBank");
+    qRegisterMetaType<cNotificationPopupProxy::ePopupPriority>("cNotificationPopupProxy::ePopupPriority");
+    qRegisterMetaType<sNotificationLookAndFeel>("sNotificationLookAndFeel");
+    qRegisterMetaType<eNotificationTaskType>("eNotificationTaskType");
+    mClockTimer = startTimer(CLOCK_PERIOD_MS, Qt::CoarseTimer);
+}
+
+void cUIManagerHolder::Init()
+{
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->installEventFilter(this);
+    RecreateImageCaches();
+    const sHeldObjectContext context = Context();
+    mRoutingManager = new cRoutingManager(context.mRackPrefix);
+    mOwnsRoutingManager = true;
+    mNotificationWidgetState = new cNotificationWidgetState;
+}
+
+cUIManagerHolder::~cUIManagerHolder()
+{
+    using namespace UIManagerHolderDetail;
+    if (mClockTimer != 0)
+        killTimer(mClockTimer);
+    RemoveFPS();
+    mChannelSelectListener = nullptr;
+    {
+        // The held net objects are deleted while the dispatch thread may
+        // still run: hold it off for all of them.
+        cSyscallPollLocker lock;
+        for (tHeld which : UNLOCKED_FIRST)
+            DeleteHeld(which);
+        for (tHeld which : LOCKED_BEFORE_COUNTERS)
+            DeleteHeld(which);
+        delete mRackCounter;
+        mRackCounter = nullptr;
+        delete mSurfaceCounter;
+        mSurfaceCounter = nullptr;
+        for (tHeld which : LOCKED_AFTER_COUNTERS)
+            DeleteHeld(which);
+        DeleteHeld(HELD_SAFES_MODEL_MANAGER);
+    }
+    for (tHeld which : IMAGE_DELETION)
+        DeleteHeld(which);
+    if (mOwnsRoutingManager)
+        delete mRoutingManager;
+    mRoutingManager = nullptr;
+    delete mNotificationWidgetState;
+    mNotificationWidgetState = nullptr;
+    for (tHeld which : LAST_DELETION)
+        DeleteHeld(which);
+    // The logger must not read the clock being deleted.
+    if (cBaseEventLogger *logger = cBaseEventLogger::BaseEventLoggerInstance())
+        logger->SetDateTimeSource(nullptr);
+    {
+        cSyscallPollLocker lock;
+        DeleteHeld(HELD_DATE_TIME_NTP_CLIENT);
+    }
+    DeleteHeld(HELD_LIBRARY_FORM_INTERMEDIATE);
+    // Anything a later layer added outside the deletion order.
+    cSyscallPollLocker lock;
+    for (int which = 0; which < NUMBER_OF_HELD_OBJECTS; ++which)
+        DeleteHeld(eHeldObject(which));
+}
+
+cUIManagerHolder::sHeldObjectContext cUIManagerHolder::Context() const
+{
+    sHeldObjectContext context;
+    context.mHolder = const_cast<cUIManagerHolder *>(this);
+    cSyscallPollLocker lock;
+    if (const cStageBoxDiscoveryObject *rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject())
+    {
+        context.mRack = rack;
+        context.mRackPrefix = rack->GetNamePrefix();
+    }
+    if (const cSurfaceDiscoveryObject *surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject())
+    {
+        context.mSurface = surface;
+        context.mSurfacePrefix = surface->GetNamePrefix();
+    }
+    return context;
+}
+
+void cUIManagerHolder::CreateRange(eHeldObject first, eHeldObject last, const sHeldObjectContext &context)
+{
+    for (int which = first; which <= last; ++which)
+    {
+        const eHeldObject entry = eHeldObject(which);
+        if (mHeld[size_t(which)] != nullptr)
+            continue;
+        const tFactory factory = UIManagerHolderDetail::FactoryFor(entry);
+        if (!factory)
+            continue;
+        QObject *object = factory(context);
+        if (object == nullptr)
+            continue;
+        mHeld[size_t(which)] = object;
+        mOwned[size_t(which)] = true;
+    }
+}
+
+void cUIManagerHolder::DeleteHeld(eHeldObject which)
+{
+    QObject *object = mHeld[size_t(which)].data();
+    const bool owned = mOwned[size_t(which)];
+    mHeld[size_t(which)] = nullptr;
+    mOwned[size_t(which)] = false;
+    if (owned)
+        delete object;
+}
+
+void cUIManagerHolder::SetHeld(eHeldObject which, QObject *object)
+{
+    if (mHeld[size_t(which)] == object)
+        return;
+    if (mOwned[size_t(which)])
+    {
+        cSyscallPollLocker lock;
+        DeleteHeld(which);
+    }
+    mHeld[size_t(which)] = object;
+    mOwned[size_t(which)] = false;
+}
+
+void cUIManagerHolder::RecreateImageCaches()
+{
+    for (UIManagerHolderDetail::tHeld which : UIManagerHolderDetail::IMAGE_DELETION)
+        DeleteHeld(which);
+    CreateRange(HELD_FX_IMAGES, HELD_RF_DEVICE_MANUFACTURER_IMAGES, sHeldObjectContext{this, {}, {}, nullptr, nullptr});
+}
+
+void cUIManagerHolder::InitialEnquiryComplete()
+{
+    if (mInitialEnquiryComplete)
+    {
+        TRACE("The user interface's managers exist already");
+        return;
+    }
+    mInitialEnquiryComplete = true;
+    const sHeldObjectContext context = Context();
+    {
+        // The client's socket and timer live on this thread; its net object
+        // is made under the dispatch lock all the same.
+        cSyscallPollLocker lock;
+        CreateRange(HELD_DATE_TIME_NTP_CLIENT, HELD_DATE_TIME_NTP_CLIENT, context);
+    }
+    DIAGNOSTIC_TRACE("Switching to Stagebox Clock");
+    if (cBaseEventLogger *logger = cBaseEventLogger::BaseEventLoggerInstance())
+        logger->SetDateTimeSource(GetDateTimeNTPClient());
+    {
+        cSyscallPollLocker lock;
+        if (mRoutingManager != nullptr && context.mRack != nullptr)
+            mRoutingManager->RefreshMixConfig(context.mRack->GetMixerConfiguration());
+        CreateRange(HELD_SYSTEM_BUSY_STATUS_CLIENT, HELD_UI_SENNHEISER_MEDIA_CONTROL_MANAGER, context);
+        TakeUpRemoteConnection();
+        CreateRange(HELD_AUDIO_SEND_RECEIVE_POINT_MANAGER, HELD_UI_AUTO_MIC_MIXER_MANAGER, context);
+    }
+    if (cNotificationPopupProxy *proxy = GetNotificationPopupProxy())
+    {
+        // The managers' timed notices show as the proxy's timed popups.
+        if (cUIUserProfileManager *users = GetUserProfileManager())
+            connect(users, &cUIUserProfileManager::NewTimedPopup, proxy, &cNotificationPopupProxy::NewTimedPopup);
+        if (cPreferencesManagerClient *preferences = GetPreferencesManagerClient())
+            connect(preferences, &cPreferencesManagerClient::NewTimedPopup, proxy,
+                    &cNotificationPopupProxy::NewTimedPopup);
+    }
+    CreateRange(HELD_GANGING_MANAGER, HELD_PAFL_MANAGER, context);
+    {
+        cSyscallPollLocker lock;
+        CreateRange(HELD_UI_OPTION_CARD_MANAGER, HELD_UI_GAIN_SHARING_NOTIFICATION_MANAGER, context);
+    }
+    CreateRange(HELD_SOCKET_MANAGER, HELD_MULTI_CHANNEL_DCA_DRIVER_HOLDER, context);
+    mPreviewLookAndFeel = UIManagerHolderDetail::SceneLook(NOTIFICATION_TASK_SCENE_PREVIEW, QColor(250, 60, 60),
+                                                           "PREVIEW");
+    mUpdatingLookAndFeel = UIManagerHolderDetail::SceneLook(NOTIFICATION_TASK_SCENE_AUTO_UPDATE,
+                                                            QColor(255, 180, 50), "UPDATING");
+}
+
+void cUIManagerHolder::TakeUpRemoteConnection()
+{
+    sRemoteConnection remote;
+    {
+        QMutexLocker lock(&UIManagerHolderDetail::FactoryMutex());
+        remote = UIManagerHolderDetail::RemoteConnection();
+    }
+    if (remote.mManager == nullptr)
+        return;
+    if (remote.mRack && remote.mRack() != nullptr)
+        EditorRemoteVodAzuvConnected();
+    if (remote.mSurfaceTarget && remote.mSurfaceTarget() && remote.mSurface && remote.mSurface() != nullptr)
+        EditorRemoteSurfaceConnected();
+    const QMetaObject *meta = remote.mManager->metaObject();
+    const auto follow = [&](const char *signal, const char *normalised, const char *slot) {
+        if (meta->indexOfSignal(normalised) >= 0)
+            connect(remote.mManager, signal, this, slot);
+    };
+    follow(SIGNAL(StageBoxConnectionCompleteSignal()), "StageBoxConnectionCompleteSignal()",
+           SLOT(EditorRemoteVodAzuvConnected()));
+    follow(SIGNAL(StageBoxDisconnected()), "StageBoxDisconnected()", SLOT(EditorRemoteVodAzuvDisconnected()));
+    follow(SIGNAL(SurfaceConnectionCompleteSignal()), "SurfaceConnectionCompleteSignal()",
+           SLOT(EditorRemoteSurfaceConnected()));
+    follow(SIGNAL(SurfaceDisconnected()), "SurfaceDisconnected()", SLOT(EditorRemoteSurfaceDisconnected()));
+}
+
+QObject *cUIManagerHolder::GetHeldObject(eHeldObject which) const
+{
+    if (which < 0 || which >= NUMBER_OF_HELD_OBJECTS)
+        return nullptr;
+    return mHeld[size_t(which)].data();
+}
+
+bool cUIManagerHolder::OwnsHeldObject(eHeldObject which) const
+{
+    return which >= 0 && which < NUMBER_OF_HELD_OBJECTS && mOwned[size_t(which)] && mHeld[size_t(which)] != nullptr;
+}
+
+// ------------------------------------------------------------- getters
+
 cUIUserProfileManager *cUIManagerHolder::GetUserProfileManager() const
 {
-    return mUserProfileManager.data();
+    return GetHeld<cUIUserProfileManager>(HELD_UI_USER_PROFILE_MANAGER);
 }
 
 void cUIManagerHolder::SetUserProfileManager(cUIUserProfileManager *manager)
 {
-    mUserProfileManager = manager;
+    SetHeld(HELD_UI_USER_PROFILE_MANAGER, manager);
 }
 
-cUIManagerHolder::cUIManagerHolder() : QObject(nullptr) {}
+cUIRoleManager *cUIManagerHolder::GetUIRoleManager() const
+{
+    return GetHeld<cUIRoleManager>(HELD_UI_ROLE_MANAGER);
+}
 
-cUIManagerHolder::~cUIManagerHolder() = default;
+cShowManagerClient *cUIManagerHolder::GetShowManagerClient() const
+{
+    return GetHeld<cShowManagerClient>(HELD_SHOW_MANAGER_CLIENT);
+}
+
+void cUIManagerHolder::SetShowManagerClient(cShowManagerClient *client)
+{
+    SetHeld(HELD_SHOW_MANAGER_CLIENT, client);
+}
+
+cSystemBusyStatusClient *cUIManagerHolder::GetSystemBusyStatusClient() const
+{
+    return GetHeld<cSystemBusyStatusClient>(HELD_SYSTEM_BUSY_STATUS_CLIENT);
+}
+
+void cUIManagerHolder::SetSystemBusyStatusClient(cSystemBusyStatusClient *client)
+{
+    SetHeld(HELD_SYSTEM_BUSY_STATUS_CLIENT, client);
+}
 
 cUIBankSwitcherManager *cUIManagerHolder::GetBankSwitcherManager() const
 {
-    return mBankSwitcherManager.data();
+    return GetHeld<cUIBankSwitcherManager>(HELD_UI_BANK_SWITCHER_MANAGER);
 }
 
 void cUIManagerHolder::SetBankSwitcherManager(cUIBankSwitcherManager *manager)
 {
-    mBankSwitcherManager = manager;
+    SetHeld(HELD_UI_BANK_SWITCHER_MANAGER, manager);
 }
 
 cChannelManager *cUIManagerHolder::GetChannelManager() const
 {
-    return mChannelManager.data();
+    return GetHeld<cChannelManager>(HELD_CHANNEL_MANAGER);
 }
 
 void cUIManagerHolder::SetChannelManager(cChannelManager *manager)
 {
-    mChannelManager = manager;
+    SetHeld(HELD_CHANNEL_MANAGER, manager);
 }
 
 cUICustomRotaryManager *cUIManagerHolder::GetCustomRotaryManager() const
 {
-    return mCustomRotaryManager.data();
+    return GetHeld<cUICustomRotaryManager>(HELD_UI_CUSTOM_ROTARY_MANAGER);
 }
 
 void cUIManagerHolder::SetCustomRotaryManager(cUICustomRotaryManager *manager)
 {
-    mCustomRotaryManager = manager;
+    SetHeld(HELD_UI_CUSTOM_ROTARY_MANAGER, manager);
 }
 
 cSceneManagerIntermediateClient *cUIManagerHolder::GetSceneManagerClient() const
 {
-    return mSceneManagerClient.data();
+    return GetHeld<cSceneManagerIntermediateClient>(HELD_SCENE_MANAGER_INTERMEDIATE_CLIENT);
 }
 
 void cUIManagerHolder::SetSceneManagerClient(cSceneManagerIntermediateClient *client)
 {
-    mSceneManagerClient = client;
+    SetHeld(HELD_SCENE_MANAGER_INTERMEDIATE_CLIENT, client);
 }
 
 cPreferencesManagerClient *cUIManagerHolder::GetPreferencesManagerClient() const
 {
-    return mPreferencesManagerClient.data();
+    return GetHeld<cPreferencesManagerClient>(HELD_PREFERENCES_MANAGER_CLIENT);
 }
 
 void cUIManagerHolder::SetPreferencesManagerClient(cPreferencesManagerClient *client)
 {
-    mPreferencesManagerClient = client;
+    SetHeld(HELD_PREFERENCES_MANAGER_CLIENT, client);
+}
+
+void cUIManagerHolder::SetRoutingManager(cRoutingManager *manager)
+{
+    if (manager == mRoutingManager)
+        return;
+    if (mOwnsRoutingManager)
+        delete mRoutingManager;
+    mRoutingManager = manager;
+    mOwnsRoutingManager = false;
+}
+
+cSocketManager *cUIManagerHolder::GetSocketManager() const
+{
+    return GetHeld<cSocketManager>(HELD_SOCKET_MANAGER);
+}
+
+void cUIManagerHolder::SetSocketManager(cSocketManager *manager)
+{
+    SetHeld(HELD_SOCKET_MANAGER, manager);
+}
+
+cSocketProxyManager *cUIManagerHolder::GetSocketProxyManager() const
+{
+    return GetHeld<cSocketProxyManager>(HELD_SOCKET_PROXY_MANAGER);
+}
+
+void cUIManagerHolder::SetSocketProxyManager(cSocketProxyManager *manager)
+{
+    SetHeld(HELD_SOCKET_PROXY_MANAGER, manager);
+}
+
+cVirtualSoundCheckRange *cUIManagerHolder::GetVirtualSoundCheckRange() const
+{
+    return GetHeld<cVirtualSoundCheckRange>(HELD_VIRTUAL_SOUND_CHECK_RANGE);
+}
+
+void cUIManagerHolder::SetVirtualSoundCheckRange(cVirtualSoundCheckRange *range)
+{
+    SetHeld(HELD_VIRTUAL_SOUND_CHECK_RANGE, range);
+}
+
+cSourceSelectorManager *cUIManagerHolder::GetSourceSelectorManager() const
+{
+    return GetHeld<cSourceSelectorManager>(HELD_SOURCE_SELECTOR_MANAGER);
+}
+
+void cUIManagerHolder::SetSourceSelectorManager(cSourceSelectorManager *manager)
+{
+    SetHeld(HELD_SOURCE_SELECTOR_MANAGER, manager);
+}
+
+cUIIOCustomNameManager *cUIManagerHolder::GetIOCustomNameManager() const
+{
+    return GetHeld<cUIIOCustomNameManager>(HELD_UI_IO_CUSTOM_NAME_MANAGER);
+}
+
+void cUIManagerHolder::SetIOCustomNameManager(cUIIOCustomNameManager *manager)
+{
+    SetHeld(HELD_UI_IO_CUSTOM_NAME_MANAGER, manager);
+}
+
+cDateTimeNTPClient *cUIManagerHolder::GetDateTimeNTPClient() const
+{
+    return GetHeld<cDateTimeNTPClient>(HELD_DATE_TIME_NTP_CLIENT);
+}
+
+cUINameColourManager *cUIManagerHolder::GetUINameColourManager() const
+{
+    return GetHeld<cUINameColourManager>(HELD_UI_NAME_COLOUR_MANAGER);
+}
+
+cNotificationPopupProxy *cUIManagerHolder::GetNotificationPopupProxy() const
+{
+    return GetHeld<cNotificationPopupProxy>(HELD_NOTIFICATION_POPUP_PROXY);
+}
+
+// ------------------------------------------------------ remote connection
+
+void cUIManagerHolder::ReplaceCounter(cNetworkConnectionCounter *&slot, cNetworkConnectionCounter *counter,
+                                      bool rack)
+{
+    {
+        cSyscallPollLocker lock;
+        if (slot != counter)
+            delete slot;
+    }
+    slot = counter;
+    if (rack)
+        emit VodAzuvNetworkConnectionCounterChanged();
+    else
+        emit SurfaceNetworkConnectionCounterChanged();
+}
+
+void cUIManagerHolder::SetVodAzuvNetworkConnectionCounter(cNetworkConnectionCounter *counter)
+{
+    ReplaceCounter(mRackCounter, counter, true);
+}
+
+void cUIManagerHolder::SetSurfaceNetworkConnectionCounter(cNetworkConnectionCounter *counter)
+{
+    ReplaceCounter(mSurfaceCounter, counter, false);
+}
+
+void cUIManagerHolder::EditorRemoteVodAzuvConnected()
+{
+    std::function<const cDiscoveryObjectBase *()> rackOf;
+    {
+        QMutexLocker lock(&UIManagerHolderDetail::FactoryMutex());
+        rackOf = UIManagerHolderDetail::RemoteConnection().mRack;
+    }
+    QString address;
+    {
+        cSyscallPollLocker lock;
+        const cDiscoveryObjectBase *rack = rackOf ? rackOf() : nullptr;
+        if (rack == nullptr)
+        {
+            ERR_TRACE("No remote mix rack discovery object for the connection counter");
+            return;
+        }
+        SetVodAzuvNetworkConnectionCounter(nullptr);
+        SetVodAzuvNetworkConnectionCounter(new cNetworkConnectionCounter(*rack, RACK_COUNTER_NAME, nullptr));
+        address = QString::fromStdString(rack->GetNetworkSettings().mIPAddress);
+    }
+    if (cDateTimeNTPClient *clock = GetDateTimeNTPClient())
+        clock->SetHostAddress(QHostAddress(address));
+    mEditorRemoteRackConnected = true;
+}
+
+void cUIManagerHolder::EditorRemoteVodAzuvDisconnected()
+{
+    SetVodAzuvNetworkConnectionCounter(nullptr);
+    mEditorRemoteRackConnected = false;
+    if (cDateTimeNTPClient *clock = GetDateTimeNTPClient())
+        clock->SetHostAddress(QHostAddress());
+}
+
+void cUIManagerHolder::EditorRemoteSurfaceConnected()
+{
+    std::function<const cDiscoveryObjectBase *()> surfaceOf;
+    {
+        QMutexLocker lock(&UIManagerHolderDetail::FactoryMutex());
+        surfaceOf = UIManagerHolderDetail::RemoteConnection().mSurface;
+    }
+    cSyscallPollLocker lock;
+    const cDiscoveryObjectBase *surface = surfaceOf ? surfaceOf() : nullptr;
+    if (surface == nullptr)
+    {
+        ERR_TRACE("No remote surface discovery object for the connection counter");
+        return;
+    }
+    SetSurfaceNetworkConnectionCounter(nullptr);
+    SetSurfaceNetworkConnectionCounter(new cNetworkConnectionCounter(*surface, SURFACE_COUNTER_NAME, nullptr));
+}
+
+void cUIManagerHolder::EditorRemoteSurfaceDisconnected()
+{
+    SetSurfaceNetworkConnectionCounter(nullptr);
+}
+
+// ------------------------------------------------------------ UI state
+
+cChannel *cUIManagerHolder::LeftHalf(cChannel *channel) const
+{
+    if (channel == nullptr || !channel->IsStereo() || channel->IsLeftHandSide())
+        return channel;
+    cChannel *left = channel->GetPairedChannel();
+    return left != nullptr ? left : channel;
 }
 
 cChannel *cUIManagerHolder::GetSelectedChannel() const
@@ -119,6 +783,7 @@ cChannel *cUIManagerHolder::GetSelectedChannel() const
 
 void cUIManagerHolder::SetSelectedChannel(cChannel *channel)
 {
+    channel = LeftHalf(channel);
     if (channel == mSelectedChannel)
         return;
     mSelectedChannel = channel;
@@ -132,6 +797,7 @@ cChannel *cUIManagerHolder::GetCurrentMixChannel() const
 
 void cUIManagerHolder::SetCurrentMixChannel(cChannel *channel)
 {
+    channel = LeftHalf(channel);
     if (channel == mMixChannel)
         return;
     mMixChannel = channel;
@@ -145,8 +811,150 @@ cChannel *cUIManagerHolder::GetSpillChannel() const
 
 void cUIManagerHolder::SetSpillChannel(cChannel *channel)
 {
+    channel = LeftHalf(channel);
     if (channel == mSpillChannel)
         return;
     mSpillChannel = channel;
     emit SpillChannelChanged(channel);
+}
+
+void cUIManagerHolder::SetCurrentlySelectedStrip(UBYTE strip, eBank bank, UBYTE layer)
+{
+    mSelectedStrip = strip;
+    mSelectedBank = bank;
+    mSelectedLayer = layer;
+    emit StripSelected(strip, bank, layer);
+}
+
+void cUIManagerHolder::SetTalkbackState(bool on)
+{
+    emit TalkbackStateChanged(on);
+}
+
+void cUIManagerHolder::NewMixerConfiguration(bool showRestore)
+{
+    emit ChannelManagerAboutToChange();
+    if (mSelectedChannel != nullptr)
+    {
+        mSelectedChannel = nullptr;
+        emit ChannelChanged(nullptr);
+    }
+    const sHeldObjectContext context = Context();
+    if (context.mRack != nullptr)
+    {
+        sMixerConfigurationSettings configuration;
+        {
+            cSyscallPollLocker lock;
+            configuration = context.mRack->GetMixerConfiguration();
+        }
+        if (mRoutingManager != nullptr)
+            mRoutingManager->RefreshMixConfig(configuration);
+        if (cChannelManager *channels = GetChannelManager())
+            channels->NewMixerConfiguration(configuration, channels->GetInputConfiguration(), showRestore);
+        if (cSourceSelectorManager *selectors = GetSourceSelectorManager())
+            selectors->NewMixerConfiguration(configuration);
+    }
+    emit MixerConfigurationChanged(showRestore);
+}
+
+void cUIManagerHolder::NewInputConfiguration()
+{
+    const sHeldObjectContext context = Context();
+    if (context.mRack != nullptr)
+    {
+        sInputConfigurationSettings configuration;
+        {
+            cSyscallPollLocker lock;
+            configuration = UIManagerHolderDetail::InputConfigurationOf(*context.mRack);
+        }
+        if (cUINameColourManager *names = GetUINameColourManager())
+            names->SetInputConfiguration(configuration);
+        if (cChannelManager *channels = GetChannelManager())
+            channels->NewInputConfiguration(configuration);
+    }
+    emit InputConfigurationChanged();
+}
+
+void cUIManagerHolder::NotifyRecallingShow()
+{
+    emit RecallingShow();
+}
+
+void cUIManagerHolder::SceneAutoUpdateStatusChangedSlot(bool on)
+{
+    cNotificationPopupProxy *proxy = GetNotificationPopupProxy();
+    if (proxy == nullptr)
+        return;
+    if (on)
+        emit proxy->ShowMessageSignal(tr("Tracking Changes"), cNotificationPopupProxy::LOW_PRIORITY,
+                                      mUpdatingLookAndFeel);
+    else
+        emit proxy->HideMessageSignal(cNotificationPopupProxy::LOW_PRIORITY, false);
+}
+
+void cUIManagerHolder::ScenePreviewModeStatusChangedSlot(bool on)
+{
+    cNotificationPopupProxy *proxy = GetNotificationPopupProxy();
+    if (proxy == nullptr)
+        return;
+    if (on)
+        emit proxy->ShowMessageSignal(tr("Preview Mode"), cNotificationPopupProxy::HIGH_PRIORITY,
+                                      mPreviewLookAndFeel);
+    else
+        emit proxy->HideMessageSignal(cNotificationPopupProxy::HIGH_PRIORITY, false);
+}
+
+// ------------------------------------------------------ clock and keys
+
+void cUIManagerHolder::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != mClockTimer)
+    {
+        QObject::timerEvent(event);
+        return;
+    }
+    cDateTimeNTPClient *clock = GetDateTimeNTPClient();
+    const QDateTime now = clock != nullptr ? clock->GetDateTime() : QDateTime::currentDateTime();
+    emit TimeSignal(now.toString(QStringLiteral("hh:mm:ss")));
+}
+
+void cUIManagerHolder::ToggleFPSAnalysis()
+{
+    if (mFPSWidget != nullptr)
+    {
+        RemoveFPS();
+        return;
+    }
+    std::function<QObject *()> factory;
+    {
+        QMutexLocker lock(&UIManagerHolderDetail::FactoryMutex());
+        factory = UIManagerHolderDetail::FPSWidgetFactory();
+    }
+    if (factory)
+        mFPSWidget = factory();
+}
+
+void cUIManagerHolder::RemoveFPS()
+{
+    delete mFPSWidget;
+    mFPSWidget = nullptr;
+}
+
+bool cUIManagerHolder::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress)
+    {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_F && key->modifiers() == Qt::AltModifier)
+        {
+            ToggleFPSAnalysis();
+            return true;
+        }
+    }
+    else if (event->type() == QEvent::KeyRelease)
+    {
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_F12)
+            return true;
+    }
+    return QObject::eventFilter(watched, event);
 }

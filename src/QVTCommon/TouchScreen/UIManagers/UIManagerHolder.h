@@ -1,23 +1,39 @@
 // The one holder of the touch screens' UI managers and clients of the
-// current pass: the user profile mirror, the show-manager client, the busy
-// status client, the channel-select listener, the option card manager, the
-// channel model's managers, the scene and preferences clients, the socket
-// manager, the virtual sound-check range, the source selector manager and
-// the custom I/O name mirror; and the
-// selected channel, mix and spill channel, announced when they change.
-// Each is null while the user interface does not have it; readers treat a
-// null user profile manager as "everything permitted". The holder does not
-// own them: the builders of the user interface do.
+// current pass ("UIManagerHolder"). Once the units have answered their
+// initial enquiry, InitialEnquiryComplete creates the held objects in one
+// fixed order (eHeldObject), the dispatch lock held over the regions the
+// objects need it for, and the destructor deletes them in a fixed order.
+// A held object whose class lives in a higher layer is made by a factory
+// that layer installs (SetHeldObjectFactory); an entry without a factory
+// is skipped. Objects handed in through a setter are not owned.
+//
+// The holder also keeps the UI-wide state: the selected channel, mix,
+// spill channel and strip, the editor's remote-connection objects, the
+// once-a-second clock and the application-wide key filter.
+//
+// GUI thread, except Instance() and the getters.
 #pragma once
+
+#include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
+#include "QVTCommon/TouchScreen/UIManagers/NotificationLookAndFeel.h"
 
 #include <QMutex>
 #include <QObject>
 #include <QPointer>
 
+#include <array>
 #include <atomic>
+#include <functional>
+#include <string>
 
 class cChannel;
 class cChannelManager;
+class cDateTimeNTPClient;
+class cDiscoveryObjectBase;
+class cNetworkConnectionCounter;
+class cNotificationPopupProxy;
+class cNotificationWidgetState;
 class cPreferencesManagerClient;
 class cRoutingManager;
 class cSceneManagerIntermediateClient;
@@ -25,36 +41,178 @@ class cShowManagerClient;
 class cSocketManager;
 class cSocketProxyManager;
 class cSourceSelectorManager;
-class cUIIOCustomNameManager;
-class cUIBankSwitcherManager;
-class cUICustomRotaryManager;
+class cStageBoxDiscoveryObject;
+class cSurfaceDiscoveryObject;
 class cSystemBusyStatusClient;
+class cUIBankSwitcherManager;
 class cUIChannelSelectListener;
+class cUICustomRotaryManager;
+class cUIIOCustomNameManager;
+class cUINameColourManager;
 class cUIOptionCardManager;
+class cUIRoleManager;
 class cUIUserProfileManager;
 class cVirtualSoundCheckRange;
+class QTimerEvent;
 
 class cUIManagerHolder : public QObject
 {
     Q_OBJECT
 public:
+    // Every held object, in the order of creation. The image caches are
+    // made by Init (and RecreateImageCaches); the rest by
+    // InitialEnquiryComplete.
+    enum eHeldObject
+    {
+        HELD_FX_IMAGES,
+        HELD_ROTARY_IMAGES,
+        HELD_COMP_IMAGES,
+        HELD_GATE_IMAGES,
+        HELD_AMM_IMAGES,
+        HELD_PREAMP_MODEL_IMAGES,
+        HELD_DYNAMICS_IMAGES,
+        HELD_NEQ_IMAGES,
+        HELD_RF_DEVICE_MANUFACTURER_IMAGES,
+        // InitialEnquiryComplete, without the dispatch lock
+        HELD_DATE_TIME_NTP_CLIENT,
+        // under the dispatch lock
+        HELD_SYSTEM_BUSY_STATUS_CLIENT,
+        HELD_SHOW_RECALL_ACTIVATION_CLIENT,
+        HELD_UI_NAME_COLOUR_MANAGER,
+        HELD_UI_BANK_SWITCHER_MANAGER,
+        HELD_UI_CUSTOM_ROTARY_MANAGER,
+        HELD_UI_SOFT_CONTROL_MANAGER,
+        HELD_SURFACE_IPCTLR_UI_MANAGER,
+        HELD_RACK_IPCTLR_UI_MANAGER,
+        HELD_RACK_IPCTLR_STATUS_MANAGER,
+        HELD_SURFACE_IPCTLR_STATUS_MANAGER,
+        HELD_UI_COPY_PASTE_RESET_MANAGER,
+        HELD_UI_USER_PROFILE_MANAGER,
+        HELD_UI_ROLE_MANAGER,
+        HELD_UI_IO_CUSTOM_NAME_MANAGER,
+        HELD_UI_EXTERNAL_DEVICE_MANAGER,
+        HELD_UI_SENNHEISER_MEDIA_CONTROL_MANAGER,
+        // (the editor's remote connection is taken up here)
+        HELD_AUDIO_SEND_RECEIVE_POINT_MANAGER,
+        HELD_ACTIVE_INPUT_CHANNEL_MANAGER,
+        HELD_UI_RTA_CONTROL_MANAGER,
+        HELD_PREFERENCES_MANAGER_CLIENT,
+        HELD_LIBRARY_MANAGER_CLIENT,
+        HELD_SHOW_MANAGER_CLIENT,
+        HELD_SCENE_MANAGER_INTERMEDIATE_CLIENT,
+        HELD_SCENE_IMPORT_MANAGER_CLIENT,
+        HELD_NOTIFICATION_POPUP_PROXY,
+        HELD_UI_LISTEN_MANAGER,
+        HELD_QUICK_NAME_MANAGER_CLIENT,
+        HELD_CUSTOM_METERING_MANAGER_CLIENT,
+        HELD_VIRTUAL_SOUND_CHECK_RANGE,
+        HELD_UI_AUTO_MIC_MIXER_MANAGER,
+        // without the lock
+        HELD_GANGING_MANAGER,
+        HELD_FX_RACK,
+        HELD_DYNAMICS_RACK,
+        HELD_CHANNEL_MANAGER,
+        HELD_CHANNEL_PROXY_MANAGER,
+        HELD_PAFL_MANAGER,
+        // under the lock
+        HELD_UI_OPTION_CARD_MANAGER,
+        HELD_UI_GAIN_SHARING_NOTIFICATION_MANAGER,
+        // without the lock
+        HELD_SOCKET_MANAGER,
+        HELD_SOCKET_PROXY_MANAGER,
+        HELD_SURFACE_STROND_STATUS_MANAGER,
+        HELD_RACK_STROND_STATUS_MANAGER,
+        HELD_SURFACE_PORT_B_STROND_STATUS_MANAGER_1,
+        HELD_SURFACE_PORT_B_STROND_STATUS_MANAGER_2,
+        HELD_RACK_PORT_B_STROND_STATUS_MANAGER_1,
+        HELD_RACK_PORT_B_STROND_STATUS_MANAGER_2,
+        HELD_RACK_PORT_B_STROND_STATUS_MANAGER_3,
+        HELD_SAFES_MODEL_MANAGER,
+        HELD_LIBRARY_FORM_INTERMEDIATE,
+        HELD_UI_CHANNEL_MAPPER_LISTENER,
+        HELD_SOURCE_SELECTOR_MANAGER,
+        HELD_MULTI_CHANNEL_DCA_DRIVER_HOLDER,
+        NUMBER_OF_HELD_OBJECTS
+    };
+
+    // What a factory is given: the holder, the units' name prefixes ("" for
+    // the units in this process, otherwise "host/") and their discovery
+    // objects (null where none exists).
+    struct sHeldObjectContext
+    {
+        cUIManagerHolder *mHolder = nullptr;
+        std::string mRackPrefix;
+        std::string mSurfacePrefix;
+        const cStageBoxDiscoveryObject *mRack = nullptr;
+        const cSurfaceDiscoveryObject *mSurface = nullptr;
+    };
+    // Makes one held object; null when it cannot. Net objects are made
+    // under the dispatch lock where their entry's region holds it.
+    using tFactory = std::function<QObject *(const sHeldObjectContext &)>;
+
+    // What the editor's remote connection manager is to the holder: the
+    // object whose connection signals it follows and the remote units'
+    // discovery objects (null while not connected).
+    struct sRemoteConnection
+    {
+        QObject *mManager = nullptr;
+        std::function<const cDiscoveryObjectBase *()> mRack;
+        std::function<const cDiscoveryObjectBase *()> mSurface;
+        // True when the target is a surface with its rack.
+        std::function<bool()> mSurfaceTarget;
+    };
+
+    static constexpr int CLOCK_PERIOD_MS = 1000;
+    // The selected strip's bank before any strip is selected.
+    static constexpr eBank NO_BANK = eBank(3);
+    static const char *const OBJECT_NAME;          // "UIManagerHolder"
+    static const char *const NTP_CLIENT_NAME;      // "Touch ScreenDate Time NTP Client"
+    static const char *const GANGING_NAME_FORMAT;  // "UI Ganging Manager Gang %d"
+    static const char *const RACK_COUNTER_NAME;    // "VodAzuv UI Unit Name Manager"
+    static const char *const SURFACE_COUNTER_NAME; // "Surface UI Unit Name Manager"
+    static const char *const FPS_WIDGET_NAME;      // "Global FPS Widget"
+
     cUIManagerHolder(const cUIManagerHolder &) = delete;
     cUIManagerHolder &operator=(const cUIManagerHolder &) = delete;
 
-    // Any thread: created under a mutex on first use.
+    // Any thread: created and initialised under a mutex on first use, and
+    // published only once initialised.
     static cUIManagerHolder *Instance();
     // Shutdown, when no thread can still read the holder.
     static void DeleteInstance();
 
+    // Any thread, before InitialEnquiryComplete: the factory of one entry
+    // (an empty one clears it). Factories outlive the holder of a pass.
+    static void SetHeldObjectFactory(eHeldObject which, tFactory factory);
+    // The editor's remote connection; none leaves the holder offline.
+    static void SetRemoteConnection(const sRemoteConnection &connection);
+    // Makes the frames-per-second widget (no parent), null for none.
+    static void SetFPSWidgetFactory(std::function<QObject *()> factory);
+
+    // Creates the held objects, once per holder; a second call is traced
+    // and does nothing.
+    void InitialEnquiryComplete();
+    bool IsInitialEnquiryComplete() const { return mInitialEnquiryComplete; }
+    // Deletes and rebuilds the image caches, in their order.
+    void RecreateImageCaches();
+
+    // The held object, null until made or handed in.
+    QObject *GetHeldObject(eHeldObject which) const;
+    template <class T> T *GetHeld(eHeldObject which) const { return qobject_cast<T *>(GetHeldObject(which)); }
+    // True when the holder made the object and deletes it.
+    bool OwnsHeldObject(eHeldObject which) const;
+
     // GUI thread. Null until set.
     cUIUserProfileManager *GetUserProfileManager() const;
     void SetUserProfileManager(cUIUserProfileManager *manager);
-    cShowManagerClient *GetShowManagerClient() const { return mShowManagerClient; }
-    void SetShowManagerClient(cShowManagerClient *client) { mShowManagerClient = client; }
-    cSystemBusyStatusClient *GetSystemBusyStatusClient() const { return mSystemBusyStatusClient; }
-    void SetSystemBusyStatusClient(cSystemBusyStatusClient *client) { mSystemBusyStatusClient = client; }
+    cUIRoleManager *GetUIRoleManager() const;
+    cShowManagerClient *GetShowManagerClient() const;
+    void SetShowManagerClient(cShowManagerClient *client);
+    cSystemBusyStatusClient *GetSystemBusyStatusClient() const;
+    void SetSystemBusyStatusClient(cSystemBusyStatusClient *client);
     cUIChannelSelectListener *GetChannelSelectListener() const { return mChannelSelectListener; }
     void SetChannelSelectListener(cUIChannelSelectListener *listener) { mChannelSelectListener = listener; }
+    // Not a Qt object: handed in, never owned.
     cUIOptionCardManager *GetOptionCardManager() const { return mOptionCardManager; }
     void SetOptionCardManager(cUIOptionCardManager *manager) { mOptionCardManager = manager; }
     cUIBankSwitcherManager *GetBankSwitcherManager() const;
@@ -68,58 +226,125 @@ public:
     cPreferencesManagerClient *GetPreferencesManagerClient() const;
     void SetPreferencesManagerClient(cPreferencesManagerClient *client);
     cRoutingManager *GetRoutingManager() const { return mRoutingManager; }
-    void SetRoutingManager(cRoutingManager *manager) { mRoutingManager = manager; }
-    cSocketManager *GetSocketManager() const { return mSocketManager; }
-    void SetSocketManager(cSocketManager *manager) { mSocketManager = manager; }
-    cSocketProxyManager *GetSocketProxyManager() const { return mSocketProxyManager; }
-    void SetSocketProxyManager(cSocketProxyManager *manager) { mSocketProxyManager = manager; }
-    cVirtualSoundCheckRange *GetVirtualSoundCheckRange() const { return mVirtualSoundCheckRange; }
-    void SetVirtualSoundCheckRange(cVirtualSoundCheckRange *range) { mVirtualSoundCheckRange = range; }
-    cSourceSelectorManager *GetSourceSelectorManager() const { return mSourceSelectorManager; }
-    void SetSourceSelectorManager(cSourceSelectorManager *manager) { mSourceSelectorManager = manager; }
-    cUIIOCustomNameManager *GetIOCustomNameManager() const { return mIOCustomNameManager; }
-    void SetIOCustomNameManager(cUIIOCustomNameManager *manager) { mIOCustomNameManager = manager; }
+    void SetRoutingManager(cRoutingManager *manager);
+    cSocketManager *GetSocketManager() const;
+    void SetSocketManager(cSocketManager *manager);
+    cSocketProxyManager *GetSocketProxyManager() const;
+    void SetSocketProxyManager(cSocketProxyManager *manager);
+    cVirtualSoundCheckRange *GetVirtualSoundCheckRange() const;
+    void SetVirtualSoundCheckRange(cVirtualSoundCheckRange *range);
+    cSourceSelectorManager *GetSourceSelectorManager() const;
+    void SetSourceSelectorManager(cSourceSelectorManager *manager);
+    cUIIOCustomNameManager *GetIOCustomNameManager() const;
+    void SetIOCustomNameManager(cUIIOCustomNameManager *manager);
+    cDateTimeNTPClient *GetDateTimeNTPClient() const;
+    cNotificationPopupProxy *GetNotificationPopupProxy() const;
+    cUINameColourManager *GetUINameColourManager() const;
+    cNotificationWidgetState *GetNotificationWidgetState() const { return mNotificationWidgetState; }
+    const sNotificationLookAndFeel &GetPreviewLookAndFeel() const { return mPreviewLookAndFeel; }
+    const sNotificationLookAndFeel &GetUpdatingLookAndFeel() const { return mUpdatingLookAndFeel; }
 
-    // The selected channel, the selected mix and the spilt channel; each
-    // setter announces a change.
+    // The editor's remote-connection objects; null while not linked.
+    cNetworkConnectionCounter *GetVodAzuvNetworkConnectionCounter() const { return mRackCounter; }
+    cNetworkConnectionCounter *GetSurfaceNetworkConnectionCounter() const { return mSurfaceCounter; }
+    // Take ownership of the new counter; the old one is deleted under the
+    // dispatch lock.
+    void SetVodAzuvNetworkConnectionCounter(cNetworkConnectionCounter *counter);
+    void SetSurfaceNetworkConnectionCounter(cNetworkConnectionCounter *counter);
+    bool IsEditorRemoteVodAzuvConnected() const { return mEditorRemoteRackConnected; }
+
+    // The selected channel, the selected mix and the spilt channel: a
+    // stereo pair is held by its left half; each setter announces a change.
     cChannel *GetSelectedChannel() const;
     void SetSelectedChannel(cChannel *channel);
     cChannel *GetCurrentMixChannel() const;
     void SetCurrentMixChannel(cChannel *channel);
     cChannel *GetSpillChannel() const;
     void SetSpillChannel(cChannel *channel);
+    // Announced every time, changed or not.
+    void SetCurrentlySelectedStrip(UBYTE strip, eBank bank, UBYTE layer);
+    UBYTE GetCurrentlySelectedStrip() const { return mSelectedStrip; }
+    eBank GetCurrentlySelectedBank() const { return mSelectedBank; }
+    UBYTE GetCurrentlySelectedLayer() const { return mSelectedLayer; }
+    void SetTalkbackState(bool on);
+
+    // The rack's configurations changed: the channel model follows, then
+    // the change is announced.
+    void NewMixerConfiguration(bool showRestore);
+    void NewInputConfiguration();
+
+    // The frames-per-second widget: shown or removed.
+    void ToggleFPSAnalysis();
+    void RemoveFPS();
+    QObject *GetFPSWidget() const { return mFPSWidget; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+public slots:
+    void NotifyRecallingShow();
+    void EditorRemoteVodAzuvConnected();
+    void EditorRemoteVodAzuvDisconnected();
+    void EditorRemoteSurfaceConnected();
+    void EditorRemoteSurfaceDisconnected();
+    void SceneAutoUpdateStatusChangedSlot(bool on);
+    void ScenePreviewModeStatusChangedSlot(bool on);
 
 signals:
     void ChannelChanged(cChannel *channel);
+    void StripSelected(UBYTE StripNumber, eBank Bank, UBYTE Layer);
     void MixChannelChanged(cChannel *channel);
     void SpillChannelChanged(cChannel *channel);
+    void ChannelManagerAboutToChange();
     void MixerConfigurationChanged(bool changed);
+    void InputConfigurationChanged();
+    void TalkbackStateChanged(bool on);
+    void UserInterfaceDialogCreated();
+    void RecallingShow();
+    void VodAzuvNetworkConnectionCounterChanged();
+    void SurfaceNetworkConnectionCounterChanged();
+    void TimeSignal(QString Time);
     // Declared for starting the GUI test object map.
     void CreateSquishObjectMap();
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
 
 private:
     cUIManagerHolder();
     ~cUIManagerHolder() override;
+    void Init();
 
-    QPointer<cUIUserProfileManager> mUserProfileManager;
-    cShowManagerClient *mShowManagerClient = nullptr;
-    cSystemBusyStatusClient *mSystemBusyStatusClient = nullptr;
+    sHeldObjectContext Context() const;
+    // Makes the entries first..last in order; each without a factory is skipped.
+    void CreateRange(eHeldObject first, eHeldObject last, const sHeldObjectContext &context);
+    void DeleteHeld(eHeldObject which);
+    void SetHeld(eHeldObject which, QObject *object);
+    void TakeUpRemoteConnection();
+    // The left half of a stereo pair, the channel itself otherwise.
+    cChannel *LeftHalf(cChannel *channel) const;
+    void ReplaceCounter(cNetworkConnectionCounter *&slot, cNetworkConnectionCounter *counter, bool rack);
+
+    std::array<QPointer<QObject>, NUMBER_OF_HELD_OBJECTS> mHeld;
+    std::array<bool, NUMBER_OF_HELD_OBJECTS> mOwned{};
+    bool mInitialEnquiryComplete = false;
     cUIChannelSelectListener *mChannelSelectListener = nullptr;
     cUIOptionCardManager *mOptionCardManager = nullptr;
-    QPointer<cUIBankSwitcherManager> mBankSwitcherManager;
-    QPointer<cChannelManager> mChannelManager;
-    QPointer<cUICustomRotaryManager> mCustomRotaryManager;
-    QPointer<cSceneManagerIntermediateClient> mSceneManagerClient;
-    QPointer<cPreferencesManagerClient> mPreferencesManagerClient;
     cRoutingManager *mRoutingManager = nullptr;
-    cSocketManager *mSocketManager = nullptr;
-    cSocketProxyManager *mSocketProxyManager = nullptr;
-    cVirtualSoundCheckRange *mVirtualSoundCheckRange = nullptr;
-    cSourceSelectorManager *mSourceSelectorManager = nullptr;
-    cUIIOCustomNameManager *mIOCustomNameManager = nullptr;
+    bool mOwnsRoutingManager = false;
+    cNotificationWidgetState *mNotificationWidgetState = nullptr;
+    sNotificationLookAndFeel mPreviewLookAndFeel;
+    sNotificationLookAndFeel mUpdatingLookAndFeel;
+    cNetworkConnectionCounter *mRackCounter = nullptr;
+    cNetworkConnectionCounter *mSurfaceCounter = nullptr;
+    bool mEditorRemoteRackConnected = false;
+    QObject *mFPSWidget = nullptr;
+    int mClockTimer = 0;
     QPointer<cChannel> mSelectedChannel;
     QPointer<cChannel> mMixChannel;
     QPointer<cChannel> mSpillChannel;
+    UBYTE mSelectedStrip = 0;
+    eBank mSelectedBank = NO_BANK;
+    UBYTE mSelectedLayer = 0;
 
     static QMutex mInstanceMutex;
     static std::atomic<cUIManagerHolder *> mInstance; // written under mInstanceMutex

@@ -1,0 +1,607 @@
+#include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
+
+#include "JTNet/Core/JTNetMessage.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/Syscall.h"
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/NameColourChangeListeners.h"
+
+#include <QMutexLocker>
+
+#include <cstring>
+
+namespace UINameColourManagerDetail
+{
+// One held strip type: its channels, its two parameter blocks, the unit's
+// object it mirrors and that object's first name and colour parameters.
+struct sTypeBlock
+{
+    eChannelStripType mType;
+    int mCount;
+    UWORD mFirstName;
+    UWORD mFirstColour;
+    const char *mObject;
+    bool mOnSurface;
+    UWORD mRemoteName;
+    UWORD mRemoteColour;
+    bool mNameFromUnitOnly;
+};
+
+constexpr UWORD P = 0x1000;
+const sTypeBlock BLOCKS[] = {
+    {INPUT_CHANNEL, 128, 0x1000, 0x1080, ChannelNameColourProtocol::INPUT_OBJECT, false, P, P + 128, false},
+    {MONO_GROUP_CHANNEL, 64, 0x1100, 0x1140, ChannelNameColourProtocol::MONO_GROUP_OBJECT, false, P, P + 64, false},
+    {STEREO_GROUP_CHANNEL, 32, 0x1180, 0x11A0, ChannelNameColourProtocol::STEREO_GROUP_OBJECT, false, P, P + 32,
+     false},
+    {MONO_AUX_CHANNEL, 64, 0x11C0, 0x1200, ChannelNameColourProtocol::MONO_AUX_OBJECT, false, P, P + 64, false},
+    {STEREO_AUX_CHANNEL, 32, 0x1240, 0x1260, ChannelNameColourProtocol::STEREO_AUX_OBJECT, false, P, P + 32, false},
+    {MONO_FX_SEND_CHANNEL, 16, 0x1280, 0x1290, ChannelNameColourProtocol::MONO_FX_SEND_OBJECT, false, P, P + 16,
+     false},
+    {STEREO_FX_SEND_CHANNEL, 16, 0x12A0, 0x12B0, ChannelNameColourProtocol::STEREO_FX_SEND_OBJECT, false, P, P + 16,
+     false},
+    {MAIN_CHANNEL, 6, 0x12C0, 0x12C6, ChannelNameColourProtocol::MAIN_OBJECT, false, P, P + 6, false},
+    {MONO_MATRIX_CHANNEL, 64, 0x12CC, 0x130C, ChannelNameColourProtocol::MONO_MATRIX_OBJECT, false, P, P + 64,
+     false},
+    {STEREO_MATRIX_CHANNEL, 32, 0x134C, 0x136C, ChannelNameColourProtocol::STEREO_MATRIX_OBJECT, false, P, P + 32,
+     false},
+    {FX_RETURN_CHANNEL, 16, 0x138C, 0x139C, ChannelNameColourProtocol::FX_RETURN_OBJECT, false, P, P + 16, false},
+    {DCA_CHANNEL, 24, 0x13AC, 0x13C4, ChannelNameColourProtocol::DCA_OBJECT, false, P, P + 24, false},
+    {MONO_WEDGE_CHANNEL, 1, 0x13DC, 0x13DE, ChannelNameColourProtocol::MONITOR_OBJECT, false,
+     ChannelNameColourProtocol::P_WEDGE_NAME, ChannelNameColourProtocol::P_WEDGE_COLOUR, true},
+    {STEREO_IEM_CHANNEL, 1, 0x13DD, 0x13DF, ChannelNameColourProtocol::MONITOR_OBJECT, false,
+     ChannelNameColourProtocol::P_IEM_NAME, ChannelNameColourProtocol::P_IEM_COLOUR, true},
+    {MIDI_STRIP_CHANNEL, 32, 0x13E0, 0x1400, ChannelNameColourProtocol::MIDI_STRIP_OBJECT, true, P, P + 32, false},
+};
+
+// The block of a type and the flat index of its first channel; null for a
+// type not held.
+const sTypeBlock *BlockOf(eChannelStripType type, int *first = nullptr)
+{
+    int index = 0;
+    for (const sTypeBlock &block : BLOCKS)
+    {
+        if (block.mType == type)
+        {
+            if (first != nullptr)
+                *first = index;
+            return &block;
+        }
+        index += block.mCount;
+    }
+    return nullptr;
+}
+
+bool HasNumberedName(eChannelStripType type)
+{
+    return (type >= INPUT_CHANNEL && type <= MAIN_CHANNEL) ||
+           (type >= MONO_MATRIX_CHANNEL && type <= DCA_CHANNEL) || type == MIDI_STRIP_CHANNEL;
+}
+
+constexpr eLCDBacklightColours DEFAULT_COLOURS[17] = {
+    LCD_BACKLIGHT_OFF,     LCD_BACKLIGHT_GREEN,   LCD_BACKLIGHT_BLUE,    LCD_BACKLIGHT_BLUE,
+    LCD_BACKLIGHT_CYAN,    LCD_BACKLIGHT_CYAN,    LCD_BACKLIGHT_CYAN,    LCD_BACKLIGHT_CYAN,
+    LCD_BACKLIGHT_YELLOW,  LCD_BACKLIGHT_OFF,     LCD_BACKLIGHT_MAGENTA, LCD_BACKLIGHT_MAGENTA,
+    LCD_BACKLIGHT_GREEN,   LCD_BACKLIGHT_RED,     LCD_BACKLIGHT_RED,     LCD_BACKLIGHT_RED,
+    LCD_BACKLIGHT_WHITE};
+
+const char *const NO_NAME = "NoName";
+
+template <class T> void AppendOnce(QList<T> &list, const T &value)
+{
+    if (!list.contains(value))
+        list.append(value);
+}
+} // namespace UINameColourManagerDetail
+
+const char *const cUINameColourManager::OBJECT_NAME = "UI Name Colour Manager";
+
+cUINameColourManager::sUINCMNameTask::sUINCMNameTask(const sChannelStripKey &key)
+    : mKey(key), mName(DefaultName(key))
+{
+}
+
+cUINameColourManager::sUINCMColourTask::sUINCMColourTask(const sChannelStripKey &key)
+    : mKey(key), mColour(DefaultColour(key.mChannelStripType))
+{
+}
+
+cUINameColourManager::cUINameColourManager(const char *name, const std::string &rackPrefix,
+                                           const std::string &surfacePrefix)
+    : QObject(nullptr), cNetObject(name, NUMBER_OF_PARAMETERS, true, false),
+      mNames(NUMBER_OF_CHANNELS, QString::fromLatin1(UINameColourManagerDetail::NO_NAME)),
+      mColours(NUMBER_OF_CHANNELS, LCD_BACKLIGHT_OFF), mNameListeners(NUMBER_OF_CHANNELS),
+      mColourListeners(NUMBER_OF_CHANNELS)
+{
+    for (std::atomic<bool> &pair : mStereoPairs)
+        pair = false;
+    CreateAssignments(rackPrefix, surfacePrefix);
+}
+
+cUINameColourManager::~cUINameColourManager()
+{
+    cSyscallPollLocker lock;
+    Unregister();
+}
+
+void cUINameColourManager::CreateAssignments(const std::string &rackPrefix, const std::string &surfacePrefix)
+{
+    using namespace UINameColourManagerDetail;
+    const std::string self = cNetObject::GetName();
+    cSyscallPollLocker lock;
+    for (const sTypeBlock &block : BLOCKS)
+    {
+        const std::string source = (block.mOnSurface ? surfacePrefix : rackPrefix) + block.mObject;
+        for (int n = 0; n < block.mCount; ++n)
+        {
+            // The rack alone names the wedge and the IEM.
+            RequestParameterLink(source, UWORD(block.mRemoteName + n), self, UWORD(block.mFirstName + n), true,
+                                 !block.mNameFromUnitOnly);
+            RequestParameterLink(source, UWORD(block.mRemoteColour + n), self, UWORD(block.mFirstColour + n), true,
+                                 true);
+        }
+    }
+}
+
+void cUINameColourManager::SetInputConfiguration(const sInputConfigurationSettings &configuration)
+{
+    for (int pair = 0; pair < sInputConfigurationSettings::NUMBER_OF_INPUT_PAIRS; ++pair)
+        mStereoPairs[size_t(pair)] = configuration.mStereo[pair] != 0;
+}
+
+bool cUINameColourManager::IsPairStereo(int pair) const
+{
+    return pair >= 0 && pair < sInputConfigurationSettings::NUMBER_OF_INPUT_PAIRS && mStereoPairs[size_t(pair)];
+}
+
+int cUINameColourManager::IndexOf(const sChannelStripKey &key)
+{
+    int first = 0;
+    const UINameColourManagerDetail::sTypeBlock *block = UINameColourManagerDetail::BlockOf(key.mChannelStripType,
+                                                                                             &first);
+    if (block == nullptr || key.mChannelStripNumber >= block->mCount)
+        return -1;
+    return first + key.mChannelStripNumber;
+}
+
+int cUINameColourManager::ShownIndex(int index) const
+{
+    // Inputs are the first block: index n is input n.
+    if (index >= 0 && index < 128 && (index % 2) == 1 && IsPairStereo(index / 2))
+        return index - 1;
+    return index;
+}
+
+UWORD cUINameColourManager::NameParameter(const sChannelStripKey &key)
+{
+    const UINameColourManagerDetail::sTypeBlock *block = UINameColourManagerDetail::BlockOf(key.mChannelStripType);
+    if (block == nullptr || key.mChannelStripNumber >= block->mCount)
+        return 0;
+    return UWORD(block->mFirstName + key.mChannelStripNumber);
+}
+
+UWORD cUINameColourManager::ColourParameter(const sChannelStripKey &key)
+{
+    const UINameColourManagerDetail::sTypeBlock *block = UINameColourManagerDetail::BlockOf(key.mChannelStripType);
+    if (block == nullptr || key.mChannelStripNumber >= block->mCount)
+        return 0;
+    return UWORD(block->mFirstColour + key.mChannelStripNumber);
+}
+
+bool cUINameColourManager::KeyOfParameter(UWORD parameter, sChannelStripKey &key, bool &isName)
+{
+    for (const UINameColourManagerDetail::sTypeBlock &block : UINameColourManagerDetail::BLOCKS)
+    {
+        if (parameter >= block.mFirstName && parameter < block.mFirstName + block.mCount)
+        {
+            key = sChannelStripKey{block.mType, UBYTE(parameter - block.mFirstName)};
+            isName = true;
+            return true;
+        }
+        if (parameter >= block.mFirstColour && parameter < block.mFirstColour + block.mCount)
+        {
+            key = sChannelStripKey{block.mType, UBYTE(parameter - block.mFirstColour)};
+            isName = false;
+            return true;
+        }
+    }
+    return false;
+}
+
+QString cUINameColourManager::DefaultName(const sChannelStripKey &key)
+{
+    if (UINameColourManagerDetail::HasNumberedName(key.mChannelStripType))
+        return QStringLiteral("%1").arg(int(key.mChannelStripNumber) + 1);
+    return QString::fromLatin1(UINameColourManagerDetail::NO_NAME);
+}
+
+eLCDBacklightColours cUINameColourManager::DefaultColour(eChannelStripType type)
+{
+    if (type < 0 || type > MIDI_STRIP_CHANNEL)
+        return LCD_BACKLIGHT_OFF;
+    return UINameColourManagerDetail::DEFAULT_COLOURS[type];
+}
+
+QColor cUINameColourManager::DisplayColour(eLCDBacklightColours colour)
+{
+    static const QColor COLOURS[8] = {QColor(0x2D, 0x2D, 0x2D), QColor(0xBA, 0x31, 0x3B), QColor(0x1A, 0x99, 0x4D),
+                                      QColor(0xF2, 0xE7, 0x5F), QColor(0x04, 0x41, 0x99), QColor(0xA0, 0x2D, 0x98),
+                                      QColor(0x49, 0xC8, 0xCE), QColor(0xE6, 0xE7, 0xE8)};
+    return COLOURS[int(colour) & 7];
+}
+
+std::array<char, 9> cUINameColourManager::EncodeName(const QString &name)
+{
+    std::array<char, 9> field{};
+    const QByteArray bytes = name.toUtf8();
+    int length = qMin(bytes.size(), ChannelNameColourProtocol::NAME_LENGTH);
+    // Never end inside a character: back off over continuation bytes when
+    // the cut falls before one.
+    if (length < bytes.size())
+        while (length > 0 && (UBYTE(bytes[length]) & 0xC0) == 0x80)
+            --length;
+    std::memcpy(field.data(), bytes.constData(), size_t(length));
+    return field;
+}
+
+// ------------------------------------------------------------------ reads
+
+QString cUINameColourManager::GetName(const sChannelStripKey &key) const
+{
+    if (key.mChannelStripType == NO_CHANNEL_STRIP)
+        return QStringLiteral("Unused");
+    const int index = IndexOf(key);
+    if (index < 0)
+    {
+        ERR_TRACE("Unhandled channel strip type, %d, %d", int(key.mChannelStripType), int(key.mChannelStripNumber));
+        return QString::fromLatin1(UINameColourManagerDetail::NO_NAME);
+    }
+    QMutexLocker lock(&mNameDataMutex);
+    return mNames[ShownIndex(index)];
+}
+
+eLCDBacklightColours cUINameColourManager::GetLCDBacklightColour(const sChannelStripKey &key) const
+{
+    if (key.mChannelStripType == NO_CHANNEL_STRIP)
+        return LCD_BACKLIGHT_OFF;
+    const int index = IndexOf(key);
+    if (index < 0)
+    {
+        ERR_TRACE("Unhandeled channel strip type, %d, %d", int(key.mChannelStripType), int(key.mChannelStripNumber));
+        return LCD_BACKLIGHT_OFF;
+    }
+    QMutexLocker lock(&mColourDataMutex);
+    return mColours[ShownIndex(index)];
+}
+
+QColor cUINameColourManager::GetQColor(const sChannelStripKey &key) const
+{
+    return DisplayColour(GetLCDBacklightColour(key));
+}
+
+QList<cNameChangeListener *> cUINameColourManager::GetNameListeners(const sChannelStripKey &key) const
+{
+    const int index = IndexOf(key);
+    if (index < 0)
+        return {};
+    QMutexLocker lock(&mNameListenerMutex);
+    return mNameListeners[index];
+}
+
+QList<cColourChangeListener *> cUINameColourManager::GetColourListeners(const sChannelStripKey &key) const
+{
+    const int index = IndexOf(key);
+    if (index < 0)
+        return {};
+    QMutexLocker lock(&mColourListenerMutex);
+    return mColourListeners[index];
+}
+
+// ------------------------------------------------------- local changes
+
+void cUINameColourManager::SetName(const sChannelStripKey &key, const QString &name)
+{
+    PerformNameTask(sUINCMNameTask(key, name));
+}
+
+void cUINameColourManager::ResetName(const sChannelStripKey &key)
+{
+    PerformNameTask(sUINCMNameTask(key));
+}
+
+void cUINameColourManager::PerformNameTask(const sUINCMNameTask &task)
+{
+    PerformNameTasks({task});
+}
+
+void cUINameColourManager::PerformNameTasks(const QList<sUINCMNameTask> &tasks)
+{
+    QList<sNameEvent> events;
+    {
+        QMutexLocker lock(&mNameDataMutex);
+        QList<sChannelStripKey> changed;
+        for (const sUINCMNameTask &task : tasks)
+            ActionNameTask(task, changed);
+        if (changed.isEmpty())
+            return;
+        QueueNames(changed);
+        events = CreateNameChangeEvents(changed);
+    }
+    ProcessNameChangeEvents(events);
+}
+
+void cUINameColourManager::ActionNameTask(const sUINCMNameTask &task, QList<sChannelStripKey> &changed)
+{
+    if (!UINameColourManagerDetail::HasNumberedName(task.mKey.mChannelStripType))
+        return; // the wedge's and IEM's names are the rack's
+    const int index = IndexOf(task.mKey);
+    if (index < 0)
+    {
+        ERR_TRACE("Name of channel %d of strip type %d refused: no such channel", int(task.mKey.mChannelStripNumber),
+                  int(task.mKey.mChannelStripType));
+        return;
+    }
+    if (mNames[index] == task.mName)
+        return;
+    mNames[index] = task.mName;
+    UINameColourManagerDetail::AppendOnce(changed, task.mKey);
+}
+
+void cUINameColourManager::SetColour(const sChannelStripKey &key, eLCDBacklightColours colour)
+{
+    PerformColourTask(sUINCMColourTask(key, colour));
+}
+
+void cUINameColourManager::PerformColourTask(const sUINCMColourTask &task)
+{
+    PerformColourTasks({task});
+}
+
+void cUINameColourManager::PerformColourTasks(const QList<sUINCMColourTask> &tasks)
+{
+    QList<sColourEvent> events;
+    {
+        QMutexLocker lock(&mColourDataMutex);
+        QList<sChannelStripKey> changed;
+        for (const sUINCMColourTask &task : tasks)
+            ActionColourTask(task, changed);
+        if (changed.isEmpty())
+            return;
+        QueueColours(changed);
+        events = CreateColourChangeEvents(changed);
+    }
+    ProcessColourChangeEvents(events);
+}
+
+void cUINameColourManager::ActionColourTask(const sUINCMColourTask &task, QList<sChannelStripKey> &changed)
+{
+    const int index = IndexOf(task.mKey);
+    if (index < 0 || UBYTE(task.mColour) > ChannelNameColourProtocol::MAXIMUM_COLOUR)
+    {
+        ERR_TRACE("Colour %d of channel %d of strip type %d refused", int(task.mColour),
+                  int(task.mKey.mChannelStripNumber), int(task.mKey.mChannelStripType));
+        return;
+    }
+    if (mColours[index] == task.mColour)
+        return;
+    mColours[index] = task.mColour;
+    UINameColourManagerDetail::AppendOnce(changed, task.mKey);
+}
+
+void cUINameColourManager::QueueNames(const QList<sChannelStripKey> &keys)
+{
+    QMutexLocker lock(&mNamesToSendMutex);
+    mNamesToSend.append(keys);
+    mNamesWaiting = true;
+}
+
+void cUINameColourManager::QueueColours(const QList<sChannelStripKey> &keys)
+{
+    QMutexLocker lock(&mColoursToSendMutex);
+    mColoursToSend.append(keys);
+    mColoursWaiting = true;
+}
+
+template <class tEvent, class tListener, class tValue>
+QList<tEvent> cUINameColourManager::CreateChangeEvents(QList<sChannelStripKey> keys, QMutex &listenerMutex,
+                                                       const QVector<QList<tListener *>> &listeners,
+                                                       const QVector<tValue> &values) const
+{
+    QList<tEvent> events;
+    QMutexLocker lock(&listenerMutex);
+    for (int at = 0; at < keys.size(); ++at)
+    {
+        const sChannelStripKey key = keys[at];
+        const int index = IndexOf(key);
+        if (index < 0)
+            continue;
+        // The right half of a stereo pair hears its left half's change.
+        if (key.mChannelStripType == INPUT_CHANNEL && (key.mChannelStripNumber % 2) == 0 &&
+            IsPairStereo(key.mChannelStripNumber / 2))
+            UINameColourManagerDetail::AppendOnce(keys,
+                                                  sChannelStripKey{INPUT_CHANNEL, UBYTE(key.mChannelStripNumber + 1)});
+        const tValue value = values[ShownIndex(index)];
+        for (tListener *listener : listeners[index])
+            events.append(tEvent{listener, key, value});
+    }
+    return events;
+}
+
+QList<cUINameColourManager::sNameEvent> cUINameColourManager::CreateNameChangeEvents(
+    QList<sChannelStripKey> keys) const
+{
+    return CreateChangeEvents<sNameEvent>(keys, mNameListenerMutex, mNameListeners, mNames);
+}
+
+QList<cUINameColourManager::sColourEvent> cUINameColourManager::CreateColourChangeEvents(
+    QList<sChannelStripKey> keys) const
+{
+    return CreateChangeEvents<sColourEvent>(keys, mColourListenerMutex, mColourListeners, mColours);
+}
+
+void cUINameColourManager::ProcessNameChangeEvents(const QList<sNameEvent> &events)
+{
+    for (const sNameEvent &event : events)
+        event.mListener->NameChanged(event.mKey, event.mName);
+}
+
+void cUINameColourManager::ProcessColourChangeEvents(const QList<sColourEvent> &events)
+{
+    for (const sColourEvent &event : events)
+        event.mListener->ColourChanged(event.mKey, event.mColour);
+}
+
+// ---------------------------------------------------------- listeners
+
+template <class tListener>
+void cUINameColourManager::Register(QMutex &mutex, QVector<QList<tListener *>> &lists, tListener *listener,
+                                    const sChannelStripKey &key, bool add, const char *muteGroupRefusal)
+{
+    if (key.mChannelStripType == DCA_CHANNEL && key.mChannelStripNumber > 23)
+    {
+        ERR_TRACE("%s", muteGroupRefusal);
+        return;
+    }
+    const int index = IndexOf(key);
+    if (index < 0 || listener == nullptr)
+        return;
+    QMutexLocker lock(&mutex);
+    if (add)
+        UINameColourManagerDetail::AppendOnce(lists[index], listener);
+    else
+        lists[index].removeAll(listener);
+}
+
+void cUINameColourManager::ListenToNameChanges(cNameChangeListener *listener, const sChannelStripKey &key)
+{
+    Register(mNameListenerMutex, mNameListeners, listener, key, true, "Cannot Listen to name changes for Mute Groups");
+}
+
+void cUINameColourManager::StopListeningToNameChanges(cNameChangeListener *listener, const sChannelStripKey &key)
+{
+    Register(mNameListenerMutex, mNameListeners, listener, key, false,
+             "Cannot stop listening to name changes for Mute Groups");
+}
+
+void cUINameColourManager::ListenToColourChanged(cColourChangeListener *listener, const sChannelStripKey &key)
+{
+    Register(mColourListenerMutex, mColourListeners, listener, key, true,
+             "Cannot Listen to colour changes for Mute Groups");
+}
+
+void cUINameColourManager::StopListeningToColourChanged(cColourChangeListener *listener,
+                                                        const sChannelStripKey &key)
+{
+    Register(mColourListenerMutex, mColourListeners, listener, key, false,
+             "Cannot stop listening to colour changes for Mute Groups");
+}
+
+// ----------------------------------------------------------- sending
+
+void cUINameColourManager::ActionTick()
+{
+    if (mNamesWaiting && mNamesToSendMutex.tryLock())
+    {
+        mNamesWaiting = false;
+        QList<sChannelStripKey> keys;
+        keys.swap(mNamesToSend);
+        mNamesToSendMutex.unlock();
+        for (const sChannelStripKey &key : keys)
+            CreateNameMessage(key);
+    }
+    if (mColoursWaiting && mColoursToSendMutex.tryLock())
+    {
+        mColoursWaiting = false;
+        QList<sChannelStripKey> keys;
+        keys.swap(mColoursToSend);
+        mColoursToSendMutex.unlock();
+        for (const sChannelStripKey &key : keys)
+            CreateColourMessage(key);
+    }
+}
+
+void cUINameColourManager::CreateNameMessage(const sChannelStripKey &key)
+{
+    const UWORD parameter = NameParameter(key);
+    if (parameter == 0)
+        return;
+    const std::array<char, 9> field = EncodeName(GetName(key));
+    mSendMessage.SetLength(ChannelNameColourProtocol::NAME_FIELD_SIZE);
+    std::memcpy(mSendMessage.GetDataBuffer(), field.data(), field.size());
+    Publish(parameter, mSendMessage);
+}
+
+void cUINameColourManager::CreateColourMessage(const sChannelStripKey &key)
+{
+    const UWORD parameter = ColourParameter(key);
+    if (parameter == 0)
+        return;
+    mSendMessage.SetLength(ChannelNameColourProtocol::COLOUR_FIELD_SIZE);
+    mSendMessage.SetDataBufferUBYTE(UBYTE(GetLCDBacklightColour(key)), 0);
+    Publish(parameter, mSendMessage);
+}
+
+// ------------------------------------------------------ from the units
+
+void cUINameColourManager::EntrypointMessage(cJTNetMessage &message)
+{
+    sChannelStripKey key{};
+    bool isName = false;
+    if (!KeyOfParameter(message.mMethod, key, isName))
+    {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    if (isName)
+        NewName(message, key);
+    else
+        NewColour(message, key);
+}
+
+void cUINameColourManager::NewName(cJTNetMessage &message, const sChannelStripKey &key)
+{
+    if (message.GetLength() < 1)
+    {
+        ERR_TRACE("Empty name for parameter 0x%X refused", unsigned(message.mMethod));
+        return;
+    }
+    const char *text = reinterpret_cast<const char *>(message.GetDataBuffer());
+    const void *end = std::memchr(text, 0, message.GetLength());
+    const int length = end != nullptr ? int(static_cast<const char *>(end) - text) : int(message.GetLength());
+    const QString name = QString::fromUtf8(text, qMin(length, ChannelNameColourProtocol::NAME_LENGTH));
+    QList<sNameEvent> events;
+    {
+        QMutexLocker lock(&mNameDataMutex);
+        const int index = IndexOf(key);
+        if (mNames[index] != name)
+        {
+            mNames[index] = name;
+            events = CreateNameChangeEvents({key});
+        }
+    }
+    ProcessNameChangeEvents(events);
+    InformOtherObjects(message);
+}
+
+void cUINameColourManager::NewColour(cJTNetMessage &message, const sChannelStripKey &key)
+{
+    if (message.GetLength() < ChannelNameColourProtocol::COLOUR_FIELD_SIZE ||
+        message.GetDataBufferUBYTE(0) > ChannelNameColourProtocol::MAXIMUM_COLOUR)
+    {
+        ERR_TRACE("Colour for parameter 0x%X refused: %d bytes", unsigned(message.mMethod), int(message.GetLength()));
+        return;
+    }
+    const auto colour = eLCDBacklightColours(message.GetDataBufferUBYTE(0));
+    QList<sColourEvent> events;
+    {
+        QMutexLocker lock(&mColourDataMutex);
+        const int index = IndexOf(key);
+        if (mColours[index] != colour)
+        {
+            mColours[index] = colour;
+            events = CreateColourChangeEvents({key});
+        }
+    }
+    ProcessColourChangeEvents(events);
+    InformOtherObjects(message);
+}

@@ -1,0 +1,250 @@
+// The 291 UI channels: lookups over every strip type, stepping, stereo
+// pairs shown by their left half, texts, and a configuration change that
+// re-keys the same objects in place with the signals a screen follows.
+#include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
+
+#include "QVTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
+#include "Support/CoreHarness.h"
+#include "Support/MixerConfigurations.h"
+#include "Support/QtPrinters.h"
+#include "Support/TraceCollector.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+// 10 mono groups, 10 mono auxes, stereo LR main, one PAFL bus.
+sMixerConfigurationSettings ChannelTestMixer()
+{
+    return MakeMixerConfiguration(10, 0, 0, 0, 10, 0, 1, true, 0, 0, 1);
+}
+
+sInputConfigurationSettings ChannelTestPairs()
+{
+    sInputConfigurationSettings input;
+    input.mStereo[1] = 1;
+    return input;
+}
+
+class ChannelManager : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        {
+            cSyscallPollLocker lock;
+            mNames.reset(new cUINameColourManager);
+        }
+        mNames->SetInputConfiguration(ChannelTestPairs());
+        mManager.reset(new cChannelManager(ChannelTestMixer(), ChannelTestPairs(), mNames.get()));
+    }
+    void TearDown() override
+    {
+        mManager.reset();
+        {
+            cSyscallPollLocker lock;
+            mNames.reset();
+        }
+        mCore.reset();
+    }
+
+    std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
+    std::unique_ptr<cUINameColourManager> mNames;
+    std::unique_ptr<cChannelManager> mManager;
+};
+
+TEST_F(ChannelManager, MakesEveryChannelOnce)
+{
+    EXPECT_EQ(mManager->GetAllInputChannels().size(), 128);
+    EXPECT_EQ(mManager->GetAllMixOutputChannels().size(), 64);
+    EXPECT_EQ(mManager->GetAllFXReturnChannels().size(), 32);
+    EXPECT_EQ(mManager->GetDCAChannels().size(), 24);
+    EXPECT_EQ(mManager->GetMuteGroupChannels().size(), 8);
+    EXPECT_EQ(mManager->GetMonitorChannels().size(), 3);
+    EXPECT_EQ(mManager->GetMIDIStripChannels().size(), 32);
+    EXPECT_EQ(mManager->GetMuteGroupChannels()[0]->GetChannelStripKey(), (sChannelStripKey{DCA_CHANNEL, 24}));
+    EXPECT_EQ(mManager->GetMuteGroupChannels()[0]->GetName(), QStringLiteral("Mute Group 1"));
+    EXPECT_EQ(mManager->GetMuteGroupChannels()[7]->GetColour(), QColor(45, 45, 45));
+    const QList<cChannel *> monitors = mManager->GetMonitorChannels();
+    EXPECT_EQ(monitors[1]->GetChannelStripKey(), monitors[2]->GetChannelStripKey());
+    EXPECT_TRUE(monitors[1]->IsLeftHandSide());
+    EXPECT_FALSE(monitors[2]->IsLeftHandSide());
+    EXPECT_EQ(mManager->GetVisibleMonitorChannels(), (QList<cChannel *>{monitors[0], monitors[1]}));
+}
+
+TEST_F(ChannelManager, LooksUpEveryKindOfKey)
+{
+    struct sCase
+    {
+        const char *mWhat;
+        sChannelStripKey mKey;
+        const QList<cChannel *> *mList; // null: no channel
+        int mIndex;
+        int mTraces;
+    };
+    const sCase cases[] = {
+        {"input 1", {INPUT_CHANNEL, 0}, &mManager->GetAllInputChannels(), 0, 0},
+        {"right half of input pair 3/4", {INPUT_CHANNEL, 3}, &mManager->GetAllInputChannels(), 3, 0},
+        {"input 129", {INPUT_CHANNEL, 128}, nullptr, 0, 0},
+        {"mono group 1", {MONO_GROUP_CHANNEL, 0}, &mManager->GetAllMixOutputChannels(), -1, 0},
+        {"mono group 11, not configured", {MONO_GROUP_CHANNEL, 10}, nullptr, 0, 0},
+        {"stereo group 1, not configured", {STEREO_GROUP_CHANNEL, 0}, nullptr, 0, 0},
+        {"FX return 6", {FX_RETURN_CHANNEL, 5}, &mManager->GetAllFXReturnChannels(), 10, 0},
+        {"FX return 17", {FX_RETURN_CHANNEL, 16}, nullptr, 0, 1},
+        {"DCA 24", {DCA_CHANNEL, 23}, &mManager->GetDCAChannels(), 23, 0},
+        {"mute group 1", {DCA_CHANNEL, 24}, &mManager->GetMuteGroupChannels(), 0, 0},
+        {"mute group 8", {DCA_CHANNEL, 31}, &mManager->GetMuteGroupChannels(), 7, 0},
+        {"DCA 33", {DCA_CHANNEL, 32}, nullptr, 0, 1},
+        {"wedge", {MONO_WEDGE_CHANNEL, 3}, &mManager->GetMonitorChannels(), 0, 0},
+        {"IEM 8", {STEREO_IEM_CHANNEL, 7}, &mManager->GetMonitorChannels(), 1, 0},
+        {"MIDI strip 32", {MIDI_STRIP_CHANNEL, 31}, &mManager->GetMIDIStripChannels(), 31, 0},
+        {"MIDI strip 33", {MIDI_STRIP_CHANNEL, 32}, nullptr, 0, 1},
+        {"type 9", {eChannelStripType(9), 0}, nullptr, 0, 1},
+        {"type 17", {eChannelStripType(17), 0}, nullptr, 0, 1},
+        {"no strip", UNUSED_CHANNEL_KEY, nullptr, 0, 0},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mWhat);
+        cTraceCollector traces;
+        cChannel *channel = mManager->GetChannel(c.mKey);
+        EXPECT_EQ(traces.Count(QStringLiteral("Asking for unknown channel type - ")), c.mTraces);
+        if (c.mList == nullptr)
+        {
+            EXPECT_EQ(channel, nullptr);
+            continue;
+        }
+        ASSERT_NE(channel, nullptr);
+        if (c.mIndex >= 0)
+            EXPECT_EQ(channel, c.mList->at(c.mIndex));
+        else
+            EXPECT_EQ(channel->GetChannelStripKey(), c.mKey);
+    }
+}
+
+TEST_F(ChannelManager, StereoPairsAreShownByTheirLeftHalfAndSteppingStops)
+{
+    const QList<cChannel *> inputs = mManager->GetAllInputChannels();
+    const QList<cChannel *> visible = mManager->GetVisibleInputChannels();
+    EXPECT_EQ(visible.size(), 127);
+    EXPECT_TRUE(visible.contains(inputs[2]));
+    EXPECT_FALSE(visible.contains(inputs[3]));
+    EXPECT_EQ(inputs[3]->GetPairedChannel(), inputs[2]);
+    EXPECT_EQ(inputs[0]->GetPairedChannel(), nullptr) << "a mono channel has no partner";
+
+    const QList<cChannel *> monitors = mManager->GetMonitorChannels();
+    EXPECT_EQ(mManager->GetNextChannel(monitors[0]), monitors[1]);
+    EXPECT_EQ(mManager->GetPreviousChannel(monitors[1]), monitors[0]);
+    EXPECT_EQ(mManager->GetNextChannel(monitors[2]), monitors[2]);
+    EXPECT_EQ(mManager->GetNextChannel(inputs[3]), inputs[0]) << "a hidden half steps to the first";
+    EXPECT_EQ(mManager->GetNextChannel(inputs[127]), inputs[127]);
+    EXPECT_EQ(mManager->GetPreviousChannel(inputs[0]), inputs[0]);
+    EXPECT_EQ(mManager->GetNextChannel(inputs[1]), inputs[2]);
+}
+
+TEST_F(ChannelManager, TextsOfTheStrips)
+{
+    const QList<cChannel *> inputs = mManager->GetAllInputChannels();
+    struct sCase
+    {
+        const char *mWhat;
+        cChannel *mChannel;
+        const char *mShort;
+        const char *mReallyShort;
+        const char *mNumber;
+        const char *mPart;
+    };
+    const sCase cases[] = {
+        {"mono input 12", inputs[11], "Ip12", "Ip12", "12", ""},
+        {"left of pair 3/4", inputs[2], "StIp3/4", "SIp3", "3/4", "L"},
+        {"right of pair 3/4", inputs[3], "StIp3/4", "SIp3", "3/4", "R"},
+        {"FX return 2", mManager->GetChannel(FX_RETURN_CHANNEL, 1), "FXRet2", "FXR2", "2", "L"},
+        {"DCA 10", mManager->GetChannel(DCA_CHANNEL, 9), "DCA10", "DCA10", "10", ""},
+        {"wedge", mManager->GetMonitorChannels()[0], "PAFL", "PAFL", "", ""},
+        {"IEM right", mManager->GetMonitorChannels()[2], "PAFL", "PAFL", "", "R"},
+        {"main left", mManager->GetChannel(MAIN_CHANNEL, 0), "Main", "Main", "1/2", "L"},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mWhat);
+        ASSERT_NE(c.mChannel, nullptr);
+        EXPECT_EQ(c.mChannel->ShortName(), QString::fromLatin1(c.mShort));
+        EXPECT_EQ(c.mChannel->reallyShortName(), QString::fromLatin1(c.mReallyShort));
+        EXPECT_EQ(c.mChannel->GetChannelNumberString(), QString::fromLatin1(c.mNumber));
+        EXPECT_EQ(c.mChannel->GetPart(), QString::fromLatin1(c.mPart));
+    }
+    EXPECT_EQ(inputs[11]->getQColorWithAlpha(300), QColor());
+    EXPECT_EQ(inputs[11]->getQColorWithAlpha(100).alpha(), 100);
+}
+
+TEST_F(ChannelManager, NamesComeFromTheNameManagerAndTheRightHalfReadsTheLeft)
+{
+    const QList<cChannel *> inputs = mManager->GetAllInputChannels();
+    QSignalSpy named(inputs[3], &cChannel::ChannelNameChanged);
+    inputs[2]->SetName(QStringLiteral("Keys"));
+    EXPECT_EQ(inputs[3]->GetName(), QStringLiteral("Keys"));
+    ASSERT_EQ(named.count(), 1);
+    EXPECT_EQ(named[0][0].toString(), QStringLiteral("Keys"));
+    inputs[2]->SetLCDColour(LCD_BACKLIGHT_MAGENTA);
+    EXPECT_EQ(inputs[3]->GetColour(), QColor(0xA0, 0x2D, 0x98));
+    // Mute groups keep their fixed names.
+    cChannel *group = mManager->GetMuteGroupChannels()[0];
+    group->SetName(QStringLiteral("Drums"));
+    EXPECT_EQ(group->GetName(), QStringLiteral("Mute Group 1"));
+}
+
+TEST_F(ChannelManager, AMixerChangeRekeysTheSameObjectsInPlace)
+{
+    // Four mono auxes, then four stereo auxes: mix 5 becomes the right half
+    // of a stereo aux.
+    const sMixerConfigurationSettings before = MakeMixerConfiguration(0, 0, 0, 0, 20, 0, 1, true, 0, 0, 1);
+    const sMixerConfigurationSettings after = MakeMixerConfiguration(0, 0, 0, 0, 4, 4, 1, true, 0, 0, 1);
+    ASSERT_EQ(before.GetChannelStripTypeFromMixNumber(5), MONO_AUX_CHANNEL) << "the test's premise";
+    ASSERT_EQ(after.GetChannelStripTypeFromMixNumber(5), STEREO_AUX_CHANNEL);
+    ASSERT_FALSE(after.IsMixChannelStereoLHS(5));
+    mManager->NewMixerConfiguration(before, ChannelTestPairs(), false);
+
+    cChannel *mix = mManager->GetAllMixOutputChannels()[5];
+    cChannel *input = mManager->GetAllInputChannels()[0];
+    std::vector<std::string> order;
+    const auto record = [&order](const char *what) { return [&order, what] { order.push_back(what); }; };
+    QObject::connect(mix, &cChannel::ChannelStripKeyChanged, record("key"));
+    QObject::connect(mix, &cChannel::StereoChanged, [&order](bool on) { order.push_back(on ? "stereo" : "mono"); });
+    QObject::connect(mix, &cChannel::LeftHandSideChanged,
+                     [&order](bool left) { order.push_back(left ? "left" : "right"); });
+    QObject::connect(mix, &cChannel::partChanged, record("part"));
+    QObject::connect(mix, &cChannel::IsMutedChanged, record("muted"));
+    QSignalSpy inputChanged(input, &cChannel::partChanged);
+
+    mManager->NewMixerConfiguration(after, ChannelTestPairs(), false);
+    EXPECT_EQ(mManager->GetAllMixOutputChannels()[5], mix) << "channels are never made again";
+    EXPECT_EQ(std::count(order.begin(), order.end(), "key"), 1);
+    EXPECT_NE(std::find(order.begin(), order.end(), "stereo"), order.end());
+    EXPECT_NE(std::find(order.begin(), order.end(), "right"), order.end());
+    EXPECT_FALSE(mix->IsVisible());
+    EXPECT_EQ(mix->GetStripType(), STEREO_AUX_CHANNEL);
+    EXPECT_EQ(inputChanged.count(), 0) << "a mixer change leaves the inputs alone";
+
+    // The same configuration again: only the part and the mute are told.
+    order.clear();
+    mManager->NewMixerConfiguration(after, ChannelTestPairs(), false);
+    EXPECT_EQ(order, (std::vector<std::string>{"part", "muted"}));
+
+    // A mix beyond the configuration becomes invalid and stops following
+    // its old name.
+    const sChannelStripKey oldKey = before.GetChannelStripKeyFromMixNumber(17);
+    ASSERT_NE(oldKey.mChannelStripType, NO_CHANNEL_STRIP) << "the test's premise";
+    ASSERT_EQ(after.GetChannelStripTypeFromMixNumber(17), NO_CHANNEL_STRIP);
+    cChannel *beyond = mManager->GetAllMixOutputChannels()[17];
+    EXPECT_FALSE(beyond->IsValid());
+    EXPECT_FALSE(beyond->IsVisible());
+    EXPECT_TRUE(mNames->GetNameListeners(oldKey).isEmpty());
+}
+} // namespace

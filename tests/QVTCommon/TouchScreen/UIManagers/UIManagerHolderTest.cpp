@@ -1,0 +1,431 @@
+// The UI manager holder on a running core: it is whole before another
+// thread can see it, it makes its managers in their order with the
+// dispatch lock held where they need it, owns and deletes them, follows the
+// editor's remote connection, keeps the UI-wide selection and filters keys.
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+
+#include "QVTCommon/FileEventLogger/BaseEventLogger.h"
+#include "QVTCommon/Surface/Discovery.h"
+#include "QVTCommon/Surface/NetworkConnectionCounter.h"
+#include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
+#include "QVTCommon/Surface/SurfaceDiscovery.h"
+#include "QVTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
+#include "QVTCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "Support/CoreHarness.h"
+#include "Support/QtPrinters.h"
+#include "Support/TraceCollector.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QSignalSpy>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+using UIH = cUIManagerHolder;
+
+bool HolderRegistered(const char *name)
+{
+    cSyscallPollLocker lock;
+    return gRegistryRouter->FindObjectByName(name) != nullptr;
+}
+
+// Threads that take the dispatch lock once; joined before the core goes.
+class cLockTakers
+{
+public:
+    ~cLockTakers()
+    {
+        for (std::thread &taker : mTakers)
+            taker.join();
+    }
+    // True when another thread can take the dispatch lock within the limit.
+    bool Free(int limitMs)
+    {
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        mTakers.emplace_back([done] {
+            SyscallMessagesPollLock();
+            SyscallMessagesPollUnLock();
+            *done = true;
+        });
+        return WaitFor([&] { return done->load(); }, limitMs);
+    }
+
+private:
+    std::vector<std::thread> mTakers;
+};
+
+// A fresh holder per test on a running core, with no factory installed and
+// the socket drivers left out.
+class UIManagerHolder : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
+        UIH::DeleteInstance();
+    }
+    void TearDown() override
+    {
+        UIH::DeleteInstance();
+        for (int which = 0; which < UIH::NUMBER_OF_HELD_OBJECTS; ++which)
+            UIH::SetHeldObjectFactory(UIH::eHeldObject(which), {});
+        UIH::SetRemoteConnection({});
+        UIH::SetFPSWidgetFactory({});
+        cSocketSwitchDriver::SetFactory({});
+        {
+            cSyscallPollLocker lock;
+            cDiscovery::DeleteInstance();
+            cSurfaceDiscovery::DeleteInstance();
+        }
+        mCore.reset();
+    }
+
+    std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
+};
+
+TEST_F(UIManagerHolder, IsAWholeNamedHolderBeforeAnotherThreadSeesIt)
+{
+    std::atomic<bool> otherStarted{false};
+    std::atomic<bool> otherSawRouting{false};
+    cUIManagerHolder *other = nullptr;
+    std::thread reader;
+    // The first image cache is made in Init: while it is made, another
+    // thread asks for the holder.
+    UIH::SetHeldObjectFactory(UIH::HELD_FX_IMAGES, [&](const UIH::sHeldObjectContext &) -> QObject * {
+        reader = std::thread([&] {
+            otherStarted = true;
+            other = UIH::Instance();
+            otherSawRouting = other->GetRoutingManager() != nullptr;
+        });
+        WaitFor([&] { return otherStarted.load(); });
+        QThread::msleep(50);
+        return new QObject;
+    });
+
+    cUIManagerHolder *holder = UIH::Instance();
+    reader.join();
+    EXPECT_EQ(other, holder);
+    EXPECT_TRUE(otherSawRouting) << "another thread saw the holder before Init finished";
+    EXPECT_EQ(holder->objectName(), QStringLiteral("UIManagerHolder"));
+    EXPECT_NE(holder->GetRoutingManager(), nullptr);
+    EXPECT_NE(holder->GetNotificationWidgetState(), nullptr);
+    EXPECT_TRUE(holder->OwnsHeldObject(UIH::HELD_FX_IMAGES));
+    EXPECT_EQ(UIH::Instance(), holder);
+}
+
+TEST_F(UIManagerHolder, MakesTheManagersThatExistAndDeletesThemWithItself)
+{
+    cUIManagerHolder *holder = UIH::Instance();
+    EXPECT_FALSE(HolderRegistered(UIH::NTP_CLIENT_NAME)) << "made before the units answered";
+    holder->InitialEnquiryComplete();
+
+    const char *const names[] = {UIH::NTP_CLIENT_NAME,          "UI User Profile Manager",  "UI Role Manager",
+                                 "UI IO Custom Name Manager", "Preferences Manager Client", "Source Selector Client 1",
+                                 "Source Selector Client 20"};
+    for (const char *name : names)
+        EXPECT_TRUE(HolderRegistered(name)) << name;
+    for (UIH::eHeldObject which :
+         {UIH::HELD_DATE_TIME_NTP_CLIENT, UIH::HELD_UI_USER_PROFILE_MANAGER, UIH::HELD_UI_ROLE_MANAGER,
+          UIH::HELD_UI_IO_CUSTOM_NAME_MANAGER, UIH::HELD_PREFERENCES_MANAGER_CLIENT, UIH::HELD_NOTIFICATION_POPUP_PROXY,
+          UIH::HELD_CHANNEL_MANAGER, UIH::HELD_SOCKET_MANAGER, UIH::HELD_SOCKET_PROXY_MANAGER,
+          UIH::HELD_SOURCE_SELECTOR_MANAGER})
+        EXPECT_TRUE(holder->OwnsHeldObject(which)) << which;
+    // Entries whose classes this layer does not have stay empty.
+    EXPECT_EQ(holder->GetHeldObject(UIH::HELD_GANGING_MANAGER), nullptr);
+    EXPECT_EQ(holder->GetHeldObject(UIH::HELD_FX_RACK), nullptr);
+    EXPECT_NE(holder->GetSocketProxyManager(), nullptr);
+    EXPECT_EQ(holder->GetUpdatingLookAndFeel().mIcon, QStringLiteral("UPDATING"));
+    EXPECT_EQ(holder->GetUpdatingLookAndFeel().mColour, QColor(255, 180, 50));
+    EXPECT_EQ(holder->GetPreviewLookAndFeel().mTask, NOTIFICATION_TASK_SCENE_PREVIEW);
+    EXPECT_EQ(holder->GetPreviewLookAndFeel().mColour, QColor(250, 60, 60));
+
+    // A second call makes nothing twice.
+    QObject *clock = holder->GetHeldObject(UIH::HELD_DATE_TIME_NTP_CLIENT);
+    holder->InitialEnquiryComplete();
+    EXPECT_EQ(holder->GetHeldObject(UIH::HELD_DATE_TIME_NTP_CLIENT), clock);
+
+    UIH::DeleteInstance();
+    for (const char *name : names)
+        EXPECT_FALSE(HolderRegistered(name)) << name;
+}
+
+TEST_F(UIManagerHolder, MakesEntriesInOrderWithTheDispatchLockWhereTheyNeedIt)
+{
+    struct sMade
+    {
+        UIH::eHeldObject mWhich;
+        bool mLockFree;
+    };
+    std::vector<sMade> made;
+    cLockTakers takers;
+    const auto record = [&made, &takers](UIH::eHeldObject which) {
+        return [&made, &takers, which](const UIH::sHeldObjectContext &context) -> QObject * {
+            EXPECT_NE(context.mHolder, nullptr);
+            // A locked region holds another thread off; 300 ms is plenty to
+            // tell, and an unlocked region frees it at once.
+            made.push_back({which, takers.Free(which == UIH::HELD_GANGING_MANAGER ||
+                                                            which == UIH::HELD_MULTI_CHANNEL_DCA_DRIVER_HOLDER
+                                                        ? 5000
+                                                        : 300)});
+            return new QObject;
+        };
+    };
+    const UIH::eHeldObject entries[] = {UIH::HELD_MULTI_CHANNEL_DCA_DRIVER_HOLDER, UIH::HELD_UI_NAME_COLOUR_MANAGER,
+                                      UIH::HELD_UI_GAIN_SHARING_NOTIFICATION_MANAGER, UIH::HELD_GANGING_MANAGER,
+                                      UIH::HELD_UI_AUTO_MIC_MIXER_MANAGER};
+    for (UIH::eHeldObject which : entries)
+        UIH::SetHeldObjectFactory(which, record(which));
+
+    cUIManagerHolder *holder = UIH::Instance();
+    holder->InitialEnquiryComplete();
+
+    ASSERT_EQ(made.size(), 5u);
+    const std::vector<UIH::eHeldObject> order = {UIH::HELD_UI_NAME_COLOUR_MANAGER, UIH::HELD_UI_AUTO_MIC_MIXER_MANAGER,
+                                               UIH::HELD_GANGING_MANAGER, UIH::HELD_UI_GAIN_SHARING_NOTIFICATION_MANAGER,
+                                               UIH::HELD_MULTI_CHANNEL_DCA_DRIVER_HOLDER};
+    const std::vector<bool> free = {false, false, true, false, true};
+    for (size_t index = 0; index < order.size(); ++index)
+    {
+        EXPECT_EQ(made[index].mWhich, order[index]) << index;
+        EXPECT_EQ(made[index].mLockFree, free[index]) << index;
+    }
+    for (UIH::eHeldObject which : entries)
+        EXPECT_TRUE(holder->OwnsHeldObject(which));
+    // The takers left behind finish once the regions have ended.
+    EXPECT_TRUE(takers.Free(5000));
+}
+
+TEST_F(UIManagerHolder, ObjectsHandedInAreNotOwnedAndAnOwnedOneReplacedIsDeleted)
+{
+    cUIManagerHolder *holder = UIH::Instance();
+    holder->InitialEnquiryComplete();
+    QPointer<QObject> made = holder->GetHeldObject(UIH::HELD_CHANNEL_MANAGER);
+    ASSERT_FALSE(made.isNull());
+
+    auto mine = std::make_unique<cChannelManager>();
+    holder->SetChannelManager(mine.get());
+    EXPECT_TRUE(made.isNull()) << "the holder's own manager was left behind";
+    EXPECT_EQ(holder->GetChannelManager(), mine.get());
+    EXPECT_FALSE(holder->OwnsHeldObject(UIH::HELD_CHANNEL_MANAGER));
+
+    QPointer<cChannelManager> watched = mine.get();
+    UIH::DeleteInstance();
+    EXPECT_FALSE(watched.isNull()) << "the holder deleted a manager it was handed";
+    // A manager deleted by its owner leaves no dangling pointer behind.
+    holder = UIH::Instance();
+    holder->SetChannelManager(mine.get());
+    mine.reset();
+    EXPECT_EQ(holder->GetChannelManager(), nullptr);
+}
+
+TEST_F(UIManagerHolder, TheEventLoggerClockFollowsTheHolderAndIsClearedWithoutTheManagers)
+{
+    cTraceCollector traces;
+    cUIManagerHolder *holder = UIH::Instance();
+    holder->InitialEnquiryComplete();
+    EXPECT_EQ(traces.Count(QStringLiteral("Switching to Stagebox Clock")), 1);
+    UIH::DeleteInstance();
+    EXPECT_FALSE(HolderRegistered(UIH::NTP_CLIENT_NAME));
+    // Without the managers the holder goes all the same.
+    UIH::Instance();
+    UIH::DeleteInstance();
+}
+
+// The remote connection manager as the holder sees it: its signals and the
+// remote units' discovery objects.
+class cRemoteStandIn : public QObject
+{
+    Q_OBJECT
+public:
+signals:
+    void StageBoxConnectionCompleteSignal();
+    void StageBoxDisconnected();
+    void SurfaceConnectionCompleteSignal();
+    void SurfaceDisconnected();
+};
+
+TEST_F(UIManagerHolder, EditorRemoteConnectionReplacesTheCounterAndFollowsTheSignals)
+{
+    cRemoteStandIn remote;
+    const cDiscoveryObjectBase *rack = nullptr;
+    UIH::sRemoteConnection connection;
+    connection.mManager = &remote;
+    connection.mRack = [&rack] { return rack; };
+    connection.mSurface = [] { return nullptr; };
+    connection.mSurfaceTarget = [] { return false; };
+    UIH::SetRemoteConnection(connection);
+
+    cUIManagerHolder *holder = UIH::Instance();
+    holder->InitialEnquiryComplete();
+    EXPECT_EQ(holder->GetVodAzuvNetworkConnectionCounter(), nullptr) << "offline: no counter";
+    EXPECT_FALSE(holder->IsEditorRemoteVodAzuvConnected());
+
+    {
+        cSyscallPollLocker lock;
+        cDiscovery::Instance()->Connect(std::string(), nullptr, false);
+        rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    }
+    ASSERT_NE(rack, nullptr);
+    QSignalSpy changed(holder, &UIH::VodAzuvNetworkConnectionCounterChanged);
+    emit remote.StageBoxConnectionCompleteSignal();
+    emit remote.StageBoxConnectionCompleteSignal();
+    EXPECT_EQ(changed.count(), 4) << "cleared and installed on each call";
+    EXPECT_NE(holder->GetVodAzuvNetworkConnectionCounter(), nullptr);
+    EXPECT_TRUE(HolderRegistered(UIH::RACK_COUNTER_NAME));
+    EXPECT_TRUE(holder->IsEditorRemoteVodAzuvConnected());
+
+    emit remote.StageBoxDisconnected();
+    EXPECT_EQ(changed.count(), 5);
+    EXPECT_EQ(holder->GetVodAzuvNetworkConnectionCounter(), nullptr);
+    EXPECT_FALSE(HolderRegistered(UIH::RACK_COUNTER_NAME));
+    EXPECT_FALSE(holder->IsEditorRemoteVodAzuvConnected());
+}
+
+TEST_F(UIManagerHolder, ScenesShowTheirNoticesThroughTheProxy)
+{
+    cUIManagerHolder *holder = UIH::Instance();
+    holder->InitialEnquiryComplete();
+    cNotificationPopupProxy *proxy = holder->GetNotificationPopupProxy();
+    ASSERT_NE(proxy, nullptr);
+    QSignalSpy shown(proxy, &cNotificationPopupProxy::ShowMessageSignal);
+    QSignalSpy hidden(proxy, &cNotificationPopupProxy::HideMessageSignal);
+
+    holder->SceneAutoUpdateStatusChangedSlot(true);
+    holder->ScenePreviewModeStatusChangedSlot(true);
+    holder->SceneAutoUpdateStatusChangedSlot(false);
+
+    ASSERT_EQ(shown.count(), 2);
+    EXPECT_EQ(shown[0][0].toString(), QStringLiteral("Tracking Changes"));
+    EXPECT_EQ(shown[0][1].value<cNotificationPopupProxy::ePopupPriority>(), cNotificationPopupProxy::LOW_PRIORITY);
+    EXPECT_EQ(shown[0][2].value<sNotificationLookAndFeel>().mTask, NOTIFICATION_TASK_SCENE_AUTO_UPDATE);
+    EXPECT_EQ(shown[1][0].toString(), QStringLiteral("Preview Mode"));
+    EXPECT_EQ(shown[1][1].value<cNotificationPopupProxy::ePopupPriority>(), cNotificationPopupProxy::HIGH_PRIORITY);
+    EXPECT_EQ(shown[1][2].value<sNotificationLookAndFeel>().mIcon, QStringLiteral("PREVIEW"));
+    ASSERT_EQ(hidden.count(), 1);
+    EXPECT_EQ(hidden[0][0].value<cNotificationPopupProxy::ePopupPriority>(), cNotificationPopupProxy::LOW_PRIORITY);
+
+    // The user manager's timed notices reach the proxy.
+    QSignalSpy timed(proxy, &cNotificationPopupProxy::NewTimedPopup);
+    emit holder->GetUserProfileManager()->NewTimedPopup(QStringLiteral("No"), 2500, 1);
+    ASSERT_EQ(timed.count(), 1);
+    EXPECT_EQ(timed[0][0].toString(), QStringLiteral("No"));
+}
+
+TEST_F(UIManagerHolder, SelectionsHoldTheLeftHalfAndAMixerChangeClearsOnlyTheChannel)
+{
+    cUIManagerHolder *holder = UIH::Instance();
+    cChannel left({INPUT_CHANNEL, 2}, cChannel::INPUT_KIND);
+    cChannel right({INPUT_CHANNEL, 3}, cChannel::INPUT_KIND);
+    left.SetStereo(true, true);
+    right.SetStereo(true, false);
+    left.SetPairedChannel(&right);
+    right.SetPairedChannel(&left);
+    cChannel aux({MONO_AUX_CHANNEL, 0}, cChannel::MIX_KIND);
+
+    QSignalSpy channel(holder, &UIH::ChannelChanged);
+    holder->SetSelectedChannel(&right);
+    EXPECT_EQ(holder->GetSelectedChannel(), &left);
+    holder->SetSelectedChannel(&left);
+    EXPECT_EQ(channel.count(), 1) << "the left half again is no change";
+    holder->SetCurrentMixChannel(&aux);
+    holder->SetSpillChannel(&right);
+    EXPECT_EQ(holder->GetSpillChannel(), &left);
+
+    std::vector<std::string> order;
+    QObject::connect(holder, &UIH::ChannelManagerAboutToChange, [&] { order.push_back("about"); });
+    QObject::connect(holder, &UIH::ChannelChanged, [&](cChannel *c) { order.push_back(c ? "channel" : "cleared"); });
+    QObject::connect(holder, &UIH::MixerConfigurationChanged, [&](bool restore) {
+        order.push_back(restore ? "changed restore" : "changed");
+    });
+    holder->NewMixerConfiguration(true);
+    EXPECT_EQ(order, (std::vector<std::string>{"about", "cleared", "changed restore"}));
+    EXPECT_EQ(holder->GetSelectedChannel(), nullptr);
+    EXPECT_EQ(holder->GetCurrentMixChannel(), &aux);
+    EXPECT_EQ(holder->GetSpillChannel(), &left);
+
+    QSignalSpy strip(holder, &UIH::StripSelected);
+    holder->SetCurrentlySelectedStrip(4, BANK_MIDDLE, 1);
+    holder->SetCurrentlySelectedStrip(4, BANK_MIDDLE, 1);
+    EXPECT_EQ(strip.count(), 2) << "every selection is announced";
+    EXPECT_EQ(holder->GetCurrentlySelectedBank(), BANK_MIDDLE);
+    UIH::DeleteInstance();
+}
+
+TEST_F(UIManagerHolder, AltFTogglesTheFramesWidgetAndF12ReleasesAreConsumed)
+{
+    UIH::SetFPSWidgetFactory([] {
+        auto *widget = new QObject;
+        widget->setObjectName(QString::fromLatin1(UIH::FPS_WIDGET_NAME));
+        return widget;
+    });
+    cUIManagerHolder *holder = UIH::Instance();
+    QObject target;
+    struct sKey
+    {
+        QEvent::Type mType;
+        int mKey;
+        Qt::KeyboardModifiers mModifiers;
+        bool mConsumed;
+        bool mWidgetAfter;
+    };
+    const sKey keys[] = {
+        {QEvent::KeyPress, Qt::Key_F, Qt::AltModifier, true, true},
+        {QEvent::KeyPress, Qt::Key_F, Qt::AltModifier | Qt::ShiftModifier, false, true},
+        {QEvent::KeyPress, Qt::Key_F, Qt::NoModifier, false, true},
+        {QEvent::KeyRelease, Qt::Key_F12, Qt::NoModifier, true, true},
+        {QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier, false, true},
+        {QEvent::KeyPress, Qt::Key_F, Qt::AltModifier, true, false},
+    };
+    for (const sKey &key : keys)
+    {
+        QKeyEvent event(key.mType, key.mKey, key.mModifiers);
+        EXPECT_EQ(holder->eventFilter(&target, &event), key.mConsumed) << key.mKey;
+        ASSERT_EQ(holder->GetFPSWidget() != nullptr, key.mWidgetAfter) << key.mKey;
+    }
+    holder->ToggleFPSAnalysis();
+    ASSERT_NE(holder->GetFPSWidget(), nullptr);
+    EXPECT_EQ(holder->GetFPSWidget()->objectName(), QStringLiteral("Global FPS Widget"));
+}
+
+TEST_F(UIManagerHolder, TheClockTicksWithTheComputersTimeWithoutAClient)
+{
+    cUIManagerHolder *holder = UIH::Instance();
+    QSignalSpy time(holder, &UIH::TimeSignal);
+    ASSERT_TRUE(time.wait(5000));
+    EXPECT_TRUE(QRegExp(QStringLiteral("\\d\\d:\\d\\d:\\d\\d")).exactMatch(time[0][0].toString()))
+        << time[0][0].toString().toStdString();
+}
+
+TEST(NotificationWidgetState, ReportsAreIgnoredWhileTheHomeScreenShowsThem)
+{
+    cNotificationWidgetState state;
+    bool visible = false;
+    state.SetHomeScreenVisibleQuery([&visible] { return visible; });
+    QSignalSpy updated(&state, &cNotificationWidgetState::NotificationsUpdated);
+    state.NotificationReported();
+    state.ErrorReported();
+    EXPECT_TRUE(state.IsNotificationReported());
+    EXPECT_TRUE(state.IsErrorReported());
+    state.NotificationsChecked();
+    EXPECT_FALSE(state.IsNotificationReported());
+    EXPECT_FALSE(state.IsErrorReported());
+    visible = true;
+    state.NotificationReported();
+    EXPECT_FALSE(state.IsNotificationReported());
+    EXPECT_EQ(updated.count(), 3);
+}
+} // namespace
+
+#include "UIManagerHolderTest.moc"

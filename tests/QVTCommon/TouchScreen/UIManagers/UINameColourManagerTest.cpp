@@ -1,0 +1,350 @@
+// The user interface's channel names and colours against stand-ins for the
+// rack's per-type objects on a running core: the sync links fill the store,
+// the user's changes go out on the next tick, the units' changes are told
+// and forwarded but never echoed, and bad input touches nothing.
+#include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
+
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "QVTCommon/TouchScreen/UIManagers/NameColourChangeListeners.h"
+#include "Support/CoreHarness.h"
+#include "Support/QtPrinters.h"
+#include "Support/TraceCollector.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+std::vector<UBYTE> NcmNameBytes(const char *text)
+{
+    std::vector<UBYTE> bytes(9, 0);
+    std::memcpy(bytes.data(), text, std::min<size_t>(std::strlen(text), 8));
+    return bytes;
+}
+
+std::string NcmNameOf(const sReceived &received)
+{
+    const char *text = reinterpret_cast<const char *>(received.mPayload.data());
+    return std::string(text, strnlen(text, received.mPayload.size()));
+}
+
+// A unit's per-type object: answers each colour sync link with colour 3,
+// the sync link of its first name with `firstName` (none when null), and
+// records what it is sent.
+class cNameColourStandIn : public cProbe
+{
+public:
+    cNameColourStandIn(const char *name, UWORD parameters, UWORD firstColour, const char *firstName)
+        : cProbe(name, parameters), mFirstColour(firstColour), mFirstName(firstName)
+    {
+    }
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override
+    {
+        cProbe::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+        std::vector<UBYTE> payload;
+        if (sourceMethod >= mFirstColour)
+            payload = {3};
+        else if (sourceMethod == 0x1000 && mFirstName != nullptr)
+            payload = NcmNameBytes(mFirstName);
+        else
+            return;
+        SyscallSendMessage(MakeCoreMessage(connectionId, handle, GetHandle(), destinationMethod, payload));
+    }
+
+private:
+    UWORD mFirstColour;
+    const char *mFirstName;
+};
+
+class cNameColourRecorder : public cNameChangeListener, public cColourChangeListener
+{
+public:
+    void NameChanged(sChannelStripKey key, QString name) override
+    {
+        QMutexLocker lock(&mMutex);
+        mNames.push_back({key, name});
+    }
+    void ColourChanged(sChannelStripKey key, eLCDBacklightColours colour) override
+    {
+        QMutexLocker lock(&mMutex);
+        mColours.push_back({key, colour});
+    }
+    std::vector<std::pair<sChannelStripKey, QString>> Names()
+    {
+        QMutexLocker lock(&mMutex);
+        return mNames;
+    }
+    std::vector<std::pair<sChannelStripKey, eLCDBacklightColours>> Colours()
+    {
+        QMutexLocker lock(&mMutex);
+        return mColours;
+    }
+
+private:
+    QMutex mMutex;
+    std::vector<std::pair<sChannelStripKey, QString>> mNames;
+    std::vector<std::pair<sChannelStripKey, eLCDBacklightColours>> mColours;
+};
+
+constexpr sChannelStripKey NCM_INPUT_1{INPUT_CHANNEL, 0};
+constexpr sChannelStripKey NCM_INPUT_2{INPUT_CHANNEL, 1};
+
+class UINameColourManager : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        {
+            cSyscallPollLocker lock;
+            mInputs.reset(new cNameColourStandIn("Input Channel Name Colour Manager", 256, 0x1080, "Kick"));
+            mMonitors.reset(new cNameColourStandIn("Monitor Channel Name Colour Manager", 4, 0x1002, nullptr));
+            // The other per-type objects, silent.
+            for (const char *name :
+                 {"Mono Group Channel Name Colour Manager", "Stereo Group Channel Name Colour Manager",
+                  "Mono Aux Channel Name Colour Manager", "Stereo Aux Channel Name Colour Manager",
+                  "Mono FX Send Channel Name Colour Manager", "Stereo FX Send Channel Name Colour Manager",
+                  "Main Channel Name Colour Manager", "Mono Matrix Channel Name Colour Manager",
+                  "Stereo Matrix Channel Name Colour Manager", "FX Return Channel Name Colour Manager",
+                  "DCA Channel Name Colour Manager", "MIDI Strip Name Colour Manager"})
+                mSilent.emplace_back(new cProbe(name, 128));
+            mManager.reset(new cUINameColourManager);
+            // Another screen, following input 1's name through the manager.
+            mScreen.reset(new cListener("Other Screen", 2));
+            RequestParameterLink(cUINameColourManager::OBJECT_NAME, 0x1000, "Other Screen", 0x1000, false, false);
+        }
+        ASSERT_TRUE(cCoreRunner::Settle());
+        ASSERT_TRUE(cCoreRunner::Tick());
+    }
+    void TearDown() override
+    {
+        {
+            cSyscallPollLocker lock;
+            mManager.reset();
+            mInputs.reset();
+            mMonitors.reset();
+            mScreen.reset();
+            mSilent.clear();
+        }
+        mCore.reset();
+    }
+    std::vector<sReceived> SentToRack(UWORD method) { return mInputs->ReceivedWithMethod(method); }
+
+    std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
+    std::unique_ptr<cNameColourStandIn> mInputs;
+    std::unique_ptr<cNameColourStandIn> mMonitors;
+    std::unique_ptr<cUINameColourManager> mManager;
+    std::unique_ptr<cListener> mScreen;
+    std::vector<std::unique_ptr<cProbe>> mSilent;
+};
+
+TEST_F(UINameColourManager, TheSyncLinksFillTheStoreAndEachParameterIsLinkedOnce)
+{
+    EXPECT_EQ(mManager->GetName(NCM_INPUT_1), QStringLiteral("Kick"));
+    EXPECT_EQ(mManager->GetLCDBacklightColour(NCM_INPUT_1), LCD_BACKLIGHT_YELLOW);
+    EXPECT_EQ(mManager->GetLCDBacklightColour({INPUT_CHANNEL, 127}), LCD_BACKLIGHT_YELLOW);
+    EXPECT_EQ(mManager->GetQColor({INPUT_CHANNEL, 127}), QColor(0xF2, 0xE7, 0x5F));
+    EXPECT_EQ(mManager->GetName({DCA_CHANNEL, 3}), QStringLiteral("NoName")) << "no DCA object answered";
+    // 256 sync links to the input object, 4 to the monitor object.
+    EXPECT_EQ(mInputs->mSyncs.size(), 256u);
+    EXPECT_EQ(mMonitors->mSyncs.size(), 4u);
+    // The wedge's and IEM's names come from the rack only: no link back.
+    cSyscallPollLocker lock;
+    EXPECT_EQ(mManager->GetNumberOfInformListItems(0x13DC), 0);
+    EXPECT_EQ(mManager->GetNumberOfInformListItems(0x13DE), 1);
+    EXPECT_EQ(mManager->GetNumberOfInformListItems(0x107F), 1);
+}
+
+TEST_F(UINameColourManager, ALocalRenameIsToldAtOnceAndSentOnTheNextTick)
+{
+    cNameColourRecorder listener;
+    mManager->ListenToNameChanges(&listener, NCM_INPUT_1);
+    mManager->ListenToNameChanges(&listener, NCM_INPUT_1);
+    EXPECT_EQ(mManager->GetNameListeners(NCM_INPUT_1).size(), 1);
+    mInputs->Clear();
+
+    mManager->SetName(NCM_INPUT_1, QStringLiteral("Snare"));
+    ASSERT_EQ(listener.Names().size(), 1u);
+    EXPECT_EQ(listener.Names()[0].second, QStringLiteral("Snare"));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_TRUE(SentToRack(0x1000).empty()) << "sent before the tick";
+
+    mManager->SetName(NCM_INPUT_1, QStringLiteral("Tom"));
+    ASSERT_TRUE(cCoreRunner::Tick());
+    const std::vector<sReceived> sent = SentToRack(0x1000);
+    ASSERT_EQ(sent.size(), 2u) << "one message per change";
+    for (const sReceived &message : sent)
+    {
+        EXPECT_EQ(message.mPayload.size(), 9u);
+        EXPECT_EQ(NcmNameOf(message), "Tom");
+    }
+
+    // The same name again sends and tells nothing.
+    mManager->SetName(NCM_INPUT_1, QStringLiteral("Tom"));
+    ASSERT_TRUE(cCoreRunner::Tick());
+    EXPECT_EQ(SentToRack(0x1000).size(), 2u);
+    EXPECT_EQ(listener.Names().size(), 2u);
+    mManager->StopListeningToNameChanges(&listener, NCM_INPUT_1);
+}
+
+TEST_F(UINameColourManager, ANameFromTheRackIsToldAndForwardedButNeverEchoed)
+{
+    cNameColourRecorder listener;
+    mManager->ListenToNameChanges(&listener, NCM_INPUT_1);
+    mInputs->Clear();
+    mScreen->Clear();
+    ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), 0x1000, NcmNameBytes("Vox"), mInputs->GetHandle()));
+    EXPECT_EQ(mManager->GetName(NCM_INPUT_1), QStringLiteral("Vox"));
+    ASSERT_EQ(listener.Names().size(), 1u);
+    ASSERT_EQ(mScreen->ReceivedWithMethod(0x1000).size(), 1u);
+    EXPECT_EQ(NcmNameOf(mScreen->ReceivedWithMethod(0x1000)[0]), "Vox");
+    ASSERT_TRUE(cCoreRunner::Tick());
+    EXPECT_TRUE(SentToRack(0x1000).empty()) << "echoed to its sender";
+
+    // A repeat changes nothing but is still forwarded.
+    ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), 0x1000, NcmNameBytes("Vox"), mInputs->GetHandle()));
+    EXPECT_EQ(listener.Names().size(), 1u);
+    EXPECT_EQ(mScreen->ReceivedWithMethod(0x1000).size(), 2u);
+    mManager->StopListeningToNameChanges(&listener, NCM_INPUT_1);
+}
+
+TEST_F(UINameColourManager, AStereoPairShowsItsLeftHalfOnBothHalves)
+{
+    cNameColourRecorder right;
+    mManager->ListenToNameChanges(&right, NCM_INPUT_2);
+    mManager->ListenToColourChanged(&right, NCM_INPUT_2);
+    sInputConfigurationSettings pairs;
+    pairs.mStereo[0] = 1;
+    mManager->SetInputConfiguration(pairs);
+    EXPECT_EQ(mManager->GetName(NCM_INPUT_2), QStringLiteral("Kick"));
+
+    mManager->SetName(NCM_INPUT_1, QStringLiteral("Keys"));
+    mManager->SetColour(NCM_INPUT_1, LCD_BACKLIGHT_BLUE);
+    ASSERT_EQ(right.Names().size(), 1u);
+    EXPECT_EQ(right.Names()[0].first, NCM_INPUT_2);
+    EXPECT_EQ(right.Names()[0].second, QStringLiteral("Keys"));
+    ASSERT_EQ(right.Colours().size(), 1u);
+    EXPECT_EQ(mManager->GetLCDBacklightColour(NCM_INPUT_2), LCD_BACKLIGHT_BLUE);
+
+    mManager->SetInputConfiguration(sInputConfigurationSettings());
+    EXPECT_EQ(mManager->GetName(NCM_INPUT_2), QStringLiteral("NoName")) << "the right half keeps its own entry";
+    mManager->StopListeningToNameChanges(&right, NCM_INPUT_2);
+    mManager->StopListeningToColourChanged(&right, NCM_INPUT_2);
+}
+
+TEST_F(UINameColourManager, ReadsAndChangesOfEveryKindOfKey)
+{
+    struct sCase
+    {
+        const char *mWhat;
+        sChannelStripKey mKey;
+        const char *mAfterReset; // null: the name stays
+        int mTraces;             // of a read
+    };
+    const sCase cases[] = {
+        {"input 1", NCM_INPUT_1, "1", 0},
+        {"main 3", {MAIN_CHANNEL, 2}, "3", 0},
+        {"stereo matrix 32", {STEREO_MATRIX_CHANNEL, 31}, "32", 0},
+        {"DCA 24", {DCA_CHANNEL, 23}, "24", 0},
+        {"MIDI strip 32", {MIDI_STRIP_CHANNEL, 31}, "32", 0},
+        {"wedge", {MONO_WEDGE_CHANNEL, 0}, nullptr, 0},
+        {"IEM", {STEREO_IEM_CHANNEL, 0}, nullptr, 0},
+        {"mute group 1", {DCA_CHANNEL, 24}, nullptr, 1},
+        {"main 7", {MAIN_CHANNEL, 6}, nullptr, 1},
+        {"type 9", {eChannelStripType(9), 0}, nullptr, 1},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mWhat);
+        const QString before = mManager->GetName(c.mKey);
+        mManager->ResetName(c.mKey);
+        cTraceCollector traces;
+        const QString after = mManager->GetName(c.mKey);
+        EXPECT_EQ(traces.Count(QStringLiteral("Unhandled channel strip type")), c.mTraces);
+        EXPECT_EQ(after, c.mAfterReset ? QString::fromLatin1(c.mAfterReset) : before);
+    }
+    EXPECT_EQ(mManager->GetName(UNUSED_CHANNEL_KEY), QStringLiteral("Unused"));
+    EXPECT_EQ(mManager->GetName({MONO_WEDGE_CHANNEL, 0}), QStringLiteral("NoName"));
+    mManager->SetName({MONO_WEDGE_CHANNEL, 0}, QStringLiteral("Mine"));
+    EXPECT_EQ(mManager->GetName({MONO_WEDGE_CHANNEL, 0}), QStringLiteral("NoName"));
+    // The wedge's colour can be set, and is sent.
+    mManager->SetColour({MONO_WEDGE_CHANNEL, 0}, LCD_BACKLIGHT_WHITE);
+    ASSERT_TRUE(cCoreRunner::Tick());
+    ASSERT_EQ(mMonitors->ReceivedWithMethod(0x1002).size(), 1u);
+    EXPECT_EQ(mMonitors->ReceivedWithMethod(0x1002)[0].mPayload, std::vector<UBYTE>{7});
+
+    cNameColourRecorder listener;
+    {
+        cTraceCollector traces;
+        mManager->ListenToNameChanges(&listener, {DCA_CHANNEL, 24});
+        EXPECT_EQ(traces.Count(QStringLiteral("Cannot Listen to name changes for Mute Groups")), 1);
+    }
+    EXPECT_TRUE(mManager->GetNameListeners({DCA_CHANNEL, 24}).isEmpty());
+}
+
+TEST_F(UINameColourManager, MalformedMessagesAreRefusedAndTouchNothing)
+{
+    mScreen->Clear();
+    ASSERT_NO_FATAL_FAILURE(ExpectEachRefusedWithOneTrace(
+        mManager->GetHandle(),
+        {{"an empty name", 0x1000, {}},
+         {"an empty colour", 0x1080, {}},
+         {"colour 8", 0x1080, {8}},
+         {"colour 255", 0x13DF, {255}}},
+        [this] {
+            EXPECT_EQ(mManager->GetName(NCM_INPUT_1), QStringLiteral("Kick"));
+            EXPECT_EQ(mManager->GetLCDBacklightColour(NCM_INPUT_1), LCD_BACKLIGHT_YELLOW);
+            EXPECT_TRUE(mScreen->Received().empty());
+        }));
+    // A name without its NUL is read to at most 8 bytes.
+    ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), 0x1000, {'L', 'o', 'n', 'g', 'N', 'a', 'm', 'e', 'X', 'Y'},
+                                  mInputs->GetHandle()));
+    EXPECT_EQ(mManager->GetName(NCM_INPUT_1), QStringLiteral("LongName"));
+}
+
+TEST(UINameColourManagerNames, AreSentAsUTF8CutOnACharacterBoundary)
+{
+    struct sCase
+    {
+        QString mName;
+        QByteArray mSent;
+    };
+    const sCase cases[] = {
+        {QStringLiteral("Kick"), QByteArray("Kick")},
+        {QStringLiteral("Overheads"), QByteArray("Overhead")},
+        {QString::fromUtf8("Grüße"), QString::fromUtf8("Grüße").toUtf8()},          // 7 bytes
+        {QString::fromUtf8("Bass Gtä"), QByteArray("Bass Gt")},                       // ä would end at byte 9
+        {QString::fromUtf8("ÄÄÄÄÄ"), QString::fromUtf8("ÄÄÄÄ").toUtf8()},            // 2-byte characters
+        {QString(), QByteArray()},
+    };
+    for (const sCase &c : cases)
+    {
+        const std::array<char, 9> field = cUINameColourManager::EncodeName(c.mName);
+        EXPECT_EQ(QByteArray(field.data()), c.mSent) << c.mName.toStdString();
+        EXPECT_EQ(field[8], 0);
+    }
+}
+
+TEST(UINameColourManagerNames, DefaultsFollowTheStripType)
+{
+    const eLCDBacklightColours expected[17] = {
+        LCD_BACKLIGHT_OFF,    LCD_BACKLIGHT_GREEN, LCD_BACKLIGHT_BLUE,    LCD_BACKLIGHT_BLUE,    LCD_BACKLIGHT_CYAN,
+        LCD_BACKLIGHT_CYAN,   LCD_BACKLIGHT_CYAN,  LCD_BACKLIGHT_CYAN,    LCD_BACKLIGHT_YELLOW,  LCD_BACKLIGHT_OFF,
+        LCD_BACKLIGHT_MAGENTA, LCD_BACKLIGHT_MAGENTA, LCD_BACKLIGHT_GREEN, LCD_BACKLIGHT_RED,    LCD_BACKLIGHT_RED,
+        LCD_BACKLIGHT_RED,    LCD_BACKLIGHT_WHITE};
+    for (int type = 0; type <= 16; ++type)
+        EXPECT_EQ(cUINameColourManager::DefaultColour(eChannelStripType(type)), expected[type]) << type;
+    EXPECT_EQ(cUINameColourManager::DefaultName({FX_RETURN_CHANNEL, 4}), QStringLiteral("5"));
+    EXPECT_EQ(cUINameColourManager::DefaultName({MONO_WEDGE_CHANNEL, 0}), QStringLiteral("NoName"));
+    EXPECT_EQ(cUINameColourManager::DisplayColour(LCD_BACKLIGHT_OFF), QColor(45, 45, 45));
+    EXPECT_EQ(cUINameColourManager::DisplayColour(LCD_BACKLIGHT_WHITE), QColor(0xE6, 0xE7, 0xE8));
+    EXPECT_EQ(cUINameColourManager::NameParameter({MIDI_STRIP_CHANNEL, 31}), 0x13FF);
+    EXPECT_EQ(cUINameColourManager::ColourParameter({MIDI_STRIP_CHANNEL, 31}), 0x141F);
+    EXPECT_EQ(cUINameColourManager::NameParameter({DCA_CHANNEL, 24}), 0);
+}
+} // namespace
