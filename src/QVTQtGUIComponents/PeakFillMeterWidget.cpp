@@ -54,7 +54,8 @@ void DrawSlice(QPainter &painter, const QPixmap &pixmap, int x, int y, int w, in
 }
 } // namespace PeakFillMeterWidgetDetail
 
-cPeakFillMeterWidget::cPeakFillMeterWidget(QWidget *parent) : cMeterWidgetBase(parent)
+cPeakFillMeterWidget::cPeakFillMeterWidget(QWidget *parent)
+    : cMeterWidgetBase(parent), mRepaint(this, [this](const QRect &rect) { emit UpdateThisRect(rect); })
 {
     resize(PeakFillMeterWidgetDetail::INITIAL_WIDTH, PeakFillMeterWidgetDetail::INITIAL_HEIGHT);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -260,20 +261,14 @@ void cPeakFillMeterWidget::SetLevelAndPeakInPixels(int level, int peak)
     const int hi = std::max({oldLevel, level, peak, oldPeak});
     mLevelPixels = level;
     mPeakPixels = peak;
-    const int w = mWidth.load();
-    const int h = mHeight.load();
-    QRect dirty;
-    if (PeakFillMeterWidgetDetail::IsHorizontal(mAlignment.load()))
-        dirty = QRect(QPoint(lo, 0), QPoint(hi, h - 1));
-    else
-        dirty = QRect(QPoint(0, h - hi), QPoint(w - 1, h - lo));
-    CallUpdateRect(dirty);
+    CallUpdateRect(cGatheredRepaint::Band(PeakFillMeterWidgetDetail::IsHorizontal(mAlignment.load()), lo, hi,
+                                          mWidth.load(), mHeight.load()));
 }
 
 void cPeakFillMeterWidget::CallUpdateRect(const QRect &rect)
 {
-    if (mAllowUpdates.load() && mShown.load() && rect.isValid())
-        emit UpdateThisRect(rect);
+    if (mAllowUpdates.load() && mShown.load())
+        mRepaint.Add(rect);
 }
 
 void cPeakFillMeterWidget::UpdateRect(QRect DirtyRect)

@@ -6,10 +6,12 @@
 //
 // Threads: NewMeterValueLog comes from the message-dispatch thread; there
 // the widget only turns the values into pixels (under a small mutex that
-// also guards the scale written on the GUI thread) and emits UpdateThisRect,
-// whose automatic connection carries the repaint to the GUI thread.
+// also guards the scale written on the GUI thread) and gathers the dirty
+// bands, which reach the GUI thread as one UpdateThisRect per queued call
+// however many values came before it was taken.
 #pragma once
 
+#include "QtGUIComponents/Widgets/GatheredRepaint.h"
 #include "QtGUIComponents/Widgets/MeterWidgetBase.h"
 
 #include <QImage>
@@ -92,8 +94,9 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-    // Any thread: emits UpdateThisRect when repaints are allowed, the meter
-    // is shown and the rectangle is valid.
+    // Any thread: sends the rectangle when repaints are allowed, the meter
+    // is shown and the rectangle is valid; from another thread it reaches
+    // the GUI thread united with the rectangles that came before it was taken.
     void CallUpdateRect(const QRect &rect);
 
 signals:
@@ -156,6 +159,7 @@ private:
     std::atomic<int> mWidth{0};
     std::atomic<int> mHeight{0};
     std::atomic<bool> mShown{false};
+    cGatheredRepaint mRepaint;
 
     QString mActiveKey;
     QString mInactiveKey;

@@ -10,6 +10,9 @@
 #include <QApplication>
 #include <QImage>
 #include <QSignalSpy>
+#include <QTest>
+
+#include <thread>
 
 namespace PeakMetersTestDetail
 {
@@ -89,6 +92,36 @@ TEST_F(cPeakFillMeterTest, RepeatedValuesAskForNoRepaintAndTheDirtyBandCoversOld
     mMeter.hide();
     mMeter.NewMeterValueLog(-100, -100);
     EXPECT_EQ(spy.count(), 1);
+}
+
+TEST_F(cPeakFillMeterTest, ManyValuesFromTheDispatchThreadAskForOneRepaintCoveringThemAll)
+{
+    QSignalSpy spy(&mMeter, &cPeakFillMeterWidget::UpdateThisRect);
+    std::thread dispatch([this]() {
+        for (int i = 0; i < 500; ++i)
+            mMeter.NewMeterValueLog(i % 2 == 0 ? -6144 : -1280, i % 2 == 0 ? -3072 : -1000);
+    });
+    dispatch.join();
+    // Nothing reaches the meter on the dispatch thread itself.
+    EXPECT_EQ(spy.count(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return spy.count() >= 1; }));
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_EQ(spy.count(), 1);
+    // From empty up to the highest peak sent (-1000 -> 114 pixels).
+    EXPECT_EQ(spy.at(0).at(0).toRect(), QRect(QPoint(0, 125 - 114), QPoint(4, 125)));
+    EXPECT_EQ(Rows(mMeter), QString(11, 'b') + QString(3, 'r') + QString(111, 'g'));
+
+    // A later burst is gathered again into its own single repaint.
+    std::thread again([this]() {
+        for (int i = 0; i < 50; ++i)
+            mMeter.NewMeterValueLog(-6144, i % 2 == 0 ? -3072 : -6144);
+    });
+    again.join();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return spy.count() >= 2; }));
+    QApplication::processEvents();
+    EXPECT_EQ(spy.count(), 2);
+    EXPECT_EQ(spy.at(1).at(0).toRect(), QRect(QPoint(0, 125 - 114), QPoint(4, 125 - 62)));
 }
 
 TEST_F(cPeakFillMeterTest, DisconnectedMeterShowsOnlyTheUnlitImage)

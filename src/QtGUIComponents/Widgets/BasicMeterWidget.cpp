@@ -2,10 +2,7 @@
 
 #include "JTNet/Core/Trace.h"
 
-#include <QMetaObject>
-#include <QMutexLocker>
 #include <QPainter>
-#include <QThread>
 
 #include <algorithm>
 
@@ -18,7 +15,8 @@ constexpr int INITIAL_WIDTH = 3;
 constexpr int INITIAL_HEIGHT = 123;
 } // namespace BasicMeterWidgetDetail
 
-cBasicMeterWidget::cBasicMeterWidget(QWidget *parent) : QWidget(parent)
+cBasicMeterWidget::cBasicMeterWidget(QWidget *parent)
+    : QWidget(parent), mRepaint(this, [this](const QRect &rect) { emit UpdateThisRect(rect); })
 {
     resize(BasicMeterWidgetDetail::INITIAL_WIDTH, BasicMeterWidgetDetail::INITIAL_HEIGHT);
     mWidth.store(width());
@@ -33,9 +31,9 @@ QRect cBasicMeterWidget::DirtyBand(int lo, int hi) const
     switch (mAlignment.load())
     {
     case VERTICAL:
-        return QRect(QPoint(0, (h - 1 - hi) + 1), QPoint(w - 1, (h - 1 - lo) + 1));
+        return cGatheredRepaint::Band(false, lo, hi, w, h);
     case HORIZONTAL:
-        return QRect(QPoint(lo, 0), QPoint(hi, h - 1));
+        return cGatheredRepaint::Band(true, lo, hi, w, h);
     default:
         ERR_TRACE("Unhandled Alignment: %d", mAlignment.load());
         return QRect(0, 0, w, h);
@@ -88,34 +86,7 @@ void cBasicMeterWidget::CallUpdateRect(const QRect &rect)
 {
     if (!mAllowUpdates.load(std::memory_order_relaxed) || !mShown.load() || !rect.isValid())
         return;
-    if (QThread::currentThread() == thread())
-    {
-        emit UpdateThisRect(rect);
-        return;
-    }
-    // From another thread the bands gather until the GUI thread takes them:
-    // one queued call at a time, however fast the values come.
-    {
-        QMutexLocker lock(&mPendingMutex);
-        mPendingRect = mPendingRect.united(rect);
-        if (mPendingPosted)
-            return;
-        mPendingPosted = true;
-    }
-    QMetaObject::invokeMethod(this, [this]() { SendPendingRect(); }, Qt::QueuedConnection);
-}
-
-void cBasicMeterWidget::SendPendingRect()
-{
-    QRect rect;
-    {
-        QMutexLocker lock(&mPendingMutex);
-        rect = mPendingRect;
-        mPendingRect = QRect();
-        mPendingPosted = false;
-    }
-    if (rect.isValid())
-        emit UpdateThisRect(rect);
+    mRepaint.Add(rect);
 }
 
 void cBasicMeterWidget::SetPixmaps(const QPixmap &inactive, const QPixmap &active)

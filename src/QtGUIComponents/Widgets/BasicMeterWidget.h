@@ -10,7 +10,8 @@
 // painting and geometry belong to the GUI thread.
 #pragma once
 
-#include <QMutex>
+#include "QtGUIComponents/Widgets/GatheredRepaint.h"
+
 #include <QPixmap>
 #include <QRect>
 #include <QWidget>
@@ -84,11 +85,7 @@ protected:
     std::atomic<bool> mDisconnected{true};
 
 private:
-    void SendPendingRect();
-
-    QMutex mPendingMutex;
-    QRect mPendingRect;         // under mPendingMutex
-    bool mPendingPosted = false; // under mPendingMutex
+    cGatheredRepaint mRepaint;
     // Mirrors of the GUI thread's geometry and visibility for the writer.
     std::atomic<int> mWidth{0};
     std::atomic<int> mHeight{0};
