@@ -91,12 +91,13 @@ cSceneManager::eAction cSceneManager::AdvanceState(eEvent event)
 
 void cSceneManager::ProcessEvent(eEvent event, cJTNetMessage *message)
 {
+    ++mEventDepth;
     while (event != SM_EVENT_NONE)
     {
         if (event < 0 || event >= NUMBER_OF_EVENTS)
         {
             ERR_TRACE("Unknown Scene Manager Event");
-            return;
+            break;
         }
         const eState oldState = mState;
         const eAction action = AdvanceState(event);
@@ -160,9 +161,20 @@ void cSceneManager::ProcessEvent(eEvent event, cJTNetMessage *message)
             ERR_TRACE("Unknown Scene Manager Action");
             break;
         }
+        // A look-up answered from the handle cache during the action is its
+        // follow-up, taken here so that a long run of cached look-ups loops
+        // rather than nests.
+        if (mDeferredEvent != SM_EVENT_NONE)
+        {
+            if (next != SM_EVENT_NONE)
+                ERR_TRACE("Scene Manager follow-up event %d dropped for a found object", int(next));
+            next = mDeferredEvent;
+            mDeferredEvent = SM_EVENT_NONE;
+        }
         event = next;
         message = nullptr;
     }
+    --mEventDepth;
 }
 
 void cSceneManager::SetState(eState state)
@@ -904,6 +916,21 @@ void cSceneManager::CheckSceneActionQueue()
 
 void cSceneManager::GetObjectHandle(const char *name)
 {
+    // A name the handle cache knows is found at once, without a message to
+    // itself: the same handle the look-up would answer with, one dispatch
+    // sooner.
+    UWORD connection = INVALID_CONNECTION_ID;
+    UWORD handle = INVALID_HANDLE;
+    if (!IsSeeking() && !mSeekingRemoteManager && TryCacheFind(name, connection, handle))
+    {
+        mFoundConnection = connection;
+        mFoundHandle = handle;
+        if (mEventDepth != 0)
+            mDeferredEvent = SM_EVENT_OK;
+        else
+            ProcessEvent(SM_EVENT_OK, nullptr);
+        return;
+    }
     mSeekingObject = true;
     if (SeekObject(name))
     {

@@ -361,6 +361,8 @@ private:
     bool mSeekingRemoteManager = false;
     UWORD mFoundHandle = 0xFFFF;
     UWORD mFoundConnection = 0xFFFF;
+    int mEventDepth = 0;                         // ProcessEvent calls running
+    eEvent mDeferredEvent = SM_EVENT_NONE;       // a cached look-up's answer, for the running loop
     bool mRecallCompletePending = false;
     UWORD mRecallSequence = 0; // counts recalls, so that only the latest clears the cross-fade
     ULONG mLastReportedQueueLength = 0;

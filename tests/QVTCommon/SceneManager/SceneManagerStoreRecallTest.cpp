@@ -449,3 +449,59 @@ TEST_F(SceneManagerStore, DeleteRemovesTheFileUnlessLocked)
     EXPECT_EQ(mRequester->ReceivedWithMethod(M_REPLY_FAIL).size(), 1u);
     EXPECT_TRUE(QFile::exists(Folder("Rack") + QStringLiteral("Scene 19.dat")));
 }
+
+namespace
+{
+// The same store, recall and scope runs with a handle cache, where every
+// look-up after the first store is answered at once from the cache.
+class SceneManagerCachedLookups : public SceneManagerStore
+{
+protected:
+    void SetUp() override
+    {
+        cSceneManagerFixture::SetUp();
+        {
+            cSyscallPollLocker lock;
+            mManager.reset(); // first, so that the name is free again
+            mManager.reset(new cTestSceneManager(RACK_OBJECT_NAME, Folder("Rack"), 8));
+        }
+        mA = AddEcho(*mManager, "Input Mixer", {1, 2, 3});
+        mB = AddEcho(*mManager, "Mix Mixer", {4, 5});
+        mC = AddEcho(*mManager, "DCA", {6});
+        Listen(*mManager, P_RECALL_COMPLETE);
+    }
+};
+} // namespace
+
+TEST_F(SceneManagerCachedLookups, StoreRecallAndScopeSendTheSameMessagesInTheSameOrder)
+{
+    ASSERT_TRUE(Send(M_STORE_SCENE, SceneAndRole(12)));
+    mA->mStatus = {7};
+    ASSERT_TRUE(Send(M_STORE_SCENE, SceneAndRole(12))); // every look-up now cached
+    EXPECT_EQ(mRequester->ReceivedWithMethod(M_REPLY_OK).size(), 2u);
+    EXPECT_EQ(EntryNames(Stored(12).mData), (std::vector<std::string>{"Input Mixer", "Mix Mixer", "DCA"}));
+    EXPECT_EQ(StatusOf(Stored(12).mData, "Input Mixer"), (std::vector<UBYTE>{7}));
+
+    for (cEchoObject *echo : {mA, mB, mC})
+        echo->ClearSeen();
+    ASSERT_TRUE(Send(P_RECALL_ROLE_0, Scene(12)));
+    ASSERT_TRUE(Send(P_RECALL_ROLE_0, Scene(12)));
+    for (cEchoObject *echo : {mA, mB, mC})
+    {
+        std::vector<UWORD> methods;
+        for (const cEchoObject::sSeen &seen : echo->Seen())
+            methods.push_back(seen.mMethod);
+        EXPECT_EQ(methods, (std::vector<UWORD>{M_ALL_GET_CURRENT_STORE, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED,
+                                               M_ALL_GET_CURRENT_STORE, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED}));
+    }
+    EXPECT_EQ(mC->SeenWith(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED).back().mPayload, (std::vector<UBYTE>{6}));
+    EXPECT_EQ(Words(P_RECALL_COMPLETE), (std::vector<UWORD>{12, 12}));
+    EXPECT_TRUE(mManager->IsStatePassive());
+
+    ASSERT_TRUE(Send(M_ABSOLUTE_UPDATE_MODE, {1}));
+    ASSERT_TRUE(Send(M_AUTO_UPDATE_SCOPE, {1, 0}));
+    for (cEchoObject *echo : {mA, mB, mC})
+        EXPECT_EQ(echo->SeenWith(M_CURRENT_STORE_TRACKING_CHANGES).size(), 1u);
+    EXPECT_TRUE(mManager->IsStatePassive());
+    EXPECT_FALSE(mManager->IsBusy());
+}
