@@ -63,7 +63,7 @@ protected:
             // The listener links to the surface's bank switcher manager: a
             // probe stands in for it, so that the builder gets past its links.
             cSyscallPollLocker lock;
-            mBankSwitcherStandIn = std::make_unique<cProbe>("Bank Switcher Manager", 0x30);
+            mStandIns["Bank Switcher Manager"] = new cProbe("Bank Switcher Manager", 0x600);
             mSelect = std::make_unique<cUIChannelSelectListener>(holder);
         }
         holder->SetChannelSelectListener(mSelect.get());
@@ -95,7 +95,6 @@ protected:
         {
             cSyscallPollLocker lock;
             mSelect.reset();
-            mBankSwitcherStandIn.reset();
         }
         holder->SetCurrentMixChannel(nullptr);
         holder->SetSpillChannel(nullptr);
@@ -142,7 +141,6 @@ protected:
     cUICustomRotaryManager mRotaries;
     cSceneManagerIntermediateClient mScenes;
     cRoutingManager mRouting;
-    std::unique_ptr<cProbe> mBankSwitcherStandIn;
     std::unique_ptr<cUIChannelSelectListener> mSelect;
     std::vector<std::unique_ptr<cChannel>> mInputs;
     std::unique_ptr<cSurfaceQmlBackEnd> mBackEnd;
