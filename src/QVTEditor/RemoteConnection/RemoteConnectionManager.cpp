@@ -396,7 +396,7 @@ void cRemoteConnectionManager::ContinueConnectToUnit()
     mStartPending = false;
     if (cUIManagerHolder *holder = cUIManagerHolder::Instance())
         if (holder->GetChannelSelectListener() != nullptr)
-            holder->GetChannelSelectListener()->SelectChannel(sChannelStripKey{INPUT_CHANNEL, 0});
+            holder->GetChannelSelectListener()->SelectChannel(UNUSED_CHANNEL_KEY); // no channel while connecting
     mUnitName = mPendingUnitName;
     mLocalIsMaster = mPendingLocalIsMaster;
     mConnectionType = mPendingConnectionType;

@@ -109,20 +109,20 @@ TEST_F(SurfaceQmlBackEndTest, TabWalksTheShownStripsThroughTheLayers)
 
     mBackEnd->tabPressed();
     EXPECT_EQ(mBackEnd->GetSelectedBank(), Bank(0));
-    EXPECT_EQ(mSelect.GetSelectedChannel(), (sChannelStripKey{INPUT_CHANNEL, 1}));
+    EXPECT_EQ(mSelect->GetSelectedChannel(), (sChannelStripKey{INPUT_CHANNEL, 1}));
     EXPECT_EQ(Bank(0)->GetCurrentLayerIndex(), 3);
 
     // From the last strip of layer 3 on to the first of layer 4.
     Strip(0, 11)->GetSelSwitchDriver()->setValue(true);
     mBackEnd->tabPressed();
-    EXPECT_EQ(mSelect.GetSelectedChannel(), (sChannelStripKey{INPUT_CHANNEL, 12}));
+    EXPECT_EQ(mSelect->GetSelectedChannel(), (sChannelStripKey{INPUT_CHANNEL, 12}));
 
     // Back from there scans down the layer (the surface has moved to 4).
     Strip(0, 11)->GetSelSwitchDriver()->setValue(false);
     Bank(0)->GetLayerSwitchDrivers()->at(3)->setValue(false);
     Strip(0, 5)->GetSelSwitchDriver()->setValue(true);
     mBackEnd->backTabPressed();
-    EXPECT_EQ(mSelect.GetSelectedChannel(), (sChannelStripKey{INPUT_CHANNEL, 16}));
+    EXPECT_EQ(mSelect->GetSelectedChannel(), (sChannelStripKey{INPUT_CHANNEL, 16}));
 }
 
 TEST_F(SurfaceQmlBackEndTest, BankFollowsLayersSpillsAndRefusesAKeyListOfAnotherLength)

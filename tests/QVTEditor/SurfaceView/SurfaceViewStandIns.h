@@ -59,7 +59,14 @@ protected:
         holder->SetCustomRotaryManager(&mRotaries);
         holder->SetSceneManagerClient(&mScenes);
         holder->SetRoutingManager(&mRouting);
-        holder->SetChannelSelectListener(&mSelect);
+        {
+            // The listener links to the surface's bank switcher manager: a
+            // probe stands in for it, so that the builder gets past its links.
+            cSyscallPollLocker lock;
+            mStandIns["Bank Switcher Manager"] = new cProbe("Bank Switcher Manager", 0x600);
+            mSelect = std::make_unique<cUIChannelSelectListener>(holder);
+        }
+        holder->SetChannelSelectListener(mSelect.get());
         // Inputs 1 to 72, two layers' worth per bank.
         for (int number = 0; number < 72; ++number)
         {
@@ -85,6 +92,10 @@ protected:
         holder->SetSceneManagerClient(nullptr);
         holder->SetRoutingManager(nullptr);
         holder->SetChannelSelectListener(nullptr);
+        {
+            cSyscallPollLocker lock;
+            mSelect.reset();
+        }
         holder->SetCurrentMixChannel(nullptr);
         holder->SetSpillChannel(nullptr);
         cQmlAssignmentsUtility::mDelayedAssignments.clear();
@@ -130,7 +141,7 @@ protected:
     cUICustomRotaryManager mRotaries;
     cSceneManagerIntermediateClient mScenes;
     cRoutingManager mRouting;
-    cUIChannelSelectListener mSelect;
+    std::unique_ptr<cUIChannelSelectListener> mSelect;
     std::vector<std::unique_ptr<cChannel>> mInputs;
     std::unique_ptr<cSurfaceQmlBackEnd> mBackEnd;
     std::map<std::string, cProbe *> mStandIns;

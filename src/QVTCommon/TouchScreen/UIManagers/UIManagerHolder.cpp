@@ -22,6 +22,8 @@
 #include "QVTCommon/TouchScreen/UIManagers/SourceSelectorManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SystemBusyStatusClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIChannelMapperListener.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QVTCommon/TouchScreen/UIManagers/UICustomRotaryManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIIOCustomNameManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
@@ -139,6 +141,15 @@ tFactory BuiltInFactory(tHeld which)
             }
             return new cSocketProxyManager(sockets, ZORVANE_NOT_CONNECTED);
         };
+    case H::HELD_UI_CHANNEL_SELECT_LISTENER:
+        return [](const H::sHeldObjectContext &c) -> QObject * {
+            return new cUIChannelSelectListener(c.mHolder, c.mSurfacePrefix);
+        };
+    case H::HELD_UI_CHANNEL_MAPPER_LISTENER:
+        return [](const H::sHeldObjectContext &c) -> QObject * {
+            cSyscallPollLocker lock;
+            return new cUIChannelMapperListener(c.mHolder);
+        };
     case H::HELD_SOURCE_SELECTOR_MANAGER:
         return [](const H::sHeldObjectContext &c) -> QObject * {
             return new cSourceSelectorManager(c.mRackPrefix.c_str(), c.mHolder->GetChannelManager());
@@ -160,7 +171,7 @@ tFactory FactoryFor(tHeld which)
 
 // The order of deletion, in its three regions.
 constexpr tHeld UNLOCKED_FIRST[] = {
-    cUIManagerHolder::HELD_UI_CHANNEL_MAPPER_LISTENER, cUIManagerHolder::HELD_CHANNEL_PROXY_MANAGER,
+    cUIManagerHolder::HELD_UI_CHANNEL_SELECT_LISTENER, cUIManagerHolder::HELD_UI_CHANNEL_MAPPER_LISTENER, cUIManagerHolder::HELD_CHANNEL_PROXY_MANAGER,
     cUIManagerHolder::HELD_CHANNEL_MANAGER,            cUIManagerHolder::HELD_FX_RACK,
     cUIManagerHolder::HELD_DYNAMICS_RACK,              cUIManagerHolder::HELD_PAFL_MANAGER,
     cUIManagerHolder::HELD_SOCKET_PROXY_MANAGER,       cUIManagerHolder::HELD_SOCKET_MANAGER,
@@ -330,7 +341,6 @@ cUIManagerHolder::~cUIManagerHolder()
     if (mClockTimer != 0)
         killTimer(mClockTimer);
     RemoveFPS();
-    mChannelSelectListener = nullptr;
     {
         // The held net objects are deleted while the dispatch thread may
         // still run: hold it off for all of them.
@@ -666,6 +676,21 @@ cUIIOCustomNameManager *cUIManagerHolder::GetIOCustomNameManager() const
 void cUIManagerHolder::SetIOCustomNameManager(cUIIOCustomNameManager *manager)
 {
     SetHeld(HELD_UI_IO_CUSTOM_NAME_MANAGER, manager);
+}
+
+cUIChannelSelectListener *cUIManagerHolder::GetChannelSelectListener() const
+{
+    return GetHeld<cUIChannelSelectListener>(HELD_UI_CHANNEL_SELECT_LISTENER);
+}
+
+void cUIManagerHolder::SetChannelSelectListener(cUIChannelSelectListener *listener)
+{
+    SetHeld(HELD_UI_CHANNEL_SELECT_LISTENER, listener);
+}
+
+cUIChannelMapperListener *cUIManagerHolder::GetChannelMapperListener() const
+{
+    return GetHeld<cUIChannelMapperListener>(HELD_UI_CHANNEL_MAPPER_LISTENER);
 }
 
 cDateTimeNTPClient *cUIManagerHolder::GetDateTimeNTPClient() const

@@ -45,6 +45,7 @@ class cStageBoxDiscoveryObject;
 class cSurfaceDiscoveryObject;
 class cSystemBusyStatusClient;
 class cUIBankSwitcherManager;
+class cUIChannelMapperListener;
 class cUIChannelSelectListener;
 class cUICustomRotaryManager;
 class cUIIOCustomNameManager;
@@ -129,6 +130,7 @@ public:
         HELD_RACK_PORT_B_STROND_STATUS_MANAGER_3,
         HELD_SAFES_MODEL_MANAGER,
         HELD_LIBRARY_FORM_INTERMEDIATE,
+        HELD_UI_CHANNEL_SELECT_LISTENER,
         HELD_UI_CHANNEL_MAPPER_LISTENER,
         HELD_SOURCE_SELECTOR_MANAGER,
         HELD_MULTI_CHANNEL_DCA_DRIVER_HOLDER,
@@ -210,8 +212,9 @@ public:
     void SetShowManagerClient(cShowManagerClient *client);
     cSystemBusyStatusClient *GetSystemBusyStatusClient() const;
     void SetSystemBusyStatusClient(cSystemBusyStatusClient *client);
-    cUIChannelSelectListener *GetChannelSelectListener() const { return mChannelSelectListener; }
-    void SetChannelSelectListener(cUIChannelSelectListener *listener) { mChannelSelectListener = listener; }
+    cUIChannelSelectListener *GetChannelSelectListener() const;
+    void SetChannelSelectListener(cUIChannelSelectListener *listener);
+    cUIChannelMapperListener *GetChannelMapperListener() const;
     // Not a Qt object: handed in, never owned.
     cUIOptionCardManager *GetOptionCardManager() const { return mOptionCardManager; }
     void SetOptionCardManager(cUIOptionCardManager *manager) { mOptionCardManager = manager; }
@@ -327,7 +330,6 @@ private:
     std::array<QPointer<QObject>, NUMBER_OF_HELD_OBJECTS> mHeld;
     std::array<bool, NUMBER_OF_HELD_OBJECTS> mOwned{};
     bool mInitialEnquiryComplete = false;
-    cUIChannelSelectListener *mChannelSelectListener = nullptr;
     cUIOptionCardManager *mOptionCardManager = nullptr;
     cRoutingManager *mRoutingManager = nullptr;
     bool mOwnsRoutingManager = false;
