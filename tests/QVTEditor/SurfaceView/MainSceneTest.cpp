@@ -291,11 +291,12 @@ TEST_F(MainSceneTest, SidePanelsShowTheSurfacesState)
     // The first scene box: the current scene, or while held the last recalled one.
     QQuickItem *box = Find("sceneSelectedBox");
     ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(box->property("text").toString().startsWith("Selected:")) << box->property("text").toString();
+    const auto boxText = [box] { return box->property("text").toString(); };
+    EXPECT_TRUE(boxText().startsWith("Selected:")) << boxText().toStdString();
     QTest::mousePress(mView.get(), Qt::LeftButton, Qt::NoModifier, Centre(box));
-    EXPECT_TRUE(box->property("text").toString().startsWith("Last Recalled:")) << box->property("text").toString();
+    EXPECT_TRUE(boxText().startsWith("Last Recalled:")) << boxText().toStdString();
     QTest::mouseRelease(mView.get(), Qt::LeftButton, Qt::NoModifier, Centre(box));
-    EXPECT_TRUE(box->property("text").toString().startsWith("Selected:"));
+    EXPECT_TRUE(boxText().startsWith("Selected:"));
 
     // The mode keys stand beside the working touch screen only.
     QQuickItem *modeKeys = Find("overviewModeKeys");
