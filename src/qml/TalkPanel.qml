@@ -63,7 +63,7 @@ Item {
         styleText: "BUTTON_EDITOR_GREEN_RECT_BUTTON"
         buttonName: qsTr("Talk")
         fontPixelSize: root.captionSize
-        latching: latchingDriver.value
+        latching: root.talkLatching
         netObjectName: QmlAssignmentsUtility.qmlControlSurfaceTalkSwitchName()
     }
 
@@ -71,10 +71,11 @@ Item {
         id: latchingDriver
         objectName: "talkLatchingDriver"
         netObjectName: QmlAssignmentsUtility.qmlTalkbackSettingsLatchingName()
-        // The talk key's link is made again so that it hears the state
-        // that goes with the new behaviour; never held.
-        onValuePropertyChanged: QmlAssignmentsUtility.relinkSurfaceTalkbackSwitch(value)
     }
+    // The talk key's link is made again so that it hears the state that goes
+    // with the new behaviour; never held.
+    readonly property bool talkLatching: latchingDriver.value
+    onTalkLatchingChanged: QmlAssignmentsUtility.relinkSurfaceTalkbackSwitch(talkLatching)
 
     Component.onCompleted: {
         QmlAssignmentsUtility.createControlSurfaceTalkAssignLevelSwitchLink()
