@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import JTQml 1.0
+import QtQuick.Window 2.15
 
 // The "Main" page: every bank small along the top, the enlarged bank, the
 // soft keys and the touch-screen picture. Tab and Backtab step through the
@@ -96,13 +97,46 @@ Item {
         height: root.height - y - 10 * root.hs
     }
 
+    PAFLPanel {
+        id: paflPanel
+        objectName: "paflPanel"
+        width: 145 * root.ws
+        height: 900 * root.hs
+        x: softkeys.x - 20 * root.ws - width
+        y: frame.y
+    }
+    CopyPasteResetPanel {
+        id: cprPanel
+        objectName: "copyPasteResetPanel"
+        width: 145 * root.ws
+        x: paflPanel.x - 20 * root.ws - width
+        y: frame.y + 460 * root.hs
+        height: paflPanel.y + paflPanel.height - y
+    }
+    TalkPanel {
+        id: talkPanel
+        objectName: "talkPanel"
+        width: 145 * root.ws
+        x: cprPanel.x - 20 * root.ws - width
+        y: cprPanel.y
+        height: cprPanel.height
+    }
+    ScenePanel {
+        objectName: "scenePanel"
+        backEnd: root.backEnd
+        x: talkPanel.x
+        width: softkeys.x - 20 * root.ws - x
+        y: paflPanel.y + paflPanel.height + 20 * root.hs
+        height: root.height - 10 * root.hs - y
+    }
+
     Rectangle {
         id: pictureFrame
         objectName: "touchScreenOpener"
         x: frame.x + frame.width - 180 * root.ws + 20 * root.ws
         y: frame.y
-        width: softkeys.x - 20 * root.ws - (145 + 20) * root.ws - x
-        height: 800 * root.hs - 20 * root.hs
+        width: paflPanel.x - 20 * root.ws - x
+        height: talkPanel.y - 20 * root.hs - y
         color: root.panelColour
         border.color: root.lineColour
         border.width: 1
@@ -133,10 +167,33 @@ Item {
         objectName: "workingTouchScreen"
         width: 1024 * _screenScalingFactor
         height: 768 * _screenScalingFactor
-        x: frame.x + 20
+        x: modeKeys.x - 10 - width
         y: Math.max(0, root.height - height - 22)
         visible: picture.state === "large" && root.visible
                  && !(root.application && root.application.windowedTouchScreen)
+    }
+
+    // Beside the working touch screen while the picture is not small.
+    TouchScreenKeysColumn {
+        id: screenKeys
+        objectName: "overviewScreenKeys"
+        visible: picture.state !== "small" && root.visible
+        targetWidth: modeKeys.targetWidth
+        targetHeight: modeKeys.targetHeight
+        parentWidthScale: root.ws
+        x: workingTouchScreen.x - 10 - width
+        y: workingTouchScreen.y
+    }
+    ModeKeysColumn {
+        id: modeKeys
+        objectName: "overviewModeKeys"
+        readonly property real pixelsPerMillimetre: Screen.pixelDensity > 0 ? Screen.pixelDensity : 96 / 25.4
+        visible: picture.state !== "small" && root.visible
+        targetWidth: Math.min(145 * root.ws, 1.75 * softkeys.maxButtonSizeMM * pixelsPerMillimetre)
+        targetHeight: workingTouchScreen.height
+        parentWidthScale: root.ws
+        x: Math.max(20 + workingTouchScreen.width + screenKeys.width, frame.x + frame.width - width)
+        y: workingTouchScreen.y
     }
 
     Connections {

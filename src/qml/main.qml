@@ -22,7 +22,14 @@ Rectangle {
     color: Qt.rgba(19 / 255, 22 / 255, 28 / 255, 1)
 
     onCurrentTabChanged: if (currentTab === 0) overview.forceActiveFocus()
-    Component.onCompleted: overview.forceActiveFocus()
+    Component.onCompleted: {
+        if (application && "widthScalingFactor" in application) {
+            application.widthScalingFactor = Qt.binding(function() { return root.ws })
+            application.heightScalingFactor = Qt.binding(function() { return root.hs })
+        }
+        QmlAssignmentsUtility.createControlSurfaceHomeSwitchLink()
+        overview.forceActiveFocus()
+    }
 
     Rectangle {
         id: tabBar
@@ -145,6 +152,20 @@ Rectangle {
             mainMixShowsTypeOnly: true
             outlined: root.backEnd ? root.backEnd.currentlySpilling : false
         }
+    }
+
+    EditorKey {
+        objectName: "homeButton"
+        visible: root.currentTab === 0
+        x: 1800 * root.ws
+        y: 15 * root.hs
+        height: 60 * root.hs
+        width: height * 90 / 50
+        styleText: "BUTTON_EDITOR_ORANGE_OVAL_BUTTON"
+        buttonName: qsTr("Home")
+        latching: false
+        fontPixelSize: Math.max(1, width * 20 / 90)
+        netObjectName: QmlAssignmentsUtility.qmlControlSurfaceHomeSwitchName()
     }
 
     // Only the connection page may be used while a connection is made.

@@ -1249,4 +1249,41 @@ TEST_F(KalixVantorProgram, APeerFindsTheSurfacesKeysLEDsMetersAndRadioGroups)
     EXPECT_EQ(program->exitCode(), 0);
 }
 
+// The main window shows the overview: once the units have answered, the
+// drivers of its home key, side panels and mode keys exist in the running
+// program, where a peer finds them by name; those of the windowed
+// touch screen's side panels do not, as the touch screen is not windowed.
+TEST_F(KalixVantorProgram, TheMainWindowShowsTheOverviewWithItsPanelKeys)
+{
+    QProcess *program = Start();
+    QByteArray output;
+    ASSERT_TRUE(Running(program, output)) << output.constData();
+    {
+        cPeerUnit peer(mPort);
+        std::unique_ptr<cNameFinder> finder;
+        {
+            cSyscallPollLocker lock;
+            finder = std::make_unique<cNameFinder>();
+        }
+        for (const char *name :
+             {"Editor Qml Control Surface Home Switch", "Editor Qml Control Surface Copy Switch",
+              "Editor Qml Control Surface Reset Switch", "Editor Qml Control Surface PAFL Clear Switch",
+              "Editor Qml Control Surface PAFL LED", "Editor Qml Control Surface Main Mono Meter",
+              "Editor Qml Control Surface Talk Switch", "Editor Qml Talkback Settings Latching Switch",
+              "Editor Qml Control Surface Go Switch", "Editor Qml Control Surface Auto LED",
+              "Editor Qml Control Surface Setup Processing LED", "Editor QML Control Surface Listen Switch"})
+            EXPECT_TRUE(cPeerUnit::WaitUntil(
+                [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
+                << name;
+        EXPECT_EQ(finder->Find("127.0.0.1/Editor Qml Control Surface Meters Switch Right"), INVALID_HANDLE);
+        {
+            cSyscallPollLocker lock;
+            finder.reset();
+        }
+    }
+    ASSERT_TRUE(Signal(program, SIGTERM));
+    ASSERT_TRUE(program->waitForFinished(END_LIMIT_MS));
+    EXPECT_EQ(program->exitCode(), 0);
+}
+
 } // namespace

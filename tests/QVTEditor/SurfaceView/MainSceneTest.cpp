@@ -9,6 +9,7 @@
 
 #include "Support/QmlEngineTeardown.h"
 
+#include <QDir>
 #include <QQmlContext>
 #include <QQuickItem>
 
@@ -19,6 +20,14 @@ class cMainSceneApplication : public QObject
     Q_PROPERTY(QObject *surfaceQmlBackEnd MEMBER mBackEnd CONSTANT)
     Q_PROPERTY(bool windowedTouchScreen MEMBER mWindowed CONSTANT)
     Q_PROPERTY(float maxButtonSizeMM MEMBER mMaxButtonSizeMM CONSTANT)
+    Q_PROPERTY(float widthScalingFactor MEMBER mWidthScalingFactor NOTIFY scalingChanged)
+    Q_PROPERTY(float heightScalingFactor MEMBER mHeightScalingFactor NOTIFY scalingChanged)
+public:
+    float mWidthScalingFactor = 0;
+    float mHeightScalingFactor = 0;
+signals:
+    void scalingChanged();
+
 public:
     QObject *mBackEnd = nullptr;
     bool mWindowed = false;
@@ -60,6 +69,8 @@ protected:
         mView->setSource(QUrl(QStringLiteral("qrc:///qml/main.qml")));
         mRoot = mView->rootObject();
         ASSERT_NE(mRoot, nullptr);
+        // The panels ask for their links as they complete.
+        StandInForHeldLinks();
         mView->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(mView.get()));
         ASSERT_NO_FATAL_FAILURE(ProcessLinks());
@@ -92,6 +103,28 @@ protected:
     void Click(const QQuickItem *item)
     {
         QTest::mouseClick(mView.get(), Qt::LeftButton, Qt::NoModifier, Centre(item));
+    }
+
+    // What a stand-in of the surface was sent at `parameter`, one byte a message.
+    static std::vector<UBYTE> Bytes(cProbe *probe, UWORD parameter)
+    {
+        std::vector<UBYTE> bytes;
+        for (const sReceived &received : probe->ReceivedWithMethod(parameter))
+            if (!received.mPayload.empty())
+                bytes.push_back(received.mPayload[0]);
+        return bytes;
+    }
+    // The surface sets one of its keys or LEDs.
+    static void Publish(cProbe *probe, UWORD parameter, UBYTE value)
+    {
+        {
+            cSyscallPollLocker lock;
+            cJTNetMessage message(1);
+            message.SetLength(1);
+            message.SetDataBufferUBYTE(value, 0);
+            probe->Publish(parameter, message);
+        }
+        ASSERT_TRUE(cCoreRunner::Settle());
     }
 
     cMainSceneApplication mApplication;
@@ -179,6 +212,141 @@ TEST_F(MainSceneTest, TabKeyOnThePageWalksTheStrips)
     overview->forceActiveFocus();
     QTest::keyClick(mView.get(), Qt::Key_Tab);
     EXPECT_EQ(mBackEnd->GetSelectedBank(), nullptr);
+}
+TEST_F(MainSceneTest, HomeCopyAndClearKeysPressTheSurface)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadScene());
+    EXPECT_NEAR(mApplication.mWidthScalingFactor, 0.5, 1e-3) << "the scene hands its scale to the application";
+
+    // Home: true, then false.
+    QQuickItem *home = Find("homeButton");
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(home->isVisible());
+    cProbe *surfaceHome = mStandIns.at("Control Surface Home Switch");
+    surfaceHome->Clear();
+    QTest::mousePress(mView.get(), Qt::LeftButton, Qt::NoModifier, Centre(home));
+    ASSERT_TRUE(cCoreRunner::Tick());
+    QTest::mouseRelease(mView.get(), Qt::LeftButton, Qt::NoModifier, Centre(home));
+    ASSERT_TRUE(cCoreRunner::Tick());
+    EXPECT_EQ(Bytes(surfaceHome, 0x1000), (std::vector<UBYTE>{1, 0}));
+
+    // Copy latches on the surface switch manager's copy parameter.
+    QQuickItem *copy = Find("cprButtonCopy");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->property("buttonName").toString(), QString("Copy"));
+    cProbe *manager = mStandIns.at("Surface Switch Manager");
+    manager->Clear();
+    Click(copy);
+    ASSERT_TRUE(cCoreRunner::Tick());
+    Click(copy);
+    ASSERT_TRUE(cCoreRunner::Tick());
+    EXPECT_EQ(Bytes(manager, 0x1002), (std::vector<UBYTE>{1, 0}));
+    EXPECT_TRUE(Bytes(manager, 0x1003).empty()) << "paste untouched";
+
+    // Clear acts on release: released outside it sends nothing, inside true then false.
+    QQuickItem *clear = Find("paflClearButton");
+    ASSERT_NE(clear, nullptr);
+    cProbe *surfaceClear = mStandIns.at("Control Surface PAFL Clear Switch");
+    surfaceClear->Clear();
+    QTest::mousePress(mView.get(), Qt::LeftButton, Qt::NoModifier, Centre(clear));
+    QTest::mouseMove(mView.get(), Centre(clear) + QPoint(0, int(clear->height()) * 2));
+    QTest::mouseRelease(mView.get(), Qt::LeftButton, Qt::NoModifier, Centre(clear) + QPoint(0, int(clear->height()) * 2));
+    ASSERT_TRUE(cCoreRunner::Tick());
+    ASSERT_TRUE(cCoreRunner::Tick());
+    for (UBYTE sent : Bytes(surfaceClear, 0x1000))
+        EXPECT_EQ(sent, 0) << "never pressed";
+    surfaceClear->Clear();
+    Click(clear);
+    ASSERT_TRUE(cCoreRunner::Tick());
+    ASSERT_TRUE(cCoreRunner::Tick());
+    EXPECT_EQ(Bytes(surfaceClear, 0x1000), (std::vector<UBYTE>{1, 0})) << "both within one tick, none lost";
+
+    // Hidden with the overview.
+    Click(FindAll("mainTabItem")[1]);
+    EXPECT_FALSE(home->isVisible());
+}
+
+TEST_F(MainSceneTest, SidePanelsShowTheSurfacesState)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadScene());
+    for (const char *name : {"paflPanel", "copyPasteResetPanel", "talkPanel", "scenePanel", "mainMeterL",
+                             "mainMeterR", "mainMeterM", "sceneGoButton", "talkActiveLed"})
+        EXPECT_NE(Find(name), nullptr) << name;
+    EXPECT_EQ(Find("mainMeterM")->property("style").toString(), QString("METER_STYLE_EDITOR_PAFL"));
+
+    // The PAFL LED follows the surface's.
+    QQuickItem *paflLed = Find("paflLed");
+    ASSERT_NE(paflLed, nullptr);
+    EXPECT_FALSE(paflLed->property("on").toBool());
+    ASSERT_NO_FATAL_FAILURE(Publish(mStandIns.at("Control Surface PAFL LED"), 0x1000, 1));
+    EXPECT_TRUE(WaitOnGuiThread([&] { return paflLed->property("on").toBool(); }));
+
+    // The talk key latches only while the surface's talkback setting says so.
+    QQuickItem *talk = Find("talkButton");
+    ASSERT_NE(talk, nullptr);
+    EXPECT_FALSE(talk->property("latching").toBool());
+    ASSERT_NO_FATAL_FAILURE(Publish(mStandIns.at("Talkback Settings"), 0x1000, 1));
+    EXPECT_TRUE(WaitOnGuiThread([&] { return talk->property("latching").toBool(); }));
+
+    // The first scene box: the current scene, or while held the last recalled one.
+    QQuickItem *box = Find("sceneSelectedBox");
+    ASSERT_NE(box, nullptr);
+    const auto boxText = [box] { return box->property("text").toString(); };
+    EXPECT_TRUE(boxText().startsWith("Selected:")) << boxText().toStdString();
+    QTest::mousePress(mView.get(), Qt::LeftButton, Qt::NoModifier, Centre(box));
+    EXPECT_TRUE(boxText().startsWith("Last Recalled:")) << boxText().toStdString();
+    QTest::mouseRelease(mView.get(), Qt::LeftButton, Qt::NoModifier, Centre(box));
+    EXPECT_TRUE(boxText().startsWith("Selected:"));
+
+    // The mode keys stand beside the working touch screen only: hidden while the picture is small.
+    QQuickItem *modeKeys = Find("overviewModeKeys");
+    ASSERT_NE(modeKeys, nullptr);
+    EXPECT_FALSE(modeKeys->isVisible());
+    QQuickItem *meters = Find("modeKeyMeters");
+    ASSERT_NE(meters, nullptr);
+    EXPECT_EQ(meters->property("buttonName").toString(), QString("Meters"));
+
+    // The panel frames' colour where the PAFL panel stands.
+    const QImage picture = mView->grabFramebuffer();
+    QQuickItem *pafl = Find("paflPanel");
+    const QPoint inPafl = pafl->mapToScene(QPointF(pafl->width() / 2, 416 * pafl->height() / 513)).toPoint();
+    EXPECT_EQ(picture.pixelColor(inPafl), QColor(19, 22, 28));
+    const QString keep = qEnvironmentVariable("KV_KEEP_SCREENSHOTS");
+    if (!keep.isEmpty())
+        picture.save(QDir(keep).filePath("main-scene-panels.png"));
+}
+TEST_F(MainSceneTest, WindowedSidePanelsCarryTheirSideInTheirDriversOnly)
+{
+    struct sSide
+    {
+        const char *mSource;
+        const char *mDriver;
+        const char *mSurface;
+    };
+    for (const sSide &side :
+         {sSide{"qrc:///qml/WindowedTouchScreenLeftPanel.qml", "Editor QML Control Surface Libraries Switch Left",
+                "Control Surface Libraries Switch"},
+          sSide{"qrc:///qml/WindowedTouchScreenRightPanel.qml", "Editor Qml Control Surface Setup Processing LED Right",
+                "Control Surface Processing LED"}})
+    {
+        SCOPED_TRACE(side.mSource);
+        cQmlAssignmentsUtility::mDelayedAssignments.clear();
+        cQQuickWidgetWithOwnContext panel;
+        panel.setSource(QUrl(QString::fromLatin1(side.mSource)));
+        ASSERT_NE(panel.rootObject(), nullptr);
+        {
+            cSyscallPollLocker lock;
+            EXPECT_NE(gRegistryRouter->FindObjectByName(side.mDriver), nullptr);
+        }
+        int links = 0;
+        for (const sParameterLinkingCommand &command : cQmlAssignmentsUtility::mDelayedAssignments)
+            if (std::string(command.mDestinationPath) == side.mDriver)
+            {
+                ++links;
+                EXPECT_STREQ(command.mSourcePath, side.mSurface);
+            }
+        EXPECT_EQ(links, 1);
+    }
 }
 } // namespace
 

@@ -281,4 +281,57 @@ TEST_F(QmlAssignmentsUtilityTest, QmlSingletonLinksADriverByName)
     DeleteProbe(key);
     DeleteProbe(driver);
 }
+
+TEST_F(QmlAssignmentsUtilityTest, PanelKeysLinkTheSurfacesFixedKeys)
+{
+    const char *const MANAGER = "Surface Switch Manager";
+    struct sKind
+    {
+        const char *mName;
+        std::function<void(const cQmlAssignmentsUtility &)> mCall;
+        std::vector<sRequest> mExpected;
+    };
+    const std::vector<sKind> kinds = {
+        {"suffix on the driver only", [](auto &u) { u.createControlSurfaceScenesSwitchLink(" Right"); },
+         {{"Control Surface Scenes Switch", 0x1000, "Editor Qml Control Surface Scenes Switch Right", 0x1000, 1, 1}}},
+        {"mix rack setup key", [](auto &u) { u.createControlSurfaceSetupVodazuvSwitchLink(); },
+         {{"Control Surface Setup VodAzuv Switch", 0x1000, "Editor Qml Control Surface Setup Vodazuv Switch", 0x1000,
+           1, 1}}},
+        {"processing LED", [](auto &u) { u.createControlSurfaceProcessingLEDLink(" Left"); },
+         {{"Control Surface Processing LED", 0x1000, "Editor Qml Control Surface Setup Processing LED Left", 0x1000, 0,
+           1}}},
+        {"listen key", [](auto &u) { u.createControlSurfaceListenSwitchLink(" Left"); },
+         {{"Control Surface Listen Switch", 0x1000, "Editor QML Control Surface Listen Switch Left", 0x1000, 1, 1}}},
+        {"copy", [](auto &u) { u.createControlSurfaceCopySwitchLink(); },
+         {{MANAGER, 0x1002, "Editor Qml Control Surface Copy Switch", 0x1000, 1, 1}}},
+        {"paste", [](auto &u) { u.createControlSurfacePasteSwitchLink(); },
+         {{MANAGER, 0x1003, "Editor Qml Control Surface Paste Switch", 0x1000, 1, 1}}},
+        {"reset", [](auto &u) { u.createControlSurfaceResetSwitchLink(); },
+         {{MANAGER, 0x1004, "Editor Qml Control Surface Reset Switch", 0x1000, 1, 1}}},
+        {"new scene", [](auto &u) { u.createControlSurfaceNewSwitchLink(); },
+         {{"Control Surface Insert New Switch", 0x1000, "Editor Qml Control Surface New Switch", 0x1000, 1, 1}}},
+        {"auto LED", [](auto &u) { u.createControlSurfaceAutoLedLink(); },
+         {{"Control Surface Auto LED", 0x1000, "Editor Qml Control Surface Auto LED", 0x1000, 0, 1}}},
+        {"main mono meter", [](auto &u) { u.createControlSurfaceMainMonoMeterLink(); },
+         {{"Control Surface Main Meter Mono", 0x1001, "Editor Qml Control Surface Main Mono Meter", 0x1001, 0, 0}}},
+        {"talk assign", [](auto &u) { u.createControlSurfaceTalkAssignLevelSwitchLink(); },
+         {{"Control Surface Talk Assign-Level Switch", 0x1000, "Editor Qml Control Surface Talk Assign Level Switch",
+           0x1000, 1, 1}}},
+        {"talk latching setting", [](auto &u) { u.createTalkbackSettingsLatchingLink(); },
+         {{"Talkback Settings", 0x1000, "Editor Qml Talkback Settings Latching Switch", 0x1000, 1, 1}}},
+        {"home", [](auto &u) { u.createControlSurfaceHomeSwitchLink(); },
+         {{"Control Surface Home Switch", 0x1000, "Editor Qml Control Surface Home Switch", 0x1000, 1, 1}}},
+    };
+    for (const sKind &kind : kinds)
+    {
+        SCOPED_TRACE(kind.mName);
+        EXPECT_EQ(HeldBy(kind.mCall), kind.mExpected);
+    }
+    const cQmlAssignmentsUtility &utility = *cQmlAssignmentsUtility::GetInstance();
+    EXPECT_EQ(utility.qmlControlSurfaceScenesSwitchName(), QString("Editor Qml Control Surface Scenes Switch"));
+    EXPECT_EQ(utility.qmlControlSurfaceLibrariesSwitchName(" Left"),
+              QString("Editor QML Control Surface Libraries Switch Left"));
+    EXPECT_EQ(utility.qmlControlSurfacePAFLLedName(), QString("Editor Qml Control Surface PAFL LED"));
+}
+
 } // namespace

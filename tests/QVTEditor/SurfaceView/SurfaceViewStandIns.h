@@ -117,12 +117,17 @@ protected:
     void BuildAndLink(const cSurfaceHardwareDiscoveryBase *description = nullptr)
     {
         mBackEnd = std::make_unique<cSurfaceQmlBackEnd>(nullptr, description ? description : &mDescription);
+        StandInForHeldLinks();
+        mLinkCount = cQmlAssignmentsUtility::mDelayedAssignments.size();
+    }
+    // A probe for every object a held link names that does not exist yet.
+    void StandInForHeldLinks()
+    {
         cSyscallPollLocker lock;
         for (const sParameterLinkingCommand &command : cQmlAssignmentsUtility::mDelayedAssignments)
             for (const char *name : {command.mSourcePath, command.mDestinationPath})
                 if (name[0] && !gRegistryRouter->FindObjectByName(name))
                     mStandIns[name] = new cProbe(name, 0x600);
-        mLinkCount = cQmlAssignmentsUtility::mDelayedAssignments.size();
     }
     void ProcessLinks()
     {
