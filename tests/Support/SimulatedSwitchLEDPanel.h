@@ -76,6 +76,26 @@ public:
         return height;
     }
 
+    // The backlight colour code (0 to 7) of a strip's display and whether
+    // its peak LED is lit; -1 and false for a strip the board lacks.
+    int StripBacklight(UBYTE strip) const
+    {
+        cSyscallPollLocker lock;
+        const sSwitchLEDStripData *data = mBoard.GetStripData(strip);
+        if (data == nullptr || data->mBacklightAddress > cSwitchLEDUSBDriver::MAX_LED_ADDRESS)
+            return -1;
+        const UBYTE byte = mBoard.GetImage()[data->mBacklightAddress];
+        const UBYTE field = data->mBacklightUpperNibble ? UBYTE(byte >> 4) : UBYTE(byte & 0x0F);
+        return ~field & 0x07;
+    }
+    bool IsStripPeakLit(UBYTE strip) const
+    {
+        cSyscallPollLocker lock;
+        const sSwitchLEDStripData *data = mBoard.GetStripData(strip);
+        if (data == nullptr || data->mPeakLEDAddress > cSwitchLEDUSBDriver::MAX_LED_ADDRESS || data->mPeakLEDMask == 0)
+            return false;
+        return (mBoard.GetImage()[data->mPeakLEDAddress] & data->mPeakLEDMask) != data->mPeakLEDMask;
+    }
     // The 253 LED bytes as they stand.
     std::vector<UBYTE> DumpLEDs() const
     {

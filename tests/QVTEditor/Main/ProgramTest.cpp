@@ -1238,6 +1238,11 @@ TEST_F(KalixVantorProgram, APeerFindsTheSurfacesKeysLEDsMetersAndRadioGroups)
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !selection->ReceivedWithMethod(PARAMETER_BASE).empty(); }))
             << "the radio group never answered";
         EXPECT_EQ(selection->ReceivedWithMethod(PARAMETER_BASE).front().mPayload, std::vector<UBYTE>{0});
+        // The surface's mirror of the rack's follow-pan list, beside the rack's own.
+        for (const char *name : {"Surface Follow Pan Settings", "Follow Pan Settings"})
+            EXPECT_TRUE(cPeerUnit::WaitUntil(
+                [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
+                << name;
         {
             cSyscallPollLocker lock;
             selection.reset();

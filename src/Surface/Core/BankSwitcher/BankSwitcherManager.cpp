@@ -4,7 +4,9 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
+#include "Surface/Core/BankSwitcher/SurfaceFollowPanSettings.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/ChannelStripControl.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
@@ -80,6 +82,7 @@ cBankSwitcherManager::cBankSwitcherManager(const sSetup &setup)
         }
         mBanks[b] = std::make_unique<cBankSwitcher>(bankSetup);
     }
+    mFollowPanSettings = std::make_unique<cSurfaceFollowPanSettings>();
     CopyLinkFlagsToBanks();
     if (mSetup.mMakeLinks)
     {
@@ -95,6 +98,17 @@ cBankSwitcherManager::~cBankSwitcherManager()
         mSetup.mChannels->SetSurfaceSettings(nullptr);
     for (auto &bank : mBanks)
         bank.reset();
+    mFollowPanSettings.reset();
+}
+
+bool cBankSwitcherManager::IsMixNumberFollowPanOn(UBYTE mix) const
+{
+    const sMixerConfigurationSettings configuration = MixerConfiguration();
+    for (const sFollowPanSetting &setting : mFollowPanSettings->GetFollowPanSettings())
+        if (configuration.DoesMixChannelExist(setting.mChannelStripKey) &&
+            configuration.GetNumberOfMixChannel(setting.mChannelStripKey) == mix)
+            return setting.mFollow;
+    return false;
 }
 
 void cBankSwitcherManager::LoadDefaults()
@@ -156,7 +170,9 @@ std::vector<sBankLink> cBankSwitcherManager::GetOwnAssignments() const
         {"Control Surface Home Switch", 0x1000, OBJECT_NAME, P_HOME, false, false},
         {OBJECT_NAME, P_DISPLAY_MODE, "Control Surface View Switch Manager", 0x1000, true, true},
         {OBJECT_NAME, P_ROTARY_FUNCTION, "Control Surface Encoder Function Switch Manager", 0x1000, true, true},
-        {OBJECT_NAME, P_HEADPHONE_SOURCE, rack + "Channel Mapper", 0x1157, true, false}};
+        {OBJECT_NAME, P_HEADPHONE_SOURCE, rack + "Channel Mapper", 0x1157, true, false},
+        {rack + RackObjectNames::FOLLOW_PAN_SETTINGS, 0x1000, cSurfaceFollowPanSettings::OBJECT_NAME,
+         cSurfaceFollowPanSettings::P_SETTINGS, true, false}};
     // The rack's channel selector serving this surface, when the rack has one.
     if (mSetup.mChannelSelectorNumber != NO_CHANNEL_SELECTOR)
     {

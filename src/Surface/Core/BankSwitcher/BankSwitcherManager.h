@@ -22,6 +22,7 @@ class cNonVolatileStorageManager;
 class cSurfaceChannels;
 class cSurfaceHardwareDiscoveryBase;
 struct sMixerConfigurationSettings;
+class cSurfaceFollowPanSettings;
 
 class cBankSwitcherManager : public cNetObject, public cBankSwitcherOwner
 {
@@ -128,6 +129,11 @@ public:
     sStripConfig GetSelectedMix() const { return mSelectedMix; }
     UBYTE GetCustomIDFromRotaryFunction(UBYTE function) const;
     std::vector<UBYTE> PackStatus() const;
+    // Whether the send pans to mix `mix` follow the channels' main pans:
+    // the flag of the first entry of the rack's follow-pan list that is mix
+    // `mix` in the current mixer configuration; false with none.
+    bool IsMixNumberFollowPanOn(UBYTE mix) const;
+    const cSurfaceFollowPanSettings *GetFollowPanSettings() const { return mFollowPanSettings.get(); }
 
 private:
     // The stored region; no version, host order.
@@ -191,6 +197,7 @@ private:
     sStore mScratchStore{};
     sStripSurfaceSettings mSettings;
     std::unique_ptr<cBankSwitcher> mBanks[NUMBER_OF_BANKS];
+    std::unique_ptr<cSurfaceFollowPanSettings> mFollowPanSettings;
     cChannelStripControl *mSelected = nullptr;
     bool mChannelSelected = false;
     sStripConfig mSelectedMix;

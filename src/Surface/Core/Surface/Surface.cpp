@@ -59,7 +59,8 @@ enum eTeardownStep : int
 
 // Objects that hold another go before it: the channel mapper discovery
 // before the channel selector lite, the bank switcher manager and the
-// copy/paste/reset objects that were given it.
+// copy/paste/reset objects that were given it; the bank switcher manager,
+// whose strips light the switch and LED board, before the board.
 const int TEARDOWN[] = {
     TD_BUILD_PIN_LOW,
     cSurface::OBJ_SCREEN_STATE_ECHO,
@@ -91,12 +92,12 @@ const int TEARDOWN[] = {
     cSurface::OBJ_CHANNEL_MAPPER_DISCOVERY,
     cSurface::OBJ_ZERO_DB_INPUT,
     TD_MOTOR_FADER_DRIVERS,
+    cSurface::OBJ_BANK_SWITCHER_MANAGER,
     TD_SWITCH_LED_DRIVER,
     TD_HARDWARE_DESCRIPTION,
     cSurface::OBJ_IDENTIFICATION,
     cSurface::OBJ_CHANNEL_SELECTOR_LITE,
     cSurface::OBJ_PREAMP_OPTION_DISCOVERY,
-    cSurface::OBJ_BANK_SWITCHER_MANAGER,
     cSurface::OBJ_TALKBACK_SETTINGS,
     TD_CHANNEL_MAPPER_DRIVER,
     TD_DISPLAY_DRIVERS,

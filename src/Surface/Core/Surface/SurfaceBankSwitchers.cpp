@@ -8,6 +8,7 @@
 #include "Surface/Core/Surface/SurfaceHardwareDiscovery.h"
 #include "Surface/Core/Surface/SurfacePlaceholders.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
+#include "Surface/Core/SwitchLED/SwitchLEDUSBDriver.h"
 #include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
 
 #include <algorithm>
@@ -39,8 +40,9 @@ void cSurface::CreateBankSwitcherManager(const std::string &rackPrefix)
     setup.mHardware = mHardwareDiscovery.get();
     for (const auto &display : mDisplayDrivers)
         setup.mDisplays.push_back(display.get());
-    // No switch and LED board driver yet: backlights and peak LEDs stay dark.
-    setup.mLEDs = nullptr;
+    // The strips light their backlights and peak LEDs on the switch and LED
+    // board, which outlives the bank switcher manager.
+    setup.mLEDs = mSwitchLEDDriver.get();
     setup.mRackPrefix = rackPrefix;
     setup.mMixerConfiguration = [this] { return *mMixerConfiguration; };
     setup.mPermission = [this](int permission) {

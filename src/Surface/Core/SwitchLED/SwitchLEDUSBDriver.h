@@ -19,6 +19,7 @@
 #include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
 #include "QVTCommon/USBManager.h"
 #include "Surface/Core/PreferencesManager/PEQWidthLatchDriver.h"
+#include "Surface/Core/SurfaceChannels/StripOutputs.h"
 #include "Surface/Core/SwitchLED/RadioSwitchManager.h"
 
 #include <map>
@@ -68,7 +69,7 @@ struct sSwitchLEDStripData
     bool mRotaryLEDUpperNibble;
 };
 
-class cSwitchLEDUSBDriver : public cUSBDriverBase, public cPEQWidthLatchDriver
+class cSwitchLEDUSBDriver : public cUSBDriverBase, public cPEQWidthLatchDriver, public cStripLEDs
 {
 public:
     static constexpr int IMAGE_SIZE = 305;
@@ -120,6 +121,14 @@ public:
     void SetLCDisplayColour(UBYTE strip, eLCDBacklightColours colour, UBYTE *image) const;
     void SetChannelPeakLED(UBYTE strip, bool on) { SetChannelPeakLED(strip, on, mImage); }
     void SetChannelPeakLED(UBYTE strip, bool on, UBYTE *image) const;
+
+    // What a strip's listener lights: its display's backlight (the low
+    // three bits of the channel colour) and its peak LED, by surface strip.
+    void SetLCDBacklight(UBYTE surfaceStrip, UBYTE colour) override
+    {
+        SetLCDisplayColour(surfaceStrip, eLCDBacklightColours(colour & 0x07));
+    }
+    void SetPeakLED(UBYTE surfaceStrip, bool on) override { SetChannelPeakLED(surfaceStrip, on); }
 
     // The processing section's enable groups.
     void EnableHPFControls(bool enabled);

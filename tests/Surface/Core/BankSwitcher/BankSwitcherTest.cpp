@@ -4,17 +4,21 @@
 // tracking, the strips' keys and assign modes, selections, layers and the
 // PAFL links. A panel probe stands in for the surface's controls.
 #include "Support/CoreHarness.h"
+#include "Support/TraceCollector.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
 #include "Surface/Core/BankSwitcher/BankSwitcherManager.h"
+#include "Surface/Core/BankSwitcher/SurfaceFollowPanSettings.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/ChannelStripControl.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
 
 #include <QTemporaryDir>
+#include <memory>
+#include <string>
 
 namespace BankSwitcherTest
 {
@@ -467,4 +471,122 @@ TEST_F(cBankSwitcherTest, ThePAFLNumberMovesThePAFLLEDLink)
     meters[0].reset();
     meters[1].reset();
 }
+
+// The manager answers whether a mix's send pans follow the main pans from
+// the rack's follow-pan list as the surface mirrors it: the first entry
+// that is that mix in the current mixer configuration decides, anything
+// else answers false, and a list of the wrong length changes nothing.
+TEST_F(cBankSwitcherTest, FollowPanAnswersTheFirstEntryOfTheMixInTheRacksList)
+{
+    sMixerConfigurationSettings mixer = sMixerConfigurationSettings::Default();
+    mixer.mNumberOfStereoAuxes = 2;
+    mixer.mNumberOfStereoMatrices = 1;
+    mConfiguration.mMixer = mixer;
+    Restart();
+    const cNetObject *mirror = mManager->GetFollowPanSettings();
+    ASSERT_NE(mirror, nullptr);
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(gRegistryRouter->FindObjectByName("Surface Follow Pan Settings"), mirror);
+    }
+    const UBYTE aux0 = mixer.GetNumberOfMixChannel(STEREO_AUX_CHANNEL, 0);
+    const UBYTE aux1 = mixer.GetNumberOfMixChannel(STEREO_AUX_CHANNEL, 1);
+    const UBYTE matrix0 = mixer.GetNumberOfMixChannel(STEREO_MATRIX_CHANNEL, 0);
+    const UBYTE monoAux0 = mixer.GetNumberOfMixChannel(MONO_AUX_CHANNEL, 0);
+    auto follows = [this](UBYTE mix) {
+        cSyscallPollLocker lock;
+        return mManager->IsMixNumberFollowPanOn(mix);
+    };
+    for (UBYTE mix : {aux0, aux1, matrix0, monoAux0})
+        EXPECT_FALSE(follows(mix)) << int(mix);
+
+    // Aux 0 follows, aux 1 does not, matrix 0 follows; a later entry for
+    // aux 0, an empty entry and an aux the configuration lacks are passed by.
+    Send(mirror, cSurfaceFollowPanSettings::P_SETTINGS,
+         {STEREO_AUX_CHANNEL, 1, 0, 0, 0, 0, 1, 0, STEREO_AUX_CHANNEL, 0, 1, 0, STEREO_AUX_CHANNEL, 5, 1, 1,
+          STEREO_MATRIX_CHANNEL, 0, 1, 1, STEREO_AUX_CHANNEL, 0, 0, 0});
+    EXPECT_TRUE(follows(aux0));
+    EXPECT_FALSE(follows(aux1));
+    EXPECT_TRUE(follows(matrix0));
+    EXPECT_FALSE(follows(monoAux0));
+    EXPECT_FALSE(follows(UBYTE(aux0 + 1))) << "the right side of a stereo mix is not its number";
+
+    // A list cut short is refused whole.
+    {
+        cTraceCollector traces;
+        Send(mirror, cSurfaceFollowPanSettings::P_SETTINGS, {STEREO_AUX_CHANNEL, 0, 0});
+        EXPECT_EQ(traces.Count("Unexpected message length"), 1);
+    }
+    EXPECT_TRUE(follows(aux0));
+    EXPECT_TRUE(follows(matrix0));
+
+    // An empty list clears it.
+    Send(mirror, cSurfaceFollowPanSettings::P_SETTINGS, {});
+    EXPECT_FALSE(follows(aux0));
+    EXPECT_FALSE(follows(matrix0));
+}
+
+// The rack's "Follow Pan Settings" (the rack's prefix is empty): it records the
+// links made to it and informs its listeners of a list.
+class cRackFollowPanStandIn : public cProbe
+{
+public:
+    cRackFollowPanStandIn() : cProbe("Follow Pan Settings", 2) {}
+    void Publish(const std::vector<UBYTE> &list)
+    {
+        cJTNetMessage message = MakeCoreMessage(0xFFFF, 0, 0xFFFF, 0x1000, list);
+        InformOtherObjects(message);
+    }
+};
+
+// The manager asks for a link from the rack's list to its mirror with
+// sync; made as it asks, the mirror follows every list the rack sends.
+TEST_F(cBankSwitcherTest, TheFollowPanMirrorIsLinkedToTheRacksListWithSync)
+{
+    std::unique_ptr<cRackFollowPanStandIn> rack;
+    {
+        cSyscallPollLocker lock;
+        rack.reset(new cRackFollowPanStandIn);
+    }
+    int rows = 0;
+    for (const sBankLink &link : mManager->GetAssignments())
+        if (link.mSource == "Follow Pan Settings" && link.mSourceParameter == 0x1000)
+        {
+            ++rows;
+            EXPECT_EQ(link.mDestination, "Surface Follow Pan Settings");
+            EXPECT_EQ(link.mDestinationParameter, 0x1000);
+            EXPECT_TRUE(link.mSync);
+            EXPECT_FALSE(link.mBidirectional);
+            cSyscallPollLocker lock;
+            RequestParameterLink(link.mSource, link.mSourceParameter, link.mDestination,
+                                 link.mDestinationParameter, link.mSync, link.mBidirectional);
+        }
+    EXPECT_EQ(rows, 1);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    {
+        cSyscallPollLocker lock;
+        ASSERT_EQ(rack->mSyncs.size(), 1u);
+        EXPECT_EQ(rack->mSyncs[0].mHandle, mManager->GetFollowPanSettings()->GetHandle());
+    }
+    const sMixerConfigurationSettings mixer = mConfiguration.mMixer;
+    ASSERT_TRUE(mixer.DoesMixChannelExist(MONO_AUX_CHANNEL, 0));
+    const UBYTE aux = mixer.GetNumberOfMixChannel(MONO_AUX_CHANNEL, 0);
+    for (bool follow : {true, false})
+    {
+        {
+            cSyscallPollLocker lock;
+            rack->Publish({MONO_AUX_CHANNEL, 0, UBYTE(follow), 0});
+        }
+        ASSERT_TRUE(cCoreRunner::Settle());
+        cSyscallPollLocker lock;
+        ASSERT_EQ(mManager->GetFollowPanSettings()->GetFollowPanSettings().size(), 1u);
+        EXPECT_EQ(mManager->IsMixNumberFollowPanOn(aux), follow);
+    }
+    {
+        cSyscallPollLocker lock;
+        mManager.reset();
+        rack.reset();
+    }
+}
+
 } // namespace BankSwitcherTest

@@ -3,13 +3,19 @@
 // stage, and a rebuild on the same store with nothing left behind.
 #include "Support/CoreHarness.h"
 #include "Support/SimulatedBoard.h"
+#include "Support/SimulatedSwitchLEDPanel.h"
 
 #include "Constants/SettingsKeys.h"
+#include "JTNet/Core/SystemBuilder.h"
 #include "QVTCommon/USBManager.h"
 #include "Surface/Core/Surface/Surface.h"
 #include "Surface/Core/Surface/SurfaceHardwareDiscovery.h"
 #include "Surface/Core/Surface/SurfacePlaceholders.h"
+#include "Surface/Core/BankSwitcher/BankSwitcher.h"
+#include "Surface/Core/BankSwitcher/BankSwitcherManager.h"
 #include "Surface/Core/MotorFader/MotorFaderUSBDriver.h"
+#include "Surface/Core/SurfaceChannels/ChannelListener.h"
+#include "Surface/Core/SurfaceChannels/ChannelStripControl.h"
 #include "Surface/Core/SwitchLED/SurfaceMeterDrivers.h"
 #include "Surface/Core/SwitchLED/SwitchLEDDrivers.h"
 #include "Surface/Core/SwitchLED/SwitchLEDUSBDriver.h"
@@ -18,6 +24,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -294,4 +301,79 @@ TEST_F(SurfaceRoot, BuildsTheSwitchAndLEDBoardOfItsModelInPlaceOfThePlaceholders
                                  "Control Surface Encoder Function Switch Manager"})
             EXPECT_FALSE(Registered(name)) << name;
     }
+}
+
+// The strips light the board itself: a channel's colour shows on the
+// display backlight of every strip that shows it, its peak on the strip's
+// peak LED, each at the board strip
+// of the bank's position and nowhere else; a strip moved to another channel
+// takes that channel's colour.
+TEST_F(SurfaceRoot, TheStripsLightTheirBacklightsAndPeakLEDsOnTheBoard)
+{
+    cSurface *surface = Build();
+    Second();
+    // The banks' links to the board's keys are made by the builder.
+    testing::internal::CaptureStdout();
+    for (int i = 0; i < 2000 && gSystemBuilder->IsBusy(); ++i)
+        Drain();
+    testing::internal::GetCapturedStdout();
+    cSwitchLEDUSBDriver *board = surface->GetSwitchLEDUSBDriver();
+    cBankSwitcherManager *manager = surface->GetBankSwitcherManager();
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(manager, nullptr);
+    cSimulatedSwitchLEDPanel panel(*board);
+
+    for (eBank bankId : {BANK_LEFT, BANK_RIGHT})
+    {
+        cBankSwitcher *bank = manager->GetBankSwitcher(bankId);
+        ASSERT_NE(bank, nullptr);
+        // An input on the left bank, a mono aux on the right.
+        const UBYTE index = bankId == BANK_LEFT ? 1 : 6;
+        cChannelListener *listener = bank->GetListener(index);
+        ASSERT_NE(listener, nullptr);
+        cChannelStripControl *control = listener->GetConnectedControl();
+        ASSERT_NE(control, nullptr);
+        ASSERT_NE(control->GetConfig().mType, NO_CHANNEL_STRIP) << "bank " << int(bankId);
+        const UBYTE strip = listener->GetSurfaceStrip();
+        EXPECT_EQ(strip, bank->GetStripOffset() + index);
+        const std::vector<UBYTE> before = panel.DumpLEDs();
+
+        Post(0, control->GetHandle(), 0xFFFF, cChannelStripControl::P_COLOUR, {LCD_BACKLIGHT_MAGENTA});
+        Post(0, control->GetHandle(), 0xFFFF, cChannelStripControl::P_PEAK_LEFT, {1});
+        Drain();
+        EXPECT_EQ(panel.StripBacklight(strip), LCD_BACKLIGHT_MAGENTA);
+        EXPECT_TRUE(panel.IsStripPeakLit(strip));
+        // The neighbours keep what they showed.
+        EXPECT_EQ(panel.StripBacklight(UBYTE(strip - 1)), LCD_BACKLIGHT_OFF);
+        EXPECT_EQ(panel.StripBacklight(UBYTE(strip + 1)), LCD_BACKLIGHT_OFF);
+        EXPECT_FALSE(panel.IsStripPeakLit(UBYTE(strip + 1)));
+
+        Post(0, control->GetHandle(), 0xFFFF, cChannelStripControl::P_PEAK_LEFT, {0});
+        Post(0, control->GetHandle(), 0xFFFF, cChannelStripControl::P_COLOUR, {LCD_BACKLIGHT_OFF});
+        Drain();
+        EXPECT_FALSE(panel.IsStripPeakLit(strip));
+        EXPECT_EQ(panel.DumpLEDs(), before);
+
+        // Shown on another channel, the strip takes that channel's colour.
+        cChannelStripControl *other = bank->GetListener(UBYTE(index + 1))->GetConnectedControl();
+        ASSERT_NE(other, nullptr);
+        ASSERT_NE(other->GetConfig().mType, NO_CHANNEL_STRIP);
+        Post(0, other->GetHandle(), 0xFFFF, cChannelStripControl::P_COLOUR, {LCD_BACKLIGHT_CYAN});
+        Drain();
+        EXPECT_EQ(panel.StripBacklight(UBYTE(strip + 1)), LCD_BACKLIGHT_CYAN);
+        {
+            cSyscallPollLocker lock;
+            other->Connect(listener);
+        }
+        Drain();
+        EXPECT_EQ(panel.StripBacklight(strip), LCD_BACKLIGHT_CYAN);
+        {
+            cSyscallPollLocker lock;
+            control->Connect(listener);
+        }
+        Drain();
+        EXPECT_EQ(panel.StripBacklight(strip), LCD_BACKLIGHT_OFF);
+    }
+    // The teardown lets go of the strips before the board they light.
+    Destroy();
 }
