@@ -21,8 +21,10 @@ TEST_F(SwitchLEDImage, StartsWithEveryKeyReleasedAndEveryLEDDark)
 {
     for (eUnitType type : {UNIT_TYPE_V4200, UNIT_TYPE_V8200, UNIT_TYPE_L1800})
     {
-        cSwitchLEDBoardFixture fixture(type);
+        // Held from before the board is made, so that its radio groups
+        // cannot select their first keys before the look.
         cSyscallPollLocker lock;
+        cSwitchLEDBoardFixture fixture(type);
         cSwitchLEDUSBDriver &board = fixture.Board();
         for (int i = cSwitchLEDUSBDriver::LED_BYTES; i < cSwitchLEDUSBDriver::IMAGE_SIZE; ++i)
             EXPECT_EQ(board.GetImage()[i], 0xFF) << "switch byte " << i;
@@ -35,7 +37,9 @@ TEST_F(SwitchLEDImage, StartsWithEveryKeyReleasedAndEveryLEDDark)
         // Bytes no control uses keep 0xFF (the V8200's meters reach 252);
         // the gain-reduction ladders are dark.
         if (type != UNIT_TYPE_V8200)
+        {
             EXPECT_EQ(board.GetImage()[250], 0xFF);
+        }
         EXPECT_EQ(board.GetImage()[board.GetStripData(0)->mGRMeterAddress] & (type == UNIT_TYPE_L1800 ? 0x0F : 0x7F),
                   type == UNIT_TYPE_L1800 ? 0x0F : 0x3F);
     }

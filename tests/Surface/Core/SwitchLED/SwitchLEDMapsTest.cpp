@@ -75,9 +75,11 @@ TEST_F(SwitchLEDMaps, EveryModelHasItsControlsAndSizes)
                                  "Control Surface Fader Bank 02 Radio Switch Manager"})
             EXPECT_EQ(cSwitchLEDBoardFixture::Object(name) != nullptr, middle) << name;
         if (middle)
+        {
             EXPECT_EQ(board.FindRadioManager("Control Surface Fader Bank 02 Radio Switch Manager")
                           ->GetNumberOfParameters(),
                       10);
+        }
         EXPECT_EQ(fixture.Diagnostics().GetNumberOfSwitchesNoLED(), model.mLabels);
         EXPECT_EQ(fixture.Diagnostics().GetNumberOfRotaryLEDs(), model.mRotaryLEDs);
     }
