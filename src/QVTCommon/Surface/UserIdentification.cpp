@@ -54,9 +54,14 @@ void cUserIdentification::UpdateCurrentUserID(UWORD id)
     }
     if (!mProfiles[id].IsActive())
     {
+        // The user's activation may still be on its way from the rack (the
+        // login and the profile travel on separate links): kept, and taken
+        // once that profile arrives active.
         ERR_TRACE("User ID %d Profile is not active", id);
+        mRefusedUserId = id;
         return;
     }
+    mRefusedUserId = NO_USER;
     const bool nobodyBefore = mCurrentUserId == NO_USER;
     const bool change = nobodyBefore ? (mPreviousUserId != NO_USER && id != mPreviousUserId) : id != mCurrentUserId;
     mPreviousUserId = mCurrentUserId;
@@ -88,6 +93,13 @@ void cUserIdentification::NewUserProfileMessage(const cJTNetMessage &message, UW
         UserProfileChangedAfterInquiry(id);
     else
         UpdateInitialInquiryComplete();
+    // Only the next profile of a refused user can complete its login.
+    if (id == mRefusedUserId)
+    {
+        mRefusedUserId = NO_USER;
+        if (mProfiles[id].IsActive())
+            UpdateCurrentUserID(id);
+    }
 }
 
 void cUserIdentification::UpdateInitialInquiryComplete()

@@ -187,6 +187,39 @@ TEST_F(SurfaceUserIdentification, AProfileChangeFromTheRackReachesTheSurface)
     EXPECT_EQ(identification->GetCurrentUserProfile()->GetComment(), QString("edited on the rack"));
 }
 
+// A login can overtake the rack's activation of that user's profile (they
+// travel on separate links): the login is taken when the profile arrives
+// active, and only that next profile can complete it.
+TEST_F(SurfaceUserIdentification, ALoginThatOvertakesItsProfileIsTakenWhenTheProfileArrives)
+{
+    cSurfaceUserIdentification *identification = Start();
+    const auto sendProfile = [this](UWORD id, bool active) {
+        cUserProfile edit = mRack->GetUserProfile(id);
+        edit.SetActive(active);
+        cJTNetMessage message;
+        cUserProfile::PackJTNetMessage(edit, message);
+        message.mConnectionId = 0;
+        message.mDestination = mRack->GetHandle();
+        message.mSource = 0xFFFF;
+        message.mMethod = UWORD(0x1000 + id);
+        testing::internal::CaptureStdout();
+        gRegistryRouter->AddMessageToMessageBuffer(message);
+        Drain();
+        testing::internal::GetCapturedStdout();
+    };
+    EXPECT_NE(Login(3).find("User ID 3 Profile is not active"), std::string::npos);
+    EXPECT_EQ(identification->GetCurrentUserID(), 0);
+    sendProfile(3, true);
+    EXPECT_EQ(identification->GetCurrentUserID(), 3);
+
+    // A refusal whose next profile is still inactive is forgotten: a later
+    // activation logs nobody in.
+    Login(2);
+    sendProfile(2, false);
+    sendProfile(2, true);
+    EXPECT_EQ(identification->GetCurrentUserID(), 3);
+}
+
 TEST_F(SurfaceUserIdentification, ShortMessagesAreDropped)
 {
     cSurfaceUserIdentification *identification = Start();
