@@ -9,6 +9,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QPainter>
 #include <QSpacerItem>
 #include <QVBoxLayout>
@@ -146,7 +147,7 @@ void cCalendarWidget::CreateUI(const sFontStyle &titleStyle, const sFontStyle &d
     mMainLayout = new QVBoxLayout(this);
     mMainLayout->setSpacing(MAIN_SPACING);
     auto *titleRow = new QHBoxLayout;
-    mTitle = new cTextDisplay(mSelectedDate.toString(Qt::SystemLocaleLongDate), titleStyle, this);
+    mTitle = new cTextDisplay(QLocale::system().toString(mSelectedDate, QLocale::LongFormat), titleStyle, this);
     mTitle->SetAlignment(Qt::AlignCenter);
     titleRow->addWidget(mTitle);
     mMainLayout->addLayout(titleRow);
@@ -238,7 +239,7 @@ cCalendarCellWidget *cCalendarWidget::CellOfDay(int day) const
 void cCalendarWidget::UpdateHeader()
 {
     if (mTitle != nullptr)
-        mTitle->SetText(mSelectedDate.toString(Qt::SystemLocaleLongDate));
+        mTitle->SetText(QLocale::system().toString(mSelectedDate, QLocale::LongFormat));
 }
 
 void cCalendarWidget::UpdateDayLabels()

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -43,7 +44,7 @@ TEST_F(CalendarWidget, BuildsItsNamedPartsAndFillsFebruary2024)
     EXPECT_EQ(previous->size(), QSize(100, 40));
     EXPECT_EQ(mCalendar.GetDayLabel(0)->GetText(), "Mon");
     EXPECT_EQ(mCalendar.GetDayLabel(6)->GetText(), "Sun");
-    EXPECT_EQ(mCalendar.GetTitle()->GetText(), QDate(2024, 2, 10).toString(Qt::SystemLocaleLongDate));
+    EXPECT_EQ(mCalendar.GetTitle()->GetText(), QLocale::system().toString(QDate(2024, 2, 10), QLocale::LongFormat));
     EXPECT_EQ(mCalendar.GetFirstCell(), 3);
     EXPECT_EQ(mCalendar.GetLastCell(), 31);
     EXPECT_EQ(mCalendar.GetLastRow(), 4);

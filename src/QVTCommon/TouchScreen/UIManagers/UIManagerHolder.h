@@ -339,7 +339,9 @@ private:
     cNetworkConnectionCounter *mRackCounter = nullptr;
     cNetworkConnectionCounter *mSurfaceCounter = nullptr;
     bool mEditorRemoteRackConnected = false;
-    QObject *mFPSWidget = nullptr;
+    // Guarded: the overlay sits on the dialog's global layer, and a dialog
+    // that goes first takes its children with it.
+    QPointer<QObject> mFPSWidget;
     int mClockTimer = 0;
     QPointer<cChannel> mSelectedChannel;
     QPointer<cChannel> mMixChannel;
