@@ -33,7 +33,7 @@ public:
         cSyscallPollLocker lock;
         Unregister();
     }
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD) override
     {
         mMessage.SetLength(2);
         mMessage.SetDataBufferUBYTE(3, 0);
