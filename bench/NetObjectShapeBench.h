@@ -57,6 +57,13 @@ public:
         Unregister();
     }
     void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
+    // A peer's stand-in takes what is sent to its parameters in silence; the
+    // router's own methods (links, inform lists) work as in any object.
+    void EntrypointMessage(cJTNetMessage &message) override
+    {
+        if (message.mMethod < PARAMETER_BASE)
+            cNetObject::EntrypointMessage(message);
+    }
 };
 
 // A running core: router, system builder and dispatch thread.
@@ -97,6 +104,55 @@ inline void WaitUntilBuilderIdle()
         }
         std::this_thread::yield();
     }
+}
+
+// Enough parameters for any link a unit's object asks of a peer.
+constexpr UWORD PEER_PARAMETERS = 0x1000;
+
+// One action tick to the router: a builder waiting for a missing object
+// seeks it again on the next tick.
+inline void TickBuilder()
+{
+    cJTNetMessage tick(0);
+    tick.mConnectionId = LOCAL_CONNECTION_ID;
+    tick.mDestination = ROUTER_HANDLE;
+    tick.mSource = ROUTER_HANDLE;
+    tick.mMethod = M_REG_TICK;
+    tick.SetLength(0);
+    SyscallSendMessage(tick);
+}
+
+// The peers a boot links to that nobody registered: runs `boot` and, while
+// the builder holds a link for want of an object, registers a silent plain
+// object under that name in `peers` and ticks the builder; then runs
+// `takeDown`. Returns the names stood in for, so that a benchmark can have
+// them standing before it times anything. Call on a running core.
+inline std::vector<std::string> StandInForMissingPeers(const std::function<void()> &boot,
+                                                       const std::function<void()> &takeDown,
+                                                       std::vector<std::unique_ptr<cPlainObject>> &peers)
+{
+    std::vector<std::string> names;
+    boot();
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while ((SyscallGetNumberOfMessagesInBuffer() != 0 || gSystemBuilder->IsBusy()) &&
+           std::chrono::steady_clock::now() < limit)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        cSyscallPollLocker lock;
+        if (!gSystemBuilder->IsBusy())
+            continue;
+        const sParameterLinkingCommand head = gSystemBuilder->GetHead();
+        for (const char *path : {head.mSourcePath, head.mDestinationPath})
+            if (gRegistryRouter->FindObjectByName(path) == nullptr)
+            {
+                names.push_back(path);
+                peers.push_back(std::make_unique<cPlainObject>(path, PEER_PARAMETERS));
+            }
+        TickBuilder();
+    }
+    takeDown();
+    WaitUntilBuilderIdle();
+    return names;
 }
 
 // Runs `boot`, waits for the builder, and reads back what the boot added to

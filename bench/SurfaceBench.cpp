@@ -22,6 +22,9 @@ using namespace NetObjectShapeBench;
 constexpr const char *BASELINE_SINK_NAME = "Surface Bench Link Sink";
 
 sShape gShape;
+// The rack objects the surface links to that no stand-in below names: found
+// by a first boot, then standing in every run.
+std::vector<std::string> gOtherPeers;
 
 // The rack's objects that the surface's second stage links to.
 class cRackStandIns
@@ -30,15 +33,17 @@ public:
     cRackStandIns()
     {
         cSyscallPollLocker lock;
-        mObjects.push_back(std::make_unique<cPlainObject>(RoleManagerProtocol::RACK_OBJECT_NAME, SINK_PARAMETERS));
+        mObjects.push_back(std::make_unique<cPlainObject>(RoleManagerProtocol::RACK_OBJECT_NAME, PEER_PARAMETERS));
         mObjects.push_back(
-            std::make_unique<cPlainObject>(UserProfileManagerProtocol::OBJECT_NAME, SINK_PARAMETERS));
+            std::make_unique<cPlainObject>(UserProfileManagerProtocol::OBJECT_NAME, PEER_PARAMETERS));
         for (const cSurfaceChannelColours::sColourKind &kind : cSurfaceChannelColours::KINDS)
-            mObjects.push_back(std::make_unique<cPlainObject>(kind.mManager, SINK_PARAMETERS));
+            mObjects.push_back(std::make_unique<cPlainObject>(kind.mManager, PEER_PARAMETERS));
         for (const char *name : {"Channel Mapper", "RirizOdu Scene Manager", "MIDI Manager", PreAmpOptionProtocol::OBJECT_NAME})
-            mObjects.push_back(std::make_unique<cPlainObject>(name, SINK_PARAMETERS));
+            mObjects.push_back(std::make_unique<cPlainObject>(name, PEER_PARAMETERS));
         // The application's metering repeater, which the surface's meters follow.
-        mObjects.push_back(std::make_unique<cPlainObject>("Metering Repeater", 0x1000));
+        mObjects.push_back(std::make_unique<cPlainObject>("Metering Repeater", PEER_PARAMETERS));
+        for (const std::string &name : gOtherPeers)
+            mObjects.push_back(std::make_unique<cPlainObject>(name.c_str(), PEER_PARAMETERS));
     }
     ~cRackStandIns()
     {
@@ -79,9 +84,17 @@ void TakeDown(std::unique_ptr<cSurface> &surface)
 void ReadSurfaceShape()
 {
     cBenchCore core;
+    std::unique_ptr<cSurface> surface;
+    {
+        cRackStandIns rack;
+        QTemporaryDir dir;
+        std::vector<std::unique_ptr<cPlainObject>> peers;
+        gOtherPeers = StandInForMissingPeers([&] { surface = Boot(SetupIn(dir)); }, [&] { TakeDown(surface); }, peers);
+        cSyscallPollLocker lock;
+        peers.clear();
+    }
     cRackStandIns rack;
     QTemporaryDir dir;
-    std::unique_ptr<cSurface> surface;
     gShape = ReadShape([&] { surface = Boot(SetupIn(dir)); }, [&] { TakeDown(surface); });
 }
 

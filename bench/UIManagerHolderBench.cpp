@@ -70,43 +70,6 @@ template <class tWork> void TimeUntilAnswered(benchmark::State &state, tWork wor
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
-// Enough parameters for any link a held object asks of its peer.
-constexpr UWORD PEER_PARAMETERS = 0x1000;
-
-// The other peers the holder's objects link to (the units' date and time,
-// profile, role and preferences objects and the like), found once before
-// timing: a link the builder holds for want of its object gets a silent
-// stand-in under that name.
-void AddSilentPeers(std::vector<std::unique_ptr<cPlainObject>> &peers)
-{
-    cUIManagerHolder *holder = cUIManagerHolder::Instance();
-    holder->InitialEnquiryComplete();
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (SyscallGetNumberOfMessagesInBuffer() != 0 || gSystemBuilder->IsBusy())
-    {
-        if (std::chrono::steady_clock::now() > limit)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        cSyscallPollLocker lock;
-        if (!gSystemBuilder->IsBusy())
-            continue;
-        const sParameterLinkingCommand head = gSystemBuilder->GetHead();
-        for (const char *path : {head.mSourcePath, head.mDestinationPath})
-            if (gRegistryRouter->FindObjectByName(path) == nullptr)
-                peers.push_back(std::make_unique<cPlainObject>(path, PEER_PARAMETERS));
-        // The builder seeks a missing object again on the next action tick.
-        cJTNetMessage tick(0);
-        tick.mConnectionId = LOCAL_CONNECTION_ID;
-        tick.mDestination = ROUTER_HANDLE;
-        tick.mSource = ROUTER_HANDLE;
-        tick.mMethod = M_REG_TICK;
-        tick.SetLength(0);
-        SyscallSendMessage(tick);
-    }
-    cUIManagerHolder::DeleteInstance();
-    WaitUntilBuilderIdle();
-}
-
 void BM_HolderNameColourLinks(benchmark::State &state)
 {
     using namespace ChannelNameColourProtocol;
@@ -121,7 +84,10 @@ void BM_HolderNameColourLinks(benchmark::State &state)
                                  MONITOR_OBJECT, MIDI_STRIP_OBJECT})
             standIns.push_back(std::make_unique<cAnsweringObject>(name, 256));
     }
-    AddSilentPeers(peers);
+    // The other peers the holder's objects link to (the units' date and
+    // time, profile, role and preferences objects and the like).
+    StandInForMissingPeers([] { cUIManagerHolder::Instance()->InitialEnquiryComplete(); },
+                           [] { cUIManagerHolder::DeleteInstance(); }, peers);
     state.counters["peers"] = double(peers.size());
     for (auto _ : state)
     {

@@ -23,6 +23,9 @@ public:
             const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             mSeconds[run.benchmark_name()] = seconds;
             mSeconds[run.run_name.function_name] = seconds;
+            // The median of repetitions comes after the single runs and
+            // stands for them under their own name.
+            mSeconds[run.run_name.str()] = seconds;
         }
         ConsoleReporter::ReportRuns(runs);
     }
