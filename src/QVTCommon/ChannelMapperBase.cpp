@@ -323,14 +323,6 @@ sAudioSource cChannelMapperBase::GetChannelInsertBSource(const sChannelStripKey 
     return mInsertReturn2Sources ? mInsertReturn2Sources[key.mChannelStripNumber] : NO_AUDIO_SOURCE;
 }
 
-sAudioSource cChannelMapperBase::ReadAudioSource(const cJTNetMessage &message, int offset)
-{
-    sAudioSource source = NO_AUDIO_SOURCE;
-    source.mSourceType = eAudioSourceType(message.GetDataBufferUBYTE(offset));
-    source.mSourceNumber = message.GetDataBufferUWORD(offset + 1);
-    return source;
-}
-
 void cChannelMapperBase::WriteAudioSource(cJTNetMessage &message, int offset, const sAudioSource &source)
 {
     message.SetDataBufferUBYTE(UBYTE(source.mSourceType), offset);

@@ -75,8 +75,16 @@ public:
     }
 
     // The 3-byte wire form of a source record. Reading does not check the
-    // length: the caller sized the message first.
-    static sAudioSource ReadAudioSource(const cJTNetMessage &message, int offset);
+    // length: the caller sized the message first. Inline: a status recall
+    // reads thousands of records.
+    static sAudioSource ReadAudioSource(const cJTNetMessage &message, int offset)
+    {
+        const UBYTE *record = message.GetDataBuffer() + offset;
+        sAudioSource source = NO_AUDIO_SOURCE;
+        source.mSourceType = eAudioSourceType(record[0]);
+        source.mSourceNumber = UWORD((record[1] << 8) | record[2]);
+        return source;
+    }
     static void WriteAudioSource(cJTNetMessage &message, int offset, const sAudioSource &source);
 
 protected:

@@ -134,12 +134,13 @@ bool cChannelMapper::VirtualSoundCheckOutputPatch(const cJTNetMessage &message, 
     {
         const UBYTE output = UBYTE(k);
         const sAudioSource record = ReadAudioSource(message, pos);
-        if (!mVirtualOutputSources[k].IsSameSource(record))
-        {
-            mVirtualOutputSources[k] = record;
-            SetDirty(DIRTY_VIRTUAL_OUTPUT_SOURCE + k);
-            changed = true;
-        }
+        // An output whose record stays holds its patch: the mode, port and
+        // range that choose between its two sources patch it when they change.
+        if (mVirtualOutputSources[k].IsSameSource(record))
+            continue;
+        mVirtualOutputSources[k] = record;
+        SetDirty(DIRTY_VIRTUAL_OUTPUT_SOURCE + k);
+        changed = true;
         // A port select outside the model has no outputs to patch.
         if (!normal)
             continue;
