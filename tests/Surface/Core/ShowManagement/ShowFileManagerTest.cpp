@@ -109,9 +109,11 @@ public:
     std::atomic<int> mFinished{0};
 };
 
-void Link(const char *source, UWORD sourceParameter, const char *destination, UWORD destinationParameter)
+void Link(const char *source, UWORD sourceParameter, const char *destination, UWORD destinationParameter,
+          bool sync = false)
 {
     sParameterLinkingCommand command;
+    command.mSync = sync ? 1 : 0;
     command.SetSourcePath(source);
     command.SetDestinationPath(destination);
     command.mSourceParam = sourceParameter;
@@ -207,6 +209,7 @@ protected:
     // The one-byte reply to a request, once it has come.
     int Request(UWORD method, const std::vector<UBYTE> &payload, UWORD replyMethod)
     {
+        mClient->Clear();
         cCoreRunner::Post(mManager->GetHandle(), method, payload, mClient->GetHandle());
         int result = -1;
         Pump([&] {
@@ -554,7 +557,7 @@ TEST_F(cShowFileManagerTest, NewLinkToParameter4108GetsAnEmptyMessageAtOnce)
     Start();
     {
         cSyscallPollLocker lock;
-        Link(SFM::OBJECT_NAME, SFM::P_NEW_LINK, "Show Client", SFM::P_NEW_LINK);
+        Link(SFM::OBJECT_NAME, SFM::P_NEW_LINK, "Show Client", SFM::P_NEW_LINK, true);
     }
     ASSERT_TRUE(cCoreRunner::Settle());
     const std::vector<sReceived> received = mClient->ReceivedWithMethod(SFM::P_NEW_LINK);
