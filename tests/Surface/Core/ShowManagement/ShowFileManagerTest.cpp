@@ -446,6 +446,27 @@ TEST_F(cShowFileManagerTest, RecallChecksTheShowVersion)
               SFM::RECALL_REQUEST_NO_SUCH_SHOW);
 }
 
+// Shows of version 8 and below end their recall with the surface in no role.
+TEST_F(cShowFileManagerTest, OldShowsEndTheRecallInNoRole)
+{
+    for (const char *version : {"8", "9"})
+    {
+        const QString folder = Path(QStringLiteral("make/V%1/Show").arg(QLatin1String(version)));
+        ASSERT_TRUE(WriteFile(folder + QStringLiteral("/Version.dat"), QByteArray(version) + "\n"));
+        ASSERT_TRUE(cArchiveManager::ArchiveDirectory(folder, Path("Shows/User/V") + QLatin1String(version),
+                                                      cArchiveManager::COMPRESSION_GZIP, nullptr));
+    }
+    Start();
+    std::atomic<int> noRole{0};
+    mManager->SetForceNoRoleHandler([&noRole] { ++noRole; });
+    EXPECT_EQ(Request(SFM::M_RECALL, RecallPayload("V9", true, true), SFM::M_RECALL_REPLY), 0);
+    ASSERT_TRUE(WaitForRecallComplete());
+    EXPECT_EQ(noRole.load(), 0);
+    EXPECT_EQ(Request(SFM::M_RECALL, RecallPayload("V8", true, true), SFM::M_RECALL_REPLY), 0);
+    ASSERT_TRUE(WaitForRecallComplete());
+    EXPECT_EQ(noRole.load(), 1);
+}
+
 TEST_F(cShowFileManagerTest, HostileArchiveIsNotRecalledAndWritesNothingOutside)
 {
     const QString evil = Path("Shows/User/Evil.tar.gz");
