@@ -74,3 +74,11 @@ const QString VIRTUAL_SOUNDCHECK_FILE_NAME = QStringLiteral("VirtualSoundCheck.d
 const QString SURFACE_WORD_CLOCK_BNC_CONTROLLER_FILE_NAME = QStringLiteral("SurfaceWordClockBNCController.dat");
 const QString STAGEBOX_WORD_CLOCK_BNC_CONTROLLER_FILE_NAME = QStringLiteral("StageBoxWordClockBNCController.dat");
 const QString WORD_CLOCK_OUT_FILE_NAME = QStringLiteral("WordClockOut.dat");
+
+const QString SHOW_SUBFOLDER_IO_CUSTOM_NAMES = QStringLiteral("IOCustomNames");
+const QString SHOW_SUBFOLDER_SENNHEISER_MEDIA_CONTROL_MANAGER = QStringLiteral("SennheiserMediaControlManager");
+const QString SHOW_SUBFOLDER_VODAZUV_STARTUP = QStringLiteral("VodazuvStartup");
+const QString SURFACE_IO_CUSTOM_NAMES_FILENAME = QStringLiteral("SurfaceIOCustomNames.dat");
+const QString STAGEBOX_IO_CUSTOM_NAMES_FILENAME = QStringLiteral("StageBoxIOCustomNames.dat");
+const QString SENNHEISER_MEDIA_CONTROL_MANAGER_FILE_NAME = QStringLiteral("SennheiserMediaControlManager.dat");
+const QString VODAZUV_STARTUP_FILE_NAME = QStringLiteral("VodazuvStartup.dat");

@@ -25,6 +25,16 @@ struct sServicePaths
     QString mStageBoxScenesDirectory;
     QString mSurfaceScenesDirectory;
     QString mSceneImportScenesDirectory;
+    // Show folders, each ending in a separator: factory, user, internal, the
+    // temporary folder a show is stored from and recalled into, the data
+    // folder whose volume must hold new shows, and the shows folder on a USB
+    // drive relative to the drive's folder.
+    QString mFactoryShowDirectory;
+    QString mUserShowDirectory;
+    QString mInternalShowDirectory;
+    QString mTempShowDirectory;
+    QString mDataDirectory;
+    QString mUSBShowDirectory;
 };
 
 // Any thread; copies the paths under a lock.

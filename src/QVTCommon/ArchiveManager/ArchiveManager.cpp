@@ -12,6 +12,12 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <QRandomGenerator>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -299,6 +305,23 @@ bool PlaceEntryUnder(archive_entry *entry, const QByteArray &root)
 }
 } // namespace
 
+namespace ArchiveManagerDetail
+{
+// fsync of a file or folder, so that its content or its entries are on the
+// medium before anything relies on them.
+bool SyncPath(const QString &path, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+} // namespace ArchiveManagerDetail
+
+const QString cArchiveManager::TEMPORARY_SUFFIX = QStringLiteral(".part");
+
 QString cArchiveManager::GetCompleteSuffix(eCompressionType type)
 {
     switch (type)
@@ -385,7 +408,32 @@ bool cArchiveManager::ArchiveDirectory(const QString &sourceFolder, const QStrin
         ERR_TRACE("Archive destination doesn't exist. Failed to created it");
         return false;
     }
-    return Archive(paths, total, entries, destination, type, listener);
+    // Written beside the target under a hidden name that no show scan
+    // matches, made durable, then renamed over the target: a crash or a
+    // full disk at any moment leaves the previous archive whole.
+    const QString temporary = destinationFolder + QLatin1Char('/') + QLatin1Char('.') +
+                              QFileInfo(destination).fileName() + QLatin1Char('.') +
+                              QString::number(QRandomGenerator::global()->generate(), 16) + TEMPORARY_SUFFIX;
+    const bool written = Archive(paths, total, entries, temporary, type, listener);
+    if (!written || !ArchiveManagerDetail::SyncPath(temporary, O_RDONLY) ||
+        std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(destination).constData()) != 0)
+    {
+        ERR_TRACE("Could not write archive %s", QFile::encodeName(destination).constData());
+        QFile::remove(temporary);
+        return false;
+    }
+    if (!ArchiveManagerDetail::SyncPath(destinationFolder, O_RDONLY | O_DIRECTORY))
+        ERR_TRACE("Could not flush folder %s", QFile::encodeName(destinationFolder).constData());
+    return true;
+}
+
+void cArchiveManager::RemoveStaleTemporaries(const QString &folder)
+{
+    const QFileInfoList stale = QDir(folder).entryInfoList(QStringList{QStringLiteral(".*") + TEMPORARY_SUFFIX},
+                                                           QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &info : stale)
+        if (!QFile::remove(info.absoluteFilePath()))
+            ERR_TRACE("Could not remove %s", QFile::encodeName(info.absoluteFilePath()).constData());
 }
 
 bool cArchiveManager::Archive(const QStringList &filePaths, qint64 totalBytes, const QStringList &entryPaths,
@@ -440,7 +488,8 @@ bool cArchiveManager::Archive(const QStringList &filePaths, qint64 totalBytes, c
     return !failed;
 }
 
-bool cArchiveManager::Extract(const QString &archivePath, const QString &outputFolder)
+bool cArchiveManager::Extract(const QString &archivePath, const QString &outputFolder,
+                              cArchiveProgressListener *listener)
 {
     if (!QDir().mkpath(outputFolder))
     {
@@ -460,12 +509,21 @@ bool cArchiveManager::Extract(const QString &archivePath, const QString &outputF
     if (!reader)
         return false;
 
+    const qint64 fileSize = QFileInfo(archivePath).size();
+    if (listener)
+        listener->ProgressUpdate(0, fileSize);
     archive_entry *entry = nullptr;
     for (;;)
     {
         int result = archive_read_next_header(reader.get(), &entry);
+        if (listener)
+            listener->ProgressUpdate(qMin<qint64>(archive_filter_bytes(reader.get(), -1), fileSize), fileSize);
         if (result == ARCHIVE_EOF)
+        {
+            if (listener)
+                listener->Finished();
             return true;
+        }
         if (result != ARCHIVE_OK)
         {
             ERR_TRACE("Error reading header: %s", ErrorText(reader.get()));

@@ -33,7 +33,9 @@ public:
 
     // Packs every non-hidden file and folder below `sourceFolder`; entries
     // begin with the folder's own name ("Show/Version.dat"). The archive's
-    // folder is created when missing.
+    // folder is created when missing. The archive replaces the target in one
+    // step once it is complete and on the medium; on any failure the target
+    // is left untouched and no partial file remains.
     static bool ArchiveDirectory(const QString &sourceFolder, const QString &archivePath, eCompressionType type,
                                  cArchiveProgressListener *listener);
 
@@ -48,8 +50,17 @@ public:
     // stay inside it: an absolute path, a ".." component, a link whose target
     // could lead out, a path through a link, or a special file ends the
     // extraction with false. Owners, ACLs and file flags are not restored.
-    // Entries extracted before a failure stay on disk.
-    static bool Extract(const QString &archivePath, const QString &outputFolder);
+    // Entries extracted before a failure stay on disk. A listener sees the
+    // compressed bytes read against the archive's size, and Finished() once
+    // on success.
+    static bool Extract(const QString &archivePath, const QString &outputFolder,
+                        cArchiveProgressListener *listener = nullptr);
+
+    // The hidden temporaries of ArchiveDirectory end in this, never in an
+    // archive suffix, so no scan lists them.
+    static const QString TEMPORARY_SUFFIX;
+    // Removes temporaries left in `folder` by an interrupted ArchiveDirectory.
+    static void RemoveStaleTemporaries(const QString &folder);
 
     // Entry path names; empty when the archive cannot be read.
     static QStringList GetFileList(const QString &archivePath);

@@ -7,6 +7,8 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/ApplicationBase/ServicePaths.h"
 
+#include <QMutex>
+#include <QMutexLocker>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -18,6 +20,24 @@ namespace
 constexpr UWORD PRESENCE_PARAMETER = 0x1000;
 const char OBJECT_NAME[] = "USB Hotplug File Manager";
 } // namespace
+
+namespace USBHotPlugFileManagerDetail
+{
+QMutex gDriveFolderLock;
+QString gDriveFolder;
+
+void PublishDriveFolder(const QString &folder)
+{
+    QMutexLocker locker(&gDriveFolderLock);
+    gDriveFolder = folder;
+}
+} // namespace USBHotPlugFileManagerDetail
+
+QString cUSBHotPlugFileManager::LockedDriveDirectory()
+{
+    QMutexLocker locker(&USBHotPlugFileManagerDetail::gDriveFolderLock);
+    return USBHotPlugFileManagerDetail::gDriveFolder;
+}
 
 cUSBHotPlugFileManager::cUSBHotPlugFileManager(QObject *parent) : QObject(parent), cNetObject(OBJECT_NAME, 1)
 {
@@ -34,6 +54,7 @@ cUSBHotPlugFileManager::cUSBHotPlugFileManager(QObject *parent) : QObject(parent
 cUSBHotPlugFileManager::~cUSBHotPlugFileManager()
 {
     StopPolling();
+    USBHotPlugFileManagerDetail::PublishDriveFolder(QString());
     cSyscallPollLocker lock;
     Unregister();
 }
@@ -45,6 +66,7 @@ void cUSBHotPlugFileManager::SetUSBFileLocations(const QString &markerPath, cons
         mDriveFolder = driveFolder;
         if (!mDriveFolder.endsWith(QLatin1Char('/')))
             mDriveFolder += QLatin1Char('/');
+        USBHotPlugFileManagerDetail::PublishDriveFolder(mDriveFolder);
         mMarkerPath = markerPath;
         // Linked objects would otherwise keep "present" for a drive that the
         // new locations may not have.
@@ -55,6 +77,7 @@ void cUSBHotPlugFileManager::SetUSBFileLocations(const QString &markerPath, cons
         return;
     }
     mDriveFolder.clear();
+    USBHotPlugFileManagerDetail::PublishDriveFolder(QString());
     mMarkerPath.clear();
     StopPolling();
     mPresent.store(false, std::memory_order_release);

@@ -44,6 +44,9 @@ public:
     // Owner's thread.
     QString GetUSBDriveDirectory() const { return mDriveFolder; }
     QString GetMarkerPath() const { return mMarkerPath; }
+    // Any thread: the drive folder of the live manager (with its final
+    // separator), read under a lock; empty when there is none.
+    static QString LockedDriveDirectory();
     // Any thread.
     bool IsUSBPresent() const { return mPresent.load(std::memory_order_acquire); }
 

@@ -232,5 +232,11 @@ void cFileLocations::InstallServicePaths()
     paths.mStageBoxScenesDirectory = StageBoxScenesDirectory();
     paths.mSurfaceScenesDirectory = SurfaceScenesDirectory();
     paths.mSceneImportScenesDirectory = SceneImportScenesDirectory();
+    paths.mFactoryShowDirectory = FactoryShowDirectory();
+    paths.mUserShowDirectory = UserShowDirectory();
+    paths.mInternalShowDirectory = InternalShowDirectory();
+    paths.mTempShowDirectory = TempShowDirectory();
+    paths.mDataDirectory = DataDirectory();
+    paths.mUSBShowDirectory = USBShowDirectory();
     SetServicePaths(paths);
 }

@@ -429,3 +429,45 @@ TEST_F(cArchiveManagerTest, RemovingATreeDeletesLinksButNotWhatTheyPointAt)
     EXPECT_FALSE(QFileInfo(Path("linkedTree")).isSymLink());
     EXPECT_EQ(ReadFile(Path("keep/inner/precious")), QByteArray("p"));
 }
+
+// A folder write that fails part-way (an unreadable file) must leave the
+// previous archive of that name byte for byte and no temporary behind.
+TEST_F(cArchiveManagerTest, FailedFolderWriteKeepsThePreviousArchiveWhole)
+{
+    ASSERT_TRUE(WriteFile(Path("src/Show/Version.dat"), "12\n"));
+    ASSERT_TRUE(cArchiveManager::ArchiveDirectory(Path("src/Show"), Path("out/Gig"), cArchiveManager::COMPRESSION_GZIP,
+                                                  nullptr));
+    const QByteArray previous = ReadFile(Path("out/Gig.tar.gz"));
+    ASSERT_TRUE(WriteFile(Path("src/Show/Locked.dat"), "secret"));
+    ASSERT_EQ(::chmod(QFile::encodeName(Path("src/Show/Locked.dat")).constData(), 0), 0);
+    if (QFile(Path("src/Show/Locked.dat")).open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "running with rights that read any file";
+
+    EXPECT_FALSE(cArchiveManager::ArchiveDirectory(Path("src/Show"), Path("out/Gig"),
+                                                   cArchiveManager::COMPRESSION_GZIP, nullptr));
+    EXPECT_EQ(ReadFile(Path("out/Gig.tar.gz")), previous);
+    EXPECT_EQ(QDir(Path("out")).entryList(QDir::Files | QDir::Hidden), QStringList({"Gig.tar.gz"}));
+}
+
+TEST_F(cArchiveManagerTest, StaleTemporariesAreRemovedAndArchivesKept)
+{
+    ASSERT_TRUE(WriteFile(Path("out/.Gig.tar.gz.1a2b.part"), "half"));
+    ASSERT_TRUE(WriteFile(Path("out/Gig.tar.gz"), "whole"));
+    cArchiveManager::RemoveStaleTemporaries(Path("out"));
+    EXPECT_EQ(QDir(Path("out")).entryList(QDir::Files | QDir::Hidden), QStringList({"Gig.tar.gz"}));
+}
+
+TEST_F(cArchiveManagerTest, ExtractionReportsCompressedBytesAgainstTheFileSize)
+{
+    ASSERT_TRUE(WriteFile(Path("src/Show/Big.dat"), Pattern(300000)));
+    ASSERT_TRUE(cArchiveManager::ArchiveDirectory(Path("src/Show"), Path("Gig"), cArchiveManager::COMPRESSION_GZIP,
+                                                  nullptr));
+    cRecordingListener listener;
+    ASSERT_TRUE(cArchiveManager::Extract(Path("Gig.tar.gz"), Path("x"), &listener));
+    const qint64 size = QFileInfo(Path("Gig.tar.gz")).size();
+    ASSERT_FALSE(listener.mUpdates.empty());
+    EXPECT_EQ(listener.mUpdates.front(), std::make_pair(qint64(0), size));
+    EXPECT_EQ(listener.mUpdates.back(), std::make_pair(size, size));
+    EXPECT_EQ(listener.mFinished, 1);
+    EXPECT_EQ(ReadFile(Path("x/Show/Big.dat")), Pattern(300000));
+}

@@ -1066,6 +1066,10 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
                                      "Channel Left Bank Switcher"};
         for (const char *name : names)
             EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
+        // The connected surface's show file manager and its restorers.
+        for (const char *name : {"Show File Manager", "Audio Clock Source Archiver Restorer",
+                                 " External Device Manager Archiver Restorer", "Bank Switcher Manager Archiver Restorer"})
+            EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
         // The bank switcher manager and the three banks answer their
         // statuses over the link: the manager's 37 bytes of version 5, each
         // bank its default layout of 2 + 12 bytes per strip (V4200: 12

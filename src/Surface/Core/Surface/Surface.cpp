@@ -1,6 +1,7 @@
 #include "Surface/Core/Surface/Surface.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
+#include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/NameColourManager.h"
@@ -26,6 +27,7 @@
 #include "Surface/Core/SurfaceChannels/SurfaceChannelColours.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
 #include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
+#include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "Surface/Core/PreAmpOptionDiscovery/PreAmpOptionDiscovery.h"
@@ -459,12 +461,21 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
 
 void cSurface::CreateShowFileManager()
 {
-    // The surface's show files are handled by the show file manager, which
-    // this program's surface does not carry yet.
+    if (mShowFileManager)
+        return;
+    cSyscallPollLocker lock;
+    // The surface has no scene manager intermediate of its own kind yet, so
+    // the manager recalls no current-state scene and keeps no power-up scene.
+    mShowFileManager = MakeNetObject<cShowFileManager>(nullptr);
+    mShowFileManager->SetForceNoRoleHandler([this] {
+        if (cSurfaceRoleManager *roleManager = GetRoleManager())
+            roleManager->ForceNoRole();
+    });
 }
 
 cSurface::~cSurface()
 {
+    mShowFileManager.reset();
     DestroyCopyPasteReset();
     mControlPlaceholders.clear();
     for (int step : SurfaceDetail::TEARDOWN)

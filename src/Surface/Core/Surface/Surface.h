@@ -44,6 +44,7 @@ class cSurfacePSUStatusMonitor;
 class cSurfaceHardwareDiscovery;
 class cSwitchLEDUSBDriver;
 class cSurfaceRoleManager;
+class cShowFileManager;
 class cSurfaceUserIdentification;
 class cUSBManager;
 struct sMixerConfigurationSettings;
@@ -185,6 +186,7 @@ public:
     void InitialEnquiryComplete(const std::string &rackPrefix);
     // The surface is connected: its show files can be handled.
     void CreateShowFileManager();
+    cShowFileManager *GetShowFileManager() const { return mShowFileManager.get(); }
     // Kicks the board links; dispatch thread.
     void TickEvent();
     // Starts answering UDP finds as "QVT Surface Find" with the unit name;
@@ -300,7 +302,10 @@ private:
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     std::unique_ptr<cUSBManager> mLinks[LINK_COUNT];
     std::unique_ptr<cSurfaceHardwareDiscovery> mHardwareDiscovery;
+    void ApplyNewMixerConfiguration(bool showRecall, bool changed);
+
     tNetObjectPtr<cNetObject> mObjects[OBJ_COUNT];
+    tNetObjectPtr<cShowFileManager> mShowFileManager;
     std::unique_ptr<cSurfaceChannelMapperUSBDriver> mChannelMapperDriver;
     std::unique_ptr<cSurfacePSUStatusMonitor> mPSUStatusMonitor;
     std::unique_ptr<cMotorFaderUSBDriver> mMotorFaderDrivers[3];

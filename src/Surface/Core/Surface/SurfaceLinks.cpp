@@ -3,6 +3,8 @@
 // goes to the system builder, which finds both ends by name.
 #include "Surface/Core/Surface/Surface.h"
 
+#include "Surface/Core/ShowManagement/ShowFileManager.h"
+
 #include "Surface/Core/BankSwitcher/BankSwitcherManager.h"
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
@@ -224,6 +226,13 @@ void cSurface::CreateParametricEQBandAssignemnts(const char *child1, const char 
 
 void cSurface::NewMixerConfiguration(bool showRecall, bool changed)
 {
+    ApplyNewMixerConfiguration(showRecall, changed);
+    if (mShowFileManager)
+        mShowFileManager->NewMixerConfiguration(showRecall);
+}
+
+void cSurface::ApplyNewMixerConfiguration(bool showRecall, bool changed)
+{
     if (!mInitialEnquiryComplete)
         return;
     if (!changed)
@@ -253,4 +262,6 @@ void cSurface::NewInputConfiguration()
     else if (mSurfaceChannels)
         mSurfaceChannels->NewInputConfiguration();
     CopyPasteResetConfigurationChanged();
+    if (mShowFileManager)
+        mShowFileManager->NewInputConfiguration();
 }

@@ -1,0 +1,189 @@
+// The surface's "Show File Manager": stores the whole system as one show
+// archive, recalls, deletes and renames shows, keeps one list of shows per
+// location and reports progress, completion and the busy state by message.
+//
+// Threads: everything runs on the dispatch thread except compression and
+// extraction, which run on the thread that made the manager (it must run a
+// Qt event loop) and come back through messages the manager sends itself.
+// Create and delete it holding the dispatch lock.
+#pragma once
+
+#include "Surface/Core/ShowManagement/Show.h"
+
+#include "JTNet/Core/NetObject.h"
+#include "QVTCommon/ArchiveManager/ArchiveProgressListener.h"
+#include "QVTCommon/SystemBusyStatus/SystemBusyTrigger.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+
+class cArchiverRestorerBase;
+class cInputConfigurationArchiverRestorer;
+class cMixConfigurationArchiverRestorer;
+class cShowSceneManagerAccess;
+
+class cShowFileManager : public QObject,
+                         public cNetObject,
+                         public cArchiveProgressListener,
+                         public cSystemBusyTrigger
+{
+    Q_OBJECT
+public:
+    static constexpr UBYTE CURRENT_SHOW_VERSION = 12;
+    static constexpr UBYTE MINIMUM_SHOW_VERSION = 2;
+    static constexpr UBYTE V15_SHOW_VERSION = 8;
+    static constexpr UBYTE MAX_PROGRESS = 255;
+    static constexpr qint64 MINIMUM_FREE_DISK_SPACE = 104857600;
+    static constexpr int DEFAULT_STALL_TIMEOUT_MS = 30000;
+    static const QString SHOW_FOLDER;
+
+    // `sceneManager` may be null (the surface has no intermediate yet).
+    explicit cShowFileManager(cShowSceneManagerAccess *sceneManager = nullptr);
+    ~cShowFileManager() override;
+
+    void EntrypointMessage(cJTNetMessage &message) override;
+    void ActionTick() override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
+    void ConnectionTerminated(UWORD connectionId, bool lost) override;
+    void ProgressUpdate(qint64 done, qint64 total) override;
+    void Finished() override;
+
+    // From the surface, on the dispatch thread.
+    void NewMixerConfiguration(bool showRecall);
+    void NewInputConfiguration();
+    void CallRemainingRestorers();
+    void SendShowCompleteMessage(bool inform, UWORD connectionId, UWORD handle, const QString &name,
+                                 UBYTE result = 0);
+
+    static UBYTE CurrentShowVersion() { return CURRENT_SHOW_VERSION; }
+    static bool IsCurrentShowVersion(UBYTE version) { return version == CURRENT_SHOW_VERSION; }
+    static bool IsValidShowVersion(UBYTE version)
+    {
+        return version >= MINIMUM_SHOW_VERSION && version <= CURRENT_SHOW_VERSION;
+    }
+    // A name that may become a file name: not empty, not "." or "..", no
+    // separators or control characters.
+    static bool IsAcceptableShowName(const QString &name);
+
+    QList<cShow *> *GetShowsList(eShowLocation location);
+    cShow *GetShow(const sShowKey &key);
+    bool CheckShowIsUnique(const sShowKey &key);
+    void BuildFileListForLocation(const QString &folder, eShowLocation location);
+    void RemoveShowsByLocation(eShowLocation location);
+    bool HasEnoughFreeDiskSpaceForShowArchive() const;
+
+    // Restorers, for tests and the order they run in.
+    int GetNumberOfMainRestorers() const { return mMainRestorers.size(); }
+    int GetNumberOfFinalRestorers() const { return mFinalRestorers.size(); }
+    UWORD GetTotalProgressWeight() const { return mTotalProgressWeight; }
+    QString GetShowFolderPath() const;
+    // How long the summed progress may stand still before the stalled
+    // restorers are traced and passed over.
+    void SetStallTimeoutMs(int milliseconds) { mStallTimeoutMs = milliseconds; }
+    // Called when a recalled show is too old for the surface's roles.
+    void SetForceNoRoleHandler(std::function<void()> handler) { mForceNoRoleHandler = std::move(handler); }
+
+signals:
+    void StartShowCompression(QString showFolder, QString archivePath, bool usb);
+    void StartShowExtraction(QString archivePath, QString outputFolder);
+
+private slots:
+    void CompressNewShow(QString showFolder, QString archivePath, bool usb);
+    void ExtractShow(QString archivePath, QString outputFolder);
+
+private:
+    class cExtractionListener;
+
+    void CreateArchiverRestorers();
+    void InitalizeShowFileLists();
+    void CreateAssignments();
+    QString LocationFolder(eShowLocation location) const;
+
+    void StoreRequest(const cJTNetMessage &message);
+    UBYTE ArchiveShow(const sShowKey &key);
+    void ArchiveCompletionCheck();
+    void ActionArchiveComplete(const cJTNetMessage &message);
+    void RecallRequest(const cJTNetMessage &message);
+    void ExtractionComplete(const cJTNetMessage &message);
+    UBYTE CheckExtractedShow(bool *legacyNeeded);
+    void RequestPendingShowRecall();
+    void CallRestorers(UBYTE version);
+    void RestoreCompletionCheck();
+    void FinishRecall(UBYTE result);
+    void DeleteRequest(const cJTNetMessage &message);
+    void RenameRequest(const cJTNetMessage &message);
+    void Synchronise(const cJTNetMessage &message);
+    void USBChanged(const cJTNetMessage &message);
+    void ActivationAnswer(const cJTNetMessage &message);
+    void ActivationGo();
+    void CheckForStall(UWORD progressSum, bool running);
+
+    void Reply(const cJTNetMessage &request, UWORD method, UBYTE result);
+    void InformByte(UWORD parameter, UBYTE value);
+    void InformKey(UWORD parameter, const sShowKey &key);
+    void SendSelf(UWORD method, UBYTE value);
+    void SetArchiveInProgress(bool value);
+    void SetRestorersRecalling(bool value);
+    void UpdateBusy();
+    void RemoveShowFolder() const;
+    bool IsOperationRunning() const;
+    template <typename tVisit> void ForEachRestorer(tVisit visit);
+
+    cShowSceneManagerAccess *mSceneManager;
+    std::string mRackPrefix;
+    std::unique_ptr<cMixConfigurationArchiverRestorer> mMixConfigurationRestorer;
+    std::unique_ptr<cInputConfigurationArchiverRestorer> mInputConfigurationRestorer;
+    cArchiverRestorerBase *mGainTrackingRestorer = nullptr;
+    QList<cArchiverRestorerBase *> mMainRestorers;
+    QList<cArchiverRestorerBase *> mFinalRestorers;
+    QList<cShow *> mFactoryShows;
+    QList<cShow *> mUserShows;
+    QList<cShow *> mUSBShows;
+    QList<cShow *> mInternalShows;
+    QString mCurrentShowName;
+
+    bool mRestorersRunning = false;
+    bool mFinalListStarted = false;
+    bool mMixerConfigurationSeen = false;
+    bool mInputConfigurationSeen = false;
+    UBYTE mRecallShowVersion = 0;
+    sShowKey mArchiveKey;
+    QString mArchivePath; // folder and name, without the suffix
+    bool mArchiveCollecting = false;
+    UWORD mTotalProgressWeight = 0;
+    bool mArchiveInProgress = false;
+    UBYTE mArchiveProgress = 0;
+    std::atomic<UBYTE> mCompressionProgress{0};
+    bool mRestoreInProgress = false;
+    UBYTE mRestoreProgress = 0;
+    bool mPartialRecall = false;
+    bool mForceNoRole = false;
+    bool mRestorersRecalling = false;
+    UBYTE mPendingShowVersion = 0;
+    bool mRecallPending = false;
+    bool mReRequestActivation = false;
+    bool mRecallConfirmed = false;
+
+    // Recall in extraction: the requester waits for 265 until it is done.
+    bool mExtracting = false;
+    bool mLegacyAllowed = false;
+    sShowKey mRecallKey;
+    UWORD mRecallRequesterConnection = 0;
+    UWORD mRecallRequesterHandle = 0;
+    std::atomic<UBYTE> mExtractionProgress{0};
+    std::unique_ptr<cExtractionListener> mExtractionListener;
+
+    bool mUSBPresent = false;
+    int mStallTimeoutMs = DEFAULT_STALL_TIMEOUT_MS;
+    int mLastProgressSum = -1;
+    QElapsedTimer mStallTimer;
+    std::function<void()> mForceNoRoleHandler;
+    cJTNetMessage mSelfMessage; // used from the manager's Qt thread only
+};

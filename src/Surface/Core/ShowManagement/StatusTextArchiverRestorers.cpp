@@ -1,0 +1,149 @@
+#include "Surface/Core/ShowManagement/StatusTextArchiverRestorers.h"
+
+#include "Surface/Core/ShowManagement/RackPrefix.h"
+
+#include "Constants/ShowArchiveNames.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+
+namespace StatusTextRestorersDetail
+{
+const char OPEN_FAILED[] = "Could not open file %s";
+const char UNABLE_TO_OPEN[] = "Unable to open file %s";
+const char COULD_NOT_READ[] = "Could not read from file %s";
+
+QString Rack(const std::string &prefix, const char *name)
+{
+    return QString::fromStdString(prefix) + QLatin1String(name);
+}
+} // namespace StatusTextRestorersDetail
+
+using StatusTextRestorersDetail::Rack;
+
+cAudioClockSourceArchiverRestorer::cAudioClockSourceArchiverRestorer(const std::string &rackPrefix)
+    : cStatusTextArchiverRestorer({"Audio Clock Source Archiver Restorer", "cAudioClockSourceArchiverRestorer",
+                                   Rack(rackPrefix, "Audio Clock Source"), SHOW_SUBFOLDER_AUDIO_CLOCK_SOURCE,
+                                   AUDIO_CLOCK_SOURCE_FILE_NAME, false, StatusTextRestorersDetail::OPEN_FAILED})
+{
+}
+
+cBankSwitcherManagerArchiverRestorer::cBankSwitcherManagerArchiverRestorer()
+    : cStatusTextArchiverRestorer({"Bank Switcher Manager Archiver Restorer", "cBankSwitcherManagerArchiverRestorer",
+                                   QLatin1String(BankSwitcherProtocol::OBJECT_NAME), SHOW_SUBFOLDER_BANK_SWITCHER,
+                                   BANK_SWITCHER_FILE_NAME, true, StatusTextRestorersDetail::OPEN_FAILED})
+{
+}
+
+void cBankSwitcherManagerArchiverRestorer::AfterFileRead()
+{
+    if (IsFound())
+        SendToTarget(0x1007, QByteArray());
+}
+
+cExternalDeviceManagerArchiverRestorer::cExternalDeviceManagerArchiverRestorer(const std::string &rackPrefix)
+    : cStatusTextArchiverRestorer({" External Device Manager Archiver Restorer",
+                                   "cExternalDeviceManagerArchiverRestorer", Rack(rackPrefix, "External Device Manager"),
+                                   SHOW_SUBFOLDER_EXTERNAL_DEVICE_MANAGER, EXTERNAL_DEVICE_MANAGER_FILE_NAME, false,
+                                   StatusTextRestorersDetail::UNABLE_TO_OPEN})
+{
+}
+
+cMeteringSourcesGlobalArchiverRestorer::cMeteringSourcesGlobalArchiverRestorer(const std::string &rackPrefix)
+    : cStatusTextArchiverRestorer({"Metering Sources Global Archiver Restorer",
+                                   "cMeteringSourcesGlobalArchiverRestorer", Rack(rackPrefix, "Global Metering Sources"),
+                                   SHOW_SUBFOLDER_METERING_SOURCES_GLOBAL, METERING_SOURCES_GLOBAL_FILE_NAME, false,
+                                   StatusTextRestorersDetail::OPEN_FAILED})
+{
+}
+
+cPEQAttributesArchiverRestorer::cPEQAttributesArchiverRestorer(const std::string &rackPrefix,
+                                                               const char *netObjectName, const char *objectName)
+    : cStatusTextArchiverRestorer({netObjectName, "cPEQAttributesArchiverRestorer", Rack(rackPrefix, objectName),
+                                   SHOW_SUBFOLDER_PEQ_ATTRIBUTES, QLatin1String(objectName) + QStringLiteral(".dat"),
+                                   false, StatusTextRestorersDetail::COULD_NOT_READ, true})
+{
+}
+
+namespace StatusTextRestorersDetail
+{
+QString SouthTarget(int screen)
+{
+    switch (screen)
+    {
+    case 0: return QStringLiteral("South Processing Config Manager");
+    case 1: return QStringLiteral("South Settings Config Manager");
+    default: return QString();
+    }
+}
+QString SouthFile(int screen)
+{
+    switch (screen)
+    {
+    case 0: return SOUTH_CONFIG_PROCESSING_FILE_NAME;
+    case 1: return SOUTH_CONFIG_SETTINGS_FILE_NAME;
+    default: return QString();
+    }
+}
+} // namespace StatusTextRestorersDetail
+
+cSouthConfigManagerArchiverRestorer::cSouthConfigManagerArchiverRestorer(const char *netObjectName, int southScreen)
+    : cStatusTextArchiverRestorer({netObjectName, "cSouthConfigManagerArchiverRestorer",
+                                   StatusTextRestorersDetail::SouthTarget(southScreen), SHOW_SUBFOLDER_SOUTH_CONFIG,
+                                   StatusTextRestorersDetail::SouthFile(southScreen), true,
+                                   StatusTextRestorersDetail::OPEN_FAILED})
+{
+}
+
+cSurfaceAESSampleRateArchiverRestorer::cSurfaceAESSampleRateArchiverRestorer()
+    : cStatusTextArchiverRestorer({"Surface AES Sample Rate Archiver Restorer",
+                                   "cSurfaceAESSampleRateArchiverRestorer", QStringLiteral("Surface AES Sample Rate"),
+                                   SHOW_SUBFOLDER_SURFACE_AES_SAMPLE_RATE, SURFACE_AES_SAMPLE_RATE_FILE_NAME, true,
+                                   StatusTextRestorersDetail::OPEN_FAILED})
+{
+}
+
+cSurfaceRTAControlArchiverRestorer::cSurfaceRTAControlArchiverRestorer()
+    : cStatusTextArchiverRestorer({"Surface RTA Control Archiver Restorer", "cSurfaceRTAControlArchiverRestorer",
+                                   QStringLiteral("Surface RTA Control"), SHOW_SUBFOLDER_SURFACE_RTA_CONTROL,
+                                   SURFACE_RTA_CONTROL_FILE_NAME, true, StatusTextRestorersDetail::UNABLE_TO_OPEN})
+{
+}
+
+cWordClockBNCControllerArchiverRestorer::cWordClockBNCControllerArchiverRestorer(const char *netObjectName,
+                                                                                 bool surface)
+    : cStatusTextArchiverRestorer(
+          {netObjectName, "cWordClockBNCControllerArchiverRestorer",
+           surface ? QStringLiteral("Surface Word Clock BNC controller")
+                   : Rack(CurrentRackPrefix(), "RirizOdu Word Clock BNC controller"),
+           SHOW_SUBFOLDER_WORD_CLOCK_BNC_CONTROLLER,
+           surface ? SURFACE_WORD_CLOCK_BNC_CONTROLLER_FILE_NAME : STAGEBOX_WORD_CLOCK_BNC_CONTROLLER_FILE_NAME, surface,
+           StatusTextRestorersDetail::OPEN_FAILED})
+{
+}
+
+cWordClockOutArchiverRestorer::cWordClockOutArchiverRestorer(const std::string &rackPrefix)
+    : cStatusTextArchiverRestorer({"Word Clock Out Archiver Restorer", "cWordClockOutArchiverRestorer",
+                                   Rack(rackPrefix, "Word Clock Out"), SHOW_SUBFOLDER_WORD_CLOCK_OUT,
+                                   WORD_CLOCK_OUT_FILE_NAME, false, StatusTextRestorersDetail::OPEN_FAILED})
+{
+}
+
+cIOCustomNamesArchiverRestorer::cIOCustomNamesArchiverRestorer(const char *netObjectName, bool surface)
+    : cStatusTextArchiverRestorer(
+          {netObjectName, "cIOCustomNamesArchiverRestorer",
+           surface ? QStringLiteral("Surface IO Custom Name Manager")
+                   : Rack(CurrentRackPrefix(), "RirizOdu IO Custom Name Manager"),
+           SHOW_SUBFOLDER_IO_CUSTOM_NAMES, surface ? SURFACE_IO_CUSTOM_NAMES_FILENAME : STAGEBOX_IO_CUSTOM_NAMES_FILENAME,
+           false, StatusTextRestorersDetail::OPEN_FAILED})
+{
+}
+
+cSennheiserMediaControlManagerArchiverRestorer::cSennheiserMediaControlManagerArchiverRestorer(
+    const std::string &rackPrefix)
+    : cStatusTextArchiverRestorer({"Sennheiser Media Control Manager Archiver Restorer",
+                                   "cSennheiserMediaControlManagerArchiverRestorer",
+                                   Rack(rackPrefix, "Sennheiser Media Control Manager"),
+                                   SHOW_SUBFOLDER_SENNHEISER_MEDIA_CONTROL_MANAGER,
+                                   SENNHEISER_MEDIA_CONTROL_MANAGER_FILE_NAME, false,
+                                   StatusTextRestorersDetail::UNABLE_TO_OPEN})
+{
+}

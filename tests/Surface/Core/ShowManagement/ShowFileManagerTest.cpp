@@ -1,0 +1,588 @@
+// The show file manager as it runs: a real dispatch thread, fake target
+// objects that answer status requests, the rack's two partners, real show
+// folders in a temporary directory and real archives.
+#include "Surface/Core/ShowManagement/ShowFileManager.h"
+
+#include "Support/CoreHarness.h"
+#include "Support/TraceCollector.h"
+#include "JTNet/Core/ParameterLinkingCommand.h"
+#include "QVTCommon/ApplicationBase/ServicePaths.h"
+#include "QVTCommon/ArchiveManager/ArchiveManager.h"
+#include "QVTCommon/Protocol/ShowFileManagerProtocol.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace SFM = ShowFileManagerProtocol;
+
+namespace
+{
+// A target object: answers a status request with its status bytes and takes
+// a set message as its new status.
+class cFakeTarget : public cNetObject
+{
+public:
+    cFakeTarget(const char *name, std::vector<UBYTE> status) : cNetObject(name, 8), mStatus(std::move(status)) {}
+    ~cFakeTarget() override
+    {
+        cSyscallPollLocker lock;
+        Unregister();
+    }
+    void EntrypointMessage(cJTNetMessage &message) override
+    {
+        if (message.mMethod == M_ALL_GET_CURRENT_STORE)
+        {
+            if (mSilent)
+                return;
+            mMessage.SetLength(UWORD(mStatus.size()));
+            for (size_t i = 0; i < mStatus.size(); ++i)
+                mMessage.SetDataBufferUBYTE(mStatus[i], int(i));
+            SendReply(message.mConnectionId, message.mSource, M_REPLY_OK);
+            return;
+        }
+        if (message.mMethod == M_ALL_SET_CURRENT_STORE)
+        {
+            mStatus.assign(message.GetDataBuffer(), message.GetDataBuffer() + message.GetLength());
+            ++mSets;
+            return;
+        }
+        if (message.mMethod == 0x1007)
+            ++mFreezeResets;
+        cNetObject::EntrypointMessage(message);
+    }
+    std::vector<UBYTE> mStatus;
+    std::atomic<int> mSets{0};
+    std::atomic<int> mFreezeResets{0};
+    bool mSilent = false;
+};
+
+// The rack's activation manager: accepts (or refuses) a recall at once and
+// gives the go when told to.
+class cFakeActivation : public cNetObject
+{
+public:
+    cFakeActivation() : cNetObject(SFM::SHOW_RECALL_ACTIVATION_MANAGER, 4) {}
+    ~cFakeActivation() override
+    {
+        cSyscallPollLocker lock;
+        Unregister();
+    }
+    void EntrypointMessage(cJTNetMessage &message) override
+    {
+        if (message.mMethod == SFM::ACTIVATION_P_REQUEST && message.GetLength() >= 2)
+        {
+            ++mRequests;
+            mMessage.SetLength(1);
+            mMessage.SetDataBufferUBYTE(mAccept ? 1 : 0, 0);
+            SendReply(message.mConnectionId, message.mSource, message.GetDataBufferUWORD(0));
+            if (mAccept)
+            {
+                mInformMessage.mConnectionId = 0xFFFF;
+                mInformMessage.mSource = 0xFFFF;
+                mInformMessage.mMethod = SFM::ACTIVATION_P_GO;
+                mInformMessage.SetLength(0);
+                InformOtherObjects(mInformMessage);
+            }
+            return;
+        }
+        if (message.mMethod == SFM::ACTIVATION_P_FINISHED)
+        {
+            ++mFinished;
+            return;
+        }
+        cNetObject::EntrypointMessage(message);
+    }
+    std::atomic<bool> mAccept{true};
+    std::atomic<int> mRequests{0};
+    std::atomic<int> mFinished{0};
+};
+
+void Link(const char *source, UWORD sourceParameter, const char *destination, UWORD destinationParameter,
+          bool sync = false)
+{
+    sParameterLinkingCommand command;
+    command.mSync = sync ? 1 : 0;
+    command.SetSourcePath(source);
+    command.SetDestinationPath(destination);
+    command.mSourceParam = sourceParameter;
+    command.mDestParam = destinationParameter;
+    gSystemBuilder->AddLinkCommandToList(command, false);
+}
+
+bool WriteFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+QByteArray ReadFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+std::vector<UBYTE> KeyPayload(const char *name, eShowLocation location, int length = sShowKey::MESSAGE_LENGTH)
+{
+    cJTNetMessage message;
+    sShowKey(QString::fromUtf8(name), location, 0, QString()).PutShowKeyInMessage(message, 0);
+    std::vector<UBYTE> payload(message.GetDataBuffer(), message.GetDataBuffer() + sShowKey::MESSAGE_LENGTH);
+    payload.resize(size_t(length), 0);
+    return payload;
+}
+
+// Waits while pumping the test thread's event loop, which is the manager's
+// Qt thread (compression and extraction run there).
+bool Pump(const std::function<bool()> &condition, int timeoutMs = 20000)
+{
+    return WaitFor(
+        [&] {
+            QCoreApplication::processEvents();
+            cCoreRunner::Settle();
+            return condition();
+        },
+        timeoutMs);
+}
+
+class cShowFileManagerTest : public testing::Test
+{
+protected:
+    cShowFileManagerTest()
+    {
+        sServicePaths paths;
+        paths.mFactoryShowDirectory = Path("Factory Shows/");
+        paths.mUserShowDirectory = Path("Shows/User/");
+        paths.mInternalShowDirectory = Path("Shows/Internal/");
+        paths.mTempShowDirectory = Path("TempShow/");
+        paths.mDataDirectory = Path("");
+        paths.mUSBShowDirectory = QStringLiteral("Shows/");
+        SetServicePaths(paths);
+    }
+    ~cShowFileManagerTest() override
+    {
+        {
+            cSyscallPollLocker lock;
+            mManager.reset();
+            mTargets.clear();
+            mActivation.reset();
+            mLastShow.reset();
+            mUSB.reset();
+            mClient.reset();
+        }
+        mCore.reset();
+        SetServicePaths(sServicePaths());
+    }
+
+    QString Path(const QString &relative) const { return mTemp.path() + QLatin1Char('/') + relative; }
+
+    void Start()
+    {
+        {
+            cSyscallPollLocker lock;
+            mTargets.push_back(std::make_unique<cFakeTarget>("Audio Clock Source", std::vector<UBYTE>{1, 0, 12}));
+            mTargets.push_back(std::make_unique<cFakeTarget>("Bank Switcher Manager", std::vector<UBYTE>{7, 255}));
+            mTargets.push_back(std::make_unique<cFakeTarget>("Surface AES Sample Rate", std::vector<UBYTE>{}));
+            mActivation = std::make_unique<cFakeActivation>();
+            mLastShow = std::make_unique<cProbe>(SFM::LAST_SHOW_RECALLED_MANAGER, 4);
+            mUSB = std::make_unique<cProbe>(SFM::USB_HOTPLUG_FILE_MANAGER, 1);
+            mClient = std::make_unique<cListener>("Show Client", 16);
+            mManager.reset(new cShowFileManager(nullptr));
+            for (UWORD parameter = SFM::P_CLEAR_LOCATION; parameter <= SFM::P_RESTORE_PROGRESS; ++parameter)
+                Link(SFM::OBJECT_NAME, parameter, "Show Client", parameter);
+        }
+        ASSERT_TRUE(cCoreRunner::Settle());
+        mClient->Clear();
+    }
+
+    // The one-byte reply to a request, once it has come.
+    int Request(UWORD method, const std::vector<UBYTE> &payload, UWORD replyMethod)
+    {
+        mClient->Clear();
+        cCoreRunner::Post(mManager->GetHandle(), method, payload, mClient->GetHandle());
+        int result = -1;
+        Pump([&] {
+            for (const sReceived &received : mClient->ReceivedWithMethod(replyMethod))
+                result = received.mPayload.size() == 1 ? received.mPayload[0] : -2;
+            return result != -1;
+        });
+        return result;
+    }
+
+    std::vector<sReceived> Take(UWORD method)
+    {
+        std::vector<sReceived> result;
+        for (const sReceived &received : mClient->Take())
+            if (received.mMethod == method)
+                result.push_back(received);
+        return result;
+    }
+
+    bool Store(const char *name)
+    {
+        if (Request(SFM::M_STORE, KeyPayload(name, SHOW_LOCATION_USER), SFM::M_STORE_REPLY) != 0)
+            return false;
+        return Pump([&] {
+            cCoreRunner::Tick();
+            return !mClient->ReceivedWithMethod(SFM::P_ARCHIVE_COMPLETE).empty();
+        });
+    }
+
+    std::vector<UBYTE> RecallPayload(const char *name, bool legacy, bool partial)
+    {
+        std::vector<UBYTE> payload = KeyPayload(name, SHOW_LOCATION_USER, sShowKey::RECALL_MESSAGE_LENGTH);
+        payload[sShowKey::LEGACY_OFFSET] = legacy ? 1 : 0;
+        payload[sShowKey::PARTIAL_OFFSET] = partial ? 1 : 0;
+        return payload;
+    }
+
+    bool WaitForRecallComplete()
+    {
+        return Pump([&] {
+            cCoreRunner::Tick();
+            return !mClient->ReceivedWithMethod(SFM::P_RECALL_COMPLETE).empty();
+        });
+    }
+
+    QTemporaryDir mTemp;
+    std::unique_ptr<cCoreRunner> mCore = std::make_unique<cCoreRunner>();
+    std::vector<std::unique_ptr<cFakeTarget>> mTargets;
+    std::unique_ptr<cFakeActivation> mActivation;
+    std::unique_ptr<cProbe> mLastShow;
+    std::unique_ptr<cProbe> mUSB;
+    std::unique_ptr<cListener> mClient;
+    std::unique_ptr<cShowFileManager> mManager;
+};
+
+TEST_F(cShowFileManagerTest, StoreWritesOneArchiveOfTheShowFolderAndAnnouncesIt)
+{
+    Start();
+    ASSERT_TRUE(Store("Gig"));
+
+    const QString archive = Path("Shows/User/Gig.tar.gz");
+    const QStringList entries = cArchiveManager::GetFileList(archive);
+    ASSERT_FALSE(entries.isEmpty());
+    for (const QString &entry : entries)
+        EXPECT_TRUE(entry.startsWith(QLatin1String("Show/"))) << entry.toStdString();
+    ASSERT_TRUE(cArchiveManager::Extract(archive, Path("check")));
+    EXPECT_EQ(ReadFile(Path("check/Show/Version.dat")), QByteArray("12\n"));
+    EXPECT_EQ(ReadFile(Path("check/Show/AudioClockSource/AudioClockSource.dat")), QByteArray("1\n1,0,12,\n"));
+    EXPECT_EQ(ReadFile(Path("check/Show/BankSwitcher/BankSwitcher.dat")), QByteArray("1\n7,255,\n"));
+    EXPECT_EQ(ReadFile(Path("check/Show/SurfaceAESSampleRate/SurfaceAESSampleRate.dat")), QByteArray("1\n\n"));
+    // Targets that do not exist leave no file and do not hold up the store.
+    EXPECT_FALSE(QFileInfo::exists(Path("check/Show/WordClockOut")));
+
+    const std::vector<sReceived> added = Take(SFM::P_SHOW_ADDED);
+    ASSERT_EQ(added.size(), 1U);
+    ASSERT_EQ(added[0].mPayload.size(), size_t(sShowKey::MESSAGE_LENGTH));
+    EXPECT_STREQ(reinterpret_cast<const char *>(added[0].mPayload.data()), "Gig");
+    EXPECT_EQ(added[0].mPayload[sShowKey::LOCATION_OFFSET], SHOW_LOCATION_USER);
+    EXPECT_EQ(added[0].Word(sShowKey::SIZE_OFFSET), UWORD(QFileInfo(archive).size() / 1024));
+    ASSERT_EQ(mManager->GetShowsList(SHOW_LOCATION_USER)->size(), 1);
+    // Nothing but the archive is left in the folder, and the busy state ended.
+    EXPECT_EQ(QDir(Path("Shows/User")).entryList(QDir::Files | QDir::Hidden), QStringList({"Gig.tar.gz"}));
+    EXPECT_FALSE(mManager->IsThisBusy());
+    EXPECT_FALSE(QFileInfo::exists(Path("TempShow/Show")));
+}
+
+TEST_F(cShowFileManagerTest, StoreProgressEndsAtTheCompressionShare)
+{
+    Start();
+    ASSERT_TRUE(Store("Gig"));
+    std::vector<int> progress;
+    for (const sReceived &received : mClient->ReceivedWithMethod(SFM::P_ARCHIVE_PROGRESS))
+        progress.push_back(received.mPayload.at(0));
+    ASSERT_FALSE(progress.empty());
+    for (size_t i = 1; i < progress.size(); ++i)
+        EXPECT_GE(progress[i], progress[i - 1]);
+    EXPECT_LE(progress.back(), 254);
+    EXPECT_GE(progress.back(), 191);
+}
+
+TEST_F(cShowFileManagerTest, StoreRequestsThatAreRefused)
+{
+    Start();
+    ASSERT_TRUE(Store("Gig"));
+    struct sCase
+    {
+        const char *mWhat;
+        std::vector<UBYTE> mPayload;
+        int mExpected;
+    };
+    const sCase cases[] = {
+        {"factory location", KeyPayload("New", SHOW_LOCATION_FACTORY), SFM::ARCHIVE_REQUEST_LOCATION_REFUSED},
+        {"invalid location", KeyPayload("New", SHOW_LOCATION_INVALID), SFM::ARCHIVE_REQUEST_LOCATION_REFUSED},
+        {"name exists", KeyPayload("Gig", SHOW_LOCATION_USER), SFM::ARCHIVE_REQUEST_EXISTS},
+        {"climbing name", KeyPayload("..", SHOW_LOCATION_USER), SFM::ARCHIVE_REQUEST_LOCATION_REFUSED},
+        {"separator in name", KeyPayload("a/b", SHOW_LOCATION_USER), SFM::ARCHIVE_REQUEST_LOCATION_REFUSED},
+        {"empty name", KeyPayload("", SHOW_LOCATION_USER), SFM::ARCHIVE_REQUEST_LOCATION_REFUSED},
+        {"short message", KeyPayload("New", SHOW_LOCATION_USER, 40), SFM::ARCHIVE_REQUEST_LOCATION_REFUSED},
+        {"USB without a drive", KeyPayload("New", SHOW_LOCATION_USB), SFM::ARCHIVE_REQUEST_LOCATION_REFUSED},
+    };
+    for (const sCase &c : cases)
+    {
+        mClient->Clear();
+        EXPECT_EQ(Request(SFM::M_STORE, c.mPayload, SFM::M_STORE_REPLY), c.mExpected) << c.mWhat;
+    }
+    EXPECT_EQ(QDir(Path("Shows/User")).entryList(QDir::Files | QDir::Hidden), QStringList({"Gig.tar.gz"}));
+    EXPECT_FALSE(QFileInfo::exists(Path("Factory Shows/New.tar.gz")));
+}
+
+TEST_F(cShowFileManagerTest, FullRecallAsksForActivationAndSendsTheStoredStatusBack)
+{
+    Start();
+    ASSERT_TRUE(Store("Gig"));
+    mTargets[0]->mStatus = {9, 9, 9};
+    mTargets[1]->mStatus = {};
+    mClient->Clear();
+
+    EXPECT_EQ(Request(SFM::M_RECALL, RecallPayload("Gig", false, false), SFM::M_RECALL_REPLY), 0);
+    ASSERT_TRUE(WaitForRecallComplete());
+
+    EXPECT_EQ(mTargets[0]->mStatus, (std::vector<UBYTE>{1, 0, 12}));
+    EXPECT_EQ(mTargets[1]->mStatus, (std::vector<UBYTE>{7, 255}));
+    EXPECT_EQ(mTargets[1]->mFreezeResets.load(), 1);
+    EXPECT_EQ(mActivation->mRequests.load(), 1);
+    EXPECT_TRUE(Pump([&] { return mActivation->mFinished.load() == 1; }));
+    const std::vector<sReceived> complete = mClient->ReceivedWithMethod(SFM::P_RECALL_COMPLETE);
+    ASSERT_EQ(complete.size(), 1U);
+    ASSERT_EQ(complete[0].mPayload.size(), size_t(SFM::RECALL_COMPLETE_LENGTH));
+    EXPECT_EQ(complete[0].mPayload[0], SFM::RECALL_RESULT_OK);
+    EXPECT_STREQ(reinterpret_cast<const char *>(complete[0].mPayload.data() + 1), "Gig");
+    EXPECT_FALSE(mManager->IsThisBusy());
+    EXPECT_FALSE(QFileInfo::exists(Path("TempShow/Show")));
+}
+
+TEST_F(cShowFileManagerTest, RefusedActivationIsAskedAgainOnEveryTickAndNothingIsRestored)
+{
+    Start();
+    ASSERT_TRUE(Store("Gig"));
+    mActivation->mAccept = false;
+    mTargets[0]->mStatus = {9};
+    EXPECT_EQ(Request(SFM::M_RECALL, RecallPayload("Gig", false, false), SFM::M_RECALL_REPLY), 0);
+    ASSERT_TRUE(Pump([&] { return mActivation->mRequests.load() >= 1; }));
+    for (int i = 0; i < 3; ++i)
+        cCoreRunner::Tick();
+    EXPECT_GE(mActivation->mRequests.load(), 4);
+    EXPECT_EQ(mTargets[0]->mStatus, std::vector<UBYTE>{9});
+    mClient->Clear();
+    // A second recall while this one waits is refused.
+    EXPECT_EQ(Request(SFM::M_RECALL, RecallPayload("Gig", false, false), SFM::M_RECALL_REPLY),
+              SFM::RECALL_REQUEST_PENDING);
+}
+
+TEST_F(cShowFileManagerTest, PartialRecallRestoresOnlySurfaceMembersWithoutActivation)
+{
+    Start();
+    ASSERT_TRUE(Store("Gig"));
+    mTargets[0]->mStatus = {9};
+    mTargets[1]->mStatus = {};
+    mClient->Clear();
+    EXPECT_EQ(Request(SFM::M_RECALL, RecallPayload("Gig", false, true), SFM::M_RECALL_REPLY), 0);
+    ASSERT_TRUE(WaitForRecallComplete());
+    EXPECT_EQ(mActivation->mRequests.load(), 0);
+    EXPECT_EQ(mTargets[0]->mStatus, std::vector<UBYTE>{9}); // a rack object: not a member
+    EXPECT_EQ(mTargets[1]->mStatus, (std::vector<UBYTE>{7, 255}));
+}
+
+// Archives made by hand with the versions a recall must check.
+TEST_F(cShowFileManagerTest, RecallChecksTheShowVersion)
+{
+    struct sCase
+    {
+        const char *mName;
+        const char *mVersion; // null: no Version.dat
+        bool mLegacy;
+        int mExpected;
+    };
+    const sCase cases[] = {
+        {"Current", "12\n", false, SFM::RECALL_REQUEST_STARTED},
+        {"Old", "11\n", false, SFM::RECALL_REQUEST_LEGACY_NEEDED},
+        {"OldLegacy", "11\n", true, SFM::RECALL_REQUEST_STARTED},
+        {"Future", "13\n", true, SFM::RECALL_REQUEST_VERSION_OUT_OF_RANGE},
+        {"Text", "x\n", true, SFM::RECALL_REQUEST_VERSION_OUT_OF_RANGE},
+        {"Wrapped", "268\n", false, SFM::RECALL_REQUEST_STARTED},
+        {"NoVersion", nullptr, true, SFM::RECALL_REQUEST_NO_VERSION},
+    };
+    for (const sCase &c : cases)
+    {
+        const QString folder = Path(QStringLiteral("make/%1/Show").arg(QLatin1String(c.mName)));
+        ASSERT_TRUE(WriteFile(folder + QStringLiteral("/Other.dat"), "x"));
+        if (c.mVersion)
+        {
+            ASSERT_TRUE(WriteFile(folder + QStringLiteral("/Version.dat"), c.mVersion));
+        }
+        ASSERT_TRUE(cArchiveManager::ArchiveDirectory(folder, Path("Shows/User/") + QLatin1String(c.mName),
+                                                      cArchiveManager::COMPRESSION_GZIP, nullptr));
+    }
+    Start();
+    for (const sCase &c : cases)
+    {
+        mClient->Clear();
+        EXPECT_EQ(Request(SFM::M_RECALL, RecallPayload(c.mName, c.mLegacy, true), SFM::M_RECALL_REPLY),
+                  c.mExpected)
+            << c.mName;
+        if (c.mExpected == SFM::RECALL_REQUEST_STARTED)
+        {
+            EXPECT_TRUE(WaitForRecallComplete()) << c.mName;
+        }
+        EXPECT_TRUE(Pump([&] { return !QFileInfo::exists(Path("TempShow/Show")); })) << c.mName;
+    }
+    mClient->Clear();
+    EXPECT_EQ(Request(SFM::M_RECALL, RecallPayload("Nothing", false, false), SFM::M_RECALL_REPLY),
+              SFM::RECALL_REQUEST_NO_SUCH_SHOW);
+    EXPECT_EQ(Request(SFM::M_RECALL, KeyPayload("Current", SHOW_LOCATION_USER), SFM::M_RECALL_REPLY),
+              SFM::RECALL_REQUEST_NO_SUCH_SHOW);
+}
+
+// Shows of version 8 and below end their recall with the surface in no role.
+TEST_F(cShowFileManagerTest, OldShowsEndTheRecallInNoRole)
+{
+    for (const char *version : {"8", "9"})
+    {
+        const QString folder = Path(QStringLiteral("make/V%1/Show").arg(QLatin1String(version)));
+        ASSERT_TRUE(WriteFile(folder + QStringLiteral("/Version.dat"), QByteArray(version) + "\n"));
+        ASSERT_TRUE(cArchiveManager::ArchiveDirectory(folder, Path("Shows/User/V") + QLatin1String(version),
+                                                      cArchiveManager::COMPRESSION_GZIP, nullptr));
+    }
+    Start();
+    std::atomic<int> noRole{0};
+    mManager->SetForceNoRoleHandler([&noRole] { ++noRole; });
+    EXPECT_EQ(Request(SFM::M_RECALL, RecallPayload("V9", true, true), SFM::M_RECALL_REPLY), 0);
+    ASSERT_TRUE(WaitForRecallComplete());
+    EXPECT_EQ(noRole.load(), 0);
+    EXPECT_EQ(Request(SFM::M_RECALL, RecallPayload("V8", true, true), SFM::M_RECALL_REPLY), 0);
+    ASSERT_TRUE(WaitForRecallComplete());
+    EXPECT_EQ(noRole.load(), 1);
+}
+
+TEST_F(cShowFileManagerTest, HostileArchiveIsNotRecalledAndWritesNothingOutside)
+{
+    const QString evil = Path("Shows/User/Evil.tar.gz");
+    QDir().mkpath(Path("Shows/User"));
+    archive *writer = archive_write_new();
+    archive_write_add_filter_gzip(writer);
+    archive_write_set_format_pax_restricted(writer);
+    ASSERT_EQ(archive_write_open_filename(writer, QFile::encodeName(evil).constData()), ARCHIVE_OK);
+    const std::string escapes[] = {"Show/Version.dat", "../../escaped-dotdot", Path("escaped-absolute").toStdString()};
+    for (const std::string &path : escapes)
+    {
+        archive_entry *entry = archive_entry_new();
+        archive_entry_set_pathname(entry, path.c_str());
+        archive_entry_set_filetype(entry, AE_IFREG);
+        archive_entry_set_perm(entry, 0644);
+        archive_entry_set_size(entry, 3);
+        archive_write_header(writer, entry);
+        archive_write_data(writer, "12\n", 3);
+        archive_entry_free(entry);
+    }
+    archive_entry *link = archive_entry_new();
+    archive_entry_set_pathname(link, "Show/out");
+    archive_entry_set_filetype(link, AE_IFLNK);
+    archive_entry_set_symlink(link, mTemp.path().toUtf8().constData());
+    archive_write_header(writer, link);
+    archive_entry_free(link);
+    archive_write_close(writer);
+    archive_write_free(writer);
+
+    Start();
+    EXPECT_EQ(Request(SFM::M_RECALL, RecallPayload("Evil", false, true), SFM::M_RECALL_REPLY),
+              SFM::RECALL_REQUEST_NOT_EXTRACTED);
+    EXPECT_FALSE(QFileInfo::exists(Path("escaped-absolute")));
+    EXPECT_FALSE(QFileInfo::exists(Path("escaped-dotdot")));
+    EXPECT_FALSE(QFileInfo::exists(QDir(mTemp.path()).absoluteFilePath("../escaped-dotdot")));
+    EXPECT_FALSE(mManager->IsThisBusy());
+}
+
+TEST_F(cShowFileManagerTest, DeleteAndRenameChangeFilesAndLists)
+{
+    Start();
+    ASSERT_TRUE(Store("Gig"));
+    ASSERT_TRUE(Store("Other"));
+    mClient->Clear();
+
+    std::vector<UBYTE> rename = KeyPayload("Gig", SHOW_LOCATION_USER, sShowKey::RENAME_MESSAGE_LENGTH);
+    std::memcpy(rename.data() + sShowKey::NEW_NAME_OFFSET, "Other", 6);
+    EXPECT_EQ(Request(SFM::M_RENAME, rename, SFM::M_RENAME_REPLY), SFM::RENAME_NAME_EXISTS);
+    mClient->Clear();
+    std::memcpy(rename.data() + sShowKey::NEW_NAME_OFFSET, "../x\0", 5);
+    EXPECT_EQ(Request(SFM::M_RENAME, rename, SFM::M_RENAME_REPLY), SFM::RENAME_FAILED);
+    mClient->Clear();
+    std::memcpy(rename.data() + sShowKey::NEW_NAME_OFFSET, "Tour\0", 5);
+    EXPECT_EQ(Request(SFM::M_RENAME, rename, SFM::M_RENAME_REPLY), SFM::RENAME_OK);
+    EXPECT_TRUE(QFileInfo::exists(Path("Shows/User/Tour.tar.gz")));
+    EXPECT_FALSE(QFileInfo::exists(Path("Shows/User/Gig.tar.gz")));
+    ASSERT_TRUE(Pump([&] { return !mClient->ReceivedWithMethod(SFM::P_SHOW_ADDED).empty(); }));
+    EXPECT_EQ(mClient->ReceivedWithMethod(SFM::P_SHOW_REMOVED).size(), 1U);
+
+    mClient->Clear();
+    EXPECT_EQ(Request(SFM::M_DELETE, KeyPayload("Tour", SHOW_LOCATION_USER), SFM::M_DELETE_REPLY),
+              SFM::DELETE_REQUEST_OK);
+    EXPECT_FALSE(QFileInfo::exists(Path("Shows/User/Tour.tar.gz")));
+    mClient->Clear();
+    EXPECT_EQ(Request(SFM::M_DELETE, KeyPayload("Tour", SHOW_LOCATION_USER), SFM::M_DELETE_REPLY),
+              SFM::DELETE_REQUEST_NO_SUCH_SHOW);
+    ASSERT_EQ(mManager->GetShowsList(SHOW_LOCATION_USER)->size(), 1);
+    EXPECT_EQ(mManager->GetShowsList(SHOW_LOCATION_USER)->at(0)->GetKey().mName, QStringLiteral("Other"));
+}
+
+TEST_F(cShowFileManagerTest, ListsComeFromTheFoldersAndSynchroniseSendsEveryShow)
+{
+    ASSERT_TRUE(WriteFile(Path("Factory Shows/Demo.tar.gz"), QByteArray(1023, 'x')));
+    ASSERT_TRUE(WriteFile(Path("Shows/User/abc.tgz"), "x"));
+    ASSERT_TRUE(WriteFile(Path("Shows/User/old.tar.gz/Older.tar.gz"), QByteArray(2048, 'x')));
+    ASSERT_TRUE(WriteFile(Path("Shows/User/old/Hidden.tar.gz"), "x"));
+    ASSERT_TRUE(WriteFile(Path("Shows/User/.Gig.tar.gz.1f.part"), "half"));
+    Start();
+    EXPECT_FALSE(QFileInfo::exists(Path("Shows/User/.Gig.tar.gz.1f.part")));
+    ASSERT_EQ(mManager->GetShowsList(SHOW_LOCATION_FACTORY)->size(), 1);
+    EXPECT_EQ(mManager->GetShowsList(SHOW_LOCATION_FACTORY)->at(0)->GetKey().mSizeKB, 0);
+    ASSERT_EQ(mManager->GetShowsList(SHOW_LOCATION_USER)->size(), 1);
+    EXPECT_EQ(mManager->GetShowsList(SHOW_LOCATION_USER)->at(0)->GetKey().mName, QStringLiteral("Older"));
+    EXPECT_EQ(mManager->GetShowsList(SHOW_LOCATION_USER)->at(0)->GetKey().mSizeKB, 2);
+
+    cCoreRunner::Post(mManager->GetHandle(), SFM::M_SYNCHRONISE, {}, mClient->GetHandle());
+    ASSERT_TRUE(Pump([&] { return !mClient->ReceivedWithMethod(SFM::P_RECALL_COMPLETE).empty(); }));
+    const std::vector<sReceived> added = mClient->ReceivedWithMethod(SFM::P_SHOW_ADDED);
+    ASSERT_EQ(added.size(), 2U);
+    EXPECT_STREQ(reinterpret_cast<const char *>(added[0].mPayload.data()), "Demo");
+    EXPECT_STREQ(reinterpret_cast<const char *>(added[1].mPayload.data()), "Older");
+}
+
+TEST_F(cShowFileManagerTest, SilentTargetIsPassedOverAfterTheStallTime)
+{
+    Start();
+    mTargets[0]->mSilent = true;
+    mManager->SetStallTimeoutMs(200);
+    cTraceCollector traces;
+    ASSERT_TRUE(Store("Gig"));
+    EXPECT_GE(traces.Count(QStringLiteral("Audio Clock Source Archiver Restorer")), 1);
+    ASSERT_TRUE(cArchiveManager::Extract(Path("Shows/User/Gig.tar.gz"), Path("check")));
+    EXPECT_FALSE(QFileInfo::exists(Path("check/Show/AudioClockSource")));
+    EXPECT_TRUE(QFileInfo::exists(Path("check/Show/BankSwitcher/BankSwitcher.dat")));
+}
+
+TEST_F(cShowFileManagerTest, NewLinkToParameter4108GetsAnEmptyMessageAtOnce)
+{
+    Start();
+    {
+        cSyscallPollLocker lock;
+        Link(SFM::OBJECT_NAME, SFM::P_NEW_LINK, "Show Client", SFM::P_NEW_LINK, true);
+    }
+    ASSERT_TRUE(cCoreRunner::Settle());
+    const std::vector<sReceived> received = mClient->ReceivedWithMethod(SFM::P_NEW_LINK);
+    ASSERT_EQ(received.size(), 1U);
+    EXPECT_TRUE(received[0].mPayload.empty());
+}
+} // namespace
