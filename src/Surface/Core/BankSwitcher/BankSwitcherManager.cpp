@@ -496,6 +496,20 @@ void cBankSwitcherManager::SetCustomRotary(UBYTE id, const UBYTE record[4])
         mSetup.mChannels->NewRotaryMode(id);
 }
 
+bool cBankSwitcherManager::SetSpillSetting(const cJTNetMessage &message)
+{
+    switch (message.mMethod)
+    {
+    case P_SPILL_MODE: return mSpill->SetSpillModeActive(message);
+    case P_SPILL_ORDER: return mSpill->SetSpillOrder(message);
+    case P_SPILL_LAYOUT: return mSpill->SetSpillLayout(message);
+    case P_SPILL_DIRECTION: return mSpill->SetSpillDirection(message);
+    case P_SPILL_KEEP_FROZEN: return mSpill->SetSpillKeepFrozenChannels(message);
+    case P_SPILL_PLACE_DCA: return mSpill->SetSpillPlaceSoftkeyActivatedDCAOnSurface(message);
+    default: return mSpill->SetSpillBank(message, P_SPILL_BANK);
+    }
+}
+
 void cBankSwitcherManager::ViewChanged()
 {
     if (mSetup.mChannels != nullptr)
@@ -618,33 +632,15 @@ void cBankSwitcherManager::EntrypointMessage(cJTNetMessage &message)
             HomeKeyPressed();
         return;
     case P_SPILL_MODE:
-        if (!mSpill->SetSpillModeActive(message))
-            return;
-        break;
     case P_SPILL_ORDER:
-        if (!mSpill->SetSpillOrder(message))
-            return;
-        break;
     case P_SPILL_LAYOUT:
-        if (!mSpill->SetSpillLayout(message))
-            return;
-        break;
     case P_SPILL_BANK:
     case P_SPILL_BANK + 1:
     case P_SPILL_BANK + 2:
-        if (!mSpill->SetSpillBank(message, P_SPILL_BANK))
-            return;
-        break;
     case P_SPILL_DIRECTION:
-        if (!mSpill->SetSpillDirection(message))
-            return;
-        break;
     case P_SPILL_KEEP_FROZEN:
-        if (!mSpill->SetSpillKeepFrozenChannels(message))
-            return;
-        break;
     case P_SPILL_PLACE_DCA:
-        if (!mSpill->SetSpillPlaceSoftkeyActivatedDCAOnSurface(message))
+        if (!SetSpillSetting(message))
             return;
         break;
     default:

@@ -200,6 +200,8 @@ private:
     void PublishHeadphoneSource();
     void SetPAFLNumber(UBYTE number);
     void SetCustomRotary(UBYTE id, const UBYTE record[4]);
+    // A spill setting to the spill manager; false when it refused it.
+    bool SetSpillSetting(const cJTNetMessage &message);
     bool CustomRotaryChanged(UBYTE id, const UBYTE record[4]) const;
     bool FillValue(UWORD parameter, cJTNetMessage &message) const;
     void GetStatus(const cJTNetMessage &request);

@@ -27,32 +27,28 @@ bool cSpillManager::StoreFlag(const cJTNetMessage &message, UBYTE &slot) const
 
 bool cSpillManager::SetSpillModeActive(const cJTNetMessage &message) { return StoreFlag(message, *mSettings.mModeActive); }
 
-bool cSpillManager::SetSpillOrder(const cJTNetMessage &message)
+bool cSpillManager::StoreChoice(const cJTNetMessage &message, SLONG &slot, SLONG count, const char *what) const
 {
     UBYTE value = 0;
     if (!ReadByte(message, value))
         return false;
-    if (value >= NUMBER_OF_ORDERS)
+    if (value >= count)
     {
-        ERR_TRACE("Unknown spill order");
+        ERR_TRACE("Unknown spill %s", what);
         return false;
     }
-    *mSettings.mOrder = value;
+    slot = value;
     return true;
+}
+
+bool cSpillManager::SetSpillOrder(const cJTNetMessage &message)
+{
+    return StoreChoice(message, *mSettings.mOrder, NUMBER_OF_ORDERS, "order");
 }
 
 bool cSpillManager::SetSpillLayout(const cJTNetMessage &message)
 {
-    UBYTE value = 0;
-    if (!ReadByte(message, value))
-        return false;
-    if (value >= NUMBER_OF_LAYOUTS)
-    {
-        ERR_TRACE("Unknown spill layout");
-        return false;
-    }
-    *mSettings.mLayout = value;
-    return true;
+    return StoreChoice(message, *mSettings.mLayout, NUMBER_OF_LAYOUTS, "layout");
 }
 
 bool cSpillManager::SetSpillBank(const cJTNetMessage &message, UWORD firstBankMethod)

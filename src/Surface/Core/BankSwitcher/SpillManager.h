@@ -66,6 +66,8 @@ public:
 private:
     bool ReadByte(const cJTNetMessage &message, UBYTE &value) const;
     bool StoreFlag(const cJTNetMessage &message, UBYTE &slot) const;
+    // A value below `count`; others traced ("Unknown spill <what>").
+    bool StoreChoice(const cJTNetMessage &message, SLONG &slot, SLONG count, const char *what) const;
 
     sSettings mSettings;
     UBYTE mPreviousType = 0;
