@@ -6,6 +6,7 @@
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
+#include "Surface/Core/BankSwitcher/SpillManager.h"
 #include "Surface/Core/BankSwitcher/SurfaceFollowPanSettings.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/ChannelStripControl.h"
@@ -82,6 +83,10 @@ cBankSwitcherManager::cBankSwitcherManager(const sSetup &setup)
         }
         mBanks[b] = std::make_unique<cBankSwitcher>(bankSetup);
     }
+    mSpill = std::make_unique<cSpillManager>(
+        cSpillManager::sSettings{&mStore->mSpillModeActive, &mStore->mSpillOrder, &mStore->mSpillLayout,
+                                 mStore->mSpillBanks, &mStore->mSpillDirection, &mStore->mSpillKeepFrozen,
+                                 &mStore->mSpillPlaceDCA});
     mFollowPanSettings = std::make_unique<cSurfaceFollowPanSettings>();
     CopyLinkFlagsToBanks();
     if (mSetup.mMakeLinks)
@@ -96,6 +101,7 @@ cBankSwitcherManager::~cBankSwitcherManager()
     Unregister();
     if (mSetup.mChannels != nullptr)
         mSetup.mChannels->SetSurfaceSettings(nullptr);
+    mSpill.reset();
     for (auto &bank : mBanks)
         bank.reset();
     mFollowPanSettings.reset();
@@ -299,6 +305,7 @@ void cBankSwitcherManager::SetRecallFilters(const std::vector<UBYTE> &filter)
 
 void cBankSwitcherManager::HomeKeyPressed()
 {
+    mSpill->Unspill();
     SelectDefaultMixChannel();
     if (mSetup.mChannels != nullptr)
         SelectChannelControl(mSetup.mChannels->GetUnusedChannel());
@@ -340,12 +347,15 @@ void cBankSwitcherManager::StripSelected(UBYTE strip, eBank bank, UBYTE layer)
     PublishBytes(P_LAST_SELECTED_STRIP, bytes, 3);
 }
 
-void cBankSwitcherManager::SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE mix, eBank bank, UBYTE,
-                                            UBYTE strip)
+void cBankSwitcherManager::SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE mix, eBank bank,
+                                            UBYTE layer, UBYTE strip)
 {
+    if (type == DCA_CHANNEL)
+        mSpill->SetPreviousSpillEligibleMixSource(bank, layer, strip, UBYTE(type), number);
     if (type == DCA_CHANNEL && mStore->mSpillModeActive != 0)
     {
-        // Spills are not performed: the DCA's mix key goes back off.
+        // The spill manager takes the press; the DCA's mix key goes back off.
+        mSpill->ToggleSpill(bank, layer, strip, UBYTE(type), number);
         if (cBankSwitcher *switcher = GetBankSwitcher(bank))
         {
             const UBYTE off = 0;
@@ -482,6 +492,42 @@ void cBankSwitcherManager::SetCustomRotary(UBYTE id, const UBYTE record[4])
     stored.mNumber = record[2];
     stored.mColour = record[3];
     RefreshSettings();
+    if (mSetup.mChannels != nullptr)
+        mSetup.mChannels->NewRotaryMode(id);
+}
+
+bool cBankSwitcherManager::SetSpillSetting(const cJTNetMessage &message)
+{
+    switch (message.mMethod)
+    {
+    case P_SPILL_MODE: return mSpill->SetSpillModeActive(message);
+    case P_SPILL_ORDER: return mSpill->SetSpillOrder(message);
+    case P_SPILL_LAYOUT: return mSpill->SetSpillLayout(message);
+    case P_SPILL_DIRECTION: return mSpill->SetSpillDirection(message);
+    case P_SPILL_KEEP_FROZEN: return mSpill->SetSpillKeepFrozenChannels(message);
+    case P_SPILL_PLACE_DCA: return mSpill->SetSpillPlaceSoftkeyActivatedDCAOnSurface(message);
+    default: return mSpill->SetSpillBank(message, P_SPILL_BANK);
+    }
+}
+
+void cBankSwitcherManager::ViewChanged()
+{
+    if (mSetup.mChannels != nullptr)
+        mSetup.mChannels->ViewChanged();
+}
+
+void cBankSwitcherManager::NewIPChannelPatch()
+{
+    if (mSetup.mChannels != nullptr)
+        mSetup.mChannels->NewIPChannelPatch();
+    ViewChanged();
+}
+
+void cBankSwitcherManager::NewOutputPatch()
+{
+    if (mSetup.mChannels != nullptr)
+        mSetup.mChannels->NewOutputPatch();
+    ViewChanged();
 }
 
 void cBankSwitcherManager::EntrypointMessage(cJTNetMessage &message)
@@ -585,36 +631,23 @@ void cBankSwitcherManager::EntrypointMessage(cJTNetMessage &message)
         if (byte != 0)
             HomeKeyPressed();
         return;
-    case P_SPILL_MODE: mStore->mSpillModeActive = byte != 0; break;
+    case P_SPILL_MODE:
     case P_SPILL_ORDER:
-        if (byte >= 2)
-        {
-            ERR_TRACE("Unknown spill order");
-            return;
-        }
-        mStore->mSpillOrder = byte;
-        break;
     case P_SPILL_LAYOUT:
-        if (byte >= 2)
-        {
-            ERR_TRACE("Unknown spill layout");
-            return;
-        }
-        mStore->mSpillLayout = byte;
-        break;
     case P_SPILL_BANK:
     case P_SPILL_BANK + 1:
-    case P_SPILL_BANK + 2: mStore->mSpillBanks[method - P_SPILL_BANK] = byte != 0; break;
-    case P_SPILL_DIRECTION: mStore->mSpillDirection = byte != 0; break;
-    case P_SPILL_KEEP_FROZEN: mStore->mSpillKeepFrozen = byte != 0; break;
-    case P_SPILL_PLACE_DCA: mStore->mSpillPlaceDCA = byte != 0; break;
+    case P_SPILL_BANK + 2:
+    case P_SPILL_DIRECTION:
+    case P_SPILL_KEEP_FROZEN:
+    case P_SPILL_PLACE_DCA:
+        if (!SetSpillSetting(message))
+            return;
+        break;
     default:
         if (method >= P_CUSTOM_ROTARY && method < P_CUSTOM_ROTARY + 4)
         {
             const UBYTE id = UBYTE(method - P_CUSTOM_ROTARY);
             SetCustomRotary(id, message.GetDataBuffer());
-            if (mSetup.mChannels != nullptr)
-                mSetup.mChannels->RotaryFunctionChange();
             break;
         }
         cNetObject::EntrypointMessage(message);
@@ -659,7 +692,7 @@ bool cBankSwitcherManager::FillValue(UWORD parameter, cJTNetMessage &message) co
     case P_SPILL_BANK:
     case P_SPILL_BANK + 1:
     case P_SPILL_BANK + 2: bytes = {mStore->mSpillBanks[parameter - P_SPILL_BANK]}; break;
-    case P_SPILL_CHANNEL: bytes = {0, 0}; break;
+    case P_SPILL_CHANNEL: bytes = {mSpill->GetSpillSourceType(), mSpill->GetSpillSourceNumber()}; break;
     case P_SPILL_DIRECTION: bytes = {mStore->mSpillDirection}; break;
     case P_SPILL_KEEP_FROZEN: bytes = {mStore->mSpillKeepFrozen}; break;
     case P_SPILL_PLACE_DCA: bytes = {mStore->mSpillPlaceDCA}; break;
@@ -773,8 +806,6 @@ void cBankSwitcherManager::SetStatus(const cJTNetMessage &message)
         if (!CustomRotaryChanged(id, record))
             continue;
         SetCustomRotary(id, record);
-        if (mSetup.mChannels != nullptr)
-            mSetup.mChannels->RotaryFunctionChange();
         PublishBytes(UWORD(P_CUSTOM_ROTARY + id), record, 4);
     }
     const UBYTE function = next();

@@ -1,9 +1,9 @@
 // "Bank Switcher Manager": the surface's three bank switchers and what the
 // whole surface shares: the selected channel and the selected mix, the PAFL
 // links of the strips, the custom rotaries, the strip display mode, the
-// linked layers and the spill settings (kept in the surface's store), and a
-// versioned status for show files. Spills are not performed: their settings
-// are only kept.
+// linked layers and the spill settings (kept in the surface's store, which
+// its spill manager reads and writes in place), and a versioned status for
+// show files.
 //
 // Dispatch thread; create and delete under the dispatch lock.
 #pragma once
@@ -23,6 +23,7 @@ class cSurfaceChannels;
 class cSurfaceHardwareDiscoveryBase;
 struct sMixerConfigurationSettings;
 class cSurfaceFollowPanSettings;
+class cSpillManager;
 
 class cBankSwitcherManager : public cNetObject, public cBankSwitcherOwner
 {
@@ -106,6 +107,17 @@ public:
     void SetRecallFilters(const std::vector<UBYTE> &filter);
     void HomeKeyPressed();
     void UpdateLinkedLayers();
+    // The strips' texts are shown afresh.
+    void ViewChanged();
+    // The rack's input patch, or one of its output patches, changed: the
+    // strips that show a socket take it again, then the view is refreshed.
+    void NewIPChannelPatch();
+    void NewOutputPatch();
+    void NewLocalOutputPatch() { NewOutputPatch(); }
+    void NewZorvaneOutputPatch() { NewOutputPatch(); }
+    void NewStrond1OutputPatch() { NewOutputPatch(); }
+    void NewStrond2OutputPatch() { NewOutputPatch(); }
+    void NewVJOutputPatch() { NewOutputPatch(); }
 
     // cBankSwitcherOwner
     void BankLayerChanged(eBank bank) override;
@@ -134,6 +146,7 @@ public:
     // `mix` in the current mixer configuration; false with none.
     bool IsMixNumberFollowPanOn(UBYTE mix) const;
     const cSurfaceFollowPanSettings *GetFollowPanSettings() const { return mFollowPanSettings.get(); }
+    const cSpillManager *GetSpillManager() const { return mSpill.get(); }
 
 private:
     // The stored region; no version, host order.
@@ -187,6 +200,8 @@ private:
     void PublishHeadphoneSource();
     void SetPAFLNumber(UBYTE number);
     void SetCustomRotary(UBYTE id, const UBYTE record[4]);
+    // A spill setting to the spill manager; false when it refused it.
+    bool SetSpillSetting(const cJTNetMessage &message);
     bool CustomRotaryChanged(UBYTE id, const UBYTE record[4]) const;
     bool FillValue(UWORD parameter, cJTNetMessage &message) const;
     void GetStatus(const cJTNetMessage &request);
@@ -198,6 +213,7 @@ private:
     sStripSurfaceSettings mSettings;
     std::unique_ptr<cBankSwitcher> mBanks[NUMBER_OF_BANKS];
     std::unique_ptr<cSurfaceFollowPanSettings> mFollowPanSettings;
+    std::unique_ptr<cSpillManager> mSpill;
     cChannelStripControl *mSelected = nullptr;
     bool mChannelSelected = false;
     sStripConfig mSelectedMix;

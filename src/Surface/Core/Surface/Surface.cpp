@@ -432,6 +432,10 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
                 mSurfaceChannels->ChannelColoursChanged();
         },
         rackPrefix);
+    // Send rotaries are lit in the colour of the mix they send to.
+    mSurfaceChannels->SetChannelColourQuery([this](eChannelStripType type, UBYTE number) {
+        return mChannelColours ? mChannelColours->GetChannelColour(type, number) : UBYTE(0);
+    });
     CreateBankSwitcherManager(rackPrefix);
     Create(OBJ_CHANNEL_MAPPER_DISCOVERY);
     Create(OBJ_ZERO_DB_INPUT);

@@ -42,6 +42,9 @@ public:
         EVENT_SCENE_SAFE_ASSIGN,
         EVENT_TALKBACK_ASSIGN,
         EVENT_FREEZE_ASSIGN_OFF,
+        EVENT_NEW_ROTARY_MODE,
+        EVENT_OUTPUT_PATCH,
+        EVENT_IP_CHANNEL_PATCH,
         EVENT_COUNT
     };
 
@@ -106,7 +109,13 @@ public:
     virtual void ToggleOn(cChannelListener *) {}
     virtual void TogglePre() {}
     virtual void RotaryFunctionChange() {}
-    virtual void NewRotaryMode(UBYTE) {}
+    // Custom rotary `id` changed its mode: the base shows the custom
+    // rotaries it serves itself (channel level, LCR divergence, front/rear
+    // pan, stereo width) with their range and value on every strip.
+    virtual void NewRotaryMode(UBYTE id);
+    // The rack's output patches, or the patch of the input channels, changed.
+    virtual void NewOutputPatch() {}
+    virtual void NewIPChannelPatch() {}
     virtual void UpdateMainOn() {}
     virtual bool IsMainPan() const { return true; }
     // The main text by the manager's text display mode.
@@ -131,6 +140,41 @@ public:
     void PerformCustomRotaryFunction(UBYTE id, cChannelListener *from, UWORD value);
     void UpdateListenersOtherCustomRotaryValue(UBYTE id, UBYTE mode, UWORD value);
     void DisplayGainValueText(cChannelListener *listener, UWORD gain);
+    // The value texts a strip shows for 500 ms while a value moves, when
+    // the surface shows parameter values.
+    void DisplayPanValueText(cChannelListener *listener, UWORD pan);
+    void DisplayFrontRearPanValueText(cChannelListener *listener, UWORD pan);
+    void DisplayFrequencyValueText(cChannelListener *listener, UWORD frequencyWord);
+    void DisplayDivergenceValueText(cChannelListener *listener, UWORD divergence);
+    void DisplayStereoWidthValueText(cChannelListener *listener, UWORD width);
+
+    // The function shown by the strip rotaries (eChannelRotaryType 0 to 14)
+    // with its name and LED colour; custom rotary types take the colour of
+    // custom rotary `id`. The listeners get the type at once, the name and
+    // colour through UpdateListenersRotaryFunctionName/-Colour.
+    static constexpr UBYTE ROTARY_TYPE_SEND = 9;
+    static constexpr UBYTE ROTARY_TYPE_LAST = 14;
+    void SetRotaryTypeNameColour(UBYTE type, UBYTE id);
+    // A send to mix `key`: its channel colour and "Send dB".
+    void SetRotarySendTypeNameColour(const sStripConfig &key);
+    UBYTE GetRotaryType() const { return mRotaryType; }
+    UBYTE GetRotaryColour() const { return mRotaryColour; }
+    const char *GetRotaryFunctionName() const { return mRotaryFunctionName; }
+    // The channel colour of a strip by type and number (the surface's
+    // channel colours); null or empty: 0.
+    void SetChannelColourQuery(const std::function<UBYTE(eChannelStripType, UBYTE)> *query) { mColourQuery = query; }
+    // Whether the surface offers a compressor or gate threshold on a custom
+    // rotary for that dynamics type; an unknown type is traced.
+    static bool CompressorTypeHasSurfaceThresholdControl(UBYTE type);
+    static bool GateTypeHasSurfaceThresholdControl(UBYTE type);
+    // Stereo image modes whose width the surface controls; main mix modes
+    // with a divergence.
+    bool IsStereoWidthMode() const;
+    static bool IsDivergenceValidForMainMixMode(UBYTE mode);
+    UWORD GetStereoWidth() const { return mStereoWidth; }
+    UBYTE GetStereoImageMode() const { return mStereoImageMode; }
+    UBYTE GetGateType() const { return mGateType; }
+    UBYTE GetCompType() const { return mCompType; }
 
     // The listener update family; `from` is skipped.
     void UpdateListenersFader(cChannelListener *from, UWORD level);
@@ -278,6 +322,20 @@ protected:
     void StageBoxNewDCAGroupOn(UBYTE dca, bool on);
     void StageBoxNewName(const cJTNetMessage &message);
     void StageBoxNewMeter(const cJTNetMessage &message, bool right);
+    // The rack values behind the base's custom rotaries.
+    void StageBoxNewImageControl1(UWORD pan);
+    void StageBoxNewImageControl2(UWORD pan);
+    void StageBoxNewMainLCRMode(UBYTE mode);
+    void StageBoxNewMainDivergence(UWORD divergence);
+    void StageBoxNewStereoImageControl(UWORD width);
+    void StageBoxNewStereoImageModeControl(UBYTE mode);
+    // Custom rotary `id` as the base serves it, on one strip or (null) all.
+    void ShowBaseCustomRotary(UBYTE id, cChannelListener *listener);
+    // Every custom rotary in `mode` takes `value`; the one on the strip
+    // rotaries also shows it on the lower display.
+    void UpdateCustomRotariesInMode(UBYTE mode, UWORD value, UBYTE lowerType, UBYTE segments);
+    // Shows a value text for 500 ms when the surface shows parameter values.
+    void ShowValueText(cChannelListener *listener, const char *text);
     // Store and inform: a flag only when it changes, a word every time.
     void StoreFlag(bool &slot, bool value, UWORD parameter);
     void StoreWord(UWORD &slot, UWORD value, UWORD parameter);
@@ -303,6 +361,7 @@ private:
     bool mDCAAssign[NUMBER_OF_DCAS] = {};
     bool mStereo = false;
     const std::function<bool(UBYTE)> *mFollowPan = nullptr;
+    const std::function<UBYTE(eChannelStripType, UBYTE)> *mColourQuery = nullptr;
     int mEvents[EVENT_COUNT] = {};
     UBYTE mPAFLNumber = NO_PAFL;
     eChannelStripType mSelectedMixType = NO_CHANNEL_STRIP;

@@ -20,8 +20,6 @@ constexpr UWORD PREAMP_GAIN_UPPER = 0xBC00;
 constexpr UWORD TRIM_GAIN_LOWER = 0x6800;
 constexpr UWORD TRIM_GAIN_UPPER = 0x9800;
 constexpr UWORD PAN_UPPER = 74;
-constexpr UWORD CHANNEL_LEVEL_LOWER = 0x5800;
-constexpr UWORD CHANNEL_LEVEL_UPPER = 0x8A00;
 constexpr UBYTE LOWER_DISPLAY_LEVEL = 4;
 constexpr UBYTE MAIN_MIX_MODE_MONO_MAIN = 3;
 constexpr UBYTE TEXT_MODE_LEVEL = 1;
@@ -125,11 +123,7 @@ void cChannelStripControl::Connect(cChannelListener *listener)
     listener->SetGainRotary(mPreAmpGain);
     listener->SetPanRotaryRange(0, PAN_UPPER);
     for (UBYTE id = 0; id < sStripSurfaceSettings::NUMBER_OF_CUSTOM_ROTARIES; ++id)
-        if (settings.mCustomRotaries[id].mMode == sStripSurfaceSettings::MODE_CHANNEL_LEVEL)
-        {
-            listener->SetCustomRotaryRange(id, CHANNEL_LEVEL_LOWER, CHANNEL_LEVEL_UPPER, true);
-            listener->SetCustomRotaryValue(id, GetMainGain());
-        }
+        ShowBaseCustomRotary(id, listener);
 }
 
 // ---- The rack's values -----------------------------------------------------
@@ -174,18 +168,10 @@ bool cChannelStripControl::HandleRackMessage(cJTNetMessage &message)
         UpdateMainOn();
         break;
     case P_MAIN_MUTE: StageBoxNewMainMute(byte != 0); break;
-    case P_MAIN_PAN:
-        mMainPan = word;
-        if (IsMainPan())
-            for (cChannelListener *listener : mListeners)
-                listener->SetPanRotary(word);
-        break;
-    case P_IMAGE_CONTROL_2: mImageControl2 = word; break;
-    case P_MAIN_LCR_MODE:
-        mMainLCRMode = byte;
-        RotaryFunctionChange();
-        break;
-    case P_MAIN_DIVERGENCE: mMainDivergence = UBYTE(word); break;
+    case P_MAIN_PAN: StageBoxNewImageControl1(word); break;
+    case P_IMAGE_CONTROL_2: StageBoxNewImageControl2(word); break;
+    case P_MAIN_LCR_MODE: StageBoxNewMainLCRMode(byte); break;
+    case P_MAIN_DIVERGENCE: StageBoxNewMainDivergence(word); break;
     case P_MAIN_LFE_SEND: mMainLFESend = word; break;
     case P_MAIN_NON_LFE_LEVEL: mMainNonLFELevel = word; break;
     case P_METER_LEFT: StageBoxNewMeter(message, false); break;
@@ -242,11 +228,8 @@ bool cChannelStripControl::HandleRackMessage(cJTNetMessage &message)
         mCompType = byte;
         RotaryFunctionChange();
         break;
-    case P_STEREO_WIDTH: mStereoWidth = word; break;
-    case P_STEREO_IMAGE_MODE:
-        mStereoImageMode = byte;
-        RotaryFunctionChange();
-        break;
+    case P_STEREO_WIDTH: StageBoxNewStereoImageControl(word); break;
+    case P_STEREO_IMAGE_MODE: StageBoxNewStereoImageModeControl(byte); break;
     case P_GEQ_TYPE: mGEQType = byte; break;
     default: return false;
     }
@@ -428,15 +411,6 @@ void cChannelStripControl::UpdateListenersOtherCustomRotaryValue(UBYTE id, UBYTE
         for (cChannelListener *listener : mListeners)
             listener->SetCustomRotaryValue(j, value);
     }
-}
-
-void cChannelStripControl::DisplayGainValueText(cChannelListener *listener, UWORD gain)
-{
-    if (!Settings().mDisplayParameterValues || listener == nullptr)
-        return;
-    char text[8];
-    GainValueToString(gain, text, sizeof text);
-    listener->SetTextWithTimeout(text, nullptr);
 }
 
 // ---- Keys, assigns and safes -----------------------------------------------

@@ -333,6 +333,7 @@ void cSurfaceChannels::Prepare(cChannelStripControl *strip) const
 {
     strip->SetMixerConfiguration(&mBuilt.mMixer);
     strip->SetSurfaceSettings(mSettings);
+    strip->SetChannelColourQuery(&mColourQuery);
 }
 
 void cSurfaceChannels::SetSurfaceSettings(const sStripSurfaceSettings *settings)
@@ -386,3 +387,39 @@ void cSurfaceChannels::SceneSafeAssignChanged()
 }
 void cSurfaceChannels::TalkbackAssignChanged() { Broadcast(cChannelStripControl::EVENT_TALKBACK_ASSIGN, true, true); }
 void cSurfaceChannels::FreezeAssignOff() { Broadcast(cChannelStripControl::EVENT_FREEZE_ASSIGN_OFF, true, true); }
+
+void cSurfaceChannels::NewRotaryMode(UBYTE id)
+{
+    auto tell = [id](cChannelStripControl *strip) {
+        strip->Hear(cChannelStripControl::EVENT_NEW_ROTARY_MODE);
+        strip->NewRotaryMode(id);
+    };
+    for (cChannelStripControl *strip : mAllStrips)
+        tell(strip);
+    for (auto &strip : mMIDIStrips)
+        tell(strip.get());
+}
+
+void cSurfaceChannels::NewOutputPatch()
+{
+    for (cChannelStripControl *strip : mAllStrips)
+    {
+        const eChannelStripType type = strip->GetConfig().mType;
+        if (type == MONO_AUX_CHANNEL || type == STEREO_AUX_CHANNEL || type == MONO_WEDGE_CHANNEL ||
+            type == STEREO_IEM_CHANNEL)
+        {
+            strip->Hear(cChannelStripControl::EVENT_OUTPUT_PATCH);
+            strip->NewOutputPatch();
+        }
+    }
+}
+
+void cSurfaceChannels::NewIPChannelPatch()
+{
+    for (cChannelStripControl *strip : mAllStrips)
+        if (strip->GetConfig().mType == INPUT_CHANNEL)
+        {
+            strip->Hear(cChannelStripControl::EVENT_IP_CHANNEL_PATCH);
+            strip->NewIPChannelPatch();
+        }
+}

@@ -78,6 +78,18 @@ public:
     void SceneSafeAssignChanged();
     void TalkbackAssignChanged();
     void FreezeAssignOff();
+    // Custom rotary `id` changed its mode: every strip hears it.
+    void NewRotaryMode(UBYTE id);
+    // The rack's output patches changed: the aux, wedge and IEM strips
+    // hear it; the input patch: the input strips.
+    void NewOutputPatch();
+    void NewIPChannelPatch();
+    // The channel colour of a strip by type and number, which the strips'
+    // send rotaries are lit in; empty: 0.
+    void SetChannelColourQuery(std::function<UBYTE(eChannelStripType, UBYTE)> query)
+    {
+        mColourQuery = std::move(query);
+    }
     // Whether mix m follows the main pan (the bank switcher manager's
     // follow-pan state); the strips' send pans stay while it does. Empty:
     // no mix follows.
@@ -121,6 +133,7 @@ private:
     // The configuration the strips were last built from.
     sSurfaceChannelsConfiguration mBuilt;
     std::function<bool(UBYTE)> mFollowPan;
+    std::function<UBYTE(eChannelStripType, UBYTE)> mColourQuery;
     const sStripSurfaceSettings *mSettings = nullptr;
     std::vector<tNetObjectPtr<cChannelStripControl>> mSlots;
     tNetObjectPtr<cChannelStripControl> mWedge;

@@ -11,6 +11,7 @@
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
 #include "Surface/Core/BankSwitcher/BankSwitcherManager.h"
+#include "Surface/Core/BankSwitcher/SpillManager.h"
 #include "Surface/Core/BankSwitcher/SurfaceFollowPanSettings.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/ChannelStripControl.h"
@@ -589,4 +590,69 @@ TEST_F(cBankSwitcherTest, TheFollowPanMirrorIsLinkedToTheRacksListWithSync)
     }
 }
 
+
+TEST_F(cBankSwitcherTest, SpillSettingsAreKeptInTheStoreAndOutOfRangeOnesRefused)
+{
+    Send(mManager.get(), cBankSwitcherManager::P_SPILL_ORDER, {1});
+    Send(mManager.get(), cBankSwitcherManager::P_SPILL_LAYOUT, {1});
+    Send(mManager.get(), cBankSwitcherManager::P_SPILL_BANK + 2, {1});
+    Send(mManager.get(), cBankSwitcherManager::P_SPILL_DIRECTION, {7});
+    ASSERT_NO_FATAL_FAILURE(ExpectEachRefusedWithOneTrace(
+        mManager->GetHandle(), {{"order 2", cBankSwitcherManager::P_SPILL_ORDER, {2}},
+                                {"layout 5", cBankSwitcherManager::P_SPILL_LAYOUT, {5}},
+                                {"empty bank", cBankSwitcherManager::P_SPILL_BANK, {}}}));
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    const std::vector<UBYTE> status = Reply(mManager.get(), M_ALL_GET_CURRENT_STORE);
+    ASSERT_EQ(status.size(), 37u);
+    EXPECT_EQ(status[29], 1) << "strip order";
+    EXPECT_EQ(status[30], 1) << "chosen banks";
+    EXPECT_EQ(status[31], 1) << "left bank by default";
+    EXPECT_EQ(status[33], 1) << "right bank";
+    EXPECT_EQ(status[34], 1) << "direction, stored as a flag";
+}
+
+TEST_F(cBankSwitcherTest, ADCAMixPressInSpillModeGoesToTheSpillManagerAndSpillsNothing)
+{
+    Send(mManager.get(), cBankSwitcherManager::P_SPILL_MODE, {1});
+    const sStripConfig before = Shown(BANK_LEFT, 0);
+    {
+        cSyscallPollLocker lock;
+        mManager->SelectMixChannel(DCA_CHANNEL, 2, 0, BANK_MIDDLE, 0, 3);
+        const cSpillManager *spill = mManager->GetSpillManager();
+        ASSERT_NE(spill, nullptr);
+        EXPECT_EQ(spill->GetPreviousSourceType(), DCA_CHANNEL);
+        EXPECT_EQ(spill->GetPreviousSourceNumber(), 2);
+        EXPECT_FALSE(spill->CurrentlySpilling());
+        EXPECT_NE(mManager->GetSelectedMix().mType, DCA_CHANNEL) << "the DCA is not the selected mix";
+    }
+    EXPECT_TRUE(Shown(BANK_LEFT, 0) == before);
+}
+
+TEST_F(cBankSwitcherTest, ACustomRotaryChangeTellsEveryStripItsNewMode)
+{
+    cChannelStripControl *input = Channel(INPUT_CHANNEL, 0);
+    ASSERT_NE(input, nullptr);
+    Send(mManager.get(), cBankSwitcherManager::P_CUSTOM_ROTARY + 1, {8, 0, 0, 0});
+    cSyscallPollLocker lock;
+    EXPECT_EQ(input->GetEventCount(cChannelStripControl::EVENT_NEW_ROTARY_MODE), 1);
+    EXPECT_EQ(mManager->GetSurfaceSettings().mCustomRotaries[1].mMode, 8);
+}
+
+TEST_F(cBankSwitcherTest, PatchChangesReachTheStripsThatShowASocketAndRefreshTheView)
+{
+    cChannelStripControl *input = Channel(INPUT_CHANNEL, 0);
+    cChannelStripControl *aux = Channel(MONO_AUX_CHANNEL, 0);
+    ASSERT_NE(input, nullptr);
+    ASSERT_NE(aux, nullptr);
+    cSyscallPollLocker lock;
+    const int views = input->GetEventCount(cChannelStripControl::EVENT_VIEW);
+    mManager->NewLocalOutputPatch();
+    mManager->NewVJOutputPatch();
+    EXPECT_EQ(aux->GetEventCount(cChannelStripControl::EVENT_OUTPUT_PATCH), 2);
+    EXPECT_EQ(input->GetEventCount(cChannelStripControl::EVENT_OUTPUT_PATCH), 0);
+    mManager->NewIPChannelPatch();
+    EXPECT_EQ(input->GetEventCount(cChannelStripControl::EVENT_IP_CHANNEL_PATCH), 1);
+    EXPECT_EQ(aux->GetEventCount(cChannelStripControl::EVENT_IP_CHANNEL_PATCH), 0);
+    EXPECT_EQ(input->GetEventCount(cChannelStripControl::EVENT_VIEW), views + 3);
+}
 } // namespace BankSwitcherTest

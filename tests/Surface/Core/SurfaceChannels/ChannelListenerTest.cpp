@@ -424,4 +424,186 @@ TEST_F(cChannelListenerTest, FrequencyTexts)
         EXPECT_STREQ(text, c.mText) << c.mHz;
     }
 }
+
+TEST_F(cChannelListenerTest, RotaryTypesTakeTheirNameAndColourAndTheStripsTheType)
+{
+    struct sCase
+    {
+        UBYTE mType;
+        UBYTE mId;
+        const char *mName;
+        UBYTE mColour;
+        size_t mTraces;
+    };
+    // Custom rotary 1 is lit 6.
+    const sCase cases[] = {
+        {0, 4, "", 0, 0},         {1, 4, "Gain dB", 1, 0},  {4, 4, "Pan", 3, 0},
+        {14, 4, "StWidth", 3, 0}, {10, 1, "Lev dB", 6, 0},  {7, 1, "Freq Hz", 6, 0},
+        {5, 4, "Thrs dB", 2, 1},  {6, 9, "Dpth dB", 0, 1},  {9, 4, "Send dB", 2, 1},
+        {15, 4, "Send dB", 2, 1},
+    };
+    mSettings.mCustomRotaries[1].mColour = 6;
+    ConnectBoth();
+    LinkPanel(cChannelListener::P_ROTARY_TYPE);
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(int(c.mType));
+        // Each case starts from a send rotary: "Send dB", colour 2.
+        std::function<UBYTE(eChannelStripType, UBYTE)> colour = [](eChannelStripType, UBYTE) { return UBYTE(2); };
+        OnDispatch([&] {
+            mStrip->SetChannelColourQuery(&colour);
+            mStrip->SetRotarySendTypeNameColour(sStripConfig{MONO_AUX_CHANNEL, 0});
+            mStrip->SetChannelColourQuery(nullptr);
+        });
+        mPanel->Clear();
+        testing::internal::CaptureStdout();
+        OnDispatch([&] { mStrip->SetRotaryTypeNameColour(c.mType, c.mId); });
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(CountTraceLines(out), c.mTraces) << out;
+        OnDispatch([&] {
+            EXPECT_EQ(mStrip->GetRotaryType(), c.mType);
+            EXPECT_STREQ(mStrip->GetRotaryFunctionName(), c.mName);
+            EXPECT_EQ(mStrip->GetRotaryColour(), c.mColour);
+            mStrip->UpdateListenersRotaryColour();
+            EXPECT_EQ(mListeners[1]->GetRotaryColour(), c.mColour);
+        });
+        ASSERT_TRUE(cCoreRunner::Settle());
+        const auto type = mPanel->ReceivedWithMethod(cChannelListener::P_ROTARY_TYPE + 1);
+        ASSERT_FALSE(type.empty());
+        EXPECT_EQ(type.back().mPayload[0], c.mType);
+    }
+}
+
+TEST_F(cChannelListenerTest, ASendRotaryIsLitInTheTargetMixColour)
+{
+    std::function<UBYTE(eChannelStripType, UBYTE)> colour = [](eChannelStripType type, UBYTE number) {
+        return type == STEREO_AUX_CHANNEL && number == 3 ? UBYTE(5) : UBYTE(0);
+    };
+    ConnectBoth();
+    OnDispatch([&] {
+        mStrip->SetChannelColourQuery(&colour);
+        mStrip->SetRotarySendTypeNameColour(sStripConfig{STEREO_AUX_CHANNEL, 3});
+        EXPECT_EQ(mStrip->GetRotaryType(), cChannelStripControl::ROTARY_TYPE_SEND);
+        EXPECT_STREQ(mStrip->GetRotaryFunctionName(), "Send dB");
+        EXPECT_EQ(mStrip->GetRotaryColour(), 5);
+        mStrip->SetChannelColourQuery(nullptr);
+    });
+}
+
+TEST_F(cChannelListenerTest, ThresholdControlsByDynamicsType)
+{
+    for (UBYTE type = 0; type < 10; ++type)
+        EXPECT_EQ(cChannelStripControl::CompressorTypeHasSurfaceThresholdControl(type), type <= 5) << int(type);
+    for (UBYTE type = 0; type < 4; ++type)
+        EXPECT_EQ(cChannelStripControl::GateTypeHasSurfaceThresholdControl(type), type <= 1) << int(type);
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(cChannelStripControl::CompressorTypeHasSurfaceThresholdControl(10));
+    EXPECT_FALSE(cChannelStripControl::GateTypeHasSurfaceThresholdControl(4));
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(CountTraceLines(out), 2u) << out;
+}
+
+TEST_F(cChannelListenerTest, FrontRearPanReachesItsCustomRotaryOnlyInMainMixModeFive)
+{
+    constexpr UBYTE FRONT_REAR = 11;
+    mSettings.mCustomRotaries[0].mMode = FRONT_REAR;
+    mSettings.mRotaryFunction = 2; // custom rotary 0 on the strip rotaries
+    ConnectBoth();
+    FromRack(cChannelStripControl::P_IMAGE_CONTROL_2, {0, 20});
+    OnDispatch([&] { EXPECT_EQ(mListeners[0]->GetCustomRotaryValue(0), 0) << "main mix mode 0"; });
+    mMixer.mMainMixMode = eMainMixMode(5);
+    FromRack(cChannelStripControl::P_IMAGE_CONTROL_2, {0, 20});
+    OnDispatch([&] {
+        for (auto &listener : mListeners)
+        {
+            EXPECT_EQ(listener->GetCustomRotaryValue(0), 20);
+            EXPECT_EQ(listener->GetLowerDisplayType(), 3);
+        }
+        EXPECT_EQ(mStrip->GetImageControl2(), 20);
+    });
+}
+
+TEST_F(cChannelListenerTest, DivergenceRotariesTakeTheirRangeWhenTheLCRModeAllowsIt)
+{
+    constexpr UBYTE LCR_DIVERGENCE = 10;
+    mSettings.mCustomRotaries[2].mMode = LCR_DIVERGENCE;
+    mMixer.mMainMixMode = eMainMixMode(6);
+    ConnectBoth();
+    FromRack(cChannelStripControl::P_MAIN_DIVERGENCE, {0, 30});
+    OnDispatch([&] {
+        EXPECT_EQ(mListeners[1]->GetCustomRotaryValue(2), 0) << "LCR mode 0 has no divergence";
+        EXPECT_EQ(mBank->mRanges.count({2, 1}), 0u);
+    });
+    FromRack(cChannelStripControl::P_MAIN_LCR_MODE, {2});
+    OnDispatch([&] {
+        const std::pair<UBYTE, UBYTE> key(2, 1);
+        ASSERT_EQ(mBank->mRanges.count(key), 1u);
+        EXPECT_EQ(mBank->mRanges[key].mLower, 0);
+        EXPECT_EQ(mBank->mRanges[key].mUpper, 74);
+        EXPECT_FALSE(mBank->mRanges[key].mLevel);
+        EXPECT_EQ(mListeners[1]->GetCustomRotaryValue(2), 30) << "the stored divergence";
+    });
+    FromRack(cChannelStripControl::P_MAIN_DIVERGENCE, {0, 40});
+    OnDispatch([&] { EXPECT_EQ(mListeners[0]->GetCustomRotaryValue(2), 40); });
+}
+
+TEST_F(cChannelListenerTest, StereoWidthFollowsOnlyAStereoInputInAWidthMode)
+{
+    constexpr UBYTE STEREO_WIDTH = 12;
+    mSettings.mCustomRotaries[1].mMode = STEREO_WIDTH;
+    mSettings.mRotaryFunction = 3;
+    ConnectBoth();
+    FromRack(cChannelStripControl::P_STEREO_WIDTH, {0, 50});
+    OnDispatch([&] {
+        EXPECT_EQ(mListeners[0]->GetCustomRotaryValue(1), 0) << "a mono input";
+        mStrip->SetStereo(true);
+    });
+    FromRack(cChannelStripControl::P_STEREO_WIDTH, {0, 50});
+    OnDispatch([&] {
+        EXPECT_EQ(mListeners[0]->GetCustomRotaryValue(1), 50);
+        EXPECT_EQ(mListeners[0]->GetLowerDisplayType(), 7);
+    });
+    FromRack(cChannelStripControl::P_STEREO_IMAGE_MODE, {4});
+    FromRack(cChannelStripControl::P_STEREO_WIDTH, {0, 60});
+    OnDispatch([&] {
+        EXPECT_EQ(mListeners[0]->GetCustomRotaryValue(1), 50) << "image mode 4 has no width";
+        EXPECT_EQ(mStrip->GetStereoWidth(), 60);
+    });
+    FromRack(cChannelStripControl::P_STEREO_IMAGE_MODE, {7});
+    OnDispatch([&] { EXPECT_EQ(mListeners[1]->GetCustomRotaryValue(1), 60) << "the stored width, in mode 7"; });
+}
+
+TEST_F(cChannelListenerTest, ANewRotaryModeShowsTheChannelLevelOnEveryStrip)
+{
+    ConnectBoth();
+    FromRack(cChannelStripControl::P_MAIN_GAIN, {0x70, 0x00});
+    OnDispatch([&] {
+        mSettings.mCustomRotaries[3].mMode = sStripSurfaceSettings::MODE_CHANNEL_LEVEL;
+        mStrip->NewRotaryMode(3);
+        for (UBYTE s = 0; s < 2; ++s)
+        {
+            const std::pair<UBYTE, UBYTE> key(3, s);
+            ASSERT_EQ(mBank->mRanges.count(key), 1u);
+            EXPECT_EQ(mBank->mRanges[key].mUpper, 0x8A00);
+            EXPECT_EQ(mListeners[s]->GetCustomRotaryValue(3), 0x7000);
+        }
+    });
+}
+
+TEST_F(cChannelListenerTest, ValueTextsShowForAWhileOnlyWhenParameterValuesAreShown)
+{
+    ConnectBoth();
+    OnDispatch([&] {
+        mStrip->DisplayDivergenceValueText(mListeners[0].get(), 74);
+        EXPECT_EQ(mListeners[0]->GetDisplayText(), "");
+        mSettings.mDisplayParameterValues = true;
+        mStrip->DisplayDivergenceValueText(mListeners[0].get(), 74);
+        EXPECT_EQ(mListeners[0]->GetDisplayText(), "100 %");
+        mStrip->DisplayFrontRearPanValueText(mListeners[0].get(), 30);
+        EXPECT_EQ(mListeners[0]->GetDisplayText(), "F    7");
+        mStrip->DisplayStereoWidthValueText(mListeners[0].get(), 5);
+        EXPECT_EQ(mListeners[0]->GetDisplayText(), " 5 %");
+        EXPECT_EQ(mListeners[1]->GetDisplayText(), "") << "only the strip that moved";
+    });
+}
 } // namespace ChannelListenerTest
