@@ -13,7 +13,6 @@ inline constexpr char ROLE_OBJECT_NAME_FORMAT[] = "Role Scene Safe Manager %d";
 constexpr int NUMBER_OF_ROLE_MANAGERS = 5;
 
 constexpr UWORD NUMBER_OF_PARAMETERS = 792;
-constexpr UWORD PARAMETER_BASE = 0x1000;
 // Parameters 1 to 7: the filter's area blocks in message form, in the order
 // inputs, mixes, FX units, FX sends, FX returns, DCAs, other settings.
 constexpr UWORD P_INPUT_AREA = 1;

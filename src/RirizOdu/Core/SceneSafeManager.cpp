@@ -125,7 +125,7 @@ void cSceneSafeManager::InformOtherObjectsOfSceneSafeChange(UWORD method, bool f
 
 void cSceneSafeManager::SendFlag(UWORD parameter, bool flag)
 {
-    InformOtherObjectsOfSceneSafeChange(UWORD(SceneSafeManagerProtocol::PARAMETER_BASE + parameter), flag);
+    InformOtherObjectsOfSceneSafeChange(UWORD(PARAMETER_BASE + parameter), flag);
 }
 
 // ---------------------------------------------------------------------------
@@ -163,7 +163,7 @@ void cSceneSafeManager::PackArea(UWORD parameter)
 void cSceneSafeManager::SendArea(UWORD parameter)
 {
     PackArea(parameter);
-    Publish(UWORD(SceneSafeManagerProtocol::PARAMETER_BASE + parameter), mMessage);
+    Publish(UWORD(PARAMETER_BASE + parameter), mMessage);
 }
 
 bool cSceneSafeManager::SetArea(UWORD parameter, const cJTNetMessage &message)
