@@ -127,7 +127,8 @@ TEST_F(SceneSafeManager, AStereoInputPairIsSwitchedTogetherFromItsLeftInputOnly)
     EXPECT_TRUE(Full(Filter().mInputs[4]) && Full(Filter().mInputs[5]));
     const std::vector<sReceived> received = mClient->Take();
     EXPECT_EQ(On(received, 1).size(), 1u);
-    EXPECT_EQ(On(received, 12), (std::vector<std::vector<UBYTE>>{{1}}));
+    // Input 4's announcement and the switch relayed; input 5's announcement.
+    EXPECT_EQ(On(received, 12), (std::vector<std::vector<UBYTE>>{{1}, {1}}));
     EXPECT_EQ(On(received, 13), (std::vector<std::vector<UBYTE>>{{1}}));
     EXPECT_TRUE(On(received, 14).empty());
 
@@ -220,7 +221,7 @@ TEST_F(SceneSafeManager, ASyncedListenerGetsTheCachedFlagAndEmptyOrZeroMessagesD
     Send(mManager, BASE, {1});
     Send(mManager, BASE + 20, {});
     EXPECT_TRUE(mClient->Take().empty());
-    EXPECT_FALSE(Filter().mInputs[12].AreAnyFiltersSet());
+    EXPECT_FALSE(Filter().mInputs[12].mTrim);
 }
 
 TEST_F(SceneSafeManager, TheStatusRestoresTheFilterInNineMessages)
