@@ -137,4 +137,38 @@ struct sReader
     const UBYTE *mIn;
     void operator()(bool &flag) { flag = UBYTEToBool(*mIn++); }
 };
+
+// Reads flags from a stored block of `mLength` bytes; reading past its end
+// gives clear flags and marks the cursor, so a miscounted layout can never
+// read outside the block.
+struct sBlockCursor
+{
+    const UBYTE *mData;
+    int mLength;
+    int mPosition = 0;
+    bool mOverrun = false;
+
+    bool Next()
+    {
+        if (mPosition >= mLength)
+        {
+            mOverrun = true;
+            return false;
+        }
+        return UBYTEToBool(mData[mPosition++]);
+    }
+    void operator()(bool &flag) { flag = Next(); }
+    // Every flag of a record or an array of records, in member order.
+    template <typename T> void Run(T &records)
+    {
+        UBYTE *bytes = reinterpret_cast<UBYTE *>(&records);
+        for (size_t i = 0; i < sizeof(T); ++i)
+            bytes[i] = Next() ? 1 : 0;
+    }
+    // Whether the byte after the decoded fields is the block's end byte.
+    bool EndsWith(UBYTE endByte) const
+    {
+        return !mOverrun && mPosition < mLength && mData[mPosition] == endByte;
+    }
+};
 } // namespace SceneSafeRecordLayouts

@@ -15,31 +15,7 @@ namespace StageBoxSceneSafesStreamDetail
 constexpr int BLOCK_LENGTHS[18] = {0,     3065,  3067,  3132,  3260,  3292,   3293,   3357,   76735,
                                    76751, 77135, 77136, 77264, 77284, 108004, 108132, 108145, 108146};
 
-// Reads flags from a block; reading past its end gives clear flags and
-// marks the cursor.
-struct sCursor
-{
-    const UBYTE *mData;
-    int mLength;
-    int mPosition = 0;
-    bool mOverrun = false;
-
-    bool Next()
-    {
-        if (mPosition >= mLength)
-        {
-            mOverrun = true;
-            return false;
-        }
-        return UBYTEToBool(mData[mPosition++]);
-    }
-    void operator()(bool &flag) { flag = Next(); }
-    template <int N> void Run(bool (&flags)[N])
-    {
-        for (bool &flag : flags)
-            flag = Next();
-    }
-};
+using sCursor = SceneSafeRecordLayouts::sBlockCursor;
 
 // A legacy record's routing flag R and DCA flag D (versions before 8).
 void ApplyLegacyInputFlags(sInputSceneSafeRecallFilterBase &record, bool R, bool D)
@@ -381,7 +357,7 @@ bool ReadStageBoxSceneSafesOrRecallFilter(QIODevice &device, cStageBoxSceneSafes
     sCursor in{reinterpret_cast<const UBYTE *>(block.constData()), L};
     ReadBlock(in, *fresh, v);
     filter = *fresh;
-    if (in.mOverrun || in.mPosition >= L || UBYTE(block[in.mPosition]) != cFilter::STREAM_END_BYTE)
+    if (!in.EndsWith(cFilter::STREAM_END_BYTE))
         ERR_TRACE("Unexpected RirizOdu Scene Safes Data length: %d", in.mPosition - L + 1);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/RirizOdu/SceneSafeRecordLayouts.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -41,30 +42,7 @@ struct sWriter
     }
 };
 
-// Reads flags from a block; past its end it gives clear flags.
-struct sReader
-{
-    const UBYTE *mIn;
-    int mLength;
-    int mPosition = 0;
-    bool mOverrun = false;
-    bool Next()
-    {
-        if (mPosition >= mLength)
-        {
-            mOverrun = true;
-            return false;
-        }
-        return UBYTEToBool(mIn[mPosition++]);
-    }
-    void operator()(bool &flag) { flag = Next(); }
-    template <typename T> void Run(T &records)
-    {
-        UBYTE *bytes = reinterpret_cast<UBYTE *>(&records);
-        for (size_t i = 0; i < sizeof(T); ++i)
-            bytes[i] = Next() ? 1 : 0;
-    }
-};
+using sReader = SceneSafeRecordLayouts::sBlockCursor;
 
 // The message form; one layout for the writer and the reader.
 template <typename tFilter, typename tVisit> void VisitMessage(tFilter &f, tVisit &v)
@@ -218,7 +196,7 @@ bool ReadSurfaceSceneSafesOrRecallFilter(QIODevice &device, cSurfaceSceneSafesOr
     SurfaceSceneSafesOrRecallFilterDetail::sReader in{reinterpret_cast<const UBYTE *>(block.constData()), L};
     SurfaceSceneSafesOrRecallFilterDetail::ReadBlock(in, fresh, v);
     filter = fresh;
-    if (in.mOverrun || in.mPosition >= L || UBYTE(block[in.mPosition]) != cFilter::STREAM_END_BYTE)
+    if (!in.EndsWith(cFilter::STREAM_END_BYTE))
         ERR_TRACE("Unexpected Surface Scene Safes Data length: %d", in.mPosition - L + 1);
     return true;
 }
