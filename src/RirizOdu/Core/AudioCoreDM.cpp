@@ -11,6 +11,8 @@
 #include "QVTCommon/Protocol/HighPassFilterProtocol.h"
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
+#include "RirizOdu/Core/RoleManager.h"
+#include "RirizOdu/Core/SceneSafeManager.h"
 #include "QVTCommon/USBManager.h"
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
 #include "RirizOdu/Core/ChannelGangingMaster.h"
@@ -313,7 +315,7 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
         return gZKIdentification && pair >= 0 && pair < sInputConfigurationSettings::NUMBER_OF_INPUT_PAIRS &&
                gZKIdentification->GetInputConfiguration().mStereo[pair] != 0;
     });
-    mSceneSafeManager = MakeAudioCorePlaceholder(IOObjectNames::RACK_SCENE_SAFE_MANAGER);
+    mSceneSafeManager = std::make_unique<cSceneSafeManager>(IOObjectNames::RACK_SCENE_SAFE_MANAGER, mStorage);
     CreateTalkbackDigitalAttenuatorDriver(mStorage);
     mMeteringRepeater = MakeAudioCorePlaceholder("RirizOdu Metering Repeater");
     mIPControllerHolder = MakeAudioCorePlaceholder("RirizOdu IP Ctlr Manager Holder");
@@ -324,7 +326,7 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
             sAudioObjectName("Source Select Controller %02d", c + 1).c_str(), mStorage, configuration,
             inputConfiguration);
     mAutoMicMixer = MakeAudioCorePlaceholder("AutoMicMixer", AudioCoreDMDetail::AUTO_MIC_MIXER_PARAMETERS);
-    mRoleManager = MakeAudioCorePlaceholder("Role Manager");
+    mRoleManager = std::make_unique<cRoleManager>(mStorage);
     mExternalDeviceManager = MakeAudioCorePlaceholder("External Device Manager");
     mSennheiserManager = MakeAudioCorePlaceholder("Sennheiser Media Control Manager");
     mFDSPDiagnosticManager = std::make_unique<cFDSPDiagnosticManager>(usbManager);

@@ -7,6 +7,8 @@
 
 #include "RirizOdu/Core/ChannelGangingMaster.h"
 #include "RirizOdu/Core/PreAmpOptionManager.h"
+#include "RirizOdu/Core/RoleManager.h"
+#include "RirizOdu/Core/SceneSafeManager.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/Syscall.h"
@@ -45,9 +47,6 @@ namespace AudioCoreReconfigurationDetail
 {
 // Flags inside the filter records that the audio core routes itself.
 constexpr int INPUT_NAME_COLOUR_FLAG = 485;
-// The patch bay's byte for an input's A to D assignment: the last of the
-// input's processing flags.
-constexpr int INPUT_ABCD_PROCESSING_FLAG = 10;
 constexpr int MIX_NAME_COLOUR_FLAG = 427;
 constexpr int MIX_SEND_SOURCE_SELECT_FLAG = 428;
 constexpr int FX_SEND_NAME_COLOUR_FLAG = 35;
@@ -187,6 +186,11 @@ void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings &old)
     // The mix gangs link again to the rebuilt mix channels.
     if (cChannelGangingMaster *ganging = GetChannelGanging())
         ganging->NewMixerConfiguration();
+    // The global safes and the role filters follow the new mix layout.
+    if (mSceneSafeManager)
+        mSceneSafeManager->NewMixerConfiguration();
+    if (mRoleManager)
+        mRoleManager->NewMixerConfiguration();
 }
 
 // ---------------------------------------------------------------------------
@@ -277,11 +281,19 @@ void cAudioCoreDM::NewInputStereoConfiguration(const sInputConfigurationSettings
 void cAudioCoreDM::SetRecallFilters(const cStageBoxSceneSafesOrRecallFilter &filter, UBYTE roleId)
 {
     using namespace AudioCoreReconfigurationDetail;
-    // The rack keeps no global safes or role filters of its own: the
-    // scene's filter is the whole of it. The mixers and the DCA object read
-    // the combined filter where they keep it.
-    *mCombinedRecallFilter = filter;
-    (void)roleId;
+    // The rack's global safes, the scene's filter and, for a restricted
+    // role, the role's filter. The mixers and the DCA object read the
+    // combined filter where they keep it.
+    if (mSceneSafeManager)
+    {
+        *mCombinedRecallFilter = mSceneSafeManager->GetFilter();
+        mCombinedRecallFilter->Or(filter);
+    }
+    else
+        *mCombinedRecallFilter = filter;
+    if (roleId != 0 && mRoleManager)
+        if (cSceneSafeManager *role = mRoleManager->GetRoleSceneSafeManager(roleId))
+            mCombinedRecallFilter->Or(role->GetFilter());
     const cStageBoxSceneSafesOrRecallFilter &combined = *mCombinedRecallFilter;
 
     // Inputs, one record per mono input or stereo pair.
@@ -334,7 +346,7 @@ void cAudioCoreDM::InputRecallFilterChanged(UBYTE input, const sInputSceneSafeRe
         if (cNameColourManager *names = GetNameColourManager(NameColourManagerIndex(INPUT_CHANNEL)))
             names->SetChannelRecallFilter(UBYTE(n), record.IsSet(INPUT_NAME_COLOUR_FLAG));
         if (cChannelMapper *mapper = GetChannelMapper())
-            mapper->SetInputRecallFilter(UBYTE(n), record.mProcessing[INPUT_ABCD_PROCESSING_FLAG] != 0);
+            mapper->SetInputRecallFilter(UBYTE(n), record.mSourceSelect);
     }
 }
 
@@ -364,8 +376,9 @@ void cAudioCoreDM::OtherRecallFilterChanged(const sStageBoxOtherSceneSafeRecallF
 {
     if (cChannelMapper *mapper = GetChannelMapper())
     {
-        sChannelMapperSceneSafeRecallFilter bays = mapper->GetRecallFilter();
-        memcpy(bays.mFlags, record.mFlags, sizeof bays.mFlags);
+        sChannelMapperRecallFilter bays = mapper->GetRecallFilter();
+        static_assert(sizeof bays.mFlags == sizeof record.mChannelMapper, "the patch bay keeps the record's flags");
+        SceneSafeFlagRuns::Write(&record.mChannelMapper, int(sizeof record.mChannelMapper), bays.mFlags);
         mapper->SetRecallFilter(bays);
     }
     if (mTalkbackHPFDriver)

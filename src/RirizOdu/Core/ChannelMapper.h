@@ -28,8 +28,9 @@ class cNonVolatileStorageManager;
 class cStageBoxSceneSafesOrRecallFilter;
 class cStrondStatusManager;
 
-// The flags of a patch-bay recall filter: 17 area flags and one per input.
-struct sChannelMapperSceneSafeRecallFilter
+// The patch bay's recall filter as it keeps it: the 17 flags of its
+// scene-safe record (same order) and one source-selection flag per input.
+struct sChannelMapperRecallFilter
 {
     static constexpr int NUMBER_OF_FLAGS = 17;
     static constexpr int INPUT_BAY_FLAG = 0;
@@ -287,7 +288,7 @@ public:
         mStatusReceived = statusReceived;
         mStatusOverridesFilters = overridesFilters;
     }
-    sChannelMapperSceneSafeRecallFilter &GetRecallFilter() { return mRecallFilters[0]; }
+    sChannelMapperRecallFilter &GetRecallFilter() { return mRecallFilters[0]; }
 
     // --- Output, insert-return, external-input and rack patching ----------
     // Each reads its records from `pos` on and answers whether any changed.
@@ -332,7 +333,7 @@ public:
     void SetStatus(const cJTNetMessage &message, bool fullRecall, int start);
     // Three leading bay flags (input, insert, output) then a status.
     void SetStatusExtractFilters(const cJTNetMessage &message);
-    void SetRecallFilter(const sChannelMapperSceneSafeRecallFilter &filter);
+    void SetRecallFilter(const sChannelMapperRecallFilter &filter);
     void SetInputRecallFilter(UBYTE channel, bool keep);
     // Slot m of group g: the strip key of mix m when the group holds it.
     void ConvertTalkbackAssignsToStripKeys(sChannelStripKey keys[][NUMBER_OF_MONO_MIXES]) const;
@@ -366,7 +367,7 @@ public:
     bool GetDirty() const { return CountDirty() != 0; }
     // The scope of a manual scene update: a set flag (or per-input byte)
     // takes the current state into the scene.
-    void SetUpdateFilter(const sChannelMapperSceneSafeRecallFilter &filter) { mUpdateFilter = filter; }
+    void SetUpdateFilter(const sChannelMapperRecallFilter &filter) { mUpdateFilter = filter; }
     // Parameter 0x1181: 64 bytes, one per mix, become talkback group 1's
     // assignments; group 1 is renamed, recoloured and made the only one.
     void TalkbackResetGroup1FromMessage(const cJTNetMessage &message);
@@ -599,7 +600,7 @@ private:
 
     sAudioSource mRTASourceLeft = NO_AUDIO_SOURCE;
     sAudioSource mRTASourceRight = NO_AUDIO_SOURCE;
-    sChannelMapperSceneSafeRecallFilter mRecallFilters[2];
+    sChannelMapperRecallFilter mRecallFilters[2];
     const cStageBoxSceneSafesOrRecallFilter &mSceneFilter;
     cAudioCoreDM *mAudioCoreDM;
     cStrondStatusManager *mStrondStatusManager;
@@ -618,6 +619,6 @@ private:
     bool mStatusReceived = false;
     bool mStatusOverridesFilters = false;
     bool mTrackingChanges = false;
-    sChannelMapperSceneSafeRecallFilter mUpdateFilter;
+    sChannelMapperRecallFilter mUpdateFilter;
     UBYTE mDirty[NUMBER_OF_DIRTY_FLAGS] = {};
 };

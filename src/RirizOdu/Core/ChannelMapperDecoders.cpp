@@ -23,7 +23,7 @@ using ChannelMapperDecodersDetail::HasBytes;
 bool cChannelMapper::CanUpdateEvenIfInsertSend(const sAudioSource &oldSource, const sAudioSource &newSource) const
 {
     return !(mStatusReceived && (oldSource.IsInsertSend() || newSource.IsInsertSend()) &&
-             mRecallFilters[0].mFlags[sChannelMapperSceneSafeRecallFilter::INSERT_FLAG] != 0 &&
+             mRecallFilters[0].mFlags[sChannelMapperRecallFilter::INSERT_FLAG] != 0 &&
              !mStatusOverridesFilters);
 }
 

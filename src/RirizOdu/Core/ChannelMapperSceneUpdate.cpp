@@ -10,7 +10,7 @@
 #include <cstring>
 
 using namespace ChannelMapperProtocol;
-using sFilter = sChannelMapperSceneSafeRecallFilter;
+using sFilter = sChannelMapperRecallFilter;
 
 namespace ChannelMapperSceneUpdateDetail
 {
@@ -70,7 +70,7 @@ void cChannelMapper::UpdateCurrentStore(const cJTNetMessage &message)
     PackageStatus();
     UBYTE *out = mMessage.GetDataBuffer();
     const UBYTE *in = message.GetDataBuffer();
-    const sChannelMapperSceneSafeRecallFilter &scope = mUpdateFilter;
+    const sChannelMapperRecallFilter &scope = mUpdateFilter;
     int pos = 1;
     auto keepsPart = [&](int flag) { return scope.mFlags[flag] != 0; };
     auto take = [&](int destination, int bytes) { memcpy(out + destination, in + pos, size_t(bytes)); };

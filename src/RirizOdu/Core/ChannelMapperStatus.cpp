@@ -8,7 +8,7 @@
 #include <cstring>
 
 using namespace ChannelMapperProtocol;
-using sFilter = sChannelMapperSceneSafeRecallFilter;
+using sFilter = sChannelMapperRecallFilter;
 
 namespace ChannelMapperStatusDetail
 {
@@ -42,7 +42,7 @@ int cChannelMapper::StatusLength(UBYTE version)
     }
 }
 
-void cChannelMapper::SetRecallFilter(const sChannelMapperSceneSafeRecallFilter &filter)
+void cChannelMapper::SetRecallFilter(const sChannelMapperRecallFilter &filter)
 {
     memcpy(mRecallFilters[0].mFlags, filter.mFlags, sizeof filter.mFlags);
 }
@@ -286,7 +286,7 @@ void cChannelMapper::SetStatus(const cJTNetMessage &message, bool fullRecall, in
     }
     int pos = start + 1;
     SetRecallState(true, fullRecall);
-    const sChannelMapperSceneSafeRecallFilter &filter = mRecallFilters[0];
+    const sChannelMapperRecallFilter &filter = mRecallFilters[0];
     auto allowed = [&](int flag) { return fullRecall || filter.mFlags[flag] == 0; };
     const bool full = version >= 4;
 
@@ -489,7 +489,7 @@ void cChannelMapper::SetStatusExtractFilters(const cJTNetMessage &message)
         return;
     }
     mRecallFilters[1] = mRecallFilters[0];
-    sChannelMapperSceneSafeRecallFilter &filter = mRecallFilters[0];
+    sChannelMapperRecallFilter &filter = mRecallFilters[0];
     for (UBYTE &flag : filter.mFlags)
         flag = 1;
     for (UBYTE &keep : filter.mInputs)

@@ -1,5 +1,6 @@
 #include "RirizOdu/Core/DynamicsManager.h"
 
+#include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/AudioSource.h"
@@ -59,7 +60,7 @@ void cDynamicsManager::EntrypointMessage(cJTNetMessage &message)
 void cDynamicsManager::SetRecallFilter(const sDynamicsProcessorsSceneSafeRecallFilter &filter)
 {
     for (int u = 0; u < NUMBER_OF_UNITS; ++u)
-        mUnits[u]->SetRecallFilterByte(filter.mUnits[u]);
+        mUnits[u]->SetRecallFilterByte(BoolToUBYTE(filter.mProcessor[u]));
 }
 
 bool cDynamicsManager::IsStereoPair(const sAudioSource &left, const sAudioSource &right)

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/RirizOdu/SceneSafeRecallFilters.h"
 
 #include <memory>
 
@@ -17,12 +18,6 @@ class cFPGADynProc;
 class cNonVolatileStorageManager;
 struct sAudioSource;
 
-// One recall-filter byte per dynamics unit.
-struct sDynamicsProcessorsSceneSafeRecallFilter
-{
-    static constexpr int NUMBER_OF_UNITS = 64;
-    UBYTE mUnits[NUMBER_OF_UNITS] = {};
-};
 
 class cDynamicsManager : public cNetObject
 {

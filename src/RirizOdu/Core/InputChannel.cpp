@@ -390,7 +390,10 @@ cHighPassFilter *cInputChannel::GetHPFUnit() const
 void cInputChannel::RecallFilterChanged(const sInputSceneSafeRecallFilter &filter)
 {
     using namespace InputChannelDetail;
-    auto safe = [&](int flag) { return filter.mProcessing[flag] != 0; };
+    // The processing flags follow the record's 486 mixing flags.
+    auto safe = [&](int flag) {
+        return SceneSafeFlagBytes::IsSet(filter, sInputSceneSafeRecallFilterBase::NUMBER_OF_FLAGS + flag);
+    };
     auto set = [&](eUnit unit, int flag) {
         if (cAudioObject *object = GetUnit(unit))
             object->SetRecallFilter(safe(flag));

@@ -910,6 +910,32 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
             cSyscallPollLocker lock;
             customNames.reset();
         }
+        // The global scene safes answer a status request with nine messages,
+        // and the role manager with its 66-byte profiles; the five role
+        // safe managers exist.
+        {
+            for (const char *name : {"Scene safe manager", "Role Scene Safe Manager 1", "Role Scene Safe Manager 5"})
+                EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
+            constexpr const char *SAFES_LISTENER = "Program Test Safes Listener";
+            std::unique_ptr<cListener> safes;
+            {
+                cSyscallPollLocker lock;
+                safes = std::make_unique<cListener>(SAFES_LISTENER, 1);
+            }
+            askForStatus(finder->Find("127.0.0.1/Scene safe manager"), *safes);
+            ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return safes->ReceivedWithMethod(M_REPLY_OK).size() >= 9; }))
+                << "the scene safe manager's status never arrived";
+            const auto replies = safes->ReceivedWithMethod(M_REPLY_OK);
+            EXPECT_EQ(replies.front().mPayload, std::vector<UBYTE>{1});
+            EXPECT_EQ(replies[1].mPayload.size(), 63616u);
+            EXPECT_EQ(replies[8].mPayload.size(), 11u);
+            askForStatus(finder->Find("127.0.0.1/Role Manager"), *safes);
+            ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return safes->ReceivedWithMethod(M_REPLY_OK).size() >= 10; }))
+                << "the role manager's status never arrived";
+            EXPECT_EQ(safes->ReceivedWithMethod(M_REPLY_OK)[9].mPayload.size(), 66u);
+            cSyscallPollLocker lock;
+            safes.reset();
+        }
         {
             cSyscallPollLocker lock;
             monitor.reset();

@@ -854,7 +854,7 @@ TEST_F(cChannelMapperTest, RecallGuardKeepsInsertSendsOutOfAFilteredRecall)
     const sAudioSource input = Source(SOURCE_STAGEBOX_INPUT, 3);
     EXPECT_TRUE(mMapper->CanUpdateEvenIfInsertSend(input, send));
     mMapper->SetRecallState(true, false);
-    mMapper->GetRecallFilter().mFlags[sChannelMapperSceneSafeRecallFilter::INSERT_FLAG] = 1;
+    mMapper->GetRecallFilter().mFlags[sChannelMapperRecallFilter::INSERT_FLAG] = 1;
     EXPECT_FALSE(mMapper->CanUpdateEvenIfInsertSend(input, send));
     EXPECT_FALSE(mMapper->CanUpdateEvenIfInsertSend(send, input));
     EXPECT_TRUE(mMapper->CanUpdateEvenIfInsertSend(input, Source(SOURCE_STAGEBOX_INPUT, 4)));
@@ -1475,7 +1475,7 @@ TEST_F(cChannelMapperStatusTest, FiltersKeepTheirBaysAndTheSerialPatchIsAlwaysRe
     change();
     {
         cSyscallPollLocker lock;
-        sChannelMapperSceneSafeRecallFilter filter;
+        sChannelMapperRecallFilter filter;
         filter.mFlags[2] = 1; // keep the outputs
         mMapper->SetRecallFilter(filter);
     }
@@ -1485,7 +1485,7 @@ TEST_F(cChannelMapperStatusTest, FiltersKeepTheirBaysAndTheSerialPatchIsAlwaysRe
         EXPECT_TRUE(mMapper->GetStageBoxOutputSource(0).IsSameSource(NO_AUDIO_SOURCE));
         EXPECT_TRUE(mMapper->GetiMX6InputSource(0).IsSameSource(Source(SOURCE_STAGEBOX_INPUT, 0)));
         EXPECT_TRUE(mMapper->GetInputChannelSource(0, 0).IsSameSource(Source(SOURCE_STAGEBOX_INPUT, 0)));
-        mMapper->SetRecallFilter(sChannelMapperSceneSafeRecallFilter());
+        mMapper->SetRecallFilter(sChannelMapperRecallFilter());
     }
     // Bay flags 1, 0, 1: only the insert bay (and the serial patch) comes back.
     change();
@@ -1674,7 +1674,7 @@ TEST_F(cChannelMapperUpdateTest, TheUpdateFilterKeepsItsPartsAndOutputsAreInsert
     {
         {
             cSyscallPollLocker lock;
-            sChannelMapperSceneSafeRecallFilter scope;
+            sChannelMapperRecallFilter scope;
             scope.mFlags[1] = c.mInsertKept;
             scope.mFlags[2] = c.mOutputsKept;
             mMapper->SetUpdateFilter(scope);
@@ -1700,7 +1700,7 @@ TEST_F(cChannelMapperUpdateTest, AnOlderSceneIsAnsweredAsVersionFive)
     ASSERT_EQ(scene.size(), 7245u);
     {
         cSyscallPollLocker lock;
-        sChannelMapperSceneSafeRecallFilter scope;
+        sChannelMapperRecallFilter scope;
         scope.mInputs[3] = 1; // channel 4's active source is in the update
         mMapper->SetUpdateFilter(scope);
     }

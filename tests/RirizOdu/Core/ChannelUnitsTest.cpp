@@ -49,12 +49,12 @@ TEST_F(ChannelUnits, AnInputChannelTrimsAtItsBlockAndDelaysOnItsChannel)
 
     // Recall-safe flags reach the two units; a reset returns both to defaults.
     sInputSceneSafeRecallFilter filter;
-    filter.mProcessing[0] = 1;
+    filter.mTrim = true;
     channel->RecallFilterChanged(filter);
     EXPECT_TRUE(attenuator->GetRecallFilter());
     EXPECT_FALSE(delay->GetRecallFilter());
-    filter.mProcessing[0] = 0;
-    filter.mProcessing[8] = 1;
+    filter.mTrim = false;
+    filter.mDelay = true;
     channel->RecallFilterChanged(filter);
     EXPECT_FALSE(attenuator->GetRecallFilter());
     EXPECT_TRUE(delay->GetRecallFilter());
@@ -185,7 +185,8 @@ TEST_F(ChannelUnits, AnInputChannelsSafeFlagsReachTheirUnits)
     for (size_t flag = 0; flag < cases.size(); ++flag)
     {
         sInputSceneSafeRecallFilter filter;
-        filter.mProcessing[flag] = 1;
+        // The processing flags follow the 486 mixing flags, trim first.
+        SceneSafeFlagBytes::Set(filter, sInputSceneSafeRecallFilterBase::NUMBER_OF_FLAGS + int(flag), true);
         channel->RecallFilterChanged(filter);
         for (int u = 0; u < U::NUMBER_OF_UNITS; ++u)
         {

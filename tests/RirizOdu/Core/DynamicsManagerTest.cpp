@@ -104,7 +104,7 @@ TEST_F(DynamicsManager, MakesSixtyFourPairedUnitsThatStartMonoWithTheirWordsWrit
     EXPECT_FALSE(At(Commands(), UWORD(256 * 63 + 0x20)).empty());
 
     sDynamicsProcessorsSceneSafeRecallFilter filter;
-    filter.mUnits[5] = 1;
+    filter.mProcessor[5] = true;
     {
         cSyscallPollLocker lock;
         manager->SetRecallFilter(filter);

@@ -1,0 +1,392 @@
+// "Scene safe manager" and "Role Manager": the stored filter and profiles,
+// whole-channel switches with their stereo partners, fully-safe and preamp
+// announcements, the nine-message status and short or empty input refused.
+#include "RirizOdu/Core/ProcessingFixture.h"
+
+#include "Common/Misc/NonVolatileStorageManager.h"
+#include "QVTCommon/InputConfigurationSettings.h"
+#include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
+#include "QVTCommon/Surface/IdentificationProtocol.h"
+#include "RirizOdu/Core/RoleManager.h"
+#include "RirizOdu/Core/SceneSafeManager.h"
+#include "RirizOdu/Core/ZKIdentification.h"
+#include "Support/MixerConfigurations.h"
+#include "Support/TraceCollector.h"
+
+class SceneSafeManager : public cProcessingTest
+{
+protected:
+    static constexpr UWORD BASE = 0x1000;
+    static constexpr const char *CLIENT = "safes client";
+
+    // Whether every flag of a record is set.
+    template <typename T> static bool Full(const T &record)
+    {
+        const UBYTE *bytes = reinterpret_cast<const UBYTE *>(&record);
+        for (size_t i = 0; i < sizeof(T); ++i)
+            if (!bytes[i])
+                return false;
+        return true;
+    }
+
+    void SetUp() override
+    {
+        cProcessingTest::SetUp();
+        mIdentityStore = std::make_unique<cNonVolatileStorageManager>(mDir.filePath("Identity"), 0x10000, false, true);
+        mSafesStore = std::make_unique<cNonVolatileStorageManager>(mDir.filePath("Safes"),
+                                                                   cNonVolatileStorageManager::RACK_STORE_SIZE, false,
+                                                                   true);
+        cSyscallPollLocker lock;
+        mIdentification = Own(new cZKIdentification(*mIdentityStore));
+    }
+    void TearDown() override
+    {
+        {
+            cSyscallPollLocker lock;
+            mOwned.clear();
+        }
+        mSafesStore.reset();
+        mIdentityStore.reset();
+        cProcessingTest::TearDown();
+    }
+
+    void Configure(const sMixerConfigurationSettings &mixes, std::initializer_list<int> stereoPairs)
+    {
+        {
+            cSyscallPollLocker lock;
+            mIdentification->SetMixerConfiguration(mixes);
+        }
+        std::vector<UBYTE> pairs(65, 0);
+        for (int pair : stereoPairs)
+            pairs[pair] = 1;
+        pairs[64] = 1;
+        Send(mIdentification, IdentificationProtocol::M_RACK_SET_INPUT_CONFIGURATION, pairs);
+    }
+
+    // The manager with a client that listens to `parameters`.
+    void Start(std::initializer_list<UWORD> parameters, bool sync = false)
+    {
+        {
+            cSyscallPollLocker lock;
+            mManager = Own(new cSceneSafeManager("Scene safe manager", *mSafesStore));
+        }
+        mClient = Listener(CLIENT, 800);
+        for (UWORD p : parameters)
+            Link("Scene safe manager", UWORD(BASE + p), CLIENT, UWORD(BASE + p), sync);
+        mClient->Take();
+    }
+    // The messages the client got on parameter p, taken.
+    std::vector<std::vector<UBYTE>> On(const std::vector<sReceived> &received, UWORD p)
+    {
+        std::vector<std::vector<UBYTE>> found;
+        for (const sReceived &r : received)
+            if (r.mMethod == BASE + p)
+                found.push_back(r.mPayload);
+        return found;
+    }
+    const cStageBoxSceneSafesOrRecallFilter &Filter() const { return mManager->GetFilter(); }
+
+    std::unique_ptr<cNonVolatileStorageManager> mIdentityStore;
+    std::unique_ptr<cNonVolatileStorageManager> mSafesStore;
+    cZKIdentification *mIdentification = nullptr;
+    cSceneSafeManager *mManager = nullptr;
+    cProbe *mClient = nullptr;
+};
+
+TEST_F(SceneSafeManager, AFreshStoreKeepsVirtualSoundCheckAndRTASafe)
+{
+    const sMixerConfigurationSettings M = MakeMixerConfiguration(4, 0, 2, 0, 2, 1, 1, true, 2, 1, 1);
+    Configure(M, {});
+    Start({});
+    cStageBoxSceneSafesOrRecallFilter expected;
+    expected.mMixerConfiguration = M;
+    expected.mOther.mChannelMapper.mVirtualSoundCheck = true;
+    expected.mOther.mRTAControl = true;
+    EXPECT_TRUE(Filter() == expected);
+    const UBYTE *start = mSafesStore->GetStartAddress();
+    EXPECT_EQ(*reinterpret_cast<const UWORD *>(start), 5315);
+    EXPECT_EQ(*reinterpret_cast<const UWORD *>(start + 8 + 108160), 7918);
+
+    // The filter outlives the manager in the store.
+    Send(mManager, BASE + 8 + 9, {1});
+    Delete(mManager);
+    mSafesStore->SetNextFreeOffset(0);
+    {
+        cSyscallPollLocker lock;
+        mManager = Own(new cSceneSafeManager("Scene safe manager", *mSafesStore));
+    }
+    EXPECT_TRUE(Full(Filter().mInputs[9]));
+    EXPECT_TRUE(Filter().mOther.mRTAControl);
+}
+
+TEST_F(SceneSafeManager, AStereoInputPairIsSwitchedTogetherFromItsLeftInputOnly)
+{
+    Configure(sMixerConfigurationSettings::Default(), {2});
+    Start({1, 12, 13, 14});
+    Send(mManager, BASE + 12, {1});
+    EXPECT_TRUE(Full(Filter().mInputs[4]) && Full(Filter().mInputs[5]));
+    const std::vector<sReceived> received = mClient->Take();
+    EXPECT_EQ(On(received, 1).size(), 1u);
+    // Input 4's announcement and the switch relayed; input 5's announcement.
+    EXPECT_EQ(On(received, 12), (std::vector<std::vector<UBYTE>>{{1}, {1}}));
+    EXPECT_EQ(On(received, 13), (std::vector<std::vector<UBYTE>>{{1}}));
+    EXPECT_TRUE(On(received, 14).empty());
+
+    Send(mManager, BASE + 13, {0});
+    EXPECT_TRUE(Full(Filter().mInputs[4]));
+    EXPECT_FALSE(Filter().mInputs[5].AreAnyFiltersSet());
+}
+
+TEST_F(SceneSafeManager, AStereoAuxTakesTheSendsOfBothHalvesEverywhere)
+{
+    // Groups 0 and 1, a stereo aux at 2 and 3.
+    Configure(MakeMixerConfiguration(2, 0, 0, 0, 0, 1, 1, true, 0, 0, 1), {});
+    Start({2, 5, 138});
+    Send(mManager, BASE + 136 + 2, {1});
+    for (int b : {2, 3})
+    {
+        for (const auto &input : Filter().mInputs)
+            ASSERT_TRUE(input.mSendLevel[b] && input.mSendOn[b] && input.mSendPan[b]);
+        for (const auto &half : Filter().mFXReturns)
+            ASSERT_TRUE(half.mSendLevel[b] && half.mSendOn[b] && half.mSendPan[b]);
+        for (const auto &mix : Filter().mMixes)
+            ASSERT_TRUE(mix.mSendLevel[b] && mix.mSendOn[b] && mix.mSendPan[b]);
+    }
+    EXPECT_TRUE(Full(Filter().mMixes[2]) && Full(Filter().mMixes[3]));
+    EXPECT_FALSE(Filter().mInputs[0].mSendOn[4]);
+    const std::vector<sReceived> received = mClient->Take();
+    EXPECT_EQ(On(received, 2).size(), 1u);
+    EXPECT_EQ(On(received, 5).size(), 1u);
+    EXPECT_EQ(On(received, 138).size(), 2u); // the switch and its relay
+}
+
+TEST_F(SceneSafeManager, FXReturnsAndDCAsReachOnlyWhatTheyOwn)
+{
+    Configure(sMixerConfigurationSettings::Default(), {});
+    Start({219});
+    Send(mManager, BASE + 216 + 3, {1});
+    EXPECT_TRUE(Full(Filter().mFXReturns[3]));
+    EXPECT_FALSE(Filter().mFXReturns[2].AreAnyFiltersSet());
+    EXPECT_EQ(On(mClient->Take(), 219).size(), 1u); // the relay only
+
+    Send(mManager, BASE + 248 + 5, {1});
+    for (const auto &input : Filter().mInputs)
+        ASSERT_TRUE(input.mDCA[5]);
+    for (const auto &half : Filter().mFXReturns)
+        ASSERT_TRUE(half.mDCA[5]);
+    for (const auto &mix : Filter().mMixes)
+        ASSERT_TRUE(mix.mDCA[5]);
+    for (const auto &send : Filter().mFXSends)
+        ASSERT_TRUE(send.mDCA[5]);
+
+    Send(mManager, BASE + 248 + 28, {1});
+    EXPECT_TRUE(Full(Filter().mDCAs[28]));
+    EXPECT_FALSE(Filter().mInputs[0].mMuteGroup[4]); // element 28 of DCA and mute group flags
+}
+
+TEST_F(SceneSafeManager, AnOtherBlockAnnouncesTheChangedPreamps)
+{
+    Configure(sMixerConfigurationSettings::Default(), {});
+    Start({7, 607, 608});
+    cStageBoxSceneSafesOrRecallFilter changed = Filter();
+    changed.mSockets[328].mPreamp = true;
+    cJTNetMessage message;
+    changed.AddOtherSceneSafesOrRecallFilterToJTNetMessage(message, 0, true);
+    Send(mManager, BASE + 7, std::vector<UBYTE>(message.GetDataBuffer(), message.GetDataBuffer() + 801));
+    const std::vector<sReceived> received = mClient->Take();
+    EXPECT_EQ(On(received, 608), (std::vector<std::vector<UBYTE>>{{1}}));
+    EXPECT_TRUE(On(received, 607).empty());
+    EXPECT_EQ(On(received, 7).size(), 1u);
+    EXPECT_TRUE(Filter().mSockets[328].mPreamp);
+
+    // A block one byte short is refused and not relayed.
+    cTraceCollector traces;
+    Send(mManager, BASE + 7, std::vector<UBYTE>(800, 0));
+    EXPECT_TRUE(Filter().mSockets[328].mPreamp);
+    EXPECT_TRUE(On(mClient->Take(), 7).empty());
+}
+
+TEST_F(SceneSafeManager, ASyncedListenerGetsTheCachedFlagAndEmptyOrZeroMessagesDoNothing)
+{
+    Configure(sMixerConfigurationSettings::Default(), {});
+    Start({});
+    Send(mManager, BASE + 136 + 4, {1});
+    Link("Scene safe manager", BASE + 140, CLIENT, BASE + 140, true);
+    EXPECT_EQ(On(mClient->Take(), 140), (std::vector<std::vector<UBYTE>>{{1}}));
+
+    Link("Scene safe manager", BASE, CLIENT, BASE);
+    Link("Scene safe manager", BASE + 20, CLIENT, BASE + 20);
+    mClient->Take();
+    cTraceCollector traces;
+    Send(mManager, BASE, {1});
+    Send(mManager, BASE + 20, {});
+    EXPECT_TRUE(mClient->Take().empty());
+    EXPECT_FALSE(Filter().mInputs[12].mTrim);
+}
+
+TEST_F(SceneSafeManager, TheStatusRestoresTheFilterInNineMessages)
+{
+    Configure(sMixerConfigurationSettings::Default(), {});
+    Start({1, 2, 3, 4, 5, 6, 7});
+    Send(mManager, BASE + 8 + 30, {1});
+    Send(mManager, BASE + 248 + 2, {1});
+    const cStageBoxSceneSafesOrRecallFilter saved = Filter();
+    cProbe *requester = Listener("status requester", 4);
+    Send(mManager, M_ALL_GET_CURRENT_STORE, {}, requester->GetHandle());
+    std::vector<std::vector<UBYTE>> status;
+    for (const sReceived &r : requester->Take())
+        if (r.mMethod == M_REPLY_OK)
+            status.push_back(r.mPayload);
+    ASSERT_EQ(status.size(), 9u);
+    EXPECT_EQ(status[0], std::vector<UBYTE>{1});
+    EXPECT_EQ(status[1].size(), 63616u);
+    EXPECT_EQ(status[7].size(), 801u);
+    EXPECT_EQ(status[8].size(), 11u);
+
+    Send(mManager, BASE + 8 + 30, {0});
+    Send(mManager, BASE + 248 + 2, {0});
+    mClient->Take();
+    for (const auto &payload : status)
+        Send(mManager, M_ALL_SET_CURRENT_STORE, payload);
+    EXPECT_TRUE(Filter() == saved);
+    const std::vector<sReceived> received = mClient->Take();
+    for (UWORD p = 1; p <= 7; ++p)
+        EXPECT_EQ(On(received, p).size(), 9u) << p;
+
+    // A sequence that starts with another version, or breaks off with a
+    // short block, leaves the filter alone.
+    cTraceCollector traces;
+    Send(mManager, M_ALL_SET_CURRENT_STORE, {2});
+    EXPECT_EQ(traces.Count("Version mismatch"), 1);
+    Send(mManager, BASE + 8 + 30, {0});
+    const cStageBoxSceneSafesOrRecallFilter before = Filter();
+    Send(mManager, M_ALL_SET_CURRENT_STORE, {1});
+    Send(mManager, M_ALL_SET_CURRENT_STORE, std::vector<UBYTE>(100, 1));
+    EXPECT_TRUE(Filter() == before);
+    Send(mManager, M_ALL_SET_CURRENT_STORE, status[1]);
+    EXPECT_TRUE(Filter() == before); // taken as a version byte again, refused
+}
+
+class RoleManager : public SceneSafeManager
+{
+protected:
+    void StartRoles(bool listen = true)
+    {
+        {
+            cSyscallPollLocker lock;
+            mRoles = Own(new cRoleManager(*mSafesStore));
+        }
+        if (!listen)
+            return;
+        mClient = Listener(CLIENT, 800);
+        for (UWORD r = 0; r < 5; ++r)
+            Link("Role Manager", UWORD(BASE + r), CLIENT, UWORD(BASE + r));
+        mClient->Take();
+    }
+    void Restart()
+    {
+        Delete(mRoles);
+        mSafesStore->SetNextFreeOffset(0);
+        StartRoles(false);
+    }
+    static std::vector<UBYTE> Profile(UWORD first, UWORD last, const std::string &name)
+    {
+        std::vector<UBYTE> bytes{UBYTE(first >> 8), UBYTE(first), UBYTE(last >> 8), UBYTE(last)};
+        bytes.insert(bytes.end(), name.begin(), name.end());
+        bytes.push_back(0);
+        return bytes;
+    }
+
+    cRoleManager *mRoles = nullptr;
+};
+
+TEST_F(RoleManager, AFreshStoreGivesFiveOpenProfilesAndTheLayoutHoldsTheRoleFilters)
+{
+    Configure(sMixerConfigurationSettings::Default(), {});
+    StartRoles();
+    cProbe *requester = Listener("role requester", 4);
+    Send(mRoles, M_ALL_GET_CURRENT_STORE, {}, requester->GetHandle());
+    const std::vector<sReceived> replies = requester->Take();
+    ASSERT_EQ(replies.size(), 1u);
+    std::vector<UBYTE> expected{1};
+    for (int r = 0; r < 5; ++r)
+        expected.insert(expected.end(), {0, 0, 1, 243, 0});
+    expected.resize(66, 0);
+    EXPECT_EQ(replies[0].mPayload, expected);
+
+    const UBYTE *start = mSafesStore->GetStartAddress();
+    EXPECT_EQ(*reinterpret_cast<const UWORD *>(start), 18644);
+    EXPECT_EQ(*reinterpret_cast<const UWORD *>(start + 8 + 70 + 2), 29686); // the profiles end at 78, aligned to 80
+    EXPECT_EQ(*reinterpret_cast<const UWORD *>(start + 88), 5315);         // role 1's filter
+    for (UBYTE r = 0; r < 5; ++r)
+        EXPECT_TRUE(mRoles->GetRoleSceneSafeManager(r)->GetFilter().mOther.mRTAControl);
+    EXPECT_STREQ(mRoles->GetRoleSceneSafeManager(4)->GetName(), "Role Scene Safe Manager 5");
+}
+
+TEST_F(RoleManager, AChangedProfileIsStoredAndRelayedOnceAndRole0NeverChanges)
+{
+    Configure(sMixerConfigurationSettings::Default(), {});
+    StartRoles();
+    Send(mRoles, BASE + 3, Profile(100, 199, "Monitors"));
+    EXPECT_EQ(mRoles->GetRoleProfile(3).mAllowedScenesStart, 100);
+    EXPECT_STREQ(mRoles->GetRoleProfile(3).GetRoleName(), "Monitors");
+    EXPECT_EQ(On(mClient->Take(), 3).size(), 1u);
+    Send(mRoles, BASE + 3, Profile(100, 199, "Monitors"));
+    EXPECT_TRUE(mClient->Take().empty());
+
+    Send(mRoles, BASE + 2, Profile(5, 9, "FrontOfHou"));
+    EXPECT_STREQ(mRoles->GetRoleProfile(2).GetRoleName(), "FrontOfH");
+    EXPECT_EQ(On(mClient->Take(), 2), (std::vector<std::vector<UBYTE>>{Profile(5, 9, "FrontOfHou")}));
+
+    Send(mRoles, BASE + 0, Profile(7, 8, "Guest"));
+    EXPECT_EQ(mRoles->GetRoleProfile(0).mAllowedScenesEnd, 499);
+    EXPECT_TRUE(mClient->Take().empty());
+
+    // No NUL within the payload, or fewer than five bytes: refused.
+    cTraceCollector traces;
+    Send(mRoles, BASE + 1, {0, 1, 0, 2, 'A', 'B'});
+    Send(mRoles, BASE + 1, {0, 1, 0, 2});
+    EXPECT_EQ(mRoles->GetRoleProfile(1).mAllowedScenesEnd, 499);
+
+    Restart();
+    EXPECT_STREQ(mRoles->GetRoleProfile(3).GetRoleName(), "Monitors");
+    EXPECT_EQ(mRoles->GetRoleProfile(2).mAllowedScenesStart, 5);
+    EXPECT_EQ(mRoles->GetRoleProfile(0).mAllowedScenesEnd, 499);
+}
+
+TEST_F(RoleManager, TheStatusStoresRoles1To4AndStopsAtATruncatedProfile)
+{
+    Configure(sMixerConfigurationSettings::Default(), {});
+    StartRoles();
+    cTraceCollector traces;
+    Send(mRoles, M_ALL_SET_CURRENT_STORE, {2});
+    EXPECT_EQ(traces.Count("Bad version number in cRoleManager message, Version = 2"), 1);
+    EXPECT_TRUE(mClient->Take().empty());
+
+    std::vector<UBYTE> status{1};
+    for (int r = 0; r < 5; ++r)
+    {
+        const std::vector<UBYTE> profile = Profile(UWORD(10 * r), UWORD(10 * r + 9), "R" + std::to_string(r));
+        status.insert(status.end(), profile.begin(), profile.end());
+    }
+    Send(mRoles, M_ALL_SET_CURRENT_STORE, status);
+    EXPECT_EQ(mRoles->GetRoleProfile(0).mAllowedScenesEnd, 499);
+    EXPECT_EQ(mRoles->GetRoleProfile(4).mAllowedScenesStart, 40);
+    EXPECT_STREQ(mRoles->GetRoleProfile(1).GetRoleName(), "R1");
+    const std::vector<sReceived> received = mClient->Take();
+    for (UWORD r = 0; r < 5; ++r)
+        EXPECT_EQ(On(received, r).size(), 1u) << r;
+
+    // Role 3's name runs past the end: roles 1 and 2 are taken, 3 and 4 kept.
+    std::vector<UBYTE> cut{1};
+    for (int r = 0; r < 4; ++r)
+    {
+        const std::vector<UBYTE> profile = Profile(UWORD(100 + r), 300, "X");
+        cut.insert(cut.end(), profile.begin(), profile.end());
+    }
+    cut.pop_back();
+    Send(mRoles, M_ALL_SET_CURRENT_STORE, cut);
+    EXPECT_EQ(mRoles->GetRoleProfile(2).mAllowedScenesStart, 102);
+    EXPECT_EQ(mRoles->GetRoleProfile(3).mAllowedScenesStart, 30);
+    EXPECT_EQ(mRoles->GetRoleProfile(4).mAllowedScenesStart, 40);
+}
