@@ -200,11 +200,8 @@ struct sBarTables
         }
     }
 };
-const sBarTables &BarTables()
-{
-    static const sBarTables tables;
-    return tables;
-}
+// Built at start-up, so a metering write checks no guard.
+const sBarTables gBarTables;
 
 // The gain-reduction field by level: full-size bits 5 to 0, compact 3 to 0.
 const UBYTE GR_FULL[7] = {0x3F, 0x3E, 0x3C, 0x38, 0x30, 0x20, 0x00};
@@ -396,7 +393,7 @@ void cSwitchLEDUSBDriver::SetMeterLEDs(UBYTE meterId, UBYTE level, UBYTE peakLev
     const SLONG first = GetMeterIndex(meterId);
     if (first < 0)
         return;
-    const sBarTables &tables = BarTables();
+    const sBarTables &tables = gBarTables;
     // Every byte written is checked, not only the first.
     auto write = [image](SLONG address, UBYTE keep, UBYTE bits) {
         if (address <= MAX_LED_ADDRESS)
