@@ -126,8 +126,10 @@ void cPeakFillMeterWidget::SetConnected(bool connected)
 
 void cPeakFillMeterWidget::NewMeterValueLog(short level, short peak)
 {
-    mMeterLevel = level;
-    mPeakLevel = peak;
+    // Release stores: the values are read back on this thread under the
+    // scale's lock, and the GUI thread sees them after the queued repaint.
+    mMeterLevel.store(level, std::memory_order_release);
+    mPeakLevel.store(peak, std::memory_order_release);
     UpdateMeter();
 }
 
@@ -163,8 +165,8 @@ void cPeakFillMeterWidget::SetLevelAndPeakInPixels(int level, int peak)
         return;
     const int lo = std::min({oldLevel, level, peak, oldPeak});
     const int hi = std::max({oldLevel, level, peak, oldPeak});
-    mLevelPixels = level;
-    mPeakPixels = peak;
+    mLevelPixels.store(level, std::memory_order_release);
+    mPeakPixels.store(peak, std::memory_order_release);
     CallUpdateRect(cGatheredRepaint::Band(PeakFillMeterWidgetDetail::IsHorizontal(mAlignment.load()), lo, hi,
                                           mWidth.load(), mHeight.load()));
 }
