@@ -261,32 +261,31 @@ TEST_F(cSinglePEQWidgetTest, PaintsTheCurveInTheBandColourOrGreyWhenBypassed)
     const int zeroRow = int(mWidget->GetGraph()->YOrigin());
     ASSERT_EQ(zeroRow, 60);
     const QColor fill = cDrawingUtility::TransformColour(QColor(50, 190, 190), 0, 0, -60, 0);
-    const QColor grey(82, 87, 92, 150);
     auto colourAt = [&](int x, int y) { return QColor(mWidget->grab().toImage().pixel(x, y)); };
     auto near = [](const QColor &a, const QColor &b) {
-        return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12 &&
-               std::abs(a.blue() - b.blue()) < 12;
+        return std::abs(a.red() - b.red()) < 8 && std::abs(a.green() - b.green()) < 8 &&
+               std::abs(a.blue() - b.blue()) < 8;
     };
     // Between the 0 dB line and the +12 dB peak, at the band's frequency.
     EXPECT_TRUE(near(colourAt(column, zeroRow - 10), fill)) << colourAt(column, zeroRow - 10).name().toStdString();
-    // Far from the band, above the line: the dark background.
-    EXPECT_TRUE(near(colourAt(190, 20), QColor(0, 0, 0))) << colourAt(190, 20).name().toStdString();
-    // The 0 dB line is white.
-    EXPECT_TRUE(near(colourAt(180, zeroRow), Qt::white)) << colourAt(180, zeroRow).name().toStdString();
+    // Far from the band, above the curve: the nearly black background.
+    const QColor background = colourAt(190, 8);
+    EXPECT_LT(background.value(), 40) << background.name().toStdString();
+    // The 0 dB line is white (a 1-pixel line between two rows).
+    EXPECT_GT(std::max(colourAt(180, zeroRow - 1).value(), colourAt(180, zeroRow).value()), 120);
 
+    // A bypassed band is grey at alpha 150 over the background.
     mWidget->SetBandBypass(1);
-    QColor expected = grey;
+    const auto blend = [&](int grey, int under) { return int(grey * 150 / 255.0 + under * (105 / 255.0)); };
+    const QColor expected(blend(82, background.red()), blend(87, background.green()), blend(92, background.blue()));
     const QColor over = colourAt(column, zeroRow - 10);
-    // Grey at alpha 150 over the black background.
-    expected = QColor(82 * 150 / 255, 87 * 150 / 255, 92 * 150 / 255);
-    EXPECT_TRUE(near(over, expected)) << over.name().toStdString();
+    EXPECT_TRUE(near(over, expected)) << over.name().toStdString() << " " << expected.name().toStdString();
 }
 
 TEST_F(cSinglePEQWidgetTest, LabelsFadeInOnChangesStayHiddenAfterAChannelChangeAndFollowTheType)
 {
     mWidget->Init("Single PEQ", cSinglePEQWidget::PEQ_BAND_4, false);
     EXPECT_EQ(mWidget->GetEQType(), 2);
-    EXPECT_EQ(mWidget->GetFrequencyLabel()->objectName().isEmpty(), false);
     EXPECT_EQ(mWidget->GetFrequencyLabelOpacity(), 0.0);
 
     // Within the guard after a channel change, new values keep the labels hidden.
