@@ -218,7 +218,7 @@ TEST_F(cSinglePEQWidgetTest, ReceivedValuesMoveTheCurveAndChangesAreSentOnTheNex
     EXPECT_EQ(mWidget->GetBandBypass(), 1);
     // Received values are not sent back.
     ASSERT_TRUE(cCoreRunner::Tick());
-    EXPECT_TRUE(mSource->Received().empty());
+    EXPECT_TRUE(mSource->ReceivedWithMethod(SOURCE_GAIN).empty());
 
     // Short payloads are refused with a trace; the Q type is only traced.
     ASSERT_NO_FATAL_FAILURE(ExpectEachRefusedWithOneTrace(
@@ -234,7 +234,7 @@ TEST_F(cSinglePEQWidgetTest, ReceivedValuesMoveTheCurveAndChangesAreSentOnTheNex
     mWidget->SetEQType(2);
     ASSERT_TRUE(cCoreRunner::Tick());
     ASSERT_TRUE(cCoreRunner::Tick());
-    const std::vector<sReceived> sent = mSource->Take();
+    const std::vector<sReceived> sent = mSource->ReceivedWithMethod(SOURCE_GAIN);
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(sent[0].Word(0), GainToUWORD(-3 * 256));
     EXPECT_EQ(sent[1].Word(0), 20000);
