@@ -113,74 +113,62 @@ void cCurveData::SetColour(const QColor &colour)
 
 void cCurveData::SetGain(GAIN gain)
 {
-    QMutexLocker lock(&mGainLock);
-    mGain = gain;
+    WriteLocked(mGainLock, mGain, gain);
 }
 
 GAIN cCurveData::GetGain() const
 {
-    QMutexLocker lock(&mGainLock);
-    return mGain;
+    return ReadLocked(mGainLock, mGain);
 }
 
 void cCurveData::SetFreq(UWORD freq)
 {
-    QMutexLocker lock(&mFreqLock);
-    mFreq = freq;
+    WriteLocked(mFreqLock, mFreq, freq);
 }
 
 UWORD cCurveData::GetFreq() const
 {
-    QMutexLocker lock(&mFreqLock);
-    return mFreq;
+    return ReadLocked(mFreqLock, mFreq);
 }
 
 void cCurveData::SetWidth(UWORD width)
 {
-    QMutexLocker lock(&mWidthLock);
-    mWidth = width;
+    WriteLocked(mWidthLock, mWidth, width);
 }
 
 UWORD cCurveData::GetWidth() const
 {
-    QMutexLocker lock(&mWidthLock);
-    return mWidth;
+    return ReadLocked(mWidthLock, mWidth);
 }
 
 UWORD cCurveData::GetFreqRangeMin() const
 {
-    QMutexLocker lock(&mRangeLock);
-    return mFreqRangeMin;
+    return ReadLocked(mRangeLock, mFreqRangeMin);
 }
 
 UWORD cCurveData::GetFreqRangeMax() const
 {
-    QMutexLocker lock(&mRangeLock);
-    return mFreqRangeMax;
+    return ReadLocked(mRangeLock, mFreqRangeMax);
 }
 
 void cCurveData::SetHandleX(int x)
 {
-    QMutexLocker lock(&mCoordLock);
-    mHandleX = x;
+    WriteLocked(mCoordLock, mHandleX, x);
 }
 
 void cCurveData::SetHandleY(int y)
 {
-    QMutexLocker lock(&mCoordLock);
-    mHandleY = y;
+    WriteLocked(mCoordLock, mHandleY, y);
 }
 
 int cCurveData::GetHandleX() const
 {
-    QMutexLocker lock(&mCoordLock);
-    return mHandleX;
+    return ReadLocked(mCoordLock, mHandleX);
 }
 
 int cCurveData::GetHandleY() const
 {
-    QMutexLocker lock(&mCoordLock);
-    return mHandleY;
+    return ReadLocked(mCoordLock, mHandleY);
 }
 
 void cCurveData::StoreMagnitude(int column, double magnitude, const cPEQGraph *graph)

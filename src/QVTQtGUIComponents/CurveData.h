@@ -13,6 +13,7 @@
 
 #include <QColor>
 #include <QMutex>
+#include <QMutexLocker>
 #include <QVector>
 
 #include <atomic>
@@ -71,6 +72,17 @@ public:
     const QVector<double> &GetResponse() const { return mResponse; }
 
 protected:
+    // A field of a group, read or written under that group's lock.
+    template <typename T> static T ReadLocked(QMutex &lock, const T &field)
+    {
+        QMutexLocker locker(&lock);
+        return field;
+    }
+    template <typename T> static void WriteLocked(QMutex &lock, T &field, T value)
+    {
+        QMutexLocker locker(&lock);
+        field = value;
+    }
     // The response and row of every column from per-column magnitudes.
     void StoreMagnitude(int column, double magnitude, const cPEQGraph *graph);
 

@@ -51,20 +51,17 @@ void cPEQBand::SetEQType(UBYTE type)
 
 UBYTE cPEQBand::GetEQType() const
 {
-    QMutexLocker lock(&mTypeLock);
-    return mEQType;
+    return ReadLocked(mTypeLock, mEQType);
 }
 
 UBYTE cPEQBand::GetEQTypeIndex() const
 {
-    QMutexLocker lock(&mTypeLock);
-    return mEQTypeIndex;
+    return ReadLocked(mTypeLock, mEQTypeIndex);
 }
 
 bool cPEQBand::DoesEQTypeUseGain() const
 {
-    QMutexLocker lock(&mTypeLock);
-    return mUsesGain;
+    return ReadLocked(mTypeLock, mUsesGain);
 }
 
 void cPEQBand::SetAvailableEQTypes(UBYTE count, const UBYTE *types)
@@ -81,14 +78,12 @@ void cPEQBand::SetAvailableEQTypes(UBYTE count, const UBYTE *types)
 
 void cPEQBand::SetBandBypass(UBYTE bypass)
 {
-    QMutexLocker lock(&mBypassLock);
-    mBandBypass = bypass;
+    WriteLocked(mBypassLock, mBandBypass, bypass);
 }
 
 UBYTE cPEQBand::GetBandBypass() const
 {
-    QMutexLocker lock(&mBypassLock);
-    return mBandBypass;
+    return ReadLocked(mBypassLock, mBandBypass);
 }
 
 void cPEQBand::UpdateSPlaneCalculation(const cPEQGraph *graph)
