@@ -100,11 +100,11 @@ bool HasNoAlpha(const QImage &image)
 }
 } // namespace MeterWidgetDetail
 
-cMeterWidget::cMeterWidget(QWidget *parent) : cMeterWidgetBase(parent), mBasicMeter(new cBasicMeterWidget(this))
+cMeterWidget::cMeterWidget(QWidget *parent) : cBarMeterWidgetBase(parent), mBasicMeter(new cBasicMeterWidget(this))
 {
     resize(MeterWidgetDetail::INITIAL_WIDTH, MeterWidgetDetail::INITIAL_HEIGHT);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    mMaxPixels = mBasicMeter->GetMaxPixels();
+    mScale.SetLength(mBasicMeter->GetMaxPixels());
     connect(this, &cMeterWidget::RequestPixmapUpdate, this, &cMeterWidget::UpdatePixmaps);
 }
 
@@ -122,11 +122,7 @@ void cMeterWidget::Init(short minGain, short maxGain, eMeterStyle style, const s
             mOverlayEnabled = false;
     }
     mImages = images;
-    {
-        QMutexLocker lock(&mScaleMutex);
-        mMinGain = minGain;
-        mMaxGain = maxGain;
-    }
+    mScale.SetRange(minGain, maxGain);
     mScaleOffset = scaleOffset;
     mSetUp.store(true);
 
@@ -153,38 +149,10 @@ void cMeterWidget::Init(short minGain, short maxGain, eMeterStyle style, const s
     UpdateMeter();
 }
 
-void cMeterWidget::SetMinAndMaxGain(short minGain, short maxGain)
-{
-    {
-        QMutexLocker lock(&mScaleMutex);
-        mMinGain = minGain;
-        mMaxGain = maxGain;
-    }
-    SetScale();
-    UpdateMeter();
-}
-
-void cMeterWidget::SetStereoChannel(eStereoChannel channel)
-{
-    mStereoChannel = channel;
-    SetScale();
-}
-
 void cMeterWidget::SetStepped(unsigned char count, const short *thresholds, cBasicMeterWidget::eAlignment alignment)
 {
-    {
-        QMutexLocker lock(&mScaleMutex);
-        mStepped = true;
-        mStepCount = count;
-        mStepThresholds.clear();
-        if (thresholds != nullptr)
-        {
-            for (int i = 0; i < count; ++i)
-                mStepThresholds.append(thresholds[i]);
-        }
-        mBasicMeter->SetAlignment(alignment);
-        mPixelsPerStep = count != 0 ? float(mMaxPixels) / float(count) : 0.0f;
-    }
+    mBasicMeter->SetAlignment(alignment);
+    mScale.SetStepped(count, thresholds);
     UpdateMeter();
 }
 
@@ -192,31 +160,8 @@ void cMeterWidget::SetAlignment(cBasicMeterWidget::eAlignment alignment)
 {
     if (mBasicMeter->GetAlignment() == alignment)
         return;
-    {
-        QMutexLocker lock(&mScaleMutex);
-        mBasicMeter->SetAlignment(alignment);
-        if (mStepped)
-            mPixelsPerStep = mStepCount != 0 ? float(mMaxPixels) / float(mStepCount) : 0.0f;
-    }
+    mBasicMeter->SetAlignment(alignment);
     UpdateMeter();
-}
-
-void cMeterWidget::DisableOverlay(bool disable)
-{
-    if (mOverlayEnabled == !disable)
-        return;
-    mOverlayEnabled = !disable;
-    if (mSetUp.load())
-        emit RequestPixmapUpdate();
-}
-
-void cMeterWidget::ShowScaleNumbers(bool show)
-{
-    if (mHideScaleNumbers == !show)
-        return;
-    mHideScaleNumbers = !show;
-    if (mSetUp.load())
-        emit RequestPixmapUpdate();
 }
 
 void cMeterWidget::SetConnected(bool connected)
@@ -238,12 +183,6 @@ void cMeterWidget::NewMeterValueLog(short level, short peak)
     UpdateMeter();
 }
 
-void cMeterWidget::SetDisplayStateToggle(bool on)
-{
-    if (mDisplayState.exchange(on) != on)
-        emit RequestPixmapUpdate();
-}
-
 bool cMeterWidget::UseDisplayValueNoBallistics()
 {
     if (!MeterWidgetDetail::IsKnownLook(mStyle))
@@ -253,36 +192,22 @@ bool cMeterWidget::UseDisplayValueNoBallistics()
 
 int cMeterWidget::GetMaxPixels() const
 {
-    QMutexLocker lock(&mScaleMutex);
-    return mMaxPixels;
+    return mScale.GetLength();
 }
 
 float cMeterWidget::GetPixelsPerGain() const
 {
-    QMutexLocker lock(&mScaleMutex);
-    return mPixelsPerGain;
+    return mScale.GetPixelsPerUnit();
 }
 
 short cMeterWidget::GetMinGain() const
 {
-    QMutexLocker lock(&mScaleMutex);
-    return mMinGain;
+    return mScale.GetMinimum();
 }
 
 short cMeterWidget::GetMaxGain() const
 {
-    QMutexLocker lock(&mScaleMutex);
-    return mMaxGain;
-}
-
-QSize cMeterWidget::sizeHint() const
-{
-    return minimumSizeHint();
-}
-
-QSize cMeterWidget::minimumSizeHint() const
-{
-    return mStereoChannel == MONO ? QSize(5, 3) : QSize(2, 3);
+    return mScale.GetMaximum();
 }
 
 void cMeterWidget::SetScale()
@@ -293,48 +218,19 @@ void cMeterWidget::SetScale()
         return;
     }
     mBasicMeter->setGeometry(QRect(QPoint(mBorder, mBorder), QPoint(width() - 1 - mBorder, height() - 1 - mBorder)));
-    {
-        QMutexLocker lock(&mScaleMutex);
-        mMaxPixels = mBasicMeter->GetMaxPixels();
-        const int range = std::abs(int(mMaxGain) - int(mMinGain));
-        mPixelsPerGain = range != 0 ? float(mMaxPixels) / float(range) : 0.0f;
-        if (mStepped)
-            mPixelsPerStep = mStepCount != 0 ? float(mMaxPixels) / float(mStepCount) : 0.0f;
-    }
+    mScale.SetLength(mBasicMeter->GetMaxPixels());
     UpdatePixmaps();
 }
 
 void cMeterWidget::UpdateMeter()
 {
-    QMutexLocker lock(&mScaleMutex);
-    const int level = mLevel.load();
-    if (mStepped)
-    {
-        int lit = mMaxPixels;
-        if (mStepCount != 0)
-        {
-            for (int i = 0; i < mStepThresholds.size(); ++i)
-            {
-                if (mStepThresholds[i] > level)
-                {
-                    lit = qBound(0, int(float(i) * mPixelsPerStep), mMaxPixels);
-                    break;
-                }
-            }
-        }
-        mBasicMeter->SetLevelInPixels(lit);
-        return;
-    }
-    // Equal bounds have no scale: nothing is lit.
-    const bool noScale = mMaxGain == mMinGain;
-    const auto toPixels = [this, noScale](int value) {
-        if (noScale || value <= mMinGain)
-            return 0;
-        if (value >= mMaxGain)
-            return mMaxPixels;
-        return qBound(0, int(float(value - mMinGain) * mPixelsPerGain), mMaxPixels);
-    };
-    mBasicMeter->SetLevelAndPeakInPixels(toPixels(level), toPixels(mPeak.load()));
+    // The bar takes its pixels under the scale's lock, one writer at a time.
+    mScale.Apply(mLevel.load(), mPeak.load(), [this](int level, int peak, bool stepped) {
+        if (stepped)
+            mBasicMeter->SetLevelInPixels(level);
+        else
+            mBasicMeter->SetLevelAndPeakInPixels(level, peak);
+    });
 }
 
 void cMeterWidget::UpdatePixmaps()
@@ -370,13 +266,8 @@ void cMeterWidget::GetPixmapsFromGraphicsFactory()
     const bool offset = !known || MeterWidgetDetail::LOOKS[mStyle].mOffset;
     QString key = mStyleOverride.isEmpty() ? MeterWidgetDetail::StyleWord(mStyle, stereo, mDisplayState.load())
                                            : mStyleOverride;
-    short minGain = 0;
-    short maxGain = 0;
-    {
-        QMutexLocker lock(&mScaleMutex);
-        minGain = mMinGain;
-        maxGain = mMaxGain;
-    }
+    const short minGain = mScale.GetMinimum();
+    const short maxGain = mScale.GetMaximum();
     const int shown = offset ? mScaleOffset : 0;
     const QString range = QStringLiteral("Min:**%1** Max:**%2** ").arg(minGain + shown).arg(maxGain + shown);
     const bool horizontal = mBasicMeter->GetAlignment() == cBasicMeterWidget::HORIZONTAL;

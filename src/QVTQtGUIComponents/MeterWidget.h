@@ -4,13 +4,13 @@
 //
 // Threads: NewMeterValueLog and SetDisplayStateToggle come from the
 // message-dispatch thread. The scale (range, pixel length, steps) is
-// written on the GUI thread and read by the dispatch thread under a small
-// mutex, which also serialises the writers of the bar's level. Pixmaps are
+// written on the GUI thread and read by the dispatch thread under its own
+// lock, which also serialises the writers of the bar's level. Pixmaps are
 // only built on the GUI thread (RequestPixmapUpdate is queued there).
 #pragma once
 
 #include "QtGUIComponents/Widgets/BasicMeterWidget.h"
-#include "QtGUIComponents/Widgets/MeterWidgetBase.h"
+#include "QVTQtGUIComponents/BarMeterWidgetBase.h"
 
 #include <QImage>
 #include <QMutex>
@@ -29,18 +29,11 @@ struct sMeterWidgetImages
     QImage mAlternativeActive;
 };
 
-class cMeterWidget : public cMeterWidgetBase
+class cMeterWidget : public cBarMeterWidgetBase
 {
     Q_OBJECT
     Q_PROPERTY(int MeterLevel READ GetMeterLevelProperty)
 public:
-    enum eStereoChannel
-    {
-        LEFT = 0,
-        RIGHT = 1,
-        MONO = 2
-    };
-
     enum eMeterStyle
     {
         DEFAULT_METER = 0,
@@ -68,13 +61,9 @@ public:
     // and must outlive the meter; null takes images from the factory.
     virtual void Init(short minGain, short maxGain, eMeterStyle style, const sMeterWidgetImages *images = nullptr,
                       short scaleOffset = 0);
-    void SetMinAndMaxGain(short minGain, short maxGain);
-    void SetStereoChannel(eStereoChannel channel);
     // The thresholds are copied, ascending gains.
     void SetStepped(unsigned char count, const short *thresholds, cBasicMeterWidget::eAlignment alignment);
     void SetAlignment(cBasicMeterWidget::eAlignment alignment);
-    void DisableOverlay(bool disable);
-    void ShowScaleNumbers(bool show);
     void SetStyleOverride(const QString &style) { mStyleOverride = style; }
     void SetConnected(bool connected) override;
     void IgnoreMeterSuppression(bool) override {}
@@ -82,7 +71,6 @@ public:
 
     // Driver interface, dispatch thread.
     void NewMeterValueLog(short level, short peak) override;
-    void SetDisplayStateToggle(bool on) override;
     bool UseDisplayValueNoBallistics() override;
 
     // Any thread.
@@ -98,9 +86,6 @@ public:
     short GetMinGain() const;
     short GetMaxGain() const;
     eMeterStyle GetStyle() const { return mStyle; }
-    bool IsOverlayEnabled() const { return mOverlayEnabled; }
-    bool AreScaleNumbersHidden() const { return mHideScaleNumbers; }
-    bool GetDisplayState() const { return mDisplayState.load(); }
     const QPixmap &GetBackgroundPixmap() const { return mBackgroundPixmap; }
     // The keys of the last images made by the factory, and how many times
     // pixmaps were made.
@@ -109,11 +94,6 @@ public:
     const QString &GetBackgroundImageKey() const { return mBackgroundKey; }
     int GetPixmapUpdateCount() const { return mPixmapUpdates; }
 
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-signals:
-    void RequestPixmapUpdate();
 
 public slots:
     virtual void UpdatePixmaps();
@@ -122,38 +102,23 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
-    void SetScale();
+    void SetScale() override;
     // Any thread: maps the last values to pixels and hands them to the bar.
-    void UpdateMeter();
+    void UpdateMeter() override;
     void CreatePixmapsFromImages();
     void GetPixmapsFromGraphicsFactory();
 
     cBasicMeterWidget *mBasicMeter;
     int mBorder = 0;
-    eStereoChannel mStereoChannel = MONO;
     std::atomic<short> mLevel{-32767};
     std::atomic<short> mPeak{-32767};
     short mScaleOffset = 0;
     const sMeterWidgetImages *mImages = nullptr;
     eMeterStyle mStyle = DEFAULT_METER;
-    bool mOverlayEnabled = true;
-    bool mHideScaleNumbers = true;
-    std::atomic<bool> mDisplayState{true};
     QPixmap mBackgroundPixmap;
     QString mStyleOverride;
 
 private:
-    // Guards the scale below: written on the GUI thread, read by UpdateMeter.
-    mutable QMutex mScaleMutex;
-    bool mStepped = false;
-    unsigned char mStepCount = 12;
-    QVector<short> mStepThresholds;
-    float mPixelsPerStep = 0.0f;
-    float mPixelsPerGain = 0.0f;
-    int mMaxPixels = 0;
-    short mMaxGain = 0;
-    short mMinGain = 0;
-
     QString mActiveKey;
     QString mInactiveKey;
     QString mBackgroundKey;

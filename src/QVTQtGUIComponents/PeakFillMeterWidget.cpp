@@ -55,13 +55,13 @@ void DrawSlice(QPainter &painter, const QPixmap &pixmap, int x, int y, int w, in
 } // namespace PeakFillMeterWidgetDetail
 
 cPeakFillMeterWidget::cPeakFillMeterWidget(QWidget *parent)
-    : cMeterWidgetBase(parent), mRepaint(this, [this](const QRect &rect) { emit UpdateThisRect(rect); })
+    : cBarMeterWidgetBase(parent), mRepaint(this, [this](const QRect &rect) { emit UpdateThisRect(rect); })
 {
     resize(PeakFillMeterWidgetDetail::INITIAL_WIDTH, PeakFillMeterWidgetDetail::INITIAL_HEIGHT);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     mWidth = width();
     mHeight = height();
-    mLength = height();
+    mScale.SetLength(height());
     connect(this, &cPeakFillMeterWidget::RequestPixmapUpdate, this, &cPeakFillMeterWidget::UpdatePixmaps);
     connect(this, &cPeakFillMeterWidget::UpdateThisRect, this, &cPeakFillMeterWidget::UpdateRect);
 }
@@ -76,13 +76,9 @@ void cPeakFillMeterWidget::Init(short minimum, short maximum, ePeakFillMeterStyl
 {
     mStyle = style;
     if (style == DEFAULT_ORANGE)
-        mOverlay = true;
+        mOverlayEnabled = true;
     mImages = images;
-    {
-        QMutexLocker lock(&mScaleMutex);
-        mMinimum = minimum;
-        mMaximum = maximum;
-    }
+    mScale.SetRange(minimum, maximum);
     mScaleOffset = scaleOffset;
     mSetUp.store(true);
     const bool opaque = images == nullptr ||
@@ -100,35 +96,10 @@ void cPeakFillMeterWidget::MakeOpaque()
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void cPeakFillMeterWidget::SetMinAndMaxGain(short minimum, short maximum)
-{
-    {
-        QMutexLocker lock(&mScaleMutex);
-        mMinimum = minimum;
-        mMaximum = maximum;
-    }
-    SetScale();
-    UpdateMeter();
-}
-
-void cPeakFillMeterWidget::SetStereoChannel(eStereoChannel channel)
-{
-    mStereoChannel = channel;
-    SetScale();
-}
-
 void cPeakFillMeterWidget::SetStepped(unsigned char steps, const short *thresholds, eAlignment alignment)
 {
-    {
-        QMutexLocker lock(&mScaleMutex);
-        mStepped = true;
-        mSteps = steps;
-        mThresholds.clear();
-        for (int i = 0; thresholds != nullptr && i < steps; ++i)
-            mThresholds.append(thresholds[i]);
-        mAlignment = alignment;
-        mPixelsPerStep = steps != 0 ? float(mLength) / float(steps) : 0.0f;
-    }
+    mAlignment = alignment;
+    mScale.SetStepped(steps, thresholds);
     UpdateMeter();
 }
 
@@ -136,37 +107,8 @@ void cPeakFillMeterWidget::SetAlignment(eAlignment alignment)
 {
     if (mAlignment.load() == alignment)
         return;
-    {
-        QMutexLocker lock(&mScaleMutex);
-        mAlignment = alignment;
-        if (mStepped)
-            mPixelsPerStep = mSteps != 0 ? float(mLength) / float(mSteps) : 0.0f;
-    }
+    mAlignment = alignment;
     UpdateMeter();
-}
-
-void cPeakFillMeterWidget::DisableOverlay(bool disable)
-{
-    if (mOverlay == !disable)
-        return;
-    mOverlay = !disable;
-    if (mSetUp.load())
-        emit RequestPixmapUpdate();
-}
-
-void cPeakFillMeterWidget::ShowScaleNumbers(bool show)
-{
-    if (mLineScale == !show)
-        return;
-    mLineScale = !show;
-    if (mSetUp.load())
-        emit RequestPixmapUpdate();
-}
-
-void cPeakFillMeterWidget::SetDisplayStateToggle(bool on)
-{
-    if (mDisplayState.exchange(on) != on)
-        emit RequestPixmapUpdate();
 }
 
 void cPeakFillMeterWidget::SetName(const char *name)
@@ -184,25 +126,16 @@ void cPeakFillMeterWidget::SetConnected(bool connected)
 
 void cPeakFillMeterWidget::NewMeterValueLog(short level, short peak)
 {
-    mMeterLevel = level;
-    mPeakLevel = peak;
+    // Release stores: the values are read back on this thread under the
+    // scale's lock, and the GUI thread sees them after the queued repaint.
+    mMeterLevel.store(level, std::memory_order_release);
+    mPeakLevel.store(peak, std::memory_order_release);
     UpdateMeter();
 }
 
 int cPeakFillMeterWidget::GetLength() const
 {
-    QMutexLocker lock(&mScaleMutex);
-    return mLength;
-}
-
-QSize cPeakFillMeterWidget::sizeHint() const
-{
-    return minimumSizeHint();
-}
-
-QSize cPeakFillMeterWidget::minimumSizeHint() const
-{
-    return mStereoChannel == MONO ? QSize(5, 3) : QSize(2, 3);
+    return mScale.GetLength();
 }
 
 void cPeakFillMeterWidget::SetScale()
@@ -212,43 +145,16 @@ void cPeakFillMeterWidget::SetScale()
         ERR_TRACE("SetScale() on cPeakFillMeterWidget before Setup() (did you call SetStereo()?)");
         return;
     }
-    {
-        QMutexLocker lock(&mScaleMutex);
-        const int range = std::abs(int(mMaximum) - int(mMinimum));
-        mLength = PeakFillMeterWidgetDetail::IsHorizontal(mAlignment.load()) ? width() : height();
-        // An empty range has no scale: the meter stays empty (see PixelsFor).
-        mPixelsPerUnit = range != 0 ? float(mLength) / float(range) : 0.0f;
-        if (mStepped)
-            mPixelsPerStep = mSteps != 0 ? float(mLength) / float(mSteps) : 0.0f;
-    }
+    // An empty range has no scale: the meter stays empty.
+    mScale.SetLength(PeakFillMeterWidgetDetail::IsHorizontal(mAlignment.load()) ? width() : height());
     UpdatePixmaps();
-}
-
-int cPeakFillMeterWidget::PixelsFor(int value) const
-{
-    if (mMaximum == mMinimum || value <= mMinimum)
-        return 0;
-    if (value >= mMaximum)
-        return mLength;
-    return std::clamp(int(float(value - mMinimum) * mPixelsPerUnit), 0, mLength);
 }
 
 void cPeakFillMeterWidget::UpdateMeter()
 {
-    QMutexLocker lock(&mScaleMutex);
-    if (mStepped)
-    {
-        const short level = mMeterLevel.load();
-        int passed = 0;
-        while (passed < mThresholds.size() && level >= mThresholds[passed])
-            ++passed;
-        int pixels = mLength;
-        if (mSteps != 0 && passed < mThresholds.size())
-            pixels = std::clamp(int(float(passed) * mPixelsPerStep), 0, mLength);
-        SetLevelAndPeakInPixels(pixels, pixels);
-        return;
-    }
-    SetLevelAndPeakInPixels(PixelsFor(mMeterLevel.load()), PixelsFor(mPeakLevel.load()));
+    // The pixels are taken under the scale's lock, one writer at a time.
+    mScale.Apply(mMeterLevel.load(), mPeakLevel.load(),
+                 [this](int level, int peak, bool) { SetLevelAndPeakInPixels(level, peak); });
 }
 
 void cPeakFillMeterWidget::SetLevelAndPeakInPixels(int level, int peak)
@@ -259,8 +165,8 @@ void cPeakFillMeterWidget::SetLevelAndPeakInPixels(int level, int peak)
         return;
     const int lo = std::min({oldLevel, level, peak, oldPeak});
     const int hi = std::max({oldLevel, level, peak, oldPeak});
-    mLevelPixels = level;
-    mPeakPixels = peak;
+    mLevelPixels.store(level, std::memory_order_release);
+    mPeakPixels.store(peak, std::memory_order_release);
     CallUpdateRect(cGatheredRepaint::Band(PeakFillMeterWidgetDetail::IsHorizontal(mAlignment.load()), lo, hi,
                                           mWidth.load(), mHeight.load()));
 }
@@ -304,13 +210,8 @@ void cPeakFillMeterWidget::GetPixmapsFromGraphicsFactory()
         ERR_TRACE("Meter graphics NYI");
     QString style = mStyle == DEFAULT_ORANGE && stereo ? QStringLiteral("PEAK_METER_STEREO_STYLE_DEFAULT_ORANGE")
                                                        : QStringLiteral("PEAK_METER_STYLE_DEFAULT_ORANGE");
-    short minimum = 0;
-    short maximum = 0;
-    {
-        QMutexLocker lock(&mScaleMutex);
-        minimum = mMinimum;
-        maximum = mMaximum;
-    }
+    const short minimum = mScale.GetMinimum();
+    const short maximum = mScale.GetMaximum();
     const QString range =
         QStringLiteral("Min:**%1** Max:**%2** ").arg(minimum + mScaleOffset).arg(maximum + mScaleOffset);
     if (!stereo)
@@ -330,12 +231,12 @@ void cPeakFillMeterWidget::GetPixmapsFromGraphicsFactory()
     const bool horizontal = PeakFillMeterWidgetDetail::IsHorizontal(mAlignment.load());
     const QSize imageSize = horizontal ? size().transposed() : size();
     const QString scale =
-        !mOverlay ? QString() : (mLineScale ? QStringLiteral("_LINE_SCALE") : QStringLiteral("_NUMERICAL_SCALE"));
+        !mOverlayEnabled ? QString() : (mHideScaleNumbers ? QStringLiteral("_LINE_SCALE") : QStringLiteral("_NUMERICAL_SCALE"));
     mActiveKey = style + QStringLiteral("ACTIVE") + scale;
     mInactiveKey = style + QStringLiteral("INACTIVE") + scale;
     mPeakKey = style + QStringLiteral("PEAK") + scale;
     const auto image = [&](const QString &key) {
-        if (mOverlay)
+        if (mOverlayEnabled)
             return stereo ? factory->GetImage<cProjectGraphicsFactory::ScaledStereoMeter>(imageSize, key)
                           : factory->GetImage<cProjectGraphicsFactory::ScaledMeter>(imageSize, key);
         return stereo ? factory->GetImage<cProjectGraphicsFactory::StereoMeterGradient>(imageSize, key)

@@ -5,14 +5,14 @@
 // copies the slice of each that belongs to its region.
 //
 // Threads: NewMeterValueLog comes from the message-dispatch thread; there
-// the widget only turns the values into pixels (under a small mutex that
-// also guards the scale written on the GUI thread) and gathers the dirty
+// the widget only turns the values into pixels (under the lock of the scale
+// written on the GUI thread) and gathers the dirty
 // bands, which reach the GUI thread as one UpdateThisRect per queued call
 // however many values came before it was taken.
 #pragma once
 
+#include "QVTQtGUIComponents/BarMeterWidgetBase.h"
 #include "QtGUIComponents/Widgets/GatheredRepaint.h"
-#include "QtGUIComponents/Widgets/MeterWidgetBase.h"
 
 #include <QImage>
 #include <QMutex>
@@ -30,7 +30,7 @@ struct sPeakMeterWidgetImages
     QImage mImages[5];
 };
 
-class cPeakFillMeterWidget : public cMeterWidgetBase
+class cPeakFillMeterWidget : public cBarMeterWidgetBase
 {
     Q_OBJECT
     Q_PROPERTY(int MeterLevel READ GetMeterLevelProperty)
@@ -39,12 +39,6 @@ public:
     {
         VERTICAL = 0,
         HORIZONTAL = 1
-    };
-    enum eStereoChannel
-    {
-        LEFT = 0,
-        RIGHT = 1,
-        MONO = 2
     };
     enum ePeakFillMeterStyle
     {
@@ -62,13 +56,9 @@ public:
     virtual void Init(short minimum, short maximum, ePeakFillMeterStyle style,
                       const sPeakMeterWidgetImages *images = nullptr, short scaleOffset = 0);
     void MakeOpaque();
-    void SetMinAndMaxGain(short minimum, short maximum);
-    void SetStereoChannel(eStereoChannel channel);
     // The thresholds are copied, ascending levels.
     void SetStepped(unsigned char steps, const short *thresholds, eAlignment alignment);
     void SetAlignment(eAlignment alignment);
-    void DisableOverlay(bool disable);
-    void ShowScaleNumbers(bool show);
     void SetName(const char *name) override;
     void SetConnected(bool connected) override;
     void IgnoreMeterSuppression(bool) override {}
@@ -76,7 +66,6 @@ public:
     // Driver interface: NewMeterValueLog and SetDisplayStateToggle on the
     // dispatch thread.
     void NewMeterValueLog(short level, short peak) override;
-    void SetDisplayStateToggle(bool on) override;
     bool UseDisplayValueNoBallistics() override { return true; }
 
     int GetMeterLevelProperty() const { return mMeterLevel.load(); }
@@ -91,16 +80,12 @@ public:
     const QString &GetBackgroundImageKey() const { return mBackgroundKey; }
     int GetPixmapUpdateCount() const { return mPixmapUpdates; }
 
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
     // Any thread: sends the rectangle when repaints are allowed, the meter
     // is shown and the rectangle is valid; from another thread it reaches
     // the GUI thread united with the rectangles that came before it was taken.
     void CallUpdateRect(const QRect &rect);
 
 signals:
-    void RequestPixmapUpdate();
     void UpdateThisRect(QRect DirtyRect);
 
 public slots:
@@ -119,12 +104,11 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    void SetScale();
-    void UpdateMeter();
+    void SetScale() override;
+    void UpdateMeter() override;
     void SetLevelAndPeakInPixels(int level, int peak);
     void CreatePixmapsFromImages();
     void GetPixmapsFromGraphicsFactory();
-    int PixelsFor(int value) const;
 
     QPixmap mInactivePixmap;
     QPixmap mActivePixmap;
@@ -132,29 +116,16 @@ private:
     QPixmap mBackgroundPixmap;
     std::atomic<int> mAlignment{VERTICAL};
     std::atomic<bool> mDisconnected{true};
-    eStereoChannel mStereoChannel = MONO;
     std::atomic<short> mMeterLevel{-32767};
     std::atomic<short> mPeakLevel{-32767};
     short mScaleOffset = 0;
     const sPeakMeterWidgetImages *mImages = nullptr;
     ePeakFillMeterStyle mStyle = DEFAULT_ORANGE;
-    bool mOverlay = true;
-    bool mLineScale = true;
-    std::atomic<bool> mDisplayState{true};
 
-    // Guards the scale and the pixel pair: the GUI thread writes the scale,
-    // the dispatch thread maps values through it.
-    mutable QMutex mScaleMutex;
+    // Written under the scale's lock: the GUI thread writes the scale, the
+    // dispatch thread maps values through it.
     std::atomic<int> mLevelPixels{0};
     std::atomic<int> mPeakPixels{0};
-    bool mStepped = false;
-    unsigned char mSteps = 12;
-    QVector<short> mThresholds;
-    float mPixelsPerStep = 0.0f;
-    float mPixelsPerUnit = 0.0f;
-    int mLength = 0;
-    short mMaximum = 0;
-    short mMinimum = 0;
     // Mirrors of the GUI thread's geometry and visibility for the writer.
     std::atomic<int> mWidth{0};
     std::atomic<int> mHeight{0};

@@ -24,12 +24,20 @@ void cMeterNet::EntrypointMessage(cJTNetMessage &message)
         MeterDisplayValueLog(message.GetDataBufferSWORD(0), message.GetDataBufferUBYTE(2) != 0);
         break;
     case M_METER_VALUE_NO_BALLISTICS:
-        if (!ControlMessageHasLength(*this, message, 4))
+    {
+        // The metering path: the length is checked here and the trace made
+        // only for a short message; the two words are read in place.
+        if (message.GetLength() < 4)
+        {
+            ControlMessageHasLength(*this, message, 4);
             return;
-        mDisplayLevel = message.GetDataBufferSWORD(0);
-        mPeakLevel = message.GetDataBufferSWORD(2);
+        }
+        const UBYTE *payload = message.GetDataBuffer();
+        mDisplayLevel = SWORD(UWORD((payload[0] << 8) | payload[1]));
+        mPeakLevel = SWORD(UWORD((payload[2] << 8) | payload[3]));
         mDriver->NewMeterValueLog(mDisplayLevel, mPeakLevel);
         break;
+    }
     case M_METER_ATTACK_STEP:
         if (!ControlMessageHasLength(*this, message, 2))
             return;

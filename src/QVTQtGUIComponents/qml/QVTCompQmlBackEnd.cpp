@@ -57,88 +57,75 @@ UWORD cQVTCompQmlBackEnd::maxA76OutputOffsetDB() const
 
 void cQVTCompQmlBackEnd::setWidthInPixels(double width)
 {
-    mWidth = width;
-    emit widthInPixelsChanged();
+    Store(mWidth, width, &cQVTCompQmlBackEnd::widthInPixelsChanged);
     updateLineCalculation();
 }
 
 void cQVTCompQmlBackEnd::setHeightInPixels(double height)
 {
-    mHeight = height;
-    emit heightInPixelsChanged();
+    Store(mHeight, height, &cQVTCompQmlBackEnd::heightInPixelsChanged);
     setYPixelMakeupGain();
     updateLineCalculation();
 }
 
 void cQVTCompQmlBackEnd::setMakeUpGain(float gain)
 {
-    mMakeUpGain = gain;
-    emit makeUpGainChanged();
+    Store(mMakeUpGain, gain, &cQVTCompQmlBackEnd::makeUpGainChanged);
     if (mType != AMPLIFIER_76)
         setYPixelMakeupGain();
 }
 
 void cQVTCompQmlBackEnd::setThreshold(float threshold)
 {
-    mThreshold = threshold;
-    emit thresholdChanged();
+    Store(mThreshold, threshold, &cQVTCompQmlBackEnd::thresholdChanged);
 }
 
 void cQVTCompQmlBackEnd::setRatio(int ratio)
 {
-    mRatio = ratio;
-    emit ratioChanged();
+    Store(mRatio, ratio, &cQVTCompQmlBackEnd::ratioChanged);
 }
 
 void cQVTCompQmlBackEnd::setSoftKnee(bool soft)
 {
-    mSoftKnee = soft;
-    emit softKneeChanged();
+    Store(mSoftKnee, soft, &cQVTCompQmlBackEnd::softKneeChanged);
 }
 
 void cQVTCompQmlBackEnd::setBypassed(bool bypassed)
 {
-    mBypassed = bypassed;
-    emit bypassedChanged();
+    Store(mBypassed, bypassed, &cQVTCompQmlBackEnd::bypassedChanged);
 }
 
 void cQVTCompQmlBackEnd::setType(int type)
 {
     const int old = mType;
-    mType = type;
-    emit typeChanged();
+    Store(mType, type, &cQVTCompQmlBackEnd::typeChanged);
     if (type == AMPLIFIER_76 || old == AMPLIFIER_76)
         setYPixelMakeupGain();
 }
 
 void cQVTCompQmlBackEnd::setDepth(float depth)
 {
-    mDepth = depth;
-    emit depthChanged();
+    Store(mDepth, depth, &cQVTCompQmlBackEnd::depthChanged);
 }
 
 void cQVTCompQmlBackEnd::setAmplifier76Ratio(int ratio)
 {
-    m76Ratio = ratio;
-    emit amplifier76RatioChanged();
+    Store(m76Ratio, ratio, &cQVTCompQmlBackEnd::amplifier76RatioChanged);
 }
 
 void cQVTCompQmlBackEnd::setAmplifier76ABState(bool state)
 {
-    m76ABState = state;
-    emit amplifier76ABStateChanged();
+    Store(m76ABState, state, &cQVTCompQmlBackEnd::amplifier76ABStateChanged);
 }
 
 void cQVTCompQmlBackEnd::setAmplifier76InGain(float gain)
 {
-    m76InGain = gain;
-    emit amplifier76InGainChanged();
+    Store(m76InGain, gain, &cQVTCompQmlBackEnd::amplifier76InGainChanged);
 }
 
 void cQVTCompQmlBackEnd::setAmplifier76OutGain(float gain)
 {
-    m76OutGain = gain;
-    emit amplifier76OutGainChanged();
+    Store(m76OutGain, gain, &cQVTCompQmlBackEnd::amplifier76OutGainChanged);
     if (mType == AMPLIFIER_76)
         setYPixelMakeupGain();
 }

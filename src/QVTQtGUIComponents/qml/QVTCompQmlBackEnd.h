@@ -130,6 +130,12 @@ signals:
     void thresholdDragPointChanged();
 
 private:
+    // Stores a property's new value and announces it.
+    template <typename tValue> void Store(tValue &member, tValue value, void (cQVTCompQmlBackEnd::*changed)())
+    {
+        member = value;
+        emit(this->*changed)();
+    }
     void setYPixelMakeupGain();
     void UpdateAsCompressorGraphLine();
     void UpdateAsDuckerGraphLine();

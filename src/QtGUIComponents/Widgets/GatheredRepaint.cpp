@@ -1,14 +1,53 @@
 #include "QtGUIComponents/Widgets/GatheredRepaint.h"
 
 #include <QMetaObject>
-#include <QMutexLocker>
 #include <QObject>
 #include <QThread>
 
+#include <algorithm>
 #include <utility>
 
-cGatheredRepaint::cGatheredRepaint(QObject *owner, tDeliver deliver) : mOwner(owner), mDeliver(std::move(deliver))
+namespace GatheredRepaintDetail
 {
+constexpr int FIELD_OFFSET = 32768;
+
+std::uint64_t Field(int value)
+{
+    return std::uint64_t(std::clamp(value, -FIELD_OFFSET, FIELD_OFFSET - 1) + FIELD_OFFSET);
+}
+
+int Value(std::uint64_t packed, int shift)
+{
+    return int((packed >> shift) & 0xFFFF) - FIELD_OFFSET;
+}
+} // namespace GatheredRepaintDetail
+
+cGatheredRepaint::cGatheredRepaint(QObject *owner, tDeliver deliver)
+    : mOwner(owner), mDeliver(std::move(deliver)), mPending(EMPTY)
+{
+}
+
+std::uint64_t cGatheredRepaint::Pack(const QRect &rect)
+{
+    using GatheredRepaintDetail::Field;
+    return (Field(rect.left()) << 48) | (Field(rect.top()) << 32) | (Field(rect.right()) << 16) |
+           Field(rect.bottom());
+}
+
+QRect cGatheredRepaint::Unpack(std::uint64_t packed)
+{
+    using GatheredRepaintDetail::Value;
+    return QRect(QPoint(Value(packed, 48), Value(packed, 32)), QPoint(Value(packed, 16), Value(packed, 0)));
+}
+
+std::uint64_t cGatheredRepaint::Unite(std::uint64_t a, std::uint64_t b)
+{
+    if (a == EMPTY)
+        return b;
+    const QRect first = Unpack(a);
+    const QRect second = Unpack(b);
+    return Pack(QRect(QPoint(std::min(first.left(), second.left()), std::min(first.top(), second.top())),
+                      QPoint(std::max(first.right(), second.right()), std::max(first.bottom(), second.bottom()))));
 }
 
 void cGatheredRepaint::Add(const QRect &rect)
@@ -20,27 +59,28 @@ void cGatheredRepaint::Add(const QRect &rect)
         mDeliver(rect);
         return;
     }
+    // Widen the pending rectangle first, then make sure a call is queued:
+    // Send clears the flag before it takes the rectangle, so whatever is
+    // added after the take finds the flag clear and queues the next call.
+    const std::uint64_t added = Pack(rect);
+    std::uint64_t pending = mPending.load();
+    for (;;)
     {
-        QMutexLocker lock(&mMutex);
-        mPending = mPending.united(rect);
-        if (mPosted)
-            return;
-        mPosted = true;
+        const std::uint64_t united = Unite(pending, added);
+        if (united == pending || mPending.compare_exchange_weak(pending, united))
+            break;
     }
+    if (mPosted.load() || mPosted.exchange(true))
+        return;
     QMetaObject::invokeMethod(mOwner, [this]() { Send(); }, Qt::QueuedConnection);
 }
 
 void cGatheredRepaint::Send()
 {
-    QRect rect;
-    {
-        QMutexLocker lock(&mMutex);
-        rect = mPending;
-        mPending = QRect();
-        mPosted = false;
-    }
-    if (rect.isValid())
-        mDeliver(rect);
+    mPosted.store(false);
+    const std::uint64_t taken = mPending.exchange(EMPTY);
+    if (taken != EMPTY)
+        mDeliver(Unpack(taken));
 }
 
 QRect cGatheredRepaint::Band(bool horizontal, int lo, int hi, int width, int height)

@@ -3,12 +3,14 @@
 // thread (the message-dispatch thread) are united until the owner's thread
 // takes them, with at most one queued call outstanding, however fast the
 // values come. The owner's thread then receives one rectangle covering all
-// of them.
+// of them. Gathering takes no lock: the pending rectangle is one atomic
+// word, so a value that adds nothing new costs two loads.
 #pragma once
 
-#include <QMutex>
 #include <QRect>
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 
 class QObject;
@@ -31,10 +33,17 @@ public:
 
 private:
     void Send();
+    // Left, top, right and bottom as 16-bit fields; EMPTY is no rectangle.
+    static std::uint64_t Pack(const QRect &rect);
+    static QRect Unpack(std::uint64_t packed);
+    static std::uint64_t Unite(std::uint64_t a, std::uint64_t b);
+    // Left 1, top 0, right 0, bottom 0 (each offset by 32768): left above
+    // right, no rectangle.
+    static constexpr std::uint64_t EMPTY = (std::uint64_t(32769) << 48) | (std::uint64_t(32768) << 32) |
+                                           (std::uint64_t(32768) << 16) | std::uint64_t(32768);
 
     QObject *mOwner;
     tDeliver mDeliver;
-    QMutex mMutex;
-    QRect mPending;      // under mMutex
-    bool mPosted = false; // under mMutex
+    std::atomic<std::uint64_t> mPending;
+    std::atomic<bool> mPosted{false};
 };

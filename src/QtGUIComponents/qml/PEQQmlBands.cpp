@@ -1,6 +1,7 @@
 #include "QtGUIComponents/qml/PEQQmlBands.h"
 
 #include "AES-Standards/ValueConversions.h"
+#include "QtGUIComponents/qml/EQResponseSection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,19 +12,31 @@ constexpr double TWO_PI = 6.283185308;
 constexpr double PI = 3.141592654;
 constexpr double BUTTERWORTH_Q = 0.707106781187;
 
-// (b2 s² + b1 s + b0) / (a2 s² + a1 s + a0) at s = jω.
-struct sSection
-{
-    double mB2, mB1, mB0, mA2, mA1, mA0;
-
-    std::complex<double> At(double omega, double omegaSquared) const
-    {
-        const std::complex<double> numerator(mB0 - mB2 * omegaSquared, mB1 * omega);
-        const std::complex<double> denominator(mA0 - mA2 * omegaSquared, mA1 * omega);
-        return numerator / denominator;
-    }
-};
+using sSection = sEQResponseSection;
 } // namespace PEQQmlBandsDetail
+
+sEQResponseSection PEQBandSection(UBYTE type, double w0, GAIN gain, UWORD width)
+{
+    using namespace PEQQmlBandsDetail;
+    const double a = std::pow(10.0, (gain / 256.0) / 20.0);
+    switch (type)
+    {
+    case cPEQQmlBand::LFSHELF:
+        return {0, 1, TWO_PI * w0 * a / (a + 1), 0, 1, TWO_PI * w0 / (a + 1)};
+    case cPEQQmlBand::HFSHELF:
+        return {0, TWO_PI * a / (a + 1), w0, 0, TWO_PI / (a + 1), w0};
+    case cPEQQmlBand::LPASS:
+        return {0, 0, w0 * w0, 1, w0 / BUTTERWORTH_Q, w0 * w0};
+    case cPEQQmlBand::HPASS:
+        return {1, 0, 0, 1, w0 / BUTTERWORTH_Q, w0 * w0};
+    default:
+    {
+        const double r = (a - 1) / (a + 1);
+        const double k = PI / cPEQQmlBandBase::QForWidth(width);
+        return {1, k * (1 + r) * w0, w0 * w0, 1, k * (1 - r) * w0, w0 * w0};
+    }
+    }
+}
 
 void cPEQQmlBand::SetType(UBYTE type)
 {
@@ -37,30 +50,7 @@ void cPEQQmlBand::UpdateSPlaneCalculation()
     if (mAxisSource == nullptr)
         return;
     const double w0 = TWO_PI * UWORDToFreq(mFrequency);
-    const double a = std::pow(10.0, (mGain / 256.0) / 20.0);
-    sSection section{};
-    switch (mType)
-    {
-    case LFSHELF:
-        section = {0, 1, TWO_PI * w0 * a / (a + 1), 0, 1, TWO_PI * w0 / (a + 1)};
-        break;
-    case HFSHELF:
-        section = {0, TWO_PI * a / (a + 1), w0, 0, TWO_PI / (a + 1), w0};
-        break;
-    case LPASS:
-        section = {0, 0, w0 * w0, 1, w0 / BUTTERWORTH_Q, w0 * w0};
-        break;
-    case HPASS:
-        section = {1, 0, 0, 1, w0 / BUTTERWORTH_Q, w0 * w0};
-        break;
-    default:
-    {
-        const double r = (a - 1) / (a + 1);
-        const double k = PI / QForWidth(mWidth);
-        section = {1, k * (1 + r) * w0, w0 * w0, 1, k * (1 - r) * w0, w0 * w0};
-        break;
-    }
-    }
+    const sSection section = PEQBandSection(UBYTE(mType), w0, mGain, mWidth);
     QVector<std::complex<double>> values(mOmega.size());
     for (int i = 0; i < mOmega.size(); ++i)
         values[i] = section.At(mOmega[i], mOmegaSquared[i]);

@@ -10,6 +10,33 @@ const SWORD cSurfaceMeterDisplayDriver::METER_LOOKUP[24] = {
 const SWORD cSurfaceMeterDisplayDriver::METER_LOOKUP_KXL[9] = {-10240, -5120, -3072, -1536, -768,
                                                                 0,      768,   1536,  3072};
 
+namespace SurfaceMeterDriversDetail
+{
+constexpr int FULL_LEDS = 21;
+constexpr int COMPACT_LEDS = 9;
+constexpr int PADDED_FULL = 24;
+constexpr int PADDED_COMPACT = 16;
+
+struct sPaddedThresholds
+{
+    alignas(16) SWORD mFull[PADDED_FULL];
+    alignas(16) SWORD mCompact[PADDED_COMPACT];
+};
+
+sPaddedThresholds MakePaddedThresholds()
+{
+    sPaddedThresholds padded{};
+    for (int i = 0; i < PADDED_FULL; ++i)
+        padded.mFull[i] = i < FULL_LEDS ? cSurfaceMeterDisplayDriver::METER_LOOKUP[i] : SWORD(32767);
+    for (int i = 0; i < PADDED_COMPACT; ++i)
+        padded.mCompact[i] = i < COMPACT_LEDS ? cSurfaceMeterDisplayDriver::METER_LOOKUP_KXL[i] : SWORD(32767);
+    return padded;
+}
+
+// The tables above are constant-initialised, so they are whole before this.
+const sPaddedThresholds gPadded = MakePaddedThresholds();
+} // namespace SurfaceMeterDriversDetail
+
 cSurfaceMeterDisplayDriver::cSurfaceMeterDisplayDriver(const char *name, cSwitchLEDUSBDriver *board, UBYTE meterId,
                                                        bool compact)
     : cMeterDisplayDriverBase(name, ATTACK_STEP, DECAY_STEP, false, HOLD_TIME), mBoard(board), mMeterId(meterId),
@@ -24,11 +51,14 @@ cSurfaceMeterDisplayDriver::~cSurfaceMeterDisplayDriver() { DestroyAudioObject()
 
 UBYTE cSurfaceMeterDisplayDriver::GetNumberOfLEDsforGain(SWORD gain) const
 {
-    const SWORD *table = mCompact ? METER_LOOKUP_KXL : METER_LOOKUP;
-    const int size = mCompact ? 9 : 21;
+    // The tables ascend, so the thresholds below the gain are a count of
+    // comparisons; padded with a level no gain exceeds, the count runs over
+    // whole vector widths without a branch per threshold.
+    const SWORD *table = mCompact ? SurfaceMeterDriversDetail::gPadded.mCompact : SurfaceMeterDriversDetail::gPadded.mFull;
+    const int size = mCompact ? SurfaceMeterDriversDetail::PADDED_COMPACT : SurfaceMeterDriversDetail::PADDED_FULL;
     int count = 0;
-    while (count < size && table[count] < gain)
-        ++count;
+    for (int i = 0; i < size; ++i)
+        count += table[i] < gain ? 1 : 0;
     return UBYTE(count);
 }
 
@@ -78,9 +108,10 @@ UBYTE cChannelGRMeterDisplay::GetNumberOfLEDs(SWORD value, bool fourLEDs)
     static const SWORD SIX[6] = {-257, -769, -1281, -2049, -4097, -5121};
     const SWORD *steps = fourLEDs ? FOUR : SIX;
     const int size = fourLEDs ? 4 : 6;
+    // The steps descend, so the LEDs lit are the steps the value reaches.
     int count = 0;
-    while (count < size && value <= steps[count])
-        ++count;
+    for (int i = 0; i < size; ++i)
+        count += value <= steps[i] ? 1 : 0;
     return UBYTE(count);
 }
 

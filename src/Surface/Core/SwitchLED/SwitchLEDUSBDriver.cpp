@@ -200,11 +200,8 @@ struct sBarTables
         }
     }
 };
-const sBarTables &BarTables()
-{
-    static const sBarTables tables;
-    return tables;
-}
+// Built at start-up, so a metering write checks no guard.
+const sBarTables gBarTables;
 
 // The gain-reduction field by level: full-size bits 5 to 0, compact 3 to 0.
 const UBYTE GR_FULL[7] = {0x3F, 0x3E, 0x3C, 0x38, 0x30, 0x20, 0x00};
@@ -244,6 +241,27 @@ template <typename T> T *Find(const std::map<std::string, T *> &map, const std::
 {
     const auto found = map.find(name);
     return found == map.end() ? nullptr : found->second;
+}
+
+// Owns the object and finds it by its name from now on (an empty name is
+// owned but not found).
+template <typename T>
+T *Keep(std::unique_ptr<T> object, const char *name, std::map<std::string, T *> &byName,
+        std::vector<std::unique_ptr<T>> &owned)
+{
+    T *raw = object.get();
+    if (name != nullptr)
+        byName[name] = raw;
+    owned.push_back(std::move(object));
+    return raw;
+}
+
+template <typename T> std::vector<std::string> NamesOf(const std::map<std::string, T *> &byName)
+{
+    std::vector<std::string> names;
+    for (const auto &entry : byName)
+        names.push_back(entry.first);
+    return names;
 }
 } // namespace SwitchLEDUSBDriverDetail
 
@@ -375,7 +393,7 @@ void cSwitchLEDUSBDriver::SetMeterLEDs(UBYTE meterId, UBYTE level, UBYTE peakLev
     const SLONG first = GetMeterIndex(meterId);
     if (first < 0)
         return;
-    const sBarTables &tables = BarTables();
+    const sBarTables &tables = gBarTables;
     // Every byte written is checked, not only the first.
     auto write = [image](SLONG address, UBYTE keep, UBYTE bits) {
         if (address <= MAX_LED_ADDRESS)
@@ -532,18 +550,12 @@ cRadioSwitchManager *cSwitchLEDUSBDriver::FindRadioManager(const std::string &na
 
 std::vector<std::string> cSwitchLEDUSBDriver::GetSwitchNames() const
 {
-    std::vector<std::string> names;
-    for (const auto &entry : mSwitchesByName)
-        names.push_back(entry.first);
-    return names;
+    return SwitchLEDUSBDriverDetail::NamesOf(mSwitchesByName);
 }
 
 std::vector<std::string> cSwitchLEDUSBDriver::GetLEDNames() const
 {
-    std::vector<std::string> names;
-    for (const auto &entry : mLEDsByName)
-        names.push_back(entry.first);
-    return names;
+    return SwitchLEDUSBDriverDetail::NamesOf(mLEDsByName);
 }
 
 cSurfaceMeterDisplayDriver *cSwitchLEDUSBDriver::GetStripMeter(UBYTE strip) const
@@ -563,35 +575,26 @@ cSurfaceMeterDisplayDriver *cSwitchLEDUSBDriver::GetMainMeter(int index) const
 
 cSwitchDriver *cSwitchLEDUSBDriver::AddSwitch(std::unique_ptr<cSwitchDriver> driver)
 {
-    cSwitchDriver *raw = driver.get();
-    if (raw->GetAudioObject())
-        mSwitchesByName[raw->GetAudioObject()->GetName()] = raw;
-    mPanelSwitches.push_back(std::move(driver));
-    return raw;
+    const char *name = driver->GetAudioObject() ? driver->GetAudioObject()->GetName() : nullptr;
+    return SwitchLEDUSBDriverDetail::Keep(std::move(driver), name, mSwitchesByName, mPanelSwitches);
 }
 
 cSurfaceLEDDriver *cSwitchLEDUSBDriver::AddLED(std::unique_ptr<cSurfaceLEDDriver> driver)
 {
-    cSurfaceLEDDriver *raw = driver.get();
-    mLEDsByName[raw->GetAudioObject()->GetName()] = raw;
-    mPanelLEDs.push_back(std::move(driver));
-    return raw;
+    const char *name = driver->GetAudioObject()->GetName();
+    return SwitchLEDUSBDriverDetail::Keep(std::move(driver), name, mLEDsByName, mPanelLEDs);
 }
 
 cSurfaceRGBLEDDriver *cSwitchLEDUSBDriver::AddRGBLED(std::unique_ptr<cSurfaceRGBLEDDriver> driver)
 {
-    cSurfaceRGBLEDDriver *raw = driver.get();
-    mRGBLEDsByName[raw->GetAudioObject()->GetName()] = raw;
-    mPanelRGBLEDs.push_back(std::move(driver));
-    return raw;
+    const char *name = driver->GetAudioObject()->GetName();
+    return SwitchLEDUSBDriverDetail::Keep(std::move(driver), name, mRGBLEDsByName, mPanelRGBLEDs);
 }
 
 cRadioSwitchManager *cSwitchLEDUSBDriver::AddRadioManager(std::unique_ptr<cRadioSwitchManager> manager)
 {
-    cRadioSwitchManager *raw = manager.get();
-    mRadioManagersByName[raw->GetName()] = raw;
-    mRadioManagers.push_back(std::move(manager));
-    return raw;
+    const char *name = manager->GetName();
+    return SwitchLEDUSBDriverDetail::Keep(std::move(manager), name, mRadioManagersByName, mRadioManagers);
 }
 
 void cSwitchLEDUSBDriver::InitDriversForChannels(eUnitType type)

@@ -1,0 +1,36 @@
+// The curve of one parametric EQ band: its type (0 bell, 1 low shelf,
+// 2 high shelf, 3 low-pass, 4 high-pass, 5 notch, 6 and 7 shelves of fixed
+// depth), the types a panel offers for it, whether its gain means anything,
+// and its bypass, each under the curve's locks.
+#pragma once
+
+#include "QVTQtGUIComponents/CurveData.h"
+
+class cPEQBand : public cCurveData
+{
+public:
+    explicit cPEQBand(cParametricWidgetBase *owner);
+
+    void UpdateSPlaneCalculation(const cPEQGraph *graph) override;
+
+    // Any thread. Stores the type, its last position in the offered list
+    // (unchanged when the list lacks it) and, for types up to 7, whether it
+    // uses gain; then a recalculation once the curve has its buffers.
+    void SetEQType(UBYTE type);
+    UBYTE GetEQType() const;
+    UBYTE GetEQTypeIndex() const;
+    bool DoesEQTypeUseGain() const;
+    // The list is not owned and must outlive the band; the band takes its
+    // first entry.
+    void SetAvailableEQTypes(UBYTE count, const UBYTE *types);
+    void SetBandBypass(UBYTE bypass);
+    UBYTE GetBandBypass() const;
+
+private:
+    UBYTE mEQType = 0;
+    bool mUsesGain = true;
+    UBYTE mEQTypeIndex = 0;
+    UBYTE mNumberOfAvailableTypes = 1;
+    const UBYTE *mAvailableTypes;
+    UBYTE mBandBypass = 0;
+};
