@@ -9,6 +9,7 @@
 #include "QVTEditor/Application/Application.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionManager.h"
+#include "QVTQtGUIComponents/ProjectAudioPointEnvironment.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Ganging/GangingManager.h"
 
@@ -53,6 +54,8 @@ QWidget *cProgramUnitHooks::CreateTouchScreenDialog(int touchScreenType, int con
 
 void cProgramUnitHooks::BuildUserInterface()
 {
+    // The patch-bay points name themselves in the user interface's words.
+    cProjectAudioPointEnvironment::Install();
     cUIManagerHolder::SetHeldObjectFactory(
         cUIManagerHolder::HELD_GANGING_MANAGER, [](const cUIManagerHolder::sHeldObjectContext &context) -> QObject * {
             cSyscallPollLocker lock;
