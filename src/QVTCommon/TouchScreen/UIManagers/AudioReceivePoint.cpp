@@ -56,24 +56,24 @@ int ZorvanePortOf(int kind)
 } // namespace AudioReceivePointDetail
 
 cAudioReceivePoint::cAudioReceivePoint(UBYTE targetType, UWORD number, cAudioSendReceivePointManager *manager)
-    : QObject(nullptr), mTarget(new sAudioTarget{eAudioTargetType(targetType), number}), mManager(manager)
+    : cAudioPoint(manager), mTarget(new sAudioTarget{eAudioTargetType(targetType), number})
 {
-    connect(this, &cAudioReceivePoint::RequestUpdateDescription, this, &cAudioReceivePoint::PrivateUpdateDescription,
-            Qt::QueuedConnection);
-    connect(this, &cAudioReceivePoint::RequestUpdateParentBasedName, this,
-            &cAudioReceivePoint::PrivateUpdateParentBasedName, Qt::QueuedConnection);
-    SetChannelStripKey();
-    mDescription = CreateDescription();
-    mShortDescription = CreateShortDescription();
-    mParentBasedName = CreateParentBasedName();
+    Initialise();
 }
 
 cAudioReceivePoint::~cAudioReceivePoint()
 {
-    cUINameColourManager *names = mManager != nullptr ? mManager->GetNameColourManager() : nullptr;
-    if (names != nullptr && mStripKey.mChannelStripType != NO_CHANNEL_STRIP)
-        names->StopListeningToNameChanges(this, mStripKey);
     delete mTarget;
+}
+
+sChannelStripKey cAudioReceivePoint::LookUpChannelStripKey() const
+{
+    return cAudioPointEnvironment::Get().GetChannelStripKeyForAudioTarget(*mTarget);
+}
+
+void cAudioReceivePoint::EmitParentBasedNameChanged()
+{
+    emit ParentBasedNameChanged(this);
 }
 
 int cAudioReceivePoint::GetParentType() const
@@ -81,78 +81,14 @@ int cAudioReceivePoint::GetParentType() const
     return mParent != nullptr ? int(mParent->GetParentKind()) : int(AUDIO_POINT_PARENT_NONE);
 }
 
-void cAudioReceivePoint::SetChannelStripKey()
-{
-    const sChannelStripKey key = AudioReceivePointDetail::Env().GetChannelStripKeyForAudioTarget(*mTarget);
-    if (key == mStripKey && key.mChannelStripType != MAIN_CHANNEL)
-        return;
-    cUINameColourManager *names = mManager != nullptr ? mManager->GetNameColourManager() : nullptr;
-    if (names != nullptr && mStripKey.mChannelStripType != NO_CHANNEL_STRIP)
-        names->StopListeningToNameChanges(this, mStripKey);
-    mStripKey = key;
-    if (names != nullptr && mStripKey.mChannelStripType != NO_CHANNEL_STRIP)
-        names->ListenToNameChanges(this, mStripKey);
-    emit RequestUpdateDescription();
-    emit RequestUpdateParentBasedName();
-}
 
-void cAudioReceivePoint::UpdateDescription()
-{
-    emit RequestUpdateDescription();
-}
 
-void cAudioReceivePoint::UpdateParentBasedName()
-{
-    emit RequestUpdateParentBasedName();
-}
 
-void cAudioReceivePoint::UpdateAllDescriptions()
-{
-    emit RequestUpdateDescription();
-    emit RequestUpdateParentBasedName();
-}
 
-void cAudioReceivePoint::NameChanged(sChannelStripKey, QString)
-{
-    UpdateAllDescriptions();
-}
 
-void cAudioReceivePoint::PrivateUpdateDescription()
-{
-    const QString description = CreateDescription();
-    if (description != mDescription)
-    {
-        mDescription = description;
-        emit DescriptionChanged(mDescription);
-    }
-    const QString shortDescription = CreateShortDescription();
-    if (shortDescription != mShortDescription)
-    {
-        mShortDescription = shortDescription;
-        emit ShortDescriptionChanged(mShortDescription);
-    }
-}
 
-void cAudioReceivePoint::PrivateUpdateParentBasedName()
-{
-    const QString name = CreateParentBasedName();
-    if (name != mParentBasedName)
-    {
-        mParentBasedName = name;
-        emit ParentBasedNameChanged(this);
-    }
-}
 
-QString cAudioReceivePoint::StripName() const
-{
-    cUINameColourManager *names = mManager != nullptr ? mManager->GetNameColourManager() : nullptr;
-    return names != nullptr ? names->GetName(mStripKey) : QString();
-}
 
-bool cAudioReceivePoint::IsPairStereo() const
-{
-    return AudioReceivePointDetail::Env().IsInputPairStereo(mStripKey.mChannelStripNumber / 2);
-}
 
 QString cAudioReceivePoint::CreateZorvaneDescription(UWORD n, const QString &prefix, bool isIOPort) const
 {
@@ -464,7 +400,7 @@ QString cAudioReceivePoint::CreateParentBasedName() const
     const int n = mTarget->mTargetNumber;
     auto channelName = [this, &env] {
         return tr("%1 - %2", "%1:Channel name, %2:Channel type")
-            .arg(StripName(), env.GetChannelTypeShortName(mStripKey.mChannelStripType, true));
+            .arg(StripName(), env.GetChannelTypeShortName(GetChannelStripKey().mChannelStripType, true));
     };
     if (kind >= TARGET_LOCAL_OUTPUT && kind <= TARGET_STROND_2_OUTPUT)
     {
@@ -491,7 +427,7 @@ QString cAudioReceivePoint::CreateParentBasedName() const
     case TARGET_MAIN_INSERT_RETURN:
     case TARGET_MAIN_EXTERNAL_INPUT:
         return QStringLiteral("%1 - %2").arg(StripName(),
-                                             env.GetMainChannelTypeDescription(mStripKey.mChannelStripNumber));
+                                             env.GetMainChannelTypeDescription(GetChannelStripKey().mChannelStripNumber));
     case TARGET_FX_UNIT_INPUT:
         return tr("FX - %1", "%1:FX number").arg(n / 2 + 1);
     case TARGET_DYNAMICS_UNIT_INPUT:
@@ -499,7 +435,7 @@ QString cAudioReceivePoint::CreateParentBasedName() const
     default:
         if (kind > TARGET_INPUT_SOURCE_D)
             return CreateDescription();
-        if (mStripKey.mChannelStripType == NO_CHANNEL_STRIP)
+        if (GetChannelStripKey().mChannelStripType == NO_CHANNEL_STRIP)
             return tr("Bus Unavailable");
         return channelName();
     }

@@ -10,8 +10,7 @@
 #pragma once
 
 #include "QVTCommon/AudioTarget.h"
-#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
-#include "QVTCommon/TouchScreen/UIManagers/NameColourChangeListeners.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioPoint.h"
 
 #include <QObject>
 #include <QString>
@@ -20,7 +19,7 @@ class cAudioReceivePointParent;
 class cAudioSendPoint;
 class cAudioSendReceivePointManager;
 
-class cAudioReceivePoint : public QObject, public cNameChangeListener
+class cAudioReceivePoint : public cAudioPoint
 {
     Q_OBJECT
 public:
@@ -30,25 +29,14 @@ public:
     const sAudioTarget &GetTarget() const { return *mTarget; }
     eAudioTargetType GetTargetType() const { return mTarget->mTargetType; }
     UWORD GetTargetNumber() const { return mTarget->mTargetNumber; }
-    const sChannelStripKey &GetChannelStripKey() const { return mStripKey; }
     cAudioSendPoint *GetSendPoint() const { return mSendPoint; }
     cAudioReceivePointParent *GetParent() const { return mParent; }
     int GetParentType() const;
-    bool IsValidateOnChange() const { return mValidateOnChange; }
-    const QString &GetDescription() const { return mDescription; }
-    const QString &GetShortDescription() const { return mShortDescription; }
-    const QString &GetParentBasedName() const { return mParentBasedName; }
     bool IsAssignmentActive() const { return mAssignmentActive; }
 
-    void SetChannelStripKey();
-    void UpdateDescription();
-    void UpdateParentBasedName();
-    void UpdateAllDescriptions();
-    void NameChanged(sChannelStripKey key, QString name) override;
-
-    QString CreateDescription() const;
-    QString CreateShortDescription() const;
-    QString CreateParentBasedName() const;
+    QString CreateDescription() const override;
+    QString CreateShortDescription() const override;
+    QString CreateParentBasedName() const override;
     QString CreateZorvaneDescription(UWORD number, const QString &prefix, bool isIOPort) const;
     QString CreateShortZorvaneDescription(UWORD number, const QString &prefix, bool isIOPort) const;
 
@@ -71,33 +59,21 @@ public:
     void PrintSendPoint() const;
 
 signals:
-    void RequestUpdateDescription();
-    void RequestUpdateParentBasedName();
-    void DescriptionChanged(QString Description);
-    void ShortDescriptionChanged(QString Description);
     void ParentBasedNameChanged(cAudioReceivePoint *cAudioReceivePoint);
     void SendPointsParentBasedNameChanged(cAudioReceivePoint *cAudioReceivePoint);
     void SendPointHasChanged(cAudioReceivePoint *AudioReceivePoint);
 
 private slots:
     void UpdateSendPointsParentBasedName(cAudioSendPoint *AudioSendPoint);
-    void PrivateUpdateDescription();
-    void PrivateUpdateParentBasedName();
 
 private:
-    QString StripName() const;
-    bool IsPairStereo() const;
+    sChannelStripKey LookUpChannelStripKey() const override;
+    void EmitParentBasedNameChanged() override;
 
-    bool mValidateOnChange = false;
     bool mSendPointChanged = false;
     cAudioSendPoint *mSendPoint = nullptr;
     cAudioReceivePointParent *mParent = nullptr;
     sAudioTarget *mTarget = nullptr;
-    sChannelStripKey mStripKey = UNUSED_CHANNEL_KEY;
-    QString mDescription;
-    QString mShortDescription;
-    QString mParentBasedName;
     bool mAssignmentActive = true;
     bool mAssignmentUpdated = true;
-    cAudioSendReceivePointManager *mManager = nullptr;
 };

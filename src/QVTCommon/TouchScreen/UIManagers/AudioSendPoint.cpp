@@ -66,24 +66,24 @@ eChannelStripType MixTypeOf(int kind)
 } // namespace AudioSendPointDetail
 
 cAudioSendPoint::cAudioSendPoint(UBYTE sourceType, UWORD number, cAudioSendReceivePointManager *manager)
-    : QObject(nullptr), mSource(new sAudioSource{eAudioSourceType(sourceType), number, 0}), mManager(manager)
+    : cAudioPoint(manager), mSource(new sAudioSource{eAudioSourceType(sourceType), number, 0})
 {
-    connect(this, &cAudioSendPoint::RequestUpdateDescription, this, &cAudioSendPoint::PrivateUpdateDescription,
-            Qt::QueuedConnection);
-    connect(this, &cAudioSendPoint::RequestUpdateParentBasedName, this,
-            &cAudioSendPoint::PrivateUpdateParentBasedName, Qt::QueuedConnection);
-    SetChannelStripKey();
-    mDescription = CreateDescription();
-    mShortDescription = CreateShortDescription();
-    mParentBasedName = CreateParentBasedName();
+    Initialise();
 }
 
 cAudioSendPoint::~cAudioSendPoint()
 {
-    cUINameColourManager *names = mManager != nullptr ? mManager->GetNameColourManager() : nullptr;
-    if (names != nullptr && mStripKey.mChannelStripType != NO_CHANNEL_STRIP)
-        names->StopListeningToNameChanges(this, mStripKey);
     delete mSource;
+}
+
+sChannelStripKey cAudioSendPoint::LookUpChannelStripKey() const
+{
+    return cAudioPointEnvironment::Get().GetChannelStripKeyForAudioSource(*mSource);
+}
+
+void cAudioSendPoint::EmitParentBasedNameChanged()
+{
+    emit ParentBasedNameChanged(this);
 }
 
 int cAudioSendPoint::GetParentType() const
@@ -91,78 +91,14 @@ int cAudioSendPoint::GetParentType() const
     return mParent != nullptr ? int(mParent->GetParentKind()) : int(AUDIO_POINT_PARENT_NONE);
 }
 
-void cAudioSendPoint::SetChannelStripKey()
-{
-    const sChannelStripKey key = AudioSendPointDetail::Env().GetChannelStripKeyForAudioSource(*mSource);
-    if (key == mStripKey && key.mChannelStripType != MAIN_CHANNEL)
-        return;
-    cUINameColourManager *names = mManager != nullptr ? mManager->GetNameColourManager() : nullptr;
-    if (names != nullptr && mStripKey.mChannelStripType != NO_CHANNEL_STRIP)
-        names->StopListeningToNameChanges(this, mStripKey);
-    mStripKey = key;
-    if (names != nullptr && mStripKey.mChannelStripType != NO_CHANNEL_STRIP)
-        names->ListenToNameChanges(this, mStripKey);
-    emit RequestUpdateDescription();
-    emit RequestUpdateParentBasedName();
-}
 
-void cAudioSendPoint::UpdateDescription()
-{
-    emit RequestUpdateDescription();
-}
 
-void cAudioSendPoint::UpdateParentBasedName()
-{
-    emit RequestUpdateParentBasedName();
-}
 
-void cAudioSendPoint::UpdateAllDescriptions()
-{
-    emit RequestUpdateDescription();
-    emit RequestUpdateParentBasedName();
-}
 
-void cAudioSendPoint::NameChanged(sChannelStripKey, QString)
-{
-    UpdateAllDescriptions();
-}
 
-void cAudioSendPoint::PrivateUpdateDescription()
-{
-    const QString description = CreateDescription();
-    if (description != mDescription)
-    {
-        mDescription = description;
-        emit DescriptionChanged(mDescription);
-    }
-    const QString shortDescription = CreateShortDescription();
-    if (shortDescription != mShortDescription)
-    {
-        mShortDescription = shortDescription;
-        emit ShortDescriptionChanged(mShortDescription);
-    }
-}
 
-void cAudioSendPoint::PrivateUpdateParentBasedName()
-{
-    const QString name = CreateParentBasedName();
-    if (name != mParentBasedName)
-    {
-        mParentBasedName = name;
-        emit ParentBasedNameChanged(this);
-    }
-}
 
-QString cAudioSendPoint::StripName() const
-{
-    cUINameColourManager *names = mManager != nullptr ? mManager->GetNameColourManager() : nullptr;
-    return names != nullptr ? names->GetName(mStripKey) : QString();
-}
 
-bool cAudioSendPoint::IsPairStereo() const
-{
-    return AudioSendPointDetail::Env().IsInputPairStereo(mStripKey.mChannelStripNumber / 2);
-}
 
 QString cAudioSendPoint::CreateZorvaneDescription(UWORD n, const QString &prefix, bool isIOPort) const
 {
@@ -400,7 +336,7 @@ QString cAudioSendPoint::CreateParentBasedName() const
     const cAudioPointEnvironment &env = AudioSendPointDetail::Env();
     const int kind = mSource->mSourceType;
     const int n = mSource->mSourceNumber;
-    const UBYTE stripNumber = mStripKey.mChannelStripNumber;
+    const UBYTE stripNumber = GetChannelStripKey().mChannelStripNumber;
     switch (kind)
     {
     case SOURCE_STAGEBOX_INPUT:
@@ -426,13 +362,13 @@ QString cAudioSendPoint::CreateParentBasedName() const
         return tr("Direct Out - %1", "%1:Ip number").arg(StripName());
     case SOURCE_INPUT_INSERT_SEND_1:
         return tr("%1 - %2 A", "%1:Channel name, %2:Channel type")
-            .arg(StripName(), env.GetChannelTypeShortName(mStripKey.mChannelStripType, true));
+            .arg(StripName(), env.GetChannelTypeShortName(GetChannelStripKey().mChannelStripType, true));
     case SOURCE_INPUT_INSERT_SEND_2:
         return tr("%1 - %2 B", "%1:Channel name, %2:Channel type")
-            .arg(StripName(), env.GetChannelTypeShortName(mStripKey.mChannelStripType, true));
+            .arg(StripName(), env.GetChannelTypeShortName(GetChannelStripKey().mChannelStripType, true));
     case SOURCE_MAIN:
     case SOURCE_MAIN_INSERT_SEND:
-        if (mStripKey.mChannelStripType == NO_CHANNEL_STRIP)
+        if (GetChannelStripKey().mChannelStripType == NO_CHANNEL_STRIP)
             return tr("Bus Unavailable");
         return QStringLiteral("%1 - %2").arg(StripName(), env.GetMainChannelTypeDescription(stripNumber));
     case SOURCE_MUTED_CHANNEL:
@@ -450,10 +386,10 @@ QString cAudioSendPoint::CreateParentBasedName() const
     default:
         if (kind > SOURCE_DYNAMICS_UNIT)
             return CreateDescription();
-        if (mStripKey.mChannelStripType == NO_CHANNEL_STRIP)
+        if (GetChannelStripKey().mChannelStripType == NO_CHANNEL_STRIP)
             return tr("Bus Unavailable");
         return tr("%1 - %2", "%1:Channel name, %2:Channel type")
-            .arg(StripName(), env.GetChannelTypeShortName(mStripKey.mChannelStripType, true));
+            .arg(StripName(), env.GetChannelTypeShortName(GetChannelStripKey().mChannelStripType, true));
     }
 }
 
@@ -620,11 +556,11 @@ bool cAudioSendPoint::IsStereoRightHandSide() const
     case SOURCE_MAIN_INSERT_SEND:
     {
         const sMixerConfigurationSettings mixer = AudioSendPointDetail::Env().GetMixerConfiguration();
-        const UBYTE mix = mixer.GetNumberOfMixChannel(mStripKey.mChannelStripType, mStripKey.mChannelStripNumber);
+        const UBYTE mix = mixer.GetNumberOfMixChannel(GetChannelStripKey().mChannelStripType, GetChannelStripKey().mChannelStripNumber);
         return odd && mixer.IsMixChannelStereo(mix);
     }
     case SOURCE_FX_SEND:
-        return odd && mStripKey.mChannelStripType == STEREO_FX_SEND_CHANNEL;
+        return odd && GetChannelStripKey().mChannelStripType == STEREO_FX_SEND_CHANNEL;
     default:
         return false;
     }

@@ -11,8 +11,7 @@
 #pragma once
 
 #include "QVTCommon/AudioSource.h"
-#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
-#include "QVTCommon/TouchScreen/UIManagers/NameColourChangeListeners.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioPoint.h"
 
 #include <QList>
 #include <QMutex>
@@ -23,7 +22,7 @@ class cAudioReceivePoint;
 class cAudioSendPointParent;
 class cAudioSendReceivePointManager;
 
-class cAudioSendPoint : public QObject, public cNameChangeListener
+class cAudioSendPoint : public cAudioPoint
 {
     Q_OBJECT
 public:
@@ -33,23 +32,12 @@ public:
     const sAudioSource &GetSource() const { return *mSource; }
     eAudioSourceType GetSourceType() const { return mSource->mSourceType; }
     UWORD GetSourceNumber() const { return mSource->mSourceNumber; }
-    const sChannelStripKey &GetChannelStripKey() const { return mStripKey; }
     cAudioSendPointParent *GetParent() const { return mParent; }
     int GetParentType() const;
-    bool IsValidateOnChange() const { return mValidateOnChange; }
-    const QString &GetDescription() const { return mDescription; }
-    const QString &GetShortDescription() const { return mShortDescription; }
-    const QString &GetParentBasedName() const { return mParentBasedName; }
 
-    void SetChannelStripKey();
-    void UpdateDescription();
-    void UpdateParentBasedName();
-    void UpdateAllDescriptions();
-    void NameChanged(sChannelStripKey key, QString name) override;
-
-    QString CreateDescription() const;
-    QString CreateShortDescription() const;
-    QString CreateParentBasedName() const;
+    QString CreateDescription() const override;
+    QString CreateShortDescription() const override;
+    QString CreateParentBasedName() const override;
     QString CreateZorvaneDescription(UWORD number, const QString &prefix, bool isIOPort) const;
     QString CreateShortZorvaneDescription(UWORD number, const QString &prefix, bool isIOPort) const;
 
@@ -73,34 +61,22 @@ public:
     void PrintReceivePoints() const;
 
 signals:
-    void RequestUpdateDescription();
-    void RequestUpdateParentBasedName();
-    void DescriptionChanged(QString Description);
-    void ShortDescriptionChanged(QString Description);
     void ParentBasedNameChanged(cAudioSendPoint *AudioSendPoint);
     void ConcatenatedReceivePointDescriptionsChanged(QString Descriptions, cAudioSendPoint *AudioSendPoint);
     void ReceivePointHasChanged(cAudioSendPoint *AudioSendPoint);
 
 private slots:
     void ReceivePointDescriptionChanged();
-    void PrivateUpdateDescription();
-    void PrivateUpdateParentBasedName();
 
 private:
-    QString StripName() const;
-    bool IsPairStereo() const;
+    sChannelStripKey LookUpChannelStripKey() const override;
+    void EmitParentBasedNameChanged() override;
     QString JoinedDescriptionsLocked() const;
     void ReportListChange();
 
-    bool mValidateOnChange = false;
     bool mReceivePointsChanged = false;
     QList<cAudioReceivePoint *> mReceivePoints;
     mutable QMutex mMutex;
     cAudioSendPointParent *mParent = nullptr;
     sAudioSource *mSource = nullptr;
-    sChannelStripKey mStripKey = UNUSED_CHANNEL_KEY;
-    QString mDescription;
-    QString mShortDescription;
-    QString mParentBasedName;
-    cAudioSendReceivePointManager *mManager = nullptr;
 };
