@@ -10,6 +10,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionManager.h"
 #include "QVTQtGUIComponents/FPSWidget.h"
+#include "QVTQtGUIComponents/ProjectAudioPointEnvironment.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Ganging/GangingManager.h"
 
@@ -56,6 +57,8 @@ void cProgramUnitHooks::BuildUserInterface()
 {
     cUIManagerHolder::SetFPSWidgetFactory(
         []() -> QObject * { return new cFPSWidget(cUIManagerHolder::FPS_WIDGET_NAME, true); });
+    // The patch-bay points name themselves in the user interface's words.
+    cProjectAudioPointEnvironment::Install();
     cUIManagerHolder::SetHeldObjectFactory(
         cUIManagerHolder::HELD_GANGING_MANAGER, [](const cUIManagerHolder::sHeldObjectContext &context) -> QObject * {
             cSyscallPollLocker lock;

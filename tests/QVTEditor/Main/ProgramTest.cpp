@@ -1177,6 +1177,11 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
             EXPECT_TRUE(cPeerUnit::WaitUntil(
                 [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
                 << name;
+        // The patch-bay mirror.
+        for (const char *name : {"Audio Send Receive Point Manager", "Active Input Channel Manager"})
+            EXPECT_TRUE(cPeerUnit::WaitUntil(
+                [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
+                << name;
         {
             cSyscallPollLocker lock;
             state.reset();

@@ -9,6 +9,8 @@
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
+#include "QVTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
@@ -131,6 +133,16 @@ tFactory BuiltInFactory(tHeld which)
         };
     case H::HELD_SOCKET_MANAGER:
         return [](const H::sHeldObjectContext &) -> QObject * { return new cSocketManager; };
+    case H::HELD_AUDIO_SEND_RECEIVE_POINT_MANAGER:
+        return [](const H::sHeldObjectContext &c) -> QObject * {
+            // Made in a region that holds the dispatch lock.
+            auto *points = new cAudioSendReceivePointManager(cAudioSendReceivePointManager::OBJECT_NAME,
+                                                             c.mHolder->GetUINameColourManager());
+            points->CreateAssignments(c.mRackPrefix);
+            return points;
+        };
+    case H::HELD_ACTIVE_INPUT_CHANNEL_MANAGER:
+        return [](const H::sHeldObjectContext &) -> QObject * { return new cActiveInputChannelManager; };
     case H::HELD_SOCKET_PROXY_MANAGER:
         return [](const H::sHeldObjectContext &c) -> QObject * {
             cSocketManager *sockets = c.mHolder->GetSocketManager();
@@ -487,6 +499,13 @@ void cUIManagerHolder::InitialEnquiryComplete()
         CreateRange(HELD_UI_OPTION_CARD_MANAGER, HELD_UI_GAIN_SHARING_NOTIFICATION_MANAGER, context);
     }
     CreateRange(HELD_SOCKET_MANAGER, HELD_MULTI_CHANNEL_DCA_DRIVER_HOLDER, context);
+    if (cAudioSendReceivePointManager *points = GetAudioSendReceivePointManager())
+        points->SocketProxyManagerReady(GetSocketProxyManager());
+    if (auto *active = GetHeld<cActiveInputChannelManager>(HELD_ACTIVE_INPUT_CHANNEL_MANAGER))
+    {
+        cSyscallPollLocker lock;
+        active->CreateAssignments(context.mRackPrefix);
+    }
     mPreviewLookAndFeel = UIManagerHolderDetail::SceneLook(NOTIFICATION_TASK_SCENE_PREVIEW, QColor(250, 60, 60),
                                                            "PREVIEW");
     mUpdatingLookAndFeel = UIManagerHolderDetail::SceneLook(NOTIFICATION_TASK_SCENE_AUTO_UPDATE,
@@ -876,6 +895,8 @@ void cUIManagerHolder::NewMixerConfiguration(bool showRestore)
             mRoutingManager->RefreshMixConfig(configuration);
         if (cChannelManager *channels = GetChannelManager())
             channels->NewMixerConfiguration(configuration, channels->GetInputConfiguration(), showRestore);
+        if (cAudioSendReceivePointManager *points = GetAudioSendReceivePointManager())
+            points->NewMixerConfiguration();
         if (cSourceSelectorManager *selectors = GetSourceSelectorManager())
             selectors->NewMixerConfiguration(configuration);
     }
@@ -896,6 +917,8 @@ void cUIManagerHolder::NewInputConfiguration()
             names->SetInputConfiguration(configuration);
         if (cChannelManager *channels = GetChannelManager())
             channels->NewInputConfiguration(configuration);
+        if (cAudioSendReceivePointManager *points = GetAudioSendReceivePointManager())
+            points->NewInputConfiguration();
     }
     emit InputConfigurationChanged();
 }
@@ -982,4 +1005,9 @@ bool cUIManagerHolder::eventFilter(QObject *watched, QEvent *event)
             return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+cAudioSendReceivePointManager *cUIManagerHolder::GetAudioSendReceivePointManager() const
+{
+    return GetHeld<cAudioSendReceivePointManager>(HELD_AUDIO_SEND_RECEIVE_POINT_MANAGER);
 }

@@ -27,6 +27,7 @@
 #include <functional>
 #include <string>
 
+class cAudioSendReceivePointManager;
 class cChannel;
 class cChannelManager;
 class cDateTimeNTPClient;
@@ -243,6 +244,7 @@ public:
     cDateTimeNTPClient *GetDateTimeNTPClient() const;
     cNotificationPopupProxy *GetNotificationPopupProxy() const;
     cUINameColourManager *GetUINameColourManager() const;
+    cAudioSendReceivePointManager *GetAudioSendReceivePointManager() const;
     cNotificationWidgetState *GetNotificationWidgetState() const { return mNotificationWidgetState; }
     const sNotificationLookAndFeel &GetPreviewLookAndFeel() const { return mPreviewLookAndFeel; }
     const sNotificationLookAndFeel &GetUpdatingLookAndFeel() const { return mUpdatingLookAndFeel; }
