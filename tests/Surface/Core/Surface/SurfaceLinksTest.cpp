@@ -241,7 +241,9 @@ TEST_F(SurfaceLinks, EveryLinkedControlExistsSoEveryLocalLinkIsMade)
             continue;
         EXPECT_NE(gRegistryRouter->FindObjectByName(l.mSource.c_str()), nullptr) << l.mSource;
         if (l.mDestination.rfind("Control Surface", 0) == 0)
+        {
             EXPECT_NE(gRegistryRouter->FindObjectByName(l.mDestination.c_str()), nullptr) << l.mDestination;
+        }
     }
 }
 
