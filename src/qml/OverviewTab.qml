@@ -153,38 +153,6 @@ Item {
                     picture.state = picture.state === "large" ? "small" : "large"
             }
         }
-
-        // Which way the picture goes: its lower-left half at the bottom-left
-        // corner while small, its upper-right half at the top-right otherwise.
-        Canvas {
-            id: cornerMark
-            objectName: "touchScreenCornerMark"
-            readonly property bool lowerLeft: picture.state === "small"
-            readonly property color colour: pictureFrame.border.color
-            width: Math.min(50 * root.ws, 50 * root.hs)
-            height: width
-            x: lowerLeft ? 10 : pictureFrame.width - 10 - width
-            y: lowerLeft ? pictureFrame.height - 10 - height : 10
-            onLowerLeftChanged: requestPaint()
-            onWidthChanged: requestPaint()
-            onPaint: {
-                var ctx = getContext("2d")
-                ctx.reset()
-                ctx.fillStyle = colour
-                ctx.beginPath()
-                if (lowerLeft) {
-                    ctx.moveTo(0, 0)
-                    ctx.lineTo(0, height)
-                    ctx.lineTo(width, height)
-                } else {
-                    ctx.moveTo(0, 0)
-                    ctx.lineTo(width, 0)
-                    ctx.lineTo(width, height)
-                }
-                ctx.closePath()
-                ctx.fill()
-            }
-        }
     }
 
     // While the picture is large: the rest of the page dimmed; a touch on it
@@ -244,6 +212,38 @@ Item {
             from: "small"
             to: "large"
             NumberAnimation { properties: "x,y,width,height"; duration: 100 }
+        }
+    }
+
+    // Which way the picture goes: its lower-left half at the bottom-left
+    // corner while small, its upper-right half at the top-right otherwise.
+    Canvas {
+        id: cornerMark
+        objectName: "touchScreenCornerMark"
+        readonly property bool lowerLeft: picture.state === "small"
+        readonly property color colour: pictureFrame.border.color
+        width: Math.min(50 * root.ws, 50 * root.hs)
+        height: width
+        x: pictureFrame.x + (lowerLeft ? 10 : pictureFrame.width - 10 - width)
+        y: pictureFrame.y + (lowerLeft ? pictureFrame.height - 10 - height : 10)
+        onLowerLeftChanged: requestPaint()
+        onWidthChanged: requestPaint()
+        onPaint: {
+            var ctx = getContext("2d")
+            ctx.reset()
+            ctx.fillStyle = colour
+            ctx.beginPath()
+            if (lowerLeft) {
+                ctx.moveTo(0, 0)
+                ctx.lineTo(0, height)
+                ctx.lineTo(width, height)
+            } else {
+                ctx.moveTo(0, 0)
+                ctx.lineTo(width, 0)
+                ctx.lineTo(width, height)
+            }
+            ctx.closePath()
+            ctx.fill()
         }
     }
 

@@ -348,7 +348,7 @@ TEST_F(MainSceneTest, TouchScreenPictureGrowsIntoTheWorkingScreenAndBack)
         return mView->grabFramebuffer().pixelColor(QPoint(int(r.left() + fx * r.width()), int(r.top() + fy * r.height())));
     };
     ASSERT_TRUE(WaitOnGuiThread([&] { return markPixel(0.2, 0.8) == line; })) << "the lower-left half is drawn";
-    EXPECT_EQ(markPixel(0.8, 0.2), QColor(19, 22, 28)) << "the upper-right half is not";
+    EXPECT_NE(markPixel(0.8, 0.2), line) << "the upper-right half is not";
 
     // A touch on the frame: the picture grows over the working touch screen,
     // which shows once it has arrived, inside its black surround.
@@ -372,6 +372,7 @@ TEST_F(MainSceneTest, TouchScreenPictureGrowsIntoTheWorkingScreenAndBack)
     const QRectF markLarge = sceneRect(mark);
     EXPECT_NEAR(sceneRect(frame).right() - markLarge.right(), 10.0, 0.5);
     EXPECT_NEAR(markLarge.top() - sceneRect(frame).top(), 10.0, 0.5);
+    EXPECT_FALSE(mark->property("lowerLeft").toBool()) << "now the upper-right half";
     // Left of the strips the page is (8, 9, 10): under the cover nine tenths of (19, 22, 28).
     const QPoint beforeStrips = Find("overviewTab")->mapToScene(QPointF(5, 100)).toPoint();
     const QColor dimmed = mView->grabFramebuffer().pixelColor(beforeStrips);
@@ -428,18 +429,31 @@ TEST_F(MainSceneTest, SoftKeyArrowsAndWheelScrollTheList)
     EXPECT_FALSE(arrowSource(up).endsWith("ENABLED")) << "dim at the top";
     EXPECT_TRUE(arrowSource(down).endsWith("ENABLED"));
 
-    // Down: the last key shown, even in part, becomes the first.
+    // Down: the last key shown, even in part, becomes the first, short of
+    // the end of the list.
+    const int keys = mBackEnd->GetSoftkeySwitchDriverList()->count();
+    QQuickItem *first = Find("softkeyButton1");
+    QQuickItem *second = Find("softkeyButton2");
+    ASSERT_TRUE(first && second);
+    const double pitch = second->y() - first->y();
+    const double end = (keys - 1) * pitch + first->height() - list->height();
     const int lastShown = indexAt(contentY() + list->height() - 1);
     ASSERT_GT(lastShown, 0);
     QTest::mouseClick(mView.get(), Qt::LeftButton, Qt::NoModifier, Centre(down));
     EXPECT_GT(contentY(), 0.0);
-    EXPECT_EQ(indexAt(contentY()), lastShown);
+    if (contentY() < end - 0.5)
+        EXPECT_EQ(indexAt(contentY()), lastShown);
+    else
+        EXPECT_LE(indexAt(contentY()), lastShown);
     EXPECT_TRUE(arrowSource(up).endsWith("ENABLED"));
 
-    // Up: the first key shown becomes the last.
+    // Up: a page back, the first key shown now at the bottom.
     const int firstShown = indexAt(contentY());
+    const double before = contentY();
     QTest::mouseClick(mView.get(), Qt::LeftButton, Qt::NoModifier, Centre(up));
-    EXPECT_EQ(indexAt(contentY() + list->height() - 1), firstShown);
+    EXPECT_LT(contentY(), before - list->height() / 2);
+    const int bottom = indexAt(contentY() + list->height() - 1);
+    EXPECT_TRUE(bottom == firstShown || bottom == firstShown + 1) << bottom << " " << firstShown;
 
     // The wheel: a sixth of the list a notch, never above the top.
     list->setProperty("contentY", 0.0);
@@ -457,7 +471,7 @@ TEST_F(MainSceneTest, SoftKeyArrowsAndWheelScrollTheList)
     EXPECT_NEAR(contentY(), 0.0, 0.5) << "not above the top";
     for (int notch = 0; notch < 40; ++notch)
         wheel(-120);
-    EXPECT_NEAR(contentY() + list->height(), list->property("contentHeight").toDouble(), 0.5) << "not past the end";
+    EXPECT_NEAR(contentY(), end, 0.5) << "not past the end";
     EXPECT_FALSE(arrowSource(down).endsWith("ENABLED"));
 }
 

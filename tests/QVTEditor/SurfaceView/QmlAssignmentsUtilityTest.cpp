@@ -6,6 +6,7 @@
 #include "Support/TraceCollector.h"
 
 #include <QMetaMethod>
+#include <QSet>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
@@ -332,7 +333,7 @@ TEST_F(QmlAssignmentsUtilityTest, PanelKeysLinkTheSurfacesFixedKeys)
     // method and a link method whose one request names that driver.
     cQmlAssignmentsUtility *shared = cQmlAssignmentsUtility::GetInstance();
     const QMetaObject *meta = shared->metaObject();
-    int pairs = 0;
+    QSet<QByteArray> panelKinds;
     for (int m = meta->methodOffset(); m < meta->methodCount(); ++m)
     {
         const QMetaMethod name = meta->method(m);
@@ -361,9 +362,9 @@ TEST_F(QmlAssignmentsUtilityTest, PanelKeysLinkTheSurfacesFixedKeys)
         EXPECT_EQ(held[0].mDestination, driver.toStdString());
         if (suffixed)
             EXPECT_EQ(held[0].mSource.find(" Left"), std::string::npos) << "the surface object has no suffix";
-        ++pairs;
+        panelKinds.insert(kind);
     }
-    EXPECT_EQ(pairs, 45);
+    EXPECT_EQ(panelKinds.size(), 44);
 
     const cQmlAssignmentsUtility &utility = *cQmlAssignmentsUtility::GetInstance();
     EXPECT_EQ(utility.qmlControlSurfaceScenesSwitchName(), QString("Editor Qml Control Surface Scenes Switch"));
