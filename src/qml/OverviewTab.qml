@@ -142,18 +142,11 @@ Item {
         border.width: 1
         radius: 8
 
-        TouchScreenImageCopy {
-            id: picture
-            objectName: "touchScreenPicture"
-            readonly property real smallWidth: Math.min(pictureFrame.width - 20, (pictureFrame.height - 40) * 1024 / 768)
-            visible: root.visible
-            anchors.centerIn: parent
-            width: smallWidth
-            height: smallWidth * 768 / 1024
-        }
         MouseArea {
             anchors.fill: parent
             onReleased: {
+                if (!containsMouse)
+                    return
                 if (root.application && root.application.windowedTouchScreen)
                     workingTouchScreen.showWindowedTouchScreen()
                 else
@@ -162,6 +155,109 @@ Item {
         }
     }
 
+    // While the picture is large: the rest of the page dimmed; a touch on it
+    // takes the picture back to small.
+    Rectangle {
+        id: cover
+        objectName: "touchScreenCover"
+        visible: picture.state === "large" && root.visible
+        width: modeKeys.x + modeKeys.width + 10 * root.ws
+        height: root.height
+        color: root.panelColour
+        opacity: 0.9
+        MouseArea {
+            anchors.fill: parent
+            onReleased: if (containsMouse) picture.state = "small"
+        }
+    }
+
+    // Small: centred in its frame. Large: over the working touch screen,
+    // growing there in 100 ms and shown until it arrives; back at once.
+    TouchScreenImageCopy {
+        id: picture
+        objectName: "touchScreenPicture"
+        readonly property real smallWidth: Math.max(0, Math.min(pictureFrame.width - 20, (pictureFrame.height - 40) * 1024 / 768))
+        readonly property bool moving: growing.running
+        visible: root.visible && (state === "small" || moving)
+        // The item chose its first state before its states existed.
+        Component.onCompleted: {
+            var first = state
+            state = ""
+            state = first
+        }
+        states: [
+            State {
+                name: "small"
+                PropertyChanges {
+                    target: picture
+                    x: pictureFrame.x + (pictureFrame.width - picture.smallWidth) / 2
+                    y: pictureFrame.y + (pictureFrame.height - picture.smallWidth * 768 / 1024) / 2
+                    width: picture.smallWidth
+                    height: picture.smallWidth * 768 / 1024
+                }
+            },
+            State {
+                name: "large"
+                PropertyChanges {
+                    target: picture
+                    x: workingTouchScreen.x
+                    y: workingTouchScreen.y
+                    width: workingTouchScreen.width
+                    height: workingTouchScreen.height
+                }
+            }
+        ]
+        transitions: Transition {
+            id: growing
+            from: "small"
+            to: "large"
+            NumberAnimation { properties: "x,y,width,height"; duration: 100 }
+        }
+    }
+
+    // Which way the picture goes: its lower-left half at the bottom-left
+    // corner while small, its upper-right half at the top-right otherwise.
+    Canvas {
+        id: cornerMark
+        objectName: "touchScreenCornerMark"
+        readonly property bool lowerLeft: picture.state === "small"
+        readonly property color colour: pictureFrame.border.color
+        width: Math.min(50 * root.ws, 50 * root.hs)
+        height: width
+        x: pictureFrame.x + (lowerLeft ? 10 : pictureFrame.width - 10 - width)
+        y: pictureFrame.y + (lowerLeft ? pictureFrame.height - 10 - height : 10)
+        onLowerLeftChanged: requestPaint()
+        onWidthChanged: requestPaint()
+        onPaint: {
+            var ctx = getContext("2d")
+            ctx.reset()
+            ctx.fillStyle = colour
+            ctx.beginPath()
+            if (lowerLeft) {
+                ctx.moveTo(0, 0)
+                ctx.lineTo(0, height)
+                ctx.lineTo(width, height)
+            } else {
+                ctx.moveTo(0, 0)
+                ctx.lineTo(width, 0)
+                ctx.lineTo(width, height)
+            }
+            ctx.closePath()
+            ctx.fill()
+        }
+    }
+
+    Rectangle {
+        objectName: "workingTouchScreenSurround"
+        visible: workingTouchScreen.visible
+        x: workingTouchScreen.x - 2
+        y: workingTouchScreen.y - 2
+        width: workingTouchScreen.width + 4
+        height: workingTouchScreen.height + 4
+        color: "black"
+        border.color: root.lineColour
+        border.width: 1
+    }
     UserInterfaceDialogWrapper {
         id: workingTouchScreen
         objectName: "workingTouchScreen"
@@ -169,7 +265,7 @@ Item {
         height: 768 * _screenScalingFactor
         x: modeKeys.x - 10 - width
         y: Math.max(0, root.height - height - 22)
-        visible: picture.state === "large" && root.visible
+        visible: picture.state === "large" && !picture.moving && root.visible
                  && !(root.application && root.application.windowedTouchScreen)
     }
 
@@ -202,6 +298,23 @@ Item {
         function onWindowedTouchScreenChanged() {
             if (root.application.windowedTouchScreen)
                 picture.state = "small"
+        }
+    }
+
+    // Keeps the scene redrawing every 20 ms, so the touch-screen widget laid
+    // over it is never left showing a stale frame.
+    Rectangle {
+        id: redrawTicker
+        objectName: "redrawTicker"
+        z: 1000
+        width: 1
+        height: 1
+        color: "black"
+        Timer {
+            interval: 20
+            repeat: true
+            running: root.visible && !(root.application && root.application.windowedTouchScreen)
+            onTriggered: redrawTicker.width = redrawTicker.width === 1 ? 2 : 1
         }
     }
 

@@ -14,7 +14,7 @@ Rectangle {
     readonly property real keyWidth: Math.min(120 * ws, 1.2 * maxButtonSizeMM * pixelsPerMillimetre)
     readonly property real keyHeight: keyWidth * 50 / 90
     readonly property bool atTop: list.contentY <= 0
-    readonly property bool atEnd: list.contentY + list.height >= list.contentHeight - 0.5
+    readonly property bool atEnd: list.contentY >= maxContentY - 0.5
 
     implicitWidth: 196
     implicitHeight: 1090
@@ -40,7 +40,6 @@ Rectangle {
         height: 920 * root.hs
         spacing: root.keyWidth * 26 / 90
         cacheBuffer: 100000
-        snapMode: ListView.SnapToItem
         interactive: false
         highlightMoveDuration: 0
         clip: true
@@ -70,11 +69,16 @@ Rectangle {
                 if (wheel.angleDelta.y > 0)
                     list.contentY = Math.max(0, list.contentY - step)
                 else if (wheel.angleDelta.y < 0)
-                    list.contentY = Math.min(Math.max(0, list.contentHeight - list.height), list.contentY + step)
+                    list.contentY = Math.min(root.maxContentY, list.contentY + step)
                 wheel.accepted = true
             }
         }
     }
+
+    // Where the keys stand; the list's own content height is an estimate.
+    readonly property real pitch: keyHeight + list.spacing
+    readonly property real maxContentY: Math.max(0, list.count * pitch - list.spacing - list.height)
+    function keyTop(index) { return index * pitch }
 
     function pageUp() {
         if (atTop)
@@ -88,7 +92,7 @@ Rectangle {
         }
         if (index < 0)
             return
-        list.positionViewAtIndex(index, ListView.End)
+        list.contentY = Math.max(0, keyTop(index) + keyHeight - list.height)
     }
 
     function pageDown() {
@@ -103,7 +107,7 @@ Rectangle {
         }
         if (index < 0)
             return
-        list.positionViewAtIndex(index, ListView.Beginning)
+        list.contentY = Math.min(maxContentY, keyTop(index))
     }
 
     Image {

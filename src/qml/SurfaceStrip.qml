@@ -43,6 +43,19 @@ Item {
                    ? utility.getTextColorForLCDColor(root.channel.channelColorDriver.integerValue) : "white"
     }
 
+    // Behind the pre/post and on keys while the mix's sends are on them.
+    Rectangle {
+        objectName: "stripPrePostOnHighlight" + root.nameSuffix
+        readonly property real extra: root.sized(6, 10) * root.m
+        x: prePostOnRow.x
+        y: prePostOnRow.y - extra
+        width: prePostOnRow.width
+        height: prePostOnRow.height + 2 * extra
+        radius: 6 * root.m
+        visible: root.channel ? root.channel.highlightPrePostOn && root.rotaryType !== 8 : false
+        color: root.channel && root.channel.mixChannel ? Qt.darker(root.channel.mixChannel.colour) : "black"
+    }
+
     // Pre/post and on keys: act on release, disabled in mode 2.
     Row {
         id: prePostOnRow
@@ -80,6 +93,7 @@ Item {
     }
 
     Rotary {
+        id: rotary
         objectName: "stripRotary" + root.nameSuffix
         visible: !root.smallView
         y: 245 * root.hs
@@ -92,6 +106,63 @@ Item {
         baseOffSource: "image://graphicsfactory/ROTARY*GLOW*SURFACE*" + (root.channel ? root.channel.rotaryLEDStyle : "") + "*OFF*"
         baseOnSource: "image://graphicsfactory/ROTARY*GLOW*SURFACE*" + (root.channel ? root.channel.rotaryLEDStyle : "") + "*ON*"
         disabledSource: "image://graphicsfactory/ROTARY*GLOW*SURFACE*" + (root.channel ? root.channel.rotaryLEDStyle : "") + "*DISABLED*"
+    }
+
+    // Held with the left button: the rotary's function and value beside it.
+    // A right press: the list of functions to choose from.
+    readonly property int rotaryType: channel && channel.currentRotaryTypeDriver ? channel.currentRotaryTypeDriver.integerValue : 0
+    function showPopup(component) {
+        if (!popup)
+            return
+        var corner = rotary.mapToItem(popup.parent, rotary.width, rotary.height)
+        popup.popupComponent = component
+        popup.setPos(corner.x, corner.y)
+        popup.visible = true
+    }
+    function closePopup() {
+        if (!popup)
+            return
+        popup.visible = false
+        popup.popupComponent = null
+    }
+    Connections {
+        target: rotary.mouseAreaAlias
+        function onPressed(mouse) {
+            if (mouse.button === Qt.RightButton)
+                root.showPopup(functionBox)
+            else if (root.rotaryType !== 0)
+                root.showPopup(valueBox)
+        }
+        function onReleased(mouse) {
+            if (mouse.button === Qt.LeftButton && root.popup && root.popup.popupComponent === valueBox)
+                root.closePopup()
+        }
+    }
+    Component {
+        id: valueBox
+        RotaryValueBox {
+            objectName: "rotaryValueBox"
+            m: root.m
+            textSize: root.captionSize
+            functionText: root.channel ? root.channel.currentRotaryFunctionText : ""
+            valueText: root.channel ? root.channel.rotaryValue : ""
+        }
+    }
+    Component {
+        id: functionBox
+        RotaryFunctionBox {
+            objectName: "rotaryFunctionBox"
+            m: root.m
+            functions: root.channel ? root.channel.rotaryFunctionTextList : []
+            currentIndex: root.channel ? root.channel.currentRotaryFunctionIndex : 0
+            havePermission: root.channel ? root.channel.haveRotaryFunctionPermission : false
+            onPicked: {
+                if (root.channel)
+                    root.channel.currentRotaryFunctionIndex = index
+                root.closePopup()
+            }
+            onClosed: root.closePopup()
+        }
     }
 
     Repeater {

@@ -182,9 +182,7 @@ void cQmlAssignmentsUtility::CreateSurfaceSwitchLink(const char *surfaceName, co
 
 void cQmlAssignmentsUtility::CreateSurfaceSwitchManagerLink(UWORD parameter, const char *driverName) const
 {
-    CheckNameLength(driverName);
-    const std::string source = SurfaceNamePrefix() + "Surface Switch Manager";
-    CreateDelayedAssignment(source.c_str(), parameter, driverName, VALUE, true, 0, 1);
+    CreateSurfaceLink("Surface Switch Manager", parameter, driverName, VALUE);
 }
 
 void cQmlAssignmentsUtility::CreateSurfaceLEDLink(const char *surfaceName, const char *driverName) const

@@ -12,6 +12,7 @@
 
 #include "JTNet/Core/JTNetTypes.h"
 #include "JTNet/Core/ParameterLinkingCommand.h"
+#include "QVTEditor/SurfaceView/QmlPanelKeyTable.h"
 
 #include <QObject>
 #include <QString>
@@ -134,96 +135,23 @@ public:
     Q_INVOKABLE QString qmlControlSurfaceRotaryFunctionIndexSwitchName() const;
     Q_INVOKABLE void createControlSurfaceRotaryFunctionIndexSwitchLink() const;
 
-    // ---- panel keys; a suffix ("", " Left", " Right") goes on the driver's
-    // name only, so one surface key can stand in several places at once
-    Q_INVOKABLE QString qmlControlSurfaceMetersSwitchName(const QString &PostFix = QString()) const;
-    Q_INVOKABLE void createControlSurfaceMetersSwitchLink(const QString &PostFix = QString()) const;
-    Q_INVOKABLE QString qmlControlSurfaceFXSwitchName(const QString &PostFix = QString()) const;
-    Q_INVOKABLE void createControlSurfaceFXSwitchLink(const QString &PostFix = QString()) const;
-    Q_INVOKABLE QString qmlControlSurfaceIOSwitchName(const QString &PostFix = QString()) const;
-    Q_INVOKABLE void createControlSurfaceIOSwitchLink(const QString &PostFix = QString()) const;
-    Q_INVOKABLE QString qmlControlSurfaceScenesSwitchName(const QString &PostFix = QString()) const;
-    Q_INVOKABLE void createControlSurfaceScenesSwitchLink(const QString &PostFix = QString()) const;
-    Q_INVOKABLE QString qmlControlSurfaceGangingSwitchName(const QString &PostFix = QString()) const;
-    Q_INVOKABLE void createControlSurfaceGangingSwitchLink(const QString &PostFix = QString()) const;
-    Q_INVOKABLE QString qmlControlSurfaceSetupVodazuvSwitchName(const QString &PostFix = QString()) const;
-    Q_INVOKABLE void createControlSurfaceSetupVodazuvSwitchLink(const QString &PostFix = QString()) const;
-    Q_INVOKABLE QString qmlControlSurfaceSetupSurfaceSwitchName(const QString &PostFix = QString()) const;
-    Q_INVOKABLE void createControlSurfaceSetupSurfaceSwitchLink(const QString &PostFix = QString()) const;
-    Q_INVOKABLE QString qmlControlSurfaceSetupUtilitySwitchName(const QString &PostFix = QString()) const;
-    Q_INVOKABLE void createControlSurfaceSetupUtilitySwitchLink(const QString &PostFix = QString()) const;
-    Q_INVOKABLE QString qmlControlSurfaceRoutingSwitchName(const QString &PostFix = QString()) const;
-    Q_INVOKABLE void createControlSurfaceRoutingSwitchLink(const QString &PostFix = QString()) const;
-    Q_INVOKABLE QString qmlControlSurfaceProcessingSwitchName(const QString &PostFix = QString()) const;
-    Q_INVOKABLE void createControlSurfaceProcessingSwitchLink(const QString &PostFix = QString()) const;
-    Q_INVOKABLE QString qmlControlSurfaceMetersLEDName(const QString &PostFix = QString()) const;
-    Q_INVOKABLE void createControlSurfaceMetersLEDLink(const QString &PostFix = QString()) const;
-    Q_INVOKABLE QString qmlControlSurfaceFXLEDName(const QString &PostFix = QString()) const;
-    Q_INVOKABLE void createControlSurfaceFXLEDLink(const QString &PostFix = QString()) const;
-    Q_INVOKABLE QString qmlControlSurfaceIOLEDName(const QString &PostFix = QString()) const;
-    Q_INVOKABLE void createControlSurfaceIOLEDLink(const QString &PostFix = QString()) const;
-    Q_INVOKABLE QString qmlControlSurfaceScenesLEDName(const QString &PostFix = QString()) const;
-    Q_INVOKABLE void createControlSurfaceScenesLEDLink(const QString &PostFix = QString()) const;
-    Q_INVOKABLE QString qmlControlSurfaceGangingLEDName(const QString &PostFix = QString()) const;
-    Q_INVOKABLE void createControlSurfaceGangingLEDLink(const QString &PostFix = QString()) const;
-    Q_INVOKABLE QString qmlControlSurfaceSetupVodazuvLEDName(const QString &PostFix = QString()) const;
-    Q_INVOKABLE void createControlSurfaceSetupVodazuvLEDLink(const QString &PostFix = QString()) const;
-    Q_INVOKABLE QString qmlControlSurfaceSetupSurfaceLEDName(const QString &PostFix = QString()) const;
-    Q_INVOKABLE void createControlSurfaceSetupSurfaceLEDLink(const QString &PostFix = QString()) const;
-    Q_INVOKABLE QString qmlControlSurfaceSetupUtilityLEDName(const QString &PostFix = QString()) const;
-    Q_INVOKABLE void createControlSurfaceSetupUtilityLEDLink(const QString &PostFix = QString()) const;
-    Q_INVOKABLE QString qmlControlSurfaceRoutingLEDName(const QString &PostFix = QString()) const;
-    Q_INVOKABLE void createControlSurfaceRoutingLEDLink(const QString &PostFix = QString()) const;
-    Q_INVOKABLE QString qmlControlSurfaceProcessingLEDName(const QString &PostFix = QString()) const;
-    Q_INVOKABLE void createControlSurfaceProcessingLEDLink(const QString &PostFix = QString()) const;
-    Q_INVOKABLE QString qmlControlSurfaceLibrariesSwitchName(const QString &PostFix = QString()) const;
-    Q_INVOKABLE void createControlSurfaceLibrariesSwitchLink(const QString &PostFix = QString()) const;
-    Q_INVOKABLE QString qmlControlSurfaceSetupSwitchName(const QString &PostFix = QString()) const;
-    Q_INVOKABLE void createControlSurfaceSetupSwitchLink(const QString &PostFix = QString()) const;
-    Q_INVOKABLE QString qmlControlSurfaceListenSwitchName(const QString &PostFix = QString()) const;
-    Q_INVOKABLE void createControlSurfaceListenSwitchLink(const QString &PostFix = QString()) const;
-    Q_INVOKABLE QString qmlControlSurfaceSettingsViewSwitchName(const QString &PostFix = QString()) const;
-    Q_INVOKABLE void createControlSurfaceSettingsViewSwitchLink(const QString &PostFix = QString()) const;
-    Q_INVOKABLE QString qmlControlSurfaceSettingsHelpSwitchName(const QString &PostFix = QString()) const;
-    Q_INVOKABLE void createControlSurfaceSettingsHelpSwitchLink(const QString &PostFix = QString()) const;
-    Q_INVOKABLE QString qmlControlSurfaceCopySwitchName() const;
-    Q_INVOKABLE void createControlSurfaceCopySwitchLink() const;
-    Q_INVOKABLE QString qmlControlSurfacePasteSwitchName() const;
-    Q_INVOKABLE void createControlSurfacePasteSwitchLink() const;
-    Q_INVOKABLE QString qmlControlSurfaceResetSwitchName() const;
-    Q_INVOKABLE void createControlSurfaceResetSwitchLink() const;
-    Q_INVOKABLE QString qmlControlSurfaceStoreSwitchName() const;
-    Q_INVOKABLE void createControlSurfaceStoreSwitchLink() const;
-    Q_INVOKABLE QString qmlControlSurfaceNewSwitchName() const;
-    Q_INVOKABLE void createControlSurfaceNewSwitchLink() const;
-    Q_INVOKABLE QString qmlControlSurfaceUpdateSwitchName() const;
-    Q_INVOKABLE void createControlSurfaceUpdateSwitchLink() const;
-    Q_INVOKABLE QString qmlControlSurfacePreviousSwitchName() const;
-    Q_INVOKABLE void createControlSurfacePreviousSwitchLink() const;
-    Q_INVOKABLE QString qmlControlSurfaceNextSwitchName() const;
-    Q_INVOKABLE void createControlSurfaceNextSwitchLink() const;
-    Q_INVOKABLE QString qmlControlSurfaceGoSwitchName() const;
-    Q_INVOKABLE void createControlSurfaceGoSwitchLink() const;
-    Q_INVOKABLE QString qmlControlSurfaceAutoLedName() const;
-    Q_INVOKABLE void createControlSurfaceAutoLedLink() const;
-    Q_INVOKABLE QString qmlControlSurfacePAFLClearSwitchName() const;
-    Q_INVOKABLE void createControlSurfacePAFLClearSwitchLink() const;
-    Q_INVOKABLE QString qmlControlSurfacePAFLLedName() const;
-    Q_INVOKABLE void createControlSurfacePAFLLedLink() const;
-    Q_INVOKABLE QString qmlControlSurfaceMainLeftMeterName() const;
-    Q_INVOKABLE void createControlSurfaceMainLeftMeterLink() const;
-    Q_INVOKABLE QString qmlControlSurfaceMainRightMeterName() const;
-    Q_INVOKABLE void createControlSurfaceMainRightMeterLink() const;
-    Q_INVOKABLE QString qmlControlSurfaceMainMonoMeterName() const;
-    Q_INVOKABLE void createControlSurfaceMainMonoMeterLink() const;
-    Q_INVOKABLE QString qmlControlSurfaceTalkAssignLevelSwitchName() const;
-    Q_INVOKABLE void createControlSurfaceTalkAssignLevelSwitchLink() const;
-    Q_INVOKABLE QString qmlControlSurfaceTalkActiveLedName() const;
-    Q_INVOKABLE void createControlSurfaceTalkActiveLedLink() const;
-    Q_INVOKABLE QString qmlControlSurfaceTalkSwitchName() const;
-    Q_INVOKABLE void createControlSurfaceTalkSwitchLink() const;
-    Q_INVOKABLE QString qmlControlSurfaceHomeSwitchName() const;
-    Q_INVOKABLE void createControlSurfaceHomeSwitchLink() const;
+    // ---- panel keys: a name and a link method a kind of QmlPanelKeyTable.h,
+    // for example qmlControlSurfaceMetersLEDName(PostFix) and
+    // createControlSurfaceMetersLEDLink(PostFix), qmlControlSurfacePAFLLedName()
+    // and createControlSurfacePAFLLedLink()
+#define KV_DECLARE_PANEL_KEY_SUFFIXED(Kind)                                                                            \
+    Q_INVOKABLE QString qmlControlSurface##Kind##Name(const QString &PostFix = QString()) const;                       \
+    Q_INVOKABLE void createControlSurface##Kind##Link(const QString &PostFix = QString()) const;
+#define KV_DECLARE_PANEL_KEY_PLAIN(Kind)                                                                               \
+    Q_INVOKABLE QString qmlControlSurface##Kind##Name() const;                                                         \
+    Q_INVOKABLE void createControlSurface##Kind##Link() const;
+#define KV_DECLARE_PANEL_KEY(Kind, Shape, Driver, Surface, Link, Parameter) KV_DECLARE_PANEL_KEY_##Shape(Kind)
+    KV_QML_PANEL_KEYS(KV_DECLARE_PANEL_KEY)
+#undef KV_DECLARE_PANEL_KEY
+#undef KV_DECLARE_PANEL_KEY_PLAIN
+#undef KV_DECLARE_PANEL_KEY_SUFFIXED
+
+    // The talkback latching setting, the one pair named otherwise.
     Q_INVOKABLE QString qmlTalkbackSettingsLatchingName() const;
     Q_INVOKABLE void createTalkbackSettingsLatchingLink() const;
 
@@ -238,6 +166,10 @@ private:
     // Traced when the name cannot belong to a net object; the request is
     // still made.
     void CheckNameLength(const char *name) const;
+    // The driver's name of panel key `key` (its row in the table) with the
+    // suffix, and its links.
+    QString PanelKeyName(int key, const QString &postFix) const;
+    void CreatePanelKeyLink(int key, const QString &postFix) const;
     void CreateStripTextLink(int bankNumber, UWORD firstParameter, int stripIndex, const QString &driverName) const;
 };
 

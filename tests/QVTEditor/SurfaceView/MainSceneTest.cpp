@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QWheelEvent>
 
 // What the scene reads of the application object.
 class cMainSceneApplication : public QObject
@@ -314,6 +315,233 @@ TEST_F(MainSceneTest, SidePanelsShowTheSurfacesState)
     const QString keep = qEnvironmentVariable("KV_KEEP_SCREENSHOTS");
     if (!keep.isEmpty())
         picture.save(QDir(keep).filePath("main-scene-panels.png"));
+}
+TEST_F(MainSceneTest, TouchScreenPictureGrowsIntoTheWorkingScreenAndBack)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadScene());
+    QQuickItem *frame = Find("touchScreenOpener");
+    QQuickItem *picture = Find("touchScreenPicture");
+    QQuickItem *working = Find("workingTouchScreen");
+    QQuickItem *surround = Find("workingTouchScreenSurround");
+    QQuickItem *cover = Find("touchScreenCover");
+    QQuickItem *mark = Find("touchScreenCornerMark");
+    QQuickItem *modeKeys = Find("overviewModeKeys");
+    ASSERT_TRUE(frame && picture && working && surround && cover && mark && modeKeys);
+    const QColor line(40, 170, 225);
+    const auto sceneRect = [](const QQuickItem *item) {
+        return QRectF(item->mapToScene(QPointF(0, 0)), QSizeF(item->width(), item->height()));
+    };
+
+    // Small: centred in its frame, 4:3, the corner mark at the bottom left.
+    EXPECT_EQ(picture->state(), QString("small"));
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_FALSE(working->isVisible());
+    EXPECT_FALSE(cover->isVisible());
+    EXPECT_NEAR(sceneRect(picture).center().x(), sceneRect(frame).center().x(), 1.0);
+    EXPECT_NEAR(sceneRect(picture).center().y(), sceneRect(frame).center().y(), 1.0);
+    EXPECT_NEAR(picture->height(), picture->width() * 768 / 1024, 0.5);
+    const QRectF markRect = sceneRect(mark);
+    EXPECT_NEAR(markRect.left() - sceneRect(frame).left(), 10.0, 0.5);
+    EXPECT_NEAR(sceneRect(frame).bottom() - markRect.bottom(), 10.0, 0.5);
+    const auto markPixel = [&](double fx, double fy) {
+        const QRectF r = sceneRect(mark);
+        return mView->grabFramebuffer().pixelColor(QPoint(int(r.left() + fx * r.width()), int(r.top() + fy * r.height())));
+    };
+    ASSERT_TRUE(WaitOnGuiThread([&] { return markPixel(0.2, 0.8) == line; })) << "the lower-left half is drawn";
+    EXPECT_NE(markPixel(0.8, 0.2), line) << "the upper-right half is not";
+
+    // A touch on the frame: the picture grows over the working touch screen,
+    // which shows once it has arrived, inside its black surround.
+    Click(frame);
+    EXPECT_EQ(picture->state(), QString("large"));
+    EXPECT_TRUE(picture->isVisible()) << "shown while it moves";
+    EXPECT_FALSE(working->isVisible()) << "not yet";
+    ASSERT_TRUE(WaitOnGuiThread([&] { return working->isVisible(); }));
+    EXPECT_FALSE(picture->isVisible());
+    EXPECT_EQ(sceneRect(picture), sceneRect(working)) << "it ended exactly over the working screen";
+    EXPECT_TRUE(surround->isVisible());
+    EXPECT_EQ(sceneRect(surround), sceneRect(working).adjusted(-2, -2, 2, 2));
+    EXPECT_TRUE(modeKeys->isVisible());
+    EXPECT_TRUE(Find("overviewScreenKeys")->isVisible());
+
+    // The rest of the page lies under a 90 % cover up to past the mode keys;
+    // the mark moves to the top right.
+    EXPECT_TRUE(cover->isVisible());
+    EXPECT_NEAR(cover->opacity(), 0.9, 1e-6);
+    EXPECT_NEAR(cover->width(), modeKeys->x() + modeKeys->width() + 10 * 0.5, 0.5);
+    const QRectF markLarge = sceneRect(mark);
+    EXPECT_NEAR(sceneRect(frame).right() - markLarge.right(), 10.0, 0.5);
+    EXPECT_NEAR(markLarge.top() - sceneRect(frame).top(), 10.0, 0.5);
+    EXPECT_FALSE(mark->property("lowerLeft").toBool()) << "now the upper-right half";
+    // Left of the strips the page is (8, 9, 10): under the cover nine tenths of (19, 22, 28).
+    const QPoint beforeStrips = Find("overviewTab")->mapToScene(QPointF(5, 100)).toPoint();
+    const QColor dimmed = mView->grabFramebuffer().pixelColor(beforeStrips);
+    EXPECT_NEAR(dimmed.red(), 18, 1);
+    EXPECT_NEAR(dimmed.green(), 21, 1);
+    EXPECT_NEAR(dimmed.blue(), 26, 1);
+
+    // The mode keys work while the screen is open: their LEDs follow the surface.
+    QQuickItem *meters = Find("modeKeyMeters");
+    ASSERT_NE(meters, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Publish(mStandIns.at("Control Surface Meters LED"), 0x1000, 1));
+    EXPECT_TRUE(WaitOnGuiThread([&] { return meters->property("on").toBool(); }));
+
+    // A touch on the cover takes it back at once; no bank was pressed.
+    mBackEnd->setSelectedBankVisible(false);
+    Click(Find("smallBank2"));
+    EXPECT_EQ(picture->state(), QString("small"));
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_FALSE(working->isVisible());
+    EXPECT_FALSE(cover->isVisible());
+    EXPECT_FALSE(mBackEnd->GetSelectedBankVisible());
+}
+
+TEST_F(MainSceneTest, SceneRedrawsEveryTwentyMilliseconds)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadScene());
+    QQuickItem *ticker = Find("redrawTicker");
+    ASSERT_NE(ticker, nullptr);
+    EXPECT_EQ(ticker->height(), 1.0);
+    EXPECT_GT(ticker->z(), Find("popupHolder")->z()) << "in front of everything";
+    int changes = 0;
+    QObject::connect(ticker, &QQuickItem::widthChanged, [&] { ++changes; });
+    EXPECT_TRUE(WaitOnGuiThread([&] { return changes >= 3; }));
+    EXPECT_TRUE(ticker->width() == 1.0 || ticker->width() == 2.0);
+}
+
+TEST_F(MainSceneTest, SoftKeyArrowsAndWheelScrollTheList)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadScene());
+    auto *list = qobject_cast<QQuickItem *>(Find("softkeyList"));
+    QQuickItem *up = Find("softkeyUpArrow");
+    QQuickItem *down = Find("softkeyDownArrow");
+    ASSERT_TRUE(list && up && down);
+    ASSERT_GE(mBackEnd->GetSoftkeySwitchDriverList()->count(), 19);
+    const auto contentY = [list] { return list->property("contentY").toDouble(); };
+    const auto indexAt = [list](double y) {
+        int index = -1;
+        QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, list->width() / 2),
+                                  Q_ARG(qreal, y));
+        return index;
+    };
+    const auto arrowSource = [](QQuickItem *arrow) { return arrow->property("source").toUrl().toString(); };
+    EXPECT_EQ(contentY(), 0.0);
+    EXPECT_FALSE(arrowSource(up).endsWith("ENABLED")) << "dim at the top";
+    EXPECT_TRUE(arrowSource(down).endsWith("ENABLED"));
+
+    // Down: the last key shown, even in part, becomes the first, short of
+    // the end of the list.
+    const int keys = mBackEnd->GetSoftkeySwitchDriverList()->count();
+    QQuickItem *first = Find("softkeyButton1");
+    QQuickItem *second = Find("softkeyButton2");
+    ASSERT_TRUE(first && second);
+    const double pitch = second->y() - first->y();
+    const double end = (keys - 1) * pitch + first->height() - list->height();
+    const int lastShown = indexAt(contentY() + list->height() - 1);
+    ASSERT_GT(lastShown, 0);
+    QTest::mouseClick(mView.get(), Qt::LeftButton, Qt::NoModifier, Centre(down));
+    EXPECT_GT(contentY(), 0.0);
+    if (contentY() < end - 0.5)
+        EXPECT_EQ(indexAt(contentY()), lastShown);
+    else
+        EXPECT_LE(indexAt(contentY()), lastShown);
+    EXPECT_TRUE(arrowSource(up).endsWith("ENABLED"));
+
+    // Up: a page back, the first key shown now at the bottom.
+    const int firstShown = indexAt(contentY());
+    const double before = contentY();
+    QTest::mouseClick(mView.get(), Qt::LeftButton, Qt::NoModifier, Centre(up));
+    EXPECT_LT(contentY(), before - list->height() / 2);
+    const int bottom = indexAt(contentY() + list->height() - 1);
+    EXPECT_TRUE(bottom == firstShown || bottom == firstShown + 1) << bottom << " " << firstShown;
+
+    // The wheel: a sixth of the list a notch, never above the top.
+    list->setProperty("contentY", 0.0);
+    const auto wheel = [&](int angle) {
+        const QPoint at = Centre(list);
+        QWheelEvent event(at, mView->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(mView.get(), &event);
+    };
+    wheel(-120);
+    EXPECT_NEAR(contentY(), list->height() / 6, 0.5);
+    wheel(120);
+    EXPECT_NEAR(contentY(), 0.0, 0.5);
+    wheel(120);
+    EXPECT_NEAR(contentY(), 0.0, 0.5) << "not above the top";
+    for (int notch = 0; notch < 40; ++notch)
+        wheel(-120);
+    EXPECT_NEAR(contentY(), end, 0.5) << "not past the end";
+    EXPECT_FALSE(arrowSource(down).endsWith("ENABLED"));
+}
+
+TEST_F(MainSceneTest, RotaryPopupsShowTheValueAndChooseTheFunction)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadScene());
+    Click(Find("stripSelectArea1_1"));
+    QQuickItem *rotary = Find("stripRotary1");
+    ASSERT_NE(rotary, nullptr);
+    ASSERT_TRUE(WaitOnGuiThread([&] { return rotary->isVisible() && rotary->width() > 10; }));
+    QQuickItem *holder = Find("popupHolder");
+    ASSERT_NE(holder, nullptr);
+    cSurfaceQmlStrip *strip = Strip(0, 0);
+    const QPoint corner = rotary->mapToScene(QPointF(rotary->width(), rotary->height())).toPoint();
+
+    // Held with no rotary type: nothing; with one: the function and its value.
+    QTest::mousePress(mView.get(), Qt::LeftButton, Qt::NoModifier, Centre(rotary));
+    EXPECT_FALSE(holder->isVisible());
+    QTest::mouseRelease(mView.get(), Qt::LeftButton, Qt::NoModifier, Centre(rotary));
+    strip->GetCurrentRotaryTypeDriver()->WriteSwitch(2);
+    FlushGuiEvents();
+    ASSERT_NE(strip->GetCurrentRotaryFunctionText(), QString());
+    QTest::mousePress(mView.get(), Qt::LeftButton, Qt::NoModifier, Centre(rotary));
+    EXPECT_TRUE(holder->isVisible());
+    QQuickItem *valueBox = Find("rotaryValueBox");
+    ASSERT_NE(valueBox, nullptr);
+    EXPECT_EQ(holder->mapToScene(QPointF(0, 0)).toPoint(), corner) << "at the rotary's lower-right corner";
+    EXPECT_EQ(Find("rotaryFunctionText")->property("text").toString(), strip->GetCurrentRotaryFunctionText());
+    EXPECT_EQ(Find("rotaryValueText")->property("text").toString(), strip->GetRotaryValue());
+    QTest::mouseRelease(mView.get(), Qt::LeftButton, Qt::NoModifier, Centre(rotary));
+    EXPECT_FALSE(holder->isVisible());
+
+    // A right press lists the functions, ticking the current one; a row picks.
+    strip->setCurrentRotaryFunctionIndex(1);
+    QTest::mousePress(mView.get(), Qt::RightButton, Qt::NoModifier, Centre(rotary));
+    QTest::mouseRelease(mView.get(), Qt::RightButton, Qt::NoModifier, Centre(rotary));
+    ASSERT_TRUE(holder->isVisible());
+    QQuickItem *box = Find("rotaryFunctionBox");
+    ASSERT_NE(box, nullptr);
+    const QStringList functions = strip->GetRotaryFunctionTextList();
+    ASSERT_EQ(functions.size(), 7);
+    for (int row = 0; row < functions.size(); ++row)
+    {
+        QQuickItem *item = Find(QString("rotaryFunctionRow%1").arg(row));
+        ASSERT_NE(item, nullptr) << row;
+        QList<QQuickItem *> ticks;
+        Collect(item, "rotaryFunctionTick", ticks);
+        ASSERT_EQ(ticks.size(), 1);
+        EXPECT_EQ(ticks[0]->isVisible(), row == 1) << row;
+    }
+    EXPECT_FALSE(Find("rotaryPermissionText")->isVisible());
+    Click(Find("rotaryFunctionRow3"));
+    EXPECT_EQ(strip->GetCurrentRotaryFunctionIndex(), 3);
+    EXPECT_FALSE(holder->isVisible());
+
+    // Without the right: only the notice, and a touch closes it unchanged.
+    ASSERT_TRUE(QMetaObject::invokeMethod(strip, "PermissionChanged", Q_ARG(bool, false),
+                                          Q_ARG(eUserPermissions, eUserPermissions(6))));
+    QTest::mousePress(mView.get(), Qt::RightButton, Qt::NoModifier, Centre(rotary));
+    QTest::mouseRelease(mView.get(), Qt::RightButton, Qt::NoModifier, Centre(rotary));
+    ASSERT_TRUE(holder->isVisible());
+    QQuickItem *notice = Find("rotaryPermissionText");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->property("text").toString(),
+              QString("Current user does not have\npermission to change\nthe rotary function"));
+    EXPECT_EQ(Find("rotaryFunctionRow0"), nullptr);
+    Click(notice);
+    EXPECT_FALSE(holder->isVisible());
+    EXPECT_EQ(strip->GetCurrentRotaryFunctionIndex(), 3);
 }
 TEST_F(MainSceneTest, WindowedSidePanelsCarryTheirSideInTheirDriversOnly)
 {

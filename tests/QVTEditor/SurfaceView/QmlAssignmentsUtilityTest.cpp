@@ -5,6 +5,8 @@
 
 #include "Support/TraceCollector.h"
 
+#include <QMetaMethod>
+#include <QSet>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
@@ -327,6 +329,43 @@ TEST_F(QmlAssignmentsUtilityTest, PanelKeysLinkTheSurfacesFixedKeys)
         SCOPED_TRACE(kind.mName);
         EXPECT_EQ(HeldBy(kind.mCall), kind.mExpected);
     }
+    // Every panel key as QML calls it, through the meta-object: a name
+    // method and a link method whose one request names that driver.
+    cQmlAssignmentsUtility *shared = cQmlAssignmentsUtility::GetInstance();
+    const QMetaObject *meta = shared->metaObject();
+    QSet<QByteArray> panelKinds;
+    for (int m = meta->methodOffset(); m < meta->methodCount(); ++m)
+    {
+        const QMetaMethod name = meta->method(m);
+        const QByteArray signature = name.methodSignature();
+        const bool suffixed = signature.endsWith("Name(QString)");
+        if (!signature.startsWith("qmlControlSurface") || !(suffixed || signature.endsWith("Name()")) ||
+            signature.contains("Channel") || signature.contains("SoftKey") || signature.contains("FaderBank") ||
+            signature.contains("SpillActive") || signature.contains("RotaryFunctionIndex"))
+            continue;
+        SCOPED_TRACE(signature.constData());
+        const QByteArray kind = name.name().mid(17, name.name().size() - 17 - 4);
+        const QByteArray linkSignature =
+            "createControlSurface" + kind + "Link" + (suffixed ? QByteArray("(QString)") : QByteArray("()"));
+        const QMetaMethod link = meta->method(meta->indexOfMethod(linkSignature.constData()));
+        ASSERT_TRUE(link.isValid());
+        const QString suffix = suffixed ? QStringLiteral(" Left") : QString();
+        QString driver;
+        ASSERT_TRUE(suffixed ? name.invoke(shared, Q_RETURN_ARG(QString, driver), Q_ARG(QString, suffix))
+                             : name.invoke(shared, Q_RETURN_ARG(QString, driver)));
+        EXPECT_TRUE(driver.startsWith("Editor Q")) << driver.toStdString();
+        EXPECT_TRUE(driver.endsWith(suffixed ? " Left" : "")) << driver.toStdString();
+        const std::vector<sRequest> held = HeldBy([&](const cQmlAssignmentsUtility &) {
+            suffixed ? link.invoke(shared, Q_ARG(QString, suffix)) : link.invoke(shared);
+        });
+        ASSERT_EQ(held.size(), 1u);
+        EXPECT_EQ(held[0].mDestination, driver.toStdString());
+        if (suffixed)
+            EXPECT_EQ(held[0].mSource.find(" Left"), std::string::npos) << "the surface object has no suffix";
+        panelKinds.insert(kind);
+    }
+    EXPECT_EQ(panelKinds.size(), 44);
+
     const cQmlAssignmentsUtility &utility = *cQmlAssignmentsUtility::GetInstance();
     EXPECT_EQ(utility.qmlControlSurfaceScenesSwitchName(), QString("Editor Qml Control Surface Scenes Switch"));
     EXPECT_EQ(utility.qmlControlSurfaceLibrariesSwitchName(" Left"),

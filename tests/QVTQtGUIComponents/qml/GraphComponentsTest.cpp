@@ -9,6 +9,8 @@
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/PEQQmlDriverWrapper.h"
 #include "QtGUIComponents/qml/PEQQmlBackEnd.h"
 #include "QtGUIComponents/qml/PEQQmlBands.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 
 #include "Support/CoreHarness.h"
 
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -83,6 +86,45 @@ TEST_F(cGraphComponentsTest, BoundCompressorGraphOffersItsNamedDrivers)
                              "amplifier76RatioDriver", "amplifier76ABDriver"})
         EXPECT_NE(graph->findChild<QObject *>(QString::fromLatin1(name)), nullptr) << name;
     EXPECT_TRUE(graph->property("bypass").toBool()) << "an unlinked bypass switch reads as bypassed";
+}
+TEST_F(cGraphComponentsTest, CompGraphRangesItsDriversAndReadsTheirWords)
+{
+    std::unique_ptr<QQuickItem> graph = Create(QStringLiteral("qrc:/qml/JTQml/JTNet/JTNetCompGraph.qml"));
+    ASSERT_TRUE(graph != nullptr);
+    graph->setWidth(92);
+    graph->setHeight(92);
+    using cDriver = cQtSignalSlotContinuousControllerDriver;
+    auto *threshold = graph->findChild<cDriver *>(QStringLiteral("thresholdDriver"));
+    auto *gain = graph->findChild<cDriver *>(QStringLiteral("gainDriver"));
+    auto *ratio = graph->findChild<cDriver *>(QStringLiteral("ratioDriver"));
+    auto *bypass = graph->findChild<cQtSignalSlotSwitchDriver *>(QStringLiteral("bypassDriver"));
+    auto *knee = graph->findChild<cQtSignalSlotSwitchDriver *>(QStringLiteral("kneeDriver"));
+    ASSERT_TRUE(threshold && gain && ratio && bypass && knee);
+    EXPECT_EQ(graph->property("thresholdDriverAlias").value<QObject *>(), threshold);
+    EXPECT_EQ(graph->property("kneeDriverAlias").value<QObject *>(), knee);
+
+    // Ranged from the graph's own limits: -46..+18 dB, -18..+18 dB, 40 ratios.
+    EXPECT_EQ(threshold->GetMin(), 0x5200);
+    EXPECT_EQ(threshold->GetMax(), 0x9200);
+    EXPECT_EQ(gain->GetMin(), 0x6E00);
+    EXPECT_EQ(gain->GetMax(), 0x9200);
+    EXPECT_EQ(ratio->GetMin(), 0);
+    EXPECT_EQ(ratio->GetMax(), 40 * 256);
+
+    threshold->WriteControllerValue(0x8000 - 20 * 256);
+    gain->WriteControllerValue(0x8000 + 6 * 256);
+    ratio->WriteControllerValue(0x0380);
+    bypass->WriteSwitch(1);
+    knee->WriteSwitch(1);
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(graph->property("threshold").toDouble(), -20.0);
+    EXPECT_DOUBLE_EQ(graph->property("gain").toDouble(), 6.0);
+    EXPECT_EQ(graph->property("ratio").toInt(), 3) << "the word's high byte is the ratio index";
+    EXPECT_FALSE(graph->property("bypass").toBool()) << "the switch is the compressor's in-switch";
+    EXPECT_TRUE(graph->property("knee").toBool());
+    auto *backEnd = graph->findChild<cQVTCompQmlBackEnd *>(QStringLiteral("backEnd"));
+    ASSERT_NE(backEnd, nullptr);
+    EXPECT_EQ(backEnd->yPixelMakeupGain(), -6) << "the curve follows the drivers";
 }
 TEST_F(cGraphComponentsTest, BoundEqGraphMakesItsNetObjectAndSendsDragsToTheSource)
 {
