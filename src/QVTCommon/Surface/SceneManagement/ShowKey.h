@@ -8,6 +8,10 @@
 
 enum eShowLocation : int
 {
+    SHOW_LOCATION_FACTORY = 0,
+    SHOW_LOCATION_USER = 1,
+    SHOW_LOCATION_USB = 2,
+    SHOW_LOCATION_INVALID = 3,
     SHOW_LOCATION_INTERNAL = 4
 };
 
@@ -26,6 +30,12 @@ struct sShowKey
     {
         return mName == other.mName && mLocation == other.mLocation && mSizeKB == other.mSizeKB &&
                mTime == other.mTime;
+    }
+
+    // Whether a's name, in lower case, orders before b's; sorts show lists.
+    static bool CaseInsensitiveShowCompare(const sShowKey &a, const sShowKey &b)
+    {
+        return a.mName.toLower() < b.mName.toLower();
     }
 
     QString mName;
