@@ -500,7 +500,7 @@ void cTabBar::resizeEvent(QResizeEvent *event)
     delete mBackground;
     mBackground = nullptr;
     const QImage image =
-        cGraphicsFactory::Instance()->GetImage<cProjectGraphicsFactory::TabBackground>(size(), "TOP_RIGHT");
+        cGraphicsFactory::Instance()->GetImage<cProjectGraphicsFactory::TabBar>(size(), "TOP_RIGHT");
     if (!image.isNull())
         mBackground = new QPixmap(QPixmap::fromImage(image));
 }

@@ -58,7 +58,7 @@ void cTabPane::resizeEvent(QResizeEvent *event)
     const QString name =
         mStyle->mPaneStyle + (mStyle->mOrientation == sTabWidgetStyle::HORIZONTAL ? QStringLiteral(" Horizontal")
                                                                                    : QStringLiteral(" Vertical"));
-    mBackground = cGraphicsFactory::Instance()->GetImage<cProjectGraphicsFactory::Panel>(size(), name);
+    mBackground = cGraphicsFactory::Instance()->GetImage<cProjectGraphicsFactory::TabPane>(size(), name);
 }
 
 void cTabPane::paintEvent(QPaintEvent *)

@@ -125,7 +125,7 @@ TEST_F(TabWidgetTest, ClickingAStyledTabShowsItsPageWithSignalsInOrder)
 
     // The active tab ignores clicks.
     order.clear();
-    QTest::mouseClick(StyledTab(widget, 1), Qt::LeftButton);
+    QTest::mouseClick(StyledTab(widget, 2), Qt::LeftButton);
     EXPECT_TRUE(order.isEmpty());
 }
 
