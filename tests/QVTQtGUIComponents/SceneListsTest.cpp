@@ -58,18 +58,12 @@ protected:
     }
 };
 
+// The cue-list marks with crossfade progress and the updating mark.
 sSceneListWidgetAttributes AllMarks()
 {
-    sSceneListWidgetAttributes attributes;
+    sSceneListWidgetAttributes attributes = cSceneListWidgetPainterWithDelete::CueListAttributes();
     attributes.mCrossFadeProgress = true;
-    attributes.mStoredTick = true;
-    attributes.mLock = true;
-    attributes.mFilter = true;
-    attributes.mCrossFadeIcon = true;
-    attributes.mEmbeddedRecalls = true;
-    attributes.mLastRecalledAndStartUp = true;
     attributes.mUpdating = true;
-    attributes.mDimWhenNotAllowed = true;
     return attributes;
 }
 

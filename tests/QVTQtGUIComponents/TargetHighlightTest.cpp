@@ -167,6 +167,22 @@ TEST_F(TargetHighlightTest, TheManagerDrivesTheBackEndAndTakesItsPresses)
 
 TEST_F(TargetHighlightTest, TheQmlComponentShowsAndReportsItsTarget)
 {
+    // The QML window makes the settings and theme globals the controls
+    // read; this program has no other owner for them.
+    const bool ownGlobals = gUISettings == nullptr && gThemeColours == nullptr;
+    struct sGlobalsRelease
+    {
+        bool mOwn;
+        ~sGlobalsRelease()
+        {
+            if (!mOwn)
+                return;
+            delete gThemeColours;
+            gThemeColours = nullptr;
+            delete gUISettings;
+            gUISettings = nullptr;
+        }
+    } release{ownGlobals};
     cQmlControlWindow window;
     ASSERT_TRUE(window.Load("import JTQml 1.0\nimport \"qrc:/qml\"\n"
                             "Item { width: 400; height: 400\n"
