@@ -6,11 +6,12 @@
 #pragma once
 
 #include "QVTCommon/UserProfile/UserPermissions.h"
+#include "QVTQtGUIComponents/PopupMessage.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class cFormBase;
-class cPopupMessage;
 
 class cBlockingWidget : public QWidget
 {
@@ -51,10 +52,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
+    // For overlays that make popups of their own; the overlay owns it.
+    cFormBase *GetParentForm() const { return mParentForm; }
+    void SetPopup(cPopupMessage *popup) { mPopup = popup; }
+
 private:
     QWidget *mTarget;
     cFormBase *mParentForm;
-    cPopupMessage *mPopup = nullptr;
+    // The form may delete the popup with its local layers first.
+    QPointer<cPopupMessage> mPopup;
     bool mBlockingEnabled = false;
     bool mWillCreatePopup = true;
     bool mLocalPopup;

@@ -52,6 +52,7 @@ protected:
 
     cListboxWidget *GetListbox() const { return mListbox; }
     const QPixmap &PlainItemPixmap() const { return mPlainItem; }
+    const QPixmap &TouchedItemPixmap() const { return mTouchedItem; }
 
 private slots:
     void Update();
@@ -180,6 +181,7 @@ public:
     bool IsSliderDragging() const { return mSliderDragging; }
 
     void SetJumpFlag(bool jump) { mJump = jump; }
+    bool GetJumpFlag() const { return mJump; }
     void SetLocationFlag(bool location) { mLocation = location; }
     bool GetLocationFlag() const { return mLocation; }
     // The paint's half of the location handshake.
@@ -220,6 +222,13 @@ protected:
     void EndGesture(QPoint point) override;
 
     static qint64 Now();
+    // For list boxes that move the selection by their own rules.
+    void SetSelectionIndexes(int selected, int touched)
+    {
+        mSelectedIndex = selected;
+        mTouchedIndex = touched;
+    }
+    void RepaintSurface();
     void SetDragging(bool dragging);
     void ConnectAbstractListItem(cAbstractListItem *item);
     void DisconnectAbstractListItem(cAbstractListItem *item);
@@ -232,7 +241,6 @@ private:
     int ClampIndex(int index) const;
     void FollowSelection();
     void ApplyNetworkPosition(float position);
-    void RepaintSurface();
     void PlaceSurface();
     void DeleteOwnedItem(cAbstractListItem *item);
     void StopDeceleration();

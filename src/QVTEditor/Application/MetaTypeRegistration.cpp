@@ -24,6 +24,7 @@
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QVTQtGUIComponents/SourceListItems.h"
 #include "QVTQtGUIComponents/qml/QVTGraphQmlRegistration.h"
+#include "QVTQtGUIComponents/TargetHighlightBackEnd.h"
 #include "QVTEditor/SurfaceView/QmlGeneralUtility.h"
 #include "QVTEditor/SurfaceView/TouchScreenImageCopy.h"
 #include "QVTEditor/SurfaceView/USBDriveSelector.h"
@@ -53,6 +54,8 @@ void RegisterMetaTypes()
     //      The graph back ends: the compressor graph, the meter clip item and
     //      the EQ graph with its bands.
     RegisterQVTGraphQmlTypes();
+    //      The copy, paste and reset highlight back end.
+    RegisterTargetHighlightQmlTypes();
     // 5.   "JTQml" 1.0 singleton "QmlAssignmentsUtility".
     qmlRegisterSingletonType<cQmlAssignmentsUtility>("JTQml", 1, 0, "QmlAssignmentsUtility",
                                                      GetQmlAssignmentUtility);

@@ -67,6 +67,12 @@ struct sShowKey
     // message.
     static QString GetTextField(const cJTNetMessage &message, int offset, int fieldLength);
 
+    // Whether a's name, in lower case, orders before b's; sorts show lists.
+    static bool CaseInsensitiveShowCompare(const sShowKey &a, const sShowKey &b)
+    {
+        return a.mName.toLower() < b.mName.toLower();
+    }
+
     QString mName = QStringLiteral("InvalidShow");
     eShowLocation mLocation = SHOW_LOCATION_INVALID;
     UWORD mSizeKB = 0;

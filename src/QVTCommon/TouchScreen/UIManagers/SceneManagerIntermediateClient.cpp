@@ -27,3 +27,48 @@ void cSceneManagerIntermediateClient::SetLastSceneRecalled(UWORD index)
     mLastRecalled = index;
     emit LastRecalledSceneNumberChangedSignal(index);
 }
+
+void cSceneManagerIntermediateClient::SetAllowedScenes(const QSet<UWORD> &allowed)
+{
+    mRestricted = true;
+    mAllowed = allowed;
+}
+
+void cSceneManagerIntermediateClient::SetCrossFadeTimes(UWORD index, int total, int remaining)
+{
+    mCrossFades.insert(index, qMakePair(total, remaining));
+}
+
+bool cSceneManagerIntermediateClient::IsAutoUpdating() const
+{
+    return mRemoteUpdateState == SCENE_UPDATE_AUTOMATIC || mLocalUpdateState == SCENE_UPDATE_AUTOMATIC;
+}
+
+void cSceneManagerIntermediateClient::ChangeUpdateState(int &held, int state, void (cSceneManagerIntermediateClient::*changed)())
+{
+    if (state == held)
+        return;
+    const bool wasAutomatic = IsAutoUpdating();
+    held = state;
+    emit(this->*changed)();
+    if (IsAutoUpdating() != wasAutomatic)
+        emit AutoUpdateStatusChangedSignal(IsAutoUpdating());
+}
+
+void cSceneManagerIntermediateClient::SetRemoteSceneUpdateState(int state)
+{
+    ChangeUpdateState(mRemoteUpdateState, state, &cSceneManagerIntermediateClient::RemoteSceneUpdateStatusChangedSignal);
+}
+
+void cSceneManagerIntermediateClient::SetLocalSceneUpdateState(int state)
+{
+    ChangeUpdateState(mLocalUpdateState, state, &cSceneManagerIntermediateClient::LocalSceneUpdateStatusChangedSignal);
+}
+
+void cSceneManagerIntermediateClient::SetPreviewMode(bool preview)
+{
+    if (preview == mPreviewMode)
+        return;
+    mPreviewMode = preview;
+    emit PreviewModeStatusChangedSignal(preview);
+}

@@ -1,12 +1,16 @@
 // The user interface's client of the scene manager: the current and Go
 // scene numbers, scene names and the last recalled scene, each change
-// announced. Its network side fills it through the setters. GUI thread.
+// announced; the mix rack's and the surface's scene data, the role's
+// allowed scenes, running crossfades, the scene-update states and preview
+// mode. Its network side fills it through the setters. GUI thread.
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/SceneManager/SceneManagerIntermediateData.h"
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class cSceneManagerIntermediateClient : public QObject
@@ -28,15 +32,71 @@ public:
     void SetSceneName(UWORD index, const QString &name);
     void SetLastSceneRecalled(UWORD index);
 
+    // Scene-update states: no update runs, or a manual or automatic one.
+    enum eSceneUpdateState : int
+    {
+        SCENE_UPDATE_MANUAL = 0,
+        SCENE_UPDATE_AUTOMATIC = 1,
+        SCENE_UPDATE_NONE = 2
+    };
+
+    cSceneManagerIntermediateData &GetMixRackSceneData() { return mMixRackData; }
+    const cSceneManagerIntermediateData &GetMixRackSceneData() const { return mMixRackData; }
+    cSceneManagerIntermediateData &GetSurfaceSceneData() { return mSurfaceData; }
+    const cSceneManagerIntermediateData &GetSurfaceSceneData() const { return mSurfaceData; }
+
+    // True when the current role may use the scene; all are allowed until
+    // a role restricts them.
+    bool GetSceneIsAllowed(UWORD index) const { return !mRestricted || mAllowed.contains(index); }
+    void SetAllowedScenes(const QSet<UWORD> &allowed);
+    void ClearSceneRestrictions() { mRestricted = false; }
+
+    UWORD PowerUpSceneIndex() const { return mPowerUpScene; }
+    void SetPowerUpSceneIndex(UWORD index) { mPowerUpScene = index; }
+
+    // A running crossfade of a scene, in the rack's time units. A negative
+    // remaining time means it finished; 0 means none ran.
+    int GetCrossFadeTotalTime(UWORD index) const { return mCrossFades.value(index).first; }
+    int GetCrossFadeRemainingTime(UWORD index) const { return mCrossFades.value(index).second; }
+    void SetCrossFadeTimes(UWORD index, int total, int remaining);
+
+    const QSet<UWORD> &GetScenesToUpdate() const { return mScenesToUpdate; }
+    void SetScenesToUpdate(const QSet<UWORD> &scenes) { mScenesToUpdate = scenes; }
+
+    int GetRemoteSceneUpdateState() const { return mRemoteUpdateState; }
+    int GetLocalSceneUpdateState() const { return mLocalUpdateState; }
+    void SetRemoteSceneUpdateState(int state);
+    void SetLocalSceneUpdateState(int state);
+    bool GetPreviewMode() const { return mPreviewMode; }
+    void SetPreviewMode(bool preview);
+
 signals:
     // Second: the current scene, fourth: the Go scene.
     void SceneIndexesChanged(UWORD previousScene, UWORD currentScene, UWORD nextScene, UWORD goScene);
     void SceneHeaderChanged(UWORD index);
     void LastRecalledSceneNumberChangedSignal(UWORD index);
+    // True while either update state is automatic.
+    void AutoUpdateStatusChangedSignal(bool AutoUpdate);
+    void RemoteSceneUpdateStatusChangedSignal();
+    void LocalSceneUpdateStatusChangedSignal();
+    void PreviewModeStatusChangedSignal(bool PreviewMode);
 
 private:
+    bool IsAutoUpdating() const;
+    void ChangeUpdateState(int &held, int state, void (cSceneManagerIntermediateClient::*changed)());
+
     UWORD mCurrentScene = 0;
     UWORD mGoScene = 0;
     UWORD mLastRecalled = NO_SCENE;
     QHash<UWORD, QString> mNames;
+    cSceneManagerIntermediateData mMixRackData;
+    cSceneManagerIntermediateData mSurfaceData;
+    bool mRestricted = false;
+    QSet<UWORD> mAllowed;
+    UWORD mPowerUpScene = NO_SCENE;
+    QHash<UWORD, QPair<int, int>> mCrossFades;
+    QSet<UWORD> mScenesToUpdate;
+    int mRemoteUpdateState = SCENE_UPDATE_NONE;
+    int mLocalUpdateState = SCENE_UPDATE_NONE;
+    bool mPreviewMode = false;
 };

@@ -1,4 +1,5 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
 
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
@@ -625,6 +626,16 @@ cSceneManagerIntermediateClient *cUIManagerHolder::GetSceneManagerClient() const
 void cUIManagerHolder::SetSceneManagerClient(cSceneManagerIntermediateClient *client)
 {
     SetHeld(HELD_SCENE_MANAGER_INTERMEDIATE_CLIENT, client);
+}
+
+cUICopyPasteResetManager *cUIManagerHolder::GetCopyPasteResetManager() const
+{
+    return GetHeld<cUICopyPasteResetManager>(HELD_UI_COPY_PASTE_RESET_MANAGER);
+}
+
+void cUIManagerHolder::SetCopyPasteResetManager(cUICopyPasteResetManager *manager)
+{
+    SetHeld(HELD_UI_COPY_PASTE_RESET_MANAGER, manager);
 }
 
 cPreferencesManagerClient *cUIManagerHolder::GetPreferencesManagerClient() const

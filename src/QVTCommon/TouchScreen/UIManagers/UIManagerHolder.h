@@ -48,6 +48,7 @@ class cSystemBusyStatusClient;
 class cUIBankSwitcherManager;
 class cUIChannelMapperListener;
 class cUIChannelSelectListener;
+class cUICopyPasteResetManager;
 class cUICustomRotaryManager;
 class cUIIOCustomNameManager;
 class cUINameColourManager;
@@ -229,6 +230,9 @@ public:
     void SetSceneManagerClient(cSceneManagerIntermediateClient *client);
     cPreferencesManagerClient *GetPreferencesManagerClient() const;
     void SetPreferencesManagerClient(cPreferencesManagerClient *client);
+    // Null when none was created.
+    cUICopyPasteResetManager *GetCopyPasteResetManager() const;
+    void SetCopyPasteResetManager(cUICopyPasteResetManager *manager);
     cRoutingManager *GetRoutingManager() const { return mRoutingManager; }
     void SetRoutingManager(cRoutingManager *manager);
     cSocketManager *GetSocketManager() const;

@@ -1,0 +1,138 @@
+// The strip of tabs above or beside a tabbed page. It shows one list of
+// tabs in order, each as a styled tab painting its artwork, label or icon
+// and marker dot, keeps the active tab and which visible tabs are first and
+// last, sizes itself from its style, and reports the user's choice as a tab
+// index. Under a tab controller the controller decides whether a choice
+// becomes active.
+#pragma once
+
+#include "JTNet/Core/JTNetTypes.h"
+#include "QtGUIComponents/Widgets/SingleTouchWidget.h"
+
+#include <QList>
+#include <QPixmap>
+
+class QBoxLayout;
+class cTab;
+class cTabGroup;
+class cTabControllerAbstractQWidget;
+struct sTabWidgetStyle;
+
+class cStyledTab : public cSingleTouchWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(bool MousePressRedirect READ CanMousePressRedirect WRITE SetMousePressRedirect)
+public:
+    // GUI thread, all of it.
+    cStyledTab(cTab *tab, const sTabWidgetStyle *style, QWidget *bar);
+    ~cStyledTab() override;
+
+    cTab *GetTab() const { return mTab; }
+    void SetActive(bool active);
+    bool IsActive() const { return mActive; }
+    void Highlight(bool highlight);
+    bool IsHighlighted() const { return mHighlighted; }
+    void SetIsFirst(bool first);
+    bool IsFirst() const { return mFirst; }
+    void SetIsLast(bool last);
+    bool IsLast() const { return mLast; }
+    void SetUnderlineLabel(bool underline);
+    bool CanMousePressRedirect() const { return mMousePressRedirect; }
+    void SetMousePressRedirect(bool redirect) { mMousePressRedirect = redirect; }
+    // The artwork name of the tab in its active or inactive state.
+    QString GetImageName(bool active) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void TabSelected(cStyledTab *Tab);
+
+public slots:
+    void FontSizeAdjusterChanged();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void BeginGesture(QPoint point) override;
+    void UpdateGesture(QPoint) override {}
+    void EndGesture(QPoint) override {}
+
+private:
+    void UpdatePixmaps();
+    QSize ImageSize() const;
+
+    cTab *mTab;
+    QPixmap mInactiveImage;
+    QPixmap mActiveImage;
+    bool mImagesStale = true;
+    bool mActive = false;
+    bool mFirst = false;
+    bool mLast = false;
+    bool mHighlighted = false;
+    bool mMousePressRedirect = false;
+    const sTabWidgetStyle *mStyle;
+};
+
+class cTabBar : public cSquishableWidget
+{
+    Q_OBJECT
+public:
+    // GUI thread, all of it.
+    explicit cTabBar(QWidget *parent = nullptr);
+    ~cTabBar() override;
+
+    void SetStyle(const sTabWidgetStyle *style);
+    const sTabWidgetStyle *GetStyle() const { return mStyle; }
+    void SetTabController(cTabControllerAbstractQWidget *controller);
+    void ShowTabGroup(cTabGroup *group);
+    void ShowTabList(const QList<cTab *> &tabs);
+    void AddTab(cTab *tab);
+    void InsertTab(UBYTE index, cTab *tab);
+    void ClearTabs();
+
+    void SetActiveTabIndex(UBYTE index);
+    void SetActiveTab(const cTab *tab);
+    cTab *GetActiveTab() const;
+    int GetActiveTabIndex() const;
+    void HighlightTab(UBYTE index, bool highlight);
+    void Underline(UBYTE index, bool underline);
+    UBYTE GetNumberOfVisibleTabs() const;
+    void SetMousePressRedirect(bool redirect);
+    void SetDrawBackground(bool draw) { mDrawBackground = draw; }
+    void SetMaximumLength(unsigned short length) { mMaximumLength = length; }
+
+    const QList<cStyledTab *> &GetShownTabs() const { return mShownTabs; }
+
+signals:
+    void TabSelected(UBYTE Index);
+    void UpdateBookmarkStateForTabChangeSignal();
+
+public slots:
+    void PrivateTabSelected(cStyledTab *tab);
+    void UpdateTabPositions();
+    void UpdateFixedDimension();
+    void UpdateForBookmarkStatus();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void ShowList(const QList<cTab *> &tabs);
+    void InsertStyledTab(int index, cTab *tab);
+
+    QBoxLayout *mLayout = nullptr;
+    cTabControllerAbstractQWidget *mController = nullptr;
+    QPixmap *mBackground = nullptr;
+    const sTabWidgetStyle *mStyle = nullptr;
+    QList<cStyledTab *> mShownTabs;
+    QList<cStyledTab *> mStyledTabStore;
+    cStyledTab *mActiveTab = nullptr;
+    cStyledTab *mFirstTab = nullptr;
+    cStyledTab *mLastTab = nullptr;
+    bool mDrawBackground = true;
+    bool mMousePressRedirect = false;
+    unsigned short mMaximumLength = 0;
+};

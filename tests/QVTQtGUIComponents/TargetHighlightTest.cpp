@@ -1,0 +1,221 @@
+#include "QVTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QVTCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTQtGUIComponents/TargetHighlightBackEnd.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+
+#include "QVTQtGUIComponents/QmlBackEnds/QmlControlSupport.h"
+#include "Support/QtPrinters.h"
+#include "Support/TraceCollector.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QQmlProperty>
+#include <QSignalSpy>
+
+#include <cmath>
+#include <limits>
+
+namespace
+{
+class TargetHighlightTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        mFactor = cScreenScaling::GetScalingFactor();
+        cScreenScaling::SetScalingFactor(1.5);
+        RegisterTargetHighlightQmlTypes();
+        cUIManagerHolder::Instance()->SetCopyPasteResetManager(&mManager);
+    }
+    void TearDown() override
+    {
+        cUIManagerHolder::Instance()->SetCopyPasteResetManager(nullptr);
+        cScreenScaling::SetScalingFactor(mFactor);
+    }
+
+    double mFactor = 1.0;
+    cUICopyPasteResetManager mManager;
+    cChannel mChannel{sChannelStripKey{eChannelStripType(1), 4}, cChannel::INPUT_KIND};
+    cChannel mOther{sChannelStripKey{eChannelStripType(1), 5}, cChannel::INPUT_KIND};
+};
+
+TEST_F(TargetHighlightTest, ColoursFollowTheTaskAndThePress)
+{
+    cTargetHighlightBackEnd backEnd;
+    EXPECT_DOUBLE_EQ(backEnd.GetBorderWidth(), 3.0);
+    EXPECT_EQ(backEnd.GetCornerRadius(), 4);
+    QSignalSpy colour(&backEnd, &cTargetHighlightBackEnd::colourChanged);
+    QSignalSpy border(&backEnd, &cTargetHighlightBackEnd::borderColourChanged);
+    backEnd.SetColour(QColor(200, 0, 0));
+    EXPECT_EQ(backEnd.GetColour(), QColor(200, 0, 0));
+    EXPECT_EQ(backEnd.GetUnhighlightedColour(), QColor(200, 0, 0));
+    EXPECT_EQ(backEnd.GetHighlightColour(), QColor(200, 0, 0, 240));
+    EXPECT_EQ(backEnd.GetBorderColour(), QColor(200, 0, 0, 255));
+    backEnd.SetColour(QColor(200, 0, 0));
+    EXPECT_EQ(colour.count(), 1);
+    EXPECT_EQ(border.count(), 1);
+
+    // No channel: the look changes, nothing is reported.
+    QSignalSpy pressed(&backEnd, &cTargetHighlightBackEnd::MousePressed);
+    backEnd.mousePressed();
+    EXPECT_EQ(backEnd.GetColour(), QColor(200, 0, 0, 65));
+    EXPECT_EQ(backEnd.GetBorderColour(), QColor(200, 0, 0, 255));
+    EXPECT_TRUE(backEnd.IsPressed());
+    EXPECT_EQ(pressed.count(), 0);
+
+    backEnd.SetBorderWidth(std::numeric_limits<double>::quiet_NaN());
+    QSignalSpy width(&backEnd, &cTargetHighlightBackEnd::borderWidthChanged);
+    backEnd.SetBorderWidth(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(width.count(), 1);
+
+    QSignalSpy task(&backEnd, &cTargetHighlightBackEnd::pendingTaskChanged);
+    backEnd.TaskPendingChanged(CPR_TASK_NONE);
+    EXPECT_EQ(task.count(), 0);
+    backEnd.TaskPendingChanged(CPR_TASK_COPY);
+    backEnd.TaskPendingChanged(CPR_TASK_NONE);
+    EXPECT_EQ(task.count(), 2);
+    EXPECT_FALSE(backEnd.IsPressed());
+}
+
+TEST_F(TargetHighlightTest, HighlightingMatchesTargetAndChannel)
+{
+    cTargetHighlightBackEnd first;
+    cTargetHighlightBackEnd second;
+    first.setChannel(&mChannel);
+    first.setTarget(cTargetHighlightBackEnd::GATE_TARGET);
+    second.setChannel(&mChannel);
+    second.setTarget(cTargetHighlightBackEnd::COMPRESSOR_TARGET);
+    for (cTargetHighlightBackEnd *b : {&first, &second})
+    {
+        b->TaskPendingChanged(CPR_TASK_PASTE);
+        b->SetColour(QColor(0, 0, 200));
+    }
+    first.HighlightIfMatchingTargetAndChannel(CPR_TARGET_GATE, mOther.GetChannelStripKey());
+    EXPECT_EQ(first.GetColour(), QColor(0, 0, 200));
+    first.HighlightIfMatchingTargetAndChannel(CPR_TARGET_GATE, mChannel.GetChannelStripKey());
+    second.HighlightIfMatchingTargetAndChannel(CPR_TARGET_GATE, mChannel.GetChannelStripKey());
+    EXPECT_EQ(first.GetColour(), QColor(0, 0, 200, 240));
+    EXPECT_EQ(second.GetColour(), QColor(0, 0, 200));
+    // The highlight colour became the unhighlighted one: it stays.
+    first.HighlightIfMatchingTargetAndChannel(CPR_TARGET_COMPRESSOR, mChannel.GetChannelStripKey());
+    EXPECT_EQ(first.GetColour(), QColor(0, 0, 200, 240));
+
+    // Pressed outside a copy task: highlighted whatever the target.
+    second.mousePressed();
+    second.SetColour(QColor(0, 100, 0));
+    second.HighlightIfMatchingTargetAndChannel(CPR_TARGET_GATE, mOther.GetChannelStripKey());
+    EXPECT_EQ(second.GetColour(), QColor(0, 100, 0, 240));
+}
+
+TEST_F(TargetHighlightTest, VisibilityNeedsPermission)
+{
+    cTargetHighlightBackEnd backEnd;
+    backEnd.setTarget(cTargetHighlightBackEnd::GATE_TARGET);
+    QSignalSpy visible(&backEnd, &cTargetHighlightBackEnd::visibleChanged);
+    backEnd.SetVisible(true); // no channel: refused
+    EXPECT_FALSE(backEnd.GetVisible());
+    EXPECT_EQ(visible.count(), 0);
+
+    backEnd.setTarget(cTargetHighlightBackEnd::METERING_BALLISTICS_TARGET);
+    backEnd.SetVisible(true);
+    EXPECT_TRUE(backEnd.GetVisible());
+    backEnd.SetVisibleIfMatchingTarget(CPR_TARGET_GATE);
+    EXPECT_FALSE(backEnd.GetVisible());
+    backEnd.SetVisibleIfMatchingTarget(CPR_TARGET_METERING_BALLISTICS);
+    EXPECT_TRUE(backEnd.GetVisible());
+    backEnd.SetVisible(false);
+    EXPECT_EQ(visible.count(), 4);
+
+    // A channel without a user profile manager: refused with a trace.
+    cTraceCollector traces;
+    backEnd.setChannel(&mChannel);
+    backEnd.setTarget(cTargetHighlightBackEnd::GATE_TARGET);
+    backEnd.SetVisible(true);
+    EXPECT_FALSE(backEnd.GetVisible());
+    EXPECT_EQ(traces.Count("UIUserProfileManager = NULL"), 1);
+}
+
+TEST_F(TargetHighlightTest, TheManagerDrivesTheBackEndAndTakesItsPresses)
+{
+    cTraceCollector traces;
+    cUIManagerHolder::Instance()->SetCopyPasteResetManager(nullptr);
+    cTargetHighlightBackEnd orphan;
+    orphan.connectToUICopyPasteResetManager();
+    EXPECT_EQ(traces.Count("Could not get Copy Paste Reset Manager"), 1);
+    cUIManagerHolder::Instance()->SetCopyPasteResetManager(&mManager);
+
+    cTargetHighlightBackEnd backEnd;
+    backEnd.setChannel(&mChannel);
+    backEnd.setTarget(cTargetHighlightBackEnd::UNDO_STORE_SCENE_TARGET);
+    backEnd.connectToUICopyPasteResetManager();
+    QSignalSpy commands(&mManager, &cUICopyPasteResetManager::TargetCommand);
+    mManager.SetPendingTask(CPR_TASK_COPY, QColor(10, 20, 30));
+    EXPECT_TRUE(backEnd.GetVisible());
+    EXPECT_EQ(backEnd.GetIconStyle(), QStringLiteral("COPY_INDICATOR_ICON"));
+    EXPECT_EQ(backEnd.GetText(), QStringLiteral("Copy"));
+    EXPECT_EQ(backEnd.GetPendingTaskCopy(), cTargetHighlightBackEnd::COPY_TASK);
+    backEnd.mousePressed();
+    ASSERT_EQ(commands.count(), 1);
+    EXPECT_EQ(*static_cast<const eCopyPasteResetTarget *>(commands.at(0).at(1).constData()), CPR_TARGET_SCENE_STORE_UNDO);
+    EXPECT_EQ(backEnd.GetColour(), QColor(10, 20, 30, 240)); // the manager's answer highlights it
+    mManager.SetPendingTask(CPR_TASK_NONE, QColor());
+    EXPECT_FALSE(backEnd.GetVisible());
+    EXPECT_FALSE(backEnd.IsPressed());
+}
+
+TEST_F(TargetHighlightTest, TheQmlComponentShowsAndReportsItsTarget)
+{
+    // The QML window makes the settings and theme globals the controls
+    // read; this program has no other owner for them.
+    const bool ownGlobals = gUISettings == nullptr && gThemeColours == nullptr;
+    struct sGlobalsRelease
+    {
+        bool mOwn;
+        ~sGlobalsRelease()
+        {
+            if (!mOwn)
+                return;
+            delete gThemeColours;
+            gThemeColours = nullptr;
+            delete gUISettings;
+            gUISettings = nullptr;
+        }
+    } release{ownGlobals};
+    cQmlControlWindow window;
+    ASSERT_TRUE(window.Load("import JTQml 1.0\nimport \"qrc:/qml\"\n"
+                            "Item { width: 400; height: 400\n"
+                            "  property alias highlight: h\n"
+                            "  TargetHighlight { id: h; objectName: \"h\"; width: 200; height: 200;\n"
+                            "    target: TargetHighlightBackEnd.UNDO_STORE_SCENE_TARGET } }"));
+    QQuickItem *highlight = window.Find("h");
+    ASSERT_NE(highlight, nullptr);
+    auto *backEnd = highlight->property("backEnd").value<cTargetHighlightBackEnd *>();
+    ASSERT_NE(backEnd, nullptr);
+    EXPECT_EQ(highlight->property("radius").toDouble(), 5.0);
+    EXPECT_FALSE(highlight->isVisible());
+    highlight->setProperty("channel", QVariant::fromValue(&mChannel));
+
+    QSignalSpy clicked(&mManager, &cUICopyPasteResetManager::TargetCommand);
+    mManager.SetPendingTask(CPR_TASK_COPY, QColor(200, 0, 0));
+    EXPECT_TRUE(highlight->isVisible());
+    EXPECT_EQ(highlight->property("color").value<QColor>(), QColor(200, 0, 0));
+    auto *icon = window.Find("targetHighlightIcon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->property("source").toUrl().toString(),
+              QStringLiteral("image://graphicsfactory/COPY_INDICATOR_ICON"));
+    EXPECT_EQ(window.Find("targetHighlightText")->property("text").toString(), QStringLiteral("Copy"));
+
+    window.Press(cQmlControlWindow::Centre(highlight));
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_TRUE(*static_cast<const sChannelStripKey *>(clicked.at(0).at(2).constData()) == mChannel.GetChannelStripKey());
+    EXPECT_EQ(backEnd->GetBorderColour(), QColor(200, 0, 0, 255));
+    window.Release(cQmlControlWindow::Centre(highlight));
+
+    highlight->setProperty("visibleOverride", true);
+    EXPECT_FALSE(highlight->isVisible());
+    mManager.SetPendingTask(CPR_TASK_NONE, QColor());
+    EXPECT_TRUE(icon->property("source").toUrl().isEmpty());
+}
+} // namespace
