@@ -361,7 +361,9 @@ TEST_F(QmlAssignmentsUtilityTest, PanelKeysLinkTheSurfacesFixedKeys)
         ASSERT_EQ(held.size(), 1u);
         EXPECT_EQ(held[0].mDestination, driver.toStdString());
         if (suffixed)
+        {
             EXPECT_EQ(held[0].mSource.find(" Left"), std::string::npos) << "the surface object has no suffix";
+        }
         panelKinds.insert(kind);
     }
     EXPECT_EQ(panelKinds.size(), 44);

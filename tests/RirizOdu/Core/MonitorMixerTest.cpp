@@ -295,9 +295,13 @@ TEST_F(cMonitorMixerTest, AListenChoosesTheMonitorChannelsByTheChannelsSwitches)
         ASSERT_EQ(wedge.size(), c.mWedgeMuted != c.mWedgeMutedAfter ? 1u : 0u);
         ASSERT_EQ(iem.size(), c.mIEMMuted != c.mIEMMutedAfter ? 1u : 0u);
         if (!wedge.empty())
+        {
             EXPECT_EQ(wedge[0].mPayload, std::vector<UBYTE>{UBYTE(c.mWedgeMutedAfter)});
+        }
         if (!iem.empty())
+        {
             EXPECT_EQ(iem[0].mPayload, std::vector<UBYTE>{UBYTE(c.mIEMMutedAfter)});
+        }
     }
 }
 

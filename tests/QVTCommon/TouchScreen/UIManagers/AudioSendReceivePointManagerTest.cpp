@@ -175,8 +175,10 @@ TEST_F(AudioSendReceivePointManager, EveryPointExistsUnassignedAndEachPatchParam
     for (int kind = 0; kind < 45; ++kind)
         for (UWORD n = 0; n < cAudioSendReceivePointManager::NUMBERS_OF_AUDIO_SEND_POINTS[kind]; ++n)
             if (kind != SOURCE_MUTED_CHANNEL)
+            {
                 ASSERT_EQ(mManager->GetSendPoint(eAudioSourceType(kind), n)->GetReceivePoints(),
                           QList<cAudioReceivePoint *>{mManager->GetUnassignedReceivePoint()});
+            }
 
     // 34 two-way sync links, the active sources last.
     ASSERT_EQ(mMapper->mSyncs.size(), 34u);
