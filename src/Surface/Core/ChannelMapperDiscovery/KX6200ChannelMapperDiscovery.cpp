@@ -3,7 +3,6 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
 #include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscoverySeams.h"
-#include "Surface/Core/ChannelMapperDiscovery/ZerodBInput.h"
 
 #include <cstdio>
 
@@ -12,16 +11,11 @@ cKX6200ChannelMapperDiscovery::cKX6200ChannelMapperDiscovery(const char *name, c
                                                              const sIPStereoConfigurationData &stereo,
                                                              const cChannelMapperDiscoverySockets *sockets,
                                                              cChannelMapperDiscoveryStrips *strips)
-    : cChannelMapperDiscovery(name, rackPrefix, mixer, stereo, sockets), mStrips(strips),
-      mZerodBInput(std::make_unique<cZerodBInput>(ZERO_DB_INPUT_NAME))
+    : cChannelMapperDiscovery(name, rackPrefix, mixer, stereo, sockets), mStrips(strips)
 {
 }
 
-cKX6200ChannelMapperDiscovery::~cKX6200ChannelMapperDiscovery()
-{
-    Unregister();
-    mZerodBInput.reset();
-}
+cKX6200ChannelMapperDiscovery::~cKX6200ChannelMapperDiscovery() { Unregister(); }
 
 std::string cKX6200ChannelMapperDiscovery::SurfaceSocketObjectName(UWORD socket)
 {

@@ -12,15 +12,13 @@
 
 #include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscovery.h"
 
-#include <memory>
-
 class cChannelMapperDiscoveryLite;
 class cChannelMapperDiscoveryStrips;
-class cZerodBInput;
 
 class cKX6200ChannelMapperDiscovery : public cChannelMapperDiscovery
 {
 public:
+    // The unity preamp the surface creates beside this object.
     static constexpr const char *ZERO_DB_INPUT_NAME = "Surace Zero dB Input";
 
     // `strips` may be null; the small channel selector comes later.
@@ -56,5 +54,4 @@ private:
 
     cChannelMapperDiscoveryStrips *mStrips;
     cChannelMapperDiscoveryLite *mLite = nullptr;
-    std::unique_ptr<cZerodBInput> mZerodBInput;
 };

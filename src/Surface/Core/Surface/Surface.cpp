@@ -30,6 +30,7 @@
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "Surface/Core/PreAmpOptionDiscovery/PreAmpOptionDiscovery.h"
 #include "Surface/Core/ChannelMapperDiscovery/KX6200ChannelMapperDiscovery.h"
+#include "Surface/Core/ChannelMapperDiscovery/ZerodBInput.h"
 #include "Surface/Core/SwitchLED/SwitchLEDUSBDriver.h"
 
 namespace SurfaceDetail
@@ -185,7 +186,7 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_USER_IDENTIFICATION, UserIdentificationProtocol::SURFACE_OBJECT_NAME, 14},
     {OBJ_BANK_SWITCHER_MANAGER, "Bank Switcher Manager", 36},
     {OBJ_CHANNEL_MAPPER_DISCOVERY, "Channel Mapper Discovery", cChannelMapperDiscovery::NUMBER_OF_PARAMETERS},
-    {OBJ_ZERO_DB_INPUT, "Surace Zero dB Input", 2},
+    {OBJ_ZERO_DB_INPUT, cKX6200ChannelMapperDiscovery::ZERO_DB_INPUT_NAME, cZerodBInput::NUMBER_OF_PARAMETERS},
     {OBJ_PREAMP_OPTION_DISCOVERY, "PreAmp Option Discovery", 128},
     {OBJ_SWITCH_MANAGER, "Surface Switch Manager", 7},
     {OBJ_CHANNEL_SELECTOR_LITE, "Control Surface Channel Selector Lite", 219},
@@ -449,6 +450,7 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
         mirror->FarEndZorvaneIdChanged(0);
         mObjects[OBJ_CHANNEL_MAPPER_DISCOVERY] = std::move(mirror);
     }
+    mObjects[OBJ_ZERO_DB_INPUT] = MakeNetObject<cZerodBInput>(OBJECT_TABLE[OBJ_ZERO_DB_INPUT].mName);
     mObjects[OBJ_PREAMP_OPTION_DISCOVERY] = MakeNetObject<cPreAmpOptionDiscovery>(rackPrefix);
     Create(OBJ_SWITCH_MANAGER);
     Create(OBJ_CHANNEL_SELECTOR_LITE);

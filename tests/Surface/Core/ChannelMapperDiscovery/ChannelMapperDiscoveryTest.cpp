@@ -4,6 +4,7 @@
 // to a surface socket patched to an insert return, and the far end.
 #include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscoverySeams.h"
 #include "Surface/Core/ChannelMapperDiscovery/KX6200ChannelMapperDiscovery.h"
+#include "Surface/Core/ChannelMapperDiscovery/ZerodBInput.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "Support/CoreHarness.h"
@@ -79,6 +80,7 @@ protected:
     {
         cCoreTest::SetUp();
         mRack = Make<cProbe>("Channel Mapper", 0x200);
+        Make<cZerodBInput>(cKX6200ChannelMapperDiscovery::ZERO_DB_INPUT_NAME);
         sMixerConfigurationSettings mixer = sMixerConfigurationSettings::Default();
         mStereo.mStereo[2] = 1;
         {
