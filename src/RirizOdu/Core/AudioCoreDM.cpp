@@ -69,6 +69,8 @@
 #include "RirizOdu/Core/SideChainSelectIntermediate.h"
 #include "RirizOdu/Core/PreAmpOptionManager.h"
 #include "RirizOdu/Core/StereoImageIntermediate.h"
+#include "RirizOdu/Core/PreampModelIntermediate.h"
+#include "QVTCommon/Protocol/PreampModelProtocol.h"
 
 #include <cstring>
 
@@ -653,9 +655,6 @@ void cAudioCoreDM::CreateInputIntermediateSet(int n, const cInputChannel *right)
     auto l = [&](cInputChannel::eUnit u) { return left.GetUnitName(u); };
     auto r = [&](cInputChannel::eUnit u) { return right ? right->GetUnitName(u) : nullptr; };
     auto name = [&](const char *format) { return sAudioObjectName(format, n + 1); };
-    auto placeholder = [&](eInputIntermediate kind, const char *format) {
-        mInputIntermediates[kind][n] = MakeAudioCorePlaceholder(name(format).c_str());
-    };
     // The gate, its side-chain select and the EQ: a mono set has the EQ
     // first, a stereo set after them.
     auto eq = [&]() {
@@ -679,7 +678,9 @@ void cAudioCoreDM::CreateInputIntermediateSet(int n, const cInputChannel *right)
         mInputIntermediates[INPUT_INTERMEDIATE_STEREO_IMAGE][n] = std::make_unique<cStereoImageIntermediate>(
             name("Stereo Image Input Channel %02d - Intermediate").c_str(), UBYTE(n),
             l(cInputChannel::UNIT_STEREO_IMAGE), r(cInputChannel::UNIT_STEREO_IMAGE));
-    placeholder(INPUT_INTERMEDIATE_PREAMP_MODEL, "Preamp Model Input Channel %02d - Intermediate");
+    mInputIntermediates[INPUT_INTERMEDIATE_PREAMP_MODEL][n] = std::make_unique<cPreampModelIntermediate>(
+        name(PreampModelProtocol::INTERMEDIATE_NAME).c_str(), l(cInputChannel::UNIT_PREAMP_MODEL),
+        r(cInputChannel::UNIT_PREAMP_MODEL));
     mInputIntermediates[INPUT_INTERMEDIATE_HIGHPASS_FILTER][n] = std::make_unique<cHighPassFilterIntermediate>(
         name(HighPassFilterProtocol::INTERMEDIATE_NAME).c_str(), l(cInputChannel::UNIT_HIGHPASS_FILTER),
         r(cInputChannel::UNIT_HIGHPASS_FILTER));

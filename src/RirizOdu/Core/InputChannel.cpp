@@ -16,6 +16,8 @@
 #include "RirizOdu/Core/GateDriver.h"
 #include "RirizOdu/Core/InsertDriver.h"
 #include "RirizOdu/Core/InsertNetObject.h"
+#include "RirizOdu/Core/PreampModel.h"
+#include "QVTCommon/Protocol/PreampModelProtocol.h"
 #include "RirizOdu/Core/ProcessingOrderingSelect.h"
 #include "RirizOdu/Core/SideChainSelect.h"
 #include "RirizOdu/Core/StereoImage.h"
@@ -105,7 +107,7 @@ struct sInputUnitKind
 // direct output's seven, the compressor's 53, the filters' own layouts.
 const sInputUnitKind INPUT_UNIT_KINDS[cInputChannel::NUMBER_OF_UNITS] = {
     {"Digital Attenuator Input Channel %02d", 4, nullptr},
-    {"Preamp Model Input Channel %02d", 0, nullptr},
+    {PreampModelProtocol::UNIT_NAME, PreampModelProtocol::NUMBER_OF_PARAMETERS, nullptr},
     {"Stereo Image Input Channel %02d", 0, nullptr},
     {HighPassFilterProtocol::UNIT_NAME, HighPassFilterProtocol::NUMBER_OF_PARAMETERS, nullptr},
     {ParametricEQProtocol::INPUT_LPF_NAME, ParametricEQProtocol::UnitParameterCount(1), nullptr},
@@ -227,6 +229,13 @@ cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager &storage, c
                 std::make_unique<cProcessingOrderingSelectDriver>(name.c_str(), storage, inputProcessor, flagList, index);
             continue;
         }
+        if (unit == UNIT_PREAMP_MODEL)
+        {
+            mPreampModel = std::make_unique<cPreampModelDriver>(
+                name.c_str(), inputProcessor,
+                inputProcessor ? inputProcessor->GetPreAmpModelParameterList(index) : nullptr, storage);
+            continue;
+        }
         if (unit == UNIT_STEREO_IMAGE)
         {
             // The own-signal gain at word 0 of the channel, the partner's at 1.
@@ -275,6 +284,9 @@ void cInputChannel::ReleaseUnit(eUnit unit)
 {
     switch (unit)
     {
+    case UNIT_PREAMP_MODEL:
+        mPreampModel.reset();
+        break;
     case UNIT_STEREO_IMAGE:
         mStereoImage.reset();
         break;
@@ -327,6 +339,8 @@ cAudioObject *cInputChannel::GetUnit(eUnit unit) const
 {
     switch (unit)
     {
+    case UNIT_PREAMP_MODEL:
+        return mPreampModel ? mPreampModel->GetUnit() : nullptr;
     case UNIT_STEREO_IMAGE:
         return mStereoImage ? mStereoImage->GetUnit() : nullptr;
     case UNIT_GATE_SIDE_CHAIN_SOURCE:

@@ -8,8 +8,7 @@
 // attenuator, high-pass filter, low-pass filter, gate side-chain filter,
 // gate, parametric EQ, compressor, direct output, insert 1, insert 2, the
 // gate's and the compressor's side-chain sources, processing ordering
-// select, delay. The preamp model, stereo image, side-chain sources and
-// direct output hold their places under their names so far.
+// select, delay.
 //
 // The right-hand channel of a stereo pair has its units fall silent, so
 // that only the left side's units talk to their listeners, and its gate
@@ -38,6 +37,7 @@ class cParametricEQDriver;
 class cParametricEQUnit;
 class cSideChainPEQDriver;
 class cInsertDriver;
+class cPreampModelDriver;
 class cProcessingOrderingSelectDriver;
 class cSideChainSelectDriver;
 class cStereoImageDriver;
@@ -143,6 +143,7 @@ private:
     std::unique_ptr<cProcessingOrderingSelectDriver> mProcessingOrder;
     // The gate's [0] and the compressor's [1] side-chain source.
     std::unique_ptr<cSideChainSelectDriver> mSideChainSelects[2];
+    std::unique_ptr<cPreampModelDriver> mPreampModel;
     std::unique_ptr<cStereoImageDriver> mStereoImage;
     std::unique_ptr<cDirectOutputDriver> mDirectOutput;
     std::unique_ptr<cHighPassFilterDriver> mHighPassFilter;

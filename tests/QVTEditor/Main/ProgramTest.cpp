@@ -713,6 +713,22 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
                 << "the stereo image's status never arrived";
             EXPECT_EQ(units->ReceivedWithMethod(M_REPLY_OK).front().mPayload, (std::vector<UBYTE>{1, 0, 100, 0}));
         }
+        // The valve preamp model of every input, off in a fresh store
+        // (status version 2, 18 bytes), its relay, and the surface's mirror
+        // of the patch bay with its unity preamp.
+        for (const char *name : {"Preamp Model Input Channel 01 - Intermediate", "Channel Mapper Discovery",
+                                 "Surace Zero dB Input"})
+            EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
+        {
+            const UWORD preamp = finder->Find("127.0.0.1/Preamp Model Input Channel 01");
+            ASSERT_NE(preamp, INVALID_HANDLE);
+            units->Clear();
+            askForStatus(preamp, *units);
+            ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !units->ReceivedWithMethod(M_REPLY_OK).empty(); }))
+                << "the preamp model's status never arrived";
+            EXPECT_EQ(units->ReceivedWithMethod(M_REPLY_OK).front().mPayload,
+                      (std::vector<UBYTE>{2, 0, 0, 0, 0x80, 0, 0, 0, 0, 0, 0x80, 0, 0x7A, 0, 0x80, 0, 0, 0}));
+        }
         // The output polarity: every output upright in a fresh store, its
         // status version 2 of 481 bytes.
         {

@@ -756,6 +756,9 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
                     expectedTrims.insert(UWORD(c * 128 + word));
                 // The direct output's trim, silent until its settings arrive.
                 expectedTrims.insert(UWORD(c * 128 + 120));
+                // The preamp model's sixteen words, 4 to 19.
+                for (int word = 4; word <= 19; ++word)
+                    expectedTrims.insert(UWORD(c * 128 + word));
             }
         // The direct outputs' shared pick-off point (constant 0x3A).
         if (a.mProcessor == FPGA_INPUT_PROCESSOR)

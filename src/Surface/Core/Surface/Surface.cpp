@@ -31,6 +31,8 @@
 #include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "Surface/Core/PreAmpOptionDiscovery/PreAmpOptionDiscovery.h"
+#include "Surface/Core/ChannelMapperDiscovery/KX6200ChannelMapperDiscovery.h"
+#include "Surface/Core/ChannelMapperDiscovery/ZerodBInput.h"
 #include "Surface/Core/SwitchLED/SwitchLEDUSBDriver.h"
 
 namespace SurfaceDetail
@@ -185,8 +187,8 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_IO_CUSTOM_NAME, IOCustomNameProtocol::SURFACE_OBJECT_NAME, IOCustomNameProtocol::SURFACE_NAMES},
     {OBJ_USER_IDENTIFICATION, UserIdentificationProtocol::SURFACE_OBJECT_NAME, 14},
     {OBJ_BANK_SWITCHER_MANAGER, "Bank Switcher Manager", 36},
-    {OBJ_CHANNEL_MAPPER_DISCOVERY, "Channel Mapper Discovery", 32},
-    {OBJ_ZERO_DB_INPUT, "Surace Zero dB Input", 2},
+    {OBJ_CHANNEL_MAPPER_DISCOVERY, "Channel Mapper Discovery", cChannelMapperDiscovery::NUMBER_OF_PARAMETERS},
+    {OBJ_ZERO_DB_INPUT, cKX6200ChannelMapperDiscovery::ZERO_DB_INPUT_NAME, cZerodBInput::NUMBER_OF_PARAMETERS},
     {OBJ_PREAMP_OPTION_DISCOVERY, "PreAmp Option Discovery", 128},
     {OBJ_SWITCH_MANAGER, "Surface Switch Manager", 7},
     {OBJ_CHANNEL_SELECTOR_LITE, "Control Surface Channel Selector Lite", 219},
@@ -437,8 +439,24 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
         return mChannelColours ? mChannelColours->GetChannelColour(type, number) : UBYTE(0);
     });
     CreateBankSwitcherManager(rackPrefix);
-    Create(OBJ_CHANNEL_MAPPER_DISCOVERY);
-    Create(OBJ_ZERO_DB_INPUT);
+    {
+        // The patch-bay mirror, with its unity preamp; offline nothing
+        // hangs at the far end of the high-capacity link.
+        sIPStereoConfigurationData stereo;
+        if (mSetup.mRackStereoInputPairs)
+        {
+            const std::array<bool, 64> pairs = mSetup.mRackStereoInputPairs();
+            for (size_t p = 0; p < pairs.size(); ++p)
+                stereo.mStereo[p] = pairs[p] ? 1 : 0;
+        }
+        auto mirror = MakeNetObject<cKX6200ChannelMapperDiscovery>(
+            OBJECT_TABLE[OBJ_CHANNEL_MAPPER_DISCOVERY].mName, rackPrefix, *mMixerConfiguration, stereo, nullptr,
+            nullptr);
+        mirror->FarEndZorvaneIdChanging(0);
+        mirror->FarEndZorvaneIdChanged(0);
+        mObjects[OBJ_CHANNEL_MAPPER_DISCOVERY] = std::move(mirror);
+    }
+    mObjects[OBJ_ZERO_DB_INPUT] = MakeNetObject<cZerodBInput>(OBJECT_TABLE[OBJ_ZERO_DB_INPUT].mName);
     mObjects[OBJ_PREAMP_OPTION_DISCOVERY] = MakeNetObject<cPreAmpOptionDiscovery>(rackPrefix);
     Create(OBJ_SWITCH_MANAGER);
     Create(OBJ_CHANNEL_SELECTOR_LITE);
