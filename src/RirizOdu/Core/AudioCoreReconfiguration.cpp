@@ -35,6 +35,7 @@
 #include "RirizOdu/Core/MixChannel.h"
 #include "RirizOdu/Core/MixMixerDriver.h"
 #include "RirizOdu/Core/MonitorManager.h"
+#include "RirizOdu/Core/OutputPolarity.h"
 #include "RirizOdu/Core/MonitorManagerDrv.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQDriver.h"
 #include "RirizOdu/Core/PreAmpOptionManager.h"
@@ -381,6 +382,8 @@ void cAudioCoreDM::OtherRecallFilterChanged(const sStageBoxOtherSceneSafeRecallF
         SceneSafeFlagRuns::Write(&record.mChannelMapper, int(sizeof record.mChannelMapper), bays.mFlags);
         mapper->SetRecallFilter(bays);
     }
+    if (auto *polarity = dynamic_cast<cOutputPolarity *>(mOutputPolarity.get()))
+        polarity->SetRecallFilter(record.IsSet(sStageBoxOtherSceneSafeRecallFilter::OUTPUT_POLARITY));
     if (mTalkbackHPFDriver)
         mTalkbackHPFDriver->SetRecallFilter(record.IsSet(sStageBoxOtherSceneSafeRecallFilter::TALKBACK_HPF));
     if (cDirectOutputGlobal *global = GetDirectOutputGlobal())

@@ -46,6 +46,10 @@ public:
     void Reset();
     // Sets every output's recall filter (safe from if-not-safed recalls).
     void SetRecallFilter(bool filter);
+    bool GetRecallFilter(int output) const
+    {
+        return output >= 0 && output < NUMBER_OF_OUTPUTS && mRecallFilters[output];
+    }
     bool GetDirty() const;
     bool GetPolarity(int output) const;
 

@@ -5,11 +5,14 @@
 // patch bay; filters reach their owners; names follow stereo mains.
 #include "RirizOdu/Core/AudioCoreDM.h"
 #include "RirizOdu/Core/ChannelGangingMaster.h"
+#include "RirizOdu/Core/OutputPolarity.h"
 
 #include "AES-Standards/ValueConversions.h"
 #include "Common/Misc/NonVolatileStorageManager.h"
+#include "JTNet/Core/RegistryRouter.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/NameColourManager.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
 #include "QVTCommon/Surface/IdentificationProtocol.h"
 #include "QVTCommon/Surface/SettingsSandbox.h"
@@ -253,7 +256,12 @@ TEST_F(AudioCoreReconfigurationTest, FiltersReachTheirOwnersAndNamesFollowStereo
     filter.mOther.Set(sStageBoxOtherSceneSafeRecallFilter::GLOBAL_DIRECT_OUTPUTS);
     filter.mOther.Set(sChannelMapperSceneSafeRecallFilter::OUTPUT_BAY_FLAG);
     filter.mOther.Set(sStageBoxOtherSceneSafeRecallFilter::CHANNEL_GANGING);
+    filter.mOther.Set(sStageBoxOtherSceneSafeRecallFilter::OUTPUT_POLARITY);
     mCore->SetRecallFilters(filter, 0);
+    auto *polarity = dynamic_cast<cOutputPolarity *>(gRegistryRouter->FindObjectByName(IOObjectNames::RACK_OUTPUT_POLARITY));
+    ASSERT_NE(polarity, nullptr);
+    EXPECT_TRUE(polarity->GetRecallFilter(0));
+    EXPECT_TRUE(polarity->GetRecallFilter(479));
     EXPECT_TRUE(mCore->GetChannelGanging()->GetSceneSafe());
     EXPECT_TRUE(mCore->GetCombinedRecallFilter().mInputs[4].IsSet(485));
     EXPECT_TRUE(mCore->GetDirectOutputGlobal()->GetRecallFilter());
@@ -261,6 +269,7 @@ TEST_F(AudioCoreReconfigurationTest, FiltersReachTheirOwnersAndNamesFollowStereo
               1);
     mCore->SetRecallFilters(cStageBoxSceneSafesOrRecallFilter(), 0);
     EXPECT_FALSE(mCore->GetDirectOutputGlobal()->GetRecallFilter());
+    EXPECT_FALSE(polarity->GetRecallFilter(0));
 
     const sChannelStripKey main0 = {MAIN_CHANNEL, 0};
     const sChannelStripKey main1 = {MAIN_CHANNEL, 1};
