@@ -3,6 +3,7 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -77,10 +78,24 @@ void cGatheredRepaint::Add(const QRect &rect)
 
 void cGatheredRepaint::Send()
 {
-    mPosted.store(false);
-    const std::uint64_t taken = mPending.exchange(EMPTY);
-    if (taken != EMPTY)
-        mDeliver(Unpack(taken));
+    for (;;)
+    {
+        const std::uint64_t taken = mPending.exchange(EMPTY);
+        if (taken != EMPTY)
+        {
+            mDeliver(Unpack(taken));
+            // Values may keep coming faster than a screen shows them: the
+            // flag stays set for one frame, so the dispatch thread only
+            // gathers meanwhile, and the frame's end takes what came.
+            QTimer::singleShot(FRAME_MS, mOwner, [this]() { Send(); });
+            return;
+        }
+        // A quiet frame: the next value is queued at once. One added between
+        // the take and the clear found the flag still set, so look again.
+        mPosted.store(false);
+        if (mPending.load() == EMPTY || mPosted.exchange(true))
+            return;
+    }
 }
 
 QRect cGatheredRepaint::Band(bool horizontal, int lo, int hi, int width, int height)

@@ -3,8 +3,12 @@
 // thread (the message-dispatch thread) are united until the owner's thread
 // takes them, with at most one queued call outstanding, however fast the
 // values come. The owner's thread then receives one rectangle covering all
-// of them. Gathering takes no lock: the pending rectangle is one atomic
-// word, so a value that adds nothing new costs two loads.
+// of them. After a delivery the owner's thread looks again one frame (an
+// action tick) later, and only a frame without values lets the next value
+// queue a call at once: a meter fed faster than the screen repaints at most
+// once a frame, and its feeder posts nothing meanwhile. Gathering takes no
+// lock: the pending rectangle is one atomic word, so a value that adds
+// nothing new costs two loads.
 #pragma once
 
 #include <QRect>
@@ -19,6 +23,8 @@ class cGatheredRepaint
 {
 public:
     using tDeliver = std::function<void(const QRect &)>;
+    // One frame: the program's action tick.
+    static constexpr int FRAME_MS = 20;
 
     // The owner outlives this object (it is normally the owner's member);
     // a queued call still pending when the owner goes is dropped with it.
