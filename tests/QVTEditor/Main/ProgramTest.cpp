@@ -4,6 +4,7 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/SeekObject.h"
 #include "JTNet/Core/Syscall.h"
+#include "JTNet/QT/ConnectionThreadWorkerBase.h"
 #include "JTNet/QT/NetworkConnection.h"
 #include "QVTCommon/ApplicationBase/ApplicationBase.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
@@ -264,6 +265,10 @@ public:
         cNetworkConnection::AllowInstanceOf(true);
         InitialiseSyscall(CONNECTION_TERMINATED_DROP_UNIT_LINKS, true);
         cNetworkConnection::SetRemoteTcpPort(programPort);
+        // A sanitizer build of the program on a busy machine may take longer
+        // than a unit's few seconds to greet while it makes its boot links:
+        // the peer waits as long as it waits for anything else.
+        cNetworkConnection::SetHelloTimeoutMs(START_LIMIT_MS);
         if (cNetworkConnection *table = cNetworkConnection::Instance())
             table->InitialiseLostComms();
         mBase = std::make_unique<cApplicationBase>();
@@ -285,6 +290,7 @@ public:
             mSceneManager.reset();
         }
         SyscallSetStartTicks(false);
+        cNetworkConnection::SetHelloTimeoutMs(cConnectionThreadWorkerBase::DEFAULT_HELLO_TIMEOUT_MS);
         mBase->DeleteActionTickDriver();
         mBase->QuitSyscallAndWait();
         if (cNetworkConnection *table = cNetworkConnection::Existing())
