@@ -22,7 +22,7 @@ cFPSNetObject::cFPSNetObject(const char *name, cFPSWidget *widget) : cNetObject(
 
 void cFPSNetObject::ActionTick()
 {
-    mWidget->CountTick();
+    mWidget->Tick();
 }
 
 cFPSWidget::cFPSWidget(const char *name, bool globalLayer)
@@ -61,11 +61,6 @@ cFPSWidget::~cFPSWidget()
 }
 
 void cFPSWidget::Tick()
-{
-    CountTick();
-}
-
-void cFPSWidget::CountTick()
 {
     {
         QMutexLocker locker(&mMutex);

@@ -31,10 +31,9 @@ public:
     cFPSWidget(const char *name, bool globalLayer);
     ~cFPSWidget() override;
 
-    // GUI thread: counts one tick exactly as the net object does.
+    // Any thread: counts one action tick (the net object calls it on the
+    // dispatch thread).
     void Tick();
-    // Any thread: one action tick.
-    void CountTick();
 
     // Standard deviation of the values; NaN for an empty list.
     static double CalcStdDev(const QList<int> &values);
