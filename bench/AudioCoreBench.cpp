@@ -9,7 +9,9 @@
 #include "JTNet/Core/RegistryRouter.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/SystemBuilder.h"
+#include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
+#include "QVTCommon/Surface/IdentificationProtocol.h"
 #include "QVTCommon/USBManager.h"
 #include "RirizOdu/Core/AudioCoreDM.h"
 #include "RirizOdu/Core/DSPManager.h"
@@ -167,9 +169,50 @@ void BM_PlainObjectsBaseline(benchmark::State &state)
     UninitialiseSyscall();
 }
 
+// A new mixer configuration (message 264 to "ZK Box Identification"), from
+// its receipt until the link builder is idle again: the mix side rebuilt in
+// its store regions with its links. Each run switches between the default
+// layout and one with two mono FX sends and two mono matrices, so every run
+// moves the mixes from the auxes on.
+void BM_MixerReconfiguration(benchmark::State &state)
+{
+    StartCore();
+    sRack rack;
+    rack.mDir = std::make_unique<QTemporaryDir>();
+    rack.mUSB = std::make_unique<cUSBManager>(nullptr, "Version 3.4");
+    rack.mDSP = std::make_unique<cDSPManager>(rack.mUSB.get());
+    BuildRack(rack, true);
+    rack.mIdentification->SetACDM(rack.mCore.get());
+
+    sMixerConfigurationSettings layouts[2] = {sMixerConfigurationSettings::Default(),
+                                              sMixerConfigurationSettings::Default()};
+    layouts[1].mNumberOfMonoFXSends = 2;
+    layouts[1].mNumberOfMonoMatrices = 2;
+    const int length = sMixerConfigurationSettings::MESSAGE_LENGTH + 1;
+    int next = 1;
+    for (auto _ : state)
+    {
+        cJTNetMessage message(length);
+        message.SetLength(UWORD(length));
+        // The flag after the layout marks it as meant to be applied.
+        message.SetDataBufferUBYTE(1, layouts[next].PackJTNetMessage(message, 0));
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = rack.mIdentification->GetHandle();
+        message.mSource = rack.mIdentification->GetHandle();
+        message.mMethod = IdentificationProtocol::M_RACK_SET_MIXER_CONFIGURATION;
+        rack.mIdentification->EntrypointMessage(message);
+        DrainUntilIdle();
+        next = 1 - next;
+    }
+    TearDownRack(rack);
+    rack = sRack();
+    UninitialiseSyscall();
+}
+
 BENCHMARK(BM_AudioCoreFreshStore)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_AudioCoreExistingStore)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_PlainObjectsBaseline)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_MixerReconfiguration)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 class cRatioReporter : public cComparingReporter
 {
@@ -183,6 +226,10 @@ protected:
             printf("audio core %.1f ms fresh, %.1f ms existing; baseline %.1f ms; ratios %.2fx, %.2fx "
                    "(target at most 3x)\n",
                    fresh * 1e3, existing * 1e3, baseline * 1e3, fresh / baseline, existing / baseline);
+        const double reconfiguration = mSeconds["BM_MixerReconfiguration"];
+        if (reconfiguration > 0)
+            printf("mixer reconfiguration %.1f ms until the link builder is idle (%.0f%% of a fresh build)\n",
+                   reconfiguration * 1e3, fresh > 0 ? 100 * reconfiguration / fresh : 0.0);
     }
 };
 } // namespace
