@@ -8,17 +8,65 @@
 #include "Surface/Core/ShowManagement/SceneArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/ShowSceneManagerAccess.h"
 
+#include "QVTCommon/QVTSceneStorageManager/SceneFileStream.h"
 #include "QVTCommon/RirizOdu/StageBoxScene.h"
 #include "QVTCommon/Surface/SurfaceScene.h"
 
-#include <QMutex>
-#include <QMutexLocker>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <atomic>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+// Waits while pumping the test thread's event loop, which is the Qt thread
+// of the objects under test (scene packing and show loading run there).
+// `condition` is evaluated holding the dispatch lock.
+inline bool PumpShowWork(const std::function<bool()> &condition, int timeoutMs = 60000)
+{
+    return WaitFor(
+        [&] {
+            QCoreApplication::processEvents();
+            cCoreRunner::Settle();
+            cSyscallPollLocker lock;
+            return condition();
+        },
+        timeoutMs);
+}
+
+// Writes a scene file of the target (0 rack, 1 surface) whose header
+// carries `name`.
+inline bool WriteSceneFileFor(const QString &path, int target, const std::string &name)
+{
+    std::unique_ptr<cScene> scene;
+    if (target == 0)
+        scene = std::make_unique<cStageBoxScene>();
+    else
+        scene = std::make_unique<cSurfaceScene>();
+    scene->mHeader.mName = name;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && SceneFileStream::WriteScene(file, *scene) && file.flush();
+}
+
+// The header name of a scene file, or "<unreadable>".
+inline std::string SceneFileNameOf(const QString &path, int target)
+{
+    std::unique_ptr<cScene> scene;
+    if (target == 0)
+        scene = std::make_unique<cStageBoxScene>();
+    else
+        scene = std::make_unique<cSurfaceScene>();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !SceneFileStream::ReadScene(file, *scene))
+        return "<unreadable>";
+    return scene->mHeader.mName;
+}
 
 class cFakeSceneIntermediate : public cNetObject, public cShowSceneManagerAccess
 {
@@ -116,18 +164,14 @@ public:
                 t.mRestorer->GetScenesFailed();
                 return;
             }
+            // A rack scene is over 100 KB: kept off the stack.
+            std::unique_ptr<cScene> scene;
             if (target == 0)
-            {
-                cStageBoxScene scene;
-                scene.mHeader.mName = NameOf(target, number);
-                t.mRestorer->GetSceneSuccessful(scene);
-            }
+                scene = std::make_unique<cStageBoxScene>();
             else
-            {
-                cSurfaceScene scene;
-                scene.mHeader.mName = NameOf(target, number);
-                t.mRestorer->GetSceneSuccessful(scene);
-            }
+                scene = std::make_unique<cSurfaceScene>();
+            scene->mHeader.mName = NameOf(target, number);
+            t.mRestorer->GetSceneSuccessful(*scene);
             return;
         }
         --t.mOutstanding;
