@@ -40,15 +40,20 @@ UWORD cSceneArchiverRestorer::GetProgressWeight() const { return cSceneCompressi
 
 bool cSceneArchiverRestorer::GetArchiveComplete() const { return mCompressor->AreAllScenesCompressed(); }
 
+// A chain that ended early counts as done in full, so the show's progress
+// still reaches its end.
 UWORD cSceneArchiverRestorer::GetArchiveProgress() const
 {
+    if (GetArchiveComplete())
+        return GetProgressWeight();
     return mGetNumber == SceneShowFiles::CURRENT_STATE_SCENE ? 1 : UWORD(mGetNumber + 1);
 }
 
 UWORD cSceneArchiverRestorer::GetRestoreProgress() const
 {
-    return mSetNumber == SceneShowFiles::CURRENT_STATE_SCENE ? cSceneCompressionHelper::SCENES_PER_CHAIN
-                                                              : mSetNumber;
+    if (mFinished || mSetNumber == SceneShowFiles::CURRENT_STATE_SCENE)
+        return GetProgressWeight();
+    return mSetNumber;
 }
 
 void cSceneArchiverRestorer::Register(bool on)

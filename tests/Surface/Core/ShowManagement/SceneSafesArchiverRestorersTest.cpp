@@ -114,6 +114,7 @@ protected:
         {
             cSyscallPollLocker lock;
             mRestorer.reset();
+            mTarget.reset();
             mTarget = std::make_unique<cFakeSafesObject>(target, rack);
             if (rack)
                 mRestorer = std::make_unique<cStageBoxSceneSafesArchiverRestorer>(
