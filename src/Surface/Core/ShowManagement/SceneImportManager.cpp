@@ -1,6 +1,7 @@
 #include "Surface/Core/ShowManagement/SceneImportManager.h"
 
 #include "Surface/Core/ShowManagement/SceneShowFiles.h"
+#include "Surface/Core/ShowManagement/ShowInform.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "Surface/Core/ShowManagement/ShowSceneManagerAccess.h"
 
@@ -125,13 +126,7 @@ void cSceneImportManager::EntrypointMessage(cJTNetMessage &message)
 
 void cSceneImportManager::InformByte(UWORD parameter, UBYTE value)
 {
-    mInformMessage.mConnectionId = 0xFFFF;
-    mInformMessage.mDestination = 0xFFFF;
-    mInformMessage.mSource = GetHandle();
-    mInformMessage.mMethod = parameter;
-    mInformMessage.SetLength(1);
-    mInformMessage.SetDataBufferUBYTE(value, 0);
-    InformOtherObjects(mInformMessage);
+    InformByteToListeners(*this, mInformMessage, parameter, value);
 }
 
 void cSceneImportManager::SendLoadShowResponse(eLoadShowResult result) { InformByte(SIM::P_LOAD_SHOW_RESULT, result); }

@@ -154,10 +154,31 @@ bool ReadSceneSafesFileHeader(QIODevice &device, const char *invalidVersionTrace
     return true;
 }
 
-bool WriteSceneSafesFileHeader(QIODevice &device, UBYTE statusVersion)
+template <typename tFilter> bool WriteSceneSafesFile(QIODevice &device, UBYTE statusVersion, const tFilter &filter)
 {
     const char bytes[2] = {char(cSceneSafesArchiverRestorerBase::FILE_VERSION), char(statusVersion)};
-    return device.write(bytes, 2) == 2;
+    if (device.write(bytes, 2) != 2)
+        return false;
+    device << filter;
+    return true;
+}
+
+// A damaged filter block leaves the filter as it was and is not sent: the
+// safes object keeps its state. (The rack filter is over 100 KB: the copy
+// is kept off the stack.)
+template <typename tFilter>
+bool ReadSceneSafesFile(QIODevice &device, const char *invalidVersionTrace, std::unique_ptr<tFilter> &filter,
+                        UBYTE &statusVersion, bool (*read)(QIODevice &, tFilter &))
+{
+    UBYTE version = 0;
+    if (!ReadSceneSafesFileHeader(device, invalidVersionTrace, version))
+        return false;
+    auto copy = std::make_unique<tFilter>(*filter);
+    if (!read(device, *copy))
+        return false;
+    filter = std::move(copy);
+    statusVersion = version;
+    return true;
 }
 } // namespace
 
@@ -233,25 +254,13 @@ void cStageBoxSceneSafesArchiverRestorer::AddSceneSafesOrRecallFilterToJTNetMess
 
 bool cStageBoxSceneSafesArchiverRestorer::WriteToStream(QIODevice &device)
 {
-    if (!WriteSceneSafesFileHeader(device, mStatusVersion))
-        return false;
-    device << *mFilter;
-    return true;
+    return WriteSceneSafesFile(device, mStatusVersion, *mFilter);
 }
 
 bool cStageBoxSceneSafesArchiverRestorer::ReadFromStream(QIODevice &device)
 {
-    UBYTE statusVersion = 0;
-    if (!ReadSceneSafesFileHeader(device, "Invalid RirizOdu Global Scene Safes Version: %d", statusVersion))
-        return false;
-    // A damaged filter block is not sent: the safes object keeps its state.
-    // (The rack filter is over 100 KB: kept off the stack.)
-    auto filter = std::make_unique<cStageBoxSceneSafesOrRecallFilter>(*mFilter);
-    if (!ReadStageBoxSceneSafesOrRecallFilter(device, *filter))
-        return false;
-    mFilter = std::move(filter);
-    mStatusVersion = statusVersion;
-    return true;
+    return ReadSceneSafesFile(device, "Invalid RirizOdu Global Scene Safes Version: %d", mFilter, mStatusVersion,
+                              ReadStageBoxSceneSafesOrRecallFilter);
 }
 
 // --- surface ----------------------------------------------------------------
@@ -291,21 +300,11 @@ void cSurfaceSceneSafesArchiverRestorer::AddSceneSafesOrRecallFilterToJTNetMessa
 
 bool cSurfaceSceneSafesArchiverRestorer::WriteToStream(QIODevice &device)
 {
-    if (!WriteSceneSafesFileHeader(device, mStatusVersion))
-        return false;
-    device << *mFilter;
-    return true;
+    return WriteSceneSafesFile(device, mStatusVersion, *mFilter);
 }
 
 bool cSurfaceSceneSafesArchiverRestorer::ReadFromStream(QIODevice &device)
 {
-    UBYTE statusVersion = 0;
-    if (!ReadSceneSafesFileHeader(device, "Invalid Surface Global Scene Safes Version: %d", statusVersion))
-        return false;
-    cSurfaceSceneSafesOrRecallFilter filter = *mFilter;
-    if (!ReadSurfaceSceneSafesOrRecallFilter(device, filter))
-        return false;
-    *mFilter = filter;
-    mStatusVersion = statusVersion;
-    return true;
+    return ReadSceneSafesFile(device, "Invalid Surface Global Scene Safes Version: %d", mFilter, mStatusVersion,
+                              ReadSurfaceSceneSafesOrRecallFilter);
 }

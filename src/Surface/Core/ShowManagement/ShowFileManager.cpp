@@ -5,6 +5,7 @@
 #include "Surface/Core/ShowManagement/SceneArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/SceneMiscArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/SceneSafesArchiverRestorers.h"
+#include "Surface/Core/ShowManagement/ShowInform.h"
 #include "Surface/Core/ShowManagement/ShowSceneManagerAccess.h"
 #include "Surface/Core/ShowManagement/StatusTextArchiverRestorers.h"
 
@@ -319,13 +320,7 @@ void cShowFileManager::Reply(const cJTNetMessage &request, UWORD method, UBYTE r
 
 void cShowFileManager::InformByte(UWORD parameter, UBYTE value)
 {
-    mInformMessage.mConnectionId = 0xFFFF;
-    mInformMessage.mDestination = 0xFFFF;
-    mInformMessage.mSource = GetHandle();
-    mInformMessage.mMethod = parameter;
-    mInformMessage.SetLength(1);
-    mInformMessage.SetDataBufferUBYTE(value, 0);
-    InformOtherObjects(mInformMessage);
+    InformByteToListeners(*this, mInformMessage, parameter, value);
 }
 
 void cShowFileManager::InformKey(UWORD parameter, const sShowKey &key)

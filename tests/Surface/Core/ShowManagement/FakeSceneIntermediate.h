@@ -8,6 +8,8 @@
 #include "Surface/Core/ShowManagement/SceneArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/ShowSceneManagerAccess.h"
 
+#include "JTNet/Core/ParameterLinkingCommand.h"
+#include "JTNet/Core/SystemBuilder.h"
 #include "QVTCommon/QVTSceneStorageManager/SceneFileStream.h"
 #include "QVTCommon/RirizOdu/StageBoxScene.h"
 #include "QVTCommon/Surface/SurfaceScene.h"
@@ -37,6 +39,18 @@ inline bool PumpShowWork(const std::function<bool()> &condition, int timeoutMs =
             return condition();
         },
         timeoutMs);
+}
+
+// Asks the system builder for a one-way link of `parameter` between two
+// objects of this process. Dispatch lock held.
+inline void LinkShowParameter(const char *source, const char *destination, UWORD parameter)
+{
+    sParameterLinkingCommand command;
+    command.SetSourcePath(source);
+    command.SetDestinationPath(destination);
+    command.mSourceParam = parameter;
+    command.mDestParam = parameter;
+    gSystemBuilder->AddLinkCommandToList(command, false);
 }
 
 // Writes a scene file of the target (0 rack, 1 surface) whose header

@@ -38,6 +38,9 @@ protected:
     void Make(int target)
     {
         cSyscallPollLocker lock;
+        mRestorer.reset();
+        mFake.reset();
+        mTarget = target;
         mFake = std::make_unique<cFakeSceneIntermediate>();
         mAccess = mFake.get();
         mRestorer = std::make_unique<cSceneArchiverRestorer>(mAccess, target);
@@ -48,6 +51,7 @@ protected:
         cSyscallPollLocker lock;
         mRestorer.reset();
         const int target = mTarget;
+        mFake.reset();
         mFake = std::make_unique<cFakeSceneIntermediate>();
         mAccess = mFake.get();
         mRestorer = std::make_unique<cSceneArchiverRestorer>(mAccess, target);

@@ -107,14 +107,7 @@ protected:
             mManager = std::make_unique<cSceneImportManager>(*mStorage, [this] { return mHasShowFileManager; });
             mManager->SetSceneManagerAccess(mFake.get());
             for (UWORD p = 0; p < SIM::NUMBER_OF_PARAMETERS; ++p)
-            {
-                sParameterLinkingCommand command;
-                command.SetSourcePath(SIM::OBJECT_NAME);
-                command.SetDestinationPath("Import Client");
-                command.mSourceParam = UWORD(PARAMETER_BASE + p);
-                command.mDestParam = UWORD(PARAMETER_BASE + p);
-                gSystemBuilder->AddLinkCommandToList(command, false);
-            }
+                LinkShowParameter(SIM::OBJECT_NAME, "Import Client", UWORD(PARAMETER_BASE + p));
         }
         EXPECT_TRUE(cCoreRunner::Settle());
     }

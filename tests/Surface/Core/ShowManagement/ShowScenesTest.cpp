@@ -42,14 +42,7 @@ protected:
             mClient = std::make_unique<cListener>("Show Scenes Client", 16);
             mManager = std::make_unique<cShowFileManager>(mAccess);
             for (UWORD parameter : {SFMS::P_ARCHIVE_COMPLETE, SFMS::P_RECALL_COMPLETE})
-            {
-                sParameterLinkingCommand command;
-                command.SetSourcePath(SFMS::OBJECT_NAME);
-                command.SetDestinationPath("Show Scenes Client");
-                command.mSourceParam = parameter;
-                command.mDestParam = parameter;
-                gSystemBuilder->AddLinkCommandToList(command, false);
-            }
+                LinkShowParameter(SFMS::OBJECT_NAME, "Show Scenes Client", parameter);
         }
         EXPECT_TRUE(cCoreRunner::Settle());
     }
