@@ -4,6 +4,7 @@
 #include "QVTCommon/ArchiveManager/ArchiveManager.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 cSceneCompressionHelper::cSceneCompressionHelper() : QObject(nullptr)
 {
@@ -15,7 +16,7 @@ cSceneCompressionHelper::cSceneCompressionHelper() : QObject(nullptr)
 
 void cSceneCompressionHelper::PerformSceneCompression(QString path)
 {
-    if (!QFile::exists(path))
+    if (!QFileInfo(path).isFile())
         ERR_TRACE("File not found: %s", qPrintable(path));
     else if (!cArchiveManager::ArchiveFile(path, cArchiveManager::COMPRESSION_GZIP))
         // The plain file stays: a show reads it as well.

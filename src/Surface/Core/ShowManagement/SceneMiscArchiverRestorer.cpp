@@ -27,9 +27,11 @@ cSceneMiscArchiverRestorer::cSceneMiscArchiverRestorer(cShowSceneManagerAccess *
     : mIntermediate(intermediate)
 {
     using namespace SceneMiscArchiverRestorerDetail;
-    for (const QString &name : {QStringLiteral(".*") + CUELIST_EXTENSION, CUELIST_FILE_NAME,
-                                LAST_LOADED_CUELIST_FILE_NAME, SCENE_UPDATE_FILTERS_FILE_NAME})
-        mPatterns.append(QRegExp(EscapeDots(name), Qt::CaseSensitive, QRegExp::RegExp));
+    const QString patterns[] = {QStringLiteral(".*") + EscapeDots(CUELIST_EXTENSION), EscapeDots(CUELIST_FILE_NAME),
+                                EscapeDots(LAST_LOADED_CUELIST_FILE_NAME),
+                                EscapeDots(SCENE_UPDATE_FILTERS_FILE_NAME)};
+    for (const QString &pattern : patterns)
+        mPatterns.append(QRegExp(pattern, Qt::CaseSensitive, QRegExp::RegExp));
 }
 
 QString cSceneMiscArchiverRestorer::WorkingScenesDirectory() { return GetServicePaths().mScenesDirectory; }

@@ -40,6 +40,10 @@ protected:
             mFake = std::make_unique<cFakeSceneIntermediate>();
             mAccess = mFake.get();
             mClient = std::make_unique<cListener>("Show Scenes Client", 16);
+            // The manager's partners, so that its links are made.
+            for (const char *partner : {SFMS::USB_HOTPLUG_FILE_MANAGER, SFMS::LAST_SHOW_RECALLED_MANAGER,
+                                        SFMS::SHOW_RECALL_ACTIVATION_MANAGER})
+                mPartners.push_back(std::make_unique<cProbe>(partner, 16));
             mManager = std::make_unique<cShowFileManager>(mAccess);
             for (UWORD parameter : {SFMS::P_ARCHIVE_COMPLETE, SFMS::P_RECALL_COMPLETE})
                 LinkShowParameter(SFMS::OBJECT_NAME, "Show Scenes Client", parameter);
@@ -52,6 +56,7 @@ protected:
             cSyscallPollLocker lock;
             mManager.reset();
             mClient.reset();
+            mPartners.clear();
             mFake.reset();
         }
         mCore.reset();
@@ -72,6 +77,9 @@ protected:
     {
         mClient->Clear();
         cCoreRunner::Post(mManager->GetHandle(), request, payload, mClient->GetHandle());
+        // A store answers at once; a recall once the show is unpacked.
+        if (request == SFMS::M_STORE && mClient->ReceivedWithMethod(SFMS::M_STORE_REPLY).size() != 1)
+            return false;
         return WaitFor(
             [&] {
                 QCoreApplication::processEvents();
@@ -86,6 +94,7 @@ protected:
     std::unique_ptr<cFakeSceneIntermediate> mFake;
     cShowSceneManagerAccess *mAccess = nullptr;
     std::unique_ptr<cListener> mClient;
+    std::vector<std::unique_ptr<cProbe>> mPartners;
     std::unique_ptr<cShowFileManager> mManager;
 };
 
