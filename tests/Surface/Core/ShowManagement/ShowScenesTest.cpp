@@ -3,8 +3,10 @@
 // thread with real archives.
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 
+#include "FakeSafesObject.h"
 #include "FakeSceneIntermediate.h"
 #include "Support/CoreHarness.h"
+#include "Support/QtPrinters.h"
 #include "JTNet/Core/ParameterLinkingCommand.h"
 #include "JTNet/Core/SystemBuilder.h"
 #include "QVTCommon/ApplicationBase/ServicePaths.h"
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -44,6 +47,9 @@ protected:
             for (const char *partner : {SFMS::USB_HOTPLUG_FILE_MANAGER, SFMS::LAST_SHOW_RECALLED_MANAGER,
                                         SFMS::SHOW_RECALL_ACTIVATION_MANAGER})
                 mPartners.push_back(std::make_unique<cProbe>(partner, 16));
+            // Two of the twelve safes sets: roles are sought from 1, filed from 0.
+            mSafes.push_back(std::make_unique<cFakeSafesObject>("Role Scene Safe Manager 1", true));
+            mSafes.push_back(std::make_unique<cFakeSafesObject>("Surface Role Scene Safe Manager 5", false));
             mManager = std::make_unique<cShowFileManager>(mAccess);
             for (UWORD parameter : {SFMS::P_ARCHIVE_COMPLETE, SFMS::P_RECALL_COMPLETE})
                 LinkShowParameter(SFMS::OBJECT_NAME, "Show Scenes Client", parameter);
@@ -57,6 +63,7 @@ protected:
             mManager.reset();
             mClient.reset();
             mPartners.clear();
+            mSafes.clear();
             mFake.reset();
         }
         mCore.reset();
@@ -95,6 +102,7 @@ protected:
     cShowSceneManagerAccess *mAccess = nullptr;
     std::unique_ptr<cListener> mClient;
     std::vector<std::unique_ptr<cProbe>> mPartners;
+    std::vector<std::unique_ptr<cFakeSafesObject>> mSafes;
     std::unique_ptr<cShowFileManager> mManager;
 };
 
@@ -117,6 +125,10 @@ TEST_F(cShowScenesTest, AStoredShowCarriesBothChainsAndAPartialRecallRestoresThe
     EXPECT_TRUE(entries.contains(QStringLiteral("Show/Scenes/StageBoxScene65535.tar.gz")));
     EXPECT_TRUE(entries.contains(QStringLiteral("Show/Scenes/SurfaceScene500.tar.gz")));
     EXPECT_TRUE(entries.contains(QStringLiteral("Show/Scenes/LastLoadedCuelist.dat")));
+    QStringList safes = entries.filter(QRegularExpression(QStringLiteral("^Show/SceneSafes/.+")));
+    safes.sort();
+    EXPECT_EQ(safes, QStringList({"Show/SceneSafes/StageBoxRoleSceneSafes0.dat",
+                                  "Show/SceneSafes/SurfaceRoleSceneSafes4.dat"}));
 
     ASSERT_TRUE(RunUntil(SFMS::P_RECALL_COMPLETE, SFMS::M_RECALL, Key(sShowKey::RECALL_MESSAGE_LENGTH, true)));
     cSyscallPollLocker lock;
@@ -127,5 +139,8 @@ TEST_F(cShowScenesTest, AStoredShowCarriesBothChainsAndAPartialRecallRestoresThe
     EXPECT_EQ(mFake->mTargets[1].mRecalls, std::vector<UWORD>{0xFFFE});
     EXPECT_TRUE(mFake->mTargets[0].mRecalls.empty());
     ASSERT_EQ(mFake->mCuelistsRestored.size(), 1U);
+    // A partial recall sends the surface's safes back, not the rack's.
+    EXPECT_TRUE(mSafes[0]->mSets.empty());
+    EXPECT_EQ(mSafes[1]->mSets.size(), 1U);
 }
 } // namespace
