@@ -91,9 +91,9 @@ void cSceneMiscArchiverRestorer::WriteLastLoadedCuelistNameToFile()
         return;
     }
     {
+        const std::string name = mIntermediate->LastLoadedCuelistName().substr(0, MAX_CUELIST_NAME_LENGTH);
         QTextStream stream(&file);
-        stream << QString::fromLocal8Bit(mIntermediate->LastLoadedCuelistName().substr(0, MAX_CUELIST_NAME_LENGTH).c_str())
-               << '\n'
+        stream << QString::fromLocal8Bit(name.c_str()) << '\n'
                << (mIntermediate->LastLoadedCuelistModified() ? "true" : "false") << '\n';
     }
     file.flush();

@@ -126,9 +126,9 @@ void cShowFileManager::CreateArchiverRestorers()
 void cShowFileManager::CreateSceneSafesArchiverRestorers()
 {
     const QString rack = QString::fromStdString(mRackPrefix);
-    mMainRestorers << new cStageBoxSceneSafesArchiverRestorer("RirizOdu Scene Safe Archiver Restorer",
-                                                              rack + QLatin1String(SceneSafeManagerProtocol::GLOBAL_OBJECT_NAME),
-                                                              QStringLiteral("StageBoxSceneSafes.dat"));
+    mMainRestorers << new cStageBoxSceneSafesArchiverRestorer(
+        "RirizOdu Scene Safe Archiver Restorer", rack + QLatin1String(SceneSafeManagerProtocol::GLOBAL_OBJECT_NAME),
+        QStringLiteral("StageBoxSceneSafes.dat"));
     for (int role = 1; role <= SceneSafeManagerProtocol::NUMBER_OF_ROLE_MANAGERS; ++role)
         mMainRestorers << new cStageBoxSceneSafesArchiverRestorer(
             QString::asprintf("RirizOdu Role Scene Safe Archiver Restorer %d", role).toUtf8().constData(),

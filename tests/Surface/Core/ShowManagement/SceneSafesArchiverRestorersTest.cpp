@@ -176,8 +176,9 @@ TEST_F(cSceneSafesTest, WhatIsNotStoredOrNotReadSendsNothing)
         mTarget->mShortPart = c.mShortPart;
         Archive();
         EXPECT_TRUE(Complete());
-        const QString path = mTemp.path() + QStringLiteral("/SceneSafes/") +
-                             (c.mRack ? QStringLiteral("StageBoxRoleSceneSafes1.dat") : QStringLiteral("SurfaceSceneSafes.dat"));
+        const QString path =
+            mTemp.path() + QStringLiteral("/SceneSafes/") +
+            (c.mRack ? QStringLiteral("StageBoxRoleSceneSafes1.dat") : QStringLiteral("SurfaceSceneSafes.dat"));
         if (c.mFirstByte != nullptr)
         {
             QFile file(path);
