@@ -35,6 +35,11 @@ struct sServicePaths
     QString mTempShowDirectory;
     QString mDataDirectory;
     QString mUSBShowDirectory;
+    // The working scenes folder (cue lists and their companions) and the
+    // folder a show is unpacked into for scene import; each ends in a
+    // separator.
+    QString mScenesDirectory;
+    QString mTempSceneImportDirectory;
 };
 
 // Any thread; copies the paths under a lock.

@@ -238,5 +238,7 @@ void cFileLocations::InstallServicePaths()
     paths.mTempShowDirectory = TempShowDirectory();
     paths.mDataDirectory = DataDirectory();
     paths.mUSBShowDirectory = USBShowDirectory();
+    paths.mScenesDirectory = ScenesDirectory();
+    paths.mTempSceneImportDirectory = TempSceneImportDirectory();
     SetServicePaths(paths);
 }

@@ -1118,6 +1118,11 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
         for (const char *name : {"Show File Manager", "Audio Clock Source Archiver Restorer",
                                  " External Device Manager Archiver Restorer", "Bank Switcher Manager Archiver Restorer"})
             EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
+        // The scene safes restorers of shows and the scene import manager.
+        for (const char *name : {"Scene Import Manager", "RirizOdu Scene Safe Archiver Restorer",
+                                 "RirizOdu Role Scene Safe Archiver Restorer 5", "Surface Scene Safe Archiver Restorer",
+                                 "Surface Role Scene Safe Archiver Restorer 1"})
+            EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
         // The bank switcher manager and the three banks answer their
         // statuses over the link: the manager's 37 bytes of version 5, each
         // bank its default layout of 2 + 12 bytes per strip (V4200: 12

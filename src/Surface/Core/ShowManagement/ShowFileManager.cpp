@@ -2,6 +2,10 @@
 
 #include "Surface/Core/ShowManagement/ConfigurationArchiverRestorers.h"
 #include "Surface/Core/ShowManagement/RackPrefix.h"
+#include "Surface/Core/ShowManagement/SceneArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/SceneMiscArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/SceneSafesArchiverRestorers.h"
+#include "Surface/Core/ShowManagement/ShowInform.h"
 #include "Surface/Core/ShowManagement/ShowSceneManagerAccess.h"
 #include "Surface/Core/ShowManagement/StatusTextArchiverRestorers.h"
 
@@ -15,8 +19,11 @@
 #include "QVTCommon/ApplicationBase/SyncFS.h"
 #include "QVTCommon/ArchiveManager/ArchiveManager.h"
 #include "QVTCommon/ArchiveManager/DiskUtilities.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
+#include "QVTCommon/Protocol/SceneSafeManagerProtocol.h"
 #include "QVTCommon/Protocol/ShowFileManagerProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "QVTCommon/Surface/USBHotPlugFileManager.h"
@@ -94,10 +101,14 @@ void cShowFileManager::CreateArchiverRestorers()
                    << new cWordClockBNCControllerArchiverRestorer(
                           "Surface Word Clock BNC Controller Archiver Restorer", true)
                    << new cWordClockBNCControllerArchiverRestorer(
-                          "RirizOdu Word Clock BNC Controller Archiver Restorer", false)
-                   << new cBankSwitcherManagerArchiverRestorer()
+                          "RirizOdu Word Clock BNC Controller Archiver Restorer", false);
+    CreateSceneSafesArchiverRestorers();
+    mMainRestorers << new cBankSwitcherManagerArchiverRestorer()
                    << new cSouthConfigManagerArchiverRestorer("South Processing Config Archive Restorer", 0)
                    << new cSouthConfigManagerArchiverRestorer("South Settings Config Archive Restorer", 1)
+                   << new cSceneArchiverRestorer(mSceneManager, cShowSceneManagerAccess::SCENE_TARGET_SURFACE)
+                   << new cSceneArchiverRestorer(mSceneManager, cShowSceneManagerAccess::SCENE_TARGET_RACK)
+                   << new cSceneMiscArchiverRestorer(mSceneManager)
                    << new cExternalDeviceManagerArchiverRestorer(rack)
                    << new cSennheiserMediaControlManagerArchiverRestorer(rack)
                    << new cIOCustomNamesArchiverRestorer("Surface IO Custom Names Archiver Restorer", true)
@@ -108,6 +119,29 @@ void cShowFileManager::CreateArchiverRestorers()
         mTotalProgressWeight = UWORD(mTotalProgressWeight + restorer->GetProgressWeight());
         return true;
     });
+}
+
+// The global and five role sets of the rack, then of the surface: names
+// count roles from 1, file names from 0.
+void cShowFileManager::CreateSceneSafesArchiverRestorers()
+{
+    const QString rack = QString::fromStdString(mRackPrefix);
+    mMainRestorers << new cStageBoxSceneSafesArchiverRestorer(
+        "RirizOdu Scene Safe Archiver Restorer", rack + QLatin1String(SceneSafeManagerProtocol::GLOBAL_OBJECT_NAME),
+        QStringLiteral("StageBoxSceneSafes.dat"));
+    for (int role = 1; role <= SceneSafeManagerProtocol::NUMBER_OF_ROLE_MANAGERS; ++role)
+        mMainRestorers << new cStageBoxSceneSafesArchiverRestorer(
+            QString::asprintf("RirizOdu Role Scene Safe Archiver Restorer %d", role).toUtf8().constData(),
+            rack + QString::asprintf(SceneSafeManagerProtocol::ROLE_OBJECT_NAME_FORMAT, role),
+            QStringLiteral("StageBoxRoleSceneSafes%1.dat").arg(role - 1));
+    mMainRestorers << new cSurfaceSceneSafesArchiverRestorer("Surface Scene Safe Archiver Restorer",
+                                                             QLatin1String(IOObjectNames::SURFACE_SCENE_SAFE_MANAGER),
+                                                             QStringLiteral("SurfaceSceneSafes.dat"));
+    for (int role = 1; role <= SceneSafeManagerProtocol::NUMBER_OF_ROLE_MANAGERS; ++role)
+        mMainRestorers << new cSurfaceSceneSafesArchiverRestorer(
+            QString::asprintf("Surface Role Scene Safe Archiver Restorer %d", role).toUtf8().constData(),
+            QString::asprintf(SurfaceObjectNames::ROLE_SCENE_SAFE_MANAGER, role),
+            QStringLiteral("SurfaceRoleSceneSafes%1.dat").arg(role - 1));
 }
 
 template <typename tVisit> void cShowFileManager::ForEachRestorer(tVisit visit)
@@ -286,13 +320,7 @@ void cShowFileManager::Reply(const cJTNetMessage &request, UWORD method, UBYTE r
 
 void cShowFileManager::InformByte(UWORD parameter, UBYTE value)
 {
-    mInformMessage.mConnectionId = 0xFFFF;
-    mInformMessage.mDestination = 0xFFFF;
-    mInformMessage.mSource = GetHandle();
-    mInformMessage.mMethod = parameter;
-    mInformMessage.SetLength(1);
-    mInformMessage.SetDataBufferUBYTE(value, 0);
-    InformOtherObjects(mInformMessage);
+    InformByteToListeners(*this, mInformMessage, parameter, value);
 }
 
 void cShowFileManager::InformKey(UWORD parameter, const sShowKey &key)

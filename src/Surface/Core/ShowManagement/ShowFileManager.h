@@ -102,6 +102,7 @@ private:
     class cExtractionListener;
 
     void CreateArchiverRestorers();
+    void CreateSceneSafesArchiverRestorers();
     void InitalizeShowFileLists();
     void CreateAssignments();
     QString LocationFolder(eShowLocation location) const;

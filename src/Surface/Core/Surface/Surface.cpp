@@ -28,6 +28,8 @@
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
 #include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
+#include "Surface/Core/ShowManagement/SceneImportManager.h"
+#include "QVTCommon/QVTSceneStorageManager/QVTSceneStorageManager.h"
 #include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "Surface/Core/PreAmpOptionDiscovery/PreAmpOptionDiscovery.h"
@@ -364,7 +366,12 @@ void cSurface::Construct()
     mObjects[OBJ_MIDI_STRIP_NAME_COLOUR] = MakeNetObject<cNameColourManager>(
         OBJECT_TABLE[OBJ_MIDI_STRIP_NAME_COLOUR].mName, UBYTE(MIDI_STRIPS), LCD_BACKLIGHT_WHITE, "", *mStorage,
         MIDI_STRIP_CHANNEL, 1);
-    Create(OBJ_SCENE_IMPORT_MANAGER);
+    // Single scenes of stored shows, read through the import folder's scene
+    // storage; a load needs the show file manager made later.
+    mSceneImportStorage =
+        std::make_unique<cQVTSceneStorageManager>(cQVTSceneStorageManager::STORAGE_LOCATION_SCENE_IMPORT);
+    mObjects[OBJ_SCENE_IMPORT_MANAGER] =
+        MakeNetObject<cSceneImportManager>(*mSceneImportStorage, [this] { return mShowFileManager != nullptr; });
     Create(OBJ_SOFT_ROTARIES);
     Create(OBJ_MIDI_MANAGER);
     Create(OBJ_ZORVANE_STATUS);

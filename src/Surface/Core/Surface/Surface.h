@@ -45,6 +45,7 @@ class cSurfaceHardwareDiscovery;
 class cSwitchLEDUSBDriver;
 class cSurfaceRoleManager;
 class cShowFileManager;
+class cQVTSceneStorageManager;
 class cSurfaceUserIdentification;
 class cUSBManager;
 struct sMixerConfigurationSettings;
@@ -322,4 +323,6 @@ private:
     std::vector<UBYTE> mRecallFilter = std::vector<UBYTE>(RECALL_FILTER_SIZE, 0);
     bool mRTARecallFlag = false;
     std::unique_ptr<cSwitchLEDUSBDriver> mSwitchLEDDriver;
+    // The scene import manager's scene storage.
+    std::unique_ptr<cQVTSceneStorageManager> mSceneImportStorage;
 };
