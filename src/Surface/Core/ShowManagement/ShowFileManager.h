@@ -25,6 +25,7 @@
 #include <string>
 
 class cArchiverRestorerBase;
+class cGainTrackingArchiverRestorer;
 class cInputConfigurationArchiverRestorer;
 class cMixConfigurationArchiverRestorer;
 class cShowSceneManagerAccess;
@@ -102,6 +103,9 @@ private:
     class cExtractionListener;
 
     void CreateArchiverRestorers();
+    // The mirrors of settings held by linked objects, each put in its place
+    // of the main list (ShowFileManagerMirrors.cpp).
+    void CreateMirrorArchiverRestorers();
     void InitalizeShowFileLists();
     void CreateAssignments();
     QString LocationFolder(eShowLocation location) const;
@@ -140,7 +144,7 @@ private:
     std::string mRackPrefix;
     std::unique_ptr<cMixConfigurationArchiverRestorer> mMixConfigurationRestorer;
     std::unique_ptr<cInputConfigurationArchiverRestorer> mInputConfigurationRestorer;
-    cArchiverRestorerBase *mGainTrackingRestorer = nullptr;
+    cGainTrackingArchiverRestorer *mGainTrackingRestorer = nullptr; // owned by the main list
     QList<cArchiverRestorerBase *> mMainRestorers;
     QList<cArchiverRestorerBase *> mFinalRestorers;
     QList<cShow *> mFactoryShows;
