@@ -25,17 +25,5 @@ inline bool IsRackInputStereo(int input)
 // matrices (FX sends and returns are not).
 inline bool IsRackMixStripType(SLONG type)
 {
-    switch (type)
-    {
-    case MONO_GROUP_CHANNEL:
-    case STEREO_GROUP_CHANNEL:
-    case MONO_AUX_CHANNEL:
-    case STEREO_AUX_CHANNEL:
-    case MAIN_CHANNEL:
-    case MONO_MATRIX_CHANNEL:
-    case STEREO_MATRIX_CHANNEL:
-        return true;
-    default:
-        return false;
-    }
+    return IsMixProcessorStripType(type);
 }

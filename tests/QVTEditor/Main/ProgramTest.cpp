@@ -1123,6 +1123,13 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
                                  "RirizOdu Role Scene Safe Archiver Restorer 5", "Surface Scene Safe Archiver Restorer",
                                  "Surface Role Scene Safe Archiver Restorer 1"})
             EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
+        // Its mirrors of settings that linked objects hold.
+        for (const char *name :
+             {"AMM PAFL Source Point Archiver Restorer", "East Page Archiver Restorer", "MCA Settings Archiver Restorer",
+              "PreAmp Option Archiver Restorer", "Processing Ordering Archiver Restorer",
+              "Virtual Sound Check Archiver Restorer Name", "Gain Tracking Archiver Restorer",
+              "PAFL Settings Archiver Restorer", "Talkback Archiver Restorer", "Follow Pan Settings Archiver Restorer"})
+            EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
         // The bank switcher manager and the three banks answer their
         // statuses over the link: the manager's 37 bytes of version 5, each
         // bank its default layout of 2 + 12 bytes per strip (V4200: 12

@@ -44,3 +44,22 @@ struct sChannelStripKey
 // Strip type 0, number 0: no channel. The PAFL-combo and Sel soft controls
 // select it when switched off.
 inline constexpr sChannelStripKey UNUSED_CHANNEL_KEY = {eChannelStripType(0), 0};
+
+// Strip types that are mixes of the mix processor: groups, auxes, mains and
+// matrices (FX sends and returns are not).
+inline bool IsMixProcessorStripType(SLONG type)
+{
+    switch (type)
+    {
+    case MONO_GROUP_CHANNEL:
+    case STEREO_GROUP_CHANNEL:
+    case MONO_AUX_CHANNEL:
+    case STEREO_AUX_CHANNEL:
+    case MAIN_CHANNEL:
+    case MONO_MATRIX_CHANNEL:
+    case STEREO_MATRIX_CHANNEL:
+        return true;
+    default:
+        return false;
+    }
+}

@@ -9,3 +9,10 @@ std::string CurrentRackPrefix()
     const cStageBoxDiscoveryObject *rack = discovery ? discovery->GetStageBoxDiscoveryObject() : nullptr;
     return rack ? rack->GetNamePrefix() : std::string();
 }
+
+sMixerConfigurationSettings CurrentRackMixerConfiguration()
+{
+    const cDiscovery *discovery = cDiscovery::Instance();
+    const cStageBoxDiscoveryObject *rack = discovery ? discovery->GetStageBoxDiscoveryObject() : nullptr;
+    return rack ? rack->GetMixerConfiguration() : sMixerConfigurationSettings();
+}

@@ -1,6 +1,7 @@
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 
 #include "Surface/Core/ShowManagement/ConfigurationArchiverRestorers.h"
+#include "Surface/Core/ShowManagement/GainTrackingArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/RackPrefix.h"
 #include "Surface/Core/ShowManagement/SceneArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/SceneMiscArchiverRestorer.h"
@@ -88,9 +89,6 @@ void cShowFileManager::CreateArchiverRestorers()
     const std::string &rack = mRackPrefix;
     mMixConfigurationRestorer = std::make_unique<cMixConfigurationArchiverRestorer>();
     mInputConfigurationRestorer = std::make_unique<cInputConfigurationArchiverRestorer>();
-    // The gain tracking restorer has no class in this program yet: its field
-    // stays empty and the main list goes without it.
-    mGainTrackingRestorer = nullptr;
     mMainRestorers << new cPEQAttributesArchiverRestorer(rack, "Input PEQ Attributes Archiver Restorer",
                                                          ParametricEQProtocol::INPUT_ATTRIBUTES_NAME)
                    << new cPEQAttributesArchiverRestorer(rack, "Mix PEQ Attributes Archiver Restorer",
@@ -114,6 +112,7 @@ void cShowFileManager::CreateArchiverRestorers()
                    << new cIOCustomNamesArchiverRestorer("Surface IO Custom Names Archiver Restorer", true)
                    << new cIOCustomNamesArchiverRestorer("RirizOdu IO Custom Names Archiver Restorer", false)
                    << new cVodazuvStartupArchiverRestorer(mSceneManager);
+    CreateMirrorArchiverRestorers();
     mTotalProgressWeight = 0;
     ForEachRestorer([this](cArchiverRestorerBase *restorer) {
         mTotalProgressWeight = UWORD(mTotalProgressWeight + restorer->GetProgressWeight());
@@ -724,6 +723,8 @@ void cShowFileManager::CallRestorers(UBYTE version)
 
 void cShowFileManager::NewMixerConfiguration(bool showRecall)
 {
+    if (mGainTrackingRestorer != nullptr)
+        mGainTrackingRestorer->NewMixerConfiguration();
     if (!mRestorersRecalling || mRestorersRunning || !showRecall)
         return;
     mMixerConfigurationSeen = true;

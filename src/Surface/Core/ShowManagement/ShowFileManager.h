@@ -25,6 +25,7 @@
 #include <string>
 
 class cArchiverRestorerBase;
+class cGainTrackingArchiverRestorer;
 class cInputConfigurationArchiverRestorer;
 class cMixConfigurationArchiverRestorer;
 class cShowSceneManagerAccess;
@@ -82,6 +83,7 @@ public:
     // Restorers, for tests and the order they run in.
     int GetNumberOfMainRestorers() const { return mMainRestorers.size(); }
     int GetNumberOfFinalRestorers() const { return mFinalRestorers.size(); }
+    const char *GetMainRestorerName(int index) const { return mMainRestorers.at(index)->GetRestorerName(); }
     UWORD GetTotalProgressWeight() const { return mTotalProgressWeight; }
     QString GetShowFolderPath() const;
     // How long the summed progress may stand still before the stalled
@@ -103,6 +105,9 @@ private:
 
     void CreateArchiverRestorers();
     void CreateSceneSafesArchiverRestorers();
+    // The mirrors of settings held by linked objects, each put in its place
+    // of the main list (ShowFileManagerMirrors.cpp).
+    void CreateMirrorArchiverRestorers();
     void InitalizeShowFileLists();
     void CreateAssignments();
     QString LocationFolder(eShowLocation location) const;
@@ -141,7 +146,7 @@ private:
     std::string mRackPrefix;
     std::unique_ptr<cMixConfigurationArchiverRestorer> mMixConfigurationRestorer;
     std::unique_ptr<cInputConfigurationArchiverRestorer> mInputConfigurationRestorer;
-    cArchiverRestorerBase *mGainTrackingRestorer = nullptr;
+    cGainTrackingArchiverRestorer *mGainTrackingRestorer = nullptr; // owned by the main list
     QList<cArchiverRestorerBase *> mMainRestorers;
     QList<cArchiverRestorerBase *> mFinalRestorers;
     QList<cShow *> mFactoryShows;

@@ -3,6 +3,7 @@
 // folders in a temporary directory and real archives.
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 
+#include "FakeLinkedObjects.h"
 #include "Support/CoreHarness.h"
 #include "Support/TraceCollector.h"
 #include "JTNet/Core/ParameterLinkingCommand.h"
@@ -11,6 +12,8 @@
 #include "QVTCommon/Protocol/ShowFileManagerProtocol.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,7 +37,7 @@ namespace
 class cFakeTarget : public cNetObject
 {
 public:
-    cFakeTarget(const char *name, std::vector<UBYTE> status) : cNetObject(name, 8), mStatus(std::move(status)) {}
+    cFakeTarget(const char *name, std::vector<UBYTE> status) : cNetObject(name, 32), mStatus(std::move(status)) {}
     ~cFakeTarget() override
     {
         cSyscallPollLocker lock;
@@ -175,6 +178,7 @@ protected:
         {
             cSyscallPollLocker lock;
             mManager.reset();
+            mLinkedObjects.reset();
             mTargets.clear();
             mActivation.reset();
             mLastShow.reset();
@@ -198,6 +202,7 @@ protected:
             mLastShow = std::make_unique<cProbe>(SFM::LAST_SHOW_RECALLED_MANAGER, 4);
             mUSB = std::make_unique<cProbe>(SFM::USB_HOTPLUG_FILE_MANAGER, 1);
             mClient = std::make_unique<cListener>("Show Client", 16);
+            mLinkedObjects = std::make_unique<sFakeShowLinkedObjects>();
             mManager.reset(new cShowFileManager(nullptr));
             for (UWORD parameter = SFM::P_CLEAR_LOCATION; parameter <= SFM::P_RESTORE_PROGRESS; ++parameter)
                 Link(SFM::OBJECT_NAME, parameter, "Show Client", parameter);
@@ -258,6 +263,7 @@ protected:
     QTemporaryDir mTemp;
     std::unique_ptr<cCoreRunner> mCore = std::make_unique<cCoreRunner>();
     std::vector<std::unique_ptr<cFakeTarget>> mTargets;
+    std::unique_ptr<sFakeShowLinkedObjects> mLinkedObjects;
     std::unique_ptr<cFakeActivation> mActivation;
     std::unique_ptr<cProbe> mLastShow;
     std::unique_ptr<cProbe> mUSB;
@@ -294,6 +300,72 @@ TEST_F(cShowFileManagerTest, StoreWritesOneArchiveOfTheShowFolderAndAnnouncesIt)
     EXPECT_EQ(QDir(Path("Shows/User")).entryList(QDir::Files | QDir::Hidden), QStringList({"Gig.tar.gz"}));
     EXPECT_FALSE(mManager->IsThisBusy());
     EXPECT_FALSE(QFileInfo::exists(Path("TempShow/Show")));
+}
+
+TEST_F(cShowFileManagerTest, ShowsCarryTheMirrorsOfLinkedObjects)
+{
+    Start();
+    // Every restorer in its place of a show's order, the mirrors among the
+    // restorers of the rest of the show.
+    const std::vector<std::string> order = {"Talkback Archiver Restorer",
+                                            "Input PEQ Attributes Archiver Restorer",
+                                            "RirizOdu Word Clock BNC Controller Archiver Restorer",
+                                            "Gain Tracking Archiver Restorer",
+                                            "Follow Pan Settings Archiver Restorer",
+                                            "RirizOdu Scene Safe Archiver Restorer",
+                                            "Surface Role Scene Safe Archiver Restorer 5",
+                                            "Bank Switcher Manager Archiver Restorer",
+                                            "South Settings Config Archive Restorer",
+                                            "East Page Archiver Restorer",
+                                            "PAFL Settings Archiver Restorer",
+                                            "PreAmp Option Archiver Restorer",
+                                            "Surface Scene Archiver Restorer",
+                                            "RirizOdu Scene Archiver Restorer",
+                                            "Scene Misc Archiver Restorer",
+                                            "Processing Ordering Archiver Restorer",
+                                            "Virtual Sound Check Archiver Restorer Name",
+                                            " External Device Manager Archiver Restorer",
+                                            "AMM PAFL Source Point Archiver Restorer",
+                                            "MCA Settings Archiver Restorer",
+                                            "Surface IO Custom Names Archiver Restorer",
+                                            "Vodazuv Startup Archiver Restorer"};
+    std::vector<std::string> names;
+    for (int i = 0; i < mManager->GetNumberOfMainRestorers(); ++i)
+        names.emplace_back(mManager->GetMainRestorerName(i));
+    EXPECT_EQ(names.size(), 43U);
+    auto previous = names.begin();
+    for (const std::string &name : order)
+    {
+        const auto at = std::find(names.begin(), names.end(), name);
+        ASSERT_NE(at, names.end()) << name;
+        EXPECT_TRUE(at >= previous) << name << " runs too early";
+        previous = at;
+    }
+    ASSERT_TRUE(Store("Gig"));
+    ASSERT_TRUE(cArchiveManager::Extract(Path("Shows/User/Gig.tar.gz"), Path("check")));
+    EXPECT_EQ(ReadFile(Path("check/Show/Talkback/Talkback.dat")), QByteArray("2\nfalse\nfalse\n0\n"));
+    EXPECT_EQ(ReadFile(Path("check/Show/EastPage/EastPage.dat")), QByteArray("1\n0\n0\n"));
+    EXPECT_EQ(ReadFile(Path("check/Show/FollowPanSettings/FollowPanSettings.dat")), QByteArray("1\n"));
+    EXPECT_EQ(ReadFile(Path("check/Show/VirtualSoundCheck/VirtualSoundCheck.dat")), QByteArray("1\n0\n"));
+    EXPECT_TRUE(ReadFile(Path("check/Show/PAFLSettings/PAFLSettings.dat")).startsWith("6\nfalse,"));
+    EXPECT_EQ(ReadFile(Path("check/Show/GainTracking/GainTracking.dat")).count('\n'), 1 + 128 + 64);
+    for (const char *file : {"AMMPAFLSOURCE/AMMPAFLSourcePoint.dat", "MCASettings/MCASettings.dat",
+                             "PreAmpOption/PreAmpOption.dat", "ProcessingOrdering/InputProcessingOrdering.dat"})
+        EXPECT_TRUE(QFileInfo::exists(Path("check/Show/") + QLatin1String(file))) << file;
+
+    // A recall sends the stored values back through the links, and the PAFL
+    // restore ends with solo in place off.
+    for (const auto &object : mLinkedObjects->mObjects)
+        object->Take();
+    EXPECT_EQ(Request(SFM::M_RECALL, RecallPayload("Gig", false, false), SFM::M_RECALL_REPLY), 0);
+    ASSERT_TRUE(WaitForRecallComplete());
+    const std::vector<sReceived> latching = mLinkedObjects->Find("Talkback Settings")->Take();
+    ASSERT_EQ(latching.size(), 1u);
+    EXPECT_EQ(latching[0].mPayload, std::vector<UBYTE>{0});
+    const std::vector<sReceived> dca = mLinkedObjects->Find("DCA Levels and Mutes")->Take();
+    ASSERT_FALSE(dca.empty());
+    EXPECT_EQ(dca.back().mMethod, 0x1312);
+    EXPECT_EQ(mLinkedObjects->Find("Digital Attenuator Input Channel 128")->Take().size(), 1u);
 }
 
 TEST_F(cShowFileManagerTest, StoreProgressEndsAtTheCompressionShare)

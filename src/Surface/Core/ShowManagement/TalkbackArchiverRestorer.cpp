@@ -1,0 +1,126 @@
+#include "Surface/Core/ShowManagement/TalkbackArchiverRestorer.h"
+
+#include "JTNet/Core/JTNetMessage.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
+
+#include <QFile>
+#include <QTextStream>
+
+namespace MAR = MirrorArchiverRestorer;
+
+namespace TalkbackArchiverRestorerDetail
+{
+const char *const TALKBACK_SETTINGS = "Talkback Settings";
+const char *const TALKBACK_DIGITAL_ATTENUATOR = "Talkback Digital Attenuator";
+constexpr UWORD TALKBACK_SETTINGS_LATCHING = 0x1000;
+constexpr UWORD MONITOR_MIXER_DIM_PAFL_ON_TALKBACK = 0x100C;
+constexpr UWORD ATTENUATOR_ATTENUATION = 0x1000;
+} // namespace TalkbackArchiverRestorerDetail
+
+namespace TAD = TalkbackArchiverRestorerDetail;
+
+const QString cTalkbackArchiverRestorer::SUBDIRECTORY = QStringLiteral("Talkback");
+const QString cTalkbackArchiverRestorer::TALKBACK_FILE_NAME = QStringLiteral("Talkback.dat");
+
+cTalkbackArchiverRestorer::cTalkbackArchiverRestorer(const bool &partialRecall, const std::string &rackPrefix)
+    : cMirrorArchiverRestorer("Talkback Archiver Restorer", NUMBER_OF_PARAMETERS)
+    , mPartialRecall(partialRecall)
+{
+    Link(TAD::TALKBACK_SETTINGS, TAD::TALKBACK_SETTINGS_LATCHING, M_LATCHING);
+    Link(rackPrefix + RackObjectNames::MONITOR_MIXER, TAD::MONITOR_MIXER_DIM_PAFL_ON_TALKBACK, M_DIM_PAFL_ON_TALKBACK);
+    Link(rackPrefix + TAD::TALKBACK_DIGITAL_ATTENUATOR, TAD::ATTENUATOR_ATTENUATION, M_ATTENUATION);
+    RequestParameterLink(GetName(), M_GROUP_1_ASSIGNMENTS, rackPrefix + ChannelMapperProtocol::OBJECT_NAME,
+                         ChannelMapperProtocol::P_TALKBACK_RESET_GROUP_1, false, false);
+}
+
+void cTalkbackArchiverRestorer::Archive(QDir showFolder)
+{
+    QFile file;
+    if (!MAR::OpenForWriting(file, showFolder, SUBDIRECTORY, TALKBACK_FILE_NAME, "Could not create path %s",
+                             "Could not write to file %s"))
+        return;
+    QTextStream stream(&file);
+    stream << CURRENT_VERSION << '\n'
+           << (mTalkbackLatching ? "true" : "false") << '\n'
+           << (mDimPAFLOnTalkback ? "true" : "false") << '\n'
+           << mTalkbackAttenuation << '\n';
+}
+
+void cTalkbackArchiverRestorer::InformOfShowVersion1(const bool *assignments)
+{
+    UBYTE bytes[NUMBER_OF_ASSIGNMENTS];
+    for (int j = 0; j < NUMBER_OF_ASSIGNMENTS; ++j)
+        bytes[j] = assignments[j] ? 1 : 0;
+    MAR::Send(*this, M_GROUP_1_ASSIGNMENTS, bytes, NUMBER_OF_ASSIGNMENTS);
+}
+
+void cTalkbackArchiverRestorer::Restore(QDir showFolder, UBYTE /*showVersion*/)
+{
+    QFile file(MAR::FilePath(showFolder, SUBDIRECTORY, TALKBACK_FILE_NAME));
+    if (!file.exists())
+        return;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    {
+        ERR_TRACE("Could not open file %s", qPrintable(TALKBACK_FILE_NAME));
+        return;
+    }
+    QTextStream stream(&file);
+    const UBYTE version = UBYTE(MAR::LineValue(MAR::ReadLine(stream)));
+    if (version == ASSIGNMENTS_VERSION)
+    {
+        bool assignments[NUMBER_OF_ASSIGNMENTS] = {};
+        for (bool &assignment : assignments)
+        {
+            const QString line = MAR::ReadLine(stream);
+            if (line.isNull())
+                return; // a cut file: its assignments are not whole
+            assignment = line == QLatin1String("true");
+        }
+        if (!mPartialRecall)
+            InformOfShowVersion1(assignments);
+    }
+    if (version > CURRENT_VERSION)
+    {
+        ERR_TRACE("Invalid Talkback Version");
+        return;
+    }
+    QString line = MAR::ReadLine(stream);
+    if (line.isNull())
+        return;
+    mTalkbackLatching = line == QLatin1String("true");
+    SendBool(M_LATCHING, mTalkbackLatching);
+    if (mPartialRecall)
+        return;
+    line = MAR::ReadLine(stream);
+    if (line.isNull())
+        return;
+    mDimPAFLOnTalkback = line == QLatin1String("true");
+    SendBool(M_DIM_PAFL_ON_TALKBACK, mDimPAFLOnTalkback);
+    line = MAR::ReadLine(stream);
+    if (line.isNull())
+        return;
+    mTalkbackAttenuation = UWORD(MAR::LineValue(line));
+    SendWord(M_ATTENUATION, mTalkbackAttenuation);
+}
+
+void cTalkbackArchiverRestorer::EntrypointMessage(cJTNetMessage &message)
+{
+    const UWORD method = message.mMethod;
+    if (method != M_LATCHING && method != M_DIM_PAFL_ON_TALKBACK && method != M_ATTENUATION)
+    {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    if (!HasValue(message, method == M_ATTENUATION ? 2 : 1))
+        return;
+    if (method == M_ATTENUATION)
+        mTalkbackAttenuation = message.GetDataBufferUWORD(0);
+    else
+        (method == M_LATCHING ? mTalkbackLatching : mDimPAFLOnTalkback) = message.GetDataBufferUBYTE(0) != 0;
+    // The restorer stands between its linked objects: what one changes, the
+    // others hear.
+    InformOtherObjects(message);
+}

@@ -1,0 +1,135 @@
+// Stand-ins for the objects that the mirrors of a show link to: each holds a
+// value per parameter, answers a sync link with it, records what reaches
+// its parameters and can change a value as if a control had moved.
+#pragma once
+
+#include "Support/CoreHarness.h"
+
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class cFakeLinkedObject : public cNetObject
+{
+public:
+    // Parameters without a value of their own answer `defaultWidth` zero bytes.
+    cFakeLinkedObject(const std::string &name, UWORD parameters, int defaultWidth = 1)
+        : cNetObject(name.c_str(), parameters), mDefaultWidth(defaultWidth)
+    {
+    }
+    ~cFakeLinkedObject() override
+    {
+        cSyscallPollLocker lock;
+        Unregister();
+    }
+
+    void EntrypointMessage(cJTNetMessage &message) override
+    {
+        if (message.mMethod < PARAMETER_BASE)
+        {
+            cNetObject::EntrypointMessage(message);
+            return;
+        }
+        std::vector<UBYTE> payload(message.GetDataBuffer(), message.GetDataBuffer() + message.GetLength());
+        QMutexLocker lock(&mMutex);
+        mValues[message.mMethod] = payload;
+        mReceived.push_back({message.mConnectionId, message.mSource, message.mMethod, payload});
+    }
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override
+    {
+        std::vector<UBYTE> value;
+        {
+            QMutexLocker lock(&mMutex);
+            auto found = mValues.find(sourceMethod);
+            value = found != mValues.end() ? found->second : std::vector<UBYTE>(size_t(mDefaultWidth), 0);
+            ++mSyncs;
+        }
+        mMessage.SetLength(UWORD(value.size()));
+        for (size_t i = 0; i < value.size(); ++i)
+            mMessage.SetDataBufferUBYTE(value[i], int(i));
+        SendReply(connectionId, handle, destinationMethod);
+    }
+
+    // Call under the dispatch lock or before the links are made.
+    void Set(UWORD method, std::vector<UBYTE> value)
+    {
+        QMutexLocker lock(&mMutex);
+        mValues[method] = std::move(value);
+    }
+    // A change from a control: stored and told to the listeners.
+    void Change(UWORD method, const std::vector<UBYTE> &value)
+    {
+        cSyscallPollLocker poll;
+        Set(method, value);
+        cJTNetMessage message(UWORD(value.size()));
+        message.mConnectionId = 0xFFFF;
+        message.mSource = 0xFFFF;
+        message.mMethod = method;
+        message.SetLength(UWORD(value.size()));
+        for (size_t i = 0; i < value.size(); ++i)
+            message.SetDataBufferUBYTE(value[i], int(i));
+        InformOtherObjects(message);
+    }
+    std::vector<sReceived> Take()
+    {
+        QMutexLocker lock(&mMutex);
+        std::vector<sReceived> taken;
+        taken.swap(mReceived);
+        return taken;
+    }
+    int Syncs()
+    {
+        QMutexLocker lock(&mMutex);
+        return mSyncs;
+    }
+
+private:
+    QMutex mMutex;
+    int mDefaultWidth;
+    std::map<UWORD, std::vector<UBYTE>> mValues;
+    std::vector<sReceived> mReceived;
+    int mSyncs = 0;
+};
+
+// Every object the mirrors of a show link to with an empty rack prefix and a
+// mixer configuration without mixes, so that their links are all made and
+// every mirror is filled. Create and destroy under the dispatch lock.
+struct sFakeShowLinkedObjects
+{
+    sFakeShowLinkedObjects()
+    {
+        auto add = [this](const std::string &name, UWORD parameters, int width = 1) {
+            mObjects.push_back(std::make_unique<cFakeLinkedObject>(name, parameters, width));
+            return mObjects.back().get();
+        };
+        add("AutoMicMixer", 1174);
+        add("Soft Rotaries Control Manager", 8);
+        add("MCA Activation Manager", 28);
+        add("PreAmp Option Manager", 128);
+        add("Channel Mapper", 390);
+        add("DCA Levels and Mutes", 788);
+        add("Monitor Mixer", 14, 2);
+        add("Main PAFL Gains", 130, 2);
+        add("Talkback Settings", 2);
+        add("Talkback Digital Attenuator", 4, 2);
+        add("Follow Pan Settings", 2, 0);
+        for (int n = 1; n <= 128; ++n)
+        {
+            add(QString::asprintf("Processing Ordering Select, Input Channel %02d", n).toStdString(), 1);
+            add(QString::asprintf("Digital Attenuator Input Channel %02d", n).toStdString(), 4);
+        }
+        for (int n = 1; n <= 8; ++n)
+            add(QString::asprintf("External Talk To PAFL Digital Attenuator %02d", n).toStdString(), 4, 2);
+    }
+    cFakeLinkedObject *Find(const std::string &name) const
+    {
+        for (const auto &object : mObjects)
+            if (name == object->GetName())
+                return object.get();
+        return nullptr;
+    }
+    std::vector<std::unique_ptr<cFakeLinkedObject>> mObjects;
+};
