@@ -156,6 +156,11 @@ template <typename tVisit> void cShowFileManager::ForEachRestorer(tVisit visit)
             return;
 }
 
+const char *cShowFileManager::GetMainRestorerName(int index) const
+{
+    return mMainRestorers.at(index)->GetRestorerName();
+}
+
 QString cShowFileManager::GetShowFolderPath() const
 {
     return GetServicePaths().mTempShowDirectory + SHOW_FOLDER;

@@ -83,7 +83,7 @@ public:
     // Restorers, for tests and the order they run in.
     int GetNumberOfMainRestorers() const { return mMainRestorers.size(); }
     int GetNumberOfFinalRestorers() const { return mFinalRestorers.size(); }
-    const char *GetMainRestorerName(int index) const { return mMainRestorers.at(index)->GetRestorerName(); }
+    const char *GetMainRestorerName(int index) const;
     UWORD GetTotalProgressWeight() const { return mTotalProgressWeight; }
     QString GetShowFolderPath() const;
     // How long the summed progress may stand still before the stalled
