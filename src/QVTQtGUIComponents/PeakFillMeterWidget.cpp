@@ -1,11 +1,11 @@
 #include "QVTQtGUIComponents/PeakFillMeterWidget.h"
 
+#include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/GraphicsFactoryInterface.h"
 
-#include <QMutexLocker>
 #include <QPainter>
 #include <QTransform>
 
@@ -126,11 +126,13 @@ void cPeakFillMeterWidget::SetConnected(bool connected)
 
 void cPeakFillMeterWidget::NewMeterValueLog(short level, short peak)
 {
-    // Release stores: the values are read back on this thread under the
-    // scale's lock, and the GUI thread sees them after the queued repaint.
+    // Release stores: the values are read back on this thread, or on the
+    // GUI thread under the dispatch lock, and the GUI thread sees them after
+    // the queued repaint.
     mMeterLevel.store(level, std::memory_order_release);
     mPeakLevel.store(peak, std::memory_order_release);
-    UpdateMeter();
+    // The dispatch thread holds the dispatch lock here.
+    ShowLevels();
 }
 
 int cPeakFillMeterWidget::GetLength() const
@@ -152,8 +154,15 @@ void cPeakFillMeterWidget::SetScale()
 
 void cPeakFillMeterWidget::UpdateMeter()
 {
-    // The pixels are taken under the scale's lock, one writer at a time.
-    mScale.Apply(mMeterLevel.load(), mPeakLevel.load(),
+    // Off the value path: under the dispatch lock, so that it takes turns
+    // with the values arriving on the dispatch thread.
+    cSyscallPollLocker lock;
+    ShowLevels();
+}
+
+void cPeakFillMeterWidget::ShowLevels()
+{
+    mScale.Apply(mMeterLevel.load(std::memory_order_relaxed), mPeakLevel.load(std::memory_order_relaxed),
                  [this](int level, int peak, bool) { SetLevelAndPeakInPixels(level, peak); });
 }
 

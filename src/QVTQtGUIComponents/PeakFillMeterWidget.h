@@ -5,8 +5,8 @@
 // copies the slice of each that belongs to its region.
 //
 // Threads: NewMeterValueLog comes from the message-dispatch thread; there
-// the widget only turns the values into pixels (under the lock of the scale
-// written on the GUI thread) and gathers the dirty
+// the widget only turns the values into pixels (under the dispatch lock,
+// which the GUI thread takes to change the scale) and gathers the dirty
 // bands, which reach the GUI thread as one UpdateThisRect per queued call
 // however many values came before it was taken.
 #pragma once
@@ -106,6 +106,8 @@ protected:
 private:
     void SetScale() override;
     void UpdateMeter() override;
+    // The last values through the scale to the pixels; dispatch lock held.
+    void ShowLevels();
     void SetLevelAndPeakInPixels(int level, int peak);
     void CreatePixmapsFromImages();
     void GetPixmapsFromGraphicsFactory();
@@ -122,7 +124,7 @@ private:
     const sPeakMeterWidgetImages *mImages = nullptr;
     ePeakFillMeterStyle mStyle = DEFAULT_ORANGE;
 
-    // Written under the scale's lock: the GUI thread writes the scale, the
+    // Written under the dispatch lock: the GUI thread writes the scale, the
     // dispatch thread maps values through it.
     std::atomic<int> mLevelPixels{0};
     std::atomic<int> mPeakPixels{0};

@@ -2,7 +2,6 @@
 
 #include <QMetaObject>
 #include <QObject>
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -24,7 +23,7 @@ int Value(std::uint64_t packed, int shift)
 } // namespace GatheredRepaintDetail
 
 cGatheredRepaint::cGatheredRepaint(QObject *owner, tDeliver deliver)
-    : mOwner(owner), mDeliver(std::move(deliver)), mPending(EMPTY)
+    : mOwner(owner), mOwnerThread(std::this_thread::get_id()), mDeliver(std::move(deliver)), mPending(EMPTY)
 {
 }
 
@@ -45,17 +44,19 @@ std::uint64_t cGatheredRepaint::Unite(std::uint64_t a, std::uint64_t b)
 {
     if (a == EMPTY)
         return b;
-    const QRect first = Unpack(a);
-    const QRect second = Unpack(b);
-    return Pack(QRect(QPoint(std::min(first.left(), second.left()), std::min(first.top(), second.top())),
-                      QPoint(std::max(first.right(), second.right()), std::max(first.bottom(), second.bottom()))));
+    // The fields are offset to unsigned 16-bit values, whose order is the
+    // coordinates' order: the smaller left and top, the larger right and
+    // bottom, field by field.
+    const auto field = [](std::uint64_t packed, int shift) { return (packed >> shift) & 0xFFFF; };
+    return (std::min(field(a, 48), field(b, 48)) << 48) | (std::min(field(a, 32), field(b, 32)) << 32) |
+           (std::max(field(a, 16), field(b, 16)) << 16) | std::max(field(a, 0), field(b, 0));
 }
 
 void cGatheredRepaint::Add(const QRect &rect)
 {
     if (!rect.isValid())
         return;
-    if (QThread::currentThread() == mOwner->thread())
+    if (std::this_thread::get_id() == mOwnerThread)
     {
         mDeliver(rect);
         return;

@@ -8,7 +8,8 @@
 // queue a call at once: a meter fed faster than the screen repaints at most
 // once a frame, and its feeder posts nothing meanwhile. Gathering takes no
 // lock: the pending rectangle is one atomic word, so a value that adds
-// nothing new costs two loads.
+// nothing new costs two loads. The owner stays on the thread that creates
+// it (a widget does), so which thread calls is told by its id alone.
 #pragma once
 
 #include <QRect>
@@ -16,6 +17,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <thread>
 
 class QObject;
 
@@ -26,8 +28,9 @@ public:
     // One frame: the program's action tick.
     static constexpr int FRAME_MS = 20;
 
-    // The owner outlives this object (it is normally the owner's member);
-    // a queued call still pending when the owner goes is dropped with it.
+    // The owner outlives this object (it is normally the owner's member,
+    // made on the owner's thread); a queued call still pending when the
+    // owner goes is dropped with it.
     cGatheredRepaint(QObject *owner, tDeliver deliver);
 
     // Any thread. Invalid rectangles are ignored.
@@ -49,6 +52,7 @@ private:
                                            (std::uint64_t(32768) << 16) | std::uint64_t(32768);
 
     QObject *mOwner;
+    const std::thread::id mOwnerThread;
     tDeliver mDeliver;
     std::atomic<std::uint64_t> mPending;
     std::atomic<bool> mPosted{false};
