@@ -22,9 +22,40 @@ int Value(std::uint64_t packed, int shift)
 }
 } // namespace GatheredRepaintDetail
 
-cGatheredRepaint::cGatheredRepaint(QObject *owner, tDeliver deliver)
-    : mOwner(owner), mOwnerThread(std::this_thread::get_id()), mDeliver(std::move(deliver)), mPending(EMPTY)
+cGatheredRepaint::cGatheredRepaint(QObject *owner, tDeliver deliver, tCompute compute)
+    : mOwner(owner), mOwnerThread(std::this_thread::get_id()), mDeliver(std::move(deliver)),
+      mCompute(std::move(compute)), mPending(EMPTY)
 {
+}
+
+void cGatheredRepaint::PostLook()
+{
+    QMetaObject::invokeMethod(mOwner, [this]() { Look(false); }, Qt::QueuedConnection);
+}
+
+void cGatheredRepaint::Look(bool tail)
+{
+    const QRect rect = mCompute();
+    if (rect.isValid())
+    {
+        // A tail look that finds a change starts the pacing again, unless a
+        // request has queued a look of its own meanwhile.
+        if (tail && mPosted.exchange(true))
+        {
+            mDeliver(rect);
+            return;
+        }
+        mDeliver(rect);
+        QTimer::singleShot(FRAME_MS, mOwner, [this]() { Look(false); });
+        return;
+    }
+    if (tail)
+        return;
+    // A quiet frame: the next request queues a look at once. One whose
+    // values were not yet seen here found the flag still set; the tail
+    // look a frame later shows them.
+    mPosted.store(false);
+    QTimer::singleShot(FRAME_MS, mOwner, [this]() { Look(true); });
 }
 
 std::uint64_t cGatheredRepaint::Pack(const QRect &rect)
