@@ -28,6 +28,11 @@ if(KV_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 target_compile_definitions(kv_common INTERFACE
   QT_DEPRECATED_WARNINGS)
+# The program is one shared library whose own calls are never meant to be
+# replaced by another library's symbols: without this, an optimised build
+# may not inline or call directly any function the library exports, not
+# even within one file, and every such call goes through the PLT.
+target_compile_options(kv_common INTERFACE $<$<CONFIG:Release>:-fno-semantic-interposition>)
 target_link_libraries(kv_common INTERFACE
   Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Quick Qt5::Qml Qt5::QuickWidgets Qt5::Svg Qt5::Network
   LibArchive::LibArchive Threads::Threads)

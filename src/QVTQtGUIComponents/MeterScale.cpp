@@ -1,11 +1,13 @@
 #include "QVTQtGUIComponents/MeterScale.h"
 
+#include "JTNet/Core/Syscall.h"
+
 #include <algorithm>
 #include <cstdlib>
 
 void cMeterScale::SetRange(short minimum, short maximum)
 {
-    QMutexLocker lock(&mMutex);
+    cSyscallPollLocker lock;
     mMinimum = minimum;
     mMaximum = maximum;
     const int range = std::abs(int(mMaximum) - int(mMinimum));
@@ -14,7 +16,7 @@ void cMeterScale::SetRange(short minimum, short maximum)
 
 void cMeterScale::SetLength(int length)
 {
-    QMutexLocker lock(&mMutex);
+    cSyscallPollLocker lock;
     mLength = length;
     const int range = std::abs(int(mMaximum) - int(mMinimum));
     mPixelsPerUnit = range != 0 ? float(mLength) / float(range) : 0.0f;
@@ -24,7 +26,7 @@ void cMeterScale::SetLength(int length)
 
 void cMeterScale::SetStepped(unsigned char steps, const short *thresholds)
 {
-    QMutexLocker lock(&mMutex);
+    cSyscallPollLocker lock;
     mStepped = true;
     mSteps = steps;
     mThresholds.clear();
@@ -40,35 +42,22 @@ void cMeterScale::UpdatePixelsPerStep()
 
 short cMeterScale::GetMinimum() const
 {
-    QMutexLocker lock(&mMutex);
     return mMinimum;
 }
 
 short cMeterScale::GetMaximum() const
 {
-    QMutexLocker lock(&mMutex);
     return mMaximum;
 }
 
 int cMeterScale::GetLength() const
 {
-    QMutexLocker lock(&mMutex);
     return mLength;
 }
 
 float cMeterScale::GetPixelsPerUnit() const
 {
-    QMutexLocker lock(&mMutex);
     return mPixelsPerUnit;
-}
-
-int cMeterScale::PixelsFor(int value) const
-{
-    if (mMaximum == mMinimum || value <= mMinimum)
-        return 0;
-    if (value >= mMaximum)
-        return mLength;
-    return std::clamp(int(float(value - mMinimum) * mPixelsPerUnit), 0, mLength);
 }
 
 int cMeterScale::StepPixels(short level) const

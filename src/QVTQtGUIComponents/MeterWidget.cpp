@@ -1,11 +1,11 @@
 #include "QVTQtGUIComponents/MeterWidget.h"
 
+#include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/GraphicsFactoryInterface.h"
 
-#include <QMutexLocker>
 #include <QPainter>
 #include <QTransform>
 
@@ -180,7 +180,8 @@ void cMeterWidget::NewMeterValueLog(short level, short peak)
 {
     mLevel.store(level);
     mPeak.store(peak);
-    UpdateMeter();
+    // The dispatch thread holds the dispatch lock here.
+    ShowLevels();
 }
 
 bool cMeterWidget::UseDisplayValueNoBallistics()
@@ -224,7 +225,14 @@ void cMeterWidget::SetScale()
 
 void cMeterWidget::UpdateMeter()
 {
-    // The bar takes its pixels under the scale's lock, one writer at a time.
+    // Off the value path: under the dispatch lock, so that it takes turns
+    // with the values arriving on the dispatch thread.
+    cSyscallPollLocker lock;
+    ShowLevels();
+}
+
+void cMeterWidget::ShowLevels()
+{
     mScale.Apply(mLevel.load(), mPeak.load(), [this](int level, int peak, bool stepped) {
         if (stepped)
             mBasicMeter->SetLevelInPixels(level);

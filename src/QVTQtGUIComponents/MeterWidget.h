@@ -105,6 +105,8 @@ protected:
     void SetScale() override;
     // Any thread: maps the last values to pixels and hands them to the bar.
     void UpdateMeter() override;
+    // The last values through the scale to the bar; dispatch lock held.
+    void ShowLevels();
     void CreatePixmapsFromImages();
     void GetPixmapsFromGraphicsFactory();
 

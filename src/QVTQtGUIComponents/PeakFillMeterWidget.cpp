@@ -5,7 +5,6 @@
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/GraphicsFactoryInterface.h"
 
-#include <QMutexLocker>
 #include <QPainter>
 #include <QTransform>
 
@@ -55,7 +54,9 @@ void DrawSlice(QPainter &painter, const QPixmap &pixmap, int x, int y, int w, in
 } // namespace PeakFillMeterWidgetDetail
 
 cPeakFillMeterWidget::cPeakFillMeterWidget(QWidget *parent)
-    : cBarMeterWidgetBase(parent), mRepaint(this, [this](const QRect &rect) { emit UpdateThisRect(rect); })
+    : cBarMeterWidgetBase(parent), mRepaint(
+                                        this, [this](const QRect &rect) { emit UpdateThisRect(rect); },
+                                        [this]() { return TakeChangedBand(); })
 {
     resize(PeakFillMeterWidgetDetail::INITIAL_WIDTH, PeakFillMeterWidgetDetail::INITIAL_HEIGHT);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -126,11 +127,35 @@ void cPeakFillMeterWidget::SetConnected(bool connected)
 
 void cPeakFillMeterWidget::NewMeterValueLog(short level, short peak)
 {
-    // Release stores: the values are read back on this thread under the
-    // scale's lock, and the GUI thread sees them after the queued repaint.
+    // Release stores: the GUI thread maps the values when it looks.
     mMeterLevel.store(level, std::memory_order_release);
     mPeakLevel.store(peak, std::memory_order_release);
     UpdateMeter();
+}
+
+int cPeakFillMeterWidget::GetLevelInPixels() const
+{
+    int level = 0;
+    int peak = 0;
+    CurrentPixels(level, peak);
+    return level;
+}
+
+int cPeakFillMeterWidget::GetPeakInPixels() const
+{
+    int level = 0;
+    int peak = 0;
+    CurrentPixels(level, peak);
+    return peak;
+}
+
+void cPeakFillMeterWidget::CurrentPixels(int &level, int &peak) const
+{
+    mScale.Apply(mMeterLevel.load(std::memory_order_acquire), mPeakLevel.load(std::memory_order_acquire),
+                 [&level, &peak](int levelPixels, int peakPixels, bool) {
+                     level = levelPixels;
+                     peak = peakPixels;
+                 });
 }
 
 int cPeakFillMeterWidget::GetLength() const
@@ -152,23 +177,35 @@ void cPeakFillMeterWidget::SetScale()
 
 void cPeakFillMeterWidget::UpdateMeter()
 {
-    // The pixels are taken under the scale's lock, one writer at a time.
-    mScale.Apply(mMeterLevel.load(), mPeakLevel.load(),
-                 [this](int level, int peak, bool) { SetLevelAndPeakInPixels(level, peak); });
+    // On the GUI thread the values are shown at once; from the dispatch
+    // thread the GUI thread is asked to look, which costs the dispatch
+    // thread one load while a look is queued.
+    if (mRepaint.IsOwnerThread())
+    {
+        const QRect band = TakeChangedBand();
+        if (band.isValid())
+            mRepaint.Add(band);
+        return;
+    }
+    if (mAllowUpdates.load() && mShown.load())
+        mRepaint.Request();
 }
 
-void cPeakFillMeterWidget::SetLevelAndPeakInPixels(int level, int peak)
+QRect cPeakFillMeterWidget::TakeChangedBand()
 {
-    const int oldLevel = mLevelPixels.load();
-    const int oldPeak = mPeakPixels.load();
-    if (level == oldLevel && peak == oldPeak)
-        return;
-    const int lo = std::min({oldLevel, level, peak, oldPeak});
-    const int hi = std::max({oldLevel, level, peak, oldPeak});
-    mLevelPixels.store(level, std::memory_order_release);
-    mPeakPixels.store(peak, std::memory_order_release);
-    CallUpdateRect(cGatheredRepaint::Band(PeakFillMeterWidgetDetail::IsHorizontal(mAlignment.load()), lo, hi,
-                                          mWidth.load(), mHeight.load()));
+    int level = 0;
+    int peak = 0;
+    CurrentPixels(level, peak);
+    if (level == mLevelPixels && peak == mPeakPixels)
+        return QRect();
+    const int lo = std::min({mLevelPixels, level, peak, mPeakPixels});
+    const int hi = std::max({mLevelPixels, level, peak, mPeakPixels});
+    mLevelPixels = level;
+    mPeakPixels = peak;
+    if (!mAllowUpdates.load() || !mShown.load())
+        return QRect();
+    return cGatheredRepaint::Band(PeakFillMeterWidgetDetail::IsHorizontal(mAlignment.load()), lo, hi, mWidth.load(),
+                                  mHeight.load());
 }
 
 void cPeakFillMeterWidget::CallUpdateRect(const QRect &rect)
@@ -270,8 +307,10 @@ void cPeakFillMeterWidget::paintEvent(QPaintEvent *)
     }
     const int w = width();
     const int h = height();
-    const int level = mLevelPixels.load();
-    const int peak = std::max(level, mPeakPixels.load());
+    int level = 0;
+    int peakPixels = 0;
+    CurrentPixels(level, peakPixels);
+    const int peak = std::max(level, peakPixels);
     if (PeakFillMeterWidgetDetail::IsHorizontal(mAlignment.load()))
     {
         DrawSlice(painter, mActivePixmap, 0, 0, level, h);

@@ -5,10 +5,11 @@
 // copies the slice of each that belongs to its region.
 //
 // Threads: NewMeterValueLog comes from the message-dispatch thread; there
-// the widget only turns the values into pixels (under the lock of the scale
-// written on the GUI thread) and gathers the dirty
-// bands, which reach the GUI thread as one UpdateThisRect per queued call
-// however many values came before it was taken.
+// the widget only stores the values and asks the GUI thread to look. The
+// GUI thread, which alone reads and writes the scale, turns them into
+// pixels and sends the band that changed as one UpdateThisRect per look,
+// however many values came before it; the pixels it reports and paints are
+// always those of the latest values.
 #pragma once
 
 #include "QVTQtGUIComponents/BarMeterWidgetBase.h"
@@ -69,8 +70,9 @@ public:
     bool UseDisplayValueNoBallistics() override { return true; }
 
     int GetMeterLevelProperty() const { return mMeterLevel.load(); }
-    int GetLevelInPixels() const { return mLevelPixels.load(); }
-    int GetPeakInPixels() const { return mPeakPixels.load(); }
+    // GUI thread: the pixels of the latest values.
+    int GetLevelInPixels() const;
+    int GetPeakInPixels() const;
     int GetLength() const;
     bool IsDisconnected() const { return mDisconnected.load(); }
     // The keys of the last factory images and how often pixmaps were made.
@@ -106,7 +108,12 @@ protected:
 private:
     void SetScale() override;
     void UpdateMeter() override;
-    void SetLevelAndPeakInPixels(int level, int peak);
+    // GUI thread: the latest values through the scale.
+    void CurrentPixels(int &level, int &peak) const;
+    // GUI thread: takes the pixels of the latest values as the ones shown
+    // and gives the band between them and the ones shown before, or an
+    // invalid band when they are the same or the meter asks for no repaint.
+    QRect TakeChangedBand();
     void CreatePixmapsFromImages();
     void GetPixmapsFromGraphicsFactory();
 
@@ -122,10 +129,9 @@ private:
     const sPeakMeterWidgetImages *mImages = nullptr;
     ePeakFillMeterStyle mStyle = DEFAULT_ORANGE;
 
-    // Written under the scale's lock: the GUI thread writes the scale, the
-    // dispatch thread maps values through it.
-    std::atomic<int> mLevelPixels{0};
-    std::atomic<int> mPeakPixels{0};
+    // The pixels last shown (GUI thread).
+    int mLevelPixels = 0;
+    int mPeakPixels = 0;
     // Mirrors of the GUI thread's geometry and visibility for the writer.
     std::atomic<int> mWidth{0};
     std::atomic<int> mHeight{0};

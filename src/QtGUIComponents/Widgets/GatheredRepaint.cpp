@@ -2,7 +2,6 @@
 
 #include <QMetaObject>
 #include <QObject>
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -23,9 +22,40 @@ int Value(std::uint64_t packed, int shift)
 }
 } // namespace GatheredRepaintDetail
 
-cGatheredRepaint::cGatheredRepaint(QObject *owner, tDeliver deliver)
-    : mOwner(owner), mDeliver(std::move(deliver)), mPending(EMPTY)
+cGatheredRepaint::cGatheredRepaint(QObject *owner, tDeliver deliver, tCompute compute)
+    : mOwner(owner), mOwnerThread(std::this_thread::get_id()), mDeliver(std::move(deliver)),
+      mCompute(std::move(compute)), mPending(EMPTY)
 {
+}
+
+void cGatheredRepaint::PostLook()
+{
+    QMetaObject::invokeMethod(mOwner, [this]() { Look(false); }, Qt::QueuedConnection);
+}
+
+void cGatheredRepaint::Look(bool tail)
+{
+    const QRect rect = mCompute();
+    if (rect.isValid())
+    {
+        // A tail look that finds a change starts the pacing again, unless a
+        // request has queued a look of its own meanwhile.
+        if (tail && mPosted.exchange(true))
+        {
+            mDeliver(rect);
+            return;
+        }
+        mDeliver(rect);
+        QTimer::singleShot(FRAME_MS, mOwner, [this]() { Look(false); });
+        return;
+    }
+    if (tail)
+        return;
+    // A quiet frame: the next request queues a look at once. One whose
+    // values were not yet seen here found the flag still set; the tail
+    // look a frame later shows them.
+    mPosted.store(false);
+    QTimer::singleShot(FRAME_MS, mOwner, [this]() { Look(true); });
 }
 
 std::uint64_t cGatheredRepaint::Pack(const QRect &rect)
@@ -45,17 +75,19 @@ std::uint64_t cGatheredRepaint::Unite(std::uint64_t a, std::uint64_t b)
 {
     if (a == EMPTY)
         return b;
-    const QRect first = Unpack(a);
-    const QRect second = Unpack(b);
-    return Pack(QRect(QPoint(std::min(first.left(), second.left()), std::min(first.top(), second.top())),
-                      QPoint(std::max(first.right(), second.right()), std::max(first.bottom(), second.bottom()))));
+    // The fields are offset to unsigned 16-bit values, whose order is the
+    // coordinates' order: the smaller left and top, the larger right and
+    // bottom, field by field.
+    const auto field = [](std::uint64_t packed, int shift) { return (packed >> shift) & 0xFFFF; };
+    return (std::min(field(a, 48), field(b, 48)) << 48) | (std::min(field(a, 32), field(b, 32)) << 32) |
+           (std::max(field(a, 16), field(b, 16)) << 16) | std::max(field(a, 0), field(b, 0));
 }
 
 void cGatheredRepaint::Add(const QRect &rect)
 {
     if (!rect.isValid())
         return;
-    if (QThread::currentThread() == mOwner->thread())
+    if (std::this_thread::get_id() == mOwnerThread)
     {
         mDeliver(rect);
         return;

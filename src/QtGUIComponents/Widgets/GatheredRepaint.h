@@ -8,7 +8,15 @@
 // queue a call at once: a meter fed faster than the screen repaints at most
 // once a frame, and its feeder posts nothing meanwhile. Gathering takes no
 // lock: the pending rectangle is one atomic word, so a value that adds
-// nothing new costs two loads.
+// nothing new costs two loads. The owner stays on the thread that creates
+// it (a widget does), so which thread calls is told by its id alone.
+//
+// An owner that can work out its dirty rectangle itself may instead only be
+// asked, from another thread, to look (Request): its own thread then
+// computes the rectangle from the latest values, with the same pacing, and
+// the asking thread does no more than one load while a look is queued. A
+// quiet look is followed by one more a frame later, which sees any value
+// whose request came while the previous look was still being made.
 #pragma once
 
 #include <QRect>
@@ -16,6 +24,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <thread>
 
 class QObject;
 
@@ -23,15 +32,28 @@ class cGatheredRepaint
 {
 public:
     using tDeliver = std::function<void(const QRect &)>;
+    // The owner's thread: the rectangle changed since the last call, or an
+    // invalid one when nothing changed.
+    using tCompute = std::function<QRect()>;
     // One frame: the program's action tick.
     static constexpr int FRAME_MS = 20;
 
-    // The owner outlives this object (it is normally the owner's member);
-    // a queued call still pending when the owner goes is dropped with it.
-    cGatheredRepaint(QObject *owner, tDeliver deliver);
+    // The owner outlives this object (it is normally the owner's member,
+    // made on the owner's thread); a queued call still pending when the
+    // owner goes is dropped with it.
+    cGatheredRepaint(QObject *owner, tDeliver deliver, tCompute compute = nullptr);
 
     // Any thread. Invalid rectangles are ignored.
     void Add(const QRect &rect);
+    // Another thread than the owner's, with a compute function: makes sure
+    // the owner's thread looks for a change.
+    void Request()
+    {
+        if (mPosted.load(std::memory_order_relaxed) || mPosted.exchange(true))
+            return;
+        PostLook();
+    }
+    bool IsOwnerThread() const { return std::this_thread::get_id() == mOwnerThread; }
 
     // The band between lo and hi pixels along a meter of the given size,
     // counted from the bottom (vertical) or the left (horizontal).
@@ -39,6 +61,9 @@ public:
 
 private:
     void Send();
+    void PostLook();
+    // `tail`: the look a frame after a quiet one.
+    void Look(bool tail);
     // Left, top, right and bottom as 16-bit fields; EMPTY is no rectangle.
     static std::uint64_t Pack(const QRect &rect);
     static QRect Unpack(std::uint64_t packed);
@@ -49,7 +74,9 @@ private:
                                            (std::uint64_t(32768) << 16) | std::uint64_t(32768);
 
     QObject *mOwner;
+    const std::thread::id mOwnerThread;
     tDeliver mDeliver;
+    tCompute mCompute;
     std::atomic<std::uint64_t> mPending;
     std::atomic<bool> mPosted{false};
 };

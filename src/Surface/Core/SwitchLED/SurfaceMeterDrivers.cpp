@@ -3,46 +3,69 @@
 #include "Surface/Core/DiagnosticModeManager/DiagnosticModeManager.h"
 #include "Surface/Core/SwitchLED/SwitchLEDUSBDriver.h"
 
-// The 21 thresholds of the full bar; the last three entries are not read.
-const SWORD cSurfaceMeterDisplayDriver::METER_LOOKUP[24] = {
-    -10240, -7680, -5120, -4608, -4096, -3584, -3072, -2688, -2304, -1920, -1536, -1152,
-    -768,   -384,  0,     384,   768,   1152,  1536,  2304,  3072,  0,     0,     0};
-const SWORD cSurfaceMeterDisplayDriver::METER_LOOKUP_KXL[9] = {-10240, -5120, -3072, -1536, -768,
-                                                                0,      768,   1536,  3072};
-
 namespace SurfaceMeterDriversDetail
 {
 constexpr int FULL_LEDS = 21;
 constexpr int COMPACT_LEDS = 9;
-constexpr int PADDED_FULL = 24;
-constexpr int PADDED_COMPACT = 16;
+// Every threshold is a whole multiple of this, so all gains from one
+// multiple (exclusive) to the next (inclusive) light the same LEDs.
+constexpr int STEP_SHIFT = 7;
+constexpr int STEP = 1 << STEP_SHIFT;
+// (gain - 1) >> 7 over the whole range of gains: -257 to 255.
+constexpr int LOWEST_STEP = (-32768 - 1) >> STEP_SHIFT;
+constexpr int STEPS = ((32767 - 1) >> STEP_SHIFT) - LOWEST_STEP + 1;
 
-struct sPaddedThresholds
+constexpr bool AllWholeSteps(const SWORD *table, int size)
 {
-    alignas(16) SWORD mFull[PADDED_FULL];
-    alignas(16) SWORD mCompact[PADDED_COMPACT];
+    for (int i = 0; i < size; ++i)
+        if (table[i] % STEP != 0)
+            return false;
+    return true;
+}
+static_assert(AllWholeSteps(cSurfaceMeterDisplayDriver::METER_LOOKUP, FULL_LEDS) &&
+                  AllWholeSteps(cSurfaceMeterDisplayDriver::METER_LOOKUP_KXL, COMPACT_LEDS),
+              "the LED counts are tabled by whole steps of the thresholds");
+
+// The number of LEDs lit, by step of the gain: the thresholds below it.
+struct sLEDCounts
+{
+    UBYTE mFull[STEPS] = {};
+    UBYTE mCompact[STEPS] = {};
 };
 
-sPaddedThresholds MakePaddedThresholds()
+constexpr sLEDCounts MakeLEDCounts()
 {
-    sPaddedThresholds padded{};
-    for (int i = 0; i < PADDED_FULL; ++i)
-        padded.mFull[i] = i < FULL_LEDS ? cSurfaceMeterDisplayDriver::METER_LOOKUP[i] : SWORD(32767);
-    for (int i = 0; i < PADDED_COMPACT; ++i)
-        padded.mCompact[i] = i < COMPACT_LEDS ? cSurfaceMeterDisplayDriver::METER_LOOKUP_KXL[i] : SWORD(32767);
-    return padded;
+    sLEDCounts counts;
+    for (int step = 0; step < STEPS; ++step)
+    {
+        // The lowest gain of the step: a threshold lies below every gain of
+        // the step exactly when it lies below this one.
+        const int gain = (step + LOWEST_STEP) * STEP + 1;
+        for (int i = 0; i < FULL_LEDS; ++i)
+            counts.mFull[step] = UBYTE(counts.mFull[step] + (cSurfaceMeterDisplayDriver::METER_LOOKUP[i] < gain));
+        for (int i = 0; i < COMPACT_LEDS; ++i)
+            counts.mCompact[step] =
+                UBYTE(counts.mCompact[step] + (cSurfaceMeterDisplayDriver::METER_LOOKUP_KXL[i] < gain));
+    }
+    return counts;
 }
 
-// The tables above are constant-initialised, so they are whole before this.
-const sPaddedThresholds gPadded = MakePaddedThresholds();
+constexpr sLEDCounts gLEDCounts = MakeLEDCounts();
+
+int StepOf(SWORD gain)
+{
+    return ((int(gain) - 1) >> STEP_SHIFT) - LOWEST_STEP;
+}
 } // namespace SurfaceMeterDriversDetail
 
 cSurfaceMeterDisplayDriver::cSurfaceMeterDisplayDriver(const char *name, cSwitchLEDUSBDriver *board, UBYTE meterId,
                                                        bool compact)
-    : cMeterDisplayDriverBase(name, ATTACK_STEP, DECAY_STEP, false, HOLD_TIME), mBoard(board), mMeterId(meterId),
-      mCompact(compact)
+    : cMeterDisplayDriverBase(name, ATTACK_STEP, DECAY_STEP, false, HOLD_TIME), mBoard(board),
+      mImage(board->GetImage()), mFirstByte(board->GetMeterIndex(meterId)), mFullBar(board->IsFullBar(meterId)),
+      mMeterId(meterId), mCompact(compact)
 {
-    board->SetMeterLEDs(meterId, 0, 0);
+    if (mFirstByte >= 0)
+        cSwitchLEDUSBDriver::WriteMeterBar(mImage, mFirstByte, mFullBar, 0, 0);
     if (cDiagnosticModeManager *diagnostics = board->GetDiagnosticModeManager())
         diagnostics->RegisterMeterLEDs(meterId);
 }
@@ -51,15 +74,8 @@ cSurfaceMeterDisplayDriver::~cSurfaceMeterDisplayDriver() { DestroyAudioObject()
 
 UBYTE cSurfaceMeterDisplayDriver::GetNumberOfLEDsforGain(SWORD gain) const
 {
-    // The tables ascend, so the thresholds below the gain are a count of
-    // comparisons; padded with a level no gain exceeds, the count runs over
-    // whole vector widths without a branch per threshold.
-    const SWORD *table = mCompact ? SurfaceMeterDriversDetail::gPadded.mCompact : SurfaceMeterDriversDetail::gPadded.mFull;
-    const int size = mCompact ? SurfaceMeterDriversDetail::PADDED_COMPACT : SurfaceMeterDriversDetail::PADDED_FULL;
-    int count = 0;
-    for (int i = 0; i < size; ++i)
-        count += table[i] < gain ? 1 : 0;
-    return UBYTE(count);
+    using namespace SurfaceMeterDriversDetail;
+    return mCompact ? gLEDCounts.mCompact[StepOf(gain)] : gLEDCounts.mFull[StepOf(gain)];
 }
 
 void cSurfaceMeterDisplayDriver::NewMeterValueLog(SWORD value, SWORD held)
@@ -83,17 +99,22 @@ void cSurfaceMeterDisplayDriver::NewMeterValueLog(SWORD value, SWORD held)
         if (peak != mPeakLED)
         {
             mPeakLED = peak;
-            mBoard->SetMeterLEDs(mMeterId, mLitLEDs, mPeakLED);
-            return;
+            changed = true;
         }
     }
-    if (changed)
-        mBoard->SetMeterLEDs(mMeterId, mLitLEDs, mPeakLED);
+    if (!changed)
+        return;
+    if (mFirstByte >= 0)
+        cSwitchLEDUSBDriver::WriteMeterBar(mImage, mFirstByte, mFullBar, mLitLEDs, mPeakLED);
+    else
+        mBoard->SetMeterLEDs(mMeterId, mLitLEDs, mPeakLED); // traces the unknown meter
 }
 
 cChannelGRMeterDisplay::cChannelGRMeterDisplay(const char *name, cSwitchLEDUSBDriver *board, UBYTE strip,
                                                bool fourLEDs)
-    : cMeterDisplayDriverBase(name, 0x7FFF, -32767, false, 0), mBoard(board), mStrip(strip), mFourLEDs(fourLEDs)
+    : cMeterDisplayDriverBase(name, 0x7FFF, -32767, false, 0), mBoard(board), mImage(board->GetImage()),
+      mAddress(board->GetStripData(strip) != nullptr ? board->GetStripData(strip)->mGRMeterAddress : -1),
+      mStrip(strip), mFourLEDs(fourLEDs)
 {
     if (cDiagnosticModeManager *diagnostics = board->GetDiagnosticModeManager())
         diagnostics->RegisterGRMeter(strip);
@@ -117,5 +138,8 @@ UBYTE cChannelGRMeterDisplay::GetNumberOfLEDs(SWORD value, bool fourLEDs)
 
 void cChannelGRMeterDisplay::NewMeterValueLog(SWORD value, SWORD)
 {
-    mBoard->SetGRMeterLEDs(mStrip, GetNumberOfLEDs(value, mFourLEDs));
+    if (mAddress >= 0)
+        cSwitchLEDUSBDriver::WriteGRMeter(mImage, mAddress, mFourLEDs, GetNumberOfLEDs(value, mFourLEDs));
+    else
+        mBoard->SetGRMeterLEDs(mStrip, GetNumberOfLEDs(value, mFourLEDs)); // traces the unknown strip
 }

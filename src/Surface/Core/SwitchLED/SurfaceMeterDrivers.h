@@ -22,8 +22,12 @@ public:
     // A held level from this one up lights no peak LED.
     static constexpr SWORD PEAK_LIMIT = -767;
     static constexpr SWORD INITIAL_LEVEL = -32767;
-    static const SWORD METER_LOOKUP[24];
-    static const SWORD METER_LOOKUP_KXL[9];
+    // The bars' thresholds, ascending; the last three entries of the full
+    // bar's table are not read.
+    static constexpr SWORD METER_LOOKUP[24] = {-10240, -7680, -5120, -4608, -4096, -3584, -3072, -2688,
+                                               -2304,  -1920, -1536, -1152, -768,  -384,  0,     384,
+                                               768,    1152,  1536,  2304,  3072,  0,     0,     0};
+    static constexpr SWORD METER_LOOKUP_KXL[9] = {-10240, -5120, -3072, -1536, -768, 0, 768, 1536, 3072};
 
     // `compact`: the 9-LED bar of a compact model's strip.
     cSurfaceMeterDisplayDriver(const char *name, cSwitchLEDUSBDriver *board, UBYTE meterId, bool compact);
@@ -39,6 +43,11 @@ public:
 
 private:
     cSwitchLEDUSBDriver *mBoard;
+    // Where the bar sits, resolved once: the board's image, the meter's
+    // first byte (-1: an unknown meter, nothing is written) and its kind.
+    UBYTE *mImage;
+    SLONG mFirstByte;
+    bool mFullBar;
     UBYTE mMeterId;
     bool mCompact;
     SWORD mLastValue = INITIAL_LEVEL;
@@ -63,6 +72,9 @@ public:
 
 private:
     cSwitchLEDUSBDriver *mBoard;
+    UBYTE *mImage;
+    // The ladder's byte, resolved once; -1 for a strip the board lacks.
+    SLONG mAddress;
     UBYTE mStrip;
     bool mFourLEDs;
 };

@@ -389,10 +389,15 @@ SLONG cSwitchLEDUSBDriver::GetMeterIndex(UBYTE meterId) const
 
 void cSwitchLEDUSBDriver::SetMeterLEDs(UBYTE meterId, UBYTE level, UBYTE peakLevel, UBYTE *image) const
 {
-    using namespace SwitchLEDUSBDriverDetail;
     const SLONG first = GetMeterIndex(meterId);
     if (first < 0)
         return;
+    WriteMeterBar(image, first, IsFullBar(meterId), level, peakLevel);
+}
+
+void cSwitchLEDUSBDriver::WriteMeterBar(UBYTE *image, SLONG first, bool fullBar, UBYTE level, UBYTE peakLevel)
+{
+    using namespace SwitchLEDUSBDriverDetail;
     const sBarTables &tables = gBarTables;
     // Every byte written is checked, not only the first.
     auto write = [image](SLONG address, UBYTE keep, UBYTE bits) {
@@ -403,7 +408,7 @@ void cSwitchLEDUSBDriver::SetMeterLEDs(UBYTE meterId, UBYTE level, UBYTE peakLev
         if (address <= MAX_LED_ADDRESS)
             image[address] = UBYTE(image[address] & ~bit);
     };
-    if (IsFullBar(meterId))
+    if (fullBar)
     {
         const int lit = level > FULL_SIZE_METER_LEDS ? FULL_SIZE_METER_LEDS : level;
         write(first + 1, 0x80, tables.mFull[lit][0]);
@@ -435,16 +440,20 @@ void cSwitchLEDUSBDriver::SetMeterLEDs(UBYTE meterId, UBYTE level, UBYTE peakLev
 
 void cSwitchLEDUSBDriver::SetGRMeterLEDs(UBYTE strip, UBYTE level, UBYTE *image) const
 {
-    using namespace SwitchLEDUSBDriverDetail;
     if (strip >= mNumberOfStrips)
     {
         ERR_TRACE("Unknown GR MeterID %d", strip);
         return;
     }
-    const UWORD address = mStrips[strip].mGRMeterAddress;
-    if (address > MAX_LED_ADDRESS)
+    WriteGRMeter(image, mStrips[strip].mGRMeterAddress, mCompact, level);
+}
+
+void cSwitchLEDUSBDriver::WriteGRMeter(UBYTE *image, SLONG address, bool compact, UBYTE level)
+{
+    using namespace SwitchLEDUSBDriverDetail;
+    if (address < 0 || address > MAX_LED_ADDRESS)
         return;
-    if (mCompact)
+    if (compact)
         image[address] = UBYTE((image[address] & 0xF0) | GR_COMPACT[level > 4 ? 4 : level]);
     else
         image[address] = UBYTE((image[address] & 0x80) | GR_FULL[level > 6 ? 6 : level]);

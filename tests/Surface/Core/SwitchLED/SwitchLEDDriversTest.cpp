@@ -204,6 +204,39 @@ TEST_F(SwitchLEDDrivers, MeterValuesLightTheirBarsAndPeakLEDs)
     }
 }
 
+// Every gain, on both bars (a full-size strip's and a compact strip's):
+// the LEDs lit are the thresholds below the gain, at the bounds of each
+// threshold and between them.
+TEST(SwitchLEDMeterCounts, EveryGainLightsTheThresholdsBelowIt)
+{
+    cCoreRunner core;
+    const struct
+    {
+        eUnitType mType;
+        const SWORD *mThresholds;
+        int mCount;
+    } bars[] = {{UNIT_TYPE_V6200, cSurfaceMeterDisplayDriver::METER_LOOKUP, cSwitchLEDUSBDriver::FULL_SIZE_METER_LEDS},
+                {UNIT_TYPE_L1800, cSurfaceMeterDisplayDriver::METER_LOOKUP_KXL,
+                 cSwitchLEDUSBDriver::COMPACT_METER_LEDS}};
+    for (const auto &bar : bars)
+    {
+        cSwitchLEDBoardFixture fixture(bar.mType);
+        cSyscallPollLocker lock;
+        const cSurfaceMeterDisplayDriver *meter = fixture.Board().FindMeter("Control Surface Channel Meter 01");
+        ASSERT_NE(meter, nullptr);
+        int wrong = 0;
+        for (int gain = -32768; gain <= 32767; ++gain)
+        {
+            int below = 0;
+            for (int i = 0; i < bar.mCount; ++i)
+                below += bar.mThresholds[i] < gain ? 1 : 0;
+            if (meter->GetNumberOfLEDsforGain(SWORD(gain)) != below && ++wrong <= 5)
+                ADD_FAILURE() << "gain " << gain << " of a " << bar.mCount << "-LED bar";
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 // The rotary board as the encoder sees it: deltas waiting per identifier.
 class cFakeRotaries : public cRotaryDeltaSource
 {
