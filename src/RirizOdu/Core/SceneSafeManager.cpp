@@ -7,9 +7,10 @@
 #include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/RirizOdu/SceneSafeMixWalk.h"
+#include "QVTCommon/RirizOdu/StageBoxFilterParts.h"
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
+#include "RirizOdu/Core/RackConfigurations.h"
 #include "RirizOdu/Core/StorageRegion.h"
-#include "RirizOdu/Core/ZKIdentification.h"
 
 namespace SceneSafeManagerDetail
 {
@@ -22,18 +23,8 @@ constexpr int FIRST_FX_RETURN_FLAG = 208;
 constexpr int FIRST_DCA_FLAG = 240;
 constexpr int NUMBER_OF_ASSIGNABLE_DCAS = 24;
 
-// The rack's current configurations, or defaults while there is no
-// identification object.
-const sMixerConfigurationSettings &CurrentMixerConfiguration()
-{
-    static const sMixerConfigurationSettings blank = sMixerConfigurationSettings::Default();
-    return gZKIdentification ? gZKIdentification->GetMixerConfiguration() : blank;
-}
-const sInputConfigurationSettings &CurrentInputConfiguration()
-{
-    static const sInputConfigurationSettings blank;
-    return gZKIdentification ? gZKIdentification->GetInputConfiguration() : blank;
-}
+const sMixerConfigurationSettings &CurrentMixerConfiguration() { return RackMixerConfiguration(); }
+const sInputConfigurationSettings &CurrentInputConfiguration() { return RackInputConfiguration(); }
 
 void SetBaseAll(sInputSceneSafeRecallFilterBase &record, bool safe)
 {
@@ -133,31 +124,7 @@ void cSceneSafeManager::SendFlag(UWORD parameter, bool flag)
 
 void cSceneSafeManager::PackArea(UWORD parameter)
 {
-    using namespace SceneSafeManagerProtocol;
-    switch (parameter)
-    {
-    case P_INPUT_AREA:
-        mFilter->AddInputSceneSafesOrRecallFilterToJTNetMessage(mMessage);
-        break;
-    case P_MIX_AREA:
-        mFilter->AddMixSceneSafesOrRecallFilterToJTNetMessage(mMessage);
-        break;
-    case P_FX_AREA:
-        mFilter->AddFXSceneSafesOrRecallFilterToJTNetMessage(mMessage);
-        break;
-    case P_FX_SEND_AREA:
-        mFilter->AddFXSendSceneSafesOrRecallFilterToJTNetMessage(mMessage);
-        break;
-    case P_FX_RETURN_AREA:
-        mFilter->AddFXReturnSceneSafesOrRecallFilterToJTNetMessage(mMessage);
-        break;
-    case P_DCA_AREA:
-        mFilter->AddDCASceneSafesOrRecallFilterToJTNetMessage(mMessage);
-        break;
-    default:
-        mFilter->AddOtherSceneSafesOrRecallFilterToJTNetMessage(mMessage, 0, true);
-        break;
-    }
+    StageBoxFilterParts::Write(*mFilter, parameter, mMessage);
 }
 
 void cSceneSafeManager::SendArea(UWORD parameter)
@@ -168,24 +135,7 @@ void cSceneSafeManager::SendArea(UWORD parameter)
 
 bool cSceneSafeManager::SetArea(UWORD parameter, const cJTNetMessage &message)
 {
-    using namespace SceneSafeManagerProtocol;
-    switch (parameter)
-    {
-    case P_INPUT_AREA:
-        return mFilter->GetInputSceneSafesOrRecallFilterFromJTNetMessage(message, 0);
-    case P_MIX_AREA:
-        return mFilter->GetMixSceneSafesOrRecallFilterFromJTNetMessage(message, 0);
-    case P_FX_AREA:
-        return mFilter->GetFXSceneSafesOrRecallFilterFromJTNetMessage(message, 0);
-    case P_FX_SEND_AREA:
-        return mFilter->GetFXSendSceneSafesOrRecallFilterFromJTNetMessage(message, 0);
-    case P_FX_RETURN_AREA:
-        return mFilter->GetFXReturnSceneSafesOrRecallFilterFromJTNetMessage(message, 0);
-    case P_DCA_AREA:
-        return mFilter->GetDCASceneSafesOrRecallFilterFromJTNetMessage(message, 0);
-    default:
-        return mFilter->GetOtherSceneSafesOrRecallFilterFromJTNetMessage(message, 0) >= 0;
-    }
+    return StageBoxFilterParts::Read(*mFilter, parameter, message);
 }
 
 void cSceneSafeManager::SetOtherSceneSafes(const cJTNetMessage &message)
@@ -397,6 +347,174 @@ void cSceneSafeManager::SetDCAChannelAllSafe(UBYTE dca, bool safe)
     SendArea(P_FX_RETURN_AREA);
     SendArea(P_DCA_AREA);
     UpdateAllChannelSafes();
+}
+
+// ---------------------------------------------------------------------------
+// Single flags
+
+void cSceneSafeManager::SetInputFlag(UBYTE input, bool sInputSceneSafeRecallFilter::*flag, bool safe)
+{
+    ForInputPair(input, [&](sInputSceneSafeRecallFilter &record) { record.*flag = safe; });
+}
+
+void cSceneSafeManager::SetMixFlag(UBYTE mix, bool sMixSceneSafeRecallFilter::*flag, bool safe)
+{
+    ForMixPair(mix, [&](UBYTE m) { mFilter->mMixes[m].*flag = safe; });
+}
+
+void cSceneSafeManager::SetFXSendFlag(UBYTE fx, bool sFXSendSceneSafeRecallFilter::*flag, bool safe)
+{
+    if (fx < cStageBoxSceneSafesOrRecallFilter::NUMBER_OF_FX_SENDS)
+        mFilter->mFXSends[fx].*flag = safe;
+}
+
+void cSceneSafeManager::SetFXReturnFlag(UBYTE entry, bool sInputSceneSafeRecallFilterBase::*flag, bool safe)
+{
+    ForFXReturnPair(entry, [&](sInputSceneSafeRecallFilterBase &record) { record.*flag = safe; });
+}
+
+void cSceneSafeManager::SetDCAFlag(UBYTE dca, bool sDCASceneSafeRecallFilter::*flag, bool safe)
+{
+    if (dca < cStageBoxSceneSafesOrRecallFilter::NUMBER_OF_DCAS)
+        mFilter->mDCAs[dca].*flag = safe;
+}
+
+void cSceneSafeManager::SetInputTrimSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, &sInputSceneSafeRecallFilter::mTrim, safe);
+}
+void cSceneSafeManager::SetInputStereoImageSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, &sInputSceneSafeRecallFilter::mStereoImage, safe);
+}
+void cSceneSafeManager::SetInputPreampModelSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, &sInputSceneSafeRecallFilter::mPreampModel, safe);
+}
+void cSceneSafeManager::SetInputHPFSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, &sInputSceneSafeRecallFilter::mFilters, safe);
+}
+void cSceneSafeManager::SetInputInsertSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, &sInputSceneSafeRecallFilter::mInsertAttributes, safe);
+}
+void cSceneSafeManager::SetInputPEQSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, &sInputSceneSafeRecallFilter::mPEQ, safe);
+}
+void cSceneSafeManager::SetInputGateSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, &sInputSceneSafeRecallFilter::mGate, safe);
+}
+void cSceneSafeManager::SetInputCompSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, &sInputSceneSafeRecallFilter::mCompressor, safe);
+}
+void cSceneSafeManager::SetInputGainSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, &sInputSceneSafeRecallFilter::mLevel, safe);
+}
+void cSceneSafeManager::SetInputMuteSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, &sInputSceneSafeRecallFilter::mMute, safe);
+}
+void cSceneSafeManager::SetInputImageControlsSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, &sInputSceneSafeRecallFilter::mPan, safe);
+}
+void cSceneSafeManager::SetInputDelaySceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, &sInputSceneSafeRecallFilter::mDelay, safe);
+}
+void cSceneSafeManager::SetInputDirectOutSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, &sInputSceneSafeRecallFilter::mDirectOut, safe);
+}
+void cSceneSafeManager::SetInputNameColourSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, &sInputSceneSafeRecallFilter::mNameColour, safe);
+}
+void cSceneSafeManager::SetInputABCDAssignmentSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, &sInputSceneSafeRecallFilter::mSourceSelect, safe);
+}
+
+void cSceneSafeManager::SetMixExternalInputTrimSafe(UBYTE mix, bool safe)
+{
+    SetMixFlag(mix, &sMixSceneSafeRecallFilter::mExtInTrim, safe);
+}
+void cSceneSafeManager::SetMixInsertSafe(UBYTE mix, bool safe)
+{
+    SetMixFlag(mix, &sMixSceneSafeRecallFilter::mInsertAttributes, safe);
+}
+void cSceneSafeManager::SetMixPEQSafe(UBYTE mix, bool safe) { SetMixFlag(mix, &sMixSceneSafeRecallFilter::mPEQ, safe); }
+void cSceneSafeManager::SetMixCompSafe(UBYTE mix, bool safe)
+{
+    SetMixFlag(mix, &sMixSceneSafeRecallFilter::mCompressor, safe);
+}
+void cSceneSafeManager::SetMixGEQSafe(UBYTE mix, bool safe) { SetMixFlag(mix, &sMixSceneSafeRecallFilter::mNEQ, safe); }
+void cSceneSafeManager::SetMixGainSafe(UBYTE mix, bool safe)
+{
+    SetMixFlag(mix, &sMixSceneSafeRecallFilter::mLevel, safe);
+}
+void cSceneSafeManager::SetMixMuteSafe(UBYTE mix, bool safe) { SetMixFlag(mix, &sMixSceneSafeRecallFilter::mMute, safe); }
+void cSceneSafeManager::SetMixImageControlsSafe(UBYTE mix, bool safe)
+{
+    SetMixFlag(mix, &sMixSceneSafeRecallFilter::mPan, safe);
+}
+void cSceneSafeManager::SetMixDelaySafe(UBYTE mix, bool safe)
+{
+    SetMixFlag(mix, &sMixSceneSafeRecallFilter::mDelay, safe);
+}
+void cSceneSafeManager::SetMixNameColourSafe(UBYTE mix, bool safe)
+{
+    SetMixFlag(mix, &sMixSceneSafeRecallFilter::mNameColour, safe);
+}
+void cSceneSafeManager::SetSendSourceSelectSafe(UBYTE mix, bool safe)
+{
+    SetMixFlag(mix, &sMixSceneSafeRecallFilter::mSourcePoint, safe);
+}
+
+void cSceneSafeManager::SetFXSendGainSafe(UBYTE fx, bool safe)
+{
+    SetFXSendFlag(fx, &sFXSendSceneSafeRecallFilter::mLevel, safe);
+}
+void cSceneSafeManager::SetFXSendMuteSafe(UBYTE fx, bool safe)
+{
+    SetFXSendFlag(fx, &sFXSendSceneSafeRecallFilter::mMute, safe);
+}
+void cSceneSafeManager::SetFXSendNameAndColourSafe(UBYTE fx, bool safe)
+{
+    SetFXSendFlag(fx, &sFXSendSceneSafeRecallFilter::mNameColour, safe);
+}
+void cSceneSafeManager::SetFXSendSendSourceSelectSafe(UBYTE fx, bool safe)
+{
+    SetFXSendFlag(fx, &sFXSendSceneSafeRecallFilter::mSourcePoint, safe);
+}
+
+void cSceneSafeManager::SetFXReturnGainSafe(UBYTE entry, bool safe)
+{
+    SetFXReturnFlag(entry, &sInputSceneSafeRecallFilterBase::mLevel, safe);
+}
+void cSceneSafeManager::SetFXReturnMuteSafe(UBYTE entry, bool safe)
+{
+    SetFXReturnFlag(entry, &sInputSceneSafeRecallFilterBase::mMute, safe);
+}
+void cSceneSafeManager::SetFXReturnImageControlsSafe(UBYTE entry, bool safe)
+{
+    SetFXReturnFlag(entry, &sInputSceneSafeRecallFilterBase::mPan, safe);
+}
+void cSceneSafeManager::SetFXReturnNameAndColourSafe(UBYTE entry, bool safe)
+{
+    SetFXReturnFlag(entry, &sInputSceneSafeRecallFilterBase::mNameColour, safe);
+}
+
+void cSceneSafeManager::SetDCAGainSafe(UBYTE dca, bool safe) { SetDCAFlag(dca, &sDCASceneSafeRecallFilter::mLevel, safe); }
+void cSceneSafeManager::SetDCAMuteSafe(UBYTE dca, bool safe) { SetDCAFlag(dca, &sDCASceneSafeRecallFilter::mMute, safe); }
+void cSceneSafeManager::SetDCANameAndColourSafe(UBYTE dca, bool safe)
+{
+    SetDCAFlag(dca, &sDCASceneSafeRecallFilter::mNameColour, safe);
 }
 
 void cSceneSafeManager::SetPreampSafe(UBYTE input, bool safe)
