@@ -343,7 +343,7 @@ void cQVTStageBoxSceneManager::UpdateSceneHasFilters()
 void cQVTStageBoxSceneManager::NewMixerConfiguration(bool refreshOnly)
 {
     // The objects of a new configuration get new handles.
-    ClearObjectCache(0xFFFF);
+    ClearObjectCache(INVALID_CONNECTION_ID);
     if (!refreshOnly)
         UpdateSceneHasFilters();
 }

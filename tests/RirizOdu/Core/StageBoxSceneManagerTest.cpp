@@ -657,6 +657,11 @@ TEST_F(StageBoxSceneManager, AManualUpdateQueuesTheObjectsItsScopeSelects)
             updated.push_back(Echo(name.c_str(), {9}));
         for (const std::string &name : c.mLeftAlone)
             leftAlone.push_back(Echo(name.c_str(), {9}));
+        {
+            // The echoes of the last case are gone: their handles with them.
+            cSyscallPollLocker lock;
+            mManager->NewMixerConfiguration(true);
+        }
         SaveScene(2, "Two", "");
 
         cStageBoxSceneSafesOrRecallFilter scope;
@@ -735,4 +740,30 @@ TEST_F(StageBoxSceneManager, EndingPreviewKeepsTheSettingsReachedOrReturnsToTheM
     }
     QMutexLocker lock(&mOwner.mMutex);
     EXPECT_EQ(mOwner.mPreview, (std::vector<bool>{true, false, true, false, true, false}));
+}
+
+TEST_F(StageBoxSceneManager, ThePowerUpSceneIsRecalledLockedAndRecordedForRole0)
+{
+    cOrderedEcho *mixer = Echo("Input Mixer", {5});
+    SaveScene(2, "Opening", "");
+    {
+        cSyscallPollLocker lock;
+        mManager->RecallPowerUpScene(); // none set: nothing happens
+    }
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_TRUE(mixer->SeenWith(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED).empty());
+
+    ASSERT_TRUE(Send(P_POWER_UP_SCENE, {0, 2}));
+    Restart();
+    {
+        cSyscallPollLocker lock;
+        mManager->RecallPowerUpScene();
+    }
+    ASSERT_TRUE(cCoreRunner::WaitFor(
+        [&] { return !mixer->SeenWith(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED).empty(); }, 30000));
+    EXPECT_EQ(mixer->SeenWith(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED).front().mPayload,
+              std::vector<UBYTE>(Bytes("status of Opening")));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_TRUE(Stored(2)->mHeader.mLocked);
+    EXPECT_EQ(mManager->GetStoredLastSceneRecalled(3).mSceneNumber, 2);
 }
