@@ -519,9 +519,9 @@ TEST_F(SceneSafeManager, EachSingleFlagSetterWritesItsFlagOnTheChannelAndItsSter
 
 TEST_F(SceneSafeManager, AMixsAllRoutingTakesTheRoutesIntoItByItsStripType)
 {
-    // One of each: mono group, stereo group, mono FX send, mono aux, main,
-    // mono matrix, stereo matrix.
-    const sMixerConfigurationSettings M = MakeMixerConfiguration(1, 1, 1, 0, 1, 0, 1, false, 1, 1, 1);
+    // Mono groups, a stereo group, mono FX sends, mono auxes, mono mains,
+    // mono matrices and a stereo matrix (mono counts come in pairs).
+    const sMixerConfigurationSettings M = MakeMixerConfiguration(2, 1, 2, 0, 2, 0, 1, false, 2, 1, 1);
     Configure(M, {});
     Start({});
     struct sRouteCase
