@@ -8,7 +8,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
 #include "QVTCommon/SceneManager/SceneStorageManagerBase.h"
-#include "RirizOdu/Core/RackConfigurations.h"
+#include "RirizOdu/Core/RackConfiguration.h"
 #include "RirizOdu/Core/StageBoxSceneManagerOwner.h"
 #include "RirizOdu/Core/StorageRegion.h"
 

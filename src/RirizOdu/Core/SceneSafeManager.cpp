@@ -9,7 +9,7 @@
 #include "QVTCommon/RirizOdu/SceneSafeMixWalk.h"
 #include "QVTCommon/RirizOdu/StageBoxFilterParts.h"
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
-#include "RirizOdu/Core/RackConfigurations.h"
+#include "RirizOdu/Core/RackConfiguration.h"
 #include "RirizOdu/Core/StorageRegion.h"
 
 namespace SceneSafeManagerDetail
@@ -22,9 +22,6 @@ constexpr int FIRST_FX_SEND_FLAG = 192;
 constexpr int FIRST_FX_RETURN_FLAG = 208;
 constexpr int FIRST_DCA_FLAG = 240;
 constexpr int NUMBER_OF_ASSIGNABLE_DCAS = 24;
-
-const sMixerConfigurationSettings &CurrentMixerConfiguration() { return RackMixerConfiguration(); }
-const sInputConfigurationSettings &CurrentInputConfiguration() { return RackInputConfiguration(); }
 
 void SetBaseAll(sInputSceneSafeRecallFilterBase &record, bool safe)
 {
@@ -56,7 +53,7 @@ cSceneSafeManager::cSceneSafeManager(const char *name, cNonVolatileStorageManage
         mFilter->Reset();
         mFilter->mOther.mChannelMapper.mVirtualSoundCheck = true;
         mFilter->mOther.mRTAControl = true;
-        mFilter->mMixerConfiguration = CurrentMixerConfiguration();
+        mFilter->mMixerConfiguration = RackMixerConfiguration();
         *mBeginSentinel = SENTINEL_BEGINNING;
         *mEndSentinel = SENTINEL_END;
     }
@@ -68,7 +65,7 @@ cSceneSafeManager::~cSceneSafeManager() { Unregister(); }
 
 void cSceneSafeManager::NewMixerConfiguration()
 {
-    mFilter->FitFilterToMixerConfig(SceneSafeManagerDetail::CurrentMixerConfiguration());
+    mFilter->FitFilterToMixerConfig(RackMixerConfiguration());
 }
 
 // ---------------------------------------------------------------------------
@@ -92,8 +89,8 @@ bool cSceneSafeManager::ComputeAllSafe(int index, const sMixerConfigurationSetti
 void cSceneSafeManager::UpdateAllChannelSafes()
 {
     using namespace SceneSafeManagerDetail;
-    const sMixerConfigurationSettings &M = CurrentMixerConfiguration();
-    const sInputConfigurationSettings &I = CurrentInputConfiguration();
+    const sMixerConfigurationSettings &M = RackMixerConfiguration();
+    const sInputConfigurationSettings &I = RackInputConfiguration();
     for (int index = 0; index < NUMBER_OF_ALL_SAFE_FLAGS; ++index)
     {
         // Odd FX return entries are never announced.
@@ -159,7 +156,7 @@ template <typename tApply> void cSceneSafeManager::ForInputPair(UBYTE input, tAp
     if (input >= cStageBoxSceneSafesOrRecallFilter::NUMBER_OF_INPUTS)
         return;
     apply(mFilter->mInputs[input]);
-    const sInputConfigurationSettings &I = SceneSafeManagerDetail::CurrentInputConfiguration();
+    const sInputConfigurationSettings &I = RackInputConfiguration();
     if (input % 2 == 0 && I.mStereo[input / 2] != 0)
         apply(mFilter->mInputs[input + 1]);
 }
@@ -169,7 +166,7 @@ template <typename tApply> void cSceneSafeManager::ForMixPair(UBYTE mix, tApply 
     if (mix >= cStageBoxSceneSafesOrRecallFilter::NUMBER_OF_MIXES)
         return;
     apply(mix);
-    if (SceneSafeManagerDetail::CurrentMixerConfiguration().IsMixChannelStereoLHS(mix) &&
+    if (RackMixerConfiguration().IsMixChannelStereoLHS(mix) &&
         mix + 1 < cStageBoxSceneSafesOrRecallFilter::NUMBER_OF_MIXES)
         apply(UBYTE(mix + 1));
 }
@@ -220,7 +217,7 @@ void cSceneSafeManager::SetMixAllRoutingSafe(UBYTE mix, bool safe)
         for (int n = 0; n < 32; ++n)
             record.DCAOrMuteGroup(n) = safe;
     });
-    const eChannelStripType type = CurrentMixerConfiguration().GetChannelStripTypeFromMixNumber(mix);
+    const eChannelStripType type = RackMixerConfiguration().GetChannelStripTypeFromMixNumber(mix);
     if (type == MAIN_CHANNEL)
         return;
     if (!SceneSafeMixWalk::IsGroup(type) && !SceneSafeMixWalk::IsAuxOrFXSend(type) &&
@@ -273,7 +270,7 @@ void cSceneSafeManager::SetFXSendAllRoutingSafe(UBYTE fx, bool safe)
     own.mIEMWedge = safe;
     for (int n = 0; n < 32; ++n)
         own.DCAOrMuteGroup(n) = safe;
-    const sMixerConfigurationSettings &M = CurrentMixerConfiguration();
+    const sMixerConfigurationSettings &M = RackMixerConfiguration();
     const sChannelStripKey key = M.GetChannelStripKeyFromFXNumber(fx);
     if (!SceneSafeMixWalk::IsFXSend(key.mChannelStripType) || !M.DoesMixChannelExist(key))
         return;
@@ -587,8 +584,8 @@ void cSceneSafeManager::SetStatus(const cJTNetMessage &message)
         // The blocks were laid out for the stored configuration: fit them to
         // the rack's current one.
         if (mFilter->GetSceneSafesOrRecallFilterMixerConfigurationSettingsFromJTNetMessage(message, 0))
-            mFilter->FitFilterToMixerConfig(SceneSafeManagerDetail::CurrentMixerConfiguration());
-        mFilter->mMixerConfiguration = SceneSafeManagerDetail::CurrentMixerConfiguration();
+            mFilter->FitFilterToMixerConfig(RackMixerConfiguration());
+        mFilter->mMixerConfiguration = RackMixerConfiguration();
         mRestoreStep = 0;
     }
     UpdateAllChannelSafes();

@@ -6,7 +6,7 @@
 
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/PortBPlusManager.h"
-#include "RirizOdu/Core/RackConfigurations.h"
+#include "RirizOdu/Core/RackConfiguration.h"
 
 #include <cstdio>
 

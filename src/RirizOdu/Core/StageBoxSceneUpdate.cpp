@@ -12,7 +12,7 @@
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
 #include "QVTCommon/RirizOdu/StageBoxFilterParts.h"
 #include "QVTCommon/SceneManager/SceneStorageManagerBase.h"
-#include "RirizOdu/Core/RackConfigurations.h"
+#include "RirizOdu/Core/RackConfiguration.h"
 #include "RirizOdu/Core/StageBoxSceneManagerOwner.h"
 
 #include <cstdio>

@@ -13,6 +13,8 @@
 #include "Support/MixerConfigurations.h"
 #include "Support/TraceCollector.h"
 
+#include <memory>
+
 class SceneSafeManager : public cProcessingTest
 {
 protected:
@@ -397,7 +399,7 @@ using cSafeFilter = cStageBoxSceneSafesOrRecallFilter;
 struct sSingleFlagCase
 {
     const char *mName;
-    void (cSceneSafeManager::*mSet)(UBYTE, bool);
+    void (*mSet)(cSceneSafeManager &, UBYTE, bool);
     UBYTE mChannel;
     // The flags the call must set, and no others.
     void (*mExpect)(cSafeFilter &);
@@ -405,91 +407,91 @@ struct sSingleFlagCase
 
 // Inputs 4/5 a stereo pair, mixes 2/3 a stereo aux, mix 0 a mono group.
 const sSingleFlagCase gSingleFlagCases[] = {
-    {"input trim", &cSceneSafeManager::SetInputTrimSceneSafe, 4,
+    {"input trim", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetInputTrimSceneSafe(n, on); }, 4,
      [](cSafeFilter &f) { f.mInputs[4].mTrim = f.mInputs[5].mTrim = true; }},
-    {"input stereo image", &cSceneSafeManager::SetInputStereoImageSceneSafe, 4,
+    {"input stereo image", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetInputStereoImageSceneSafe(n, on); }, 4,
      [](cSafeFilter &f) { f.mInputs[4].mStereoImage = f.mInputs[5].mStereoImage = true; }},
-    {"input preamp model", &cSceneSafeManager::SetInputPreampModelSceneSafe, 4,
+    {"input preamp model", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetInputPreampModelSceneSafe(n, on); }, 4,
      [](cSafeFilter &f) { f.mInputs[4].mPreampModel = f.mInputs[5].mPreampModel = true; }},
-    {"input filters", &cSceneSafeManager::SetInputHPFSceneSafe, 4,
+    {"input filters", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetInputHPFSceneSafe(n, on); }, 4,
      [](cSafeFilter &f) { f.mInputs[4].mFilters = f.mInputs[5].mFilters = true; }},
-    {"input insert", &cSceneSafeManager::SetInputInsertSceneSafe, 4,
+    {"input insert", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetInputInsertSceneSafe(n, on); }, 4,
      [](cSafeFilter &f) { f.mInputs[4].mInsertAttributes = f.mInputs[5].mInsertAttributes = true; }},
-    {"input PEQ", &cSceneSafeManager::SetInputPEQSceneSafe, 4,
+    {"input PEQ", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetInputPEQSceneSafe(n, on); }, 4,
      [](cSafeFilter &f) { f.mInputs[4].mPEQ = f.mInputs[5].mPEQ = true; }},
-    {"input gate", &cSceneSafeManager::SetInputGateSceneSafe, 4,
+    {"input gate", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetInputGateSceneSafe(n, on); }, 4,
      [](cSafeFilter &f) { f.mInputs[4].mGate = f.mInputs[5].mGate = true; }},
-    {"input compressor", &cSceneSafeManager::SetInputCompSceneSafe, 4,
+    {"input compressor", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetInputCompSceneSafe(n, on); }, 4,
      [](cSafeFilter &f) { f.mInputs[4].mCompressor = f.mInputs[5].mCompressor = true; }},
-    {"input level", &cSceneSafeManager::SetInputGainSceneSafe, 4,
+    {"input level", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetInputGainSceneSafe(n, on); }, 4,
      [](cSafeFilter &f) { f.mInputs[4].mLevel = f.mInputs[5].mLevel = true; }},
-    {"input mute", &cSceneSafeManager::SetInputMuteSceneSafe, 4,
+    {"input mute", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetInputMuteSceneSafe(n, on); }, 4,
      [](cSafeFilter &f) { f.mInputs[4].mMute = f.mInputs[5].mMute = true; }},
-    {"input pan", &cSceneSafeManager::SetInputImageControlsSceneSafe, 4,
+    {"input pan", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetInputImageControlsSceneSafe(n, on); }, 4,
      [](cSafeFilter &f) { f.mInputs[4].mPan = f.mInputs[5].mPan = true; }},
-    {"input delay", &cSceneSafeManager::SetInputDelaySceneSafe, 4,
+    {"input delay", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetInputDelaySceneSafe(n, on); }, 4,
      [](cSafeFilter &f) { f.mInputs[4].mDelay = f.mInputs[5].mDelay = true; }},
-    {"input direct out", &cSceneSafeManager::SetInputDirectOutSceneSafe, 4,
+    {"input direct out", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetInputDirectOutSceneSafe(n, on); }, 4,
      [](cSafeFilter &f) { f.mInputs[4].mDirectOut = f.mInputs[5].mDirectOut = true; }},
-    {"input name", &cSceneSafeManager::SetInputNameColourSceneSafe, 4,
+    {"input name", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetInputNameColourSceneSafe(n, on); }, 4,
      [](cSafeFilter &f) { f.mInputs[4].mNameColour = f.mInputs[5].mNameColour = true; }},
-    {"input ABCD", &cSceneSafeManager::SetInputABCDAssignmentSceneSafe, 4,
+    {"input ABCD", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetInputABCDAssignmentSceneSafe(n, on); }, 4,
      [](cSafeFilter &f) { f.mInputs[4].mSourceSelect = f.mInputs[5].mSourceSelect = true; }},
-    {"right input alone", &cSceneSafeManager::SetInputTrimSceneSafe, 5,
+    {"right input alone", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetInputTrimSceneSafe(n, on); }, 5,
      [](cSafeFilter &f) { f.mInputs[5].mTrim = true; }},
-    {"mono input alone", &cSceneSafeManager::SetInputGainSceneSafe, 6,
+    {"mono input alone", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetInputGainSceneSafe(n, on); }, 6,
      [](cSafeFilter &f) { f.mInputs[6].mLevel = true; }},
-    {"mix ext in trim", &cSceneSafeManager::SetMixExternalInputTrimSafe, 2,
+    {"mix ext in trim", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetMixExternalInputTrimSafe(n, on); }, 2,
      [](cSafeFilter &f) { f.mMixes[2].mExtInTrim = f.mMixes[3].mExtInTrim = true; }},
-    {"mix insert", &cSceneSafeManager::SetMixInsertSafe, 2,
+    {"mix insert", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetMixInsertSafe(n, on); }, 2,
      [](cSafeFilter &f) { f.mMixes[2].mInsertAttributes = f.mMixes[3].mInsertAttributes = true; }},
-    {"mix PEQ", &cSceneSafeManager::SetMixPEQSafe, 2,
+    {"mix PEQ", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetMixPEQSafe(n, on); }, 2,
      [](cSafeFilter &f) { f.mMixes[2].mPEQ = f.mMixes[3].mPEQ = true; }},
-    {"mix compressor", &cSceneSafeManager::SetMixCompSafe, 2,
+    {"mix compressor", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetMixCompSafe(n, on); }, 2,
      [](cSafeFilter &f) { f.mMixes[2].mCompressor = f.mMixes[3].mCompressor = true; }},
-    {"mix GEQ", &cSceneSafeManager::SetMixGEQSafe, 2,
+    {"mix GEQ", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetMixGEQSafe(n, on); }, 2,
      [](cSafeFilter &f) { f.mMixes[2].mNEQ = f.mMixes[3].mNEQ = true; }},
-    {"mix level", &cSceneSafeManager::SetMixGainSafe, 2,
+    {"mix level", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetMixGainSafe(n, on); }, 2,
      [](cSafeFilter &f) { f.mMixes[2].mLevel = f.mMixes[3].mLevel = true; }},
-    {"mix mute", &cSceneSafeManager::SetMixMuteSafe, 2,
+    {"mix mute", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetMixMuteSafe(n, on); }, 2,
      [](cSafeFilter &f) { f.mMixes[2].mMute = f.mMixes[3].mMute = true; }},
-    {"mix pan", &cSceneSafeManager::SetMixImageControlsSafe, 2,
+    {"mix pan", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetMixImageControlsSafe(n, on); }, 2,
      [](cSafeFilter &f) { f.mMixes[2].mPan = f.mMixes[3].mPan = true; }},
-    {"mix delay", &cSceneSafeManager::SetMixDelaySafe, 2,
+    {"mix delay", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetMixDelaySafe(n, on); }, 2,
      [](cSafeFilter &f) { f.mMixes[2].mDelay = f.mMixes[3].mDelay = true; }},
-    {"mix name", &cSceneSafeManager::SetMixNameColourSafe, 2,
+    {"mix name", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetMixNameColourSafe(n, on); }, 2,
      [](cSafeFilter &f) { f.mMixes[2].mNameColour = f.mMixes[3].mNameColour = true; }},
-    {"mix source point", &cSceneSafeManager::SetSendSourceSelectSafe, 2,
+    {"mix source point", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetSendSourceSelectSafe(n, on); }, 2,
      [](cSafeFilter &f) { f.mMixes[2].mSourcePoint = f.mMixes[3].mSourcePoint = true; }},
-    {"right half of a mix alone", &cSceneSafeManager::SetMixPEQSafe, 3,
+    {"right half of a mix alone", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetMixPEQSafe(n, on); }, 3,
      [](cSafeFilter &f) { f.mMixes[3].mPEQ = true; }},
-    {"mono group alone", &cSceneSafeManager::SetMixGainSafe, 0,
+    {"mono group alone", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetMixGainSafe(n, on); }, 0,
      [](cSafeFilter &f) { f.mMixes[0].mLevel = true; }},
-    {"FX send level", &cSceneSafeManager::SetFXSendGainSafe, 1, [](cSafeFilter &f) { f.mFXSends[1].mLevel = true; }},
-    {"FX send mute", &cSceneSafeManager::SetFXSendMuteSafe, 1, [](cSafeFilter &f) { f.mFXSends[1].mMute = true; }},
-    {"FX send name", &cSceneSafeManager::SetFXSendNameAndColourSafe, 1,
+    {"FX send level", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetFXSendGainSafe(n, on); }, 1, [](cSafeFilter &f) { f.mFXSends[1].mLevel = true; }},
+    {"FX send mute", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetFXSendMuteSafe(n, on); }, 1, [](cSafeFilter &f) { f.mFXSends[1].mMute = true; }},
+    {"FX send name", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetFXSendNameAndColourSafe(n, on); }, 1,
      [](cSafeFilter &f) { f.mFXSends[1].mNameColour = true; }},
-    {"FX send source point", &cSceneSafeManager::SetFXSendSendSourceSelectSafe, 1,
+    {"FX send source point", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetFXSendSendSourceSelectSafe(n, on); }, 1,
      [](cSafeFilter &f) { f.mFXSends[1].mSourcePoint = true; }},
-    {"FX return level", &cSceneSafeManager::SetFXReturnGainSafe, 6,
+    {"FX return level", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetFXReturnGainSafe(n, on); }, 6,
      [](cSafeFilter &f) { f.mFXReturns[6].mLevel = f.mFXReturns[7].mLevel = true; }},
-    {"FX return mute", &cSceneSafeManager::SetFXReturnMuteSafe, 6,
+    {"FX return mute", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetFXReturnMuteSafe(n, on); }, 6,
      [](cSafeFilter &f) { f.mFXReturns[6].mMute = f.mFXReturns[7].mMute = true; }},
-    {"FX return pan", &cSceneSafeManager::SetFXReturnImageControlsSafe, 6,
+    {"FX return pan", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetFXReturnImageControlsSafe(n, on); }, 6,
      [](cSafeFilter &f) { f.mFXReturns[6].mPan = f.mFXReturns[7].mPan = true; }},
-    {"FX return name", &cSceneSafeManager::SetFXReturnNameAndColourSafe, 6,
+    {"FX return name", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetFXReturnNameAndColourSafe(n, on); }, 6,
      [](cSafeFilter &f) { f.mFXReturns[6].mNameColour = f.mFXReturns[7].mNameColour = true; }},
-    {"right FX return alone", &cSceneSafeManager::SetFXReturnMuteSafe, 7,
+    {"right FX return alone", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetFXReturnMuteSafe(n, on); }, 7,
      [](cSafeFilter &f) { f.mFXReturns[7].mMute = true; }},
-    {"DCA level", &cSceneSafeManager::SetDCAGainSafe, 3, [](cSafeFilter &f) { f.mDCAs[3].mLevel = true; }},
-    {"DCA mute", &cSceneSafeManager::SetDCAMuteSafe, 3, [](cSafeFilter &f) { f.mDCAs[3].mMute = true; }},
-    {"DCA name", &cSceneSafeManager::SetDCANameAndColourSafe, 3,
+    {"DCA level", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetDCAGainSafe(n, on); }, 3, [](cSafeFilter &f) { f.mDCAs[3].mLevel = true; }},
+    {"DCA mute", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetDCAMuteSafe(n, on); }, 3, [](cSafeFilter &f) { f.mDCAs[3].mMute = true; }},
+    {"DCA name", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetDCANameAndColourSafe(n, on); }, 3,
      [](cSafeFilter &f) { f.mDCAs[3].mNameColour = true; }},
-    {"input beyond the last", &cSceneSafeManager::SetInputTrimSceneSafe, 128, [](cSafeFilter &) {}},
-    {"mix beyond the last", &cSceneSafeManager::SetMixPEQSafe, 64, [](cSafeFilter &) {}},
-    {"FX send beyond the last", &cSceneSafeManager::SetFXSendGainSafe, 16, [](cSafeFilter &) {}},
-    {"FX return beyond the last", &cSceneSafeManager::SetFXReturnGainSafe, 32, [](cSafeFilter &) {}},
-    {"DCA beyond the last", &cSceneSafeManager::SetDCAGainSafe, 32, [](cSafeFilter &) {}},
+    {"input beyond the last", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetInputTrimSceneSafe(n, on); }, 128, [](cSafeFilter &) {}},
+    {"mix beyond the last", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetMixPEQSafe(n, on); }, 64, [](cSafeFilter &) {}},
+    {"FX send beyond the last", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetFXSendGainSafe(n, on); }, 16, [](cSafeFilter &) {}},
+    {"FX return beyond the last", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetFXReturnGainSafe(n, on); }, 32, [](cSafeFilter &) {}},
+    {"DCA beyond the last", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetDCAGainSafe(n, on); }, 32, [](cSafeFilter &) {}},
 };
 } // namespace
 
@@ -497,21 +499,23 @@ TEST_F(SceneSafeManager, EachSingleFlagSetterWritesItsFlagOnTheChannelAndItsSter
 {
     Configure(MakeMixerConfiguration(2, 0, 0, 0, 0, 1, 1, true, 0, 0, 1), {2});
     Start({1, 2, 4, 5, 6, 7, 12, 13, 138, 139});
-    const cSafeFilter fresh = Filter();
+    // Filters are large: kept off the stack.
+    const auto fresh = std::make_unique<cSafeFilter>(Filter());
+    auto expected = std::make_unique<cSafeFilter>();
     for (const sSingleFlagCase &c : gSingleFlagCases)
     {
-        cSafeFilter expected = fresh;
-        c.mExpect(expected);
+        *expected = *fresh;
+        c.mExpect(*expected);
         {
             cSyscallPollLocker lock;
-            (mManager->*c.mSet)(c.mChannel, true);
+            c.mSet(*mManager, c.mChannel, true);
         }
-        EXPECT_TRUE(Filter() == expected) << c.mName;
+        EXPECT_TRUE(Filter() == *expected) << c.mName;
         {
             cSyscallPollLocker lock;
-            (mManager->*c.mSet)(c.mChannel, false);
+            c.mSet(*mManager, c.mChannel, false);
         }
-        EXPECT_TRUE(Filter() == fresh) << c.mName << " cleared";
+        EXPECT_TRUE(Filter() == *fresh) << c.mName << " cleared";
     }
     Send(mManager, BASE, {}); // a round trip: anything sent has arrived
     EXPECT_TRUE(mClient->Take().empty());
@@ -540,7 +544,7 @@ TEST_F(SceneSafeManager, AMixsAllRoutingTakesTheRoutesIntoItByItsStripType)
     {
         const UBYTE mix = M.GetBusNumberForMix(c.mType, 0);
         const bool stereo = M.IsMixChannelStereoLHS(mix);
-        const cSafeFilter fresh = Filter();
+        const auto fresh = std::make_unique<cSafeFilter>(Filter());
         {
             cSyscallPollLocker lock;
             mManager->SetMixAllRoutingSafe(mix, true);
@@ -571,7 +575,7 @@ TEST_F(SceneSafeManager, AMixsAllRoutingTakesTheRoutesIntoItByItsStripType)
             cSyscallPollLocker lock;
             mManager->SetMixAllRoutingSafe(mix, false);
         }
-        EXPECT_TRUE(Filter() == fresh) << int(c.mType);
+        EXPECT_TRUE(Filter() == *fresh) << int(c.mType);
     }
 
     // A bus no strip type holds: the mix's own flags, then a trace.
