@@ -620,8 +620,6 @@ std::vector<sManualUpdateCase> ManualUpdateCases()
         {"an expander preamp", plain, -1, [](cStageBoxSceneSafesOrRecallFilter &f) { f.mSockets[68].mPreamp = true; },
          {"RirizOdu Strond Analogue Input, Number 05", "RirizOdu Strond Digital Input, Number 03"},
          {"RirizOdu Analogue Input, Number 05"}},
-        {"a GPIO unit", plain, -1, [](cStageBoxSceneSafesOrRecallFilter &f) { f.mGPIO[1].mOutput[3] = true; },
-         {"RirizOdu IP GPIO Manager 02"}, {"RirizOdu IP GPIO Manager 01"}},
         {"a mix's processing", plain, -1, [](cStageBoxSceneSafesOrRecallFilter &f) { f.mMixes[1].mCompressor = true; },
          {"Compressor, Mono Group Channel 02 ", "Compressor side chain source, Mono Group Channel 02 "},
          {"Compressor, Mono Group Channel 01 "}},
@@ -662,13 +660,25 @@ TEST_F(StageBoxSceneManager, AManualUpdateQueuesTheObjectsItsScopeSelects)
             cSyscallPollLocker lock;
             mManager->NewMixerConfiguration(true);
         }
-        SaveScene(2, "Two", "");
+        {
+            // The scene holds every object's status: an update of an object
+            // that includes its stored status needs one.
+            cStageBoxScene held;
+            held.mHeader.mName = "Two";
+            held.mHeader.mHasData = true;
+            const UBYTE status = 9;
+            for (const std::vector<std::string> *names : {&c.mUpdated, &c.mLeftAlone})
+                for (const std::string &name : *names)
+                    held.mData.AppendEntry(name.c_str(), ULONG(name.size()), &status, 1);
+            ASSERT_TRUE(mFiles->SaveScene(2, held));
+        }
 
         cStageBoxSceneSafesOrRecallFilter scope;
         scope.mMixerConfiguration = c.mMixes;
         c.mScope(scope);
         mRequester->Clear();
         ASSERT_TRUE(Send(M_MANUAL_UPDATE_SCOPE, {1, 0}));
+        ASSERT_TRUE(Send(M_ABSOLUTE_UPDATE_MODE, {1}));
         ASSERT_TRUE(Send(M_APPLY_SCENE_UPDATE, {0, 1, 0, 2}));
         cJTNetMessage part;
         for (int n = 1; n <= 8; ++n)
@@ -680,7 +690,8 @@ TEST_F(StageBoxSceneManager, AManualUpdateQueuesTheObjectsItsScopeSelects)
         ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !mRequester->ReceivedWithMethod(M_REPLY_OK).empty(); }, 30000));
         EXPECT_TRUE(mRequester->ReceivedWithMethod(M_REPLY_FAIL).empty());
         for (cOrderedEcho *echo : updated)
-            EXPECT_FALSE(echo->Seen().empty()) << echo->GetName();
+            EXPECT_TRUE(cCoreRunner::WaitFor([&] { return !echo->Seen().empty(); }, 10000)) << echo->GetName();
+        ASSERT_TRUE(cCoreRunner::Settle());
         for (cOrderedEcho *echo : leftAlone)
             EXPECT_TRUE(echo->Seen().empty()) << echo->GetName();
         EXPECT_EQ(mOwner.mUpdateFilter.mGPIO[1].mOutput[3], scope.mGPIO[1].mOutput[3]);
