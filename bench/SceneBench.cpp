@@ -3,12 +3,16 @@
 // (a) a full scene (449,999 data bytes in 2,000 entries) saved and loaded
 //     through the scene storage, against the same bytes written to a
 //     temporary file with QFile, synced the same way, renamed and read back;
+// (a') the same for a full rack scene: a rack scene with every recall
+//     filter flag set and the same data, against its file's bytes written,
+//     synced, renamed and read back with QFile;
 // (b) a store and a recall of 2,000 echo objects through the engine, against
 //     a plain object that asks each object for its status by handle, one at
 //     a time, and then sends each its status back.
 #include "../tests/QVTCommon/SceneManager/SceneManagerRig.h"
 
 #include "Common/Qt/AtomicFileSave.h"
+#include "QVTCommon/RirizOdu/StageBoxScene.h"
 #include "JTNet/Core/RegistryRouter.h"
 #include "JTNet/Core/SyscallThread.h"
 #include "JTNet/Core/SystemBuilder.h"
@@ -46,6 +50,25 @@ void FillFullScene(cScene &scene)
     }
 }
 
+// The baseline: the bytes written to a temporary file, synced, renamed over
+// the file and read back; the size read.
+int PlainSaveLoad(const QByteArray &bytes, const QString &path)
+{
+    const QString temporary = path + QStringLiteral(".tmp");
+    {
+        QFile file(temporary);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        file.flush();
+        fdatasync(file.handle());
+    }
+    QFile::remove(path);
+    QFile::rename(temporary, path);
+    QFile in(path);
+    in.open(QIODevice::ReadOnly);
+    return in.readAll().size();
+}
+
 void BM_SceneFileSaveLoad(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -71,25 +94,58 @@ void BM_PlainFileSaveLoad(benchmark::State &state)
     FillFullScene(scene);
     const QByteArray bytes(reinterpret_cast<const char *>(scene.mData.mBuffer.get()), int(scene.mData.mUsedLength));
     const QString path = dir.path() + QStringLiteral("/Scene 6.dat");
-    const QString temporary = path + QStringLiteral(".tmp");
     for (auto _ : state)
-    {
-        {
-            QFile file(temporary);
-            file.open(QIODevice::WriteOnly);
-            file.write(bytes);
-            file.flush();
-            fdatasync(file.handle());
-        }
-        QFile::remove(path);
-        QFile::rename(temporary, path);
-        QFile in(path);
-        in.open(QIODevice::ReadOnly);
-        const QByteArray back = in.readAll();
-        benchmark::DoNotOptimize(back.size());
-    }
+        benchmark::DoNotOptimize(PlainSaveLoad(bytes, path));
 }
 BENCHMARK(BM_PlainFileSaveLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A rack scene with every flag of its filter set and the full data.
+void FillFullRackScene(cStageBoxScene &scene)
+{
+    FillFullScene(scene);
+    cStageBoxSceneSafesOrRecallFilter &filter = scene.mRecallFilter;
+    memset(static_cast<void *>(&filter), 1, sizeof filter);
+    filter.mMixerConfiguration = sMixerConfigurationSettings::Default();
+    scene.mHeader.mHasRecallFilters = true;
+}
+
+void BM_RackSceneFileSaveLoad(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    cQVTSceneStorageManager storage(dir.path() + QLatin1Char('/'));
+    auto scene = std::make_unique<cStageBoxScene>();
+    FillFullRackScene(*scene);
+    auto loaded = std::make_unique<cStageBoxScene>();
+    for (auto _ : state)
+    {
+        storage.SaveScene(5, *scene);
+        storage.LoadScene(5, *loaded);
+        benchmark::DoNotOptimize(loaded->mData.mUsedLength);
+    }
+    if (loaded->mData.mUsedLength != 449999 || !(loaded->mRecallFilter == scene->mRecallFilter))
+        state.SkipWithError("rack scene did not survive the round trip");
+}
+BENCHMARK(BM_RackSceneFileSaveLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PlainRackFileSaveLoad(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    QByteArray bytes;
+    {
+        // The bytes of the rack scene's own file.
+        cQVTSceneStorageManager storage(dir.path() + QLatin1Char('/'));
+        auto scene = std::make_unique<cStageBoxScene>();
+        FillFullRackScene(*scene);
+        storage.SaveScene(5, *scene);
+        QFile file(storage.SceneFilePath(5));
+        file.open(QIODevice::ReadOnly);
+        bytes = file.readAll();
+    }
+    const QString path = dir.path() + QStringLiteral("/Scene 7.dat");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PlainSaveLoad(bytes, path));
+}
+BENCHMARK(BM_PlainRackFileSaveLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A running core with OBJECTS echo objects.
 struct sEngineRig
@@ -327,6 +383,10 @@ protected:
     {
         const double files = mSeconds["BM_SceneFileSaveLoad"];
         const double plainFiles = mSeconds["BM_PlainFileSaveLoad"];
+        const double rack = mSeconds["BM_RackSceneFileSaveLoad"];
+        const double plainRack = mSeconds["BM_PlainRackFileSaveLoad"];
+        printf("(a') rack scene file save+load %.3f ms, plain file %.3f ms: ratio %.2f (target at most 1.5)\n",
+               rack * 1e3, plainRack * 1e3, plainRack > 0 ? rack / plainRack : 0.0);
         const double engine = mSeconds["BM_EngineStoreRecall"];
         const double plainEngine = mSeconds["BM_PlainStoreRecall"];
         printf("(a) scene file save+load %.3f ms, plain file %.3f ms: ratio %.2f (target at most 1.5)\n",

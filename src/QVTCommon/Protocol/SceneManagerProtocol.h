@@ -86,4 +86,19 @@ constexpr UWORD P_PREVIEW_MODE = 0x1017;           // 4119: u8 on
 constexpr UWORD P_RECALL_STARTING = 0x1018;        // 4120: u16 scene
 constexpr UWORD P_PASS_ON_FIRST = 0x1022;          // 4130-4134: passed on unchanged
 constexpr UWORD P_PASS_ON_LAST = 0x1026;
+
+// The rack manager's own methods and parameters.
+constexpr UWORD M_PRE_RECALL_WAIT = 276;       // to itself, no payload
+constexpr UWORD M_RTA_SAFE_QUESTION = 288;     // u16 scene; answered with u8 0/1
+constexpr UWORD P_POWER_UP_SCENE = 0x1005;     // 4101: u16 scene, 0xFFFF none
+constexpr UWORD P_COPY_FILTER_STARTED = 0x1019;  // 4121: empty
+constexpr UWORD P_COPY_FILTER_PROGRESS = 0x101A; // 4122: u8 0-255
+constexpr UWORD P_COPY_FILTER_COMPLETE = 0x101B; // 4123: empty
+constexpr UWORD P_EDITOR_RECALLED_SCENE = 0x1021; // 4129: u16 scene, u8 role
+constexpr UWORD RACK_NAME_TO_HANDLE_CACHE_SIZE = 4252;
+// Steps of a rack scene upload: header, the eight recall filter parts,
+// data length, data.
+constexpr UBYTE RACK_UPLOAD_FIRST_FILTER_STEP = 1;
+constexpr UBYTE RACK_UPLOAD_LENGTH_STEP = 9;
+constexpr UBYTE RACK_UPLOAD_DATA_STEP = 10;
 } // namespace SceneManagerProtocol

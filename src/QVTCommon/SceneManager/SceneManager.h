@@ -218,6 +218,14 @@ protected:
     // Appends to the action queue without starting it: for
     // AddAllObjectsToSceneQueue.
     void QueueSceneAction(const sSceneObjectInfo &info) { mActionQueue.push_back(info); }
+    // The next scene of an update's list, taken off it; false when empty.
+    bool TakeNextUpdateScene(UWORD &scene);
+    // Ends an update that queued nothing: scope and mode none, the status
+    // announced, the requester answered.
+    void FinishEmptySceneUpdate();
+    // Who asked for the store, capture or update in progress.
+    UWORD GetRequesterConnection() const { return mRequesterConnection; }
+    UWORD GetRequesterHandle() const { return mRequesterHandle; }
 
     // What the derived managers supply or may change.
     virtual void SceneUpload(cJTNetMessage &message) = 0;

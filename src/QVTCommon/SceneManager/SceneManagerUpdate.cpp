@@ -144,13 +144,27 @@ void cSceneManager::ApplyAutoScopeSceneUpdate(cJTNetMessage &message)
     }
     else
     {
-        mApplyingUpdate = false;
-        mSceneUpdateScope = SCENE_UPDATE_SCOPE_NONE;
-        mUpdateMode = SCENE_UPDATE_MODE_NONE;
-        InformOtherObjectsOfSceneUpdateStatusChanged();
-        SendReply(M_REPLY_OK, mRequesterConnection, mRequesterHandle);
+        FinishEmptySceneUpdate();
     }
     SetAutoSceneUpdateScope(false, info);
+}
+
+void cSceneManager::FinishEmptySceneUpdate()
+{
+    mApplyingUpdate = false;
+    mSceneUpdateScope = SCENE_UPDATE_SCOPE_NONE;
+    mUpdateMode = SCENE_UPDATE_MODE_NONE;
+    InformOtherObjectsOfSceneUpdateStatusChanged();
+    SendReply(M_REPLY_OK, mRequesterConnection, mRequesterHandle);
+}
+
+bool cSceneManager::TakeNextUpdateScene(UWORD &scene)
+{
+    if (mUpdateSceneList.empty())
+        return false;
+    scene = mUpdateSceneList.front();
+    mUpdateSceneList.pop_front();
+    return true;
 }
 
 void cSceneManager::CancelSceneUpdate(cJTNetMessage *message)

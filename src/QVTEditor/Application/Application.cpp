@@ -19,6 +19,7 @@
 #include "QVTEditor/Application/DesktopUrlOpener.h"
 #include "QVTQtGUIComponents/QQuickWidgetWithOwnContext.h"
 #include "QVTEditor/Application/EditorMeteringRepeater.h"
+#include "QVTEditor/Application/LocalRackSceneSync.h"
 #include "QVTEditor/Application/ScreenInfo.h"
 #include "QVTEditor/Application/TouchScreenSizing.h"
 #include "QVTEditor/FileLocations/FileLocations.h"
@@ -26,6 +27,7 @@
 #include "QVTEditor/SurfaceView/QmlAssignmentsUtility.h"
 #include "QVTEditor/SurfaceView/SurfaceQmlBackEnd.h"
 #include "RirizOdu/Core/Assembly/RackAssembly.h"
+#include "RirizOdu/Core/ZKBox.h"
 #include "Surface/Core/Assembly/SurfaceAssembly.h"
 #include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
@@ -248,6 +250,13 @@ void cApplication::StartApplication(QWidget *mainWindow, QObject *remoteConnecti
             sRackAssemblyPaths{cFileLocations::AudioCoreSRAMFilePath(), cFileLocations::UserProfilesDirectory()},
             this);
         mSurface = std::make_unique<cSurfaceAssembly>(SurfaceSetup());
+        // The remote connection reaches the local rack's scene manager.
+        static cLocalRackSceneSync localRackSceneSync([] {
+            cApplication *application = Instance();
+            cZKBox *box = application ? application->GetZKBox() : nullptr;
+            return box ? box->GetSceneManager() : nullptr;
+        });
+        cRemoteConnectionLocalSystem::Install(&localRackSceneSync);
         // Both units of the editor are local: each discovery is connected to
         // the unit in this process from the start.
         ConnectStageBoxDiscovery(std::string(), true);

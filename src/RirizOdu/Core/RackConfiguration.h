@@ -13,6 +13,11 @@ inline sMixerConfigurationSettings RackMixerConfiguration()
     return gZKIdentification ? gZKIdentification->GetMixerConfiguration() : sMixerConfigurationSettings::Default();
 }
 
+inline sInputConfigurationSettings RackInputConfiguration()
+{
+    return gZKIdentification ? gZKIdentification->GetInputConfiguration() : sInputConfigurationSettings();
+}
+
 // Whether input channel `input` (0-based) belongs to a stereo pair.
 inline bool IsRackInputStereo(int input)
 {

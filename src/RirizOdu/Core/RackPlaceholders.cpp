@@ -73,23 +73,6 @@ cWordClockBNCController::~cWordClockBNCController() { RackPlaceholdersDetail::Le
 
 // ------------------------------------------------------------ scenes
 
-cQVTStageBoxSceneManager::cQVTStageBoxSceneManager(const char *name, cZKBox *box,
-                                                   cQVTSceneStorageManager &sceneStorage,
-                                                   cNonVolatileStorageManager &)
-    : cNetObject(name, NUMBER_OF_PARAMETERS)
-    , mBox(box)
-    , mSceneStorage(sceneStorage)
-    , mRecallFilter(std::make_unique<cStageBoxSceneSafesOrRecallFilter>())
-    , mSceneUpdateFilter(std::make_unique<cStageBoxSceneSafesOrRecallFilter>())
-{
-}
-
-cQVTStageBoxSceneManager::~cQVTStageBoxSceneManager() { RackPlaceholdersDetail::Leave(*this); }
-
-void cQVTStageBoxSceneManager::NewMixerConfiguration(bool) {}
-
-void cQVTStageBoxSceneManager::NewInputStereoConfiguration() {}
-
 const char *const cLastShowRecalledManager::OBJECT_NAME = RackObjectNames::LAST_SHOW_RECALLED_MANAGER;
 
 cLastShowRecalledManager::cLastShowRecalledManager() : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS) {}

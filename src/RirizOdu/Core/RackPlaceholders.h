@@ -19,6 +19,7 @@
 
 class cAudioCoreDM;
 class cNonVolatileStorageManager;
+class cQVTStageBoxSceneManager;
 class cStageBoxSceneSafesOrRecallFilter;
 class cStrondStatusManagerParent;
 class cUserProfileManager;
@@ -109,40 +110,6 @@ private:
 };
 
 // ------------------------------------------------------------ scenes
-
-// The scene files of one storage location (1: the rack's scene folder).
-class cQVTSceneStorageManager
-{
-public:
-    explicit cQVTSceneStorageManager(int location) : mLocation(location) {}
-    int GetLocation() const { return mLocation; }
-
-private:
-    int mLocation;
-};
-
-// The rack's scene manager; holds the rack's scene recall filter and the
-// filter a manual scene update fills.
-class cQVTStageBoxSceneManager : public cNetObject
-{
-public:
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 40;
-    cQVTStageBoxSceneManager(const char *name, cZKBox *box, cQVTSceneStorageManager &sceneStorage,
-                             cNonVolatileStorageManager &storage);
-    ~cQVTStageBoxSceneManager() override;
-
-    const cStageBoxSceneSafesOrRecallFilter &GetRecallFilter() const { return *mRecallFilter; }
-    cStageBoxSceneSafesOrRecallFilter &GetSceneUpdateFilter() { return *mSceneUpdateFilter; }
-    // `refreshOnly`: false also refreshes which scenes hold filters.
-    void NewMixerConfiguration(bool refreshOnly);
-    void NewInputStereoConfiguration();
-
-private:
-    cZKBox *mBox;
-    cQVTSceneStorageManager &mSceneStorage;
-    std::unique_ptr<cStageBoxSceneSafesOrRecallFilter> mRecallFilter;
-    std::unique_ptr<cStageBoxSceneSafesOrRecallFilter> mSceneUpdateFilter;
-};
 
 class cLastShowRecalledManager : public cNetObject
 {

@@ -7,9 +7,10 @@
 #include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/RirizOdu/SceneSafeMixWalk.h"
+#include "QVTCommon/RirizOdu/StageBoxFilterParts.h"
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
+#include "RirizOdu/Core/RackConfiguration.h"
 #include "RirizOdu/Core/StorageRegion.h"
-#include "RirizOdu/Core/ZKIdentification.h"
 
 namespace SceneSafeManagerDetail
 {
@@ -21,19 +22,6 @@ constexpr int FIRST_FX_SEND_FLAG = 192;
 constexpr int FIRST_FX_RETURN_FLAG = 208;
 constexpr int FIRST_DCA_FLAG = 240;
 constexpr int NUMBER_OF_ASSIGNABLE_DCAS = 24;
-
-// The rack's current configurations, or defaults while there is no
-// identification object.
-const sMixerConfigurationSettings &CurrentMixerConfiguration()
-{
-    static const sMixerConfigurationSettings blank = sMixerConfigurationSettings::Default();
-    return gZKIdentification ? gZKIdentification->GetMixerConfiguration() : blank;
-}
-const sInputConfigurationSettings &CurrentInputConfiguration()
-{
-    static const sInputConfigurationSettings blank;
-    return gZKIdentification ? gZKIdentification->GetInputConfiguration() : blank;
-}
 
 void SetBaseAll(sInputSceneSafeRecallFilterBase &record, bool safe)
 {
@@ -65,7 +53,7 @@ cSceneSafeManager::cSceneSafeManager(const char *name, cNonVolatileStorageManage
         mFilter->Reset();
         mFilter->mOther.mChannelMapper.mVirtualSoundCheck = true;
         mFilter->mOther.mRTAControl = true;
-        mFilter->mMixerConfiguration = CurrentMixerConfiguration();
+        mFilter->mMixerConfiguration = RackMixerConfiguration();
         *mBeginSentinel = SENTINEL_BEGINNING;
         *mEndSentinel = SENTINEL_END;
     }
@@ -77,7 +65,7 @@ cSceneSafeManager::~cSceneSafeManager() { Unregister(); }
 
 void cSceneSafeManager::NewMixerConfiguration()
 {
-    mFilter->FitFilterToMixerConfig(SceneSafeManagerDetail::CurrentMixerConfiguration());
+    mFilter->FitFilterToMixerConfig(RackMixerConfiguration());
 }
 
 // ---------------------------------------------------------------------------
@@ -101,8 +89,8 @@ bool cSceneSafeManager::ComputeAllSafe(int index, const sMixerConfigurationSetti
 void cSceneSafeManager::UpdateAllChannelSafes()
 {
     using namespace SceneSafeManagerDetail;
-    const sMixerConfigurationSettings &M = CurrentMixerConfiguration();
-    const sInputConfigurationSettings &I = CurrentInputConfiguration();
+    const sMixerConfigurationSettings &M = RackMixerConfiguration();
+    const sInputConfigurationSettings &I = RackInputConfiguration();
     for (int index = 0; index < NUMBER_OF_ALL_SAFE_FLAGS; ++index)
     {
         // Odd FX return entries are never announced.
@@ -133,31 +121,7 @@ void cSceneSafeManager::SendFlag(UWORD parameter, bool flag)
 
 void cSceneSafeManager::PackArea(UWORD parameter)
 {
-    using namespace SceneSafeManagerProtocol;
-    switch (parameter)
-    {
-    case P_INPUT_AREA:
-        mFilter->AddInputSceneSafesOrRecallFilterToJTNetMessage(mMessage);
-        break;
-    case P_MIX_AREA:
-        mFilter->AddMixSceneSafesOrRecallFilterToJTNetMessage(mMessage);
-        break;
-    case P_FX_AREA:
-        mFilter->AddFXSceneSafesOrRecallFilterToJTNetMessage(mMessage);
-        break;
-    case P_FX_SEND_AREA:
-        mFilter->AddFXSendSceneSafesOrRecallFilterToJTNetMessage(mMessage);
-        break;
-    case P_FX_RETURN_AREA:
-        mFilter->AddFXReturnSceneSafesOrRecallFilterToJTNetMessage(mMessage);
-        break;
-    case P_DCA_AREA:
-        mFilter->AddDCASceneSafesOrRecallFilterToJTNetMessage(mMessage);
-        break;
-    default:
-        mFilter->AddOtherSceneSafesOrRecallFilterToJTNetMessage(mMessage, 0, true);
-        break;
-    }
+    StageBoxFilterParts::Write(*mFilter, parameter, mMessage);
 }
 
 void cSceneSafeManager::SendArea(UWORD parameter)
@@ -168,24 +132,7 @@ void cSceneSafeManager::SendArea(UWORD parameter)
 
 bool cSceneSafeManager::SetArea(UWORD parameter, const cJTNetMessage &message)
 {
-    using namespace SceneSafeManagerProtocol;
-    switch (parameter)
-    {
-    case P_INPUT_AREA:
-        return mFilter->GetInputSceneSafesOrRecallFilterFromJTNetMessage(message, 0);
-    case P_MIX_AREA:
-        return mFilter->GetMixSceneSafesOrRecallFilterFromJTNetMessage(message, 0);
-    case P_FX_AREA:
-        return mFilter->GetFXSceneSafesOrRecallFilterFromJTNetMessage(message, 0);
-    case P_FX_SEND_AREA:
-        return mFilter->GetFXSendSceneSafesOrRecallFilterFromJTNetMessage(message, 0);
-    case P_FX_RETURN_AREA:
-        return mFilter->GetFXReturnSceneSafesOrRecallFilterFromJTNetMessage(message, 0);
-    case P_DCA_AREA:
-        return mFilter->GetDCASceneSafesOrRecallFilterFromJTNetMessage(message, 0);
-    default:
-        return mFilter->GetOtherSceneSafesOrRecallFilterFromJTNetMessage(message, 0) >= 0;
-    }
+    return StageBoxFilterParts::Read(*mFilter, parameter, message);
 }
 
 void cSceneSafeManager::SetOtherSceneSafes(const cJTNetMessage &message)
@@ -209,7 +156,7 @@ template <typename tApply> void cSceneSafeManager::ForInputPair(UBYTE input, tAp
     if (input >= cStageBoxSceneSafesOrRecallFilter::NUMBER_OF_INPUTS)
         return;
     apply(mFilter->mInputs[input]);
-    const sInputConfigurationSettings &I = SceneSafeManagerDetail::CurrentInputConfiguration();
+    const sInputConfigurationSettings &I = RackInputConfiguration();
     if (input % 2 == 0 && I.mStereo[input / 2] != 0)
         apply(mFilter->mInputs[input + 1]);
 }
@@ -219,7 +166,7 @@ template <typename tApply> void cSceneSafeManager::ForMixPair(UBYTE mix, tApply 
     if (mix >= cStageBoxSceneSafesOrRecallFilter::NUMBER_OF_MIXES)
         return;
     apply(mix);
-    if (SceneSafeManagerDetail::CurrentMixerConfiguration().IsMixChannelStereoLHS(mix) &&
+    if (RackMixerConfiguration().IsMixChannelStereoLHS(mix) &&
         mix + 1 < cStageBoxSceneSafesOrRecallFilter::NUMBER_OF_MIXES)
         apply(UBYTE(mix + 1));
 }
@@ -270,7 +217,7 @@ void cSceneSafeManager::SetMixAllRoutingSafe(UBYTE mix, bool safe)
         for (int n = 0; n < 32; ++n)
             record.DCAOrMuteGroup(n) = safe;
     });
-    const eChannelStripType type = CurrentMixerConfiguration().GetChannelStripTypeFromMixNumber(mix);
+    const eChannelStripType type = RackMixerConfiguration().GetChannelStripTypeFromMixNumber(mix);
     if (type == MAIN_CHANNEL)
         return;
     if (!SceneSafeMixWalk::IsGroup(type) && !SceneSafeMixWalk::IsAuxOrFXSend(type) &&
@@ -323,7 +270,7 @@ void cSceneSafeManager::SetFXSendAllRoutingSafe(UBYTE fx, bool safe)
     own.mIEMWedge = safe;
     for (int n = 0; n < 32; ++n)
         own.DCAOrMuteGroup(n) = safe;
-    const sMixerConfigurationSettings &M = CurrentMixerConfiguration();
+    const sMixerConfigurationSettings &M = RackMixerConfiguration();
     const sChannelStripKey key = M.GetChannelStripKeyFromFXNumber(fx);
     if (!SceneSafeMixWalk::IsFXSend(key.mChannelStripType) || !M.DoesMixChannelExist(key))
         return;
@@ -399,6 +346,174 @@ void cSceneSafeManager::SetDCAChannelAllSafe(UBYTE dca, bool safe)
     UpdateAllChannelSafes();
 }
 
+// ---------------------------------------------------------------------------
+// Single flags
+
+void cSceneSafeManager::SetInputFlag(UBYTE input, bool sInputSceneSafeRecallFilter::*flag, bool safe)
+{
+    ForInputPair(input, [&](sInputSceneSafeRecallFilter &record) { record.*flag = safe; });
+}
+
+void cSceneSafeManager::SetMixFlag(UBYTE mix, bool sMixSceneSafeRecallFilter::*flag, bool safe)
+{
+    ForMixPair(mix, [&](UBYTE m) { mFilter->mMixes[m].*flag = safe; });
+}
+
+void cSceneSafeManager::SetFXSendFlag(UBYTE fx, bool sFXSendSceneSafeRecallFilter::*flag, bool safe)
+{
+    if (fx < cStageBoxSceneSafesOrRecallFilter::NUMBER_OF_FX_SENDS)
+        mFilter->mFXSends[fx].*flag = safe;
+}
+
+void cSceneSafeManager::SetFXReturnFlag(UBYTE entry, bool sInputSceneSafeRecallFilterBase::*flag, bool safe)
+{
+    ForFXReturnPair(entry, [&](sInputSceneSafeRecallFilterBase &record) { record.*flag = safe; });
+}
+
+void cSceneSafeManager::SetDCAFlag(UBYTE dca, bool sDCASceneSafeRecallFilter::*flag, bool safe)
+{
+    if (dca < cStageBoxSceneSafesOrRecallFilter::NUMBER_OF_DCAS)
+        mFilter->mDCAs[dca].*flag = safe;
+}
+
+void cSceneSafeManager::SetInputTrimSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, &sInputSceneSafeRecallFilter::mTrim, safe);
+}
+void cSceneSafeManager::SetInputStereoImageSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, &sInputSceneSafeRecallFilter::mStereoImage, safe);
+}
+void cSceneSafeManager::SetInputPreampModelSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, &sInputSceneSafeRecallFilter::mPreampModel, safe);
+}
+void cSceneSafeManager::SetInputHPFSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, &sInputSceneSafeRecallFilter::mFilters, safe);
+}
+void cSceneSafeManager::SetInputInsertSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, &sInputSceneSafeRecallFilter::mInsertAttributes, safe);
+}
+void cSceneSafeManager::SetInputPEQSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, &sInputSceneSafeRecallFilter::mPEQ, safe);
+}
+void cSceneSafeManager::SetInputGateSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, &sInputSceneSafeRecallFilter::mGate, safe);
+}
+void cSceneSafeManager::SetInputCompSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, &sInputSceneSafeRecallFilter::mCompressor, safe);
+}
+void cSceneSafeManager::SetInputGainSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, &sInputSceneSafeRecallFilter::mLevel, safe);
+}
+void cSceneSafeManager::SetInputMuteSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, &sInputSceneSafeRecallFilter::mMute, safe);
+}
+void cSceneSafeManager::SetInputImageControlsSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, &sInputSceneSafeRecallFilter::mPan, safe);
+}
+void cSceneSafeManager::SetInputDelaySceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, &sInputSceneSafeRecallFilter::mDelay, safe);
+}
+void cSceneSafeManager::SetInputDirectOutSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, &sInputSceneSafeRecallFilter::mDirectOut, safe);
+}
+void cSceneSafeManager::SetInputNameColourSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, &sInputSceneSafeRecallFilter::mNameColour, safe);
+}
+void cSceneSafeManager::SetInputABCDAssignmentSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, &sInputSceneSafeRecallFilter::mSourceSelect, safe);
+}
+
+void cSceneSafeManager::SetMixExternalInputTrimSafe(UBYTE mix, bool safe)
+{
+    SetMixFlag(mix, &sMixSceneSafeRecallFilter::mExtInTrim, safe);
+}
+void cSceneSafeManager::SetMixInsertSafe(UBYTE mix, bool safe)
+{
+    SetMixFlag(mix, &sMixSceneSafeRecallFilter::mInsertAttributes, safe);
+}
+void cSceneSafeManager::SetMixPEQSafe(UBYTE mix, bool safe) { SetMixFlag(mix, &sMixSceneSafeRecallFilter::mPEQ, safe); }
+void cSceneSafeManager::SetMixCompSafe(UBYTE mix, bool safe)
+{
+    SetMixFlag(mix, &sMixSceneSafeRecallFilter::mCompressor, safe);
+}
+void cSceneSafeManager::SetMixGEQSafe(UBYTE mix, bool safe) { SetMixFlag(mix, &sMixSceneSafeRecallFilter::mNEQ, safe); }
+void cSceneSafeManager::SetMixGainSafe(UBYTE mix, bool safe)
+{
+    SetMixFlag(mix, &sMixSceneSafeRecallFilter::mLevel, safe);
+}
+void cSceneSafeManager::SetMixMuteSafe(UBYTE mix, bool safe) { SetMixFlag(mix, &sMixSceneSafeRecallFilter::mMute, safe); }
+void cSceneSafeManager::SetMixImageControlsSafe(UBYTE mix, bool safe)
+{
+    SetMixFlag(mix, &sMixSceneSafeRecallFilter::mPan, safe);
+}
+void cSceneSafeManager::SetMixDelaySafe(UBYTE mix, bool safe)
+{
+    SetMixFlag(mix, &sMixSceneSafeRecallFilter::mDelay, safe);
+}
+void cSceneSafeManager::SetMixNameColourSafe(UBYTE mix, bool safe)
+{
+    SetMixFlag(mix, &sMixSceneSafeRecallFilter::mNameColour, safe);
+}
+void cSceneSafeManager::SetSendSourceSelectSafe(UBYTE mix, bool safe)
+{
+    SetMixFlag(mix, &sMixSceneSafeRecallFilter::mSourcePoint, safe);
+}
+
+void cSceneSafeManager::SetFXSendGainSafe(UBYTE fx, bool safe)
+{
+    SetFXSendFlag(fx, &sFXSendSceneSafeRecallFilter::mLevel, safe);
+}
+void cSceneSafeManager::SetFXSendMuteSafe(UBYTE fx, bool safe)
+{
+    SetFXSendFlag(fx, &sFXSendSceneSafeRecallFilter::mMute, safe);
+}
+void cSceneSafeManager::SetFXSendNameAndColourSafe(UBYTE fx, bool safe)
+{
+    SetFXSendFlag(fx, &sFXSendSceneSafeRecallFilter::mNameColour, safe);
+}
+void cSceneSafeManager::SetFXSendSendSourceSelectSafe(UBYTE fx, bool safe)
+{
+    SetFXSendFlag(fx, &sFXSendSceneSafeRecallFilter::mSourcePoint, safe);
+}
+
+void cSceneSafeManager::SetFXReturnGainSafe(UBYTE entry, bool safe)
+{
+    SetFXReturnFlag(entry, &sInputSceneSafeRecallFilterBase::mLevel, safe);
+}
+void cSceneSafeManager::SetFXReturnMuteSafe(UBYTE entry, bool safe)
+{
+    SetFXReturnFlag(entry, &sInputSceneSafeRecallFilterBase::mMute, safe);
+}
+void cSceneSafeManager::SetFXReturnImageControlsSafe(UBYTE entry, bool safe)
+{
+    SetFXReturnFlag(entry, &sInputSceneSafeRecallFilterBase::mPan, safe);
+}
+void cSceneSafeManager::SetFXReturnNameAndColourSafe(UBYTE entry, bool safe)
+{
+    SetFXReturnFlag(entry, &sInputSceneSafeRecallFilterBase::mNameColour, safe);
+}
+
+void cSceneSafeManager::SetDCAGainSafe(UBYTE dca, bool safe) { SetDCAFlag(dca, &sDCASceneSafeRecallFilter::mLevel, safe); }
+void cSceneSafeManager::SetDCAMuteSafe(UBYTE dca, bool safe) { SetDCAFlag(dca, &sDCASceneSafeRecallFilter::mMute, safe); }
+void cSceneSafeManager::SetDCANameAndColourSafe(UBYTE dca, bool safe)
+{
+    SetDCAFlag(dca, &sDCASceneSafeRecallFilter::mNameColour, safe);
+}
+
 void cSceneSafeManager::SetPreampSafe(UBYTE input, bool safe)
 {
     if (input >= 64)
@@ -469,8 +584,8 @@ void cSceneSafeManager::SetStatus(const cJTNetMessage &message)
         // The blocks were laid out for the stored configuration: fit them to
         // the rack's current one.
         if (mFilter->GetSceneSafesOrRecallFilterMixerConfigurationSettingsFromJTNetMessage(message, 0))
-            mFilter->FitFilterToMixerConfig(SceneSafeManagerDetail::CurrentMixerConfiguration());
-        mFilter->mMixerConfiguration = SceneSafeManagerDetail::CurrentMixerConfiguration();
+            mFilter->FitFilterToMixerConfig(RackMixerConfiguration());
+        mFilter->mMixerConfiguration = RackMixerConfiguration();
         mRestoreStep = 0;
     }
     UpdateAllChannelSafes();

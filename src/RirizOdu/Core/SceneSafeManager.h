@@ -20,8 +20,12 @@
 
 class cNonVolatileStorageManager;
 class cStageBoxSceneSafesOrRecallFilter;
+struct sDCASceneSafeRecallFilter;
+struct sFXSendSceneSafeRecallFilter;
 struct sInputConfigurationSettings;
+struct sInputSceneSafeRecallFilter;
 struct sInputSceneSafeRecallFilterBase;
+struct sMixSceneSafeRecallFilter;
 struct sMixerConfigurationSettings;
 
 class cSceneSafeManager : public cNetObject
@@ -61,6 +65,45 @@ public:
     void SetFXSendAllRoutingSafe(UBYTE fx, bool safe);
     void SetFXReturnAllRoutingSafe(UBYTE entry, bool safe);
     void SetDCAAllRoutingSafe(UBYTE dca, bool safe);
+    // Single flags of one channel (and its stereo partner); they send
+    // nothing.
+    void SetInputTrimSceneSafe(UBYTE input, bool safe);
+    void SetInputStereoImageSceneSafe(UBYTE input, bool safe);
+    void SetInputPreampModelSceneSafe(UBYTE input, bool safe);
+    void SetInputHPFSceneSafe(UBYTE input, bool safe);
+    void SetInputInsertSceneSafe(UBYTE input, bool safe);
+    void SetInputPEQSceneSafe(UBYTE input, bool safe);
+    void SetInputGateSceneSafe(UBYTE input, bool safe);
+    void SetInputCompSceneSafe(UBYTE input, bool safe);
+    void SetInputGainSceneSafe(UBYTE input, bool safe);
+    void SetInputMuteSceneSafe(UBYTE input, bool safe);
+    void SetInputImageControlsSceneSafe(UBYTE input, bool safe);
+    void SetInputDelaySceneSafe(UBYTE input, bool safe);
+    void SetInputDirectOutSceneSafe(UBYTE input, bool safe);
+    void SetInputNameColourSceneSafe(UBYTE input, bool safe);
+    void SetInputABCDAssignmentSceneSafe(UBYTE input, bool safe);
+    void SetMixExternalInputTrimSafe(UBYTE mix, bool safe);
+    void SetMixInsertSafe(UBYTE mix, bool safe);
+    void SetMixPEQSafe(UBYTE mix, bool safe);
+    void SetMixCompSafe(UBYTE mix, bool safe);
+    void SetMixGEQSafe(UBYTE mix, bool safe);
+    void SetMixGainSafe(UBYTE mix, bool safe);
+    void SetMixMuteSafe(UBYTE mix, bool safe);
+    void SetMixImageControlsSafe(UBYTE mix, bool safe);
+    void SetMixDelaySafe(UBYTE mix, bool safe);
+    void SetMixNameColourSafe(UBYTE mix, bool safe);
+    void SetSendSourceSelectSafe(UBYTE mix, bool safe);
+    void SetFXSendGainSafe(UBYTE fx, bool safe);
+    void SetFXSendMuteSafe(UBYTE fx, bool safe);
+    void SetFXSendNameAndColourSafe(UBYTE fx, bool safe);
+    void SetFXSendSendSourceSelectSafe(UBYTE fx, bool safe);
+    void SetFXReturnGainSafe(UBYTE entry, bool safe);
+    void SetFXReturnMuteSafe(UBYTE entry, bool safe);
+    void SetFXReturnImageControlsSafe(UBYTE entry, bool safe);
+    void SetFXReturnNameAndColourSafe(UBYTE entry, bool safe);
+    void SetDCAGainSafe(UBYTE dca, bool safe);
+    void SetDCAMuteSafe(UBYTE dca, bool safe);
+    void SetDCANameAndColourSafe(UBYTE dca, bool safe);
     // Preamps: then the other-settings block goes out.
     void SetPreampSafe(UBYTE input, bool safe);
     void SetStrondPreampSafe(UBYTE input, bool safe);
@@ -82,6 +125,11 @@ private:
     template <typename tApply> void ForInputPair(UBYTE input, tApply apply);
     template <typename tApply> void ForMixPair(UBYTE mix, tApply apply);
     template <typename tApply> void ForFXReturnPair(UBYTE entry, tApply apply);
+    void SetInputFlag(UBYTE input, bool sInputSceneSafeRecallFilter::*flag, bool safe);
+    void SetMixFlag(UBYTE mix, bool sMixSceneSafeRecallFilter::*flag, bool safe);
+    void SetFXSendFlag(UBYTE fx, bool sFXSendSceneSafeRecallFilter::*flag, bool safe);
+    void SetFXReturnFlag(UBYTE entry, bool sInputSceneSafeRecallFilterBase::*flag, bool safe);
+    void SetDCAFlag(UBYTE dca, bool sDCASceneSafeRecallFilter::*flag, bool safe);
     static void SetInputRouting(sInputSceneSafeRecallFilterBase &record, bool safe);
 
     UWORD *mBeginSentinel = nullptr;

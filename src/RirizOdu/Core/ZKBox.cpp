@@ -6,6 +6,8 @@
 #include "QVTCommon/ApplicationBase/ProductVersion.h"
 #include "QVTCommon/EthernetSwitchSetup.h"
 #include "QVTCommon/MixFPGASensorsDriver.h"
+#include "QVTCommon/PortBPlusManager.h"
+#include "QVTCommon/QVTSceneStorageManager/QVTSceneStorageManager.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Surface/FindMe.h"
 #include "QVTCommon/USBManager.h"
@@ -14,6 +16,7 @@
 #include "RirizOdu/Core/DSPManager.h"
 #include "RirizOdu/Core/DateTimeManager.h"
 #include "RirizOdu/Core/PSUStatusMonitorDriver.h"
+#include "RirizOdu/Core/QVTStageBoxSceneManager.h"
 #include "RirizOdu/Core/RackPlaceholders.h"
 #include "RirizOdu/Core/TCPMidiServerThread.h"
 #include "RirizOdu/Core/UserProfileManager/UserProfileManager.h"
@@ -41,7 +44,6 @@ constexpr const char *SCENE_CUSTOM_MIDI_NAME = "Scene Custom MIDI";
 constexpr const char *FIND_TEXT = "QVT Find";
 constexpr const char *FPGA_FAMILY = "Kintex";
 constexpr UWORD STROND_STATUS_PARAMETERS = 10;
-constexpr UBYTE SCENE_STORAGE_LOCATION = 1;
 constexpr UBYTE ETHERNET_SWITCH_ENDPOINT = 16;
 constexpr UBYTE FPGA_SENSORS_FIRST = 95;
 constexpr UBYTE FPGA_SENSORS_SECOND = 224;
@@ -139,8 +141,10 @@ void cZKBox::Construct(const sZKBoxSetup &setup, cStrondStatusManagerParent *par
     }
 
     mEmbeddedPatchRecall = MakeNetObject<cEmbeddedPatchRecall>();
-    mSceneStorage = std::make_unique<cQVTSceneStorageManager>(SCENE_STORAGE_LOCATION);
+    mPortBPlusManager = std::make_unique<cPortBPlusManager>(cPortBPlusManager::NUMBER_OF_RACK_SLOTS);
+    mSceneStorage = std::make_unique<cQVTSceneStorageManager>(cQVTSceneStorageManager::STORAGE_LOCATION_STAGEBOX);
     mSceneManager = MakeNetObject<cQVTStageBoxSceneManager>(SCENE_MANAGER_NAME, this, *mSceneStorage, *mStorage);
+    mSceneManager->SetPortBPlusManager(mPortBPlusManager.get());
 
     mRackStrondStatusManager =
         MakeNetObject<cStrondStatusManager>(parent, 0, RACK_STROND_STATUS_NAME, STROND_STATUS_PARAMETERS);
@@ -185,6 +189,8 @@ void cZKBox::Construct(const sZKBoxSetup &setup, cStrondStatusManagerParent *par
     mLastShowRecalledManager = MakeNetObject<cLastShowRecalledManager>();
     mConfigManager = MakeNetObject<CustomController::cConfigManagerQVT>(mUserProfileManager.get(), mSceneManager.get());
     mAudioCoreDM->CreateNetObjects(*mStorage);
+    // Every object a scene reaches exists now.
+    mSceneManager->RecallPowerUpScene();
 }
 
 cZKBox::~cZKBox()
@@ -209,6 +215,7 @@ cZKBox::~cZKBox()
     mFindMe.reset();
     mSceneManager.reset();
     mSceneStorage.reset();
+    mPortBPlusManager.reset();
     mDateTimeManager.reset();
     mGPIO.reset();
     mEthernetSwitchSetup.reset();

@@ -14,6 +14,7 @@
 
 #include "JTNet/Core/JTNetTypes.h"
 #include "JTNet/Core/NetObjectPtr.h"
+#include "RirizOdu/Core/StageBoxSceneManagerOwner.h"
 
 #include <QString>
 #include <memory>
@@ -30,6 +31,7 @@ class cLastShowRecalledManager;
 class cMIDIMMCMediatorNetObj;
 class cMixFPGASensorsDriver;
 class cNonVolatileStorageManager;
+class cPortBPlusManager;
 class cPSUStatusMonitorDriver;
 class cQVTSceneStorageManager;
 class cQVTStageBoxSceneManager;
@@ -62,7 +64,7 @@ struct sZKBoxSetup
     UBYTE mTCPMIDISecurityMode = 0;
 };
 
-class cZKBox
+class cZKBox : public cStageBoxSceneManagerOwner
 {
 public:
     static constexpr qint64 STORE_SIZE = 0x200000;
@@ -73,7 +75,7 @@ public:
 
     // `parent` hears of remote I/O status changes (may be null).
     cZKBox(const sZKBoxSetup &setup, cStrondStatusManagerParent *parent);
-    virtual ~cZKBox();
+    ~cZKBox() override;
     cZKBox(const cZKBox &) = delete;
     cZKBox &operator=(const cZKBox &) = delete;
 
@@ -82,9 +84,9 @@ public:
     void DestroyTCPMIDIServerThread();
     // Called by the rack scene manager before a recall, and for a scene
     // update with a manual scope; dispatch thread.
-    void SetRecallFiltersAndRoleID(cStageBoxSceneSafesOrRecallFilter &filter, UBYTE roleId);
-    void SetUpdateFilters(cStageBoxSceneSafesOrRecallFilter &filter);
-    void SetScenePreviewMode(bool preview);
+    void SetRecallFiltersAndRoleID(cStageBoxSceneSafesOrRecallFilter &filter, UBYTE roleId) override;
+    void SetUpdateFilters(cStageBoxSceneSafesOrRecallFilter &filter) override;
+    void SetScenePreviewMode(bool preview) override;
     // Kicks the drivers of the rack's board link; dispatch thread.
     void TickEvent();
     // Starts answering UDP finds as "QVT Find" with the rack's unit name.
@@ -100,6 +102,7 @@ public:
     cZKIdentification *GetIdentification() const { return mIdentification.get(); }
     cDSPManager *GetDSPManager() const { return mDSPManager.get(); }
     cQVTStageBoxSceneManager *GetSceneManager() const { return mSceneManager.get(); }
+    cPortBPlusManager *GetPortBPlusManager() const { return mPortBPlusManager.get(); }
     cStrondStatusManager *GetStrondStatusManager(int location) const;
     cAudioCoreDM *GetAudioCoreDM() const { return mAudioCoreDM.get(); }
     cEmbeddedPatchRecall *GetEmbeddedPatchRecall() const { return mEmbeddedPatchRecall.get(); }
@@ -125,6 +128,7 @@ private:
     std::unique_ptr<cZorvaneDriver> mZorvaneDriver;
     std::unique_ptr<cDSPManager> mDSPManager;
     tNetObjectPtr<cEmbeddedPatchRecall> mEmbeddedPatchRecall;
+    std::unique_ptr<cPortBPlusManager> mPortBPlusManager;
     std::unique_ptr<cQVTSceneStorageManager> mSceneStorage;
     tNetObjectPtr<cQVTStageBoxSceneManager> mSceneManager;
     tNetObjectPtr<cStrondStatusManager> mRackStrondStatusManager;

@@ -1360,4 +1360,52 @@ TEST_F(KalixVantorProgram, TheMainWindowShowsTheOverviewWithItsPanelKeys)
     EXPECT_EQ(program->exitCode(), 0);
 }
 
+// The running rack's scene manager stores scene 1 for a peer, which hears
+// the store's end, and answers the RTA question for the stored scene.
+TEST_F(KalixVantorProgram, APeerStoresARackSceneAndAsksItsRTAFlag)
+{
+    QProcess *program = Start();
+    QByteArray output;
+    ASSERT_TRUE(Running(program, output)) << output.constData();
+    {
+        cPeerUnit peer(mPort);
+        std::unique_ptr<cNameFinder> finder;
+        std::unique_ptr<cListener> scenes;
+        {
+            cSyscallPollLocker lock;
+            finder = std::make_unique<cNameFinder>();
+            scenes = std::make_unique<cListener>("Program Test Scene Requester", 1);
+        }
+        const UWORD manager = finder->Find("127.0.0.1/RirizOdu Scene Manager");
+        ASSERT_NE(manager, INVALID_HANDLE);
+        auto send = [&](UWORD method, const std::vector<UBYTE> &payload) {
+            cSyscallPollLocker lock;
+            cJTNetMessage message(0);
+            message.mConnectionId = finder->GetConnectionId();
+            message.mDestination = manager;
+            message.mSource = scenes->GetHandle();
+            message.mMethod = method;
+            message.SetLength(UWORD(payload.size()));
+            for (size_t i = 0; i < payload.size(); ++i)
+                message.SetDataBufferUBYTE(payload[i], int(i));
+            SyscallSendMessage(message);
+        };
+        send(258, {0, 0, 0});
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !scenes->ReceivedWithMethod(M_REPLY_OK).empty(); }))
+            << "the store never ended";
+        send(288, {0, 0});
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !scenes->ReceivedWithMethod(288).empty(); }))
+            << "the RTA question was never answered";
+        EXPECT_EQ(scenes->ReceivedWithMethod(288).front().mPayload, std::vector<UBYTE>{0});
+        {
+            cSyscallPollLocker lock;
+            scenes.reset();
+            finder.reset();
+        }
+    }
+    ASSERT_TRUE(Signal(program, SIGTERM));
+    ASSERT_TRUE(program->waitForFinished(END_LIMIT_MS));
+    EXPECT_EQ(program->exitCode(), 0);
+}
+
 } // namespace

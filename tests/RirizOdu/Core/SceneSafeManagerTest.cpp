@@ -13,6 +13,8 @@
 #include "Support/MixerConfigurations.h"
 #include "Support/TraceCollector.h"
 
+#include <memory>
+
 class SceneSafeManager : public cProcessingTest
 {
 protected:
@@ -389,4 +391,200 @@ TEST_F(RoleManager, TheStatusStoresRoles1To4AndStopsAtATruncatedProfile)
     EXPECT_EQ(mRoles->GetRoleProfile(2).mAllowedScenesStart, 102);
     EXPECT_EQ(mRoles->GetRoleProfile(3).mAllowedScenesStart, 30);
     EXPECT_EQ(mRoles->GetRoleProfile(4).mAllowedScenesStart, 40);
+}
+
+namespace
+{
+using cSafeFilter = cStageBoxSceneSafesOrRecallFilter;
+struct sSingleFlagCase
+{
+    const char *mName;
+    void (*mSet)(cSceneSafeManager &, UBYTE, bool);
+    UBYTE mChannel;
+    // The flags the call must set, and no others.
+    void (*mExpect)(cSafeFilter &);
+};
+
+// Inputs 4/5 a stereo pair, mixes 2/3 a stereo aux, mix 0 a mono group.
+const sSingleFlagCase gSingleFlagCases[] = {
+    {"input trim", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetInputTrimSceneSafe(n, on); }, 4,
+     [](cSafeFilter &f) { f.mInputs[4].mTrim = f.mInputs[5].mTrim = true; }},
+    {"input stereo image", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetInputStereoImageSceneSafe(n, on); }, 4,
+     [](cSafeFilter &f) { f.mInputs[4].mStereoImage = f.mInputs[5].mStereoImage = true; }},
+    {"input preamp model", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetInputPreampModelSceneSafe(n, on); }, 4,
+     [](cSafeFilter &f) { f.mInputs[4].mPreampModel = f.mInputs[5].mPreampModel = true; }},
+    {"input filters", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetInputHPFSceneSafe(n, on); }, 4,
+     [](cSafeFilter &f) { f.mInputs[4].mFilters = f.mInputs[5].mFilters = true; }},
+    {"input insert", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetInputInsertSceneSafe(n, on); }, 4,
+     [](cSafeFilter &f) { f.mInputs[4].mInsertAttributes = f.mInputs[5].mInsertAttributes = true; }},
+    {"input PEQ", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetInputPEQSceneSafe(n, on); }, 4,
+     [](cSafeFilter &f) { f.mInputs[4].mPEQ = f.mInputs[5].mPEQ = true; }},
+    {"input gate", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetInputGateSceneSafe(n, on); }, 4,
+     [](cSafeFilter &f) { f.mInputs[4].mGate = f.mInputs[5].mGate = true; }},
+    {"input compressor", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetInputCompSceneSafe(n, on); }, 4,
+     [](cSafeFilter &f) { f.mInputs[4].mCompressor = f.mInputs[5].mCompressor = true; }},
+    {"input level", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetInputGainSceneSafe(n, on); }, 4,
+     [](cSafeFilter &f) { f.mInputs[4].mLevel = f.mInputs[5].mLevel = true; }},
+    {"input mute", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetInputMuteSceneSafe(n, on); }, 4,
+     [](cSafeFilter &f) { f.mInputs[4].mMute = f.mInputs[5].mMute = true; }},
+    {"input pan", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetInputImageControlsSceneSafe(n, on); }, 4,
+     [](cSafeFilter &f) { f.mInputs[4].mPan = f.mInputs[5].mPan = true; }},
+    {"input delay", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetInputDelaySceneSafe(n, on); }, 4,
+     [](cSafeFilter &f) { f.mInputs[4].mDelay = f.mInputs[5].mDelay = true; }},
+    {"input direct out", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetInputDirectOutSceneSafe(n, on); }, 4,
+     [](cSafeFilter &f) { f.mInputs[4].mDirectOut = f.mInputs[5].mDirectOut = true; }},
+    {"input name", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetInputNameColourSceneSafe(n, on); }, 4,
+     [](cSafeFilter &f) { f.mInputs[4].mNameColour = f.mInputs[5].mNameColour = true; }},
+    {"input ABCD", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetInputABCDAssignmentSceneSafe(n, on); }, 4,
+     [](cSafeFilter &f) { f.mInputs[4].mSourceSelect = f.mInputs[5].mSourceSelect = true; }},
+    {"right input alone", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetInputTrimSceneSafe(n, on); }, 5,
+     [](cSafeFilter &f) { f.mInputs[5].mTrim = true; }},
+    {"mono input alone", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetInputGainSceneSafe(n, on); }, 6,
+     [](cSafeFilter &f) { f.mInputs[6].mLevel = true; }},
+    {"mix ext in trim", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetMixExternalInputTrimSafe(n, on); }, 2,
+     [](cSafeFilter &f) { f.mMixes[2].mExtInTrim = f.mMixes[3].mExtInTrim = true; }},
+    {"mix insert", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetMixInsertSafe(n, on); }, 2,
+     [](cSafeFilter &f) { f.mMixes[2].mInsertAttributes = f.mMixes[3].mInsertAttributes = true; }},
+    {"mix PEQ", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetMixPEQSafe(n, on); }, 2,
+     [](cSafeFilter &f) { f.mMixes[2].mPEQ = f.mMixes[3].mPEQ = true; }},
+    {"mix compressor", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetMixCompSafe(n, on); }, 2,
+     [](cSafeFilter &f) { f.mMixes[2].mCompressor = f.mMixes[3].mCompressor = true; }},
+    {"mix GEQ", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetMixGEQSafe(n, on); }, 2,
+     [](cSafeFilter &f) { f.mMixes[2].mNEQ = f.mMixes[3].mNEQ = true; }},
+    {"mix level", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetMixGainSafe(n, on); }, 2,
+     [](cSafeFilter &f) { f.mMixes[2].mLevel = f.mMixes[3].mLevel = true; }},
+    {"mix mute", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetMixMuteSafe(n, on); }, 2,
+     [](cSafeFilter &f) { f.mMixes[2].mMute = f.mMixes[3].mMute = true; }},
+    {"mix pan", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetMixImageControlsSafe(n, on); }, 2,
+     [](cSafeFilter &f) { f.mMixes[2].mPan = f.mMixes[3].mPan = true; }},
+    {"mix delay", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetMixDelaySafe(n, on); }, 2,
+     [](cSafeFilter &f) { f.mMixes[2].mDelay = f.mMixes[3].mDelay = true; }},
+    {"mix name", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetMixNameColourSafe(n, on); }, 2,
+     [](cSafeFilter &f) { f.mMixes[2].mNameColour = f.mMixes[3].mNameColour = true; }},
+    {"mix source point", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetSendSourceSelectSafe(n, on); }, 2,
+     [](cSafeFilter &f) { f.mMixes[2].mSourcePoint = f.mMixes[3].mSourcePoint = true; }},
+    {"right half of a mix alone", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetMixPEQSafe(n, on); }, 3,
+     [](cSafeFilter &f) { f.mMixes[3].mPEQ = true; }},
+    {"mono group alone", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetMixGainSafe(n, on); }, 0,
+     [](cSafeFilter &f) { f.mMixes[0].mLevel = true; }},
+    {"FX send level", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetFXSendGainSafe(n, on); }, 1, [](cSafeFilter &f) { f.mFXSends[1].mLevel = true; }},
+    {"FX send mute", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetFXSendMuteSafe(n, on); }, 1, [](cSafeFilter &f) { f.mFXSends[1].mMute = true; }},
+    {"FX send name", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetFXSendNameAndColourSafe(n, on); }, 1,
+     [](cSafeFilter &f) { f.mFXSends[1].mNameColour = true; }},
+    {"FX send source point", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetFXSendSendSourceSelectSafe(n, on); }, 1,
+     [](cSafeFilter &f) { f.mFXSends[1].mSourcePoint = true; }},
+    {"FX return level", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetFXReturnGainSafe(n, on); }, 6,
+     [](cSafeFilter &f) { f.mFXReturns[6].mLevel = f.mFXReturns[7].mLevel = true; }},
+    {"FX return mute", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetFXReturnMuteSafe(n, on); }, 6,
+     [](cSafeFilter &f) { f.mFXReturns[6].mMute = f.mFXReturns[7].mMute = true; }},
+    {"FX return pan", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetFXReturnImageControlsSafe(n, on); }, 6,
+     [](cSafeFilter &f) { f.mFXReturns[6].mPan = f.mFXReturns[7].mPan = true; }},
+    {"FX return name", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetFXReturnNameAndColourSafe(n, on); }, 6,
+     [](cSafeFilter &f) { f.mFXReturns[6].mNameColour = f.mFXReturns[7].mNameColour = true; }},
+    {"right FX return alone", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetFXReturnMuteSafe(n, on); }, 7,
+     [](cSafeFilter &f) { f.mFXReturns[7].mMute = true; }},
+    {"DCA level", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetDCAGainSafe(n, on); }, 3, [](cSafeFilter &f) { f.mDCAs[3].mLevel = true; }},
+    {"DCA mute", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetDCAMuteSafe(n, on); }, 3, [](cSafeFilter &f) { f.mDCAs[3].mMute = true; }},
+    {"DCA name", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetDCANameAndColourSafe(n, on); }, 3,
+     [](cSafeFilter &f) { f.mDCAs[3].mNameColour = true; }},
+    {"input beyond the last", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetInputTrimSceneSafe(n, on); }, 128, [](cSafeFilter &) {}},
+    {"mix beyond the last", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetMixPEQSafe(n, on); }, 64, [](cSafeFilter &) {}},
+    {"FX send beyond the last", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetFXSendGainSafe(n, on); }, 16, [](cSafeFilter &) {}},
+    {"FX return beyond the last", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetFXReturnGainSafe(n, on); }, 32, [](cSafeFilter &) {}},
+    {"DCA beyond the last", [](cSceneSafeManager &m, UBYTE n, bool on) { m.SetDCAGainSafe(n, on); }, 32, [](cSafeFilter &) {}},
+};
+} // namespace
+
+TEST_F(SceneSafeManager, EachSingleFlagSetterWritesItsFlagOnTheChannelAndItsStereoPartnerAndSendsNothing)
+{
+    Configure(MakeMixerConfiguration(2, 0, 0, 0, 0, 1, 1, true, 0, 0, 1), {2});
+    Start({1, 2, 4, 5, 6, 7, 12, 13, 138, 139});
+    // Filters are large: kept off the stack.
+    const auto fresh = std::make_unique<cSafeFilter>(Filter());
+    auto expected = std::make_unique<cSafeFilter>();
+    for (const sSingleFlagCase &c : gSingleFlagCases)
+    {
+        *expected = *fresh;
+        c.mExpect(*expected);
+        {
+            cSyscallPollLocker lock;
+            c.mSet(*mManager, c.mChannel, true);
+        }
+        EXPECT_TRUE(Filter() == *expected) << c.mName;
+        {
+            cSyscallPollLocker lock;
+            c.mSet(*mManager, c.mChannel, false);
+        }
+        EXPECT_TRUE(Filter() == *fresh) << c.mName << " cleared";
+    }
+    Send(mManager, BASE, {}); // a round trip: anything sent has arrived
+    EXPECT_TRUE(mClient->Take().empty());
+}
+
+TEST_F(SceneSafeManager, AMixsAllRoutingTakesTheRoutesIntoItByItsStripType)
+{
+    // Mono groups, a stereo group, mono FX sends, mono auxes, mono mains,
+    // mono matrices and a stereo matrix (mono counts come in pairs).
+    const sMixerConfigurationSettings M = MakeMixerConfiguration(2, 1, 2, 0, 2, 0, 1, false, 2, 1, 1);
+    Configure(M, {});
+    Start({});
+    struct sRouteCase
+    {
+        eChannelStripType mType;
+        // Which per-mix route flags of the other channels the mix takes.
+        bool mGroup, mSends, mMatrix;
+    };
+    const sRouteCase cases[] = {
+        {MONO_GROUP_CHANNEL, true, false, false},   {STEREO_GROUP_CHANNEL, true, false, false},
+        {MONO_FX_SEND_CHANNEL, false, true, false}, {MONO_AUX_CHANNEL, false, true, false},
+        {MAIN_CHANNEL, false, false, false},        {MONO_MATRIX_CHANNEL, false, false, true},
+        {STEREO_MATRIX_CHANNEL, false, false, true},
+    };
+    for (const sRouteCase &c : cases)
+    {
+        const UBYTE mix = M.GetBusNumberForMix(c.mType, 0);
+        const bool stereo = M.IsMixChannelStereoLHS(mix);
+        const auto fresh = std::make_unique<cSafeFilter>(Filter());
+        {
+            cSyscallPollLocker lock;
+            mManager->SetMixAllRoutingSafe(mix, true);
+        }
+        const cSafeFilter &f = Filter();
+        for (int m : {int(mix), mix + 1})
+        {
+            if (m == mix + 1 && !stereo)
+                break;
+            EXPECT_TRUE(f.mMixes[m].mMainOn && f.mMixes[m].mIEMWedge && f.mMixes[m].mDCA[23] &&
+                        f.mMixes[m].mMuteGroup[7] && f.mMixes[m].mSendOn[40] && f.mMixes[m].mMatrixSendPan[9])
+                << int(c.mType);
+            EXPECT_FALSE(f.mMixes[m].mLevel || f.mMixes[m].mPEQ) << int(c.mType);
+            for (const auto &record : {static_cast<const sInputSceneSafeRecallFilterBase &>(f.mInputs[0]),
+                                       static_cast<const sInputSceneSafeRecallFilterBase &>(f.mInputs[127]),
+                                       static_cast<const sInputSceneSafeRecallFilterBase &>(f.mFXReturns[31])})
+            {
+                EXPECT_EQ(record.mGroupAssign[m], c.mGroup) << int(c.mType);
+                EXPECT_EQ(record.mSendLevel[m] && record.mSendOn[m] && record.mSendPan[m], c.mSends) << int(c.mType);
+                EXPECT_EQ(record.mMatrixSendLevel[m] && record.mMatrixSendOn[m] && record.mMatrixSendPan[m], c.mMatrix)
+                    << int(c.mType);
+                EXPECT_FALSE(record.mMainOn);
+            }
+            EXPECT_EQ(f.mMixes[63 - m].mSendOn[m], c.mSends) << int(c.mType);
+            EXPECT_EQ(f.mMixes[63 - m].mMatrixSendOn[m], c.mMatrix) << int(c.mType);
+        }
+        {
+            cSyscallPollLocker lock;
+            mManager->SetMixAllRoutingSafe(mix, false);
+        }
+        EXPECT_TRUE(Filter() == *fresh) << int(c.mType);
+    }
+
+    // A bus no strip type holds: the mix's own flags, then a trace.
+    cTraceCollector traces;
+    {
+        cSyscallPollLocker lock;
+        mManager->SetMixAllRoutingSafe(60, true);
+    }
+    EXPECT_EQ(traces.Count("Unhandled Channel Type for Mix Channel 60"), 1);
+    EXPECT_TRUE(Filter().mMixes[60].mMainOn);
+    EXPECT_FALSE(Filter().mInputs[0].mGroupAssign[60] || Filter().mInputs[0].mSendOn[60]);
 }

@@ -1,0 +1,38 @@
+// The option-card ports of a unit: a table of slots (three on the rack, two
+// on the surface), each empty or holding a card. A card names the net object
+// that carries its settings in a scene, or none. The unit's audio side fills
+// the slots from its set-up; everyone else only asks.
+//
+// Not locked: fill and ask on the dispatch thread.
+#pragma once
+
+#include "JTNet/Core/JTNetTypes.h"
+
+#include <vector>
+
+class cPortBPlusCard
+{
+public:
+    virtual ~cPortBPlusCard() = default;
+    // The net object a scene stores for this card; null when it has none.
+    virtual const char *GetSceneObjectName() const = 0;
+};
+
+class cPortBPlusManager
+{
+public:
+    static constexpr int NUMBER_OF_RACK_SLOTS = 3;
+    static constexpr int NUMBER_OF_SURFACE_SLOTS = 2;
+
+    explicit cPortBPlusManager(int numberOfSlots);
+
+    int GetNumberOfSlots() const { return int(mSlots.size()); }
+    // Slots are numbered from 1. The card is not owned; null empties the
+    // slot. A slot outside the table is traced and left alone.
+    void SetCard(int slot, cPortBPlusCard *card);
+    // Null for an empty slot or one outside the table.
+    cPortBPlusCard *GetCard(int slot) const;
+
+private:
+    std::vector<cPortBPlusCard *> mSlots;
+};

@@ -1,0 +1,406 @@
+// The rack's manual-scope scene update: the scope arrives as the eight
+// filter parts after the scene list; each listed scene then gets one update
+// action per object the scope selects, area by area, plus the objects every
+// update refreshes (mixers and name-and-colour managers).
+#include "RirizOdu/Core/QVTStageBoxSceneManager.h"
+
+#include "JTNet/Core/JTNetMessage.h"
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/InputConfigurationSettings.h"
+#include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/PortBPlusManager.h"
+#include "QVTCommon/Protocol/SceneManagerProtocol.h"
+#include "QVTCommon/RirizOdu/StageBoxFilterParts.h"
+#include "QVTCommon/SceneManager/SceneStorageManagerBase.h"
+#include "RirizOdu/Core/RackConfiguration.h"
+#include "RirizOdu/Core/StageBoxSceneManagerOwner.h"
+
+#include <cstdio>
+
+namespace StageBoxSceneUpdateDetail
+{
+using cFilter = cStageBoxSceneSafesOrRecallFilter;
+
+// The objects of an input channel, by the flag that selects them.
+struct sInputObjects
+{
+    bool sInputSceneSafeRecallFilter::*mFlag;
+    const char *mPatterns[3];
+};
+const sInputObjects INPUT_OBJECTS[] = {
+    {&sInputSceneSafeRecallFilter::mDelay, {"Delay, Input Channel %02d"}},
+    {&sInputSceneSafeRecallFilter::mTrim, {"Digital Attenuator Input Channel %02d"}},
+    {&sInputSceneSafeRecallFilter::mStereoImage, {"Stereo Image Input Channel %02d"}},
+    {&sInputSceneSafeRecallFilter::mPreampModel, {"Preamp Model Input Channel %02d"}},
+    {&sInputSceneSafeRecallFilter::mFilters,
+     {"Highpass Filter Input Channel %02d", "Lowpass Filter Input Channel %02d"}},
+    {&sInputSceneSafeRecallFilter::mDirectOut, {"Direct Output, Input Channel %02d"}},
+    {&sInputSceneSafeRecallFilter::mInsertAttributes,
+     {"Insert 1, Input Channel %02d", "Insert 2, Input Channel %02d"}},
+    {&sInputSceneSafeRecallFilter::mPEQ, {"Parametric EQ, Input Channel %02d"}},
+    {&sInputSceneSafeRecallFilter::mGate,
+     {"Gate, Input Channel %02d", "Gate side chain source, Input Channel %02d", "SCF Gate, Input Channel %02d"}},
+    {&sInputSceneSafeRecallFilter::mCompressor,
+     {"Compressor, Input Channel %02d", "Compressor side chain source, Input Channel %02d"}},
+};
+
+// The objects of one side of a mix, by the flag that selects them.
+struct sMixObjects
+{
+    bool sMixSceneSafeRecallFilter::*mFlag;
+    const char *mPatterns[2];
+};
+const sMixObjects MIX_OBJECTS[] = {
+    {&sMixSceneSafeRecallFilter::mDelay, {"Mix Delay, %s Channel %02d %s"}},
+    {&sMixSceneSafeRecallFilter::mExtInTrim, {"Digital Attenuator, %s Channel %02d %s"}},
+    {&sMixSceneSafeRecallFilter::mPEQ, {"Parametric EQ, %s Channel %02d %s"}},
+    {&sMixSceneSafeRecallFilter::mNEQ, {"Graphic EQ, %s Channel %02d %s"}},
+    {&sMixSceneSafeRecallFilter::mCompressor,
+     {"Compressor, %s Channel %02d %s", "Compressor side chain source, %s Channel %02d %s"}},
+    {&sMixSceneSafeRecallFilter::mInsertAttributes, {"Insert, %s Channel %02d %s"}},
+    {&sMixSceneSafeRecallFilter::mSourcePoint, {"Send Source Select, %s %02d %s"}},
+};
+
+const char *const MIX_NAME_COLOUR_MANAGERS[] = {
+    "Mono Group Channel Name Colour Manager", "Stereo Group Channel Name Colour Manager",
+    "Mono Aux Channel Name Colour Manager",   "Stereo Aux Channel Name Colour Manager",
+    "Main Channel Name Colour Manager",       "Mono Matrix Channel Name Colour Manager",
+    "Stereo Matrix Channel Name Colour Manager"};
+
+// Preamp flags 64 and up: one block of inputs per link, each with its
+// analogue and digital input objects.
+struct sPreampBlock
+{
+    int mFirst;
+    int mCount;
+    const char *mAnalogue;
+    const char *mDigital;
+};
+const sPreampBlock PREAMP_BLOCKS[] = {
+    {64, 64, "RirizOdu Strond Analogue Input, Number %02d", "RirizOdu Strond Digital Input, Number %02d"},
+    {128, 128, "RirizOdu Port B Strond Analogue Input, Slot 1, Number %02d",
+     "RirizOdu Port B Strond Digital Input, Slot 1, Number %02d"},
+    {256, 128, "RirizOdu Port B Strond Analogue Input, Slot 2 Number %02d",
+     "RirizOdu Port B Strond Digital Input, Slot 2, Number %02d"},
+    {384, 128, "RirizOdu Port B Strond Analogue Input, Slot 3, Number %02d",
+     "RirizOdu Port B Strond Digital Input, Slot 3, Number %02d"},
+};
+
+const char LEFT_SIDE[] = "Left";
+const char RIGHT_SIDE[] = "Right";
+const char NO_SIDE[] = "";
+} // namespace StageBoxSceneUpdateDetail
+
+void cQVTStageBoxSceneManager::ApplyManualScopeSceneUpdate(cJTNetMessage &message, int &)
+{
+    using namespace StageBoxSceneUpdateDetail;
+    if (!mManualUpdateRunning)
+    {
+        // The scene list; the scope follows in the next eight messages.
+        mManualUpdateRunning = true;
+        mSequenceCounter = 1;
+        return;
+    }
+    if (message.mConnectionId != GetRequesterConnection() || message.mSource != GetRequesterHandle())
+    {
+        ERR_TRACE("Scene update part from another sender refused");
+        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+        return;
+    }
+    if (mSequenceCounter < StageBoxFilterParts::FIRST_PART ||
+        mSequenceCounter > StageBoxFilterParts::MIXER_CONFIGURATION_PART)
+        return;
+    if (!StageBoxFilterParts::Read(mUploadScene.mRecallFilter, mSequenceCounter, message))
+    {
+        ERR_TRACE("Scene update part %d refused, update abandoned", int(mSequenceCounter));
+        mManualUpdateRunning = false;
+        mSequenceCounter = 0;
+        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+        return;
+    }
+    if (mSequenceCounter < StageBoxFilterParts::MIXER_CONFIGURATION_PART)
+    {
+        ++mSequenceCounter;
+        return;
+    }
+    mManualUpdateRunning = false;
+    mSequenceCounter = 0;
+    mUpdateFilter = mUploadScene.mRecallFilter;
+    if (mOwner)
+        mOwner->SetUpdateFilters(mUpdateFilter);
+    if (!ManualScopeSceneUpdate())
+    {
+        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+        return;
+    }
+    if (GetActionQueueLength() == 0)
+        FinishEmptySceneUpdate();
+}
+
+bool cQVTStageBoxSceneManager::ManualScopeSceneUpdate()
+{
+    bool result = true;
+    sSceneObjectInfo record;
+    record.mAction = MANUAL_SCENE_UPDATE_ACTION;
+    UWORD scene = 0;
+    while (TakeNextUpdateScene(scene))
+    {
+        cSceneHeader header;
+        if (mSceneSceneNumber == scene)
+            header = mScene.mHeader;
+        else
+            mStorage->LoadSceneHeader(scene, header);
+        if (header.mLocked || !header.mHasData)
+        {
+            result = false;
+            continue;
+        }
+        record.mSceneNumber = scene;
+        UpdateScenesInputs(record);
+        UpdateScenesFXs(record);
+        UpdateScenesMixes(record);
+        UpdateScenesFXSends(record);
+        UpdateDCALevelsAndMutes(record);
+        UpdateScenesOthers(record);
+        UpdateScenesMicPres(record);
+        UpdateIPControllers(record);
+        UpdateDynamicsProcessors(record);
+        UpdateOptionCardObjects(record);
+        UpdateGPIOUnitManagers(record);
+    }
+    return result;
+}
+
+void cQVTStageBoxSceneManager::UpdateNamed(sSceneObjectInfo &record, const char *pattern, int number,
+                                           bool relativeAllowed, bool includeStoredStatus)
+{
+    char name[64];
+    snprintf(name, sizeof name, pattern, number);
+    record.SetObjectName(name);
+    UpdateObjectInScene(record, relativeAllowed, includeStoredStatus);
+}
+
+void cQVTStageBoxSceneManager::UpdateScenesInputs(sSceneObjectInfo &record)
+{
+    using namespace StageBoxSceneUpdateDetail;
+    const sInputConfigurationSettings &I = RackInputConfiguration();
+    for (int n = 1; n <= cFilter::NUMBER_OF_INPUTS; ++n)
+    {
+        // The right channel of a stereo pair follows the left.
+        const int index = n % 2 == 0 && I.mStereo[(n - 1) / 2] != 0 ? n - 2 : n - 1;
+        const sInputSceneSafeRecallFilter &flags = mUpdateFilter.mInputs[index];
+        for (const sInputObjects &objects : INPUT_OBJECTS)
+            if (flags.*objects.mFlag)
+                for (const char *pattern : objects.mPatterns)
+                    if (pattern)
+                        UpdateNamed(record, pattern, n, false, false);
+    }
+    UpdateNamed(record, "Input Channel Name Colour Manager", 0, false, true);
+    UpdateNamed(record, "Input Mixer", 0, true, true);
+}
+
+void cQVTStageBoxSceneManager::UpdateScenesFXs(sSceneObjectInfo &record)
+{
+    for (int u = 1; u <= cStageBoxSceneSafesOrRecallFilter::NUMBER_OF_FX_UNITS; ++u)
+    {
+        const sFXSceneSafeRecallFilter &flags = mUpdateFilter.mFXUnits[u - 1];
+        if (flags.mUnit)
+            UpdateNamed(record, "FX Manager %02d", u, false, false);
+        if (flags.mFXPEQ)
+        {
+            UpdateNamed(record, "Parametric EQ, FX Return Left %02d", u, false, false);
+            UpdateNamed(record, "Parametric EQ, FX Return Right %02d", u, false, false);
+        }
+    }
+    UpdateNamed(record, "FX Return Channel Name Colour Manager", 0, false, true);
+    UpdateNamed(record, "FX Return Mixer", 0, true, true);
+}
+
+void cQVTStageBoxSceneManager::UpdateSceneMix(sSceneObjectInfo &record, const char *typeName, const char *side,
+                                              UBYTE index, UBYTE mix)
+{
+    using namespace StageBoxSceneUpdateDetail;
+    if (mix >= cFilter::NUMBER_OF_MIXES)
+        return;
+    const sMixSceneSafeRecallFilter &flags = mUpdateFilter.mMixes[mix];
+    char name[64];
+    for (const sMixObjects &objects : MIX_OBJECTS)
+        if (flags.*objects.mFlag)
+            for (const char *pattern : objects.mPatterns)
+                if (pattern)
+                {
+                    snprintf(name, sizeof name, pattern, typeName, int(index), side);
+                    record.SetObjectName(name);
+                    UpdateObjectInScene(record, false, false);
+                }
+}
+
+void cQVTStageBoxSceneManager::UpdateScenesMixes(sSceneObjectInfo &record)
+{
+    using namespace StageBoxSceneUpdateDetail;
+    const sMixerConfigurationSettings &M = RackMixerConfiguration();
+    auto walk = [&](eChannelStripType type, const char *typeName, int count, bool stereo) {
+        for (int n = 1; n <= count; ++n)
+        {
+            const UBYTE mix = M.GetBusNumberForMix(type, UBYTE(n - 1));
+            if (stereo)
+            {
+                UpdateSceneMix(record, typeName, LEFT_SIDE, UBYTE(n), mix);
+                UpdateSceneMix(record, typeName, RIGHT_SIDE, UBYTE(n), mix);
+            }
+            else
+                UpdateSceneMix(record, typeName, NO_SIDE, UBYTE(n), mix);
+        }
+    };
+    walk(MONO_GROUP_CHANNEL, "Mono Group", M.mNumberOfMonoGroups, false);
+    walk(STEREO_GROUP_CHANNEL, "Stereo Group", M.mNumberOfStereoGroups, true);
+    walk(MONO_AUX_CHANNEL, "Mono Aux", M.mNumberOfMonoAuxes, false);
+    walk(STEREO_AUX_CHANNEL, "Stereo Aux", M.mNumberOfStereoAuxes, true);
+    for (int c = 0; c < M.GetNumberOfMainMixChannels(); ++c)
+    {
+        const UBYTE mix = M.GetBusNumberForMix(MAIN_CHANNEL, UBYTE(c));
+        if (M.mMainLRStereo && (c == 0 || c == 4))
+        {
+            UpdateSceneMix(record, "Main", LEFT_SIDE, UBYTE(c + 1), mix);
+            UpdateSceneMix(record, "Main", RIGHT_SIDE, UBYTE(c + 1), mix);
+        }
+        else if (!M.mMainLRStereo || c == 2 || c == 3)
+            UpdateSceneMix(record, "Main", NO_SIDE, UBYTE(c + 1), mix);
+    }
+    walk(MONO_MATRIX_CHANNEL, "Mono Matrix", M.mNumberOfMonoMatrices, false);
+    walk(STEREO_MATRIX_CHANNEL, "Stereo Matrix", M.mNumberOfStereoMatrices, true);
+    for (const char *manager : MIX_NAME_COLOUR_MANAGERS)
+        UpdateNamed(record, manager, 0, false, true);
+    UpdateNamed(record, "Mix Mixer", 0, true, true);
+}
+
+void cQVTStageBoxSceneManager::UpdateScenesFXSends(sSceneObjectInfo &record)
+{
+    using namespace StageBoxSceneUpdateDetail;
+    const sMixerConfigurationSettings &M = RackMixerConfiguration();
+    const int mono = M.mNumberOfMonoFXSends;
+    const int last = mono + M.mNumberOfStereoFXSends;
+    char name[64];
+    for (int s = 1; s <= cFilter::NUMBER_OF_FX_SENDS && s <= last; ++s)
+    {
+        if (!mUpdateFilter.mFXSends[s - 1].mSourcePoint)
+            continue;
+        const bool stereo = s > mono;
+        for (const char *side : {stereo ? LEFT_SIDE : NO_SIDE, stereo ? RIGHT_SIDE : nullptr})
+        {
+            if (!side)
+                continue;
+            snprintf(name, sizeof name, "Send Source Select, %s %02d %s", stereo ? "Stereo FX" : "Mono FX",
+                     stereo ? s - mono : s, side);
+            record.SetObjectName(name);
+            UpdateObjectInScene(record, false, false);
+        }
+    }
+    UpdateNamed(record, "FX Send Mixer", 0, true, true);
+    UpdateNamed(record, "Mono FX Send Channel Name Colour Manager", 0, false, true);
+    UpdateNamed(record, "Stereo FX Send Channel Name Colour Manager", 0, false, true);
+}
+
+void cQVTStageBoxSceneManager::UpdateDCALevelsAndMutes(sSceneObjectInfo &record)
+{
+    UpdateNamed(record, "DCA Levels and Mutes", 0, true, true);
+    UpdateNamed(record, "DCA Channel Name Colour Manager", 0, false, true);
+}
+
+void cQVTStageBoxSceneManager::UpdateScenesOthers(sSceneObjectInfo &record)
+{
+    const sStageBoxOtherSceneSafeRecallFilter &other = mUpdateFilter.mOther;
+    const sInputConfigurationSettings &I = RackInputConfiguration();
+    bool sourceSelect = false;
+    for (int n = 0; n < cStageBoxSceneSafesOrRecallFilter::NUMBER_OF_INPUTS && !sourceSelect; ++n)
+    {
+        const int index = n % 2 == 1 && I.mStereo[n / 2] != 0 ? n - 1 : n;
+        sourceSelect = mUpdateFilter.mInputs[index].mSourceSelect;
+    }
+    if (sourceSelect || other.mChannelMapper.AreAnyFiltersSet())
+        UpdateNamed(record, "Channel Mapper", 0, false, true);
+    if (other.mOutputPolarity)
+        UpdateNamed(record, "Output Socket Polarity", 0, false, false);
+    if (other.mGanging)
+        UpdateNamed(record, "Channel Ganging", 0, false, false);
+    if (other.mTalkbackHPF)
+        UpdateNamed(record, "Talkback Highpass Filter", 0, false, false);
+    if (other.mFXGlobalTap)
+        UpdateNamed(record, "FX Global Tap Tempo", 0, false, false);
+    if (other.mDirectOutputOptions)
+        UpdateNamed(record, "Global Direct Outputs", 0, false, false);
+    if (other.mPXOutputSampleRate)
+        for (int n = 1; n <= 32; ++n)
+            UpdateNamed(record, "RirizOdu Strond Digital Output, Number %02d", n, false, false);
+    if (other.mVJStereo)
+        UpdateNamed(record, "Stagebox Strond NetObject", 0, false, false);
+    if (other.mAMM)
+        UpdateNamed(record, "AutoMicMixer", 0, false, false);
+    for (int n = 1; n <= 20; ++n)
+        if (other.mSourceSelector[n - 1])
+            UpdateNamed(record, "Source Select Controller %02d", n, false, false);
+    if (other.mRTAControl)
+        UpdateNamed(record, "RTA Control Manager", 0, false, false);
+}
+
+void cQVTStageBoxSceneManager::UpdateScenesMicPres(sSceneObjectInfo &record)
+{
+    using namespace StageBoxSceneUpdateDetail;
+    for (int n = 1; n <= 64; ++n)
+        if (mUpdateFilter.mSockets[n - 1].mPreamp)
+            UpdateNamed(record, "RirizOdu Analogue Input, Number %02d", n, true, false);
+    for (const sPreampBlock &block : PREAMP_BLOCKS)
+        for (int n = 1; n <= block.mCount; ++n)
+        {
+            if (!mUpdateFilter.mSockets[block.mFirst + n - 1].mPreamp)
+                continue;
+            UpdateNamed(record, block.mAnalogue, n, true, false);
+            if (n % 2 == 1)
+                UpdateNamed(record, block.mDigital, (n + 1) / 2, false, false);
+        }
+}
+
+void cQVTStageBoxSceneManager::UpdateIPControllers(sSceneObjectInfo &record)
+{
+    const sIPControllersSceneSafeRecallFilter &ip = mUpdateFilter.mIPControllers;
+    for (int k = 0; k < sIPControllersSceneSafeRecallFilter::NUMBER_PER_MODEL; ++k)
+    {
+        if (ip.mNR5[k])
+            UpdateNamed(record, "RirizOdu NR5 Manager %02d", k + 1, false, false);
+        if (ip.mNR9[k])
+            UpdateNamed(record, "RirizOdu NR9 Manager %02d", k + 1, false, false);
+        if (ip.mNR2[k])
+            UpdateNamed(record, "RirizOdu NR2 Manager %02d", k + 1, false, false);
+    }
+}
+
+void cQVTStageBoxSceneManager::UpdateDynamicsProcessors(sSceneObjectInfo &record)
+{
+    for (int n = 1; n <= sDynamicsProcessorsSceneSafeRecallFilter::NUMBER_OF_UNITS; ++n)
+        if (mUpdateFilter.mDynamics.mProcessor[n - 1])
+            UpdateNamed(record, "Dynamics Unit %02d", n, false, false);
+}
+
+void cQVTStageBoxSceneManager::UpdateOptionCardObjects(sSceneObjectInfo &record)
+{
+    if (!mPortBPlusManager)
+        return;
+    for (int slot = 1; slot <= cPortBPlusManager::NUMBER_OF_RACK_SLOTS; ++slot)
+    {
+        if (!mUpdateFilter.mOther.mIOPortSetup[slot - 1])
+            continue;
+        const cPortBPlusCard *card = mPortBPlusManager->GetCard(slot);
+        const char *name = card ? card->GetSceneObjectName() : nullptr;
+        if (!name)
+            continue;
+        record.SetObjectName(name);
+        UpdateObjectInScene(record, false, false);
+    }
+}
+
+void cQVTStageBoxSceneManager::UpdateGPIOUnitManagers(sSceneObjectInfo &record)
+{
+    for (int u = 1; u <= cStageBoxSceneSafesOrRecallFilter::NUMBER_OF_GPIO_UNITS; ++u)
+        if (mUpdateFilter.mGPIO[u - 1].AreAnyFiltersSet())
+            UpdateNamed(record, "RirizOdu IP GPIO Manager %02d", u, false, true);
+}
