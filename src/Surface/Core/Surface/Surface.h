@@ -42,6 +42,7 @@ class cSurfaceChannels;
 class cSurfaceChannelMapperUSBDriver;
 class cSurfacePSUStatusMonitor;
 class cSurfaceHardwareDiscovery;
+class cSurfaceMirrorStrips;
 class cSwitchLEDUSBDriver;
 class cSurfaceRoleManager;
 class cShowFileManager;
@@ -322,4 +323,6 @@ private:
     std::vector<UBYTE> mRecallFilter = std::vector<UBYTE>(RECALL_FILTER_SIZE, 0);
     bool mRTARecallFlag = false;
     std::unique_ptr<cSwitchLEDUSBDriver> mSwitchLEDDriver;
+    // The strips the patch-bay mirror tells of patch and preamp changes.
+    std::unique_ptr<cSurfaceMirrorStrips> mMirrorStrips;
 };

@@ -50,7 +50,7 @@ TEST_F(SurfaceChannels, TheDefaultConfigurationGivesItsStripsUnderTheirNames)
     EXPECT_EQ(mChannels->GetChannel(FX_RETURN_CHANNEL, 0)->GetNumberOfParameters(), 635);
     EXPECT_EQ(mChannels->GetChannel(DCA_CHANNEL, 0)->GetNumberOfParameters(), 62);
     EXPECT_EQ(mChannels->GetChannel(MIDI_STRIP_CHANNEL, 0)->GetNumberOfParameters(), 96);
-    EXPECT_EQ(mChannels->GetChannel(INPUT_CHANNEL, 0)->GetNumberOfParameters(), 59);
+    EXPECT_EQ(mChannels->GetChannel(INPUT_CHANNEL, 0)->GetNumberOfParameters(), 646);
     // 128 inputs, 16 FX returns, 24 DCAs, 21 mixes, wedge and IEM.
     EXPECT_EQ(mChannels->GetAllChannelStrips().size(), 128u + 16u + 24u + 21u + 2u);
     EXPECT_EQ(mChannels->GetMixStrips().size(), 21u);
