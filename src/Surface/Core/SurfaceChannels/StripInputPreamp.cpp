@@ -169,11 +169,8 @@ void cStripInputChannel::SetSocketIDString()
     SetSocketIDText(text);
 }
 
-void cStripInputChannel::NewIPChannelPatch()
-{
-    SetSocketIDString();
-    ViewChanged();
-}
+// The bank switcher manager refreshes the views once every strip has its text.
+void cStripInputChannel::NewIPChannelPatch() { SetSocketIDString(); }
 
 // ---- Preamp and trim links ----------------------------------------------------------
 
