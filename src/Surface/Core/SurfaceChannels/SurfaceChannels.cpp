@@ -106,6 +106,14 @@ cChannelStripControl *cSurfaceChannels::Make(eSlotGroup group, int index, const 
         const UBYTE mix = mixer.GetNumberOfMixChannel(MAIN_CHANNEL, config.mNumber);
         slot->SetStereo(mix != sMixerConfigurationSettings::NO_MIX && mixer.IsMixChannelStereo(mix));
     }
+    // A mix strip's rack channel is its mix number (the left one of a
+    // stereo mix): selecting it tells the other strips which send to show.
+    if (sMixerConfigurationSettings::IsCountedMixType(type) || type == MAIN_CHANNEL)
+    {
+        const UBYTE mix = mixer.GetNumberOfMixChannel(type, config.mNumber);
+        if (mix != sMixerConfigurationSettings::NO_MIX)
+            slot->SetRackChannel(mix);
+    }
     slot->SetFollowPanQuery(&mFollowPan);
     Prepare(slot.get());
     return slot.get();
