@@ -2,8 +2,9 @@
 // the surface channels' rebuild: every per-configuration strip deleted and
 // created again, until the system builder is idle. Beside it a baseline that
 // unregisters and registers the same number of plain net objects under the
-// same names and parameter counts (the strips queue no links of their own,
-// so neither does the baseline).
+// same names and parameter counts. The input and FX return strips queue
+// their rack links, which find no rack here and are dropped; the baseline
+// queues none (StripLinksBench times those links against their peers).
 #include "NetObjectShapeBench.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
 

@@ -127,6 +127,8 @@ constexpr UWORD ORDERING_SELECT_LINKED_PARAMETER = 0x1000;
 
 // Parameter counts of the rack objects that peers address by number.
 constexpr UWORD AUTO_MIC_MIXER_PARAMETERS = 1174;
+// The channel, mix and AMM meter pick-off points the surface strips link to.
+constexpr UWORD METERING_SOURCES_PARAMETERS = 3;
 // A remote I/O link object: stereo links, ten box-status parameters and the
 // link's own status.
 constexpr UWORD STROND_LINK_PARAMETERS = 31;
@@ -309,7 +311,8 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
 
     // 44 to 58: the global objects.
     mDirectOutputGlobal = std::make_unique<cDirectOutputGlobal>(mStorage);
-    mMeteringSourcesGlobal = MakeAudioCorePlaceholder("Global Metering Sources");
+    mMeteringSourcesGlobal =
+        MakeAudioCorePlaceholder("Global Metering Sources", AudioCoreDMDetail::METERING_SOURCES_PARAMETERS);
     mPreAmpOptionManager = std::make_unique<cPreAmpOptionManager>(mStorage);
     // Asks the identification object on each request: the stereo pairs may
     // have changed since the channels were made.

@@ -1099,6 +1099,7 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
                                      "Diagnostic Mode Manager",
                                      "Surface Channel Colours",
                                      "Surface Strip, Input Channel 128",
+                                     "Surface Strip, FX Return Channel 16",
                                      "Surface Strip, Mix Channel Mono Aux 10",
                                      "Surface Strip, Mix Channel Main 01",
                                      "Surface Strip, DCA Group 24",

@@ -55,7 +55,18 @@ cBankSwitcherManager::cBankSwitcherManager(const sSetup &setup)
     }
     RefreshSettings();
     if (mSetup.mChannels != nullptr)
+    {
         mSetup.mChannels->SetSurfaceSettings(&mSettings);
+        // The strips link under the rack's prefix, ask the surface's user
+        // for permission and show their notices through this manager.
+        sStripServices &services = mSetup.mChannels->GetServices();
+        services.mRackPrefix = mSetup.mRackPrefix;
+        services.mPermission = mSetup.mPermission;
+        services.mPermissionBlocked = mSetup.mPermissionBlocked;
+        services.mNotification = [this](int notification) { AssignModeChanged(true, UWORD(notification)); };
+        mSetup.mChannels->SetFollowPanQuery(
+            [this](UBYTE mix) { return mFollowPanSettings != nullptr && IsMixNumberFollowPanOn(mix); });
+    }
 
     for (int b = 0; b < NUMBER_OF_BANKS; ++b)
     {
@@ -100,7 +111,11 @@ cBankSwitcherManager::~cBankSwitcherManager()
 {
     Unregister();
     if (mSetup.mChannels != nullptr)
+    {
         mSetup.mChannels->SetSurfaceSettings(nullptr);
+        mSetup.mChannels->GetServices().mNotification = nullptr;
+        mSetup.mChannels->SetFollowPanQuery(nullptr);
+    }
     mSpill.reset();
     for (auto &bank : mBanks)
         bank.reset();
@@ -133,6 +148,7 @@ void cBankSwitcherManager::RefreshSettings()
 {
     mSettings.mRotaryFunction = UBYTE(mStore->mRotaryFunction);
     mSettings.mTextDisplayMode = UBYTE(mStore->mDisplayMode);
+    mSettings.mNoSendsOnFaders = mStore->mNoSendsOnFaders != 0;
     for (int i = 0; i < sStripSurfaceSettings::NUMBER_OF_CUSTOM_ROTARIES; ++i)
     {
         const sCustomRotaryRecord &record = mStore->mCustomRotaries[i];
@@ -616,6 +632,7 @@ void cBankSwitcherManager::EntrypointMessage(cJTNetMessage &message)
         break;
     case P_NO_SENDS_ON_FADERS:
         mStore->mNoSendsOnFaders = byte != 0;
+        mSettings.mNoSendsOnFaders = byte != 0;
         if (mSetup.mChannels != nullptr)
             mSetup.mChannels->NoSendsOnFadersChanged();
         break;
@@ -837,6 +854,7 @@ void cBankSwitcherManager::SetStatus(const cJTNetMessage &message)
     if (noSends != mStore->mNoSendsOnFaders)
     {
         mStore->mNoSendsOnFaders = noSends;
+        mSettings.mNoSendsOnFaders = noSends != 0;
         if (mSetup.mChannels != nullptr)
             mSetup.mChannels->NoSendsOnFadersChanged();
         PublishByte(P_NO_SENDS_ON_FADERS, noSends);

@@ -28,6 +28,8 @@ public:
     ~cKX6200ChannelMapperDiscovery() override;
 
     void SetChannelSelectorLite(cChannelMapperDiscoveryLite *lite) { mLite = lite; }
+    // The strips that follow the patch; null: none.
+    void SetStrips(cChannelMapperDiscoveryStrips *strips) { mStrips = strips; }
     void FarEndZorvaneIdChanging(int connection);
     void FarEndZorvaneIdChanged(int connection) override;
 

@@ -166,14 +166,14 @@ cChannelStripControl *cMixAssignmentsCopyPasteResetManager::Strip(eChannelStripT
     return strip != nullptr && strip->GetConfig().mType == type ? strip : nullptr;
 }
 
-std::vector<cStripInputChannel *> cMixAssignmentsCopyPasteResetManager::GetAllInputChannelStrips() const
+std::vector<cStripSendChannel *> cMixAssignmentsCopyPasteResetManager::GetAllInputChannelStrips() const
 {
-    return MixAssignmentsDetail::Collect<cStripInputChannel>(mSurfaceChannels, {{INPUT_CHANNEL, 128}});
+    return MixAssignmentsDetail::Collect<cStripSendChannel>(mSurfaceChannels, {{INPUT_CHANNEL, 128}});
 }
 
-std::vector<cStripInputChannel *> cMixAssignmentsCopyPasteResetManager::GetAllFXReturnChannelStrips() const
+std::vector<cStripSendChannel *> cMixAssignmentsCopyPasteResetManager::GetAllFXReturnChannelStrips() const
 {
-    return MixAssignmentsDetail::Collect<cStripInputChannel>(mSurfaceChannels, {{FX_RETURN_CHANNEL, 16}});
+    return MixAssignmentsDetail::Collect<cStripSendChannel>(mSurfaceChannels, {{FX_RETURN_CHANNEL, 16}});
 }
 
 std::vector<cStripGroupChannel *> cMixAssignmentsCopyPasteResetManager::GetAllGroupChannelStrips() const
@@ -305,7 +305,7 @@ bool cMixAssignmentsCopyPasteResetManager::GetStatus(eChannelStripType type, UBY
     {
     case INPUT_CHANNEL:
     case FX_RETURN_CHANNEL:
-        GetInputChannelStatus(static_cast<cStripInputChannel &>(*strip), layout);
+        GetInputChannelStatus(static_cast<cStripSendChannel &>(*strip), layout);
         layout.resize(INPUT_LAYOUT_LENGTH, 0);
         break;
     case MONO_GROUP_CHANNEL:
@@ -321,7 +321,7 @@ bool cMixAssignmentsCopyPasteResetManager::GetStatus(eChannelStripType type, UBY
     return true;
 }
 
-void cMixAssignmentsCopyPasteResetManager::GetInputChannelStatus(const cStripInputChannel &strip,
+void cMixAssignmentsCopyPasteResetManager::GetInputChannelStatus(const cStripSendChannel &strip,
                                                                  std::vector<UBYTE> &out) const
 {
     using namespace MixAssignmentsDetail;
@@ -389,9 +389,9 @@ void cMixAssignmentsCopyPasteResetManager::GetMatrixChannelStatus(const cMixStri
     const UBYTE m = configuration.GetNumberOfMixChannel(strip.GetConfig().mType, strip.GetConfig().mNumber);
     const bool stereo = strip.GetConfig().mType == STEREO_MATRIX_CHANNEL;
     auto put = [&](const sStripSend &send) { PutSend(out, send.mAssign, send.mGain, stereo ? send.mPan : CENTRE, send.mPre); };
-    for (cStripInputChannel *source : GetAllInputChannelStrips())
+    for (cStripSendChannel *source : GetAllInputChannelStrips())
         put(source->GetMatrixSend(m));
-    for (cStripInputChannel *source : GetAllFXReturnChannelStrips())
+    for (cStripSendChannel *source : GetAllFXReturnChannelStrips())
         put(source->GetMatrixSend(m));
     for (cMixStrip *source : MatrixSourceMixStrips())
         put(source->GetMatrixSend(m));
@@ -457,7 +457,7 @@ bool cMixAssignmentsCopyPasteResetManager::SetStatus(eChannelStripType type, UBY
     switch (type)
     {
     case INPUT_CHANNEL:
-    case FX_RETURN_CHANNEL: SetInputChannelStatus(static_cast<cStripInputChannel &>(*strip), body); break;
+    case FX_RETURN_CHANNEL: SetInputChannelStatus(static_cast<cStripSendChannel &>(*strip), body); break;
     case MONO_GROUP_CHANNEL:
     case STEREO_GROUP_CHANNEL: SetGroupChannelStatus(static_cast<cStripGroupChannel &>(*strip), body); break;
     case MONO_AUX_CHANNEL:
@@ -471,7 +471,7 @@ bool cMixAssignmentsCopyPasteResetManager::SetStatus(eChannelStripType type, UBY
     return true;
 }
 
-void cMixAssignmentsCopyPasteResetManager::SetInputChannelStatus(cStripInputChannel &strip, const UBYTE *body) const
+void cMixAssignmentsCopyPasteResetManager::SetInputChannelStatus(cStripSendChannel &strip, const UBYTE *body) const
 {
     using namespace MixAssignmentsDetail;
     const sMixerConfigurationSettings configuration = Configuration();
@@ -573,7 +573,7 @@ void cMixAssignmentsCopyPasteResetManager::SetMatrixChannelStatus(const cMixStri
     using namespace MixAssignmentsDetail;
     const UBYTE m = Configuration().GetNumberOfMixChannel(strip.GetConfig().mType, strip.GetConfig().mNumber);
     size_t offset = 0;
-    auto applyInput = [&](cStripInputChannel *source) {
+    auto applyInput = [&](cStripSendChannel *source) {
         const sSendRecord send = ReadSend(body, offset);
         offset += SEND_RECORD;
         source->SetMatrixAssign(send.mAssign, m);
@@ -581,9 +581,9 @@ void cMixAssignmentsCopyPasteResetManager::SetMatrixChannelStatus(const cMixStri
         source->SetMatrixPan(send.mPan, m);
         source->SetMatrixPre(send.mPre, m);
     };
-    for (cStripInputChannel *source : GetAllInputChannelStrips())
+    for (cStripSendChannel *source : GetAllInputChannelStrips())
         applyInput(source);
-    for (cStripInputChannel *source : GetAllFXReturnChannelStrips())
+    for (cStripSendChannel *source : GetAllFXReturnChannelStrips())
         applyInput(source);
     for (cMixStrip *source : MatrixSourceMixStrips())
     {
@@ -644,8 +644,8 @@ bool cMixAssignmentsCopyPasteResetManager::ResetStatus(eChannelStripType type, U
     }
     switch (type)
     {
-    case INPUT_CHANNEL: ResetInputChannel(static_cast<cStripInputChannel &>(*strip), false); break;
-    case FX_RETURN_CHANNEL: ResetInputChannel(static_cast<cStripInputChannel &>(*strip), true); break;
+    case INPUT_CHANNEL: ResetInputChannel(static_cast<cStripSendChannel &>(*strip), false); break;
+    case FX_RETURN_CHANNEL: ResetInputChannel(static_cast<cStripSendChannel &>(*strip), true); break;
     case MONO_GROUP_CHANNEL:
     case STEREO_GROUP_CHANNEL: ResetGroupChannel(static_cast<cStripGroupChannel &>(*strip)); break;
     case MONO_AUX_CHANNEL:
@@ -686,7 +686,7 @@ void cMixAssignmentsCopyPasteResetManager::ResetMainBlock(cChannelStripControl &
     }
 }
 
-void cMixAssignmentsCopyPasteResetManager::ResetInputChannel(cStripInputChannel &strip, bool fxReturn) const
+void cMixAssignmentsCopyPasteResetManager::ResetInputChannel(cStripSendChannel &strip, bool fxReturn) const
 {
     using namespace MixAssignmentsDetail;
     const sMixerConfigurationSettings configuration = Configuration();
@@ -762,16 +762,16 @@ void cMixAssignmentsCopyPasteResetManager::ResetMainChannel(const cChannelStripC
     const sMixerConfigurationSettings configuration = Configuration();
     const eMainMixMode mode = configuration.mMainMixMode;
     const bool mono = main.GetConfig().mNumber == 2 && mode == MAIN_MIX_MODE_LR_M;
-    auto resetSource = [&](cStripInputChannel *strip, bool fxReturn) {
+    auto resetSource = [&](cStripSendChannel *strip, bool fxReturn) {
         if (mono)
             strip->SetMainMonoAssign(true);
         else
             strip->SetMainAssign(true);
         ResetMainBlock(*strip, fxReturn, false, false, mode);
     };
-    for (cStripInputChannel *strip : GetAllInputChannelStrips())
+    for (cStripSendChannel *strip : GetAllInputChannelStrips())
         resetSource(strip, false);
-    for (cStripInputChannel *strip : GetAllFXReturnChannelStrips())
+    for (cStripSendChannel *strip : GetAllFXReturnChannelStrips())
         resetSource(strip, true);
     for (cStripGroupChannel *strip : GetAllGroupChannelStrips())
     {
@@ -786,10 +786,10 @@ void cMixAssignmentsCopyPasteResetManager::ResetMatrixChannel(const cMixStrip &s
 {
     using namespace MixAssignmentsDetail;
     const UBYTE m = Configuration().GetNumberOfMixChannel(strip.GetConfig().mType, strip.GetConfig().mNumber);
-    std::vector<cStripInputChannel *> sources = GetAllInputChannelStrips();
-    for (cStripInputChannel *source : GetAllFXReturnChannelStrips())
+    std::vector<cStripSendChannel *> sources = GetAllInputChannelStrips();
+    for (cStripSendChannel *source : GetAllFXReturnChannelStrips())
         sources.push_back(source);
-    for (cStripInputChannel *source : sources)
+    for (cStripSendChannel *source : sources)
     {
         source->SetMatrixAssign(true, m);
         source->SetMatrixGain(OFF, m);

@@ -27,7 +27,7 @@ class cChannelStripControl;
 class cMixStrip;
 class cStripAuxChannel;
 class cStripGroupChannel;
-class cStripInputChannel;
+class cStripSendChannel;
 class cSurfaceChannels;
 
 class cMixAssignmentsCopyPasteResetManager : public cNetObject
@@ -71,8 +71,8 @@ public:
     UBYTE GetNumberOfInputUnits() const { return mNumberOfInputUnits; }
     UBYTE GetInputUnitChannel(int unit) const { return mInputUnitChannel[size_t(unit) % 128]; }
 
-    std::vector<cStripInputChannel *> GetAllInputChannelStrips() const;
-    std::vector<cStripInputChannel *> GetAllFXReturnChannelStrips() const;
+    std::vector<cStripSendChannel *> GetAllInputChannelStrips() const;
+    std::vector<cStripSendChannel *> GetAllFXReturnChannelStrips() const;
     std::vector<cStripGroupChannel *> GetAllGroupChannelStrips() const;
     std::vector<cStripAuxChannel *> GetAllAuxChannelStrips() const;
     std::vector<cStripAuxChannel *> GetAllFXSendChannelStrips() const;
@@ -93,18 +93,18 @@ private:
     std::vector<cMixStrip *> MatrixSourceMixStrips() const;
     size_t BodyLength(eChannelStripType type, const sMixerConfigurationSettings &configuration) const;
 
-    void GetInputChannelStatus(const cStripInputChannel &strip, std::vector<UBYTE> &out) const;
+    void GetInputChannelStatus(const cStripSendChannel &strip, std::vector<UBYTE> &out) const;
     void GetGroupChannelStatus(const cStripGroupChannel &strip, std::vector<UBYTE> &out) const;
     void GetAuxChannelStatus(const cStripAuxChannel &strip, std::vector<UBYTE> &out) const;
     void GetMatrixChannelStatus(const cMixStrip &strip, std::vector<UBYTE> &out) const;
     void GetDCAChannelStatus(const cChannelStripControl &strip, std::vector<UBYTE> &out) const;
-    void SetInputChannelStatus(cStripInputChannel &strip, const UBYTE *body) const;
+    void SetInputChannelStatus(cStripSendChannel &strip, const UBYTE *body) const;
     void SetGroupChannelStatus(cStripGroupChannel &strip, const UBYTE *body) const;
     void SetAuxChannelStatus(cStripAuxChannel &strip, const UBYTE *body) const;
     void SetMatrixChannelStatus(const cMixStrip &strip, const UBYTE *body) const;
     void SetDCAChannelStatus(const cChannelStripControl &strip, const UBYTE *body) const;
 
-    void ResetInputChannel(cStripInputChannel &strip, bool fxReturn) const;
+    void ResetInputChannel(cStripSendChannel &strip, bool fxReturn) const;
     void ResetGroupChannel(cStripGroupChannel &strip) const;
     void ResetAuxChannel(cStripAuxChannel &strip, bool fxSend) const;
     void ResetMainChannel(const cChannelStripControl &strip) const;

@@ -35,6 +35,7 @@
 #include "Surface/Core/PreAmpOptionDiscovery/PreAmpOptionDiscovery.h"
 #include "Surface/Core/ChannelMapperDiscovery/KX6200ChannelMapperDiscovery.h"
 #include "Surface/Core/ChannelMapperDiscovery/ZerodBInput.h"
+#include "Surface/Core/Surface/SurfaceMirrorStrips.h"
 #include "Surface/Core/SwitchLED/SwitchLEDUSBDriver.h"
 
 namespace SurfaceDetail
@@ -461,6 +462,11 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
             nullptr);
         mirror->FarEndZorvaneIdChanging(0);
         mirror->FarEndZorvaneIdChanged(0);
+        // The input strips take their sources from the mirror and follow it.
+        mMirrorStrips = std::make_unique<cSurfaceMirrorStrips>([this] { return GetBankSwitcherManager(); },
+                                                               [this] { return mSurfaceChannels.get(); });
+        mirror->SetStrips(mMirrorStrips.get());
+        mSurfaceChannels->SetPatchBay(mirror.get(), nullptr);
         mObjects[OBJ_CHANNEL_MAPPER_DISCOVERY] = std::move(mirror);
     }
     mObjects[OBJ_ZERO_DB_INPUT] = MakeNetObject<cZerodBInput>(OBJECT_TABLE[OBJ_ZERO_DB_INPUT].mName);

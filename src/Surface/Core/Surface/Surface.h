@@ -42,6 +42,7 @@ class cSurfaceChannels;
 class cSurfaceChannelMapperUSBDriver;
 class cSurfacePSUStatusMonitor;
 class cSurfaceHardwareDiscovery;
+class cSurfaceMirrorStrips;
 class cSwitchLEDUSBDriver;
 class cSurfaceRoleManager;
 class cShowFileManager;
@@ -325,4 +326,6 @@ private:
     std::unique_ptr<cSwitchLEDUSBDriver> mSwitchLEDDriver;
     // The scene import manager's scene storage.
     std::unique_ptr<cQVTSceneStorageManager> mSceneImportStorage;
+    // The strips the patch-bay mirror tells of patch and preamp changes.
+    std::unique_ptr<cSurfaceMirrorStrips> mMirrorStrips;
 };

@@ -21,6 +21,7 @@
 
 class cChannelListener;
 struct sMixerConfigurationSettings;
+struct sStripServices;
 struct sStripSurfaceSettings;
 
 class cChannelStripControl : public cNetObject
@@ -60,6 +61,8 @@ public:
     // rack's mixer configuration; null reads as the defaults.
     void SetSurfaceSettings(const sStripSurfaceSettings *settings) { mSettings = settings; }
     void SetMixerConfiguration(const sMixerConfigurationSettings *mixer) { mMixer = mixer; }
+    // The rack prefix, permissions, notifications and patch bay; null: none.
+    void SetServices(const sStripServices *services) { mServices = services; }
 
     // The strip's own parameters the rack links carry (0x1000 + n).
     static constexpr UWORD P_MAIN_MUTE = 0x1003;
@@ -109,6 +112,8 @@ public:
     virtual void ToggleOn(cChannelListener *) {}
     virtual void TogglePre() {}
     virtual void RotaryFunctionChange() {}
+    virtual void NoSendsOnFadersChanged() {}
+    virtual void ChannelColoursChanged() {}
     // Custom rotary `id` changed its mode: the base shows the custom
     // rotaries it serves itself (channel level, LCR divergence, front/rear
     // pan, stereo width) with their range and value on every strip.
@@ -243,6 +248,9 @@ public:
         second = mMeterShown[1];
     }
     UBYTE GetSelectedMixNumber() const { return mSelectedMixNumber; }
+    // The selected mix's index: its mix number, or a DCA's number.
+    UBYTE GetSelectedMixIndex() const { return mSelectedMixRackChannel; }
+    const char *GetSocketIDText() const { return mSocketIDText; }
 
     virtual void SelectMixChannel(eChannelStripType type, UBYTE first, UBYTE second);
     virtual void CreatePAFLAssignments(UBYTE remove, UBYTE paflNumber);
@@ -288,6 +296,7 @@ public:
     void SetMainLFESend(UWORD value) { StoreWord(mMainLFESend, value, P_MAIN_LFE_SEND); }
     void SetMainNonLFELevel(UWORD value) { StoreWord(mMainNonLFELevel, value, P_MAIN_NON_LFE_LEVEL); }
     void SetMainDivergence(UWORD value);
+    void SetStereoWidth(UWORD value) { StoreWord(mStereoWidth, value, P_STEREO_WIDTH); }
     void SetMainLCRMode(UBYTE mode);
     void SetDCAAssign(bool on, UBYTE dca);
 
@@ -313,7 +322,35 @@ public:
 
 protected:
     const sStripSurfaceSettings &Settings() const;
+    const sMixerConfigurationSettings &Mixer() const;
     UBYTE MainMixMode() const;
+    // The rack prefix followed by `name`.
+    std::string RackName(const std::string &name) const;
+    // Whether the user holds `permission`; without it the surface is told
+    // of the blocked action and the result is false.
+    bool CheckPermission(int permission) const;
+    bool HoldsPermission(int permission) const;
+    const sStripServices *Services() const { return mServices; }
+    // Queues a link from `source` to `destination` with the system builder.
+    static void QueueLink(const std::string &source, UWORD sourceParameter, const std::string &destination,
+                          UWORD destinationParameter, bool sync, bool bothWays, UBYTE remove);
+    // A link from a rack or surface object to this strip.
+    void QueueLinkToStrip(const std::string &source, UWORD sourceParameter, UWORD parameter, bool sync,
+                          bool bothWays, UBYTE remove) const
+    {
+        QueueLink(source, sourceParameter, GetName(), parameter, sync, bothWays, remove);
+    }
+    void SetSocketIDText(const char *text);
+    void SetLevelText(UWORD gain) { GainToString(gain, mLevelText, sizeof mLevelText); }
+    void SetSocketSafeLinked(bool linked) { mSocketSafeLinked = linked; }
+    bool IsSocketSafeLinked() const { return mSocketSafeLinked; }
+    // Stores the preamp gain and informs 0x1030.
+    void SetPreAmp(UWORD gain);
+    void StorePreAmpGain(UWORD gain) { mPreAmpGain = gain; }
+    void UpdateListenersGainRotary(cChannelListener *from, UWORD value);
+    void UpdateListenersGainRotaryRange(UWORD lower, UWORD upper);
+    void UpdateListenersPanRotary(cChannelListener *from, UWORD value);
+    void UpdateListenersSORRotary(cChannelListener *from, UWORD value);
     // The base's rack handlers; false when the message is not theirs.
     bool HandleRackMessage(cJTNetMessage &message);
     virtual void StageBoxNewMainGain(UWORD level);
@@ -370,6 +407,7 @@ private:
 
     const sStripSurfaceSettings *mSettings = nullptr;
     const sMixerConfigurationSettings *mMixer = nullptr;
+    const sStripServices *mServices = nullptr;
     std::vector<cChannelListener *> mListeners;
     UBYTE mRackChannel = 0;
     UBYTE mSelectedMixNumber = 0;

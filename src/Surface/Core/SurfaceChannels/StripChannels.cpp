@@ -2,89 +2,10 @@
 
 #include "JTNet/Core/Trace.h"
 
-const sStripSendParameters cStripInputChannel::AUX_PARAMETERS = {0x107B, 0x10BB, 0x10FB, 0x113B};
-const sStripSendParameters cStripInputChannel::MATRIX_PARAMETERS = {0x1185, 0x11C5, 0x1205, 0x1245};
-const sStripSendParameters cStripFXReturnChannel::FX_RETURN_MATRIX_PARAMETERS = {0x117B, 0x11BB, 0x11FB, 0x123B};
 const sStripSendParameters cMixStrip::MIX_MATRIX_PARAMETERS = {0x103B, 0x107B, 0x10BB, 0x10FB};
 const sStripSendParameters cStripAuxChannel::INPUT_PARAMETERS = {0x127E, 0x12FE, 0x137E, 0x13FE};
 const sStripSendParameters cStripAuxChannel::FX_RETURN_PARAMETERS = {0x147E, 0x149E, 0x14BE, 0x14DE};
 const sStripSendParameters cStripAuxChannel::GROUP_PARAMETERS = {0x14FE, 0x153E, 0x157E, 0x15BE};
-
-cStripInputChannel::cStripInputChannel(const char *name, UWORD parameters, sStripConfig config)
-    : cStripInputChannel(name, parameters, config, MATRIX_PARAMETERS)
-{
-}
-
-cStripInputChannel::cStripInputChannel(const char *name, UWORD parameters, sStripConfig config,
-                                       const sStripSendParameters &matrixParameters)
-    : cChannelStripControl(name, parameters, config), mMatrixParameters(matrixParameters)
-{
-}
-
-bool cStripInputChannel::InRange(UBYTE mix) const
-{
-    if (mix < NUMBER_OF_MIXES)
-        return true;
-    ERR_TRACE("Mix %d out of range on %s", mix, GetName());
-    return false;
-}
-
-void cStripInputChannel::SetGroupAssign(bool on, UBYTE mix)
-{
-    if (InRange(mix))
-        StoreFlag(mGroupAssign[mix], on, UWORD(P_GROUP_ASSIGN + mix));
-}
-
-void cStripInputChannel::SetAuxAssign(bool on, UBYTE mix)
-{
-    if (InRange(mix))
-        StoreFlag(mAux[mix].mAssign, on, UWORD(AUX_PARAMETERS.mAssign + mix));
-}
-
-void cStripInputChannel::SetAuxPre(bool pre, UBYTE mix)
-{
-    if (InRange(mix))
-        StoreFlag(mAux[mix].mPre, pre, UWORD(AUX_PARAMETERS.mPre + mix));
-}
-
-void cStripInputChannel::SetAuxGain(UWORD gain, UBYTE mix)
-{
-    if (InRange(mix))
-        StoreWord(mAux[mix].mGain, gain, UWORD(AUX_PARAMETERS.mGain + mix));
-}
-
-bool cStripInputChannel::SetAuxPan(UWORD pan, UBYTE mix)
-{
-    return InRange(mix) && StorePan(mAux[mix].mPan, pan, UWORD(AUX_PARAMETERS.mPan + mix), mix);
-}
-
-void cStripInputChannel::SetMatrixAssign(bool on, UBYTE mix)
-{
-    if (InRange(mix))
-        StoreFlag(mMatrix[mix].mAssign, on, UWORD(mMatrixParameters.mAssign + mix));
-}
-
-void cStripInputChannel::SetMatrixPre(bool pre, UBYTE mix)
-{
-    if (InRange(mix))
-        StoreFlag(mMatrix[mix].mPre, pre, UWORD(mMatrixParameters.mPre + mix));
-}
-
-void cStripInputChannel::SetMatrixGain(UWORD gain, UBYTE mix)
-{
-    if (InRange(mix))
-        StoreWord(mMatrix[mix].mGain, gain, UWORD(mMatrixParameters.mGain + mix));
-}
-
-bool cStripInputChannel::SetMatrixPan(UWORD pan, UBYTE mix)
-{
-    return InRange(mix) && StorePan(mMatrix[mix].mPan, pan, UWORD(mMatrixParameters.mPan + mix), mix);
-}
-
-cStripFXReturnChannel::cStripFXReturnChannel(const char *name, UWORD parameters, sStripConfig config)
-    : cStripInputChannel(name, parameters, config, FX_RETURN_MATRIX_PARAMETERS)
-{
-}
 
 cMixStrip::cMixStrip(const char *name, UWORD parameters, sStripConfig config)
     : cChannelStripControl(name, parameters, config)

@@ -1,5 +1,6 @@
 // The strip controls of each strip type, as far as their mix assignments
-// go: what an input or FX return strip sends to each mix, what a group
+// go: what an input or FX return strip sends to each mix (their own
+// headers), what a group
 // takes from the inputs and FX returns, what an aux or FX send takes from
 // the inputs, FX returns and groups, and what every mix strip sends to the
 // matrices. Each setter stores the value and informs the strip's parameter
@@ -11,70 +12,9 @@
 #pragma once
 
 #include "Surface/Core/SurfaceChannels/ChannelStripControl.h"
-
-// One send from a source to a mix.
-struct sStripSend
-{
-    bool mAssign = false;
-    bool mPre = false;
-    UWORD mGain = 0;
-    UWORD mPan = cChannelStripControl::CENTRE_PAN;
-};
-
-// The parameters of one bank of sends: each field's first parameter, the
-// index added to it.
-struct sStripSendParameters
-{
-    UWORD mAssign;
-    UWORD mPre;
-    UWORD mGain;
-    UWORD mPan;
-};
-
-// Input strips, and through the parameter table FX return strips.
-class cStripInputChannel : public cChannelStripControl
-{
-public:
-    static constexpr int NUMBER_OF_MIXES = 64;
-    static constexpr UWORD P_GROUP_ASSIGN = 0x103B;
-    static const sStripSendParameters AUX_PARAMETERS;
-    static const sStripSendParameters MATRIX_PARAMETERS;
-
-    cStripInputChannel(const char *name, UWORD parameters, sStripConfig config);
-
-    void SetGroupAssign(bool on, UBYTE mix);
-    void SetAuxAssign(bool on, UBYTE mix);
-    void SetAuxPre(bool pre, UBYTE mix);
-    void SetAuxGain(UWORD gain, UBYTE mix);
-    bool SetAuxPan(UWORD pan, UBYTE mix);
-    void SetMatrixAssign(bool on, UBYTE mix);
-    void SetMatrixPre(bool pre, UBYTE mix);
-    void SetMatrixGain(UWORD gain, UBYTE mix);
-    bool SetMatrixPan(UWORD pan, UBYTE mix);
-
-    bool GetGroupAssign(UBYTE mix) const { return mix < NUMBER_OF_MIXES && mGroupAssign[mix]; }
-    const sStripSend &GetAuxSend(UBYTE mix) const { return mAux[mix % NUMBER_OF_MIXES]; }
-    const sStripSend &GetMatrixSend(UBYTE mix) const { return mMatrix[mix % NUMBER_OF_MIXES]; }
-
-protected:
-    cStripInputChannel(const char *name, UWORD parameters, sStripConfig config,
-                       const sStripSendParameters &matrixParameters);
-
-private:
-    bool InRange(UBYTE mix) const;
-
-    const sStripSendParameters &mMatrixParameters;
-    bool mGroupAssign[NUMBER_OF_MIXES] = {};
-    sStripSend mAux[NUMBER_OF_MIXES];
-    sStripSend mMatrix[NUMBER_OF_MIXES];
-};
-
-class cStripFXReturnChannel : public cStripInputChannel
-{
-public:
-    static const sStripSendParameters FX_RETURN_MATRIX_PARAMETERS;
-    cStripFXReturnChannel(const char *name, UWORD parameters, sStripConfig config);
-};
+#include "Surface/Core/SurfaceChannels/StripFXReturnChannel.h"
+#include "Surface/Core/SurfaceChannels/StripInputChannel.h"
+#include "Surface/Core/SurfaceChannels/StripSendChannel.h"
 
 // The base of group, aux, FX send, main and matrix strips: their sends to
 // the matrices.

@@ -84,6 +84,8 @@ struct sStripSurfaceSettings
     UBYTE mTextDisplayMode = 0; // 0 name, 1 level, 2 socket, 3 DSP channel
     bool mSceneSafeAssign = false;
     bool mTalkbackAssign = false;
+    // Sends to the selected aux or matrix stay off the faders.
+    bool mNoSendsOnFaders = false;
 
     // The custom rotary on the strip rotaries, or NO_CUSTOM_ROTARY.
     UBYTE CurrentCustomRotary() const

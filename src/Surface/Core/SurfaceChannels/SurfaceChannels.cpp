@@ -72,8 +72,13 @@ cChannelStripControl *cSurfaceChannels::Make(eSlotGroup group, int index, const 
     const sMixerConfigurationSettings &mixer = mBuilt.mMixer;
     switch (config.mType)
     {
-    case INPUT_CHANNEL: slot = MakeNetObject<cStripInputChannel>(name, parameters, config); break;
-    case FX_RETURN_CHANNEL: slot = MakeNetObject<cStripFXReturnChannel>(name, parameters, config); break;
+    case INPUT_CHANNEL:
+        slot = MakeNetObject<cStripInputChannel>(name, config, mBuilt.mStereoInputPairs[size_t(config.mNumber / 2)],
+                                                 &mBuilt.mMixer, &mServices);
+        break;
+    case FX_RETURN_CHANNEL:
+        slot = MakeNetObject<cStripFXReturnChannel>(name, config, &mBuilt.mMixer, &mServices);
+        break;
     case MONO_GROUP_CHANNEL:
     case STEREO_GROUP_CHANNEL: slot = MakeNetObject<cStripGroupChannel>(name, parameters, config); break;
     case MONO_AUX_CHANNEL:
@@ -100,6 +105,14 @@ cChannelStripControl *cSurfaceChannels::Make(eSlotGroup group, int index, const 
     {
         const UBYTE mix = mixer.GetNumberOfMixChannel(MAIN_CHANNEL, config.mNumber);
         slot->SetStereo(mix != sMixerConfigurationSettings::NO_MIX && mixer.IsMixChannelStereo(mix));
+    }
+    // A mix strip's rack channel is its mix number (the left one of a
+    // stereo mix): selecting it tells the other strips which send to show.
+    if (sMixerConfigurationSettings::IsCountedMixType(type) || type == MAIN_CHANNEL)
+    {
+        const UBYTE mix = mixer.GetNumberOfMixChannel(type, config.mNumber);
+        if (mix != sMixerConfigurationSettings::NO_MIX)
+            slot->SetRackChannel(mix);
     }
     slot->SetFollowPanQuery(&mFollowPan);
     Prepare(slot.get());
@@ -131,8 +144,14 @@ void cSurfaceChannels::CreateChannels()
     for (int a = 0; a < INPUTS;)
     {
         std::snprintf(name, sizeof name, "Surface Strip, Input Channel %02d", a + 1);
-        Make(SLOT_INPUTS, a, name, cChannelStripControl::STRIP_PARAMETERS, sStripConfig{INPUT_CHANNEL, UBYTE(a)});
+        Make(SLOT_INPUTS, a, name, cStripInputChannel::PARAMETERS, sStripConfig{INPUT_CHANNEL, UBYTE(a)});
         a += configuration.mStereoInputPairs[size_t(a / 2)] ? 2 : 1;
+    }
+    // Inputs, then FX returns, then the mixes.
+    for (int i = 0; i < SLOT_COUNTS[SLOT_FX_RETURNS]; ++i)
+    {
+        std::snprintf(name, sizeof name, "Surface Strip, FX Return Channel %02d", i + 1);
+        Make(SLOT_FX_RETURNS, i, name, cStripFXReturnChannel::PARAMETERS, sStripConfig{FX_RETURN_CHANNEL, UBYTE(i)});
     }
     for (int i = 0; i < mixer.mNumberOfMonoFXSends && i < SLOT_COUNTS[SLOT_MONO_FX_SENDS]; ++i)
         MakeMixStrip(SLOT_MONO_FX_SENDS, i, "Surface Strip, FX Send Mono Channel %02d", nullptr, i + 1,
@@ -140,12 +159,6 @@ void cSurfaceChannels::CreateChannels()
     for (int i = 0; i < mixer.mNumberOfStereoFXSends && i < SLOT_COUNTS[SLOT_STEREO_FX_SENDS]; ++i)
         MakeMixStrip(SLOT_STEREO_FX_SENDS, i, "Surface Strip, FX Send Stereo Channel %02d", nullptr, i + 1,
                      STEREO_FX_SEND_CHANNEL);
-    for (int i = 0; i < SLOT_COUNTS[SLOT_FX_RETURNS]; ++i)
-    {
-        std::snprintf(name, sizeof name, "Surface Strip, FX Return Channel %02d", i + 1);
-        Make(SLOT_FX_RETURNS, i, name, cChannelStripControl::FX_RETURN_PARAMETERS,
-             sStripConfig{FX_RETURN_CHANNEL, UBYTE(i)});
-    }
     struct sMixKind
     {
         eSlotGroup mGroup;
@@ -332,6 +345,7 @@ void cSurfaceChannels::SetAllMCAToZero()
 void cSurfaceChannels::Prepare(cChannelStripControl *strip) const
 {
     strip->SetMixerConfiguration(&mBuilt.mMixer);
+    strip->SetServices(&mServices);
     strip->SetSurfaceSettings(mSettings);
     strip->SetChannelColourQuery(&mColourQuery);
 }
@@ -358,6 +372,14 @@ void cSurfaceChannels::Deliver(cChannelStripControl *strip, cChannelStripControl
     case cChannelStripControl::EVENT_ROTARY_FUNCTION:
         strip->Hear(event);
         strip->RotaryFunctionChange();
+        break;
+    case cChannelStripControl::EVENT_NO_SENDS_ON_FADERS:
+        strip->Hear(event);
+        strip->NoSendsOnFadersChanged();
+        break;
+    case cChannelStripControl::EVENT_CHANNEL_COLOURS:
+        strip->Hear(event);
+        strip->ChannelColoursChanged();
         break;
     default: strip->Hear(event); break;
     }
@@ -422,4 +444,47 @@ void cSurfaceChannels::NewIPChannelPatch()
             strip->Hear(cChannelStripControl::EVENT_IP_CHANNEL_PATCH);
             strip->NewIPChannelPatch();
         }
+}
+
+void cSurfaceChannels::SetPatchBay(const cChannelMapperDiscovery *patchBay,
+                                   const cChannelMapperDiscoverySockets *sockets)
+{
+    mServices.mPatchBay = patchBay;
+    mServices.mSockets = sockets;
+    for (int a = 0; a < SLOT_COUNTS[SLOT_INPUTS]; ++a)
+        if (cStripInputChannel *strip = GetInputStrip(UBYTE(a)))
+        {
+            strip->SetSocketIDString();
+            strip->VirtualSoundCheckActiveChanged();
+        }
+}
+
+cStripInputChannel *cSurfaceChannels::GetInputStrip(UBYTE input) const
+{
+    return input < SLOT_COUNTS[SLOT_INPUTS] ? static_cast<cStripInputChannel *>(Slot(SLOT_INPUTS, input)) : nullptr;
+}
+
+void cSurfaceChannels::CreatePreAmpAssignments(UBYTE input, UBYTE remove, int connection)
+{
+    if (cStripInputChannel *strip = GetInputStrip(input))
+        strip->CreatePreAmpAssignments(remove, connection);
+}
+
+void cSurfaceChannels::LinkInputPreAmp(UBYTE input, UBYTE remove, int connection)
+{
+    if (cStripInputChannel *strip = GetInputStrip(input))
+        strip->LinkInputPreAmp(connection, remove);
+}
+
+void cSurfaceChannels::LinkSurfacePreAmps(int connection, UBYTE remove)
+{
+    for (int a = 0; a < SLOT_COUNTS[SLOT_INPUTS]; ++a)
+        if (cStripInputChannel *strip = GetInputStrip(UBYTE(a)))
+            strip->LinkSurfacePreAmps(connection, remove);
+}
+
+void cSurfaceChannels::VirtualSoundCheckActiveChanged(UBYTE input)
+{
+    if (cStripInputChannel *strip = GetInputStrip(input))
+        strip->VirtualSoundCheckActiveChanged();
 }

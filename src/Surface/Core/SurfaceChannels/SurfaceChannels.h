@@ -13,6 +13,7 @@
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "Surface/Core/SurfaceChannels/ChannelStripControl.h"
+#include "Surface/Core/SurfaceChannels/StripServices.h"
 
 #include <array>
 #include <functional>
@@ -24,6 +25,8 @@ struct sSurfaceChannelsConfiguration
     std::array<bool, 64> mStereoInputPairs{}; // pair p: inputs 2p and 2p + 1
     sMixerConfigurationSettings mMixer = sMixerConfigurationSettings::Default();
 };
+
+class cStripInputChannel;
 
 class cSurfaceChannels
 {
@@ -94,6 +97,19 @@ public:
     // follow-pan state); the strips' send pans stay while it does. Empty:
     // no mix follows.
     void SetFollowPanQuery(std::function<bool(UBYTE)> query) { mFollowPan = std::move(query); }
+    // What the strips reach beyond themselves; strips made from now on link
+    // with this rack prefix. Set before the strips are created.
+    sStripServices &GetServices() { return mServices; }
+    // The surface's mirror of the rack's patch bay (null: none): every
+    // input strip takes its source's socket text and preamp links afresh.
+    void SetPatchBay(const cChannelMapperDiscovery *patchBay, const cChannelMapperDiscoverySockets *sockets);
+    // The input strip of input channel `input`, or null.
+    cStripInputChannel *GetInputStrip(UBYTE input) const;
+    // The patch-bay mirror's calls on the input strips.
+    void CreatePreAmpAssignments(UBYTE input, UBYTE remove, int connection);
+    void LinkInputPreAmp(UBYTE input, UBYTE remove, int connection);
+    void LinkSurfacePreAmps(int connection, UBYTE remove);
+    void VirtualSoundCheckActiveChanged(UBYTE input);
 
 private:
     enum eSlotGroup : int
@@ -130,6 +146,7 @@ private:
     void Prepare(cChannelStripControl *strip) const;
 
     tConfigurationSource mConfiguration;
+    sStripServices mServices;
     // The configuration the strips were last built from.
     sSurfaceChannelsConfiguration mBuilt;
     std::function<bool(UBYTE)> mFollowPan;

@@ -120,7 +120,7 @@ TEST_F(MixAssignmentsCopyPasteReset, InputLayoutPlacesTheMainBlockAfterAuxAndMat
 
     // Input onto an FX return is allowed.
     PasteOnto(copy, FX_RETURN_CHANNEL, 2);
-    EXPECT_TRUE(StripOf<cStripInputChannel>(FX_RETURN_CHANNEL, 2)->GetDCAAssign(23));
+    EXPECT_TRUE(StripOf<cStripFXReturnChannel>(FX_RETURN_CHANNEL, 2)->GetDCAAssign(23));
 }
 
 TEST_F(MixAssignmentsCopyPasteReset, InModeLROnlyMainAssignAndPanArePasted)
@@ -268,7 +268,7 @@ TEST_F(MixAssignmentsCopyPasteReset, FXResetsSwitchOffTheirOwnFXLoop)
 {
     // FX sends 0-3 mono at mixes 0-3.
     Build(MakeMixerConfiguration(0, 0, 4, 0, 0, 0, 1, true, 0, 0, 0));
-    cStripInputChannel *fxReturn = StripOf<cStripInputChannel>(FX_RETURN_CHANNEL, 2);
+    cStripFXReturnChannel *fxReturn = StripOf<cStripFXReturnChannel>(FX_RETURN_CHANNEL, 2);
     Reset(FX_RETURN_CHANNEL, 2);
     EXPECT_TRUE(fxReturn->GetAuxSend(0).mAssign);
     EXPECT_TRUE(fxReturn->GetAuxSend(1).mAssign);
@@ -287,7 +287,7 @@ TEST_F(MixAssignmentsCopyPasteReset, MonoThenStereoFXSendResetOfFXReturnOne)
 {
     // Mono FX send 0 at mix 0, stereo FX send 0 (FX number 1) at mixes 1 and 2.
     Build(MakeMixerConfiguration(0, 0, 1, 1, 0, 0, 1, true, 0, 0, 0));
-    cStripInputChannel *fxReturn = StripOf<cStripInputChannel>(FX_RETURN_CHANNEL, 1);
+    cStripFXReturnChannel *fxReturn = StripOf<cStripFXReturnChannel>(FX_RETURN_CHANNEL, 1);
     Reset(FX_RETURN_CHANNEL, 1);
     EXPECT_TRUE(fxReturn->GetAuxSend(0).mAssign);
     EXPECT_FALSE(fxReturn->GetAuxSend(1).mAssign);
@@ -303,7 +303,7 @@ TEST_F(MixAssignmentsCopyPasteReset, MainResetInModeLRPlusMActsOnTheMonoAssignme
     Reset(MAIN_CHANNEL, 2);
     EXPECT_TRUE(StripOf<cStripInputChannel>(INPUT_CHANNEL, 9)->GetMainMonoAssign());
     EXPECT_FALSE(StripOf<cStripInputChannel>(INPUT_CHANNEL, 9)->GetMainAssign());
-    EXPECT_TRUE(StripOf<cStripInputChannel>(FX_RETURN_CHANNEL, 0)->GetMainMonoAssign());
+    EXPECT_TRUE(StripOf<cStripFXReturnChannel>(FX_RETURN_CHANNEL, 0)->GetMainMonoAssign());
     EXPECT_FALSE(group->GetMainMonoAssign());
     EXPECT_TRUE(group->GetMainAssign());
     Reset(MAIN_CHANNEL, 0);

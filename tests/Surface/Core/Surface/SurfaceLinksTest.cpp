@@ -307,3 +307,33 @@ TEST_F(SurfaceLinks, TheRecallFilterJoinsSafesSceneAndAHeldRoleOnly)
     mSurface->SceneRecalled();
     EXPECT_EQ(channels->GetChannel(DCA_CHANNEL, 2)->GetMCAValue(), 0x8000);
 }
+
+TEST_F(SurfaceLinks, ThePatchBayMirrorMovesAnInputStripsPreampAndSocketText)
+{
+    Build(11);
+    testing::internal::CaptureStdout();
+    Drain();
+    testing::internal::GetCapturedStdout();
+    const size_t mark = mBuilder->mLinks.size();
+    // The rack patches input 10 to its analogue socket 4.
+    std::vector<UBYTE> sources(128 * 3, 0);
+    for (size_t n = 0; n < 128; ++n)
+        sources[n * 3] = 20;
+    sources[9 * 3] = 0;
+    sources[9 * 3 + 2] = 3;
+    UWORD mirror = INVALID_HANDLE;
+    {
+        cSyscallPollLocker lock;
+        mirror = gRegistryRouter->FindObjectByName("Channel Mapper Discovery")->GetHandle();
+    }
+    Post(0, mirror, 0, 0x1000, sources);
+    testing::internal::CaptureStdout();
+    Drain();
+    testing::internal::GetCapturedStdout();
+    const std::string strip = "Surface Strip, Input Channel 10";
+    const sLink trim{"RirizOdu Analogue Input, Number 04", 0x1001, strip, 0x1030, 1, true, 0};
+    const std::vector<sLink> links = Links(mark);
+    EXPECT_NE(std::find(links.begin(), links.end(), trim), links.end());
+    cSyscallPollLocker lock;
+    EXPECT_STREQ(mSurface->GetSurfaceChannels()->GetChannel(INPUT_CHANNEL, 9)->GetSocketIDText(), "R-4");
+}

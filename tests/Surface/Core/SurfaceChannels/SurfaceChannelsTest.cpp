@@ -50,12 +50,18 @@ TEST_F(SurfaceChannels, TheDefaultConfigurationGivesItsStripsUnderTheirNames)
     EXPECT_EQ(mChannels->GetChannel(FX_RETURN_CHANNEL, 0)->GetNumberOfParameters(), 635);
     EXPECT_EQ(mChannels->GetChannel(DCA_CHANNEL, 0)->GetNumberOfParameters(), 62);
     EXPECT_EQ(mChannels->GetChannel(MIDI_STRIP_CHANNEL, 0)->GetNumberOfParameters(), 96);
-    EXPECT_EQ(mChannels->GetChannel(INPUT_CHANNEL, 0)->GetNumberOfParameters(), 59);
+    EXPECT_EQ(mChannels->GetChannel(INPUT_CHANNEL, 0)->GetNumberOfParameters(), 646);
     // 128 inputs, 16 FX returns, 24 DCAs, 21 mixes, wedge and IEM.
     EXPECT_EQ(mChannels->GetAllChannelStrips().size(), 128u + 16u + 24u + 21u + 2u);
     EXPECT_EQ(mChannels->GetMixStrips().size(), 21u);
     for (cChannelStripControl *strip : mChannels->GetAllChannelStrips())
         EXPECT_EQ(strip->GetPAFLNumber(), 0) << strip->GetName();
+    // Selecting a strip names its rack channel: a mix strip's is its mix number.
+    EXPECT_EQ(mChannels->GetChannel(INPUT_CHANNEL, 127)->GetRackChannel(), 127);
+    EXPECT_EQ(mChannels->GetChannel(FX_RETURN_CHANNEL, 15)->GetRackChannel(), 30);
+    EXPECT_EQ(mChannels->GetChannel(MONO_GROUP_CHANNEL, 9)->GetRackChannel(), 9);
+    EXPECT_EQ(mChannels->GetChannel(MONO_AUX_CHANNEL, 3)->GetRackChannel(), 13);
+    EXPECT_EQ(mChannels->GetChannel(MAIN_CHANNEL, 0)->GetRackChannel(), 20);
 }
 
 struct sLookupCase

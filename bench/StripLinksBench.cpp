@@ -1,0 +1,247 @@
+// The links of the input and FX return strips: 128 input strips and 16 FX
+// return strips of the default mixer configuration are built against
+// stand-ins for every rack and surface object they link to (each answers a
+// synced link with a value), and timed until every link is made and every
+// synced value has arrived. Beside it a baseline that queues the same link
+// commands between plain net objects of the same names through the same
+// builder.
+#include "NetObjectShapeBench.h"
+#include "QVTCommon/MixerConfigurationSettings.h"
+#include "Surface/Core/SurfaceChannels/StripFXReturnChannel.h"
+#include "Surface/Core/SurfaceChannels/StripInputChannel.h"
+#include "Surface/Core/SurfaceChannels/StripServices.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <mutex>
+
+namespace
+{
+using namespace NetObjectShapeBench;
+
+// A builder that keeps a copy of every command it is given.
+class cKeepingBuilder : public cSystemBuilder
+{
+public:
+    cKeepingBuilder() : cSystemBuilder("Strip Links Builder", 0, 40, CONNECTION_TERMINATED_DROP_UNIT_LINKS, nullptr) {}
+    void AddLinkCommandToList(const sParameterLinkingCommand &command, bool bidirectional) override
+    {
+        if (mKeep)
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            mCommands.push_back({command, bidirectional});
+        }
+        cSystemBuilder::AddLinkCommandToList(command, bidirectional);
+    }
+    std::mutex mMutex;
+    bool mKeep = false;
+    std::vector<std::pair<sParameterLinkingCommand, bool>> mCommands;
+};
+
+// A running core with that builder.
+class cStripBenchCore
+{
+public:
+    cStripBenchCore()
+    {
+        InitialiseSyscall(CONNECTION_TERMINATED_DROP_UNIT_LINKS, false);
+        mBuilder = new cKeepingBuilder();
+        SetSystemBuilder(mBuilder);
+        mThread = std::make_unique<cSyscallThread>();
+        mThread->StartSyscall();
+    }
+    ~cStripBenchCore()
+    {
+        mThread.reset();
+        UninitialiseSyscall();
+    }
+    cKeepingBuilder *mBuilder;
+
+private:
+    std::unique_ptr<cSyscallThread> mThread;
+};
+
+// A rack or surface object the strips link to: answers a synced link with
+// a value on the linked method.
+class cSyncingPeer : public cPlainObject
+{
+public:
+    using cPlainObject::cPlainObject;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD) override
+    {
+        cJTNetMessage value(2);
+        value.mConnectionId = connectionId;
+        value.mDestination = handle;
+        value.mSource = GetHandle();
+        value.mMethod = destinationMethod;
+        value.SetLength(2);
+        value.SetDataBufferUWORD(0x8000, 0);
+        SyscallSendMessage(value);
+    }
+};
+
+sMixerConfigurationSettings gMixer;
+sStripServices gServices;
+std::vector<std::pair<sParameterLinkingCommand, bool>> gCommands;
+std::map<std::string, UWORD> gPeers; // name -> parameters
+size_t gLinks = 0;
+
+constexpr int INPUTS = 128;
+constexpr int FX_RETURNS = 16;
+
+// Strip k: the inputs, then the FX returns.
+std::string StripName(int k)
+{
+    char name[OBJECT_PATH_SIZE];
+    if (k < INPUTS)
+        std::snprintf(name, sizeof name, "Surface Strip, Input Channel %02d", k + 1);
+    else
+        std::snprintf(name, sizeof name, "Surface Strip, FX Return Channel %02d", k - INPUTS + 1);
+    return name;
+}
+
+std::vector<std::unique_ptr<cNetObject>> MakeStrips()
+{
+    std::vector<std::unique_ptr<cNetObject>> strips;
+    for (int k = 0; k < INPUTS + FX_RETURNS; ++k)
+        if (k < INPUTS)
+            strips.push_back(std::make_unique<cStripInputChannel>(
+                StripName(k).c_str(), sStripConfig{INPUT_CHANNEL, UBYTE(k)}, false, &gMixer, &gServices));
+        else
+            strips.push_back(std::make_unique<cStripFXReturnChannel>(
+                StripName(k).c_str(), sStripConfig{FX_RETURN_CHANNEL, UBYTE(k - INPUTS)}, &gMixer, &gServices));
+    return strips;
+}
+
+// The commands the strips queue and the objects they name that are not strips.
+void LearnLinks()
+{
+    cStripBenchCore core;
+    core.mBuilder->mKeep = true;
+    std::vector<std::unique_ptr<cNetObject>> strips;
+    {
+        cSyscallPollLocker lock;
+        strips = MakeStrips();
+    }
+    WaitUntilBuilderIdle();
+    {
+        cSyscallPollLocker lock;
+        gCommands = core.mBuilder->mCommands;
+        for (const auto &entry : gCommands)
+        {
+            const sParameterLinkingCommand &command = entry.first;
+            for (const auto &end : {std::make_pair(std::string(command.mSourcePath), command.mSourceParam),
+                                    std::make_pair(std::string(command.mDestinationPath), command.mDestParam)})
+                if (end.first.rfind("Surface Strip, ", 0) != 0)
+                {
+                    UWORD &parameters = gPeers[end.first];
+                    parameters = std::max<UWORD>(parameters, UWORD(end.second - PARAMETER_BASE + 1));
+                }
+        }
+        gLinks = gCommands.size();
+        strips.clear();
+    }
+}
+
+std::vector<std::unique_ptr<cPlainObject>> MakePeers()
+{
+    std::vector<std::unique_ptr<cPlainObject>> peers;
+    for (const auto &peer : gPeers)
+        peers.push_back(std::make_unique<cSyncingPeer>(peer.first.c_str(), std::max<UWORD>(peer.second, 8)));
+    return peers;
+}
+
+void BM_StripLinks(benchmark::State &state)
+{
+    cStripBenchCore core;
+    std::vector<std::unique_ptr<cPlainObject>> peers;
+    std::vector<std::unique_ptr<cNetObject>> strips;
+    {
+        cSyscallPollLocker lock;
+        peers = MakePeers();
+    }
+    for (auto _ : state)
+    {
+        TimeUntilIdle(state, [&] {
+            cSyscallPollLocker lock;
+            strips = MakeStrips();
+        });
+        state.PauseTiming();
+        {
+            cSyscallPollLocker lock;
+            strips.clear();
+        }
+        WaitUntilBuilderIdle();
+        state.ResumeTiming();
+    }
+    cSyscallPollLocker lock;
+    strips.clear();
+    peers.clear();
+    state.counters["links"] = double(gLinks);
+}
+
+void BM_PlainLinksBaseline(benchmark::State &state)
+{
+    cStripBenchCore core;
+    std::vector<std::unique_ptr<cPlainObject>> peers;
+    std::vector<std::unique_ptr<cPlainObject>> objects;
+    {
+        cSyscallPollLocker lock;
+        peers = MakePeers();
+    }
+    for (auto _ : state)
+    {
+        TimeUntilIdle(state, [&] {
+            cSyscallPollLocker lock;
+            for (int k = 0; k < INPUTS + FX_RETURNS; ++k)
+                objects.push_back(std::make_unique<cPlainObject>(
+                    StripName(k).c_str(),
+                    k < INPUTS ? cStripInputChannel::PARAMETERS : cStripFXReturnChannel::PARAMETERS));
+            for (const auto &entry : gCommands)
+                gSystemBuilder->AddLinkCommandToList(entry.first, entry.second);
+        });
+        state.PauseTiming();
+        {
+            cSyscallPollLocker lock;
+            objects.clear();
+        }
+        WaitUntilBuilderIdle();
+        state.ResumeTiming();
+    }
+    cSyscallPollLocker lock;
+    objects.clear();
+    peers.clear();
+}
+
+BENCHMARK(BM_StripLinks)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainLinksBaseline)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+class cStripLinksReporter : public cComparingReporter
+{
+protected:
+    void PrintComparisons() override
+    {
+        const double strips = mSeconds["BM_StripLinks/manual_time"];
+        const double baseline = mSeconds["BM_PlainLinksBaseline/manual_time"];
+        printf("strip links: %zu links of 128 input and 16 FX return strips\n", gLinks);
+        if (baseline > 0)
+            printf("strips %.3f ms, baseline %.3f ms; ratio %.2fx (target at most 1.5x, and under 1 s)\n",
+                   strips * 1e3, baseline * 1e3, strips / baseline);
+    }
+};
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    gMixer = sMixerConfigurationSettings::Default();
+    LearnLinks();
+    cStripLinksReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

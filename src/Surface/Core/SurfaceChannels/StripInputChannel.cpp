@@ -1,0 +1,246 @@
+// The input strip's links to the rack and the surface's metering, and the
+// rack values it mirrors.
+#include "Surface/Core/SurfaceChannels/StripInputChannel.h"
+
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
+#include "QVTCommon/Protocol/HighPassFilterProtocol.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
+#include "QVTCommon/Protocol/PreAmpOptionProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "Surface/Core/SurfaceChannels/ChannelListener.h"
+
+#include <cstdio>
+
+namespace StripInputChannelDetail
+{
+constexpr const char *GLOBAL_METERING_SOURCES = "Global Metering Sources";
+constexpr const char *AUTO_MIC_MIXER = "AutoMicMixer";
+constexpr const char *METERING_REPEATER = "Metering Repeater";
+constexpr const char *STEREO_IMAGE = "Stereo Image Input Channel %02d";
+constexpr const char *COMPRESSOR = "Compressor, Input Channel %02d - Intermediate";
+constexpr const char *GATE = "Gate, Input Channel %02d - Intermediate";
+constexpr const char *DIRECT_OUTPUT = "Direct Output, Input Channel %02d";
+// The input mixer's blocks of one channel's sends and the matrix proxy's.
+constexpr UWORD GROUP_BLOCK = 0x3F00;
+constexpr sStripSendSourceBlocks SEND_BLOCKS = {0x5F00, 0x7F00, 0x9F00, 0xBF00};
+constexpr sStripSendSourceBlocks MATRIX_BLOCKS = {0x1000, 0x3000, 0x5000, 0x7000};
+constexpr UWORD METER_PEAK = 0x1CDB;
+constexpr UWORD GATE_GR_METER = 0x1389;
+constexpr UWORD COMP_GR_METER = 0x1409;
+constexpr UWORD CHANNEL_METER_SOURCES[4] = {0x1089, 0x1109, 0x1189, 0x1209};
+constexpr UWORD AMM_METER_SOURCES[4] = {0x1009, 0x1109, 0x1189, 0x1209};
+} // namespace StripInputChannelDetail
+
+const sStripSendParameters cStripInputChannel::MATRIX_PARAMETERS = {0x1185, 0x11C5, 0x1205, 0x1245};
+
+cStripInputChannel::cStripInputChannel(const char *name, sStripConfig config, bool stereo,
+                                       const sMixerConfigurationSettings *mixer, const sStripServices *services)
+    : cStripSendChannel(name, PARAMETERS, config, MATRIX_PARAMETERS)
+{
+    SetStereo(stereo);
+    SetServices(services);
+    SetMixerConfiguration(mixer);
+    SetRackChannel(config.mNumber);
+    mVirtualSoundCheck = VirtualInputActive();
+    SetDSPChannelString();
+    SetSocketIDString();
+    CreateAssignments(0);
+}
+
+cStripInputChannel::~cStripInputChannel() { Unregister(); }
+
+std::string cStripInputChannel::RackObject(const char *format, int number) const
+{
+    char name[OBJECT_PATH_SIZE];
+    std::snprintf(name, sizeof name, format, number);
+    return RackName(name);
+}
+
+void cStripInputChannel::CreateAssignments(UBYTE remove)
+{
+    using namespace StripInputChannelDetail;
+    const UBYTE c = Channel();
+    const int number = c + 1;
+    const std::string metering = RackName(GLOBAL_METERING_SOURCES);
+    const std::string mixer = RackName(RackObjectNames::INPUT_MIXER);
+    auto link = [&](const std::string &source, UWORD sourceParameter, UWORD parameter, bool bothWays) {
+        QueueLinkToStrip(source, sourceParameter, parameter, true, bothWays, remove);
+    };
+    link(metering, 0x1000, P_METER_SOURCE, false);
+    link(metering, 0x1002, P_AMM_METER_SOURCE, false);
+    link(mixer, UWORD(0x3000 + c), P_MAIN_GAIN, true);
+    link(mixer, UWORD(0x3080 + c), P_MAIN_ASSIGN, true);
+    link(mixer, UWORD(0x3100 + c), P_MAIN_MONO_ASSIGN, true);
+    link(mixer, UWORD(0x3180 + c), P_MAIN_MUTE, true);
+    link(mixer, UWORD(0xEF00 + c), P_MUTED_BY_DCA, false);
+    link(mixer, UWORD(0x3200 + c), P_MAIN_PAN, true);
+    link(mixer, UWORD(0x3280 + c), P_IMAGE_CONTROL_2, true);
+    link(mixer, UWORD(0x3300 + c), P_MAIN_LCR_MODE, true);
+    link(mixer, UWORD(0x3380 + c), P_MAIN_DIVERGENCE, true);
+    link(mixer, UWORD(0x3400 + c), P_MAIN_LFE_SEND, true);
+    link(mixer, UWORD(0x3480 + c), P_MAIN_NON_LFE_LEVEL, true);
+    QueueSendBlocks(mixer, GROUP_BLOCK, SEND_BLOCKS, c, remove);
+    for (UWORD d = 0; d < NUMBER_OF_DCAS; ++d)
+        link(mixer, UWORD(0xDF00 + 32 * c + d), UWORD(P_DCA_ASSIGN + d), true);
+    link(mixer, UWORD(0xEF80 + c), P_WEDGE_ASSIGN, true);
+    link(mixer, UWORD(0xF000 + c), P_IEM_ASSIGN, true);
+    link(RackName(IOObjectNames::RACK_SCENE_SAFE_MANAGER), UWORD(0x1008 + c), P_MAIN_SCENE_SAFE, true);
+    const std::string names = RackName(ChannelNameColourProtocol::INPUT_OBJECT);
+    link(names, UWORD(0x1000 + c), P_NAME, false);
+    link(names, UWORD(0x1080 + c), P_COLOUR, false);
+    if (IsStereo())
+    {
+        const std::string image = RackObject(STEREO_IMAGE, number);
+        link(image, 0x1000, P_STEREO_WIDTH, true);
+        link(image, 0x1001, P_STEREO_IMAGE_MODE, false);
+    }
+    const std::string compressor = RackObject(COMPRESSOR, number);
+    link(compressor, 0x1008, P_COMP_TYPE, false);
+    link(compressor, 0x1000, P_COMP_THRESHOLD, true);
+    link(compressor, 0x1007, P_COMP_ENABLED, false);
+    const std::string gate = RackObject(GATE, number);
+    link(gate, 0x100B, P_GATE_TYPE, false);
+    link(gate, 0x1001, P_GATE_THRESHOLD, true);
+    link(gate, 0x1006, P_GATE_DEPTH, true);
+    link(gate, 0x1009, P_GATE_ENABLED, false);
+    link(RackObject(HighPassFilterProtocol::INTERMEDIATE_NAME, number), 0x1001, P_HPF_FREQUENCY, true);
+    link(RackObject(ParametricEQProtocol::INPUT_LPF_INTERMEDIATE_NAME, number), 0x1004, P_LPF_FREQUENCY, true);
+    const std::string amm = RackName(AUTO_MIC_MIXER);
+    link(amm, UWORD(0x1086 + c), P_AMM_PRIORITY, true);
+    link(amm, 0x1106, P_AMM_MODE, false);
+    link(amm, UWORD(0x1001 + c), P_AMM_ACTIVE_INPUT, false);
+    link(RackObject(DIRECT_OUTPUT, number), 0x1001, P_DIRECT_OUT, true);
+    if (IsStereo())
+        QueueLink(GetName(), P_DIRECT_OUT, RackObject(DIRECT_OUTPUT, c + 2), 0x1001, false, false, remove);
+    CreateChannelMeterAssignments(remove);
+    QueueLinkToStrip(METERING_REPEATER, UWORD(GATE_GR_METER + c), P_GATE_GR, false, false, remove);
+    QueueLinkToStrip(METERING_REPEATER, UWORD(COMP_GR_METER + c), P_COMP_GR, false, false, remove);
+    link(RackName(PreAmpOptionProtocol::OBJECT_NAME), UWORD(0x1000 + c), P_TRIMS_ON_SURFACE, false);
+    QueueMatrixBlocks(RackName(RackObjectNames::INPUT_TO_MATRIX_PROXY), MATRIX_BLOCKS, c, remove);
+}
+
+void cStripInputChannel::CreateChannelMeterAssignments(UBYTE remove)
+{
+    using namespace StripInputChannelDetail;
+    const UBYTE c = Channel();
+    const UWORD source = mAMMActiveInput ? mAMMMeterSource : mMeterSource;
+    QueueLinkToStrip(METERING_REPEATER, UWORD(source + c), P_METER_LEFT, false, false, remove);
+    QueueLinkToStrip(METERING_REPEATER, UWORD(METER_PEAK + c), P_PEAK_LEFT, true, false, remove);
+    if (!IsStereo())
+        return;
+    QueueLinkToStrip(METERING_REPEATER, UWORD(source + c + 1), P_METER_RIGHT, false, false, remove);
+    QueueLinkToStrip(METERING_REPEATER, UWORD(METER_PEAK + c + 1), P_PEAK_RIGHT, true, false, remove);
+}
+
+void cStripInputChannel::CreatePAFLAssignments(UBYTE remove, UBYTE paflNumber)
+{
+    cChannelStripControl::CreatePAFLAssignments(remove, paflNumber);
+    if (paflNumber == NO_PAFL)
+        return;
+    QueueLinkToStrip(RackName(RackObjectNames::INPUT_MIXER), UWORD(0x3500 + 10 * Channel() + paflNumber), P_PAFL,
+                     true, true, remove);
+}
+
+// ---- Rack values ---------------------------------------------------------------
+
+void cStripInputChannel::EntrypointMessage(cJTNetMessage &message)
+{
+    const UWORD method = message.mMethod;
+    UWORD needed = 0;
+    switch (method)
+    {
+    case P_PREAMP_GAIN:
+    case P_COMP_THRESHOLD:
+    case P_DIRECT_OUT:
+    case P_HPF_FREQUENCY:
+    case P_LPF_FREQUENCY:
+    case P_GATE_THRESHOLD:
+    case P_GATE_DEPTH:
+    case P_AMM_PRIORITY: needed = 2; break;
+    case P_PAD:
+    case P_TRIMS_ON_SURFACE:
+    case P_METER_SOURCE:
+    case P_AMM_MODE:
+    case P_AMM_ACTIVE_INPUT:
+    case P_AMM_METER_SOURCE: needed = 1; break;
+    default: cStripSendChannel::EntrypointMessage(message); return;
+    }
+    if (message.GetLength() < needed)
+    {
+        ERR_TRACE("%s: parameter 0x%04X of %d bytes refused, %d needed", GetName(), int(method),
+                  int(message.GetLength()), int(needed));
+        return;
+    }
+    const UBYTE byte = message.GetDataBufferUBYTE(0);
+    const UWORD word = needed == 2 ? message.GetDataBufferUWORD(0) : 0;
+    switch (method)
+    {
+    case P_PREAMP_GAIN: NewPreAmpTrimLevel(word); break;
+    case P_PAD: mPad = byte != 0; break;
+    case P_TRIMS_ON_SURFACE: TrimOnSurface(byte != 0); break;
+    case P_METER_SOURCE: NewMeterSource(message, false); break;
+    case P_AMM_METER_SOURCE: NewMeterSource(message, true); break;
+    case P_AMM_MODE:
+        mAMMMode = byte != 0;
+        RotaryFunctionChange();
+        break;
+    case P_AMM_ACTIVE_INPUT: StageBoxNewAMMActiveInput(byte != 0); break;
+    case P_DIRECT_OUT:
+        mDirectOut = word;
+        StageBoxNewProcessingValue(1, word);
+        break;
+    case P_HPF_FREQUENCY:
+        mHPFFrequency = word;
+        StageBoxNewProcessingValue(3, word);
+        break;
+    case P_LPF_FREQUENCY:
+        mLPFFrequency = word;
+        StageBoxNewProcessingValue(4, word);
+        break;
+    case P_COMP_THRESHOLD:
+        mCompThreshold = word;
+        StageBoxNewProcessingValue(5, word);
+        break;
+    case P_GATE_THRESHOLD:
+        mGateThreshold = word;
+        StageBoxNewProcessingValue(6, word);
+        break;
+    case P_GATE_DEPTH:
+        mGateDepth = word;
+        StageBoxNewProcessingValue(7, word);
+        break;
+    default:
+        mAMMPriority = word;
+        StageBoxNewProcessingValue(9, word);
+        break;
+    }
+}
+
+void cStripInputChannel::NewMeterSource(const cJTNetMessage &message, bool amm)
+{
+    using namespace StripInputChannelDetail;
+    const UBYTE point = message.GetDataBufferUBYTE(0);
+    if (point < 2 || point > 5)
+    {
+        ERR_TRACE("Invalid meter type %d", int(point));
+        return;
+    }
+    const UWORD source = (amm ? AMM_METER_SOURCES : CHANNEL_METER_SOURCES)[point - 2];
+    UWORD &stored = amm ? mAMMMeterSource : mMeterSource;
+    if (source == stored)
+        return;
+    CreateChannelMeterAssignments(1);
+    stored = source;
+    CreateChannelMeterAssignments(0);
+}
+
+void cStripInputChannel::StageBoxNewAMMActiveInput(bool active)
+{
+    CreateChannelMeterAssignments(1);
+    mAMMActiveInput = active;
+    RotaryFunctionChange();
+    UpdateListenersTop1Text(active ? "AmmIp" : "Ip");
+    CreateChannelMeterAssignments(0);
+}
