@@ -35,6 +35,12 @@ struct sServicePaths
     QString mTempShowDirectory;
     QString mDataDirectory;
     QString mUSBShowDirectory;
+    // The surface's small settings files in the data folder: the external
+    // screen's viewport position and application type, the USB audio
+    // player's playback mode.
+    QString mVGAViewportPositionPath;
+    QString mExternalAppTypePath;
+    QString mPlaybackModeFilePath;
 };
 
 // Any thread; copies the paths under a lock.

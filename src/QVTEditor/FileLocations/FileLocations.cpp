@@ -238,5 +238,8 @@ void cFileLocations::InstallServicePaths()
     paths.mTempShowDirectory = TempShowDirectory();
     paths.mDataDirectory = DataDirectory();
     paths.mUSBShowDirectory = USBShowDirectory();
+    paths.mVGAViewportPositionPath = VGAViewportPositionPath();
+    paths.mExternalAppTypePath = ExternalAppTypePath();
+    paths.mPlaybackModeFilePath = PlaybackModeFilePath();
     SetServicePaths(paths);
 }
