@@ -47,6 +47,8 @@ class cSurfaceRoleManager;
 class cShowFileManager;
 class cSurfaceUserIdentification;
 class cUSBManager;
+class cSurfaceMacAddressManager;
+class cSurfaceUSBAudioDriver;
 struct sMixerConfigurationSettings;
 
 // Where the surface keeps its files, and whom it asks to shut down.
@@ -210,7 +212,7 @@ public:
     cSurfaceUserIdentification *GetUserIdentification() const;
     cPreferencesManager *GetPreferencesManager() const;
     cStrondStatusManager *GetStrondStatusManager(int location) const;
-    cNetObject *GetObject(eObject object) const { return mObjects[object].get(); }
+    cNetObject *GetObject(eObject object) const;
     cUSBManager *GetLink(eLink link) const { return mLinks[link].get(); }
     // The left driver; the middle one on types 10 and 11; the right one on
     // every type but 12.
@@ -322,4 +324,13 @@ private:
     std::vector<UBYTE> mRecallFilter = std::vector<UBYTE>(RECALL_FILTER_SIZE, 0);
     bool mRTARecallFlag = false;
     std::unique_ptr<cSwitchLEDUSBDriver> mSwitchLEDDriver;
+
+public:
+    cSurfaceMacAddressManager *GetMacAddressManager() const { return mMacAddressManager.get(); }
+    // Owns "Surface USB Audio Manager".
+    cSurfaceUSBAudioDriver *GetUSBAudioDriver() const { return mUSBAudioDriver.get(); }
+
+private:
+    std::unique_ptr<cSurfaceMacAddressManager> mMacAddressManager;
+    std::unique_ptr<cSurfaceUSBAudioDriver> mUSBAudioDriver;
 };
