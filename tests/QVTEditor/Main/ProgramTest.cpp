@@ -1375,11 +1375,21 @@ TEST_F(KalixVantorProgram, TheBusyManagerFallsIdleAfterBootAndTheSurfaceServices
                 [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
                 << name;
         // The list: entries, any busy, then (connection, flag, count) each.
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+        const bool idle = cPeerUnit::WaitUntil([&] {
             const std::vector<sReceived> lists = busy->ReceivedWithMethod(PARAMETER_BASE);
             return !lists.empty() && lists.back().mPayload.size() >= 2 && lists.back().mPayload[1] == 0 &&
                    lists.back().mPayload.size() == size_t(2 + 3 * lists.back().mPayload[0]);
-        })) << "the system never fell idle";
+        });
+        if (!idle)
+        {
+            // The system builder is held by a link whose object nothing makes.
+            output += program->readAll();
+            QByteArray sought;
+            for (const QByteArray &line : output.split('\n'))
+                if (line.contains("Can't find"))
+                    sought += line + '\n';
+            ADD_FAILURE() << "the system never fell idle; still sought:\n" << sought.constData();
+        }
         {
             cSyscallPollLocker lock;
             busy.reset();
