@@ -40,6 +40,12 @@ struct sServicePaths
     // separator.
     QString mScenesDirectory;
     QString mTempSceneImportDirectory;
+    // The surface's small settings files in the data folder: the external
+    // screen's viewport position and application type, the USB audio
+    // player's playback mode.
+    QString mVGAViewportPositionPath;
+    QString mExternalAppTypePath;
+    QString mPlaybackModeFilePath;
 };
 
 // Any thread; copies the paths under a lock.

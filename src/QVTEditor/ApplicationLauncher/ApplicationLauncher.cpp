@@ -9,6 +9,7 @@
 #include "QVTCommon/FileEventLogger/EventLoggerController.h"
 #include "QVTCommon/Surface/SceneManagement/ShowRecallActivationManager.h"
 #include "QVTCommon/SystemBusyStatus/SystemBuilderKalix.h"
+#include "QVTCommon/SystemBusyStatus/SystemBusyStatusManager.h"
 #include "QVTCommon/SystemBusyStatus/SystemBusyStatusNode.h"
 #include "QVTEditor/Application/Application.h"
 #include "QVTEditor/Application/ProgramEntry.h"
@@ -199,6 +200,8 @@ void cApplicationLauncher::RunPass(QCoreApplication *application, bool firstPass
     cNetworkConnection *network = cNetworkConnection::Instance();
     {
         cSyscallPollLocker lock;
+        // The manager first, so that the node's link to it finds it.
+        gSystemBusyStatusManager.store(new cSystemBusyStatusManager, std::memory_order_release);
         new cSystemBusyStatusNode(SYSTEM_BUSY_DEVICE_EDITOR); // publishes itself
         // The remote connection manager decides what a closed link to a
         // unit does to the links queued for it.
@@ -208,6 +211,7 @@ void cApplicationLauncher::RunPass(QCoreApplication *application, bool firstPass
     if (network != nullptr)
         network->InitialiseLostComms();
     auto showRecallActivation = std::make_unique<cShowRecallActivationManager>();
+    showRecallActivation->SetSystemBusyStatusManager(gSystemBusyStatusManager.load(std::memory_order_acquire));
     if (Hooks().mSetShowRecallActivationManager)
         Hooks().mSetShowRecallActivationManager(mRemoteConnectionManager, showRecallActivation.get());
 
@@ -254,6 +258,11 @@ void cApplicationLauncher::RunPass(QCoreApplication *application, bool firstPass
     {
         cSyscallPollLocker lock;
         delete node;
+    }
+    if (cSystemBusyStatusManager *manager = gSystemBusyStatusManager.exchange(nullptr, std::memory_order_acq_rel))
+    {
+        cSyscallPollLocker lock;
+        delete manager;
     }
     UninitialiseSyscall();
 }

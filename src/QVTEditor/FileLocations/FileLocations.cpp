@@ -240,5 +240,8 @@ void cFileLocations::InstallServicePaths()
     paths.mUSBShowDirectory = USBShowDirectory();
     paths.mScenesDirectory = ScenesDirectory();
     paths.mTempSceneImportDirectory = TempSceneImportDirectory();
+    paths.mVGAViewportPositionPath = VGAViewportPositionPath();
+    paths.mExternalAppTypePath = ExternalAppTypePath();
+    paths.mPlaybackModeFilePath = PlaybackModeFilePath();
     SetServicePaths(paths);
 }

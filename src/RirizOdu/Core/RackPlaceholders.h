@@ -41,18 +41,6 @@ private:
     UBYTE mMainBoardHardwareId = 0;
 };
 
-class cStageBoxMacAddressManager
-{
-public:
-    explicit cStageBoxMacAddressManager(cUSBManager *link) : mLink(link) {}
-    // 0 while no board has reported one.
-    unsigned long long GetMACAddress() const { return mMACAddress; }
-
-private:
-    cUSBManager *mLink;
-    unsigned long long mMACAddress = 0;
-};
-
 // The link card's driver; its status object carries the given name.
 class cZorvaneDriver : public cUSBDriverBase
 {

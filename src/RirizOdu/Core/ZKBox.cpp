@@ -18,6 +18,7 @@
 #include "RirizOdu/Core/PSUStatusMonitorDriver.h"
 #include "RirizOdu/Core/QVTStageBoxSceneManager.h"
 #include "RirizOdu/Core/RackPlaceholders.h"
+#include "RirizOdu/Core/StageBoxMacAddressManager.h"
 #include "RirizOdu/Core/TCPMidiServerThread.h"
 #include "RirizOdu/Core/UserProfileManager/UserProfileManager.h"
 #include "RirizOdu/Core/VodAzuvFPGAProgramming.h"
@@ -132,7 +133,7 @@ void cZKBox::Construct(const sZKBoxSetup &setup, cStrondStatusManagerParent *par
     }
 
     mZorvaneDriver = std::make_unique<cZorvaneDriver>(mUSBManager.get(), ZORVANE_DEVICE_ADDRESS,
-                                                      mMacAddressManager->GetMACAddress(), ZORVANE_STATUS_NAME);
+                                                      mMacAddressManager->GetLinkMacAddress(), ZORVANE_STATUS_NAME);
     mDSPManager = std::make_unique<cDSPManager>(mUSBManager.get());
     if (mDSPManager->GetFailureCode() != 0)
     {

@@ -64,3 +64,16 @@ TEST(FollowPanSettingsBase, UnpackRefusesRaggedLengthsAndSkipsBadKinds)
     EXPECT_TRUE(object.UnpackJTNetMessage(list, Message({})));
     EXPECT_TRUE(list.empty());
 }
+
+TEST(FollowPanSettingsBase, AFlagByteAboveOneReadsTrueAfterTheConversionTrace)
+{
+    cPlainFollowPanSettings object;
+    cFollowPanSettingsBase::tFollowPanSettings list;
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(object.UnpackJTNetMessage(list, Message({5, 1, 2, 0, 19, 0, 1, 1})));
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Bad conversion to boolean for UBYTE with value 0x2"), std::string::npos) << out;
+    EXPECT_NE(out.find("Invalid channel type"), std::string::npos) << out;
+    const cFollowPanSettingsBase::tFollowPanSettings expected = {{{STEREO_AUX_CHANNEL, 1}, true, false}};
+    EXPECT_EQ(list, expected);
+}

@@ -2,7 +2,10 @@
 // program with a temporary HOME, since the file locations are fixed from
 // HOME when a process loads. Each child listens on a free loopback port of
 // its own, so that it never meets another program's listener.
+#include "JTNet/Core/RegistryRouter.h"
+#include "JTNet/Core/Syscall.h"
 #include "JTNet/QT/JTNetTCPServer.h"
+#include "QVTCommon/SystemBusyStatus/SystemBusyStatusManager.h"
 #include "QVTEditor/Application/Application.h"
 #include "QVTEditor/ApplicationLauncher/ApplicationLauncher.h"
 #include "QVTEditor/FileLocations/FileLocations.h"
@@ -74,6 +77,7 @@ TEST(ApplicationLauncher, RestartRunsASecondPassAndClosingTheWindowEndsTheProgra
     std::vector<qint64> passBoot;
     bool listening = false;
     bool applicationDuringPass = false;
+    int busyManagersFound = 0;
     {
         cApplicationLauncher launcher;
         int pass = 0;
@@ -85,6 +89,14 @@ TEST(ApplicationLauncher, RestartRunsASecondPassAndClosingTheWindowEndsTheProgra
             processBoot.push_back(launcher.GetLastProcessBootMs());
             passBoot.push_back(launcher.GetLastPassBootMs());
             applicationDuringPass = cApplication::Instance() != nullptr;
+            {
+                // Each pass has its own busy status manager, registered by name.
+                cSyscallPollLocker lock;
+                cSystemBusyStatusManager *manager = gSystemBusyStatusManager.load();
+                if (manager != nullptr && gRegistryRouter != nullptr &&
+                    gRegistryRouter->FindObjectByName("System Busy Status Manager") == manager)
+                    ++busyManagersFound;
+            }
             QTcpSocket socket;
             socket.connectToHost(QStringLiteral("127.0.0.1"), cJTNetTCPServer::DefaultPort());
             listening = socket.waitForConnected(2000);
@@ -98,6 +110,8 @@ TEST(ApplicationLauncher, RestartRunsASecondPassAndClosingTheWindowEndsTheProgra
         EXPECT_EQ(launcher.GetPassCount(), 2);
         EXPECT_EQ(cApplicationLauncher::GetFontRegistrationCount(), 1);
         EXPECT_EQ(cApplication::Instance(), nullptr);
+        EXPECT_EQ(busyManagersFound, 2);
+        EXPECT_EQ(gSystemBusyStatusManager.load(), nullptr);
         EXPECT_GE(launcher.GetMainWindow()->minimumWidth(), 800);
         EXPECT_GE(launcher.GetMainWindow()->minimumHeight(), 600);
     }

@@ -1410,3 +1410,62 @@ TEST_F(KalixVantorProgram, APeerStoresARackSceneAndAsksItsRTAFlag)
 }
 
 } // namespace
+
+// The process's busy status manager answers its busy list; the surface's service objects are there; their settings files and
+// the MAC addresses the surface fixed are left in the data folder and the
+// event log.
+TEST_F(KalixVantorProgram, TheBusyManagerAnswersItsListAndTheSurfaceServicesAreThere)
+{
+    QProcess *program = Start();
+    QByteArray output;
+    ASSERT_TRUE(Running(program, output)) << output.constData();
+    {
+        cPeerUnit peer(mPort);
+        std::unique_ptr<cNameFinder> finder;
+        constexpr const char *BUSY_LISTENER = "Program Test Busy List Listener";
+        std::unique_ptr<cListener> busy;
+        {
+            cSyscallPollLocker lock;
+            finder = std::make_unique<cNameFinder>();
+            busy = std::make_unique<cListener>(BUSY_LISTENER, 1);
+            RequestParameterLink("127.0.0.1/System Busy Status Manager", 0x1001, BUSY_LISTENER, PARAMETER_BASE, true,
+                                 false);
+        }
+        for (const char *name : {"System Busy Status Manager", "Surface Screen State Echo", "External Screen Settings",
+                                 "Surface USB Audio Manager", "Surface Follow Pan Settings"})
+            EXPECT_TRUE(cPeerUnit::WaitUntil(
+                [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
+                << name;
+        // The list: entries, any busy, then (connection, flag, count) each.
+        // A well-formed list arrives at once. The boot still queues links to
+        // objects nothing makes yet ("Show Recall Activation Manager",
+        // "Surface Analogue Input, Number 01"), which keep the builder busy.
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            const std::vector<sReceived> lists = busy->ReceivedWithMethod(PARAMETER_BASE);
+            return !lists.empty() && lists.back().mPayload.size() >= 2 &&
+                   lists.back().mPayload.size() == size_t(2 + 3 * lists.back().mPayload[0]);
+        })) << "no busy list";
+        {
+            cSyscallPollLocker lock;
+            busy.reset();
+            finder.reset();
+        }
+    }
+    ASSERT_TRUE(Signal(program, SIGTERM));
+    ASSERT_TRUE(program->waitForFinished(END_LIMIT_MS));
+    EXPECT_EQ(program->exitCode(), 0);
+
+    const sFileLocationRoots roots =
+        BuildFileLocationRoots(mHome.path(), mHome.path() + "/.local/share", QStringLiteral("V1.9A"));
+    for (const char *name : {"USBAudioPlaybackMode.dat", "VGAPosition", "ExternalAppSetting.dat"})
+    {
+        QFile file(roots.mDataDirectory + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        EXPECT_EQ(file.readAll().trimmed(), QByteArray("0")) << name;
+    }
+    QFile log(roots.mPersistentDataDirectory + "EventLogs/VantorEventLog.log");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray events = log.readAll();
+    EXPECT_TRUE(events.contains("Zorvane MAC Address: 00:00:00:00:00:00"));
+    EXPECT_TRUE(events.contains("PX MAC Address Base: 00:00:00:00:00:01"));
+}

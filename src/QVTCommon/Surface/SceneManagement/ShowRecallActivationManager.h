@@ -5,6 +5,8 @@
 // progress. GUI thread.
 #pragma once
 
+#include "QVTCommon/SystemBusyStatus/SystemBusyStatusManager.h"
+
 #include <string>
 
 class cShowRecallActivationManager
@@ -29,9 +31,16 @@ public:
     bool IsActivationPending() const { return mActivationPending; }
     bool IsRecallInProgress() const { return mRecallInProgress; }
 
+    // The busy status manager a recall waits for; null when there is none.
+    void SetSystemBusyStatusManager(const cSystemBusyStatusManager *manager) { mSystemBusyStatusManager = manager; }
+    // True while any unit, the manual busy time or the local node is busy.
+    // Dispatch thread.
+    bool IsSystemBusy() const { return mSystemBusyStatusManager != nullptr && mSystemBusyStatusManager->IsAnyBusy(); }
+
 protected:
     bool mEditorMode = false;
     std::string mRemotePrefix;
     bool mActivationPending = false;
     bool mRecallInProgress = false;
+    const cSystemBusyStatusManager *mSystemBusyStatusManager = nullptr;
 };

@@ -37,6 +37,12 @@
 #include "Surface/Core/ChannelMapperDiscovery/ZerodBInput.h"
 #include "Surface/Core/Surface/SurfaceMirrorStrips.h"
 #include "Surface/Core/SwitchLED/SwitchLEDUSBDriver.h"
+#include "QVTCommon/ApplicationBase/ServicePaths.h"
+#include "Surface/Core/SurfaceServices/ExternalScreenNetObject.h"
+#include "Surface/Core/SurfaceServices/ScreenStateEcho.h"
+#include "Surface/Core/SurfaceServices/SurfaceMacAddressManager.h"
+#include "Surface/Core/USBAudio/SurfaceUSBAudioDriver.h"
+#include "Surface/Core/USBAudio/USBAudioSurfaceNetObject.h"
 
 namespace SurfaceDetail
 {
@@ -61,7 +67,8 @@ enum eTeardownStep : int
     TD_DIGITAL_AUDIO_LINK,
     TD_MOTOR_FADER_LINKS,
     TD_STORAGE,
-    TD_SWITCH_LED_DRIVER
+    TD_SWITCH_LED_DRIVER,
+    TD_MAC_ADDRESS_MANAGER
 };
 
 // Objects that hold another go before it: the channel mapper discovery
@@ -115,6 +122,7 @@ const int TEARDOWN[] = {
     cSurface::OBJ_SOCKET_TYPE_3,
     cSurface::OBJ_SOCKET_TYPE_4,
     cSurface::OBJ_SOCKET_TYPE_5,
+    TD_MAC_ADDRESS_MANAGER,
     cSurface::OBJ_PSU_STATUS,
     TD_DIGITAL_AUDIO_LINK,
     cSurface::OBJ_USER_IDENTIFICATION,
@@ -181,7 +189,7 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_MIDI_MANAGER, "Surface MIDI Manager", 8},
     {OBJ_ZORVANE_STATUS, "Surface Zorvane Status", 5},
     {OBJ_ZORVANE_ID, "Surface Zorvane ID", 2},
-    {OBJ_USB_AUDIO_MANAGER, "Surface USB Audio Manager", 16},
+    {OBJ_USB_AUDIO_MANAGER, USBAudioProtocol::MANAGER_NAME, USBAudioProtocol::NUMBER_OF_PARAMETERS},
     {OBJ_HOME_KEY_MANAGER, "Home Key Manager", 2},
     {OBJ_SCREEN_STATE_ECHO, "Surface Screen State Echo", 1},
     {OBJ_RTA_CONTROL, "Surface RTA Control", 8},
@@ -269,6 +277,7 @@ void cSurface::Construct()
     cUSBManager *audioLink = mLinks[LINK_DIGITAL_AUDIO].get();
     audioLink->USBSetPortPin(BUILD_PIN, false);
     identification->SetDigitalAudioBoardVersion(audioLink->GetVersionString());
+    mMacAddressManager = std::make_unique<cSurfaceMacAddressManager>(audioLink);
 
     for (eObject socketType : {OBJ_SOCKET_TYPE_1, OBJ_SOCKET_TYPE_2, OBJ_SOCKET_TYPE_3, OBJ_SOCKET_TYPE_4,
                                OBJ_SOCKET_TYPE_5})
@@ -377,15 +386,21 @@ void cSurface::Construct()
     Create(OBJ_MIDI_MANAGER);
     Create(OBJ_ZORVANE_STATUS);
     Create(OBJ_ZORVANE_ID);
-    Create(OBJ_USB_AUDIO_MANAGER);
+    mUSBAudioDriver = std::make_unique<cSurfaceUSBAudioDriver>(audioLink, GetServicePaths().mPlaybackModeFilePath);
     CreateControlPlaceholders();
     CreateAssignments();
     Create(OBJ_HOME_KEY_MANAGER);
-    Create(OBJ_SCREEN_STATE_ECHO);
+    mObjects[OBJ_SCREEN_STATE_ECHO] = MakeNetObject<cScreenStateEcho>();
     Create(OBJ_RTA_CONTROL);
     audioLink->USBSetPortPin(BUILD_PIN, true);
 
-    Create(OBJ_EXTERNAL_SCREEN);
+    {
+        const sServicePaths paths = GetServicePaths();
+        cExternalScreenNetObject::sFiles files;
+        files.mViewportPath = paths.mVGAViewportPositionPath;
+        files.mAppTypePath = paths.mExternalAppTypePath;
+        mObjects[OBJ_EXTERNAL_SCREEN] = MakeNetObject<cExternalScreenNetObject>(files);
+    }
     mObjects[OBJ_ROLE_MANAGER] = MakeNetObject<cSurfaceRoleManager>(this, *mStorage);
     mObjects[OBJ_IO_CUSTOM_NAME] = MakeNetObject<cSurfaceIOCustomNameManager>(*mStorage);
 }
@@ -532,6 +547,8 @@ void cSurface::Destroy(int step)
         mObjects[step].reset();
         if (step == OBJ_PSU_STATUS)
             mPSUStatusMonitor.reset();
+        if (step == OBJ_USB_AUDIO_MANAGER)
+            mUSBAudioDriver.reset();
         return;
     }
     switch (step)
@@ -557,6 +574,7 @@ void cSurface::Destroy(int step)
         break;
     case TD_STORAGE: mStorage.reset(); break;
     case TD_SWITCH_LED_DRIVER: mSwitchLEDDriver.reset(); break;
+    case TD_MAC_ADDRESS_MANAGER: mMacAddressManager.reset(); break;
     default: break;
     }
 }
@@ -646,4 +664,12 @@ void cSurface::LoadOfflineStrondDevice(UBYTE slot)
 void cSurface::RoleChanged(UBYTE role)
 {
     mRoleId = role;
+}
+
+cNetObject *cSurface::GetObject(eObject object) const
+{
+    // The USB audio driver owns its net object.
+    if (object == OBJ_USB_AUDIO_MANAGER && mUSBAudioDriver)
+        return mUSBAudioDriver->GetNetObject();
+    return mObjects[object].get();
 }

@@ -49,6 +49,8 @@ class cShowFileManager;
 class cQVTSceneStorageManager;
 class cSurfaceUserIdentification;
 class cUSBManager;
+class cSurfaceMacAddressManager;
+class cSurfaceUSBAudioDriver;
 struct sMixerConfigurationSettings;
 
 // Where the surface keeps its files, and whom it asks to shut down.
@@ -212,7 +214,7 @@ public:
     cSurfaceUserIdentification *GetUserIdentification() const;
     cPreferencesManager *GetPreferencesManager() const;
     cStrondStatusManager *GetStrondStatusManager(int location) const;
-    cNetObject *GetObject(eObject object) const { return mObjects[object].get(); }
+    cNetObject *GetObject(eObject object) const;
     cUSBManager *GetLink(eLink link) const { return mLinks[link].get(); }
     // The left driver; the middle one on types 10 and 11; the right one on
     // every type but 12.
@@ -328,4 +330,13 @@ private:
     std::unique_ptr<cQVTSceneStorageManager> mSceneImportStorage;
     // The strips the patch-bay mirror tells of patch and preamp changes.
     std::unique_ptr<cSurfaceMirrorStrips> mMirrorStrips;
+
+public:
+    cSurfaceMacAddressManager *GetMacAddressManager() const { return mMacAddressManager.get(); }
+    // Owns "Surface USB Audio Manager".
+    cSurfaceUSBAudioDriver *GetUSBAudioDriver() const { return mUSBAudioDriver.get(); }
+
+private:
+    std::unique_ptr<cSurfaceMacAddressManager> mMacAddressManager;
+    std::unique_ptr<cSurfaceUSBAudioDriver> mUSBAudioDriver;
 };

@@ -583,6 +583,18 @@ TEST_F(cBankSwitcherTest, TheFollowPanMirrorIsLinkedToTheRacksListWithSync)
         ASSERT_EQ(mManager->GetFollowPanSettings()->GetFollowPanSettings().size(), 1u);
         EXPECT_EQ(mManager->IsMixNumberFollowPanOn(aux), follow);
     }
+    // A malformed list leaves the mirror as it was.
+    {
+        cSyscallPollLocker lock;
+        rack->Publish({STEREO_AUX_CHANNEL, 0, 1, 0, STEREO_AUX_CHANNEL, 1});
+    }
+    ASSERT_TRUE(cCoreRunner::Settle());
+    {
+        cSyscallPollLocker lock;
+        ASSERT_EQ(mManager->GetFollowPanSettings()->GetFollowPanSettings().size(), 1u);
+        EXPECT_EQ(mManager->GetFollowPanSettings()->GetFollowPanSettings()[0].mChannelStripKey.mChannelStripType,
+                  MONO_AUX_CHANNEL);
+    }
     {
         cSyscallPollLocker lock;
         mManager.reset();
