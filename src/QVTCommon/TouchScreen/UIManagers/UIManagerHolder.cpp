@@ -130,7 +130,10 @@ tFactory BuiltInFactory(tHeld which)
                 mixer = c.mRack->GetMixerConfiguration();
                 input = InputConfigurationOf(*c.mRack);
             }
-            return new cChannelManager(mixer, input, c.mHolder->GetUINameColourManager());
+            return new cChannelManager(mixer, input, c.mHolder->GetUINameColourManager(),
+                                       c.mHolder->GetAudioSendReceivePointManager(),
+                                       c.mHolder->GetHeld<cActiveInputChannelManager>(
+                                           cUIManagerHolder::HELD_ACTIVE_INPUT_CHANNEL_MANAGER));
         };
     case H::HELD_SOCKET_MANAGER:
         return [](const H::sHeldObjectContext &) -> QObject * { return new cSocketManager; };
@@ -1021,4 +1024,9 @@ bool cUIManagerHolder::eventFilter(QObject *watched, QEvent *event)
 cAudioSendReceivePointManager *cUIManagerHolder::GetAudioSendReceivePointManager() const
 {
     return GetHeld<cAudioSendReceivePointManager>(HELD_AUDIO_SEND_RECEIVE_POINT_MANAGER);
+}
+
+void cUIManagerHolder::SetAudioSendReceivePointManager(cAudioSendReceivePointManager *manager)
+{
+    SetHeld(HELD_AUDIO_SEND_RECEIVE_POINT_MANAGER, manager);
 }
