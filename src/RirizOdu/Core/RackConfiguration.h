@@ -5,6 +5,7 @@
 #pragma once
 
 #include "QVTCommon/InputConfigurationSettings.h"
+#include "QVTCommon/MixStripTypes.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "RirizOdu/Core/ZKIdentification.h"
 
@@ -25,17 +26,5 @@ inline bool IsRackInputStereo(int input)
 // matrices (FX sends and returns are not).
 inline bool IsRackMixStripType(SLONG type)
 {
-    switch (type)
-    {
-    case MONO_GROUP_CHANNEL:
-    case STEREO_GROUP_CHANNEL:
-    case MONO_AUX_CHANNEL:
-    case STEREO_AUX_CHANNEL:
-    case MAIN_CHANNEL:
-    case MONO_MATRIX_CHANNEL:
-    case STEREO_MATRIX_CHANNEL:
-        return true;
-    default:
-        return false;
-    }
+    return IsProcessingMixStripType(type);
 }

@@ -99,10 +99,12 @@ cChannel::cChannel(eChannelKind kind, UBYTE number, cUINameColourManager *names,
 
 cChannel::~cChannel()
 {
+    // The points first: a patch validated on the dispatch thread may still
+    // be asking this owner until its points are released.
+    ReleaseAllParentage();
     Listen(false);
     for (std::unique_ptr<cSocketSwitchDriver> &driver : mDrivers)
         driver.reset();
-    ReleaseAllParentage();
 }
 
 template <class F> void cChannel::OnOwnThread(F emitter)

@@ -1,6 +1,7 @@
 // A channel's processing blocks: which it has, the rack's object names of
 // each (protocol identifiers, spelled byte for byte as the rack registers
 // them) and the meter point of each metering position.
+#include "QVTCommon/MixStripTypes.h"
 #include "QVTCommon/Protocol/ChannelObjectNames.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 
@@ -24,17 +25,7 @@ enum eNameSlot
 // The mixes with their own processing: groups, auxes, mains, matrices.
 bool IsMixSet(eChannelStripType type)
 {
-    switch (type)
-    {
-    case MONO_GROUP_CHANNEL:
-    case STEREO_GROUP_CHANNEL:
-    case MONO_AUX_CHANNEL:
-    case STEREO_AUX_CHANNEL:
-    case MAIN_CHANNEL:
-    case MONO_MATRIX_CHANNEL:
-    case STEREO_MATRIX_CHANNEL: return true;
-    default: return false;
-    }
+    return IsProcessingMixStripType(type);
 }
 
 std::string PrintName(const char *format, const char *a, int b)

@@ -505,6 +505,17 @@ void cUIManagerHolder::InitialEnquiryComplete()
     CreateRange(HELD_SOCKET_MANAGER, HELD_MULTI_CHANNEL_DCA_DRIVER_HOLDER, context);
     if (cAudioSendReceivePointManager *points = GetAudioSendReceivePointManager())
         points->SocketProxyManagerReady(GetSocketProxyManager());
+    // The channels find the sockets feeding their preamps now, and again at
+    // every change of the rack-to-surface link.
+    if (cSocketProxyManager *proxies = GetSocketProxyManager())
+        if (cChannelManager *channels = GetChannelManager())
+            for (const QList<cChannel *> *list :
+                 {&channels->GetAllInputChannels(), &channels->GetAllMixOutputChannels()})
+                for (cChannel *channel : *list)
+                {
+                    connect(proxies, &cSocketProxyManager::TopologyChanged, channel, &cChannel::TopologyChanged);
+                    channel->TopologyChanged();
+                }
     if (auto *active = GetHeld<cActiveInputChannelManager>(HELD_ACTIVE_INPUT_CHANNEL_MANAGER))
     {
         cSyscallPollLocker lock;
