@@ -1,8 +1,8 @@
 // The user interface's patch-bay mirror applying whole lists from the
 // rack's "Channel Mapper": a full 512-entry main Zorvane output list that
 // patches every output and then unpatches them again, and a 128-entry
-// source-A list over 64 stereo input pairs after which an input owner's
-// validation patches every right half from its left. Each run is one list,
+// source-A list over 64 stereo input pairs after which the UI input
+// channels' stereo validation patches every right half from its left. Each run is one list,
 // applied and flushed. The baseline in the same binary decodes the same
 // 512 entries into a plain array of (kind, number) pairs. Target: each list
 // under 5 ms, a quarter of a 20 ms tick.
@@ -11,6 +11,8 @@
 #include "QVTCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "QVTQtGUIComponents/ProjectAudioPointEnvironment.h"
 #include "QVTQtGUIComponents/RackConfiguration.h"
 
@@ -43,53 +45,29 @@ cJTNetMessage MirrorList(int entries, const std::function<std::pair<UBYTE, UWORD
     return message;
 }
 
-// Every input, keeping each right half on the next source after its left's.
-class cMirrorInputs : public cAudioReceivePointParent
-{
-public:
-    explicit cMirrorInputs(cAudioSendReceivePointManager *manager)
-        : cAudioReceivePointParent(AUDIO_POINT_PARENT_CHANNEL), mManager(manager)
-    {
-        for (UWORD n = 0; n < 128; ++n)
-            ClaimChildTarget(TARGET_INPUT_SOURCE_A, n, manager, (n % 2) == 0);
-    }
-    void ReceivePointUpdated() override {}
-    void ValidateReceivePointChanges() override
-    {
-        QList<cAudioSendReceivePointManager::sASRPMTask> tasks;
-        for (UWORD n = 0; n < 128; n += 2)
-        {
-            cAudioReceivePoint *left = mManager->GetReceivePoint(TARGET_INPUT_SOURCE_A, n);
-            if (!left->IsUpdated(this))
-                continue;
-            const sAudioSource &source = left->GetSendPoint()->GetSource();
-            tasks.append(mManager->CreateTaskSetTargetToHaveSource(
-                TARGET_INPUT_SOURCE_A, UWORD(n + 1), source.mSourceType,
-                source.mSourceType == SOURCE_MUTED_CHANNEL ? 0 : UWORD(source.mSourceNumber + 1)));
-        }
-        if (!tasks.isEmpty())
-            mManager->PerformTasks(tasks);
-    }
-
-private:
-    cAudioSendReceivePointManager *mManager;
-};
-
 struct sMirrorRig
 {
     sMirrorRig()
     {
         cSyscallPollLocker lock;
         mManager = std::make_unique<cAudioSendReceivePointManager>("Bench Audio Send Receive Point Manager");
-        mInputs = std::make_unique<cMirrorInputs>(mManager.get());
+        // Every channel of the user interface, the inputs in 64 stereo pairs;
+        // their switches need no drivers here.
+        cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
+        sInputConfigurationSettings pairs;
+        for (int pair = 0; pair < sInputConfigurationSettings::NUMBER_OF_INPUT_PAIRS; ++pair)
+            pairs.mStereo[pair] = 1;
+        mChannels = std::make_unique<cChannelManager>(sMixerConfigurationSettings::Default(), pairs, nullptr,
+                                                      mManager.get(), nullptr);
     }
     ~sMirrorRig()
     {
-        mInputs.reset();
+        mChannels.reset();
+        cSyscallPollLocker lock;
         mManager.reset();
     }
     std::unique_ptr<cAudioSendReceivePointManager> mManager;
-    std::unique_ptr<cMirrorInputs> mInputs;
+    std::unique_ptr<cChannelManager> mChannels;
 };
 
 void BM_ZorvaneListPatchedAndUnpatched(benchmark::State &state)

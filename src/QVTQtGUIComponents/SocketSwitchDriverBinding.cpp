@@ -29,6 +29,10 @@ public:
     {
         mDriver.Link(objectName, parameter, remove, true, true);
     }
+    void LinkWith(const char *objectName, UWORD parameter, bool remove, bool sync, bool bidirectional) override
+    {
+        mDriver.Link(objectName, parameter, remove, sync, bidirectional);
+    }
 
 private:
     cQtSignalSlotSwitchDriver mDriver;

@@ -231,7 +231,7 @@ void cSurfaceQmlStrip::SetChannel(cChannel *channel)
     if (mChannel)
     {
         connect(mChannel, &cChannel::ChannelStripKeyChanged, this, &cSurfaceQmlStrip::ChannelStripTypeChanged);
-        connect(mChannel, &cChannel::ReceivePointUpdated, this, &cSurfaceQmlStrip::PreampChanged);
+        connect(mChannel, QOverload<cChannel *>::of(&cChannel::ReceivePointUpdated), this, &cSurfaceQmlStrip::PreampChanged);
         connect(mChannel, &cChannel::StereoChanged, this, &cSurfaceQmlStrip::showStereoChanged);
         connect(mChannel, &QObject::destroyed, this, &cSurfaceQmlStrip::showStereoChanged);
         FindSocketProxy();
@@ -315,13 +315,10 @@ void cSurfaceQmlStrip::UpdateHighlights()
 
 void cSurfaceQmlStrip::FindSocketProxy()
 {
+    // The channel holds the proxy of the socket feeding its preamp.
     mSocketProxy = nullptr;
-    if (!mChannel || !mChannel->HasChannelTypeGotPreamp())
-        return;
-    cSocketProxyManager *proxies = cUIManagerHolder::Instance()->GetSocketProxyManager();
-    QObject *sendPoint = mChannel->GetInputSource();
-    if (proxies && sendPoint)
-        mSocketProxy = proxies->GetProxyForSocket(sendPoint->parent());
+    if (mChannel && mChannel->HasChannelTypeGotPreamp())
+        mSocketProxy = mChannel->GetPreampSocket();
 }
 
 void cSurfaceQmlStrip::UpdatePreampLinks(bool remove)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "QVTCommon/InputConfigurationSettings.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "RirizOdu/Core/ZKIdentification.h"
 

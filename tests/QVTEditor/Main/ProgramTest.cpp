@@ -1217,6 +1217,12 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
             EXPECT_TRUE(cPeerUnit::WaitUntil(
                 [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
                 << name;
+        // The UI channels' switches.
+        for (const char *name : {"Channel 0 1 Mute Control", "Channel 0 1 DCA Mute Control", "Channel 1 Virtual Input",
+                                 "Channel 24 Force Zero dB", "Channel 24 MCA Active"})
+            EXPECT_TRUE(cPeerUnit::WaitUntil(
+                [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
+                << name;
         {
             cSyscallPollLocker lock;
             state.reset();

@@ -1,6 +1,9 @@
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketProxy.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 
 #include <QCoreApplication>
@@ -60,13 +63,29 @@ const QColor MUTE_GROUP_COLOUR(45, 45, 45);
 } // namespace ChannelDetail
 
 cChannel::cChannel(const sChannelStripKey &key, eChannelKind kind, QObject *parent)
-    : QObject(parent), mKey(key), mKind(kind), mChannelNumber(key.mChannelStripNumber)
+    : QObject(parent), cAudioReceivePointParent(AUDIO_POINT_PARENT_CHANNEL),
+      cAudioSendPointParent(AUDIO_POINT_PARENT_CHANNEL), mKey(key), mKind(kind), mChannelNumber(key.mChannelStripNumber)
 {
 }
 
 cChannel::cChannel(eChannelKind kind, UBYTE number, cUINameColourManager *names, QObject *parent)
-    : QObject(parent), mKey(UNUSED_CHANNEL_KEY), mKind(kind), mChannelNumber(number), mNames(names), mModel(true)
+    : cChannel(kind, number, names, nullptr, nullptr, parent)
 {
+}
+
+cChannel::cChannel(eChannelKind kind, UBYTE number, cUINameColourManager *names,
+                   cAudioSendReceivePointManager *points, cActiveInputChannelManager *active, QObject *parent)
+    : QObject(parent), cAudioReceivePointParent(AUDIO_POINT_PARENT_CHANNEL),
+      cAudioSendPointParent(AUDIO_POINT_PARENT_CHANNEL), mKey(UNUSED_CHANNEL_KEY), mKind(kind),
+      mChannelNumber(number), mNames(names), mModel(true), mPoints(points), mActive(active)
+{
+    if (mActive != nullptr && mKind == INPUT_KIND)
+        connect(mActive, &cActiveInputChannelManager::ActiveInputChannelUpdated, this,
+                &cChannel::ActiveInputChannelUpdated);
+    for (void (cChannel::*notify)() : {&cChannel::hasGateChanged, &cChannel::hasCompChanged, &cChannel::hasPEQChanged,
+                                       &cChannel::hasFXUnitPEQChanged, &cChannel::hasLPFChanged,
+                                       &cChannel::hasHPFChanged})
+        connect(this, &cChannel::ChannelStripKeyChanged, this, notify);
     connect(this, &cChannel::IsValidChanged, this, [this] { emit IsVisibleChanged(IsVisible()); });
     connect(this, &cChannel::IsVisibleChanged, this, &cChannel::visibleChanged);
     connect(this, &cChannel::ChannelStripKeyChanged, this, &cChannel::isInputChanged);
@@ -80,7 +99,12 @@ cChannel::cChannel(eChannelKind kind, UBYTE number, cUINameColourManager *names,
 
 cChannel::~cChannel()
 {
+    // The points first: a patch validated on the dispatch thread may still
+    // be asking this owner until its points are released.
+    ReleaseAllParentage();
     Listen(false);
+    for (std::unique_ptr<cSocketSwitchDriver> &driver : mDrivers)
+        driver.reset();
 }
 
 template <class F> void cChannel::OnOwnThread(F emitter)
@@ -95,6 +119,49 @@ bool cChannel::IsFX() const
 {
     return mKey.mChannelStripType == MONO_FX_SEND_CHANNEL || mKey.mChannelStripType == STEREO_FX_SEND_CHANNEL ||
            mKind == FX_RETURN_KIND;
+}
+
+bool cChannel::IsAux() const
+{
+    return mKey.mChannelStripType == MONO_AUX_CHANNEL || mKey.mChannelStripType == STEREO_AUX_CHANNEL;
+}
+
+bool cChannel::IsMatrix() const
+{
+    return mKey.mChannelStripType == MONO_MATRIX_CHANNEL || mKey.mChannelStripType == STEREO_MATRIX_CHANNEL;
+}
+
+bool cChannel::IsFXSend() const
+{
+    return mKey.mChannelStripType == MONO_FX_SEND_CHANNEL || mKey.mChannelStripType == STEREO_FX_SEND_CHANNEL;
+}
+
+bool cChannel::IsPAFL() const
+{
+    return mKey.mChannelStripType == MONO_WEDGE_CHANNEL || mKey.mChannelStripType == STEREO_IEM_CHANNEL;
+}
+
+UBYTE cChannel::GetFXUnitNumber() const
+{
+    if (mKey.mChannelStripType == MONO_FX_SEND_CHANNEL)
+        return mKey.mChannelStripNumber;
+    if (mKey.mChannelStripType == STEREO_FX_SEND_CHANNEL)
+        return UBYTE(mKey.mChannelStripNumber + mMonoFXSends); // stereo units follow the mono ones
+    if (mKind == FX_RETURN_KIND)
+        return UBYTE(mChannelNumber / 2);
+    ERR_TRACE("GetFXUnitNumber called on Invalid Channel Type, %d:%d", int(mKey.mChannelStripType),
+              int(mKey.mChannelStripNumber));
+    return 0;
+}
+
+int cChannel::GetMixSourceNumber() const
+{
+    const int n = mKey.mChannelStripNumber;
+    if (!mStereo)
+        return n;
+    if (mKey.mChannelStripType == MAIN_CHANNEL)
+        return (n == 0 ? 0 : 4) + (mLeftHandSide ? 0 : 1);
+    return 2 * n + (mLeftHandSide ? 0 : 1);
 }
 
 cChannel *cChannel::GetPairedChannel() const
@@ -328,12 +395,6 @@ void cChannel::SetStereo(bool stereo, bool leftHandSide)
     emit visibleChanged();
 }
 
-void cChannel::SetInputSource(QObject *sendPoint)
-{
-    mInputSource = sendPoint;
-    emit ReceivePointUpdated(this);
-}
-
 void cChannel::SetPairedChannel(cChannel *channel)
 {
     mPairedChannel = channel;
@@ -409,13 +470,21 @@ void cChannel::SyncState(const sMixerConfigurationSettings &mixer, const sInputC
     // 1. What the channel showed before.
     const QString oldName = GetName();
     const eLCDBacklightColours oldColour = GetLCDColour();
-    // 2-3. The strip it stands for now.
+    const bool oldKeyValid = IsValid();
+    // 2-3. The strip it stands for now, and the drivers of its kind.
     const sChannelStripKey key = KeyFor(mixer);
+    if (mKind == MIX_KIND)
+        mHasProcessing = !mixer.DoesMixChannelExist(key.mChannelStripType, key.mChannelStripNumber) ||
+                         (key.mChannelStripType != MONO_FX_SEND_CHANNEL && key.mChannelStripType != STEREO_FX_SEND_CHANNEL);
+    const UBYTE monoFXSends = mixer.GetNumberOfChannels(MONO_FX_SEND_CHANNEL);
+    mMonoFXSends = monoFXSends == 255 ? 0 : monoFXSends;
+    CreateSwitchDrivers(first);
     bool numberChanged = false;
     if (key != mKey)
     {
         numberChanged = key.mChannelStripNumber != mKey.mChannelStripNumber;
         const bool wasValid = IsValid();
+        FreeCachedNames();
         Listen(false);
         mKey = key;
         emit ChannelStripKeyChanged();
@@ -425,7 +494,8 @@ void cChannel::SyncState(const sMixerConfigurationSettings &mixer, const sInputC
         emit ShortNameChanged(ShortName());
         emit reallyShortNameChanged(reallyShortName());
     }
-    // 4. The DSP bus of a mix.
+    // 4. The mixer holding the mute, and the DSP bus of a mix.
+    CreateMixerName();
     mBusNumber = (mKind == MIX_KIND && mKey.mChannelStripType >= MONO_GROUP_CHANNEL &&
                   mKey.mChannelStripType <= MAIN_CHANNEL)
                      ? mixer.GetBusNumberForMix(mKey)
@@ -446,6 +516,12 @@ void cChannel::SyncState(const sMixerConfigurationSettings &mixer, const sInputC
         if (IsValid() && wasLeft != mLeftHandSide)
             emit IsVisibleChanged(IsVisible());
     }
+    // 6. The audio points of the strip (released by the manager before a
+    // reconfiguration; kept otherwise).
+    if (!mClaimed)
+        ClaimAudioParentage();
+    // 7. The virtual input, force-zero and MCA switches.
+    LinkCoreSwitches();
     // 8-10. What the user sees of the change.
     if (stereoChanged)
     {
@@ -477,7 +553,8 @@ void cChannel::SyncState(const sMixerConfigurationSettings &mixer, const sInputC
     // 13. The part label.
     mPart = CreatePart(mixer);
     emit partChanged(mPart);
+    // 14. The socket feeding the preamp.
+    SetCurrentPreampProperties();
     // 15. The mute follows the (possibly new) strip.
-    if (!first)
-        emit IsMutedChanged(false);
+    RelinkMuteDrivers(first, oldKeyValid);
 }

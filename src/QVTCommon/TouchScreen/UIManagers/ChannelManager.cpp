@@ -1,13 +1,24 @@
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 
+#include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
+
+#include <QMutexLocker>
 
 cChannelManager::cChannelManager(QObject *parent) : QObject(parent) {}
 
 cChannelManager::cChannelManager(const sMixerConfigurationSettings &mixer, const sInputConfigurationSettings &input,
                                  cUINameColourManager *names, QObject *parent)
-    : QObject(parent), mModel(true), mMixer(mixer), mInput(input)
+    : cChannelManager(mixer, input, names, nullptr, nullptr, parent)
+{
+}
+
+cChannelManager::cChannelManager(const sMixerConfigurationSettings &mixer, const sInputConfigurationSettings &input,
+                                 cUINameColourManager *names, cAudioSendReceivePointManager *points,
+                                 cActiveInputChannelManager *active, QObject *parent)
+    : QObject(parent), mModel(true), mPoints(points), mActive(active), mMixer(mixer), mInput(input)
 {
     MakeList(mInputs, cChannel::INPUT_KIND, NUMBER_OF_INPUTS, 0, names);
     PairAndSync(mInputs, 0, NUMBER_OF_INPUTS);
@@ -44,7 +55,7 @@ void cChannelManager::MakeList(QList<cChannel *> &list, int kind, int count, int
 {
     list.reserve(count);
     for (int n = 0; n < count; ++n)
-        list.append(new cChannel(cChannel::eChannelKind(kind), UBYTE(firstNumber + n), names));
+        list.append(new cChannel(cChannel::eChannelKind(kind), UBYTE(firstNumber + n), names, mPoints, mActive));
 }
 
 void cChannelManager::PairAndSync(QList<cChannel *> &list, int first, int count)
@@ -65,14 +76,31 @@ void cChannelManager::NewMixerConfiguration(const sMixerConfigurationSettings &m
 {
     mMixer = mixer;
     mInput = input;
-    for (cChannel *channel : qAsConst(mMixes))
-        channel->SyncState(mMixer, mInput, false);
+    Resync(mMixes);
 }
 
 void cChannelManager::NewInputConfiguration(const sInputConfigurationSettings &input)
 {
     mInput = input;
-    for (cChannel *channel : qAsConst(mInputs))
+    Resync(mInputs);
+}
+
+void cChannelManager::Resync(const QList<cChannel *> &channels)
+{
+    if (mPoints == nullptr)
+    {
+        for (cChannel *channel : channels)
+            channel->SyncState(mMixer, mInput, false);
+        return;
+    }
+    // A patch from the rack validates on the dispatch thread, walking the
+    // owners' point lists: it waits while they are released and claimed
+    // again. The dispatch lock comes first, as everywhere.
+    cSyscallPollLocker dispatch;
+    QMutexLocker patch(&mPoints->GetPatchLock());
+    for (cChannel *channel : channels)
+        channel->ReleaseAllParentage();
+    for (cChannel *channel : channels)
         channel->SyncState(mMixer, mInput, false);
 }
 

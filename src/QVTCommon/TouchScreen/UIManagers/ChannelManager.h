@@ -21,6 +21,8 @@
 #include <QObject>
 #include <QPointer>
 
+class cActiveInputChannelManager;
+class cAudioSendReceivePointManager;
 class cChannel;
 class cUINameColourManager;
 
@@ -42,9 +44,15 @@ public:
     // null) keeps the names and colours.
     cChannelManager(const sMixerConfigurationSettings &mixer, const sInputConfigurationSettings &input,
                     cUINameColourManager *names, QObject *parent = nullptr);
+    // The same, the channels owning their audio points in `points` and
+    // reading the inputs' active sources from `active` (either may be null).
+    cChannelManager(const sMixerConfigurationSettings &mixer, const sInputConfigurationSettings &input,
+                    cUINameColourManager *names, cAudioSendReceivePointManager *points,
+                    cActiveInputChannelManager *active, QObject *parent = nullptr);
     ~cChannelManager() override;
 
-    // Re-synchronise the mixes (the inputs) in place.
+    // Re-synchronise the mixes (the inputs) in place; their audio points
+    // are released and claimed again under the point manager's patch lock.
     void NewMixerConfiguration(const sMixerConfigurationSettings &mixer, const sInputConfigurationSettings &input,
                                bool showRestore);
     void NewInputConfiguration(const sInputConfigurationSettings &input);
@@ -81,9 +89,12 @@ public:
 private:
     static int KeyIndex(const sChannelStripKey &key);
     void MakeList(QList<cChannel *> &list, int kind, int count, int firstNumber, cUINameColourManager *names);
+    void Resync(const QList<cChannel *> &channels);
     void PairAndSync(QList<cChannel *> &list, int first, int count);
 
     bool mModel = false;
+    cAudioSendReceivePointManager *mPoints = nullptr;
+    cActiveInputChannelManager *mActive = nullptr;
     sMixerConfigurationSettings mMixer = sMixerConfigurationSettings::Default();
     sInputConfigurationSettings mInput;
     QList<cChannel *> mInputs;

@@ -6,6 +6,10 @@
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/OptionCard.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -312,14 +316,14 @@ cSocket::cSocket(eAudioTargetType kind, int number, eSocketLocation location, in
 
 cSocket::cSocket(bool input, eAudioSourceType sourceKind, eAudioTargetType targetKind, int number,
                  eSocketLocation location, int index, eSocketType type)
-    : QObject(nullptr), mSourceKind(sourceKind), mTargetKind(targetKind), mAudioNumber(UWORD(number)),
+    : QObject(nullptr), cAudioReceivePointParent(AUDIO_POINT_PARENT_SOCKET),
+      cAudioSendPointParent(AUDIO_POINT_PARENT_SOCKET), mSourceKind(sourceKind), mTargetKind(targetKind), mAudioNumber(UWORD(number)),
       mIndex(index), mInput(input), mLocation(location)
 {
     PrimaryInit(type);
     mDescription = GenerateDescription(location, input);
     mName = QStringLiteral("%1 %2").arg(mDescription).arg(index + 1);
-    // Rack-side sockets would claim their patch point here; the patch model
-    // answers every socket as unpatched until it exists.
+    ClaimAudioParentage();
     connect(this, &cSocket::SocketAudioChanged, this, &cSocket::UpdateAssignmentsDescription, Qt::DirectConnection);
     connect(cUIManagerHolder::Instance(), &cUIManagerHolder::MixerConfigurationChanged, this,
             &cSocket::UpdateAssignmentsDescription);
@@ -881,9 +885,31 @@ void cSocket::setAssignedInvalid(bool AssignedInvalid)
 
 void cSocket::UpdateAssignmentsDescription()
 {
-    // Without the patch model every socket is unpatched, so the text stays
-    // empty; the invalid flag still follows.
     mAssignmentsDescription.clear();
+    if (IsLocationReal(mLocation) && mPoints != nullptr)
+    {
+        cAudioReceivePoint *fallbackTarget = mPoints->GetUnassignedReceivePoint();
+        if (mInput)
+        {
+            const cAudioSendPoint *source = GetSendPoint();
+            for (const cAudioReceivePoint *point : source->GetReceivePoints())
+            {
+                if (point->GetTargetType() == TARGET_INPUT_VIRTUAL_SOURCE)
+                    continue;
+                mAssignmentsDescription += point->GetDescription();
+                if (point->GetParent() == nullptr && point != fallbackTarget &&
+                    point->GetTargetType() != TARGET_TALKBACK_INPUT)
+                    mAssignmentsDescription += tr(" (Unavailable)");
+                mAssignmentsDescription += QLatin1Char('\n');
+            }
+        }
+        else if (const cAudioSendPoint *source = FeedingSendPoint())
+        {
+            mAssignmentsDescription = source->GetDescription();
+            if (source->GetParent() == nullptr && source != mPoints->GetUnassignedSendPoint())
+                mAssignmentsDescription += tr(" (Unavailable)");
+        }
+    }
     UpdateAssignedInvalid();
     if (IsLocationReal(mLocation))
         emit AssignmentsDescriptionChanged(mAssignmentsDescription);
@@ -891,7 +917,186 @@ void cSocket::UpdateAssignmentsDescription()
 
 void cSocket::UpdateAssignedInvalid()
 {
-    // Unpatched: an input feeds only the fallback receive point, an output
-    // is not assigned; neither is invalid.
-    setAssignedInvalid(false);
+    if (!IsLocationReal(mLocation) || mPoints == nullptr)
+    {
+        setAssignedInvalid(false);
+        return;
+    }
+    if (mInput)
+    {
+        // Invalid when every target fed has lost its owner.
+        bool anyValid = false;
+        for (const cAudioReceivePoint *point : GetSendPoint()->GetReceivePoints())
+            anyValid = anyValid || point->GetParent() != nullptr || point == mPoints->GetUnassignedReceivePoint();
+        setAssignedInvalid(!anyValid);
+        return;
+    }
+    const cAudioSendPoint *source = FeedingSendPoint();
+    setAssignedInvalid(Assigned() && source != nullptr && source->GetParent() == nullptr);
+}
+
+// ---- patch point
+
+void cSocket::ClaimAudioParentage()
+{
+    if (!IsLocationReal(mLocation))
+        return;
+    mPoints = cUIManagerHolder::Instance()->GetAudioSendReceivePointManager();
+    ReleaseAllReceivePoints();
+    ReleaseAllSendPoints();
+    if (mPoints == nullptr)
+        return;
+    if (mInput)
+        ClaimChildSource(mSourceKind, UWORD(mAudioNumber), mPoints, false);
+    else
+        ClaimChildTarget(mTargetKind, UWORD(mAudioNumber), mPoints, false);
+    UpdateAssignmentsDescription();
+}
+
+cAudioSendPoint *cSocket::GetSendPoint() const
+{
+    if (mPoints == nullptr)
+        return nullptr;
+    if (!mInput || GetClaimedSendPoints().isEmpty())
+        return mPoints->GetUnassignedSendPoint();
+    return GetClaimedSendPoints().first();
+}
+
+cAudioReceivePoint *cSocket::GetReceivePoint() const
+{
+    if (mPoints == nullptr)
+        return nullptr;
+    if (mInput || GetClaimedReceivePoints().isEmpty())
+        return mPoints->GetUnassignedReceivePoint();
+    return GetClaimedReceivePoints().first();
+}
+
+cAudioReceivePoint *cSocket::FirstFedReceivePoint() const
+{
+    const cAudioSendPoint *source = mInput ? GetSendPoint() : nullptr;
+    return source != nullptr ? source->GetFirstReceivePoint() : nullptr;
+}
+
+cAudioSendPoint *cSocket::FeedingSendPoint() const
+{
+    const cAudioReceivePoint *target = mInput ? nullptr : GetReceivePoint();
+    return target != nullptr ? target->GetSendPoint() : nullptr;
+}
+
+bool cSocket::Assigned() const
+{
+    if (mPoints == nullptr)
+        return false;
+    if (mInput)
+    {
+        const cAudioReceivePoint *first = FirstFedReceivePoint();
+        return first != nullptr && first != mPoints->GetUnassignedReceivePoint();
+    }
+    const cAudioSendPoint *source = FeedingSendPoint();
+    return source != nullptr && source != mPoints->GetUnassignedSendPoint();
+}
+
+bool cSocket::TieLineAssigned() const
+{
+    if (mPoints == nullptr)
+        return false;
+    if (mInput)
+    {
+        for (const cAudioReceivePoint *point : GetSendPoint()->GetReceivePoints())
+            if (point->GetParentType() == AUDIO_POINT_PARENT_SOCKET)
+                return true;
+        return false;
+    }
+    const cAudioSendPoint *source = FeedingSendPoint();
+    return source != nullptr && source->GetParentType() == AUDIO_POINT_PARENT_SOCKET;
+}
+
+int cSocket::GetAudioPointParentType() const
+{
+    if (mPoints == nullptr)
+        return AUDIO_POINT_PARENT_NONE;
+    if (mInput)
+    {
+        const cAudioReceivePoint *first = FirstFedReceivePoint();
+        return first != nullptr ? first->GetParentType() : AUDIO_POINT_PARENT_NONE;
+    }
+    const cAudioSendPoint *source = FeedingSendPoint();
+    return source != nullptr ? source->GetParentType() : AUDIO_POINT_PARENT_NONE;
+}
+
+cChannel *cSocket::GetChannel() const
+{
+    if (mPoints == nullptr)
+        return nullptr;
+    if (mInput)
+    {
+        const cAudioReceivePoint *first = FirstFedReceivePoint();
+        const int type = first != nullptr ? first->GetTargetType() : INVALID_TARGET;
+        const bool insertReturn = type == TARGET_INPUT_INSERT_RETURN_1 || type == TARGET_INPUT_INSERT_RETURN_2 ||
+                                  (type >= TARGET_MONO_GROUP_INSERT_RETURN &&
+                                   type <= TARGET_STEREO_MATRIX_INSERT_RETURN_RIGHT);
+        if (first == nullptr || insertReturn || first->GetParentType() != AUDIO_POINT_PARENT_CHANNEL)
+            return nullptr;
+        return dynamic_cast<cChannel *>(first->GetParent());
+    }
+    const cAudioSendPoint *source = FeedingSendPoint();
+    const int type = source != nullptr ? source->GetSourceType() : SOURCE_MUTED_CHANNEL;
+    const bool insertSend = type == SOURCE_INPUT_INSERT_SEND_1 || type == SOURCE_INPUT_INSERT_SEND_2 ||
+                            type == SOURCE_NOT_IMPLEMENTED ||
+                            (type >= SOURCE_MONO_GROUP_INSERT_SEND && type <= SOURCE_STEREO_MATRIX_INSERT_SEND);
+    if (source == nullptr || insertSend || source->GetParentType() != AUDIO_POINT_PARENT_CHANNEL)
+        return nullptr;
+    return dynamic_cast<cChannel *>(source->GetParent());
+}
+
+cAudioReceivePoint *cSocket::VirtualSourceReceivePoint() const
+{
+    const cAudioSendPoint *source = (mInput && mPoints != nullptr) ? GetSendPoint() : nullptr;
+    if (source == nullptr)
+        return nullptr;
+    for (cAudioReceivePoint *point : source->GetReceivePoints())
+        if (point->GetTargetType() == TARGET_INPUT_VIRTUAL_SOURCE)
+            return point;
+    return nullptr;
+}
+
+QString cSocket::VirtualAssignmentDescription() const
+{
+    const cAudioReceivePoint *point = VirtualSourceReceivePoint();
+    const cChannel *channel =
+        point != nullptr && point->GetParentType() == AUDIO_POINT_PARENT_CHANNEL
+            ? dynamic_cast<const cChannel *>(point->GetParent())
+            : nullptr;
+    if (channel == nullptr)
+        return QString();
+    const QString text = QStringLiteral("%1 %2").arg(QString::fromLatin1(channel->GetChannelTypeName()),
+                                                       channel->GetChannelNumberString());
+    if (!channel->IsStereo())
+        return text;
+    return text + (mAudioNumber % 2 == 0 ? QStringLiteral(" L") : QStringLiteral(" R"));
+}
+
+QString cSocket::VirtualOutputSource() const
+{
+    const cAudioReceivePoint *point = VirtualSourceReceivePoint();
+    const cChannel *channel =
+        point != nullptr && point->GetParentType() == AUDIO_POINT_PARENT_CHANNEL
+            ? dynamic_cast<const cChannel *>(point->GetParent())
+            : nullptr;
+    const cAudioSendPoint *source = channel != nullptr ? channel->GetInputSource() : nullptr;
+    return source != nullptr ? source->GetDescription() : QString();
+}
+
+void cSocket::ReceivePointUpdated()
+{
+    emit SocketAudioChanged();
+    emit AssignedChanged(Assigned());
+    emit AssignedInvalidChanged(mAssignedInvalid);
+}
+
+void cSocket::SendPointUpdated()
+{
+    emit SocketAudioChanged();
+    emit AssignedChanged(Assigned());
+    emit AssignedInvalidChanged(mAssignedInvalid);
 }

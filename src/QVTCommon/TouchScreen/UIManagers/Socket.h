@@ -11,6 +11,7 @@
 
 #include "QVTCommon/AudioSource.h"
 #include "QVTCommon/AudioTarget.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioPointParents.h"
 
 #include <QObject>
 #include <QString>
@@ -18,10 +19,15 @@
 #include <memory>
 #include <string>
 
+class cChannel;
 class cOptionCard;
 class cSocketSwitchDriver;
 
-class cSocket : public QObject
+// A socket is also the owner (parent kind 3) of its patch point: the send
+// point of an input socket, the receive point of an output socket. Rack-side
+// sockets claim it from the user interface's point manager when they are
+// made; surface-side sockets have none and answer as unpatched.
+class cSocket : public QObject, public cAudioReceivePointParent, public cAudioSendPointParent
 {
     Q_OBJECT
 public:
@@ -180,12 +186,27 @@ public:
     UWORD GetDigitalInputSRCBypassParameter() const;
     UWORD GetDigitalOutputSampleRateParameter() const { return 0x1000; }
 
-    // Patch state. The user interface's patch model is not part of this
-    // program yet: every socket answers as unpatched.
-    bool Assigned() const { return false; }
+    // Patch state, from the socket's point: the first target its source
+    // feeds (input) or the source feeding it (output).
+    bool Assigned() const;
+    bool TieLineAssigned() const;
+    int GetAudioPointParentType() const;
+    // The channel behind the patch, unless it is patched through an insert.
+    cChannel *GetChannel() const;
+    // The point (the manager's unassigned one when the socket has none);
+    // null on the surface side.
+    cAudioSendPoint *GetSendPoint() const;
+    cAudioReceivePoint *GetReceivePoint() const;
     bool virtualInputActive() const;
-    QString VirtualAssignmentDescription() const { return QString(); }
-    QString VirtualOutputSource() const { return QString(); }
+    QString VirtualAssignmentDescription() const;
+    QString VirtualOutputSource() const;
+
+    // The patch model's calls when the socket's point changed.
+    void ReceivePointUpdated() override;
+    void SendPointUpdated() override;
+    QString GetOwnerName() const override { return mName; }
+    // Claims the socket's point again (rack side only).
+    void ClaimAudioParentage();
 
     // The driver's value; false without a driver.
     bool Polarity() const;
@@ -258,6 +279,14 @@ private:
     std::string RackPrefix() const;
     std::string SurfacePrefix() const;
 
+    // The first point fed by the input's source, the unassigned receive
+    // point when it feeds nothing; null without a point.
+    cAudioReceivePoint *FirstFedReceivePoint() const;
+    cAudioSendPoint *FeedingSendPoint() const;
+    // The first target of kind 9 (a channel's virtual source) fed.
+    cAudioReceivePoint *VirtualSourceReceivePoint() const;
+
+    cAudioSendReceivePointManager *mPoints = nullptr;
     std::unique_ptr<cSocketSwitchDriver> mPolarityDriver;
     std::unique_ptr<cSocketSwitchDriver> mPhantomPowerDriver;
     std::unique_ptr<cSocketSwitchDriver> mStereoLinkDriver;

@@ -1,6 +1,7 @@
 // The one-byte switch a socket keeps for each of its phantom power,
-// polarity and stereo-link states: a net object of its own, linked to the
-// rack's or the surface's object that really holds the state. The drivers
+// polarity and stereo-link states, and a channel for its mute, DCA mute,
+// force-zero, MCA and virtual-input states: a net object of its own, linked
+// to the rack's or the surface's object that really holds the state. The drivers
 // themselves belong to the widget bindings, above this layer; they install
 // a factory at start (SetFactory), and Create answers null without one.
 // GUI thread; the factory is set before any socket is built.
@@ -36,6 +37,14 @@ public:
     // Links (or with `remove` unlinks) the named object's parameter to the
     // switch, synchronised and both ways.
     virtual void Link(const char *objectName, UWORD parameter, bool remove) = 0;
+    // The same with the sync request and the way back chosen; a driver
+    // that cannot choose links as Link does.
+    virtual void LinkWith(const char *objectName, UWORD parameter, bool remove, bool sync, bool bidirectional)
+    {
+        (void)sync;
+        (void)bidirectional;
+        Link(objectName, parameter, remove);
+    }
     // The byte itself, for switches of a few states.
     virtual int GetIntegerValue() const { return GetValue() ? 1 : 0; }
     virtual void SetIntegerValue(int value) { SetValue(value != 0); }

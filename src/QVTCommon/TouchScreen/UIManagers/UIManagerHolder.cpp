@@ -130,7 +130,10 @@ tFactory BuiltInFactory(tHeld which)
                 mixer = c.mRack->GetMixerConfiguration();
                 input = InputConfigurationOf(*c.mRack);
             }
-            return new cChannelManager(mixer, input, c.mHolder->GetUINameColourManager());
+            return new cChannelManager(mixer, input, c.mHolder->GetUINameColourManager(),
+                                       c.mHolder->GetAudioSendReceivePointManager(),
+                                       c.mHolder->GetHeld<cActiveInputChannelManager>(
+                                           cUIManagerHolder::HELD_ACTIVE_INPUT_CHANNEL_MANAGER));
         };
     case H::HELD_SOCKET_MANAGER:
         return [](const H::sHeldObjectContext &) -> QObject * { return new cSocketManager; };
@@ -502,6 +505,17 @@ void cUIManagerHolder::InitialEnquiryComplete()
     CreateRange(HELD_SOCKET_MANAGER, HELD_MULTI_CHANNEL_DCA_DRIVER_HOLDER, context);
     if (cAudioSendReceivePointManager *points = GetAudioSendReceivePointManager())
         points->SocketProxyManagerReady(GetSocketProxyManager());
+    // The channels find the sockets feeding their preamps now, and again at
+    // every change of the rack-to-surface link.
+    if (cSocketProxyManager *proxies = GetSocketProxyManager())
+        if (cChannelManager *channels = GetChannelManager())
+            for (const QList<cChannel *> *list :
+                 {&channels->GetAllInputChannels(), &channels->GetAllMixOutputChannels()})
+                for (cChannel *channel : *list)
+                {
+                    connect(proxies, &cSocketProxyManager::TopologyChanged, channel, &cChannel::TopologyChanged);
+                    channel->TopologyChanged();
+                }
     if (auto *active = GetHeld<cActiveInputChannelManager>(HELD_ACTIVE_INPUT_CHANNEL_MANAGER))
     {
         cSyscallPollLocker lock;
@@ -1021,4 +1035,9 @@ bool cUIManagerHolder::eventFilter(QObject *watched, QEvent *event)
 cAudioSendReceivePointManager *cUIManagerHolder::GetAudioSendReceivePointManager() const
 {
     return GetHeld<cAudioSendReceivePointManager>(HELD_AUDIO_SEND_RECEIVE_POINT_MANAGER);
+}
+
+void cUIManagerHolder::SetAudioSendReceivePointManager(cAudioSendReceivePointManager *manager)
+{
+    SetHeld(HELD_AUDIO_SEND_RECEIVE_POINT_MANAGER, manager);
 }

@@ -249,6 +249,8 @@ public:
     cNotificationPopupProxy *GetNotificationPopupProxy() const;
     cUINameColourManager *GetUINameColourManager() const;
     cAudioSendReceivePointManager *GetAudioSendReceivePointManager() const;
+    // Handed in (a point manager made elsewhere), never owned.
+    void SetAudioSendReceivePointManager(cAudioSendReceivePointManager *manager);
     cNotificationWidgetState *GetNotificationWidgetState() const { return mNotificationWidgetState; }
     const sNotificationLookAndFeel &GetPreviewLookAndFeel() const { return mPreviewLookAndFeel; }
     const sNotificationLookAndFeel &GetUpdatingLookAndFeel() const { return mUpdatingLookAndFeel; }

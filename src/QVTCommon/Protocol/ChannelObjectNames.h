@@ -1,0 +1,45 @@
+// The names of the rack's per-channel objects that the user interface's
+// channels link to or show: processing units, their intermediates and the
+// virtual sound-check relays ("%02d" counts from 01; "%s Channel %02d %s"
+// is a mix's type name, number and side). The rack registers them under
+// exactly these names: they are protocol identifiers, blanks included.
+#pragma once
+
+namespace ChannelObjectNames
+{
+inline constexpr char PREAMP_MODEL[] = "Preamp Model Input Channel %02d";
+inline constexpr char HIGHPASS_FILTER[] = "Highpass Filter Input Channel %02d";
+inline constexpr char LOWPASS_FILTER[] = "Lowpass Filter Input Channel %02d";
+inline constexpr char GATE[] = "Gate, Input Channel %02d";
+inline constexpr char GATE_SIDE_CHAIN_FILTER[] = "SCF Gate, Input Channel %02d";
+inline constexpr char STEREO_IMAGE[] = "Stereo Image Input Channel %02d";
+inline constexpr char INPUT_DIGITAL_ATTENUATOR[] = "Digital Attenuator Input Channel %02d";
+inline constexpr char MIX_DIGITAL_ATTENUATOR[] = "Digital Attenuator, %s Channel %02d %s";
+inline constexpr char INPUT_COMPRESSOR[] = "Compressor, Input Channel %02d";
+inline constexpr char MIX_COMPRESSOR[] = "Compressor, %s Channel %02d %s";
+inline constexpr char INPUT_PEQ[] = "Parametric EQ, Input Channel %02d";
+inline constexpr char MIX_PEQ[] = "Parametric EQ, %s Channel %02d %s";
+inline constexpr char MIX_GEQ[] = "Graphic EQ, %s Channel %02d %s";
+inline constexpr char INPUT_DELAY[] = "Delay, Input Channel %02d";
+inline constexpr char MIX_DELAY[] = "Mix Delay, %s Channel %02d %s";
+inline constexpr char FX_RETURN_LEFT_PEQ[] = "Parametric EQ, FX Return Left %02d";
+inline constexpr char FX_RETURN_RIGHT_PEQ[] = "Parametric EQ, FX Return Right %02d";
+
+inline constexpr char HIGHPASS_FILTER_INTERMEDIATE[] = "%sHighpass Filter Input Channel %02d - Intermediate";
+inline constexpr char LOWPASS_FILTER_INTERMEDIATE[] = "%sLowpass Filter Input Channel %02d - Intermediate";
+inline constexpr char GATE_INTERMEDIATE[] = "%sGate, Input Channel %02d - Intermediate";
+inline constexpr char INPUT_COMPRESSOR_INTERMEDIATE[] = "%sCompressor, Input Channel %02d - Intermediate";
+inline constexpr char MIX_COMPRESSOR_INTERMEDIATE[] = "%sCompressor, Mix Channel %02d - Intermediate";
+inline constexpr char INPUT_PEQ_INTERMEDIATE[] = "%sParametric EQ, Input Channel %02d - Intermediate";
+inline constexpr char MIX_PEQ_INTERMEDIATE[] = "%sParametric EQ, Mix Channel %02d - Intermediate";
+inline constexpr char FX_RETURN_PEQ_INTERMEDIATE[] = "%sParametric EQ, FX Return %02d - Intermediate";
+inline constexpr char PROCESSING_ORDERING_SELECT[] = "%sProcessing Ordering Select, Input Channel %02d";
+inline constexpr char VIRTUAL_SOUND_CHECK_INTERMEDIATE[] = "Virtual Sound Check Input Channel %02d - Intermediate";
+
+// The channel's own switch drivers (kind, number from 1).
+inline constexpr char VIRTUAL_INPUT_DRIVER[] = "Channel %d Virtual Input";
+inline constexpr char MUTE_DRIVER[] = "Channel %d %d Mute Control";
+inline constexpr char DCA_MUTE_DRIVER[] = "Channel %d %d DCA Mute Control";
+inline constexpr char FORCE_ZERO_DRIVER[] = "Channel %d Force Zero dB";
+inline constexpr char MCA_ACTIVE_DRIVER[] = "Channel %d MCA Active";
+} // namespace ChannelObjectNames
