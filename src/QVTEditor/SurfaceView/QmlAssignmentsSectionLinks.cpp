@@ -36,46 +36,45 @@ void cQmlAssignmentsUtility::CreateSectionLink(int link, const char *surfaceName
 }
 
 #define KV_DEFINE_SECTION_LINK(Kind, Driver, Surface, LinkKind)                                                        \
-    QString cQmlAssignmentsUtility::qmlControlSurface##Kind##Name() const                                              \
+    QString cQmlAssignmentsUtility::qmlControl##Kind##Name() const                                                     \
     {                                                                                                                  \
         return QStringLiteral(Driver);                                                                                 \
     }                                                                                                                  \
-    void cQmlAssignmentsUtility::createControlSurface##Kind##Link() const                                              \
+    void cQmlAssignmentsUtility::createControl##Kind##Link() const                                                     \
     {                                                                                                                  \
-        CreateSectionLink(QmlAssignmentsSectionLinksDetail::LinkKind, Surface, qmlControlSurface##Kind##Name());       \
+        CreateSectionLink(QmlAssignmentsSectionLinksDetail::LinkKind, Surface, qmlControl##Kind##Name());              \
     }
 KV_QML_SECTION_LINKS(KV_DEFINE_SECTION_LINK)
 #undef KV_DEFINE_SECTION_LINK
 
 #define KV_DEFINE_NUMBERED_SECTION_LINK(Kind, Argument, Driver, Surface, LinkKind)                                     \
-    QString cQmlAssignmentsUtility::qmlControlSurface##Kind##Name(int Argument) const                                  \
+    QString cQmlAssignmentsUtility::qmlControl##Kind##Name(int Argument) const                                         \
     {                                                                                                                  \
         return QStringLiteral(Driver).arg(Argument);                                                                   \
     }                                                                                                                  \
-    void cQmlAssignmentsUtility::createControlSurface##Kind##Link(int Argument) const                                  \
+    void cQmlAssignmentsUtility::createControl##Kind##Link(int Argument) const                                         \
     {                                                                                                                  \
         CreateSectionLink(QmlAssignmentsSectionLinksDetail::LinkKind,                                                  \
                           QString::asprintf(Surface, Argument).toLocal8Bit().constData(),                              \
-                          qmlControlSurface##Kind##Name(Argument));                                                    \
+                          qmlControl##Kind##Name(Argument));                                                           \
     }
 KV_QML_NUMBERED_SECTION_LINKS(KV_DEFINE_NUMBERED_SECTION_LINK)
 #undef KV_DEFINE_NUMBERED_SECTION_LINK
 
-#define KV_DEFINE_SOFT_ROTARY_LINK_N(Row, Control, Surface, LinkKind, N)                                               \
-    void cQmlAssignmentsUtility::createControlSurface##Row##N##Control##Link() const                                   \
-    {                                                                                                                  \
-        CreateSectionLink(QmlAssignmentsSectionLinksDetail::LinkKind,                                                  \
-                          QString::asprintf(Surface, N).toLocal8Bit().constData(),                                     \
-                          qmlControlSurface##Row##Control##Name(N));                                                   \
-    }
-#define KV_DEFINE_SOFT_ROTARY_LINK(Row, Control, Driver, Surface, LinkKind)                                            \
-    QString cQmlAssignmentsUtility::qmlControlSurface##Row##Control##Name(int RotaryNumber) const                      \
+#define KV_DEFINE_SOFT_ROTARY_NAME(Kind, Driver)                                                                       \
+    QString cQmlAssignmentsUtility::qmlControl##Kind##Name(int RotaryNumber) const                                     \
     {                                                                                                                  \
         return QStringLiteral(Driver).arg(RotaryNumber);                                                               \
-    }                                                                                                                  \
-    KV_DEFINE_SOFT_ROTARY_LINK_N(Row, Control, Surface, LinkKind, 1)                                                   \
-    KV_DEFINE_SOFT_ROTARY_LINK_N(Row, Control, Surface, LinkKind, 2)                                                   \
-    KV_DEFINE_SOFT_ROTARY_LINK_N(Row, Control, Surface, LinkKind, 3)
-KV_QML_SOFT_ROTARY_LINKS(KV_DEFINE_SOFT_ROTARY_LINK)
+    }
+KV_QML_SOFT_ROTARY_NAMES(KV_DEFINE_SOFT_ROTARY_NAME)
+#undef KV_DEFINE_SOFT_ROTARY_NAME
+
+#define KV_DEFINE_SOFT_ROTARY_LINK(Kind, NameKind, Number, Surface, LinkKind)                                          \
+    void cQmlAssignmentsUtility::createControl##Kind##Link() const                                                     \
+    {                                                                                                                  \
+        CreateSectionLink(QmlAssignmentsSectionLinksDetail::LinkKind,                                                  \
+                          QString::asprintf(Surface, Number).toLocal8Bit().constData(),                                \
+                          qmlControl##NameKind##Name(Number));                                                         \
+    }
+KV_QML_SOFT_ROTARY_NUMBERED_LINKS(KV_DEFINE_SOFT_ROTARY_LINK)
 #undef KV_DEFINE_SOFT_ROTARY_LINK
-#undef KV_DEFINE_SOFT_ROTARY_LINK_N

@@ -157,22 +157,22 @@ public:
     // qmlControlSurfaceViewSwitchName(SwitchNumber),
     // qmlControlSurfaceProcessingSoftUpperRotaryName(RotaryNumber) with
     // createControlSurfaceProcessingSoftUpper1RotaryLink() to ...3...
-#define KV_DECLARE_SECTION_LINK(Kind, Driver, Surface, LinkKind)                                                           \
-    Q_INVOKABLE QString qmlControlSurface##Kind##Name() const;                                                         \
-    Q_INVOKABLE void createControlSurface##Kind##Link() const;
+#define KV_DECLARE_SECTION_LINK(Kind, Driver, Surface, LinkKind)                                                       \
+    Q_INVOKABLE QString qmlControl##Kind##Name() const;                                                                \
+    Q_INVOKABLE void createControl##Kind##Link() const;
     KV_QML_SECTION_LINKS(KV_DECLARE_SECTION_LINK)
 #undef KV_DECLARE_SECTION_LINK
-#define KV_DECLARE_NUMBERED_SECTION_LINK(Kind, Argument, Driver, Surface, LinkKind)                                        \
-    Q_INVOKABLE QString qmlControlSurface##Kind##Name(int Argument) const;                                             \
-    Q_INVOKABLE void createControlSurface##Kind##Link(int Argument) const;
+#define KV_DECLARE_NUMBERED_SECTION_LINK(Kind, Argument, Driver, Surface, LinkKind)                                    \
+    Q_INVOKABLE QString qmlControl##Kind##Name(int Argument) const;                                                    \
+    Q_INVOKABLE void createControl##Kind##Link(int Argument) const;
     KV_QML_NUMBERED_SECTION_LINKS(KV_DECLARE_NUMBERED_SECTION_LINK)
 #undef KV_DECLARE_NUMBERED_SECTION_LINK
-#define KV_DECLARE_SOFT_ROTARY_LINK(Row, Control, Driver, Surface, LinkKind)                                               \
-    Q_INVOKABLE QString qmlControlSurface##Row##Control##Name(int RotaryNumber) const;                                 \
-    Q_INVOKABLE void createControlSurface##Row##1##Control##Link() const;                                              \
-    Q_INVOKABLE void createControlSurface##Row##2##Control##Link() const;                                              \
-    Q_INVOKABLE void createControlSurface##Row##3##Control##Link() const;
-    KV_QML_SOFT_ROTARY_LINKS(KV_DECLARE_SOFT_ROTARY_LINK)
+#define KV_DECLARE_SOFT_ROTARY_NAME(Kind, Driver) Q_INVOKABLE QString qmlControl##Kind##Name(int RotaryNumber) const;
+    KV_QML_SOFT_ROTARY_NAMES(KV_DECLARE_SOFT_ROTARY_NAME)
+#undef KV_DECLARE_SOFT_ROTARY_NAME
+#define KV_DECLARE_SOFT_ROTARY_LINK(Kind, NameKind, Number, Surface, LinkKind)                                         \
+    Q_INVOKABLE void createControl##Kind##Link() const;
+    KV_QML_SOFT_ROTARY_NUMBERED_LINKS(KV_DECLARE_SOFT_ROTARY_LINK)
 #undef KV_DECLARE_SOFT_ROTARY_LINK
 
     // The talkback latching setting, the one pair named otherwise.

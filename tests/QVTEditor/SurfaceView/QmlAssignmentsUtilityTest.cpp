@@ -44,7 +44,7 @@ void PrintTo(const sRequest &r, std::ostream *out)
 QSet<QByteArray> SectionKinds()
 {
     QSet<QByteArray> kinds;
-#define KV_SECTION_KIND(Kind, Driver, Surface, LinkKind) kinds.insert(QByteArray(#Kind));
+#define KV_SECTION_KIND(Kind, Driver, Surface, LinkKind) kinds.insert(QByteArray(#Kind).mid(7));
     KV_QML_SECTION_LINKS(KV_SECTION_KIND)
 #undef KV_SECTION_KIND
     return kinds;
