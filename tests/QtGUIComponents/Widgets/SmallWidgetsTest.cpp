@@ -4,8 +4,8 @@
 #include "QtGUIComponents/Widgets/PageControl.h"
 #include "QtGUIComponents/Widgets/PolygonPanel.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
-#include "QtGUIComponents/Widgets/ValueInterpreterQObject.h"
 
+#include "QtGUIComponents/Widgets/FixedInterpreter.h"
 #include "Support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -257,18 +257,6 @@ TEST(OutlinedTextDisplay, LettersAreOutlinedInBlackAndFilledInTheStyleColourEven
     EXPECT_EQ(CountWhere(active, [](const QColor &c) { return c.red() > 200 && c.green() > 120 && c.blue() < 40; }), 0);
 }
 
-class cFixedInterpreter : public cValueInterpreterQObject
-{
-public:
-    void Broadcast() override
-    {
-        emit ValueTextChanged(mValue);
-        emit UnitsTextChanged(mUnits);
-        emit ValueChanged();
-    }
-    QString mValue;
-    QString mUnits;
-};
 
 TEST(PaddedValueWidget, ValueTextsArePaddedAsAskedAndUnitsNever)
 {
