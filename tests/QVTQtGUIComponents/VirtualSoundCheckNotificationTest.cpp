@@ -118,8 +118,12 @@ protected:
     bool Report(UBYTE mode)
     {
         mMapper->ReportMode(mode);
-        return cCoreRunner::Settle() &&
-               QTest::qWaitFor([this, mode] { return mBanner->GetDriver()->GetIntegerValue() == mode; }, 5000);
+        return cCoreRunner::Settle() && QTest::qWaitFor(
+                                            [this, mode] {
+                                                return mBanner->GetDriver()->GetIntegerValue() == mode &&
+                                                       mBanner->IsShown() == (mode == 2);
+                                            },
+                                            5000);
     }
     static UWORD HandleOf(const char *name)
     {
@@ -152,7 +156,11 @@ TEST_F(VirtualSoundCheckNotificationTest, PlaybackModeShowsTheOrangeBannerOnTheN
     EXPECT_EQ(mBanner->GetTextDisplay()->GetText(), QStringLiteral("Virtual SoundCheck Active"));
     EXPECT_EQ(mBanner->GetTextDisplay()->size(), QSize(300, 35));
 
-    const QImage shot = mBanner->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    // What the banner itself paints, over transparency.
+    QImage shot(mBanner->size(), QImage::Format_ARGB32_Premultiplied);
+    shot.fill(Qt::transparent);
+    mBanner->render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
+    shot = shot.convertToFormat(QImage::Format_ARGB32);
     const QColor edge = shot.pixelColor(20, 3);
     EXPECT_EQ(edge.red(), 255);
     EXPECT_EQ(edge.green(), 90);
