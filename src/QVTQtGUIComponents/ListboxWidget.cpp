@@ -5,6 +5,7 @@
 #include "QtGUIComponents/Widgets/AbstractListItem.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/FontUtility.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/UISettings.h"
 #include "QtGUIComponents/Widgets/UIUtility.h"
@@ -656,14 +657,7 @@ void cListboxWidget::SetItemHeight()
     int fontHeight = 0;
     if (const sFont *font = mSelectedStyle.mFont)
     {
-        if (!font->mMetricsCached)
-        {
-            const QFontMetrics metrics(font->mFont);
-            font->mAscent = metrics.ascent();
-            font->mDescent = metrics.descent();
-            font->mHeight = font->mAscent + font->mDescent + 1;
-            font->mMetricsCached = true;
-        }
+        cFontUtility::CacheMetrics(*font);
         fontHeight = font->mHeight;
     }
     mItemHeight = static_cast<int>(fontHeight + 20 * Scale());

@@ -74,3 +74,13 @@ QImage cProjectDrawingUtility::GetValueWidgetSliderImage(const QSize &size, cons
 {
     return cGraphicsFactory::Instance()->GetImage<cProjectGraphicsFactory::ValueWidgetSlider>(size, key);
 }
+
+QImage cProjectDrawingUtility::GetPageControlImage(const QSize &size, const QString &key)
+{
+    return cGraphicsFactory::Instance()->GetImage<cProjectGraphicsFactory::PageControlBackground>(size, key);
+}
+
+QImage cProjectDrawingUtility::GetPageControlPipImage(const QSize &size, const QString &key)
+{
+    return cGraphicsFactory::Instance()->GetImage<cProjectGraphicsFactory::PageControlPip>(size, key);
+}

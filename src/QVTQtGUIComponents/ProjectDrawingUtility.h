@@ -20,6 +20,8 @@ public:
     // Any thread. The graphics factory's cached value-widget artwork.
     QImage GetValueWidgetImage(const QSize &size, const QString &key) override;
     QImage GetValueWidgetSliderImage(const QSize &size, const QString &key) override;
+    QImage GetPageControlImage(const QSize &size, const QString &key) override;
+    QImage GetPageControlPipImage(const QSize &size, const QString &key) override;
 
     // Any thread. The same bar painted with the painter (on a transparent
     // device of the size).

@@ -327,6 +327,7 @@ cProjectFontManager::cProjectFontManager(float factor) : mFontManager(cFontManag
     }
     if (style != mStyles.size())
         ERR_TRACE("cProjectFontManager: %d text styles built of %d", int(style), STYLE_COUNT);
+    mTitleStyle = sFontStyle{&mFontManager->mScaledFont20, StyleColour(qRgb(255, 255, 255))};
 }
 
 const QFont &cProjectFontManager::Font(int n) const

@@ -44,6 +44,8 @@ public:
     const sFont &ScaledFont(int n) const;
     // n from 1 to 164; another n gives style 1.
     const sFontStyle &Style(int n) const;
+    // Screen titles: the widget library's scaled 20-point font in white.
+    const sFontStyle &TitleStyle() const { return mTitleStyle; }
 
 private:
     explicit cProjectFontManager(float factor);
@@ -53,4 +55,5 @@ private:
     std::array<QFont, FONT_COUNT> mFonts;
     std::array<sFont, FONT_COUNT> mScaledFonts;
     std::array<sFontStyle, STYLE_COUNT> mStyles;
+    sFontStyle mTitleStyle;
 };

@@ -31,6 +31,7 @@
 #include "QVTEditor/SurfaceView/UserInterfaceDialogWrapper.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
+#include "QVTQtGUIComponents/SmallWidgetQmlRegistration.h"
 
 #include <QMetaType>
 #include <QtQml>
@@ -56,6 +57,8 @@ void RegisterMetaTypes()
     RegisterQVTGraphQmlTypes();
     //      The copy, paste and reset highlight back end.
     RegisterTargetHighlightQmlTypes();
+    //      "JTItems" 1.0 "ZoomedContentObject", of the small widgets.
+    RegisterSmallWidgetQmlTypes();
     // 5.   "JTQml" 1.0 singleton "QmlAssignmentsUtility".
     qmlRegisterSingletonType<cQmlAssignmentsUtility>("JTQml", 1, 0, "QmlAssignmentsUtility",
                                                      GetQmlAssignmentUtility);

@@ -50,7 +50,10 @@ void cProgramUnitHooks::ConnectStageBoxDiscoveryToSurfaceTarget()
 
 QWidget *cProgramUnitHooks::CreateTouchScreenDialog(int touchScreenType, int controlFlags, QWidget *parent)
 {
-    return new cUserInterfaceDialog(eTouchScreenType(touchScreenType), ExternalControlFlags(controlFlags), parent);
+    auto *dialog =
+        new cUserInterfaceDialog(eTouchScreenType(touchScreenType), ExternalControlFlags(controlFlags), parent);
+    dialog->CreateVirtualSoundCheckNotification();
+    return dialog;
 }
 
 void cProgramUnitHooks::BuildUserInterface()

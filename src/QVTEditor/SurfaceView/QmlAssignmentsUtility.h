@@ -13,6 +13,7 @@
 #include "JTNet/Core/JTNetTypes.h"
 #include "JTNet/Core/ParameterLinkingCommand.h"
 #include "QVTEditor/SurfaceView/QmlPanelKeyTable.h"
+#include "QVTEditor/SurfaceView/QmlSectionLinkTable.h"
 
 #include <QObject>
 #include <QString>
@@ -151,6 +152,29 @@ public:
 #undef KV_DECLARE_PANEL_KEY_PLAIN
 #undef KV_DECLARE_PANEL_KEY_SUFFIXED
 
+    // ---- the processing and settings sections and a few more keys, rows of
+    // QmlSectionLinkTable.h: for example qmlControlSurfacePEQLMWidthRotaryName(),
+    // qmlControlSurfaceViewSwitchName(SwitchNumber),
+    // qmlControlSurfaceProcessingSoftUpperRotaryName(RotaryNumber) with
+    // createControlSurfaceProcessingSoftUpper1RotaryLink() to ...3...
+#define KV_DECLARE_SECTION_LINK(Kind, Driver, Surface, LinkKind)                                                       \
+    Q_INVOKABLE QString qmlControl##Kind##Name() const;                                                                \
+    Q_INVOKABLE void createControl##Kind##Link() const;
+    KV_QML_SECTION_LINKS(KV_DECLARE_SECTION_LINK)
+#undef KV_DECLARE_SECTION_LINK
+#define KV_DECLARE_NUMBERED_SECTION_LINK(Kind, Argument, Driver, Surface, LinkKind)                                    \
+    Q_INVOKABLE QString qmlControl##Kind##Name(int Argument) const;                                                    \
+    Q_INVOKABLE void createControl##Kind##Link(int Argument) const;
+    KV_QML_NUMBERED_SECTION_LINKS(KV_DECLARE_NUMBERED_SECTION_LINK)
+#undef KV_DECLARE_NUMBERED_SECTION_LINK
+#define KV_DECLARE_SOFT_ROTARY_NAME(Kind, Driver) Q_INVOKABLE QString qmlControl##Kind##Name(int RotaryNumber) const;
+    KV_QML_SOFT_ROTARY_NAMES(KV_DECLARE_SOFT_ROTARY_NAME)
+#undef KV_DECLARE_SOFT_ROTARY_NAME
+#define KV_DECLARE_SOFT_ROTARY_LINK(Kind, NameKind, Number, Surface, LinkKind)                                         \
+    Q_INVOKABLE void createControl##Kind##Link() const;
+    KV_QML_SOFT_ROTARY_NUMBERED_LINKS(KV_DECLARE_SOFT_ROTARY_LINK)
+#undef KV_DECLARE_SOFT_ROTARY_LINK
+
     // The talkback latching setting, the one pair named otherwise.
     Q_INVOKABLE QString qmlTalkbackSettingsLatchingName() const;
     Q_INVOKABLE void createTalkbackSettingsLatchingLink() const;
@@ -170,6 +194,9 @@ private:
     // suffix, and its links.
     QString PanelKeyName(int key, const QString &postFix) const;
     void CreatePanelKeyLink(int key, const QString &postFix) const;
+    // The links of one section control: its kind of link between the
+    // surface object and the driver.
+    void CreateSectionLink(int link, const char *surfaceName, const QString &driverName) const;
     void CreateStripTextLink(int bankNumber, UWORD firstParameter, int stripIndex, const QString &driverName) const;
 };
 

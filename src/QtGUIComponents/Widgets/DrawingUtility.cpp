@@ -256,3 +256,13 @@ QImage cDrawingUtility::GetValueWidgetSliderImage(const QSize &, const QString &
 {
     return QImage();
 }
+
+QImage cDrawingUtility::GetPageControlImage(const QSize &, const QString &)
+{
+    return QImage();
+}
+
+QImage cDrawingUtility::GetPageControlPipImage(const QSize &, const QString &)
+{
+    return QImage();
+}

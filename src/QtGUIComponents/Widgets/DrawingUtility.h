@@ -57,6 +57,10 @@ public:
     // widget library has no artwork of its own: null images.
     virtual QImage GetValueWidgetImage(const QSize &size, const QString &key);
     virtual QImage GetValueWidgetSliderImage(const QSize &size, const QString &key);
+    // Any thread. The page control's background ("PAGE_CONTROL") and pips
+    // ("PAGE_CONTROL_PIP_ON", "PAGE_CONTROL_PIP_OFF"); null here too.
+    virtual QImage GetPageControlImage(const QSize &size, const QString &key);
+    virtual QImage GetPageControlPipImage(const QSize &size, const QString &key);
 
     // Any thread. The program's instance, or null with a trace before the
     // graphics globals exist and after they are gone.

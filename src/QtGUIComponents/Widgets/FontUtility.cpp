@@ -1,5 +1,8 @@
 #include "QtGUIComponents/Widgets/FontUtility.h"
 
+#include "QtGUIComponents/Widgets/FontStyle.h"
+
+#include <QFontMetrics>
 #include <QString>
 
 #include <algorithm>
@@ -46,4 +49,15 @@ unsigned char cFontUtility::ArialQStringVerticalDisplacement(const QString &text
         lowest = std::min(lowest, capHeight ? 0 : third);
     }
     return static_cast<unsigned char>(lowest);
+}
+
+void cFontUtility::CacheMetrics(const sFont &font)
+{
+    if (font.mMetricsCached)
+        return;
+    const QFontMetrics metrics(font.mFont);
+    font.mAscent = metrics.ascent();
+    font.mDescent = metrics.descent();
+    font.mHeight = font.mAscent + font.mDescent + 1;
+    font.mMetricsCached = true;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 class QString;
+struct sFont;
 
 class cFontUtility
 {
@@ -14,4 +15,7 @@ public:
     // How far the top of the text lies below the top of a capital letter;
     // the size itself for an empty text.
     static unsigned char ArialQStringVerticalDisplacement(const QString &text, unsigned char size);
+    // GUI thread. Measures the font's ascent, descent and height (ascent +
+    // descent + 1) on first use; later calls do nothing.
+    static void CacheMetrics(const sFont &font);
 };

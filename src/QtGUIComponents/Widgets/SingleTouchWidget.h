@@ -4,14 +4,14 @@
 // Mouse input is each subclass's own business.
 #pragma once
 
+#include "QtGUIComponents/Widgets/SingleTouchFollower.h"
 #include "QtGUIComponents/Widgets/SquishableWidget.h"
 
-#include <QList>
 #include <QPoint>
 
 class QTouchEvent;
 
-class cSingleTouchWidget : public cSquishableWidget
+class cSingleTouchWidget : public cSquishableWidget, public cSingleTouchGestures
 {
     Q_OBJECT
 public:
@@ -23,14 +23,10 @@ public:
     bool event(QEvent *event) override;
 
 protected:
-    virtual void BeginGesture(QPoint point) = 0;
-    virtual void UpdateGesture(QPoint point) = 0;
-    virtual void EndGesture(QPoint point) = 0;
+    void BeginGesture(QPoint point) override = 0;
+    void UpdateGesture(QPoint point) override = 0;
+    void EndGesture(QPoint point) override = 0;
 
 private:
-    bool touchEvent(QTouchEvent *event);
-
-    bool mTracking = false;
-    int mFollowedPointId = -2;
-    QList<int> mIgnoredPointIds;
+    cSingleTouchFollower mFollower;
 };

@@ -59,6 +59,7 @@ public:
     UWORD GetNumberOfStates() const { return mNumberOfStates; }
     void SetMomentary(bool momentary) { mMomentary = momentary; }
     void SetPressActivated(bool pressActivated) { mPressActivated = pressActivated; }
+    bool IsPressActivated() const { return mPressActivated; }
     void SetRadioSwitch(bool radio) { mRadioSwitch = radio; }
     void SetMouseControlSuspended(bool suspended) { mMouseControlSuspended = suspended; }
     void SetTransparent(bool transparent) { mTransparent = transparent; }

@@ -2,6 +2,7 @@
 
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/FontUtility.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -211,16 +212,8 @@ int cTextDisplay::GetAscent() const
 {
     if (mStyle.mFont == nullptr)
         return QFontMetrics(font()).ascent();
-    const sFont *record = mStyle.mFont;
-    if (!record->mMetricsCached)
-    {
-        const QFontMetrics metrics(record->mFont);
-        record->mAscent = metrics.ascent();
-        record->mDescent = metrics.descent();
-        record->mHeight = record->mAscent + record->mDescent + 1;
-        record->mMetricsCached = true;
-    }
-    return record->mAscent;
+    cFontUtility::CacheMetrics(*mStyle.mFont);
+    return mStyle.mFont->mAscent;
 }
 
 QRect cTextDisplay::DocumentRect() const

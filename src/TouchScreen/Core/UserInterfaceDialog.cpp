@@ -3,6 +3,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
+#include "QVTQtGUIComponents/VirtualSoundCheckNotification.h"
 
 cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, ExternalControlFlags flags, QWidget *parent)
     : QWidget(parent), cControlData(type, flags)
@@ -15,13 +16,23 @@ cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, ExternalContro
 cUserInterfaceDialog::~cUserInterfaceDialog()
 {
     // Forms and controls hold copies of the control data: they go first,
-    // with the layout and every other child.
+    // with the layout and every other child. The banner takes itself off
+    // the layout, so it goes before it.
+    delete mVirtualSoundCheck;
+    mVirtualSoundCheck = nullptr;
     delete mLayout;
     mLayout = nullptr;
     // One at a time: deleting one child may take others with it.
     while (QWidget *child = findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         delete child;
     DestroyControlData();
+}
+
+void cUserInterfaceDialog::CreateVirtualSoundCheckNotification()
+{
+    if (mVirtualSoundCheck != nullptr)
+        return;
+    mVirtualSoundCheck = new cVirtualSoundCheckNotification(*this, mLayout, this);
 }
 
 void cUserInterfaceDialog::CreateLayout()

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "QVTQtGUIComponents/ControlData.h"
+#include "QVTQtGUIComponents/ScreenStateHost.h"
 #include "QtGUIComponents/Widgets/GlobalLayerHost.h"
 
 #include <QWidget>
@@ -13,9 +14,10 @@
 #include <memory>
 
 class cLayeredWidgetLayout;
+class cVirtualSoundCheckNotification;
 struct sLayeredWidgetDetail;
 
-class cUserInterfaceDialog : public QWidget, public cControlData, public cGlobalLayerHost
+class cUserInterfaceDialog : public QWidget, public cControlData, public cGlobalLayerHost, public cScreenStateHost
 {
     Q_OBJECT
 public:
@@ -32,6 +34,26 @@ public:
     // Null until CreateLayout has run.
     cLayeredWidgetLayout *GetGlobalLayout() const { return mLayout; }
 
+    // GUI thread, once the fonts exist: the banner that shows on the global
+    // notification layer while the rack plays a virtual sound check. A
+    // second call does nothing.
+    void CreateVirtualSoundCheckNotification();
+    cVirtualSoundCheckNotification *GetVirtualSoundCheckNotification() const { return mVirtualSoundCheck; }
+
+    // GUI thread. The states are kept here until the screens that act on
+    // them exist; the settings screen's request is the last one asked.
+    int GetTFTState() const override { return mTFTState; }
+    void SetTFTState(int state) override { mTFTState = state; }
+    int GetScreenState() const { return mScreenState; }
+    void SetScreenState(int state) override { mScreenState = state; }
+    void SetSettingsScreenState(int tftState, int screenState) override
+    {
+        mRequestedSettingsTFTState = tftState;
+        mRequestedSettingsScreenState = screenState;
+    }
+    int GetRequestedSettingsTFTState() const { return mRequestedSettingsTFTState; }
+    int GetRequestedSettingsScreenState() const { return mRequestedSettingsScreenState; }
+
 signals:
     void AddToGlobalLayer(const sLayeredWidgetDetail &detail);
     void RemoveFromGlobalLayer(QWidget *widget);
@@ -46,4 +68,9 @@ private:
     void CreateLayout();
 
     cLayeredWidgetLayout *mLayout = nullptr;
+    cVirtualSoundCheckNotification *mVirtualSoundCheck = nullptr; // a child
+    int mTFTState = 0;
+    int mScreenState = 0;
+    int mRequestedSettingsTFTState = -1;
+    int mRequestedSettingsScreenState = -1;
 };

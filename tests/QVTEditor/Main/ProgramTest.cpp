@@ -398,6 +398,8 @@ TEST_F(KalixVantorProgram, APeerFindsTheUnitsObjectsEditsAUserAndLogsItInThrough
                                      "Un TouchScreen Setup Switch Manager"};
         for (const char *name : names)
             EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
+        // The touch screen's virtual sound check banner follows the rack.
+        EXPECT_NE(finder->Find("127.0.0.1/Un Virtual SoundCheck Notification"), INVALID_HANDLE);
         // The V4200's twenty motor faders, and the sync answers of a fader
         // and of the motor calibration check (1: no board calibrating).
         for (int fader = 1; fader <= 20; ++fader)

@@ -40,6 +40,16 @@ void PrintTo(const sRequest &r, std::ostream *out)
          << r.mDestinationParameter << std::dec << " bidirectional " << r.mBidirectional << " sync " << r.mSync << "}";
 }
 
+// The kinds of the processing and settings section rows without arguments.
+QSet<QByteArray> SectionKinds()
+{
+    QSet<QByteArray> kinds;
+#define KV_SECTION_KIND(Kind, Driver, Surface, LinkKind) kinds.insert(QByteArray(#Kind).mid(7));
+    KV_QML_SECTION_LINKS(KV_SECTION_KIND)
+#undef KV_SECTION_KIND
+    return kinds;
+}
+
 class QmlAssignmentsUtilityTest : public cDriverCoreTest
 {
 protected:
@@ -334,6 +344,7 @@ TEST_F(QmlAssignmentsUtilityTest, PanelKeysLinkTheSurfacesFixedKeys)
     cQmlAssignmentsUtility *shared = cQmlAssignmentsUtility::GetInstance();
     const QMetaObject *meta = shared->metaObject();
     QSet<QByteArray> panelKinds;
+    const QSet<QByteArray> sectionKinds = SectionKinds();
     for (int m = meta->methodOffset(); m < meta->methodCount(); ++m)
     {
         const QMetaMethod name = meta->method(m);
@@ -343,6 +354,8 @@ TEST_F(QmlAssignmentsUtilityTest, PanelKeysLinkTheSurfacesFixedKeys)
             signature.contains("Channel") || signature.contains("SoftKey") || signature.contains("FaderBank") ||
             signature.contains("SpillActive") || signature.contains("RotaryFunctionIndex"))
             continue;
+        if (sectionKinds.contains(name.name().mid(17, name.name().size() - 17 - 4)))
+            continue; // the processing and settings sections have their own test
         SCOPED_TRACE(signature.constData());
         const QByteArray kind = name.name().mid(17, name.name().size() - 17 - 4);
         const QByteArray linkSignature =
@@ -373,6 +386,100 @@ TEST_F(QmlAssignmentsUtilityTest, PanelKeysLinkTheSurfacesFixedKeys)
     EXPECT_EQ(utility.qmlControlSurfaceLibrariesSwitchName(" Left"),
               QString("Editor QML Control Surface Libraries Switch Left"));
     EXPECT_EQ(utility.qmlControlSurfacePAFLLedName(), QString("Editor Qml Control Surface PAFL LED"));
+}
+
+TEST_F(QmlAssignmentsUtilityTest, SectionLinksJoinTheProcessingAndSettingsControls)
+{
+    struct sKind
+    {
+        const char *mName;
+        std::function<void(const cQmlAssignmentsUtility &)> mCall;
+        std::vector<sRequest> mExpected;
+    };
+    const char *const LM_WIDTH = "Editor Qml Control Surface PEQ LM Width Rotary";
+    const char *const LM_CHILD = "Control Surface PEQ LM Freq Width Rotary - Child 02";
+    const std::vector<sKind> kinds = {
+        {"EQ width: the second child of the band's rotary, range then value",
+         [](auto &u) { u.createControlSurfacePEQLMWidthRotaryLink(); },
+         {{LM_CHILD, 0x1002, LM_WIDTH, 0x1002, 0, 1}, {LM_CHILD, 0x1000, LM_WIDTH, 0x1000, 1, 1}}},
+        {"EQ frequency LED without PEQ", [](auto &u) { u.createControlSurfacePEQLFFreqRotaryLEDLink(); },
+         {{"Control Surface LF Freq Rotary LED", 0x1000, "Editor Qml Control Surface PEQ LF Freq Rotary LED", 0x1000,
+           0, 1}}},
+        {"48V in capitals", [](auto &u) { u.createControlSurface48VSwitchLink(); },
+         {{"Control Surface 48V Switch", 0x1000, "Editor QML Control Surface 48V Switch", 0x1000, 1, 1}}},
+        {"gain LED of the preamp", [](auto &u) { u.createControlSurfaceGainRotaryLEDLink(); },
+         {{"Control Surface Preamp Gain Rotary LED", 0x1000, "Editor Qml Control Surface Gain Rotary LED", 0x1000, 0,
+           1}}},
+        {"processing soft rotary LED, short in the driver",
+         [](auto &u) { u.createControlSurfaceProcessingSoftUpper2RotaryLEDLink(); },
+         {{"Control Surface Processing Soft Upper 2 Rotary LED", 0x1000,
+           "Editor Qml Control Surface Proc Soft Upper 2 Rotary LED", 0x1000, 0, 1}}},
+        {"settings soft lower rotary 3", [](auto &u) { u.createControlSurfaceSettingsSoftLower3RotaryLink(); },
+         {{"Control Surface Settings Soft Lower 3 Rotary", 0x1002, "Editor Qml Control Surface Settings Soft Lower 3 Rotary",
+           0x1002, 0, 1},
+          {"Control Surface Settings Soft Lower 3 Rotary", 0x1000, "Editor Qml Control Surface Settings Soft Lower 3 Rotary",
+           0x1000, 1, 1}}},
+        {"processing page on the east side", [](auto &u) { u.createControlSurfaceProcessingPageSwitchLink(2); },
+         {{"Control Surface Processing East Page 02 Switch", 0x1000,
+           "Editor QML Control Surface Processing Page 2 Switch", 0x1000, 1, 1}}},
+        {"settings page", [](auto &u) { u.createControlSurfaceSettingsPageSwitchLink(11); },
+         {{"Control Surface Settings East Page 11 Switch", 0x1000, "Editor QML Control Surface Settings Page 11 Switch",
+           0x1000, 1, 1}}},
+        {"encoder function, misspelt in the driver", [](auto &u) { u.createControlSurfaceEncoderFunctionSwitchLink(3); },
+         {{"Control Surface Encoder Function 03 Switch", 0x1000, "Editor Qml Control Surface Endcoder Function 3 Switch",
+           0x1000, 1, 1}}},
+        {"view key", [](auto &u) { u.createControlSurfaceViewSwitchLink(7); },
+         {{"Control Surface View 07 Switch", 0x1000, "Editor Qml Control Surface View 7 Switch", 0x1000, 1, 1}}},
+        {"GEQ fader flip", [](auto &u) { u.createControlSurfaceGEQFaderFlipSwitchLink(); },
+         {{"Control Surface GEQ Fader Flip Switch", 0x1000, "Editor Qml Control Surface GEQ Fader Flip Switch", 0x1000,
+           1, 1}}},
+    };
+    for (const sKind &kind : kinds)
+    {
+        SCOPED_TRACE(kind.mName);
+        EXPECT_EQ(HeldBy(kind.mCall), kind.mExpected);
+    }
+
+    const cQmlAssignmentsUtility &utility = *cQmlAssignmentsUtility::GetInstance();
+    EXPECT_EQ(utility.qmlControlSurfaceSettingsSoftLowerRotaryLEDName(3),
+              QString("Editor Qml Control Surface Settings Soft Lower 3 Rotary LED"));
+    EXPECT_EQ(HeldBy([](auto &u) { u.createControlSurfaceSettingsSoftLower3RotaryLEDLink(); }),
+              (std::vector<sRequest>{{"Control Surface Settings Soft Lower 3 Rotary LED", 0x1000,
+                                      "Editor Qml Control Surface Settings Soft Lower 3 Rotary LED", 0x1000, 0, 1}}));
+
+    // Every row without arguments as QML calls it: the link names the
+    // driver its name method gives, with one request for a key or an LED
+    // and two (range, then value) for a rotary.
+    cQmlAssignmentsUtility *shared = cQmlAssignmentsUtility::GetInstance();
+    const QMetaObject *meta = shared->metaObject();
+    const QSet<QByteArray> sectionKinds = SectionKinds();
+    EXPECT_EQ(sectionKinds.size(), 63);
+    for (const QByteArray &kind : sectionKinds)
+    {
+        SCOPED_TRACE(kind.constData());
+        const QMetaMethod name = meta->method(meta->indexOfMethod("qmlControlSurface" + kind + "Name()"));
+        const QMetaMethod link = meta->method(meta->indexOfMethod("createControlSurface" + kind + "Link()"));
+        ASSERT_TRUE(name.isValid());
+        ASSERT_TRUE(link.isValid());
+        QString driver;
+        ASSERT_TRUE(name.invoke(shared, Q_RETURN_ARG(QString, driver)));
+        const std::vector<sRequest> held = HeldBy([&](const cQmlAssignmentsUtility &) { link.invoke(shared); });
+        const bool rotary = kind.endsWith("Rotary");
+        ASSERT_EQ(held.size(), rotary ? 2u : 1u);
+        for (const sRequest &request : held)
+        {
+            EXPECT_EQ(request.mDestination, driver.toStdString());
+            EXPECT_EQ(request.mSource.rfind("Control Surface ", 0), 0u) << request.mSource;
+            EXPECT_EQ(request.mSync, 1);
+        }
+        EXPECT_EQ(held[0].mBidirectional, kind.endsWith("LED") ? 0 : rotary ? 0 : 1);
+    }
+    // The numbered and soft-rotary methods are QML's too.
+    for (const char *signature :
+         {"qmlControlSurfaceProcessingSoftUpperRotaryName(int)", "createControlSurfaceProcessingSoftUpper1RotaryLink()",
+          "createControlSurfaceSettingsSoftLower3RotaryLEDLink()", "qmlControlSurfaceViewSwitchName(int)",
+          "createControlSurfaceEncoderFunctionSwitchLink(int)"})
+        EXPECT_GE(meta->indexOfMethod(signature), 0) << signature;
 }
 
 } // namespace

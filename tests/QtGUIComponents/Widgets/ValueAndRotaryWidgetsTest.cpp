@@ -12,6 +12,7 @@
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "QVTQtGUIComponents/ProjectDrawingUtility.h"
 
+#include "QtGUIComponents/Widgets/FixedInterpreter.h"
 #include "Support/QtPrinters.h"
 #include "Support/TraceCollector.h"
 
@@ -27,19 +28,6 @@
 
 namespace ValueAndRotaryWidgetsTestNames
 {
-// A value formatter standing in for the controller value format.
-class cFixedInterpreter : public cValueInterpreterQObject
-{
-public:
-    void Broadcast() override
-    {
-        emit ValueTextChanged(mValue);
-        emit UnitsTextChanged(mUnits);
-        emit ValueChanged();
-    }
-    QString mValue = QStringLiteral("-12.5");
-    QString mUnits = QStringLiteral(" dB");
-};
 
 // Fonts whose ascents a test sets itself, and the graphics globals.
 class cWidgetsFixture : public testing::Test

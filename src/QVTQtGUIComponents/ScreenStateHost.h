@@ -1,0 +1,19 @@
+// What a touch-screen dialog offers to widgets that open a page of another
+// screen: its TFT state (which set of screens the TFT keys show) and its
+// screen state (the page shown), and a request to the settings screen for a
+// page. The dialog implements it; widgets find the application's dialog
+// through the user-interface dialog lookup.
+#pragma once
+
+class cScreenStateHost
+{
+public:
+    virtual ~cScreenStateHost() = default;
+
+    // GUI thread, all of them.
+    virtual int GetTFTState() const = 0;
+    virtual void SetTFTState(int state) = 0;
+    virtual void SetScreenState(int state) = 0;
+    // Asks the settings screen for the TFT state and page.
+    virtual void SetSettingsScreenState(int tftState, int screenState) = 0;
+};

@@ -1,0 +1,10 @@
+#include "QVTQtGUIComponents/SmallWidgetQmlRegistration.h"
+
+#include "QVTQtGUIComponents/ZoomedContentObject.h"
+
+#include <QtQml>
+
+void RegisterSmallWidgetQmlTypes()
+{
+    qmlRegisterType<cZoomedContentObject>("JTItems", 1, 0, "ZoomedContentObject");
+}
