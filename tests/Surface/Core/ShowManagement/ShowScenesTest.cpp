@@ -3,6 +3,7 @@
 // thread with real archives.
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 
+#include "FakeLinkedObjects.h"
 #include "FakeSafesObject.h"
 #include "FakeSceneIntermediate.h"
 #include "Support/CoreHarness.h"
@@ -50,7 +51,13 @@ protected:
             // Two of the twelve safes sets: roles are sought from 1, filed from 0.
             mSafes.push_back(std::make_unique<cFakeSafesObject>("Role Scene Safe Manager 1", true));
             mSafes.push_back(std::make_unique<cFakeSafesObject>("Surface Role Scene Safe Manager 5", false));
+            // What the show's mirrors link to, so that every link is made.
+            mLinkedObjects = std::make_unique<sFakeShowLinkedObjects>();
+            mLinkedObjects->mObjects.push_back(std::make_unique<cFakeLinkedObject>("Bank Switcher Manager", 32));
             mManager = std::make_unique<cShowFileManager>(mAccess);
+            // Restorers of this show whose targets are absent here are
+            // passed over soon.
+            mManager->SetStallTimeoutMs(2000);
             for (UWORD parameter : {SFMS::P_ARCHIVE_COMPLETE, SFMS::P_RECALL_COMPLETE})
                 LinkShowParameter(SFMS::OBJECT_NAME, "Show Scenes Client", parameter);
         }
@@ -64,6 +71,7 @@ protected:
             mClient.reset();
             mPartners.clear();
             mSafes.clear();
+            mLinkedObjects.reset();
             mFake.reset();
         }
         mCore.reset();
@@ -103,6 +111,7 @@ protected:
     std::unique_ptr<cListener> mClient;
     std::vector<std::unique_ptr<cProbe>> mPartners;
     std::vector<std::unique_ptr<cFakeSafesObject>> mSafes;
+    std::unique_ptr<sFakeShowLinkedObjects> mLinkedObjects;
     std::unique_ptr<cShowFileManager> mManager;
 };
 
