@@ -30,9 +30,11 @@ public:
     static constexpr UWORD END_SENTINEL = 0x7D3E;
     static constexpr int METER_SETTING_COUNT = 3;
     static constexpr int FIRST_BLOCK_METER_COUNT = 32;
-    // The surface's meters as strips link to them, 0x1000 to 0x1DC1: the
-    // channel, mix, FX and monitor meter blocks, gain reductions and peaks.
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 0xDC2;
+    // The meter points of a touch-screen repeater, 0x1000 to 0x1DCB: the
+    // channel, mix, FX and monitor meter blocks, gain reductions, peaks, the
+    // mono main's silence flag and the selected channel's four compressor
+    // meters.
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 3532;
 
     enum ePAFLPeakMeterBlock
     {

@@ -8,6 +8,7 @@
 #include "QVTCommon/FileEventLogger/EventLogger.h"
 #include "QVTCommon/FileEventLogger/EventLoggerController.h"
 #include "QVTCommon/Surface/SceneManagement/ShowRecallActivationManager.h"
+#include "QVTCommon/Surface/SceneManagement/ShowRecallActivationNetObject.h"
 #include "QVTCommon/SystemBusyStatus/SystemBuilderKalix.h"
 #include "QVTCommon/SystemBusyStatus/SystemBusyStatusManager.h"
 #include "QVTCommon/SystemBusyStatus/SystemBusyStatusNode.h"
@@ -211,6 +212,11 @@ void cApplicationLauncher::RunPass(QCoreApplication *application, bool firstPass
     if (network != nullptr)
         network->InitialiseLostComms();
     auto showRecallActivation = std::make_unique<cShowRecallActivationManager>();
+    std::unique_ptr<cShowRecallActivationNetObject> showRecallActivationObject;
+    {
+        cSyscallPollLocker lock;
+        showRecallActivationObject = std::make_unique<cShowRecallActivationNetObject>();
+    }
     showRecallActivation->SetSystemBusyStatusManager(gSystemBusyStatusManager.load(std::memory_order_acquire));
     if (Hooks().mSetShowRecallActivationManager)
         Hooks().mSetShowRecallActivationManager(mRemoteConnectionManager, showRecallActivation.get());
@@ -253,6 +259,10 @@ void cApplicationLauncher::RunPass(QCoreApplication *application, bool firstPass
     if (Hooks().mSetShowRecallActivationManager)
         Hooks().mSetShowRecallActivationManager(mRemoteConnectionManager, nullptr);
     showRecallActivation.reset();
+    {
+        cSyscallPollLocker lock;
+        showRecallActivationObject.reset();
+    }
 
     if (cSystemBusyStatusNode *node = gSystemBusyStatusNode.load(std::memory_order_acquire))
     {

@@ -180,7 +180,8 @@ cAudioCoreDM::cAudioCoreDM(cUSBManager *usbManager, cDSPManager *dspManager, cNo
 {
     mZerodBInput = MakeAudioCorePlaceholder("Zero dB Mic-Pre");
     CreateAudioCoreObjects(usbManager, dspManager, sceneFilter, rackLink, slotLinks, mainBoardIs17, ethernetSwitch);
-    mChannelSelectorManager = MakeAudioCorePlaceholder("Channel Selector Manager");
+    // Parameter 0x1000 hands a linking client its selector number.
+    mChannelSelectorManager = MakeAudioCorePlaceholder("Channel Selector Manager", 1);
     if (mUSBManager != nullptr)
         mUSBManager->USBSetPortPin(AUDIO_CORE_READY_PIN, true);
 }

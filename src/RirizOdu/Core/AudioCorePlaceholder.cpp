@@ -28,6 +28,12 @@ cAudioCorePlaceholder::~cAudioCorePlaceholder() { Unregister(); }
 
 void cAudioCorePlaceholder::PackageStatus() { mMessage.SetLength(0); }
 
+void cAudioCorePlaceholder::EntrypointMessage(cJTNetMessage &message)
+{
+    if (!HandleStoreMethod(message))
+        cAudioObject::EntrypointMessage(message);
+}
+
 std::unique_ptr<cAudioCorePlaceholder> MakeAudioCorePlaceholder(const char *name, UWORD numberOfParameters,
                                                                 cNonVolatileStorageManager *storage,
                                                                 const std::vector<qint64> &fieldSizes)

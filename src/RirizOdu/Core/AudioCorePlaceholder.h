@@ -30,6 +30,9 @@ public:
 
     // It holds no value yet: a new listener gets nothing to sync up with.
     void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
+    // A scene stores and recalls it like any audio object: its status is
+    // empty, and a recall changes nothing.
+    void EntrypointMessage(cJTNetMessage &message) override;
 
     // The object's first region of the store, null when it keeps none.
     const void *GetRegion() const { return mRegion; }

@@ -1401,7 +1401,7 @@ TEST_F(KalixVantorProgram, APeerStoresARackSceneAndAsksItsRTAFlag)
         };
         send(258, {0, 0, 0});
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !scenes->ReceivedWithMethod(M_REPLY_OK).empty(); }))
-            << "the store never ended";
+            << "the store never ended" << (output + program->readAll()).constData();
         send(288, {0, 0});
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !scenes->ReceivedWithMethod(288).empty(); }))
             << "the RTA question was never answered";
