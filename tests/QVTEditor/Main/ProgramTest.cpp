@@ -1117,9 +1117,11 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
                                      "Channel Left Bank Switcher"};
         for (const char *name : names)
             EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
-        // The connected surface's show file manager and its restorers.
-        for (const char *name : {"Show File Manager", "Audio Clock Source Archiver Restorer",
-                                 " External Device Manager Archiver Restorer", "Bank Switcher Manager Archiver Restorer"})
+        // The connected surface's show file manager, its restorers and the
+        // show-recall activation manager it asks before a recall.
+        for (const char *name :
+             {"Show File Manager", "Show Recall Activation Manager", "Audio Clock Source Archiver Restorer",
+              " External Device Manager Archiver Restorer", "Bank Switcher Manager Archiver Restorer"})
             EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
         // The scene safes restorers of shows and the scene import manager.
         for (const char *name : {"Scene Import Manager", "RirizOdu Scene Safe Archiver Restorer",
@@ -1419,9 +1421,9 @@ TEST_F(KalixVantorProgram, APeerStoresARackSceneAndAsksItsRTAFlag)
 
 } // namespace
 
-// The process's busy status manager answers its busy list; the surface's service objects are there; their settings files and
-// the MAC addresses the surface fixed are left in the data folder and the
-// event log.
+// The process's busy status manager answers its busy list; the surface's
+// service objects are there; their settings files and the MAC addresses the
+// surface fixed are left in the data folder and the event log.
 TEST_F(KalixVantorProgram, TheBusyManagerAnswersItsListAndTheSurfaceServicesAreThere)
 {
     QProcess *program = Start();

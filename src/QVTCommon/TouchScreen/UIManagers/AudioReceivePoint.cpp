@@ -81,15 +81,6 @@ int cAudioReceivePoint::GetParentType() const
     return mParent != nullptr ? int(mParent->GetParentKind()) : int(AUDIO_POINT_PARENT_NONE);
 }
 
-
-
-
-
-
-
-
-
-
 QString cAudioReceivePoint::CreateZorvaneDescription(UWORD n, const QString &prefix, bool isIOPort) const
 {
     const int number = n;
