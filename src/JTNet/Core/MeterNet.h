@@ -25,7 +25,7 @@ public:
     cMeterNet(const char *name, cMeterDisplayDriverBase *driver, SWORD attackStep, SWORD decayStep, bool peakHold,
               UBYTE holdTime);
 
-    void EntrypointMessage(cJTNetMessage &message) override;
+    void EntrypointMessage(cJTNetMessage &message) final;
 
     void SetAttackStep(SWORD step) { mAttackStep = step; }
     void SetDecayStep(SWORD step) { mDecayStep = step; }

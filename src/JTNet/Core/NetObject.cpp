@@ -316,14 +316,9 @@ void cNetObject::ConnectionTerminated(UWORD connectionId, bool)
     RemoveEntriesOfConnection(connectionId);
 }
 
-void cNetObject::InformOtherObjects(const cJTNetMessage &message)
+void cNetObject::InformListeners(const cJTNetMessage &message)
 {
-    if (!mInformLists || message.mMethod < PARAMETER_BASE)
-        return;
     const UWORD parameter = message.mMethod - PARAMETER_BASE;
-    if (parameter >= mNumberOfParameters || mInformLists[parameter].empty())
-        return;
-
     mInformMessage = message;
     mInformMessage.mSource = mHandle;
     for (const sInformListEntry &entry : mInformLists[parameter])

@@ -52,7 +52,19 @@ public:
 
     // Forwards a change of parameter message.mMethod to its listeners,
     // newest first, never back to the (connection, handle) it came from.
-    void InformOtherObjects(const cJTNetMessage &message);
+    // Most changes have no listener: that case costs no call.
+    void InformOtherObjects(const cJTNetMessage &message)
+    {
+        if (HasListeners(message.mMethod))
+            InformListeners(message);
+    }
+    // Whether any object listens to parameter `method` (a method number,
+    // PARAMETER_BASE and up).
+    bool HasListeners(UWORD method) const
+    {
+        return mInformLists && method >= PARAMETER_BASE && UWORD(method - PARAMETER_BASE) < mNumberOfParameters &&
+               !mInformLists[method - PARAMETER_BASE].empty();
+    }
     int GetNumberOfInformListItems(UWORD method) const;
 
     // Tells the listeners of `parameter` its new value. The payload (length
@@ -100,6 +112,7 @@ private:
     };
 
     bool ParameterInRange(UWORD sourceMethod) const;
+    void InformListeners(const cJTNetMessage &message);
     // Every entry leaves the lists through here, so that the duplicate index
     // and the per-link counts stay true.
     void ForgetInformEntry(UWORD parameter, const sInformListEntry &entry);

@@ -1,6 +1,7 @@
 #include "Surface/Core/SwitchLED/SurfaceMeterDrivers.h"
 
 #include "Surface/Core/DiagnosticModeManager/DiagnosticModeManager.h"
+#include "Surface/Core/SwitchLED/SwitchLEDMeterBars.h"
 #include "Surface/Core/SwitchLED/SwitchLEDUSBDriver.h"
 
 namespace SurfaceMeterDriversDetail
@@ -65,7 +66,7 @@ cSurfaceMeterDisplayDriver::cSurfaceMeterDisplayDriver(const char *name, cSwitch
       mMeterId(meterId), mCompact(compact)
 {
     if (mFirstByte >= 0)
-        cSwitchLEDUSBDriver::WriteMeterBar(mImage, mFirstByte, mFullBar, 0, 0);
+        SwitchLEDMeterBars::WriteMeterBar(mImage, mFirstByte, mFullBar, 0, 0);
     if (cDiagnosticModeManager *diagnostics = board->GetDiagnosticModeManager())
         diagnostics->RegisterMeterLEDs(meterId);
 }
@@ -105,7 +106,7 @@ void cSurfaceMeterDisplayDriver::NewMeterValueLog(SWORD value, SWORD held)
     if (!changed)
         return;
     if (mFirstByte >= 0)
-        cSwitchLEDUSBDriver::WriteMeterBar(mImage, mFirstByte, mFullBar, mLitLEDs, mPeakLED);
+        SwitchLEDMeterBars::WriteMeterBar(mImage, mFirstByte, mFullBar, mLitLEDs, mPeakLED);
     else
         mBoard->SetMeterLEDs(mMeterId, mLitLEDs, mPeakLED); // traces the unknown meter
 }
@@ -139,7 +140,7 @@ UBYTE cChannelGRMeterDisplay::GetNumberOfLEDs(SWORD value, bool fourLEDs)
 void cChannelGRMeterDisplay::NewMeterValueLog(SWORD value, SWORD)
 {
     if (mAddress >= 0)
-        cSwitchLEDUSBDriver::WriteGRMeter(mImage, mAddress, mFourLEDs, GetNumberOfLEDs(value, mFourLEDs));
+        SwitchLEDMeterBars::WriteGRMeter(mImage, mAddress, mFourLEDs, GetNumberOfLEDs(value, mFourLEDs));
     else
         mBoard->SetGRMeterLEDs(mStrip, GetNumberOfLEDs(value, mFourLEDs)); // traces the unknown strip
 }

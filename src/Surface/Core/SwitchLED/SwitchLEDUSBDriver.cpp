@@ -4,6 +4,7 @@
 #include "Surface/Core/DiagnosticModeManager/DiagnosticModeManager.h"
 #include "Surface/Core/SwitchLED/ChannelRotaryIDs.h"
 #include "Surface/Core/SwitchLED/SurfaceMeterDrivers.h"
+#include "Surface/Core/SwitchLED/SwitchLEDMeterBars.h"
 #include "Surface/Core/SwitchLED/SwitchLEDDrivers.h"
 
 #include <cstdio>
@@ -130,83 +131,6 @@ const UWORD MAIN_METER_BYTES[2][3] = {{11, 8, 5}, {6, 9, 12}};
 const char *const MAIN_METER_NAMES[3] = {"Control Surface Main Meter Left", "Control Surface Main Meter Right",
                                          "Control Surface Main Meter Mono"};
 
-// The 21-LED bar: which bit of bytes a + 1 to a + 3 each LED (1 to 21) is.
-void FullBarBit(int led, int &offset, UBYTE &bit)
-{
-    if (led <= 6)
-    {
-        offset = 1;
-        bit = UBYTE(1 << (6 - led));
-    }
-    else if (led <= 14)
-    {
-        offset = 2;
-        bit = UBYTE(1 << (14 - led));
-    }
-    else
-    {
-        offset = 3;
-        bit = UBYTE(1 << (22 - led));
-    }
-}
-
-// The 9-LED bar: bits 5 to 0 of byte a, then bits 7 to 5 of byte a + 1.
-void CompactBarBit(int led, int &offset, UBYTE &bit)
-{
-    if (led <= 6)
-    {
-        offset = 0;
-        bit = UBYTE(1 << (6 - led));
-    }
-    else
-    {
-        offset = 1;
-        bit = UBYTE(1 << (14 - led));
-    }
-}
-
-// Each bar's bytes by level, dark bits set, built once.
-struct sBarTables
-{
-    UBYTE mFull[22][3];    // bytes a + 1 to a + 3, meter bits only
-    UBYTE mCompact[10][2]; // bytes a and a + 1, meter bits only
-    sBarTables()
-    {
-        for (int level = 0; level <= 21; ++level)
-        {
-            UBYTE bytes[4] = {0, 0x3F, 0xFF, 0xFE};
-            for (int led = 1; led <= level; ++led)
-            {
-                int offset;
-                UBYTE bit;
-                FullBarBit(led, offset, bit);
-                bytes[offset] = UBYTE(bytes[offset] & ~bit);
-            }
-            for (int i = 0; i < 3; ++i)
-                mFull[level][i] = bytes[i + 1];
-        }
-        for (int level = 0; level <= 9; ++level)
-        {
-            UBYTE bytes[2] = {0x3F, 0xE0};
-            for (int led = 1; led <= level; ++led)
-            {
-                int offset;
-                UBYTE bit;
-                CompactBarBit(led, offset, bit);
-                bytes[offset] = UBYTE(bytes[offset] & ~bit);
-            }
-            mCompact[level][0] = bytes[0];
-            mCompact[level][1] = bytes[1];
-        }
-    }
-};
-// Built at start-up, so a metering write checks no guard.
-const sBarTables gBarTables;
-
-// The gain-reduction field by level: full-size bits 5 to 0, compact 3 to 0.
-const UBYTE GR_FULL[7] = {0x3F, 0x3E, 0x3C, 0x38, 0x30, 0x20, 0x00};
-const UBYTE GR_COMPACT[5] = {0x0F, 0x0E, 0x0C, 0x08, 0x00};
-
 // User keys: switch byte, mask, LED byte, high nibble.
 struct sUserKey
 {
@@ -265,14 +189,19 @@ template <typename T> std::vector<std::string> NamesOf(const std::map<std::strin
 }
 } // namespace SwitchLEDUSBDriverDetail
 
+static_assert(SwitchLEDMeterBars::MAX_ADDRESS == cSwitchLEDUSBDriver::MAX_LED_ADDRESS &&
+                  SwitchLEDMeterBars::FULL_LEDS == cSwitchLEDUSBDriver::FULL_SIZE_METER_LEDS &&
+                  SwitchLEDMeterBars::COMPACT_LEDS == cSwitchLEDUSBDriver::COMPACT_METER_LEDS,
+              "one image layout");
+
 bool cSwitchLEDUSBDriver::GetMeterLEDBit(bool fullBar, int led, int &offset, UBYTE &bit)
 {
     if (led < 1 || led > (fullBar ? FULL_SIZE_METER_LEDS : COMPACT_METER_LEDS))
         return false;
     if (fullBar)
-        SwitchLEDUSBDriverDetail::FullBarBit(led, offset, bit);
+        SwitchLEDMeterBars::FullBarBit(led, offset, bit);
     else
-        SwitchLEDUSBDriverDetail::CompactBarBit(led, offset, bit);
+        SwitchLEDMeterBars::CompactBarBit(led, offset, bit);
     return true;
 }
 
@@ -392,50 +321,7 @@ void cSwitchLEDUSBDriver::SetMeterLEDs(UBYTE meterId, UBYTE level, UBYTE peakLev
     const SLONG first = GetMeterIndex(meterId);
     if (first < 0)
         return;
-    WriteMeterBar(image, first, IsFullBar(meterId), level, peakLevel);
-}
-
-void cSwitchLEDUSBDriver::WriteMeterBar(UBYTE *image, SLONG first, bool fullBar, UBYTE level, UBYTE peakLevel)
-{
-    using namespace SwitchLEDUSBDriverDetail;
-    const sBarTables &tables = gBarTables;
-    // Every byte written is checked, not only the first.
-    auto write = [image](SLONG address, UBYTE keep, UBYTE bits) {
-        if (address <= MAX_LED_ADDRESS)
-            image[address] = UBYTE((image[address] & keep) | bits);
-    };
-    auto light = [image](SLONG address, UBYTE bit) {
-        if (address <= MAX_LED_ADDRESS)
-            image[address] = UBYTE(image[address] & ~bit);
-    };
-    if (fullBar)
-    {
-        const int lit = level > FULL_SIZE_METER_LEDS ? FULL_SIZE_METER_LEDS : level;
-        write(first + 1, 0x80, tables.mFull[lit][0]);
-        write(first + 2, 0x00, tables.mFull[lit][1]);
-        write(first + 3, 0x00, tables.mFull[lit][2]);
-        // A peak beyond the bar is taken as its top LED.
-        const int peak = peakLevel > FULL_SIZE_METER_LEDS ? FULL_SIZE_METER_LEDS : peakLevel;
-        if (peak > 0)
-        {
-            int offset;
-            UBYTE bit;
-            FullBarBit(peak, offset, bit);
-            light(first + offset, bit);
-        }
-        return;
-    }
-    const int lit = level > COMPACT_METER_LEDS ? COMPACT_METER_LEDS : level;
-    write(first, 0xC0, tables.mCompact[lit][0]);
-    write(first + 1, 0x1F, tables.mCompact[lit][1]);
-    const int peak = peakLevel > COMPACT_METER_LEDS ? COMPACT_METER_LEDS : peakLevel;
-    if (peak > 0)
-    {
-        int offset;
-        UBYTE bit;
-        CompactBarBit(peak, offset, bit);
-        light(first + offset, bit);
-    }
+    SwitchLEDMeterBars::WriteMeterBar(image, first, IsFullBar(meterId), level, peakLevel);
 }
 
 void cSwitchLEDUSBDriver::SetGRMeterLEDs(UBYTE strip, UBYTE level, UBYTE *image) const
@@ -445,18 +331,7 @@ void cSwitchLEDUSBDriver::SetGRMeterLEDs(UBYTE strip, UBYTE level, UBYTE *image)
         ERR_TRACE("Unknown GR MeterID %d", strip);
         return;
     }
-    WriteGRMeter(image, mStrips[strip].mGRMeterAddress, mCompact, level);
-}
-
-void cSwitchLEDUSBDriver::WriteGRMeter(UBYTE *image, SLONG address, bool compact, UBYTE level)
-{
-    using namespace SwitchLEDUSBDriverDetail;
-    if (address < 0 || address > MAX_LED_ADDRESS)
-        return;
-    if (compact)
-        image[address] = UBYTE((image[address] & 0xF0) | GR_COMPACT[level > 4 ? 4 : level]);
-    else
-        image[address] = UBYTE((image[address] & 0x80) | GR_FULL[level > 6 ? 6 : level]);
+    SwitchLEDMeterBars::WriteGRMeter(image, mStrips[strip].mGRMeterAddress, mCompact, level);
 }
 
 void cSwitchLEDUSBDriver::SetLCDisplayColour(UBYTE strip, eLCDBacklightColours colour, UBYTE *image) const

@@ -117,11 +117,6 @@ public:
     void SetMeterLEDs(UBYTE meterId, UBYTE level, UBYTE peakLevel, UBYTE *image) const;
     void SetGRMeterLEDs(UBYTE strip, UBYTE level) { SetGRMeterLEDs(strip, level, mImage); }
     void SetGRMeterLEDs(UBYTE strip, UBYTE level, UBYTE *image) const;
-    // The same writes with the place already resolved, for a meter that
-    // keeps it: `first` is the meter's first byte (GetMeterIndex, not -1),
-    // `address` the ladder's byte; `compact` picks the four-LED ladder.
-    static void WriteMeterBar(UBYTE *image, SLONG first, bool fullBar, UBYTE level, UBYTE peakLevel);
-    static void WriteGRMeter(UBYTE *image, SLONG address, bool compact, UBYTE level);
     void SetLCDisplayColour(UBYTE strip, eLCDBacklightColours colour) { SetLCDisplayColour(strip, colour, mImage); }
     void SetLCDisplayColour(UBYTE strip, eLCDBacklightColours colour, UBYTE *image) const;
     void SetChannelPeakLED(UBYTE strip, bool on) { SetChannelPeakLED(strip, on, mImage); }
