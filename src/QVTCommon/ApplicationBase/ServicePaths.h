@@ -46,6 +46,8 @@ struct sServicePaths
     QString mVGAViewportPositionPath;
     QString mExternalAppTypePath;
     QString mPlaybackModeFilePath;
+    // The folder of the south area's view lists, ending in a separator.
+    QString mSouthConfigDirectory;
 };
 
 // Any thread; copies the paths under a lock.

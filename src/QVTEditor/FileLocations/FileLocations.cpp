@@ -243,5 +243,6 @@ void cFileLocations::InstallServicePaths()
     paths.mVGAViewportPositionPath = VGAViewportPositionPath();
     paths.mExternalAppTypePath = ExternalAppTypePath();
     paths.mPlaybackModeFilePath = PlaybackModeFilePath();
+    paths.mSouthConfigDirectory = SouthConfigDirectory();
     SetServicePaths(paths);
 }

@@ -1442,7 +1442,8 @@ TEST_F(KalixVantorProgram, TheBusyManagerAnswersItsListAndTheSurfaceServicesAreT
                                  false);
         }
         for (const char *name : {"System Busy Status Manager", "Surface Screen State Echo", "External Screen Settings",
-                                 "Surface USB Audio Manager", "Surface Follow Pan Settings"})
+                                 "Surface USB Audio Manager", "Surface Follow Pan Settings",
+                                 "South Processing Config Manager", "South Settings Config Manager"})
             EXPECT_TRUE(cPeerUnit::WaitUntil(
                 [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
                 << name;
@@ -1472,6 +1473,13 @@ TEST_F(KalixVantorProgram, TheBusyManagerAnswersItsListAndTheSurfaceServicesAreT
         QFile file(roots.mDataDirectory + name);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
         EXPECT_EQ(file.readAll().trimmed(), QByteArray("0")) << name;
+    }
+    // The south area's view lists, each with its screen's defaults.
+    for (const char *name : {"SouthProcessingScreen.dat", "SouthSettingsScreen.dat"})
+    {
+        QFile file(roots.mDataDirectory + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        EXPECT_TRUE(file.readAll().startsWith("3\n")) << name;
     }
     QFile log(roots.mPersistentDataDirectory + "EventLogs/VantorEventLog.log");
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));

@@ -8,6 +8,7 @@
 #include "QVTCommon/Protocol/IOCustomNameProtocol.h"
 #include "QVTCommon/Protocol/PreferencesManagerProtocol.h"
 #include "QVTCommon/Protocol/RoleManagerProtocol.h"
+#include "QVTCommon/Protocol/SouthConfigProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Protocol/UserIdentificationProtocol.h"
 #include "QVTCommon/Protocol/UserProfileManagerProtocol.h"
@@ -38,6 +39,7 @@
 #include "Surface/Core/Surface/SurfaceMirrorStrips.h"
 #include "Surface/Core/SwitchLED/SwitchLEDUSBDriver.h"
 #include "QVTCommon/ApplicationBase/ServicePaths.h"
+#include "Surface/Core/SouthConfigManager/SouthConfigManager.h"
 #include "Surface/Core/SurfaceServices/ExternalScreenNetObject.h"
 #include "Surface/Core/SurfaceServices/ScreenStateEcho.h"
 #include "Surface/Core/SurfaceServices/SurfaceMacAddressManager.h"
@@ -215,8 +217,8 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_PREFERENCES_MANAGER, PreferencesManagerProtocol::OBJECT_NAME, NUMBER_OF_PREFERENCE_PARAMETERS},
     {OBJ_LIBRARY_FILE_MANAGER, "Library File Manager", 11},
     {OBJ_QUICK_NAME_MANAGER, "Quick Name Manager", 15},
-    {OBJ_SOUTH_PROCESSING_CONFIG, "South Processing Config Manager", 8},
-    {OBJ_SOUTH_SETTINGS_CONFIG, "South Settings Config Manager", 8},
+    {OBJ_SOUTH_PROCESSING_CONFIG, SouthConfigProtocol::PROCESSING_OBJECT_NAME, SouthConfigProtocol::NUMBER_OF_PARAMETERS},
+    {OBJ_SOUTH_SETTINGS_CONFIG, SouthConfigProtocol::SETTINGS_OBJECT_NAME, SouthConfigProtocol::NUMBER_OF_PARAMETERS},
     {OBJ_SCENE_MANAGER_INTERMEDIATE, "Scene Manager Intermediate", 44},
     {OBJ_IP_CTLR_HOLDER, "Surface IP Ctlr Manager Holder", 8},
 };
@@ -503,8 +505,13 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
         MakeNetObject<cPreferencesManager>(mSwitchLEDDriver.get(), mSetup.mPreferencesFile);
     Create(OBJ_LIBRARY_FILE_MANAGER);
     Create(OBJ_QUICK_NAME_MANAGER);
-    Create(OBJ_SOUTH_PROCESSING_CONFIG);
-    Create(OBJ_SOUTH_SETTINGS_CONFIG);
+    {
+        const QString folder = GetServicePaths().mSouthConfigDirectory;
+        mObjects[OBJ_SOUTH_PROCESSING_CONFIG] = MakeNetObject<cSouthConfigManager>(
+            SouthConfigProtocol::PROCESSING_OBJECT_NAME, cSouthConfigManager::SOUTH_PROCESSING_SCREEN, folder);
+        mObjects[OBJ_SOUTH_SETTINGS_CONFIG] = MakeNetObject<cSouthConfigManager>(
+            SouthConfigProtocol::SETTINGS_OBJECT_NAME, cSouthConfigManager::SOUTH_SETTINGS_SCREEN, folder);
+    }
     Create(OBJ_SCENE_MANAGER_INTERMEDIATE);
     Create(OBJ_IP_CTLR_HOLDER);
 }

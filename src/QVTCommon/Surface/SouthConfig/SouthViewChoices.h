@@ -1,0 +1,33 @@
+// What the south area's views offer to choose from: the fields of the
+// general-information view and the meter pick-off points of the meter view.
+// Built at load, read-only afterwards (GUI thread).
+#pragma once
+
+#include "Constants/MeterPoints.h"
+
+#include <QMap>
+#include <QPair>
+#include <QString>
+#include <QVector>
+
+class cGeneralInfoConfig
+{
+public:
+    // Field name to field id, walked in name order.
+    static const QMap<QString, int> mAvailableFieldsMap;
+
+    // (id, name) of every field, in the map's name order.
+    static QVector<QPair<int, QString>> GetAvailableFields();
+    // The name of the first entry with `id`; empty when none has it.
+    static QString GetFieldName(int id);
+};
+
+class cSouthMeterConfig
+{
+public:
+    static constexpr int NUMBER_OF_INPUT_SOURCE_POINTS = 4;
+    static constexpr int NUMBER_OF_MIX_SOURCE_POINTS = 6;
+    // The choices in list order; a meter view starts on the last of each.
+    static const sPickOffPointName INPUT_SOURCE_POINTS[NUMBER_OF_INPUT_SOURCE_POINTS];
+    static const sPickOffPointName MIX_SOURCE_POINTS[NUMBER_OF_MIX_SOURCE_POINTS];
+};
