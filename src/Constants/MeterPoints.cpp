@@ -30,6 +30,30 @@ const sPickOffPointName MIX_METER_SOURCE_NAMES[NUMBER_OF_MIX_METER_SOURCE_NAMES]
     {16, QStringLiteral("Post Insert Return")}, {17, QStringLiteral("Post Compressor Sidechain")},
 };
 
+namespace MeterPointsDetail
+{
+// A row of a name table by id; the tables are defined above in this file,
+// so they are built before the lists that copy them.
+template <int N> sPickOffPointName Row(const sPickOffPointName (&table)[N], SLONG id)
+{
+    for (const sPickOffPointName &row : table)
+        if (row.mId == id)
+            return row;
+    return {id, QString()};
+}
+} // namespace MeterPointsDetail
+
+const sPickOffPointName INPUT_METER_SOURCE_CHOICES[NUMBER_OF_INPUT_METER_SOURCE_CHOICES] = {
+    MeterPointsDetail::Row(INPUT_METER_SOURCE_NAMES, 2), MeterPointsDetail::Row(INPUT_METER_SOURCE_NAMES, 3),
+    MeterPointsDetail::Row(INPUT_METER_SOURCE_NAMES, 4), MeterPointsDetail::Row(INPUT_METER_SOURCE_NAMES, 5)};
+const sPickOffPointName MIX_METER_SOURCE_CHOICES[NUMBER_OF_MIX_METER_SOURCE_CHOICES] = {
+    MeterPointsDetail::Row(MIX_METER_SOURCE_NAMES, 10), MeterPointsDetail::Row(MIX_METER_SOURCE_NAMES, 16),
+    MeterPointsDetail::Row(MIX_METER_SOURCE_NAMES, 12), MeterPointsDetail::Row(MIX_METER_SOURCE_NAMES, 13),
+    MeterPointsDetail::Row(MIX_METER_SOURCE_NAMES, 14), MeterPointsDetail::Row(MIX_METER_SOURCE_NAMES, 15)};
+const sPickOffPointName DIRECT_OUT_SOURCE_CHOICES[NUMBER_OF_DIRECT_OUT_SOURCE_CHOICES] = {
+    INPUT_PICKOFF_NAMES[0], INPUT_PICKOFF_NAMES[1], INPUT_PICKOFF_NAMES[2], INPUT_PICKOFF_NAMES[3],
+    INPUT_PICKOFF_NAMES[4], INPUT_PICKOFF_NAMES[5], INPUT_PICKOFF_NAMES[6], INPUT_PICKOFF_NAMES[7]};
+
 const char *const METERING_SOURCE_POINTS_CONTEXT = "Metering Source Points";
 const char *const AUDIO_SOURCE_POINTS_CONTEXT = "Audio Source Points";
 

@@ -29,18 +29,3 @@ QString cGeneralInfoConfig::GetFieldName(int id)
             return it.key();
     return QString();
 }
-
-// The same ids and names as the shared pick-off table (a test holds them
-// equal); written out, since the order of start-up of the two tables is not
-// fixed.
-const sPickOffPointName cSouthMeterConfig::INPUT_SOURCE_POINTS[NUMBER_OF_INPUT_SOURCE_POINTS] = {
-    {2, QStringLiteral("Post Preamp")},
-    {3, QStringLiteral("Post Gate/PEQ")},
-    {4, QStringLiteral("Post Compressor")},
-    {5, QStringLiteral("Post Delay")},
-};
-const sPickOffPointName cSouthMeterConfig::MIX_SOURCE_POINTS[NUMBER_OF_MIX_SOURCE_POINTS] = {
-    {10, QStringLiteral("Post Preamp")},     {16, QStringLiteral("Post Insert Return")},
-    {12, QStringLiteral("Post PEQ")},        {13, QStringLiteral("Post NEQ")},
-    {14, QStringLiteral("Post Compressor")}, {15, QStringLiteral("Post Fader")},
-};

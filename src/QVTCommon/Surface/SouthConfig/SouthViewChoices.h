@@ -25,9 +25,12 @@ public:
 class cSouthMeterConfig
 {
 public:
-    static constexpr int NUMBER_OF_INPUT_SOURCE_POINTS = 4;
-    static constexpr int NUMBER_OF_MIX_SOURCE_POINTS = 6;
-    // The choices in list order; a meter view starts on the last of each.
-    static const sPickOffPointName INPUT_SOURCE_POINTS[NUMBER_OF_INPUT_SOURCE_POINTS];
-    static const sPickOffPointName MIX_SOURCE_POINTS[NUMBER_OF_MIX_SOURCE_POINTS];
+    // The choices in list order, those of the metering source menu; a meter
+    // view starts on the last of each.
+    static constexpr int NUMBER_OF_INPUT_SOURCE_POINTS = NUMBER_OF_INPUT_METER_SOURCE_CHOICES;
+    static constexpr int NUMBER_OF_MIX_SOURCE_POINTS = NUMBER_OF_MIX_METER_SOURCE_CHOICES;
+    static constexpr const sPickOffPointName (&INPUT_SOURCE_POINTS)[NUMBER_OF_INPUT_SOURCE_POINTS] =
+        INPUT_METER_SOURCE_CHOICES;
+    static constexpr const sPickOffPointName (&MIX_SOURCE_POINTS)[NUMBER_OF_MIX_SOURCE_POINTS] =
+        MIX_METER_SOURCE_CHOICES;
 };
