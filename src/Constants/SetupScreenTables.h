@@ -1,0 +1,41 @@
+// Small tables of the routing, scenes, AMM, option-card and setup screens:
+// the aux send source choices, the surround modes of a send to 5.1 mains,
+// help tags, the MADI card's AUX BNC modes, the custom rotary modes and the
+// channel colour names. Built at start-up, only read afterwards.
+#pragma once
+
+#include "Constants/MeterPoints.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The pick-off points an input's aux sends may take, in list order: the
+// input pick-off points 0, 3, 4 and 7.
+constexpr int NUMBER_OF_AUX_SEND_SOURCE_CHOICES = 4;
+extern const sPickOffPointName AUX_SEND_SOURCE_CHOICES[NUMBER_OF_AUX_SEND_SOURCE_CHOICES];
+
+// The surround modes of a send to 5.1 mains: 0, 1, 2 named "L R", "L C R",
+// "L C R +".
+const QList<unsigned char> &SurroundModeValues();
+const QStringList &SurroundModeDescriptions();
+
+extern const QString SCENES_UPDATE_HELP_TAG; // "UpdateSceneSafes"
+extern const QString USER_PROFILES_HELP_TAG; // "UserProfiles"
+
+// Indexed by a MADI card's AUX BNC mode; translated in the context below.
+constexpr int NUMBER_OF_MADI_AUX_BNC_MODES = 4;
+extern const char *const MADI_AUX_BNC_MODE_NAMES[NUMBER_OF_MADI_AUX_BNC_MODES];
+extern const char *const MADI_AUX_BNC_MODES_CONTEXT; // "MADI AUX BNC Modes"
+
+// The custom rotary modes in list order (the row is the mode); translated
+// in the context below.
+constexpr int NUMBER_OF_CUSTOM_ROTARY_MODES = 13;
+extern const char *const CUSTOM_ROTARY_MODE_NAMES[NUMBER_OF_CUSTOM_ROTARY_MODES];
+extern const char *const CUSTOM_ROTARY_MODES_CONTEXT; // "Custom Rotary Modes"
+
+// The eight channel colours by backlight colour number, "Off" to "White".
+constexpr int NUMBER_OF_CHANNEL_COLOUR_NAMES = 8;
+extern const char *const CHANNEL_COLOUR_NAMES[NUMBER_OF_CHANNEL_COLOUR_NAMES];
+// The English name of a colour; empty outside 0 to 7.
+QString ChannelColourName(int colour);
