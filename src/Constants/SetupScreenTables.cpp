@@ -2,54 +2,45 @@
 
 // The same rows as the input pick-off table (a test holds them equal),
 // written out: the two tables are built in different files.
-const sPickOffPointName
-    AUX_SEND_SOURCE_CHOICES[NUMBER_OF_AUX_SEND_SOURCE_CHOICES] = {
-        {0, QStringLiteral("Post Preamp")},
-        {3, QStringLiteral("Post Ins A Ret")},
-        {4, QStringLiteral("Post PEQ")},
-        {7, QStringLiteral("Post Delay")},
+const sPickOffPointName AUX_SEND_SOURCE_CHOICES[NUMBER_OF_AUX_SEND_SOURCE_CHOICES] = {
+    {0, QStringLiteral("Post Preamp")},
+    {3, QStringLiteral("Post Ins A Ret")},
+    {4, QStringLiteral("Post PEQ")},
+    {7, QStringLiteral("Post Delay")},
 };
 
-const QList<unsigned char> &SurroundModeValues() {
-  static const QList<unsigned char> values = {0, 1, 2};
-  return values;
+const QList<unsigned char> &SurroundModeValues()
+{
+    static const QList<unsigned char> values = {0, 1, 2};
+    return values;
 }
 
-const QStringList &SurroundModeDescriptions() {
-  static const QStringList descriptions = {QStringLiteral("L R"),
-                                           QStringLiteral("L C R"),
-                                           QStringLiteral("L C R +")};
-  return descriptions;
+const QStringList &SurroundModeDescriptions()
+{
+    static const QStringList descriptions = {QStringLiteral("L R"), QStringLiteral("L C R"), QStringLiteral("L C R +")};
+    return descriptions;
 }
 
 const QString SCENES_UPDATE_HELP_TAG = QStringLiteral("UpdateSceneSafes");
 const QString USER_PROFILES_HELP_TAG = QStringLiteral("UserProfiles");
 
-const char *const MADI_AUX_BNC_MODE_NAMES[NUMBER_OF_MADI_AUX_BNC_MODES] = {
-    "In 1 Thru", "Out 1 Mirror", "Word Clock In", "Word Clock Out"};
+const char *const MADI_AUX_BNC_MODE_NAMES[NUMBER_OF_MADI_AUX_BNC_MODES] = {"In 1 Thru", "Out 1 Mirror", "Word Clock In",
+                                                                           "Word Clock Out"};
 const char *const MADI_AUX_BNC_MODES_CONTEXT = "MADI AUX BNC Modes";
 
 const char *const CUSTOM_ROTARY_MODE_NAMES[NUMBER_OF_CUSTOM_ROTARY_MODES] = {
-    "Unused",
-    "Ip Direct Out",
-    "Send Level",
-    "HPF Frequency",
-    "LPF Frequency",
-    "Compressor Threshold",
-    "Gate Threshold",
-    "Gate Depth",
-    "Channel Level",
-    "AMM Priority Level",
-    "L C R + Divergence",
-    "Front/Rear Pan",
+    "Unused",        "Ip Direct Out",        "Send Level",         "HPF Frequency",
+    "LPF Frequency", "Compressor Threshold", "Gate Threshold",     "Gate Depth",
+    "Channel Level", "AMM Priority Level",   "L C R + Divergence", "Front/Rear Pan",
     "Stereo Width"};
 const char *const CUSTOM_ROTARY_MODES_CONTEXT = "Custom Rotary Modes";
 
-const char *const CHANNEL_COLOUR_NAMES[NUMBER_OF_CHANNEL_COLOUR_NAMES] = {
-    "Off", "Red", "Green", "Yellow", "Blue", "Magenta", "Cyan", "White"};
+const char *const CHANNEL_COLOUR_NAMES[NUMBER_OF_CHANNEL_COLOUR_NAMES] = {"Off",  "Red",     "Green", "Yellow",
+                                                                          "Blue", "Magenta", "Cyan",  "White"};
 
-QString ChannelColourName(int colour) {
-  if (colour < 0 || colour >= NUMBER_OF_CHANNEL_COLOUR_NAMES)
-    return QString();
-  return QString::fromLatin1(CHANNEL_COLOUR_NAMES[colour]);
+QString ChannelColourName(int colour)
+{
+    if (colour < 0 || colour >= NUMBER_OF_CHANNEL_COLOUR_NAMES)
+        return QString();
+    return QString::fromLatin1(CHANNEL_COLOUR_NAMES[colour]);
 }
