@@ -35,6 +35,12 @@ const char *const CUSTOM_ROTARY_MODE_NAMES[NUMBER_OF_CUSTOM_ROTARY_MODES] = {
     "Stereo Width"};
 const char *const CUSTOM_ROTARY_MODES_CONTEXT = "Custom Rotary Modes";
 
+const QString SIG_GEN_TYPE_NAMES[NUMBER_OF_SIG_GEN_TYPES] = {QStringLiteral("Sine"), QStringLiteral("White Noise"),
+                                                            QStringLiteral("Pink Noise"),
+                                                            QStringLiteral("Band Pass Noise")};
+
+const QString SIP_SETTINGS_SUBDIRECTORY = QStringLiteral("SIPSettings");
+
 const char *const CHANNEL_COLOUR_NAMES[NUMBER_OF_CHANNEL_COLOUR_NAMES] = {"Off",  "Red",     "Green", "Yellow",
                                                                           "Blue", "Magenta", "Cyan",  "White"};
 

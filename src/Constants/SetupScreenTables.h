@@ -1,7 +1,8 @@
 // Small tables of the routing, scenes, AMM, option-card and setup screens:
 // the aux send source choices, the surround modes of a send to 5.1 mains,
-// help tags, the MADI card's AUX BNC modes, the custom rotary modes and the
-// channel colour names. Built at start-up, only read afterwards.
+// help tags, the MADI card's AUX BNC modes, the custom rotary modes, the
+// signal generator's types, the solo-in-place show folder and the channel
+// colour names. Built at start-up, only read afterwards.
 #pragma once
 
 #include "Constants/MeterPoints.h"
@@ -33,6 +34,14 @@ extern const char *const MADI_AUX_BNC_MODES_CONTEXT; // "MADI AUX BNC Modes"
 constexpr int NUMBER_OF_CUSTOM_ROTARY_MODES = 13;
 extern const char *const CUSTOM_ROTARY_MODE_NAMES[NUMBER_OF_CUSTOM_ROTARY_MODES];
 extern const char *const CUSTOM_ROTARY_MODES_CONTEXT; // "Custom Rotary Modes"
+
+// The signal generator's signal types in list order (the row is the type),
+// shown untranslated; the frequency applies to types 0 and 3.
+constexpr int NUMBER_OF_SIG_GEN_TYPES = 4;
+extern const QString SIG_GEN_TYPE_NAMES[NUMBER_OF_SIG_GEN_TYPES];
+
+// The show sub-folder of the solo-in-place settings files.
+extern const QString SIP_SETTINGS_SUBDIRECTORY; // "SIPSettings"
 
 // The eight channel colours by backlight colour number, "Off" to "White".
 constexpr int NUMBER_OF_CHANNEL_COLOUR_NAMES = 8;

@@ -29,6 +29,9 @@ TEST(SetupScreenTables, NamesAndTags)
     EXPECT_STREQ(CUSTOM_ROTARY_MODE_NAMES[0], "Unused");
     EXPECT_STREQ(CUSTOM_ROTARY_MODE_NAMES[10], "L C R + Divergence");
     EXPECT_STREQ(CUSTOM_ROTARY_MODE_NAMES[12], "Stereo Width");
+    EXPECT_EQ(SIG_GEN_TYPE_NAMES[0], "Sine");
+    EXPECT_EQ(SIG_GEN_TYPE_NAMES[3], "Band Pass Noise");
+    EXPECT_EQ(SIP_SETTINGS_SUBDIRECTORY, "SIPSettings");
     EXPECT_EQ(ChannelColourName(0), "Off");
     EXPECT_EQ(ChannelColourName(5), "Magenta");
     EXPECT_EQ(ChannelColourName(7), "White");
