@@ -48,6 +48,16 @@ const QString EMPTY_NAME_TEXT = QStringLiteral("Empty Name");
 const QString ENTER_NAME_TEXT = QStringLiteral("Please enter a name");
 const sButtonDetail BUTTONS_CONFIRM_YES_NO[FOUR_BUTTON_SLOTS] = {BUTTON_YES, BUTTON_NO, BUTTON_NONE, BUTTON_NONE};
 
+const sButtonDetail VODAZUV_AND_SURFACE_BUTTON = {QStringLiteral("VodAzuv + Surface"), MESSAGE_RESULT_POSITIVE, 145,
+                                                  MOMENTARY_GREEN};
+const sButtonDetail SURFACE_ONLY_BUTTON = {QStringLiteral("Surface Only"), MESSAGE_RESULT_CUSTOM, 115, MOMENTARY_GREEN};
+const sButtonDetail RECALL_COMPONENTS_BUTTONS[FOUR_BUTTON_SLOTS] = {VODAZUV_AND_SURFACE_BUTTON, SURFACE_ONLY_BUTTON,
+                                                                   BUTTON_CANCEL_RED, BUTTON_NONE};
+const sButtonDetail OVERWRITE_BUTTON = {QStringLiteral("Overwrite"), MESSAGE_RESULT_POSITIVE, 145, MOMENTARY_RED};
+const sButtonDetail DUPLICATE_BUTTON = {QStringLiteral("Duplicate"), MESSAGE_RESULT_CUSTOM, 145, MOMENTARY_GREEN};
+const sButtonDetail DUPLICATE_SHOW_BUTTONS[FOUR_BUTTON_SLOTS] = {OVERWRITE_BUTTON, DUPLICATE_BUTTON, BUTTON_CANCEL_RED,
+                                                                BUTTON_NONE};
+
 int CountButtons(const sButtonDetail *buttons, int slotCount)
 {
     int count = 0;

@@ -71,6 +71,16 @@ extern const QString EMPTY_NAME_TEXT;
 extern const QString ENTER_NAME_TEXT;
 extern const sButtonDetail BUTTONS_CONFIRM_YES_NO[FOUR_BUTTON_SLOTS];
 
+// The show manager's recall popup while partial recall is on (positive:
+// everything, custom: the surface only) and its duplicate-show popup
+// (positive: overwrite, custom: duplicate); each ends in the red Cancel.
+extern const sButtonDetail VODAZUV_AND_SURFACE_BUTTON;
+extern const sButtonDetail SURFACE_ONLY_BUTTON;
+extern const sButtonDetail RECALL_COMPONENTS_BUTTONS[FOUR_BUTTON_SLOTS];
+extern const sButtonDetail OVERWRITE_BUTTON;
+extern const sButtonDetail DUPLICATE_BUTTON;
+extern const sButtonDetail DUPLICATE_SHOW_BUTTONS[FOUR_BUTTON_SLOTS];
+
 // How many buttons a popup shows for a set of the given number of slots:
 // up to the first slot equal to BUTTON_NONE in all four fields.
 int CountButtons(const sButtonDetail *buttons, int slotCount);
