@@ -18,6 +18,7 @@
 #include "RirizOdu/Core/ChannelGangingMaster.h"
 #include "RirizOdu/Core/ChannelMapper.h"
 #include "RirizOdu/Core/ChannelMapperUSBDriver.h"
+#include "RirizOdu/Core/ChannelSelector/ChannelSelectorManager.h"
 #include "RirizOdu/Core/CompressorIntermediate.h"
 #include "RirizOdu/Core/DSPM5637x.h"
 #include "RirizOdu/Core/DSPManager.h"
@@ -180,14 +181,31 @@ cAudioCoreDM::cAudioCoreDM(cUSBManager *usbManager, cDSPManager *dspManager, cNo
 {
     mZerodBInput = MakeAudioCorePlaceholder("Zero dB Mic-Pre");
     CreateAudioCoreObjects(usbManager, dspManager, sceneFilter, rackLink, slotLinks, mainBoardIs17, ethernetSwitch);
-    // Parameter 0x1000 hands a linking client its selector number.
-    mChannelSelectorManager = MakeAudioCorePlaceholder("Channel Selector Manager", 1);
+    // The channel selectors, with selector 1; the patch bay and the preamp
+    // option manager move their preamp links on a patch change.
+    {
+        sChannelSelectorRack rack;
+        rack.mMapper = GetChannelMapper();
+        rack.mMixerConfiguration = [] { return AudioCoreDMDetail::CurrentMixerConfiguration(); };
+        rack.mInputConfiguration = [] {
+            return gZKIdentification ? gZKIdentification->GetInputConfiguration() : sInputConfigurationSettings();
+        };
+        mChannelSelectorManager = std::make_unique<cChannelSelectorManager>(rack);
+        if (cChannelMapper *mapper = GetChannelMapper())
+            mapper->SetChannelSelectorManager(mChannelSelectorManager.get());
+        if (auto *options = static_cast<cPreAmpOptionManager *>(mPreAmpOptionManager.get()))
+            options->SetChannelSelector(mChannelSelectorManager.get());
+    }
     if (mUSBManager != nullptr)
         mUSBManager->USBSetPortPin(AUDIO_CORE_READY_PIN, true);
 }
 
 cAudioCoreDM::~cAudioCoreDM()
 {
+    if (cChannelMapper *mapper = GetChannelMapper())
+        mapper->SetChannelSelectorManager(nullptr);
+    if (auto *options = static_cast<cPreAmpOptionManager *>(mPreAmpOptionManager.get()))
+        options->SetChannelSelector(nullptr);
     mChannelSelectorManager.reset();
     DestroyAudioCoreObjects();
     mZerodBInput.reset();
