@@ -129,10 +129,20 @@ protected:
     {
         return ChannelSelectorMap::BlockParameter(surface, type, channel);
     }
+    // What reached a probe on parameters (the replies to its inform-list
+    // requests left out).
+    static std::vector<sReceived> Values(const std::vector<sReceived> &received)
+    {
+        std::vector<sReceived> values;
+        for (const sReceived &r : received)
+            if (r.mMethod >= PARAMETER_BASE)
+                values.push_back(r);
+        return values;
+    }
     static std::vector<UWORD> Methods(const std::vector<sReceived> &received)
     {
         std::vector<UWORD> methods;
-        for (const sReceived &r : received)
+        for (const sReceived &r : Values(received))
             methods.push_back(r.mMethod);
         return methods;
     }

@@ -27,7 +27,7 @@ TEST_F(cChannelSelectorTest, WithNothingSelectedANewListenerGetsOnlyTheStatedZer
                     UWORD(0x10D6), UWORD(0x10D9)})
         Listen(p, listener, 1);
     Drain();
-    const auto received = listener->Received();
+    const auto received = Values(listener->Received());
     ASSERT_EQ(Methods(received), (std::vector<UWORD>{0x1001, 0x1010, 0x1012, 0x101A, 0x10D6}));
     EXPECT_EQ(received[0].mPayload, (std::vector<UBYTE>{0, 0}));
     EXPECT_EQ(received[1].mPayload, (std::vector<UBYTE>{0}));
@@ -93,7 +93,7 @@ TEST_F(cChannelSelectorTest, EachTypePushesItsValuesInOrderThenTheSelectRelease)
     Listen(Block(0x1003, BLOCK_INPUT, 0), rack);
     Drain();
     Send(0x1003, {0x40, 0x00}, mSurface);
-    EXPECT_TRUE(rack->Received().empty());
+    EXPECT_TRUE(Values(rack->Received()).empty());
     EXPECT_EQ(mSelector->GetSelectedType(), cChannelSelector::SELECTED_NONE);
 }
 
@@ -197,7 +197,7 @@ TEST_F(cChannelSelectorTest, APreampValueReachesEveryChannelOnTheSameSocket)
     // only 6's block told.
     Select(INPUT_CHANNEL, 6, 6);
     Send(0x1008, {0x55, 0x66}, mSurface);
-    const auto told = rack->Take();
+    const auto told = Values(rack->Take());
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].mMethod, Block(0x1008, BLOCK_INPUT, 6));
     EXPECT_EQ(mSelector->GetMirror(Block(0x1008, BLOCK_INPUT, 20)), 0x5566u);
@@ -231,10 +231,11 @@ TEST_F(cChannelSelectorTest, SurfaceRulesForWidthsGateTypeAndPAFLClear)
     Send(Block(0x1049, BLOCK_INPUT, 0), {2}, rack);
     Select(INPUT_CHANNEL, 0, 0);
     rack->Clear();
+    other->Clear();
 
     // Band 1 is a shelf: its width is passed on, not sent to the rack.
     Send(0x1034, {0x10, 0x00}, mSurface);
-    EXPECT_TRUE(rack->Received().empty());
+    EXPECT_TRUE(Values(rack->Received()).empty());
     EXPECT_EQ(other->ReceivedWithMethod(0x1034).size(), 1u);
     Send(Block(0x1049, BLOCK_INPUT, 0), {0}, rack);
     Send(0x1034, {0x10, 0x00}, mSurface);
@@ -246,7 +247,7 @@ TEST_F(cChannelSelectorTest, SurfaceRulesForWidthsGateTypeAndPAFLClear)
 
     rack->Clear();
     Send(P::PARAM_PAFL_CLEAR, {0}, mSurface);
-    EXPECT_TRUE(rack->Received().empty());
+    EXPECT_TRUE(Values(rack->Received()).empty());
     Send(P::PARAM_PAFL_CLEAR, {1}, mSurface);
     const auto cleared = rack->ReceivedWithMethod(ChannelSelectorMap::PAFL_CLEAR_SOURCE);
     ASSERT_EQ(cleared.size(), 1u);

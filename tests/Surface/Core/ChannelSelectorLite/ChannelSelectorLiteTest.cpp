@@ -116,7 +116,7 @@ TEST_F(cChannelSelectorLiteTest, RelaysValuesAndGivesALateListenerTheLastOne)
     cProbe *rack = Make<cProbe>("Rack Selector Stand-in", 0x200);
     cProbe *early = Make<cProbe>("Early Control", 0x200);
     Listen(0x1003, early, 1);
-    EXPECT_TRUE(early->Received().empty()) << "nothing has arrived yet";
+    EXPECT_TRUE(early->ReceivedWithMethod(0x1003).empty()) << "nothing has arrived yet";
     Send(0x1003, {0x12, 0x34}, rack);
     ASSERT_EQ(early->ReceivedWithMethod(0x1003).size(), 1u);
     cProbe *late = Make<cProbe>("Late Control", 0x200);

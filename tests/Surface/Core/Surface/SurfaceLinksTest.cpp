@@ -337,3 +337,15 @@ TEST_F(SurfaceLinks, ThePatchBayMirrorMovesAnInputStripsPreampAndSocketText)
     cSyscallPollLocker lock;
     EXPECT_STREQ(mSurface->GetSurfaceChannels()->GetChannel(INPUT_CHANNEL, 9)->GetSocketIDText(), "R-4");
 }
+
+TEST_F(SurfaceLinks, TheSmallChannelSelectorFollowsTheSelectorTheRackGave)
+{
+    mSetup.mChannelSelectorNumber = [] { return UBYTE(3); };
+    Build(9, "rack/");
+    ASSERT_NE(mSurface->GetChannelSelectorLite(), nullptr);
+    const std::vector<sLink> links = With("rack/Control Surface Channel Selector 04");
+    ASSERT_EQ(links.size(), 219u);
+    EXPECT_EQ(links.front().mDestination, SELECTOR);
+    EXPECT_EQ(links.front().mSourceParameter, 0x1000);
+    EXPECT_EQ(links.back().mSourceParameter, 0x10DA);
+}
