@@ -152,6 +152,10 @@ const char *const SIDE_NONE = "";
 const char *const TYPE_UNUSED = "Unused";
 const char *const TYPE_MAIN = "Main";
 
+// A preamp's gain, 48V, pad and gain-compensation delta (0x1001-0x1005),
+// which the channel selectors link to.
+constexpr UWORD PREAMP_PARAMETERS = 6;
+
 sMixerConfigurationSettings CurrentMixerConfiguration()
 {
     return gZKIdentification ? gZKIdentification->GetMixerConfiguration() : sMixerConfigurationSettings::Default();
@@ -411,14 +415,16 @@ void cAudioCoreDM::CreateRackLinkObjects()
     mMicPreInputs.clear();
     for (int i = 0; i < 64; ++i)
         mMicPreInputs.push_back(
-            MakeAudioCorePlaceholder(sAudioObjectName(IOObjectNames::RACK_LOCAL_ANALOGUE_INPUT, i + 1).c_str()));
+            MakeAudioCorePlaceholder(sAudioObjectName(IOObjectNames::RACK_LOCAL_ANALOGUE_INPUT, i + 1).c_str(),
+                                     AudioCoreDMDetail::PREAMP_PARAMETERS));
     mRackLink = MakeAudioCorePlaceholder(IOObjectNames::RACK_STROND_LINK, AudioCoreDMDetail::STROND_LINK_PARAMETERS);
     for (int i = 0; i < 64; ++i)
         mRackLinkAnalogueInputs.push_back(
-            MakeAudioCorePlaceholder(sAudioObjectName(IOObjectNames::RACK_STROND_ANALOGUE_INPUT, i + 1).c_str()));
+            MakeAudioCorePlaceholder(sAudioObjectName(IOObjectNames::RACK_STROND_ANALOGUE_INPUT, i + 1).c_str(),
+                                     AudioCoreDMDetail::PREAMP_PARAMETERS));
     for (int i = 0; i < 64; ++i)
         mRackLinkDigitalInputs.push_back(
-            MakeAudioCorePlaceholder(sAudioObjectName(IOObjectNames::RACK_STROND_DIGITAL_INPUT, i + 1).c_str()));
+            MakeAudioCorePlaceholder(sAudioObjectName(IOObjectNames::RACK_STROND_DIGITAL_INPUT, i + 1).c_str(), 1));
     for (int i = 0; i < 64; ++i)
         mRackLinkDigitalOutputs.push_back(
             MakeAudioCorePlaceholder(sAudioObjectName(IOObjectNames::RACK_STROND_DIGITAL_OUTPUT, i + 1).c_str()));
@@ -487,9 +493,10 @@ void cAudioCoreDM::CreateOptionCardSlotLinks()
     for (int s = 0; s < NUMBER_OF_OPTION_SLOTS; ++s)
     {
         for (int i = 0; i < SLOT_CHANNELS; ++i)
-            mSlotAnalogueInputs[s].push_back(MakeAudioCorePlaceholder(sAudioObjectName(ANALOGUE[s], i + 1).c_str()));
+            mSlotAnalogueInputs[s].push_back(MakeAudioCorePlaceholder(sAudioObjectName(ANALOGUE[s], i + 1).c_str(),
+                                                                       AudioCoreDMDetail::PREAMP_PARAMETERS));
         for (int i = 0; i < SLOT_CHANNELS; ++i)
-            mSlotDigitalInputs[s].push_back(MakeAudioCorePlaceholder(sAudioObjectName(DIGITAL_IN[s], i + 1).c_str()));
+            mSlotDigitalInputs[s].push_back(MakeAudioCorePlaceholder(sAudioObjectName(DIGITAL_IN[s], i + 1).c_str(), 1));
         for (int i = 0; i < SLOT_CHANNELS; ++i)
             mSlotDigitalOutputs[s].push_back(MakeAudioCorePlaceholder(sAudioObjectName(DIGITAL_OUT[s], i + 1).c_str()));
     }
