@@ -4,7 +4,8 @@
 
 #include <cstddef>
 
-cPortBPlusManager::cPortBPlusManager(int numberOfSlots) : mSlots(std::size_t(numberOfSlots > 0 ? numberOfSlots : 0), nullptr)
+cPortBPlusManager::cPortBPlusManager(int numberOfSlots)
+    : mSlots(std::size_t(numberOfSlots > 0 ? numberOfSlots : 0), nullptr), mCardIds(mSlots.size(), 0)
 {
 }
 
@@ -21,4 +22,24 @@ void cPortBPlusManager::SetCard(int slot, cPortBPlusCard *card)
 cPortBPlusCard *cPortBPlusManager::GetCard(int slot) const
 {
     return slot >= 1 && slot <= GetNumberOfSlots() ? mSlots[std::size_t(slot - 1)] : nullptr;
+}
+
+UBYTE cPortBPlusManager::GetCardID(UBYTE slotIndex) const
+{
+    if (slotIndex >= mCardIds.size())
+    {
+        ERR_TRACE("Invalid SlotNumber");
+        return 0;
+    }
+    return mCardIds[slotIndex];
+}
+
+void cPortBPlusManager::SetCardID(UBYTE slotIndex, UBYTE id)
+{
+    if (slotIndex >= mCardIds.size())
+    {
+        ERR_TRACE("Invalid SlotNumber");
+        return;
+    }
+    mCardIds[slotIndex] = id;
 }

@@ -33,6 +33,14 @@ public:
     // Null for an empty slot or one outside the table.
     cPortBPlusCard *GetCard(int slot) const;
 
+    // The id of the card in a slot, by slot index from 0 (the rack's 0 to
+    // 2, the surface's ports 0 and 1): 0 for none. Ids 29, 30 and 31 are
+    // AES cards with 1, 2 and 3 input pairs. An index outside the table is
+    // traced and answers 0 (or is left alone).
+    UBYTE GetCardID(UBYTE slotIndex) const;
+    void SetCardID(UBYTE slotIndex, UBYTE id);
+
 private:
     std::vector<cPortBPlusCard *> mSlots;
+    std::vector<UBYTE> mCardIds;
 };

@@ -42,3 +42,19 @@ void cStrondStatusManager::CreateAssignments(const char *source)
         gSystemBuilder->AddLinkCommandToList(command, false);
     }
 }
+
+bool cStrondStatusManager::IsAudioSourcedFromStrondLocation(int location, const sAudioSource &source)
+{
+    const UWORD socket = source.mSourceNumber;
+    switch (location)
+    {
+    case 0: return source.mSourceType == SOURCE_STROND_1_INPUT || source.mSourceType == SOURCE_STROND_2_INPUT;
+    case 1: return source.mSourceType == SOURCE_IO_MODULE_1_INPUT;
+    case 2: return source.mSourceType == SOURCE_IO_MODULE_2_INPUT;
+    case 3: return source.mSourceType == SOURCE_IO_MODULE_3_INPUT;
+    case 4: return source.mSourceType == SOURCE_ZORVANE_INPUT && socket >= 12 && socket <= 43;
+    case 5: return source.mSourceType == SOURCE_ZORVANE_INPUT && socket >= 44 && socket <= 171;
+    case 6: return source.mSourceType == SOURCE_ZORVANE_INPUT && socket >= 172 && socket <= 299;
+    default: return false;
+    }
+}

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/AudioSource.h"
 
 class cStrondStatusManagerParent;
 
@@ -27,6 +28,10 @@ public:
     void CreateAssignments(const char *source);
 
     int GetLocation() const { return mLocation; }
+    // Whether the source's socket lies on the remote I/O box(es) of
+    // `location` (0 the rack's own link, 1 to 3 its option-card slots, 4
+    // the surface's link, 5 and 6 the surface's I/O ports).
+    static bool IsAudioSourcedFromStrondLocation(int location, const sAudioSource &source);
     cStrondStatusManagerParent *GetParent() const { return mParent; }
 
 private:

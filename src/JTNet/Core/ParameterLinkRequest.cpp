@@ -4,6 +4,25 @@
 #include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
 
+namespace ParameterLinkRequestDetail
+{
+bool Queue(const std::string &source, UWORD sourceParameter, const std::string &destination,
+           UWORD destinationParameter, UBYTE sync, bool bidirectional, bool remove, bool optional)
+{
+    sParameterLinkingCommand command;
+    if (!command.SetSourcePath(source.c_str()) || !command.SetDestinationPath(destination.c_str()))
+        return false;
+    command.mSourceParam = sourceParameter;
+    command.mDestParam = destinationParameter;
+    command.mSync = sync;
+    command.mRemove = remove ? 1 : 0;
+    if (optional)
+        command.mNotFoundCallBack = [](sParameterLinkingCommand *) {};
+    gSystemBuilder->AddLinkCommandToList(command, bidirectional);
+    return true;
+}
+} // namespace ParameterLinkRequestDetail
+
 bool RequestParameterLink(const std::string &source, UWORD sourceParameter, const std::string &destination,
                           UWORD destinationParameter, bool sync, bool bidirectional, bool remove)
 {
@@ -12,13 +31,14 @@ bool RequestParameterLink(const std::string &source, UWORD sourceParameter, cons
         ERR_TRACE("No system builder to link \"%s\" to \"%s\"", source.c_str(), destination.c_str());
         return false;
     }
-    sParameterLinkingCommand command;
-    if (!command.SetSourcePath(source.c_str()) || !command.SetDestinationPath(destination.c_str()))
-        return false;
-    command.mSourceParam = sourceParameter;
-    command.mDestParam = destinationParameter;
-    command.mSync = sync ? 1 : 0;
-    command.mRemove = remove ? 1 : 0;
-    gSystemBuilder->AddLinkCommandToList(command, bidirectional);
-    return true;
+    return ParameterLinkRequestDetail::Queue(source, sourceParameter, destination, destinationParameter,
+                                             sync ? 1 : 0, bidirectional, remove, false);
+}
+
+bool RequestOptionalParameterLink(const std::string &source, UWORD sourceParameter, const std::string &destination,
+                                  UWORD destinationParameter, UBYTE sync, bool bidirectional, bool remove)
+{
+    return gSystemBuilder != nullptr && ParameterLinkRequestDetail::Queue(source, sourceParameter, destination,
+                                                                           destinationParameter, sync, bidirectional,
+                                                                           remove, true);
 }

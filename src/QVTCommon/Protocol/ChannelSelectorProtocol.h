@@ -1,14 +1,66 @@
-// The wire contract of the surface's channel selector that follows the
-// selected channel: the side-chain sources of its gate and compressor, each
-// two bytes, strip type then number.
+// The wire contract of the channel selectors: the rack's "Channel Selector
+// Manager" hands a surface a selector number (a link from its parameter
+// 0x1000 with sync answers one byte, 0 to 7, or 8 when every selector is
+// taken); the rack's "Control Surface Channel Selector %02d" (number + 1)
+// shows the selected channel's processing on 219 surface parameters, which
+// the surface's "Control Surface Channel Selector Lite" mirrors one to one.
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
 
 namespace ChannelSelectorProtocol
 {
+inline constexpr char MANAGER_OBJECT_NAME[] = "Channel Selector Manager";
+inline constexpr char SELECTOR_NAME_FORMAT[] = "Control Surface Channel Selector %02d";
 inline constexpr char LITE_OBJECT_NAME[] = "Control Surface Channel Selector Lite";
 
+// The manager.
+constexpr UWORD MANAGER_NUMBER_OF_PARAMETERS = 1;
+constexpr UWORD PARAM_REQUEST_SELECTOR = 0x1000;
+constexpr UBYTE NUMBER_OF_SELECTORS = 8;
+constexpr UBYTE NO_SELECTOR_FREE = 8;
+
+// The surface parameters of a selector (and of the lite).
+constexpr UWORD FIRST_SURFACE_PARAMETER = 0x1000;
+constexpr UWORD NUMBER_OF_SURFACE_PARAMETERS = 219;
+constexpr UWORD LAST_SURFACE_PARAMETER = FIRST_SURFACE_PARAMETER + NUMBER_OF_SURFACE_PARAMETERS - 1;
+
+constexpr UWORD PARAM_PREAMP_GAIN = 0x1008;
+constexpr UWORD PARAM_PREAMP_TRIM = 0x1009;
+constexpr UWORD PARAM_PREAMP_48V = 0x100A;
+constexpr UWORD PARAM_PREAMP_PAD = 0x100B;
+constexpr UWORD PARAM_POLARITY = 0x100C;
+constexpr UWORD PARAM_SWITCH_MANAGER = 0x100D;
+constexpr UWORD PARAM_SRC_BYPASS = 0x100E;
+constexpr UWORD PARAM_GAIN_COMPENSATION = 0x101A;
+constexpr UWORD PARAM_GATE_TYPE = 0x101F;
 constexpr UWORD PARAM_GATE_SIDE_CHAIN = 0x102D;
+constexpr UWORD PARAM_PEQ_FIRST = 0x1034; // + 5 x band + value
+constexpr UWORD PARAM_PEQ_IN = 0x1048;
+constexpr UWORD PARAM_PEQ_BAND_1_TYPE = 0x1049;
+constexpr UWORD PARAM_PEQ_BAND_4_TYPE = 0x104A;
+constexpr UWORD PARAM_COMPRESSOR_FIRST = 0x104B;
 constexpr UWORD PARAM_COMPRESSOR_SIDE_CHAIN = 0x1075;
+constexpr UWORD PARAM_GEQ_FIRST_GAIN = 0x1076;
+constexpr UWORD PARAM_GEQ_GRAPH = 0x1094;
+constexpr UWORD PARAM_GEQ_REDRAW = 0x1095;
+constexpr UWORD PARAM_GEQ12_FIRST = 0x1096;
+constexpr UWORD PARAM_GEQ12_BAND_1_TYPE = 0x10D2;
+constexpr UWORD PARAM_GEQ12_BAND_12_TYPE = 0x10D3;
+constexpr UWORD PARAM_CHANNEL_SELECT = 0x10D6; // strip type, number in type, engine channel
+constexpr UWORD PARAM_SELECT_RELEASE = 0x10D7; // empty, sent by the selector
+constexpr UWORD PARAM_PAFL_NUMBER = 0x10D9;
+constexpr UWORD PARAM_PAFL_CLEAR = 0x10DA;
+
+constexpr UBYTE CHANNEL_SELECT_LENGTH = 3;
+constexpr UBYTE NO_ENGINE_CHANNEL = 255;
+constexpr UBYTE GRAPH_BAND_LENGTH = 21;
+constexpr UBYTE NUMBER_OF_GRAPH_BANDS = 28;
+
+// The kind of engine channel a selection addresses.
+constexpr UBYTE CHANNEL_TYPE_INPUT = 0;
+constexpr UBYTE CHANNEL_TYPE_FX_RETURN = 1;
+constexpr UBYTE CHANNEL_TYPE_MIX = 2;
+constexpr UBYTE CHANNEL_TYPE_MONITOR = 3;
+constexpr UBYTE CHANNEL_TYPE_NONE = 4;
 } // namespace ChannelSelectorProtocol

@@ -74,6 +74,7 @@ public:
     int GetNumberOfInputSockets() const;
     int GetNumberOfOutputSockets() const;
     UBYTE GetChannelSelectorInstanceNumber() const;
+    bool IsChannelSelectorRequested() const { return mCreateChannelSelector; }
     bool GetSigGenAssign(int channel) const;
     bool GetMixerConfigurationFlag() const { return mMixerConfigurationFlag; }
     const sMixerConfigurationSettings &GetMixerConfiguration() const { return mMixerConfiguration; }

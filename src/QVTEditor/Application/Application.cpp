@@ -28,6 +28,9 @@
 #include "QVTEditor/SurfaceView/SurfaceQmlBackEnd.h"
 #include "RirizOdu/Core/Assembly/RackAssembly.h"
 #include "RirizOdu/Core/ZKBox.h"
+#include "RirizOdu/Core/AudioCoreDM.h"
+#include "RirizOdu/Core/ChannelSelector/ChannelSelectorManager.h"
+#include "Surface/Core/ChannelSelectorLite/ChannelSelectorLite.h"
 #include "Surface/Core/Assembly/SurfaceAssembly.h"
 #include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
@@ -224,12 +227,36 @@ sSurfaceSetup cApplication::SurfaceSetup()
         if (cApplication *application = Instance())
             application->ShutDownRequested(quit);
     };
+    // The selector the rack's channel selector manager gave the program.
+    setup.mChannelSelectorNumber = [] {
+        const cStageBoxDiscoveryObject *discovery = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+        return discovery != nullptr && discovery->IsChannelSelectorRequested()
+                   ? discovery->GetChannelSelectorInstanceNumber()
+                   : UBYTE(0);
+    };
     return setup;
 }
 
-void cApplication::StrondDeviceStatusChanging(int) {}
+// The rack's channel selectors move the preamp links of channels fed from a
+// remote I/O box whose status changes; the surface's small selector those
+// of the surface's own boxes.
+void cApplication::StrondDeviceStatusChanging(int location)
+{
+    cAudioCoreDM *core = GetZKBox() ? GetZKBox()->GetAudioCoreDM() : nullptr;
+    if (cChannelSelectorManager *selectors = core ? core->GetChannelSelectorManager() : nullptr)
+        selectors->StrondDeviceStatusChanging(location);
+    if (cChannelSelectorLite *lite = GetSurface() ? GetSurface()->GetChannelSelectorLite() : nullptr)
+        lite->StrondDeviceStatusChanging(location);
+}
 
-void cApplication::StrondDeviceStatusChanged(int) {}
+void cApplication::StrondDeviceStatusChanged(int location)
+{
+    cAudioCoreDM *core = GetZKBox() ? GetZKBox()->GetAudioCoreDM() : nullptr;
+    if (cChannelSelectorManager *selectors = core ? core->GetChannelSelectorManager() : nullptr)
+        selectors->StrondDeviceStatusChanged(location);
+    if (cChannelSelectorLite *lite = GetSurface() ? GetSurface()->GetChannelSelectorLite() : nullptr)
+        lite->StrondDeviceStatusChanged(location);
+}
 
 void cApplication::ApplyUpdatePermissions()
 {

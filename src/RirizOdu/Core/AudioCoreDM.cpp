@@ -18,6 +18,7 @@
 #include "RirizOdu/Core/ChannelGangingMaster.h"
 #include "RirizOdu/Core/ChannelMapper.h"
 #include "RirizOdu/Core/ChannelMapperUSBDriver.h"
+#include "RirizOdu/Core/ChannelSelector/ChannelSelectorManager.h"
 #include "RirizOdu/Core/CompressorIntermediate.h"
 #include "RirizOdu/Core/DSPM5637x.h"
 #include "RirizOdu/Core/DSPManager.h"
@@ -151,6 +152,10 @@ const char *const SIDE_NONE = "";
 const char *const TYPE_UNUSED = "Unused";
 const char *const TYPE_MAIN = "Main";
 
+// A preamp's gain, 48V, pad and gain-compensation delta (0x1001-0x1005),
+// which the channel selectors link to.
+constexpr UWORD PREAMP_PARAMETERS = 6;
+
 sMixerConfigurationSettings CurrentMixerConfiguration()
 {
     return gZKIdentification ? gZKIdentification->GetMixerConfiguration() : sMixerConfigurationSettings::Default();
@@ -180,14 +185,31 @@ cAudioCoreDM::cAudioCoreDM(cUSBManager *usbManager, cDSPManager *dspManager, cNo
 {
     mZerodBInput = MakeAudioCorePlaceholder("Zero dB Mic-Pre");
     CreateAudioCoreObjects(usbManager, dspManager, sceneFilter, rackLink, slotLinks, mainBoardIs17, ethernetSwitch);
-    // Parameter 0x1000 hands a linking client its selector number.
-    mChannelSelectorManager = MakeAudioCorePlaceholder("Channel Selector Manager", 1);
+    // The channel selectors, with selector 1; the patch bay and the preamp
+    // option manager move their preamp links on a patch change.
+    {
+        sChannelSelectorRack rack;
+        rack.mMapper = GetChannelMapper();
+        rack.mMixerConfiguration = [] { return AudioCoreDMDetail::CurrentMixerConfiguration(); };
+        rack.mInputConfiguration = [] {
+            return gZKIdentification ? gZKIdentification->GetInputConfiguration() : sInputConfigurationSettings();
+        };
+        mChannelSelectorManager = std::make_unique<cChannelSelectorManager>(rack);
+        if (cChannelMapper *mapper = GetChannelMapper())
+            mapper->SetChannelSelectorManager(mChannelSelectorManager.get());
+        if (auto *options = static_cast<cPreAmpOptionManager *>(mPreAmpOptionManager.get()))
+            options->SetChannelSelector(mChannelSelectorManager.get());
+    }
     if (mUSBManager != nullptr)
         mUSBManager->USBSetPortPin(AUDIO_CORE_READY_PIN, true);
 }
 
 cAudioCoreDM::~cAudioCoreDM()
 {
+    if (cChannelMapper *mapper = GetChannelMapper())
+        mapper->SetChannelSelectorManager(nullptr);
+    if (auto *options = static_cast<cPreAmpOptionManager *>(mPreAmpOptionManager.get()))
+        options->SetChannelSelector(nullptr);
     mChannelSelectorManager.reset();
     DestroyAudioCoreObjects();
     mZerodBInput.reset();
@@ -393,14 +415,16 @@ void cAudioCoreDM::CreateRackLinkObjects()
     mMicPreInputs.clear();
     for (int i = 0; i < 64; ++i)
         mMicPreInputs.push_back(
-            MakeAudioCorePlaceholder(sAudioObjectName(IOObjectNames::RACK_LOCAL_ANALOGUE_INPUT, i + 1).c_str()));
+            MakeAudioCorePlaceholder(sAudioObjectName(IOObjectNames::RACK_LOCAL_ANALOGUE_INPUT, i + 1).c_str(),
+                                     AudioCoreDMDetail::PREAMP_PARAMETERS));
     mRackLink = MakeAudioCorePlaceholder(IOObjectNames::RACK_STROND_LINK, AudioCoreDMDetail::STROND_LINK_PARAMETERS);
     for (int i = 0; i < 64; ++i)
         mRackLinkAnalogueInputs.push_back(
-            MakeAudioCorePlaceholder(sAudioObjectName(IOObjectNames::RACK_STROND_ANALOGUE_INPUT, i + 1).c_str()));
+            MakeAudioCorePlaceholder(sAudioObjectName(IOObjectNames::RACK_STROND_ANALOGUE_INPUT, i + 1).c_str(),
+                                     AudioCoreDMDetail::PREAMP_PARAMETERS));
     for (int i = 0; i < 64; ++i)
         mRackLinkDigitalInputs.push_back(
-            MakeAudioCorePlaceholder(sAudioObjectName(IOObjectNames::RACK_STROND_DIGITAL_INPUT, i + 1).c_str()));
+            MakeAudioCorePlaceholder(sAudioObjectName(IOObjectNames::RACK_STROND_DIGITAL_INPUT, i + 1).c_str(), 1));
     for (int i = 0; i < 64; ++i)
         mRackLinkDigitalOutputs.push_back(
             MakeAudioCorePlaceholder(sAudioObjectName(IOObjectNames::RACK_STROND_DIGITAL_OUTPUT, i + 1).c_str()));
@@ -469,9 +493,10 @@ void cAudioCoreDM::CreateOptionCardSlotLinks()
     for (int s = 0; s < NUMBER_OF_OPTION_SLOTS; ++s)
     {
         for (int i = 0; i < SLOT_CHANNELS; ++i)
-            mSlotAnalogueInputs[s].push_back(MakeAudioCorePlaceholder(sAudioObjectName(ANALOGUE[s], i + 1).c_str()));
+            mSlotAnalogueInputs[s].push_back(MakeAudioCorePlaceholder(sAudioObjectName(ANALOGUE[s], i + 1).c_str(),
+                                                                       AudioCoreDMDetail::PREAMP_PARAMETERS));
         for (int i = 0; i < SLOT_CHANNELS; ++i)
-            mSlotDigitalInputs[s].push_back(MakeAudioCorePlaceholder(sAudioObjectName(DIGITAL_IN[s], i + 1).c_str()));
+            mSlotDigitalInputs[s].push_back(MakeAudioCorePlaceholder(sAudioObjectName(DIGITAL_IN[s], i + 1).c_str(), 1));
         for (int i = 0; i < SLOT_CHANNELS; ++i)
             mSlotDigitalOutputs[s].push_back(MakeAudioCorePlaceholder(sAudioObjectName(DIGITAL_OUT[s], i + 1).c_str()));
     }

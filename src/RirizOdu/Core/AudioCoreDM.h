@@ -18,6 +18,7 @@
 
 class cAudioObject;
 class cChannelGangingMaster;
+class cChannelSelectorManager;
 class cDCALevelsAndMutes;
 class cDSPManager;
 class cFXSendMixerDriver;
@@ -210,6 +211,7 @@ public:
     cChannelGangingMaster *GetChannelGanging() const { return mChannelGanging.get(); }
     // The patch bay, null once torn down.
     cChannelMapper *GetChannelMapper() const;
+    cChannelSelectorManager *GetChannelSelectorManager() const { return mChannelSelectorManager.get(); }
     cFPGAInputProc *GetFPGAInputProc() const { return mFPGAInputProc.get(); }
     cFPGAMixProc *GetFPGAMixProc() const { return mFPGAMixProc.get(); }
     cFPGADynProc *GetFPGADynProc() const { return mFPGADynProc.get(); }
@@ -307,7 +309,7 @@ private:
     std::unique_ptr<cStageBoxSceneSafesOrRecallFilter> mCombinedRecallFilter;
 
     tObject mZerodBInput;
-    tObject mChannelSelectorManager;
+    std::unique_ptr<cChannelSelectorManager> mChannelSelectorManager;
     tObject mSocketTypes[NUMBER_OF_OPTION_SLOTS];
     std::unique_ptr<cMixFPGAHSLinkStatusDriver> mHSLinkStatusDriver;
     tObject mOptionCardManager;

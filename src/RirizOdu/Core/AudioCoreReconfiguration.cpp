@@ -22,6 +22,7 @@
 #include "RirizOdu/Core/ChannelGangingMaster.h"
 #include "RirizOdu/Core/ChannelMapper.h"
 #include "RirizOdu/Core/ChannelMapperSeams.h"
+#include "RirizOdu/Core/ChannelSelector/ChannelSelectorManager.h"
 #include "RirizOdu/Core/DCALevelsAndMutes.h"
 #include "RirizOdu/Core/DirectOutput.h"
 #include "RirizOdu/Core/GlobalDirectOutputs.h"
@@ -177,8 +178,14 @@ void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings &old)
             input->NewMixerConfiguration();
     if (mFollowPanSettings)
         mFollowPanSettings->NewMixerConfiguration();
+    // The selectors take their preamp links off the old mixes before the
+    // patch bay takes the new configuration, and link the new ones after.
+    if (mChannelSelectorManager)
+        mChannelSelectorManager->NewMixerConfigurationPart1();
     if (cChannelMapper *mapper = GetChannelMapper())
         mapper->NewMixerConfiguration();
+    if (mChannelSelectorManager)
+        mChannelSelectorManager->NewMixerConfigurationPart2();
     if (mDynamicsManager)
         mDynamicsManager->NewMixerConfiguration();
     for (const tObject &controller : mSourceSelectControllers)
@@ -228,6 +235,8 @@ void cAudioCoreDM::NewInputStereoConfiguration(const sInputConfigurationSettings
         mInputMixerDriver->NewInputStereoConfiguration();
     if (cChannelMapper *mapper = GetChannelMapper())
         mapper->NewInputStereoConfiguration();
+    if (mChannelSelectorManager)
+        mChannelSelectorManager->NewInputStereoConfiguration();
     for (int n = 0; n < NUMBER_OF_INPUTS; ++n)
         if (mInputChannels[n])
         {

@@ -12,6 +12,7 @@
 #include "QVTCommon/Surface/FindMe.h"
 #include "QVTCommon/USBManager.h"
 #include "RirizOdu/Core/AudioCoreDM.h"
+#include "RirizOdu/Core/ChannelSelector/ChannelSelectorManager.h"
 #include "RirizOdu/Core/EmbeddedSceneRecall.h"
 #include "RirizOdu/Core/DSPManager.h"
 #include "RirizOdu/Core/DateTimeManager.h"
@@ -164,6 +165,9 @@ void cZKBox::Construct(const sZKBoxSetup &setup, cStrondStatusManagerParent *par
     // Enabling the option-card slots' Ethernet switch ports needs the board
     // and its switch; a rack without them has neither.
     mIdentification->SetACDM(mAudioCoreDM.get());
+    // The channel selectors link AES option cards by their card ids.
+    if (cChannelSelectorManager *selectors = mAudioCoreDM->GetChannelSelectorManager())
+        selectors->SetPortBPlusManager(mPortBPlusManager.get());
 
     mRackStrondStatusManager->CreateAssignments(RACK_STROND_SOURCE_NAME);
     for (int slot = 0; slot < NUMBER_OF_SLOTS; ++slot)

@@ -558,7 +558,9 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
                                      "Parametric EQ, Mix Channel 21 - Intermediate",
                                      "RirizOdu Port B Strond Analogue Input, Slot 2 Number 128",
                                      "Role Manager",
-                                     "FDSP Diagnostic Manager"};
+                                     "FDSP Diagnostic Manager",
+                                     "Channel Selector Manager",
+                                     "Control Surface Channel Selector 01"};
         for (const char *name : names)
             EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
 
@@ -574,6 +576,27 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !core->ReceivedWithMethod(PARAMETER_BASE).empty(); }))
             << "the audio core flag never arrived";
         EXPECT_EQ(core->ReceivedWithMethod(PARAMETER_BASE).front().mPayload, std::vector<UBYTE>{1});
+
+        // A peer asking for a channel selector gets one the local surface
+        // does not hold, and the rack has made it.
+        constexpr const char *SELECTOR_LISTENER = "Program Test Selector Request";
+        std::unique_ptr<cListener> selectorRequest;
+        {
+            cSyscallPollLocker lock;
+            selectorRequest = std::make_unique<cListener>(SELECTOR_LISTENER, 1);
+            RequestParameterLink("127.0.0.1/Channel Selector Manager", PARAMETER_BASE, SELECTOR_LISTENER,
+                                 PARAMETER_BASE, true, false);
+        }
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !selectorRequest->ReceivedWithMethod(PARAMETER_BASE).empty(); }))
+            << "the channel selector manager never answered";
+        const std::vector<UBYTE> granted = selectorRequest->ReceivedWithMethod(PARAMETER_BASE).front().mPayload;
+        ASSERT_EQ(granted.size(), 1u);
+        EXPECT_GE(granted[0], 1);
+        EXPECT_LT(granted[0], 8);
+        char grantedName[64];
+        std::snprintf(grantedName, sizeof grantedName, "127.0.0.1/Control Surface Channel Selector %02d",
+                      granted[0] + 1);
+        EXPECT_NE(finder->Find(grantedName), INVALID_HANDLE) << grantedName;
 
         // The patch bay, the input mixer and the mix mixer answer a new
         // listener with what they hold: the 384-byte source-A table, input
@@ -967,6 +990,7 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
             dca.reset();
             patch.reset();
             core.reset();
+            selectorRequest.reset();
             finder.reset();
         }
     }

@@ -310,16 +310,13 @@ TEST_F(AudioCoreDMTest, DefaultConfigurationLaysOutGroupsAuxesMainsAndPAFL)
     Drain();
     for (UWORD p = 0x1000; p <= 0x1003; ++p)
     {
-        EXPECT_EQ(gRegistryRouter->FindObjectByName("Digital Attenuator, Main Channel 01 Left")
-                      ->GetNumberOfInformListItems(p),
+        EXPECT_EQ(OwnListeners("Digital Attenuator, Main Channel 01 Left", p),
                   1)
             << p;
-        EXPECT_EQ(gRegistryRouter->FindObjectByName("Digital Attenuator, PAFL Channel 01 Left")
-                      ->GetNumberOfInformListItems(p),
+        EXPECT_EQ(OwnListeners("Digital Attenuator, PAFL Channel 01 Left", p),
                   1)
             << p;
-        EXPECT_EQ(gRegistryRouter->FindObjectByName("Digital Attenuator, Mono Group Channel 01 ")
-                      ->GetNumberOfInformListItems(p),
+        EXPECT_EQ(OwnListeners("Digital Attenuator, Mono Group Channel 01 ", p),
                   0)
             << p;
     }
@@ -371,8 +368,7 @@ TEST_F(AudioCoreDMTest, AllMonoInputsGetThirteenIntermediatesEachAndNoLinks)
     Drain();
     for (int n = 1; n <= 128; ++n)
         for (UWORD p = 0x1000; p <= 0x1003; ++p)
-            ASSERT_EQ(gRegistryRouter->FindObjectByName(Format("Digital Attenuator Input Channel %02d", n).c_str())
-                          ->GetNumberOfInformListItems(p),
+            ASSERT_EQ(OwnListeners(Format("Digital Attenuator Input Channel %02d", n).c_str(), p),
                       0);
 }
 
@@ -417,11 +413,11 @@ TEST_F(AudioCoreDMTest, StereoPairZeroSharesOneIntermediateSetAndLinksItsAttenua
     Drain();
     // The stereo EQ relay also passes each band's data and the whole EQ on
     // to the right unit: four bands and one more link than a mono relay.
-    auto listeners = [](const char *name) {
+    auto listeners = [this](const char *name) {
         cNetObject *object = gRegistryRouter->FindObjectByName(name);
         int count = 0;
         for (UWORD p = 0x1000; p < 0x1000 + object->GetNumberOfParameters(); ++p)
-            count += object->GetNumberOfInformListItems(p);
+            count += OwnListeners(name, p);
         return count;
     };
     EXPECT_EQ(listeners("Parametric EQ, Input Channel 01 - Intermediate"),
@@ -430,11 +426,10 @@ TEST_F(AudioCoreDMTest, StereoPairZeroSharesOneIntermediateSetAndLinksItsAttenua
     cNetObject *dattThird = gRegistryRouter->FindObjectByName("Digital Attenuator Input Channel 03");
     for (UWORD p = 0x1000; p <= 0x1003; ++p)
     {
-        EXPECT_EQ(dattLeft->GetNumberOfInformListItems(p), 1) << p;
-        EXPECT_EQ(dattThird->GetNumberOfInformListItems(p), 0) << p;
+        EXPECT_EQ(OwnListeners("Digital Attenuator Input Channel 01", p), 1) << p;
+        EXPECT_EQ(OwnListeners("Digital Attenuator Input Channel 03", p), 0) << p;
     }
-    EXPECT_EQ(gRegistryRouter->FindObjectByName("Processing Ordering Select, Input Channel 01")
-                  ->GetNumberOfInformListItems(0x1000),
+    EXPECT_EQ(OwnListeners("Processing Ordering Select, Input Channel 01", 0x1000),
               1);
 
     // Removing the pair's links takes exactly them away again.
@@ -442,9 +437,8 @@ TEST_F(AudioCoreDMTest, StereoPairZeroSharesOneIntermediateSetAndLinksItsAttenua
     mCore->LinkProcessingOrderingSelects(0, cAudioCoreDM::LINK_REMOVE);
     Drain();
     for (UWORD p = 0x1000; p <= 0x1003; ++p)
-        EXPECT_EQ(dattLeft->GetNumberOfInformListItems(p), 0) << p;
-    EXPECT_EQ(gRegistryRouter->FindObjectByName("Processing Ordering Select, Input Channel 01")
-                  ->GetNumberOfInformListItems(0x1000),
+        EXPECT_EQ(OwnListeners("Digital Attenuator Input Channel 01", p), 0) << p;
+    EXPECT_EQ(OwnListeners("Processing Ordering Select, Input Channel 01", 0x1000),
               0);
 }
 
@@ -559,14 +553,12 @@ TEST_F(AudioCoreDMTest, FifthMainModeStereoNamesBothMainPairsAndLinksThem)
     Drain();
     for (UWORD p = 0x1000; p <= 0x1003; ++p)
     {
-        EXPECT_EQ(gRegistryRouter->FindObjectByName("Digital Attenuator, Main Channel 01 Left")
-                      ->GetNumberOfInformListItems(p),
+        EXPECT_EQ(OwnListeners("Digital Attenuator, Main Channel 01 Left", p),
                   1);
-        EXPECT_EQ(gRegistryRouter->FindObjectByName("Digital Attenuator, Main Channel 05 Left")
-                      ->GetNumberOfInformListItems(p),
+        EXPECT_EQ(OwnListeners("Digital Attenuator, Main Channel 05 Left", p),
                   1);
         EXPECT_EQ(
-            gRegistryRouter->FindObjectByName("Digital Attenuator, Main Channel 03 ")->GetNumberOfInformListItems(p),
+            OwnListeners("Digital Attenuator, Main Channel 03 ", p),
             0);
     }
 }
@@ -613,9 +605,8 @@ TEST_F(AudioCoreDMTest, StereoTypesNameBothSidesAndMatricesHaveNoSendSourceSelec
          {"Digital Attenuator, Stereo Group Channel 01 Left", "Digital Attenuator, Stereo Aux Channel 01 Left",
           "Digital Attenuator, Stereo Matrix Channel 01 Left"})
         for (UWORD p = 0x1000; p <= 0x1003; ++p)
-            EXPECT_EQ(gRegistryRouter->FindObjectByName(left)->GetNumberOfInformListItems(p), 1) << left;
-    EXPECT_EQ(gRegistryRouter->FindObjectByName("Digital Attenuator, Mono Matrix Channel 01 ")
-                  ->GetNumberOfInformListItems(0x1000),
+            EXPECT_EQ(OwnListeners(left, p), 1) << left;
+    EXPECT_EQ(OwnListeners("Digital Attenuator, Mono Matrix Channel 01 ", 0x1000),
               0);
 }
 

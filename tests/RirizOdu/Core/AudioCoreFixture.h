@@ -13,6 +13,7 @@
 #include "RirizOdu/Core/DSPManager.h"
 #include "RirizOdu/Core/USBDriverFDSP.h"
 #include "RirizOdu/Core/ZKIdentification.h"
+#include "QVTEditor/RemoteConnection/ParameterLink/RecordingBuilder.h"
 #include "Support/CoreHarness.h"
 
 #include <QTemporaryDir>
@@ -25,6 +26,29 @@
 class cAudioCoreFixture : public cCoreTest
 {
 protected:
+    // The real builder's work, with a record of what was asked of it.
+    bool WithBuilder() const override { return false; }
+    void SetUp() override
+    {
+        cCoreTest::SetUp();
+        cSyscallPollLocker lock;
+        mBuilder = new cRecordingBuilder();
+        SetSystemBuilder(mBuilder);
+    }
+
+    // Listeners of `object`'s parameter other than the channel selectors,
+    // which link every channel's processing to themselves.
+    int OwnListeners(const std::string &object, UWORD parameter) const
+    {
+        bool selector = false;
+        for (const sRecordedLink &link : mBuilder->mLinks)
+            if (link.mSource == object && link.mSourceParameter == parameter &&
+                link.mDestination.rfind("Control Surface Channel Selector ", 0) == 0)
+                selector = link.mRemove == 0;
+        cNetObject *found = gRegistryRouter->FindObjectByName(object.c_str());
+        return (found != nullptr ? found->GetNumberOfInformListItems(parameter) : 0) - (selector ? 1 : 0);
+    }
+
     void TearDown() override
     {
         mCore.reset();
@@ -86,5 +110,6 @@ protected:
     std::unique_ptr<cListener> mSource;
     std::unique_ptr<cUSBManager> mUSB;
     std::unique_ptr<cDSPManager> mDSP;
+    cRecordingBuilder *mBuilder = nullptr;
     std::unique_ptr<cAudioCoreDM> mCore;
 };

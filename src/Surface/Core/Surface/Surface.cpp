@@ -35,6 +35,7 @@
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "Surface/Core/PreAmpOptionDiscovery/PreAmpOptionDiscovery.h"
 #include "Surface/Core/ChannelMapperDiscovery/KX6200ChannelMapperDiscovery.h"
+#include "Surface/Core/ChannelSelectorLite/ChannelSelectorLite.h"
 #include "Surface/Core/ChannelMapperDiscovery/ZerodBInput.h"
 #include "Surface/Core/Surface/SurfaceMirrorStrips.h"
 #include "Surface/Core/SwitchLED/SwitchLEDUSBDriver.h"
@@ -464,16 +465,11 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
         return mChannelColours ? mChannelColours->GetChannelColour(type, number) : UBYTE(0);
     });
     CreateBankSwitcherManager(rackPrefix);
+    cKX6200ChannelMapperDiscovery *patchMirror = nullptr;
     {
         // The patch-bay mirror, with its unity preamp; offline nothing
         // hangs at the far end of the high-capacity link.
-        sIPStereoConfigurationData stereo;
-        if (mSetup.mRackStereoInputPairs)
-        {
-            const std::array<bool, 64> pairs = mSetup.mRackStereoInputPairs();
-            for (size_t p = 0; p < pairs.size(); ++p)
-                stereo.mStereo[p] = pairs[p] ? 1 : 0;
-        }
+        const sIPStereoConfigurationData stereo = RackInputStereo();
         auto mirror = MakeNetObject<cKX6200ChannelMapperDiscovery>(
             OBJECT_TABLE[OBJ_CHANNEL_MAPPER_DISCOVERY].mName, rackPrefix, *mMixerConfiguration, stereo, nullptr,
             nullptr);
@@ -484,12 +480,38 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
                                                                [this] { return mSurfaceChannels.get(); });
         mirror->SetStrips(mMirrorStrips.get());
         mSurfaceChannels->SetPatchBay(mirror.get(), nullptr);
+        patchMirror = mirror.get();
         mObjects[OBJ_CHANNEL_MAPPER_DISCOVERY] = std::move(mirror);
     }
     mObjects[OBJ_ZERO_DB_INPUT] = MakeNetObject<cZerodBInput>(OBJECT_TABLE[OBJ_ZERO_DB_INPUT].mName);
-    mObjects[OBJ_PREAMP_OPTION_DISCOVERY] = MakeNetObject<cPreAmpOptionDiscovery>(rackPrefix);
+    // A changed preamp option of the selected input shows other controls.
+    auto preampOptions = MakeNetObject<cPreAmpOptionDiscovery>(rackPrefix, [this](UBYTE input) {
+        if (cChannelSelectorLite *lite = GetChannelSelectorLite())
+            lite->NewInputPreAmpOption(input);
+    });
+    cPreAmpOptionDiscovery *options = preampOptions.get();
+    mObjects[OBJ_PREAMP_OPTION_DISCOVERY] = std::move(preampOptions);
     Create(OBJ_SWITCH_MANAGER);
-    Create(OBJ_CHANNEL_SELECTOR_LITE);
+    {
+        // The processing section's view of the rack selector the rack's
+        // manager gave this surface.
+        sChannelSelectorLiteSetup lite;
+        lite.mSwitches = mSwitchLEDDriver.get();
+        lite.mChannelMapper = patchMirror;
+        lite.mFarEnd = [patchMirror] { return patchMirror != nullptr ? patchMirror->GetFarEndZorvaneId() : -1; };
+        lite.mPreampOptions = options;
+        lite.mStrondStatus = GetStrondStatusManager(4);
+        lite.mRackPrefix = rackPrefix;
+        lite.mSelectorNumber = mSetup.mChannelSelectorNumber ? mSetup.mChannelSelectorNumber() : UBYTE(0);
+        lite.mMixerConfiguration = *mMixerConfiguration;
+        lite.mRackMixerConfiguration = [this] { return *mMixerConfiguration; };
+        lite.mRackInputStereo = [this] { return RackInputStereo(); };
+        lite.mInputStereo = lite.mRackInputStereo();
+        auto selector = MakeNetObject<cChannelSelectorLite>(OBJECT_TABLE[OBJ_CHANNEL_SELECTOR_LITE].mName, lite);
+        if (patchMirror != nullptr)
+            patchMirror->SetChannelSelectorLite(selector.get());
+        mObjects[OBJ_CHANNEL_SELECTOR_LITE] = std::move(selector);
+    }
     Create(OBJ_WORD_CLOCK_BNC);
     mObjects[OBJ_MCA_ACTIVATION] = MakeNetObject<cMCAActivationManager>(*mStorage);
     CreateBankSwitcherAssignments();
@@ -625,6 +647,23 @@ cSurfaceUserIdentification *cSurface::GetUserIdentification() const
 cPreferencesManager *cSurface::GetPreferencesManager() const
 {
     return static_cast<cPreferencesManager *>(mObjects[OBJ_PREFERENCES_MANAGER].get());
+}
+
+sIPStereoConfigurationData cSurface::RackInputStereo() const
+{
+    sIPStereoConfigurationData stereo;
+    if (mSetup.mRackStereoInputPairs)
+    {
+        const std::array<bool, 64> pairs = mSetup.mRackStereoInputPairs();
+        for (size_t p = 0; p < pairs.size(); ++p)
+            stereo.mStereo[p] = pairs[p] ? 1 : 0;
+    }
+    return stereo;
+}
+
+cChannelSelectorLite *cSurface::GetChannelSelectorLite() const
+{
+    return dynamic_cast<cChannelSelectorLite *>(mObjects[OBJ_CHANNEL_SELECTOR_LITE].get());
 }
 
 cStrondStatusManager *cSurface::GetStrondStatusManager(int location) const

@@ -37,6 +37,8 @@ class cNetObject;
 class cNonVolatileStorageManager;
 class cPreferencesManager;
 class cStrondStatusManager;
+class cChannelSelectorLite;
+struct sIPStereoConfigurationData;
 class cSurfaceChannelColours;
 class cSurfaceChannels;
 class cSurfaceChannelMapperUSBDriver;
@@ -68,6 +70,9 @@ struct sSurfaceSetup
     // The rack's input stereo pairs (pair p: inputs 2p and 2p + 1); may be
     // empty, and every input then has its own strip.
     std::function<std::array<bool, 64>()> mRackStereoInputPairs;
+    // The channel selector number the rack's manager gave this surface;
+    // may be empty (selector 0).
+    std::function<UBYTE()> mChannelSelectorNumber;
     // The scene safe manager's current safes filter and its RTA safe flag;
     // may be empty (nothing safe).
     std::function<std::vector<UBYTE>()> mSceneSafesFilter;
@@ -202,6 +207,8 @@ public:
     // 0 when construction completed, else the code of the board that failed.
     int GetHardwareFailureCode() const { return mHardwareFailureCode; }
     bool IsInitialEnquiryComplete() const { return mInitialEnquiryComplete; }
+    // Null until the initial enquiry is complete.
+    cChannelSelectorLite *GetChannelSelectorLite() const;
     cNonVolatileStorageManager &GetStorage() const { return *mStorage; }
     cSurfaceHardwareDiscovery *GetSurfaceHardwareDiscovery() const { return mHardwareDiscovery.get(); }
     cSurfaceIdentification *GetIdentification() const;
@@ -297,6 +304,8 @@ private:
     // name helpers forget this surface.
     void DestroyCopyPasteReset();
 
+    // The rack's input stereo pairs as the patch mirrors keep them.
+    sIPStereoConfigurationData RackInputStereo() const;
     sSurfaceSetup mSetup;
     int mHardwareFailureCode = HARDWARE_OK;
     bool mWatchTouchScreen = true;

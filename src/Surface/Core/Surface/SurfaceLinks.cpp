@@ -2,6 +2,7 @@
 // other, to its own services and to the mix rack's objects. Every request
 // goes to the system builder, which finds both ends by name.
 #include "Surface/Core/Surface/Surface.h"
+#include "Surface/Core/ChannelSelectorLite/ChannelSelectorLite.h"
 
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 
@@ -252,6 +253,8 @@ void cSurface::ApplyNewMixerConfiguration(bool showRecall, bool changed)
         mSurfaceChannels->NewMixerConfiguration(showRecall);
     if (manager != nullptr && !showRecall)
         manager->NewMixerConfiguration();
+    if (cChannelSelectorLite *lite = GetChannelSelectorLite())
+        lite->NewMixerConfiguration();
     CopyPasteResetConfigurationChanged();
 }
 
@@ -261,6 +264,8 @@ void cSurface::NewInputConfiguration()
         manager->NewInputConfiguration();
     else if (mSurfaceChannels)
         mSurfaceChannels->NewInputConfiguration();
+    if (cChannelSelectorLite *lite = GetChannelSelectorLite())
+        lite->NewInputStereoConfiguration();
     CopyPasteResetConfigurationChanged();
     if (mShowFileManager)
         mShowFileManager->NewInputConfiguration();

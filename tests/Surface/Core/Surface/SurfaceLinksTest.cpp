@@ -237,7 +237,9 @@ TEST_F(SurfaceLinks, EveryLinkedControlExistsSoEveryLocalLinkIsMade)
     cSyscallPollLocker lock;
     for (const sLink &l : Links())
     {
-        if (l.mSource.find('/') != std::string::npos || l.mSource.rfind("Control Surface", 0) != 0)
+        // The rack's channel selector is named without the rack's prefix.
+        if (l.mSource.find('/') != std::string::npos || l.mSource.rfind("Control Surface", 0) != 0 ||
+            l.mSource.rfind("Control Surface Channel Selector 0", 0) == 0)
             continue;
         EXPECT_NE(gRegistryRouter->FindObjectByName(l.mSource.c_str()), nullptr) << l.mSource;
         if (l.mDestination.rfind("Control Surface", 0) == 0)
@@ -336,4 +338,16 @@ TEST_F(SurfaceLinks, ThePatchBayMirrorMovesAnInputStripsPreampAndSocketText)
     EXPECT_NE(std::find(links.begin(), links.end(), trim), links.end());
     cSyscallPollLocker lock;
     EXPECT_STREQ(mSurface->GetSurfaceChannels()->GetChannel(INPUT_CHANNEL, 9)->GetSocketIDText(), "R-4");
+}
+
+TEST_F(SurfaceLinks, TheSmallChannelSelectorFollowsTheSelectorTheRackGave)
+{
+    mSetup.mChannelSelectorNumber = [] { return UBYTE(3); };
+    Build(9, "rack/");
+    ASSERT_NE(mSurface->GetChannelSelectorLite(), nullptr);
+    const std::vector<sLink> links = With("rack/Control Surface Channel Selector 04");
+    ASSERT_EQ(links.size(), 219u);
+    EXPECT_EQ(links.front().mDestination, SELECTOR);
+    EXPECT_EQ(links.front().mSourceParameter, 0x1000);
+    EXPECT_EQ(links.back().mSourceParameter, 0x10DA);
 }
