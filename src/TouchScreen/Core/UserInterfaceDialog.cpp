@@ -155,6 +155,8 @@ void cUserInterfaceDialog::InitialEnquiryComplete()
     mInitialEnquiryComplete = true;
     if (GetExternalControllerManager() != nullptr)
         GetExternalControllerManager()->InitialEnquiryComplete();
+    if (GetSetupSwitchManager() != nullptr)
+        GetSetupSwitchManager()->InitialEnquiryComplete();
     CreateMainWidget();
 }
 

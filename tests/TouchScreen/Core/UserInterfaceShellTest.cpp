@@ -61,6 +61,7 @@ protected:
             mSwitches.emplace_back(new cListener(switchName.c_str(), 1));
         }
         mEventLogServer.reset(new cListener("Event Log Server", 16));
+        mSurfaceSwitchManager.reset(new cListener("Surface Switch Manager", 8));
         mBankSwitcher.reset(new cListener("Bank Switcher Manager", 0x20));
         mEcho.reset(new cScreenStateEcho());
         mOtherScreen.reset(new cListener("Processing Screen State NetObject", 1));
@@ -76,6 +77,7 @@ protected:
             mLEDs.clear();
             mSwitches.clear();
             mEventLogServer.reset();
+            mSurfaceSwitchManager.reset();
             mBankSwitcher.reset();
             mEcho.reset();
             mOtherScreen.reset();
@@ -142,6 +144,7 @@ protected:
     std::vector<std::unique_ptr<cListener>> mLEDs;
     std::vector<std::unique_ptr<cListener>> mSwitches;
     std::unique_ptr<cListener> mEventLogServer;
+    std::unique_ptr<cListener> mSurfaceSwitchManager;
     std::unique_ptr<cListener> mBankSwitcher;
     std::unique_ptr<cScreenStateEcho> mEcho;
     std::unique_ptr<cListener> mOtherScreen;
@@ -197,6 +200,9 @@ TEST_F(UserInterfaceShellTest, StaysBlackUntilTheUnitsAnswerThenShowsHomeEastAnd
     ASSERT_TRUE(Until([&] { return LED(TFT_SWITCH_PROCESSING) == 1; }));
     for (int state = 1; state < 10; ++state)
         EXPECT_NE(LED(state), 1) << state;
+    // The screen's rotary is the settings screen's.
+    EXPECT_STREQ(mDialog->GetExternalControllerManager()->GetExternalControlNetObjectName(),
+                 "Control Surface Settings TFT Rotary");
 
     // The forms are dark, the area outside them black.
     mDialog->show();
