@@ -2,6 +2,18 @@
 
 #include "QVTQtGUIComponents/ChangeMenuLayerWrapper.h"
 #include "QVTQtGUIComponents/FormHolder.h"
+#include "QVTQtGUIComponents/MenuHandlerParent.h"
+
+cMenuHandlerBase::cMenuHandlerBase() : QObject(nullptr), cControlData(DEFAULT_CONTROL_DATA)
+{
+}
+
+cMenuHandlerBase::cMenuHandlerBase(cMenuHandlerParent *parent)
+    : QObject(nullptr),
+      cControlData(parent != nullptr ? static_cast<const cControlData &>(*parent) : DEFAULT_CONTROL_DATA),
+      mParent(parent)
+{
+}
 
 cMenuHandlerBase::~cMenuHandlerBase()
 {
@@ -14,6 +26,14 @@ void cMenuHandlerBase::RequestFormChange(int formIndex)
         mCurrentFormHolder->FormCanClose(this, formIndex);
     else
         SetCurrentForm((unsigned char)formIndex);
+}
+
+void cMenuHandlerBase::SetCurrentForm(unsigned char formIndex)
+{
+    mCurrentFormIndex = formIndex;
+    cFormHolder *holder = GetCurrentForm();
+    if (mParent != nullptr && holder != nullptr)
+        mParent->ShowForm(holder, FORM_POSITION_MAIN);
 }
 
 void cMenuHandlerBase::AddWrapper(cChangeMenuLayerWrapper *wrapper)

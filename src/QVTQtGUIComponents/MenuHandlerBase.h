@@ -1,31 +1,46 @@
 // What switches the forms of one screen area: it asks the shown form
 // whether it may close and, once the form agrees, shows the form asked for.
+// A handler of a dialog keeps a copy of the dialog's control data and
+// shows its current form holder through the dialog.
 #pragma once
 
 #include "QVTQtGUIComponents/ChangeMenuLayerWrapper.h"
+#include "QVTQtGUIComponents/ControlData.h"
 
 #include <QList>
+#include <QObject>
 #include <QPointer>
 
 class cFormHolder;
+class cMenuHandlerParent;
 
-class cMenuHandlerBase
+class cMenuHandlerBase : public QObject, public cControlData
 {
+    Q_OBJECT
 public:
-    cMenuHandlerBase() = default;
-    virtual ~cMenuHandlerBase();
+    // A handler outside any dialog, with the default control data.
+    cMenuHandlerBase();
+    // A handler of the dialog; the control data is the dialog's.
+    explicit cMenuHandlerBase(cMenuHandlerParent *parent);
+    ~cMenuHandlerBase() override;
     cMenuHandlerBase(const cMenuHandlerBase &) = delete;
     cMenuHandlerBase &operator=(const cMenuHandlerBase &) = delete;
 
     // GUI thread, all of it. Asks the current holder's form FormCanClose;
     // without a holder the change goes ahead at once.
     void RequestFormChange(int formIndex);
-    // Shows the form of the index; the form that closes calls it once it
-    // agrees.
-    virtual void SetCurrentForm(unsigned char formIndex) = 0;
+    // Stores the index and shows the current form in the dialog's main
+    // area; the form that closes calls it once it agrees.
+    virtual void SetCurrentForm(unsigned char formIndex);
+    // The holder of the area's form; handlers that make their form on
+    // demand make it here. None in the base.
+    virtual cFormHolder *GetCurrentForm() { return nullptr; }
+    virtual void ResetStateToDefault() {}
 
     void SetCurrentFormHolder(cFormHolder *holder) { mCurrentFormHolder = holder; }
     cFormHolder *GetCurrentFormHolder() const { return mCurrentFormHolder; }
+    cMenuHandlerParent *GetParent() const { return mParent; }
+    unsigned char GetCurrentFormIndex() const { return mCurrentFormIndex; }
 
     // The handler keeps the wrappers that change its forms; clearing the
     // list disconnects each (they belong to their source widgets).
@@ -33,7 +48,12 @@ public:
     void ClearWrappers();
     int WrapperCount() const { return mWrappers.size(); }
 
+signals:
+    void FormStateForBookmarkActiveChanged();
+
 private:
+    cMenuHandlerParent *mParent = nullptr;
     cFormHolder *mCurrentFormHolder = nullptr;
+    unsigned char mCurrentFormIndex = 0;
     QList<QPointer<cChangeMenuLayerWrapper>> mWrappers; // a wrapper goes with its source
 };

@@ -426,6 +426,10 @@ void cApplication::DialogInitialEnquiryComplete()
     if (mRemoteConnectionManager != nullptr &&
         mRemoteConnectionManager->metaObject()->indexOfSignal("ApplicationRestartedSignal()") >= 0)
         QMetaObject::invokeMethod(mRemoteConnectionManager, "ApplicationRestartedSignal", Qt::DirectConnection);
+    // The touch-screen dialog builds its user interface, where it has one.
+    QWidget *dialog = mTouchScreenDialog;
+    if (dialog != nullptr && dialog->metaObject()->indexOfSlot("InitialEnquiryComplete()") >= 0)
+        QMetaObject::invokeMethod(dialog, "InitialEnquiryComplete", Qt::DirectConnection);
     cQmlAssignmentsUtility::ProcessDelayedAssignments();
 }
 

@@ -1,4 +1,5 @@
 #include "QVTEditor/Application/MetaTypeRegistration.h"
+#include "TouchScreen/Core/TouchScreenMetaTypes.h"
 
 #include "QVTCommon/FileEventLogger/TraceEvent.h"
 #include "QVTCommon/TouchScreen/UIManagers/Socket.h"
@@ -43,13 +44,12 @@ void RegisterMetaTypes()
 {
     // 1-3. meta types "eSurfaceApplicationState", "eSurfaceConnectionFailedSubTypes",
     //      "eIPCtlrContinuousControllerFunction".
-    // 4.   RegisterTouchScreenMetaTypes(). The event-log entry types belong
-    //      to it; the logger thread needs them before anything else. Form
-    //      holders pass layer requests as "sLayeredWidgetDetail".
-    RegisterTraceEventMetaTypes();
+    // 4.   RegisterTouchScreenMetaTypes(): the QML singletons "Theme" and
+    //      "UISettings" and the event-log entry types, which the logger
+    //      thread needs before anything else. Form holders pass layer
+    //      requests as "sLayeredWidgetDetail".
+    RegisterTouchScreenMetaTypes();
     qRegisterMetaType<sLayeredWidgetDetail>("sLayeredWidgetDetail");
-    //      The QML singletons "Theme" and "UISettings".
-    RegisterWidgetLibraryQmlTypes();
     //      The QML drivers, "JTCCFormat" and the value texts belong to it too.
     RegisterQmlDriverTypes();
     //      The graph back ends: the compressor graph, the meter clip item and

@@ -3,28 +3,65 @@
 // manager and setup switch manager) and the global UI layers, which cover
 // the whole scaled 1024 by 768 screen and keep what is shown on them while
 // forms change.
+//
+// Once the units have answered their initial enquiry it builds the user
+// interface: the menu handlers of its screen type, each owning the form of
+// one screen area, its screen-state object and (settings and unified
+// screens) the manager of the surface's screen-select switches. The TFT
+// switch state picks the area shown in the main position; the screen
+// state picks the page inside an area.
 #pragma once
 
-#include "QVTQtGUIComponents/ControlData.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
+#include "QVTQtGUIComponents/FormHolder.h"
+#include "QVTQtGUIComponents/MenuHandlerParent.h"
 #include "QVTQtGUIComponents/ScreenStateHost.h"
+#include "QVTQtGUIComponents/TouchScreenStates.h"
 #include "QtGUIComponents/Widgets/GlobalLayerHost.h"
 
+#include <QMap>
+#include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
+#include <array>
 #include <memory>
+#include <string>
 
+class cChannel;
+class cEastMenuHandler;
+class cFXMenuHandler;
+class cGangingMenuHandler;
+class cHomeMenuHandler;
 class cLayeredWidgetLayout;
+class cLoginMenuHandler;
+class cMenuHandlerBase;
+class cMeteringMenuHandler;
+class cOutputsMenuHandler;
+class cProcessingMenuHandler;
+class cRoutingMenuHandler;
+class cScenesMenuHandler;
+class cScreenStateNetObject;
+class cSouthMenuHandler;
+class cSurfaceLockMenuHandler;
+class cSurfaceSetupMenuHandler;
+class cTFTSwitchRotaryManager;
 class cVirtualSoundCheckNotification;
+class cVodazuvSetupMenuHandler;
 struct sLayeredWidgetDetail;
 
-class cUserInterfaceDialog : public QWidget, public cControlData, public cGlobalLayerHost, public cScreenStateHost
+class cUserInterfaceDialog : public QWidget, public cMenuHandlerParent, public cGlobalLayerHost, public cScreenStateHost
 {
     Q_OBJECT
 public:
+    // The path name of each TFT switch state.
+    static const char *const SwitchStatePath[NUMBER_OF_TFT_SWITCH_STATES];
+
     // GUI thread. Makes the control data for the type and flags, then the
     // global layers over the scaled screen.
     cUserInterfaceDialog(eTouchScreenType type, ExternalControlFlags flags, QWidget *parent);
-    // Frees the control data once the dialog's children are gone.
+    // Frees the menu handlers, the net objects and the control data once
+    // the dialog's children are gone.
     ~cUserInterfaceDialog() override;
 
     // GUI thread. Show a widget on, or take it off, the global layers.
@@ -40,37 +77,142 @@ public:
     void CreateVirtualSoundCheckNotification();
     cVirtualSoundCheckNotification *GetVirtualSoundCheckNotification() const { return mVirtualSoundCheck; }
 
-    // GUI thread. The states are kept here until the screens that act on
-    // them exist; the settings screen's request is the last one asked.
-    int GetTFTState() const override { return mTFTState; }
-    void SetTFTState(int state) override { mTFTState = state; }
-    int GetScreenState() const { return mScreenState; }
-    void SetScreenState(int state) override { mScreenState = state; }
-    void SetSettingsScreenState(int tftState, int screenState) override
-    {
-        mRequestedSettingsTFTState = tftState;
-        mRequestedSettingsScreenState = screenState;
-    }
-    int GetRequestedSettingsTFTState() const { return mRequestedSettingsTFTState; }
-    int GetRequestedSettingsScreenState() const { return mRequestedSettingsScreenState; }
+    // Forms. Positions: 0 (0, 0), 1 (912, 0), 2 (912, 59), 3 (0, 605),
+    // 4 (0, 59), 5 (117, 0) times the scaling factor; 6 (0, 0).
+    void ShowForm(cFormHolder *holder, eFormPosition position) override;
+    void HideForm(eFormPosition position);
+    static void SetFormPosition(QWidget *widget, eFormPosition position);
+    // The holder last shown at the position, shown or hidden; null for none.
+    cFormHolder *GetFormAt(eFormPosition position) const;
+    // Null before the user interface is built.
+    QWidget *GetMainWidget() const { return mMainWidget; }
+
+    // The handler of a TFT switch state: for 0 the processing handler while
+    // a channel is selected (always on a processing screen), else the home
+    // handler; for 12 the home handler except on a processing screen.
+    cMenuHandlerBase *GetMenuHandlerForState(int state) const;
+    cHomeMenuHandler *GetHomeMenuHandler() const { return mHome; }
+    cProcessingMenuHandler *GetProcessingMenuHandler() const { return mProcessing; }
+    cSurfaceSetupMenuHandler *GetSurfaceSetupMenuHandler() const { return mSurfaceSetup; }
+    cOutputsMenuHandler *GetOutputsMenuHandler() const { return mOutputs; }
+    cScenesMenuHandler *GetScenesMenuHandler() const { return mScenes; }
+    cSurfaceLockMenuHandler *GetSurfaceLockMenuHandler() const { return mSurfaceLock; }
+    cTFTSwitchRotaryManager *GetTFTSwitchRotaryManager() const { return mTFTManager; }
+    cScreenStateNetObject *GetScreenStateNetObject() const { return mScreenStateObject; }
+
+    // Screen states, GUI thread. The TFT state of the screen-select
+    // switches' manager, 12 without one.
+    int GetTFTState() const override;
+    // The state the dialog shows; 0 for a unified screen before the first
+    // change.
+    int GetShownTFTState() const { return mTFTState; }
+    // Through the switches' manager; nothing without one.
+    void SetTFTState(int state) override;
+    // Hands the page to the area's form; 18 and above are traced.
+    void SetScreenState(int state) override;
+    // Sends the request to the other touch screens.
+    void SetSettingsScreenState(int tftState, int screenState) override;
+    // While blocked, a TFT state change is kept until unblocked.
+    void DisableScreenTransition(bool disable, bool detachExternalController);
+    bool AreScreenTransitionsDisabled() const { return mTransitionsBlocked; }
+    void ShowFullscreen(int state, bool fullScreen);
+    void SetFullscreen(int state, bool fullScreen);
+    // The surface setup's brightness page, with the TFT rotary on the
+    // brightness control.
+    void OpenBrightnessPage();
+
+    // Null while no channel is selected.
+    cChannel *GetCurrentChannel() const;
+
+    // Help tags that forms push over the normal help path; a stack.
+    void PushOverrideHelpTag(const QString &tag);
+    void PopOverrideHelpTagGroup();
+    const QStringList &GetOverrideHelpTags() const { return mOverrideHelpTags; }
+
+    // Bookmarks: no page of this screen can be bookmarked yet.
+    bool GoToBookmark(const QString & /*path*/, const sChannelStripKey & /*key*/) { return false; }
+    bool CanGoToBookmark(const QString & /*path*/, const sChannelStripKey & /*key*/) const { return false; }
+    QString GetCurrentTabPath() const { return QString(); }
+    void CancelBookmarkCandidates() {}
+    void ManualUpdateForBookmarkPathStatus() {}
+    void ManualUpdateForBookmarkSelStatus() {}
+
+    bool IsInitialEnquiryComplete() const { return mInitialEnquiryComplete; }
 
 signals:
     void AddToGlobalLayer(const sLayeredWidgetDetail &detail);
     void RemoveFromGlobalLayer(QWidget *widget);
+    void TabPressed();
+    void BacktabPressed();
+    void TopLevelFocusRequested();
+    void BookmarkPageActiveStateChanged(unsigned short softKey, bool active);
+    void BookmarkablePageChanged();
+
+public slots:
+    // The units have answered: builds the user interface once.
+    void InitialEnquiryComplete();
+    // The area of the state goes to the main position (or full screen).
+    void TFTSwitchStateChanged(int state);
+    // The selected channel: in state 0 the home and processing forms swap
+    // as a selection appears or goes.
+    void ChangeChannel(cChannel *channel);
+    void InitialLoginComplete();
+    void RecallingShow() {}
+    // A screen request from another touch screen.
+    void ScreenRequestReceived(int tftState, int screenState);
 
 private slots:
     void AddingToGlobalLayer(const sLayeredWidgetDetail &detail);
     void RemovingFromGlobalLayer(QWidget *widget);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     // The global layers over the scaled 1024 by 768 screen; owned by the
     // dialog as its Qt layout.
     void CreateLayout();
+    void CreateCommonNetObjects();
+    void CreateMainWidget();
+    void CreateUserInterface();
+    void CreateProcessingAppUserInterface();
+    void CreateSettingsAppUserInterface();
+    void CreateCommonAppUserInterface();
+    void CreateLoginUserInterface();
+    void DisplayUserInterface();
+    void DeleteMenuHandlers();
+    bool CurrentUserNeedsLogin() const;
+    static std::string SurfacePrefix();
 
     cLayeredWidgetLayout *mLayout = nullptr;
     cVirtualSoundCheckNotification *mVirtualSoundCheck = nullptr; // a child
-    int mTFTState = 0;
-    int mScreenState = 0;
-    int mRequestedSettingsTFTState = -1;
-    int mRequestedSettingsScreenState = -1;
+    QWidget *mMainWidget = nullptr;                              // a child
+    std::array<QPointer<cFormHolder>, NUMBER_OF_FORM_POSITIONS> mFormHolders{};
+    QMap<int, bool> mFullScreen;
+
+    // Owned.
+    cHomeMenuHandler *mHome = nullptr;
+    cProcessingMenuHandler *mProcessing = nullptr;
+    cMeteringMenuHandler *mMetering = nullptr;
+    cFXMenuHandler *mFX = nullptr;
+    cOutputsMenuHandler *mOutputs = nullptr;
+    cScenesMenuHandler *mScenes = nullptr;
+    cGangingMenuHandler *mGanging = nullptr;
+    cVodazuvSetupMenuHandler *mVodazuvSetup = nullptr;
+    cSurfaceSetupMenuHandler *mSurfaceSetup = nullptr;
+    cRoutingMenuHandler *mRouting = nullptr;
+    cEastMenuHandler *mEast = nullptr;
+    cSouthMenuHandler *mSouth = nullptr;
+    cSurfaceLockMenuHandler *mSurfaceLock = nullptr;
+    cLoginMenuHandler *mLogin = nullptr;
+    cTFTSwitchRotaryManager *mTFTManager = nullptr;
+    cScreenStateNetObject *mScreenStateObject = nullptr;
+
+    QPointer<QObject> mCurrentChannel; // a cChannel; the holder owns it
+    int mTFTState = TFT_SWITCH_PROCESSING;
+    int mPendingTFTState = TFT_SWITCH_PROCESSING;
+    bool mTFTStatePending = false;
+    bool mTransitionsBlocked = false;
+    bool mInitialEnquiryComplete = false;
+    QStringList mOverrideHelpTags;
 };

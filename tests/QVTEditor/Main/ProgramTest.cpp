@@ -1235,6 +1235,11 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
             EXPECT_TRUE(cPeerUnit::WaitUntil(
                 [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
                 << name;
+        // The touch-screen dialog's screen-state object and screen-select switch manager.
+        for (const char *name : {"Settings Screen State NetObject", "TFT Switch Rotary Manager Name"})
+            EXPECT_TRUE(cPeerUnit::WaitUntil(
+                [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
+                << name;
         // The selection listeners, made last with the channel model.
         for (const char *name : {"UI Channel Select Listener", "UI Channel Mapper Listener"})
             EXPECT_TRUE(cPeerUnit::WaitUntil(

@@ -1,6 +1,12 @@
 #include "QVTCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 
+#include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/Surface/SurfaceDiscovery.h"
+#include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
+
+#include <string>
 
 cUISetupSwitchManager::cUISetupSwitchManager(const char *name) : QObject(nullptr), cNetObject(name, 1)
 {
@@ -10,4 +16,70 @@ cUISetupSwitchManager::~cUISetupSwitchManager()
 {
     cSyscallPollLocker lock;
     Unregister();
+}
+
+void cUISetupSwitchManager::InitialEnquiryComplete()
+{
+    cSyscallPollLocker lock;
+    const cSurfaceDiscoveryObject *surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+    const std::string prefix = surface != nullptr ? surface->GetNamePrefix() : std::string();
+    RequestParameterLink(prefix + SURFACE_SWITCH_MANAGER_NAME, P_SETUP_SWITCH, GetName(), P_SETUP_SWITCH, false,
+                         true);
+}
+
+bool cUISetupSwitchManager::RequestSetupAccess(eSetupMode mode)
+{
+    int expected = SETUP_MODE_NONE;
+    if (!mMode.compare_exchange_strong(expected, mode))
+        return false;
+    SendToSetupSwitch(false);
+    emit SetupSwitchState(false);
+    return true;
+}
+
+void cUISetupSwitchManager::CancelSetupAccess(eSetupMode mode)
+{
+    int expected = mode;
+    if (!mMode.compare_exchange_strong(expected, SETUP_MODE_NONE))
+        ERR_TRACE("CancelSetupAccess called for SetupMode: %d, but current mode is %d", int(mode), expected);
+}
+
+void cUISetupSwitchManager::ExitAnySetupState()
+{
+    if (mMode.load() != SETUP_MODE_NONE)
+        emit ExitSetupState();
+}
+
+void cUISetupSwitchManager::SwitchState(bool on)
+{
+    if (mMode.load() != SETUP_MODE_NONE)
+    {
+        // The press is refused: the switch shows off again.
+        SendToSetupSwitch(false);
+        return;
+    }
+    emit SetupSwitchState(on);
+}
+
+void cUISetupSwitchManager::SendToSetupSwitch(bool on)
+{
+    cSyscallPollLocker lock;
+    cJTNetMessage message(1);
+    message.SetDataBufferUBYTE(on ? 1 : 0, 0);
+    Publish(P_SETUP_SWITCH, message);
+}
+
+void cUISetupSwitchManager::EntrypointMessage(cJTNetMessage &message)
+{
+    if (message.mMethod != P_SETUP_SWITCH)
+    {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    if (message.GetLength() < 1)
+    {
+        ERR_TRACE("Empty setup switch message dropped");
+        return;
+    }
+    SwitchState(message.GetDataBufferUBYTE(0) != 0);
 }

@@ -1,0 +1,43 @@
+#include "TouchScreen/Core/FormMenuHandler.h"
+
+#include "QVTQtGUIComponents/FormBase.h"
+#include "QVTQtGUIComponents/FormHolder.h"
+#include "QVTQtGUIComponents/QVTScreenScaling.h"
+
+cFormMenuHandler::cFormMenuHandler(cMenuHandlerParent *parent, const char *holderName, QSize unscaledSize,
+                                   bool bookmarkSignal)
+    : cMenuHandlerBase(parent), mHolderName(holderName), mUnscaledSize(unscaledSize), mBookmarkSignal(bookmarkSignal)
+{
+}
+
+cFormMenuHandler::~cFormMenuHandler()
+{
+    delete mHolder.data();
+}
+
+cFormHolder *cFormMenuHandler::GetCurrentForm()
+{
+    CreateForm();
+    return mHolder.data();
+}
+
+QSize cFormMenuHandler::CalculateFormSize() const
+{
+    return cQVTScreenScaling::GetScaledGeometry(0, 0, mUnscaledSize.width(), mUnscaledSize.height()).size();
+}
+
+void cFormMenuHandler::CreateForm()
+{
+    if (mHolder != nullptr)
+        return;
+    cFormBase *form = MakeForm();
+    mForm = form;
+    auto *holder = new cFormHolder(*this, form, CalculateFormSize());
+    holder->setObjectName(QString::fromLatin1(mHolderName));
+    holder->hide();
+    mHolder = holder;
+    SetCurrentFormHolder(holder);
+    if (mBookmarkSignal && form != nullptr)
+        connect(form, &cFormBase::UpdateBookmarkStateForFormChangeSignal, this,
+                &cMenuHandlerBase::FormStateForBookmarkActiveChanged);
+}

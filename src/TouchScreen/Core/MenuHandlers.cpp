@@ -1,0 +1,275 @@
+#include "TouchScreen/Core/MenuHandlers.h"
+
+#include "QVTQtGUIComponents/FXGUIIdentity.h"
+#include "QVTQtGUIComponents/FormHolder.h"
+#include "QVTQtGUIComponents/MenuHandlerParent.h"
+#include "QVTQtGUIComponents/QVTScreenScaling.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "TouchScreen/Forms/East/EastComponentForm.h"
+#include "TouchScreen/Forms/Ganging/GangingForm.h"
+#include "TouchScreen/Forms/Home/ImageForm.h"
+#include "TouchScreen/Forms/Home/LoginForm.h"
+#include "TouchScreen/Forms/IO/IOForm.h"
+#include "TouchScreen/Forms/Metering/FXForm.h"
+#include "TouchScreen/Forms/Metering/ParentMeteringForm.h"
+#include "TouchScreen/Forms/Processing/ProcessingForm.h"
+#include "TouchScreen/Forms/Routing/RoutingForm.h"
+#include "TouchScreen/Forms/Scenes/ScenesTabForm.h"
+#include "TouchScreen/Forms/Setup/SurfaceLockForm.h"
+#include "TouchScreen/Forms/Setup/SurfaceSetupForm.h"
+#include "TouchScreen/Forms/Setup/VodazuvSetupForm.h"
+#include "TouchScreen/Forms/South/SouthForm.h"
+
+#include <QMetaObject>
+#include <QPixmap>
+
+namespace MenuHandlersDetail
+{
+const QSize MAIN_AREA(790, 600);
+const QSize FULL_SCREEN(1024, 768);
+constexpr int FX_HOLDER_EXTRA_HEIGHT = 326;
+
+bool ShowsLoginForm(const cMenuHandlerParent *parent)
+{
+    const int type = parent != nullptr ? parent->GetTouchScreenType() : TOUCHSCREEN_UNIFIED;
+    return type == TOUCHSCREEN_SETTINGS || type == TOUCHSCREEN_UNIFIED;
+}
+} // namespace MenuHandlersDetail
+
+cEastMenuHandler::cEastMenuHandler(cMenuHandlerParent *parent)
+    : cFormMenuHandler(parent, "EastFormHolder", QSize(112, 541), false)
+{
+}
+
+cFormBase *cEastMenuHandler::MakeForm()
+{
+    return new cEastComponentForm(*this, nullptr);
+}
+
+cSouthMenuHandler::cSouthMenuHandler(cMenuHandlerParent *parent)
+    : cFormMenuHandler(parent, "SouthFormHolder", QSize(1024, 163), false)
+{
+}
+
+cFormBase *cSouthMenuHandler::MakeForm()
+{
+    return new cSouthForm(*this, nullptr);
+}
+
+cFXMenuHandler::cFXMenuHandler(cMenuHandlerParent *parent) : cFormMenuHandler(parent, "FXFormHolder", QSize(), true)
+{
+}
+
+cFormBase *cFXMenuHandler::MakeForm()
+{
+    return new cFXForm(*this, nullptr);
+}
+
+cFXForm *cFXMenuHandler::GetFXForm()
+{
+    CreateForm();
+    return static_cast<cFXForm *>(GetFormIfMade());
+}
+
+QSize cFXMenuHandler::CalculateFormSize() const
+{
+    const QSize fx = cFXGUIIdentity::GetFXSize();
+    const double extra = MenuHandlersDetail::FX_HOLDER_EXTRA_HEIGHT * cScreenScaling::GetScalingFactor();
+    return QSize(fx.width(), int(fx.height() + extra));
+}
+
+void cFXMenuHandler::Resize()
+{
+    if (GetHolder() != nullptr)
+        GetHolder()->Resize(CalculateFormSize());
+}
+
+cGangingMenuHandler::cGangingMenuHandler(cMenuHandlerParent *parent)
+    : cFormMenuHandler(parent, "GangingFormHolder", MenuHandlersDetail::MAIN_AREA, true)
+{
+}
+
+cFormBase *cGangingMenuHandler::MakeForm()
+{
+    return new cGangingForm(*this, nullptr);
+}
+
+cMeteringMenuHandler::cMeteringMenuHandler(cMenuHandlerParent *parent)
+    : cFormMenuHandler(parent, "MeteringFormHolder", MenuHandlersDetail::MAIN_AREA, true)
+{
+}
+
+cFormBase *cMeteringMenuHandler::MakeForm()
+{
+    return new cParentMeteringForm(*this, nullptr);
+}
+
+cScenesMenuHandler::cScenesMenuHandler(cMenuHandlerParent *parent)
+    : cFormMenuHandler(parent, "ScenesFormHolder", MenuHandlersDetail::MAIN_AREA, true)
+{
+}
+
+cFormBase *cScenesMenuHandler::MakeForm()
+{
+    return new cScenesTabForm(*this, nullptr);
+}
+
+void cScenesMenuHandler::SetScreenState(eScreenState state)
+{
+    CreateForm();
+    static_cast<cScenesTabForm *>(GetFormIfMade())->SetScreenState(state);
+}
+
+cVodazuvSetupMenuHandler::cVodazuvSetupMenuHandler(cMenuHandlerParent *parent)
+    : cFormMenuHandler(parent, "VodazuvSetupFormHolder", MenuHandlersDetail::MAIN_AREA, true)
+{
+    CreateForm();
+}
+
+cFormBase *cVodazuvSetupMenuHandler::MakeForm()
+{
+    return new cVodazuvSetupForm(*this, nullptr);
+}
+
+void cVodazuvSetupMenuHandler::SetScreenState(eScreenState state)
+{
+    CreateForm();
+    static_cast<cVodazuvSetupForm *>(GetFormIfMade())->SetScreenState(state);
+}
+
+cSurfaceSetupMenuHandler::cSurfaceSetupMenuHandler(cMenuHandlerParent *parent)
+    : cFormMenuHandler(parent, "SurfaceSetupFormHolder", MenuHandlersDetail::MAIN_AREA, true)
+{
+    CreateForm();
+}
+
+cFormBase *cSurfaceSetupMenuHandler::MakeForm()
+{
+    return new cSurfaceSetupForm(*this, nullptr);
+}
+
+cSurfaceSetupForm *cSurfaceSetupMenuHandler::GetSurfaceSetupForm()
+{
+    CreateForm();
+    return static_cast<cSurfaceSetupForm *>(GetFormIfMade());
+}
+
+void cSurfaceSetupMenuHandler::SetScreenState(eScreenState state)
+{
+    GetSurfaceSetupForm()->SetScreenState(state);
+}
+
+void cSurfaceSetupMenuHandler::ConnectTFTBrightnessControl()
+{
+    GetSurfaceSetupForm()->ConnectTFTBrightnessControl();
+}
+
+cOutputsMenuHandler::cOutputsMenuHandler(cMenuHandlerParent *parent)
+    : cFormMenuHandler(parent, "OutputsFormHolder", MenuHandlersDetail::FULL_SCREEN, true)
+{
+    CreateOutputsForm(true);
+}
+
+cFormBase *cOutputsMenuHandler::MakeForm()
+{
+    return new cIOForm(*this, nullptr);
+}
+
+void cOutputsMenuHandler::CreateOutputsForm(bool queued)
+{
+    CreateForm();
+    cIOForm *form = GetIOForm();
+    if (queued)
+        QMetaObject::invokeMethod(form, "InitFullScreen", Qt::QueuedConnection);
+    else
+        form->InitFullScreen();
+}
+
+cIOForm *cOutputsMenuHandler::GetIOForm()
+{
+    CreateForm();
+    return static_cast<cIOForm *>(GetFormIfMade());
+}
+
+void cOutputsMenuHandler::SetScreenState(eScreenState state)
+{
+    GetIOForm()->SetScreenState(state);
+}
+
+cProcessingMenuHandler::cProcessingMenuHandler(cMenuHandlerParent *parent)
+    : cFormMenuHandler(parent, "ProcessingFormHolder", MenuHandlersDetail::MAIN_AREA, true)
+{
+    CreateForm();
+}
+
+cFormBase *cProcessingMenuHandler::MakeForm()
+{
+    return new cProcessingForm(*this, nullptr);
+}
+
+cFormHolder *cProcessingMenuHandler::GetCurrentForm()
+{
+    if (GetHolder() != nullptr)
+        static_cast<cProcessingForm *>(GetFormIfMade())->ShowActiveTab();
+    return cFormMenuHandler::GetCurrentForm();
+}
+
+cProcessingForm *cProcessingMenuHandler::GetProcessingForm()
+{
+    CreateForm();
+    return static_cast<cProcessingForm *>(GetFormIfMade());
+}
+
+void cProcessingMenuHandler::SetScreenState(eScreenState state)
+{
+    GetProcessingForm()->SetScreenState(state);
+}
+
+cRoutingMenuHandler::cRoutingMenuHandler(cMenuHandlerParent *parent)
+    : cFormMenuHandler(parent, "RoutingFormHolder", MenuHandlersDetail::MAIN_AREA, true)
+{
+    CreateForm();
+}
+
+cFormBase *cRoutingMenuHandler::MakeForm()
+{
+    return new cRoutingForm(*this, nullptr);
+}
+
+void cRoutingMenuHandler::ShowDCAOptions()
+{
+    CreateForm();
+    static_cast<cRoutingForm *>(GetFormIfMade())->ShowDCAOptions();
+}
+
+cSurfaceLockMenuHandler::cSurfaceLockMenuHandler(cMenuHandlerParent *parent)
+    : cFormMenuHandler(parent, "SurfaceLockFormHolder", MenuHandlersDetail::FULL_SCREEN, false)
+{
+}
+
+cFormBase *cSurfaceLockMenuHandler::MakeForm()
+{
+    return new cSurfaceLockForm(*this, nullptr);
+}
+
+cLoginMenuHandler::cLoginMenuHandler(cMenuHandlerParent *parent)
+    : cFormMenuHandler(parent,
+                       MenuHandlersDetail::ShowsLoginForm(parent) ? "LoginFormHolder" : "BlankLoginFormHolder",
+                       MenuHandlersDetail::FULL_SCREEN, false)
+{
+    CreateForm();
+}
+
+cFormBase *cLoginMenuHandler::MakeForm()
+{
+    if (MenuHandlersDetail::ShowsLoginForm(GetParent()))
+        return new cLoginForm(true, false, QStringLiteral("Main Login Form"), *this, nullptr);
+    auto *form = new cImageForm(*this, nullptr);
+    const QPixmap splash(QStringLiteral("://Backgrounds/Splash screen.png"));
+    if (!splash.isNull())
+    {
+        const QSize scaled = cQVTScreenScaling::GetScaledGeometry(0, 0, splash.width(), splash.height()).size();
+        form->SetImage(splash.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    return form;
+}

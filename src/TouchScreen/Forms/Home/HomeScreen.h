@@ -1,0 +1,36 @@
+// The home screen of a settings or unified touch screen, shown in the main
+// area while no channel is selected. Its system information panel lists
+// the units' notifications, each with the screen state it opens, and marks
+// the units that reported an error.
+#pragma once
+
+#include "QVTQtGUIComponents/PlainForm.h"
+#include "TouchScreen/Core/EventLogSources.h"
+
+#include <QList>
+#include <QString>
+
+class cHomeScreen : public cPlainForm
+{
+    Q_OBJECT
+public:
+    struct sNotification
+    {
+        eEventLogSources mSource;
+        QString mText;
+        int mScreenState;
+    };
+
+    // GUI thread, all of it.
+    cHomeScreen(const cControlData &controlData, QWidget *parent);
+
+    void NotificationReported(eEventLogSources source, const QString &text, int screenState);
+    void ErrorReported(eEventLogSources source);
+
+    const QList<sNotification> &GetNotifications() const { return mNotifications; }
+    const QList<eEventLogSources> &GetErrorSources() const { return mErrorSources; }
+
+private:
+    QList<sNotification> mNotifications;
+    QList<eEventLogSources> mErrorSources;
+};

@@ -1,0 +1,12 @@
+// The metering screens of the meters area.
+#pragma once
+
+#include "QVTQtGUIComponents/PlainForm.h"
+
+class cParentMeteringForm : public cPlainForm
+{
+    Q_OBJECT
+public:
+    // GUI thread, all of it.
+    cParentMeteringForm(const cControlData &controlData, QWidget *parent);
+};

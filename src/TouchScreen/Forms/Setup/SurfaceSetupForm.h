@@ -1,0 +1,24 @@
+// The surface setup screen.
+#pragma once
+
+#include "QVTQtGUIComponents/PlainForm.h"
+#include "QVTQtGUIComponents/TouchScreenStates.h"
+
+class cSurfaceSetupForm : public cPlainForm
+{
+    Q_OBJECT
+public:
+    // GUI thread, all of it.
+    cSurfaceSetupForm(const cControlData &controlData, QWidget *parent);
+
+    // The page asked for last; -1 before any.
+    void SetScreenState(eScreenState state);
+    int GetScreenState() const { return mScreenState; }
+    // Hands the touch screen's rotary to the brightness control.
+    void ConnectTFTBrightnessControl();
+    int GetBrightnessConnectCount() const { return mBrightnessConnectCount; }
+
+private:
+    int mScreenState = -1;
+    int mBrightnessConnectCount = 0;
+};

@@ -1,0 +1,20 @@
+// The mix rack setup screen.
+#pragma once
+
+#include "QVTQtGUIComponents/PlainForm.h"
+#include "QVTQtGUIComponents/TouchScreenStates.h"
+
+class cVodazuvSetupForm : public cPlainForm
+{
+    Q_OBJECT
+public:
+    // GUI thread, all of it.
+    cVodazuvSetupForm(const cControlData &controlData, QWidget *parent);
+
+    // The page asked for last; -1 before any.
+    void SetScreenState(eScreenState state);
+    int GetScreenState() const { return mScreenState; }
+
+private:
+    int mScreenState = -1;
+};

@@ -1,0 +1,493 @@
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "QVTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTQtGUIComponents/FormHolder.h"
+#include "QVTQtGUIComponents/PlainForm.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "Surface/Core/SurfaceServices/ScreenStateEcho.h"
+#include "TouchScreen/Core/HomeMenuHandler.h"
+#include "TouchScreen/Core/MenuHandlers.h"
+#include "TouchScreen/Core/ScreenStateNetObject.h"
+#include "TouchScreen/Core/TFTSwitchRotaryManager.h"
+#include "TouchScreen/Forms/Home/HomeScreen.h"
+#include "TouchScreen/Forms/IO/IOForm.h"
+#include "TouchScreen/Forms/Scenes/ScenesTabForm.h"
+#include "TouchScreen/Forms/Setup/SurfaceSetupForm.h"
+
+#include "Support/CoreHarness.h"
+#include "Support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr UWORD SWITCH_FIRST = 0x1001;
+constexpr UWORD LED_FIRST = 0x100D;
+
+// The surface's side of the dialog's links: the screen-select LEDs, the
+// bank switcher that takes channel selections and the screen-state echo,
+// with a second touch screen linked to the echo. The dialog is built at
+// half scale over a running core.
+class UserInterfaceShellTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        mFactor = cScreenScaling::GetScalingFactor();
+        cScreenScaling::SetScalingFactor(0.5);
+        mCore = std::make_unique<cCoreRunner>();
+        cSyscallPollLocker lock;
+        static const char *const LEDS[] = {"Control Surface Processing LED",    "Control Surface Meters LED",
+                                           "Control Surface FX LED",            "Control Surface IO LED",
+                                           "Control Surface Scenes LED",        "Control Surface Ganging LED",
+                                           "Control Surface Setup VodAzuv LED", "Control Surface Setup Surface LED",
+                                           "Control Surface Setup Utility LED", "Control Surface Routing LED"};
+        for (const char *name : LEDS)
+        {
+            mLEDs.emplace_back(new cListener(name, 1));
+            // The switch of the same area.
+            std::string switchName(name);
+            switchName.replace(switchName.size() - 3, 3, "Switch");
+            mSwitches.emplace_back(new cListener(switchName.c_str(), 1));
+        }
+        mEventLogServer.reset(new cListener("Event Log Server", 16));
+        mSurfaceSwitchManager.reset(new cListener("Surface Switch Manager", 8));
+        mBankSwitcher.reset(new cListener("Bank Switcher Manager", 0x20));
+        mEcho.reset(new cScreenStateEcho());
+        mOtherScreen.reset(new cListener("Processing Screen State NetObject", 1));
+        RequestParameterLink("Surface Screen State Echo", 0x1000, "Processing Screen State NetObject", 0x1000, false,
+                             true);
+    }
+
+    void TearDown() override
+    {
+        mDialog.reset();
+        {
+            cSyscallPollLocker lock;
+            mLEDs.clear();
+            mSwitches.clear();
+            mEventLogServer.reset();
+            mSurfaceSwitchManager.reset();
+            mBankSwitcher.reset();
+            mEcho.reset();
+            mOtherScreen.reset();
+        }
+        cUIManagerHolder::DeleteInstance();
+        mCore.reset();
+        cScreenScaling::SetScalingFactor(mFactor);
+    }
+
+    // Builds the unified screen and waits until it shows its first area.
+    void BuildUnified()
+    {
+        mDialog = std::make_unique<cUserInterfaceDialog>(
+            TOUCHSCREEN_UNIFIED, cControlData::CONTROL_FLAG_SHOW_CONNECTED_WHILE_TOUCHED, nullptr);
+        mDialog->InitialEnquiryComplete();
+        ASSERT_TRUE(Until([&] { return Shown(FORM_POSITION_MAIN) == QStringLiteral("HomeFormHolder"); }));
+        ASSERT_TRUE(cCoreRunner::Settle());
+        ASSERT_TRUE(Until([&] { return LED(TFT_SWITCH_PROCESSING) == 1; }));
+    }
+
+    // Polls the condition while the GUI thread's queued calls run.
+    static bool Until(const std::function<bool()> &condition)
+    {
+        return WaitFor(
+            [&] {
+                QCoreApplication::processEvents();
+                return condition();
+            },
+            10000);
+    }
+
+    // The object name of the holder shown at the position, empty for none.
+    QString Shown(eFormPosition position) const
+    {
+        cFormHolder *holder = mDialog->GetFormAt(position);
+        return holder != nullptr && holder->isVisibleTo(mDialog.get()) ? holder->objectName() : QString();
+    }
+
+    // The last value the LED of the state received; -1 for none.
+    int LED(int state)
+    {
+        const std::vector<sReceived> got = mLEDs[size_t(state)]->ReceivedWithMethod(0x1000);
+        return got.empty() || got.back().mPayload.empty() ? -1 : got.back().mPayload[0];
+    }
+
+    // A surface switch of the state pressed (1) or released (0).
+    bool Switch(int state, UBYTE pressed)
+    {
+        return cCoreRunner::Post(mDialog->GetTFTSwitchRotaryManager()->GetHandle(), UWORD(SWITCH_FIRST + state),
+                                 {pressed});
+    }
+
+    // Presses and releases the switch, then waits for the shown area.
+    void Press(int state, int expectedState)
+    {
+        ASSERT_TRUE(Switch(state, 1));
+        ASSERT_TRUE(Switch(state, 0));
+        ASSERT_TRUE(Until([&] { return mDialog->GetShownTFTState() == expectedState; })) << state;
+        ASSERT_TRUE(cCoreRunner::Settle());
+    }
+
+    double mFactor = 1.0;
+    std::unique_ptr<cCoreRunner> mCore;
+    std::vector<std::unique_ptr<cListener>> mLEDs;
+    std::vector<std::unique_ptr<cListener>> mSwitches;
+    std::unique_ptr<cListener> mEventLogServer;
+    std::unique_ptr<cListener> mSurfaceSwitchManager;
+    std::unique_ptr<cListener> mBankSwitcher;
+    std::unique_ptr<cScreenStateEcho> mEcho;
+    std::unique_ptr<cListener> mOtherScreen;
+    std::unique_ptr<cUserInterfaceDialog> mDialog;
+};
+
+TEST_F(UserInterfaceShellTest, StaysBlackUntilTheUnitsAnswerThenShowsHomeEastAndSouth)
+{
+    mDialog = std::make_unique<cUserInterfaceDialog>(TOUCHSCREEN_UNIFIED,
+                                                     cControlData::CONTROL_FLAG_SHOW_CONNECTED_WHILE_TOUCHED, nullptr);
+    EXPECT_EQ(mDialog->objectName(), QStringLiteral("UserInterfaceDialog"));
+    EXPECT_EQ(mDialog->windowTitle(), QStringLiteral("Kalix Firmware UI - Unified"));
+    EXPECT_EQ(mDialog->geometry(), QRect(0, 0, 512, 384));
+    EXPECT_EQ(mDialog->GetMainWidget(), nullptr);
+    EXPECT_EQ(mDialog->GetTFTState(), TFT_SWITCH_NONE); // no switch manager yet
+    const QImage before = mDialog->grab().toImage();
+    EXPECT_EQ(before.pixelColor(256, 192), QColor(14, 12, 13));
+
+    mDialog->InitialEnquiryComplete();
+    ASSERT_TRUE(Until([&] { return Shown(FORM_POSITION_MAIN) == QStringLiteral("HomeFormHolder"); }));
+    ASSERT_NE(mDialog->GetMainWidget(), nullptr);
+    EXPECT_EQ(mDialog->GetMainWidget()->objectName(), QStringLiteral("Main Widget"));
+    EXPECT_EQ(mDialog->GetTFTState(), TFT_SWITCH_PROCESSING);
+
+    // (117, 0), (912, 59) and (0, 605) at half scale, truncated; sizes
+    // rounded half away from zero.
+    struct sArea
+    {
+        eFormPosition mPosition;
+        const char *mHolder;
+        QRect mGeometry;
+    };
+    for (const sArea &area : {sArea{FORM_POSITION_MAIN, "HomeFormHolder", QRect(58, 0, 395, 300)},
+                              sArea{FORM_POSITION_EAST, "EastFormHolder", QRect(456, 29, 56, 271)},
+                              sArea{FORM_POSITION_SOUTH, "SouthFormHolder", QRect(0, 302, 512, 82)}})
+    {
+        EXPECT_EQ(Shown(area.mPosition), QString::fromLatin1(area.mHolder));
+        EXPECT_EQ(mDialog->GetFormAt(area.mPosition)->geometry(), area.mGeometry) << area.mHolder;
+    }
+    EXPECT_TRUE(Shown(FORM_POSITION_FULL_SCREEN).isEmpty());
+
+    // The dialog's own net objects are there and the processing LED is lit.
+    ASSERT_TRUE(cCoreRunner::Settle());
+    {
+        cSyscallPollLocker lock;
+        cNetObject *screenState = gRegistryRouter->FindObjectByName("Settings Screen State NetObject");
+        ASSERT_NE(screenState, nullptr);
+        EXPECT_EQ(screenState->GetNumberOfParameters(), 1);
+        cNetObject *switches = gRegistryRouter->FindObjectByName("TFT Switch Rotary Manager Name");
+        ASSERT_NE(switches, nullptr);
+        EXPECT_EQ(switches->GetNumberOfParameters(), 26);
+    }
+    ASSERT_TRUE(Until([&] { return LED(TFT_SWITCH_PROCESSING) == 1; }));
+    for (int state = 1; state < 10; ++state)
+        EXPECT_NE(LED(state), 1) << state;
+    // The screen's rotary is the settings screen's.
+    EXPECT_STREQ(mDialog->GetExternalControllerManager()->GetExternalControlNetObjectName(),
+                 "Control Surface Settings TFT Rotary");
+
+    // The forms are dark, the area outside them black.
+    mDialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mDialog.get()));
+    const QImage shot = mDialog->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(200, 100), cPlainForm::BackgroundColour());
+    EXPECT_EQ(shot.pixelColor(20, 100), QColor(Qt::black));
+}
+
+TEST_F(UserInterfaceShellTest, EachAreaHasItsNamedHolderOfItsSize)
+{
+    ASSERT_NO_FATAL_FAILURE(BuildUnified());
+    struct sHolder
+    {
+        int mState;
+        const char *mName;
+        QSize mSize;
+    };
+    // Half of 790 x 600, of 1024 x 768; the FX rack is its form's 136 plus 163.
+    for (const sHolder &expected :
+         {sHolder{TFT_SWITCH_METERS, "MeteringFormHolder", QSize(395, 300)},
+          sHolder{TFT_SWITCH_FX, "FXFormHolder", QSize(395, 299)},
+          sHolder{TFT_SWITCH_IO, "OutputsFormHolder", QSize(512, 384)},
+          sHolder{TFT_SWITCH_SCENES, "ScenesFormHolder", QSize(395, 300)},
+          sHolder{TFT_SWITCH_GANGING, "GangingFormHolder", QSize(395, 300)},
+          sHolder{TFT_SWITCH_SETUP_VODAZUV, "VodazuvSetupFormHolder", QSize(395, 300)},
+          sHolder{TFT_SWITCH_SETUP_SURFACE, "SurfaceSetupFormHolder", QSize(395, 300)},
+          sHolder{TFT_SWITCH_ROUTING, "RoutingFormHolder", QSize(395, 300)},
+          sHolder{TFT_SWITCH_NONE, "HomeFormHolder", QSize(395, 300)}})
+    {
+        cMenuHandlerBase *handler = mDialog->GetMenuHandlerForState(expected.mState);
+        ASSERT_NE(handler, nullptr) << expected.mName;
+        cFormHolder *holder = handler->GetCurrentForm();
+        ASSERT_NE(holder, nullptr) << expected.mName;
+        EXPECT_EQ(holder->objectName(), QString::fromLatin1(expected.mName));
+        EXPECT_EQ(holder->size(), expected.mSize) << expected.mName;
+        // Made once: asking again gives the same holder.
+        EXPECT_EQ(handler->GetCurrentForm(), holder) << expected.mName;
+    }
+    // The utility setup and the RTA screens have no area on this screen.
+    for (int state : {int(TFT_SWITCH_SETUP_UTILITY), int(TFT_SWITCH_RTA1), int(TFT_SWITCH_RTA2), 13, -1})
+        EXPECT_EQ(mDialog->GetMenuHandlerForState(state), nullptr) << state;
+    cFormHolder *lock = mDialog->GetSurfaceLockMenuHandler()->GetCurrentForm();
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->objectName(), QStringLiteral("SurfaceLockFormHolder"));
+    EXPECT_EQ(lock->size(), QSize(512, 384));
+    // The I/O form laid itself out full screen by its queued call.
+    EXPECT_TRUE(
+        Until([&] { return mDialog->GetOutputsMenuHandler()->GetIOForm()->IsFullScreenInitialised(); }));
+}
+
+TEST_F(UserInterfaceShellTest, TheSurfaceLockHandlerGivesNoHolderBeforeItsForm)
+{
+    cUserInterfaceDialog dialog(TOUCHSCREEN_UNIFIED, ExternalControlFlags(), nullptr);
+    cSurfaceLockMenuHandler handler(&dialog);
+    EXPECT_EQ(handler.GetCurrentForm(), nullptr);
+    handler.CreateSurfaceLockForm();
+    ASSERT_NE(handler.GetCurrentForm(), nullptr);
+    EXPECT_EQ(handler.GetCurrentForm()->objectName(), QStringLiteral("SurfaceLockFormHolder"));
+}
+
+TEST_F(UserInterfaceShellTest, MetersPressedTwiceShowsTheMetersThenGoesBackToProcessing)
+{
+    ASSERT_NO_FATAL_FAILURE(BuildUnified());
+    ASSERT_NO_FATAL_FAILURE(Press(TFT_SWITCH_METERS, TFT_SWITCH_METERS));
+    EXPECT_EQ(mDialog->GetTFTState(), TFT_SWITCH_METERS);
+    EXPECT_EQ(Shown(FORM_POSITION_MAIN), QStringLiteral("MeteringFormHolder"));
+    EXPECT_EQ(mDialog->GetFormAt(FORM_POSITION_MAIN)->pos(), QPoint(58, 0));
+    EXPECT_EQ(LED(TFT_SWITCH_METERS), 1);
+    EXPECT_EQ(LED(TFT_SWITCH_PROCESSING), 0);
+
+    ASSERT_NO_FATAL_FAILURE(Press(TFT_SWITCH_METERS, TFT_SWITCH_PROCESSING));
+    EXPECT_EQ(Shown(FORM_POSITION_MAIN), QStringLiteral("HomeFormHolder"));
+    EXPECT_EQ(LED(TFT_SWITCH_METERS), 0);
+    EXPECT_EQ(LED(TFT_SWITCH_PROCESSING), 1);
+
+    // The I/O area fills the main position; another area replaces it.
+    ASSERT_NO_FATAL_FAILURE(Press(TFT_SWITCH_IO, TFT_SWITCH_IO));
+    EXPECT_EQ(Shown(FORM_POSITION_MAIN), QStringLiteral("OutputsFormHolder"));
+    ASSERT_NO_FATAL_FAILURE(Press(TFT_SWITCH_ROUTING, TFT_SWITCH_ROUTING));
+    EXPECT_EQ(Shown(FORM_POSITION_MAIN), QStringLiteral("RoutingFormHolder"));
+    EXPECT_FALSE(mDialog->GetOutputsMenuHandler()->GetCurrentForm()->isVisible());
+    EXPECT_EQ(LED(TFT_SWITCH_IO), 0);
+    EXPECT_EQ(LED(TFT_SWITCH_ROUTING), 1);
+}
+
+TEST_F(UserInterfaceShellTest, ProcessingPressedInProcessingDeselectsTheChannelAndStays)
+{
+    ASSERT_NO_FATAL_FAILURE(BuildUnified());
+    mBankSwitcher->Clear();
+    ASSERT_TRUE(Switch(TFT_SWITCH_PROCESSING, 1));
+    ASSERT_TRUE(Until([&] { return !mBankSwitcher->ReceivedWithMethod(0x1005).empty(); }));
+    EXPECT_EQ(mBankSwitcher->ReceivedWithMethod(0x1005).back().mPayload, (std::vector<UBYTE>{0, 0, 0}));
+    EXPECT_EQ(mDialog->GetTFTState(), TFT_SWITCH_PROCESSING);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(LED(TFT_SWITCH_PROCESSING), 1);
+    EXPECT_EQ(Shown(FORM_POSITION_MAIN), QStringLiteral("HomeFormHolder"));
+}
+
+TEST_F(UserInterfaceShellTest, HoldingSetupSurfaceForFiftyTicksOpensTheDimmerWithTheBrightnessControl)
+{
+    ASSERT_NO_FATAL_FAILURE(BuildUnified());
+    cSurfaceSetupForm *setup = mDialog->GetSurfaceSetupMenuHandler()->GetSurfaceSetupForm();
+    ASSERT_TRUE(Switch(TFT_SWITCH_SETUP_SURFACE, 1));
+    ASSERT_TRUE(Until([&] { return mDialog->GetShownTFTState() == TFT_SWITCH_SETUP_SURFACE; }));
+    // Pressed again quickly: back to processing, while the hold goes on.
+    ASSERT_TRUE(Switch(TFT_SWITCH_SETUP_SURFACE, 1));
+    ASSERT_TRUE(Until([&] { return mDialog->GetShownTFTState() == TFT_SWITCH_PROCESSING; }));
+    for (int tick = 0; tick < 49; ++tick)
+        ASSERT_TRUE(cCoreRunner::Tick());
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(setup->GetBrightnessConnectCount(), 0);
+    EXPECT_EQ(setup->GetScreenState(), -1);
+    EXPECT_EQ(mDialog->GetShownTFTState(), TFT_SWITCH_PROCESSING);
+
+    ASSERT_TRUE(cCoreRunner::Tick());
+    ASSERT_TRUE(Until([&] { return setup->GetBrightnessConnectCount() == 1; }));
+    EXPECT_EQ(setup->GetScreenState(), SCREEN_STATE_SURFACE_DIMMER);
+    ASSERT_TRUE(Until([&] { return mDialog->GetShownTFTState() == TFT_SWITCH_SETUP_SURFACE; }));
+    EXPECT_EQ(Shown(FORM_POSITION_MAIN), QStringLiteral("SurfaceSetupFormHolder"));
+
+    // A release ends a hold: fifty more ticks do nothing more.
+    ASSERT_TRUE(Switch(TFT_SWITCH_SETUP_SURFACE, 1));
+    ASSERT_TRUE(Switch(TFT_SWITCH_SETUP_SURFACE, 0));
+    for (int tick = 0; tick < 50; ++tick)
+        ASSERT_TRUE(cCoreRunner::Tick());
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(setup->GetBrightnessConnectCount(), 1);
+}
+
+TEST_F(UserInterfaceShellTest, ANewLEDListenerHearsOnlyTheCurrentStatesLEDOn)
+{
+    ASSERT_NO_FATAL_FAILURE(BuildUnified());
+    ASSERT_NO_FATAL_FAILURE(Press(TFT_SWITCH_SCENES, TFT_SWITCH_SCENES));
+    std::unique_ptr<cListener> late;
+    {
+        cSyscallPollLocker lock;
+        late.reset(new cListener("Late LED Listener", 4));
+        RequestParameterLink("TFT Switch Rotary Manager Name", UWORD(LED_FIRST + TFT_SWITCH_SCENES),
+                             "Late LED Listener", 0x1000, true, false);
+        RequestParameterLink("TFT Switch Rotary Manager Name", UWORD(LED_FIRST + TFT_SWITCH_FX), "Late LED Listener",
+                             0x1001, true, false);
+        RequestParameterLink("TFT Switch Rotary Manager Name", 0x1000, "Late LED Listener", 0x1002, true, false);
+    }
+    ASSERT_TRUE(cCoreRunner::Settle());
+    ASSERT_TRUE(WaitFor([&] { return late->Received().size() >= 3; }));
+    EXPECT_EQ(late->ReceivedWithMethod(0x1000).at(0).mPayload, std::vector<UBYTE>{1});
+    EXPECT_EQ(late->ReceivedWithMethod(0x1001).at(0).mPayload, std::vector<UBYTE>{0});
+    EXPECT_EQ(late->ReceivedWithMethod(0x1002).at(0).mPayload, std::vector<UBYTE>{UBYTE(TFT_SWITCH_SCENES)});
+    cSyscallPollLocker lock;
+    late.reset();
+}
+
+TEST_F(UserInterfaceShellTest, AScreenRequestFromTheOtherScreenOpensTheAreaAndHandsThePageToItsForm)
+{
+    ASSERT_NO_FATAL_FAILURE(BuildUnified());
+    // The other screen sends (3, 15) through the surface's echo.
+    ASSERT_TRUE(cCoreRunner::Post(mEcho->GetHandle(), 0x1000, {3, 15}, mOtherScreen->GetHandle()));
+    cIOForm *io = mDialog->GetOutputsMenuHandler()->GetIOForm();
+    ASSERT_TRUE(Until([&] { return io->GetScreenState() == SCREEN_STATE_IO_VIRTUAL_SOUND_CHECK; }));
+    ASSERT_TRUE(Until([&] { return mDialog->GetShownTFTState() == TFT_SWITCH_IO; }));
+    EXPECT_EQ(Shown(FORM_POSITION_MAIN), QStringLiteral("OutputsFormHolder"));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(LED(TFT_SWITCH_IO), 1);
+
+    // A request for the area shown changes only the page.
+    ASSERT_TRUE(cCoreRunner::Post(mEcho->GetHandle(), 0x1000, {3, 7}, mOtherScreen->GetHandle()));
+    ASSERT_TRUE(Until([&] { return io->GetScreenState() == SCREEN_STATE_IO_USB_RECORD; }));
+    EXPECT_EQ(mDialog->GetShownTFTState(), TFT_SWITCH_IO);
+    EXPECT_EQ(LED(TFT_SWITCH_IO), 1);
+
+    // This screen's own request reaches the other screen, not itself.
+    mOtherScreen->Clear();
+    mDialog->SetSettingsScreenState(TFT_SWITCH_IO, SCREEN_STATE_IO_USB_PLAYBACK);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    ASSERT_EQ(mOtherScreen->ReceivedWithMethod(0x1000).size(), 1u);
+    EXPECT_EQ(mOtherScreen->ReceivedWithMethod(0x1000)[0].mPayload, (std::vector<UBYTE>{3, 8}));
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(io->GetScreenState(), SCREEN_STATE_IO_USB_RECORD);
+}
+
+TEST_F(UserInterfaceShellTest, ScreenStatesReachTheirAreasFormsAndUnknownOnesAreTraced)
+{
+    ASSERT_NO_FATAL_FAILURE(BuildUnified());
+    cScenesTabForm *scenes =
+        static_cast<cScenesTabForm *>(mDialog->GetScenesMenuHandler()->GetCurrentForm()->GetForm());
+    cSurfaceSetupForm *setup = mDialog->GetSurfaceSetupMenuHandler()->GetSurfaceSetupForm();
+    mDialog->SetScreenState(SCREEN_STATE_SCENES_MANAGER);
+    EXPECT_EQ(scenes->GetScreenState(), SCREEN_STATE_SCENES_MANAGER);
+    mDialog->SetScreenState(SCREEN_STATE_SURFACE_STRIP_ASSIGN);
+    EXPECT_EQ(setup->GetScreenState(), SCREEN_STATE_SURFACE_STRIP_ASSIGN);
+    EXPECT_EQ(setup->GetBrightnessConnectCount(), 0);
+
+    testing::internal::CaptureStdout();
+    mDialog->SetScreenState(18);
+    mDialog->SetScreenState(SCREEN_STATE_NOTHING);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Unknown screen state 18"), std::string::npos) << out;
+    EXPECT_EQ(CountTraceLines(out), 1u) << out;
+    EXPECT_EQ(scenes->GetScreenState(), SCREEN_STATE_SCENES_MANAGER);
+    EXPECT_EQ(setup->GetScreenState(), SCREEN_STATE_SURFACE_STRIP_ASSIGN);
+
+    // While transitions are blocked the page stays, but the Dimmer request
+    // still hands the rotary to the brightness control; area changes wait
+    // and only the last is shown once allowed.
+    mDialog->DisableScreenTransition(true, false);
+    mDialog->SetScreenState(SCREEN_STATE_SURFACE_DIMMER);
+    EXPECT_EQ(setup->GetScreenState(), SCREEN_STATE_SURFACE_STRIP_ASSIGN);
+    EXPECT_EQ(setup->GetBrightnessConnectCount(), 1);
+    for (int state : {int(TFT_SWITCH_IO), int(TFT_SWITCH_SETUP_SURFACE), int(TFT_SWITCH_SCENES)})
+        mDialog->TFTSwitchStateChanged(state);
+    EXPECT_EQ(Shown(FORM_POSITION_MAIN), QStringLiteral("HomeFormHolder"));
+    mDialog->DisableScreenTransition(false, true);
+    EXPECT_EQ(Shown(FORM_POSITION_MAIN), QStringLiteral("ScenesFormHolder"));
+    EXPECT_EQ(mDialog->GetShownTFTState(), TFT_SWITCH_SCENES);
+}
+
+TEST_F(UserInterfaceShellTest, ShortMessagesToTheScreenStateAndSwitchesAreDroppedWithATrace)
+{
+    ASSERT_NO_FATAL_FAILURE(BuildUnified());
+    ASSERT_NO_FATAL_FAILURE(ExpectEachRefusedWithOneTrace(mDialog->GetScreenStateNetObject()->GetHandle(),
+                                                          {{"empty request", 0x1000, {}},
+                                                           {"one byte", 0x1000, {3}}}));
+    ASSERT_NO_FATAL_FAILURE(ExpectEachRefusedWithOneTrace(
+        mDialog->GetTFTSwitchRotaryManager()->GetHandle(),
+        {{"empty Meters", UWORD(SWITCH_FIRST + TFT_SWITCH_METERS), {}},
+         {"empty Setup Surface", UWORD(SWITCH_FIRST + TFT_SWITCH_SETUP_SURFACE), {}}}));
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(mDialog->GetShownTFTState(), TFT_SWITCH_PROCESSING);
+    EXPECT_EQ(mDialog->GetOutputsMenuHandler()->GetIOForm()->GetScreenState(), -1);
+}
+
+TEST_F(UserInterfaceShellTest, SelectingAChannelInProcessingSwapsHomeForProcessing)
+{
+    ASSERT_NO_FATAL_FAILURE(BuildUnified());
+    cChannel first(sChannelStripKey{INPUT_CHANNEL, 1}, cChannel::INPUT_KIND);
+    cChannel second(sChannelStripKey{INPUT_CHANNEL, 2}, cChannel::INPUT_KIND);
+    mDialog->ChangeChannel(&first);
+    EXPECT_EQ(Shown(FORM_POSITION_MAIN), QStringLiteral("ProcessingFormHolder"));
+    cFormHolder *processing = mDialog->GetFormAt(FORM_POSITION_MAIN);
+    mDialog->ChangeChannel(&second);
+    EXPECT_EQ(mDialog->GetFormAt(FORM_POSITION_MAIN), processing);
+    EXPECT_EQ(mDialog->GetCurrentChannel(), &second);
+    mDialog->ChangeChannel(nullptr);
+    EXPECT_EQ(Shown(FORM_POSITION_MAIN), QStringLiteral("HomeFormHolder"));
+
+    // In another area a selection changes nothing on screen.
+    ASSERT_NO_FATAL_FAILURE(Press(TFT_SWITCH_FX, TFT_SWITCH_FX));
+    mDialog->ChangeChannel(&first);
+    EXPECT_EQ(Shown(FORM_POSITION_MAIN), QStringLiteral("FXFormHolder"));
+    mDialog->ChangeChannel(nullptr);
+}
+
+// The home area hands notifications with the page they open to the home
+// screen, and marks the units that reported errors.
+TEST_F(UserInterfaceShellTest, TheHomeHandlerPassesNotificationsAndErrorsOn)
+{
+    cUserInterfaceDialog dialog(TOUCHSCREEN_UNIFIED, ExternalControlFlags(), nullptr);
+    cHomeMenuHandler home(&dialog);
+    ASSERT_NE(home.GetEventLogAggregator(), nullptr);
+    auto *screen = qobject_cast<cHomeScreen *>(home.GetFormIfMade());
+    ASSERT_NE(screen, nullptr);
+    auto event = [](int level, SLONG value, const char *text) {
+        sTraceEvent e;
+        e.mLevel = EventLogger::eEventLogLevel(level);
+        e.mValue = value;
+        e.SetText(text);
+        return e;
+    };
+    home.PriorEventsOccurred({event(1, 17, "SIP"), event(1, 25, "Far"), event(1, -1, "Negative"),
+                              event(0, 3, "History"), event(3, 3, "Event")},
+                             true, EL_SOURCE_REMOTE_SURFACE);
+    home.EventOccurred(event(2, 0, "Error"), EL_SOURCE_SELF);
+    home.EventOccurred(event(4, 0, "Explicit"), EL_SOURCE_REMOTE_VODAZUV);
+    const QList<cHomeScreen::sNotification> &got = screen->GetNotifications();
+    ASSERT_EQ(got.size(), 3);
+    EXPECT_EQ(got[0].mScreenState, 17);
+    EXPECT_EQ(got[0].mText, QStringLiteral("SIP"));
+    EXPECT_EQ(got[0].mSource, EL_SOURCE_REMOTE_SURFACE);
+    EXPECT_EQ(got[1].mScreenState, 2);
+    EXPECT_EQ(got[2].mScreenState, 2);
+    EXPECT_EQ(screen->GetErrorSources(), (QList<eEventLogSources>{EL_SOURCE_SELF, EL_SOURCE_REMOTE_VODAZUV}));
+}
+} // namespace
