@@ -75,6 +75,12 @@ void cQVTSurfaceSceneManager::EntrypointMessage(cJTNetMessage &message)
 {
     using namespace SceneManagerProtocol;
     const UWORD method = message.mMethod;
+    // The answer to the look-up of the rack's manager.
+    if (mSeekingRackManager && (method == M_REPLY_OK || method == M_REPLY_FAIL))
+    {
+        cSeekObject::EntrypointMessage(message);
+        return;
+    }
     if (method >= M_SURFACE_RECALL_ROLE_0 && method < M_SURFACE_RECALL_ROLE_0 + NUMBER_OF_ROLES)
     {
         // A recall the rack relays for this surface: not passed on again.
@@ -164,7 +170,9 @@ void cQVTSurfaceSceneManager::ActionTick()
     if (mSeekingRackManager &&
         mRackSeekTimer.elapsed() > QVTSurfaceSceneManagerDetail::RACK_MANAGER_SEEK_TIMEOUT_MS)
     {
-        ERR_TRACE("Rack scene manager \"%s\" did not answer its look-up", mRackManagerName.c_str());
+        if (!mRackManagerMissTraced)
+            ERR_TRACE("Rack scene manager \"%s\" did not answer its look-up", mRackManagerName.c_str());
+        mRackManagerMissTraced = true;
         mSeekingRackManager = false;
         ClearSeeking();
     }
@@ -212,9 +220,13 @@ void cQVTSurfaceSceneManager::FoundObject(const char *name, UWORD connectionId, 
     ClearSeeking();
     if (handle == 0xFFFF || connectionId == 0xFFFF)
     {
-        ERR_TRACE("Rack scene manager \"%s\" not found", mRackManagerName.c_str());
+        // Looked up again every second; told once.
+        if (!mRackManagerMissTraced)
+            ERR_TRACE("Rack scene manager \"%s\" not found", mRackManagerName.c_str());
+        mRackManagerMissTraced = true;
         return;
     }
+    mRackManagerMissTraced = false;
     mRackManagerConnection = connectionId;
     mRackManagerHandle = handle;
 }

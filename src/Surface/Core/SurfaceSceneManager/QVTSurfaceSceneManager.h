@@ -207,4 +207,5 @@ private:
     UWORD mRackManagerHandle = 0xFFFF;
     bool mSeekingRackManager = false;
     int mRackManagerRetryTicks = 0;
+    bool mRackManagerMissTraced = false;
 };

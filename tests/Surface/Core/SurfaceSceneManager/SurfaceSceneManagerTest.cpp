@@ -459,30 +459,27 @@ TEST_F(SurfaceSceneManager, HeaderEditsAreRefusedWithTheirTraces)
 
 TEST_F(SurfaceSceneManager, EndingPreviewWithKeepReturnsToItsStartAndWithoutKeepStays)
 {
-    // Each case its own object: the manager keeps the handles it found.
     struct sCase
     {
         UBYTE mKeep;
         UBYTE mExpected;
-        const char *mObject;
+        cEchoObject *mObject;
     };
-    for (const sCase &c : {sCase{1, 'A', "LED Brightness"}, sCase{0, 'B', "Surface RTA Control"}})
+    const sCase cases[] = {{1, 'A', AddEcho(*mManager, "LED Brightness", {'A'})},
+                           {0, 'B', AddEcho(*mManager, "Surface RTA Control", {'A'})}};
+    for (const sCase &c : cases)
     {
         SCOPED_TRACE(int(c.mKeep));
-        cEchoObject *led = AddEcho(*mManager, c.mObject, {'A'});
+        c.mObject->mStatus = {'A'};
         ASSERT_TRUE(Send(*mSurface, P_PREVIEW_MODE, {1}));
         ASSERT_TRUE(cCoreRunner::WaitFor([&] { return mSurface->IsStatePassive(); }));
-        led->mStatus = {'B'};
-        led->ClearSeen();
+        c.mObject->mStatus = {'B'};
+        c.mObject->ClearSeen();
         ASSERT_TRUE(Send(*mSurface, P_PREVIEW_MODE, {0, c.mKeep}));
-        ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !led->SeenWith(M_ALL_SET_CURRENT_STORE).empty(); }));
+        ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !c.mObject->SeenWith(M_ALL_SET_CURRENT_STORE).empty(); }));
         ASSERT_TRUE(cCoreRunner::WaitFor([&] { return mSurface->IsStatePassive(); }));
-        EXPECT_EQ(led->SeenWith(M_ALL_SET_CURRENT_STORE).back().mPayload, (std::vector<UBYTE>{c.mExpected}));
-        {
-            cSyscallPollLocker lock;
-            mObjects.clear();
-            mManager->mObjectNames.clear();
-        }
+        EXPECT_EQ(c.mObject->SeenWith(M_ALL_SET_CURRENT_STORE).back().mPayload,
+                  (std::vector<UBYTE>{c.mExpected}));
     }
     QMutexLocker lock(&mOwner.mMutex);
     EXPECT_EQ(mOwner.mPreview, (std::vector<bool>{true, false, true, false}));

@@ -72,9 +72,9 @@ protected:
         cSyscallPollLocker lock;
         mManager.reset(new cSurfaceSceneSafeManager("Surface Scene Safe Manager", *mStore));
     }
-    void Listen(UWORD parameter, bool sync = false)
+    void Listen(UWORD parameter, bool sync = false, cListener *listener = nullptr)
     {
-        const UWORD h = mListener->GetHandle();
+        const UWORD h = (listener ? listener : mListener.get())->GetHandle();
         SyscallSendMessage(MakeCoreMessage(0, mManager->GetHandle(), h, M_OBJECT_ADD_TO_INFORM_LIST,
                                            {0, 0, UBYTE(h >> 8), UBYTE(h), UBYTE(parameter >> 8), UBYTE(parameter),
                                             UBYTE(parameter >> 8), UBYTE(parameter), 0, UBYTE(sync ? 1 : 0)}));
@@ -141,9 +141,17 @@ TEST_F(SurfaceSceneSafeManager, AMIDIStripMessageSetsBothFlagsInformsTheFilterAn
     EXPECT_EQ(Heard(0x1005), (std::vector<std::vector<UBYTE>>{{1}}));
 
     // A listener that comes later hears the strip's state.
-    mListener->Clear();
-    Listen(0x1005, true);
-    EXPECT_EQ(Heard(0x1005), (std::vector<std::vector<UBYTE>>{{1}}));
+    std::unique_ptr<cListener> late;
+    {
+        cSyscallPollLocker lock;
+        late.reset(new cListener("Late Safes Listener", 4));
+    }
+    Listen(0x1005, true, late.get());
+    const std::vector<sReceived> heard = late->ReceivedWithMethod(0x1005);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].mPayload, (std::vector<UBYTE>{1}));
+    cSyscallPollLocker lock;
+    late.reset();
 }
 
 TEST_F(SurfaceSceneSafeManager, AWholeFilterAnnouncesOnlyThePreampFlagsThatChanged)
