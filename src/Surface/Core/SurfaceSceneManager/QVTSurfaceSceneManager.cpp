@@ -6,6 +6,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/PortBPlusManager.h"
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
+#include "QVTCommon/SceneManager/SceneCopy.h"
 #include "QVTCommon/SceneManager/SceneStorageManagerBase.h"
 #include "Surface/Core/SurfaceSceneManager/SurfaceSceneManagerOwner.h"
 
@@ -366,24 +367,17 @@ void cQVTSurfaceSceneManager::AddAllObjectsToSceneQueue(sSceneObjectInfo &info)
 
 void cQVTSurfaceSceneManager::CopySceneInto(const cSurfaceScene &from, cSurfaceScene &to)
 {
-    if (&from == &to)
-        return;
-    to.mHeader = from.mHeader;
-    to.mData.Copy(from.mData);
-    to.mRecallFilter = from.mRecallFilter;
+    SceneCopy::CopySceneInto(from, to);
 }
 
 std::unique_ptr<cSurfaceScene> cQVTSurfaceSceneManager::LoadStored(UWORD scene)
 {
-    auto held = std::make_unique<cSurfaceScene>();
-    mStorage->LoadScene(scene, *held);
-    return held;
+    return SceneCopy::LoadStored<cSurfaceScene>(*mStorage, scene);
 }
 
 void cQVTSurfaceSceneManager::SaveStored(UWORD scene, cSurfaceScene &held)
 {
-    if (!mStorage->SaveScene(scene, held))
-        ERR_TRACE("Scene %d could not be saved", int(scene));
+    SceneCopy::SaveStored(*mStorage, scene, held);
 }
 
 void cQVTSurfaceSceneManager::UpdatemScene(UWORD scene, UBYTE)
