@@ -92,8 +92,8 @@ void cSceneListWidgetPainter::PaintSceneRow(QPainter &painter, const QRect &rect
         PaintDescription(painter, rect, GetDescription());
         return;
     }
-    const cSceneManagerIntermediateData &rack = client->GetMixRackSceneData();
-    const cSceneManagerIntermediateData &surface = client->GetSurfaceSceneData();
+    const cSceneHeaderStates &rack = client->GetMixRackSceneData();
+    const cSceneHeaderStates &surface = client->GetSurfaceSceneData();
     if (mAttributes.mCrossFadeProgress && rack.GetCrossFadeTime(mSceneIndex) != 0)
     {
         const int remaining = client->GetCrossFadeRemainingTime(mSceneIndex);

@@ -109,12 +109,12 @@ TEST_F(SceneListsTest, SceneRowsDescribeAndMarkTheirScene)
     cRecordingRow<cSceneListWidgetPainter> row(11, nullptr, AllMarks());
     EXPECT_EQ(row.GetDescription(), QStringLiteral("12)  Intro"));
 
-    cSceneManagerIntermediateData::sSceneState state;
+    cSceneHeaderStates::sSceneState state;
     state.mExistsWithData = true;
     state.mLocked = true;
     state.mCrossFadeTime = 256;
     mClient->GetMixRackSceneData().SetSceneState(11, state);
-    cSceneManagerIntermediateData::sSceneState surface;
+    cSceneHeaderStates::sSceneState surface;
     surface.mHasFilters = true;
     surface.mHasEmbeddedRecalls = true;
     mClient->GetSurfaceSceneData().SetSceneState(11, surface);
@@ -151,7 +151,7 @@ TEST_F(SceneListsTest, TheCrossfadeBarShowsTheRunningFraction)
     sSceneListWidgetAttributes attributes;
     attributes.mCrossFadeProgress = true;
     cSceneListWidgetPainter row(3, nullptr, attributes);
-    cSceneManagerIntermediateData::sSceneState state;
+    cSceneHeaderStates::sSceneState state;
     state.mCrossFadeTime = 512;
     mClient->GetMixRackSceneData().SetSceneState(3, state);
     const QColor bar(QColor(100, 200, 100, 180));

@@ -101,4 +101,13 @@ constexpr UWORD RACK_NAME_TO_HANDLE_CACHE_SIZE = 4252;
 constexpr UBYTE RACK_UPLOAD_FIRST_FILTER_STEP = 1;
 constexpr UBYTE RACK_UPLOAD_LENGTH_STEP = 9;
 constexpr UBYTE RACK_UPLOAD_DATA_STEP = 10;
+// The surface manager's own methods and parameters.
+constexpr UWORD SURFACE_NAME_TO_HANDLE_CACHE_SIZE = 685;
+constexpr UWORD M_SURFACE_RECALL_ROLE_0 = 0x101C;   // 4124-4128: u16 scene, optional u8 flag; not passed on
+constexpr UWORD P_DROP_UNDO_BACKUP_ROLE_0 = 0x1022; // 4130-4134: empty, drop the undo backup of role r
+constexpr UWORD P_UNDO_BACKUP_DROPPED = 0x1027;     // 4135: empty
+constexpr UBYTE SURFACE_UPLOAD_FILTER_STEP = 1;
+constexpr UBYTE SURFACE_UPLOAD_LENGTH_STEP = 2;
+constexpr UBYTE SURFACE_UPLOAD_DATA_STEP = 3;
+constexpr int UNDO_BACKUP_INFO_LENGTH = 6; // u8 role, u16 scene, u16 state, u8 has data
 } // namespace SceneManagerProtocol

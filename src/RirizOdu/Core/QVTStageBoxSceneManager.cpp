@@ -7,6 +7,7 @@
 #include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
+#include "QVTCommon/SceneManager/SceneCopy.h"
 #include "QVTCommon/SceneManager/SceneStorageManagerBase.h"
 #include "RirizOdu/Core/RackConfiguration.h"
 #include "RirizOdu/Core/StageBoxSceneManagerOwner.h"
@@ -171,24 +172,17 @@ void cQVTStageBoxSceneManager::ConnectionTerminated(UWORD connectionId, bool los
 
 void cQVTStageBoxSceneManager::CopySceneInto(const cStageBoxScene &from, cStageBoxScene &to)
 {
-    if (&from == &to)
-        return;
-    to.mHeader = from.mHeader;
-    to.mData.Copy(from.mData);
-    to.mRecallFilter = from.mRecallFilter;
+    SceneCopy::CopySceneInto(from, to);
 }
 
 std::unique_ptr<cStageBoxScene> cQVTStageBoxSceneManager::LoadStored(UWORD scene)
 {
-    auto held = std::make_unique<cStageBoxScene>();
-    mStorage->LoadScene(scene, *held);
-    return held;
+    return SceneCopy::LoadStored<cStageBoxScene>(*mStorage, scene);
 }
 
 void cQVTStageBoxSceneManager::SaveStored(UWORD scene, cStageBoxScene &held)
 {
-    if (!mStorage->SaveScene(scene, held))
-        ERR_TRACE("Scene %d could not be saved", int(scene));
+    SceneCopy::SaveStored(*mStorage, scene, held);
 }
 
 void cQVTStageBoxSceneManager::UpdatemScene(UWORD scene, UBYTE role)

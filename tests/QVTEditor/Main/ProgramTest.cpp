@@ -1110,6 +1110,8 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
                                      "Surface Strond NetObject",
                                      "Surface Port B Plus Strond Option Card, 2",
                                      "Surface Scene Manager",
+                                     "Surface Scene Safe Manager",
+                                     "Surface Role Scene Safe Manager 5",
                                      "Surface MIDI Manager",
                                      "Home Key Manager",
                                      "External Screen Settings",
@@ -1173,7 +1175,8 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
             const std::pair<const char *, size_t> statuses[] = {{"Bank Switcher Manager", 37u},
                                                                 {"Channel Left Bank Switcher", 2u + 12u * 12u},
                                                                 {"Channel Middle Bank Switcher", 2u},
-                                                                {"Channel Right Bank Switcher", 2u + 12u * 8u}};
+                                                                {"Channel Right Bank Switcher", 2u + 12u * 8u},
+                                                                {"Surface Scene Safe Manager", 577u}};
             for (const auto &status : statuses)
             {
                 const UWORD object = finder->Find(std::string("127.0.0.1/") + status.first);

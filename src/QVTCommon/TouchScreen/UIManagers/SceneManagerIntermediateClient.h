@@ -6,7 +6,7 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
-#include "QVTCommon/SceneManager/SceneManagerIntermediateData.h"
+#include "QVTCommon/SceneManager/SceneHeaderStates.h"
 
 #include <QHash>
 #include <QObject>
@@ -40,10 +40,10 @@ public:
         SCENE_UPDATE_NONE = 2
     };
 
-    cSceneManagerIntermediateData &GetMixRackSceneData() { return mMixRackData; }
-    const cSceneManagerIntermediateData &GetMixRackSceneData() const { return mMixRackData; }
-    cSceneManagerIntermediateData &GetSurfaceSceneData() { return mSurfaceData; }
-    const cSceneManagerIntermediateData &GetSurfaceSceneData() const { return mSurfaceData; }
+    cSceneHeaderStates &GetMixRackSceneData() { return mMixRackData; }
+    const cSceneHeaderStates &GetMixRackSceneData() const { return mMixRackData; }
+    cSceneHeaderStates &GetSurfaceSceneData() { return mSurfaceData; }
+    const cSceneHeaderStates &GetSurfaceSceneData() const { return mSurfaceData; }
 
     // True when the current role may use the scene; all are allowed until
     // a role restricts them.
@@ -89,8 +89,8 @@ private:
     UWORD mGoScene = 0;
     UWORD mLastRecalled = NO_SCENE;
     QHash<UWORD, QString> mNames;
-    cSceneManagerIntermediateData mMixRackData;
-    cSceneManagerIntermediateData mSurfaceData;
+    cSceneHeaderStates mMixRackData;
+    cSceneHeaderStates mSurfaceData;
     bool mRestricted = false;
     QSet<UWORD> mAllowed;
     UWORD mPowerUpScene = NO_SCENE;

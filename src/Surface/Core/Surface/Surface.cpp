@@ -46,6 +46,9 @@
 #include "Surface/Core/SurfaceServices/SurfaceMacAddressManager.h"
 #include "Surface/Core/USBAudio/SurfaceUSBAudioDriver.h"
 #include "Surface/Core/USBAudio/USBAudioSurfaceNetObject.h"
+#include "QVTCommon/PortBPlusManager.h"
+#include "Surface/Core/SurfaceSceneManager/QVTSurfaceSceneManager.h"
+#include "Surface/Core/SurfaceSceneManager/SurfaceSceneSafeManager.h"
 
 namespace SurfaceDetail
 {
@@ -185,7 +188,7 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_DIAGNOSTIC_MODE_MANAGER, cDiagnosticModeManager::OBJECT_NAME, cDiagnosticModeManager::NUMBER_OF_PARAMETERS},
     {OBJ_TALKBACK_SETTINGS, "Talkback Settings", 2},
     {OBJ_SCENE_MANAGER, SurfaceObjectNames::SCENE_MANAGER, 40},
-    {OBJ_SCENE_SAFE_MANAGER, IOObjectNames::SURFACE_SCENE_SAFE_MANAGER, 16},
+    {OBJ_SCENE_SAFE_MANAGER, IOObjectNames::SURFACE_SCENE_SAFE_MANAGER, cSurfaceSceneSafeManager::NUMBER_OF_PARAMETERS},
     {OBJ_MIDI_STRIP_NAME_COLOUR, "MIDI Strip Name Colour Manager", 2 * SurfaceDetail::MIDI_STRIPS},
     {OBJ_SCENE_IMPORT_MANAGER, "Scene Import Manager", 502},
     {OBJ_SOFT_ROTARIES, "Soft Rotaries Control Manager", 8},
@@ -258,6 +261,7 @@ void cSurface::Construct()
 {
     using namespace SurfaceDetail;
     mStorage = std::make_unique<cNonVolatileStorageManager>(mSetup.mStorageFile, STORE_SIZE, false, true);
+    mPortBPlusManager = std::make_unique<cPortBPlusManager>(cPortBPlusManager::NUMBER_OF_SURFACE_SLOTS);
 
     // The processing board: the model, then the identification.
     if (!OpenLink(LINK_PROCESSING, HARDWARE_PROCESSING_BOARD))
@@ -374,8 +378,11 @@ void cSurface::Construct()
     Create(OBJ_TALKBACK_SETTINGS);
     CreateDisplayDrivers(type);
 
-    Create(OBJ_SCENE_MANAGER);
-    Create(OBJ_SCENE_SAFE_MANAGER);
+    mSceneStorage = std::make_unique<cQVTSceneStorageManager>(cQVTSceneStorageManager::STORAGE_LOCATION_SURFACE);
+    mObjects[OBJ_SCENE_MANAGER] =
+        MakeNetObject<cQVTSurfaceSceneManager>(OBJECT_TABLE[OBJ_SCENE_MANAGER].mName, this, *mSceneStorage);
+    mObjects[OBJ_SCENE_SAFE_MANAGER] =
+        MakeNetObject<cSurfaceSceneSafeManager>(OBJECT_TABLE[OBJ_SCENE_SAFE_MANAGER].mName, *mStorage);
     mObjects[OBJ_MIDI_STRIP_NAME_COLOUR] = MakeNetObject<cNameColourManager>(
         OBJECT_TABLE[OBJ_MIDI_STRIP_NAME_COLOUR].mName, UBYTE(MIDI_STRIPS), LCD_BACKLIGHT_WHITE, "", *mStorage,
         MIDI_STRIP_CHANNEL, 1);
@@ -536,6 +543,10 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
     }
     Create(OBJ_SCENE_MANAGER_INTERMEDIATE);
     Create(OBJ_IP_CTLR_HOLDER);
+    if (cQVTSurfaceSceneManager *scenes = GetSceneManager())
+        scenes->CreateAssignments(rackPrefix);
+    if (cSurfaceSceneSafeManager *safes = GetSceneSafeManager())
+        safes->CreateAssignments(rackPrefix);
 }
 
 void cSurface::CreateShowFileManager()
@@ -710,6 +721,16 @@ void cSurface::LoadOfflineStrondDevice(UBYTE slot)
 void cSurface::RoleChanged(UBYTE role)
 {
     mRoleId = role;
+}
+
+cQVTSurfaceSceneManager *cSurface::GetSceneManager() const
+{
+    return static_cast<cQVTSurfaceSceneManager *>(mObjects[OBJ_SCENE_MANAGER].get());
+}
+
+cSurfaceSceneSafeManager *cSurface::GetSceneSafeManager() const
+{
+    return static_cast<cSurfaceSceneSafeManager *>(mObjects[OBJ_SCENE_SAFE_MANAGER].get());
 }
 
 cNetObject *cSurface::GetObject(eObject object) const

@@ -19,6 +19,7 @@
 #include "JTNet/Core/NetObjectPtr.h"
 #include "Surface/Core/SurfaceIdentification/SurfaceIdentification.h"
 #include "Surface/Core/SurfaceRoleManager/SurfaceRoleHandler.h"
+#include "Surface/Core/SurfaceSceneManager/SurfaceSceneManagerOwner.h"
 #include "Surface/Core/SurfaceUserIdentification/SurfaceUserHandler.h"
 
 #include <QString>
@@ -35,6 +36,7 @@ class cFindMe;
 class cMotorFaderUSBDriver;
 class cNetObject;
 class cNonVolatileStorageManager;
+class cPortBPlusManager;
 class cPreferencesManager;
 class cStrondStatusManager;
 class cChannelSelectorLite;
@@ -49,6 +51,8 @@ class cSwitchLEDUSBDriver;
 class cSurfaceRoleManager;
 class cShowFileManager;
 class cQVTSceneStorageManager;
+class cQVTSurfaceSceneManager;
+class cSurfaceSceneSafeManager;
 class cSurfaceUserIdentification;
 class cUSBManager;
 class cSurfaceMacAddressManager;
@@ -82,7 +86,10 @@ struct sSurfaceSetup
     std::function<bool(UBYTE role, std::vector<UBYTE> &filter)> mRoleRecallFilter;
 };
 
-class cSurface : public cSurfaceIdentificationHandler, public cSurfaceUserHandler, public cSurfaceRoleHandler
+class cSurface : public cSurfaceIdentificationHandler,
+                 public cSurfaceUserHandler,
+                 public cSurfaceRoleHandler,
+                 public cSurfaceSceneManagerOwner
 {
 public:
     static constexpr qint64 STORE_SIZE = 0x80000;
@@ -260,12 +267,28 @@ public:
     const std::vector<UBYTE> &GetRecallFilter() const { return mRecallFilter; }
     bool GetRTARecallFlag() const { return mRTARecallFlag; }
     // A recall completed: every DCA strip's MCA value back to 0 dB.
-    void SceneRecalled();
+    void SceneRecalled() override;
     const sMixerConfigurationSettings &GetMixerConfiguration() const { return *mMixerConfiguration; }
     // The metering repeater's parameters of the mono main meter and its
     // peak LED; 0 unless the main mix mode is 2 to 6.
     UWORD GetMonoMeterParamPoint() const;
     UWORD GetMonoMeterPeakParamPoint() const;
+
+    // The surface's scenes and scene safes; null when construction ended
+    // before them.
+    cQVTSurfaceSceneManager *GetSceneManager() const;
+    cSurfaceSceneSafeManager *GetSceneSafeManager() const;
+    // The two option-card slots of the surface.
+    cPortBPlusManager &GetPortBPlusManager() const { return *mPortBPlusManager; }
+    // cSurfaceSceneManagerOwner
+    void SetRecallFiltersAndRoleID(const cSurfaceSceneSafesOrRecallFilter &filter, UBYTE roleId,
+                                   bool rtaSafe) override;
+    void SetUpdateFilters(const cSurfaceSceneSafesOrRecallFilter &filter) override;
+    void SetScenePreviewMode(bool preview) override;
+    UBYTE GetSceneRoleID() const override;
+    bool IsSceneInRoleRange(UWORD scene) const override;
+    void SceneControlBlocked() override;
+    const cPortBPlusManager *GetScenePortBPlusManager() const override { return mPortBPlusManager.get(); }
 
 private:
     void Construct();
@@ -348,4 +371,7 @@ public:
 private:
     std::unique_ptr<cSurfaceMacAddressManager> mMacAddressManager;
     std::unique_ptr<cSurfaceUSBAudioDriver> mUSBAudioDriver;
+    // The surface scene manager's scene folder and the option-card slots.
+    std::unique_ptr<cQVTSceneStorageManager> mSceneStorage;
+    std::unique_ptr<cPortBPlusManager> mPortBPlusManager;
 };

@@ -4,9 +4,15 @@
 
 #include "Surface/Core/BankSwitcher/BankSwitcherManager.h"
 
+#include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/NameColourManager.h"
+#include "QVTCommon/USBManager.h"
+#include "QVTCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
+#include "Surface/Core/PreferencesManager/PreferencesManager.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
+#include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
+#include "Surface/Core/SurfaceSceneManager/SurfaceSceneSafeManager.h"
 
 namespace SurfaceNotificationsDetail
 {
@@ -19,14 +25,27 @@ void OrInto(std::vector<UBYTE> &filter, const std::vector<UBYTE> &other)
     for (size_t i = 0; i < filter.size() && i < other.size(); ++i)
         filter[i] |= other[i];
 }
+
+// A filter's bytes in its message form.
+std::vector<UBYTE> FilterBytes(const cSurfaceSceneSafesOrRecallFilter &filter)
+{
+    cJTNetMessage message(UWORD(cSurfaceSceneSafesOrRecallFilter::MESSAGE_LENGTH));
+    message.SetLength(UWORD(cSurfaceSceneSafesOrRecallFilter::MESSAGE_LENGTH));
+    int offset = 0;
+    filter.AddSceneSafesOrRecallFilterToJTNetMessage(message, offset);
+    return std::vector<UBYTE>(message.GetDataBuffer(), message.GetDataBuffer() + message.GetLength());
+}
 } // namespace SurfaceNotificationsDetail
 
 void cSurface::SetRecallFiltersAndRoleID(const std::vector<UBYTE> &sceneFilter, UBYTE roleId, bool rtaFlag)
 {
     using namespace SurfaceNotificationsDetail;
     std::vector<UBYTE> filter(RECALL_FILTER_SIZE, 0);
+    const cSurfaceSceneSafeManager *safes = GetSceneSafeManager();
     if (mSetup.mSceneSafesFilter)
         OrInto(filter, mSetup.mSceneSafesFilter());
+    else if (safes)
+        OrInto(filter, FilterBytes(safes->GetFilter()));
     OrInto(filter, sceneFilter);
     if (roleId != 0)
     {
@@ -45,7 +64,44 @@ void cSurface::SetRecallFiltersAndRoleID(const std::vector<UBYTE> &sceneFilter, 
     if (auto *names = static_cast<cNameColourManager *>(mObjects[OBJ_MIDI_STRIP_NAME_COLOUR].get()))
         for (int i = 0; i < MIDI_NAME_COLOUR_CHANNELS; ++i)
             names->SetChannelRecallFilter(UBYTE(i), filter[size_t(MIDI_NAME_COLOUR_BYTE + 2 * i)] != 0);
-    mRTARecallFlag = rtaFlag || (mSetup.mSceneSafesRTAFlag && mSetup.mSceneSafesRTAFlag());
+    mRTARecallFlag = rtaFlag || (mSetup.mSceneSafesRTAFlag ? mSetup.mSceneSafesRTAFlag()
+                                                           : safes != nullptr && safes->GetRTASafe());
+}
+
+void cSurface::SetRecallFiltersAndRoleID(const cSurfaceSceneSafesOrRecallFilter &filter, UBYTE roleId, bool rtaSafe)
+{
+    SetRecallFiltersAndRoleID(SurfaceNotificationsDetail::FilterBytes(filter), roleId, rtaSafe);
+}
+
+void cSurface::SetUpdateFilters(const cSurfaceSceneSafesOrRecallFilter &filter)
+{
+    SetUpdateFilters(SurfaceNotificationsDetail::FilterBytes(filter));
+}
+
+void cSurface::SetScenePreviewMode(bool preview)
+{
+    // The board links go offline while preview lets the user try settings.
+    for (auto &link : mLinks)
+        if (link)
+            link->SetHardwareOffline(preview);
+}
+
+UBYTE cSurface::GetSceneRoleID() const
+{
+    const cSurfaceRoleManager *roles = GetRoleManager();
+    return roles ? roles->GetCurrentRoleID() : mRoleId;
+}
+
+bool cSurface::IsSceneInRoleRange(UWORD scene) const
+{
+    const cSurfaceRoleManager *roles = GetRoleManager();
+    return roles == nullptr || roles->IsSceneAllowed(scene);
+}
+
+void cSurface::SceneControlBlocked()
+{
+    if (cPreferencesManager *preferences = GetPreferencesManager())
+        preferences->ControlBlocked();
 }
 
 void cSurface::SetUpdateFilters(const std::vector<UBYTE> &filter)

@@ -133,7 +133,7 @@ TEST_F(SurfaceLinks, TheSceneAndMIDIRowsAlternateWithTheirFlagsAndCarryTheRackPr
 {
     Build(9, "rack/");
     const std::vector<sLink> scene = With("rack/RirizOdu Scene Manager");
-    ASSERT_EQ(scene.size(), 10u);
+    ASSERT_EQ(scene.size(), 15u);
     for (UWORD k = 0; k < 5; ++k)
     {
         EXPECT_EQ(scene[2 * k], (sLink{"rack/RirizOdu Scene Manager", UWORD(0x1000 + k), "Surface Scene Manager",
@@ -141,6 +141,12 @@ TEST_F(SurfaceLinks, TheSceneAndMIDIRowsAlternateWithTheirFlagsAndCarryTheRackPr
         EXPECT_EQ(scene[2 * k + 1], (sLink{"rack/RirizOdu Scene Manager", UWORD(0x1006 + k), "Surface Scene Manager",
                                            UWORD(0x1006 + k), 0, false, 0}));
     }
+    // Then the scene manager's own: the undo backups of each role, both ways.
+    for (UWORD k = 0; k < 5; ++k)
+        EXPECT_EQ(scene[10 + k], (sLink{"Surface Scene Manager", UWORD(0x1022 + k), "rack/RirizOdu Scene Manager",
+                                        UWORD(0x1022 + k), 0, true, 0}));
+    // The surface's safes follow the rack's other-settings safes.
+    EXPECT_TRUE(Has({"rack/Scene safe manager", 0x1007, "Surface Scene Safe Manager", 0x1149, 1, false, 0}));
     const std::vector<sLink> midi = With("Surface MIDI Manager");
     ASSERT_EQ(midi.size(), 2u);
     EXPECT_EQ(midi[1], (sLink{"rack/MIDI Manager", 0x1002, "Surface MIDI Manager", 0x1002, 0, true, 0}));
@@ -171,7 +177,7 @@ TEST_F(SurfaceLinks, ACompactModelRequestsNoPreampRow)
     for (const char *name : {"Control Surface 48V Switch", "Control Surface Pad Switch",
                              "Control Surface Preamp Gain Rotary", "Control Surface Polarity Switch"})
         EXPECT_TRUE(With(name).empty()) << name;
-    EXPECT_EQ(With("RirizOdu Scene Manager").size(), 10u);
+    EXPECT_EQ(With("RirizOdu Scene Manager").size(), 15u);
     EXPECT_EQ(With("Control Surface PEQ In Switch").size(), 1u);
 }
 

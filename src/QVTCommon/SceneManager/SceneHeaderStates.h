@@ -11,7 +11,7 @@
 
 #include <array>
 
-class cSceneManagerIntermediateData
+class cSceneHeaderStates
 {
 public:
     static constexpr UWORD SCENE_COUNT = 500;

@@ -1,8 +1,8 @@
-#include "QVTCommon/SceneManager/SceneManagerIntermediateData.h"
+#include "QVTCommon/SceneManager/SceneHeaderStates.h"
 
 #include <QMutexLocker>
 
-void cSceneManagerIntermediateData::SetSceneState(UWORD index, const sSceneState &state)
+void cSceneHeaderStates::SetSceneState(UWORD index, const sSceneState &state)
 {
     if (index >= SCENE_COUNT)
         return;
@@ -10,7 +10,7 @@ void cSceneManagerIntermediateData::SetSceneState(UWORD index, const sSceneState
     mScenes[index] = state;
 }
 
-cSceneManagerIntermediateData::sSceneState cSceneManagerIntermediateData::Get(UWORD index) const
+cSceneHeaderStates::sSceneState cSceneHeaderStates::Get(UWORD index) const
 {
     if (index >= SCENE_COUNT)
         return sSceneState();

@@ -1,0 +1,480 @@
+#include "Surface/Core/SurfaceSceneManager/QVTSurfaceSceneManager.h"
+
+#include "JTNet/Core/JTNetMessage.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/Syscall.h"
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/PortBPlusManager.h"
+#include "QVTCommon/Protocol/SceneManagerProtocol.h"
+#include "QVTCommon/SceneManager/SceneCopy.h"
+#include "QVTCommon/SceneManager/SceneStorageManagerBase.h"
+#include "Surface/Core/SurfaceSceneManager/SurfaceSceneManagerOwner.h"
+
+#include <cstdio>
+
+namespace QVTSurfaceSceneManagerDetail
+{
+// Ticks between two look-ups of a rack scene manager that was not found.
+constexpr int RACK_MANAGER_RETRY_TICKS = 50;
+// A look-up that has no answer by then gives way to the engine's own.
+constexpr int RACK_MANAGER_SEEK_TIMEOUT_MS = 2000;
+} // namespace QVTSurfaceSceneManagerDetail
+
+const cQVTSurfaceSceneManager::sSystemObject cQVTSurfaceSceneManager::SYSTEM_OBJECTS[NUMBER_OF_SYSTEM_OBJECTS] = {
+    {1, "Channel Left Bank Switcher", 0, 0},
+    {1, "Channel Middle Bank Switcher", 0, 0},
+    {1, "Channel Right Bank Switcher", 0, 0},
+    {1, "LED Brightness", 0, 0},
+    {1, "MIDI Strip Name Colour Manager", 0, 1},
+    {32, "Surface Strip, MIDI %02d", 0, 0},
+    {1, "Surface Soft Controls", 0, 1},
+    {1, "Soft Rotaries Control Manager", 0, 1},
+    {8, "Surface Analogue Input, Number %02d", 1, 0},
+    {2, "Surface Digital Input, Number %02d", 0, 0},
+    {32, "Surface Strond Analogue Input, Number %02d", 1, 0},
+    {16, "Surface Strond Digital Input, Number %02d", 0, 0},
+    {16, "Surface Strond Digital Output, Number %02d", 0, 0},
+    {1, "Surface Output Socket Polarity", 0, 1},
+    {16, "Surface NR5 Manager %02d", 0, 0},
+    {16, "Surface NR9 Manager %02d", 0, 0},
+    {16, "Surface NR2 Manager %02d", 0, 0},
+    {8, "Surface IP GPIO Manager %02d", 0, 1},
+    {128, "Surface Port B Strond Analogue Input, Slot 4, Number %02d", 1, 0},
+    {64, "Surface Port B Strond Digital Input, Slot 4, Number %02d", 0, 0},
+    {64, "Surface Port B Strond Digital Output, Slot 4, Number %02d", 0, 0},
+    // The missing comma after the slot is part of the object's name.
+    {128, "Surface Port B Strond Analogue Input, Slot 5 Number %02d", 1, 0},
+    {64, "Surface Port B Strond Digital Input, Slot 5, Number %02d", 0, 0},
+    {64, "Surface Port B Strond Digital Output, Slot 5, Number %02d", 0, 0},
+    {1, "Surface RTA Control", 0, 0},
+};
+
+cQVTSurfaceSceneManager::cQVTSurfaceSceneManager(const char *name, cSurfaceSceneManagerOwner *owner,
+                                                 cSceneStorageManagerBase &storage)
+    : cSceneManager(name, &storage, SceneManagerProtocol::SURFACE_NAME_TO_HANDLE_CACHE_SIZE), mOwner(owner)
+{
+}
+
+cQVTSurfaceSceneManager::~cQVTSurfaceSceneManager()
+{
+    cSyscallPollLocker lock;
+    Unregister();
+}
+
+bool cQVTSurfaceSceneManager::Holds(const cJTNetMessage &message, int length, const char *what)
+{
+    if (message.GetLength() >= length)
+        return true;
+    ERR_TRACE("%s message too short: %d bytes", what, int(message.GetLength()));
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Messages
+
+void cQVTSurfaceSceneManager::EntrypointMessage(cJTNetMessage &message)
+{
+    using namespace SceneManagerProtocol;
+    const UWORD method = message.mMethod;
+    // The answer to the look-up of the rack's manager.
+    if (mSeekingRackManager && (method == M_REPLY_OK || method == M_REPLY_FAIL))
+    {
+        cSeekObject::EntrypointMessage(message);
+        return;
+    }
+    if (method >= M_SURFACE_RECALL_ROLE_0 && method < M_SURFACE_RECALL_ROLE_0 + NUMBER_OF_ROLES)
+    {
+        // A recall the rack relays for this surface: not passed on again.
+        SceneRecall(message, UBYTE(method - M_SURFACE_RECALL_ROLE_0), false);
+        return;
+    }
+    if (method >= P_DROP_UNDO_BACKUP_ROLE_0 && method < P_DROP_UNDO_BACKUP_ROLE_0 + NUMBER_OF_ROLES)
+    {
+        RemoveSurfaceUndoBackup(UBYTE(method - P_DROP_UNDO_BACKUP_ROLE_0));
+        return;
+    }
+    switch (method)
+    {
+    case M_RTA_SAFE_QUESTION:
+        HandleRTAAnswer(message);
+        return;
+    case P_COPY_FILTER_STARTED:
+    case P_COPY_FILTER_PROGRESS:
+    case P_COPY_FILTER_COMPLETE:
+        InformOtherObjects(message);
+        return;
+    case M_SET_SCENE_NAME:
+    case M_SET_SCENE_DESCRIPTION:
+    {
+        // Refused here: the rack's headers carry the names.
+        std::string text;
+        if (method == M_SET_SCENE_NAME)
+            SceneSetName(NO_SCENE, text);
+        else
+            SceneSetDescription(NO_SCENE, text);
+        return;
+    }
+    case M_SET_SCENE_LOCKED:
+        SceneSetLocked(NO_SCENE, false);
+        return;
+    case M_SET_SCENE_CROSS_FADE:
+        SceneSetCrossFadeTime(NO_SCENE, 0);
+        return;
+    case M_COPY_SCENE:
+    case M_PASTE_SCENE:
+    case M_GET_RECALL_FILTERS:
+        if (!Holds(message, 2, "Scene"))
+        {
+            SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+            return;
+        }
+        break;
+    case M_UNDO_SCENE_RECALL:
+        if (!Holds(message, 1, "Role"))
+            return;
+        break;
+    default:
+        break;
+    }
+    cSceneManager::EntrypointMessage(message);
+}
+
+void cQVTSurfaceSceneManager::ConnectionTerminated(UWORD connectionId, bool lost)
+{
+    if (IsRackManagerFound() && connectionId == mRackManagerConnection)
+    {
+        ERR_TRACE("Connection to the rack scene manager lost: it is looked up again");
+        mRackManagerConnection = 0xFFFF;
+        mRackManagerHandle = 0xFFFF;
+        if (GetState() == SM_STATE_WAITING_FOR_RTA_SAFE)
+        {
+            mRTASafe = false;
+            ProcessEvent(SM_EVENT_RTA_SAFE_REPLY, nullptr);
+        }
+    }
+    cSceneManager::ConnectionTerminated(connectionId, lost);
+}
+
+void cQVTSurfaceSceneManager::ActionTick()
+{
+    cSceneManager::ActionTick();
+    if (GetState() == SM_STATE_WAITING_FOR_RTA_SAFE && mRTAQuestionTimer.isValid() &&
+        mRTAQuestionTimer.elapsed() > RTA_ANSWER_TIMEOUT_MS)
+    {
+        ERR_TRACE("No RTA safe answer from the rack scene manager within %d ms: the recall goes on",
+                  RTA_ANSWER_TIMEOUT_MS);
+        mRTAQuestionTimer.invalidate();
+        mRTASafe = false;
+        ProcessEvent(SM_EVENT_RTA_SAFE_REPLY, nullptr);
+        return;
+    }
+    if (mSeekingRackManager &&
+        mRackSeekTimer.elapsed() > QVTSurfaceSceneManagerDetail::RACK_MANAGER_SEEK_TIMEOUT_MS)
+    {
+        if (!mRackManagerMissTraced)
+            ERR_TRACE("Rack scene manager \"%s\" did not answer its look-up", mRackManagerName.c_str());
+        mRackManagerMissTraced = true;
+        mSeekingRackManager = false;
+        ClearSeeking();
+    }
+    // A rack manager not found (or whose connection went) is looked up again.
+    if (!mRackManagerName.empty() && !IsRackManagerFound() && !mSeekingRackManager)
+    {
+        if (++mRackManagerRetryTicks >= QVTSurfaceSceneManagerDetail::RACK_MANAGER_RETRY_TICKS)
+            SeekRackManager();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The rack scene manager and the RTA question
+
+void cQVTSurfaceSceneManager::CreateAssignments(const std::string &rackPrefix)
+{
+    using namespace SceneManagerProtocol;
+    mRackManagerName = rackPrefix + RACK_OBJECT_NAME;
+    for (UWORD parameter = P_DROP_UNDO_BACKUP_ROLE_0; parameter < P_DROP_UNDO_BACKUP_ROLE_0 + NUMBER_OF_ROLES;
+         ++parameter)
+        RequestParameterLink(GetName(), parameter, mRackManagerName, parameter, false, true);
+    SeekRackManager();
+}
+
+void cQVTSurfaceSceneManager::SeekRackManager()
+{
+    mRackManagerRetryTicks = 0;
+    // The engine's own look-ups come first; the next tick tries again.
+    if (mRackManagerName.empty() || IsSeeking() || !IsStatePassive())
+        return;
+    mSeekingRackManager = true;
+    mRackSeekTimer.start();
+    if (SeekObject(mRackManagerName.c_str()))
+        mSeekingRackManager = false;
+}
+
+void cQVTSurfaceSceneManager::FoundObject(const char *name, UWORD connectionId, UWORD handle)
+{
+    if (!mSeekingRackManager)
+    {
+        cSceneManager::FoundObject(name, connectionId, handle);
+        return;
+    }
+    mSeekingRackManager = false;
+    ClearSeeking();
+    if (handle == 0xFFFF || connectionId == 0xFFFF)
+    {
+        // Looked up again every second; told once.
+        if (!mRackManagerMissTraced)
+            ERR_TRACE("Rack scene manager \"%s\" not found", mRackManagerName.c_str());
+        mRackManagerMissTraced = true;
+        return;
+    }
+    mRackManagerMissTraced = false;
+    mRackManagerConnection = connectionId;
+    mRackManagerHandle = handle;
+}
+
+bool cQVTSurfaceSceneManager::SurfaceWaitForRTASafe(UWORD scene, UBYTE role)
+{
+    // The question of this recall has been answered.
+    if (mPendingRecall.mScene != 0xFFFF)
+        return false;
+    if (!IsRackManagerFound())
+    {
+        // Nobody to ask: the recall goes ahead without the rack's RTA safe.
+        mRTASafe = false;
+        return false;
+    }
+    mPendingRecall.mScene = scene;
+    mPendingRecall.mRole = role;
+    cJTNetMessage question(2);
+    question.SetLength(2);
+    question.SetDataBufferUWORD(scene, 0);
+    question.mConnectionId = mRackManagerConnection;
+    question.mDestination = mRackManagerHandle;
+    question.mSource = GetHandle();
+    question.mMethod = SceneManagerProtocol::M_RTA_SAFE_QUESTION;
+    SyscallSendMessage(question);
+    mRTAQuestionTimer.start();
+    return true;
+}
+
+void cQVTSurfaceSceneManager::HandleRTAAnswer(const cJTNetMessage &message)
+{
+    if (!Holds(message, 1, "RTA safe answer"))
+        return;
+    if (GetState() != SM_STATE_WAITING_FOR_RTA_SAFE)
+    {
+        ERR_TRACE("RTA safe answer while no question is pending");
+        return;
+    }
+    mRTAQuestionTimer.invalidate();
+    mRTASafe = message.GetDataBufferUBYTE(0) != 0;
+    ProcessEvent(SM_EVENT_RTA_SAFE_REPLY, nullptr);
+}
+
+void cQVTSurfaceSceneManager::SurfacePendingSceneRecall()
+{
+    const sPendingRecall pending = mPendingRecall;
+    SceneRecall(pending.mScene, pending.mRole);
+    mPendingRecall = sPendingRecall();
+}
+
+void cQVTSurfaceSceneManager::SetRecallFilters(UBYTE role)
+{
+    if (mOwner)
+        mOwner->SetRecallFiltersAndRoleID(mScene.mRecallFilter, role, mRTASafe);
+}
+
+bool cQVTSurfaceSceneManager::RoleCanRecallScene(UBYTE role)
+{
+    if (role == 0)
+        return true;
+    return mOwner != nullptr && role == mOwner->GetSceneRoleID();
+}
+
+void cQVTSurfaceSceneManager::SendSceneRecallComplete()
+{
+    cSceneManager::SendSceneRecallComplete();
+    if (mOwner)
+        mOwner->SceneRecalled();
+}
+
+void cQVTSurfaceSceneManager::EditorSceneRecallInformOthers(UWORD scene, UBYTE role)
+{
+    cJTNetMessage report(3);
+    report.SetLength(3);
+    report.SetDataBufferUWORD(scene, 0);
+    report.SetDataBufferUBYTE(role, 2);
+    Publish(SceneManagerProtocol::P_EDITOR_RECALLED_SCENE, report);
+}
+
+// ---------------------------------------------------------------------------
+// Objects of a surface scene
+
+void cQVTSurfaceSceneManager::CollectSceneObjects(const sSceneObjectInfo &info,
+                                                  std::vector<sSceneObjectInfo> &objects) const
+{
+    AddAllOptionCardObject(info, objects);
+    AddAllSystemObjects(info, objects);
+}
+
+void cQVTSurfaceSceneManager::AddAllOptionCardObject(const sSceneObjectInfo &info,
+                                                     std::vector<sSceneObjectInfo> &objects) const
+{
+    const cPortBPlusManager *cards = mOwner ? mOwner->GetScenePortBPlusManager() : nullptr;
+    if (cards == nullptr)
+        return;
+    for (int slot = 1; slot <= cPortBPlusManager::NUMBER_OF_SURFACE_SLOTS; ++slot)
+    {
+        const cPortBPlusCard *card = cards->GetCard(slot);
+        const char *name = card ? card->GetSceneObjectName() : nullptr;
+        if (name == nullptr)
+            continue;
+        sSceneObjectInfo object = info;
+        object.SetObjectName(name);
+        objects.push_back(object);
+    }
+}
+
+void cQVTSurfaceSceneManager::AddAllSystemObjects(const sSceneObjectInfo &info,
+                                                  std::vector<sSceneObjectInfo> &objects) const
+{
+    for (int row = 0; row < mSystemObjectCount; ++row)
+    {
+        const sSystemObject &system = SYSTEM_OBJECTS[row];
+        for (int n = 1; n <= system.mCount; ++n)
+        {
+            char name[64];
+            snprintf(name, sizeof name, system.mName, n);
+            sSceneObjectInfo object = info;
+            object.SetObjectName(name);
+            object.mRelativeAllowed = system.mRelativeAllowed != 0;
+            object.mIncludeStoredStatus = system.mIncludeStoredStatus != 0;
+            objects.push_back(object);
+        }
+    }
+}
+
+void cQVTSurfaceSceneManager::AddAllObjectsToSceneQueue(sSceneObjectInfo &info)
+{
+    std::vector<sSceneObjectInfo> objects;
+    CollectSceneObjects(info, objects);
+    for (const sSceneObjectInfo &object : objects)
+        QueueSceneAction(object);
+}
+
+// ---------------------------------------------------------------------------
+// Scene buffers
+
+void cQVTSurfaceSceneManager::CopySceneInto(const cSurfaceScene &from, cSurfaceScene &to)
+{
+    SceneCopy::CopySceneInto(from, to);
+}
+
+std::unique_ptr<cSurfaceScene> cQVTSurfaceSceneManager::LoadStored(UWORD scene)
+{
+    return SceneCopy::LoadStored<cSurfaceScene>(*mStorage, scene);
+}
+
+void cQVTSurfaceSceneManager::SaveStored(UWORD scene, cSurfaceScene &held)
+{
+    SceneCopy::SaveStored(*mStorage, scene, held);
+}
+
+void cQVTSurfaceSceneManager::UpdatemScene(UWORD scene, UBYTE)
+{
+    using namespace SceneManagerProtocol;
+    if (scene == mSceneSceneNumber)
+        return;
+    if (mSceneModified && mSceneSceneNumber != CURRENT_SETTINGS_SCENE && mSceneSceneNumber != NO_SCENE)
+    {
+        SaveStored(mSceneSceneNumber, mScene);
+        InformOthersSceneHeaderChanged(mSceneSceneNumber);
+    }
+    mSceneSceneNumber = scene;
+    switch (scene)
+    {
+    case UNDO_STORE_SCENE:
+        // The backup's content whatever its state and role.
+        if (mUndoBackup.mSceneNumber < NUMBER_OF_USER_SCENES)
+            CopySceneInto(mUndoBackup.mScene, mScene);
+        break;
+    case PREVIEW_SCENE:
+        CopySceneInto(mPreviewScene, mScene);
+        break;
+    case UPDATE_SCENE:
+        CopySceneInto(mUpdateScene, mScene);
+        break;
+    case UNDO_SCENE:
+        CopySceneInto(mUndoScene, mScene);
+        break;
+    case CURRENT_SETTINGS_SCENE:
+        mScene.Reset();
+        break;
+    default:
+        mStorage->LoadScene(scene, mScene);
+        break;
+    }
+    mSceneModified = false;
+}
+
+void cQVTSurfaceSceneManager::SavemScene()
+{
+    if (mSceneSceneNumber != SceneManagerProtocol::NO_SCENE)
+        SaveStored(mSceneSceneNumber, mScene);
+}
+
+void cQVTSurfaceSceneManager::ResetmScene() { mScene.Reset(); }
+
+void cQVTSurfaceSceneManager::CopymSceneToUndoScene() { CopySceneInto(mScene, mUndoScene); }
+
+void cQVTSurfaceSceneManager::CopymSceneToUpdateScene() { CopySceneInto(mScene, mUpdateScene); }
+
+void cQVTSurfaceSceneManager::CopymSceneToPreviewScene() { CopySceneInto(mScene, mPreviewScene); }
+
+void cQVTSurfaceSceneManager::SavemUploadScene(UWORD scene) { SaveStored(scene, mUploadScene); }
+
+void cQVTSurfaceSceneManager::DownloadSceneData(UWORD scene, cSceneData &data)
+{
+    data.Copy(LoadStored(scene)->mData);
+}
+
+// ---------------------------------------------------------------------------
+// Event log
+
+void cQVTSurfaceSceneManager::LogRecallScene(UWORD scene)
+{
+    using namespace SceneManagerProtocol;
+    char text[30];
+    snprintf(text, sizeof text, "Surface Scene Recall: %d", scene + 1);
+    if (scene == UNDO_SCENE)
+        HISTORY_TRACE("Undo Scene Recall");
+    else if (scene == LOOPBACK_TEST_SCENE || scene >= PREVIEW_SCENE)
+        DIAGNOSTIC_TRACE("%s", text);
+    else
+        HISTORY_TRACE("%s", text);
+}
+
+void cQVTSurfaceSceneManager::LogSceneDelete(UWORD scene)
+{
+    char text[30];
+    snprintf(text, sizeof text, "Surface Scene Deleted: %d", scene + 1);
+    HISTORY_TRACE("%s", text);
+}
+
+// ---------------------------------------------------------------------------
+// Header edits: the rack's headers carry names, descriptions, locks and
+// cross-fades.
+
+void cQVTSurfaceSceneManager::SceneSetName(UWORD, std::string &) { ERR_TRACE("Scene names are not set on surface"); }
+
+void cQVTSurfaceSceneManager::SceneSetDescription(UWORD, std::string &)
+{
+    ERR_TRACE("Scene descriptions are not set on surface");
+}
+
+void cQVTSurfaceSceneManager::SceneSetLocked(UWORD, bool) { ERR_TRACE("Scene locks are not set on surface"); }
+
+void cQVTSurfaceSceneManager::SceneSetCrossFadeTime(UWORD, UWORD)
+{
+    ERR_TRACE("Scene crossfades are not set on surface");
+}

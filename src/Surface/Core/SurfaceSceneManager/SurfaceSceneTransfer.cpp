@@ -1,0 +1,415 @@
+// The surface scene manager's stored-scene operations: whole scenes sent
+// and received with their one filter message, a scene's recall filter and
+// its copy to many scenes, the clipboard, the base of an update and the
+// manual-scope update.
+#include "Surface/Core/SurfaceSceneManager/QVTSurfaceSceneManager.h"
+
+#include "JTNet/Core/JTNetMessage.h"
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/PortBPlusManager.h"
+#include "QVTCommon/Protocol/SceneManagerProtocol.h"
+#include "QVTCommon/SceneManager/SceneStorageManagerBase.h"
+#include "Surface/Core/SurfaceSceneManager/SurfaceSceneManagerOwner.h"
+
+#include <cstdio>
+
+namespace SurfaceSceneTransferDetail
+{
+bool IsUserScene(UWORD scene) { return scene < SceneManagerProtocol::NUMBER_OF_USER_SCENES; }
+
+template <typename tRecord> bool AnyOf(const tRecord &record) { return record.AreAnyFiltersSet(); }
+} // namespace SurfaceSceneTransferDetail
+
+// ---------------------------------------------------------------------------
+// Whole scenes
+
+void cQVTSurfaceSceneManager::SendRecallFilters(UWORD connection, UWORD handle, UWORD method, cSurfaceScene &scene)
+{
+    mMessage.SetLength(UWORD(cSurfaceSceneSafesOrRecallFilter::MESSAGE_LENGTH));
+    int offset = 0;
+    scene.mRecallFilter.AddSceneSafesOrRecallFilterToJTNetMessage(mMessage, offset);
+    cNetObject::SendReply(connection, handle, method);
+}
+
+void cQVTSurfaceSceneManager::SceneDownload(cJTNetMessage &message)
+{
+    using namespace SceneManagerProtocol;
+    const UWORD scene = message.GetDataBufferUWORD(0);
+    if (SurfaceSceneTransferDetail::IsUserScene(scene))
+    {
+        if (mSceneSceneNumber == scene && mSceneModified)
+            SavemScene();
+        std::unique_ptr<cSurfaceScene> stored = LoadStored(scene);
+        SendSceneHeader(message.mConnectionId, message.mSource, M_REPLY_OK, stored->mHeader);
+        SendRecallFilters(message.mConnectionId, message.mSource, M_REPLY_OK, *stored);
+        SendSceneData(message.mConnectionId, message.mSource, M_REPLY_OK, stored->mData);
+        return;
+    }
+    if (scene != CURRENT_SETTINGS_SCENE)
+        return;
+    if (!IsStatePassive())
+    {
+        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+        return;
+    }
+    AddAllObjectsToScene(CURRENT_SETTINGS_SCENE, 0, message.mSource, message.mConnectionId);
+}
+
+void cQVTSurfaceSceneManager::SendCurrentSettings()
+{
+    const UWORD connection = GetRequesterConnection();
+    const UWORD handle = GetRequesterHandle();
+    SendSceneHeader(connection, handle, M_REPLY_OK, mScene.mHeader);
+    SendRecallFilters(connection, handle, M_REPLY_OK, mScene);
+    SendSceneData(connection, handle, M_REPLY_OK, mScene.mData);
+}
+
+void cQVTSurfaceSceneManager::SendSceneToRemoteSceneManager(UWORD scene, UWORD connection, UWORD handle)
+{
+    using namespace SceneManagerProtocol;
+    std::unique_ptr<cSurfaceScene> stored = LoadStored(scene);
+    SendSceneHeader(connection, handle, M_SCENE_UPLOAD, stored->mHeader);
+    SendRecallFilters(connection, handle, M_SCENE_UPLOAD, *stored);
+    SendSceneData(connection, handle, M_SCENE_UPLOAD, stored->mData);
+}
+
+void cQVTSurfaceSceneManager::SceneUpload(cJTNetMessage &message)
+{
+    using namespace SceneManagerProtocol;
+    if (mSequenceCounter == 0)
+    {
+        ExtractSceneHeader(message);
+        if (IsUploadInProgress())
+            mSequenceCounter = SURFACE_UPLOAD_FILTER_STEP;
+    }
+    else if (mSequenceCounter == SURFACE_UPLOAD_FILTER_STEP)
+    {
+        if (GetUploadSceneNumber() != CURRENT_SETTINGS_SCENE)
+        {
+            int offset = 0;
+            if (!mUploadScene.mRecallFilter.GetSceneSafesOrRecallFilterFromJTNetMessage(message, offset))
+            {
+                ERR_TRACE("Scene upload filter refused");
+                AbortSceneUpload(message);
+                return;
+            }
+        }
+        mSequenceCounter = SURFACE_UPLOAD_LENGTH_STEP;
+    }
+    else if (mSequenceCounter == SURFACE_UPLOAD_LENGTH_STEP)
+    {
+        ExtractSceneDataLength(message);
+        if (IsUploadInProgress())
+            mSequenceCounter = SURFACE_UPLOAD_DATA_STEP;
+    }
+    else
+    {
+        ExtractSceneData(message);
+    }
+}
+
+void cQVTSurfaceSceneManager::ExtractSceneRecallFilters(cJTNetMessage &message)
+{
+    int offset = 0;
+    mUploadScene.mRecallFilter.GetSceneSafesOrRecallFilterFromJTNetMessage(message, offset);
+}
+
+// ---------------------------------------------------------------------------
+// Recall filters of stored scenes
+
+void cQVTSurfaceSceneManager::SceneGetRecallFilters(cJTNetMessage &message)
+{
+    std::unique_ptr<cSurfaceScene> stored = LoadStored(message.GetDataBufferUWORD(0));
+    SendRecallFilters(message.mConnectionId, message.mSource, M_REPLY_OK, *stored);
+}
+
+void cQVTSurfaceSceneManager::SceneSetRecallFilters(cJTNetMessage &message)
+{
+    using namespace SceneManagerProtocol;
+    if (!Holds(message, 2 + cSurfaceSceneSafesOrRecallFilter::MESSAGE_LENGTH, "Recall filter"))
+    {
+        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+        return;
+    }
+    const UWORD scene = message.GetDataBufferUWORD(0);
+    std::unique_ptr<cSurfaceScene> stored = LoadStored(scene);
+    int offset = 2;
+    stored->mRecallFilter.GetSceneSafesOrRecallFilterFromJTNetMessage(message, offset);
+    stored->mHeader.mHasRecallFilters = stored->mRecallFilter.AreAnyFiltersSet();
+    if (mSceneSceneNumber == scene)
+    {
+        mScene.mRecallFilter = stored->mRecallFilter;
+        mScene.mHeader.mHasRecallFilters = stored->mHeader.mHasRecallFilters;
+    }
+    InformOthersSceneHeaderChanged(scene);
+    SaveStored(scene, *stored);
+    if (IsLinked())
+    {
+        AddSceneToSyncQueue(scene, SYNC_DIRECTION_UPLOAD);
+        CheckSyncQ();
+    }
+}
+
+void cQVTSurfaceSceneManager::CopyRecallFilters(UWORD source, std::vector<UWORD> targets)
+{
+    CopyFilterStarted();
+    std::unique_ptr<cSurfaceScene> from = LoadStored(source);
+    const bool any = from->mRecallFilter.AreAnyFiltersSet();
+    const size_t n = targets.size();
+    for (size_t k = 1; k <= n; ++k)
+    {
+        const UWORD target = targets[k - 1];
+        std::unique_ptr<cSurfaceScene> to = LoadStored(target);
+        to->mRecallFilter = from->mRecallFilter;
+        to->mHeader.mHasRecallFilters = any;
+        InformOthersSceneHeaderChanged(target);
+        SaveStored(target, *to);
+        if (mSceneSceneNumber == target)
+            mSceneSceneNumber = SceneManagerProtocol::NO_SCENE;
+        if (IsLinked())
+            AddSceneToSyncQueue(target, SYNC_DIRECTION_UPLOAD);
+        CopyFilterProgressUpdated(UBYTE(k * 255 / n));
+    }
+    CopyFilterComplete();
+}
+
+void cQVTSurfaceSceneManager::CopyFilterStarted()
+{
+    mMessage.SetLength(0);
+    Publish(SceneManagerProtocol::P_COPY_FILTER_STARTED, mMessage);
+}
+
+void cQVTSurfaceSceneManager::CopyFilterProgressUpdated(UBYTE progress)
+{
+    mMessage.SetLength(1);
+    mMessage.SetDataBufferUBYTE(progress, 0);
+    Publish(SceneManagerProtocol::P_COPY_FILTER_PROGRESS, mMessage);
+}
+
+void cQVTSurfaceSceneManager::CopyFilterComplete()
+{
+    mMessage.SetLength(0);
+    Publish(SceneManagerProtocol::P_COPY_FILTER_COMPLETE, mMessage);
+}
+
+// ---------------------------------------------------------------------------
+// Clipboard
+
+void cQVTSurfaceSceneManager::CopyScene(cJTNetMessage &message)
+{
+    std::unique_ptr<cSurfaceScene> source = LoadStored(message.GetDataBufferUWORD(0));
+    SaveStored(SceneManagerProtocol::CLIPBOARD_SCENE, *source);
+}
+
+void cQVTSurfaceSceneManager::PasteScene(cJTNetMessage &message)
+{
+    const UWORD target = message.GetDataBufferUWORD(0);
+    // The clipboard goes in unchanged, its header included.
+    std::unique_ptr<cSurfaceScene> pasted = LoadStored(SceneManagerProtocol::CLIPBOARD_SCENE);
+    SaveStored(target, *pasted);
+    if (mSceneSceneNumber == target)
+    {
+        mStorage->LoadScene(target, mScene);
+        mSceneModified = false;
+    }
+    InformOthersSceneHeaderChanged(target);
+    CheckSyncQ();
+}
+
+// ---------------------------------------------------------------------------
+// Updates
+
+void cQVTSurfaceSceneManager::StoreUpdateSceneBase(UBYTE)
+{
+    using namespace SceneManagerProtocol;
+    mUpdateScene.Reset();
+    switch (GetSceneUpdateScope())
+    {
+    case SCENE_UPDATE_SCOPE_MANUAL:
+        if (mLastRecalled != NO_SCENE)
+            mStorage->LoadScene(mLastRecalled, mUpdateScene);
+        break;
+    case SCENE_UPDATE_SCOPE_AUTO:
+        AddAllObjectsToScene(UPDATE_SCENE, 0, NO_SCENE, NO_SCENE);
+        break;
+    default:
+        break;
+    }
+}
+
+void cQVTSurfaceSceneManager::ApplyManualScopeSceneUpdate(cJTNetMessage &message, int &position)
+{
+    // The whole scope is in the first message, after the scene list: the
+    // surface filter, then the other area of the rack's filter.
+    cSurfaceSceneSafesOrRecallFilter surface;
+    cStageBoxSceneSafesOrRecallFilter rack;
+    int at = position;
+    if (!surface.GetSceneSafesOrRecallFilterFromJTNetMessage(message, at) ||
+        (at = rack.GetOtherSceneSafesOrRecallFilterFromJTNetMessage(message, at)) < 0)
+    {
+        ERR_TRACE("Scene update scope too short: nothing updated");
+        UWORD scene = 0;
+        while (TakeNextUpdateScene(scene))
+        {
+        }
+        FinishEmptySceneUpdate();
+        return;
+    }
+    position = at;
+    mUpdateFilter = surface;
+    mRackOtherFilter.mOther = rack.mOther;
+    ManualScopeSceneUpdate();
+    if (mOwner)
+        mOwner->SetUpdateFilters(mUpdateFilter);
+    if (GetActionQueueLength() == 0)
+        FinishEmptySceneUpdate();
+}
+
+void cQVTSurfaceSceneManager::ManualScopeSceneUpdate()
+{
+    sSceneObjectInfo record;
+    record.mAction = MANUAL_SCENE_UPDATE_ACTION;
+    UWORD scene = 0;
+    while (TakeNextUpdateScene(scene))
+    {
+        cSceneHeader header;
+        if (mSceneSceneNumber == scene)
+            header = mScene.mHeader;
+        else
+            mStorage->LoadSceneHeader(scene, header);
+        if (!header.mHasData)
+            continue;
+        record.mSceneNumber = scene;
+        UpdateScenesBankSwitchers(record);
+        UpdateSoftRotaryControls(record);
+        UpdateScenesSoftkeys(record);
+        UpdateScenesOthers(record);
+        UpdateScenesMicPres(record);
+        UpdateScenesMIDIStrips(record);
+        UpdateIPControllers(record);
+        UpdateGPIOUnitManagers(record);
+        UpdateOptionCardObjects(record);
+    }
+}
+
+void cQVTSurfaceSceneManager::UpdateNamed(sSceneObjectInfo &record, const char *pattern, int number,
+                                          bool relativeAllowed, bool includeStoredStatus)
+{
+    char name[64];
+    snprintf(name, sizeof name, pattern, number);
+    record.SetObjectName(name);
+    UpdateObjectInScene(record, relativeAllowed, includeStoredStatus);
+}
+
+void cQVTSurfaceSceneManager::UpdateScenesBankSwitchers(sSceneObjectInfo &record)
+{
+    static const char *const SWITCHERS[3] = {"Channel Left Bank Switcher", "Channel Middle Bank Switcher",
+                                             "Channel Right Bank Switcher"};
+    for (int i = 0; i < 3; ++i)
+        if (mUpdateFilter.mOther.mStripAssigns[i])
+            UpdateNamed(record, SWITCHERS[i], 0, false, false);
+}
+
+void cQVTSurfaceSceneManager::UpdateSoftRotaryControls(sSceneObjectInfo &record)
+{
+    if (SurfaceSceneTransferDetail::AnyOf(mUpdateFilter.mSoftRotaries))
+        UpdateNamed(record, "Soft Rotaries Control Manager", 0, false, true);
+}
+
+void cQVTSurfaceSceneManager::UpdateScenesSoftkeys(sSceneObjectInfo &record)
+{
+    UpdateNamed(record, "Surface Soft Controls", 0, false, true);
+}
+
+void cQVTSurfaceSceneManager::UpdateScenesOthers(sSceneObjectInfo &record)
+{
+    const sSurfaceOtherSceneSafeRecallFilters &other = mUpdateFilter.mOther;
+    if (other.mSurfaceIllumination)
+        UpdateNamed(record, "LED Brightness", 0, false, false);
+    if (other.mPXOutputSampleRate)
+        for (int n = 1; n <= 16; ++n)
+            UpdateNamed(record, "Surface Strond Digital Output, Number %02d", n, false, false);
+    if (other.mOutputPolarity)
+        UpdateNamed(record, "Surface Output Socket Polarity", 0, false, false);
+    if (mRackOtherFilter.mOther.mRTAControl)
+        UpdateNamed(record, "Surface RTA Control", 0, false, false);
+}
+
+void cQVTSurfaceSceneManager::UpdateScenesMicPres(sSceneObjectInfo &record)
+{
+    const sIOSceneSafeRecallFilter *sockets = mUpdateFilter.mSockets;
+    for (int n = 1; n <= 8; ++n)
+        if (sockets[n - 1].mPreamp)
+            UpdateNamed(record, "Surface Analogue Input, Number %02d", n, true, false);
+    struct sPreampBlock
+    {
+        int mFirst;
+        int mCount;
+        const char *mAnalogue;
+        const char *mDigital;
+    };
+    static const sPreampBlock BLOCKS[3] = {
+        {8, 32, "Surface Strond Analogue Input, Number %02d", "Surface Strond Digital Input, Number %02d"},
+        {40, 128, "Surface Port B Strond Analogue Input, Slot 4, Number %02d",
+         "Surface Port B Strond Digital Input, Slot 4, Number %02d"},
+        {168, 128, "Surface Port B Strond Analogue Input, Slot 5 Number %02d",
+         "Surface Port B Strond Digital Input, Slot 5, Number %02d"},
+    };
+    for (const sPreampBlock &block : BLOCKS)
+        for (int n = 1; n <= block.mCount; ++n)
+        {
+            if (!sockets[block.mFirst + n - 1].mPreamp)
+                continue;
+            UpdateNamed(record, block.mAnalogue, n, true, false);
+            if (n % 2 == 1)
+                UpdateNamed(record, block.mDigital, (n + 1) / 2, false, false);
+        }
+}
+
+void cQVTSurfaceSceneManager::UpdateScenesMIDIStrips(sSceneObjectInfo &record)
+{
+    for (int n = 1; n <= cSurfaceSceneSafesOrRecallFilter::NUMBER_OF_MIDI_STRIPS; ++n)
+        if (mUpdateFilter.mMIDIStrips[n - 1].mMIDI)
+            UpdateNamed(record, "Surface Strip, MIDI %02d", n, false, false);
+    UpdateNamed(record, "MIDI Strip Name Colour Manager", 0, false, true);
+}
+
+void cQVTSurfaceSceneManager::UpdateIPControllers(sSceneObjectInfo &record)
+{
+    const sIPControllersSceneSafeRecallFilter &ip = mUpdateFilter.mIPControllers;
+    for (int k = 0; k < sIPControllersSceneSafeRecallFilter::NUMBER_PER_MODEL; ++k)
+    {
+        if (ip.mNR5[k])
+            UpdateNamed(record, "Surface NR5 Manager %02d", k + 1, false, false);
+        if (ip.mNR9[k])
+            UpdateNamed(record, "Surface NR9 Manager %02d", k + 1, false, false);
+        if (ip.mNR2[k])
+            UpdateNamed(record, "Surface NR2 Manager %02d", k + 1, false, false);
+    }
+}
+
+void cQVTSurfaceSceneManager::UpdateGPIOUnitManagers(sSceneObjectInfo &record)
+{
+    for (int u = 1; u <= cSurfaceSceneSafesOrRecallFilter::NUMBER_OF_GPIO_UNITS; ++u)
+        if (SurfaceSceneTransferDetail::AnyOf(mUpdateFilter.mGPIO[u - 1]))
+            UpdateNamed(record, "Surface IP GPIO Manager %02d", u, false, true);
+}
+
+void cQVTSurfaceSceneManager::UpdateOptionCardObjects(sSceneObjectInfo &record)
+{
+    const cPortBPlusManager *cards = mOwner ? mOwner->GetScenePortBPlusManager() : nullptr;
+    if (cards == nullptr)
+        return;
+    for (int slot = 1; slot <= cPortBPlusManager::NUMBER_OF_SURFACE_SLOTS; ++slot)
+    {
+        if (!mUpdateFilter.mOther.mIOPortSetup[slot - 1])
+            continue;
+        const cPortBPlusCard *card = cards->GetCard(slot);
+        const char *name = card ? card->GetSceneObjectName() : nullptr;
+        if (name != nullptr)
+        {
+            record.SetObjectName(name);
+            UpdateObjectInScene(record, false, false);
+        }
+    }
+}
