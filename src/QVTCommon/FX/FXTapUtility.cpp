@@ -85,6 +85,15 @@ sNoteLength NoteLength(UBYTE note)
     return {1.0, 1.0};
 }
 
+// The parameter number of one of a tap program's switches; 0 without one.
+UWORD SwitchParameter(ULONG program, UBYTE fxUnit, ULONG sTapProgram::*type)
+{
+    if (!FXUnitValid(fxUnit))
+        return 0;
+    const sTapProgram *row = FindTapProgram(program);
+    return row ? ParameterOfType(program, row->*type) : 0;
+}
+
 bool IsGlobalLockProgram(ULONG program)
 {
     return program == IFX_BUCKET_BRIGADE_DELAY || program == IFX_STEREO_BEAT_DELAY;
@@ -115,29 +124,17 @@ UWORD cFXTapUtility::GetTapDelayParameter(ULONG program, UBYTE fxUnit, bool left
 
 UWORD cFXTapUtility::GetTapDelayLinkedParameter(ULONG program, UBYTE fxUnit)
 {
-    using namespace FXTapUtilityDetail;
-    if (!FXUnitValid(fxUnit))
-        return 0;
-    const sTapProgram *row = FindTapProgram(program);
-    return row ? ParameterOfType(program, row->mLinkType) : 0;
+    return FXTapUtilityDetail::SwitchParameter(program, fxUnit, &FXTapUtilityDetail::sTapProgram::mLinkType);
 }
 
 UWORD cFXTapUtility::GetTapDelayLockedToGlobalParameter(ULONG program, UBYTE fxUnit)
 {
-    using namespace FXTapUtilityDetail;
-    if (!FXUnitValid(fxUnit))
-        return 0;
-    const sTapProgram *row = FindTapProgram(program);
-    return row ? ParameterOfType(program, row->mLockType) : 0;
+    return FXTapUtilityDetail::SwitchParameter(program, fxUnit, &FXTapUtilityDetail::sTapProgram::mLockType);
 }
 
 UWORD cFXTapUtility::GetTapDelayBPMModeParameter(ULONG program, UBYTE fxUnit)
 {
-    using namespace FXTapUtilityDetail;
-    if (!FXUnitValid(fxUnit))
-        return 0;
-    const sTapProgram *row = FindTapProgram(program);
-    return row ? ParameterOfType(program, row->mModeType) : 0;
+    return FXTapUtilityDetail::SwitchParameter(program, fxUnit, &FXTapUtilityDetail::sTapProgram::mModeType);
 }
 
 SWORD cFXTapUtility::GetTapDelayMeterOnThreshold(ULONG) { return FXTapUtilityDetail::METER_ON_THRESHOLD; }

@@ -143,6 +143,14 @@ ULONG MailboxWord(double coefficient)
     return ULONG(uint64_t(int64_t(coefficient * COEFFICIENT_SCALE)));
 }
 
+bool BandInRange(UBYTE band, const char *field)
+{
+    if (band < cFXManagerNetObject::NUMBER_OF_PEQ_BANDS)
+        return true;
+    ERR_TRACE("PEQ (%s) Band %d out of range", field, int(band));
+    return false;
+}
+
 bool Representable(double coefficient)
 {
     return std::isfinite(coefficient) && std::fabs(coefficient * COEFFICIENT_SCALE) < 9.0e18;
@@ -251,44 +259,32 @@ void cFXManagerNetObject::RefreshFXPEQBand(UBYTE band)
 
 void cFXManagerNetObject::SetPEQGain(UBYTE band, UWORD gain)
 {
-    if (band >= NUMBER_OF_PEQ_BANDS)
-    {
-        ERR_TRACE("PEQ (Gain) Band %d out of range", int(band));
+    if (!FXManagerPEQDetail::BandInRange(band, "Gain"))
         return;
-    }
     mPEQBands[band].mGain = gain;
     RefreshFXPEQBand(band);
 }
 
 void cFXManagerNetObject::SetPEQFreq(UBYTE band, UWORD freq)
 {
-    if (band >= NUMBER_OF_PEQ_BANDS)
-    {
-        ERR_TRACE("PEQ (Freq) Band %d out of range", int(band));
+    if (!FXManagerPEQDetail::BandInRange(band, "Freq"))
         return;
-    }
     mPEQBands[band].mFreq = freq;
     RefreshFXPEQBand(band);
 }
 
 void cFXManagerNetObject::SetPEQQ(UBYTE band, UWORD q)
 {
-    if (band >= NUMBER_OF_PEQ_BANDS)
-    {
-        ERR_TRACE("PEQ (Q) Band %d out of range", int(band));
+    if (!FXManagerPEQDetail::BandInRange(band, "Q"))
         return;
-    }
     mPEQBands[band].mQ = q;
     RefreshFXPEQBand(band);
 }
 
 void cFXManagerNetObject::SetPEQType(UBYTE band, eFXBiquadType type)
 {
-    if (band >= NUMBER_OF_PEQ_BANDS)
-    {
-        ERR_TRACE("PEQ (Type) Band %d out of range", int(band));
+    if (!FXManagerPEQDetail::BandInRange(band, "Type"))
         return;
-    }
     mPEQBands[band].mType = type;
     RefreshFXPEQBand(band);
 }
