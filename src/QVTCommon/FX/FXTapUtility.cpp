@@ -4,6 +4,7 @@
 #include "QVTCommon/FX/FXProgramDefine.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace FXTapUtilityDetail
 {
@@ -92,6 +93,15 @@ UWORD SwitchParameter(ULONG program, UBYTE fxUnit, ULONG sTapProgram::*type)
         return 0;
     const sTapProgram *row = FindTapProgram(program);
     return row ? ParameterOfType(program, row->*type) : 0;
+}
+
+// A value that can exceed the integer range goes through 64 bits and keeps
+// the low 32; one beyond 64 bits, or none at all, gives 0.
+SLONG LowBits(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) >= 9.0e18)
+        return 0;
+    return SLONG(ULONG(uint64_t(int64_t(value))));
 }
 
 bool IsGlobalLockProgram(ULONG program)
@@ -217,11 +227,9 @@ UWORD cFXTapUtility::GetGlobalMsParameterMax(ULONG program)
     return FXTapUtilityDetail::IsGlobalLockProgram(program) ? GetGlobalMsMax() : 0;
 }
 
-// Conversions that can leave the integer range go through 64 bits and keep
-// the low 32.
 SLONG cFXTapUtility::MsToSamples(double ms)
 {
-    return SLONG(ULONG(int64_t(ms * FXTapUtilityDetail::SAMPLES_PER_MS)));
+    return FXTapUtilityDetail::LowBits(ms * FXTapUtilityDetail::SAMPLES_PER_MS);
 }
 
 double cFXTapUtility::SamplesToMs(SLONG samples) { return samples / FXTapUtilityDetail::SAMPLES_PER_MS; }
@@ -236,7 +244,7 @@ SLONG cFXTapUtility::BPMToSamples(double bpm, UBYTE note)
 {
     const FXTapUtilityDetail::sNoteLength length = FXTapUtilityDetail::NoteLength(note);
     const double samples = 60000.0 / bpm * length.mBase * length.mModifier * FXTapUtilityDetail::SAMPLES_PER_MS;
-    return std::isfinite(samples) ? SLONG(ULONG(int64_t(samples))) : 0;
+    return FXTapUtilityDetail::LowBits(samples);
 }
 
 UWORD cFXTapUtility::MsToBPMQuaterNote(double ms)

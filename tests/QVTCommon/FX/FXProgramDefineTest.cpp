@@ -153,6 +153,9 @@ TEST(FXTapUtility, TempoConversions)
     EXPECT_EQ(cFXTapUtility::MsToBPMQuaterNote(0), 12000);
     EXPECT_EQ(cFXTapUtility::MsToSamples(2.5), 120);
     EXPECT_EQ(cFXTapUtility::SamplesToBPMQuaterNote(24000), 120);
+    // Beyond 32 bits the low 32 are kept; beyond 64 nothing is.
+    EXPECT_EQ(cFXTapUtility::BPMToSamples(0.0078125, 14), SLONG(-2083127296));
+    EXPECT_EQ(cFXTapUtility::MsToSamples(1e30), 0);
     cTraceCollector traces;
     EXPECT_DOUBLE_EQ(cFXTapUtility::BPMToMs(120, 15), 500.0);
     EXPECT_EQ(traces.Count("Unhandled Note: 15"), 1);

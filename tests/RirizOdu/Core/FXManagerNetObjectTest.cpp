@@ -346,8 +346,14 @@ TEST_F(cFXTest, TheStoredStateSurvivesARestart)
     Send(unit, M_ALL_SET_CURRENT_STORE, Status(4, 20, 0x8020, 22, "Kept"));
     Delete(mDrivers[4]);
     mDrivers[4] = nullptr;
+    Delete(mTap);
     mStorage.reset();
     mStorage = NewStorage();
+    // The same regions in the same order.
+    {
+        cSyscallPollLocker lock;
+        mTap = Own(new cFXGlobalTapTempo(mMonitor, FXManagerProtocol::TAP_TEMPO_NAME, *mStorage));
+    }
     unit = Unit(4, false);
     EXPECT_EQ(unit->GetProgramType(), 20u);
     EXPECT_STREQ(unit->GetProgramName(), "Kept");

@@ -25,7 +25,7 @@ std::vector<sDSPWrite> Mailbox(double b0, double b1, double b2, double c1, doubl
 
 TEST_F(cFXTest, ABandGoesThroughTheMailboxToItsEnginesBank)
 {
-    const double T = 1.0 / 48000.0;
+    const double T = 2.0833333333333333e-05;
     for (int fx : {0, 1})
     {
         cFXManagerNetObject *unit = Unit(fx);
@@ -55,7 +55,7 @@ TEST_F(cFXTest, BellGainIsLimitedTo15dB)
     unit->SetPEQGain(0, 0x8F00); // +15 dB
     EXPECT_EQ(Writes(0), at20);
     double b0, b1, b2, c1, c2;
-    cBiquadFunctions::Bell(15.0, UWORDToFreq(0x8F63), 617 / 256.0, 8.0, 1.0 / 48000.0, b0, b1, b2, c1, c2);
+    cBiquadFunctions::Bell(15.0, UWORDToFreq(0x8F63), 617 / 256.0, 8.0, 2.0833333333333333e-05, b0, b1, b2, c1, c2);
     EXPECT_EQ(at20, Mailbox(b0, b1, b2, c1, c2, 0x920));
 }
 
