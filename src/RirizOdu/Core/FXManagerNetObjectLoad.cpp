@@ -304,10 +304,10 @@ void cFXManagerNetObject::ProcessFXParameter(int index)
         mParameterPendingChange[index] = false;
         return;
     }
-    if (mActiveProgramTypeIndex < cFXProgramDefine::NUMBER_OF_PROGRAMS)
-        (this->*PROGRAM_HANDLERS[mActiveProgramTypeIndex])(index, parameter, value);
-    else
-        ProgramNotHandled(index, parameter, value);
+    const tProgramHandler handler = mActiveProgramTypeIndex < cFXProgramDefine::NUMBER_OF_PROGRAMS
+                                        ? PROGRAM_HANDLERS[mActiveProgramTypeIndex]
+                                        : &cFXManagerNetObject::ProgramNotHandled;
+    (this->*handler)(index, parameter, value);
     switch (mProgramState)
     {
     case PROGRAM_PARAMETER_WAIT:

@@ -298,8 +298,6 @@ TEST_F(AudioCoreReconfigurationTest, TheEditorSwitchReachesTheFollowOnActions)
     EXPECT_FALSE(mCore->IsSuppressingEditorLocalDependencies());
     EXPECT_FALSE(mCore->GetChannelGanging()->GetPreventGangLinking());
 }
-} // namespace AudioCoreReconfigurationTestDetail
-
 TEST_F(AudioCoreReconfigurationTest, FXUnitsAreRealObjectsThatTakeTheirSafesAndInsertState)
 {
     cNetObject *tap = gRegistryRouter->FindObjectByName("FX Global Tap Tempo");
@@ -329,3 +327,6 @@ TEST_F(AudioCoreReconfigurationTest, FXUnitsAreRealObjectsThatTakeTheirSafesAndI
     mCore->FXIsInserted(5, false);
     EXPECT_TRUE(mCore->GetFXManagerDriver(5)->IsWetDryBypassed());
 }
+
+} // namespace AudioCoreReconfigurationTestDetail
+

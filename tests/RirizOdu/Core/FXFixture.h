@@ -71,6 +71,8 @@ protected:
     void SetUp() override
     {
         cProcessingTest::SetUp();
+        // Each unit links the two listen sources of the monitor manager.
+        mMonitorManager = Listener("Monitor Manager", 2);
         cSyscallPollLocker lock;
         mMonitor = Own(new cFPGAMonitorProc(&mFDSP));
         mTap = Own(new cFXGlobalTapTempo(mMonitor, FXManagerProtocol::TAP_TEMPO_NAME, *mStorage));
@@ -174,4 +176,5 @@ protected:
     cDSPM5637x *mDSPs[8] = {};
     cFXManagerDriver *mDrivers[16] = {};
     cProbe *mAsker = nullptr;
+    cProbe *mMonitorManager = nullptr;
 };
