@@ -801,7 +801,8 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
     // processor at the talkback base; the talkback and the eight external
     // talk-to-PAFL attenuators write their trims, the monitor mixer its
     // wedge, IEM and eight PFL trim coefficients, the signal generator its
-    // levels and filters; nothing else is written.
+    // levels and filters, the global tap tempo its counter offset; nothing
+    // else is written.
     // Its own header, program and constants come first.
     std::set<UWORD> monitorTrims;
     for (const sFDSPCommand &c : byProcessor[FPGA_MONITOR_PROCESSOR])
@@ -825,6 +826,7 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
     for (int g = 0; g < 8; ++g)
         for (int e : {2, 3, 4, 5})
             expectedMonitorTrims.insert(mCore->GetFPGAMonitorProc()->GetSigGenParameterList(g)->mEntries[e]);
+    expectedMonitorTrims.insert(mCore->GetFPGAMonitorProc()->GetGTTCounterOffsetParamAddress(0));
     EXPECT_EQ(monitorTrims, expectedMonitorTrims);
 
     // Processors in creation order: mixer, mix, input, dynamics, monitor.
