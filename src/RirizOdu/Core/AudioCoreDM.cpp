@@ -7,6 +7,7 @@
 #include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/NameColourManager.h"
+#include "QVTCommon/Protocol/FXManagerProtocol.h"
 #include "QVTCommon/Protocol/GraphicEQProtocol.h"
 #include "QVTCommon/Protocol/HighPassFilterProtocol.h"
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
@@ -33,6 +34,8 @@
 #include "RirizOdu/Core/FPGADelayUnit.h"
 #include "RirizOdu/Core/FPGAMixer.h"
 #include "RirizOdu/Core/FPGAMonitorProc.h"
+#include "RirizOdu/Core/FXGlobalTapTempo.h"
+#include "RirizOdu/Core/FXManagerDriver.h"
 #include "RirizOdu/Core/GateIntermediate.h"
 #include "RirizOdu/Core/InsertIntermediate.h"
 #include "RirizOdu/Core/SignalGenerator.h"
@@ -285,7 +288,8 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
             mFPGAMonitorProc.get(), mExternalTalkToPAFLAddress[n], false, true);
     }
     mSignalGeneratorDriver = std::make_unique<cSignalGeneratorDriver>(mFPGAMonitorProc.get(), mStorage);
-    mFXGlobalTapTempo = MakeAudioCorePlaceholder("FX Global Tap Tempo");
+    mFXGlobalTapTempo =
+        std::make_unique<cFXGlobalTapTempo>(mFPGAMonitorProc.get(), FXManagerProtocol::TAP_TEMPO_NAME, mStorage);
     CreateTalkbackHPF();
     mFPGADelayUnit = std::make_unique<cFPGADelayUnit>(mFPGADriver.get());
     // The listen sources mute the PAFL feeds of every mixer there is.
@@ -399,8 +403,9 @@ void cAudioCoreDM::CreateFXManagers(cDSPManager *dspManager)
 {
     for (int fx = 0; fx < NUMBER_OF_FX; ++fx)
     {
-        mFXManagers[fx] = MakeAudioCorePlaceholder(sAudioObjectName("FX Manager %02d", fx + 1).c_str());
         cDSPM5637x *dsp = dspManager ? dspManager->GetFxDSP(UBYTE(fx / 2)) : nullptr;
+        mFXManagers[fx] = std::make_unique<cFXManagerDriver>(dsp, UBYTE(fx), mFXGlobalTapTempo.get(), mStorage,
+                                                             mMonitorManagerDriver->GetMonitorManager());
         if (!dsp)
             continue;
         for (unsigned int address : AudioCoreDMDetail::FX_DSP_CLEARED_WORDS)
@@ -408,6 +413,17 @@ void cAudioCoreDM::CreateFXManagers(cDSPManager *dspManager)
         for (unsigned int address : AudioCoreDMDetail::FX_DSP_UNITY_WORDS)
             dsp->WriteULONGXMem(address, AudioCoreDMDetail::FX_DSP_UNITY);
     }
+}
+
+cFXManagerDriver *cAudioCoreDM::GetFXManagerDriver(int fx) const
+{
+    return fx >= 0 && fx < NUMBER_OF_FX ? mFXManagers[fx].get() : nullptr;
+}
+
+void cAudioCoreDM::FXIsInserted(UBYTE fx, bool inserted)
+{
+    if (cFXManagerDriver *driver = GetFXManagerDriver(fx))
+        driver->BypassWetDry(!inserted);
 }
 
 void cAudioCoreDM::CreateRackLinkObjects()

@@ -67,6 +67,8 @@ struct sMixSceneSafeRecallFilter;
 struct sChannelStripKey;
 struct sStageBoxOtherSceneSafeRecallFilter;
 class cChannelMapperInsertTargets;
+class cFXGlobalTapTempo;
+class cFXManagerDriver;
 class cDirectOutputGlobal;
 class cDirectOutputDriver;
 
@@ -217,6 +219,12 @@ public:
     cFPGADynProc *GetFPGADynProc() const { return mFPGADynProc.get(); }
     cDynamicsManager *GetDynamicsManager() const { return mDynamicsManager.get(); }
     cFPGAMonitorProc *GetFPGAMonitorProc() const { return mFPGAMonitorProc.get(); }
+    cFXGlobalTapTempo *GetFXGlobalTapTempo() const { return mFXGlobalTapTempo.get(); }
+    // FX units 0..15; null for any other.
+    cFXManagerDriver *GetFXManagerDriver(int fx) const;
+    // Not inserted, an FX unit runs fully wet; inserted, with its own wet
+    // and dry gains.
+    void FXIsInserted(UBYTE fx, bool inserted);
     cFPGADelayUnit *GetFPGADelayUnit() const { return mFPGADelayUnit.get(); }
     cInputChannel *GetInputChannel(int input) const;
     cMixChannel *GetMixChannel(int mix) const;
@@ -334,12 +342,12 @@ private:
     std::unique_ptr<cDigitalAttenuatorDriver> mExternalTalkToPAFL[NUMBER_OF_EXTERNAL_TALK_TO_PAFL];
     UWORD mExternalTalkToPAFLAddress[NUMBER_OF_EXTERNAL_TALK_TO_PAFL] = {};
     std::unique_ptr<cSignalGeneratorDriver> mSignalGeneratorDriver;
-    tObject mFXGlobalTapTempo;
+    std::unique_ptr<cFXGlobalTapTempo> mFXGlobalTapTempo;
     std::unique_ptr<cParametricEQDriver> mTalkbackHPFDriver;
     tObject mTalkbackHPFIntermediate;
     std::unique_ptr<cFPGADelayUnit> mFPGADelayUnit;
     std::unique_ptr<cMonitorManagerDriver> mMonitorManagerDriver;
-    tObject mFXManagers[NUMBER_OF_FX];
+    std::unique_ptr<cFXManagerDriver> mFXManagers[NUMBER_OF_FX];
     std::unique_ptr<cChannelMapperUSBDriver> mChannelMapperDriver;
     tObject mOutputPolarity;
     tObject mRTAControl;

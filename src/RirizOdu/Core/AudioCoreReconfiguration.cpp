@@ -28,6 +28,7 @@
 #include "RirizOdu/Core/GlobalDirectOutputs.h"
 #include "RirizOdu/Core/DynamicsManager.h"
 #include "RirizOdu/Core/FPGAMixer.h"
+#include "RirizOdu/Core/FXManagerDriver.h"
 #include "RirizOdu/Core/FXMixerDriver.h"
 #include "RirizOdu/Core/FXSendMixerDriver.h"
 #include "RirizOdu/Core/FollowPanSettings.h"
@@ -102,6 +103,7 @@ public:
     {
         mCore.AssignMixInsert(mix, assigned, internal);
     }
+    void FXIsInserted(UBYTE fx, bool inserted) override { mCore.FXIsInserted(fx, inserted); }
 
 private:
     cAudioCoreDM &mCore;
@@ -312,6 +314,10 @@ void cAudioCoreDM::SetRecallFilters(const cStageBoxSceneSafesOrRecallFilter &fil
         InputRecallFilterChanged(UBYTE(n), combined.mInputs[n]);
         n += IsInputPairStereo(n / 2) && n % 2 == 0 ? 2 : 1;
     }
+    // FX units, each safe as a whole.
+    for (int fx = 0; fx < NUMBER_OF_FX; ++fx)
+        if (mFXManagers[fx])
+            mFXManagers[fx]->SetRecallFilter(combined.mFXUnits[fx].mUnit);
     // FX returns: two records each, the first names the return.
     if (cNameColourManager *returns = GetNameColourManager(NameColourManagerIndex(FX_RETURN_CHANNEL)))
         for (int r = 0; r < NUMBER_OF_FX; ++r)
@@ -556,7 +562,11 @@ void cAudioCoreDM::ConnectChannelMapperSeams()
 {
     mInsertTargets = std::make_unique<AudioCoreReconfigurationDetail::cAudioCoreInsertTargets>(*this);
     if (cChannelMapper *mapper = GetChannelMapper())
+    {
         mapper->SetInsertTargets(mInsertTargets.get());
+        for (int fx = 0; fx < NUMBER_OF_FX; ++fx)
+            FXIsInserted(UBYTE(fx), mapper->IsFXInserted(fx));
+    }
 }
 
 void cAudioCoreDM::DisconnectChannelMapperSeams()

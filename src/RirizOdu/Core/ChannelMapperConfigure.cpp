@@ -585,9 +585,11 @@ void cChannelMapper::CheckForLongReturnsAndOutputsSourcedFromFX(bool shortReturn
 void cChannelMapper::CheckForLongReturnsSendsAndInsertedFX()
 {
     bool shortReturn[NUMBER_OF_FX_UNITS];
+    bool inserted[NUMBER_OF_FX_UNITS];
     for (int u = 0; u < NUMBER_OF_FX_UNITS; ++u)
     {
         const sAudioSource &input = mFXRackInputSources[2 * u];
+        inserted[u] = mFXInserted[u];
         shortReturn[u] = true;
         if (input.mSourceType == SOURCE_FX_SEND)
         {
@@ -606,6 +608,8 @@ void cChannelMapper::CheckForLongReturnsSendsAndInsertedFX()
         mFXShortReturn[u] = shortReturn[u];
         InformByte(UWORD(ChannelMapperProtocol::P_FIRST_FX_SHORT_RETURN + u), shortReturn[u] ? 1 : 0);
         InformByte(UWORD(ChannelMapperProtocol::P_FIRST_FX_SHORT_SEND + u), mFXShortSend[u] ? 1 : 0);
+        if (mInsertTargets && inserted[u] != mFXInserted[u])
+            mInsertTargets->FXIsInserted(UBYTE(u), mFXInserted[u]);
     }
 }
 

@@ -24,6 +24,12 @@ public:
     virtual void AssignInputInsert1(UBYTE channel, bool assigned, bool internal) = 0;
     virtual void AssignInputInsert2(UBYTE channel, bool assigned, bool internal) = 0;
     virtual void AssignMixInsert(UBYTE mix, bool assigned, bool internal) = 0;
+    // An FX unit's return became, or stopped being, a channel's insert.
+    virtual void FXIsInserted(UBYTE fx, bool inserted)
+    {
+        (void)fx;
+        (void)inserted;
+    }
 };
 
 // The option cards in the three I/O-module slots: which hold a Zorvane

@@ -547,6 +547,7 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
                                      "FX Send Mixer",
                                      "FX Manager 01",
                                      "FX Manager 16",
+                                     "FX Global Tap Tempo",
                                      "Dynamics Manager",
                                      "Dynamics Unit 01",
                                      "Dynamics Unit 64",

@@ -792,7 +792,8 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
     // processor at the talkback base; the talkback and the eight external
     // talk-to-PAFL attenuators write their trims, the monitor mixer its
     // wedge, IEM and eight PFL trim coefficients, the signal generator its
-    // levels and filters; nothing else is written.
+    // levels and filters, the global tap tempo its counter offset; nothing
+    // else is written.
     // Its own header, program and constants come first.
     std::set<UWORD> monitorTrims;
     for (const sFDSPCommand &c : byProcessor[FPGA_MONITOR_PROCESSOR])
@@ -816,6 +817,7 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
     for (int g = 0; g < 8; ++g)
         for (int e : {2, 3, 4, 5})
             expectedMonitorTrims.insert(mCore->GetFPGAMonitorProc()->GetSigGenParameterList(g)->mEntries[e]);
+    expectedMonitorTrims.insert(mCore->GetFPGAMonitorProc()->GetGTTCounterOffsetParamAddress(0));
     EXPECT_EQ(monitorTrims, expectedMonitorTrims);
 
     // Processors in creation order: mixer, mix, input, dynamics, monitor.
@@ -884,17 +886,37 @@ TEST_F(AudioCoreDMTest, EachFXEngineStartsItsDSPMailboxAndGains)
             if ((write.first & 0xFF0000) != cDSPM5637x::Y_MEMORY_WRITE || (write.first & 0xFFFF) < 0x600 ||
                 (write.first & 0xFFFF) > 0x619)
                 writes.push_back(write);
-        ASSERT_GE(writes.size(), 12u);
-        // Two engines per DSP; the FX return EQs write after them.
-        std::vector<std::pair<ULONG, ULONG>> both(engine);
-        both.insert(both.end(), engine.begin(), engine.end());
-        const std::vector<std::pair<ULONG, ULONG>> firstTwelve(writes.begin(), writes.begin() + 12);
-        EXPECT_EQ(firstTwelve, both);
+        // Two engines per DSP, each handing its twelve FX PEQ bands through
+        // the mailbox (X 0xB01 to 0xB05, then the band's address at 0xB00)
+        // before its start words; the FX return EQs write after them.
+        constexpr size_t PEQ_WORDS = 12 * 6;
+        ASSERT_GE(writes.size(), 2 * (PEQ_WORDS + engine.size()));
+        size_t at = 0;
+        for (ULONG bank : {0x920u, 0x9B0u})
+        {
+            std::set<ULONG> peqBands;
+            for (size_t i = 0; i < PEQ_WORDS; ++i, ++at)
+            {
+                const ULONG address = writes[at].first & 0xFFFF;
+                EXPECT_EQ(writes[at].first & 0xFF0000, cDSPM5637x::X_MEMORY_WRITE);
+                EXPECT_TRUE(address >= 0xB00 && address <= 0xB05) << address;
+                if (address == 0xB00)
+                    peqBands.insert(writes[at].second);
+            }
+            std::set<ULONG> expectedBands;
+            for (ULONG b = 0; b < 12; ++b)
+                expectedBands.insert(bank + 5 * b);
+            EXPECT_EQ(peqBands, expectedBands);
+            const std::vector<std::pair<ULONG, ULONG>> start(writes.begin() + long(at),
+                                                             writes.begin() + long(at + engine.size()));
+            EXPECT_EQ(start, engine);
+            at += engine.size();
+        }
         // Then the EQs of the DSP's two FX returns: the even return's left
         // and right bands at 2624 and 2644, the odd one's at 2664 and 2684,
         // each band's address written to the mailbox at 2816.
         std::set<ULONG> bands;
-        for (size_t i = 12; i < writes.size(); ++i)
+        for (size_t i = at; i < writes.size(); ++i)
             if (writes[i].first == (cDSPM5637x::X_MEMORY_WRITE | 2816u))
                 bands.insert(writes[i].second);
         std::set<ULONG> expected;

@@ -22,6 +22,9 @@
 #include "RirizOdu/Core/ChannelMapper.h"
 #include "RirizOdu/Core/DSPManager.h"
 #include "RirizOdu/Core/DigitalAttenuator.h"
+#include "RirizOdu/Core/FXGlobalTapTempo.h"
+#include "RirizOdu/Core/FXManagerDriver.h"
+#include "RirizOdu/Core/FXManagerNetObject.h"
 #include "RirizOdu/Core/GlobalDirectOutputs.h"
 #include "RirizOdu/Core/InputChannel.h"
 #include "RirizOdu/Core/MixChannel.h"
@@ -295,4 +298,35 @@ TEST_F(AudioCoreReconfigurationTest, TheEditorSwitchReachesTheFollowOnActions)
     EXPECT_FALSE(mCore->IsSuppressingEditorLocalDependencies());
     EXPECT_FALSE(mCore->GetChannelGanging()->GetPreventGangLinking());
 }
+TEST_F(AudioCoreReconfigurationTest, FXUnitsAreRealObjectsThatTakeTheirSafesAndInsertState)
+{
+    cNetObject *tap = gRegistryRouter->FindObjectByName("FX Global Tap Tempo");
+    ASSERT_NE(dynamic_cast<cFXGlobalTapTempo *>(tap), nullptr);
+    EXPECT_EQ(tap->GetNumberOfParameters(), 2);
+    for (int fx = 0; fx < 16; ++fx)
+    {
+        cFXManagerDriver *driver = mCore->GetFXManagerDriver(fx);
+        ASSERT_NE(driver, nullptr);
+        EXPECT_EQ(gRegistryRouter->FindObjectByName(sAudioObjectName("FX Manager %02d", fx + 1).c_str()),
+                  driver->GetNetObject());
+        EXPECT_EQ(driver->GetNetObject()->GetNumberOfParameters(), 104);
+        EXPECT_TRUE(driver->IsWetDryBypassed());
+    }
+    EXPECT_EQ(mCore->GetFXManagerDriver(16), nullptr);
+
+    cStageBoxSceneSafesOrRecallFilter filter;
+    filter.mFXUnits[3].mUnit = true;
+    mCore->SetRecallFilters(filter, 0);
+    EXPECT_TRUE(mCore->GetFXManagerDriver(3)->GetNetObject()->GetRecallFilter());
+    EXPECT_FALSE(mCore->GetFXManagerDriver(2)->GetNetObject()->GetRecallFilter());
+    mCore->SetRecallFilters(cStageBoxSceneSafesOrRecallFilter(), 0);
+    EXPECT_FALSE(mCore->GetFXManagerDriver(3)->GetNetObject()->GetRecallFilter());
+
+    mCore->FXIsInserted(5, true);
+    EXPECT_FALSE(mCore->GetFXManagerDriver(5)->IsWetDryBypassed());
+    mCore->FXIsInserted(5, false);
+    EXPECT_TRUE(mCore->GetFXManagerDriver(5)->IsWetDryBypassed());
+}
+
 } // namespace AudioCoreReconfigurationTestDetail
+

@@ -1,0 +1,139 @@
+// The hardware half of one FX unit. FX unit n runs on FX DSP n / 2 as
+// engine n & 1; the driver holds its engine's memory map, loads DSP code
+// images into program memory, mutes and opens the FX return, writes the wet
+// and dry gains and the send sources, keeps the code-update status bits and
+// runs each program's constant initialisation. It creates and owns the
+// unit's net object "FX Manager %02d".
+//
+// Every DSP access is skipped when there is no DSP; offline the DSP link is
+// closed and the words are dropped, the code paths staying the same.
+//
+// Message-dispatch thread only.
+#pragma once
+
+#include "JTNet/Core/AudioDriver.h"
+#include "JTNet/Core/JTNetTypes.h"
+
+class cDSPM5637x;
+class cFXGlobalTapTempo;
+class cFXManagerNetObject;
+class cMonitorManager;
+class cNonVolatileStorageManager;
+
+class cFXManagerDriver : public cAudioDriver
+{
+public:
+    // Steps of a delay change that cross-fades through the offset ramp.
+    enum eRampState : UBYTE
+    {
+        RAMP_IDLE = 0,
+        RAMP_START = 1,
+        RAMP_STEP_2 = 2,
+        RAMP_STEP_3 = 3,
+        RAMP_STEP_4 = 4,
+        RAMP_DONE = 5,
+        RAMP_DIRECT = 6,
+    };
+
+    static constexpr UWORD RAMPED_MEMORY_SIZE = 144;
+    static constexpr ULONG CODE_UPDATE_STATUS_ADDR = 0x200;
+    static constexpr ULONG PEQ_MAILBOX_ADDR = 0xB00;
+    static constexpr ULONG CODE_ADDRESS_ENGINE_0 = 2048;
+    static constexpr ULONG CODE_ADDRESS_ENGINE_1 = 3072;
+    static constexpr ULONG SEND_SOURCE_BASE = 0x201;
+    static constexpr ULONG SEND_SOURCE_OFFSET = 352;
+    static constexpr UBYTE SEND_UNASSIGNED = 26;
+    static constexpr ULONG SDRAM_AREA_WORDS = 0x40000;
+    static constexpr ULONG DSP_UNITY = 0x7FFFFF;
+    static constexpr ULONG NUMBER_OF_CONFIGURATIONS = 33;
+
+    // `dsp` may be null (no DSP: nothing is written).
+    cFXManagerDriver(cDSPM5637x *dsp, UBYTE fxNum, cFXGlobalTapTempo *tapTempo, cNonVolatileStorageManager &storage,
+                     cMonitorManager *monitorManager);
+    ~cFXManagerDriver() override;
+
+    cFXManagerNetObject *GetNetObject() const { return mNetObject; }
+    cDSPM5637x *GetDSP() const { return mDSP; }
+    UBYTE GetFXNum() const { return mFXNum; }
+
+    // True: the unit runs fully wet (dry off, wet 0 dB) whatever its stored
+    // gains; false: its stored gains are written.
+    void BypassWetDry(bool bypass);
+    bool IsWetDryBypassed() const { return mWetDryBypassed; }
+    // GAIN values; ignored while bypassed.
+    void WetDry(SWORD wet, SWORD dry);
+    void SetRecallFilter(bool safe);
+
+    void MuteDSPFXReturn();
+    void UnMuteDSPFXReturn();
+    ULONG GetDSPFXCodeUpdateStatus();
+    void SetDSPFXCodeUpdateStatus(ULONG value);
+    // Clears this engine's status bit and hands the SDRAM base to the DSP.
+    void BeginDSPFXCodeUpdate(UBYTE fxNum);
+    void EndDSPFXCodeUpdate(UBYTE fxNum);
+    void LoadDSPCode(const ULONG *words, ULONG address, UWORD count);
+    // Loads image `codeIndex` into this engine's program memory; an index
+    // above 32 is traced and the mute image is loaded.
+    void LoadProgramCode(ULONG codeIndex);
+    // Zeroes the ramped and the PEQ coefficient blocks in X and Y.
+    void CleanRampedMemory();
+    // The constant initialisation of a DSP configuration; 25, 26, 27 and
+    // any above 32 have none (traced, nothing written).
+    void RunConstantInitialisation(ULONG configuration);
+    void NullConstIni();
+    void BypassConstIni();
+    void SetSendAssignment(UBYTE left, UBYTE right);
+    void SetSendUnassigned();
+    eRampState NewOffsetRampState();
+    void InvalidateSubTsMode();
+
+    // Memory map of the engine.
+    ULONG GetYCoeffBase() const { return mYCoeffBase; }
+    ULONG GetRampedCoeffBase() const { return mRampedCoeffBase; }
+    ULONG GetXParamTableBase() const { return mXParamTableBase; }
+    ULONG GetPEQCoeffBase() const { return mPEQCoeffBase; }
+    ULONG GetFXReturnMuteAddr() const { return mFXReturnMuteAddr; }
+    ULONG GetDryGainAddr() const { return mDryGainAddr; }
+    ULONG GetWetGainAddr() const { return mWetGainAddr; }
+    ULONG GetEngineControlAddr() const { return mEngineControlAddr; }
+    ULONG GetDynamicsBlockBase() const { return mDynamicsBlockBase; }
+    ULONG GetSDRAMBase() const { return mSDRAMBase; }
+    ULONG GetSDRAMMid() const { return mSDRAMMid; }
+    ULONG GetSDRAMBaseAddr() const { return mSDRAMBaseAddr; }
+    ULONG GetCodeAddress() const { return mFXNum & 1 ? CODE_ADDRESS_ENGINE_1 : CODE_ADDRESS_ENGINE_0; }
+    const ULONG *GetRegions() const { return mRegions; }
+    UBYTE GetSubTsPending() const { return mSubTsMode[0]; }
+    UBYTE GetSubTsDivisor() const { return mSubTsMode[1]; }
+
+    // Writes of the driver and of the effect code.
+    void WriteX(ULONG address, ULONG value);
+    void WriteY(ULONG address, ULONG value);
+    ULONG ReadX(ULONG address);
+    // A GAIN as the DSP's unsigned 23-bit fraction.
+    static ULONG GainWord(SWORD gain);
+
+private:
+    void WriteGains(SWORD wet, SWORD dry);
+
+    cDSPM5637x *mDSP;
+    UBYTE mFXNum;
+    cFXManagerNetObject *mNetObject = nullptr;
+    bool mWetDryBypassed = true;
+    ULONG mYCoeffBase;
+    ULONG mRampedCoeffBase;
+    ULONG mXParamTableBase;
+    ULONG mPEQCoeffBase;
+    ULONG mFXReturnMuteAddr;
+    ULONG mDryGainAddr;
+    ULONG mWetGainAddr;
+    ULONG mEngineControlAddr;
+    ULONG mDynamicsBlockBase;
+    // Values of pointer-table slots 2..8.
+    ULONG mRegions[9] = {};
+    ULONG mSDRAMBase;
+    ULONG mSDRAMMid;
+    ULONG mSDRAMBaseAddr;
+    eRampState mOffsetRampState = RAMP_IDLE;
+    // The sub-tap delay's pending flag and divisor.
+    UBYTE mSubTsMode[2] = {0, 0xFF};
+};
