@@ -61,16 +61,6 @@ cZorvaneDriver::~cZorvaneDriver()
     mStatus.reset();
 }
 
-cWordClockBNCController::cWordClockBNCController(cUSBManager &link, const char *name, UBYTE portPin,
-                                                 cNonVolatileStorageManager &)
-    : cNetObject(name, NUMBER_OF_PARAMETERS)
-    , mLink(link)
-    , mPortPin(portPin)
-{
-}
-
-cWordClockBNCController::~cWordClockBNCController() { RackPlaceholdersDetail::Leave(*this); }
-
 // ------------------------------------------------------------ scenes
 
 const char *const cLastShowRecalledManager::OBJECT_NAME = RackObjectNames::LAST_SHOW_RECALLED_MANAGER;

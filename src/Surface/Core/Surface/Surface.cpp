@@ -43,6 +43,7 @@
 #include "Surface/Core/SurfaceServices/SurfaceMacAddressManager.h"
 #include "Surface/Core/USBAudio/SurfaceUSBAudioDriver.h"
 #include "Surface/Core/USBAudio/USBAudioSurfaceNetObject.h"
+#include "Surface/Core/AudioIO/SurfaceAudioIO.h"
 
 namespace SurfaceDetail
 {
@@ -53,6 +54,8 @@ constexpr const char *OPTION_CARD_SOURCE_2 = "Surface Port B Plus Strond Option 
 constexpr const char *RACK_STROND_SOURCE = IOObjectNames::RACK_STROND_LINK;
 constexpr const char *FIND_TEXT = "QVT Surface Find";
 constexpr int MIDI_STRIPS = 32;
+// The far end of the link card as its driver reports it once made.
+constexpr int INITIAL_ZORVANE_CONNECTION = 1;
 
 // Teardown steps that are not objects of the creation table.
 enum eTeardownStep : int
@@ -173,7 +176,7 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_STROND_STATUS_4, "Surface Strond Status Manager", SurfaceDetail::STROND_STATUS_PARAMETERS},
     {OBJ_STROND_STATUS_5, "Surface PortB Strond Status Manager, 1", SurfaceDetail::STROND_STATUS_PARAMETERS},
     {OBJ_STROND_STATUS_6, "Surface PortB Strond Status Manager, 2", SurfaceDetail::STROND_STATUS_PARAMETERS},
-    {OBJ_AES_SAMPLE_RATE, IOObjectNames::SURFACE_AES_SAMPLE_RATE, 2},
+    {OBJ_AES_SAMPLE_RATE, IOObjectNames::SURFACE_AES_SAMPLE_RATE, 1},
     {OBJ_PSU_STATUS, SurfaceObjectNames::PSU_STATUS, 2},
     {OBJ_STROND_NETOBJECT, "Surface Strond NetObject", 32},
     {OBJ_OPTION_CARD_1, "Surface Port B Plus Strond Option Card, 1", 32},
@@ -292,12 +295,15 @@ void cSurface::Construct()
     cStrondStatusManager *optionPortStatus[2] = {GetStrondStatusManager(5), GetStrondStatusManager(6)};
     mChannelMapperDriver = std::make_unique<cSurfaceChannelMapperUSBDriver>(audioLink, *mStorage,
                                                                             GetStrondStatusManager(4), optionPortStatus);
-    Create(OBJ_AES_SAMPLE_RATE);
+    // The AES sample rate, the local preamps and digital inputs.
+    mAudioIO = std::make_unique<cSurfaceAudioIO>(audioLink, *mStorage, mChannelMapperDriver->GetChannelMapper());
     mPSUStatusMonitor = std::make_unique<cSurfacePSUStatusMonitor>(audioLink);
     mObjects[OBJ_PSU_STATUS] = MakeNetObject<cSurfacePSUStatusMonitorNetObject>(*mPSUStatusMonitor);
     Create(OBJ_STROND_NETOBJECT);
     Create(OBJ_OPTION_CARD_1);
     Create(OBJ_OPTION_CARD_2);
+    for (int link = 0; link < cSurfaceAudioIO::NUMBER_OF_LINKS; ++link)
+        mAudioIO->CreateStrondDrivers(link);
     GetStrondStatusManager(4)->CreateAssignments(STROND_SOURCE);
     GetStrondStatusManager(5)->CreateAssignments(OPTION_CARD_SOURCE_1);
     GetStrondStatusManager(6)->CreateAssignments(OPTION_CARD_SOURCE_2);
@@ -488,7 +494,8 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
     mObjects[OBJ_PREAMP_OPTION_DISCOVERY] = MakeNetObject<cPreAmpOptionDiscovery>(rackPrefix);
     Create(OBJ_SWITCH_MANAGER);
     Create(OBJ_CHANNEL_SELECTOR_LITE);
-    Create(OBJ_WORD_CLOCK_BNC);
+    if (mAudioIO)
+        mAudioIO->CreateClocks(rackPrefix, SurfaceDetail::INITIAL_ZORVANE_CONNECTION);
     mObjects[OBJ_MCA_ACTIVATION] = MakeNetObject<cMCAActivationManager>(*mStorage);
     CreateBankSwitcherAssignments();
     CreateMeteringAssignments();
@@ -549,6 +556,8 @@ void cSurface::Destroy(int step)
             mPSUStatusMonitor.reset();
         if (step == OBJ_USB_AUDIO_MANAGER)
             mUSBAudioDriver.reset();
+        if (step == OBJ_AES_SAMPLE_RATE)
+            mAudioIO.reset();
         return;
     }
     switch (step)
@@ -671,5 +680,10 @@ cNetObject *cSurface::GetObject(eObject object) const
     // The USB audio driver owns its net object.
     if (object == OBJ_USB_AUDIO_MANAGER && mUSBAudioDriver)
         return mUSBAudioDriver->GetNetObject();
+    // The sample rate selector's driver owns it; the audio I/O owns the BNC.
+    if (object == OBJ_AES_SAMPLE_RATE && mAudioIO)
+        return mAudioIO->GetAESSampleRateSelector();
+    if (object == OBJ_WORD_CLOCK_BNC && mAudioIO)
+        return mAudioIO->GetWordClockBNCControllerObject();
     return mObjects[object].get();
 }

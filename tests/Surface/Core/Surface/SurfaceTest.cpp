@@ -233,8 +233,11 @@ TEST_F(SurfaceRoot, TheAudioBoardIsHeldInResetWhileTheSurfaceIsBuiltAndFirstInTe
         pins.push_back(std::string(device) + " " + std::to_string(pin) + (state ? " high" : " low"));
     });
     cSurface *surface = Build();
-    EXPECT_EQ(pins, (std::vector<std::string>{"/dev/jt_dig_audio 21 low", "/dev/jt_dig_audio 21 high"}));
-    EXPECT_EQ(audio->Records(), (std::vector<std::vector<UBYTE>>{{0x00, 0x05, 0x0B, 21, 0}, {0x00, 0x05, 0x0B, 21, 1}}));
+    // The local preamps hold their pin low while they live.
+    EXPECT_EQ(pins, (std::vector<std::string>{"/dev/jt_dig_audio 21 low", "/dev/jt_dig_audio 13 low",
+                                              "/dev/jt_dig_audio 21 high"}));
+    EXPECT_EQ(audio->Records(), (std::vector<std::vector<UBYTE>>{
+                                    {0x00, 0x05, 0x0B, 21, 0}, {0x00, 0x05, 0x0B, 13, 0}, {0x00, 0x05, 0x0B, 21, 1}}));
     // The boards' own version texts reach the identification; the others
     // have no board.
     EXPECT_STREQ(surface->GetLink(cSurface::LINK_PROCESSING)->GetVersionString(), "Version 3.7");
@@ -242,8 +245,9 @@ TEST_F(SurfaceRoot, TheAudioBoardIsHeldInResetWhileTheSurfaceIsBuiltAndFirstInTe
     EXPECT_EQ(surface->GetHardwareFailureCode(), 0);
     Destroy();
     cUSBManager::SetPortPinObserver({});
-    ASSERT_EQ(pins.size(), 3u);
-    EXPECT_EQ(pins[2], "/dev/jt_dig_audio 21 low");
+    ASSERT_EQ(pins.size(), 5u);
+    EXPECT_EQ(pins[3], "/dev/jt_dig_audio 21 low");
+    EXPECT_EQ(pins[4], "/dev/jt_dig_audio 13 high");
 }
 
 TEST_F(SurfaceRoot, ASecondSurfaceOnTheSameStoreFindsNothingLeftRegistered)
