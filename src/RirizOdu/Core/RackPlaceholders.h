@@ -41,22 +41,6 @@ private:
     UBYTE mMainBoardHardwareId = 0;
 };
 
-// The link card's driver; its status object carries the given name.
-class cZorvaneDriver : public cUSBDriverBase
-{
-public:
-    static constexpr UWORD STATUS_NUMBER_OF_PARAMETERS = 5;
-    cZorvaneDriver(cUSBManager *link, UBYTE deviceAddress, unsigned long long macAddress, const char *statusName);
-    ~cZorvaneDriver() override;
-    bool USBSetup() override { return false; }
-    cNetObject *GetStatusObject() const { return mStatus.get(); }
-
-private:
-    UBYTE mDeviceAddress;
-    unsigned long long mMACAddress;
-    tNetObjectPtr<cNetObject> mStatus;
-};
-
 // ------------------------------------------------------------ scenes
 
 class cLastShowRecalledManager : public cNetObject

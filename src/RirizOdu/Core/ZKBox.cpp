@@ -12,6 +12,7 @@
 #include "QVTCommon/Surface/FindMe.h"
 #include "QVTCommon/USBManager.h"
 #include "QVTCommon/WordClockBNCController.h"
+#include "QVTCommon/ZorvaneDriver.h"
 #include "RirizOdu/Core/AudioCoreDM.h"
 #include "RirizOdu/Core/ClockSourceSelector.h"
 #include "RirizOdu/Core/WordClockOutSelector.h"

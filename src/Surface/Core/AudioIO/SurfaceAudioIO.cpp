@@ -1,18 +1,24 @@
 #include "Surface/Core/AudioIO/SurfaceAudioIO.h"
 
 #include "JTNet/Core/Syscall.h"
+
+#include <utility>
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/StrondDriverBase.h"
 #include "QVTCommon/WordClockBNCController.h"
 #include "Surface/Core/AudioIO/SurfaceAESSampleRateSelector.h"
 #include "Surface/Core/AudioIO/SurfaceClockDrivers.h"
 #include "Surface/Core/AudioIO/SurfaceDigitalIODrivers.h"
+#include "Surface/Core/AudioIO/SurfaceHSLinkStatusDriver.h"
 #include "Surface/Core/AudioIO/SurfaceMicPreDriver.h"
 #include "Surface/Core/AudioIO/SurfaceStrondAnalogueInputDriver.h"
+#include "Surface/Core/AudioIO/SurfaceZorvaneDriver.h"
 #include "Surface/Core/ChannelMapper/SurfaceChannelMapper.h"
 #include "Surface/Core/ChannelMapper/SurfaceOutputPolarity.h"
 
 const char *const cSurfaceAudioIO::WORD_CLOCK_BNC_NAME = "Surface Word Clock BNC controller";
+const char *const cSurfaceAudioIO::ZORVANE_STATUS_NAME = "Surface Zorvane Status";
+const char *const cSurfaceAudioIO::ZORVANE_ID_NAME = "Surface Zorvane ID";
 
 struct cSurfaceAudioIO::sStrondLink
 {
@@ -50,6 +56,7 @@ cSurfaceAudioIO::cSurfaceAudioIO(cUSBManager *audioLink, cNonVolatileStorageMana
     , mStorage(storage)
     , mChannelMapper(mapper)
 {
+    mHSLinkStatus = std::make_unique<cSurfaceHSLinkStatusDriver>(audioLink);
     mAESSampleRate = std::make_unique<cSurfaceAESSampleRateSelectorDriver>(audioLink, storage);
     mMicPre = std::make_unique<cSurfaceMicPreDriver>(audioLink, storage, mapper);
     mDigitalInputs = std::make_unique<cSurfaceDigitalInputDriver>(mMicPre.get(), storage);
@@ -58,6 +65,7 @@ cSurfaceAudioIO::cSurfaceAudioIO(cUSBManager *audioLink, cNonVolatileStorageMana
 cSurfaceAudioIO::~cSurfaceAudioIO()
 {
     cSyscallPollLocker lock;
+    mZorvane.reset();
     mWordClockBNC.reset();
     mWordClockOut.reset();
     mClockSource.reset();
@@ -66,6 +74,7 @@ cSurfaceAudioIO::~cSurfaceAudioIO()
     mDigitalInputs.reset();
     mMicPre.reset();
     mAESSampleRate.reset();
+    mHSLinkStatus.reset();
 }
 
 void cSurfaceAudioIO::CreateStrondDrivers(int link)
@@ -82,6 +91,14 @@ void cSurfaceAudioIO::CreateStrondDrivers(int link)
     created->mDigitalOutputs = std::make_unique<cSurfaceStrondDigitalOutputDriver>(
         &created->mLink, mStorage, names.mDigitalOutput, UWORD(names.mChannels));
     mLinks[link] = std::move(created);
+}
+
+void cSurfaceAudioIO::CreateZorvaneDriver(unsigned long long macAddress,
+                                          std::function<void(int, int)> farEndChanged)
+{
+    if (!mZorvane)
+        mZorvane = std::make_unique<cSurfaceZorvaneDriver>(mAudioLink, ZORVANE_VALUE, macAddress, ZORVANE_STATUS_NAME,
+                                                           ZORVANE_ID_NAME, std::move(farEndChanged));
 }
 
 void cSurfaceAudioIO::CreateClocks(const std::string &rackPrefix, int zorvaneConnection)
@@ -168,3 +185,10 @@ cNetObject *cSurfaceAudioIO::GetAESSampleRateSelector() const
 }
 
 cNetObject *cSurfaceAudioIO::GetWordClockBNCControllerObject() const { return mWordClockBNC.get(); }
+
+cNetObject *cSurfaceAudioIO::GetZorvaneStatusObject() const { return mZorvane ? mZorvane->GetStatusObject() : nullptr; }
+
+cNetObject *cSurfaceAudioIO::GetZorvaneIdObject() const
+{
+    return mZorvane ? static_cast<cNetObject *>(mZorvane.get()) : nullptr;
+}

@@ -191,7 +191,7 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_SOFT_ROTARIES, "Soft Rotaries Control Manager", 8},
     {OBJ_MIDI_MANAGER, "Surface MIDI Manager", 8},
     {OBJ_ZORVANE_STATUS, "Surface Zorvane Status", 5},
-    {OBJ_ZORVANE_ID, "Surface Zorvane ID", 2},
+    {OBJ_ZORVANE_ID, "Surface Zorvane ID", 0},
     {OBJ_USB_AUDIO_MANAGER, USBAudioProtocol::MANAGER_NAME, USBAudioProtocol::NUMBER_OF_PARAMETERS},
     {OBJ_HOME_KEY_MANAGER, "Home Key Manager", 2},
     {OBJ_SCREEN_STATE_ECHO, "Surface Screen State Echo", 1},
@@ -390,8 +390,8 @@ void cSurface::Construct()
         MakeNetObject<cSceneImportManager>(*mSceneImportStorage, [this] { return mShowFileManager != nullptr; });
     Create(OBJ_SOFT_ROTARIES);
     Create(OBJ_MIDI_MANAGER);
-    Create(OBJ_ZORVANE_STATUS);
-    Create(OBJ_ZORVANE_ID);
+    mAudioIO->CreateZorvaneDriver(mMacAddressManager->GetLinkMacAddress(),
+                                  [this](int previous, int connection) { FarEndZorvaneIdChanged(previous, connection); });
     mUSBAudioDriver = std::make_unique<cSurfaceUSBAudioDriver>(audioLink, GetServicePaths().mPlaybackModeFilePath);
     CreateControlPlaceholders();
     CreateAssignments();
@@ -685,5 +685,9 @@ cNetObject *cSurface::GetObject(eObject object) const
         return mAudioIO->GetAESSampleRateSelector();
     if (object == OBJ_WORD_CLOCK_BNC && mAudioIO)
         return mAudioIO->GetWordClockBNCControllerObject();
+    if (object == OBJ_ZORVANE_STATUS && mAudioIO)
+        return mAudioIO->GetZorvaneStatusObject();
+    if (object == OBJ_ZORVANE_ID && mAudioIO)
+        return mAudioIO->GetZorvaneIdObject();
     return mObjects[object].get();
 }

@@ -13,6 +13,8 @@
 #include "Surface/Core/AudioIO/SurfaceAESSampleRateSelector.h"
 #include "Surface/Core/AudioIO/SurfaceAudioIO.h"
 #include "Surface/Core/AudioIO/SurfaceClockDrivers.h"
+#include "Surface/Core/AudioIO/SurfaceHSLinkStatusDriver.h"
+#include "Surface/Core/AudioIO/SurfaceZorvaneDriver.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 
 #include <algorithm>
@@ -167,5 +169,60 @@ TEST_F(cSurfaceClocksTest, TheAESSampleRateReadsTwoVersionsAndRefusesRatesAboveT
                                                            {"recalled rate 3", M_ALL_SET_CURRENT_STORE, {2, 3}}}));
     EXPECT_EQ(AudioIOTestSupport::Status(aes), (std::vector<UBYTE>{2, 1}));
     EXPECT_EQ(mAudio->GetAESSampleRateDriver()->GetConfigByte(), 1);
+}
+} // namespace SurfaceClocksTestDetail
+
+namespace SurfaceClocksTestDetail
+{
+TEST_F(cSurfaceClocksTest, TheLinkStatusKeepsItsCardLEDAndSendsANewMaskOnce)
+{
+    cSyscallPollLocker lock;
+    cSurfaceHSLinkStatusDriver &status = *mAudio->GetHSLinkStatusDriver();
+    EXPECT_EQ(status.GetLEDMask(), 4);
+    status.SetMaskByte(0x01);
+    EXPECT_EQ(status.GetLEDMask(), 0x05);
+    EXPECT_EQ(status.GetLinkState(), cSurfaceHSLinkStatusDriver::LINK_READ_STATUS);
+    status.USBReturn();
+    EXPECT_EQ(status.GetLinkState(), cSurfaceHSLinkStatusDriver::LINK_SEND_MASK);
+    status.USBReturn();
+    EXPECT_EQ(status.GetLinkState(), cSurfaceHSLinkStatusDriver::LINK_READ_STATUS);
+    EXPECT_FALSE(status.IsLEDMaskChanged());
+    status.USBReturn();
+    EXPECT_EQ(status.GetLinkState(), cSurfaceHSLinkStatusDriver::LINK_READ_STATUS) << "nothing new to send";
+
+    status.SetLEDMask();
+    status.ReadStatus();
+    const auto records = mBoard->Records();
+    ASSERT_GE(records.size(), 2u);
+    EXPECT_EQ(records[records.size() - 2],
+              (std::vector<UBYTE>{0x00, 0x0C, 0x02, 0x00, 0x00, 0x00, 0x02, 0x22, 0x1D, 0x00, 0x11, 0x05}));
+    EXPECT_EQ(records.back(),
+              (std::vector<UBYTE>{0x00, 0x0D, 0x02, 0x00, 0x00, 0x00, 0x03, 0x22, 0x1C, 0x00, 0x11, 0x00, 0x05}));
+}
+} // namespace SurfaceClocksTestDetail
+
+namespace SurfaceClocksTestDetail
+{
+TEST_F(cSurfaceClocksTest, AFarEndThatChangesTwiceBetweenTicksReachesTheSurfaceOnce)
+{
+    std::vector<std::pair<int, int>> reported;
+    {
+        cSyscallPollLocker lock;
+        mAudio->CreateZorvaneDriver(0x0011223344ULL, [&reported](int previous, int connection) {
+            reported.emplace_back(previous, connection);
+        });
+    }
+    EXPECT_NE(AudioIOTestSupport::Handle("Surface Zorvane ID"), INVALID_HANDLE);
+    EXPECT_NE(AudioIOTestSupport::Handle("Surface Zorvane Status"), INVALID_HANDLE);
+    ASSERT_TRUE(cCoreRunner::Tick());
+    EXPECT_TRUE(reported.empty()) << "1 from the start is no change";
+    {
+        cSyscallPollLocker lock;
+        mAudio->GetZorvaneDriver()->SetFarEndConnection(3);
+        mAudio->GetZorvaneDriver()->SetFarEndConnection(2);
+    }
+    ASSERT_TRUE(cCoreRunner::Tick());
+    ASSERT_TRUE(cCoreRunner::Tick());
+    EXPECT_EQ(reported, (std::vector<std::pair<int, int>>{{1, 2}}));
 }
 } // namespace SurfaceClocksTestDetail
