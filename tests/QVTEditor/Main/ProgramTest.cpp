@@ -365,6 +365,20 @@ public:
         QMutexLocker lock(&mMutex);
         return mConnectionId;
     }
+    // Asks `object`, on the connection of the last name found, for its
+    // current store; `replyTo` hears the answer.
+    void AskForCurrentStore(UWORD object, const cNetObject &replyTo)
+    {
+        const UWORD connection = GetConnectionId();
+        cSyscallPollLocker lock;
+        cJTNetMessage message(0);
+        message.mConnectionId = connection;
+        message.mDestination = object;
+        message.mSource = replyTo.GetHandle();
+        message.mMethod = M_ALL_GET_CURRENT_STORE;
+        message.SetLength(0);
+        SyscallSendMessage(message);
+    }
 
 private:
     QMutex mMutex;
@@ -1155,16 +1169,7 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
                 const UWORD object = finder->Find(std::string("127.0.0.1/") + status.first);
                 ASSERT_NE(object, INVALID_HANDLE) << status.first;
                 banks->Clear();
-                {
-                    cSyscallPollLocker lock;
-                    cJTNetMessage message(0);
-                    message.mConnectionId = finder->GetConnectionId();
-                    message.mDestination = object;
-                    message.mSource = banks->GetHandle();
-                    message.mMethod = M_ALL_GET_CURRENT_STORE;
-                    message.SetLength(0);
-                    SyscallSendMessage(message);
-                }
+                finder->AskForCurrentStore(object, *banks);
                 ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !banks->ReceivedWithMethod(M_REPLY_OK).empty(); }))
                     << status.first << ": no status";
                 const std::vector<UBYTE> payload = banks->ReceivedWithMethod(M_REPLY_OK).front().mPayload;
@@ -1264,16 +1269,7 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
                 const UWORD object = finder->Find(std::string("127.0.0.1/") + status.first);
                 ASSERT_NE(object, INVALID_HANDLE) << status.first;
                 audio->Clear();
-                {
-                    cSyscallPollLocker lock;
-                    cJTNetMessage message(0);
-                    message.mConnectionId = finder->GetConnectionId();
-                    message.mDestination = object;
-                    message.mSource = audio->GetHandle();
-                    message.mMethod = M_ALL_GET_CURRENT_STORE;
-                    message.SetLength(0);
-                    SyscallSendMessage(message);
-                }
+                finder->AskForCurrentStore(object, *audio);
                 ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !audio->ReceivedWithMethod(M_REPLY_OK).empty(); }))
                     << status.first << ": no status";
                 EXPECT_EQ(audio->ReceivedWithMethod(M_REPLY_OK).front().mPayload, status.second) << status.first;

@@ -1,8 +1,19 @@
 // What the surface's audio I/O tests share: finding an object by name in a
-// running core, posting to it and reading its current store.
+// running core, posting to it and reading its current store, and a fixture
+// with the surface's patch bay (with the rack's trim lookup) and its audio
+// inputs and outputs on a store of its own.
 #pragma once
 
 #include "Support/CoreHarness.h"
+
+#include "Common/Misc/NonVolatileStorageManager.h"
+#include "QVTCommon/USBManager.h"
+#include "RirizOdu/Core/CoeffLookup.h"
+#include "Surface/Core/AudioIO/SurfaceAudioIO.h"
+#include "Surface/Core/ChannelMapper/SurfaceChannelMapper.h"
+#include "Surface/Core/ChannelMapper/SurfaceChannelMapperUSBDriver.h"
+
+#include <QTemporaryDir>
 
 #include <memory>
 #include <vector>
@@ -47,4 +58,40 @@ inline std::vector<UBYTE> Status(const char *name)
     const auto reply = Ask(name, M_ALL_GET_CURRENT_STORE);
     return reply.first == M_REPLY_OK ? reply.second : std::vector<UBYTE>{};
 }
+inline SLONG TrimLookup(GAIN gain) { return COEFF_LOOKUP.GetCoeffS4d27(gain); }
+
+class cAudioIOFixture : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mDir.isValid());
+        cSyscallPollLocker lock;
+        mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.path() + "/Surface SRAM",
+                                                                cNonVolatileStorageManager::SURFACE_STORE_SIZE, false,
+                                                                true);
+        mMapperDriver = std::make_unique<cSurfaceChannelMapperUSBDriver>(&mLink, *mStorage, nullptr, nullptr);
+        mMapperDriver->GetChannelMapper()->SetGainToCoefficient(&TrimLookup);
+        mAudio = std::make_unique<cSurfaceAudioIO>(&mLink, *mStorage, mMapperDriver->GetChannelMapper());
+    }
+    void TearDown() override
+    {
+        cSyscallPollLocker lock;
+        mAudio.reset();
+        mMapperDriver.reset();
+        mStorage.reset();
+    }
+    // The patch bay's coefficient `index` (trims of input n at 2 + 2n).
+    SLONG Coefficient(int index) const
+    {
+        return mMapperDriver->GetChannelMapper()->GetRouterImage().GetCoefficient(index).mValue;
+    }
+
+    cCoreRunner mCore;
+    QTemporaryDir mDir;
+    cUSBManager mLink{nullptr, "Version 3.2"};
+    std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    std::unique_ptr<cSurfaceChannelMapperUSBDriver> mMapperDriver;
+    std::unique_ptr<cSurfaceAudioIO> mAudio;
+};
 } // namespace AudioIOTestSupport

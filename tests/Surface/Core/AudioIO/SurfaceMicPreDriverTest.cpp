@@ -22,46 +22,16 @@
 
 namespace SurfaceMicPreDriverTestDetail
 {
-SLONG MicPreTestLookup(GAIN gain) { return COEFF_LOOKUP.GetCoeffS4d27(gain); }
-
-class cSurfaceMicPreDriverTest : public testing::Test
+class cSurfaceMicPreDriverTest : public AudioIOTestSupport::cAudioIOFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(mDir.isValid());
-        cSyscallPollLocker lock;
-        mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.path() + "/Surface SRAM",
-                                                                cNonVolatileStorageManager::SURFACE_STORE_SIZE, false,
-                                                                true);
-        mMapperDriver = std::make_unique<cSurfaceChannelMapperUSBDriver>(&mLink, *mStorage, nullptr, nullptr);
-        mMapperDriver->GetChannelMapper()->SetGainToCoefficient(&MicPreTestLookup);
-        mAudio = std::make_unique<cSurfaceAudioIO>(&mLink, *mStorage, mMapperDriver->GetChannelMapper());
-    }
-    void TearDown() override
-    {
-        cSyscallPollLocker lock;
-        mAudio.reset();
-        mMapperDriver.reset();
-        mStorage.reset();
-    }
     cSurfaceMicPreDriver &MicPre() { return *mAudio->GetMicPreDriver(); }
-    SLONG Trim(int input) const
-    {
-        return mMapperDriver->GetChannelMapper()->GetRouterImage().GetCoefficient(2 + 2 * input).mValue;
-    }
+    SLONG Trim(int input) const { return Coefficient(2 + 2 * input); }
     static void Post(const char *name, UWORD method, const std::vector<UBYTE> &payload)
     {
         ASSERT_TRUE(AudioIOTestSupport::PostTo(name, method, payload)) << name;
     }
     static std::vector<UBYTE> Status(const char *name) { return AudioIOTestSupport::Status(name); }
-
-    cCoreRunner mCore;
-    QTemporaryDir mDir;
-    cUSBManager mLink{nullptr, "Version 3.2"};
-    std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cSurfaceChannelMapperUSBDriver> mMapperDriver;
-    std::unique_ptr<cSurfaceAudioIO> mAudio;
 };
 
 TEST_F(cSurfaceMicPreDriverTest, FreshInputsSetTheBoardTo27dBWithPadAndPhantomOff)

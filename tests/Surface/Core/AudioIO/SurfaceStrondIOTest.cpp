@@ -24,8 +24,6 @@
 
 namespace SurfaceStrondIOTestDetail
 {
-SLONG StrondTestLookup(GAIN gain) { return COEFF_LOOKUP.GetCoeffS4d27(gain); }
-
 // An expander whose cards are read from a table.
 class cSimulatedExpander : public cStrondDeviceManager
 {
@@ -38,40 +36,17 @@ public:
     std::set<UBYTE> mAnalogue;
 };
 
-class cSurfaceStrondIOTest : public testing::Test
+class cSurfaceStrondIOTest : public AudioIOTestSupport::cAudioIOFixture
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(mDir.isValid());
+        cAudioIOFixture::SetUp();
         cSyscallPollLocker lock;
-        mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.path() + "/Surface SRAM",
-                                                                cNonVolatileStorageManager::SURFACE_STORE_SIZE, false,
-                                                                true);
-        mMapperDriver = std::make_unique<cSurfaceChannelMapperUSBDriver>(&mLink, *mStorage, nullptr, nullptr);
-        mMapperDriver->GetChannelMapper()->SetGainToCoefficient(&StrondTestLookup);
-        mAudio = std::make_unique<cSurfaceAudioIO>(&mLink, *mStorage, mMapperDriver->GetChannelMapper());
         for (int link = 0; link < cSurfaceAudioIO::NUMBER_OF_LINKS; ++link)
             mAudio->CreateStrondDrivers(link);
     }
-    void TearDown() override
-    {
-        cSyscallPollLocker lock;
-        mAudio.reset();
-        mMapperDriver.reset();
-        mStorage.reset();
-    }
-    SLONG Coefficient(int index) const
-    {
-        return mMapperDriver->GetChannelMapper()->GetRouterImage().GetCoefficient(index).mValue;
-    }
 
-    cCoreRunner mCore;
-    QTemporaryDir mDir;
-    cUSBManager mLink{nullptr, "Version 3.2"};
-    std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cSurfaceChannelMapperUSBDriver> mMapperDriver;
-    std::unique_ptr<cSurfaceAudioIO> mAudio;
     cSimulatedExpander mExpander;
 };
 
