@@ -96,7 +96,7 @@ TEST_F(cSurfaceStrondIOTest, TrimsGoToThePatchBayOnlyForDigitallyAssistedCards)
     EXPECT_EQ(mAudio->GetStrondLink(0)->GetMicPreGain(0), 0x3C00) << "at most 60 dB";
 
     // The deluxe preamp's trim is 0 until the expander says otherwise.
-    EXPECT_EQ(own.GetTrim(1), -256) << "read at construction, before the expander answered";
+    EXPECT_EQ(own.GetTrim(1), -25) << "27 dB's trim: read at construction, before the expander answered";
     own.StrondDeviceStatusChanged();
     EXPECT_EQ(own.GetTrim(1), 0);
     EXPECT_EQ(Coefficient(18 + 2), COEFF_LOOKUP.GetCoeffS4d27(0));

@@ -40,10 +40,14 @@ TEST(ZerodBInput, ChangesBounceBackAsTheConstantToEveryListener)
         {"pad", 0x1002, {0}, {1}},                      {"0 dB gain", 0x1003, {0x90, 0x00}, {0x80, 0x00}},
         {"off gain", 0x1004, {0x80, 0x00}, {0x00, 0x00}},
     };
+    const std::vector<sReceived> linked = preamp->Take();
     for (const sBounceCase &c : cases)
     {
         SCOPED_TRACE(c.mName);
-        const auto synced = preamp->ReceivedWithMethod(c.mParameter);
+        std::vector<sReceived> synced;
+        for (const sReceived &r : linked)
+            if (r.mMethod == c.mParameter)
+                synced.push_back(r);
         ASSERT_EQ(synced.size(), 1u) << "a new listener hears the constant";
         EXPECT_EQ(synced[0].mPayload, c.mConstant);
         preamp->Clear();
