@@ -107,15 +107,15 @@ protected:
 TEST_F(cRackClockTest, FreshStoresStartInternalAt96kHzWithTheBNCPinLow)
 {
     ASSERT_TRUE(cCoreRunner::Settle());
+    const auto pll = mPanel->ReceivedWithMethod(0x1003);
+    ASSERT_FALSE(pll.empty());
+    EXPECT_EQ(pll[0].mPayload, std::vector<UBYTE>{1}) << "the lock switch reads 1 until written";
     EXPECT_EQ(Status(mClock->GetSelector()), (std::vector<UBYTE>{1, 0}));
     EXPECT_EQ(Status(mWordClock->GetSelector()), (std::vector<UBYTE>{1, 3}));
     EXPECT_EQ(Status(mBNC.get()), (std::vector<UBYTE>{1, 1}));
     EXPECT_FALSE(Pin(69)) << "the pin carries the inverse of the flag";
     EXPECT_TRUE(mClock->IsInternalClock());
     EXPECT_EQ(mWordClock->GetSelection(), 0);
-    const auto pll = mPanel->ReceivedWithMethod(0x1003);
-    ASSERT_FALSE(pll.empty());
-    EXPECT_EQ(pll[0].mPayload, std::vector<UBYTE>{1}) << "the lock switch reads 1 until written";
 
     // The internal clock is locked by definition: no PLL request.
     Kick();
