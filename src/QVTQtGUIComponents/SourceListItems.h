@@ -4,6 +4,7 @@
 // value, so a screen maps the selected item back to its setting.
 #pragma once
 
+#include "QVTCommon/Protocol/WordClockOutProtocol.h"
 #include "QtGUIComponents/Widgets/AbstractListItem.h"
 
 enum eSourceSelection
@@ -22,14 +23,6 @@ enum eSourceSelection
     SOURCE_SELECTION_RACK_FX = 11,
     SOURCE_SELECTION_KIV6 = 12,
     SOURCE_SELECTION_MAIN_ZORVANE = 13,
-};
-
-enum eWordClockOut
-{
-    WORD_CLOCK_OUT_OFF = 0,
-    WORD_CLOCK_OUT_44K1 = 1,
-    WORD_CLOCK_OUT_48K = 2,
-    WORD_CLOCK_OUT_96K = 3,
 };
 
 class cSourcesListItem : public cTextListItem

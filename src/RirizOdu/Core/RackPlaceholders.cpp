@@ -7,23 +7,6 @@
 
 namespace RackPlaceholdersDetail
 {
-// A net object that only holds its name and parameters, for a service whose
-// own object is all the rack shows of it.
-class cRackStatusObject : public cNetObject
-{
-public:
-    cRackStatusObject(const char *name, UWORD numberOfParameters, bool tick)
-        : cNetObject(name, numberOfParameters, tick)
-    {
-    }
-    ~cRackStatusObject() override
-    {
-        cSyscallPollLocker lock;
-        Unregister();
-    }
-    void ActionTick() override {}
-};
-
 // Every object here may be deleted by a plain delete as well as through
 // tNetObjectPtr: it leaves the router first, under the dispatch lock.
 void Leave(cNetObject &object)
@@ -43,33 +26,6 @@ cVodAzuvHardwareDiscovery::cVodAzuvHardwareDiscovery(cUSBManager *link) : cUSBDr
     USBStart();
     RemoveDriver();
 }
-
-cZorvaneDriver::cZorvaneDriver(cUSBManager *link, UBYTE deviceAddress, unsigned long long macAddress,
-                               const char *statusName)
-    : cUSBDriverBase(link)
-    , mDeviceAddress(deviceAddress)
-    , mMACAddress(macAddress)
-    , mStatus(MakeNetObject<RackPlaceholdersDetail::cRackStatusObject>(statusName, STATUS_NUMBER_OF_PARAMETERS, true))
-{
-    AddDriver(16, 12);
-    USBStart();
-}
-
-cZorvaneDriver::~cZorvaneDriver()
-{
-    RemoveDriver();
-    mStatus.reset();
-}
-
-cWordClockBNCController::cWordClockBNCController(cUSBManager &link, const char *name, UBYTE portPin,
-                                                 cNonVolatileStorageManager &)
-    : cNetObject(name, NUMBER_OF_PARAMETERS)
-    , mLink(link)
-    , mPortPin(portPin)
-{
-}
-
-cWordClockBNCController::~cWordClockBNCController() { RackPlaceholdersDetail::Leave(*this); }
 
 // ------------------------------------------------------------ scenes
 

@@ -1,5 +1,5 @@
 // The rack's hardware-facing managers, scene services, remote I/O status
-// managers, MIDI services, clock drivers and custom-controller service, as
+// managers, MIDI services and custom-controller service, as
 // far as this program's rack carries them: each registers its net object
 // under the name the protocol gives it, with its parameter count, and holds
 // what it is constructed with. Without a board none of them has anything to
@@ -39,62 +39,6 @@ public:
 private:
     bool mRead = false;
     UBYTE mMainBoardHardwareId = 0;
-};
-
-// The link card's driver; its status object carries the given name.
-class cZorvaneDriver : public cUSBDriverBase
-{
-public:
-    static constexpr UWORD STATUS_NUMBER_OF_PARAMETERS = 5;
-    cZorvaneDriver(cUSBManager *link, UBYTE deviceAddress, unsigned long long macAddress, const char *statusName);
-    ~cZorvaneDriver() override;
-    bool USBSetup() override { return false; }
-    cNetObject *GetStatusObject() const { return mStatus.get(); }
-
-private:
-    UBYTE mDeviceAddress;
-    unsigned long long mMACAddress;
-    tNetObjectPtr<cNetObject> mStatus;
-};
-
-class cClockSourceSelectorDriver
-{
-public:
-    cClockSourceSelectorDriver(cUSBManager *link, cNonVolatileStorageManager &storage)
-        : mLink(link), mStorage(storage)
-    {
-    }
-
-private:
-    cUSBManager *mLink;
-    cNonVolatileStorageManager &mStorage;
-};
-
-class cWordClockOutSelectorDriver
-{
-public:
-    cWordClockOutSelectorDriver(cUSBManager *link, cNonVolatileStorageManager &storage)
-        : mLink(link), mStorage(storage)
-    {
-    }
-
-private:
-    cUSBManager *mLink;
-    cNonVolatileStorageManager &mStorage;
-};
-
-// The direction of the word clock BNC connector, switched by a port pin.
-class cWordClockBNCController : public cNetObject
-{
-public:
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 1;
-    cWordClockBNCController(cUSBManager &link, const char *name, UBYTE portPin, cNonVolatileStorageManager &storage);
-    ~cWordClockBNCController() override;
-    UBYTE GetPortPin() const { return mPortPin; }
-
-private:
-    cUSBManager &mLink;
-    UBYTE mPortPin;
 };
 
 // ------------------------------------------------------------ scenes

@@ -365,6 +365,20 @@ public:
         QMutexLocker lock(&mMutex);
         return mConnectionId;
     }
+    // Asks `object`, on the connection of the last name found, for its
+    // current store; `replyTo` hears the answer.
+    void AskForCurrentStore(UWORD object, const cNetObject &replyTo)
+    {
+        const UWORD connection = GetConnectionId();
+        cSyscallPollLocker lock;
+        cJTNetMessage message(0);
+        message.mConnectionId = connection;
+        message.mDestination = object;
+        message.mSource = replyTo.GetHandle();
+        message.mMethod = M_ALL_GET_CURRENT_STORE;
+        message.SetLength(0);
+        SyscallSendMessage(message);
+    }
 
 private:
     QMutex mMutex;
@@ -1183,16 +1197,7 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
                 const UWORD object = finder->Find(std::string("127.0.0.1/") + status.first);
                 ASSERT_NE(object, INVALID_HANDLE) << status.first;
                 banks->Clear();
-                {
-                    cSyscallPollLocker lock;
-                    cJTNetMessage message(0);
-                    message.mConnectionId = finder->GetConnectionId();
-                    message.mDestination = object;
-                    message.mSource = banks->GetHandle();
-                    message.mMethod = M_ALL_GET_CURRENT_STORE;
-                    message.SetLength(0);
-                    SyscallSendMessage(message);
-                }
+                finder->AskForCurrentStore(object, *banks);
                 ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !banks->ReceivedWithMethod(M_REPLY_OK).empty(); }))
                     << status.first << ": no status";
                 const std::vector<UBYTE> payload = banks->ReceivedWithMethod(M_REPLY_OK).front().mPayload;
@@ -1260,6 +1265,51 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
             EXPECT_TRUE(cPeerUnit::WaitUntil(
                 [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
                 << name;
+        // The surface's preamps, digital pairs, output polarity, AES sample
+        // rate and clocks, and the rack's clocks: each answers its status
+        // on a fresh store.
+        for (const char *name : {"Surface SRC Bypass", "Surface Zorvane ID", "Surface Clock Source Sync",
+                                 "Surface PLL Locked", "Surface Word Clock Out Sync", "PLL Locked Source",
+                                 "Surface Analogue Input, Number 05", "Surface Digital Input, Number 01",
+                                 "Surface Port B Strond Digital Output, Slot 5, Number 64"})
+            EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
+        {
+            constexpr const char *AUDIO_IO_LISTENER = "Program Test Audio IO Status Listener";
+            std::unique_ptr<cListener> audio;
+            {
+                cSyscallPollLocker lock;
+                audio = std::make_unique<cListener>(AUDIO_IO_LISTENER, 1);
+            }
+            std::vector<UBYTE> upright(303, 0);
+            upright[0] = 3;
+            const std::vector<UBYTE> preamp = {1, 0x1B, 0, 0, 0};
+            const std::pair<const char *, std::vector<UBYTE>> statuses[] = {
+                {"Surface Analogue Input, Number 01", preamp},
+                {"Surface Analogue Input, Number 08", preamp},
+                {"Surface Strond Analogue Input, Number 32", preamp},
+                {"Surface Port B Strond Analogue Input, Slot 5 Number 128", preamp},
+                {"Surface Digital Input, Number 02", {1, 0}},
+                {"Surface Strond Digital Output, Number 16", {1, 3}},
+                {"Surface Port B Strond Digital Input, Slot 4, Number 64", {1, 0}},
+                {"Surface Output Socket Polarity", upright},
+                {"Surface AES Sample Rate", {2, 2}},
+                {"Surface Word Clock BNC controller", {1, 1}},
+                {"Audio Clock Source", {1, 0}},
+                {"Word Clock Out", {1, 3}},
+                {"RirizOdu Word Clock BNC controller", {1, 1}}};
+            for (const auto &status : statuses)
+            {
+                const UWORD object = finder->Find(std::string("127.0.0.1/") + status.first);
+                ASSERT_NE(object, INVALID_HANDLE) << status.first;
+                audio->Clear();
+                finder->AskForCurrentStore(object, *audio);
+                ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !audio->ReceivedWithMethod(M_REPLY_OK).empty(); }))
+                    << status.first << ": no status";
+                EXPECT_EQ(audio->ReceivedWithMethod(M_REPLY_OK).front().mPayload, status.second) << status.first;
+            }
+            cSyscallPollLocker lock;
+            audio.reset();
+        }
         {
             cSyscallPollLocker lock;
             state.reset();

@@ -153,6 +153,9 @@ const char *const RACK_OBJECT_NAMES[] = {
     "MIDI Manager",
     "MIDI MMC Mediator",
     "RirizOdu Word Clock BNC controller",
+    "Audio Clock Source",
+    "PLL Locked Source",
+    "Word Clock Out",
     "Scene Custom MIDI",
     "User Profile Manager",
     "Last Show Recalled Manager",
@@ -253,8 +256,12 @@ TEST_F(cZKBoxTest, TeardownDrivesTheReadyPinLowFirstAndLeavesNoObjectBehind)
     ASSERT_NO_FATAL_FAILURE(Start());
     Stop();
     cUSBManager::SetPortPinObserver({});
-    EXPECT_EQ(pins, (std::vector<std::string>{"/dev/jt_mix_rack 73 high with the rack",
-                                               "/dev/jt_mix_rack 73 low with the rack"}));
+    // The clock source starts internal (selector pins low) and the word
+    // clock BNC drives its pin to the inverse of its flag (true).
+    EXPECT_EQ(pins, (std::vector<std::string>{
+                        "/dev/jt_mix_rack 73 high with the rack", "/dev/jt_mix_rack 88 low with the rack",
+                        "/dev/jt_mix_rack 89 low with the rack", "/dev/jt_mix_rack 90 low with the rack",
+                        "/dev/jt_mix_rack 69 low with the rack", "/dev/jt_mix_rack 73 low with the rack"}));
     EXPECT_EQ(gZKIdentification, nullptr);
     for (const char *name : RACK_OBJECT_NAMES)
         EXPECT_EQ(Find(name), nullptr) << name;

@@ -1,6 +1,8 @@
 #include "Surface/Core/ChannelMapper/SurfaceChannelMapper.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
+#include "Surface/Core/ChannelMapper/SurfaceOutputPolarity.h"
 
 const cSurfaceChannelMapper::sSequenceRAMDefinition
     cSurfaceChannelMapper::mSequenceRAMDefinition[NUMBER_OF_SEQUENCE_ROWS] = {
@@ -13,11 +15,16 @@ const cSurfaceChannelMapper::sSequenceRAMDefinition
         {PORT_USB_AUDIO, SIZE_OF_USB_AUDIO_PORT},
         {PORT_STROND, SIZE_OF_STROND_PORT}};
 
-cSurfaceChannelMapper::cSurfaceChannelMapper(cNonVolatileStorageManager &, cStrondStatusManager *strondStatus,
+cSurfaceChannelMapper::cSurfaceChannelMapper(cNonVolatileStorageManager &storage, cStrondStatusManager *strondStatus,
                                              cStrondStatusManager **ioPortStatus)
     : mStrondStatusManager(strondStatus)
     , mIOPortStatusManagers(ioPortStatus)
+    , mOutputPolarity(std::make_unique<cSurfaceOutputPolarity>(IOObjectNames::SURFACE_OUTPUT_POLARITY, storage, this))
 {
+    mPolarities.mLocalOutputs = mOutputPolarity->GetLocalOutputs();
+    mPolarities.mStrondOutputs = mOutputPolarity->GetStrondOutputs();
+    mPolarities.mIOPortOutputs[0] = mOutputPolarity->GetSlotOutputs(0);
+    mPolarities.mIOPortOutputs[1] = mOutputPolarity->GetSlotOutputs(1);
     mSequenceRAMDefinitionCount = NUMBER_OF_SEQUENCE_ROWS;
     int word = 0;
     for (int row = 0; row < mSequenceRAMDefinitionCount; ++row)
@@ -35,7 +42,7 @@ cSurfaceChannelMapper::cSurfaceChannelMapper(cNonVolatileStorageManager &, cStro
     ConfigureFixedRouting();
 }
 
-cSurfaceChannelMapper::~cSurfaceChannelMapper() = default;
+cSurfaceChannelMapper::~cSurfaceChannelMapper() { mOutputPolarity.reset(); }
 
 UWORD cSurfaceChannelMapper::GetChannelMapIndex(eChannelMapperPorts port) const
 {

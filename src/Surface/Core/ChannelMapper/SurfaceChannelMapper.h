@@ -12,8 +12,11 @@
 #include "QVTCommon/RouterImage.h"
 #include "QVTCommon/StrondTrimReset.h"
 
+#include <memory>
+
 class cNonVolatileStorageManager;
 class cStrondStatusManager;
+class cSurfaceOutputPolarity;
 
 // The output polarity flags the surface's polarity object keeps (non-zero
 // = inverted); any array may be missing, which reads as not inverted.
@@ -77,7 +80,8 @@ public:
     // Gain (1/256 dB) to an S4.27 trim; the rack's coefficient lookup.
     using tGainToCoefficient = SLONG (*)(GAIN gain);
 
-    // The status managers may be null. Builds the fixed routing.
+    // The status managers may be null. Creates "Surface Output Socket
+    // Polarity" on the store, then builds the fixed routing with its switches.
     cSurfaceChannelMapper(cNonVolatileStorageManager &storage, cStrondStatusManager *strondStatus,
                           cStrondStatusManager **ioPortStatus);
     virtual ~cSurfaceChannelMapper();
@@ -108,6 +112,8 @@ public:
     void SetOutputPolarities(const sSurfaceOutputPolarities &polarities);
     void SetGainToCoefficient(tGainToCoefficient lookup) { mGainToCoefficient = lookup; }
 
+    cSurfaceOutputPolarity *GetOutputPolarity() const { return mOutputPolarity.get(); }
+
     UWORD GetChannelMapIndex(eChannelMapperPorts port) const;
     UWORD GetSequenceRAMWord(UWORD index) const { return index < SEQUENCE_RAM_SIZE ? mSequenceRAM[index] : 0; }
     cRouterImage<SEQUENCE_RAM_SIZE, NUMBER_OF_COEFFICIENTS> &GetRouterImage() { return mRouter; }
@@ -126,4 +132,5 @@ private:
     tGainToCoefficient mGainToCoefficient = nullptr;
     cStrondStatusManager *mStrondStatusManager;
     cStrondStatusManager **mIOPortStatusManagers;
+    std::unique_ptr<cSurfaceOutputPolarity> mOutputPolarity;
 };

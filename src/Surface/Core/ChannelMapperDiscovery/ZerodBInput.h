@@ -1,7 +1,9 @@
-// A preamp held at unity: five parameters with fixed values that a sync
-// link hands to a socket's preamp once (0x1000 gain UWORD 0x9400, 0x1001
-// UBYTE 0, 0x1002 UBYTE 1, 0x1003 and 0x1004 UBYTE 0). What reaches it
-// changes nothing.
+// A preamp held at fixed settings: five parameters with constant values
+// (0x1000 gain UWORD 0x9400 = 20 dB, 0x1001 phantom power UBYTE 0, 0x1002
+// pad UBYTE 1, 0x1003 UWORD 0x8000 = 0 dB, 0x1004 UWORD 0 = off). A preamp
+// linked both ways to it takes these values, and every attempt to change
+// one is answered with the constant, to every listener, the sender
+// included, so the preamp is held there.
 //
 // Message-dispatch thread only.
 #pragma once
@@ -13,6 +15,7 @@ class cZerodBInput : public cNetObject
 public:
     static constexpr UWORD NUMBER_OF_PARAMETERS = 5;
     static constexpr UWORD UNITY_GAIN = 0x9400;
+    static constexpr UWORD ZERO_DB = 0x8000;
 
     explicit cZerodBInput(const char *name);
     ~cZerodBInput() override;
@@ -21,4 +24,8 @@ public:
 
     void EntrypointMessage(cJTNetMessage &message) override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
+
+private:
+    // The parameter's constant into `message`.
+    static void FillConstant(UWORD parameter, cJTNetMessage &message);
 };

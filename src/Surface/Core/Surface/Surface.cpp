@@ -47,6 +47,7 @@
 #include "Surface/Core/USBAudio/SurfaceUSBAudioDriver.h"
 #include "Surface/Core/USBAudio/USBAudioSurfaceNetObject.h"
 #include "QVTCommon/PortBPlusManager.h"
+#include "Surface/Core/AudioIO/SurfaceAudioIO.h"
 #include "Surface/Core/SurfaceSceneManager/QVTSurfaceSceneManager.h"
 #include "Surface/Core/SurfaceSceneManager/SurfaceSceneSafeManager.h"
 
@@ -59,6 +60,8 @@ constexpr const char *OPTION_CARD_SOURCE_2 = "Surface Port B Plus Strond Option 
 constexpr const char *RACK_STROND_SOURCE = IOObjectNames::RACK_STROND_LINK;
 constexpr const char *FIND_TEXT = "QVT Surface Find";
 constexpr int MIDI_STRIPS = 32;
+// The far end of the link card as its driver reports it once made.
+constexpr int INITIAL_ZORVANE_CONNECTION = 1;
 
 // Teardown steps that are not objects of the creation table.
 enum eTeardownStep : int
@@ -179,7 +182,7 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_STROND_STATUS_4, "Surface Strond Status Manager", SurfaceDetail::STROND_STATUS_PARAMETERS},
     {OBJ_STROND_STATUS_5, "Surface PortB Strond Status Manager, 1", SurfaceDetail::STROND_STATUS_PARAMETERS},
     {OBJ_STROND_STATUS_6, "Surface PortB Strond Status Manager, 2", SurfaceDetail::STROND_STATUS_PARAMETERS},
-    {OBJ_AES_SAMPLE_RATE, IOObjectNames::SURFACE_AES_SAMPLE_RATE, 2},
+    {OBJ_AES_SAMPLE_RATE, IOObjectNames::SURFACE_AES_SAMPLE_RATE, 1},
     {OBJ_PSU_STATUS, SurfaceObjectNames::PSU_STATUS, 2},
     {OBJ_STROND_NETOBJECT, "Surface Strond NetObject", 32},
     {OBJ_OPTION_CARD_1, "Surface Port B Plus Strond Option Card, 1", 32},
@@ -194,7 +197,7 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_SOFT_ROTARIES, "Soft Rotaries Control Manager", 8},
     {OBJ_MIDI_MANAGER, "Surface MIDI Manager", 8},
     {OBJ_ZORVANE_STATUS, "Surface Zorvane Status", 5},
-    {OBJ_ZORVANE_ID, "Surface Zorvane ID", 2},
+    {OBJ_ZORVANE_ID, "Surface Zorvane ID", 0},
     {OBJ_USB_AUDIO_MANAGER, USBAudioProtocol::MANAGER_NAME, USBAudioProtocol::NUMBER_OF_PARAMETERS},
     {OBJ_HOME_KEY_MANAGER, "Home Key Manager", 2},
     {OBJ_SCREEN_STATE_ECHO, "Surface Screen State Echo", 1},
@@ -299,12 +302,15 @@ void cSurface::Construct()
     cStrondStatusManager *optionPortStatus[2] = {GetStrondStatusManager(5), GetStrondStatusManager(6)};
     mChannelMapperDriver = std::make_unique<cSurfaceChannelMapperUSBDriver>(audioLink, *mStorage,
                                                                             GetStrondStatusManager(4), optionPortStatus);
-    Create(OBJ_AES_SAMPLE_RATE);
+    // The AES sample rate, the local preamps and digital inputs.
+    mAudioIO = std::make_unique<cSurfaceAudioIO>(audioLink, *mStorage, mChannelMapperDriver->GetChannelMapper());
     mPSUStatusMonitor = std::make_unique<cSurfacePSUStatusMonitor>(audioLink);
     mObjects[OBJ_PSU_STATUS] = MakeNetObject<cSurfacePSUStatusMonitorNetObject>(*mPSUStatusMonitor);
     Create(OBJ_STROND_NETOBJECT);
     Create(OBJ_OPTION_CARD_1);
     Create(OBJ_OPTION_CARD_2);
+    for (int link = 0; link < cSurfaceAudioIO::NUMBER_OF_LINKS; ++link)
+        mAudioIO->CreateStrondDrivers(link);
     GetStrondStatusManager(4)->CreateAssignments(STROND_SOURCE);
     GetStrondStatusManager(5)->CreateAssignments(OPTION_CARD_SOURCE_1);
     GetStrondStatusManager(6)->CreateAssignments(OPTION_CARD_SOURCE_2);
@@ -394,8 +400,8 @@ void cSurface::Construct()
         MakeNetObject<cSceneImportManager>(*mSceneImportStorage, [this] { return mShowFileManager != nullptr; });
     Create(OBJ_SOFT_ROTARIES);
     Create(OBJ_MIDI_MANAGER);
-    Create(OBJ_ZORVANE_STATUS);
-    Create(OBJ_ZORVANE_ID);
+    mAudioIO->CreateZorvaneDriver(mMacAddressManager->GetLinkMacAddress(),
+                                  [this](int previous, int connection) { FarEndZorvaneIdChanged(previous, connection); });
     mUSBAudioDriver = std::make_unique<cSurfaceUSBAudioDriver>(audioLink, GetServicePaths().mPlaybackModeFilePath);
     CreateControlPlaceholders();
     CreateAssignments();
@@ -519,7 +525,8 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
             patchMirror->SetChannelSelectorLite(selector.get());
         mObjects[OBJ_CHANNEL_SELECTOR_LITE] = std::move(selector);
     }
-    Create(OBJ_WORD_CLOCK_BNC);
+    if (mAudioIO)
+        mAudioIO->CreateClocks(rackPrefix, SurfaceDetail::INITIAL_ZORVANE_CONNECTION);
     mObjects[OBJ_MCA_ACTIVATION] = MakeNetObject<cMCAActivationManager>(*mStorage);
     CreateBankSwitcherAssignments();
     CreateMeteringAssignments();
@@ -589,6 +596,8 @@ void cSurface::Destroy(int step)
             mPSUStatusMonitor.reset();
         if (step == OBJ_USB_AUDIO_MANAGER)
             mUSBAudioDriver.reset();
+        if (step == OBJ_AES_SAMPLE_RATE)
+            mAudioIO.reset();
         return;
     }
     switch (step)
@@ -738,5 +747,14 @@ cNetObject *cSurface::GetObject(eObject object) const
     // The USB audio driver owns its net object.
     if (object == OBJ_USB_AUDIO_MANAGER && mUSBAudioDriver)
         return mUSBAudioDriver->GetNetObject();
+    // The sample rate selector's driver owns it; the audio I/O owns the BNC.
+    if (object == OBJ_AES_SAMPLE_RATE && mAudioIO)
+        return mAudioIO->GetAESSampleRateSelector();
+    if (object == OBJ_WORD_CLOCK_BNC && mAudioIO)
+        return mAudioIO->GetWordClockBNCControllerObject();
+    if (object == OBJ_ZORVANE_STATUS && mAudioIO)
+        return mAudioIO->GetZorvaneStatusObject();
+    if (object == OBJ_ZORVANE_ID && mAudioIO)
+        return mAudioIO->GetZorvaneIdObject();
     return mObjects[object].get();
 }

@@ -57,6 +57,7 @@ class cSurfaceUserIdentification;
 class cUSBManager;
 class cSurfaceMacAddressManager;
 class cSurfaceUSBAudioDriver;
+class cSurfaceAudioIO;
 struct sMixerConfigurationSettings;
 
 // Where the surface keeps its files, and whom it asks to shut down.
@@ -224,6 +225,9 @@ public:
     cSurfaceChannels *GetSurfaceChannels() const { return mSurfaceChannels.get(); }
     // Null until the rack has answered.
     cBankSwitcherManager *GetBankSwitcherManager() const;
+    // The audio inputs, outputs and clocks; null when construction ended
+    // before the digital audio board.
+    cSurfaceAudioIO *GetAudioIO() const { return mAudioIO.get(); }
     cSurfaceRoleManager *GetRoleManager() const;
     cSurfaceUserIdentification *GetUserIdentification() const;
     cPreferencesManager *GetPreferencesManager() const;
@@ -268,6 +272,10 @@ public:
     bool GetRTARecallFlag() const { return mRTARecallFlag; }
     // A recall completed: every DCA strip's MCA value back to 0 dB.
     void SceneRecalled() override;
+    // The unit at the far end of the link card, and an expander's status
+    // at a location (4 own link, 5 and 6 the option slots), changed.
+    void FarEndZorvaneIdChanged(int previous, int connection);
+    void StrondDeviceStatusChanged(int location);
     const sMixerConfigurationSettings &GetMixerConfiguration() const { return *mMixerConfiguration; }
     // The metering repeater's parameters of the mono main meter and its
     // peak LED; 0 unless the main mix mode is 2 to 6.
@@ -374,4 +382,5 @@ private:
     // The surface scene manager's scene folder and the option-card slots.
     std::unique_ptr<cQVTSceneStorageManager> mSceneStorage;
     std::unique_ptr<cPortBPlusManager> mPortBPlusManager;
+    std::unique_ptr<cSurfaceAudioIO> mAudioIO;
 };

@@ -9,6 +9,10 @@
 #include "QVTCommon/NameColourManager.h"
 #include "QVTCommon/USBManager.h"
 #include "QVTCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
+#include "Surface/Core/AudioIO/SurfaceAudioIO.h"
+#include "Surface/Core/ChannelMapper/SurfaceChannelMapper.h"
+#include "Surface/Core/ChannelMapper/SurfaceChannelMapperUSBDriver.h"
+#include "Surface/Core/ChannelMapperDiscovery/KX6200ChannelMapperDiscovery.h"
 #include "Surface/Core/PreferencesManager/PreferencesManager.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
 #include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
@@ -64,6 +68,8 @@ void cSurface::SetRecallFiltersAndRoleID(const std::vector<UBYTE> &sceneFilter, 
     if (auto *names = static_cast<cNameColourManager *>(mObjects[OBJ_MIDI_STRIP_NAME_COLOUR].get()))
         for (int i = 0; i < MIDI_NAME_COLOUR_CHANNELS; ++i)
             names->SetChannelRecallFilter(UBYTE(i), filter[size_t(MIDI_NAME_COLOUR_BYTE + 2 * i)] != 0);
+    if (mAudioIO)
+        mAudioIO->SetRecallFilters(filter, mChannelMapperDriver ? mChannelMapperDriver->GetChannelMapper() : nullptr);
     mRTARecallFlag = rtaFlag || (mSetup.mSceneSafesRTAFlag ? mSetup.mSceneSafesRTAFlag()
                                                            : safes != nullptr && safes->GetRTASafe());
 }
@@ -76,14 +82,6 @@ void cSurface::SetRecallFiltersAndRoleID(const cSurfaceSceneSafesOrRecallFilter 
 void cSurface::SetUpdateFilters(const cSurfaceSceneSafesOrRecallFilter &filter)
 {
     SetUpdateFilters(SurfaceNotificationsDetail::FilterBytes(filter));
-}
-
-void cSurface::SetScenePreviewMode(bool preview)
-{
-    // The board links go offline while preview lets the user try settings.
-    for (auto &link : mLinks)
-        if (link)
-            link->SetHardwareOffline(preview);
 }
 
 UBYTE cSurface::GetSceneRoleID() const
@@ -129,4 +127,35 @@ void cSurface::UserChanged()
     // Every strip, the MIDI strips among them, takes the user's rotary functions.
     if (mSurfaceChannels)
         mSurfaceChannels->RotaryFunctionChange();
+}
+
+void cSurface::SetScenePreviewMode(bool preview)
+{
+    // The board links go offline while preview lets the user try settings;
+    // the links first, so that the local preamps drive nothing while the
+    // inputs take the scene's values and give their own back.
+    for (auto &link : mLinks)
+        if (link)
+            link->SetHardwareOffline(preview);
+    if (mChannelMapperDriver)
+        mChannelMapperDriver->GetChannelMapper()->SetPreviewMode(preview);
+    if (mAudioIO)
+        mAudioIO->SetHardwareOffline(preview);
+}
+
+void cSurface::FarEndZorvaneIdChanged(int previous, int connection)
+{
+    auto *mirror = static_cast<cKX6200ChannelMapperDiscovery *>(mObjects[OBJ_CHANNEL_MAPPER_DISCOVERY].get());
+    if (mirror != nullptr)
+        mirror->FarEndZorvaneIdChanging(previous);
+    if (mirror != nullptr)
+        mirror->FarEndZorvaneIdChanged(connection);
+    if (mAudioIO)
+        mAudioIO->FarEndZorvaneIdChanged(connection);
+}
+
+void cSurface::StrondDeviceStatusChanged(int location)
+{
+    if (mAudioIO)
+        mAudioIO->StrondDeviceStatusChanged(location);
 }

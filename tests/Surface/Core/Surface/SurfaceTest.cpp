@@ -11,6 +11,10 @@
 #include "Surface/Core/Surface/Surface.h"
 #include "Surface/Core/Surface/SurfaceHardwareDiscovery.h"
 #include "Surface/Core/Surface/SurfacePlaceholders.h"
+#include "Surface/Core/AudioIO/SurfaceAudioIO.h"
+#include "Surface/Core/AudioIO/SurfaceDigitalIODrivers.h"
+#include "Surface/Core/AudioIO/SurfaceMicPreDriver.h"
+#include "Surface/Core/AudioIO/SurfaceStrondAnalogueInputDriver.h"
 #include "Surface/Core/BankSwitcher/BankSwitcher.h"
 #include "Surface/Core/BankSwitcher/BankSwitcherManager.h"
 #include "Surface/Core/MotorFader/MotorFaderUSBDriver.h"
@@ -233,8 +237,11 @@ TEST_F(SurfaceRoot, TheAudioBoardIsHeldInResetWhileTheSurfaceIsBuiltAndFirstInTe
         pins.push_back(std::string(device) + " " + std::to_string(pin) + (state ? " high" : " low"));
     });
     cSurface *surface = Build();
-    EXPECT_EQ(pins, (std::vector<std::string>{"/dev/jt_dig_audio 21 low", "/dev/jt_dig_audio 21 high"}));
-    EXPECT_EQ(audio->Records(), (std::vector<std::vector<UBYTE>>{{0x00, 0x05, 0x0B, 21, 0}, {0x00, 0x05, 0x0B, 21, 1}}));
+    // The local preamps hold their pin low while they live.
+    EXPECT_EQ(pins, (std::vector<std::string>{"/dev/jt_dig_audio 21 low", "/dev/jt_dig_audio 13 low",
+                                              "/dev/jt_dig_audio 21 high"}));
+    EXPECT_EQ(audio->Records(), (std::vector<std::vector<UBYTE>>{
+                                    {0x00, 0x05, 0x0B, 21, 0}, {0x00, 0x05, 0x0B, 13, 0}, {0x00, 0x05, 0x0B, 21, 1}}));
     // The boards' own version texts reach the identification; the others
     // have no board.
     EXPECT_STREQ(surface->GetLink(cSurface::LINK_PROCESSING)->GetVersionString(), "Version 3.7");
@@ -242,8 +249,35 @@ TEST_F(SurfaceRoot, TheAudioBoardIsHeldInResetWhileTheSurfaceIsBuiltAndFirstInTe
     EXPECT_EQ(surface->GetHardwareFailureCode(), 0);
     Destroy();
     cUSBManager::SetPortPinObserver({});
-    ASSERT_EQ(pins.size(), 3u);
-    EXPECT_EQ(pins[2], "/dev/jt_dig_audio 21 low");
+    ASSERT_EQ(pins.size(), 5u);
+    EXPECT_EQ(pins[3], "/dev/jt_dig_audio 21 low");
+    EXPECT_EQ(pins[4], "/dev/jt_dig_audio 13 high");
+}
+
+TEST_F(SurfaceRoot, ScenePreviewGivesThePreampsBackAndTheRecallFilterReachesTheInputs)
+{
+    cSurface *surface = Build();
+    Second();
+    cSurfaceAudioIO *audio = surface->GetAudioIO();
+    ASSERT_NE(audio, nullptr);
+    cSyscallPollLocker lock;
+    cSurfaceMicPreDriver &micPre = *audio->GetMicPreDriver();
+    surface->SetScenePreviewMode(true);
+    micPre.MIDISetGain(0, 0x3000);
+    EXPECT_EQ(micPre.GetAnalogueInput(0)->GetGain(), 0x3000) << "the input takes the scene's value";
+    EXPECT_EQ(micPre.GetGainCode(0), 0x14) << "the board does not";
+    surface->SetScenePreviewMode(false);
+    EXPECT_EQ(micPre.GetAnalogueInput(0)->GetGain(), 0x1B00);
+
+    std::vector<UBYTE> filter(cSurface::RECALL_FILTER_SIZE, 0);
+    filter[98 + 2] = 1;  // local preamp 3
+    filter[106 + 4] = 1; // own-link preamp 5 and digital pair 3
+    surface->SetRecallFiltersAndRoleID(filter, 0, false);
+    EXPECT_TRUE(micPre.GetAnalogueInput(2)->GetRecallFilter());
+    EXPECT_FALSE(micPre.GetAnalogueInput(1)->GetRecallFilter());
+    EXPECT_TRUE(audio->GetStrondAnalogueInputs(0)->GetAnalogueInput(4)->GetRecallFilter());
+    EXPECT_TRUE(audio->GetStrondDigitalInputs(0)->GetPX40DigitalInput(2)->GetRecallFilter());
+    EXPECT_FALSE(audio->GetStrondDigitalInputs(0)->GetPX40DigitalInput(3)->GetRecallFilter());
 }
 
 TEST_F(SurfaceRoot, ASecondSurfaceOnTheSameStoreFindsNothingLeftRegistered)

@@ -1,0 +1,121 @@
+#include "Surface/Core/AudioIO/SurfaceDigitalIODrivers.h"
+
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/StrondDriverBase.h"
+#include "Surface/Core/AudioIO/SurfaceMicPreDriver.h"
+
+#include <cstdio>
+#include <string>
+
+namespace SurfaceDigitalIODriversDetail
+{
+std::string NumberedPairName(const char *format, int number)
+{
+    char name[96];
+    std::snprintf(name, sizeof(name), format, number);
+    return name;
+}
+} // namespace SurfaceDigitalIODriversDetail
+
+// ------------------------------------------------------------ local inputs
+
+cSurfaceDigitalInputDriver::cSurfaceDigitalInputDriver(cSurfaceMicPreDriver *micPre,
+                                                       cNonVolatileStorageManager &storage)
+    : mMicPre(micPre)
+{
+    for (int n = 0; n < NUMBER_OF_INPUTS; ++n)
+        mInputs[n] = std::make_unique<cPX40DigitalInput>(
+            storage, this, UWORD(n),
+            SurfaceDigitalIODriversDetail::NumberedPairName(IOObjectNames::SURFACE_LOCAL_DIGITAL_INPUT, n + 1).c_str());
+}
+
+cSurfaceDigitalInputDriver::~cSurfaceDigitalInputDriver()
+{
+    for (auto &input : mInputs)
+        input.reset();
+}
+
+void cSurfaceDigitalInputDriver::SetSRCBypass(UWORD number, bool bypass)
+{
+    if (number == 0)
+        mMicPre->EnableAESInASRC(!bypass);
+    else if (number == 1)
+        mMicPre->EnableAESInBSRC(!bypass);
+    else
+        ERR_TRACE("SetSRCBypass out of range");
+}
+
+cPX40DigitalInput *cSurfaceDigitalInputDriver::GetPX40DigitalInput(UWORD number) const
+{
+    if (number < NUMBER_OF_INPUTS)
+        return mInputs[number].get();
+    ERR_TRACE("Invalid Port Number %d", int(number));
+    return nullptr;
+}
+
+// ------------------------------------------------------------ expander inputs
+
+cSurfaceStrondDigitalInputDriver::cSurfaceStrondDigitalInputDriver(cStrondDriverBase *link,
+                                                                   cNonVolatileStorageManager &storage,
+                                                                   const char *nameFormat, UWORD channels)
+    : mLinkDriver(link)
+{
+    mInputs.resize(channels / 2);
+    for (UWORD k = 0; k < channels / 2; ++k)
+        mInputs[k] = std::make_unique<cPX40DigitalInput>(
+            storage, this, k, SurfaceDigitalIODriversDetail::NumberedPairName(nameFormat, k + 1).c_str());
+}
+
+cSurfaceStrondDigitalInputDriver::~cSurfaceStrondDigitalInputDriver()
+{
+    for (auto &input : mInputs)
+        input.reset();
+}
+
+void cSurfaceStrondDigitalInputDriver::SetSRCBypass(UWORD number, bool bypass)
+{
+    if (number < mInputs.size())
+        mLinkDriver->SetSRCBypass(UBYTE(number), bypass);
+}
+
+cPX40DigitalInput *cSurfaceStrondDigitalInputDriver::GetPX40DigitalInput(UWORD number) const
+{
+    if (number < mInputs.size())
+        return mInputs[number].get();
+    ERR_TRACE("Invalid Port Number %d", int(number));
+    return nullptr;
+}
+
+// ------------------------------------------------------------ expander outputs
+
+cSurfaceStrondDigitalOutputDriver::cSurfaceStrondDigitalOutputDriver(cStrondDriverBase *link,
+                                                                     cNonVolatileStorageManager &storage,
+                                                                     const char *nameFormat, UWORD channels)
+    : mLinkDriver(link)
+{
+    mOutputs.resize(channels / 2);
+    for (UWORD k = 0; k < channels / 2; ++k)
+        mOutputs[k] = std::make_unique<cPX40DigitalOutput>(
+            storage, this, k, SurfaceDigitalIODriversDetail::NumberedPairName(nameFormat, k + 1).c_str());
+}
+
+cSurfaceStrondDigitalOutputDriver::~cSurfaceStrondDigitalOutputDriver()
+{
+    for (auto &output : mOutputs)
+        output.reset();
+}
+
+void cSurfaceStrondDigitalOutputDriver::SetSampleRate(UWORD number, eDigitalOutputSampleRate rate)
+{
+    if (number < mOutputs.size())
+        mLinkDriver->SetSampleRate(UBYTE(number), rate);
+}
+
+cPX40DigitalOutput *cSurfaceStrondDigitalOutputDriver::GetPX40DigitalOutput(UWORD number) const
+{
+    if (number < mOutputs.size())
+        return mOutputs[number].get();
+    ERR_TRACE("Invalid Port Number %d", int(number));
+    return nullptr;
+}
