@@ -592,8 +592,9 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
             << "the audio core flag never arrived";
         EXPECT_EQ(core->ReceivedWithMethod(PARAMETER_BASE).front().mPayload, std::vector<UBYTE>{1});
 
-        // A peer asking for a channel selector gets one the local surface
-        // does not hold, and the rack has made it.
+        // A peer asking for a channel selector gets a free one, and the rack
+        // has made it. Which one depends on whether the local surface asked
+        // first, so only the range is fixed.
         constexpr const char *SELECTOR_LISTENER = "Program Test Selector Request";
         std::unique_ptr<cListener> selectorRequest;
         {
@@ -606,7 +607,6 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
             << "the channel selector manager never answered";
         const std::vector<UBYTE> granted = selectorRequest->ReceivedWithMethod(PARAMETER_BASE).front().mPayload;
         ASSERT_EQ(granted.size(), 1u);
-        EXPECT_GE(granted[0], 1);
         EXPECT_LT(granted[0], 8);
         char grantedName[64];
         std::snprintf(grantedName, sizeof grantedName, "127.0.0.1/Control Surface Channel Selector %02d",
