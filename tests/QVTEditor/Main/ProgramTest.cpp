@@ -747,9 +747,13 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
 
         // The input stage: preamp options, and a stereo image at full width,
         // mode 0 (status {1, 0, 100, 0}).
+        // The surface's objects come with its second stage, which may still
+        // be running.
         for (const char *name : {"PreAmp Option Manager", "Stereo Image Input Channel 01",
                                  "Stereo Image Input Channel 128", "PreAmp Option Discovery"})
-            EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
+            EXPECT_TRUE(cPeerUnit::WaitUntil(
+                [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
+                << name;
         {
             const UWORD image = finder->Find("127.0.0.1/Stereo Image Input Channel 01");
             ASSERT_NE(image, INVALID_HANDLE);
@@ -764,7 +768,9 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
         // of the patch bay with its unity preamp.
         for (const char *name : {"Preamp Model Input Channel 01 - Intermediate", "Channel Mapper Discovery",
                                  "Surace Zero dB Input"})
-            EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
+            EXPECT_TRUE(cPeerUnit::WaitUntil(
+                [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
+                << name;
         {
             const UWORD preamp = finder->Find("127.0.0.1/Preamp Model Input Channel 01");
             ASSERT_NE(preamp, INVALID_HANDLE);
