@@ -201,6 +201,9 @@ public:
             cNetObject::EntrypointMessage(message);
             return;
         }
+        // A value-less parameter is dropped, as the selector drops it.
+        if (message.GetLength() == 0)
+            return;
         mValues[message.mMethod - PARAMETER_BASE] = message.GetDataBufferUBYTE(0);
     }
     std::vector<ULONG> mValues;
