@@ -7,7 +7,6 @@
 #include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
-#include "QVTCommon/SceneManager/SceneCopy.h"
 #include "QVTCommon/SceneManager/SceneStorageManagerBase.h"
 #include "RirizOdu/Core/RackConfiguration.h"
 #include "RirizOdu/Core/StageBoxSceneManagerOwner.h"
@@ -18,7 +17,7 @@
 cQVTStageBoxSceneManager::cQVTStageBoxSceneManager(const char *name, cStageBoxSceneManagerOwner *owner,
                                                    cSceneStorageManagerBase &storage,
                                                    cNonVolatileStorageManager &nonVolatile)
-    : cSceneManager(name, &storage, SceneManagerProtocol::RACK_NAME_TO_HANDLE_CACHE_SIZE)
+    : cTypedSceneManager(name, &storage, SceneManagerProtocol::RACK_NAME_TO_HANDLE_CACHE_SIZE)
     , mOwner(owner)
 {
     mBeginSentinel = AllocateStorageRegion<UWORD>(nonVolatile);
@@ -51,14 +50,6 @@ cQVTStageBoxSceneManager::~cQVTStageBoxSceneManager()
 bool cQVTStageBoxSceneManager::sSequenceOwner::Is(const cJTNetMessage &message) const
 {
     return message.mConnectionId == mConnection && message.mSource == mHandle;
-}
-
-bool cQVTStageBoxSceneManager::Holds(const cJTNetMessage &message, int length, const char *what)
-{
-    if (message.GetLength() >= length)
-        return true;
-    ERR_TRACE("%s message too short: %d bytes", what, int(message.GetLength()));
-    return false;
 }
 
 bool cQVTStageBoxSceneManager::ValidRole(UBYTE role, const char *format)
@@ -170,91 +161,53 @@ void cQVTStageBoxSceneManager::ConnectionTerminated(UWORD connectionId, bool los
 // ---------------------------------------------------------------------------
 // Scene buffers
 
-void cQVTStageBoxSceneManager::CopySceneInto(const cStageBoxScene &from, cStageBoxScene &to)
-{
-    SceneCopy::CopySceneInto(from, to);
-}
-
-std::unique_ptr<cStageBoxScene> cQVTStageBoxSceneManager::LoadStored(UWORD scene)
-{
-    return SceneCopy::LoadStored<cStageBoxScene>(*mStorage, scene);
-}
-
-void cQVTStageBoxSceneManager::SaveStored(UWORD scene, cStageBoxScene &held)
-{
-    SceneCopy::SaveStored(*mStorage, scene, held);
-}
-
-void cQVTStageBoxSceneManager::UpdatemScene(UWORD scene, UBYTE role)
-{
-    using namespace SceneManagerProtocol;
-    if (scene == mSceneSceneNumber)
-        return;
-    if (scene == UNDO_STORE_SCENE && !ValidRole(role, "UpdatemScene - invalid RoleID:%d"))
-        return;
-    if (mSceneModified && mSceneSceneNumber != CURRENT_SETTINGS_SCENE && mSceneSceneNumber != NO_SCENE)
-    {
-        SaveStored(mSceneSceneNumber, mScene);
-        InformOthersSceneHeaderChanged(mSceneSceneNumber);
-    }
-    mSceneSceneNumber = scene;
-    switch (scene)
-    {
-    case UNDO_STORE_SCENE:
-        if (mUndoStoreSlots[role].mState == 1 && mUndoStoreSlots[role].mSceneNumber < NUMBER_OF_USER_SCENES)
-            CopySceneInto(mUndoStoreSlots[role].mScene, mScene);
-        break;
-    case PREVIEW_SCENE:
-        CopySceneInto(mPreviewScene, mScene);
-        break;
-    case UPDATE_SCENE:
-        CopySceneInto(mUpdateScene, mScene);
-        break;
-    case UNDO_SCENE:
-        if (mUndoSceneSelected)
-            CopySceneInto(*mUndoSceneSelected, mScene);
-        else
-            mScene.Reset();
-        break;
-    case CURRENT_SETTINGS_SCENE:
-        mScene.Reset();
-        break;
-    default:
-        mStorage->LoadScene(scene, mScene);
-        break;
-    }
-    mSceneModified = false;
-}
-
-void cQVTStageBoxSceneManager::SavemScene()
-{
-    if (mSceneSceneNumber != SceneManagerProtocol::NO_SCENE)
-        SaveStored(mSceneSceneNumber, mScene);
-}
-
-void cQVTStageBoxSceneManager::ResetmScene() { mScene.Reset(); }
-
 void cQVTStageBoxSceneManager::SetUndoScene(UBYTE role)
 {
     if (ValidRole(role, "Invalid Role %d"))
         mUndoSceneSelected = &mUndoScenes[role];
 }
 
+void cQVTStageBoxSceneManager::LoadUndoStoreScene(UBYTE role, cStageBoxScene &into)
+{
+    // Only a backup the role made of a user scene; otherwise the scene in
+    // memory stays as it is.
+    const sUndoStoreSlot &slot = mUndoStoreSlots[role];
+    if (slot.mState == 1 && slot.mSceneNumber < SceneManagerProtocol::NUMBER_OF_USER_SCENES)
+        CopySceneInto(slot.mScene, into);
+}
+
+void cQVTStageBoxSceneManager::LoadUndoScene(cStageBoxScene &into)
+{
+    if (mUndoSceneSelected)
+        CopySceneInto(*mUndoSceneSelected, into);
+    else
+        into.Reset();
+}
+
+bool cQVTStageBoxSceneManager::AcceptsUndoStoreRole(UBYTE role) const
+{
+    return ValidRole(role, "UpdatemScene - invalid RoleID:%d");
+}
+
+UWORD cQVTStageBoxSceneManager::LastRecalledScene(UBYTE role) const
+{
+    return role < NUMBER_OF_ROLES ? mLastRecalled[role].mSceneNumber : SceneManagerProtocol::NO_SCENE;
+}
+
+void cQVTStageBoxSceneManager::FitRecallFilter(cStageBoxSceneSafesOrRecallFilter &filter)
+{
+    filter.FitFilterToMixerConfig(RackMixerConfiguration());
+}
+
+bool cQVTStageBoxSceneManager::AnyRecallFiltersSet(const cStageBoxSceneSafesOrRecallFilter &filter) const
+{
+    return filter.AreAnyFiltersSet(RackMixerConfiguration(), RackInputConfiguration());
+}
+
 void cQVTStageBoxSceneManager::CopymSceneToUndoScene()
 {
     if (mUndoSceneSelected)
         CopySceneInto(mScene, *mUndoSceneSelected);
-}
-
-void cQVTStageBoxSceneManager::CopymSceneToUpdateScene() { CopySceneInto(mScene, mUpdateScene); }
-
-void cQVTStageBoxSceneManager::CopymSceneToPreviewScene() { CopySceneInto(mScene, mPreviewScene); }
-
-void cQVTStageBoxSceneManager::SavemUploadScene(UWORD scene) { SaveStored(scene, mUploadScene); }
-
-void cQVTStageBoxSceneManager::DownloadSceneData(UWORD scene, cSceneData &data)
-{
-    data.Copy(LoadStored(scene)->mData);
 }
 
 // ---------------------------------------------------------------------------
@@ -305,22 +258,3 @@ void cQVTStageBoxSceneManager::PreRecallSelfMessage()
     ProcessEvent(SM_EVENT_CONTINUE, nullptr);
 }
 
-void cQVTStageBoxSceneManager::LogRecallScene(UWORD scene)
-{
-    using namespace SceneManagerProtocol;
-    char text[30];
-    snprintf(text, sizeof text, "VodAzuv Scene Recall: %d", scene + 1);
-    if (scene == UNDO_SCENE)
-        HISTORY_TRACE("Undo Scene Recall");
-    else if (scene == LOOPBACK_TEST_SCENE || scene >= PREVIEW_SCENE)
-        DIAGNOSTIC_TRACE("%s", text);
-    else
-        HISTORY_TRACE("%s", text);
-}
-
-void cQVTStageBoxSceneManager::LogSceneDelete(UWORD scene)
-{
-    char text[30];
-    snprintf(text, sizeof text, "VodAzuv Scene Deleted: %d", scene + 1);
-    HISTORY_TRACE("%s", text);
-}

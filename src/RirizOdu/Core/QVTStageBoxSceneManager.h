@@ -16,7 +16,7 @@
 #pragma once
 
 #include "QVTCommon/RirizOdu/StageBoxScene.h"
-#include "QVTCommon/SceneManager/SceneManager.h"
+#include "QVTCommon/SceneManager/TypedSceneManager.h"
 
 #include <memory>
 #include <string>
@@ -28,7 +28,7 @@ class cStageBoxSceneManagerOwner;
 struct sInputConfigurationSettings;
 struct sMixerConfigurationSettings;
 
-class cQVTStageBoxSceneManager : public cSceneManager
+class cQVTStageBoxSceneManager : public cTypedSceneManager<cStageBoxScene>
 {
 public:
     static constexpr UWORD SENTINEL_BEGINNING = 0xA6A5;
@@ -48,9 +48,8 @@ public:
 
     // The option-card slots whose cards a scene holds; may stay null.
     void SetPortBPlusManager(const cPortBPlusManager *manager) { mPortBPlusManager = manager; }
-    // Every object a scene of the current configuration holds, in store
-    // order, each a copy of `info` with its name and flags.
-    void CollectSceneObjects(const sSceneObjectInfo &info, std::vector<sSceneObjectInfo> &objects) const;
+    // Every object a scene of the current configuration holds.
+    void CollectSceneObjects(const sSceneObjectInfo &info, std::vector<sSceneObjectInfo> &objects) const override;
 
     // The filter of the scene in memory, which the audio core reads.
     const cStageBoxSceneSafesOrRecallFilter &GetRecallFilter() const { return mScene.mRecallFilter; }
@@ -80,9 +79,6 @@ public:
 
 protected:
     void SceneUpload(cJTNetMessage &message) override;
-    void SetPreviewModeStatus(cJTNetMessage *message) override;
-    void LogRecallScene(UWORD scene) override;
-    void LogSceneDelete(UWORD scene) override;
     void StoreLastSceneNumberRecalled(cJTNetMessage &message) override;
     void SetLastEmbeddedSceneNumberRecalled(UBYTE role, UWORD scene) override;
     UWORD GetLastEmbeddedSceneNumberRecalled() const override;
@@ -93,41 +89,31 @@ protected:
     void UndoSceneRecall(cJTNetMessage &message) override;
     void SetUndoScene(UBYTE role) override;
     UWORD UndoSceneStore(cJTNetMessage &message) override;
-    void AddAllObjectsToSceneQueue(sSceneObjectInfo &info) override;
     void SetRecallFilters(UBYTE role) override;
-    void UpdatemScene(UWORD scene, UBYTE role) override;
-    void SavemScene() override;
-    void ResetmScene() override;
     void CopymSceneToUndoScene() override;
-    void CopymSceneToUpdateScene() override;
-    void CopymSceneToPreviewScene() override;
-    void SavemUploadScene(UWORD scene) override;
-    void DownloadSceneData(UWORD scene, cSceneData &data) override;
     bool DoPreRecallWork() override;
     void ContinuePreRecallWork() override;
-    void SendSceneToRemoteSceneManager(UWORD scene, UWORD connection, UWORD handle) override;
     void RemoveEmbeddedSceneRecall(cJTNetMessage &message) override;
-    void SceneDownload(cJTNetMessage &message) override;
-    void SendCurrentSettings() override;
     void SceneSetName(UWORD scene, std::string &name) override;
     void SceneSetDescription(UWORD scene, std::string &description) override;
     void SceneSetLocked(UWORD scene, bool locked) override;
     void SceneSetCrossFadeTime(UWORD scene, UWORD time) override;
-    void CopyScene(cJTNetMessage &message) override;
     void PasteScene(cJTNetMessage &message) override;
     void ExtractSceneRecallFilters(cJTNetMessage &message) override;
     void ApplyManualScopeSceneUpdate(cJTNetMessage &message, int &position) override;
-    void StoreUpdateSceneBase(UBYTE role) override;
-    void SceneGetRecallFilters(cJTNetMessage &message) override;
     void SceneSetRecallFilters(cJTNetMessage &message) override;
-    void CopyRecallFilters(UWORD source, std::vector<UWORD> targets) override;
-    void CopyFilterStarted() override;
-    void CopyFilterProgressUpdated(UBYTE progress) override;
-    void CopyFilterComplete() override;
-    cScene &GetmScene() override { return mScene; }
-    cScene &GetmSceneAlias() override { return mScene; }
-    cScene &GetmUploadScene() override { return mUploadScene; }
-    cScene &GetmUpdateScene() override { return mUpdateScene; }
+    void SendRecallFilters(UWORD connection, UWORD handle, UWORD method, cStageBoxScene &scene) override;
+    void FitRecallFilter(cStageBoxSceneSafesOrRecallFilter &filter) override;
+    bool AnyRecallFiltersSet(const cStageBoxSceneSafesOrRecallFilter &filter) const override;
+    UWORD LastRecalledScene(UBYTE role) const override;
+    bool AcceptsUndoStoreRole(UBYTE role) const override;
+    void LoadUndoStoreScene(UBYTE role, cStageBoxScene &into) override;
+    void LoadUndoScene(cStageBoxScene &into) override;
+    void SetOwnerPreviewMode(bool on) override;
+    void RestoreLastRecalledAfterPreview(UWORD scene) override;
+    // Keep leaves the settings reached during preview in force.
+    bool CapturesWhenPreviewEnds(bool keep) const override { return keep; }
+    const char *HistoryName() const override { return "VodAzuv"; }
 
 private:
     struct sUndoStoreSlot
@@ -144,10 +130,6 @@ private:
         bool Is(const cJTNetMessage &message) const;
     };
 
-    static void CopySceneInto(const cStageBoxScene &from, cStageBoxScene &to);
-    // A stored scene, or `mScene` when it holds that number.
-    std::unique_ptr<cStageBoxScene> LoadStored(UWORD scene);
-    void SaveStored(UWORD scene, cStageBoxScene &held);
     template <typename tEdit> void EditHeader(UWORD scene, tEdit edit);
     void AddAllDynamicObjects(const sSceneObjectInfo &info, std::vector<sSceneObjectInfo> &objects) const;
     void AddAllOptionCardObject(const sSceneObjectInfo &info, std::vector<sSceneObjectInfo> &objects) const;
@@ -156,7 +138,6 @@ private:
                    std::vector<sSceneObjectInfo> &objects) const;
     void AddSendSource(const sSceneObjectInfo &info, const char *typeName, const char *side, int number,
                        std::vector<sSceneObjectInfo> &objects) const;
-    void SendRecallFilters(UWORD connection, UWORD handle, UWORD method, cStageBoxScene &scene);
     bool ExtractSceneRecallFilters(cJTNetMessage &message, UBYTE part);
     void StoreLastRecalled(UBYTE role, const cLastSceneInfo &info);
     void InformRole(UBYTE role, const cLastSceneInfo &info);
@@ -165,15 +146,11 @@ private:
     void ReplyWithRTASafe(const cJTNetMessage &message);
     void SetPowerUpScene(cJTNetMessage &message);
     void ReplyToSender(const cJTNetMessage &request, UWORD method);
-    // Whether the message holds `length` bytes; traces `what` when not.
-    static bool Holds(const cJTNetMessage &message, int length, const char *what);
     static bool ValidRole(UBYTE role, const char *format);
 
     // The manual-scope update: every listed scene's actions, walker by
     // walker; false when a listed scene was locked or emptied meanwhile.
     bool ManualScopeSceneUpdate();
-    void UpdateNamed(sSceneObjectInfo &record, const char *pattern, int number, bool relativeAllowed,
-                     bool includeStoredStatus);
     void UpdateScenesInputs(sSceneObjectInfo &record);
     void UpdateScenesFXs(sSceneObjectInfo &record);
     void UpdateScenesMixes(sSceneObjectInfo &record);
@@ -182,21 +159,14 @@ private:
     void UpdateDCALevelsAndMutes(sSceneObjectInfo &record);
     void UpdateScenesOthers(sSceneObjectInfo &record);
     void UpdateScenesMicPres(sSceneObjectInfo &record);
-    void UpdateIPControllers(sSceneObjectInfo &record);
     void UpdateDynamicsProcessors(sSceneObjectInfo &record);
     void UpdateOptionCardObjects(sSceneObjectInfo &record);
-    void UpdateGPIOUnitManagers(sSceneObjectInfo &record);
 
-    cStageBoxScene mScene;
     cStageBoxScene *mUndoSceneSelected = nullptr;
     cStageBoxScene mUndoScenes[NUMBER_OF_ROLES];
-    cStageBoxScene mUploadScene;
-    cStageBoxScene mUpdateScene;
-    cStageBoxScene mPreviewScene;
     sUndoStoreSlot mUndoStoreSlots[NUMBER_OF_ROLES];
     cStageBoxSceneManagerOwner *mOwner;
     UBYTE mSystemObjectCount = NUMBER_OF_SYSTEM_OBJECTS;
-    cStageBoxSceneSafesOrRecallFilter mUpdateFilter;
     cLastSceneInfo mPreviousLastRecalled[NUMBER_OF_ROLES];
     cLastSceneInfo mLastRecalled[NUMBER_OF_ROLES];
     cLastSceneInfo mLastEmbeddedRecalled[NUMBER_OF_ROLES];

@@ -15,11 +15,6 @@
 
 #include <cstdio>
 
-namespace StageBoxSceneFiltersDetail
-{
-bool IsUserScene(UWORD scene) { return scene < SceneManagerProtocol::NUMBER_OF_USER_SCENES; }
-} // namespace StageBoxSceneFiltersDetail
-
 // ---------------------------------------------------------------------------
 // Header edits
 
@@ -64,12 +59,6 @@ std::string cQVTStageBoxSceneManager::GetSceneName(UWORD scene)
 // ---------------------------------------------------------------------------
 // Clipboard and embedded recalls
 
-void cQVTStageBoxSceneManager::CopyScene(cJTNetMessage &message)
-{
-    std::unique_ptr<cStageBoxScene> source = LoadStored(message.GetDataBufferUWORD(0));
-    SaveStored(SceneManagerProtocol::CLIPBOARD_SCENE, *source);
-}
-
 void cQVTStageBoxSceneManager::PasteScene(cJTNetMessage &message)
 {
     const UWORD target = message.GetDataBufferUWORD(0);
@@ -99,7 +88,7 @@ void cQVTStageBoxSceneManager::RemoveEmbeddedSceneRecall(cJTNetMessage &message)
 {
     const UWORD scene = message.GetDataBufferUWORD(0);
     const UWORD selector = message.GetDataBufferUWORD(2);
-    if (!StageBoxSceneFiltersDetail::IsUserScene(scene))
+    if (!IsUserScene(scene))
         return;
     const bool held = mSceneSceneNumber == scene;
     std::unique_ptr<cStageBoxScene> loaded = held ? nullptr : LoadStored(scene);
@@ -124,48 +113,6 @@ void cQVTStageBoxSceneManager::SendRecallFilters(UWORD connection, UWORD handle,
         StageBoxFilterParts::Write(scene.mRecallFilter, part, mMessage);
         cNetObject::SendReply(connection, handle, method);
     }
-}
-
-void cQVTStageBoxSceneManager::SceneDownload(cJTNetMessage &message)
-{
-    using namespace SceneManagerProtocol;
-    const UWORD scene = message.GetDataBufferUWORD(0);
-    if (StageBoxSceneFiltersDetail::IsUserScene(scene))
-    {
-        if (mSceneSceneNumber == scene && mSceneModified)
-            SavemScene();
-        std::unique_ptr<cStageBoxScene> stored = LoadStored(scene);
-        SendSceneHeader(message.mConnectionId, message.mSource, M_REPLY_OK, stored->mHeader);
-        SendRecallFilters(message.mConnectionId, message.mSource, M_REPLY_OK, *stored);
-        SendSceneData(message.mConnectionId, message.mSource, M_REPLY_OK, stored->mData);
-        return;
-    }
-    if (scene != CURRENT_SETTINGS_SCENE)
-        return;
-    if (!IsStatePassive())
-    {
-        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
-        return;
-    }
-    AddAllObjectsToScene(CURRENT_SETTINGS_SCENE, 0, message.mSource, message.mConnectionId);
-}
-
-void cQVTStageBoxSceneManager::SendCurrentSettings()
-{
-    const UWORD connection = GetRequesterConnection();
-    const UWORD handle = GetRequesterHandle();
-    SendSceneHeader(connection, handle, M_REPLY_OK, mScene.mHeader);
-    SendRecallFilters(connection, handle, M_REPLY_OK, mScene);
-    SendSceneData(connection, handle, M_REPLY_OK, mScene.mData);
-}
-
-void cQVTStageBoxSceneManager::SendSceneToRemoteSceneManager(UWORD scene, UWORD connection, UWORD handle)
-{
-    using namespace SceneManagerProtocol;
-    std::unique_ptr<cStageBoxScene> stored = LoadStored(scene);
-    SendSceneHeader(connection, handle, M_SCENE_UPLOAD, stored->mHeader);
-    SendRecallFilters(connection, handle, M_SCENE_UPLOAD, *stored);
-    SendSceneData(connection, handle, M_SCENE_UPLOAD, stored->mData);
 }
 
 void cQVTStageBoxSceneManager::SceneUpload(cJTNetMessage &message)
@@ -212,13 +159,6 @@ void cQVTStageBoxSceneManager::ExtractSceneRecallFilters(cJTNetMessage &message)
 
 // ---------------------------------------------------------------------------
 // Recall filters of stored scenes
-
-void cQVTStageBoxSceneManager::SceneGetRecallFilters(cJTNetMessage &message)
-{
-    std::unique_ptr<cStageBoxScene> stored = LoadStored(message.GetDataBufferUWORD(0));
-    stored->mRecallFilter.FitFilterToMixerConfig(RackMixerConfiguration());
-    SendRecallFilters(message.mConnectionId, message.mSource, M_REPLY_OK, *stored);
-}
 
 void cQVTStageBoxSceneManager::SceneSetRecallFilters(cJTNetMessage &message)
 {
@@ -277,49 +217,6 @@ void cQVTStageBoxSceneManager::SceneSetRecallFilters(cJTNetMessage &message)
     }
 }
 
-void cQVTStageBoxSceneManager::CopyRecallFilters(UWORD source, std::vector<UWORD> targets)
-{
-    CopyFilterStarted();
-    std::unique_ptr<cStageBoxScene> from = LoadStored(source);
-    from->mRecallFilter.FitFilterToMixerConfig(RackMixerConfiguration());
-    const bool any = from->mRecallFilter.AreAnyFiltersSet(RackMixerConfiguration(), RackInputConfiguration());
-    const size_t n = targets.size();
-    for (size_t k = 1; k <= n; ++k)
-    {
-        const UWORD target = targets[k - 1];
-        std::unique_ptr<cStageBoxScene> to = LoadStored(target);
-        to->mRecallFilter = from->mRecallFilter;
-        to->mHeader.mHasRecallFilters = any;
-        InformOthersSceneHeaderChanged(target);
-        SaveStored(target, *to);
-        if (mSceneSceneNumber == target)
-            mSceneSceneNumber = SceneManagerProtocol::NO_SCENE;
-        if (IsLinked())
-            AddSceneToSyncQueue(target, SYNC_DIRECTION_UPLOAD);
-        CopyFilterProgressUpdated(UBYTE(k * 255 / n));
-    }
-    CopyFilterComplete();
-}
-
-void cQVTStageBoxSceneManager::CopyFilterStarted()
-{
-    mMessage.SetLength(0);
-    Publish(SceneManagerProtocol::P_COPY_FILTER_STARTED, mMessage);
-}
-
-void cQVTStageBoxSceneManager::CopyFilterProgressUpdated(UBYTE progress)
-{
-    mMessage.SetLength(1);
-    mMessage.SetDataBufferUBYTE(progress, 0);
-    Publish(SceneManagerProtocol::P_COPY_FILTER_PROGRESS, mMessage);
-}
-
-void cQVTStageBoxSceneManager::CopyFilterComplete()
-{
-    mMessage.SetLength(0);
-    Publish(SceneManagerProtocol::P_COPY_FILTER_COMPLETE, mMessage);
-}
-
 void cQVTStageBoxSceneManager::UpdateSceneHasFilters()
 {
     const sMixerConfigurationSettings &M = RackMixerConfiguration();
@@ -363,20 +260,3 @@ void cQVTStageBoxSceneManager::ReplyWithRTASafe(const cJTNetMessage &message)
     ReplyToSender(message, SceneManagerProtocol::M_RTA_SAFE_QUESTION);
 }
 
-void cQVTStageBoxSceneManager::StoreUpdateSceneBase(UBYTE role)
-{
-    using namespace SceneManagerProtocol;
-    mUpdateScene.Reset();
-    switch (GetSceneUpdateScope())
-    {
-    case SCENE_UPDATE_SCOPE_MANUAL:
-        if (role < NUMBER_OF_ROLES && mLastRecalled[role].mSceneNumber != NO_SCENE)
-            mStorage->LoadScene(mLastRecalled[role].mSceneNumber, mUpdateScene);
-        break;
-    case SCENE_UPDATE_SCOPE_AUTO:
-        AddAllObjectsToScene(UPDATE_SCENE, 0, NO_SCENE, NO_SCENE);
-        break;
-    default:
-        break;
-    }
-}

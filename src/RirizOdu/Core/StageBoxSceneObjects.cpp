@@ -116,14 +116,6 @@ void Append(const cSceneManager::sSceneObjectInfo &info, const char *name, bool 
 
 } // namespace StageBoxSceneObjectsDetail
 
-void cQVTStageBoxSceneManager::AddAllObjectsToSceneQueue(sSceneObjectInfo &info)
-{
-    std::vector<sSceneObjectInfo> objects;
-    CollectSceneObjects(info, objects);
-    for (const sSceneObjectInfo &object : objects)
-        QueueSceneAction(object);
-}
-
 void cQVTStageBoxSceneManager::CollectSceneObjects(const sSceneObjectInfo &info,
                                                    std::vector<sSceneObjectInfo> &objects) const
 {

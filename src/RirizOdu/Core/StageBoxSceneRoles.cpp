@@ -72,6 +72,19 @@ void cQVTStageBoxSceneManager::SetLastSceneNumberRecalledInternal(UWORD scene, U
                                        cLastSceneInfo(scene, StageBoxSceneRolesDetail::NowInMilliseconds(), flag));
 }
 
+void cQVTStageBoxSceneManager::SetOwnerPreviewMode(bool on)
+{
+    if (mOwner)
+        mOwner->SetScenePreviewMode(on);
+}
+
+void cQVTStageBoxSceneManager::RestoreLastRecalledAfterPreview(UWORD scene)
+{
+    SetLastSceneNumberRecalledInternal(scene, 0, false);
+    for (UBYTE r = 0; r < NUMBER_OF_ROLES; ++r)
+        InformRole(r, mLastRecalled[0]);
+}
+
 void cQVTStageBoxSceneManager::StoreLastSceneNumberRecalled(cJTNetMessage &message)
 {
     using namespace SceneManagerProtocol;
@@ -217,58 +230,3 @@ void cQVTStageBoxSceneManager::RecallPowerUpScene()
 // ---------------------------------------------------------------------------
 // Preview
 
-void cQVTStageBoxSceneManager::SetPreviewModeStatus(cJTNetMessage *message)
-{
-    using namespace SceneManagerProtocol;
-    if (!IsStatePassive())
-    {
-        InformOtherObjectsOfScenePreviewModeStatusChanged();
-        return;
-    }
-    if (message)
-    {
-        if (!Holds(*message, 1, "Preview mode"))
-            return;
-        const bool on = message->GetDataBufferUBYTE(0) != 0;
-        if (on == mPreviewOn)
-            return;
-        mPreviewOn = on;
-        if (on)
-        {
-            mPreviewRequesterConnection = message->mConnectionId;
-            mSceneBeforePreview = mLastRecalled[0].mSceneNumber;
-            mPreviewScene.Reset();
-            AddAllObjectsToScene(PREVIEW_SCENE, 0, NO_SCENE, NO_SCENE);
-            InformOtherObjects(*message);
-        }
-    }
-    else
-    {
-        if (!mPreviewOn)
-            return;
-        mPreviewOn = false;
-    }
-    if (mOwner)
-        mOwner->SetScenePreviewMode(mPreviewOn);
-    if (mPreviewOn)
-        return;
-    CancelSceneUpdate(nullptr);
-    mPreviewRequesterConnection = NO_SCENE;
-    SetLastSceneNumberRecalledInternal(mSceneBeforePreview, 0, false);
-    mSceneBeforePreview = NO_SCENE;
-    for (UBYTE r = 0; r < NUMBER_OF_ROLES; ++r)
-        InformRole(r, mLastRecalled[0]);
-    if (message)
-    {
-        // Keep: what was reached during preview becomes the scene recalled.
-        if (message->GetLength() >= 2 && message->GetDataBufferUBYTE(1) != 0)
-            AddAllObjectsToScene(PREVIEW_SCENE, 0, NO_SCENE, NO_SCENE);
-        SceneRecall(PREVIEW_SCENE, 0);
-        InformOtherObjects(*message);
-    }
-    else
-    {
-        SceneRecall(PREVIEW_SCENE, 0);
-        InformOtherObjectsOfScenePreviewModeStatusChanged();
-    }
-}

@@ -145,11 +145,7 @@ bool cQVTStageBoxSceneManager::ManualScopeSceneUpdate()
     UWORD scene = 0;
     while (TakeNextUpdateScene(scene))
     {
-        cSceneHeader header;
-        if (mSceneSceneNumber == scene)
-            header = mScene.mHeader;
-        else
-            mStorage->LoadSceneHeader(scene, header);
+        const cSceneHeader header = CurrentSceneHeader(scene);
         if (header.mLocked || !header.mHasData)
         {
             result = false;
@@ -163,21 +159,12 @@ bool cQVTStageBoxSceneManager::ManualScopeSceneUpdate()
         UpdateDCALevelsAndMutes(record);
         UpdateScenesOthers(record);
         UpdateScenesMicPres(record);
-        UpdateIPControllers(record);
+        UpdateIPControllers(record, "RirizOdu");
         UpdateDynamicsProcessors(record);
         UpdateOptionCardObjects(record);
-        UpdateGPIOUnitManagers(record);
+        UpdateGPIOUnitManagers(record, "RirizOdu");
     }
     return result;
-}
-
-void cQVTStageBoxSceneManager::UpdateNamed(sSceneObjectInfo &record, const char *pattern, int number,
-                                           bool relativeAllowed, bool includeStoredStatus)
-{
-    char name[64];
-    snprintf(name, sizeof name, pattern, number);
-    record.SetObjectName(name);
-    UpdateObjectInScene(record, relativeAllowed, includeStoredStatus);
 }
 
 void cQVTStageBoxSceneManager::UpdateScenesInputs(sSceneObjectInfo &record)
@@ -360,20 +347,6 @@ void cQVTStageBoxSceneManager::UpdateScenesMicPres(sSceneObjectInfo &record)
         }
 }
 
-void cQVTStageBoxSceneManager::UpdateIPControllers(sSceneObjectInfo &record)
-{
-    const sIPControllersSceneSafeRecallFilter &ip = mUpdateFilter.mIPControllers;
-    for (int k = 0; k < sIPControllersSceneSafeRecallFilter::NUMBER_PER_MODEL; ++k)
-    {
-        if (ip.mNR5[k])
-            UpdateNamed(record, "RirizOdu NR5 Manager %02d", k + 1, false, false);
-        if (ip.mNR9[k])
-            UpdateNamed(record, "RirizOdu NR9 Manager %02d", k + 1, false, false);
-        if (ip.mNR2[k])
-            UpdateNamed(record, "RirizOdu NR2 Manager %02d", k + 1, false, false);
-    }
-}
-
 void cQVTStageBoxSceneManager::UpdateDynamicsProcessors(sSceneObjectInfo &record)
 {
     for (int n = 1; n <= sDynamicsProcessorsSceneSafeRecallFilter::NUMBER_OF_UNITS; ++n)
@@ -398,9 +371,3 @@ void cQVTStageBoxSceneManager::UpdateOptionCardObjects(sSceneObjectInfo &record)
     }
 }
 
-void cQVTStageBoxSceneManager::UpdateGPIOUnitManagers(sSceneObjectInfo &record)
-{
-    for (int u = 1; u <= cStageBoxSceneSafesOrRecallFilter::NUMBER_OF_GPIO_UNITS; ++u)
-        if (mUpdateFilter.mGPIO[u - 1].AreAnyFiltersSet())
-            UpdateNamed(record, "RirizOdu IP GPIO Manager %02d", u, false, true);
-}

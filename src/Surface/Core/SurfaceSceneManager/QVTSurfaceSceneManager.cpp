@@ -6,7 +6,6 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/PortBPlusManager.h"
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
-#include "QVTCommon/SceneManager/SceneCopy.h"
 #include "QVTCommon/SceneManager/SceneStorageManagerBase.h"
 #include "Surface/Core/SurfaceSceneManager/SurfaceSceneManagerOwner.h"
 
@@ -51,7 +50,7 @@ const cQVTSurfaceSceneManager::sSystemObject cQVTSurfaceSceneManager::SYSTEM_OBJ
 
 cQVTSurfaceSceneManager::cQVTSurfaceSceneManager(const char *name, cSurfaceSceneManagerOwner *owner,
                                                  cSceneStorageManagerBase &storage)
-    : cSceneManager(name, &storage, SceneManagerProtocol::SURFACE_NAME_TO_HANDLE_CACHE_SIZE), mOwner(owner)
+    : cTypedSceneManager(name, &storage, SceneManagerProtocol::SURFACE_NAME_TO_HANDLE_CACHE_SIZE), mOwner(owner)
 {
 }
 
@@ -59,14 +58,6 @@ cQVTSurfaceSceneManager::~cQVTSurfaceSceneManager()
 {
     cSyscallPollLocker lock;
     Unregister();
-}
-
-bool cQVTSurfaceSceneManager::Holds(const cJTNetMessage &message, int length, const char *what)
-{
-    if (message.GetLength() >= length)
-        return true;
-    ERR_TRACE("%s message too short: %d bytes", what, int(message.GetLength()));
-    return false;
 }
 
 // ---------------------------------------------------------------------------
@@ -354,112 +345,10 @@ void cQVTSurfaceSceneManager::AddAllSystemObjects(const sSceneObjectInfo &info,
     }
 }
 
-void cQVTSurfaceSceneManager::AddAllObjectsToSceneQueue(sSceneObjectInfo &info)
-{
-    std::vector<sSceneObjectInfo> objects;
-    CollectSceneObjects(info, objects);
-    for (const sSceneObjectInfo &object : objects)
-        QueueSceneAction(object);
-}
-
 // ---------------------------------------------------------------------------
 // Scene buffers
 
-void cQVTSurfaceSceneManager::CopySceneInto(const cSurfaceScene &from, cSurfaceScene &to)
-{
-    SceneCopy::CopySceneInto(from, to);
-}
-
-std::unique_ptr<cSurfaceScene> cQVTSurfaceSceneManager::LoadStored(UWORD scene)
-{
-    return SceneCopy::LoadStored<cSurfaceScene>(*mStorage, scene);
-}
-
-void cQVTSurfaceSceneManager::SaveStored(UWORD scene, cSurfaceScene &held)
-{
-    SceneCopy::SaveStored(*mStorage, scene, held);
-}
-
-void cQVTSurfaceSceneManager::UpdatemScene(UWORD scene, UBYTE)
-{
-    using namespace SceneManagerProtocol;
-    if (scene == mSceneSceneNumber)
-        return;
-    if (mSceneModified && mSceneSceneNumber != CURRENT_SETTINGS_SCENE && mSceneSceneNumber != NO_SCENE)
-    {
-        SaveStored(mSceneSceneNumber, mScene);
-        InformOthersSceneHeaderChanged(mSceneSceneNumber);
-    }
-    mSceneSceneNumber = scene;
-    switch (scene)
-    {
-    case UNDO_STORE_SCENE:
-        // The backup's content whatever its state and role.
-        if (mUndoBackup.mSceneNumber < NUMBER_OF_USER_SCENES)
-            CopySceneInto(mUndoBackup.mScene, mScene);
-        break;
-    case PREVIEW_SCENE:
-        CopySceneInto(mPreviewScene, mScene);
-        break;
-    case UPDATE_SCENE:
-        CopySceneInto(mUpdateScene, mScene);
-        break;
-    case UNDO_SCENE:
-        CopySceneInto(mUndoScene, mScene);
-        break;
-    case CURRENT_SETTINGS_SCENE:
-        mScene.Reset();
-        break;
-    default:
-        mStorage->LoadScene(scene, mScene);
-        break;
-    }
-    mSceneModified = false;
-}
-
-void cQVTSurfaceSceneManager::SavemScene()
-{
-    if (mSceneSceneNumber != SceneManagerProtocol::NO_SCENE)
-        SaveStored(mSceneSceneNumber, mScene);
-}
-
-void cQVTSurfaceSceneManager::ResetmScene() { mScene.Reset(); }
-
 void cQVTSurfaceSceneManager::CopymSceneToUndoScene() { CopySceneInto(mScene, mUndoScene); }
-
-void cQVTSurfaceSceneManager::CopymSceneToUpdateScene() { CopySceneInto(mScene, mUpdateScene); }
-
-void cQVTSurfaceSceneManager::CopymSceneToPreviewScene() { CopySceneInto(mScene, mPreviewScene); }
-
-void cQVTSurfaceSceneManager::SavemUploadScene(UWORD scene) { SaveStored(scene, mUploadScene); }
-
-void cQVTSurfaceSceneManager::DownloadSceneData(UWORD scene, cSceneData &data)
-{
-    data.Copy(LoadStored(scene)->mData);
-}
-
-// ---------------------------------------------------------------------------
-// Event log
-
-void cQVTSurfaceSceneManager::LogRecallScene(UWORD scene)
-{
-    using namespace SceneManagerProtocol;
-    char text[30];
-    snprintf(text, sizeof text, "Surface Scene Recall: %d", scene + 1);
-    if (scene == UNDO_SCENE)
-        HISTORY_TRACE("Undo Scene Recall");
-    else if (scene == LOOPBACK_TEST_SCENE || scene >= PREVIEW_SCENE)
-        DIAGNOSTIC_TRACE("%s", text);
-    else
-        HISTORY_TRACE("%s", text);
-}
-
-void cQVTSurfaceSceneManager::LogSceneDelete(UWORD scene)
-{
-    char text[30];
-    snprintf(text, sizeof text, "Surface Scene Deleted: %d", scene + 1);
-    HISTORY_TRACE("%s", text);
-}
 
 // ---------------------------------------------------------------------------
 // Header edits: the rack's headers carry names, descriptions, locks and

@@ -20,7 +20,7 @@
 #pragma once
 
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
-#include "QVTCommon/SceneManager/SceneManager.h"
+#include "QVTCommon/SceneManager/TypedSceneManager.h"
 #include "QVTCommon/Surface/SurfaceScene.h"
 
 #include <QElapsedTimer>
@@ -31,7 +31,7 @@
 
 class cSurfaceSceneManagerOwner;
 
-class cQVTSurfaceSceneManager : public cSceneManager
+class cQVTSurfaceSceneManager : public cTypedSceneManager<cSurfaceScene>
 {
 public:
     static constexpr UBYTE NUMBER_OF_SYSTEM_OBJECTS = 25;
@@ -74,7 +74,7 @@ public:
 
     // Every object a surface scene holds, in store order, each a copy of
     // `info` with its name and flags.
-    void CollectSceneObjects(const sSceneObjectInfo &info, std::vector<sSceneObjectInfo> &objects) const;
+    void CollectSceneObjects(const sSceneObjectInfo &info, std::vector<sSceneObjectInfo> &objects) const override;
 
     const cSurfaceSceneSafesOrRecallFilter &GetRecallFilter() const { return mScene.mRecallFilter; }
     const cSurfaceSceneSafesOrRecallFilter &GetSceneUpdateFilter() const { return mUpdateFilter; }
@@ -93,10 +93,7 @@ public:
 
 protected:
     void SceneUpload(cJTNetMessage &message) override;
-    void SetPreviewModeStatus(cJTNetMessage *message) override;
     void ResetUndoBackup() override;
-    void LogRecallScene(UWORD scene) override;
-    void LogSceneDelete(UWORD scene) override;
     void StoreLastSceneNumberRecalled(cJTNetMessage &message) override;
     void SetLastEmbeddedSceneNumberRecalled(UBYTE role, UWORD scene) override;
     UWORD GetLastEmbeddedSceneNumberRecalled() const override { return mLastEmbeddedRecalled; }
@@ -109,40 +106,31 @@ protected:
     void SendSceneRecallComplete() override;
     bool SurfaceWaitForRTASafe(UWORD scene, UBYTE role) override;
     void SurfacePendingSceneRecall() override;
-    void AddAllObjectsToSceneQueue(sSceneObjectInfo &info) override;
     void SetRecallFilters(UBYTE role) override;
-    void UpdatemScene(UWORD scene, UBYTE role) override;
-    void SavemScene() override;
-    void ResetmScene() override;
     void CopymSceneToUndoScene() override;
-    void CopymSceneToUpdateScene() override;
-    void CopymSceneToPreviewScene() override;
-    void SavemUploadScene(UWORD scene) override;
-    void DownloadSceneData(UWORD scene, cSceneData &data) override;
-    void SendSceneToRemoteSceneManager(UWORD scene, UWORD connection, UWORD handle) override;
-    void SceneDownload(cJTNetMessage &message) override;
     void GetUndoBackupInfo(cJTNetMessage &message) override;
-    void SendCurrentSettings() override;
     void SceneSetName(UWORD scene, std::string &name) override;
     void SceneSetDescription(UWORD scene, std::string &description) override;
     void SceneSetLocked(UWORD scene, bool locked) override;
     void SceneSetCrossFadeTime(UWORD scene, UWORD time) override;
-    void CopyScene(cJTNetMessage &message) override;
     void PasteScene(cJTNetMessage &message) override;
     void ExtractSceneRecallFilters(cJTNetMessage &message) override;
     void ApplyManualScopeSceneUpdate(cJTNetMessage &message, int &position) override;
-    void StoreUpdateSceneBase(UBYTE role) override;
-    void SceneGetRecallFilters(cJTNetMessage &message) override;
     void SceneSetRecallFilters(cJTNetMessage &message) override;
-    void CopyRecallFilters(UWORD source, std::vector<UWORD> targets) override;
-    void CopyFilterStarted() override;
-    void CopyFilterProgressUpdated(UBYTE progress) override;
-    void CopyFilterComplete() override;
     void EditorSceneRecallInformOthers(UWORD scene, UBYTE role) override;
-    cScene &GetmScene() override { return mScene; }
-    cScene &GetmSceneAlias() override { return mScene; }
-    cScene &GetmUploadScene() override { return mUploadScene; }
-    cScene &GetmUpdateScene() override { return mUpdateScene; }
+    void SendRecallFilters(UWORD connection, UWORD handle, UWORD method, cSurfaceScene &scene) override;
+    bool AnyRecallFiltersSet(const cSurfaceSceneSafesOrRecallFilter &filter) const override
+    {
+        return filter.AreAnyFiltersSet();
+    }
+    UWORD LastRecalledScene(UBYTE) const override { return mLastRecalled; }
+    void LoadUndoStoreScene(UBYTE role, cSurfaceScene &into) override;
+    void LoadUndoScene(cSurfaceScene &into) override { CopySceneInto(mUndoScene, into); }
+    void SetOwnerPreviewMode(bool on) override;
+    void RestoreLastRecalledAfterPreview(UWORD scene) override;
+    // Keep brings back the settings of the moment preview began.
+    bool CapturesWhenPreviewEnds(bool keep) const override { return !keep; }
+    const char *HistoryName() const override { return "Surface"; }
 
 private:
     struct sUndoBackup
@@ -158,42 +146,28 @@ private:
         UBYTE mRole = NO_ROLE;
     };
 
-    static void CopySceneInto(const cSurfaceScene &from, cSurfaceScene &to);
-    std::unique_ptr<cSurfaceScene> LoadStored(UWORD scene);
-    void SaveStored(UWORD scene, cSurfaceScene &held);
     void AddAllOptionCardObject(const sSceneObjectInfo &info, std::vector<sSceneObjectInfo> &objects) const;
     void AddAllSystemObjects(const sSceneObjectInfo &info, std::vector<sSceneObjectInfo> &objects) const;
-    void SendRecallFilters(UWORD connection, UWORD handle, UWORD method, cSurfaceScene &scene);
     void SendUndoBackupInfo(UWORD connection, UWORD handle);
     void RemoveSurfaceUndoBackup(UBYTE role);
     void HandleRTAAnswer(const cJTNetMessage &message);
     void SeekRackManager();
     void InformAllRoles();
-    static bool Holds(const cJTNetMessage &message, int length, const char *what);
 
     // The manual-scope update, walker by walker.
     void ManualScopeSceneUpdate();
-    void UpdateNamed(sSceneObjectInfo &record, const char *pattern, int number, bool relativeAllowed,
-                     bool includeStoredStatus);
     void UpdateScenesBankSwitchers(sSceneObjectInfo &record);
     void UpdateSoftRotaryControls(sSceneObjectInfo &record);
     void UpdateScenesSoftkeys(sSceneObjectInfo &record);
     void UpdateScenesOthers(sSceneObjectInfo &record);
     void UpdateScenesMicPres(sSceneObjectInfo &record);
     void UpdateScenesMIDIStrips(sSceneObjectInfo &record);
-    void UpdateIPControllers(sSceneObjectInfo &record);
-    void UpdateGPIOUnitManagers(sSceneObjectInfo &record);
     void UpdateOptionCardObjects(sSceneObjectInfo &record);
 
-    cSurfaceScene mScene;
     cSurfaceScene mUndoScene;
-    cSurfaceScene mUploadScene;
-    cSurfaceScene mUpdateScene;
-    cSurfaceScene mPreviewScene;
     sUndoBackup mUndoBackup;
     cSurfaceSceneManagerOwner *mOwner;
     UBYTE mSystemObjectCount = NUMBER_OF_SYSTEM_OBJECTS;
-    cSurfaceSceneSafesOrRecallFilter mUpdateFilter;
     cStageBoxSceneSafesOrRecallFilter mRackOtherFilter;
     UWORD mPreviousLastRecalled = 0xFFFF;
     UWORD mLastRecalled = 0xFFFF;

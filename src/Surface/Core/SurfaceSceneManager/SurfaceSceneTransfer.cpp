@@ -15,8 +15,6 @@
 
 namespace SurfaceSceneTransferDetail
 {
-bool IsUserScene(UWORD scene) { return scene < SceneManagerProtocol::NUMBER_OF_USER_SCENES; }
-
 template <typename tRecord> bool AnyOf(const tRecord &record) { return record.AreAnyFiltersSet(); }
 } // namespace SurfaceSceneTransferDetail
 
@@ -29,48 +27,6 @@ void cQVTSurfaceSceneManager::SendRecallFilters(UWORD connection, UWORD handle, 
     int offset = 0;
     scene.mRecallFilter.AddSceneSafesOrRecallFilterToJTNetMessage(mMessage, offset);
     cNetObject::SendReply(connection, handle, method);
-}
-
-void cQVTSurfaceSceneManager::SceneDownload(cJTNetMessage &message)
-{
-    using namespace SceneManagerProtocol;
-    const UWORD scene = message.GetDataBufferUWORD(0);
-    if (SurfaceSceneTransferDetail::IsUserScene(scene))
-    {
-        if (mSceneSceneNumber == scene && mSceneModified)
-            SavemScene();
-        std::unique_ptr<cSurfaceScene> stored = LoadStored(scene);
-        SendSceneHeader(message.mConnectionId, message.mSource, M_REPLY_OK, stored->mHeader);
-        SendRecallFilters(message.mConnectionId, message.mSource, M_REPLY_OK, *stored);
-        SendSceneData(message.mConnectionId, message.mSource, M_REPLY_OK, stored->mData);
-        return;
-    }
-    if (scene != CURRENT_SETTINGS_SCENE)
-        return;
-    if (!IsStatePassive())
-    {
-        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
-        return;
-    }
-    AddAllObjectsToScene(CURRENT_SETTINGS_SCENE, 0, message.mSource, message.mConnectionId);
-}
-
-void cQVTSurfaceSceneManager::SendCurrentSettings()
-{
-    const UWORD connection = GetRequesterConnection();
-    const UWORD handle = GetRequesterHandle();
-    SendSceneHeader(connection, handle, M_REPLY_OK, mScene.mHeader);
-    SendRecallFilters(connection, handle, M_REPLY_OK, mScene);
-    SendSceneData(connection, handle, M_REPLY_OK, mScene.mData);
-}
-
-void cQVTSurfaceSceneManager::SendSceneToRemoteSceneManager(UWORD scene, UWORD connection, UWORD handle)
-{
-    using namespace SceneManagerProtocol;
-    std::unique_ptr<cSurfaceScene> stored = LoadStored(scene);
-    SendSceneHeader(connection, handle, M_SCENE_UPLOAD, stored->mHeader);
-    SendRecallFilters(connection, handle, M_SCENE_UPLOAD, *stored);
-    SendSceneData(connection, handle, M_SCENE_UPLOAD, stored->mData);
 }
 
 void cQVTSurfaceSceneManager::SceneUpload(cJTNetMessage &message)
@@ -117,12 +73,6 @@ void cQVTSurfaceSceneManager::ExtractSceneRecallFilters(cJTNetMessage &message)
 // ---------------------------------------------------------------------------
 // Recall filters of stored scenes
 
-void cQVTSurfaceSceneManager::SceneGetRecallFilters(cJTNetMessage &message)
-{
-    std::unique_ptr<cSurfaceScene> stored = LoadStored(message.GetDataBufferUWORD(0));
-    SendRecallFilters(message.mConnectionId, message.mSource, M_REPLY_OK, *stored);
-}
-
 void cQVTSurfaceSceneManager::SceneSetRecallFilters(cJTNetMessage &message)
 {
     using namespace SceneManagerProtocol;
@@ -150,56 +100,8 @@ void cQVTSurfaceSceneManager::SceneSetRecallFilters(cJTNetMessage &message)
     }
 }
 
-void cQVTSurfaceSceneManager::CopyRecallFilters(UWORD source, std::vector<UWORD> targets)
-{
-    CopyFilterStarted();
-    std::unique_ptr<cSurfaceScene> from = LoadStored(source);
-    const bool any = from->mRecallFilter.AreAnyFiltersSet();
-    const size_t n = targets.size();
-    for (size_t k = 1; k <= n; ++k)
-    {
-        const UWORD target = targets[k - 1];
-        std::unique_ptr<cSurfaceScene> to = LoadStored(target);
-        to->mRecallFilter = from->mRecallFilter;
-        to->mHeader.mHasRecallFilters = any;
-        InformOthersSceneHeaderChanged(target);
-        SaveStored(target, *to);
-        if (mSceneSceneNumber == target)
-            mSceneSceneNumber = SceneManagerProtocol::NO_SCENE;
-        if (IsLinked())
-            AddSceneToSyncQueue(target, SYNC_DIRECTION_UPLOAD);
-        CopyFilterProgressUpdated(UBYTE(k * 255 / n));
-    }
-    CopyFilterComplete();
-}
-
-void cQVTSurfaceSceneManager::CopyFilterStarted()
-{
-    mMessage.SetLength(0);
-    Publish(SceneManagerProtocol::P_COPY_FILTER_STARTED, mMessage);
-}
-
-void cQVTSurfaceSceneManager::CopyFilterProgressUpdated(UBYTE progress)
-{
-    mMessage.SetLength(1);
-    mMessage.SetDataBufferUBYTE(progress, 0);
-    Publish(SceneManagerProtocol::P_COPY_FILTER_PROGRESS, mMessage);
-}
-
-void cQVTSurfaceSceneManager::CopyFilterComplete()
-{
-    mMessage.SetLength(0);
-    Publish(SceneManagerProtocol::P_COPY_FILTER_COMPLETE, mMessage);
-}
-
 // ---------------------------------------------------------------------------
 // Clipboard
-
-void cQVTSurfaceSceneManager::CopyScene(cJTNetMessage &message)
-{
-    std::unique_ptr<cSurfaceScene> source = LoadStored(message.GetDataBufferUWORD(0));
-    SaveStored(SceneManagerProtocol::CLIPBOARD_SCENE, *source);
-}
 
 void cQVTSurfaceSceneManager::PasteScene(cJTNetMessage &message)
 {
@@ -218,24 +120,6 @@ void cQVTSurfaceSceneManager::PasteScene(cJTNetMessage &message)
 
 // ---------------------------------------------------------------------------
 // Updates
-
-void cQVTSurfaceSceneManager::StoreUpdateSceneBase(UBYTE)
-{
-    using namespace SceneManagerProtocol;
-    mUpdateScene.Reset();
-    switch (GetSceneUpdateScope())
-    {
-    case SCENE_UPDATE_SCOPE_MANUAL:
-        if (mLastRecalled != NO_SCENE)
-            mStorage->LoadScene(mLastRecalled, mUpdateScene);
-        break;
-    case SCENE_UPDATE_SCOPE_AUTO:
-        AddAllObjectsToScene(UPDATE_SCENE, 0, NO_SCENE, NO_SCENE);
-        break;
-    default:
-        break;
-    }
-}
 
 void cQVTSurfaceSceneManager::ApplyManualScopeSceneUpdate(cJTNetMessage &message, int &position)
 {
@@ -272,11 +156,7 @@ void cQVTSurfaceSceneManager::ManualScopeSceneUpdate()
     UWORD scene = 0;
     while (TakeNextUpdateScene(scene))
     {
-        cSceneHeader header;
-        if (mSceneSceneNumber == scene)
-            header = mScene.mHeader;
-        else
-            mStorage->LoadSceneHeader(scene, header);
+        const cSceneHeader header = CurrentSceneHeader(scene);
         if (!header.mHasData)
             continue;
         record.mSceneNumber = scene;
@@ -286,19 +166,10 @@ void cQVTSurfaceSceneManager::ManualScopeSceneUpdate()
         UpdateScenesOthers(record);
         UpdateScenesMicPres(record);
         UpdateScenesMIDIStrips(record);
-        UpdateIPControllers(record);
-        UpdateGPIOUnitManagers(record);
+        UpdateIPControllers(record, "Surface");
+        UpdateGPIOUnitManagers(record, "Surface");
         UpdateOptionCardObjects(record);
     }
-}
-
-void cQVTSurfaceSceneManager::UpdateNamed(sSceneObjectInfo &record, const char *pattern, int number,
-                                          bool relativeAllowed, bool includeStoredStatus)
-{
-    char name[64];
-    snprintf(name, sizeof name, pattern, number);
-    record.SetObjectName(name);
-    UpdateObjectInScene(record, relativeAllowed, includeStoredStatus);
 }
 
 void cQVTSurfaceSceneManager::UpdateScenesBankSwitchers(sSceneObjectInfo &record)
@@ -372,27 +243,6 @@ void cQVTSurfaceSceneManager::UpdateScenesMIDIStrips(sSceneObjectInfo &record)
         if (mUpdateFilter.mMIDIStrips[n - 1].mMIDI)
             UpdateNamed(record, "Surface Strip, MIDI %02d", n, false, false);
     UpdateNamed(record, "MIDI Strip Name Colour Manager", 0, false, true);
-}
-
-void cQVTSurfaceSceneManager::UpdateIPControllers(sSceneObjectInfo &record)
-{
-    const sIPControllersSceneSafeRecallFilter &ip = mUpdateFilter.mIPControllers;
-    for (int k = 0; k < sIPControllersSceneSafeRecallFilter::NUMBER_PER_MODEL; ++k)
-    {
-        if (ip.mNR5[k])
-            UpdateNamed(record, "Surface NR5 Manager %02d", k + 1, false, false);
-        if (ip.mNR9[k])
-            UpdateNamed(record, "Surface NR9 Manager %02d", k + 1, false, false);
-        if (ip.mNR2[k])
-            UpdateNamed(record, "Surface NR2 Manager %02d", k + 1, false, false);
-    }
-}
-
-void cQVTSurfaceSceneManager::UpdateGPIOUnitManagers(sSceneObjectInfo &record)
-{
-    for (int u = 1; u <= cSurfaceSceneSafesOrRecallFilter::NUMBER_OF_GPIO_UNITS; ++u)
-        if (SurfaceSceneTransferDetail::AnyOf(mUpdateFilter.mGPIO[u - 1]))
-            UpdateNamed(record, "Surface IP GPIO Manager %02d", u, false, true);
 }
 
 void cQVTSurfaceSceneManager::UpdateOptionCardObjects(sSceneObjectInfo &record)

@@ -42,6 +42,25 @@ void cQVTSurfaceSceneManager::InformAllRoles()
         InformOthersLastSceneNumberTime(role, GetLastSceneRecalledInfo(0));
 }
 
+void cQVTSurfaceSceneManager::SetOwnerPreviewMode(bool on)
+{
+    if (mOwner)
+        mOwner->SetScenePreviewMode(on);
+}
+
+void cQVTSurfaceSceneManager::RestoreLastRecalledAfterPreview(UWORD scene)
+{
+    mLastRecalled = scene;
+    InformAllRoles();
+}
+
+void cQVTSurfaceSceneManager::LoadUndoStoreScene(UBYTE, cSurfaceScene &into)
+{
+    // The backup's content whatever its state and role.
+    if (mUndoBackup.mSceneNumber < SceneManagerProtocol::NUMBER_OF_USER_SCENES)
+        CopySceneInto(mUndoBackup.mScene, into);
+}
+
 void cQVTSurfaceSceneManager::UndoSceneRecall(cJTNetMessage &message)
 {
     const UBYTE role = message.GetDataBufferUBYTE(0);
@@ -173,60 +192,3 @@ void cQVTSurfaceSceneManager::SendUndoBackupInfo(UWORD connection, UWORD handle)
 // ---------------------------------------------------------------------------
 // Preview
 
-void cQVTSurfaceSceneManager::SetPreviewModeStatus(cJTNetMessage *message)
-{
-    using namespace SceneManagerProtocol;
-    if (!IsStatePassive())
-    {
-        InformOtherObjectsOfScenePreviewModeStatusChanged();
-        return;
-    }
-    if (message)
-    {
-        if (!Holds(*message, 1, "Preview mode"))
-            return;
-        const bool on = message->GetDataBufferUBYTE(0) != 0;
-        if (on == mPreviewOn)
-            return;
-        mPreviewOn = on;
-        if (on)
-        {
-            mPreviewRequesterConnection = message->mConnectionId;
-            mSceneBeforePreview = mLastRecalled;
-            mPreviewScene.Reset();
-            AddAllObjectsToScene(PREVIEW_SCENE, 0, NO_SCENE, NO_SCENE);
-            InformOtherObjects(*message);
-        }
-    }
-    else
-    {
-        if (!mPreviewOn)
-            return;
-        mPreviewOn = false;
-    }
-    if (mOwner)
-        mOwner->SetScenePreviewMode(mPreviewOn);
-    if (mPreviewOn)
-        return;
-    CancelSceneUpdate(nullptr);
-    mPreviewRequesterConnection = NO_SCENE;
-    mLastRecalled = mSceneBeforePreview;
-    mSceneBeforePreview = NO_SCENE;
-    InformAllRoles();
-    if (message)
-    {
-        // Keep: back to the settings of the moment preview began. Without
-        // it the settings reached during preview are captured and stay.
-        const bool keep = message->GetLength() >= 2 && message->GetDataBufferUBYTE(1) != 0;
-        if (!keep)
-            AddAllObjectsToScene(PREVIEW_SCENE, 0, NO_SCENE, NO_SCENE);
-        SceneRecall(PREVIEW_SCENE, 0);
-        InformOtherObjects(*message);
-    }
-    else
-    {
-        AddAllObjectsToScene(PREVIEW_SCENE, 0, NO_SCENE, NO_SCENE);
-        SceneRecall(PREVIEW_SCENE, 0);
-        InformOtherObjectsOfScenePreviewModeStatusChanged();
-    }
-}
