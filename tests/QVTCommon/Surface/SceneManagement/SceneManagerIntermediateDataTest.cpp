@@ -16,8 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -215,6 +217,47 @@ TEST_F(SceneManagerIntermediateData, HeadersAreFetchedOneAtATimeAndAChangeDuring
     ASSERT_TRUE(Reply(M_REPLY_FAIL, {}));
     ASSERT_TRUE(Reply(P::P_HEADER_CHANGED, {0x01, 0xF4}));
     EXPECT_EQ(traces.Count("Received invalid scene number 500"), 1);
+}
+
+// The user interface reads headers and queues edits on its own thread while
+// the dispatch thread fills the cache and drains the queue.
+TEST_F(SceneManagerIntermediateData, HeadersReadAndEditsQueuedFromAnotherThreadWhileTheCacheFills)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeSurface());
+    std::atomic<bool> stop{false};
+    std::atomic<int> queued{0};
+    std::thread gui([&] {
+        int round = 0;
+        while (!stop.load())
+        {
+            for (UWORD scene = 0; scene < 500; scene += 7)
+            {
+                (void)mProxy->GetSceneName(scene);
+                (void)mProxy->GetSceneExistsWithData(scene);
+                (void)mProxy->GetSceneLocked(scene);
+            }
+            if (round++ % 4 == 0 && queued.load() < 40)
+            {
+                mProxy->SetSceneName(UWORD(queued.load() % 500), QStringLiteral("gui"));
+                ++queued;
+            }
+            std::this_thread::yield();
+        }
+    });
+    for (UWORD scene = 0; scene < 500; ++scene)
+    {
+        ASSERT_TRUE(cCoreRunner::WaitFor([&] { return mProxy->GetState() == 2; })) << scene;
+        ASSERT_TRUE(Reply(M_REPLY_OK, HeaderPayload("Scene " + std::to_string(scene))));
+    }
+    ASSERT_TRUE(cCoreRunner::WaitFor([&] { return mParent.Count("all headers") == 1; }));
+    stop = true;
+    gui.join();
+    for (int n = 0; n < queued.load() + 2; ++n)
+        ASSERT_TRUE(cCoreRunner::Tick());
+    EXPECT_EQ(mProxy->GetQueuedActionCount(), 0u);
+    EXPECT_EQ(Sent(M_SET_SCENE_NAME).size(), size_t(queued.load()));
+    EXPECT_EQ(mProxy->GetSceneName(0), "Scene 0");
+    EXPECT_EQ(mProxy->GetSceneName(499), "Scene 499");
 }
 
 TEST_F(SceneManagerIntermediateData, ARecallGoesToTheRolesMethodAndNowhereWithoutARole)
