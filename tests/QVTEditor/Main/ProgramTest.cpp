@@ -1537,14 +1537,14 @@ TEST_F(KalixVantorProgram, TheBusyManagerAnswersItsListAndTheSurfaceServicesAreT
                 [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
                 << name;
         // The list: entries, any busy, then (connection, flag, count) each.
-        // A well-formed list arrives at once. The boot still queues links to
-        // objects nothing makes yet ("Show Recall Activation Manager",
-        // "Surface Analogue Input, Number 01"), which keep the builder busy.
+        // Once the boot's links are made the system falls idle, which a
+        // show recall waits for.
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
             const std::vector<sReceived> lists = busy->ReceivedWithMethod(PARAMETER_BASE);
             return !lists.empty() && lists.back().mPayload.size() >= 2 &&
-                   lists.back().mPayload.size() == size_t(2 + 3 * lists.back().mPayload[0]);
-        })) << "no busy list";
+                   lists.back().mPayload.size() == size_t(2 + 3 * lists.back().mPayload[0]) &&
+                   lists.back().mPayload[1] == 0;
+        })) << "the system does not fall idle after boot";
         {
             cSyscallPollLocker lock;
             busy.reset();
