@@ -916,6 +916,11 @@ void cSceneManager::CheckSceneActionQueue()
 
 void cSceneManager::GetObjectHandle(const char *name)
 {
+    if (name != mSoughtName)
+    {
+        strncpy(mSoughtName, name ? name : "", sizeof mSoughtName - 1);
+        mSoughtName[sizeof mSoughtName - 1] = 0;
+    }
     // A name the handle cache knows is found at once, without a message to
     // itself: the same handle the look-up would answer with, one dispatch
     // sooner.
@@ -956,6 +961,16 @@ void cSceneManager::FoundObject(const char *name, UWORD connectionId, UWORD hand
         mFoundConnection = connectionId;
         mFoundHandle = handle;
         ProcessEvent(SM_EVENT_OK, nullptr);
+    }
+    else if (mState == SM_STATE_PRE_RECALL && mPreRecallPending)
+    {
+        // The object a recall prepares first (the rack's channel gangs) is
+        // missing: the scene is recalled without it rather than left
+        // waiting in its pre-recall step.
+        ERR_TRACE("%s not found: the scene is recalled without it", mSoughtName);
+        mRecallPosition = 0;
+        mPreRecallPending = false;
+        ProcessEvent(SM_EVENT_CONTINUE, nullptr);
     }
     else
     {

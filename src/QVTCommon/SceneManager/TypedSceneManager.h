@@ -105,7 +105,8 @@ protected:
     static void CopySceneInto(const tScene &from, tScene &to);
     // A stored scene; a reset one when it is not stored.
     std::unique_ptr<tScene> LoadStored(UWORD scene);
-    // Saves a scene; a failed save is traced.
+    // Saves a scene the store keeps in a file (a user scene, the loopback
+    // test scene or the clipboard); a failed save is traced.
     void SaveStored(UWORD scene, tScene &held);
     // Whether the message holds `length` bytes; traces `what` when not.
     static bool Holds(const cJTNetMessage &message, int length, const char *what);
@@ -153,6 +154,10 @@ template <typename tScene> std::unique_ptr<tScene> cTypedSceneManager<tScene>::L
 
 template <typename tScene> void cTypedSceneManager<tScene>::SaveStored(UWORD scene, tScene &held)
 {
+    using namespace SceneManagerProtocol;
+    // Preview, update, undo and the current settings live in memory only.
+    if (scene >= NUMBER_OF_USER_SCENES && scene != LOOPBACK_TEST_SCENE && scene != CLIPBOARD_SCENE)
+        return;
     if (!mStorage->SaveScene(scene, held))
         ERR_TRACE("Scene %d could not be saved", int(scene));
 }

@@ -413,6 +413,29 @@ TEST_F(StageBoxSceneManager, ARecallSendsTheGangingStatusAloneFirstThenEveryEntr
     EXPECT_EQ(mOwner.Roles(), (std::vector<UBYTE>{0, 1}));
 }
 
+// A scene that gangs channels, recalled on a rack that has no "Channel
+// Ganging", goes ahead without the gangs instead of waiting for ever.
+TEST_F(StageBoxSceneManager, ASceneWithGangsRecallsWithoutThemWhereNoGangingObjectIs)
+{
+    Echo("Input Mixer", {1, 2, 3});
+    cStageBoxScene held;
+    held.mHeader.mName = "Gangs";
+    const UBYTE gangs[] = {7};
+    const UBYTE mixer[] = {1, 2, 3};
+    held.mData.AppendEntry("Channel Ganging", 15, gangs, sizeof gangs);
+    held.mData.AppendEntry("Input Mixer", 11, mixer, sizeof mixer);
+    held.mHeader.mHasData = true;
+    ASSERT_TRUE(mFiles->SaveScene(6, held));
+    Listen(P_RECALL_COMPLETE);
+    cTraceCollector traces;
+    ASSERT_TRUE(Send(P_RECALL_ROLE_0, {0, 6}));
+    ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !Payloads(P_RECALL_COMPLETE).empty(); }, 60000))
+        << "the recall stayed in its pre-recall step";
+    EXPECT_EQ(Log(), std::vector<std::string>{"Input Mixer"});
+    EXPECT_EQ(traces.Count("Channel Ganging not found: the scene is recalled without it"), 1);
+    EXPECT_EQ(mManager->GetStoredLastSceneRecalled(0).mSceneNumber, 6);
+}
+
 TEST_F(StageBoxSceneManager, SyncedListenersGetTheStoredRecordAndThePowerUpScene)
 {
     {
