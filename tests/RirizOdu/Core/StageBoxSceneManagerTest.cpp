@@ -653,15 +653,21 @@ std::vector<sManualUpdateCase> ManualUpdateCases()
              f.mDynamics.mProcessor[9] = true;
          },
          {"Channel Mapper", "Source Select Controller 05", "Dynamics Unit 10"}, {"Source Select Controller 04"}},
+        {"an IP GPIO unit", plain, -1, [](cStageBoxSceneSafesOrRecallFilter &f) { f.mGPIO[1].mOutput[3] = true; },
+         {"RirizOdu IP GPIO Manager 02"}, {"RirizOdu IP GPIO Manager 01"}},
     };
 }
 } // namespace
 
 TEST_F(StageBoxSceneManager, AManualUpdateQueuesTheObjectsItsScopeSelects)
 {
+    // Each case updates a scene of its own: the manager keeps a copy of the
+    // scene it last read, which a file written behind its back would not renew.
+    UBYTE sceneNumber = 10;
     for (const sManualUpdateCase &c : ManualUpdateCases())
     {
         SCOPED_TRACE(c.mName);
+        ++sceneNumber;
         Configure(c.mMixes);
         std::vector<UBYTE> pairs(65, 0);
         if (c.mStereoPair >= 0)
@@ -693,7 +699,7 @@ TEST_F(StageBoxSceneManager, AManualUpdateQueuesTheObjectsItsScopeSelects)
             for (const std::vector<std::string> *names : {&c.mUpdated, &c.mLeftAlone})
                 for (const std::string &name : *names)
                     held.mData.AppendEntry(name.c_str(), ULONG(name.size()), &status, 1);
-            ASSERT_TRUE(mFiles->SaveScene(2, held));
+            ASSERT_TRUE(mFiles->SaveScene(sceneNumber, held));
         }
 
         cStageBoxSceneSafesOrRecallFilter scope;
@@ -702,7 +708,7 @@ TEST_F(StageBoxSceneManager, AManualUpdateQueuesTheObjectsItsScopeSelects)
         mRequester->Clear();
         ASSERT_TRUE(Send(M_MANUAL_UPDATE_SCOPE, {1, 0}));
         ASSERT_TRUE(Send(M_ABSOLUTE_UPDATE_MODE, {1}));
-        ASSERT_TRUE(Send(M_APPLY_SCENE_UPDATE, {0, 1, 0, 2}));
+        ASSERT_TRUE(Send(M_APPLY_SCENE_UPDATE, {0, 1, 0, sceneNumber}));
         cJTNetMessage part;
         for (int n = 1; n <= 8; ++n)
         {
