@@ -250,9 +250,9 @@ void cFXManagerDriver::StdDelaySubTsOutputWidth() { WriteOutputWidth(27, mRamped
 void cFXManagerDriver::StereoConstIni()
 {
     WriteX(mEngineControlAddr, 0);
-    const ULONG slots[13] = {mFXNum & 1u, mPEQCoeffBase, 0, 0, 0, mRegions[5], mRegions[6], 0, 0, 0, 0, 0, 0};
+    const ULONG table[13] = {mFXNum & 1u, mPEQCoeffBase, 0, 0, 0, mRegions[5], mRegions[6], 0, 0, 0, 0, 0, 0};
     for (ULONG k = 0; k < 13; ++k)
-        WriteX(mXParamTableBase + k, slots[k]);
+        WriteX(mXParamTableBase + k, table[k]);
     const ULONG c[12] = {mSDRAMBase, 768, 4096, mSDRAMMid, 2816, 24576, mSDRAMBase, mSDRAMMid, 4096, 4096, 24576, 24576};
     for (ULONG k = 0; k < 12; ++k)
         WriteY(mYCoeffBase + k, c[k]);

@@ -120,10 +120,10 @@ void cFXManagerDriver::Decay()
     ClearChanged(13, 0);
     ClearChanged(14, 0);
     double seconds = UWORDToTime(timeWord);
-    if (!(seconds >= 0.1))
+    if (!(seconds > 0.0))
     {
-        // Not a decay time the program allows; the shortest one is used.
-        ERR_TRACE("FX %d decay time %f s below 0.1 s", int(mFXNum), seconds);
+        // No decay time the program allows; its shortest one is used.
+        ERR_TRACE("FX %d decay time %f s is none", int(mFXNum), seconds);
         seconds = 0.1;
     }
     const double loop = std::pow(10.0, -1.383 / seconds);

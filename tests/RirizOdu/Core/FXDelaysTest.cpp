@@ -83,8 +83,9 @@ TEST_F(cFXEffectTest, ASubRateDelayChangesRateWithItsReturnMuted)
     Set(45, 0, long1200);
     EXPECT_EQ(TickWrites(), Y({{MUTE, 0}}));
     EXPECT_EQ(mDrivers[0]->GetSubTsDivisor(), 2);
+    // The left delay is the longer one.
     const tWrites tail = Y({{C + 6, left}, {C + 7, left}, {C + 8, right}, {C + 9, right}, {R + 7, 0}, {R + 8, 0},
-                            {R + 8, UNITY}});
+                            {R + 7, UNITY}});
     EXPECT_EQ(TickWrites(), tail);
     SetDSPData(0, 0x3);
     tWrites third = {{'R', 0x200, 0}, {'X', 0x200, 0x2}};
