@@ -68,6 +68,45 @@ void cFXManagerDriver::WriteOutputWidth(ULONG type, ULONG address)
     WriteY(address + 1, GainWord(FXDelaysDetail::WIDTH[n - 1][1]));
 }
 
+bool cFXManagerDriver::WritePointerPairs(eRampState ramp, ULONG firstLeft, ULONG firstRight, ULONG secondLeft,
+                                         ULONG secondRight, SLONG left, SLONG right)
+{
+    const ULONG c = mYCoeffBase, r = mRampedCoeffBase;
+    switch (ramp)
+    {
+    case RAMP_START:
+        WriteY(c + firstLeft, ULONG(left));
+        WriteY(c + firstRight, ULONG(right));
+        WriteY(r + 0, DSP_UNITY);
+        WriteY(r + 1, DSP_UNITY);
+        return false;
+    case RAMP_STEP_3:
+        WriteY(c + secondLeft, ULONG(left));
+        WriteY(c + secondRight, ULONG(right));
+        WriteY(r + 0, 0);
+        WriteY(r + 1, 0);
+        return false;
+    case RAMP_STEP_2:
+    case RAMP_STEP_4:
+        return true;
+    case RAMP_DONE:
+        if (mNetObject)
+            mNetObject->ConditionalIdle();
+        return true;
+    default:
+        WriteY(c + firstLeft, ULONG(left));
+        WriteY(c + firstRight, ULONG(right));
+        WriteY(c + secondLeft, ULONG(left));
+        WriteY(c + secondRight, ULONG(right));
+        WriteY(r + 0, 0);
+        WriteY(r + 1, 0);
+        // A direct write ends any ramp.
+        if (mNetObject)
+            mNetObject->ConditionalIdle();
+        return true;
+    }
+}
+
 // Two-tap delay
 
 void cFXManagerDriver::StdDelayConstIni()
@@ -88,41 +127,9 @@ void cFXManagerDriver::StdDelayTime()
     const bool linked = FXWordConversions::Step(Parameter(32, 0)) != 0;
     const SLONG left = BoundedStep(23, 0, 5, 680) * FXWordConversions::SAMPLES_PER_MS;
     const SLONG right = linked ? left : BoundedStep(24, 0, 5, 680) * FXWordConversions::SAMPLES_PER_MS;
-    const ULONG c = mYCoeffBase, r = mRampedCoeffBase;
-    switch (ramp)
-    {
-    case RAMP_START:
-        WriteY(c + 0, ULONG(left));
-        WriteY(c + 2, ULONG(right));
-        WriteY(r + 0, DSP_UNITY);
-        WriteY(r + 1, DSP_UNITY);
+    if (!WritePointerPairs(ramp, 0, 2, 1, 3, left, right))
         return;
-    case RAMP_STEP_3:
-        WriteY(c + 1, ULONG(left));
-        WriteY(c + 3, ULONG(right));
-        WriteY(r + 0, 0);
-        WriteY(r + 1, 0);
-        return;
-    case RAMP_STEP_2:
-    case RAMP_STEP_4:
-        break;
-    case RAMP_DONE:
-        if (mNetObject)
-            mNetObject->ConditionalIdle();
-        break;
-    default:
-        WriteY(c + 0, ULONG(left));
-        WriteY(c + 2, ULONG(right));
-        WriteY(c + 1, ULONG(left));
-        WriteY(c + 3, ULONG(right));
-        WriteY(r + 0, 0);
-        WriteY(r + 1, 0);
-        // A direct write ends any ramp.
-        if (mNetObject)
-            mNetObject->ConditionalIdle();
-        break;
-    }
-    WriteModeWords(r + 4, mode, left, right);
+    WriteModeWords(mRampedCoeffBase + 4, mode, left, right);
     ClearChanged(23, 0);
     ClearChanged(24, 0);
     ClearChanged(25, 0);
@@ -282,39 +289,9 @@ void cFXManagerDriver::StereoDelayTime()
                       int(STEREO_DELAY_LIMIT));
             *samples = *samples < 0 ? 0 : STEREO_DELAY_LIMIT;
         }
+    if (!WritePointerPairs(ramp, 1, 4, 2, 5, left, right))
+        return;
     const ULONG c = mYCoeffBase, r = mRampedCoeffBase;
-    switch (ramp)
-    {
-    case RAMP_START:
-        WriteY(c + 1, ULONG(left));
-        WriteY(c + 4, ULONG(right));
-        WriteY(r + 0, DSP_UNITY);
-        WriteY(r + 1, DSP_UNITY);
-        return;
-    case RAMP_STEP_3:
-        WriteY(c + 2, ULONG(left));
-        WriteY(c + 5, ULONG(right));
-        WriteY(r + 0, 0);
-        WriteY(r + 1, 0);
-        return;
-    case RAMP_STEP_2:
-    case RAMP_STEP_4:
-        break;
-    case RAMP_DONE:
-        if (mNetObject)
-            mNetObject->ConditionalIdle();
-        break;
-    default:
-        WriteY(c + 1, ULONG(left));
-        WriteY(c + 4, ULONG(right));
-        WriteY(c + 2, ULONG(left));
-        WriteY(c + 5, ULONG(right));
-        WriteY(r + 0, 0);
-        WriteY(r + 1, 0);
-        if (mNetObject)
-            mNetObject->ConditionalIdle();
-        break;
-    }
     WriteY(c + 8, ULONG(left));
     WriteY(c + 9, ULONG(left));
     WriteY(c + 10, ULONG(right));

@@ -192,6 +192,11 @@ private:
     // X engine control := 0 and the pointer table slots 0..12 of the
     // reverb and two-tap delay configurations.
     void WritePointerTable();
+    // The muted update's decision, then the model's predelay (samples) and
+    // its second parameter's step read and their marks cleared; true while
+    // the model waits.
+    bool BeginReflectionModel(ULONG predelaySub, ULONG secondType, ULONG secondSub, SLONG secondLo, SLONG secondHi,
+                              SLONG &predelay, SLONG &second);
     void WriteReflectionLayout(const sReflectionLayout &layout);
     // Clears or sets this engine's code-update bit by read, modify, write.
     void SetEngineRunning(bool running);
@@ -202,6 +207,12 @@ private:
     void ClearChanged(ULONG type, ULONG subType);
     // The pair (W, W+1) := 0, 0, then W + 1 or W := unity by the delay mode.
     void WriteModeWords(ULONG address, SLONG mode, SLONG left, SLONG right);
+    // The read-pointer words of one step of a delay ramp (C+k offsets of
+    // the first and the second pair), crossfading through R+0 and R+1.
+    // False when the step is done; true when the mode words and the
+    // changed marks follow.
+    bool WritePointerPairs(eRampState ramp, ULONG firstLeft, ULONG firstRight, ULONG secondLeft, ULONG secondRight,
+                           SLONG left, SLONG right);
     void WriteRegeneration(ULONG type, ULONG address);
     void WriteOutputWidth(ULONG type, ULONG address);
     // The stereo delays' shared constant initialisation.

@@ -18,9 +18,6 @@ constexpr SLONG DELAY_LIMIT = 8190;
 constexpr SLONG LAST_DELAY = DELAY_LIMIT - 1;
 constexpr ULONG GROUP_HEADS[] = {0, 12, 22}; // C+7, C+19, C+29
 
-// The size factors of the Hall and Room diffusers stop growing at 6.
-SLONG DiffuserSize(SLONG n) { return std::min<SLONG>(n, 6); }
-
 // trunc(K * factor) in single precision.
 SLONG Scaled(SLONG k, float factor) { return SLONG(float(k) * factor); }
 } // namespace FXReflectionModelsDetail
@@ -35,7 +32,30 @@ struct cFXManagerDriver::sReflectionLayout
     bool mUnlimited[FXReflectionModelsDetail::TAPS] = {};
     SLONG mOutputTotal = 0;
     SLONG mOutput[4] = {};
+
+    // The diffusers of Hall and Room, which stop growing at size 6.
+    void SetHallDiffusers(SLONG n)
+    {
+        const SLONG j = std::min<SLONG>(n, 6);
+        const SLONG input[4] = {8 * j, 30 * j, 23 * j, 45 * j};
+        const SLONG output[4] = {416, 308, 114 * j, 137 * j};
+        std::copy(input, input + 4, mInput);
+        std::copy(output, output + 4, mOutput);
+        mOutputTotal = 114 * j + 137 * j + 723;
+    }
 };
+
+bool cFXManagerDriver::BeginReflectionModel(ULONG predelaySub, ULONG secondType, ULONG secondSub, SLONG secondLo,
+                                            SLONG secondHi, SLONG &predelay, SLONG &second)
+{
+    if (ReflectionModelStartServices())
+        return true;
+    predelay = BoundedStep(1, predelaySub, 0, 170) * FXWordConversions::SAMPLES_PER_MS;
+    second = BoundedStep(secondType, secondSub, secondLo, secondHi);
+    ClearChanged(1, predelaySub);
+    ClearChanged(secondType, secondSub);
+    return false;
+}
 
 void cFXManagerDriver::SizeLimitedLoad(ULONG delayAddr, ULONG gainAddr, SLONG delay, SLONG gain)
 {
@@ -85,12 +105,9 @@ void cFXManagerDriver::WriteReflectionLayout(const sReflectionLayout &layout)
 bool cFXManagerDriver::ReflectionModelPlate()
 {
     using namespace FXReflectionModelsDetail;
-    if (ReflectionModelStartServices())
+    SLONG p = 0, n = 1;
+    if (BeginReflectionModel(9, 7, 10, 1, 10, p, n))
         return true;
-    const SLONG p = BoundedStep(1, 9, 0, 170) * FXWordConversions::SAMPLES_PER_MS;
-    const SLONG n = BoundedStep(7, 10, 1, 10);
-    ClearChanged(1, 9);
-    ClearChanged(7, 10);
     const float s = float(1.0 + (n - 1) * 0.3334);
     auto t = [s](SLONG k) { return Scaled(k, s); };
     sReflectionLayout layout;
@@ -119,19 +136,11 @@ bool cFXManagerDriver::ReflectionModelPlate()
 bool cFXManagerDriver::ReflectionModelHall()
 {
     using namespace FXReflectionModelsDetail;
-    if (ReflectionModelStartServices())
+    SLONG p = 0, n = 1;
+    if (BeginReflectionModel(11, 7, 12, 1, 10, p, n))
         return true;
-    const SLONG p = BoundedStep(1, 11, 0, 170) * FXWordConversions::SAMPLES_PER_MS;
-    const SLONG n = BoundedStep(7, 12, 1, 10);
-    ClearChanged(1, 11);
-    ClearChanged(7, 12);
-    const SLONG j = DiffuserSize(n);
     sReflectionLayout layout;
-    const SLONG input[4] = {8 * j, 30 * j, 23 * j, 45 * j};
-    const SLONG output[4] = {416, 308, 114 * j, 137 * j};
-    std::copy(input, input + 4, layout.mInput);
-    std::copy(output, output + 4, layout.mOutput);
-    layout.mOutputTotal = 114 * j + 137 * j + 723;
+    layout.SetHallDiffusers(n);
     const SLONG first[12] = {1, 192, 464, 1289, 1936, 2569, 96, 289, 505, 1383, 2192, 2928};
     const SLONG firstGains[12] = {0xC0000,  0xF0000, -322437, 720371,  655097, -0x30000,
                                   0xF0000,  0xC0000, 0x60000, 655097,  720371, 0x30000};
@@ -162,19 +171,11 @@ bool cFXManagerDriver::ReflectionModelHall()
 bool cFXManagerDriver::ReflectionModelRoom()
 {
     using namespace FXReflectionModelsDetail;
-    if (ReflectionModelStartServices())
+    SLONG p = 0, n = 1;
+    if (BeginReflectionModel(14, 7, 15, 1, 10, p, n))
         return true;
-    const SLONG p = BoundedStep(1, 14, 0, 170) * FXWordConversions::SAMPLES_PER_MS;
-    const SLONG n = BoundedStep(7, 15, 1, 10);
-    ClearChanged(1, 14);
-    ClearChanged(7, 15);
-    const SLONG j = DiffuserSize(n);
     sReflectionLayout layout;
-    const SLONG input[4] = {8 * j, 30 * j, 23 * j, 45 * j};
-    const SLONG output[4] = {416, 308, 114 * j, 137 * j};
-    std::copy(input, input + 4, layout.mInput);
-    std::copy(output, output + 4, layout.mOutput);
-    layout.mOutputTotal = 114 * j + 137 * j + 723;
+    layout.SetHallDiffusers(n);
     const float m = float(0.045 * n + 0.7);
     const SLONG w0 = SLONG(float(1 - 0.03 * n) * 4194304.0f);
     const SLONG first[12] = {2, 144, 480, 624, 864, 1104, 16, 240, 480, 768, 912, 1136};
@@ -203,12 +204,10 @@ bool cFXManagerDriver::ReflectionModelRoom()
 bool cFXManagerDriver::ReflectionModelEMT()
 {
     using namespace FXReflectionModelsDetail;
-    if (ReflectionModelStartServices())
+    SLONG p = 0, decayDelayMs = 0;
+    if (BeginReflectionModel(13, 20, 0, 0, 40, p, decayDelayMs))
         return true;
-    const SLONG p = BoundedStep(1, 13, 0, 170) * FXWordConversions::SAMPLES_PER_MS;
-    const SLONG e = BoundedStep(20, 0, 0, 40) * FXWordConversions::SAMPLES_PER_MS;
-    ClearChanged(1, 13);
-    ClearChanged(20, 0);
+    const SLONG e = decayDelayMs * FXWordConversions::SAMPLES_PER_MS;
     sReflectionLayout layout;
     std::fill(layout.mInput, layout.mInput + 4, 1);
     std::fill(layout.mOutput, layout.mOutput + 4, 1);
