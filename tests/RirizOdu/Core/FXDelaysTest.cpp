@@ -6,6 +6,7 @@
 #include "AES-Standards/ValueConversions.h"
 #include "QVTCommon/FX/FXTapUtility.h"
 #include "RirizOdu/Core/CoeffLookup.h"
+#include "Support/TraceCollector.h"
 
 using FXEffectFixture::C;
 using FXEffectFixture::LastY;
@@ -232,4 +233,33 @@ TEST_F(cFXEffectTest, ABeatDelayChangeWritesItsTailOnTheFifthTick)
     // The note mode switch is the tap tempo's: nothing is written.
     Set(227, 0, StepWord(1));
     EXPECT_TRUE(TickWrites().empty());
+}
+
+TEST_F(cFXEffectTest, WithoutADSPRampsAndWaitsStillEndAndMarksClear)
+{
+    {
+        cSyscallPollLocker lock;
+        mDrivers[0] = Own(new cFXManagerDriver(nullptr, 0, mTap, *mStorage, nullptr));
+    }
+    mUnit = mDrivers[0]->GetNetObject();
+    mUnit->SetClock([this] { return mNow; });
+    Drain();
+    cTraceCollector traces;
+    Load(IFX_TWO_TAP_DELAY_SUB_TS, {{{45, 0}, TimeToUWORD(0.5)}, {{46, 0}, TimeToUWORD(0.5)}});
+    Set(45, 0, TimeToUWORD(1.2));
+    TickWrites();
+    EXPECT_EQ(State(), cFXManagerNetObject::PROGRAM_PARAMETER_WAIT);
+    for (int i = 0; i < 4; ++i)
+        TickWrites();
+    EXPECT_EQ(State(), cFXManagerNetObject::PROGRAM_IDLE);
+    EXPECT_EQ(mDrivers[0]->GetSubTsDivisor(), 2);
+
+    Load(IFX_HALL_REVERB, {});
+    Set(7, 12, StepWord(5));
+    TickWrites();
+    EXPECT_EQ(State(), cFXManagerNetObject::PROGRAM_PARAMETER_WAIT);
+    TickWrites(160);
+    EXPECT_EQ(State(), cFXManagerNetObject::PROGRAM_IDLE);
+    EXPECT_EQ(traces.Count("not invalidated"), 0);
+    EXPECT_EQ(traces.Count("Unknown State"), 0);
 }
