@@ -16,14 +16,14 @@ using tConstantInitialisation = void (cFXManagerDriver::*)();
 constexpr tConstantInitialisation CONSTANT_INITIALISATIONS[cFXManagerDriver::NUMBER_OF_CONFIGURATIONS] = {
     &cFXManagerDriver::NullConstIni, // 0
     &cFXManagerDriver::BypassConstIni,
-    &cFXManagerDriver::NullConstIni, // 2 reverbs
-    &cFXManagerDriver::NullConstIni, // 3 two-tap delay
+    &cFXManagerDriver::RevConstIni, // 2 reverbs
+    &cFXManagerDriver::StdDelayConstIni, // 3 two-tap delay
     &cFXManagerDriver::NullConstIni, // 4 modulation
-    &cFXManagerDriver::NullConstIni, // 5 sub-tap delay
+    &cFXManagerDriver::StdDelaySubTsConstIni, // 5 sub-tap delay
     &cFXManagerDriver::NullConstIni, // 6 tremolo
     &cFXManagerDriver::NullConstIni, // 7 sub-harmonic synthesiser
-    &cFXManagerDriver::NullConstIni, // 8 gated reverb
-    &cFXManagerDriver::NullConstIni, // 9 gated resonator
+    &cFXManagerDriver::GatedVerbConstIni, // 8 gated reverb
+    &cFXManagerDriver::GatedResonatorConstIni, // 9 gated resonator
     &cFXManagerDriver::NullConstIni, // 10 phaser
     &cFXManagerDriver::NullConstIni, // 11 speaker matrix
     &cFXManagerDriver::NullConstIni, // 12 vocal shifter
@@ -32,7 +32,7 @@ constexpr tConstantInitialisation CONSTANT_INITIALISATIONS[cFXManagerDriver::NUM
     &cFXManagerDriver::NullConstIni, // 15 SDRAM test V2
     &cFXManagerDriver::NullConstIni, // 16 SDRAM test V3
     &cFXManagerDriver::NullConstIni, // 17 SDRAM test V4
-    &cFXManagerDriver::NullConstIni, // 18 stereo delay
+    &cFXManagerDriver::StereoDelayConstIni, // 18 stereo delay
     &cFXManagerDriver::NullConstIni, // 19 de-esser
     &cFXManagerDriver::NullConstIni, // 20 rotary speaker
     &cFXManagerDriver::NullConstIni, // 21 transient designer
@@ -44,7 +44,7 @@ constexpr tConstantInitialisation CONSTANT_INITIALISATIONS[cFXManagerDriver::NUM
     nullptr,                         // 27
     &cFXManagerDriver::NullConstIni, // 28 tape delay
     &cFXManagerDriver::NullConstIni, // 29 bucket-brigade delay
-    &cFXManagerDriver::NullConstIni, // 30 stereo beat delay
+    &cFXManagerDriver::StereoBeatDelayConstIni, // 30 stereo beat delay
     &cFXManagerDriver::NullConstIni, // 31 echo
     &cFXManagerDriver::NullConstIni, // 32 dimension chorus
 };

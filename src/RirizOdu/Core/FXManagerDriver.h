@@ -14,6 +14,8 @@
 #include "JTNet/Core/AudioDriver.h"
 #include "JTNet/Core/JTNetTypes.h"
 
+#include <QtGlobal>
+
 class cDSPM5637x;
 class cFXGlobalTapTempo;
 class cFXManagerNetObject;
@@ -112,6 +114,54 @@ public:
     // A GAIN as the DSP's unsigned 23-bit fraction.
     static ULONG GainWord(SWORD gain);
 
+    // Reverbs, gated reverb and resonator, two-tap and stereo delays. The
+    // constant initialisations run after their code image is loaded; each
+    // handler reads the parameters it needs from the net object, clears
+    // their changed marks and writes the DSP words.
+    void RevConstIni();
+    void GatedVerbConstIni();
+    void GatedResonatorConstIni();
+    void StdDelayConstIni();
+    void StdDelaySubTsConstIni();
+    void StereoDelayConstIni();
+    void StereoBeatDelayConstIni();
+    // The muted update of a reverb's size or predelay: true while the FX
+    // return is muted and the change must wait (at least 160 ms).
+    bool ParameterStateMachineIsWaiting();
+    // The same decision; when it may go ahead, this engine's code-update
+    // bit is cleared for the lay-out.
+    bool ReflectionModelStartServices();
+    // One tap: delay and gain, or 0 and 0 beyond the reflection line.
+    void SizeLimitedLoad(ULONG delayAddr, ULONG gainAddr, SLONG delay, SLONG gain);
+    // True while waiting, false once the model is written.
+    bool ReflectionModelPlate();
+    bool ReflectionModelHall();
+    bool ReflectionModelEMT();
+    bool ReflectionModelRoom();
+    void Decay();
+    void Levels();
+    void EchoTimes();
+    void Shape();
+    void RefDetail();
+    void DecayDiffusion();
+    void SourceDiffusion();
+    void RevModulation();
+    void GatedVerbPreDelay();
+    void GatedVerbReflectionWeights();
+    void GatedVerbWidth();
+    void GatedVerbDiffusion();
+    void GatedResonatorFreq();
+    void StdDelayTime();
+    void StdDelayRegen();
+    void StdDelayOutputWidth();
+    void StdDelaySubTsTime();
+    void StdDelaySubTsRegen();
+    void StdDelaySubTsOutputWidth();
+    void StereoDelayTime();
+    void StereoDelayRegen();
+    void StereoDelayOutputWidth();
+    void StereoBeatDelayParamChanged();
+
 private:
     void WriteGains(SWORD wet, SWORD dry);
 
@@ -136,4 +186,37 @@ private:
     eRampState mOffsetRampState = RAMP_IDLE;
     // The sub-tap delay's pending flag and divisor.
     UBYTE mSubTsMode[2] = {0, 0xFF};
+
+    // Reverbs, gated reverb and resonator, two-tap and stereo delays.
+    struct sReflectionLayout;
+    // X engine control := 0 and the pointer table slots 0..12 of the
+    // reverb and two-tap delay configurations.
+    void WritePointerTable();
+    // The muted update's decision, then the model's predelay (samples) and
+    // its second parameter's step read and their marks cleared; true while
+    // the model waits.
+    bool BeginReflectionModel(ULONG predelaySub, ULONG secondType, ULONG secondSub, SLONG secondLo, SLONG secondHi,
+                              SLONG &predelay, SLONG &second);
+    void WriteReflectionLayout(const sReflectionLayout &layout);
+    // Clears or sets this engine's code-update bit by read, modify, write.
+    void SetEngineRunning(bool running);
+    // A parameter of the loaded program and a step read from it, bounded
+    // to lo..hi (traced when outside).
+    UWORD Parameter(ULONG type, ULONG subType) const;
+    SLONG BoundedStep(ULONG type, ULONG subType, SLONG lo, SLONG hi) const;
+    void ClearChanged(ULONG type, ULONG subType);
+    // The pair (W, W+1) := 0, 0, then W + 1 or W := unity by the delay mode.
+    void WriteModeWords(ULONG address, SLONG mode, SLONG left, SLONG right);
+    // The read-pointer words of one step of a delay ramp (C+k offsets of
+    // the first and the second pair), crossfading through R+0 and R+1.
+    // False when the step is done; true when the mode words and the
+    // changed marks follow.
+    bool WritePointerPairs(eRampState ramp, ULONG firstLeft, ULONG firstRight, ULONG secondLeft, ULONG secondRight,
+                           SLONG left, SLONG right);
+    void WriteRegeneration(ULONG type, ULONG address);
+    void WriteOutputWidth(ULONG type, ULONG address);
+    // The stereo delays' shared constant initialisation.
+    void StereoConstIni();
+    // Start of the current muted wait, on the net object's monotonic clock.
+    qint64 mParameterChangeTimeMs = 0;
 };

@@ -119,6 +119,10 @@ public:
     static void ReleaseScrubbingAccess(UBYTE fx);
     static bool HoldsScrubbingAccess(UBYTE fx);
 
+    // Reverbs, gated reverb and resonator, two-tap and stereo delays: the
+    // clock of the effects' muted waits.
+    qint64 NowMs() const { return mClock(); }
+
 protected:
     void SetStatus(const cJTNetMessage &message) override;
     void PackageStatus() override;
@@ -161,6 +165,14 @@ private:
     // Program dispatch entries.
     void ClearPendingChange(int index, const sIFXCCParameter &parameter, UWORD value);
     void ProgramNotHandled(int index, const sIFXCCParameter &parameter, UWORD value);
+
+    // Reverbs, gated reverb and resonator, two-tap and stereo delays.
+    void ProcessRevParameters(int index, const sIFXCCParameter &parameter, UWORD value);
+    void ProcessGatedVerbParameters(int index, const sIFXCCParameter &parameter, UWORD value);
+    void ProcessStdDelayParameters(int index, const sIFXCCParameter &parameter, UWORD value);
+    void ProcessStdDelaySubTsParameters(int index, const sIFXCCParameter &parameter, UWORD value);
+    void ProcessStereoDelayParameters(int index, const sIFXCCParameter &parameter, UWORD value);
+    void ProcessStereoBeatDelayParameters(int index, const sIFXCCParameter &parameter, UWORD value);
 
     static bool sScrubbingAccessCalculated;
     static bool sScrubbingAccess[NUMBER_OF_FX];

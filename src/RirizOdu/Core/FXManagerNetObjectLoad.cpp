@@ -23,25 +23,25 @@ const cFXManagerNetObject::tProgramHandler cFXManagerNetObject::PROGRAM_HANDLERS
     {
         &cFXManagerNetObject::ClearPendingChange, // 0 Empty Rack
         &cFXManagerNetObject::ClearPendingChange, // 1 Bypass
-        &cFXManagerNetObject::ClearPendingChange, // 2 Classic
-        &cFXManagerNetObject::ClearPendingChange, // 3 Hall
-        &cFXManagerNetObject::ClearPendingChange, // 4 EMT
-        &cFXManagerNetObject::ClearPendingChange, // 5 Room
-        &cFXManagerNetObject::ClearPendingChange, // 6 TwoTapDelay
+        &cFXManagerNetObject::ProcessRevParameters, // 2 Classic
+        &cFXManagerNetObject::ProcessRevParameters, // 3 Hall
+        &cFXManagerNetObject::ProcessRevParameters, // 4 EMT
+        &cFXManagerNetObject::ProcessRevParameters, // 5 Room
+        &cFXManagerNetObject::ProcessStdDelayParameters, // 6 TwoTapDelay
         &cFXManagerNetObject::ClearPendingChange, // 7 Flanger
         &cFXManagerNetObject::ClearPendingChange, // 8 Chorus
         &cFXManagerNetObject::ClearPendingChange, // 9 Doubler
-        &cFXManagerNetObject::ClearPendingChange, // 10 TwoTapDelaySubTs
+        &cFXManagerNetObject::ProcessStdDelaySubTsParameters, // 10 TwoTapDelaySubTs
         &cFXManagerNetObject::ClearPendingChange, // 11 Tremolo
         &cFXManagerNetObject::ClearPendingChange, // 12 symphonic Chorus
         &cFXManagerNetObject::ClearPendingChange, // 13 Sub Harmonic Synth
-        &cFXManagerNetObject::ClearPendingChange, // 14 GatedVerb
-        &cFXManagerNetObject::ClearPendingChange, // 15 GatedRes
+        &cFXManagerNetObject::ProcessGatedVerbParameters, // 14 GatedVerb
+        &cFXManagerNetObject::ProcessGatedVerbParameters, // 15 GatedRes
         &cFXManagerNetObject::ClearPendingChange, // 16 Phaser
         &cFXManagerNetObject::ClearPendingChange, // 17 SpkrMatrix
         &cFXManagerNetObject::ClearPendingChange, // 18 FX V3 Rack
         &cFXManagerNetObject::ClearPendingChange, // 19 SDRAM Test
-        &cFXManagerNetObject::ClearPendingChange, // 20 StereoDelay
+        &cFXManagerNetObject::ProcessStereoDelayParameters, // 20 StereoDelay
         &cFXManagerNetObject::ClearPendingChange, // 21 Deesser
         &cFXManagerNetObject::ClearPendingChange, // 22 SDRAM Test V2
         &cFXManagerNetObject::ClearPendingChange, // 23 SDRAM Test V3
@@ -56,7 +56,7 @@ const cFXManagerNetObject::tProgramHandler cFXManagerNetObject::PROGRAM_HANDLERS
         &cFXManagerNetObject::ProgramNotHandled,  // 32 Overdrive
         &cFXManagerNetObject::ProgramNotHandled,  // 33 Distortion
         &cFXManagerNetObject::ClearPendingChange, // 34 Bucket Brigade
-        &cFXManagerNetObject::ClearPendingChange, // 35 Delay
+        &cFXManagerNetObject::ProcessStereoBeatDelayParameters, // 35 Delay
         &cFXManagerNetObject::ClearPendingChange, // 36 Echo
         &cFXManagerNetObject::ProgramNotHandled,  // 37 Channel Model
         &cFXManagerNetObject::ClearPendingChange, // 38 Tape Delay
