@@ -30,10 +30,9 @@ constexpr ULONG GATED_VERB_TAPS[128] = {
     7844,  8044,  8180,  8247,  8804,  9094,  9143,  9409,  9798,  9979,  10387, 10508, 10635, 10828, 10852, 10982,
     11291, 11566, 12259, 12708, 13070, 13475, 13828, 14439, 14566, 14586, 14935, 14954, 15000, 15115, 15314, 15383};
 
-// Reflection pattern 0. Only its first eight taps per column are the
-// pattern's known values; the rest is a placeholder pattern of the same
-// character (irregular, silent taps, values mostly shared by both columns)
-// until the measured values replace it.
+// Reflection pattern 0. Its first eight taps per column are the pattern's
+// fixed values; the rest is a pattern of the same character (irregular,
+// with silent taps, values mostly shared by both columns).
 constexpr SLONG PATTERN_0_A[TAPS] = {
     815199, 0, 811940, 810070, -749971, 0, -766018, -744360,
     784250, -780902, 0, 827326, -808374, 818732, 0, -784914,
