@@ -21,7 +21,7 @@ constexpr int GRAPH_VALUES = 5;
 } // namespace ChannelSelectorDetail
 
 cChannelSelector::cChannelSelector(const char *name, const char *prefix, const sChannelSelectorRack &rack)
-    : cNetObject(name, ChannelSelectorMap::NUMBER_OF_PARAMETERS), mRack(rack),
+    : cNetObject(name, ChannelSelectorMap::NUMBER_OF_PARAMETERS), mRack(rack), mBlockTable(ChannelSelectorMap::BlockTable()),
       mMirrors(ChannelSelectorMap::NUMBER_OF_BLOCK_PARAMETERS, 0),
       mGraph(size_t(ChannelSelectorMap::CHANNELS[ChannelSelectorMap::BLOCK_MIX]) *
                  ChannelSelectorProtocol::NUMBER_OF_GRAPH_BANDS * ChannelSelectorDetail::GRAPH_VALUES,
@@ -142,8 +142,9 @@ void cChannelSelector::EntrypointMessage(cJTNetMessage &message)
     if (method >= ChannelSelectorProtocol::FIRST_SURFACE_PARAMETER &&
         method <= ChannelSelectorProtocol::LAST_SURFACE_PARAMETER)
         SurfaceMessage(message);
-    else if (ChannelSelectorMap::Block(method) != nullptr)
-        RackMessage(message, method);
+    else if (method >= ChannelSelectorMap::FIRST_BLOCK_PARAMETER && method < ChannelSelectorMap::PAFL_CLEAR_SOURCE &&
+             mBlockTable[method - ChannelSelectorMap::FIRST_BLOCK_PARAMETER].mSurface != 0)
+        RackMessage(message, method, mBlockTable[method - ChannelSelectorMap::FIRST_BLOCK_PARAMETER]);
     else
         cNetObject::EntrypointMessage(message);
 }

@@ -23,6 +23,11 @@
 #include <string>
 #include <vector>
 
+namespace ChannelSelectorMap
+{
+struct sBlockParameter;
+}
+
 class cChannelMapperBase;
 class cPortBPlusManager;
 
@@ -106,7 +111,7 @@ private:
 
     // --- Surface side (ChannelSelectorSurface.cpp) -----------------------
     void SurfaceMessage(cJTNetMessage &message);
-    void RackMessage(cJTNetMessage &message, UWORD blockParameter);
+    void RackMessage(cJTNetMessage &message, UWORD blockParameter, const ChannelSelectorMap::sBlockParameter &block);
     void KX6200ChannelSelectSwitchPressed(cJTNetMessage &message);
     void KX6200PreampGroup(cJTNetMessage &message);
     void PAFLNumberChanged(const cJTNetMessage &message);
@@ -128,6 +133,7 @@ private:
     sMixerConfigurationSettings mMixerConfiguration;
     sIPStereoConfigurationData mInputStereo;
     sChannelSelectorRack mRack;
+    const ChannelSelectorMap::sBlockParameter *mBlockTable; // not owned; the map's
     UBYTE mChannelSelectPayload[3] = {};
     UBYTE mSelectedChannel = 0;
     eSelectedType mSelectedType = SELECTED_NONE;

@@ -113,7 +113,7 @@ struct sTables
                 {
                     sBlockParameter &inverse = mBlocks[block.mBase + block.mStride * c - FIRST_BLOCK_PARAMETER];
                     if (inverse.mSurface == 0)
-                        inverse = {UWORD(FIRST + s), type, UBYTE(c)};
+                        inverse = {UWORD(FIRST + s), type, UBYTE(c), mSurface[s].mKind};
                 }
             }
     }
@@ -153,6 +153,8 @@ UWORD BlockParameter(UWORD surface, UBYTE type, UBYTE channel)
     const sBlock &block = Surface(surface).mBlocks[type];
     return block.mBase == 0 ? UWORD(0) : UWORD(block.mBase + block.mStride * channel);
 }
+
+const sBlockParameter *BlockTable() { return ChannelSelectorMapDetail::Tables().mBlocks.data(); }
 
 const sBlockParameter *Block(UWORD parameter)
 {

@@ -57,6 +57,7 @@ struct sBlockParameter
     UWORD mSurface = 0; // 0: not a block parameter
     UBYTE mType = 0;    // eBlockType
     UBYTE mChannel = 0;
+    eValueKind mKind = KIND_NONE; // the surface parameter's
 };
 
 // The surface parameter's entry; an all-empty one outside 0x1000-0x10DA.
@@ -64,6 +65,9 @@ const sSurfaceParameter &Surface(UWORD parameter);
 // The block parameter of `channel` of `type` for a surface parameter, 0
 // when that type has none or the channel is out of range.
 UWORD BlockParameter(UWORD surface, UBYTE type, UBYTE channel);
+// Every block parameter's entry, from FIRST_BLOCK_PARAMETER on
+// (NUMBER_OF_BLOCK_PARAMETERS of them), for a caller that looks up many.
+const sBlockParameter *BlockTable();
 // What a block parameter stands for; null outside the blocks.
 const sBlockParameter *Block(UWORD parameter);
 // Payload bytes of a value of that kind on the wire.

@@ -125,12 +125,15 @@ UWORD OuterWidthType(UWORD p)
 ULONG cChannelSelector::ReadValue(const cJTNetMessage &message, int kind) const
 {
     using namespace ChannelSelectorMap;
+    // Read here, big-endian as on the wire: this runs for every value the
+    // rack sends.
+    const UBYTE *data = message.GetDataBuffer();
     switch (kind)
     {
-    case KIND_WORD: return message.GetDataBufferUWORD(0);
-    case KIND_KEY: return (ULONG(message.GetDataBufferUBYTE(0)) << 8) | message.GetDataBufferUBYTE(1);
-    case KIND_PAIR: return (ULONG(message.GetDataBufferUWORD(0)) << 16) | message.GetDataBufferUWORD(2);
-    default: return message.GetDataBufferUBYTE(0);
+    case KIND_WORD:
+    case KIND_KEY: return (ULONG(data[0]) << 8) | data[1];
+    case KIND_PAIR: return (ULONG(data[0]) << 24) | (ULONG(data[1]) << 16) | (ULONG(data[2]) << 8) | data[3];
+    default: return data[0];
     }
 }
 
@@ -180,12 +183,12 @@ void cChannelSelector::SendOwn(UWORD parameter, UWORD length)
     InformOtherObjects(mMessage);
 }
 
-void cChannelSelector::RackMessage(cJTNetMessage &message, UWORD blockParameter)
+void cChannelSelector::RackMessage(cJTNetMessage &message, UWORD blockParameter,
+                                   const ChannelSelectorMap::sBlockParameter &block)
 {
     using namespace ChannelSelectorMap;
     using namespace ChannelSelectorSurfaceDetail;
-    const sBlockParameter &block = *Block(blockParameter);
-    const eValueKind kind = Surface(block.mSurface).mKind;
+    const eValueKind kind = block.mKind;
     if (message.GetLength() < WireLength(kind))
     {
         ERR_TRACE("%s: value on 0x%X too short (%d bytes)", GetName(), blockParameter, int(message.GetLength()));
