@@ -87,6 +87,24 @@ constexpr sFlangerShelves FLANGER_SHELVES[3] = {
 constexpr ULONG FLANGER_PREDELAYS[3] = {12, 8, 7};
 constexpr UWORD FLANGER_HIGH_SHELF_FREQ = 0xB92E;
 
+// The mix words of each mode, in the order written (R+k); mode 0 leaves
+// the regeneration word R+20 as it is.
+struct sModeWrite
+{
+    ULONG mOffset, mValue;
+};
+struct sModeWrites
+{
+    int mCount;
+    sModeWrite mWrites[5];
+};
+constexpr int MODES = 3;
+constexpr sModeWrites MODE_WRITES[MODES] = {
+    {3, {{18, UNITY}, {19, 0}, {21, MINUS_3DB}}},
+    {4, {{18, 0}, {19, UNITY}, {20, 0}, {21, UNITY}}},
+    {5, {{18, 0}, {19, UNITY}, {20, 0}, {21, MINUS_3DB}, {22, MINUS_3DB}}},
+};
+
 // The common head and ramped blocks of the three initialisations.
 constexpr ULONG STD_MOD_C[] = {0, UNITY, 0, UNITY, 512, 0x400000, 512, 0, 512, 256,
                                0, 48,    0, 336,   0,   48,       0,   0, 0};
@@ -368,30 +386,13 @@ void cFXManagerDriver::StdModModeType()
     // The type selects nothing in the words; only its mark is cleared.
     if (cFXProgramDefine::HasParameterIndex(mNetObject->GetProgType(), MOD_TYPE, IFX_SUB_NULL))
         mNetObject->ClearParameterChanged(MOD_TYPE, IFX_SUB_NULL);
-    switch (mode)
+    if (mode < 0 || mode >= MODES)
     {
-    case 0:
-        WriteY(mRampedCoeffBase + 18, UNITY);
-        WriteY(mRampedCoeffBase + 19, 0);
-        WriteY(mRampedCoeffBase + 21, MINUS_3DB);
-        return;
-    case 1:
-        WriteY(mRampedCoeffBase + 18, 0);
-        WriteY(mRampedCoeffBase + 19, UNITY);
-        WriteY(mRampedCoeffBase + 20, 0);
-        WriteY(mRampedCoeffBase + 21, UNITY);
-        return;
-    case 2:
-        WriteY(mRampedCoeffBase + 18, 0);
-        WriteY(mRampedCoeffBase + 19, UNITY);
-        WriteY(mRampedCoeffBase + 20, 0);
-        WriteY(mRampedCoeffBase + 21, MINUS_3DB);
-        WriteY(mRampedCoeffBase + 22, MINUS_3DB);
-        return;
-    default:
         ERR_TRACE("not a mod mode type 0x%X", unsigned(mode));
         return;
     }
+    for (int i = 0; i < MODE_WRITES[mode].mCount; ++i)
+        WriteY(mRampedCoeffBase + MODE_WRITES[mode].mWrites[i].mOffset, MODE_WRITES[mode].mWrites[i].mValue);
 }
 
 void cFXManagerDriver::StdModManualLFO()

@@ -46,6 +46,40 @@ constexpr ULONG FIXED_TIMES[2][4][2] = {
     {{2048, 0x18000}, {4613, 0x28000}, {4613, 0x28000}, {6144, 0x40000}},
 };
 
+// The words of each detector type, in the order written: types 0 and 1
+// follow the attack and release settings, types 2 to 5 use fixed times
+// (those of 4 and 5 by band).
+enum eDetectorSource : UBYTE
+{
+    FIXED,
+    EXP_ATTACK,
+    EXP_RELEASE,
+    LIN_RELEASE,
+    BAND_RELEASE,
+    BAND_ATTACK,
+};
+struct sDetectorWrite
+{
+    UBYTE mOffset;
+    eDetectorSource mSource;
+    ULONG mValue;
+};
+constexpr int DETECTOR_TYPES = 6;
+constexpr sDetectorWrite DETECTOR_WRITES[DETECTOR_TYPES][7] = {
+    {{15, FIXED, 0x600000}, {8, FIXED, 0}, {17, FIXED, 4}, {11, FIXED, 0}, {2, FIXED, 9}, {12, LIN_RELEASE, 0},
+     {10, EXP_ATTACK, 0}},
+    {{15, FIXED, 0x100000}, {8, FIXED, 0x100000}, {17, FIXED, 36}, {12, FIXED, 0}, {2, FIXED, 9},
+     {11, EXP_RELEASE, 0}, {10, EXP_ATTACK, 0}},
+    {{15, FIXED, 0x200000}, {8, FIXED, 0x100000}, {17, FIXED, 36}, {11, FIXED, 0}, {2, FIXED, 9},
+     {12, FIXED, 5376}, {10, FIXED, 0x50000}},
+    {{15, FIXED, 0x400000}, {8, FIXED, 0x100000}, {17, FIXED, 1}, {11, FIXED, 2048}, {2, FIXED, 9}, {12, FIXED, 0},
+     {10, FIXED, 0x18800}},
+    {{15, FIXED, 0x400000}, {8, FIXED, 0x100000}, {17, FIXED, 1}, {2, FIXED, 9}, {12, FIXED, 0},
+     {11, BAND_RELEASE, 0}, {10, BAND_ATTACK, 0}},
+    {{15, FIXED, 0x400000}, {8, FIXED, 0x100000}, {17, FIXED, 1}, {2, FIXED, 9}, {12, FIXED, 0},
+     {11, BAND_RELEASE, 0}, {10, BAND_ATTACK, 0}},
+};
+
 // Crossover band types by slope step, repeated over the three crossovers.
 constexpr eFXBiquadType SLOPE_TYPES[3][4] = {
     {FX_BIQUAD_LPF_FIRST_ORDER_SCALE_2, FX_BIQUAD_BELL_0DB_SCALE_2, FX_BIQUAD_HPF_FIRST_ORDER_SCALE_2,
@@ -147,59 +181,36 @@ void cFXManagerDriver::MultiBCompSetAttackReleaseType(ULONG subType)
     const UWORD attack = FXTakeParameter(*mNetObject, ATTACK, subType);
     const UWORD release = FXTakeParameter(*mNetObject, RELEASE, subType);
     const int type = FXStepNumber(FXTakeParameter(*mNetObject, TYPE, IFX_SUB_NULL));
-    if (type < 0 || type > 5)
+    if (type < 0 || type >= DETECTOR_TYPES)
     {
         ERR_TRACE("Type out of range = %d", type);
         return;
     }
     const ULONG base = mDynamicsBlockBase + BAND_WORDS * band;
-    switch (type)
+    for (const sDetectorWrite &write : DETECTOR_WRITES[type])
     {
-    case 0:
-        WriteY(base + 15, 0x600000);
-        WriteY(base + 8, 0);
-        WriteY(base + 17, 4);
-        WriteY(base + 11, 0);
-        WriteY(base + 2, 9);
-        WriteY(base + 12, ConvertTimeToLinReleaseCoeff(release));
-        WriteY(base + 10, ConvertTimeToExpCoeff(attack));
-        return;
-    case 1:
-        WriteY(base + 15, 0x100000);
-        WriteY(base + 8, 0x100000);
-        WriteY(base + 17, 36);
-        WriteY(base + 12, 0);
-        WriteY(base + 2, 9);
-        WriteY(base + 11, ConvertTimeToExpCoeff(release));
-        WriteY(base + 10, ConvertTimeToExpCoeff(attack));
-        return;
-    case 2:
-        WriteY(base + 15, 0x200000);
-        WriteY(base + 8, 0x100000);
-        WriteY(base + 17, 36);
-        WriteY(base + 11, 0);
-        WriteY(base + 2, 9);
-        WriteY(base + 12, 5376);
-        WriteY(base + 10, 0x50000);
-        return;
-    case 3:
-        WriteY(base + 15, 0x400000);
-        WriteY(base + 8, 0x100000);
-        WriteY(base + 17, 1);
-        WriteY(base + 11, 2048);
-        WriteY(base + 2, 9);
-        WriteY(base + 12, 0);
-        WriteY(base + 10, 0x18800);
-        return;
-    default:
-        WriteY(base + 15, 0x400000);
-        WriteY(base + 8, 0x100000);
-        WriteY(base + 17, 1);
-        WriteY(base + 2, 9);
-        WriteY(base + 12, 0);
-        WriteY(base + 11, FIXED_TIMES[type - 4][band][0]);
-        WriteY(base + 10, FIXED_TIMES[type - 4][band][1]);
-        return;
+        ULONG value = write.mValue;
+        switch (write.mSource)
+        {
+        case EXP_ATTACK:
+            value = ConvertTimeToExpCoeff(attack);
+            break;
+        case EXP_RELEASE:
+            value = ConvertTimeToExpCoeff(release);
+            break;
+        case LIN_RELEASE:
+            value = ConvertTimeToLinReleaseCoeff(release);
+            break;
+        case BAND_RELEASE:
+            value = FIXED_TIMES[type - 4][band][0];
+            break;
+        case BAND_ATTACK:
+            value = FIXED_TIMES[type - 4][band][1];
+            break;
+        default:
+            break;
+        }
+        WriteY(base + write.mOffset, value);
     }
 }
 
