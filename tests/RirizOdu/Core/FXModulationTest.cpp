@@ -128,7 +128,8 @@ TEST_F(cFXModulationTest, TheTremoloHasNoSpeedTableAndRunsAt005Hz)
     EXPECT_EQ(constants, YBlock(C0, {0, UNITY, 0, UNITY, 512, 0x400000, 512, 0, 512}));
     EXPECT_EQ(From(load, {'Y', R0 + 4, 0x10000}, 8), YBlock(R0 + 4, {0x10000, UNITY, 0, 0, 0, 0, UNITY, 0}));
     EXPECT_TRUE(Only(load, 'Y', C0 + 9).empty());
-    EXPECT_TRUE(Only(load, 'Y', R0 + 12).empty());
+    // R+23 is only cleared with the ramped block.
+    EXPECT_EQ(Only(load, 'Y', R0 + 23).size(), 1u);
 }
 
 TEST_F(cFXModulationTest, DelayPointersComeFromDepthPredelayAndWidth)
