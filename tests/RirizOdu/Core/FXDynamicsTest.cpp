@@ -4,6 +4,7 @@
 #include "RirizOdu/Core/FXEffectFixture.h"
 
 #include "AES-Standards/ValueConversions.h"
+#include "RirizOdu/Core/FXParameterSteps.h"
 #include "Support/TraceCollector.h"
 
 using FXFixture::Only;
@@ -313,4 +314,51 @@ TEST_F(cFXDynamicsTest, KneeBypassAndTrim)
     EXPECT_EQ(Set(27, 0x8010), (std::vector<sDSPWrite>{{'Y', R0 + 9, UNITY}, {'Y', R0 + 10, 0}}));
     EXPECT_EQ(Set(27, 0x8000), (std::vector<sDSPWrite>{{'Y', R0 + 9, 0}, {'Y', R0 + 10, UNITY}}));
     EXPECT_EQ(Set(24, 0x8040), (std::vector<sDSPWrite>{{'Y', R0 + 8, Gain(512 - 3082)}}));
+}
+
+// Every program
+
+TEST_F(cFXDynamicsTest, EveryParameterOfTheNineProgramsReachesAHandlerThatTakesIt)
+{
+    const ULONG programs[] = {IFX_FLANGER,      IFX_CHORUS,
+                              IFX_DOUBLER,      IFX_TREMOLO,
+                              IFX_SYMPHONIC_CHORUS, IFX_PHASER,
+                              IFX_DYNAMIC_EQ_4, IFX_MULTIBAND_COMP_FOUR,
+                              IFX_MULTIBAND_COMP_THREE};
+    for (ULONG program : programs)
+    {
+        cTraceCollector traces;
+        Load(0, program, 0x8020);
+        // A second pass with every parameter changed.
+        for (int index = 0; index < cFXManagerNetObject::NUMBER_OF_PARAMETERS; ++index)
+        {
+            const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(program, ULONG(index));
+            if (parameter.mControlMode != cFXProgramDefine::CONTROL_FIXED)
+                Send(mUnit, UWORD(FXManagerProtocol::P_FIRST_VALUE + index), ProcessingFixture::cBytes().U16(0x8010));
+        }
+        Tick();
+        EXPECT_EQ(traces.Count("not invalidated"), 0) << program;
+        EXPECT_EQ(traces.Count("not matched"), 0) << program;
+        EXPECT_EQ(traces.Count("SubType not found"), 0) << program;
+        EXPECT_EQ(traces.Count("params handled"), 0) << program;
+        EXPECT_EQ(traces.Count("out of range"), 0) << program;
+        Delete(mDrivers[0]);
+        mDrivers[0] = nullptr;
+    }
+}
+
+TEST_F(cFXDynamicsTest, StepNumbersTruncateTowardZeroAndTableStepsStayInTheirTable)
+{
+    EXPECT_EQ(FXStepNumber(0x7CE0), -50);
+    EXPECT_EQ(FXStepNumber(0x7FF8), 0);
+    EXPECT_EQ(FXStepNumber(0x801F), 1);
+    EXPECT_FALSE(FXIsStepZero(32752));
+    EXPECT_TRUE(FXIsStepZero(32753));
+    EXPECT_TRUE(FXIsStepZero(32783));
+    EXPECT_FALSE(FXIsStepZero(32784));
+    cTraceCollector traces;
+    EXPECT_EQ(FXBoundedStep(21, 1, 20, "Mod depth"), 20);
+    EXPECT_EQ(FXBoundedStep(-3, 0, 32, "Width"), 0);
+    EXPECT_EQ(FXBoundedStep(7, 0, 32, "Width"), 7);
+    EXPECT_EQ(traces.Count("step"), 2);
 }
