@@ -8,6 +8,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/FX/FXTapUtility.h"
 #include "RirizOdu/Core/FXManagerNetObject.h"
+#include "RirizOdu/Core/FXParameterSteps.h"
 #include "RirizOdu/Core/FXWordConversions.h"
 
 #include <algorithm>
@@ -123,8 +124,8 @@ void cFXManagerDriver::StdDelayConstIni()
 void cFXManagerDriver::StdDelayTime()
 {
     const eRampState ramp = NewOffsetRampState();
-    const SLONG mode = FXWordConversions::Step(Parameter(25, 0));
-    const bool linked = FXWordConversions::Step(Parameter(32, 0)) != 0;
+    const SLONG mode = FXStepNumber(Parameter(25, 0));
+    const bool linked = FXStepNumber(Parameter(32, 0)) != 0;
     const SLONG left = BoundedStep(23, 0, 5, 680) * FXWordConversions::SAMPLES_PER_MS;
     const SLONG right = linked ? left : BoundedStep(24, 0, 5, 680) * FXWordConversions::SAMPLES_PER_MS;
     if (!WritePointerPairs(ramp, 0, 2, 1, 3, left, right))
@@ -157,8 +158,8 @@ void cFXManagerDriver::StdDelaySubTsTime()
 {
     using namespace FXDelaysDetail;
     const eRampState ramp = NewOffsetRampState();
-    const SLONG mode = FXWordConversions::Step(Parameter(25, 0));
-    const bool linked = FXWordConversions::Step(Parameter(32, 0)) != 0;
+    const SLONG mode = FXStepNumber(Parameter(25, 0));
+    const bool linked = FXStepNumber(Parameter(32, 0)) != 0;
     const SLONG left = TimeWordToSamples(Parameter(45, 0));
     const SLONG right = linked ? left : TimeWordToSamples(Parameter(46, 0));
     const SLONG offset = std::max(left, right);
@@ -276,8 +277,8 @@ void cFXManagerDriver::StereoDelayTime()
 {
     using namespace FXDelaysDetail;
     const eRampState ramp = NewOffsetRampState();
-    const SLONG mode = FXWordConversions::Step(Parameter(25, 0));
-    const bool linked = FXWordConversions::Step(Parameter(32, 0)) != 0;
+    const SLONG mode = FXStepNumber(Parameter(25, 0));
+    const bool linked = FXStepNumber(Parameter(32, 0)) != 0;
     SLONG left = TimeWordToSamples(Parameter(91, 0));
     SLONG right = linked ? left : TimeWordToSamples(Parameter(92, 0));
     // The SDRAM lines end beyond 2.7 s; the FX manager's ranges keep the
@@ -310,20 +311,19 @@ void cFXManagerDriver::StereoDelayOutputWidth() { WriteOutputWidth(27, mRampedCo
 void cFXManagerDriver::StereoBeatDelayParamChanged()
 {
     using namespace FXDelaysDetail;
-    using FXWordConversions::Step;
     const UWORD leftMs = Parameter(216, 89);
     const UWORD rightMs = Parameter(216, 90);
-    const SLONG mode = Step(Parameter(217, 0));
+    const SLONG mode = FXStepNumber(Parameter(217, 0));
     const SLONG regeneration = BoundedStep(218, 0, 1, 20);
     const SLONG width = BoundedStep(219, 0, 1, 20);
     const UWORD highPass = Parameter(220, 0);
     const UWORD lowPass = Parameter(221, 0);
     const UWORD damping = Parameter(222, 0);
     const SLONG slope = BoundedStep(223, 0, 1, 10);
-    const bool linked = Step(Parameter(224, 0)) != 0;
+    const bool linked = FXStepNumber(Parameter(224, 0)) != 0;
     const SLONG leftNote = BoundedStep(225, 89, 0, 14);
     const SLONG rightNote = BoundedStep(225, 90, 0, 14);
-    const bool beats = Step(Parameter(226, 0)) != 0;
+    const bool beats = FXStepNumber(Parameter(226, 0)) != 0;
 
     if (mNetObject)
     {

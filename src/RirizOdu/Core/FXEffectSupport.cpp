@@ -5,6 +5,7 @@
 
 #include "JTNet/Core/Trace.h"
 #include "RirizOdu/Core/FXManagerNetObject.h"
+#include "RirizOdu/Core/FXParameterSteps.h"
 #include "RirizOdu/Core/FXWordConversions.h"
 
 UWORD cFXManagerDriver::Parameter(ULONG type, ULONG subType) const
@@ -14,7 +15,7 @@ UWORD cFXManagerDriver::Parameter(ULONG type, ULONG subType) const
 
 SLONG cFXManagerDriver::BoundedStep(ULONG type, ULONG subType, SLONG lo, SLONG hi) const
 {
-    const SLONG step = FXWordConversions::Step(Parameter(type, subType));
+    const SLONG step = FXStepNumber(Parameter(type, subType));
     if (step >= lo && step <= hi)
         return step;
     // The FX manager's range limits keep steps inside; a table is never

@@ -4,6 +4,7 @@
 #include "RirizOdu/Core/FXManagerDriver.h"
 
 #include "RirizOdu/Core/FXManagerNetObject.h"
+#include "RirizOdu/Core/FXParameterSteps.h"
 #include "RirizOdu/Core/FXWordConversions.h"
 
 #include <algorithm>
@@ -134,7 +135,7 @@ void cFXManagerDriver::GatedVerbPreDelay()
 void cFXManagerDriver::GatedVerbReflectionWeights()
 {
     using namespace FXGatedVerbDetail;
-    const SLONG p = FXWordConversions::Step(Parameter(53, 0));
+    const SLONG p = FXStepNumber(Parameter(53, 0));
     SLONG attack = BoundedStep(54, 0, 0, ENVELOPE_MS);
     SLONG hold = BoundedStep(55, 0, 0, ENVELOPE_MS);
     SLONG release = BoundedStep(56, 0, 0, ENVELOPE_MS);
@@ -177,7 +178,7 @@ void cFXManagerDriver::GatedVerbReflectionWeights()
 
 void cFXManagerDriver::GatedVerbWidth()
 {
-    const SLONG n = FXWordConversions::Step(Parameter(57, 0));
+    const SLONG n = FXStepNumber(Parameter(57, 0));
     ClearChanged(57, 0);
     const ULONG r = mRampedCoeffBase;
     switch (n)

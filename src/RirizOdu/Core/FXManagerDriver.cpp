@@ -18,13 +18,13 @@ constexpr tConstantInitialisation CONSTANT_INITIALISATIONS[cFXManagerDriver::NUM
     &cFXManagerDriver::BypassConstIni,
     &cFXManagerDriver::RevConstIni, // 2 reverbs
     &cFXManagerDriver::StdDelayConstIni, // 3 two-tap delay
-    &cFXManagerDriver::NullConstIni, // 4 modulation
+    &cFXManagerDriver::StdModConstIni, // 4 modulation
     &cFXManagerDriver::StdDelaySubTsConstIni, // 5 sub-tap delay
-    &cFXManagerDriver::NullConstIni, // 6 tremolo
+    &cFXManagerDriver::StdTremConstIni, // 6 tremolo
     &cFXManagerDriver::NullConstIni, // 7 sub-harmonic synthesiser
     &cFXManagerDriver::GatedVerbConstIni, // 8 gated reverb
     &cFXManagerDriver::GatedResonatorConstIni, // 9 gated resonator
-    &cFXManagerDriver::NullConstIni, // 10 phaser
+    &cFXManagerDriver::PhaserModConstIni, // 10 phaser
     &cFXManagerDriver::NullConstIni, // 11 speaker matrix
     &cFXManagerDriver::NullConstIni, // 12 vocal shifter
     &cFXManagerDriver::NullConstIni, // 13 pitch doubler
@@ -36,9 +36,9 @@ constexpr tConstantInitialisation CONSTANT_INITIALISATIONS[cFXManagerDriver::NUM
     &cFXManagerDriver::NullConstIni, // 19 de-esser
     &cFXManagerDriver::NullConstIni, // 20 rotary speaker
     &cFXManagerDriver::NullConstIni, // 21 transient designer
-    &cFXManagerDriver::NullConstIni, // 22 dynamic EQ
-    &cFXManagerDriver::NullConstIni, // 23 four-band compressor
-    &cFXManagerDriver::NullConstIni, // 24 three-band compressor
+    &cFXManagerDriver::DynEQ4ConstIni, // 22 dynamic EQ
+    &cFXManagerDriver::MultiBCompConstIni, // 23 four-band compressor
+    &cFXManagerDriver::MultiBCompConstIni, // 24 three-band compressor
     nullptr,                         // 25
     nullptr,                         // 26
     nullptr,                         // 27

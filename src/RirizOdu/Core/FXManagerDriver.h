@@ -162,6 +162,53 @@ public:
     void StereoDelayOutputWidth();
     void StereoBeatDelayParamChanged();
 
+    // modulation and dynamics effects
+    // Flanger, chorus, doubler, symphonic chorus, tremolo and phaser.
+    void StdModConstIni();
+    void StdTremConstIni();
+    void PhaserModConstIni();
+    void StdModLFOSpeed();
+    // `type` is the shape parameter itself: 34 or 68 (the phaser's).
+    void StdModLFOSelector(ULONG type);
+    void StdModLFOPhaseSplit();
+    void StdModPan();
+    void StdModMultiVoice();
+    void StdModDelayPtrs();
+    void StdModRegen();
+    void StdModModeType();
+    void StdModManualLFO();
+    void PhaserModFiltersAB();
+    void PhaserDepthOffset();
+    void PhaserDistortionGain();
+    // Four-band dynamic EQ; its bands are sub-types 59..62.
+    void DynEQ4ConstIni();
+    UBYTE DynEQGetBand(ULONG subType);
+    void DynEQSetCutBoostAndEQ(ULONG subType);
+    void DynEQSetThreshold(ULONG subType);
+    void DynEQSetEQInBypassTrim();
+    void DynEQSetSideChain();
+    // Four- and three-band compressors; their bands are sub-types 63..66
+    // (the three-band program has no 65).
+    void MultiBCompConstIni();
+    UBYTE MultiBCompGetBand(ULONG subType);
+    void MultiBCompSetThreshold(ULONG subType);
+    void MultiBCompSetGain(ULONG subType);
+    void MultiBCompSetRatio(ULONG subType);
+    void MultiBCompSetAttackReleaseType(ULONG subType);
+    void MultiBCompFourSetFrequency(ULONG type);
+    void MultiBCompThreeSetFrequency(ULONG type);
+    void MultiBCompSetSlope();
+    void MultiBCompSetSoftKnee(bool fourBands);
+    void MultiBCompSetBypassed();
+    void MultiBCompSetTrim();
+    // The threshold word of the dynamics programs for a step in dB: the
+    // level relative to +18 dB as a natural logarithm, scaled by 1/16.
+    static ULONG DynamicsThresholdWord(SWORD stepDb);
+    // 1 - exp(-(1/12000) / t) and ln(100) / (16 * 48000 * t) for the time
+    // word's t; 0x7FFFFF at 1.0 and above, and for a zero time.
+    static ULONG ConvertTimeToExpCoeff(UWORD timeWord);
+    static ULONG ConvertTimeToLinReleaseCoeff(UWORD timeWord);
+
 private:
     void WriteGains(SWORD wet, SWORD dry);
 

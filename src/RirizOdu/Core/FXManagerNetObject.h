@@ -214,6 +214,12 @@ private:
     eCodeLoadState mCodeLoadState = CODE_LOAD_NONE;
     qint64 mCodeLoadTimeMs = 0;
     int mWaitingParameterIndex = 0;
+
+    // modulation and dynamics effects
+    void ProcessStdModParameters(int index, const sIFXCCParameter &parameter, UWORD value);
+    void ProcessDynamicEQ4Parameters(int index, const sIFXCCParameter &parameter, UWORD value);
+    void ProcessMultiBCompFourParameters(int index, const sIFXCCParameter &parameter, UWORD value);
+    void ProcessMultiBCompThreeParameters(int index, const sIFXCCParameter &parameter, UWORD value);
 };
 
 // Bands first .. first + count - 1 of an FX unit, each from `values` at the

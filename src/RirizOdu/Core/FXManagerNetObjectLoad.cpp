@@ -28,16 +28,16 @@ const cFXManagerNetObject::tProgramHandler cFXManagerNetObject::PROGRAM_HANDLERS
         &cFXManagerNetObject::ProcessRevParameters, // 4 EMT
         &cFXManagerNetObject::ProcessRevParameters, // 5 Room
         &cFXManagerNetObject::ProcessStdDelayParameters, // 6 TwoTapDelay
-        &cFXManagerNetObject::ClearPendingChange, // 7 Flanger
-        &cFXManagerNetObject::ClearPendingChange, // 8 Chorus
-        &cFXManagerNetObject::ClearPendingChange, // 9 Doubler
+        &cFXManagerNetObject::ProcessStdModParameters, // 7 Flanger
+        &cFXManagerNetObject::ProcessStdModParameters, // 8 Chorus
+        &cFXManagerNetObject::ProcessStdModParameters, // 9 Doubler
         &cFXManagerNetObject::ProcessStdDelaySubTsParameters, // 10 TwoTapDelaySubTs
-        &cFXManagerNetObject::ClearPendingChange, // 11 Tremolo
-        &cFXManagerNetObject::ClearPendingChange, // 12 symphonic Chorus
+        &cFXManagerNetObject::ProcessStdModParameters, // 11 Tremolo
+        &cFXManagerNetObject::ProcessStdModParameters, // 12 symphonic Chorus
         &cFXManagerNetObject::ClearPendingChange, // 13 Sub Harmonic Synth
         &cFXManagerNetObject::ProcessGatedVerbParameters, // 14 GatedVerb
         &cFXManagerNetObject::ProcessGatedVerbParameters, // 15 GatedRes
-        &cFXManagerNetObject::ClearPendingChange, // 16 Phaser
+        &cFXManagerNetObject::ProcessStdModParameters, // 16 Phaser
         &cFXManagerNetObject::ClearPendingChange, // 17 SpkrMatrix
         &cFXManagerNetObject::ClearPendingChange, // 18 FX V3 Rack
         &cFXManagerNetObject::ClearPendingChange, // 19 SDRAM Test
@@ -49,9 +49,9 @@ const cFXManagerNetObject::tProgramHandler cFXManagerNetObject::PROGRAM_HANDLERS
         &cFXManagerNetObject::ClearPendingChange, // 25 VocalShift
         &cFXManagerNetObject::ClearPendingChange, // 26 PitchDoubler
         &cFXManagerNetObject::ClearPendingChange, // 27 Rotator
-        &cFXManagerNetObject::ClearPendingChange, // 28 Dynamic EQ 4
-        &cFXManagerNetObject::ClearPendingChange, // 29 MultiBC Four
-        &cFXManagerNetObject::ClearPendingChange, // 30 MultiBCThree
+        &cFXManagerNetObject::ProcessDynamicEQ4Parameters, // 28 Dynamic EQ 4
+        &cFXManagerNetObject::ProcessMultiBCompFourParameters, // 29 MultiBC Four
+        &cFXManagerNetObject::ProcessMultiBCompThreeParameters, // 30 MultiBCThree
         &cFXManagerNetObject::ClearPendingChange, // 31 Transient
         &cFXManagerNetObject::ProgramNotHandled,  // 32 Overdrive
         &cFXManagerNetObject::ProgramNotHandled,  // 33 Distortion

@@ -1,10 +1,11 @@
 // Word conversions that the FX effect code shares: the DSP's 24-bit
-// fractions as the effect code computes them, and the step and millisecond
-// parameter words of the FX programs. Where these truncate is part of the
+// fractions as the effect code computes them, and the millisecond parameter
+// words of the FX programs. Where these truncate is part of the
 // words the DSP receives, so the single-precision steps are kept as written.
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "RirizOdu/Core/FXParameterSteps.h"
 
 namespace FXWordConversions
 {
@@ -18,12 +19,8 @@ inline ULONG Frac(double x)
     return ULONG(SLONG(scaled) - 1);
 }
 
-// The step of a stepped parameter word (0x8000 + 16 * step), in signed
-// 16-bit arithmetic truncated toward zero.
-inline SLONG Step(UWORD word) { return SWORD(UWORD(word - 0x8000u)) / 16; }
-
 // A millisecond parameter word (0x8000 + 16 * ms) as samples at 48 kHz.
-inline SLONG MsWordToSamples(UWORD word) { return Step(word) * SAMPLES_PER_MS; }
+inline SLONG MsWordToSamples(UWORD word) { return FXStepNumber(word) * SAMPLES_PER_MS; }
 
 // A signed 24-bit fraction as the 32-bit word the DSP takes.
 inline ULONG Word(SLONG value) { return ULONG(value); }
