@@ -19,7 +19,7 @@
 #include "QVTEditor/Application/DesktopUrlOpener.h"
 #include "QVTQtGUIComponents/QQuickWidgetWithOwnContext.h"
 #include "QVTEditor/Application/EditorMeteringRepeater.h"
-#include "QVTEditor/Application/LocalRackSceneSync.h"
+#include "QVTEditor/Application/LocalSceneSync.h"
 #include "QVTEditor/Application/ScreenInfo.h"
 #include "QVTEditor/Application/TouchScreenSizing.h"
 #include "QVTEditor/FileLocations/FileLocations.h"
@@ -32,6 +32,7 @@
 #include "RirizOdu/Core/ChannelSelector/ChannelSelectorManager.h"
 #include "Surface/Core/ChannelSelectorLite/ChannelSelectorLite.h"
 #include "Surface/Core/Assembly/SurfaceAssembly.h"
+#include "Surface/Core/Surface/Surface.h"
 #include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
@@ -277,13 +278,19 @@ void cApplication::StartApplication(QWidget *mainWindow, QObject *remoteConnecti
             sRackAssemblyPaths{cFileLocations::AudioCoreSRAMFilePath(), cFileLocations::UserProfilesDirectory()},
             this);
         mSurface = std::make_unique<cSurfaceAssembly>(SurfaceSetup());
-        // The remote connection reaches the local rack's scene manager.
-        static cLocalRackSceneSync localRackSceneSync([] {
-            cApplication *application = Instance();
-            cZKBox *box = application ? application->GetZKBox() : nullptr;
-            return box ? box->GetSceneManager() : nullptr;
-        });
-        cRemoteConnectionLocalSystem::Install(&localRackSceneSync);
+        // The remote connection reaches the local units' scene managers.
+        static cLocalSceneSync localSceneSync(
+            [] {
+                cApplication *application = Instance();
+                cZKBox *box = application ? application->GetZKBox() : nullptr;
+                return box ? box->GetSceneManager() : nullptr;
+            },
+            [] {
+                cApplication *application = Instance();
+                cSurface *surface = application ? application->GetSurface() : nullptr;
+                return surface ? surface->GetSceneManager() : nullptr;
+            });
+        cRemoteConnectionLocalSystem::Install(&localSceneSync);
         // Both units of the editor are local: each discovery is connected to
         // the unit in this process from the start.
         ConnectStageBoxDiscovery(std::string(), true);

@@ -1,0 +1,43 @@
+#include "QVTEditor/Application/LocalSceneSync.h"
+
+#include "JTNet/Core/Syscall.h"
+#include "RirizOdu/Core/QVTStageBoxSceneManager.h"
+#include "Surface/Core/SurfaceSceneManager/QVTSurfaceSceneManager.h"
+
+void cLocalSceneSync::ClearRemoteSceneManagers()
+{
+    cSyscallPollLocker lock;
+    if (cQVTStageBoxSceneManager *manager = mRack())
+        manager->SetRemoteSceneManager(nullptr, false);
+    if (cQVTSurfaceSceneManager *manager = mSurface())
+        manager->SetRemoteSceneManager(nullptr, false);
+}
+
+void cLocalSceneSync::SetRemoteRackSceneManager(const std::string &sceneManager, bool localIsMaster)
+{
+    cSyscallPollLocker lock;
+    if (cQVTStageBoxSceneManager *manager = mRack())
+        manager->SetRemoteSceneManager(sceneManager.c_str(), localIsMaster);
+}
+
+void cLocalSceneSync::SetRemoteSurfaceSceneManagers(const std::string &sceneManager, const std::string &,
+                                                    bool localIsMaster)
+{
+    cSyscallPollLocker lock;
+    if (cQVTSurfaceSceneManager *manager = mSurface())
+        manager->SetRemoteSceneManager(sceneManager.c_str(), localIsMaster);
+}
+
+UWORD cLocalSceneSync::GetRackScenesRemainingToSync()
+{
+    cSyscallPollLocker lock;
+    cQVTStageBoxSceneManager *manager = mRack();
+    return manager ? manager->GetNumberOfScenesToSync() : 0;
+}
+
+UWORD cLocalSceneSync::GetSurfaceScenesRemainingToSync()
+{
+    cSyscallPollLocker lock;
+    cQVTSurfaceSceneManager *manager = mSurface();
+    return manager ? manager->GetNumberOfScenesToSync() : 0;
+}

@@ -1,0 +1,37 @@
+// What the remote connection asks of the editor's own units: the rack's and
+// the surface's scene managers follow a connected unit's scene managers (or
+// stop), and tell how many scenes they have still to synchronise.
+// GUI thread; each call takes the dispatch lock.
+#pragma once
+
+#include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
+
+#include <functional>
+
+class cQVTStageBoxSceneManager;
+class cQVTSurfaceSceneManager;
+
+class cLocalSceneSync : public cRemoteConnectionLocalSystem
+{
+public:
+    // `rack` and `surface` give the local units' scene managers, or null
+    // when a unit has none (then its requests do nothing).
+    cLocalSceneSync(std::function<cQVTStageBoxSceneManager *()> rack,
+                    std::function<cQVTSurfaceSceneManager *()> surface)
+        : mRack(std::move(rack)), mSurface(std::move(surface))
+    {
+    }
+
+    void ClearRemoteSceneManagers() override;
+    void SetRemoteRackSceneManager(const std::string &sceneManager, bool localIsMaster) override;
+    // The surface's scene manager follows `sceneManager`; the scene manager
+    // intermediate has no local counterpart to follow `intermediate` yet.
+    void SetRemoteSurfaceSceneManagers(const std::string &sceneManager, const std::string &intermediate,
+                                       bool localIsMaster) override;
+    UWORD GetRackScenesRemainingToSync() override;
+    UWORD GetSurfaceScenesRemainingToSync() override;
+
+private:
+    std::function<cQVTStageBoxSceneManager *()> mRack;
+    std::function<cQVTSurfaceSceneManager *()> mSurface;
+};

@@ -1,0 +1,60 @@
+// The remote connection's view of the editor's own units: each scene
+// manager starts following a unit's, counts the scenes still to synchronise
+// and stops again; without a unit its requests do nothing.
+#include "QVTEditor/Application/LocalSceneSync.h"
+
+#include "Common/Misc/NonVolatileStorageManager.h"
+#include "QVTCommon/QVTSceneStorageManager/QVTSceneStorageManager.h"
+#include "QVTCommon/SystemBusyStatus/SystemBusyStatusNode.h"
+#include "RirizOdu/Core/QVTStageBoxSceneManager.h"
+#include "Surface/Core/SurfaceSceneManager/QVTSurfaceSceneManager.h"
+#include "Support/CoreHarness.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+TEST(LocalSceneSync, TheLocalRackAndSurfaceFollowAUnitsSceneManagersAndStop)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    cCoreRunner runner;
+    cNonVolatileStorageManager store(dir.filePath("Rack"), 0x1000, false, true);
+    cQVTSceneStorageManager files(dir.path() + "/Scenes/");
+    std::unique_ptr<cSystemBusyStatusNode> node;
+    cQVTSceneStorageManager surfaceFiles(dir.path() + "/SurfaceScenes/");
+    std::unique_ptr<cQVTStageBoxSceneManager> manager;
+    std::unique_ptr<cQVTSurfaceSceneManager> surface;
+    {
+        cSyscallPollLocker lock;
+        node = std::make_unique<cSystemBusyStatusNode>(SYSTEM_BUSY_DEVICE_EDITOR);
+        manager = std::make_unique<cQVTStageBoxSceneManager>("RirizOdu Scene Manager", nullptr, files, store);
+        surface = std::make_unique<cQVTSurfaceSceneManager>("Surface Scene Manager", nullptr, surfaceFiles);
+    }
+    cLocalSceneSync sync([&] { return manager.get(); }, [&] { return surface.get(); });
+    sync.SetRemoteRackSceneManager("127.0.0.1/RirizOdu Scene Manager", true);
+    EXPECT_EQ(sync.GetRackScenesRemainingToSync(), 500);
+    EXPECT_EQ(sync.GetSurfaceScenesRemainingToSync(), 0);
+    sync.SetRemoteSurfaceSceneManagers("127.0.0.1/Surface Scene Manager",
+                                       "127.0.0.1/Surface Scene Manager Intermediate", true);
+    EXPECT_EQ(sync.GetSurfaceScenesRemainingToSync(), 500);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    sync.ClearRemoteSceneManagers();
+    EXPECT_EQ(sync.GetRackScenesRemainingToSync(), 0);
+    EXPECT_EQ(sync.GetSurfaceScenesRemainingToSync(), 0);
+
+    cLocalSceneSync none([] { return static_cast<cQVTStageBoxSceneManager *>(nullptr); },
+                         [] { return static_cast<cQVTSurfaceSceneManager *>(nullptr); });
+    none.SetRemoteRackSceneManager("127.0.0.1/RirizOdu Scene Manager", false);
+    none.SetRemoteSurfaceSceneManagers("127.0.0.1/Surface Scene Manager", "", false);
+    EXPECT_EQ(none.GetRackScenesRemainingToSync(), 0);
+    EXPECT_EQ(none.GetSurfaceScenesRemainingToSync(), 0);
+    {
+        cSyscallPollLocker lock;
+        surface.reset();
+        manager.reset();
+        node.reset();
+    }
+}
