@@ -11,7 +11,7 @@
 #include "QVTEditor/Application/ScreenInfo.h"
 #include "QVTEditor/Application/TouchScreenSizing.h"
 #include "QVTEditor/SurfaceView/QmlAssignmentsUtility.h"
-#include "QVTQtGUIComponents/ProjectFontManager.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QVTQtGUIComponents/QQuickWidgetWithOwnContext.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -74,7 +74,7 @@ void cApplication::SetScreenScalingFactor()
     cIOScreenCellSize::mIOScreenCellSize = cTouchScreenSizing::IOScreenCellSize(quantised);
     // The screens' fonts are built for this factor; a font manager that
     // exists already keeps its own (a size change cleans it up first).
-    cProjectFontManager::Init(float(double(quantised) / cScreenScaling::GetPlatformDpiFontScale()));
+    cTouchScreenFontManager::Init(float(double(quantised) / cScreenScaling::GetPlatformDpiFontScale()));
     cQQuickWidgetWithOwnContext::ReloadScreenScaling();
 }
 
@@ -163,7 +163,7 @@ void cApplication::RecreateTouchScreen(bool windowedChanged, bool sizeChanged)
     }
     if (sizeChanged)
     {
-        cProjectFontManager::Cleanup();
+        cTouchScreenFontManager::Cleanup();
         SetScreenScalingFactor();
     }
     CreateTouchScreen();

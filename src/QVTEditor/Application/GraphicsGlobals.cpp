@@ -4,6 +4,7 @@
 #include "QVTQtGUIComponents/ControlData.h"
 #include "QVTQtGUIComponents/ImageManager.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "QVTQtGUIComponents/UserInterfaceDialogLookup.h"
 #include "QVTQtGUIComponents/ProjectDrawingUtility.h"
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
@@ -71,8 +72,10 @@ void UnInitGraphicsGlobals()
 
 void Clearup()
 {
-    // 1. The touch-screen fonts: the project fonts, then the widget
-    //    library's.
+    // 1. The touch-screen fonts, then the project fonts and the widget
+    //    library's (already gone with the touch-screen fonts when those
+    //    were built).
+    cTouchScreenFontManager::Cleanup();
     cProjectFontManager::Cleanup();
     // 2. cFXGUIFontManager::Cleanup()
     // 3. The resource image store.

@@ -1,0 +1,111 @@
+// The touch screen's text styles: the fonts and colours of the table, the
+// "MS Shell Dlg 2" keyboard and switch styles, a rebuild for a new scaling,
+// and the shared tab styles dropped with the fonts.
+#include "TouchScreen/Core/TouchScreenFontManager.h"
+
+#include "QVTQtGUIComponents/ProjectFontManager.h"
+#include "QVTQtGUIComponents/TabWidgetStyle.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
+
+#include <QColor>
+#include <QFont>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct sExpected
+{
+    const sFontStyle cTouchScreenFontManager::*mStyle;
+    const char *mFamily;
+    int mPoints;
+    int mWeight;
+    QRgb mColour;
+};
+
+const sExpected EXPECTED[] = {
+    {&cTouchScreenFontManager::mPanelTitleStyle, "Arial", 14, QFont::Normal, qRgb(0xD1, 0xD3, 0xD4)},
+    {&cTouchScreenFontManager::mListboxInactiveStyle, "Arial", 12, QFont::Normal, qRgb(0x50, 0x50, 0x50)},
+    {&cTouchScreenFontManager::mOrangeTextStyle, "Arial", 12, QFont::Normal, qRgb(0xFF, 0x5A, 0x00)},
+    {&cTouchScreenFontManager::mTinyWhiteTextStyle, "Arial", 7, QFont::Normal, qRgb(0xFF, 0xFF, 0xFF)},
+    {&cTouchScreenFontManager::mLargeWhiteLabelStyle, "Arial", 16, QFont::Normal, qRgb(0xFF, 0xFF, 0xFF)},
+    {&cTouchScreenFontManager::mSmallMidGreyTextStyle, "Arial", 10, QFont::Normal, qRgb(0xB4, 0xB4, 0xB4)},
+    {&cTouchScreenFontManager::mWhite24TextStyle, "Arial", 24, QFont::Normal, qRgb(0xFF, 0xFF, 0xFF)},
+    {&cTouchScreenFontManager::mDarkTextStyle, "Arial", 12, QFont::Normal, qRgb(0x23, 0x1F, 0x20)},
+    {&cTouchScreenFontManager::mSmallAlertStyle, "Arial", 10, QFont::Black, qRgb(0xFF, 0x00, 0x00)},
+    {&cTouchScreenFontManager::mAlertStyle, "Arial", 12, QFont::Black, qRgb(0xFF, 0x00, 0x00)},
+    {&cTouchScreenFontManager::mKeyboardSmallKeyStyle, "MS Shell Dlg 2", 9, QFont::Normal, qRgb(0x1D, 0x1D, 0x1D)},
+    {&cTouchScreenFontManager::mSwitchTextStyle, "MS Shell Dlg 2", 11, QFont::Normal, qRgb(0xFF, 0xFF, 0xFF)},
+    {&cTouchScreenFontManager::mSwitchDisabledTextStyle, "MS Shell Dlg 2", 11, QFont::Normal,
+     qRgb(0x78, 0x78, 0x78)},
+};
+
+// The point size a font of `points` has at the adjust factor 1.
+int ScaledPoints(int points) { return points + 2; }
+} // namespace
+
+class TouchScreenFontManager : public testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        cTouchScreenFontManager::Cleanup();
+        cProjectFontManager::Cleanup();
+    }
+};
+
+TEST_F(TouchScreenFontManager, TheStylesHaveTheFontsAndColoursOfTheTable)
+{
+    cTouchScreenFontManager::Init(1.0f);
+    const cTouchScreenFontManager &fonts = *cTouchScreenFontManager::Instance();
+    for (const sExpected &e : EXPECTED)
+    {
+        const sFontStyle &style = fonts.*e.mStyle;
+        ASSERT_NE(style.mFont, nullptr);
+        ASSERT_NE(style.mColour, nullptr);
+        const QFont &font = style.mFont->mFont;
+        SCOPED_TRACE(QString("%1 %2").arg(e.mFamily).arg(e.mPoints).toStdString());
+        EXPECT_EQ(font.family(), QString(e.mFamily));
+        EXPECT_EQ(font.pointSize(), ScaledPoints(e.mPoints));
+        EXPECT_EQ(font.weight(), e.mWeight);
+        EXPECT_FALSE(font.italic());
+        EXPECT_EQ(style.mColour->rgb(), e.mColour);
+    }
+    // Rows that share a font and colour are still styles of their own, on
+    // the same font.
+    EXPECT_EQ(fonts.mListboxStyle1.mFont, fonts.mListboxStyle3.mFont);
+    EXPECT_NE(&fonts.mListboxStyle1, &fonts.mListboxStyle3);
+}
+
+TEST_F(TouchScreenFontManager, ANewScalingTakesEffectOnlyAfterACleanUpAndDropsTheTabStyles)
+{
+    cTouchScreenFontManager::Init(1.0f);
+    EXPECT_EQ(cTouchScreenFontManager::Instance()->mLabelStyle.mFont->mFont.pointSize(), 14);
+    cTouchScreenFontManager::Init(2.0f);
+    EXPECT_EQ(cTouchScreenFontManager::Instance()->mLabelStyle.mFont->mFont.pointSize(), 14);
+
+    cTabWidgetStyles::mMainTabWidgetStyle = new sTabWidgetStyle;
+    cTabWidgetStyles::mAMMTabWidgetStyle = new sTabWidgetStyle;
+    cTouchScreenFontManager::Cleanup();
+    EXPECT_FALSE(cTouchScreenFontManager::Exists());
+    EXPECT_EQ(cTabWidgetStyles::mMainTabWidgetStyle, nullptr);
+    EXPECT_EQ(cTabWidgetStyles::mAMMTabWidgetStyle, nullptr);
+
+    cTouchScreenFontManager::Init(2.0f);
+    EXPECT_EQ(cTouchScreenFontManager::Instance()->mLabelStyle.mFont->mFont.pointSize(), 26);
+    EXPECT_EQ(cTouchScreenFontManager::Instance()->mSwitchTextStyle.mFont->mFont.pointSize(), 24);
+}
+
+TEST_F(TouchScreenFontManager, ACleanUpWithoutStylesLeavesTheProjectFontsAlone)
+{
+    cProjectFontManager::Init(1.0f);
+    cTouchScreenFontManager::Cleanup();
+    EXPECT_NE(cProjectFontManager::Instance(), nullptr);
+    EXPECT_NE(cFontManager::Instance(), nullptr);
+}
+
+TEST(TouchScreenFontManagerDeathTest, StylesBeforeInitEndTheProgram)
+{
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_DEATH(cTouchScreenFontManager::Instance(), "Cannot use fonts before Init");
+}
