@@ -34,6 +34,14 @@ bool cShowRecallActivationManager::ConnectionInRange(UWORD connectionId)
     return false;
 }
 
+bool cShowRecallActivationManager::HasFlagByte(const cJTNetMessage &message, const char *what)
+{
+    if (message.GetLength() >= 1)
+        return true;
+    ERR_TRACE("%s without its byte", what);
+    return false;
+}
+
 bool cShowRecallActivationManager::AnyAwaiting() const
 {
     for (bool awaiting : mAwaiting)
@@ -269,11 +277,8 @@ void cShowRecallActivationManager::ShowRecallActivationCompleted(const cJTNetMes
 {
     if (!mEditorModeOn.load(std::memory_order_acquire))
         return;
-    if (message.GetLength() < 1)
-    {
-        ERR_TRACE("Show recall complete state without its byte");
+    if (!HasFlagByte(message, "Show recall complete state"))
         return;
-    }
     const bool complete = message.GetDataBufferUBYTE(0) != 0;
     SetActive(!complete);
     if (complete)
@@ -285,22 +290,11 @@ void cShowRecallActivationManager::UnitShowRecallPending(const cJTNetMessage &me
 {
     if (!mEditorModeOn.load(std::memory_order_acquire))
         return;
-    if (message.GetLength() < 1)
-    {
-        ERR_TRACE("Show recall pending state without its byte");
+    if (!HasFlagByte(message, "Show recall pending state"))
         return;
-    }
+    // The unit's recall: this process's participants must grant it too.
     if (message.GetDataBufferUBYTE(0) != 0)
-    {
-        // The unit's recall: this process's participants must grant it too.
-        mRequester = LOCAL_CONNECTION_ID;
-        mPending = true;
-        SetActive(true);
-        for (int c = 0; c < SRAP::CONNECTION_FLAGS; ++c)
-            mAwaiting[c] = mRegistered[c];
-        mPendingNotificationDue = true;
-        CheckBusyStateAndNotifyShowRecallPending();
-    }
+        ShowRecallRequestAccepted(LOCAL_CONNECTION_ID);
     if (mRequestOnPending)
     {
         mRequestOnPending = false;
@@ -351,11 +345,8 @@ void cShowRecallActivationManager::MasterRequestAnswered(const cJTNetMessage &me
 {
     if (!mRequestOutstanding.load(std::memory_order_acquire))
         return;
-    if (message.GetLength() < 1)
-    {
-        ERR_TRACE("Show recall activation answer without its byte");
+    if (!HasFlagByte(message, "Show recall activation answer"))
         return;
-    }
     if (message.GetDataBufferUBYTE(0) != 0)
         mRequestAccepted = true;
     else

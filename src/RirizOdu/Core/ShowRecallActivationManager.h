@@ -70,6 +70,8 @@ private:
     void InformEmpty(UWORD parameter);
     void SetActive(bool active) { mActive.store(active, std::memory_order_release); }
     static bool ConnectionInRange(UWORD connectionId);
+    // Whether a message carries its one-byte flag; traces when not.
+    static bool HasFlagByte(const cJTNetMessage &message, const char *what);
 
     const cSystemBusyStatusManager *mBusy;
     bool mRegistered[ShowRecallActivationProtocol::CONNECTION_FLAGS] = {};
