@@ -48,6 +48,12 @@ struct sServicePaths
     QString mPlaybackModeFilePath;
     // The folder of the south area's view lists, ending in a separator.
     QString mSouthConfigDirectory;
+    // The rack's last recalled show file, the factory and user library
+    // files, and the USB library file relative to the drive's folder.
+    QString mStageBoxLastRecalledShowFilePath;
+    QString mFactoryLibraryFilePath;
+    QString mUserLibraryFilePath;
+    QString mUSBLibraryFilePath;
 };
 
 // Any thread; copies the paths under a lock.

@@ -14,6 +14,7 @@
 #include "QVTCommon/Surface/USBHotPlugFileManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/UserProfile/UserProfile.h"
+#include "QVTCommon/VodAzuvSceneHeaderGetter.h"
 #include "QVTEditor/Application/ApplicationStateTables.h"
 #include "QVTEditor/Application/ApplicationUnitHooks.h"
 #include "QVTEditor/Application/DesktopUrlOpener.h"
@@ -181,6 +182,7 @@ cApplication::~cApplication()
     mTCPServer = nullptr;
     {
         cSyscallPollLocker lock;
+        mSceneHeaderGetter.reset();
         mMeteringRepeater.reset();
         mUSBHotPlugFileManager.reset();
         // The discovery objects belong to this pass's router.
@@ -679,6 +681,9 @@ void cApplication::StageBoxInitialEnquiryComplete(UWORD connectionId, int hardwa
         if (mMeteringRepeater == nullptr)
             mMeteringRepeater = MakeNetObject<cEditorMeteringRepeater>(
                 METERING_REPEATER_NAME, mSurface->GetStorage(), &cApplication::RackMixCounts);
+        // The rack's scene headers, for readers of scene names.
+        if (mSceneHeaderGetter == nullptr)
+            mSceneHeaderGetter = MakeNetObject<cVodAzuvSceneHeaderGetter>(cVodAzuvSceneHeaderGetter::OBJECT_NAME, "");
         // The surface builds what links to the rack; the local rack has no
         // name prefix.
         mSurface->InitialEnquiryComplete(std::string());

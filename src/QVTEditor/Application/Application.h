@@ -36,6 +36,7 @@
 class cQQuickWidgetWithOwnContext;
 class QWidget;
 class cApplicationUnitHooks;
+class cVodAzuvSceneHeaderGetter;
 class cEditorMeteringRepeater;
 struct sPAFLMixCounts;
 class cJTNetTCPServer;
@@ -280,6 +281,7 @@ private:
     QObject *mRemoteConnectionManager = nullptr;
     cJTNetTCPServer *mTCPServer = nullptr;
     tNetObjectPtr<cEditorMeteringRepeater> mMeteringRepeater;
+    tNetObjectPtr<cVodAzuvSceneHeaderGetter> mSceneHeaderGetter;
     cQQuickWidgetWithOwnContext *mMainQmlWidget = nullptr;
     QPointer<QWidget> mTouchScreenDialog;
     cSurfaceQmlBackEnd *mSurfaceQmlBackEnd = nullptr; // child; deleted first, under the dispatch lock

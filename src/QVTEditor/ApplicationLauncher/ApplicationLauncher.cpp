@@ -2,13 +2,13 @@
 
 #include "Constants/SettingsKeys.h"
 #include "JTNet/Core/ConnectionTerminatedBehaviourDelegate.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "JTNet/QT/NetworkConnection.h"
 #include "QVTCommon/FileEventLogger/EventLogger.h"
 #include "QVTCommon/FileEventLogger/EventLoggerController.h"
-#include "QVTCommon/Surface/SceneManagement/ShowRecallActivationManager.h"
-#include "QVTCommon/Surface/SceneManagement/ShowRecallActivationNetObject.h"
+#include "RirizOdu/Core/ShowRecallActivationManager.h"
 #include "QVTCommon/SystemBusyStatus/SystemBuilderKalix.h"
 #include "QVTCommon/SystemBusyStatus/SystemBusyStatusManager.h"
 #include "QVTCommon/SystemBusyStatus/SystemBusyStatusNode.h"
@@ -211,13 +211,9 @@ void cApplicationLauncher::RunPass(QCoreApplication *application, bool firstPass
     }
     if (network != nullptr)
         network->InitialiseLostComms();
-    auto showRecallActivation = std::make_unique<cShowRecallActivationManager>();
-    std::unique_ptr<cShowRecallActivationNetObject> showRecallActivationObject;
-    {
-        cSyscallPollLocker lock;
-        showRecallActivationObject = std::make_unique<cShowRecallActivationNetObject>();
-    }
-    showRecallActivation->SetSystemBusyStatusManager(gSystemBusyStatusManager.load(std::memory_order_acquire));
+    // After the busy status manager, whose idle state it waits for.
+    tNetObjectPtr<cShowRecallActivationManager> showRecallActivation =
+        MakeNetObject<cShowRecallActivationManager>(gSystemBusyStatusManager.load(std::memory_order_acquire));
     if (Hooks().mSetShowRecallActivationManager)
         Hooks().mSetShowRecallActivationManager(mRemoteConnectionManager, showRecallActivation.get());
 
@@ -259,10 +255,6 @@ void cApplicationLauncher::RunPass(QCoreApplication *application, bool firstPass
     if (Hooks().mSetShowRecallActivationManager)
         Hooks().mSetShowRecallActivationManager(mRemoteConnectionManager, nullptr);
     showRecallActivation.reset();
-    {
-        cSyscallPollLocker lock;
-        showRecallActivationObject.reset();
-    }
 
     if (cSystemBusyStatusNode *node = gSystemBusyStatusNode.load(std::memory_order_acquire))
     {

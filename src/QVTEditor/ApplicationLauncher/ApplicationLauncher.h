@@ -15,7 +15,7 @@ class QCoreApplication;
 class QWidget;
 class cEventLoggerController;
 class cMultiUnitFinder;
-class cShowRecallActivationManager;
+class cShowRecallActivationControl;
 
 class cApplicationLauncher : public QObject
 {
@@ -41,7 +41,7 @@ public:
         std::function<void(QObject *remoteConnectionManager)> mConnectNetworkConnectionSignals;
         // Per pass: the pass's show-recall activation manager, then null
         // once the pass is over.
-        std::function<void(QObject *remoteConnectionManager, cShowRecallActivationManager *manager)>
+        std::function<void(QObject *remoteConnectionManager, cShowRecallActivationControl *manager)>
             mSetShowRecallActivationManager;
         // Per pass, at the end: `restarting` keeps the remote connection.
         std::function<void(QObject *remoteConnectionManager, bool restarting)> mEndRemoteConnection;

@@ -244,5 +244,9 @@ void cFileLocations::InstallServicePaths()
     paths.mExternalAppTypePath = ExternalAppTypePath();
     paths.mPlaybackModeFilePath = PlaybackModeFilePath();
     paths.mSouthConfigDirectory = SouthConfigDirectory();
+    paths.mStageBoxLastRecalledShowFilePath = StageBoxLastRecalledShowFilePath();
+    paths.mFactoryLibraryFilePath = FactoryLibraryFilePath();
+    paths.mUserLibraryFilePath = UserLibraryFilePath();
+    paths.mUSBLibraryFilePath = USBLibraryFilePath();
     SetServicePaths(paths);
 }

@@ -11,7 +11,7 @@ void AddRemoteConnectionLauncherHooks(cApplicationLauncher::sHooks &hooks)
         if (auto *remote = qobject_cast<cRemoteConnectionManager *>(manager))
             remote->ConnectNetworkConnectionSignals();
     };
-    hooks.mSetShowRecallActivationManager = [](QObject *manager, cShowRecallActivationManager *activation) {
+    hooks.mSetShowRecallActivationManager = [](QObject *manager, cShowRecallActivationControl *activation) {
         if (auto *remote = qobject_cast<cRemoteConnectionManager *>(manager))
             remote->SetShowRecallActivationManager(activation);
     };

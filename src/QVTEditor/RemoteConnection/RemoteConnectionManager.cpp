@@ -11,7 +11,7 @@
 #include "Constants/SharedDefaults.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
-#include "QVTCommon/Surface/SceneManagement/ShowRecallActivationManager.h"
+#include "QVTCommon/Surface/SceneManagement/ShowRecallActivationControl.h"
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
 #include "QVTCommon/SystemBusyStatus/SystemBusyStatusNode.h"
@@ -1546,7 +1546,7 @@ void cRemoteConnectionManager::EstablishedSurfaceDisconnected()
         mConnectionType = CONNECTION_TYPE_STAGEBOX_ONLY;
 }
 
-void cRemoteConnectionManager::SetShowRecallActivationManager(cShowRecallActivationManager *manager)
+void cRemoteConnectionManager::SetShowRecallActivationManager(cShowRecallActivationControl *manager)
 {
     mShowRecallActivationManager = manager;
 }

@@ -43,7 +43,7 @@ class cMixerConfigurationRemoteConnection;
 class cOfflineSystemManager;
 class cRemoteOptionCardManager;
 class cRemoteParameterLinkManager;
-class cShowRecallActivationManager;
+class cShowRecallActivationControl;
 class cStageBoxDiscoveryObject;
 class cSurfaceDiscoveryObject;
 
@@ -145,7 +145,7 @@ public:
     // The user stays connected to the rack after losing the surface.
     void EstablishedSurfaceDisconnected();
     // The current pass's manager, null between passes.
-    void SetShowRecallActivationManager(cShowRecallActivationManager *manager);
+    void SetShowRecallActivationManager(cShowRecallActivationControl *manager);
     // Once per pass, after the application started.
     void ConnectNetworkConnectionSignals();
     void DeleteNetObjects();
@@ -405,7 +405,7 @@ private:
     eUnitType mSurfaceTypeToSet = UNIT_TYPE_UNKNOWN;
     QList<UBYTE> mOptionCardIdents;
     UWORD mSelectedUser = 0;
-    cShowRecallActivationManager *mShowRecallActivationManager = nullptr;
+    cShowRecallActivationControl *mShowRecallActivationManager = nullptr;
     bool mInhibitStageBoxIPControllers = true;
     bool mInhibitSurfaceIPControllers = true;
     bool mStartPending = false;

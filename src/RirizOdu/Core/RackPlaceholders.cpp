@@ -27,14 +27,6 @@ cVodAzuvHardwareDiscovery::cVodAzuvHardwareDiscovery(cUSBManager *link) : cUSBDr
     RemoveDriver();
 }
 
-// ------------------------------------------------------------ scenes
-
-const char *const cLastShowRecalledManager::OBJECT_NAME = RackObjectNames::LAST_SHOW_RECALLED_MANAGER;
-
-cLastShowRecalledManager::cLastShowRecalledManager() : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS) {}
-
-cLastShowRecalledManager::~cLastShowRecalledManager() { RackPlaceholdersDetail::Leave(*this); }
-
 // ------------------------------------------------------------ remote I/O
 
 // ------------------------------------------------------------ MIDI

@@ -41,17 +41,6 @@ private:
     UBYTE mMainBoardHardwareId = 0;
 };
 
-// ------------------------------------------------------------ scenes
-
-class cLastShowRecalledManager : public cNetObject
-{
-public:
-    static const char *const OBJECT_NAME; // "Last Show Recalled Manager"
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 2;
-    cLastShowRecalledManager();
-    ~cLastShowRecalledManager() override;
-};
-
 // ------------------------------------------------------------ remote I/O
 
 // ------------------------------------------------------------ MIDI

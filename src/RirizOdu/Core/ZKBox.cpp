@@ -22,6 +22,7 @@
 #include "RirizOdu/Core/DateTimeManager.h"
 #include "RirizOdu/Core/PSUStatusMonitorDriver.h"
 #include "RirizOdu/Core/QVTStageBoxSceneManager.h"
+#include "RirizOdu/Core/LastShowRecalledManager.h"
 #include "RirizOdu/Core/RackPlaceholders.h"
 #include "RirizOdu/Core/StageBoxMacAddressManager.h"
 #include "RirizOdu/Core/TCPMidiServerThread.h"

@@ -1576,3 +1576,144 @@ TEST_F(KalixVantorProgram, TheBusyManagerAnswersItsListAndTheSurfaceServicesAreT
     EXPECT_TRUE(events.contains("Zorvane MAC Address: 00:00:00:00:00:00"));
     EXPECT_TRUE(events.contains("PX MAC Address Base: 00:00:00:00:00:01"));
 }
+
+// The running program arbitrates a show recall for a peer that plays the
+// show file manager and a touch-screen client, keeps the last recalled show
+// in its file, serves and stores user libraries, and has its rack's scene
+// header cache.
+TEST_F(KalixVantorProgram, APeerArbitratesAShowRecallAndUsesTheLastShowAndTheLibraries)
+{
+    const quint16 port = mPort;
+    QProcess *program = Start();
+    QByteArray output;
+    ASSERT_TRUE(Running(program, output)) << output.constData();
+    const sFileLocationRoots roots =
+        BuildFileLocationRoots(mHome.path(), mHome.path() + "/.local/share", QStringLiteral("V1.9A"));
+    const QString userLibraries = roots.mUserDataDirectory + QStringLiteral("Libraries/User/Library.dat");
+    {
+        cPeerUnit peer(port);
+        constexpr const char *SHOWS = "Program Test Show Files";
+        constexpr const char *CLIENT = "Program Test Activation Client";
+        constexpr const char *LIBRARIES = "Program Test Library Client";
+        std::unique_ptr<cNameFinder> finder;
+        std::unique_ptr<cListener> shows;
+        std::unique_ptr<cListener> client;
+        std::unique_ptr<cListener> libraries;
+        {
+            cSyscallPollLocker lock;
+            finder = std::make_unique<cNameFinder>();
+            shows = std::make_unique<cListener>(SHOWS, 16);
+            client = std::make_unique<cListener>(CLIENT, 4);
+            libraries = std::make_unique<cListener>(LIBRARIES, 16);
+        }
+        // What the surface and the application make once the rack answered.
+        for (const char *name : {"Scene Header Getter", "Library File Manager"})
+            EXPECT_TRUE(cPeerUnit::WaitUntil(
+                [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
+                << name;
+        // A user file with the version line alone, written at first start.
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            QFile file(userLibraries);
+            return file.open(QIODevice::ReadOnly) && file.readAll() == "2\n";
+        })) << "no fresh user library file";
+
+        auto send = [&](UWORD handle, const cNetObject &from, UWORD method, const QByteArray &payload) {
+            const UWORD link = finder->GetConnectionId();
+            cSyscallPollLocker lock;
+            cJTNetMessage message(UWORD(payload.size()));
+            message.mConnectionId = link;
+            message.mDestination = handle;
+            message.mSource = from.GetHandle();
+            message.mMethod = method;
+            message.SetLength(UWORD(payload.size()));
+            for (int i = 0; i < payload.size(); ++i)
+                message.SetDataBufferUBYTE(UBYTE(payload[i]), i);
+            SyscallSendMessage(message);
+        };
+        auto payloads = [](cListener &listener, UWORD method) {
+            std::vector<std::vector<UBYTE>> result;
+            for (const sReceived &received : listener.ReceivedWithMethod(method))
+                result.push_back(received.mPayload);
+            return result;
+        };
+        using Bytes = std::vector<std::vector<UBYTE>>;
+
+        // Show recall activation: the client registers, a request is
+        // accepted, the client's grant lets the recall go, and the finished
+        // report completes it.
+        const UWORD activation = finder->Find("127.0.0.1/Show Recall Activation Manager");
+        ASSERT_NE(activation, INVALID_HANDLE);
+        {
+            cSyscallPollLocker lock;
+            RequestParameterLink("127.0.0.1/Show Recall Activation Manager", 0x1002, CLIENT, 0x1000, true, false);
+            RequestParameterLink("127.0.0.1/Show Recall Activation Manager", 0x1004, CLIENT, 0x1001, true, false);
+            RequestParameterLink("127.0.0.1/Show Recall Activation Manager", 0x1001, SHOWS, 0x100A, false, false);
+        }
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
+            return payloads(*client, 0x1000) == Bytes({{0}}) && payloads(*client, 0x1001) == Bytes({{1}});
+        })) << "the client never heard the idle state";
+        send(activation, *shows, 0x1000, QByteArray("\x10\x09", 2));
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return payloads(*shows, 0x1009) == Bytes({{1}}); }))
+            << "the request was not accepted";
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return payloads(*client, 0x1000) == Bytes({{0}, {1}}); }))
+            << "the client never heard the pending recall";
+        EXPECT_TRUE(payloads(*shows, 0x100A).empty()) << "no go-ahead before the grant";
+        send(activation, *shows, 0x1000, QByteArray("\x10\x09", 2));
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return payloads(*shows, 0x1009) == Bytes({{1}, {0}}); }))
+            << "a second request while active must be refused";
+        send(activation, *client, 0x1002, QByteArray());
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return payloads(*shows, 0x100A).size() == 1; }))
+            << "the grant never led to the go-ahead";
+        send(activation, *shows, 0x1003, QByteArray());
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return payloads(*client, 0x1001) == Bytes({{1}, {1}}); }))
+            << "the finished recall was never announced complete";
+
+        // The last recalled show: written to its file, and handed to a new
+        // listener as 16 bytes and a NUL.
+        const UWORD lastShow = finder->Find("127.0.0.1/Last Show Recalled Manager");
+        ASSERT_NE(lastShow, INVALID_HANDLE);
+        send(lastShow, *shows, 0x1000, QByteArray("\0Evening\0", 9));
+        const QString lastShowFile = roots.mDataDirectory + QStringLiteral("StageBoxLastShowRecalled.dat");
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            QFile file(lastShowFile);
+            return file.open(QIODevice::ReadOnly) && file.readAll() == "Evening\n";
+        })) << "the last show file was not written";
+        {
+            cSyscallPollLocker lock;
+            RequestParameterLink("127.0.0.1/Last Show Recalled Manager", 0x1001, SHOWS, 0x1005, true, false);
+        }
+        const std::vector<UBYTE> evening = {'E', 'v', 'e', 'n', 'i', 'n', 'g', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return payloads(*shows, 0x1005) == Bytes({evening}); }));
+
+        // Libraries: a created user library is written to the user file and
+        // sent back on request after the cleared message.
+        const UWORD libraryManager = finder->Find("127.0.0.1/Library File Manager");
+        ASSERT_NE(libraryManager, INVALID_HANDLE);
+        QByteArray create(19, '\0');
+        create.replace(0, 3, "Vox");
+        create += QByteArray("\x01\x01\x02\x00\x03\x01\x02\xff\x00\x00", 10);
+        send(libraryManager, *libraries, 0x1002, create);
+        const QByteArray voxFile = "2\n[Library]\n[Library Data Version]\n2\n[Gate]\nVox\n1\n[Library Object Gate]\n3\n"
+                                   "1,2,ff,\n[Library Object Gate Sidechain]\n4\n\n\n";
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            QFile file(userLibraries);
+            return file.open(QIODevice::ReadOnly) && file.readAll() == voxFile;
+        })) << "the user library file was not rewritten";
+        send(libraryManager, *libraries, 257, QByteArray());
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return libraries->Received().size() == 2; }));
+        EXPECT_EQ(libraries->Received()[0].mMethod, 0x1000);
+        EXPECT_EQ(libraries->Received()[1].mMethod, 0x1002);
+        EXPECT_EQ(libraries->Received()[1].mPayload,
+                  std::vector<UBYTE>(create.begin(), create.end()));
+        {
+            cSyscallPollLocker lock;
+            libraries.reset();
+            client.reset();
+            shows.reset();
+            finder.reset();
+        }
+    }
+    ASSERT_TRUE(Signal(program, SIGTERM));
+    ASSERT_TRUE(program->waitForFinished(END_LIMIT_MS));
+    EXPECT_EQ(program->exitCode(), 0);
+}

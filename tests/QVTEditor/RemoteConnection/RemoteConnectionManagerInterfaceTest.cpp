@@ -187,12 +187,12 @@ TEST_F(RemoteConnectionManagerInterface, QmlCreatesItFromTheJTQmlModuleAndReadsI
 }
 
 // The unit answers the activation exchange at once.
-class cAnsweredActivation : public cShowRecallActivationManager
+class cAnsweredActivation : public cShowRecallActivationControl
 {
 public:
     void SetEditorMode(bool on, const char *remotePrefix, bool localIsMaster) override
     {
-        cShowRecallActivationManager::SetEditorMode(on, remotePrefix, localIsMaster);
+        cShowRecallActivationControl::SetEditorMode(on, remotePrefix, localIsMaster);
         mActivationPending = false;
     }
 };

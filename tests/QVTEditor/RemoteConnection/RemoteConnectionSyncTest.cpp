@@ -44,7 +44,7 @@ public:
     std::vector<std::string> mShowsComplete;
 };
 
-class cActivation : public cShowRecallActivationManager
+class cActivation : public cShowRecallActivationControl
 {
 public:
     void CompleteActivation() { mActivationPending = false; }

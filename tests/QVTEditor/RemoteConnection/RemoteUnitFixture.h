@@ -15,7 +15,7 @@
 #include "JTNet/QT/NetworkConnection.h"
 #include "QVTCommon/Surface/FakeIdentification.h"
 #include "QVTCommon/Surface/SettingsSandbox.h"
-#include "QVTCommon/Surface/SceneManagement/ShowRecallActivationManager.h"
+#include "QVTCommon/Surface/SceneManagement/ShowRecallActivationControl.h"
 #include "QVTCommon/SystemBusyStatus/SystemBuilderKalix.h"
 #include "QVTCommon/SystemBusyStatus/SystemBusyStatusNode.h"
 #include "QVTCommon/UserProfile/PasswordText.h"
@@ -466,7 +466,7 @@ protected:
     }
 
     cSettingsSandbox mSettings;
-    cShowRecallActivationManager mActivation;
+    cShowRecallActivationControl mActivation;
     std::unique_ptr<cRemoteConnectionManager> mManager;
     cNetworkConnection *mTable = nullptr;
     std::unique_ptr<cJTNetTCPServer> mServer;

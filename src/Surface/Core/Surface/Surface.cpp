@@ -17,6 +17,7 @@
 #include "QVTCommon/USBManager.h"
 #include "Surface/Core/ChannelMapper/SurfaceChannelMapperUSBDriver.h"
 #include "Surface/Core/DiagnosticModeManager/DiagnosticModeManager.h"
+#include "Surface/Core/LibraryFileManager/LibraryFileManager.h"
 #include "Surface/Core/MCAActivationManager/MCAActivationManager.h"
 #include "Surface/Core/MotorFader/FaderCalibrationManager.h"
 #include "Surface/Core/MotorFader/MotorFaderUSBDriver.h"
@@ -539,7 +540,7 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
     Create(OBJ_CUSTOM_METERING);
     mObjects[OBJ_PREFERENCES_MANAGER] =
         MakeNetObject<cPreferencesManager>(mSwitchLEDDriver.get(), mSetup.mPreferencesFile);
-    Create(OBJ_LIBRARY_FILE_MANAGER);
+    mObjects[OBJ_LIBRARY_FILE_MANAGER] = MakeNetObject<cLibraryFileManager>();
     Create(OBJ_QUICK_NAME_MANAGER);
     {
         const QString folder = GetServicePaths().mSouthConfigDirectory;
