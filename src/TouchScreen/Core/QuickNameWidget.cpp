@@ -54,6 +54,8 @@ cQuickNameWidget::cQuickNameWidget(eQuickNameType type, QWidget *parent) : QWidg
         cell->SetStyle(QStringLiteral("QUICK_NAME_BUTTON"));
         cell->SetFonts(CellStyle(), CellStyle(), CellStyle());
         cell->SetLabelText(QString(), QString());
+        // Its state shows the selection, which this widget keeps.
+        cell->SetMouseControlSuspended(true);
         // A cell reacts on press.
         connect(cell, &cSwitchWidget::Pressed, this, [this, cell] { CellReleased(cell); });
         mCells.append(cell);

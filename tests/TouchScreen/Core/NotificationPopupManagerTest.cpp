@@ -63,9 +63,17 @@ protected:
             cSyscallPollLocker lock;
             mManager = std::make_unique<cNotificationPopupManager>(TOUCHSCREEN_UNIFIED, mLayout);
         }
+        bool started = false;
+        const QMetaObject::Connection connection = QObject::connect(
+            mManager.get(), &cNotificationPopupManager::StateMachineStartedSignal, [&started] { started = true; });
         mManager->AddToGlobalLayer();
         mHost->show();
         ASSERT_TRUE(cCoreRunner::Settle());
+        // The four machines start on the event loop, the cached one third.
+        const bool running = cTouchScreenModel::Until([&] { return started; });
+        QObject::disconnect(connection);
+        ASSERT_TRUE(running);
+        QCoreApplication::processEvents();
     }
     void TearDown() override
     {

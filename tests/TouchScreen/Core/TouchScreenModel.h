@@ -6,6 +6,8 @@
 // tests that need links settled provide the objects they link to.
 #pragma once
 
+#include "QVTCommon/Surface/Discovery.h"
+#include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -85,6 +87,8 @@ public:
             mQuickNames.reset();
             mBankSwitcher.reset();
             mMCAActivation.reset();
+            cDiscovery::DeleteInstance();
+            cSurfaceDiscovery::DeleteInstance();
         }
         mCore.reset();
         cScreenScaling::SetScalingFactor(mFactor);
