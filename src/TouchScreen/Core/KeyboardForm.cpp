@@ -1,6 +1,7 @@
 #include "TouchScreen/Core/KeyboardForm.h"
 
 #include "QVTQtGUIComponents/CharSetValidator.h"
+#include "QVTQtGUIComponents/SwitchStyleAndFonts.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 
 #include <QHBoxLayout>
@@ -44,7 +45,7 @@ cKeyboardForm::cKeyboardForm(const QString &text, const sButtonDetail *buttons, 
         }
         auto *button = new cSwitchWidget(this);
         button->QObject::setObjectName(detail.mText + QStringLiteral(" Button"));
-        button->SetStyle(detail.mStyle);
+        SetSwitchStyleAndFonts(button, detail.mStyle);
         button->SetMomentary(true);
         button->SetLabelText(detail.mText, detail.mText);
         button->setFixedSize(detail.mWidth > 0 ? detail.mWidth : 80, KeyboardFormDetail::BUTTON_HEIGHT);

@@ -10,6 +10,7 @@
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QVTQtGUIComponents/SwitchStyleAndFonts.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/ChannelColourSelectWidget.h"
@@ -36,7 +37,7 @@ cSwitchWidget *CreateButton(QWidget *parent, const char *name, const char *style
 {
     auto *button = new cSwitchWidget(parent);
     button->QObject::setObjectName(QString::fromLatin1(name));
-    button->SetStyle(QString::fromLatin1(style));
+    SetSwitchStyleAndFonts(button, QString::fromLatin1(style));
     button->SetMomentary(true);
     button->SetLabelText(label, label);
     return button;

@@ -52,6 +52,8 @@ cQuickNameWidget::cQuickNameWidget(eQuickNameType type, QWidget *parent) : QWidg
         cell->QObject::setObjectName(QStringLiteral("Cell%1").arg(index));
         cell->setFixedSize(CELL_WIDTH, CELL_HEIGHT);
         cell->SetStyle(QStringLiteral("QUICK_NAME_BUTTON"));
+        // Off, and on while the cell is the selected one.
+        cell->SetNumberOfStates(2);
         cell->SetFonts(CellStyle(), CellStyle(), CellStyle());
         cell->SetLabelText(QString(), QString());
         // Its state shows the selection, which this widget keeps.

@@ -137,7 +137,7 @@ TEST_F(ChannelToolbars, WithNothingSelectedTheChannelBlockIsGreyAndEmpty)
     EXPECT_TRUE(type->GetText().isEmpty());
     for (cColouredWidget *underlay : Underlays(mChannelBar))
         EXPECT_FALSE(underlay->isVisible());
-    EXPECT_EQ(Pixel(mChannelBar, 56, 52), QColor(45, 45, 45));
+    EXPECT_EQ(Pixel(mChannelBar, 8, 26), QColor(45, 45, 45));
 }
 
 TEST_F(ChannelToolbars, TheSelectedChannelShowsItsNameTypeAndColour)
@@ -150,7 +150,7 @@ TEST_F(ChannelToolbars, TheSelectedChannelShowsItsNameTypeAndColour)
     cTextDisplay *type = Label(mChannelBar, "North West Channel Type Label");
     EXPECT_EQ(name->GetText(), input->GetName());
     EXPECT_EQ(type->GetText(), QStringLiteral("Ip 1"));
-    EXPECT_EQ(Pixel(mChannelBar, 56, 52), QColor(0x04, 0x41, 0x99));
+    EXPECT_EQ(Pixel(mChannelBar, 8, 26), QColor(0x04, 0x41, 0x99));
     // Short texts still get underlays 0.66 of the width wide, centred.
     const QList<cColouredWidget *> underlays = Underlays(mChannelBar);
     ASSERT_EQ(underlays.size(), 2);
@@ -160,7 +160,7 @@ TEST_F(ChannelToolbars, TheSelectedChannelShowsItsNameTypeAndColour)
 
     // A colour change follows at once.
     input->SetLCDColour(LCD_BACKLIGHT_RED);
-    EXPECT_EQ(Pixel(mChannelBar, 56, 52), QColor(0xBA, 0x31, 0x3B));
+    EXPECT_EQ(Pixel(mChannelBar, 8, 26), QColor(0xBA, 0x31, 0x3B));
     // A long name widens its underlay round the text.
     input->SetName(QStringLiteral("WWWWWWWW"));
     EXPECT_EQ(name->GetText(), QStringLiteral("WWWWWWWW"));
@@ -171,7 +171,7 @@ TEST_F(ChannelToolbars, TheSelectedChannelShowsItsNameTypeAndColour)
     cTouchScreenModel::Holder()->SetSelectedChannel(nullptr);
     EXPECT_TRUE(name->GetText().isEmpty());
     EXPECT_FALSE(underlays[0]->isVisible());
-    EXPECT_EQ(Pixel(mChannelBar, 56, 52), QColor(45, 45, 45));
+    EXPECT_EQ(Pixel(mChannelBar, 8, 26), QColor(45, 45, 45));
 }
 
 TEST_F(ChannelToolbars, AMainShowsItsDescriptionUntilItsNumberStringChanges)
@@ -210,7 +210,7 @@ TEST_F(ChannelToolbars, TheMixBlockShowsMainOrTheMixWithItsTypeAndNumber)
     ASSERT_NE(main, nullptr);
     EXPECT_FALSE(main->isVisible());
     EXPECT_FALSE(name->isVisible());
-    EXPECT_EQ(Pixel(mMixBar, 56, 26), QColor(45, 45, 45));
+    EXPECT_EQ(Pixel(mMixBar, 14, 26), QColor(45, 45, 45));
 
     cTouchScreenModel::Holder()->SetCurrentMixChannel(Channel(MAIN_CHANNEL, 0));
     EXPECT_TRUE(main->isVisible());
@@ -227,7 +227,7 @@ TEST_F(ChannelToolbars, TheMixBlockShowsMainOrTheMixWithItsTypeAndNumber)
     EXPECT_TRUE(name->isVisible());
     EXPECT_EQ(name->GetText(), aux->GetName());
     EXPECT_EQ(type->GetText(), QStringLiteral("%1 2").arg(cProjectUIUtility::GetChannelTypeShortName(MONO_AUX_CHANNEL, true)));
-    EXPECT_EQ(Pixel(mMixBar, 56, 26), QColor(0x1A, 0x99, 0x4D));
+    EXPECT_EQ(Pixel(mMixBar, 14, 26), QColor(0x1A, 0x99, 0x4D));
     // The type underlay sits 2 pixels right of the name underlay.
     const QList<cColouredWidget *> underlays = Underlays(mMixBar);
     ASSERT_EQ(underlays.size(), 3);
@@ -238,7 +238,17 @@ TEST_F(ChannelToolbars, TheMixBlockShowsMainOrTheMixWithItsTypeAndNumber)
 
 TEST_F(ChannelToolbars, TheSpillRingShowsOnlyWhileADCAIsSpilledAndTheSpillIsActive)
 {
-    ASSERT_TRUE(cCoreRunner::Settle());
+    // The bank switcher's spill-active switch, as its link delivers it.
+    UWORD driver = 0xFFFF;
+    {
+        cSyscallPollLocker lock;
+        cNetObject *object = gRegistryRouter->FindObjectByName(cMixChannelIndicationToolbarWidget::SPILL_DRIVER_NAME);
+        ASSERT_NE(object, nullptr);
+        driver = object->GetHandle();
+    }
+    const auto spillActive = [driver](UBYTE value) {
+        SyscallSendMessage(MakeCoreMessage(LOCAL_CONNECTION_ID, driver, 0, PARAMETER_BASE, {value}));
+    };
     cColouredWidget *ring = Find<cColouredWidget>(mMixBar, "North East Spill Ring");
     cColouredWidget *field = Find<cColouredWidget>(mMixBar, "North East Colour Field");
     ASSERT_NE(ring, nullptr);
@@ -249,7 +259,7 @@ TEST_F(ChannelToolbars, TheSpillRingShowsOnlyWhileADCAIsSpilledAndTheSpillIsActi
 
     cTouchScreenModel::Holder()->SetSpillChannel(Channel(DCA_CHANNEL, 2));
     EXPECT_FALSE(ring->isVisible()) << "spill not active yet";
-    mModel->mBankSwitcher->ChangeByte(BankSwitcherProtocol::PARAM_SPILL_ACTIVE, 1);
+    spillActive(1);
     ASSERT_TRUE(cTouchScreenModel::Until([&] { return ring->isVisible(); }));
     EXPECT_EQ(Pixel(mMixBar, 9, 26), QColor(255, 0, 0));
 
@@ -258,7 +268,7 @@ TEST_F(ChannelToolbars, TheSpillRingShowsOnlyWhileADCAIsSpilledAndTheSpillIsActi
     EXPECT_FALSE(ring->isVisible());
     cTouchScreenModel::Holder()->SetSpillChannel(Channel(DCA_CHANNEL, 2));
     EXPECT_TRUE(ring->isVisible());
-    mModel->mBankSwitcher->ChangeByte(BankSwitcherProtocol::PARAM_SPILL_ACTIVE, 0);
+    spillActive(0);
     ASSERT_TRUE(cTouchScreenModel::Until([&] { return !ring->isVisible(); }));
 }
 
@@ -296,7 +306,7 @@ TEST_F(ChannelToolbars, ATouchOpensTheNameAndColourPopupWhereTheNameIsTypedAndAC
     ASSERT_NE(blue, nullptr);
     QTest::mouseClick(blue, Qt::LeftButton, Qt::NoModifier, blue->rect().center());
     EXPECT_EQ(input->GetLCDColour(), LCD_BACKLIGHT_BLUE);
-    EXPECT_EQ(Pixel(mChannelBar, 56, 52), QColor(0x04, 0x41, 0x99));
+    EXPECT_EQ(Pixel(mChannelBar, 8, 26), QColor(0x04, 0x41, 0x99));
     for (int index = 0; index < 8; ++index)
     {
         cSwitchWidget *button = Find<cSwitchWidget>(popup, QStringLiteral("mColourSelectButton%1").arg(index).toLatin1().constData());

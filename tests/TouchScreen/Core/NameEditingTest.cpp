@@ -256,7 +256,8 @@ TEST_F(NameEditing, TheNameAndColourPopupHasItsObjectTreeAndStepsThroughTheChann
 
     // ">>" on the last channel of its type stays put.
     cChannel *last = first;
-    while (cChannel *next = cTouchScreenModel::Holder()->GetChannelManager()->GetNextChannel(last))
+    for (cChannel *next = cTouchScreenModel::Holder()->GetChannelManager()->GetNextChannel(last);
+         next != nullptr && next != last; next = cTouchScreenModel::Holder()->GetChannelManager()->GetNextChannel(last))
         last = next;
     popup.ChangeChannel(last);
     popup.NextSwitchPressed();

@@ -64,6 +64,7 @@ public:
             mQuickNames = std::make_unique<cListener>("Quick Name Manager", 15);
             mBankSwitcher = std::make_unique<cSurfaceStandIn>("Bank Switcher Manager", 36);
             mMCAActivation = std::make_unique<cListener>("MCA Activation Manager", 28);
+            mSurfaceSwitches = std::make_unique<cListener>("Surface Switch Manager", 8);
         }
         using H = cUIManagerHolder;
         H::DeleteInstance();
@@ -87,6 +88,7 @@ public:
             mQuickNames.reset();
             mBankSwitcher.reset();
             mMCAActivation.reset();
+            mSurfaceSwitches.reset();
             cDiscovery::DeleteInstance();
             cSurfaceDiscovery::DeleteInstance();
         }
@@ -118,6 +120,7 @@ public:
     std::unique_ptr<cListener> mQuickNames;
     std::unique_ptr<cSurfaceStandIn> mBankSwitcher;
     std::unique_ptr<cListener> mMCAActivation;
+    std::unique_ptr<cListener> mSurfaceSwitches;
 
 private:
     double mFactor = 1.0;

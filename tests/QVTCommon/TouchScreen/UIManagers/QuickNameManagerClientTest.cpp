@@ -146,7 +146,8 @@ TEST_F(QuickNameManagerClient, AnEditBeforeTheManagerIsFoundIsSentOnceItIs)
     mClient->SetQuickNameAtIndex(QUICK_NAME_TYPE_CHANNEL, QStringLiteral("Kick"), 0);
     mClient->SetQuickNameAtIndex(QUICK_NAME_TYPE_CHANNEL, QStringLiteral("Kick In"), 0);
     ASSERT_TRUE(Until([&] { return mClient->IsManagerFound() && !Sent().empty(); }));
-    ASSERT_TRUE(cCoreRunner::Settle());
+    // The links wait in the builder, which looked for the manager too early.
+    ASSERT_TRUE(WaitFor([] { return SyscallGetNumberOfMessagesInBuffer() == 0; }, 10000));
     // Only the latest edit of the slot goes.
     ASSERT_EQ(Sent().size(), 1u);
     const std::vector<UBYTE> expected = {0, 0, 'K', 'i', 'c', 'k', ' ', 'I', 'n', 0, 0};
