@@ -143,8 +143,12 @@ TEST_F(QuickNameManagerClient, AnEditBeforeTheManagerIsFoundIsSentOnceItIs)
     ASSERT_TRUE(WaitFor([&] { return !mClient->IsSeeking(); }, 10000));
     EXPECT_FALSE(mClient->IsManagerFound());
     StartManager();
-    mClient->SetQuickNameAtIndex(QUICK_NAME_TYPE_CHANNEL, QStringLiteral("Kick"), 0);
-    mClient->SetQuickNameAtIndex(QUICK_NAME_TYPE_CHANNEL, QStringLiteral("Kick In"), 0);
+    {
+        // Both edits are made before the seek can answer.
+        cSyscallPollLocker lock;
+        mClient->SetQuickNameAtIndex(QUICK_NAME_TYPE_CHANNEL, QStringLiteral("Kick"), 0);
+        mClient->SetQuickNameAtIndex(QUICK_NAME_TYPE_CHANNEL, QStringLiteral("Kick In"), 0);
+    }
     ASSERT_TRUE(Until([&] { return mClient->IsManagerFound() && !Sent().empty(); }));
     // The links wait in the builder, which looked for the manager too early.
     ASSERT_TRUE(WaitFor([] { return SyscallGetNumberOfMessagesInBuffer() == 0; }, 10000));
