@@ -5,6 +5,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTQtGUIComponents/FormHolder.h"
 #include "QVTQtGUIComponents/PlainForm.h"
+#include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "Surface/Core/SurfaceServices/ScreenStateEcho.h"
 #include "TouchScreen/Core/HomeMenuHandler.h"
@@ -45,6 +46,8 @@ protected:
     {
         mFactor = cScreenScaling::GetScalingFactor();
         cScreenScaling::SetScalingFactor(0.5);
+        // The corner toolbars draw their texts in the project's fonts.
+        cProjectFontManager::Init(1.0f);
         mCore = std::make_unique<cCoreRunner>();
         cSyscallPollLocker lock;
         static const char *const LEDS[] = {"Control Surface Processing LED",    "Control Surface Meters LED",
