@@ -17,8 +17,10 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Core/HomeMenuHandler.h"
 #include "TouchScreen/Core/MenuHandlers.h"
+#include "TouchScreen/Core/NotificationPopupManager.h"
 #include "TouchScreen/Core/ScreenStateNetObject.h"
 #include "TouchScreen/Core/TFTSwitchRotaryManager.h"
+#include "TouchScreen/Forms/Home/CornerForms.h"
 
 #include <QPainter>
 
@@ -88,6 +90,8 @@ cUserInterfaceDialog::~cUserInterfaceDialog()
         cSyscallPollLocker lock;
         DeleteAndClear(mScreenStateObject);
         DeleteAndClear(mTFTManager);
+        // Its fixed popups sit on the layout, which goes below.
+        DeleteAndClear(mNotificationPopupManager);
     }
     // Forms and controls hold copies of the control data: they go first,
     // with the layout and every other child. The banner takes itself off
@@ -211,6 +215,12 @@ void cUserInterfaceDialog::CreateUserInterface()
         ERR_TRACE("Unhandled Screen Mode: %d", type);
         return;
     }
+    if (mNotificationPopupManager == nullptr)
+    {
+        cSyscallPollLocker lock;
+        mNotificationPopupManager = new cNotificationPopupManager(eTouchScreenType(type), mLayout);
+        mNotificationPopupManager->AddToGlobalLayer();
+    }
     if ((type == TOUCHSCREEN_SETTINGS || type == TOUCHSCREEN_UNIFIED) && mTFTManager == nullptr)
     {
         const std::string prefix = SurfacePrefix();
@@ -276,8 +286,42 @@ void cUserInterfaceDialog::InitialLoginComplete()
     DisplayUserInterface();
 }
 
+void cUserInterfaceDialog::CreateCornerForms()
+{
+    if (mNorthWestHolder != nullptr || mNorthEastHolder != nullptr)
+        return;
+    mNorthWest = new cNorthWestCornerForm(*this, this);
+    mNorthEast = new cNorthEastCornerForm(*this, this);
+    connect(mNorthWest, &cNorthWestCornerForm::GoTimerStarted, mNorthEast, &cNorthEastCornerForm::GoTimerStarted);
+    connect(mNorthWest, &cNorthWestCornerForm::GoTimerComplete, mNorthEast, &cNorthEastCornerForm::GoTimerComplete);
+    connect(mNorthWest, &cNorthWestCornerForm::StartAnimateSceneIndication, mNorthEast,
+            &cNorthEastCornerForm::AnimateSceneIndication);
+    const double factor = cScreenScaling::GetScalingFactor();
+    const QSize size(int(112 * factor), int(55 * factor));
+    struct sCorner
+    {
+        cFormBase *mForm;
+        const char *mName;
+        int mX;
+        QPointer<cFormHolder> *mHolder;
+    };
+    for (const sCorner &corner : {sCorner{mNorthWest, "NorthWestCornerFormHolder", 0, &mNorthWestHolder},
+                                  sCorner{mNorthEast, "NorthEastCornerFormHolder", 912, &mNorthEastHolder}})
+    {
+        auto *holder = new cFormHolder(*this, corner.mForm, size);
+        holder->setObjectName(QString::fromLatin1(corner.mName));
+        holder->setParent(mMainWidget != nullptr ? mMainWidget : this);
+        holder->setFixedSize(size);
+        holder->move(int(corner.mX * factor), 0);
+        holder->AboutToShowForm();
+        holder->show();
+        *corner.mHolder = holder;
+    }
+}
+
 void cUserInterfaceDialog::DisplayUserInterface()
 {
+    CreateCornerForms();
     if (GetTouchScreenType() != TOUCHSCREEN_EXTERNAL)
     {
         ShowForm(mEast->GetCurrentForm(), FORM_POSITION_EAST);

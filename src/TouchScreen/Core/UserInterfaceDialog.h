@@ -37,6 +37,9 @@ class cLayeredWidgetLayout;
 class cLoginMenuHandler;
 class cMenuHandlerBase;
 class cMeteringMenuHandler;
+class cNorthEastCornerForm;
+class cNorthWestCornerForm;
+class cNotificationPopupManager;
 class cOutputsMenuHandler;
 class cProcessingMenuHandler;
 class cRoutingMenuHandler;
@@ -99,6 +102,13 @@ public:
     cSurfaceLockMenuHandler *GetSurfaceLockMenuHandler() const { return mSurfaceLock; }
     cTFTSwitchRotaryManager *GetTFTSwitchRotaryManager() const { return mTFTManager; }
     cScreenStateNetObject *GetScreenStateNetObject() const { return mScreenStateObject; }
+    // Null before the user interface is built.
+    cNotificationPopupManager *GetNotificationPopupManager() const { return mNotificationPopupManager; }
+    // The corner forms' holders; null before the user interface is shown.
+    cFormHolder *GetNorthWestCornerFormHolder() const { return mNorthWestHolder; }
+    cFormHolder *GetNorthEastCornerFormHolder() const { return mNorthEastHolder; }
+    cNorthWestCornerForm *GetNorthWestCornerForm() const { return mNorthWestHolder != nullptr ? mNorthWest : nullptr; }
+    cNorthEastCornerForm *GetNorthEastCornerForm() const { return mNorthEastHolder != nullptr ? mNorthEast : nullptr; }
 
     // Screen states, GUI thread. The TFT state of the screen-select
     // switches' manager, 12 without one.
@@ -181,6 +191,7 @@ private:
     void CreateLoginUserInterface();
     void DisplayUserInterface();
     void DeleteMenuHandlers();
+    void CreateCornerForms();
     bool CurrentUserNeedsLogin() const;
     static std::string SurfacePrefix();
 
@@ -207,6 +218,13 @@ private:
     cLoginMenuHandler *mLogin = nullptr;
     cTFTSwitchRotaryManager *mTFTManager = nullptr;
     cScreenStateNetObject *mScreenStateObject = nullptr;
+    cNotificationPopupManager *mNotificationPopupManager = nullptr;
+    // The corners' forms, each owned by its holder; the holders sit on the
+    // main widget.
+    cNorthWestCornerForm *mNorthWest = nullptr;
+    cNorthEastCornerForm *mNorthEast = nullptr;
+    QPointer<cFormHolder> mNorthWestHolder;
+    QPointer<cFormHolder> mNorthEastHolder;
 
     QPointer<QObject> mCurrentChannel; // a cChannel; the holder owns it
     int mTFTState = TFT_SWITCH_PROCESSING;

@@ -1255,6 +1255,12 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
             EXPECT_TRUE(cPeerUnit::WaitUntil(
                 [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
                 << name;
+        // The dialog's notification popups, the mix toolbar's spill switch and
+        // the quick name client.
+        for (const char *name : {"Un Notification Popup Manager", "North East Spill Active", "Quick Name Manager Client"})
+            EXPECT_TRUE(cPeerUnit::WaitUntil(
+                [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
+                << name;
         // The selection listeners, made last with the channel model.
         for (const char *name : {"UI Channel Select Listener", "UI Channel Mapper Listener"})
             EXPECT_TRUE(cPeerUnit::WaitUntil(

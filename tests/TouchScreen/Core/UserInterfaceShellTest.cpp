@@ -5,6 +5,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTQtGUIComponents/FormHolder.h"
 #include "QVTQtGUIComponents/PlainForm.h"
+#include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "Surface/Core/SurfaceServices/ScreenStateEcho.h"
 #include "TouchScreen/Core/HomeMenuHandler.h"
@@ -45,6 +46,8 @@ protected:
     {
         mFactor = cScreenScaling::GetScalingFactor();
         cScreenScaling::SetScalingFactor(0.5);
+        // The corner toolbars draw their texts in the project's fonts.
+        cProjectFontManager::Init(1.0f);
         mCore = std::make_unique<cCoreRunner>();
         cSyscallPollLocker lock;
         static const char *const LEDS[] = {"Control Surface Processing LED",    "Control Surface Meters LED",
@@ -62,7 +65,8 @@ protected:
         }
         mEventLogServer.reset(new cListener("Event Log Server", 16));
         mSurfaceSwitchManager.reset(new cListener("Surface Switch Manager", 8));
-        mBankSwitcher.reset(new cListener("Bank Switcher Manager", 0x20));
+        mBankSwitcher.reset(new cListener("Bank Switcher Manager", 36));
+        mMCAActivation.reset(new cListener("MCA Activation Manager", 28));
         mEcho.reset(new cScreenStateEcho());
         mOtherScreen.reset(new cListener("Processing Screen State NetObject", 1));
         RequestParameterLink("Surface Screen State Echo", 0x1000, "Processing Screen State NetObject", 0x1000, false,
@@ -79,6 +83,7 @@ protected:
             mEventLogServer.reset();
             mSurfaceSwitchManager.reset();
             mBankSwitcher.reset();
+            mMCAActivation.reset();
             mEcho.reset();
             mOtherScreen.reset();
         }
@@ -146,6 +151,7 @@ protected:
     std::unique_ptr<cListener> mEventLogServer;
     std::unique_ptr<cListener> mSurfaceSwitchManager;
     std::unique_ptr<cListener> mBankSwitcher;
+    std::unique_ptr<cListener> mMCAActivation;
     std::unique_ptr<cScreenStateEcho> mEcho;
     std::unique_ptr<cListener> mOtherScreen;
     std::unique_ptr<cUserInterfaceDialog> mDialog;

@@ -17,6 +17,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "QVTCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
 #include "QVTCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
+#include "QVTCommon/TouchScreen/UIManagers/QuickNameManagerClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/RoutingManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/ShowManagerClient.h"
@@ -118,6 +119,8 @@ tFactory BuiltInFactory(tHeld which)
         return [](const H::sHeldObjectContext &c) -> QObject * {
             return new cPreferencesManagerClient(c.mSurfacePrefix.c_str());
         };
+    case H::HELD_QUICK_NAME_MANAGER_CLIENT:
+        return [](const H::sHeldObjectContext &c) -> QObject * { return new cQuickNameManagerClient(c.mSurfacePrefix); };
     case H::HELD_NOTIFICATION_POPUP_PROXY:
         return [](const H::sHeldObjectContext &) -> QObject * { return new cNotificationPopupProxy; };
     case H::HELD_CHANNEL_MANAGER:
@@ -745,6 +748,11 @@ cDateTimeNTPClient *cUIManagerHolder::GetDateTimeNTPClient() const
 cUINameColourManager *cUIManagerHolder::GetUINameColourManager() const
 {
     return GetHeld<cUINameColourManager>(HELD_UI_NAME_COLOUR_MANAGER);
+}
+
+cQuickNameManagerClient *cUIManagerHolder::GetQuickNameManagerClient() const
+{
+    return GetHeld<cQuickNameManagerClient>(HELD_QUICK_NAME_MANAGER_CLIENT);
 }
 
 cNotificationPopupProxy *cUIManagerHolder::GetNotificationPopupProxy() const

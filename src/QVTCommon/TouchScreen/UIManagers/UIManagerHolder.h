@@ -34,6 +34,7 @@ class cDateTimeNTPClient;
 class cDiscoveryObjectBase;
 class cNetworkConnectionCounter;
 class cNotificationPopupProxy;
+class cQuickNameManagerClient;
 class cNotificationWidgetState;
 class cPreferencesManagerClient;
 class cRoutingManager;
@@ -247,6 +248,7 @@ public:
     void SetIOCustomNameManager(cUIIOCustomNameManager *manager);
     cDateTimeNTPClient *GetDateTimeNTPClient() const;
     cNotificationPopupProxy *GetNotificationPopupProxy() const;
+    cQuickNameManagerClient *GetQuickNameManagerClient() const;
     cUINameColourManager *GetUINameColourManager() const;
     cAudioSendReceivePointManager *GetAudioSendReceivePointManager() const;
     // Handed in (a point manager made elsewhere), never owned.

@@ -1,8 +1,20 @@
 #include "TouchScreen/Forms/Home/HomeScreen.h"
 
+#include "QVTCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+
+#include <QPointer>
+
 cHomeScreen::cHomeScreen(const cControlData &controlData, QWidget *parent) : cPlainForm(controlData, parent, 790, 600)
 {
     setObjectName(QStringLiteral("HomeScreen"));
+    // The notification flags ignore new reports while the user is looking
+    // at this screen.
+    if (cNotificationWidgetState *state = cUIManagerHolder::Instance()->GetNotificationWidgetState())
+    {
+        QPointer<cHomeScreen> self(this);
+        state->SetHomeScreenVisibleQuery([self] { return self != nullptr && self->isVisible(); });
+    }
 }
 
 void cHomeScreen::NotificationReported(eEventLogSources source, const QString &text, int screenState)

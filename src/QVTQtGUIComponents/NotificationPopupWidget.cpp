@@ -1,0 +1,177 @@
+#include "QVTQtGUIComponents/NotificationPopupWidget.h"
+
+#include "JTNet/Core/Trace.h"
+#include "QVTQtGUIComponents/QVTScreenScaling.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/UIUtility.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPropertyAnimation>
+
+namespace NotificationPopupWidgetDetail
+{
+const QColor PANEL_COLOUR(82, 87, 92);
+constexpr int FIRST_X = 182;
+constexpr int SCREEN_HEIGHT = 768;
+// The task whose look carries an icon row above the text.
+constexpr int ICON_ROW_TASK = 4;
+
+const sFontStyle &PopupTextStyle()
+{
+    static const QColor white(255, 255, 255);
+    static const sFontStyle style{&cFontManager::Instance()->mScaledFont12Bold, &white};
+    return style;
+}
+
+// A rectangle with only its two top corners rounded.
+QPainterPath TopRoundedRect(const QRectF &rect, qreal radius)
+{
+    QPainterPath path;
+    path.moveTo(rect.bottomLeft());
+    path.lineTo(rect.left(), rect.top() + radius);
+    path.quadTo(rect.topLeft(), QPointF(rect.left() + radius, rect.top()));
+    path.lineTo(rect.right() - radius, rect.top());
+    path.quadTo(rect.topRight(), QPointF(rect.right(), rect.top() + radius));
+    path.lineTo(rect.bottomRight());
+    path.closeSubpath();
+    return path;
+}
+} // namespace NotificationPopupWidgetDetail
+
+cNotificationPopupWidget::cNotificationPopupWidget(eNotificationPosition position, int popupId, QWidget *parent)
+    : QWidget(parent), mPopupId(popupId), mPanelColour(NotificationPopupWidgetDetail::PANEL_COLOUR)
+{
+    using namespace NotificationPopupWidgetDetail;
+    setObjectName(QStringLiteral("NotificationPopupWidget"));
+    int x = 0;
+    if (position >= POSITION_LEFT && position <= POSITION_RIGHT)
+        x = FIRST_X + WIDTH * int(position);
+    else
+        ERR_TRACE("Unahndled Position: %d", int(position));
+    const QRect hidden = cQVTScreenScaling::GetScaledGeometry(x, SCREEN_HEIGHT, WIDTH, HEIGHT);
+    const double factor = cScreenScaling::GetScalingFactor();
+    setGeometry(hidden);
+    mHiddenPosition = hidden.topLeft();
+    mShownPosition = QPoint(hidden.x(), int(SCREEN_HEIGHT * factor - HEIGHT * factor));
+
+    mText = new cTextDisplay(QString(), PopupTextStyle(), this);
+    mText->setObjectName(QStringLiteral("NotificationPopupText"));
+    mText->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    LayOutText();
+    mText->show();
+
+    mSlide = new QPropertyAnimation(this, "pos", this);
+    mSlide->setDuration(SLIDE_MS);
+    mSlide->setEasingCurve(QEasingCurve::OutCubic);
+    connect(mSlide, &QPropertyAnimation::finished, this, &cNotificationPopupWidget::TransitionComplete);
+}
+
+cNotificationPopupWidget::~cNotificationPopupWidget() = default;
+
+void cNotificationPopupWidget::SetLookAndFeel(const sNotificationLookAndFeel &look)
+{
+    mLook = look;
+    LayOutText();
+    Redraw();
+}
+
+QString cNotificationPopupWidget::GetText() const
+{
+    return mText->GetText();
+}
+
+bool cNotificationPopupWidget::IsSliding() const
+{
+    return mSlide->state() == QAbstractAnimation::Running;
+}
+
+void cNotificationPopupWidget::SetText(QString Message)
+{
+    mText->SetText(Message);
+    LayOutText();
+}
+
+void cNotificationPopupWidget::LayOutText()
+{
+    const double factor = cScreenScaling::GetScalingFactor();
+    int top = int(1.5 * factor);
+    if (mLook.mTask == NotificationPopupWidgetDetail::ICON_ROW_TASK)
+        top += int(18 * factor);
+    mText->setGeometry(int(1.5 * factor), top, int(WIDTH * factor - 3 * factor), int(HEIGHT * factor - top));
+}
+
+void cNotificationPopupWidget::SlideTo(const QPoint &end)
+{
+    mSlide->stop();
+    mSlide->setStartValue(pos());
+    mSlide->setEndValue(end);
+    mSlide->start();
+}
+
+void cNotificationPopupWidget::StartTransitionToVisible()
+{
+    SlideTo(mShownPosition);
+}
+
+void cNotificationPopupWidget::StartTransitionToHidden()
+{
+    emit TransitioningToHidden(mPopupId);
+    SlideTo(mHiddenPosition);
+}
+
+void cNotificationPopupWidget::Redraw()
+{
+    mPixmapDirty = true;
+    update();
+}
+
+void cNotificationPopupWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    mPixmapDirty = true;
+}
+
+void cNotificationPopupWidget::paintEvent(QPaintEvent *)
+{
+    if (mPixmapDirty && width() > 0 && height() > 0)
+    {
+        const qreal factor = cScreenScaling::GetScalingFactor();
+        mPixmap = QPixmap(size());
+        mPixmap.fill(Qt::transparent);
+        QPainter painter(&mPixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(mLook.mColour);
+        painter.drawPath(NotificationPopupWidgetDetail::TopRoundedRect(QRectF(0, 0, width(), height()), 5 * factor));
+        painter.setBrush(mPanelColour);
+        painter.drawPath(NotificationPopupWidgetDetail::TopRoundedRect(
+            QRectF(1.5 * factor, 1.5 * factor, width() - 3 * factor, height() - 1.5 * factor), 3.5 * factor));
+        mPixmapDirty = false;
+    }
+    if (mPixmap.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, mPixmap);
+}
+
+void cNotificationPopupWidget::mousePressEvent(QMouseEvent *event)
+{
+    if (!mLook.mTouchable || event->button() != Qt::LeftButton)
+        return;
+    mPanelColour = NotificationPopupWidgetDetail::PANEL_COLOUR.darker(200);
+    Redraw();
+}
+
+void cNotificationPopupWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!mLook.mTouchable || event->button() != Qt::LeftButton)
+        return;
+    if (cUIUtility::IsNearBounds(this, event))
+        emit MouseReleased(mLook.mTask);
+    mPanelColour = NotificationPopupWidgetDetail::PANEL_COLOUR;
+    Redraw();
+}

@@ -1,0 +1,128 @@
+// What the touch-screen widget tests share: a running core, the fonts, and
+// a UI manager holder that makes only the channel model (channels with
+// their name and colour manager), the notification proxy and the quick
+// name client, so that the screens' widgets run on real channels without a
+// rack or surface. The holder's links to the absent units stay queued:
+// tests that need links settled provide the objects they link to.
+#pragma once
+
+#include "QVTCommon/Surface/Discovery.h"
+#include "QVTCommon/Surface/SurfaceDiscovery.h"
+#include "QVTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTQtGUIComponents/ProjectFontManager.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+
+#include "Support/CoreHarness.h"
+
+#include <QCoreApplication>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// A surface object whose one-byte parameters can be changed as the unit
+// would change them.
+class cSurfaceStandIn : public cListener
+{
+public:
+    cSurfaceStandIn(const char *name, UWORD parameters) : cListener(name, parameters) {}
+    void ChangeByte(UWORD method, UBYTE value)
+    {
+        cJTNetMessage change;
+        change.mConnectionId = 0xFFFF;
+        change.mSource = 0xFFFF;
+        change.mMethod = method;
+        change.SetLength(1);
+        change.SetDataBufferUBYTE(value, 0);
+        cSyscallPollLocker lock;
+        InformOtherObjects(change);
+    }
+};
+
+class cTouchScreenModel
+{
+public:
+    explicit cTouchScreenModel(double factor = 1.0)
+    {
+        mFactor = cScreenScaling::GetScalingFactor();
+        cScreenScaling::SetScalingFactor(factor);
+        cProjectFontManager::Init(1.0f);
+        mCore = std::make_unique<cCoreRunner>();
+        {
+            cSyscallPollLocker lock;
+            for (const char *name :
+                 {"Input Channel Name Colour Manager", "Monitor Channel Name Colour Manager",
+                  "Mono Group Channel Name Colour Manager", "Stereo Group Channel Name Colour Manager",
+                  "Mono Aux Channel Name Colour Manager", "Stereo Aux Channel Name Colour Manager",
+                  "Mono FX Send Channel Name Colour Manager", "Stereo FX Send Channel Name Colour Manager",
+                  "Main Channel Name Colour Manager", "Mono Matrix Channel Name Colour Manager",
+                  "Stereo Matrix Channel Name Colour Manager", "FX Return Channel Name Colour Manager",
+                  "DCA Channel Name Colour Manager", "MIDI Strip Name Colour Manager"})
+                mRackNames.emplace_back(new cListener(name, 256));
+            mQuickNames = std::make_unique<cListener>("Quick Name Manager", 15);
+            mBankSwitcher = std::make_unique<cSurfaceStandIn>("Bank Switcher Manager", 36);
+            mMCAActivation = std::make_unique<cListener>("MCA Activation Manager", 28);
+            mSurfaceSwitches = std::make_unique<cListener>("Surface Switch Manager", 8);
+        }
+        using H = cUIManagerHolder;
+        H::DeleteInstance();
+        for (int which = 0; which < H::NUMBER_OF_HELD_OBJECTS; ++which)
+            H::SetHeldObjectFactory(H::eHeldObject(which),
+                                    [](const H::sHeldObjectContext &) -> QObject * { return nullptr; });
+        for (H::eHeldObject which : {H::HELD_UI_NAME_COLOUR_MANAGER, H::HELD_CHANNEL_MANAGER,
+                                     H::HELD_NOTIFICATION_POPUP_PROXY, H::HELD_QUICK_NAME_MANAGER_CLIENT})
+            H::SetHeldObjectFactory(which, {});
+        H::Instance()->InitialEnquiryComplete();
+    }
+    ~cTouchScreenModel()
+    {
+        using H = cUIManagerHolder;
+        H::DeleteInstance();
+        for (int which = 0; which < H::NUMBER_OF_HELD_OBJECTS; ++which)
+            H::SetHeldObjectFactory(H::eHeldObject(which), {});
+        {
+            cSyscallPollLocker lock;
+            mRackNames.clear();
+            mQuickNames.reset();
+            mBankSwitcher.reset();
+            mMCAActivation.reset();
+            mSurfaceSwitches.reset();
+            cDiscovery::DeleteInstance();
+            cSurfaceDiscovery::DeleteInstance();
+        }
+        mCore.reset();
+        cScreenScaling::SetScalingFactor(mFactor);
+    }
+    cTouchScreenModel(const cTouchScreenModel &) = delete;
+    cTouchScreenModel &operator=(const cTouchScreenModel &) = delete;
+
+    static cUIManagerHolder *Holder() { return cUIManagerHolder::Instance(); }
+    static cChannel *Channel(eChannelStripType type, UBYTE number)
+    {
+        return Holder()->GetChannelManager()->GetChannel(type, number);
+    }
+    // Polls the condition while the GUI thread's queued calls run.
+    static bool Until(const std::function<bool()> &condition, int timeoutMs = 10000)
+    {
+        return WaitFor(
+            [&] {
+                QCoreApplication::processEvents();
+                return condition();
+            },
+            timeoutMs);
+    }
+
+    // The rack's per-type name and colour objects.
+    std::vector<std::unique_ptr<cListener>> mRackNames;
+    // The surface's objects the screens link to.
+    std::unique_ptr<cListener> mQuickNames;
+    std::unique_ptr<cSurfaceStandIn> mBankSwitcher;
+    std::unique_ptr<cListener> mMCAActivation;
+    std::unique_ptr<cListener> mSurfaceSwitches;
+
+private:
+    double mFactor = 1.0;
+    std::unique_ptr<cCoreRunner> mCore;
+};
