@@ -6,6 +6,7 @@
 #include "QVTQtGUIComponents/FormHolder.h"
 #include "QVTQtGUIComponents/PlainForm.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
+#include "QtGUIComponents/JTNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "Surface/Core/SurfaceServices/ScreenStateEcho.h"
 #include "TouchScreen/Core/HomeMenuHandler.h"
