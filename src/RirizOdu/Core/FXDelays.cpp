@@ -6,7 +6,6 @@
 
 #include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/Trace.h"
-#include "QVTCommon/FX/FXTapUtility.h"
 #include "RirizOdu/Core/FXDelayTables.h"
 #include "RirizOdu/Core/FXManagerNetObject.h"
 #include "RirizOdu/Core/FXParameterSteps.h"
@@ -331,18 +330,8 @@ void cFXManagerDriver::StereoBeatDelayParamChanged()
     WriteY(mRampedCoeffBase + 3, GainWord(WIDTH[width - 1][1]));
     WriteY(mRampedCoeffBase + 6, GainWord(REGENERATION[regeneration - 1]));
 
-    SLONG xl = 0, xr = 0;
-    if (!beats)
-    {
-        xl = cFXTapUtility::MsToSamples(leftMs);
-        xr = cFXTapUtility::MsToSamples(rightMs);
-    }
-    else
-    {
-        const UWORD tempo = cFXTapUtility::MsToBPMQuaterNote(leftMs);
-        xl = cFXTapUtility::BPMToSamples(tempo, UBYTE(leftNote));
-        xr = cFXTapUtility::BPMToSamples(tempo, UBYTE(rightNote));
-    }
+    const SLONG xl = DelaySamples(beats, leftMs, leftMs, leftNote);
+    const SLONG xr = DelaySamples(beats, rightMs, leftMs, rightNote);
     const SLONG z = linked ? xl : xr;
     // A side longer than its SDRAM line keeps its words.
     const bool leftFits = xl >= 0 && xl <= STEREO_DELAY_LIMIT;

@@ -249,6 +249,12 @@ public:
     // of -15..15, in single precision: 0.0224 at -15, 0.1122 at -1, 0.125
     // at 0 and 0.7 at +15.
     static float TapeStageLevel(SLONG step);
+    // An oscillator's pair of words at R+k and R+k+1: both to Y, then both
+    // to X.
+    void WriteOscillator(ULONG offset, ULONG first, ULONG second);
+    // Samples of a delay of `ms`, or in notes: of `note` at the tempo whose
+    // quarter note lasts `tempoMs`.
+    static SLONG DelaySamples(bool notes, UWORD ms, UWORD tempoMs, SLONG note);
 
 private:
     void WriteGains(SWORD wet, SWORD dry);

@@ -195,14 +195,8 @@ void WriteModConstants(cFXManagerDriver &driver, const ULONG (&c)[C], const ULON
     for (size_t k = 0; k < C; ++k)
         driver.WriteY(driver.GetYCoeffBase() + ULONG(k), c[k]);
     const ULONG ramped = driver.GetRampedCoeffBase();
-    driver.WriteY(ramped + 0, 0x200000);
-    driver.WriteY(ramped + 1, 2048);
-    driver.WriteX(ramped + 0, 0x200000);
-    driver.WriteX(ramped + 1, 2048);
-    driver.WriteY(ramped + 2, 0x200000);
-    driver.WriteY(ramped + 3, 512);
-    driver.WriteX(ramped + 2, 0x200000);
-    driver.WriteX(ramped + 3, 512);
+    driver.WriteOscillator(0, 0x200000, 2048);
+    driver.WriteOscillator(2, 0x200000, 512);
     for (size_t k = 0; k < R; ++k)
         driver.WriteY(ramped + 4 + ULONG(k), r[k]);
 }

@@ -79,18 +79,10 @@ void cFXManagerDriver::PitchShiftConstIni()
     WriteY(r + 67, 0);
     WriteY(c + 48, 0);
     WriteY(c + 49, UNITY);
-    for (ULONG oscillator : {68u, 71u})
-    {
-        if (oscillator == 71u)
-        {
-            WriteY(c + 52, 0);
-            WriteY(c + 53, UNITY);
-        }
-        WriteY(r + oscillator, 0x200000);
-        WriteY(r + oscillator + 1, 2048);
-        WriteX(r + oscillator, 0x200000);
-        WriteX(r + oscillator + 1, 2048);
-    }
+    WriteOscillator(68, 0x200000, 2048);
+    WriteY(c + 52, 0);
+    WriteY(c + 53, UNITY);
+    WriteOscillator(71, 0x200000, 2048);
     // A raised-cosine ramp from 0 towards 1 over 64 words.
     for (int i = 0; i < RAMP_WORDS; ++i)
     {

@@ -51,18 +51,10 @@ void cFXManagerDriver::RotarySpeakerConstIni()
     WriteYWords(mYCoeffBase, {0, 2048, 2048, 896, 2048, 2048, 128, 2048, 0,   UNITY, 0,  UNITY, 0, UNITY, 0,
                               UNITY, 0, UNITY, 0, 256, 0, 256, 0,   448, 0, 48,    0, 0,     0});
     const ULONG r = mRampedCoeffBase;
-    for (ULONG k : {0u, 2u})
-    {
-        WriteY(r + k, 0x200000);
-        WriteY(r + k + 1, 2048);
-        WriteX(r + k, 0x200000);
-        WriteX(r + k + 1, 2048);
-    }
+    WriteOscillator(0, 0x200000, 2048);
+    WriteOscillator(2, 0x200000, 2048);
     WriteY(r + 4, UNITY);
-    WriteY(r + 5, 0x200000);
-    WriteY(r + 6, 2048);
-    WriteX(r + 5, 0x200000);
-    WriteX(r + 6, 2048);
+    WriteOscillator(5, 0x200000, 2048);
     WriteYWords(r + 7, {0x2CCCCC, 0x266666, UNITY, 0, 0, 0, 0, 0, UNITY, 0, 29, 29, 0, UNITY, 0, 0, UNITY, 0,
                         0x5A8240, UNITY, UNITY, UNITY, 0});
     WriteY(r + 37, 0);

@@ -68,6 +68,22 @@ void cFXManagerDriver::ClearChanged(std::initializer_list<std::pair<ULONG, ULONG
         ClearChanged(parameter.first, parameter.second);
 }
 
+void cFXManagerDriver::WriteOscillator(ULONG offset, ULONG first, ULONG second)
+{
+    const ULONG r = mRampedCoeffBase + offset;
+    WriteY(r, first);
+    WriteY(r + 1, second);
+    WriteX(r, first);
+    WriteX(r + 1, second);
+}
+
+SLONG cFXManagerDriver::DelaySamples(bool notes, UWORD ms, UWORD tempoMs, SLONG note)
+{
+    if (!notes)
+        return cFXTapUtility::MsToSamples(ms);
+    return cFXTapUtility::BPMToSamples(cFXTapUtility::MsToBPMQuaterNote(tempoMs), UBYTE(note));
+}
+
 float cFXManagerDriver::TapeStageLevel(SLONG step)
 {
     if (step >= 0)
@@ -88,10 +104,7 @@ void cFXManagerDriver::TapeDelayConstIni()
                               base,  mid,   112440, 896,    112440, 0,   DSP_UNITY});
     const ULONG r = mRampedCoeffBase;
     WriteYWords(r, {DSP_UNITY, 0, 0, DSP_UNITY, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x99999, 52428, 0xFFF8CCCD, 0});
-    WriteY(r + 17, 0x200000);
-    WriteY(r + 18, 112440);
-    WriteX(r + 17, 0x200000);
-    WriteX(r + 18, 112440);
+    WriteOscillator(17, 0x200000, 112440);
     WriteY(r + 19, 0);
 }
 
@@ -137,15 +150,10 @@ void cFXManagerDriver::TapeDelayParamChanged()
     const ULONG ramp = FXTruncatedWord(double(glide * 8388608.0f));
 
     SLONG left[3] = {}, right[3] = {};
-    const UWORD tempo = cFXTapUtility::MsToBPMQuaterNote(leftMs[0]);
     for (int tap = 0; tap < 3; ++tap)
     {
-        left[tap] = beats ? cFXTapUtility::BPMToSamples(tempo, UBYTE(leftNotes[tap]))
-                          : cFXTapUtility::MsToSamples(leftMs[tap]);
-        right[tap] = beats ? cFXTapUtility::BPMToSamples(tempo, UBYTE(rightNotes[tap]))
-                           : cFXTapUtility::MsToSamples(rightMs[tap]);
-        if (linked)
-            right[tap] = left[tap];
+        left[tap] = DelaySamples(beats, leftMs[tap], leftMs[0], leftNotes[tap]);
+        right[tap] = linked ? left[tap] : DelaySamples(beats, rightMs[tap], leftMs[0], rightNotes[tap]);
     }
     const ULONG c = mYCoeffBase, r = mRampedCoeffBase;
     // A tap longer than its SDRAM half keeps its word.
@@ -226,19 +234,8 @@ void cFXManagerDriver::BBDelayParamChanged()
         mNetObject->SetPEQFreq(3, lowDamping);
     }
 
-    SLONG xl = 0, xr = 0;
-    if (!beats)
-    {
-        xl = cFXTapUtility::MsToSamples(leftMs);
-        xr = cFXTapUtility::MsToSamples(rightMs);
-    }
-    else
-    {
-        const UWORD tempo = cFXTapUtility::MsToBPMQuaterNote(leftMs);
-        xl = cFXTapUtility::BPMToSamples(tempo, UBYTE(leftNote));
-        xr = cFXTapUtility::BPMToSamples(tempo, UBYTE(rightNote));
-    }
-    const SLONG z = linked ? xl : xr;
+    const SLONG xl = DelaySamples(beats, leftMs, leftMs, leftNote);
+    const SLONG z = linked ? xl : DelaySamples(beats, rightMs, leftMs, rightNote);
     const ULONG c = mYCoeffBase, r = mRampedCoeffBase;
     if (Fits(xl))
         WriteY(c + 0, ULONG(xl));
@@ -265,15 +262,9 @@ void cFXManagerDriver::EchoConstIni()
                               DSP_UNITY, 11243, 896, 11243, 0, DSP_UNITY, 0, DSP_UNITY});
     const ULONG r = mRampedCoeffBase;
     WriteYWords(r, {DSP_UNITY, 0, 0, 0, 0, 0, DSP_UNITY, 0, 0, 0x99999, 52428, 0xFFF8CCCD, 0});
-    WriteY(r + 13, 0x200000);
-    WriteY(r + 14, 11243);
-    WriteX(r + 13, 0x200000);
-    WriteX(r + 14, 11243);
+    WriteOscillator(13, 0x200000, 11243);
     WriteY(r + 15, DSP_UNITY);
-    WriteY(r + 16, 0x200000);
-    WriteY(r + 17, 2048);
-    WriteX(r + 16, 0x200000);
-    WriteX(r + 17, 2048);
+    WriteOscillator(16, 0x200000, 2048);
 }
 
 void cFXManagerDriver::EchoParamChanged()
