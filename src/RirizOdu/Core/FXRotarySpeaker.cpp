@@ -15,8 +15,8 @@ namespace FXRotarySpeakerDetail
 {
 constexpr ULONG UNITY = cFXManagerDriver::DSP_UNITY;
 constexpr double SAMPLE_PERIOD = 1.0 / 48000.0;
-// The word of a stopped motor's horn and drum.
-constexpr ULONG STOPPED = 112440;
+// The horn and drum words written while "Motor STOP" is at step 0.
+constexpr ULONG MOTOR_GLIDE = 112440;
 
 // Rotation speed 1..20 in Hz.
 constexpr float SPEEDS[20] = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f,
@@ -76,14 +76,14 @@ void cFXManagerDriver::RotarySpeakerSpeedControl()
 {
     using namespace FXRotarySpeakerDetail;
     const SLONG speed = BoundedStep(99, 0, 1, 20);
-    const bool motorRuns = FXIsStepZero(Parameter(108, 0));
+    const bool stopAtZero = FXIsStepZero(Parameter(108, 0));
     ClearChanged({{99, 0}, {108, 0}});
     WriteY(mYCoeffBase + 1, FXWordConversions::LFOIncrement(SPEEDS[speed - 1], 1024.0f));
-    WriteY(mYCoeffBase + 0, motorRuns ? 1 : 0);
-    if (!motorRuns)
+    WriteY(mYCoeffBase + 0, stopAtZero ? 1 : 0);
+    if (!stopAtZero)
         return;
-    WriteY(mYCoeffBase + 2, STOPPED);
-    WriteY(mYCoeffBase + 5, STOPPED);
+    WriteY(mYCoeffBase + 2, MOTOR_GLIDE);
+    WriteY(mYCoeffBase + 5, MOTOR_GLIDE);
 }
 
 void cFXManagerDriver::RotarySpeakerMainsChange()

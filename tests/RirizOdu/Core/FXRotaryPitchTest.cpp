@@ -96,7 +96,8 @@ TEST_F(cFXRotaryPitchTest, RotarySpeakerMotorMainsBalanceAndMicrophones)
     EXPECT_EQ(LastY(writes, C + 2), 112440);
     EXPECT_EQ(LastY(writes, C + 5), 112440);
 
-    const std::pair<int, long long> depths[] = {{1, 66270}, {2, 20971}, {3, 0}, {20, 0}};
+    // Each row changes its parameter's step.
+    const std::pair<int, long long> depths[] = {{2, 20971}, {1, 66270}, {3, 0}, {20, 0}};
     for (const auto &depth : depths)
         EXPECT_EQ(LastY(Change(101, 0, StepWord(depth.first)), R + 37), depth.second) << depth.first;
 
@@ -104,8 +105,8 @@ TEST_F(cFXRotaryPitchTest, RotarySpeakerMotorMainsBalanceAndMicrophones)
     {
         int mStep;
         long long mR26, mR27;
-    } balances[] = {{0, 83886, UNITY}, {19, 7969177, UNITY}, {20, UNITY, UNITY}, {21, UNITY, 7969177},
-                    {40, UNITY, 83886}};
+    } balances[] = {{19, 7969177, UNITY}, {20, UNITY, UNITY}, {21, UNITY, 7969177}, {40, UNITY, 83886},
+                    {0, 83886, UNITY}};
     for (const auto &balance : balances)
     {
         writes = Change(102, 0, StepWord(balance.mStep));
@@ -153,7 +154,7 @@ TEST_F(cFXRotaryPitchTest, PitchDoublerDepthLevelWidthSpeedAndTheRamp)
     EXPECT_EQ(LastY(Change(89, 55, StepWord(0)), R + 70), 0);
 
     EXPECT_EQ(Change(84, 55, 0), Y({{R + 64, 0}}));
-    EXPECT_EQ(Change(84, 56, 0x8000), Y({{R + 65, UNITY}}));
+    EXPECT_EQ(Change(84, 56, 0x7000), Y({{R + 65, cFXManagerDriver::GainWord(-4096)}}));
     EXPECT_EQ(Change(83, 56, 600), Y({{C + 26, 600}}));
     EXPECT_EQ(Change(86, 55, StepWord(10)), Y({{R + 69, 1097}}));
     EXPECT_EQ(Change(85, 0, StepWord(20)), Y({{R + 66, UNITY}, {R + 67, 0}}));

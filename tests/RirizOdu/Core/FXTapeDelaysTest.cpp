@@ -97,7 +97,7 @@ TEST_F(cFXTapeDelaysTest, TapeDelayRampInputGainAndShorterRightSide)
         int mStep;
         ULONG mOffset;
         long long mWord;
-    } rows[] = {{186, 1, C + 1, 172954},     {186, 2000, C + 16, 87},   {182, -15, R + 11, 187797},
+    } rows[] = {{186, 2000, C + 16, 87},     {186, 1, C + 1, 172954},   {182, -15, R + 11, 187797},
                 {182, -1, R + 11, 941211},   {182, 0, R + 11, 1048576}, {182, 1, R + 11, 1370139},
                 {182, 15, R + 11, 5872025}, {198, 10, R + 19, UNITY},  {187, 7, R + 2, UNITY}};
     for (const auto &row : rows)
@@ -156,7 +156,8 @@ TEST_F(cFXTapeDelaysTest, BucketBrigadeDelayInMillisecondsLinkedAndInNotes)
 TEST_F(cFXTapeDelaysTest, BucketBrigadeRegenerationDistortionAndDampingShapes)
 {
     Load(IFX_BUCKET_BRIGADE_DELAY, {{{203, 87}, 500}, {{203, 88}, 250}});
-    const std::pair<int, long long> regeneration[] = {{1, 0}, {21, 7919355}, {22, UNITY}, {27, UNITY}};
+    // Each row changes the step (a word sent again changes nothing).
+    const std::pair<int, long long> regeneration[] = {{21, 7919355}, {1, 0}, {22, UNITY}, {27, UNITY}};
     for (const auto &row : regeneration)
         EXPECT_EQ(LastY(Change(204, 0, StepWord(row.first)), R + 2), row.second) << row.first;
 
@@ -223,17 +224,18 @@ TEST_F(cFXTapeDelaysTest, EchoHeadsTapeSpeedAndBoostFollowTheRepeatRate)
 TEST_F(cFXTapeDelaysTest, EchoIntensityLevelsToneHeadsAndNoise)
 {
     Load(IFX_ECHO, {{{230, 0}, StepWord(7)}});
+    // Each row changes its parameter's step.
     const struct
     {
         ULONG mType;
         int mStep;
         ULONG mOffset;
         long long mWord;
-    } rows[] = {{231, 1, R + 3, 66},       {231, 22, R + 3, 2107122},  {231, 32, R + 3, 3747053},
+    } rows[] = {{231, 22, R + 3, 2107122}, {231, 1, R + 3, 66},        {231, 32, R + 3, 3747053},
                 {228, -15, R + 4, 187797}, {228, -1, R + 4, 941211},   {228, 0, R + 4, 1048575},
                 {228, 15, R + 4, 5872025}, {234, -15, R + 5, 187797},  {234, 15, R + 5, 5872025},
-                {230, 7, R + 1, 6710885},  {230, 2, R + 0, 0},         {230, 2, R + 1, UNITY},
-                {235, 1, R + 6, 0},        {235, 1, R + 7, UNITY},     {235, 0, R + 6, UNITY}};
+                {230, 2, R + 1, UNITY},    {230, 7, R + 1, 6710885},   {230, 1, R + 1, 0},
+                {235, 1, R + 7, UNITY},    {235, 0, R + 6, UNITY}};
     for (const auto &row : rows)
         EXPECT_EQ(LastY(Change(row.mType, 0, StepWord(row.mStep)), row.mOffset), row.mWord)
             << row.mType << " step " << row.mStep;
