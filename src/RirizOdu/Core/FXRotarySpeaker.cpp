@@ -154,6 +154,7 @@ void cFXManagerDriver::RotarySpeakerDriveChange()
     const double m = drive / 100.0;
     const double p = std::pow(2.0, 4.0 * m - 42.0), q = std::pow(2.0, 2.0 * m - 22.0);
     const double u = std::pow(2.0, 6.0 * m - 62.0), v = std::pow(2.0, 2.0 * m - 23.0);
-    WriteYWords(r + 30, {DriveWord(5.0 * v - 3.0 * q + 1.0), DriveWord(2.0 * p - 8.0 * u), DriveWord(4.0 * q - 20.0 * v),
-                         DriveWord(8.0 * u), DriveWord(16.0 * v), 0, DriveWord(-(u - p))});
+    WriteYWords(r + 30, {DriveWord(5.0 * v - 3.0 * q + 1.0), DriveWord(2.0 * p - 8.0 * u),
+                         DriveWord(4.0 * q - 20.0 * v), DriveWord(8.0 * u), DriveWord(16.0 * v), 0,
+                         DriveWord(-(u - p))});
 }
