@@ -6,6 +6,8 @@
 
 #include "Support/TraceCollector.h"
 
+#include <algorithm>
+
 using FXEffectFixture::C;
 using FXEffectFixture::Last;
 using FXEffectFixture::LastY;
@@ -13,7 +15,6 @@ using FXEffectFixture::R;
 using FXEffectFixture::SLOT;
 using FXEffectFixture::StepWord;
 using FXEffectFixture::UNITY;
-using FXEffectFixture::Word;
 using FXFixture::sDSPWrite;
 
 namespace
@@ -28,7 +29,7 @@ protected:
     }
 };
 
-std::vector<sDSPWrite> Y(std::initializer_list<std::pair<ULONG, ULONG>> words)
+std::vector<sDSPWrite> YWrites(std::initializer_list<std::pair<ULONG, ULONG>> words)
 {
     std::vector<sDSPWrite> writes;
     for (const auto &word : words)
@@ -48,12 +49,12 @@ TEST_F(cFXRotaryPitchTest, DimensionChorusVoicingsAndDirectSignal)
     EXPECT_EQ(LastY(load, C + 7), 320);
     EXPECT_EQ(LastY(load, R + 4), 0xFFC00001);
 
-    EXPECT_EQ(Change(236, 0, StepWord(0)), Y({{R + 0, 163}, {C + 0, 104}, {R + 4, 0}, {R + 5, 0}}));
+    EXPECT_EQ(Change(236, 0, StepWord(0)), YWrites({{R + 0, 163}, {C + 0, 104}, {R + 4, 0}, {R + 5, 0}}));
     EXPECT_EQ(Change(236, 0, StepWord(5)),
-              Y({{R + 0, 1440}, {C + 0, 286}, {C + 5, 320}, {C + 7, 320}, {R + 4, 0xFF99999B}, {R + 5, 0x666665}}));
+              YWrites({{R + 0, 1440}, {C + 0, 286}, {C + 5, 320}, {C + 7, 320}, {R + 4, 0xFF99999B}, {R + 5, 0x666665}}));
     EXPECT_TRUE(Change(236, 0, StepWord(6)).empty());
-    EXPECT_EQ(Change(237, 0, 0x8010), Y({{R + 3, 0}}));
-    EXPECT_EQ(Change(237, 0, 0x8000), Y({{R + 3, UNITY}}));
+    EXPECT_EQ(Change(237, 0, 0x8010), YWrites({{R + 3, 0}}));
+    EXPECT_EQ(Change(237, 0, 0x8000), YWrites({{R + 3, UNITY}}));
 }
 
 TEST_F(cFXRotaryPitchTest, TheRotarySpeakerLoadWritesItsFixedFiltersToYAndX)
@@ -69,13 +70,14 @@ TEST_F(cFXRotaryPitchTest, TheRotarySpeakerLoadWritesItsFixedFiltersToYAndX)
     for (const auto &filter : filters)
         for (ULONG k = 0; k < 5; ++k)
         {
-            EXPECT_EQ(LastY(load, R + filter.mFirst + k), Word(filter.mWords[k])) << filter.mFirst + k;
-            EXPECT_EQ(Last(load, 'X', R + filter.mFirst + k), Word(filter.mWords[k])) << filter.mFirst + k;
+            EXPECT_EQ(LastY(load, R + filter.mFirst + k), FXEffectFixture::Word(filter.mWords[k])) << filter.mFirst + k;
+            EXPECT_EQ(Last(load, 'X', R + filter.mFirst + k), FXEffectFixture::Word(filter.mWords[k])) << filter.mFirst + k;
         }
     // Each coefficient goes to Y, then to X.
-    const int y = FXEffectFixture::Find(load, 'Y', R + 119);
-    ASSERT_GE(y, 0);
-    EXPECT_EQ(load[size_t(y) + 1], (sDSPWrite{'X', R + 119, ULONG(-4104073)}));
+    const auto y = std::find(load.begin(), load.end(), sDSPWrite{'Y', R + 119, ULONG(-4104073)});
+    ASSERT_NE(y, load.end());
+    ASSERT_NE(y + 1, load.end());
+    EXPECT_EQ(*(y + 1), (sDSPWrite{'X', R + 119, ULONG(-4104073)}));
     EXPECT_EQ(Last(load, 'X', SLOT + 2), R + 119);
     EXPECT_EQ(Last(load, 'X', SLOT + 12), C + 29);
     // Without "Drive By" the drive is a fixed word whatever its amount.
@@ -117,7 +119,7 @@ TEST_F(cFXRotaryPitchTest, RotarySpeakerMotorMainsBalanceAndMicrophones)
     writes = Change(106, 0, StepWord(3));
     EXPECT_EQ(LastY(writes, C + 15), 0);
     EXPECT_EQ(LastY(writes, C + 16), UNITY);
-    EXPECT_EQ(Change(107, 0, StepWord(300)), Y({{C + 14, 300}}));
+    EXPECT_EQ(Change(107, 0, StepWord(300)), YWrites({{C + 14, 300}}));
     writes = Change(103, 0, StepWord(1));
     EXPECT_EQ(LastY(writes, C + 17), UNITY);
     EXPECT_EQ(mUnit->GetPEQBand(3).mGain, 0x8600);
@@ -133,7 +135,7 @@ TEST_F(cFXRotaryPitchTest, PitchFactorsFromSemitonesOctavesAndTheLink)
 
     Set(81, 55, StepWord(0));
     auto writes = Change(82, 55, StepWord(-1));
-    EXPECT_EQ(writes, Y({{C + 50, 0xFFFFF000}, {C + 51, 0xFFFFF000}, {R + 70, 0}, {R + 73, 0}}));
+    EXPECT_EQ(writes, YWrites({{C + 50, 0xFFFFF000}, {C + 51, 0xFFFFF000}, {R + 70, 0}, {R + 73, 0}}));
     writes = Change(88, 0, StepWord(1));
     EXPECT_EQ(LastY(writes, C + 51), LastY(writes, C + 50));
     Set(81, 56, StepWord(5));
@@ -153,11 +155,11 @@ TEST_F(cFXRotaryPitchTest, PitchDoublerDepthLevelWidthSpeedAndTheRamp)
     EXPECT_EQ(LastY(load, R + 70), 240);
     EXPECT_EQ(LastY(Change(89, 55, StepWord(0)), R + 70), 0);
 
-    EXPECT_EQ(Change(84, 55, 0), Y({{R + 64, 0}}));
-    EXPECT_EQ(Change(84, 56, 0x7000), Y({{R + 65, cFXManagerDriver::GainWord(-4096)}}));
-    EXPECT_EQ(Change(83, 56, 600), Y({{C + 26, 600}}));
-    EXPECT_EQ(Change(86, 55, StepWord(10)), Y({{R + 69, 1097}}));
-    EXPECT_EQ(Change(85, 0, StepWord(20)), Y({{R + 66, UNITY}, {R + 67, 0}}));
+    EXPECT_EQ(Change(84, 55, 0), YWrites({{R + 64, 0}}));
+    EXPECT_EQ(Change(84, 56, 0x7000), YWrites({{R + 65, cFXManagerDriver::GainWord(-4096)}}));
+    EXPECT_EQ(Change(83, 56, 600), YWrites({{C + 26, 600}}));
+    EXPECT_EQ(Change(86, 55, StepWord(10)), YWrites({{R + 69, 1097}}));
+    EXPECT_EQ(Change(85, 0, StepWord(20)), YWrites({{R + 66, UNITY}, {R + 67, 0}}));
 }
 
 TEST_F(cFXRotaryPitchTest, APitchVoiceOfAnUnknownSubTypeIsTracedAndWritesNothing)

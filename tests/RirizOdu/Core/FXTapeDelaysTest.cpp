@@ -13,7 +13,6 @@ using FXEffectFixture::R;
 using FXEffectFixture::SLOT;
 using FXEffectFixture::StepWord;
 using FXEffectFixture::UNITY;
-using FXEffectFixture::Word;
 
 namespace
 {
@@ -43,7 +42,7 @@ TEST_F(cFXTapeDelaysTest, ATapeDelayLoadPointsItsTapsAtTheTwoSDRAMHalves)
     EXPECT_EQ(LastY(load, C + 18), SDRAM_BASE);
     EXPECT_EQ(LastY(load, C + 19), SDRAM_MID);
     EXPECT_EQ(LastY(load, C + 24), UNITY);
-    EXPECT_EQ(LastY(load, R + 15), Word(-471859));
+    EXPECT_EQ(LastY(load, R + 15), FXEffectFixture::Word(-471859));
     EXPECT_EQ(FXEffectFixture::Last(load, 'X', R + 18), 112440);
     EXPECT_EQ(FXEffectFixture::Last(load, 'X', SLOT + 2), 0x4000);
     EXPECT_EQ(FXEffectFixture::Last(load, 'X', SLOT + 4), 0);
