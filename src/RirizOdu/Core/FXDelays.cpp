@@ -6,7 +6,7 @@
 
 #include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/Trace.h"
-#include "QVTCommon/FX/FXTapUtility.h"
+#include "RirizOdu/Core/FXDelayTables.h"
 #include "RirizOdu/Core/FXManagerNetObject.h"
 #include "RirizOdu/Core/FXParameterSteps.h"
 #include "RirizOdu/Core/FXWordConversions.h"
@@ -16,14 +16,8 @@
 
 namespace FXDelaysDetail
 {
-constexpr SWORD OFF = -32767;
-// Steps 1..20 as GAINs: off, then -30 dB up to -1 dB.
-constexpr SWORD REGENERATION[20] = {OFF,   -7680, -6400, -5120, -3840, -3072, -2560, -2048, -1792, -1536,
-                                    -1280, -1152, -1024, -896,  -768,  -640,  -512,  -448,  -384,  -256};
-constexpr SWORD WIDTH[20][2] = {
-    {-1536, -1536}, {-1459, -1638}, {-1356, -1740}, {-1280, -1843}, {-1203, -1920}, {-1100, -2048}, {-1024, -2304},
-    {-947, -2560},  {-844, -2816},  {-768, -3072},  {-691, -3584},  {-588, -4096},  {-512, -4608},  {-435, -5120},
-    {-332, -6400},  {-256, -7680},  {-179, -8960},  {-76, -10240},  {-25, -12800},  {0, OFF}};
+using FXDelayTables::REGENERATION;
+using FXDelayTables::WIDTH;
 
 // The sub-rate delay runs at full rate up to this many samples, at half
 // rate up to twice as many.
@@ -336,18 +330,8 @@ void cFXManagerDriver::StereoBeatDelayParamChanged()
     WriteY(mRampedCoeffBase + 3, GainWord(WIDTH[width - 1][1]));
     WriteY(mRampedCoeffBase + 6, GainWord(REGENERATION[regeneration - 1]));
 
-    SLONG xl = 0, xr = 0;
-    if (!beats)
-    {
-        xl = cFXTapUtility::MsToSamples(leftMs);
-        xr = cFXTapUtility::MsToSamples(rightMs);
-    }
-    else
-    {
-        const UWORD tempo = cFXTapUtility::MsToBPMQuaterNote(leftMs);
-        xl = cFXTapUtility::BPMToSamples(tempo, UBYTE(leftNote));
-        xr = cFXTapUtility::BPMToSamples(tempo, UBYTE(rightNote));
-    }
+    const SLONG xl = DelaySamples(beats, leftMs, leftMs, leftNote);
+    const SLONG xr = DelaySamples(beats, rightMs, leftMs, rightNote);
     const SLONG z = linked ? xl : xr;
     // A side longer than its SDRAM line keeps its words.
     const bool leftFits = xl >= 0 && xl <= STEREO_DELAY_LIMIT;

@@ -26,15 +26,15 @@ constexpr tConstantInitialisation CONSTANT_INITIALISATIONS[cFXManagerDriver::NUM
     &cFXManagerDriver::GatedResonatorConstIni, // 9 gated resonator
     &cFXManagerDriver::PhaserModConstIni, // 10 phaser
     &cFXManagerDriver::NullConstIni, // 11 speaker matrix
-    &cFXManagerDriver::NullConstIni, // 12 vocal shifter
-    &cFXManagerDriver::NullConstIni, // 13 pitch doubler
+    &cFXManagerDriver::PitchShiftConstIni, // 12 vocal shifter
+    &cFXManagerDriver::PitchShiftConstIni, // 13 pitch doubler
     &cFXManagerDriver::NullConstIni, // 14 SDRAM test
     &cFXManagerDriver::NullConstIni, // 15 SDRAM test V2
     &cFXManagerDriver::NullConstIni, // 16 SDRAM test V3
     &cFXManagerDriver::NullConstIni, // 17 SDRAM test V4
     &cFXManagerDriver::StereoDelayConstIni, // 18 stereo delay
     &cFXManagerDriver::NullConstIni, // 19 de-esser
-    &cFXManagerDriver::NullConstIni, // 20 rotary speaker
+    &cFXManagerDriver::RotarySpeakerConstIni, // 20 rotary speaker
     &cFXManagerDriver::NullConstIni, // 21 transient designer
     &cFXManagerDriver::DynEQ4ConstIni, // 22 dynamic EQ
     &cFXManagerDriver::MultiBCompConstIni, // 23 four-band compressor
@@ -42,11 +42,11 @@ constexpr tConstantInitialisation CONSTANT_INITIALISATIONS[cFXManagerDriver::NUM
     nullptr,                         // 25
     nullptr,                         // 26
     nullptr,                         // 27
-    &cFXManagerDriver::NullConstIni, // 28 tape delay
-    &cFXManagerDriver::NullConstIni, // 29 bucket-brigade delay
+    &cFXManagerDriver::TapeDelayConstIni, // 28 tape delay
+    &cFXManagerDriver::BBDelayConstIni, // 29 bucket-brigade delay
     &cFXManagerDriver::StereoBeatDelayConstIni, // 30 stereo beat delay
-    &cFXManagerDriver::NullConstIni, // 31 echo
-    &cFXManagerDriver::NullConstIni, // 32 dimension chorus
+    &cFXManagerDriver::EchoConstIni, // 31 echo
+    &cFXManagerDriver::DimensionConstIni, // 32 dimension chorus
 };
 
 struct sEngineMap

@@ -16,6 +16,9 @@
 
 #include <QtGlobal>
 
+#include <initializer_list>
+#include <utility>
+
 class cDSPM5637x;
 class cFXGlobalTapTempo;
 class cFXManagerNetObject;
@@ -209,6 +212,50 @@ public:
     static ULONG ConvertTimeToExpCoeff(UWORD timeWord);
     static ULONG ConvertTimeToLinReleaseCoeff(UWORD timeWord);
 
+    // tape, bucket-brigade and modulated delays
+    // Tape delay, bucket-brigade delay and echo: every change of one of
+    // their parameters rewrites all of the program's words at once.
+    void TapeDelayConstIni();
+    void TapeDelayParamChanged();
+    void BBDelayConstIni();
+    void BBDelayParamChanged();
+    void EchoConstIni();
+    void EchoParamChanged();
+    // Dimension chorus.
+    void DimensionConstIni();
+    void DimensionModeChanged();
+    void DimensionDirectSignalChanged();
+    // Rotary speaker; its fixed filters are written with the constants.
+    void RotarySpeakerConstIni();
+    void RotarySpeakerSpeedControl();
+    void RotarySpeakerMainsChange();
+    void RotarySpeakerMainsWeightChange();
+    void RotarySpeakerBalanceChange();
+    void RotarySpeakerBackPanelChange();
+    void RotarySpeakerWidthChange();
+    void RotarySpeakerDiffuserChange();
+    void RotarySpeakerMicrophonesChange();
+    void RotarySpeakerMicrophoneSeparationChange();
+    void RotarySpeakerDriveChange();
+    // Vocal shifter and pitch doubler; their voices are sub-types 55 and
+    // 56, any other sub-type is traced and writes nothing.
+    void PitchShiftConstIni();
+    void PitchShiftFactorChange();
+    void PitchShiftDelayChange(ULONG subType);
+    void PitchShiftLevelChange(ULONG subType);
+    void PitchShiftOutputWidth();
+    void PitchShiftLFOSpeedChange(ULONG subType);
+    // The level of the tape delay's and the echo's input stages for a step
+    // of -15..15, in single precision: 0.0224 at -15, 0.1122 at -1, 0.125
+    // at 0 and 0.7 at +15.
+    static float TapeStageLevel(SLONG step);
+    // An oscillator's pair of words at R+k and R+k+1: both to Y, then both
+    // to X.
+    void WriteOscillator(ULONG offset, ULONG first, ULONG second);
+    // Samples of a delay of `ms`, or in notes: of `note` at the tempo whose
+    // quarter note lasts `tempoMs`.
+    static SLONG DelaySamples(bool notes, UWORD ms, UWORD tempoMs, SLONG note);
+
 private:
     void WriteGains(SWORD wet, SWORD dry);
 
@@ -266,4 +313,17 @@ private:
     void StereoConstIni();
     // Start of the current muted wait, on the net object's monotonic clock.
     qint64 mParameterChangeTimeMs = 0;
+
+    // tape, bucket-brigade and modulated delays
+    // Consecutive words from `first` on.
+    void WriteYWords(ULONG first, std::initializer_list<ULONG> words);
+    void WriteXWords(ULONG first, std::initializer_list<ULONG> words);
+    // Clears the changed marks of (type, sub-type) pairs.
+    void ClearChanged(std::initializer_list<std::pair<ULONG, ULONG>> parameters);
+    // A fixed biquad (b0, b1, b2, c1, c2) at R+first: each coefficient
+    // times 2^23, last first, each word to Y and then to X.
+    void WriteFixedBiquad(ULONG first, const double (&coefficients)[5]);
+    // The pitch shifter's per-voice word for sub-type 55 or 56; any other
+    // is traced and answers false.
+    static bool PitchShiftVoice(ULONG subType, int &voice);
 };

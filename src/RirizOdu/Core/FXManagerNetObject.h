@@ -220,6 +220,14 @@ private:
     void ProcessDynamicEQ4Parameters(int index, const sIFXCCParameter &parameter, UWORD value);
     void ProcessMultiBCompFourParameters(int index, const sIFXCCParameter &parameter, UWORD value);
     void ProcessMultiBCompThreeParameters(int index, const sIFXCCParameter &parameter, UWORD value);
+
+    // tape, bucket-brigade and modulated delays
+    void ProcessTapeDelayParameters(int index, const sIFXCCParameter &parameter, UWORD value);
+    void ProcessBBDelayParameters(int index, const sIFXCCParameter &parameter, UWORD value);
+    void ProcessEchoParameters(int index, const sIFXCCParameter &parameter, UWORD value);
+    void ProcessDimensionParameters(int index, const sIFXCCParameter &parameter, UWORD value);
+    void ProcessRotarySpeakerParameters(int index, const sIFXCCParameter &parameter, UWORD value);
+    void ProcessPitchShiftParameters(int index, const sIFXCCParameter &parameter, UWORD value);
 };
 
 // Bands first .. first + count - 1 of an FX unit, each from `values` at the

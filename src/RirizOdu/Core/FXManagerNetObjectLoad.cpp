@@ -46,21 +46,21 @@ const cFXManagerNetObject::tProgramHandler cFXManagerNetObject::PROGRAM_HANDLERS
         &cFXManagerNetObject::ClearPendingChange, // 22 SDRAM Test V2
         &cFXManagerNetObject::ClearPendingChange, // 23 SDRAM Test V3
         &cFXManagerNetObject::ClearPendingChange, // 24 SDRAM Test V4
-        &cFXManagerNetObject::ClearPendingChange, // 25 VocalShift
-        &cFXManagerNetObject::ClearPendingChange, // 26 PitchDoubler
-        &cFXManagerNetObject::ClearPendingChange, // 27 Rotator
+        &cFXManagerNetObject::ProcessPitchShiftParameters, // 25 VocalShift
+        &cFXManagerNetObject::ProcessPitchShiftParameters, // 26 PitchDoubler
+        &cFXManagerNetObject::ProcessRotarySpeakerParameters, // 27 Rotator
         &cFXManagerNetObject::ProcessDynamicEQ4Parameters, // 28 Dynamic EQ 4
         &cFXManagerNetObject::ProcessMultiBCompFourParameters, // 29 MultiBC Four
         &cFXManagerNetObject::ProcessMultiBCompThreeParameters, // 30 MultiBCThree
         &cFXManagerNetObject::ClearPendingChange, // 31 Transient
         &cFXManagerNetObject::ProgramNotHandled,  // 32 Overdrive
         &cFXManagerNetObject::ProgramNotHandled,  // 33 Distortion
-        &cFXManagerNetObject::ClearPendingChange, // 34 Bucket Brigade
+        &cFXManagerNetObject::ProcessBBDelayParameters, // 34 Bucket Brigade
         &cFXManagerNetObject::ProcessStereoBeatDelayParameters, // 35 Delay
-        &cFXManagerNetObject::ClearPendingChange, // 36 Echo
+        &cFXManagerNetObject::ProcessEchoParameters, // 36 Echo
         &cFXManagerNetObject::ProgramNotHandled,  // 37 Channel Model
-        &cFXManagerNetObject::ClearPendingChange, // 38 Tape Delay
-        &cFXManagerNetObject::ClearPendingChange, // 39 Dimension Chorus
+        &cFXManagerNetObject::ProcessTapeDelayParameters, // 38 Tape Delay
+        &cFXManagerNetObject::ProcessDimensionParameters, // 39 Dimension Chorus
 };
 
 // Scrubbing access

@@ -7,6 +7,7 @@
 #include "JTNet/Core/Trace.h"
 #include "RirizOdu/Core/FXManagerNetObject.h"
 #include "RirizOdu/Core/FXParameterSteps.h"
+#include "RirizOdu/Core/FXWordConversions.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -117,13 +118,7 @@ constexpr ULONG STD_TREM_R[] = {0x10000, UNITY, 0, 0, 0, 0, UNITY, 0};
 constexpr ULONG PHASER_R[] = {0x10000, 0, 0, 0, UNITY, 0, 0, 0, UNITY, 0,
                               0, 0x7D8000, 0, 0x400000, 0, 0, 0, 0, 0, 0};
 
-// trunc(sin(f * 2 pi / 48000) * 2^23) - 1: the sine in double precision,
-// the product with 2^23 in single precision.
-ULONG LFOIncrement(float hertz)
-{
-    const float sine = float(std::sin(double(hertz) * 2.0 * 3.141592654 / 48000.0));
-    return FXTruncatedWord(double(sine * 8388608.0f)) - 1u;
-}
+using FXWordConversions::LFOIncrement;
 
 int SpeedTable(ULONG subType)
 {
@@ -200,14 +195,8 @@ void WriteModConstants(cFXManagerDriver &driver, const ULONG (&c)[C], const ULON
     for (size_t k = 0; k < C; ++k)
         driver.WriteY(driver.GetYCoeffBase() + ULONG(k), c[k]);
     const ULONG ramped = driver.GetRampedCoeffBase();
-    driver.WriteY(ramped + 0, 0x200000);
-    driver.WriteY(ramped + 1, 2048);
-    driver.WriteX(ramped + 0, 0x200000);
-    driver.WriteX(ramped + 1, 2048);
-    driver.WriteY(ramped + 2, 0x200000);
-    driver.WriteY(ramped + 3, 512);
-    driver.WriteX(ramped + 2, 0x200000);
-    driver.WriteX(ramped + 3, 512);
+    driver.WriteOscillator(0, 0x200000, 2048);
+    driver.WriteOscillator(2, 0x200000, 512);
     for (size_t k = 0; k < R; ++k)
         driver.WriteY(ramped + 4 + ULONG(k), r[k]);
 }

@@ -7,6 +7,8 @@
 #include "JTNet/Core/JTNetTypes.h"
 #include "RirizOdu/Core/FXParameterSteps.h"
 
+#include <cmath>
+
 namespace FXWordConversions
 {
 constexpr SLONG SAMPLES_PER_MS = 48;
@@ -21,6 +23,15 @@ inline ULONG Frac(double x)
 
 // A millisecond parameter word (0x8000 + 16 * ms) as samples at 48 kHz.
 inline SLONG MsWordToSamples(UWORD word) { return FXStepNumber(word) * SAMPLES_PER_MS; }
+
+// The phase increment of an oscillator of `hertz` at 48 kHz:
+// trunc(sin(f * 2 pi / 48000) * 2^23 * scale) - 1, the sine in double
+// precision, the products in single precision.
+inline ULONG LFOIncrement(float hertz, float scale = 1.0f)
+{
+    const float sine = float(std::sin(double(hertz) * 2.0 * 3.141592654 / 48000.0));
+    return FXTruncatedWord(double(sine * scale * 8388608.0f)) - 1u;
+}
 
 // A signed 24-bit fraction as the 32-bit word the DSP takes.
 inline ULONG Word(SLONG value) { return ULONG(value); }
