@@ -220,6 +220,12 @@ private:
     void ProcessDynamicEQ4Parameters(int index, const sIFXCCParameter &parameter, UWORD value);
     void ProcessMultiBCompFourParameters(int index, const sIFXCCParameter &parameter, UWORD value);
     void ProcessMultiBCompThreeParameters(int index, const sIFXCCParameter &parameter, UWORD value);
+
+    // de-esser, transient designer, speaker matrix and sub-harmonic synthesiser
+    void ProcessDeesserParameters(int index, const sIFXCCParameter &parameter, UWORD value);
+    void ProcessTransientDesignerParameters(int index, const sIFXCCParameter &parameter, UWORD value);
+    void ProcessSpkrMatrixParameters(int index, const sIFXCCParameter &parameter, UWORD value);
+    void ProcessSubHarmonicSynthParameters(int index, const sIFXCCParameter &parameter, UWORD value);
 };
 
 // Bands first .. first + count - 1 of an FX unit, each from `values` at the
