@@ -21,21 +21,21 @@ constexpr tConstantInitialisation CONSTANT_INITIALISATIONS[cFXManagerDriver::NUM
     &cFXManagerDriver::StdModConstIni, // 4 modulation
     &cFXManagerDriver::StdDelaySubTsConstIni, // 5 sub-tap delay
     &cFXManagerDriver::StdTremConstIni, // 6 tremolo
-    &cFXManagerDriver::NullConstIni, // 7 sub-harmonic synthesiser
+    &cFXManagerDriver::SubHarmonicSynthConstIni, // 7 sub-harmonic synthesiser
     &cFXManagerDriver::GatedVerbConstIni, // 8 gated reverb
     &cFXManagerDriver::GatedResonatorConstIni, // 9 gated resonator
     &cFXManagerDriver::PhaserModConstIni, // 10 phaser
-    &cFXManagerDriver::NullConstIni, // 11 speaker matrix
+    &cFXManagerDriver::SpkrMatrixConstIni, // 11 speaker matrix
     &cFXManagerDriver::PitchShiftConstIni, // 12 vocal shifter
     &cFXManagerDriver::PitchShiftConstIni, // 13 pitch doubler
-    &cFXManagerDriver::NullConstIni, // 14 SDRAM test
-    &cFXManagerDriver::NullConstIni, // 15 SDRAM test V2
-    &cFXManagerDriver::NullConstIni, // 16 SDRAM test V3
-    &cFXManagerDriver::NullConstIni, // 17 SDRAM test V4
+    &cFXManagerDriver::SDRAMTestConstIni, // 14 SDRAM test
+    &cFXManagerDriver::SDRAMTestV2ConstIni, // 15 SDRAM test V2
+    &cFXManagerDriver::SDRAMTestV3ConstIni, // 16 SDRAM test V3
+    &cFXManagerDriver::SDRAMTestV4ConstIni, // 17 SDRAM test V4
     &cFXManagerDriver::StereoDelayConstIni, // 18 stereo delay
-    &cFXManagerDriver::NullConstIni, // 19 de-esser
+    &cFXManagerDriver::DeesserConstIni, // 19 de-esser
     &cFXManagerDriver::RotarySpeakerConstIni, // 20 rotary speaker
-    &cFXManagerDriver::NullConstIni, // 21 transient designer
+    &cFXManagerDriver::TransientDesignerConstIni, // 21 transient designer
     &cFXManagerDriver::DynEQ4ConstIni, // 22 dynamic EQ
     &cFXManagerDriver::MultiBCompConstIni, // 23 four-band compressor
     &cFXManagerDriver::MultiBCompConstIni, // 24 three-band compressor

@@ -256,6 +256,42 @@ public:
     // quarter note lasts `tempoMs`.
     static SLONG DelaySamples(bool notes, UWORD ms, UWORD tempoMs, SLONG note);
 
+    // de-esser, transient designer, speaker matrix and sub-harmonic synthesiser
+    // De-esser: two channels (sub-types 57, 58) whose detector filters are
+    // PEQ bands 0..3.
+    void DeesserConstIni();
+    void DeesserParameterChange();
+    // Transient designer: both channels' 22 words on any change. The laws
+    // compute in single precision, as the DSP words depend on it.
+    void TransientDesignerConstIni();
+    void TransientDesignerParamChanged();
+    static void TransientDesignerPrePostGain(SLONG step, float &gain);
+    static void TransientDesignerAttackGain(SLONG step, float (&detector)[7], float &attack, float &base);
+    static void TransientDesignerHandleSustainAttackSignal(SLONG step, float (&detector)[7], float &signal,
+                                                           float &level);
+    static void TransientDesignerSustainGain(SLONG step, float &gain, float &base);
+    static void TransientDesignerTranConst(bool inAtStepZero, float &first, float &second);
+    // Speaker matrix: input mode, coefficient set, eight channel delays
+    // (sub-types 39..46) and mutes (47..54), and the crossover as PEQ
+    // bands 0..7.
+    void SpkrMatrixConstIni();
+    void SpkrMatrixInputType();
+    void SpkrMatrixCoefType();
+    void SpkrMatrixDelayOffset(ULONG subType);
+    void SpkrMatrixChannelMutes(ULONG subType);
+    void SpkrMatrixXoverSwitch();
+    void SpkrMatrixXoverLeftRight();
+    void SpkrMatrixXoverSubHighPass();
+    void SpkrMatrixXoverSubLowPass();
+    // Sub-harmonic synthesiser: levels and phase together.
+    void SubHarmonicSynthConstIni();
+    void SubHarmonicLevelsPhaseType();
+    // The SDRAM test programs have constants only.
+    void SDRAMTestConstIni();
+    void SDRAMTestV2ConstIni();
+    void SDRAMTestV3ConstIni();
+    void SDRAMTestV4ConstIni();
+
 private:
     void WriteGains(SWORD wet, SWORD dry);
 

@@ -228,6 +228,12 @@ private:
     void ProcessDimensionParameters(int index, const sIFXCCParameter &parameter, UWORD value);
     void ProcessRotarySpeakerParameters(int index, const sIFXCCParameter &parameter, UWORD value);
     void ProcessPitchShiftParameters(int index, const sIFXCCParameter &parameter, UWORD value);
+
+    // de-esser, transient designer, speaker matrix and sub-harmonic synthesiser
+    void ProcessDeesserParameters(int index, const sIFXCCParameter &parameter, UWORD value);
+    void ProcessTransientDesignerParameters(int index, const sIFXCCParameter &parameter, UWORD value);
+    void ProcessSpkrMatrixParameters(int index, const sIFXCCParameter &parameter, UWORD value);
+    void ProcessSubHarmonicSynthParameters(int index, const sIFXCCParameter &parameter, UWORD value);
 };
 
 // Bands first .. first + count - 1 of an FX unit, each from `values` at the

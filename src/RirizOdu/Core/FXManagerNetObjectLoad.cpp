@@ -34,15 +34,15 @@ const cFXManagerNetObject::tProgramHandler cFXManagerNetObject::PROGRAM_HANDLERS
         &cFXManagerNetObject::ProcessStdDelaySubTsParameters, // 10 TwoTapDelaySubTs
         &cFXManagerNetObject::ProcessStdModParameters, // 11 Tremolo
         &cFXManagerNetObject::ProcessStdModParameters, // 12 symphonic Chorus
-        &cFXManagerNetObject::ClearPendingChange, // 13 Sub Harmonic Synth
+        &cFXManagerNetObject::ProcessSubHarmonicSynthParameters, // 13 Sub Harmonic Synth
         &cFXManagerNetObject::ProcessGatedVerbParameters, // 14 GatedVerb
         &cFXManagerNetObject::ProcessGatedVerbParameters, // 15 GatedRes
         &cFXManagerNetObject::ProcessStdModParameters, // 16 Phaser
-        &cFXManagerNetObject::ClearPendingChange, // 17 SpkrMatrix
+        &cFXManagerNetObject::ProcessSpkrMatrixParameters, // 17 SpkrMatrix
         &cFXManagerNetObject::ClearPendingChange, // 18 FX V3 Rack
         &cFXManagerNetObject::ClearPendingChange, // 19 SDRAM Test
         &cFXManagerNetObject::ProcessStereoDelayParameters, // 20 StereoDelay
-        &cFXManagerNetObject::ClearPendingChange, // 21 Deesser
+        &cFXManagerNetObject::ProcessDeesserParameters, // 21 Deesser
         &cFXManagerNetObject::ClearPendingChange, // 22 SDRAM Test V2
         &cFXManagerNetObject::ClearPendingChange, // 23 SDRAM Test V3
         &cFXManagerNetObject::ClearPendingChange, // 24 SDRAM Test V4
@@ -52,7 +52,7 @@ const cFXManagerNetObject::tProgramHandler cFXManagerNetObject::PROGRAM_HANDLERS
         &cFXManagerNetObject::ProcessDynamicEQ4Parameters, // 28 Dynamic EQ 4
         &cFXManagerNetObject::ProcessMultiBCompFourParameters, // 29 MultiBC Four
         &cFXManagerNetObject::ProcessMultiBCompThreeParameters, // 30 MultiBCThree
-        &cFXManagerNetObject::ClearPendingChange, // 31 Transient
+        &cFXManagerNetObject::ProcessTransientDesignerParameters, // 31 Transient
         &cFXManagerNetObject::ProgramNotHandled,  // 32 Overdrive
         &cFXManagerNetObject::ProgramNotHandled,  // 33 Distortion
         &cFXManagerNetObject::ProcessBBDelayParameters, // 34 Bucket Brigade
