@@ -3,10 +3,11 @@
 // engine's code-update bit.
 #include "RirizOdu/Core/FXManagerDriver.h"
 
-#include "JTNet/Core/Trace.h"
 #include "RirizOdu/Core/FXManagerNetObject.h"
 #include "RirizOdu/Core/FXParameterSteps.h"
 #include "RirizOdu/Core/FXWordConversions.h"
+
+#include <cstdio>
 
 UWORD cFXManagerDriver::Parameter(ULONG type, ULONG subType) const
 {
@@ -20,9 +21,9 @@ SLONG cFXManagerDriver::BoundedStep(ULONG type, ULONG subType, SLONG lo, SLONG h
         return step;
     // The FX manager's range limits keep steps inside; a table is never
     // read outside them.
-    ERR_TRACE("FX %d parameter type %u step %d outside %d..%d", int(mFXNum), unsigned(type), int(step), int(lo),
-              int(hi));
-    return step < lo ? lo : hi;
+    char what[48];
+    snprintf(what, sizeof what, "FX %d parameter type %u", int(mFXNum), unsigned(type));
+    return FXBoundedStep(step, lo, hi, what);
 }
 
 void cFXManagerDriver::ClearChanged(ULONG type, ULONG subType)
