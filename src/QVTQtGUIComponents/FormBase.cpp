@@ -1,7 +1,7 @@
 #include "QVTQtGUIComponents/FormBase.h"
 
 #include "JTNet/Core/Trace.h"
-#include "QVTQtGUIComponents/FormContextMenu.h"
+#include "QVTQtGUIComponents/FormContextMenuBase.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
 #include "QVTQtGUIComponents/FormHolder.h"
 #include "QVTQtGUIComponents/MenuHandlerBase.h"
@@ -54,7 +54,7 @@ cFormBase::~cFormBase()
         disconnect(child, nullptr, this, nullptr);
 }
 
-void cFormBase::SetContextMenu(cFormContextMenu *menu)
+void cFormBase::SetContextMenu(cFormContextMenuBase *menu)
 {
     if (menu == mContextMenu)
         return;

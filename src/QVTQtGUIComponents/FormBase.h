@@ -17,7 +17,7 @@
 
 #include <vector>
 
-class cFormContextMenu;
+class cFormContextMenuBase;
 class cFormHolder;
 class cMenuHandlerBase;
 class cPopupMessage;
@@ -83,7 +83,7 @@ public:
 
     void SetContextMenuEnabled(bool enabled);
     bool IsContextMenuEnabled() const { return mContextMenuEnabled; }
-    cFormContextMenu *GetContextMenu() const { return mContextMenu; }
+    cFormContextMenuBase *GetContextMenu() const { return mContextMenu; }
     bool IsOverlayShown() const { return mOverlayShown; }
     // The widgets on the local layers, in registration order.
     QList<sLayeredWidgetDetail> LocalLayeredWidgets() const;
@@ -104,7 +104,7 @@ public slots:
 
 protected:
     // A derived form gives the form its menu, which the form then owns.
-    void SetContextMenu(cFormContextMenu *menu);
+    void SetContextMenu(cFormContextMenuBase *menu);
 
 private:
     struct sLocalRecord
@@ -122,7 +122,7 @@ private:
     void TakeBack(QWidget *widget);
     void DisconnectExternalControl() const;
 
-    cFormContextMenu *mContextMenu = nullptr;
+    cFormContextMenuBase *mContextMenu = nullptr;
     bool mShown = false;
     cFormHolder *mFormHolder = nullptr;
     QList<cFormBase *> mChildForms;

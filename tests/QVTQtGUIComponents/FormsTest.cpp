@@ -1,7 +1,7 @@
 #include "QVTQtGUIComponents/BlockingWidget.h"
 #include "QVTQtGUIComponents/ChangeMenuLayerWrapper.h"
 #include "QVTQtGUIComponents/FormBase.h"
-#include "QVTQtGUIComponents/FormContextMenu.h"
+#include "QVTQtGUIComponents/FormContextMenuBase.h"
 #include "QVTQtGUIComponents/FormHolder.h"
 #include "QVTQtGUIComponents/MenuHandlerBase.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
@@ -84,12 +84,25 @@ public:
     std::vector<int> mForms;
 };
 
+// The least context menu a form can hold: open or closed.
+class cFlagContextMenu : public cFormContextMenuBase
+{
+public:
+    using cFormContextMenuBase::cFormContextMenuBase;
+    bool IsClosed() const override { return mClosed; }
+    void ForceClose() override { mClosed = true; }
+    void RequestOpen() override { mClosed = false; }
+
+private:
+    bool mClosed = true;
+};
+
 class cAnsweringForm : public cFormBase
 {
     Q_OBJECT
 public:
     using cFormBase::cFormBase;
-    void GiveContextMenu(cFormContextMenu *menu) { SetContextMenu(menu); }
+    void GiveContextMenu(cFormContextMenuBase *menu) { SetContextMenu(menu); }
     void ActionPopupResult(cPopupMessage *source, eMessageResult result) override
     {
         mAnswers.push_back({source, result});
@@ -206,7 +219,7 @@ TEST_F(FormsTest, BlockingAddDetachesTheExternalControl)
 
 TEST_F(FormsTest, OpenContextMenuClosesUnderAKeyboardAndReopensAfterIt)
 {
-    auto *menu = new cFormContextMenu(mForm);
+    auto *menu = new cFlagContextMenu(mForm);
     mForm->GiveContextMenu(menu);
     menu->RequestOpen();
     mHolder->AboutToShowForm();

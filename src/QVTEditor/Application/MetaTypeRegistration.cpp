@@ -24,15 +24,12 @@
 #include "QVTCommon/TouchScreen/UIManagers/SourceSelectorClient.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QVTQtGUIComponents/SourceListItems.h"
-#include "QVTQtGUIComponents/qml/QVTGraphQmlRegistration.h"
-#include "QVTQtGUIComponents/TargetHighlightBackEnd.h"
 #include "QVTEditor/SurfaceView/QmlGeneralUtility.h"
 #include "QVTEditor/SurfaceView/TouchScreenImageCopy.h"
 #include "QVTEditor/SurfaceView/USBDriveSelector.h"
 #include "QVTEditor/SurfaceView/UserInterfaceDialogWrapper.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
-#include "QVTQtGUIComponents/SmallWidgetQmlRegistration.h"
 
 #include <QMetaType>
 #include <QtQml>
@@ -50,15 +47,9 @@ void RegisterMetaTypes()
     //      requests as "sLayeredWidgetDetail".
     RegisterTouchScreenMetaTypes();
     qRegisterMetaType<sLayeredWidgetDetail>("sLayeredWidgetDetail");
-    //      The QML drivers, "JTCCFormat" and the value texts belong to it too.
-    RegisterQmlDriverTypes();
-    //      The graph back ends: the compressor graph, the meter clip item and
-    //      the EQ graph with its bands.
-    RegisterQVTGraphQmlTypes();
-    //      The copy, paste and reset highlight back end.
-    RegisterTargetHighlightQmlTypes();
-    //      "JTItems" 1.0 "ZoomedContentObject", of the small widgets.
-    RegisterSmallWidgetQmlTypes();
+    //      It registers the QML drivers, "JTCCFormat" and the value texts,
+    //      the graph back ends, the copy, paste and reset highlight back end
+    //      and "JTItems" 1.0 "ZoomedContentObject" of the small widgets too.
     // 5.   "JTQml" 1.0 singleton "QmlAssignmentsUtility".
     qmlRegisterSingletonType<cQmlAssignmentsUtility>("JTQml", 1, 0, "QmlAssignmentsUtility",
                                                      GetQmlAssignmentUtility);

@@ -9,7 +9,26 @@
 #include "QVTCommon/TouchScreen/UIManagers/NotificationLookAndFeel.h"
 #include "QVTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "QVTCommon/TouchScreen/UIManagers/UICustomRotaryManager.h"
+#include "QVTCommon/AudioSource.h"
+#include "QVTCommon/AudioTarget.h"
+#include "QVTCommon/LCDBacklightColours.h"
+#include "QVTCommon/Protocol/SceneImportManagerProtocol.h"
+#include "QVTCommon/Protocol/ShowFileManagerProtocol.h"
+#include "QVTCommon/Protocol/USBAudioProtocol.h"
+#include "QVTCommon/RirizOdu/GateTypes.h"
+#include "QVTCommon/Surface/LibraryKey.h"
+#include "QVTCommon/Surface/SceneManagement/ShowKey.h"
+#include "QVTCommon/Surface/SouthConfig/SouthConfigDataBase.h"
+#include "QVTCommon/TouchScreen/UIManagers/ShowManagerClient.h"
+#include "QVTQtGUIComponents/QmlBackEnds/QMLContinuousControllerBackend.h"
+#include "QVTQtGUIComponents/QmlBackEnds/QMLListBoxBackend.h"
+#include "QVTQtGUIComponents/SmallWidgetQmlRegistration.h"
+#include "QVTQtGUIComponents/TargetHighlightBackEnd.h"
 #include "QVTQtGUIComponents/TouchScreenStates.h"
+#include "QVTQtGUIComponents/qml/QVTGraphQmlRegistration.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QmlDriverRegistration.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "QtGUIComponents/QmlModels/QQmlObjectListModel.h"
 #include "QtGUIComponents/JTNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/Widgets/UISettings.h"
 #include "TouchScreen/Core/EventLogSources.h"
@@ -56,7 +75,39 @@ void RegisterTouchScreenMetaTypes()
     qRegisterMetaType<cJTNetMessage>("cJTNetMessage");
     qRegisterMetaType<cNotificationPopupProxy::ePopupPriority>("cNotificationPopupProxy::ePopupPriority");
     qRegisterMetaType<std::vector<UBYTE>>("std::vector<UBYTE>");
+    qRegisterMetaType<eLibraryLocation>("eLibraryLocation");
+    qRegisterMetaType<eLCDBacklightColours>("eLCDBacklightColours");
+    qRegisterMetaType<eShowLocation>("eShowLocation");
+    qRegisterMetaType<ShowFileManagerProtocol::eShowArchiveRequestResult>("eShowArchiveRequestResult");
+    qRegisterMetaType<eShowArchiveCompleteResult>("eShowArchiveCompleteResult");
+    qRegisterMetaType<ShowFileManagerProtocol::eShowRecallRequestResult>("eShowRecallRequestResult");
+    qRegisterMetaType<eShowRecallCompleteResult>("eShowRecallCompleteResult");
+    qRegisterMetaType<eShowDeleteResult>("eShowDeleteResult");
+    qRegisterMetaType<SceneImportManagerProtocol::eLoadShowResult>("eLoadShowResult");
+    qRegisterMetaType<SceneImportManagerProtocol::eImportSceneResult>("eImportSceneResult");
+    qRegisterMetaType<eUSBAudioState>("eUSBAudioState");
+    qRegisterMetaType<eUSBAudioPlaybackMode>("eUSBAudioPlaybackMode");
+    qRegisterMetaType<cSouthConfigDataBase::eSouthViewType>("eSouthViewType");
+    qRegisterMetaType<cSouthMeterConfigData::eSouthMeterBank>("eSouthMeterBank");
+    qRegisterMetaType<eUSBAudioPlaybackFolder>("eUSBAudioPlaybackFolder");
+    qRegisterMetaType<QQmlObjectListModel<cChannel> *>("QQmlObjectListModel<cChannel>*");
+    qRegisterMetaType<cQMLContinuousControllerBackend *>("cQMLContinuousControllerBackend*");
+    qRegisterMetaType<QQmlObjectListModel<cQMLListBoxBackend> *>("QQmlObjectListModel<cQMLListBoxBackend>*");
+    qRegisterMetaType<QQmlObjectListModel<cQtSignalSlotSwitchDriver> *>(
+        "QQmlObjectListModel<cQtSignalSlotSwitchDriver>*");
+    qRegisterMetaType<QQmlObjectListModel<cQtBooleanSwitchDriver> *>("QQmlObjectListModel<cQtBooleanSwitchDriver>*");
+    qRegisterMetaType<QQmlObjectListModel<cQtIntegerSwitchDriver> *>("QQmlObjectListModel<cQtIntegerSwitchDriver>*");
+    qRegisterMetaType<cQtBooleanSwitchDriver *>("cQtBooleanSwitchDriver*");
+    qRegisterMetaType<cQtIntegerSwitchDriver *>("cQtIntegerSwitchDriver*");
+    qRegisterMetaType<sAudioSource>("sAudioSource");
+    qRegisterMetaType<sAudioTarget>("sAudioTarget");
+    qRegisterMetaType<eGateType>("eGateType");
 
-    // The touch screen's own QML types.
+    // The QML types of the touch screen's modules: the drivers, the graph
+    // back ends, the copy/paste/reset highlight and the small widgets.
+    RegisterQmlDriverTypes();
     qmlRegisterUncreatableType<cChannel>("JTDrivers", 1, 0, "Channel", QStringLiteral("Cannot instantiate channels"));
+    RegisterQVTGraphQmlTypes();
+    RegisterTargetHighlightQmlTypes();
+    RegisterSmallWidgetQmlTypes();
 }

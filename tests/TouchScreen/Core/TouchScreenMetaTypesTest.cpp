@@ -11,6 +11,7 @@
 #include <QQmlEngine>
 #include <QVariant>
 
+#include <memory>
 #include <thread>
 
 // Takes the values of queued calls made from another thread.
@@ -108,6 +109,34 @@ TEST(TouchScreenMetaTypes, QmlCannotCreateAChannel)
     EXPECT_TRUE(component.errorString().contains(QStringLiteral("Cannot instantiate channels")))
         << component.errorString().toStdString();
     delete made;
+}
+TEST(TouchScreenMetaTypes, TheScreensValueTypesAreKnownByTheirNames)
+{
+    RegisterTouchScreenMetaTypes();
+    for (const char *name :
+         {"eLibraryLocation", "eLCDBacklightColours", "eShowLocation", "eShowArchiveRequestResult",
+          "eShowArchiveCompleteResult", "eShowRecallRequestResult", "eShowRecallCompleteResult", "eShowDeleteResult",
+          "eLoadShowResult", "eImportSceneResult", "eUSBAudioState", "eUSBAudioPlaybackMode", "eSouthViewType",
+          "eSouthMeterBank", "eUSBAudioPlaybackFolder", "QQmlObjectListModel<cChannel>*",
+          "cQMLContinuousControllerBackend*", "QQmlObjectListModel<cQMLListBoxBackend>*", "cQtBooleanSwitchDriver*",
+          "cQtIntegerSwitchDriver*", "sAudioSource", "sAudioTarget", "eGateType", "sChannelStripKey", "eBank"})
+        EXPECT_NE(QMetaType::type(name), int(QMetaType::UnknownType)) << name;
+}
+
+TEST(TouchScreenMetaTypes, QmlFilesOfTheScreenFindTheirModules)
+{
+    RegisterTouchScreenMetaTypes();
+    QQmlEngine engine;
+    for (const char *source : {"import JTDrivers 1.0\nQtBooleanSwitchDriver {}\n",
+                               "import JTDrivers 1.0\nPEQQmlDriverWrapper {}\n",
+                               "import JTQml 1.0\nTargetHighlightBackEnd {}\n",
+                               "import JTQml 1.0\nMeterClipItem {}\n", "import JTItems 1.0\nZoomedContentObject {}\n"})
+    {
+        QQmlComponent component(&engine);
+        component.setData(source, QUrl());
+        std::unique_ptr<QObject> made(component.create());
+        EXPECT_NE(made, nullptr) << source << component.errorString().toStdString();
+    }
 }
 } // namespace
 
