@@ -1,5 +1,6 @@
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 
+#include "QVTQtGUIComponents/ChannelStrips/ChannelStripWidgetStyle.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QVTQtGUIComponents/TabWidgetStyle.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
@@ -124,7 +125,37 @@ cTouchScreenFontManager::cTouchScreenFontManager()
     mSwitchDisabledTextStyle = Style(project.ScaledFont(SHELL_DLG_11), DISABLED_GREY);
 }
 
-cTouchScreenFontManager::~cTouchScreenFontManager() { cTabWidgetStyles::Reset(); }
+sChannelStripWidgetStyle *cChannelStripWidgetStyles::mDefaultChannelStripWidgetStyle = nullptr;
+sChannelStripWidgetStyle *cChannelStripWidgetStyles::mAMMChannelStripWidgetStyle = nullptr;
+sChannelStripWidgetStyle *cChannelStripWidgetStyles::mUSBAudioChannelStripWidgetStyle = nullptr;
+sChannelStripWidgetStyle *cChannelStripWidgetStyles::mGangMemberChannelStripWidgetStyle = nullptr;
+sChannelStripWidgetStyle *cChannelStripWidgetStyles::mChannelStripWithMetersChannelStripWidgetStyle = nullptr;
+sChannelStripWidgetStyle *cChannelStripWidgetStyles::mStripLayoutTargetSlotChannelStripWidgetStyle = nullptr;
+
+const sChannelStripWidgetStyle &cChannelStripWidgetStyles::DefaultStyle()
+{
+    if (mDefaultChannelStripWidgetStyle == nullptr)
+        mDefaultChannelStripWidgetStyle = new sChannelStripWidgetStyle;
+    return *mDefaultChannelStripWidgetStyle;
+}
+
+void cChannelStripWidgetStyles::Reset()
+{
+    for (sChannelStripWidgetStyle **style :
+         {&mDefaultChannelStripWidgetStyle, &mAMMChannelStripWidgetStyle, &mUSBAudioChannelStripWidgetStyle,
+          &mGangMemberChannelStripWidgetStyle, &mChannelStripWithMetersChannelStripWidgetStyle,
+          &mStripLayoutTargetSlotChannelStripWidgetStyle})
+    {
+        delete *style;
+        *style = nullptr;
+    }
+}
+
+cTouchScreenFontManager::~cTouchScreenFontManager()
+{
+    cTabWidgetStyles::Reset();
+    cChannelStripWidgetStyles::Reset();
+}
 
 void cTouchScreenFontManager::Init(float pointSizeAdjust)
 {
@@ -151,6 +182,7 @@ void cTouchScreenFontManager::Cleanup()
     if (!gInstance)
         return;
     cTabWidgetStyles::Reset();
+    cChannelStripWidgetStyles::Reset();
     delete gInstance;
     gInstance = nullptr;
     cProjectFontManager::Cleanup();

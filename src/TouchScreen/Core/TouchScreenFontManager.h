@@ -113,3 +113,22 @@ public:
     // Frees every style built, in the order above, and clears its pointer.
     static void Reset();
 };
+
+// The shared channel-strip styles that the strip pages build on first use
+// from the default strip style; dropped with the fonts like the tab styles.
+struct sChannelStripWidgetStyle;
+class cChannelStripWidgetStyles
+{
+public:
+    static sChannelStripWidgetStyle *mDefaultChannelStripWidgetStyle;
+    static sChannelStripWidgetStyle *mAMMChannelStripWidgetStyle;
+    static sChannelStripWidgetStyle *mUSBAudioChannelStripWidgetStyle;
+    static sChannelStripWidgetStyle *mGangMemberChannelStripWidgetStyle;
+    static sChannelStripWidgetStyle *mChannelStripWithMetersChannelStripWidgetStyle;
+    static sChannelStripWidgetStyle *mStripLayoutTargetSlotChannelStripWidgetStyle;
+
+    // The default style, built on first use.
+    static const sChannelStripWidgetStyle &DefaultStyle();
+    // Frees every style built, in the order above, and clears its pointer.
+    static void Reset();
+};

@@ -3,9 +3,11 @@
 // and the shared tab styles dropped with the fonts.
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 
+#include "QVTQtGUIComponents/ChannelStrips/ChannelStripWidgetStyle.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QVTQtGUIComponents/TabWidgetStyle.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 
 #include <QColor>
 #include <QFont>
@@ -94,6 +96,33 @@ TEST_F(TouchScreenFontManager, ANewScalingTakesEffectOnlyAfterACleanUpAndDropsTh
     cTouchScreenFontManager::Init(2.0f);
     EXPECT_EQ(cTouchScreenFontManager::Instance()->mLabelStyle.mFont->mFont.pointSize(), 26);
     EXPECT_EQ(cTouchScreenFontManager::Instance()->mSwitchTextStyle.mFont->mFont.pointSize(), 24);
+}
+
+TEST_F(TouchScreenFontManager, TheDefaultStripStyleFollowsTheScalingAndGoesWithTheFonts)
+{
+    const double factor = cScreenScaling::GetScalingFactor();
+    cScreenScaling::SetScalingFactor(2.0);
+    cTouchScreenFontManager::Init(1.0f);
+    const sChannelStripWidgetStyle &style = cChannelStripWidgetStyles::DefaultStyle();
+    EXPECT_EQ(&cChannelStripWidgetStyles::DefaultStyle(), &style);
+    EXPECT_EQ(style.mMinimumWidth, 54);
+    EXPECT_EQ(style.mHeight, 196);
+    EXPECT_EQ(style.mDisabledCornerRadius, 6);
+    EXPECT_EQ(style.mPanelMargins, QMargins(1, 2, 1, 4));
+    EXPECT_TRUE(style.mFixedSize);
+    EXPECT_TRUE(style.mShowTypePrefix);
+    EXPECT_FALSE(style.mTwoLineLabel);
+    EXPECT_EQ(style.mPanelStyle, QStringLiteral("DEFAULT"));
+    EXPECT_EQ(style.mCaptionFont.mFont->mFont.pointSize(), ScaledPoints(13));
+    EXPECT_EQ(style.mLabelFont.mFont->mFont.pointSize(), ScaledPoints(8));
+    EXPECT_EQ(style.mSmallLabelFont.mFont->mFont.pointSize(), ScaledPoints(7));
+    EXPECT_EQ(style.mChannelNameFont.mColour->rgb(), qRgb(0xFF, 0xFF, 0xFF));
+
+    cChannelStripWidgetStyles::mGangMemberChannelStripWidgetStyle = new sChannelStripWidgetStyle(style);
+    cTouchScreenFontManager::Cleanup();
+    EXPECT_EQ(cChannelStripWidgetStyles::mDefaultChannelStripWidgetStyle, nullptr);
+    EXPECT_EQ(cChannelStripWidgetStyles::mGangMemberChannelStripWidgetStyle, nullptr);
+    cScreenScaling::SetScalingFactor(factor);
 }
 
 TEST_F(TouchScreenFontManager, ACleanUpWithoutStylesLeavesTheProjectFontsAlone)
