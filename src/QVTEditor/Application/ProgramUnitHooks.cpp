@@ -10,6 +10,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionManager.h"
 #include "QVTQtGUIComponents/FPSWidget.h"
+#include "QVTQtGUIComponents/MultiChannelDCADriverHolder.h"
 #include "QVTQtGUIComponents/ProjectAudioPointEnvironment.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Ganging/GangingManager.h"
@@ -67,6 +68,10 @@ void cProgramUnitHooks::BuildUserInterface()
             cSyscallPollLocker lock;
             return new cGangingManager(cUIManagerHolder::GANGING_NAME_FORMAT, context.mRackPrefix);
         });
+    // The overview's DCA members are switch drivers of the widget layer.
+    cUIManagerHolder::SetHeldObjectFactory(
+        cUIManagerHolder::HELD_MULTI_CHANNEL_DCA_DRIVER_HOLDER,
+        [](const cUIManagerHolder::sHeldObjectContext &) -> QObject * { return new cMultiChannelDCADriverHolder; });
     cApplication *application = cApplication::Instance();
     auto *remote = application != nullptr
                        ? qobject_cast<cRemoteConnectionManager *>(application->remoteConnectionManager())

@@ -101,8 +101,8 @@ TEST_F(SurfaceQmlBackEndTest, TabWalksTheShownStripsThroughTheLayers)
 {
     // Layer 3 (where a tab starts with no layer key on): the first strip
     // shows the right half of a pair, so the first shown one is the second.
-    mBanks.SetVisibleChannelStripKeys(BANK_LEFT, 3, Inputs(0));
-    mBanks.SetVisibleChannelStripKeys(BANK_LEFT, 4, Inputs(12));
+    SetVisibleKeys(BANK_LEFT, 3, Inputs(0));
+    SetVisibleKeys(BANK_LEFT, 4, Inputs(12));
     mInputs[0]->SetStereo(true, false);
     BuildAndLink();
     ASSERT_NO_FATAL_FAILURE(ProcessLinks());
@@ -127,22 +127,23 @@ TEST_F(SurfaceQmlBackEndTest, TabWalksTheShownStripsThroughTheLayers)
 
 TEST_F(SurfaceQmlBackEndTest, BankFollowsLayersSpillsAndRefusesAKeyListOfAnotherLength)
 {
-    mBanks.SetVisibleChannelStripKeys(BANK_MIDDLE, 0, Inputs(24));
+    SetVisibleKeys(BANK_MIDDLE, 0, Inputs(24));
     BuildAndLink();
     EXPECT_EQ(Strip(1, 0)->GetChannel(), mInputs[24].get());
 
-    mBanks.SetVisibleChannelStripKeys(BANK_MIDDLE, 2, Inputs(36));
-    mBanks.SetLayer(BANK_LEFT, 2); // another bank's layer: ignored
+    SetVisibleKeys(BANK_MIDDLE, 2, Inputs(36));
+    SetLayer(BANK_LEFT, 2); // another bank's layer: ignored
     EXPECT_EQ(Strip(1, 0)->GetChannel(), mInputs[24].get());
-    mBanks.SetLayer(BANK_MIDDLE, 2);
+    SetLayer(BANK_MIDDLE, 2);
     EXPECT_EQ(Strip(1, 0)->GetChannel(), mInputs[36].get());
 
-    mBanks.SetSpill(BANK_MIDDLE, true, Inputs(48));
+    SetSpill(BANK_MIDDLE, true, Inputs(48));
     EXPECT_EQ(Strip(1, 11)->GetChannel(), mInputs[59].get());
 
     cTraceCollector traces;
-    mBanks.SetSpill(BANK_MIDDLE, true, Inputs(0, 5));
-    EXPECT_EQ(traces.Count("Size mismatch"), 1);
+    // The mirror refuses a spill of another length; the bank keeps its own.
+    SetSpill(BANK_MIDDLE, true, Inputs(0, 5));
+    EXPECT_EQ(traces.Count("Unexpected message length"), 1);
     EXPECT_EQ(Strip(1, 11)->GetChannel(), mInputs[59].get());
 
     // Layer keys round the six.

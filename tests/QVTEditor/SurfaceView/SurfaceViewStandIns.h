@@ -54,7 +54,6 @@ protected:
 
         mDescription.SetUnitType(UNIT_TYPE_V8200); // three banks of twelve
         cUIManagerHolder *holder = cUIManagerHolder::Instance();
-        holder->SetBankSwitcherManager(&mBanks);
         holder->SetChannelManager(&mChannels);
         holder->SetCustomRotaryManager(&mRotaries);
         holder->SetSceneManagerClient(&mScenes);
@@ -67,6 +66,19 @@ protected:
             mSelect = std::make_unique<cUIChannelSelectListener>(holder);
         }
         holder->SetChannelSelectListener(mSelect.get());
+        {
+            // The bank mirror links to the bank switchers and the home
+            // switch: probes stand in for them.
+            cSyscallPollLocker lock;
+            for (eBank bank : mDescription.GetBankList())
+            {
+                const std::string name = mDescription.GetBankSwitcherName(bank);
+                mStandIns[name] = new cProbe(name.c_str(), 0x600);
+            }
+            mStandIns["Control Surface Home Switch"] = new cProbe("Control Surface Home Switch", 0x600);
+            mBanks = std::make_unique<cUIBankSwitcherManager>(cUIBankSwitcherManager::OBJECT_NAME, "", &mDescription);
+        }
+        holder->SetBankSwitcherManager(mBanks.get());
         // Inputs 1 to 72, two layers' worth per bank.
         for (int number = 0; number < 72; ++number)
         {
@@ -95,6 +107,7 @@ protected:
         {
             cSyscallPollLocker lock;
             mSelect.reset();
+            mBanks.reset();
         }
         holder->SetCurrentMixChannel(nullptr);
         holder->SetSpillChannel(nullptr);
@@ -110,6 +123,48 @@ protected:
         for (int i = 0; i < count; ++i)
             keys.append(sChannelStripKey{INPUT_CHANNEL, UBYTE(first + i)});
         return keys;
+    }
+
+    // The bank switchers' messages to the bank mirror, as the surface
+    // sends them: a layer's keys (the other layers as they are), a layer
+    // change, and a bank's spill (the same keys on every layer; a list of
+    // another length makes a message of another length).
+    void Deliver(UWORD method, const QByteArray &payload)
+    {
+        cJTNetMessage message(UWORD(payload.size() + 1));
+        message.mMethod = method;
+        message.SetLength(UWORD(payload.size()));
+        for (int i = 0; i < payload.size(); ++i)
+            message.SetDataBufferUBYTE(UBYTE(payload.at(i)), i);
+        cSyscallPollLocker lock;
+        mBanks->EntrypointMessage(message);
+    }
+    static QByteArray StripSettings(const QList<QList<sChannelStripKey>> &layers)
+    {
+        QByteArray bytes;
+        for (const QList<sChannelStripKey> &keys : layers)
+            for (const sChannelStripKey &key : keys)
+                bytes.append(char(key.mChannelStripType)).append(char(key.mChannelStripNumber));
+        return bytes;
+    }
+    void SetVisibleKeys(eBank bank, UBYTE layer, const QList<sChannelStripKey> &keys)
+    {
+        QList<QList<sChannelStripKey>> layers;
+        for (UBYTE each = 0; each < cChannelStripAssignments::NUMBER_OF_LAYERS; ++each)
+            layers.append(each == layer ? keys : mBanks->GetVisibleChannelStripKeys(bank, each));
+        Deliver(cUIBankSwitcherManager::GetBankStripSettingsWithFreezeParameter(bank), StripSettings(layers));
+    }
+    void SetLayer(eBank bank, UBYTE layer)
+    {
+        Deliver(cUIBankSwitcherManager::GetBankLayerParameter(bank), QByteArray(1, char(layer)));
+    }
+    void SetSpill(eBank bank, bool spilt, const QList<sChannelStripKey> &keys)
+    {
+        Deliver(cUIBankSwitcherManager::GetBankSpiltParameter(bank), QByteArray(1, char(spilt ? 1 : 0)));
+        QList<QList<sChannelStripKey>> layers;
+        for (UBYTE each = 0; each < cChannelStripAssignments::NUMBER_OF_LAYERS; ++each)
+            layers.append(keys);
+        Deliver(cUIBankSwitcherManager::GetBankStripSpillSettingsParameter(bank), StripSettings(layers));
     }
 
     // Builds the back end with its links held, then stands a probe in for
@@ -141,7 +196,7 @@ protected:
 
     QTemporaryDir mSettingsFolder;
     cSurfaceHardwareDiscoveryBase mDescription;
-    cUIBankSwitcherManager mBanks;
+    std::unique_ptr<cUIBankSwitcherManager> mBanks;
     cChannelManager mChannels;
     cUICustomRotaryManager mRotaries;
     cSceneManagerIntermediateClient mScenes;

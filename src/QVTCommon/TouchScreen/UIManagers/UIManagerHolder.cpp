@@ -10,12 +10,15 @@
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
+#include "QVTCommon/Surface/RemoteSurfaceHardwareDiscovery.h"
 #include "QVTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelProxy.h"
 #include "QVTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "QVTCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
+#include "QVTCommon/TouchScreen/UIManagers/PAFLObject.h"
 #include "QVTCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/QuickNameManagerClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/RoutingManager.h"
@@ -172,6 +175,25 @@ tFactory BuiltInFactory(tHeld which)
     case H::HELD_SOURCE_SELECTOR_MANAGER:
         return [](const H::sHeldObjectContext &c) -> QObject * {
             return new cSourceSelectorManager(c.mRackPrefix.c_str(), c.mHolder->GetChannelManager());
+        };
+    case H::HELD_UI_BANK_SWITCHER_MANAGER:
+        return [](const H::sHeldObjectContext &c) -> QObject * {
+            // Made in a region that holds the dispatch lock.
+            return new cUIBankSwitcherManager(cUIBankSwitcherManager::OBJECT_NAME, c.mSurfacePrefix,
+                                              c.mSurface != nullptr ? c.mSurface->GetSurfaceHardwareDiscovery()
+                                                                    : nullptr);
+        };
+    case H::HELD_CHANNEL_PROXY_MANAGER:
+        return [](const H::sHeldObjectContext &c) -> QObject * {
+            cChannelManager *channels = c.mHolder->GetChannelManager();
+            return new cChannelProxyManager(channels, channels != nullptr ? channels->GetMixerConfiguration()
+                                                                          : sMixerConfigurationSettings::Default());
+        };
+    case H::HELD_PAFL_MANAGER:
+        return [](const H::sHeldObjectContext &c) -> QObject * {
+            cChannelManager *channels = c.mHolder->GetChannelManager();
+            return new cPAFLManager(c.mHolder->GetAudioSendReceivePointManager(),
+                                    channels != nullptr ? channels->GetMixerConfiguration().mNumberOfPAFLs : UBYTE(0));
         };
     default:
         return {};
@@ -615,6 +637,16 @@ void cUIManagerHolder::SetBankSwitcherManager(cUIBankSwitcherManager *manager)
     SetHeld(HELD_UI_BANK_SWITCHER_MANAGER, manager);
 }
 
+cChannelProxyManager *cUIManagerHolder::GetChannelProxyManager() const
+{
+    return GetHeld<cChannelProxyManager>(HELD_CHANNEL_PROXY_MANAGER);
+}
+
+cPAFLManager *cUIManagerHolder::GetPAFLManager() const
+{
+    return GetHeld<cPAFLManager>(HELD_PAFL_MANAGER);
+}
+
 cChannelManager *cUIManagerHolder::GetChannelManager() const
 {
     return GetHeld<cChannelManager>(HELD_CHANNEL_MANAGER);
@@ -928,6 +960,10 @@ void cUIManagerHolder::NewMixerConfiguration(bool showRestore)
             mRoutingManager->RefreshMixConfig(configuration);
         if (cChannelManager *channels = GetChannelManager())
             channels->NewMixerConfiguration(configuration, channels->GetInputConfiguration(), showRestore);
+        if (cChannelProxyManager *proxies = GetChannelProxyManager())
+            proxies->NewMixerConfiguration(configuration);
+        if (cPAFLManager *pafl = GetPAFLManager())
+            pafl->NewMixerConfiguration(configuration.mNumberOfPAFLs);
         if (cAudioSendReceivePointManager *points = GetAudioSendReceivePointManager())
             points->NewMixerConfiguration();
         if (cSourceSelectorManager *selectors = GetSourceSelectorManager())

@@ -47,6 +47,8 @@ class cStageBoxDiscoveryObject;
 class cSurfaceDiscoveryObject;
 class cSystemBusyStatusClient;
 class cUIBankSwitcherManager;
+class cChannelProxyManager;
+class cPAFLManager;
 class cUIChannelMapperListener;
 class cUIChannelSelectListener;
 class cUICopyPasteResetManager;
@@ -223,6 +225,8 @@ public:
     void SetOptionCardManager(cUIOptionCardManager *manager) { mOptionCardManager = manager; }
     cUIBankSwitcherManager *GetBankSwitcherManager() const;
     void SetBankSwitcherManager(cUIBankSwitcherManager *manager);
+    cChannelProxyManager *GetChannelProxyManager() const;
+    cPAFLManager *GetPAFLManager() const;
     cChannelManager *GetChannelManager() const;
     void SetChannelManager(cChannelManager *manager);
     cUICustomRotaryManager *GetCustomRotaryManager() const;
