@@ -269,6 +269,11 @@ QColor cChannel::getQColorWithAlpha(int alpha) const
 
 // ------------------------------------------------------------------ texts
 
+const char *cChannel::GetChannelTypeName(eChannelStripType type, bool stereo)
+{
+    return ChannelDetail::TypeText(type, stereo, &ChannelDetail::sTypeNames::mName);
+}
+
 const char *cChannel::GetChannelTypeName() const
 {
     const char *text = ChannelDetail::TypeText(mKey.mChannelStripType, mStereo, &ChannelDetail::sTypeNames::mName);

@@ -308,6 +308,9 @@ public:
     QString GetChannelNumberString() const;
     // "Input", "St Input", "PAFL"...; "" (traced) for a type without one.
     const char *GetChannelTypeName() const;
+    // A strip type's name ("St Input" for a stereo input); null for a type
+    // without one.
+    static const char *GetChannelTypeName(eChannelStripType type, bool stereo);
     const char *GetChannelTypeShortName() const;
     QString GetReallyShortChannelTypeName() const;
     const QString &GetPart() const { return mPart; }

@@ -26,29 +26,7 @@ const sListRow LIST_ROWS[cChannelProxyManager::NUMBER_OF_LISTS] = {
     {MIDI_STRIP_CHANNEL, 32, 32},     {eChannelStripType(9), 0, 0},
 };
 constexpr int EMPTY_LIST = cChannelProxyManager::NUMBER_OF_LISTS - 1;
-constexpr int MIDI_LIST = cChannelProxyManager::NUMBER_OF_LISTS - 2;
 
-const char *TypeName(eChannelStripType type)
-{
-    switch (type)
-    {
-    case MONO_GROUP_CHANNEL: return "Mono Group";
-    case STEREO_GROUP_CHANNEL: return "Stereo Group";
-    case MONO_AUX_CHANNEL: return "Mono Aux";
-    case STEREO_AUX_CHANNEL: return "Stereo Aux";
-    case MONO_FX_SEND_CHANNEL: return "Mono FX";
-    case STEREO_FX_SEND_CHANNEL: return "Stereo FX";
-    case MAIN_CHANNEL: return "Main";
-    case MONO_MATRIX_CHANNEL: return "Mono Matrix";
-    case STEREO_MATRIX_CHANNEL: return "Stereo Matrix";
-    case FX_RETURN_CHANNEL: return "FX Return";
-    case DCA_CHANNEL: return "DCA";
-    case MONO_WEDGE_CHANNEL: return "Mono Wedge";
-    case STEREO_IEM_CHANNEL: return "Stereo IEM";
-    case MIDI_STRIP_CHANNEL: return "MIDI";
-    default: return nullptr;
-    }
-}
 } // namespace ChannelProxyDetail
 
 cChannelProxy::cChannelProxy(sChannelStripKey key, cChannelManager *channels, const sMixerConfigurationSettings &mixer,
@@ -145,20 +123,16 @@ UBYTE cChannelProxy::GetMixOutputNumber() const
 
 QString cChannelProxy::GetConsistentUniqueName() const
 {
-    QString type;
-    if (mChannel != nullptr && mChannel->IsInput())
-        type = QStringLiteral("Input");
-    else
+    // Every input is an "Input", whatever its pairing.
+    const bool input = mChannel != nullptr && mChannel->IsInput();
+    const eChannelStripType strip = mChannel != nullptr ? mChannel->GetStripType() : mKey.mChannelStripType;
+    const char *type = input ? "Input" : cChannel::GetChannelTypeName(strip, IsStereo());
+    if (type == nullptr)
     {
-        const eChannelStripType strip = mChannel != nullptr ? mChannel->GetStripType() : mKey.mChannelStripType;
-        if (strip == INPUT_CHANNEL)
-            type = mChannel != nullptr && mChannel->IsStereo() ? QStringLiteral("St Input") : QStringLiteral("Input");
-        else if (const char *name = ChannelProxyDetail::TypeName(strip))
-            type = QString::fromLatin1(name);
-        else
-            ERR_TRACE("Unhandled Channel Type in GetChannelTypeName %d", int(strip));
+        ERR_TRACE("Unhandled Channel Type in GetChannelTypeName %d", int(strip));
+        type = "";
     }
-    return QStringLiteral("%1 %2").arg(type).arg(mKey.mChannelStripNumber);
+    return QStringLiteral("%1 %2").arg(QString::fromLatin1(type)).arg(mKey.mChannelStripNumber);
 }
 
 bool cChannelProxy::IsConsistent() const
@@ -229,10 +203,9 @@ cChannelProxyManager::~cChannelProxyManager()
 
 void cChannelProxyManager::NewMixerConfiguration(const sMixerConfigurationSettings &mixer)
 {
-    using namespace ChannelProxyDetail;
-    for (int list = 0; list < MIDI_LIST; ++list)
+    // The empty list never changes.
+    for (int list = 0; list < ChannelProxyDetail::EMPTY_LIST; ++list)
         mLists[size_t(list)]->MixerConfigChanged(mixer);
-    mLists[size_t(MIDI_LIST)]->MixerConfigChanged(mixer);
 }
 
 const cChannelProxyList &cChannelProxyManager::GetProxies(eChannelStripType type) const

@@ -50,7 +50,7 @@ cAudioSendPoint *cPAFLObject::GetExtInputSendPoint() const
         if (point->GetTargetType() == TARGET_PAFL_EXTERNAL_INPUT)
             return point->GetSendPoint();
     }
-    TRACE("no input source found");
+    ERR_TRACE("no input source found");
     return mPoints != nullptr ? mPoints->GetUnassignedSendPoint() : nullptr;
 }
 
