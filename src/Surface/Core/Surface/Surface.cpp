@@ -43,6 +43,7 @@
 #include "Surface/Core/Surface/SurfaceMirrorStrips.h"
 #include "Surface/Core/SwitchLED/SwitchLEDUSBDriver.h"
 #include "QVTCommon/ApplicationBase/ServicePaths.h"
+#include "QVTCommon/IPControllerManagerHolder.h"
 #include "Surface/Core/SouthConfigManager/SouthConfigManager.h"
 #include "Surface/Core/SurfaceServices/ExternalScreenNetObject.h"
 #include "Surface/Core/SurfaceServices/ScreenStateEcho.h"
@@ -552,7 +553,8 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
             SouthConfigProtocol::SETTINGS_OBJECT_NAME, cSouthConfigManager::SOUTH_SETTINGS_SCREEN, folder);
     }
     Create(OBJ_SCENE_MANAGER_INTERMEDIATE);
-    Create(OBJ_IP_CTLR_HOLDER);
+    mObjects[OBJ_IP_CTLR_HOLDER] =
+        MakeNetObject<cIPControllerManagerHolder>(IPControllerHolderProtocol::SURFACE_HOLDER_NAME, 8);
     if (cQVTSurfaceSceneManager *scenes = GetSceneManager())
         scenes->CreateAssignments(rackPrefix);
     if (cSurfaceSceneSafeManager *safes = GetSceneSafeManager())

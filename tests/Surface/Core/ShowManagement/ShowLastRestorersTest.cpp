@@ -14,6 +14,7 @@
 #include "Support/CoreHarness.h"
 #include "Support/TraceCollector.h"
 #include "QVTCommon/ApplicationBase/ServicePaths.h"
+#include "QVTCommon/IPControllerManagerHolder.h"
 #include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 
@@ -549,6 +550,35 @@ TEST_F(cShowLastRestorersTest, IPControllersRestoreEverySlotOfTheFilesVersion)
             EXPECT_EQ(Payload(sets[31]), (std::vector<UBYTE>{1, 15, 0}));
         }
     }
+}
+
+TEST_F(cShowLastRestorersTest, IPControllerNamesGoBackToARealHolderAndComeOutAgain)
+{
+    std::unique_ptr<cIPControllerManagerHolder> holder;
+    {
+        cSyscallPollLocker lock;
+        holder = std::make_unique<cIPControllerManagerHolder>("Surface IP Ctlr Manager Holder", 8);
+    }
+    auto *restorer = Make<cIPCtlrArchiverRestorer>("Surface IP Controller Archiver Restorer", std::string(),
+                                                   "Surface IP Ctlr Manager Holder", "Surface");
+    QByteArray file = "2
+";
+    for (int i = 0; i < 56; ++i)
+        file += (i % 5 == 0 ? QByteArray() : "gpio-" + QByteArray::number(i)) + "
+";
+    ASSERT_TRUE(WriteShowFile("IPController/Surface_IPControllers.dat", file));
+    RestoreAndSettle(restorer);
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(holder->GetTargetHost(3, 7), QByteArray("gpio-55"));
+        EXPECT_EQ(holder->GetTargetHost(0, 0), QByteArray());
+        EXPECT_EQ(holder->GetTargetHost(3, 8), QByteArray());
+    }
+    ASSERT_TRUE(QFile::remove(Path("Show/IPController/Surface_IPControllers.dat")));
+    ASSERT_TRUE(ArchiveAndWait(restorer));
+    EXPECT_EQ(ReadShowFile("IPController/Surface_IPControllers.dat"), file);
+    cSyscallPollLocker lock;
+    holder.reset();
 }
 
 // --- file copies ----------------------------------------------------------------------
