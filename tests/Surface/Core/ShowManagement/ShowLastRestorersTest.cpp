@@ -561,11 +561,9 @@ TEST_F(cShowLastRestorersTest, IPControllerNamesGoBackToARealHolderAndComeOutAga
     }
     auto *restorer = Make<cIPCtlrArchiverRestorer>("Surface IP Controller Archiver Restorer", std::string(),
                                                    "Surface IP Ctlr Manager Holder", "Surface");
-    QByteArray file = "2
-";
+    QByteArray file = "2\n";
     for (int i = 0; i < 56; ++i)
-        file += (i % 5 == 0 ? QByteArray() : "gpio-" + QByteArray::number(i)) + "
-";
+        file += (i % 5 == 0 ? QByteArray() : "gpio-" + QByteArray::number(i)) + "\n";
     ASSERT_TRUE(WriteShowFile("IPController/Surface_IPControllers.dat", file));
     RestoreAndSettle(restorer);
     {
