@@ -27,18 +27,6 @@ cIPCtlrArchiverRestorer::~cIPCtlrArchiverRestorer()
     mFile.close();
 }
 
-void cIPCtlrArchiverRestorer::SendToHolder(UWORD method, const QByteArray &payload)
-{
-    mMessage.mConnectionId = mFoundConnectionId;
-    mMessage.mDestination = mFoundHandle;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = method;
-    mMessage.SetLength(UWORD(payload.size()));
-    for (int i = 0; i < payload.size(); ++i)
-        mMessage.SetDataBufferUBYTE(UBYTE(payload.at(i)), i);
-    SyscallSendMessage(mMessage);
-}
-
 // Every path that writes no file reports the archive done: the manager
 // would otherwise wait on it until its stall limit.
 void cIPCtlrArchiverRestorer::Archive(QDir showFolder)
@@ -81,7 +69,7 @@ void cIPCtlrArchiverRestorer::PullSettings()
         {
             QByteArray slot;
             slot.append(char(type)).append(char(index));
-            SendToHolder(IPH::M_GET_TARGET_HOST, slot);
+            SendToFound(IPH::M_GET_TARGET_HOST, slot);
         }
 }
 
@@ -124,7 +112,7 @@ void cIPCtlrArchiverRestorer::PushSettings(UBYTE type, UBYTE index, const QByteA
 {
     QByteArray payload;
     payload.append(char(type)).append(char(index)).append(hostName).append('\0');
-    SendToHolder(IPH::M_SET_TARGET_HOST, payload);
+    SendToFound(IPH::M_SET_TARGET_HOST, payload);
 }
 
 void cIPCtlrArchiverRestorer::Restore(QDir showFolder, UBYTE /*showVersion*/)

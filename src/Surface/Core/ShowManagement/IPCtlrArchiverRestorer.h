@@ -40,7 +40,6 @@ private:
     void PullSettings();
     void ArchiveSettings(const QString &hostName);
     void PushSettings(UBYTE type, UBYTE index, const QByteArray &hostName);
-    void SendToHolder(UWORD method, const QByteArray &payload);
 
     std::string mHolderName;
     QString mFileName;

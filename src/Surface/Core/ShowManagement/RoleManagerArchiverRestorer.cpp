@@ -30,18 +30,6 @@ void cRoleManagerArchiverRestorer::FoundObject(const char *name, UWORD connectio
         SeekObject(RoleManagerProtocol::SURFACE_OBJECT_NAME);
 }
 
-void cRoleManagerArchiverRestorer::Send(const sTarget &target, UWORD method, const QByteArray &payload)
-{
-    mMessage.mConnectionId = target.mConnectionId;
-    mMessage.mDestination = target.mHandle;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = method;
-    mMessage.SetLength(UWORD(payload.size()));
-    for (int i = 0; i < payload.size(); ++i)
-        mMessage.SetDataBufferUBYTE(UBYTE(payload.at(i)), i);
-    SyscallSendMessage(mMessage);
-}
-
 void cRoleManagerArchiverRestorer::Archive(QDir showFolder)
 {
     mShowFolder = showFolder;
@@ -55,12 +43,17 @@ void cRoleManagerArchiverRestorer::Archive(QDir showFolder)
     GetStatus();
 }
 
+void cRoleManagerArchiverRestorer::SendTo(const sTarget &target, UWORD method, const QByteArray &payload)
+{
+    SendPayload(target.mConnectionId, target.mHandle, method, payload);
+}
+
 void cRoleManagerArchiverRestorer::GetStatus()
 {
     if (mState == STATE_GET_RACK)
-        Send(mRack, M_ALL_GET_CURRENT_STORE, QByteArray());
+        SendTo(mRack, M_ALL_GET_CURRENT_STORE, QByteArray());
     else if (mState == STATE_GET_SURFACE)
-        Send(mSurface, M_ALL_GET_CURRENT_STORE, QByteArray());
+        SendTo(mSurface, M_ALL_GET_CURRENT_STORE, QByteArray());
     else
     {
         ERR_TRACE("Invalid State %d", int(mState));
@@ -142,5 +135,5 @@ void cRoleManagerArchiverRestorer::RestoreStatus()
                                                      nullptr, bytes))
         return;
     if (target->mFound)
-        Send(*target, M_ALL_SET_CURRENT_STORE, bytes);
+        SendTo(*target, M_ALL_SET_CURRENT_STORE, bytes);
 }

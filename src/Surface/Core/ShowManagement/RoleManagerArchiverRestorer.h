@@ -45,7 +45,7 @@ private:
     void GetStatus();
     void ArchiveStatus(const cJTNetMessage &message, const QString &fileName);
     void RestoreStatus();
-    void Send(const sTarget &target, UWORD method, const QByteArray &payload);
+    void SendTo(const sTarget &target, UWORD method, const QByteArray &payload);
 
     const bool &mPartialRecall;
     QDir mShowFolder;

@@ -66,18 +66,6 @@ QString cSIPSettingsArchiverRestorer::GetFileName(int target)
     }
 }
 
-void cSIPSettingsArchiverRestorer::Send(UWORD method, const QByteArray &payload)
-{
-    mMessage.mConnectionId = mFoundConnectionId;
-    mMessage.mDestination = mFoundHandle;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = method;
-    mMessage.SetLength(UWORD(payload.size()));
-    for (int i = 0; i < payload.size(); ++i)
-        mMessage.SetDataBufferUBYTE(UBYTE(payload.at(i)), i);
-    SyscallSendMessage(mMessage);
-}
-
 void cSIPSettingsArchiverRestorer::Archive(QDir showFolder)
 {
     mArchiveComplete = false;
@@ -89,7 +77,7 @@ void cSIPSettingsArchiverRestorer::Archive(QDir showFolder)
     }
     mShowFolder = showFolder;
     mState = STATE_ARCHIVING;
-    Send(GetStatusParam(mTarget), QByteArray());
+    SendToFound(GetStatusParam(mTarget), QByteArray());
 }
 
 void cSIPSettingsArchiverRestorer::EntrypointMessage(cJTNetMessage &message)
@@ -137,5 +125,5 @@ void cSIPSettingsArchiverRestorer::Restore(QDir showFolder, UBYTE /*showVersion*
         ERR_TRACE("cSIPSettingsArchiverRestorer::Seek Failed / Incomplete.");
         return;
     }
-    Send(SetStatusParam(mTarget), bytes);
+    SendToFound(SetStatusParam(mTarget), bytes);
 }

@@ -41,7 +41,6 @@ private:
         STATE_ARCHIVING = 1
     };
 
-    void Send(UWORD method, const QByteArray &payload);
     void StoreStatus(const cJTNetMessage &reply);
 
     eSIPArchiverRestorerTarget mTarget;

@@ -38,14 +38,7 @@ void cStatusTextArchiverRestorer::GetStatus()
 
 void cStatusTextArchiverRestorer::SendToTarget(UWORD method, const QByteArray &payload)
 {
-    mMessage.mConnectionId = mFoundConnectionId;
-    mMessage.mDestination = mFoundHandle;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = method;
-    mMessage.SetLength(UWORD(payload.size()));
-    for (int i = 0; i < payload.size(); ++i)
-        mMessage.SetDataBufferUBYTE(UBYTE(payload.at(i)), i);
-    SyscallSendMessage(mMessage);
+    SendToFound(method, payload);
 }
 
 void cStatusTextArchiverRestorer::EntrypointMessage(cJTNetMessage &message)
