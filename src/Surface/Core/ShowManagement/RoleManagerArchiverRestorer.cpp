@@ -26,6 +26,7 @@ void cRoleManagerArchiverRestorer::FoundObject(const char *name, UWORD connectio
     if (target.mFound)
         return;
     target = {true, connectionId, handle};
+    mFound = mRack.mFound && mSurface.mFound;
     if (&target == &mRack)
         SeekObject(RoleManagerProtocol::SURFACE_OBJECT_NAME);
 }

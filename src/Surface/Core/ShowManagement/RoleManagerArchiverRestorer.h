@@ -27,6 +27,7 @@ public:
     // progress; it must outlive this restorer.
     cRoleManagerArchiverRestorer(const bool &partialRecall, const std::string &rackPrefix);
 
+    // IsFound() once both role managers are found.
     void FoundObject(const char *name, UWORD connectionId, UWORD handle) override;
     bool GetArchiveComplete() const override { return mState == STATE_IDLE; }
     bool IsPartialRecallMember() const override { return true; }

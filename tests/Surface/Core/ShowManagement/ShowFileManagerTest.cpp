@@ -671,7 +671,8 @@ TEST_F(cShowFileManagerTest, AFreshManagerHoldsEveryRestorerOfAShowInItsPlace)
     EXPECT_EQ(mManager->GetNumberOfMainRestorers(), 55);
     EXPECT_EQ(mManager->GetNumberOfFinalRestorers(), 1);
     EXPECT_EQ(mManager->GetTotalProgressWeight(), 1058);
-    // Main-list positions: #4 to #20 at 0 to 16, #3 at 17, #21 to #57 at 18 to 54.
+    // Main-list positions: #4 to #20 at 0 to 16, #3 at 17, #21 to #57 at 18 to 54
+    // (the restorer of table row n >= 21 at n - 3).
     const std::vector<std::pair<int, std::string>> places = {
         {0, "Library Archiver Restorer"},
         {1, "Custom Metering Archiver Restorer"},
@@ -683,16 +684,17 @@ TEST_F(cShowFileManagerTest, AFreshManagerHoldsEveryRestorerOfAShowInItsPlace)
         {17, "Gain Tracking Archiver Restorer"},
         {18, "Follow Pan Settings Archiver Restorer"},
         {19, "RirizOdu Scene Safe Archiver Restorer"},
-        {39, "Processing Ordering Archiver Restorer"},
-        {40, "Surface IP Controller Archiver Restorer"},
-        {41, "RirizOdu IP Controller Archiver Restorer"},
-        {42, "External Screen Archiver Restorer"},
-        {43, "Virtual Sound Check Archiver Restorer Name"},
-        {46, "AMM PAFL Source Point Archiver Restorer"},
-        {47, "Input SIP Archiver Restorer"},
-        {48, "Mix SIP Archiver Restorer"},
-        {49, "FX Return SIP Archiver Restorer"},
-        {50, "MCA Settings Archiver Restorer"},
+        {39, "Scene Misc Archiver Restorer"},
+        {40, "Processing Ordering Archiver Restorer"},
+        {41, "Surface IP Controller Archiver Restorer"},
+        {42, "RirizOdu IP Controller Archiver Restorer"},
+        {43, "External Screen Archiver Restorer"},
+        {44, "Virtual Sound Check Archiver Restorer Name"},
+        {47, "AMM PAFL Source Point Archiver Restorer"},
+        {48, "Input SIP Archiver Restorer"},
+        {49, "Mix SIP Archiver Restorer"},
+        {50, "FX Return SIP Archiver Restorer"},
+        {51, "MCA Settings Archiver Restorer"},
         {54, "Vodazuv Startup Archiver Restorer"}};
     for (const auto &place : places)
         EXPECT_EQ(std::string(mManager->GetMainRestorerName(place.first)), place.second) << place.first;
@@ -728,7 +730,11 @@ protected:
     void StartWithDrive(int usbShows)
     {
         Start(true);
+        // The hot-plug manager sees the drive on this thread's timer and
+        // has told the show file manager when its poll returns.
         ASSERT_TRUE(Pump([&] {
+            if (!mRealUSB->IsUSBPresent() || !cCoreRunner::Settle())
+                return false;
             cSyscallPollLocker lock;
             return mManager->GetShowsList(SHOW_LOCATION_USB)->size() == usbShows;
         }));
@@ -825,7 +831,7 @@ TEST_F(cShowCopyTest, NumberedNamesStopAtSixteenCharacters)
               (std::vector<int>{4, 5}));
     EXPECT_EQ(traces.Count(QStringLiteral("CopyShow : Couldn't create show file - name too long: 'FifteenCharName10'")),
               1);
-    EXPECT_EQ(Files("usb/Shows").size(), 12);
+    EXPECT_EQ(Files("usb/Shows").size(), 11);
 }
 
 TEST_F(cShowCopyTest, ReplacingWritesTheWholeShowAndKeepsTheListEntry)

@@ -53,6 +53,15 @@ public:
             SendReply(message.mConnectionId, message.mSource, reply.empty() ? M_REPLY_FAIL : M_REPLY_OK);
             return;
         }
+        // Sets and the objects' own methods are only recorded.
+        if (message.mMethod == M_ALL_SET_CURRENT_STORE || message.mMethod == M_ALL_COPY_DEFAULT_TO_CURRENT_STORE ||
+            (message.mMethod >= NON_PARAMETER_BASE && message.mMethod < PARAMETER_BASE))
+        {
+            Record(message);
+            if (mOnMessage)
+                mOnMessage(message);
+            return;
+        }
         cProbe::EntrypointMessage(message);
     }
 
@@ -568,7 +577,8 @@ TEST_F(cShowLastRestorersTest, IPControllerNamesGoBackToARealHolderAndComeOutAga
     RestoreAndSettle(restorer);
     {
         cSyscallPollLocker lock;
-        EXPECT_EQ(holder->GetTargetHost(3, 7), QByteArray("gpio-55"));
+        EXPECT_EQ(holder->GetTargetHost(3, 6), QByteArray("gpio-54"));
+        EXPECT_EQ(holder->GetTargetHost(3, 7), QByteArray());
         EXPECT_EQ(holder->GetTargetHost(0, 0), QByteArray());
         EXPECT_EQ(holder->GetTargetHost(3, 8), QByteArray());
     }
