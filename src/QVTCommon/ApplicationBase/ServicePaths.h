@@ -54,6 +54,10 @@ struct sServicePaths
     QString mFactoryLibraryFilePath;
     QString mUserLibraryFilePath;
     QString mUSBLibraryFilePath;
+    // The surface's quick name and custom meter folders, each ending in a
+    // separator.
+    QString mQuickNameDirectory;
+    QString mCustomMetersDirectory;
 };
 
 // Any thread; copies the paths under a lock.

@@ -307,6 +307,8 @@ bool PlaceEntryUnder(archive_entry *entry, const QByteArray &root)
 
 namespace ArchiveManagerDetail
 {
+constexpr qint64 COPY_CHUNK_SIZE = 65536;
+
 // fsync of a file or folder, so that its content or its entries are on the
 // medium before anything relies on them.
 bool SyncPath(const QString &path, int flags)
@@ -317,6 +319,33 @@ bool SyncPath(const QString &path, int flags)
     const bool synced = ::fsync(fd) == 0;
     ::close(fd);
     return synced;
+}
+
+// A hidden name beside the target that no show scan matches.
+QString TemporaryPathFor(const QString &destination)
+{
+    const QFileInfo target(destination);
+    return target.absolutePath() + QLatin1Char('/') + QLatin1Char('.') + target.fileName() + QLatin1Char('.') +
+           QString::number(QRandomGenerator::global()->generate(), 16) + cArchiveManager::TEMPORARY_SUFFIX;
+}
+
+// Makes a written temporary durable and renames it onto the target, then
+// flushes the folder's entries. The temporary is gone afterwards either way.
+bool PublishTemporary(const QString &temporary, const QString &destination, bool replace)
+{
+    const QString folder = QFileInfo(destination).absolutePath();
+    // The show file manager is the only writer of its show folders and
+    // writes one file at a time, so the check cannot race another writer.
+    const bool blocked = !replace && QFileInfo::exists(destination);
+    if (blocked || !SyncPath(temporary, O_RDONLY) ||
+        std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(destination).constData()) != 0)
+    {
+        QFile::remove(temporary);
+        return false;
+    }
+    if (!SyncPath(folder, O_RDONLY | O_DIRECTORY))
+        ERR_TRACE("Could not flush folder %s", QFile::encodeName(folder).constData());
+    return true;
 }
 } // namespace ArchiveManagerDetail
 
@@ -411,19 +440,43 @@ bool cArchiveManager::ArchiveDirectory(const QString &sourceFolder, const QStrin
     // Written beside the target under a hidden name that no show scan
     // matches, made durable, then renamed over the target: a crash or a
     // full disk at any moment leaves the previous archive whole.
-    const QString temporary = destinationFolder + QLatin1Char('/') + QLatin1Char('.') +
-                              QFileInfo(destination).fileName() + QLatin1Char('.') +
-                              QString::number(QRandomGenerator::global()->generate(), 16) + TEMPORARY_SUFFIX;
+    const QString temporary = ArchiveManagerDetail::TemporaryPathFor(destination);
     const bool written = Archive(paths, total, entries, temporary, type, listener);
-    if (!written || !ArchiveManagerDetail::SyncPath(temporary, O_RDONLY) ||
-        std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(destination).constData()) != 0)
+    if (!written || !ArchiveManagerDetail::PublishTemporary(temporary, destination, true))
     {
         ERR_TRACE("Could not write archive %s", QFile::encodeName(destination).constData());
         QFile::remove(temporary);
         return false;
     }
-    if (!ArchiveManagerDetail::SyncPath(destinationFolder, O_RDONLY | O_DIRECTORY))
-        ERR_TRACE("Could not flush folder %s", QFile::encodeName(destinationFolder).constData());
+    return true;
+}
+
+bool cArchiveManager::CopyFileAtomically(const QString &source, const QString &destination, bool replace)
+{
+    QFile input(source);
+    if (!input.open(QIODevice::ReadOnly))
+    {
+        ERR_TRACE("Could not open file %s", QFile::encodeName(source).constData());
+        return false;
+    }
+    const QString temporary = ArchiveManagerDetail::TemporaryPathFor(destination);
+    QFile output(temporary);
+    bool written = output.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    QByteArray chunk;
+    while (written && !input.atEnd())
+    {
+        chunk = input.read(ArchiveManagerDetail::COPY_CHUNK_SIZE);
+        written = !chunk.isEmpty() && output.write(chunk) == chunk.size();
+    }
+    written = written && output.flush();
+    output.close();
+    if (!written || !ArchiveManagerDetail::PublishTemporary(temporary, destination, replace))
+    {
+        ERR_TRACE("Could not copy %s to %s", QFile::encodeName(source).constData(),
+                  QFile::encodeName(destination).constData());
+        QFile::remove(temporary);
+        return false;
+    }
     return true;
 }
 

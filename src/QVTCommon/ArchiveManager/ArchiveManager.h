@@ -56,7 +56,13 @@ public:
     static bool Extract(const QString &archivePath, const QString &outputFolder,
                         cArchiveProgressListener *listener = nullptr);
 
-    // The hidden temporaries of ArchiveDirectory end in this, never in an
+    // Copies a file through a hidden temporary beside `destination` that is
+    // made durable and then renamed onto it: the destination is either the
+    // old file or the whole copy, never a part. Without `replace` an
+    // existing destination is left alone and the copy fails.
+    static bool CopyFileAtomically(const QString &source, const QString &destination, bool replace);
+
+    // The hidden temporaries of ArchiveDirectory and CopyFileAtomically end in this, never in an
     // archive suffix, so no scan lists them.
     static const QString TEMPORARY_SUFFIX;
     // Removes temporaries left in `folder` by an interrupted ArchiveDirectory.

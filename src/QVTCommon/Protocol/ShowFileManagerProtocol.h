@@ -27,6 +27,7 @@ constexpr UWORD M_RENAME_REPLY = 267;
 constexpr UWORD M_COPY_REPLY = 268;
 constexpr UWORD M_DISK_SPACE_REPLY = 269;
 constexpr UWORD M_EXTRACT_COMPLETE = 270; // sent by the manager to itself
+constexpr UWORD M_COPY_COMPLETE = 271;    // sent by the manager to itself
 
 // Parameters.
 constexpr UWORD P_CLEAR_LOCATION = 0x1000;        // 4096, one byte: a location
@@ -89,6 +90,20 @@ enum eShowRenameResult : UBYTE
     RENAME_FAILED = 2,
     RENAME_NO_SUCH_SHOW = 3
 };
+
+// 268, after the first reply 4 (queued): the result of the copy.
+enum eShowCopyResult : UBYTE
+{
+    COPY_RESULT_OK = 0,
+    COPY_RESULT_FAILED = 2,
+    COPY_RESULT_NO_SUCH_SHOW = 3,
+    COPY_RESULT_QUEUED = 4,
+    COPY_RESULT_NAME_TOO_LONG = 5
+};
+// A copy that keeps both shows (copy action 2, ShowKey.h) names the copy
+// "<name><n>", n from 1, within the longest show name.
+constexpr int MAX_SHOW_NAME_LENGTH = 16;
+constexpr int MAX_NUMBERED_COPIES = 254;
 
 // The rack's partners, sought with the rack's name prefix.
 constexpr const char LAST_SHOW_RECALLED_MANAGER[] = "Last Show Recalled Manager";

@@ -248,5 +248,7 @@ void cFileLocations::InstallServicePaths()
     paths.mFactoryLibraryFilePath = FactoryLibraryFilePath();
     paths.mUserLibraryFilePath = UserLibraryFilePath();
     paths.mUSBLibraryFilePath = USBLibraryFilePath();
+    paths.mQuickNameDirectory = QuickNameDirectory();
+    paths.mCustomMetersDirectory = CustomMetersDirectory();
     SetServicePaths(paths);
 }

@@ -4,6 +4,7 @@
 #include "JTNet/Core/ParameterLinkingCommand.h"
 #include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/IPControllerManagerHolder.h"
 #include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/NameColourManager.h"
@@ -350,7 +351,7 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     mSceneSafeManager = std::make_unique<cSceneSafeManager>(IOObjectNames::RACK_SCENE_SAFE_MANAGER, mStorage);
     CreateTalkbackDigitalAttenuatorDriver(mStorage);
     mMeteringRepeater = MakeAudioCorePlaceholder("RirizOdu Metering Repeater");
-    mIPControllerHolder = MakeAudioCorePlaceholder("RirizOdu IP Ctlr Manager Holder");
+    mIPControllerHolder = std::make_unique<cIPControllerManagerHolder>(IPControllerHolderProtocol::RACK_HOLDER_NAME, 0);
     const sInputConfigurationSettings inputConfiguration =
         gZKIdentification ? gZKIdentification->GetInputConfiguration() : sInputConfigurationSettings();
     for (int c = 0; c < NUMBER_OF_SOURCE_SELECT_CONTROLLERS; ++c)

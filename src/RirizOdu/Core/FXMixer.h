@@ -8,6 +8,7 @@
 #pragma once
 
 #include "RirizOdu/Core/Mixer.h"
+#include "QVTCommon/Protocol/MixerSIPProtocol.h"
 
 class cFXMixerDriver;
 class cMCADeltaManagerLink;
@@ -49,8 +50,8 @@ class cFXMixer : public cMixer
     static constexpr UWORD PARAM_MATRIX_GAIN = 0x58E0;
     static constexpr UWORD PARAM_MATRIX_PAN = 0x60E0;
     static constexpr UWORD PARAM_SIP_SAFE = 0x68E0;
-    static constexpr UWORD M_GET_SIP_STATUS = 256;
-    static constexpr UWORD M_SET_SIP_STATUS = 257;
+    static constexpr UWORD M_GET_SIP_STATUS = MixerSIPProtocol::M_GET_SIP_STATUS;
+    static constexpr UWORD M_SET_SIP_STATUS = MixerSIPProtocol::M_SET_SIP_STATUS;
 
     // The configuration, filters and neighbours outlive the mixer; the DCA
     // object, MCA delta manager and follow-pan settings may be null. Writes

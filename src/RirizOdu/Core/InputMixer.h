@@ -9,6 +9,7 @@
 #pragma once
 
 #include "RirizOdu/Core/Mixer.h"
+#include "QVTCommon/Protocol/MixerSIPProtocol.h"
 #include "JTNet/Core/NetObjectPtr.h"
 
 class cChannelGangingLink;
@@ -58,8 +59,8 @@ class cInputMixer : public cMixer
     static constexpr UBYTE HIGHEST_ABCD_DCA = 23;
     static constexpr UWORD AMM_PARAM_BASE = 0x1001;       // of "AutoMicMixer"
     static constexpr UWORD CHANNEL_MAPPER_ABCD = 0x1185; // of "Channel Mapper"
-    static constexpr UWORD M_GET_SIP_STATUS = 256;
-    static constexpr UWORD M_SET_SIP_STATUS = 257;
+    static constexpr UWORD M_GET_SIP_STATUS = MixerSIPProtocol::M_GET_SIP_STATUS;
+    static constexpr UWORD M_SET_SIP_STATUS = MixerSIPProtocol::M_SET_SIP_STATUS;
 
     // The configurations, filters and neighbours outlive the mixer; the DCA
     // object, MCA delta manager, ganging and follow-pan settings may be null.

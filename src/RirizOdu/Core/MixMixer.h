@@ -12,6 +12,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/MixerSIPProtocol.h"
 #include "QVTCommon/RirizOdu/SceneSafeRecallFilters.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "RirizOdu/Core/FollowPanSettingsListener.h"
@@ -85,8 +86,8 @@ class cMixMixer : public cNetObject, public cFollowPanSettingsListener
     static constexpr UWORD PARAM_OUTPUT_BALANCE = 0xB1C2;
     static constexpr UWORD PARAM_SIP_SAFE = 0xB202;
     static constexpr UWORD PARAM_END = 0xB242;
-    static constexpr UWORD M_GET_SIP_STATUS = 256;
-    static constexpr UWORD M_SET_SIP_STATUS = 257;
+    static constexpr UWORD M_GET_SIP_STATUS = MixerSIPProtocol::M_GET_SIP_STATUS;
+    static constexpr UWORD M_SET_SIP_STATUS = MixerSIPProtocol::M_SET_SIP_STATUS;
     // "Main PAFL Gains" parameters 0x1000.. link onto this mixer's 0xAF80..
     static constexpr UWORD MAIN_PAFL_GAINS_LINK_OFFSET = 0x9F80;
 

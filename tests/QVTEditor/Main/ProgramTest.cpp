@@ -1182,6 +1182,14 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
               "Virtual Sound Check Archiver Restorer Name", "Gain Tracking Archiver Restorer",
               "PAFL Settings Archiver Restorer", "Talkback Archiver Restorer", "Follow Pan Settings Archiver Restorer"})
             EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
+        // The last restorers of a show: metering repeater, signal generator,
+        // roles, SIP safes and IP controllers.
+        for (const char *name :
+             {"Metering Repeater Archive Restorer", "Signal Generator Archiver Restorer",
+              "Role Manager Archiver Restorer", "Input SIP Archiver Restorer", "Mix SIP Archiver Restorer",
+              "FX Return SIP Archiver Restorer", "Surface IP Controller Archiver Restorer",
+              "RirizOdu IP Controller Archiver Restorer"})
+            EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
         // The bank switcher manager and the three banks answer their
         // statuses over the link: the manager's 37 bytes of version 5, each
         // bank its default layout of 2 + 12 bytes per strip (V4200: 12

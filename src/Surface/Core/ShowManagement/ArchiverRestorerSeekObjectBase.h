@@ -7,6 +7,8 @@
 
 #include "JTNet/Core/SeekObject.h"
 
+#include <QByteArray>
+
 class cArchiverRestorerSeekObjectBase : public cArchiverRestorerBase, public cSeekObject
 {
 public:
@@ -18,6 +20,14 @@ public:
     bool IsFound() const { return mFound; }
 
 protected:
+    // Sends `payload` with `method` from this object to (connection, handle),
+    // or to the found target.
+    void SendPayload(UWORD connectionId, UWORD handle, UWORD method, const QByteArray &payload);
+    void SendToFound(UWORD method, const QByteArray &payload)
+    {
+        SendPayload(mFoundConnectionId, mFoundHandle, method, payload);
+    }
+
     bool mFound = false;
     UWORD mFoundConnectionId = 0;
     UWORD mFoundHandle = 0;

@@ -16,3 +16,9 @@ sMixerConfigurationSettings CurrentRackMixerConfiguration()
     const cStageBoxDiscoveryObject *rack = discovery ? discovery->GetStageBoxDiscoveryObject() : nullptr;
     return rack ? rack->GetMixerConfiguration() : sMixerConfigurationSettings();
 }
+
+cStageBoxDiscoveryObject *CurrentRackDiscoveryObject()
+{
+    const cDiscovery *discovery = cDiscovery::Instance();
+    return discovery ? discovery->GetStageBoxDiscoveryObject() : nullptr;
+}

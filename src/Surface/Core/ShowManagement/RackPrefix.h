@@ -7,5 +7,9 @@
 
 #include <string>
 
+class cStageBoxDiscoveryObject;
+
 std::string CurrentRackPrefix();
 sMixerConfigurationSettings CurrentRackMixerConfiguration();
+// The rack discovery object, or null when there is none.
+cStageBoxDiscoveryObject *CurrentRackDiscoveryObject();

@@ -3,12 +3,8 @@
 #include "Surface/Core/ShowManagement/ConfigurationArchiverRestorers.h"
 #include "Surface/Core/ShowManagement/GainTrackingArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/RackPrefix.h"
-#include "Surface/Core/ShowManagement/SceneArchiverRestorer.h"
-#include "Surface/Core/ShowManagement/SceneMiscArchiverRestorer.h"
-#include "Surface/Core/ShowManagement/SceneSafesArchiverRestorers.h"
 #include "Surface/Core/ShowManagement/ShowInform.h"
 #include "Surface/Core/ShowManagement/ShowSceneManagerAccess.h"
-#include "Surface/Core/ShowManagement/StatusTextArchiverRestorers.h"
 
 #include "Constants/DataFileNames.h"
 #include "JTNet/Core/JTNetMessage.h"
@@ -20,17 +16,14 @@
 #include "QVTCommon/ApplicationBase/SyncFS.h"
 #include "QVTCommon/ArchiveManager/ArchiveManager.h"
 #include "QVTCommon/ArchiveManager/DiskUtilities.h"
-#include "QVTCommon/Protocol/IOObjectNames.h"
-#include "QVTCommon/Protocol/ParametricEQProtocol.h"
-#include "QVTCommon/Protocol/SceneSafeManagerProtocol.h"
 #include "QVTCommon/Protocol/ShowFileManagerProtocol.h"
-#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "QVTCommon/Surface/USBHotPlugFileManager.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMutexLocker>
 #include <QTextStream>
 
 namespace SFM = ShowFileManagerProtocol;
@@ -71,6 +64,8 @@ cShowFileManager::cShowFileManager(cShowSceneManagerAccess *sceneManager)
             Qt::QueuedConnection);
     connect(this, &cShowFileManager::StartShowExtraction, this, &cShowFileManager::ExtractShow,
             Qt::QueuedConnection);
+    connect(this, &cShowFileManager::StartCopyShowActionHandlerSignal, this,
+            &cShowFileManager::CopyShowActionHandlerSlot, Qt::QueuedConnection);
 }
 
 cShowFileManager::~cShowFileManager()
@@ -82,65 +77,6 @@ cShowFileManager::~cShowFileManager()
     qDeleteAll(mFinalRestorers);
     for (QList<cShow *> *list : {&mFactoryShows, &mUserShows, &mUSBShows, &mInternalShows})
         qDeleteAll(*list);
-}
-
-void cShowFileManager::CreateArchiverRestorers()
-{
-    const std::string &rack = mRackPrefix;
-    mMixConfigurationRestorer = std::make_unique<cMixConfigurationArchiverRestorer>();
-    mInputConfigurationRestorer = std::make_unique<cInputConfigurationArchiverRestorer>();
-    mMainRestorers << new cPEQAttributesArchiverRestorer(rack, "Input PEQ Attributes Archiver Restorer",
-                                                         ParametricEQProtocol::INPUT_ATTRIBUTES_NAME)
-                   << new cPEQAttributesArchiverRestorer(rack, "Mix PEQ Attributes Archiver Restorer",
-                                                         "Mix Type PEQ Attributes")
-                   << new cAudioClockSourceArchiverRestorer(rack) << new cWordClockOutArchiverRestorer(rack)
-                   << new cMeteringSourcesGlobalArchiverRestorer(rack) << new cSurfaceAESSampleRateArchiverRestorer()
-                   << new cSurfaceRTAControlArchiverRestorer() << new cMIDISettingsArchiverRestorer()
-                   << new cWordClockBNCControllerArchiverRestorer(
-                          "Surface Word Clock BNC Controller Archiver Restorer", true)
-                   << new cWordClockBNCControllerArchiverRestorer(
-                          "RirizOdu Word Clock BNC Controller Archiver Restorer", false);
-    CreateSceneSafesArchiverRestorers();
-    mMainRestorers << new cBankSwitcherManagerArchiverRestorer()
-                   << new cSouthConfigManagerArchiverRestorer("South Processing Config Archive Restorer", 0)
-                   << new cSouthConfigManagerArchiverRestorer("South Settings Config Archive Restorer", 1)
-                   << new cSceneArchiverRestorer(mSceneManager, cShowSceneManagerAccess::SCENE_TARGET_SURFACE)
-                   << new cSceneArchiverRestorer(mSceneManager, cShowSceneManagerAccess::SCENE_TARGET_RACK)
-                   << new cSceneMiscArchiverRestorer(mSceneManager)
-                   << new cExternalDeviceManagerArchiverRestorer(rack)
-                   << new cSennheiserMediaControlManagerArchiverRestorer(rack)
-                   << new cIOCustomNamesArchiverRestorer("Surface IO Custom Names Archiver Restorer", true)
-                   << new cIOCustomNamesArchiverRestorer("RirizOdu IO Custom Names Archiver Restorer", false)
-                   << new cVodazuvStartupArchiverRestorer(mSceneManager);
-    CreateMirrorArchiverRestorers();
-    mTotalProgressWeight = 0;
-    ForEachRestorer([this](cArchiverRestorerBase *restorer) {
-        mTotalProgressWeight = UWORD(mTotalProgressWeight + restorer->GetProgressWeight());
-        return true;
-    });
-}
-
-// The global and five role sets of the rack, then of the surface: names
-// count roles from 1, file names from 0.
-void cShowFileManager::CreateSceneSafesArchiverRestorers()
-{
-    const QString rack = QString::fromStdString(mRackPrefix);
-    mMainRestorers << new cStageBoxSceneSafesArchiverRestorer(
-        "RirizOdu Scene Safe Archiver Restorer", rack + QLatin1String(SceneSafeManagerProtocol::GLOBAL_OBJECT_NAME),
-        QStringLiteral("StageBoxSceneSafes.dat"));
-    for (int role = 1; role <= SceneSafeManagerProtocol::NUMBER_OF_ROLE_MANAGERS; ++role)
-        mMainRestorers << new cStageBoxSceneSafesArchiverRestorer(
-            QString::asprintf("RirizOdu Role Scene Safe Archiver Restorer %d", role).toUtf8().constData(),
-            rack + QString::asprintf(SceneSafeManagerProtocol::ROLE_OBJECT_NAME_FORMAT, role),
-            QStringLiteral("StageBoxRoleSceneSafes%1.dat").arg(role - 1));
-    mMainRestorers << new cSurfaceSceneSafesArchiverRestorer("Surface Scene Safe Archiver Restorer",
-                                                             QLatin1String(IOObjectNames::SURFACE_SCENE_SAFE_MANAGER),
-                                                             QStringLiteral("SurfaceSceneSafes.dat"));
-    for (int role = 1; role <= SceneSafeManagerProtocol::NUMBER_OF_ROLE_MANAGERS; ++role)
-        mMainRestorers << new cSurfaceSceneSafesArchiverRestorer(
-            QString::asprintf("Surface Role Scene Safe Archiver Restorer %d", role).toUtf8().constData(),
-            QString::asprintf(SurfaceObjectNames::ROLE_SCENE_SAFE_MANAGER, role),
-            QStringLiteral("SurfaceRoleSceneSafes%1.dat").arg(role - 1));
 }
 
 template <typename tVisit> void cShowFileManager::ForEachRestorer(tVisit visit)
@@ -202,6 +138,7 @@ void cShowFileManager::InitalizeShowFileLists()
 
 void cShowFileManager::BuildFileListForLocation(const QString &folder, eShowLocation location)
 {
+    QMutexLocker lists(&mShowListsMutex);
     QList<cShow *> *list = GetShowsList(location);
     if (list == nullptr)
         return;
@@ -235,14 +172,21 @@ QList<cShow *> *cShowFileManager::GetShowsList(eShowLocation location)
     }
 }
 
-cShow *cShowFileManager::GetShow(const sShowKey &key)
+cShow *cShowFileManager::FindShow(const sShowKey &key)
 {
     if (QList<cShow *> *list = GetShowsList(key.mLocation))
         for (cShow *show : *list)
             if (show->GetKey() == key)
                 return show;
-    ERR_TRACE("Show not found for Key: %s", qPrintable(key.Description()));
     return nullptr;
+}
+
+cShow *cShowFileManager::GetShow(const sShowKey &key)
+{
+    cShow *show = FindShow(key);
+    if (show == nullptr)
+        ERR_TRACE("Show not found for Key: %s", qPrintable(key.Description()));
+    return show;
 }
 
 bool cShowFileManager::CheckShowIsUnique(const sShowKey &key)
@@ -256,6 +200,7 @@ bool cShowFileManager::CheckShowIsUnique(const sShowKey &key)
 
 void cShowFileManager::RemoveShowsByLocation(eShowLocation location)
 {
+    QMutexLocker lists(&mShowListsMutex);
     if (QList<cShow *> *list = GetShowsList(location))
     {
         qDeleteAll(*list);
@@ -358,6 +303,9 @@ void cShowFileManager::EntrypointMessage(cJTNetMessage &message)
         mCurrentShowName = sShowKey::GetTextField(message, 0, sShowKey::NAME_FIELD_LENGTH);
         break;
     case SFM::P_USB_CHANGED: USBChanged(message); break;
+    case SFM::M_COPY: CopyShow(message); break;
+    case SFM::M_COPY_COMPLETE: CopyComplete(message); break;
+    case SFM::P_CANCEL_COPIES: CancelPendingActions(message); break;
     case SFM::P_ACTIVATION_REQUEST: ActivationAnswer(message); break;
     case SFM::P_ACTIVATION_GO: ActivationGo(); break;
     default: cNetObject::EntrypointMessage(message); break;
@@ -543,7 +491,10 @@ void cShowFileManager::ActionArchiveComplete(const cJTNetMessage &message)
         return;
     }
     cShow *show = new cShow(QFileInfo(path), mArchiveKey.mLocation);
-    list->append(show);
+    {
+        QMutexLocker lists(&mShowListsMutex);
+        list->append(show);
+    }
     InformKey(SFM::P_SHOW_ADDED, show->GetKey());
     InformByte(SFM::P_ARCHIVE_COMPLETE, SFM::ARCHIVE_RESULT_OK);
 }
@@ -888,6 +839,7 @@ void cShowFileManager::ActionTick()
     }
     if (mReRequestActivation)
         RequestPendingShowRecall();
+    ProcessCopyShowActions();
 }
 
 // --- delete, rename, lists ----------------------------------------------------
@@ -910,8 +862,11 @@ void cShowFileManager::DeleteRequest(const cJTNetMessage &message)
     }
     else if (show->GetFile().exists() && QFile::remove(show->GetFile().absoluteFilePath()))
     {
-        GetShowsList(key.mLocation)->removeOne(show);
-        delete show;
+        {
+            QMutexLocker lists(&mShowListsMutex);
+            GetShowsList(key.mLocation)->removeOne(show);
+            delete show;
+        }
         SyncFS();
         InformKey(SFM::P_SHOW_REMOVED, key);
         result = SFM::DELETE_REQUEST_OK;
@@ -955,7 +910,7 @@ void cShowFileManager::RenameRequest(const cJTNetMessage &message)
         result = SFM::RENAME_FAILED;
     }
     else if (QFileInfo::exists(show->GetFile().absolutePath() + QLatin1Char('/') + newName + cShow::ARCHIVE_SUFFIX) ||
-             !show->ReNameShowFile(newName))
+             !RenameShowLocked(show, newName))
     {
         ERR_TRACE("Unable to rename show %s", qPrintable(key.mName));
         result = SFM::RENAME_FAILED;
@@ -980,8 +935,15 @@ void cShowFileManager::Synchronise(const cJTNetMessage &message)
     SendShowCompleteMessage(false, message.mConnectionId, message.mSource, mCurrentShowName);
 }
 
+bool cShowFileManager::RenameShowLocked(cShow *show, const QString &newName)
+{
+    QMutexLocker lists(&mShowListsMutex);
+    return show->ReNameShowFile(newName);
+}
+
 void cShowFileManager::USBChanged(const cJTNetMessage &message)
 {
+    QMutexLocker lists(&mShowListsMutex);
     mUSBPresent = message.GetLength() >= 1 && message.GetDataBufferUBYTE(0) != 0;
     RemoveShowsByLocation(SHOW_LOCATION_USB);
     const QString folder = LocationFolder(SHOW_LOCATION_USB);

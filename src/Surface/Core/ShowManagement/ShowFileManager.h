@@ -2,13 +2,16 @@
 // archive, recalls, deletes and renames shows, keeps one list of shows per
 // location and reports progress, completion and the busy state by message.
 //
-// Threads: everything runs on the dispatch thread except compression and
-// extraction, which run on the thread that made the manager (it must run a
-// Qt event loop) and come back through messages the manager sends itself.
+// Threads: everything runs on the dispatch thread except compression,
+// extraction and show copies, which run on the thread that made the manager
+// (it must run a Qt event loop) and come back through messages the manager
+// sends itself. The show lists change on the dispatch thread only, under
+// the lists lock; a copy reads them under that lock.
 // Create and delete it holding the dispatch lock.
 #pragma once
 
 #include "Surface/Core/ShowManagement/Show.h"
+#include "Surface/Core/ShowManagement/ShowFileOwners.h"
 
 #include "JTNet/Core/NetObject.h"
 #include "QVTCommon/ArchiveManager/ArchiveProgressListener.h"
@@ -16,6 +19,8 @@
 
 #include <QElapsedTimer>
 #include <QList>
+#include <QMutex>
+#include <QRecursiveMutex>
 #include <QObject>
 #include <QString>
 
@@ -75,6 +80,8 @@ public:
 
     QList<cShow *> *GetShowsList(eShowLocation location);
     cShow *GetShow(const sShowKey &key);
+    // As GetShow, without a trace (for callers holding the lists lock).
+    cShow *FindShow(const sShowKey &key);
     bool CheckShowIsUnique(const sShowKey &key);
     void BuildFileListForLocation(const QString &folder, eShowLocation location);
     void RemoveShowsByLocation(eShowLocation location);
@@ -89,25 +96,37 @@ public:
     // How long the summed progress may stand still before the stalled
     // restorers are traced and passed over.
     void SetStallTimeoutMs(int milliseconds) { mStallTimeoutMs = milliseconds; }
+    // The surface's managers whose files a show carries; asked at each
+    // recall (a provider left empty gives none).
+    void SetFileOwnersProvider(tShowFileOwnersProvider provider) { mFileOwners = std::move(provider); }
+    // Starts the oldest waiting copy unless one is running (also on ticks).
+    void ProcessCopyShowActions();
     // Called when a recalled show is too old for the surface's roles.
     void SetForceNoRoleHandler(std::function<void()> handler) { mForceNoRoleHandler = std::move(handler); }
 
 signals:
     void StartShowCompression(QString showFolder, QString archivePath, bool usb);
     void StartShowExtraction(QString archivePath, QString outputFolder);
+    void StartCopyShowActionHandlerSignal();
 
 private slots:
     void CompressNewShow(QString showFolder, QString archivePath, bool usb);
     void ExtractShow(QString archivePath, QString outputFolder);
+    void CopyShowActionHandlerSlot();
 
 private:
     class cExtractionListener;
 
+    struct sCopyOutcome
+    {
+        UBYTE mResult = 0;
+        QString mAddedPath; // a copy that adds a show to a list
+        eShowLocation mLocation = SHOW_LOCATION_INVALID;
+    };
+
+    // ShowFileManagerRestorers.cpp
     void CreateArchiverRestorers();
     void CreateSceneSafesArchiverRestorers();
-    // The mirrors of settings held by linked objects, each put in its place
-    // of the main list (ShowFileManagerMirrors.cpp).
-    void CreateMirrorArchiverRestorers();
     void InitalizeShowFileLists();
     void CreateAssignments();
     QString LocationFolder(eShowLocation location) const;
@@ -125,8 +144,15 @@ private:
     void FinishRecall(UBYTE result);
     void DeleteRequest(const cJTNetMessage &message);
     void RenameRequest(const cJTNetMessage &message);
+    bool RenameShowLocked(cShow *show, const QString &newName);
     void Synchronise(const cJTNetMessage &message);
     void USBChanged(const cJTNetMessage &message);
+    // ShowFileManagerCopy.cpp
+    void CopyShow(const cJTNetMessage &message);
+    sCopyOutcome CopyShow(const sShowKey &key, UBYTE action);
+    void CancelPendingActions(const cJTNetMessage &message);
+    void CopyComplete(const cJTNetMessage &message);
+    void SendCopyComplete(UWORD connectionId, UWORD handle, const sCopyOutcome &outcome);
     void ActivationAnswer(const cJTNetMessage &message);
     void ActivationGo();
     void CheckForStall(UWORD progressSum, bool running);
@@ -192,4 +218,17 @@ private:
     QElapsedTimer mStallTimer;
     std::function<void()> mForceNoRoleHandler;
     cJTNetMessage mSelfMessage; // used from the manager's Qt thread only
+    tShowFileOwnersProvider mFileOwners;
+
+    // The four show lists and the USB state: changed on the dispatch thread
+    // under this lock, read under it by copies.
+    mutable QRecursiveMutex mShowListsMutex;
+    // Guards the copy queue and the busy and start flags; never held
+    // during a copy.
+    QMutex mCopyQueueMutex;
+    QList<cJTNetMessage> mCopyQueue;
+    bool mCopyBusy = false;
+    bool mCopyStartPending = false;
+    UWORD mCopyRequesterConnection = 0;
+    UWORD mCopyRequesterHandle = 0;
 };

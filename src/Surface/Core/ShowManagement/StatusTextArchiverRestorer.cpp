@@ -5,6 +5,7 @@
 #include "JTNet/Core/Trace.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTextStream>
 
@@ -37,14 +38,7 @@ void cStatusTextArchiverRestorer::GetStatus()
 
 void cStatusTextArchiverRestorer::SendToTarget(UWORD method, const QByteArray &payload)
 {
-    mMessage.mConnectionId = mFoundConnectionId;
-    mMessage.mDestination = mFoundHandle;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = method;
-    mMessage.SetLength(UWORD(payload.size()));
-    for (int i = 0; i < payload.size(); ++i)
-        mMessage.SetDataBufferUBYTE(UBYTE(payload.at(i)), i);
-    SyscallSendMessage(mMessage);
+    SendToFound(method, payload);
 }
 
 void cStatusTextArchiverRestorer::EntrypointMessage(cJTNetMessage &message)
@@ -83,27 +77,63 @@ QString cStatusTextArchiverRestorer::FormatStatusLine(const UBYTE *bytes, int co
     return line;
 }
 
+bool cStatusTextArchiverRestorer::FormatStatus(const cJTNetMessage &reply, QString &line)
+{
+    line = FormatStatusLine(reply.GetDataBuffer(), reply.GetLength());
+    return true;
+}
+
 void cStatusTextArchiverRestorer::StoreStatus(const cJTNetMessage &reply)
 {
-    const QString folderPath = mShowFolder.absolutePath() + QLatin1Char('/') + mSetup.mFolderName;
+    QString line;
+    if (!FormatStatus(reply, line))
+    {
+        mArchiveDone = true;
+        return;
+    }
+    WriteStatusFile(mShowFolder.absolutePath() + QLatin1Char('/') + mSetup.mFolderName, mSetup.mFileName, line);
+    mArchiveDone = true;
+}
+
+bool cStatusTextArchiverRestorer::WriteStatusFile(const QString &folderPath, const QString &fileName,
+                                                  const QString &line)
+{
     if (!QDir().mkpath(folderPath))
     {
         ERR_TRACE("Could not create path %s", qPrintable(folderPath));
-        mArchiveDone = true;
-        return;
+        return false;
     }
-    QFile file(folderPath + QLatin1Char('/') + mSetup.mFileName);
+    QFile file(folderPath + QLatin1Char('/') + fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
     {
-        ERR_TRACE("Could not write to file %s", qPrintable(mSetup.mFileName));
-        mArchiveDone = true;
-        return;
+        ERR_TRACE("Could not write to file %s", qPrintable(fileName));
+        return false;
     }
     QTextStream stream(&file);
-    stream << CURRENT_VERSION << '\n' << FormatStatusLine(reply.GetDataBuffer(), reply.GetLength()) << '\n';
+    stream << CURRENT_VERSION << '\n' << line << '\n';
     stream.flush();
     file.close();
-    mArchiveDone = true;
+    return true;
+}
+
+bool cStatusTextArchiverRestorer::ReadStatusFile(const QString &path, const char *openFailureTrace, QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.exists())
+        return false;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    {
+        if (openFailureTrace != nullptr)
+            ERR_TRACE(openFailureTrace, qPrintable(QFileInfo(path).fileName()));
+        return false;
+    }
+    QTextStream stream(&file);
+    if (UBYTE(stream.readLine().toInt()) != CURRENT_VERSION)
+    {
+        ERR_TRACE("Invalid Version");
+        return false;
+    }
+    return ParseStatusLine(stream.readLine(), bytes);
 }
 
 bool cStatusTextArchiverRestorer::ParseStatusLine(const QString &line, QByteArray &bytes)
@@ -127,7 +157,10 @@ void cStatusTextArchiverRestorer::Restore(QDir showFolder, UBYTE /*showVersion*/
                          mSetup.mFileName;
     QFile file(path);
     if (!file.exists() && !mSetup.mTraceMissingFile)
+    {
+        RestoreWithoutFile();
         return;
+    }
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
     {
         ERR_TRACE(mSetup.mOpenFailureTrace, qPrintable(mSetup.mFileName));

@@ -47,12 +47,27 @@ public:
     // (0 for a piece that is no number). False for more than 65,535 values.
     static bool ParseStatusLine(const QString &line, QByteArray &bytes);
     static QString FormatStatusLine(const UBYTE *bytes, int count);
+    // The two-line status file: "1", then the line. Traces "Could not create
+    // path %s" or "Could not write to file %s" and answers false on failure.
+    static bool WriteStatusFile(const QString &folderPath, const QString &fileName, const QString &line);
+    // The bytes of a status file. False, silently, when there is no file;
+    // false with `openFailureTrace` (if any, with the file name) when it
+    // cannot be opened, or with "Invalid Version" for a version other than 1.
+    static bool ReadStatusFile(const QString &path, const char *openFailureTrace, QByteArray &bytes);
 
     const QString &GetTargetName() const { return mSetup.mTargetName; }
 
 protected:
     // Called after a status file has been read and closed, valid or not.
     virtual void AfterFileRead() {}
+    // What follows the version line of the file made from a status reply
+    // (the status line, and any further lines joined by line feeds); false
+    // writes no file (the archive is done all the same).
+    virtual bool FormatStatus(const cJTNetMessage &reply, QString &line);
+    // Reads what follows the version line of a version-1 file and sends it.
+    virtual void SetStatus(QTextStream &stream);
+    // A show without this restorer's file.
+    virtual void RestoreWithoutFile() {}
     void SendToTarget(UWORD method, const QByteArray &payload);
 
 private:
@@ -64,7 +79,6 @@ private:
 
     void GetStatus();
     void StoreStatus(const cJTNetMessage &reply);
-    void SetStatus(QTextStream &stream);
 
     sStatusTextSetup mSetup;
     bool mArchiveDone = false;

@@ -17,11 +17,13 @@
 #include "QVTCommon/USBManager.h"
 #include "Surface/Core/ChannelMapper/SurfaceChannelMapperUSBDriver.h"
 #include "Surface/Core/DiagnosticModeManager/DiagnosticModeManager.h"
+#include "Surface/Core/CustomMeteringManager/CustomMeteringManager.h"
 #include "Surface/Core/LibraryFileManager/LibraryFileManager.h"
 #include "Surface/Core/MCAActivationManager/MCAActivationManager.h"
 #include "Surface/Core/MotorFader/FaderCalibrationManager.h"
 #include "Surface/Core/MotorFader/MotorFaderUSBDriver.h"
 #include "Surface/Core/PreferencesManager/PreferencesManager.h"
+#include "Surface/Core/QuickNameManager/QuickNameManager.h"
 #include "Surface/Core/Surface/SurfaceHardwareDiscovery.h"
 #include "Surface/Core/Surface/SurfacePSUStatusMonitor.h"
 #include "Surface/Core/Surface/SurfacePlaceholders.h"
@@ -41,6 +43,7 @@
 #include "Surface/Core/Surface/SurfaceMirrorStrips.h"
 #include "Surface/Core/SwitchLED/SwitchLEDUSBDriver.h"
 #include "QVTCommon/ApplicationBase/ServicePaths.h"
+#include "QVTCommon/IPControllerManagerHolder.h"
 #include "Surface/Core/SouthConfigManager/SouthConfigManager.h"
 #include "Surface/Core/SurfaceServices/ExternalScreenNetObject.h"
 #include "Surface/Core/SurfaceServices/ScreenStateEcho.h"
@@ -550,7 +553,8 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
             SouthConfigProtocol::SETTINGS_OBJECT_NAME, cSouthConfigManager::SOUTH_SETTINGS_SCREEN, folder);
     }
     Create(OBJ_SCENE_MANAGER_INTERMEDIATE);
-    Create(OBJ_IP_CTLR_HOLDER);
+    mObjects[OBJ_IP_CTLR_HOLDER] =
+        MakeNetObject<cIPControllerManagerHolder>(IPControllerHolderProtocol::SURFACE_HOLDER_NAME, 8);
     if (cQVTSurfaceSceneManager *scenes = GetSceneManager())
         scenes->CreateAssignments(rackPrefix);
     if (cSurfaceSceneSafeManager *safes = GetSceneSafeManager())
@@ -568,6 +572,20 @@ void cSurface::CreateShowFileManager()
     mShowFileManager->SetForceNoRoleHandler([this] {
         if (cSurfaceRoleManager *roleManager = GetRoleManager())
             roleManager->ForceNoRole();
+    });
+    const sServicePaths paths = GetServicePaths();
+    if (!mQuickNameFiles)
+        mQuickNameFiles = std::make_unique<cQuickNameManager>(paths.mQuickNameDirectory);
+    if (!mCustomMeteringFiles)
+        mCustomMeteringFiles = std::make_unique<cCustomMeteringManager>(paths.mCustomMetersDirectory);
+    mShowFileManager->SetFileOwnersProvider([this] {
+        sShowFileOwners owners;
+        owners.mCustomMetering = mCustomMeteringFiles.get();
+        owners.mExternalScreen = dynamic_cast<cExternalScreenNetObject *>(mObjects[OBJ_EXTERNAL_SCREEN].get());
+        owners.mLibraries = dynamic_cast<cLibraryFileManager *>(mObjects[OBJ_LIBRARY_FILE_MANAGER].get());
+        owners.mPreferences = GetPreferencesManager();
+        owners.mQuickNames = mQuickNameFiles.get();
+        return owners;
     });
 }
 

@@ -50,6 +50,8 @@ class cSurfaceMirrorStrips;
 class cSwitchLEDUSBDriver;
 class cSurfaceRoleManager;
 class cShowFileManager;
+class cQuickNameManager;
+class cCustomMeteringManager;
 class cQVTSceneStorageManager;
 class cQVTSurfaceSceneManager;
 class cSurfaceSceneSafeManager;
@@ -350,6 +352,9 @@ private:
 
     tNetObjectPtr<cNetObject> mObjects[OBJ_COUNT];
     tNetObjectPtr<cShowFileManager> mShowFileManager;
+    // The quick name and custom meter files that shows carry.
+    std::unique_ptr<cQuickNameManager> mQuickNameFiles;
+    std::unique_ptr<cCustomMeteringManager> mCustomMeteringFiles;
     std::unique_ptr<cSurfaceChannelMapperUSBDriver> mChannelMapperDriver;
     std::unique_ptr<cSurfacePSUStatusMonitor> mPSUStatusMonitor;
     std::unique_ptr<cMotorFaderUSBDriver> mMotorFaderDrivers[3];

@@ -10,6 +10,7 @@
 #include "QVTCommon/ApplicationBase/ServicePaths.h"
 #include "QVTCommon/ArchiveManager/ArchiveManager.h"
 #include "QVTCommon/Protocol/ShowFileManagerProtocol.h"
+#include "QVTCommon/Surface/USBHotPlugFileManager.h"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +184,7 @@ protected:
             mActivation.reset();
             mLastShow.reset();
             mUSB.reset();
+            mRealUSB.reset();
             mClient.reset();
         }
         mCore.reset();
@@ -191,7 +193,9 @@ protected:
 
     QString Path(const QString &relative) const { return mTemp.path() + QLatin1Char('/') + relative; }
 
-    void Start()
+    // `realUSB`: the real hot-plug manager, with a drive at "usb/", stands
+    // in for the probe.
+    void Start(bool realUSB = false)
     {
         {
             cSyscallPollLocker lock;
@@ -200,7 +204,10 @@ protected:
             mTargets.push_back(std::make_unique<cFakeTarget>("Surface AES Sample Rate", std::vector<UBYTE>{}));
             mActivation = std::make_unique<cFakeActivation>();
             mLastShow = std::make_unique<cProbe>(SFM::LAST_SHOW_RECALLED_MANAGER, 4);
-            mUSB = std::make_unique<cProbe>(SFM::USB_HOTPLUG_FILE_MANAGER, 1);
+            if (realUSB)
+                mRealUSB = std::make_unique<cUSBHotPlugFileManager>();
+            else
+                mUSB = std::make_unique<cProbe>(SFM::USB_HOTPLUG_FILE_MANAGER, 1);
             mClient = std::make_unique<cListener>("Show Client", 16);
             mLinkedObjects = std::make_unique<sFakeShowLinkedObjects>();
             mManager.reset(new cShowFileManager(nullptr));
@@ -267,6 +274,7 @@ protected:
     std::unique_ptr<cFakeActivation> mActivation;
     std::unique_ptr<cProbe> mLastShow;
     std::unique_ptr<cProbe> mUSB;
+    std::unique_ptr<cUSBHotPlugFileManager> mRealUSB;
     std::unique_ptr<cListener> mClient;
     std::unique_ptr<cShowFileManager> mManager;
 };
@@ -332,7 +340,7 @@ TEST_F(cShowFileManagerTest, ShowsCarryTheMirrorsOfLinkedObjects)
     std::vector<std::string> names;
     for (int i = 0; i < mManager->GetNumberOfMainRestorers(); ++i)
         names.emplace_back(mManager->GetMainRestorerName(i));
-    EXPECT_EQ(names.size(), 43U);
+    EXPECT_EQ(names.size(), 55U);
     auto previous = names.begin();
     for (const std::string &name : order)
     {
@@ -657,4 +665,247 @@ TEST_F(cShowFileManagerTest, NewLinkToParameter4108GetsAnEmptyMessageAtOnce)
     ASSERT_EQ(received.size(), 1U);
     EXPECT_TRUE(received[0].mPayload.empty());
 }
+TEST_F(cShowFileManagerTest, AFreshManagerHoldsEveryRestorerOfAShowInItsPlace)
+{
+    Start();
+    EXPECT_EQ(mManager->GetNumberOfMainRestorers(), 55);
+    EXPECT_EQ(mManager->GetNumberOfFinalRestorers(), 1);
+    EXPECT_EQ(mManager->GetTotalProgressWeight(), 1058);
+    // Main-list positions: #4 to #20 at 0 to 16, #3 at 17, #21 to #57 at 18 to 54
+    // (the restorer of table row n >= 21 at n - 3).
+    const std::vector<std::pair<int, std::string>> places = {
+        {0, "Library Archiver Restorer"},
+        {1, "Custom Metering Archiver Restorer"},
+        {2, "Quick Name Archiver Restorer"},
+        {3, "Preferences Archiver Restorer"},
+        {4, "Signal Generator Archiver Restorer"},
+        {5, "Talkback Archiver Restorer"},
+        {16, "Role Manager Archiver Restorer"},
+        {17, "Gain Tracking Archiver Restorer"},
+        {18, "Follow Pan Settings Archiver Restorer"},
+        {19, "RirizOdu Scene Safe Archiver Restorer"},
+        {39, "Scene Misc Archiver Restorer"},
+        {40, "Processing Ordering Archiver Restorer"},
+        {41, "Surface IP Controller Archiver Restorer"},
+        {42, "RirizOdu IP Controller Archiver Restorer"},
+        {43, "External Screen Archiver Restorer"},
+        {44, "Virtual Sound Check Archiver Restorer Name"},
+        {47, "AMM PAFL Source Point Archiver Restorer"},
+        {48, "Input SIP Archiver Restorer"},
+        {49, "Mix SIP Archiver Restorer"},
+        {50, "FX Return SIP Archiver Restorer"},
+        {51, "MCA Settings Archiver Restorer"},
+        {54, "Vodazuv Startup Archiver Restorer"}};
+    for (const auto &place : places)
+        EXPECT_EQ(std::string(mManager->GetMainRestorerName(place.first)), place.second) << place.first;
+}
+
+TEST_F(cShowFileManagerTest, StoreWithoutTheNewTargetsStillFinishes)
+{
+    Start();
+    // No metering repeater, signal generator, role managers, mixers or IP
+    // controller holders here: each piece is passed over at once.
+    mManager->SetStallTimeoutMs(60000);
+    ASSERT_TRUE(Store("Lean"));
+    ASSERT_TRUE(cArchiveManager::Extract(Path("Shows/User/Lean.tar.gz"), Path("check")));
+    EXPECT_FALSE(QFileInfo::exists(Path("check/Show/IPController/Surface_IPControllers.dat")));
+    EXPECT_FALSE(QFileInfo::exists(Path("check/Show/MeteringRepeater/MeteringRepeater.dat")));
+}
+
+// --- copying ----------------------------------------------------------------------
+
+class cShowCopyTest : public cShowFileManagerTest
+{
+protected:
+    cShowCopyTest()
+    {
+        sServicePaths paths = GetServicePaths();
+        paths.mUSBHotplugFilePath = Path("usb/present");
+        paths.mUSBDriveDirectory = Path("usb/");
+        SetServicePaths(paths);
+        EXPECT_TRUE(WriteFile(Path("usb/present"), "1"));
+    }
+
+    // The manager, with the drive seen present and its shows listed.
+    void StartWithDrive(int usbShows)
+    {
+        Start(true);
+        // The hot-plug manager sees the drive on this thread's timer and
+        // has told the show file manager when its poll returns.
+        ASSERT_TRUE(Pump([&] {
+            if (!mRealUSB->IsUSBPresent() || !cCoreRunner::Settle())
+                return false;
+            cSyscallPollLocker lock;
+            return mManager->GetShowsList(SHOW_LOCATION_USB)->size() == usbShows;
+        }));
+        mClient->Clear();
+    }
+
+    static std::vector<UBYTE> CopyPayload(const char *name, eShowLocation location, UBYTE action)
+    {
+        std::vector<UBYTE> payload = KeyPayload(name, location, sShowKey::COPY_MESSAGE_LENGTH);
+        payload[sShowKey::COPY_ACTION_OFFSET] = action;
+        return payload;
+    }
+
+    // The two replies 268 of one copy request from `client`.
+    std::vector<int> Copy(cListener *client, const char *name, eShowLocation location, UBYTE action)
+    {
+        client->Clear();
+        cCoreRunner::Post(mManager->GetHandle(), SFM::M_COPY, CopyPayload(name, location, action),
+                          client->GetHandle());
+        std::vector<int> results;
+        Pump([&] {
+            cCoreRunner::Tick();
+            results.clear();
+            for (const sReceived &received : client->ReceivedWithMethod(SFM::M_COPY_REPLY))
+                results.push_back(received.mPayload.size() == 1 ? received.mPayload[0] : -1);
+            return results.size() >= 2;
+        });
+        return results;
+    }
+
+    QStringList Files(const QString &folder) const
+    {
+        return QDir(Path(folder)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+};
+
+TEST_F(cShowCopyTest, UserShowGoesToTheDriveAndAUSBShowToTheUserFolder)
+{
+    ASSERT_TRUE(WriteFile(Path("Shows/User/Gig.tar.gz"), "user gig"));
+    ASSERT_TRUE(WriteFile(Path("usb/Shows/Tour.tar.gz"), "usb tour"));
+    ASSERT_TRUE(WriteFile(Path("Factory Shows/Demo.tar.gz"), "factory demo"));
+    StartWithDrive(1);
+
+    EXPECT_EQ(Copy(mClient.get(), "Gig", SHOW_LOCATION_USER, 1), (std::vector<int>{4, 0}));
+    EXPECT_EQ(ReadFile(Path("usb/Shows/Gig.tar.gz")), QByteArray("user gig"));
+    std::vector<sReceived> added = mClient->ReceivedWithMethod(SFM::P_SHOW_ADDED);
+    ASSERT_EQ(added.size(), 1U);
+    EXPECT_STREQ(reinterpret_cast<const char *>(added[0].mPayload.data()), "Gig");
+    EXPECT_EQ(added[0].mPayload[sShowKey::LOCATION_OFFSET], SHOW_LOCATION_USB);
+
+    EXPECT_EQ(Copy(mClient.get(), "Tour", SHOW_LOCATION_USB, 1), (std::vector<int>{4, 0}));
+    EXPECT_EQ(ReadFile(Path("Shows/User/Tour.tar.gz")), QByteArray("usb tour"));
+    EXPECT_EQ(Copy(mClient.get(), "Demo", SHOW_LOCATION_FACTORY, 1), (std::vector<int>{4, 0}));
+    EXPECT_EQ(ReadFile(Path("usb/Shows/Demo.tar.gz")), QByteArray("factory demo"));
+    EXPECT_EQ(Copy(mClient.get(), "Nothing", SHOW_LOCATION_USER, 1), (std::vector<int>{4, 3}));
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(mManager->GetShowsList(SHOW_LOCATION_USB)->size(), 3);
+        EXPECT_EQ(mManager->GetShowsList(SHOW_LOCATION_USER)->size(), 2);
+    }
+    // No temporary is left beside the copies.
+    EXPECT_EQ(Files("usb/Shows"), QStringList({"Demo.tar.gz", "Gig.tar.gz", "Tour.tar.gz"}));
+}
+
+TEST_F(cShowCopyTest, KeepingBothShowsGivesTheFirstFreeNumberedName)
+{
+    ASSERT_TRUE(WriteFile(Path("Shows/User/Gig.tar.gz"), "new gig"));
+    ASSERT_TRUE(WriteFile(Path("usb/Shows/Gig.tar.gz"), "old gig"));
+    ASSERT_TRUE(WriteFile(Path("usb/Shows/Gig1.tar.gz"), "older gig"));
+    StartWithDrive(2);
+    EXPECT_EQ(Copy(mClient.get(), "Gig", SHOW_LOCATION_USER, SHOW_COPY_ACTION_DUPLICATE), (std::vector<int>{4, 0}));
+    EXPECT_EQ(ReadFile(Path("usb/Shows/Gig2.tar.gz")), QByteArray("new gig"));
+    EXPECT_EQ(ReadFile(Path("usb/Shows/Gig.tar.gz")), QByteArray("old gig"));
+    const std::vector<sReceived> added = mClient->ReceivedWithMethod(SFM::P_SHOW_ADDED);
+    ASSERT_EQ(added.size(), 1U);
+    EXPECT_STREQ(reinterpret_cast<const char *>(added[0].mPayload.data()), "Gig2");
+}
+
+TEST_F(cShowCopyTest, NumberedNamesStopAtSixteenCharacters)
+{
+    // 16 characters: the first numbered name is already too long.
+    ASSERT_TRUE(WriteFile(Path("Shows/User/SixteenCharsName.tar.gz"), "a"));
+    ASSERT_TRUE(WriteFile(Path("usb/Shows/SixteenCharsName.tar.gz"), "b"));
+    // 15 characters: names 1 to 9 are taken, 10 would be 17 characters.
+    ASSERT_TRUE(WriteFile(Path("Shows/User/FifteenCharName.tar.gz"), "c"));
+    ASSERT_TRUE(WriteFile(Path("usb/Shows/FifteenCharName.tar.gz"), "d"));
+    for (int n = 1; n <= 9; ++n)
+        ASSERT_TRUE(WriteFile(Path("usb/Shows/FifteenCharName%1.tar.gz").arg(n), "e"));
+    StartWithDrive(11);
+    cTraceCollector traces;
+    EXPECT_EQ(Copy(mClient.get(), "SixteenCharsName", SHOW_LOCATION_USER, SHOW_COPY_ACTION_DUPLICATE),
+              (std::vector<int>{4, 5}));
+    EXPECT_EQ(Copy(mClient.get(), "FifteenCharName", SHOW_LOCATION_USER, SHOW_COPY_ACTION_DUPLICATE),
+              (std::vector<int>{4, 5}));
+    EXPECT_EQ(traces.Count(QStringLiteral("CopyShow : Couldn't create show file - name too long: 'FifteenCharName10'")),
+              1);
+    EXPECT_EQ(Files("usb/Shows").size(), 11);
+}
+
+TEST_F(cShowCopyTest, ReplacingWritesTheWholeShowAndKeepsTheListEntry)
+{
+    ASSERT_TRUE(WriteFile(Path("Shows/User/Gig.tar.gz"), QByteArray(5000, 'n')));
+    ASSERT_TRUE(WriteFile(Path("usb/Shows/Gig.tar.gz"), "old"));
+    StartWithDrive(1);
+    sShowKey before;
+    {
+        cSyscallPollLocker lock;
+        before = mManager->GetShowsList(SHOW_LOCATION_USB)->at(0)->GetKey();
+    }
+    EXPECT_EQ(Copy(mClient.get(), "Gig", SHOW_LOCATION_USER, SHOW_COPY_ACTION_OVERWRITE), (std::vector<int>{4, 0}));
+    EXPECT_EQ(ReadFile(Path("usb/Shows/Gig.tar.gz")), QByteArray(5000, 'n'));
+    EXPECT_EQ(Files("usb/Shows"), QStringList({"Gig.tar.gz"}));
+    EXPECT_TRUE(mClient->ReceivedWithMethod(SFM::P_SHOW_ADDED).empty());
+    cSyscallPollLocker lock;
+    ASSERT_EQ(mManager->GetShowsList(SHOW_LOCATION_USB)->size(), 1);
+    EXPECT_EQ(mManager->GetShowsList(SHOW_LOCATION_USB)->at(0)->GetKey().mSizeKB, before.mSizeKB);
+    EXPECT_EQ(mManager->GetShowsList(SHOW_LOCATION_USB)->at(0)->GetKey().mTime, before.mTime);
+}
+
+TEST_F(cShowCopyTest, CancelEmptiesTheQueueButTheRunningCopyIsAnswered)
+{
+    ASSERT_TRUE(WriteFile(Path("Shows/User/One.tar.gz"), "1"));
+    ASSERT_TRUE(WriteFile(Path("Shows/User/Two.tar.gz"), "2"));
+    StartWithDrive(0);
+    cCoreRunner::Post(mManager->GetHandle(), SFM::M_COPY, CopyPayload("One", SHOW_LOCATION_USER, 1),
+                      mClient->GetHandle());
+    cCoreRunner::Post(mManager->GetHandle(), SFM::M_COPY, CopyPayload("Two", SHOW_LOCATION_USER, 1),
+                      mClient->GetHandle());
+    {
+        cSyscallPollLocker lock;
+        mManager->ProcessCopyShowActions();
+    }
+    // The first copy runs on the manager's thread; its result is on its way.
+    QCoreApplication::processEvents();
+    cCoreRunner::Post(mManager->GetHandle(), SFM::P_CANCEL_COPIES, {}, mClient->GetHandle());
+    for (int i = 0; i < 5; ++i)
+        Pump([] { return cCoreRunner::Tick(); });
+    EXPECT_EQ(ReadFile(Path("usb/Shows/One.tar.gz")), QByteArray("1"));
+    EXPECT_FALSE(QFileInfo::exists(Path("usb/Shows/Two.tar.gz")));
+    const std::vector<sReceived> cancelled = mClient->ReceivedWithMethod(SFM::P_CANCEL_COPIES_REPLY);
+    ASSERT_EQ(cancelled.size(), 1U);
+    EXPECT_EQ(cancelled[0].mPayload, (std::vector<UBYTE>{0}));
+    std::vector<UBYTE> results;
+    for (const sReceived &received : mClient->ReceivedWithMethod(SFM::M_COPY_REPLY))
+        results.insert(results.end(), received.mPayload.begin(), received.mPayload.end());
+    EXPECT_EQ(results, (std::vector<UBYTE>{4, 4, 0}));
+}
+
+TEST_F(cShowCopyTest, NewShowMessagesGoToTheClientThatQueuedLast)
+{
+    ASSERT_TRUE(WriteFile(Path("Shows/User/One.tar.gz"), "1"));
+    ASSERT_TRUE(WriteFile(Path("Shows/User/Two.tar.gz"), "2"));
+    StartWithDrive(0);
+    std::unique_ptr<cListener> second;
+    {
+        cSyscallPollLocker lock;
+        second = std::make_unique<cListener>("Second Show Client", 4);
+    }
+    cCoreRunner::Post(mManager->GetHandle(), SFM::M_COPY, CopyPayload("One", SHOW_LOCATION_USER, 1),
+                      mClient->GetHandle());
+    cCoreRunner::Post(mManager->GetHandle(), SFM::M_COPY, CopyPayload("Two", SHOW_LOCATION_USER, 1),
+                      second->GetHandle());
+    ASSERT_TRUE(Pump([&] {
+        cCoreRunner::Tick();
+        return mClient->ReceivedWithMethod(SFM::M_COPY_REPLY).size() == 2 &&
+               second->ReceivedWithMethod(SFM::M_COPY_REPLY).size() == 2;
+    }));
+    EXPECT_TRUE(mClient->ReceivedWithMethod(SFM::P_SHOW_ADDED).empty());
+    EXPECT_EQ(second->ReceivedWithMethod(SFM::P_SHOW_ADDED).size(), 2U);
+    cSyscallPollLocker lock;
+    second.reset();
+}
+
 } // namespace
