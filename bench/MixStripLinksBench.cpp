@@ -23,7 +23,7 @@ using namespace StripBenchSupport;
 
 sSurfaceChannelsConfiguration gActive;
 sSurfaceChannelsConfiguration gLarge;
-std::vector<std::pair<sParameterLinkingCommand, bool>> gCommands;
+tLinkCommands gCommands;
 std::map<std::string, UWORD> gPeers; // name -> parameters
 std::vector<sObjectShape> gStrips;
 
@@ -75,29 +75,11 @@ void LearnLinks()
     cSyscallPollLocker lock;
     core.mBuilder->mKeep = false;
     gCommands = core.mBuilder->mCommands;
-    for (const auto &entry : gCommands)
-    {
-        const sParameterLinkingCommand &command = entry.first;
-        for (const auto &end : {std::make_pair(std::string(command.mSourcePath), command.mSourceParam),
-                                std::make_pair(std::string(command.mDestinationPath), command.mDestParam)})
-            if (end.first.rfind("Surface Strip, ", 0) != 0)
-            {
-                UWORD &parameters = gPeers[end.first];
-                parameters = std::max<UWORD>(parameters, UWORD(end.second - PARAMETER_BASE + 1));
-            }
-    }
+    gPeers = PeersOf(gCommands);
     gStrips.clear();
     for (cChannelStripControl *strip : channels->GetAllChannelStrips())
         gStrips.push_back({strip->GetName(), strip->GetNumberOfParameters()});
     channels.reset();
-}
-
-std::vector<std::unique_ptr<cPlainObject>> MakePeers()
-{
-    std::vector<std::unique_ptr<cPlainObject>> peers;
-    for (const auto &peer : gPeers)
-        peers.push_back(std::make_unique<cSyncingPeer>(peer.first.c_str(), std::max<UWORD>(peer.second, 8)));
-    return peers;
 }
 
 void BM_MixStripRebuild(benchmark::State &state)
@@ -107,7 +89,7 @@ void BM_MixStripRebuild(benchmark::State &state)
     std::unique_ptr<cSurfaceChannels> channels;
     {
         cSyscallPollLocker lock;
-        peers = MakePeers();
+        peers = MakePeers(gPeers);
         channels = MakeChannels();
     }
     WaitUntilBuilderIdle();
@@ -133,36 +115,7 @@ void BM_MixStripRebuild(benchmark::State &state)
     state.counters["links"] = double(gCommands.size());
 }
 
-void BM_MixStripBaseline(benchmark::State &state)
-{
-    cStripBenchCore core;
-    std::vector<std::unique_ptr<cPlainObject>> peers;
-    std::vector<std::unique_ptr<cPlainObject>> objects;
-    {
-        cSyscallPollLocker lock;
-        peers = MakePeers();
-    }
-    for (auto _ : state)
-    {
-        TimeUntilIdle(state, [&] {
-            cSyscallPollLocker lock;
-            for (const sObjectShape &object : gStrips)
-                objects.push_back(std::make_unique<cPlainObject>(object.mName.c_str(), object.mParameters));
-            for (const auto &entry : gCommands)
-                gSystemBuilder->AddLinkCommandToList(entry.first, entry.second);
-        });
-        state.PauseTiming();
-        {
-            cSyscallPollLocker lock;
-            objects.clear();
-        }
-        WaitUntilBuilderIdle();
-        state.ResumeTiming();
-    }
-    cSyscallPollLocker lock;
-    objects.clear();
-    peers.clear();
-}
+void BM_MixStripBaseline(benchmark::State &state) { TimePlainLinks(state, gPeers, gStrips, gCommands); }
 
 BENCHMARK(BM_MixStripRebuild)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MixStripBaseline)->UseManualTime()->Unit(benchmark::kMillisecond);

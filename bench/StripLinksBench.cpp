@@ -26,7 +26,7 @@ using namespace StripBenchSupport;
 
 sMixerConfigurationSettings gMixer;
 sStripServices gServices;
-std::vector<std::pair<sParameterLinkingCommand, bool>> gCommands;
+tLinkCommands gCommands;
 std::map<std::string, UWORD> gPeers; // name -> parameters
 size_t gLinks = 0;
 
@@ -71,28 +71,10 @@ void LearnLinks()
     {
         cSyscallPollLocker lock;
         gCommands = core.mBuilder->mCommands;
-        for (const auto &entry : gCommands)
-        {
-            const sParameterLinkingCommand &command = entry.first;
-            for (const auto &end : {std::make_pair(std::string(command.mSourcePath), command.mSourceParam),
-                                    std::make_pair(std::string(command.mDestinationPath), command.mDestParam)})
-                if (end.first.rfind("Surface Strip, ", 0) != 0)
-                {
-                    UWORD &parameters = gPeers[end.first];
-                    parameters = std::max<UWORD>(parameters, UWORD(end.second - PARAMETER_BASE + 1));
-                }
-        }
+        gPeers = PeersOf(gCommands);
         gLinks = gCommands.size();
         strips.clear();
     }
-}
-
-std::vector<std::unique_ptr<cPlainObject>> MakePeers()
-{
-    std::vector<std::unique_ptr<cPlainObject>> peers;
-    for (const auto &peer : gPeers)
-        peers.push_back(std::make_unique<cSyncingPeer>(peer.first.c_str(), std::max<UWORD>(peer.second, 8)));
-    return peers;
 }
 
 void BM_StripLinks(benchmark::State &state)
@@ -102,7 +84,7 @@ void BM_StripLinks(benchmark::State &state)
     std::vector<std::unique_ptr<cNetObject>> strips;
     {
         cSyscallPollLocker lock;
-        peers = MakePeers();
+        peers = MakePeers(gPeers);
     }
     for (auto _ : state)
     {
@@ -126,35 +108,11 @@ void BM_StripLinks(benchmark::State &state)
 
 void BM_PlainLinksBaseline(benchmark::State &state)
 {
-    cStripBenchCore core;
-    std::vector<std::unique_ptr<cPlainObject>> peers;
-    std::vector<std::unique_ptr<cPlainObject>> objects;
-    {
-        cSyscallPollLocker lock;
-        peers = MakePeers();
-    }
-    for (auto _ : state)
-    {
-        TimeUntilIdle(state, [&] {
-            cSyscallPollLocker lock;
-            for (int k = 0; k < INPUTS + FX_RETURNS; ++k)
-                objects.push_back(std::make_unique<cPlainObject>(
-                    StripName(k).c_str(),
-                    k < INPUTS ? cStripInputChannel::PARAMETERS : cStripFXReturnChannel::PARAMETERS));
-            for (const auto &entry : gCommands)
-                gSystemBuilder->AddLinkCommandToList(entry.first, entry.second);
-        });
-        state.PauseTiming();
-        {
-            cSyscallPollLocker lock;
-            objects.clear();
-        }
-        WaitUntilBuilderIdle();
-        state.ResumeTiming();
-    }
-    cSyscallPollLocker lock;
-    objects.clear();
-    peers.clear();
+    std::vector<sObjectShape> strips;
+    for (int k = 0; k < INPUTS + FX_RETURNS; ++k)
+        strips.push_back(
+            {StripName(k), k < INPUTS ? cStripInputChannel::PARAMETERS : cStripFXReturnChannel::PARAMETERS});
+    TimePlainLinks(state, gPeers, strips, gCommands);
 }
 
 BENCHMARK(BM_StripLinks)->UseManualTime()->Unit(benchmark::kMillisecond);

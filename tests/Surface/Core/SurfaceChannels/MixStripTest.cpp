@@ -5,6 +5,7 @@
 #include "StripTestFixture.h"
 
 #include "Surface/Core/SurfaceChannels/StripChannels.h"
+#include "Surface/Core/Surface/SurfaceMirrorStrips.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
 
 #include <algorithm>
@@ -488,6 +489,33 @@ TEST_F(MixStrip, LinkExternalInputRelinksOnlyItsOwnMixAndClearsTheGainDisplayWit
     EXPECT_TRUE(Links(s, mark).empty());
     EXPECT_EQ(mBank.mLower[0].first, 0);
     EXPECT_EQ(aux->GetRotaryType(), 0);
+}
+
+TEST_F(MixStrip, ThePatchBayMirrorRelinksTheExternalInputOfTheMixWhoseSourceChanged)
+{
+    sSurfaceChannelsConfiguration configuration;
+    configuration.mMixer = mMixer;
+    std::unique_ptr<cSurfaceChannels> channels;
+    cSurfaceMirrorStrips strips([] { return nullptr; }, [&channels] { return channels.get(); });
+    {
+        cSyscallPollLocker lock;
+        channels = std::make_unique<cSurfaceChannels>([configuration] { return configuration; }, 0);
+        channels->GetServices() = mServices;
+        channels->InitialEnquiryComplete();
+        mMirror->SetStrips(&strips);
+    }
+    Drain();
+    const std::string aux = "Surface Strip, Mix Channel Mono Aux 01";
+    const size_t mark = Mark();
+    PatchTable(0x109A + 2, 64, 0, 0, 0);
+    EXPECT_TRUE(Has(aux, {"RK RirizOdu Analogue Input, Number 01", 0x1001, aux, 0x1030, true, true, false}, mark));
+    EXPECT_FALSE(Has("Surface Strip, Mix Channel Stereo Aux 01",
+                     {"RK RirizOdu Analogue Input, Number 01", 0x1001, "Surface Strip, Mix Channel Stereo Aux 01",
+                      0x1030, true, true, false},
+                     mark));
+    cSyscallPollLocker lock;
+    mMirror->SetStrips(nullptr);
+    channels.reset();
 }
 
 // ---- Socket text ------------------------------------------------------------------
