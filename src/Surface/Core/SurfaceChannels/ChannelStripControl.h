@@ -401,6 +401,11 @@ protected:
     // it as preamp gain (20 dB less with the pad in), trim, or nothing
     // without a source.
     void ShowGainRotaryMove(cChannelListener *from, UWORD value, bool pad, bool noSource);
+    // Links the gain and pad of preamp `first` to 0x1030 and 0x1031 and, on
+    // a stereo strip, the right leg's gain from 0x1030 (`right` empty: no
+    // right leg); the gain rotaries take the preamp's or the trim's range.
+    void LinkPreAmpGain(const std::string &first, const std::string &right, UBYTE remove);
+    void ShowGainRotaryRange(bool preamp);
     void ChooseSurfacePreAmp(const sAudioSource &source, bool free, UBYTE remove, std::string &first,
                              std::string &right);
 

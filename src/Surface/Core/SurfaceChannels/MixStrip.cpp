@@ -38,13 +38,9 @@ constexpr UWORD MATRIX_SEND_LEVEL = 0x8280;
 constexpr UWORD MATRIX_SEND_PAN = 0x9280;
 constexpr UWORD BLOCK = 0x40;
 constexpr UBYTE LOWER_PAN = 3;
-constexpr UBYTE LOWER_LEVEL = 4;
 constexpr UBYTE LOWER_GENERIC = 5;
 constexpr UBYTE FUNCTION_PAN = 1;
-constexpr UBYTE FUNCTION_SENDS = 6;
 constexpr UBYTE MODE_THRESHOLD = 5;
-constexpr UWORD LEVEL_LOWER = 0x5800;
-constexpr UWORD LEVEL_UPPER = 0x8A00;
 constexpr UWORD THRESHOLD_LOWER = 0x5200;
 constexpr UWORD THRESHOLD_UPPER = 0x9200;
 constexpr UWORD PAN_UPPER = 74;
@@ -304,39 +300,23 @@ bool cMixStrip::HandleMixMessage(cJTNetMessage &message)
 void cMixStrip::StageBoxNewMatrixFlag(UBYTE mix, bool pre, bool value)
 {
     (pre ? mMatrix[mix].mPre : mMatrix[mix].mAssign) = value;
-    if (!MatrixSelected() || SelectedRack() != mix || Mixer().GetChannelStripTypeFromMixNumber(mix) != GetSelectedMixType())
-        return;
-    if (pre)
-        UpdateListenersPreIcon(value);
-    else
-        UpdateListenersOnIcon(value);
+    if (MatrixSelected() && SelectedRack() == mix && Mixer().GetChannelStripTypeFromMixNumber(mix) == GetSelectedMixType())
+        ShowSelectedSendValue(pre ? 1 : 0, mMatrix[mix]);
 }
 
 void cMixStrip::StageBoxNewMatrixGain(UBYTE mix, UWORD value)
 {
-    using namespace MixStripDetail;
     mMatrix[mix].mGain = value;
     if (MatrixSelected() && SelectedRack() == mix)
-    {
-        const sStripSurfaceSettings &settings = Settings();
-        if (!settings.mNoSendsOnFaders && settings.mRotaryFunction != FUNCTION_SENDS)
-            UpdateListenersFader(nullptr, value);
-        UpdateListenersSORRotary(nullptr, value);
-        if (settings.mRotaryFunction == FUNCTION_SENDS)
-            UpdateListenersLowerDisplay(LOWER_LEVEL, CCValueToSegmentCount(LEVEL_LOWER, LEVEL_UPPER, value, true));
-    }
+        ShowSelectedSendValue(2, mMatrix[mix]);
     UpdateSendLevelRotaries(mix, value);
 }
 
 void cMixStrip::StageBoxNewMatrixPan(UBYTE mix, UWORD value)
 {
-    using namespace MixStripDetail;
     mMatrix[mix].mPan = value;
-    if (!MatrixSelected() || SelectedRack() != mix)
-        return;
-    UpdateListenersPanRotary(nullptr, value);
-    if (Settings().mRotaryFunction == FUNCTION_PAN)
-        UpdateListenersLowerDisplay(LOWER_PAN, CCValueToSegmentCount(0, PAN_UPPER, value, false));
+    if (MatrixSelected() && SelectedRack() == mix)
+        ShowSelectedSendValue(3, mMatrix[mix]);
 }
 
 void cMixStrip::StageBoxNewCompressorThreshold(UWORD value)

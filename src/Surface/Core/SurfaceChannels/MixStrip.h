@@ -140,7 +140,7 @@ protected:
     virtual void ShowSendsOnRotary(cChannelListener *listener);
     void ShowRotaryDisplay(cChannelListener *listener);
     // The range and value of custom rotary `id` as the mix serves it.
-    void ShowCustomRotaryRange(UBYTE id, cChannelListener *listener);
+    virtual void ShowCustomRotaryRange(UBYTE id, cChannelListener *listener);
     void SendRotaryColourAndName(cChannelListener *listener);
 
     // What the strips show of the selected mix.
@@ -160,6 +160,15 @@ protected:
     // false for any other selected type.
     bool ShowCommonIndication(cChannelListener *listener);
     UWORD &MatrixPanSlot(UBYTE mix) { return mMatrix[mix % NUMBER_OF_MIXES].mPan; }
+    // After a new selected mix: what the strip type's rotaries show of it
+    // (by default the pan display of the pan function), then its own
+    // indication of the selected mix, on one listener or (null) all.
+    virtual void FollowSelection();
+    virtual void ShowTypeIndication(cChannelListener *, bool) {}
+    // A rack value of the selected send (kind 0 on, 1 pre, 2 level, 3 pan):
+    // the on or pre icon, the level on the fader (while sends take it) and
+    // the sends-on-rotary, or the pan rotary.
+    void ShowSelectedSendValue(int kind, const sStripSend &send);
     // Fader on the mix level.
     void FaderToOwnLevel();
     void ShowFaderValue(UWORD value);

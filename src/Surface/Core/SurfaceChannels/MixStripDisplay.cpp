@@ -34,7 +34,6 @@ constexpr UBYTE MODE_ONE_SEND = 0;
 constexpr UBYTE MODE_NONE = 2;
 constexpr int PERMISSION_DYNAMICS = 13;
 constexpr int PERMISSION_COMPRESSOR = 20;
-constexpr int PERMISSION_CHANNEL_ROUTING = 27;
 
 UBYTE LevelSegments(UWORD value) { return cChannelStripControl::CCValueToSegmentCount(LEVEL_LOWER, LEVEL_UPPER, value, true); }
 } // namespace MixStripDisplayDetail
@@ -383,6 +382,42 @@ void cMixStrip::SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE ind
         SendRotaryColourAndName(nullptr);
     }
     ShowCommonIndication(nullptr);
+    UWORD pan = 0;
+    if (GetPanValue(pan))
+        UpdateListenersPanRotary(nullptr, pan);
+    FollowSelection();
+    ShowTypeIndication(nullptr, false);
+}
+
+void cMixStrip::FollowSelection()
+{
+    if (Settings().mRotaryFunction != MixStripDisplayDetail::FUNCTION_PAN)
+        return;
+    ShowPanDisplay(nullptr);
+    SendRotaryColourAndName(nullptr);
+}
+
+void cMixStrip::ShowSelectedSendValue(int kind, const sStripSend &send)
+{
+    using namespace MixStripDisplayDetail;
+    const UBYTE function = Settings().mRotaryFunction;
+    switch (kind)
+    {
+    case 0: UpdateListenersOnIcon(send.mAssign); break;
+    case 1: UpdateListenersPreIcon(send.mPre); break;
+    case 2:
+        if (SendsMayTakeFaders())
+            UpdateListenersFader(nullptr, send.mGain);
+        UpdateListenersSORRotary(nullptr, send.mGain);
+        if (function == FUNCTION_SENDS)
+            UpdateListenersLowerDisplay(LOWER_LEVEL, LevelSegments(send.mGain));
+        break;
+    default:
+        UpdateListenersPanRotary(nullptr, send.mPan);
+        if (function == FUNCTION_PAN)
+            UpdateListenersLowerDisplay(LOWER_PAN, CCValueToSegmentCount(0, PAN_UPPER, send.mPan, false));
+        break;
+    }
 }
 
 void cMixStrip::Connect(cChannelListener *listener)
@@ -400,6 +435,8 @@ void cMixStrip::Connect(cChannelListener *listener)
     for (UBYTE id = 0; id < sStripSurfaceSettings::NUMBER_OF_CUSTOM_ROTARIES; ++id)
         ShowCustomRotaryRange(id, listener);
     ShowCommonIndication(listener);
+    ShowTypeIndication(listener, true);
+    listener->SetText(GetCurrentTextDisplay().c_str());
 }
 
 bool cMixStrip::GetPanValue(UWORD &) const { return false; }

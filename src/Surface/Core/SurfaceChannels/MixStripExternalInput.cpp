@@ -18,8 +18,6 @@
 
 namespace MixStripExternalInputDetail
 {
-constexpr UWORD PREAMP_GAIN = 0x1001;
-constexpr UWORD PREAMP_PAD = 0x1004;
 constexpr UWORD ATTENUATOR_TRIM = 0x1000;
 constexpr UWORD PREAMP_LOWER = 0x8500;
 constexpr UWORD PREAMP_UPPER = 0xBC00;
@@ -103,12 +101,7 @@ void cMixStrip::CreatePreAmpAssignments(UBYTE remove, int linkMode)
     }
     const bool preamp = HasAnaloguePreamp() && !first.empty();
     if (preamp)
-    {
-        QueueLinkToStrip(first, PREAMP_GAIN, P_PREAMP_GAIN, true, true, remove);
-        QueueLinkToStrip(first, PREAMP_PAD, P_PAD, true, false, remove);
-        if (!right.empty() && IsStereo())
-            QueueLink(GetName(), P_PREAMP_GAIN, right, PREAMP_GAIN, false, true, remove);
-    }
+        LinkPreAmpGain(first, right, remove);
     else
     {
         SetAnaloguePreamp(false);
@@ -119,12 +112,8 @@ void cMixStrip::CreatePreAmpAssignments(UBYTE remove, int linkMode)
                       mixer.GetChannelStripTypeNumberFromMixNumber(m) + 1, IsStereo() ? "Left" : "");
         QueueLinkToStrip(RackName(name), ATTENUATOR_TRIM, P_PREAMP_GAIN, true, true, remove);
     }
-    if (remove != 0)
-        return;
-    if (preamp)
-        UpdateListenersGainRotaryRange(PREAMP_LOWER, PREAMP_UPPER);
-    else
-        UpdateListenersGainRotaryRange(TRIM_LOWER, TRIM_UPPER);
+    if (remove == 0)
+        ShowGainRotaryRange(preamp);
 }
 
 void cMixStrip::LinkExternalInput(UBYTE mix, UBYTE remove)

@@ -21,7 +21,6 @@ constexpr UWORD OUTPUT_BALANCE = 0xB1C2;
 constexpr UWORD FX_SEND_METERS = 0x16E9;
 constexpr UWORD FX_SEND_PEAKS = 0x1DA1;
 constexpr UWORD FX_SEND_PAFL = 0x1020;
-constexpr UBYTE FUNCTION_PAN = 1;
 constexpr UBYTE FUNCTION_SENDS = 6;
 constexpr UBYTE LOWER_PAN = 3;
 constexpr UBYTE LOWER_LEVEL = 4;
@@ -320,24 +319,7 @@ void cStripAuxChannel::StageBoxNewSend(eChannelStripType type, int kind, UBYTE i
         isSelected = isSelected && selected == type;
     if (!isSelected)
         return;
-    const sStripSurfaceSettings &settings = Settings();
-    switch (kind)
-    {
-    case KIND_ASSIGN: UpdateListenersOnIcon(send.mAssign); break;
-    case KIND_PRE: UpdateListenersPreIcon(send.mPre); break;
-    case KIND_GAIN:
-        if (SendsMayTakeFaders())
-            UpdateListenersFader(nullptr, word);
-        UpdateListenersSORRotary(nullptr, word);
-        if (settings.mRotaryFunction == FUNCTION_SENDS)
-            UpdateListenersLowerDisplay(LOWER_LEVEL, AuxLevelSegments(word));
-        break;
-    default:
-        UpdateListenersPanRotary(nullptr, word);
-        if (settings.mRotaryFunction == FUNCTION_PAN)
-            UpdateListenersLowerDisplay(LOWER_PAN, CCValueToSegmentCount(0, PAN_UPPER, word, false));
-        break;
-    }
+    ShowSelectedSendValue(kind, send);
 }
 
 // ---- Keys ----------------------------------------------------------------------
@@ -553,34 +535,15 @@ void cStripAuxChannel::ShowAuxIndication(cChannelListener *listener)
     ShowIndication(listener, indication);
 }
 
-void cStripAuxChannel::SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE index)
+void cStripAuxChannel::FollowSelection()
 {
-    using namespace StripAuxChannelDetail;
-    cMixStrip::SelectMixChannel(type, number, index);
-    UWORD pan = 0;
-    if (GetPanValue(pan))
-        UpdateListenersPanRotary(nullptr, pan);
-    const UBYTE function = Settings().mRotaryFunction;
-    if (function == FUNCTION_SENDS)
+    if (Settings().mRotaryFunction != StripAuxChannelDetail::FUNCTION_SENDS)
     {
-        ShowSendsOnRotary(nullptr);
-        SendRotaryColourAndName(nullptr);
-    }
-    else if (function == FUNCTION_PAN)
-    {
-        ShowPanDisplay(nullptr);
-        SendRotaryColourAndName(nullptr);
-    }
-    ShowAuxIndication(nullptr);
-}
-
-void cStripAuxChannel::Connect(cChannelListener *listener)
-{
-    if (listener == nullptr)
+        cMixStrip::FollowSelection();
         return;
-    cMixStrip::Connect(listener);
-    ShowAuxIndication(listener);
-    listener->SetText(GetCurrentTextDisplay().c_str());
+    }
+    ShowSendsOnRotary(nullptr);
+    SendRotaryColourAndName(nullptr);
 }
 
 void cStripAuxChannel::RotaryFunctionChange()

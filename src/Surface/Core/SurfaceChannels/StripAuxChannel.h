@@ -32,8 +32,6 @@ public:
     ~cStripAuxChannel() override;
 
     void EntrypointMessage(cJTNetMessage &message) override;
-    void Connect(cChannelListener *listener) override;
-    void SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE index) override;
     void RotaryFunctionChange() override;
     void NoSendsOnFadersChanged() override;
     void ChannelColoursChanged() override;
@@ -83,6 +81,8 @@ public:
 
 protected:
     void ShowSendsOnRotary(cChannelListener *listener) override;
+    void FollowSelection() override;
+    void ShowTypeIndication(cChannelListener *listener, bool) override { ShowAuxIndication(listener); }
 
 private:
     struct sBank

@@ -11,7 +11,6 @@ namespace StripGroupChannelDetail
 {
 constexpr UWORD BLOCK = 0x40;
 constexpr UWORD OUTPUT_BALANCE = 0xB1C2;
-constexpr UBYTE FUNCTION_PAN = 1;
 constexpr UBYTE FUNCTION_SENDS = 6;
 constexpr UBYTE MODE_SEND_LEVEL = 2;
 constexpr UBYTE MODE_DIVERGENCE = 10;
@@ -201,24 +200,7 @@ void cStripGroupChannel::StageBoxNewAuxSend(int kind, UBYTE mix, const cJTNetMes
                           Mixer().GetChannelStripTypeFromMixNumber(mix) == GetSelectedMixType();
     if (!selected)
         return;
-    const sStripSurfaceSettings &settings = Settings();
-    switch (kind)
-    {
-    case KIND_ASSIGN: UpdateListenersOnIcon(send.mAssign); break;
-    case KIND_PRE: UpdateListenersPreIcon(send.mPre); break;
-    case KIND_GAIN:
-        if (SendsMayTakeFaders())
-            UpdateListenersFader(nullptr, word);
-        UpdateListenersSORRotary(nullptr, word);
-        if (settings.mRotaryFunction == FUNCTION_SENDS)
-            UpdateListenersLowerDisplay(LOWER_LEVEL, GroupLevelSegments(word));
-        break;
-    default:
-        UpdateListenersPanRotary(nullptr, word);
-        if (settings.mRotaryFunction == FUNCTION_PAN)
-            UpdateListenersLowerDisplay(LOWER_PAN, GroupPanSegments(word));
-        break;
-    }
+    ShowSelectedSendValue(kind, send);
 }
 
 // ---- Keys ----------------------------------------------------------------------
@@ -540,38 +522,31 @@ void cStripGroupChannel::ShowGroupIndication(cChannelListener *listener, bool co
     ShowIndication(listener, indication);
 }
 
-void cStripGroupChannel::SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE index)
+void cStripGroupChannel::FollowSelection()
 {
-    cMixStrip::SelectMixChannel(type, number, index);
-    UWORD pan = 0;
-    if (GetPanValue(pan))
-        UpdateListenersPanRotary(nullptr, pan);
     if (AuxSelected())
         UpdateListenersSORRotary(nullptr, mAux[SelectedRack()].mGain);
-    if (Settings().mRotaryFunction != 0)
-    {
-        ShowRotaryDisplay(nullptr);
-        SendRotaryColourAndName(nullptr);
-    }
-    ShowGroupIndication(nullptr, false);
+    if (Settings().mRotaryFunction == 0)
+        return;
+    ShowRotaryDisplay(nullptr);
+    SendRotaryColourAndName(nullptr);
 }
 
-void cStripGroupChannel::Connect(cChannelListener *listener)
+void cStripGroupChannel::ShowCustomRotaryRange(UBYTE id, cChannelListener *listener)
 {
-    if (listener == nullptr)
-        return;
-    cMixStrip::Connect(listener);
-    for (UBYTE id = 0; id < sStripSurfaceSettings::NUMBER_OF_CUSTOM_ROTARIES; ++id)
+    UBYTE mix = 0;
+    if (!CustomAuxTarget(id, mix))
     {
-        UBYTE mix = 0;
-        if (!CustomAuxTarget(id, mix))
-            continue;
-        listener->SetCustomRotaryRange(id, StripGroupChannelDetail::LEVEL_LOWER, StripGroupChannelDetail::LEVEL_UPPER,
-                                       true);
-        listener->SetCustomRotaryValue(id, mAux[mix].mGain);
+        cMixStrip::ShowCustomRotaryRange(id, listener);
+        return;
     }
-    ShowGroupIndication(listener, true);
-    listener->SetText(GetCurrentTextDisplay().c_str());
+    for (cChannelListener *each : GetListeners())
+        if (listener == nullptr || each == listener)
+        {
+            each->SetCustomRotaryRange(id, StripGroupChannelDetail::LEVEL_LOWER, StripGroupChannelDetail::LEVEL_UPPER,
+                                       true);
+            each->SetCustomRotaryValue(id, mAux[mix].mGain);
+        }
 }
 
 void cStripGroupChannel::RotaryFunctionChange()
@@ -579,20 +554,6 @@ void cStripGroupChannel::RotaryFunctionChange()
     cMixStrip::RotaryFunctionChange();
     if (SendsMayTakeFaders() && AuxSelected())
         ShowFaderValue(mAux[SelectedRack()].mGain);
-}
-
-void cStripGroupChannel::NewRotaryMode(UBYTE id)
-{
-    cMixStrip::NewRotaryMode(id);
-    UBYTE mix = 0;
-    if (!CustomAuxTarget(id, mix))
-        return;
-    for (cChannelListener *listener : GetListeners())
-    {
-        listener->SetCustomRotaryRange(id, StripGroupChannelDetail::LEVEL_LOWER, StripGroupChannelDetail::LEVEL_UPPER,
-                                       true);
-        listener->SetCustomRotaryValue(id, mAux[mix].mGain);
-    }
 }
 
 void cStripGroupChannel::NoSendsOnFadersChanged()

@@ -28,10 +28,7 @@ public:
     ~cStripGroupChannel() override;
 
     void EntrypointMessage(cJTNetMessage &message) override;
-    void Connect(cChannelListener *listener) override;
-    void SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE index) override;
     void RotaryFunctionChange() override;
-    void NewRotaryMode(UBYTE id) override;
     void NoSendsOnFadersChanged() override;
     void SurfacePanRotary(UWORD value, cChannelListener *from) override;
     void SurfaceCustomRotaryValue(UBYTE id, UWORD value, cChannelListener *from) override;
@@ -62,6 +59,12 @@ public:
 protected:
     void ShowSendsOnRotary(cChannelListener *listener) override;
     bool ShowCustomRotary(UBYTE id, cChannelListener *listener) override;
+    void ShowCustomRotaryRange(UBYTE id, cChannelListener *listener) override;
+    void FollowSelection() override;
+    void ShowTypeIndication(cChannelListener *listener, bool connecting) override
+    {
+        ShowGroupIndication(listener, connecting);
+    }
 
 private:
     void CreateAssignments();

@@ -20,8 +20,6 @@ constexpr int KIND_RACK = 0;
 constexpr int KIND_PORT_3 = 4;
 constexpr int KIND_NONE = 20;
 constexpr const char *DIGITAL_ATTENUATOR = "Digital Attenuator Input Channel %02d";
-constexpr UWORD PREAMP_GAIN = 0x1001;
-constexpr UWORD PREAMP_PAD = 0x1004;
 constexpr UWORD ATTENUATOR_TRIM = 0x1000;
 constexpr UWORD PREAMP_LOWER = 0x8500;
 constexpr UWORD PREAMP_UPPER = 0xBC00;
@@ -176,22 +174,12 @@ void cStripInputChannel::CreatePreAmpAssignments(UBYTE remove, int connection)
     }
     const bool preamp = HasAnaloguePreamp() && !first.empty();
     if (preamp)
-    {
-        QueueLinkToStrip(first, PREAMP_GAIN, P_PREAMP_GAIN, true, true, remove);
-        QueueLinkToStrip(first, PREAMP_PAD, P_PAD, true, false, remove);
-        if (!right.empty() && IsStereo())
-            QueueLink(GetName(), P_PREAMP_GAIN, right, PREAMP_GAIN, false, true, remove);
-    }
+        LinkPreAmpGain(first, right, remove);
     else
         QueueLinkToStrip(RackName(Numbered(DIGITAL_ATTENUATOR, Channel() + 1)), ATTENUATOR_TRIM, P_PREAMP_GAIN, true,
                          true, remove);
     if (remove == 0)
-    {
-        if (preamp)
-            UpdateListenersGainRotaryRange(PREAMP_LOWER, PREAMP_UPPER);
-        else
-            UpdateListenersGainRotaryRange(TRIM_LOWER, TRIM_UPPER);
-    }
+        ShowGainRotaryRange(preamp);
 }
 
 void cStripInputChannel::LinkInputPreAmp(int connection, UBYTE remove)

@@ -12,7 +12,6 @@ namespace StripMainChannelDetail
 constexpr UWORD OUTPUT_BALANCE = 0xB1C2;
 constexpr UBYTE LOWER_PAN = 3;
 constexpr UWORD PAN_UPPER = 74;
-constexpr UBYTE FUNCTION_PAN = 1;
 constexpr int PERMISSION_CHANNEL_ROUTING = 27;
 constexpr int PERMISSION_ASSIGNMENTS = 28;
 } // namespace StripMainChannelDetail
@@ -102,7 +101,7 @@ void cStripMainChannel::TogglePre()
         ERR_TRACE("Invalid Current Mix Type");
 }
 
-void cStripMainChannel::ShowMainIndication(cChannelListener *listener)
+void cStripMainChannel::ShowTypeIndication(cChannelListener *listener, bool)
 {
     const eChannelStripType t = GetSelectedMixType();
     if (IsMatrixType(t) || t == DCA_CHANNEL || t == MONO_WEDGE_CHANNEL || t == STEREO_IEM_CHANNEL)
@@ -113,27 +112,4 @@ void cStripMainChannel::ShowMainIndication(cChannelListener *listener)
         return;
     }
     ShowIndication(listener, sMixIndication{});
-}
-
-void cStripMainChannel::SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE index)
-{
-    cMixStrip::SelectMixChannel(type, number, index);
-    UWORD pan = 0;
-    if (GetPanValue(pan))
-        UpdateListenersPanRotary(nullptr, pan);
-    if (Settings().mRotaryFunction == StripMainChannelDetail::FUNCTION_PAN)
-    {
-        ShowPanDisplay(nullptr);
-        SendRotaryColourAndName(nullptr);
-    }
-    ShowMainIndication(nullptr);
-}
-
-void cStripMainChannel::Connect(cChannelListener *listener)
-{
-    if (listener == nullptr)
-        return;
-    cMixStrip::Connect(listener);
-    ShowMainIndication(listener);
-    listener->SetText(GetCurrentTextDisplay().c_str());
 }

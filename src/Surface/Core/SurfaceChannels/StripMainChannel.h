@@ -19,14 +19,14 @@ public:
                       const sStripServices *services);
     ~cStripMainChannel() override;
 
-    void Connect(cChannelListener *listener) override;
-    void SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE index) override;
     void SurfacePanRotary(UWORD value, cChannelListener *from) override;
     void ToggleOn(cChannelListener *from) override;
     void TogglePre() override;
     bool GetPanValue(UWORD &pan) const override;
 
+protected:
+    void ShowTypeIndication(cChannelListener *listener, bool) override;
+
 private:
     void CreateAssignments();
-    void ShowMainIndication(cChannelListener *listener);
 };

@@ -13,7 +13,6 @@ constexpr UWORD BLOCK = 0x40;
 constexpr UWORD OUTPUT_BALANCE = 0xB1C2;
 constexpr UBYTE LOWER_PAN = 3;
 constexpr UWORD PAN_UPPER = 74;
-constexpr UBYTE FUNCTION_PAN = 1;
 constexpr int PERMISSION_CHANNEL_ROUTING = 27;
 constexpr int PERMISSION_ASSIGNMENTS = 28;
 } // namespace StripMatrixChannelDetail
@@ -181,7 +180,7 @@ bool cStripMatrixChannel::GetPanValue(UWORD &pan) const
 
 void cStripMatrixChannel::UpdateFaderGainString() { SetLevelText(GetMainGain()); }
 
-void cStripMatrixChannel::ShowMatrixIndication(cChannelListener *listener)
+void cStripMatrixChannel::ShowTypeIndication(cChannelListener *listener, bool)
 {
     const eChannelStripType t = GetSelectedMixType();
     if (t == DCA_CHANNEL || t == MONO_WEDGE_CHANNEL || t == STEREO_IEM_CHANNEL)
@@ -195,27 +194,4 @@ void cStripMatrixChannel::ShowMatrixIndication(cChannelListener *listener)
     indication.mAssignMode = IsSelf() ? 1 : 2;
     indication.mPrePostMode = indication.mAssignMode;
     ShowIndication(listener, indication);
-}
-
-void cStripMatrixChannel::SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE index)
-{
-    cMixStrip::SelectMixChannel(type, number, index);
-    UWORD pan = 0;
-    if (GetPanValue(pan))
-        UpdateListenersPanRotary(nullptr, pan);
-    if (Settings().mRotaryFunction == StripMatrixChannelDetail::FUNCTION_PAN)
-    {
-        ShowPanDisplay(nullptr);
-        SendRotaryColourAndName(nullptr);
-    }
-    ShowMatrixIndication(nullptr);
-}
-
-void cStripMatrixChannel::Connect(cChannelListener *listener)
-{
-    if (listener == nullptr)
-        return;
-    cMixStrip::Connect(listener);
-    ShowMatrixIndication(listener);
-    listener->SetText(GetCurrentTextDisplay().c_str());
 }

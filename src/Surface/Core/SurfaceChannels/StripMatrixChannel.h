@@ -29,8 +29,6 @@ public:
     ~cStripMatrixChannel() override;
 
     void EntrypointMessage(cJTNetMessage &message) override;
-    void Connect(cChannelListener *listener) override;
-    void SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE index) override;
     void NoSendsOnFadersChanged() override {}
     void SurfacePanRotary(UWORD value, cChannelListener *from) override;
     void ToggleOn(cChannelListener *from) override;
@@ -49,10 +47,12 @@ public:
     bool GetFXReturnOn(UBYTE entry) const { return mFXReturnOn[entry % NUMBER_OF_FX_RETURN_ENTRIES]; }
     bool GetFXReturnPre(UBYTE entry) const { return mFXReturnPre[entry % NUMBER_OF_FX_RETURN_ENTRIES]; }
 
+protected:
+    void ShowTypeIndication(cChannelListener *listener, bool) override;
+
 private:
     void CreateAssignments();
     bool IsSelf() const;
-    void ShowMatrixIndication(cChannelListener *listener);
 
     bool mOnFromMix[NUMBER_OF_MIXES] = {};
     bool mPreFromMix[NUMBER_OF_MIXES] = {};

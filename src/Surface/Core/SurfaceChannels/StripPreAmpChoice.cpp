@@ -221,3 +221,23 @@ void cChannelStripControl::ShowGainRotaryMove(cChannelListener *from, UWORD valu
         UpdateListenersLowerDisplay(LOWER_TRIM, CCValueToSegmentCount(TRIM_LOWER, TRIM_UPPER, value, false));
     DisplayGainValueText(from, text);
 }
+
+void cChannelStripControl::LinkPreAmpGain(const std::string &first, const std::string &right, UBYTE remove)
+{
+    constexpr UWORD PREAMP_GAIN = 0x1001;
+    constexpr UWORD PREAMP_PAD = 0x1004;
+    constexpr UWORD STRIP_PAD = 0x1031;
+    QueueLinkToStrip(first, PREAMP_GAIN, P_PREAMP_GAIN, true, true, remove);
+    QueueLinkToStrip(first, PREAMP_PAD, STRIP_PAD, true, false, remove);
+    if (!right.empty() && IsStereo())
+        QueueLink(GetName(), P_PREAMP_GAIN, right, PREAMP_GAIN, false, true, remove);
+}
+
+void cChannelStripControl::ShowGainRotaryRange(bool preamp)
+{
+    using namespace StripPreAmpChoiceDetail;
+    if (preamp)
+        UpdateListenersGainRotaryRange(PREAMP_LOWER, PREAMP_UPPER);
+    else
+        UpdateListenersGainRotaryRange(TRIM_LOWER, TRIM_UPPER);
+}
