@@ -6,6 +6,7 @@
 // commands between plain net objects of the same names through the same
 // builder.
 #include "NetObjectShapeBench.h"
+#include "StripBenchSupport.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "Surface/Core/SurfaceChannels/StripFXReturnChannel.h"
 #include "Surface/Core/SurfaceChannels/StripInputChannel.h"
@@ -21,71 +22,11 @@
 namespace
 {
 using namespace NetObjectShapeBench;
-
-// A builder that keeps a copy of every command it is given.
-class cKeepingBuilder : public cSystemBuilder
-{
-public:
-    cKeepingBuilder() : cSystemBuilder("Strip Links Builder", 0, 40, CONNECTION_TERMINATED_DROP_UNIT_LINKS, nullptr) {}
-    void AddLinkCommandToList(const sParameterLinkingCommand &command, bool bidirectional) override
-    {
-        if (mKeep)
-        {
-            std::lock_guard<std::mutex> lock(mMutex);
-            mCommands.push_back({command, bidirectional});
-        }
-        cSystemBuilder::AddLinkCommandToList(command, bidirectional);
-    }
-    std::mutex mMutex;
-    bool mKeep = false;
-    std::vector<std::pair<sParameterLinkingCommand, bool>> mCommands;
-};
-
-// A running core with that builder.
-class cStripBenchCore
-{
-public:
-    cStripBenchCore()
-    {
-        InitialiseSyscall(CONNECTION_TERMINATED_DROP_UNIT_LINKS, false);
-        mBuilder = new cKeepingBuilder();
-        SetSystemBuilder(mBuilder);
-        mThread = std::make_unique<cSyscallThread>();
-        mThread->StartSyscall();
-    }
-    ~cStripBenchCore()
-    {
-        mThread.reset();
-        UninitialiseSyscall();
-    }
-    cKeepingBuilder *mBuilder;
-
-private:
-    std::unique_ptr<cSyscallThread> mThread;
-};
-
-// A rack or surface object the strips link to: answers a synced link with
-// a value on the linked method.
-class cSyncingPeer : public cPlainObject
-{
-public:
-    using cPlainObject::cPlainObject;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD) override
-    {
-        cJTNetMessage value(2);
-        value.mConnectionId = connectionId;
-        value.mDestination = handle;
-        value.mSource = GetHandle();
-        value.mMethod = destinationMethod;
-        value.SetLength(2);
-        value.SetDataBufferUWORD(0x8000, 0);
-        SyscallSendMessage(value);
-    }
-};
+using namespace StripBenchSupport;
 
 sMixerConfigurationSettings gMixer;
 sStripServices gServices;
-std::vector<std::pair<sParameterLinkingCommand, bool>> gCommands;
+tLinkCommands gCommands;
 std::map<std::string, UWORD> gPeers; // name -> parameters
 size_t gLinks = 0;
 
@@ -130,28 +71,10 @@ void LearnLinks()
     {
         cSyscallPollLocker lock;
         gCommands = core.mBuilder->mCommands;
-        for (const auto &entry : gCommands)
-        {
-            const sParameterLinkingCommand &command = entry.first;
-            for (const auto &end : {std::make_pair(std::string(command.mSourcePath), command.mSourceParam),
-                                    std::make_pair(std::string(command.mDestinationPath), command.mDestParam)})
-                if (end.first.rfind("Surface Strip, ", 0) != 0)
-                {
-                    UWORD &parameters = gPeers[end.first];
-                    parameters = std::max<UWORD>(parameters, UWORD(end.second - PARAMETER_BASE + 1));
-                }
-        }
+        gPeers = PeersOf(gCommands);
         gLinks = gCommands.size();
         strips.clear();
     }
-}
-
-std::vector<std::unique_ptr<cPlainObject>> MakePeers()
-{
-    std::vector<std::unique_ptr<cPlainObject>> peers;
-    for (const auto &peer : gPeers)
-        peers.push_back(std::make_unique<cSyncingPeer>(peer.first.c_str(), std::max<UWORD>(peer.second, 8)));
-    return peers;
 }
 
 void BM_StripLinks(benchmark::State &state)
@@ -161,7 +84,7 @@ void BM_StripLinks(benchmark::State &state)
     std::vector<std::unique_ptr<cNetObject>> strips;
     {
         cSyscallPollLocker lock;
-        peers = MakePeers();
+        peers = MakePeers(gPeers);
     }
     for (auto _ : state)
     {
@@ -185,35 +108,11 @@ void BM_StripLinks(benchmark::State &state)
 
 void BM_PlainLinksBaseline(benchmark::State &state)
 {
-    cStripBenchCore core;
-    std::vector<std::unique_ptr<cPlainObject>> peers;
-    std::vector<std::unique_ptr<cPlainObject>> objects;
-    {
-        cSyscallPollLocker lock;
-        peers = MakePeers();
-    }
-    for (auto _ : state)
-    {
-        TimeUntilIdle(state, [&] {
-            cSyscallPollLocker lock;
-            for (int k = 0; k < INPUTS + FX_RETURNS; ++k)
-                objects.push_back(std::make_unique<cPlainObject>(
-                    StripName(k).c_str(),
-                    k < INPUTS ? cStripInputChannel::PARAMETERS : cStripFXReturnChannel::PARAMETERS));
-            for (const auto &entry : gCommands)
-                gSystemBuilder->AddLinkCommandToList(entry.first, entry.second);
-        });
-        state.PauseTiming();
-        {
-            cSyscallPollLocker lock;
-            objects.clear();
-        }
-        WaitUntilBuilderIdle();
-        state.ResumeTiming();
-    }
-    cSyscallPollLocker lock;
-    objects.clear();
-    peers.clear();
+    std::vector<sObjectShape> strips;
+    for (int k = 0; k < INPUTS + FX_RETURNS; ++k)
+        strips.push_back(
+            {StripName(k), k < INPUTS ? cStripInputChannel::PARAMETERS : cStripFXReturnChannel::PARAMETERS});
+    TimePlainLinks(state, gPeers, strips, gCommands);
 }
 
 BENCHMARK(BM_StripLinks)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -421,3 +421,16 @@ bool cChannelMapperDiscovery::HasAudioSourceGotSRCBypass(const sAudioSource &sou
         return false;
     }
 }
+
+const sAudioSource *cChannelMapperDiscovery::GetOutputTable(eOutputTable table, int &entries) const
+{
+    switch (table)
+    {
+    case OUTPUT_LOCAL: entries = NUMBER_OF_LOCAL_OUTPUTS; return mStageBoxOutputSources;
+    case OUTPUT_STROND_1: entries = NUMBER_OF_STROND_OUTPUTS; return mStrond1OutputSources;
+    case OUTPUT_STROND_2: entries = NUMBER_OF_STROND_OUTPUTS; return mStrond2OutputSources;
+    case OUTPUT_ZORVANE: entries = NUMBER_OF_ZORVANE_OUTPUTS; return mZorvaneOutputSources;
+    case OUTPUT_VJ: entries = NUMBER_OF_VJ_OUTPUTS; return mVJOutputSources;
+    default: entries = 0; return nullptr;
+    }
+}

@@ -83,6 +83,18 @@ public:
     UBYTE GetVirtualSoundCheckRangeStart() const { return *mVirtualSoundCheckRangeStart; }
     UBYTE GetVirtualSoundCheckRangeEnd() const { return *mVirtualSoundCheckRangeEnd; }
     const sAudioSource &GetInsertReturn1(UBYTE channel) const { return mInsertReturn1Sources[channel & 0x7F]; }
+    // The output patch tables, for the socket texts of the mix strips: the
+    // rack's local outputs, the two remote I/O links, the surface link's
+    // outputs and the fifth (VJ) output table.
+    enum eOutputTable : int
+    {
+        OUTPUT_LOCAL,
+        OUTPUT_STROND_1,
+        OUTPUT_STROND_2,
+        OUTPUT_ZORVANE,
+        OUTPUT_VJ
+    };
+    const sAudioSource *GetOutputTable(eOutputTable table, int &entries) const;
 
 protected:
     // Told before and after a source of a table changes; the strip type is

@@ -15,6 +15,12 @@ void cSurfaceMirrorStrips::NewOutputPatch()
         manager->NewOutputPatch();
 }
 
+void cSurfaceMirrorStrips::LinkExternalInput(UBYTE mix, bool remove)
+{
+    if (cSurfaceChannels *channels = mChannels ? mChannels() : nullptr)
+        channels->LinkExternalInput(mix, remove ? 1 : 0);
+}
+
 void cSurfaceMirrorStrips::LinkInputPreAmp(UBYTE input, bool remove, int farEnd)
 {
     if (cSurfaceChannels *channels = mChannels ? mChannels() : nullptr)

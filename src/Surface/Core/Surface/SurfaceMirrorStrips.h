@@ -28,10 +28,9 @@ public:
     void NewStrond1OutputPatch() override { NewOutputPatch(); }
     void NewStrond2OutputPatch() override { NewOutputPatch(); }
     void NewVJOutputPatch() override { NewOutputPatch(); }
-    // The headphone source and the mix strips' external inputs are not
-    // kept by the strips.
+    // The headphone source is not kept by the strips.
     void ChangeSurfaceHeadphoneSource() override {}
-    void LinkExternalInput(UBYTE, bool) override {}
+    void LinkExternalInput(UBYTE mix, bool remove) override;
     void LinkInputPreAmp(UBYTE input, bool remove, int farEnd) override;
     void VirtualSoundCheckActiveChanged(UBYTE input) override;
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 class cChannelListener;
+struct sAudioSource;
 struct sMixerConfigurationSettings;
 struct sStripServices;
 struct sStripSurfaceSettings;
@@ -239,6 +240,7 @@ public:
     const char *GetLevelText() const { return mLevelText; }
     bool GetSceneSafe() const { return mMainSceneSafe && mSocketSceneSafe; }
     bool GetTalkbackAssign() const { return mTalkbackAssign; }
+    void StoreTalkbackAssign(bool on) { mTalkbackAssign = on; }
     bool HasAnaloguePreamp() const { return mAnaloguePreamp; }
     void SetAnaloguePreamp(bool present) { mAnaloguePreamp = present; }
     UWORD GetPreAmpGain() const { return mPreAmpGain; }
@@ -381,8 +383,35 @@ protected:
     bool StorePan(UWORD &slot, UWORD value, UWORD parameter, UBYTE mix);
     void InformByte(UWORD parameter, UBYTE value);
     void InformWord(UWORD parameter, UWORD value);
+    // The lower display on one listener or (null) every listener; clearing
+    // also sets the rotary type to none.
+    void ShowLowerDisplay(cChannelListener *listener, UBYTE type, UBYTE segments);
+    void ClearRotaryDisplay(cChannelListener *listener);
+    // The preamp behind an outside source (rack, remote I/O, option card
+    // or surface socket) for the surface link `connection`: sets the
+    // analogue-preamp and socket-safe flags, links the socket's scene safe
+    // to 0x1034 and names the left (and, on a stereo strip, right) preamp;
+    // no name means the strip's digital attenuator. `free` false (trims on
+    // the surface, virtual sound check) keeps the analogue preamps out.
+    // False when the source is none or unknown (traced).
+    bool ChooseSourcePreAmp(const sAudioSource &source, int connection, bool free, UBYTE remove, std::string &first,
+                            std::string &right);
+    // The gain rotary of a strip moved: the other strips follow, the rack
+    // takes the value on 0x1030 and the lower display and value text show
+    // it as preamp gain (20 dB less with the pad in), trim, or nothing
+    // without a source.
+    void ShowGainRotaryMove(cChannelListener *from, UWORD value, bool pad, bool noSource);
+    // Links the gain and pad of preamp `first` to 0x1030 and 0x1031 and, on
+    // a stereo strip, the right leg's gain from 0x1030 (`right` empty: no
+    // right leg); the gain rotaries take the preamp's or the trim's range.
+    void LinkPreAmpGain(const std::string &first, const std::string &right, UBYTE remove);
+    void ShowGainRotaryRange(bool preamp);
+    void ChooseSurfacePreAmp(const sAudioSource &source, bool free, UBYTE remove, std::string &first,
+                             std::string &right);
 
 private:
+    void LinkSocketSafe(const std::string &manager, UWORD parameter, UBYTE remove);
+
     sStripConfig mConfig;
     bool mMainAssign = false;
     bool mMainMonoAssign = false;

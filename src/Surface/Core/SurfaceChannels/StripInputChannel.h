@@ -108,11 +108,6 @@ private:
     // The rack values behind custom rotaries of `mode`.
     void StageBoxNewProcessingValue(UBYTE mode, UWORD value);
 
-    // The preamp rules: the first (and right) preamp's object names.
-    bool ChoosePreAmp(const sAudioSource &source, int connection, UBYTE remove, std::string &first,
-                      std::string &right);
-    void LinkSurfacePreAmps(std::string &first, std::string &right, const sAudioSource &source, UBYTE remove);
-    void LinkSocketSafe(const std::string &manager, UWORD parameter, UBYTE remove);
 
     // The rotary display by the rotary function on one listener or (null)
     // all; `connecting` picks the AMM lower display of a connection.

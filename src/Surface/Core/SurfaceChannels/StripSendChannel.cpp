@@ -535,20 +535,6 @@ bool cStripSendChannel::GetPanValue(UWORD &pan) const
 
 // ---- What the strips show of the selected mix ----------------------------------
 
-void cStripSendChannel::ShowLowerDisplay(cChannelListener *listener, UBYTE type, UBYTE segments)
-{
-    if (listener != nullptr)
-        listener->SetLowerDisplay(type, segments);
-    else
-        UpdateListenersLowerDisplay(type, segments);
-}
-
-void cStripSendChannel::ClearRotaryDisplay(cChannelListener *listener)
-{
-    SetRotaryTypeNameColour(0, sStripSurfaceSettings::NO_CUSTOM_ROTARY);
-    ShowLowerDisplay(listener, StripSendChannelDetail::LOWER_DISPLAY_OFF, 0);
-}
-
 void cStripSendChannel::ShowSendsOnRotary(cChannelListener *listener)
 {
     using namespace StripSendChannelDetail;

@@ -140,8 +140,6 @@ protected:
     void ShowRotaryState(cChannelListener *listener);
     // The pan rotaries of every strip after a new mix selection.
     void PanRotariesFollowSelection();
-    void ClearRotaryDisplay(cChannelListener *listener);
-    void ShowLowerDisplay(cChannelListener *listener, UBYTE type, UBYTE segments);
     // Queues the group, send and pan blocks of rack channel `channel` on `source`.
     void QueueSendBlocks(const std::string &source, UWORD groupBlock, const sStripSendSourceBlocks &blocks,
                          UBYTE channel, UBYTE remove) const;

@@ -69,7 +69,6 @@ cChannelStripControl *cSurfaceChannels::Make(eSlotGroup group, int index, const 
                                              sStripConfig config)
 {
     auto &slot = mSlots[size_t(SlotBase(group) + index)];
-    const sMixerConfigurationSettings &mixer = mBuilt.mMixer;
     switch (config.mType)
     {
     case INPUT_CHANNEL:
@@ -80,40 +79,24 @@ cChannelStripControl *cSurfaceChannels::Make(eSlotGroup group, int index, const 
         slot = MakeNetObject<cStripFXReturnChannel>(name, config, &mBuilt.mMixer, &mServices);
         break;
     case MONO_GROUP_CHANNEL:
-    case STEREO_GROUP_CHANNEL: slot = MakeNetObject<cStripGroupChannel>(name, parameters, config); break;
+    case STEREO_GROUP_CHANNEL:
+        slot = MakeNetObject<cStripGroupChannel>(name, config, &mBuilt.mMixer, &mServices);
+        break;
     case MONO_AUX_CHANNEL:
     case STEREO_AUX_CHANNEL:
     case MONO_FX_SEND_CHANNEL:
     case STEREO_FX_SEND_CHANNEL:
-        slot = MakeNetObject<cStripAuxChannel>(
-            name, parameters, config,
-            UBYTE(config.mType == STEREO_FX_SEND_CHANNEL ? mixer.mNumberOfMonoFXSends + config.mNumber
-                                                         : config.mNumber));
+        slot = MakeNetObject<cStripAuxChannel>(name, config, &mBuilt.mMixer, &mServices);
         break;
-    case MAIN_CHANNEL: slot = MakeNetObject<cStripMainChannel>(name, parameters, config); break;
+    case MAIN_CHANNEL: slot = MakeNetObject<cStripMainChannel>(name, config, &mBuilt.mMixer, &mServices); break;
     case MONO_MATRIX_CHANNEL:
-    case STEREO_MATRIX_CHANNEL: slot = MakeNetObject<cStripMatrixChannel>(name, parameters, config); break;
+    case STEREO_MATRIX_CHANNEL:
+        slot = MakeNetObject<cStripMatrixChannel>(name, config, &mBuilt.mMixer, &mServices);
+        break;
     default: slot = MakeNetObject<cChannelStripControl>(name, parameters, config); break;
     }
-    const eChannelStripType type = config.mType;
-    if (type == INPUT_CHANNEL)
+    if (config.mType == INPUT_CHANNEL)
         slot->SetStereo(mBuilt.mStereoInputPairs[size_t(config.mNumber / 2)]);
-    else if (type == STEREO_GROUP_CHANNEL || type == STEREO_AUX_CHANNEL || type == STEREO_FX_SEND_CHANNEL ||
-             type == STEREO_MATRIX_CHANNEL)
-        slot->SetStereo(true);
-    else if (type == MAIN_CHANNEL)
-    {
-        const UBYTE mix = mixer.GetNumberOfMixChannel(MAIN_CHANNEL, config.mNumber);
-        slot->SetStereo(mix != sMixerConfigurationSettings::NO_MIX && mixer.IsMixChannelStereo(mix));
-    }
-    // A mix strip's rack channel is its mix number (the left one of a
-    // stereo mix): selecting it tells the other strips which send to show.
-    if (sMixerConfigurationSettings::IsCountedMixType(type) || type == MAIN_CHANNEL)
-    {
-        const UBYTE mix = mixer.GetNumberOfMixChannel(type, config.mNumber);
-        if (mix != sMixerConfigurationSettings::NO_MIX)
-            slot->SetRackChannel(mix);
-    }
     slot->SetFollowPanQuery(&mFollowPan);
     Prepare(slot.get());
     return slot.get();
@@ -127,8 +110,7 @@ void cSurfaceChannels::MakeMixStrip(eSlotGroup group, int index, const char *for
         std::snprintf(name, sizeof name, format, kind, number);
     else
         std::snprintf(name, sizeof name, format, number);
-    mMixStrips.push_back(
-        Make(group, index, name, cChannelStripControl::STRIP_PARAMETERS, sStripConfig{type, UBYTE(index)}));
+    mMixStrips.push_back(Make(group, index, name, 0, sStripConfig{type, UBYTE(index)}));
 }
 
 void cSurfaceChannels::CreateChannels()
@@ -427,8 +409,8 @@ void cSurfaceChannels::NewOutputPatch()
     for (cChannelStripControl *strip : mAllStrips)
     {
         const eChannelStripType type = strip->GetConfig().mType;
-        if (type == MONO_AUX_CHANNEL || type == STEREO_AUX_CHANNEL || type == MONO_WEDGE_CHANNEL ||
-            type == STEREO_IEM_CHANNEL)
+        if ((type >= MONO_GROUP_CHANNEL && type <= MAIN_CHANNEL) || type == MONO_MATRIX_CHANNEL ||
+            type == STEREO_MATRIX_CHANNEL || type == MONO_WEDGE_CHANNEL || type == STEREO_IEM_CHANNEL)
         {
             strip->Hear(cChannelStripControl::EVENT_OUTPUT_PATCH);
             strip->NewOutputPatch();
@@ -487,4 +469,10 @@ void cSurfaceChannels::VirtualSoundCheckActiveChanged(UBYTE input)
 {
     if (cStripInputChannel *strip = GetInputStrip(input))
         strip->VirtualSoundCheckActiveChanged();
+}
+
+void cSurfaceChannels::LinkExternalInput(UBYTE mix, UBYTE remove)
+{
+    for (cChannelStripControl *strip : mMixStrips)
+        static_cast<cMixStrip *>(strip)->LinkExternalInput(mix, remove);
 }

@@ -87,6 +87,9 @@ public:
     // hear it; the input patch: the input strips.
     void NewOutputPatch();
     void NewIPChannelPatch();
+    // Mix `mix`'s external source changed: its strip links (or, with
+    // `remove`, unlinks) the source's preamp or its digital attenuator.
+    void LinkExternalInput(UBYTE mix, UBYTE remove);
     // The channel colour of a strip by type and number, which the strips'
     // send rotaries are lit in; empty: 0.
     void SetChannelColourQuery(std::function<UBYTE(eChannelStripType, UBYTE)> query)

@@ -213,7 +213,7 @@ protected:
     cProbe *Watch(cChannelStripControl *strip, const std::vector<UWORD> &parameters)
     {
         Drain();
-        cProbe *probe = Make<cProbe>("Strip Watcher", 0x300);
+        cProbe *probe = Make<cProbe>("Strip Watcher", 0x700);
         {
             cSyscallPollLocker lock;
             for (UWORD parameter : parameters)

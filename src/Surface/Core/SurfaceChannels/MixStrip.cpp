@@ -1,0 +1,394 @@
+// The mix strip's links to the rack and the rack values it keeps: matrix
+// sends, compressor threshold, output balance, talkback assign and the
+// meter pick-off point.
+#include "Surface/Core/SurfaceChannels/MixStrip.h"
+
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Protocol/ChannelObjectNames.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscovery.h"
+#include "Surface/Core/SurfaceChannels/ChannelListener.h"
+#include "Surface/Core/SurfaceChannels/StripOutputs.h"
+#include "Surface/Core/SurfaceChannels/StripServices.h"
+
+#include <cstdio>
+
+namespace MixStripDetail
+{
+constexpr const char *METERING_REPEATER = "Metering Repeater";
+constexpr const char *GLOBAL_METERING_SOURCES = "Global Metering Sources";
+constexpr const char *GRAPHIC_EQ_INTERMEDIATE = "Graphic EQ, Mix Channel %02d - Intermediate";
+constexpr UWORD COMP_GAIN_REDUCTION = 0x1689;
+constexpr UWORD PEAK_LEFT = 0x1D5B;
+constexpr UWORD PEAK_RIGHT = 0x1D5C;
+constexpr UWORD MIX_LEVEL = 0x2000;
+constexpr UWORD MIX_MUTE = 0x2040;
+constexpr UWORD MIX_MUTED_BY_DCA = 0xB002;
+constexpr UWORD MIX_DCA = 0xA780;
+constexpr UWORD MIX_WEDGE = 0xB042;
+constexpr UWORD MIX_IEM = 0xB082;
+constexpr UWORD MIX_PAFL = 0xA280;
+constexpr UWORD MIX_SCENE_SAFE = 0x1088;
+constexpr UWORD MAPPER_TALKBACK = 0x10A6;
+constexpr UWORD MATRIX_SEND_ON = 0x6280;
+constexpr UWORD MATRIX_SEND_PRE = 0x7280;
+constexpr UWORD MATRIX_SEND_LEVEL = 0x8280;
+constexpr UWORD MATRIX_SEND_PAN = 0x9280;
+constexpr UWORD BLOCK = 0x40;
+constexpr UBYTE LOWER_PAN = 3;
+constexpr UBYTE LOWER_GENERIC = 5;
+constexpr UBYTE FUNCTION_PAN = 1;
+constexpr UBYTE MODE_THRESHOLD = 5;
+constexpr UWORD THRESHOLD_LOWER = 0x5200;
+constexpr UWORD THRESHOLD_UPPER = 0x9200;
+constexpr UWORD PAN_UPPER = 74;
+constexpr int PERMISSION_AUDIO_SETTINGS = 0;
+
+struct sMeterPoint
+{
+    UBYTE mPoint;
+    UWORD mBase;
+};
+// The pick-off points a mix meter may follow and their metering-repeater blocks.
+constexpr sMeterPoint METER_POINTS[] = {{10, 0x1489}, {12, 0x1509}, {13, 0x1549},
+                                        {14, 0x1589}, {15, 0x15C9}, {16, 0x1609}};
+} // namespace MixStripDetail
+
+const sStripSendParameters cMixStrip::MIX_MATRIX_PARAMETERS = {0x103B, 0x107B, 0x10BB, 0x10FB};
+
+cMixStrip::cMixStrip(const char *name, UWORD parameters, sStripConfig config, const sMixerConfigurationSettings *mixer,
+                     const sStripServices *services)
+    : cChannelStripControl(name, parameters, config)
+{
+    SetMixerConfiguration(mixer);
+    SetServices(services);
+    for (sStripSend &send : mMatrix)
+        send = sStripSend{false, false, 0, 0};
+    StoreTalkbackAssign(false);
+    SetRackChannel(MixNumberOf(config));
+    const eChannelStripType type = config.mType;
+    if (type == MAIN_CHANNEL)
+    {
+        const UBYTE n = config.mNumber;
+        SetStereo(Mixer().mMainLRStereo && (n == 0 || n == 1 || n == 4 || n == 5));
+    }
+    else
+        SetStereo(type == STEREO_GROUP_CHANNEL || type == STEREO_AUX_CHANNEL || type == STEREO_FX_SEND_CHANNEL ||
+                  type == STEREO_MATRIX_CHANNEL);
+    SetSocketIDString();
+}
+
+cMixStrip::~cMixStrip() { Unregister(); }
+
+UBYTE cMixStrip::MixNumberOf(const sStripConfig &config) const
+{
+    const UBYTE mix = Mixer().GetNumberOfMixChannel(config.mType, config.mNumber);
+    if (mix < NUMBER_OF_MIXES)
+        return mix;
+    ERR_TRACE("%s: no mix bus for strip type %d number %d", GetName(), int(config.mType), int(config.mNumber));
+    return 0;
+}
+
+bool cMixStrip::IsFXSendStrip() const
+{
+    const eChannelStripType type = GetConfig().mType;
+    return type == MONO_FX_SEND_CHANNEL || type == STEREO_FX_SEND_CHANNEL;
+}
+
+bool cMixStrip::IsMatrixStrip() const { return IsMatrixType(GetConfig().mType); }
+
+bool cMixStrip::ShowsMatrixSends() const
+{
+    const eChannelStripType type = GetConfig().mType;
+    return (type >= MONO_GROUP_CHANNEL && type <= STEREO_AUX_CHANNEL) || type == MAIN_CHANNEL;
+}
+
+bool cMixStrip::ChannelHasMatrixSend(eChannelStripType type)
+{
+    return (type >= INPUT_CHANNEL && type <= STEREO_AUX_CHANNEL) || type == MAIN_CHANNEL || type == FX_RETURN_CHANNEL;
+}
+
+bool cMixStrip::ChannelHasAuxSend(eChannelStripType type)
+{
+    return (type >= INPUT_CHANNEL && type <= STEREO_GROUP_CHANNEL) || type == FX_RETURN_CHANNEL;
+}
+
+// ---- Links -----------------------------------------------------------------
+
+void cMixStrip::LinkFromRack(const std::string &name, UWORD sourceParameter, UWORD parameter, bool bothWays, bool sync)
+{
+    QueueLinkToStrip(RackName(name), sourceParameter, parameter, sync, bothWays, 0);
+}
+
+void cMixStrip::CreateAssignments()
+{
+    using namespace MixStripDetail;
+    const UWORD m = GetMixNumber();
+    const std::string mixer = RackObjectNames::MIX_MIXER;
+    LinkFromRack(GLOBAL_METERING_SOURCES, 0x1001, P_METER_SOURCE, false);
+    LinkFromRack(mixer, UWORD(MIX_LEVEL + m), P_MAIN_GAIN, true);
+    LinkFromRack(mixer, UWORD(MIX_MUTE + m), P_MAIN_MUTE, true);
+    LinkFromRack(mixer, UWORD(MIX_MUTED_BY_DCA + m), P_MUTED_BY_DCA, false);
+    for (UWORD d = 0; d < NUMBER_OF_DCAS; ++d)
+        LinkFromRack(mixer, UWORD(MIX_DCA + BLOCK * d + m), UWORD(P_DCA_ASSIGN + d), true);
+    LinkFromRack(mixer, UWORD(MIX_WEDGE + m), P_WEDGE_ASSIGN, true);
+    LinkFromRack(mixer, UWORD(MIX_IEM + m), P_IEM_ASSIGN, true);
+    CreateChannelMeterAssignments(0);
+    QueueLinkToStrip(METERING_REPEATER, UWORD(COMP_GAIN_REDUCTION + m), P_COMP_GR, false, false, 0);
+    LinkFromRack(IOObjectNames::RACK_SCENE_SAFE_MANAGER, UWORD(MIX_SCENE_SAFE + m), P_MAIN_SCENE_SAFE, true);
+    LinkFromRack("Channel Mapper", UWORD(MAPPER_TALKBACK + m), P_TALKBACK_ASSIGN, true);
+    const sStripServices *services = Services();
+    const cChannelMapperDiscovery *mapper = services != nullptr ? services->mPatchBay : nullptr;
+    CreatePreAmpAssignments(0, mapper != nullptr ? mapper->GetFarEndZorvaneId() : 0);
+    if (IsFXSendStrip())
+        return;
+    char name[OBJECT_PATH_SIZE];
+    std::snprintf(name, sizeof name, ChannelObjectNames::MIX_COMPRESSOR_INTERMEDIATE, "", m + 1);
+    LinkFromRack(name, 0x1000, P_COMP_THRESHOLD, true);
+    LinkFromRack(name, 0x1007, P_COMP_ENABLED, false);
+    LinkFromRack(name, 0x1008, P_COMP_TYPE, false);
+    std::snprintf(name, sizeof name, GRAPHIC_EQ_INTERMEDIATE, m + 1);
+    LinkFromRack(name, 0x1002, P_GEQ_TYPE, false);
+}
+
+void cMixStrip::CreateChannelMeterAssignments(UBYTE remove)
+{
+    using namespace MixStripDetail;
+    const UWORD m = GetMixNumber();
+    QueueLinkToStrip(METERING_REPEATER, UWORD(mMeterBase + m), P_METER_LEFT, false, false, remove);
+    QueueLinkToStrip(METERING_REPEATER, UWORD(PEAK_LEFT + m), P_PEAK_LEFT, true, false, remove);
+    if (!IsStereo())
+        return;
+    QueueLinkToStrip(METERING_REPEATER, UWORD(mMeterBase + m + 1), P_METER_RIGHT, false, false, remove);
+    QueueLinkToStrip(METERING_REPEATER, UWORD(PEAK_RIGHT + m), P_PEAK_RIGHT, true, false, remove);
+}
+
+void cMixStrip::CreateMatrixAssignments()
+{
+    using namespace MixStripDetail;
+    const sMixerConfigurationSettings &mixer = Mixer();
+    const UWORD m = GetMixNumber();
+    const std::string source = RackObjectNames::MIX_MIXER;
+    int x = mixer.mNumberOfMonoGroups + mixer.mNumberOfMonoFXSends + mixer.mNumberOfMonoAuxes +
+            mixer.GetNumberOfMainMixChannels() +
+            2 * (mixer.mNumberOfStereoGroups + mixer.mNumberOfStereoFXSends + mixer.mNumberOfStereoAuxes +
+                 mixer.mNumberOfPAFLs);
+    auto matrices = [&](int count, int step, bool pan) {
+        for (int k = 0; k < count && x < NUMBER_OF_MIXES; ++k, x += step)
+        {
+            const UWORD offset = UWORD(BLOCK * m + x);
+            LinkFromRack(source, UWORD(MATRIX_SEND_LEVEL + offset), UWORD(MIX_MATRIX_PARAMETERS.mGain + x), true);
+            LinkFromRack(source, UWORD(MATRIX_SEND_ON + offset), UWORD(MIX_MATRIX_PARAMETERS.mAssign + x), true);
+            LinkFromRack(source, UWORD(MATRIX_SEND_PRE + offset), UWORD(MIX_MATRIX_PARAMETERS.mPre + x), true);
+            if (pan)
+                LinkFromRack(source, UWORD(MATRIX_SEND_PAN + offset), UWORD(MIX_MATRIX_PARAMETERS.mPan + x), true);
+        }
+    };
+    matrices(mixer.mNumberOfMonoMatrices, 1, false);
+    matrices(mixer.mNumberOfStereoMatrices, 2, true);
+}
+
+void cMixStrip::CreatePAFLAssignments(UBYTE remove, UBYTE paflNumber)
+{
+    cChannelStripControl::CreatePAFLAssignments(remove, paflNumber);
+    if (paflNumber == NO_PAFL)
+        return;
+    QueueLinkToStrip(RackName(RackObjectNames::MIX_MIXER),
+                     UWORD(MixStripDetail::MIX_PAFL + 10 * GetMixNumber() + paflNumber), P_PAFL, true, true, remove);
+}
+
+// ---- Setters -----------------------------------------------------------------
+
+sStripSend *cMixStrip::MatrixSend(UBYTE mix)
+{
+    if (mix < NUMBER_OF_MIXES)
+        return &mMatrix[mix];
+    ERR_TRACE("Matrix %d out of range on %s", mix, GetName());
+    return nullptr;
+}
+
+void cMixStrip::SetMatrixAssign(bool on, UBYTE mix)
+{
+    if (sStripSend *send = MatrixSend(mix))
+        StoreFlag(send->mAssign, on, UWORD(MIX_MATRIX_PARAMETERS.mAssign + mix));
+}
+
+void cMixStrip::SetMatrixPre(bool pre, UBYTE mix)
+{
+    if (sStripSend *send = MatrixSend(mix))
+        StoreFlag(send->mPre, pre, UWORD(MIX_MATRIX_PARAMETERS.mPre + mix));
+}
+
+void cMixStrip::SetMatrixGain(UWORD gain, UBYTE mix)
+{
+    if (sStripSend *send = MatrixSend(mix))
+        StoreWord(send->mGain, gain, UWORD(MIX_MATRIX_PARAMETERS.mGain + mix));
+}
+
+bool cMixStrip::SetMatrixPan(UWORD pan, UBYTE mix)
+{
+    sStripSend *send = MatrixSend(mix);
+    if (send == nullptr)
+        return false;
+    StoreWord(send->mPan, pan, UWORD(MIX_MATRIX_PARAMETERS.mPan + mix));
+    return true;
+}
+
+void cMixStrip::SetCompressorThreshold(UWORD value) { StoreWord(mCompThreshold, value, P_COMP_THRESHOLD); }
+
+void cMixStrip::SetOutputBalance(UWORD value) { StoreWord(mOutputBalance, value, P_OUTPUT_BALANCE); }
+
+// ---- The rack's values -------------------------------------------------------
+
+void cMixStrip::EntrypointMessage(cJTNetMessage &message)
+{
+    if (!HandleMixMessage(message))
+        cChannelStripControl::EntrypointMessage(message);
+}
+
+bool cMixStrip::HandleMixMessage(cJTNetMessage &message)
+{
+    const UWORD method = message.mMethod;
+    const sStripSendParameters &p = MIX_MATRIX_PARAMETERS;
+    UWORD needed = 0;
+    if (method == P_PREAMP_GAIN || method == P_COMP_THRESHOLD || method == P_OUTPUT_BALANCE ||
+        (method >= p.mGain && method < p.mPan + NUMBER_OF_MIXES))
+        needed = 2;
+    else if (method == P_PAD || method == P_TALKBACK_ASSIGN || method == P_METER_SOURCE ||
+             (method >= p.mAssign && method < p.mPre + NUMBER_OF_MIXES))
+        needed = 1;
+    else
+        return false;
+    if (message.GetLength() < needed)
+    {
+        ERR_TRACE("%s: parameter 0x%04X of %d bytes refused, %d needed", GetName(), int(method),
+                  int(message.GetLength()), int(needed));
+        return true;
+    }
+    const UBYTE byte = message.GetDataBufferUBYTE(0);
+    const UWORD word = needed == 2 ? message.GetDataBufferUWORD(0) : 0;
+    if (method >= p.mAssign && method < p.mPre + NUMBER_OF_MIXES)
+    {
+        const bool pre = method >= p.mPre;
+        StageBoxNewMatrixFlag(UBYTE(method - (pre ? p.mPre : p.mAssign)), pre, byte != 0);
+        return true;
+    }
+    if (method >= p.mGain && method < p.mPan)
+    {
+        StageBoxNewMatrixGain(UBYTE(method - p.mGain), word);
+        return true;
+    }
+    if (method >= p.mPan && method < p.mPan + NUMBER_OF_MIXES)
+    {
+        StageBoxNewMatrixPan(UBYTE(method - p.mPan), word);
+        return true;
+    }
+    switch (method)
+    {
+    case P_PREAMP_GAIN: NewPreAmpTrimLevel(word); break;
+    case P_PAD: mPad = byte != 0; break;
+    case P_COMP_THRESHOLD: StageBoxNewCompressorThreshold(word); break;
+    case P_TALKBACK_ASSIGN: StageBoxTalkbackAssign(byte != 0); break;
+    case P_OUTPUT_BALANCE: StageBoxNewOutputBalance(word); break;
+    default: NewMeterSource(message); break;
+    }
+    return true;
+}
+
+void cMixStrip::StageBoxNewMatrixFlag(UBYTE mix, bool pre, bool value)
+{
+    (pre ? mMatrix[mix].mPre : mMatrix[mix].mAssign) = value;
+    if (MatrixSelected() && SelectedRack() == mix && Mixer().GetChannelStripTypeFromMixNumber(mix) == GetSelectedMixType())
+        ShowSelectedSendValue(pre ? 1 : 0, mMatrix[mix]);
+}
+
+void cMixStrip::StageBoxNewMatrixGain(UBYTE mix, UWORD value)
+{
+    mMatrix[mix].mGain = value;
+    if (MatrixSelected() && SelectedRack() == mix)
+        ShowSelectedSendValue(2, mMatrix[mix]);
+    UpdateSendLevelRotaries(mix, value);
+}
+
+void cMixStrip::StageBoxNewMatrixPan(UBYTE mix, UWORD value)
+{
+    mMatrix[mix].mPan = value;
+    if (MatrixSelected() && SelectedRack() == mix)
+        ShowSelectedSendValue(3, mMatrix[mix]);
+}
+
+void cMixStrip::StageBoxNewCompressorThreshold(UWORD value)
+{
+    using namespace MixStripDetail;
+    mCompThreshold = value;
+    if (!CompressorTypeHasSurfaceThresholdControl(GetCompType()))
+        return;
+    UpdateCustomRotariesInMode(MODE_THRESHOLD, value, LOWER_GENERIC,
+                               CCValueToSegmentCount(THRESHOLD_LOWER, THRESHOLD_UPPER, value, false));
+}
+
+void cMixStrip::StageBoxNewOutputBalance(UWORD value)
+{
+    using namespace MixStripDetail;
+    mOutputBalance = value;
+    if (IsMatrixPan())
+        return;
+    UpdateListenersPanRotary(nullptr, value);
+    if (Settings().mRotaryFunction == FUNCTION_PAN)
+        UpdateListenersLowerDisplay(LOWER_PAN, CCValueToSegmentCount(0, PAN_UPPER, value, false));
+}
+
+void cMixStrip::StageBoxTalkbackAssign(bool on)
+{
+    StoreTalkbackAssign(on);
+    if (Settings().mTalkbackAssign)
+        for (cChannelListener *listener : GetListeners())
+            listener->SetMix(on);
+}
+
+void cMixStrip::NewMeterSource(const cJTNetMessage &message)
+{
+    using namespace MixStripDetail;
+    const UBYTE point = message.GetDataBufferUBYTE(0);
+    UWORD base = 0;
+    for (const sMeterPoint &each : METER_POINTS)
+        if (each.mPoint == point)
+            base = each.mBase;
+    if (base == 0)
+    {
+        ERR_TRACE("Invalid meter type %d", int(point));
+        return;
+    }
+    if (base == mMeterBase)
+        return;
+    CreateChannelMeterAssignments(1);
+    mMeterBase = base;
+    CreateChannelMeterAssignments(0);
+}
+
+// ---- Talkback ------------------------------------------------------------------
+
+void cMixStrip::SurfaceTalkback(bool, cChannelListener *from)
+{
+    using namespace MixStripDetail;
+    if (!HoldsPermission(PERMISSION_AUDIO_SETTINGS))
+    {
+        if (from != nullptr)
+            from->SetMix(GetTalkbackAssign());
+        CheckPermission(PERMISSION_AUDIO_SETTINGS);
+        return;
+    }
+    if (IsFXSendStrip())
+    {
+        if (from != nullptr)
+            from->SetMix(false);
+        return;
+    }
+    const bool on = !GetTalkbackAssign();
+    StoreTalkbackAssign(on);
+    InformByte(P_TALKBACK_ASSIGN, on ? 1 : 0);
+    for (cChannelListener *listener : GetListeners())
+        listener->SetMix(on);
+}

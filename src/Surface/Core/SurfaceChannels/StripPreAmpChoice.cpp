@@ -1,0 +1,243 @@
+// Which preamp stands behind a strip's outside source: the rack's own
+// analogue inputs, its option-card ports and remote I/O boxes, or the
+// surface's sockets when the surface link carries that source. Input strips
+// and mix strips (a mix's external input) choose alike; the socket's scene
+// safe is linked as the choice is made.
+#include "Surface/Core/SurfaceChannels/ChannelStripControl.h"
+
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/AudioSource.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
+#include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscoverySeams.h"
+#include "Surface/Core/SurfaceChannels/ChannelListener.h"
+#include "Surface/Core/SurfaceChannels/StripOutputs.h"
+#include "Surface/Core/SurfaceChannels/StripServices.h"
+
+#include <cstdio>
+
+namespace StripPreAmpChoiceDetail
+{
+constexpr int KIND_RACK = 0;
+constexpr int KIND_SURFACE = 1;
+constexpr int KIND_PORT_1 = 2;
+constexpr int KIND_PORT_3 = 4;
+constexpr int KIND_STROND_1 = 5;
+constexpr int KIND_STROND_2 = 6;
+constexpr int KIND_NONE = 20;
+constexpr UWORD RACK_SAFE_LOCAL = 0x1118;
+constexpr UWORD RACK_SAFE_SLOTS[3] = {0x1198, 0x1218, 0x1298};
+constexpr UWORD RACK_SAFE_STROND[2] = {0x1158, 0x1178};
+constexpr UWORD SURFACE_SAFE_LOCAL = 0x1020;
+constexpr UWORD SURFACE_SAFE_STROND = 0x1028;
+constexpr UWORD SURFACE_SAFE_SLOTS[2] = {0x1048, 0x10C8};
+constexpr int SURFACE_SLOT_PORT = 3; // socket-type port of surface slot 4
+constexpr UWORD PREAMP_LOWER = 0x8500;
+constexpr UWORD PREAMP_UPPER = 0xBC00;
+constexpr UWORD TRIM_LOWER = 0x6800;
+constexpr UWORD TRIM_UPPER = 0x9800;
+constexpr UWORD PAD_DROP = 0x1400;
+constexpr UBYTE LOWER_GAIN = 1;
+constexpr UBYTE LOWER_TRIM = 2;
+
+bool HasPreAmpType(UBYTE type) { return type == 2 || type == 3; }
+
+std::string NumberedPreAmp(const char *format, int number)
+{
+    char name[OBJECT_PATH_SIZE];
+    std::snprintf(name, sizeof name, format, number);
+    return name;
+}
+} // namespace StripPreAmpChoiceDetail
+
+void cChannelStripControl::LinkSocketSafe(const std::string &manager, UWORD parameter, UBYTE remove)
+{
+    SetSocketSafeLinked(true);
+    QueueLinkToStrip(manager, parameter, P_SOCKET_SCENE_SAFE, true, true, remove);
+}
+
+void cChannelStripControl::ChooseSurfacePreAmp(const sAudioSource &source, bool free, UBYTE remove,
+                                               std::string &first, std::string &right)
+{
+    using namespace StripPreAmpChoiceDetail;
+    SetAnaloguePreamp(false);
+    SetSocketSafeLinked(false);
+    const int i = source.mSourceNumber;
+    if (!free)
+        return;
+    const cChannelMapperDiscoverySockets *sockets = mServices != nullptr ? mServices->mSockets : nullptr;
+    const std::string manager = IOObjectNames::SURFACE_SCENE_SAFE_MANAGER;
+    auto take = [&](const char *format, int number, int rightNumber, bool withRight) {
+        first = NumberedPreAmp(format, number);
+        if (withRight && IsStereo())
+            right = NumberedPreAmp(format, rightNumber);
+        SetAnaloguePreamp(true);
+    };
+    if (i < 8)
+    {
+        take(IOObjectNames::SURFACE_LOCAL_ANALOGUE_INPUT, i + 1, i + 2, i <= 6);
+        LinkSocketSafe(manager, UWORD(SURFACE_SAFE_LOCAL + i), remove);
+    }
+    else if (i >= 12 && i < 44 && sockets != nullptr)
+    {
+        if (sockets->IsAnalogueInputCard(false, UWORD(i)))
+        {
+            take(IOObjectNames::SURFACE_STROND_ANALOGUE_INPUT, i - 11, i - 10, i <= 42);
+            LinkSocketSafe(manager, UWORD(SURFACE_SAFE_STROND + i - 12), remove);
+        }
+        else if (sockets->IsDigitalInputCard(false, UWORD(i)))
+            LinkSocketSafe(manager, UWORD(SURFACE_SAFE_STROND + i - 12), remove);
+    }
+    else if (i >= 44 && i < 300 && sockets != nullptr)
+    {
+        const int slot = i < 172 ? 0 : 1;
+        const int socket = i - (slot == 0 ? 44 : 172);
+        const UBYTE type = sockets->InputSocketType(SURFACE_SLOT_PORT + slot, socket);
+        if (HasPreAmpType(type))
+        {
+            take(IOObjectNames::SURFACE_PORT_ANALOGUE_INPUT[slot], socket + 1, socket + 2, true);
+            LinkSocketSafe(manager, UWORD(SURFACE_SAFE_SLOTS[slot] + socket), remove);
+        }
+        else if (type == 1)
+            LinkSocketSafe(manager, UWORD(SURFACE_SAFE_SLOTS[slot] + socket), remove);
+    }
+}
+
+bool cChannelStripControl::ChooseSourcePreAmp(const sAudioSource &source, int connection, bool free, UBYTE remove,
+                                              std::string &first, std::string &right)
+{
+    using namespace StripPreAmpChoiceDetail;
+    SetAnaloguePreamp(false);
+    SetSocketSafeLinked(false);
+    const int kind = int(source.mSourceType);
+    const int i = source.mSourceNumber;
+    const cChannelMapperDiscoverySockets *sockets = mServices != nullptr ? mServices->mSockets : nullptr;
+    const std::string rackSafe = RackName(IOObjectNames::RACK_SCENE_SAFE_MANAGER);
+    auto rack = [&](const char *format, int number, int rightNumber, bool withRight) {
+        first = RackName(NumberedPreAmp(format, number));
+        if (withRight && IsStereo())
+            right = RackName(NumberedPreAmp(format, rightNumber));
+        SetAnaloguePreamp(true);
+    };
+    switch (kind)
+    {
+    case KIND_RACK:
+        if (i < 64 && free)
+        {
+            rack(IOObjectNames::RACK_LOCAL_ANALOGUE_INPUT, i + 1, i + 2, i <= 62);
+            LinkSocketSafe(rackSafe, UWORD(RACK_SAFE_LOCAL + i), remove);
+        }
+        return true;
+    case KIND_SURFACE:
+        if (connection == 1)
+            ChooseSurfacePreAmp(source, free, remove, first, right);
+        return true;
+    case KIND_PORT_1:
+    case KIND_PORT_1 + 1:
+    case KIND_PORT_3:
+    {
+        if (connection == kind)
+        {
+            ChooseSurfacePreAmp(source, free, remove, first, right);
+            return true;
+        }
+        const int port = kind - KIND_PORT_1;
+        const UBYTE type = sockets != nullptr && i < 128 ? sockets->InputSocketType(port, i) : 0;
+        if (HasPreAmpType(type) && free)
+        {
+            rack(IOObjectNames::RACK_SLOT_ANALOGUE_INPUT[port], i + 1, i + 2, true);
+            LinkSocketSafe(rackSafe, UWORD(RACK_SAFE_SLOTS[port] + i), remove);
+        }
+        else if (type == 1)
+            LinkSocketSafe(rackSafe, UWORD(RACK_SAFE_SLOTS[port] + i), remove);
+        return true;
+    }
+    case KIND_STROND_1:
+    case KIND_STROND_2:
+    {
+        if (!free || sockets == nullptr)
+            return true;
+        const int link = kind - KIND_STROND_1;
+        const int offset = link == 0 ? 1 : 33;
+        if (sockets->IsAnalogueInputCard(true, UWORD(i)))
+        {
+            rack(IOObjectNames::RACK_STROND_ANALOGUE_INPUT, i + offset, i + offset + 1, i <= 30);
+            LinkSocketSafe(rackSafe, UWORD(RACK_SAFE_STROND[link] + i), remove);
+        }
+        else if (sockets->IsDigitalInputCard(true, UWORD(i)))
+            LinkSocketSafe(rackSafe, UWORD(RACK_SAFE_STROND[link] + i), remove);
+        return true;
+    }
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 28:
+    case 37:
+    case 42:
+    case 43:
+    case 44: return true;
+    case KIND_NONE: return false;
+    default: ERR_TRACE("Invalid source type AudioSource.mSourceType = %d", kind); return false;
+    }
+}
+
+void cChannelStripControl::ShowLowerDisplay(cChannelListener *listener, UBYTE type, UBYTE segments)
+{
+    if (listener != nullptr)
+        listener->SetLowerDisplay(type, segments);
+    else
+        UpdateListenersLowerDisplay(type, segments);
+}
+
+void cChannelStripControl::ClearRotaryDisplay(cChannelListener *listener)
+{
+    SetRotaryTypeNameColour(0, sStripSurfaceSettings::NO_CUSTOM_ROTARY);
+    ShowLowerDisplay(listener, 0, 0);
+}
+
+void cChannelStripControl::ShowGainRotaryMove(cChannelListener *from, UWORD value, bool pad, bool noSource)
+{
+    using namespace StripPreAmpChoiceDetail;
+    UpdateListenersGainRotary(from, value);
+    SetPreAmp(value);
+    UWORD text = value;
+    if (HasAnaloguePreamp())
+    {
+        UpdateListenersLowerDisplay(LOWER_GAIN, CCValueToSegmentCount(PREAMP_LOWER, PREAMP_UPPER, value, false));
+        text = UWORD(value & 0xFF00);
+        if (pad)
+            text = text > PAD_DROP ? UWORD(text - PAD_DROP) : 0;
+    }
+    else if (noSource)
+    {
+        UpdateListenersLowerDisplay(0, 0);
+        return;
+    }
+    else
+        UpdateListenersLowerDisplay(LOWER_TRIM, CCValueToSegmentCount(TRIM_LOWER, TRIM_UPPER, value, false));
+    DisplayGainValueText(from, text);
+}
+
+void cChannelStripControl::LinkPreAmpGain(const std::string &first, const std::string &right, UBYTE remove)
+{
+    constexpr UWORD PREAMP_GAIN = 0x1001;
+    constexpr UWORD PREAMP_PAD = 0x1004;
+    constexpr UWORD STRIP_PAD = 0x1031;
+    QueueLinkToStrip(first, PREAMP_GAIN, P_PREAMP_GAIN, true, true, remove);
+    QueueLinkToStrip(first, PREAMP_PAD, STRIP_PAD, true, false, remove);
+    if (!right.empty() && IsStereo())
+        QueueLink(GetName(), P_PREAMP_GAIN, right, PREAMP_GAIN, false, true, remove);
+}
+
+void cChannelStripControl::ShowGainRotaryRange(bool preamp)
+{
+    using namespace StripPreAmpChoiceDetail;
+    if (preamp)
+        UpdateListenersGainRotaryRange(PREAMP_LOWER, PREAMP_UPPER);
+    else
+        UpdateListenersGainRotaryRange(TRIM_LOWER, TRIM_UPPER);
+}
