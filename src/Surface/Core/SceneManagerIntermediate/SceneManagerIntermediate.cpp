@@ -601,27 +601,26 @@ void cSceneManagerIntermediate::PerformGoInternal()
     InformEmpty(P::P_GO_DONE);
 }
 
-void cSceneManagerIntermediate::NextSwitchPressed(bool pressed)
+void cSceneManagerIntermediate::NextSwitchPressed(bool pressed) { StepKeyPressed(pressed, 1); }
+void cSceneManagerIntermediate::PreviousSwitchPressed(bool pressed) { StepKeyPressed(pressed, -1); }
+void cSceneManagerIntermediate::IncrementGoSceneIndex() { StepGoSceneIndex(1); }
+void cSceneManagerIntermediate::DecrementGoSceneIndex() { StepGoSceneIndex(-1); }
+
+// Next and Previous check no permission and not the update scope.
+void cSceneManagerIntermediate::StepKeyPressed(bool pressed, int step)
 {
     if (!pressed || mAddingObjectBusy || mConfirmationPending)
         return;
     if (Preference(PREF_SCENE_DISABLE_SURFACE_CONTROLS))
         ControlBlocked();
     else
-        IncrementGoSceneIndex();
+        StepGoSceneIndex(step);
 }
 
-void cSceneManagerIntermediate::PreviousSwitchPressed(bool pressed)
-{
-    if (!pressed || mAddingObjectBusy || mConfirmationPending)
-        return;
-    if (Preference(PREF_SCENE_DISABLE_SURFACE_CONTROLS))
-        ControlBlocked();
-    else
-        DecrementGoSceneIndex();
-}
-
-void cSceneManagerIntermediate::IncrementGoSceneIndex()
+// The go scene moves to the next position (step 1) or the previous one
+// (step -1) whose scene exists with data and lies on the allowed side of
+// the role's range. A go scene of none becomes position 0 silently.
+void cSceneManagerIntermediate::StepGoSceneIndex(int step)
 {
     const UWORD go = GetGoSceneIndex();
     if (go >= NUMBER_OF_SCENES)
@@ -631,42 +630,12 @@ void cSceneManagerIntermediate::IncrementGoSceneIndex()
     }
     const sRoleProfile profile = mOwner.GetIntermediateRoleProfile();
     bool blocked = false;
-    for (UWORD i = UWORD(go + 1); i < NUMBER_OF_SCENES; ++i)
-    {
-        const UWORD scene = SceneIndexToNumber(i);
-        if (!GetSceneExistsWithData(scene))
-            continue;
-        if (scene <= profile.mAllowedScenesEnd)
-        {
-            SetGoSceneIndex(i, false);
-            return;
-        }
-        blocked = true;
-        if (!mCueListSelected)
-            break;
-    }
-    if (blocked)
-        ControlBlocked();
-}
-
-void cSceneManagerIntermediate::DecrementGoSceneIndex()
-{
-    const UWORD go = GetGoSceneIndex();
-    if (go >= NUMBER_OF_SCENES)
-    {
-        WriteWord(mGoIndex, 0);
-        return;
-    }
-    if (go == 0)
-        return;
-    const sRoleProfile profile = mOwner.GetIntermediateRoleProfile();
-    bool blocked = false;
-    for (int i = go - 1; i >= 0; --i)
+    for (int i = go + step; i >= 0 && i < NUMBER_OF_SCENES; i += step)
     {
         const UWORD scene = SceneIndexToNumber(UWORD(i));
         if (!GetSceneExistsWithData(scene))
             continue;
-        if (scene >= profile.mAllowedScenesStart)
+        if (step > 0 ? scene <= profile.mAllowedScenesEnd : scene >= profile.mAllowedScenesStart)
         {
             SetGoSceneIndex(UWORD(i), false);
             return;

@@ -240,6 +240,8 @@ private:
     bool PayloadAtLeast(const cJTNetMessage &message, UWORD length, const char *what) const;
     bool ReadName(const cJTNetMessage &message, int offset, QString &name, bool file) const;
     bool ValidTarget(eTarget target) const;
+    void StepKeyPressed(bool pressed, int step);
+    void StepGoSceneIndex(int step);
     cSceneArchiverRestorer *Restorer(eTarget target) const;
 
     // Cue list messages (SceneManagerIntermediateCueLists.cpp).

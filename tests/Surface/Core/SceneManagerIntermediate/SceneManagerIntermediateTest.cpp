@@ -328,3 +328,35 @@ TEST_F(SceneManagerIntermediate, TheSceneSelectObjectRelaysKeysTheResetKeyAndThe
     ASSERT_TRUE(cCoreRunner::Post(mSelect->GetHandle(), 0x100A, {1}));
     EXPECT_TRUE(mAutoLED->ReceivedWithMethod(0x100A).empty());
 }
+
+// A scene Go soft key set to advance links both ways with "Surface Scene
+// Select" 0x1001; its press goes and advances even without auto increment.
+TEST_F(SceneManagerIntermediate, ASoftGoKeyThatAdvancesGoesAndMovesTheGoScene)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeIntermediate());
+    ASSERT_NO_FATAL_FAILURE(StoreScene(1));
+    ASSERT_NO_FATAL_FAILURE(StoreScene(2));
+    std::unique_ptr<cListener> softKey;
+    {
+        cSyscallPollLocker lock;
+        softKey.reset(new cListener("Scene Soft Key", 1));
+        RequestParameterLink("Scene Soft Key", 0x1000, P::SCENE_SELECT_NAME, P::SELECT_SOFT_GO_ADVANCE, false, true);
+    }
+    ASSERT_TRUE(cCoreRunner::Settle());
+    ASSERT_TRUE(Command(P::M_SET_GO_INDEX, {0, 1}));
+    {
+        cSyscallPollLocker lock;
+        cJTNetMessage press(1);
+        press.SetLength(1);
+        press.SetDataBufferUBYTE(1, 0);
+        softKey->Publish(0x1000, press);
+    }
+    ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !Informed(P::P_GO_DONE).empty(); }));
+    EXPECT_EQ(mIntermediate->GetCurrentSceneIndex(), 1);
+    EXPECT_EQ(mIntermediate->GetGoSceneIndex(), 2);
+    EXPECT_TRUE(softKey->ReceivedWithMethod(0x1000).empty()) << "its own press is not echoed";
+    {
+        cSyscallPollLocker lock;
+        softKey.reset();
+    }
+}
