@@ -187,9 +187,7 @@ void cSceneManagerIntermediate::InformName(UWORD parameter, const QString &name)
 {
     cJTNetMessage message(P::NAME_SIZE);
     message.SetLength(P::NAME_SIZE);
-    memset(message.GetDataBuffer(), 0, P::NAME_SIZE);
-    const QByteArray bytes = name.toUtf8().left(P::MAX_NAME_LENGTH);
-    memcpy(message.GetDataBuffer(), bytes.constData(), size_t(bytes.size()));
+    PutName(message.GetDataBuffer(), name);
     Publish(parameter, message);
 }
 

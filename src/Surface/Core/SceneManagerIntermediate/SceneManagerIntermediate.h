@@ -239,6 +239,8 @@ private:
     // payload (and safe for a file when `file`). False with a trace.
     bool PayloadAtLeast(const cJTNetMessage &message, UWORD length, const char *what) const;
     bool ReadName(const cJTNetMessage &message, int offset, QString &name, bool file) const;
+    // A name cut to 20 characters into its 21 bytes, NUL-padded.
+    static void PutName(UBYTE *at, const QString &name);
     bool ValidTarget(eTarget target) const;
     void StepKeyPressed(bool pressed, int step);
     void StepGoSceneIndex(int step);

@@ -137,11 +137,16 @@ std::string cSceneManagerIntermediate::LastLoadedCuelistName() const
     return std::string(mLastLoadedName, strnlen(mLastLoadedName, P::MAX_NAME_LENGTH));
 }
 
+void cSceneManagerIntermediate::PutName(UBYTE *at, const QString &name)
+{
+    memset(at, 0, P::NAME_SIZE);
+    const QByteArray bytes = name.toUtf8().left(P::MAX_NAME_LENGTH);
+    memcpy(at, bytes.constData(), size_t(bytes.size()));
+}
+
 void cSceneManagerIntermediate::SetLastLoadedName(const QString &name)
 {
-    memset(mLastLoadedName, 0, P::NAME_SIZE);
-    const QByteArray bytes = name.toUtf8().left(P::MAX_NAME_LENGTH);
-    memcpy(mLastLoadedName, bytes.constData(), size_t(bytes.size()));
+    PutName(reinterpret_cast<UBYTE *>(mLastLoadedName), name);
 }
 
 void cSceneManagerIntermediate::InformLastLoadedName()
@@ -264,9 +269,7 @@ void cSceneManagerIntermediate::SyncCueFileList(UWORD connectionId, UWORD handle
     for (const QString &name : mCueFiles)
     {
         mMessage.SetLength(P::NAME_SIZE);
-        memset(mMessage.GetDataBuffer(), 0, P::NAME_SIZE);
-        const QByteArray bytes = name.toUtf8().left(P::MAX_NAME_LENGTH);
-        memcpy(mMessage.GetDataBuffer(), bytes.constData(), size_t(bytes.size()));
+        PutName(mMessage.GetDataBuffer(), name);
         mMessage.mSource = GetHandle();
         SendReply(connectionId, handle, P::P_CUE_FILE_ADDED);
     }
@@ -297,10 +300,8 @@ void cSceneManagerIntermediate::InformOtherObjectsOfCueFileListStatusChanged(eCu
 {
     cJTNetMessage message(1 + P::NAME_SIZE);
     message.SetLength(1 + P::NAME_SIZE);
-    memset(message.GetDataBuffer(), 0, 1 + P::NAME_SIZE);
     message.SetDataBufferUBYTE(UBYTE(action), 0);
-    const QByteArray bytes = name.toUtf8().left(P::MAX_NAME_LENGTH);
-    memcpy(message.GetDataBuffer() + 1, bytes.constData(), size_t(bytes.size()));
+    PutName(message.GetDataBuffer() + 1, name);
     Publish(P::P_CUE_FILE_EVENT, message);
 }
 
@@ -584,8 +585,7 @@ void cSceneManagerIntermediate::SyncRemoteCueFileLists(const cJTNetMessage *repl
             if (head.mDirection == SYNC_DOWNLOAD)
             {
                 mMessage.SetLength(P::NAME_SIZE);
-                memset(mMessage.GetDataBuffer(), 0, P::NAME_SIZE);
-                memcpy(mMessage.GetDataBuffer(), nameBytes.constData(), size_t(nameBytes.size()));
+                PutName(mMessage.GetDataBuffer(), head.mName);
                 SendToRemote(P::M_DOWNLOAD_CUE_FILE);
                 return;
             }
@@ -597,8 +597,7 @@ void cSceneManagerIntermediate::SyncRemoteCueFileLists(const cJTNetMessage *repl
                 list = scratch;
             }
             mMessage.SetLength(P::UPLOAD_BYTES);
-            memset(mMessage.GetDataBuffer(), 0, P::NAME_SIZE);
-            memcpy(mMessage.GetDataBuffer(), nameBytes.constData(), size_t(nameBytes.size()));
+            PutName(mMessage.GetDataBuffer(), head.mName);
             PutCueListInMessage(mMessage, list, P::NAME_SIZE);
             SendToRemote(P::M_UPLOAD_CUE_FILE);
             return;
