@@ -6,6 +6,8 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QVTCommon/UserProfile/UserPermissions.h"
 
+#include <QPainter>
+
 namespace CPRHighlightWidgetDetail
 {
 constexpr int ALLOWED = -1;
@@ -88,4 +90,32 @@ bool cCPRHighlightWidget::UserHasPermissionForTarget(cChannel *channel, eCopyPas
         break;
     }
     return permission == ALLOWED || profiles->GetCurrentUserPermission(eUserPermissions(permission));
+}
+
+cCPRHighlightWidget::cCPRHighlightWidget(QWidget *parent, eCopyPasteResetTarget target, const QString &title,
+                                         const QString &text, const QColor &colour)
+    : QWidget(parent), mTarget(target), mTitle(title), mText(text), mColour(colour)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    hide();
+}
+
+cCPRHighlightWidget::~cCPRHighlightWidget() = default;
+
+void cCPRHighlightWidget::SetVisible(bool visible, eCopyPasteResetTask)
+{
+    if (visible && UserHasPermissionForTarget(mChannel, mTarget) && IsHighlightAllowed())
+        show();
+    else
+        hide();
+}
+
+void cCPRHighlightWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), mColour);
+    if (mTitle.isEmpty() && mText.isEmpty())
+        return;
+    painter.setPen(Qt::white);
+    painter.drawText(rect(), Qt::AlignCenter, mTitle.isEmpty() ? mText : mTitle + QLatin1Char('\n') + mText);
 }

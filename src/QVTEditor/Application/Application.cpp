@@ -291,6 +291,11 @@ void cApplication::StartApplication(QWidget *mainWindow, QObject *remoteConnecti
                 cApplication *application = Instance();
                 cSurface *surface = application ? application->GetSurface() : nullptr;
                 return surface ? surface->GetSceneManager() : nullptr;
+            },
+            [] {
+                cApplication *application = Instance();
+                cSurface *surface = application ? application->GetSurface() : nullptr;
+                return surface ? surface->GetSceneManagerIntermediate() : nullptr;
             });
         cRemoteConnectionLocalSystem::Install(&localSceneSync);
         // Both units of the editor are local: each discovery is connected to

@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/Syscall.h"
 #include "RirizOdu/Core/QVTStageBoxSceneManager.h"
+#include "Surface/Core/SceneManagerIntermediate/SceneManagerIntermediate.h"
 #include "Surface/Core/SurfaceSceneManager/QVTSurfaceSceneManager.h"
 
 void cLocalSceneSync::ClearRemoteSceneManagers()
@@ -11,6 +12,8 @@ void cLocalSceneSync::ClearRemoteSceneManagers()
         manager->SetRemoteSceneManager(nullptr, false);
     if (cQVTSurfaceSceneManager *manager = mSurface())
         manager->SetRemoteSceneManager(nullptr, false);
+    if (cSceneManagerIntermediate *intermediate = mIntermediate ? mIntermediate() : nullptr)
+        intermediate->SetRemoteSceneManagerIntermediate(nullptr, false);
 }
 
 void cLocalSceneSync::SetRemoteRackSceneManager(const std::string &sceneManager, bool localIsMaster)
@@ -20,12 +23,14 @@ void cLocalSceneSync::SetRemoteRackSceneManager(const std::string &sceneManager,
         manager->SetRemoteSceneManager(sceneManager.c_str(), localIsMaster);
 }
 
-void cLocalSceneSync::SetRemoteSurfaceSceneManagers(const std::string &sceneManager, const std::string &,
+void cLocalSceneSync::SetRemoteSurfaceSceneManagers(const std::string &sceneManager, const std::string &intermediate,
                                                     bool localIsMaster)
 {
     cSyscallPollLocker lock;
     if (cQVTSurfaceSceneManager *manager = mSurface())
         manager->SetRemoteSceneManager(sceneManager.c_str(), localIsMaster);
+    if (cSceneManagerIntermediate *local = mIntermediate ? mIntermediate() : nullptr)
+        local->SetRemoteSceneManagerIntermediate(intermediate.c_str(), localIsMaster);
 }
 
 UWORD cLocalSceneSync::GetRackScenesRemainingToSync()

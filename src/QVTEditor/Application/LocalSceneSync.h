@@ -10,22 +10,25 @@
 
 class cQVTStageBoxSceneManager;
 class cQVTSurfaceSceneManager;
+class cSceneManagerIntermediate;
 
 class cLocalSceneSync : public cRemoteConnectionLocalSystem
 {
 public:
-    // `rack` and `surface` give the local units' scene managers, or null
-    // when a unit has none (then its requests do nothing).
+    // `rack` and `surface` give the local units' scene managers and
+    // `intermediate` the surface's scene manager intermediate, or null when
+    // there is none (then its requests do nothing).
     cLocalSceneSync(std::function<cQVTStageBoxSceneManager *()> rack,
-                    std::function<cQVTSurfaceSceneManager *()> surface)
-        : mRack(std::move(rack)), mSurface(std::move(surface))
+                    std::function<cQVTSurfaceSceneManager *()> surface,
+                    std::function<cSceneManagerIntermediate *()> intermediate = {})
+        : mRack(std::move(rack)), mSurface(std::move(surface)), mIntermediate(std::move(intermediate))
     {
     }
 
     void ClearRemoteSceneManagers() override;
     void SetRemoteRackSceneManager(const std::string &sceneManager, bool localIsMaster) override;
-    // The surface's scene manager follows `sceneManager`; the scene manager
-    // intermediate has no local counterpart to follow `intermediate` yet.
+    // The surface's scene manager follows `sceneManager`, its scene manager
+    // intermediate (cue lists) `intermediate`.
     void SetRemoteSurfaceSceneManagers(const std::string &sceneManager, const std::string &intermediate,
                                        bool localIsMaster) override;
     UWORD GetRackScenesRemainingToSync() override;
@@ -34,4 +37,5 @@ public:
 private:
     std::function<cQVTStageBoxSceneManager *()> mRack;
     std::function<cQVTSurfaceSceneManager *()> mSurface;
+    std::function<cSceneManagerIntermediate *()> mIntermediate;
 };

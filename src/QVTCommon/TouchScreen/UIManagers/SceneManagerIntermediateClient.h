@@ -69,6 +69,10 @@ public:
     void SetLocalSceneUpdateState(int state);
     bool GetPreviewMode() const { return mPreviewMode; }
     void SetPreviewMode(bool preview);
+    // What the network side reports of the intermediate's stores and deletes.
+    void SceneStored(UWORD scene) { emit SceneStoring(scene); }
+    void SceneUndoStoreStarted(UWORD scene) { emit SceneUndoStoreSignal(scene); }
+    void SceneDeleted(UWORD scene) { emit SceneDeleteSignal(scene); }
 
 signals:
     // Second: the current scene, fourth: the Go scene.
@@ -80,6 +84,11 @@ signals:
     void RemoteSceneUpdateStatusChangedSignal();
     void LocalSceneUpdateStatusChangedSignal();
     void PreviewModeStatusChangedSignal(bool PreviewMode);
+    // The intermediate finished a store (its 0x1005), started an undo of
+    // the last store (0x102A) or deleted a scene (0x102B).
+    void SceneStoring(UWORD Scene);
+    void SceneUndoStoreSignal(UWORD Scene);
+    void SceneDeleteSignal(UWORD Scene);
 
 private:
     bool IsAutoUpdating() const;

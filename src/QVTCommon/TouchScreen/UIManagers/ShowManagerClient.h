@@ -41,4 +41,6 @@ signals:
     void ShowArchived(eShowArchiveCompleteResult Result);
     void ShowRecallComplete(eShowRecallCompleteResult Result);
     void ShowDeleteResultRecieved(eShowDeleteResult Result);
+    // A show was recalled (its name).
+    void ShowRecalled(QString Name);
 };

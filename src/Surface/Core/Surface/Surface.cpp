@@ -31,6 +31,8 @@
 #include "Surface/Core/SurfaceChannels/SurfaceChannelColours.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
 #include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
+#include "Surface/Core/SceneManagerIntermediate/SceneManagerIntermediate.h"
+#include "Surface/Core/SceneSelect/SceneSelectNetObject.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "Surface/Core/ShowManagement/SceneImportManager.h"
 #include "QVTCommon/QVTSceneStorageManager/QVTSceneStorageManager.h"
@@ -535,7 +537,7 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
     CreateBankSwitcherAssignments();
     CreateMeteringAssignments();
     CreateStageBoxAssignments();
-    Create(OBJ_SCENE_SELECT);
+    mObjects[OBJ_SCENE_SELECT] = MakeNetObject<cSceneSelectNetObject>();
     Create(OBJ_SOFT_CONTROLS);
     CreateCopyPasteReset(rackPrefix);
     mObjects[OBJ_FADER_CALIBRATION] =
@@ -552,7 +554,13 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
         mObjects[OBJ_SOUTH_SETTINGS_CONFIG] = MakeNetObject<cSouthConfigManager>(
             SouthConfigProtocol::SETTINGS_OBJECT_NAME, cSouthConfigManager::SOUTH_SETTINGS_SCREEN, folder);
     }
-    Create(OBJ_SCENE_MANAGER_INTERMEDIATE);
+    {
+        sSceneManagerIntermediateSetup scenes;
+        scenes.mRackPrefix = rackPrefix;
+        auto intermediate = MakeNetObject<cSceneManagerIntermediate>(*mStorage, *this, scenes);
+        intermediate->Start(GetSceneRoleID());
+        mObjects[OBJ_SCENE_MANAGER_INTERMEDIATE] = std::move(intermediate);
+    }
     mObjects[OBJ_IP_CTLR_HOLDER] =
         MakeNetObject<cIPControllerManagerHolder>(IPControllerHolderProtocol::SURFACE_HOLDER_NAME, 8);
     if (cQVTSurfaceSceneManager *scenes = GetSceneManager())
@@ -566,9 +574,9 @@ void cSurface::CreateShowFileManager()
     if (mShowFileManager)
         return;
     cSyscallPollLocker lock;
-    // The surface has no scene manager intermediate of its own kind yet, so
-    // the manager recalls no current-state scene and keeps no power-up scene.
-    mShowFileManager = MakeNetObject<cShowFileManager>(nullptr);
+    // Without the intermediate (the rack has not answered yet) the manager
+    // recalls no current-state scene and keeps no power-up scene.
+    mShowFileManager = MakeNetObject<cShowFileManager>(GetSceneManagerIntermediate());
     mShowFileManager->SetForceNoRoleHandler([this] {
         if (cSurfaceRoleManager *roleManager = GetRoleManager())
             roleManager->ForceNoRole();
@@ -749,6 +757,43 @@ void cSurface::LoadOfflineStrondDevice(UBYTE slot)
 void cSurface::RoleChanged(UBYTE role)
 {
     mRoleId = role;
+    if (cSceneManagerIntermediate *scenes = GetSceneManagerIntermediate())
+        scenes->RoleChanged(role);
+}
+
+void cSurface::CurrentRoleProfileChanged()
+{
+    if (cSceneManagerIntermediate *scenes = GetSceneManagerIntermediate())
+        scenes->RoleProfileChanged();
+}
+
+cSceneManagerIntermediate *cSurface::GetSceneManagerIntermediate() const
+{
+    return dynamic_cast<cSceneManagerIntermediate *>(mObjects[OBJ_SCENE_MANAGER_INTERMEDIATE].get());
+}
+
+sRoleProfile cSurface::GetIntermediateRoleProfile() const
+{
+    const cSurfaceRoleManager *roles = GetRoleManager();
+    return roles != nullptr ? roles->GetCurrentRoleProfile() : sRoleProfile();
+}
+
+bool cSurface::IntermediateUserHasPermission(int permission) const
+{
+    const cSurfaceUserIdentification *users = GetUserIdentification();
+    return users != nullptr && users->GetCurrentUserPermission(eUserPermissions(permission));
+}
+
+bool cSurface::GetIntermediatePreference(UWORD id) const
+{
+    const cPreferencesManager *preferences = GetPreferencesManager();
+    return preferences != nullptr && preferences->GetBoolPreference(id);
+}
+
+void cSurface::IntermediatePermissionBlocked()
+{
+    if (cSurfaceUserIdentification *users = GetUserIdentification())
+        users->PermissionBlocked();
 }
 
 cQVTSurfaceSceneManager *cSurface::GetSceneManager() const

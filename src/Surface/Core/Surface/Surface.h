@@ -17,6 +17,7 @@
 
 #include "JTNet/Core/JTNetTypes.h"
 #include "JTNet/Core/NetObjectPtr.h"
+#include "Surface/Core/SceneManagerIntermediate/SceneManagerIntermediateOwner.h"
 #include "Surface/Core/SurfaceIdentification/SurfaceIdentification.h"
 #include "Surface/Core/SurfaceRoleManager/SurfaceRoleHandler.h"
 #include "Surface/Core/SurfaceSceneManager/SurfaceSceneManagerOwner.h"
@@ -55,6 +56,7 @@ class cCustomMeteringManager;
 class cQVTSceneStorageManager;
 class cQVTSurfaceSceneManager;
 class cSurfaceSceneSafeManager;
+class cSceneManagerIntermediate;
 class cSurfaceUserIdentification;
 class cUSBManager;
 class cSurfaceMacAddressManager;
@@ -92,7 +94,8 @@ struct sSurfaceSetup
 class cSurface : public cSurfaceIdentificationHandler,
                  public cSurfaceUserHandler,
                  public cSurfaceRoleHandler,
-                 public cSurfaceSceneManagerOwner
+                 public cSurfaceSceneManagerOwner,
+                 public cSceneManagerIntermediateOwner
 {
 public:
     static constexpr qint64 STORE_SIZE = 0x80000;
@@ -254,7 +257,7 @@ public:
     void UserChanged() override;
     // cSurfaceRoleHandler
     void RoleChanged(UBYTE role) override;
-    void CurrentRoleProfileChanged() override {}
+    void CurrentRoleProfileChanged() override;
 
     // The rack's mixer configuration changed (or a show is recalled): the
     // mono meter links are made again for the new main mix mode.
@@ -288,6 +291,16 @@ public:
     // before them.
     cQVTSurfaceSceneManager *GetSceneManager() const;
     cSurfaceSceneSafeManager *GetSceneSafeManager() const;
+    // The one scene list of the touch screen and the scene keys; null until
+    // the initial enquiry is complete.
+    cSceneManagerIntermediate *GetSceneManagerIntermediate() const;
+    // cSceneManagerIntermediateOwner
+    UBYTE GetIntermediateRoleID() const override { return GetSceneRoleID(); }
+    sRoleProfile GetIntermediateRoleProfile() const override;
+    bool IntermediateUserHasPermission(int permission) const override;
+    bool GetIntermediatePreference(UWORD id) const override;
+    void IntermediatePermissionBlocked() override;
+    void IntermediateControlBlocked() override { SceneControlBlocked(); }
     // The two option-card slots of the surface.
     cPortBPlusManager &GetPortBPlusManager() const { return *mPortBPlusManager; }
     // cSurfaceSceneManagerOwner

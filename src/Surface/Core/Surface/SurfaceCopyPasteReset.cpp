@@ -10,6 +10,7 @@
 #include "Surface/Core/CopyPasteReset/CopyPasteResetManager.h"
 #include "Surface/Core/CopyPasteReset/CopyPasteResetSwitchInterpreter.h"
 #include "Surface/Core/CopyPasteReset/MixAssignmentsCopyPasteResetManager.h"
+#include "Surface/Core/SceneManagerIntermediate/SceneManagerIntermediate.h"
 #include "Surface/Core/Surface/SurfaceHardwareDiscovery.h"
 #include "Surface/Core/Surface/SurfacePlaceholders.h"
 #include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
@@ -34,8 +35,11 @@ void cSurface::CreateCopyPasteReset(const std::string &rackPrefix)
             const cSurfaceUserIdentification *users = GetUserIdentification();
             return users != nullptr && users->GetCurrentUserPermission(eUserPermissions(area));
         },
-        // The scene manager intermediate keeps no undo of a scene store here.
-        [] { return false; });
+        // The undo of the last scene store, as the intermediate found it.
+        [this] {
+            const cSceneManagerIntermediate *scenes = GetSceneManagerIntermediate();
+            return scenes != nullptr && scenes->IsUndoStoreAvailable();
+        });
     const std::array<bool, 64> pairs =
         mSetup.mRackStereoInputPairs ? mSetup.mRackStereoInputPairs() : std::array<bool, 64>{};
     mObjects[OBJ_MIX_ASSIGNMENTS_COPY_PASTE_RESET] = MakeNetObject<cMixAssignmentsCopyPasteResetManager>(

@@ -116,6 +116,15 @@ protected:
                 found.push_back(l);
         return found;
     }
+    // `links` without those whose source or destination is `name`.
+    static std::vector<sLink> Without(const std::vector<sLink> &links, const std::string &name)
+    {
+        std::vector<sLink> kept;
+        for (const sLink &l : links)
+            if (l.mSource != name && l.mDestination != name)
+                kept.push_back(l);
+        return kept;
+    }
     bool Has(const sLink &link) const
     {
         const std::vector<sLink> all = Links();
@@ -132,7 +141,11 @@ protected:
 TEST_F(SurfaceLinks, TheSceneAndMIDIRowsAlternateWithTheirFlagsAndCarryTheRackPrefix)
 {
     Build(9, "rack/");
-    const std::vector<sLink> scene = With("rack/RirizOdu Scene Manager");
+    // The scene manager intermediate's proxy of the rack manager links to it
+    // as well; the rows here are the two managers' own.
+    const std::vector<sLink> all = With("rack/RirizOdu Scene Manager");
+    const std::vector<sLink> scene = Without(all, "RirizOdu Scene Manager Intermediate Data");
+    EXPECT_GT(all.size(), scene.size());
     ASSERT_EQ(scene.size(), 15u);
     for (UWORD k = 0; k < 5; ++k)
     {
@@ -177,7 +190,7 @@ TEST_F(SurfaceLinks, ACompactModelRequestsNoPreampRow)
     for (const char *name : {"Control Surface 48V Switch", "Control Surface Pad Switch",
                              "Control Surface Preamp Gain Rotary", "Control Surface Polarity Switch"})
         EXPECT_TRUE(With(name).empty()) << name;
-    EXPECT_EQ(With("RirizOdu Scene Manager").size(), 15u);
+    EXPECT_EQ(Without(With("RirizOdu Scene Manager"), "RirizOdu Scene Manager Intermediate Data").size(), 15u);
     EXPECT_EQ(With("Control Surface PEQ In Switch").size(), 1u);
 }
 

@@ -18,6 +18,11 @@
 #include "Surface/Core/BankSwitcher/BankSwitcher.h"
 #include "Surface/Core/BankSwitcher/BankSwitcherManager.h"
 #include "Surface/Core/MotorFader/MotorFaderUSBDriver.h"
+#include "QVTCommon/Surface/SceneManagement/StageBoxSceneManagerIntermediateData.h"
+#include "QVTCommon/Surface/SceneManagement/SurfaceSceneManagerIntermediateData.h"
+#include "Surface/Core/SceneManagerIntermediate/SceneManagerIntermediate.h"
+#include "Surface/Core/SceneSelect/SceneSelectNetObject.h"
+#include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/ChannelStripControl.h"
 #include "Surface/Core/SwitchLED/SurfaceMeterDrivers.h"
@@ -410,4 +415,35 @@ TEST_F(SurfaceRoot, TheStripsLightTheirBacklightsAndPeakLEDsOnTheBoard)
     }
     // The teardown lets go of the strips before the board they light.
     Destroy();
+}
+
+// Once the rack has answered, the surface has its scene keys' gatherer and
+// the scene manager intermediate, whose proxies follow the surface's role;
+// the show file manager made later works on the intermediate.
+TEST_F(SurfaceRoot, TheSecondStageMakesTheSceneSelectAndTheIntermediateThatFollowTheRole)
+{
+    cSurface *surface = Build();
+    EXPECT_EQ(surface->GetSceneManagerIntermediate(), nullptr);
+    Second();
+    cSceneManagerIntermediate *intermediate = surface->GetSceneManagerIntermediate();
+    ASSERT_NE(intermediate, nullptr);
+    EXPECT_EQ(intermediate->GetNumberOfParameters(), 44);
+    EXPECT_TRUE(Registered("Scene Manager Intermediate"));
+    EXPECT_TRUE(Registered("RirizOdu Scene Manager Intermediate Data"));
+    EXPECT_NE(dynamic_cast<cSceneSelectNetObject *>(surface->GetObject(cSurface::OBJ_SCENE_SELECT)), nullptr);
+    EXPECT_EQ(intermediate->GetSurfaceData().GetRoleID(), surface->GetSceneRoleID());
+    {
+        cSyscallPollLocker lock;
+        surface->RoleChanged(3);
+    }
+    EXPECT_EQ(intermediate->GetSurfaceData().GetRoleID(), 3);
+    EXPECT_EQ(intermediate->GetRackData().GetRoleID(), 3);
+    {
+        cSyscallPollLocker lock;
+        surface->CreateShowFileManager();
+    }
+    EXPECT_NE(surface->GetShowFileManager(), nullptr);
+    Destroy();
+    EXPECT_FALSE(Registered("Scene Manager Intermediate"));
+    EXPECT_FALSE(Registered("Surface Scene Manager Intermediate Data"));
 }
