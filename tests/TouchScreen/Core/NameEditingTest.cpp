@@ -3,7 +3,7 @@
 // editor and name popup, the name and colour popup stepping through the
 // channels, and the quick-name grid with the quick name client.
 #include "TouchScreen/Core/ChannelColourSelectWidget.h"
-#include "TouchScreen/Core/KeyboardForm.h"
+#include "TouchScreen/Forms/KeyboardForm.h"
 #include "TouchScreen/Core/NameAndColourPopup.h"
 #include "TouchScreen/Core/NameEditWidget.h"
 #include "TouchScreen/Core/NamePopup.h"
@@ -134,7 +134,7 @@ TEST_F(NameEditing, TheNameEditorsKeyboardAppliesAtMostEightCharactersOrCloses)
     cNameEditWidget apply(QUICK_NAME_TYPE_CHANNEL, false, false, nullptr);
     cKeyboardForm *keyboard = apply.GetKeyboard();
     EXPECT_EQ(keyboard->GetMaxLength(), 8);
-    EXPECT_EQ(keyboard->GetButton(0)->objectName(), QStringLiteral("Apply Button"));
+    EXPECT_EQ(keyboard->GetButton(0)->objectName(), QStringLiteral("Apply Button 0"));
     EXPECT_EQ(keyboard->GetButton(0)->GetStyle(), QStringLiteral("MOMENTARY_GREEN"));
     EXPECT_EQ(keyboard->GetButton(1), nullptr);
     EXPECT_EQ(apply.GetQuickNameWidget(), nullptr);
@@ -150,7 +150,7 @@ TEST_F(NameEditing, TheNameEditorsKeyboardAppliesAtMostEightCharactersOrCloses)
     cNameEditWidget cancel(QUICK_NAME_TYPE_CHANNEL, false, true, nullptr);
     cSwitchWidget *cancelButton = cancel.GetKeyboard()->GetButton(1);
     ASSERT_NE(cancelButton, nullptr);
-    EXPECT_EQ(cancelButton->objectName(), QStringLiteral("Cancel Button"));
+    EXPECT_EQ(cancelButton->objectName(), QStringLiteral("Cancel Button 1"));
     EXPECT_EQ(cancelButton->GetStyle(), QStringLiteral("MOMENTARY_RED"));
     QSignalSpy cancelApplied(&cancel, &cNameEditWidget::NameApplied);
     QSignalSpy cancelClosed(&cancel, &cNameEditWidget::Close);
