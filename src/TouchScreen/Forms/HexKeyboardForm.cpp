@@ -58,12 +58,7 @@ cHexKeyboardForm::cHexKeyboardForm(const QList<UBYTE> &bytes, const sButtonDetai
     mTextEdit->setValidator(mValidator);
     SetTextEditFont();
 
-    mMapper = new QSignalMapper(this);
-    for (int index = 0; index < mKeys.size(); ++index)
-    {
-        mMapper->setMapping(mKeys.at(index), index);
-        connect(mKeys.at(index), &cSwitchWidget::Pressed, mMapper, qOverload<>(&QSignalMapper::map));
-    }
+    mMapper = KeyboardFormSupport::MapKeys(mKeys, this);
     mActionButtons =
         KeyboardFormSupport::CreateActionButtons(buttons, HEX_ACTION_BUTTON_HEIGHT, this, mActionButtonLayout);
     if (buttons != nullptr)

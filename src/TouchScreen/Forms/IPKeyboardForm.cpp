@@ -55,12 +55,7 @@ cIPKeyboardForm::cIPKeyboardForm(const sButtonDetail *buttons, QWidget *parent) 
     }
     SetTextEditFonts();
 
-    mMapper = new QSignalMapper(this);
-    for (int index = 0; index < mKeys.size(); ++index)
-    {
-        mMapper->setMapping(mKeys.at(index), index);
-        connect(mKeys.at(index), &cSwitchWidget::Pressed, mMapper, qOverload<>(&QSignalMapper::map));
-    }
+    mMapper = KeyboardFormSupport::MapKeys(mKeys, this);
     mActionButtons =
         KeyboardFormSupport::CreateActionButtons(buttons, IP_ACTION_BUTTON_HEIGHT, this, mActionButtonLayout);
     connect(mMapper, &QSignalMapper::mappedInt, this, &cIPKeyboardForm::KeyboardKeyClicked);

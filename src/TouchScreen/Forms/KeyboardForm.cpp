@@ -86,12 +86,7 @@ cKeyboardForm::cKeyboardForm(const QString &text, const sButtonDetail *buttons, 
     SetupMultiLineEdit();
     SetTextEditFonts();
 
-    mMapper = new QSignalMapper(this);
-    for (int index = 0; index < mKeys.size(); ++index)
-    {
-        mMapper->setMapping(mKeys.at(index), index);
-        connect(mKeys.at(index), &cSwitchWidget::Pressed, mMapper, qOverload<>(&QSignalMapper::map));
-    }
+    mMapper = KeyboardFormSupport::MapKeys(mKeys, this);
     mActionButtons = KeyboardFormSupport::CreateActionButtons(buttons, KeyboardFormDetail::ACTION_BUTTON_HEIGHT, this,
                                                               mActionButtonLayout);
     ConnectSignals();

@@ -3,10 +3,12 @@
 #include "QVTQtGUIComponents/SwitchStyleAndFonts.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/UIUtility.h"
+#include "TouchScreen/Forms/KeyboardKey.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QSignalMapper>
 #include <QTouchEvent>
 
 namespace KeyboardFormSupport
@@ -39,6 +41,17 @@ QList<cSwitchWidget *> CreateActionButtons(const sButtonDetail *buttons, int hei
         made.append(button);
     }
     return made;
+}
+
+QSignalMapper *MapKeys(const QList<cKeyboardKey *> &keys, QObject *parent)
+{
+    auto *mapper = new QSignalMapper(parent);
+    for (int index = 0; index < keys.size(); ++index)
+    {
+        mapper->setMapping(keys.at(index), index);
+        QObject::connect(keys.at(index), &cSwitchWidget::Pressed, mapper, qOverload<>(&QSignalMapper::map));
+    }
+    return mapper;
 }
 
 QString EditorStyleSheet(double scaling, bool plainTextEdit)

@@ -8,8 +8,10 @@
 #include <QList>
 #include <QString>
 
+class cKeyboardKey;
 class cSwitchWidget;
 class QBoxLayout;
+class QSignalMapper;
 class QEvent;
 class QObject;
 class QWidget;
@@ -29,6 +31,10 @@ constexpr int MAX_ACTION_BUTTONS = 3;
 // unconnected.
 QList<cSwitchWidget *> CreateActionButtons(const sButtonDetail *buttons, int height, QWidget *receiver,
                                            QBoxLayout *layout);
+
+// A signal mapper, child of `parent`, that maps each key's Pressed() to the
+// key's index in `keys`.
+QSignalMapper *MapKeys(const QList<cKeyboardKey *> &keys, QObject *parent);
 
 // The editors' look: a black border of 2, corner radius 10 and inner
 // margin 8 (times `scaling`), a grey-white vertical gradient, black text
