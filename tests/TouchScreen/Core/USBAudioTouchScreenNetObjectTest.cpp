@@ -24,7 +24,7 @@
 
 namespace
 {
-using namespace USBAudioProtocol;
+namespace USBAudioTestProtocol = USBAudioProtocol;
 
 // The page: every call in order, as text.
 class cRecordingUSBAudioPage : public cUSBAudioPage
@@ -108,7 +108,7 @@ protected:
     {
         mCore = std::make_unique<cCoreRunner>();
         cSyscallPollLocker lock;
-        mManager = std::make_unique<cListener>(MANAGER_NAME, NUMBER_OF_PARAMETERS);
+        mManager = std::make_unique<cListener>(USBAudioTestProtocol::MANAGER_NAME, USBAudioTestProtocol::NUMBER_OF_PARAMETERS);
         mObject = std::make_unique<cUSBAudioTouchScreenNetObject>("Un USBTouchScreenNetObject", std::string(), &mPage,
                                                                   nullptr);
         mObject->CreateStaticAssignments();
@@ -139,7 +139,7 @@ protected:
         }
         Run();
     }
-    void State(eUSBAudioState state) { Report(P_STATE, {UBYTE(state)}); }
+    void State(eUSBAudioState state) { Report(USBAudioTestProtocol::P_STATE, {UBYTE(state)}); }
     static void Run()
     {
         ASSERT_TRUE(cCoreRunner::Settle());
@@ -176,10 +176,10 @@ TEST_F(USBAudio, TheObjectIsLinkedToTheManagerBothWays)
     EXPECT_STREQ(mObject->GetName(), "Un USBTouchScreenNetObject");
     EXPECT_EQ(mObject->GetNumberOfParameters(), 15);
     cSyscallPollLocker lock;
-    for (UWORD report : {P_STATE, P_PLAYBACK_MODE, P_PLAY_LIST_ITEM, P_REC_LIST_ITEM, P_FORMAT_PROGRESS,
-                         P_FILE_DETAILS, P_PLAYBACK_POSITION, P_RECORDING_POSITION, P_RECORDING_ARMED, P_DISK_FULL})
+    for (UWORD report : {USBAudioTestProtocol::P_STATE, USBAudioTestProtocol::P_PLAYBACK_MODE, USBAudioTestProtocol::P_PLAY_LIST_ITEM, USBAudioTestProtocol::P_REC_LIST_ITEM, USBAudioTestProtocol::P_FORMAT_PROGRESS,
+                         USBAudioTestProtocol::P_FILE_DETAILS, USBAudioTestProtocol::P_PLAYBACK_POSITION, USBAudioTestProtocol::P_RECORDING_POSITION, USBAudioTestProtocol::P_RECORDING_ARMED, USBAudioTestProtocol::P_DISK_FULL})
         EXPECT_TRUE(mManager->HasListeners(report)) << report;
-    for (UWORD command : {P_SET_PLAYBACK_MODE, P_TRANSPORT, P_CHOOSE_TRACK, P_SEEK, P_FORMAT})
+    for (UWORD command : {USBAudioTestProtocol::P_SET_PLAYBACK_MODE, USBAudioTestProtocol::P_TRANSPORT, USBAudioTestProtocol::P_CHOOSE_TRACK, USBAudioTestProtocol::P_SEEK, USBAudioTestProtocol::P_FORMAT})
     {
         EXPECT_TRUE(mObject->HasListeners(command)) << command;
         EXPECT_FALSE(mManager->HasListeners(command)) << command;
@@ -189,8 +189,8 @@ TEST_F(USBAudio, TheObjectIsLinkedToTheManagerBothWays)
     for (const cProbe::sSync &sync : mManager->mSyncs)
         synced.push_back(sync.mSourceMethod);
     std::sort(synced.begin(), synced.end());
-    EXPECT_EQ(synced, (std::vector<UWORD>{P_STATE, P_PLAYBACK_MODE, P_PLAY_LIST_ITEM, P_REC_LIST_ITEM, P_FILE_DETAILS,
-                                          P_PLAYBACK_POSITION, P_RECORDING_ARMED, P_DISK_FULL}));
+    EXPECT_EQ(synced, (std::vector<UWORD>{USBAudioTestProtocol::P_STATE, USBAudioTestProtocol::P_PLAYBACK_MODE, USBAudioTestProtocol::P_PLAY_LIST_ITEM, USBAudioTestProtocol::P_REC_LIST_ITEM, USBAudioTestProtocol::P_FILE_DETAILS,
+                                          USBAudioTestProtocol::P_PLAYBACK_POSITION, USBAudioTestProtocol::P_RECORDING_ARMED, USBAudioTestProtocol::P_DISK_FULL}));
 }
 
 TEST_F(USBAudio, PlayUnlocksAtItsStateOrAfterTheUnlockDelay)
@@ -198,7 +198,7 @@ TEST_F(USBAudio, PlayUnlocksAtItsStateOrAfterTheUnlockDelay)
     State(USB_AUDIO_STOPPED);
     EXPECT_EQ(mPage.Take(), QStringList{QStringLiteral("StoppedState(0)")});
     mObject->PlayPauseButtonPressed();
-    EXPECT_EQ(Commands(), (tCommands{{P_TRANSPORT, {1}}}));
+    EXPECT_EQ(Commands(), (tCommands{{USBAudioTestProtocol::P_TRANSPORT, {1}}}));
     EXPECT_EQ(mObject->GetRequestedState(), USB_AUDIO_PLAYING);
     State(USB_AUDIO_PLAYING);
     EXPECT_EQ(mPage.Take(), QStringList{QStringLiteral("PlayingState(1)")});
@@ -207,7 +207,7 @@ TEST_F(USBAudio, PlayUnlocksAtItsStateOrAfterTheUnlockDelay)
     // Pause then a state the command did not ask for: locked until 100
     // ticks after the report.
     mObject->PlayPauseButtonPressed();
-    EXPECT_EQ(Commands(), (tCommands{{P_TRANSPORT, {2}}}));
+    EXPECT_EQ(Commands(), (tCommands{{USBAudioTestProtocol::P_TRANSPORT, {2}}}));
     State(USB_AUDIO_NO_FILE_SET);
     EXPECT_EQ(mPage.Take(), QStringList{QStringLiteral("NoPlaybackFileSetState(0)")});
     Ticks(99);
@@ -223,9 +223,9 @@ TEST_F(USBAudio, RecordAndPlayPauseSendByTheState)
     State(USB_AUDIO_ARMED);
     mPage.Take();
     mObject->RecordButtonPressed();
-    EXPECT_EQ(Commands(), (tCommands{{P_TRANSPORT, {0}}}));
+    EXPECT_EQ(Commands(), (tCommands{{USBAudioTestProtocol::P_TRANSPORT, {0}}}));
     mObject->PlayPauseButtonPressed();
-    EXPECT_EQ(Commands(), (tCommands{{P_TRANSPORT, {4}}}));
+    EXPECT_EQ(Commands(), (tCommands{{USBAudioTestProtocol::P_TRANSPORT, {4}}}));
     EXPECT_EQ(mObject->GetRequestedState(), USB_AUDIO_RECORDING);
     State(USB_AUDIO_RECORDING);
     EXPECT_EQ(mPage.Take(), QStringList{QStringLiteral("RecordingState(1)")});
@@ -235,7 +235,7 @@ TEST_F(USBAudio, RecordAndPlayPauseSendByTheState)
     EXPECT_TRUE(Commands().empty());
     State(USB_AUDIO_STOPPED);
     mObject->RecordButtonPressed();
-    EXPECT_EQ(Commands(), (tCommands{{P_TRANSPORT, {3}}}));
+    EXPECT_EQ(Commands(), (tCommands{{USBAudioTestProtocol::P_TRANSPORT, {3}}}));
     // Stop while stopped sends nothing; a seek outside pause or play neither.
     mObject->StopButtonPressed();
     mObject->PlaybackSeekSliderMoved(0.5f);
@@ -243,13 +243,13 @@ TEST_F(USBAudio, RecordAndPlayPauseSendByTheState)
 
     mObject->SetPlaybackMode(REPEAT_ALL_MODE);
     mObject->FormatButtonPressed();
-    EXPECT_EQ(Commands(), (tCommands{{P_SET_PLAYBACK_MODE, {3}}, {P_FORMAT, {}}}));
+    EXPECT_EQ(Commands(), (tCommands{{USBAudioTestProtocol::P_SET_PLAYBACK_MODE, {3}}, {USBAudioTestProtocol::P_FORMAT, {}}}));
     EXPECT_EQ(mObject->GetRequestedState(), USB_AUDIO_NO_FILE_SET);
 }
 
 TEST_F(USBAudio, ASkipWhilePlayingStopsSelectsAndPlays)
 {
-    Report(P_FILE_DETAILS, FileDetails(96000 * 30, 96000, 2));
+    Report(USBAudioTestProtocol::P_FILE_DETAILS, FileDetails(96000 * 30, 96000, 2));
     State(USB_AUDIO_PLAYING);
     mPage.Take();
     Commands();
@@ -257,12 +257,12 @@ TEST_F(USBAudio, ASkipWhilePlayingStopsSelectsAndPlays)
     Ticks(19);
     EXPECT_TRUE(Commands().empty());
     Ticks(1);
-    EXPECT_EQ(Commands(), (tCommands{{P_TRANSPORT, {0}}}));
+    EXPECT_EQ(Commands(), (tCommands{{USBAudioTestProtocol::P_TRANSPORT, {0}}}));
     State(USB_AUDIO_STOPPED);
-    EXPECT_EQ(Commands(), (tCommands{{P_CHOOSE_TRACK, {0, 0, 5}}}));
-    Report(P_FILE_DETAILS, FileDetails(96000 * 40, 96000, 5));
+    EXPECT_EQ(Commands(), (tCommands{{USBAudioTestProtocol::P_CHOOSE_TRACK, {0, 0, 5}}}));
+    Report(USBAudioTestProtocol::P_FILE_DETAILS, FileDetails(96000 * 40, 96000, 5));
     State(USB_AUDIO_STOPPED);
-    EXPECT_EQ(Commands(), (tCommands{{P_TRANSPORT, {1}}}));
+    EXPECT_EQ(Commands(), (tCommands{{USBAudioTestProtocol::P_TRANSPORT, {1}}}));
     EXPECT_EQ(mObject->GetRequestedState(), USB_AUDIO_PLAYING);
 
     // The current track again: shown unlocked at once, nothing sent.
@@ -277,22 +277,22 @@ TEST_F(USBAudio, ASkipWhilePlayingStopsSelectsAndPlays)
     EXPECT_TRUE(Commands().empty());
     // A seek while playing sends the fraction of the track in samples.
     mObject->PlaybackSeekSliderMoved(1.5f);
-    EXPECT_EQ(Commands(), (tCommands{{P_SEEK, Long(96000 * 40)}}));
+    EXPECT_EQ(Commands(), (tCommands{{USBAudioTestProtocol::P_SEEK, Long(96000 * 40)}}));
 }
 
 TEST_F(USBAudio, TimesAreReportedOncePerSecondAndGuardedAgainstZero)
 {
-    Report(P_FILE_DETAILS, FileDetails(882000, 44100, 3, 1));
+    Report(USBAudioTestProtocol::P_FILE_DETAILS, FileDetails(882000, 44100, 3, 1));
     EXPECT_EQ(mPage.Take(), (QStringList{QStringLiteral("Total(20)"), QStringLiteral("Rate 48000 24"),
                                          QStringLiteral("Current 1 3")}));
-    Report(P_PLAYBACK_POSITION, Long(441000));
-    Report(P_PLAYBACK_POSITION, Long(441000 + 4410));
+    Report(USBAudioTestProtocol::P_PLAYBACK_POSITION, Long(441000));
+    Report(USBAudioTestProtocol::P_PLAYBACK_POSITION, Long(441000 + 4410));
     EXPECT_EQ(mPage.Take(), (QStringList{QStringLiteral("Elapsed(10)"), QStringLiteral("Pos 0.5"),
                                          QStringLiteral("Pos 0.505")}));
 
     // A zero rate or length: no times, position 0.
-    Report(P_FILE_DETAILS, FileDetails(0, 0, 3));
-    Report(P_PLAYBACK_POSITION, Long(1000));
+    Report(USBAudioTestProtocol::P_FILE_DETAILS, FileDetails(0, 0, 3));
+    Report(USBAudioTestProtocol::P_PLAYBACK_POSITION, Long(1000));
     EXPECT_EQ(mPage.Take(), (QStringList{QStringLiteral("Rate 48000 24"), QStringLiteral("Current 0 3"),
                                          QStringLiteral("Pos 0")}));
 
@@ -301,11 +301,11 @@ TEST_F(USBAudio, TimesAreReportedOncePerSecondAndGuardedAgainstZero)
     const std::vector<UBYTE> rate = Long(96000);
     armed.insert(armed.end(), rate.begin(), rate.end());
     armed.insert(armed.end(), {'R', 'e', 'c', '1', 0});
-    Report(P_RECORDING_ARMED, armed);
+    Report(USBAudioTestProtocol::P_RECORDING_ARMED, armed);
     EXPECT_EQ(mPage.Take(), (QStringList{QStringLiteral("Remaining(100)"), QStringLiteral("Title Rec1"),
                                          QStringLiteral("Rate 96000 24")}));
-    Report(P_RECORDING_POSITION, Long(96000 * 40));
-    Report(P_RECORDING_POSITION, Long(96000 * 150));
+    Report(USBAudioTestProtocol::P_RECORDING_POSITION, Long(96000 * 40));
+    Report(USBAudioTestProtocol::P_RECORDING_POSITION, Long(96000 * 150));
     EXPECT_EQ(mPage.Take(), (QStringList{QStringLiteral("Elapsed(40)"), QStringLiteral("Remaining(60)"),
                                          QStringLiteral("Elapsed(150)"), QStringLiteral("Remaining(0)")}));
 
@@ -313,12 +313,12 @@ TEST_F(USBAudio, TimesAreReportedOncePerSecondAndGuardedAgainstZero)
     cTraceCollector traces;
     std::vector<UBYTE> shortDetails = FileDetails(1000, 44100, 1);
     shortDetails.pop_back();
-    Report(P_FILE_DETAILS, shortDetails);
-    Report(P_PLAYBACK_POSITION, {0, 0, 1});
+    Report(USBAudioTestProtocol::P_FILE_DETAILS, shortDetails);
+    Report(USBAudioTestProtocol::P_PLAYBACK_POSITION, {0, 0, 1});
     std::vector<UBYTE> noEnd = armed;
     noEnd.pop_back();
-    Report(P_RECORDING_ARMED, noEnd);
-    Report(P_PLAY_LIST_ITEM, {'a', 'b'});
+    Report(USBAudioTestProtocol::P_RECORDING_ARMED, noEnd);
+    Report(USBAudioTestProtocol::P_PLAY_LIST_ITEM, {'a', 'b'});
     EXPECT_TRUE(mPage.Take().isEmpty());
     EXPECT_EQ(traces.Count(QStringLiteral("file details of 18 bytes")), 1);
     EXPECT_EQ(traces.Count(QStringLiteral("position of 3 bytes")), 1);
@@ -328,13 +328,13 @@ TEST_F(USBAudio, TimesAreReportedOncePerSecondAndGuardedAgainstZero)
 
 TEST_F(USBAudio, ListsAndFormattingAndTheDiskFullFlag)
 {
-    Report(P_PLAY_LIST_ITEM, {'S', 'o', 'n', 'g', 0});
-    Report(P_PLAY_LIST_ITEM, {'I', 'n', 't', 'r', 'o', 0});
-    Report(P_REC_LIST_ITEM, {'R', 'E', 'C', 0});
-    Report(P_PLAYBACK_MODE, {2});
-    Report(P_FORMAT_PROGRESS, {42});
-    Report(P_DISK_FULL, {1});
-    Report(P_DISK_FULL, {1});
+    Report(USBAudioTestProtocol::P_PLAY_LIST_ITEM, {'S', 'o', 'n', 'g', 0});
+    Report(USBAudioTestProtocol::P_PLAY_LIST_ITEM, {'I', 'n', 't', 'r', 'o', 0});
+    Report(USBAudioTestProtocol::P_REC_LIST_ITEM, {'R', 'E', 'C', 0});
+    Report(USBAudioTestProtocol::P_PLAYBACK_MODE, {2});
+    Report(USBAudioTestProtocol::P_FORMAT_PROGRESS, {42});
+    Report(USBAudioTestProtocol::P_DISK_FULL, {1});
+    Report(USBAudioTestProtocol::P_DISK_FULL, {1});
     EXPECT_EQ(mPage.Take(), (QStringList{QStringLiteral("Play Song"), QStringLiteral("Play Intro"),
                                          QStringLiteral("Rec REC"), QStringLiteral("PlaybackMode(2)"),
                                          QStringLiteral("Percent(42)"), QStringLiteral("DiskFull(1)")}));
@@ -347,7 +347,7 @@ TEST_F(USBAudio, ListsAndFormattingAndTheDiskFullFlag)
     EXPECT_EQ(mObject->GetRecListCount(), 0);
     EXPECT_EQ(mObject->GetSelectedItem(), 0xFFFF);
     // With no selection, a stop sends no index 0xFFFF.
-    Report(P_FILE_DETAILS, FileDetails(1000, 44100, 3));
+    Report(USBAudioTestProtocol::P_FILE_DETAILS, FileDetails(1000, 44100, 3));
     Commands();
     State(USB_AUDIO_STOPPED);
     EXPECT_TRUE(Commands().empty());
