@@ -61,7 +61,10 @@ public:
     {
         mCalls << QStringLiteral("Rate %1 %2").arg(rate).arg(bits);
     }
-    void PlaybackSeekPosUpdate(float fraction) override { mCalls << QStringLiteral("Pos %1").arg(double(fraction), 0, 'g', 6); }
+    void PlaybackSeekPosUpdate(float fraction) override
+    {
+        mCalls << QStringLiteral("Pos %1").arg(double(fraction), 0, 'g', 6);
+    }
     void SetTrackTitleText(QString title) override { mCalls << QStringLiteral("Title ") + title; }
     void SetFormatPercentElapsed(UBYTE percent) override { Add("Percent", percent); }
     void DiskFull(bool full) override { Add("DiskFull", full); }
@@ -108,7 +111,8 @@ protected:
     {
         mCore = std::make_unique<cCoreRunner>();
         cSyscallPollLocker lock;
-        mManager = std::make_unique<cListener>(USBAudioTestProtocol::MANAGER_NAME, USBAudioTestProtocol::NUMBER_OF_PARAMETERS);
+        mManager =
+            std::make_unique<cListener>(USBAudioTestProtocol::MANAGER_NAME, USBAudioTestProtocol::NUMBER_OF_PARAMETERS);
         mObject = std::make_unique<cUSBAudioTouchScreenNetObject>("Un USBTouchScreenNetObject", std::string(), &mPage,
                                                                   nullptr);
         mObject->CreateStaticAssignments();
@@ -176,10 +180,15 @@ TEST_F(USBAudio, TheObjectIsLinkedToTheManagerBothWays)
     EXPECT_STREQ(mObject->GetName(), "Un USBTouchScreenNetObject");
     EXPECT_EQ(mObject->GetNumberOfParameters(), 15);
     cSyscallPollLocker lock;
-    for (UWORD report : {USBAudioTestProtocol::P_STATE, USBAudioTestProtocol::P_PLAYBACK_MODE, USBAudioTestProtocol::P_PLAY_LIST_ITEM, USBAudioTestProtocol::P_REC_LIST_ITEM, USBAudioTestProtocol::P_FORMAT_PROGRESS,
-                         USBAudioTestProtocol::P_FILE_DETAILS, USBAudioTestProtocol::P_PLAYBACK_POSITION, USBAudioTestProtocol::P_RECORDING_POSITION, USBAudioTestProtocol::P_RECORDING_ARMED, USBAudioTestProtocol::P_DISK_FULL})
+    for (UWORD report : {USBAudioTestProtocol::P_STATE, USBAudioTestProtocol::P_PLAYBACK_MODE,
+                         USBAudioTestProtocol::P_PLAY_LIST_ITEM, USBAudioTestProtocol::P_REC_LIST_ITEM,
+                         USBAudioTestProtocol::P_FORMAT_PROGRESS, USBAudioTestProtocol::P_FILE_DETAILS,
+                         USBAudioTestProtocol::P_PLAYBACK_POSITION, USBAudioTestProtocol::P_RECORDING_POSITION,
+                         USBAudioTestProtocol::P_RECORDING_ARMED, USBAudioTestProtocol::P_DISK_FULL})
         EXPECT_TRUE(mManager->HasListeners(report)) << report;
-    for (UWORD command : {USBAudioTestProtocol::P_SET_PLAYBACK_MODE, USBAudioTestProtocol::P_TRANSPORT, USBAudioTestProtocol::P_CHOOSE_TRACK, USBAudioTestProtocol::P_SEEK, USBAudioTestProtocol::P_FORMAT})
+    for (UWORD command :
+         {USBAudioTestProtocol::P_SET_PLAYBACK_MODE, USBAudioTestProtocol::P_TRANSPORT,
+          USBAudioTestProtocol::P_CHOOSE_TRACK, USBAudioTestProtocol::P_SEEK, USBAudioTestProtocol::P_FORMAT})
     {
         EXPECT_TRUE(mObject->HasListeners(command)) << command;
         EXPECT_FALSE(mManager->HasListeners(command)) << command;
@@ -189,8 +198,11 @@ TEST_F(USBAudio, TheObjectIsLinkedToTheManagerBothWays)
     for (const cProbe::sSync &sync : mManager->mSyncs)
         synced.push_back(sync.mSourceMethod);
     std::sort(synced.begin(), synced.end());
-    EXPECT_EQ(synced, (std::vector<UWORD>{USBAudioTestProtocol::P_STATE, USBAudioTestProtocol::P_PLAYBACK_MODE, USBAudioTestProtocol::P_PLAY_LIST_ITEM, USBAudioTestProtocol::P_REC_LIST_ITEM, USBAudioTestProtocol::P_FILE_DETAILS,
-                                          USBAudioTestProtocol::P_PLAYBACK_POSITION, USBAudioTestProtocol::P_RECORDING_ARMED, USBAudioTestProtocol::P_DISK_FULL}));
+    EXPECT_EQ(synced,
+              (std::vector<UWORD>{USBAudioTestProtocol::P_STATE, USBAudioTestProtocol::P_PLAYBACK_MODE,
+                                  USBAudioTestProtocol::P_PLAY_LIST_ITEM, USBAudioTestProtocol::P_REC_LIST_ITEM,
+                                  USBAudioTestProtocol::P_FILE_DETAILS, USBAudioTestProtocol::P_PLAYBACK_POSITION,
+                                  USBAudioTestProtocol::P_RECORDING_ARMED, USBAudioTestProtocol::P_DISK_FULL}));
 }
 
 TEST_F(USBAudio, PlayUnlocksAtItsStateOrAfterTheUnlockDelay)
@@ -243,7 +255,8 @@ TEST_F(USBAudio, RecordAndPlayPauseSendByTheState)
 
     mObject->SetPlaybackMode(REPEAT_ALL_MODE);
     mObject->FormatButtonPressed();
-    EXPECT_EQ(Commands(), (tCommands{{USBAudioTestProtocol::P_SET_PLAYBACK_MODE, {3}}, {USBAudioTestProtocol::P_FORMAT, {}}}));
+    EXPECT_EQ(Commands(),
+              (tCommands{{USBAudioTestProtocol::P_SET_PLAYBACK_MODE, {3}}, {USBAudioTestProtocol::P_FORMAT, {}}}));
     EXPECT_EQ(mObject->GetRequestedState(), USB_AUDIO_NO_FILE_SET);
 }
 
@@ -287,14 +300,14 @@ TEST_F(USBAudio, TimesAreReportedOncePerSecondAndGuardedAgainstZero)
                                          QStringLiteral("Current 1 3")}));
     Report(USBAudioTestProtocol::P_PLAYBACK_POSITION, Long(441000));
     Report(USBAudioTestProtocol::P_PLAYBACK_POSITION, Long(441000 + 4410));
-    EXPECT_EQ(mPage.Take(), (QStringList{QStringLiteral("Elapsed(10)"), QStringLiteral("Pos 0.5"),
-                                         QStringLiteral("Pos 0.505")}));
+    EXPECT_EQ(mPage.Take(),
+              (QStringList{QStringLiteral("Elapsed(10)"), QStringLiteral("Pos 0.5"), QStringLiteral("Pos 0.505")}));
 
     // A zero rate or length: no times, position 0.
     Report(USBAudioTestProtocol::P_FILE_DETAILS, FileDetails(0, 0, 3));
     Report(USBAudioTestProtocol::P_PLAYBACK_POSITION, Long(1000));
-    EXPECT_EQ(mPage.Take(), (QStringList{QStringLiteral("Rate 48000 24"), QStringLiteral("Current 0 3"),
-                                         QStringLiteral("Pos 0")}));
+    EXPECT_EQ(mPage.Take(),
+              (QStringList{QStringLiteral("Rate 48000 24"), QStringLiteral("Current 0 3"), QStringLiteral("Pos 0")}));
 
     // Recording: time remaining from the free space, never below 0.
     std::vector<UBYTE> armed = Long(96000 * 100);
