@@ -105,11 +105,11 @@ void cChannelSelectPopup::CreateUI()
         mChannelTypeSelect->Init(mForm, mForm, fonts->mListboxStyle1, fonts->mListboxStyle2, fonts->mListboxStyle1,
                                  fonts->mListboxStyle3, fonts->mListboxInactiveStyle);
     auto *typeLabel = new cTextDisplay(CommonText("Channel Type"), fonts->mLabelStyle, nullptr);
-    typeLabel->setObjectName(QStringLiteral("ChannelTypeLabel"));
     typeLabel->setFixedSize(190, 21);
     typeLabel->SetAlignment(Qt::AlignCenter);
     mTypeComponent = new cLabeledComponent(typeLabel, mChannelTypeSelect, mPanel);
     mTypeComponent->setObjectName(QStringLiteral("ChannelTypeComponent"));
+    typeLabel->setObjectName(QStringLiteral("ChannelTypeLabel"));
     mTypeComponent->setGeometry(QRect(QPoint(centre - 95, 47), QPoint(centre + 94, 117)));
 
     mChannelNumberEdit = new cValueWidget(int(GetControlFlags()), nullptr);
