@@ -22,7 +22,9 @@ cUIExternalScreenNetObject::~cUIExternalScreenNetObject()
 void cUIExternalScreenNetObject::CreateStaticAssignments()
 {
     SeekObject(mSettingsName.c_str());
-    RequestParameterLink(mSettingsName, SurfaceServicesProtocol::P_EXTERNAL_SCREEN, GetName(), P_SETTINGS, true, true);
+    // Optional: a program without a surface must not hold up the builder.
+    RequestOptionalParameterLink(mSettingsName, SurfaceServicesProtocol::P_EXTERNAL_SCREEN, GetName(), P_SETTINGS, 1,
+                                 true);
 }
 
 void cUIExternalScreenNetObject::FoundObject(const char *, UWORD connectionId, UWORD handle)

@@ -501,13 +501,14 @@ void cKeyboardForm::SetMultiLine(bool multiLine)
 {
     if (multiLine == mMultiLine)
         return;
+    const int currentHeight = height();
     mMultiLine = multiLine;
     QWidget *shown = ActiveEditor();
     QWidget *hidden = multiLine ? static_cast<QWidget *>(mTextEdit) : static_cast<QWidget *>(mMultiLineTextEdit);
     hidden->hide();
     shown->show();
     mReturnIcon->setVisible(multiLine);
-    setMinimumHeight(height() + shown->minimumHeight() - hidden->minimumHeight());
+    setMinimumHeight(currentHeight + shown->minimumHeight() - hidden->minimumHeight());
 }
 
 void cKeyboardForm::SetMaxLength(int maxLength)

@@ -8,6 +8,7 @@
 #include "QVTQtGUIComponents/FormHolder.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
 #include "QVTQtGUIComponents/PlainForm.h"
+#include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QVTQtGUIComponents/RackConfiguration.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDataRepresenter.h"
@@ -40,6 +41,8 @@ protected:
         rack.mMixerConfiguration = MakeMixerConfiguration(4, 2, 0, 0, 8, 4, 0, true, 4, 2, 1);
         sRackConfiguration::SetReader([rack] { return rack; });
         mModel = std::make_unique<cTouchScreenModel>(1.0);
+        // The number lists of the channel types.
+        cProjectUIUtility::Init();
         mDialog = std::make_unique<cUserInterfaceDialog>(TOUCHSCREEN_PROCESSING, ExternalControlFlags(), nullptr);
         mDialog->show();
         mForm = new cPlainForm(*mDialog, nullptr, 790, 637);
@@ -53,6 +56,7 @@ protected:
     {
         mHolder.reset();
         mDialog.reset();
+        cProjectUIUtility::CleanUp();
         mModel.reset();
         sRackConfiguration::SetReader({});
     }
@@ -201,6 +205,7 @@ TEST_F(ChannelSelect, ThePopupIsPlacedByTheScreenScaling)
     rack.mMixerConfiguration = MakeMixerConfiguration(4, 2, 0, 0, 8, 4, 0, true, 4, 2, 1);
     sRackConfiguration::SetReader([rack] { return rack; });
     mModel = std::make_unique<cTouchScreenModel>(1.5);
+    cProjectUIUtility::Init();
     mDialog = std::make_unique<cUserInterfaceDialog>(TOUCHSCREEN_PROCESSING, ExternalControlFlags(), nullptr);
     mForm = new cPlainForm(*mDialog, nullptr, 790, 637);
     mHolder = std::make_unique<cFormHolder>(*mDialog, mForm, QSize(1185, 955));

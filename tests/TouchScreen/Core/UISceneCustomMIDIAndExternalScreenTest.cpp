@@ -248,6 +248,7 @@ TEST_F(SceneCustomMIDI, ObjectsNotFoundAreLookedUpAgainOnTheNextRequest)
     mObject->RequestMIDIString(4);
     ASSERT_TRUE(cCoreRunner::Settle());
     EXPECT_EQ(mManager->ReceivedWithMethod(0x106).size(), size_t(1));
+    Reply(M_REPLY_FAIL, {});
     {
         cTraceCollector traces;
         cSyscallPollLocker lock;

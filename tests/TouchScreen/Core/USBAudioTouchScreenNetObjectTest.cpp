@@ -110,12 +110,23 @@ protected:
     void SetUp() override
     {
         mCore = std::make_unique<cCoreRunner>();
-        cSyscallPollLocker lock;
-        mManager =
-            std::make_unique<cListener>(USBAudioTestProtocol::MANAGER_NAME, USBAudioTestProtocol::NUMBER_OF_PARAMETERS);
-        mObject = std::make_unique<cUSBAudioTouchScreenNetObject>("Un USBTouchScreenNetObject", std::string(), &mPage,
-                                                                  nullptr);
-        mObject->CreateStaticAssignments();
+        {
+            cSyscallPollLocker lock;
+            mManager = std::make_unique<cListener>(USBAudioTestProtocol::MANAGER_NAME,
+                                                   USBAudioTestProtocol::NUMBER_OF_PARAMETERS);
+            mObject = std::make_unique<cUSBAudioTouchScreenNetObject>("Un USBTouchScreenNetObject", std::string(),
+                                                                      &mPage, nullptr);
+            mObject->CreateStaticAssignments();
+        }
+        // Every link in place before the first report.
+        ASSERT_TRUE(cCoreRunner::WaitFor([this] {
+            cSyscallPollLocker lock;
+            return mManager->HasListeners(USBAudioTestProtocol::P_STATE) &&
+                   mManager->HasListeners(USBAudioTestProtocol::P_RECORDING_POSITION) &&
+                   mObject->HasListeners(USBAudioTestProtocol::P_FORMAT);
+        }));
+        Run();
+        mPage.Take();
     }
     void TearDown() override
     {

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLayout>
 #include <QLineEdit>
@@ -37,6 +38,12 @@
 
 namespace
 {
+cUserInterfaceDialog *gKeyboardFormsDialog = nullptr;
+QWidget *KeyboardFormsDialogForType(int)
+{
+    return gKeyboardFormsDialog;
+}
+
 const sButtonDetail THREE_BUTTONS[3] = {{QStringLiteral("Enter"), MESSAGE_RESULT_POSITIVE, 80, "MOMENTARY_GREEN"},
                                         {QStringLiteral("Skip"), MESSAGE_RESULT_CUSTOM, 70, "MOMENTARY_DEFAULT"},
                                         {QStringLiteral("Close"), MESSAGE_RESULT_NEGATIVE, 90, "MOMENTARY_RED"}};
@@ -50,6 +57,8 @@ protected:
         mModel = std::make_unique<cTouchScreenModel>(1.0);
         cTouchScreenFontManager::Init(1.0f);
         mDialog = std::make_unique<cUserInterfaceDialog>(TOUCHSCREEN_PROCESSING, ExternalControlFlags(), nullptr);
+        gKeyboardFormsDialog = mDialog.get();
+        SetUserInterfaceDialogGetter(&KeyboardFormsDialogForType);
         mForm = new cPlainForm(*mDialog, nullptr, 790, 637);
         mHolder = std::make_unique<cFormHolder>(*mDialog, mForm, QSize(790, 637));
         mHolder->setParent(mDialog.get());
@@ -58,6 +67,8 @@ protected:
     }
     void TearDown() override
     {
+        SetUserInterfaceDialogGetter(nullptr);
+        gKeyboardFormsDialog = nullptr;
         mHolder.reset();
         mDialog.reset();
         mModel.reset();
@@ -342,6 +353,7 @@ TEST_F(KeyboardForms, TheMultiLineEditorKeepsItsOwnLimits)
 {
     cKeyboardForm keyboard(QString(), nullptr, CHAR_SET_FULL, 20, nullptr);
     keyboard.show();
+    QCoreApplication::processEvents();
     const int height = keyboard.height();
     keyboard.SetMultiLine(true);
     EXPECT_TRUE(keyboard.IsMultiLine());
