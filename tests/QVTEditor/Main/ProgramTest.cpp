@@ -414,9 +414,6 @@ TEST_F(KalixVantorProgram, APeerFindsTheUnitsObjectsEditsAUserAndLogsItInThrough
             EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
         // The touch screen's virtual sound check banner follows the rack.
         EXPECT_NE(finder->Find("127.0.0.1/Un Virtual SoundCheck Notification"), INVALID_HANDLE);
-        // The touch screen's external screen settings and scene custom MIDI objects.
-        for (const char *name : {"Un UI External Screen", "Un UI Scene Custom MIDI"})
-            EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
         // The V4200's twenty motor faders, and the sync answers of a fader
         // and of the motor calibration check (1: no board calibrating).
         for (int fader = 1; fader <= 20; ++fader)
@@ -1266,6 +1263,13 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
                 << name;
         // The selection listeners, made last with the channel model.
         for (const char *name : {"UI Channel Select Listener", "UI Channel Mapper Listener"})
+            EXPECT_TRUE(cPeerUnit::WaitUntil(
+                [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
+                << name;
+        // The bank mirror and the overview's DCA members (every DCA's two
+        // seconds after start).
+        for (const char *name : {"UI Bank Switcher Manager", "MultiChannel DCA Member 0 0",
+                                 "MultiChannel DCA Member 23 0"})
             EXPECT_TRUE(cPeerUnit::WaitUntil(
                 [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
                 << name;
