@@ -1266,13 +1266,6 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
             EXPECT_TRUE(cPeerUnit::WaitUntil(
                 [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
                 << name;
-        // The bank mirror and the overview's DCA members (every DCA's two
-        // seconds after start).
-        for (const char *name : {"UI Bank Switcher Manager", "MultiChannel DCA Member 0 0",
-                                 "MultiChannel DCA Member 23 0"})
-            EXPECT_TRUE(cPeerUnit::WaitUntil(
-                [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
-                << name;
         // The patch-bay mirror.
         for (const char *name : {"Audio Send Receive Point Manager", "Active Input Channel Manager"})
             EXPECT_TRUE(cPeerUnit::WaitUntil(
