@@ -1,6 +1,6 @@
 #include "TouchScreen/Core/NameEditWidget.h"
 
-#include "TouchScreen/Core/KeyboardForm.h"
+#include "TouchScreen/Forms/KeyboardForm.h"
 #include "TouchScreen/Core/QuickNameWidget.h"
 
 #include <QVBoxLayout>

@@ -2,6 +2,8 @@
 
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Surface/Discovery.h"
+#include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
@@ -20,6 +22,8 @@
 #include "TouchScreen/Core/NotificationPopupManager.h"
 #include "TouchScreen/Core/ScreenStateNetObject.h"
 #include "TouchScreen/Core/TFTSwitchRotaryManager.h"
+#include "TouchScreen/Core/UIExternalScreenNetObject.h"
+#include "TouchScreen/Core/UISceneCustomMIDI.h"
 #include "TouchScreen/Forms/Home/CornerForms.h"
 
 #include <QPainter>
@@ -89,6 +93,8 @@ cUserInterfaceDialog::~cUserInterfaceDialog()
     {
         cSyscallPollLocker lock;
         DeleteAndClear(mScreenStateObject);
+        DeleteAndClear(mExternalScreen);
+        DeleteAndClear(mSceneCustomMIDI);
         DeleteAndClear(mTFTManager);
         // Its fixed popups sit on the layout, which goes below.
         DeleteAndClear(mNotificationPopupManager);
@@ -173,6 +179,14 @@ void cUserInterfaceDialog::CreateCommonNetObjects()
     mScreenStateObject = new cScreenStateNetObject(eTouchScreenType(GetTouchScreenType()), prefix);
     connect(mScreenStateObject, &cScreenStateNetObject::ScreenRequestReceived, this,
             &cUserInterfaceDialog::ScreenRequestReceived, Qt::QueuedConnection);
+    // The external screen settings and a scene's custom MIDI string, for the
+    // external screen page and the scenes screen.
+    const int type = GetTouchScreenType();
+    mExternalScreen = new cUIExternalScreenNetObject(ApplyPrefix(type, "UI External Screen"), prefix);
+    mExternalScreen->CreateStaticAssignments();
+    const cStageBoxDiscoveryObject *rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    mSceneCustomMIDI = new cUISceneCustomMIDI(ApplyPrefix(type, "UI Scene Custom MIDI"),
+                                              rack != nullptr ? rack->GetNamePrefix() : std::string());
 }
 
 void cUserInterfaceDialog::CreateMainWidget()

@@ -49,6 +49,8 @@ class cSouthMenuHandler;
 class cSurfaceLockMenuHandler;
 class cSurfaceSetupMenuHandler;
 class cTFTSwitchRotaryManager;
+class cUIExternalScreenNetObject;
+class cUISceneCustomMIDI;
 class cVirtualSoundCheckNotification;
 class cVodazuvSetupMenuHandler;
 struct sLayeredWidgetDetail;
@@ -102,6 +104,8 @@ public:
     cSurfaceLockMenuHandler *GetSurfaceLockMenuHandler() const { return mSurfaceLock; }
     cTFTSwitchRotaryManager *GetTFTSwitchRotaryManager() const { return mTFTManager; }
     cScreenStateNetObject *GetScreenStateNetObject() const { return mScreenStateObject; }
+    cUIExternalScreenNetObject *GetExternalScreenNetObject() const { return mExternalScreen; }
+    cUISceneCustomMIDI *GetSceneCustomMIDI() const { return mSceneCustomMIDI; }
     // Null before the user interface is built.
     cNotificationPopupManager *GetNotificationPopupManager() const { return mNotificationPopupManager; }
     // The corner forms' holders; null before the user interface is shown.
@@ -218,6 +222,8 @@ private:
     cLoginMenuHandler *mLogin = nullptr;
     cTFTSwitchRotaryManager *mTFTManager = nullptr;
     cScreenStateNetObject *mScreenStateObject = nullptr;
+    cUIExternalScreenNetObject *mExternalScreen = nullptr;
+    cUISceneCustomMIDI *mSceneCustomMIDI = nullptr;
     cNotificationPopupManager *mNotificationPopupManager = nullptr;
     // The corners' forms, each owned by its holder; the holders sit on the
     // main widget.

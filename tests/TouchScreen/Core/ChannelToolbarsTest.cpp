@@ -15,7 +15,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/ChannelColourSelectWidget.h"
-#include "TouchScreen/Core/KeyboardForm.h"
+#include "TouchScreen/Forms/KeyboardForm.h"
 #include "TouchScreen/Core/NameAndColourPopup.h"
 #include "TouchScreen/Core/NameEditWidget.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
@@ -295,7 +295,7 @@ TEST_F(ChannelToolbars, ATouchOpensTheNameAndColourPopupWhereTheNameIsTypedAndAC
     EXPECT_EQ(edit->text(), QStringLiteral("Kickdrum"));
     cSwitchWidget *apply = popup->GetNameEditWidget()->GetKeyboard()->GetButton(0);
     ASSERT_NE(apply, nullptr);
-    EXPECT_EQ(apply->objectName(), QStringLiteral("Apply Button"));
+    EXPECT_EQ(apply->objectName(), QStringLiteral("Apply Button 0"));
     QTest::mouseClick(apply, Qt::LeftButton);
     EXPECT_EQ(input->GetName(), QStringLiteral("Kickdrum"));
     EXPECT_EQ(Label(mChannelBar, "North West Channel Name Label")->GetText(), QStringLiteral("Kickdrum"));

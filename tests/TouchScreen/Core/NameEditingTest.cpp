@@ -3,7 +3,8 @@
 // editor and name popup, the name and colour popup stepping through the
 // channels, and the quick-name grid with the quick name client.
 #include "TouchScreen/Core/ChannelColourSelectWidget.h"
-#include "TouchScreen/Core/KeyboardForm.h"
+#include "TouchScreen/Forms/KeyboardForm.h"
+#include "TouchScreen/Forms/KeyboardKey.h"
 #include "TouchScreen/Core/NameAndColourPopup.h"
 #include "TouchScreen/Core/NameEditWidget.h"
 #include "TouchScreen/Core/NamePopup.h"
@@ -134,7 +135,7 @@ TEST_F(NameEditing, TheNameEditorsKeyboardAppliesAtMostEightCharactersOrCloses)
     cNameEditWidget apply(QUICK_NAME_TYPE_CHANNEL, false, false, nullptr);
     cKeyboardForm *keyboard = apply.GetKeyboard();
     EXPECT_EQ(keyboard->GetMaxLength(), 8);
-    EXPECT_EQ(keyboard->GetButton(0)->objectName(), QStringLiteral("Apply Button"));
+    EXPECT_EQ(keyboard->GetButton(0)->objectName(), QStringLiteral("Apply Button 0"));
     EXPECT_EQ(keyboard->GetButton(0)->GetStyle(), QStringLiteral("MOMENTARY_GREEN"));
     EXPECT_EQ(keyboard->GetButton(1), nullptr);
     EXPECT_EQ(apply.GetQuickNameWidget(), nullptr);
@@ -150,7 +151,7 @@ TEST_F(NameEditing, TheNameEditorsKeyboardAppliesAtMostEightCharactersOrCloses)
     cNameEditWidget cancel(QUICK_NAME_TYPE_CHANNEL, false, true, nullptr);
     cSwitchWidget *cancelButton = cancel.GetKeyboard()->GetButton(1);
     ASSERT_NE(cancelButton, nullptr);
-    EXPECT_EQ(cancelButton->objectName(), QStringLiteral("Cancel Button"));
+    EXPECT_EQ(cancelButton->objectName(), QStringLiteral("Cancel Button 1"));
     EXPECT_EQ(cancelButton->GetStyle(), QStringLiteral("MOMENTARY_RED"));
     QSignalSpy cancelApplied(&cancel, &cNameEditWidget::NameApplied);
     QSignalSpy cancelClosed(&cancel, &cNameEditWidget::Close);
@@ -161,6 +162,31 @@ TEST_F(NameEditing, TheNameEditorsKeyboardAppliesAtMostEightCharactersOrCloses)
     cancel.KeyboardResult(keyboard, MESSAGE_RESULT_NO_ACTION);
     EXPECT_EQ(cancelClosed.size(), 1);
     EXPECT_TRUE(closed.isEmpty());
+}
+
+TEST_F(NameEditing, TheNameKeyboardHasTheChannelNameSetCapsShiftAndAPhysicalKeyboard)
+{
+    cNameEditWidget edit(QUICK_NAME_TYPE_CHANNEL, false, true, nullptr);
+    cKeyboardForm *keyboard = edit.GetKeyboard();
+    EXPECT_EQ(keyboard->GetKeys().size(), 47);
+    auto *two = keyboard->findChild<cKeyboardKey *>(QStringLiteral("Row1Button3"));
+    auto *shift = keyboard->findChild<cSwitchWidget *>(QStringLiteral("btnShiftLeft"));
+    auto *caps = keyboard->findChild<cSwitchWidget *>(QStringLiteral("btnCaps"));
+    ASSERT_NE(two, nullptr);
+    ASSERT_NE(shift, nullptr);
+    ASSERT_NE(caps, nullptr);
+    QTest::mouseClick(shift, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseClick(two, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(keyboard->GetText(), QStringLiteral("2"));
+
+    QSignalSpy applied(&edit, &cNameEditWidget::NameApplied);
+    QSignalSpy closed(&edit, &cNameEditWidget::Close);
+    QTest::keyClick(keyboard->GetTextEdit(), Qt::Key_Return);
+    ASSERT_EQ(applied.size(), 1);
+    EXPECT_EQ(applied.first().first().toString(), QStringLiteral("2"));
+    QTest::keyClick(keyboard->GetTextEdit(), Qt::Key_Escape);
+    EXPECT_EQ(closed.size(), 1);
+    EXPECT_EQ(keyboard->GetText(), QStringLiteral("2"));
 }
 
 TEST_F(NameEditing, TheNamePopupIsCentredInItsAreaAndClosesOnApply)

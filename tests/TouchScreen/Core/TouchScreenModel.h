@@ -13,6 +13,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
 
 #include "Support/CoreHarness.h"
 
@@ -49,6 +50,8 @@ public:
         mFactor = cScreenScaling::GetScalingFactor();
         cScreenScaling::SetScalingFactor(factor);
         cProjectFontManager::Init(1.0f);
+        // The keyboards' key and title styles.
+        cTouchScreenFontManager::Init(1.0f);
         mCore = std::make_unique<cCoreRunner>();
         {
             cSyscallPollLocker lock;

@@ -13,6 +13,7 @@
 #include "TouchScreen/Core/MenuHandlers.h"
 #include "TouchScreen/Core/ScreenStateNetObject.h"
 #include "TouchScreen/Core/TFTSwitchRotaryManager.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Home/HomeScreen.h"
 #include "TouchScreen/Forms/IO/IOForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesTabForm.h"
@@ -49,6 +50,7 @@ protected:
         cScreenScaling::SetScalingFactor(0.5);
         // The corner toolbars draw their texts in the project's fonts.
         cProjectFontManager::Init(1.0f);
+        cTouchScreenFontManager::Init(1.0f);
         mCore = std::make_unique<cCoreRunner>();
         cSyscallPollLocker lock;
         static const char *const LEDS[] = {"Control Surface Processing LED",    "Control Surface Meters LED",
