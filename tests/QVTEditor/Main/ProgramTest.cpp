@@ -1261,8 +1261,10 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
             EXPECT_TRUE(cPeerUnit::WaitUntil(
                 [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
                 << name;
-        // The touch-screen dialog's screen-state object and screen-select switch manager.
-        for (const char *name : {"Settings Screen State NetObject", "TFT Switch Rotary Manager Name"})
+        // The touch-screen dialog's screen-state object, screen-select switch
+        // manager, external screen settings and scene custom MIDI objects.
+        for (const char *name : {"Settings Screen State NetObject", "TFT Switch Rotary Manager Name",
+                                 "Un UI External Screen", "Un UI Scene Custom MIDI"})
             EXPECT_TRUE(cPeerUnit::WaitUntil(
                 [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
                 << name;
