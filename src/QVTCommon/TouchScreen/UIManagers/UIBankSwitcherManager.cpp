@@ -453,18 +453,16 @@ void cUIBankSwitcherManager::NewBankChannelStripSpillSettings(cJTNetMessage &mes
     bool changed = false;
     {
         QMutexLocker lock(&mAssignmentsMutex);
-        cChannelStripAssignments *table = Table(mSpill, bank);
+        cChannelStripAssignments *table = Table(mSpill, bank); // traces a bank it lacks
         const UWORD length = message.GetLength();
-        if (table == nullptr)
-        {
-            // Traced by the lookup.
-        }
-        else if (length != 0 && UBYTE(length / UIBankSwitcherManagerDetail::BYTES_PER_STRIP) != table->GetNumberOfStrips())
+        if (table != nullptr && length != 0 &&
+            UBYTE(length / UIBankSwitcherManagerDetail::BYTES_PER_STRIP) != table->GetNumberOfStrips())
         {
             ERR_TRACE("Unexpected message length");
         }
-        else
+        else if (table != nullptr)
         {
+            // An empty message clears the spill.
             const UBYTE strips = table->GetNumberOfStrips();
             for (UBYTE layer = 0; layer < cChannelStripAssignments::NUMBER_OF_LAYERS; ++layer)
             {
@@ -546,11 +544,8 @@ void cUIBankSwitcherManager::EntrypointMessage(cJTNetMessage &message)
     else if (IsBank(method, 0x100F, bank))
     {
         const bool active = UBYTEToBool(value);
-        if (active != mGEQFlipActive)
-        {
-            mGEQFlipActive = active;
+        if (mGEQFlipActive.exchange(active) != active)
             emit GEQFlipActiveChangedSignal(active);
-        }
     }
     else if (IsBank(method, 0x1012, bank))
     {

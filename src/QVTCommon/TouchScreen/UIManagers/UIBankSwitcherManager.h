@@ -16,6 +16,7 @@
 #include <QMutex>
 #include <QObject>
 
+#include <atomic>
 #include <string>
 
 // One bank's strip table: six layers of one key per strip.
@@ -163,7 +164,7 @@ private:
     bool mLayerLinked[cSurfaceHardwareDiscoveryBase::NUMBER_OF_BANK_SLOTS] = {false, false, false};
     bool mNoSendsOnFaders = false;
     bool mBankSpilt[cSurfaceHardwareDiscoveryBase::NUMBER_OF_BANK_SLOTS] = {false, false, false};
-    bool mGEQFlipActive = false;
+    std::atomic<bool> mGEQFlipActive{false}; // written on the dispatch thread
 };
 
 // An object that hears of strip assignment changes.
