@@ -88,6 +88,14 @@ enum eIFXDSPParamSubType : ULONG
     IFX_SUB_INVALID = 92,
 };
 
+// How a parameter's raw value is shown, 0 to 30 (a parameter type's
+// mFormat); the value formats of the screens are looked up by it.
+enum eIFXDSPParamFormat : ULONG
+{
+    IFX_FORMAT_NULL = 0,
+    IFX_FORMAT_LAST = 30,
+};
+
 // One parameter definition (16 bytes as stored).
 struct sIFXCCParameter
 {
