@@ -46,6 +46,8 @@ struct sServicePaths
     QString mVGAViewportPositionPath;
     QString mExternalAppTypePath;
     QString mPlaybackModeFilePath;
+    // Whether a show recall may be partial: one word in the data folder.
+    QString mPartialRecallFilePath;
     // The folder of the south area's view lists, ending in a separator.
     QString mSouthConfigDirectory;
     // The rack's last recalled show file, the factory and user library

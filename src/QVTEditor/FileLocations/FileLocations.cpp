@@ -243,6 +243,7 @@ void cFileLocations::InstallServicePaths()
     paths.mVGAViewportPositionPath = VGAViewportPositionPath();
     paths.mExternalAppTypePath = ExternalAppTypePath();
     paths.mPlaybackModeFilePath = PlaybackModeFilePath();
+    paths.mPartialRecallFilePath = PartialRecallFilePath();
     paths.mSouthConfigDirectory = SouthConfigDirectory();
     paths.mStageBoxLastRecalledShowFilePath = StageBoxLastRecalledShowFilePath();
     paths.mFactoryLibraryFilePath = FactoryLibraryFilePath();

@@ -6,6 +6,12 @@
 #include "QVTCommon/Surface/SceneManagement/ShowKey.h"
 
 #include <QObject>
+#include <QString>
+
+// The whole content of the partial-recall setting file: one of these words
+// and a line feed.
+extern const QString PARTIAL_RECALL_ENABLED;
+extern const QString PARTIAL_RECALL_DISABLED;
 
 enum eShowArchiveCompleteResult : int
 {
@@ -36,6 +42,13 @@ public:
     virtual void CreateShow(const sShowKey &key) = 0;
     virtual void RecallShow(const sShowKey &key, bool legacy, bool partial) = 0;
     virtual void DeleteShow(const sShowKey &key) = 0;
+
+    // The partial-recall setting in its file (the service paths' file when
+    // no path is given). Off unless a line of the file holds "enabled";
+    // a missing or unreadable file reads as off. The write replaces the
+    // file in one step and reports whether it did.
+    static bool ReadPartialRecall(const QString &path = QString());
+    static bool WritePartialRecall(bool enabled, const QString &path = QString());
 
 signals:
     void ShowArchived(eShowArchiveCompleteResult Result);
