@@ -2,13 +2,31 @@
 
 #include "JTNet/Core/Trace.h"
 #include "QVTQtGUIComponents/QMLFactoryImageProvider.h"
-#include "QVTQtGUIComponents/QMLProcessingImageProviders.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
 #include <QColor>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTimerEvent>
+
+#include <vector>
+
+namespace QMLEngineManagerDetail
+{
+struct sProviderMaker
+{
+    QString mId;
+    cQMLEngineManager::tImageProviderMaker mMaker;
+};
+
+// Filled while the program library loads (one thread), read when engines
+// are built.
+std::vector<sProviderMaker> &ProviderMakers()
+{
+    static std::vector<sProviderMaker> makers;
+    return makers;
+}
+} // namespace QMLEngineManagerDetail
 
 std::atomic<cQMLEngineManager *> cQMLEngineManager::sInstance{nullptr};
 QMutex cQMLEngineManager::sInstanceMutex;
@@ -72,6 +90,11 @@ void cQMLEngineManager::DeleteInstance()
     delete old;
 }
 
+void cQMLEngineManager::AddImageProviderMaker(const char *id, tImageProviderMaker maker)
+{
+    QMLEngineManagerDetail::ProviderMakers().push_back({QString::fromLatin1(id), maker});
+}
+
 void cQMLEngineManager::Init()
 {
     mEngine = std::make_unique<QQmlEngine>();
@@ -80,8 +103,8 @@ void cQMLEngineManager::Init()
     mEngine->setIncubationController(mIncubationController.get());
     // The engine owns the providers.
     mEngine->addImageProvider(QStringLiteral("graphicsfactory"), new cQMLFactoryImageProvider);
-    mEngine->addImageProvider(QStringLiteral("fximages"), new cQMLFXImageProvider);
-    mEngine->addImageProvider(QStringLiteral("processingimages"), new cQMLProcessingImageProvider);
+    for (const QMLEngineManagerDetail::sProviderMaker &maker : QMLEngineManagerDetail::ProviderMakers())
+        mEngine->addImageProvider(maker.mId, maker.mMaker());
     QQmlContext *context = mEngine->rootContext();
     context->setContextProperty(QStringLiteral("_editor"), true);
     ReloadScreenScaling();

@@ -13,6 +13,7 @@
 #include <memory>
 
 class QQmlEngine;
+class QQmlImageProviderBase;
 
 class cQMLIncubationController : public QObject, public QQmlIncubationController
 {
@@ -42,6 +43,12 @@ public:
     // Shutdown: deletes the engine (its image-loading threads end with it),
     // then the incubation controller. Nothing without an instance.
     static void DeleteInstance();
+
+    // Image providers of the screens above this layer: each engine gets one
+    // new provider per maker under its id (the engine owns it). Installed
+    // while the program library loads, before any engine exists.
+    using tImageProviderMaker = QQmlImageProviderBase *(*)();
+    static void AddImageProviderMaker(const char *id, tImageProviderMaker maker);
 
     QQmlEngine *GetEngine() const { return mEngine.get(); }
     cQMLIncubationController *GetIncubationController() const { return mIncubationController.get(); }

@@ -482,6 +482,7 @@ void cUIManagerHolder::SetHeld(eHeldObject which, QObject *object)
 
 void cUIManagerHolder::RecreateImageCaches()
 {
+    QMutexLocker lock(&mImageCacheMutex);
     for (UIManagerHolderDetail::tHeld which : UIManagerHolderDetail::IMAGE_DELETION)
         DeleteHeld(which);
     CreateRange(HELD_FX_IMAGES, HELD_RF_DEVICE_MANUFACTURER_IMAGES, sHeldObjectContext{this, {}, {}, nullptr, nullptr});

@@ -200,8 +200,12 @@ public:
     // and does nothing.
     void InitialEnquiryComplete();
     bool IsInitialEnquiryComplete() const { return mInitialEnquiryComplete; }
-    // Deletes and rebuilds the image caches, in their order.
+    // Deletes and rebuilds the image caches, in their order, under the
+    // image cache lock.
     void RecreateImageCaches();
+    // Held by whoever reads an image cache off the GUI thread (the QML image
+    // providers) for the length of the read, so a rebuild waits for it.
+    QMutex &GetImageCacheMutex() { return mImageCacheMutex; }
 
     // The held object, null until made or handed in.
     QObject *GetHeldObject(eHeldObject which) const;
@@ -364,6 +368,7 @@ private:
     eBank mSelectedBank = NO_BANK;
     UBYTE mSelectedLayer = 0;
 
+    QMutex mImageCacheMutex;
     static QMutex mInstanceMutex;
     static std::atomic<cUIManagerHolder *> mInstance; // written under mInstanceMutex
 };
