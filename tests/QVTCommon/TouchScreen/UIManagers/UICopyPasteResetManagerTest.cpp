@@ -6,6 +6,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
 
 #include "QVTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
+#include "Surface/Core/CopyPasteReset/CopyPasteResetSwitchInterpreter.h"
 #include "Support/CoreHarness.h"
 #include "Support/QtPrinters.h"
 #include "Support/TraceCollector.h"
@@ -327,5 +328,43 @@ TEST_F(UICopyPasteResetManagerTest, AnUnknownTaskIsTracedAndColoursNothing)
     mManager->TargetClicked(CPR_TARGET_GATE, INPUT_5);
     ASSERT_TRUE(cCoreRunner::Tick());
     EXPECT_TRUE(mEngine->Received().empty());
+}
+// With the surface's real switch interpreter in place of the stand-in: its
+// Copy switch is the pending task here, and a touch goes to the engine.
+TEST(UICopyPasteResetManagerWithInterpreter, TheCopySwitchLightsTheOverlaysAndATouchIsCopied)
+{
+    cCoreRunner core;
+    std::vector<std::unique_ptr<cNetObject>> objects;
+    cProbe *engine = nullptr;
+    cCopyPasteResetSwitchInterpreter *interpreter = nullptr;
+    cUICopyPasteResetManager *manager = nullptr;
+    {
+        cSyscallPollLocker lock;
+        for (const char *peer : {"Surface Switch Manager", "Channel Left Bank Switcher", "Bank Switcher Manager"})
+            objects.push_back(std::make_unique<cProbe>(peer, 0x10));
+        objects.emplace_back(engine = new cProbe("Copy Paste Reset Manager", 0x10));
+        objects.emplace_back(interpreter = new cCopyPasteResetSwitchInterpreter({"Channel Left Bank Switcher"}));
+        objects.emplace_back(manager = new cUICopyPasteResetManager());
+    }
+    ASSERT_TRUE(cCoreRunner::Settle());
+    engine->Clear();
+
+    QSignalSpy visible(manager, &cUICopyPasteResetManager::CPRHighlightWidgetsVisible);
+    ASSERT_TRUE(cCoreRunner::Post(interpreter->GetHandle(), CopyPasteResetProtocol::P_COPY_SWITCH, {1}));
+    EXPECT_EQ(manager->GetPendingTask(), CPR_TASK_COPY);
+    ASSERT_EQ(visible.count(), 1);
+    EXPECT_TRUE(visible.at(0).at(0).toBool());
+
+    manager->TargetClicked(CPR_TARGET_GATE, INPUT_5);
+    ASSERT_TRUE(cCoreRunner::Tick());
+    const std::vector<sReceived> copies = engine->ReceivedWithMethod(0x1000);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].mPayload, (std::vector<UBYTE>{12, 1, 4}));
+
+    ASSERT_TRUE(cCoreRunner::Post(interpreter->GetHandle(), CopyPasteResetProtocol::P_COPY_SWITCH, {0}));
+    EXPECT_EQ(manager->GetPendingTask(), CPR_TASK_NONE);
+    cSyscallPollLocker teardown;
+    while (!objects.empty())
+        objects.pop_back();
 }
 } // namespace UICopyPasteResetManagerTestDetail
