@@ -291,9 +291,15 @@ TEST_F(UIListenManagerTest, AMixPointIsFoundThroughTheMixerConfiguration)
         EXPECT_TRUE(mListen->GetPopupText().endsWith(QStringLiteral(" - PEQ\n(Touch here to cancel)")))
             << mListen->GetPopupText().toStdString();
     }
-    // A monitor point has no strip.
-    Send(mMonitor.get(), 0x1000, {8, 3, 0, 0});
-    EXPECT_EQ(mListen->GetCurrentChannelStripKey(), UNUSED_CHANNEL_KEY);
+    // A monitor point, a mix the configuration lacks and an unknown channel
+    // type have no strip.
+    for (const std::vector<UBYTE> &record :
+         {std::vector<UBYTE>{8, 3, 0, 0}, std::vector<UBYTE>{8, 2, 255, 255}, std::vector<UBYTE>{8, 200, 7, 7}})
+    {
+        Send(mMonitor.get(), 0x1000, record);
+        EXPECT_EQ(mListen->GetCurrentChannelStripKey().mChannelStripType, NO_CHANNEL_STRIP) << int(record[1]);
+        EXPECT_EQ(mListen->GetCurrentSourcePoint(), MONITOR_PEQ);
+    }
 }
 
 TEST_F(UIListenManagerTest, ShortRecordsAreDroppedWithATrace)
