@@ -2,10 +2,12 @@
 
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QVTCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QVTCommon/UserProfile/UserPermissions.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace CPRHighlightWidgetDetail
@@ -102,18 +104,72 @@ cCPRHighlightWidget::cCPRHighlightWidget(QWidget *parent, eCopyPasteResetTarget 
 
 cCPRHighlightWidget::~cCPRHighlightWidget() = default;
 
-void cCPRHighlightWidget::SetVisible(bool visible, eCopyPasteResetTask)
+void cCPRHighlightWidget::ConnectToCopyPasteResetManager()
 {
-    if (visible && UserHasPermissionForTarget(mChannel, mTarget) && IsHighlightAllowed())
+    cUICopyPasteResetManager *manager = cUIManagerHolder::Instance()->GetCopyPasteResetManager();
+    if (manager == nullptr)
+    {
+        ERR_TRACE("Could not get Copy Paste Reset Manager");
+        return;
+    }
+    manager->ConnectCPRHighlightWidget(this);
+}
+
+void cCPRHighlightWidget::SetVisible(bool Visible, eCopyPasteResetTask)
+{
+    if (Visible && UserHasPermissionForTarget(mChannel, mTarget) && IsHighlightAllowed())
         show();
     else
         hide();
 }
 
+void cCPRHighlightWidget::SetVisibleIfMatchingTarget(eCopyPasteResetTarget Target)
+{
+    SetVisible(Target == mTarget, CPR_TASK_PASTE);
+}
+
+void cCPRHighlightWidget::HighlightIfMatchingTargetAndChannel(eCopyPasteResetTarget Target, sChannelStripKey Channel)
+{
+    const bool matching =
+        Target == mTarget && (mChannel == nullptr ? Channel == UNUSED_CHANNEL_KEY : mChannel->GetChannelStripKey() == Channel);
+    if (matching == mHighlighted)
+        return;
+    mHighlighted = matching;
+    update();
+}
+
+void cCPRHighlightWidget::UpdateColour(QColor Colour)
+{
+    mColour = Colour;
+    mHighlighted = false;
+    update();
+}
+
+void cCPRHighlightWidget::UpdateIcon(QString IconStyleString)
+{
+    mIconName = IconStyleString;
+    update();
+}
+
+void cCPRHighlightWidget::UpdateText(QString Text)
+{
+    mText = Text;
+    update();
+}
+
+void cCPRHighlightWidget::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    emit MousePressed(mTarget, mChannel != nullptr ? mChannel->GetChannelStripKey() : UNUSED_CHANNEL_KEY);
+}
+
 void cCPRHighlightWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), mColour);
+    QColor fill = mColour;
+    if (mHighlighted)
+        fill.setAlpha(240);
+    painter.fillRect(rect(), fill);
     if (mTitle.isEmpty() && mText.isEmpty())
         return;
     painter.setPen(Qt::white);

@@ -5,6 +5,7 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
 #include "QVTQtGUIComponents/QmlBackEnds/QmlControlSupport.h"
+#include "Support/CoreHarness.h"
 #include "Support/QtPrinters.h"
 #include "Support/TraceCollector.h"
 
@@ -27,16 +28,48 @@ protected:
         mFactor = cScreenScaling::GetScalingFactor();
         cScreenScaling::SetScalingFactor(1.5);
         RegisterTargetHighlightQmlTypes();
-        cUIManagerHolder::Instance()->SetCopyPasteResetManager(&mManager);
+        {
+            cSyscallPollLocker lock;
+            mEngine = std::make_unique<cProbe>("Copy Paste Reset Manager", 0x10);
+            mInterpreter = std::make_unique<cProbe>("Copy Paste Reset Switch Interpreter", 0x20);
+            mManager = std::make_unique<cUICopyPasteResetManager>();
+        }
+        ASSERT_TRUE(cCoreRunner::Settle());
+        cUIManagerHolder::Instance()->SetCopyPasteResetManager(mManager.get());
     }
     void TearDown() override
     {
         cUIManagerHolder::Instance()->SetCopyPasteResetManager(nullptr);
+        {
+            cSyscallPollLocker lock;
+            mManager.reset();
+            mEngine.reset();
+            mInterpreter.reset();
+        }
         cScreenScaling::SetScalingFactor(mFactor);
     }
 
+    // The pending task as the surface's switch interpreter reports it.
+    void Pending(eCopyPasteResetTask task)
+    {
+        cSyscallPollLocker lock;
+        mManager->PendingTaskChanged(UBYTE(task));
+    }
+    // The commands the engine was sent on the next tick; the highlights
+    // then hear of the active target.
+    std::vector<sReceived> SentOnNextTick()
+    {
+        mEngine->Clear();
+        EXPECT_TRUE(cCoreRunner::Tick());
+        QCoreApplication::processEvents();
+        return mEngine->Received();
+    }
+
     double mFactor = 1.0;
-    cUICopyPasteResetManager mManager;
+    cCoreRunner mCore;
+    std::unique_ptr<cProbe> mEngine;
+    std::unique_ptr<cProbe> mInterpreter;
+    std::unique_ptr<cUICopyPasteResetManager> mManager;
     cChannel mChannel{sChannelStripKey{eChannelStripType(1), 4}, cChannel::INPUT_KIND};
     cChannel mOther{sChannelStripKey{eChannelStripType(1), 5}, cChannel::INPUT_KIND};
 };
@@ -144,25 +177,37 @@ TEST_F(TargetHighlightTest, TheManagerDrivesTheBackEndAndTakesItsPresses)
     cTargetHighlightBackEnd orphan;
     orphan.connectToUICopyPasteResetManager();
     EXPECT_EQ(traces.Count("Could not get Copy Paste Reset Manager"), 1);
-    cUIManagerHolder::Instance()->SetCopyPasteResetManager(&mManager);
+    cUIManagerHolder::Instance()->SetCopyPasteResetManager(mManager.get());
 
     cTargetHighlightBackEnd backEnd;
     backEnd.setChannel(&mChannel);
     backEnd.setTarget(cTargetHighlightBackEnd::UNDO_STORE_SCENE_TARGET);
     backEnd.connectToUICopyPasteResetManager();
-    QSignalSpy commands(&mManager, &cUICopyPasteResetManager::TargetCommand);
-    mManager.SetPendingTask(CPR_TASK_COPY, QColor(10, 20, 30));
+    Pending(CPR_TASK_COPY);
     EXPECT_TRUE(backEnd.GetVisible());
+    EXPECT_EQ(backEnd.GetColour(), QColor(46, 204, 113, 200));
     EXPECT_EQ(backEnd.GetIconStyle(), QStringLiteral("COPY_INDICATOR_ICON"));
     EXPECT_EQ(backEnd.GetText(), QStringLiteral("Copy"));
     EXPECT_EQ(backEnd.GetPendingTaskCopy(), cTargetHighlightBackEnd::COPY_TASK);
     backEnd.mousePressed();
-    ASSERT_EQ(commands.count(), 1);
-    EXPECT_EQ(*static_cast<const eCopyPasteResetTarget *>(commands.at(0).at(1).constData()), CPR_TARGET_SCENE_STORE_UNDO);
-    EXPECT_EQ(backEnd.GetColour(), QColor(10, 20, 30, 240)); // the manager's answer highlights it
-    mManager.SetPendingTask(CPR_TASK_NONE, QColor());
+    const std::vector<sReceived> sent = SentOnNextTick();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].mMethod, 0x1000);
+    EXPECT_EQ(sent[0].mPayload, (std::vector<UBYTE>{30, 1, 4}));
+    EXPECT_EQ(backEnd.GetColour(), QColor(46, 204, 113, 240)); // the manager's answer highlights it
+    Pending(CPR_TASK_NONE);
     EXPECT_FALSE(backEnd.GetVisible());
     EXPECT_FALSE(backEnd.IsPressed());
+
+    // A back end made while a task is pending shows it at once.
+    Pending(CPR_TASK_RESET);
+    cTargetHighlightBackEnd late;
+    late.setChannel(&mChannel);
+    late.setTarget(cTargetHighlightBackEnd::METERING_BALLISTICS_TARGET);
+    late.connectToUICopyPasteResetManager();
+    EXPECT_TRUE(late.GetVisible());
+    EXPECT_EQ(late.GetPendingTaskCopy(), cTargetHighlightBackEnd::RESET_TASK);
+    EXPECT_EQ(late.GetIconStyle(), QStringLiteral("RESET_INDICATOR_ICON"));
 }
 
 TEST_F(TargetHighlightTest, TheQmlComponentShowsAndReportsItsTarget)
@@ -197,10 +242,9 @@ TEST_F(TargetHighlightTest, TheQmlComponentShowsAndReportsItsTarget)
     EXPECT_FALSE(highlight->isVisible());
     highlight->setProperty("channel", QVariant::fromValue(&mChannel));
 
-    QSignalSpy clicked(&mManager, &cUICopyPasteResetManager::TargetCommand);
-    mManager.SetPendingTask(CPR_TASK_COPY, QColor(200, 0, 0));
+    Pending(CPR_TASK_COPY);
     EXPECT_TRUE(highlight->isVisible());
-    EXPECT_EQ(highlight->property("color").value<QColor>(), QColor(200, 0, 0));
+    EXPECT_EQ(highlight->property("color").value<QColor>(), QColor(46, 204, 113, 200));
     auto *icon = window.Find("targetHighlightIcon");
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->property("source").toUrl().toString(),
@@ -208,14 +252,16 @@ TEST_F(TargetHighlightTest, TheQmlComponentShowsAndReportsItsTarget)
     EXPECT_EQ(window.Find("targetHighlightText")->property("text").toString(), QStringLiteral("Copy"));
 
     window.Press(cQmlControlWindow::Centre(highlight));
-    ASSERT_EQ(clicked.count(), 1);
-    EXPECT_TRUE(*static_cast<const sChannelStripKey *>(clicked.at(0).at(2).constData()) == mChannel.GetChannelStripKey());
-    EXPECT_EQ(backEnd->GetBorderColour(), QColor(200, 0, 0, 255));
+    EXPECT_EQ(backEnd->GetBorderColour(), QColor(46, 204, 113, 255));
+    const std::vector<sReceived> sent = SentOnNextTick();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].mPayload, (std::vector<UBYTE>{30, UBYTE(mChannel.GetStripType()),
+                                                    mChannel.GetChannelStripKey().mChannelStripNumber}));
     window.Release(cQmlControlWindow::Centre(highlight));
 
     highlight->setProperty("visibleOverride", true);
     EXPECT_FALSE(highlight->isVisible());
-    mManager.SetPendingTask(CPR_TASK_NONE, QColor());
+    Pending(CPR_TASK_NONE);
     EXPECT_TRUE(icon->property("source").toUrl().isEmpty());
 }
 } // namespace

@@ -15,7 +15,7 @@ cMonitorManager::cMonitorManager(cMonitorManagerDriver &driver, cMixer *inputMix
       mFXReturnMixer(fxReturnMixer), mMixMixer(mixMixer), mFXSendMixer(fxSendMixer)
 {
     for (UBYTE bus = 0; bus < NUMBER_OF_LISTEN_BUSES; ++bus)
-        mDriver.NewMonitorSettings(AUDIO_CHANNEL_INPUT, 1, 1, 0, MONITOR_POINT_NONE, bus);
+        mDriver.NewMonitorSettings(AUDIO_CHANNEL_INPUT, 1, 1, 0, MONITOR_OFF, bus);
 }
 
 cMonitorManager::~cMonitorManager() { Unregister(); }
@@ -93,7 +93,7 @@ bool cMonitorManager::NewMonitorSource(UBYTE bus, UBYTE point, eAudioChannelType
         mDriver.ClearFXMonitorSettings(source.mFXNumber, source.mPoint, bus);
 
     source.mPoint = point;
-    MutePAFLFeeds(point != MONITOR_POINT_NONE, bus);
+    MutePAFLFeeds(point != MONITOR_OFF, bus);
     source.mType = type;
     source.mFirstChannel = first;
     source.mSecondChannel = second;
@@ -136,10 +136,10 @@ void cMonitorManager::ActionTick()
 
 void cMonitorManager::ClearBus(UBYTE bus, eAudioChannelType type)
 {
-    if (!NewMonitorSource(bus, MONITOR_POINT_NONE, type, 1, 1, 0))
+    if (!NewMonitorSource(bus, MONITOR_OFF, type, 1, 1, 0))
         return;
     mInformMessage.SetLength(1);
-    mInformMessage.SetDataBufferUBYTE(MONITOR_POINT_NONE, 0);
+    mInformMessage.SetDataBufferUBYTE(MONITOR_OFF, 0);
     Publish(UWORD(PARAM_SOURCE + bus), mInformMessage);
 }
 

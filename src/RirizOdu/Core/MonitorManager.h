@@ -20,28 +20,6 @@ class cMixer;
 class cMixMixer;
 class cMonitorManagerDriver;
 
-enum eMonitorSourcePoint : UBYTE
-{
-    MONITOR_POINT_NONE = 0,
-    MONITOR_POINT_HPF = 1,
-    MONITOR_POINT_LPF = 2,
-    MONITOR_POINT_PREAMP = 3,
-    MONITOR_POINT_TRIM = 4,
-    MONITOR_POINT_GATE_SCF = 5,
-    MONITOR_POINT_GATE = 6,
-    MONITOR_POINT_INSERT_RETURN = 7,
-    MONITOR_POINT_PEQ = 8,
-    MONITOR_POINT_NEQ = 9,
-    MONITOR_POINT_COMP_SCF = 10,
-    MONITOR_POINT_COMP = 11,
-    MONITOR_POINT_FX_1 = 12,
-    MONITOR_POINT_FX_4 = 15,
-    MONITOR_POINT_MBC_BAND_1 = 16,
-    MONITOR_POINT_MBC_BAND_4 = 19,
-    MONITOR_POINT_DYNEQ_BAND_1 = 20,
-    MONITOR_POINT_DYNEQ_BAND_4 = 23,
-};
-
 class cMonitorManager : public cNetObject
 {
   public:
@@ -65,7 +43,7 @@ class cMonitorManager : public cNetObject
         UBYTE mFirstChannel = 1;
         UBYTE mSecondChannel = 1;
         UBYTE mFXNumber = 0;
-        UBYTE mPoint = MONITOR_POINT_NONE;
+        UBYTE mPoint = MONITOR_OFF;
         eApplyState mApplyState = APPLY_IDLE;
         UBYTE mCountdown = APPLY_COUNTDOWN;
     };
@@ -91,12 +69,9 @@ class cMonitorManager : public cNetObject
     void ClearFXMonitorListen(UBYTE fx, UBYTE point, UBYTE bus);
 
     // The three families of listen points.
-    static bool IsChannelPoint(UBYTE point) { return point >= MONITOR_POINT_HPF && point <= MONITOR_POINT_COMP; }
-    static bool IsFXPoint(UBYTE point) { return point >= MONITOR_POINT_FX_1 && point <= MONITOR_POINT_FX_4; }
-    static bool IsBandPoint(UBYTE point)
-    {
-        return point >= MONITOR_POINT_MBC_BAND_1 && point <= MONITOR_POINT_DYNEQ_BAND_4;
-    }
+    static bool IsChannelPoint(UBYTE point) { return MonitorManagerProtocol::IsChannelPoint(point); }
+    static bool IsFXPoint(UBYTE point) { return MonitorManagerProtocol::IsFXPoint(point); }
+    static bool IsBandPoint(UBYTE point) { return MonitorManagerProtocol::IsBandPoint(point); }
     // The bytes a source takes on the wire for its point.
     static int SourceLength(UBYTE point);
     const sListenSource &GetListenSource(int bus) const { return mSources[bus]; }

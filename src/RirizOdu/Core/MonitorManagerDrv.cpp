@@ -45,7 +45,7 @@ ULONG cMonitorManagerDriver::MixSourceCode(UBYTE point)
 ULONG cMonitorManagerDriver::BandCode(UBYTE point)
 {
     return cMonitorManager::IsBandPoint(point)
-               ? MonitorManagerDrvDetail::BAND_CODES[point - MONITOR_POINT_MBC_BAND_1]
+               ? MonitorManagerDrvDetail::BAND_CODES[point - MONITOR_MBC_BAND_1]
                : 0;
 }
 
@@ -76,7 +76,7 @@ void cMonitorManagerDriver::WriteFXListen(UBYTE fx, UBYTE point, UBYTE bus, ULON
     if (!dsp)
         return;
     const ULONG base = fx % 2 ? FX_LISTEN_BASE_ODD : FX_LISTEN_BASE_EVEN;
-    dsp->WriteULONGYMem(base + ULONG(point - MONITOR_POINT_FX_1) + 4u * bus, value);
+    dsp->WriteULONGYMem(base + ULONG(point - MONITOR_FX_POINT_1) + 4u * bus, value);
 }
 
 void cMonitorManagerDriver::NewMonitorSettings(eAudioChannelType type, UBYTE first, UBYTE second, UBYTE fx,
@@ -103,7 +103,7 @@ void cMonitorManagerDriver::NewMonitorSettings(eAudioChannelType type, UBYTE fir
     else if (cMonitorManager::IsBandPoint(point))
         WritePair(mTargets.mDynProc, registers.mDynamicsChannels, ChannelCode(first), ChannelCode(second));
 
-    if (point == MONITOR_POINT_NONE)
+    if (point == MONITOR_OFF)
     {
         if (mTargets.mFPGAMixer)
         {
@@ -118,7 +118,7 @@ void cMonitorManagerDriver::NewMonitorSettings(eAudioChannelType type, UBYTE fir
         WritePair(mTargets.mDynProc, registers.mDynamicsCodes, BandCode(point), BandCode(point));
         OpenListenCells(LISTEN_GROUP_DYNAMICS, bus);
     }
-    else if (point == MONITOR_POINT_INSERT_RETURN || point > MONITOR_POINT_DYNEQ_BAND_4)
+    else if (point == MONITOR_INSERT_RETURN || point > MONITOR_DYNEQ_BAND_4)
         ERR_TRACE("Unknown Monitor Select Type: %d", int(point));
 
     if (!channelPoint)

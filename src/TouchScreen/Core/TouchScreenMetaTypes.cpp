@@ -24,6 +24,7 @@
 #include "QVTQtGUIComponents/QmlBackEnds/QMLListBoxBackend.h"
 #include "QVTQtGUIComponents/SmallWidgetQmlRegistration.h"
 #include "QVTQtGUIComponents/TargetHighlightBackEnd.h"
+#include "QVTQtGUIComponents/ListenHighlightBackEnd.h"
 #include "QVTQtGUIComponents/TouchScreenStates.h"
 #include "QVTQtGUIComponents/qml/QVTGraphQmlRegistration.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QmlDriverRegistration.h"
@@ -109,5 +110,6 @@ void RegisterTouchScreenMetaTypes()
     qmlRegisterUncreatableType<cChannel>("JTDrivers", 1, 0, "Channel", QStringLiteral("Cannot instantiate channels"));
     RegisterQVTGraphQmlTypes();
     RegisterTargetHighlightQmlTypes();
+    RegisterListenHighlightQmlTypes();
     RegisterSmallWidgetQmlTypes();
 }

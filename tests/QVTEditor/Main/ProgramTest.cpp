@@ -1286,6 +1286,14 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
             EXPECT_TRUE(cPeerUnit::WaitUntil(
                 [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
                 << name;
+        // The copy/paste/reset status and the listen manager, with the surface
+        // and rack objects they link to.
+        for (const char *name : {"UI Copy Paste Reset Status", "TouchScreen Listen Manager", "Copy Paste Reset Manager",
+                                 "Copy Paste Reset Switch Interpreter", "Monitor Manager", "Surface Switch Manager",
+                                 "Control Surface Channel Selector Lite", "Bank Switcher Manager"})
+            EXPECT_TRUE(cPeerUnit::WaitUntil(
+                [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
+                << name;
         // The patch-bay mirror.
         for (const char *name : {"Audio Send Receive Point Manager", "Active Input Channel Manager"})
             EXPECT_TRUE(cPeerUnit::WaitUntil(

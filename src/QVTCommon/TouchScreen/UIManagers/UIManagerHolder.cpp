@@ -33,6 +33,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QVTCommon/TouchScreen/UIManagers/UICustomRotaryManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIIOCustomNameManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIListenManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIRoleManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
@@ -182,6 +183,21 @@ tFactory BuiltInFactory(tHeld which)
             return new cUIBankSwitcherManager(cUIBankSwitcherManager::OBJECT_NAME, c.mSurfacePrefix,
                                               c.mSurface != nullptr ? c.mSurface->GetSurfaceHardwareDiscovery()
                                                                     : nullptr);
+        };
+    case H::HELD_UI_COPY_PASTE_RESET_MANAGER:
+        return [](const H::sHeldObjectContext &c) -> QObject * {
+            // Made in a region that holds the dispatch lock, before the
+            // popup proxy: the popups are found when they are shown.
+            cUIManagerHolder *holder = c.mHolder;
+            return new cUICopyPasteResetManager(cUICopyPasteResetManager::OBJECT_NAME, c.mSurfacePrefix,
+                                                [holder] { return holder->GetNotificationPopupProxy(); });
+        };
+    case H::HELD_UI_LISTEN_MANAGER:
+        return [](const H::sHeldObjectContext &c) -> QObject * {
+            // Made in a region that holds the dispatch lock.
+            return new cUIListenManager(cUIListenManager::OBJECT_NAME, c.mRackPrefix, c.mSurfacePrefix,
+                                        c.mSurface != nullptr ? c.mSurface->GetPAFLNumber() : UBYTE(0),
+                                        c.mHolder->GetNotificationPopupProxy(), c.mHolder);
         };
     case H::HELD_CHANNEL_PROXY_MANAGER:
         return [](const H::sHeldObjectContext &c) -> QObject * {
@@ -686,6 +702,11 @@ cUICopyPasteResetManager *cUIManagerHolder::GetCopyPasteResetManager() const
 void cUIManagerHolder::SetCopyPasteResetManager(cUICopyPasteResetManager *manager)
 {
     SetHeld(HELD_UI_COPY_PASTE_RESET_MANAGER, manager);
+}
+
+cUIListenManager *cUIManagerHolder::GetUIListenManager() const
+{
+    return GetHeld<cUIListenManager>(HELD_UI_LISTEN_MANAGER);
 }
 
 cPreferencesManagerClient *cUIManagerHolder::GetPreferencesManagerClient() const

@@ -54,6 +54,7 @@ class cUIChannelSelectListener;
 class cUICopyPasteResetManager;
 class cUICustomRotaryManager;
 class cUIIOCustomNameManager;
+class cUIListenManager;
 class cUINameColourManager;
 class cUIOptionCardManager;
 class cUIRoleManager;
@@ -242,6 +243,7 @@ public:
     // Null when none was created.
     cUICopyPasteResetManager *GetCopyPasteResetManager() const;
     void SetCopyPasteResetManager(cUICopyPasteResetManager *manager);
+    cUIListenManager *GetUIListenManager() const;
     cRoutingManager *GetRoutingManager() const { return mRoutingManager; }
     void SetRoutingManager(cRoutingManager *manager);
     cSocketManager *GetSocketManager() const;
