@@ -15,16 +15,6 @@
 
 namespace
 {
-bool Until(const std::function<bool()> &condition, int timeoutMs = 5000)
-{
-    return WaitFor(
-        [&] {
-            QCoreApplication::processEvents();
-            return condition();
-        },
-        timeoutMs);
-}
-
 // The client linked to the rack's real activation manager over a running
 // core; a requester asks for recalls and hears the go-ahead.
 class ShowRecallActivationClientTest : public testing::Test

@@ -16,7 +16,7 @@
 
 namespace
 {
-bool Until(const std::function<bool()> &condition, int timeoutMs = 5000)
+bool BusyUntil(const std::function<bool()> &condition, int timeoutMs = 5000)
 {
     return WaitFor(
         [&] {
@@ -63,7 +63,7 @@ TEST_F(SystemBusyStatusClientTest, ABusyReportShowsBusyAtOnceAndNotBusyEndsItAft
     QSignalSpy changes(mClient.get(), &cSystemBusyStatusClient::SystemBusyChanged);
     QSignalSpy updates(mClient.get(), &cSystemBusyStatusClient::SystemBusyStatesUpdated);
     ASSERT_TRUE(Report({2, 1, 0, 1, 3, 4, 0, 1}));
-    ASSERT_TRUE(Until([&] { return changes.count() == 1; }));
+    ASSERT_TRUE(BusyUntil([&] { return changes.count() == 1; }));
     EXPECT_TRUE(changes.at(0).at(0).toBool());
     EXPECT_TRUE(mClient->IsSystemBusy());
     EXPECT_EQ(mClient->GetBusyRecords(),
@@ -78,7 +78,7 @@ TEST_F(SystemBusyStatusClientTest, ABusyReportShowsBusyAtOnceAndNotBusyEndsItAft
     ASSERT_TRUE(Report({0, 0}));
     QCoreApplication::processEvents();
     EXPECT_TRUE(mClient->IsSystemBusy()) << "held off";
-    ASSERT_TRUE(Until([&] { return changes.count() == 2; }, 3000));
+    ASSERT_TRUE(BusyUntil([&] { return changes.count() == 2; }, 3000));
     EXPECT_FALSE(changes.at(1).at(0).toBool());
     EXPECT_FALSE(mClient->IsSystemBusy());
     EXPECT_TRUE(mClient->GetBusyRecords().isEmpty());
@@ -90,7 +90,7 @@ TEST_F(SystemBusyStatusClientTest, BusyAgainWithinTheHoldOffNeverEndsTheIndicati
     ASSERT_TRUE(Report({0, 1}));
     ASSERT_TRUE(Report({0, 0}));
     ASSERT_TRUE(Report({0, 1}));
-    ASSERT_TRUE(Until([&] { return changes.count() >= 1; }));
+    ASSERT_TRUE(BusyUntil([&] { return changes.count() >= 1; }));
     // Well past the hold-off: still one change, still busy.
     QTest::qWait(1500);
     EXPECT_EQ(changes.count(), 1);
@@ -125,7 +125,7 @@ TEST_F(SystemBusyStatusClientTest, SetSystemBusyAsksForThreeSecondsAndAnotherScr
 
     // Another screen's request, passed on by the manager.
     ASSERT_TRUE(cCoreRunner::Post(mClient->GetHandle(), 0x1001, {0, 150}, mManager->GetHandle()));
-    ASSERT_TRUE(Until([&] { return manual.count() == 1; }));
+    ASSERT_TRUE(BusyUntil([&] { return manual.count() == 1; }));
     EXPECT_TRUE(mClient->IsSystemBusy());
     EXPECT_EQ(changes.count(), 1);
 }
@@ -136,7 +136,7 @@ TEST_F(SystemBusyStatusClientTest, WithoutAnAnswerFromTheManagerTheBusyStateEnds
     mClient->SetSystemBusy(true);
     // Set again while busy: the fallback starts over rather than stopping.
     mClient->SetSystemBusy(true);
-    ASSERT_TRUE(Until([&] { return changes.count() == 2; }, 9000));
+    ASSERT_TRUE(BusyUntil([&] { return changes.count() == 2; }, 9000));
     EXPECT_FALSE(changes.at(1).at(0).toBool());
     EXPECT_FALSE(mClient->IsSystemBusy());
 }
@@ -156,7 +156,7 @@ TEST(SystemBusyStatusClientWithTheManager, TheManagersAnswerToSetSystemBusyHolds
     client->SetSystemBusy(true);
     // The manager counts the 150 ticks down and reports busy meanwhile.
     ASSERT_TRUE(cCoreRunner::Tick());
-    EXPECT_TRUE(Until([&] { return client->IsManagerBusy(); }));
+    EXPECT_TRUE(BusyUntil([&] { return client->IsManagerBusy(); }));
     EXPECT_TRUE(client->IsSystemBusy());
     cSyscallPollLocker lock;
     client.reset();
