@@ -1,5 +1,6 @@
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
+#include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Surface/Discovery.h"
@@ -7,6 +8,7 @@
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QVTCommon/TouchScreen/UIManagers/ShowRecallActivationClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
@@ -17,6 +19,7 @@
 #include "QtGUIComponents/JTNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "TouchScreen/Core/DialogBookmarks.h"
 #include "TouchScreen/Core/HomeMenuHandler.h"
 #include "TouchScreen/Core/MenuHandlers.h"
 #include "TouchScreen/Core/NotificationPopupManager.h"
@@ -27,10 +30,13 @@
 #include "TouchScreen/Forms/Home/CornerForms.h"
 
 #include <QPainter>
+#include <QTimer>
 
 namespace UserInterfaceDialogDetail
 {
 const QColor BACKGROUND(14, 12, 13);
+// How often a pending recall looks whether the system builder is idle.
+constexpr int BUILDER_IDLE_POLL_MS = 20;
 
 struct sTypeDetail
 {
@@ -71,6 +77,7 @@ cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, ExternalContro
     : QWidget(parent), cMenuHandlerParent(type, flags)
 {
     setObjectName(QStringLiteral("UserInterfaceDialog"));
+    mBookmarks = std::make_unique<cDialogBookmarks>(*this);
     const UserInterfaceDialogDetail::sTypeDetail detail = UserInterfaceDialogDetail::DetailForType(type);
     setWindowTitle(QString::fromLatin1(detail.mTitle));
     mTFTState = detail.mInitialTFTState;
@@ -248,6 +255,21 @@ void cUserInterfaceDialog::CreateUserInterface()
     cUIManagerHolder *holder = cUIManagerHolder::Instance();
     connect(holder, &cUIManagerHolder::RecallingShow, this, &cUserInterfaceDialog::RecallingShow,
             Qt::UniqueConnection);
+    if (cShowRecallActivationClient *recall = holder->GetShowRecallActivationClient())
+    {
+        connect(recall, &cShowRecallActivationClient::ShowRecallPending, this,
+                &cUserInterfaceDialog::RecallShowStarted, Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        connect(recall, &cShowRecallActivationClient::ShowRecallComplete, this,
+                &cUserInterfaceDialog::RecallShowComplete, Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        // A recall announced before the connection waits for this screen too.
+        if (recall->IsPending())
+            QMetaObject::invokeMethod(this, &cUserInterfaceDialog::RecallShowStarted, Qt::QueuedConnection);
+    }
+    // The bookmark dialogue finds this screen's pages here.
+    if (type == TOUCHSCREEN_SETTINGS || type == TOUCHSCREEN_UNIFIED)
+        cBookmarkHost::SetSettingsHost(mBookmarks.get());
+    if (type == TOUCHSCREEN_PROCESSING || type == TOUCHSCREEN_UNIFIED)
+        cBookmarkHost::SetProcessingHost(mBookmarks.get());
     emit holder->UserInterfaceDialogCreated();
 }
 
@@ -572,6 +594,42 @@ void cUserInterfaceDialog::DisableScreenTransition(bool disable, bool detachExte
         mTFTStatePending = false;
         TFTSwitchStateChanged(mPendingTFTState);
     }
+}
+
+void cUserInterfaceDialog::RecallShowStarted()
+{
+    if (mRecallShowStarting)
+        return;
+    mRecallShowStarting = true;
+    if (GetSetupSwitchManager() != nullptr)
+        GetSetupSwitchManager()->ExitAnySetupState();
+    if (GetExternalControllerManager() != nullptr)
+        GetExternalControllerManager()->DisconnectCurrentWidget();
+    FinishRecallShowStart();
+}
+
+void cUserInterfaceDialog::FinishRecallShowStart()
+{
+    if (!mRecallShowStarting)
+        return; // completed meanwhile
+    if (gSystemBuilder != nullptr && gSystemBuilder->IsBusy())
+    {
+        // The GUI keeps running while the links are made.
+        QTimer::singleShot(UserInterfaceDialogDetail::BUILDER_IDLE_POLL_MS, this,
+                           &cUserInterfaceDialog::FinishRecallShowStart);
+        return;
+    }
+    mRecallShowStarting = false;
+    ChangeChannel(nullptr);
+    DisableScreenTransition(true, false);
+    if (cShowRecallActivationClient *recall = cUIManagerHolder::Instance()->GetShowRecallActivationClient())
+        recall->ShowRecallActivationReady();
+}
+
+void cUserInterfaceDialog::RecallShowComplete()
+{
+    mRecallShowStarting = false;
+    DisableScreenTransition(false, false);
 }
 
 cChannel *cUserInterfaceDialog::GetCurrentChannel() const

@@ -29,6 +29,7 @@
 #include <string>
 
 class cChannel;
+class cDialogBookmarks;
 class cEastMenuHandler;
 class cFXMenuHandler;
 class cGangingMenuHandler;
@@ -143,13 +144,9 @@ public:
     void PopOverrideHelpTagGroup();
     const QStringList &GetOverrideHelpTags() const { return mOverrideHelpTags; }
 
-    // Bookmarks: no page of this screen can be bookmarked yet.
-    bool GoToBookmark(const QString & /*path*/, const sChannelStripKey & /*key*/) { return false; }
-    bool CanGoToBookmark(const QString & /*path*/, const sChannelStripKey & /*key*/) const { return false; }
-    QString GetCurrentTabPath() const { return QString(); }
-    void CancelBookmarkCandidates() {}
-    void ManualUpdateForBookmarkPathStatus() {}
-    void ManualUpdateForBookmarkSelStatus() {}
+    // Bookmarks: the pages, the candidates, the jumps and the return
+    // record, for the soft control manager; never null.
+    cDialogBookmarks *GetBookmarks() const { return mBookmarks.get(); }
 
     bool IsInitialEnquiryComplete() const { return mInitialEnquiryComplete; }
 
@@ -174,9 +171,20 @@ public slots:
     void RecallingShow() {}
     // A screen request from another touch screen.
     void ScreenRequestReceived(int tftState, int screenState);
+    // A show recall is pending (queued from the show recall client): leaves
+    // any setup state, detaches the external controller, waits without
+    // blocking until the system builder is idle, deselects the channel,
+    // holds screen transitions and answers the client that this screen is
+    // ready.
+    void RecallShowStarted();
+    // The recall is complete: transitions again, with a TFT state that came
+    // meanwhile applied.
+    void RecallShowComplete();
 
 private slots:
     void AddingToGlobalLayer(const sLayeredWidgetDetail &detail);
+    // Polled until the system builder is idle, then the ready answer.
+    void FinishRecallShowStart();
     void RemovingFromGlobalLayer(QWidget *widget);
 
 protected:
@@ -239,4 +247,8 @@ private:
     bool mTransitionsBlocked = false;
     bool mInitialEnquiryComplete = false;
     QStringList mOverrideHelpTags;
+
+    std::unique_ptr<cDialogBookmarks> mBookmarks;
+    // Between a pending recall and the ready answer.
+    bool mRecallShowStarting = false;
 };

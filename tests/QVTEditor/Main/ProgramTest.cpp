@@ -1279,6 +1279,12 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
             EXPECT_TRUE(cPeerUnit::WaitUntil(
                 [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
                 << name;
+        // The busy status and show recall clients and the soft key mirror.
+        for (const char *name : {"TouchScreen Busy Status Client", "TouchScreen Show Recall Active Client",
+                                 "UI Surface Soft Control Manager"})
+            EXPECT_TRUE(cPeerUnit::WaitUntil(
+                [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
+                << name;
         // The bank mirror and the overview's DCA members (every DCA's two
         // seconds after start).
         for (const char *name : {"UI Bank Switcher Manager", "MultiChannel DCA Member 0 0",

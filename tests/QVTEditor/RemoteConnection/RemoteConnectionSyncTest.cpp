@@ -79,6 +79,12 @@ TEST_F(RemoteConnectionSync, ARackOnlyAttemptIsSynchronisedLinkedAndConnected)
     MakeMatchingRack();
     cSystemBusyStatusClient busyClient;
     cUIManagerHolder::Instance()->SetSystemBusyStatusClient(&busyClient);
+    // Whether the user interface shows the system busy as the busy status
+    // is handed over; no busy manager answers this client, so its own
+    // five-second fallback may end that before the attempt is connected.
+    bool busyAtHandOver = false;
+    QObject::connect(mManager.get(), &cRemoteConnectionManager::SystemBusySyncCompleteSignal, &busyClient,
+                     [&] { busyAtHandOver = busyClient.IsSystemBusy(); });
     QSignalSpy scenes(mManager.get(), &cRemoteConnectionManager::NumberOfScenesRemaingToSyncSignal);
     QSignalSpy progress(mManager.get(), &cRemoteConnectionManager::ParameterLinksMade);
     QSignalSpy connected(mManager.get(), &cRemoteConnectionManager::ConnectedStateEnteredSignal);
@@ -93,7 +99,7 @@ TEST_F(RemoteConnectionSync, ARackOnlyAttemptIsSynchronisedLinkedAndConnected)
     // (0x1000 by the node, 0x1001 and 0x1002 here), the user interface busy.
     EXPECT_TRUE(mActivationManager.IsEditorMode());
     EXPECT_EQ(mActivationManager.GetRemotePrefix(), std::string(UNIT_HOST) + "/");
-    EXPECT_TRUE(busyClient.IsSystemBusy());
+    EXPECT_TRUE(busyAtHandOver);
     for (UWORD parameter : {0x1000, 0x1001, 0x1002})
         EXPECT_GE(mBusyManager->GetNumberOfInformListItems(parameter), 1) << parameter;
     // Scenes: the rack's manager only, done on the first tick.

@@ -27,6 +27,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/SocketManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SourceSelectorManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/ShowRecallActivationClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/SystemBusyStatusClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIChannelMapperListener.h"
@@ -36,6 +37,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIListenManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIRoleManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/VirtualSoundCheckRange.h"
 
@@ -98,6 +100,24 @@ tFactory BuiltInFactory(tHeld which)
     case H::HELD_DATE_TIME_NTP_CLIENT:
         return [](const H::sHeldObjectContext &c) -> QObject * {
             return new cDateTimeNTPClient(H::NTP_CLIENT_NAME, c.mRackPrefix.c_str(), false);
+        };
+    case H::HELD_SYSTEM_BUSY_STATUS_CLIENT:
+        return [](const H::sHeldObjectContext &c) -> QObject * {
+            // Made in a region that holds the dispatch lock.
+            auto *client = new cSystemBusyStatusClient(c.mHolder);
+            client->CreateAssignments(c.mRackPrefix.c_str());
+            return client;
+        };
+    case H::HELD_SHOW_RECALL_ACTIVATION_CLIENT:
+        return [](const H::sHeldObjectContext &c) -> QObject * {
+            // Made in a region that holds the dispatch lock.
+            auto *client = new cShowRecallActivationClient(c.mHolder);
+            client->CreateAssignments(c.mRackPrefix.c_str());
+            return client;
+        };
+    case H::HELD_UI_SOFT_CONTROL_MANAGER:
+        return [](const H::sHeldObjectContext &c) -> QObject * {
+            return new cUISoftControlManager(cUISoftControlManager::OBJECT_NAME, c.mSurfacePrefix);
         };
     case H::HELD_UI_NAME_COLOUR_MANAGER:
         return [](const H::sHeldObjectContext &c) -> QObject * {
@@ -642,6 +662,16 @@ cSystemBusyStatusClient *cUIManagerHolder::GetSystemBusyStatusClient() const
 void cUIManagerHolder::SetSystemBusyStatusClient(cSystemBusyStatusClient *client)
 {
     SetHeld(HELD_SYSTEM_BUSY_STATUS_CLIENT, client);
+}
+
+cShowRecallActivationClient *cUIManagerHolder::GetShowRecallActivationClient() const
+{
+    return GetHeld<cShowRecallActivationClient>(HELD_SHOW_RECALL_ACTIVATION_CLIENT);
+}
+
+cUISoftControlManager *cUIManagerHolder::GetUISoftControlManager() const
+{
+    return GetHeld<cUISoftControlManager>(HELD_UI_SOFT_CONTROL_MANAGER);
 }
 
 cUIBankSwitcherManager *cUIManagerHolder::GetBankSwitcherManager() const

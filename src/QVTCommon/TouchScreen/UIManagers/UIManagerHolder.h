@@ -45,7 +45,9 @@ class cSocketProxyManager;
 class cSourceSelectorManager;
 class cStageBoxDiscoveryObject;
 class cSurfaceDiscoveryObject;
+class cShowRecallActivationClient;
 class cSystemBusyStatusClient;
+class cUISoftControlManager;
 class cUIBankSwitcherManager;
 class cChannelProxyManager;
 class cPAFLManager;
@@ -222,6 +224,8 @@ public:
     void SetShowManagerClient(cShowManagerClient *client);
     cSystemBusyStatusClient *GetSystemBusyStatusClient() const;
     void SetSystemBusyStatusClient(cSystemBusyStatusClient *client);
+    cShowRecallActivationClient *GetShowRecallActivationClient() const;
+    cUISoftControlManager *GetUISoftControlManager() const;
     cUIChannelSelectListener *GetChannelSelectListener() const;
     void SetChannelSelectListener(cUIChannelSelectListener *listener);
     cUIChannelMapperListener *GetChannelMapperListener() const;

@@ -1,0 +1,39 @@
+// "Surface Soft Controls": the surface's soft keys. It holds each key's
+// switch and LED settings (their message form, see SoftSettings) and runs
+// the bookmark dialogue with the user interfaces. Parameters and methods
+// share their numbers; words are big-endian.
+#pragma once
+
+#include "JTNet/Core/JTNetTypes.h"
+
+namespace SurfaceSoftControlsProtocol
+{
+inline constexpr char OBJECT_NAME[] = "Surface Soft Controls";
+constexpr UWORD NUMBER_OF_SOFT_KEYS = 26;
+
+// Key i's switch setting at P_SWITCH_SETTING + i, its LED setting at
+// P_LED_SETTING + i: a packed setting each, sent to a listener linked with
+// sync.
+constexpr UWORD P_SWITCH_SETTING = 0x1034;
+constexpr UWORD P_LED_SETTING = 0x104E;
+// Informed: a bookmark key asks for a page to bookmark (no payload).
+constexpr UWORD P_BEGIN_BOOKMARK_CONFIG = 0x1068;
+// Both ways: the bookmark configuration ended without a page.
+constexpr UWORD P_CANCEL_BOOKMARK_CONFIG = 0x1069;
+// Received: the page chosen: u8 strip type, u8 strip number, u8 with
+// channel (0/1), then the page path and a NUL.
+constexpr UWORD P_SET_BOOKMARK_CONFIG = 0x106A;
+// Informed: a bookmark key pressed: u16 soft key number, u8 strip type, u8
+// strip number, u8 with channel, then the page path (UTF-8) and a NUL.
+constexpr UWORD P_GO_TO_BOOKMARK = 0x106B;
+// Informed: a bookmark key's page was cleared; configuring starts again.
+constexpr UWORD P_BOOKMARK_WAS_RESET = 0x106C;
+// Received: u16 soft key number, u8 active (0/1): whether the key's
+// bookmarked page shows on the processing or on the settings screen.
+constexpr UWORD P_PROCESSING_BOOKMARK_PAGE_ACTIVE = 0x106D;
+constexpr UWORD P_SETTINGS_BOOKMARK_PAGE_ACTIVE = 0x106E;
+
+constexpr UWORD SET_BOOKMARK_PATH_OFFSET = 3;
+constexpr UWORD GO_TO_BOOKMARK_PATH_OFFSET = 5;
+constexpr UWORD PAGE_ACTIVE_LENGTH = 3;
+} // namespace SurfaceSoftControlsProtocol
