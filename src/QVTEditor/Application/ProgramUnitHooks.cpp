@@ -12,6 +12,7 @@
 #include "QVTQtGUIComponents/FPSWidget.h"
 #include "QVTQtGUIComponents/MultiChannelDCADriverHolder.h"
 #include "QVTQtGUIComponents/ProjectAudioPointEnvironment.h"
+#include "TouchScreen/Core/LibraryFormIntermediate.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Ganging/GangingManager.h"
 
@@ -72,6 +73,13 @@ void cProgramUnitHooks::BuildUserInterface()
     cUIManagerHolder::SetHeldObjectFactory(
         cUIManagerHolder::HELD_MULTI_CHANNEL_DCA_DRIVER_HOLDER,
         [](const cUIManagerHolder::sHeldObjectContext &) -> QObject * { return new cMultiChannelDCADriverHolder; });
+    // The Libraries switch relay of the touch screens, a child of the holder.
+    cUIManagerHolder::SetHeldObjectFactory(
+        cUIManagerHolder::HELD_LIBRARY_FORM_INTERMEDIATE,
+        [](const cUIManagerHolder::sHeldObjectContext &context) -> QObject * {
+            cSyscallPollLocker lock;
+            return new cLibraryFormIntermediate(context.mHolder, context.mSurfacePrefix);
+        });
     cApplication *application = cApplication::Instance();
     auto *remote = application != nullptr
                        ? qobject_cast<cRemoteConnectionManager *>(application->remoteConnectionManager())

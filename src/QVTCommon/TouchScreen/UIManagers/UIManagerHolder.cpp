@@ -32,6 +32,8 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIChannelMapperListener.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QVTCommon/TouchScreen/UIManagers/UICustomRotaryManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIRTAControlManager.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIIOCustomNameManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIRoleManager.h"
@@ -153,6 +155,12 @@ tFactory BuiltInFactory(tHeld which)
         };
     case H::HELD_ACTIVE_INPUT_CHANNEL_MANAGER:
         return [](const H::sHeldObjectContext &) -> QObject * { return new cActiveInputChannelManager; };
+    case H::HELD_UI_RTA_CONTROL_MANAGER:
+        return [](const H::sHeldObjectContext &c) -> QObject * {
+            // Made in a region that holds the dispatch lock.
+            return new cUIRTAControlManager(RTAControlProtocol::UI_RTA_CONTROL_MANAGER_NAME, c.mRackPrefix,
+                                            c.mSurfacePrefix);
+        };
     case H::HELD_SOCKET_PROXY_MANAGER:
         return [](const H::sHeldObjectContext &c) -> QObject * {
             cSocketManager *sockets = c.mHolder->GetSocketManager();
@@ -182,6 +190,11 @@ tFactory BuiltInFactory(tHeld which)
             return new cUIBankSwitcherManager(cUIBankSwitcherManager::OBJECT_NAME, c.mSurfacePrefix,
                                               c.mSurface != nullptr ? c.mSurface->GetSurfaceHardwareDiscovery()
                                                                     : nullptr);
+        };
+    case H::HELD_UI_CUSTOM_ROTARY_MANAGER:
+        return [](const H::sHeldObjectContext &c) -> QObject * {
+            // Made in a region that holds the dispatch lock.
+            return new cUICustomRotaryManager(CustomRotaryProtocol::UI_CUSTOM_ROTARY_MANAGER_NAME, c.mSurfacePrefix);
         };
     case H::HELD_CHANNEL_PROXY_MANAGER:
         return [](const H::sHeldObjectContext &c) -> QObject * {
@@ -665,6 +678,11 @@ cUICustomRotaryManager *cUIManagerHolder::GetCustomRotaryManager() const
 void cUIManagerHolder::SetCustomRotaryManager(cUICustomRotaryManager *manager)
 {
     SetHeld(HELD_UI_CUSTOM_ROTARY_MANAGER, manager);
+}
+
+cUIRTAControlManager *cUIManagerHolder::GetUIRTAControlManager() const
+{
+    return GetHeld<cUIRTAControlManager>(HELD_UI_RTA_CONTROL_MANAGER);
 }
 
 cSceneManagerIntermediateClient *cUIManagerHolder::GetSceneManagerClient() const

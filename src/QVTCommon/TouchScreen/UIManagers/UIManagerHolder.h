@@ -53,6 +53,7 @@ class cUIChannelMapperListener;
 class cUIChannelSelectListener;
 class cUICopyPasteResetManager;
 class cUICustomRotaryManager;
+class cUIRTAControlManager;
 class cUIIOCustomNameManager;
 class cUINameColourManager;
 class cUIOptionCardManager;
@@ -231,6 +232,7 @@ public:
     void SetChannelManager(cChannelManager *manager);
     cUICustomRotaryManager *GetCustomRotaryManager() const;
     void SetCustomRotaryManager(cUICustomRotaryManager *manager);
+    cUIRTAControlManager *GetUIRTAControlManager() const;
     cSceneManagerIntermediateClient *GetSceneManagerClient() const;
     void SetSceneManagerClient(cSceneManagerIntermediateClient *client);
     cPreferencesManagerClient *GetPreferencesManagerClient() const;
