@@ -14,6 +14,7 @@
 #include "QVTQtGUIComponents/FXImages.h"
 #include "QVTQtGUIComponents/MultiChannelDCADriverHolder.h"
 #include "QVTQtGUIComponents/ProjectAudioPointEnvironment.h"
+#include "TouchScreen/Core/LibraryFormIntermediate.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Ganging/GangingManager.h"
 #include "TouchScreen/Forms/Processing/PreampModelImages.h"
@@ -89,6 +90,13 @@ void cProgramUnitHooks::BuildUserInterface()
     cUIManagerHolder::SetHeldObjectFactory(
         cUIManagerHolder::HELD_PREAMP_MODEL_IMAGES,
         [](const cUIManagerHolder::sHeldObjectContext &) -> QObject * { return new cPreampModelImages; });
+    // The Libraries switch relay of the touch screens, a child of the holder.
+    cUIManagerHolder::SetHeldObjectFactory(
+        cUIManagerHolder::HELD_LIBRARY_FORM_INTERMEDIATE,
+        [](const cUIManagerHolder::sHeldObjectContext &context) -> QObject * {
+            cSyscallPollLocker lock;
+            return new cLibraryFormIntermediate(context.mHolder, context.mSurfacePrefix);
+        });
     cApplication *application = cApplication::Instance();
     auto *remote = application != nullptr
                        ? qobject_cast<cRemoteConnectionManager *>(application->remoteConnectionManager())

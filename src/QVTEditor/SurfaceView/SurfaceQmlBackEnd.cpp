@@ -217,13 +217,13 @@ void cSurfaceQmlBackEnd::UpdateRotaryFunctionTextList()
     for (int rotary = CUSTOM_ROTARY_1; rotary <= CUSTOM_ROTARY_4; ++rotary)
     {
         const sCustomRotaryDefinition setting = RotaryCustomFunctionMode(eCustomRotaryId(rotary));
-        if (setting.mFunction == SurfaceQmlBackEndText::SEND_LEVEL_FUNCTION)
+        if (setting.mMode == SurfaceQmlBackEndText::SEND_LEVEL_FUNCTION)
             texts.append(QString("%1  %2 %3")
                              .arg(mCustomRotaryNames.at(SurfaceQmlBackEndText::SEND_LEVEL_FUNCTION))
-                             .arg(cProjectUIUtility::GetChannelTypeShortName(setting.mChannelStripType, false))
-                             .arg(setting.mChannelNumber + 1));
-        else if (setting.mFunction < mCustomRotaryNames.size())
-            texts.append(mCustomRotaryNames.at(setting.mFunction));
+                             .arg(cProjectUIUtility::GetChannelTypeShortName(setting.mChannel.mChannelStripType, false))
+                             .arg(setting.mChannel.mChannelStripNumber + 1));
+        else if (setting.mMode >= 0 && setting.mMode < mCustomRotaryNames.size())
+            texts.append(mCustomRotaryNames.at(setting.mMode));
         else
             texts.append(QString());
     }

@@ -431,7 +431,7 @@ QString cSurfaceQmlStrip::GetRotaryValue() const
 
 QString cSurfaceQmlStrip::GetCustomString(int customRotary, int value) const
 {
-    const int mode = mBackEnd ? mBackEnd->RotaryCustomFunctionMode(eCustomRotaryId(customRotary)).mFunction : 0;
+    const int mode = mBackEnd ? mBackEnd->RotaryCustomFunctionMode(eCustomRotaryId(customRotary)).mMode : 0;
     switch (mode)
     {
     case 0: return QString();

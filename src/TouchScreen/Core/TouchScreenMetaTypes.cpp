@@ -66,6 +66,7 @@ void RegisterTouchScreenMetaTypes()
     qRegisterMetaType<eChannelStripType>("eChannelStripType");
     qRegisterMetaType<QList<QList<sChannelStripKey>>>("QList<QList<sChannelStripKey> >");
     qRegisterMetaType<sCustomRotaryDefinition>("sCustomRotaryDefinition");
+    qRegisterMetaType<eCustomRotaryId>("eCustomRotaryId");
     qRegisterMetaType<QVector<int>>("QVector<int>");
     qRegisterMetaType<QList<UBYTE>>("QList<UBYTE>");
     qRegisterMetaType<eBank>("eBank");

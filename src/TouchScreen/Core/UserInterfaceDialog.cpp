@@ -21,10 +21,12 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Core/DialogBookmarks.h"
 #include "TouchScreen/Core/HomeMenuHandler.h"
+#include "TouchScreen/Core/LibraryFormIntermediate.h"
 #include "TouchScreen/Core/MenuHandlers.h"
 #include "TouchScreen/Core/NotificationPopupManager.h"
 #include "TouchScreen/Core/ScreenStateNetObject.h"
 #include "TouchScreen/Core/TFTSwitchRotaryManager.h"
+#include "TouchScreen/Core/TFTSoftRotaryManager.h"
 #include "TouchScreen/Core/UIExternalScreenNetObject.h"
 #include "TouchScreen/Core/UISceneCustomMIDI.h"
 #include "TouchScreen/Forms/Home/CornerForms.h"
@@ -103,6 +105,7 @@ cUserInterfaceDialog::~cUserInterfaceDialog()
         DeleteAndClear(mExternalScreen);
         DeleteAndClear(mSceneCustomMIDI);
         DeleteAndClear(mTFTManager);
+        DeleteAndClear(mSoftRotaryManager);
         // Its fixed popups sit on the layout, which goes below.
         DeleteAndClear(mNotificationPopupManager);
     }
@@ -183,6 +186,9 @@ void cUserInterfaceDialog::CreateCommonNetObjects()
         return;
     const std::string prefix = SurfacePrefix();
     cSyscallPollLocker lock;
+    // The soft rotaries beside this screen; an external screen has none.
+    if (mSoftRotaryManager == nullptr && GetTouchScreenType() != TOUCHSCREEN_EXTERNAL)
+        mSoftRotaryManager = new cTFTSoftRotaryManager(eTouchScreenType(GetTouchScreenType()), prefix);
     mScreenStateObject = new cScreenStateNetObject(eTouchScreenType(GetTouchScreenType()), prefix);
     connect(mScreenStateObject, &cScreenStateNetObject::ScreenRequestReceived, this,
             &cUserInterfaceDialog::ScreenRequestReceived, Qt::QueuedConnection);
@@ -194,6 +200,13 @@ void cUserInterfaceDialog::CreateCommonNetObjects()
     const cStageBoxDiscoveryObject *rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
     mSceneCustomMIDI = new cUISceneCustomMIDI(ApplyPrefix(type, "UI Scene Custom MIDI"),
                                               rack != nullptr ? rack->GetNamePrefix() : std::string());
+    // A show recall disables the Libraries switch until a library popup of
+    // this screen enables it again.
+    connect(cUIManagerHolder::Instance(), &cUIManagerHolder::RecallingShow, this, [this] {
+        if (auto *libraries = cUIManagerHolder::Instance()->GetHeld<cLibraryFormIntermediate>(
+                cUIManagerHolder::HELD_LIBRARY_FORM_INTERMEDIATE))
+            libraries->SetLibrarySwitchDisabled(eTouchScreenType(GetTouchScreenType()), true, false);
+    });
 }
 
 void cUserInterfaceDialog::CreateMainWidget()

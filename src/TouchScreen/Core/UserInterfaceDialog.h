@@ -39,6 +39,7 @@ class cLoginMenuHandler;
 class cMenuHandlerBase;
 class cMeteringMenuHandler;
 class cNorthEastCornerForm;
+class cTFTSoftRotaryManager;
 class cNorthWestCornerForm;
 class cNotificationPopupManager;
 class cOutputsMenuHandler;
@@ -104,6 +105,8 @@ public:
     cScenesMenuHandler *GetScenesMenuHandler() const { return mScenes; }
     cSurfaceLockMenuHandler *GetSurfaceLockMenuHandler() const { return mSurfaceLock; }
     cTFTSwitchRotaryManager *GetTFTSwitchRotaryManager() const { return mTFTManager; }
+    // Null on an external screen.
+    cTFTSoftRotaryManager *GetTFTSoftRotaryManager() const { return mSoftRotaryManager; }
     cScreenStateNetObject *GetScreenStateNetObject() const { return mScreenStateObject; }
     cUIExternalScreenNetObject *GetExternalScreenNetObject() const { return mExternalScreen; }
     cUISceneCustomMIDI *GetSceneCustomMIDI() const { return mSceneCustomMIDI; }
@@ -229,6 +232,7 @@ private:
     cSurfaceLockMenuHandler *mSurfaceLock = nullptr;
     cLoginMenuHandler *mLogin = nullptr;
     cTFTSwitchRotaryManager *mTFTManager = nullptr;
+    cTFTSoftRotaryManager *mSoftRotaryManager = nullptr;
     cScreenStateNetObject *mScreenStateObject = nullptr;
     cUIExternalScreenNetObject *mExternalScreen = nullptr;
     cUISceneCustomMIDI *mSceneCustomMIDI = nullptr;

@@ -1268,6 +1268,13 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
             EXPECT_TRUE(cPeerUnit::WaitUntil(
                 [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
                 << name;
+        // The dialog's soft rotary relay, the Libraries switch relay, and the
+        // holder's custom rotary and RTA control mirrors.
+        for (const char *name : {"TFT Settings Soft Rotary Manager Name", "Library Form Intermediate",
+                                 "UI Custom Rotary Manager", "UI RTA Control Manager"})
+            EXPECT_TRUE(cPeerUnit::WaitUntil(
+                [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
+                << name;
         // The dialog's notification popups, the mix toolbar's spill switch and
         // the quick name client.
         for (const char *name : {"Un Notification Popup Manager", "North East Spill Active", "Quick Name Manager Client"})

@@ -155,10 +155,9 @@ TEST_F(SurfaceQmlBackEndTest, BankFollowsLayersSpillsAndRefusesAKeyListOfAnother
 TEST_F(SurfaceQmlBackEndTest, RotaryFunctionsSpillAndSceneNames)
 {
     sCustomRotaryDefinition sendLevel;
-    sendLevel.mFunction = 2;
-    sendLevel.mChannelStripType = MONO_AUX_CHANNEL;
-    sendLevel.mChannelNumber = 2;
-    mRotaries.SetCustomRotarySetting(CUSTOM_ROTARY_2, sendLevel);
+    sendLevel.mMode = CUSTOM_ROTARY_SEND_LEVEL;
+    sendLevel.mChannel = sChannelStripKey{MONO_AUX_CHANNEL, 2};
+    mRotaries->SetCustomRotarySetting(CUSTOM_ROTARY_2, sendLevel);
     mScenes.SetSceneName(4, "Verse");
     mScenes.SetSceneIndexes(4, 4);
     BuildAndLink();

@@ -53,9 +53,13 @@ protected:
         cQmlAssignmentsUtility::ResetDelayedAssignments();
 
         mDescription.SetUnitType(UNIT_TYPE_V8200); // three banks of twelve
+        {
+            cSyscallPollLocker lock;
+            mRotaries = std::make_unique<cUICustomRotaryManager>();
+        }
         cUIManagerHolder *holder = cUIManagerHolder::Instance();
         holder->SetChannelManager(&mChannels);
-        holder->SetCustomRotaryManager(&mRotaries);
+        holder->SetCustomRotaryManager(mRotaries.get());
         holder->SetSceneManagerClient(&mScenes);
         holder->SetRoutingManager(&mRouting);
         {
@@ -108,6 +112,7 @@ protected:
             cSyscallPollLocker lock;
             mSelect.reset();
             mBanks.reset();
+            mRotaries.reset();
         }
         holder->SetCurrentMixChannel(nullptr);
         holder->SetSpillChannel(nullptr);
@@ -198,7 +203,7 @@ protected:
     cSurfaceHardwareDiscoveryBase mDescription;
     std::unique_ptr<cUIBankSwitcherManager> mBanks;
     cChannelManager mChannels;
-    cUICustomRotaryManager mRotaries;
+    std::unique_ptr<cUICustomRotaryManager> mRotaries;
     cSceneManagerIntermediateClient mScenes;
     cRoutingManager mRouting;
     std::unique_ptr<cUIChannelSelectListener> mSelect;

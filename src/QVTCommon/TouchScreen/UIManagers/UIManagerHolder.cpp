@@ -33,6 +33,8 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIChannelMapperListener.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QVTCommon/TouchScreen/UIManagers/UICustomRotaryManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIRTAControlManager.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIIOCustomNameManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIListenManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
@@ -174,6 +176,12 @@ tFactory BuiltInFactory(tHeld which)
         };
     case H::HELD_ACTIVE_INPUT_CHANNEL_MANAGER:
         return [](const H::sHeldObjectContext &) -> QObject * { return new cActiveInputChannelManager; };
+    case H::HELD_UI_RTA_CONTROL_MANAGER:
+        return [](const H::sHeldObjectContext &c) -> QObject * {
+            // Made in a region that holds the dispatch lock.
+            return new cUIRTAControlManager(RTAControlProtocol::UI_RTA_CONTROL_MANAGER_NAME, c.mRackPrefix,
+                                            c.mSurfacePrefix);
+        };
     case H::HELD_SOCKET_PROXY_MANAGER:
         return [](const H::sHeldObjectContext &c) -> QObject * {
             cSocketManager *sockets = c.mHolder->GetSocketManager();
@@ -218,6 +226,11 @@ tFactory BuiltInFactory(tHeld which)
             return new cUIListenManager(cUIListenManager::OBJECT_NAME, c.mRackPrefix, c.mSurfacePrefix,
                                         c.mSurface != nullptr ? c.mSurface->GetPAFLNumber() : UBYTE(0),
                                         c.mHolder->GetNotificationPopupProxy(), c.mHolder);
+        };
+    case H::HELD_UI_CUSTOM_ROTARY_MANAGER:
+        return [](const H::sHeldObjectContext &c) -> QObject * {
+            // Made in a region that holds the dispatch lock.
+            return new cUICustomRotaryManager(CustomRotaryProtocol::UI_CUSTOM_ROTARY_MANAGER_NAME, c.mSurfacePrefix);
         };
     case H::HELD_CHANNEL_PROXY_MANAGER:
         return [](const H::sHeldObjectContext &c) -> QObject * {
@@ -712,6 +725,11 @@ cUICustomRotaryManager *cUIManagerHolder::GetCustomRotaryManager() const
 void cUIManagerHolder::SetCustomRotaryManager(cUICustomRotaryManager *manager)
 {
     SetHeld(HELD_UI_CUSTOM_ROTARY_MANAGER, manager);
+}
+
+cUIRTAControlManager *cUIManagerHolder::GetUIRTAControlManager() const
+{
+    return GetHeld<cUIRTAControlManager>(HELD_UI_RTA_CONTROL_MANAGER);
 }
 
 cSceneManagerIntermediateClient *cUIManagerHolder::GetSceneManagerClient() const

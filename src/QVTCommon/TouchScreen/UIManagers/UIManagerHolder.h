@@ -55,6 +55,7 @@ class cUIChannelMapperListener;
 class cUIChannelSelectListener;
 class cUICopyPasteResetManager;
 class cUICustomRotaryManager;
+class cUIRTAControlManager;
 class cUIIOCustomNameManager;
 class cUIListenManager;
 class cUINameColourManager;
@@ -240,6 +241,7 @@ public:
     void SetChannelManager(cChannelManager *manager);
     cUICustomRotaryManager *GetCustomRotaryManager() const;
     void SetCustomRotaryManager(cUICustomRotaryManager *manager);
+    cUIRTAControlManager *GetUIRTAControlManager() const;
     cSceneManagerIntermediateClient *GetSceneManagerClient() const;
     void SetSceneManagerClient(cSceneManagerIntermediateClient *client);
     cPreferencesManagerClient *GetPreferencesManagerClient() const;

@@ -1,0 +1,17 @@
+// The surface's Libraries switch as the touch screens' "Library Form
+// Intermediate" relays it: the switch state both ways on 0x1000 (1 on),
+// and the intermediate's own request to set the switch on 0x1002.
+#pragma once
+
+#include "JTNet/Core/JTNetTypes.h"
+
+namespace LibraryFormProtocol
+{
+inline constexpr char INTERMEDIATE_NAME[] = "Library Form Intermediate";
+constexpr UWORD INTERMEDIATE_PARAMETERS = 3;
+constexpr UWORD P_SWITCH_STATE = 0x1000;   // u8 1 on, 0 off
+constexpr UWORD P_SET_SWITCH = 0x1002;     // u8, addressed to itself
+
+inline constexpr char LIBRARIES_SWITCH_NAME[] = "Control Surface Libraries Switch";
+constexpr UWORD SWITCH_P_STATE = 0x1000;
+} // namespace LibraryFormProtocol

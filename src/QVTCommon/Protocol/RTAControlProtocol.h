@@ -1,0 +1,55 @@
+// The real-time analysers' controls as the user interface mirrors them:
+// the surface's "Surface RTA Control" (sources, follow, modes, sonogram
+// and PEQ analyser settings, display switches, pause), the rack's "RTA
+// Control Manager" (controls linked) and the local "Metering Repeater"
+// (meter data and sonogram frames). The user interface's "UI RTA Control
+// Manager" uses the surface's parameter numbers; n is the analyser, 0 or 1.
+#pragma once
+
+#include "JTNet/Core/JTNetTypes.h"
+
+namespace RTAControlProtocol
+{
+inline constexpr char UI_RTA_CONTROL_MANAGER_NAME[] = "UI RTA Control Manager";
+constexpr UWORD UI_RTA_CONTROL_PARAMETERS = 66;
+inline constexpr char SURFACE_RTA_CONTROL_NAME[] = "Surface RTA Control";
+inline constexpr char RACK_RTA_CONTROL_NAME[] = "RTA Control Manager";
+inline constexpr char METERING_REPEATER_NAME[] = "Metering Repeater";
+
+constexpr int NUMBER_OF_RTAS = 2;
+
+constexpr UWORD P_SOURCE_DATA = 0x1000;            // + n: sRTASourceData, 6 bytes
+constexpr UWORD P_CURRENT_CHANNEL_SOURCE = 0x1004; // + n: u8 strip type, u8 number
+constexpr UWORD P_CONTROLS_LINKED = 0x1006;        // u8 linked, u8 master (255 none)
+constexpr UWORD P_METER_DATA = 0x1012;             // sRTACombinedMeterData, 747 bytes
+constexpr UWORD P_SONOGRAM_FRAME = 0x1013;         // sonogram frame, 249 bytes
+constexpr UWORD P_FOLLOW_ENABLE = 0x1025;          // + n: u8 bool
+constexpr UWORD P_VISUALISATION_MODE = 0x1027;     // + n: u8
+constexpr UWORD P_SONOGRAM_MODE = 0x1029;          // + n: u8
+constexpr UWORD P_SONOGRAM_DATA_TYPE = 0x102B;     // + n: u8
+constexpr UWORD P_SONOGRAM_DB_RANGE_MIN = 0x102D;  // u16 gain word
+constexpr UWORD P_SONOGRAM_DB_RANGE_MAX = 0x102E;  // u16 gain word
+constexpr UWORD P_SONOGRAM_DIFFERENCE_DB_RANGE = 0x102F; // u16 gain word
+constexpr UWORD P_PEQ_RTA_DB_RANGE_MIN = 0x1030;   // u16
+constexpr UWORD P_PEQ_RTA_DB_RANGE_MAX = 0x1031;   // u16
+constexpr UWORD P_PEQ_RTA_OPACITY = 0x1032;        // u16
+constexpr UWORD P_PEQ_RTA_TYPE = 0x1033;           // u8 bool
+constexpr UWORD P_PEQ_RTA_SHOW_RTA = 0x1034;       // u8 bool
+constexpr UWORD P_PEQ_RTA_TOP_Y_FRACTION = 0x1035; // u16
+constexpr UWORD P_PEQ_RTA_BOTTOM_Y_FRACTION = 0x1036; // u16
+constexpr UWORD P_SHOW_RMS = 0x1037;               // + n: u8 bool
+constexpr UWORD P_SHOW_CURRENT_PEAK = 0x1039;      // + n: u8 bool
+constexpr UWORD P_SHOW_MAX = 0x103B;               // + n: u8 bool
+constexpr UWORD P_SHOW_MAX_RTA_ON_PEAK_LED = 0x103E; // u8 bool
+constexpr UWORD P_METER_DATA_PAUSED = 0x103F;      // + n: u8 bool
+
+constexpr UWORD CONTROLS_LINKED_LENGTH = 2;
+constexpr UWORD CURRENT_CHANNEL_SOURCE_LENGTH = 2;
+constexpr UBYTE NO_CONTROLS_MASTER = 255;
+
+// The metering repeater's RTA outputs.
+constexpr UWORD REPEATER_P_METER_DATA = 0x1CCA;
+constexpr UWORD REPEATER_P_SONOGRAM_FRAME = 0x1CCB;
+// The surface's bank switcher manager: show the RTA maximum on the peak LEDs.
+constexpr UWORD BANK_SWITCHER_P_RTA_PEAK_BAND = 0x1008;
+} // namespace RTAControlProtocol

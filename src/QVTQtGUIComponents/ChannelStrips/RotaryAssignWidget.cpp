@@ -1,0 +1,138 @@
+#include "QVTQtGUIComponents/ChannelStrips/RotaryAssignWidget.h"
+
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
+#include "QVTQtGUIComponents/ProjectUIUtility.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace RotaryAssignWidgetDetail
+{
+constexpr int FRAME_ALPHA = 102;
+constexpr double TEXT_WIDTH = 90;
+constexpr double TEXT_HEIGHT = 30;
+constexpr double MARGIN = 5;
+} // namespace RotaryAssignWidgetDetail
+
+cRotaryAssignWidget::cRotaryAssignWidget(QSize size, QWidget *parent) : QWidget(parent)
+{
+    setFixedSize(size);
+    if (cUIManagerHolder *holder = cUIManagerHolder::Instance())
+        mNameColourManager = holder->GetUINameColourManager();
+    mTypeText = new cTextDisplay(this);
+    mTypeText->setObjectName(QStringLiteral("mTypeText"));
+    mTypeText->SetAlignment(Qt::AlignCenter);
+    mNameText = new cTextDisplay(this);
+    mNameText->setObjectName(QStringLiteral("mNameText"));
+    mNameText->SetAlignment(Qt::AlignCenter);
+    UpdateChannelText(CurrentName());
+    UpdateChannelColour(mNameColourManager != nullptr ? mNameColourManager->GetLCDBacklightColour(mKey)
+                                                      : eLCDBacklightColours(0));
+    ListenToNameAndColourChanges();
+}
+
+cRotaryAssignWidget::~cRotaryAssignWidget()
+{
+    StopListeningToNameAndColourChanges();
+}
+
+void cRotaryAssignWidget::ListenToNameAndColourChanges()
+{
+    if (mNameColourManager == nullptr)
+        return;
+    mNameColourManager->ListenToColourChanged(this, mKey);
+    mNameColourManager->ListenToNameChanges(this, mKey);
+}
+
+void cRotaryAssignWidget::StopListeningToNameAndColourChanges()
+{
+    if (mNameColourManager == nullptr)
+        return;
+    mNameColourManager->StopListeningToColourChanged(this, mKey);
+    mNameColourManager->StopListeningToNameChanges(this, mKey);
+}
+
+QString cRotaryAssignWidget::CurrentName() const
+{
+    return mNameColourManager != nullptr ? mNameColourManager->GetName(mKey) : QString();
+}
+
+void cRotaryAssignWidget::SettingChanged(sChannelStripKey key)
+{
+    StopListeningToNameAndColourChanges();
+    mKey = key;
+    UpdateChannelText(CurrentName());
+    UpdateChannelColour(mNameColourManager != nullptr ? mNameColourManager->GetLCDBacklightColour(key)
+                                                      : eLCDBacklightColours(0));
+    ListenToNameAndColourChanges();
+}
+
+void cRotaryAssignWidget::UpdateChannelText(const QString &name)
+{
+    using namespace RotaryAssignWidgetDetail;
+    const double s = cScreenScaling::GetScalingFactor();
+    const int w = std::min(width(), int(TEXT_WIDTH * s));
+    const int h = std::min(height(), int(TEXT_HEIGHT * s));
+    mTypeText->SetText(QStringLiteral("%1 %2")
+                           .arg(cProjectUIUtility::GetChannelTypeFullName(mKey.mChannelStripType, true))
+                           .arg(mKey.mChannelStripNumber + 1));
+    mTypeText->setGeometry((width() - w) / 2, int(MARGIN * s), w, h);
+    const int nameHeight = std::max(0, std::min(height() - h - int(MARGIN * s), int(TEXT_HEIGHT * s)));
+    mNameText->SetText(name);
+    mNameText->setGeometry((width() - w) / 2, height() - (int(MARGIN * s) + nameHeight), w, nameHeight);
+}
+
+void cRotaryAssignWidget::UpdateChannelColour(eLCDBacklightColours colour)
+{
+    mFrameColour = cProjectUIUtility::GetQColour(colour);
+    mFrameColour.setAlpha(RotaryAssignWidgetDetail::FRAME_ALPHA);
+    update();
+}
+
+QString cRotaryAssignWidget::GetTypeText() const
+{
+    return mTypeText->GetText();
+}
+
+QString cRotaryAssignWidget::GetNameText() const
+{
+    return mNameText->GetText();
+}
+
+void cRotaryAssignWidget::NameChanged(sChannelStripKey key, QString name)
+{
+    if (key == mKey)
+        UpdateChannelText(name);
+}
+
+void cRotaryAssignWidget::ColourChanged(sChannelStripKey key, eLCDBacklightColours colour)
+{
+    if (key == mKey)
+        UpdateChannelColour(colour);
+}
+
+void cRotaryAssignWidget::paintEvent(QPaintEvent *)
+{
+    const double s = cScreenScaling::GetScalingFactor();
+    const double border = std::ceil(3 * s);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath frame;
+    const QRectF area = QRectF(rect()).adjusted(border / 2, border / 2, -border / 2, -border / 2);
+    frame.addRoundedRect(area, 10 * s, 10 * s);
+    painter.fillPath(frame, QColor(70, 70, 70));
+    painter.setPen(QPen(mFrameColour, border));
+    painter.drawPath(frame);
+}
+
+void cRotaryAssignWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    UpdateChannelText(CurrentName());
+}
