@@ -54,12 +54,12 @@ protected:
 };
 cSocketManager *SocketStatusWidget::sSockets = nullptr;
 
-using tShown = std::array<bool, 3>;
+using tStatusShown = std::array<bool, 3>;
 } // namespace
 
 TEST_F(SocketStatusWidget, HoldsTheCrossAndTheTwoLabelsAllHiddenAtFirst)
 {
-    EXPECT_EQ(Shown(), (tShown{false, false, false}));
+    EXPECT_EQ(Shown(), (tStatusShown{false, false, false}));
     EXPECT_EQ(mWidget->GetCross()->objectName(), "CROSS");
     EXPECT_EQ(mWidget->GetCross()->size(), QSize(30, 30));
     EXPECT_EQ(mWidget->GetAESLabel()->size(), QSize(30, 20));
@@ -80,15 +80,15 @@ TEST_F(SocketStatusWidget, ShowsTheSocketKindAndACrossForAMissingSocket)
     socket->SetSocketType(cSocket::SOCKET_AES);
     socket->setExists(false);
     mWidget->SetSocket(proxy.get());
-    EXPECT_EQ(Shown(), (tShown{true, false, false})) << "a missing socket shows only the cross";
+    EXPECT_EQ(Shown(), (tStatusShown{true, false, false})) << "a missing socket shows only the cross";
 
     socket->setExists(true);
     mWidget->SetSocket(proxy.get());
-    EXPECT_EQ(Shown(), (tShown{false, true, false}));
+    EXPECT_EQ(Shown(), (tStatusShown{false, true, false}));
     socket->SetSocketType(cSocket::SOCKET_USB);
-    EXPECT_EQ(Shown(), (tShown{false, false, true})) << "the labels follow a change of kind";
+    EXPECT_EQ(Shown(), (tStatusShown{false, false, true})) << "the labels follow a change of kind";
     socket->SetSocketType(cSocket::SOCKET_XLR);
-    EXPECT_EQ(Shown(), (tShown{false, false, false}));
+    EXPECT_EQ(Shown(), (tStatusShown{false, false, false}));
     socket->setExists(false);
     EXPECT_TRUE(mWidget->GetCross()->isVisible());
     socket->setExists(true);
@@ -119,13 +119,13 @@ TEST_F(SocketStatusWidget, ANullProxyHidesEverythingAndTheOldOneNoLongerReachesI
     socket->setExists(true);
     socket->SetSocketType(cSocket::SOCKET_AES);
     mWidget->SetSocket(proxy.get());
-    EXPECT_EQ(Shown(), (tShown{false, true, false}));
+    EXPECT_EQ(Shown(), (tStatusShown{false, true, false}));
 
     mWidget->SetSocket(nullptr);
-    EXPECT_EQ(Shown(), (tShown{false, false, false}));
+    EXPECT_EQ(Shown(), (tStatusShown{false, false, false}));
     socket->SetSocketType(cSocket::SOCKET_USB);
     socket->setExists(false);
-    EXPECT_EQ(Shown(), (tShown{false, false, false}));
+    EXPECT_EQ(Shown(), (tStatusShown{false, false, false}));
     socket->setExists(true);
     socket->SetSocketType(cSocket::SOCKET_XLR);
 }

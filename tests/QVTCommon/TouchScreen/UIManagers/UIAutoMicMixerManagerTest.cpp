@@ -17,12 +17,12 @@
 
 namespace
 {
-namespace P = AutoMicMixerProtocol;
-using M = cUIAutoMicMixerManager;
+namespace AmmP = AutoMicMixerProtocol;
+using AmmM = cUIAutoMicMixerManager;
 
-std::vector<UBYTE> Word(UWORD word) { return {UBYTE(word >> 8), UBYTE(word)}; }
+std::vector<UBYTE> AmmWord(UWORD word) { return {UBYTE(word >> 8), UBYTE(word)}; }
 
-std::vector<UBYTE> MeterBlock(const std::vector<GAIN> &meters)
+std::vector<UBYTE> AmmMeterBlock(const std::vector<GAIN> &meters)
 {
     std::vector<UBYTE> block;
     for (GAIN meter : meters)
@@ -39,10 +39,10 @@ protected:
     void SetUp() override
     {
         cSyscallPollLocker lock;
-        mRack.reset(new cListener(P::RACK_OBJECT_NAME, P::RACK_PARAMETERS));
-        mMetering.reset(new cListener(P::METERING_SOURCES_NAME, 3));
-        mScreen.reset(new cListener("AMM Screen", M::NUMBER_OF_PARAMETERS));
-        mManager.reset(new M);
+        mRack.reset(new cListener(AmmP::RACK_OBJECT_NAME, AmmP::RACK_PARAMETERS));
+        mMetering.reset(new cListener(AmmP::METERING_SOURCES_NAME, 3));
+        mScreen.reset(new cListener("AMM Screen", AmmM::NUMBER_OF_PARAMETERS));
+        mManager.reset(new AmmM);
     }
     void TearDown() override
     {
@@ -74,7 +74,7 @@ protected:
         {
             cSyscallPollLocker lock;
             for (UWORD parameter : parameters)
-                RequestParameterLink(M::OBJECT_NAME, parameter, "AMM Screen", parameter, sync, false);
+                RequestParameterLink(AmmM::OBJECT_NAME, parameter, "AMM Screen", parameter, sync, false);
         }
         ASSERT_TRUE(cCoreRunner::Settle());
     }
@@ -83,7 +83,7 @@ protected:
     std::unique_ptr<cListener> mRack;
     std::unique_ptr<cListener> mMetering;
     std::unique_ptr<cListener> mScreen;
-    std::unique_ptr<M> mManager;
+    std::unique_ptr<AmmM> mManager;
 };
 } // namespace
 
@@ -91,31 +91,31 @@ TEST_F(UIAutoMicMixerManager, LinksAskTheRackInTableOrderAndScreensGetTheStartVa
 {
     ASSERT_TRUE(cCoreRunner::Settle());
     ASSERT_EQ(mMetering->mSyncs.size(), 1u);
-    EXPECT_EQ(mMetering->mSyncs[0].mSourceMethod, P::METERING_SOURCES_AMM_POINT);
+    EXPECT_EQ(mMetering->mSyncs[0].mSourceMethod, AmmP::METERING_SOURCES_AMM_POINT);
     // The meter block, 128 active flags, ... and the PAFL source point last.
     ASSERT_EQ(mRack->mSyncs.size(), 1u + 128 + 5 + 128 + 3 + 256 + 1 + 4 + 1 + 4 + 1 + 128 + 1);
-    EXPECT_EQ(mRack->mSyncs.front().mSourceMethod, P::RACK_METERS);
-    EXPECT_EQ(mRack->mSyncs[1].mSourceMethod, P::RACK_CHANNEL_ACTIVE);
-    EXPECT_EQ(mRack->mSyncs[130].mSourceMethod, P::RACK_INPUT_ASSIGN);
-    EXPECT_EQ(mRack->mSyncs.back().mSourceMethod, P::RACK_PAFL_SOURCE);
-    EXPECT_EQ(mRack->mSyncs.back().mDestinationMethod, M::P_PAFL_SOURCE);
+    EXPECT_EQ(mRack->mSyncs.front().mSourceMethod, AmmP::RACK_METERS);
+    EXPECT_EQ(mRack->mSyncs[1].mSourceMethod, AmmP::RACK_CHANNEL_ACTIVE);
+    EXPECT_EQ(mRack->mSyncs[130].mSourceMethod, AmmP::RACK_INPUT_ASSIGN);
+    EXPECT_EQ(mRack->mSyncs.back().mSourceMethod, AmmP::RACK_PAFL_SOURCE);
+    EXPECT_EQ(mRack->mSyncs.back().mDestinationMethod, AmmM::P_PAFL_SOURCE);
 
     struct sRow
     {
         UWORD mParameter;
         std::vector<UBYTE> mPayload;
     };
-    const sRow rows[] = {{M::P_GATE_DEPTH, Word(GainToUWORD(-10240))},
-                         {M::P_HOLD_TIME, Word(300)},
-                         {M::P_MODE, {1}},
-                         {M::P_SC_HPF, Word(0x29CB)},
-                         {M::P_SC_LPF, Word(0xDD2E)},
-                         {M::P_CHAIR_OVERRIDE, Word(GainToUWORD(-2560))},
-                         {M::P_CHAIR_THRESHOLD, Word(GainToUWORD(80))},
-                         {UWORD(M::P_BMO + 3), {1}},
-                         {UWORD(M::P_SOLO + 7), {0}},
-                         {M::P_METER_SOURCE, {2}},
-                         {M::P_PAFL_SOURCE, {0}}};
+    const sRow rows[] = {{AmmM::P_GATE_DEPTH, AmmWord(GainToUWORD(-10240))},
+                         {AmmM::P_HOLD_TIME, AmmWord(300)},
+                         {AmmM::P_MODE, {1}},
+                         {AmmM::P_SC_HPF, AmmWord(0x29CB)},
+                         {AmmM::P_SC_LPF, AmmWord(0xDD2E)},
+                         {AmmM::P_CHAIR_OVERRIDE, AmmWord(GainToUWORD(-2560))},
+                         {AmmM::P_CHAIR_THRESHOLD, AmmWord(GainToUWORD(80))},
+                         {UWORD(AmmM::P_BMO + 3), {1}},
+                         {UWORD(AmmM::P_SOLO + 7), {0}},
+                         {AmmM::P_METER_SOURCE, {2}},
+                         {AmmM::P_PAFL_SOURCE, {0}}};
     std::vector<UWORD> parameters;
     for (const sRow &row : rows)
         parameters.push_back(row.mParameter);
@@ -135,78 +135,78 @@ TEST_F(UIAutoMicMixerManager, LinksAskTheRackInTableOrderAndScreensGetTheStartVa
         EXPECT_TRUE(found);
     }
     // The meter block and the set-up tables are not answered.
-    LinkScreen({M::P_METERS, M::P_NUMBER_OF_AMMS, M::P_INPUT_ASSIGN}, true);
+    LinkScreen({AmmM::P_METERS, AmmM::P_NUMBER_OF_AMMS, AmmM::P_INPUT_ASSIGN}, true);
     for (const sReceived &message : mScreen->Take())
         EXPECT_LT(message.mMethod, PARAMETER_BASE);
 }
 
 TEST_F(UIAutoMicMixerManager, TheMeterBlockInformsOnlyTheChannelsThatChanged)
 {
-    LinkScreen({M::P_METER + 0, M::P_METER + 5, M::P_METER + 127}, false);
+    LinkScreen({AmmM::P_METER + 0, AmmM::P_METER + 5, AmmM::P_METER + 127}, false);
     mScreen->Take();
     std::vector<GAIN> meters(128, 0);
     meters[5] = -2048;
     meters[127] = 512;
-    FromRack(P::RACK_METERS, MeterBlock(meters));
+    FromRack(AmmP::RACK_METERS, AmmMeterBlock(meters));
     std::vector<sReceived> received = mScreen->Take();
     ASSERT_EQ(received.size(), 2u);
-    EXPECT_EQ(received[0].mMethod, M::P_METER + 5);
-    EXPECT_EQ(received[0].mPayload, Word(GainToUWORD(-2048)));
-    EXPECT_EQ(received[1].mMethod, M::P_METER + 127);
+    EXPECT_EQ(received[0].mMethod, AmmM::P_METER + 5);
+    EXPECT_EQ(received[0].mPayload, AmmWord(GainToUWORD(-2048)));
+    EXPECT_EQ(received[1].mMethod, AmmM::P_METER + 127);
     EXPECT_EQ(mManager->GetMeter(5), -2048);
 
-    FromRack(P::RACK_METERS, MeterBlock(meters));
+    FromRack(AmmP::RACK_METERS, AmmMeterBlock(meters));
     EXPECT_TRUE(mScreen->Take().empty()) << "an unchanged block sends nothing";
 
     // A short block is read only as far as its whole words go.
     cTraceCollector traces;
-    FromRack(P::RACK_METERS, {0x01, 0x00, 0x02, 0x00, 0x03, 0x00, 0x04, 0x00, 0x05, 0x00, 0x06});
+    FromRack(AmmP::RACK_METERS, {0x01, 0x00, 0x02, 0x00, 0x03, 0x00, 0x04, 0x00, 0x05, 0x00, 0x06});
     EXPECT_EQ(mManager->GetMeter(0), 0x0100);
     EXPECT_EQ(mManager->GetMeter(4), 0x0500);
     EXPECT_EQ(mManager->GetMeter(5), -2048) << "the half word was read";
     EXPECT_EQ(mManager->GetMeter(127), 512);
     received = mScreen->Take();
     ASSERT_EQ(received.size(), 1u);
-    EXPECT_EQ(received[0].mMethod, M::P_METER + 0);
+    EXPECT_EQ(received[0].mMethod, AmmM::P_METER + 0);
 }
 
 TEST_F(UIAutoMicMixerManager, MirroredValuesAreConvertedStoredAndPassedOn)
 {
-    LinkScreen({M::P_HOLD_TIME, M::P_CHAIR_THRESHOLD, M::P_PRIORITY + 9, M::P_AMM_MUTE + 100}, false);
+    LinkScreen({AmmM::P_HOLD_TIME, AmmM::P_CHAIR_THRESHOLD, AmmM::P_PRIORITY + 9, AmmM::P_AMM_MUTE + 100}, false);
     mScreen->Take();
-    FromRack(P::RACK_HOLD_TIME, Word(400));
-    FromRack(P::RACK_CHAIR_THRESHOLD, Word(GainToUWORD(-100)));
-    FromRack(UWORD(P::RACK_PRIORITY + 9), Word(GainToUWORD(-768)));
-    FromRack(UWORD(P::RACK_AMM_MUTE + 100), {1});
-    EXPECT_EQ(mManager->GetMirroredValue(M::P_HOLD_TIME), 200);
-    EXPECT_EQ(mManager->GetMirroredValue(M::P_CHAIR_THRESHOLD), -6) << "divided by 16 toward zero";
-    EXPECT_EQ(mManager->GetMirroredValue(M::P_PRIORITY + 9), -768);
-    EXPECT_EQ(mManager->GetMirroredValue(M::P_AMM_MUTE + 100), 1);
+    FromRack(AmmP::RACK_HOLD_TIME, AmmWord(400));
+    FromRack(AmmP::RACK_CHAIR_THRESHOLD, AmmWord(GainToUWORD(-100)));
+    FromRack(UWORD(AmmP::RACK_PRIORITY + 9), AmmWord(GainToUWORD(-768)));
+    FromRack(UWORD(AmmP::RACK_AMM_MUTE + 100), {1});
+    EXPECT_EQ(mManager->GetMirroredValue(AmmM::P_HOLD_TIME), 200);
+    EXPECT_EQ(mManager->GetMirroredValue(AmmM::P_CHAIR_THRESHOLD), -6) << "divided by 16 toward zero";
+    EXPECT_EQ(mManager->GetMirroredValue(AmmM::P_PRIORITY + 9), -768);
+    EXPECT_EQ(mManager->GetMirroredValue(AmmM::P_AMM_MUTE + 100), 1);
     const std::vector<sReceived> received = mScreen->Take();
     ASSERT_EQ(received.size(), 4u);
-    EXPECT_EQ(received[0].mPayload, Word(400)) << "passed on unchanged";
+    EXPECT_EQ(received[0].mPayload, AmmWord(400)) << "passed on unchanged";
 
     // A screen's change goes to the rack, not back to the screen.
     mRack->Take();
-    ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), M::P_HOLD_TIME, Word(600), mScreen->GetHandle()));
-    EXPECT_EQ(mManager->GetMirroredValue(M::P_HOLD_TIME), 300);
+    ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), AmmM::P_HOLD_TIME, AmmWord(600), mScreen->GetHandle()));
+    EXPECT_EQ(mManager->GetMirroredValue(AmmM::P_HOLD_TIME), 300);
     const std::vector<sReceived> atRack = mRack->Take();
     ASSERT_EQ(atRack.size(), 1u);
-    EXPECT_EQ(atRack[0].mMethod, P::RACK_HOLD_TIME);
+    EXPECT_EQ(atRack[0].mMethod, AmmP::RACK_HOLD_TIME);
 
     // A payload too short for its parameter is refused.
     cTraceCollector traces;
-    ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), M::P_HOLD_TIME, {7}, mScreen->GetHandle()));
-    EXPECT_EQ(mManager->GetMirroredValue(M::P_HOLD_TIME), 300);
+    ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), AmmM::P_HOLD_TIME, {7}, mScreen->GetHandle()));
+    EXPECT_EQ(mManager->GetMirroredValue(AmmM::P_HOLD_TIME), 300);
     EXPECT_EQ(traces.Count("refused"), 1);
 }
 
 TEST_F(UIAutoMicMixerManager, SetUpChangesGoOutOnTheNextTickOncePerItem)
 {
     ASSERT_TRUE(cCoreRunner::Settle());
-    QSignalSpy inputs(mManager.get(), &M::AMMInputsChanged);
-    QSignalSpy number(mManager.get(), &M::NumberOfAMMsChanged);
-    QSignalSpy meterSource(mManager.get(), &M::AMMMeterSourceChanged);
+    QSignalSpy inputs(mManager.get(), &AmmM::AMMInputsChanged);
+    QSignalSpy number(mManager.get(), &AmmM::NumberOfAMMsChanged);
+    QSignalSpy meterSource(mManager.get(), &AmmM::AMMMeterSourceChanged);
     mRack->Take();
     mMetering->Take();
 
@@ -226,11 +226,11 @@ TEST_F(UIAutoMicMixerManager, SetUpChangesGoOutOnTheNextTickOncePerItem)
     ASSERT_TRUE(cCoreRunner::Tick());
     const std::vector<sReceived> atRack = mRack->Take();
     ASSERT_EQ(atRack.size(), 3u);
-    EXPECT_EQ(atRack[0].mMethod, P::RACK_NUMBER_OF_AMMS);
+    EXPECT_EQ(atRack[0].mMethod, AmmP::RACK_NUMBER_OF_AMMS);
     EXPECT_EQ(atRack[0].mPayload, std::vector<UBYTE>{2});
-    EXPECT_EQ(atRack[1].mMethod, P::RACK_PAFL_SOURCE);
+    EXPECT_EQ(atRack[1].mMethod, AmmP::RACK_PAFL_SOURCE);
     EXPECT_EQ(atRack[1].mPayload, std::vector<UBYTE>{3});
-    EXPECT_EQ(atRack[2].mMethod, P::RACK_INPUT_ASSIGN);
+    EXPECT_EQ(atRack[2].mMethod, AmmP::RACK_INPUT_ASSIGN);
     ASSERT_EQ(atRack[2].mPayload.size(), 128u);
     EXPECT_EQ(atRack[2].Word(0), 0xFFFF) << "a key that is not an input";
     EXPECT_EQ(atRack[2].Word(2), 7);
@@ -238,7 +238,7 @@ TEST_F(UIAutoMicMixerManager, SetUpChangesGoOutOnTheNextTickOncePerItem)
     EXPECT_EQ(atRack[2].Word(2 * 63), 0xFFFF);
     const std::vector<sReceived> atMetering = mMetering->Take();
     ASSERT_EQ(atMetering.size(), 1u);
-    EXPECT_EQ(atMetering[0].mMethod, P::METERING_SOURCES_AMM_POINT);
+    EXPECT_EQ(atMetering[0].mMethod, AmmP::METERING_SOURCES_AMM_POINT);
     EXPECT_EQ(atMetering[0].mPayload, std::vector<UBYTE>{4});
 
     ASSERT_TRUE(cCoreRunner::Tick());
@@ -248,14 +248,14 @@ TEST_F(UIAutoMicMixerManager, SetUpChangesGoOutOnTheNextTickOncePerItem)
 TEST_F(UIAutoMicMixerManager, TheRackSetsTheNumberAndTheAssignmentAndBadValuesAreRefused)
 {
     ASSERT_TRUE(cCoreRunner::Settle());
-    QSignalSpy number(mManager.get(), &M::NumberOfAMMsChanged);
+    QSignalSpy number(mManager.get(), &AmmM::NumberOfAMMsChanged);
     cTraceCollector traces;
-    FromRack(P::RACK_NUMBER_OF_AMMS, {0});
-    FromRack(P::RACK_NUMBER_OF_AMMS, {3});
+    FromRack(AmmP::RACK_NUMBER_OF_AMMS, {0});
+    FromRack(AmmP::RACK_NUMBER_OF_AMMS, {3});
     EXPECT_EQ(mManager->GetNumberOfAMMs(), 1) << "kept: every index query divides by 64 / number";
     EXPECT_EQ(traces.Count("Invalid number of AMMs: 0"), 1);
     EXPECT_EQ(traces.Count("Invalid number of AMMs: 3"), 1);
-    FromRack(P::RACK_NUMBER_OF_AMMS, {4});
+    FromRack(AmmP::RACK_NUMBER_OF_AMMS, {4});
     EXPECT_EQ(mManager->GetNumberOfAMMs(), 4);
     EXPECT_TRUE(WaitFor([&] { return number.count() == 1; }));
 
@@ -266,7 +266,7 @@ TEST_F(UIAutoMicMixerManager, TheRackSetsTheNumberAndTheAssignmentAndBadValuesAr
         table.push_back(UBYTE(word >> 8));
         table.push_back(UBYTE(word));
     }
-    FromRack(P::RACK_INPUT_ASSIGN, table);
+    FromRack(AmmP::RACK_INPUT_ASSIGN, table);
     EXPECT_EQ(mManager->GetChannelStripKeyFromAMMChannel(AMM_3, 8), (sChannelStripKey{INPUT_CHANNEL, 12}));
     EXPECT_EQ(mManager->GetChannelStripKeyFromIndex(40), (sChannelStripKey{INPUT_CHANNEL, 12}));
     EXPECT_EQ(mManager->GetAMMNumberFromIndex(40), AMM_3);
@@ -274,7 +274,7 @@ TEST_F(UIAutoMicMixerManager, TheRackSetsTheNumberAndTheAssignmentAndBadValuesAr
     EXPECT_EQ(mManager->GetAMMNumberFromChannelStrip({INPUT_CHANNEL, 98}), AMM_NONE);
 
     // A table too short is refused whole.
-    FromRack(P::RACK_INPUT_ASSIGN, {0xFF, 0xFF});
+    FromRack(AmmP::RACK_INPUT_ASSIGN, {0xFF, 0xFF});
     EXPECT_EQ(mManager->GetChannelStripKeyFromIndex(40), (sChannelStripKey{INPUT_CHANNEL, 12}));
 
     // Queries outside the table give the empty key.
@@ -308,7 +308,7 @@ TEST_F(UIAutoMicMixerManager, ChangingTheNumberOfAMMsReportsDroppedInputs)
     {
         SCOPED_TRACE(row.mName);
         mManager->SetNumberOfAMMs(row.mFrom);
-        QList<M::sInputToAMMAssignTask> clear;
+        QList<AmmM::sInputToAMMAssignTask> clear;
         for (int amm = 0; amm < 4; ++amm)
             for (int channel = 0; channel < 64; ++channel)
                 clear.push_back({eAMMNumber(amm), UBYTE(channel), UNUSED_CHANNEL_KEY});
@@ -321,6 +321,6 @@ TEST_F(UIAutoMicMixerManager, ChangingTheNumberOfAMMsReportsDroppedInputs)
     EXPECT_EQ(mManager->GetAMMNumberFromIndex(40), AMM_2);
     mManager->SetNumberOfAMMs(4);
     EXPECT_EQ(mManager->GetAMMNumberFromIndex(40), AMM_3);
-    EXPECT_TRUE(M::NumberOfAMMsIsValid(4));
-    EXPECT_FALSE(M::NumberOfAMMsIsValid(8));
+    EXPECT_TRUE(AmmM::NumberOfAMMsIsValid(4));
+    EXPECT_FALSE(AmmM::NumberOfAMMsIsValid(8));
 }

@@ -20,10 +20,10 @@
 
 namespace
 {
-namespace P = ExternalDeviceProtocol;
-using D = cUIExternalDevice;
+namespace DevP = ExternalDeviceProtocol;
+using Dev = cUIExternalDevice;
 
-bool Eventually(const std::function<bool()> &condition)
+bool DevicesEventually(const std::function<bool()> &condition)
 {
     return WaitFor([&] {
         QCoreApplication::processEvents();
@@ -31,7 +31,7 @@ bool Eventually(const std::function<bool()> &condition)
     });
 }
 
-void Publish(cNetObject *unit, UWORD parameter, const std::vector<UBYTE> &payload)
+void PublishFrom(cNetObject *unit, UWORD parameter, const std::vector<UBYTE> &payload)
 {
     {
         cSyscallPollLocker lock;
@@ -44,7 +44,7 @@ void Publish(cNetObject *unit, UWORD parameter, const std::vector<UBYTE> &payloa
     ASSERT_TRUE(cCoreRunner::Settle());
 }
 
-std::vector<UBYTE> Text(const char *text)
+std::vector<UBYTE> NulText(const char *text)
 {
     std::vector<UBYTE> bytes(text, text + strlen(text));
     bytes.push_back(0);
@@ -57,7 +57,7 @@ protected:
     void SetUp() override
     {
         cSyscallPollLocker lock;
-        mRackManager.reset(new cListener(P::MANAGER_NAME, P::MANAGER_PARAMETERS));
+        mRackManager.reset(new cListener(DevP::MANAGER_NAME, DevP::MANAGER_PARAMETERS));
         mDevice1.reset(new cListener("External Device 001", 0x48));
         mDevice3.reset(new cListener("External Device 003", 0x48));
         mManager.reset(new cUIExternalDeviceManager);
@@ -73,7 +73,7 @@ protected:
         }
         mCore.reset();
     }
-    D *Device(UBYTE index) { return mManager->GetExternalDevice(index); }
+    Dev *Device(UBYTE index) { return mManager->GetExternalDevice(index); }
 
     std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
     std::unique_ptr<cListener> mRackManager;
@@ -121,13 +121,13 @@ TEST_F(UIExternalDeviceManager, CommandsArePostedToItselfAndForwardedToTheRack)
     ASSERT_TRUE(cCoreRunner::Settle());
     const std::vector<sReceived> received = mRackManager->Take();
     ASSERT_EQ(received.size(), 5u);
-    EXPECT_EQ(received[0].mMethod, P::M_UNASSIGN_ALL_SOURCES);
+    EXPECT_EQ(received[0].mMethod, DevP::M_UNASSIGN_ALL_SOURCES);
     EXPECT_TRUE(received[0].mPayload.empty());
-    EXPECT_EQ(received[1].mMethod, P::M_UNASSIGN_UNCONNECTED_DEVICES);
-    EXPECT_EQ(received[2].mMethod, P::M_CLEAR_OFFLINE_AND_UNCONNECTED);
-    EXPECT_EQ(received[3].mMethod, P::M_SET_SYSTEM_ACTIVE);
+    EXPECT_EQ(received[1].mMethod, DevP::M_UNASSIGN_UNCONNECTED_DEVICES);
+    EXPECT_EQ(received[2].mMethod, DevP::M_CLEAR_OFFLINE_AND_UNCONNECTED);
+    EXPECT_EQ(received[3].mMethod, DevP::M_SET_SYSTEM_ACTIVE);
     EXPECT_EQ(received[3].mPayload, std::vector<UBYTE>{1});
-    EXPECT_EQ(received[4].mMethod, P::M_ASSIGN_AUDIO_SOURCE);
+    EXPECT_EQ(received[4].mMethod, DevP::M_ASSIGN_AUDIO_SOURCE);
     EXPECT_EQ(received[4].mSource, mManager->GetHandle());
     EXPECT_EQ(received[4].mPayload,
               (std::vector<UBYTE>{'R', 'X', '-', '1', '2', '3', '4', 0, 0, 2, 7, 0x01, 0x02}));
@@ -137,32 +137,32 @@ TEST_F(UIExternalDeviceManager, SystemFlagsFollowTheWirelessSystemSwitch)
 {
     ASSERT_TRUE(cCoreRunner::Settle());
     QSignalSpy registered(mManager.get(), &cUIExternalDeviceManager::DevicesRegisteredUpdated);
-    Publish(mRackManager.get(), P::M_DEVICES_REGISTERED, {1});
-    ASSERT_TRUE(Eventually([&] { return registered.count() == 1; }));
+    PublishFrom(mRackManager.get(), DevP::M_DEVICES_REGISTERED, {1});
+    ASSERT_TRUE(DevicesEventually([&] { return registered.count() == 1; }));
     EXPECT_FALSE(registered.at(0).at(0).toBool()) << "the system is not active";
     EXPECT_FALSE(mManager->GetDevicesRegistered());
-    Publish(mRackManager.get(), P::M_DEVICES_REGISTERED, {1});
+    PublishFrom(mRackManager.get(), DevP::M_DEVICES_REGISTERED, {1});
     QCoreApplication::processEvents();
     EXPECT_EQ(registered.count(), 1) << "an identical flag emits nothing";
 
-    Publish(mRackManager.get(), P::M_SYSTEM_ACTIVE, {1});
-    ASSERT_TRUE(Eventually([&] { return mManager->GetShureSystemActive(); }));
+    PublishFrom(mRackManager.get(), DevP::M_SYSTEM_ACTIVE, {1});
+    ASSERT_TRUE(DevicesEventually([&] { return mManager->GetShureSystemActive(); }));
     EXPECT_TRUE(mManager->GetDevicesRegistered());
     ASSERT_EQ(registered.count(), 2);
     EXPECT_TRUE(registered.at(1).at(0).toBool()) << "switching on re-emits the stored flag";
     EXPECT_FALSE(mManager->GetDeviceCapacityExceeded());
 
     cTraceCollector traces;
-    Publish(mRackManager.get(), P::M_SYSTEM_ACTIVE, {});
+    PublishFrom(mRackManager.get(), DevP::M_SYSTEM_ACTIVE, {});
     EXPECT_EQ(traces.Count("without its byte"), 1);
 }
 
 TEST_F(UIExternalDeviceManager, DevicesMirrorTheRackObjectOfTheirSlot)
 {
     ASSERT_TRUE(cCoreRunner::Settle());
-    D *device = Device(2);
-    QSignalSpy names(device, &D::DeviceNameChanged);
-    QSignalSpy bars(device, &D::BatteryBarsChanged);
+    Dev *device = Device(2);
+    QSignalSpy names(device, &Dev::DeviceNameChanged);
+    QSignalSpy bars(device, &Dev::BatteryBarsChanged);
     QSignalSpy sources(mManager.get(), &cUIExternalDeviceManager::ExternalDeviceAudioSourceChanged);
 
     EXPECT_EQ(device->RFLevel(0), -120);
@@ -171,20 +171,20 @@ TEST_F(UIExternalDeviceManager, DevicesMirrorTheRackObjectOfTheirSlot)
     EXPECT_EQ(device->RFLevel(4), -120);
     EXPECT_EQ(device->AudioSource(1).mSourceType, SOURCE_MUTED_CHANNEL);
 
-    Publish(mDevice3.get(), P::D_CATEGORY, {3});
-    ASSERT_TRUE(Eventually([&] { return device->DeviceName() == "ULXD"; }));
-    Publish(mDevice3.get(), P::D_DEVICE_NAME, Text("Lead Vox"));
-    ASSERT_TRUE(Eventually([&] { return device->DeviceName() == "Lead Vox"; }));
-    Publish(mDevice3.get(), P::D_DEVICE_NAME, Text(""));
-    ASSERT_TRUE(Eventually([&] { return device->DeviceName() == "ULXD"; }));
+    PublishFrom(mDevice3.get(), DevP::D_CATEGORY, {3});
+    ASSERT_TRUE(DevicesEventually([&] { return device->DeviceName() == "ULXD"; }));
+    PublishFrom(mDevice3.get(), DevP::D_DEVICE_NAME, NulText("Lead Vox"));
+    ASSERT_TRUE(DevicesEventually([&] { return device->DeviceName() == "Lead Vox"; }));
+    PublishFrom(mDevice3.get(), DevP::D_DEVICE_NAME, NulText(""));
+    ASSERT_TRUE(DevicesEventually([&] { return device->DeviceName() == "ULXD"; }));
     EXPECT_EQ(names.count(), 3);
 
-    Publish(mDevice3.get(), P::D_BATTERY_BARS + 1, {4});
-    Publish(mDevice3.get(), P::D_BATTERY_BARS + 1, {4});
-    Publish(mDevice3.get(), P::D_RF_LEVEL + 2, {0xFF, 0xB0});
-    Publish(mDevice3.get(), P::D_FREQUENCY + 3, {0x1D, 0xCD, 0x65, 0x00});
-    Publish(mDevice3.get(), P::D_AUDIO_SOURCE + 1, {7, 0x00, 0x21});
-    ASSERT_TRUE(Eventually([&] { return sources.count() == 1; }));
+    PublishFrom(mDevice3.get(), DevP::D_BATTERY_BARS + 1, {4});
+    PublishFrom(mDevice3.get(), DevP::D_BATTERY_BARS + 1, {4});
+    PublishFrom(mDevice3.get(), DevP::D_RF_LEVEL + 2, {0xFF, 0xB0});
+    PublishFrom(mDevice3.get(), DevP::D_FREQUENCY + 3, {0x1D, 0xCD, 0x65, 0x00});
+    PublishFrom(mDevice3.get(), DevP::D_AUDIO_SOURCE + 1, {7, 0x00, 0x21});
+    ASSERT_TRUE(DevicesEventually([&] { return sources.count() == 1; }));
     EXPECT_EQ(bars.count(), 1) << "the same value twice emits once";
     EXPECT_EQ(device->BatteryBars(1), 4);
     EXPECT_EQ(device->RFLevel(2), -80);
@@ -194,16 +194,16 @@ TEST_F(UIExternalDeviceManager, DevicesMirrorTheRackObjectOfTheirSlot)
 
     // Short payloads are refused with a trace.
     cTraceCollector traces;
-    Publish(mDevice3.get(), P::D_RF_LEVEL + 2, {0x00});
-    Publish(mDevice3.get(), P::D_FREQUENCY + 3, {0x00, 0x00});
-    Publish(mDevice3.get(), P::D_AUDIO_SOURCE + 1, {7});
+    PublishFrom(mDevice3.get(), DevP::D_RF_LEVEL + 2, {0x00});
+    PublishFrom(mDevice3.get(), DevP::D_FREQUENCY + 3, {0x00, 0x00});
+    PublishFrom(mDevice3.get(), DevP::D_AUDIO_SOURCE + 1, {7});
     QCoreApplication::processEvents();
     EXPECT_EQ(traces.Count("refused"), 3);
     EXPECT_EQ(device->RFLevel(2), -80);
 
     // The search answers the lower device, then the lower channel.
-    Publish(mDevice1.get(), P::D_AUDIO_SOURCE + 3, {7, 0x00, 0x21});
-    ASSERT_TRUE(Eventually([&] { return sources.count() == 2; }));
+    PublishFrom(mDevice1.get(), DevP::D_AUDIO_SOURCE + 3, {7, 0x00, 0x21});
+    ASSERT_TRUE(DevicesEventually([&] { return sources.count() == 2; }));
     cUIExternalDevice *found = nullptr;
     UBYTE index = 0;
     UBYTE channel = 0;
@@ -219,28 +219,28 @@ TEST_F(UIExternalDeviceManager, DevicesMirrorTheRackObjectOfTheirSlot)
 TEST_F(UIExternalDeviceManager, GainStepsStayInTheCategoryRangeAndReachTheRack)
 {
     ASSERT_TRUE(cCoreRunner::Settle());
-    D *device = Device(0);
+    Dev *device = Device(0);
     struct sRow
     {
         const char *mName;
         UBYTE mCategory;
         SBYTE mGain;
-        D::eGainDelta mDelta;
+        Dev::eGainDelta mDelta;
         int mSent; // -1000 for nothing
     };
-    const sRow rows[] = {{"category 1 up at 0", 1, 0, D::GAIN_DELTA_UP, -1000},
-                         {"category 1 down at -30", 1, -30, D::GAIN_DELTA_DOWN, -1000},
-                         {"category 1 down at -29", 1, -29, D::GAIN_DELTA_DOWN, -30},
-                         {"category 3 up at 42", 3, 42, D::GAIN_DELTA_UP, -1000},
-                         {"category 3 down at -18", 3, -18, D::GAIN_DELTA_DOWN, -1000},
-                         {"category 3 up at 10", 3, 10, D::GAIN_DELTA_UP, 11},
-                         {"no delta", 3, 10, D::GAIN_DELTA_NONE, -1000}};
+    const sRow rows[] = {{"category 1 up at 0", 1, 0, Dev::GAIN_DELTA_UP, -1000},
+                         {"category 1 down at -30", 1, -30, Dev::GAIN_DELTA_DOWN, -1000},
+                         {"category 1 down at -29", 1, -29, Dev::GAIN_DELTA_DOWN, -30},
+                         {"category 3 up at 42", 3, 42, Dev::GAIN_DELTA_UP, -1000},
+                         {"category 3 down at -18", 3, -18, Dev::GAIN_DELTA_DOWN, -1000},
+                         {"category 3 up at 10", 3, 10, Dev::GAIN_DELTA_UP, 11},
+                         {"no delta", 3, 10, Dev::GAIN_DELTA_NONE, -1000}};
     for (const sRow &row : rows)
     {
         SCOPED_TRACE(row.mName);
-        Publish(mDevice1.get(), P::D_CATEGORY, {row.mCategory});
-        Publish(mDevice1.get(), P::D_GAIN, {UBYTE(row.mGain)});
-        ASSERT_TRUE(Eventually([&] { return device->Gain(0) == row.mGain && device->DeviceCategory() == row.mCategory; }));
+        PublishFrom(mDevice1.get(), DevP::D_CATEGORY, {row.mCategory});
+        PublishFrom(mDevice1.get(), DevP::D_GAIN, {UBYTE(row.mGain)});
+        ASSERT_TRUE(DevicesEventually([&] { return device->Gain(0) == row.mGain && device->DeviceCategory() == row.mCategory; }));
         mDevice1->Take();
         device->PostGainDelta(0, row.mDelta);
         ASSERT_TRUE(cCoreRunner::Settle());
@@ -251,7 +251,7 @@ TEST_F(UIExternalDeviceManager, GainStepsStayInTheCategoryRangeAndReachTheRack)
             continue;
         }
         ASSERT_EQ(received.size(), 1u);
-        EXPECT_EQ(received[0].mMethod, P::D_SET_GAIN);
+        EXPECT_EQ(received[0].mMethod, DevP::D_SET_GAIN);
         EXPECT_EQ(SBYTE(received[0].mPayload.at(0)), row.mSent);
         EXPECT_EQ(device->Gain(0), row.mGain) << "stored only when the rack reports it";
     }
@@ -261,10 +261,10 @@ TEST_F(UIExternalDeviceManager, GainStepsStayInTheCategoryRangeAndReachTheRack)
     ASSERT_TRUE(cCoreRunner::Settle());
     const std::vector<sReceived> received = mDevice1->Take();
     ASSERT_EQ(received.size(), 2u);
-    EXPECT_EQ(received[0].mMethod, P::D_SET_MUTE + 2);
-    EXPECT_EQ(received[1].mMethod, P::D_LOCATE);
+    EXPECT_EQ(received[0].mMethod, DevP::D_SET_MUTE + 2);
+    EXPECT_EQ(received[1].mMethod, DevP::D_LOCATE);
     EXPECT_EQ(received[1].mPayload, std::vector<UBYTE>{1});
-    EXPECT_TRUE(Eventually([&] { return device->LocateOn(); }));
+    EXPECT_TRUE(DevicesEventually([&] { return device->LocateOn(); }));
 
     cTraceCollector traces;
     device->PostMute(4, 1);

@@ -133,7 +133,9 @@ TEST_F(UIManagerHolder, MakesTheManagersThatExistAndDeletesThemWithItself)
 
     const char *const names[] = {UIH::NTP_CLIENT_NAME,          "UI User Profile Manager",  "UI Role Manager",
                                  "UI IO Custom Name Manager", "Preferences Manager Client", "Source Selector Client 1",
-                                 "Source Selector Client 20"};
+                                 "Source Selector Client 20", "UI Option Card Manager",
+                                 "TouchScreen Auto Mic Mixer Manager", "UI External Device Manager",
+                                 "UI External Device 50"};
     for (const char *name : names)
         EXPECT_TRUE(HolderRegistered(name)) << name;
     for (UIH::eHeldObject which :

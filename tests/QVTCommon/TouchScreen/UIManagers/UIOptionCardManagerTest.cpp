@@ -27,7 +27,7 @@
 namespace
 {
 // Polls the GUI thread's events until the condition holds.
-bool Eventually(const std::function<bool()> &condition)
+bool CardsEventually(const std::function<bool()> &condition)
 {
     return WaitFor([&] {
         QCoreApplication::processEvents();
@@ -91,7 +91,7 @@ TEST_F(UIOptionCardManager, ReportsFromRackAndSurfaceMakeTheCardsOfTheirIds)
     ASSERT_TRUE(cCoreRunner::Settle());
     Report(mRack.get(), {2, 0, 32, 2, 3});
     Report(mSurface.get(), {1, 4, 17});
-    ASSERT_TRUE(Eventually([&] { return mDiscovered->count() == 3; }));
+    ASSERT_TRUE(CardsEventually([&] { return mDiscovered->count() == 3; }));
 
     cOptionCard *dante = mManager->GetOptionCard(0);
     ASSERT_NE(qobject_cast<cPortBPlusDanteOptionCard *>(dante), nullptr);
@@ -118,7 +118,7 @@ TEST_F(UIOptionCardManager, BadReportsChangeNothingAndAreTraced)
     Report(mRack.get(), {1, 5, 32});
     // Claims three pairs, carries one and a half: only the whole pair is read.
     Report(mRack.get(), {3, 1, 28, 2});
-    ASSERT_TRUE(Eventually([&] { return mDiscovered->count() == 1; }));
+    ASSERT_TRUE(CardsEventually([&] { return mDiscovered->count() == 1; }));
     QCoreApplication::processEvents();
     EXPECT_EQ(mDiscovered->count(), 1);
     EXPECT_EQ(traces.Count("Port out of range"), 1);
@@ -225,7 +225,7 @@ TEST_F(UIOptionCardManager, ATransmitFormatChangeRefreshesTheSlotSockets)
 
     // The card status object's format reaches the model as a message.
     ASSERT_TRUE(cCoreRunner::Post(card->GetHandle(), 0x1000, {2}));
-    ASSERT_TRUE(Eventually([&] { return strond.count() >= 1; }));
+    ASSERT_TRUE(CardsEventually([&] { return strond.count() >= 1; }));
     EXPECT_TRUE(card->IsStrond());
     EXPECT_TRUE(asked) << "a link card with boxes asks the remote I/O status first";
     EXPECT_TRUE(proxy->Exists());
