@@ -12,6 +12,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/SocketManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketProxyList.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "Support/CoreHarness.h"
 #include "Support/TraceCollector.h"
@@ -40,6 +41,7 @@ class UIOptionCardManager : public testing::Test
 protected:
     void SetUp() override
     {
+        cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
         cSyscallPollLocker lock;
         mRack.reset(new cListener("Stagebox Option Card Discovery", 1));
         mSurface.reset(new cListener("Surface Option Card Discovery", 1));
@@ -58,6 +60,7 @@ protected:
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         mCore.reset();
+        cSocketSwitchDriver::SetFactory({});
     }
     // A report from a discovery object to its listeners.
     void Report(cListener *unit, const std::vector<UBYTE> &payload)
@@ -160,7 +163,7 @@ TEST_F(UIOptionCardManager, ASecondIdReplacesTheCardAndTheSameIdKeepsIt)
 
 TEST_F(UIOptionCardManager, CardsSizeTheSlotSocketsExceptThePXLinkCard)
 {
-    cSocketManager sockets;
+    cSocketManager sockets{sUnitSocketCounts{}};
     cUIManagerHolder::Instance()->SetSocketManager(&sockets);
     struct sRow
     {
@@ -203,7 +206,7 @@ TEST_F(UIOptionCardManager, CardsSizeTheSlotSocketsExceptThePXLinkCard)
 
 TEST_F(UIOptionCardManager, ATransmitFormatChangeRefreshesTheSlotSockets)
 {
-    cSocketManager sockets;
+    cSocketManager sockets{sUnitSocketCounts{}};
     cSocketProxyManager proxies(&sockets, ZORVANE_NOT_CONNECTED);
     cUIManagerHolder::Instance()->SetSocketManager(&sockets);
     cUIManagerHolder::Instance()->SetSocketProxyManager(&proxies);
