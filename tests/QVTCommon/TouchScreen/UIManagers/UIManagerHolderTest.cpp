@@ -14,6 +14,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "QVTCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
+#include "QVTCommon/TouchScreen/UIManagers/UINetworkSettingsManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "Support/CoreHarness.h"
 #include "Support/QtPrinters.h"
@@ -427,6 +428,38 @@ TEST(NotificationWidgetState, ReportsAreIgnoredWhileTheHomeScreenShowsThem)
     state.NotificationReported();
     EXPECT_FALSE(state.IsNotificationReported());
     EXPECT_EQ(updated.count(), 3);
+}
+
+// The connected units' network settings managers come and go with the
+// editor's connections.
+TEST_F(UIManagerHolder, AConnectedRackHasANetworkSettingsManagerUntilItDisconnects)
+{
+    cRemoteStandIn remote;
+    cDiscoveryObjectBase *rack = nullptr;
+    UIH::sRemoteConnection connection;
+    connection.mManager = &remote;
+    connection.mRack = [&rack]() -> const cDiscoveryObjectBase * { return rack; };
+    connection.mRackUnit = [&rack] { return rack; };
+    connection.mSurface = [] { return nullptr; };
+    connection.mSurfaceTarget = [] { return false; };
+    UIH::SetRemoteConnection(connection);
+    cUIManagerHolder *holder = UIH::Instance();
+    holder->InitialEnquiryComplete();
+    EXPECT_EQ(holder->GetVodAzuvNetworkSettingsManager(), nullptr);
+    {
+        cSyscallPollLocker lock;
+        cDiscovery::Instance()->Connect(std::string(), nullptr, false);
+        rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    }
+    ASSERT_NE(rack, nullptr);
+    emit remote.StageBoxConnectionCompleteSignal();
+    cUINetworkSettingsManager *settings = holder->GetVodAzuvNetworkSettingsManager();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->IsVodAzuv());
+    EXPECT_EQ(holder->GetSurfaceNetworkSettingsManager(), nullptr);
+    emit remote.StageBoxDisconnected();
+    EXPECT_EQ(holder->GetVodAzuvNetworkSettingsManager(), nullptr);
+    UIH::SetRemoteConnection({});
 }
 } // namespace
 
