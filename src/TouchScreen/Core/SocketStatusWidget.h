@@ -4,12 +4,13 @@
 // socket proxy and updates itself from the proxy's signals. GUI thread.
 #pragma once
 
+#include "QVTCommon/TouchScreen/UIManagers/SocketProxy.h"
+
 #include <QMetaObject>
 #include <QPointer>
 #include <QWidget>
 
 class cImageWidget;
-class cSocketProxy;
 class cTextDisplay;
 
 class cSocketStatusWidget : public QWidget
