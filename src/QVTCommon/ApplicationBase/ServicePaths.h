@@ -60,6 +60,10 @@ struct sServicePaths
     // separator.
     QString mQuickNameDirectory;
     QString mCustomMetersDirectory;
+    // The version files of the factory shows and libraries: their first
+    // line is the version the firmware report shows.
+    QString mFactoryShowsVersionFilePath;
+    QString mFactoryLibrariesVersionFilePath;
 };
 
 // Any thread; copies the paths under a lock.

@@ -113,6 +113,10 @@ void cProgramUnitHooks::BuildUserInterface()
         connection.mSurfaceTarget = [remote] {
             return remote->GetConnectionType() == cRemoteConnectionManager::CONNECTION_TYPE_SURFACE_AND_STAGEBOX;
         };
+        connection.mRackUnit = [remote]() -> cDiscoveryObjectBase * { return remote->GetStageBoxDiscoveryObject(); };
+        connection.mSurfaceUnit = [remote]() -> cSurfaceDiscoveryObjectBase * {
+            return remote->GetSurfaceDiscoveryObject();
+        };
     }
     cUIManagerHolder::SetRemoteConnection(connection);
     cUIManagerHolder::Instance()->InitialEnquiryComplete();

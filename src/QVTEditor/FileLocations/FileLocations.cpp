@@ -251,5 +251,7 @@ void cFileLocations::InstallServicePaths()
     paths.mUSBLibraryFilePath = USBLibraryFilePath();
     paths.mQuickNameDirectory = QuickNameDirectory();
     paths.mCustomMetersDirectory = CustomMetersDirectory();
+    paths.mFactoryShowsVersionFilePath = FactoryShowsVersionFile();
+    paths.mFactoryLibrariesVersionFilePath = FactoryLibrariesVersionFile();
     SetServicePaths(paths);
 }

@@ -234,7 +234,8 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
         mSocketTypes[s] =
             MakeAudioCorePlaceholder(sAudioObjectName("Stagebox Port B Plus Socket Type, %02d", s + 1).c_str());
     mHSLinkStatusDriver = std::make_unique<cMixFPGAHSLinkStatusDriver>(usbManager);
-    mOptionCardManager = MakeAudioCorePlaceholder("Stagebox Option Card Discovery");
+    // It informs the card ids of its slots on its one parameter.
+    mOptionCardManager = MakeAudioCorePlaceholder("Stagebox Option Card Discovery", 1);
     // The LED mask byte of the option cards found; a rack without a board
     // finds none.
     mHSLinkStatusDriver->SetMaskByte(AudioCoreDMDetail::NO_OPTION_CARD_MASK_BYTE);
@@ -360,7 +361,8 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
             inputConfiguration);
     mAutoMicMixer = MakeAudioCorePlaceholder("AutoMicMixer", AudioCoreDMDetail::AUTO_MIC_MIXER_PARAMETERS);
     mRoleManager = std::make_unique<cRoleManager>(mStorage);
-    mExternalDeviceManager = MakeAudioCorePlaceholder("External Device Manager");
+    // Its three system flags are linked to by number (0x1005 to 0x1007).
+    mExternalDeviceManager = MakeAudioCorePlaceholder("External Device Manager", 9);
     mSennheiserManager = MakeAudioCorePlaceholder("Sennheiser Media Control Manager");
     mFDSPDiagnosticManager = std::make_unique<cFDSPDiagnosticManager>(usbManager);
 

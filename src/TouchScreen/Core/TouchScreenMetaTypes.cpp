@@ -20,6 +20,8 @@
 #include "QVTCommon/Surface/SceneManagement/ShowKey.h"
 #include "QVTCommon/Surface/SouthConfig/SouthConfigDataBase.h"
 #include "QVTCommon/TouchScreen/UIManagers/ShowManagerClient.h"
+#include "QVTCommon/TouchScreen/OptionCards/ZorvaneOptionCard.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIExternalDevice.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLContinuousControllerBackend.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLListBoxBackend.h"
 #include "QVTQtGUIComponents/SmallWidgetQmlRegistration.h"
@@ -103,6 +105,8 @@ void RegisterTouchScreenMetaTypes()
     qRegisterMetaType<cQtIntegerSwitchDriver *>("cQtIntegerSwitchDriver*");
     qRegisterMetaType<sAudioSource>("sAudioSource");
     qRegisterMetaType<sAudioTarget>("sAudioTarget");
+    qRegisterMetaType<eZorvaneTxFormat>("eZorvaneTxFormat");
+    qRegisterMetaType<DevCategory_t>("DevCategory_t");
     qRegisterMetaType<eGateType>("eGateType");
 
     // The QML types of the touch screen's modules: the drivers, the graph

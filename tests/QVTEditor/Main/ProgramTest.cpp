@@ -1312,6 +1312,13 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
             EXPECT_TRUE(cPeerUnit::WaitUntil(
                 [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
                 << name;
+        // The option-card slots, the automatic mic mixer mirror and the
+        // external wireless devices.
+        for (const char *name : {"UI Option Card Manager", "TouchScreen Auto Mic Mixer Manager",
+                                 "UI External Device Manager", "UI External Device 1", "UI External Device 50"})
+            EXPECT_TRUE(cPeerUnit::WaitUntil(
+                [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
+                << name;
         // The UI channels' switches.
         for (const char *name : {"Channel 0 1 Mute Control", "Channel 0 1 DCA Mute Control", "Channel 1 Virtual Input",
                                  "Channel 24 Force Zero dB", "Channel 24 MCA Active"})

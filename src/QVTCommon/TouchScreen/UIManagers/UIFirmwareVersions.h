@@ -1,10 +1,17 @@
-// The version texts the user interface shows: the program's own and the
-// firmware texts of the surface and the mix rack it is identifying, and the
-// text of a unit's hardware-failure code. GUI thread (reads the discovery
-// objects' texts, which change only while a unit is being identified).
+// The versions of everything that makes up the system - this program, the
+// control surface and its boards, the mix rack and its DSP board, the help,
+// the factory shows and libraries, the operating system - collected once at
+// construction and formatted as a plain-text report of sixteen lines; and
+// the texts of a unit's hardware state at boot.
+//
+// GUI thread; the discovery objects are read under the dispatch lock.
 #pragma once
 
+#include "QVTCommon/Surface/UnitTypes.h"
+
 #include <QString>
+
+#include <functional>
 
 class cDiscoveryObjectBase;
 
@@ -29,21 +36,73 @@ enum eHardwareFailure : int
     HARDWARE_STATE_UNKNOWN = 16
 };
 
+namespace UnitTypeStrings
+{
+// The short model text of a unit type ("HV20", "V4200", ...); "Unknown"
+// for a value outside the table.
+QString GetUnitTypeString(eUnitType type);
+} // namespace UnitTypeStrings
+
 class cUIFirmwareVersions
 {
 public:
-    // Either discovery object may be null; its text is then empty.
+    static constexpr int NUMBER_OF_LINES = 16;
+
+    // Collects from the units in use: the editor's remote rack and (when
+    // connected to a surface with its rack) remote surface, else the
+    // units in this process.
+    cUIFirmwareVersions();
+    // Either discovery object may be null; its texts are then empty (the
+    // model "Type Unknown").
     cUIFirmwareVersions(const cDiscoveryObjectBase *surface, const cDiscoveryObjectBase *rack);
+    virtual ~cUIFirmwareVersions() = default;
+
+    // Sixteen lines, each a label, the value and "\r\n".
+    QString GetAllVersionInfo() const;
 
     QString GetEditorVersion() const { return mEditorVersion; }
     QString GetSurfaceVersion() const { return mSurfaceVersion; }
     QString GetStageBoxVersion() const { return mStageBoxVersion; }
+    QString GetSurfaceModel() const { return mSurfaceModel; }
+    QString GetStageBoxModel() const { return mStageBoxModel; }
+    void GetVodAzuvMajorMinorVersion(unsigned int &major, unsigned int &minor, unsigned int &third,
+                                     bool &hasLetter) const;
+    void GetSurfaceMajorMinorVersion(unsigned int &major, unsigned int &minor, unsigned int &third,
+                                     bool &hasLetter) const;
+    bool GetStageBoxJumper(int jumper) const { return jumper == 0 ? mJumper0 : jumper == 2 ? mJumper2 : false; }
 
     // "Unhandled boot failure", traced, for a code without a text.
     static QString GetErrorString(int code);
 
+    // Where the help's version comes from; unset, the help line is empty.
+    static void SetHelpVersionSource(std::function<QString()> source);
+
 private:
+    struct sNumbers
+    {
+        unsigned int mMajor = 0;
+        unsigned int mMinor = 0;
+        unsigned int mThird = 0;
+        bool mHasLetter = false;
+    };
+
+    void GetVersions(const cDiscoveryObjectBase *surface, const cDiscoveryObjectBase *rack);
+
     QString mEditorVersion;
+    QString mSurfaceModel;
     QString mSurfaceVersion;
+    QString mSurfaceBoards[5];
+    bool mSurfaceHardwareConfiguration[7] = {};
+    sNumbers mSurfaceNumbers;
+    QString mHelpVersion;
+    QString mFactoryShowsVersion;
+    QString mFactoryLibrariesVersion;
+    QString mOperatingSystem;
+    QString mBootloader;
+    QString mStageBoxModel;
     QString mStageBoxVersion;
+    QString mStageBoxDSPVersion;
+    sNumbers mStageBoxNumbers;
+    bool mJumper0 = false;
+    bool mJumper2 = false;
 };

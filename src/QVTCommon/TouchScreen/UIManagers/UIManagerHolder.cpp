@@ -38,6 +38,10 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIIOCustomNameManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIListenManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UINetworkSettingsManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIRoleManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
@@ -238,6 +242,21 @@ tFactory BuiltInFactory(tHeld which)
             return new cChannelProxyManager(channels, channels != nullptr ? channels->GetMixerConfiguration()
                                                                           : sMixerConfigurationSettings::Default());
         };
+    case H::HELD_UI_EXTERNAL_DEVICE_MANAGER:
+        return [](const H::sHeldObjectContext &c) -> QObject * {
+            // Made in a region that holds the dispatch lock.
+            return new cUIExternalDeviceManager(c.mRackPrefix);
+        };
+    case H::HELD_UI_AUTO_MIC_MIXER_MANAGER:
+        return [](const H::sHeldObjectContext &c) -> QObject * {
+            // Made in a region that holds the dispatch lock.
+            return new cUIAutoMicMixerManager(c.mRackPrefix);
+        };
+    case H::HELD_UI_OPTION_CARD_MANAGER:
+        return [](const H::sHeldObjectContext &c) -> QObject * {
+            // Made in a region that holds the dispatch lock.
+            return new cUIOptionCardManager(c.mRackPrefix, c.mSurfacePrefix);
+        };
     case H::HELD_PAFL_MANAGER:
         return [](const H::sHeldObjectContext &c) -> QObject * {
             cChannelManager *channels = c.mHolder->GetChannelManager();
@@ -395,6 +414,12 @@ void cUIManagerHolder::SetRemoteConnection(const sRemoteConnection &connection)
 {
     QMutexLocker lock(&UIManagerHolderDetail::FactoryMutex());
     UIManagerHolderDetail::RemoteConnection() = connection;
+}
+
+cUIManagerHolder::sRemoteConnection cUIManagerHolder::GetRemoteConnection()
+{
+    QMutexLocker lock(&UIManagerHolderDetail::FactoryMutex());
+    return UIManagerHolderDetail::RemoteConnection();
 }
 
 void cUIManagerHolder::SetFPSWidgetFactory(std::function<QObject *()> factory)
@@ -687,6 +712,16 @@ cUISoftControlManager *cUIManagerHolder::GetUISoftControlManager() const
     return GetHeld<cUISoftControlManager>(HELD_UI_SOFT_CONTROL_MANAGER);
 }
 
+cUIOptionCardManager *cUIManagerHolder::GetOptionCardManager() const
+{
+    return GetHeld<cUIOptionCardManager>(HELD_UI_OPTION_CARD_MANAGER);
+}
+
+void cUIManagerHolder::SetOptionCardManager(cUIOptionCardManager *manager)
+{
+    SetHeld(HELD_UI_OPTION_CARD_MANAGER, manager);
+}
+
 cUIBankSwitcherManager *cUIManagerHolder::GetBankSwitcherManager() const
 {
     return GetHeld<cUIBankSwitcherManager>(HELD_UI_BANK_SWITCHER_MANAGER);
@@ -912,11 +947,31 @@ void cUIManagerHolder::EditorRemoteVodAzuvConnected()
     if (cDateTimeNTPClient *clock = GetDateTimeNTPClient())
         clock->SetHostAddress(QHostAddress(address));
     mEditorRemoteRackConnected = true;
+    ReplaceNetworkSettings(mRackNetworkSettings, true);
+}
+
+void cUIManagerHolder::ReplaceNetworkSettings(cUINetworkSettingsManager *&slot, bool rack)
+{
+    delete slot;
+    slot = nullptr;
+    const sRemoteConnection remote = GetRemoteConnection();
+    cDiscoveryObjectBase *unit = nullptr;
+    {
+        cSyscallPollLocker lock;
+        if (rack && remote.mRackUnit)
+            unit = remote.mRackUnit();
+        else if (!rack && remote.mSurfaceUnit)
+            unit = remote.mSurfaceUnit();
+    }
+    if (unit != nullptr)
+        slot = new cUINetworkSettingsManager(unit, rack, this);
 }
 
 void cUIManagerHolder::EditorRemoteVodAzuvDisconnected()
 {
     SetVodAzuvNetworkConnectionCounter(nullptr);
+    delete mRackNetworkSettings;
+    mRackNetworkSettings = nullptr;
     mEditorRemoteRackConnected = false;
     if (cDateTimeNTPClient *clock = GetDateTimeNTPClient())
         clock->SetHostAddress(QHostAddress());
@@ -938,11 +993,14 @@ void cUIManagerHolder::EditorRemoteSurfaceConnected()
     }
     SetSurfaceNetworkConnectionCounter(nullptr);
     SetSurfaceNetworkConnectionCounter(new cNetworkConnectionCounter(*surface, SURFACE_COUNTER_NAME, nullptr));
+    ReplaceNetworkSettings(mSurfaceNetworkSettings, false);
 }
 
 void cUIManagerHolder::EditorRemoteSurfaceDisconnected()
 {
     SetSurfaceNetworkConnectionCounter(nullptr);
+    delete mSurfaceNetworkSettings;
+    mSurfaceNetworkSettings = nullptr;
 }
 
 // ------------------------------------------------------------ UI state

@@ -44,6 +44,8 @@ class cSocketManager;
 class cSocketProxyManager;
 class cSourceSelectorManager;
 class cStageBoxDiscoveryObject;
+class cSurfaceDiscoveryObjectBase;
+class cUINetworkSettingsManager;
 class cSurfaceDiscoveryObject;
 class cShowRecallActivationClient;
 class cSystemBusyStatusClient;
@@ -171,6 +173,10 @@ public:
         std::function<const cDiscoveryObjectBase *()> mSurface;
         // True when the target is a surface with its rack.
         std::function<bool()> mSurfaceTarget;
+        // The same discovery objects to send commands through: the units'
+        // network settings and the surface's rack target.
+        std::function<cDiscoveryObjectBase *()> mRackUnit;
+        std::function<cSurfaceDiscoveryObjectBase *()> mSurfaceUnit;
     };
 
     static constexpr int CLOCK_PERIOD_MS = 1000;
@@ -197,6 +203,8 @@ public:
     static void SetHeldObjectFactory(eHeldObject which, tFactory factory);
     // The editor's remote connection; none leaves the holder offline.
     static void SetRemoteConnection(const sRemoteConnection &connection);
+    // Any thread: a copy of the editor's remote connection.
+    static sRemoteConnection GetRemoteConnection();
     // Makes the frames-per-second widget (no parent), null for none.
     static void SetFPSWidgetFactory(std::function<QObject *()> factory);
 
@@ -230,9 +238,8 @@ public:
     cUIChannelSelectListener *GetChannelSelectListener() const;
     void SetChannelSelectListener(cUIChannelSelectListener *listener);
     cUIChannelMapperListener *GetChannelMapperListener() const;
-    // Not a Qt object: handed in, never owned.
-    cUIOptionCardManager *GetOptionCardManager() const { return mOptionCardManager; }
-    void SetOptionCardManager(cUIOptionCardManager *manager) { mOptionCardManager = manager; }
+    cUIOptionCardManager *GetOptionCardManager() const;
+    void SetOptionCardManager(cUIOptionCardManager *manager);
     cUIBankSwitcherManager *GetBankSwitcherManager() const;
     void SetBankSwitcherManager(cUIBankSwitcherManager *manager);
     cChannelProxyManager *GetChannelProxyManager() const;
@@ -281,6 +288,9 @@ public:
     void SetVodAzuvNetworkConnectionCounter(cNetworkConnectionCounter *counter);
     void SetSurfaceNetworkConnectionCounter(cNetworkConnectionCounter *counter);
     bool IsEditorRemoteVodAzuvConnected() const { return mEditorRemoteRackConnected; }
+    // The connected units' network settings; null while not connected.
+    cUINetworkSettingsManager *GetVodAzuvNetworkSettingsManager() const { return mRackNetworkSettings; }
+    cUINetworkSettingsManager *GetSurfaceNetworkSettingsManager() const { return mSurfaceNetworkSettings; }
 
     // The selected channel, the selected mix and the spilt channel: a
     // stereo pair is held by its left half; each setter announces a change.
@@ -352,11 +362,13 @@ private:
     // The left half of a stereo pair, the channel itself otherwise.
     cChannel *LeftHalf(cChannel *channel) const;
     void ReplaceCounter(cNetworkConnectionCounter *&slot, cNetworkConnectionCounter *counter, bool rack);
+    // Remakes the unit's network settings manager for the remote unit now
+    // connected (none without one).
+    void ReplaceNetworkSettings(cUINetworkSettingsManager *&slot, bool rack);
 
     std::array<QPointer<QObject>, NUMBER_OF_HELD_OBJECTS> mHeld;
     std::array<bool, NUMBER_OF_HELD_OBJECTS> mOwned{};
     bool mInitialEnquiryComplete = false;
-    cUIOptionCardManager *mOptionCardManager = nullptr;
     cRoutingManager *mRoutingManager = nullptr;
     bool mOwnsRoutingManager = false;
     cNotificationWidgetState *mNotificationWidgetState = nullptr;
@@ -365,6 +377,8 @@ private:
     cNetworkConnectionCounter *mRackCounter = nullptr;
     cNetworkConnectionCounter *mSurfaceCounter = nullptr;
     bool mEditorRemoteRackConnected = false;
+    cUINetworkSettingsManager *mRackNetworkSettings = nullptr;   // a child of the holder
+    cUINetworkSettingsManager *mSurfaceNetworkSettings = nullptr; // a child of the holder
     // Guarded: the overlay sits on the dialog's global layer, and a dialog
     // that goes first takes its children with it.
     QPointer<QObject> mFPSWidget;

@@ -1,7 +1,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/Socket.h"
 
 #include "JTNet/Core/RegistryRouter.h"
-#include "QVTCommon/TouchScreen/UIManagers/OptionCard.h"
+#include "QVTCommon/TouchScreen/OptionCards/OptionCard.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
@@ -37,12 +37,23 @@ std::unique_ptr<cSocket> MakeOutput(eLoc location, int index, cSocket::eSocketTy
 class cCardSlots
 {
 public:
-    cCardSlots() { cUIManagerHolder::Instance()->SetOptionCardManager(&mManager); }
-    ~cCardSlots() { cUIManagerHolder::Instance()->SetOptionCardManager(nullptr); }
-    void FitAES(int slot) { mManager.SetOptionCard(slot, std::make_unique<cOptionCard>(true, false, false, 16, 16)); }
+    cCardSlots()
+    {
+        cSyscallPollLocker lock;
+        mManager.reset(new cUIOptionCardManager);
+        cUIManagerHolder::Instance()->SetOptionCardManager(mManager.get());
+    }
+    ~cCardSlots()
+    {
+        cUIManagerHolder::Instance()->SetOptionCardManager(nullptr);
+        mManager.reset();
+    }
+    // Card id 29: the AES XLR card with 2 inputs and 8 outputs.
+    void FitAES(int slot) { mManager->OptionCardIDReceived(UBYTE(slot), 29); }
 
 private:
-    cUIOptionCardManager mManager;
+    cCoreRunner mCore;
+    std::unique_ptr<cUIOptionCardManager> mManager;
 };
 
 // A net object standing in for a rack or surface object a socket links to:

@@ -14,6 +14,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "QVTCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
+#include "QVTCommon/TouchScreen/UIManagers/UINetworkSettingsManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "Support/CoreHarness.h"
 #include "Support/QtPrinters.h"
@@ -133,7 +134,9 @@ TEST_F(UIManagerHolder, MakesTheManagersThatExistAndDeletesThemWithItself)
 
     const char *const names[] = {UIH::NTP_CLIENT_NAME,          "UI User Profile Manager",  "UI Role Manager",
                                  "UI IO Custom Name Manager", "Preferences Manager Client", "Source Selector Client 1",
-                                 "Source Selector Client 20", "UI Custom Rotary Manager", "UI RTA Control Manager"};
+                                 "Source Selector Client 20", "UI Custom Rotary Manager", "UI RTA Control Manager",
+                                 "UI Option Card Manager",   "TouchScreen Auto Mic Mixer Manager",
+                                 "UI External Device Manager", "UI External Device 50"};
     for (const char *name : names)
         EXPECT_TRUE(HolderRegistered(name)) << name;
     for (UIH::eHeldObject which :
@@ -425,6 +428,38 @@ TEST(NotificationWidgetState, ReportsAreIgnoredWhileTheHomeScreenShowsThem)
     state.NotificationReported();
     EXPECT_FALSE(state.IsNotificationReported());
     EXPECT_EQ(updated.count(), 3);
+}
+
+// The connected units' network settings managers come and go with the
+// editor's connections.
+TEST_F(UIManagerHolder, AConnectedRackHasANetworkSettingsManagerUntilItDisconnects)
+{
+    cRemoteStandIn remote;
+    cDiscoveryObjectBase *rack = nullptr;
+    UIH::sRemoteConnection connection;
+    connection.mManager = &remote;
+    connection.mRack = [&rack]() -> const cDiscoveryObjectBase * { return rack; };
+    connection.mRackUnit = [&rack] { return rack; };
+    connection.mSurface = [] { return nullptr; };
+    connection.mSurfaceTarget = [] { return false; };
+    UIH::SetRemoteConnection(connection);
+    cUIManagerHolder *holder = UIH::Instance();
+    holder->InitialEnquiryComplete();
+    EXPECT_EQ(holder->GetVodAzuvNetworkSettingsManager(), nullptr);
+    {
+        cSyscallPollLocker lock;
+        cDiscovery::Instance()->Connect(std::string(), nullptr, false);
+        rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    }
+    ASSERT_NE(rack, nullptr);
+    emit remote.StageBoxConnectionCompleteSignal();
+    cUINetworkSettingsManager *settings = holder->GetVodAzuvNetworkSettingsManager();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->IsVodAzuv());
+    EXPECT_EQ(holder->GetSurfaceNetworkSettingsManager(), nullptr);
+    emit remote.StageBoxDisconnected();
+    EXPECT_EQ(holder->GetVodAzuvNetworkSettingsManager(), nullptr);
+    UIH::SetRemoteConnection({});
 }
 } // namespace
 

@@ -1,0 +1,62 @@
+// The wire contract of the rack's external wireless devices: the rack's
+// "External Device Manager" (system commands, audio-source assignments and
+// three system flags) and its device objects "External Device 001" to
+// "External Device 050", one per device slot, with up to four channels each.
+// All values are big-endian; strings are NUL-terminated.
+#pragma once
+
+#include "JTNet/Core/JTNetTypes.h"
+
+namespace ExternalDeviceProtocol
+{
+inline constexpr char MANAGER_NAME[] = "External Device Manager";
+// Unit prefix, then the device slot 1-50.
+inline constexpr char DEVICE_NAME_FORMAT[] = "%sExternal Device %03d";
+constexpr int NUMBER_OF_DEVICES = 50;
+constexpr int NUMBER_OF_CHANNELS = 4;
+
+// Manager parameters.
+constexpr UWORD M_UNASSIGN_ALL_SOURCES = 0x1000;          // no payload
+constexpr UWORD M_UNASSIGN_UNCONNECTED_DEVICES = 0x1001;  // no payload
+constexpr UWORD M_CLEAR_OFFLINE_AND_UNCONNECTED = 0x1002; // no payload
+constexpr UWORD M_ASSIGN_AUDIO_SOURCE = 0x1003;           // see below
+constexpr UWORD M_DEVICES_REGISTERED = 0x1005;            // bool
+constexpr UWORD M_DEVICE_CAPACITY_EXCEEDED = 0x1006;      // bool
+constexpr UWORD M_SYSTEM_ACTIVE = 0x1007;                 // bool
+constexpr UWORD M_SET_SYSTEM_ACTIVE = 0x1008;             // bool
+constexpr UWORD MANAGER_PARAMETERS = 9;
+
+// The assignment: bytes 0-8 the node name (at most 8 bytes and a NUL),
+// byte 9 the channel, byte 10 the source kind, bytes 11-12 the source
+// number.
+constexpr int NODE_NAME_LENGTH = 8;
+constexpr int ASSIGN_CHANNEL_OFFSET = 9;
+constexpr int ASSIGN_KIND_OFFSET = 10;
+constexpr int ASSIGN_NUMBER_OFFSET = 11;
+constexpr int ASSIGN_LENGTH = 13;
+
+// Device object parameters ("+ c": one per channel).
+constexpr UWORD D_NODE_NAME = 0x1000;       // string
+constexpr UWORD D_CATEGORY = 0x1001;        // byte
+constexpr UWORD D_CONNECTED = 0x1002;       // bool
+constexpr UWORD D_LOCATE = 0x1003;          // bool, both ways
+constexpr UWORD D_MODEL_NAME = 0x1004;      // string
+constexpr UWORD D_DEVICE_NAME = 0x1005;     // string
+constexpr UWORD D_QUADVERSITY = 0x1007;     // byte
+constexpr UWORD D_AUDIO_SOURCE = 0x1008;    // + c: kind byte, number word
+constexpr UWORD D_VALID = 0x100C;           // + c, bool
+constexpr UWORD D_CHANNEL_NAME = 0x1010;    // + c, string
+constexpr UWORD D_BATTERY_BARS = 0x1014;    // + c, byte
+constexpr UWORD D_RF_LEVEL = 0x1018;        // + c, signed word
+constexpr UWORD D_RMS_LEVEL = 0x101C;       // + c, signed long
+constexpr UWORD D_PEAK_LEVEL = 0x1020;      // + c, signed long
+constexpr UWORD D_GAIN = 0x1024;            // + c, signed byte
+constexpr UWORD D_MUTE = 0x1028;            // + c, byte
+constexpr UWORD D_CLIP = 0x102C;            // + c, byte
+constexpr UWORD D_FREQUENCY = 0x1030;       // + c, long
+constexpr UWORD D_SET_GAIN = 0x1034;        // + c, signed byte, in
+constexpr UWORD D_SET_MUTE = 0x1038;        // + c, byte, in
+constexpr UWORD D_BATTERY_TYPE = 0x103C;    // + c, byte
+constexpr UWORD D_BATTERY_MINUTES = 0x1040; // + c, word
+constexpr UWORD D_POWER_SOURCE = 0x1044;    // + c, byte
+} // namespace ExternalDeviceProtocol
