@@ -20,11 +20,10 @@ constexpr int SCREEN_HEIGHT = 768;
 // The task whose look carries an icon row above the text.
 constexpr int ICON_ROW_TASK = 4;
 
-const sFontStyle &PopupTextStyle()
+sFontStyle PopupTextStyle()
 {
     static const QColor white(255, 255, 255);
-    static const sFontStyle style{&cFontManager::Instance()->mScaledFont12Bold, &white};
-    return style;
+    return sFontStyle{&cFontManager::Instance()->mScaledFont12Bold, &white};
 }
 
 // A rectangle with only its two top corners rounded.

@@ -25,11 +25,10 @@ constexpr UBYTE READ_REPORT_PERIOD = 50;
 
 // The notification text style: the widget library's scaled 16-point font
 // in white.
-const sFontStyle &NotificationStyle()
+sFontStyle NotificationStyle()
 {
     static const QColor white(255, 255, 255);
-    static const sFontStyle style{&cFontManager::Instance()->mScaledFont16, &white};
-    return style;
+    return sFontStyle{&cFontManager::Instance()->mScaledFont16, &white};
 }
 } // namespace VirtualSoundCheckNotificationDetail
 

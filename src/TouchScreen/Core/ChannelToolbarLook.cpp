@@ -24,22 +24,19 @@ constexpr int ALL_CORNERS = cColouredWidget::CORNER_TOP_LEFT | cColouredWidget::
 constexpr double MINIMUM_UNDERLAY_SHARE = 0.66;
 } // namespace
 
-const sFontStyle &WhiteBold10()
+sFontStyle WhiteBold10()
 {
-    static const sFontStyle style{&cFontManager::Instance()->mScaledFont10Bold, &White()};
-    return style;
+    return sFontStyle{&cFontManager::Instance()->mScaledFont10Bold, &White()};
 }
 
-const sFontStyle &WhiteBold12()
+sFontStyle WhiteBold12()
 {
-    static const sFontStyle style{&cFontManager::Instance()->mScaledFont12Bold, &White()};
-    return style;
+    return sFontStyle{&cFontManager::Instance()->mScaledFont12Bold, &White()};
 }
 
-const sFontStyle &WhiteBold14()
+sFontStyle WhiteBold14()
 {
-    static const sFontStyle style{&cFontManager::Instance()->mScaledFont14Bold, &White()};
-    return style;
+    return sFontStyle{&cFontManager::Instance()->mScaledFont14Bold, &White()};
 }
 
 cColouredWidget *CreateUnderlay(QWidget *parent, int cornerRadius)

@@ -22,9 +22,9 @@ constexpr int HEIGHT = 55;
 const QColor NO_CHANNEL_COLOUR(45, 45, 45);
 
 // The widget library's scaled bold font of 10, 12 or 14 points in white.
-const sFontStyle &WhiteBold10();
-const sFontStyle &WhiteBold12();
-const sFontStyle &WhiteBold14();
+sFontStyle WhiteBold10();
+sFontStyle WhiteBold12();
+sFontStyle WhiteBold14();
 
 // A black underlay at alpha 64 with four rounded corners, transparent for
 // the mouse, hidden.

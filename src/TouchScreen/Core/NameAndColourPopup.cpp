@@ -26,11 +26,10 @@ namespace NameAndColourPopupDetail
 {
 constexpr int NAME_LENGTH = 8;
 
-const sFontStyle &TitleStyle()
+sFontStyle TitleStyle()
 {
     static const QColor white(255, 255, 255);
-    static const sFontStyle style{&cFontManager::Instance()->mScaledFont12Bold, &white};
-    return style;
+    return sFontStyle{&cFontManager::Instance()->mScaledFont12Bold, &white};
 }
 
 cSwitchWidget *CreateButton(QWidget *parent, const char *name, const char *style, const QString &label)

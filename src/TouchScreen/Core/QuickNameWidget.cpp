@@ -16,20 +16,17 @@ constexpr int CELL_COUNT = QuickNameProtocol::NUMBER_OF_QUICK_NAMES;
 constexpr int GRID_MARGIN = 9;
 constexpr int GRID_SPACING = 10;
 
-const sFontStyle &CellStyle()
+sFontStyle CellStyle()
 {
     static const QColor white(255, 255, 255);
-    static const sFontStyle style{&cFontManager::Instance()->mScaledFont12Bold, &white};
-    return style;
+    return sFontStyle{&cFontManager::Instance()->mScaledFont12Bold, &white};
 }
 
-const sFontStyle &StoreStyle(bool disabled)
+sFontStyle StoreStyle(bool disabled)
 {
     static const QColor white(255, 255, 255);
     static const QColor grey(0x58, 0x59, 0x5B);
-    static const sFontStyle enabledStyle{&cFontManager::Instance()->mScaledFont14, &white};
-    static const sFontStyle disabledStyle{&cFontManager::Instance()->mScaledFont14, &grey};
-    return disabled ? disabledStyle : enabledStyle;
+    return sFontStyle{&cFontManager::Instance()->mScaledFont14, disabled ? &grey : &white};
 }
 } // namespace QuickNameWidgetDetail
 
