@@ -138,18 +138,12 @@ QString cUIListenManager::GetMonitorSourcePointName(eMonitorSourcePoint point)
 
 eAudioChannelType cUIListenManager::GetAudioChannelType(const sChannelStripKey &key)
 {
+    if (IsMixProcessorStripType(key.mChannelStripType))
+        return AUDIO_CHANNEL_MIX;
     switch (key.mChannelStripType)
     {
     case INPUT_CHANNEL:
         return AUDIO_CHANNEL_INPUT;
-    case MONO_GROUP_CHANNEL:
-    case STEREO_GROUP_CHANNEL:
-    case MONO_AUX_CHANNEL:
-    case STEREO_AUX_CHANNEL:
-    case MAIN_CHANNEL:
-    case MONO_MATRIX_CHANNEL:
-    case STEREO_MATRIX_CHANNEL:
-        return AUDIO_CHANNEL_MIX;
     case FX_RETURN_CHANNEL:
         return AUDIO_CHANNEL_FX_RETURN;
     case MONO_WEDGE_CHANNEL:
