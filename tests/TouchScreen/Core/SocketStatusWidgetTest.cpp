@@ -8,6 +8,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
 
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -22,6 +23,8 @@ class SocketStatusWidget : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
+        // The column's labels draw with the touch screen's fonts.
+        cTouchScreenFontManager::Init(1.0f);
         cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
         sSockets = new cSocketManager(sUnitSocketCounts{});
     }
@@ -30,6 +33,7 @@ protected:
         delete sSockets;
         sSockets = nullptr;
         cSocketSwitchDriver::SetFactory({});
+        cTouchScreenFontManager::Cleanup();
     }
     void SetUp() override
     {
