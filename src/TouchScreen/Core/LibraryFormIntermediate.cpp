@@ -3,6 +3,7 @@
 #include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/PostToSelf.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/LibraryFormProtocol.h"
@@ -31,14 +32,7 @@ void cLibraryFormIntermediate::CreateAssignments(const std::string &surfacePrefi
 
 void cLibraryFormIntermediate::SetLibrarySwitchOff(bool off)
 {
-    cJTNetMessage message(1);
-    message.mConnectionId = LOCAL_CONNECTION_ID;
-    message.mDestination = GetHandle();
-    message.mSource = GetHandle();
-    message.mMethod = LibraryFormProtocol::P_SET_SWITCH;
-    message.SetLength(1);
-    message.SetDataBufferUBYTE(off ? 0 : 1, 0);
-    SyscallSendMessage(message);
+    PostByteToSelf(*this, LibraryFormProtocol::P_SET_SWITCH, off ? 0 : 1);
 }
 
 void cLibraryFormIntermediate::SetLibrarySwitchDisabled(eTouchScreenType type, bool disabled, bool shown)

@@ -2,6 +2,7 @@
 
 #include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/JTNetMessage.h"
+#include "JTNet/Core/PostToSelf.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/ProcessingOrderingProtocol.h"
@@ -22,14 +23,7 @@ cProcessingOrderingNetObject::~cProcessingOrderingNetObject()
 
 void cProcessingOrderingNetObject::SendUsAMessage(UWORD method, bool PEQComp)
 {
-    cJTNetMessage message(1);
-    message.mConnectionId = LOCAL_CONNECTION_ID;
-    message.mDestination = GetHandle();
-    message.mSource = GetHandle();
-    message.mMethod = method;
-    message.SetLength(1);
-    message.SetDataBufferUBYTE(BoolToUBYTE(PEQComp), 0);
-    SyscallSendMessage(message);
+    PostByteToSelf(*this, method, BoolToUBYTE(PEQComp));
 }
 
 void cProcessingOrderingNetObject::SetChannelPEQComp(bool PEQComp)

@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/PostToSelf.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/TFTSoftRotaryProtocol.h"
@@ -203,14 +204,7 @@ UBYTE cTFTSoftRotaryManager::GetRotaryLEDColour(bool upper, UBYTE index) const
 
 void cTFTSoftRotaryManager::PostByteToSelf(UWORD method, UBYTE value)
 {
-    cJTNetMessage message(1);
-    message.mConnectionId = LOCAL_CONNECTION_ID;
-    message.mDestination = GetHandle();
-    message.mSource = GetHandle();
-    message.mMethod = method;
-    message.SetLength(1);
-    message.SetDataBufferUBYTE(value, 0);
-    SyscallSendMessage(message);
+    ::PostByteToSelf(*this, method, value);
 }
 
 void cTFTSoftRotaryManager::SetRotaryLEDColour(bool upper, UBYTE index, UBYTE colour)

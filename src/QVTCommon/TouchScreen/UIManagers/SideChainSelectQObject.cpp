@@ -1,6 +1,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/SideChainSelectQObject.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/PostToSelf.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
@@ -33,15 +34,8 @@ void cSideChainSelectQObject::LinkToChannelSelector(bool compressor, const std::
 
 void cSideChainSelectQObject::SetChannel(const sChannelStripKey &key)
 {
-    cJTNetMessage message(2);
-    message.SetLength(2);
-    message.mConnectionId = LOCAL_CONNECTION_ID;
-    message.mDestination = GetHandle();
-    message.mSource = GetHandle();
-    message.mMethod = PARAM_SOURCE;
-    message.SetDataBufferUBYTE(UBYTE(key.mChannelStripType), 0);
-    message.SetDataBufferUBYTE(key.mChannelStripNumber, 1);
-    SyscallSendMessage(message);
+    const UBYTE record[2] = {UBYTE(key.mChannelStripType), key.mChannelStripNumber};
+    PostToSelf(*this, PARAM_SOURCE, record, 2);
 }
 
 void cSideChainSelectQObject::EntrypointMessage(cJTNetMessage &message)

@@ -1,6 +1,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIExternalDevice.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/PostToSelf.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
@@ -508,15 +509,7 @@ sAudioSource cUIExternalDevice::AudioSource(UBYTE channel) const
 
 void cUIExternalDevice::PostToSelf(UWORD method, const UBYTE *payload, UWORD length)
 {
-    cJTNetMessage message(length);
-    message.mConnectionId = LOCAL_CONNECTION_ID;
-    message.mDestination = GetHandle();
-    message.mSource = GetHandle();
-    message.mMethod = method;
-    message.SetLength(length);
-    for (UWORD n = 0; n < length; ++n)
-        message.SetDataBufferUBYTE(payload[n], n);
-    SyscallSendMessage(message);
+    ::PostToSelf(*this, method, payload, length);
 }
 
 void cUIExternalDevice::PostGainDelta(UBYTE channel, eGainDelta delta)

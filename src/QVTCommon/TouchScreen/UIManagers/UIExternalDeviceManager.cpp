@@ -1,6 +1,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/PostToSelf.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
@@ -88,15 +89,7 @@ void cUIExternalDeviceManager::CreateAssignments(const std::string &rackPrefix)
 
 void cUIExternalDeviceManager::PostToSelf(UWORD method, const QByteArray &payload)
 {
-    cJTNetMessage message(UWORD(payload.size()));
-    message.mConnectionId = LOCAL_CONNECTION_ID;
-    message.mDestination = GetHandle();
-    message.mSource = GetHandle();
-    message.mMethod = method;
-    message.SetLength(UWORD(payload.size()));
-    for (int n = 0; n < payload.size(); ++n)
-        message.SetDataBufferUBYTE(UBYTE(payload[n]), n);
-    SyscallSendMessage(message);
+    ::PostToSelf(*this, method, reinterpret_cast<const UBYTE *>(payload.constData()), UWORD(payload.size()));
 }
 
 void cUIExternalDeviceManager::PostUnassignAllSources()

@@ -3,6 +3,7 @@
 #include "JTNet/Core/ControlMessage.h"
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/PostToSelf.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
@@ -335,14 +336,7 @@ void cUIListenManager::SendActiveMonitorSource(eMonitorSourcePoint point, eAudio
         record[2] = last;
         length = 3;
     }
-    cJTNetMessage message{UWORD(length)};
-    message.mConnectionId = LOCAL_CONNECTION_ID;
-    message.mDestination = GetHandle();
-    message.mSource = GetHandle();
-    message.mMethod = UWORD(PARAM_SOURCE + pafl);
-    message.SetLength(UWORD(length));
-    memcpy(message.GetDataBuffer(), record, size_t(length));
-    SyscallSendMessage(message);
+    PostToSelf(*this, UWORD(PARAM_SOURCE + pafl), record, UWORD(length));
 }
 
 void cUIListenManager::ChannelMonitorSourcePointClicked(eMonitorSourcePoint SourcePoint, sChannelStripKey Channel)

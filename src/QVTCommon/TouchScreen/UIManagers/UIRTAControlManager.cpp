@@ -3,6 +3,7 @@
 #include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/PostToSelf.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
@@ -151,15 +152,7 @@ sChannelStripKey cUIRTAControlManager::GetCurrentChannelSource(UBYTE rta) const
 
 void cUIRTAControlManager::PostToSelf(UWORD method, const UBYTE *payload, UWORD length)
 {
-    cJTNetMessage message(length);
-    message.mConnectionId = LOCAL_CONNECTION_ID;
-    message.mDestination = GetHandle();
-    message.mSource = GetHandle();
-    message.mMethod = method;
-    message.SetLength(length);
-    for (UWORD i = 0; i < length; ++i)
-        message.SetDataBufferUBYTE(payload[i], i);
-    SyscallSendMessage(message);
+    ::PostToSelf(*this, method, payload, length);
 }
 
 void cUIRTAControlManager::PostByteToSelf(UWORD method, UBYTE value)
