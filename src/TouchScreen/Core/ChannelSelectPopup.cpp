@@ -17,6 +17,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "TouchScreen/Core/ChannelKeyDrivers.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 
 #include <QCoreApplication>
@@ -130,16 +131,9 @@ void cChannelSelectPopup::CreateUI()
 
 void cChannelSelectPopup::CreateDrivers(const char *name)
 {
-    const std::string base(name);
-    const sNetObjectName typeName = ApplyPrefix(GetTouchScreenType(), (base + " Channel Select Driver").c_str());
-    const sNetObjectName numberName = ApplyPrefix(GetTouchScreenType(), (base + " Channel Number Driver").c_str());
-    mTypeDriver = new cListboxControlDriverWrapper(mChannelTypeSelect->GetUserControl(), typeName,
-                                                   GetExternalControllerManager(),
-                                                   cListboxControlDriverWrapper::SWITCH);
-    mNumberDriver = new cUserControlDataRepresenter(mChannelNumberEdit, numberName,
-                                                    cProjectUIUtility::GetRepresentedData(MONO_AUX_CHANNEL),
-                                                    GetExternalControllerManager(), cUserControl::DELTA, false,
-                                                    nullptr);
+    const sChannelKeyDrivers drivers = CreateChannelKeyDrivers(*this, mChannelTypeSelect, mChannelNumberEdit, name);
+    mTypeDriver = drivers.mType;
+    mNumberDriver = drivers.mNumber;
 }
 
 void cChannelSelectPopup::ConnectSignalSlots()

@@ -19,6 +19,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "TouchScreen/Core/ChannelKeyDrivers.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 
 #include <QCoreApplication>
@@ -146,16 +147,10 @@ void cCustomRotaryPopup::CreateUI()
 
 void cCustomRotaryPopup::CreateDrivers(const QString &name)
 {
-    const QByteArray base = name.toUtf8();
-    const sNetObjectName typeName = ApplyPrefix(GetTouchScreenType(), (base + " Channel Select Driver").constData());
-    const sNetObjectName numberName = ApplyPrefix(GetTouchScreenType(), (base + " Channel Number Driver").constData());
-    mTypeDriver = new cListboxControlDriverWrapper(mChannelTypeSelect->GetUserControl(), typeName,
-                                                   GetExternalControllerManager(),
-                                                   cListboxControlDriverWrapper::SWITCH);
-    mNumberDriver = new cUserControlDataRepresenter(mChannelNumberEdit, numberName,
-                                                    cProjectUIUtility::GetRepresentedData(MONO_AUX_CHANNEL),
-                                                    GetExternalControllerManager(), cUserControl::DELTA, false,
-                                                    nullptr);
+    const sChannelKeyDrivers drivers =
+        CreateChannelKeyDrivers(*this, mChannelTypeSelect, mChannelNumberEdit, name.toStdString());
+    mTypeDriver = drivers.mType;
+    mNumberDriver = drivers.mNumber;
 }
 
 void cCustomRotaryPopup::ConnectSignalSlots()
