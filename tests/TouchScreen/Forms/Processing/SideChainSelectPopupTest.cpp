@@ -224,6 +224,8 @@ TEST_F(SideChainSelectPopupTest, ApplyOnTheGatesPopupReachesTheSelectorsGateSide
         gate = std::make_unique<cSideChainSelectPopup>(mForm, false, *mForm);
     }
     EXPECT_EQ(gate->GetNetworkObject()->GetName(), std::string("Gate Side Chain Select"));
+    // The link to the selector is made before the choice is applied.
+    ASSERT_TRUE(cCoreRunner::Settle());
     gate->SetChannel(Channel(INPUT_CHANNEL, 0));
     gate->GetTypeList()->SetCurrentIndex(cSideChainSelectPopup::CHANNEL_TYPE_INPUT);
     gate->GetChannelList()->SetSelectedIndex(5);
