@@ -193,6 +193,13 @@ cContinuousControllerWithDelta::cContinuousControllerWithDelta(const char *name,
 {
 }
 
+cContinuousControllerWithDelta::cContinuousControllerWithDelta(const char *name,
+                                                               cContinuousControllerWithDeltaDriver *driver,
+                                                               UWORD numberOfParameters)
+    : cContinuousController(name, driver, numberOfParameters), mDeltaDriver(driver)
+{
+}
+
 void cContinuousControllerWithDelta::EntrypointMessage(cJTNetMessage &message)
 {
     if (message.mMethod != M_CONTINUOUS_CONTROLLER_DELTA)

@@ -66,6 +66,11 @@ public:
     // once, for listeners that cannot keep up with every tick.
     void SetSlowDelta(bool slow) { mSlowDelta = slow; }
 
+protected:
+    // For deriving controllers with further parameters after 0x1004.
+    cContinuousControllerWithDelta(const char *name, cContinuousControllerWithDeltaDriver *driver,
+                                   UWORD numberOfParameters);
+
 private:
     void GenerateDelta();
 

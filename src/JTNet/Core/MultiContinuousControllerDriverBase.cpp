@@ -13,16 +13,18 @@ cMultiCCDriverChild::cMultiCCDriverChild(cMultiContinuousControllerDriverBase *p
     CalculateRotaryScaleFactor();
 }
 
-void cMultiCCDriverChild::CalculateRotaryScaleFactor()
+UWORD cMultiCCDriverChild::ScaleFactorForSpan(UWORD span)
 {
-    const double factor = std::trunc(double(GetSpan()) * 0.00390625 * 3.0 + 0.5);
+    const double factor = std::trunc(double(span) * 0.00390625 * 3.0 + 0.5);
     UWORD scale = UWORD(factor);
     if (scale == 0)
         scale = 1;
     if (scale > 256)
         scale = 256;
-    mScaleFactor = scale;
+    return scale;
 }
+
+void cMultiCCDriverChild::CalculateRotaryScaleFactor() { mScaleFactor = ScaleFactorForSpan(GetSpan()); }
 
 void cMultiCCDriverChild::WriteControllerRange(UWORD minimum, UWORD maximum, bool levelType)
 {

@@ -30,6 +30,7 @@ public:
     void SetNumberOfLEDBarLEDs(UWORD count) { mNumberOfLEDBarLEDs = count; }
     // About 3/256 of the span per encoder step, from 1 to 256.
     void CalculateRotaryScaleFactor();
+    static UWORD ScaleFactorForSpan(UWORD span);
 
     UWORD GetCurrentValue() const { return mCurrentValue; }
     UWORD GetScaleFactor() const { return mScaleFactor; }

@@ -1245,6 +1245,32 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
             cSyscallPollLocker lock;
             customNames.reset();
         }
+        // The surface's rotaries, brightness, talkback, mode switches, home key,
+        // soft pages and processing visibility, each found by name; the
+        // talkback setting answers a new listener with its latching flag.
+        {
+            for (const char *name :
+                 {"Control Surface Channel Rotary 05 - Child 01", "Control Surface Preamp Gain Rotary",
+                  "Control Surface Settings TFT Rotary", "LED Brightness", "Talkback Settings",
+                  "Surface Switch Manager", "Home Key Manager", "Soft Rotaries Control Manager",
+                  "Surface Processing Visibilty Actuator"})
+                EXPECT_TRUE(cPeerUnit::WaitUntil(
+                    [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
+                    << name;
+            constexpr const char *TALKBACK_LISTENER = "Program Test Talkback Listener";
+            std::unique_ptr<cListener> talkback;
+            {
+                cSyscallPollLocker lock;
+                talkback = std::make_unique<cListener>(TALKBACK_LISTENER, 1);
+                RequestParameterLink("127.0.0.1/Talkback Settings", PARAMETER_BASE, TALKBACK_LISTENER, PARAMETER_BASE,
+                                     true, false);
+            }
+            ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !talkback->ReceivedWithMethod(PARAMETER_BASE).empty(); }))
+                << "the talkback settings never answered";
+            EXPECT_EQ(talkback->ReceivedWithMethod(PARAMETER_BASE).front().mPayload, std::vector<UBYTE>{1});
+            cSyscallPollLocker lock;
+            talkback.reset();
+        }
         // Once the user interface exists, the editor's surface view has its drivers.
         for (const char *name : {"Editor Qml Control Surface Rotary Function Index Switch",
                                  "Editor Qml Control Surface Soft Key 26 Switch",

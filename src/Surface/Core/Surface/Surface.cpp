@@ -44,6 +44,13 @@
 #include "Surface/Core/ChannelMapperDiscovery/ZerodBInput.h"
 #include "Surface/Core/Surface/SurfaceMirrorStrips.h"
 #include "Surface/Core/SwitchLED/SwitchLEDUSBDriver.h"
+#include "Surface/Core/Rotary/RotaryUSBDriver.h"
+#include "Surface/Core/LEDBrightness/LEDBrightnessUSBDriver.h"
+#include "Surface/Core/SoftRotaries/SoftRotaryControlManager.h"
+#include "Surface/Core/SurfaceServices/TalkbackSettings.h"
+#include "Surface/Core/SurfaceSwitchManager/HomeKeyManager.h"
+#include "Surface/Core/SurfaceSwitchManager/SurfaceSwitchManager.h"
+#include "Surface/Core/ProcessingSurfaceVisibility/ProcessingSurfaceVisibilityManager.h"
 #include "QVTCommon/ApplicationBase/ServicePaths.h"
 #include "QVTCommon/IPControllerManagerHolder.h"
 #include "Surface/Core/SouthConfigManager/SouthConfigManager.h"
@@ -83,7 +90,9 @@ enum eTeardownStep : int
     TD_MOTOR_FADER_LINKS,
     TD_STORAGE,
     TD_SWITCH_LED_DRIVER,
-    TD_MAC_ADDRESS_MANAGER
+    TD_MAC_ADDRESS_MANAGER,
+    TD_ROTARY_DRIVER,
+    TD_LED_BRIGHTNESS_DRIVER
 };
 
 // Objects that hold another go before it: the channel mapper discovery
@@ -127,9 +136,11 @@ const int TEARDOWN[] = {
     cSurface::OBJ_IDENTIFICATION,
     cSurface::OBJ_CHANNEL_SELECTOR_LITE,
     cSurface::OBJ_PREAMP_OPTION_DISCOVERY,
+    TD_ROTARY_DRIVER,
     cSurface::OBJ_TALKBACK_SETTINGS,
     TD_CHANNEL_MAPPER_DRIVER,
     TD_DISPLAY_DRIVERS,
+    TD_LED_BRIGHTNESS_DRIVER,
     TD_PROCESSING_LINK,
     cSurface::OBJ_OPTION_CARD_DISCOVERY,
     cSurface::OBJ_SOCKET_TYPE_1,
@@ -195,17 +206,17 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_OPTION_CARD_2, "Surface Port B Plus Strond Option Card, 2", 32},
     {OBJ_STROND_STATUS_0, "Surface Stagebox Strond Status Manager", SurfaceDetail::STROND_STATUS_PARAMETERS},
     {OBJ_DIAGNOSTIC_MODE_MANAGER, cDiagnosticModeManager::OBJECT_NAME, cDiagnosticModeManager::NUMBER_OF_PARAMETERS},
-    {OBJ_TALKBACK_SETTINGS, "Talkback Settings", 2},
+    {OBJ_TALKBACK_SETTINGS, cTalkbackSettings::OBJECT_NAME, cTalkbackSettings::NUMBER_OF_PARAMETERS},
     {OBJ_SCENE_MANAGER, SurfaceObjectNames::SCENE_MANAGER, 40},
     {OBJ_SCENE_SAFE_MANAGER, IOObjectNames::SURFACE_SCENE_SAFE_MANAGER, cSurfaceSceneSafeManager::NUMBER_OF_PARAMETERS},
     {OBJ_MIDI_STRIP_NAME_COLOUR, "MIDI Strip Name Colour Manager", 2 * SurfaceDetail::MIDI_STRIPS},
     {OBJ_SCENE_IMPORT_MANAGER, "Scene Import Manager", 502},
-    {OBJ_SOFT_ROTARIES, "Soft Rotaries Control Manager", 8},
+    {OBJ_SOFT_ROTARIES, cSoftRotaryControlManager::OBJECT_NAME, cSoftRotaryControlManager::NUMBER_OF_PARAMETERS},
     {OBJ_MIDI_MANAGER, "Surface MIDI Manager", 8},
     {OBJ_ZORVANE_STATUS, "Surface Zorvane Status", 5},
     {OBJ_ZORVANE_ID, "Surface Zorvane ID", 0},
     {OBJ_USB_AUDIO_MANAGER, USBAudioProtocol::MANAGER_NAME, USBAudioProtocol::NUMBER_OF_PARAMETERS},
-    {OBJ_HOME_KEY_MANAGER, "Home Key Manager", 2},
+    {OBJ_HOME_KEY_MANAGER, cHomeKeyManager::OBJECT_NAME, cHomeKeyManager::NUMBER_OF_PARAMETERS},
     {OBJ_SCREEN_STATE_ECHO, "Surface Screen State Echo", 1},
     {OBJ_RTA_CONTROL, "Surface RTA Control", 8},
     {OBJ_EXTERNAL_SCREEN, "External Screen Settings", 1},
@@ -216,7 +227,7 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_CHANNEL_MAPPER_DISCOVERY, "Channel Mapper Discovery", cChannelMapperDiscovery::NUMBER_OF_PARAMETERS},
     {OBJ_ZERO_DB_INPUT, cKX6200ChannelMapperDiscovery::ZERO_DB_INPUT_NAME, cZerodBInput::NUMBER_OF_PARAMETERS},
     {OBJ_PREAMP_OPTION_DISCOVERY, "PreAmp Option Discovery", 128},
-    {OBJ_SWITCH_MANAGER, "Surface Switch Manager", 7},
+    {OBJ_SWITCH_MANAGER, cSurfaceSwitchManager::OBJECT_NAME, cSurfaceSwitchManager::NUMBER_OF_PARAMETERS},
     {OBJ_CHANNEL_SELECTOR_LITE, "Control Surface Channel Selector Lite", 219},
     {OBJ_WORD_CLOCK_BNC, "Surface Word Clock BNC controller", 1},
     {OBJ_MCA_ACTIVATION, SurfaceObjectNames::MCA_ACTIVATION_MANAGER, 28},
@@ -387,8 +398,23 @@ void cSurface::Construct()
             users->PermissionBlocked();
     };
     mSwitchLEDDriver->SetPermissionSource(permissions);
-    Create(OBJ_TALKBACK_SETTINGS);
+    // The talk key's latching, and every rotary of the model.
+    mObjects[OBJ_TALKBACK_SETTINGS] =
+        MakeNetObject<cTalkbackSettings>(OBJECT_TABLE[OBJ_TALKBACK_SETTINGS].mName, mSwitchLEDDriver.get(), *mStorage);
+    mRotaryDriver = std::make_unique<cRotaryUSBDriver>(*mHardwareDiscovery, mLinks[LINK_PROCESSING].get(),
+                                                       mSwitchLEDDriver.get());
     CreateDisplayDrivers(type);
+    // The brightness channels, which a hardware test also drives.
+    mLEDBrightnessDriver = std::make_unique<cLEDBrightnessUSBDriver>(mLinks[LINK_PROCESSING].get(), *mStorage);
+    if (cDiagnosticModeManager *diagnostics = GetDiagnosticModeManager())
+    {
+        cLEDBrightnessUSBDriver *brightness = mLEDBrightnessDriver.get();
+        diagnostics->SetBrightnessSetter([brightness](UWORD general, UWORD second) {
+            for (UBYTE channel : {0, 1, 2, 3, 5, 6, 8, 9})
+                brightness->SetGenBrightness(channel, general);
+            brightness->SetGenBrightness(4, second);
+        });
+    }
 
     mSceneStorage = std::make_unique<cQVTSceneStorageManager>(cQVTSceneStorageManager::STORAGE_LOCATION_SURFACE);
     mObjects[OBJ_SCENE_MANAGER] =
@@ -404,14 +430,21 @@ void cSurface::Construct()
         std::make_unique<cQVTSceneStorageManager>(cQVTSceneStorageManager::STORAGE_LOCATION_SCENE_IMPORT);
     mObjects[OBJ_SCENE_IMPORT_MANAGER] =
         MakeNetObject<cSceneImportManager>(*mSceneImportStorage, [this] { return mShowFileManager != nullptr; });
-    Create(OBJ_SOFT_ROTARIES);
+    // The east area's soft pages; their update scope is the surface scene
+    // manager's, asked for when a scene update needs it.
+    mObjects[OBJ_SOFT_ROTARIES] = MakeNetObject<cSoftRotaryControlManager>(
+        OBJECT_TABLE[OBJ_SOFT_ROTARIES].mName, *mStorage, [this] {
+            const cQVTSurfaceSceneManager *scenes = GetSceneManager();
+            return scenes != nullptr ? scenes->GetSceneUpdateFilter().mSoftRotaries
+                                     : sSoftRotarySceneSafeRecallFilters{};
+        });
     Create(OBJ_MIDI_MANAGER);
     mAudioIO->CreateZorvaneDriver(mMacAddressManager->GetLinkMacAddress(),
                                   [this](int previous, int connection) { FarEndZorvaneIdChanged(previous, connection); });
     mUSBAudioDriver = std::make_unique<cSurfaceUSBAudioDriver>(audioLink, GetServicePaths().mPlaybackModeFilePath);
     CreateControlPlaceholders();
     CreateAssignments();
-    Create(OBJ_HOME_KEY_MANAGER);
+    mObjects[OBJ_HOME_KEY_MANAGER] = MakeNetObject<cHomeKeyManager>(OBJECT_TABLE[OBJ_HOME_KEY_MANAGER].mName);
     mObjects[OBJ_SCREEN_STATE_ECHO] = MakeNetObject<cScreenStateEcho>();
     Create(OBJ_RTA_CONTROL);
     audioLink->USBSetPortPin(BUILD_PIN, true);
@@ -510,12 +543,13 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
     });
     cPreAmpOptionDiscovery *options = preampOptions.get();
     mObjects[OBJ_PREAMP_OPTION_DISCOVERY] = std::move(preampOptions);
-    Create(OBJ_SWITCH_MANAGER);
+    mObjects[OBJ_SWITCH_MANAGER] = MakeNetObject<cSurfaceSwitchManager>(OBJECT_TABLE[OBJ_SWITCH_MANAGER].mName);
     {
         // The processing section's view of the rack selector the rack's
         // manager gave this surface.
         sChannelSelectorLiteSetup lite;
         lite.mSwitches = mSwitchLEDDriver.get();
+        lite.mRotaries = mRotaryDriver.get();
         lite.mChannelMapper = patchMirror;
         lite.mFarEnd = [patchMirror] { return patchMirror != nullptr ? patchMirror->GetFarEndZorvaneId() : -1; };
         lite.mPreampOptions = options;
@@ -529,6 +563,9 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
         auto selector = MakeNetObject<cChannelSelectorLite>(OBJECT_TABLE[OBJ_CHANNEL_SELECTOR_LITE].mName, lite);
         if (patchMirror != nullptr)
             patchMirror->SetChannelSelectorLite(selector.get());
+        // The processing section shows what the current user may edit.
+        if (cProcessingSurfaceVisibilityManager *visibility = selector->GetVisibilityManager())
+            visibility->SetPermissionQuery([this](int permission) { return IntermediateUserHasPermission(permission); });
         mObjects[OBJ_CHANNEL_SELECTOR_LITE] = std::move(selector);
     }
     if (mAudioIO)
@@ -651,6 +688,13 @@ void cSurface::Destroy(int step)
     case TD_STORAGE: mStorage.reset(); break;
     case TD_SWITCH_LED_DRIVER: mSwitchLEDDriver.reset(); break;
     case TD_MAC_ADDRESS_MANAGER: mMacAddressManager.reset(); break;
+    case TD_ROTARY_DRIVER: mRotaryDriver.reset(); break;
+    case TD_LED_BRIGHTNESS_DRIVER:
+        // The hardware test no longer drives the brightness.
+        if (cDiagnosticModeManager *diagnostics = GetDiagnosticModeManager())
+            diagnostics->SetBrightnessSetter({});
+        mLEDBrightnessDriver.reset();
+        break;
     default: break;
     }
 }

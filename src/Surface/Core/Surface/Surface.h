@@ -49,6 +49,8 @@ class cSurfacePSUStatusMonitor;
 class cSurfaceHardwareDiscovery;
 class cSurfaceMirrorStrips;
 class cSwitchLEDUSBDriver;
+class cRotaryUSBDriver;
+class cLEDBrightnessUSBDriver;
 class cSurfaceRoleManager;
 class cShowFileManager;
 class cQuickNameManager;
@@ -394,7 +396,14 @@ public:
     // Owns "Surface USB Audio Manager".
     cSurfaceUSBAudioDriver *GetUSBAudioDriver() const { return mUSBAudioDriver.get(); }
 
+    // Every rotary of the model; null when construction ended before it.
+    cRotaryUSBDriver *GetRotaryUSBDriver() const { return mRotaryDriver.get(); }
+    // Owns "LED Brightness"; null when construction ended before it.
+    cLEDBrightnessUSBDriver *GetLEDBrightnessDriver() const { return mLEDBrightnessDriver.get(); }
+
 private:
+    std::unique_ptr<cRotaryUSBDriver> mRotaryDriver;
+    std::unique_ptr<cLEDBrightnessUSBDriver> mLEDBrightnessDriver;
     std::unique_ptr<cSurfaceMacAddressManager> mMacAddressManager;
     std::unique_ptr<cSurfaceUSBAudioDriver> mUSBAudioDriver;
     // The surface scene manager's scene folder and the option-card slots.
