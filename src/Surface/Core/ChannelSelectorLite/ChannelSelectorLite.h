@@ -85,6 +85,7 @@ public:
     SLONG GetSelectedStripType() const { return mSelectedStripType; }
     UBYTE GetSelectedChannel() const { return mSelectedChannel; }
     cProcessingSurfaceVisibilityManager *GetVisibilityManager() const { return mVisibilityManager.get(); }
+    cProcessingSurfaceVisibilityActuator *GetVisibilityActuator() const { return mVisibilityActuator.get(); }
 
 private:
     void CreateChannelSelectorAssignments();

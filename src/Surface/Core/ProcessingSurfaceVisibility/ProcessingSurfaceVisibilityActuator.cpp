@@ -36,7 +36,6 @@ cProcessingSurfaceVisibilityActuator::cProcessingSurfaceVisibilityActuator(cSwit
         mRotaries->EnableHPFControls(false);
         mRotaries->EnablePEQControls(false);
     }
-    CreateAssignments();
 }
 
 cProcessingSurfaceVisibilityActuator::~cProcessingSurfaceVisibilityActuator()

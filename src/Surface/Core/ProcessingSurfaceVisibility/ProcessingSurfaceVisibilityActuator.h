@@ -48,6 +48,9 @@ public:
     ~cProcessingSurfaceVisibilityActuator() override;
 
     void EntrypointMessage(cJTNetMessage &message) override;
+    // Links each LED parameter to its LED and the width shift switch to
+    // 0x1000 (synced). Its owner asks for them once the object is made.
+    void CreateAssignments();
 
     void EnableSwitchLEDPEQControls(bool on) override;
     void EnableRotaryPEQControls(bool on) override;
@@ -73,7 +76,6 @@ public:
     cRotaryUSBDriver *GetRotaryDriver() const { return mRotaries; }
 
 private:
-    void CreateAssignments();
     void SetWidthShift(bool on);
     bool IsCompact() const;
     // The LF or HF band's width: enabled, and its LEDs.

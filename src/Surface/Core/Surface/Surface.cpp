@@ -50,6 +50,7 @@
 #include "Surface/Core/SurfaceServices/TalkbackSettings.h"
 #include "Surface/Core/SurfaceSwitchManager/HomeKeyManager.h"
 #include "Surface/Core/SurfaceSwitchManager/SurfaceSwitchManager.h"
+#include "Surface/Core/ProcessingSurfaceVisibility/ProcessingSurfaceVisibilityActuator.h"
 #include "Surface/Core/ProcessingSurfaceVisibility/ProcessingSurfaceVisibilityManager.h"
 #include "QVTCommon/ApplicationBase/ServicePaths.h"
 #include "QVTCommon/IPControllerManagerHolder.h"
@@ -75,6 +76,7 @@ constexpr const char *FIND_TEXT = "QVT Surface Find";
 constexpr int MIDI_STRIPS = 32;
 // The far end of the link card as its driver reports it once made.
 constexpr int INITIAL_ZORVANE_CONNECTION = 1;
+constexpr UBYTE DISPLAY_REFRESH_TICKS = 50;
 
 // Teardown steps that are not objects of the creation table.
 enum eTeardownStep : int
@@ -563,6 +565,8 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
         auto selector = MakeNetObject<cChannelSelectorLite>(OBJECT_TABLE[OBJ_CHANNEL_SELECTOR_LITE].mName, lite);
         if (patchMirror != nullptr)
             patchMirror->SetChannelSelectorLite(selector.get());
+        if (cProcessingSurfaceVisibilityActuator *actuator = selector->GetVisibilityActuator())
+            actuator->CreateAssignments();
         // The processing section shows what the current user may edit.
         if (cProcessingSurfaceVisibilityManager *visibility = selector->GetVisibilityManager())
             visibility->SetPermissionQuery([this](int permission) { return IntermediateUserHasPermission(permission); });
@@ -704,6 +708,13 @@ void cSurface::TickEvent()
     for (auto &link : mLinks)
         if (link)
             link->KickerTick();
+    // Every 50th tick the strip displays are set up again, so that a display
+    // that lost its set-up comes back.
+    if (++mDisplayRefreshCount < SurfaceDetail::DISPLAY_REFRESH_TICKS)
+        return;
+    mDisplayRefreshCount = 0;
+    for (auto &display : mDisplayDrivers)
+        display->RefreshInitialisation();
 }
 
 void cSurface::CreateFindMe()

@@ -403,6 +403,7 @@ public:
 
 private:
     std::unique_ptr<cRotaryUSBDriver> mRotaryDriver;
+    UBYTE mDisplayRefreshCount = 0;
     std::unique_ptr<cLEDBrightnessUSBDriver> mLEDBrightnessDriver;
     std::unique_ptr<cSurfaceMacAddressManager> mMacAddressManager;
     std::unique_ptr<cSurfaceUSBAudioDriver> mUSBAudioDriver;

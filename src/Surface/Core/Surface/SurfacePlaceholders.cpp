@@ -13,36 +13,3 @@ cSurfaceServiceObject::~cSurfaceServiceObject()
     cSyscallPollLocker lock;
     Unregister();
 }
-
-cDisplayADriver::cDisplayADriver(cUSBManager *link, UBYTE bus) : cUSBDriverBase(link), mBus(bus)
-{
-    AddDriver(USB_ORDER, USB_PERIOD);
-}
-
-cDisplayADriver::~cDisplayADriver() { RemoveDriver(); }
-
-void cDisplayADriver::SetText(UBYTE position, eLCDRect rect, const char *text)
-{
-    if (position < STRIPS_PER_MODULE && rect >= 0 && rect < RECT_COUNT)
-        mLCDs[position].mTexts[rect] = text != nullptr ? text : "";
-}
-
-void cDisplayADriver::SetIcon(UBYTE position, eLCDIcon icon, bool on)
-{
-    if (position < STRIPS_PER_MODULE && icon >= 0 && icon < ICON_COUNT)
-        mLCDs[position].mIcons[icon] = on;
-}
-
-void cDisplayADriver::SetDCA(UBYTE position, bool on)
-{
-    if (position < STRIPS_PER_MODULE)
-        mLCDs[position].mDCA = on;
-}
-
-void cDisplayADriver::ShowLower(UBYTE position, UBYTE type, UBYTE segments)
-{
-    if (position >= STRIPS_PER_MODULE)
-        return;
-    mLCDs[position].mLowerType = type;
-    mLCDs[position].mLowerSegments = type == 0 ? 0 : segments;
-}

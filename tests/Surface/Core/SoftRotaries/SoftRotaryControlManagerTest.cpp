@@ -1,0 +1,215 @@
+#include "Support/CoreHarness.h"
+
+#include "Common/Misc/NonVolatileStorageManager.h"
+#include "Surface/Core/SoftRotaries/SoftRotaryControlManager.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+using tBytes = std::vector<UBYTE>;
+
+std::vector<UBYTE> Entry(UWORD handle, UWORD destinationMethod, UWORD sourceMethod, UBYTE sync = 0)
+{
+    return {0, 0, UBYTE(handle >> 8), UBYTE(handle), UBYTE(destinationMethod >> 8), UBYTE(destinationMethod),
+            UBYTE(sourceMethod >> 8), UBYTE(sourceMethod), 0, sync};
+}
+
+// A page of 28 bytes with every field `value`.
+tBytes Page(UBYTE value) { return tBytes(28, value); }
+
+// A status: version, then the six pages.
+tBytes Status(const std::vector<tBytes> &pages, UBYTE version = 1)
+{
+    tBytes status{version};
+    for (const tBytes &page : pages)
+        status.insert(status.end(), page.begin(), page.end());
+    return status;
+}
+
+class SoftRotaries : public testing::Test
+{
+protected:
+    void SetUp() override { Open(); }
+    void Open()
+    {
+        cSyscallPollLocker lock;
+        mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.filePath("Surface SRAM"), 0x2000, false, true);
+        mManager = std::make_unique<cSoftRotaryControlManager>(cSoftRotaryControlManager::OBJECT_NAME, *mStorage,
+                                                               [this] { return mScope; });
+        if (!mListener)
+            mListener = std::make_unique<cListener>("Soft Rotary Test Listener", 8);
+    }
+    void Close()
+    {
+        cSyscallPollLocker lock;
+        mManager.reset();
+        mStorage.reset();
+    }
+    void TearDown() override
+    {
+        Close();
+        cSyscallPollLocker lock;
+        mListener.reset();
+    }
+    // The listener hears parameter p on its own 0x1000 + (p - 0x1000).
+    void ListenToAll()
+    {
+        for (UWORD p = 0x1000; p <= 0x1007; ++p)
+            ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST,
+                                          Entry(mListener->GetHandle(), p, p)));
+    }
+    bool Post(UWORD method, const tBytes &payload)
+    {
+        return cCoreRunner::Post(mManager->GetHandle(), method, payload, mListener->GetHandle());
+    }
+    tBytes CurrentStatus()
+    {
+        mListener->Clear();
+        EXPECT_TRUE(Post(M_ALL_GET_CURRENT_STORE, {}));
+        const auto replies = mListener->ReceivedWithMethod(M_REPLY_OK);
+        return replies.empty() ? tBytes() : replies.back().mPayload;
+    }
+    sSoftRotarySceneSafeRecallFilters Changed()
+    {
+        cSyscallPollLocker lock;
+        return mManager->GetChangedPages();
+    }
+
+    cCoreRunner mCore;
+    QTemporaryDir mDir;
+    sSoftRotarySceneSafeRecallFilters mScope{};
+    std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    std::unique_ptr<cSoftRotaryControlManager> mManager;
+    std::unique_ptr<cListener> mListener;
+};
+
+TEST_F(SoftRotaries, FreshStorageHoldsTheDefaultPagesAndKeepsChangesAcrossARestart)
+{
+    const tBytes status = CurrentStatus();
+    ASSERT_EQ(status.size(), 169u);
+    EXPECT_EQ(status[0], 1);
+    // Processing page 2: a compressor's two parts; settings page 0's upper block.
+    EXPECT_EQ(tBytes(status.begin() + 57, status.begin() + 71),
+              (tBytes{3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6, 2, 1}));
+    EXPECT_EQ(tBytes(status.begin() + 71, status.begin() + 85),
+              (tBytes{4, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6, 5, 3}));
+    EXPECT_EQ(tBytes(status.begin() + 85, status.begin() + 99),
+              (tBytes{0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6, 3, 1}));
+
+    ASSERT_TRUE(Post(0x1004, Page(5)));
+    ASSERT_TRUE(Post(0x1007, {2}));
+    Close();
+    Open();
+    const tBytes again = CurrentStatus();
+    ASSERT_EQ(again.size(), 169u);
+    EXPECT_EQ(tBytes(again.begin() + 113, again.begin() + 141), Page(5));
+    cSyscallPollLocker lock;
+    EXPECT_EQ(mManager->GetCurrentSettingsPage(), 2);
+}
+
+TEST_F(SoftRotaries, APageIsPassedOnWhetherOrNotItChangedAndNineIsKeptAsEight)
+{
+    ListenToAll();
+    ASSERT_TRUE(Post(M_CURRENT_STORE_TRACKING_CHANGES, {1}));
+    tBytes nines = Page(9);
+    ASSERT_TRUE(Post(0x1001, nines));
+    ASSERT_TRUE(Post(0x1001, nines));
+    EXPECT_EQ(mListener->ReceivedWithMethod(0x1001).size(), 2u) << "an equal page is still passed on";
+    EXPECT_TRUE(Changed().mLeft[1]);
+    ASSERT_TRUE(Post(M_CURRENT_STORE_TRACKING_CHANGES, {1}));
+    ASSERT_TRUE(Post(0x1001, nines));
+    EXPECT_FALSE(Changed().mLeft[1]) << "the same page again changes no flag";
+
+    const tBytes status = CurrentStatus();
+    ASSERT_EQ(status.size(), 169u);
+    const tBytes stored(status.begin() + 29, status.begin() + 57);
+    for (int block = 0; block < 2; ++block)
+        for (int field : {2, 5, 7, 9})
+            EXPECT_EQ(stored[size_t(14 * block + field)], 8) << block << " " << field;
+    EXPECT_EQ(stored[3], 9) << "other fields keep 9";
+}
+
+TEST_F(SoftRotaries, CurrentPagesBeyondTheThirdAndShortMessagesAreRefused)
+{
+    ListenToAll();
+    ASSERT_NO_FATAL_FAILURE(ExpectEachRefusedWithOneTrace(
+        mManager->GetHandle(), {{"page 3", 0x1006, {3}},
+                                {"empty page number", 0x1007, {}},
+                                {"short page", 0x1002, tBytes(27, 0)},
+                                {"short status", M_ALL_SET_CURRENT_STORE, tBytes(168, 1)},
+                                {"other version", M_ALL_SET_CURRENT_STORE, Status(std::vector<tBytes>(6, Page(4)), 2)}}));
+    EXPECT_TRUE(mListener->Received().empty());
+    cSyscallPollLocker lock;
+    EXPECT_EQ(mManager->GetCurrentProcessingPage(), 0);
+}
+
+TEST_F(SoftRotaries, ARecallHonouringSafesSkipsSafedPagesAndFlagsOnlyRealChanges)
+{
+    const tBytes current = CurrentStatus();
+    std::vector<tBytes> pages;
+    for (int page = 0; page < 6; ++page)
+        pages.emplace_back(current.begin() + 1 + 28 * page, current.begin() + 29 + 28 * page);
+    std::vector<tBytes> scene = pages;
+    scene[1] = Page(7);
+    scene[4] = Page(6);
+    {
+        cSyscallPollLocker lock;
+        sSoftRotarySceneSafeRecallFilters safes{};
+        safes.mLeft[1] = true;
+        mManager->SetRecallSafes(safes);
+    }
+    ASSERT_TRUE(Post(M_CURRENT_STORE_TRACKING_CHANGES, {1}));
+    ASSERT_TRUE(Post(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, Status(scene)));
+    const sSoftRotarySceneSafeRecallFilters changed = Changed();
+    EXPECT_EQ(std::vector<bool>(changed.mLeft, changed.mLeft + 3), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(std::vector<bool>(changed.mRight, changed.mRight + 3), (std::vector<bool>{false, true, false}));
+    const tBytes after = CurrentStatus();
+    EXPECT_EQ(tBytes(after.begin() + 29, after.begin() + 57), pages[1]) << "the safed page stays";
+    EXPECT_EQ(tBytes(after.begin() + 113, after.begin() + 141), Page(6));
+
+    ASSERT_TRUE(Post(M_ALL_SET_CURRENT_STORE, Status(scene)));
+    const tBytes forced = CurrentStatus();
+    EXPECT_EQ(tBytes(forced.begin() + 29, forced.begin() + 57), Page(7)) << "method 10 ignores the safes";
+}
+
+TEST_F(SoftRotaries, AnUpdateKeepsTheChangedPagesAndTakesTheSceneForTheRest)
+{
+    ASSERT_TRUE(Post(M_CURRENT_STORE_TRACKING_CHANGES, {1}));
+    mListener->Clear();
+    const tBytes scene = Status(std::vector<tBytes>(6, Page(3)));
+    ASSERT_TRUE(Post(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, scene));
+    ASSERT_EQ(mListener->ReceivedWithMethod(M_REPLY_FAIL).size(), 1u) << "nothing changed";
+    EXPECT_TRUE(mListener->ReceivedWithMethod(M_REPLY_FAIL).front().mPayload.empty());
+
+    ASSERT_TRUE(Post(0x1005, Page(1)));
+    mListener->Clear();
+    ASSERT_TRUE(Post(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, scene));
+    const auto replies = mListener->ReceivedWithMethod(M_REPLY_OK);
+    ASSERT_EQ(replies.size(), 1u);
+    tBytes expected = Status(std::vector<tBytes>(6, Page(3)));
+    std::copy(Page(1).begin(), Page(1).end(), expected.begin() + 141);
+    EXPECT_EQ(replies.front().mPayload, expected);
+    const tBytes own = CurrentStatus();
+    ASSERT_EQ(own.size(), 169u);
+    EXPECT_NE(tBytes(own.begin() + 1, own.begin() + 29), Page(3)) << "its own pages are unchanged";
+}
+
+TEST_F(SoftRotaries, DefaultsSetEveryFlagAndPublishEveryParameter)
+{
+    ListenToAll();
+    ASSERT_TRUE(Post(0x1006, {2}));
+    ASSERT_TRUE(Post(M_CURRENT_STORE_TRACKING_CHANGES, {1}));
+    mListener->Clear();
+    ASSERT_TRUE(Post(M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {}));
+    for (UWORD p = 0x1000; p <= 0x1007; ++p)
+        EXPECT_EQ(mListener->ReceivedWithMethod(p).size(), 1u) << p;
+    EXPECT_EQ(mListener->ReceivedWithMethod(0x1006).front().mPayload, tBytes{0});
+    const sSoftRotarySceneSafeRecallFilters changed = Changed();
+    for (int page = 0; page < 3; ++page)
+        EXPECT_TRUE(changed.mLeft[page] && changed.mRight[page]) << page;
+}
+} // namespace
