@@ -1,6 +1,8 @@
 // Events that concern the whole surface, passed on to the parts that react,
 // and the recall filter in force handed out share by share.
 #include "Surface/Core/Surface/Surface.h"
+#include "Surface/Core/LEDBrightness/LEDBrightnessUSBDriver.h"
+#include "Surface/Core/SoftRotaries/SoftRotaryControlManager.h"
 
 #include "Surface/Core/BankSwitcher/BankSwitcherManager.h"
 
@@ -17,6 +19,8 @@
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
 #include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceSceneManager/SurfaceSceneSafeManager.h"
+
+#include <algorithm>
 
 namespace SurfaceNotificationsDetail
 {
@@ -70,6 +74,21 @@ void cSurface::SetRecallFiltersAndRoleID(const std::vector<UBYTE> &sceneFilter, 
             names->SetChannelRecallFilter(UBYTE(i), filter[size_t(MIDI_NAME_COLOUR_BYTE + 2 * i)] != 0);
     if (mAudioIO)
         mAudioIO->SetRecallFilters(filter, mChannelMapperDriver ? mChannelMapperDriver->GetChannelMapper() : nullptr);
+    {
+        // The soft pages and the surface's illumination take their shares.
+        cJTNetMessage message(UWORD(filter.size()));
+        message.SetLength(UWORD(filter.size()));
+        std::copy(filter.begin(), filter.end(), message.GetDataBuffer());
+        cSurfaceSceneSafesOrRecallFilter parsed;
+        int offset = 0;
+        if (parsed.GetSceneSafesOrRecallFilterFromJTNetMessage(message, offset))
+        {
+            if (auto *soft = static_cast<cSoftRotaryControlManager *>(mObjects[OBJ_SOFT_ROTARIES].get()))
+                soft->SetRecallSafes(parsed.mSoftRotaries);
+            if (mLEDBrightnessDriver)
+                mLEDBrightnessDriver->SetRecallFilter(parsed.mOther.mSurfaceIllumination);
+        }
+    }
     mRTARecallFlag = rtaFlag || (mSetup.mSceneSafesRTAFlag ? mSetup.mSceneSafesRTAFlag()
                                                            : safes != nullptr && safes->GetRTASafe());
 }

@@ -11,6 +11,11 @@
 #include "Surface/Core/Surface/Surface.h"
 #include "Surface/Core/Surface/SurfaceHardwareDiscovery.h"
 #include "Surface/Core/Surface/SurfacePlaceholders.h"
+#include "Surface/Core/LEDBrightness/LEDBrightnessNetObject.h"
+#include "Surface/Core/LEDBrightness/LEDBrightnessUSBDriver.h"
+#include "Surface/Core/Rotary/RotaryUSBDriver.h"
+#include "Surface/Core/SoftRotaries/SoftRotaryControlManager.h"
+#include "QVTCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 #include "Surface/Core/AudioIO/SurfaceAudioIO.h"
 #include "Surface/Core/AudioIO/SurfaceDigitalIODrivers.h"
 #include "Surface/Core/AudioIO/SurfaceMicPreDriver.h"
@@ -446,4 +451,46 @@ TEST_F(SurfaceRoot, TheSecondStageMakesTheSceneSelectAndTheIntermediateThatFollo
     Destroy();
     EXPECT_FALSE(Registered("Scene Manager Intermediate"));
     EXPECT_FALSE(Registered("Surface Scene Manager Intermediate Data"));
+}
+
+// The rotary board behind the processing controls, the brightness and soft
+// page objects in the store's order, and their shares of a recall filter.
+TEST_F(SurfaceRoot, BuildsTheRotariesAndGivesTheSoftPagesAndBrightnessTheirRecallShares)
+{
+    cSurface *surface = Build();
+    Second();
+    cRotaryUSBDriver *rotaries = surface->GetRotaryUSBDriver();
+    ASSERT_NE(rotaries, nullptr);
+    EXPECT_EQ(rotaries->GetNumberOfChannelRotaries(), 20);
+    ASSERT_NE(surface->GetLEDBrightnessDriver(), nullptr);
+    for (const char *name : {"Control Surface Channel Rotary 05 - Child 01", "Control Surface Preamp Gain Rotary",
+                             "Control Surface Processing TFT Rotary", "LED Brightness", "Talkback Settings",
+                             "Surface Processing Visibilty Actuator"})
+        EXPECT_TRUE(Registered(name)) << name;
+    EXPECT_EQ(surface->GetDisplayDrivers().front()->GetContrast(), cDisplayADriver::INITIAL_CONTRAST);
+
+    cSurfaceSceneSafesOrRecallFilter filter;
+    filter.mSoftRotaries.mRight[2] = true;
+    filter.mOther.mSurfaceIllumination = true;
+    {
+        cSyscallPollLocker lock;
+        surface->SetRecallFiltersAndRoleID(filter, 0, false);
+    }
+    auto *soft = static_cast<cSoftRotaryControlManager *>(surface->GetObject(cSurface::OBJ_SOFT_ROTARIES));
+    const sSoftRotarySceneSafeRecallFilters safes = soft->GetSceneSafeRecallFilter(false);
+    EXPECT_TRUE(safes.mRight[2]);
+    EXPECT_FALSE(safes.mLeft[2]);
+    // A safes-honouring recall leaves the brightness alone.
+    auto *brightness = surface->GetLEDBrightnessDriver()->GetNetObject();
+    cJTNetMessage status(13);
+    status.SetLength(13);
+    status.SetDataBufferUBYTE(1, 0);
+    for (int i = 0; i < 6; ++i)
+        status.SetDataBufferUWORD(100, 1 + 2 * i);
+    status.mMethod = M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED;
+    {
+        cSyscallPollLocker lock;
+        brightness->EntrypointMessage(status);
+    }
+    EXPECT_EQ(brightness->GetValue(cLEDBrightnessNetObject::LEDS), 512);
 }
