@@ -53,11 +53,10 @@ const sSelectorLink PREAMP_LINKS[] = {
 };
 
 // Controls linked here whose drivers the surface does not build: each is
-// made as a plain object under its name, so that every link is made.
+// made as a plain object under its name, so that every link is made. The
+// rotaries are the rotary board's.
 const char *const COMMON_CONTROLS[] = {
-    "Control Surface Processing TFT Rotary",
     "Control Surface Processing TFT LED",
-    "Control Surface Settings TFT Rotary",
     "Control Surface Settings TFT LED",
     "Control Surface Preamp Peak LED",
     "Control Surface PEQ Peak LED",
@@ -68,18 +67,6 @@ const char *const COMMON_CONTROLS[] = {
     "Control Surface PAFL Clear Switch",
     "Control Surface Talk Switch",
     "Control Surface Talk Active LED",
-    "Control Surface PEQ LF Freq Width Rotary - Child 01",
-    "Control Surface PEQ LF Freq Width Rotary - Child 02",
-    "Control Surface PEQ LF Gain Rotary",
-    "Control Surface PEQ LM Freq Width Rotary - Child 01",
-    "Control Surface PEQ LM Freq Width Rotary - Child 02",
-    "Control Surface PEQ LM Gain Rotary",
-    "Control Surface PEQ HM Freq Width Rotary - Child 01",
-    "Control Surface PEQ HM Freq Width Rotary - Child 02",
-    "Control Surface PEQ HM Gain Rotary",
-    "Control Surface PEQ HF Freq Width Rotary - Child 01",
-    "Control Surface PEQ HF Freq Width Rotary - Child 02",
-    "Control Surface PEQ HF Gain Rotary",
     "Control Surface PEQ In Switch",
 };
 // Rotaries send on 0x1005 (push), so every control gets eight parameters.

@@ -44,7 +44,10 @@ protected:
     UWORD Handle() const { return mDriver->GetNetObject()->GetHandle(); }
     bool Post(UWORD method, const tBytes &payload)
     {
-        return cCoreRunner::Post(Handle(), method, payload, mListener->GetHandle());
+        // Parameter writes come from elsewhere, so that the listener hears
+        // them passed on; requests come from the listener, which gets the reply.
+        return cCoreRunner::Post(Handle(), method, payload,
+                                 method >= PARAMETER_BASE ? UWORD(0) : mListener->GetHandle());
     }
     std::vector<UWORD> Channels()
     {

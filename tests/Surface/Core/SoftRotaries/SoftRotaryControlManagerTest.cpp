@@ -64,7 +64,10 @@ protected:
     }
     bool Post(UWORD method, const tBytes &payload)
     {
-        return cCoreRunner::Post(mManager->GetHandle(), method, payload, mListener->GetHandle());
+        // Parameter writes come from elsewhere, so that the listener hears
+        // them passed on; requests come from the listener, which gets the reply.
+        return cCoreRunner::Post(mManager->GetHandle(), method, payload,
+                                 method >= PARAMETER_BASE ? UWORD(0) : mListener->GetHandle());
     }
     tBytes CurrentStatus()
     {
