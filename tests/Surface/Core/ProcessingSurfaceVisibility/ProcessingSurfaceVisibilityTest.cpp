@@ -16,6 +16,15 @@
 
 namespace
 {
+// Links to objects these tests do not make would keep the builder busy
+// for good: they are dropped once the objects under test are made.
+void DropQueuedLinks()
+{
+    cSyscallPollLocker lock;
+    if (gSystemBuilder != nullptr)
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+}
+
 using A = cProcessingSurfaceVisibilityActuator;
 using R = cRotaryUSBDriver;
 constexpr UBYTE CHANNEL_INPUT = 0;
@@ -41,6 +50,7 @@ protected:
         mManager = std::make_unique<cProcessingSurfaceVisibilityManager>(mActuator.get(), mMirror.get(),
                                                                          mOptions.get());
         mManager->SetPermissionQuery([this](int permission) { return mDenied.count(permission) == 0; });
+        DropQueuedLinks();
     }
     void TearDown() override
     {

@@ -12,6 +12,15 @@
 
 namespace
 {
+// Links to objects these tests do not make would keep the builder busy
+// for good: they are dropped once the objects under test are made.
+void DropQueuedLinks()
+{
+    cSyscallPollLocker lock;
+    if (gSystemBuilder != nullptr)
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+}
+
 // Another object's link to one of an object's parameters, through the router.
 std::vector<UBYTE> InformEntry(UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
 {
@@ -28,6 +37,7 @@ protected:
         cSyscallPollLocker lock;
         mDriver = std::make_unique<cRotaryUSBDriver>(mHardware, nullptr, nullptr);
         mBoard = std::make_unique<cSimulatedRotaryBoard>(*mDriver);
+        DropQueuedLinks();
     }
     void TearDown() override
     {

@@ -10,6 +10,15 @@
 
 namespace
 {
+// Links to objects these tests do not make would keep the builder busy
+// for good: they are dropped once the objects under test are made.
+void DropQueuedLinks()
+{
+    cSyscallPollLocker lock;
+    if (gSystemBuilder != nullptr)
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+}
+
 using tBytes = std::vector<UBYTE>;
 
 std::vector<UBYTE> Entry(UWORD handle, UWORD destinationMethod, UWORD sourceMethod, UBYTE sync = 0)
@@ -42,6 +51,7 @@ protected:
                                                                [this] { return mScope; });
         if (!mListener)
             mListener = std::make_unique<cListener>("Soft Rotary Test Listener", 8);
+        DropQueuedLinks();
     }
     void Close()
     {

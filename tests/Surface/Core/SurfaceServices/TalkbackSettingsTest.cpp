@@ -10,6 +10,15 @@
 
 namespace
 {
+// Links to objects these tests do not make would keep the builder busy
+// for good: they are dropped once the objects under test are made.
+void DropQueuedLinks()
+{
+    cSyscallPollLocker lock;
+    if (gSystemBuilder != nullptr)
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+}
+
 std::vector<UBYTE> SyncedEntry(UWORD handle)
 {
     return {0, 0, UBYTE(handle >> 8), UBYTE(handle), 0x10, 0x00, 0x10, 0x00, 0, 1};
@@ -23,6 +32,7 @@ protected:
         cSyscallPollLocker lock;
         mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.filePath("Surface SRAM"), 0x1000, false, true);
         mSettings = std::make_unique<cTalkbackSettings>(cTalkbackSettings::OBJECT_NAME, &mBoard.Board(), *mStorage);
+        DropQueuedLinks();
     }
     void Close()
     {

@@ -9,6 +9,15 @@
 
 namespace
 {
+// Links to objects these tests do not make would keep the builder busy
+// for good: they are dropped once the objects under test are made.
+void DropQueuedLinks()
+{
+    cSyscallPollLocker lock;
+    if (gSystemBuilder != nullptr)
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+}
+
 using eType = cSurfaceSwitchManager::eSurfaceSwitchType;
 
 std::vector<UBYTE> Entry(UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
@@ -25,6 +34,7 @@ protected:
         cSyscallPollLocker lock;
         mManager = std::make_unique<cSurfaceSwitchManager>();
         mListener = std::make_unique<cListener>("Switch Manager Test Listener", 8);
+        DropQueuedLinks();
     }
     void TearDown() override
     {
@@ -142,6 +152,7 @@ TEST(HomeKey, APressSendsOneHomeCommandAndAReleaseNothing)
         cSyscallPollLocker lock;
         home = std::make_unique<cHomeKeyManager>();
         selector = std::make_unique<cListener>("Home Test Selector", 1);
+        DropQueuedLinks();
     }
     ASSERT_TRUE(cCoreRunner::Post(home->GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST,
                                   Entry(selector->GetHandle(), 0x1000, cHomeKeyManager::PARAM_HOME_COMMAND)));
