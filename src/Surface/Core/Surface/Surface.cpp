@@ -800,6 +800,8 @@ void cSurface::SetSurfaceLock(bool locked)
         driver->SetSurfaceLock(locked);
     if (mSwitchLEDDriver)
         mSwitchLEDDriver->SetSurfaceLock(locked);
+    if (mRotaryDriver)
+        mRotaryDriver->SetSurfaceLock(locked);
 }
 
 void cSurface::LoadOfflineStrondDevice(UBYTE slot)
