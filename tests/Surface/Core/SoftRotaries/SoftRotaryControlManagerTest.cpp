@@ -204,7 +204,8 @@ TEST_F(SoftRotaries, AnUpdateKeepsTheChangedPagesAndTakesTheSceneForTheRest)
     const auto replies = mListener->ReceivedWithMethod(M_REPLY_OK);
     ASSERT_EQ(replies.size(), 1u);
     tBytes expected = Status(std::vector<tBytes>(6, Page(3)));
-    std::copy(Page(1).begin(), Page(1).end(), expected.begin() + 141);
+    const tBytes kept = Page(1);
+    std::copy(kept.begin(), kept.end(), expected.begin() + 141);
     EXPECT_EQ(replies.front().mPayload, expected);
     const tBytes own = CurrentStatus();
     ASSERT_EQ(own.size(), 169u);
