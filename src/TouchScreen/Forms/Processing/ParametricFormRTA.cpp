@@ -80,15 +80,17 @@ QString CommonText(const char *text, const char *comment)
     return QCoreApplication::translate("cUICommonTr", text, comment);
 }
 
+// The analyser's switches are small: their captions take the small white
+// text of the touch screen.
 cSwitchWidget *MakeSwitch(QWidget *parent, const QString &name, const QString &style, const QString &label,
                           const QRect &geometry)
 {
-    const cProjectFontManager *fonts = cProjectFontManager::Instance();
+    const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
     auto *widget = new cSwitchWidget(parent);
     widget->setObjectName(name);
     widget->setGeometry(geometry);
     widget->SetStyle(style);
-    widget->SetFonts(fonts->Style(27), fonts->Style(27), fonts->Style(48));
+    widget->SetFonts(fonts->mSmallWhiteTextStyle, fonts->mSmallWhiteTextStyle, fonts->mSmallGreyTextStyle);
     widget->SetLabelText(label, label);
     return widget;
 }
@@ -261,8 +263,8 @@ void cParametricForm::CreateVisualisationOptions()
 
     // "Scale" under Min and Max, with a short tick each side, and the
     // group's frame.
-    auto *scale = new cTextDisplay(tr("Scale"), fonts->mSmallLabelStyle, group);
-    scale->setGeometry(column(0), 81, column(1) + 70 - column(0), 8);
+    auto *scale = new cTextDisplay(tr("Scale"), fonts->mTinyWhiteTextStyle, group);
+    scale->setGeometry(column(0), 79, column(1) + 70 - column(0), 10);
     scale->SetAlignment(Qt::AlignCenter);
     const QColor line(120, 130, 145);
     const QList<QRect> lines = {QRect(column(0) + 20, 85, 40, 1), QRect(column(1) + 10, 85, 40, 1),
