@@ -98,9 +98,11 @@ void cFormBase::AddChildForm(cFormBase *child)
     mChildForms.append(child);
     // A child deleted by its owner leaves neither an entry nor a current
     // child behind.
-    connect(child, &QObject::destroyed, this, [this](QObject *gone) {
-        mChildForms.removeAll(static_cast<cFormBase *>(gone));
-        if (mCurrentChild == gone)
+    // The child is compared by address only: by the time it reports its
+    // going it is no longer a form, so it must not be cast back to one.
+    connect(child, &QObject::destroyed, this, [this, child](QObject *) {
+        mChildForms.removeAll(child);
+        if (mCurrentChild == child)
             mCurrentChild = nullptr;
     });
     child->SetFormHolder(mFormHolder);

@@ -1301,6 +1301,19 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
             EXPECT_TRUE(cPeerUnit::WaitUntil(
                 [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
                 << name;
+        // The processing screen's channel PEQ page: its graph objects, band and
+        // shelf drivers, the output meter, and the RTA tab's drivers under the
+        // screen's prefix.
+        for (const char *name :
+             {"Channel PEQ Graph Widget", "Channel HPF Graph Widget", "Channel LPF Graph Widget",
+              "Channel PEQ LF Freq TFT Edit Box", "Channel PEQ HM Width TFT Edit Box", "Channel PEQ HF Gain TFT Edit Box",
+              "Channel PEQ LM Band Bypass Switch", "Channel PEQ In Out Switch", "Channel PEQ Low Shelf Switch",
+              "Channel PEQ High Shelf Visibility Manager", "Channel PEQ Out MeterL-M Ch",
+              "Un ChannelPEQ Form RTA Opacity", "Un ChannelPEQ Form RTA Control RMS Decay 1",
+              "Un Channel PEQ Form RTA Type Switch", "Un ChannelInput Full Range Switch"})
+            EXPECT_TRUE(cPeerUnit::WaitUntil(
+                [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
+                << name;
         // The dialog's notification popups, the mix toolbar's spill switch and
         // the quick name client.
         for (const char *name : {"Un Notification Popup Manager", "North East Spill Active", "Quick Name Manager Client"})

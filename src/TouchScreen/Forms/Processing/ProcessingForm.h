@@ -4,6 +4,8 @@
 #include "QVTQtGUIComponents/PlainForm.h"
 #include "QVTQtGUIComponents/TouchScreenStates.h"
 
+class cParametricForm;
+
 class cProcessingForm : public cPlainForm
 {
     Q_OBJECT
@@ -18,6 +20,11 @@ public:
     // request is traced and dropped.
     void SetScreenState(eScreenState state);
 
+    // The PEQ page of input and mix channels, hidden until its tab shows.
+    cParametricForm *GetChannelParametricForm() const { return mChannelParametricForm; }
+
 private:
     int mShowActiveTabCount = 0;
+
+    cParametricForm *mChannelParametricForm = nullptr; // a child
 };

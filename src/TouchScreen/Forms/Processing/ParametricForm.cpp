@@ -1,0 +1,736 @@
+#include "TouchScreen/Forms/Processing/ParametricForm.h"
+
+#include "JTNet/Core/SwitchObject.h"
+#include "JTNet/Core/Syscall.h"
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
+#include "QVTCommon/Protocol/MonitorManagerProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QVTQtGUIComponents/BlockingWidget.h"
+#include "QVTQtGUIComponents/CPRHighlightWidget.h"
+#include "QVTQtGUIComponents/EQUserControlVisibilityManager.h"
+#include "QVTQtGUIComponents/GUIMeteringUtility.h"
+#include "QVTQtGUIComponents/ListenHighlightWidget.h"
+#include "QVTQtGUIComponents/PEQGraphObject.h"
+#include "QVTQtGUIComponents/PEQWithRTAWidget.h"
+#include "QVTQtGUIComponents/ProjectFontManager.h"
+#include "QVTQtGUIComponents/ProjectUIUtility.h"
+#include "QVTQtGUIComponents/QVTScreenScaling.h"
+#include "QVTQtGUIComponents/StereoReadyMeterContainer.h"
+#include "QVTQtGUIComponents/StereoReadyMeterDriverWrapper.h"
+#include "QVTQtGUIComponents/StyledPanel.h"
+#include "QVTQtGUIComponents/SwitchStyleAndFonts.h"
+#include "QVTQtGUIComponents/TabController.h"
+#include "QVTQtGUIComponents/TabWidget.h"
+#include "QVTQtGUIComponents/TabWidgetStyle.h"
+#include "QtGUIComponents/JTNetDrivers/ExternalControllerManagerBase.h"
+#include "QtGUIComponents/JTNetDrivers/JTCCValueInterpreterQObject.h"
+#include "QtGUIComponents/JTNetDrivers/SwitchControlDriverWrapper.h"
+#include "QtGUIComponents/JTNetDrivers/SwitchWidgetDriver.h"
+#include "QtGUIComponents/JTNetDrivers/UserControlDataRepresenter.h"
+#include "QtGUIComponents/JTNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/JTNetDrivers/ValueFormats.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/SwitchImages.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "TouchScreen/Core/FormContextMenu.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TouchScreen/Forms/LibraryForm.h"
+#include "TouchScreen/Forms/Processing/EQTypeSwitchDriverWrapper.h"
+#include "TouchScreen/Forms/Processing/PEQOptionsForm.h"
+#include "TouchScreen/Forms/Processing/ProcessingLinks.h"
+
+#include <QCoreApplication>
+#include <QVBoxLayout>
+
+namespace ParametricFormDetail
+{
+// Selector parameters (method 0x1000 + n) of the four bands: band b's
+// width, frequency, gain, range and bypass are 52 + 5b to 56 + 5b.
+constexpr UWORD SELECTOR_BAND_FIRST = ChannelSelectorProtocol::PARAM_PEQ_FIRST;
+constexpr UWORD SELECTOR_BAND_STRIDE = 5;
+constexpr UWORD SELECTOR_WIDTH = 0;
+constexpr UWORD SELECTOR_FREQUENCY = 1;
+constexpr UWORD SELECTOR_GAIN = 2;
+constexpr UWORD SELECTOR_RANGE = 3;
+constexpr UWORD SELECTOR_BYPASS = 4;
+constexpr UWORD SELECTOR_IN_OUT = ChannelSelectorProtocol::PARAM_PEQ_IN;
+constexpr UWORD SELECTOR_LF_TYPE = ChannelSelectorProtocol::PARAM_PEQ_BAND_1_TYPE;
+constexpr UWORD SELECTOR_HF_TYPE = ChannelSelectorProtocol::PARAM_PEQ_BAND_4_TYPE;
+// The channel's preamp filters (channel page only).
+constexpr UWORD SELECTOR_HPF_FREQUENCY = 0x1003;
+constexpr UWORD SELECTOR_HPF_IN_OUT = 0x1004;
+constexpr UWORD SELECTOR_HPF_TYPE = 0x1005;
+constexpr UWORD SELECTOR_LPF_FREQUENCY = 0x1006;
+constexpr UWORD SELECTOR_LPF_IN_OUT = 0x1007;
+constexpr UWORD VALUE = 0x1000;
+// A continuous driver's range (lower, upper, level flag).
+constexpr UWORD RANGE = 0x1002;
+
+constexpr UWORD SelectorBand(int band, UWORD item)
+{
+    return UWORD(SELECTOR_BAND_FIRST + SELECTOR_BAND_STRIDE * band + item);
+}
+constexpr UWORD Graph(UWORD parameter)
+{
+    return UWORD(VALUE + parameter);
+}
+
+const char *const BAND_NAMES[cParametricForm::NUMBER_OF_BANDS] = {"LF", "LM", "HM", "HF"};
+const int BAND_COLUMNS[cParametricForm::NUMBER_OF_BANDS] = {116, 231, 346, 461};
+const UWORD BAND_FREQUENCY_MIN[cParametricForm::NUMBER_OF_BANDS] = {10699, 14420, 32098, 41314};
+const UWORD BAND_FREQUENCY_MAX[cParametricForm::NUMBER_OF_BANDS] = {26007, 36707, 54709, 56622};
+constexpr int FIELD_ROWS[3] = {13, 68, 123};
+constexpr int FIELD_WIDTH = 80;
+constexpr int FIELD_HEIGHT = 40;
+constexpr UWORD GAIN_MIN = 0x7100;
+constexpr UWORD GAIN_MAX = 0x8F00;
+// The project's value-box text styles.
+constexpr int VALUE_STYLE = 1;
+constexpr int UNITS_STYLE = 2;
+
+// Permission areas.
+constexpr int PERMISSION_EQ = 12;
+constexpr int PERMISSION_PEQ = 18;
+constexpr int PERMISSION_PARAMETERS = 26;
+
+// Copy/paste/reset targets of the graph and the first band's gain.
+constexpr int CHANNEL_GAIN_TARGET = CPR_TARGET_PEQ_LF_GAIN;
+constexpr int FX_UNIT_GAIN_TARGET = CPR_TARGET_FX_PEQ_LF_GAIN;
+
+QString CommonText(const char *text, const char *comment)
+{
+    return QCoreApplication::translate("cUICommonTr", text, comment);
+}
+
+// A switch with one of the touch screen's styles and the switch caption
+// fonts.
+void StyleSwitch(cSwitchWidget *widget, const QString &style)
+{
+    const cProjectFontManager *fonts = cProjectFontManager::Instance();
+    widget->SetStyle(style);
+    widget->SetFonts(fonts->Style(27), fonts->Style(27), fonts->Style(48));
+}
+
+cSwitchWidget *MakeSwitch(QWidget *parent, const QString &name, const QString &style, const QRect &geometry)
+{
+    auto *widget = new cSwitchWidget(parent);
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+    StyleSwitch(widget, style);
+    return widget;
+}
+
+// Which permission guards the PEQ of a strip type; -1 none.
+int PermissionOf(eChannelStripType type)
+{
+    switch (type)
+    {
+    case INPUT_CHANNEL:
+    case MONO_GROUP_CHANNEL:
+    case STEREO_GROUP_CHANNEL:
+        return PERMISSION_EQ;
+    case MONO_AUX_CHANNEL:
+    case STEREO_AUX_CHANNEL:
+    case MAIN_CHANNEL:
+    case MONO_MATRIX_CHANNEL:
+    case STEREO_MATRIX_CHANNEL:
+        return PERMISSION_PEQ;
+    case FX_RETURN_CHANNEL:
+        return PERMISSION_PARAMETERS;
+    default:
+        return -1;
+    }
+}
+
+std::string SelectorName()
+{
+    return ProcessingLinks::SurfacePrefix() + ChannelSelectorProtocol::LITE_OBJECT_NAME;
+}
+} // namespace ParametricFormDetail
+
+cParametricForm::cParametricForm(const cControlData &controlData, bool fxUnit, QWidget *parent)
+    : cFormBase(controlData, parent), mFXUnit(fxUnit)
+{
+    setObjectName(QStringLiteral("%1ParametricForm").arg(fxUnit ? QStringLiteral("FX") : QStringLiteral("Channel")));
+    mHelpTag = QStringLiteral("PEQ");
+    const double s = cScreenScaling::GetScalingFactor();
+    mOptionsMenuWidth = UWORD(250 * s);
+    mOptionsMenuHeight = UWORD(380 * s);
+
+    CreateBaseUIComponents();
+    CreateUI();
+    CreateSetupMenuPopup();
+    CreateStaticAssignments();
+
+    connect(mTabWidget, &cTabWidget::DisconnectTFTRotarys, this, &cParametricForm::TabDisconnectTFTRotarys,
+            Qt::QueuedConnection);
+    connect(mTabWidget, &cTabWidget::TabChanged, this, &cParametricForm::TabChanged);
+    UpdateDynamicSubHelpTags();
+
+    cUIManagerHolder *holder = cUIManagerHolder::Instance();
+    if (holder != nullptr)
+        if (cUIUserProfileManager *profiles = holder->GetUserProfileManager())
+            connect(profiles, &cUIUserProfileManager::CurrentUserChanged, this, &cParametricForm::UserProfileChanged);
+
+    ConnectRTASignals();
+
+    if (holder != nullptr)
+    {
+        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cParametricForm::ChangeChannel);
+        ChangeChannel(holder->GetSelectedChannel());
+    }
+    UpdateForHardwareLibrarySwitch();
+}
+
+cParametricForm::~cParametricForm()
+{
+    {
+        cSyscallPollLocker lock;
+        for (size_t side = 0; side < mVisibilityDrivers.size(); ++side)
+        {
+            delete mVisibilityDrivers[side];
+            mVisibilityDrivers[side] = nullptr;
+            delete mVisibilityManagers[side];
+            mVisibilityManagers[side] = nullptr;
+        }
+    }
+    // The tab panel holds the tab widget and both pages, which draw with the
+    // tab style and the resize images: they go first.
+    delete mTabPanel;
+    mTabPanel = nullptr;
+    mTabWidget = nullptr;
+    delete mResizeImages;
+    mResizeImages = nullptr;
+    mTabStyle.reset();
+}
+
+// ------------------------------------------------------------ building
+
+void cParametricForm::CreateBaseUIComponents()
+{
+    using namespace ParametricFormDetail;
+    CreateTabPanel();
+    CreatePEQPage();
+
+    mOutputMeter = new cStereoReadyMeterContainer(this);
+    mOutputMeter->setObjectName(QStringLiteral("mPEQOutputMeter"));
+    mOutputMeter->setGeometry(764, 10, 16, 334);
+    mOutputMeter->Init(-12288, 0);
+    mOutputMeter->ShowScaleNumbers(true);
+    mOutputMeterDriver =
+        new cStereoReadyMeterDriverWrapper(mOutputMeter, QByteArray(GetKind()).append(" PEQ Out Meter").constData());
+
+    CreateRTAComponents();
+    cQVTScreenScaling::ScaleWidgetUIChildren(this);
+    const double s = cScreenScaling::GetScalingFactor();
+    setFixedSize(int(WIDTH * s), int(HEIGHT * s));
+}
+
+void cParametricForm::CreateTabPanel()
+{
+    using namespace ParametricFormDetail;
+    const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
+    mTabPanel = new cStyledPanel(this);
+    mTabPanel->setObjectName(QStringLiteral("mTabPanel"));
+    mTabPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
+    mTabPanel->setGeometry(10, 350, 770, 200);
+
+    const auto makePage = [this](const QString &name, QWidget *&content, bool rounded) {
+        auto *page = new cTabLinkedWidget(this);
+        page->setObjectName(name);
+        auto *layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto *coloured = new cColouredWidget(page, QColor(0, 0, 0, 0));
+        coloured->setFixedSize(714, 176);
+        if (rounded)
+            coloured->SetCornerRadius(2, 2);
+        layout->addWidget(coloured);
+        content = coloured;
+        return page;
+    };
+    cTabLinkedWidget *peqPage = makePage(QStringLiteral("ParametricForm PEQControlsTab"), mPEQPage, false);
+    cTabLinkedWidget *rtaPage = makePage(QStringLiteral("ParametricForm RTAControlsTab"), mRTAPage, true);
+    mPEQPage->setObjectName(QStringLiteral("PEQPage"));
+    mRTAPage->setObjectName(QStringLiteral("RTAPage"));
+
+    auto *group = new cTabGroup;
+    mPEQTab = new cTab(CommonText("      PEQ       ", "Tab label"), peqPage);
+    mRTATab = new cTab(CommonText("RTA", "Tab label"), rtaPage);
+    group->AddTab(mPEQTab);
+    group->AddTab(mRTATab);
+
+    mTabStyle = std::make_unique<sTabWidgetStyle>();
+    mTabStyle->mStyleName = QStringLiteral("LEFT_EDGE");
+    mTabStyle->mFirstTabPosition = QStringLiteral("NORMAL_TAB");
+    mTabStyle->mLastTabPosition = QStringLiteral("NORMAL_TAB");
+    mTabStyle->mInactiveText = {&fonts->mLabelStyle.mFont->mFont, fonts->mLabelStyle.mColour};
+    mTabStyle->mActiveText = {&fonts->mLargeWhiteTextStyle.mFont->mFont, fonts->mLargeWhiteTextStyle.mColour};
+    mTabStyle->mHighlightedText = {&fonts->mYellowTextStyle.mFont->mFont, fonts->mYellowTextStyle.mColour};
+    mTabStyle->mTabLength = 0;
+    mTabStyle->mTabSpacing = 6;
+    mTabStyle->mBarMargin = 0;
+    mTabStyle->mVariableLength = true;
+    mTabStyle->mOrientation = sTabWidgetStyle::VERTICAL_TURNED;
+    mTabStyle->mPaneStyle = QStringLiteral("TAB_PANE_GREY_BLUE_BACKGROUND_BLUE_BORDER");
+    mTabStyle->mPaneMargin = 5;
+
+    mTabWidget = new cTabWidget(mTabPanel);
+    mTabWidget->setObjectName(QStringLiteral("ControlsTabWidget"));
+    mTabWidget->setGeometry(7, 7, 756, 186);
+    mTabWidget->setStyleSheet(QString());
+    mTabWidget->Init(32, 0, mTabStyle.get());
+    mTabWidget->SetHideHelpOnTabChange(false);
+    mTabWidget->AddTabGroup(group);
+    mTabWidget->ShowTabGroup(group);
+}
+
+void cParametricForm::CreatePEQPage()
+{
+    using namespace ParametricFormDetail;
+    CreateTypeControls();
+    for (int band = 0; band < NUMBER_OF_BANDS; ++band)
+        CreateBandControls(band);
+
+    mPEQLibraryButton = MakeSwitch(mPEQPage, QStringLiteral("mPEQLibraryButton"), QStringLiteral("MOMENTARY_GREEN"),
+                                   QRect(637, 13, 70, 60));
+    const QString library = CommonText("PEQ\nLibrary", "Button label");
+    mPEQLibraryButton->SetLabelText(library, library);
+    connect(mPEQLibraryButton, &cSwitchWidget::Pressed, this, &cParametricForm::PEQLibraryButtonPressed);
+
+    mPEQTabRTASwitch = MakeSwitch(mPEQPage, QStringLiteral("mPEQTabRTASwitch"), QStringLiteral("LATCHING_RTA"),
+                                  QRect(637, 123, 70, 30));
+    mPEQTabRTASwitch->SetLabelText(QStringLiteral("RTA"), QStringLiteral("RTA"));
+
+    mInOutSwitch = MakeSwitch(mPEQPage, QStringLiteral("mInOutSwitch"), QStringLiteral("LATCHING_GREY_GREEN"),
+                              QRect(3, 135, 40, 28));
+    mInOutSwitch->setFixedSize(40, 28);
+    mInOutSwitch->SetInverted(true);
+    mInOutSwitch->SetLabelText(QStringLiteral("Out"), QStringLiteral("In"));
+    mInOutDriver = new cSwitchControlDriverWrapper(
+        mInOutSwitch, QByteArray(GetKind()).append(" PEQ In Out Switch").constData());
+}
+
+void cParametricForm::CreateTypeControls()
+{
+    using namespace ParametricFormDetail;
+    mLFTypeSwitch = MakeSwitch(mPEQPage, QStringLiteral("mLFBandTypeSwitch"), QStringLiteral("LF_EQ_TYPE_SWITCH"),
+                               QRect(35, 40, 46, 106));
+    mLFTypeSwitch->hide();
+    mHFTypeSwitch = MakeSwitch(mPEQPage, QStringLiteral("mHFBandTypeSwitch"), QStringLiteral("HF_EQ_TYPE_SWITCH"),
+                               QRect(576, 40, 46, 106));
+    mHFTypeSwitch->hide();
+    const char *const names[6] = {"mLFShelfSwitch", "mLFBellSwitch", "mLFHPassSwitch",
+                                  "mHFShelfSwitch", "mHFBellSwitch", "mHFLPassSwitch"};
+    const char *const styles[6] = {"LF_EQ_SHELF_SWITCH", "LF_EQ_BELL_SWITCH", "LF_EQ_HPASS_SWITCH",
+                                   "HF_EQ_SHELF_SWITCH", "HF_EQ_BELL_SWITCH", "HF_EQ_LPASS_SWITCH"};
+    for (int i = 0; i < 6; ++i)
+    {
+        const int x = i < 3 ? 50 : 561;
+        cSwitchWidget *button = MakeSwitch(mPEQPage, QString::fromLatin1(names[i]), QString::fromLatin1(styles[i]),
+                                           QRect(x, FIELD_ROWS[i % 3], 46, 40));
+        // The buttons light only from the type; a touch goes to the slots.
+        button->SetMouseControlSuspended(true);
+        mTypeButtons[size_t(i)] = button;
+    }
+    connect(mTypeButtons[0], &cSwitchWidget::Pressed, this, &cParametricForm::LFShelfButtonPressed);
+    connect(mTypeButtons[1], &cSwitchWidget::Pressed, this, &cParametricForm::LFBellButtonPressed);
+    connect(mTypeButtons[2], &cSwitchWidget::Pressed, this, &cParametricForm::LFHPassButtonPressed);
+    connect(mTypeButtons[3], &cSwitchWidget::Pressed, this, &cParametricForm::HFShelfButtonPressed);
+    connect(mTypeButtons[4], &cSwitchWidget::Pressed, this, &cParametricForm::HFBellButtonPressed);
+    connect(mTypeButtons[5], &cSwitchWidget::Pressed, this, &cParametricForm::HFLPassButtonPressed);
+}
+
+void cParametricForm::CreateBandControls(int band)
+{
+    using namespace ParametricFormDetail;
+    const cProjectFontManager *fonts = cProjectFontManager::Instance();
+    const QString name = QString::fromLatin1(BAND_NAMES[band]);
+    const QString style = QStringLiteral("PEQ_BAND_%1").arg(band + 1);
+    const int x = BAND_COLUMNS[band];
+    sBand &controls = mBands[size_t(band)];
+    const auto makeField = [&](const QString &what, int row) {
+        auto *field = new cValueWidget(int(GetControlFlags()), mPEQPage);
+        field->SetCustomStyle(style);
+        field->Init(fonts->Style(VALUE_STYLE), fonts->Style(UNITS_STYLE), cValueWidget::VALUE_BOX, nullptr);
+        field->setObjectName(QStringLiteral("m%1Band%2TextField").arg(name, what));
+        field->setGeometry(x, FIELD_ROWS[row], FIELD_WIDTH, FIELD_HEIGHT);
+        connect(field, &cValueWidget::ConnectionChanged, this, &cParametricForm::GraphRepresentedTextFieldSelected);
+        return field;
+    };
+    controls.mFrequency = makeField(QStringLiteral("Frequency"), 0);
+    controls.mWidth = makeField(QStringLiteral("Width"), 1);
+    controls.mGain = makeField(QStringLiteral("Gain"), 2);
+    controls.mBypass = MakeSwitch(mPEQPage, QStringLiteral("m%1BandBypassSwitch").arg(name),
+                                  QStringLiteral("LATCHING_GREY_GREEN"), QRect(x, 5, 80, 40));
+    controls.mBypass->hide();
+}
+
+void cParametricForm::CreateUI()
+{
+    using namespace ParametricFormDetail;
+    const double s = cScreenScaling::GetScalingFactor();
+    mGraph = new cPEQWithRTAWidget(this, *this, true);
+    mGraph->setObjectName(QStringLiteral("mPEQGraph"));
+    mGraph->setGeometry(cQVTScreenScaling::GetScaledGeometry(10, 10, 748, 334));
+
+    mGraphHighlight = new cCPRHighlightWidget(this, mFXUnit ? CPR_TARGET_FX_PEQ : CPR_TARGET_PEQ, QString(),
+                                              QString(), QColor(0, 0, 0, 0));
+    mGraphHighlight->setObjectName(QStringLiteral("CPRParametricHighlightWidget"));
+    mGraphHighlight->setGeometry(mGraph->geometry());
+    mListenHighlight = new cListenHighlightWidget(this, MONITOR_PEQ, tr("Listen"));
+    mListenHighlight->setGeometry(mGraph->geometry());
+    cUIManagerHolder *holder = cUIManagerHolder::Instance();
+    const bool copyPasteReset = holder != nullptr && holder->GetCopyPasteResetManager() != nullptr;
+    if (copyPasteReset)
+        mGraphHighlight->ConnectToCopyPasteResetManager();
+    if (holder != nullptr && holder->GetUIListenManager() != nullptr)
+        mListenHighlight->ConnectToListenManager();
+    const int firstGainTarget = mFXUnit ? FX_UNIT_GAIN_TARGET : CHANNEL_GAIN_TARGET;
+    for (int band = 0; band < NUMBER_OF_BANDS; ++band)
+    {
+        sBand &controls = mBands[size_t(band)];
+        controls.mGainHighlight =
+            new cCPRHighlightWidget(mPEQPage, eCopyPasteResetTarget(firstGainTarget + band), QString(), QString(),
+                                    QColor(0, 0, 0, 0));
+        controls.mGainHighlight->setObjectName(
+            QStringLiteral("CPR%1GainHighlightWidget").arg(QString::fromLatin1(BAND_NAMES[band])));
+        controls.mGainHighlight->setGeometry(controls.mGain->geometry().adjusted(int(-5 * s), int(-5 * s),
+                                                                                 int(5 * s), int(5 * s)));
+        if (copyPasteReset)
+            controls.mGainHighlight->ConnectToCopyPasteResetManager();
+    }
+
+    CreateBandDrivers();
+    CreateVisibilityManagers();
+
+    if (mFXUnit)
+    {
+        mGraph->Init("FX Unit", cPEQWithRTAWidget::RTA_PEQ_MODE_FX_UNIT);
+        mGraph->SetFillSeparateCurves(true);
+    }
+    else
+    {
+        mGraph->Init("Channel", cPEQWithRTAWidget::RTA_PEQ_MODE_CHANNEL);
+        connect(this, &cParametricForm::RequestHPFGraphBandSelection, mGraph,
+                &cPEQWithRTAWidget::ExternalSelectHPFBand);
+    }
+    connect(this, &cParametricForm::RequestPEQGraphBandSelection, mGraph, &cPEQWithRTAWidget::ExternalSelectPEQBand);
+
+    CreateLibraries();
+    CreatePermissionsBlocks();
+}
+
+void cParametricForm::CreateBandDrivers()
+{
+    using namespace ParametricFormDetail;
+    cExternalControllerManagerBase *manager = GetExternalControllerManager();
+    for (int band = 0; band < NUMBER_OF_BANDS; ++band)
+    {
+        sBand &controls = mBands[size_t(band)];
+        const QByteArray prefix = QByteArray(GetKind()) + " PEQ " + BAND_NAMES[band];
+        controls.mFrequencyDriver =
+            new cUserControlDriverWrapper(&CC_FORMAT_FREQ_HZ, controls.mFrequency, (prefix + " Freq TFT Edit Box").constData(),
+                                          BAND_FREQUENCY_MIN[band], BAND_FREQUENCY_MAX[band], false, manager);
+        controls.mFrequency->ConnectToValueInterpreter(controls.mFrequencyDriver->GetValueInterpreter());
+        controls.mWidthDriver = new cUserControlDataRepresenter(
+            controls.mWidth, (prefix + " Width TFT Edit Box").constData(),
+            cProjectUIUtility::GetPEQWidthRepresentedData(), manager, cUserControl::LINEAR, false, nullptr);
+        controls.mGainDriver = new cUserControlDriverWrapper(&CC_FORMAT_GAIN_DB_1DP, controls.mGain,
+                                                             (prefix + " Gain TFT Edit Box").constData(), GAIN_MIN,
+                                                             GAIN_MAX, false, manager);
+        controls.mGain->ConnectToValueInterpreter(controls.mGainDriver->GetValueInterpreter());
+        controls.mBypass->SetInverted(true);
+        controls.mBypassDriver =
+            new cSwitchControlDriverWrapper(controls.mBypass, (prefix + " Band Bypass Switch").constData());
+        // A driver names its control after itself; the page's names stay.
+        const QString bandName = QString::fromLatin1(BAND_NAMES[band]);
+        controls.mFrequency->setObjectName(QStringLiteral("m%1BandFrequencyTextField").arg(bandName));
+        controls.mWidth->setObjectName(QStringLiteral("m%1BandWidthTextField").arg(bandName));
+        controls.mGain->setObjectName(QStringLiteral("m%1BandGainTextField").arg(bandName));
+        controls.mBypass->setObjectName(QStringLiteral("m%1BandBypassSwitch").arg(bandName));
+    }
+}
+
+void cParametricForm::CreateVisibilityManagers()
+{
+    using namespace ParametricFormDetail;
+    const QByteArray kind(GetKind());
+    mLFTypeDriver = new cEQTypeSwitchDriverWrapper(mLFTypeSwitch, (kind + " PEQ Low Shelf Switch").constData(),
+                                                   cEQTypeSwitchDriver::EQ_FREQUENCY_LOW);
+    mHFTypeDriver = new cEQTypeSwitchDriverWrapper(mHFTypeSwitch, (kind + " PEQ High Shelf Switch").constData(),
+                                                   cEQTypeSwitchDriver::EQ_FREQUENCY_HIGH);
+    {
+        cSyscallPollLocker lock;
+        const sBand &low = mBands[BAND_LF];
+        const sBand &high = mBands[BAND_HF];
+        mVisibilityManagers[0] = new cEQUserControlVisibilityManager(
+            low.mFrequency, low.mWidth, low.mGain, low.mGainHighlight, GetExternalControllerManager(), nullptr);
+        mVisibilityManagers[1] = new cEQUserControlVisibilityManager(
+            high.mFrequency, high.mWidth, high.mGain, high.mGainHighlight, GetExternalControllerManager(), nullptr);
+        mVisibilityDrivers[0] = new cUserControlVisibilityDriver(
+            mVisibilityManagers[0], (kind + " PEQ Low Shelf Visibility Manager").constData());
+        mVisibilityDrivers[1] = new cUserControlVisibilityDriver(
+            mVisibilityManagers[1], (kind + " PEQ High Shelf Visibility Manager").constData());
+    }
+    connect(mLFTypeSwitch, &cSwitchWidget::StateChangedSignal, this, &cParametricForm::LFTypeChangedPressed);
+    connect(mHFTypeSwitch, &cSwitchWidget::StateChangedSignal, this, &cParametricForm::HFTypeChangedPressed);
+    connect(mLFTypeDriver, &cEQTypeSwitchDriverWrapper::UnhandledType, this, &cParametricForm::LFTypeChangedPressed);
+    connect(mHFTypeDriver, &cEQTypeSwitchDriverWrapper::UnhandledType, this, &cParametricForm::HFTypeChangedPressed);
+    LFTypeChangedPressed(mLFTypeSwitch->GetState());
+    HFTypeChangedPressed(mHFTypeSwitch->GetState());
+}
+
+void cParametricForm::CreateLibraries()
+{
+    mPEQLibrary = new cLibraryForm(this, mFXUnit ? LIBRARY_TYPE_FX_PEQ : LIBRARY_TYPE_PEQ, std::string(),
+                                   cLibraryForm::NO_INDEX);
+    mPEQLibrary->setObjectName(QStringLiteral("PEQ Library"));
+    for (int rta = 0; rta < NUMBER_OF_RTAS; ++rta)
+    {
+        mRTA[size_t(rta)].mLibraryForm = new cLibraryForm(this, LIBRARY_TYPE_RTA, "PEQ ", UBYTE(rta));
+        mRTA[size_t(rta)].mLibraryForm->setObjectName(QStringLiteral("PEQ RTA Library %1").arg(rta));
+    }
+}
+
+void cParametricForm::CreatePermissionsBlocks()
+{
+    using namespace ParametricFormDetail;
+    mPEQBlock = new cPermissionBlockingWidget(mPEQPage, this, eUserPermissions(PERMISSION_EQ), true);
+    mGraphBlock = new cPermissionBlockingWidget(mGraph, this, eUserPermissions(PERMISSION_EQ), true);
+    UpdatePermissionsBlocks();
+}
+
+void cParametricForm::CreateSetupMenuPopup()
+{
+    const QSize size(mOptionsMenuWidth, mOptionsMenuHeight);
+    mOptionsMenu = new cFormContextMenu(size, this, tr("PEQ Options"), Qt::Vertical,
+                                        QColor(0, 0, 255, 190).darker(200), false);
+    SetContextMenu(mOptionsMenu);
+    mOptionsMenu->SetMenuPanelTitle(tr("Global Input Channels\nPEQ Options"));
+    mOptionsMenu->SetHelpTag(QStringLiteral("PEQOptions"));
+    mOptionsForm = new cPEQOptionsForm(*this, mFXUnit, mOptionsMenu->GetMenuPanel());
+    AddChildForm(mOptionsForm);
+    mOptionsForm->setGeometry(0, 0, size.width(), size.height());
+    mOptionsForm->show();
+    mGraph->SetFillSeparateCurves(mOptionsForm->GetFillCurves());
+    connect(mOptionsForm, &cPEQOptionsForm::FillCurvesOptionChanged, mGraph, &cPEQWithRTAWidget::SetFillSeparateCurves);
+}
+
+void cParametricForm::CreateStaticAssignments()
+{
+    using namespace ParametricFormDetail;
+    using ProcessingLinks::Queue;
+    const std::string selector = SelectorName();
+    const auto name = [](const cNetObject *object) { return std::string(object->GetName()); };
+    for (int band = 0; band < NUMBER_OF_BANDS; ++band)
+    {
+        const sBand &controls = mBands[size_t(band)];
+        Queue(selector, SelectorBand(band, SELECTOR_WIDTH), name(controls.mWidthDriver->GetAudioObject()), VALUE, true);
+        Queue(selector, SelectorBand(band, SELECTOR_FREQUENCY), name(controls.mFrequencyDriver->GetAudioObject()), VALUE,
+              true);
+        Queue(selector, SelectorBand(band, SELECTOR_GAIN), name(controls.mGainDriver->GetAudioObject()), VALUE, true);
+        Queue(selector, SelectorBand(band, SELECTOR_RANGE), name(controls.mFrequencyDriver->GetAudioObject()), RANGE,
+              false);
+        Queue(selector, SelectorBand(band, SELECTOR_BYPASS), name(controls.mBypassDriver->GetAudioObject()), VALUE,
+              true);
+    }
+    Queue(selector, SELECTOR_IN_OUT, name(mInOutDriver->GetAudioObject()), VALUE, true);
+    Queue(selector, SELECTOR_LF_TYPE, name(mLFTypeDriver->GetAudioObject()), VALUE, true);
+    Queue(selector, SELECTOR_HF_TYPE, name(mHFTypeDriver->GetAudioObject()), VALUE, true);
+    Queue(selector, SELECTOR_LF_TYPE, name(mVisibilityDrivers[0]->GetSwitchObject()), VALUE, false);
+    Queue(selector, SELECTOR_HF_TYPE, name(mVisibilityDrivers[1]->GetSwitchObject()), VALUE, false);
+
+    const std::string peq = name(mGraph->GetPEQObject());
+    for (int band = 0; band < NUMBER_OF_BANDS; ++band)
+    {
+        const UWORD b = UWORD(band);
+        Queue(selector, SelectorBand(band, SELECTOR_WIDTH), peq, Graph(UWORD(cPEQGraphObject::P_FIRST_WIDTH + b)), true);
+        Queue(selector, SelectorBand(band, SELECTOR_FREQUENCY), peq,
+              Graph(UWORD(cPEQGraphObject::P_FIRST_FREQUENCY + b)), true);
+        Queue(selector, SelectorBand(band, SELECTOR_GAIN), peq, Graph(UWORD(cPEQGraphObject::P_FIRST_GAIN + b)), true);
+        Queue(selector, SelectorBand(band, SELECTOR_RANGE), peq, Graph(UWORD(cPEQGraphObject::P_FIRST_RANGE + b)),
+              false);
+        Queue(selector, SelectorBand(band, SELECTOR_BYPASS), peq, Graph(UWORD(cPEQGraphObject::P_FIRST_BYPASS + b)),
+              true);
+    }
+    Queue(selector, SELECTOR_IN_OUT, peq, Graph(cPEQGraphObject::P_IN_OUT), true);
+    Queue(selector, SELECTOR_LF_TYPE, peq, Graph(cPEQGraphObject::P_LF_TYPE), false);
+    Queue(selector, SELECTOR_HF_TYPE, peq, Graph(cPEQGraphObject::P_HF_TYPE), false);
+    if (!mFXUnit)
+    {
+        const std::string hpf = name(mGraph->GetHPFObject());
+        const std::string lpf = name(mGraph->GetLPFObject());
+        Queue(selector, SELECTOR_HPF_FREQUENCY, hpf, Graph(cPEQGraphObject::P_FILTER_FREQUENCY), true);
+        Queue(selector, SELECTOR_HPF_IN_OUT, hpf, Graph(cPEQGraphObject::P_FILTER_IN_OUT), false);
+        Queue(selector, SELECTOR_HPF_TYPE, hpf, Graph(cPEQGraphObject::P_FILTER_TYPE), false);
+        Queue(selector, SELECTOR_LPF_FREQUENCY, lpf, Graph(cPEQGraphObject::P_FILTER_FREQUENCY), true);
+        Queue(selector, SELECTOR_LPF_IN_OUT, lpf, Graph(cPEQGraphObject::P_FILTER_IN_OUT), false);
+    }
+    CreateRTAAssignments();
+}
+
+// ------------------------------------------------------------ channel
+
+void cParametricForm::ChangeChannel(cChannel *Channel)
+{
+    if (Channel == nullptr || (!Channel->HasPEQ() && !Channel->HasFXUnitPEQ()))
+        return;
+    mChannel = Channel;
+    mOutputMeterDriver->SetStereo(Channel->IsStereo());
+    cGUIMeteringUtility::LinkToMeteringRepeater(mOutputMeterDriver, Channel->GetPostPEQMeterPoint());
+    UpdateDynamicSubHelpTags();
+    if (!mFXUnit)
+    {
+        mGraph->GetPreampHPFBand()->SetVisible(Channel->IsInput());
+        mGraph->GetPreampLPFBand()->SetVisible(Channel->IsInput());
+    }
+    mGraph->ChangeChannel(Channel->GetChannelStripKey());
+    mGraphHighlight->SetChannel(Channel);
+    for (const sBand &band : mBands)
+        band.mGainHighlight->SetChannel(Channel);
+    UpdatePermissionsBlocks();
+    UpdateTFTConnectedControls();
+    UpdateControlsHiddenText(false, false);
+}
+
+void cParametricForm::UpdatePermissionsBlocks()
+{
+    const int permission =
+        mChannel != nullptr ? ParametricFormDetail::PermissionOf(mChannel->GetStripType()) : -1;
+    mPEQPermission = permission;
+    for (cPermissionBlockingWidget *block : {mPEQBlock, mGraphBlock})
+    {
+        if (block == nullptr)
+            continue;
+        if (permission < 0)
+        {
+            block->SetEnabled(false);
+            continue;
+        }
+        block->SetPermission(eUserPermissions(permission));
+        block->SetEnabled(true);
+    }
+}
+
+void cParametricForm::UpdateTFTConnectedControls()
+{
+    cExternalControllerManagerBase *manager = GetExternalControllerManager();
+    if (manager == nullptr || mPEQBlock == nullptr || !mPEQBlock->IsBlocking())
+        return;
+    auto *widget = qobject_cast<QWidget *>(manager->GetCurrentWidget());
+    if (widget != nullptr && isAncestorOf(widget))
+        manager->DisconnectCurrentWidget();
+}
+
+void cParametricForm::UpdateDynamicSubHelpTags()
+{
+    QStringList tags;
+    if (mChannel != nullptr && mChannel->IsInput())
+        tags << QStringLiteral("PEQInput");
+    if (IsRTATabActive())
+        tags << QStringLiteral("PEQRTATab");
+    else if (IsPEQTabActive())
+        tags << QStringLiteral("PEQPEQTab");
+    mActiveHelpTags = tags;
+}
+
+void cParametricForm::TabChanged()
+{
+    UpdateForHardwareLibrarySwitch();
+    UpdateDynamicSubHelpTags();
+}
+
+bool cParametricForm::IsPEQTabActive() const
+{
+    return mTabWidget != nullptr && mTabWidget->GetActiveTab() == mPEQTab;
+}
+
+bool cParametricForm::IsRTATabActive() const
+{
+    return mTabWidget != nullptr && mTabWidget->GetActiveTab() == mRTATab;
+}
+
+void cParametricForm::GraphRepresentedTextFieldSelected(bool ConnectedToExternalControl)
+{
+    if (!ConnectedToExternalControl)
+        return;
+    const QObject *field = sender();
+    for (int band = 0; band < NUMBER_OF_BANDS; ++band)
+    {
+        const sBand &controls = mBands[size_t(band)];
+        if (field == controls.mFrequency || field == controls.mWidth || field == controls.mGain)
+        {
+            emit RequestPEQGraphBandSelection(UBYTE(band));
+            return;
+        }
+    }
+}
+
+void cParametricForm::PEQLibraryButtonPressed()
+{
+    mPEQLibrary->LibrarySwitchStatusChanged(true);
+}
+
+// ------------------------------------------------------------ band types
+
+void cParametricForm::LFShelfButtonPressed()
+{
+    mLFTypeSwitch->SetState(0);
+}
+
+void cParametricForm::LFBellButtonPressed()
+{
+    mLFTypeSwitch->SetState(1);
+}
+
+void cParametricForm::LFHPassButtonPressed()
+{
+    mLFTypeSwitch->SetState(2);
+}
+
+void cParametricForm::HFShelfButtonPressed()
+{
+    mHFTypeSwitch->SetState(0);
+}
+
+void cParametricForm::HFBellButtonPressed()
+{
+    mHFTypeSwitch->SetState(1);
+}
+
+void cParametricForm::HFLPassButtonPressed()
+{
+    mHFTypeSwitch->SetState(2);
+}
+
+void cParametricForm::LFTypeChangedPressed(UBYTE State)
+{
+    if (State >= cEQTypeSwitchDriver::NUMBER_OF_TYPES)
+    {
+        ERR_TRACE("Unhandled LF Type: %d", int(State));
+        return;
+    }
+    ShowType(0, State);
+}
+
+void cParametricForm::HFTypeChangedPressed(UBYTE State)
+{
+    if (State >= cEQTypeSwitchDriver::NUMBER_OF_TYPES)
+    {
+        ERR_TRACE("Unhandled HF Type: %d", int(State));
+        return;
+    }
+    ShowType(1, State);
+}
+
+void cParametricForm::ShowType(int side, UBYTE type)
+{
+    for (int i = 0; i < 3; ++i)
+        mTypeButtons[size_t(side * 3 + i)]->SetState(i == type ? 1 : 0);
+}

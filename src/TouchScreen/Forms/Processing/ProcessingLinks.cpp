@@ -1,0 +1,40 @@
+#include "TouchScreen/Forms/Processing/ProcessingLinks.h"
+
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Surface/Discovery.h"
+#include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
+#include "QVTCommon/Surface/SurfaceDiscovery.h"
+#include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
+
+namespace ProcessingLinks
+{
+std::string RackPrefix()
+{
+    cSyscallPollLocker lock;
+    const cStageBoxDiscoveryObject *rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    return rack != nullptr ? rack->GetNamePrefix() : std::string();
+}
+
+std::string SurfacePrefix()
+{
+    cSyscallPollLocker lock;
+    const cSurfaceDiscoveryObject *surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+    return surface != nullptr ? surface->GetNamePrefix() : std::string();
+}
+
+int SurfaceUnitType()
+{
+    cSyscallPollLocker lock;
+    const cSurfaceDiscoveryObject *surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+    return surface != nullptr ? int(surface->GetUnitType()) : 0;
+}
+
+void Queue(const std::string &source, UWORD sourceParameter, const std::string &destination,
+           UWORD destinationParameter, bool bidirectional, bool sync)
+{
+    cSyscallPollLocker lock;
+    RequestOptionalParameterLink(source, sourceParameter, destination, destinationParameter, sync ? 1 : 0,
+                                 bidirectional);
+}
+} // namespace ProcessingLinks

@@ -1,0 +1,24 @@
+// How the processing pages reach the units' objects: the name prefixes of
+// the rack and the surface whose objects they link to ("" for this
+// process's own), the surface's unit type, and the links themselves. A
+// page's links are synced and optional: an object the program does not
+// have (a unit without it, or no unit yet) drops the link instead of
+// holding up every later link. GUI thread; each takes the dispatch lock
+// itself.
+#pragma once
+
+#include "JTNet/Core/JTNetTypes.h"
+
+#include <string>
+
+namespace ProcessingLinks
+{
+std::string RackPrefix();
+std::string SurfacePrefix();
+// The discovered surface's unit type, 0 while none is known.
+int SurfaceUnitType();
+// Queues a link from the source's parameter to the destination's, and back
+// when `bidirectional`; synced unless told otherwise.
+void Queue(const std::string &source, UWORD sourceParameter, const std::string &destination,
+           UWORD destinationParameter, bool bidirectional, bool sync = true);
+} // namespace ProcessingLinks

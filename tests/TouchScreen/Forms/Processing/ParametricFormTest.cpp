@@ -1,0 +1,255 @@
+// The parametric EQ page on a real form over the UI channel model,
+// offscreen at scaling factor 1, linked to stand-ins of the surface's
+// channel selector and analyser objects: its layout, the links both ways,
+// band types, permissions and the channel it keeps.
+#include "TouchScreen/Forms/Processing/ParametricForm.h"
+
+#include "QVTQtGUIComponents/EQUserControlVisibilityManager.h"
+#include "QVTQtGUIComponents/FormHolder.h"
+#include "QVTQtGUIComponents/PEQGraphObject.h"
+#include "QVTQtGUIComponents/PEQWithRTAWidget.h"
+#include "QVTQtGUIComponents/StereoReadyMeterContainer.h"
+#include "QVTQtGUIComponents/TabController.h"
+#include "QVTQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/JTNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "QVTQtGUIComponents/StyledPanel.h"
+#include "TouchScreen/Core/FormContextMenu.h"
+#include "TouchScreen/Forms/Processing/PEQOptionsForm.h"
+
+#include "PEQPageFixture.h"
+#include "Support/QtPrinters.h"
+#include "Support/TraceCollector.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+class ParametricFormTest : public cPEQPageTest
+{
+protected:
+    void SetUp() override
+    {
+        cPEQPageTest::SetUp();
+        mForm = MakeForm(false);
+        mHolder = std::make_unique<cFormHolder>(*mDialog, mForm, QSize(790, 560));
+        mHolder->setParent(mDialog.get());
+        mHolder->AboutToShowForm();
+        mHolder->show();
+        mDialog->show();
+        ASSERT_TRUE(cCoreRunner::Settle());
+        // The drivers' first tick only learns their controls' states.
+        ASSERT_TRUE(cCoreRunner::Tick());
+    }
+    void DeleteForms() override
+    {
+        mFXForm.reset();
+        mHolder.reset();
+    }
+    cParametricForm *MakeForm(bool fxUnit) { return new cParametricForm(*mDialog, fxUnit, nullptr); }
+    const cParametricForm::sBand &Band(int band) const { return mForm->GetBand(band); }
+    cPEQGraphObject *Graph() const { return mForm->GetGraph()->GetPEQObject(); }
+    // Which of the three type buttons of a side are lit.
+    std::vector<int> Lit(int side) const
+    {
+        std::vector<int> lit;
+        for (int type = 0; type < 3; ++type)
+            lit.push_back(mForm->GetTypeButton(side, type)->GetState());
+        return lit;
+    }
+
+    cParametricForm *mForm = nullptr;
+    std::unique_ptr<cFormHolder> mHolder;
+    std::unique_ptr<cParametricForm> mFXForm;
+};
+
+TEST_F(ParametricFormTest, TheChannelPageHasItsSizeFieldsTabsGraphAndMeterWhereTheyBelong)
+{
+    EXPECT_EQ(mForm->objectName(), "ChannelParametricForm");
+    EXPECT_EQ(mForm->size(), QSize(790, 560));
+    EXPECT_EQ(mForm->GetHelpTag(), "PEQ");
+    const char *const bands[4] = {"LF", "LM", "HM", "HF"};
+    const char *const kinds[3] = {"Frequency", "Width", "Gain"};
+    const int columns[4] = {116, 231, 346, 461};
+    const int rows[3] = {13, 68, 123};
+    for (int band = 0; band < 4; ++band)
+    {
+        const cValueWidget *fields[3] = {Band(band).mFrequency, Band(band).mWidth, Band(band).mGain};
+        for (int kind = 0; kind < 3; ++kind)
+        {
+            // Widgets of the library keep their names without the member "m".
+            const QString name = QStringLiteral("%1Band%2TextField").arg(bands[band], kinds[kind]);
+            EXPECT_EQ(fields[kind]->objectName(), name);
+            EXPECT_EQ(fields[kind]->geometry(), QRect(columns[band], rows[kind], 80, 40)) << qPrintable(name);
+            EXPECT_EQ(fields[kind]->parentWidget(), mForm->GetPEQPage()) << qPrintable(name);
+        }
+        EXPECT_TRUE(Band(band).mBypass->isHidden());
+    }
+    EXPECT_EQ(mForm->GetPEQTab()->GetLabel(), "      PEQ       ");
+    EXPECT_EQ(mForm->GetRTATab()->GetLabel(), "RTA");
+    EXPECT_EQ(mForm->GetTabWidget()->GetActiveTab(), mForm->GetPEQTab());
+    EXPECT_EQ(mForm->GetGraph()->objectName(), "mPEQGraph");
+    EXPECT_EQ(mForm->GetGraph()->geometry(), QRect(10, 10, 748, 334));
+    EXPECT_EQ(mForm->GetOutputMeter()->objectName(), "mPEQOutputMeter");
+    EXPECT_EQ(mForm->GetOutputMeter()->pos(), QPoint(764, 10));
+    EXPECT_EQ(mForm->GetInOutSwitch()->geometry(), QRect(3, 135, 40, 28));
+    EXPECT_EQ(mForm->GetTypeButton(0, 2)->objectName(), "LFHPassSwitch");
+    EXPECT_EQ(mForm->GetTypeButton(1, 2)->objectName(), "HFLPassSwitch");
+    EXPECT_EQ(mForm->GetLFTypeSwitch()->GetNumberOfStates(), 3);
+    EXPECT_EQ(mForm->GetOptionsMenu()->GetHelpTag(), "PEQOptions");
+    EXPECT_EQ(mForm->GetOptionsForm()->parentWidget(), static_cast<QWidget *>(mForm->GetOptionsMenu()->GetMenuPanel()));
+    EXPECT_EQ(mForm->GetGraph()->GetPEQObject()->GetName(), std::string("Channel PEQ Graph Widget"));
+}
+
+TEST_F(ParametricFormTest, TheSelectorsGainReachesFieldAndGraphAndAnEditGoesBackToTheSelector)
+{
+    mSelector->SendWord(0x1036, 0x8100);
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return Graph()->GetValue(3) == 0x8100; }));
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return Band(0).mGain->GetText().contains("1.0"); }))
+        << qPrintable(Band(0).mGain->GetText());
+    EXPECT_TRUE(Band(0).mGain->GetText().contains("dB")) << qPrintable(Band(0).mGain->GetText());
+
+    mSelector->Clear();
+    Band(0).mGain->SetCurrentPos(0.75f);
+    EXPECT_TRUE(UntilTicked([&] { return !mSelector->ReceivedWithMethod(0x1036).empty(); }));
+}
+
+TEST_F(ParametricFormTest, TheSelectorsRangeNarrowsTheFrequencyFieldAndReachesTheGraph)
+{
+    EXPECT_EQ(Band(0).mFrequencyDriver->GetControllerRangeLower(), 10699);
+    EXPECT_EQ(Band(0).mFrequencyDriver->GetControllerRangeUpper(), 26007);
+    mSelector->Send(0x1037, {0x2E, 0xE0, 0x4E, 0x20, 0x00}); // 12000 to 20000
+    EXPECT_TRUE(cTouchScreenModel::Until([&] {
+        return Band(0).mFrequencyDriver->GetControllerRangeLower() == 12000 &&
+               Band(0).mFrequencyDriver->GetControllerRangeUpper() == 20000;
+    }));
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return Graph()->GetValue(27) == 12000; }));
+    EXPECT_EQ(Graph()->GetSecondWord(27), 20000);
+    // The HM band keeps its own range.
+    EXPECT_EQ(Band(2).mFrequencyDriver->GetControllerRangeLower(), 32098);
+}
+
+TEST_F(ParametricFormTest, AHighPassLowBandLightsOnlyItsButtonAndHidesWidthAndGain)
+{
+    EXPECT_EQ(Lit(0), (std::vector<int>{1, 0, 0}));
+    mSelector->Send(0x1049, {2});
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return Lit(0) == std::vector<int>{0, 0, 1}; }));
+    EXPECT_EQ(mForm->GetLFTypeSwitch()->GetState(), 2);
+    EXPECT_EQ(Lit(1), (std::vector<int>{1, 0, 0}));
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return Band(0).mWidth->isHidden() && Band(0).mGain->isHidden(); }));
+    EXPECT_FALSE(Band(0).mFrequency->isHidden());
+    EXPECT_EQ(mForm->GetVisibilityManager(0)->GetState(), 2);
+    EXPECT_EQ(Graph()->GetValue(15), 2);
+
+    mSelector->Send(0x1049, {1});
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return !Band(0).mWidth->isHidden() && !Band(0).mGain->isHidden(); }));
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return Lit(0) == std::vector<int>{0, 1, 0}; }));
+}
+
+TEST_F(ParametricFormTest, PressingTheHighBellButtonSendsTheBellTypeToTheSelector)
+{
+    QTest::mouseClick(mForm->GetTypeButton(1, 1), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(mForm->GetHFTypeSwitch()->GetState(), 1);
+    EXPECT_EQ(Lit(1), (std::vector<int>{0, 1, 0}));
+    EXPECT_TRUE(UntilTicked([&] { return mSelector->Got(0x104A, {1}); }));
+}
+
+TEST_F(ParametricFormTest, ATouchDoesNotLightATypeButtonOnItsOwn)
+{
+    // The low band is a shelf; a click on the bell goes through the hidden
+    // switch, and the shelf button goes out with the change.
+    QTest::mouseClick(mForm->GetTypeButton(0, 1), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(Lit(0), (std::vector<int>{0, 1, 0}));
+    // Clicking the lit button again leaves it lit.
+    QTest::mouseClick(mForm->GetTypeButton(0, 1), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(Lit(0), (std::vector<int>{0, 1, 0}));
+}
+
+TEST_F(ParametricFormTest, AnUnknownBandTypeChangesNothingAndIsTraced)
+{
+    cTraceCollector traces;
+    mSelector->Send(0x1049, {3});
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return traces.Count("Unhandled LF Type: 3") == 1; }));
+    EXPECT_EQ(mForm->GetLFTypeSwitch()->GetState(), 0);
+    EXPECT_EQ(Lit(0), (std::vector<int>{1, 0, 0}));
+}
+
+TEST_F(ParametricFormTest, ThePermissionFollowsTheStripTypeOfTheChannel)
+{
+    EXPECT_EQ(mForm->GetPEQPermission(), -1);
+    const struct
+    {
+        eChannelStripType mType;
+        int mPermission;
+    } cases[] = {{INPUT_CHANNEL, 12},      {MONO_GROUP_CHANNEL, 12}, {STEREO_GROUP_CHANNEL, 12},
+                 {MONO_AUX_CHANNEL, 18},   {STEREO_AUX_CHANNEL, 18}, {MAIN_CHANNEL, 18},
+                 {MONO_MATRIX_CHANNEL, 18}, {FX_RETURN_CHANNEL, 26}};
+    for (const auto &c : cases)
+    {
+        cChannel *channel = Channel(c.mType, 0);
+        ASSERT_NE(channel, nullptr) << int(c.mType);
+        Select(channel);
+        EXPECT_EQ(mForm->GetPEQPermission(), c.mPermission) << int(c.mType);
+    }
+}
+
+TEST_F(ParametricFormTest, SelectingADCAKeepsTheLastChannelWithAPEQ)
+{
+    cChannel *input = Channel(INPUT_CHANNEL, 2);
+    cChannel *dca = Channel(DCA_CHANNEL, 0);
+    ASSERT_NE(dca, nullptr);
+    Select(input);
+    Select(dca);
+    EXPECT_EQ(mForm->GetChannel(), input);
+    EXPECT_EQ(mForm->GetGraph()->GetChannel(), input->GetChannelStripKey());
+    EXPECT_EQ(mForm->GetPEQPermission(), 12);
+    EXPECT_TRUE(mForm->GetHiddenOptionsText()->GetText().contains(input->GetChannelNumberString()));
+    EXPECT_EQ(mForm->GetActiveHelpTags(), (QStringList{"PEQInput", "PEQPEQTab"}));
+}
+
+TEST_F(ParametricFormTest, TheFXUnitPageNeverLinksTheFilterCurves)
+{
+    mFXForm.reset(MakeForm(true));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(mFXForm->objectName(), "FXParametricForm");
+    EXPECT_EQ(mFXForm->GetGraph()->GetHPFObject()->GetName(), std::string("FX Unit HPF Graph Widget"));
+    mSelector->SendWord(0x1003, 0x3000);
+    mSelector->Send(0x1007, {1});
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return mForm->GetGraph()->GetHPFObject()->GetValue(1) == 0x3000; }));
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return mForm->GetGraph()->GetLPFObject()->GetValue(0) == 1; }));
+    EXPECT_EQ(mFXForm->GetGraph()->GetHPFObject()->GetValue(1), 0);
+    EXPECT_EQ(mFXForm->GetGraph()->GetLPFObject()->GetValue(0), 0);
+    // Its bands follow the selector all the same.
+    mSelector->SendWord(0x1036, 0x7F00);
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return mFXForm->GetGraph()->GetPEQObject()->GetValue(3) == 0x7F00; }));
+}
+
+TEST_F(ParametricFormTest, AFieldTakenByTheExternalRotarySelectsItsBandOnTheGraph)
+{
+    std::vector<int> requests;
+    QObject::connect(mForm, &cParametricForm::RequestPEQGraphBandSelection,
+                     [&](UBYTE band) { requests.push_back(band); });
+    Band(2).mWidth->ConnectedToExternalControl();
+    EXPECT_EQ(requests, std::vector<int>{2});
+    EXPECT_EQ(mForm->GetGraph()->GetSelectedBand(), 2);
+    Band(2).mWidth->DisconnectedFromExternalControl();
+    EXPECT_EQ(requests, std::vector<int>{2});
+    Band(3).mFrequency->ConnectedToExternalControl();
+    EXPECT_EQ(mForm->GetGraph()->GetSelectedBand(), 3);
+}
+
+TEST_F(ParametricFormTest, TheInOutSwitchAndABandBypassFollowTheSelectorBothWays)
+{
+    mSelector->Send(0x1048, {1});
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return mForm->GetInOutSwitch()->GetState() == 1; }));
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return Graph()->GetValue(0) == 1; }));
+    mSelector->Send(0x103D, {1}); // LM bypass
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return Band(1).mBypass->GetState() == 1; }));
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return Graph()->GetValue(24) == 1; }));
+
+    mSelector->Clear();
+    QTest::mouseClick(mForm->GetInOutSwitch(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(mForm->GetInOutSwitch()->GetState(), 0);
+    EXPECT_TRUE(UntilTicked([&] { return mSelector->Got(0x1048, {0}); }));
+}
