@@ -97,10 +97,11 @@ void cFormBase::AddChildForm(cFormBase *child)
         return;
     mChildForms.append(child);
     // A child deleted by its owner leaves neither an entry nor a current
-    // child behind.
-    connect(child, &QObject::destroyed, this, [this](QObject *gone) {
-        mChildForms.removeAll(static_cast<cFormBase *>(gone));
-        if (mCurrentChild == gone)
+    // child behind. The pointer is only compared, never used: by then the
+    // object is no longer a form.
+    connect(child, &QObject::destroyed, this, [this, child](QObject *) {
+        mChildForms.removeAll(child);
+        if (mCurrentChild == child)
             mCurrentChild = nullptr;
     });
     child->SetFormHolder(mFormHolder);

@@ -4,6 +4,11 @@
 #include "QVTQtGUIComponents/PlainForm.h"
 #include "QVTQtGUIComponents/TouchScreenStates.h"
 
+class cChannel;
+class cInputChannelPreampForm;
+class cInputDelayForm;
+class cMIDIStripForm;
+
 class cProcessingForm : public cPlainForm
 {
     Q_OBJECT
@@ -18,6 +23,19 @@ public:
     // request is traced and dropped.
     void SetScreenState(eScreenState state);
 
+    // The input delay page with the input source button row above it,
+    // shown for an input channel, and the MIDI strip page, shown for a MIDI
+    // strip; each keeps its own channel otherwise.
+    cInputDelayForm *GetInputDelayForm() const { return mInputDelayForm; }
+    cInputChannelPreampForm *GetInputChannelPreampForm() const { return mInputChannelPreampForm; }
+    cMIDIStripForm *GetMIDIStripForm() const { return mMIDIStripForm; }
+
+public slots:
+    void ShowPagesForChannel(cChannel *Channel);
+
 private:
     int mShowActiveTabCount = 0;
+    cInputDelayForm *mInputDelayForm = nullptr;
+    cInputChannelPreampForm *mInputChannelPreampForm = nullptr;
+    cMIDIStripForm *mMIDIStripForm = nullptr;
 };
