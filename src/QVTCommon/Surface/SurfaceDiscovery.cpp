@@ -14,3 +14,9 @@ void cSurfaceDiscovery::Connect(const std::string &hostName, cApplicationSurface
         MakeNetObject<cSurfaceDiscoveryObject>(cSurfaceDiscoveryObject::LOCAL_OBJECT_NAME, hostName, owner,
                                                cSurfaceDiscoveryObjectBase::DEFAULT_MAX_NUMBER_OF_DISCOVERY_RETRIES);
 }
+
+std::string cSurfaceDiscovery::NamePrefix()
+{
+    const cSurfaceDiscoveryObject *surface = Instance()->GetSurfaceDiscoveryObject();
+    return surface != nullptr ? surface->GetNamePrefix() : std::string();
+}

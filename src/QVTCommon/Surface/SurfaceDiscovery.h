@@ -22,6 +22,9 @@ public:
     void Connect(const std::string &hostName, cApplicationSurfaceInterface *owner);
     // Null before the first Connect.
     cSurfaceDiscoveryObject *GetSurfaceDiscoveryObject() const { return mSurfaceDiscoveryObject.get(); }
+    // The name prefix of the linked surface's objects: "" for this
+    // process's own surface and before the first Connect.
+    static std::string NamePrefix();
 
 private:
     friend class cLockedSingleton<cSurfaceDiscovery>;

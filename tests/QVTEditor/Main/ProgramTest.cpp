@@ -1364,6 +1364,12 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
             EXPECT_TRUE(cPeerUnit::WaitUntil(
                 [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
                 << name;
+        // The processing screen's MIDI strip page: one object per row.
+        for (const char *name : {"Fader Midi Strip UI Object", "Rotary Custom 3 Midi Strip UI Object",
+                                 "Switch PAFL Midi Strip UI Object"})
+            EXPECT_TRUE(cPeerUnit::WaitUntil(
+                [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
+                << name;
         // The surface's preamps, digital pairs, output polarity, AES sample
         // rate and clocks, and the rack's clocks: each answers its status
         // on a fresh store.

@@ -8,7 +8,6 @@
 
 #include <cstring>
 
-const char *const cDiagnosticModeManager::OBJECT_NAME = "Diagnostic Mode Manager";
 const UWORD cDiagnosticModeManager::FADER_STEP_GAINS[NUMBER_OF_FADER_STEPS] = {0, 0x6200, 0x7600, 0x8000, 0x8A00};
 
 cDiagnosticModeManager::cDiagnosticModeManager(const cSurfaceHardwareDiscoveryBase &hardware)

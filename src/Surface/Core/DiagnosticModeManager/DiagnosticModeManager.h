@@ -18,6 +18,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/DiagnosticModeProtocol.h"
 
 #include <QString>
 #include <functional>
@@ -41,11 +42,11 @@ public:
         DIAGNOSTIC_MODE_MANUAL = 2
     };
 
-    static const char *const OBJECT_NAME; // "Diagnostic Mode Manager"
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 3;
-    static constexpr UWORD PARAM_AUTOMATIC_TEST = 0x1000;
-    static constexpr UWORD PARAM_MANUAL_TEST = 0x1001;
-    static constexpr UWORD PARAM_SWITCHES_NO_LED = 0x1002;
+    static constexpr const char *OBJECT_NAME = DiagnosticModeProtocol::OBJECT_NAME;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = DiagnosticModeProtocol::NUMBER_OF_PARAMETERS;
+    static constexpr UWORD PARAM_AUTOMATIC_TEST = DiagnosticModeProtocol::P_AUTOMATIC_TEST;
+    static constexpr UWORD PARAM_MANUAL_TEST = DiagnosticModeProtocol::P_MANUAL_TEST;
+    static constexpr UWORD PARAM_SWITCHES_NO_LED = DiagnosticModeProtocol::P_SWITCHES_NO_LED;
 
     static constexpr int LED_IMAGE_SIZE = 253;
     static constexpr int SWITCH_IMAGE_SIZE = 52;

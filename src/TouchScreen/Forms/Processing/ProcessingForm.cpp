@@ -1,6 +1,12 @@
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTQtGUIComponents/QVTScreenScaling.h"
+#include "TouchScreen/Forms/Processing/InputChannelPreampForm.h"
+#include "TouchScreen/Forms/Processing/InputDelayForm.h"
+#include "TouchScreen/Forms/Processing/MIDIStripForm.h"
 #include "TouchScreen/Forms/Processing/ParametricForm.h"
 
 cProcessingForm::cProcessingForm(const cControlData &controlData, QWidget *parent)
@@ -12,6 +18,43 @@ cProcessingForm::cProcessingForm(const cControlData &controlData, QWidget *paren
     // analysers are made now, so that it follows them before it is shown.
     mChannelParametricForm = new cParametricForm(controlData, false, this);
     mChannelParametricForm->hide();
+
+    // The pages sit below the screen's tab row.
+    const int pageTop = cQVTScreenScaling::GetScaledGeometry(0, 40, 0, 0).y();
+    mInputDelayForm = new cInputDelayForm(controlData, this);
+    mInputDelayForm->move(0, pageTop);
+    mInputDelayForm->hide();
+    AddChildForm(mInputDelayForm);
+    mInputChannelPreampForm = new cInputChannelPreampForm(controlData, this);
+    mInputChannelPreampForm->hide();
+    AddChildForm(mInputChannelPreampForm);
+    mMIDIStripForm = new cMIDIStripForm(controlData, this);
+    mMIDIStripForm->move(0, pageTop);
+    mMIDIStripForm->hide();
+    AddChildForm(mMIDIStripForm);
+    UpdateActiveChildAndInform(nullptr);
+    if (cUIManagerHolder *holder = cUIManagerHolder::Instance())
+    {
+        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cProcessingForm::ShowPagesForChannel);
+        ShowPagesForChannel(holder->GetSelectedChannel());
+    }
+}
+
+void cProcessingForm::ShowPagesForChannel(cChannel *Channel)
+{
+    cFormBase *page = nullptr;
+    if (Channel != nullptr && Channel->GetChannelKind() == cChannel::INPUT_KIND)
+        page = mInputDelayForm;
+    else if (Channel != nullptr && Channel->GetChannelKind() == cChannel::MIDI_STRIP_KIND)
+        page = mMIDIStripForm;
+    mInputChannelPreampForm->setVisible(page == mInputDelayForm);
+    if (page == GetCurrentChild())
+        return;
+    if (cFormBase *old = GetCurrentChild())
+        old->hide();
+    UpdateActiveChildAndInform(page);
+    if (page != nullptr)
+        page->show();
 }
 
 void cProcessingForm::ShowActiveTab()

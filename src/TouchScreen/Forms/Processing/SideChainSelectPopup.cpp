@@ -3,7 +3,6 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
-#include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SideChainSelectQObject.h"
@@ -49,13 +48,6 @@ QString CommonText(const char *text, const char *comment)
 QString PopupText(const char *text)
 {
     return QCoreApplication::translate("cSideChainSelectPopup", text);
-}
-
-// The linked surface's name prefix: "" for this process's own.
-std::string SurfacePrefix()
-{
-    const cSurfaceDiscoveryObject *surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
-    return surface != nullptr ? surface->GetNamePrefix() : std::string();
 }
 
 cChannelManager *Channels()
@@ -175,7 +167,7 @@ cSideChainSelectPopup::cSideChainSelectPopup(cListSelectionWidgetParent *parent,
     mNetworkObject = new cSideChainSelectQObject(this, objectName);
     connect(mNetworkObject, &cSideChainSelectQObject::NetworkSelectedSource, this,
             &cSideChainSelectPopup::SetTargetChannelStripKey);
-    mNetworkObject->LinkToChannelSelector(compressor, SideChainSelectPopupDetail::SurfacePrefix());
+    mNetworkObject->LinkToChannelSelector(compressor, cSurfaceDiscovery::NamePrefix());
     setObjectName(QStringLiteral("cSideChainSelectPopup - %1 - %2").arg(QLatin1String(objectName)));
     hide();
 }

@@ -1,5 +1,7 @@
 #include "TouchScreen/Forms/Setup/SurfaceSetupForm.h"
 
+#include "TouchScreen/Forms/Setup/DiagnosticForm.h"
+
 cSurfaceSetupForm::cSurfaceSetupForm(const cControlData &controlData, QWidget *parent)
     : cPlainForm(controlData, parent, 790, 600)
 {
@@ -14,4 +16,15 @@ void cSurfaceSetupForm::SetScreenState(eScreenState state)
 void cSurfaceSetupForm::ConnectTFTBrightnessControl()
 {
     ++mBrightnessConnectCount;
+}
+
+void cSurfaceSetupForm::AboutToShowForm()
+{
+    if (mDiagnosticForm == nullptr)
+    {
+        mDiagnosticForm = new cDiagnosticForm(*this, this);
+        AddChildForm(mDiagnosticForm);
+        mDiagnosticForm->show();
+    }
+    cPlainForm::AboutToShowForm();
 }

@@ -4,6 +4,8 @@
 #include "QVTQtGUIComponents/PlainForm.h"
 #include "QVTQtGUIComponents/TouchScreenStates.h"
 
+class cDiagnosticForm;
+
 class cSurfaceSetupForm : public cPlainForm
 {
     Q_OBJECT
@@ -18,7 +20,12 @@ public:
     void ConnectTFTBrightnessControl();
     int GetBrightnessConnectCount() const { return mBrightnessConnectCount; }
 
+    // The diagnostics page is made the first time the screen shows.
+    void AboutToShowForm() override;
+    cDiagnosticForm *GetDiagnosticForm() const { return mDiagnosticForm; }
+
 private:
+    cDiagnosticForm *mDiagnosticForm = nullptr;
     int mScreenState = -1;
     int mBrightnessConnectCount = 0;
 };

@@ -1,0 +1,24 @@
+// A surface MIDI strip, "Surface Strip, MIDI %02d" (1-based, with the
+// surface's prefix): the MIDI message each control sends, one length byte
+// then up to 15 bytes, and the local flags of its three keys, one byte 0
+// or 1. The touch screen's MIDI strip page links each to a UI object.
+#pragma once
+
+#include "JTNet/Core/JTNetTypes.h"
+
+namespace MIDIStripProtocol
+{
+inline constexpr char STRIP_OBJECT_FORMAT[] = "Surface Strip, MIDI %02d";
+constexpr UBYTE MAXIMUM_MESSAGE_BYTES = 15;
+
+constexpr UWORD P_FADER_MESSAGE = 4156;
+constexpr UWORD P_GAIN_ROTARY_MESSAGE = 4157;
+constexpr UWORD P_PAN_ROTARY_MESSAGE = 4158;
+constexpr UWORD P_CUSTOM_ROTARY_MESSAGE = 4159; // + rotary 0-3
+constexpr UWORD P_MUTE_MESSAGE = 4163;
+constexpr UWORD P_PAFL_MESSAGE = 4164;
+constexpr UWORD P_MIX_MESSAGE = 4165;
+constexpr UWORD P_MUTE_IS_LOCAL = 4166;
+constexpr UWORD P_PAFL_IS_LOCAL = 4167;
+constexpr UWORD P_MIX_IS_LOCAL = 4168;
+} // namespace MIDIStripProtocol
