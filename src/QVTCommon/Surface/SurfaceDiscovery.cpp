@@ -17,6 +17,7 @@ void cSurfaceDiscovery::Connect(const std::string &hostName, cApplicationSurface
 
 std::string cSurfaceDiscovery::NamePrefix()
 {
+    cSyscallPollLocker lock;
     const cSurfaceDiscoveryObject *surface = Instance()->GetSurfaceDiscoveryObject();
     return surface != nullptr ? surface->GetNamePrefix() : std::string();
 }

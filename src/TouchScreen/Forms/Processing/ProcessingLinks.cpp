@@ -18,9 +18,7 @@ std::string RackPrefix()
 
 std::string SurfacePrefix()
 {
-    cSyscallPollLocker lock;
-    const cSurfaceDiscoveryObject *surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
-    return surface != nullptr ? surface->GetNamePrefix() : std::string();
+    return cSurfaceDiscovery::NamePrefix();
 }
 
 int SurfaceUnitType()
