@@ -13,6 +13,7 @@
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ShowRecallActivationClient.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
@@ -614,8 +615,15 @@ void cUserInterfaceDialog::ConnectHelpHideSignals()
     if (cUISetupSwitchManager *setup = GetSetupSwitchManager())
         connect(setup, &cUISetupSwitchManager::SetupSwitchState, this, &cUserInterfaceDialog::HideHelp, unique);
     cUIManagerHolder *holder = cUIManagerHolder::Instance();
-    if (type == TOUCHSCREEN_PROCESSING || type == TOUCHSCREEN_UNIFIED)
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cUserInterfaceDialog::HideHelp, unique);
+    if (type != TOUCHSCREEN_PROCESSING && type != TOUCHSCREEN_UNIFIED)
+        return;
+    if (auto *libraries =
+            holder->GetHeld<cLibraryFormIntermediate>(cUIManagerHolder::HELD_LIBRARY_FORM_INTERMEDIATE))
+        connect(libraries, &cLibraryFormIntermediate::LibrarySwitchToCloseHelp, this, &cUserInterfaceDialog::HideHelp,
+                unique);
+    connect(holder, &cUIManagerHolder::ChannelChanged, this, &cUserInterfaceDialog::HideHelp, unique);
+    if (cUIBankSwitcherManager *banks = holder->GetBankSwitcherManager())
+        connect(banks, &cUIBankSwitcherManager::BankSwitcherLayerChange, this, &cUserInterfaceDialog::HideHelp, unique);
 }
 
 void cUserInterfaceDialog::CreateCommonAppUserInterface()

@@ -263,6 +263,35 @@ TEST_F(UserInterfaceDialogTest, ThePlainDialogPaintsItsDarkColourOrItsBackground
     dialog.SetBackgroundPixmap(background);
     EXPECT_EQ(dialog.grab().toImage().pixelColor(100, 100), QColor(10, 200, 30));
 }
+// Before its screens exist the dialog still records full-screen requests;
+// once cleared, the global layers are gone until the unconnected screens
+// come back, and requests for them are traced and dropped.
+TEST_F(UserInterfaceDialogTest, RequestsWithoutScreensOrLayersAreRecordedOrTraced)
+{
+    cUserInterfaceDialog dialog(TOUCHSCREEN_UNIFIED, ExternalControlFlags(), nullptr);
+    dialog.ShowFullscreen(TFT_SWITCH_FX, true);
+    EXPECT_TRUE(dialog.IsFullscreen(TFT_SWITCH_FX));
+    dialog.SetFullscreen(TFT_SWITCH_FX, false);
+    EXPECT_FALSE(dialog.IsFullscreen(TFT_SWITCH_FX));
+
+    dialog.ClearUI();
+    EXPECT_EQ(dialog.GetGlobalLayout(), nullptr);
+    EXPECT_EQ(dialog.GetUnconnectedDisplay(), nullptr);
+    EXPECT_NE(dialog.GetShowRecallSplash(), nullptr);
+    auto *popup = new QWidget;
+    {
+        cTraceCollector traces;
+        dialog.PublicAddToGlobalLayer({popup, QRect(0, 0, 10, 10), UI_LAYER_POPUP, false});
+        dialog.PublicRemoveFromGlobalLayer(popup);
+        EXPECT_EQ(traces.Count(QStringLiteral("AddingToGlobalLayer called before LayeredWidgetLayout set")), 1);
+        EXPECT_EQ(traces.Count(QStringLiteral("RemovingFromGlobalLayer called before LayeredWidgetLayout set")), 1);
+    }
+    delete popup;
+    dialog.ShowCancelConnectionScreen();
+    ASSERT_NE(dialog.GetGlobalLayout(), nullptr);
+    ASSERT_NE(dialog.GetUnconnectedDisplay(), nullptr);
+    EXPECT_EQ(dialog.GetUnconnectedDisplay()->GetScreen(), cUnconnectedDisplayDriver::SCREEN_CANCEL_CONNECTION);
+}
 } // namespace
 
 #include "UserInterfaceDialogTest.moc"
