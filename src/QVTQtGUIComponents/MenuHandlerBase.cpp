@@ -49,3 +49,12 @@ void cMenuHandlerBase::ClearWrappers()
             wrapper->Disconnect();
     mWrappers.clear();
 }
+
+void cMenuHandlerBase::HideCurrentFormAndNullParent()
+{
+    cFormHolder *holder = GetCurrentFormHolder();
+    if (holder == nullptr)
+        return;
+    holder->hide();
+    holder->setParent(nullptr);
+}

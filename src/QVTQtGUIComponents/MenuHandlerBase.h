@@ -4,6 +4,8 @@
 // shows its current form holder through the dialog.
 #pragma once
 
+#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
+#include "QVTQtGUIComponents/BookmarkCandidate.h"
 #include "QVTQtGUIComponents/ChangeMenuLayerWrapper.h"
 #include "QVTQtGUIComponents/ControlData.h"
 
@@ -36,6 +38,18 @@ public:
     // demand make it here. None in the base.
     virtual cFormHolder *GetCurrentForm() { return nullptr; }
     virtual void ResetStateToDefault() {}
+
+    // Bookmarks of the area: the places its current form offers, going to
+    // a path below the area (with the channel stored with it) and the path
+    // of the form shown. None, nothing, true and empty in the base.
+    virtual BookmarkCandidateList GetBookmarkCandidates() { return {}; }
+    virtual void GoToBookmark(const QString & /*path*/, sChannelStripKey /*channel*/) {}
+    virtual bool CanGoToBookmark(const QString & /*path*/, sChannelStripKey /*channel*/) { return true; }
+    virtual QString GetCurrentFormPath() { return QString(); }
+
+    // Hides the current holder and takes it off its parent widget, so that
+    // the handler and its form outlive the widget it was shown on.
+    void HideCurrentFormAndNullParent();
 
     void SetCurrentFormHolder(cFormHolder *holder) { mCurrentFormHolder = holder; }
     cFormHolder *GetCurrentFormHolder() const { return mCurrentFormHolder; }

@@ -122,7 +122,9 @@ void cApplication::CreateTouchScreen()
         mTouchScreenDialog = nullptr;
         QWidget *dialog = mHooks->CreateTouchScreenDialog(TOUCH_SCREEN_TYPE, TOUCH_SCREEN_CONTROL_FLAGS, dialogParent);
         mTouchScreenDialog = dialog != nullptr ? dialog : new QWidget(dialogParent);
-        mTouchScreenDialog->setObjectName(QStringLiteral("TouchScreenDialog"));
+        // The dialog keeps its own name; only the plain stand-in is named.
+        if (dialog == nullptr)
+            mTouchScreenDialog->setObjectName(QStringLiteral("TouchScreenDialog"));
         emit UserInterfaceDialogChanged();
         mTouchScreenDialog->move(panelWidth, 0);
         delete oldWindow;
@@ -131,7 +133,9 @@ void cApplication::CreateTouchScreen()
     {
         QWidget *dialog = mHooks->CreateTouchScreenDialog(TOUCH_SCREEN_TYPE, TOUCH_SCREEN_CONTROL_FLAGS, dialogParent);
         mTouchScreenDialog = dialog != nullptr ? dialog : new QWidget(dialogParent);
-        mTouchScreenDialog->setObjectName(QStringLiteral("TouchScreenDialog"));
+        // The dialog keeps its own name; only the plain stand-in is named.
+        if (dialog == nullptr)
+            mTouchScreenDialog->setObjectName(QStringLiteral("TouchScreenDialog"));
         emit UserInterfaceDialogChanged();
         mTouchScreenDialog->show();
     }

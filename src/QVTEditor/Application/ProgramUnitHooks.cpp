@@ -7,6 +7,9 @@
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
 #include "QVTEditor/Application/Application.h"
+#include "QVTEditor/Application/ProgramEntry.h"
+#include "QVTEditor/ApplicationLauncher/ApplicationLauncher.h"
+#include "QVTEditor/FileLocations/FileLocations.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionManager.h"
 #include "QVTQtGUIComponents/CompImages.h"
@@ -53,12 +56,55 @@ void cProgramUnitHooks::ConnectStageBoxDiscoveryToSurfaceTarget()
     ConnectStageBoxDiscovery(host, false);
 }
 
+namespace ProgramUnitHooksDetail
+{
+cUserInterfaceDialog *Dialog()
+{
+    cApplication *application = cApplication::Instance();
+    return application != nullptr ? qobject_cast<cUserInterfaceDialog *>(application->GetUserInterfaceDialog())
+                                  : nullptr;
+}
+} // namespace ProgramUnitHooksDetail
+
 QWidget *cProgramUnitHooks::CreateTouchScreenDialog(int touchScreenType, int controlFlags, QWidget *parent)
 {
+    cUserInterfaceDialog::SetRestartHandler(&cApplicationLauncher::RequestApplicationRestart);
+    cUserInterfaceDialog::SetApplicationStartTime(gApplicationStartTime);
+    cUserInterfaceDialog::SetFirmwareUpdateRequestFilePath(cFileLocations::FirmwareUpdateRequestFilePath());
     auto *dialog =
         new cUserInterfaceDialog(eTouchScreenType(touchScreenType), ExternalControlFlags(controlFlags), parent);
     dialog->CreateVirtualSoundCheckNotification();
     return dialog;
+}
+
+void cProgramUnitHooks::ShowCancelConnectionScreen()
+{
+    if (cUserInterfaceDialog *dialog = ProgramUnitHooksDetail::Dialog())
+        dialog->ShowCancelConnectionScreen();
+}
+
+void cProgramUnitHooks::ShowConnectingToVodAzuvScreen()
+{
+    if (cUserInterfaceDialog *dialog = ProgramUnitHooksDetail::Dialog())
+        dialog->ShowConnectingToVodAzuvScreen();
+}
+
+void cProgramUnitHooks::ShowConnectionFailedScreen(eTouchScreenConnectionFailedSubTypes subType)
+{
+    if (cUserInterfaceDialog *dialog = ProgramUnitHooksDetail::Dialog())
+        dialog->ShowConnectionFailedScreen(int(subType));
+}
+
+void cProgramUnitHooks::ShowLostCommsScreen(bool surfaceReported, bool surfaceLost, bool rackLost)
+{
+    if (cUserInterfaceDialog *dialog = ProgramUnitHooksDetail::Dialog())
+        dialog->ShowLostCommsScreen(surfaceReported, surfaceLost, rackLost);
+}
+
+void cProgramUnitHooks::DisableScreenTransition(bool disable)
+{
+    if (cUserInterfaceDialog *dialog = ProgramUnitHooksDetail::Dialog())
+        dialog->DisableScreenTransition(disable, true);
 }
 
 void cProgramUnitHooks::BuildUserInterface()

@@ -15,6 +15,12 @@ public:
     void ConnectStageBoxDiscoveryToSurfaceTarget() override;
     // The touch screen's own dialog, with its control data and global layers.
     QWidget *CreateTouchScreenDialog(int touchScreenType, int controlFlags, QWidget *parent) override;
+    // The dialog's connection screens and its screen transitions.
+    void ShowCancelConnectionScreen() override;
+    void ShowConnectingToVodAzuvScreen() override;
+    void ShowConnectionFailedScreen(eTouchScreenConnectionFailedSubTypes subType) override;
+    void ShowLostCommsScreen(bool surfaceReported, bool surfaceLost, bool rackLost) override;
+    void DisableScreenTransition(bool disable) override;
     // The UI manager holder's managers: the objects of the higher layers
     // and the editor's remote connection are handed to it first.
     void BuildUserInterface() override;

@@ -9,13 +9,6 @@
 
 namespace DialogBookmarksDetail
 {
-QString WithoutTrailingSlash(QString path)
-{
-    while (path.endsWith(QLatin1Char('/')))
-        path.chop(1);
-    return path;
-}
-
 cChannel *ChannelOf(const sChannelStripKey &key)
 {
     const cChannelManager *channels = cUIManagerHolder::Instance()->GetChannelManager();
@@ -56,8 +49,18 @@ bool cDialogBookmarks::PressCandidate(const QString &path, bool withChannel)
 
 bool cDialogBookmarks::CheckIfBookmarkPathsMatch(const QString &first, const QString &second) const
 {
-    using DialogBookmarksDetail::WithoutTrailingSlash;
-    return WithoutTrailingSlash(first) == WithoutTrailingSlash(second);
+    // The current path (second) matches a bookmark (first) when it is the
+    // bookmarked page or a page below it.
+    QString bookmark = first;
+    QString current = second;
+    if (bookmark.endsWith(QLatin1Char('/')))
+        bookmark.chop(1);
+    if (current.endsWith(QLatin1Char('/')))
+        current.chop(1);
+    const int depth = bookmark.count(QLatin1Char('/'));
+    if (depth == current.count(QLatin1Char('/')))
+        return bookmark == current;
+    return current.section(QLatin1Char('/'), 0, depth) == bookmark;
 }
 
 bool cDialogBookmarks::CanGoToBookmark(const QString &path, const sChannelStripKey &key) const

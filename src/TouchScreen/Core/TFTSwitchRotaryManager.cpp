@@ -106,6 +106,32 @@ void cTFTSwitchRotaryManager::SetTFTState(int state)
         SendLEDMessage(1);
 }
 
+void cTFTSwitchRotaryManager::ShowHomeScreen()
+{
+    const int previous = mTFTState.load();
+    if (mTouchScreenType == TOUCHSCREEN_SETTINGS)
+    {
+        if (previous != TFT_SWITCH_NONE)
+            SendLEDMessage(0);
+        mTFTState.store(TFT_SWITCH_NONE);
+        emit TFTSwitchStateChanged(TFT_SWITCH_NONE);
+        return;
+    }
+    if (mTouchScreenType != TOUCHSCREEN_UNIFIED)
+        return;
+    if (previous != TFT_SWITCH_NONE)
+    {
+        SendLEDMessage(0);
+        if (previous == TFT_SWITCH_PROCESSING)
+            DeselectChannel();
+    }
+    mTFTState.store(TFT_SWITCH_PROCESSING);
+    emit TFTSwitchStateChanged(TFT_SWITCH_PROCESSING);
+    SendLEDMessage(1);
+    // With no channel selected the processing area shows the home form.
+    DeselectChannel();
+}
+
 void cTFTSwitchRotaryManager::PressState(int state)
 {
     mSetupHeld.store(state == TFT_SWITCH_SETUP_SURFACE);

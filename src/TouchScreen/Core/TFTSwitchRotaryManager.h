@@ -51,6 +51,9 @@ public slots:
     void SetTFTState(int state);
     // Asks the surface to select no channel.
     void DeselectChannel();
+    // GUI thread. The home screen: state 12 on a settings screen, 0 with
+    // no channel selected on a unified one, with the LEDs following.
+    void ShowHomeScreen();
     void TFTSwitchChangedFromUI(int state, bool pressed);
     void SetupTimer();
 

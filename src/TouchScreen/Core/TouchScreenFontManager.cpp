@@ -4,6 +4,7 @@
 #include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QVTQtGUIComponents/TabWidgetStyle.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 
 #include <QColor>
 #include <QtGlobal>
@@ -60,6 +61,54 @@ void cTabWidgetStyles::Reset()
         delete *style;
         *style = nullptr;
     }
+}
+
+namespace TouchScreenFontManagerTabDetail
+{
+sTabTextLook Look(const sFontStyle &style)
+{
+    return {style.mFont != nullptr ? &style.mFont->mFont : nullptr, style.mColour};
+}
+
+// Sizes are given unscaled and kept times the scaling factor, truncated.
+sTabWidgetStyle *MakeTabStyle(const char *bar, int tabLength, int spacing, int barMargin, bool freeSize,
+                              int orientation, const char *pane, int paneMargin)
+{
+    const cTouchScreenFontManager &fonts = *cTouchScreenFontManager::Instance();
+    const double factor = cScreenScaling::GetScalingFactor();
+    auto *style = new sTabWidgetStyle;
+    style->mStyleName = QString::fromLatin1(bar);
+    style->mFirstTabPosition = QStringLiteral("NORMAL_TAB");
+    style->mLastTabPosition = QStringLiteral("NORMAL_TAB");
+    style->mInactiveText = Look(fonts.mSwitchTextStyle);
+    style->mActiveText = Look(fonts.mWhite12TextStyle);
+    style->mHighlightedText = Look(fonts.mHighlightYellowStyle);
+    style->mTabLength = static_cast<unsigned short>(tabLength * factor);
+    style->mTabSpacing = static_cast<unsigned short>(spacing * factor);
+    style->mBarMargin = static_cast<unsigned short>(barMargin * factor);
+    style->mVariableLength = freeSize;
+    style->mOrientation = orientation;
+    style->mPaneStyle = QString::fromLatin1(pane);
+    style->mPaneMargin = static_cast<unsigned char>(paneMargin * factor);
+    return style;
+}
+} // namespace TouchScreenFontManagerTabDetail
+
+const sTabWidgetStyle *cTabWidgetStyles::GetLeftEdgeTabWidgetStyle()
+{
+    if (mLeftEdgeTabWidgetStyle == nullptr)
+        mLeftEdgeTabWidgetStyle = TouchScreenFontManagerTabDetail::MakeTabStyle(
+            "LEFT_EDGE", 0, 6, 0, false, sTabWidgetStyle::VERTICAL_TURNED, "TAB_PANE_GREY_BLUE_BACKGROUND_BLUE_BORDER",
+            5);
+    return mLeftEdgeTabWidgetStyle;
+}
+
+const sTabWidgetStyle *cTabWidgetStyles::GetTitleTabWidgetStyle()
+{
+    if (mTitleTabWidgetStyle == nullptr)
+        mTitleTabWidgetStyle = TouchScreenFontManagerTabDetail::MakeTabStyle(
+            "MAIN", 0, 6, 0, true, sTabWidgetStyle::HORIZONTAL, "TRANSPARENT", 0);
+    return mTitleTabWidgetStyle;
 }
 
 cTouchScreenFontManager::cTouchScreenFontManager()

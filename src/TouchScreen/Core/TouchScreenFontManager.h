@@ -112,6 +112,12 @@ public:
 
     // Frees every style built, in the order above, and clears its pointer.
     static void Reset();
+
+    // The shared style, built on first use (after the fonts' Init): the
+    // left-edge style of vertical tab columns and the title style of the
+    // screens' title tabs.
+    static const sTabWidgetStyle *GetLeftEdgeTabWidgetStyle();
+    static const sTabWidgetStyle *GetTitleTabWidgetStyle();
 };
 
 // The shared channel-strip styles that the strip pages build on first use
@@ -131,4 +137,10 @@ public:
     static const sChannelStripWidgetStyle &DefaultStyle();
     // Frees every style built, in the order above, and clears its pointer.
     static void Reset();
+
+    // The shared style, built on first use (after the fonts' Init): the
+    // left-edge style of vertical tab columns and the title style of the
+    // screens' title tabs.
+    static const sTabWidgetStyle *GetLeftEdgeTabWidgetStyle();
+    static const sTabWidgetStyle *GetTitleTabWidgetStyle();
 };

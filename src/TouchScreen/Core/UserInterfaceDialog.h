@@ -13,6 +13,7 @@
 #pragma once
 
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
+#include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
 #include "QVTQtGUIComponents/FormHolder.h"
 #include "QVTQtGUIComponents/MenuHandlerParent.h"
 #include "QVTQtGUIComponents/ScreenStateHost.h"
@@ -20,6 +21,7 @@
 #include "QtGUIComponents/Widgets/GlobalLayerHost.h"
 
 #include <QMap>
+#include <QPixmap>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -31,6 +33,20 @@
 class cChannel;
 class cDialogBookmarks;
 class cEastMenuHandler;
+class cEventLogForm;
+class cHelpLinkedObject;
+class cHelpViewer;
+class cMouseRedirectingManager;
+class cQtSignalSlotSwitchDriver;
+class cSceneConfirmationPopupsForm;
+class cShowRecallSplashScreen;
+class cTalkbackAssignmentForm;
+class cUITalkbackNetObject;
+class cUnconnectedDisplayDriver;
+class cUtilitySetupMenuHandler;
+class cWestMenuHandler;
+class QLabel;
+class QTimer;
 class cFXMenuHandler;
 class cGangingMenuHandler;
 class cHomeMenuHandler;
@@ -63,6 +79,22 @@ class cUserInterfaceDialog : public QWidget, public cMenuHandlerParent, public c
 public:
     // The path name of each TFT switch state.
     static const char *const SwitchStatePath[NUMBER_OF_TFT_SWITCH_STATES];
+    // The "--AutoUpdateTest" wait, after the enquiry or a failure screen.
+    static constexpr int AUTO_UPDATE_TEST_MS = 20000;
+    static constexpr int HOT_PLUG_SPLASH_MS = 6000;
+    // How long a pending show recall waits for the system builder to go
+    // idle before it goes on regardless.
+    static constexpr int RECALL_BUILDER_WAIT_MS = 10000;
+
+    // What the program does for the dialog's restart requests; installed at
+    // start (nothing without one).
+    using RestartHandler = void (*)();
+    static void SetRestartHandler(RestartHandler handler);
+    // Milliseconds since the epoch at which the program started, for the
+    // build time in the log.
+    static void SetApplicationStartTime(qint64 msSinceEpoch);
+    // The marker file the "--AutoUpdateTest" run writes.
+    static void SetFirmwareUpdateRequestFilePath(const QString &path);
 
     // GUI thread. Makes the control data for the type and flags, then the
     // global layers over the scaled screen.
@@ -77,6 +109,13 @@ public:
 
     // Null until CreateLayout has run.
     cLayeredWidgetLayout *GetGlobalLayout() const { return mLayout; }
+
+    // An external screen's application type, read from its settings file;
+    // 0 before it is read.
+    int GetExternalAppType() const { return mExternalAppType; }
+    // Rereads the settings file; an external screen shows the area of the
+    // type read (a type outside 0 to 10 keeps the area).
+    void UpdateExternalAppType();
 
     // GUI thread, once the fonts exist: the banner that shows on the global
     // notification layer while the rack plays a virtual sound check. A
@@ -99,6 +138,32 @@ public:
     // handler; for 12 the home handler except on a processing screen.
     cMenuHandlerBase *GetMenuHandlerForState(int state) const;
     cHomeMenuHandler *GetHomeMenuHandler() const { return mHome; }
+    cWestMenuHandler *GetWestMenuHandler() const { return mWest; }
+    cUtilitySetupMenuHandler *GetUtilitySetupMenuHandler() const { return mUtilitySetup; }
+    cLoginMenuHandler *GetLoginMenuHandler() const { return mLogin; }
+    cEventLogForm *GetEventLogForm() const { return mEventLogForm; }
+    // Settings-side screens only; null elsewhere.
+    cTalkbackAssignmentForm *GetTalkbackAssignmentForm() const { return mTalkbackForm; }
+    cUITalkbackNetObject *GetTalkbackNetObject() const { return mTalkbackNetObject; }
+    // The switches the surface's help and home keys drive (the home switch
+    // on settings and unified screens only) and the surface lock mirror.
+    cQtSignalSlotSwitchDriver *GetHelpSwitchDriver() const { return mHelpSwitch; }
+    cQtSignalSlotSwitchDriver *GetHomeSwitchDriver() const { return mHomeSwitch; }
+    cQtSignalSlotSwitchDriver *GetSurfaceLockNameSwitch() const { return mSurfaceLockNameSwitch; }
+    bool IsHelpLinkPending() const { return mHelpLinkPending; }
+    // Null after ClearUI until the unconnected screens come back.
+    cHelpViewer *GetHelpViewer() const { return mHelpViewer; }
+    // Null once the user interface is built.
+    cUnconnectedDisplayDriver *GetUnconnectedDisplay() const { return mUnconnectedDisplay; }
+    cShowRecallSplashScreen *GetShowRecallSplash() const { return mShowRecallSplash; }
+    QLabel *GetHotPlugSplash() const { return mHotPlugSplash; }
+    QLabel *GetLoginSplash() const { return mLoginSplash; }
+    bool IsShowRecallInProgress() const { return mShowRecallInProgress; }
+    bool IsSurfaceLocked() const { return mSurfaceLocked; }
+    bool AreCommunicationsLost() const { return mCommsLost; }
+    bool IsCopyPasteResetPending() const { return mCopyPasteResetPending; }
+    // The background drawn behind everything; none fills the dark colour.
+    void SetBackgroundPixmap(const QPixmap &pixmap);
     cProcessingMenuHandler *GetProcessingMenuHandler() const { return mProcessing; }
     cSurfaceSetupMenuHandler *GetSurfaceSetupMenuHandler() const { return mSurfaceSetup; }
     cOutputsMenuHandler *GetOutputsMenuHandler() const { return mOutputs; }
@@ -135,6 +200,36 @@ public:
     bool AreScreenTransitionsDisabled() const { return mTransitionsBlocked; }
     void ShowFullscreen(int state, bool fullScreen);
     void SetFullscreen(int state, bool fullScreen);
+    bool IsFullscreen(int state) const { return mFullScreen.value(state, false); }
+    // Settings and unified screens: the home screen through the switches'
+    // manager.
+    void ShowHomeScreen();
+
+    // Processing screen shortcuts, while a channel is selected.
+    void HideProcessing(bool hidden);
+    void ShowDCAOptions();
+    cFormHolder *GetCurrentSouthForm() const;
+    void FullScreenPopupDisplayed(bool shown);
+
+    // Connection screens, from the application's touch-screen states.
+    void ShowCancelConnectionScreen();
+    void ShowConnectingToVodAzuvScreen();
+    void ShowConnectionFailedScreen(int subType);
+    void ShowLostCommsScreen(bool surfaceReported, bool surfaceLost, bool rackLost);
+    void TransitionToUnconnected();
+    // Takes everything down but the splashes, under the dispatch lock.
+    void ClearUI();
+
+    // Requests that complete after the caller's popup has closed.
+    void ShutDown();
+    void RestartApplication();
+    void RestartSBC();
+
+    // Help.
+    void PushOverrideHelpTagGroup(const QStringList &tags);
+    void SetCurrentOverrideHelpTagGroup(const QStringList &tags);
+    // The screen kind and the help names and tags of the forms shown.
+    static QStringList BuildHelpPath(const cHelpLinkedObject *object);
     // The surface setup's brightness page, with the TFT rotary on the
     // brightness control.
     void OpenBrightnessPage();
@@ -163,15 +258,30 @@ signals:
     void BookmarkablePageChanged();
 
 public slots:
-    // The units have answered: builds the user interface once.
+    // The units have answered: the user interface is built once the user
+    // profiles are known.
     void InitialEnquiryComplete();
+    virtual void UserProfileInquiryComplete();
     // The area of the state goes to the main position (or full screen).
     void TFTSwitchStateChanged(int state);
     // The selected channel: in state 0 the home and processing forms swap
     // as a selection appears or goes.
     void ChangeChannel(cChannel *channel);
     void InitialLoginComplete();
+    void VgaSplashScreenAtLogin();
     void RecallingShow() {}
+    void CopyPasteResetPendingChanged(eCopyPasteResetTask task);
+    void HardwareHelpSwitchPressed(bool on);
+    void HardwareHomeSwitchPressed(bool pressed);
+    void SurfaceLockChanged(bool locked);
+    void UpdateHelpPath();
+    void HideHelp();
+    void TurnHelpSwitchOff();
+    void ShowFullUI();
+    void VgaHotPlugStart();
+    void VgaHotPlugComplete();
+    void AutoUpdateTest();
+    void AutoUpdateTestSurfaceFailure();
     // A screen request from another touch screen.
     void ScreenRequestReceived(int tftState, int screenState);
     // A show recall is pending (queued from the show recall client): leaves
@@ -185,6 +295,9 @@ public slots:
     void RecallShowComplete();
 
 private slots:
+    void PrivateShutDown() {}
+    void PrivateRestart();
+    void PrivateRestartSBC() {}
     void AddingToGlobalLayer(const sLayeredWidgetDetail &detail);
     // Polled until the system builder is idle, then the ready answer.
     void FinishRecallShowStart();
@@ -192,12 +305,22 @@ private slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     // The global layers over the scaled 1024 by 768 screen; owned by the
     // dialog as its Qt layout.
     void CreateLayout();
+    void ReadExternalAppSettingsFromFile();
+    // The area an external screen shows for its application type.
+    void ConfigureExternalAppTFTSwitchState();
     void CreateCommonNetObjects();
+    void CreateExternalAppUserInterface();
+    void ConnectHelpHideSignals();
+    void LinkHelpSwitchDriver();
+    void LinkHomeSwitchDriver();
+    void CreateHelpViewer();
     void CreateMainWidget();
     void CreateUserInterface();
     void CreateProcessingAppUserInterface();
@@ -205,7 +328,10 @@ private:
     void CreateCommonAppUserInterface();
     void CreateLoginUserInterface();
     void DisplayUserInterface();
-    void DeleteMenuHandlers();
+    // Every handler; without `all` the home and outputs handlers and the
+    // event log form survive, taken off the screen.
+    void DeleteMenuHandlers(bool all);
+    void ConnectBookmarkUpdates(cMenuHandlerBase *handler);
     void CreateCornerForms();
     bool CurrentUserNeedsLogin() const;
     static std::string SurfacePrefix();
@@ -231,6 +357,32 @@ private:
     cSouthMenuHandler *mSouth = nullptr;
     cSurfaceLockMenuHandler *mSurfaceLock = nullptr;
     cLoginMenuHandler *mLogin = nullptr;
+    cWestMenuHandler *mWest = nullptr;
+    cUtilitySetupMenuHandler *mUtilitySetup = nullptr;
+    cEventLogForm *mEventLogForm = nullptr;
+    cTalkbackAssignmentForm *mTalkbackForm = nullptr; // a child
+    cUITalkbackNetObject *mTalkbackNetObject = nullptr;
+    cSceneConfirmationPopupsForm *mSceneConfirmations = nullptr; // a child
+    cHelpViewer *mHelpViewer = nullptr;
+    cQtSignalSlotSwitchDriver *mHelpSwitch = nullptr;
+    cQtSignalSlotSwitchDriver *mHomeSwitch = nullptr;
+    cQtSignalSlotSwitchDriver *mSurfaceLockNameSwitch = nullptr;
+    bool mHelpLinkPending = true;
+    bool mHomeLinkPending = false;
+    cUnconnectedDisplayDriver *mUnconnectedDisplay = nullptr; // a child
+    // Spared by ClearUI: used again after the screens are rebuilt.
+    cShowRecallSplashScreen *mShowRecallSplash = nullptr; // a child
+    QLabel *mHotPlugSplash = nullptr;                      // a child
+    QLabel *mLoginSplash = nullptr;                        // a child
+    QTimer *mHotPlugTimer = nullptr;
+    cMouseRedirectingManager *mMouseRedirect = nullptr;
+    QPixmap mBackground;
+    int mExternalAppType = 0;
+    bool mUserProfilesHandled = false;
+    bool mShowRecallInProgress = false;
+    bool mSurfaceLocked = false;
+    bool mCommsLost = false;
+    bool mCopyPasteResetPending = false;
     cTFTSwitchRotaryManager *mTFTManager = nullptr;
     cTFTSoftRotaryManager *mSoftRotaryManager = nullptr;
     cScreenStateNetObject *mScreenStateObject = nullptr;
@@ -245,6 +397,8 @@ private:
     QPointer<cFormHolder> mNorthEastHolder;
 
     QPointer<QObject> mCurrentChannel; // a cChannel; the holder owns it
+    // Asked for while changes were held back; applied when they resume.
+    QPointer<QObject> mLastRequestedChannel;
     int mTFTState = TFT_SWITCH_PROCESSING;
     int mPendingTFTState = TFT_SWITCH_PROCESSING;
     bool mTFTStatePending = false;
@@ -255,4 +409,5 @@ private:
     std::unique_ptr<cDialogBookmarks> mBookmarks;
     // Between a pending recall and the ready answer.
     bool mRecallShowStarting = false;
+    qint64 mRecallWaitStartMs = 0;
 };

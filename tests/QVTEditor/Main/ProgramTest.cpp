@@ -1294,6 +1294,14 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
             EXPECT_TRUE(cPeerUnit::WaitUntil(
                 [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
                 << name;
+        // The dialog's talkback and PAFL target objects, its help, home and
+        // surface lock switches.
+        for (const char *name : {"TalkbackAssignNetObject", "Un PAFL Form TargetPAFLMixChannelControl",
+                                 "Touchscreen Help Switch", "TouchScreen Home Switch",
+                                 "Un System Info Surface Lock Name"})
+            EXPECT_TRUE(cPeerUnit::WaitUntil(
+                [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
+                << name;
         // The dialog's soft rotary relay, the Libraries switch relay, and the
         // holder's custom rotary and RTA control mirrors.
         for (const char *name : {"TFT Settings Soft Rotary Manager Name", "Library Form Intermediate",

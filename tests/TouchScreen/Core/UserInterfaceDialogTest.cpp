@@ -3,7 +3,11 @@
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "TouchScreen/Core/DialogBookmarks.h"
 #include "TouchScreen/Core/ExternalControllerManager.h"
+#include "TouchScreen/Forms/Setup/UnconnectedDisplayDriver.h"
+#include "QVTCommon/ApplicationBase/ServicePaths.h"
+#include "Support/TraceCollector.h"
 
 #include "Support/CoreHarness.h"
 #include "Support/QtPrinters.h"
@@ -11,6 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QPixmap>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QPointer>
 #include <QTest>
@@ -137,6 +144,153 @@ TEST_F(UserInterfaceDialogTest, GlobalLayersCoverTheScaledScreenAndDimWhatABlock
     EXPECT_EQ(popup->parentWidget(), &dialog);
     EXPECT_TRUE(popup->isHidden());
     EXPECT_EQ(dialog.grab().toImage().pixelColor(256, 192), QColor(200, 40, 40));
+}
+// Each touch-screen type has its title and first area; only settings and
+// unified screens follow the surface's home key.
+TEST_F(UserInterfaceDialogTest, EachTypeHasItsTitleFirstAreaAndHomeKey)
+{
+    struct sCase
+    {
+        int mType;
+        const char *mTitle;
+        int mState;
+        bool mHomeSwitch;
+    };
+    const sCase cases[] = {
+        {TOUCHSCREEN_PROCESSING, "Kalix Firmware UI - Processing", TFT_SWITCH_PROCESSING, false},
+        {TOUCHSCREEN_SETTINGS, "Kalix Firmware UI - Settings", TFT_SWITCH_NONE, true},
+        {TOUCHSCREEN_UNIFIED, "Kalix Firmware UI - Unified", TFT_SWITCH_PROCESSING, true},
+        {7, "Kalix Firmware UI", TFT_SWITCH_PROCESSING, false},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mType);
+        cTraceCollector traces;
+        cUserInterfaceDialog dialog(eTouchScreenType(c.mType), ExternalControlFlags(), nullptr);
+        EXPECT_EQ(dialog.objectName(), QStringLiteral("UserInterfaceDialog"));
+        EXPECT_EQ(dialog.windowTitle(), QString::fromLatin1(c.mTitle));
+        EXPECT_EQ(dialog.GetShownTFTState(), c.mState);
+        EXPECT_EQ(Lookup("TouchScreen Home Switch") != nullptr, c.mHomeSwitch);
+        EXPECT_EQ(traces.Count(QStringLiteral("Unhandled TouchScreenType: 7")), c.mType == 7 ? 1 : 0);
+        // The connecting screen shows until the units answer.
+        ASSERT_NE(dialog.GetUnconnectedDisplay(), nullptr);
+        EXPECT_EQ(dialog.GetUnconnectedDisplay()->GetScreen(),
+                  cUnconnectedDisplayDriver::SCREEN_CONNECTING_TO_SURFACE);
+    }
+}
+
+// An external screen starts on the area its settings file names: only the
+// text before a NUL counts, text that is no number is 0 (metering).
+TEST_F(UserInterfaceDialogTest, AnExternalScreenStartsOnTheAreaItsSettingsFileNames)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const sServicePaths saved = GetServicePaths();
+    sServicePaths paths = saved;
+    paths.mExternalAppTypePath = folder.filePath(QStringLiteral("ExternalAppSetting.dat"));
+    SetServicePaths(paths);
+    struct sCase
+    {
+        QByteArray mContents;
+        int mState;
+        const char *mTrace; // null for none
+    };
+    const sCase cases[] = {
+        {"4", TFT_SWITCH_GANGING, nullptr},
+        {"10", TFT_SWITCH_RTA2, nullptr},
+        {"meters", TFT_SWITCH_METERS, nullptr},
+        {QByteArray("4\0xyz", 5), TFT_SWITCH_GANGING, nullptr},
+        {"11", TFT_SWITCH_METERS, "Unknown External App type 11"},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mContents.constData());
+        QFile file(paths.mExternalAppTypePath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.mContents);
+        file.close();
+        cTraceCollector traces;
+        cUserInterfaceDialog dialog(TOUCHSCREEN_EXTERNAL, ExternalControlFlags(), nullptr);
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Kalix Firmware UI - External"));
+        EXPECT_EQ(dialog.GetShownTFTState(), c.mState);
+        if (c.mTrace != nullptr)
+            EXPECT_EQ(traces.Count(QString::fromLatin1(c.mTrace)), 1);
+        // A later type outside the table keeps the area.
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("12");
+        file.close();
+        dialog.UpdateExternalAppType();
+        EXPECT_EQ(dialog.GetShownTFTState(), c.mState);
+    }
+    QFile::remove(paths.mExternalAppTypePath);
+    {
+        cTraceCollector traces;
+        cUserInterfaceDialog dialog(TOUCHSCREEN_EXTERNAL, ExternalControlFlags(), nullptr);
+        EXPECT_EQ(traces.Count(QStringLiteral("Could not open file")), 1);
+        EXPECT_EQ(dialog.GetExternalAppType(), 0);
+        EXPECT_EQ(dialog.GetShownTFTState(), TFT_SWITCH_METERS);
+    }
+    SetServicePaths(saved);
+}
+
+// A bookmark matches the page it names and every page below it.
+TEST_F(UserInterfaceDialogTest, BookmarkPathsMatchThePageAndThePagesBelowIt)
+{
+    cUserInterfaceDialog dialog(TOUCHSCREEN_UNIFIED, ExternalControlFlags(), nullptr);
+    struct sCase
+    {
+        const char *mBookmark;
+        const char *mCurrent;
+        bool mMatch;
+    };
+    for (const sCase &c : {sCase{"FX/3", "FX/3/", true}, sCase{"FX", "FX/3", true}, sCase{"FX/3", "FX", false},
+                           sCase{"FX/3", "FX/4", false}, sCase{"Meters/", "Meters", true}})
+        EXPECT_EQ(dialog.GetBookmarks()->CheckIfBookmarkPathsMatch(QString::fromLatin1(c.mBookmark),
+                                                                  QString::fromLatin1(c.mCurrent)),
+                  c.mMatch)
+            << c.mBookmark << " / " << c.mCurrent;
+}
+
+// The dialog paints its dark colour where nothing covers it, and a
+// background pixmap once one is set.
+TEST_F(UserInterfaceDialogTest, ThePlainDialogPaintsItsDarkColourOrItsBackground)
+{
+    cUserInterfaceDialog dialog(TOUCHSCREEN_UNIFIED, ExternalControlFlags(), nullptr);
+    dialog.GetUnconnectedDisplay()->hide();
+    EXPECT_EQ(dialog.grab().toImage().pixelColor(100, 100), QColor(14, 12, 13));
+    QPixmap background(8, 8);
+    background.fill(QColor(10, 200, 30));
+    dialog.SetBackgroundPixmap(background);
+    EXPECT_EQ(dialog.grab().toImage().pixelColor(100, 100), QColor(10, 200, 30));
+}
+// Before its screens exist the dialog still records full-screen requests;
+// once cleared, the global layers are gone until the unconnected screens
+// come back, and requests for them are traced and dropped.
+TEST_F(UserInterfaceDialogTest, RequestsWithoutScreensOrLayersAreRecordedOrTraced)
+{
+    cUserInterfaceDialog dialog(TOUCHSCREEN_UNIFIED, ExternalControlFlags(), nullptr);
+    dialog.ShowFullscreen(TFT_SWITCH_FX, true);
+    EXPECT_TRUE(dialog.IsFullscreen(TFT_SWITCH_FX));
+    dialog.SetFullscreen(TFT_SWITCH_FX, false);
+    EXPECT_FALSE(dialog.IsFullscreen(TFT_SWITCH_FX));
+
+    dialog.ClearUI();
+    EXPECT_EQ(dialog.GetGlobalLayout(), nullptr);
+    EXPECT_EQ(dialog.GetUnconnectedDisplay(), nullptr);
+    EXPECT_NE(dialog.GetShowRecallSplash(), nullptr);
+    auto *popup = new QWidget;
+    {
+        cTraceCollector traces;
+        dialog.PublicAddToGlobalLayer({popup, QRect(0, 0, 10, 10), UI_LAYER_POPUP, false});
+        dialog.PublicRemoveFromGlobalLayer(popup);
+        EXPECT_EQ(traces.Count(QStringLiteral("AddingToGlobalLayer called before LayeredWidgetLayout set")), 1);
+        EXPECT_EQ(traces.Count(QStringLiteral("RemovingFromGlobalLayer called before LayeredWidgetLayout set")), 1);
+    }
+    delete popup;
+    dialog.ShowCancelConnectionScreen();
+    ASSERT_NE(dialog.GetGlobalLayout(), nullptr);
+    ASSERT_NE(dialog.GetUnconnectedDisplay(), nullptr);
+    EXPECT_EQ(dialog.GetUnconnectedDisplay()->GetScreen(), cUnconnectedDisplayDriver::SCREEN_CANCEL_CONNECTION);
 }
 } // namespace
 

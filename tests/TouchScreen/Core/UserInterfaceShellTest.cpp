@@ -18,6 +18,19 @@
 #include "TouchScreen/Forms/IO/IOForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesTabForm.h"
 #include "TouchScreen/Forms/Setup/SurfaceSetupForm.h"
+#include "QVTQtGUIComponents/HelpViewer.h"
+#include "QVTQtGUIComponents/TabWidgetStyle.h"
+#include "QVTQtGUIComponents/UserInterfaceDialogLookup.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
+#include "TouchScreen/Core/UITalkbackNetObject.h"
+#include "TouchScreen/Core/UtilitySetupMenuHandler.h"
+#include "TouchScreen/Core/WestMenuHandler.h"
+#include "TouchScreen/Forms/Setup/EventLogForm.h"
+#include "TouchScreen/Forms/Setup/ShowRecallSplashScreen.h"
+#include "TouchScreen/Forms/Setup/TalkbackAssignmentForm.h"
+#include "TouchScreen/Forms/Setup/UnconnectedDisplayDriver.h"
+#include "TouchScreen/Forms/Setup/UtilitySetupForm.h"
 
 #include "Support/CoreHarness.h"
 #include "Support/QtPrinters.h"
@@ -26,6 +39,8 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 #include <memory>
@@ -67,6 +82,16 @@ protected:
             mSwitches.emplace_back(new cListener(switchName.c_str(), 1));
         }
         mEventLogServer.reset(new cListener("Event Log Server", 16));
+        // The surface's and the rack's objects the dialog and its talkback
+        // and PAFL objects link to.
+        for (const auto &peer : std::vector<std::pair<const char *, UWORD>>{
+                 {"Surface Identification", 16},
+                 {"Control Surface Settings Help Switch", 1},
+                 {"Control Surface Home Switch", 1},
+                 {"Control Surface Talk Assign-Level Switch", 1},
+                 {"Channel Mapper", 390},
+                 {"Main PAFL Gains", 10}})
+            mPeers.emplace_back(new cListener(peer.first, peer.second));
         mSurfaceSwitchManager.reset(new cListener("Surface Switch Manager", 8));
         mBankSwitcher.reset(new cListener("Bank Switcher Manager", 36));
         mMCAActivation.reset(new cListener("MCA Activation Manager", 28));
@@ -84,6 +109,7 @@ protected:
             mLEDs.clear();
             mSwitches.clear();
             mEventLogServer.reset();
+            mPeers.clear();
             mSurfaceSwitchManager.reset();
             mBankSwitcher.reset();
             mMCAActivation.reset();
@@ -152,6 +178,7 @@ protected:
     std::vector<std::unique_ptr<cListener>> mLEDs;
     std::vector<std::unique_ptr<cListener>> mSwitches;
     std::unique_ptr<cListener> mEventLogServer;
+    std::vector<std::unique_ptr<cListener>> mPeers;
     std::unique_ptr<cListener> mSurfaceSwitchManager;
     std::unique_ptr<cListener> mBankSwitcher;
     std::unique_ptr<cListener> mMCAActivation;
@@ -213,12 +240,13 @@ TEST_F(UserInterfaceShellTest, StaysBlackUntilTheUnitsAnswerThenShowsHomeEastAnd
     EXPECT_STREQ(mDialog->GetExternalControllerManager()->GetExternalControlNetObjectName(),
                  "Control Surface Settings TFT Rotary");
 
-    // The forms are dark, the area outside them black.
+    // The forms are dark, the gap between the west column and the main
+    // area black.
     mDialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(mDialog.get()));
     const QImage shot = mDialog->grab().toImage();
     EXPECT_EQ(shot.pixelColor(200, 100), cPlainForm::BackgroundColour());
-    EXPECT_EQ(shot.pixelColor(20, 100), QColor(Qt::black));
+    EXPECT_EQ(shot.pixelColor(57, 100), QColor(Qt::black));
 }
 
 TEST_F(UserInterfaceShellTest, EachAreaHasItsNamedHolderOfItsSize)
@@ -239,6 +267,7 @@ TEST_F(UserInterfaceShellTest, EachAreaHasItsNamedHolderOfItsSize)
           sHolder{TFT_SWITCH_GANGING, "GangingFormHolder", QSize(395, 300)},
           sHolder{TFT_SWITCH_SETUP_VODAZUV, "VodazuvSetupFormHolder", QSize(395, 300)},
           sHolder{TFT_SWITCH_SETUP_SURFACE, "SurfaceSetupFormHolder", QSize(395, 300)},
+          sHolder{TFT_SWITCH_SETUP_UTILITY, "UtilitySetupFormHolder", QSize(395, 300)},
           sHolder{TFT_SWITCH_ROUTING, "RoutingFormHolder", QSize(395, 300)},
           sHolder{TFT_SWITCH_NONE, "HomeFormHolder", QSize(395, 300)}})
     {
@@ -251,8 +280,8 @@ TEST_F(UserInterfaceShellTest, EachAreaHasItsNamedHolderOfItsSize)
         // Made once: asking again gives the same holder.
         EXPECT_EQ(handler->GetCurrentForm(), holder) << expected.mName;
     }
-    // The utility setup and the RTA screens have no area on this screen.
-    for (int state : {int(TFT_SWITCH_SETUP_UTILITY), int(TFT_SWITCH_RTA1), int(TFT_SWITCH_RTA2), 13, -1})
+    // The RTA screens have no area on this screen.
+    for (int state : {int(TFT_SWITCH_RTA1), int(TFT_SWITCH_RTA2), 13, -1})
         EXPECT_EQ(mDialog->GetMenuHandlerForState(state), nullptr) << state;
     cFormHolder *lock = mDialog->GetSurfaceLockMenuHandler()->GetCurrentForm();
     ASSERT_NE(lock, nullptr);
@@ -500,3 +529,269 @@ TEST_F(UserInterfaceShellTest, TheHomeHandlerPassesNotificationsAndErrorsOn)
     EXPECT_EQ(screen->GetErrorSources(), (QList<eEventLogSources>{EL_SOURCE_SELF, EL_SOURCE_REMOTE_VODAZUV}));
 }
 } // namespace
+
+namespace
+{
+cUserInterfaceDialog *gShellTestDialog = nullptr;
+QWidget *ShellTestDialogForType(int) { return gShellTestDialog; }
+
+// The net object of the dialog's help switch.
+UWORD HelpSwitchHandle()
+{
+    cSyscallPollLocker lock;
+    cNetObject *object = gRegistryRouter->FindObjectByName("Touchscreen Help Switch");
+    return object != nullptr ? object->GetHandle() : UWORD(0xFFFF);
+}
+
+// Hands the fixture's dialog to the lookup the talkback object uses.
+class cDialogLookup
+{
+public:
+    explicit cDialogLookup(cUserInterfaceDialog *dialog)
+    {
+        gShellTestDialog = dialog;
+        SetUserInterfaceDialogGetter(&ShellTestDialogForType);
+    }
+    ~cDialogLookup()
+    {
+        SetUserInterfaceDialogGetter(nullptr);
+        gShellTestDialog = nullptr;
+    }
+};
+} // namespace
+
+// The west column and the utility setup round their scaled sizes, and the
+// settings screen's west column is its scene list.
+TEST_F(UserInterfaceShellTest, TheWestAndUtilityHoldersRoundTheirScaledSizes)
+{
+    struct sCase
+    {
+        double mFactor;
+        QSize mWest;
+        QSize mUtility;
+    };
+    for (const sCase &c : {sCase{1.0, QSize(112, 541), QSize(790, 600)}, sCase{1.25, QSize(140, 676), QSize(988, 750)}})
+    {
+        SCOPED_TRACE(c.mFactor);
+        cScreenScaling::SetScalingFactor(c.mFactor);
+        cUserInterfaceDialog unified(TOUCHSCREEN_UNIFIED, ExternalControlFlags(), nullptr);
+        cWestMenuHandler west(&unified);
+        ASSERT_NE(west.GetCurrentForm(), nullptr);
+        EXPECT_EQ(west.GetCurrentForm()->objectName(), QStringLiteral("WestFormHolder"));
+        EXPECT_EQ(west.GetCurrentForm()->size(), c.mWest);
+        EXPECT_EQ(west.GetCurrentForm()->GetForm()->objectName(), QStringLiteral("WestProcessingForm"));
+        cUtilitySetupMenuHandler utility(&unified, nullptr);
+        ASSERT_NE(utility.GetCurrentForm(), nullptr);
+        EXPECT_EQ(utility.GetCurrentForm()->objectName(), QStringLiteral("UtilitySetupFormHolder"));
+        EXPECT_EQ(utility.GetCurrentForm()->size(), c.mUtility);
+    }
+    cUserInterfaceDialog settings(TOUCHSCREEN_SETTINGS, ExternalControlFlags(), nullptr);
+    cWestMenuHandler west(&settings);
+    EXPECT_EQ(west.GetCurrentForm()->GetForm()->objectName(), QStringLiteral("West Settings Form Scenes List"));
+}
+
+// The utility handler passes pages and bookmarks to its form, without the
+// channel, and any place may be gone to.
+TEST_F(UserInterfaceShellTest, TheUtilityHandlerPassesPagesAndBookmarksToItsForm)
+{
+    cUserInterfaceDialog dialog(TOUCHSCREEN_UNIFIED, ExternalControlFlags(), nullptr);
+    cUtilitySetupMenuHandler utility(&dialog, nullptr);
+    utility.SetScreenState(SCREEN_STATE_UTILITY_EVENT_LOG);
+    EXPECT_EQ(utility.GetUtilitySetupForm()->GetScreenState(), SCREEN_STATE_UTILITY_EVENT_LOG);
+    EXPECT_TRUE(utility.CanGoToBookmark(QStringLiteral("Logs"), sChannelStripKey{INPUT_CHANNEL, 4}));
+    utility.GoToBookmark(QStringLiteral("Logs"), sChannelStripKey{INPUT_CHANNEL, 4});
+    EXPECT_EQ(utility.GetCurrentFormPath(), QStringLiteral("Logs"));
+    cWestMenuHandler west(&dialog);
+    EXPECT_TRUE(west.CanGoToBookmark(QStringLiteral("Anything"), sChannelStripKey{NO_CHANNEL_STRIP, 0}));
+}
+
+// The left-edge style is built once at the scale of its first use and
+// again after a reset.
+TEST_F(UserInterfaceShellTest, TheLeftEdgeTabStyleIsSharedAndRebuiltAfterAReset)
+{
+    cTabWidgetStyles::Reset();
+    cScreenScaling::SetScalingFactor(1.25);
+    const sTabWidgetStyle *style = cTabWidgetStyles::GetLeftEdgeTabWidgetStyle();
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(style->mStyleName, QStringLiteral("LEFT_EDGE"));
+    EXPECT_EQ(style->mTabSpacing, 7);
+    EXPECT_EQ(style->mPaneMargin, 6);
+    EXPECT_EQ(style->mOrientation, 2);
+    EXPECT_EQ(style->mPaneStyle, QStringLiteral("TAB_PANE_GREY_BLUE_BACKGROUND_BLUE_BORDER"));
+    EXPECT_EQ(cTabWidgetStyles::GetLeftEdgeTabWidgetStyle(), style);
+    const sTabWidgetStyle *title = cTabWidgetStyles::GetTitleTabWidgetStyle();
+    EXPECT_EQ(title->mStyleName, QStringLiteral("MAIN"));
+    EXPECT_TRUE(title->mVariableLength);
+    EXPECT_EQ(title->mPaneStyle, QStringLiteral("TRANSPARENT"));
+
+    cTabWidgetStyles::Reset();
+    EXPECT_EQ(cTabWidgetStyles::mLeftEdgeTabWidgetStyle, nullptr);
+    cScreenScaling::SetScalingFactor(1.0);
+    EXPECT_EQ(cTabWidgetStyles::GetLeftEdgeTabWidgetStyle()->mTabSpacing, 6);
+    cTabWidgetStyles::Reset();
+}
+
+// The unified screen shows the west column and keeps its help switch linked
+// both ways to the surface's settings help key.
+TEST_F(UserInterfaceShellTest, TheUnifiedScreenShowsTheWestColumnAndLinksItsKeys)
+{
+    ASSERT_NO_FATAL_FAILURE(BuildUnified());
+    cListener *help = mPeers[1].get();
+    EXPECT_EQ(Shown(FORM_POSITION_WEST), QStringLiteral("WestFormHolder"));
+    EXPECT_EQ(mDialog->GetFormAt(FORM_POSITION_WEST)->geometry(), QRect(0, 29, 56, 271));
+    EXPECT_EQ(mDialog->GetUnconnectedDisplay(), nullptr);
+    EXPECT_FALSE(mDialog->IsHelpLinkPending());
+    EXPECT_EQ(mDialog->GetHelpSwitchDriver()->netObjectName(), QStringLiteral("Touchscreen Help Switch"));
+    EXPECT_EQ(help->GetNumberOfInformListItems(0x1000), 1);
+    {
+        cSyscallPollLocker lock;
+        EXPECT_NE(gRegistryRouter->FindObjectByName("Un System Info Surface Lock Name"), nullptr);
+        EXPECT_NE(gRegistryRouter->FindObjectByName("TouchScreen Home Switch"), nullptr);
+        EXPECT_NE(gRegistryRouter->FindObjectByName("TalkbackAssignNetObject"), nullptr);
+    }
+    // The help key shows the viewer on the path of the screens shown.
+    ASSERT_TRUE(cCoreRunner::Post(HelpSwitchHandle(), 0x1000, {1}));
+    cHelpViewer *viewer = mDialog->GetHelpViewer();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(Until([&] { return viewer->IsShown(); }));
+    ASSERT_FALSE(viewer->GetHelpPath().isEmpty());
+    EXPECT_EQ(viewer->GetHelpPath().first(), QStringLiteral("UnifiedScreen"));
+    ASSERT_TRUE(cCoreRunner::Post(HelpSwitchHandle(), 0x1000, {0}));
+    ASSERT_TRUE(Until([&] { return !viewer->IsShown(); }));
+}
+
+// The home key brings the home screen back; its release does nothing.
+TEST_F(UserInterfaceShellTest, TheHomeKeyReturnsToTheHomeScreen)
+{
+    ASSERT_NO_FATAL_FAILURE(BuildUnified());
+    ASSERT_NO_FATAL_FAILURE(Press(TFT_SWITCH_METERS, TFT_SWITCH_METERS));
+    mDialog->HardwareHomeSwitchPressed(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Shown(FORM_POSITION_MAIN), QStringLiteral("MeteringFormHolder"));
+    mDialog->HardwareHomeSwitchPressed(true);
+    ASSERT_TRUE(Until([&] { return Shown(FORM_POSITION_MAIN) == QStringLiteral("HomeFormHolder"); }));
+    EXPECT_EQ(mDialog->GetShownTFTState(), TFT_SWITCH_PROCESSING);
+    ASSERT_TRUE(Until([&] { return LED(TFT_SWITCH_PROCESSING) == 1; }));
+    EXPECT_EQ(LED(TFT_SWITCH_METERS), 0);
+}
+
+// The talkback assign switch puts the assignment form on the popup layer
+// and takes it off again, telling the form first each time.
+TEST_F(UserInterfaceShellTest, TheTalkbackSwitchShowsTheAssignmentFormOnTheGlobalLayer)
+{
+    ASSERT_NO_FATAL_FAILURE(BuildUnified());
+    cDialogLookup lookup(mDialog.get());
+    cTalkbackAssignmentForm *form = mDialog->GetTalkbackAssignmentForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->geometry(), QRect(64, 44, 382, 248));
+    const UWORD talkback = mDialog->GetTalkbackNetObject()->GetHandle();
+    cLayeredWidgetLayout *layout = mDialog->GetGlobalLayout();
+
+    // Off while not shown still tells the form and the layer.
+    ASSERT_TRUE(cCoreRunner::Post(talkback, 0x1000, {0}));
+    ASSERT_TRUE(Until([&] { return form->GetRemovalNoticeCount() == 1; }));
+
+    ASSERT_TRUE(cCoreRunner::Post(talkback, 0x1000, {1}));
+    ASSERT_TRUE(Until([&] { return layout->WidgetsOnLayer(UI_LAYER_POPUP).contains(form); }));
+    EXPECT_TRUE(mDialog->GetTalkbackNetObject()->IsFormShown());
+    ASSERT_TRUE(cCoreRunner::Post(talkback, 0x1000, {0}));
+    ASSERT_TRUE(Until([&] { return !layout->WidgetsOnLayer(UI_LAYER_POPUP).contains(form); }));
+    EXPECT_EQ(form->GetRemovalNoticeCount(), 2);
+    EXPECT_FALSE(mDialog->GetTalkbackNetObject()->IsFormShown());
+}
+
+// The surface lock shows the lock form full screen and holds channel
+// changes until it is lifted.
+TEST_F(UserInterfaceShellTest, TheSurfaceLockHoldsChannelChangesUntilUnlocked)
+{
+    ASSERT_NO_FATAL_FAILURE(BuildUnified());
+    cChannel input(sChannelStripKey{INPUT_CHANNEL, 1}, cChannel::INPUT_KIND);
+    mDialog->SurfaceLockChanged(true);
+    EXPECT_EQ(Shown(FORM_POSITION_FULL_SCREEN), QStringLiteral("SurfaceLockFormHolder"));
+    mDialog->ChangeChannel(&input);
+    EXPECT_EQ(mDialog->GetCurrentChannel(), nullptr);
+    EXPECT_EQ(Shown(FORM_POSITION_MAIN), QStringLiteral("HomeFormHolder"));
+    mDialog->SurfaceLockChanged(false);
+    EXPECT_TRUE(Shown(FORM_POSITION_FULL_SCREEN).isEmpty());
+    EXPECT_EQ(mDialog->GetCurrentChannel(), &input);
+    EXPECT_EQ(Shown(FORM_POSITION_MAIN), QStringLiteral("ProcessingFormHolder"));
+    mDialog->ChangeChannel(nullptr);
+}
+
+// A show recall takes the screens down behind the splash, keeping the home
+// and outputs handlers, and builds them again once the recall is complete.
+TEST_F(UserInterfaceShellTest, AShowRecallRebuildsTheScreensBehindTheSplash)
+{
+    ASSERT_NO_FATAL_FAILURE(BuildUnified());
+    cHomeMenuHandler *home = mDialog->GetHomeMenuHandler();
+    cOutputsMenuHandler *outputs = mDialog->GetOutputsMenuHandler();
+    cEventLogForm *eventLog = mDialog->GetEventLogForm();
+    QPointer<cShowRecallSplashScreen> splash = mDialog->GetShowRecallSplash();
+    mDialog->RecallShowStarted();
+    ASSERT_TRUE(Until([&] { return mDialog->IsShowRecallInProgress(); }));
+    EXPECT_TRUE(splash->isVisible() || !mDialog->isVisible());
+    EXPECT_FALSE(splash->isHidden());
+    EXPECT_EQ(mDialog->GetMainWidget(), nullptr);
+    EXPECT_EQ(mDialog->GetProcessingMenuHandler(), nullptr);
+    EXPECT_EQ(mDialog->GetWestMenuHandler(), nullptr);
+    EXPECT_EQ(mDialog->GetHomeMenuHandler(), home);
+    EXPECT_EQ(mDialog->GetOutputsMenuHandler(), outputs);
+    EXPECT_TRUE(mDialog->AreScreenTransitionsDisabled());
+    // The help key stays off during the recall.
+    ASSERT_TRUE(cCoreRunner::Post(HelpSwitchHandle(), 0x1000, {1}));
+    EXPECT_TRUE(Until([&] { return !mDialog->GetHelpSwitchDriver()->GetValue(); }));
+    EXPECT_FALSE(mDialog->GetHelpViewer()->IsShown());
+
+    // A selection made meanwhile is applied once the screens are back.
+    cChannel input(sChannelStripKey{INPUT_CHANNEL, 3}, cChannel::INPUT_KIND);
+    cUIManagerHolder::Instance()->SetSelectedChannel(&input);
+    EXPECT_EQ(mDialog->GetCurrentChannel(), nullptr);
+    mDialog->RecallShowComplete();
+    ASSERT_NE(mDialog->GetMainWidget(), nullptr);
+    EXPECT_TRUE(splash->isHidden());
+    EXPECT_FALSE(mDialog->IsShowRecallInProgress());
+    EXPECT_FALSE(mDialog->AreScreenTransitionsDisabled());
+    EXPECT_EQ(mDialog->GetHomeMenuHandler(), home);
+    EXPECT_EQ(mDialog->GetOutputsMenuHandler(), outputs);
+    EXPECT_EQ(mDialog->GetEventLogForm(), eventLog);
+    EXPECT_NE(mDialog->GetProcessingMenuHandler(), nullptr);
+    // The channel asked for meanwhile is applied.
+    EXPECT_EQ(mDialog->GetCurrentChannel(), &input);
+    EXPECT_EQ(Shown(FORM_POSITION_MAIN), QStringLiteral("ProcessingFormHolder"));
+    cUIManagerHolder::Instance()->SetSelectedChannel(nullptr);
+}
+
+// Lost communications take the screens down to the unconnected display;
+// forms and channels are ignored from then on, and the splashes survive.
+TEST_F(UserInterfaceShellTest, LostCommunicationsLeaveOnlyTheUnconnectedScreens)
+{
+    ASSERT_NO_FATAL_FAILURE(BuildUnified());
+    QPointer<cShowRecallSplashScreen> splash = mDialog->GetShowRecallSplash();
+    QPointer<QLabel> hotPlug = mDialog->GetHotPlugSplash();
+    QPointer<QLabel> login = mDialog->GetLoginSplash();
+    mDialog->ShowLostCommsScreen(false, true, false);
+    ASSERT_NE(mDialog->GetUnconnectedDisplay(), nullptr);
+    EXPECT_EQ(mDialog->GetUnconnectedDisplay()->GetScreen(), cUnconnectedDisplayDriver::SCREEN_LOST_COMMS);
+    EXPECT_EQ(mDialog->GetMainWidget(), nullptr);
+    EXPECT_EQ(mDialog->GetTFTSwitchRotaryManager(), nullptr);
+    EXPECT_NE(mDialog->GetGlobalLayout(), nullptr);
+    EXPECT_FALSE(splash.isNull());
+    EXPECT_FALSE(hotPlug.isNull());
+    EXPECT_FALSE(login.isNull());
+    EXPECT_EQ(mDialog->GetHomeMenuHandler() != nullptr, true);
+    cFormHolder *home = mDialog->GetHomeMenuHandler()->GetCurrentForm();
+    mDialog->ShowForm(home, FORM_POSITION_MAIN);
+    EXPECT_EQ(mDialog->GetFormAt(FORM_POSITION_MAIN), nullptr);
+    cChannel input(sChannelStripKey{INPUT_CHANNEL, 3}, cChannel::INPUT_KIND);
+    mDialog->ChangeChannel(&input);
+    EXPECT_EQ(mDialog->GetCurrentChannel(), nullptr);
+    // The unconnected help path.
+    mDialog->UpdateHelpPath();
+    ASSERT_NE(mDialog->GetHelpViewer(), nullptr);
+    EXPECT_EQ(mDialog->GetHelpViewer()->GetHelpPath().value(0), QStringLiteral("UnconnectedScreen"));
+    // The hot-plug splash still comes and goes.
+    mDialog->VgaHotPlugStart();
+    EXPECT_FALSE(hotPlug->isHidden());
+    mDialog->VgaHotPlugComplete();
+    EXPECT_TRUE(hotPlug->isHidden());
+}

@@ -1,0 +1,7 @@
+#include "TouchScreen/Forms/Setup/EventLogForm.h"
+
+cEventLogForm::cEventLogForm(const cControlData &controlData, QWidget *parent)
+    : cPlainForm(controlData, parent, 790, 600)
+{
+    setObjectName(QStringLiteral("EventLogForm"));
+}

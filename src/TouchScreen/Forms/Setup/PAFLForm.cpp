@@ -1,0 +1,29 @@
+#include "TouchScreen/Forms/Setup/PAFLForm.h"
+
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/TouchScreenTalkbackProtocol.h"
+#include "QVTCommon/Surface/Discovery.h"
+#include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
+#include "TouchScreen/Core/UITargetPAFLMixChannelControl.h"
+
+cPAFLForm::cPAFLForm(const cControlData &controlData, QWidget *parent) : cPlainForm(controlData, parent, 790, 600)
+{
+    setObjectName(QStringLiteral("PAFLForm"));
+    const sNetObjectName name =
+        ApplyPrefix(GetTouchScreenType(), TouchScreenTalkbackProtocol::PAFL_TARGET_OBJECT_NAME);
+    cSyscallPollLocker lock;
+    const cStageBoxDiscoveryObject *rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    mTarget = new cUITargetPAFLMixChannelControl(name, rack != nullptr ? rack->GetNamePrefix() : std::string());
+}
+
+cPAFLForm::~cPAFLForm()
+{
+    cSyscallPollLocker lock;
+    delete mTarget;
+    mTarget = nullptr;
+}
+
+void cPAFLForm::ApplyTargetPAFLMixChannel(UBYTE paflNumber, sChannelStripKey key)
+{
+    mTarget->PostTargetPAFLMixChannel(paflNumber, key);
+}

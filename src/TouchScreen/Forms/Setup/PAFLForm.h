@@ -1,0 +1,25 @@
+// The PAFL setup page of the mix rack setup screen. It owns the screen's
+// PAFL target object, through which the page reads and sets the mix each
+// PAFL number follows. Until its controls are built it is a plain form.
+#pragma once
+
+#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
+#include "QVTQtGUIComponents/PlainForm.h"
+
+class cUITargetPAFLMixChannelControl;
+
+class cPAFLForm : public cPlainForm
+{
+    Q_OBJECT
+public:
+    // GUI thread; takes the dispatch lock for its net object.
+    cPAFLForm(const cControlData &controlData, QWidget *parent);
+    ~cPAFLForm() override;
+
+    cUITargetPAFLMixChannelControl *GetTargetControl() const { return mTarget; }
+    // A mix chosen for a PAFL number goes to the rack.
+    void ApplyTargetPAFLMixChannel(UBYTE paflNumber, sChannelStripKey key);
+
+private:
+    cUITargetPAFLMixChannelControl *mTarget = nullptr; // owned
+};
