@@ -26,6 +26,7 @@ cChannelDelayForm::cChannelDelayForm(const QRect &rect, const QList<eChannelStri
 {
     using namespace ChannelDelayFormDetail;
     setObjectName(QStringLiteral("ChannelDelayForm"));
+    SetHelpName(QStringLiteral("Delay"));
     setGeometry(rect);
     mPanel = new cStyledPanel(this);
     mPanel->setObjectName(QStringLiteral("ChannelDelayPanel"));

@@ -27,6 +27,7 @@ cInputDelayForm::cInputDelayForm(const cControlData &controlData, QWidget *paren
       mMenuHeight(UWORD(300 * cScreenScaling::GetScalingFactor()))
 {
     setObjectName(QStringLiteral("InputDelayForm"));
+    SetHelpName(QStringLiteral("Delay"));
     const double factor = cScreenScaling::GetScalingFactor();
     setFixedSize(int(790 * factor), int(560 * factor));
     mDelayForm = new cChannelDelayForm(QRect(0, 0, width(), height()), {INPUT_CHANNEL}, *this, this);

@@ -71,6 +71,7 @@ const cMIDIStripForm::eRow LINK_ORDER[cMIDIStripForm::NUMBER_OF_ROWS] = {
 cMIDIStripForm::cMIDIStripForm(const cControlData &controlData, QWidget *parent) : cFormBase(controlData, parent)
 {
     setObjectName(QStringLiteral("MIDIStripForm"));
+    SetHelpName(QStringLiteral("MIDIStrip"));
     resize(790, 510);
     setWindowTitle(QString());
     mMainPanel = new cStyledPanel(this);

@@ -38,6 +38,7 @@ cDiagnosticForm::cDiagnosticForm(const cControlData &controlData, QWidget *paren
 {
     using namespace DiagnosticFormDetail;
     setObjectName(QStringLiteral("DiagnosticForm"));
+    SetHelpName(QStringLiteral("Diagnostics"));
     setFixedSize(FORM_WIDTH, FORM_HEIGHT);
     const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
 

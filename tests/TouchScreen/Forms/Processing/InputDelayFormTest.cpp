@@ -44,6 +44,7 @@ protected:
 TEST_F(InputDelayFormTest, ThePageHostsTheInputsDelayGridAndItsOptionsMenu)
 {
     EXPECT_EQ(mForm->objectName(), "InputDelayForm");
+    EXPECT_EQ(mForm->GetHelpName(), "Delay");
     EXPECT_EQ(mForm->size(), QSize(790, 560));
     cChannelDelayForm *delays = mForm->GetDelayForm();
     EXPECT_EQ(delays->objectName(), "DelayForm");

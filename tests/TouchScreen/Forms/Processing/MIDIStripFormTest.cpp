@@ -101,6 +101,7 @@ protected:
 TEST_F(MIDIStripFormTest, ItHasTenRowsWithTheirEditorsObjectsAndLocalSwitches)
 {
     EXPECT_EQ(mForm->objectName(), "MIDIStripForm");
+    EXPECT_EQ(mForm->GetHelpName(), "MIDIStrip");
     EXPECT_EQ(mForm->GetMainPanel()->geometry(), QRect(10, 10, 770, 540));
     struct sRowCase
     {

@@ -95,6 +95,7 @@ protected:
 TEST_F(DiagnosticFormTest, ThePageShowsBothTestSwitchesTheInstructionsAndAnEmptyList)
 {
     EXPECT_EQ(mForm->objectName(), "DiagnosticForm");
+    EXPECT_EQ(mForm->GetHelpName(), "Diagnostics");
     EXPECT_EQ(mForm->size(), QSize(770, 500));
     cSwitchWidget *automatic = mForm->GetAutomaticSwitch();
     cSwitchWidget *manual = mForm->GetManualSwitch();
