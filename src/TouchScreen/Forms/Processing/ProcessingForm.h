@@ -4,6 +4,9 @@
 #include "QVTQtGUIComponents/PlainForm.h"
 #include "QVTQtGUIComponents/TouchScreenStates.h"
 
+class cInsertForm;
+class cInsertsInPopup;
+
 class cProcessingForm : public cPlainForm
 {
     Q_OBJECT
@@ -18,6 +21,17 @@ public:
     // request is traced and dropped.
     void SetScreenState(eScreenState state);
 
+    // The insert pages: insert A's shown, insert B's made hidden; and the
+    // inserts-in popup the surface's key opens, hosted hidden.
+    cInsertForm *GetInsertAForm() const { return mInsertAForm; }
+    cInsertForm *GetInsertBForm() const { return mInsertBForm; }
+    cInsertsInPopup *GetInsertsInPopup() const { return mInsertsInPopup; }
+
 private:
+    void CreateInsertPages();
+
     int mShowActiveTabCount = 0;
+    cInsertForm *mInsertAForm = nullptr;
+    cInsertForm *mInsertBForm = nullptr;
+    cInsertsInPopup *mInsertsInPopup = nullptr;
 };
