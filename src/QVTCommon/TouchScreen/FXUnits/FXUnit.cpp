@@ -24,7 +24,7 @@ cFXUnit::~cFXUnit()
     ReleaseAllSendPoints();
 }
 
-const sFXUnitType &cFXUnit::GetSFXUnitType() const { return GetFXUnitType(mType); }
+const sFXUnitType &cFXUnit::GetSFXUnitType() const { return ::GetFXUnitType(mType); }
 
 void cFXUnit::SetFXUnitType(int type)
 {

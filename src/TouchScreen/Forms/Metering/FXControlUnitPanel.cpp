@@ -7,6 +7,7 @@
 #include "QVTQtGUIComponents/BlockingWidget.h"
 #include "QVTQtGUIComponents/FXImages.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
+#include "QVTQtGUIComponents/StyledPanel.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
@@ -23,7 +24,7 @@ cFXControlUnitPanel::cFXControlUnitPanel(const char *name, cFormBase *parentForm
     auto *images = cUIManagerHolder::Instance()->GetHeld<cFXImages>(cUIManagerHolder::HELD_FX_IMAGES);
     if (images != nullptr)
         mLogo->SetImage(images->GetFXUnitLogo(mType), cImageWidget::FIXED_TO_IMAGE);
-    mName = new cTextDisplay(GetFXUnitType(mType).mName, cTouchScreenFontManager::Instance()->mLabelStyle, GetPanel());
+    mName = new cTextDisplay(::GetFXUnitType(mType).mName, cTouchScreenFontManager::Instance()->mLabelStyle, GetPanel());
     mName->setObjectName(QStringLiteral("FX Unit Type Name"));
     mName->setGeometry(cQVTScreenScaling::GetScaledGeometry(160, 50, 300, 30));
     // The "Output and FX Patchbay" permission area.

@@ -3,6 +3,7 @@
 // GUI thread.
 #pragma once
 
+#include "JTNet/Core/JTNetTypes.h"
 #include "QVTQtGUIComponents/FormBase.h"
 
 class cStyledPanel;

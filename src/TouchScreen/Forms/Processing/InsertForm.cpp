@@ -218,11 +218,19 @@ void cInsertForm::CreateUI()
     mFXLibraryForm->show();
     mFXLibraryShown = true;
 
-    if (cSocketProxyManager *proxies = cUIManagerHolder::Instance()->GetSocketProxyManager())
-    {
-        connect(proxies, &cSocketProxyManager::TopologyChanged, this, &cInsertForm::TopologyChanged);
-        TopologyChanged(proxies->GetZorvaneConnection());
-    }
+    FollowTopology();
+}
+
+void cInsertForm::FollowTopology()
+{
+    // The proxies may come after the page (the screens are built before the
+    // units answer): the first channel then connects them.
+    cSocketProxyManager *proxies = cUIManagerHolder::Instance()->GetSocketProxyManager();
+    if (proxies == nullptr || proxies == mFollowedProxies)
+        return;
+    mFollowedProxies = proxies;
+    connect(proxies, &cSocketProxyManager::TopologyChanged, this, &cInsertForm::TopologyChanged);
+    TopologyChanged(proxies->GetZorvaneConnection());
 }
 
 void cInsertForm::SetChannelAndInitState()
@@ -323,6 +331,7 @@ void cInsertForm::ChangeChannel(cChannel *channel)
         return;
     if (mPoints == nullptr)
         mPoints = cUIManagerHolder::Instance()->GetAudioSendReceivePointManager();
+    FollowTopology();
     cFXUnit *oldFX = mPatchedFXUnit;
     cDynamicsUnitClient *oldDynamics = mPatchedDynamicsUnit;
     if (mChannel != nullptr)

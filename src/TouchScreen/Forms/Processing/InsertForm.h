@@ -36,6 +36,7 @@ class cListboxControlDriverWrapper;
 class cListSelectionWidget;
 class cPermissionBlockingWidget;
 class cPopupMessage;
+class cSocketProxyManager;
 class cSwitchControlDriverWrapper;
 class cTextDisplay;
 class cUserControlDataRepresenter;
@@ -136,6 +137,7 @@ private:
 
     void CreateUI();
     void CreateSelectionLists();
+    void FollowTopology();
     void SetChannelAndInitState();
     void CheckIfAssigned();
     void SwitchMode(bool showUnit, bool assigned);
@@ -167,6 +169,7 @@ private:
     const char *mLetter;
     cChannel *mChannel = nullptr;
     cAudioSendReceivePointManager *mPoints = nullptr;
+    QPointer<cSocketProxyManager> mFollowedProxies;
     cAudioSendPoint *mPairedInsertSend = nullptr;
     cFXUnit *mShownFXUnit = nullptr;
     cDynamicsUnitClient *mShownDynamicsUnit = nullptr;

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Processing/InsertSummaryWidget.h"
 
+#include "Constants/FXTypes.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
