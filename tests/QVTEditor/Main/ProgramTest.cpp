@@ -1322,9 +1322,9 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
         // The processing screen's insert pages and the inserts-in popup:
         // the in switches, levels and choice lists of inserts A and B, the
         // summaries' drivers and the surface key's popup and LEDs.
-        for (const char *name : {"Pr Insert A In Switch", "Pr Insert A Level Mode", "Pr Insert B In Switch",
-                                 "Pr Insert B Level Mode", "Pr Insert A Send Left Target Select Driver",
-                                 "Pr Insert A Return Socket Driver", "Inserts In Insert A", "Inserts In Insert B",
+        for (const char *name : {"Un Insert A In Switch", "Un Insert A Level Mode", "Un Insert B In Switch",
+                                 "Un Insert B Level Mode", "Un Insert A Send Left Target Select Driver",
+                                 "Un Insert A Return Socket Driver", "Inserts In Insert A", "Inserts In Insert B",
                                  "Inserts In Insert A Assigned", "Inserts In Insert B Assigned", "Inserts In LED",
                                  "Insert Surface Assigned LED Driver", "Inserts In Switch"})
             EXPECT_TRUE(cPeerUnit::WaitUntil(
