@@ -3,6 +3,8 @@
 // unit's type change.
 #include "QVTCommon/TouchScreen/Dynamics/DynamicsRack.h"
 
+#include "Constants/FXTypes.h"
+
 #include "QVTCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
