@@ -533,6 +533,8 @@ void cInsertForm::ShowFXControls()
     }
     mFXInsertControlForm->show();
     panel->show();
+    // The permission overlay stays over the whole page.
+    mPermissionBlocker->raise();
 }
 
 void cInsertForm::HideFXControls()
