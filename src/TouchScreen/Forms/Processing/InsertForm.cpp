@@ -217,6 +217,7 @@ void cInsertForm::CreateUI()
     AddChildForm(mFXLibraryForm);
     mFXLibraryForm->show();
     mFXLibraryShown = true;
+    mPermissionBlocker->raise();
 
     FollowTopology();
 }
