@@ -495,3 +495,14 @@ TEST_F(InsertFormTest, TheTopologyDeactivatesEntriesWhileAPatchThereStillReadsBa
     EXPECT_EQ(mForm->CurrentSelection(mForm->GetReturnSourceSelect()), SOURCE_SELECTION_RACK_IO_PORT_2);
     EXPECT_EQ(mForm->GetReturnRepresenter()->GetSelectedData(), 5);
 }
+
+TEST_F(InsertFormTest, ThePagePaintsItsPanelsOffscreen)
+{
+    M::PatchInsert(In(2), A, M::Output(RACK, 1), M::Input(cSocket::LOC_VODAZUV_IO_PORT_A, 1));
+    Select(In(2));
+    const QImage page = mForm->grab().toImage();
+    ASSERT_EQ(page.size(), QSize(790, 560));
+    // The panels are drawn over the page's dark background.
+    EXPECT_NE(page.pixelColor(400, 200), page.pixelColor(5, 5));
+    EXPECT_NE(page.pixelColor(400, 400), page.pixelColor(5, 5));
+}
