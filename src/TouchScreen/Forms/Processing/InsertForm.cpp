@@ -532,6 +532,11 @@ void cInsertForm::ShowFXControls()
         mFXLibraryForm->show();
         mFXLibraryShown = true;
     }
+    // Hiding took them off the child forms: a second showing puts them back.
+    if (!ChildForms().contains(mFXInsertControlForm))
+        AddChildForm(mFXInsertControlForm);
+    if (!ChildForms().contains(panel))
+        AddChildForm(panel);
     mFXInsertControlForm->show();
     panel->show();
     // The permission overlay stays over the whole page.
@@ -643,7 +648,8 @@ void cInsertForm::ShowDynamicsControls()
         mDynamicsInsertForm->CreateComponents(mPoint, InsertFormDetail::Named("Insert %s", mLetter).c_str(),
                                               mShownDynamicsUnit, mChannel);
     }
-    AddChildForm(mDynamicsInsertForm);
+    if (!ChildForms().contains(mDynamicsInsertForm))
+        AddChildForm(mDynamicsInsertForm);
     if (IsShown())
     {
         if (!mDynamicsInsertForm->IsShown())
