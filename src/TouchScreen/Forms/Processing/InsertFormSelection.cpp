@@ -428,6 +428,8 @@ void cInsertForm::SendLeftTargetSelectChanged(int)
         Resume(here);
         return;
     }
+    // A new list with the number unchanged announces no new number.
+    SendLeftSocketViewChanged(QString());
     Resume(here);
 }
 
@@ -452,6 +454,7 @@ void cInsertForm::SendRightTargetSelectChanged(int)
         SetSocketRange(mSendRightRepresenter, mSendRightDataSet, cProjectUIUtility::GetDefaultRepresentedData(), n,
                        n - 1);
     }
+    SendRightSocketViewChanged(QString());
     Resume(here);
 }
 
@@ -528,6 +531,7 @@ void cInsertForm::ReturnSourceSelectChanged(int)
     }
     else
         ERR_TRACE("Unhandled selection: %d", int(selection));
+    ReturnSocketViewChanged(QString());
     Resume(here);
 }
 
