@@ -19,12 +19,18 @@
 #include "QVTQtGUIComponents/FXImages.h"
 #include "TouchScreen/Core/MenuHandlers.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/Processing/InsertForm.h"
+#include "TouchScreen/Forms/Processing/InsertFormUi.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
+#include "QtGUIComponents/JTNetDrivers/UserControlDataRepresenter.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
 
 #include "Support/MixerConfigurations.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include <memory>
 
@@ -60,6 +66,9 @@ public:
         QCoreApplication::processEvents();
         mDialog = std::make_unique<cUserInterfaceDialog>(TOUCHSCREEN_PROCESSING, cControlData::ExternalControlFlags(),
                                                          nullptr);
+        // The screens are built once the units have answered.
+        mDialog->InitialEnquiryComplete();
+        QCoreApplication::processEvents();
     }
     ~cInsertsTestModel()
     {
@@ -89,6 +98,32 @@ public:
     {
         cSocketProxy *proxy = Holder()->GetSocketProxyManager()->GetInputSockets(location)->At(index);
         return proxy->GetRealSocket()->GetSendPoint();
+    }
+    // The value widgets' numbers go through their drivers on the dispatch
+    // thread: lets the core and the GUI thread run until the page's numbers
+    // and buttons hold still.
+    static void Settle(cInsertForm *form)
+    {
+        const auto state = [form] {
+            return QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                .arg(form->GetSendLeftRepresenter()->GetSelectedData())
+                .arg(form->GetSendRightRepresenter()->GetSelectedData())
+                .arg(form->GetReturnRepresenter()->GetSelectedData())
+                .arg(form->GetUi()->mApplyButton->isEnabled())
+                .arg(form->GetUi()->mCancelButton->isEnabled())
+                .arg(form->GetUi()->mCancelCross->isVisibleTo(form))
+                .arg(form->CurrentSelection(form->GetReturnSourceSelect()));
+        };
+        QString last;
+        int still = 0;
+        for (int i = 0; i < 100 && still < 5; ++i)
+        {
+            QCoreApplication::processEvents();
+            QThread::msleep(5);
+            const QString now = state();
+            still = now == last ? still + 1 : 0;
+            last = now;
+        }
     }
     // Patches as another screen would, and lets the channels report.
     static void Feed(cAudioReceivePoint *target, cAudioSendPoint *source)
