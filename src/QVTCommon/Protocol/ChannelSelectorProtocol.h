@@ -63,4 +63,13 @@ constexpr UBYTE CHANNEL_TYPE_FX_RETURN = 1;
 constexpr UBYTE CHANNEL_TYPE_MIX = 2;
 constexpr UBYTE CHANNEL_TYPE_MONITOR = 3;
 constexpr UBYTE CHANNEL_TYPE_NONE = 4;
+
+// The selected channel's inserts: assigned (read only), bypass (non-zero is
+// out) and operating level (0 digital, 1 analogue, 2 -10 dBV), per insert.
+constexpr UWORD PARAM_INSERT_A_ASSIGNED = 0x102E;
+constexpr UWORD PARAM_INSERT_A_BYPASS = 0x102F;
+constexpr UWORD PARAM_INSERT_A_LEVEL = 0x1030;
+constexpr UWORD PARAM_INSERT_B_ASSIGNED = 0x1031;
+constexpr UWORD PARAM_INSERT_B_BYPASS = 0x1032;
+constexpr UWORD PARAM_INSERT_B_LEVEL = 0x1033;
 } // namespace ChannelSelectorProtocol

@@ -13,6 +13,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionManager.h"
 #include "QVTQtGUIComponents/CompImages.h"
+#include "QVTQtGUIComponents/DynamicsImages.h"
 #include "QVTQtGUIComponents/FPSWidget.h"
 #include "QVTQtGUIComponents/FXImages.h"
 #include "QVTQtGUIComponents/MultiChannelDCADriverHolder.h"
@@ -133,6 +134,9 @@ void cProgramUnitHooks::BuildUserInterface()
     cUIManagerHolder::SetHeldObjectFactory(
         cUIManagerHolder::HELD_GATE_IMAGES,
         [](const cUIManagerHolder::sHeldObjectContext &) -> QObject * { return new cGateImages; });
+    cUIManagerHolder::SetHeldObjectFactory(
+        cUIManagerHolder::HELD_DYNAMICS_IMAGES,
+        [](const cUIManagerHolder::sHeldObjectContext &) -> QObject * { return new cDynamicsImages; });
     cUIManagerHolder::SetHeldObjectFactory(
         cUIManagerHolder::HELD_PREAMP_MODEL_IMAGES,
         [](const cUIManagerHolder::sHeldObjectContext &) -> QObject * { return new cPreampModelImages; });

@@ -1366,6 +1366,17 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
             EXPECT_TRUE(cPeerUnit::WaitUntil(
                 [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
                 << name;
+        // The processing screen's insert pages and the inserts-in popup:
+        // the in switches, levels and choice lists of inserts A and B, the
+        // summaries' drivers and the surface key's popup and LEDs.
+        for (const char *name : {"Un Insert A In Switch", "Un Insert A Level Mode", "Un Insert B In Switch",
+                                 "Un Insert B Level Mode", "Un Insert A Send Left Target Select Driver",
+                                 "Un Insert A Return Socket Driver", "Inserts In Insert A", "Inserts In Insert B",
+                                 "Inserts In Insert A Assigned", "Inserts In Insert B Assigned", "Inserts In LED",
+                                 "Insert Surface Assigned LED Driver", "Inserts In Switch"})
+            EXPECT_TRUE(cPeerUnit::WaitUntil(
+                [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
+                << name;
         // The UI channels' switches.
         for (const char *name : {"Channel 0 1 Mute Control", "Channel 0 1 DCA Mute Control", "Channel 1 Virtual Input",
                                  "Channel 24 Force Zero dB", "Channel 24 MCA Active"})

@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // A surface object whose one-byte parameters can be changed as the unit
@@ -45,7 +46,11 @@ public:
 class cTouchScreenModel
 {
 public:
-    explicit cTouchScreenModel(double factor = 1.0)
+    // A held object the model makes beside its own: a null factory makes it
+    // as the program does.
+    using tExtra = std::pair<cUIManagerHolder::eHeldObject, cUIManagerHolder::tFactory>;
+
+    explicit cTouchScreenModel(double factor = 1.0, const std::vector<tExtra> &extra = {})
     {
         mFactor = cScreenScaling::GetScalingFactor();
         cScreenScaling::SetScalingFactor(factor);
@@ -77,6 +82,8 @@ public:
         for (H::eHeldObject which : {H::HELD_UI_NAME_COLOUR_MANAGER, H::HELD_CHANNEL_MANAGER,
                                      H::HELD_NOTIFICATION_POPUP_PROXY, H::HELD_QUICK_NAME_MANAGER_CLIENT})
             H::SetHeldObjectFactory(which, {});
+        for (const tExtra &entry : extra)
+            H::SetHeldObjectFactory(entry.first, entry.second);
         H::Instance()->InitialEnquiryComplete();
     }
     ~cTouchScreenModel()

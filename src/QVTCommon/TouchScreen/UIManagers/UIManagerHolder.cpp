@@ -1,4 +1,6 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTCommon/TouchScreen/Dynamics/DynamicsRack.h"
+#include "QVTCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QVTCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
 
 #include "JTNet/Core/Syscall.h"
@@ -170,6 +172,15 @@ tFactory BuiltInFactory(tHeld which)
         };
     case H::HELD_SOCKET_MANAGER:
         return [](const H::sHeldObjectContext &) -> QObject * { return new cSocketManager; };
+    // The FX and dynamics units own their patch-bay points.
+    case H::HELD_FX_RACK:
+        return [](const H::sHeldObjectContext &c) -> QObject * {
+            return new cFXRack(c.mHolder->GetAudioSendReceivePointManager());
+        };
+    case H::HELD_DYNAMICS_RACK:
+        return [](const H::sHeldObjectContext &c) -> QObject * {
+            return new cDynamicsRack(c.mHolder->GetAudioSendReceivePointManager());
+        };
     case H::HELD_AUDIO_SEND_RECEIVE_POINT_MANAGER:
         return [](const H::sHeldObjectContext &c) -> QObject * {
             // Made in a region that holds the dispatch lock.
@@ -821,6 +832,10 @@ void cUIManagerHolder::SetSocketManager(cSocketManager *manager)
 {
     SetHeld(HELD_SOCKET_MANAGER, manager);
 }
+
+cFXRack *cUIManagerHolder::GetFXRack() const { return GetHeld<cFXRack>(HELD_FX_RACK); }
+
+cDynamicsRack *cUIManagerHolder::GetDynamicsRack() const { return GetHeld<cDynamicsRack>(HELD_DYNAMICS_RACK); }
 
 cSocketProxyManager *cUIManagerHolder::GetSocketProxyManager() const
 {

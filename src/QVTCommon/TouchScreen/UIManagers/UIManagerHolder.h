@@ -31,6 +31,8 @@ class cAudioSendReceivePointManager;
 class cChannel;
 class cChannelManager;
 class cDateTimeNTPClient;
+class cDynamicsRack;
+class cFXRack;
 class cDiscoveryObjectBase;
 class cNetworkConnectionCounter;
 class cNotificationPopupProxy;
@@ -261,6 +263,9 @@ public:
     void SetRoutingManager(cRoutingManager *manager);
     cSocketManager *GetSocketManager() const;
     void SetSocketManager(cSocketManager *manager);
+    // Null until made (or where no point manager exists).
+    cFXRack *GetFXRack() const;
+    cDynamicsRack *GetDynamicsRack() const;
     cSocketProxyManager *GetSocketProxyManager() const;
     void SetSocketProxyManager(cSocketProxyManager *manager);
     cVirtualSoundCheckRange *GetVirtualSoundCheckRange() const;

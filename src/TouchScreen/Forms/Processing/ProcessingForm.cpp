@@ -6,6 +6,8 @@
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "TouchScreen/Forms/Processing/InputChannelPreampForm.h"
 #include "TouchScreen/Forms/Processing/InputDelayForm.h"
+#include "TouchScreen/Forms/Processing/InsertForm.h"
+#include "TouchScreen/Forms/Processing/InsertsInPopup.h"
 #include "TouchScreen/Forms/Processing/MIDIStripForm.h"
 #include "TouchScreen/Forms/Processing/ParametricForm.h"
 
@@ -19,20 +21,36 @@ cProcessingForm::cProcessingForm(const cControlData &controlData, QWidget *paren
     mChannelParametricForm = new cParametricForm(controlData, false, this);
     mChannelParametricForm->hide();
 
-    // The pages sit below the screen's tab row.
+    CreateInsertPages();
+    CreateInputAndMIDIPages();
+}
+
+void cProcessingForm::CreateInsertPages()
+{
+    mInsertAForm = new cInsertForm(*this, this, cChannel::INSERT_A);
+    AddChildForm(mInsertAForm);
+    mInsertAForm->show();
+    mInsertBForm = new cInsertForm(*this, this, cChannel::INSERT_B);
+    mInsertBForm->hide();
+    mInsertsInPopup = new cInsertsInPopup(this);
+    mInsertsInPopup->hide();
+}
+
+void cProcessingForm::CreateInputAndMIDIPages()
+{
+    // The input delay and MIDI strip pages sit below the screen's tab row.
     const int pageTop = cQVTScreenScaling::GetScaledGeometry(0, 40, 0, 0).y();
-    mInputDelayForm = new cInputDelayForm(controlData, this);
+    mInputDelayForm = new cInputDelayForm(*this, this);
     mInputDelayForm->move(0, pageTop);
     mInputDelayForm->hide();
     AddChildForm(mInputDelayForm);
-    mInputChannelPreampForm = new cInputChannelPreampForm(controlData, this);
+    mInputChannelPreampForm = new cInputChannelPreampForm(*this, this);
     mInputChannelPreampForm->hide();
     AddChildForm(mInputChannelPreampForm);
-    mMIDIStripForm = new cMIDIStripForm(controlData, this);
+    mMIDIStripForm = new cMIDIStripForm(*this, this);
     mMIDIStripForm->move(0, pageTop);
     mMIDIStripForm->hide();
     AddChildForm(mMIDIStripForm);
-    UpdateActiveChildAndInform(nullptr);
     if (cUIManagerHolder *holder = cUIManagerHolder::Instance())
     {
         connect(holder, &cUIManagerHolder::ChannelChanged, this, &cProcessingForm::ShowPagesForChannel);
@@ -42,19 +60,17 @@ cProcessingForm::cProcessingForm(const cControlData &controlData, QWidget *paren
 
 void cProcessingForm::ShowPagesForChannel(cChannel *Channel)
 {
-    cFormBase *page = nullptr;
-    if (Channel != nullptr && Channel->GetChannelKind() == cChannel::INPUT_KIND)
-        page = mInputDelayForm;
-    else if (Channel != nullptr && Channel->GetChannelKind() == cChannel::MIDI_STRIP_KIND)
-        page = mMIDIStripForm;
-    mInputChannelPreampForm->setVisible(page == mInputDelayForm);
+    // A MIDI strip has no inserts: its page takes insert A's place.
+    const bool midi = Channel != nullptr && Channel->GetChannelKind() == cChannel::MIDI_STRIP_KIND;
+    cFormBase *page = midi ? static_cast<cFormBase *>(mMIDIStripForm) : mInsertAForm;
+    mInputChannelPreampForm->setVisible(Channel != nullptr && Channel->GetChannelKind() == cChannel::INPUT_KIND);
     if (page == GetCurrentChild())
         return;
     if (cFormBase *old = GetCurrentChild())
         old->hide();
     UpdateActiveChildAndInform(page);
-    if (page != nullptr)
-        page->show();
+    page->show();
+    mInputChannelPreampForm->raise();
 }
 
 void cProcessingForm::ShowActiveTab()

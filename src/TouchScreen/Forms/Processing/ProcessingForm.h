@@ -7,6 +7,8 @@
 class cChannel;
 class cInputChannelPreampForm;
 class cInputDelayForm;
+class cInsertForm;
+class cInsertsInPopup;
 class cMIDIStripForm;
 class cParametricForm;
 
@@ -26,9 +28,15 @@ public:
 
     // The PEQ page of input and mix channels, hidden until its tab shows.
     cParametricForm *GetChannelParametricForm() const { return mChannelParametricForm; }
-    // The input delay page with the input source button row above it,
-    // shown for an input channel, and the MIDI strip page, shown for a MIDI
-    // strip; each keeps its own channel otherwise.
+    // The insert pages: insert A's shown, insert B's made hidden; and the
+    // inserts-in popup the surface's key opens, hosted hidden.
+    cInsertForm *GetInsertAForm() const { return mInsertAForm; }
+    cInsertForm *GetInsertBForm() const { return mInsertBForm; }
+    cInsertsInPopup *GetInsertsInPopup() const { return mInsertsInPopup; }
+    // The input delay page, made hidden until its tab shows; the input
+    // source button row, shown above the page for an input channel; and the
+    // MIDI strip page, shown in place of insert A's for a MIDI strip. Each
+    // page keeps its own channel otherwise.
     cInputDelayForm *GetInputDelayForm() const { return mInputDelayForm; }
     cInputChannelPreampForm *GetInputChannelPreampForm() const { return mInputChannelPreampForm; }
     cMIDIStripForm *GetMIDIStripForm() const { return mMIDIStripForm; }
@@ -37,9 +45,15 @@ public slots:
     void ShowPagesForChannel(cChannel *Channel);
 
 private:
+    void CreateInsertPages();
+    void CreateInputAndMIDIPages();
+
     int mShowActiveTabCount = 0;
 
     cParametricForm *mChannelParametricForm = nullptr; // a child
+    cInsertForm *mInsertAForm = nullptr;
+    cInsertForm *mInsertBForm = nullptr;
+    cInsertsInPopup *mInsertsInPopup = nullptr;
     cInputDelayForm *mInputDelayForm = nullptr;
     cInputChannelPreampForm *mInputChannelPreampForm = nullptr;
     cMIDIStripForm *mMIDIStripForm = nullptr;

@@ -107,28 +107,27 @@ TEST_F(InputDelayFormTest, ShowingThePageShowsTheGridOnTheSelectedChannel)
     EXPECT_TRUE(mForm->GetDelayForm()->IsEverythingZero());
 }
 
-TEST_F(InputDelayFormTest, TheProcessingScreenShowsTheDelayPageForInputsAndTheMIDIPageForMIDIStrips)
+TEST_F(InputDelayFormTest, TheProcessingScreenShowsTheMIDIPageForMIDIStripsAndTheSourceRowForInputs)
 {
     cProcessingForm processing(FormTestControlData(), nullptr);
     cInputDelayForm *delay = processing.GetInputDelayForm();
     cMIDIStripForm *midi = processing.GetMIDIStripForm();
     ASSERT_NE(delay, nullptr);
     ASSERT_NE(midi, nullptr);
-    EXPECT_EQ(processing.GetCurrentChild(), nullptr);
+    EXPECT_EQ(delay->pos(), QPoint(0, 40));
+    EXPECT_FALSE(delay->isVisibleTo(&processing));
 
     cTouchScreenModel::Holder()->SetSelectedChannel(cTouchScreenModel::Channel(INPUT_CHANNEL, 0));
-    EXPECT_EQ(processing.GetCurrentChild(), delay);
-    EXPECT_TRUE(delay->isVisibleTo(&processing));
+    EXPECT_TRUE(processing.GetInputChannelPreampForm()->isVisibleTo(&processing));
     EXPECT_FALSE(midi->isVisibleTo(&processing));
-    EXPECT_EQ(delay->pos(), QPoint(0, 40));
 
     cTouchScreenModel::Holder()->SetSelectedChannel(cTouchScreenModel::Channel(MIDI_STRIP_CHANNEL, 1));
     EXPECT_EQ(processing.GetCurrentChild(), midi);
     EXPECT_TRUE(midi->isVisibleTo(&processing));
-    EXPECT_FALSE(delay->isVisibleTo(&processing));
+    EXPECT_FALSE(processing.GetInputChannelPreampForm()->isVisibleTo(&processing));
 
     cTouchScreenModel::Holder()->SetSelectedChannel(cTouchScreenModel::Channel(DCA_CHANNEL, 0));
-    EXPECT_EQ(processing.GetCurrentChild(), nullptr);
     EXPECT_FALSE(midi->isVisibleTo(&processing));
+    EXPECT_NE(processing.GetCurrentChild(), static_cast<cFormBase *>(midi));
 }
 } // namespace

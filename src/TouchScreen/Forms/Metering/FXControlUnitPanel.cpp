@@ -1,0 +1,32 @@
+#include "TouchScreen/Forms/Metering/FXControlUnitPanel.h"
+
+#include "Constants/FXTypes.h"
+#include "Constants/UserPermissionTexts.h"
+#include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTQtGUIComponents/BlockingWidget.h"
+#include "QVTQtGUIComponents/FXImages.h"
+#include "QVTQtGUIComponents/QVTScreenScaling.h"
+#include "QVTQtGUIComponents/StyledPanel.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
+
+cFXControlUnitPanel::cFXControlUnitPanel(const char *name, cFormBase *parentForm, cFXUnit *unit)
+    : cFXPanelForm(parentForm), mUnit(unit), mType(unit != nullptr ? unit->GetFXUnitType() : 0)
+{
+    setObjectName(QString::fromLatin1(name != nullptr ? name : ""));
+    setFixedSize(cQVTScreenScaling::GetScaledGeometry(0, 0, 790, 278).size());
+    SetPanelTitle(QStringLiteral("FX Unit %1").arg(unit != nullptr ? unit->GetNumber() + 1 : 0));
+    mLogo = new cImageWidget(GetPanel());
+    mLogo->setObjectName(QStringLiteral("FX Unit Logo"));
+    mLogo->move(cQVTScreenScaling::GetScaledGeometry(20, 50, 1, 1).topLeft());
+    auto *images = cUIManagerHolder::Instance()->GetHeld<cFXImages>(cUIManagerHolder::HELD_FX_IMAGES);
+    if (images != nullptr)
+        mLogo->SetImage(images->GetFXUnitLogo(mType), cImageWidget::FIXED_TO_IMAGE);
+    mName = new cTextDisplay(::GetFXUnitType(mType).mName, cTouchScreenFontManager::Instance()->mLabelStyle, GetPanel());
+    mName->setObjectName(QStringLiteral("FX Unit Type Name"));
+    mName->setGeometry(cQVTScreenScaling::GetScaledGeometry(160, 50, 300, 30));
+    // The "Output and FX Patchbay" permission area.
+    new cPermissionBlockingWidget(this, eUserPermissions(31), true);
+}

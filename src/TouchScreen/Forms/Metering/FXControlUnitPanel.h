@@ -1,0 +1,27 @@
+// The front panel of one FX unit: its program's logo and name on the FX
+// screens' panel, behind the FX patch-bay permission. The per-effect
+// controls come with the effects' own panels. GUI thread.
+#pragma once
+
+#include "TouchScreen/Forms/Metering/FXPanelForm.h"
+
+class cFXUnit;
+class cImageWidget;
+class cTextDisplay;
+
+class cFXControlUnitPanel : public cFXPanelForm
+{
+    Q_OBJECT
+public:
+    // Named `name`, 790 x 278 times the scaling, for the unit's type now.
+    cFXControlUnitPanel(const char *name, cFormBase *parentForm, cFXUnit *unit);
+
+    cFXUnit *GetFXUnit() const { return mUnit; }
+    int GetFXUnitType() const { return mType; }
+
+private:
+    cFXUnit *mUnit;
+    int mType;
+    cImageWidget *mLogo = nullptr;
+    cTextDisplay *mName = nullptr;
+};
