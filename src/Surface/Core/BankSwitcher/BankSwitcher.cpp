@@ -763,12 +763,16 @@ void cBankSwitcher::HandleModeMessage(cJTNetMessage &message)
         if (on == mFreezeAssign || !AssignModeChangeAllowed(on, true))
             return;
         mFreezeAssign = on;
+        if (mOwner != nullptr)
+            mOwner->InhibitDCAMixFlash(on);
         FreezeAssignChanged();
         return;
     case P_SCENE_SAFE_ASSIGN:
         if (on == mSceneSafeAssign || !AssignModeChangeAllowed(on, false))
             return;
         mSceneSafeAssign = on;
+        if (mOwner != nullptr)
+            mOwner->InhibitDCAMixFlash(on);
         SceneSafeAssignChanged();
         return;
     default: return;

@@ -64,6 +64,8 @@ public:
     virtual void AssignModeChanged(bool on, UWORD word) = 0;
     virtual void SetSceneSafeAssign(bool on) = 0;
     virtual void SetTalkbackAssign(bool on) = 0;
+    // A freeze or scene-safe assign mode of this bank came on or went off.
+    virtual void InhibitDCAMixFlash(bool) {}
 };
 
 class cBankSwitcher : public cNetObject, public cBankSwitcherSpillInterface, public cChannelListenerOutput

@@ -94,10 +94,18 @@ cBankSwitcherManager::cBankSwitcherManager(const sSetup &setup)
         }
         mBanks[b] = std::make_unique<cBankSwitcher>(bankSetup);
     }
-    mSpill = std::make_unique<cSpillManager>(
-        cSpillManager::sSettings{&mStore->mSpillModeActive, &mStore->mSpillOrder, &mStore->mSpillLayout,
-                                 mStore->mSpillBanks, &mStore->mSpillDirection, &mStore->mSpillKeepFrozen,
-                                 &mStore->mSpillPlaceDCA});
+    {
+        cSpillManager::sParticipants spill;
+        spill.mOwner = this;
+        spill.mChannels = setup.mChannels;
+        for (int b = 0; b < NUMBER_OF_BANKS; ++b)
+            spill.mBanks[b] = mBanks[b].get();
+        mSpill = std::make_unique<cSpillManager>(
+            cSpillManager::sSettings{&mStore->mSpillModeActive, &mStore->mSpillOrder, &mStore->mSpillLayout,
+                                     mStore->mSpillBanks, &mStore->mSpillDirection, &mStore->mSpillKeepFrozen,
+                                     &mStore->mSpillPlaceDCA},
+            spill);
+    }
     mFollowPanSettings = std::make_unique<cSurfaceFollowPanSettings>();
     CopyLinkFlagsToBanks();
     if (mSetup.mMakeLinks)
@@ -440,6 +448,14 @@ void cBankSwitcherManager::SetSceneSafeAssign(bool on)
     mSettings.mSceneSafeAssign = on;
     if (mSetup.mChannels != nullptr)
         mSetup.mChannels->SceneSafeAssignChanged();
+}
+
+void cBankSwitcherManager::InhibitDCAMixFlash(bool on) { mSpill->InhibitDCAMixFlash(on); }
+
+void cBankSwitcherManager::SendSpillChannelMessage()
+{
+    const UBYTE bytes[2] = {mSpill->GetSpillSourceType(), mSpill->GetSpillSourceNumber()};
+    PublishBytes(P_SPILL_CHANNEL, bytes, 2);
 }
 
 void cBankSwitcherManager::SetTalkbackAssign(bool on)
