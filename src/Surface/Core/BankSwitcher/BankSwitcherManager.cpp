@@ -20,6 +20,8 @@ const char *const cBankSwitcherManager::OBJECT_NAME = "Bank Switcher Manager";
 namespace BankSwitcherManagerDetail
 {
 constexpr UBYTE THIRD_BANK = 3;
+constexpr int PERMISSION_GEQ_FLIP = 19;
+constexpr UBYTE GEQ_TYPE_NONE = 4;
 // Status lengths by version 1 to 5.
 constexpr int STATUS_LENGTHS[6] = {0, 27, 33, 34, 35, 37};
 constexpr const char *PAFL_LED = "Control Surface PAFL LED";
@@ -83,6 +85,7 @@ cBankSwitcherManager::cBankSwitcherManager(const sSetup &setup)
         if (setup.mHardware != nullptr)
         {
             bankSetup.mName = setup.mHardware->GetBankSwitcherName(bank);
+            bankSetup.mUnitType = setup.mHardware->GetUnitType();
             bankSetup.mStrips = setup.mHardware->GetNumberOfStripsForBank(bank);
             bankSetup.mStripOffset = setup.mHardware->GetStripOffsetForBank(bank);
         }
@@ -452,6 +455,24 @@ void cBankSwitcherManager::SetSceneSafeAssign(bool on)
 
 void cBankSwitcherManager::InhibitDCAMixFlash(bool on) { mSpill->InhibitDCAMixFlash(on); }
 
+void cBankSwitcherManager::FlipFaderGEQ()
+{
+    if (mSelected == nullptr || mSelected->GetGEQType() == BankSwitcherManagerDetail::GEQ_TYPE_NONE)
+        return;
+    for (auto &bank : mBanks)
+        bank->FlipFaderGEQ();
+}
+
+void cBankSwitcherManager::CancelFlipFaderGEQ()
+{
+    for (auto &bank : mBanks)
+        bank->CancelFaderGEQ();
+}
+
+UBYTE cBankSwitcherManager::GetStripDisplayMode() const { return UBYTE(mStore->mDisplayMode); }
+
+bool cBankSwitcherManager::GetGEQValuesOnDisplays() const { return mStore->mGEQValuesOnDisplays != 0; }
+
 void cBankSwitcherManager::SendSpillChannelMessage()
 {
     const UBYTE bytes[2] = {mSpill->GetSpillSourceType(), mSpill->GetSpillSourceNumber()};
@@ -615,8 +636,9 @@ void cBankSwitcherManager::EntrypointMessage(cJTNetMessage &message)
     case P_GEQ_FLIP:
         if (byte == 0)
             return;
-        // The graphic EQ is never flipped onto the faders here.
-        if (!HasPermission(19))
+        if (HasPermission(BankSwitcherManagerDetail::PERMISSION_GEQ_FLIP))
+            FlipFaderGEQ();
+        else
             PermissionBlocked();
         break;
     case P_SELECTED_CHANNEL:

@@ -133,6 +133,12 @@ public:
     void AssignModeChanged(bool on, UWORD word) override;
     void SetSceneSafeAssign(bool on) override;
     void InhibitDCAMixFlash(bool on) override;
+    UBYTE GetStripDisplayMode() const override;
+    bool GetGEQValuesOnDisplays() const override;
+    // The GEQ fader-flip switch: every bank steps its GEQ section (nothing
+    // for a selected channel without a GEQ); cancelling returns them all.
+    void FlipFaderGEQ();
+    void CancelFlipFaderGEQ();
     // cSpillManagerOwner
     eChannelStripType GetSelectedMixType() const override { return mSelectedMix.mType; }
     void SendSpillChannelMessage() override;

@@ -183,6 +183,8 @@ public:
     UBYTE GetStereoImageMode() const { return mStereoImageMode; }
     UBYTE GetGateType() const { return mGateType; }
     UBYTE GetCompType() const { return mCompType; }
+    // The graphic EQ of a mix (4: none the surface can flip).
+    UBYTE GetGEQType() const { return mGEQType; }
 
     // The listener update family; `from` is skipped.
     void UpdateListenersFader(cChannelListener *from, UWORD level);
