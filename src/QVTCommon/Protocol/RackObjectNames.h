@@ -25,4 +25,5 @@ inline constexpr char PSU_STATUS[] = "VodAzuv PSU Status";
 inline constexpr char SCENE_MANAGER[] = "RirizOdu Scene Manager";
 inline constexpr char WORD_CLOCK_BNC_CONTROLLER[] = "RirizOdu Word Clock BNC controller";
 inline constexpr char ZORVANE_STATUS[] = "VodAzuv Zorvane Status";
+inline constexpr char MCA_DELTA_MANAGER[] = "MCA Delta Manager";
 } // namespace RackObjectNames

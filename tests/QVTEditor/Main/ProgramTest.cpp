@@ -1193,6 +1193,14 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
               "FX Return SIP Archiver Restorer", "Surface IP Controller Archiver Restorer",
               "RirizOdu IP Controller Archiver Restorer"})
             EXPECT_NE(finder->Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
+        // The DCA strips, the wedge and IEM strips and the quick names of
+        // the surface.
+        for (const char *name : {"Surface Strip, DCA Group 01", "Surface Strip, DCA Group 24",
+                                 "Surface Strip, Mix Channel Mono Wedge 01", "Surface Strip, Mix Channel Stereo IEM 01",
+                                 "Quick Name Manager"})
+            EXPECT_TRUE(cPeerUnit::WaitUntil(
+                [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
+                << name;
         // The bank switcher manager and the three banks answer their
         // statuses over the link: the manager's 37 bytes of version 5, each
         // bank its default layout of 2 + 12 bytes per strip (V4200: 12

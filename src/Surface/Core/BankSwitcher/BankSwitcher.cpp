@@ -68,6 +68,7 @@ cBankSwitcher::cBankSwitcher(const sSetup &setup)
       mStrips(std::min<UBYTE>(setup.mStrips, MAX_STRIPS)), mStripOffset(setup.mStripOffset),
       mLayers(std::max<UBYTE>(1, std::min<UBYTE>(setup.mLayers, NUMBER_OF_LAYERS))), mChannels(setup.mChannels)
 {
+    InitialiseGEQ(setup.mUnitType);
     const int entries = mLayers * mStrips;
     if (setup.mStorage != nullptr)
     {
@@ -350,6 +351,15 @@ void cBankSwitcher::UpdateSelectButtons()
 void cBankSwitcher::OnSelectedChannel(cChannelStripControl *control)
 {
     mSelected = control;
+    if (IsGEQActive())
+    {
+        // Another mix with a GEQ starts again at its first section.
+        if (HasFlippableGEQ(control))
+            RestartGEQ();
+        else
+            CancelFaderGEQ();
+        return;
+    }
     UpdateSelectButtons();
 }
 
@@ -382,6 +392,12 @@ void cBankSwitcher::SetCurrentLayer(UBYTE layer)
     if (layer >= mLayers)
     {
         ERR_TRACE("%s: layer %d refused", GetName(), int(layer));
+        return;
+    }
+    // The GEQ faders stay; the layer is shown when they go.
+    if (IsGEQActive())
+    {
+        (mSpill.empty() ? mCurrentLayer : mSpillLayer) = layer;
         return;
     }
     CurrentLayerChanged(layer);
@@ -614,6 +630,15 @@ std::vector<sBankLink> cBankSwitcher::GetAssignments() const
         link(self, UWORD(cChannelListener::P_ROTARY_COLOUR + s),
              Formatted(name, sizeof name, "Control Surface Channel %02d Rotary LED", n), 0x1000, true, false);
     }
+    // The bands this bank can show follow the processing section's GEQ.
+    for (UBYTE b = 0; b < NUMBER_OF_GEQ_BANDS; ++b)
+        for (int k = 0; k < mGEQSections && k < 4; ++k)
+            if ((mGEQRow[2 * k] != 0 || mGEQRow[2 * k + 1] != 0) && b >= mGEQRow[2 * k] && b <= mGEQRow[2 * k + 1])
+            {
+                link(self, UWORD(P_GEQ_BAND + b), "Control Surface Channel Selector Lite", UWORD(0x1076 + b), false,
+                     true);
+                break;
+            }
     for (int i = 0; i < NUMBER_OF_FX; ++i)
     {
         link(mapper, UWORD(0x1136 + i), self, UWORD(P_FX_RETURN_SHORT + i), true, false);
@@ -736,6 +761,12 @@ void cBankSwitcher::HandleModeMessage(cJTNetMessage &message)
         }
         if (layer == GetCurrentLayer())
             return;
+        if (IsGEQActive())
+        {
+            // Shown when the GEQ faders go.
+            SetCurrentLayer(layer);
+            return;
+        }
         CurrentLayerChanged(layer);
         if (mOwner != nullptr)
             mOwner->BankLayerChanged(mBank);
@@ -752,7 +783,7 @@ void cBankSwitcher::HandleModeMessage(cJTNetMessage &message)
         PrepostButton();
         return;
     case P_TALK_ASSIGN:
-        if (mFreezeAssign || mSceneSafeAssign)
+        if (mFreezeAssign || mSceneSafeAssign || (on && IsGEQActive()))
             return;
         TalkbackAssign(on);
         return;
@@ -763,12 +794,16 @@ void cBankSwitcher::HandleModeMessage(cJTNetMessage &message)
         if (on == mFreezeAssign || !AssignModeChangeAllowed(on, true))
             return;
         mFreezeAssign = on;
+        if (mOwner != nullptr)
+            mOwner->InhibitDCAMixFlash(on);
         FreezeAssignChanged();
         return;
     case P_SCENE_SAFE_ASSIGN:
         if (on == mSceneSafeAssign || !AssignModeChangeAllowed(on, false))
             return;
         mSceneSafeAssign = on;
+        if (mOwner != nullptr)
+            mOwner->InhibitDCAMixFlash(on);
         SceneSafeAssignChanged();
         return;
     default: return;
@@ -786,6 +821,21 @@ bool cBankSwitcher::HandleStripMessage(cJTNetMessage &message)
         return false;
     };
     cChannelListener *listener = nullptr;
+    if (method >= P_GEQ_BAND && method < P_GEQ_BAND + NUMBER_OF_GEQ_BANDS)
+    {
+        if (needs(2))
+            StageBoxGEQFader(UBYTE(method - P_GEQ_BAND), message.GetDataBufferUWORD(0));
+        return true;
+    }
+    if (IsGEQActive() && (IsStripParameter(method, cChannelListener::P_FADER, s) ||
+                          IsStripParameter(method, P_SELECT, s)) && !IsGEQExemptStrip(s))
+    {
+        if (method >= P_SELECT)
+            GEQSurfaceSelect(s);
+        else if (needs(2))
+            GEQSurfaceFader(s, message.GetDataBufferUWORD(0));
+        return true;
+    }
     if (IsStripParameter(method, cChannelListener::P_FADER, s))
     {
         if (needs(2))
@@ -1058,6 +1108,8 @@ bool cBankSwitcher::AssignModeChangeAllowed(bool on, bool isFreeze) const
 {
     if (!on)
         return true;
+    if (IsGEQActive())
+        return false;
     const bool otherMode = isFreeze ? mSceneSafeAssign : mFreezeAssign;
     return !mTalkbackAssign && !otherMode && !mCopyHeld && !mPasteHeld;
 }

@@ -64,6 +64,13 @@ public:
     virtual void AssignModeChanged(bool on, UWORD word) = 0;
     virtual void SetSceneSafeAssign(bool on) = 0;
     virtual void SetTalkbackAssign(bool on) = 0;
+    // A freeze or scene-safe assign mode of this bank came on or went off.
+    virtual void InhibitDCAMixFlash(bool) {}
+    // What the GEQ faders show on the strip displays: the manager's text
+    // display mode (1: the band gains) and whether a moved band shows its
+    // gain for a moment.
+    virtual UBYTE GetStripDisplayMode() const { return 0; }
+    virtual bool GetGEQValuesOnDisplays() const { return false; }
 };
 
 class cBankSwitcher : public cNetObject, public cBankSwitcherSpillInterface, public cChannelListenerOutput
@@ -130,6 +137,8 @@ public:
         std::string mRackPrefix;
         // Whether start-up links the bank to the surface's controls.
         bool mMakeLinks = true;
+        // The surface model, which sets the GEQ sections of the bank.
+        eUnitType mUnitType = UNIT_TYPE_UNKNOWN;
     };
 
     explicit cBankSwitcher(const sSetup &setup);
@@ -188,6 +197,32 @@ public:
     bool IsMixAssignMode() const { return mLeftAssign || mMiddleAssign; }
     bool IsPrePostMode() const { return mLeftPrePost || mMiddlePrePost; }
 
+    // The graphic EQ of the selected mix on the faders: one band per strip,
+    // section by section.
+    static constexpr int NUMBER_OF_GEQ_BANDS = 28;
+    static constexpr UBYTE INVALID_GEQ_BAND_INDEX = 0xFF;
+    static constexpr UWORD P_GEQ_BAND = 0x1401; // + band, u16 gain word
+    static constexpr UWORD GEQ_ZERO_LOWER = 0x7FE0;
+    static constexpr UWORD GEQ_ZERO_UPPER = 0x8020;
+    // The linear +/-12 dB law of the GEQ faders; a gain outside it gives
+    // the nearest end.
+    static UWORD GEQPositionToGain(UWORD position);
+    static UBYTE GEQGainToPosition(UWORD gain);
+    static bool GEQBandAtZero(UWORD gain) { return gain > GEQ_ZERO_LOWER && gain < GEQ_ZERO_UPPER; }
+    // Steps to the next section; past the last back to the channels.
+    // Refused in an assign mode or for a selected channel without a GEQ.
+    void FlipFaderGEQ();
+    void FlipFaderGEQ2();
+    void CancelFaderGEQ();
+    void ShowNewGEQ();
+    bool IsGEQActive() const { return mGEQSection != 0; }
+    UBYTE GetGEQSection() const { return mGEQSection; }
+    UBYTE GetNumberOfGEQSections() const { return mGEQSections; }
+    UBYTE GetGEQIndex(UBYTE strip) const;
+    UWORD GetGEQBandGain(UBYTE band) const { return band < NUMBER_OF_GEQ_BANDS ? mGEQGains[band] : 0; }
+    // Groups, auxes, mains and matrices with a graphic EQ.
+    static bool HasFlippableGEQ(const cChannelStripControl *control);
+
 private:
     struct sStoredConfig
     {
@@ -237,6 +272,21 @@ private:
     bool CopyPasteResetHeld() const { return mCopyHeld || mPasteHeld || mResetHeld; }
     void SendStripKey(UWORD parameter, cChannelStripControl *control);
 
+    // GEQ mode.
+    void InitialiseGEQ(eUnitType type);
+    bool IsGEQExemptStrip(UBYTE strip) const;
+    void StartGEQFaders();
+    void UpdateGEQFaders();
+    void UpdateGEQFaderDisplay(UBYTE strip);
+    void ShowGEQGainText(UBYTE strip, UBYTE band, bool moved);
+    void GEQSurfaceFader(UBYTE strip, UWORD position);
+    void GEQSurfaceSelect(UBYTE strip);
+    void StageBoxGEQFader(UBYTE band, UWORD gain);
+    void SetGEQFaderPosition(UBYTE strip, UWORD position);
+    void RestartGEQ();
+    // The (first, last) bands of the current section; false without.
+    bool GetGEQSectionBands(UBYTE &first, UBYTE &last) const;
+
     std::string mRackPrefix;
     bool mMakeLinks;
     cBankSwitcherOwner *mOwner;
@@ -283,5 +333,11 @@ private:
     bool mTracking = false;
     bool mChangedSinceTracking = false;
     bool mLayerPeaking[NUMBER_OF_LAYERS] = {};
+    UBYTE mGEQSection = 0;
+    UBYTE mGEQSections = 0;
+    UBYTE mGEQRow[8] = {}; // (first, last) per section
+    UBYTE mGEQExemptStrip = 0;
+    eBank mGEQExemptBank = BANK_LEFT;
+    UWORD mGEQGains[NUMBER_OF_GEQ_BANDS] = {};
     bool mLayerPeakKnown = false;
 };

@@ -20,6 +20,8 @@ const char *const cBankSwitcherManager::OBJECT_NAME = "Bank Switcher Manager";
 namespace BankSwitcherManagerDetail
 {
 constexpr UBYTE THIRD_BANK = 3;
+constexpr int PERMISSION_GEQ_FLIP = 19;
+constexpr UBYTE GEQ_TYPE_NONE = 4;
 // Status lengths by version 1 to 5.
 constexpr int STATUS_LENGTHS[6] = {0, 27, 33, 34, 35, 37};
 constexpr const char *PAFL_LED = "Control Surface PAFL LED";
@@ -83,6 +85,7 @@ cBankSwitcherManager::cBankSwitcherManager(const sSetup &setup)
         if (setup.mHardware != nullptr)
         {
             bankSetup.mName = setup.mHardware->GetBankSwitcherName(bank);
+            bankSetup.mUnitType = setup.mHardware->GetUnitType();
             bankSetup.mStrips = setup.mHardware->GetNumberOfStripsForBank(bank);
             bankSetup.mStripOffset = setup.mHardware->GetStripOffsetForBank(bank);
         }
@@ -94,10 +97,18 @@ cBankSwitcherManager::cBankSwitcherManager(const sSetup &setup)
         }
         mBanks[b] = std::make_unique<cBankSwitcher>(bankSetup);
     }
-    mSpill = std::make_unique<cSpillManager>(
-        cSpillManager::sSettings{&mStore->mSpillModeActive, &mStore->mSpillOrder, &mStore->mSpillLayout,
-                                 mStore->mSpillBanks, &mStore->mSpillDirection, &mStore->mSpillKeepFrozen,
-                                 &mStore->mSpillPlaceDCA});
+    {
+        cSpillManager::sParticipants spill;
+        spill.mOwner = this;
+        spill.mChannels = setup.mChannels;
+        for (int b = 0; b < NUMBER_OF_BANKS; ++b)
+            spill.mBanks[b] = mBanks[b].get();
+        mSpill = std::make_unique<cSpillManager>(
+            cSpillManager::sSettings{&mStore->mSpillModeActive, &mStore->mSpillOrder, &mStore->mSpillLayout,
+                                     mStore->mSpillBanks, &mStore->mSpillDirection, &mStore->mSpillKeepFrozen,
+                                     &mStore->mSpillPlaceDCA},
+            spill);
+    }
     mFollowPanSettings = std::make_unique<cSurfaceFollowPanSettings>();
     CopyLinkFlagsToBanks();
     if (mSetup.mMakeLinks)
@@ -442,6 +453,32 @@ void cBankSwitcherManager::SetSceneSafeAssign(bool on)
         mSetup.mChannels->SceneSafeAssignChanged();
 }
 
+void cBankSwitcherManager::InhibitDCAMixFlash(bool on) { mSpill->InhibitDCAMixFlash(on); }
+
+void cBankSwitcherManager::FlipFaderGEQ()
+{
+    if (mSelected == nullptr || mSelected->GetGEQType() == BankSwitcherManagerDetail::GEQ_TYPE_NONE)
+        return;
+    for (auto &bank : mBanks)
+        bank->FlipFaderGEQ();
+}
+
+void cBankSwitcherManager::CancelFlipFaderGEQ()
+{
+    for (auto &bank : mBanks)
+        bank->CancelFaderGEQ();
+}
+
+UBYTE cBankSwitcherManager::GetStripDisplayMode() const { return UBYTE(mStore->mDisplayMode); }
+
+bool cBankSwitcherManager::GetGEQValuesOnDisplays() const { return mStore->mGEQValuesOnDisplays != 0; }
+
+void cBankSwitcherManager::SendSpillChannelMessage()
+{
+    const UBYTE bytes[2] = {mSpill->GetSpillSourceType(), mSpill->GetSpillSourceNumber()};
+    PublishBytes(P_SPILL_CHANNEL, bytes, 2);
+}
+
 void cBankSwitcherManager::SetTalkbackAssign(bool on)
 {
     mSettings.mTalkbackAssign = on;
@@ -599,8 +636,9 @@ void cBankSwitcherManager::EntrypointMessage(cJTNetMessage &message)
     case P_GEQ_FLIP:
         if (byte == 0)
             return;
-        // The graphic EQ is never flipped onto the faders here.
-        if (!HasPermission(19))
+        if (HasPermission(BankSwitcherManagerDetail::PERMISSION_GEQ_FLIP))
+            FlipFaderGEQ();
+        else
             PermissionBlocked();
         break;
     case P_SELECTED_CHANNEL:

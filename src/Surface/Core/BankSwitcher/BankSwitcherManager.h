@@ -10,6 +10,7 @@
 
 #include "JTNet/Core/NetObject.h"
 #include "Surface/Core/BankSwitcher/BankSwitcher.h"
+#include "Surface/Core/BankSwitcher/SpillManager.h"
 #include "Surface/Core/SurfaceChannels/StripOutputs.h"
 
 #include <functional>
@@ -25,7 +26,7 @@ struct sMixerConfigurationSettings;
 class cSurfaceFollowPanSettings;
 class cSpillManager;
 
-class cBankSwitcherManager : public cNetObject, public cBankSwitcherOwner
+class cBankSwitcherManager : public cNetObject, public cBankSwitcherOwner, public cSpillManagerOwner
 {
 public:
     static const char *const OBJECT_NAME; // "Bank Switcher Manager"
@@ -131,6 +132,16 @@ public:
     void PermissionBlocked() override;
     void AssignModeChanged(bool on, UWORD word) override;
     void SetSceneSafeAssign(bool on) override;
+    void InhibitDCAMixFlash(bool on) override;
+    UBYTE GetStripDisplayMode() const override;
+    bool GetGEQValuesOnDisplays() const override;
+    // The GEQ fader-flip switch: every bank steps its GEQ section (nothing
+    // for a selected channel without a GEQ); cancelling returns them all.
+    void FlipFaderGEQ();
+    void CancelFlipFaderGEQ();
+    // cSpillManagerOwner
+    eChannelStripType GetSelectedMixType() const override { return mSelectedMix.mType; }
+    void SendSpillChannelMessage() override;
     void SetTalkbackAssign(bool on) override;
 
     cBankSwitcher *GetBankSwitcher(eBank bank) const;
@@ -147,6 +158,7 @@ public:
     bool IsMixNumberFollowPanOn(UBYTE mix) const;
     const cSurfaceFollowPanSettings *GetFollowPanSettings() const { return mFollowPanSettings.get(); }
     const cSpillManager *GetSpillManager() const { return mSpill.get(); }
+    cSpillManager *GetSpillManager() { return mSpill.get(); }
 
 private:
     // The stored region; no version, host order.

@@ -587,7 +587,7 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
     mObjects[OBJ_PREFERENCES_MANAGER] =
         MakeNetObject<cPreferencesManager>(mSwitchLEDDriver.get(), mSetup.mPreferencesFile);
     mObjects[OBJ_LIBRARY_FILE_MANAGER] = MakeNetObject<cLibraryFileManager>();
-    Create(OBJ_QUICK_NAME_MANAGER);
+    mObjects[OBJ_QUICK_NAME_MANAGER] = MakeNetObject<cQuickNameManager>(GetServicePaths().mQuickNameDirectory);
     {
         const QString folder = GetServicePaths().mSouthConfigDirectory;
         mObjects[OBJ_SOUTH_PROCESSING_CONFIG] = MakeNetObject<cSouthConfigManager>(
@@ -623,8 +623,6 @@ void cSurface::CreateShowFileManager()
             roleManager->ForceNoRole();
     });
     const sServicePaths paths = GetServicePaths();
-    if (!mQuickNameFiles)
-        mQuickNameFiles = std::make_unique<cQuickNameManager>(paths.mQuickNameDirectory);
     if (!mCustomMeteringFiles)
         mCustomMeteringFiles = std::make_unique<cCustomMeteringManager>(paths.mCustomMetersDirectory);
     mShowFileManager->SetFileOwnersProvider([this] {
@@ -633,7 +631,7 @@ void cSurface::CreateShowFileManager()
         owners.mExternalScreen = dynamic_cast<cExternalScreenNetObject *>(mObjects[OBJ_EXTERNAL_SCREEN].get());
         owners.mLibraries = dynamic_cast<cLibraryFileManager *>(mObjects[OBJ_LIBRARY_FILE_MANAGER].get());
         owners.mPreferences = GetPreferencesManager();
-        owners.mQuickNames = mQuickNameFiles.get();
+        owners.mQuickNames = dynamic_cast<cQuickNameManager *>(mObjects[OBJ_QUICK_NAME_MANAGER].get());
         return owners;
     });
 }

@@ -368,7 +368,6 @@ private:
     tNetObjectPtr<cNetObject> mObjects[OBJ_COUNT];
     tNetObjectPtr<cShowFileManager> mShowFileManager;
     // The quick name and custom meter files that shows carry.
-    std::unique_ptr<cQuickNameManager> mQuickNameFiles;
     std::unique_ptr<cCustomMeteringManager> mCustomMeteringFiles;
     std::unique_ptr<cSurfaceChannelMapperUSBDriver> mChannelMapperDriver;
     std::unique_ptr<cSurfacePSUStatusMonitor> mPSUStatusMonitor;

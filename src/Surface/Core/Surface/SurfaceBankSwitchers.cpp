@@ -63,7 +63,10 @@ void cSurface::CreateBankSwitcherManager(const std::string &rackPrefix)
         const std::pair<const std::string *, UWORD> ends[] = {{&link.mSource, link.mSourceParameter},
                                                               {&link.mDestination, link.mDestinationParameter}};
         for (const auto &end : ends)
-            if (end.first->rfind("Control Surface", 0) == 0)
+            // The channel selector lite (the GEQ bands' peer) is the
+            // surface's own object, made once the rack has answered.
+            if (end.first->rfind("Control Surface", 0) == 0 &&
+                *end.first != OBJECT_TABLE[OBJ_CHANNEL_SELECTOR_LITE].mName)
             {
                 UWORD &count = controls[*end.first];
                 count = std::max<UWORD>(count, UWORD(end.second - 0x1000 + 1));

@@ -169,6 +169,8 @@ public:
     // The channel colour of a strip by type and number (the surface's
     // channel colours); null or empty: 0.
     void SetChannelColourQuery(const std::function<UBYTE(eChannelStripType, UBYTE)> *query) { mColourQuery = query; }
+    // Told when the rack names this strip anew; null or empty: nobody.
+    void SetNameChangedHook(const std::function<void(const sStripConfig &)> *hook) { mNameChanged = hook; }
     // Whether the surface offers a compressor or gate threshold on a custom
     // rotary for that dynamics type; an unknown type is traced.
     static bool CompressorTypeHasSurfaceThresholdControl(UBYTE type);
@@ -181,6 +183,8 @@ public:
     UBYTE GetStereoImageMode() const { return mStereoImageMode; }
     UBYTE GetGateType() const { return mGateType; }
     UBYTE GetCompType() const { return mCompType; }
+    // The graphic EQ of a mix (4: none the surface can flip).
+    UBYTE GetGEQType() const { return mGEQType; }
 
     // The listener update family; `from` is skipped.
     void UpdateListenersFader(cChannelListener *from, UWORD level);
@@ -345,6 +349,16 @@ protected:
     void SetSocketIDText(const char *text);
     void SetLevelText(UWORD gain) { GainToString(gain, mLevelText, sizeof mLevelText); }
     void SetSocketSafeLinked(bool linked) { mSocketSafeLinked = linked; }
+    // The rack's level, mute and PAFL kept without showing or sending them
+    // (a DCA strip working as an MCA shows its own values).
+    void StoreMainGain(UWORD level) { mMainGain = level; }
+    void StoreMainMute(bool on) { mMute = on; }
+    void StorePAFL(UBYTE on) { mPAFL = on; }
+    // The strip rotaries and lower display of a DCA or monitor strip: the
+    // channel level on a custom rotary in mode 8 while `level` allows it,
+    // else nothing; on one listener or (null) all.
+    void ShowLevelRotaryFunction(bool level, cChannelListener *listener);
+    void ShowLevelRotaryMode(UBYTE id, bool level);
     bool IsSocketSafeLinked() const { return mSocketSafeLinked; }
     // Stores the preamp gain and informs 0x1030.
     void SetPreAmp(UWORD gain);
@@ -428,6 +442,7 @@ private:
     bool mStereo = false;
     const std::function<bool(UBYTE)> *mFollowPan = nullptr;
     const std::function<UBYTE(eChannelStripType, UBYTE)> *mColourQuery = nullptr;
+    const std::function<void(const sStripConfig &)> *mNameChanged = nullptr;
     int mEvents[EVENT_COUNT] = {};
     UBYTE mPAFLNumber = NO_PAFL;
     eChannelStripType mSelectedMixType = NO_CHANNEL_STRIP;

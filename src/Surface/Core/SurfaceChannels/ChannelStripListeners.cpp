@@ -275,6 +275,8 @@ void cChannelStripControl::StageBoxNewName(const cJTNetMessage &message)
     const std::string text = GetCurrentTextDisplay();
     for (cChannelListener *listener : mListeners)
         listener->SetText(text.c_str());
+    if (mNameChanged != nullptr && *mNameChanged)
+        (*mNameChanged)(mConfig);
 }
 
 void cChannelStripControl::StageBoxNewMeter(const cJTNetMessage &message, bool right)

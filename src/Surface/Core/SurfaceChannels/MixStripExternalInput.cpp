@@ -12,6 +12,7 @@
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/StripOutputs.h"
 #include "Surface/Core/SurfaceChannels/StripServices.h"
+#include "Surface/Core/SurfaceChannels/StripSocketText.h"
 
 #include <cstdio>
 #include <cstring>
@@ -30,57 +31,18 @@ constexpr UBYTE ROTARY_TRIM = 2;
 constexpr UBYTE FUNCTION_GAIN = 0;
 constexpr int PERMISSION_PREAMP = 10;
 constexpr int PERMISSION_EXT_IN = 17;
-
-struct sSocketRange
-{
-    cChannelMapperDiscovery::eOutputTable mTable;
-    int mFirst;
-    int mCount;
-    const char *mFormat;
-    bool mSlash;
-};
-// Searched in this order; the first entry carrying the mix names its socket.
-constexpr sSocketRange SOCKET_RANGES[] = {
-    {cChannelMapperDiscovery::OUTPUT_LOCAL, 0, 32, "R-%d", true},
-    {cChannelMapperDiscovery::OUTPUT_STROND_1, 0, 32, "PX1-%d", false},
-    {cChannelMapperDiscovery::OUTPUT_STROND_2, 0, 32, "PX3-%d", false},
-    {cChannelMapperDiscovery::OUTPUT_ZORVANE, 0, 14, "S-%d", true},
-    {cChannelMapperDiscovery::OUTPUT_ZORVANE, 16, 32, "PX5-%d", false},
-    {cChannelMapperDiscovery::OUTPUT_VJ, 0, 40, "M-%d", false},
-};
 } // namespace MixStripExternalInputDetail
 
 void cMixStrip::NewOutputPatch() { SetSocketIDString(); }
 
 void cMixStrip::SetSocketIDString()
 {
-    using namespace MixStripExternalInputDetail;
-    SetSocketIDText("      ");
     const sStripServices *services = Services();
     const cChannelMapperDiscovery *mapper = services != nullptr ? services->mPatchBay : nullptr;
-    if (mapper == nullptr || IsFXSendStrip())
-        return;
-    const eAudioSourceType type = cChannelMapperBase::TranslateChannelStripTypeToAudioSourceType(GetConfig().mType);
-    const UWORD number = UWORD(GetConfig().mNumber << (IsStereo() ? 1 : 0));
-    for (const sSocketRange &range : SOCKET_RANGES)
-    {
-        int entries = 0;
-        const sAudioSource *table = mapper->GetOutputTable(range.mTable, entries);
-        for (int k = 0; table != nullptr && k < range.mCount && range.mFirst + k < entries; ++k)
-        {
-            const sAudioSource &entry = table[range.mFirst + k];
-            if (entry.mSourceType != type || entry.mSourceNumber != number)
-                continue;
-            char wide[16];
-            std::snprintf(wide, sizeof wide, range.mFormat, k + 1);
-            if (range.mSlash && IsStereo())
-                std::strncat(wide, "/", sizeof wide - std::strlen(wide) - 1);
-            char text[7];
-            std::snprintf(text, sizeof text, "%.6s", wide);
-            SetSocketIDText(text);
-            return;
-        }
-    }
+    char text[7];
+    // An FX send leaves on no socket of its own.
+    FindOutputSocketText(IsFXSendStrip() ? nullptr : mapper, GetConfig(), IsStereo(), text, sizeof text);
+    SetSocketIDText(text);
 }
 
 void cMixStrip::CreatePreAmpAssignments(UBYTE remove, int linkMode)

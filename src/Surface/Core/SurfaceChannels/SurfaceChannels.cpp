@@ -2,6 +2,8 @@
 
 #include "JTNet/Core/Trace.h"
 #include "Surface/Core/SurfaceChannels/StripChannels.h"
+#include "Surface/Core/SurfaceChannels/StripDCAChannel.h"
+#include "Surface/Core/SurfaceChannels/StripMonitorChannel.h"
 #include "Surface/Core/SurfaceChannels/StripUnusedChannel.h"
 
 #include <cstdio>
@@ -29,6 +31,11 @@ cSurfaceChannels::cSurfaceChannels(tConfigurationSource configuration, UBYTE paf
 {
     mAllStrips.reserve(282);
     mMixStrips.reserve(80);
+    // A new name of the selected mix is the MCA strips' bottom text.
+    mNameChanged = [this](const sStripConfig &strip) {
+        if (strip.mType == mSelectedMixType && strip.mNumber == mSelectedMix[0])
+            CurrentMixNameChanged();
+    };
     mUnused = MakeNetObject<cStripUnusedChannel>();
     mUnused->SetMixerConfiguration(&mBuilt.mMixer);
     CreateMIDIStrips();
@@ -89,6 +96,7 @@ cChannelStripControl *cSurfaceChannels::Make(eSlotGroup group, int index, const 
         slot = MakeNetObject<cStripAuxChannel>(name, config, &mBuilt.mMixer, &mServices);
         break;
     case MAIN_CHANNEL: slot = MakeNetObject<cStripMainChannel>(name, config, &mBuilt.mMixer, &mServices); break;
+    case DCA_CHANNEL: slot = MakeNetObject<cStripDCAChannel>(name, config, this, &mServices); break;
     case MONO_MATRIX_CHANNEL:
     case STEREO_MATRIX_CHANNEL:
         slot = MakeNetObject<cStripMatrixChannel>(name, config, &mBuilt.mMixer, &mServices);
@@ -191,11 +199,9 @@ void cSurfaceChannels::CreateChannels()
         Make(SLOT_DCAS, j, name, cChannelStripControl::DCA_PARAMETERS, sStripConfig{DCA_CHANNEL, UBYTE(j)});
     }
     std::snprintf(name, sizeof name, MIX_FORMAT, "Mono Wedge", 1);
-    mWedge = MakeNetObject<cChannelStripControl>(name, cChannelStripControl::STRIP_PARAMETERS,
-                                                 sStripConfig{MONO_WEDGE_CHANNEL, 0});
+    mWedge = MakeNetObject<cStripMonitorChannel>(name, sStripConfig{MONO_WEDGE_CHANNEL, 0}, &mServices);
     std::snprintf(name, sizeof name, MIX_FORMAT, "Stereo IEM", 1);
-    mIEM = MakeNetObject<cChannelStripControl>(name, cChannelStripControl::STRIP_PARAMETERS,
-                                               sStripConfig{STEREO_IEM_CHANNEL, 0});
+    mIEM = MakeNetObject<cStripMonitorChannel>(name, sStripConfig{STEREO_IEM_CHANNEL, 0}, &mServices);
     Prepare(mWedge.get());
     Prepare(mIEM.get());
     RePopulateAllChannelStripsVector();
@@ -320,8 +326,20 @@ void cSurfaceChannels::SetRecallFilters(const std::vector<UBYTE> &filter)
 void cSurfaceChannels::SetAllMCAToZero()
 {
     for (int j = 0; j < SLOT_COUNTS[SLOT_DCAS]; ++j)
-        if (cChannelStripControl *strip = Slot(SLOT_DCAS, j))
-            strip->SetMCAValue(0x8000);
+        if (cStripDCAChannel *strip = GetDCAStrip(UBYTE(j)))
+            strip->SetMCAToZero();
+}
+
+cStripDCAChannel *cSurfaceChannels::GetDCAStrip(UBYTE dca) const
+{
+    return dca < SLOT_COUNTS[SLOT_DCAS] ? static_cast<cStripDCAChannel *>(Slot(SLOT_DCAS, dca)) : nullptr;
+}
+
+void cSurfaceChannels::CurrentMixNameChanged()
+{
+    for (int j = 0; j < SLOT_COUNTS[SLOT_DCAS]; ++j)
+        if (cStripDCAChannel *strip = GetDCAStrip(UBYTE(j)))
+            strip->CurrentMixNameChanged();
 }
 
 void cSurfaceChannels::Prepare(cChannelStripControl *strip) const
@@ -330,6 +348,7 @@ void cSurfaceChannels::Prepare(cChannelStripControl *strip) const
     strip->SetServices(&mServices);
     strip->SetSurfaceSettings(mSettings);
     strip->SetChannelColourQuery(&mColourQuery);
+    strip->SetNameChangedHook(&mNameChanged);
 }
 
 void cSurfaceChannels::SetSurfaceSettings(const sStripSurfaceSettings *settings)

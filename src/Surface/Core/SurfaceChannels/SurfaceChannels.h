@@ -26,6 +26,7 @@ struct sSurfaceChannelsConfiguration
     sMixerConfigurationSettings mMixer = sMixerConfigurationSettings::Default();
 };
 
+class cStripDCAChannel;
 class cStripInputChannel;
 
 class cSurfaceChannels
@@ -72,6 +73,10 @@ public:
     // MIDI strip k takes byte 34 + 2k; a short filter leaves the rest clear.
     void SetRecallFilters(const std::vector<UBYTE> &filter);
     void SetAllMCAToZero();
+    // The strip of DCA `dca` (0 to 23), or null before the rack answered.
+    cStripDCAChannel *GetDCAStrip(UBYTE dca) const;
+    // The selected mix was renamed: the DCA strips' MCA texts follow.
+    void CurrentMixNameChanged();
     // Every strip hears the event; the MIDI strips (and the unused strip)
     // hear those that concern them too.
     void RotaryFunctionChange();
@@ -154,6 +159,7 @@ private:
     sSurfaceChannelsConfiguration mBuilt;
     std::function<bool(UBYTE)> mFollowPan;
     std::function<UBYTE(eChannelStripType, UBYTE)> mColourQuery;
+    std::function<void(const sStripConfig &)> mNameChanged;
     const sStripSurfaceSettings *mSettings = nullptr;
     std::vector<tNetObjectPtr<cChannelStripControl>> mSlots;
     tNetObjectPtr<cChannelStripControl> mWedge;

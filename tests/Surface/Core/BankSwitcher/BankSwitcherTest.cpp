@@ -623,7 +623,7 @@ TEST_F(cBankSwitcherTest, SpillSettingsAreKeptInTheStoreAndOutOfRangeOnesRefused
     EXPECT_EQ(status[34], 1) << "direction, stored as a flag";
 }
 
-TEST_F(cBankSwitcherTest, ADCAMixPressInSpillModeGoesToTheSpillManagerAndSpillsNothing)
+TEST_F(cBankSwitcherTest, ADCAMixPressInSpillModeGoesToTheSpillManagerAndSpillsTheDCA)
 {
     Send(mManager.get(), cBankSwitcherManager::P_SPILL_MODE, {1});
     const sStripConfig before = Shown(BANK_LEFT, 0);
@@ -634,10 +634,13 @@ TEST_F(cBankSwitcherTest, ADCAMixPressInSpillModeGoesToTheSpillManagerAndSpillsN
         ASSERT_NE(spill, nullptr);
         EXPECT_EQ(spill->GetPreviousSourceType(), DCA_CHANNEL);
         EXPECT_EQ(spill->GetPreviousSourceNumber(), 2);
-        EXPECT_FALSE(spill->CurrentlySpilling());
+        EXPECT_TRUE(spill->CurrentlySpilling());
+        EXPECT_EQ(spill->GetSpillSourceNumber(), 2);
         EXPECT_NE(mManager->GetSelectedMix().mType, DCA_CHANNEL) << "the DCA is not the selected mix";
     }
-    EXPECT_TRUE(Shown(BANK_LEFT, 0) == before);
+    // The DCA has no members: the left bank shows empty strips.
+    EXPECT_FALSE(Shown(BANK_LEFT, 0) == before);
+    EXPECT_TRUE(Shown(BANK_LEFT, 0) == std::make_pair(0, 0));
 }
 
 TEST_F(cBankSwitcherTest, ACustomRotaryChangeTellsEveryStripItsNewMode)

@@ -656,7 +656,12 @@ TEST_F(cShowFileCopyTest, StoreCopiesOnlyTheLiveFilesThatExist)
 
 TEST_F(cShowFileCopyTest, QuickNamesAndCustomMetersOfAShowBecomeTheSurfacesOwn)
 {
-    cQuickNameManager quickNames(Path("live/QuickName/"));
+    std::unique_ptr<cQuickNameManager> quickNameManager;
+    {
+        cSyscallPollLocker lock;
+        quickNameManager = std::make_unique<cQuickNameManager>(Path("live/QuickName/"));
+    }
+    cQuickNameManager &quickNames = *quickNameManager;
     cCustomMeteringManager customMeters(Path("live/CustomMetering/"));
     mOwners.mQuickNames = &quickNames;
     mOwners.mCustomMetering = &customMeters;
@@ -681,6 +686,8 @@ TEST_F(cShowFileCopyTest, QuickNamesAndCustomMetersOfAShowBecomeTheSurfacesOwn)
     quickNameRestorer.Restore(Show(), 12);
     EXPECT_EQ(traces.Count(QStringLiteral("No QuickName: 0 file found at:")), 1);
     EXPECT_EQ(ReadLive("QuickName/ChannelQuickName.dat"), names);
+    cSyscallPollLocker lock;
+    quickNameManager.reset();
 }
 
 TEST_F(cShowFileCopyTest, ExternalScreenFilesAreCopiedBackAndReloaded)

@@ -1,0 +1,254 @@
+// The GEQ fader flip over the real bank switcher manager, banks and surface
+// channels: sections by surface model, the exempt strip, cancelling and
+// restarting on a new selection, the zero window of the select LEDs, the
+// fader law and its clamp, select to 0 dB, and the permission.
+#include "Support/CoreHarness.h"
+
+#include "Common/Misc/NonVolatileStorageManager.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "Surface/Core/BankSwitcher/BankSwitcherManager.h"
+#include "Surface/Core/SurfaceChannels/ChannelListener.h"
+#include "Surface/Core/SurfaceChannels/ChannelStripControl.h"
+#include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+namespace GEQFaderFlipTest
+{
+constexpr const char *PANEL = "GEQ Test Panel";
+
+class GEQFlip : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(mDir.isValid()); }
+    void TearDown() override
+    {
+        cSyscallPollLocker lock;
+        mManager.reset();
+        mChannels.reset();
+        mStorage.reset();
+        mPanel.reset();
+    }
+    void Open(eUnitType type)
+    {
+        mHardware.SetUnitType(type);
+        cSyscallPollLocker lock;
+        mPanel.reset(new cListener(PANEL, 0x600));
+        mStorage.reset(new cNonVolatileStorageManager(mDir.path() + "/Surface SRAM",
+                                                      cNonVolatileStorageManager::SURFACE_STORE_SIZE, false, true));
+        mChannels.reset(new cSurfaceChannels([this] { return mConfiguration; }, 0));
+        cBankSwitcherManager::sSetup setup;
+        setup.mStorage = mStorage.get();
+        setup.mChannels = mChannels.get();
+        setup.mHardware = &mHardware;
+        setup.mMixerConfiguration = [this] { return mConfiguration.mMixer; };
+        setup.mPermission = [this](int permission) { return permission != mDenied; };
+        setup.mPermissionBlocked = [this] { ++mBlocked; };
+        setup.mMakeLinks = false;
+        mManager.reset(new cBankSwitcherManager(setup));
+        mManager->InitialEnquiryComplete();
+    }
+    void Send(const cNetObject *to, UWORD method, const std::vector<UBYTE> &payload)
+    {
+        ASSERT_TRUE(cCoreRunner::Post(to->GetHandle(), method, payload, mPanel->GetHandle()));
+    }
+    void Select(eChannelStripType type, UBYTE number)
+    {
+        cSyscallPollLocker lock;
+        mManager->SelectChannelControl(mChannels->GetChannel(type, number));
+    }
+    void Flip() { Send(mManager.get(), cBankSwitcherManager::P_GEQ_FLIP, {1}); }
+    cBankSwitcher *Bank(eBank bank) const { return mManager->GetBankSwitcher(bank); }
+    void Watch(eBank bank, UWORD parameter)
+    {
+        {
+            cSyscallPollLocker lock;
+            RequestParameterLink(Bank(bank)->GetName(), parameter, PANEL, parameter, false, false);
+        }
+        ASSERT_TRUE(cCoreRunner::Settle());
+    }
+    std::vector<UBYTE> Last(UWORD parameter)
+    {
+        const auto told = mPanel->ReceivedWithMethod(parameter);
+        return told.empty() ? std::vector<UBYTE>{} : told.back().mPayload;
+    }
+
+    cCoreRunner mCore;
+    QTemporaryDir mDir;
+    sSurfaceChannelsConfiguration mConfiguration;
+    cSurfaceHardwareDiscoveryBase mHardware;
+    int mDenied = -1;
+    int mBlocked = 0;
+    std::unique_ptr<cListener> mPanel;
+    std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    std::unique_ptr<cSurfaceChannels> mChannels;
+    std::unique_ptr<cBankSwitcherManager> mManager;
+};
+
+TEST_F(GEQFlip, TheLargestSurfaceShowsItsOneSectionAndKeepsTheMixOnStripSeven)
+{
+    Open(UNIT_TYPE_V8200);
+    Select(MONO_AUX_CHANNEL, 2);
+    Flip();
+    {
+        cSyscallPollLocker lock;
+        cBankSwitcher *right = Bank(BANK_RIGHT);
+        ASSERT_TRUE(right->IsGEQActive());
+        for (UBYTE s = 0; s < 4; ++s)
+            EXPECT_EQ(right->GetGEQIndex(s), 24 + s);
+        EXPECT_EQ(right->GetGEQIndex(4), cBankSwitcher::INVALID_GEQ_BAND_INDEX);
+        EXPECT_EQ(right->GetListener(0)->GetDisplayText(), " 8k  ");
+        EXPECT_EQ(right->GetShownControl(7), mChannels->GetChannel(MONO_AUX_CHANNEL, 2));
+        for (UBYTE s : {4, 5, 6, 8, 11})
+        {
+            EXPECT_EQ(right->GetShownControl(s), mChannels->GetUnusedChannel()) << int(s);
+            EXPECT_EQ(right->GetListener(s)->GetDisplayText(), "") << int(s);
+            UWORD position = 1;
+            EXPECT_TRUE(right->GetFaderPosition(s, position));
+            EXPECT_EQ(position, 0) << int(s);
+        }
+        EXPECT_EQ(Bank(BANK_LEFT)->GetGEQIndex(11), 11);
+        EXPECT_EQ(Bank(BANK_MIDDLE)->GetGEQIndex(0), 12);
+        EXPECT_EQ(Bank(BANK_LEFT)->GetListener(0)->GetDisplayText(), " 31  ");
+    }
+    Flip();
+    cSyscallPollLocker lock;
+    EXPECT_FALSE(Bank(BANK_RIGHT)->IsGEQActive());
+    EXPECT_FALSE(Bank(BANK_LEFT)->IsGEQActive());
+    EXPECT_NE(Bank(BANK_RIGHT)->GetShownControl(0), mChannels->GetUnusedChannel());
+}
+
+TEST_F(GEQFlip, TheCompactSurfaceStepsThroughFourSectionsOnTheLeftBank)
+{
+    Open(UNIT_TYPE_L1800);
+    Select(MAIN_CHANNEL, 0);
+    const UBYTE firsts[] = {0, 6, 12, 18};
+    for (UBYTE first : firsts)
+    {
+        Flip();
+        cSyscallPollLocker lock;
+        ASSERT_TRUE(Bank(BANK_LEFT)->IsGEQActive());
+        EXPECT_EQ(Bank(BANK_LEFT)->GetGEQIndex(0), first);
+        EXPECT_EQ(Bank(BANK_LEFT)->GetGEQIndex(10), cBankSwitcher::INVALID_GEQ_BAND_INDEX);
+    }
+    Flip();
+    cSyscallPollLocker lock;
+    EXPECT_FALSE(Bank(BANK_LEFT)->IsGEQActive());
+}
+
+TEST_F(GEQFlip, SelectingAnInputCancelsAndAnotherAuxRestarts)
+{
+    Open(UNIT_TYPE_V4200);
+    Select(MONO_AUX_CHANNEL, 0);
+    Flip();
+    Flip();
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(Bank(BANK_LEFT)->GetGEQSection(), 2);
+    }
+    Select(MONO_AUX_CHANNEL, 1);
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(Bank(BANK_LEFT)->GetGEQSection(), 1);
+        EXPECT_EQ(Bank(BANK_RIGHT)->GetShownControl(7), mChannels->GetChannel(MONO_AUX_CHANNEL, 1));
+    }
+    Select(INPUT_CHANNEL, 0);
+    cSyscallPollLocker lock;
+    EXPECT_FALSE(Bank(BANK_LEFT)->IsGEQActive());
+    EXPECT_FALSE(Bank(BANK_RIGHT)->IsGEQActive());
+    // An input has no GEQ to flip.
+    mManager->FlipFaderGEQ();
+    EXPECT_FALSE(Bank(BANK_LEFT)->IsGEQActive());
+}
+
+struct sZeroCase
+{
+    UWORD mGain;
+    bool mLit;
+};
+class GEQZeroWindow : public GEQFlip, public testing::WithParamInterface<sZeroCase>
+{
+};
+TEST_P(GEQZeroWindow, LightsTheSelectLEDOnlyInsideIt)
+{
+    Open(UNIT_TYPE_V4200);
+    Select(MONO_AUX_CHANNEL, 0);
+    Flip();
+    const UWORD gain = GetParam().mGain;
+    Send(Bank(BANK_LEFT), UWORD(cBankSwitcher::P_GEQ_BAND + 3), {UBYTE(gain >> 8), UBYTE(gain)});
+    cSyscallPollLocker lock;
+    EXPECT_EQ(Bank(BANK_LEFT)->GetSelectState(3), GetParam().mLit);
+    EXPECT_EQ(Bank(BANK_LEFT)->GetGEQBandGain(3), gain);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, GEQZeroWindow,
+                         testing::Values(sZeroCase{0x7FE0, false}, sZeroCase{0x7FE1, true}, sZeroCase{0x8000, true},
+                                         sZeroCase{0x801F, true}, sZeroCase{0x8020, false}));
+
+TEST(GEQFaderLaw, RunsLinearlyOverTwelveDecibelsAndClampsOutsideIt)
+{
+    EXPECT_EQ(cBankSwitcher::GEQPositionToGain(0), 0x7400);
+    EXPECT_EQ(cBankSwitcher::GEQPositionToGain(127), 0x7FF3);
+    EXPECT_EQ(cBankSwitcher::GEQPositionToGain(255), 0x8C00);
+    EXPECT_EQ(cBankSwitcher::GEQGainToPosition(0x7400), 0);
+    EXPECT_EQ(cBankSwitcher::GEQGainToPosition(0x8000), 127);
+    EXPECT_EQ(cBankSwitcher::GEQGainToPosition(0x8C00), 255);
+    // Beyond +/-12 dB: the ends of the fader.
+    EXPECT_EQ(cBankSwitcher::GEQGainToPosition(0x0000), 0);
+    EXPECT_EQ(cBankSwitcher::GEQGainToPosition(0x7000), 0);
+    EXPECT_EQ(cBankSwitcher::GEQGainToPosition(0x9000), 255);
+    EXPECT_EQ(cBankSwitcher::GEQGainToPosition(0xFFFF), 255);
+}
+
+TEST_F(GEQFlip, FaderAndSelectSetTheBandGain)
+{
+    Open(UNIT_TYPE_V4200);
+    Select(MONO_AUX_CHANNEL, 0);
+    Flip();
+    Watch(BANK_LEFT, UWORD(cBankSwitcher::P_GEQ_BAND + 2));
+    Watch(BANK_LEFT, UWORD(cChannelListener::P_FADER + 2));
+    Send(Bank(BANK_LEFT), UWORD(cChannelListener::P_FADER + 2), {0, 127});
+    EXPECT_EQ(Last(UWORD(cBankSwitcher::P_GEQ_BAND + 2)), (std::vector<UBYTE>{0x7F, 0xF3}));
+    {
+        cSyscallPollLocker lock;
+        EXPECT_TRUE(Bank(BANK_LEFT)->GetSelectState(2));
+    }
+    Send(Bank(BANK_LEFT), UWORD(cChannelListener::P_FADER + 2), {0, 200});
+    Send(Bank(BANK_LEFT), UWORD(cBankSwitcher::P_SELECT + 2), {1});
+    EXPECT_EQ(Last(UWORD(cBankSwitcher::P_GEQ_BAND + 2)), (std::vector<UBYTE>{0x80, 0x00}));
+    EXPECT_EQ(Last(UWORD(cChannelListener::P_FADER + 2)), (std::vector<UBYTE>{0, 127}));
+    cSyscallPollLocker lock;
+    EXPECT_EQ(Bank(BANK_LEFT)->GetGEQBandGain(2), 0x8000);
+    EXPECT_TRUE(Bank(BANK_LEFT)->GetSelectState(2));
+}
+
+TEST_F(GEQFlip, WithoutThePermissionTheFlipIsBlocked)
+{
+    mDenied = 19;
+    Open(UNIT_TYPE_V4200);
+    Select(MONO_AUX_CHANNEL, 0);
+    Flip();
+    EXPECT_EQ(mBlocked, 1);
+    cSyscallPollLocker lock;
+    EXPECT_FALSE(Bank(BANK_LEFT)->IsGEQActive());
+}
+
+TEST_F(GEQFlip, GEQModeKeepsTheLayerAndRefusesAssignModes)
+{
+    Open(UNIT_TYPE_V4200);
+    Select(MONO_AUX_CHANNEL, 0);
+    Flip();
+    Send(Bank(BANK_LEFT), cBankSwitcher::P_LAYER, {2});
+    Send(Bank(BANK_LEFT), cBankSwitcher::P_FREEZE_ASSIGN, {1});
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(Bank(BANK_LEFT)->GetShownControl(0), mChannels->GetUnusedChannel());
+        mManager->CancelFlipFaderGEQ();
+        EXPECT_EQ(Bank(BANK_LEFT)->GetCurrentLayer(), 2);
+    }
+    // Freeze assign was refused: a strip press selects, it does not freeze.
+    Send(Bank(BANK_LEFT), UWORD(cBankSwitcher::P_SELECT + 0), {1});
+    cSyscallPollLocker lock;
+    EXPECT_EQ(Bank(BANK_LEFT)->GetChannelStripFreezeLayer(0), cBankSwitcher::NOT_FROZEN);
+}
+} // namespace GEQFaderFlipTest
