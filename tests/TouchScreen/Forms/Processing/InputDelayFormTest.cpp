@@ -8,6 +8,7 @@
 #include "TouchScreen/Core/FormContextMenu.h"
 #include "TouchScreen/Forms/DelayUnitsForm.h"
 #include "TouchScreen/Forms/Processing/ChannelDelayForm.h"
+#include "TouchScreen/Forms/Processing/InputChannelPreampForm.h"
 #include "TouchScreen/Forms/Processing/MIDIStripForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 
