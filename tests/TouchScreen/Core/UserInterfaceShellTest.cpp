@@ -90,7 +90,14 @@ protected:
                  {"Control Surface Home Switch", 1},
                  {"Control Surface Talk Assign-Level Switch", 1},
                  {"Channel Mapper", 390},
-                 {"Main PAFL Gains", 10}})
+                 {"Main PAFL Gains", 10},
+                 // The processing screen's insert pages and inserts-in key, and
+                 // the surface setup's diagnostics page.
+                 {"Control Surface Channel Selector Lite", 75},
+                 {"Control Surface Insert In Switch", 1},
+                 {"Control Surface Insert In Switch LED", 1},
+                 {"Control Surface Insert Assigned LED", 1},
+                 {"Diagnostic Mode Manager", 3}})
             mPeers.emplace_back(new cListener(peer.first, peer.second));
         mSurfaceSwitchManager.reset(new cListener("Surface Switch Manager", 8));
         mBankSwitcher.reset(new cListener("Bank Switcher Manager", 36));

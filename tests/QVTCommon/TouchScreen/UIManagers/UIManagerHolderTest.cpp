@@ -143,11 +143,10 @@ TEST_F(UIManagerHolder, MakesTheManagersThatExistAndDeletesThemWithItself)
          {UIH::HELD_DATE_TIME_NTP_CLIENT, UIH::HELD_UI_USER_PROFILE_MANAGER, UIH::HELD_UI_ROLE_MANAGER,
           UIH::HELD_UI_IO_CUSTOM_NAME_MANAGER, UIH::HELD_PREFERENCES_MANAGER_CLIENT, UIH::HELD_NOTIFICATION_POPUP_PROXY,
           UIH::HELD_CHANNEL_MANAGER, UIH::HELD_SOCKET_MANAGER, UIH::HELD_SOCKET_PROXY_MANAGER,
-          UIH::HELD_SOURCE_SELECTOR_MANAGER})
+          UIH::HELD_SOURCE_SELECTOR_MANAGER, UIH::HELD_FX_RACK, UIH::HELD_DYNAMICS_RACK})
         EXPECT_TRUE(holder->OwnsHeldObject(which)) << which;
     // Entries whose classes this layer does not have stay empty.
     EXPECT_EQ(holder->GetHeldObject(UIH::HELD_GANGING_MANAGER), nullptr);
-    EXPECT_EQ(holder->GetHeldObject(UIH::HELD_FX_RACK), nullptr);
     EXPECT_NE(holder->GetSocketProxyManager(), nullptr);
     EXPECT_EQ(holder->GetUpdatingLookAndFeel().mIcon, QStringLiteral("UPDATING"));
     EXPECT_EQ(holder->GetUpdatingLookAndFeel().mColour, QColor(255, 180, 50));

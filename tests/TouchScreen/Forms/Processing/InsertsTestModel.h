@@ -120,7 +120,9 @@ public:
         };
         QString last;
         int still = 0;
-        for (int i = 0; i < 100 && still < 5; ++i)
+        // A loaded machine can leave the dispatch thread idle for a while
+        // between two steps: the page must hold still for a good stretch.
+        for (int i = 0; i < 600 && still < 12; ++i)
         {
             QCoreApplication::processEvents();
             QThread::msleep(5);
