@@ -151,32 +151,33 @@ void cUITalkbackNetObject::AssignSwitchStateChangedSlot(UBYTE state)
         RemoveTalkbackAssignFormFromGlobalLayer();
 }
 
-void cUITalkbackNetObject::AddTalkbackAssignFormToGlobalLayer()
+cTalkbackAssignmentForm *cUITalkbackNetObject::AssignmentForm(cUserInterfaceDialog *&dialog) const
 {
-    cUserInterfaceDialog *dialog = UITalkbackNetObjectDetail::DialogForType(mTouchScreenType);
+    dialog = UITalkbackNetObjectDetail::DialogForType(mTouchScreenType);
     if (dialog == nullptr)
-        return;
+        return nullptr;
     cTalkbackAssignmentForm *form = dialog->GetTalkbackAssignmentForm();
     if (form == nullptr)
-    {
         ERR_TRACE("TalkbackAssignmentForm is NULL");
+    return form;
+}
+
+void cUITalkbackNetObject::AddTalkbackAssignFormToGlobalLayer()
+{
+    cUserInterfaceDialog *dialog = nullptr;
+    cTalkbackAssignmentForm *form = AssignmentForm(dialog);
+    if (form == nullptr)
         return;
-    }
     mFormShown = true;
     emit dialog->AddToGlobalLayer({form, form->geometry(), UITalkbackNetObjectDetail::FORM_LAYER, true});
 }
 
 void cUITalkbackNetObject::RemoveTalkbackAssignFormFromGlobalLayer()
 {
-    cUserInterfaceDialog *dialog = UITalkbackNetObjectDetail::DialogForType(mTouchScreenType);
-    if (dialog == nullptr)
-        return;
-    cTalkbackAssignmentForm *form = dialog->GetTalkbackAssignmentForm();
+    cUserInterfaceDialog *dialog = nullptr;
+    cTalkbackAssignmentForm *form = AssignmentForm(dialog);
     if (form == nullptr)
-    {
-        ERR_TRACE("TalkbackAssignmentForm is NULL");
         return;
-    }
     mFormShown = false;
     form->AboutToBeRemovedFromGlobalLayer();
     emit dialog->RemoveFromGlobalLayer(form);

@@ -19,6 +19,9 @@
 #include <string>
 #include <vector>
 
+class cTalkbackAssignmentForm;
+class cUserInterfaceDialog;
+
 class cUITalkbackNetObject : public QObject, public cNetObject
 {
     Q_OBJECT
@@ -50,6 +53,9 @@ public slots:
 
 private:
     void QueueLinks(const std::string &surfacePrefix, const std::string &rackPrefix);
+    // The dialog of this screen and its talkback assignment form; null,
+    // traced, when either is missing.
+    cTalkbackAssignmentForm *AssignmentForm(cUserInterfaceDialog *&dialog) const;
 
     int mTouchScreenType;
     QStringList mGroupNames; // dispatch thread
