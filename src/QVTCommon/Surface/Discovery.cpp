@@ -14,3 +14,10 @@ void cDiscovery::Connect(const std::string &hostName, cApplicationStageboxInterf
         cStageBoxDiscoveryObject::LOCAL_OBJECT_NAME, hostName, owner, createChannelSelector,
         cStageBoxDiscoveryObjectBase::DEFAULT_MAX_NUMBER_OF_DISCOVERY_RETRIES);
 }
+
+std::string cDiscovery::NamePrefix()
+{
+    cSyscallPollLocker lock;
+    const cStageBoxDiscoveryObject *rack = Instance()->GetStageBoxDiscoveryObject();
+    return rack != nullptr ? rack->GetNamePrefix() : std::string();
+}

@@ -22,6 +22,9 @@ public:
     void Connect(const std::string &hostName, cApplicationStageboxInterface *owner, bool createChannelSelector);
     // Null before the first Connect.
     cStageBoxDiscoveryObject *GetStageBoxDiscoveryObject() const { return mStageBoxDiscoveryObject.get(); }
+    // The name prefix of the linked rack's objects: "" for this process's
+    // own rack and before the first Connect.
+    static std::string NamePrefix();
 
 private:
     friend class cLockedSingleton<cDiscovery>;

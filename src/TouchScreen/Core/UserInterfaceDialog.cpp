@@ -339,13 +339,6 @@ void cUserInterfaceDialog::UpdateExternalAppType()
     TFTSwitchStateChanged(mTFTState);
 }
 
-std::string cUserInterfaceDialog::SurfacePrefix()
-{
-    cSyscallPollLocker lock;
-    const cSurfaceDiscoveryObject *surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
-    return surface != nullptr ? surface->GetNamePrefix() : std::string();
-}
-
 bool cUserInterfaceDialog::CurrentUserNeedsLogin() const
 {
     const cUIUserProfileManager *profiles = cUIManagerHolder::Instance()->GetUserProfileManager();
@@ -371,7 +364,8 @@ void cUserInterfaceDialog::InitialEnquiryComplete()
     {
         const sNetObjectName name = ApplyPrefix(GetTouchScreenType(), "System Info Surface Lock Name");
         mSurfaceLockNameSwitch = new cQtSignalSlotSwitchDriver(name, 50, true);
-        const std::string source = SurfacePrefix() + IdentificationProtocol::SURFACE_IDENTIFICATION_NAME;
+        const std::string source =
+            cSurfaceDiscovery::NamePrefix() + IdentificationProtocol::SURFACE_IDENTIFICATION_NAME;
         {
             cSyscallPollLocker lock;
             mSurfaceLockNameSwitch->Link(source.c_str(), 0x1005, false, true, false);
@@ -414,7 +408,7 @@ void cUserInterfaceDialog::CreateCommonNetObjects()
 {
     if (mSoftRotaryManager != nullptr)
         return;
-    const std::string prefix = SurfacePrefix();
+    const std::string prefix = cSurfaceDiscovery::NamePrefix();
     const int type = GetTouchScreenType();
     cSyscallPollLocker lock;
     mSoftRotaryManager = new cTFTSoftRotaryManager(eTouchScreenType(type), prefix);
@@ -433,9 +427,8 @@ void cUserInterfaceDialog::CreateCommonNetObjects()
     }
     if (mSceneCustomMIDI == nullptr)
     {
-        const cStageBoxDiscoveryObject *rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
-        mSceneCustomMIDI = new cUISceneCustomMIDI(ApplyPrefix(type, "UI Scene Custom MIDI"),
-                                                  rack != nullptr ? rack->GetNamePrefix() : std::string());
+        mSceneCustomMIDI =
+            new cUISceneCustomMIDI(ApplyPrefix(type, "UI Scene Custom MIDI"), cDiscovery::NamePrefix());
     }
 }
 
@@ -503,7 +496,7 @@ void cUserInterfaceDialog::CreateUserInterface()
     ConnectHelpHideSignals();
     if ((type == TOUCHSCREEN_SETTINGS || type == TOUCHSCREEN_UNIFIED) && mTFTManager == nullptr)
     {
-        const std::string prefix = SurfacePrefix();
+        const std::string prefix = cSurfaceDiscovery::NamePrefix();
         cSyscallPollLocker lock;
         mTFTManager = new cTFTSwitchRotaryManager(this, prefix);
     }
@@ -575,12 +568,10 @@ void cUserInterfaceDialog::CreateSettingsAppUserInterface()
         cQVTScreenScaling::GetScaledGeometry(QRect(QPoint(127, 88), QPoint(890, 583))));
     mTalkbackForm->hide();
     {
-        const std::string surface = SurfacePrefix();
+        const std::string surface = cSurfaceDiscovery::NamePrefix();
         cSyscallPollLocker lock;
-        const cStageBoxDiscoveryObject *rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
         mTalkbackNetObject = new cUITalkbackNetObject(TouchScreenTalkbackProtocol::TALKBACK_OBJECT_NAME,
-                                                      GetTouchScreenType(), surface,
-                                                      rack != nullptr ? rack->GetNamePrefix() : std::string(), this);
+                                                      GetTouchScreenType(), surface, cDiscovery::NamePrefix(), this);
     }
     mSceneConfirmations = new cSceneConfirmationPopupsForm(*this, this);
 
@@ -643,7 +634,7 @@ void cUserInterfaceDialog::LinkHelpSwitchDriver()
     const bool processing = GetTouchScreenType() == TOUCHSCREEN_PROCESSING;
     mHelpSwitch->setNetObjectName(
         QString::fromLatin1(processing ? "Processing Touchscreen Help Switch" : "Touchscreen Help Switch"), true);
-    const std::string source = SurfacePrefix() + (processing ? "Control Surface Processing Help Switch"
+    const std::string source = cSurfaceDiscovery::NamePrefix() + (processing ? "Control Surface Processing Help Switch"
                                                              : "Control Surface Settings Help Switch");
     cSyscallPollLocker lock;
     mHelpSwitch->Link(source.c_str(), PARAMETER_BASE, false, true, true);
@@ -655,7 +646,7 @@ void cUserInterfaceDialog::LinkHomeSwitchDriver()
     const int type = GetTouchScreenType();
     if (mHomeSwitch == nullptr || (type != TOUCHSCREEN_SETTINGS && type != TOUCHSCREEN_UNIFIED))
         return;
-    const std::string source = SurfacePrefix() + BankSwitcherProtocol::HOME_SWITCH_NAME;
+    const std::string source = cSurfaceDiscovery::NamePrefix() + BankSwitcherProtocol::HOME_SWITCH_NAME;
     cSyscallPollLocker lock;
     mHomeSwitch->Link(source.c_str(), PARAMETER_BASE, false, true, true);
 }

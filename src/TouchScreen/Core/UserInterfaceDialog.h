@@ -334,7 +334,6 @@ private:
     void ConnectBookmarkUpdates(cMenuHandlerBase *handler);
     void CreateCornerForms();
     bool CurrentUserNeedsLogin() const;
-    static std::string SurfacePrefix();
 
     cLayeredWidgetLayout *mLayout = nullptr;
     cVirtualSoundCheckNotification *mVirtualSoundCheck = nullptr; // a child

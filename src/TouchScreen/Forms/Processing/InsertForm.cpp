@@ -58,13 +58,6 @@ QString Common(const char *text, const char *comment)
 
 QString Own(const char *text) { return QCoreApplication::translate("cInsertForm", text); }
 
-// The linked surface's name prefix: "" for this process's own.
-std::string SurfacePrefix()
-{
-    const cSurfaceDiscoveryObject *surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
-    return surface != nullptr ? surface->GetNamePrefix() : std::string();
-}
-
 int ScaledRounded(int length) { return int(std::lround(length * cScreenScaling::GetScalingFactor())); }
 
 // The dialog's help viewer closes when the page changes what it shows (a
@@ -254,7 +247,7 @@ void cInsertForm::SetChannelAndInitState()
     connect(mReturnSourceSelect, &cListSelectionWidget::DisplayStateChangedSignal, this,
             &cInsertForm::ReturnSourceDisplayStateChanged);
 
-    const std::string selector = InsertFormDetail::SurfacePrefix() + LITE_OBJECT_NAME;
+    const std::string selector = cSurfaceDiscovery::NamePrefix() + LITE_OBJECT_NAME;
     const bool b = mPoint == cChannel::INSERT_B;
     mInSwitchDriver->Link(selector.c_str(), b ? PARAM_INSERT_B_BYPASS : PARAM_INSERT_A_BYPASS, 0, 1);
     mLevelDriver->Link(selector.c_str(), b ? PARAM_INSERT_B_LEVEL : PARAM_INSERT_A_LEVEL, 0);

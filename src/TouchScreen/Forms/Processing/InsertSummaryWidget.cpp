@@ -39,12 +39,6 @@ QString Common(const char *text, const char *comment = nullptr)
     return QCoreApplication::translate("cUICommonTr", text, comment);
 }
 
-std::string SurfacePrefix()
-{
-    const cSurfaceDiscoveryObject *surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
-    return surface != nullptr ? surface->GetNamePrefix() : std::string();
-}
-
 cAudioSendPoint *ReturnSourceOf(const cChannel *channel, cChannel::eInsertPoint point)
 {
     const cAudioReceivePoint *back = channel != nullptr ? channel->GetInsertReturnPoint(point) : nullptr;
@@ -180,7 +174,7 @@ void cInsertSummaryWidget::CreateAssignments()
     using namespace ChannelSelectorProtocol;
     if (mInSwitchDriver == nullptr || mAssignedDriver == nullptr)
         return;
-    const std::string selector = InsertSummaryWidgetDetail::SurfacePrefix() + LITE_OBJECT_NAME;
+    const std::string selector = cSurfaceDiscovery::NamePrefix() + LITE_OBJECT_NAME;
     const bool b = mPoint == cChannel::INSERT_B;
     mInSwitchDriver->Link(selector.c_str(), b ? PARAM_INSERT_B_BYPASS : PARAM_INSERT_A_BYPASS, 0, 1);
     mAssignedDriver->Link(selector.c_str(), b ? PARAM_INSERT_B_ASSIGNED : PARAM_INSERT_A_ASSIGNED, false, true, true);

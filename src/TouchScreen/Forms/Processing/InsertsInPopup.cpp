@@ -24,8 +24,7 @@ QString Own(const char *text) { return QCoreApplication::translate("cInsertsInFo
 
 std::string SurfaceName(const char *object)
 {
-    const cSurfaceDiscoveryObject *surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
-    return (surface != nullptr ? surface->GetNamePrefix() : std::string()) + object;
+    return cSurfaceDiscovery::NamePrefix() + object;
 }
 
 constexpr UWORD SURFACE_PARAMETER = 0x1000;

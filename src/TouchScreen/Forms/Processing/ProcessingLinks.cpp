@@ -11,9 +11,7 @@ namespace ProcessingLinks
 {
 std::string RackPrefix()
 {
-    cSyscallPollLocker lock;
-    const cStageBoxDiscoveryObject *rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
-    return rack != nullptr ? rack->GetNamePrefix() : std::string();
+    return cDiscovery::NamePrefix();
 }
 
 std::string SurfacePrefix()

@@ -11,9 +11,9 @@ cPAFLForm::cPAFLForm(const cControlData &controlData, QWidget *parent) : cPlainF
     setObjectName(QStringLiteral("PAFLForm"));
     const sNetObjectName name =
         ApplyPrefix(GetTouchScreenType(), TouchScreenTalkbackProtocol::PAFL_TARGET_OBJECT_NAME);
+    const std::string rack = cDiscovery::NamePrefix();
     cSyscallPollLocker lock;
-    const cStageBoxDiscoveryObject *rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
-    mTarget = new cUITargetPAFLMixChannelControl(name, rack != nullptr ? rack->GetNamePrefix() : std::string());
+    mTarget = new cUITargetPAFLMixChannelControl(name, rack);
 }
 
 cPAFLForm::~cPAFLForm()
