@@ -1391,9 +1391,11 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
             EXPECT_TRUE(cPeerUnit::WaitUntil(
                 [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
                 << name;
-        // The processing screen's MIDI strip page: one object per row.
+        // The processing screen's MIDI strip page, one object per row, and
+        // the drivers of the input source window's panels.
         for (const char *name : {"Fader Midi Strip UI Object", "Rotary Custom 3 Midi Strip UI Object",
-                                 "Switch PAFL Midi Strip UI Object"})
+                                 "Switch PAFL Midi Strip UI Object", "Un Input Preamp Popup Mono Source Select 1",
+                                 "Un Input Preamp Popup Stereo Source Select 4", "Un Input Preamp Popup Socket Driver 2"})
             EXPECT_TRUE(cPeerUnit::WaitUntil(
                 [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
                 << name;
