@@ -81,6 +81,50 @@ void sRTAProcessedMeterData::SetBandGain(eRTADataType type, UBYTE band, GAIN gai
     array[band] = gain;
 }
 
+GAIN sRTAProcessedMeterData::GetRTADataForGEQBand(UBYTE geqBand) const
+{
+    if (geqBand == NO_BAND)
+        return NO_LEVEL;
+    if (geqBand >= NUMBER_OF_GEQ_BANDS)
+    {
+        ERR_TRACE("Geq band out of range! %d", int(geqBand));
+        return NO_LEVEL;
+    }
+    return mCurrentPeak[RTABandForGEQBand(geqBand)];
+}
+
+GAIN sRTAProcessedMeterData::GetRTAMaxDataForGEQBand(UBYTE geqBand) const
+{
+    if (geqBand == NO_BAND)
+        return NO_LEVEL;
+    if (geqBand >= NUMBER_OF_GEQ_BANDS)
+    {
+        ERR_TRACE("Geq band out of range! %d", int(geqBand));
+        return NO_LEVEL;
+    }
+    return mMax[RTABandForGEQBand(geqBand)];
+}
+
+void sRTAProcessedMeterData::CalculateDominantBands()
+{
+    GAIN best = DOMINANT_FLOOR;
+    mDominantRTABand = NO_BAND;
+    for (int band = 0; band < NUMBER_OF_BANDS; ++band)
+        if (mCurrentPeak[band] > best)
+        {
+            best = mCurrentPeak[band];
+            mDominantRTABand = UBYTE(band);
+        }
+    best = DOMINANT_FLOOR;
+    mDominantGEQBand = NO_BAND;
+    for (int band = 0; band < NUMBER_OF_GEQ_BANDS; ++band)
+        if (mCurrentPeak[RTABandForGEQBand(UBYTE(band))] > best)
+        {
+            best = mCurrentPeak[RTABandForGEQBand(UBYTE(band))];
+            mDominantGEQBand = UBYTE(band);
+        }
+}
+
 void sRTAProcessedMeterData::PackMessage(cJTNetMessage &message, UWORD &cursor) const
 {
     int offset = cursor;
@@ -218,4 +262,62 @@ bool sRTACombinedMeterData::SelectivelyUnpackMessage(const bool skip[NUMBER_OF_R
     for (int rta = 0; rta < NUMBER_OF_RTAS; ++rta)
         changed |= mRTAData[rta].SelectivelyUnpackMessage(skip[rta], message, cursor);
     return changed;
+}
+
+UBYTE sRTACombinedMeterData::GetRTADataToUse(const bool follow[NUMBER_OF_RTAS], const sChannelStripKey &channel,
+                                             UBYTE pafl) const
+{
+    return GetRTADataToUse(follow, mChannelStripKey, channel, pafl);
+}
+
+UBYTE sRTACombinedMeterData::GetRTADataToUse(const bool follow[NUMBER_OF_RTAS],
+                                             const sChannelStripKey keys[NUMBER_OF_RTAS],
+                                             const sChannelStripKey &channel, UBYTE pafl)
+{
+    const sChannelStripKey paflKey{STEREO_PAFL_CHANNEL, pafl};
+    // Following analysers first, then the others; within each, an exact
+    // match before the PAFL bus.
+    for (bool following : {true, false})
+        for (const sChannelStripKey *wanted : {&channel, &paflKey})
+            for (UBYTE rta = 0; rta < NUMBER_OF_RTAS; ++rta)
+                if (follow[rta] == following && keys[rta] == *wanted)
+                    return rta;
+    return NO_RTA;
+}
+
+bool sRTACombinedMeterData::SetFromCombinedMessage(sRTAProcessedMeterData &target, const cJTNetMessage &message,
+                                                   UWORD &cursor, const bool follow[NUMBER_OF_RTAS],
+                                                   const sChannelStripKey &channel, UBYTE pafl)
+{
+    if (!RTAProcessedMeterDataDetail::Fits(message, cursor, 1 + KEYS_SIZE))
+    {
+        ERR_TRACE("RTACombinedMeterData of %d bytes at %d is too short", int(message.GetLength()), int(cursor));
+        target.ResetData();
+        return false;
+    }
+    const UBYTE version = message.GetDataBufferUBYTE(cursor);
+    if (version != MESSAGE_VERSION_1)
+    {
+        ERR_TRACE("Unhandled RTACombinedMeterData Version: %d", int(version));
+        cursor = UWORD(cursor + 1);
+        target.ResetData();
+        return false;
+    }
+    sChannelStripKey keys[NUMBER_OF_RTAS];
+    for (int rta = 0; rta < NUMBER_OF_RTAS; ++rta)
+        keys[rta] = sChannelStripKey{eChannelStripType(message.GetDataBufferUBYTE(cursor + 1 + 2 * rta)),
+                                     message.GetDataBufferUBYTE(cursor + 2 + 2 * rta)};
+    cursor = UWORD(cursor + 1 + KEYS_SIZE);
+    const UBYTE rta = GetRTADataToUse(follow, keys, channel, pafl);
+    if (rta == NO_RTA)
+    {
+        target.ResetData();
+        return false;
+    }
+    cursor = UWORD(cursor + rta * sRTAProcessedMeterData::SIZE_OF_DATA);
+    const bool fits = RTAProcessedMeterDataDetail::Fits(message, cursor, sRTAProcessedMeterData::SIZE_OF_DATA);
+    target.UnpackMessage(message, cursor);
+    if (!fits)
+        target.ResetData();
+    return fits;
 }

@@ -25,12 +25,25 @@ struct sRTAProcessedMeterData
         RTA_DATA_MAX = 2
     };
 
+    // The graphic EQ's 28 bands read the analyser bands 4, 6, ... 58.
+    static constexpr int NUMBER_OF_GEQ_BANDS = 28;
+    static UBYTE RTABandForGEQBand(UBYTE geqBand) { return UBYTE(4 + 2 * geqBand); }
+    // Levels at or below this (-80 dB) make no band dominant.
+    static constexpr GAIN DOMINANT_FLOOR = -20480;
+
     static int GetSizeofData() { return SIZE_OF_DATA; }
     // Every level to no level, both dominant bands to none.
     void ResetData();
     // No level, traced, for a band above 60 or an unknown type.
     GAIN GetBandGain(eRTADataType type, UBYTE band) const;
     void SetBandGain(eRTADataType type, UBYTE band, GAIN gain);
+    // The current peak and the maximum of the analyser band under a GEQ
+    // band; no level for NO_BAND, and traced for another band above 27.
+    GAIN GetRTADataForGEQBand(UBYTE geqBand) const;
+    GAIN GetRTAMaxDataForGEQBand(UBYTE geqBand) const;
+    // The loudest analyser band and the loudest GEQ band by current peak,
+    // the first of equal maxima; none when nothing is above -80 dB.
+    void CalculateDominantBands();
 
     void PackMessage(cJTNetMessage &message, UWORD &cursor) const;
     // True when a field changed. A record that does not fit in the message
@@ -69,6 +82,19 @@ struct sRTACombinedMeterData
     // and record. The whole record must lie within the message; a shorter
     // message or another version is traced and changes nothing.
     bool SelectivelyUnpackMessage(const bool skip[NUMBER_OF_RTAS], const cJTNetMessage &message, UWORD &cursor);
+
+    // Which analyser a display of `channel` shows: 0, 1 or NO_RTA. One that
+    // follows the selection comes first, and a match of the channel before
+    // a match of the PAFL bus `pafl`.
+    static constexpr UBYTE NO_RTA = 255;
+    UBYTE GetRTADataToUse(const bool follow[NUMBER_OF_RTAS], const sChannelStripKey &channel, UBYTE pafl) const;
+    static UBYTE GetRTADataToUse(const bool follow[NUMBER_OF_RTAS], const sChannelStripKey keys[NUMBER_OF_RTAS],
+                                 const sChannelStripKey &channel, UBYTE pafl);
+    // Reads a combined message and unpacks into `target` only the record of
+    // the analyser that shows `channel`; resets `target` and is false when
+    // none does or the message is bad.
+    static bool SetFromCombinedMessage(sRTAProcessedMeterData &target, const cJTNetMessage &message, UWORD &cursor,
+                                       const bool follow[NUMBER_OF_RTAS], const sChannelStripKey &channel, UBYTE pafl);
 
     sChannelStripKey mChannelStripKey[NUMBER_OF_RTAS];
     sRTAProcessedMeterData mRTAData[NUMBER_OF_RTAS];

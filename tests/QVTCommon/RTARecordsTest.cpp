@@ -98,4 +98,115 @@ TEST(RTACombinedMeterData, SkipsThePausedAnalyserAndReadsOnlyWithinTheMessage)
     EXPECT_EQ(untouched.mChannelStripKey[0], UNUSED_CHANNEL_KEY);
     EXPECT_EQ(traces.Count("too short"), 1);
 }
+
+TEST(RTAProcessedMeterData, GEQBandsReadEveryOtherAnalyserBandFromFour)
+{
+    sRTAProcessedMeterData data;
+    data.ResetData();
+    data.mCurrentPeak[4] = -100;
+    data.mCurrentPeak[58] = -200;
+    data.mMax[4] = 300;
+    EXPECT_EQ(data.GetRTADataForGEQBand(0), -100);
+    EXPECT_EQ(data.GetRTADataForGEQBand(27), -200);
+    EXPECT_EQ(data.GetRTAMaxDataForGEQBand(0), 300);
+    cTraceCollector traces;
+    EXPECT_EQ(data.GetRTADataForGEQBand(sRTAProcessedMeterData::NO_BAND), -32767);
+    EXPECT_EQ(traces.Count("Geq band out of range!"), 0);
+    EXPECT_EQ(data.GetRTADataForGEQBand(28), -32767);
+    EXPECT_EQ(data.GetRTAMaxDataForGEQBand(254), -32767);
+    EXPECT_EQ(traces.Count("Geq band out of range!"), 2);
+}
+
+TEST(RTAProcessedMeterData, TheFirstLoudestBandAboveMinus80dBIsDominant)
+{
+    sRTAProcessedMeterData data;
+    data.ResetData();
+    for (GAIN &peak : data.mCurrentPeak)
+        peak = sRTAProcessedMeterData::DOMINANT_FLOOR;
+    data.CalculateDominantBands();
+    EXPECT_EQ(data.mDominantRTABand, sRTAProcessedMeterData::NO_BAND);
+    EXPECT_EQ(data.mDominantGEQBand, sRTAProcessedMeterData::NO_BAND);
+
+    data.mCurrentPeak[10] = -10 * 256;
+    data.mCurrentPeak[20] = -10 * 256;
+    // Louder, but no GEQ band reads the odd analyser bands.
+    data.mCurrentPeak[11] = -5 * 256;
+    data.CalculateDominantBands();
+    EXPECT_EQ(data.mDominantRTABand, 11);
+    EXPECT_EQ(data.mDominantGEQBand, 3);
+}
+
+TEST(RTACombinedMeterData, AFollowingAnalyserAndAnExactMatchComeFirst)
+{
+    using K = sChannelStripKey;
+    struct sCase
+    {
+        const char *mName;
+        bool mFollow[2];
+        K mKeys[2];
+        K mChannel;
+        UBYTE mPAFL;
+        UBYTE mResult;
+    };
+    const sCase cases[] = {
+        {"following beats an exact match", {false, true}, {{INPUT_CHANNEL, 5}, {INPUT_CHANNEL, 5}}, {INPUT_CHANNEL, 5}, 0, 1},
+        {"both follow: the first", {true, true}, {{INPUT_CHANNEL, 5}, {INPUT_CHANNEL, 5}}, {INPUT_CHANNEL, 5}, 0, 0},
+        {"PAFL bus when nothing matches", {false, false}, {{STEREO_PAFL_CHANNEL, 2}, {INPUT_CHANNEL, 1}}, {INPUT_CHANNEL, 5}, 2, 0},
+        {"exact before PAFL", {false, false}, {{STEREO_PAFL_CHANNEL, 2}, {INPUT_CHANNEL, 5}}, {INPUT_CHANNEL, 5}, 2, 1},
+        {"following PAFL before a still exact match", {true, false}, {{STEREO_PAFL_CHANNEL, 2}, {INPUT_CHANNEL, 5}}, {INPUT_CHANNEL, 5}, 2, 0},
+        {"another PAFL bus", {false, false}, {{STEREO_PAFL_CHANNEL, 3}, {INPUT_CHANNEL, 1}}, {INPUT_CHANNEL, 5}, 2, 255},
+    };
+    for (const sCase &c : cases)
+        EXPECT_EQ(sRTACombinedMeterData::GetRTADataToUse(c.mFollow, c.mKeys, c.mChannel, c.mPAFL), c.mResult) << c.mName;
+}
+
+TEST(RTACombinedMeterData, ACombinedMessageGivesTheRecordOfTheAnalyserOnTheChannel)
+{
+    sRTACombinedMeterData sent;
+    sent.mChannelStripKey[0] = {INPUT_CHANNEL, 4};
+    sent.mChannelStripKey[1] = {MONO_AUX_CHANNEL, 2};
+    sent.mRTAData[0].mCurrentPeak[4] = 111;
+    sent.mRTAData[1].mCurrentPeak[4] = 222;
+    sent.mRTAData[1].mDominantGEQBand = 0;
+    const cJTNetMessage message = Packed(sent);
+    const bool follow[2] = {false, false};
+
+    sRTAProcessedMeterData target;
+    target.ResetData();
+    UWORD cursor = 0;
+    EXPECT_TRUE(sRTACombinedMeterData::SetFromCombinedMessage(target, message, cursor, follow,
+                                                              {MONO_AUX_CHANNEL, 2}, 0));
+    EXPECT_EQ(cursor, sRTACombinedMeterData::SIZE_OF_DATA);
+    EXPECT_EQ(target.GetRTADataForGEQBand(0), 222);
+    EXPECT_EQ(target.mDominantGEQBand, 0);
+
+    // No analyser on the channel: the target is reset.
+    cursor = 0;
+    EXPECT_FALSE(sRTACombinedMeterData::SetFromCombinedMessage(target, message, cursor, follow, {MAIN_CHANNEL, 0}, 0));
+    EXPECT_EQ(cursor, 1 + sRTACombinedMeterData::KEYS_SIZE);
+    EXPECT_EQ(target.GetRTADataForGEQBand(0), -32767);
+
+    // A message cut short within the chosen record, or of another version,
+    // leaves a reset target.
+    cTraceCollector traces;
+    target.mCurrentPeak[4] = 5;
+    cJTNetMessage shortMessage = message;
+    shortMessage.SetLength(sRTACombinedMeterData::SIZE_OF_DATA - 1);
+    cursor = 0;
+    EXPECT_FALSE(sRTACombinedMeterData::SetFromCombinedMessage(target, shortMessage, cursor, follow,
+                                                               {MONO_AUX_CHANNEL, 2}, 0));
+    EXPECT_EQ(target.GetRTADataForGEQBand(0), -32767);
+    cJTNetMessage foreign = message;
+    foreign.SetDataBufferUBYTE(1, 0);
+    target.mCurrentPeak[4] = 5;
+    cursor = 0;
+    EXPECT_FALSE(sRTACombinedMeterData::SetFromCombinedMessage(target, foreign, cursor, follow,
+                                                               {MONO_AUX_CHANNEL, 2}, 0));
+    EXPECT_EQ(target.GetRTADataForGEQBand(0), -32767);
+    EXPECT_EQ(traces.Count("Unhandled RTACombinedMeterData Version: 1"), 1);
+    cJTNetMessage tiny = message;
+    tiny.SetLength(3);
+    cursor = 0;
+    EXPECT_FALSE(sRTACombinedMeterData::SetFromCombinedMessage(target, tiny, cursor, follow, {MONO_AUX_CHANNEL, 2}, 0));
+}
 } // namespace

@@ -5,6 +5,7 @@
 #include "Constants/FaderMeterLookups.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/RTAProcessedMeterData.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/ChannelStripControl.h"
@@ -639,6 +640,9 @@ std::vector<sBankLink> cBankSwitcher::GetAssignments() const
                      true);
                 break;
             }
+    link("Metering Repeater", 0x1CCA, self, P_RTA_METERS, false, false);
+    link("Surface RTA Control", 0x1025, self, P_RTA_FOLLOW, true, false);
+    link("Surface RTA Control", 0x1026, self, UWORD(P_RTA_FOLLOW + 1), true, false);
     for (int i = 0; i < NUMBER_OF_FX; ++i)
     {
         link(mapper, UWORD(0x1136 + i), self, UWORD(P_FX_RETURN_SHORT + i), true, false);
@@ -825,6 +829,18 @@ bool cBankSwitcher::HandleStripMessage(cJTNetMessage &message)
     {
         if (needs(2))
             StageBoxGEQFader(UBYTE(method - P_GEQ_BAND), message.GetDataBufferUWORD(0));
+        return true;
+    }
+    if (method == P_RTA_METERS)
+    {
+        if (IsGEQActive())
+            SetRTAMeters(message);
+        return true;
+    }
+    if (method == P_RTA_FOLLOW || method == P_RTA_FOLLOW + 1)
+    {
+        if (needs(1))
+            mRTAFollow[method - P_RTA_FOLLOW] = message.GetDataBufferUBYTE(0) != 0;
         return true;
     }
     if (IsGEQActive() && (IsStripParameter(method, cChannelListener::P_FADER, s) ||

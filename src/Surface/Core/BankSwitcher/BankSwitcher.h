@@ -32,6 +32,7 @@ struct sBankLink
 };
 class cNonVolatileStorageManager;
 class cSurfaceChannels;
+struct sRTAProcessedMeterData;
 
 // What spills ask of a bank.
 class cBankSwitcherSpillInterface
@@ -71,6 +72,10 @@ public:
     // gain for a moment.
     virtual UBYTE GetStripDisplayMode() const { return 0; }
     virtual bool GetGEQValuesOnDisplays() const { return false; }
+    // What the GEQ faders' analyser meters read: whether the loudest band
+    // lights its strip's peak LED, and the PAFL bus an analyser may measure.
+    virtual bool GetRTAPeakBand() const { return false; }
+    virtual UBYTE GetPAFLNumber() const { return 0; }
 };
 
 class cBankSwitcher : public cNetObject, public cBankSwitcherSpillInterface, public cChannelListenerOutput
@@ -202,6 +207,10 @@ public:
     static constexpr int NUMBER_OF_GEQ_BANDS = 28;
     static constexpr UBYTE INVALID_GEQ_BAND_INDEX = 0xFF;
     static constexpr UWORD P_GEQ_BAND = 0x1401; // + band, u16 gain word
+    // The metering repeater's combined analyser message, and the two
+    // analysers' follow-selection flags (u8 each).
+    static constexpr UWORD P_RTA_METERS = 0x1441;
+    static constexpr UWORD P_RTA_FOLLOW = 0x1442; // + analyser
     static constexpr UWORD GEQ_ZERO_LOWER = 0x7FE0;
     static constexpr UWORD GEQ_ZERO_UPPER = 0x8020;
     // The linear +/-12 dB law of the GEQ faders; a gain outside it gives
@@ -283,6 +292,8 @@ private:
     void GEQSurfaceSelect(UBYTE strip);
     void StageBoxGEQFader(UBYTE band, UWORD gain);
     void SetGEQFaderPosition(UBYTE strip, UWORD position);
+    // The analyser levels of the shown bands on the strips' meters.
+    void SetRTAMeters(const cJTNetMessage &message);
     void RestartGEQ();
     // The (first, last) bands of the current section; false without.
     bool GetGEQSectionBands(UBYTE &first, UBYTE &last) const;
@@ -339,5 +350,7 @@ private:
     UBYTE mGEQExemptStrip = 0;
     eBank mGEQExemptBank = BANK_LEFT;
     UWORD mGEQGains[NUMBER_OF_GEQ_BANDS] = {};
+    bool mRTAFollow[2] = {};
+    std::unique_ptr<sRTAProcessedMeterData> mRTAData;
     bool mLayerPeakKnown = false;
 };

@@ -5,7 +5,9 @@
 // showing the selected mix.
 #include "Surface/Core/BankSwitcher/BankSwitcher.h"
 
+#include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/RTAProcessedMeterData.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/ChannelStripControl.h"
 
@@ -310,4 +312,34 @@ void cBankSwitcher::StageBoxGEQFader(UBYTE band, UWORD gain)
     UpdateGEQFaderDisplay(strip);
     SetSelectButtonState(strip, GEQBandAtZero(gain));
     SetGEQFaderPosition(strip, GEQGainToPosition(gain));
+}
+
+// ---- Analyser meters ---------------------------------------------------------------------
+
+void cBankSwitcher::SetRTAMeters(const cJTNetMessage &message)
+{
+    if (!mRTAData)
+        mRTAData = std::make_unique<sRTAProcessedMeterData>();
+    const sStripConfig selected = mSelected != nullptr ? mSelected->GetConfig() : sStripConfig{};
+    const UBYTE pafl = mOwner != nullptr ? mOwner->GetPAFLNumber() : 0;
+    UWORD cursor = 0;
+    sRTACombinedMeterData::SetFromCombinedMessage(*mRTAData, message, cursor, mRTAFollow,
+                                                  sChannelStripKey{selected.mType, selected.mNumber}, pafl);
+    UBYTE first = 0;
+    UBYTE last = 0;
+    if (!GetGEQSectionBands(first, last))
+        return;
+    const bool peakBand = mOwner != nullptr && mOwner->GetRTAPeakBand();
+    for (int band = first; band <= last && band < NUMBER_OF_GEQ_BANDS; ++band)
+    {
+        const UBYTE strip = UBYTE(band - first);
+        if (strip >= mStrips)
+            break;
+        const UWORD level = UWORD(mRTAData->GetRTADataForGEQBand(UBYTE(band)));
+        const UWORD held = UWORD(mRTAData->GetRTAMaxDataForGEQBand(UBYTE(band)));
+        const UBYTE bytes[4] = {UBYTE(level >> 8), UBYTE(level), UBYTE(held >> 8), UBYTE(held)};
+        PublishBytes(UWORD(cChannelListener::P_METER + strip), bytes, 4);
+        if (mLEDs != nullptr)
+            mLEDs->SetPeakLED(UBYTE(mStripOffset + strip), peakBand && band == mRTAData->mDominantGEQBand);
+    }
 }

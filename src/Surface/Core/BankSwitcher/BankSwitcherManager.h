@@ -148,7 +148,8 @@ public:
     // The links the manager and its banks make at start-up.
     std::vector<sBankLink> GetAssignments() const;
     const sStripSurfaceSettings &GetSurfaceSettings() const { return mSettings; }
-    UBYTE GetPAFLNumber() const { return mStore->mPAFLNumber; }
+    UBYTE GetPAFLNumber() const override { return mStore->mPAFLNumber; }
+    bool GetRTAPeakBand() const override { return mStore->mRTAPeakBand != 0; }
     sStripConfig GetSelectedMix() const { return mSelectedMix; }
     UBYTE GetCustomIDFromRotaryFunction(UBYTE function) const;
     std::vector<UBYTE> PackStatus() const;

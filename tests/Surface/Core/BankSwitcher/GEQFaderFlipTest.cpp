@@ -10,13 +10,25 @@
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/ChannelStripControl.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
+#include "QVTCommon/RTAProcessedMeterData.h"
+#include "JTNet/Core/JTNetMessage.h"
 
 #include <QTemporaryDir>
+#include <map>
 #include <memory>
 
 namespace GEQFaderFlipTest
 {
 constexpr const char *PANEL = "GEQ Test Panel";
+
+// The peak LEDs as the banks last set them.
+class cPeakLEDs : public cStripLEDs
+{
+public:
+    void SetLCDBacklight(UBYTE, UBYTE) override {}
+    void SetPeakLED(UBYTE surfaceStrip, bool on) override { mPeak[surfaceStrip] = on; }
+    std::map<UBYTE, bool> mPeak;
+};
 
 class GEQFlip : public testing::Test
 {
@@ -46,6 +58,7 @@ protected:
         setup.mPermission = [this](int permission) { return permission != mDenied; };
         setup.mPermissionBlocked = [this] { ++mBlocked; };
         setup.mMakeLinks = false;
+        setup.mLEDs = &mLEDs;
         mManager.reset(new cBankSwitcherManager(setup));
         mManager->InitialEnquiryComplete();
     }
@@ -78,6 +91,7 @@ protected:
     QTemporaryDir mDir;
     sSurfaceChannelsConfiguration mConfiguration;
     cSurfaceHardwareDiscoveryBase mHardware;
+    cPeakLEDs mLEDs;
     int mDenied = -1;
     int mBlocked = 0;
     std::unique_ptr<cListener> mPanel;
@@ -135,6 +149,69 @@ TEST_F(GEQFlip, TheCompactSurfaceStepsThroughFourSectionsOnTheLeftBank)
     Flip();
     cSyscallPollLocker lock;
     EXPECT_FALSE(Bank(BANK_LEFT)->IsGEQActive());
+}
+
+TEST_F(GEQFlip, TheShownBandsMeterTheAnalyserOnTheSelectedMixAndLightTheLoudest)
+{
+    Open(UNIT_TYPE_L1800);
+    Select(MAIN_CHANNEL, 0);
+    cBankSwitcher *left = Bank(BANK_LEFT);
+    for (UBYTE s = 0; s < 6; ++s)
+        Watch(BANK_LEFT, UWORD(cChannelListener::P_METER + s));
+    mPanel->Clear();
+
+    sRTACombinedMeterData data;
+    data.mChannelStripKey[0] = {INPUT_CHANNEL, 3};
+    data.mChannelStripKey[1] = {MAIN_CHANNEL, 0};
+    for (int band = 0; band < sRTAProcessedMeterData::NUMBER_OF_BANDS; ++band)
+        data.mRTAData[1].mCurrentPeak[band] = data.mRTAData[1].mMax[band] = -60 * 256;
+    data.mRTAData[1].mCurrentPeak[8] = -1000; // GEQ band 2
+    data.mRTAData[1].mMax[8] = -500;
+    data.mRTAData[1].mDominantGEQBand = 2;
+    data.mRTAData[0].mCurrentPeak[8] = 1234;
+    cJTNetMessage packed(sRTACombinedMeterData::SIZE_OF_DATA);
+    packed.SetLength(sRTACombinedMeterData::SIZE_OF_DATA);
+    UWORD cursor = 0;
+    data.PackMessage(packed, cursor);
+    const std::vector<UBYTE> payload(packed.GetDataBuffer(), packed.GetDataBuffer() + packed.GetLength());
+
+    // Outside GEQ mode the analyser does not reach the strips.
+    Send(left, cBankSwitcher::P_RTA_METERS, payload);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_TRUE(mPanel->ReceivedWithMethod(UWORD(cChannelListener::P_METER + 2)).empty());
+
+    Flip();
+    ASSERT_TRUE(cCoreRunner::Settle());
+    Send(left, cBankSwitcher::P_RTA_METERS, payload);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    const UWORD level = UWORD(GAIN(-1000));
+    const UWORD held = UWORD(GAIN(-500));
+    EXPECT_EQ(Last(UWORD(cChannelListener::P_METER + 2)),
+              (std::vector<UBYTE>{UBYTE(level >> 8), UBYTE(level), UBYTE(held >> 8), UBYTE(held)}));
+    const UWORD quiet = UWORD(GAIN(-60 * 256));
+    EXPECT_EQ(Last(UWORD(cChannelListener::P_METER + 0)),
+              (std::vector<UBYTE>{UBYTE(quiet >> 8), UBYTE(quiet), UBYTE(quiet >> 8), UBYTE(quiet)}));
+    const UBYTE offset = left->GetStripOffset();
+    EXPECT_TRUE(mLEDs.mPeak[UBYTE(offset + 2)]);
+    EXPECT_FALSE(mLEDs.mPeak[UBYTE(offset + 1)]);
+
+    // The first analyser follows the selection now and is on an input: the
+    // second still measures the main. With neither on it the meters fall.
+    Send(left, cBankSwitcher::P_RTA_FOLLOW, {1});
+    data.mChannelStripKey[1] = {MONO_AUX_CHANNEL, 0};
+    cursor = 0;
+    data.PackMessage(packed, cursor);
+    Send(left, cBankSwitcher::P_RTA_METERS,
+         std::vector<UBYTE>(packed.GetDataBuffer(), packed.GetDataBuffer() + packed.GetLength()));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    const UWORD none = UWORD(GAIN(-32767));
+    EXPECT_EQ(Last(UWORD(cChannelListener::P_METER + 2)),
+              (std::vector<UBYTE>{UBYTE(none >> 8), UBYTE(none), UBYTE(none >> 8), UBYTE(none)}));
+    EXPECT_FALSE(mLEDs.mPeak[UBYTE(offset + 2)]);
+
+    // A message cut short does no harm.
+    Send(left, cBankSwitcher::P_RTA_METERS, {0, 8, 0});
+    ASSERT_TRUE(cCoreRunner::Settle());
 }
 
 TEST_F(GEQFlip, SelectingAnInputCancelsAndAnotherAuxRestarts)
