@@ -111,6 +111,14 @@ const sTabWidgetStyle *cTabWidgetStyles::GetTitleTabWidgetStyle()
     return mTitleTabWidgetStyle;
 }
 
+const sTabWidgetStyle *cTabWidgetStyles::GetMainFixedWidthTabWidgetStyle()
+{
+    if (mMainFixedWidthTabWidgetStyle == nullptr)
+        mMainFixedWidthTabWidgetStyle = TouchScreenFontManagerTabDetail::MakeTabStyle(
+            "MAIN", 130, 6, 0, false, sTabWidgetStyle::HORIZONTAL, "TAB_PANE_TRANSPARENT_BLUE_BORDER", 0);
+    return mMainFixedWidthTabWidgetStyle;
+}
+
 cTouchScreenFontManager::cTouchScreenFontManager()
 {
     using namespace TouchScreenFontManagerDetail;

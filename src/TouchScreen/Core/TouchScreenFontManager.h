@@ -118,6 +118,8 @@ public:
     // screens' title tabs.
     static const sTabWidgetStyle *GetLeftEdgeTabWidgetStyle();
     static const sTabWidgetStyle *GetTitleTabWidgetStyle();
+    // Fixed-width tabs of 130 along the top of a blue-bordered pane.
+    static const sTabWidgetStyle *GetMainFixedWidthTabWidgetStyle();
 };
 
 // The shared channel-strip styles that the strip pages build on first use
