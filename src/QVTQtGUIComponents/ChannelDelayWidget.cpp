@@ -4,6 +4,7 @@
 #include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTQtGUIComponents/ProjectCCFormat.h"
+#include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QtGUIComponents/JTNetDrivers/JTCCValueInterpreterQObject.h"
@@ -170,6 +171,8 @@ void cChannelDelayWidget::CreateUI(UBYTE units, float degreesCelsius)
     mInOut->SetMousePressRedirect(false);
     mInOut->SetMouseReleaseRedirect(false);
     mInOut->SetStyle(QStringLiteral("LATCHING_GREY_GREEN"));
+    const cProjectFontManager *fonts = cProjectFontManager::Instance();
+    mInOut->SetFonts(fonts->Style(27), fonts->Style(27), fonts->Style(48));
     mInOut->SetLabelText(tr("Out"), tr("In"));
     mInOut->SetInverted(true);
     mInOut->setFixedSize(Scaled(55), Scaled(30));
