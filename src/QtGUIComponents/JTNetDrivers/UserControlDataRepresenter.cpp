@@ -107,7 +107,23 @@ int cUserControlDataRepresenter::IndexOfDatum(UWORD datum) const
 UWORD cUserControlDataRepresenter::CurrentWord() const
 {
     const cJTCCValueInterpreterQObject *interpreter = GetValueInterpreter();
-    return interpreter != nullptr ? interpreter->GetCurrentValue() : mLowerLimit;
+    if (interpreter == nullptr)
+        return mLowerLimit;
+    return mPostedWords.isEmpty() ? interpreter->GetCurrentValue() : mPostedWords.last();
+}
+
+void cUserControlDataRepresenter::Post(UWORD lower, UWORD upper, UWORD word)
+{
+    PostContinuousControllerRangeAndValue(lower, upper, word);
+    const cJTCCValueInterpreterQObject *interpreter = GetValueInterpreter();
+    if (interpreter == nullptr || GetAudioObject() == nullptr)
+        return;
+    // The word as the controller keeps it. A word equal to the one before
+    // brings no report of its own.
+    const UWORD kept = std::max(std::min(word, upper), lower);
+    const UWORD before = mPostedWords.isEmpty() ? interpreter->GetCurrentValue() : mPostedWords.last();
+    if (kept != before)
+        mPostedWords.append(kept);
 }
 
 QString cUserControlDataRepresenter::TextOfIndex(int index) const
@@ -138,6 +154,26 @@ void cUserControlDataRepresenter::ConnectTextDisplay(cTextDisplay *display)
 }
 
 void cUserControlDataRepresenter::ValueChanged()
+{
+    // The net object reported a word: the echo of a post (older posts'
+    // echoes are passed over while a newer one is on its way), or a value
+    // from elsewhere (a touch, an external controller), which replaces the
+    // posts.
+    const cJTCCValueInterpreterQObject *interpreter = GetValueInterpreter();
+    if (interpreter != nullptr && !mPostedWords.isEmpty())
+    {
+        const int echoed = mPostedWords.indexOf(interpreter->GetCurrentValue());
+        if (echoed < 0)
+            mPostedWords.clear();
+        else
+            mPostedWords.remove(0, echoed + 1);
+        if (!mPostedWords.isEmpty())
+            return;
+    }
+    Announce();
+}
+
+void cUserControlDataRepresenter::Announce()
 {
     emit SelectedDataChanged(GetSelectedData());
     emit TextChanged(GetText());
@@ -185,43 +221,43 @@ bool cUserControlDataRepresenter::DoesRangeMatch(UWORD lower, UWORD upper) const
 
 void cUserControlDataRepresenter::SetSelectedData(UWORD datum)
 {
-    PostContinuousControllerRangeAndValue(mLowerLimit, mUpperLimit, LimitToLimits(GetValue(datum)));
-    ValueChanged();
+    Post(mLowerLimit, mUpperLimit, LimitToLimits(GetValue(datum)));
+    Announce();
 }
 
 void cUserControlDataRepresenter::SetSelectedDataNoEmit(UWORD datum)
 {
     const UWORD word = LimitToLimits(GetValue(datum));
-    PostContinuousControllerRangeAndValue(mLowerLimit, mUpperLimit, word);
+    Post(mLowerLimit, mUpperLimit, word);
     emit TextChanged(GetTextForDataIndex(word));
 }
 
 void cUserControlDataRepresenter::SetSelectedDataToMin()
 {
-    PostContinuousControllerRangeAndValue(mLowerLimit, mUpperLimit, mLowerLimit);
-    ValueChanged();
+    Post(mLowerLimit, mUpperLimit, mLowerLimit);
+    Announce();
 }
 
 void cUserControlDataRepresenter::SetSelectedDataToMax()
 {
-    PostContinuousControllerRangeAndValue(mLowerLimit, mUpperLimit, mUpperLimit);
-    ValueChanged();
+    Post(mLowerLimit, mUpperLimit, mUpperLimit);
+    Announce();
 }
 
 void cUserControlDataRepresenter::SetDataSet(const sRepresentedData *data)
 {
     mData = data;
     SetFullRange();
-    PostContinuousControllerRangeAndValue(mLowerLimit, mUpperLimit, 0);
-    ValueChanged();
+    Post(mLowerLimit, mUpperLimit, 0);
+    Announce();
 }
 
 void cUserControlDataRepresenter::SetDataSet(const sRepresentedData *data, UWORD datum)
 {
     mData = data;
     SetFullRange();
-    PostContinuousControllerRangeAndValue(mLowerLimit, mUpperLimit, GetValue(datum));
-    ValueChanged();
+    Post(mLowerLimit, mUpperLimit, GetValue(datum));
+    Announce();
 }
 
 void cUserControlDataRepresenter::SetDataSetNoEmit(const sRepresentedData *data, UWORD datum)
@@ -229,7 +265,7 @@ void cUserControlDataRepresenter::SetDataSetNoEmit(const sRepresentedData *data,
     mData = data;
     SetFullRange();
     const UWORD word = GetValue(datum);
-    PostContinuousControllerRangeAndValue(mLowerLimit, mUpperLimit, word);
+    Post(mLowerLimit, mUpperLimit, word);
     emit TextChanged(GetTextForDataIndex(word));
 }
 
@@ -242,7 +278,7 @@ void cUserControlDataRepresenter::SetDataSetSameIndex(const sRepresentedData *da
         return;
     }
     mData = data;
-    ValueChanged();
+    Announce();
 }
 
 void cUserControlDataRepresenter::SetDataSetWithMinAndMaxNoEmit(const sRepresentedData *data, UWORD minDatum,
@@ -251,7 +287,7 @@ void cUserControlDataRepresenter::SetDataSetWithMinAndMaxNoEmit(const sRepresent
     mData = data;
     SetLimitsFromData(minDatum, maxDatum);
     const UWORD word = LimitToLimits(GetValue(datum));
-    PostContinuousControllerRangeAndValue(mLowerLimit, mUpperLimit, word);
+    Post(mLowerLimit, mUpperLimit, word);
     emit TextChanged(GetTextForDataIndex(word));
 }
 
@@ -265,20 +301,20 @@ void cUserControlDataRepresenter::SetMinimumDataAndValue(UWORD datum)
 {
     mLowerLimit = GetValue(datum);
     mUpperLimit = std::max(mUpperLimit, mLowerLimit);
-    PostContinuousControllerRangeAndValue(mLowerLimit, mUpperLimit, mLowerLimit);
-    ValueChanged();
+    Post(mLowerLimit, mUpperLimit, mLowerLimit);
+    Announce();
 }
 
 void cUserControlDataRepresenter::SetMinMaxDataAndValue(UWORD minDatum, UWORD maxDatum, UWORD datum)
 {
     SetLimitsFromData(minDatum, maxDatum);
-    PostContinuousControllerRangeAndValue(mLowerLimit, mUpperLimit, LimitToLimits(GetValue(datum)));
-    ValueChanged();
+    Post(mLowerLimit, mUpperLimit, LimitToLimits(GetValue(datum)));
+    Announce();
 }
 
 void cUserControlDataRepresenter::SetRangeAndValue(UWORD lower, UWORD upper, UWORD value)
 {
     mLowerLimit = lower;
     mUpperLimit = upper;
-    PostContinuousControllerRangeAndValue(lower, upper, value);
+    Post(lower, upper, value);
 }

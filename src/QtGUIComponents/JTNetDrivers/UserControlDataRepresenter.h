@@ -9,6 +9,7 @@
 #include "QtGUIComponents/JTNetDrivers/UserControlDriverWrapper.h"
 
 #include <QString>
+#include <QVector>
 
 struct sRepresentedData;
 class cTextDisplay;
@@ -62,6 +63,11 @@ protected slots:
     void ValueChanged() override;
 
 private:
+    // Posts the range and word and keeps the word as the selection until
+    // the net object reports it back.
+    void Post(UWORD lower, UWORD upper, UWORD word);
+    // Emits the selected datum and its text.
+    void Announce();
     int Count() const;
     UWORD WordOfIndex(int index) const;
     int IndexOfWord(UWORD word) const;
@@ -76,6 +82,8 @@ private:
     void SetLimitsFromData(UWORD minDatum, UWORD maxDatum);
 
     const sRepresentedData *mData;
+    // The words posted whose report has not come back yet, oldest first.
+    QVector<UWORD> mPostedWords;
     UWORD mLowerLimit = 0;
     UWORD mUpperLimit = 0;
     bool mFineSteps;

@@ -1,6 +1,7 @@
 #include "QtGUIComponents/JTNetDrivers/UserControlDataRepresenter.h"
 
 #include "JTNet/Core/ContinuousController.h"
+#include "JTNet/Core/Syscall.h"
 #include "QtGUIComponents/JTNetDrivers/JTCCValueInterpreterQObject.h"
 #include "QtGUIComponents/JTNetDrivers/RepresentedData.h"
 #include "QtGUIComponents/JTNetDrivers/TouchDriverTestSupport.h"
@@ -71,6 +72,50 @@ TEST_F(UserControlDataRepresenterTest, DeltaTypeSelectsDataByIndex)
     EXPECT_TRUE(representer->IsDataRepresentedWithinBounds(20));
     EXPECT_FALSE(representer->IsDataRepresentedWithinBounds(99));
     EXPECT_TRUE(representer->DoesRangeMatch(1, 2));
+}
+
+TEST_F(UserControlDataRepresenterTest, AChoiceReadsBackAtOnceAndAnOlderEchoNeverUndoesIt)
+{
+    cUserControlDataRepresenter *representer = Make(cUserControl::DELTA);
+    QSignalSpy selected(representer, &cUserControlDataRepresenter::SelectedDataChanged);
+    {
+        // The dispatch thread waits: both choices are still on their way.
+        cSyscallPollLocker lock;
+        representer->SetSelectedData(20);
+        EXPECT_EQ(representer->GetSelectedData(), 20);
+        EXPECT_EQ(representer->GetText(), QString("Twenty"));
+        representer->SetSelectedData(30);
+        EXPECT_EQ(representer->GetSelectedData(), 30);
+    }
+    EXPECT_EQ(Posted(), (std::vector<UWORD>{1, 2}));
+    Flush();
+    EXPECT_EQ(representer->GetSelectedData(), 30);
+    EXPECT_EQ(mText, QString("Thirty"));
+    ASSERT_GE(selected.count(), 2);
+    EXPECT_EQ(selected.at(0).at(0).value<UWORD>(), 20);
+    for (int i = 1; i < selected.count(); ++i)
+        EXPECT_EQ(selected.at(i).at(0).value<UWORD>(), 30) << "announcement " << i;
+}
+
+TEST_F(UserControlDataRepresenterTest, AMoveOfTheControlAfterAChoiceIsTakenUp)
+{
+    cTouchTestControl *control = MakeControl();
+    auto *representer = new cUserControlDataRepresenter(control, "Touch Data", &gThree, nullptr,
+                                                        cUserControl::DELTA, false, nullptr);
+    ASSERT_TRUE(cCoreRunner::Tick());
+    representer->SetSelectedData(20);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    Flush();
+    // The same choice again brings no report of its own.
+    representer->SetSelectedData(20);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    Flush();
+    control->SetCurrentPos(1.0f);
+    ASSERT_TRUE(cCoreRunner::Tick());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return representer->GetSelectedData() == 30; }));
+    control->SetCurrentPos(0.0f);
+    ASSERT_TRUE(cCoreRunner::Tick());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return representer->GetSelectedData() == 10; }));
 }
 
 TEST_F(UserControlDataRepresenterTest, LinearTypeGivesEachDatumAShareOfTheTravel)

@@ -381,19 +381,14 @@ void cInsertForm::ChangeChannel(cChannel *channel)
 
 void cInsertForm::SendPointUpdated(cChannel *channel)
 {
-    // The bound channel, or its stereo partner's insert send.
-    if (channel == nullptr || mChannel == nullptr ||
-        (channel != mChannel && channel != mChannel->GetPairedChannel()))
-        return;
-    if (mPoint == cChannel::INSERT_B && mChannel->GetChannelKind() != cChannel::INPUT_KIND)
-        return;
-    const bool here = SuspendTestForDirtyStatus();
-    CancelPressed();
-    CheckIfAssigned();
-    Resume(here);
+    // The bound channel's insert send, or its stereo partner's.
+    const bool partner = channel != nullptr && mChannel != nullptr && channel == mChannel->GetPairedChannel();
+    ReadPatchBack(partner ? mChannel : channel);
 }
 
-void cInsertForm::ReceivePointUpdated(cChannel *channel)
+void cInsertForm::ReceivePointUpdated(cChannel *channel) { ReadPatchBack(channel); }
+
+void cInsertForm::ReadPatchBack(cChannel *channel)
 {
     if (channel == nullptr || channel != mChannel)
         return;

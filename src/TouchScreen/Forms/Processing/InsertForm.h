@@ -23,6 +23,7 @@
 #include <memory>
 
 class Ui_cInsertForm;
+class cAudioPoint;
 class cAudioReceivePoint;
 class cAudioSendPoint;
 class cAudioSendReceivePointManager;
@@ -37,6 +38,7 @@ class cListSelectionWidget;
 class cPermissionBlockingWidget;
 class cPopupMessage;
 class cSocketProxyManager;
+class cSocketStatusWidget;
 class cSwitchControlDriverWrapper;
 class cTextDisplay;
 class cUserControlDataRepresenter;
@@ -135,6 +137,26 @@ private slots:
 private:
     using tSockets = QVector<cSocketProxy *>;
 
+    // One direction of the loop as the page edits it: the send (its left
+    // side) or the return. The same choice, view, read-back and patch
+    // routines serve both; set up with the lists.
+    struct sDirection
+    {
+        bool mIsReturn;
+        cListSelectionWidget *mList;
+        cUserControlDataRepresenter *mNumber;
+        cValueWidget *mValue;
+        cTextDisplay *mNumberLabel;
+        cTextDisplay *mDescription;
+        cTextDisplay *mSecondDescription;
+        cTextDisplay *mKiv6Warning;
+        cSocketStatusWidget *mStatus;
+        tSockets *mSockets;
+        const sRepresentedData **mDataSet;
+        QObject **mWatched;
+        QObject **mWatchedSecond;
+    };
+
     void CreateUI();
     void CreateSelectionLists();
     void FollowTopology();
@@ -160,6 +182,32 @@ private:
     void SetSocketRange(cUserControlDataRepresenter *representer, const sRepresentedData *&current,
                         const sRepresentedData *data, int count, int last);
     void Watch(QObject *&slot, QObject *point, cTextDisplay *display);
+    const sDirection &Other(const sDirection &direction) const;
+    // Shows the send's right side for a stereo channel sending to sockets
+    // and takes its sockets.
+    void ShowSendRight();
+    // A new selection in a direction's list: its widgets, number range and
+    // data set; false for a selection it does not know.
+    bool TakeChoice(const sDirection &direction);
+    // The list closed on a unit: the other side follows to the same kind.
+    void KeepUnitsTogether(const sDirection &closed);
+    // The descriptions, socket status and Kiv6 warning of the chosen number.
+    void ShowChoice(const sDirection &direction);
+    // Watches what is patched to a unit's two points; answers whether
+    // either is in use.
+    bool WatchUnitEnds(const sDirection &direction, cAudioPoint *first, cAudioPoint *second);
+    // Sets a list and number from a patched socket through the list's
+    // handler; false when the socket has no known place.
+    bool ReadSocket(const QObject *socket, cListSelectionWidget *list, void (cInsertForm::*chosen)(int),
+                    cUserControlDataRepresenter *number, bool traceUnknown);
+    // Sets a direction from what is patched there (the parent's kind, the
+    // socket, the unit number or -1); answers the kind read, or -1.
+    int ReadBack(const sDirection &direction, int kind, const QObject *parent, int number);
+    // The chosen left and right points of a direction (left as they are
+    // where nothing is chosen); false for a selection it does not know.
+    bool ChosenPoints(const sDirection &direction, cAudioPoint *&left, cAudioPoint *&right) const;
+    // A repatch of the bound channel's insert made elsewhere.
+    void ReadPatchBack(cChannel *channel);
     bool IsUserOperating(cValueWidget *value) const;
     cFXUnit *FXUnitAt(int n) const;
     cDynamicsUnitClient *DynamicsUnitAt(int n) const;
@@ -202,6 +250,8 @@ private:
     cUserControlDataRepresenter *mSendLeftRepresenter = nullptr;
     cUserControlDataRepresenter *mSendRightRepresenter = nullptr;
     cUserControlDataRepresenter *mReturnRepresenter = nullptr;
+    sDirection mSend{};
+    sDirection mReturn{};
     cPopupMessage *mUnassignPopup = nullptr;
     cPermissionBlockingWidget *mPermissionBlocker = nullptr;
 

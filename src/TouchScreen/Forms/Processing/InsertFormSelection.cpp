@@ -150,6 +150,52 @@ const cFXUnit *FXUnitOf(const cAudioSendPoint *point)
                : nullptr;
 }
 
+// The point of a socket or unit on one side of the loop: what a send
+// targets (an output socket, a unit's input) or what a return takes (an
+// input socket, a unit's output).
+cAudioPoint *OwnPoint(const cSocket *socket, bool back)
+{
+    if (socket == nullptr)
+        return nullptr;
+    return back ? static_cast<cAudioPoint *>(socket->GetSendPoint()) : socket->GetReceivePoint();
+}
+
+cAudioPoint *OwnPoint(const cFXUnit *unit, UBYTE index, bool back)
+{
+    if (unit == nullptr)
+        return nullptr;
+    return back ? static_cast<cAudioPoint *>(unit->GetAudioSendPoint(index)) : unit->GetAudioReceivePoint(index);
+}
+
+cAudioPoint *OwnPoint(const cDynamicsUnitClient *unit, bool back)
+{
+    if (unit == nullptr)
+        return nullptr;
+    return back ? static_cast<cAudioPoint *>(unit->GetOutputPoint()) : unit->GetInputPoint();
+}
+
+// What is patched to such a point: the source feeding a target, or the
+// first target a source feeds.
+cAudioPoint *FarEnd(cAudioPoint *point, bool back)
+{
+    if (point == nullptr)
+        return nullptr;
+    if (back)
+        return FirstTarget(static_cast<cAudioSendPoint *>(point));
+    return static_cast<cAudioReceivePoint *>(point)->GetSendPoint();
+}
+
+// Whether that far end is in use: a source other than the none source, or
+// a target with a kind.
+bool InUse(const cAudioPoint *end, bool back)
+{
+    if (end == nullptr)
+        return false;
+    if (back)
+        return HasTarget(static_cast<const cAudioReceivePoint *>(end));
+    return static_cast<const cAudioSendPoint *>(end)->GetSourceType() != SOURCE_MUTED_CHANNEL;
+}
+
 // The source feeding an FX unit's input, or null.
 const cAudioSendPoint *FeedOf(const cFXUnit *unit, UBYTE input)
 {
@@ -274,6 +320,33 @@ void cInsertForm::CreateSelectionLists()
     mSendRightRepresenter = representer(ui->mSendRightSocketValue, "Insert %s Send Right Socket Driver");
     mReturnRepresenter = representer(ui->mReturnSocketValue, "Insert %s Return Socket Driver");
     mSendLeftDataSet = mSendRightDataSet = mReturnDataSet = data;
+
+    mSend = {false,
+             mSendLeftTargetSelect,
+             mSendLeftRepresenter,
+             ui->mSendLeftSocketValue,
+             ui->mSendLeftSocketLabel,
+             ui->mSendLeftDescription,
+             ui->mSendLeftSecondDescription,
+             ui->mSendKiv6ResetWarning,
+             ui->mSendLeftSocketStatus,
+             &mSendLeftSockets,
+             &mSendLeftDataSet,
+             &mWatchedSendLeft,
+             &mWatchedSendLeftSecond};
+    mReturn = {true,
+               mReturnSourceSelect,
+               mReturnRepresenter,
+               ui->mReturnSocketValue,
+               ui->mReturnSocketLabel,
+               ui->mReturnDescription,
+               ui->mReturnSecondDescription,
+               ui->mReturnKiv6ResetWarning,
+               ui->mReturnSocketStatus,
+               &mReturnSockets,
+               &mReturnDataSet,
+               &mWatchedReturn,
+               &mWatchedReturnSecond};
 }
 
 void cInsertForm::TopologyChanged(eZorvaneConnection connection)
@@ -331,105 +404,120 @@ void cInsertForm::SetSocketRange(cUserControlDataRepresenter *representer, const
 
 // ------------------------------------------------------------- list handlers
 
-void cInsertForm::SendLeftTargetSelectChanged(int)
+const cInsertForm::sDirection &cInsertForm::Other(const sDirection &direction) const
+{
+    return &direction == &mSend ? mReturn : mSend;
+}
+
+void cInsertForm::ShowSendRight()
 {
     using namespace InsertFormSelectionDetail;
-    const bool here = SuspendTestForDirtyStatus();
-    ui->mSendLeftSocketStatus->SetSocket(nullptr);
-    ui->mSendRightSocketStatus->SetSocket(nullptr);
-    ui->mSendKiv6ResetWarning->hide();
-    const eSourceSelection selection = CurrentSelection(mSendLeftTargetSelect);
-    const eSourceSelection returnSelection = CurrentSelection(mReturnSourceSelect);
-    const bool returnOnUnit = returnSelection == SOURCE_SELECTION_RACK_FX || returnSelection == SOURCE_SELECTION_KIV6;
-    const auto setRightVisible = [this](bool visible) {
-        mSendRightTargetSelect->setVisible(visible);
-        ui->mSendRightSocketLabel->setVisible(visible);
-        ui->mSendRightSocketValue->setVisible(visible);
-        ui->mSendRightDescription->setVisible(visible);
-        ui->mSendRightSocketStatus->setVisible(visible);
+    const bool shown = IsStereo() && IsSocketSelection(CurrentSelection(mSendLeftTargetSelect));
+    if (shown)
+    {
+        ui->mSendRightSocketLabel->SetText(Common("Right Socket"));
+        mSendRightSockets = SocketsFor(CurrentSelection(mSendRightTargetSelect), true);
+    }
+    mSendRightTargetSelect->setVisible(shown);
+    ui->mSendRightSocketLabel->setVisible(shown);
+    ui->mSendRightSocketValue->setVisible(shown);
+    ui->mSendRightDescription->setVisible(shown);
+    ui->mSendRightSocketStatus->setVisible(shown);
+}
+
+bool cInsertForm::TakeChoice(const sDirection &direction)
+{
+    using namespace InsertFormSelectionDetail;
+    direction.mStatus->SetSocket(nullptr);
+    direction.mKiv6Warning->hide();
+    const sDirection &other = Other(direction);
+    const eSourceSelection selection = CurrentSelection(direction.mList);
+    const eSourceSelection otherSelection = CurrentSelection(other.mList);
+    const bool otherOnUnit = otherSelection == SOURCE_SELECTION_RACK_FX || otherSelection == SOURCE_SELECTION_KIV6;
+    const bool stereo = IsStereo();
+    const auto show = [&direction](bool number, bool second) {
+        direction.mNumberLabel->setVisible(number);
+        direction.mValue->setVisible(number);
+        direction.mDescription->setVisible(number);
+        direction.mSecondDescription->setVisible(second);
     };
     if (selection == SOURCE_SELECTION_UNASSIGNED)
     {
-        ui->mSendLeftSocketLabel->hide();
-        ui->mSendLeftSocketValue->hide();
-        ui->mSendLeftDescription->hide();
-        ui->mSendLeftSecondDescription->hide();
-        setRightVisible(false);
-        if (returnOnUnit)
-            SetSelection(SOURCE_SELECTION_UNASSIGNED, mReturnSourceSelect);
+        show(false, false);
+        if (otherOnUnit)
+            SetSelection(SOURCE_SELECTION_UNASSIGNED, other.mList);
     }
     else if (IsSocketSelection(selection))
     {
-        if (IsStereo())
-        {
-            ui->mSendLeftSocketLabel->SetText(Common("Left Socket"));
-            ui->mSendRightSocketLabel->SetText(Common("Right Socket"));
-            setRightVisible(true);
-            mSendRightSockets = SocketsFor(CurrentSelection(mSendRightTargetSelect), true);
-        }
-        else
-        {
-            ui->mSendLeftSocketLabel->SetText(Common("Socket"));
-            setRightVisible(false);
-        }
-        ui->mSendLeftSocketLabel->show();
-        ui->mSendLeftSocketValue->show();
-        ui->mSendLeftDescription->show();
-        ui->mSendLeftSecondDescription->hide();
-        mSendLeftSockets = SocketsFor(selection, true);
-        if (returnOnUnit)
-            SetSelection(SOURCE_SELECTION_UNASSIGNED, mReturnSourceSelect);
-        const int n = mSendLeftSockets.size();
-        SetSocketRange(mSendLeftRepresenter, mSendLeftDataSet, cProjectUIUtility::GetDefaultRepresentedData(), n, n - 1);
-        SetSelection(selection, mSendRightTargetSelect);
-        mSendRightRepresenter->SetSelectedData(UWORD(mSendLeftRepresenter->GetSelectedData() + 1));
+        // A stereo send picks its right socket apart; a stereo return takes
+        // the socket after the chosen one.
+        const bool pairs = direction.mIsReturn && stereo;
+        direction.mNumberLabel->SetText(Common(stereo && !direction.mIsReturn ? "Left Socket" : "Socket"));
+        show(true, pairs);
+        *direction.mSockets = SocketsFor(selection, !direction.mIsReturn);
+        if (otherOnUnit)
+            SetSelection(SOURCE_SELECTION_UNASSIGNED, other.mList);
+        const int n = direction.mSockets->size();
+        SetSocketRange(direction.mNumber, *direction.mDataSet,
+                       pairs ? cProjectUIUtility::GetStereoRepresentedData()
+                             : cProjectUIUtility::GetDefaultRepresentedData(),
+                       n, pairs ? n - 2 : n - 1);
     }
     else if (selection == SOURCE_SELECTION_RACK_FX)
     {
-        ui->mSendLeftSocketLabel->SetText(Own("FX Unit"));
-        ui->mSendLeftSocketLabel->show();
-        ui->mSendLeftSocketValue->show();
-        ui->mSendLeftDescription->show();
-        ui->mSendLeftSecondDescription->show();
-        setRightVisible(false);
+        direction.mNumberLabel->SetText(Own("FX Unit"));
+        show(true, true);
         const sRepresentedData *data = cProjectUIUtility::GetFXUnitRepresentedData();
-        if (mSendLeftDataSet != data)
+        if (*direction.mDataSet != data)
         {
-            mSendLeftDataSet = data;
-            mSendLeftRepresenter->SetDataSet(data, 0);
+            *direction.mDataSet = data;
+            direction.mNumber->SetDataSet(data, 0);
         }
         else if (!mUpdatingFromPatch)
-            mSendLeftRepresenter->SetSelectedDataToMin();
+            direction.mNumber->SetSelectedDataToMin();
     }
     else if (selection == SOURCE_SELECTION_KIV6)
     {
-        ui->mSendLeftSocketLabel->SetText(Own("Kiv6"));
-        ui->mSendLeftSocketLabel->show();
-        ui->mSendLeftSocketValue->show();
-        ui->mSendLeftDescription->show();
-        ui->mSendLeftSecondDescription->setVisible(IsStereo());
-        ui->mSendKiv6ResetWarning->show();
-        setRightVisible(false);
-        const sRepresentedData *data = IsStereo() ? cProjectUIUtility::GetDynamicsUnitStereoRepresentedData()
-                                                  : cProjectUIUtility::GetDynamicsUnitMonoRepresentedData();
+        direction.mNumberLabel->SetText(Own("Kiv6"));
+        show(true, stereo || direction.mIsReturn);
+        direction.mKiv6Warning->show();
+        const sRepresentedData *data = stereo ? cProjectUIUtility::GetDynamicsUnitStereoRepresentedData()
+                                              : cProjectUIUtility::GetDynamicsUnitMonoRepresentedData();
         cDynamicsRack *rack = cUIManagerHolder::Instance()->GetDynamicsRack();
-        const UWORD unit = !mUpdatingFromPatch && rack != nullptr ? rack->FindFirstFreeUnit(!IsStereo()) : 0;
-        if (mSendLeftDataSet != data)
+        const UWORD unit = !mUpdatingFromPatch && rack != nullptr ? rack->FindFirstFreeUnit(!stereo) : 0;
+        if (*direction.mDataSet != data)
         {
-            mSendLeftDataSet = data;
-            mSendLeftRepresenter->SetDataSet(data, unit);
+            *direction.mDataSet = data;
+            direction.mNumber->SetDataSet(data, unit);
         }
         else if (!mUpdatingFromPatch)
-            mSendLeftRepresenter->SetSelectedData(unit);
+            direction.mNumber->SetSelectedData(unit);
     }
     else
     {
         ERR_TRACE("Unhandled selection: %d", int(selection));
-        Resume(here);
-        return;
+        return false;
     }
-    // A new list with the number unchanged announces no new number.
-    SendLeftSocketViewChanged(QString());
+    return true;
+}
+
+void cInsertForm::SendLeftTargetSelectChanged(int)
+{
+    const bool here = SuspendTestForDirtyStatus();
+    ui->mSendRightSocketStatus->SetSocket(nullptr);
+    ShowSendRight();
+    if (TakeChoice(mSend))
+    {
+        // The right side starts on the same kind of socket, the next one.
+        const eSourceSelection selection = CurrentSelection(mSendLeftTargetSelect);
+        if (InsertFormSelectionDetail::IsSocketSelection(selection))
+        {
+            SetSelection(selection, mSendRightTargetSelect);
+            mSendRightRepresenter->SetSelectedData(UWORD(mSendLeftRepresenter->GetSelectedData() + 1));
+        }
+        // A new list with the number unchanged announces no new number.
+        SendLeftSocketViewChanged(QString());
+    }
     Resume(here);
 }
 
@@ -437,17 +525,7 @@ void cInsertForm::SendRightTargetSelectChanged(int)
 {
     const bool here = SuspendTestForDirtyStatus();
     ui->mSendRightSocketStatus->SetSocket(nullptr);
-    const bool stereo = IsStereo() && InsertFormSelectionDetail::IsSocketSelection(CurrentSelection(mSendLeftTargetSelect));
-    if (stereo)
-    {
-        ui->mSendRightSocketLabel->SetText(InsertFormSelectionDetail::Common("Right Socket"));
-        mSendRightSockets = SocketsFor(CurrentSelection(mSendRightTargetSelect), true);
-    }
-    mSendRightTargetSelect->setVisible(stereo);
-    ui->mSendRightSocketLabel->setVisible(stereo);
-    ui->mSendRightSocketValue->setVisible(stereo);
-    ui->mSendRightDescription->setVisible(stereo);
-    ui->mSendRightSocketStatus->setVisible(stereo);
+    ShowSendRight();
     if (IsStereo())
     {
         const int n = mSendRightSockets.size();
@@ -460,99 +538,31 @@ void cInsertForm::SendRightTargetSelectChanged(int)
 
 void cInsertForm::ReturnSourceSelectChanged(int)
 {
-    using namespace InsertFormSelectionDetail;
     const bool here = SuspendTestForDirtyStatus();
-    ui->mReturnSocketStatus->SetSocket(nullptr);
-    ui->mReturnKiv6ResetWarning->hide();
-    const eSourceSelection selection = CurrentSelection(mReturnSourceSelect);
-    const eSourceSelection sendSelection = CurrentSelection(mSendLeftTargetSelect);
-    const bool sendOnUnit = sendSelection == SOURCE_SELECTION_RACK_FX || sendSelection == SOURCE_SELECTION_KIV6;
-    if (selection == SOURCE_SELECTION_UNASSIGNED)
-    {
-        ui->mReturnSocketLabel->hide();
-        ui->mReturnSocketValue->hide();
-        ui->mReturnDescription->hide();
-        ui->mReturnSecondDescription->hide();
-        if (sendOnUnit)
-            SetSelection(SOURCE_SELECTION_UNASSIGNED, mSendLeftTargetSelect);
-    }
-    else if (IsSocketSelection(selection))
-    {
-        ui->mReturnSocketLabel->SetText(Common("Socket"));
-        ui->mReturnSocketLabel->show();
-        ui->mReturnSocketValue->show();
-        ui->mReturnDescription->show();
-        ui->mReturnSecondDescription->setVisible(IsStereo());
-        mReturnSockets = SocketsFor(selection, false);
-        if (sendOnUnit)
-            SetSelection(SOURCE_SELECTION_UNASSIGNED, mSendLeftTargetSelect);
-        const int n = mReturnSockets.size();
-        if (IsStereo())
-            SetSocketRange(mReturnRepresenter, mReturnDataSet, cProjectUIUtility::GetStereoRepresentedData(), n, n - 2);
-        else
-            SetSocketRange(mReturnRepresenter, mReturnDataSet, cProjectUIUtility::GetDefaultRepresentedData(), n,
-                           n - 1);
-    }
-    else if (selection == SOURCE_SELECTION_RACK_FX)
-    {
-        ui->mReturnSocketLabel->SetText(Own("FX Unit"));
-        ui->mReturnSocketLabel->show();
-        ui->mReturnSocketValue->show();
-        ui->mReturnDescription->show();
-        ui->mReturnSecondDescription->show();
-        const sRepresentedData *data = cProjectUIUtility::GetFXUnitRepresentedData();
-        if (mReturnDataSet != data)
-        {
-            mReturnDataSet = data;
-            mReturnRepresenter->SetDataSet(data, 0);
-        }
-        else if (!mUpdatingFromPatch)
-            mReturnRepresenter->SetSelectedDataToMin();
-    }
-    else if (selection == SOURCE_SELECTION_KIV6)
-    {
-        ui->mReturnSocketLabel->SetText(Own("Kiv6"));
-        ui->mReturnSocketLabel->show();
-        ui->mReturnSocketValue->show();
-        ui->mReturnDescription->show();
-        ui->mReturnSecondDescription->show();
-        ui->mReturnKiv6ResetWarning->show();
-        const sRepresentedData *data = IsStereo() ? cProjectUIUtility::GetDynamicsUnitStereoRepresentedData()
-                                                  : cProjectUIUtility::GetDynamicsUnitMonoRepresentedData();
-        cDynamicsRack *rack = cUIManagerHolder::Instance()->GetDynamicsRack();
-        const UWORD unit = !mUpdatingFromPatch && rack != nullptr ? rack->FindFirstFreeUnit(!IsStereo()) : 0;
-        if (mReturnDataSet != data)
-        {
-            mReturnDataSet = data;
-            mReturnRepresenter->SetDataSet(data, unit);
-        }
-        else if (!mUpdatingFromPatch)
-            mReturnRepresenter->SetSelectedData(unit);
-    }
-    else
-        ERR_TRACE("Unhandled selection: %d", int(selection));
-    ReturnSocketViewChanged(QString());
+    if (TakeChoice(mReturn))
+        ReturnSocketViewChanged(QString());
     Resume(here);
+}
+
+void cInsertForm::KeepUnitsTogether(const sDirection &closed)
+{
+    // A unit on one side takes the other side to units too.
+    const eSourceSelection chosen = CurrentSelection(closed.mList);
+    cListSelectionWidget *other = Other(closed).mList;
+    if ((chosen == SOURCE_SELECTION_KIV6 || chosen == SOURCE_SELECTION_RACK_FX) && CurrentSelection(other) != chosen)
+        SetSelection(chosen, other);
 }
 
 void cInsertForm::SendLeftTargetDisplayStateChanged(bool shown)
 {
-    if (shown)
-        return;
-    const eSourceSelection send = CurrentSelection(mSendLeftTargetSelect);
-    const eSourceSelection back = CurrentSelection(mReturnSourceSelect);
-    if ((send == SOURCE_SELECTION_KIV6 || send == SOURCE_SELECTION_RACK_FX) && back != send)
-        SetSelection(send, mReturnSourceSelect);
+    if (!shown)
+        KeepUnitsTogether(mSend);
 }
 
 void cInsertForm::ReturnSourceDisplayStateChanged(bool shown)
 {
-    if (shown)
-        return;
-    const eSourceSelection send = CurrentSelection(mSendLeftTargetSelect);
-    const eSourceSelection back = CurrentSelection(mReturnSourceSelect);
-    if ((back == SOURCE_SELECTION_KIV6 || back == SOURCE_SELECTION_RACK_FX) && back != send)
-        SetSelection(back, mSendLeftTargetSelect);
+    if (!shown)
+        KeepUnitsTogether(mReturn);
 }
 
 // ------------------------------------------------------------- socket views
@@ -579,68 +589,80 @@ bool cInsertForm::IsUserOperating(cValueWidget *value) const
     return value->IsDragging();
 }
 
-void cInsertForm::SendLeftSocketViewChanged(QString)
+bool cInsertForm::WatchUnitEnds(const sDirection &direction, cAudioPoint *first, cAudioPoint *second)
 {
     using namespace InsertFormSelectionDetail;
-    for (QObject **slot : {&mWatchedSendLeft, &mWatchedSendLeftSecond})
+    const bool back = direction.mIsReturn;
+    cAudioPoint *end = FarEnd(first, back);
+    cAudioPoint *secondEnd = FarEnd(second, back);
+    // A return's second unit output shows only what it feeds.
+    if (back && !InUse(secondEnd, back))
+        secondEnd = nullptr;
+    Watch(*direction.mWatched, end, direction.mDescription);
+    Watch(*direction.mWatchedSecond, secondEnd, direction.mSecondDescription);
+    return InUse(end, back) || InUse(secondEnd, back);
+}
+
+void cInsertForm::ShowChoice(const sDirection &direction)
+{
+    using namespace InsertFormSelectionDetail;
+    for (QObject **slot : {direction.mWatched, direction.mWatchedSecond})
         if (*slot != nullptr)
         {
-            disconnect(*slot, nullptr, ui->mSendLeftDescription, nullptr);
-            disconnect(*slot, nullptr, ui->mSendLeftSecondDescription, nullptr);
+            disconnect(*slot, nullptr, direction.mDescription, nullptr);
+            disconnect(*slot, nullptr, direction.mSecondDescription, nullptr);
             *slot = nullptr;
         }
-    ui->mSendLeftSocketStatus->SetSocket(nullptr);
+    direction.mStatus->SetSocket(nullptr);
     const bool here = SuspendTestForDirtyStatus();
-    const int n = mSendLeftRepresenter->GetSelectedData();
-    const eSourceSelection selection = CurrentSelection(mSendLeftTargetSelect);
+    const bool back = direction.mIsReturn;
+    const int n = direction.mNumber->GetSelectedData();
+    const eSourceSelection selection = CurrentSelection(direction.mList);
+    const tSockets &sockets = *direction.mSockets;
     if (IsSocketSelection(selection))
     {
-        cSocketProxy *proxy = n < mSendLeftSockets.size() ? mSendLeftSockets[n] : nullptr;
-        cSocket *socket = SocketOf(proxy);
-        cAudioReceivePoint *point = socket != nullptr ? socket->GetReceivePoint() : nullptr;
+        cSocketProxy *proxy = n < sockets.size() ? sockets[n] : nullptr;
+        cAudioPoint *point = OwnPoint(SocketOf(proxy), back);
         if (point != nullptr)
         {
-            Watch(mWatchedSendLeft, point->GetSendPoint(), ui->mSendLeftDescription);
-            ui->mSendLeftSocketStatus->SetSocket(proxy);
+            Watch(*direction.mWatched, FarEnd(point, back), direction.mDescription);
+            direction.mStatus->SetSocket(proxy);
         }
         else
-            ui->mSendLeftDescription->SetText(QString());
-    }
-    else if (selection == SOURCE_SELECTION_RACK_FX)
-    {
-        cFXUnit *unit = n <= 15 ? FXUnitAt(n) : nullptr;
-        for (UBYTE input = 0; input < 2; ++input)
+            direction.mDescription->SetText(QString());
+        // A stereo return's right side is the next socket.
+        if (back)
         {
-            cAudioReceivePoint *point = unit != nullptr ? unit->GetAudioReceivePoint(input) : nullptr;
-            Watch(input == 0 ? mWatchedSendLeft : mWatchedSendLeftSecond,
-                  point != nullptr ? point->GetSendPoint() : nullptr,
-                  input == 0 ? ui->mSendLeftDescription : ui->mSendLeftSecondDescription);
+            cSocket *next = IsStereo() && n + 1 < sockets.size() ? SocketOf(sockets[n + 1]) : nullptr;
+            Watch(*direction.mWatchedSecond, FarEnd(OwnPoint(next, back), back), direction.mSecondDescription);
         }
-        // The follow rule: the return goes with the send the user moves.
-        if (IsUserOperating(ui->mSendLeftSocketValue) && CurrentSelection(mReturnSourceSelect) == selection &&
-            mReturnRepresenter->GetSelectedData() != n)
-            mReturnRepresenter->SetSelectedData(UWORD(n));
     }
-    else if (selection == SOURCE_SELECTION_KIV6)
+    else if (selection == SOURCE_SELECTION_RACK_FX || selection == SOURCE_SELECTION_KIV6)
     {
-        cDynamicsUnitClient *unit = n <= 63 ? DynamicsUnitAt(n) : nullptr;
-        cDynamicsUnitClient *second = IsStereo() && n < 63 ? DynamicsUnitAt(n + 1) : nullptr;
-        const auto feed = [](cDynamicsUnitClient *u) -> cAudioSendPoint * {
-            cAudioReceivePoint *input = u != nullptr ? u->GetInputPoint() : nullptr;
-            return input != nullptr ? input->GetSendPoint() : nullptr;
-        };
-        Watch(mWatchedSendLeft, feed(unit), ui->mSendLeftDescription);
-        Watch(mWatchedSendLeftSecond, feed(second), ui->mSendLeftSecondDescription);
-        const bool fed = (unit != nullptr && unit->IsInputFed()) || (second != nullptr && second->IsInputFed());
-        ui->mSendKiv6ResetWarning->SetText(fed ? Own("Kiv6 will be reset on Apply") : QString());
-        if (IsUserOperating(ui->mSendLeftSocketValue) && CurrentSelection(mReturnSourceSelect) == selection &&
-            mReturnRepresenter->GetSelectedData() != n)
-            mReturnRepresenter->SetSelectedData(UWORD(n));
+        if (selection == SOURCE_SELECTION_RACK_FX)
+        {
+            cFXUnit *unit = n <= 15 ? FXUnitAt(n) : nullptr;
+            WatchUnitEnds(direction, OwnPoint(unit, 0, back), OwnPoint(unit, 1, back));
+        }
+        else
+        {
+            cDynamicsUnitClient *unit = n <= 63 ? DynamicsUnitAt(n) : nullptr;
+            cDynamicsUnitClient *second = IsStereo() && n < 63 ? DynamicsUnitAt(n + 1) : nullptr;
+            const bool used = WatchUnitEnds(direction, OwnPoint(unit, back), OwnPoint(second, back));
+            direction.mKiv6Warning->SetText(used ? Own("Kiv6 will be reset on Apply") : QString());
+        }
+        // The follow rule: the other side goes with the unit number the user moves.
+        const sDirection &other = Other(direction);
+        if (IsUserOperating(direction.mValue) && CurrentSelection(other.mList) == selection &&
+            other.mNumber->GetSelectedData() != n)
+            other.mNumber->SetSelectedData(UWORD(n));
     }
     else if (selection != SOURCE_SELECTION_UNASSIGNED)
         ERR_TRACE("Unhandled selection: %d", int(selection));
     Resume(here);
 }
+
+void cInsertForm::SendLeftSocketViewChanged(QString) { ShowChoice(mSend); }
 
 void cInsertForm::SendRightSocketViewChanged(QString)
 {
@@ -656,11 +678,10 @@ void cInsertForm::SendRightSocketViewChanged(QString)
     if (IsSocketSelection(CurrentSelection(mSendRightTargetSelect)))
     {
         cSocketProxy *proxy = n < mSendRightSockets.size() ? mSendRightSockets[n] : nullptr;
-        cSocket *socket = SocketOf(proxy);
-        cAudioReceivePoint *point = socket != nullptr ? socket->GetReceivePoint() : nullptr;
+        cAudioPoint *point = OwnPoint(SocketOf(proxy), false);
         if (point != nullptr)
         {
-            Watch(mWatchedSendRight, point->GetSendPoint(), ui->mSendRightDescription);
+            Watch(mWatchedSendRight, FarEnd(point, false), ui->mSendRightDescription);
             ui->mSendRightSocketStatus->SetSocket(proxy);
         }
         else
@@ -669,71 +690,61 @@ void cInsertForm::SendRightSocketViewChanged(QString)
     Resume(here);
 }
 
-void cInsertForm::ReturnSocketViewChanged(QString)
-{
-    using namespace InsertFormSelectionDetail;
-    for (QObject **slot : {&mWatchedReturn, &mWatchedReturnSecond})
-        if (*slot != nullptr)
-        {
-            disconnect(*slot, nullptr, ui->mReturnDescription, nullptr);
-            disconnect(*slot, nullptr, ui->mReturnSecondDescription, nullptr);
-            *slot = nullptr;
-        }
-    ui->mReturnSocketStatus->SetSocket(nullptr);
-    const bool here = SuspendTestForDirtyStatus();
-    const int n = mReturnRepresenter->GetSelectedData();
-    const eSourceSelection selection = CurrentSelection(mReturnSourceSelect);
-    const auto firstTarget = [](cAudioSendPoint *send) -> cAudioReceivePoint * {
-        cAudioReceivePoint *first = FirstTarget(send);
-        return HasTarget(first) ? first : nullptr;
-    };
-    if (IsSocketSelection(selection))
-    {
-        cSocketProxy *proxy = n < mReturnSockets.size() ? mReturnSockets[n] : nullptr;
-        cSocket *socket = SocketOf(proxy);
-        cAudioSendPoint *point = socket != nullptr ? socket->GetSendPoint() : nullptr;
-        if (point != nullptr)
-        {
-            Watch(mWatchedReturn, FirstTarget(point), ui->mReturnDescription);
-            ui->mReturnSocketStatus->SetSocket(proxy);
-        }
-        else
-            ui->mReturnDescription->SetText(QString());
-        cSocket *next = IsStereo() && n + 1 < mReturnSockets.size() ? SocketOf(mReturnSockets[n + 1]) : nullptr;
-        Watch(mWatchedReturnSecond, next != nullptr ? FirstTarget(next->GetSendPoint()) : nullptr,
-              ui->mReturnSecondDescription);
-    }
-    else if (selection == SOURCE_SELECTION_RACK_FX)
-    {
-        cFXUnit *unit = n <= 15 ? FXUnitAt(n) : nullptr;
-        Watch(mWatchedReturn, unit != nullptr ? FirstTarget(unit->GetAudioSendPoint(0)) : nullptr,
-              ui->mReturnDescription);
-        Watch(mWatchedReturnSecond, unit != nullptr ? firstTarget(unit->GetAudioSendPoint(1)) : nullptr,
-              ui->mReturnSecondDescription);
-        if (IsUserOperating(ui->mReturnSocketValue) && CurrentSelection(mSendLeftTargetSelect) == selection &&
-            mSendLeftRepresenter->GetSelectedData() != n)
-            mSendLeftRepresenter->SetSelectedData(UWORD(n));
-    }
-    else if (selection == SOURCE_SELECTION_KIV6)
-    {
-        cDynamicsUnitClient *unit = n < 64 ? DynamicsUnitAt(n) : nullptr;
-        cDynamicsUnitClient *second = IsStereo() && n < 63 ? DynamicsUnitAt(n + 1) : nullptr;
-        cAudioReceivePoint *first = unit != nullptr ? FirstTarget(unit->GetOutputPoint()) : nullptr;
-        cAudioReceivePoint *other = second != nullptr ? firstTarget(second->GetOutputPoint()) : nullptr;
-        Watch(mWatchedReturn, first, ui->mReturnDescription);
-        Watch(mWatchedReturnSecond, other, ui->mReturnSecondDescription);
-        const bool feeds = HasTarget(first) || other != nullptr;
-        ui->mReturnKiv6ResetWarning->SetText(feeds ? Own("Kiv6 will be reset on Apply") : QString());
-        if (IsUserOperating(ui->mReturnSocketValue) && CurrentSelection(mSendLeftTargetSelect) == selection &&
-            mSendLeftRepresenter->GetSelectedData() != n)
-            mSendLeftRepresenter->SetSelectedData(UWORD(n));
-    }
-    else if (selection != SOURCE_SELECTION_UNASSIGNED)
-        ERR_TRACE("Unhandled selection: %d", int(selection));
-    Resume(here);
-}
+void cInsertForm::ReturnSocketViewChanged(QString) { ShowChoice(mReturn); }
 
 // ------------------------------------------------------------- reading the patch
+
+bool cInsertForm::ReadSocket(const QObject *socket, cListSelectionWidget *list, void (cInsertForm::*chosen)(int),
+                             cUserControlDataRepresenter *number, bool traceUnknown)
+{
+    using namespace InsertFormSelectionDetail;
+    cSocketProxyManager *proxies = cUIManagerHolder::Instance()->GetSocketProxyManager();
+    cSocketProxy *proxy = proxies != nullptr && socket != nullptr ? proxies->GetProxyForSocket(socket) : nullptr;
+    bool known = false;
+    const eSourceSelection selection =
+        proxy != nullptr ? SelectionOf(proxy->GetProxyKey().mLocation, known) : SOURCE_SELECTION_UNASSIGNED;
+    if (!known)
+    {
+        if (traceUnknown)
+            ERR_TRACE("Invalid Insert Location: %d", proxy != nullptr ? int(proxy->GetProxyKey().mLocation) : -1);
+        return false;
+    }
+    SetSelection(selection, list);
+    (this->*chosen)(0);
+    number->SetSelectedData(UWORD(proxy->GetSocketIndex()));
+    return true;
+}
+
+int cInsertForm::ReadBack(const sDirection &direction, int kind, const QObject *parent, int number)
+{
+    switch (kind)
+    {
+    case AUDIO_POINT_PARENT_NONE:
+        SetSelection(SOURCE_SELECTION_UNASSIGNED, direction.mList);
+        direction.mNumber->SetSelectedData(0);
+        break;
+    case AUDIO_POINT_PARENT_FX_UNIT:
+        SetSelection(SOURCE_SELECTION_RACK_FX, direction.mList);
+        if (number >= 0)
+            direction.mNumber->SetSelectedData(UWORD(number));
+        break;
+    case AUDIO_POINT_PARENT_SOCKET:
+        if (!ReadSocket(parent, direction.mList,
+                        direction.mIsReturn ? &cInsertForm::ReturnSourceSelectChanged
+                                            : &cInsertForm::SendLeftTargetSelectChanged,
+                        direction.mNumber, true))
+            return -1;
+        break;
+    case AUDIO_POINT_PARENT_DYNAMICS_UNIT:
+        SetSelection(SOURCE_SELECTION_KIV6, direction.mList);
+        direction.mNumber->SetSelectedData(UWORD(number));
+        break;
+    default:
+        ERR_TRACE("I don't think we should get this far.");
+        return -1;
+    }
+    return kind;
+}
 
 void cInsertForm::UpdateToSendPoint()
 {
@@ -756,62 +767,19 @@ void cInsertForm::UpdateToSendPoint()
         ui->mCurrentSendRightLabel->hide();
         ui->mCurrentSendLeftLabel->SetText(Own("Current:"));
     }
-    cSocketProxyManager *proxies = cUIManagerHolder::Instance()->GetSocketProxyManager();
     const int kind = left != nullptr ? left->GetParentType() : AUDIO_POINT_PARENT_NONE;
-    switch (kind)
-    {
-    case AUDIO_POINT_PARENT_NONE:
-        SetSelection(SOURCE_SELECTION_UNASSIGNED, mSendLeftTargetSelect);
-        mSendLeftRepresenter->SetSelectedData(0);
-        if (IsStereo())
-            mSendRightRepresenter->SetSelectedData(0);
-        break;
-    case AUDIO_POINT_PARENT_FX_UNIT:
-        SetSelection(SOURCE_SELECTION_RACK_FX, mSendLeftTargetSelect);
-        if (const cFXUnit *unit = FXUnitOf(left))
-            mSendLeftRepresenter->SetSelectedData(unit->GetNumber());
-        break;
-    case AUDIO_POINT_PARENT_SOCKET:
-    {
-        cSocketProxy *proxy = proxies != nullptr ? proxies->GetProxyForSocket(ParentObject(left)) : nullptr;
-        bool known = false;
-        const eSourceSelection selection =
-            proxy != nullptr ? SelectionOf(proxy->GetProxyKey().mLocation, known) : SOURCE_SELECTION_UNASSIGNED;
-        if (!known)
-        {
-            ERR_TRACE("Invalid Insert Location: %d", proxy != nullptr ? int(proxy->GetProxyKey().mLocation) : -1);
-            break;
-        }
-        SetSelection(selection, mSendLeftTargetSelect);
-        SendLeftTargetSelectChanged(0);
-        mSendLeftRepresenter->SetSelectedData(UWORD(proxy->GetSocketIndex()));
-        if (IsStereo())
-        {
-            cSocketProxy *rightProxy =
-                proxies != nullptr && IsSocket(right) ? proxies->GetProxyForSocket(ParentObject(right)) : nullptr;
-            bool rightKnown = false;
-            const eSourceSelection rightSelection =
-                rightProxy != nullptr ? SelectionOf(rightProxy->GetProxyKey().mLocation, rightKnown)
-                                      : SOURCE_SELECTION_UNASSIGNED;
-            if (rightKnown)
-            {
-                SetSelection(rightSelection, mSendRightTargetSelect);
-                SendRightTargetSelectChanged(0);
-                mSendRightRepresenter->SetSelectedData(UWORD(rightProxy->GetSocketIndex()));
-            }
-            else
-                mSendRightRepresenter->SetSelectedData(0);
-        }
-        break;
-    }
-    case AUDIO_POINT_PARENT_DYNAMICS_UNIT:
-        SetSelection(SOURCE_SELECTION_KIV6, mSendLeftTargetSelect);
-        mSendLeftRepresenter->SetSelectedData(left->GetTargetNumber());
-        break;
-    default:
-        ERR_TRACE("I don't think we should get this far.");
-        break;
-    }
+    const cFXUnit *unit = FXUnitOf(left);
+    const int number = unit != nullptr ? int(unit->GetNumber())
+                       : kind == AUDIO_POINT_PARENT_DYNAMICS_UNIT ? int(left->GetTargetNumber())
+                                                                  : -1;
+    const int read = ReadBack(mSend, kind, ParentObject(left), number);
+    // A stereo send's right side: its own socket, else number 0.
+    if (IsStereo() && read == AUDIO_POINT_PARENT_NONE)
+        mSendRightRepresenter->SetSelectedData(0);
+    else if (IsStereo() && read == AUDIO_POINT_PARENT_SOCKET &&
+             !ReadSocket(IsSocket(right) ? ParentObject(right) : nullptr, mSendRightTargetSelect,
+                         &cInsertForm::SendRightTargetSelectChanged, mSendRightRepresenter, false))
+        mSendRightRepresenter->SetSelectedData(0);
     mUpdatingFromPatch = false;
     Resume(here);
 }
@@ -823,132 +791,78 @@ void cInsertForm::UpdateToReceivePoint()
     mUpdatingFromPatch = true;
     cAudioSendPoint *source = ReturnSource();
     ui->mCurrentReturnDescription->SetText(source != nullptr ? source->GetDescription() : QString());
-    cSocketProxyManager *proxies = cUIManagerHolder::Instance()->GetSocketProxyManager();
     const int kind = source != nullptr ? source->GetParentType() : AUDIO_POINT_PARENT_NONE;
-    switch (kind)
-    {
-    case AUDIO_POINT_PARENT_NONE:
-        SetSelection(SOURCE_SELECTION_UNASSIGNED, mReturnSourceSelect);
-        mReturnRepresenter->SetSelectedData(0);
-        break;
-    case AUDIO_POINT_PARENT_FX_UNIT:
-        SetSelection(SOURCE_SELECTION_RACK_FX, mReturnSourceSelect);
-        if (const cFXUnit *unit = FXUnitOf(source))
-            mReturnRepresenter->SetSelectedData(unit->GetNumber());
-        break;
-    case AUDIO_POINT_PARENT_SOCKET:
-    {
-        cSocketProxy *proxy = proxies != nullptr ? proxies->GetProxyForSocket(ParentObject(source)) : nullptr;
-        bool known = false;
-        const eSourceSelection selection =
-            proxy != nullptr ? SelectionOf(proxy->GetProxyKey().mLocation, known) : SOURCE_SELECTION_UNASSIGNED;
-        if (!known)
-        {
-            ERR_TRACE("Invalid Insert Location: %d", proxy != nullptr ? int(proxy->GetProxyKey().mLocation) : -1);
-            break;
-        }
-        SetSelection(selection, mReturnSourceSelect);
-        ReturnSourceSelectChanged(0);
-        mReturnRepresenter->SetSelectedData(UWORD(proxy->GetSocketIndex()));
-        break;
-    }
-    case AUDIO_POINT_PARENT_DYNAMICS_UNIT:
-        SetSelection(SOURCE_SELECTION_KIV6, mReturnSourceSelect);
-        mReturnRepresenter->SetSelectedData(source->GetSourceNumber());
-        break;
-    default:
-        ERR_TRACE("I don't think we should get this far.");
-        break;
-    }
+    const cFXUnit *unit = FXUnitOf(source);
+    const int number = unit != nullptr ? int(unit->GetNumber())
+                       : kind == AUDIO_POINT_PARENT_DYNAMICS_UNIT ? int(source->GetSourceNumber())
+                                                                  : -1;
+    ReadBack(mReturn, kind, ParentObject(source), number);
     mUpdatingFromPatch = false;
     Resume(here);
 }
 
 // ------------------------------------------------------------- the patch to apply
 
-sChannelInsertTargetAndSourcePoints cInsertForm::CreateChannelInsertTargetAndSourcePoints() const
+bool cInsertForm::ChosenPoints(const sDirection &direction, cAudioPoint *&left, cAudioPoint *&right) const
 {
     using namespace InsertFormSelectionDetail;
+    const bool back = direction.mIsReturn;
+    const bool stereo = IsStereo();
+    const eSourceSelection selection = CurrentSelection(direction.mList);
+    const int n = direction.mNumber->GetSelectedData();
+    const tSockets &sockets = *direction.mSockets;
+    if (IsSocketSelection(selection))
+    {
+        if (n < sockets.size())
+            left = OwnPoint(SocketOf(sockets[n]), back);
+        // A stereo send's right socket is chosen apart; a stereo return's is the next one.
+        const int m = back ? n + 1 : mSendRightRepresenter->GetSelectedData();
+        const tSockets &rightSockets = back ? sockets : mSendRightSockets;
+        if (stereo && m < rightSockets.size())
+            right = OwnPoint(SocketOf(rightSockets[m]), back);
+    }
+    else if (selection == SOURCE_SELECTION_RACK_FX)
+    {
+        if (cFXUnit *unit = n <= 15 ? FXUnitAt(n) : nullptr)
+        {
+            left = OwnPoint(unit, 0, back);
+            right = OwnPoint(unit, 1, back);
+        }
+    }
+    else if (selection == SOURCE_SELECTION_KIV6)
+    {
+        if (cDynamicsUnitClient *unit = n < 64 ? DynamicsUnitAt(n) : nullptr)
+            left = OwnPoint(unit, back);
+        if (cDynamicsUnitClient *unit = stereo && n < 63 ? DynamicsUnitAt(n + 1) : nullptr)
+            right = OwnPoint(unit, back);
+    }
+    else if (selection != SOURCE_SELECTION_UNASSIGNED)
+    {
+        ERR_TRACE("Unhandled selection: %d", int(selection));
+        return false;
+    }
+    return true;
+}
+
+sChannelInsertTargetAndSourcePoints cInsertForm::CreateChannelInsertTargetAndSourcePoints() const
+{
     sChannelInsertTargetAndSourcePoints unassigned;
     if (mPoints == nullptr)
         return unassigned;
     unassigned.mSendTargetLeft = unassigned.mSendTargetRight = mPoints->GetUnassignedReceivePoint();
     unassigned.mReturnSourceLeft = unassigned.mReturnSourceRight = mPoints->GetUnassignedSendPoint();
-    sChannelInsertTargetAndSourcePoints points = unassigned;
-    const bool stereo = IsStereo();
-
-    const eSourceSelection send = CurrentSelection(mSendLeftTargetSelect);
-    const int n = mSendLeftRepresenter->GetSelectedData();
-    if (IsSocketSelection(send))
-    {
-        if (n < mSendLeftSockets.size())
-        {
-            cSocket *socket = SocketOf(mSendLeftSockets[n]);
-            points.mSendTargetLeft = socket != nullptr ? socket->GetReceivePoint() : nullptr;
-        }
-        const int m = mSendRightRepresenter->GetSelectedData();
-        if (stereo && m < mSendRightSockets.size())
-        {
-            cSocket *socket = SocketOf(mSendRightSockets[m]);
-            points.mSendTargetRight = socket != nullptr ? socket->GetReceivePoint() : nullptr;
-        }
-    }
-    else if (send == SOURCE_SELECTION_RACK_FX)
-    {
-        if (cFXUnit *unit = n <= 15 ? FXUnitAt(n) : nullptr)
-        {
-            points.mSendTargetLeft = unit->GetAudioReceivePoint(0);
-            points.mSendTargetRight = unit->GetAudioReceivePoint(1);
-        }
-    }
-    else if (send == SOURCE_SELECTION_KIV6)
-    {
-        if (cDynamicsUnitClient *unit = n < 64 ? DynamicsUnitAt(n) : nullptr)
-            points.mSendTargetLeft = unit->GetInputPoint();
-        if (cDynamicsUnitClient *unit = stereo && n < 63 ? DynamicsUnitAt(n + 1) : nullptr)
-            points.mSendTargetRight = unit->GetInputPoint();
-    }
-    else if (send != SOURCE_SELECTION_UNASSIGNED)
-    {
-        ERR_TRACE("Unhandled selection: %d", int(send));
+    cAudioPoint *sendLeft = unassigned.mSendTargetLeft;
+    cAudioPoint *sendRight = unassigned.mSendTargetRight;
+    cAudioPoint *backLeft = unassigned.mReturnSourceLeft;
+    cAudioPoint *backRight = unassigned.mReturnSourceRight;
+    if (!ChosenPoints(mSend, sendLeft, sendRight) || !ChosenPoints(mReturn, backLeft, backRight))
         return unassigned;
-    }
-
-    const eSourceSelection back = CurrentSelection(mReturnSourceSelect);
-    const int r = mReturnRepresenter->GetSelectedData();
-    if (IsSocketSelection(back))
-    {
-        if (r < mReturnSockets.size())
-        {
-            cSocket *socket = SocketOf(mReturnSockets[r]);
-            points.mReturnSourceLeft = socket != nullptr ? socket->GetSendPoint() : nullptr;
-        }
-        if (stereo && r + 1 < mReturnSockets.size())
-        {
-            cSocket *socket = SocketOf(mReturnSockets[r + 1]);
-            points.mReturnSourceRight = socket != nullptr ? socket->GetSendPoint() : nullptr;
-        }
-    }
-    else if (back == SOURCE_SELECTION_RACK_FX)
-    {
-        if (cFXUnit *unit = r <= 15 ? FXUnitAt(r) : nullptr)
-        {
-            points.mReturnSourceLeft = unit->GetAudioSendPoint(0);
-            points.mReturnSourceRight = unit->GetAudioSendPoint(1);
-        }
-    }
-    else if (back == SOURCE_SELECTION_KIV6)
-    {
-        if (cDynamicsUnitClient *unit = r < 64 ? DynamicsUnitAt(r) : nullptr)
-            points.mReturnSourceLeft = unit->GetOutputPoint();
-        if (cDynamicsUnitClient *unit = stereo && r < 63 ? DynamicsUnitAt(r + 1) : nullptr)
-            points.mReturnSourceRight = unit->GetOutputPoint();
-    }
-    else if (back != SOURCE_SELECTION_UNASSIGNED)
-    {
-        ERR_TRACE("Unhandled selection: %d", int(back));
-        return unassigned;
-    }
+    // Each side's points are of its own kind: targets on the send, sources on the return.
+    sChannelInsertTargetAndSourcePoints points;
+    points.mSendTargetLeft = static_cast<cAudioReceivePoint *>(sendLeft);
+    points.mSendTargetRight = static_cast<cAudioReceivePoint *>(sendRight);
+    points.mReturnSourceLeft = static_cast<cAudioSendPoint *>(backLeft);
+    points.mReturnSourceRight = static_cast<cAudioSendPoint *>(backRight);
     return points;
 }
 

@@ -150,7 +150,7 @@ TEST_F(InsertFormTest, AnUnassignedMonoInputShowsCurrentUnassignedAndNothingToAp
     EXPECT_FALSE(ui->mUnassignSwitch->isEnabled());
 }
 
-TEST_F(InsertFormTest, DISABLED_ChoosingRackSocketsAndApplyingPatchesTheInsertAndSwitchesItIn)
+TEST_F(InsertFormTest, ChoosingRackSocketsAndApplyingPatchesTheInsertAndSwitchesItIn)
 {
     cChannel *input = cInsertsTestModel::Input(2);
     Select(input);
@@ -178,7 +178,7 @@ TEST_F(InsertFormTest, DISABLED_ChoosingRackSocketsAndApplyingPatchesTheInsertAn
     EXPECT_FALSE(ui->mCurrentSendLeftDescription->GetText().isEmpty());
 }
 
-TEST_F(InsertFormTest, DISABLED_CancelReadsThePatchBack)
+TEST_F(InsertFormTest, CancelReadsThePatchBack)
 {
     cChannel *input = cInsertsTestModel::Input(3);
     cInsertsTestModel::PatchInsert(input, cChannel::INSERT_A, cInsertsTestModel::Output(RACK, 4),
@@ -329,10 +329,6 @@ TEST_P(InsertFormDirtyTest, ApplyCancelCrossAndSameAsLeftFollowThePatchAndTheCho
 {
     const sDirtyCase c = DirtyCases()[size_t(GetParam())];
     SCOPED_TRACE(c.mName);
-    // A socket number chosen on the page after another does not yet reach
-    // the form's choice; this row waits for that.
-    if (std::string(c.mName) == "mono sockets, another return")
-        GTEST_SKIP() << c.mName;
     c.mPatch();
     Select(In(c.mInput));
     if (c.mChoose)
@@ -428,7 +424,7 @@ TEST_F(InsertFormTest, ApplyFromOutsideWhileNotAllowedPatchesNothing)
     EXPECT_NE(M::FirstTarget(input->GetInsertSendPoint(A)), M::Output(RACK, 3));
 }
 
-TEST_F(InsertFormTest, DISABLED_UnassignAsksFirstAndOnlyYesClearsTheInsertAndSwitchesItOut)
+TEST_F(InsertFormTest, UnassignAsksFirstAndOnlyYesClearsTheInsertAndSwitchesItOut)
 {
     cChannel *input = In(3);
     M::PatchInsert(input, A, M::Output(RACK, 8), M::Input(RACK, 8));

@@ -102,7 +102,7 @@ TEST_F(InsertsInPopupTest, TheSummariesAreTitledByChannelKind)
     EXPECT_TRUE(mContent->GetPanel()->GetTitle().endsWith(" Inserts"));
 }
 
-TEST_F(InsertsInPopupTest, DISABLED_AStereoSendSplitBetweenRackAndSurfaceSaysSo)
+TEST_F(InsertsInPopupTest, AStereoSendSplitBetweenRackAndSurfaceSaysSo)
 {
     M::PatchInsert(M::Input(0), A, M::Output(cSocket::LOC_VODAZUV_LOCAL, 0), M::Input(cSocket::LOC_VODAZUV_LOCAL, 0));
     M::PatchInsert(M::Input(1), A, M::Output(cSocket::LOC_SURFACE_LOCAL, 1), M::Input(cSocket::LOC_VODAZUV_LOCAL, 1));
@@ -188,7 +188,7 @@ TEST_F(InsertsInPopupTest, ThePopupClosesAndTheKeyGoesOffForAChannelWithoutInser
     EXPECT_FALSE(mPopup->GetInSwitchDriver()->GetValue());
 }
 
-TEST_F(InsertsInPopupTest, DISABLED_TheLEDsShowAnInsertInAndAnyInsertAssigned)
+TEST_F(InsertsInPopupTest, TheLEDsShowAnInsertInAndAnyInsertAssigned)
 {
     Select(M::Input(2));
     Assigned(mA, true);

@@ -1,7 +1,7 @@
 // What the insert page tests share: the touch-screen model with the patch
 // bay's points, sockets and their proxies, the FX and dynamics racks and
-// their images, a touch-screen dialog whose processing screen holds the
-// insert pages, and helpers that patch the way another screen would.
+// their images, the project's switch images, a touch-screen dialog whose
+// processing screen holds the insert pages, and helpers that patch the way another screen would.
 #pragma once
 
 #include "QVTCommon/TouchScreen/Dynamics/DynamicsRack.h"
@@ -29,6 +29,7 @@
 
 #include "Support/MixerConfigurations.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
+#include "TouchScreen/Forms/FormTestControlData.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -49,7 +50,12 @@ public:
                         {H::HELD_AUDIO_SEND_RECEIVE_POINT_MANAGER, {}},
                         {H::HELD_ACTIVE_INPUT_CHANNEL_MANAGER, {}},
                         {H::HELD_SOCKET_MANAGER, {}},
-                        {H::HELD_SOCKET_PROXY_MANAGER, {}},
+                        // The surface hangs on the rack's main Zorvane link,
+                        // so its sockets are real ones.
+                        {H::HELD_SOCKET_PROXY_MANAGER,
+                         [](const H::sHeldObjectContext &c) -> QObject * {
+                             return new cSocketProxyManager(c.mHolder->GetSocketManager(), ZORVANE_VODAZUV_MAIN);
+                         }},
                         {H::HELD_FX_RACK, {}},
                         {H::HELD_DYNAMICS_RACK, {}},
                         {H::HELD_FX_IMAGES, [](const H::sHeldObjectContext &) -> QObject * { return new cFXImages; }},
@@ -156,6 +162,8 @@ public:
             Feed(channel->GetInsertReturnPoint(point), source);
     }
 
+    // The latching switches (the in switches) need their two states.
+    cFormTestSwitchImages mSwitchImages;
     std::unique_ptr<cTouchScreenModel> mModel;
     std::unique_ptr<cUserInterfaceDialog> mDialog;
 };
