@@ -59,6 +59,9 @@ cChannelStripAssignWidgetStereoPair::cChannelStripAssignWidgetStereoPair(QSize s
     mLeftHighlight->setObjectName(QStringLiteral("LeftAssignArea"));
     mRightHighlight = new cColouredWidget(mHighlight, QColor(0, 0, 0, 0));
     mRightHighlight->setObjectName(QStringLiteral("RightAssignArea"));
+    // The tap areas report releases near them.
+    mLeftHighlight->SetMouseReportingEnabled(true);
+    mRightHighlight->SetMouseReportingEnabled(true);
     mLeftLED = new cColouredWidget(mHighlight, LAMP_OFF);
     mRightLED = new cColouredWidget(mHighlight, LAMP_OFF);
     for (cColouredWidget *lamp : {mLeftLED, mRightLED})

@@ -33,6 +33,8 @@ class cImageWidget;
 class cInputSourceAssignPanel;
 class cJTCCExponentSwitcher;
 class cLEDWidgetDriver;
+class cMeterWidget;
+class cMeterWidgetDriverWrapper;
 class cPermissionBlockingWidget;
 class cPopupMessage;
 class cQtSignalSlotSwitchDriver;
@@ -45,6 +47,7 @@ class cSwitchControlDriverWrapper;
 class cSwitchWidget;
 class cTextDisplay;
 class cUserControlDriverWrapper;
+class cUserInterfaceDialog;
 class cValueWidget;
 
 class cMixChannelExternalInputForm : public cFormBase, public cNameChangeListener, public cExternalDevicePreampPanelBase
@@ -172,6 +175,8 @@ private:
     cSocketProxy *ProxyOf(cAudioSendPoint *source) const;
     void CreateDynamicSocketAssignments(bool remove);
     void ReconcileDevicePopups();
+    // The dialog of the page's screen, for its help page; null without one.
+    cUserInterfaceDialog *Dialog() const;
     // Preamp panel.
     void ShowPreamp(bool show);
     void ShowAESIn(bool show);
@@ -219,6 +224,7 @@ private:
     cColouredWidget *mPressArea = nullptr;
     cExternalDeviceAssociatePreampPopupForm *mAssociatePopup = nullptr;
     cStyledPanel *mSigGenPanel = nullptr;
+    cMeterWidget *mSigGenMeter = nullptr;
     cColouredWidget *mSigGenMeterOverlay = nullptr;
     cTextDisplay *mSigGenMutedText = nullptr;
     cColouredWidget *mSigGenOverlay = nullptr;
@@ -239,6 +245,7 @@ private:
     cUserControlDriverWrapper *mGainDriver = nullptr;
     cJTCCExponentSwitcher *mPadExponentSwitcher = nullptr;
     cStereoReadyMeterDriverWrapper *mTrimMeterDriver = nullptr;
+    cMeterWidgetDriverWrapper *mSigGenMeterDriver = nullptr;
     cStripWidgetIndicator *mSigGenMuteIndicator = nullptr;
     cStripWidgetIndicator *mTalkActiveIndicator = nullptr;
     cLEDWidgetDriver *mSigGenMuteDriver = nullptr;

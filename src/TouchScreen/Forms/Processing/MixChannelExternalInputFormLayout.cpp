@@ -8,7 +8,10 @@
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTCommon/MeteringUtility.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
+#include "QVTQtGUIComponents/GUIMeteringUtility.h"
+#include "QVTQtGUIComponents/MeterWidget.h"
 #include "QVTQtGUIComponents/ChannelStrips/StripWidgetIndicator.h"
 #include "QVTQtGUIComponents/CPRHighlightWidget.h"
 #include "QVTQtGUIComponents/ListenHighlightWidget.h"
@@ -20,6 +23,7 @@
 #include "QtGUIComponents/JTNetDrivers/JTCCExponentSwitcher.h"
 #include "QtGUIComponents/JTNetDrivers/JTCCValueInterpreterQObject.h"
 #include "QtGUIComponents/JTNetDrivers/LEDWidgetDriver.h"
+#include "QtGUIComponents/JTNetDrivers/MeterWidgetDrivers.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/JTNetDrivers/SwitchControlDriverWrapper.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDriverWrapper.h"
@@ -50,6 +54,7 @@ constexpr UWORD VALUE = 0x1000;
 // The rack's signal generator and its mute state.
 const char SIGNAL_GENERATOR_MANAGER[] = "Signal Generator Manager";
 constexpr UWORD SIGNAL_GENERATOR_MUTE = 0x1003;
+constexpr SLONG SIGNAL_GENERATOR_METER_TYPE = 23;
 const QColor SHADE(0, 40, 50, 150);
 const char PANEL_STYLE[] = "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER";
 
@@ -213,6 +218,7 @@ void cMixChannelExternalInputForm::CreateRFPanel()
     mTransmitterText->hide();
     mPressArea = new cColouredWidget(mRFInfoPanel, QColor(0, 0, 0, 0));
     mPressArea->setGeometry(0, 0, 165, 198);
+    mPressArea->SetMouseReportingEnabled(true);
     mPressArea->hide();
     connect(mPressArea, &cColouredWidget::Pressed, this, &cMixChannelExternalInputForm::DisplayExternalDeviceAssociatePopup);
     connect(mSennheiserPanel, &cSennheiserMediaControlDevicePreampPanel::DeviceConnectedChangedSignal, this,
@@ -226,9 +232,10 @@ void cMixChannelExternalInputForm::CreateAssignPanels()
     using namespace MixChannelExternalInputFormLayoutDetail;
     const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
     mSigGenPanel = MakePanel("SigGenAssignPanel", tr("SigGen"), QRect(500, 10, 135, 130));
-    auto *meter = new QWidget(mSigGenPanel);
-    meter->setObjectName(QStringLiteral("mMixChannelSigGenOutputMeter"));
-    meter->setGeometry(115, 54, 10, 52);
+    mSigGenMeter = new cMeterWidget(mSigGenPanel);
+    mSigGenMeter->setGeometry(115, 54, 10, 52);
+    mSigGenMeter->Init(-12288, 0, cMeterWidget::DEFAULT_METER, nullptr, 4608);
+    auto *meter = mSigGenMeter;
     mSigGenMeterOverlay = new cColouredWidget(mSigGenPanel, SHADE);
     mSigGenMeterOverlay->setGeometry(meter->geometry());
     mSigGenMutedText = new cTextDisplay(tr("SigGen Muted"), fonts->mSmallLabelStyle, mSigGenPanel);
@@ -311,6 +318,13 @@ void cMixChannelExternalInputForm::CreateStaticAssignments()
     Queue(selector, S::PARAM_PREAMP_PAD, mPadExponentSwitcher->GetName(), VALUE, false);
 
     mTrimMeterDriver = new cStereoReadyMeterDriverWrapper(mTrimMeter, "Mix External Input Trim Meter");
+    mSigGenMeterDriver = new cMeterWidgetDriverWrapper(
+        mSigGenMeter, ApplyPrefix(GetTouchScreenType(), FormName("%s SigGen Meter").constData()), 32767, -384, false,
+        0);
+    mSigGenMeter->setObjectName(QStringLiteral("mMixChannelSigGenOutputMeter"));
+    // The signal generator's output meter, where the program has one.
+    if (const UWORD point = cMeteringUtility::GetParamPoint(SIGNAL_GENERATOR_METER_TYPE, 0))
+        mSigGenMeterDriver->Link(cGUIMeteringUtility::METERING_REPEATER_NAME, point, 0);
     const std::string mapper = ProcessingLinks::RackPrefix() + ChannelMapperProtocol::OBJECT_NAME;
     {
         cSyscallPollLocker lock;

@@ -24,6 +24,8 @@
 #include "TouchScreen/Core/ExternalDeviceAssociatePreampPopupForm.h"
 #include "TouchScreen/Core/ExternalDevicePreampPanel.h"
 #include "TouchScreen/Core/SennheiserMediaControlDevicePreampPanel.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "QVTQtGUIComponents/FormHolder.h"
 #include "TouchScreen/Forms/Processing/ProcessingLinks.h"
 
 #include <cstring>
@@ -340,9 +342,21 @@ void cMixChannelExternalInputForm::DisplayExternalDeviceAssociatePopup()
         connect(mAssociatePopup, &cExternalDeviceAssociatePreampPopupForm::PopupClosed, this,
                 &cMixChannelExternalInputForm::ExternalDeviceAssociatePreampPopupFormClosed);
     }
+    if (cUserInterfaceDialog *dialog = Dialog())
+        dialog->PushOverrideHelpTag(QStringLiteral("ExternalDeviceAssociatePreampPopup"));
     mAssociatePopup->Display();
     if (mChannelSource != nullptr)
         mAssociatePopup->SetChannelSource(mChannelSource);
 }
 
-void cMixChannelExternalInputForm::ExternalDeviceAssociatePreampPopupFormClosed() {}
+void cMixChannelExternalInputForm::ExternalDeviceAssociatePreampPopupFormClosed()
+{
+    if (cUserInterfaceDialog *dialog = Dialog())
+        dialog->PopOverrideHelpTagGroup();
+}
+
+cUserInterfaceDialog *cMixChannelExternalInputForm::Dialog() const
+{
+    cFormHolder *holder = GetFormHolder();
+    return holder != nullptr ? qobject_cast<cUserInterfaceDialog *>(holder->GetUserIntefraceDialog()) : nullptr;
+}

@@ -15,6 +15,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/SocketProxyList.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
+#include "QVTCommon/TouchScreen/UIManagers/UISennheiserMediaControlManager.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
 #include "QVTQtGUIComponents/FormHolder.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
@@ -24,10 +25,12 @@
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDataRepresenter.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "TouchScreen/Core/ExternalDeviceAssociatePreampPopupForm.h"
 #include "TouchScreen/Forms/Processing/InputSourceAssignPanel.h"
 
 #include "Support/CoreHarness.h"
@@ -39,6 +42,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTest>
 #include <QImage>
 
 #include <cstring>
@@ -421,6 +425,59 @@ TEST_F(MixChannelExternalInputFormTest, ThePreampPanelFollowsTheSocketKind)
     }
 }
 
+TEST_F(MixChannelExternalInputFormTest, AMonoChannelOnOneSocketOfAnAESPairAlsoDrivesThePartnersSafe)
+{
+    cChannel *group = Mix(MONO_GROUP_CHANNEL, 0);
+    cSocketProxy *proxy = mProxies->GetInputSockets(cSocket::LOC_VODAZUV_IO_PORT_A)->At(1);
+    Patch(group, proxy->GetRealSocket()->GetSendPoint());
+    MakeForm(group);
+    const UWORD own = proxy->GetRealSocket()->GetSceneSafeParam();
+    EXPECT_EQ(mForm->GetSceneSafeObject(), "Scene safe manager");
+    EXPECT_EQ(mForm->GetSceneSafeParameter(), own);
+    const int odd = proxy->GetOwnSocket()->GetAudioNumber() % 2;
+    EXPECT_EQ(mForm->GetSceneSafePartnerParameter(), odd != 0 ? own - 1 : own + 1);
+    // The switch sets both sockets' flags.
+    mSafes->Clear();
+    mForm->GetSceneSafeSwitch()->SetState(1);
+    ASSERT_TRUE(cTouchScreenModel::Until([&] {
+        cCoreRunner::Tick();
+        return mSafes->GotByte(own, 1) && mSafes->GotByte(mForm->GetSceneSafePartnerParameter(), 1);
+    }));
+}
+
+TEST_F(MixChannelExternalInputFormTest, ASocketThatCanCarryAWirelessDeviceOffersTheAssociatePopup)
+{
+    EXPECT_TRUE(cForm::IsExternalDeviceAssociableLocation(cSocket::LOC_VODAZUV_LOCAL));
+    EXPECT_FALSE(cForm::IsExternalDeviceAssociableLocation(cSocket::LOC_VODAZUV_VJ));
+    EXPECT_FALSE(cForm::IsExternalDeviceAssociableLocation(cSocket::LOC_SURFACE_USB));
+    cUISennheiserMediaControlManager receivers;
+    cTouchScreenModel::Holder()->SetUISennheiserMediaControlManager(&receivers);
+    cChannel *group = Mix(MONO_GROUP_CHANNEL, 0);
+    Patch(group, RackInput(cSocket::LOC_VODAZUV_LOCAL, 7));
+    MakeForm(group);
+    // Nothing registered: nothing to associate with.
+    EXPECT_FALSE(Visible(mForm->GetAssociateText()));
+    receivers.SetDevicesRegistered(true);
+    EXPECT_TRUE(Visible(mForm->GetAssociateText()));
+    EXPECT_TRUE(Visible(mForm->GetPressArea()));
+    EXPECT_EQ(mForm->GetRFInfoPanel()->GetStyle(), "DEFAULT");
+
+    QTest::mousePress(mForm->GetPressArea(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    QTest::mouseRelease(mForm->GetPressArea(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    ASSERT_NE(mForm->GetAssociatePopup(), nullptr);
+    EXPECT_EQ(mForm->GetAssociatePopup()->objectName(), "Mix Channel");
+    EXPECT_TRUE(mForm->GetAssociatePopup()->IsDisplaying());
+    EXPECT_EQ(mForm->GetAssociatePopup()->GetChannelSource(), group->GetInputSource());
+
+    // A mix output carries no device.
+    Patch(group, Source(SOURCE_MONO_AUX, 1));
+    EXPECT_FALSE(Visible(mForm->GetAssociateText()));
+    EXPECT_FALSE(mForm->GetAssociatePopup()->IsDisplaying());
+    mHolder.reset();
+    mForm = nullptr;
+    cTouchScreenModel::Holder()->SetUISennheiserMediaControlManager(nullptr);
+}
+
 TEST_F(MixChannelExternalInputFormTest, AMainsTalkbackAssignAsksOnlyWhileATalkbackGroupIsActive)
 {
     cChannel *main = Mix(MAIN_CHANNEL, 0);
@@ -430,8 +487,11 @@ TEST_F(MixChannelExternalInputFormTest, AMainsTalkbackAssignAsksOnlyWhileATalkba
     ASSERT_NE(talkback, nullptr);
     EXPECT_FALSE(talkback->IsSplit());
 
-    // No group active: nothing happens.
-    talkback->LeftPressed();
+    // No group active: a tap does nothing.
+    QWidget *area = talkback->findChild<QWidget *>(QStringLiteral("LeftAssignArea"));
+    ASSERT_NE(area, nullptr);
+    QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     Settle();
     EXPECT_FALSE(mForm->GetTalkbackMainsPopup()->IsDisplaying());
     EXPECT_FALSE(talkback->GetIsOn(0));
@@ -439,7 +499,8 @@ TEST_F(MixChannelExternalInputFormTest, AMainsTalkbackAssignAsksOnlyWhileATalkba
     // One group active: the question, and "No" leaves it off.
     mMapper->SendByte(ChannelMapperProtocol::P_ACTIVE_TALKBACK_GROUPS, 1);
     ASSERT_TRUE(cTouchScreenModel::Until([&] { return mForm->GetGroupsActiveDriver()->GetIntegerValue() == 1; }));
-    talkback->LeftPressed();
+    QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     EXPECT_TRUE(mForm->GetTalkbackMainsPopup()->IsDisplaying());
     mForm->ActionPopupResult(mForm->GetTalkbackMainsPopup(), MESSAGE_RESULT_NEGATIVE);
     EXPECT_FALSE(talkback->GetIsOn(0));
