@@ -10,6 +10,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISennheiserMediaControlManager.h"
+#include "QVTQtGUIComponents/CPRHighlightWidget.h"
 #include "QVTQtGUIComponents/ChannelStrips/StripWidgetIndicator.h"
 #include "QVTQtGUIComponents/GUIMeteringUtility.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
@@ -142,6 +143,9 @@ void cMixChannelExternalInputForm::ChangeChannel(cChannel *Channel)
     const bool wasRunning = SuspendTestForDirtyStatus();
     mChannel = Channel;
     mSourcePanel->ChangeChannel(Channel);
+    // Copy/paste/reset acts on the shown channel.
+    mTrimHighlight->SetChannel(Channel);
+    mPreampHighlight->SetChannel(Channel);
     mTrimMeter->SetStereo(Channel->IsStereo());
     mTrimMeterDriver->SetStereo(Channel->IsStereo());
     cGUIMeteringUtility::LinkToMeteringRepeater(mTrimMeterDriver, Channel->GetPostDigitalAttenMeterPoint());

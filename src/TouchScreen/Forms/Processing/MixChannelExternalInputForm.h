@@ -27,6 +27,7 @@
 class cAudioSendPoint;
 class cChannel;
 class cColouredWidget;
+class cCPRHighlightWidget;
 class cExternalDeviceAssociatePreampPopupForm;
 class cExternalDevicePreampPanel;
 class cImageWidget;
@@ -216,6 +217,8 @@ private:
     cValueWidget *mGainValue = nullptr;
     cSwitchWidget *mSRCBypassSwitch = nullptr;
     cPermissionBlockingWidget *mPreampBlock = nullptr;
+    cCPRHighlightWidget *mTrimHighlight = nullptr;
+    cCPRHighlightWidget *mPreampHighlight = nullptr;
     cStyledPanel *mRFInfoPanel = nullptr;
     cExternalDevicePreampPanel *mExternalDevicePanel = nullptr;
     cSennheiserMediaControlDevicePreampPanel *mSennheiserPanel = nullptr;

@@ -65,7 +65,7 @@ QString ButtonLabel(const char *text)
 
 // Copy/paste/reset and listen overlays over a panel, joined to their
 // managers when the program has them.
-void Highlight(cFormBase *form, QWidget *panel, eCopyPasteResetTarget target, eMonitorSourcePoint point,
+cCPRHighlightWidget *Highlight(cFormBase *form, QWidget *panel, eCopyPasteResetTarget target, eMonitorSourcePoint point,
                const char *name, const QString &listen)
 {
     auto *highlight = new cCPRHighlightWidget(form, target, QString(), QString(), QColor(0, 0, 0, 0));
@@ -78,6 +78,7 @@ void Highlight(cFormBase *form, QWidget *panel, eCopyPasteResetTarget target, eM
         highlight->ConnectToCopyPasteResetManager();
     if (holder != nullptr && holder->GetUIListenManager() != nullptr)
         listenHighlight->ConnectToListenManager();
+    return highlight;
 }
 
 std::string Selector()
@@ -166,7 +167,7 @@ void cMixChannelExternalInputForm::CreateTrimPanel()
     trimLabel->SetAlignment(Qt::AlignCenter);
     mGainTrackingSwitch = MakeSwitch(mTrimPanel, "GainCompensationActiveSwitch", tr("Gain Tracking"),
                                      QStringLiteral("LATCHING_GREY_GREEN"), QRect(10, 210, 100, 60));
-    Highlight(this, mTrimPanel, CPR_TARGET_TRIM, MONITOR_TRIM, "CPRTrimHighlightWidget", tr("Listen"));
+    mTrimHighlight = Highlight(this, mTrimPanel, CPR_TARGET_TRIM, MONITOR_TRIM, "CPRTrimHighlightWidget", tr("Listen"));
 }
 
 void cMixChannelExternalInputForm::CreatePreampPanel()
@@ -192,7 +193,7 @@ void cMixChannelExternalInputForm::CreatePreampPanel()
                                   QStringLiteral("LATCHING_GREY_GREEN"), QRect(169, 50, 141, 60));
     mPreampBlock = new cPermissionBlockingWidget(mPreampPanel, this, eUserPermissions(PERMISSION_PREAMP), true);
     mPreampBlock->SetEnabled(false);
-    Highlight(this, mPreampPanel, CPR_TARGET_PREAMP, MONITOR_PREAMP, "CPRPreampHighlightWidget", tr("Listen"));
+    mPreampHighlight = Highlight(this, mPreampPanel, CPR_TARGET_PREAMP, MONITOR_PREAMP, "CPRPreampHighlightWidget", tr("Listen"));
 }
 
 void cMixChannelExternalInputForm::CreateRFPanel()

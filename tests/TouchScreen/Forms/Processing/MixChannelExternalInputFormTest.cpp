@@ -517,6 +517,47 @@ TEST_F(MixChannelExternalInputFormTest, AMainsTalkbackAssignAsksOnlyWhileATalkba
     }));
 }
 
+TEST_F(MixChannelExternalInputFormTest, AMainsSignalGeneratorAssignAlwaysAsksFirst)
+{
+    cChannel *main = Mix(MAIN_CHANNEL, 0);
+    MakeForm(main);
+    cChannelStripAssignWidgetStereoPair *sigGen = mForm->GetSigGenAssignWidget();
+    ASSERT_NE(sigGen, nullptr);
+    EXPECT_TRUE(sigGen->IsSplit());
+    sigGen->RightPressed();
+    EXPECT_TRUE(mForm->GetSigGenMainsPopup()->IsDisplaying());
+    EXPECT_FALSE(sigGen->GetIsOn(2));
+    mForm->ActionPopupResult(mForm->GetSigGenMainsPopup(), MESSAGE_RESULT_POSITIVE);
+    EXPECT_TRUE(sigGen->GetIsOn(2));
+    EXPECT_FALSE(sigGen->GetIsOn(1));
+    // With a leg on, the other leg switches without asking.
+    sigGen->LeftPressed();
+    EXPECT_TRUE(sigGen->GetIsOn(1));
+    // The signal generator tints the source panel while it feeds the main.
+    EXPECT_TRUE(Visible(mForm->GetSourcePanel()->GetShade()));
+    const UWORD right = UWORD(ChannelMapperProtocol::P_FIRST_SIGNAL_GENERATOR_ASSIGN +
+                              ExtInTestRack().mMixerConfiguration.GetNumberOfMixChannel(main->GetChannelStripKey()) + 1);
+    ASSERT_TRUE(cTouchScreenModel::Until([&] {
+        cCoreRunner::Tick();
+        return mMapper->GotByte(right, 1);
+    }));
+}
+
+TEST_F(MixChannelExternalInputFormTest, OnlyAMixWithAnExternalInputReplacesTheShownChannel)
+{
+    cChannel *group = Mix(MONO_GROUP_CHANNEL, 0);
+    MakeForm(group);
+    mForm->ChangeChannel(nullptr);
+    mForm->ChangeChannel(mChannels->GetChannel(INPUT_CHANNEL, 0));
+    EXPECT_EQ(mForm->GetChannel(), group);
+    // The holder's selection reaches the page.
+    cChannel *aux = Mix(MONO_AUX_CHANNEL, 1);
+    cTouchScreenModel::Holder()->SetSelectedChannel(aux);
+    Settle();
+    EXPECT_EQ(mForm->GetChannel(), aux);
+    cTouchScreenModel::Holder()->SetSelectedChannel(nullptr);
+}
+
 TEST_F(MixChannelExternalInputFormTest, NestedBracketsRunTheDirtyTestOnce)
 {
     MakeForm(Mix(MONO_GROUP_CHANNEL, 0));
