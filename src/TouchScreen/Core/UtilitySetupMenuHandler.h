@@ -3,6 +3,7 @@
 // rounded, and passes screen states and bookmark requests on to the form.
 #pragma once
 
+#include "QVTQtGUIComponents/TouchScreenStates.h"
 #include "TouchScreen/Core/FormMenuHandler.h"
 
 class cEventLogForm;

@@ -40,6 +40,7 @@ class cQuickNameManagerClient;
 class cNotificationWidgetState;
 class cPreferencesManagerClient;
 class cRoutingManager;
+class cUISennheiserMediaControlManager;
 class cSceneManagerIntermediateClient;
 class cShowManagerClient;
 class cSocketManager;
@@ -260,6 +261,10 @@ public:
     void SetCopyPasteResetManager(cUICopyPasteResetManager *manager);
     cUIListenManager *GetUIListenManager() const;
     cRoutingManager *GetRoutingManager() const { return mRoutingManager; }
+    // The networked receivers' manager, handed in by the wireless subsystem
+    // and never owned; null until then.
+    cUISennheiserMediaControlManager *GetUISennheiserMediaControlManager() const { return mSennheiserManager; }
+    void SetUISennheiserMediaControlManager(cUISennheiserMediaControlManager *manager) { mSennheiserManager = manager; }
     void SetRoutingManager(cRoutingManager *manager);
     cSocketManager *GetSocketManager() const;
     void SetSocketManager(cSocketManager *manager);
@@ -375,6 +380,7 @@ private:
     std::array<bool, NUMBER_OF_HELD_OBJECTS> mOwned{};
     bool mInitialEnquiryComplete = false;
     cRoutingManager *mRoutingManager = nullptr;
+    cUISennheiserMediaControlManager *mSennheiserManager = nullptr;
     bool mOwnsRoutingManager = false;
     cNotificationWidgetState *mNotificationWidgetState = nullptr;
     sNotificationLookAndFeel mPreviewLookAndFeel;

@@ -153,6 +153,15 @@ cInputSourceAssignPanel::cInputSourceAssignPanel(eActiveInputSource source, cFor
     CreateUI();
 }
 
+cInputSourceAssignPanel::cInputSourceAssignPanel(cFormBase *form, QWidget *parent)
+    : cStyledPanel(parent), mSource(ACTIVE_INPUT_SOURCE_NONE), mMixExternalInput(true), mForm(form)
+{
+    using namespace InputSourceAssignPanelDetail;
+    mSocketList = InputProxies(cSocket::LOC_VODAZUV_LOCAL);
+    mSignalGeneratorPoint = SendPoint(SOURCE_SIGNAL_GENERATOR, 0);
+    CreateUI();
+}
+
 cInputSourceAssignPanel::~cInputSourceAssignPanel()
 {
     using namespace InputSourceAssignPanelDetail;
@@ -173,7 +182,10 @@ cListSelectionWidget *cInputSourceAssignPanel::CreateSourceList(const char *name
     const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
     auto *list = new cListSelectionWidget(*mForm, this);
     list->setObjectName(QString::fromLatin1(name));
-    list->setGeometry(75, 30, 200, 35);
+    if (mMixExternalInput)
+        list->setGeometry(10, 60, 200, 35);
+    else
+        list->setGeometry(75, 30, 200, 35);
     list->Init(mForm, mForm, fonts->mListboxStyle1, fonts->mListboxStyle2, fonts->mListboxStyle1,
                fonts->mListboxStyle3, fonts->mListboxInactiveStyle);
     list->GetUserControl()->setObjectName(QStringLiteral("SocketTypeSelect"));
@@ -188,6 +200,116 @@ void cInputSourceAssignPanel::CreateUI()
 {
     using namespace InputSourceAssignPanelDetail;
     const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
+    if (mMixExternalInput)
+        CreateMixExternalInputUI();
+    else
+        CreateInputSourceUI();
+
+    mMonoSelect = CreateSourceList("SourceSelectMono", false);
+    mStereoSelect = CreateSourceList("SourceSelectStereo", true);
+    mStereoSelect->hide();
+
+    // Positions of the PAFL warning, number label, number field, socket
+    // status, name and cross: the input source panel's, then the external
+    // input's.
+    static const QRect PLACES[2][6] = {
+        {{75, 75, 200, 15}, {270, 10, 160, 15}, {310, 30, 80, 40}, {400, 30, 40, 40}, {305, 75, 90, 15},
+         {400, 35, 30, 30}},
+        {{10, 10, 160, 15}, {190, 40, 160, 15}, {230, 60, 80, 40}, {313, 60, 40, 40}, {225, 105, 90, 15},
+         {313, 65, 30, 30}}};
+    const QRect *place = PLACES[mMixExternalInput ? 1 : 0];
+
+    mPAFLWarning = new cTextDisplay(mMixExternalInput ? CommonTr("Do NOT PAFL this!")
+                                                      : CommonTr("Do NOT PAFL this Channel!"),
+                                    fonts->mSmallYellowTextStyle, this);
+    mPAFLWarning->setObjectName(QStringLiteral("PAFLWarning"));
+    mPAFLWarning->setGeometry(place[0]);
+    mPAFLWarning->SetAlignment(Qt::AlignCenter);
+    mPAFLWarning->hide();
+
+    mNumberLabel = new cTextDisplay(CommonTr("Socket"), fonts->mSmallLabelStyle, this);
+    mNumberLabel->setObjectName(QStringLiteral("SocketLabel"));
+    mNumberLabel->setGeometry(place[1]);
+    mNumberLabel->SetAlignment(Qt::AlignCenter);
+
+    mNumberControl = new cValueWidget(int(mForm->GetControlFlags()), this);
+    mNumberControl->setObjectName(QStringLiteral("SocketField"));
+    mNumberControl->setGeometry(place[2]);
+    Block(mNumberControl);
+
+    mSocketStatus = new cSocketStatusWidget(this);
+    mSocketStatus->setGeometry(place[3]);
+
+    mChannelName = new cTextDisplay(QString(), fonts->mSmallLabelStyle, this);
+    mChannelName->setObjectName(QStringLiteral("ChannelName"));
+    mChannelName->setGeometry(place[4]);
+    mChannelName->SetAlignment(Qt::AlignCenter);
+
+    mCross = new cImageWidget(this);
+    mCross->setGeometry(place[5]);
+    mCross->SetIcon(QStringLiteral("CROSS"), cImageWidget::STRETCHED);
+    mCross->hide();
+
+    mShade = new cColouredWidget(this, QColor(0, 40, 50, 150));
+    mShade->setGeometry(QRect(QPoint(0, 0), size()));
+    mShade->setAttribute(Qt::WA_TransparentForMouseEvents);
+    mShade->hide();
+
+    const int screen = mForm->GetTouchScreenType();
+    if (mMixExternalInput)
+    {
+        // One external input page per screen: its drivers go by their own
+        // names.
+        mMonoDriver = new cListboxControlDriverWrapper(mMonoSelect->GetUserControl(),
+                                                       "Mix External Input Mono Source Select",
+                                                       mForm->GetExternalControllerManager(),
+                                                       cListboxControlDriverWrapper::SWITCH);
+        mStereoDriver = new cListboxControlDriverWrapper(mStereoSelect->GetUserControl(),
+                                                         "Mix External Input Stereo Source Select",
+                                                         mForm->GetExternalControllerManager(),
+                                                         cListboxControlDriverWrapper::SWITCH);
+        mNumberDriver = new cUserControlDataRepresenter(
+            mNumberControl, "Mix External Input Socket Driver", cProjectUIUtility::GetDefaultRepresentedData(),
+            mForm->GetExternalControllerManager(), cUserControl::DELTA, false, nullptr);
+    }
+    else
+    {
+        const std::string number = std::to_string(int(mSource));
+        mMonoDriver = new cListboxControlDriverWrapper(
+            mMonoSelect->GetUserControl(),
+            cControlData::ApplyPrefix(screen, ("Input Preamp Popup Mono Source Select " + number).c_str()),
+            mForm->GetExternalControllerManager(), cListboxControlDriverWrapper::SWITCH);
+        mStereoDriver = new cListboxControlDriverWrapper(
+            mStereoSelect->GetUserControl(),
+            cControlData::ApplyPrefix(screen, ("Input Preamp Popup Stereo Source Select " + number).c_str()),
+            mForm->GetExternalControllerManager(), cListboxControlDriverWrapper::SWITCH);
+        mNumberDriver = new cUserControlDataRepresenter(
+            mNumberControl, cControlData::ApplyPrefix(screen, ("Input Preamp Popup Socket Driver " + number).c_str()),
+            cProjectUIUtility::GetDefaultRepresentedData(), mForm->GetExternalControllerManager(), cUserControl::DELTA,
+            false, nullptr);
+    }
+    // The drivers name their controls after themselves; the panel's own
+    // names go back on.
+    mNumberControl->setObjectName(QStringLiteral("SocketField"));
+    mMonoSelect->setObjectName(QStringLiteral("SourceSelectMono"));
+    mStereoSelect->setObjectName(QStringLiteral("SourceSelectStereo"));
+    for (cListSelectionWidget *list : {mMonoSelect, mStereoSelect})
+        list->GetUserControl()->setObjectName(QStringLiteral("SocketTypeSelect"));
+}
+
+void cInputSourceAssignPanel::CreateMixExternalInputUI()
+{
+    const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
+    setFixedSize(484, 130);
+    SetStyle(QStringLiteral("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
+    SetFont(fonts->mPanelTitleStyle);
+    SetTitle(tr("Source Select"), 32, Qt::Horizontal, Qt::AlignHCenter);
+    // A title names the panel after itself; its own name goes back on.
+    setObjectName(QStringLiteral("SourceSelectPanel"));
+}
+
+void cInputSourceAssignPanel::CreateInputSourceUI()
+{
     setFixedSize(470, 95);
     SetStyle(QStringLiteral("DEFAULT"));
 
@@ -205,66 +327,6 @@ void cInputSourceAssignPanel::CreateUI()
         ERR_TRACE("Unhandled ActiveInputSource: %d", int(mSource));
     }
     Block(mSourceButton);
-
-    mMonoSelect = CreateSourceList("SourceSelectMono", false);
-    mStereoSelect = CreateSourceList("SourceSelectStereo", true);
-    mStereoSelect->hide();
-
-    mPAFLWarning = new cTextDisplay(CommonTr("Do NOT PAFL this Channel!"), fonts->mSmallYellowTextStyle, this);
-    mPAFLWarning->setObjectName(QStringLiteral("PAFLWarning"));
-    mPAFLWarning->setGeometry(75, 75, 200, 15);
-    mPAFLWarning->SetAlignment(Qt::AlignCenter);
-    mPAFLWarning->hide();
-
-    mNumberLabel = new cTextDisplay(CommonTr("Socket"), fonts->mSmallLabelStyle, this);
-    mNumberLabel->setObjectName(QStringLiteral("SocketLabel"));
-    mNumberLabel->setGeometry(270, 10, 160, 15);
-    mNumberLabel->SetAlignment(Qt::AlignCenter);
-
-    mNumberControl = new cValueWidget(int(mForm->GetControlFlags()), this);
-    mNumberControl->setObjectName(QStringLiteral("SocketField"));
-    mNumberControl->setGeometry(310, 30, 80, 40);
-    Block(mNumberControl);
-
-    mSocketStatus = new cSocketStatusWidget(this);
-    mSocketStatus->setGeometry(400, 30, 40, 40);
-
-    mChannelName = new cTextDisplay(QString(), fonts->mSmallLabelStyle, this);
-    mChannelName->setObjectName(QStringLiteral("ChannelName"));
-    mChannelName->setGeometry(305, 75, 90, 15);
-    mChannelName->SetAlignment(Qt::AlignCenter);
-
-    mCross = new cImageWidget(this);
-    mCross->setGeometry(400, 35, 30, 30);
-    mCross->SetIcon(QStringLiteral("CROSS"), cImageWidget::STRETCHED);
-    mCross->hide();
-
-    mShade = new cColouredWidget(this, QColor(0, 40, 50, 150));
-    mShade->setGeometry(0, 0, 470, 95);
-    mShade->setAttribute(Qt::WA_TransparentForMouseEvents);
-    mShade->hide();
-
-    const int screen = mForm->GetTouchScreenType();
-    const std::string number = std::to_string(int(mSource));
-    mMonoDriver = new cListboxControlDriverWrapper(
-        mMonoSelect->GetUserControl(),
-        cControlData::ApplyPrefix(screen, ("Input Preamp Popup Mono Source Select " + number).c_str()),
-        mForm->GetExternalControllerManager(), cListboxControlDriverWrapper::SWITCH);
-    mStereoDriver = new cListboxControlDriverWrapper(
-        mStereoSelect->GetUserControl(),
-        cControlData::ApplyPrefix(screen, ("Input Preamp Popup Stereo Source Select " + number).c_str()),
-        mForm->GetExternalControllerManager(), cListboxControlDriverWrapper::SWITCH);
-    mNumberDriver = new cUserControlDataRepresenter(
-        mNumberControl, cControlData::ApplyPrefix(screen, ("Input Preamp Popup Socket Driver " + number).c_str()),
-        cProjectUIUtility::GetDefaultRepresentedData(), mForm->GetExternalControllerManager(), cUserControl::DELTA,
-        false, nullptr);
-    // The drivers name their controls after themselves; the panel's own
-    // names go back on.
-    mNumberControl->setObjectName(QStringLiteral("SocketField"));
-    mMonoSelect->setObjectName(QStringLiteral("SourceSelectMono"));
-    mStereoSelect->setObjectName(QStringLiteral("SourceSelectStereo"));
-    for (cListSelectionWidget *list : {mMonoSelect, mStereoSelect})
-        list->GetUserControl()->setObjectName(QStringLiteral("SocketTypeSelect"));
 }
 
 QString cInputSourceAssignPanel::SelectionText(int index, bool stereo)
@@ -309,8 +371,9 @@ void cInputSourceAssignPanel::ConnectSignals()
         connect(proxies, &cSocketProxyManager::TopologyChanged, this, &cInputSourceAssignPanel::TopologyChanged);
         TopologyChanged(proxies->GetZorvaneConnection());
     }
-    mButtonConnection = connect(mSourceButton, &cSwitchWidget::StateChangedSignal, this,
-                                &cInputSourceAssignPanel::SetActiveInputChannel);
+    if (mSourceButton != nullptr)
+        mButtonConnection = connect(mSourceButton, &cSwitchWidget::StateChangedSignal, this,
+                                    &cInputSourceAssignPanel::SetActiveInputChannel);
 }
 
 bool cInputSourceAssignPanel::IsStereo() const
@@ -340,6 +403,9 @@ void cInputSourceAssignPanel::ChangeChannel(cChannel *channel)
         return;
     mStereoSelect->setVisible(mChannel->IsStereo());
     mMonoSelect->setVisible(!mChannel->IsStereo());
+    // A mix's host follows the external input itself.
+    if (mMixExternalInput)
+        return;
     mReceivePointConnection = connect(mChannel, &cChannel::InputChannelStartReceivePointUpdated, this,
                                       &cInputSourceAssignPanel::ReceivePointUpdated);
     mActiveConnection =
@@ -349,6 +415,8 @@ void cInputSourceAssignPanel::ChangeChannel(cChannel *channel)
 
 void cInputSourceAssignPanel::SetButtonState(bool on)
 {
+    if (mSourceButton == nullptr)
+        return;
     disconnect(mButtonConnection);
     mSourceButton->SetState(on ? 1 : 0);
     mButtonConnection = connect(mSourceButton, &cSwitchWidget::StateChangedSignal, this,
@@ -357,6 +425,8 @@ void cInputSourceAssignPanel::SetButtonState(bool on)
 
 void cInputSourceAssignPanel::SetSelectedButtonIndex(UBYTE Active)
 {
+    if (mMixExternalInput)
+        return;
     const bool mine = Active == UBYTE(mSource);
     SetButtonState(mine);
     SetStyle(mine ? QStringLiteral("DEFAULT_BLUE_BORDER") : QStringLiteral("DEFAULT"));
@@ -705,6 +775,17 @@ void cInputSourceAssignPanel::SetChannelNameText(int index)
     mCross->setVisible(!available);
 }
 
+bool cInputSourceAssignPanel::IsOwnPoint(const cAudioSendPoint *point) const
+{
+    // A channel fed from its own output would loop.
+    if (mChannel == nullptr || point == nullptr)
+        return false;
+    const cAudioSendPointParent *parent = point->GetParent();
+    const cChannel *partner = mChannel->GetPairedChannel();
+    return point->GetChannelStripKey() == mChannel->GetChannelStripKey() || parent == mChannel ||
+           (partner != nullptr && parent == partner);
+}
+
 void cInputSourceAssignPanel::TestForDirtyStatus()
 {
     using namespace InputSourceAssignPanelDetail;
@@ -733,11 +814,12 @@ void cInputSourceAssignPanel::TestForDirtyStatus()
         CalculateSendPoints(&left, &right);
         if (left == nullptr)
             applicable = false;
-        else if (mChannel != nullptr && left->GetChannelStripKey() == mChannel->GetChannelStripKey())
+        else if (IsOwnPoint(left))
             applicable = false;
         mApplicable = applicable;
     }
-    mSourceButton->setEnabled(!mDirty);
+    if (mSourceButton != nullptr)
+        mSourceButton->setEnabled(!mDirty);
     emit ApplyCancelUpdated();
     if (mDirty)
         return;
@@ -767,7 +849,10 @@ void cInputSourceAssignPanel::ApplyPressed()
     if (left == nullptr)
         return;
     mNumberControl->PublicRequestDisconnection();
-    mChannel->SetInputChannelSource(mSource, left, right);
+    if (mMixExternalInput)
+        mChannel->SetMixExternalInputSource(left, right);
+    else
+        mChannel->SetInputChannelSource(mSource, left, right);
 }
 
 void cInputSourceAssignPanel::CancelPressed()
@@ -846,8 +931,12 @@ void cInputSourceAssignPanel::UpdateToReceivePoint()
 {
     const bool wasRunning = SuspendTestForDirtyStatus();
     if (mChannel != nullptr && (mChannel->IsFXSend() || mChannel->IsPAFL()))
-        ERR_TRACE("cInputSourceAssignPanel:UpdateToReceivePoint incorectly asking an FX/PAFL for GetInputSource");
-    mPatchedSource = mChannel != nullptr ? mChannel->GetInputChannelSource(mSource) : nullptr;
+        ERR_TRACE("%s:UpdateToReceivePoint incorectly asking an FX/PAFL for GetInputSource",
+                  mMixExternalInput ? "cMixChannelExternalInputForm" : "cInputSourceAssignPanel");
+    if (mChannel == nullptr)
+        mPatchedSource = nullptr;
+    else
+        mPatchedSource = mMixExternalInput ? mChannel->GetInputSource() : mChannel->GetInputChannelSource(mSource);
     const sSourceSettings settings = CalculateCurrentSourceSettings();
     if (settings.mSelection != INVALID_SELECTION)
     {

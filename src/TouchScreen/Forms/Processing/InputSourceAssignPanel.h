@@ -4,6 +4,9 @@
 // compares the choice with the patch, tells its host whether there is
 // something to apply or to cancel, and patches the channel on Apply. Its
 // latching source button makes its source the channel's active one.
+// The same chooser serves a mix channel's external input: titled "Source
+// Select", without a source button, read from and applied to the mix's
+// external input; its host reads the patch again when the mix reports it.
 // GUI thread only.
 #pragma once
 
@@ -81,6 +84,8 @@ public:
     };
 
     cInputSourceAssignPanel(eActiveInputSource source, cFormBase *form, QWidget *parent);
+    // The chooser of a mix channel's external input.
+    cInputSourceAssignPanel(cFormBase *form, QWidget *parent);
     ~cInputSourceAssignPanel() override;
 
     // Once, after construction.
@@ -114,6 +119,8 @@ public:
     void NameChanged(sChannelStripKey key, QString name) override;
 
     eActiveInputSource GetSource() const { return mSource; }
+    bool IsMixExternalInput() const { return mMixExternalInput; }
+    cAudioSendPoint *GetPatchedSource() const { return mPatchedSource; }
     cChannel *GetChannel() const { return mChannel; }
     bool IsApplicable() const { return mApplicable; }
     bool IsDirty() const { return mDirty; }
@@ -144,14 +151,19 @@ public slots:
 
 private:
     void CreateUI();
+    void CreateInputSourceUI();
+    void CreateMixExternalInputUI();
     cListSelectionWidget *CreateSourceList(const char *name, bool stereo);
     bool IsStereo() const;
+    // The point is an output of the shown channel (or of its pair).
+    bool IsOwnPoint(const cAudioSendPoint *point) const;
     // The socket status and the mix or bus name of the selected number.
     void ShowSelectedNumber();
     void SetButtonState(bool on);
     cPermissionBlockingWidget *Block(QWidget *target);
 
     eActiveInputSource mSource;
+    bool mMixExternalInput = false;
     cFormBase *mForm;
     cChannel *mChannel = nullptr;
     cAudioSendPoint *mPatchedSource = nullptr;
