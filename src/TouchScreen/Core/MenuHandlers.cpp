@@ -200,6 +200,9 @@ cProcessingMenuHandler::cProcessingMenuHandler(cMenuHandlerParent *parent)
     : cFormMenuHandler(parent, "ProcessingFormHolder", MenuHandlersDetail::MAIN_AREA, true)
 {
     CreateForm();
+    cProcessingForm *form = GetProcessingForm();
+    form->CreateAllForms();
+    form->ShowActiveTab();
 }
 
 cFormBase *cProcessingMenuHandler::MakeForm()
@@ -223,6 +226,21 @@ cProcessingForm *cProcessingMenuHandler::GetProcessingForm()
 void cProcessingMenuHandler::SetScreenState(eScreenState state)
 {
     GetProcessingForm()->SetScreenState(state);
+}
+
+BookmarkCandidateList cProcessingMenuHandler::GetBookmarkCandidates()
+{
+    return GetProcessingForm()->GetBookmarkCandidates();
+}
+
+void cProcessingMenuHandler::GoToBookmark(const QString &path, sChannelStripKey channel)
+{
+    GetProcessingForm()->GoToBookmark(path, channel);
+}
+
+QString cProcessingMenuHandler::GetCurrentFormPath()
+{
+    return GetProcessingForm()->GetCurrentFormPath();
 }
 
 cRoutingMenuHandler::cRoutingMenuHandler(cMenuHandlerParent *parent)
