@@ -131,9 +131,9 @@ protected:
     cFormBase *MakeForm() override;
 };
 
-// The processing screen of the selected channel; made at once, with every
-// page built, so that no page keeps the engineer waiting on its first show
-// and its objects are there for the units from the start. Each time it is
+// The processing screen of the selected channel; made at once, with the
+// pages whose controls the units reach by name (channel PEQ, inserts, input
+// delay, preamp source, MIDI strip) built from the start. Each time it is
 // asked for again it shows its active tab. Bookmarks and the page path are
 // the form's.
 class cProcessingMenuHandler : public cFormMenuHandler

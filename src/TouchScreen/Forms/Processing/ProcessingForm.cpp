@@ -444,6 +444,14 @@ void cProcessingForm::CreateAllForms()
         LoadAndActivate(page);
 }
 
+void cProcessingForm::CreateForms(std::initializer_list<ePage> pages)
+{
+    for (ePage page : pages)
+        if (GetPage(page) == nullptr)
+            LoadAndActivate(page);
+    ShowActiveTab();
+}
+
 int cProcessingForm::ActivePage() const
 {
     cTab *tab = mTabWidget->GetActiveTab();

@@ -292,6 +292,15 @@ TEST_F(ProcessingFormTest, PagesAreMadeOnceWhenTheirTabsFirstShow)
     EXPECT_EQ(MadePages(), 2);
     EXPECT_EQ(mForm->GetPage(P::PAGE_PREAMP), nullptr);
 
+    // Pages made ahead of their tabs leave the shown page current.
+    cFormBase *gate = mForm->GetPage(P::PAGE_GATE);
+    mForm->CreateForms({P::PAGE_PREAMP, P::PAGE_GATE});
+    ASSERT_NE(mForm->GetPage(P::PAGE_PREAMP), nullptr);
+    EXPECT_EQ(mForm->GetPage(P::PAGE_GATE), gate);
+    EXPECT_EQ(MadePages(), 3);
+    EXPECT_EQ(mForm->GetCurrentChild(), gate);
+    EXPECT_FALSE(mForm->GetPage(P::PAGE_PREAMP)->isVisibleTo(mForm));
+
     mForm->CreateAllForms();
     EXPECT_EQ(MadePages(), int(P::NUMBER_OF_PAGES));
     EXPECT_EQ(mForm->GetCurrentChild(), mForm->GetPage(P::PAGE_FILTER));
