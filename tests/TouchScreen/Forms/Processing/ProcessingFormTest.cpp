@@ -15,11 +15,13 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/FormContextMenu.h"
+#include "TouchScreen/Core/MenuHandlers.h"
 #include "TouchScreen/Core/ProcessingOrderingNetObject.h"
 #include "TouchScreen/Forms/Processing/FiltersForm.h"
 
 #include "Support/QtPrinters.h"
 #include "TouchScreen/Forms/FormTestControlData.h"
+#include "TouchScreen/Forms/Processing/InsertsTestModel.h"
 #include "TouchScreen/Forms/Processing/PEQPageFixture.h"
 
 #include <QSignalSpy>
@@ -30,7 +32,7 @@
 #include <memory>
 #include <vector>
 
-namespace
+namespace ProcessingFormTestDetail
 {
 using P = cProcessingForm;
 constexpr int ORDERED_INPUTS = 4;
@@ -446,4 +448,36 @@ TEST_F(ProcessingFormTest, VisibleTabsAreTheBookmarkCandidatesAndTheFilterPageTa
         mHolder->grab().save(directory + QStringLiteral("/ProcessingFormInput.png"));
     }
 }
-} // namespace
+TEST(ProcessingScreen, TheHandlerBuildsThePagesTheUnitsReachAndEnteringShowsTheActiveTabOnly)
+{
+    cFormTestSwitchImages images;
+    cInsertsTestModel model;
+    cProcessingMenuHandler *handler = model.mDialog->GetProcessingMenuHandler();
+    P *form = handler->GetProcessingForm();
+    const std::vector<P::ePage> made{P::PAGE_BANK,        P::PAGE_CHANNEL_PEQ, P::PAGE_INSERT_A, P::PAGE_INSERT_B,
+                                     P::PAGE_INPUT_DELAY, P::PAGE_PREAMP,      P::PAGE_MIDI_STRIP};
+    const auto count = [form] {
+        int pages = 0;
+        for (int page = 0; page < P::NUMBER_OF_PAGES; ++page)
+            pages += form->GetPage(P::ePage(page)) != nullptr ? 1 : 0;
+        return pages;
+    };
+    for (P::ePage page : made)
+        EXPECT_NE(form->GetPage(page), nullptr) << page;
+    EXPECT_EQ(count(), int(made.size()));
+    EXPECT_EQ(form->GetCurrentChild(), form->GetPage(P::PAGE_BANK));
+    EXPECT_EQ(handler->GetCurrentFormPath(), "Bank");
+
+    // Entering the screen twice with an input selected makes nothing more.
+    cInsertsTestModel::Holder()->SetSelectedChannel(cInsertsTestModel::Input(0));
+    QCoreApplication::processEvents();
+    handler->GetCurrentForm();
+    handler->GetCurrentForm();
+    EXPECT_EQ(count(), int(made.size()));
+    handler->GoToBookmark(QStringLiteral("Gate"), sChannelStripKey{INPUT_CHANNEL, 0});
+    EXPECT_EQ(handler->GetCurrentFormPath(), "Gate");
+    EXPECT_EQ(count(), int(made.size()) + 1);
+    handler->SetScreenState(SCREEN_STATE_SURFACE_DIMMER);
+    EXPECT_EQ(handler->GetCurrentFormPath(), "Gate");
+}
+} // namespace ProcessingFormTestDetail
