@@ -8,6 +8,9 @@
 #include <QRect>
 #include <QString>
 
+class QQuickItem;
+class QWidget;
+
 struct sBookmarkCandidate
 {
     QString mPath;
@@ -15,6 +18,15 @@ struct sBookmarkCandidate
     int mKind = 0;
     QRect mRect;
     bool mChannelSpecific = false;
+
+    // GUI thread. The candidates whose widget (the first visible one of
+    // that object name among the widget's descendants) or QML item (among
+    // the item's descendants) lies wholly within `rect`, grown by 5 pixels
+    // on every side, with mRect set to its place; all in global
+    // coordinates. Either root may be null.
+    static QList<sBookmarkCandidate> PositionVisibleCandidates(const QList<sBookmarkCandidate> &candidates,
+                                                               const QRect &rect, const QWidget *widget,
+                                                               const QQuickItem *item);
 };
 
 using BookmarkCandidateList = QList<sBookmarkCandidate>;

@@ -18,6 +18,8 @@ public:
     void SetHelpName(const QString &name) { mHelpName = name; }
     const QStringList &GetActiveHelpTags() const { return mActiveHelpTags; }
     void SetActiveHelpTags(const QStringList &tags) { mActiveHelpTags = tags; }
+    // The one active tag, or none for an empty tag.
+    void SetHelpTag(const QString &tag) { mActiveHelpTags = tag.isEmpty() ? QStringList() : QStringList{tag}; }
 
 private:
     QString mHelpName;

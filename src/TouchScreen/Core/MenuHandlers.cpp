@@ -200,6 +200,11 @@ cProcessingMenuHandler::cProcessingMenuHandler(cMenuHandlerParent *parent)
     : cFormMenuHandler(parent, "ProcessingFormHolder", MenuHandlersDetail::MAIN_AREA, true)
 {
     CreateForm();
+    // The pages whose controls the units reach by name from the start; the
+    // others are made when their tabs first show.
+    using P = cProcessingForm;
+    GetProcessingForm()->CreateForms({P::PAGE_CHANNEL_PEQ, P::PAGE_INSERT_A, P::PAGE_INSERT_B, P::PAGE_INPUT_DELAY,
+                                      P::PAGE_PREAMP, P::PAGE_MIDI_STRIP});
 }
 
 cFormBase *cProcessingMenuHandler::MakeForm()
@@ -223,6 +228,21 @@ cProcessingForm *cProcessingMenuHandler::GetProcessingForm()
 void cProcessingMenuHandler::SetScreenState(eScreenState state)
 {
     GetProcessingForm()->SetScreenState(state);
+}
+
+BookmarkCandidateList cProcessingMenuHandler::GetBookmarkCandidates()
+{
+    return GetProcessingForm()->GetBookmarkCandidates();
+}
+
+void cProcessingMenuHandler::GoToBookmark(const QString &path, sChannelStripKey channel)
+{
+    GetProcessingForm()->GoToBookmark(path, channel);
+}
+
+QString cProcessingMenuHandler::GetCurrentFormPath()
+{
+    return GetProcessingForm()->GetCurrentFormPath();
 }
 
 cRoutingMenuHandler::cRoutingMenuHandler(cMenuHandlerParent *parent)

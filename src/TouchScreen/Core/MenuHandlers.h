@@ -131,8 +131,11 @@ protected:
     cFormBase *MakeForm() override;
 };
 
-// The processing screen of the selected channel; made at once. Each time
-// it is asked for again it shows its active tab.
+// The processing screen of the selected channel; made at once, with the
+// pages whose controls the units reach by name (channel PEQ, inserts, input
+// delay, preamp source, MIDI strip) built from the start. Each time it is
+// asked for again it shows its active tab. Bookmarks and the page path are
+// the form's.
 class cProcessingMenuHandler : public cFormMenuHandler
 {
     Q_OBJECT
@@ -141,6 +144,9 @@ public:
     cFormHolder *GetCurrentForm() override;
     cProcessingForm *GetProcessingForm();
     void SetScreenState(eScreenState state);
+    BookmarkCandidateList GetBookmarkCandidates() override;
+    void GoToBookmark(const QString &path, sChannelStripKey channel) override;
+    QString GetCurrentFormPath() override;
 
 protected:
     cFormBase *MakeForm() override;

@@ -1317,6 +1317,11 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
             EXPECT_TRUE(cPeerUnit::WaitUntil(
                 [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
                 << name;
+        // The processing screen's end of the PEQ/compressor order.
+        for (const char *name : {"Processing Ordering NetObject"})
+            EXPECT_TRUE(cPeerUnit::WaitUntil(
+                [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
+                << name;
         // The processing screen's channel PEQ page: its graph objects, band and
         // shelf drivers, the output meter, and the RTA tab's drivers under the
         // screen's prefix.

@@ -1,6 +1,6 @@
 // The input delay page and its setup menu offscreen on the real channel
-// model, and the processing screen that shows it and the MIDI strip page
-// by the selected channel.
+// model, and the processing screen that shows it, the preamp page and the
+// MIDI strip page as tabs of the selected channel.
 #include "TouchScreen/Forms/Processing/InputDelayForm.h"
 
 #include "QVTQtGUIComponents/ChannelDelayWidgetContainer.h"
@@ -11,6 +11,7 @@
 #include "TouchScreen/Forms/Processing/InputChannelPreampForm.h"
 #include "TouchScreen/Forms/Processing/MIDIStripForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
 
 #include "Support/QtPrinters.h"
 #include "TouchScreen/Forms/FormTestControlData.h"
@@ -108,24 +109,30 @@ TEST_F(InputDelayFormTest, ShowingThePageShowsTheGridOnTheSelectedChannel)
     EXPECT_TRUE(mForm->GetDelayForm()->IsEverythingZero());
 }
 
-TEST_F(InputDelayFormTest, TheProcessingScreenShowsTheMIDIPageForMIDIStripsAndTheSourceRowForInputs)
+TEST_F(InputDelayFormTest, TheProcessingScreenShowsTheDelayPreampAndMIDIPagesAsTabsOfTheirChannels)
 {
     cProcessingForm processing(FormTestControlData(), nullptr);
-    cInputDelayForm *delay = processing.GetInputDelayForm();
-    cMIDIStripForm *midi = processing.GetMIDIStripForm();
+    cTouchScreenModel::Holder()->SetSelectedChannel(cTouchScreenModel::Channel(INPUT_CHANNEL, 0));
+    processing.ShowDelayTab();
+    auto *delay = qobject_cast<cInputDelayForm *>(processing.GetPage(cProcessingForm::PAGE_INPUT_DELAY));
     ASSERT_NE(delay, nullptr);
-    ASSERT_NE(midi, nullptr);
-    EXPECT_EQ(delay->pos(), QPoint(0, 40));
+    EXPECT_EQ(processing.GetCurrentChild(), delay);
+    EXPECT_TRUE(delay->isVisibleTo(&processing));
+
+    // The input source row is the preamp page's.
+    processing.ShowPreampTab();
+    auto *preamp = qobject_cast<cInputChannelPreampForm *>(processing.GetPage(cProcessingForm::PAGE_PREAMP));
+    ASSERT_NE(preamp, nullptr);
+    EXPECT_EQ(processing.GetCurrentChild(), preamp);
+    EXPECT_TRUE(preamp->GetSourceSelectButton()->isVisibleTo(&processing));
     EXPECT_FALSE(delay->isVisibleTo(&processing));
 
-    cTouchScreenModel::Holder()->SetSelectedChannel(cTouchScreenModel::Channel(INPUT_CHANNEL, 0));
-    EXPECT_TRUE(processing.GetInputChannelPreampForm()->isVisibleTo(&processing));
-    EXPECT_FALSE(midi->isVisibleTo(&processing));
-
     cTouchScreenModel::Holder()->SetSelectedChannel(cTouchScreenModel::Channel(MIDI_STRIP_CHANNEL, 1));
+    auto *midi = qobject_cast<cMIDIStripForm *>(processing.GetPage(cProcessingForm::PAGE_MIDI_STRIP));
+    ASSERT_NE(midi, nullptr);
     EXPECT_EQ(processing.GetCurrentChild(), midi);
     EXPECT_TRUE(midi->isVisibleTo(&processing));
-    EXPECT_FALSE(processing.GetInputChannelPreampForm()->isVisibleTo(&processing));
+    EXPECT_FALSE(preamp->isVisibleTo(&processing));
 
     cTouchScreenModel::Holder()->SetSelectedChannel(cTouchScreenModel::Channel(DCA_CHANNEL, 0));
     EXPECT_FALSE(midi->isVisibleTo(&processing));

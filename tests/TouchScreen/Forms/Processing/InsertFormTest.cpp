@@ -103,6 +103,9 @@ TEST_F(InsertFormTest, TheProcessingScreenHoldsBothPagesBuiltToTheirLayout)
 {
     EXPECT_EQ(mForm->objectName(), "InsertForm - A - ProcessingForm");
     EXPECT_EQ(mFormB->objectName(), "InsertForm - B - ProcessingForm");
+    // The pages are tabs: insert A's shows with its tab.
+    Select(cInsertsTestModel::Input(2));
+    mModel->ProcessingForm()->ShowInsertATab();
     EXPECT_TRUE(mForm->isVisibleTo(mModel->ProcessingForm()));
     EXPECT_FALSE(mFormB->isVisibleTo(mModel->ProcessingForm()));
     EXPECT_EQ(mForm->size(), QSize(790, 560));
