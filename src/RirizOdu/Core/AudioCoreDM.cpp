@@ -316,7 +316,8 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     mChannelMapperDriver =
         std::make_unique<cChannelMapperUSBDriver>(usbManager, mStorage, this, rackLink, slotLinks, sceneFilter);
     mOutputPolarity = std::make_unique<cOutputPolarity>(*mChannelMapperDriver->GetChannelMapper());
-    mRTAControl = MakeAudioCorePlaceholder("RTA Control Manager");
+    // As many parameters as the analysers' control has, so the screens' links land.
+    mRTAControl = MakeAudioCorePlaceholder("RTA Control Manager", 37);
     mDynamicsManager =
         std::make_unique<cDynamicsManager>(mFPGADynProc.get(), mChannelMapperDriver->GetChannelMapper(), mStorage);
     CreateRackLinkObjects();

@@ -220,7 +220,7 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_USB_AUDIO_MANAGER, USBAudioProtocol::MANAGER_NAME, USBAudioProtocol::NUMBER_OF_PARAMETERS},
     {OBJ_HOME_KEY_MANAGER, cHomeKeyManager::OBJECT_NAME, cHomeKeyManager::NUMBER_OF_PARAMETERS},
     {OBJ_SCREEN_STATE_ECHO, "Surface Screen State Echo", 1},
-    {OBJ_RTA_CONTROL, "Surface RTA Control", 0x42},
+    {OBJ_RTA_CONTROL, "Surface RTA Control", 66},
     {OBJ_EXTERNAL_SCREEN, "External Screen Settings", 1},
     {OBJ_ROLE_MANAGER, RoleManagerProtocol::SURFACE_OBJECT_NAME, 2},
     {OBJ_IO_CUSTOM_NAME, IOCustomNameProtocol::SURFACE_OBJECT_NAME, IOCustomNameProtocol::SURFACE_NAMES},
