@@ -54,21 +54,11 @@ using cForm = cMixChannelExternalInputForm;
 using cPanel = cInputSourceAssignPanel;
 
 // A rack object that changes its parameters as the rack would.
-class cRackStandIn : public cListener
+class cRackStandIn : public cSurfaceStandIn
 {
 public:
-    cRackStandIn(const char *name, UWORD parameters) : cListener(name, parameters) {}
-    void SendByte(UWORD method, UBYTE value)
-    {
-        cJTNetMessage change(1);
-        change.mConnectionId = 0xFFFF;
-        change.mSource = 0xFFFF;
-        change.mMethod = method;
-        change.SetLength(1);
-        change.SetDataBufferUBYTE(value, 0);
-        cSyscallPollLocker lock;
-        InformOtherObjects(change);
-    }
+    cRackStandIn(const char *name, UWORD parameters) : cSurfaceStandIn(name, parameters) {}
+    void SendByte(UWORD method, UBYTE value) { ChangeByte(method, value); }
     bool GotByte(UWORD method, UBYTE value)
     {
         for (const sReceived &received : ReceivedWithMethod(method))
