@@ -1107,11 +1107,42 @@ void cUserInterfaceDialog::ShowFullUI()
     CreateLoginUserInterface();
 }
 
-void cUserInterfaceDialog::HideProcessing(bool hidden)
+bool cUserInterfaceDialog::HasProcessingShortcuts(const QObject *channel) const
 {
     const int type = GetTouchScreenType();
-    if (mCurrentChannel == nullptr || mProcessing == nullptr ||
-        (type != TOUCHSCREEN_PROCESSING && type != TOUCHSCREEN_UNIFIED))
+    return channel != nullptr && mProcessing != nullptr &&
+           (type == TOUCHSCREEN_PROCESSING || type == TOUCHSCREEN_UNIFIED);
+}
+
+cProcessingForm *cUserInterfaceDialog::GetVisibleProcessingForm(const QObject *channel) const
+{
+    if (!HasProcessingShortcuts(channel))
+        return nullptr;
+    cProcessingForm *form = mProcessing->GetProcessingForm();
+    return form != nullptr && form->isVisible() ? form : nullptr;
+}
+
+void cUserInterfaceDialog::ChangeProccessingTab(eProcessingState state)
+{
+    if (cProcessingForm *form = GetVisibleProcessingForm(mCurrentChannel))
+        form->ChangeProccessingTab(state);
+}
+
+void cUserInterfaceDialog::TryToTFTConnectFilter(bool highPass)
+{
+    if (cProcessingForm *form = GetVisibleProcessingForm(mCurrentChannel))
+        form->TryToTFTConnectFilter(highPass);
+}
+
+void cUserInterfaceDialog::ForceProcessingMultiChannelTabForChannelType(cChannel *channel)
+{
+    if (cProcessingForm *form = GetVisibleProcessingForm(channel))
+        form->ForceMultiChannelTabForChannelType(channel);
+}
+
+void cUserInterfaceDialog::HideProcessing(bool hidden)
+{
+    if (!HasProcessingShortcuts(mCurrentChannel))
         return;
     if (cFormHolder *holder = mProcessing->GetCurrentForm())
         holder->setVisible(!hidden);

@@ -32,6 +32,8 @@
 
 class cChannel;
 class cDialogBookmarks;
+class cProcessingForm;
+enum eProcessingState : int;
 class cEastMenuHandler;
 class cEventLogForm;
 class cHelpLinkedObject;
@@ -205,7 +207,10 @@ public:
     // manager.
     void ShowHomeScreen();
 
-    // Processing screen shortcuts, while a channel is selected.
+    // Processing screen shortcuts, while a channel is selected: the page of
+    // a processing state, the Bank tab of a channel's kind and the filter
+    // rotary reach the processing screen only while it is visible.
+    void ForceProcessingMultiChannelTabForChannelType(cChannel *channel);
     void HideProcessing(bool hidden);
     void ShowDCAOptions();
     cFormHolder *GetCurrentSouthForm() const;
@@ -267,6 +272,9 @@ public slots:
     // The selected channel: in state 0 the home and processing forms swap
     // as a selection appears or goes.
     void ChangeChannel(cChannel *channel);
+    // Shortcuts of other screens into the processing screen (see above).
+    void ChangeProccessingTab(eProcessingState state);
+    void TryToTFTConnectFilter(bool highPass);
     void InitialLoginComplete();
     void VgaSplashScreenAtLogin();
     void RecallingShow() {}
@@ -309,6 +317,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // Whether the shortcuts apply: a processing or unified screen with its
+    // processing handler, and `channel` set. The form only while shown.
+    bool HasProcessingShortcuts(const QObject *channel) const;
+    cProcessingForm *GetVisibleProcessingForm(const QObject *channel) const;
+
     // The global layers over the scaled 1024 by 768 screen; owned by the
     // dialog as its Qt layout.
     void CreateLayout();

@@ -480,4 +480,43 @@ TEST(ProcessingScreen, TheHandlerBuildsThePagesTheUnitsReachAndEnteringShowsTheA
     handler->SetScreenState(SCREEN_STATE_SURFACE_DIMMER);
     EXPECT_EQ(handler->GetCurrentFormPath(), "Gate");
 }
+
+TEST(ProcessingScreen, OtherScreensReachTheShownProcessingScreenOnlyWithAChannel)
+{
+    cFormTestSwitchImages images;
+    cInsertsTestModel model;
+    cUserInterfaceDialog *dialog = model.mDialog.get();
+    cProcessingMenuHandler *handler = dialog->GetProcessingMenuHandler();
+    P *form = handler->GetProcessingForm();
+    dialog->show();
+    QCoreApplication::processEvents();
+
+    // Nothing selected: the requests are dropped.
+    dialog->ChangeProccessingTab(PROCESSING_STATE_GATE);
+    EXPECT_EQ(handler->GetCurrentFormPath(), "Bank");
+
+    cInsertsTestModel::Holder()->SetSelectedChannel(cInsertsTestModel::Input(0));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(form->isVisible());
+    dialog->ChangeProccessingTab(PROCESSING_STATE_GATE);
+    EXPECT_EQ(handler->GetCurrentFormPath(), "Gate");
+    dialog->ChangeProccessingTab(PROCESSING_STATE_FILTER);
+    EXPECT_EQ(handler->GetCurrentFormPath(), "Filter");
+    auto *filters = static_cast<cFiltersForm *>(form->GetPage(P::PAGE_FILTER));
+    const int requests = filters->GetTFTConnectRequests();
+    dialog->TryToTFTConnectFilter(true);
+    EXPECT_EQ(filters->GetTFTConnectRequests(), requests + 1);
+
+    // Hidden, the screen takes no requests.
+    dialog->HideProcessing(true);
+    EXPECT_FALSE(form->isVisible());
+    dialog->ChangeProccessingTab(PROCESSING_STATE_GATE);
+    dialog->TryToTFTConnectFilter(true);
+    EXPECT_EQ(handler->GetCurrentFormPath(), "Filter");
+    EXPECT_EQ(filters->GetTFTConnectRequests(), requests + 1);
+    dialog->HideProcessing(false);
+    EXPECT_TRUE(form->isVisible());
+    dialog->ForceProcessingMultiChannelTabForChannelType(cInsertsTestModel::Input(0));
+    EXPECT_EQ(handler->GetCurrentFormPath(), "Bank");
+}
 } // namespace ProcessingFormTestDetail
