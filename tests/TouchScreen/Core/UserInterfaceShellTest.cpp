@@ -247,13 +247,21 @@ TEST_F(UserInterfaceShellTest, StaysBlackUntilTheUnitsAnswerThenShowsHomeEastAnd
     EXPECT_STREQ(mDialog->GetExternalControllerManager()->GetExternalControlNetObjectName(),
                  "Control Surface Settings TFT Rotary");
 
-    // The forms are dark, the gap between the west column and the main
-    // area black.
+    // The forms are dark; between them the screen's backdrop shows.
     mDialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(mDialog.get()));
     const QImage shot = mDialog->grab().toImage();
     EXPECT_EQ(shot.pixelColor(200, 100), cPlainForm::BackgroundColour());
-    EXPECT_EQ(shot.pixelColor(57, 100), QColor(Qt::black));
+    const QImage backdrop(QStringLiteral(":/Backgrounds/Background01.png"));
+    ASSERT_EQ(backdrop.size(), QSize(1024, 768));
+    // Stretched over the screen, so near the artwork's own pixel there.
+    const QColor shown = shot.pixelColor(57, 100);
+    const QColor drawn = backdrop.pixelColor(57, 100);
+    EXPECT_LE(qAbs(shown.red() - drawn.red()) + qAbs(shown.green() - drawn.green()) +
+                  qAbs(shown.blue() - drawn.blue()),
+              12)
+        << shown.name().toStdString() << " " << drawn.name().toStdString();
+    EXPECT_NE(shown, QColor(Qt::black));
 }
 
 TEST_F(UserInterfaceShellTest, EachAreaHasItsNamedHolderOfItsSize)
