@@ -4,6 +4,7 @@
 #include "QVTCommon/Protocol/TouchScreenTalkbackProtocol.h"
 #include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
+#include "TouchScreen/Core/ChannelSelectPopup.h"
 #include "TouchScreen/Core/UITargetPAFLMixChannelControl.h"
 
 cPAFLForm::cPAFLForm(const cControlData &controlData, QWidget *parent) : cPlainForm(controlData, parent, 790, 600)
@@ -12,8 +13,23 @@ cPAFLForm::cPAFLForm(const cControlData &controlData, QWidget *parent) : cPlainF
     const sNetObjectName name =
         ApplyPrefix(GetTouchScreenType(), TouchScreenTalkbackProtocol::PAFL_TARGET_OBJECT_NAME);
     const std::string rack = cDiscovery::NamePrefix();
-    cSyscallPollLocker lock;
-    mTarget = new cUITargetPAFLMixChannelControl(name, rack);
+    {
+        cSyscallPollLocker lock;
+        mTarget = new cUITargetPAFLMixChannelControl(name, rack);
+    }
+    mTargetMixSelect = new cChannelSelectPopup(
+        this, ApplyPrefix(GetTouchScreenType(), "TargetPAFLMixSelectPopup"), this);
+    mTargetMixSelect->SetTitle(tr("Set Mix To PAFL"));
+    connect(mTargetMixSelect, &cChannelSelectPopup::ApplyPressed, this, [this] {
+        ApplyTargetPAFLMixChannel(mSelectingPAFLNumber, mTargetMixSelect->mSelectedKey);
+    });
+}
+
+void cPAFLForm::SelectTargetMix(UBYTE paflNumber)
+{
+    mSelectingPAFLNumber = paflNumber;
+    mTargetMixSelect->SetTargetChannelStripKey(mTarget->GetTargetPAFLMixChannel(paflNumber));
+    mTargetMixSelect->Display();
 }
 
 cPAFLForm::~cPAFLForm()

@@ -1,11 +1,13 @@
 // The PAFL setup page of the mix rack setup screen. It owns the screen's
 // PAFL target object, through which the page reads and sets the mix each
-// PAFL number follows. Until its controls are built it is a plain form.
+// PAFL number follows, and the "Set Mix To PAFL" popup that picks that
+// mix. Until its controls are built it is a plain form.
 #pragma once
 
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "QVTQtGUIComponents/PlainForm.h"
 
+class cChannelSelectPopup;
 class cUITargetPAFLMixChannelControl;
 
 class cPAFLForm : public cPlainForm
@@ -17,9 +19,15 @@ public:
     ~cPAFLForm() override;
 
     cUITargetPAFLMixChannelControl *GetTargetControl() const { return mTarget; }
+    cChannelSelectPopup *GetTargetMixSelectPopup() const { return mTargetMixSelect; }
     // A mix chosen for a PAFL number goes to the rack.
     void ApplyTargetPAFLMixChannel(UBYTE paflNumber, sChannelStripKey key);
+    // Opens the popup on the mix PAFL number `paflNumber` follows now; its
+    // Apply sends the chosen mix for that number.
+    void SelectTargetMix(UBYTE paflNumber);
 
 private:
     cUITargetPAFLMixChannelControl *mTarget = nullptr; // owned
+    cChannelSelectPopup *mTargetMixSelect = nullptr;    // a child
+    UBYTE mSelectingPAFLNumber = 0;
 };
