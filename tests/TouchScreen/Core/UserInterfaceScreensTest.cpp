@@ -51,7 +51,8 @@ protected:
         // The channel model and an FX rack whose units own no patch points.
         mModel = std::make_unique<cTouchScreenModel>(
             1.0, std::vector<cTouchScreenModel::tExtra>{
-                     {H::HELD_FX_RACK, [](const H::sHeldObjectContext &) -> QObject * { return new cFXRack(nullptr); }}});
+                     {H::HELD_FX_RACK,
+                      [](const H::sHeldObjectContext &) -> QObject * { return new cFXRack(nullptr); }}});
         cSyscallPollLocker lock;
         static const char *const LEDS[] = {"Control Surface Processing LED",    "Control Surface Meters LED",
                                            "Control Surface FX LED",            "Control Surface IO LED",

@@ -35,8 +35,8 @@ cNotificationWidget::cNotificationWidget(cLayeredWidgetLayout *layout, QObject *
     mNotificationImage = MakeIcon(mBase, "NotificationImage", "INFORMATION");
     mWarningImage = MakeIcon(mBase, "WarningImage", "WARNING");
     if (mLayout != nullptr)
-        mLayout->AddToLayer(
-            sLayeredWidgetDetail{mBase, cQVTScreenScaling::GetScaledGeometry(X, Y, SIZE, SIZE), UI_LAYER_NOTIFICATION, false});
+        mLayout->AddToLayer(sLayeredWidgetDetail{mBase, cQVTScreenScaling::GetScaledGeometry(X, Y, SIZE, SIZE),
+                                                 UI_LAYER_NOTIFICATION, false});
     SetIconsVisible();
     connect(mBase, &cColouredWidget::Pressed, this, &cNotificationWidget::NotificationButtonPressed);
     if (mState != nullptr)
