@@ -35,6 +35,7 @@
 #include "TouchScreen/Core/LibraryFormIntermediate.h"
 #include "TouchScreen/Core/MenuHandlers.h"
 #include "TouchScreen/Core/NotificationPopupManager.h"
+#include "TouchScreen/Core/RTAMenuHandler.h"
 #include "TouchScreen/Core/ScreenStateNetObject.h"
 #include "TouchScreen/Core/TFTSwitchRotaryManager.h"
 #include "TouchScreen/Core/TFTSoftRotaryManager.h"
@@ -262,6 +263,8 @@ void cUserInterfaceDialog::DeleteMenuHandlers(bool all)
     DeleteAndClear(mSurfaceSetup);
     DeleteAndClear(mUtilitySetup);
     DeleteAndClear(mRouting);
+    DeleteAndClear(mRTA1);
+    DeleteAndClear(mRTA2);
     DeleteAndClear(mWest);
     DeleteAndClear(mEast);
     DeleteAndClear(mSouth);
@@ -275,10 +278,13 @@ void cUserInterfaceDialog::DeleteMenuHandlers(bool all)
     }
     DeleteAndClear(mTalkbackForm);
     DeleteAndClear(mSceneConfirmations);
+    DeleteNotifications();
 }
 
 void cUserInterfaceDialog::CreateVirtualSoundCheckNotification()
 {
+    // Made again with the user interface after the screens were cleared.
+    mVirtualSoundCheckWanted = true;
     if (mVirtualSoundCheck != nullptr)
         return;
     mVirtualSoundCheck = new cVirtualSoundCheckNotification(*this, mLayout, this);
@@ -512,6 +518,7 @@ void cUserInterfaceDialog::CreateUserInterface()
         mNotificationPopupManager = new cNotificationPopupManager(eTouchScreenType(type), mLayout);
         mNotificationPopupManager->AddToGlobalLayer();
     }
+    CreateNotifications();
     cUIManagerHolder *holder = cUIManagerHolder::Instance();
     // The bookmark dialogue finds this screen's pages here.
     if (type == TOUCHSCREEN_SETTINGS || type == TOUCHSCREEN_UNIFIED)
@@ -583,6 +590,10 @@ void cUserInterfaceDialog::CreateSettingsAppUserInterface()
     ConnectBookmarkUpdates(mUtilitySetup);
     mRouting = new cRoutingMenuHandler(this);
     ConnectBookmarkUpdates(mRouting);
+    mRTA1 = new cRTAMenuHandler(this, 1);
+    ConnectBookmarkUpdates(mRTA1);
+    mRTA2 = new cRTAMenuHandler(this, 2);
+    ConnectBookmarkUpdates(mRTA2);
 }
 
 void cUserInterfaceDialog::CreateExternalAppUserInterface()
@@ -597,6 +608,8 @@ void cUserInterfaceDialog::CreateExternalAppUserInterface()
     mSurfaceSetup = new cSurfaceSetupMenuHandler(this);
     mUtilitySetup = new cUtilitySetupMenuHandler(this, nullptr);
     mRouting = new cRoutingMenuHandler(this);
+    mRTA1 = new cRTAMenuHandler(this, 1);
+    mRTA2 = new cRTAMenuHandler(this, 2);
 }
 
 void cUserInterfaceDialog::ConnectHelpHideSignals()
@@ -653,8 +666,7 @@ void cUserInterfaceDialog::LinkHomeSwitchDriver()
 
 void cUserInterfaceDialog::CreateLoginUserInterface()
 {
-    if (mVirtualSoundCheck != nullptr)
-        mVirtualSoundCheck->Suspend();
+    SuspendNotifications();
     if (mLogin == nullptr)
         mLogin = new cLoginMenuHandler(this);
     if (cFormBase *form = mLogin->GetFormIfMade())
@@ -684,8 +696,7 @@ void cUserInterfaceDialog::InitialLoginComplete()
     mFormHolders[FORM_POSITION_FULL_SCREEN] = nullptr;
     UserInterfaceDialogDetail::DeleteAndClear(mLogin);
     DisplayUserInterface();
-    if (mVirtualSoundCheck != nullptr)
-        mVirtualSoundCheck->Resume();
+    ResumeNotifications();
 }
 
 void cUserInterfaceDialog::CreateCornerForms()
@@ -724,6 +735,7 @@ void cUserInterfaceDialog::CreateCornerForms()
 void cUserInterfaceDialog::DisplayUserInterface()
 {
     CreateCornerForms();
+    CreateNotificationWidget();
     if (GetTouchScreenType() != TOUCHSCREEN_EXTERNAL)
     {
         if (mEast != nullptr)
@@ -838,10 +850,13 @@ cMenuHandlerBase *cUserInterfaceDialog::GetMenuHandlerForState(int state) const
         return mUtilitySetup;
     case TFT_SWITCH_ROUTING:
         return mRouting;
+    case TFT_SWITCH_RTA1:
+        return mRTA1;
+    case TFT_SWITCH_RTA2:
+        return mRTA2;
     case TFT_SWITCH_NONE:
         return processingScreen ? nullptr : mHome;
     default:
-        // The two RTA screens have no handler here.
         return nullptr;
     }
 }
@@ -1065,16 +1080,13 @@ void cUserInterfaceDialog::SurfaceLockChanged(bool locked)
         mLastRequestedChannel = mCurrentChannel;
         if (mSurfaceLock != nullptr)
             ShowForm(mSurfaceLock->GetCurrentForm(), FORM_POSITION_FULL_SCREEN);
-        if (mVirtualSoundCheck != nullptr)
-            mVirtualSoundCheck->Suspend();
+        SuspendNotifications();
         return;
     }
     HideForm(FORM_POSITION_FULL_SCREEN);
     if (mVirtualSoundCheck != nullptr)
-    {
         mVirtualSoundCheck->SetFullScreenPosition(false);
-        mVirtualSoundCheck->Resume();
-    }
+    ResumeNotifications();
     ChangeChannel(static_cast<cChannel *>(mLastRequestedChannel.data()));
 }
 
@@ -1101,7 +1113,8 @@ void cUserInterfaceDialog::ShowFullUI()
 {
     for (cMenuHandlerBase *handler :
          std::initializer_list<cMenuHandlerBase *>{mProcessing, mVodazuvSetup, mSurfaceSetup, mUtilitySetup, mOutputs,
-                                                   mHome, mMetering, mScenes, mGanging, mRouting, mSurfaceLock})
+                                                   mHome, mMetering, mScenes, mGanging, mRouting, mRTA1, mRTA2,
+                                                   mSurfaceLock})
         if (handler != nullptr)
             ShowForm(handler->GetCurrentForm(), FORM_POSITION_MAIN);
     CreateLoginUserInterface();
@@ -1320,17 +1333,9 @@ void cUserInterfaceDialog::ChangeChannel(cChannel *channel)
         return;
     QObject *previous = mCurrentChannel;
     mCurrentChannel = channel;
-    if ((channel == nullptr) == (previous == nullptr))
-        return;
-    if (GetTouchScreenType() == TOUCHSCREEN_SETTINGS)
-        return;
-    cMenuHandlerBase *handler = GetMenuHandlerForState(mTFTState);
-    if (handler == nullptr || (handler != mHome && handler != mProcessing))
-        return;
-    const bool fullScreen = mFullScreen.value(mTFTState, false);
-    HideForm(FORM_POSITION_FULL_SCREEN);
-    HideForm(FORM_POSITION_MAIN);
-    ShowForm(handler->GetCurrentForm(), fullScreen ? FORM_POSITION_FULL_SCREEN : FORM_POSITION_MAIN);
+    if ((channel == nullptr) != (previous == nullptr))
+        SwapHomeAndProcessingForChannel();
+    ShowFXShortcutForChannel(channel);
 }
 
 void cUserInterfaceDialog::PushOverrideHelpTag(const QString &tag)

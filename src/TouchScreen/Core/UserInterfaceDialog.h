@@ -74,6 +74,10 @@ class cUISceneCustomMIDI;
 class cVirtualSoundCheckNotification;
 class cVodazuvSetupMenuHandler;
 struct sLayeredWidgetDetail;
+class cGainShareNotification;
+class cNotificationWidget;
+class cRTAMenuHandler;
+class cSoloInPlaceNotification;
 
 class cUserInterfaceDialog : public QWidget, public cMenuHandlerParent, public cGlobalLayerHost, public cScreenStateHost
 {
@@ -121,7 +125,8 @@ public:
 
     // GUI thread, once the fonts exist: the banner that shows on the global
     // notification layer while the rack plays a virtual sound check. A
-    // second call does nothing.
+    // second call does nothing. Once asked for, the banner is made again
+    // each time the user interface is built after the screens were cleared.
     void CreateVirtualSoundCheckNotification();
     cVirtualSoundCheckNotification *GetVirtualSoundCheckNotification() const { return mVirtualSoundCheck; }
 
@@ -253,6 +258,15 @@ public:
 
     bool IsInitialEnquiryComplete() const { return mInitialEnquiryComplete; }
 
+    // The two RTA areas (settings, unified and external screens) and the
+    // notices the user interface shows over every area; null before the
+    // user interface is built (the notification widget on settings and
+    // unified screens only, once shown).
+    cRTAMenuHandler *GetRTAMenuHandler(int screenNumber) const;
+    cNotificationWidget *GetNotificationWidget() const { return mNotificationWidget; }
+    cSoloInPlaceNotification *GetSoloInPlaceNotification() const { return mSoloInPlace; }
+    cGainShareNotification *GetGainShareNotification() const { return mGainShare; }
+
 signals:
     void AddToGlobalLayer(const sLayeredWidgetDetail &detail);
     void RemoveFromGlobalLayer(QWidget *widget);
@@ -348,6 +362,20 @@ private:
     void CreateCornerForms();
     bool CurrentUserNeedsLogin() const;
 
+    // The screens' notices: made with the user interface, suspended while
+    // the login or the surface lock is up.
+    void CreateNotifications();
+    void CreateNotificationWidget();
+    void DeleteNotifications();
+    void SuspendNotifications();
+    void ResumeNotifications();
+    // A channel selection appearing or going swaps the home and processing
+    // forms in state 0.
+    void SwapHomeAndProcessingForChannel();
+    // An FX send or return whose unit has the short cut selects the unit on
+    // the FX screen, shown in the main area only in the FX state.
+    void ShowFXShortcutForChannel(cChannel *channel);
+
     cLayeredWidgetLayout *mLayout = nullptr;
     cVirtualSoundCheckNotification *mVirtualSoundCheck = nullptr; // a child
     QWidget *mMainWidget = nullptr;                              // a child
@@ -422,4 +450,12 @@ private:
     // Between a pending recall and the ready answer.
     bool mRecallShowStarting = false;
     qint64 mRecallWaitStartMs = 0;
+
+    // Owned.
+    cRTAMenuHandler *mRTA1 = nullptr;
+    cRTAMenuHandler *mRTA2 = nullptr;
+    cNotificationWidget *mNotificationWidget = nullptr;
+    cSoloInPlaceNotification *mSoloInPlace = nullptr;
+    cGainShareNotification *mGainShare = nullptr;
+    bool mVirtualSoundCheckWanted = false;
 };

@@ -284,6 +284,8 @@ TEST_F(UserInterfaceShellTest, EachAreaHasItsNamedHolderOfItsSize)
           sHolder{TFT_SWITCH_SETUP_SURFACE, "SurfaceSetupFormHolder", QSize(395, 300)},
           sHolder{TFT_SWITCH_SETUP_UTILITY, "UtilitySetupFormHolder", QSize(395, 300)},
           sHolder{TFT_SWITCH_ROUTING, "RoutingFormHolder", QSize(395, 300)},
+          sHolder{TFT_SWITCH_RTA1, "RTAFormHolder 1", QSize(395, 300)},
+          sHolder{TFT_SWITCH_RTA2, "RTAFormHolder 2", QSize(395, 300)},
           sHolder{TFT_SWITCH_NONE, "HomeFormHolder", QSize(395, 300)}})
     {
         cMenuHandlerBase *handler = mDialog->GetMenuHandlerForState(expected.mState);
@@ -295,8 +297,8 @@ TEST_F(UserInterfaceShellTest, EachAreaHasItsNamedHolderOfItsSize)
         // Made once: asking again gives the same holder.
         EXPECT_EQ(handler->GetCurrentForm(), holder) << expected.mName;
     }
-    // The RTA screens have no area on this screen.
-    for (int state : {int(TFT_SWITCH_RTA1), int(TFT_SWITCH_RTA2), 13, -1})
+    // Past the last state there is no area.
+    for (int state : {13, -1})
         EXPECT_EQ(mDialog->GetMenuHandlerForState(state), nullptr) << state;
     cFormHolder *lock = mDialog->GetSurfaceLockMenuHandler()->GetCurrentForm();
     ASSERT_NE(lock, nullptr);

@@ -39,6 +39,22 @@ void cFXUnit::SetFXUnitType(int type)
     emit EFXUnitTypeChanged(this);
 }
 
+void cFXUnit::NetworkFXSendIsShort(bool isShort)
+{
+    if (isShort == mFXSendShort)
+        return;
+    mFXSendShort = isShort;
+    emit FXSendIsShort(isShort);
+}
+
+void cFXUnit::NetworkFXReturnIsShort(bool isShort)
+{
+    if (isShort == mFXReturnShort)
+        return;
+    mFXReturnShort = isShort;
+    emit FXReturnIsShort(isShort);
+}
+
 cAudioReceivePoint *cFXUnit::GetAudioReceivePoint(UBYTE n) const
 {
     if (mPoints == nullptr || n >= NUMBER_OF_POINTS)

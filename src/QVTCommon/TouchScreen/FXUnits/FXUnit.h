@@ -20,6 +20,7 @@ class cFXUnit : public QObject,
                 public cInsertUnitOwner
 {
     Q_OBJECT
+    Q_PROPERTY(bool IsFXReturnShort READ IsFXReturnShort NOTIFY FXReturnIsShort)
 public:
     static constexpr int NUMBER_OF_POINTS = 2;
 
@@ -30,6 +31,11 @@ public:
     UBYTE GetNumber() const { return mNumber; }
     bool IsDualMonoInsert() const { return mDualMonoInsert; }
     void SetDualMonoInsert(bool dualMono) { mDualMonoInsert = dualMono; }
+    // Whether the unit's FX send or FX return is in use as a channel: the
+    // touch screens then treat that channel as a short cut to the FX
+    // screen. Both false until the rack reports them.
+    bool IsFXSendShort() const { return mFXSendShort; }
+    bool IsFXReturnShort() const { return mFXReturnShort; }
 
     // The type record of the unit's program; the empty rack's until set.
     const sFXUnitType &GetSFXUnitType() const;
@@ -51,10 +57,19 @@ public:
 
 signals:
     void EFXUnitTypeChanged(cFXUnit *FXUnit);
+    void FXSendIsShort(bool isShort);
+    void FXReturnIsShort(bool isShort);
+
+public slots:
+    // The rack's flags; a change is announced.
+    void NetworkFXSendIsShort(bool isShort);
+    void NetworkFXReturnIsShort(bool isShort);
 
 private:
     UBYTE mNumber;
     int mType = 0;
     bool mDualMonoInsert = false;
+    bool mFXSendShort = false;
+    bool mFXReturnShort = false;
     cAudioSendReceivePointManager *mPoints;
 };

@@ -1,0 +1,339 @@
+// The dialog's RTA areas, the FX screen short cut of a channel selection
+// and the notices over every area, on a unified screen at scaling factor 1
+// over a running core, with the surface's side of the dialog's links
+// standing in.
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "QVTCommon/ApplicationBase/ServicePaths.h"
+#include "QVTCommon/TouchScreen/FXUnits/FXRack.h"
+#include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QVTCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
+#include "QVTQtGUIComponents/FormHolder.h"
+#include "QVTQtGUIComponents/VirtualSoundCheckNotification.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
+#include "Surface/Core/SurfaceServices/ScreenStateEcho.h"
+#include "TouchScreen/Core/MenuHandlers.h"
+#include "TouchScreen/Core/RTAMenuHandler.h"
+#include "TouchScreen/Core/TFTSwitchRotaryManager.h"
+#include "TouchScreen/Forms/Home/GainShareNotification.h"
+#include "TouchScreen/Forms/Home/NotificationWidget.h"
+#include "TouchScreen/Forms/Home/SoloInPlaceNotification.h"
+#include "TouchScreen/Forms/Metering/FXForm.h"
+#include "TouchScreen/Forms/Metering/RTAForm.h"
+
+#include "TouchScreenModel.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+using H = cUIManagerHolder;
+
+class UserInterfaceScreensTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The sockets make no switch drivers here.
+        cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
+        // The channel model and an FX rack whose units own no patch points.
+        mModel = std::make_unique<cTouchScreenModel>(
+            1.0, std::vector<cTouchScreenModel::tExtra>{
+                     {H::HELD_FX_RACK,
+                      [](const H::sHeldObjectContext &) -> QObject * { return new cFXRack(nullptr); }}});
+        cSyscallPollLocker lock;
+        static const char *const LEDS[] = {"Control Surface Processing LED",    "Control Surface Meters LED",
+                                           "Control Surface FX LED",            "Control Surface IO LED",
+                                           "Control Surface Scenes LED",        "Control Surface Ganging LED",
+                                           "Control Surface Setup VodAzuv LED", "Control Surface Setup Surface LED",
+                                           "Control Surface Setup Utility LED", "Control Surface Routing LED"};
+        for (const char *name : LEDS)
+        {
+            mPeers.emplace_back(new cListener(name, 1));
+            std::string switchName(name);
+            switchName.replace(switchName.size() - 3, 3, "Switch");
+            mPeers.emplace_back(new cListener(switchName.c_str(), 1));
+        }
+        for (const auto &peer : std::vector<std::pair<const char *, UWORD>>{
+                 {"Event Log Server", 16},
+                 {"Surface Identification", 16},
+                 {"Control Surface Settings Help Switch", 1},
+                 {"Control Surface Home Switch", 1},
+                 {"Control Surface Talk Assign-Level Switch", 1},
+                 {"Channel Mapper", 390},
+                 {"Main PAFL Gains", 10},
+                 {"Control Surface Channel Selector Lite", 75},
+                 {"Control Surface Insert In Switch", 1},
+                 {"Control Surface Insert In Switch LED", 1},
+                 {"Control Surface Insert Assigned LED", 1},
+                 {"Diagnostic Mode Manager", 3},
+                 {"Processing Screen State NetObject", 1}})
+            mPeers.emplace_back(new cListener(peer.first, peer.second));
+        mEcho.reset(new cScreenStateEcho());
+        RequestParameterLink("Surface Screen State Echo", 0x1000, "Processing Screen State NetObject", 0x1000, false,
+                             true);
+    }
+
+    void TearDown() override
+    {
+        mDialog.reset();
+        {
+            cSyscallPollLocker lock;
+            mPeers.clear();
+            mEcho.reset();
+        }
+        mModel.reset();
+        cSocketSwitchDriver::SetFactory({});
+    }
+
+    // The unified screen with its banner, waiting until it shows home.
+    void Build(eTouchScreenType type = TOUCHSCREEN_UNIFIED)
+    {
+        mDialog = std::make_unique<cUserInterfaceDialog>(type, ExternalControlFlags(), nullptr);
+        mDialog->CreateVirtualSoundCheckNotification();
+        mDialog->InitialEnquiryComplete();
+        ASSERT_TRUE(Until([&] { return mDialog->GetFormAt(FORM_POSITION_MAIN) != nullptr; }));
+    }
+
+    static bool Until(const std::function<bool()> &condition) { return cTouchScreenModel::Until(condition); }
+
+    // The object name of the holder shown at the position, empty for none.
+    QString Shown(eFormPosition position) const
+    {
+        cFormHolder *holder = mDialog->GetFormAt(position);
+        return holder != nullptr && holder->isVisibleTo(mDialog.get()) ? holder->objectName() : QString();
+    }
+
+    static cFXUnit *Unit(int n) { return cUIManagerHolder::Instance()->GetFXRack()->GetFXUnit(UBYTE(n)); }
+
+    std::unique_ptr<cTouchScreenModel> mModel;
+    std::vector<std::unique_ptr<cListener>> mPeers;
+    std::unique_ptr<cScreenStateEcho> mEcho;
+    std::unique_ptr<cUserInterfaceDialog> mDialog;
+};
+
+TEST_F(UserInterfaceScreensTest, TheRTAStatesShowTheirAnalysersExternalScreens)
+{
+    ASSERT_NO_FATAL_FAILURE(Build());
+    struct sArea
+    {
+        int mState;
+        int mScreen;
+        const char *mHolder;
+        const char *mForm;
+    };
+    for (const sArea &area : {sArea{TFT_SWITCH_RTA1, 1, "RTAFormHolder 1", "RTAForm:0 External"},
+                              sArea{TFT_SWITCH_RTA2, 2, "RTAFormHolder 2", "RTAForm:1 External"}})
+    {
+        cRTAMenuHandler *handler = mDialog->GetRTAMenuHandler(area.mScreen);
+        ASSERT_NE(handler, nullptr) << area.mHolder;
+        EXPECT_EQ(mDialog->GetMenuHandlerForState(area.mState), handler);
+        mDialog->TFTSwitchStateChanged(area.mState);
+        EXPECT_EQ(mDialog->GetShownTFTState(), area.mState);
+        EXPECT_EQ(Shown(FORM_POSITION_MAIN), QString::fromLatin1(area.mHolder));
+        EXPECT_EQ(mDialog->GetFormAt(FORM_POSITION_MAIN)->geometry(), QRect(117, 0, 790, 600)) << area.mHolder;
+        cRTAForm *form = handler->GetRTAForm();
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->objectName(), QString::fromLatin1(area.mForm));
+        EXPECT_EQ(form->GetRTANumber(), area.mScreen - 1);
+        EXPECT_TRUE(form->IsExternal());
+        EXPECT_EQ(form->GetActiveHelpTags(), QStringList{QStringLiteral("RTA")});
+        EXPECT_EQ(mDialog->GetFormAt(FORM_POSITION_MAIN)->GetForm(), form);
+    }
+    // Full screen and back, as the other areas.
+    mDialog->ShowFullscreen(TFT_SWITCH_RTA2, true);
+    EXPECT_EQ(Shown(FORM_POSITION_FULL_SCREEN), QStringLiteral("RTAFormHolder 2"));
+    EXPECT_EQ(mDialog->GetFormAt(FORM_POSITION_FULL_SCREEN)->pos(), QPoint(0, 0));
+    EXPECT_TRUE(mDialog->IsFullscreen(TFT_SWITCH_RTA2));
+    mDialog->ShowFullscreen(TFT_SWITCH_RTA2, false);
+    EXPECT_EQ(Shown(FORM_POSITION_MAIN), QStringLiteral("RTAFormHolder 2"));
+
+    // A change of the form's page reaches the handler's bookmark signal.
+    cRTAMenuHandler *first = mDialog->GetRTAMenuHandler(1);
+    QSignalSpy changes(first, &cMenuHandlerBase::FormStateForBookmarkActiveChanged);
+    emit first->GetRTAForm()->UpdateBookmarkStateForFormChangeSignal();
+    EXPECT_EQ(changes.count(), 1);
+
+}
+
+// 790 x 600 times 1.25 is 987.5 x 750: the holder takes 988.
+TEST_F(UserInterfaceScreensTest, TheRTAHolderRoundsItsScaledSizeUp)
+{
+    const double factor = cScreenScaling::GetScalingFactor();
+    cScreenScaling::SetScalingFactor(1.25);
+    {
+        cUserInterfaceDialog dialog(TOUCHSCREEN_SETTINGS, ExternalControlFlags(), nullptr);
+        cRTAMenuHandler handler(&dialog, 2);
+        cFormHolder *holder = handler.GetCurrentForm();
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(holder->objectName(), QStringLiteral("RTAFormHolder 2"));
+        EXPECT_EQ(holder->size(), QSize(988, 750));
+        EXPECT_EQ(handler.GetRTAForm()->GetRTANumber(), 1);
+        EXPECT_EQ(handler.GetCurrentForm(), holder);
+    }
+    cScreenScaling::SetScalingFactor(factor);
+}
+
+// An external screen whose application is the second analyser opens on it.
+TEST_F(UserInterfaceScreensTest, AnExternalScreenOfTheSecondAnalyserShowsItAtOnce)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const sServicePaths saved = GetServicePaths();
+    sServicePaths paths = saved;
+    paths.mExternalAppTypePath = folder.filePath(QStringLiteral("ExternalAppSetting.dat"));
+    SetServicePaths(paths);
+    {
+        QFile file(paths.mExternalAppTypePath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("10");
+    }
+    ASSERT_NO_FATAL_FAILURE(Build(TOUCHSCREEN_EXTERNAL));
+    EXPECT_EQ(Shown(FORM_POSITION_MAIN), QStringLiteral("RTAFormHolder 2"));
+    EXPECT_EQ(mDialog->GetNotificationWidget(), nullptr);
+    SetServicePaths(saved);
+}
+
+// An FX return or send whose unit is short cuts to the FX screen: the unit
+// is selected there, and the FX area only shows while it is the screen's
+// state. A unit without the short cut leaves the FX screen alone.
+TEST_F(UserInterfaceScreensTest, AShortFXChannelSelectsItsUnitOnTheFXScreen)
+{
+    ASSERT_NO_FATAL_FAILURE(Build());
+    auto *handler = qobject_cast<cFXMenuHandler *>(mDialog->GetMenuHandlerForState(TFT_SWITCH_FX));
+    ASSERT_NE(handler, nullptr);
+    cFXForm *fx = handler->GetFXForm();
+    cFormHolder *holder = handler->GetCurrentForm();
+    ASSERT_NE(fx, nullptr);
+    // FX return 6 is unit 3's.
+    cChannel fxReturn(sChannelStripKey{FX_RETURN_CHANNEL, 6}, cChannel::FX_RETURN_KIND);
+    cChannel fxSend(sChannelStripKey{MONO_FX_SEND_CHANNEL, 5}, cChannel::MIX_KIND);
+
+    mDialog->TFTSwitchStateChanged(TFT_SWITCH_METERS);
+    mDialog->ChangeChannel(&fxReturn);
+    EXPECT_EQ(fx->GetSelectedFXUnit(), 0);
+    EXPECT_FALSE(holder->isVisibleTo(mDialog.get()));
+    mDialog->ChangeChannel(nullptr);
+
+    // Short, but another area is shown: selected, placed, kept hidden.
+    Unit(3)->NetworkFXReturnIsShort(true);
+    mDialog->ChangeChannel(&fxReturn);
+    EXPECT_EQ(fx->GetSelectedFXUnit(), 3);
+    EXPECT_EQ(holder->pos(), QPoint(117, 0));
+    EXPECT_FALSE(holder->isVisibleTo(mDialog.get()));
+    EXPECT_EQ(Shown(FORM_POSITION_MAIN), QStringLiteral("MeteringFormHolder"));
+
+    // In the FX state the area stays shown with the new unit.
+    mDialog->TFTSwitchStateChanged(TFT_SWITCH_FX);
+    ASSERT_EQ(Shown(FORM_POSITION_MAIN), QStringLiteral("FXFormHolder"));
+    mDialog->ChangeChannel(&fxSend);
+    EXPECT_EQ(fx->GetSelectedFXUnit(), 3); // unit 5's send is not short
+    Unit(5)->NetworkFXSendIsShort(true);
+    mDialog->ChangeChannel(nullptr);
+    mDialog->ChangeChannel(&fxSend);
+    EXPECT_EQ(fx->GetSelectedFXUnit(), 5);
+    EXPECT_TRUE(holder->isVisibleTo(mDialog.get()));
+    EXPECT_EQ(Shown(FORM_POSITION_MAIN), QStringLiteral("FXFormHolder"));
+
+    // A return's short cut is not its send's: unit 3's send stays clear.
+    cChannel sendThree(sChannelStripKey{MONO_FX_SEND_CHANNEL, 3}, cChannel::MIX_KIND);
+    mDialog->ChangeChannel(&sendThree);
+    EXPECT_EQ(fx->GetSelectedFXUnit(), 5);
+    mDialog->ChangeChannel(nullptr);
+}
+
+// The indicator shows what waits and takes the screen home when pressed.
+TEST_F(UserInterfaceScreensTest, TheNotificationIndicatorTakesTheScreenHome)
+{
+    ASSERT_NO_FATAL_FAILURE(Build());
+    cNotificationWidget *indicator = mDialog->GetNotificationWidget();
+    ASSERT_NE(indicator, nullptr);
+    QWidget *base = indicator->GetBaseWidget();
+    cLayeredWidgetLayout *layout = mDialog->GetGlobalLayout();
+    EXPECT_TRUE(layout->WidgetsOnLayer(UI_LAYER_NOTIFICATION).contains(base));
+    EXPECT_EQ(base->geometry(), QRect(870, 6, 30, 30));
+    EXPECT_FALSE(base->isVisibleTo(mDialog.get()));
+
+    // Away from home, where reports are held for the user.
+    cTFTSwitchRotaryManager *switches = mDialog->GetTFTSwitchRotaryManager();
+    ASSERT_NE(switches, nullptr);
+    switches->SetTFTState(TFT_SWITCH_METERS);
+    ASSERT_TRUE(Until([&] { return Shown(FORM_POSITION_MAIN) == QStringLiteral("MeteringFormHolder"); }));
+    cNotificationWidgetState *state = cUIManagerHolder::Instance()->GetNotificationWidgetState();
+    ASSERT_NE(state, nullptr);
+    state->NotificationReported();
+    EXPECT_TRUE(base->isVisibleTo(mDialog.get()));
+    EXPECT_TRUE(indicator->GetNotificationImage()->isVisibleTo(base));
+    EXPECT_FALSE(indicator->GetWarningImage()->isVisibleTo(base));
+    state->ErrorReported();
+    EXPECT_FALSE(indicator->GetNotificationImage()->isVisibleTo(base));
+    EXPECT_TRUE(indicator->GetWarningImage()->isVisibleTo(base));
+
+    mDialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mDialog.get()));
+    QTest::mousePress(base, Qt::LeftButton, Qt::NoModifier, QPoint(15, 15));
+    QTest::mouseRelease(base, Qt::LeftButton, Qt::NoModifier, QPoint(15, 15));
+    ASSERT_TRUE(Until([&] { return Shown(FORM_POSITION_MAIN) == QStringLiteral("HomeFormHolder"); }));
+    EXPECT_EQ(mDialog->GetShownTFTState(), TFT_SWITCH_PROCESSING);
+}
+
+// The banner and the gain-sharing warnings wait while the login screen or
+// the surface lock is up.
+TEST_F(UserInterfaceScreensTest, TheNoticesAreSuspendedWhileTheLoginOrTheLockIsUp)
+{
+    ASSERT_NO_FATAL_FAILURE(Build());
+    cGainShareNotification *gainShare = mDialog->GetGainShareNotification();
+    cVirtualSoundCheckNotification *banner = mDialog->GetVirtualSoundCheckNotification();
+    ASSERT_NE(gainShare, nullptr);
+    ASSERT_NE(banner, nullptr);
+    ASSERT_NE(mDialog->GetSoloInPlaceNotification(), nullptr);
+    EXPECT_EQ(mDialog->GetSoloInPlaceNotification()->parent(), nullptr);
+    EXPECT_FALSE(mDialog->GetSoloInPlaceNotification()->isVisible());
+    EXPECT_FALSE(gainShare->IsSuspended());
+    EXPECT_FALSE(banner->IsSuspended());
+
+    // The login comes up over everything, and goes on the first login.
+    mDialog->ShowFullUI();
+    EXPECT_FALSE(Shown(FORM_POSITION_FULL_SCREEN).isEmpty());
+    EXPECT_TRUE(gainShare->IsSuspended());
+    EXPECT_TRUE(banner->IsSuspended());
+    mDialog->InitialLoginComplete();
+    EXPECT_TRUE(Shown(FORM_POSITION_FULL_SCREEN).isEmpty());
+    EXPECT_FALSE(gainShare->IsSuspended());
+    EXPECT_FALSE(banner->IsSuspended());
+
+    mDialog->SurfaceLockChanged(true);
+    EXPECT_TRUE(gainShare->IsSuspended());
+    EXPECT_TRUE(banner->IsSuspended());
+    mDialog->SurfaceLockChanged(false);
+    EXPECT_FALSE(gainShare->IsSuspended());
+    EXPECT_FALSE(banner->IsSuspended());
+
+    // The connection screens take them down with the screens; the next
+    // connection brings them back, the banner too.
+    QPointer<cGainShareNotification> gone = gainShare;
+    mDialog->ShowCancelConnectionScreen();
+    EXPECT_TRUE(gone.isNull());
+    EXPECT_EQ(mDialog->GetNotificationWidget(), nullptr);
+    EXPECT_EQ(mDialog->GetSoloInPlaceNotification(), nullptr);
+    EXPECT_EQ(mDialog->GetVirtualSoundCheckNotification(), nullptr);
+    mDialog->InitialEnquiryComplete();
+    ASSERT_TRUE(Until([&] { return mDialog->GetFormAt(FORM_POSITION_MAIN) != nullptr; }));
+    ASSERT_NE(mDialog->GetVirtualSoundCheckNotification(), nullptr);
+    EXPECT_EQ(mDialog->GetVirtualSoundCheckNotification()->GetNormalRect(), QRect(362, 605, 300, 35));
+    EXPECT_NE(mDialog->GetGainShareNotification(), nullptr);
+    EXPECT_NE(mDialog->GetNotificationWidget(), nullptr);
+}
+} // namespace
