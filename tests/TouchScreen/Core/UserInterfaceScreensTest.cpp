@@ -24,6 +24,7 @@
 #include "TouchScreen/Forms/Metering/FXForm.h"
 #include "TouchScreen/Forms/Metering/RTAForm.h"
 
+#include "DialogPeers.h"
 #include "TouchScreenModel.h"
 
 #include <gtest/gtest.h>
@@ -54,33 +55,9 @@ protected:
                      {H::HELD_FX_RACK,
                       [](const H::sHeldObjectContext &) -> QObject * { return new cFXRack(nullptr); }}});
         cSyscallPollLocker lock;
-        static const char *const LEDS[] = {"Control Surface Processing LED",    "Control Surface Meters LED",
-                                           "Control Surface FX LED",            "Control Surface IO LED",
-                                           "Control Surface Scenes LED",        "Control Surface Ganging LED",
-                                           "Control Surface Setup VodAzuv LED", "Control Surface Setup Surface LED",
-                                           "Control Surface Setup Utility LED", "Control Surface Routing LED"};
-        for (const char *name : LEDS)
-        {
-            mPeers.emplace_back(new cListener(name, 1));
-            std::string switchName(name);
-            switchName.replace(switchName.size() - 3, 3, "Switch");
-            mPeers.emplace_back(new cListener(switchName.c_str(), 1));
-        }
-        for (const auto &peer : std::vector<std::pair<const char *, UWORD>>{
-                 {"Event Log Server", 16},
-                 {"Surface Identification", 16},
-                 {"Control Surface Settings Help Switch", 1},
-                 {"Control Surface Home Switch", 1},
-                 {"Control Surface Talk Assign-Level Switch", 1},
-                 {"Channel Mapper", 390},
-                 {"Main PAFL Gains", 10},
-                 {"Control Surface Channel Selector Lite", 75},
-                 {"Control Surface Insert In Switch", 1},
-                 {"Control Surface Insert In Switch LED", 1},
-                 {"Control Surface Insert Assigned LED", 1},
-                 {"Diagnostic Mode Manager", 3},
-                 {"Processing Screen State NetObject", 1}})
-            mPeers.emplace_back(new cListener(peer.first, peer.second));
+        mDialogPeers.Make();
+        mPeers.emplace_back(new cListener("Event Log Server", 16));
+        mPeers.emplace_back(new cListener("Processing Screen State NetObject", 1));
         mEcho.reset(new cScreenStateEcho());
         RequestParameterLink("Surface Screen State Echo", 0x1000, "Processing Screen State NetObject", 0x1000, false,
                              true);
@@ -91,6 +68,7 @@ protected:
         mDialog.reset();
         {
             cSyscallPollLocker lock;
+            mDialogPeers.Clear();
             mPeers.clear();
             mEcho.reset();
         }
@@ -119,6 +97,7 @@ protected:
     static cFXUnit *Unit(int n) { return cUIManagerHolder::Instance()->GetFXRack()->GetFXUnit(UBYTE(n)); }
 
     std::unique_ptr<cTouchScreenModel> mModel;
+    sDialogPeers mDialogPeers;
     std::vector<std::unique_ptr<cListener>> mPeers;
     std::unique_ptr<cScreenStateEcho> mEcho;
     std::unique_ptr<cUserInterfaceDialog> mDialog;

@@ -34,6 +34,7 @@
 
 #include "Support/CoreHarness.h"
 #include "Support/QtPrinters.h"
+#include "DialogPeers.h"
 
 #include <gtest/gtest.h>
 
@@ -68,37 +69,8 @@ protected:
         cTouchScreenFontManager::Init(1.0f);
         mCore = std::make_unique<cCoreRunner>();
         cSyscallPollLocker lock;
-        static const char *const LEDS[] = {"Control Surface Processing LED",    "Control Surface Meters LED",
-                                           "Control Surface FX LED",            "Control Surface IO LED",
-                                           "Control Surface Scenes LED",        "Control Surface Ganging LED",
-                                           "Control Surface Setup VodAzuv LED", "Control Surface Setup Surface LED",
-                                           "Control Surface Setup Utility LED", "Control Surface Routing LED"};
-        for (const char *name : LEDS)
-        {
-            mLEDs.emplace_back(new cListener(name, 1));
-            // The switch of the same area.
-            std::string switchName(name);
-            switchName.replace(switchName.size() - 3, 3, "Switch");
-            mSwitches.emplace_back(new cListener(switchName.c_str(), 1));
-        }
+        mDialogPeers.Make();
         mEventLogServer.reset(new cListener("Event Log Server", 16));
-        // The surface's and the rack's objects the dialog and its talkback
-        // and PAFL objects link to.
-        for (const auto &peer : std::vector<std::pair<const char *, UWORD>>{
-                 {"Surface Identification", 16},
-                 {"Control Surface Settings Help Switch", 1},
-                 {"Control Surface Home Switch", 1},
-                 {"Control Surface Talk Assign-Level Switch", 1},
-                 {"Channel Mapper", 390},
-                 {"Main PAFL Gains", 10},
-                 // The processing screen's insert pages and inserts-in key, and
-                 // the surface setup's diagnostics page.
-                 {"Control Surface Channel Selector Lite", 75},
-                 {"Control Surface Insert In Switch", 1},
-                 {"Control Surface Insert In Switch LED", 1},
-                 {"Control Surface Insert Assigned LED", 1},
-                 {"Diagnostic Mode Manager", 3}})
-            mPeers.emplace_back(new cListener(peer.first, peer.second));
         mSurfaceSwitchManager.reset(new cListener("Surface Switch Manager", 8));
         mBankSwitcher.reset(new cListener("Bank Switcher Manager", 36));
         mMCAActivation.reset(new cListener("MCA Activation Manager", 28));
@@ -113,10 +85,8 @@ protected:
         mDialog.reset();
         {
             cSyscallPollLocker lock;
-            mLEDs.clear();
-            mSwitches.clear();
+            mDialogPeers.Clear();
             mEventLogServer.reset();
-            mPeers.clear();
             mSurfaceSwitchManager.reset();
             mBankSwitcher.reset();
             mMCAActivation.reset();
@@ -160,7 +130,7 @@ protected:
     // The last value the LED of the state received; -1 for none.
     int LED(int state)
     {
-        const std::vector<sReceived> got = mLEDs[size_t(state)]->ReceivedWithMethod(0x1000);
+        const std::vector<sReceived> got = mDialogPeers.mLEDs[size_t(state)]->ReceivedWithMethod(0x1000);
         return got.empty() || got.back().mPayload.empty() ? -1 : got.back().mPayload[0];
     }
 
@@ -182,10 +152,8 @@ protected:
 
     double mFactor = 1.0;
     std::unique_ptr<cCoreRunner> mCore;
-    std::vector<std::unique_ptr<cListener>> mLEDs;
-    std::vector<std::unique_ptr<cListener>> mSwitches;
+    sDialogPeers mDialogPeers;
     std::unique_ptr<cListener> mEventLogServer;
-    std::vector<std::unique_ptr<cListener>> mPeers;
     std::unique_ptr<cListener> mSurfaceSwitchManager;
     std::unique_ptr<cListener> mBankSwitcher;
     std::unique_ptr<cListener> mMCAActivation;
@@ -653,7 +621,7 @@ TEST_F(UserInterfaceShellTest, TheLeftEdgeTabStyleIsSharedAndRebuiltAfterAReset)
 TEST_F(UserInterfaceShellTest, TheUnifiedScreenShowsTheWestColumnAndLinksItsKeys)
 {
     ASSERT_NO_FATAL_FAILURE(BuildUnified());
-    cListener *help = mPeers[1].get();
+    cListener *help = mDialogPeers.mOthers[1].get();
     EXPECT_EQ(Shown(FORM_POSITION_WEST), QStringLiteral("WestFormHolder"));
     EXPECT_EQ(mDialog->GetFormAt(FORM_POSITION_WEST)->geometry(), QRect(0, 29, 56, 271));
     EXPECT_EQ(mDialog->GetUnconnectedDisplay(), nullptr);
