@@ -420,6 +420,9 @@ TEST_F(ProcessingFormTest, VisibleTabsAreTheBookmarkCandidatesAndTheFilterPageTa
         paths.append(candidate.mPath);
         EXPECT_TRUE(QRect(mForm->mapToGlobal(QPoint(0, 0)), mForm->size()).contains(candidate.mRect))
             << candidate.mPath.toStdString();
+        // Only the bank is found again without the channel.
+        EXPECT_EQ(candidate.mChannelSpecific, candidate.mPath != QLatin1String("Bank"))
+            << candidate.mPath.toStdString();
     }
     EXPECT_EQ(paths, (QStringList{"Bank", "Overview", "Preamp", "Filter", "Gate", "InsertA", "PEQ", "Comp", "InsertB",
                                   "Delay"}));
