@@ -83,11 +83,13 @@ protected:
             }
         return false;
     }
-    // Lets the queued page changes reach the dialog.
+    // Lets the queued page changes reach the dialog, and what it sends
+    // reach the surface.
     static void Events()
     {
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
+        EXPECT_TRUE(cCoreRunner::Settle());
     }
 
     // A message from the surface's soft controls, handled on the GUI thread.
