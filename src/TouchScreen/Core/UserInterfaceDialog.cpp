@@ -30,7 +30,6 @@
 #include "QtGUIComponents/Widgets/MouseRedirectingManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/UIUtility.h"
-#include "TouchScreen/Core/DialogBookmarks.h"
 #include "TouchScreen/Core/HomeMenuHandler.h"
 #include "TouchScreen/Core/LibraryFormIntermediate.h"
 #include "TouchScreen/Core/MenuHandlers.h"
@@ -148,7 +147,7 @@ cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, ExternalContro
     : QWidget(parent), cMenuHandlerParent(type, flags)
 {
     setObjectName(QStringLiteral("UserInterfaceDialog"));
-    mBookmarks = std::make_unique<cDialogBookmarks>(*this);
+    CreateBookmarkSignals();
     const UserInterfaceDialogDetail::sTypeDetail detail = UserInterfaceDialogDetail::DetailForType(type);
     setWindowTitle(QString::fromLatin1(detail.mTitle));
     mTFTState = detail.mInitialTFTState;
@@ -520,11 +519,15 @@ void cUserInterfaceDialog::CreateUserInterface()
     }
     CreateNotifications();
     cUIManagerHolder *holder = cUIManagerHolder::Instance();
-    // The bookmark dialogue finds this screen's pages here.
+    // The bookmark dialogue finds this screen's pages here, and a followed
+    // bookmark's page follows the selection.
     if (type == TOUCHSCREEN_SETTINGS || type == TOUCHSCREEN_UNIFIED)
-        cBookmarkHost::SetSettingsHost(mBookmarks.get());
+        cBookmarkHost::SetSettingsHost(this);
     if (type == TOUCHSCREEN_PROCESSING || type == TOUCHSCREEN_UNIFIED)
-        cBookmarkHost::SetProcessingHost(mBookmarks.get());
+        cBookmarkHost::SetProcessingHost(this);
+    if (type != TOUCHSCREEN_EXTERNAL)
+        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cUserInterfaceDialog::UpdateBookmarkStatusForSelChange,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     emit holder->UserInterfaceDialogCreated();
 }
 
@@ -533,7 +536,7 @@ void cUserInterfaceDialog::ConnectBookmarkUpdates(cMenuHandlerBase *handler)
     if (handler == nullptr)
         return;
     connect(handler, &cMenuHandlerBase::FormStateForBookmarkActiveChanged, this,
-            &cUserInterfaceDialog::BookmarkablePageChanged,
+            &cUserInterfaceDialog::UpdateBookmarkStatusForPathChange,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
 }
 

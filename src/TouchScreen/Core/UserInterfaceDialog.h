@@ -12,8 +12,10 @@
 // state picks the page inside an area.
 #pragma once
 
+#include "QVTCommon/TouchScreen/UIManagers/BookmarkHost.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
+#include "QVTQtGUIComponents/BookmarkCandidate.h"
 #include "QVTQtGUIComponents/FormHolder.h"
 #include "QVTQtGUIComponents/MenuHandlerParent.h"
 #include "QVTQtGUIComponents/ScreenStateHost.h"
@@ -27,11 +29,12 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
+class cBookMarkWidget;
 class cChannel;
-class cDialogBookmarks;
 class cProcessingForm;
 enum eProcessingState : int;
 class cEastMenuHandler;
@@ -79,7 +82,8 @@ class cNotificationWidget;
 class cRTAMenuHandler;
 class cSoloInPlaceNotification;
 
-class cUserInterfaceDialog : public QWidget, public cMenuHandlerParent, public cGlobalLayerHost, public cScreenStateHost
+class cUserInterfaceDialog : public QWidget, public cMenuHandlerParent, public cGlobalLayerHost, public cScreenStateHost,
+                             public cBookmarkHost
 {
     Q_OBJECT
 public:
@@ -252,9 +256,44 @@ public:
     void PopOverrideHelpTagGroup();
     const QStringList &GetOverrideHelpTags() const { return mOverrideHelpTags; }
 
-    // Bookmarks: the pages, the candidates, the jumps and the return
-    // record, for the soft control manager; never null.
-    cDialogBookmarks *GetBookmarks() const { return mBookmarks.get(); }
+    // Bookmarks, GUI thread, all of them. A bookmark path is the path name
+    // of a TFT state, "/" and the path below it that the state's menu
+    // handler understands ("FX/3"). The soft control manager drives them
+    // through cBookmarkHost; it is registered once the user interface exists.
+    //
+    // The candidates of the state shown, their paths with the state's name.
+    QList<sBookmarkCandidate> GetBookmarkCandidates() const;
+    // The path of the page shown, without a trailing "/"; empty for a state
+    // without a path name.
+    QString GetCurrentTabPath() const override;
+    // Whether the current path (second) is the bookmarked page (first) or
+    // a page below it; one trailing "/" on either does not count.
+    bool CheckIfBookmarkPathsMatch(const QString &bookmarkPath, const QString &currentPath) const override;
+    // False for a path whose first section names no TFT state or a state
+    // without a handler here; else the handler's answer.
+    bool CanGoToBookmark(const QString &path, const sChannelStripKey &key) const override;
+    // Selects the key's channel (the left input of a stereo pair; a channel
+    // missing from the configuration only shows why and gives false), shows
+    // the state through the TFT switches' manager and hands the rest of the
+    // path to the state's handler. A path naming no state changes nothing.
+    bool GoToBookmark(const QString &path, const sChannelStripKey &key) override;
+    // Stores the record; an active record starts the arrival count again.
+    void SetBookmarkReturnPathInfo(const QString &bookmarkPath, const sChannelStripKey &bookmarkKey,
+                                   const QString &returnPath, const sChannelStripKey &returnKey, bool channelSpecific,
+                                   int pageId, bool active, bool arrived) override;
+    // Off also forgets the bookmark, without reporting the page inactive.
+    void MarkBookmarkAsActive(bool active);
+    sBookmarkReturnRecord GetBookmarkReturnRecord() const override { return mBookmarkRecord; }
+    // The page the next status update reports inactive.
+    void SetPreviousBookmarkSoftKey(int pageId) override { mBookmarkRecord.mPreviousSoftKey = pageId; }
+    cBookmarkHostSignals *GetBookmarkSignals() override { return mBookmarkSignals.get(); }
+    // The bookmark widgets shown, oldest first.
+    QList<cBookMarkWidget *> GetBookmarkWidgets() const;
+    // The handler the bookmark operations use for a state: that of
+    // GetMenuHandlerForState unless a lookup is installed (a screen whose
+    // areas are served by other handlers); an empty lookup restores it.
+    using tBookmarkHandlerLookup = std::function<cMenuHandlerBase *(int state)>;
+    void SetBookmarkHandlerLookup(tBookmarkHandlerLookup lookup) { mBookmarkHandlerLookup = std::move(lookup); }
 
     bool IsInitialEnquiryComplete() const { return mInitialEnquiryComplete; }
 
@@ -316,6 +355,20 @@ public slots:
     // meanwhile applied.
     void RecallShowComplete();
 
+    // Bookmarks (see above). The candidates of the state shown go on the
+    // help layer as buttons that report to the manager; the out flag is
+    // set when a candidate was left out because no channel is selected.
+    bool ShowBookmarkCandidates(cUISoftControlManager *manager, bool &needsChannel) override;
+    void CancelBookmarkCandidates() override;
+    // Arrival tracking of a followed bookmark: a matching path (and, for a
+    // channel bookmark, selection), or three changes, mean the user has
+    // arrived; leaving the page afterwards reports it inactive.
+    void UpdateBookmarkStatus();
+    void UpdateBookmarkStatusForPathChange();
+    void UpdateBookmarkStatusForSelChange();
+    void ManualUpdateForBookmarkPathStatus() override;
+    void ManualUpdateForBookmarkSelStatus() override;
+
 private slots:
     void PrivateShutDown() {}
     void PrivateRestart();
@@ -359,6 +412,11 @@ private:
     // event log form survive, taken off the screen.
     void DeleteMenuHandlers(bool all);
     void ConnectBookmarkUpdates(cMenuHandlerBase *handler);
+    // Bookmarks.
+    void CreateBookmarkSignals();
+    cMenuHandlerBase *BookmarkHandlerForState(int state) const;
+    void SelectBookmarkChannel(const sChannelStripKey &key);
+    void DeleteBookmarkWidgets();
     void CreateCornerForms();
     bool CurrentUserNeedsLogin() const;
 
@@ -446,7 +504,15 @@ private:
     bool mInitialEnquiryComplete = false;
     QStringList mOverrideHelpTags;
 
-    std::unique_ptr<cDialogBookmarks> mBookmarks;
+    // Bookmarks: the followed bookmark's record and its arrival tracking,
+    // the candidates shown, and the signals the soft control manager hears.
+    sBookmarkReturnRecord mBookmarkRecord;
+    int mBookmarkUpdateCount = 0;
+    bool mBookmarkSelectionMatched = false;
+    bool mBookmarkPathMatched = false;
+    QList<QPointer<cBookMarkWidget>> mBookmarkWidgets; // on the layout; ClearUI may delete them
+    std::unique_ptr<cBookmarkHostSignals> mBookmarkSignals;
+    tBookmarkHandlerLookup mBookmarkHandlerLookup;
     // Between a pending recall and the ready answer.
     bool mRecallShowStarting = false;
     qint64 mRecallWaitStartMs = 0;

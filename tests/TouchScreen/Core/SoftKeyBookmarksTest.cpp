@@ -1,9 +1,11 @@
 // The bookmark dialogue between the surface's soft keys, the soft control
-// manager and a unified touch screen whose pages are set by the test.
+// manager and a unified touch screen whose screens are stand-ins set by the
+// test.
 #include "QVTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
 #include "QVTQtGUIComponents/ProjectAudioPointEnvironment.h"
-#include "TouchScreen/Core/DialogBookmarks.h"
+#include "TouchScreen/Core/BookMarkWidget.h"
+#include "TouchScreen/Core/FakeBookmarkScreens.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
 #include "TouchScreen/Core/TouchScreenModel.h"
@@ -35,9 +37,10 @@ protected:
             mManager = std::make_unique<cUISoftControlManager>();
         }
         mDialog = std::make_unique<cUserInterfaceDialog>(TOUCHSCREEN_UNIFIED, ExternalControlFlags(), nullptr);
+        mScreens = std::make_unique<cFakeBookmarkScreens>(*mDialog);
         // As the dialog does once its user interface exists.
-        cBookmarkHost::SetSettingsHost(Bookmarks());
-        cBookmarkHost::SetProcessingHost(Bookmarks());
+        cBookmarkHost::SetSettingsHost(mDialog.get());
+        cBookmarkHost::SetProcessingHost(mDialog.get());
         emit cUIManagerHolder::Instance()->UserInterfaceDialogCreated();
         ASSERT_TRUE(cCoreRunner::Settle());
         mSurface->Clear();
@@ -50,6 +53,7 @@ protected:
     {
         mMessages.reset();
         mTimed.reset();
+        mScreens.reset();
         mDialog.reset();
         {
             cSyscallPollLocker lock;
@@ -59,7 +63,34 @@ protected:
         cAudioPointEnvironment::Install(nullptr);
     }
 
-    cDialogBookmarks *Bookmarks() const { return mDialog->GetBookmarks(); }
+    cUserInterfaceDialog *Bookmarks() const { return mDialog.get(); }
+    // The paths of the bookmark widgets shown.
+    QStringList ShownCandidates() const
+    {
+        QStringList paths;
+        for (const cBookMarkWidget *widget : mDialog->GetBookmarkWidgets())
+            paths.append(widget->GetCandidate().mPath);
+        return paths;
+    }
+    // The user presses the widget of the candidate; false when none shows.
+    bool PressCandidate(const QString &path)
+    {
+        for (cBookMarkWidget *widget : mDialog->GetBookmarkWidgets())
+            if (widget->GetCandidate().mPath == path)
+            {
+                emit widget->Pressed(QPoint(1, 1));
+                return true;
+            }
+        return false;
+    }
+    // Lets the queued page changes reach the dialog, and what it sends
+    // reach the surface.
+    static void Events()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_TRUE(cCoreRunner::Settle());
+    }
 
     // A message from the surface's soft controls, handled on the GUI thread.
     bool FromSurface(UWORD method, const std::vector<UBYTE> &payload)
@@ -98,6 +129,7 @@ protected:
     std::unique_ptr<cListener> mSurface;
     std::unique_ptr<cUISoftControlManager> mManager;
     std::unique_ptr<cUserInterfaceDialog> mDialog;
+    std::unique_ptr<cFakeBookmarkScreens> mScreens;
     std::unique_ptr<QSignalSpy> mMessages;
     std::unique_ptr<QSignalSpy> mTimed;
 };
@@ -107,34 +139,36 @@ TEST_F(SoftKeyBookmarksTest, TheSurfacesRequestShowsTheCandidatesAndThePickedPag
     struct sCase
     {
         const char *mName;
-        QStringList mCandidates;
-        bool mNeedChannel;
+        int mState;
+        std::vector<sBookmarkCandidate> mCandidates;
         UWORD mMethod;
         const char *mText;
+        QStringList mShown;
     };
+    // No channel is selected: a candidate that needs one is left out.
     const sCase cases[] = {
-        {"none here", {}, false, 0x1034, "Bookmarks: No bookmarks available here"},
-        {"after a reset", {}, false, 0x1038, "Bookmark was reset: No bookmarks available here"},
-        {"some need a channel", {"Processing/PEQ"}, true, 0x1034,
-         "Bookmarks (Note: Channel selection is required for some bookmarks)"},
-        {"plain", {"Scenes/Manager"}, false, 0x1034, "Bookmarks"},
+        {"none here", TFT_SWITCH_SCENES, {}, 0x1034, "Bookmarks: No bookmarks available here", {}},
+        {"after a reset", TFT_SWITCH_SCENES, {}, 0x1038, "Bookmark was reset: No bookmarks available here", {}},
+        {"only one that needs a channel", TFT_SWITCH_PROCESSING, {BookmarkCandidate("PEQ", true)}, 0x1034,
+         "Bookmarks: No bookmarks available here (Note: Channel selection is required for some bookmarks)", {}},
+        {"some need a channel", TFT_SWITCH_PROCESSING, {BookmarkCandidate("PEQ", true), BookmarkCandidate("Bank")},
+         0x1034, "Bookmarks (Note: Channel selection is required for some bookmarks)", {"Processing/Bank"}},
+        {"plain", TFT_SWITCH_SCENES, {BookmarkCandidate("Manager")}, 0x1034, "Bookmarks", {"Scenes/Manager"}},
     };
     for (const sCase &c : cases)
     {
-        sBookmarkPages pages;
-        pages.mCandidatePaths = c.mCandidates;
-        pages.mCandidatesNeedChannel = c.mNeedChannel;
-        Bookmarks()->SetPages(pages);
+        mScreens->At(c.mState).mCandidates = BookmarkCandidateList(c.mCandidates.begin(), c.mCandidates.end());
+        mScreens->Show(c.mState, QString());
         ASSERT_TRUE(FromSurface(c.mMethod, {})) << c.mName;
         ASSERT_TRUE(mModel.Until([&] { return LastMessage() == QLatin1String(c.mText); })) << c.mName;
         EXPECT_EQ(mMessages->last().at(1).value<cNotificationPopupProxy::ePopupPriority>(),
                   cNotificationPopupProxy::MOMENTARY_PRIORITY);
-        EXPECT_EQ(Bookmarks()->GetShownCandidates(), c.mCandidates) << c.mName;
+        EXPECT_EQ(ShownCandidates(), c.mShown) << c.mName;
         EXPECT_TRUE(mManager->IsBookmarkConfiguring());
     }
 
     // The user picks the page: type 0, number 0, no channel, the path and a NUL.
-    ASSERT_TRUE(Bookmarks()->PressCandidate(QStringLiteral("Scenes/Manager"), false));
+    ASSERT_TRUE(PressCandidate(QStringLiteral("Scenes/Manager")));
     ASSERT_TRUE(cCoreRunner::Settle());
     std::vector<UBYTE> expected = {0, 0, 0};
     for (char c : std::string("Scenes/Manager"))
@@ -144,23 +178,23 @@ TEST_F(SoftKeyBookmarksTest, TheSurfacesRequestShowsTheCandidatesAndThePickedPag
     EXPECT_EQ(LastTimed(), QStringLiteral("Bookmark set as Scenes/Manager"));
     EXPECT_EQ(mTimed->last().at(1).toInt(), 2000);
     EXPECT_FALSE(mManager->IsBookmarkConfiguring());
-    EXPECT_TRUE(Bookmarks()->GetShownCandidates().isEmpty());
+    EXPECT_TRUE(ShownCandidates().isEmpty());
 
     // The surface cancels a configuration.
     ASSERT_TRUE(FromSurface(0x1034, {}));
+    ASSERT_EQ(ShownCandidates(), QStringList{QStringLiteral("Scenes/Manager")});
     ASSERT_TRUE(FromSurface(0x1035, {}));
     EXPECT_FALSE(mManager->IsBookmarkConfiguring());
-    EXPECT_TRUE(Bookmarks()->GetShownCandidates().isEmpty());
+    EXPECT_TRUE(ShownCandidates().isEmpty());
 }
 
 TEST_F(SoftKeyBookmarksTest, ABookmarkWithTheMuteGroupSelectedNamesItAfterTheDCAType)
 {
     cUIManagerHolder::Instance()->SetSelectedChannel(mModel.Channel(DCA_CHANNEL, 24));
-    sBookmarkPages pages;
-    pages.mCandidatePaths = QStringList{QStringLiteral("Processing/Mutes")};
-    Bookmarks()->SetPages(pages);
+    mScreens->At(TFT_SWITCH_PROCESSING).mCandidates = {BookmarkCandidate("Mutes", true)};
+    mScreens->Show(TFT_SWITCH_PROCESSING, QString());
     ASSERT_TRUE(FromSurface(0x1034, {}));
-    ASSERT_TRUE(Bookmarks()->PressCandidate(QStringLiteral("Processing/Mutes"), true));
+    ASSERT_TRUE(PressCandidate(QStringLiteral("Processing/Mutes")));
     ASSERT_TRUE(cCoreRunner::Settle());
     const std::vector<std::vector<UBYTE>> sent = SentToSurface(SURFACE_SET_BOOKMARK);
     ASSERT_EQ(sent.size(), 1u);
@@ -172,12 +206,13 @@ TEST_F(SoftKeyBookmarksTest, ABookmarkWithTheMuteGroupSelectedNamesItAfterTheDCA
 TEST_F(SoftKeyBookmarksTest, ABookmarkKeyGoesToItsPageBackAndForwardAgain)
 {
     using tSent = std::vector<std::pair<UWORD, std::vector<UBYTE>>>;
-    sBookmarkPages pages;
-    pages.mCurrentPath = QStringLiteral("Meters/Overview/");
-    pages.mReachablePaths = QStringList{QStringLiteral("Meters/Overview"), QStringLiteral("Scenes/Manager")};
-    Bookmarks()->SetPages(pages);
+    mScreens->At(TFT_SWITCH_METERS).mReachable = QStringList{QStringLiteral("Overview")};
+    mScreens->At(TFT_SWITCH_SCENES).mReachable = QStringList{QStringLiteral("Manager")};
+    mScreens->Show(TFT_SWITCH_METERS, QStringLiteral("Overview/"));
+    ASSERT_EQ(Bookmarks()->GetCurrentTabPath(), QStringLiteral("Meters/Overview"));
 
     ASSERT_TRUE(PressBookmarkKey(3, "Scenes/Manager"));
+    Events();
     EXPECT_EQ(Bookmarks()->GetCurrentTabPath(), QStringLiteral("Scenes/Manager"));
     EXPECT_EQ(Sent(), (tSent{{SURFACE_SETTINGS_PAGE_ACTIVE, {0, 3, 1}}}));
     const sBookmarkReturnRecord record = Bookmarks()->GetBookmarkReturnRecord();
@@ -185,60 +220,78 @@ TEST_F(SoftKeyBookmarksTest, ABookmarkKeyGoesToItsPageBackAndForwardAgain)
     EXPECT_EQ(record.mReturnPath, QStringLiteral("Meters/Overview"));
     EXPECT_EQ(record.mSoftKey, 3);
     EXPECT_TRUE(record.mActive);
+    // The page change reported by the screen: the user has arrived.
+    EXPECT_TRUE(Bookmarks()->GetBookmarkReturnRecord().mArrived);
 
     // The same key on its own page returns; the screen reports the page
     // left (a unified screen reports as the processing screen).
     ASSERT_TRUE(PressBookmarkKey(3, "Scenes/Manager"));
+    Events();
     EXPECT_EQ(Bookmarks()->GetCurrentTabPath(), QStringLiteral("Meters/Overview"));
     EXPECT_EQ(Sent(), (tSent{{SURFACE_PROCESSING_PAGE_ACTIVE, {0, 3, 0}}}));
 
+    EXPECT_FALSE(Bookmarks()->GetBookmarkReturnRecord().mActive);
+
     // Pressed again it goes forward.
     ASSERT_TRUE(PressBookmarkKey(3, "Scenes/Manager"));
+    Events();
     EXPECT_EQ(Bookmarks()->GetCurrentTabPath(), QStringLiteral("Scenes/Manager"));
     EXPECT_EQ(Sent(), (tSent{{SURFACE_SETTINGS_PAGE_ACTIVE, {0, 3, 1}}}));
     EXPECT_TRUE(mTimed->isEmpty()) << LastTimed().toStdString();
 
     // Another key's bookmark to the page showing goes forward: the page
-    // is refreshed in place and becomes that key's.
+    // is refreshed in place and becomes that key's, the first key's page
+    // is reported left, and the way back stays the first one's.
     ASSERT_TRUE(PressBookmarkKey(7, "Scenes/Manager"));
-    EXPECT_EQ(Sent(), (tSent{{SURFACE_SETTINGS_PAGE_ACTIVE, {0, 7, 1}}}));
-    EXPECT_EQ(Bookmarks()->GetBookmarkReturnRecord().mSoftKey, 7);
-    EXPECT_EQ(Bookmarks()->GetPathStatusUpdates(), 1);
+    Events();
+    EXPECT_EQ(Sent(), (tSent{{SURFACE_SETTINGS_PAGE_ACTIVE, {0, 7, 1}}, {SURFACE_PROCESSING_PAGE_ACTIVE, {0, 3, 0}}}));
+    const sBookmarkReturnRecord chained = Bookmarks()->GetBookmarkReturnRecord();
+    EXPECT_EQ(chained.mSoftKey, 7);
+    EXPECT_EQ(chained.mReturnPath, QStringLiteral("Meters/Overview"));
+    EXPECT_TRUE(chained.mArrived);
 }
 
 TEST_F(SoftKeyBookmarksTest, PagesThatAreMissingOrNotReachableOnlyShowWhy)
 {
-    sBookmarkPages pages;
-    pages.mCurrentPath = QStringLiteral("Meters/Overview");
-    pages.mReachablePaths = QStringList{QStringLiteral("Meters/Overview"), QStringLiteral("Utility/Utility/Firmware")};
-    Bookmarks()->SetPages(pages);
+    mScreens->At(TFT_SWITCH_METERS).mReachable = QStringList{QStringLiteral("Overview")};
+    mScreens->At(TFT_SWITCH_SETUP_UTILITY).mReachable = QStringList{QStringLiteral("Utility/Firmware")};
+    mScreens->Show(TFT_SWITCH_METERS, QStringLiteral("Overview"));
     ASSERT_TRUE(PressBookmarkKey(5, "Utility/Utility/Firmware"));
     EXPECT_EQ(LastTimed(), QStringLiteral("Bookmark 'Utility/Utility/Firmware' not valid for this configuration"));
+    // No FX screen here.
     ASSERT_TRUE(PressBookmarkKey(5, "FX/Rack"));
     EXPECT_EQ(LastTimed(), QStringLiteral("Bookmark  'FX/Rack' not currently valid"));
-    // A channel that does not exist in this configuration.
-    ASSERT_TRUE(PressBookmarkKey(5, "Meters/Overview", 13, 40, 1));
+    // An aux that does not exist in this configuration.
+    ASSERT_TRUE(PressBookmarkKey(5, "Meters/Overview", MONO_AUX_CHANNEL, 2, 1));
     EXPECT_EQ(mTimed->count(), 3);
+    EXPECT_EQ(LastTimed(), QStringLiteral("Bookmark: Stored channel selection not valid"));
+    EXPECT_EQ(mTimed->last().at(1).toInt(), 2000);
+    Events();
     EXPECT_EQ(Bookmarks()->GetCurrentTabPath(), QStringLiteral("Meters/Overview"));
+    EXPECT_TRUE(mScreens->At(TFT_SWITCH_METERS).mWent.empty());
+    EXPECT_EQ(cUIManagerHolder::Instance()->GetSelectedChannel(), nullptr);
     EXPECT_TRUE(SentToSurface(SURFACE_SETTINGS_PAGE_ACTIVE).empty());
+    EXPECT_FALSE(Bookmarks()->GetBookmarkReturnRecord().mActive);
 }
 
 TEST_F(SoftKeyBookmarksTest, APageChangeWhileConfiguringShowsTheNewPagesCandidates)
 {
-    sBookmarkPages pages;
-    pages.mCandidatePaths = QStringList{QStringLiteral("Scenes/Manager")};
-    Bookmarks()->SetPages(pages);
+    mScreens->At(TFT_SWITCH_SCENES).mCandidates = {BookmarkCandidate("Manager")};
+    mScreens->At(TFT_SWITCH_FX).mCandidates = {BookmarkCandidate("Rack")};
+    mScreens->Show(TFT_SWITCH_SCENES, QString());
     ASSERT_TRUE(FromSurface(0x1034, {}));
     ASSERT_EQ(mMessages->count(), 1);
-    pages.mCandidatePaths = QStringList{QStringLiteral("FX/Rack")};
-    Bookmarks()->SetPages(pages);
-    emit mDialog->BookmarkablePageChanged();
-    ASSERT_EQ(mMessages->count(), 2);
+    // The user opens the FX screen; its form reports the change.
+    mScreens->Show(TFT_SWITCH_FX, QString());
+    mScreens->At(TFT_SWITCH_FX).ShowPage(QString());
+    ASSERT_TRUE(mModel.Until([&] { return mMessages->count() == 2; }));
     EXPECT_EQ(LastMessage(), QStringLiteral("Bookmarks"));
-    EXPECT_EQ(Bookmarks()->GetShownCandidates(), QStringList{QStringLiteral("FX/Rack")});
+    EXPECT_EQ(ShownCandidates(), QStringList{QStringLiteral("FX/Rack")});
     // Not configuring: a page change shows nothing.
     ASSERT_TRUE(FromSurface(0x1035, {}));
-    emit mDialog->BookmarkablePageChanged();
+    mScreens->At(TFT_SWITCH_FX).ShowPage(QStringLiteral("3"));
+    Events();
     EXPECT_EQ(mMessages->count(), 2);
+    EXPECT_TRUE(ShownCandidates().isEmpty());
 }
 } // namespace

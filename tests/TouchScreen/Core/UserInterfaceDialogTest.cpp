@@ -3,7 +3,6 @@
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
-#include "TouchScreen/Core/DialogBookmarks.h"
 #include "TouchScreen/Core/ExternalControllerManager.h"
 #include "TouchScreen/Forms/Setup/UnconnectedDisplayDriver.h"
 #include "QVTCommon/ApplicationBase/ServicePaths.h"
@@ -245,8 +244,7 @@ TEST_F(UserInterfaceDialogTest, BookmarkPathsMatchThePageAndThePagesBelowIt)
     };
     for (const sCase &c : {sCase{"FX/3", "FX/3/", true}, sCase{"FX", "FX/3", true}, sCase{"FX/3", "FX", false},
                            sCase{"FX/3", "FX/4", false}, sCase{"Meters/", "Meters", true}})
-        EXPECT_EQ(dialog.GetBookmarks()->CheckIfBookmarkPathsMatch(QString::fromLatin1(c.mBookmark),
-                                                                  QString::fromLatin1(c.mCurrent)),
+        EXPECT_EQ(dialog.CheckIfBookmarkPathsMatch(QString::fromLatin1(c.mBookmark), QString::fromLatin1(c.mCurrent)),
                   c.mMatch)
             << c.mBookmark << " / " << c.mCurrent;
 }

@@ -312,6 +312,27 @@ TEST_F(UserInterfaceShellTest, MetersPressedTwiceShowsTheMetersThenGoesBackToPro
     EXPECT_EQ(LED(TFT_SWITCH_ROUTING), 1);
 }
 
+// A bookmark to another area opens it through the screen-select switches'
+// manager, whose LED follows; one naming no area changes nothing.
+TEST_F(UserInterfaceShellTest, ABookmarkOpensItsAreaThroughTheScreenSelectSwitches)
+{
+    ASSERT_NO_FATAL_FAILURE(BuildUnified());
+    EXPECT_EQ(mDialog->GetCurrentTabPath(), QStringLiteral("Processing"));
+    EXPECT_FALSE(mDialog->CanGoToBookmark(QStringLiteral("Nowhere/1"), UNUSED_CHANNEL_KEY));
+    EXPECT_FALSE(mDialog->GoToBookmark(QStringLiteral("Nowhere/1"), UNUSED_CHANNEL_KEY));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mDialog->GetTFTState(), TFT_SWITCH_PROCESSING);
+
+    ASSERT_TRUE(mDialog->CanGoToBookmark(QStringLiteral("Scenes"), UNUSED_CHANNEL_KEY));
+    ASSERT_TRUE(mDialog->GoToBookmark(QStringLiteral("Scenes"), UNUSED_CHANNEL_KEY));
+    ASSERT_TRUE(Until([&] { return mDialog->GetShownTFTState() == TFT_SWITCH_SCENES; }));
+    EXPECT_EQ(mDialog->GetTFTState(), TFT_SWITCH_SCENES);
+    EXPECT_EQ(Shown(FORM_POSITION_MAIN), QStringLiteral("ScenesFormHolder"));
+    EXPECT_EQ(mDialog->GetCurrentTabPath(), QStringLiteral("Scenes"));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    ASSERT_TRUE(Until([&] { return LED(TFT_SWITCH_SCENES) == 1; }));
+}
+
 TEST_F(UserInterfaceShellTest, ProcessingPressedInProcessingDeselectsTheChannelAndStays)
 {
     ASSERT_NO_FATAL_FAILURE(BuildUnified());

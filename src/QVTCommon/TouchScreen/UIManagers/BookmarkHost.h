@@ -22,12 +22,17 @@ struct sBookmarkReturnRecord
     sChannelStripKey mBookmarkKey = UNUSED_CHANNEL_KEY;
     QString mReturnPath;
     sChannelStripKey mReturnKey = UNUSED_CHANNEL_KEY;
-    bool mReturnKeyValid = false;
+    // The bookmark stores a channel, so the return key counts too.
+    bool mChannelSpecific = false;
+    // The soft key (bookmark page) whose active state follows the page; -1
+    // for none.
     int mSoftKey = -1;
-    // The bookmarked page shows.
+    // The dialog tracks whether the user is on the bookmarked page.
     bool mActive = false;
-    // The page left was itself reached through a bookmark.
-    bool mChained = false;
+    // The user has reached the bookmarked page: a bookmark followed from
+    // there returns to where this one came from.
+    bool mArrived = false;
+    // A soft key the dialog's next status update reports inactive; -1 none.
     int mPreviousSoftKey = -1;
 };
 
@@ -69,7 +74,7 @@ public:
     // Stores the return record; the previous soft key stays.
     virtual void SetBookmarkReturnPathInfo(const QString &bookmarkPath, const sChannelStripKey &bookmarkKey,
                                            const QString &returnPath, const sChannelStripKey &returnKey,
-                                           bool withChannel, int softKey, bool active, bool chained) = 0;
+                                           bool withChannel, int softKey, bool active, bool arrived) = 0;
     virtual sBookmarkReturnRecord GetBookmarkReturnRecord() const = 0;
     virtual void SetPreviousBookmarkSoftKey(int softKey) = 0;
     // Refresh the indication of the active bookmark page or selection when

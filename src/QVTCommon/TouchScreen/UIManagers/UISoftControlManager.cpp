@@ -496,7 +496,7 @@ void cUISoftControlManager::GoToBookmarkInternalSlot(QString Path, UBYTE StripTy
         {
             targetPath = record.mReturnPath;
             name = tr("Return");
-            if (record.mReturnKeyValid)
+            if (record.mChannelSpecific)
                 targetKey = record.mReturnKey;
         }
     }
@@ -551,12 +551,12 @@ bool cUISoftControlManager::JumpToBookmark(cBookmarkHost *dialog, cBookmarkHost 
         QString returnPath = currentPath;
         sChannelStripKey returnKey = currentKey;
         bool returnWithChannel = withChannel;
-        const bool chained = left.mActive && left.mChained;
+        const bool chained = left.mActive && left.mArrived;
         if (chained)
         {
             returnPath = left.mReturnPath;
             returnKey = left.mReturnKey;
-            if (withChannel && !left.mReturnKeyValid)
+            if (withChannel && !left.mChannelSpecific)
             {
                 returnKey = currentKey;
                 returnWithChannel = true;
@@ -565,7 +565,7 @@ bool cUISoftControlManager::JumpToBookmark(cBookmarkHost *dialog, cBookmarkHost 
         else if (other != nullptr && other != dialog && withChannel)
         {
             const sBookmarkReturnRecord otherRecord = other->GetBookmarkReturnRecord();
-            if (otherRecord.mActive && otherRecord.mChained && otherRecord.mReturnKeyValid)
+            if (otherRecord.mActive && otherRecord.mArrived && otherRecord.mChannelSpecific)
                 returnKey = otherRecord.mReturnKey;
         }
         dialog->SetBookmarkReturnPathInfo(bookmarkPath, bookmarkKey, returnPath, returnKey, returnWithChannel,

@@ -707,6 +707,10 @@ BookmarkCandidateList cProcessingForm::GetBookmarkCandidates() const
             if (auto *delay = static_cast<cMixDelayForm *>(GetPage(PAGE_MIX_DELAY)))
                 candidates.append(delay->GetSubTabPositionedBookmarkCandidates(QStringLiteral("Delay/")));
     }
+    // Every page but the bank is a page of one channel, which GoToBookmark
+    // needs to find it again: the bookmark stores the selected channel.
+    for (sBookmarkCandidate &candidate : candidates)
+        candidate.mChannelSpecific = candidate.mPath != QLatin1String("Bank");
     return sBookmarkCandidate::PositionVisibleCandidates(candidates, QRect(mapToGlobal(QPoint(0, 0)), size()), this,
                                                          nullptr);
 }

@@ -14,6 +14,7 @@
 #include "QVTQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/BookMarkWidget.h"
 #include "TouchScreen/Core/FormContextMenu.h"
 #include "TouchScreen/Core/MenuHandlers.h"
 #include "TouchScreen/Core/ProcessingOrderingNetObject.h"
@@ -420,6 +421,9 @@ TEST_F(ProcessingFormTest, VisibleTabsAreTheBookmarkCandidatesAndTheFilterPageTa
         paths.append(candidate.mPath);
         EXPECT_TRUE(QRect(mForm->mapToGlobal(QPoint(0, 0)), mForm->size()).contains(candidate.mRect))
             << candidate.mPath.toStdString();
+        // Only the bank is found again without the channel.
+        EXPECT_EQ(candidate.mChannelSpecific, candidate.mPath != QLatin1String("Bank"))
+            << candidate.mPath.toStdString();
     }
     EXPECT_EQ(paths, (QStringList{"Bank", "Overview", "Preamp", "Filter", "Gate", "InsertA", "PEQ", "Comp", "InsertB",
                                   "Delay"}));
@@ -520,3 +524,62 @@ TEST(ProcessingScreen, OtherScreensReachTheShownProcessingScreenOnlyWithAChannel
     EXPECT_EQ(handler->GetCurrentFormPath(), "Bank");
 }
 } // namespace ProcessingFormTestDetail
+
+// The dialog's bookmarks over the real processing screen: the tabs offered
+// as buttons over themselves, a followed bookmark opening its tab, and the
+// dialog noticing the user arrive and leave through the form's own reports.
+TEST(ProcessingScreen, TheDialogOffersFollowsAndTracksTheProcessingTabs)
+{
+    cFormTestSwitchImages images;
+    cInsertsTestModel model;
+    cUserInterfaceDialog *dialog = model.mDialog.get();
+    dialog->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog->GetCurrentTabPath(), "Processing/Bank");
+    const auto shown = [dialog] {
+        QStringList paths;
+        for (const cBookMarkWidget *widget : dialog->GetBookmarkWidgets())
+            paths.append(widget->GetCandidate().mPath);
+        return paths;
+    };
+
+    // Without a channel the bank tab alone, the button over the tab.
+    bool needsChannel = false;
+    ASSERT_TRUE(dialog->ShowBookmarkCandidates(nullptr, needsChannel));
+    EXPECT_FALSE(needsChannel);
+    ASSERT_EQ(shown(), QStringList{"Processing/Bank"});
+    QWidget *bankTab = nullptr;
+    for (QWidget *tab : dialog->findChildren<QWidget *>(QStringLiteral("BankTab Styled")))
+        if (tab->isVisible())
+            bankTab = tab;
+    ASSERT_NE(bankTab, nullptr);
+    EXPECT_EQ(dialog->GetBookmarkWidgets().first()->geometry(),
+              QRect(bankTab->mapTo(dialog, QPoint(0, 0)), bankTab->size()));
+
+    // An input's tabs, each storing the channel.
+    cInsertsTestModel::Holder()->SetSelectedChannel(cInsertsTestModel::Input(0));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(dialog->ShowBookmarkCandidates(nullptr, needsChannel));
+    EXPECT_TRUE(shown().contains("Processing/Gate"));
+    for (const cBookMarkWidget *widget : dialog->GetBookmarkWidgets())
+        EXPECT_EQ(widget->GetCandidate().mChannelSpecific, widget->GetCandidate().mPath != "Processing/Bank");
+    dialog->CancelBookmarkCandidates();
+    EXPECT_TRUE(shown().isEmpty());
+
+    QSignalSpy active(dialog, &cUserInterfaceDialog::BookmarkPageActiveStateChanged);
+    const sChannelStripKey input{INPUT_CHANNEL, 0};
+    ASSERT_TRUE(dialog->CanGoToBookmark("Processing/Gate", input));
+    ASSERT_TRUE(dialog->GoToBookmark("Processing/Gate", input));
+    dialog->SetBookmarkReturnPathInfo("Processing/Gate", input, "Processing/Bank", input, true, 2, true, false);
+    EXPECT_EQ(dialog->GetCurrentTabPath(), "Processing/Gate");
+    // The selection did not change: the manager says so itself.
+    dialog->ManualUpdateForBookmarkSelStatus();
+    ASSERT_TRUE(cInsertsTestModel::Until([dialog] { return dialog->GetBookmarkReturnRecord().mArrived; }));
+    EXPECT_EQ(active.count(), 0);
+
+    dialog->ChangeProccessingTab(PROCESSING_STATE_FILTER);
+    ASSERT_TRUE(cInsertsTestModel::Until([&] { return active.count() == 1; }));
+    EXPECT_EQ(active.first().at(0).value<unsigned short>(), 2);
+    EXPECT_FALSE(active.first().at(1).toBool());
+    EXPECT_FALSE(dialog->GetBookmarkReturnRecord().mActive);
+}
