@@ -11,6 +11,8 @@
 #include "Support/CoreHarness.h"
 #include "Support/QtPrinters.h"
 
+#include "ExternalAppSettingFile.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -182,12 +184,8 @@ TEST_F(UserInterfaceDialogTest, EachTypeHasItsTitleFirstAreaAndHomeKey)
 // text before a NUL counts, text that is no number is 0 (metering).
 TEST_F(UserInterfaceDialogTest, AnExternalScreenStartsOnTheAreaItsSettingsFileNames)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const sServicePaths saved = GetServicePaths();
-    sServicePaths paths = saved;
-    paths.mExternalAppTypePath = folder.filePath(QStringLiteral("ExternalAppSetting.dat"));
-    SetServicePaths(paths);
+    const cExternalAppSettingFile setting;
+    ASSERT_TRUE(setting.IsValid());
     struct sCase
     {
         QByteArray mContents;
@@ -204,10 +202,7 @@ TEST_F(UserInterfaceDialogTest, AnExternalScreenStartsOnTheAreaItsSettingsFileNa
     for (const sCase &c : cases)
     {
         SCOPED_TRACE(c.mContents.constData());
-        QFile file(paths.mExternalAppTypePath);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(c.mContents);
-        file.close();
+        ASSERT_TRUE(setting.Write(c.mContents));
         cTraceCollector traces;
         cUserInterfaceDialog dialog(TOUCHSCREEN_EXTERNAL, ExternalControlFlags(), nullptr);
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Kalix Firmware UI - External"));
@@ -215,13 +210,11 @@ TEST_F(UserInterfaceDialogTest, AnExternalScreenStartsOnTheAreaItsSettingsFileNa
         if (c.mTrace != nullptr)
             EXPECT_EQ(traces.Count(QString::fromLatin1(c.mTrace)), 1);
         // A later type outside the table keeps the area.
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("12");
-        file.close();
+        ASSERT_TRUE(setting.Write("12"));
         dialog.UpdateExternalAppType();
         EXPECT_EQ(dialog.GetShownTFTState(), c.mState);
     }
-    QFile::remove(paths.mExternalAppTypePath);
+    ASSERT_TRUE(setting.Remove());
     {
         cTraceCollector traces;
         cUserInterfaceDialog dialog(TOUCHSCREEN_EXTERNAL, ExternalControlFlags(), nullptr);
@@ -229,7 +222,6 @@ TEST_F(UserInterfaceDialogTest, AnExternalScreenStartsOnTheAreaItsSettingsFileNa
         EXPECT_EQ(dialog.GetExternalAppType(), 0);
         EXPECT_EQ(dialog.GetShownTFTState(), TFT_SWITCH_METERS);
     }
-    SetServicePaths(saved);
 }
 
 // A bookmark matches the page it names and every page below it.

@@ -25,6 +25,7 @@
 #include "TouchScreen/Forms/Metering/RTAForm.h"
 
 #include "DialogPeers.h"
+#include "ExternalAppSettingFile.h"
 #include "TouchScreenModel.h"
 
 #include <gtest/gtest.h>
@@ -168,21 +169,13 @@ TEST_F(UserInterfaceScreensTest, TheRTAHolderRoundsItsScaledSizeUp)
 // An external screen whose application is the second analyser opens on it.
 TEST_F(UserInterfaceScreensTest, AnExternalScreenOfTheSecondAnalyserShowsItAtOnce)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const sServicePaths saved = GetServicePaths();
-    sServicePaths paths = saved;
-    paths.mExternalAppTypePath = folder.filePath(QStringLiteral("ExternalAppSetting.dat"));
-    SetServicePaths(paths);
-    {
-        QFile file(paths.mExternalAppTypePath);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("10");
-    }
+    const cExternalAppSettingFile setting;
+    ASSERT_TRUE(setting.IsValid());
+    ASSERT_TRUE(setting.Write("10"));
     ASSERT_NO_FATAL_FAILURE(Build(TOUCHSCREEN_EXTERNAL));
     EXPECT_EQ(Shown(FORM_POSITION_MAIN), QStringLiteral("RTAFormHolder 2"));
     EXPECT_EQ(mDialog->GetNotificationWidget(), nullptr);
-    SetServicePaths(saved);
+    mDialog.reset();
 }
 
 // An FX return or send whose unit is short cuts to the FX screen: the unit
