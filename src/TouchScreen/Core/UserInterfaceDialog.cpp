@@ -15,6 +15,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/ShowRecallActivationClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
@@ -622,6 +623,10 @@ void cUserInterfaceDialog::ConnectHelpHideSignals()
     if (cUISetupSwitchManager *setup = GetSetupSwitchManager())
         connect(setup, &cUISetupSwitchManager::SetupSwitchState, this, &cUserInterfaceDialog::HideHelp, unique);
     cUIManagerHolder *holder = cUIManagerHolder::Instance();
+    if (cSceneManagerIntermediateClient *scenes = holder->GetSceneManagerClient();
+        scenes != nullptr && (type == TOUCHSCREEN_SETTINGS || type == TOUCHSCREEN_UNIFIED))
+        connect(scenes, &cSceneManagerIntermediateClient::SurfaceUpdateSwitchIsPressed, this,
+                &cUserInterfaceDialog::HideHelp, unique);
     if (type != TOUCHSCREEN_PROCESSING && type != TOUCHSCREEN_UNIFIED)
         return;
     if (auto *libraries =

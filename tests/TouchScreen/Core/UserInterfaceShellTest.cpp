@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QVTCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTQtGUIComponents/FormHolder.h"
 #include "QVTQtGUIComponents/PlainForm.h"
@@ -664,6 +665,22 @@ TEST_F(UserInterfaceShellTest, TheUnifiedScreenShowsTheWestColumnAndLinksItsKeys
     EXPECT_EQ(viewer->GetHelpPath().first(), QStringLiteral("UnifiedScreen"));
     ASSERT_TRUE(cCoreRunner::Post(HelpSwitchHandle(), 0x1000, {0}));
     ASSERT_TRUE(Until([&] { return !viewer->IsShown(); }));
+}
+
+// The surface's scene update key closes the help of a unified screen.
+TEST_F(UserInterfaceShellTest, TheSceneUpdateKeyClosesTheHelp)
+{
+    cSceneManagerIntermediateClient scenes;
+    cUIManagerHolder::Instance()->SetSceneManagerClient(&scenes);
+    ASSERT_NO_FATAL_FAILURE(BuildUnified());
+    ASSERT_TRUE(cCoreRunner::Post(HelpSwitchHandle(), 0x1000, {1}));
+    cHelpViewer *viewer = mDialog->GetHelpViewer();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(Until([&] { return viewer->IsShown(); }));
+    emit scenes.SurfaceUpdateSwitchIsPressed();
+    EXPECT_FALSE(viewer->IsShown());
+    mDialog.reset();
+    cUIManagerHolder::Instance()->SetSceneManagerClient(nullptr);
 }
 
 // The home key brings the home screen back; its release does nothing.

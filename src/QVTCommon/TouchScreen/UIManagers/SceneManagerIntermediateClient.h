@@ -89,6 +89,9 @@ signals:
     void SceneStoring(UWORD Scene);
     void SceneUndoStoreSignal(UWORD Scene);
     void SceneDeleteSignal(UWORD Scene);
+    // The surface's scene update key was pressed (the intermediate's 0x1010
+    // with true): the touch screens close their help.
+    void SurfaceUpdateSwitchIsPressed();
 
 private:
     bool IsAutoUpdating() const;
