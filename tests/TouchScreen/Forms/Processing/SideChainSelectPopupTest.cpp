@@ -39,6 +39,9 @@ protected:
         mDialog->show();
         {
             cSyscallPollLocker lock;
+            // The surface's channel selector the popups link to is there
+            // from the start, so no link waits for it to appear.
+            mSelector = std::make_unique<cListener>("Control Surface Channel Selector Lite", 0x80);
             mPopup = std::make_unique<cSideChainSelectPopup>(mForm, true, *mForm);
         }
         QObject::connect(mPopup.get(), &cSideChainSelectPopup::SelectedSourceText,
@@ -49,6 +52,7 @@ protected:
         {
             cSyscallPollLocker lock;
             mPopup.reset();
+            mSelector.reset();
         }
         mHolder.reset();
         mDialog.reset();
@@ -82,6 +86,7 @@ protected:
     std::unique_ptr<cUserInterfaceDialog> mDialog;
     cPlainForm *mForm = nullptr;
     std::unique_ptr<cFormHolder> mHolder;
+    std::unique_ptr<cListener> mSelector;
     std::unique_ptr<cSideChainSelectPopup> mPopup;
     QStringList mTexts;
 };
@@ -216,11 +221,10 @@ TEST_F(SideChainSelectPopupTest, ATouchOutsideClosesAndOneInsideDoesNot)
 
 TEST_F(SideChainSelectPopupTest, ApplyOnTheGatesPopupReachesTheSelectorsGateSideChain)
 {
-    std::unique_ptr<cListener> selector;
+    cListener *selector = mSelector.get();
     std::unique_ptr<cSideChainSelectPopup> gate;
     {
         cSyscallPollLocker lock;
-        selector = std::make_unique<cListener>("Control Surface Channel Selector Lite", 0x80);
         gate = std::make_unique<cSideChainSelectPopup>(mForm, false, *mForm);
     }
     EXPECT_EQ(gate->GetNetworkObject()->GetName(), std::string("Gate Side Chain Select"));
@@ -238,5 +242,4 @@ TEST_F(SideChainSelectPopupTest, ApplyOnTheGatesPopupReachesTheSelectorsGateSide
     }));
     cSyscallPollLocker lock;
     gate.reset();
-    selector.reset();
 }
