@@ -17,6 +17,22 @@
 #include <climits>
 #include <cmath>
 
+bool cUIUtility::IsPointerEvent(const QEvent *event)
+{
+    switch (event->type())
+    {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel: return true;
+    default: return false;
+    }
+}
+
 void cUIUtility::SetTransparent(QWidget *widget)
 {
     if (widget == nullptr)

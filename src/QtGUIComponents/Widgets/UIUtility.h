@@ -9,6 +9,7 @@ class cTextDisplay;
 class cUserControl;
 class cValueInterpreterQObject;
 class QColor;
+class QEvent;
 class QSize;
 class QMouseEvent;
 class QObject;
@@ -34,6 +35,9 @@ public:
     // Gives the widget a palette whose window colour is transparent in
     // every colour group.
     static void SetTransparent(QWidget *widget);
+    // Whether the event is a mouse press, release, double click or move,
+    // or a touch; popups that hold the screen swallow these.
+    static bool IsPointerEvent(const QEvent *event);
     // Whether the point lies in the rectangle grown by the margin on every
     // side, edges included.
     static bool IsNearBounds(const QRect &rect, const QPoint &point, int margin);

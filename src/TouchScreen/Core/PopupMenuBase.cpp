@@ -1,5 +1,7 @@
 #include "TouchScreen/Core/PopupMenuBase.h"
 
+#include "QtGUIComponents/Widgets/UIUtility.h"
+
 #include "JTNet/Core/Trace.h"
 #include "QVTQtGUIComponents/FormBase.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
@@ -272,23 +274,10 @@ void cPopupMenuBase::RemoveListSelectionWidget(cListSelectionWidget *list)
 
 bool cPopupMenuBase::event(QEvent *event)
 {
-    if (mOpen && !mOpening && !mClosing && !mClosed)
+    if (mOpen && !mOpening && !mClosing && !mClosed && cUIUtility::IsPointerEvent(event))
     {
-        switch (event->type())
-        {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::TouchCancel:
-            event->accept();
-            return true;
-        default:
-            break;
-        }
+        event->accept();
+        return true;
     }
     return QWidget::event(event);
 }

@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Processing/InsertsInPopup.h"
 
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QtGUIComponents/Widgets/UIUtility.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -254,19 +255,8 @@ void cInsertsInPopup::InSwitchStateChanged(bool on)
 
 bool cInsertsInPopup::event(QEvent *event)
 {
-    switch (event->type())
-    {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-        event->accept();
-        return true;
-    default:
+    if (!cUIUtility::IsPointerEvent(event))
         return cFormBase::event(event);
-    }
+    event->accept();
+    return true;
 }
