@@ -1317,8 +1317,11 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
             EXPECT_TRUE(cPeerUnit::WaitUntil(
                 [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
                 << name;
-        // The processing screen's end of the PEQ/compressor order.
-        for (const char *name : {"Processing Ordering NetObject"})
+        // The processing screen's end of the PEQ/compressor order, the input
+        // delay page's tiles and the PAFL page's mix chooser.
+        for (const char *name : {"Processing Ordering NetObject", "Input Channel 1 Delay TextField",
+                                 "Input Channel 128 Delay Bypass Switch",
+                                 "Un TargetPAFLMixSelectPopup Channel Select Driver"})
             EXPECT_TRUE(cPeerUnit::WaitUntil(
                 [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
                 << name;

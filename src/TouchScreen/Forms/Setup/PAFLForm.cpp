@@ -17,8 +17,8 @@ cPAFLForm::cPAFLForm(const cControlData &controlData, QWidget *parent) : cPlainF
         cSyscallPollLocker lock;
         mTarget = new cUITargetPAFLMixChannelControl(name, rack);
     }
-    mTargetMixSelect = new cChannelSelectPopup(
-        this, ApplyPrefix(GetTouchScreenType(), "TargetPAFLMixSelectPopup"), this);
+    // The popup puts the screen's prefix before its drivers' names itself.
+    mTargetMixSelect = new cChannelSelectPopup(this, "TargetPAFLMixSelectPopup", this);
     mTargetMixSelect->SetTitle(tr("Set Mix To PAFL"));
     connect(mTargetMixSelect, &cChannelSelectPopup::ApplyPressed, this, [this] {
         ApplyTargetPAFLMixChannel(mSelectingPAFLNumber, mTargetMixSelect->mSelectedKey);

@@ -3,6 +3,7 @@
 // chosen mix for that number to the rack's PAFL gains object.
 #include "TouchScreen/Forms/Setup/PAFLForm.h"
 
+#include "JTNet/Core/RegistryRouter.h"
 #include "QVTQtGUIComponents/FormHolder.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QVTQtGUIComponents/RackConfiguration.h"
@@ -66,7 +67,13 @@ TEST_F(PAFLFormTest, ThePopupOpensOnTheFollowedMixAndApplySendsTheChoiceForThatN
 {
     cChannelSelectPopup *popup = mForm->GetTargetMixSelectPopup();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->objectName(), "Un TargetPAFLMixSelectPopup");
+    EXPECT_EQ(popup->objectName(), "TargetPAFLMixSelectPopup");
+    {
+        // Its drivers carry the screen's prefix once.
+        cSyscallPollLocker lock;
+        EXPECT_NE(gRegistryRouter->FindObjectByName("Un TargetPAFLMixSelectPopup Channel Select Driver"), nullptr);
+        EXPECT_NE(gRegistryRouter->FindObjectByName("Un TargetPAFLMixSelectPopup Channel Number Driver"), nullptr);
+    }
     EXPECT_FALSE(popup->IsDisplayed());
     ASSERT_TRUE(cCoreRunner::Settle());
     mGains->Clear();
