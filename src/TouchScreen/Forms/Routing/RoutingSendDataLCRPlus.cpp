@@ -1,0 +1,99 @@
+#include "TouchScreen/Forms/Routing/RoutingSendDataLCRPlus.h"
+
+#include "QVTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QVTQtGUIComponents/QmlBackEnds/QMLContinuousControllerBackend.h"
+#include "QVTQtGUIComponents/QmlBackEnds/QMLListBoxBackend.h"
+
+cRoutingSendDataLCRPlus::cRoutingSendDataLCRPlus(const char *word, cChannel *channel,
+                                                 cRoutingType::eRoutingType routingType,
+                                                 const cControlData &controlData, QObject *parent)
+    : cRoutingSendData(word, channel, routingType, controlData, parent)
+{
+    mDivergence = new cQMLContinuousControllerBackend(DriverName("Routing Divergence"), controlData, 0,
+                                                      DIVERGENCE_MAXIMUM, false, this);
+    mSurroundMode = new cQMLListBoxBackend(DriverName("Routing LCR Mode"), SurroundModeDescriptions(),
+                                           SurroundModeValues(), controlData, this);
+}
+
+cRoutingSendDataLCRPlus::~cRoutingSendDataLCRPlus()
+{
+    delete mSurroundMode;
+    delete mDivergence;
+}
+
+QObject *cRoutingSendDataLCRPlus::GetDivergenceBackend() const
+{
+    return mDivergence;
+}
+
+QObject *cRoutingSendDataLCRPlus::GetSurroundModeListBackend() const
+{
+    return mSurroundMode;
+}
+
+QStringList cRoutingSendDataLCRPlus::SurroundModeDescriptions()
+{
+    static const QStringList descriptions{QStringLiteral("L R"), QStringLiteral("L C R"), QStringLiteral("L C R +")};
+    return descriptions;
+}
+
+QList<UBYTE> cRoutingSendDataLCRPlus::SurroundModeValues()
+{
+    static const QList<UBYTE> values{0, 1, 2};
+    return values;
+}
+
+void cRoutingSendDataLCRPlus::Link(cChannel *current, unsigned char remove)
+{
+    cRoutingSendData::Link(current, remove);
+    const cChannel *source = SourceChannel(current);
+    // A channel outside the channel model has no mixer object to link to.
+    if (source == nullptr || source->GetMixerName().empty())
+        return;
+    const std::string &object = source->GetMixerName();
+    switch (source->GetStripType())
+    {
+    case INPUT_CHANNEL:
+        LinkInput(object.c_str(), source->GetChannelStripKey().mChannelStripNumber, remove);
+        break;
+    case MONO_GROUP_CHANNEL:
+    case STEREO_GROUP_CHANNEL:
+        LinkGroup(object.c_str(), source->GetMixNumber(), remove);
+        break;
+    case FX_RETURN_CHANNEL:
+        LinkFXReturn(object.c_str(), source->GetChannelStripKey().mChannelStripNumber, remove);
+        break;
+    default:
+        break;
+    }
+}
+
+void cRoutingSendDataLCRPlus::LinkInput(const char *objectName, int n, unsigned char remove)
+{
+    LinkSurround(objectName, UWORD(INPUT_DIVERGENCE + n), UWORD(INPUT_LCR_MODE + n), remove);
+}
+
+void cRoutingSendDataLCRPlus::LinkFXReturn(const char *objectName, int n, unsigned char remove)
+{
+    LinkSurround(objectName, UWORD(FX_RETURN_DIVERGENCE + n), UWORD(FX_RETURN_LCR_MODE + n), remove);
+}
+
+void cRoutingSendDataLCRPlus::LinkGroup(const char *objectName, int n, unsigned char remove)
+{
+    LinkSurround(objectName, UWORD(GROUP_DIVERGENCE + n), UWORD(GROUP_LCR_MODE + n), remove);
+}
+
+void cRoutingSendDataLCRPlus::LinkSurround(const char *objectName, UWORD divergence, UWORD mode,
+                                           unsigned char remove)
+{
+    mDivergence->Link(objectName, divergence, remove != 0, true);
+    mSurroundMode->Link(objectName, mode, remove, 1);
+}
+
+void cRoutingSendDataLCRPlus::DestroyDrivers()
+{
+    cRoutingSendData::DestroyDrivers();
+    mDivergence->DestroyDriver();
+    if (cQtSignalSlotListBoxDriver *driver = mSurroundMode->GetDriver())
+        driver->DestroyDriver();
+}
