@@ -24,6 +24,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIExternalDevice.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLContinuousControllerBackend.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLListBoxBackend.h"
+#include "TouchScreen/Forms/Routing/RoutingType.h"
 #include "QVTQtGUIComponents/SmallWidgetQmlRegistration.h"
 #include "QVTQtGUIComponents/TargetHighlightBackEnd.h"
 #include "QVTQtGUIComponents/ListenHighlightBackEnd.h"
@@ -97,6 +98,7 @@ void RegisterTouchScreenMetaTypes()
     qRegisterMetaType<QQmlObjectListModel<cChannel> *>("QQmlObjectListModel<cChannel>*");
     qRegisterMetaType<cQMLContinuousControllerBackend *>("cQMLContinuousControllerBackend*");
     qRegisterMetaType<QQmlObjectListModel<cQMLListBoxBackend> *>("QQmlObjectListModel<cQMLListBoxBackend>*");
+    qRegisterMetaType<cRoutingType::eRoutingType>("cRoutingType::eRoutingType");
     qRegisterMetaType<QQmlObjectListModel<cQtSignalSlotSwitchDriver> *>(
         "QQmlObjectListModel<cQtSignalSlotSwitchDriver>*");
     qRegisterMetaType<QQmlObjectListModel<cQtBooleanSwitchDriver> *>("QQmlObjectListModel<cQtBooleanSwitchDriver>*");

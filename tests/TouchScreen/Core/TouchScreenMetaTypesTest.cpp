@@ -119,7 +119,8 @@ TEST(TouchScreenMetaTypes, TheScreensValueTypesAreKnownByTheirNames)
           "eLoadShowResult", "eImportSceneResult", "eUSBAudioState", "eUSBAudioPlaybackMode", "eSouthViewType",
           "eSouthMeterBank", "eUSBAudioPlaybackFolder", "QQmlObjectListModel<cChannel>*",
           "cQMLContinuousControllerBackend*", "QQmlObjectListModel<cQMLListBoxBackend>*", "cQtBooleanSwitchDriver*",
-          "cQtIntegerSwitchDriver*", "sAudioSource", "sAudioTarget", "eGateType", "sChannelStripKey", "eBank"})
+          "cQtIntegerSwitchDriver*", "sAudioSource", "sAudioTarget", "eGateType", "sChannelStripKey", "eBank",
+          "cRoutingType::eRoutingType"})
         EXPECT_NE(QMetaType::type(name), int(QMetaType::UnknownType)) << name;
 }
 
