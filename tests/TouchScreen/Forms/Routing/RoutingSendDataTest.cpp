@@ -147,6 +147,9 @@ TEST_F(RoutingSendDataTest, DriversAreNamedAfterTheScreenWordViewAndChannel)
     for (const char *name : {"Pr Routing Send Level In 3 1.7", "Pr Routing Divergence In 3 1.7",
                              "Pr Routing LCR Mode In 3 1.7", "Pr Routing Send On In 3 1.7"})
         EXPECT_FALSE(Exists(name)) << name;
+    // Linking without drivers links nothing and leaves nothing waiting.
+    entry->Link(input, 0);
+    EXPECT_TRUE(cCoreRunner::Settle());
 }
 
 TEST_F(RoutingSendDataTest, AnLCRPlusInputsMainSendLinksItsDivergenceAndModeUntilUnlinked)
