@@ -279,8 +279,7 @@ bool cCopyPasteResetHelpers::AudioSourceHasPreamp(const sAudioSource &source) co
 {
     const int n = source.mSourceNumber;
     auto socketType = [&](int slot, int socket) {
-        const UBYTE type = mSources.mSocketType ? mSources.mSocketType(slot, socket) : 0;
-        return type == 2 || type == 3;
+        return mSources.mSocketHasPreamp && mSources.mSocketHasPreamp(slot, socket);
     };
     switch (source.mSourceType)
     {
