@@ -1380,11 +1380,19 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
             std::unique_ptr<cListener> cpr;
             {
                 cSyscallPollLocker lock;
-                cpr = std::make_unique<cListener>(CPR_LISTENER, 1);
+                cpr = std::make_unique<cListener>(CPR_LISTENER, 3);
                 RequestParameterLink("127.0.0.1/Channel Mapper", 0x1000, CPR_LISTENER, PARAMETER_BASE, true, false);
+                // The mirror passes the rack's tables on; its far-end
+                // parameter answers at once, after the table's link is made.
+                RequestParameterLink("127.0.0.1/Channel Mapper Discovery", 0x1000, CPR_LISTENER, PARAMETER_BASE + 1,
+                                     false, false);
+                RequestParameterLink("127.0.0.1/Channel Mapper Discovery", 0x10A1, CPR_LISTENER, PARAMETER_BASE + 2,
+                                     true, false);
             }
-            ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !cpr->ReceivedWithMethod(PARAMETER_BASE).empty(); }))
-                << "the patch bay never sent its source-A table";
+            ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
+                return !cpr->ReceivedWithMethod(PARAMETER_BASE).empty() &&
+                       !cpr->ReceivedWithMethod(PARAMETER_BASE + 2).empty();
+            })) << "the patch bay or its mirror never answered";
             const std::vector<UBYTE> originalPatch = cpr->ReceivedWithMethod(PARAMETER_BASE).front().mPayload;
             ASSERT_EQ(originalPatch.size(), 384u);
             const UWORD patchBay = finder->Find("127.0.0.1/Channel Mapper");
@@ -1422,16 +1430,20 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
             patch[7] = 0;
             patch[8] = 2;
             sendTo(patchBay, 0x1000, patch);
+            ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
+                for (const sReceived &r : cpr->ReceivedWithMethod(PARAMETER_BASE + 1))
+                    if (r.mPayload == patch)
+                        return true;
+                return false;
+            })) << "the mirror never took the new patch";
             sendTo(sourcePreamp, 0x1002, {0x80 + 40, 0x00});
             ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
                 return preampStatus(sourcePreamp) == std::vector<UBYTE>{1, 40, 0, 0, 0};
             })) << "surface preamp 2 never took 40 dB";
             ASSERT_EQ(preampStatus(targetPreamp), (std::vector<UBYTE>{1, 0x1B, 0, 0, 0}));
-            // The mirror hears of the patch from the rack; copy and paste
-            // again until it has.
+            sendTo(manager, 0x1000, {5, 1, 0}); // copy "Preamp" of input 1
+            sendTo(manager, 0x1001, {5, 1, 2}); // paste it onto input 3
             EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-                sendTo(manager, 0x1000, {5, 1, 0}); // copy "Preamp" of input 1
-                sendTo(manager, 0x1001, {5, 1, 2}); // paste it onto input 3
                 return preampStatus(targetPreamp) == std::vector<UBYTE>{1, 40, 0, 0, 0};
             })) << "the paste never reached input 3's preamp";
             sendTo(patchBay, 0x1000, originalPatch);
