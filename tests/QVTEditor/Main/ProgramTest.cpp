@@ -1370,6 +1370,86 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
             EXPECT_TRUE(cPeerUnit::WaitUntil(
                 [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
                 << name;
+        // Copy and paste find a channel's preamp through the surface's
+        // patch-bay mirror: with input 1 patched to surface socket 2 and
+        // input 3 to surface socket 3, input 1's preamp, set to 40 dB, copied
+        // and pasted onto input 3 sets surface preamp 3 (its own set-status
+        // method). The patch is put back afterwards.
+        {
+            constexpr const char *CPR_LISTENER = "Program Test Copy Paste Listener";
+            std::unique_ptr<cListener> cpr;
+            {
+                cSyscallPollLocker lock;
+                cpr = std::make_unique<cListener>(CPR_LISTENER, 3);
+                RequestParameterLink("127.0.0.1/Channel Mapper", 0x1000, CPR_LISTENER, PARAMETER_BASE, true, false);
+                // The mirror passes the rack's tables on; its far-end
+                // parameter answers at once, after the table's link is made.
+                RequestParameterLink("127.0.0.1/Channel Mapper Discovery", 0x1000, CPR_LISTENER, PARAMETER_BASE + 1,
+                                     false, false);
+                RequestParameterLink("127.0.0.1/Channel Mapper Discovery", 0x10A1, CPR_LISTENER, PARAMETER_BASE + 2,
+                                     true, false);
+            }
+            ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
+                return !cpr->ReceivedWithMethod(PARAMETER_BASE).empty() &&
+                       !cpr->ReceivedWithMethod(PARAMETER_BASE + 2).empty();
+            })) << "the patch bay or its mirror never answered";
+            const std::vector<UBYTE> originalPatch = cpr->ReceivedWithMethod(PARAMETER_BASE).front().mPayload;
+            ASSERT_EQ(originalPatch.size(), 384u);
+            const UWORD patchBay = finder->Find("127.0.0.1/Channel Mapper");
+            const UWORD manager = finder->Find("127.0.0.1/Copy Paste Reset Manager");
+            const UWORD sourcePreamp = finder->Find("127.0.0.1/Surface Analogue Input, Number 02");
+            const UWORD targetPreamp = finder->Find("127.0.0.1/Surface Analogue Input, Number 03");
+            ASSERT_NE(patchBay, INVALID_HANDLE);
+            ASSERT_NE(manager, INVALID_HANDLE);
+            ASSERT_NE(sourcePreamp, INVALID_HANDLE);
+            ASSERT_NE(targetPreamp, INVALID_HANDLE);
+            const auto sendTo = [&](UWORD handle, UWORD method, const std::vector<UBYTE> &payload) {
+                cSyscallPollLocker lock;
+                cJTNetMessage message(UWORD(payload.size()));
+                message.mConnectionId = finder->GetConnectionId();
+                message.mDestination = handle;
+                message.mSource = cpr->GetHandle();
+                message.mMethod = method;
+                message.SetLength(UWORD(payload.size()));
+                for (size_t i = 0; i < payload.size(); ++i)
+                    message.SetDataBufferUBYTE(payload[i], int(i));
+                SyscallSendMessage(message);
+            };
+            const auto preampStatus = [&](UWORD preamp) {
+                cpr->Clear();
+                finder->AskForCurrentStore(preamp, *cpr);
+                return cPeerUnit::WaitUntil([&] { return !cpr->ReceivedWithMethod(M_REPLY_OK).empty(); })
+                           ? cpr->ReceivedWithMethod(M_REPLY_OK).front().mPayload
+                           : std::vector<UBYTE>{};
+            };
+            std::vector<UBYTE> patch = originalPatch;
+            patch[0] = 1; // input 1: surface socket 2 (source kind 1)
+            patch[1] = 0;
+            patch[2] = 1;
+            patch[6] = 1; // input 3: surface socket 3
+            patch[7] = 0;
+            patch[8] = 2;
+            sendTo(patchBay, 0x1000, patch);
+            ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
+                for (const sReceived &r : cpr->ReceivedWithMethod(PARAMETER_BASE + 1))
+                    if (r.mPayload == patch)
+                        return true;
+                return false;
+            })) << "the mirror never took the new patch";
+            sendTo(sourcePreamp, 0x1002, {0x80 + 40, 0x00});
+            ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
+                return preampStatus(sourcePreamp) == std::vector<UBYTE>{1, 40, 0, 0, 0};
+            })) << "surface preamp 2 never took 40 dB";
+            ASSERT_EQ(preampStatus(targetPreamp), (std::vector<UBYTE>{1, 0x1B, 0, 0, 0}));
+            sendTo(manager, 0x1000, {5, 1, 0}); // copy "Preamp" of input 1
+            sendTo(manager, 0x1001, {5, 1, 2}); // paste it onto input 3
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+                return preampStatus(targetPreamp) == std::vector<UBYTE>{1, 40, 0, 0, 0};
+            })) << "the paste never reached input 3's preamp";
+            sendTo(patchBay, 0x1000, originalPatch);
+            cSyscallPollLocker lock;
+            cpr.reset();
+        }
         // The patch-bay mirror.
         for (const char *name : {"Audio Send Receive Point Manager", "Active Input Channel Manager"})
             EXPECT_TRUE(cPeerUnit::WaitUntil(

@@ -6,6 +6,7 @@
 #include "QVTCommon/Protocol/HighPassFilterProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
+#include "QVTCommon/Protocol/SceneManagerIntermediateProtocol.h"
 
 #include <cstdio>
 
@@ -14,7 +15,6 @@ namespace CopyPasteResetHelpersDetail
 constexpr int INPUTS = 128;
 constexpr int SMALL_STRIP_COUNT = 32; // FX returns, DCAs and MIDI strips asked for
 constexpr const char *METERING_REPEATER = "Metering Repeater";
-constexpr const char *SCENE_MANAGER_INTERMEDIATE = "Scene Manager Intermediate";
 
 // prefix + the formatted text; false (traced) when the result would not
 // fit an object path.
@@ -207,7 +207,7 @@ bool cCopyPasteResetHelpers::GetDataNetObjectName(eCopyPasteResetDataType type, 
     case CPR_DATA_DYNAMICS_INSERT_A: return DynamicsName(key, false, name);
     case CPR_DATA_DYNAMICS_INSERT_B: return DynamicsName(key, true, name);
     case CPR_DATA_AMM: return Compose(name, prefix, "%s", "AutoMicMixer");
-    case CPR_DATA_SCENE_STORE_UNDO: name = SCENE_MANAGER_INTERMEDIATE; return true;
+    case CPR_DATA_SCENE_STORE_UNDO: name = SceneManagerIntermediateProtocol::OBJECT_NAME; return true;
     default: ERR_TRACE("Unknown target data type %d", int(type)); return false;
     }
 }
@@ -279,8 +279,7 @@ bool cCopyPasteResetHelpers::AudioSourceHasPreamp(const sAudioSource &source) co
 {
     const int n = source.mSourceNumber;
     auto socketType = [&](int slot, int socket) {
-        const UBYTE type = mSources.mSocketType ? mSources.mSocketType(slot, socket) : 0;
-        return type == 2 || type == 3;
+        return mSources.mSocketHasPreamp && mSources.mSocketHasPreamp(slot, socket);
     };
     switch (source.mSourceType)
     {

@@ -77,9 +77,9 @@ struct sCopyPasteResetSources
     // The surface's and the rack's remote-I/O status: an analogue input card.
     std::function<bool(const sAudioSource &)> mSurfaceAnalogueInputCard;
     std::function<bool(const sAudioSource &)> mRackAnalogueInputCard;
-    // The socket type of option-card slot 1 to 5, socket n (2 and 3 are
-    // analogue inputs with a preamp).
-    std::function<UBYTE(int slot, int socket)> mSocketType;
+    // Whether socket n of option-card slot 1 to 5 is an analogue input
+    // with a preamp (its socket type is 2 or 3).
+    std::function<bool(int slot, int socket)> mSocketHasPreamp;
 };
 
 class cCopyPasteResetHelpers : public cLockedSingleton<cCopyPasteResetHelpers>

@@ -2,18 +2,18 @@
 // helpers, and the three net objects it makes once the rack has answered.
 #include "Surface/Core/Surface/Surface.h"
 
-#include "Constants/UserPermissionTexts.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
+#include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscovery.h"
 #include "Surface/Core/CopyPasteReset/CopyPasteResetHelpers.h"
 #include "Surface/Core/CopyPasteReset/CopyPasteResetManager.h"
+#include "Surface/Core/CopyPasteReset/CopyPasteResetPatchBay.h"
 #include "Surface/Core/CopyPasteReset/CopyPasteResetSwitchInterpreter.h"
 #include "Surface/Core/CopyPasteReset/MixAssignmentsCopyPasteResetManager.h"
 #include "Surface/Core/SceneManagerIntermediate/SceneManagerIntermediate.h"
 #include "Surface/Core/Surface/SurfaceHardwareDiscovery.h"
 #include "Surface/Core/Surface/SurfacePlaceholders.h"
-#include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
 
 void cSurface::CreateCopyPasteReset(const std::string &rackPrefix)
 {
@@ -28,13 +28,16 @@ void cSurface::CreateCopyPasteReset(const std::string &rackPrefix)
     sources.mSurfaceAnalogueInputs = [this] {
         return mHardwareDiscovery ? int(mHardwareDiscovery->GetNumberOfAnalogueInputs()) : 0;
     };
+    // The patching, insert returns and remote-I/O facts: the patch-bay
+    // mirror's answers.
+    CopyPasteResetPatchBay::SetSources(sources, [this] {
+        return dynamic_cast<const cChannelMapperDiscovery *>(mObjects[OBJ_CHANNEL_MAPPER_DISCOVERY].get());
+    });
     cCopyPasteResetHelpers::Instance()->SetHelpers(sources);
 
     mObjects[OBJ_COPY_PASTE_RESET_MANAGER] = MakeNetObject<cCopyPasteResetManager>(
-        [this](int area) {
-            const cSurfaceUserIdentification *users = GetUserIdentification();
-            return users != nullptr && users->GetCurrentUserPermission(eUserPermissions(area));
-        },
+        // The current user's permission areas, as the rest of the surface asks them.
+        [this](int area) { return IntermediateUserHasPermission(area); },
         // The undo of the last scene store, as the intermediate found it.
         [this] {
             const cSceneManagerIntermediate *scenes = GetSceneManagerIntermediate();
@@ -61,6 +64,14 @@ void cSurface::CreateCopyPasteReset(const std::string &rackPrefix)
 
 void cSurface::CopyPasteResetConfigurationChanged()
 {
+    // The patch-bay mirror maps mix numbers and stereo pairs by the rack's
+    // current configuration; the copy/paste/reset lookups and the strips
+    // read it.
+    if (auto *mirror = dynamic_cast<cChannelMapperDiscovery *>(mObjects[OBJ_CHANNEL_MAPPER_DISCOVERY].get()))
+    {
+        mirror->SetMixerConfiguration(*mMixerConfiguration);
+        mirror->SetInputStereoConfiguration(RackInputStereo());
+    }
     if (auto *manager = static_cast<cCopyPasteResetManager *>(GetObject(OBJ_COPY_PASTE_RESET_MANAGER)))
         manager->ResetStateMachine();
     if (auto *mixAssignments =

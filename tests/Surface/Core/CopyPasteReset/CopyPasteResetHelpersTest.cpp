@@ -27,7 +27,7 @@ protected:
         mSources.mActiveInputSource = [this](UBYTE input) { return mInputSources[input]; };
         mSources.mRackInputSockets = [] { return 48; };
         mSources.mSurfaceAnalogueInputs = [] { return 8; };
-        mSources.mSocketType = [](int slot, int socket) { return UBYTE(slot == 2 && socket == 4 ? 3 : 0); };
+        mSources.mSocketHasPreamp = [](int slot, int socket) { return slot == 2 && socket == 4; };
         mSources.mRackAnalogueInputCard = [](const sAudioSource &) { return true; };
         mSources.mSurfaceAnalogueInputCard = [](const sAudioSource &) { return false; };
         for (int i = 0; i < 128; ++i)

@@ -244,6 +244,21 @@ TEST_F(CopyPasteResetManager, ResetsSendDefaultsOrZeroDecibelParameters)
                                                                          Complete(3, 12, 1, 0)}));
 }
 
+TEST_F(CopyPasteResetManager, TheUndoOfASceneStoreGoesToTheIntermediateWhileItCanBeUndone)
+{
+    cStatusPeer *intermediate = Peer("Scene Manager Intermediate");
+    Reset(CPR_TARGET_SCENE_STORE_UNDO, INPUT_CHANNEL, 0);
+    EXPECT_TRUE(intermediate->mReceived.empty());
+    mUndo = true;
+    // Any strip will do, even one that does not exist.
+    Reset(CPR_TARGET_SCENE_STORE_UNDO, INPUT_CHANNEL, 200);
+    EXPECT_EQ(Methods("Scene Manager Intermediate"), std::vector<UWORD>{M_ALL_COPY_DEFAULT_TO_CURRENT_STORE});
+    EXPECT_EQ(Heard(), (std::vector<std::pair<UWORD, std::vector<UBYTE>>>{CannotDo(5, 30), Complete(3, 30, 1, 200)}));
+    // Only a reset undoes a store.
+    Copy(CPR_TARGET_SCENE_STORE_UNDO, INPUT_CHANNEL, 0);
+    EXPECT_EQ(Heard(), (std::vector<std::pair<UWORD, std::vector<UBYTE>>>{CannotDo(1, 30)}));
+}
+
 TEST_F(CopyPasteResetManager, PasteAndResetLeaveOutWhatTheUserMayNotChange)
 {
     Peer("Highpass Filter Input Channel 01");

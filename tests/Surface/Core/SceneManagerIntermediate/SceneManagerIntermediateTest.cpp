@@ -5,6 +5,7 @@
 // client: Go, Next, Store and Insert New from the keys, auto update, the
 // refusals, confirmations, the non-volatile positions and the refused
 // messages.
+#include "Surface/Core/CopyPasteReset/CopyPasteResetManager.h"
 #include "Surface/Core/SceneManagerIntermediate/SceneManagerIntermediate.h"
 #include "Surface/Core/SceneManagerIntermediate/SceneManagerIntermediateOwner.h"
 #include "Surface/Core/SceneSelect/SceneSelectNetObject.h"
@@ -359,4 +360,61 @@ TEST_F(SceneManagerIntermediate, ASoftGoKeyThatAdvancesGoesAndMovesTheGoScene)
         cSyscallPollLocker lock;
         softKey.reset();
     }
+}
+
+// The copy/paste/reset manager undoes the last scene store through the
+// intermediate: refused while the intermediate has no store to undo; once
+// the surface's scene manager reports a backup of scene 3 for this role,
+// a reset of the store-undo target asks to confirm the undo of scene 3.
+TEST_F(SceneManagerIntermediate, TheCopyPasteResetUndoOfAStoreAsksForConfirmationOnlyOnceAStoreCanBeUndone)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeIntermediate());
+    std::unique_ptr<cCopyPasteResetManager> manager;
+    std::unique_ptr<cListener> status;
+    {
+        cSyscallPollLocker lock;
+        cSceneManagerIntermediate *intermediate = mIntermediate.get();
+        manager = std::make_unique<cCopyPasteResetManager>(
+            [](int) { return true; }, [intermediate] { return intermediate->IsUndoStoreAvailable(); });
+        status = std::make_unique<cListener>("Copy Paste Reset Status", 8);
+        RequestParameterLink(CopyPasteResetProtocol::MANAGER_NAME, CopyPasteResetProtocol::P_CANNOT_DO,
+                             "Copy Paste Reset Status", CopyPasteResetProtocol::P_CANNOT_DO, false, false);
+        RequestParameterLink(CopyPasteResetProtocol::MANAGER_NAME, CopyPasteResetProtocol::P_TASK_COMPLETE,
+                             "Copy Paste Reset Status", CopyPasteResetProtocol::P_TASK_COMPLETE, false, false);
+    }
+    ASSERT_TRUE(cCoreRunner::Settle());
+    const auto resetUndo = [&] {
+        return cCoreRunner::Post(manager->GetHandle(), CopyPasteResetProtocol::P_RESET_REQUEST,
+                                 {UBYTE(CPR_TARGET_SCENE_STORE_UNDO), UBYTE(INPUT_CHANNEL), 0});
+    };
+
+    ASSERT_TRUE(resetUndo());
+    ASSERT_TRUE(
+        cCoreRunner::WaitFor([&] { return !status->ReceivedWithMethod(CopyPasteResetProtocol::P_CANNOT_DO).empty(); }));
+    EXPECT_EQ(status->ReceivedWithMethod(CopyPasteResetProtocol::P_CANNOT_DO)[0].mPayload,
+              (std::vector<UBYTE>{5, UBYTE(CPR_TARGET_SCENE_STORE_UNDO)}));
+    EXPECT_TRUE(Informed(P::P_UNDO_STORE_CONFIRM_REQUEST).empty());
+
+    // The Reset key asks the surface's scene manager for its backup; its
+    // answer: role 0, scene 3, a store backed up (state 1), with data.
+    ASSERT_NO_FATAL_FAILURE(PressKey("Surface Switch Manager", 1, 0x1004));
+    ASSERT_TRUE(cCoreRunner::Post(mIntermediate->GetSurfaceData().GetHandle(), M_REPLY_OK, {0, 0, 3, 0, 1, 1}));
+    ASSERT_TRUE(cCoreRunner::WaitFor([&] { return mIntermediate->IsUndoStoreAvailable(); }));
+
+    status->Clear();
+    ASSERT_TRUE(resetUndo());
+    ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !Informed(P::P_UNDO_STORE_CONFIRM_REQUEST).empty(); }));
+    EXPECT_EQ(Informed(P::P_UNDO_STORE_CONFIRM_REQUEST)[0].Word(0), 3);
+    ASSERT_TRUE(cCoreRunner::WaitFor(
+        [&] { return !status->ReceivedWithMethod(CopyPasteResetProtocol::P_TASK_COMPLETE).empty(); }));
+    EXPECT_EQ(status->ReceivedWithMethod(CopyPasteResetProtocol::P_TASK_COMPLETE)[0].mPayload,
+              (std::vector<UBYTE>{3, UBYTE(CPR_TARGET_SCENE_STORE_UNDO), UBYTE(INPUT_CHANNEL), 0}));
+    EXPECT_TRUE(status->ReceivedWithMethod(CopyPasteResetProtocol::P_CANNOT_DO).empty());
+
+    {
+        cSyscallPollLocker lock;
+        manager.reset();
+        status.reset();
+    }
+    cCopyPasteResetHelpers::DeleteInstance();
 }

@@ -8,6 +8,8 @@
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/NameColourManager.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/RecordingBuilder.h"
+#include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscovery.h"
+#include "Surface/Core/CopyPasteReset/CopyPasteResetHelpers.h"
 #include "Surface/Core/MotorFader/MotorFaderUSBDriver.h"
 #include "Surface/Core/Surface/Surface.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
@@ -369,4 +371,53 @@ TEST_F(SurfaceLinks, TheSmallChannelSelectorFollowsTheSelectorTheRackGave)
     EXPECT_EQ(links.front().mDestination, SELECTOR);
     EXPECT_EQ(links.front().mSourceParameter, 0x1000);
     EXPECT_EQ(links.back().mSourceParameter, 0x10DA);
+}
+
+// The patch-bay mirror maps mix numbers and stereo pairs by the rack's
+// current configuration, so copy, paste and reset find the source of a
+// main strip that only the new main mix mode has.
+TEST_F(SurfaceLinks, ThePatchBayMirrorAndTheCopyPasteLookupsFollowTheRacksConfigurations)
+{
+    std::array<bool, 64> pairs{};
+    mSetup.mRackStereoInputPairs = [&pairs] { return pairs; };
+    mRack.mMainMixMode = eMainMixMode(1);
+    Build(11);
+    testing::internal::CaptureStdout();
+    Drain();
+    testing::internal::GetCapturedStdout();
+    cChannelMapperDiscovery *mirror = nullptr;
+    {
+        cSyscallPollLocker lock;
+        mirror = dynamic_cast<cChannelMapperDiscovery *>(gRegistryRouter->FindObjectByName("Channel Mapper Discovery"));
+    }
+    ASSERT_NE(mirror, nullptr);
+    // The rack patches the third main's external input to its socket 8.
+    std::vector<UBYTE> mains(6 * 3, 0);
+    for (size_t n = 0; n < 6; ++n)
+        mains[n * 3] = SOURCE_MUTED_CHANNEL;
+    mains[2 * 3] = SOURCE_STAGEBOX_INPUT;
+    mains[2 * 3 + 2] = 7;
+    Post(0, mirror->GetHandle(), 0, 0x109A + 4, mains);
+    testing::internal::CaptureStdout();
+    Drain();
+    testing::internal::GetCapturedStdout();
+
+    sMixerConfigurationSettings lcr = mRack;
+    lcr.mMainMixMode = eMainMixMode(5);
+    ASSERT_TRUE(lcr.IsValid());
+    mRack = lcr;
+    pairs[3] = true;
+    testing::internal::CaptureStdout();
+    {
+        cSyscallPollLocker lock;
+        mSurface->NewMixerConfiguration(false, true);
+        mSurface->NewInputConfiguration();
+    }
+    testing::internal::GetCapturedStdout();
+    cSyscallPollLocker lock;
+    EXPECT_EQ(mirror->GetMixerConfiguration().mMainMixMode, eMainMixMode(5));
+    EXPECT_TRUE(mirror->IsInputPairStereo(3));
+    const sAudioSource centre = cCopyPasteResetHelpers::Instance()->GetChannelAudioSource({MAIN_CHANNEL, 2});
+    EXPECT_EQ(centre.mSourceType, SOURCE_STAGEBOX_INPUT);
+    EXPECT_EQ(centre.mSourceNumber, 7);
 }
