@@ -6,6 +6,7 @@
 #include "Support/SimulatedSwitchLEDPanel.h"
 
 #include "Constants/SettingsKeys.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/SystemBuilder.h"
 #include "QVTCommon/USBManager.h"
 #include "Surface/Core/Surface/Surface.h"
@@ -607,5 +608,35 @@ TEST_F(SurfaceRoot, TheMirrorAndStripsJudgeSourcesByTheSurfacesSocketFacts)
     gone[9] = 0;
     post(surface->GetStrondStatusManager(4), PARAMETER_BASE, gone);
     EXPECT_FALSE(strip->HasAnaloguePreamp());
+    Destroy();
+}
+
+// A new unit at the far end of the surface's link: the bank switcher
+// manager tells the headphone source (the PAFL bus) again.
+TEST_F(SurfaceRoot, AFarEndChangeAnnouncesTheHeadphoneSourceAgain)
+{
+    cSurface *surface = Build();
+    Second();
+    cBankSwitcherManager *manager = surface->GetBankSwitcherManager();
+    ASSERT_NE(manager, nullptr);
+    // The listener joins the manager's inform list directly: the builder's
+    // queue is held by the manager's links to the absent rack.
+    auto *listener = Make<cListener>("Headphone Source Listener", 1);
+    const UWORD handle = listener->GetHandle();
+    const UWORD source = cBankSwitcherManager::P_HEADPHONE_SOURCE;
+    Post(0, manager->GetHandle(), handle, M_OBJECT_ADD_TO_INFORM_LIST,
+         {0, 0, UBYTE(handle >> 8), UBYTE(handle), UBYTE(PARAMETER_BASE >> 8), UBYTE(PARAMETER_BASE & 0xFF),
+          UBYTE(source >> 8), UBYTE(source & 0xFF), 0, 0});
+    Drain();
+    listener->Clear();
+    {
+        cSyscallPollLocker lock;
+        surface->FarEndZorvaneIdChanged(0, 2);
+    }
+    Drain();
+    const auto heard = listener->ReceivedWithMethod(PARAMETER_BASE);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard.front().mPayload.size(), 2u);
+    EXPECT_EQ(heard.front().mPayload[0], 0);
     Destroy();
 }
