@@ -114,6 +114,19 @@ bool cStrondStatusManager::IsAudioSourcedFromStrondLocation(int location, const 
     }
 }
 
+bool cStrondStatusManager::IsAudioSourcedFromStrondLocation(int location, const sAudioSource &source,
+                                                            int zorvaneConnection)
+{
+    const int kind = int(source.mSourceType);
+    if (kind < SOURCE_IO_MODULE_1_INPUT || kind > SOURCE_IO_MODULE_3_INPUT || zorvaneConnection < 2)
+        return IsAudioSourcedFromStrondLocation(location, source);
+    if (zorvaneConnection == kind)
+        return location == 4;
+    // The other two ports keep their own boxes while the surface hangs on
+    // one of them.
+    return zorvaneConnection <= 4 && IsAudioSourcedFromStrondLocation(location, source);
+}
+
 UBYTE cStrondStatusManager::GetPortNumberFromAudioSource(const sAudioSource &source)
 {
     const int index = source.mSourceNumber;

@@ -63,6 +63,12 @@ public:
     // `location` (0 the rack's own link, 1 to 3 its option-card slots, 4
     // the surface's link, 5 and 6 the surface's I/O ports).
     static bool IsAudioSourcedFromStrondLocation(int location, const sAudioSource &source);
+    // The same with the surface link's far end (`zorvaneConnection`): with
+    // 2, 3 or 4 the surface hangs on the rack's I/O port 1, 2 or 3, and the
+    // sources of that port come from the surface's link (location 4) while
+    // the other two ports keep theirs; with 5 or 6 the ports' sources come
+    // from nowhere. Below 2, as above.
+    static bool IsAudioSourcedFromStrondLocation(int location, const sAudioSource &source, int zorvaneConnection);
     cStrondStatusManagerParent *GetParent() const { return mParent; }
 
     const sStrondDeviceStatus &GetDeviceStatus(UBYTE slot) const { return mStatus[slot % NUMBER_OF_BOX_SLOTS]; }

@@ -239,3 +239,28 @@ TEST_F(cStrondStatusManagerTest, AShortStatusIsRefusedAndChangesNothing)
     EXPECT_TRUE(mParent.Take().empty());
     EXPECT_TRUE(Analogue(Source(SOURCE_ZORVANE_INPUT, 12)));
 }
+
+// Which location a source comes from, by the far end of the surface's link.
+TEST(StrondStatusManagerLocation, TheRacksIOPortSourcesFollowTheSurfaceLinksFarEnd)
+{
+    struct sCase
+    {
+        int mLocation;
+        eAudioSourceType mKind;
+        UWORD mNumber;
+        int mConnection;
+        bool mExpected;
+    } const cases[] = {
+        {2, SOURCE_IO_MODULE_2_INPUT, 20, 0, true},  {4, SOURCE_IO_MODULE_2_INPUT, 20, 0, false},
+        {4, SOURCE_IO_MODULE_2_INPUT, 20, 3, true},  {2, SOURCE_IO_MODULE_2_INPUT, 20, 3, false},
+        {4, SOURCE_IO_MODULE_2_INPUT, 20, 2, false}, {1, SOURCE_IO_MODULE_1_INPUT, 20, 3, true},
+        {1, SOURCE_IO_MODULE_1_INPUT, 20, 5, false}, {4, SOURCE_IO_MODULE_1_INPUT, 20, 5, false},
+        {4, SOURCE_ZORVANE_INPUT, 12, 3, true},      {5, SOURCE_ZORVANE_INPUT, 44, 1, true},
+        {0, SOURCE_STROND_2_INPUT, 3, 4, true},      {4, SOURCE_STAGEBOX_INPUT, 3, 1, false},
+    };
+    for (const sCase &c : cases)
+        EXPECT_EQ(cStrondStatusManager::IsAudioSourcedFromStrondLocation(c.mLocation, {c.mKind, c.mNumber, 0},
+                                                                         c.mConnection),
+                  c.mExpected)
+            << c.mLocation << " " << int(c.mKind) << " " << c.mNumber << " " << c.mConnection;
+}

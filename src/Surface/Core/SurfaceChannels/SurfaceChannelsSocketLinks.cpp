@@ -32,9 +32,10 @@ template <typename tFed> void cSurfaceChannels::RelinkFedFrom(tFed fed, UBYTE re
 
 void cSurfaceChannels::CreateStrondAssignments(int location, UBYTE remove)
 {
+    const int connection = mServices.mPatchBay != nullptr ? mServices.mPatchBay->GetFarEndZorvaneId() : 0;
     RelinkFedFrom(
-        [location](const sAudioSource &source) {
-            return cStrondStatusManager::IsAudioSourcedFromStrondLocation(location, source);
+        [location, connection](const sAudioSource &source) {
+            return cStrondStatusManager::IsAudioSourcedFromStrondLocation(location, source, connection);
         },
         remove);
 }

@@ -608,6 +608,17 @@ TEST_F(SurfaceRoot, TheMirrorAndStripsJudgeSourcesByTheSurfacesSocketFacts)
     gone[9] = 0;
     post(surface->GetStrondStatusManager(4), PARAMETER_BASE, gone);
     EXPECT_FALSE(strip->HasAnaloguePreamp());
+    // With the surface on the rack's first I/O port (far end 2), that
+    // port's sockets 12-43 are the surface link's: the box coming back
+    // gives the strip its preamp again.
+    {
+        cSyscallPollLocker lock;
+        surface->FarEndZorvaneIdChanged(1, 2);
+    }
+    post(mirror, 0x1000, FirstSources(0, SOURCE_IO_MODULE_1_INPUT, 13));
+    EXPECT_FALSE(strip->HasAnaloguePreamp());
+    post(surface->GetStrondStatusManager(4), PARAMETER_BASE, BoxStatus(0, {1, 3}));
+    EXPECT_TRUE(strip->HasAnaloguePreamp());
     Destroy();
 }
 
