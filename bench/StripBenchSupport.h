@@ -6,6 +6,7 @@
 #include "NetObjectShapeBench.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <string>
@@ -59,12 +60,16 @@ private:
 };
 
 // A rack or surface object the strips link to: answers a synced link with
-// a value on the linked method.
+// a value on the linked method, as a fresh rack would. Most parameters take
+// 0x8000; the enumerated bytes whose range leaves out 0x80 take the rack's
+// starting value (meter pick-off point 5, compressor and gate type 0), so
+// that no strip traces an error per sync and the bench times the links,
+// not the trace output.
 class cSyncingPeer : public cPlainObject
 {
 public:
     using cPlainObject::cPlainObject;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD) override
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override
     {
         cJTNetMessage value(2);
         value.mConnectionId = connectionId;
@@ -72,8 +77,24 @@ public:
         value.mSource = GetHandle();
         value.mMethod = destinationMethod;
         value.SetLength(2);
-        value.SetDataBufferUWORD(0x8000, 0);
+        value.SetDataBufferUWORD(StartValue(sourceMethod), 0);
         SyscallSendMessage(value);
+    }
+
+private:
+    UWORD StartValue(UWORD parameter) const
+    {
+        const std::string name = GetName();
+        auto endsWith = [&name](const char *tail) {
+            const size_t length = std::strlen(tail);
+            return name.size() >= length && name.compare(name.size() - length, length, tail) == 0;
+        };
+        auto startsWith = [&name](const char *head) { return name.rfind(head, 0) == 0; };
+        if (endsWith("Global Metering Sources") && (parameter == 0x1000 || parameter == 0x1002))
+            return 0x0500;
+        if ((startsWith("Compressor, ") && parameter == 0x1008) || (startsWith("Gate, ") && parameter == 0x100B))
+            return 0x0000;
+        return 0x8000;
     }
 };
 

@@ -1462,6 +1462,27 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
             EXPECT_TRUE(cPeerUnit::WaitUntil(
                 [&] { return finder->Find(std::string("127.0.0.1/") + name) != INVALID_HANDLE; }))
                 << name;
+        // The surface's socket facts: its five option-card socket-type objects
+        // hold a type for every one of their 128 sockets and tell a new
+        // listener of it (none known offline: 0).
+        {
+            constexpr const char *SOCKET_TYPE_LISTENER = "Program Test Socket Type Listener";
+            std::unique_ptr<cListener> socketTypes;
+            {
+                cSyscallPollLocker lock;
+                socketTypes = std::make_unique<cListener>(SOCKET_TYPE_LISTENER, 2);
+                RequestParameterLink("127.0.0.1/Surface Port B Plus Socket Type, 01", PARAMETER_BASE,
+                                     SOCKET_TYPE_LISTENER, PARAMETER_BASE, true, false);
+                RequestParameterLink("127.0.0.1/Surface Port B Plus Socket Type, 05", PARAMETER_BASE + 127,
+                                     SOCKET_TYPE_LISTENER, PARAMETER_BASE + 1, true, false);
+            }
+            ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
+                return !socketTypes->ReceivedWithMethod(PARAMETER_BASE).empty() &&
+                       !socketTypes->ReceivedWithMethod(PARAMETER_BASE + 1).empty();
+            })) << "the surface's socket-type objects never answered";
+            EXPECT_EQ(socketTypes->ReceivedWithMethod(PARAMETER_BASE).front().mPayload, (std::vector<UBYTE>{0}));
+            EXPECT_EQ(socketTypes->ReceivedWithMethod(PARAMETER_BASE + 1).front().mPayload, (std::vector<UBYTE>{0}));
+        }
         // The processing screen's insert pages and the inserts-in popup:
         // the in switches, levels and choice lists of inserts A and B, the
         // summaries' drivers and the surface key's popup and LEDs.

@@ -119,6 +119,9 @@ public:
     void NewStrond1OutputPatch() { NewOutputPatch(); }
     void NewStrond2OutputPatch() { NewOutputPatch(); }
     void NewVJOutputPatch() { NewOutputPatch(); }
+    // The surface's headphones follow the PAFL bus: tells 0x1017's listeners
+    // again, e.g. when the unit at the far end of the surface link changes.
+    void ChangeSurfaceHeadphoneSource() { PublishHeadphoneSource(); }
 
     // cBankSwitcherOwner
     void BankLayerChanged(eBank bank) override;

@@ -346,7 +346,7 @@ bool cChannelMapperDiscovery::HasAudioSourceGotMicPre(const sAudioSource &source
     }
     case SOURCE_STROND_1_INPUT:
     case SOURCE_STROND_2_INPUT:
-        return mSockets && mSockets->IsAnalogueInputCard(true, source.mSourceNumber);
+        return mSockets && mSockets->IsAnalogueInputCard(true, source);
     default:
         return false;
     }
@@ -361,7 +361,7 @@ bool cChannelMapperDiscovery::HasGotSurfaceMicPre(const sAudioSource &source) co
     if (!mSockets)
         return false;
     if (n >= SURFACE_STROND_FIRST && n <= SURFACE_STROND_LAST)
-        return mSockets->IsAnalogueInputCard(false, UWORD(n));
+        return mSockets->IsAnalogueInputCard(false, source);
     if (n >= SURFACE_SLOT4_FIRST && n < SURFACE_SLOT5_FIRST)
         return HasPreAmpType(mSockets->InputSocketType(SURFACE_SLOT4_PORT, n - SURFACE_SLOT4_FIRST));
     if (n >= SURFACE_SLOT5_FIRST && n <= SURFACE_SLOT5_LAST)
@@ -404,7 +404,7 @@ bool cChannelMapperDiscovery::HasAudioSourceGotSRCBypass(const sAudioSource &sou
     {
     case SOURCE_ZORVANE_INPUT:
         if (n >= SURFACE_STROND_FIRST && n <= SURFACE_STROND_LAST)
-            return mSockets->IsDigitalInputCard(false, UWORD(n));
+            return mSockets->IsDigitalInputCard(false, source);
         if (n >= SURFACE_SLOT4_FIRST && n < SURFACE_SLOT5_FIRST)
             return mSockets->InputSocketType(SURFACE_SLOT4_PORT, n - SURFACE_SLOT4_FIRST) == 1;
         if (n >= SURFACE_SLOT5_FIRST && n <= SURFACE_SLOT5_LAST)
@@ -416,7 +416,7 @@ bool cChannelMapperDiscovery::HasAudioSourceGotSRCBypass(const sAudioSource &sou
         return (n & 0xFF) < SOCKETS_PER_SLOT && mSockets->InputSocketType(type - 2, n & 0xFF) == 1;
     case SOURCE_STROND_1_INPUT:
     case SOURCE_STROND_2_INPUT:
-        return mSockets->IsDigitalInputCard(true, UWORD(n));
+        return mSockets->IsDigitalInputCard(true, source);
     default:
         return false;
     }

@@ -6,16 +6,19 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/AudioSource.h"
 
 // Remote I/O and option-card facts of a socket.
 class cChannelMapperDiscoverySockets
 {
 public:
     virtual ~cChannelMapperDiscoverySockets() = default;
-    // The rack's (true) or the surface's remote I/O box behind a socket of
-    // its link carries an analogue (or digital) input card.
-    virtual bool IsAnalogueInputCard(bool rack, UWORD socket) const = 0;
-    virtual bool IsDigitalInputCard(bool rack, UWORD socket) const = 0;
+    // The rack's (true) or the surface's remote I/O box behind the source's
+    // socket carries an analogue (or digital) input card. The rack's two
+    // links are told apart by the source's kind; on the surface's side the
+    // source's number is that of its own link (12-43).
+    virtual bool IsAnalogueInputCard(bool rack, const sAudioSource &source) const = 0;
+    virtual bool IsDigitalInputCard(bool rack, const sAudioSource &source) const = 0;
     // Input socket type (1 digital, 2 and 3 analogue with a mic preamp) of
     // socket 0-127 of an I/O port: 0-2 the rack's ports 1-3, 3 and 4 the
     // surface's slots 4 and 5.

@@ -43,6 +43,7 @@
 #include "Surface/Core/ChannelSelectorLite/ChannelSelectorLite.h"
 #include "Surface/Core/ChannelMapperDiscovery/ZerodBInput.h"
 #include "Surface/Core/Surface/SurfaceMirrorStrips.h"
+#include "Surface/Core/Surface/SurfaceSocketFacts.h"
 #include "Surface/Core/SwitchLED/SwitchLEDUSBDriver.h"
 #include "Surface/Core/Rotary/RotaryUSBDriver.h"
 #include "Surface/Core/LEDBrightness/LEDBrightnessUSBDriver.h"
@@ -192,11 +193,11 @@ const sDisplayBuses DISPLAY_BUSES[] = {
 
 const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_IDENTIFICATION, "Surface Identification", cSurfaceIdentification::NUMBER_OF_PARAMETERS},
-    {OBJ_SOCKET_TYPE_1, "Surface Port B Plus Socket Type, 01", 8},
-    {OBJ_SOCKET_TYPE_2, "Surface Port B Plus Socket Type, 02", 8},
-    {OBJ_SOCKET_TYPE_3, "Surface Port B Plus Socket Type, 03", 8},
-    {OBJ_SOCKET_TYPE_4, "Surface Port B Plus Socket Type, 04", 8},
-    {OBJ_SOCKET_TYPE_5, "Surface Port B Plus Socket Type, 05", 8},
+    {OBJ_SOCKET_TYPE_1, "Surface Port B Plus Socket Type, 01", 128},
+    {OBJ_SOCKET_TYPE_2, "Surface Port B Plus Socket Type, 02", 128},
+    {OBJ_SOCKET_TYPE_3, "Surface Port B Plus Socket Type, 03", 128},
+    {OBJ_SOCKET_TYPE_4, "Surface Port B Plus Socket Type, 04", 128},
+    {OBJ_SOCKET_TYPE_5, "Surface Port B Plus Socket Type, 05", 128},
     {OBJ_OPTION_CARD_DISCOVERY, "Surface Option Card Discovery", 32},
     {OBJ_STROND_STATUS_4, "Surface Strond Status Manager", SurfaceDetail::STROND_STATUS_PARAMETERS},
     {OBJ_STROND_STATUS_5, "Surface PortB Strond Status Manager, 1", SurfaceDetail::STROND_STATUS_PARAMETERS},
@@ -308,16 +309,14 @@ void cSurface::Construct()
     identification->SetDigitalAudioBoardVersion(audioLink->GetVersionString());
     mMacAddressManager = std::make_unique<cSurfaceMacAddressManager>(audioLink);
 
-    for (eObject socketType : {OBJ_SOCKET_TYPE_1, OBJ_SOCKET_TYPE_2, OBJ_SOCKET_TYPE_3, OBJ_SOCKET_TYPE_4,
-                               OBJ_SOCKET_TYPE_5})
-        Create(socketType);
+    CreateSocketFacts();
     Create(OBJ_OPTION_CARD_DISCOVERY);
     mObjects[OBJ_STROND_STATUS_4] = MakeNetObject<cStrondStatusManager>(
-        nullptr, 4, OBJECT_TABLE[OBJ_STROND_STATUS_4].mName, STROND_STATUS_PARAMETERS);
+        mStrondStatusParent.get(), 4, OBJECT_TABLE[OBJ_STROND_STATUS_4].mName, STROND_STATUS_PARAMETERS);
     mObjects[OBJ_STROND_STATUS_5] = MakeNetObject<cStrondStatusManager>(
-        nullptr, 5, OBJECT_TABLE[OBJ_STROND_STATUS_5].mName, STROND_STATUS_PARAMETERS);
+        mStrondStatusParent.get(), 5, OBJECT_TABLE[OBJ_STROND_STATUS_5].mName, STROND_STATUS_PARAMETERS);
     mObjects[OBJ_STROND_STATUS_6] = MakeNetObject<cStrondStatusManager>(
-        nullptr, 6, OBJECT_TABLE[OBJ_STROND_STATUS_6].mName, STROND_STATUS_PARAMETERS);
+        mStrondStatusParent.get(), 6, OBJECT_TABLE[OBJ_STROND_STATUS_6].mName, STROND_STATUS_PARAMETERS);
     cStrondStatusManager *optionPortStatus[2] = {GetStrondStatusManager(5), GetStrondStatusManager(6)};
     mChannelMapperDriver = std::make_unique<cSurfaceChannelMapperUSBDriver>(audioLink, *mStorage,
                                                                             GetStrondStatusManager(4), optionPortStatus);
@@ -334,7 +333,7 @@ void cSurface::Construct()
     GetStrondStatusManager(5)->CreateAssignments(OPTION_CARD_SOURCE_1);
     GetStrondStatusManager(6)->CreateAssignments(OPTION_CARD_SOURCE_2);
     mObjects[OBJ_STROND_STATUS_0] = MakeNetObject<cStrondStatusManager>(
-        nullptr, 0, OBJECT_TABLE[OBJ_STROND_STATUS_0].mName, STROND_STATUS_PARAMETERS);
+        mStrondStatusParent.get(), 0, OBJECT_TABLE[OBJ_STROND_STATUS_0].mName, STROND_STATUS_PARAMETERS);
 
     // The motor-fader boards of the model.
     if (!OpenLink(LINK_MOTOR_LEFT, HARDWARE_LEFT_MOTOR_FADERS))
@@ -525,15 +524,15 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
         // hangs at the far end of the high-capacity link.
         const sIPStereoConfigurationData stereo = RackInputStereo();
         auto mirror = MakeNetObject<cKX6200ChannelMapperDiscovery>(
-            OBJECT_TABLE[OBJ_CHANNEL_MAPPER_DISCOVERY].mName, rackPrefix, *mMixerConfiguration, stereo, nullptr,
-            nullptr);
+            OBJECT_TABLE[OBJ_CHANNEL_MAPPER_DISCOVERY].mName, rackPrefix, *mMixerConfiguration, stereo,
+            mSocketFacts.get(), nullptr);
         mirror->FarEndZorvaneIdChanging(0);
         mirror->FarEndZorvaneIdChanged(0);
         // The input strips take their sources from the mirror and follow it.
         mMirrorStrips = std::make_unique<cSurfaceMirrorStrips>([this] { return GetBankSwitcherManager(); },
                                                                [this] { return mSurfaceChannels.get(); });
         mirror->SetStrips(mMirrorStrips.get());
-        mSurfaceChannels->SetPatchBay(mirror.get(), nullptr);
+        mSurfaceChannels->SetPatchBay(mirror.get(), mSocketFacts.get());
         patchMirror = mirror.get();
         mObjects[OBJ_CHANNEL_MAPPER_DISCOVERY] = std::move(mirror);
     }

@@ -64,6 +64,9 @@ class cUSBManager;
 class cSurfaceMacAddressManager;
 class cSurfaceUSBAudioDriver;
 class cSurfaceAudioIO;
+class cSurfaceSocketFacts;
+class cPortBSocketType;
+class cStrondStatusManagerParent;
 struct sMixerConfigurationSettings;
 
 // Where the surface keeps its files, and whom it asks to shut down.
@@ -283,6 +286,17 @@ public:
     // at a location (4 own link, 5 and 6 the option slots), changed.
     void FarEndZorvaneIdChanged(int previous, int connection);
     void StrondDeviceStatusChanged(int location);
+    // Socket facts: the surface's remote I/O status managers tell it before
+    // and after a box change that moves audio, and its five socket-type
+    // objects before and after a socket's type changes; the strips and the
+    // small channel selector follow. The socket-type object of port 0-4
+    // (null if not made).
+    void StrondDeviceStatusChanging(int location);
+    void PortBInputSocketTypeChanging(UBYTE port, UBYTE socket);
+    void PortBInputSocketTypeChanged(UBYTE port, UBYTE socket);
+    cPortBSocketType *GetPortBSocketType(int port) const;
+    // What the patch-bay mirror and the strips read of the sockets.
+    const cSurfaceSocketFacts *GetSocketFacts() const { return mSocketFacts.get(); }
     const sMixerConfigurationSettings &GetMixerConfiguration() const { return *mMixerConfiguration; }
     // The metering repeater's parameters of the mono main meter and its
     // peak LED; 0 unless the main mix mode is 2 to 6.
@@ -324,6 +338,11 @@ private:
     void CreateDisplayDrivers(eUnitType type);
     // The table's placeholder object, unless it exists.
     void Create(eObject object);
+    // The socket facts' provider, the status managers' parent and the five
+    // socket-type objects.
+    void CreateSocketFacts();
+    // After a box change at `location`: the small selector and the strips.
+    void StrondDeviceStatusRelinked(int location);
     void Destroy(int step);
 
     // Links (SurfaceLinks.cpp), requested through the system builder.
@@ -389,6 +408,10 @@ private:
     std::unique_ptr<cQVTSceneStorageManager> mSceneImportStorage;
     // The strips the patch-bay mirror tells of patch and preamp changes.
     std::unique_ptr<cSurfaceMirrorStrips> mMirrorStrips;
+    // Socket facts: the provider the mirror and strips read, and the parent
+    // of the surface's remote I/O status managers.
+    std::unique_ptr<cSurfaceSocketFacts> mSocketFacts;
+    std::unique_ptr<cStrondStatusManagerParent> mStrondStatusParent;
 
 public:
     cSurfaceMacAddressManager *GetMacAddressManager() const { return mMacAddressManager.get(); }

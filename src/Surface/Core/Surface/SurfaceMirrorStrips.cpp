@@ -15,6 +15,12 @@ void cSurfaceMirrorStrips::NewOutputPatch()
         manager->NewOutputPatch();
 }
 
+void cSurfaceMirrorStrips::ChangeSurfaceHeadphoneSource()
+{
+    if (cBankSwitcherManager *manager = mManager ? mManager() : nullptr)
+        manager->ChangeSurfaceHeadphoneSource();
+}
+
 void cSurfaceMirrorStrips::LinkExternalInput(UBYTE mix, bool remove)
 {
     if (cSurfaceChannels *channels = mChannels ? mChannels() : nullptr)

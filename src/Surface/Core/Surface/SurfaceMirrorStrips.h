@@ -28,8 +28,8 @@ public:
     void NewStrond1OutputPatch() override { NewOutputPatch(); }
     void NewStrond2OutputPatch() override { NewOutputPatch(); }
     void NewVJOutputPatch() override { NewOutputPatch(); }
-    // The headphone source is not kept by the strips.
-    void ChangeSurfaceHeadphoneSource() override {}
+    // The bank switcher manager announces the headphone source again.
+    void ChangeSurfaceHeadphoneSource() override;
     void LinkExternalInput(UBYTE mix, bool remove) override;
     void LinkInputPreAmp(UBYTE input, bool remove, int farEnd) override;
     void VirtualSoundCheckActiveChanged(UBYTE input) override;

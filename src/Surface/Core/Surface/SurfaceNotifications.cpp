@@ -175,6 +175,8 @@ void cSurface::FarEndZorvaneIdChanged(int previous, int connection)
 
 void cSurface::StrondDeviceStatusChanged(int location)
 {
+    // The small selector and the strips make their links to the boxes again.
+    StrondDeviceStatusRelinked(location);
     if (mAudioIO)
         mAudioIO->StrondDeviceStatusChanged(location);
 }

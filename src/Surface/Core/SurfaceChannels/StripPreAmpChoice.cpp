@@ -79,12 +79,12 @@ void cChannelStripControl::ChooseSurfacePreAmp(const sAudioSource &source, bool 
     }
     else if (i >= 12 && i < 44 && sockets != nullptr)
     {
-        if (sockets->IsAnalogueInputCard(false, UWORD(i)))
+        if (sockets->IsAnalogueInputCard(false, source))
         {
             take(IOObjectNames::SURFACE_STROND_ANALOGUE_INPUT, i - 11, i - 10, i <= 42);
             LinkSocketSafe(manager, UWORD(SURFACE_SAFE_STROND + i - 12), remove);
         }
-        else if (sockets->IsDigitalInputCard(false, UWORD(i)))
+        else if (sockets->IsDigitalInputCard(false, source))
             LinkSocketSafe(manager, UWORD(SURFACE_SAFE_STROND + i - 12), remove);
     }
     else if (i >= 44 && i < 300 && sockets != nullptr)
@@ -158,12 +158,12 @@ bool cChannelStripControl::ChooseSourcePreAmp(const sAudioSource &source, int co
             return true;
         const int link = kind - KIND_STROND_1;
         const int offset = link == 0 ? 1 : 33;
-        if (sockets->IsAnalogueInputCard(true, UWORD(i)))
+        if (sockets->IsAnalogueInputCard(true, source))
         {
             rack(IOObjectNames::RACK_STROND_ANALOGUE_INPUT, i + offset, i + offset + 1, i <= 30);
             LinkSocketSafe(rackSafe, UWORD(RACK_SAFE_STROND[link] + i), remove);
         }
-        else if (sockets->IsDigitalInputCard(true, UWORD(i)))
+        else if (sockets->IsDigitalInputCard(true, source))
             LinkSocketSafe(rackSafe, UWORD(RACK_SAFE_STROND[link] + i), remove);
         return true;
     }

@@ -118,8 +118,19 @@ public:
     void LinkInputPreAmp(UBYTE input, UBYTE remove, int connection);
     void LinkSurfacePreAmps(int connection, UBYTE remove);
     void VirtualSoundCheckActiveChanged(UBYTE input);
+    // A remote I/O location's boxes (0-6, as the status managers number
+    // them) or an option-card socket's type is about to change (`remove`
+    // non-zero) or has changed: the input strips and mix external inputs
+    // fed from there drop or re-make their preamp links. Port 0-2 are the
+    // rack's I/O ports, 3 and 4 the surface's.
+    void CreateStrondAssignments(int location, UBYTE remove);
+    void CreatePortBAssignments(UBYTE port, UBYTE socket, UBYTE remove);
+    static bool IsAudioSourcedFromPortB(UBYTE port, UBYTE socket, const sAudioSource &source);
 
 private:
+    // Re-links the inputs and mix external inputs whose source `fed` accepts.
+    template <typename tFed> void RelinkFedFrom(tFed fed, UBYTE remove);
+
     enum eSlotGroup : int
     {
         SLOT_INPUTS,

@@ -48,8 +48,14 @@ public:
 class cSocketFacts : public cChannelMapperDiscoverySockets
 {
 public:
-    bool IsAnalogueInputCard(bool rack, UWORD socket) const override { return rack && socket == 5; }
-    bool IsDigitalInputCard(bool rack, UWORD socket) const override { return !rack && socket == 20; }
+    bool IsAnalogueInputCard(bool rack, const sAudioSource &source) const override
+    {
+        return rack && source.mSourceNumber == 5;
+    }
+    bool IsDigitalInputCard(bool rack, const sAudioSource &source) const override
+    {
+        return !rack && source.mSourceNumber == 20;
+    }
     UBYTE InputSocketType(int port, int socket) const override
     {
         return port == 0 && socket == 3 ? 1 : port == 3 && socket == 0 ? 2 : 0;

@@ -6,11 +6,17 @@
 #include "Support/SimulatedSwitchLEDPanel.h"
 
 #include "Constants/SettingsKeys.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/SystemBuilder.h"
 #include "QVTCommon/USBManager.h"
 #include "Surface/Core/Surface/Surface.h"
 #include "Surface/Core/Surface/SurfaceHardwareDiscovery.h"
 #include "Surface/Core/Surface/SurfacePlaceholders.h"
+#include "Surface/Core/Surface/SurfaceSocketFacts.h"
+#include "QVTCommon/StrondStatusManager.h"
+#include "Surface/Core/ChannelMapperDiscovery/KX6200ChannelMapperDiscovery.h"
+#include "Surface/Core/SurfaceChannels/StripInputChannel.h"
+#include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
 #include "Surface/Core/LEDBrightness/LEDBrightnessNetObject.h"
 #include "Surface/Core/LEDBrightness/LEDBrightnessUSBDriver.h"
 #include "Surface/Core/Rotary/RotaryUSBDriver.h"
@@ -493,4 +499,155 @@ TEST_F(SurfaceRoot, BuildsTheRotariesAndGivesTheSoftPagesAndBrightnessTheirRecal
         brightness->EntrypointMessage(status);
     }
     EXPECT_EQ(brightness->GetValue(cLEDBrightnessNetObject::LEDS), 512);
+}
+
+// The socket facts the surface gives its patch-bay mirror and strips: the
+// types of the option-card sockets and the cards of the remote I/O boxes,
+// as the surface's own objects receive them, decide which sources have a
+// mic preamp or a sample-rate converter to bypass, and an input strip fed
+// from a socket takes its preamp when that socket's type says it has one.
+namespace SurfaceSocketFactsTestDetail
+{
+std::vector<UBYTE> BoxStatus(UBYTE inputStart, std::vector<UBYTE> cards)
+{
+    std::vector<UBYTE> status(32, 0);
+    status[9] = 1;   // present
+    status[31] = 0;  // a PX40: four cards of eight inputs
+    status[29] = inputStart;
+    cards.resize(4, 0);
+    for (size_t card = 0; card < 4; ++card)
+        status[22 + card] = cards[card];
+    return status;
+}
+
+// Input `channel`'s first source, as the rack's patch bay sends it.
+std::vector<UBYTE> FirstSources(UBYTE channel, eAudioSourceType kind, UWORD number)
+{
+    std::vector<UBYTE> payload(128 * 3, 0);
+    for (int n = 0; n < 128; ++n)
+        payload[size_t(n) * 3] = SOURCE_MUTED_CHANNEL;
+    payload[size_t(channel) * 3] = UBYTE(kind);
+    payload[size_t(channel) * 3 + 1] = UBYTE(number >> 8);
+    payload[size_t(channel) * 3 + 2] = UBYTE(number);
+    return payload;
+}
+
+sAudioSource Source(eAudioSourceType kind, UWORD number) { return {kind, number, 0}; }
+} // namespace SurfaceSocketFactsTestDetail
+
+TEST_F(SurfaceRoot, TheMirrorAndStripsJudgeSourcesByTheSurfacesSocketFacts)
+{
+    using namespace SurfaceSocketFactsTestDetail;
+    cSurface *surface = Build();
+    Second();
+    auto *mirror =
+        dynamic_cast<cKX6200ChannelMapperDiscovery *>(surface->GetObject(cSurface::OBJ_CHANNEL_MAPPER_DISCOVERY));
+    ASSERT_NE(mirror, nullptr);
+    ASSERT_NE(surface->GetSocketFacts(), nullptr);
+    EXPECT_EQ(surface->GetSurfaceChannels()->GetServices().mSockets, surface->GetSocketFacts());
+    for (int port = 0; port < 5; ++port)
+        ASSERT_NE(surface->GetPortBSocketType(port), nullptr) << port;
+    auto post = [](cNetObject *object, UWORD method, const std::vector<UBYTE> &payload) {
+        cCoreTest::Post(0, object->GetHandle(), 0x7777, method, payload);
+        cCoreTest::Drain();
+    };
+    auto micPre = [&](eAudioSourceType kind, UWORD number) {
+        cSyscallPollLocker lock;
+        return mirror->HasAudioSourceGotMicPre(Source(kind, number));
+    };
+    auto bypass = [&](eAudioSourceType kind, UWORD number) {
+        cSyscallPollLocker lock;
+        return mirror->HasAudioSourceGotSRCBypass(Source(kind, number));
+    };
+    {
+        cSyscallPollLocker lock;
+        surface->FarEndZorvaneIdChanged(0, 1);
+    }
+    // Nothing known yet: only the sockets with a fixed preamp have one.
+    EXPECT_FALSE(micPre(SOURCE_ZORVANE_INPUT, 12));
+    EXPECT_FALSE(micPre(SOURCE_ZORVANE_INPUT, 44));
+    EXPECT_FALSE(micPre(SOURCE_IO_MODULE_1_INPUT, 5));
+    EXPECT_FALSE(micPre(SOURCE_STROND_2_INPUT, 0));
+    EXPECT_TRUE(micPre(SOURCE_ZORVANE_INPUT, 3));
+
+    // The surface's own slot 4 and the rack's first I/O port.
+    post(surface->GetObject(cSurface::OBJ_SOCKET_TYPE_4), PARAMETER_BASE, {2});
+    post(surface->GetObject(cSurface::OBJ_SOCKET_TYPE_4), PARAMETER_BASE + 1, {1});
+    post(surface->GetObject(cSurface::OBJ_SOCKET_TYPE_1), PARAMETER_BASE + 5, {3});
+    EXPECT_TRUE(micPre(SOURCE_ZORVANE_INPUT, 44));
+    EXPECT_FALSE(micPre(SOURCE_ZORVANE_INPUT, 45));
+    EXPECT_TRUE(bypass(SOURCE_ZORVANE_INPUT, 45));
+    EXPECT_TRUE(micPre(SOURCE_IO_MODULE_1_INPUT, 5));
+    EXPECT_FALSE(micPre(SOURCE_IO_MODULE_2_INPUT, 5));
+
+    // A box on the surface's link with a mic card then a digital card, and
+    // one on the rack's second link (from port 64) with a mic card.
+    post(surface->GetStrondStatusManager(4), PARAMETER_BASE, BoxStatus(0, {1, 3}));
+    post(surface->GetStrondStatusManager(0), PARAMETER_BASE + 2, BoxStatus(64, {7}));
+    EXPECT_TRUE(micPre(SOURCE_ZORVANE_INPUT, 12));
+    EXPECT_FALSE(micPre(SOURCE_ZORVANE_INPUT, 20));
+    EXPECT_TRUE(bypass(SOURCE_ZORVANE_INPUT, 20));
+    EXPECT_TRUE(micPre(SOURCE_STROND_2_INPUT, 0));
+    EXPECT_FALSE(micPre(SOURCE_STROND_1_INPUT, 0));
+
+    // Input 1 fed from the rack's first I/O port, socket 9: its strip has
+    // a preamp once the socket's type says so, and none once it is digital.
+    cStripInputChannel *strip = surface->GetSurfaceChannels()->GetInputStrip(0);
+    ASSERT_NE(strip, nullptr);
+    post(mirror, 0x1000, FirstSources(0, SOURCE_IO_MODULE_1_INPUT, 9));
+    EXPECT_FALSE(strip->HasAnaloguePreamp());
+    post(surface->GetObject(cSurface::OBJ_SOCKET_TYPE_1), PARAMETER_BASE + 9, {2});
+    EXPECT_TRUE(strip->HasAnaloguePreamp());
+    post(surface->GetObject(cSurface::OBJ_SOCKET_TYPE_1), PARAMETER_BASE + 9, {1});
+    EXPECT_FALSE(strip->HasAnaloguePreamp());
+    // Fed from the surface's link at socket 13 (far end 1): the box's mic
+    // card gives it a preamp; when the box goes, the preamp goes too.
+    post(mirror, 0x1000, FirstSources(0, SOURCE_ZORVANE_INPUT, 13));
+    EXPECT_TRUE(strip->HasAnaloguePreamp());
+    std::vector<UBYTE> gone = BoxStatus(0, {1, 3});
+    gone[9] = 0;
+    post(surface->GetStrondStatusManager(4), PARAMETER_BASE, gone);
+    EXPECT_FALSE(strip->HasAnaloguePreamp());
+    // With the surface on the rack's first I/O port (far end 2), that
+    // port's sockets 12-43 are the surface link's: the box coming back
+    // gives the strip its preamp again.
+    {
+        cSyscallPollLocker lock;
+        surface->FarEndZorvaneIdChanged(1, 2);
+    }
+    post(mirror, 0x1000, FirstSources(0, SOURCE_IO_MODULE_1_INPUT, 13));
+    EXPECT_FALSE(strip->HasAnaloguePreamp());
+    post(surface->GetStrondStatusManager(4), PARAMETER_BASE, BoxStatus(0, {1, 3}));
+    EXPECT_TRUE(strip->HasAnaloguePreamp());
+    Destroy();
+}
+
+// A new unit at the far end of the surface's link: the bank switcher
+// manager tells the headphone source (the PAFL bus) again.
+TEST_F(SurfaceRoot, AFarEndChangeAnnouncesTheHeadphoneSourceAgain)
+{
+    cSurface *surface = Build();
+    Second();
+    cBankSwitcherManager *manager = surface->GetBankSwitcherManager();
+    ASSERT_NE(manager, nullptr);
+    // The listener joins the manager's inform list directly: the builder's
+    // queue is held by the manager's links to the absent rack.
+    auto *listener = Make<cListener>("Headphone Source Listener", 1);
+    const UWORD handle = listener->GetHandle();
+    const UWORD source = cBankSwitcherManager::P_HEADPHONE_SOURCE;
+    Post(0, manager->GetHandle(), handle, M_OBJECT_ADD_TO_INFORM_LIST,
+         {0, 0, UBYTE(handle >> 8), UBYTE(handle), UBYTE(PARAMETER_BASE >> 8), UBYTE(PARAMETER_BASE & 0xFF),
+          UBYTE(source >> 8), UBYTE(source & 0xFF), 0, 0});
+    Drain();
+    listener->Clear();
+    {
+        cSyscallPollLocker lock;
+        surface->FarEndZorvaneIdChanged(0, 2);
+    }
+    Drain();
+    const auto heard = listener->ReceivedWithMethod(PARAMETER_BASE);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard.front().mPayload.size(), 2u);
+    EXPECT_EQ(heard.front().mPayload[0], 0);
+    Destroy();
 }

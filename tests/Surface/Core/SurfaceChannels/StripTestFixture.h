@@ -83,8 +83,14 @@ public:
 class cSocketFacts : public cChannelMapperDiscoverySockets
 {
 public:
-    bool IsAnalogueInputCard(bool rack, UWORD socket) const override { return mAnalogue.count({rack, socket}) != 0; }
-    bool IsDigitalInputCard(bool rack, UWORD socket) const override { return mDigital.count({rack, socket}) != 0; }
+    bool IsAnalogueInputCard(bool rack, const sAudioSource &source) const override
+    {
+        return mAnalogue.count({rack, source.mSourceNumber}) != 0;
+    }
+    bool IsDigitalInputCard(bool rack, const sAudioSource &source) const override
+    {
+        return mDigital.count({rack, source.mSourceNumber}) != 0;
+    }
     UBYTE InputSocketType(int port, int socket) const override
     {
         const auto found = mTypes.find({port, socket});

@@ -1,0 +1,80 @@
+// The socket facts of the surface: the five option-card socket-type
+// objects, the provider that the patch-bay mirror and the strips read, and
+// the re-linking that follows a remote I/O box or a socket type.
+#include "Surface/Core/Surface/Surface.h"
+
+#include "QVTCommon/PortBSocketType.h"
+#include "QVTCommon/StrondStatusManager.h"
+#include "Surface/Core/ChannelSelectorLite/ChannelSelectorLite.h"
+#include "Surface/Core/Surface/SurfaceSocketFacts.h"
+#include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
+
+namespace SurfaceSocketLinksDetail
+{
+constexpr cSurface::eObject SOCKET_TYPE_OBJECTS[cSurfaceSocketFacts::NUMBER_OF_PORTS] = {
+    cSurface::OBJ_SOCKET_TYPE_1, cSurface::OBJ_SOCKET_TYPE_2, cSurface::OBJ_SOCKET_TYPE_3,
+    cSurface::OBJ_SOCKET_TYPE_4, cSurface::OBJ_SOCKET_TYPE_5};
+// The small selector hears of the surface's own locations (its link and
+// its two I/O ports) here; of the rack's, from the rack's managers.
+bool IsSurfaceLocation(int location) { return location >= 4 && location <= 6; }
+} // namespace SurfaceSocketLinksDetail
+
+void cSurface::CreateSocketFacts()
+{
+    using namespace SurfaceSocketLinksDetail;
+    mStrondStatusParent = std::make_unique<cSurfaceStrondStatusParent>(
+        [this](int location) { StrondDeviceStatusChanging(location); },
+        [this](int location) { StrondDeviceStatusChanged(location); });
+    mSocketFacts = std::make_unique<cSurfaceSocketFacts>(
+        [this](bool rack) -> const cStrondStatusManager * { return GetStrondStatusManager(rack ? 0 : 4); },
+        [this](int port) -> const cPortBSocketType * { return GetPortBSocketType(port); });
+    for (int port = 0; port < cSurfaceSocketFacts::NUMBER_OF_PORTS; ++port)
+    {
+        const eObject object = SOCKET_TYPE_OBJECTS[port];
+        if (mObjects[object])
+            continue;
+        auto types = MakeNetObject<cPortBSocketType>(OBJECT_TABLE[object].mName);
+        types->SetChangeHooks([this, port](UBYTE socket) { PortBInputSocketTypeChanging(UBYTE(port), socket); },
+                              [this, port](UBYTE socket) { PortBInputSocketTypeChanged(UBYTE(port), socket); });
+        mObjects[object] = std::move(types);
+    }
+}
+
+cPortBSocketType *cSurface::GetPortBSocketType(int port) const
+{
+    if (port < 0 || port >= cSurfaceSocketFacts::NUMBER_OF_PORTS)
+        return nullptr;
+    return dynamic_cast<cPortBSocketType *>(mObjects[SurfaceSocketLinksDetail::SOCKET_TYPE_OBJECTS[port]].get());
+}
+
+void cSurface::StrondDeviceStatusChanging(int location)
+{
+    if (SurfaceSocketLinksDetail::IsSurfaceLocation(location))
+        if (cChannelSelectorLite *lite = GetChannelSelectorLite())
+            lite->StrondDeviceStatusChanging(location);
+    if (mSurfaceChannels)
+        mSurfaceChannels->CreateStrondAssignments(location, 0xFF);
+}
+
+void cSurface::StrondDeviceStatusRelinked(int location)
+{
+    if (SurfaceSocketLinksDetail::IsSurfaceLocation(location))
+        if (cChannelSelectorLite *lite = GetChannelSelectorLite())
+            lite->StrondDeviceStatusChanged(location);
+    if (mSurfaceChannels)
+        mSurfaceChannels->CreateStrondAssignments(location, 0);
+}
+
+void cSurface::PortBInputSocketTypeChanging(UBYTE port, UBYTE socket)
+{
+    if (mSurfaceChannels)
+        mSurfaceChannels->CreatePortBAssignments(port, socket, 1);
+}
+
+void cSurface::PortBInputSocketTypeChanged(UBYTE port, UBYTE socket)
+{
+    if (mSurfaceChannels)
+        mSurfaceChannels->CreatePortBAssignments(port, socket, 0);
+    if (cChannelSelectorLite *lite = GetChannelSelectorLite())
+        lite->PortBInputSocketTypeChanged();
+}
