@@ -32,8 +32,11 @@ namespace CopyPasteResetPatchBayTestDetail
 class cSocketFacts : public cChannelMapperDiscoverySockets
 {
 public:
-    bool IsAnalogueInputCard(bool rack, UWORD socket) const override { return rack && socket == 5; }
-    bool IsDigitalInputCard(bool, UWORD) const override { return false; }
+    bool IsAnalogueInputCard(bool rack, const sAudioSource &source) const override
+    {
+        return rack && source.mSourceNumber == 5;
+    }
+    bool IsDigitalInputCard(bool, const sAudioSource &) const override { return false; }
     UBYTE InputSocketType(int port, int socket) const override
     {
         return port == 0 && socket == 3 ? 1 : port == 3 && socket == 0 ? 2 : 0;
