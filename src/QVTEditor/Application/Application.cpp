@@ -248,8 +248,8 @@ void cApplication::StrondDeviceStatusChanging(int location)
     cAudioCoreDM *core = GetZKBox() ? GetZKBox()->GetAudioCoreDM() : nullptr;
     if (cChannelSelectorManager *selectors = core ? core->GetChannelSelectorManager() : nullptr)
         selectors->StrondDeviceStatusChanging(location);
-    if (cChannelSelectorLite *lite = GetSurface() ? GetSurface()->GetChannelSelectorLite() : nullptr)
-        lite->StrondDeviceStatusChanging(location);
+    if (cSurface *surface = GetSurface())
+        surface->StrondDeviceStatusChanging(location);
 }
 
 void cApplication::StrondDeviceStatusChanged(int location)
@@ -257,8 +257,8 @@ void cApplication::StrondDeviceStatusChanged(int location)
     cAudioCoreDM *core = GetZKBox() ? GetZKBox()->GetAudioCoreDM() : nullptr;
     if (cChannelSelectorManager *selectors = core ? core->GetChannelSelectorManager() : nullptr)
         selectors->StrondDeviceStatusChanged(location);
-    if (cChannelSelectorLite *lite = GetSurface() ? GetSurface()->GetChannelSelectorLite() : nullptr)
-        lite->StrondDeviceStatusChanged(location);
+    if (cSurface *surface = GetSurface())
+        surface->StrondDeviceStatusChanged(location);
 }
 
 void cApplication::ApplyUpdatePermissions()
@@ -782,6 +782,8 @@ void cApplication::StageBoxUnitTypeInvalid(UWORD connectionId)
 
 void cApplication::NewInputConfiguration()
 {
+    if (cSurface *surface = GetSurface())
+        surface->NewInputConfiguration();
     mHooks->NewInputConfiguration();
     cUIManagerHolder::Instance()->NewInputConfiguration();
 }
@@ -822,6 +824,9 @@ void cApplication::WaitForIncubation()
 
 void cApplication::NewMixerConfiguration(bool showRecall, bool changed)
 {
+    // The surface first: its strips are rebuilt before anything reads them.
+    if (cSurface *surface = GetSurface())
+        surface->NewMixerConfiguration(showRecall, changed);
     if (changed && mMeteringRepeater != nullptr)
         mMeteringRepeater->NewMixerConfiguration();
     if (showRecall || changed)

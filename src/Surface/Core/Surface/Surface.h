@@ -283,6 +283,15 @@ public:
     // at a location (4 own link, 5 and 6 the option slots), changed.
     void FarEndZorvaneIdChanged(int previous, int connection);
     void StrondDeviceStatusChanged(int location);
+    // Before an expander's status at a location changes (0 the rack's own
+    // link, 4-6 the surface's): the strips fed from there let go of it.
+    void StrondDeviceStatusChanging(int location);
+    // A socket of port 0-4 (the rack's three I/O ports, the surface's two
+    // option ports) is about to change its type, or has changed it: the
+    // strips fed from that socket drop, then make, their preamp links.
+    // The five socket-type objects report here.
+    void PortBInputSocketTypeChanging(UBYTE port, UBYTE socket);
+    void PortBInputSocketTypeChanged(UBYTE port, UBYTE socket);
     const sMixerConfigurationSettings &GetMixerConfiguration() const { return *mMixerConfiguration; }
     // The metering repeater's parameters of the mono main meter and its
     // peak LED; 0 unless the main mix mode is 2 to 6.

@@ -15,6 +15,7 @@
 #include "Surface/Core/ChannelMapper/SurfaceChannelMapper.h"
 #include "Surface/Core/ChannelMapper/SurfaceChannelMapperUSBDriver.h"
 #include "Surface/Core/ChannelMapperDiscovery/KX6200ChannelMapperDiscovery.h"
+#include "Surface/Core/ChannelSelectorLite/ChannelSelectorLite.h"
 #include "Surface/Core/PreferencesManager/PreferencesManager.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
 #include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
@@ -27,6 +28,8 @@ namespace SurfaceNotificationsDetail
 // Where MIDI strip channel i's name and colour flags lie in the filter.
 constexpr int MIDI_NAME_COLOUR_BYTE = 35;
 constexpr int MIDI_NAME_COLOUR_CHANNELS = 32;
+// The user permission to edit the mixes' graphic EQs.
+constexpr int PERMISSION_GEQ = 19;
 
 void OrInto(std::vector<UBYTE> &filter, const std::vector<UBYTE> &other)
 {
@@ -143,9 +146,19 @@ void cSurface::SceneRecalled()
 
 void cSurface::UserChanged()
 {
+    using namespace SurfaceNotificationsDetail;
     // Every strip, the MIDI strips among them, takes the user's rotary functions.
     if (mSurfaceChannels)
         mSurfaceChannels->RotaryFunctionChange();
+    if (cBankSwitcherManager *manager = GetBankSwitcherManager())
+    {
+        manager->ReloadAllStrips();
+        // A user without the mixes' graphic EQ right leaves the GEQ on the faders.
+        if (!IntermediateUserHasPermission(PERMISSION_GEQ))
+            manager->CancelFlipFaderGEQ();
+    }
+    if (cChannelSelectorLite *lite = GetChannelSelectorLite())
+        lite->NewUserPermissions();
 }
 
 void cSurface::SetScenePreviewMode(bool preview)
@@ -173,8 +186,36 @@ void cSurface::FarEndZorvaneIdChanged(int previous, int connection)
         mAudioIO->FarEndZorvaneIdChanged(connection);
 }
 
+void cSurface::StrondDeviceStatusChanging(int location)
+{
+    if (cChannelSelectorLite *lite = GetChannelSelectorLite())
+        lite->StrondDeviceStatusChanging(location);
+    if (mSurfaceChannels)
+        mSurfaceChannels->StrondDeviceStatusChanging(location);
+}
+
 void cSurface::StrondDeviceStatusChanged(int location)
 {
-    if (mAudioIO)
+    if (cChannelSelectorLite *lite = GetChannelSelectorLite())
+        lite->StrondDeviceStatusChanged(location);
+    if (mSurfaceChannels)
+        mSurfaceChannels->StrondDeviceStatusChanged(location);
+    // Only the surface's own links (4) and option slots (5, 6) have
+    // analogue input drivers here; the audio I/O picks the location's.
+    if (location >= 4 && location <= 6 && mAudioIO)
         mAudioIO->StrondDeviceStatusChanged(location);
+}
+
+void cSurface::PortBInputSocketTypeChanging(UBYTE port, UBYTE socket)
+{
+    if (mSurfaceChannels)
+        mSurfaceChannels->PortBInputSocketTypeChanging(port, socket);
+}
+
+void cSurface::PortBInputSocketTypeChanged(UBYTE port, UBYTE socket)
+{
+    if (mSurfaceChannels)
+        mSurfaceChannels->PortBInputSocketTypeChanged(port, socket);
+    if (cChannelSelectorLite *lite = GetChannelSelectorLite())
+        lite->PortBInputSocketTypeChanged();
 }

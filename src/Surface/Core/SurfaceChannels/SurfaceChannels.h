@@ -11,6 +11,7 @@
 
 #include "JTNet/Core/JTNetTypes.h"
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/AudioSource.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "Surface/Core/SurfaceChannels/ChannelStripControl.h"
 #include "Surface/Core/SurfaceChannels/StripServices.h"
@@ -119,7 +120,23 @@ public:
     void LinkSurfacePreAmps(int connection, UBYTE remove);
     void VirtualSoundCheckActiveChanged(UBYTE input);
 
+    // A remote I/O location's status is about to change, or has changed:
+    // the inputs and mixes fed from that location drop (remove 255) or make
+    // (0) their preamp links.
+    void StrondDeviceStatusChanging(int location) { CreateStrondAssignments(location, 255); }
+    void StrondDeviceStatusChanged(int location) { CreateStrondAssignments(location, 0); }
+    void CreateStrondAssignments(int location, UBYTE remove);
+    // An option or I/O port's socket changed its type: the same for the
+    // inputs and mixes fed from that socket (ports 0-2 the rack's I/O ports,
+    // 3 and 4 the surface's option ports).
+    void PortBInputSocketTypeChanging(UBYTE port, UBYTE socket) { CreatePortBAssignments(port, socket, 1); }
+    void PortBInputSocketTypeChanged(UBYTE port, UBYTE socket) { CreatePortBAssignments(port, socket, 0); }
+    void CreatePortBAssignments(UBYTE port, UBYTE socket, UBYTE remove);
+    static bool IsAudioSourcedFromPortB(UBYTE port, UBYTE socket, const sAudioSource &source);
+
 private:
+    // Re-links the inputs, then the mixes, whose source `fed` accepts.
+    void RelinkSources(const std::function<bool(const sAudioSource &)> &fed, UBYTE remove);
     enum eSlotGroup : int
     {
         SLOT_INPUTS,
