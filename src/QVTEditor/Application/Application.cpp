@@ -297,6 +297,11 @@ void cApplication::StartApplication(QWidget *mainWindow, QObject *remoteConnecti
                 cSurface *surface = application ? application->GetSurface() : nullptr;
                 return surface ? surface->GetSceneManagerIntermediate() : nullptr;
             });
+        localSceneSync.SetSurfaceSuppression([](bool suppress) {
+            cApplication *application = Instance();
+            if (cSurface *surface = application ? application->GetSurface() : nullptr)
+                surface->SetSuppressEditorLocalDependencies(suppress);
+        });
         cRemoteConnectionLocalSystem::Install(&localSceneSync);
         // Both units of the editor are local: each discovery is connected to
         // the unit in this process from the start.

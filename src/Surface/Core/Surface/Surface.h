@@ -319,6 +319,10 @@ public:
                                    bool rtaSafe) override;
     void SetUpdateFilters(const cSurfaceSceneSafesOrRecallFilter &filter) override;
     void SetScenePreviewMode(bool preview) override;
+    // While the editor is joined to a remote unit, the surface's links to
+    // the editor's local devices are suppressed. Takes the dispatch lock.
+    void SetSuppressEditorLocalDependencies(bool suppress);
+    bool IsSuppressingEditorLocalDependencies() const { return mSuppressEditorLocalDependencies; }
     UBYTE GetSceneRoleID() const override;
     bool IsSceneInRoleRange(UWORD scene) const override;
     void SceneControlBlocked() override;
@@ -393,6 +397,7 @@ private:
     std::unique_ptr<cSurfaceChannels> mSurfaceChannels;
     std::vector<UBYTE> mRecallFilter = std::vector<UBYTE>(RECALL_FILTER_SIZE, 0);
     bool mRTARecallFlag = false;
+    bool mSuppressEditorLocalDependencies = false;
     std::unique_ptr<cSwitchLEDUSBDriver> mSwitchLEDDriver;
     // The scene import manager's scene storage.
     std::unique_ptr<cQVTSceneStorageManager> mSceneImportStorage;

@@ -7,6 +7,7 @@
 #include "Surface/Core/BankSwitcher/BankSwitcherManager.h"
 
 #include "JTNet/Core/JTNetMessage.h"
+#include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/NameColourManager.h"
 #include "QVTCommon/USBManager.h"
@@ -173,6 +174,14 @@ void cSurface::SetScenePreviewMode(bool preview)
         mChannelMapperDriver->GetChannelMapper()->SetPreviewMode(preview);
     if (mAudioIO)
         mAudioIO->SetHardwareOffline(preview);
+}
+
+void cSurface::SetSuppressEditorLocalDependencies(bool suppress)
+{
+    // The surface's IP controller holder and RTA control are stand-ins that
+    // hold no links to the editor's local devices, so only the state is kept.
+    cSyscallPollLocker lock;
+    mSuppressEditorLocalDependencies = suppress;
 }
 
 void cSurface::FarEndZorvaneIdChanged(int previous, int connection)

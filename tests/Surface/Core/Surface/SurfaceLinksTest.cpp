@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <thread>
 
 namespace SurfaceLinksTestDetail
 {
@@ -486,4 +487,16 @@ TEST_F(SurfaceLinks, AStatusChangeOfTheSurfacesRemoteIOMovesTheStripsFedFromIt)
     EXPECT_TRUE(during(input11, [&] { mSurface->StrondDeviceStatusChanging(4); }).empty());
     // Socket 12 of the surface link is no option port's socket.
     EXPECT_TRUE(during(input10, [&] { mSurface->PortBInputSocketTypeChanging(3, 12); }).empty());
+}
+
+TEST_F(SurfaceLinks, TheEditorsLocalLinksAreSuppressedFromAnotherThread)
+{
+    Build(9);
+    EXPECT_FALSE(mSurface->IsSuppressingEditorLocalDependencies());
+    // The remote connection asks from the GUI thread, without the dispatch lock.
+    std::thread gui([this] { mSurface->SetSuppressEditorLocalDependencies(true); });
+    gui.join();
+    EXPECT_TRUE(mSurface->IsSuppressingEditorLocalDependencies());
+    mSurface->SetSuppressEditorLocalDependencies(false);
+    EXPECT_FALSE(mSurface->IsSuppressingEditorLocalDependencies());
 }
