@@ -8,6 +8,7 @@
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "QVTCommon/ApplicationBase/ProductVersion.h"
 #include "QVTCommon/Surface/Discovery.h"
+#include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
@@ -38,6 +39,7 @@
 #include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 
+#include <array>
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QDir>
@@ -236,6 +238,21 @@ sSurfaceSetup cApplication::SurfaceSetup()
         return discovery != nullptr && discovery->IsChannelSelectorRequested()
                    ? discovery->GetChannelSelectorInstanceNumber()
                    : UBYTE(0);
+    };
+    // The rack's mixer and input stereo configurations, as its discovery
+    // object last heard them; the defaults until the rack has answered.
+    setup.mRackMixerConfiguration = [] {
+        const cStageBoxDiscoveryObject *discovery = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+        return discovery != nullptr && !discovery->IsInitialEnquiryPending() ? discovery->GetMixerConfiguration()
+                                                                             : sMixerConfigurationSettings::Default();
+    };
+    setup.mRackStereoInputPairs = [] {
+        std::array<bool, 64> pairs{};
+        const cStageBoxDiscoveryObject *discovery = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+        if (discovery != nullptr)
+            for (size_t p = 0; p < pairs.size(); ++p)
+                pairs[p] = discovery->GetInputConfiguration()[p] != 0;
+        return pairs;
     };
     return setup;
 }

@@ -1279,6 +1279,43 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
             cSyscallPollLocker lock;
             talkback.reset();
         }
+        // A new mixer configuration of the rack reaches the surface through
+        // the application: its strips are rebuilt and two more mono auxes
+        // appear.
+        {
+            const UWORD rack = finder->Find("127.0.0.1/ZK Box Identification");
+            ASSERT_NE(rack, INVALID_HANDLE);
+            constexpr const char *SENDER = "Program Test Mixer Configuration Sender";
+            std::unique_ptr<cListener> sender;
+            {
+                cSyscallPollLocker lock;
+                sender = std::make_unique<cListener>(SENDER, 1);
+            }
+            auto configure = [&](const sMixerConfigurationSettings &configuration) {
+                cSyscallPollLocker lock;
+                const int length = sMixerConfigurationSettings::MESSAGE_LENGTH + 1;
+                cJTNetMessage message(length);
+                message.SetLength(UWORD(length));
+                const UWORD flag = configuration.PackJTNetMessage(message, 0);
+                message.SetDataBufferUBYTE(0, flag); // not a show recall
+                message.mConnectionId = finder->GetConnectionId();
+                message.mDestination = rack;
+                message.mSource = sender->GetHandle();
+                message.mMethod = IdentificationProtocol::M_RACK_SET_MIXER_CONFIGURATION;
+                SyscallSendMessage(message);
+            };
+            sMixerConfigurationSettings more = sMixerConfigurationSettings::Default();
+            more.mNumberOfMonoAuxes = UBYTE(more.mNumberOfMonoAuxes + 2);
+            ASSERT_TRUE(more.IsValid());
+            char added[80];
+            std::snprintf(added, sizeof added, "127.0.0.1/Surface Strip, Mix Channel Mono Aux %02d",
+                          int(more.mNumberOfMonoAuxes));
+            configure(more);
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder->Find(added) != INVALID_HANDLE; }))
+                << "the surface never made the new mono aux strip";
+            cSyscallPollLocker lock;
+            sender.reset();
+        }
         // Once the user interface exists, the editor's surface view has its drivers.
         for (const char *name : {"Editor Qml Control Surface Rotary Function Index Switch",
                                  "Editor Qml Control Surface Soft Key 26 Switch",
