@@ -3,7 +3,6 @@
 // goes to the system builder, which finds both ends by name.
 #include "Surface/Core/Surface/Surface.h"
 #include "Surface/Core/ChannelSelectorLite/ChannelSelectorLite.h"
-#include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscovery.h"
 
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 
@@ -234,9 +233,6 @@ void cSurface::ApplyNewMixerConfiguration(bool showRecall, bool changed)
     if (mSetup.mRackMixerConfiguration)
         *mMixerConfiguration = mSetup.mRackMixerConfiguration();
     LinkMonoMeter(0);
-    // The patch-bay mirror reads mixes by the new configuration.
-    if (auto *mirror = static_cast<cChannelMapperDiscovery *>(GetObject(OBJ_CHANNEL_MAPPER_DISCOVERY)))
-        mirror->SetMixerConfiguration(*mMixerConfiguration);
     cBankSwitcherManager *manager = GetBankSwitcherManager();
     if (manager != nullptr)
         manager->MixerConfigurationChanging();
@@ -255,8 +251,6 @@ void cSurface::NewInputConfiguration()
         manager->NewInputConfiguration();
     else if (mSurfaceChannels)
         mSurfaceChannels->NewInputConfiguration();
-    if (auto *mirror = static_cast<cChannelMapperDiscovery *>(GetObject(OBJ_CHANNEL_MAPPER_DISCOVERY)))
-        mirror->SetInputStereoConfiguration(RackInputStereo());
     if (cChannelSelectorLite *lite = GetChannelSelectorLite())
         lite->NewInputStereoConfiguration();
     CopyPasteResetConfigurationChanged();

@@ -376,7 +376,7 @@ TEST_F(SurfaceLinks, TheSmallChannelSelectorFollowsTheSelectorTheRackGave)
     EXPECT_EQ(links.back().mSourceParameter, 0x10DA);
 }
 
-TEST_F(SurfaceLinks, ANewInputConfigurationRebuildsTheStripsAndReachesTheMirrorAndTheMixAssignments)
+TEST_F(SurfaceLinks, ANewInputConfigurationRebuildsTheStripsAndReachesTheMixAssignments)
 {
     std::array<bool, 64> pairs{};
     mSetup.mRackStereoInputPairs = [&] { return pairs; };
@@ -391,11 +391,6 @@ TEST_F(SurfaceLinks, ANewInputConfigurationRebuildsTheStripsAndReachesTheMirrorA
     EXPECT_NE(channels->GetChannel(INPUT_CHANNEL, 2), nullptr);
     EXPECT_EQ(channels->GetChannel(INPUT_CHANNEL, 3), nullptr);
     EXPECT_NE(channels->GetChannel(INPUT_CHANNEL, 4), nullptr);
-    auto *mirror =
-        static_cast<cChannelMapperDiscovery *>(mSurface->GetObject(cSurface::OBJ_CHANNEL_MAPPER_DISCOVERY));
-    EXPECT_TRUE(mirror->IsInputPairStereo(0));
-    EXPECT_TRUE(mirror->IsInputPairStereo(1));
-    EXPECT_FALSE(mirror->IsInputPairStereo(2));
     auto *mixAssignments = static_cast<cMixAssignmentsCopyPasteResetManager *>(
         mSurface->GetObject(cSurface::OBJ_MIX_ASSIGNMENTS_COPY_PASTE_RESET));
     ASSERT_NE(mixAssignments, nullptr);
@@ -409,8 +404,6 @@ TEST_F(SurfaceLinks, AMixerConfigurationChangeRebuildsTheStripsUnlessAShowIsReca
 {
     Build(9);
     cSurfaceChannels *channels = mSurface->GetSurfaceChannels();
-    auto *mirror =
-        static_cast<cChannelMapperDiscovery *>(mSurface->GetObject(cSurface::OBJ_CHANNEL_MAPPER_DISCOVERY));
     sMixerConfigurationSettings more = mRack;
     more.mNumberOfMonoAuxes = UBYTE(mRack.mNumberOfMonoAuxes + 2);
     ASSERT_TRUE(more.IsValid());
@@ -421,7 +414,6 @@ TEST_F(SurfaceLinks, AMixerConfigurationChangeRebuildsTheStripsUnlessAShowIsReca
         EXPECT_EQ(channels->GetChannel(MONO_AUX_CHANNEL, last), nullptr);
         mSurface->NewMixerConfiguration(false, true);
         EXPECT_NE(channels->GetChannel(MONO_AUX_CHANNEL, last), nullptr);
-        EXPECT_EQ(mirror->GetMixerConfiguration().mNumberOfMonoAuxes, more.mNumberOfMonoAuxes);
     }
     // A show recall leaves only the MIDI and unused strips until the input
     // configuration follows.
