@@ -8,6 +8,7 @@
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "QVTCommon/ApplicationBase/ProductVersion.h"
 #include "QVTCommon/Surface/Discovery.h"
+#include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
@@ -38,6 +39,7 @@
 #include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 
+#include <array>
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QDir>
@@ -237,19 +239,34 @@ sSurfaceSetup cApplication::SurfaceSetup()
                    ? discovery->GetChannelSelectorInstanceNumber()
                    : UBYTE(0);
     };
+    // The rack's mixer and input stereo configurations, as its discovery
+    // object last heard them; the defaults until the rack has answered.
+    setup.mRackMixerConfiguration = [] {
+        const cStageBoxDiscoveryObject *discovery = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+        return discovery != nullptr && !discovery->IsInitialEnquiryPending() ? discovery->GetMixerConfiguration()
+                                                                             : sMixerConfigurationSettings::Default();
+    };
+    setup.mRackStereoInputPairs = [] {
+        std::array<bool, 64> pairs{};
+        const cStageBoxDiscoveryObject *discovery = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+        if (discovery != nullptr)
+            for (size_t p = 0; p < pairs.size(); ++p)
+                pairs[p] = discovery->GetInputConfiguration()[p] != 0;
+        return pairs;
+    };
     return setup;
 }
 
 // The rack's channel selectors move the preamp links of channels fed from a
-// remote I/O box whose status changes; the surface's small selector those
-// of the surface's own boxes.
+// remote I/O box whose status changes; the surface passes the change on to
+// its small selector and its strips.
 void cApplication::StrondDeviceStatusChanging(int location)
 {
     cAudioCoreDM *core = GetZKBox() ? GetZKBox()->GetAudioCoreDM() : nullptr;
     if (cChannelSelectorManager *selectors = core ? core->GetChannelSelectorManager() : nullptr)
         selectors->StrondDeviceStatusChanging(location);
-    if (cChannelSelectorLite *lite = GetSurface() ? GetSurface()->GetChannelSelectorLite() : nullptr)
-        lite->StrondDeviceStatusChanging(location);
+    if (cSurface *surface = GetSurface())
+        surface->StrondDeviceStatusChanging(location);
 }
 
 void cApplication::StrondDeviceStatusChanged(int location)
@@ -257,8 +274,8 @@ void cApplication::StrondDeviceStatusChanged(int location)
     cAudioCoreDM *core = GetZKBox() ? GetZKBox()->GetAudioCoreDM() : nullptr;
     if (cChannelSelectorManager *selectors = core ? core->GetChannelSelectorManager() : nullptr)
         selectors->StrondDeviceStatusChanged(location);
-    if (cChannelSelectorLite *lite = GetSurface() ? GetSurface()->GetChannelSelectorLite() : nullptr)
-        lite->StrondDeviceStatusChanged(location);
+    if (cSurface *surface = GetSurface())
+        surface->StrondDeviceStatusChanged(location);
 }
 
 void cApplication::ApplyUpdatePermissions()
@@ -297,6 +314,11 @@ void cApplication::StartApplication(QWidget *mainWindow, QObject *remoteConnecti
                 cSurface *surface = application ? application->GetSurface() : nullptr;
                 return surface ? surface->GetSceneManagerIntermediate() : nullptr;
             });
+        localSceneSync.SetSurfaceSuppression([](bool suppress) {
+            cApplication *application = Instance();
+            if (cSurface *surface = application ? application->GetSurface() : nullptr)
+                surface->SetSuppressEditorLocalDependencies(suppress);
+        });
         cRemoteConnectionLocalSystem::Install(&localSceneSync);
         // Both units of the editor are local: each discovery is connected to
         // the unit in this process from the start.
@@ -782,6 +804,8 @@ void cApplication::StageBoxUnitTypeInvalid(UWORD connectionId)
 
 void cApplication::NewInputConfiguration()
 {
+    if (cSurface *surface = GetSurface())
+        surface->NewInputConfiguration();
     mHooks->NewInputConfiguration();
     cUIManagerHolder::Instance()->NewInputConfiguration();
 }
@@ -822,6 +846,9 @@ void cApplication::WaitForIncubation()
 
 void cApplication::NewMixerConfiguration(bool showRecall, bool changed)
 {
+    // The surface first: its strips are rebuilt before anything reads them.
+    if (cSurface *surface = GetSurface())
+        surface->NewMixerConfiguration(showRecall, changed);
     if (changed && mMeteringRepeater != nullptr)
         mMeteringRepeater->NewMixerConfiguration();
     if (showRecall || changed)

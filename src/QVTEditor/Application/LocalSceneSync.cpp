@@ -46,3 +46,9 @@ UWORD cLocalSceneSync::GetSurfaceScenesRemainingToSync()
     cQVTSurfaceSceneManager *manager = mSurface();
     return manager ? manager->GetNumberOfScenesToSync() : 0;
 }
+
+void cLocalSceneSync::SetSurfaceSuppressEditorLocalDependencies(bool suppress)
+{
+    if (mSurfaceSuppression)
+        mSurfaceSuppression(suppress);
+}

@@ -33,9 +33,14 @@ public:
                                        bool localIsMaster) override;
     UWORD GetRackScenesRemainingToSync() override;
     UWORD GetSurfaceScenesRemainingToSync() override;
+    // The local surface's suppression of its links to the editor's local
+    // devices goes to `suppress` (empty: nowhere).
+    void SetSurfaceSuppression(std::function<void(bool)> suppress) { mSurfaceSuppression = std::move(suppress); }
+    void SetSurfaceSuppressEditorLocalDependencies(bool suppress) override;
 
 private:
     std::function<cQVTStageBoxSceneManager *()> mRack;
     std::function<cQVTSurfaceSceneManager *()> mSurface;
     std::function<cSceneManagerIntermediate *()> mIntermediate;
+    std::function<void(bool)> mSurfaceSuppression;
 };

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 TEST(LocalSceneSync, TheLocalRackAndSurfaceFollowAUnitsSceneManagersAndStop)
 {
@@ -57,4 +58,18 @@ TEST(LocalSceneSync, TheLocalRackAndSurfaceFollowAUnitsSceneManagersAndStop)
         manager.reset();
         node.reset();
     }
+}
+
+TEST(LocalSceneSync, TheSurfacesSuppressionReachesTheLocalSurfaceOnly)
+{
+    std::vector<bool> surface;
+    cLocalSceneSync sync([] { return static_cast<cQVTStageBoxSceneManager *>(nullptr); },
+                         [] { return static_cast<cQVTSurfaceSceneManager *>(nullptr); });
+    // Without a surface the request does nothing.
+    sync.SetSurfaceSuppressEditorLocalDependencies(true);
+    sync.SetSurfaceSuppression([&](bool suppress) { surface.push_back(suppress); });
+    sync.SetRackSuppressEditorLocalDependencies(true, true);
+    sync.SetSurfaceSuppressEditorLocalDependencies(true);
+    sync.SetSurfaceSuppressEditorLocalDependencies(false);
+    EXPECT_EQ(surface, (std::vector<bool>{true, false}));
 }

@@ -1578,6 +1578,80 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
     EXPECT_FALSE(output.contains("SurfaceConnectionTimeout"));
 }
 
+// A new mixer configuration of the rack reaches the surface through the
+// application: the surface's strips are rebuilt for it. (A test of its own:
+// the change rebuilds the user interface's per-mix objects too.)
+TEST_F(KalixVantorProgram, TheSurfacesStripsFollowTheRacksMixerConfiguration)
+{
+    const quint16 port = mPort;
+    QProcess *program = Start();
+    QByteArray output;
+    ASSERT_TRUE(Running(program, output)) << output.constData();
+    {
+        cPeerUnit peer(port);
+        std::unique_ptr<cNameFinder> finder;
+        constexpr const char *STATE_LISTENER = "Program Test Surface State Listener";
+        std::unique_ptr<cListener> state;
+        {
+            cSyscallPollLocker lock;
+            finder = std::make_unique<cNameFinder>();
+            state = std::make_unique<cListener>(STATE_LISTENER, 1);
+            RequestParameterLink(std::string("127.0.0.1/") + IdentificationProtocol::SURFACE_IDENTIFICATION_NAME,
+                                 IdentificationProtocol::P_SURFACE_APPLICATION_STATE, STATE_LISTENER, PARAMETER_BASE,
+                                 true, false);
+        }
+        // Connected (3): the surface's second stage has run.
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
+            for (const sReceived &record : state->ReceivedWithMethod(PARAMETER_BASE))
+                if (record.mPayload == std::vector<UBYTE>{3, 0})
+                    return true;
+            return false;
+        })) << "the surface never reported the connected state";
+        EXPECT_NE(finder->Find("127.0.0.1/Surface Strip, Mix Channel Mono Aux 10"), INVALID_HANDLE);
+        // Two more mono auxes: their strips appear.
+        {
+            const UWORD rack = finder->Find("127.0.0.1/ZK Box Identification");
+            ASSERT_NE(rack, INVALID_HANDLE);
+            constexpr const char *SENDER = "Program Test Mixer Configuration Sender";
+            std::unique_ptr<cListener> sender;
+            {
+                cSyscallPollLocker lock;
+                sender = std::make_unique<cListener>(SENDER, 1);
+            }
+            auto configure = [&](const sMixerConfigurationSettings &configuration) {
+                cSyscallPollLocker lock;
+                const int length = sMixerConfigurationSettings::MESSAGE_LENGTH + 1;
+                cJTNetMessage message(length);
+                message.SetLength(UWORD(length));
+                const UWORD flag = configuration.PackJTNetMessage(message, 0);
+                message.SetDataBufferUBYTE(0, flag); // not a show recall
+                message.mConnectionId = finder->GetConnectionId();
+                message.mDestination = rack;
+                message.mSource = sender->GetHandle();
+                message.mMethod = IdentificationProtocol::M_RACK_SET_MIXER_CONFIGURATION;
+                SyscallSendMessage(message);
+            };
+            sMixerConfigurationSettings more = sMixerConfigurationSettings::Default();
+            more.mNumberOfMonoAuxes = UBYTE(more.mNumberOfMonoAuxes + 2);
+            ASSERT_TRUE(more.IsValid());
+            char added[80];
+            std::snprintf(added, sizeof added, "127.0.0.1/Surface Strip, Mix Channel Mono Aux %02d",
+                          int(more.mNumberOfMonoAuxes));
+            configure(more);
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder->Find(added) != INVALID_HANDLE; }))
+                << "the surface never made the new mono aux strip";
+            cSyscallPollLocker lock;
+            sender.reset();
+        }
+        cSyscallPollLocker lock;
+        state.reset();
+        finder.reset();
+    }
+    ASSERT_TRUE(Signal(program, SIGTERM));
+    ASSERT_TRUE(program->waitForFinished(END_LIMIT_MS));
+    EXPECT_EQ(program->exitCode(), 0);
+}
+
 TEST_F(KalixVantorProgram, BootLeavesItsMarkersUnderTheHomeOnly)
 {
     QProcess *program = Start();

@@ -302,6 +302,12 @@ void cBankSwitcherManager::NewInputConfiguration()
         SelectChannelControl(mSetup.mChannels->GetUnusedChannel());
 }
 
+void cBankSwitcherManager::ReloadAllStrips()
+{
+    for (auto &bank : mBanks)
+        bank->ReloadStrips();
+}
+
 void cBankSwitcherManager::MixerConfigurationChanging()
 {
     for (auto &bank : mBanks)

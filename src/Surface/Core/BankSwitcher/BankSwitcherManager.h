@@ -106,6 +106,8 @@ public:
     void MixerConfigurationChanging();
     void NewMixerConfiguration();
     void SetRecallFilters(const std::vector<UBYTE> &filter);
+    // Every bank loads its strips afresh (a new user's rights and functions).
+    void ReloadAllStrips();
     void HomeKeyPressed();
     void UpdateLinkedLayers();
     // The strips' texts are shown afresh.

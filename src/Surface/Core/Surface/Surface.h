@@ -286,14 +286,16 @@ public:
     // at a location (4 own link, 5 and 6 the option slots), changed.
     void FarEndZorvaneIdChanged(int previous, int connection);
     void StrondDeviceStatusChanged(int location);
-    // Socket facts: the surface's remote I/O status managers tell it before
-    // and after a box change that moves audio, and its five socket-type
-    // objects before and after a socket's type changes; the strips and the
-    // small channel selector follow. The socket-type object of port 0-4
-    // (null if not made).
+    // Before an expander's status at a location changes (0 the rack's own
+    // link, 4-6 the surface's): the strips fed from there let go of it.
     void StrondDeviceStatusChanging(int location);
+    // A socket of port 0-4 (the rack's three I/O ports, the surface's two
+    // option ports) is about to change its type, or has changed it: the
+    // strips fed from that socket drop, then make, their preamp links.
+    // The five socket-type objects report here.
     void PortBInputSocketTypeChanging(UBYTE port, UBYTE socket);
     void PortBInputSocketTypeChanged(UBYTE port, UBYTE socket);
+    // The socket-type object of port 0-4 (null if not made).
     cPortBSocketType *GetPortBSocketType(int port) const;
     // What the patch-bay mirror and the strips read of the sockets.
     const cSurfaceSocketFacts *GetSocketFacts() const { return mSocketFacts.get(); }
@@ -324,6 +326,10 @@ public:
                                    bool rtaSafe) override;
     void SetUpdateFilters(const cSurfaceSceneSafesOrRecallFilter &filter) override;
     void SetScenePreviewMode(bool preview) override;
+    // While the editor is joined to a remote unit, the surface's links to
+    // the editor's local devices are suppressed. Takes the dispatch lock.
+    void SetSuppressEditorLocalDependencies(bool suppress);
+    bool IsSuppressingEditorLocalDependencies() const { return mSuppressEditorLocalDependencies; }
     UBYTE GetSceneRoleID() const override;
     bool IsSceneInRoleRange(UWORD scene) const override;
     void SceneControlBlocked() override;
@@ -341,8 +347,6 @@ private:
     // The socket facts' provider, the status managers' parent and the five
     // socket-type objects.
     void CreateSocketFacts();
-    // After a box change at `location`: the small selector and the strips.
-    void StrondDeviceStatusRelinked(int location);
     void Destroy(int step);
 
     // Links (SurfaceLinks.cpp), requested through the system builder.
@@ -403,6 +407,7 @@ private:
     std::unique_ptr<cSurfaceChannels> mSurfaceChannels;
     std::vector<UBYTE> mRecallFilter = std::vector<UBYTE>(RECALL_FILTER_SIZE, 0);
     bool mRTARecallFlag = false;
+    bool mSuppressEditorLocalDependencies = false;
     std::unique_ptr<cSwitchLEDUSBDriver> mSwitchLEDDriver;
     // The scene import manager's scene storage.
     std::unique_ptr<cQVTSceneStorageManager> mSceneImportStorage;

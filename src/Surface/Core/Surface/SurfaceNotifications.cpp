@@ -7,6 +7,7 @@
 #include "Surface/Core/BankSwitcher/BankSwitcherManager.h"
 
 #include "JTNet/Core/JTNetMessage.h"
+#include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/NameColourManager.h"
 #include "QVTCommon/USBManager.h"
@@ -15,6 +16,7 @@
 #include "Surface/Core/ChannelMapper/SurfaceChannelMapper.h"
 #include "Surface/Core/ChannelMapper/SurfaceChannelMapperUSBDriver.h"
 #include "Surface/Core/ChannelMapperDiscovery/KX6200ChannelMapperDiscovery.h"
+#include "Surface/Core/ChannelSelectorLite/ChannelSelectorLite.h"
 #include "Surface/Core/PreferencesManager/PreferencesManager.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
 #include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
@@ -27,6 +29,8 @@ namespace SurfaceNotificationsDetail
 // Where MIDI strip channel i's name and colour flags lie in the filter.
 constexpr int MIDI_NAME_COLOUR_BYTE = 35;
 constexpr int MIDI_NAME_COLOUR_CHANNELS = 32;
+// The user permission to edit the mixes' graphic EQs.
+constexpr int PERMISSION_GEQ = 19;
 
 void OrInto(std::vector<UBYTE> &filter, const std::vector<UBYTE> &other)
 {
@@ -143,9 +147,19 @@ void cSurface::SceneRecalled()
 
 void cSurface::UserChanged()
 {
+    using namespace SurfaceNotificationsDetail;
     // Every strip, the MIDI strips among them, takes the user's rotary functions.
     if (mSurfaceChannels)
         mSurfaceChannels->RotaryFunctionChange();
+    if (cBankSwitcherManager *manager = GetBankSwitcherManager())
+    {
+        manager->ReloadAllStrips();
+        // A user without the mixes' graphic EQ right leaves the GEQ on the faders.
+        if (!IntermediateUserHasPermission(PERMISSION_GEQ))
+            manager->CancelFlipFaderGEQ();
+    }
+    if (cChannelSelectorLite *lite = GetChannelSelectorLite())
+        lite->NewUserPermissions();
 }
 
 void cSurface::SetScenePreviewMode(bool preview)
@@ -162,6 +176,14 @@ void cSurface::SetScenePreviewMode(bool preview)
         mAudioIO->SetHardwareOffline(preview);
 }
 
+void cSurface::SetSuppressEditorLocalDependencies(bool suppress)
+{
+    // The surface's IP controller holder and RTA control are stand-ins that
+    // hold no links to the editor's local devices, so only the state is kept.
+    cSyscallPollLocker lock;
+    mSuppressEditorLocalDependencies = suppress;
+}
+
 void cSurface::FarEndZorvaneIdChanged(int previous, int connection)
 {
     auto *mirror = static_cast<cKX6200ChannelMapperDiscovery *>(mObjects[OBJ_CHANNEL_MAPPER_DISCOVERY].get());
@@ -173,10 +195,36 @@ void cSurface::FarEndZorvaneIdChanged(int previous, int connection)
         mAudioIO->FarEndZorvaneIdChanged(connection);
 }
 
+void cSurface::StrondDeviceStatusChanging(int location)
+{
+    if (cChannelSelectorLite *lite = GetChannelSelectorLite())
+        lite->StrondDeviceStatusChanging(location);
+    if (mSurfaceChannels)
+        mSurfaceChannels->StrondDeviceStatusChanging(location);
+}
+
 void cSurface::StrondDeviceStatusChanged(int location)
 {
-    // The small selector and the strips make their links to the boxes again.
-    StrondDeviceStatusRelinked(location);
-    if (mAudioIO)
+    if (cChannelSelectorLite *lite = GetChannelSelectorLite())
+        lite->StrondDeviceStatusChanged(location);
+    if (mSurfaceChannels)
+        mSurfaceChannels->StrondDeviceStatusChanged(location);
+    // Only the surface's own links (4) and option slots (5, 6) have
+    // analogue input drivers here; the audio I/O picks the location's.
+    if (location >= 4 && location <= 6 && mAudioIO)
         mAudioIO->StrondDeviceStatusChanged(location);
+}
+
+void cSurface::PortBInputSocketTypeChanging(UBYTE port, UBYTE socket)
+{
+    if (mSurfaceChannels)
+        mSurfaceChannels->PortBInputSocketTypeChanging(port, socket);
+}
+
+void cSurface::PortBInputSocketTypeChanged(UBYTE port, UBYTE socket)
+{
+    if (mSurfaceChannels)
+        mSurfaceChannels->PortBInputSocketTypeChanged(port, socket);
+    if (cChannelSelectorLite *lite = GetChannelSelectorLite())
+        lite->PortBInputSocketTypeChanged();
 }

@@ -1,22 +1,18 @@
 // The socket facts of the surface: the five option-card socket-type
 // objects, the provider that the patch-bay mirror and the strips read, and
-// the re-linking that follows a remote I/O box or a socket type.
+// the parent of the surface's remote I/O status managers. The re-linking
+// that follows a box or a socket type is in SurfaceNotifications.cpp.
 #include "Surface/Core/Surface/Surface.h"
 
 #include "QVTCommon/PortBSocketType.h"
 #include "QVTCommon/StrondStatusManager.h"
-#include "Surface/Core/ChannelSelectorLite/ChannelSelectorLite.h"
 #include "Surface/Core/Surface/SurfaceSocketFacts.h"
-#include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
 
 namespace SurfaceSocketLinksDetail
 {
 constexpr cSurface::eObject SOCKET_TYPE_OBJECTS[cSurfaceSocketFacts::NUMBER_OF_PORTS] = {
     cSurface::OBJ_SOCKET_TYPE_1, cSurface::OBJ_SOCKET_TYPE_2, cSurface::OBJ_SOCKET_TYPE_3,
     cSurface::OBJ_SOCKET_TYPE_4, cSurface::OBJ_SOCKET_TYPE_5};
-// The small selector hears of the surface's own locations (its link and
-// its two I/O ports) here; of the rack's, from the rack's managers.
-bool IsSurfaceLocation(int location) { return location >= 4 && location <= 6; }
 } // namespace SurfaceSocketLinksDetail
 
 void cSurface::CreateSocketFacts()
@@ -45,36 +41,4 @@ cPortBSocketType *cSurface::GetPortBSocketType(int port) const
     if (port < 0 || port >= cSurfaceSocketFacts::NUMBER_OF_PORTS)
         return nullptr;
     return dynamic_cast<cPortBSocketType *>(mObjects[SurfaceSocketLinksDetail::SOCKET_TYPE_OBJECTS[port]].get());
-}
-
-void cSurface::StrondDeviceStatusChanging(int location)
-{
-    if (SurfaceSocketLinksDetail::IsSurfaceLocation(location))
-        if (cChannelSelectorLite *lite = GetChannelSelectorLite())
-            lite->StrondDeviceStatusChanging(location);
-    if (mSurfaceChannels)
-        mSurfaceChannels->CreateStrondAssignments(location, 0xFF);
-}
-
-void cSurface::StrondDeviceStatusRelinked(int location)
-{
-    if (SurfaceSocketLinksDetail::IsSurfaceLocation(location))
-        if (cChannelSelectorLite *lite = GetChannelSelectorLite())
-            lite->StrondDeviceStatusChanged(location);
-    if (mSurfaceChannels)
-        mSurfaceChannels->CreateStrondAssignments(location, 0);
-}
-
-void cSurface::PortBInputSocketTypeChanging(UBYTE port, UBYTE socket)
-{
-    if (mSurfaceChannels)
-        mSurfaceChannels->CreatePortBAssignments(port, socket, 1);
-}
-
-void cSurface::PortBInputSocketTypeChanged(UBYTE port, UBYTE socket)
-{
-    if (mSurfaceChannels)
-        mSurfaceChannels->CreatePortBAssignments(port, socket, 0);
-    if (cChannelSelectorLite *lite = GetChannelSelectorLite())
-        lite->PortBInputSocketTypeChanged();
 }

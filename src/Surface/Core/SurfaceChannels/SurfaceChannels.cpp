@@ -12,6 +12,7 @@ namespace SurfaceChannelsDetail
 {
 constexpr int INPUTS = 128;
 constexpr const char *MIX_FORMAT = "Surface Strip, Mix Channel %s %02d";
+bool IsFXSend(eChannelStripType type) { return type == MONO_FX_SEND_CHANNEL || type == STEREO_FX_SEND_CHANNEL; }
 } // namespace SurfaceChannelsDetail
 
 const int cSurfaceChannels::SLOT_COUNTS[SLOT_GROUP_COUNT] = {128, 16, 16, 16, 24, 64, 32, 64, 32, 6, 64, 32};
@@ -137,18 +138,18 @@ void cSurfaceChannels::CreateChannels()
         Make(SLOT_INPUTS, a, name, cStripInputChannel::PARAMETERS, sStripConfig{INPUT_CHANNEL, UBYTE(a)});
         a += configuration.mStereoInputPairs[size_t(a / 2)] ? 2 : 1;
     }
-    // Inputs, then FX returns, then the mixes.
-    for (int i = 0; i < SLOT_COUNTS[SLOT_FX_RETURNS]; ++i)
-    {
-        std::snprintf(name, sizeof name, "Surface Strip, FX Return Channel %02d", i + 1);
-        Make(SLOT_FX_RETURNS, i, name, cStripFXReturnChannel::PARAMETERS, sStripConfig{FX_RETURN_CHANNEL, UBYTE(i)});
-    }
     for (int i = 0; i < mixer.mNumberOfMonoFXSends && i < SLOT_COUNTS[SLOT_MONO_FX_SENDS]; ++i)
         MakeMixStrip(SLOT_MONO_FX_SENDS, i, "Surface Strip, FX Send Mono Channel %02d", nullptr, i + 1,
                      MONO_FX_SEND_CHANNEL);
     for (int i = 0; i < mixer.mNumberOfStereoFXSends && i < SLOT_COUNTS[SLOT_STEREO_FX_SENDS]; ++i)
         MakeMixStrip(SLOT_STEREO_FX_SENDS, i, "Surface Strip, FX Send Stereo Channel %02d", nullptr, i + 1,
                      STEREO_FX_SEND_CHANNEL);
+    // Inputs, the FX sends, then the FX returns, then the other mixes.
+    for (int i = 0; i < SLOT_COUNTS[SLOT_FX_RETURNS]; ++i)
+    {
+        std::snprintf(name, sizeof name, "Surface Strip, FX Return Channel %02d", i + 1);
+        Make(SLOT_FX_RETURNS, i, name, cStripFXReturnChannel::PARAMETERS, sStripConfig{FX_RETURN_CHANNEL, UBYTE(i)});
+    }
     struct sMixKind
     {
         eSlotGroup mGroup;
@@ -428,8 +429,9 @@ void cSurfaceChannels::NewOutputPatch()
     for (cChannelStripControl *strip : mAllStrips)
     {
         const eChannelStripType type = strip->GetConfig().mType;
-        if ((type >= MONO_GROUP_CHANNEL && type <= MAIN_CHANNEL) || type == MONO_MATRIX_CHANNEL ||
-            type == STEREO_MATRIX_CHANNEL || type == MONO_WEDGE_CHANNEL || type == STEREO_IEM_CHANNEL)
+        if (((type >= MONO_GROUP_CHANNEL && type <= MAIN_CHANNEL) || type == MONO_MATRIX_CHANNEL ||
+             type == STEREO_MATRIX_CHANNEL || type == MONO_WEDGE_CHANNEL || type == STEREO_IEM_CHANNEL) &&
+            !SurfaceChannelsDetail::IsFXSend(type))
         {
             strip->Hear(cChannelStripControl::EVENT_OUTPUT_PATCH);
             strip->NewOutputPatch();
@@ -492,6 +494,8 @@ void cSurfaceChannels::VirtualSoundCheckActiveChanged(UBYTE input)
 
 void cSurfaceChannels::LinkExternalInput(UBYTE mix, UBYTE remove)
 {
+    // An FX send has no external input.
     for (cChannelStripControl *strip : mMixStrips)
-        static_cast<cMixStrip *>(strip)->LinkExternalInput(mix, remove);
+        if (!SurfaceChannelsDetail::IsFXSend(strip->GetConfig().mType))
+            static_cast<cMixStrip *>(strip)->LinkExternalInput(mix, remove);
 }

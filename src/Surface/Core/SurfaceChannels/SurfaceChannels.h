@@ -11,6 +11,7 @@
 
 #include "JTNet/Core/JTNetTypes.h"
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/AudioSource.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "Surface/Core/SurfaceChannels/ChannelStripControl.h"
 #include "Surface/Core/SurfaceChannels/StripServices.h"
@@ -126,6 +127,12 @@ public:
     void CreateStrondAssignments(int location, UBYTE remove);
     void CreatePortBAssignments(UBYTE port, UBYTE socket, UBYTE remove);
     static bool IsAudioSourcedFromPortB(UBYTE port, UBYTE socket, const sAudioSource &source);
+    // The surface's calls around those changes: drop (255 for a location, 1
+    // for a socket), then make (0).
+    void StrondDeviceStatusChanging(int location) { CreateStrondAssignments(location, 255); }
+    void StrondDeviceStatusChanged(int location) { CreateStrondAssignments(location, 0); }
+    void PortBInputSocketTypeChanging(UBYTE port, UBYTE socket) { CreatePortBAssignments(port, socket, 1); }
+    void PortBInputSocketTypeChanged(UBYTE port, UBYTE socket) { CreatePortBAssignments(port, socket, 0); }
 
 private:
     // Re-links the inputs and mix external inputs whose source `fed` accepts.

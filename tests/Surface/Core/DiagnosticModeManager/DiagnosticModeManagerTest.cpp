@@ -201,4 +201,41 @@ TEST_F(DiagnosticModeManager, AutomaticTestCyclesColoursThenRampsTheBrightness)
     mManager->SetMode(cManager::DIAGNOSTIC_MODE_OFF);
     EXPECT_EQ(levels.back().first, 1023);
 }
+TEST_F(DiagnosticModeManager, AfterTenFaderCyclesTheTargetsStayWhereTheyAre)
+{
+    mManager->SetMode(cManager::DIAGNOSTIC_MODE_AUTOMATIC);
+    const UBYTE off = FADER_LOOKUP.GetIndex(0);
+    const UBYTE last = FADER_LOOKUP.GetIndex(0x8A00);
+    // Ten cycles of five steps of 51 ticks, with a brightness ramp after
+    // every seven colour cycles, during which the faders wait.
+    int ticks = 0;
+    int returnsToOff = 0;
+    UBYTE previous = off;
+    for (; ticks < 4600; ++ticks)
+    {
+        ASSERT_TRUE(cCoreRunner::Tick());
+        const UBYTE now = mManager->GetMotorFaderData(BANK_LEFT).mPositions[0];
+        returnsToOff += now == off && previous != off ? 1 : 0;
+        previous = now;
+    }
+    EXPECT_EQ(returnsToOff, 9);
+    EXPECT_EQ(previous, last);
+    Ticks(200);
+    EXPECT_EQ(mManager->GetMotorFaderData(BANK_LEFT).mPositions[0], last);
+    mManager->SetMode(cManager::DIAGNOSTIC_MODE_OFF);
+}
+
+TEST_F(DiagnosticModeManager, ANewListenerOfAnotherParameterIsTraced)
+{
+    cTraceCollector traces;
+    {
+        cSyscallPollLocker lock;
+        // A parameter beyond the three the manager answers for.
+        mManager->UpdateNewObject(LOCAL_CONNECTION_ID, mPanel->GetHandle(), 0x1003, 0x1003);
+    }
+    EXPECT_EQ(traces.Count("Method undefined at this level"), 1);
+    Ticks(1);
+    EXPECT_TRUE(mPanel->Received().empty());
+}
+
 } // namespace DiagnosticModeManagerTest

@@ -10,6 +10,7 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/RecordingBuilder.h"
 #include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscovery.h"
 #include "Surface/Core/CopyPasteReset/CopyPasteResetHelpers.h"
+#include "Surface/Core/CopyPasteReset/MixAssignmentsCopyPasteResetManager.h"
 #include "Surface/Core/MotorFader/MotorFaderUSBDriver.h"
 #include "Surface/Core/Surface/Surface.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
@@ -20,6 +21,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <thread>
 
 namespace SurfaceLinksTestDetail
 {
@@ -420,4 +424,121 @@ TEST_F(SurfaceLinks, ThePatchBayMirrorAndTheCopyPasteLookupsFollowTheRacksConfig
     const sAudioSource centre = cCopyPasteResetHelpers::Instance()->GetChannelAudioSource({MAIN_CHANNEL, 2});
     EXPECT_EQ(centre.mSourceType, SOURCE_STAGEBOX_INPUT);
     EXPECT_EQ(centre.mSourceNumber, 7);
+}
+
+TEST_F(SurfaceLinks, ANewInputConfigurationRebuildsTheStripsAndReachesTheMixAssignments)
+{
+    std::array<bool, 64> pairs{};
+    mSetup.mRackStereoInputPairs = [&] { return pairs; };
+    Build(9);
+    pairs[0] = true;
+    pairs[1] = true;
+    cSyscallPollLocker lock;
+    mSurface->NewInputConfiguration();
+    cSurfaceChannels *channels = mSurface->GetSurfaceChannels();
+    EXPECT_NE(channels->GetChannel(INPUT_CHANNEL, 0), nullptr);
+    EXPECT_EQ(channels->GetChannel(INPUT_CHANNEL, 1), nullptr);
+    EXPECT_NE(channels->GetChannel(INPUT_CHANNEL, 2), nullptr);
+    EXPECT_EQ(channels->GetChannel(INPUT_CHANNEL, 3), nullptr);
+    EXPECT_NE(channels->GetChannel(INPUT_CHANNEL, 4), nullptr);
+    auto *mixAssignments = static_cast<cMixAssignmentsCopyPasteResetManager *>(
+        mSurface->GetObject(cSurface::OBJ_MIX_ASSIGNMENTS_COPY_PASTE_RESET));
+    ASSERT_NE(mixAssignments, nullptr);
+    EXPECT_EQ(mixAssignments->GetNumberOfInputUnits(), 126);
+    const std::vector<int> expected = {0, 2, 4, 5, 6};
+    for (int unit = 0; unit < 5; ++unit)
+        EXPECT_EQ(mixAssignments->GetInputUnitChannel(unit), expected[size_t(unit)]) << unit;
+}
+
+TEST_F(SurfaceLinks, AMixerConfigurationChangeRebuildsTheStripsUnlessAShowIsRecalled)
+{
+    Build(9);
+    cSurfaceChannels *channels = mSurface->GetSurfaceChannels();
+    sMixerConfigurationSettings more = mRack;
+    more.mNumberOfMonoAuxes = UBYTE(mRack.mNumberOfMonoAuxes + 2);
+    ASSERT_TRUE(more.IsValid());
+    mRack = more;
+    const UBYTE last = UBYTE(more.mNumberOfMonoAuxes - 1);
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(channels->GetChannel(MONO_AUX_CHANNEL, last), nullptr);
+        mSurface->NewMixerConfiguration(false, true);
+        EXPECT_NE(channels->GetChannel(MONO_AUX_CHANNEL, last), nullptr);
+    }
+    // A show recall leaves only the MIDI and unused strips until the input
+    // configuration follows.
+    more.mNumberOfMonoAuxes = UBYTE(more.mNumberOfMonoAuxes - 1);
+    mRack = more;
+    cSyscallPollLocker lock;
+    mSurface->NewMixerConfiguration(true, true);
+    EXPECT_TRUE(channels->GetAllChannelStrips().empty());
+    EXPECT_NE(channels->GetChannel(MIDI_STRIP_CHANNEL, 31), nullptr);
+    EXPECT_NE(channels->GetUnusedChannel(), nullptr);
+    mSurface->NewInputConfiguration();
+    EXPECT_NE(channels->GetChannel(MONO_AUX_CHANNEL, UBYTE(last - 1)), nullptr);
+    EXPECT_EQ(channels->GetChannel(MONO_AUX_CHANNEL, last), nullptr);
+}
+
+TEST_F(SurfaceLinks, AStatusChangeOfTheSurfacesRemoteIOMovesTheStripsFedFromIt)
+{
+    Build(11);
+    Drain();
+    // The link card reaches a surface remote I/O box, and input 10 is fed
+    // from its first socket; input 11 from a rack socket.
+    UWORD mirror = INVALID_HANDLE;
+    {
+        cSyscallPollLocker lock;
+        mSurface->FarEndZorvaneIdChanged(0, 1);
+        mirror = gRegistryRouter->FindObjectByName("Channel Mapper Discovery")->GetHandle();
+    }
+    std::vector<UBYTE> sources(128 * 3, 0);
+    for (size_t n = 0; n < 128; ++n)
+        sources[n * 3] = 20;
+    sources[9 * 3] = 1;
+    sources[9 * 3 + 2] = 12;
+    sources[10 * 3] = 0;
+    sources[10 * 3 + 2] = 3;
+    Post(0, mirror, 0, 0x1000, sources);
+    testing::internal::CaptureStdout();
+    Drain();
+    testing::internal::GetCapturedStdout();
+    const std::string input10 = "Surface Strip, Input Channel 10";
+    const std::string input11 = "Surface Strip, Input Channel 11";
+    auto during = [&](const std::string &strip, const std::function<void()> &step) {
+        const size_t mark = mBuilder->mLinks.size();
+        {
+            cSyscallPollLocker lock;
+            step();
+        }
+        std::vector<sLink> links;
+        for (const sLink &l : Links(mark))
+            if (l.mSource == strip || l.mDestination == strip)
+                links.push_back(l);
+        return links;
+    };
+    const std::vector<sLink> dropped = during(input10, [&] { mSurface->StrondDeviceStatusChanging(4); });
+    ASSERT_FALSE(dropped.empty());
+    for (const sLink &l : dropped)
+        EXPECT_NE(l.mRemove, 0) << l.mSource;
+    const std::vector<sLink> made = during(input10, [&] { mSurface->StrondDeviceStatusChanged(4); });
+    ASSERT_EQ(made.size(), dropped.size());
+    for (const sLink &l : made)
+        EXPECT_EQ(l.mRemove, 0) << l.mSource;
+    // The rack's remote I/O feeds neither strip; the rack socket moves with nothing.
+    EXPECT_TRUE(during(input10, [&] { mSurface->StrondDeviceStatusChanged(0); }).empty());
+    EXPECT_TRUE(during(input11, [&] { mSurface->StrondDeviceStatusChanging(4); }).empty());
+    // Socket 12 of the surface link is no option port's socket.
+    EXPECT_TRUE(during(input10, [&] { mSurface->PortBInputSocketTypeChanging(3, 12); }).empty());
+}
+
+TEST_F(SurfaceLinks, TheEditorsLocalLinksAreSuppressedFromAnotherThread)
+{
+    Build(9);
+    EXPECT_FALSE(mSurface->IsSuppressingEditorLocalDependencies());
+    // The remote connection asks from the GUI thread, without the dispatch lock.
+    std::thread gui([this] { mSurface->SetSuppressEditorLocalDependencies(true); });
+    gui.join();
+    EXPECT_TRUE(mSurface->IsSuppressingEditorLocalDependencies());
+    mSurface->SetSuppressEditorLocalDependencies(false);
+    EXPECT_FALSE(mSurface->IsSuppressingEditorLocalDependencies());
 }
