@@ -41,6 +41,10 @@ public:
     UBYTE GetHoldTime() const { return mHoldTime; }
 
 private:
+    // Every message but a whole value without ballistics.
+    void OtherMessage(cJTNetMessage &message);
+    // Takes and shows a value without ballistics of a checked length.
+    void ShowWithoutBallistics(const cJTNetMessage &message);
     void MeterDisplayValueLog(SWORD level, bool jump);
     void CalculateNewMeterValues(SWORD level);
 
