@@ -31,10 +31,11 @@ void cMeterNet::EntrypointMessage(cJTNetMessage &message)
 
 void cMeterNet::ShowWithoutBallistics(const cJTNetMessage &message)
 {
-    // The two words are read in place; the length has been checked.
+    // The two words are read in place, as one; the length has been checked.
     const UBYTE *payload = message.GetDataBuffer();
-    const SWORD display = SWORD(UWORD((payload[0] << 8) | payload[1]));
-    const SWORD peak = SWORD(UWORD((payload[2] << 8) | payload[3]));
+    const ULONG words = (ULONG(payload[0]) << 24) | (ULONG(payload[1]) << 16) | (ULONG(payload[2]) << 8) | payload[3];
+    const SWORD display = SWORD(UWORD(words >> 16));
+    const SWORD peak = SWORD(UWORD(words));
     mDisplayLevel = display;
     mPeakLevel = peak;
     mDriver->NewMeterValueLog(display, peak);

@@ -50,9 +50,9 @@ private:
 
     cMeterDisplayDriverBase *mDriver;
     SWORD mDisplayLevel = LEVEL_OFF;
+    SWORD mPeakLevel = LEVEL_OFF;
     SWORD mAttackStep;
     SWORD mDecayStep;
-    SWORD mPeakLevel = LEVEL_OFF;
     bool mPeakHold;
     UBYTE mHoldTime;
     UBYTE mHoldCountdown = 0;
