@@ -16,28 +16,49 @@ cMeterNet::cMeterNet(const char *name, cMeterDisplayDriverBase *driver, SWORD at
 
 void cMeterNet::EntrypointMessage(cJTNetMessage &message)
 {
+    // The metering path, tested first and kept apart from the others so
+    // that it saves no registers and ends in the driver's call: a whole
+    // value without ballistics that nobody listens to. A short one (traced)
+    // and one with listeners go the other way.
+    if (message.mMethod != M_METER_VALUE_NO_BALLISTICS || message.GetLength() < 4 ||
+        HasListeners(M_METER_VALUE_NO_BALLISTICS))
+    {
+        OtherMessage(message);
+        return;
+    }
+    ShowWithoutBallistics(message);
+}
+
+void cMeterNet::ShowWithoutBallistics(const cJTNetMessage &message)
+{
+    // The two words are read in place, as one; the length has been checked.
+    const UBYTE *payload = message.GetDataBuffer();
+    const ULONG words = (ULONG(payload[0]) << 24) | (ULONG(payload[1]) << 16) | (ULONG(payload[2]) << 8) | payload[3];
+    const SWORD display = SWORD(UWORD(words >> 16));
+    const SWORD peak = SWORD(UWORD(words));
+    mDisplayLevel = display;
+    mPeakLevel = peak;
+    mDriver->NewMeterValueLog(display, peak);
+}
+
+// Out of line, so that the metering path above saves no registers.
+__attribute__((noinline)) void cMeterNet::OtherMessage(cJTNetMessage &message)
+{
     switch (message.mMethod)
     {
-    case M_METER_VALUE_LOG:
-        if (!ControlMessageHasLength(*this, message, 3))
-            return;
-        MeterDisplayValueLog(message.GetDataBufferSWORD(0), message.GetDataBufferUBYTE(2) != 0);
-        break;
     case M_METER_VALUE_NO_BALLISTICS:
-    {
-        // The metering path: the length is checked here and the trace made
-        // only for a short message; the two words are read in place.
         if (message.GetLength() < 4)
         {
             ControlMessageHasLength(*this, message, 4);
             return;
         }
-        const UBYTE *payload = message.GetDataBuffer();
-        mDisplayLevel = SWORD(UWORD((payload[0] << 8) | payload[1]));
-        mPeakLevel = SWORD(UWORD((payload[2] << 8) | payload[3]));
-        mDriver->NewMeterValueLog(mDisplayLevel, mPeakLevel);
+        ShowWithoutBallistics(message);
         break;
-    }
+    case M_METER_VALUE_LOG:
+        if (!ControlMessageHasLength(*this, message, 3))
+            return;
+        MeterDisplayValueLog(message.GetDataBufferSWORD(0), message.GetDataBufferUBYTE(2) != 0);
+        break;
     case M_METER_ATTACK_STEP:
         if (!ControlMessageHasLength(*this, message, 2))
             return;

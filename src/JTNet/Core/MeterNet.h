@@ -41,14 +41,18 @@ public:
     UBYTE GetHoldTime() const { return mHoldTime; }
 
 private:
+    // Every message but a whole value without ballistics.
+    void OtherMessage(cJTNetMessage &message);
+    // Takes and shows a value without ballistics of a checked length.
+    void ShowWithoutBallistics(const cJTNetMessage &message);
     void MeterDisplayValueLog(SWORD level, bool jump);
     void CalculateNewMeterValues(SWORD level);
 
     cMeterDisplayDriverBase *mDriver;
     SWORD mDisplayLevel = LEVEL_OFF;
+    SWORD mPeakLevel = LEVEL_OFF;
     SWORD mAttackStep;
     SWORD mDecayStep;
-    SWORD mPeakLevel = LEVEL_OFF;
     bool mPeakHold;
     UBYTE mHoldTime;
     UBYTE mHoldCountdown = 0;

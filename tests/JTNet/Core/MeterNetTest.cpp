@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/MeterDisplayDriverBase.h"
 #include "JTNet/Core/MeterNet.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +160,35 @@ TEST_F(MeterNet, NoBallisticsHoldAndToggleMessages)
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(out.rfind("ERROR: Bad conversion to boolean for UBYTE with value 0x2\t", 0), 0u) << out;
     EXPECT_TRUE(mDriver->GetMeterNet()->GetPeakHold());
+}
+
+// A value without ballistics reaches the driver whether or not anyone
+// listens to it; a listener gets the value as it came, once per value.
+TEST_F(MeterNet, ValuesWithoutBallisticsReachTheDriverAndTheirListeners)
+{
+    Make(1, -1, false, 0);
+    ASSERT_TRUE(cCoreRunner::Post(Handle(), cMeterNet::M_METER_VALUE_NO_BALLISTICS, {0x01, 0x00, 0x02, 0x00}));
+    EXPECT_EQ(mDriver->mDisplay.load(), 256);
+    EXPECT_EQ(mDriver->mPeak.load(), 512);
+    std::unique_ptr<cListener> listener;
+    {
+        cSyscallPollLocker lock;
+        listener = std::make_unique<cListener>("Test Meter Listener");
+        ASSERT_TRUE(RequestParameterLink("Test Meter", cMeterNet::M_METER_VALUE_NO_BALLISTICS, "Test Meter Listener",
+                                         NON_PARAMETER_BASE + 1, false, false));
+    }
+    ASSERT_TRUE(cCoreRunner::Settle());
+    ASSERT_TRUE(cCoreRunner::Post(Handle(), cMeterNet::M_METER_VALUE_NO_BALLISTICS, {0xFC, 0x18, 0xFF, 0x9C}));
+    EXPECT_EQ(mDriver->mDisplay.load(), -1000);
+    EXPECT_EQ(mDriver->mPeak.load(), -100);
+    EXPECT_EQ(mDriver->mCalls.load(), 2);
+    const std::vector<sReceived> received = listener->ReceivedWithMethod(NON_PARAMETER_BASE + 1);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].mPayload, (std::vector<UBYTE>{0xFC, 0x18, 0xFF, 0x9C}));
+    EXPECT_EQ(mDriver->GetMeterNet()->GetDisplayLevel(), -1000);
+    EXPECT_EQ(mDriver->GetMeterNet()->GetPeakLevel(), -100);
+    cSyscallPollLocker lock;
+    listener.reset();
 }
 
 TEST_F(MeterNet, ShortMessagesAreTracedAndIgnored)

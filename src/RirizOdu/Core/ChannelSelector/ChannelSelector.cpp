@@ -138,15 +138,51 @@ void cChannelSelector::StrondDeviceStatusChanged(int location) { CreateStrondAss
 
 void cChannelSelector::EntrypointMessage(cJTNetMessage &message)
 {
+    using namespace ChannelSelectorMap;
     const UWORD method = message.mMethod;
-    if (method >= ChannelSelectorProtocol::FIRST_SURFACE_PARAMETER &&
-        method <= ChannelSelectorProtocol::LAST_SURFACE_PARAMETER)
+    const UWORD index = UWORD(method - FIRST_BLOCK_PARAMETER);
+    if (index < NUMBER_OF_BLOCK_PARAMETERS)
+    {
+        // Nearly every rack value is of a channel the surface does not show
+        // and is only stored: that is done here, with no call, so that
+        // nothing is saved or set up for it. The rest (too short, of the
+        // selected channel, a graph band or notice, a whole word) goes the
+        // whole way.
+        const sBlockParameter &block = mBlockTable[index];
+        if (block.mStoredLength != 0 && message.GetLength() >= block.mStoredLength &&
+            (block.mType != UBYTE(mSelectedType) || block.mChannel != mSelectedChannel))
+        {
+            mMirrors[index] = ReadValue(message, block.mKind);
+            return;
+        }
+        if (block.mSurface != 0)
+        {
+            RackMessage(message, method, block);
+            return;
+        }
+    }
+    else if (method >= ChannelSelectorProtocol::FIRST_SURFACE_PARAMETER &&
+             method <= ChannelSelectorProtocol::LAST_SURFACE_PARAMETER)
+    {
         SurfaceMessage(message);
-    else if (method >= ChannelSelectorMap::FIRST_BLOCK_PARAMETER && method < ChannelSelectorMap::PAFL_CLEAR_SOURCE &&
-             mBlockTable[method - ChannelSelectorMap::FIRST_BLOCK_PARAMETER].mSurface != 0)
-        RackMessage(message, method, mBlockTable[method - ChannelSelectorMap::FIRST_BLOCK_PARAMETER]);
-    else
-        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    cNetObject::EntrypointMessage(message);
+}
+
+ULONG cChannelSelector::ReadValue(const cJTNetMessage &message, int kind) const
+{
+    using namespace ChannelSelectorMap;
+    // Read here, big-endian as on the wire: this runs for every value the
+    // rack sends.
+    const UBYTE *data = message.GetDataBuffer();
+    switch (kind)
+    {
+    case KIND_WORD:
+    case KIND_KEY: return (ULONG(data[0]) << 8) | data[1];
+    case KIND_PAIR: return (ULONG(data[0]) << 24) | (ULONG(data[1]) << 16) | (ULONG(data[2]) << 8) | data[3];
+    default: return data[0];
+    }
 }
 
 void cChannelSelector::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)

@@ -113,9 +113,17 @@ struct sTables
                 {
                     sBlockParameter &inverse = mBlocks[block.mBase + block.mStride * c - FIRST_BLOCK_PARAMETER];
                     if (inverse.mSurface == 0)
-                        inverse = {UWORD(FIRST + s), type, UBYTE(c), mSurface[s].mKind};
+                        inverse = {UWORD(FIRST + s), type, UBYTE(c), mSurface[s].mKind,
+                                   StoredLength(UWORD(FIRST + s), mSurface[s].mKind)};
                 }
             }
+    }
+
+    static UBYTE StoredLength(UWORD surface, eValueKind kind)
+    {
+        if (kind == KIND_NONE || kind == KIND_GRAPH || kind == KIND_NOTICE || TakesWholeWords(surface))
+            return 0;
+        return WireLength(kind);
     }
 
     void SetAllTypes(UWORD surface, eValueKind kind, UWORD input, UWORD fxReturn, UWORD mix)

@@ -58,7 +58,15 @@ struct sBlockParameter
     UBYTE mType = 0;    // eBlockType
     UBYTE mChannel = 0;
     eValueKind mKind = KIND_NONE; // the surface parameter's
+    // For a value a selector only stores while its channel is not selected,
+    // the kind's wire length; 0 for a graph band, a notice and a value that
+    // may come as a whole word (TakesWholeWords).
+    UBYTE mStoredLength = 0;
 };
+
+// Mix parameters whose rack value may come as a whole 32-bit word, stored
+// as it comes when at least four bytes come.
+constexpr bool TakesWholeWords(UWORD surface) { return surface == 0x10D4 || surface == 0x10D5; }
 
 // The surface parameter's entry; an all-empty one outside 0x1000-0x10DA.
 const sSurfaceParameter &Surface(UWORD parameter);

@@ -122,21 +122,6 @@ UWORD OuterWidthType(UWORD p)
 
 } // namespace ChannelSelectorSurfaceDetail
 
-ULONG cChannelSelector::ReadValue(const cJTNetMessage &message, int kind) const
-{
-    using namespace ChannelSelectorMap;
-    // Read here, big-endian as on the wire: this runs for every value the
-    // rack sends.
-    const UBYTE *data = message.GetDataBuffer();
-    switch (kind)
-    {
-    case KIND_WORD:
-    case KIND_KEY: return (ULONG(data[0]) << 8) | data[1];
-    case KIND_PAIR: return (ULONG(data[0]) << 24) | (ULONG(data[1]) << 16) | (ULONG(data[2]) << 8) | data[3];
-    default: return data[0];
-    }
-}
-
 UWORD cChannelSelector::WriteValue(UWORD blockParameter, int kind)
 {
     using namespace ChannelSelectorMap;
@@ -228,7 +213,7 @@ void cChannelSelector::RackMessage(cJTNetMessage &message, UWORD blockParameter,
         InformKX6200ControlSurfacePreAmpControls(block.mChannel, block.mType);
     }
     ULONG value = ReadValue(message, kind);
-    if ((block.mSurface == 0x10D4 || block.mSurface == 0x10D5) && message.GetLength() >= 4)
+    if (TakesWholeWords(block.mSurface) && message.GetLength() >= 4)
         value = message.GetDataBufferULONG(0);
     mMirrors[blockParameter - FIRST_BLOCK_PARAMETER] = value;
     if (selected)

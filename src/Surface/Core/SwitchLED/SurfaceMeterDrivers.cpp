@@ -4,6 +4,8 @@
 #include "Surface/Core/SwitchLED/SwitchLEDMeterBars.h"
 #include "Surface/Core/SwitchLED/SwitchLEDUSBDriver.h"
 
+#include <cstddef>
+
 namespace SurfaceMeterDriversDetail
 {
 constexpr int FULL_LEDS = 21;
@@ -57,12 +59,127 @@ int StepOf(SWORD gain)
 {
     return ((int(gain) - 1) >> STEP_SHIFT) - LOWEST_STEP;
 }
+
+// The same counts by step of the level a meter is given, with the offset,
+// the top limit and (for the held level) the peak limit applied: a held
+// level from the limit up lights no peak LED, and the limit lies just above
+// a step's end, so the whole of each step is on one side of it.
+constexpr int LEVEL_OFFSET_STEPS = cSurfaceMeterDisplayDriver::LEVEL_OFFSET / STEP;
+static_assert(cSurfaceMeterDisplayDriver::LEVEL_OFFSET % STEP == 0 &&
+                  (cSurfaceMeterDisplayDriver::PEAK_LIMIT - 1) % STEP == 0,
+              "the offset and the peak limit keep the steps whole");
+
+// Per step, the LED count in bits 24 to 31 and, below, the bar's bytes
+// (for the lit LEDs) or the peak LED's bit, in the form of the bar tables.
+constexpr int COUNT_SHIFT = 24;
+struct sLevelEntries
+{
+    ULONG mFullLit[STEPS] = {};
+    ULONG mFullPeak[STEPS] = {};
+    ULONG mCompactLit[STEPS] = {};
+    ULONG mCompactPeak[STEPS] = {};
+};
+
+constexpr sLevelEntries MakeLevelEntries()
+{
+    sLevelEntries entries;
+    const SwitchLEDMeterBars::sBarTables &bars = SwitchLEDMeterBars::gBarTables;
+    constexpr int TOP_STEP = STEPS - 1;
+    for (int step = 0; step < STEPS; ++step)
+    {
+        const int gainStep = step + LEVEL_OFFSET_STEPS > TOP_STEP ? TOP_STEP : step + LEVEL_OFFSET_STEPS;
+        const bool peak = (step + LOWEST_STEP + 1) * STEP < cSurfaceMeterDisplayDriver::PEAK_LIMIT;
+        const UBYTE full = gLEDCounts.mFull[gainStep];
+        const UBYTE compact = gLEDCounts.mCompact[gainStep];
+        const UBYTE fullPeak = peak ? full : 0;
+        const UBYTE compactPeak = peak ? compact : 0;
+        entries.mFullLit[step] = (ULONG(full) << COUNT_SHIFT) | bars.mFullWord[full];
+        entries.mCompactLit[step] = (ULONG(compact) << COUNT_SHIFT) | bars.mCompactWord[compact];
+        entries.mFullPeak[step] = (ULONG(fullPeak) << COUNT_SHIFT) | bars.mFullPeakWord[fullPeak];
+        entries.mCompactPeak[step] = (ULONG(compactPeak) << COUNT_SHIFT) | bars.mCompactPeakWord[compactPeak];
+    }
+    return entries;
+}
+
+constexpr sLevelEntries gLevelEntries = MakeLevelEntries();
+
+// A ladder's LEDs by reduction: each lowest reduction of a further LED is
+// one below a whole multiple of 256, so the count is tabled by value / 256.
+constexpr int GR_SHIFT = 8;
+constexpr int GR_STEPS = 1 << (16 - GR_SHIFT);
+constexpr SWORD GR_FOUR[4] = {-257, -769, -1537, -3073};
+constexpr SWORD GR_SIX[6] = {-257, -769, -1281, -2049, -4097, -5121};
+
+constexpr bool AllJustBelowWholeSteps(const SWORD *steps, int size)
+{
+    for (int i = 0; i < size; ++i)
+        if ((steps[i] + 1) % (1 << GR_SHIFT) != 0)
+            return false;
+    return true;
+}
+static_assert(AllJustBelowWholeSteps(GR_FOUR, 4) && AllJustBelowWholeSteps(GR_SIX, 6),
+              "the ladders' LED counts are tabled by whole steps");
+
+// The counts, and the ladders' fields in their byte, by step.
+struct sGRCounts
+{
+    UBYTE mFour[GR_STEPS] = {};
+    UBYTE mSix[GR_STEPS] = {};
+    UBYTE mFourField[GR_STEPS] = {};
+    UBYTE mSixField[GR_STEPS] = {};
+};
+
+constexpr sGRCounts MakeGRCounts()
+{
+    sGRCounts counts;
+    for (int step = 0; step < GR_STEPS; ++step)
+    {
+        // The highest value of the step: a step is reached by every value
+        // of the step exactly when it is reached by this one.
+        const int value = (step - GR_STEPS / 2) * (1 << GR_SHIFT) + (1 << GR_SHIFT) - 1;
+        for (int i = 0; i < 4; ++i)
+            counts.mFour[step] = UBYTE(counts.mFour[step] + (value <= GR_FOUR[i]));
+        for (int i = 0; i < 6; ++i)
+            counts.mSix[step] = UBYTE(counts.mSix[step] + (value <= GR_SIX[i]));
+        counts.mFourField[step] = SwitchLEDMeterBars::GRField(true, counts.mFour[step]);
+        counts.mSixField[step] = SwitchLEDMeterBars::GRField(false, counts.mSix[step]);
+    }
+    return counts;
+}
+
+constexpr sGRCounts gGRCounts = MakeGRCounts();
+
+int GRStepOf(SWORD value)
+{
+    return (int(value) >> GR_SHIFT) + GR_STEPS / 2;
+}
+
+// The metering path reads its tables through pointers to the entry of
+// level 0's (reduction 0's) step, by these steps: they run negative, from
+// LOWEST_STEP (-GR_STEPS / 2) up.
+std::ptrdiff_t LevelStep(SWORD level)
+{
+    return (std::ptrdiff_t(level) - 1) >> STEP_SHIFT;
+}
+std::ptrdiff_t ReductionStep(SWORD value)
+{
+    return std::ptrdiff_t(value) >> GR_SHIFT;
+}
 } // namespace SurfaceMeterDriversDetail
 
 cSurfaceMeterDisplayDriver::cSurfaceMeterDisplayDriver(const char *name, cSwitchLEDUSBDriver *board, UBYTE meterId,
                                                        bool compact)
     : cMeterDisplayDriverBase(name, ATTACK_STEP, DECAY_STEP, false, HOLD_TIME), mBoard(board),
       mImage(board->GetImage()), mFirstByte(board->GetMeterIndex(meterId)), mFullBar(board->IsFullBar(meterId)),
+      mBar(mFullBar && !compact && mFirstByte >= 0 && mFirstByte + 3 <= SwitchLEDMeterBars::MAX_ADDRESS
+               ? mImage + mFirstByte + 1
+               : nullptr),
+      mLitEntries((compact ? SurfaceMeterDriversDetail::gLevelEntries.mCompactLit
+                           : SurfaceMeterDriversDetail::gLevelEntries.mFullLit) -
+                  SurfaceMeterDriversDetail::LOWEST_STEP),
+      mPeakEntries((compact ? SurfaceMeterDriversDetail::gLevelEntries.mCompactPeak
+                            : SurfaceMeterDriversDetail::gLevelEntries.mFullPeak) -
+                   SurfaceMeterDriversDetail::LOWEST_STEP),
       mMeterId(meterId), mCompact(compact)
 {
     if (mFirstByte >= 0)
@@ -81,41 +198,34 @@ UBYTE cSurfaceMeterDisplayDriver::GetNumberOfLEDsforGain(SWORD gain) const
 
 void cSurfaceMeterDisplayDriver::NewMeterValueLog(SWORD value, SWORD held)
 {
-    bool changed = false;
-    if (value != mLastValue)
-    {
-        mLastValue = value;
-        const UBYTE lit = GetNumberOfLEDsforGain(SWORD(int(value) + LEVEL_OFFSET > 32767 ? 32767
-                                                                                          : int(value) + LEVEL_OFFSET));
-        if (lit != mLitLEDs)
-        {
-            mLitLEDs = lit;
-            changed = true;
-        }
-    }
-    if (held != mLastHeldValue)
-    {
-        mLastHeldValue = held;
-        const UBYTE peak = held < PEAK_LIMIT ? GetNumberOfLEDsforGain(SWORD(int(held) + LEVEL_OFFSET)) : 0;
-        if (peak != mPeakLED)
-        {
-            mPeakLED = peak;
-            changed = true;
-        }
-    }
-    if (!changed)
+    using namespace SurfaceMeterDriversDetail;
+    // The LEDs of both levels, and the bar's bytes, by their steps; the bar
+    // is written only when what it shows changes.
+    const ULONG litEntry = mLitEntries[LevelStep(value)];
+    const ULONG peakEntry = mPeakEntries[LevelStep(held)];
+    const UBYTE lit = UBYTE(litEntry >> COUNT_SHIFT);
+    const UBYTE peak = UBYTE(peakEntry >> COUNT_SHIFT);
+    if (lit == mLitLEDs && peak == mPeakLED)
         return;
-    if (mFirstByte >= 0)
-        SwitchLEDMeterBars::WriteMeterBar(mImage, mFirstByte, mFullBar, mLitLEDs, mPeakLED);
+    mLitLEDs = lit;
+    mPeakLED = peak;
+    if (mBar != nullptr)
+        SwitchLEDMeterBars::WriteFullBarBytes(mBar, litEntry & ~peakEntry);
+    else if (mFirstByte >= 0)
+        SwitchLEDMeterBars::WriteMeterBar(mImage, mFirstByte, mFullBar, lit, peak);
     else
-        mBoard->SetMeterLEDs(mMeterId, mLitLEDs, mPeakLED); // traces the unknown meter
+        mBoard->SetMeterLEDs(mMeterId, lit, peak); // traces the unknown meter
 }
 
 cChannelGRMeterDisplay::cChannelGRMeterDisplay(const char *name, cSwitchLEDUSBDriver *board, UBYTE strip,
                                                bool fourLEDs)
     : cMeterDisplayDriverBase(name, 0x7FFF, -32767, false, 0), mBoard(board), mImage(board->GetImage()),
       mAddress(board->GetStripData(strip) != nullptr ? board->GetStripData(strip)->mGRMeterAddress : -1),
-      mStrip(strip), mFourLEDs(fourLEDs)
+      mByte(mAddress >= 0 && mAddress <= SwitchLEDMeterBars::MAX_ADDRESS ? mImage + mAddress : nullptr),
+      mFields((fourLEDs ? SurfaceMeterDriversDetail::gGRCounts.mFourField
+                        : SurfaceMeterDriversDetail::gGRCounts.mSixField) +
+              SurfaceMeterDriversDetail::GR_STEPS / 2),
+      mKeptBits(SwitchLEDMeterBars::GRKeptBits(fourLEDs)), mStrip(strip), mFourLEDs(fourLEDs)
 {
     if (cDiagnosticModeManager *diagnostics = board->GetDiagnosticModeManager())
         diagnostics->RegisterGRMeter(strip);
@@ -125,22 +235,15 @@ cChannelGRMeterDisplay::~cChannelGRMeterDisplay() { DestroyAudioObject(); }
 
 UBYTE cChannelGRMeterDisplay::GetNumberOfLEDs(SWORD value, bool fourLEDs)
 {
-    // The lowest reduction of each further LED, in 1/256 dB.
-    static const SWORD FOUR[4] = {-257, -769, -1537, -3073};
-    static const SWORD SIX[6] = {-257, -769, -1281, -2049, -4097, -5121};
-    const SWORD *steps = fourLEDs ? FOUR : SIX;
-    const int size = fourLEDs ? 4 : 6;
-    // The steps descend, so the LEDs lit are the steps the value reaches.
-    int count = 0;
-    for (int i = 0; i < size; ++i)
-        count += value <= steps[i] ? 1 : 0;
-    return UBYTE(count);
+    using namespace SurfaceMeterDriversDetail;
+    return fourLEDs ? gGRCounts.mFour[GRStepOf(value)] : gGRCounts.mSix[GRStepOf(value)];
 }
 
 void cChannelGRMeterDisplay::NewMeterValueLog(SWORD value, SWORD)
 {
-    if (mAddress >= 0)
-        SwitchLEDMeterBars::WriteGRMeter(mImage, mAddress, mFourLEDs, GetNumberOfLEDs(value, mFourLEDs));
-    else
+    using namespace SurfaceMeterDriversDetail;
+    if (mByte != nullptr)
+        *mByte = UBYTE((*mByte & mKeptBits) | mFields[ReductionStep(value)]);
+    else if (mAddress < 0)
         mBoard->SetGRMeterLEDs(mStrip, GetNumberOfLEDs(value, mFourLEDs)); // traces the unknown strip
 }

@@ -48,10 +48,17 @@ private:
     UBYTE *mImage;
     SLONG mFirstByte;
     bool mFullBar;
+    // A full bar that counts the full bar's LEDs and lies wholly inside
+    // the image: its second byte, the first it writes (null otherwise).
+    UBYTE *mBar;
+    // By step of a level, for this meter's count of LEDs: the LEDs lit with
+    // the full or compact bar's bytes, and the peak LED with its bit (each
+    // pointing at level 0's step).
+    const ULONG *mLitEntries;
+    const ULONG *mPeakEntries;
     UBYTE mMeterId;
     bool mCompact;
-    SWORD mLastValue = INITIAL_LEVEL;
-    SWORD mLastHeldValue = INITIAL_LEVEL;
+    // What the bar shows; the initial level lights nothing.
     UBYTE mLitLEDs = 0;
     UBYTE mPeakLED = 0;
 };
@@ -75,6 +82,12 @@ private:
     UBYTE *mImage;
     // The ladder's byte, resolved once; -1 for a strip the board lacks.
     SLONG mAddress;
+    // The ladder's byte in the image; null when it lies outside.
+    UBYTE *mByte;
+    // The ladder's field by step of a reduction (pointing at reduction 0's
+    // step), and the bits of its byte that are not the ladder's.
+    const UBYTE *mFields;
+    UBYTE mKeptBits;
     UBYTE mStrip;
     bool mFourLEDs;
 };

@@ -124,6 +124,46 @@ TEST_F(cChannelSelectorTest, ARackValueOfAnotherChannelWaitsInItsMirror)
     EXPECT_EQ(mSurface->Received()[0].mPayload, (std::vector<UBYTE>{0x03, 0x04}));
 }
 
+// Values of a channel not shown, of every kind, wait in their mirrors as
+// they came; a mix's whole-word value keeps all four bytes that come; a
+// short one is traced and leaves its mirror as it was.
+TEST_F(cChannelSelectorTest, RackValuesOfEveryKindWaitInTheirMirrorsAsTheyCame)
+{
+    MakeSelector();
+    Surface();
+    Select(INPUT_CHANNEL, 0, 0);
+    mSurface->Clear();
+    const struct
+    {
+        const char *mName;
+        UWORD mMethod;
+        std::vector<UBYTE> mPayload;
+        ULONG mStored;
+    } cases[] = {
+        {"byte", Block(0x1000, BLOCK_INPUT, 9), {0x81}, 0x81},
+        {"word", Block(0x1003, BLOCK_INPUT, 9), {0x12, 0x34}, 0x1234},
+        {"filter type", Block(0x1005, BLOCK_INPUT, 9), {0x02, 0xEE}, 0x02},
+        {"EQ type", Block(0x101D, BLOCK_INPUT, 9), {0x01}, 0x01},
+        {"key", Block(0x102D, BLOCK_INPUT, 9), {0x03, 0x04}, 0x0304},
+        {"pair", Block(0x1037, BLOCK_INPUT, 9), {0x01, 0x02, 0x03, 0x04, 0x00}, 0x01020304},
+        {"whole word", Block(0x10D4, BLOCK_MIX, 3), {0xAA, 0xBB, 0xCC, 0xDD}, 0xAABBCCDD},
+        {"whole word as a byte", Block(0x10D5, BLOCK_MIX, 3), {0x7F}, 0x7F},
+        {"word of another type's channel 0", Block(0x1036, BLOCK_FX_RETURN, 0), {0x05, 0x06}, 0x0506},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        const std::string trace = Captured([&] { Send(c.mMethod, c.mPayload, Rack()); });
+        EXPECT_TRUE(trace.empty()) << trace;
+        EXPECT_EQ(mSelector->GetMirror(c.mMethod), c.mStored);
+    }
+    EXPECT_TRUE(mSurface->Take().empty());
+    const std::string trace = Captured([&] { Send(Block(0x1003, BLOCK_INPUT, 9), {0x56}, Rack()); });
+    EXPECT_EQ(CountTraceLines(trace), 1u) << trace;
+    EXPECT_EQ(mSelector->GetMirror(Block(0x1003, BLOCK_INPUT, 9)), 0x1234u);
+    EXPECT_TRUE(mSurface->Take().empty());
+}
+
 TEST_F(cChannelSelectorTest, GraphBandsAndTheRedrawNoticeReachASelectedMix)
 {
     MakeSelector();

@@ -6,7 +6,9 @@
 #include "Surface/Core/SwitchLED/QVTMultiContinuousControllerDriver.h"
 #include "Surface/Core/SwitchLED/SurfaceMeterDrivers.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace SwitchLEDDriversTest
 {
@@ -232,6 +234,84 @@ TEST(SwitchLEDMeterCounts, EveryGainLightsTheThresholdsBelowIt)
                 below += bar.mThresholds[i] < gain ? 1 : 0;
             if (meter->GetNumberOfLEDsforGain(SWORD(gain)) != below && ++wrong <= 5)
                 ADD_FAILURE() << "gain " << gain << " of a " << bar.mCount << "-LED bar";
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+// Every level a meter is given, through its driver, lights what the
+// board's own writes light for the LEDs the thresholds give, with the
+// bar's offset, top and peak limit: on a full-size strip, a compact strip
+// and a main meter. The held level runs through every value too, in
+// another order. Every reduction lights its ladder as the board writes it.
+TEST(SwitchLEDMeterCounts, EveryLevelThroughADriverWritesWhatTheBoardWrites)
+{
+    cCoreRunner core;
+    const SWORD fourSteps[] = {-257, -769, -1537, -3073};
+    const SWORD sixSteps[] = {-257, -769, -1281, -2049, -4097, -5121};
+    for (eUnitType type : {UNIT_TYPE_V6200, UNIT_TYPE_L1800})
+    {
+        cSwitchLEDBoardFixture fixture(type);
+        cSyscallPollLocker lock;
+        cSwitchLEDUSBDriver &board = fixture.Board();
+        const UBYTE strips = board.GetNumberOfStrips();
+        const bool compactModel = type == UNIT_TYPE_L1800;
+        UBYTE *image = board.GetImage();
+        std::vector<UBYTE> expected(image, image + cSwitchLEDUSBDriver::IMAGE_SIZE);
+        int wrong = 0;
+        auto compare = [&](const char *what, int value) {
+            if (!std::equal(expected.begin(), expected.begin() + cSwitchLEDUSBDriver::LED_BYTES, image) &&
+                ++wrong <= 5)
+            {
+                ADD_FAILURE() << what << " " << value << " on unit type " << int(type);
+                std::copy(image, image + cSwitchLEDUSBDriver::IMAGE_SIZE, expected.begin());
+            }
+        };
+        for (UBYTE meterId : {UBYTE(0), strips})
+        {
+            cSurfaceMeterDisplayDriver *meter = meterId < strips ? board.GetStripMeter(0) : board.GetMainMeter(0);
+            ASSERT_NE(meter, nullptr);
+            const bool compact = compactModel && meterId < strips;
+            const SWORD *thresholds =
+                compact ? cSurfaceMeterDisplayDriver::METER_LOOKUP_KXL : cSurfaceMeterDisplayDriver::METER_LOOKUP;
+            const int count =
+                compact ? cSwitchLEDUSBDriver::COMPACT_METER_LEDS : cSwitchLEDUSBDriver::FULL_SIZE_METER_LEDS;
+            auto below = [&](int gain) {
+                int n = 0;
+                for (int i = 0; i < count; ++i)
+                    n += thresholds[i] < gain ? 1 : 0;
+                return UBYTE(n);
+            };
+            UBYTE shownLit = meter->GetLitLEDs();
+            UBYTE shownPeak = meter->GetPeakLED();
+            for (int level = -32768; level <= 32767; ++level)
+            {
+                const SWORD held = SWORD(level ^ 0x2A5A);
+                const UBYTE lit = below(std::min(level + cSurfaceMeterDisplayDriver::LEVEL_OFFSET, 32767));
+                const UBYTE peak = held < cSurfaceMeterDisplayDriver::PEAK_LIMIT
+                                       ? below(held + cSurfaceMeterDisplayDriver::LEVEL_OFFSET)
+                                       : 0;
+                meter->NewMeterValueLog(SWORD(level), held);
+                if (lit != shownLit || peak != shownPeak)
+                    board.SetMeterLEDs(meterId, lit, peak, expected.data());
+                shownLit = lit;
+                shownPeak = peak;
+                if ((meter->GetLitLEDs() != lit || meter->GetPeakLED() != peak) && ++wrong <= 5)
+                    ADD_FAILURE() << "level " << level << " held " << held << " on meter " << int(meterId);
+                compare("level", level);
+            }
+        }
+        cChannelGRMeterDisplay *ladder = board.GetGRMeter(0);
+        ASSERT_NE(ladder, nullptr);
+        for (int value = -32768; value <= 32767; ++value)
+        {
+            const SWORD *steps = compactModel ? fourSteps : sixSteps;
+            UBYTE lit = 0;
+            for (int i = 0; i < (compactModel ? 4 : 6); ++i)
+                lit = UBYTE(lit + (value <= steps[i] ? 1 : 0));
+            ladder->NewMeterValueLog(SWORD(value), 0);
+            board.SetGRMeterLEDs(0, lit, expected.data());
+            compare("reduction", value);
         }
         EXPECT_EQ(wrong, 0);
     }
