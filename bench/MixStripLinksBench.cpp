@@ -64,22 +64,10 @@ void LearnLinks()
         cSyscallPollLocker lock;
         channels = MakeChannels();
     }
-    WaitUntilBuilderIdle();
-    {
-        cSyscallPollLocker lock;
-        core.mBuilder->mKeep = true;
-        gActive = gLarge;
-        channels->NewMixerConfiguration(false);
-    }
-    WaitUntilBuilderIdle();
-    cSyscallPollLocker lock;
-    core.mBuilder->mKeep = false;
-    gCommands = core.mBuilder->mCommands;
-    gPeers = PeersOf(gCommands);
-    gStrips.clear();
-    for (cChannelStripControl *strip : channels->GetAllChannelStrips())
-        gStrips.push_back({strip->GetName(), strip->GetNumberOfParameters()});
-    channels.reset();
+    sLearnedChange learned = LearnMixerChange(core, channels, [] { gActive = gLarge; });
+    gCommands = std::move(learned.mCommands);
+    gPeers = std::move(learned.mPeers);
+    gStrips = std::move(learned.mStrips);
 }
 
 void BM_MixStripRebuild(benchmark::State &state)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "NetObjectShapeBench.h"
+#include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
 
 #include <algorithm>
 #include <cstring>
@@ -125,6 +126,36 @@ inline std::vector<std::unique_ptr<cPlainObject>> MakePeers(const std::map<std::
     for (const auto &peer : names)
         peers.push_back(std::make_unique<cSyncingPeer>(peer.first.c_str(), std::max<UWORD>(peer.second, 8)));
     return peers;
+}
+
+// What a mixer-configuration change of `channels` queues: the link commands,
+// the objects they name that are not strips, and the strips it leaves.
+// `before` runs under the dispatch lock just before the change; `channels`
+// is deleted afterwards.
+struct sLearnedChange
+{
+    tLinkCommands mCommands;
+    std::map<std::string, UWORD> mPeers;
+    std::vector<NetObjectShapeBench::sObjectShape> mStrips;
+};
+template <typename tBefore>
+sLearnedChange LearnMixerChange(cStripBenchCore &core, std::unique_ptr<cSurfaceChannels> &channels, tBefore before)
+{
+    NetObjectShapeBench::WaitUntilBuilderIdle();
+    {
+        cSyscallPollLocker lock;
+        core.mBuilder->mKeep = true;
+        before();
+        channels->NewMixerConfiguration(false);
+    }
+    NetObjectShapeBench::WaitUntilBuilderIdle();
+    cSyscallPollLocker lock;
+    core.mBuilder->mKeep = false;
+    sLearnedChange learned{core.mBuilder->mCommands, PeersOf(core.mBuilder->mCommands), {}};
+    for (cChannelStripControl *strip : channels->GetAllChannelStrips())
+        learned.mStrips.push_back({strip->GetName(), strip->GetNumberOfParameters()});
+    channels.reset();
+    return learned;
 }
 
 // The baseline: plain objects of the strips' names and sizes, the same

@@ -51,21 +51,10 @@ void LearnLinks()
         channels = std::make_unique<cSurfaceChannels>([] { return gConfiguration; }, 0);
         channels->InitialEnquiryComplete();
     }
-    WaitUntilBuilderIdle();
-    {
-        cSyscallPollLocker lock;
-        core.mBuilder->mKeep = true;
-        channels->NewMixerConfiguration(false);
-    }
-    WaitUntilBuilderIdle();
-    cSyscallPollLocker lock;
-    core.mBuilder->mKeep = false;
-    gCommands = core.mBuilder->mCommands;
-    gPeers = PeersOf(gCommands);
-    gStrips.clear();
-    for (cChannelStripControl *strip : channels->GetAllChannelStrips())
-        gStrips.push_back({strip->GetName(), strip->GetNumberOfParameters()});
-    channels.reset();
+    sLearnedChange learned = LearnMixerChange(core, channels, [] {});
+    gCommands = std::move(learned.mCommands);
+    gPeers = std::move(learned.mPeers);
+    gStrips = std::move(learned.mStrips);
 }
 
 void BM_SurfaceChannelsMixerChange(benchmark::State &state)

@@ -387,6 +387,26 @@ private:
     UWORD mConnectionId = INVALID_CONNECTION_ID;
 };
 
+// Links `state` to the running surface's application state and waits until
+// it reports connected (3) without a failure: the second stage has run.
+bool SurfaceReportsConnected(std::unique_ptr<cListener> &state)
+{
+    constexpr const char *STATE_LISTENER = "Program Test Surface State Listener";
+    {
+        cSyscallPollLocker lock;
+        state = std::make_unique<cListener>(STATE_LISTENER, 1);
+        RequestParameterLink(std::string("127.0.0.1/") + IdentificationProtocol::SURFACE_IDENTIFICATION_NAME,
+                             IdentificationProtocol::P_SURFACE_APPLICATION_STATE, STATE_LISTENER, PARAMETER_BASE,
+                             true, false);
+    }
+    return cPeerUnit::WaitUntil([&] {
+        for (const sReceived &record : state->ReceivedWithMethod(PARAMETER_BASE))
+            if (record.mPayload == std::vector<UBYTE>{3, 0})
+                return true;
+        return false;
+    });
+}
+
 // The running program carries the rack's, the surface's and its touch
 // screen's objects: another unit finds each by name over loopback, mirrors the user profiles from the
 // rack, and an edit it sends is stored by the rack in the user's file.
@@ -1105,23 +1125,12 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
     {
         cPeerUnit peer(port);
         std::unique_ptr<cNameFinder> finder;
-        constexpr const char *STATE_LISTENER = "Program Test Surface State Listener";
-        std::unique_ptr<cListener> state;
         {
             cSyscallPollLocker lock;
             finder = std::make_unique<cNameFinder>();
-            state = std::make_unique<cListener>(STATE_LISTENER, 1);
-            RequestParameterLink(std::string("127.0.0.1/") + IdentificationProtocol::SURFACE_IDENTIFICATION_NAME,
-                                 IdentificationProtocol::P_SURFACE_APPLICATION_STATE, STATE_LISTENER, PARAMETER_BASE,
-                                 true, false);
         }
-        // Connected (3) without a failure: the second stage has run.
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
-            for (const sReceived &record : state->ReceivedWithMethod(PARAMETER_BASE))
-                if (record.mPayload == std::vector<UBYTE>{3, 0})
-                    return true;
-            return false;
-        })) << "the surface never reported the connected state";
+        std::unique_ptr<cListener> state;
+        ASSERT_TRUE(SurfaceReportsConnected(state)) << "the surface never reported the connected state";
         const char *const names[] = {"Surface Identification",
                                      "Surface Strond Status Manager",
                                      "Surface PortB Strond Status Manager, 1",
@@ -1590,23 +1599,12 @@ TEST_F(KalixVantorProgram, TheSurfacesStripsFollowTheRacksMixerConfiguration)
     {
         cPeerUnit peer(port);
         std::unique_ptr<cNameFinder> finder;
-        constexpr const char *STATE_LISTENER = "Program Test Surface State Listener";
-        std::unique_ptr<cListener> state;
         {
             cSyscallPollLocker lock;
             finder = std::make_unique<cNameFinder>();
-            state = std::make_unique<cListener>(STATE_LISTENER, 1);
-            RequestParameterLink(std::string("127.0.0.1/") + IdentificationProtocol::SURFACE_IDENTIFICATION_NAME,
-                                 IdentificationProtocol::P_SURFACE_APPLICATION_STATE, STATE_LISTENER, PARAMETER_BASE,
-                                 true, false);
         }
-        // Connected (3): the surface's second stage has run.
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
-            for (const sReceived &record : state->ReceivedWithMethod(PARAMETER_BASE))
-                if (record.mPayload == std::vector<UBYTE>{3, 0})
-                    return true;
-            return false;
-        })) << "the surface never reported the connected state";
+        std::unique_ptr<cListener> state;
+        ASSERT_TRUE(SurfaceReportsConnected(state)) << "the surface never reported the connected state";
         EXPECT_NE(finder->Find("127.0.0.1/Surface Strip, Mix Channel Mono Aux 10"), INVALID_HANDLE);
         // Two more mono auxes: their strips appear.
         {
