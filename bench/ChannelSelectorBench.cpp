@@ -173,6 +173,16 @@ std::vector<cJTNetMessage> BlockMessages()
     return messages;
 }
 
+// Hands every message to `object` as the dispatch thread does: through the
+// net object's virtual entry point. Both sides are reached this way, so
+// neither store is folded into the benchmark's own loop.
+void Deliver(cNetObject *object, std::vector<cJTNetMessage> &messages)
+{
+    benchmark::DoNotOptimize(object);
+    for (cJTNetMessage &message : messages)
+        object->EntrypointMessage(message);
+}
+
 void BM_SelectorHandling(benchmark::State &state)
 {
     InitialiseSyscall(CONNECTION_TERMINATED_DROP_UNIT_LINKS, false);
@@ -181,8 +191,7 @@ void BM_SelectorHandling(benchmark::State &state)
         cSyscallPollLocker lock;
         cChannelSelector selector(SELECTOR, "", Rack());
         for (auto _ : state)
-            for (cJTNetMessage &message : messages)
-                selector.EntrypointMessage(message);
+            Deliver(&selector, messages);
     }
     state.counters["messages"] = double(messages.size());
     UninitialiseSyscall();
@@ -218,8 +227,7 @@ void BM_DirectStoreBaseline(benchmark::State &state)
         cDirectStore store;
         for (auto _ : state)
         {
-            for (cJTNetMessage &message : messages)
-                store.EntrypointMessage(message);
+            Deliver(&store, messages);
             benchmark::DoNotOptimize(store.mValues.data());
         }
     }
