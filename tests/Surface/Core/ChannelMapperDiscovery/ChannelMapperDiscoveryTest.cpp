@@ -4,6 +4,7 @@
 // to a surface socket patched to an insert return, and the far end.
 #include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscoverySeams.h"
 #include "Surface/Core/ChannelMapperDiscovery/KX6200ChannelMapperDiscovery.h"
+#include "Surface/Core/ChannelMapperDiscovery/MirrorSources.h"
 #include "Surface/Core/ChannelMapperDiscovery/ZerodBInput.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -62,22 +63,8 @@ public:
     }
 };
 
-std::vector<UBYTE> Sources(int entries, const std::vector<std::pair<int, sAudioSource>> &set = {})
-{
-    std::vector<UBYTE> payload(size_t(entries) * 3, 0);
-    for (int n = 0; n < entries; ++n)
-        payload[size_t(n) * 3] = SOURCE_MUTED_CHANNEL;
-    for (const auto &entry : set)
-    {
-        const size_t at = size_t(entry.first) * 3;
-        payload[at] = UBYTE(entry.second.mSourceType);
-        payload[at + 1] = UBYTE(entry.second.mSourceNumber >> 8);
-        payload[at + 2] = UBYTE(entry.second.mSourceNumber);
-    }
-    return payload;
-}
-
-sAudioSource Source(eAudioSourceType type, UWORD number) { return {type, number, 0}; }
+using MirrorSources::Source;
+using MirrorSources::Sources;
 
 class cMirrorTest : public cCoreTest
 {
@@ -120,8 +107,8 @@ protected:
 } // namespace ChannelMapperDiscoveryTestDetail
 
 using ChannelMapperDiscoveryTestDetail::cMirrorTest;
-using ChannelMapperDiscoveryTestDetail::Source;
-using ChannelMapperDiscoveryTestDetail::Sources;
+using MirrorSources::Source;
+using MirrorSources::Sources;
 
 TEST_F(cMirrorTest, LinksEveryMirroredTableToItsRackParameter)
 {

@@ -12,6 +12,7 @@
 #include "QVTCommon/AnalogueInput.h"
 #include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscoverySeams.h"
 #include "Surface/Core/ChannelMapperDiscovery/KX6200ChannelMapperDiscovery.h"
+#include "Surface/Core/ChannelMapperDiscovery/MirrorSources.h"
 #include "Surface/Core/ChannelMapperDiscovery/ZerodBInput.h"
 #include "Surface/Core/CopyPasteReset/CopyPasteResetManager.h"
 #include "Surface/Core/CopyPasteReset/CopyPasteResetPatchBay.h"
@@ -75,22 +76,8 @@ public:
     std::vector<UWORD> mMethods;
 };
 
-std::vector<UBYTE> Sources(int entries, const std::vector<std::pair<int, sAudioSource>> &set)
-{
-    std::vector<UBYTE> payload(size_t(entries) * 3, 0);
-    for (int n = 0; n < entries; ++n)
-        payload[size_t(n) * 3] = SOURCE_MUTED_CHANNEL;
-    for (const auto &entry : set)
-    {
-        const size_t at = size_t(entry.first) * 3;
-        payload[at] = UBYTE(entry.second.mSourceType);
-        payload[at + 1] = UBYTE(entry.second.mSourceNumber >> 8);
-        payload[at + 2] = UBYTE(entry.second.mSourceNumber);
-    }
-    return payload;
-}
-
-sAudioSource Source(eAudioSourceType type, UWORD number) { return {type, number, 0}; }
+using MirrorSources::Source;
+using MirrorSources::Sources;
 
 // The mirror's parameters for the rack's tables.
 constexpr UWORD MIRROR_INPUT_SOURCES_A = 0x1000;
@@ -185,8 +172,8 @@ protected:
 
 using CopyPasteResetPatchBayTestDetail::CopyPasteResetOnPatchBay;
 using CopyPasteResetPatchBayTestDetail::cFixedStatusPeer;
-using CopyPasteResetPatchBayTestDetail::Source;
-using CopyPasteResetPatchBayTestDetail::Sources;
+using MirrorSources::Source;
+using MirrorSources::Sources;
 using CopyPasteResetPatchBayTestDetail::MIRROR_INPUT_SOURCES_A;
 using CopyPasteResetPatchBayTestDetail::MIRROR_INSERT_RETURNS_1;
 using CopyPasteResetPatchBayTestDetail::MIRROR_MONO_GROUP_EXTERNAL_INPUTS;
