@@ -7,6 +7,8 @@
 #include "RirizOdu/Core/MixMixer.h"
 #include "RirizOdu/Core/MixMixerDriver.h"
 
+namespace ChannelGangingMixerTestDetail
+{
 using namespace MixerRack;
 
 // The gang object and the real input mixer: linking a gang copies the
@@ -217,3 +219,4 @@ TEST_F(ChannelGangingMixMixer, MembersOutsideTheConfigurationAreLeftAlone)
         EXPECT_EQ(Mix(bus).mMute, before[bus].mMute);
     }
 }
+} // namespace ChannelGangingMixerTestDetail

@@ -9,6 +9,8 @@
 
 namespace DCALevelsAndMutesTest
 {
+namespace DCALevelsAndMutesTestDetail
+{
 using namespace DCARack;
 
 constexpr GAIN OFF = -32767;
@@ -444,3 +446,4 @@ TEST_F(cDCALevelsAndMutesTest, PFLTrimsFollowWhatIsHeardAndInWhichMode)
     EXPECT_EQ(mMonitor.mMonitorChoices.back(), std::make_pair(true, false));
 }
 } // namespace DCALevelsAndMutesTest
+} // namespace DCALevelsAndMutesTestDetail

@@ -4,6 +4,7 @@
 #include "RirizOdu/Core/EmbeddedSceneRecall.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/QT/UnitAddressResolver.h"
 #include "QVTCommon/Surface/SettingsSandbox.h"
 #include "RirizOdu/Core/ZKIdentification.h"

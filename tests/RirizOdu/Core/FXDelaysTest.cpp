@@ -8,6 +8,8 @@
 #include "RirizOdu/Core/CoeffLookup.h"
 #include "Support/TraceCollector.h"
 
+namespace FXDelaysTestDetail
+{
 using FXEffectFixture::C;
 using FXEffectFixture::LastY;
 using FXEffectFixture::MUTE;
@@ -263,3 +265,4 @@ TEST_F(cFXEffectTest, WithoutADSPRampsAndWaitsStillEndAndMarksClear)
     EXPECT_EQ(traces.Count("not invalidated"), 0);
     EXPECT_EQ(traces.Count("Unknown State"), 0);
 }
+} // namespace FXDelaysTestDetail

@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace FXGatedVerbTestDetail
+{
 using FXEffectFixture::C;
 using FXEffectFixture::LastY;
 using FXEffectFixture::Q;
@@ -161,3 +163,4 @@ TEST_F(cFXEffectTest, GatedReverbWidthDiffusionAndPredelay)
             EXPECT_EQ(LastY(writes, word.first), word.second) << row.mName << " at " << word.first;
     }
 }
+} // namespace FXGatedVerbTestDetail

@@ -4,6 +4,8 @@
 
 #include "AES-Standards/ValueConversions.h"
 
+namespace FXMixerTestDetail
+{
 using namespace MixerRack;
 
 namespace
@@ -121,3 +123,4 @@ TEST_F(cFXMixerTest, StatusRecallOnTheFXArea)
     EXPECT_EQ(FX(2).mMainGain.mGain, -768);
     EXPECT_EQ(FX(3).mMainGain.mGain, -768);
 }
+} // namespace FXMixerTestDetail

@@ -8,6 +8,8 @@
 
 #include <array>
 
+namespace FXReverbsTestDetail
+{
 using FXEffectFixture::C;
 using FXEffectFixture::Find;
 using FXEffectFixture::LastY;
@@ -244,3 +246,4 @@ TEST_F(cFXEffectTest, ReverbWordsFollowTheirTables)
         EXPECT_EQ(LastY(TickWrites(), row.mAddress), row.mWord) << row.mName;
     }
 }
+} // namespace FXReverbsTestDetail

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace FXRotaryPitchTestDetail
+{
 using FXEffectFixture::C;
 using FXEffectFixture::Last;
 using FXEffectFixture::LastY;
@@ -174,3 +176,4 @@ TEST_F(cFXRotaryPitchTest, APitchVoiceOfAnUnknownSubTypeIsTracedAndWritesNothing
     EXPECT_EQ(traces.Count("unhandled ParameterSubType: 0"), 1);
     EXPECT_EQ(traces.Count("unhandled ParameterSubType: 99"), 1);
 }
+} // namespace FXRotaryPitchTestDetail

@@ -10,6 +10,8 @@
 
 namespace FXSendMixerTest
 {
+namespace FXSendMixerTestDetail
+{
 using namespace DCARack;
 
 constexpr UBYTE SEND = 3; // on DSP 1, the odd half
@@ -261,3 +263,4 @@ TEST_F(cFXSendMixerTest, GainMuteAndAssignmentGoToMIDI)
     EXPECT_EQ(sent[2].back(), 0x40 + 3);
 }
 } // namespace FXSendMixerTest
+} // namespace FXSendMixerTestDetail

@@ -7,6 +7,8 @@
 #include "AES-Standards/ValueConversions.h"
 #include "Support/TraceCollector.h"
 
+namespace FXTapeDelaysTestDetail
+{
 using FXEffectFixture::C;
 using FXEffectFixture::LastY;
 using FXEffectFixture::R;
@@ -252,3 +254,4 @@ TEST_F(cFXTapeDelaysTest, TheLevelCurveOfTheInputStages)
     EXPECT_NEAR(cFXManagerDriver::TapeStageLevel(-1), 0.1122, 1e-4);
     EXPECT_NEAR(cFXManagerDriver::TapeStageLevel(-15), 0.0224, 1e-4);
 }
+} // namespace FXTapeDelaysTestDetail

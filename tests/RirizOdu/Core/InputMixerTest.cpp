@@ -6,6 +6,8 @@
 #include "AES-Standards/ValueConversions.h"
 #include "RirizOdu/Core/CoeffLookup.h"
 
+namespace InputMixerTestDetail
+{
 using namespace MixerRack;
 
 namespace
@@ -591,3 +593,4 @@ TEST_F(cInputMixerTest, MIDIEntryPointsAndRequests)
     EXPECT_EQ(midi[2][9], 0x0E);
     EXPECT_EQ(midi[2][13], 0x3F);
 }
+} // namespace InputMixerTestDetail

@@ -7,6 +7,8 @@
 #include "AES-Standards/ValueConversions.h"
 #include "RirizOdu/Core/MCADeltaManager.h"
 
+namespace MCADeltaManagerTestDetail
+{
 using namespace MixerRack;
 
 namespace MCADeltaManagerTest
@@ -106,3 +108,4 @@ TEST_F(cMCADeltaManagerTest, ShortDeltasAreRefused)
     EXPECT_TRUE(Informs(0x1003).empty());
 }
 } // namespace MCADeltaManagerTest
+} // namespace MCADeltaManagerTestDetail

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace MixMixerTestDetail
+{
 using namespace MixerRack;
 
 namespace
@@ -974,3 +976,4 @@ TEST_F(cMixMixerSyncTest, RoutingAndMatrixSyncsReachBothSidesOfAStereoMember)
     EXPECT_TRUE(Heard(0x2200 + STEREO_GROUP_L).empty());
     EXPECT_EQ(Heard(0x8280 + 64 * STEREO_GROUP_L + MONO_MATRIX).size(), 1u);
 }
+} // namespace MixMixerTestDetail

@@ -5,6 +5,8 @@
 
 #include "AES-Standards/ValueConversions.h"
 
+namespace MixerStatusTestDetail
+{
 using namespace MixerRack;
 
 namespace
@@ -295,3 +297,4 @@ TEST_F(cMixerStatusTest, PositionsPastTheEndAreTakenAsTheEnd)
     EXPECT_EQ(Record(0).mImageControl1.mTarget, 74 << 8);
     EXPECT_EQ(Record(0).mDivergence >> 8, 74);
 }
+} // namespace MixerStatusTestDetail

@@ -15,10 +15,10 @@
 
 #include <optional>
 
-using namespace MixerRack;
-
 namespace MonitorManagerTest
 {
+using namespace MixerRack;
+
 class cRecordingFXSendMixer : public cFXSendMixerLink
 {
   public:

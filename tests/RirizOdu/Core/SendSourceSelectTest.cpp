@@ -7,10 +7,10 @@
 #include "RirizOdu/Core/InputMixerDriver.h"
 #include "RirizOdu/Core/SendSourceSelect.h"
 
-using namespace MixerRack;
-
 namespace SendSourceSelectTestDetail
 {
+using namespace MixerRack;
+
 constexpr UBYTE SEND_SOURCE_MIX = 5;
 
 class cSendSourceSelectTest : public cMixerRackTest
@@ -47,9 +47,6 @@ protected:
     std::unique_ptr<cSendSourceSelectDriver> mDriver;
     cSendSourceSelect *mUnit = nullptr;
 };
-} // namespace SendSourceSelectTestDetail
-
-using SendSourceSelectTestDetail::cSendSourceSelectTest;
 
 TEST_F(cSendSourceSelectTest, DefaultsArePostDelaySendsAndPostPreampPAFL)
 {
@@ -158,3 +155,4 @@ TEST_F(cSendSourceSelectTest, AMixBeyondTheInputMixersTablesWritesNothing)
     EXPECT_TRUE(Commands().empty());
     Locked([&] { beyond.reset(); });
 }
+} // namespace SendSourceSelectTestDetail
