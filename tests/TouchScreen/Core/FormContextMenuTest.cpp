@@ -3,6 +3,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QVTCommon/UserProfile/UserPermissions.h"
 #include "QVTQtGUIComponents/FormBase.h"
 #include "QVTQtGUIComponents/FormContextMenuCloseInterface.h"
 #include "QVTQtGUIComponents/FormHolder.h"

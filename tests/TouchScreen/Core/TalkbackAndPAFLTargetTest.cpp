@@ -7,6 +7,7 @@
 
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTQtGUIComponents/ControlData.h"
 
 #include "Support/CoreHarness.h"
 #include "Support/QtPrinters.h"

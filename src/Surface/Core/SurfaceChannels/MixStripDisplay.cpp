@@ -45,7 +45,7 @@ bool cMixStrip::CustomMatrixTarget(UBYTE id, UBYTE &mix) const
     using namespace MixStripDisplayDetail;
     if (id >= sStripSurfaceSettings::NUMBER_OF_CUSTOM_ROTARIES || !ShowsMatrixSends())
         return false;
-    const sCustomRotaryDefinition &definition = Settings().mCustomRotaries[id];
+    const sStripCustomRotary &definition = Settings().mCustomRotaries[id];
     if (definition.mMode != MODE_SEND_LEVEL || !IsMatrixType(definition.mChannel.mType))
         return false;
     const sMixerConfigurationSettings &mixer = Mixer();
@@ -110,7 +110,7 @@ void cMixStrip::ShowCustomRotaryRange(UBYTE id, cChannelListener *listener)
 bool cMixStrip::ShowCustomRotary(UBYTE id, cChannelListener *listener)
 {
     using namespace MixStripDisplayDetail;
-    const sCustomRotaryDefinition &definition = Settings().mCustomRotaries[id];
+    const sStripCustomRotary &definition = Settings().mCustomRotaries[id];
     UBYTE mix = 0;
     switch (definition.mMode)
     {

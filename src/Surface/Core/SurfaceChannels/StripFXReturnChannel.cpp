@@ -99,7 +99,7 @@ void cStripFXReturnChannel::CreatePAFLAssignments(UBYTE remove, UBYTE paflNumber
 bool cStripFXReturnChannel::ShowCustomRotary(UBYTE id, cChannelListener *listener)
 {
     using namespace StripFXReturnChannelDetail;
-    const sCustomRotaryDefinition &definition = Settings().mCustomRotaries[id];
+    const sStripCustomRotary &definition = Settings().mCustomRotaries[id];
     switch (definition.mMode)
     {
     case MODE_SEND_LEVEL:

@@ -294,7 +294,7 @@ bool cStripGroupChannel::CustomAuxTarget(UBYTE id, UBYTE &mix) const
     using namespace StripGroupChannelDetail;
     if (id >= sStripSurfaceSettings::NUMBER_OF_CUSTOM_ROTARIES)
         return false;
-    const sCustomRotaryDefinition &definition = Settings().mCustomRotaries[id];
+    const sStripCustomRotary &definition = Settings().mCustomRotaries[id];
     if (definition.mMode != MODE_SEND_LEVEL || !IsAuxType(definition.mChannel.mType) ||
         !Mixer().DoesMixChannelExist(definition.mChannel.mType, definition.mChannel.mNumber))
         return false;
@@ -437,7 +437,7 @@ void cStripGroupChannel::SurfaceCustomRotaryValue(UBYTE id, UWORD value, cChanne
 bool cStripGroupChannel::ShowCustomRotary(UBYTE id, cChannelListener *listener)
 {
     using namespace StripGroupChannelDetail;
-    const sCustomRotaryDefinition &definition = Settings().mCustomRotaries[id];
+    const sStripCustomRotary &definition = Settings().mCustomRotaries[id];
     UBYTE mix = 0;
     switch (definition.mMode)
     {

@@ -93,7 +93,7 @@ bool cStripInputChannel::ModeView(UBYTE id, UBYTE mode, sModeView &view) const
 bool cStripInputChannel::ShowCustomRotary(UBYTE id, cChannelListener *listener, bool connecting)
 {
     using namespace StripInputRotariesDetail;
-    const sCustomRotaryDefinition &definition = Settings().mCustomRotaries[id];
+    const sStripCustomRotary &definition = Settings().mCustomRotaries[id];
     sModeView view{};
     if (!ModeView(id, definition.mMode, view) || !CustomModeShows(definition.mMode))
     {

@@ -64,7 +64,7 @@ public:
 };
 
 // One of the four custom rotaries the user assigns for the whole surface.
-struct sCustomRotaryDefinition
+struct sStripCustomRotary
 {
     UBYTE mMode = 0; // 8: channel level
     sStripConfig mChannel;
@@ -79,7 +79,7 @@ struct sStripSurfaceSettings
     static constexpr UBYTE MODE_CHANNEL_LEVEL = 8;
 
     UBYTE mRotaryFunction = 0; // 2 to 5: custom rotary 0 to 3
-    sCustomRotaryDefinition mCustomRotaries[NUMBER_OF_CUSTOM_ROTARIES];
+    sStripCustomRotary mCustomRotaries[NUMBER_OF_CUSTOM_ROTARIES];
     bool mDisplayParameterValues = false;
     UBYTE mTextDisplayMode = 0; // 0 name, 1 level, 2 socket, 3 DSP channel
     bool mSceneSafeAssign = false;
