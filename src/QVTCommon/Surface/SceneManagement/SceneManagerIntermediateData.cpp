@@ -692,7 +692,7 @@ void cSceneManagerIntermediateData::ResetLastSceneRecalled()
     const UBYTE role = GetRoleID();
     if (role >= 5)
         return;
-    cJTNetMessage reset(UWORD(cLastSceneInfo::GetMessageSize()));
+    cJTNetMessage reset(static_cast<UWORD>(cLastSceneInfo::GetMessageSize()));
     reset.SetLength(UWORD(cLastSceneInfo::GetMessageSize()));
     cLastSceneInfo().AddToMessage(reset, 0);
     reset.mConnectionId = 0xFFFF;

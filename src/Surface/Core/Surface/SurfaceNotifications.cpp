@@ -41,7 +41,7 @@ void OrInto(std::vector<UBYTE> &filter, const std::vector<UBYTE> &other)
 // A filter's bytes in its message form.
 std::vector<UBYTE> FilterBytes(const cSurfaceSceneSafesOrRecallFilter &filter)
 {
-    cJTNetMessage message(UWORD(cSurfaceSceneSafesOrRecallFilter::MESSAGE_LENGTH));
+    cJTNetMessage message(static_cast<UWORD>(cSurfaceSceneSafesOrRecallFilter::MESSAGE_LENGTH));
     message.SetLength(UWORD(cSurfaceSceneSafesOrRecallFilter::MESSAGE_LENGTH));
     int offset = 0;
     filter.AddSceneSafesOrRecallFilterToJTNetMessage(message, offset);

@@ -134,7 +134,7 @@ TEST_F(cSceneSafesTest, SurfaceSetTravelsAsOneMessage)
 {
     Make(false, "Surface Scene Safe Manager");
     int offset = 0;
-    cJTNetMessage flags(UWORD(cSurfaceSceneSafesOrRecallFilter::MESSAGE_LENGTH));
+    cJTNetMessage flags(static_cast<UWORD>(cSurfaceSceneSafesOrRecallFilter::MESSAGE_LENGTH));
     for (int i = 0; i < cSurfaceSceneSafesOrRecallFilter::MESSAGE_LENGTH; ++i)
         flags.SetDataBufferUBYTE(UBYTE(i % 3 == 0), i);
     ASSERT_TRUE(mTarget->mSurfaceFilter.GetSceneSafesOrRecallFilterFromJTNetMessage(flags, offset));
