@@ -11,7 +11,7 @@
 class cMixFPGASensorsDriver : public cUSBDriverBase
 {
 public:
-    enum eSensorType
+    enum eSensorType : int
     {
         SENSOR_VOLTAGE = 0,
         SENSOR_TEMPERATURE = 1,

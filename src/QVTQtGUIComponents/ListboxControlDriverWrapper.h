@@ -19,7 +19,7 @@ class cListboxControlDriverWrapper : public QObject
 {
     Q_OBJECT
 public:
-    enum eListboxType
+    enum eListboxType : int
     {
         SWITCH = 0,
         CONTINUOUS_WITH_DELTAS = 1

@@ -7,7 +7,7 @@
 #include "QVTCommon/Protocol/WordClockOutProtocol.h"
 #include "QtGUIComponents/Widgets/AbstractListItem.h"
 
-enum eSourceSelection
+enum eSourceSelection : int
 {
     SOURCE_SELECTION_UNASSIGNED = 0,
     SOURCE_SELECTION_SURFACE_SOCKETS = 1,

@@ -2,7 +2,7 @@
 // Clock Out" object and the surfaces and screens that follow it.
 #pragma once
 
-enum eWordClockOut
+enum eWordClockOut : int
 {
     WORD_CLOCK_OUT_OFF = 0,
     WORD_CLOCK_OUT_44K1 = 1,

@@ -12,7 +12,7 @@ class QIODevice;
 class cQVTSceneStorageManager : public cSceneStorageManagerBase
 {
 public:
-    enum eStorageLocation
+    enum eStorageLocation : int
     {
         STORAGE_LOCATION_SURFACE = 0,
         STORAGE_LOCATION_STAGEBOX = 1,

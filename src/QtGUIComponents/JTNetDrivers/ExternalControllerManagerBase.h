@@ -16,7 +16,7 @@ class cExternalControllerManagerBase : public QObject
     Q_OBJECT
 public:
     // How a control's net object is linked to the external control.
-    enum eControlType
+    enum eControlType : int
     {
         ABSOLUTE_VALUE = 0,
         DELTA_VALUE = 1

@@ -29,7 +29,7 @@ class cDrawingUtility
 {
 public:
     // The quarter of a circle a quarter-ellipse path adds.
-    enum eEllipseSector
+    enum eEllipseSector : int
     {
         SECTOR_0 = 0,
         SECTOR_1 = 1,

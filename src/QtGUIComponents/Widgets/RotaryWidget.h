@@ -31,7 +31,7 @@ class cRotaryWidget : public cUserControl
 public:
     // Knob diameters 80, 56, 40, 35 and 24 logical pixels, and 35 with a
     // margin of 3 round it.
-    enum eStandardRotarySizes
+    enum eStandardRotarySizes : int
     {
         ROTARY_SIZE_80 = 0,
         ROTARY_SIZE_56 = 1,

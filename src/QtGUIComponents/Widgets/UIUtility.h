@@ -25,7 +25,7 @@ class cUIUtility
 public:
     cUIUtility() = delete;
 
-    enum eAlignment
+    enum eAlignment : int
     {
         ALIGN_LEFT = 0,
         ALIGN_CENTRE = 1,

@@ -24,7 +24,7 @@ class QTextStream;
 class cSouthConfigDataBase
 {
 public:
-    enum eSouthViewType
+    enum eSouthViewType : int
     {
         SouthSeparateGraphs = 0,
         SouthUnifiedGraph = 1,

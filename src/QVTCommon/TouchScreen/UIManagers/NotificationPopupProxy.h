@@ -17,7 +17,7 @@ class cNotificationPopupProxy : public QObject
 public:
     // One fixed popup per priority; only the cached one remembers its last
     // message.
-    enum ePopupPriority
+    enum ePopupPriority : int
     {
         LOW_PRIORITY = 0,
         CACHED_PRIORITY = 1,

@@ -31,7 +31,7 @@ class cSocket : public QObject, public cAudioReceivePointParent, public cAudioSe
 {
     Q_OBJECT
 public:
-    enum eDirection
+    enum eDirection : int
     {
         Input = 0,
         Output = 1
@@ -59,7 +59,7 @@ public:
     };
     Q_ENUM(eStrondSlotType)
 
-    enum eSocketLocation
+    enum eSocketLocation : int
     {
         LOC_SURFACE_LOCAL = 0,
         LOC_SURFACE_HEADPHONES = 1,
