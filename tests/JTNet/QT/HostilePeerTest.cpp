@@ -19,7 +19,15 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-#ifdef __SANITIZE_ADDRESS__
+// GCC tells of the address sanitizer by a macro, clang by a feature test.
+#if defined(__SANITIZE_ADDRESS__)
+#define HOSTILE_PEER_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HOSTILE_PEER_TEST_ASAN 1
+#endif
+#endif
+#ifdef HOSTILE_PEER_TEST_ASAN
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
@@ -158,7 +166,7 @@ public:
 // process holds resident.
 long long HeapInUse()
 {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef HOSTILE_PEER_TEST_ASAN
     return (long long)__sanitizer_get_current_allocated_bytes();
 #else
     return ResidentBytes();
@@ -617,3 +625,5 @@ TEST_F(cHostilePeerTest, ALocalFindDoesNotHoldDispatchWhileALinkIsOpened)
     EXPECT_EQ(mProbe->Received()[2].mConnectionId, 1);
     EXPECT_EQ(mTable->GetNumberOfConnections(), 2);
 }
+
+#undef HOSTILE_PEER_TEST_ASAN
