@@ -26,6 +26,12 @@ if(KV_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # unless the file is the one being compiled; in a unity batch it never is.
   target_compile_options(kv_common INTERFACE -Wno-subobject-linkage)
 endif()
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  # clang stamps a precompiled header with the times of the headers it was
+  # made from and refuses it when they differ; a header restored by ccache
+  # into a fresh checkout would then fail every file that uses it.
+  target_compile_options(kv_common INTERFACE "SHELL:-Xclang -fno-pch-timestamp")
+endif()
 target_compile_definitions(kv_common INTERFACE
   QT_DEPRECATED_WARNINGS)
 # The program is one shared library whose own calls are never meant to be
@@ -82,11 +88,16 @@ function(kv_rerun_moc_on_new_files target sources)
   endif()
 endfunction()
 
-# kv_area(<name> [PCH]): one OBJECT library from the .cpp/.h files of the
-# calling folder (not its sub-folders). PCH picks the precompiled header
-# with the widget and QML modules, for areas that build windows or scenes.
+# kv_area(<name> [PCH] [OPTIMISED]): one OBJECT library from the .cpp/.h
+# files of the calling folder (not its sub-folders). PCH picks the
+# precompiled header with the widget and QML modules, for areas that build
+# windows or scenes. OPTIMISED is for the few areas that nearly every test
+# spends its time in (the net-object core): a sanitizer build compiles them
+# with -O1, without which the core's lists and look-ups run several times
+# slower under the sanitizers; they parse their headers themselves, since a
+# header precompiled without optimisation does not fit them.
 function(kv_area name)
-  cmake_parse_arguments(ARG "PCH" "" "" ${ARGN})
+  cmake_parse_arguments(ARG "PCH;OPTIMISED" "" "" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${name} OBJECT ${sources})
@@ -97,7 +108,9 @@ function(kv_area name)
     UNITY_BUILD_BATCH_SIZE ${KV_UNITY_BATCH_SIZE})
   kv_rerun_moc_on_new_files(${name} "${sources}")
   target_link_libraries(${name} PUBLIC kv_common)
-  if(ARG_PCH)
+  if(ARG_OPTIMISED AND KV_SANITIZE AND CMAKE_BUILD_TYPE STREQUAL "Debug")
+    target_compile_options(${name} PRIVATE -O1)
+  elseif(ARG_PCH)
     target_precompile_headers(${name} REUSE_FROM kv_pch_gui)
   else()
     target_precompile_headers(${name} REUSE_FROM kv_pch_library)
