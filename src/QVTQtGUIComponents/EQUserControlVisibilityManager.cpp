@@ -1,34 +1,49 @@
 #include "QVTQtGUIComponents/EQUserControlVisibilityManager.h"
 
-#include <QWidget>
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
+#include "QVTQtGUIComponents/CPRHighlightWidget.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
 
-cEQUserControlVisibilityManager::cEQUserControlVisibilityManager(cUserControl *frequency, cUserControl *width,
-                                                                 cUserControl *gain, QWidget *overlay,
-                                                                 cExternalControllerManagerBase *manager,
+namespace EQUserControlVisibilityManagerDetail
+{
+bool UsesWidth(UBYTE type)
+{
+    return type == PEQ_BELL || type == PEQ_NOTCH;
+}
+
+bool UsesGain(UBYTE type)
+{
+    return type == PEQ_BELL || type == PEQ_LF_SHELF || type == PEQ_HF_SHELF || type == PEQ_NOTCH;
+}
+} // namespace EQUserControlVisibilityManagerDetail
+
+cEQUserControlVisibilityManager::cEQUserControlVisibilityManager(cExternalControllerManagerBase *manager,
                                                                  QObject *parent)
-    : cUserControlVisibilityManagerInterface(manager, parent), mFrequency(frequency), mWidth(width), mGain(gain),
-      mOverlay(overlay)
+    : cUserControlVisibilityManagerInterface(manager, parent)
 {
 }
 
-void cEQUserControlVisibilityManager::SetState(UBYTE state)
+void cEQUserControlVisibilityManager::Init(cValueWidget *frequency, cValueWidget *width, cValueWidget *gain,
+                                           cCPRHighlightWidget *highlight)
 {
-    mState = state;
-    const bool usesWidthAndGain = state != PASS_FILTER_TYPE;
-    SetControlVisibilty(mFrequency, true);
-    SetControlVisibilty(mWidth, usesWidthAndGain);
-    SetControlVisibilty(mGain, usesWidthAndGain);
-    // The overlay shows only while its own mode asks for it: it is hidden
-    // with the gain, but never shown here. It is hidden on its own thread.
-    QWidget *overlay = mOverlay.data();
-    if (overlay == nullptr || usesWidthAndGain)
+    mFrequency = frequency;
+    mWidth = width;
+    mGain = gain;
+    mHighlight = highlight;
+    mInitialised = true;
+}
+
+void cEQUserControlVisibilityManager::SetState(UBYTE type)
+{
+    using namespace EQUserControlVisibilityManagerDetail;
+    if (!mInitialised || type > PEQ_HF_SHELF_FIXED)
         return;
-    QPointer<QWidget> guarded(overlay);
-    QMetaObject::invokeMethod(
-        overlay,
-        [guarded]() {
-            if (!guarded.isNull())
-                guarded->hide();
-        },
-        Qt::AutoConnection);
+    mState = type;
+    const bool gain = UsesGain(type);
+    SetControlVisibilty(mFrequency, true);
+    SetControlVisibilty(mWidth, UsesWidth(type));
+    SetControlVisibilty(mGain, gain);
+    cCPRHighlightWidget *highlight = mHighlight.data();
+    if (highlight != nullptr)
+        QMetaObject::invokeMethod(highlight, "setEnabled", Qt::QueuedConnection, Q_ARG(bool, gain));
 }

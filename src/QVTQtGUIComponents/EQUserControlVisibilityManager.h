@@ -1,10 +1,16 @@
-// Shows a shelving EQ band's controls by the band's type: a shelf (0) or a
-// bell (1) uses frequency, width and gain; a pass filter (2) only a
-// frequency, so its width and gain controls are hidden, and the overlay
-// over the gain with them. A hidden control that the external rotary drives is released.
+// Shows a parametric EQ band's value controls by the band's type
+// (eParametricEQType): a bell or a notch uses frequency, width and gain; a
+// shelf frequency and gain; a pass filter and a fixed -9 dB shelf only a
+// frequency. The band's copy/paste/reset highlight sits over the gain and
+// is enabled exactly while the gain is shown. A hidden control that the
+// external rotary drives is released. A value above the last type is not a
+// type and changes nothing; it is the band's type switch, on the same
+// parameter, that traces it.
 //
-// Threads: SetState may come from the dispatch thread (a visibility
-// driver); the controls are shown and hidden on the GUI thread.
+// Threads: Init on the GUI thread before a driver can call SetState (or
+// under the dispatch lock); SetState may come from the dispatch thread (a
+// visibility driver), so the controls and the highlight change on the GUI
+// thread.
 #pragma once
 
 #include "QtGUIComponents/Widgets/UserControl.h"
@@ -13,23 +19,28 @@
 
 #include <atomic>
 
+class cCPRHighlightWidget;
+class cValueWidget;
+
 class cEQUserControlVisibilityManager : public cUserControlVisibilityManagerInterface
 {
     Q_OBJECT
 public:
-    static constexpr UBYTE PASS_FILTER_TYPE = 2;
+    // The external-controller manager may be null; the controls come with Init.
+    cEQUserControlVisibilityManager(cExternalControllerManagerBase *manager, QObject *parent);
 
-    // The controls and the overlay may be null; none is owned.
-    cEQUserControlVisibilityManager(cUserControl *frequency, cUserControl *width, cUserControl *gain,
-                                    QWidget *overlay, cExternalControllerManagerBase *manager, QObject *parent);
+    // Any of them may be null; none is owned.
+    void Init(cValueWidget *frequency, cValueWidget *width, cValueWidget *gain, cCPRHighlightWidget *highlight);
 
-    void SetState(UBYTE state) override;
+    // Does nothing before Init or for a value that is no type.
+    void SetState(UBYTE type) override;
+    // The last type applied (0 before the first). Any thread.
     UBYTE GetState() const { return mState.load(); }
 
 private:
-    cUserControl *mFrequency;
-    cUserControl *mWidth;
-    cUserControl *mGain;
-    QPointer<QWidget> mOverlay;
+    cUserControl *mFrequency = nullptr;
+    cUserControl *mWidth = nullptr;
+    cUserControl *mGain = nullptr;
+    QPointer<cCPRHighlightWidget> mHighlight;
     std::atomic<UBYTE> mState{0};
 };

@@ -123,3 +123,18 @@ constexpr UBYTE PEQ_ATTR_VERSION1 = 1;
 constexpr UWORD FULL_RANGE_LOWER = 10699; // 20 Hz
 constexpr UWORD FULL_RANGE_UPPER = 56622; // 20 kHz
 } // namespace ParametricEQProtocol
+
+// A band's type, as its type parameter and band records carry it (one byte
+// on the wire). Every screen that shows or sets a band type reads these
+// numbers; a value above PEQ_HF_SHELF_FIXED is no type.
+enum eParametricEQType : ULONG
+{
+    PEQ_BELL = 0,
+    PEQ_LF_SHELF = 1,
+    PEQ_HF_SHELF = 2,
+    PEQ_LOW_PASS = 3,
+    PEQ_HIGH_PASS = 4,
+    PEQ_NOTCH = 5,
+    PEQ_LF_SHELF_FIXED = 6, // at -9 dB whatever the band gain
+    PEQ_HF_SHELF_FIXED = 7,
+};

@@ -4,21 +4,10 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
 
 class cJTNetMessage;
 class cNonVolatileStorageManager;
-
-enum eParametricEQType : ULONG
-{
-    PEQ_BELL = 0,
-    PEQ_LF_SHELF = 1,
-    PEQ_HF_SHELF = 2,
-    PEQ_LOW_PASS = 3,
-    PEQ_HIGH_PASS = 4,
-    PEQ_NOTCH = 5,
-    PEQ_LF_SHELF_FIXED = 6, // at -9 dB whatever the band gain
-    PEQ_HF_SHELF_FIXED = 7,
-};
 
 namespace ParametricEQDesign
 {

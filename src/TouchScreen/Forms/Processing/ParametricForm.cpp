@@ -86,6 +86,8 @@ const int BAND_COLUMNS[cParametricForm::NUMBER_OF_BANDS] = {116, 231, 346, 461};
 const UWORD BAND_FREQUENCY_MIN[cParametricForm::NUMBER_OF_BANDS] = {10699, 14420, 32098, 41314};
 const UWORD BAND_FREQUENCY_MAX[cParametricForm::NUMBER_OF_BANDS] = {26007, 36707, 54709, 56622};
 constexpr int FIELD_ROWS[3] = {13, 68, 123};
+// Shelf, bell and pass: the states of a type switch, one button each.
+constexpr UBYTE TYPE_SWITCH_STATES = 3;
 constexpr int FIELD_WIDTH = 80;
 constexpr int FIELD_HEIGHT = 40;
 constexpr UWORD GAIN_MIN = 0x7100;
@@ -469,10 +471,10 @@ void cParametricForm::CreateVisibilityManagers()
         cSyscallPollLocker lock;
         const sBand &low = mBands[BAND_LF];
         const sBand &high = mBands[BAND_HF];
-        mVisibilityManagers[0] = new cEQUserControlVisibilityManager(
-            low.mFrequency, low.mWidth, low.mGain, low.mGainHighlight, GetExternalControllerManager(), nullptr);
-        mVisibilityManagers[1] = new cEQUserControlVisibilityManager(
-            high.mFrequency, high.mWidth, high.mGain, high.mGainHighlight, GetExternalControllerManager(), nullptr);
+        mVisibilityManagers[0] = new cEQUserControlVisibilityManager(GetExternalControllerManager(), nullptr);
+        mVisibilityManagers[0]->Init(low.mFrequency, low.mWidth, low.mGain, low.mGainHighlight);
+        mVisibilityManagers[1] = new cEQUserControlVisibilityManager(GetExternalControllerManager(), nullptr);
+        mVisibilityManagers[1]->Init(high.mFrequency, high.mWidth, high.mGain, high.mGainHighlight);
         mVisibilityDrivers[0] = new cUserControlVisibilityDriver(
             mVisibilityManagers[0], (kind + " PEQ Low Shelf Visibility Manager").constData());
         mVisibilityDrivers[1] = new cUserControlVisibilityDriver(
@@ -480,8 +482,6 @@ void cParametricForm::CreateVisibilityManagers()
     }
     connect(mLFTypeSwitch, &cSwitchWidget::StateChangedSignal, this, &cParametricForm::LFTypeChangedPressed);
     connect(mHFTypeSwitch, &cSwitchWidget::StateChangedSignal, this, &cParametricForm::HFTypeChangedPressed);
-    connect(mLFTypeDriver, &cEQTypeSwitchDriverWrapper::UnhandledType, this, &cParametricForm::LFTypeChangedPressed);
-    connect(mHFTypeDriver, &cEQTypeSwitchDriverWrapper::UnhandledType, this, &cParametricForm::HFTypeChangedPressed);
     LFTypeChangedPressed(mLFTypeSwitch->GetState());
     HFTypeChangedPressed(mHFTypeSwitch->GetState());
 }
@@ -711,7 +711,7 @@ void cParametricForm::HFLPassButtonPressed()
 
 void cParametricForm::LFTypeChangedPressed(UBYTE State)
 {
-    if (State >= cEQTypeSwitchDriver::NUMBER_OF_TYPES)
+    if (State >= ParametricFormDetail::TYPE_SWITCH_STATES)
     {
         ERR_TRACE("Unhandled LF Type: %d", int(State));
         return;
@@ -721,7 +721,7 @@ void cParametricForm::LFTypeChangedPressed(UBYTE State)
 
 void cParametricForm::HFTypeChangedPressed(UBYTE State)
 {
-    if (State >= cEQTypeSwitchDriver::NUMBER_OF_TYPES)
+    if (State >= ParametricFormDetail::TYPE_SWITCH_STATES)
     {
         ERR_TRACE("Unhandled HF Type: %d", int(State));
         return;

@@ -9,6 +9,7 @@
 #include "QVTQtGUIComponents/ChannelDelayWidgetContainer.h"
 #include "QVTQtGUIComponents/ProjectCCFormat.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
+#include "QVTQtGUIComponents/StyledPanel.h"
 #include "QVTQtGUIComponents/TabController.h"
 #include "QVTQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/JTNetDrivers/JTCCValueInterpreterQObject.h"

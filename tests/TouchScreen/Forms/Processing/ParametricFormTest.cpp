@@ -4,6 +4,7 @@
 // band types, permissions and the channel it keeps.
 #include "TouchScreen/Forms/Processing/ParametricForm.h"
 
+#include "QVTQtGUIComponents/CPRHighlightWidget.h"
 #include "QVTQtGUIComponents/EQUserControlVisibilityManager.h"
 #include "QVTQtGUIComponents/FormHolder.h"
 #include "QVTQtGUIComponents/PEQGraphObject.h"
@@ -133,16 +134,16 @@ TEST_F(ParametricFormTest, TheSelectorsRangeNarrowsTheFrequencyFieldAndReachesTh
 TEST_F(ParametricFormTest, AHighPassLowBandLightsOnlyItsButtonAndHidesWidthAndGain)
 {
     EXPECT_EQ(Lit(0), (std::vector<int>{1, 0, 0}));
-    mSelector->Send(0x1049, {2});
+    mSelector->Send(0x1049, {4}); // the engine's high-pass type
     ASSERT_TRUE(cTouchScreenModel::Until([&] { return Lit(0) == std::vector<int>{0, 0, 1}; }));
     EXPECT_EQ(mForm->GetLFTypeSwitch()->GetState(), 2);
     EXPECT_EQ(Lit(1), (std::vector<int>{1, 0, 0}));
     EXPECT_TRUE(cTouchScreenModel::Until([&] { return Band(0).mWidth->isHidden() && Band(0).mGain->isHidden(); }));
     EXPECT_FALSE(Band(0).mFrequency->isHidden());
-    EXPECT_EQ(mForm->GetVisibilityManager(0)->GetState(), 2);
-    EXPECT_EQ(Graph()->GetValue(15), 2);
+    EXPECT_EQ(mForm->GetVisibilityManager(0)->GetState(), 4);
+    EXPECT_EQ(Graph()->GetValue(15), 4);
 
-    mSelector->Send(0x1049, {1});
+    mSelector->Send(0x1049, {0}); // bell
     EXPECT_TRUE(cTouchScreenModel::Until([&] { return !Band(0).mWidth->isHidden() && !Band(0).mGain->isHidden(); }));
     EXPECT_TRUE(cTouchScreenModel::Until([&] { return Lit(0) == std::vector<int>{0, 1, 0}; }));
 }
@@ -152,7 +153,8 @@ TEST_F(ParametricFormTest, PressingTheHighBellButtonSendsTheBellTypeToTheSelecto
     QTest::mouseClick(mForm->GetTypeButton(1, 1), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     EXPECT_EQ(mForm->GetHFTypeSwitch()->GetState(), 1);
     EXPECT_EQ(Lit(1), (std::vector<int>{0, 1, 0}));
-    EXPECT_TRUE(UntilTicked([&] { return mSelector->Got(0x104A, {1}); }));
+    // The engine's bell is type 0, whatever state the switch shows it in.
+    EXPECT_TRUE(UntilTicked([&] { return mSelector->Got(0x104A, {0}); }));
 }
 
 TEST_F(ParametricFormTest, ATouchDoesNotLightATypeButtonOnItsOwn)
@@ -169,8 +171,9 @@ TEST_F(ParametricFormTest, ATouchDoesNotLightATypeButtonOnItsOwn)
 TEST_F(ParametricFormTest, AnUnknownBandTypeChangesNothingAndIsTraced)
 {
     cTraceCollector traces;
-    mSelector->Send(0x1049, {3});
-    EXPECT_TRUE(cTouchScreenModel::Until([&] { return traces.Count("Unhandled LF Type: 3") == 1; }));
+    // Types run from 0 to 7; 8 is none.
+    mSelector->Send(0x1049, {8});
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return traces.Count("Unhandled LF Type: 8") == 1; }));
     EXPECT_EQ(mForm->GetLFTypeSwitch()->GetState(), 0);
     EXPECT_EQ(Lit(0), (std::vector<int>{1, 0, 0}));
 }
@@ -252,4 +255,136 @@ TEST_F(ParametricFormTest, TheInOutSwitchAndABandBypassFollowTheSelectorBothWays
     QTest::mouseClick(mForm->GetInOutSwitch(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     EXPECT_EQ(mForm->GetInOutSwitch()->GetState(), 0);
     EXPECT_TRUE(UntilTicked([&] { return mSelector->Got(0x1048, {0}); }));
+}
+
+namespace ParametricFormTestBandTypes
+{
+// The selector's type parameter of the low (0) and high (1) band.
+constexpr UWORD TYPE_PARAMETER[2] = {0x1049, 0x104A};
+constexpr int OUTER_BAND[2] = {cParametricForm::BAND_LF, cParametricForm::BAND_HF};
+
+// Every engine band type: the state each type switch shows it in, and the
+// controls it uses.
+struct sTypeCase
+{
+    const char *mName;
+    UBYTE mType;
+    int mState[2];
+    bool mWidth;
+    bool mGain;
+};
+const sTypeCase TYPE_CASES[] = {
+    {"bell", 0, {1, 1}, true, true},
+    {"low shelf", 1, {0, 0}, false, true},
+    {"high shelf", 2, {0, 0}, false, true},
+    {"low-pass", 3, {0, 2}, false, false},
+    {"high-pass", 4, {2, 0}, false, false},
+    {"notch", 5, {0, 0}, true, true},
+    {"low shelf at -9 dB", 6, {0, 0}, false, false},
+    {"high shelf at -9 dB", 7, {0, 0}, false, false},
+};
+
+// What a press on each type button sends, by side.
+const UBYTE PRESSED_TYPE[2][3] = {{1, 0, 4}, {2, 0, 3}};
+
+std::vector<int> OneLit(int state)
+{
+    std::vector<int> lit(3, 0);
+    lit[size_t(state)] = 1;
+    return lit;
+}
+} // namespace ParametricFormTestBandTypes
+
+class ParametricFormBandTypeTest : public ParametricFormTest
+{
+protected:
+    // The page as the engine's type left it: the switch, its buttons, the
+    // visibility manager, the band's controls and its highlight.
+    bool Shows(int side, UBYTE type, int state, bool width, bool gain) const
+    {
+        const cParametricForm::sBand &band = Band(ParametricFormTestBandTypes::OUTER_BAND[side]);
+        const cSwitchWidget *typeSwitch = side == 0 ? mForm->GetLFTypeSwitch() : mForm->GetHFTypeSwitch();
+        return mForm->GetVisibilityManager(side)->GetState() == type && typeSwitch->GetState() == state &&
+               Lit(side) == ParametricFormTestBandTypes::OneLit(state) && !band.mFrequency->isHidden() &&
+               band.mWidth->isHidden() == !width && band.mGain->isHidden() == !gain &&
+               band.mGainHighlight->isEnabled() == gain;
+    }
+    // Lets the drivers tick a few times, as they do while the page is up.
+    static void LetTick()
+    {
+        for (int tick = 0; tick < 3; ++tick)
+            ASSERT_TRUE(cCoreRunner::Tick());
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(ParametricFormBandTypeTest, EveryEngineTypeShowsItsStateAndControlsAndIsNotWrittenBack)
+{
+    using namespace ParametricFormTestBandTypes;
+    for (int side = 0; side < 2; ++side)
+        for (const sTypeCase &c : TYPE_CASES)
+        {
+            SCOPED_TRACE(testing::Message() << (side == 0 ? "LF " : "HF ") << c.mName);
+            mSelector->Clear();
+            mSelector->Send(TYPE_PARAMETER[side], {c.mType});
+            EXPECT_TRUE(cTouchScreenModel::Until(
+                [&] { return Shows(side, c.mType, c.mState[side], c.mWidth, c.mGain); }))
+                << "switch " << int((side == 0 ? mForm->GetLFTypeSwitch() : mForm->GetHFTypeSwitch())->GetState())
+                << ", manager " << int(mForm->GetVisibilityManager(side)->GetState());
+            // A type the switch shows in another type's state stays the
+            // engine's: the page sends nothing it was not asked to.
+            ASSERT_NO_FATAL_FAILURE(LetTick());
+            EXPECT_TRUE(mSelector->ReceivedWithMethod(TYPE_PARAMETER[side]).empty());
+        }
+}
+
+TEST_F(ParametricFormBandTypeTest, APressOnATypeButtonSendsTheEngineTypeOfThatButton)
+{
+    using namespace ParametricFormTestBandTypes;
+    for (int side = 0; side < 2; ++side)
+        for (int state = 0; state < 3; ++state)
+        {
+            SCOPED_TRACE(testing::Message() << (side == 0 ? "LF" : "HF") << " button " << state);
+            // The band starts on another button's type, so the press is a change.
+            const int other = (state + 1) % 3;
+            mSelector->Send(TYPE_PARAMETER[side], {PRESSED_TYPE[side][other]});
+            ASSERT_TRUE(cTouchScreenModel::Until([&] { return Lit(side) == OneLit(other); }));
+            ASSERT_NO_FATAL_FAILURE(LetTick());
+            mSelector->Clear();
+
+            QTest::mouseClick(mForm->GetTypeButton(side, state), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+            EXPECT_EQ(Lit(side), OneLit(state));
+            EXPECT_TRUE(UntilTicked([&] { return !mSelector->ReceivedWithMethod(TYPE_PARAMETER[side]).empty(); }));
+            ASSERT_NO_FATAL_FAILURE(LetTick());
+            const std::vector<sReceived> sent = mSelector->ReceivedWithMethod(TYPE_PARAMETER[side]);
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0].mPayload, std::vector<UBYTE>{PRESSED_TYPE[side][state]});
+        }
+}
+
+TEST_F(ParametricFormBandTypeTest, AValueThatIsNoTypeIsRefusedWithOneTraceAndChangesNothing)
+{
+    using namespace ParametricFormTestBandTypes;
+    const char *const traced[2] = {"Unhandled LF Type: %1", "Unhandled HF Type: %1"};
+    for (int side = 0; side < 2; ++side)
+    {
+        // A pass filter: width and gain hidden, the pass button lit.
+        const UBYTE pass = PRESSED_TYPE[side][2];
+        mSelector->Send(TYPE_PARAMETER[side], {pass});
+        ASSERT_TRUE(cTouchScreenModel::Until([&] { return Shows(side, pass, 2, false, false); }));
+        ASSERT_NO_FATAL_FAILURE(LetTick());
+        for (UBYTE value : {UBYTE(8), UBYTE(9), UBYTE(0x80), UBYTE(0xFF)})
+        {
+            SCOPED_TRACE(testing::Message() << (side == 0 ? "LF " : "HF ") << int(value));
+            mSelector->Clear();
+            cTraceCollector traces;
+            mSelector->Send(TYPE_PARAMETER[side], {value});
+            const QString trace = QString::fromLatin1(traced[side]).arg(int(value));
+            EXPECT_TRUE(cTouchScreenModel::Until([&] { return traces.Count(trace) == 1; }));
+            ASSERT_NO_FATAL_FAILURE(LetTick());
+            EXPECT_EQ(traces.Count(QString()), 1);
+            EXPECT_TRUE(Shows(side, pass, 2, false, false));
+            EXPECT_TRUE(mSelector->ReceivedWithMethod(TYPE_PARAMETER[side]).empty());
+        }
+    }
 }

@@ -1,0 +1,86 @@
+// The band-type switch driver of the dynamics side-chain filters, on a
+// real core: a two-state switch whose states stand for the engine's
+// pass-filter and fixed-shelf types, linked to a parameter of another
+// object as a form links it.
+#include "TouchScreen/Forms/Processing/EQTypeSwitchDriverWrapper.h"
+
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+
+#include "Support/CoreHarness.h"
+#include "TouchScreen/Core/TouchScreenModel.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace EQTypeSwitchDriverTestDetail
+{
+constexpr UWORD TYPE = 0x1000;
+
+struct sSideChainCase
+{
+    const char *mName;
+    cEQTypeSwitchDriver::eEQFrequency mFrequency;
+    // The state each engine type 0 to 7 shows as, and what each state sends.
+    int mStateOfType[8];
+    UBYTE mTypeOfState[2];
+};
+const sSideChainCase CASES[] = {
+    {"side-chain high-pass", cEQTypeSwitchDriver::EQ_FREQUENCY_SIDE_CHAIN_LOW, {0, 0, 0, 0, 0, 0, 1, 0}, {4, 6}},
+    {"side-chain low-pass", cEQTypeSwitchDriver::EQ_FREQUENCY_SIDE_CHAIN_HIGH, {0, 0, 0, 0, 0, 0, 0, 1}, {3, 7}},
+};
+} // namespace EQTypeSwitchDriverTestDetail
+
+TEST(EQTypeSwitchDriverTest, ASideChainSwitchShowsEveryTypeAndSendsItsOwnTwo)
+{
+    using namespace EQTypeSwitchDriverTestDetail;
+    cCoreRunner core;
+    for (const sSideChainCase &c : CASES)
+    {
+        SCOPED_TRACE(c.mName);
+        // A filter type parameter as the engine holds it.
+        std::unique_ptr<cSurfaceStandIn> filter;
+        {
+            cSyscallPollLocker lock;
+            filter = std::make_unique<cSurfaceStandIn>("Side Chain Filter Stand-In", 1);
+        }
+        auto widget = std::make_unique<cSwitchWidget>();
+        widget->SetNumberOfStates(2);
+        auto *wrapper = new cEQTypeSwitchDriverWrapper(widget.get(), "Side Chain Type Switch", c.mFrequency);
+        wrapper->Link(filter->GetName(), TYPE, 0, 1);
+        ASSERT_TRUE(cCoreRunner::Settle());
+        ASSERT_TRUE(cCoreRunner::Tick());
+
+        for (UBYTE type = 0; type < 8; ++type)
+        {
+            SCOPED_TRACE(int(type));
+            // From the other state, so that only this arrival can set the one expected.
+            filter->ChangeByte(TYPE, c.mTypeOfState[c.mStateOfType[type] == 0 ? 1 : 0]);
+            ASSERT_TRUE(cCoreRunner::Settle());
+            ASSERT_TRUE(cCoreRunner::Tick());
+            filter->Clear();
+            filter->ChangeByte(TYPE, type);
+            ASSERT_TRUE(cCoreRunner::Settle());
+            EXPECT_EQ(int(widget->GetState()), c.mStateOfType[type]);
+            ASSERT_TRUE(cCoreRunner::Tick());
+            EXPECT_TRUE(filter->ReceivedWithMethod(TYPE).empty());
+        }
+        for (UBYTE state : {UBYTE(1), UBYTE(0)})
+        {
+            SCOPED_TRACE(testing::Message() << "state " << int(state));
+            filter->ChangeByte(TYPE, c.mTypeOfState[1 - state]);
+            ASSERT_TRUE(cCoreRunner::Settle());
+            ASSERT_TRUE(cCoreRunner::Tick());
+            filter->Clear();
+            widget->SetState(state);
+            ASSERT_TRUE(cCoreRunner::Tick());
+            const std::vector<sReceived> sent = filter->ReceivedWithMethod(TYPE);
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0].mPayload, std::vector<UBYTE>{c.mTypeOfState[state]});
+        }
+        widget.reset(); // deletes the driver with the wrapper
+        QCoreApplication::processEvents();
+        cSyscallPollLocker lock;
+        filter.reset();
+    }
+}
