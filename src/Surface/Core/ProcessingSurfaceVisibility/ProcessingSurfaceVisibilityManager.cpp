@@ -1,6 +1,7 @@
 #include "Surface/Core/ProcessingSurfaceVisibility/ProcessingSurfaceVisibilityManager.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscovery.h"
 #include "Surface/Core/PreAmpOptionDiscovery/PreAmpOptionDiscovery.h"
 #include "Surface/Core/ProcessingSurfaceVisibility/ProcessingSurfaceVisibilityActuatorInterface.h"
@@ -48,17 +49,6 @@ int EQPermission(SLONG stripType)
     }
 }
 
-// Band types (eParametricEQType) of the outer bands.
-enum : UBYTE
-{
-    EQ_BELL = 0,
-    EQ_LOW_SHELF = 1,
-    EQ_HIGH_SHELF = 2,
-    EQ_HIGH_PASS = 3,
-    EQ_LOW_PASS_LF = 4,
-    EQ_LOW_FILTER = 6,
-    EQ_HIGH_FILTER = 7
-};
 constexpr UBYTE FIRST_INPUT_WITHOUT_OPTION = 128;
 } // namespace ProcessingSurfaceVisibilityManagerDetail
 
@@ -101,16 +91,16 @@ void cProcessingSurfaceVisibilityManager::UpdatePEQ(SLONG stripType, UBYTE lfTyp
     mActuator->EnableRotaryPEQControls(true);
     switch (lfType)
     {
-    case EQ_BELL:
+    case PEQ_BELL:
         mActuator->EnablePEQLFWidthControl(true);
         mActuator->EnablePEQLFGainControl(true);
         break;
-    case EQ_LOW_SHELF:
+    case PEQ_LF_SHELF:
         mActuator->EnablePEQLFWidthControl(false);
         mActuator->EnablePEQLFGainControl(true);
         break;
-    case EQ_LOW_PASS_LF:
-    case EQ_LOW_FILTER:
+    case PEQ_HIGH_PASS:
+    case PEQ_LF_SHELF_FIXED:
         mActuator->EnablePEQLFWidthControl(false);
         mActuator->EnablePEQLFGainControl(false);
         break;
@@ -118,16 +108,16 @@ void cProcessingSurfaceVisibilityManager::UpdatePEQ(SLONG stripType, UBYTE lfTyp
     }
     switch (hfType)
     {
-    case EQ_BELL:
+    case PEQ_BELL:
         mActuator->EnablePEQHFWidthControl(true);
         mActuator->EnablePEQHFGainControl(true);
         break;
-    case EQ_HIGH_SHELF:
+    case PEQ_HF_SHELF:
         mActuator->EnablePEQHFWidthControl(false);
         mActuator->EnablePEQHFGainControl(true);
         break;
-    case EQ_HIGH_PASS:
-    case EQ_HIGH_FILTER:
+    case PEQ_LOW_PASS:
+    case PEQ_HF_SHELF_FIXED:
         mActuator->EnablePEQHFWidthControl(false);
         mActuator->EnablePEQHFGainControl(false);
         break;
