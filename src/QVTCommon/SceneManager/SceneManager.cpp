@@ -14,9 +14,12 @@
 
 namespace SceneManagerDetail
 {
-// Posted by the manager to itself after the last status of a recall, so
-// that it arrives once the mixers have applied every recalled status.
-constexpr UWORD M_RECALL_STATUSES_DELIVERED = 276;
+// Posted by the manager to itself behind the last status of a recall, so
+// that it arrives once the mixers have applied every recalled status: the
+// core's tock, which comes after everything queued before it. A core method
+// is never one of a server's own, so no manager's methods can meet it (the
+// rack's 276, say, is its pre-recall wait).
+constexpr UWORD M_RECALL_STATUSES_DELIVERED = M_REG_TOCK;
 
 bool IsInMemoryScene(UWORD scene)
 {
@@ -450,6 +453,7 @@ void cSceneManager::EntrypointMessage(cJTNetMessage &message)
         SceneUploadDownloadLoopbackTest();
         return;
     case SceneManagerDetail::M_RECALL_STATUSES_DELIVERED:
+        // Only its own; from anyone else it is a stray core message.
         if (message.mConnectionId == LOCAL_CONNECTION_ID && message.mSource == GetHandle())
         {
             // Only the end of the latest recall clears it: a recall that

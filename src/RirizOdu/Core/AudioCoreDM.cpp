@@ -352,6 +352,10 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     });
     mSceneSafeManager = std::make_unique<cSceneSafeManager>(IOObjectNames::RACK_SCENE_SAFE_MANAGER, mStorage);
     CreateTalkbackDigitalAttenuatorDriver(mStorage);
+    // 50: every channel exists now, so the patch bay can tell each one
+    // whether the inserts it has stored are in use; without this a restart
+    // leaves every patched insert bypassed.
+    ConnectChannelMapperSeams();
     mMeteringRepeater = MakeAudioCorePlaceholder("RirizOdu Metering Repeater");
     mIPControllerHolder = std::make_unique<cIPControllerManagerHolder>(IPControllerHolderProtocol::RACK_HOLDER_NAME, 0);
     const sInputConfigurationSettings inputConfiguration =
@@ -369,7 +373,6 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
 
     // 59: the input mixer's links to the mic mixer and the patch bay.
     mInputMixerDriver->GetInputMixer()->CreateAssignments();
-    ConnectChannelMapperSeams();
 }
 
 cChannelMapper *cAudioCoreDM::GetChannelMapper() const

@@ -305,8 +305,9 @@ private:
     tObject CreateDelayIntermediate(const char *format, int index, const char *unit, const char *unit2);
     void QueueStereoLink(const char *source, const char *destination, UWORD parameter, UBYTE remove);
     bool IsInputPairStereo(int pair) const;
-    // Hands the patch bay the seams the audio core serves, and takes them
-    // back before the channels go.
+    // Hands the patch bay the seams the audio core serves, once every
+    // channel exists, and has it assign every channel's inserts from the
+    // stored patch; takes the seams back before the channels go.
     void ConnectChannelMapperSeams();
     void DisconnectChannelMapperSeams();
     int NameColourManagerForStrip(const sChannelStripKey &key, UBYTE &channel) const;

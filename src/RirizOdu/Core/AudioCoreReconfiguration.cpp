@@ -566,6 +566,7 @@ void cAudioCoreDM::ConnectChannelMapperSeams()
         mapper->SetInsertTargets(mInsertTargets.get());
         for (int fx = 0; fx < NUMBER_OF_FX; ++fx)
             FXIsInserted(UBYTE(fx), mapper->IsFXInserted(fx));
+        mapper->SetInsertAssignments();
     }
 }
 

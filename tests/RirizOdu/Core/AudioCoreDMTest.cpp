@@ -8,7 +8,9 @@
 #include "RirizOdu/Core/DirectOutput.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
+#include "QVTCommon/AudioSource.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/NameColourManager.h"
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
 #include "QVTCommon/Surface/IdentificationProtocol.h"
@@ -29,6 +31,7 @@
 #include "RirizOdu/Core/InputChannel.h"
 #include "RirizOdu/Core/InputMixer.h"
 #include "RirizOdu/Core/InputMixerDriver.h"
+#include "RirizOdu/Core/InsertNetObject.h"
 #include "RirizOdu/Core/MCADeltaManager.h"
 #include "RirizOdu/Core/MixChannel.h"
 #include "RirizOdu/Core/MixMixer.h"
@@ -1097,6 +1100,66 @@ TEST_F(AudioCoreDMTest, NameAndColourManagersStartFromTheTypesDefaultsAndTheMoni
     ASSERT_EQ(midi.mSent.size(), 12u);
     EXPECT_EQ(midi.mSent.front().mKey, (sChannelStripKey{INPUT_CHANNEL, 0}));
     EXPECT_EQ(midi.mSent.back().mKey, (sChannelStripKey{DCA_CHANNEL, 0}));
+    Drain();
+}
+// What a peer patches into the patch bay is kept in the rack's store; a
+// rack that starts again over that store assigns the patched inserts before
+// anything else can ask, so none of them is bypassed as unassigned.
+TEST_F(AudioCoreDMTest, PatchedInsertsAreAssignedAgainWhenTheRackStartsOverItsStore)
+{
+    Start();
+    // A whole patch table with one record set, every other entry muted.
+    const auto table = [](int records, int entry, eAudioSourceType type, UWORD number) {
+        std::vector<UBYTE> payload;
+        for (int r = 0; r < records; ++r)
+        {
+            const bool set = r == entry;
+            payload.push_back(UBYTE(set ? type : SOURCE_MUTED_CHANNEL));
+            payload.push_back(UBYTE(set ? number >> 8 : 0));
+            payload.push_back(UBYTE(set ? number : 0));
+        }
+        return payload;
+    };
+    cNetObject *patchBay = gRegistryRouter->FindObjectByName(ChannelMapperProtocol::OBJECT_NAME);
+    ASSERT_NE(patchBay, nullptr);
+    const UWORD mapper = patchBay->GetHandle();
+    Post(LOCAL_CONNECTION_ID, mapper, INVALID_HANDLE, ChannelMapperProtocol::P_INPUT_INSERT_RETURN_1_PATCH,
+         table(128, 0, SOURCE_FX_RETURN, 0));
+    Post(LOCAL_CONNECTION_ID, mapper, INVALID_HANDLE, ChannelMapperProtocol::P_INPUT_INSERT_RETURN_2_PATCH,
+         table(128, 1, SOURCE_STAGEBOX_INPUT, 3));
+    Post(LOCAL_CONNECTION_ID, mapper, INVALID_HANDLE, ChannelMapperProtocol::P_MONO_GROUP_INSERT_RETURNS,
+         table(64, 0, SOURCE_FX_RETURN, 2));
+    Drain();
+
+    struct sExpected
+    {
+        const char *mInsert;
+        bool mAssigned;
+        bool mInternal;
+    };
+    const sExpected expected[] = {{"Insert 1, Input Channel 01", true, true},
+                                  {"Insert 2, Input Channel 01", false, false},
+                                  {"Insert 1, Input Channel 02", false, false},
+                                  {"Insert 2, Input Channel 02", true, false},
+                                  {"Insert, Mono Group Channel 01 ", true, true},
+                                  {"Insert, Mono Group Channel 02 ", false, false}};
+    const auto check = [&](const char *when) {
+        for (const sExpected &e : expected)
+        {
+            SCOPED_TRACE(std::string(when) + ": " + e.mInsert);
+            const auto *insert = dynamic_cast<const cInsertNetObject *>(gRegistryRouter->FindObjectByName(e.mInsert));
+            ASSERT_NE(insert, nullptr);
+            EXPECT_EQ(insert->IsAssigned(), e.mAssigned);
+            EXPECT_EQ(insert->IsInternalReturn(), e.mInternal);
+        }
+    };
+    check("patched");
+
+    mCore.reset();
+    mDSP.reset();
+    mUSB.reset();
+    Start();
+    check("after the restart");
     Drain();
 }
 } // namespace AudioCoreDMTestDetail

@@ -6,7 +6,9 @@
 #include "QVTCommon/SceneManager/SceneManagerRig.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
+#include "JTNet/Core/SystemBuilder.h"
 #include "QVTCommon/PortBPlusManager.h"
+#include "QVTCommon/SceneManager/CrossFadeTime.h"
 #include "QVTCommon/RirizOdu/StageBoxFilterParts.h"
 #include "QVTCommon/Surface/IdentificationProtocol.h"
 #include "QVTCommon/SystemBusyStatus/SystemBusyStatusNode.h"
@@ -23,8 +25,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -98,6 +103,71 @@ public:
 private:
     const char *mName;
 };
+
+// "Channel Ganging" whose first recalled gangs keep the system builder busy
+// making their links until the test says they are made.
+class cLinkingGangs : public cEchoObject
+{
+public:
+    cLinkingGangs() : cEchoObject("Channel Ganging", {7}) {}
+    void EntrypointMessage(cJTNetMessage &message) override
+    {
+        if (message.mMethod == M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED && !mLinking.exchange(true) && gSystemBuilder)
+            gSystemBuilder->EnterBusy();
+        cEchoObject::EntrypointMessage(message);
+    }
+    void LinksMade()
+    {
+        cSyscallPollLocker lock;
+        mMade = true;
+        if (gSystemBuilder)
+            gSystemBuilder->ExitBusy();
+    }
+    std::atomic<bool> mLinking{false};
+    std::atomic<bool> mMade{false};
+};
+
+// "Input Mixer" noting, for every recalled status, whether the gangs' links
+// were made by then.
+class cMixerAfterGangs : public cEchoObject
+{
+public:
+    explicit cMixerAfterGangs(const cLinkingGangs &gangs) : cEchoObject("Input Mixer", {1}), mGangs(gangs) {}
+    void EntrypointMessage(cJTNetMessage &message) override
+    {
+        if (message.mMethod == M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED)
+        {
+            QMutexLocker lock(&mArrivalMutex);
+            mArrivals.push_back({message.GetLength() > 0 ? message.GetDataBufferUBYTE(0) : UBYTE(0), mGangs.mMade});
+        }
+        cEchoObject::EntrypointMessage(message);
+    }
+    // The first status byte of each recalled status and whether the links
+    // were made when it came.
+    std::vector<std::pair<UBYTE, bool>> Arrivals()
+    {
+        QMutexLocker lock(&mArrivalMutex);
+        return mArrivals;
+    }
+
+private:
+    const cLinkingGangs &mGangs;
+    QMutex mArrivalMutex;
+    std::vector<std::pair<UBYTE, bool>> mArrivals;
+};
+
+// A rack scene of the given entries, each with a one-byte status.
+void SaveRackScene(cQVTSceneStorageManager &files, UWORD scene, UWORD crossFade,
+                   const std::vector<std::pair<const char *, UBYTE>> &entries)
+{
+    cStageBoxScene held;
+    held.mHeader.mName = "Faded";
+    held.mHeader.mCrossFadeTime = crossFade;
+    for (const auto &entry : entries)
+        held.mData.AppendEntry(entry.first, UBYTE(std::strlen(entry.first)), &entry.second, 1);
+    held.mHeader.mHasData = true;
+    ASSERT_TRUE(files.SaveScene(scene, held));
+}
 
 std::string StatusOfFirst(const cSceneData &data)
 {
@@ -806,4 +876,72 @@ TEST_F(StageBoxSceneManager, ThePowerUpSceneIsRecalledLockedAndRecordedForRole0)
     ASSERT_TRUE(cCoreRunner::Settle());
     EXPECT_TRUE(Stored(2)->mHeader.mLocked);
     EXPECT_EQ(mManager->GetStoredLastSceneRecalled(3).mSceneNumber, 2);
+}
+
+// A faded recall fades its own statuses and nothing after it: once they are
+// applied the shared cross-fade time is 0 again, so a status set that
+// follows (a show's, a peer's) takes its values at once.
+TEST_F(StageBoxSceneManager, AFadedRecallsCrossFadeEndsWithItsStatuses)
+{
+    cOrderedEcho *mixer = Echo("Input Mixer", {5});
+    SaveRackScene(*mFiles, 3, 640, {{"Input Mixer", 9}}); // 125 frames
+    Listen(P_RECALL_COMPLETE);
+    ASSERT_TRUE(Send(P_RECALL_ROLE_0, {0, 3}));
+    ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !Payloads(P_RECALL_COMPLETE).empty(); }, 60000));
+    const std::vector<cEchoObject::sSeen> recalled = mixer->SeenWith(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED);
+    ASSERT_EQ(recalled.size(), 1u);
+    EXPECT_EQ(recalled[0].mCrossFade, 125);
+
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(gCrossFadeTimeInFrames, 0);
+    mixer->ClearSeen();
+    ASSERT_TRUE(cCoreRunner::Post(mixer->GetHandle(), M_ALL_SET_CURRENT_STORE, {9}, mRequester->GetHandle()));
+    const std::vector<cEchoObject::sSeen> later = mixer->SeenWith(M_ALL_SET_CURRENT_STORE);
+    ASSERT_EQ(later.size(), 1u);
+    EXPECT_EQ(later[0].mCrossFade, 0);
+}
+
+// The end of one recall leaves nothing behind that a recall queued after it
+// could take for its own pre-recall wait: a queued scene with gangs still
+// waits until their links are made before its other statuses go out.
+TEST_F(StageBoxSceneManager, ARecallQueuedBehindAFadedOneWaitsForItsGangsLinks)
+{
+    std::unique_ptr<cLinkingGangs> gangs;
+    std::unique_ptr<cMixerAfterGangs> mixer;
+    {
+        cSyscallPollLocker lock;
+        gangs = std::make_unique<cLinkingGangs>();
+        mixer = std::make_unique<cMixerAfterGangs>(*gangs);
+    }
+    SaveRackScene(*mFiles, 1, 640, {{"Input Mixer", 1}});
+    SaveRackScene(*mFiles, 2, 0, {{"Channel Ganging", 7}, {"Input Mixer", 2}});
+    Listen(P_RECALL_COMPLETE);
+    // The second arrives while the first captures the undo scene, and waits
+    // in the recall queue.
+    const UWORD requester = mRequester->GetHandle();
+    SyscallSendMessage(MakeCoreMessage(LOCAL_CONNECTION_ID, mManager->GetHandle(), requester, P_RECALL_ROLE_0, {0, 1}));
+    SyscallSendMessage(MakeCoreMessage(LOCAL_CONNECTION_ID, mManager->GetHandle(), requester, P_RECALL_ROLE_0, {0, 2}));
+    ASSERT_TRUE(cCoreRunner::WaitFor([&] { return gangs->mLinking.load(); }, 60000)) << "the gangs were never recalled";
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(mManager->GetState(), cSceneManager::SM_STATE_PRE_RECALL)
+            << "the second recall went on before its gangs were linked";
+    }
+    gangs->LinksMade();
+    ASSERT_TRUE(cCoreRunner::WaitFor(
+        [&] {
+            const auto complete = Payloads(P_RECALL_COMPLETE);
+            return !complete.empty() && complete.back() == std::vector<UBYTE>{0, 2};
+        },
+        60000));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    std::vector<std::pair<UBYTE, bool>> second;
+    for (const auto &arrival : mixer->Arrivals())
+        if (arrival.first == 2)
+            second.push_back(arrival);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_TRUE(second[0].second) << "the second scene's mixer status came before the gangs' links";
+    cSyscallPollLocker lock;
+    mixer.reset();
+    gangs.reset();
 }
