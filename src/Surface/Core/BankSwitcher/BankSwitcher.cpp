@@ -322,7 +322,7 @@ void cBankSwitcher::UpdateFXStripVisibleState(eChannelStripType type, UBYTE numb
             if (matches)
                 ShowStrip(control, s);
         }
-    PublishVisibleStripSettings();
+    InformOtherObjectsOfVisibleChannelStripSettings();
 }
 
 // ---- Select LEDs -----------------------------------------------------------
@@ -513,10 +513,14 @@ std::vector<UBYTE> cBankSwitcher::PackVisibleChannelStripSettings() const
     return pairs;
 }
 
-void cBankSwitcher::PublishVisibleStripSettings()
+void cBankSwitcher::InformOtherObjectsOfVisibleChannelStripSettings()
 {
     const std::vector<UBYTE> pairs = PackVisibleChannelStripSettings();
     PublishBytes(P_VISIBLE_SETTINGS, pairs.data(), UWORD(pairs.size()));
+    // A spill in strip order places its members where they stand on the
+    // banks, so it is rebuilt from what the banks now hold.
+    if (mOwner != nullptr)
+        mOwner->VisibleChannelStripSettingsUpdated(mBank);
 }
 
 void cBankSwitcher::SetLinkFlags(bool paflToSelect, bool inputPAFLToMix, bool mixPAFLToMix)
@@ -1140,7 +1144,7 @@ void cBankSwitcher::SetFreezeStrip(UBYTE strip, bool on)
         ShowStrip(ControlOn(GetCurrentLayer(), strip), strip);
     }
     PublishByte(UWORD(cChannelListener::P_MIX + strip), on ? 1 : 0);
-    PublishVisibleStripSettings();
+    InformOtherObjectsOfVisibleChannelStripSettings();
 }
 
 void cBankSwitcher::UnfreezeStrip(UBYTE strip)
@@ -1158,7 +1162,7 @@ void cBankSwitcher::ResetFreezeAssign()
         if (mFreezeAssign)
             PublishByte(UWORD(cChannelListener::P_MIX + s), 0);
     }
-    PublishVisibleStripSettings();
+    InformOtherObjectsOfVisibleChannelStripSettings();
 }
 
 void cBankSwitcher::ResetFreezeInLayers()
@@ -1284,7 +1288,7 @@ void cBankSwitcher::SetStatus(const cJTNetMessage &message)
     {
         ReloadStrips();
         PublishStripSettings();
-        PublishVisibleStripSettings();
+        InformOtherObjectsOfVisibleChannelStripSettings();
     }
     for (UBYTE s = 0; s < mStrips; ++s)
         PublishByte(UWORD(P_FREEZE_STRIP + s), 0);
@@ -1318,7 +1322,7 @@ void cBankSwitcher::SetChannelStripSettings(const cJTNetMessage &message)
     mChangedSinceTracking = true;
     ReloadStrips();
     InformOtherObjects(message);
-    PublishVisibleStripSettings();
+    InformOtherObjectsOfVisibleChannelStripSettings();
 }
 
 // ---- Sync and tick ---------------------------------------------------------

@@ -461,6 +461,14 @@ void cBankSwitcherManager::SetSceneSafeAssign(bool on)
 
 void cBankSwitcherManager::InhibitDCAMixFlash(bool on) { mSpill->InhibitDCAMixFlash(on); }
 
+void cBankSwitcherManager::VisibleChannelStripSettingsUpdated(eBank bank)
+{
+    // The banks are built before the spill manager that reads them.
+    if (mSpill == nullptr || GetBankSwitcher(bank) == nullptr)
+        return;
+    mSpill->VisibleChannelStripSettingsUpdated();
+}
+
 void cBankSwitcherManager::FlipFaderGEQ()
 {
     if (mSelected == nullptr || mSelected->GetGEQType() == BankSwitcherManagerDetail::GEQ_TYPE_NONE)

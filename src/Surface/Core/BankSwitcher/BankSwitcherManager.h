@@ -138,6 +138,7 @@ public:
     void AssignModeChanged(bool on, UWORD word) override;
     void SetSceneSafeAssign(bool on) override;
     void InhibitDCAMixFlash(bool on) override;
+    void VisibleChannelStripSettingsUpdated(eBank bank) override;
     UBYTE GetStripDisplayMode() const override;
     bool GetGEQValuesOnDisplays() const override;
     // The GEQ fader-flip switch: every bank steps its GEQ section (nothing
