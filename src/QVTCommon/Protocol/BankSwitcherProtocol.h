@@ -16,6 +16,9 @@ constexpr UWORD PARAM_SPILL_CHANNEL = 0x101E;    // u8 strip type (9: none), u8 
 constexpr UWORD PARAM_SPILL_ACTIVE = 0x1018;     // u8 non-zero while the spill is active
 constexpr UWORD PARAM_LAYERS_LINKED = 0x1012;    // u8 linked flag of banks 0, 1, 2
 constexpr UWORD PARAM_NO_SENDS_ON_FADERS = 0x1013; // u8 boolean
+constexpr UWORD PARAM_PAFL_NUMBER = 0x1015;      // u8 the PAFL bus the surface listens to
+// In, empty: the surface channel selector's select release, taken and let go.
+constexpr UWORD PARAM_SELECT_RELEASE = 0x100B;
 
 // Each bank's own bank switcher (named by the surface's hardware
 // description). Strip settings are two bytes per strip (type, number),

@@ -612,11 +612,13 @@ void cBankSwitcherManager::EntrypointMessage(cJTNetMessage &message)
     }
     if (method < P_STORED_BYTE || method >= P_STORED_BYTE + NUMBER_OF_PARAMETERS || method == P_LAST_SELECTED_STRIP ||
         method == P_HEADPHONE_SOURCE || method == P_SHOW_NOTIFICATION || method == P_HIDE_NOTIFICATION ||
-        method == 0x1009 || method == 0x100B)
+        method == 0x1009)
     {
         cNetObject::EntrypointMessage(message);
         return;
     }
+    if (method == P_SELECT_RELEASE)
+        return;
     if (method == P_UNFREEZE_ALL)
     {
         for (auto &bank : mBanks)
