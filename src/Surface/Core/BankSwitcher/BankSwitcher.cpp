@@ -7,6 +7,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/RTAProcessedMeterData.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Protocol/MeteringRepeaterProtocol.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/ChannelStripControl.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
@@ -644,7 +645,8 @@ std::vector<sBankLink> cBankSwitcher::GetAssignments() const
                      true);
                 break;
             }
-    link("Metering Repeater", 0x1CCA, self, P_RTA_METERS, false, false);
+    link(MeteringRepeaterProtocol::OBJECT_NAME, MeteringRepeaterProtocol::P_RTA_METER_DATA, self, P_RTA_METERS, false,
+         false);
     link("Surface RTA Control", 0x1025, self, P_RTA_FOLLOW, true, false);
     link("Surface RTA Control", 0x1026, self, UWORD(P_RTA_FOLLOW + 1), true, false);
     for (int i = 0; i < NUMBER_OF_FX; ++i)
