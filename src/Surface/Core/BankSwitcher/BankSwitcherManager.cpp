@@ -67,6 +67,10 @@ cBankSwitcherManager::cBankSwitcherManager(const sSetup &setup)
         services.mPermission = mSetup.mPermission;
         services.mPermissionBlocked = mSetup.mPermissionBlocked;
         services.mNotification = [this](int notification) { AssignModeChanged(true, UWORD(notification)); };
+        services.mDCAMembershipChanged = [this](UBYTE dca) {
+            if (mSpill != nullptr)
+                mSpill->InformDCAAssign(dca);
+        };
         mSetup.mChannels->SetFollowPanQuery(
             [this](UBYTE mix) { return mFollowPanSettings != nullptr && IsMixNumberFollowPanOn(mix); });
     }
@@ -126,6 +130,7 @@ cBankSwitcherManager::~cBankSwitcherManager()
     {
         mSetup.mChannels->SetSurfaceSettings(nullptr);
         mSetup.mChannels->GetServices().mNotification = nullptr;
+        mSetup.mChannels->GetServices().mDCAMembershipChanged = nullptr;
         mSetup.mChannels->SetFollowPanQuery(nullptr);
     }
     mSpill.reset();

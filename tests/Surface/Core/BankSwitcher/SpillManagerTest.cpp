@@ -241,6 +241,28 @@ TEST_F(Spills, StripOrderPlacesMembersWhereTheyFirstAppearOnTheSurface)
     EXPECT_EQ(ordered[2].mNumber, 30);
 }
 
+// The spilled DCA's members change, from the rack or from the surface's
+// own mix-assign keys: the spill shows the members at once.
+TEST_F(Spills, AMemberJoiningOrLeavingTheSpilledDCAIsShownAtOnce)
+{
+    Open(UNIT_TYPE_V4200);
+    Members(2, {7});
+    Setting(cBankSwitcherManager::P_SPILL_MODE, 1);
+    Press(BANK_RIGHT, 0, 2);
+    EXPECT_EQ(Shown(BANK_LEFT, 0, 3), Inputs({7, -1, -1}));
+    Members(2, {3}); // as the rack tells it
+    EXPECT_EQ(Shown(BANK_LEFT, 0, 3), Inputs({3, 7, -1}));
+    {
+        cSyscallPollLocker lock;
+        mChannels->GetChannel(INPUT_CHANNEL, 7)->SetDCAAssign(false, 2);
+    }
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(Shown(BANK_LEFT, 0, 3), Inputs({3, -1, -1}));
+    // Another DCA's members leave the spill as it is.
+    Members(5, {1});
+    EXPECT_EQ(Shown(BANK_LEFT, 0, 3), Inputs({3, -1, -1}));
+}
+
 // A bank's layout changed while a DCA is spilled in strip order, by each
 // way a layout reaches a bank: the spill is rebuilt with the members where
 // they now first stand, and the spilled bank keeps its layer.
