@@ -17,6 +17,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
