@@ -14,8 +14,12 @@ constexpr UWORD PARAM_SELECTED_MIX = 0x1006;     // u8 strip type, u8 number
 constexpr UWORD PARAM_SELECTED_STRIP = 0x1014;   // u8 strip, u8 bank, u8 layer
 constexpr UWORD PARAM_SPILL_CHANNEL = 0x101E;    // u8 strip type (9: none), u8 number
 constexpr UWORD PARAM_SPILL_ACTIVE = 0x1018;     // u8 non-zero while the spill is active
+constexpr UWORD PARAM_SPILL_ORDER = 0x1019;      // u8 0 numerical, 1 where the members stand on the banks
 constexpr UWORD PARAM_LAYERS_LINKED = 0x1012;    // u8 linked flag of banks 0, 1, 2
 constexpr UWORD PARAM_NO_SENDS_ON_FADERS = 0x1013; // u8 boolean
+constexpr UWORD PARAM_PAFL_NUMBER = 0x1015;      // u8 the PAFL bus the surface listens to
+// In, empty: the surface channel selector's select release, taken and let go.
+constexpr UWORD PARAM_SELECT_RELEASE = 0x100B;
 
 // Each bank's own bank switcher (named by the surface's hardware
 // description). Strip settings are two bytes per strip (type, number),

@@ -89,6 +89,21 @@ bool AreStates(int requested, int current, const char *currentName)
     }
     return true;
 }
+
+// Whether a selected input (its pair) or mix is stereo in the rack's
+// configurations as its discovery object last heard them; mono before that.
+bool RackChannelIsStereo(eChannelStripType type, UBYTE number)
+{
+    const cStageBoxDiscoveryObject *discovery = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    if (discovery == nullptr || discovery->IsInitialEnquiryPending())
+        return false;
+    if (type == INPUT_CHANNEL)
+    {
+        const size_t pair = number / 2U;
+        return pair < discovery->GetInputConfiguration().size() && discovery->GetInputConfiguration()[pair] != 0;
+    }
+    return discovery->GetMixerConfiguration().IsMixChannelStereo(number);
+}
 } // namespace
 
 QMutex cApplication::SingletonMutex;
@@ -707,7 +722,7 @@ void cApplication::StageBoxInitialEnquiryComplete(UWORD connectionId, int hardwa
         cSyscallPollLocker lock;
         if (mMeteringRepeater == nullptr)
             mMeteringRepeater = MakeNetObject<cEditorMeteringRepeater>(
-                METERING_REPEATER_NAME, mSurface->GetStorage(), &cApplication::RackMixCounts);
+                METERING_REPEATER_NAME, mSurface->GetStorage(), &cApplication::RackMixCounts, &RackChannelIsStereo);
         // The rack's scene headers, for readers of scene names.
         if (mSceneHeaderGetter == nullptr)
             mSceneHeaderGetter = MakeNetObject<cVodAzuvSceneHeaderGetter>(cVodAzuvSceneHeaderGetter::OBJECT_NAME, "");

@@ -4,6 +4,7 @@
 #include "JTNet/Core/ParameterLinkingCommand.h"
 #include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/MeteringRepeaterProtocol.h"
 
 #include <cstring>
 
@@ -28,9 +29,10 @@ void Store(UWORD *word, UWORD value)
 } // namespace
 
 cEditorMeteringRepeater::cEditorMeteringRepeater(const char *name, cNonVolatileStorageManager &storage,
-                                                 tMixCountsSource mixCounts)
+                                                 tMixCountsSource mixCounts, tStereoSource stereo)
     : cNetObject(name, NUMBER_OF_PARAMETERS)
     , mMixCounts(std::move(mixCounts))
+    , mStereo(std::move(stereo))
 {
     // The order of the regions is part of the stored layout.
     mBeginningSentinel = Word(storage);
@@ -50,6 +52,86 @@ cEditorMeteringRepeater::cEditorMeteringRepeater(const char *name, cNonVolatileS
 cEditorMeteringRepeater::~cEditorMeteringRepeater()
 {
     Unregister();
+}
+
+void cEditorMeteringRepeater::EntrypointMessage(cJTNetMessage &message)
+{
+    using namespace MeteringRepeaterProtocol;
+    switch (message.mMethod)
+    {
+    case P_PAFL_NUMBER:
+        if (message.GetLength() < 1)
+        {
+            ERR_TRACE("%s: PAFL number without a value", GetName());
+            return;
+        }
+        SetPAFLNumber(message.GetDataBufferUBYTE(0));
+        return;
+    case P_CHANNEL_SELECTION: ChannelSelectSwitchPressed(message); return;
+    default: cNetObject::EntrypointMessage(message); return;
+    }
+}
+
+bool cEditorMeteringRepeater::IsStereo(eChannelStripType type, UBYTE number)
+{
+    if (mStereo)
+        return mStereo(type, number);
+    if (!mStereoUnwiredTraced)
+    {
+        mStereoUnwiredTraced = true;
+        ERR_TRACE("%s: not wired: selection stereo", GetName());
+    }
+    return false;
+}
+
+void cEditorMeteringRepeater::ChannelSelectSwitchPressed(const cJTNetMessage &message)
+{
+    using namespace MeteringRepeaterProtocol;
+    if (message.GetLength() < CHANNEL_SELECTION_LENGTH)
+    {
+        ERR_TRACE("%s: channel selection of %d bytes refused", GetName(), int(message.GetLength()));
+        return;
+    }
+    const eChannelStripType type = eChannelStripType(message.GetDataBufferUBYTE(0));
+    const UBYTE number = message.GetDataBufferUBYTE(2);
+    mSelection = SELECTED_NOTHING;
+    mSelectionStereo = false;
+    switch (type)
+    {
+    case INPUT_CHANNEL:
+        mSelection = SELECTED_INPUT;
+        mSelectionStereo = IsStereo(type, number);
+        break;
+    case MONO_GROUP_CHANNEL:
+    case STEREO_GROUP_CHANNEL:
+    case MONO_AUX_CHANNEL:
+    case STEREO_AUX_CHANNEL:
+    case MAIN_CHANNEL:
+    case MONO_MATRIX_CHANNEL:
+    case STEREO_MATRIX_CHANNEL:
+        mSelection = SELECTED_MIX;
+        mSelectionStereo = IsStereo(type, number);
+        break;
+    case FX_RETURN_CHANNEL:
+        mSelection = SELECTED_FX_RETURN;
+        mSelectionStereo = true;
+        break;
+    case STEREO_IEM_CHANNEL: mSelectionStereo = true; break;
+    default: break;
+    }
+    mSelectedNumber = number;
+    mSelectedStripType = type;
+    mNewSideChainSelection = true;
+    mNewCompressorSelection = true;
+    // The gain-reduction meters of the channel selected before must not
+    // stay lit on the new one until its first block arrives.
+    const UBYTE reset[GAIN_REDUCTION_LENGTH] = {0, 0, 1};
+    for (UWORD parameter : {P_SELECTED_GATE_GAIN_REDUCTION, P_SELECTED_COMPRESSOR_GAIN_REDUCTION})
+    {
+        mInformMessage.SetLength(GAIN_REDUCTION_LENGTH);
+        std::memcpy(mInformMessage.GetDataBuffer(), reset, sizeof reset);
+        Publish(parameter, mInformMessage);
+    }
 }
 
 void cEditorMeteringRepeater::LoadDefaults()

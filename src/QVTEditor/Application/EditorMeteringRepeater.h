@@ -2,12 +2,16 @@
 // surface's non-volatile storage and works out which two meters of the
 // rack's data are the peaks of the PAFL bus the surface listens to.
 //
+// The surface tells it the PAFL bus it listens to and the channel it has
+// selected (MeteringRepeaterProtocol); neither is passed on.
+//
 // A net object: SetPAFLNumber and NewMixerConfiguration run on the dispatch
 // thread; create and delete under the dispatch lock.
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 
 #include <array>
 #include <functional>
@@ -42,13 +46,30 @@ public:
         PAFL_PEAK_IN_MIX_BLOCK = 1
     };
 
+    // What the surface has selected, as the meters of the selected channel
+    // read it.
+    enum eSelection
+    {
+        SELECTED_NOTHING = 0,
+        SELECTED_INPUT = 1,
+        SELECTED_MIX = 2,
+        SELECTED_FX_RETURN = 3
+    };
+
     // Where the counts come from: the rack discovery object's copy of the
     // mixer configuration. Without a source the counts are zero.
     using tMixCountsSource = std::function<sPAFLMixCounts()>;
+    // Whether input `number` (its pair) or mix `number` is stereo in the
+    // rack's configurations. Without a source every selection is mono, and
+    // the first selection traces that it is not wired.
+    using tStereoSource = std::function<bool(eChannelStripType type, UBYTE number)>;
 
     cEditorMeteringRepeater(const char *name, cNonVolatileStorageManager &storage,
-                            tMixCountsSource mixCounts = tMixCountsSource());
+                            tMixCountsSource mixCounts = tMixCountsSource(),
+                            tStereoSource stereo = tStereoSource());
     ~cEditorMeteringRepeater() override;
+
+    void EntrypointMessage(cJTNetMessage &message) override;
 
     // Link a unit's meter sources (parameters 0x1001 to 0x1007) or RTA
     // control object (0x1012 and 0x1013) to this repeater (0x1000 to 0x1006,
@@ -75,11 +96,24 @@ public:
     // sum wraps at 256); readers of meters check here first.
     bool ArePAFLPeakIndexesInBlock(int blockMeterCount) const;
 
+    eSelection GetSelection() const { return mSelection; }
+    UBYTE GetSelectedNumber() const { return mSelectedNumber; }
+    bool IsSelectionStereo() const { return mSelectionStereo; }
+    eChannelStripType GetSelectedStripType() const { return mSelectedStripType; }
+    // Raised by a selection: the first side-chain and compressor meters
+    // after it say they start a new channel.
+    bool IsNewSideChainSelection() const { return mNewSideChainSelection; }
+    bool IsNewCompressorSelection() const { return mNewCompressorSelection; }
+
 private:
+    void ChannelSelectSwitchPressed(const cJTNetMessage &message);
+    bool IsStereo(eChannelStripType type, UBYTE number);
     void QueueSourceLinks(const char *sourceName, UWORD firstSource, UWORD firstOwn, int count, UBYTE remove,
                           bool datagram);
 
     tMixCountsSource mMixCounts;
+    tStereoSource mStereo;
+    bool mStereoUnwiredTraced = false;
     UWORD *mBeginningSentinel;
     UWORD *mMeterSettings[METER_SETTING_COUNT];
     UWORD *mEndSentinel;
@@ -87,4 +121,10 @@ private:
     ePAFLPeakMeterBlock mPAFLPeakMeterBlock = PAFL_PEAK_IN_FIRST_BLOCK;
     UBYTE mLeftPAFLPeakIndex = 0;
     UBYTE mRightPAFLPeakIndex = 1;
+    eSelection mSelection = SELECTED_NOTHING;
+    UBYTE mSelectedNumber = 0;
+    bool mSelectionStereo = false;
+    eChannelStripType mSelectedStripType = NO_CHANNEL_STRIP;
+    bool mNewSideChainSelection = false;
+    bool mNewCompressorSelection = false;
 };

@@ -1,10 +1,17 @@
 // The editor's metering repeater with a real storage file.
 #include "Common/Misc/NonVolatileStorageManager.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "QVTCommon/Protocol/MeteringRepeaterProtocol.h"
 #include "QVTEditor/Application/EditorMeteringRepeater.h"
+#include "Support/CoreHarness.h"
+#include "Support/TraceCollector.h"
 
 #include <QTemporaryDir>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -97,3 +104,165 @@ TEST_F(EditorMeteringRepeaterTest, WrappedIndexesAreReportedOutsideTheBlock)
     EXPECT_EQ(repeater.GetRightPAFLPeakIndex(), 0);
     EXPECT_FALSE(repeater.ArePAFLPeakIndexesInBlock(255));
 }
+
+// What the surface tells the repeater over a running core: its bank
+// switcher manager's PAFL number and selected channel, linked as the
+// surface links them.
+namespace
+{
+constexpr const char *METER_PANEL = "Metering Repeater Test Panel";
+
+class RepeaterMessages : public EditorMeteringRepeaterTest
+{
+protected:
+    void SetUp() override
+    {
+        EditorMeteringRepeaterTest::SetUp();
+        mStorage = std::make_unique<cNonVolatileStorageManager>(StorePath(), 64, false, false);
+    }
+    void TearDown() override
+    {
+        cSyscallPollLocker lock;
+        mRepeater.reset();
+        mPanel.reset();
+    }
+    void Open(cEditorMeteringRepeater::tStereoSource stereo)
+    {
+        {
+            cSyscallPollLocker lock;
+            mPanel = std::make_unique<cListener>(METER_PANEL, 16);
+            mRepeater = std::make_unique<cEditorMeteringRepeater>(
+                MeteringRepeaterProtocol::OBJECT_NAME, *mStorage, [] { return sPAFLMixCounts{{2, 2, 0, 0, 0, 0}, 2}; },
+                std::move(stereo));
+            // What a listener of the selected channel's meters hears, and
+            // whether the repeater passes on what it is told.
+            for (UWORD parameter : {MeteringRepeaterProtocol::P_SELECTED_GATE_GAIN_REDUCTION,
+                                    MeteringRepeaterProtocol::P_SELECTED_COMPRESSOR_GAIN_REDUCTION,
+                                    MeteringRepeaterProtocol::P_CHANNEL_SELECTION,
+                                    MeteringRepeaterProtocol::P_PAFL_NUMBER})
+                RequestParameterLink(MeteringRepeaterProtocol::OBJECT_NAME, parameter, METER_PANEL, parameter, false,
+                                     false);
+        }
+        ASSERT_TRUE(cCoreRunner::Settle());
+    }
+    bool Tell(UWORD method, const std::vector<UBYTE> &payload)
+    {
+        return cCoreRunner::Post(mRepeater->GetHandle(), method, payload, mPanel->GetHandle());
+    }
+    std::vector<std::vector<UBYTE>> Heard(UWORD parameter) const
+    {
+        std::vector<std::vector<UBYTE>> heard;
+        for (const sReceived &r : mPanel->ReceivedWithMethod(parameter))
+            heard.push_back(r.mPayload);
+        return heard;
+    }
+
+    cCoreRunner mCore;
+    std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    std::unique_ptr<cListener> mPanel;
+    std::unique_ptr<cEditorMeteringRepeater> mRepeater;
+};
+
+TEST_F(RepeaterMessages, TheSurfacesPAFLNumberMovesThePeakMetersAndIsNotPassedOn)
+{
+    Open([](eChannelStripType, UBYTE) { return false; });
+    cTraceCollector traces;
+    ASSERT_TRUE(Tell(MeteringRepeaterProtocol::P_PAFL_NUMBER, {2}));
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(mRepeater->GetPAFLNumber(), 2);
+        EXPECT_EQ(mRepeater->GetPAFLPeakMeterBlock(), cEditorMeteringRepeater::PAFL_PEAK_IN_MIX_BLOCK);
+        EXPECT_EQ(mRepeater->GetLeftPAFLPeakIndex(), 12);
+    }
+    EXPECT_EQ(traces.Count(QStringLiteral("Unknown Method")), 0);
+    EXPECT_TRUE(Heard(MeteringRepeaterProtocol::P_PAFL_NUMBER).empty());
+
+    // An empty one is refused and changes nothing.
+    ASSERT_TRUE(Tell(MeteringRepeaterProtocol::P_PAFL_NUMBER, {}));
+    EXPECT_EQ(traces.Count(QStringLiteral("PAFL number without a value")), 1);
+    cSyscallPollLocker lock;
+    EXPECT_EQ(mRepeater->GetPAFLNumber(), 2);
+}
+
+struct sSelectionCase
+{
+    const char *mName;
+    eChannelStripType mType;
+    UBYTE mNumber;
+    bool mRackSaysStereo;
+    cEditorMeteringRepeater::eSelection mSelection;
+    bool mStereo;
+};
+
+class Selections : public RepeaterMessages, public testing::WithParamInterface<sSelectionCase>
+{
+};
+
+TEST_P(Selections, SetWhatTheSelectedMetersReadAndResetTheGainReductions)
+{
+    const sSelectionCase &c = GetParam();
+    std::vector<std::pair<int, int>> asked;
+    Open([&](eChannelStripType type, UBYTE number) {
+        asked.emplace_back(int(type), number);
+        return c.mRackSaysStereo;
+    });
+    // The bank switcher manager's selected channel: type, number, rack channel.
+    ASSERT_TRUE(Tell(MeteringRepeaterProtocol::P_CHANNEL_SELECTION, {UBYTE(c.mType), 0x77, c.mNumber}));
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(mRepeater->GetSelection(), c.mSelection);
+        EXPECT_EQ(mRepeater->GetSelectedNumber(), c.mNumber);
+        EXPECT_EQ(mRepeater->IsSelectionStereo(), c.mStereo);
+        EXPECT_EQ(mRepeater->GetSelectedStripType(), c.mType);
+        EXPECT_TRUE(mRepeater->IsNewSideChainSelection());
+        EXPECT_TRUE(mRepeater->IsNewCompressorSelection());
+    }
+    // The rack's configurations decide only for inputs and mixes.
+    const bool configured = c.mSelection == cEditorMeteringRepeater::SELECTED_INPUT ||
+                            c.mSelection == cEditorMeteringRepeater::SELECTED_MIX;
+    std::vector<std::pair<int, int>> expected;
+    if (configured)
+        expected.emplace_back(int(c.mType), c.mNumber);
+    EXPECT_EQ(asked, expected);
+    const std::vector<std::vector<UBYTE>> reset = {{0, 0, 1}};
+    EXPECT_EQ(Heard(MeteringRepeaterProtocol::P_SELECTED_GATE_GAIN_REDUCTION), reset);
+    EXPECT_EQ(Heard(MeteringRepeaterProtocol::P_SELECTED_COMPRESSOR_GAIN_REDUCTION), reset);
+    EXPECT_TRUE(Heard(MeteringRepeaterProtocol::P_CHANNEL_SELECTION).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Selections,
+    testing::Values(
+        sSelectionCase{"AStereoInput", INPUT_CHANNEL, 6, true, cEditorMeteringRepeater::SELECTED_INPUT, true},
+        sSelectionCase{"AMonoInput", INPUT_CHANNEL, 9, false, cEditorMeteringRepeater::SELECTED_INPUT, false},
+        sSelectionCase{"AMonoAux", MONO_AUX_CHANNEL, 3, false, cEditorMeteringRepeater::SELECTED_MIX, false},
+        sSelectionCase{"AStereoMain", MAIN_CHANNEL, 0, true, cEditorMeteringRepeater::SELECTED_MIX, true},
+        sSelectionCase{"AStereoMatrix", STEREO_MATRIX_CHANNEL, 20, true, cEditorMeteringRepeater::SELECTED_MIX, true},
+        sSelectionCase{"AnFXReturnIsStereo", FX_RETURN_CHANNEL, 2, false, cEditorMeteringRepeater::SELECTED_FX_RETURN,
+                       true},
+        sSelectionCase{"AnIEMSelectsNothingInStereo", STEREO_IEM_CHANNEL, 0, false,
+                       cEditorMeteringRepeater::SELECTED_NOTHING, true},
+        sSelectionCase{"ADCASelectsNothing", DCA_CHANNEL, 1, true, cEditorMeteringRepeater::SELECTED_NOTHING, false},
+        sSelectionCase{"AnFXSendSelectsNothing", MONO_FX_SEND_CHANNEL, 4, true,
+                       cEditorMeteringRepeater::SELECTED_NOTHING, false}),
+    [](const testing::TestParamInfo<sSelectionCase> &info) { return std::string(info.param.mName); });
+
+TEST_F(RepeaterMessages, AShortSelectionIsRefusedAndAnUnwiredStereoSourceIsTracedOnce)
+{
+    Open(cEditorMeteringRepeater::tStereoSource());
+    cTraceCollector traces;
+    ASSERT_TRUE(Tell(MeteringRepeaterProtocol::P_CHANNEL_SELECTION, {INPUT_CHANNEL, 0}));
+    EXPECT_EQ(traces.Count(QStringLiteral("channel selection of 2 bytes refused")), 1);
+    EXPECT_TRUE(Heard(MeteringRepeaterProtocol::P_SELECTED_COMPRESSOR_GAIN_REDUCTION).empty());
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(mRepeater->GetSelection(), cEditorMeteringRepeater::SELECTED_NOTHING);
+    }
+    for (UBYTE input : {4, 5})
+        ASSERT_TRUE(Tell(MeteringRepeaterProtocol::P_CHANNEL_SELECTION, {INPUT_CHANNEL, 0, input}));
+    EXPECT_EQ(traces.Count(QStringLiteral("not wired: selection stereo")), 1);
+    cSyscallPollLocker lock;
+    EXPECT_EQ(mRepeater->GetSelection(), cEditorMeteringRepeater::SELECTED_INPUT);
+    EXPECT_FALSE(mRepeater->IsSelectionStereo());
+}
+} // namespace

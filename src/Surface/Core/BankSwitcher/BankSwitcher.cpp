@@ -7,6 +7,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/RTAProcessedMeterData.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Protocol/MeteringRepeaterProtocol.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/ChannelStripControl.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
@@ -322,7 +323,7 @@ void cBankSwitcher::UpdateFXStripVisibleState(eChannelStripType type, UBYTE numb
             if (matches)
                 ShowStrip(control, s);
         }
-    PublishVisibleStripSettings();
+    InformOtherObjectsOfVisibleChannelStripSettings();
 }
 
 // ---- Select LEDs -----------------------------------------------------------
@@ -513,10 +514,14 @@ std::vector<UBYTE> cBankSwitcher::PackVisibleChannelStripSettings() const
     return pairs;
 }
 
-void cBankSwitcher::PublishVisibleStripSettings()
+void cBankSwitcher::InformOtherObjectsOfVisibleChannelStripSettings()
 {
     const std::vector<UBYTE> pairs = PackVisibleChannelStripSettings();
     PublishBytes(P_VISIBLE_SETTINGS, pairs.data(), UWORD(pairs.size()));
+    // A spill in strip order places its members where they stand on the
+    // banks, so it is rebuilt from what the banks now hold.
+    if (mOwner != nullptr)
+        mOwner->VisibleChannelStripSettingsUpdated(mBank);
 }
 
 void cBankSwitcher::SetLinkFlags(bool paflToSelect, bool inputPAFLToMix, bool mixPAFLToMix)
@@ -640,7 +645,8 @@ std::vector<sBankLink> cBankSwitcher::GetAssignments() const
                      true);
                 break;
             }
-    link("Metering Repeater", 0x1CCA, self, P_RTA_METERS, false, false);
+    link(MeteringRepeaterProtocol::OBJECT_NAME, MeteringRepeaterProtocol::P_RTA_METER_DATA, self, P_RTA_METERS, false,
+         false);
     link("Surface RTA Control", 0x1025, self, P_RTA_FOLLOW, true, false);
     link("Surface RTA Control", 0x1026, self, UWORD(P_RTA_FOLLOW + 1), true, false);
     for (int i = 0; i < NUMBER_OF_FX; ++i)
@@ -1140,7 +1146,7 @@ void cBankSwitcher::SetFreezeStrip(UBYTE strip, bool on)
         ShowStrip(ControlOn(GetCurrentLayer(), strip), strip);
     }
     PublishByte(UWORD(cChannelListener::P_MIX + strip), on ? 1 : 0);
-    PublishVisibleStripSettings();
+    InformOtherObjectsOfVisibleChannelStripSettings();
 }
 
 void cBankSwitcher::UnfreezeStrip(UBYTE strip)
@@ -1158,7 +1164,7 @@ void cBankSwitcher::ResetFreezeAssign()
         if (mFreezeAssign)
             PublishByte(UWORD(cChannelListener::P_MIX + s), 0);
     }
-    PublishVisibleStripSettings();
+    InformOtherObjectsOfVisibleChannelStripSettings();
 }
 
 void cBankSwitcher::ResetFreezeInLayers()
@@ -1284,7 +1290,7 @@ void cBankSwitcher::SetStatus(const cJTNetMessage &message)
     {
         ReloadStrips();
         PublishStripSettings();
-        PublishVisibleStripSettings();
+        InformOtherObjectsOfVisibleChannelStripSettings();
     }
     for (UBYTE s = 0; s < mStrips; ++s)
         PublishByte(UWORD(P_FREEZE_STRIP + s), 0);
@@ -1318,7 +1324,7 @@ void cBankSwitcher::SetChannelStripSettings(const cJTNetMessage &message)
     mChangedSinceTracking = true;
     ReloadStrips();
     InformOtherObjects(message);
-    PublishVisibleStripSettings();
+    InformOtherObjectsOfVisibleChannelStripSettings();
 }
 
 // ---- Sync and tick ---------------------------------------------------------

@@ -65,6 +65,9 @@ public:
     virtual void AssignModeChanged(bool on, UWORD word) = 0;
     virtual void SetSceneSafeAssign(bool on) = 0;
     virtual void SetTalkbackAssign(bool on) = 0;
+    // What bank `bank` shows changed: its layout, a frozen strip or an FX
+    // strip's short flag.
+    virtual void VisibleChannelStripSettingsUpdated(eBank bank) = 0;
     // A freeze or scene-safe assign mode of this bank came on or went off.
     virtual void InhibitDCAMixFlash(bool) {}
     // What the GEQ faders show on the strip displays: the manager's text
@@ -248,7 +251,8 @@ private:
     void PublishByte(UWORD parameter, UBYTE value);
     void PublishLayer();
     void PublishStripSettings();
-    void PublishVisibleStripSettings();
+    // 0x15B2 to its listeners, then the spill manager is told.
+    void InformOtherObjectsOfVisibleChannelStripSettings();
     void PublishSpill();
     void GetStatus(const cJTNetMessage &request);
     void SetStatus(const cJTNetMessage &message);

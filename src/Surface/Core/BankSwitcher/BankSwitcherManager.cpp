@@ -4,6 +4,7 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Protocol/MeteringRepeaterProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
 #include "Surface/Core/BankSwitcher/SpillManager.h"
@@ -28,8 +29,8 @@ constexpr const char *PAFL_LED = "Control Surface PAFL LED";
 constexpr const char *MAIN_METER_LEFT = "Control Surface Main Meter Left";
 constexpr const char *MAIN_METER_RIGHT = "Control Surface Main Meter Right";
 constexpr UWORD PAFL_ACTIVE = 0x12CA;
-constexpr UWORD PAFL_METERS = 0x15C9;
-constexpr UWORD NO_PAFL_METER = 0x1DC1;
+constexpr UWORD PAFL_METERS = MeteringRepeaterProtocol::P_MIX_POST_FADER_METERS;
+constexpr UWORD NO_PAFL_METER = MeteringRepeaterProtocol::P_SILENCE_METER;
 
 // Modes whose colour counts for a change of a custom rotary record.
 bool ColourMatters(UBYTE mode) { return mode == 1 || (mode >= 3 && mode <= 7) || (mode >= 9 && mode <= 12); }
@@ -66,6 +67,10 @@ cBankSwitcherManager::cBankSwitcherManager(const sSetup &setup)
         services.mPermission = mSetup.mPermission;
         services.mPermissionBlocked = mSetup.mPermissionBlocked;
         services.mNotification = [this](int notification) { AssignModeChanged(true, UWORD(notification)); };
+        services.mDCAMembershipChanged = [this](UBYTE dca) {
+            if (mSpill != nullptr)
+                mSpill->InformDCAAssign(dca);
+        };
         mSetup.mChannels->SetFollowPanQuery(
             [this](UBYTE mix) { return mFollowPanSettings != nullptr && IsMixNumberFollowPanOn(mix); });
     }
@@ -125,6 +130,7 @@ cBankSwitcherManager::~cBankSwitcherManager()
     {
         mSetup.mChannels->SetSurfaceSettings(nullptr);
         mSetup.mChannels->GetServices().mNotification = nullptr;
+        mSetup.mChannels->GetServices().mDCAMembershipChanged = nullptr;
         mSetup.mChannels->SetFollowPanQuery(nullptr);
     }
     mSpill.reset();
@@ -241,8 +247,8 @@ std::vector<sBankLink> cBankSwitcherManager::GetPAFLLinks(UBYTE number) const
         right = UWORD(left + 1);
     }
     return {{mSetup.mRackPrefix + "DCA Levels and Mutes", UWORD(PAFL_ACTIVE + number), PAFL_LED, 0x1000, true, false},
-            {"Metering Repeater", left, MAIN_METER_LEFT, 0x1001, false, false},
-            {"Metering Repeater", right, MAIN_METER_RIGHT, 0x1001, false, false}};
+            {MeteringRepeaterProtocol::OBJECT_NAME, left, MAIN_METER_LEFT, 0x1001, false, false},
+            {MeteringRepeaterProtocol::OBJECT_NAME, right, MAIN_METER_RIGHT, 0x1001, false, false}};
 }
 
 void cBankSwitcherManager::LinkPAFL(UBYTE remove)
@@ -461,6 +467,14 @@ void cBankSwitcherManager::SetSceneSafeAssign(bool on)
 
 void cBankSwitcherManager::InhibitDCAMixFlash(bool on) { mSpill->InhibitDCAMixFlash(on); }
 
+void cBankSwitcherManager::VisibleChannelStripSettingsUpdated(eBank bank)
+{
+    // The banks are built before the spill manager that reads them.
+    if (mSpill == nullptr || GetBankSwitcher(bank) == nullptr)
+        return;
+    mSpill->VisibleChannelStripSettingsUpdated();
+}
+
 void cBankSwitcherManager::FlipFaderGEQ()
 {
     if (mSelected == nullptr || mSelected->GetGEQType() == BankSwitcherManagerDetail::GEQ_TYPE_NONE)
@@ -604,11 +618,13 @@ void cBankSwitcherManager::EntrypointMessage(cJTNetMessage &message)
     }
     if (method < P_STORED_BYTE || method >= P_STORED_BYTE + NUMBER_OF_PARAMETERS || method == P_LAST_SELECTED_STRIP ||
         method == P_HEADPHONE_SOURCE || method == P_SHOW_NOTIFICATION || method == P_HIDE_NOTIFICATION ||
-        method == 0x1009 || method == 0x100B)
+        method == 0x1009)
     {
         cNetObject::EntrypointMessage(message);
         return;
     }
+    if (method == P_SELECT_RELEASE)
+        return;
     if (method == P_UNFREEZE_ALL)
     {
         for (auto &bank : mBanks)

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "Surface/Core/BankSwitcher/BankSwitcher.h"
 #include "Surface/Core/BankSwitcher/SpillManager.h"
 #include "Surface/Core/SurfaceChannels/StripOutputs.h"
@@ -51,6 +52,8 @@ public:
         P_UNFREEZE_ALL = 0x1007,
         P_RTA_PEAK_BAND = 0x1008,
         P_DISPLAY_MODE = 0x100A,
+        // The surface channel selector's select release (empty): nothing to do.
+        P_SELECT_RELEASE = BankSwitcherProtocol::PARAM_SELECT_RELEASE,
         P_ROTARY_FUNCTION = 0x100C,
         P_CUSTOM_ROTARY = 0x100D, // + 0 to 3
         P_GEQ_VALUES_ON_DISPLAYS = 0x1011,
@@ -138,6 +141,7 @@ public:
     void AssignModeChanged(bool on, UWORD word) override;
     void SetSceneSafeAssign(bool on) override;
     void InhibitDCAMixFlash(bool on) override;
+    void VisibleChannelStripSettingsUpdated(eBank bank) override;
     UBYTE GetStripDisplayMode() const override;
     bool GetGEQValuesOnDisplays() const override;
     // The GEQ fader-flip switch: every bank steps its GEQ section (nothing

@@ -101,7 +101,8 @@ public:
     cChannelStripControl *GetSpillSourceChannelStripControl() const;
     // DCA `dca`'s members changed.
     void InformDCAAssign(UBYTE dca);
-    // A bank's stored layers changed.
+    // What a bank shows changed (its layout, a frozen strip, an FX strip's
+    // short flag): a spill in strip order is rebuilt.
     void VisibleChannelStripSettingsUpdated();
     void SetMixFlashing(bool on);
     // Freeze or scene-safe assign on a bank: the source stops flashing while

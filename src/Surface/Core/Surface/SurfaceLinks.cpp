@@ -13,7 +13,9 @@
 #include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/MeteringRepeaterProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Surface/Core/Surface/SurfaceHardwareDiscovery.h"
@@ -25,8 +27,8 @@
 namespace SurfaceLinksDetail
 {
 constexpr const char *CHANNEL_SELECTOR = "Control Surface Channel Selector Lite";
-constexpr const char *BANK_SWITCHER_MANAGER = "Bank Switcher Manager";
-constexpr const char *METERING_REPEATER = "Metering Repeater";
+constexpr const char *BANK_SWITCHER_MANAGER = BankSwitcherProtocol::OBJECT_NAME;
+constexpr const char *METERING_REPEATER = MeteringRepeaterProtocol::OBJECT_NAME;
 constexpr const char *SCENE_MANAGER = SurfaceObjectNames::SCENE_MANAGER;
 constexpr const char *SWITCH_MANAGER = "Surface Switch Manager";
 constexpr const char *MIDI_MANAGER = "Surface MIDI Manager";
@@ -116,20 +118,23 @@ void cSurface::CreateAssignments()
 void cSurface::CreateBankSwitcherAssignments()
 {
     using namespace SurfaceLinksDetail;
-    RequestLink(CHANNEL_SELECTOR, 0x10D6, BANK_SWITCHER_MANAGER, 0x1005, 1, true);
-    RequestLink(CHANNEL_SELECTOR, 0x10D7, BANK_SWITCHER_MANAGER, 0x100B, NO_SYNC, false);
+    RequestLink(CHANNEL_SELECTOR, 0x10D6, BANK_SWITCHER_MANAGER, BankSwitcherProtocol::PARAM_SELECTED_CHANNEL, 1, true);
+    RequestLink(CHANNEL_SELECTOR, 0x10D7, BANK_SWITCHER_MANAGER, BankSwitcherProtocol::PARAM_SELECT_RELEASE, NO_SYNC,
+                false);
 }
 
 void cSurface::CreateMeteringAssignments()
 {
     using namespace SurfaceLinksDetail;
-    RequestLink(BANK_SWITCHER_MANAGER, 0x1015, METERING_REPEATER, 0x1DC7, 255, false);
+    RequestLink(BANK_SWITCHER_MANAGER, BankSwitcherProtocol::PARAM_PAFL_NUMBER, METERING_REPEATER,
+                MeteringRepeaterProtocol::P_PAFL_NUMBER, 255, false);
     LinkMonoMeter(0);
     RequestLink(METERING_REPEATER, 0x1D9B, "Control Surface Preamp Peak LED", 0x1000, NO_SYNC, false);
     RequestLink(METERING_REPEATER, 0x1D9C, "Control Surface PEQ Peak LED", 0x1000, NO_SYNC, false);
     RequestLink(METERING_REPEATER, 0x1D9E, "Control Surface PAFL Left Peak LED", 0x1000, NO_SYNC, false);
     RequestLink(METERING_REPEATER, 0x1D9F, "Control Surface PAFL Right Peak LED", 0x1000, NO_SYNC, false);
-    RequestLink(BANK_SWITCHER_MANAGER, 0x1005, METERING_REPEATER, 0x1CDA, 255, false);
+    RequestLink(BANK_SWITCHER_MANAGER, BankSwitcherProtocol::PARAM_SELECTED_CHANNEL, METERING_REPEATER,
+                MeteringRepeaterProtocol::P_CHANNEL_SELECTION, 255, false);
 }
 
 UWORD cSurface::GetMonoMeterParamPoint() const

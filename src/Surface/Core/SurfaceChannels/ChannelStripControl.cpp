@@ -99,7 +99,27 @@ void cChannelStripControl::SetDCAAssign(bool on, UBYTE dca)
         ERR_TRACE("DCA %d out of range on %s", dca, GetName());
         return;
     }
+    if (mDCAAssign[dca] == on)
+        return;
     StoreFlag(mDCAAssign[dca], on, UWORD(P_DCA_ASSIGN + dca));
+    // The rack does not echo the change back to this strip.
+    DCAMembershipChanged(dca);
+}
+
+void cChannelStripControl::DCAMembershipChanged(UBYTE dca) const
+{
+    if (mServices == nullptr)
+        return;
+    if (mServices->mDCAMembershipChanged)
+    {
+        mServices->mDCAMembershipChanged(dca);
+        return;
+    }
+    if (!mServices->mDCAMembershipUnwiredTraced)
+    {
+        mServices->mDCAMembershipUnwiredTraced = true;
+        ERR_TRACE("%s: not wired: DCA membership", GetName());
+    }
 }
 
 const sMixerConfigurationSettings &cChannelStripControl::Mixer() const

@@ -373,6 +373,7 @@ protected:
     virtual void StageBoxNewMainMute(bool on);
     virtual void StageBoxNewPAFL(UBYTE on);
     void StageBoxNewDCAGroupOn(UBYTE dca, bool on);
+    void DCAMembershipChanged(UBYTE dca) const;
     void StageBoxNewName(const cJTNetMessage &message);
     void StageBoxNewMeter(const cJTNetMessage &message, bool right);
     // The rack values behind the base's custom rotaries.

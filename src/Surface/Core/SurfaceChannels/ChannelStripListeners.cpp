@@ -258,7 +258,11 @@ void cChannelStripControl::StageBoxNewPAFL(UBYTE on)
 
 void cChannelStripControl::StageBoxNewDCAGroupOn(UBYTE dca, bool on)
 {
+    // The rack's sync repeats every membership: only a change rebuilds a spill.
+    const bool changed = mDCAAssign[dca] != on;
     mDCAAssign[dca] = on;
+    if (changed)
+        DCAMembershipChanged(dca);
     if (mSelectedMixType == DCA_CHANNEL && mSelectedMixNumber == dca)
         UpdateListenersOnIcon(on);
     UpdateMemberOfDCAGroup();

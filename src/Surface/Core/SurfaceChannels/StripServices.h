@@ -4,7 +4,9 @@
 // bay with the remote I/O and option-card facts of its sockets. The
 // surface channels own one and hand it to every strip; each member may be
 // empty or null, which reads as every permission held, no notification
-// shown and no patch known.
+// shown and no patch known. The bank switcher manager fills the DCA
+// membership hook for its spills; a strip that finds it empty traces so
+// once per surface.
 //
 // Dispatch thread.
 #pragma once
@@ -21,6 +23,9 @@ struct sStripServices
     std::function<bool(int)> mPermission;
     std::function<void()> mPermissionBlocked;
     std::function<void(int)> mNotification;
+    // DCA `dca` gained or lost a member: a spill of it is rebuilt.
+    std::function<void(unsigned char dca)> mDCAMembershipChanged;
+    mutable bool mDCAMembershipUnwiredTraced = false;
     const cChannelMapperDiscovery *mPatchBay = nullptr;
     const cChannelMapperDiscoverySockets *mSockets = nullptr;
 };

@@ -285,6 +285,22 @@ TEST_F(cBankSwitcherTest, StatusErrorsTrackingAndTheRecallFilter)
     EXPECT_EQ(Reply(Bank(BANK_RIGHT), M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE), changed);
 }
 
+// The surface's channel selector sends its empty select release to the
+// manager after every selection: taken without a word, while a method the
+// manager does not handle still reaches the base.
+TEST_F(cBankSwitcherTest, TheManagerTakesTheSelectReleaseQuietly)
+{
+    cTraceCollector traces;
+    Link(cBankSwitcherManager::OBJECT_NAME, cBankSwitcherManager::P_SELECT_RELEASE);
+    mPanel->Clear();
+    Send(mManager.get(), cBankSwitcherManager::P_SELECT_RELEASE, {});
+    EXPECT_EQ(traces.Count(QStringLiteral("Unknown Method")), 0);
+    EXPECT_EQ(traces.Count(QStringLiteral("length")), 0);
+    EXPECT_TRUE(mPanel->ReceivedWithMethod(cBankSwitcherManager::P_SELECT_RELEASE).empty());
+    Send(mManager.get(), 0x1009, {1});
+    EXPECT_EQ(traces.Count(QStringLiteral("Unknown Method: 4105")), 1);
+}
+
 TEST_F(cBankSwitcherTest, WithResetHeldAFaderSnapsTo196UpAndToZeroDown)
 {
     Link(LEFT, cChannelListener::P_FADER);

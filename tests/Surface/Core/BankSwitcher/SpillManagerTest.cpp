@@ -241,6 +241,83 @@ TEST_F(Spills, StripOrderPlacesMembersWhereTheyFirstAppearOnTheSurface)
     EXPECT_EQ(ordered[2].mNumber, 30);
 }
 
+// The spilled DCA's members change, from the rack or from the surface's
+// own mix-assign keys: the spill shows the members at once.
+TEST_F(Spills, AMemberJoiningOrLeavingTheSpilledDCAIsShownAtOnce)
+{
+    Open(UNIT_TYPE_V4200);
+    Members(2, {7});
+    Setting(cBankSwitcherManager::P_SPILL_MODE, 1);
+    Press(BANK_RIGHT, 0, 2);
+    EXPECT_EQ(Shown(BANK_LEFT, 0, 3), Inputs({7, -1, -1}));
+    Members(2, {3}); // as the rack tells it
+    EXPECT_EQ(Shown(BANK_LEFT, 0, 3), Inputs({3, 7, -1}));
+    {
+        cSyscallPollLocker lock;
+        mChannels->GetChannel(INPUT_CHANNEL, 7)->SetDCAAssign(false, 2);
+    }
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(Shown(BANK_LEFT, 0, 3), Inputs({3, -1, -1}));
+    // Another DCA's members leave the spill as it is.
+    Members(5, {1});
+    EXPECT_EQ(Shown(BANK_LEFT, 0, 3), Inputs({3, -1, -1}));
+}
+
+// A bank's layout changed while a DCA is spilled in strip order, by each
+// way a layout reaches a bank: the spill is rebuilt with the members where
+// they now first stand, and the spilled bank keeps its layer.
+struct sLayoutChange
+{
+    const char *mName;
+    eBank mBank;
+    bool mSceneRecall; // the bank's status (method 10), else its 0x1001
+};
+
+class SpillLayoutChanges : public Spills, public testing::WithParamInterface<sLayoutChange>
+{
+};
+
+TEST_P(SpillLayoutChanges, RebuildAStripOrderSpill)
+{
+    const sLayoutChange &change = GetParam();
+    Open(UNIT_TYPE_V4200); // 12 left, 8 right
+    // Inputs 80 and 100 stand on no layer of the default layouts, so they
+    // start in numerical order.
+    Members(0, {100, 80});
+    Setting(cBankSwitcherManager::P_SPILL_ORDER, 1);
+    Setting(cBankSwitcherManager::P_SPILL_MODE, 1);
+    Press(BANK_RIGHT, 5, 0); // layout 0: the left bank takes the spill
+    EXPECT_EQ(Shown(BANK_LEFT, 0, 3), Inputs({80, 100, -1}));
+    Layer(BANK_LEFT, 1);
+
+    // Input 100 now stands on the first strip of the bank's layer 0.
+    const UBYTE strips = Bank(change.mBank)->GetNumberOfStrips();
+    std::vector<UBYTE> pairs(size_t(2) * cBankSwitcher::NUMBER_OF_LAYERS * strips, 0);
+    pairs[0] = INPUT_CHANNEL;
+    pairs[1] = 100;
+    if (change.mSceneRecall)
+    {
+        pairs.insert(pairs.begin(), {cBankSwitcher::VERSION, strips});
+        Send(Bank(change.mBank), M_ALL_SET_CURRENT_STORE, pairs);
+    }
+    else
+        Send(Bank(change.mBank), cBankSwitcher::P_STRIP_SETTINGS, pairs);
+
+    {
+        cSyscallPollLocker lock;
+        EXPECT_TRUE(Spill()->CurrentlySpilling());
+        EXPECT_EQ(Bank(BANK_LEFT)->GetCurrentLayer(), 1);
+    }
+    Layer(BANK_LEFT, 0);
+    EXPECT_EQ(Shown(BANK_LEFT, 0, 3), Inputs({100, 80, -1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SpillLayoutChanges,
+                         testing::Values(sLayoutChange{"TheSourceBanksStripSettings", BANK_RIGHT, false},
+                                         sLayoutChange{"TheSpilledBanksStripSettings", BANK_LEFT, false},
+                                         sLayoutChange{"ASceneRecallOfTheSourceBank", BANK_RIGHT, true}),
+                         [](const testing::TestParamInfo<sLayoutChange> &info) { return std::string(info.param.mName); });
+
 TEST_F(Spills, FreezeOrSceneSafeAssignStopsTheSourceFlashingUntilBothEnd)
 {
     Open(UNIT_TYPE_V4200);

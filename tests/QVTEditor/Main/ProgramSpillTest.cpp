@@ -1,0 +1,215 @@
+// The running program's bank switchers, spills and metering repeater, as a
+// second unit on loopback meets them: a spill in strip order follows a bank
+// layout the peer sends, and the surface's links to its bank switcher
+// manager and metering repeater reach handlers, not the net-object base.
+#include "ProgramFixture.h"
+
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/MeteringRepeaterProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
+#include "RirizOdu/Core/InputMixer.h"
+#include "Support/CoreHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QList>
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramSpillTest
+{
+constexpr const char *PEER = "127.0.0.1/";
+constexpr UBYTE DCA = 0;
+constexpr UBYTE FIRST_MEMBER = 80; // no default layout shows inputs 80 and 100
+constexpr UBYTE SECOND_MEMBER = 100;
+
+std::string OnProgram(const std::string &name) { return PEER + name; }
+
+std::string BankName(eBank bank) { return cSurfaceHardwareDiscoveryBase().GetBankSwitcherName(bank); }
+
+// Sends `payload` as method `method` to the program's object `name`, from
+// `source` of this unit.
+::testing::AssertionResult SendTo(cNameFinder &finder, const std::string &name, UWORD method,
+                                  const std::vector<UBYTE> &payload, const cNetObject &source)
+{
+    const UWORD handle = finder.Find(OnProgram(name));
+    if (handle == INVALID_HANDLE)
+        return ::testing::AssertionFailure() << name << " not found";
+    const UWORD connection = finder.GetConnectionId();
+    cSyscallPollLocker lock;
+    cJTNetMessage message(UWORD(payload.size()));
+    message.mConnectionId = connection;
+    message.mDestination = handle;
+    message.mSource = source.GetHandle();
+    message.mMethod = method;
+    message.SetLength(UWORD(payload.size()));
+    if (!payload.empty())
+        std::memcpy(message.GetDataBuffer(), payload.data(), payload.size());
+    SyscallSendMessage(message);
+    return ::testing::AssertionSuccess();
+}
+
+// The last value the listener heard on `method` starts with `prefix`.
+bool LastStartsWith(cListener &listener, UWORD method, const std::vector<UBYTE> &prefix)
+{
+    const std::vector<sReceived> heard = listener.ReceivedWithMethod(method);
+    if (heard.empty() || heard.back().mPayload.size() < prefix.size())
+        return false;
+    return std::equal(prefix.begin(), prefix.end(), heard.back().mPayload.begin());
+}
+
+// The program's trace lines that say an object was sent a method it does
+// not handle, for objects named in `objects`.
+QList<QByteArray> UnknownMethodsOf(const QByteArray &output, const std::vector<std::string> &objects)
+{
+    QList<QByteArray> found;
+    for (const QByteArray &line : output.split('\n'))
+        if (line.contains("Unknown Method"))
+            for (const std::string &object : objects)
+                if (line.contains(QByteArray("ObjectName: \"") + object.c_str() + "\""))
+                    found.append(line);
+    return found;
+}
+} // namespace ProgramSpillTest
+
+// A peer makes two inputs members of a DCA on the rack, spills the DCA in
+// strip order and then moves one member to the front of the right bank's
+// first layer: the left bank's spill follows, with that member first.
+TEST_F(KalixVantorProgram, ASpillInStripOrderFollowsABankLayoutAPeerSends)
+{
+    using namespace ProgramSpillTest;
+    QProcess *program = Start();
+    QByteArray output;
+    ASSERT_TRUE(Running(program, output)) << output.constData();
+    {
+        cPeerUnit peer(mPort);
+        std::unique_ptr<cListener> state;
+        ASSERT_TRUE(SurfaceReportsConnected(state)) << "the surface never came up";
+        constexpr const char *LISTENER = "Program Spill Test Listener";
+        constexpr UWORD MEMBERSHIP = PARAMETER_BASE;
+        constexpr UWORD LEFT_SPILL = PARAMETER_BASE + 1;
+        constexpr UWORD RIGHT_LAYOUT = PARAMETER_BASE + 2;
+        std::unique_ptr<cNameFinder> finder;
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            finder = std::make_unique<cNameFinder>();
+            listener = std::make_unique<cListener>(LISTENER, 3);
+            RequestParameterLink(OnProgram(RackObjectNames::INPUT_MIXER),
+                                 UWORD(cInputMixer::PARAM_IN_DCA_GROUP + 32 * SECOND_MEMBER + DCA), LISTENER,
+                                 MEMBERSHIP, true, false);
+            RequestParameterLink(OnProgram(BankName(BANK_LEFT)), BankSwitcherProtocol::BANK_PARAM_SPILL_STRIP_SETTINGS,
+                                 LISTENER, LEFT_SPILL, false, false);
+            RequestParameterLink(OnProgram(BankName(BANK_RIGHT)), BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS,
+                                 LISTENER, RIGHT_LAYOUT, true, false);
+        }
+        for (UBYTE input : {FIRST_MEMBER, SECOND_MEMBER})
+            ASSERT_TRUE(SendTo(*finder, RackObjectNames::INPUT_MIXER,
+                               UWORD(cInputMixer::PARAM_IN_DCA_GROUP + 32 * input + DCA), {1}, *finder));
+        // The listener hears it, not the finder that sent it (no echo); the
+        // surface's strips may hear it only after the spill below starts,
+        // which then takes the members as they come.
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return LastStartsWith(*listener, MEMBERSHIP, {1}); }))
+            << "the rack never took the DCA membership";
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !listener->ReceivedWithMethod(RIGHT_LAYOUT).empty(); }))
+            << "the right bank never answered its layout";
+        const size_t rightLayoutLength = listener->ReceivedWithMethod(RIGHT_LAYOUT).back().mPayload.size();
+        ASSERT_GE(rightLayoutLength, 2u);
+
+        constexpr UBYTE STRIP_ORDER = 1;
+        ASSERT_TRUE(SendTo(*finder, BankSwitcherProtocol::OBJECT_NAME, BankSwitcherProtocol::PARAM_SPILL_ORDER,
+                           {STRIP_ORDER}, *listener));
+        ASSERT_TRUE(SendTo(*finder, BankSwitcherProtocol::OBJECT_NAME, BankSwitcherProtocol::PARAM_SPILL_ACTIVE, {1},
+                           *listener));
+        // The DCA chosen as the mix from a softkey, not from a strip.
+        ASSERT_TRUE(SendTo(*finder, BankSwitcherProtocol::OBJECT_NAME, BankSwitcherProtocol::PARAM_SELECTED_MIX,
+                           {UBYTE(DCA_CHANNEL), DCA, 0}, *listener));
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
+            return LastStartsWith(*listener, LEFT_SPILL, {INPUT_CHANNEL, FIRST_MEMBER, INPUT_CHANNEL, SECOND_MEMBER});
+        })) << "the DCA never spilled onto the left bank";
+
+        std::vector<UBYTE> layout(rightLayoutLength, 0);
+        layout[0] = INPUT_CHANNEL;
+        layout[1] = SECOND_MEMBER;
+        ASSERT_TRUE(SendTo(*finder, BankName(BANK_RIGHT), BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS, layout,
+                           *listener));
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            return LastStartsWith(*listener, LEFT_SPILL, {INPUT_CHANNEL, SECOND_MEMBER, INPUT_CHANNEL, FIRST_MEMBER});
+        })) << "the spill kept the order of the layout before";
+        {
+            cSyscallPollLocker lock;
+            listener.reset();
+            finder.reset();
+            state.reset();
+        }
+    }
+    EXPECT_TRUE(Stop(program, output));
+}
+
+// The surface links its bank switcher manager's selected channel and PAFL
+// number to the metering repeater, and the surface channel selector's select
+// release to the manager. A peer's selections run through all three: the
+// repeater resets the selected channel's gain-reduction meters, and nothing
+// in the program's output says either object was sent a method it lacks.
+TEST_F(KalixVantorProgram, TheSurfacesSelectionAndPAFLLinksReachTheManagerAndTheMeteringRepeater)
+{
+    using namespace ProgramSpillTest;
+    QProcess *program = Start();
+    QByteArray output;
+    ASSERT_TRUE(Running(program, output)) << output.constData();
+    {
+        cPeerUnit peer(mPort);
+        std::unique_ptr<cListener> state;
+        ASSERT_TRUE(SurfaceReportsConnected(state)) << "the surface never came up";
+        constexpr const char *LISTENER = "Program Meter Test Listener";
+        std::unique_ptr<cNameFinder> finder;
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            finder = std::make_unique<cNameFinder>();
+            listener = std::make_unique<cListener>(LISTENER, 1);
+            RequestParameterLink(OnProgram(MeteringRepeaterProtocol::OBJECT_NAME),
+                                 MeteringRepeaterProtocol::P_SELECTED_COMPRESSOR_GAIN_REDUCTION, LISTENER,
+                                 PARAMETER_BASE, false, false);
+        }
+        // Until the surface's own links are made a selection reaches only
+        // the manager; a few inputs in turn, each a new selection.
+        const std::vector<UBYTE> reset = {0, 0, 1};
+        bool heard = false;
+        for (UBYTE input = 0; input < 20 && !heard; ++input)
+        {
+            ASSERT_TRUE(SendTo(*finder, BankSwitcherProtocol::OBJECT_NAME, BankSwitcherProtocol::PARAM_SELECTED_CHANNEL,
+                               {INPUT_CHANNEL, input}, *listener));
+            heard = cPeerUnit::WaitUntil([&] { return LastStartsWith(*listener, PARAMETER_BASE, reset); }, 3000);
+        }
+        EXPECT_TRUE(heard) << "the metering repeater never took a selection";
+        ASSERT_TRUE(
+            SendTo(*finder, BankSwitcherProtocol::OBJECT_NAME, BankSwitcherProtocol::PARAM_PAFL_NUMBER, {1}, *listener));
+        // A selection after the PAFL number: both have been handled when
+        // the repeater answers it.
+        listener->Clear();
+        ASSERT_TRUE(SendTo(*finder, BankSwitcherProtocol::OBJECT_NAME, BankSwitcherProtocol::PARAM_SELECTED_CHANNEL,
+                           {INPUT_CHANNEL, 30}, *listener));
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return LastStartsWith(*listener, PARAMETER_BASE, reset); }));
+        {
+            cSyscallPollLocker lock;
+            listener.reset();
+            finder.reset();
+            state.reset();
+        }
+    }
+    ASSERT_TRUE(Stop(program, output));
+    const QList<QByteArray> unknown =
+        UnknownMethodsOf(output, {BankSwitcherProtocol::OBJECT_NAME, MeteringRepeaterProtocol::OBJECT_NAME});
+    EXPECT_TRUE(unknown.isEmpty()) << unknown.join('\n').constData();
+}
+} // namespace ProgramFixture
