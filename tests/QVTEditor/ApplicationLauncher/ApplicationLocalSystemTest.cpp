@@ -25,15 +25,13 @@
 #include "RirizOdu/Core/AudioCoreDM.h"
 #include "RirizOdu/Core/LastShowRecalledManager.h"
 #include "RirizOdu/Core/ZKBox.h"
+#include "LauncherChild.h"
 #include "Support/CoreHarness.h"
 #include "Surface/Core/Surface/Surface.h"
 #include "Surface/Core/SurfaceSceneManager/SurfaceSceneSafeManager.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QSettings>
-#include <QTcpServer>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -50,35 +48,9 @@ namespace ApplicationLocalSystemTest
 const char *const CHILD_ENV = "KV_LOCAL_SYSTEM_TEST_CHILD";
 constexpr int PASS_LIMIT_MS = 120000;
 
-// Runs the named test in a copy of this test program with a fresh HOME and
-// a loopback port of its own; its exit status.
 int RunInPass(const char *testName, QByteArray &output)
 {
-    QTemporaryDir home;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
-    environment.remove(QStringLiteral("XDG_DATA_HOME"));
-    environment.insert(QStringLiteral("KV_LOOPBACK_ONLY"), QStringLiteral("1"));
-    {
-        QTcpServer probe;
-        if (probe.listen(QHostAddress::LocalHost, 0))
-            environment.insert(QStringLiteral("KV_TCP_PORT"), QString::number(probe.serverPort()));
-    }
-    environment.insert(QLatin1String(CHILD_ENV), QStringLiteral("1"));
-    // Qt's offscreen platform keeps a few objects to process exit that no
-    // program code can free; the child is here for behaviour.
-    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=*") + QLatin1String(testName)});
-    if (!child.waitForFinished(PASS_LIMIT_MS + 60000))
-        child.kill();
-    child.waitForFinished(10000);
-    output = child.readAll();
-    return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+    return RunTestInChild(CHILD_ENV, testName, output, PASS_LIMIT_MS + 60000);
 }
 
 // One launcher pass with the program's hooks: `step` runs every 100 ms once

@@ -99,7 +99,6 @@ struct sSurfaceSetup
     std::function<bool(UBYTE role, std::vector<UBYTE> &filter)> mRoleRecallFilter;
 };
 
-
 class cSurface : public cSurfaceIdentificationHandler,
                  public cSurfaceUserHandler,
                  public cSurfaceRoleHandler,
