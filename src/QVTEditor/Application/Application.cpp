@@ -1,6 +1,7 @@
 #include "QVTEditor/Application/Application.h"
 
 #include "Constants/SettingsKeys.h"
+#include "JTNet/Core/NotWiredTrace.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "JTNet/QT/JTNetTCPServer.h"
@@ -63,9 +64,53 @@
 #include <cmath>
 #include <cstring>
 
+namespace ApplicationDetail
+{
+// The hooks of an application made before the program gave its own: it has
+// no discovery objects, dialog or screens, and says so once per request.
+class cNotWiredUnitHooks : public cApplicationUnitHooks
+{
+public:
+    bool ConnectStageBoxDiscovery(const std::string &, bool) override
+    {
+        mTrace.Trace("ConnectStageBoxDiscovery");
+        return false;
+    }
+    bool ConnectSurfaceDiscovery(const std::string &) override
+    {
+        mTrace.Trace("ConnectSurfaceDiscovery");
+        return false;
+    }
+    void ConnectStageBoxDiscoveryToSurfaceTarget() override { mTrace.Trace("ConnectStageBoxDiscoveryToSurfaceTarget"); }
+    QWidget *CreateTouchScreenDialog(int, int, QWidget *) override
+    {
+        mTrace.Trace("CreateTouchScreenDialog");
+        return nullptr;
+    }
+    void ShowCancelConnectionScreen() override { mTrace.Trace("ShowCancelConnectionScreen"); }
+    void ShowConnectingToVodAzuvScreen() override { mTrace.Trace("ShowConnectingToVodAzuvScreen"); }
+    void ShowConnectionFailedScreen(eTouchScreenConnectionFailedSubTypes) override
+    {
+        mTrace.Trace("ShowConnectionFailedScreen");
+    }
+    void ShowLostCommsScreen(bool, bool, bool) override { mTrace.Trace("ShowLostCommsScreen"); }
+    void DisableScreenTransition(bool) override { mTrace.Trace("DisableScreenTransition"); }
+    void CreateShowFileManager() override { mTrace.Trace("CreateShowFileManager"); }
+    void SurfaceApplicationStateChanged(eSurfaceApplicationState, eSurfaceConnectionFailedSubTypes) override
+    {
+        mTrace.Trace("SurfaceApplicationStateChanged");
+    }
+    void BuildUserInterface() override { mTrace.Trace("BuildUserInterface"); }
+    void NewInputConfiguration() override { mTrace.Trace("NewInputConfiguration"); }
+
+private:
+    cNotWiredTrace mTrace;
+};
+} // namespace ApplicationDetail
+
 namespace
 {
-cApplicationUnitHooks gNoHooks;
+ApplicationDetail::cNotWiredUnitHooks gNoHooks;
 std::atomic<cApplicationUnitHooks *> gDefaultHooks{nullptr};
 
 bool DiffersOrNaN(float a, float b)
@@ -269,6 +314,13 @@ sSurfaceSetup cApplication::SurfaceSetup()
                 pairs[p] = discovery->GetInputConfiguration()[p] != 0;
         return pairs;
     };
+    // A recall under a role leaves out what that role's filter holds, as
+    // the surface's role manager keeps it.
+    setup.mRoleRecallFilter = [](UBYTE role, std::vector<UBYTE> &filter) {
+        cApplication *application = Instance();
+        const cSurface *surface = application ? application->GetSurface() : nullptr;
+        return surface != nullptr && surface->GetRoleRecallFilter(role, filter);
+    };
     return setup;
 }
 
@@ -333,6 +385,26 @@ void cApplication::StartApplication(QWidget *mainWindow, QObject *remoteConnecti
             cApplication *application = Instance();
             if (cSurface *surface = application ? application->GetSurface() : nullptr)
                 surface->SetSuppressEditorLocalDependencies(suppress);
+        });
+        // While a unit is linked its own rack makes the gang links, follow
+        // pan, DCA and FX send actions; the editor's rack holds back.
+        localSceneSync.SetRackAudioCore([] {
+            cApplication *application = Instance();
+            cZKBox *box = application ? application->GetZKBox() : nullptr;
+            return box ? box->GetAudioCoreDM() : nullptr;
+        });
+        localSceneSync.SetLastShowRecalledManager([] {
+            cApplication *application = Instance();
+            cZKBox *box = application ? application->GetZKBox() : nullptr;
+            return box ? box->GetLastShowRecalledManager() : nullptr;
+        });
+        localSceneSync.SetSurfaceRoot([] {
+            cApplication *application = Instance();
+            return application ? application->GetSurface() : nullptr;
+        });
+        // The holder of this pass; none is made again once the pass ends.
+        localSceneSync.SetOptionCardManager([]() -> cUIOptionCardManager * {
+            return Instance() != nullptr ? cUIManagerHolder::Instance()->GetOptionCardManager() : nullptr;
         });
         cRemoteConnectionLocalSystem::Install(&localSceneSync);
         // Both units of the editor are local: each discovery is connected to

@@ -171,3 +171,8 @@ void cProgramUnitHooks::BuildUserInterface()
     cUIManagerHolder::SetRemoteConnection(connection);
     cUIManagerHolder::Instance()->InitialEnquiryComplete();
 }
+
+void cProgramUnitHooks::NewInputConfiguration()
+{
+    mNotWired.Trace("NewInputConfiguration");
+}

@@ -3,6 +3,7 @@
 // touch-screen dialog. GUI thread.
 #pragma once
 
+#include "JTNet/Core/NotWiredTrace.h"
 #include "QVTEditor/Application/ApplicationUnitHooks.h"
 
 class cProgramUnitHooks : public cApplicationUnitHooks
@@ -21,7 +22,17 @@ public:
     void ShowConnectionFailedScreen(eTouchScreenConnectionFailedSubTypes subType) override;
     void ShowLostCommsScreen(bool surfaceReported, bool surfaceLost, bool rackLost) override;
     void DisableScreenTransition(bool disable) override;
+    // Nothing of the program's own follows the surface's show file manager
+    // or its application state: the surface and its identification tell
+    // their listeners.
+    void CreateShowFileManager() override {}
+    void SurfaceApplicationStateChanged(eSurfaceApplicationState, eSurfaceConnectionFailedSubTypes) override {}
     // The UI manager holder's managers: the objects of the higher layers
     // and the editor's remote connection are handed to it first.
     void BuildUserInterface() override;
+    // The gain-reduction histograms are not in the program yet.
+    void NewInputConfiguration() override;
+
+private:
+    cNotWiredTrace mNotWired;
 };

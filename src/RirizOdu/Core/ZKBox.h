@@ -109,6 +109,7 @@ public:
     cUserProfileManager *GetUserProfileManager() const { return mUserProfileManager.get(); }
     cTCPMidiServerThread *GetTCPMidiServerThread() const { return mTCPMidiServerThread.get(); }
     cFindMe *GetFindMe() const { return mFindMe.get(); }
+    cLastShowRecalledManager *GetLastShowRecalledManager() const { return mLastShowRecalledManager.get(); }
 
 private:
     void Construct(const sZKBoxSetup &setup, cStrondStatusManagerParent *parent);

@@ -1,6 +1,7 @@
 // The remote connection's view of the editor's own units: each scene
 // manager starts following a unit's, counts the scenes still to synchronise
-// and stops again; without a unit its requests do nothing.
+// and stops again; without a unit its requests do nothing; a request whose
+// part was never given names itself as not wired.
 #include "QVTEditor/Application/LocalSceneSync.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -9,11 +10,13 @@
 #include "RirizOdu/Core/QVTStageBoxSceneManager.h"
 #include "Surface/Core/SurfaceSceneManager/QVTSurfaceSceneManager.h"
 #include "Support/CoreHarness.h"
+#include "Support/TraceCollector.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -72,4 +75,46 @@ TEST(LocalSceneSync, TheSurfacesSuppressionReachesTheLocalSurfaceOnly)
     sync.SetSurfaceSuppressEditorLocalDependencies(true);
     sync.SetSurfaceSuppressEditorLocalDependencies(false);
     EXPECT_EQ(surface, (std::vector<bool>{true, false}));
+}
+
+// A request whose part the program never gave answers as if the part were
+// absent and names the gap once, however often it comes; so does every
+// request while no accessor is installed.
+TEST(LocalSceneSync, ARequestWithoutItsPartIsNamedOnceAsNotWired)
+{
+    cLocalSceneSync sync([] { return static_cast<cQVTStageBoxSceneManager *>(nullptr); },
+                         [] { return static_cast<cQVTSurfaceSceneManager *>(nullptr); });
+    const struct
+    {
+        const char *mHook;
+        std::function<void(cRemoteConnectionLocalSystem &)> mRequest;
+    } rows[] = {
+        {"SetRackSuppressEditorLocalDependencies",
+         [](cRemoteConnectionLocalSystem &local) { local.SetRackSuppressEditorLocalDependencies(true, false); }},
+        {"GetLastShowRecalledName",
+         [](cRemoteConnectionLocalSystem &local) { EXPECT_EQ(local.GetLastShowRecalledName(), ""); }},
+        {"GetLocalSurfaceBankSwitcherNames",
+         [](cRemoteConnectionLocalSystem &local) { EXPECT_TRUE(local.GetLocalSurfaceBankSwitcherNames().empty()); }},
+        {"SendShowCompleteMessage", [](cRemoteConnectionLocalSystem &local) { local.SendShowCompleteMessage("Show"); }},
+        {"GetLocalOptionCardType",
+         [](cRemoteConnectionLocalSystem &local) {
+             EXPECT_EQ(local.GetLocalOptionCardType(0), cRemoteConnectionLocalSystem::NO_OPTION_CARD);
+         }},
+        {"PostRackInhibitIPControllerConnections",
+         [](cRemoteConnectionLocalSystem &local) { local.PostRackInhibitIPControllerConnections(true); }},
+        {"PostSurfaceInhibitIPControllerConnections",
+         [](cRemoteConnectionLocalSystem &local) { local.PostSurfaceInhibitIPControllerConnections(true); }},
+        {"SetSurfaceSuppressEditorLocalDependencies",
+         [](cRemoteConnectionLocalSystem &local) { local.SetSurfaceSuppressEditorLocalDependencies(true); }},
+    };
+    cRemoteConnectionLocalSystem::Install(nullptr);
+    for (const auto &row : rows)
+        for (cRemoteConnectionLocalSystem *local : {static_cast<cRemoteConnectionLocalSystem *>(&sync),
+                                                    cRemoteConnectionLocalSystem::Instance()})
+        {
+            cTraceCollector traces;
+            row.mRequest(*local);
+            row.mRequest(*local);
+            EXPECT_EQ(traces.Count(QStringLiteral("not wired: ") + QLatin1String(row.mHook)), 1) << row.mHook;
+        }
 }

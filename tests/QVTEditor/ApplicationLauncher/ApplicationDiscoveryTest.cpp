@@ -10,6 +10,7 @@
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTEditor/Application/Application.h"
 #include "QVTEditor/Application/ApplicationUnitHooks.h"
+#include "UnitHooksStandIn.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -20,7 +21,7 @@
 
 namespace ApplicationDiscoveryTest
 {
-struct cFailureRecorder : cApplicationUnitHooks
+struct cFailureRecorder : cUnitHooksStandIn
 {
     void ShowConnectionFailedScreen(eTouchScreenConnectionFailedSubTypes subType) override
     {

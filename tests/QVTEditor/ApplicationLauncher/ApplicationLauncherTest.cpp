@@ -11,6 +11,7 @@
 #include "QVTEditor/FileLocations/FileLocations.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionLauncherHooks.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionManager.h"
+#include "LauncherChild.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -34,29 +35,7 @@ const char *const CHILD_ENV = "KV_LAUNCHER_TEST_CHILD";
 // Runs the named test in a child with a fresh HOME; its exit status.
 int RunChild(const char *testName, QByteArray &output)
 {
-    QTemporaryDir home;
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
-    environment.remove(QStringLiteral("XDG_DATA_HOME"));
-    environment.insert(QStringLiteral("KV_LOOPBACK_ONLY"), QStringLiteral("1"));
-    {
-        QTcpServer probe;
-        if (probe.listen(QHostAddress::LocalHost, 0))
-            environment.insert(QStringLiteral("KV_TCP_PORT"), QString::number(probe.serverPort()));
-    }
-    environment.insert(QLatin1String(CHILD_ENV), QStringLiteral("1"));
-    // Qt's offscreen platform and QtQuick keep a few objects to process exit
-    // that no program code can free; the child is here for behaviour.
-    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=*") + QLatin1String(testName)});
-    child.waitForFinished(120000);
-    output = child.readAll();
-    return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+    return RunTestInChild(CHILD_ENV, testName, output);
 }
 } // namespace
 

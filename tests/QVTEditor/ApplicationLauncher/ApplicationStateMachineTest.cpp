@@ -4,6 +4,7 @@
 #include "JTNet/QT/NetworkConnection.h"
 #include "QVTEditor/Application/Application.h"
 #include "QVTEditor/Application/ApplicationUnitHooks.h"
+#include "UnitHooksStandIn.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -15,7 +16,7 @@
 
 namespace
 {
-struct cRecorder : cApplicationUnitHooks
+struct cRecorder : cUnitHooksStandIn
 {
     void ShowCancelConnectionScreen() override { mCalls.push_back("cancel"); }
     void ShowConnectingToVodAzuvScreen() override { mCalls.push_back("connecting"); }

@@ -5,6 +5,7 @@
 #include "RemoteUnitFixture.h"
 
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
+#include "QVTEditor/RemoteConnection/LocalSystemStandIn.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
 #include "QVTEditor/RemoteConnection/RemoteOptionCardManager.h"
 #include "QVTEditor/RemoteConnection/RemoteUserLoginManager.h"
@@ -279,7 +280,7 @@ TEST_F(RemoteConnectionManager, ARackOfAnotherModelAsksForPermission)
 
 namespace RemoteConnectionManagerTest
 {
-class cRecordingLocalSystem : public cRemoteConnectionLocalSystem
+class cRecordingLocalSystem : public cLocalSystemStandIn
 {
 public:
     void PostRackInhibitIPControllerConnections(bool inhibit) override { mPosted.push_back(inhibit ? "rack on" : "rack off"); }

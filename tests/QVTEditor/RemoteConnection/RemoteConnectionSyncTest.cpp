@@ -8,6 +8,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/SystemBusyStatusClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/RemoteParameterLinkManager.h"
+#include "QVTEditor/RemoteConnection/LocalSystemStandIn.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
 #include "Support/QtPrinters.h"
 
@@ -17,7 +18,7 @@ namespace RemoteConnectionSyncTest
 {
 // The editor's own rack and surface as the connection manager sees them:
 // scenes left to synchronise, the show-complete reports, the last show.
-class cScriptedLocalSystem : public cRemoteConnectionLocalSystem
+class cScriptedLocalSystem : public cLocalSystemStandIn
 {
 public:
     void SetRemoteSurfaceSceneManagers(const std::string &sceneManager, const std::string &intermediate,

@@ -261,6 +261,7 @@ cSurface::cSurface(const sSurfaceSetup &setup)
                          setup.mRackMixerConfiguration ? setup.mRackMixerConfiguration()
                                                        : sMixerConfigurationSettings::Default()))
 {
+    TraceSetupHooksNotWired();
     Construct();
 }
 

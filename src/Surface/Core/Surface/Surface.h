@@ -69,30 +69,33 @@ class cPortBSocketType;
 class cStrondStatusManagerParent;
 struct sMixerConfigurationSettings;
 
-// Where the surface keeps its files, and whom it asks to shut down.
+// Where the surface keeps its files, and whom it asks to shut down. The
+// program fills every hook but the safes filter and its RTA flag; a surface
+// made without one of the others keeps the answer given for each and traces
+// "not wired: <hook>" once.
 struct sSurfaceSetup
 {
     QString mStorageFile;     // the surface's non-volatile store, "Surface SRAM"
     QString mPreferencesFile; // the preferences text file
     sSurfaceIdentificationFiles mIdentificationFiles;
     // The editor asked the surface to shut down (quitting when true); may
-    // be called on the dispatch thread. May be empty.
+    // be called on the dispatch thread. Empty: nobody is asked.
     std::function<void(bool)> mShutDownRequested;
-    // The rack's mixer configuration as it stands; may be empty, and the
-    // surface then keeps the blank-store configuration.
+    // The rack's mixer configuration as it stands. Empty: the surface keeps
+    // the blank-store configuration.
     std::function<sMixerConfigurationSettings()> mRackMixerConfiguration;
-    // The rack's input stereo pairs (pair p: inputs 2p and 2p + 1); may be
-    // empty, and every input then has its own strip.
+    // The rack's input stereo pairs (pair p: inputs 2p and 2p + 1). Empty:
+    // every input has its own strip.
     std::function<std::array<bool, 64>()> mRackStereoInputPairs;
-    // The channel selector number the rack's manager gave this surface;
-    // may be empty (selector 0).
+    // The channel selector number the rack's manager gave this surface.
+    // Empty: selector 0.
     std::function<UBYTE()> mChannelSelectorNumber;
     // The scene safe manager's current safes filter and its RTA safe flag;
-    // may be empty (nothing safe).
+    // may be empty: the surface's own scene safe manager answers.
     std::function<std::vector<UBYTE>()> mSceneSafesFilter;
     std::function<bool()> mSceneSafesRTAFlag;
     // The recall filter of `role`: false when the role manager holds no
-    // such role. May be empty (no role filters).
+    // such role. Empty: a recall under a role adds no role filter.
     std::function<bool(UBYTE role, std::vector<UBYTE> &filter)> mRoleRecallFilter;
 };
 
@@ -279,6 +282,9 @@ public:
     // Before a scene update: the MIDI strips' name and colour update flags.
     void SetUpdateFilters(const std::vector<UBYTE> &filter);
     const std::vector<UBYTE> &GetRecallFilter() const { return mRecallFilter; }
+    // The recall filter of `role` as the role manager holds it (its role's
+    // scene safe manager); false when it holds no such role.
+    bool GetRoleRecallFilter(UBYTE role, std::vector<UBYTE> &filter) const;
     bool GetRTARecallFlag() const { return mRTARecallFlag; }
     // A recall completed: every DCA strip's MCA value back to 0 dB.
     void SceneRecalled() override;
@@ -336,6 +342,8 @@ public:
     const cPortBPlusManager *GetScenePortBPlusManager() const override { return mPortBPlusManager.get(); }
 
 private:
+    // Names each hook of the set-up the program left empty.
+    void TraceSetupHooksNotWired() const;
     void Construct();
     // The link of `link`; false, with the failure code, when its board
     // cannot be reached.

@@ -7,6 +7,7 @@
 #include "Surface/Core/BankSwitcher/BankSwitcherManager.h"
 
 #include "JTNet/Core/JTNetMessage.h"
+#include "JTNet/Core/NotWiredTrace.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/NameColourManager.h"
@@ -23,6 +24,7 @@
 #include "Surface/Core/SurfaceSceneManager/SurfaceSceneSafeManager.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace SurfaceNotificationsDetail
 {
@@ -48,6 +50,31 @@ std::vector<UBYTE> FilterBytes(const cSurfaceSceneSafesOrRecallFilter &filter)
     return std::vector<UBYTE>(message.GetDataBuffer(), message.GetDataBuffer() + message.GetLength());
 }
 } // namespace SurfaceNotificationsDetail
+
+void cSurface::TraceSetupHooksNotWired() const
+{
+    const std::pair<bool, const char *> hooks[] = {
+        {bool(mSetup.mShutDownRequested), "mShutDownRequested"},
+        {bool(mSetup.mRackMixerConfiguration), "mRackMixerConfiguration"},
+        {bool(mSetup.mRackStereoInputPairs), "mRackStereoInputPairs"},
+        {bool(mSetup.mChannelSelectorNumber), "mChannelSelectorNumber"},
+        {bool(mSetup.mRoleRecallFilter), "mRoleRecallFilter"},
+    };
+    for (const auto &hook : hooks)
+        if (!hook.first)
+            TraceNotWired(hook.second);
+}
+
+bool cSurface::GetRoleRecallFilter(UBYTE role, std::vector<UBYTE> &filter) const
+{
+    const cSurfaceRoleManager *roles = GetRoleManager();
+    const auto *safes =
+        roles != nullptr ? dynamic_cast<const cSurfaceSceneSafeManager *>(roles->GetSceneSafeManager(role)) : nullptr;
+    if (safes == nullptr)
+        return false;
+    filter = SurfaceNotificationsDetail::FilterBytes(safes->GetFilter());
+    return true;
+}
 
 void cSurface::SetRecallFiltersAndRoleID(const std::vector<UBYTE> &sceneFilter, UBYTE roleId, bool rtaFlag)
 {

@@ -16,6 +16,7 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/SceneRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/StatusRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/SurfaceControlRemoteParameterLinks.h"
+#include "QVTEditor/RemoteConnection/LocalSystemStandIn.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
 #include "Support/CoreHarness.h"
 
@@ -54,7 +55,7 @@ private:
     eSide mSide;
 };
 
-class cRecordingLocalSystem : public cRemoteConnectionLocalSystem
+class cRecordingLocalSystem : public cLocalSystemStandIn
 {
 public:
     void SetRackSuppressEditorLocalDependencies(bool suppress, bool localIsMaster) override
@@ -445,7 +446,7 @@ TEST_F(RemoteParameterLink, EachEventLogClientHearsItsServerAndTheFormAlsoAsksIt
 
 TEST_F(RemoteParameterLink, OnlyHighCapacityLinkCardsInTheEditorsSlotsGetStatusLinks)
 {
-    struct cCards : cRemoteConnectionLocalSystem
+    struct cCards : cLocalSystemStandIn
     {
         int GetLocalOptionCardType(int slot) override
         {
@@ -1054,7 +1055,7 @@ TEST_F(RemoteParameterLink, EachIPControllerManagerLinksItsModelsSettingsAndAlwa
 
 TEST_F(RemoteParameterLink, TheBankSwitchersAreThoseOfTheEditorsSurfaceInBankListOrder)
 {
-    struct cBanks : cRemoteConnectionLocalSystem
+    struct cBanks : cLocalSystemStandIn
     {
         std::vector<std::string> GetLocalSurfaceBankSwitcherNames() override
         {

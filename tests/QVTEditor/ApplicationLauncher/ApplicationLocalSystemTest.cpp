@@ -1,0 +1,268 @@
+// What the remote connection and a scene recall ask of the editor's own
+// units, answered by the program itself: a launcher pass with the program's
+// own hooks, its application and the application's real rack and surface,
+// run in a copy of this test program with a home of its own.
+//
+// No screen of the program starts a connection attempt yet, and another copy
+// of the program cannot play the unit (it calls itself by the editor's name
+// and its option card discovery is a name without behaviour), so the
+// requests are made here as the remote connection manager and its link
+// manager make them, to the accessor the application installed.
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/RegistryRouter.h"
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/NameColourManager.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/RoleManagerProtocol.h"
+#include "QVTCommon/Protocol/ShowFileManagerProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
+#include "QVTEditor/Application/Application.h"
+#include "QVTEditor/Application/ProgramUnitHooks.h"
+#include "QVTEditor/ApplicationLauncher/ApplicationLauncher.h"
+#include "QVTEditor/RemoteConnection/RemoteConnectionLauncherHooks.h"
+#include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
+#include "RirizOdu/Core/AudioCoreDM.h"
+#include "RirizOdu/Core/LastShowRecalledManager.h"
+#include "RirizOdu/Core/ZKBox.h"
+#include "LauncherChild.h"
+#include "Support/CoreHarness.h"
+#include "Surface/Core/Surface/Surface.h"
+#include "Surface/Core/SurfaceSceneManager/SurfaceSceneSafeManager.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ApplicationLocalSystemTest
+{
+const char *const CHILD_ENV = "KV_LOCAL_SYSTEM_TEST_CHILD";
+constexpr int PASS_LIMIT_MS = 120000;
+
+int RunInPass(const char *testName, QByteArray &output)
+{
+    return RunTestInChild(CHILD_ENV, testName, output, PASS_LIMIT_MS + 60000);
+}
+
+// One launcher pass with the program's hooks: `step` runs every 100 ms once
+// the editor is up on its own units, until it returns true (or the limit
+// passes); then the pass ends.
+bool RunProgramPass(const std::function<bool(cApplication &)> &step)
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Norvik"));
+    QCoreApplication::setApplicationName(QStringLiteral("Kalix Vantor 1.9A"));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    cProgramUnitHooks unitHooks;
+    cApplication::SetDefaultUnitHooks(&unitHooks);
+    cApplicationLauncher::sHooks hooks;
+    AddRemoteConnectionLauncherHooks(hooks);
+    cApplicationLauncher::SetHooks(hooks);
+    bool done = false;
+    {
+        cApplicationLauncher launcher;
+        int ticks = 0;
+        QTimer driver;
+        driver.setInterval(100);
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            cApplication *application = cApplication::Instance();
+            const bool up = application != nullptr && application->GetTouchscreenApplicationState() == TSAS_CONNECTED;
+            if (up)
+                done = step(*application);
+            if (done || ++ticks > PASS_LIMIT_MS / 100)
+            {
+                driver.stop();
+                launcher.GetMainWindow()->close();
+            }
+        });
+        driver.start();
+        EXPECT_EQ(launcher.exec(QCoreApplication::instance()), 0);
+    }
+    cApplicationLauncher::SetHooks(cApplicationLauncher::sHooks());
+    cApplication::SetDefaultUnitHooks(nullptr);
+    return done;
+}
+
+// Sends `method` with `payload` to the local object `name`, as one of its
+// links would; false when there is no such object.
+bool SendToLocal(const char *name, UWORD method, const std::vector<UBYTE> &payload)
+{
+    cSyscallPollLocker lock;
+    cNetObject *object = gRegistryRouter->FindObjectByName(name);
+    if (object == nullptr)
+        return false;
+    cJTNetMessage message(UWORD(payload.size()));
+    message.SetLength(UWORD(payload.size()));
+    if (!payload.empty())
+        std::memcpy(message.GetDataBuffer(), payload.data(), payload.size());
+    message.mConnectionId = LOCAL_CONNECTION_ID;
+    message.mDestination = object->GetHandle();
+    message.mSource = object->GetHandle();
+    message.mMethod = method;
+    SyscallSendMessage(message);
+    return true;
+}
+
+// The editor's own rack and surface: whether each holds back its own
+// follow-on actions now.
+bool RackSuppressing(cApplication &application)
+{
+    cSyscallPollLocker lock;
+    cZKBox *box = application.GetZKBox();
+    return box != nullptr && box->GetAudioCoreDM() != nullptr &&
+           box->GetAudioCoreDM()->IsSuppressingEditorLocalDependencies();
+}
+
+bool SurfaceSuppressing(cApplication &application)
+{
+    cSyscallPollLocker lock;
+    return application.GetSurface() != nullptr && application.GetSurface()->IsSuppressingEditorLocalDependencies();
+}
+
+#define KV_IN_PROGRAM_PASS(testName)                                                                                   \
+    if (qEnvironmentVariableIsEmpty(CHILD_ENV))                                                                        \
+    {                                                                                                                  \
+        QByteArray output;                                                                                             \
+        EXPECT_EQ(RunInPass(testName, output), 0) << output.constData();                                               \
+        return;                                                                                                        \
+    }
+
+// The link manager's first step and the clean-up's last reach the editor's
+// own rack and surface; the links of the surface's banks, the show reported
+// complete and the last show's name come from their objects.
+TEST(ApplicationLocalSystem, TheRemoteConnectionsRequestsReachTheEditorsOwnRackAndSurface)
+{
+    KV_IN_PROGRAM_PASS("TheRemoteConnectionsRequestsReachTheEditorsOwnRackAndSurface")
+
+    constexpr const char *SHOWS = "Local System Test Show Listener";
+    std::unique_ptr<cListener> shows;
+    int step = 0;
+    int settled = 0;
+    std::vector<bool> rack;    // linked, offline again
+    std::vector<bool> surface; // linked, offline again
+    std::vector<std::string> bankSwitchers;
+    std::string lastShow;
+    std::vector<std::string> showsComplete;
+    const bool done = RunProgramPass([&](cApplication &application) {
+        cRemoteConnectionLocalSystem *local = cRemoteConnectionLocalSystem::Instance();
+        switch (step)
+        {
+        case 0:
+        {
+            cSyscallPollLocker lock;
+            shows = std::make_unique<cListener>(SHOWS, 1);
+            RequestParameterLink(ShowFileManagerProtocol::OBJECT_NAME, ShowFileManagerProtocol::P_RECALL_COMPLETE,
+                                 SHOWS, PARAMETER_BASE, false, false);
+        }
+            // The unit's last show reaches the rack's manager over its link.
+            {
+                std::vector<UBYTE> recalled{0};
+                for (const char *c = "Matinee"; *c != '\0'; ++c)
+                    recalled.push_back(UBYTE(*c));
+                recalled.push_back(0);
+                SendToLocal(RackObjectNames::LAST_SHOW_RECALLED_MANAGER, cLastShowRecalledManager::P_RECALL_COMPLETE,
+                            recalled);
+            }
+            ++step;
+            return false;
+        case 1:
+            if (++settled < 5)
+                return false;
+            // As the link manager does when it starts linking.
+            local->SetRackSuppressEditorLocalDependencies(true, false);
+            local->SetSurfaceSuppressEditorLocalDependencies(true);
+            rack.push_back(RackSuppressing(application));
+            surface.push_back(SurfaceSuppressing(application));
+            bankSwitchers = local->GetLocalSurfaceBankSwitcherNames();
+            lastShow = local->GetLastShowRecalledName();
+            {
+                cSyscallPollLocker lock;
+                local->SendShowCompleteMessage(lastShow);
+            }
+            // As the clean-up does once every unit is gone.
+            local->SetRackSuppressEditorLocalDependencies(false, true);
+            local->SetSurfaceSuppressEditorLocalDependencies(false);
+            rack.push_back(RackSuppressing(application));
+            surface.push_back(SurfaceSuppressing(application));
+            settled = 0;
+            ++step;
+            return false;
+        default:
+            if (++settled < 5)
+                return false;
+            for (const sReceived &show : shows->ReceivedWithMethod(PARAMETER_BASE))
+                if (show.mPayload.size() > 1)
+                    showsComplete.emplace_back(reinterpret_cast<const char *>(show.mPayload.data() + 1));
+            cSyscallPollLocker lock;
+            shows.reset();
+            return true;
+        }
+    });
+    ASSERT_TRUE(done) << "the editor never came up on its own units";
+    EXPECT_EQ(rack, (std::vector<bool>{true, false})) << "the rack's own gang links, follow pan, DCA and FX sends";
+    EXPECT_EQ(surface, (std::vector<bool>{true, false}));
+    // The default surface model has a left and a right bank.
+    EXPECT_EQ(bankSwitchers, (std::vector<std::string>{"Channel Left Bank Switcher", "Channel Right Bank Switcher"}));
+    EXPECT_EQ(lastShow, "Matinee");
+    EXPECT_EQ(showsComplete, std::vector<std::string>{"Matinee"}) << "the surface's show file manager reports it";
+}
+
+// The editor's surface, as the program sets it up, takes a role's recall
+// filter from that role's scene safe manager: role 2's filter holds MIDI
+// strip 0's name, so a recall under role 2 leaves the name alone and one
+// under no role does not. A whole scene recall cannot finish on the
+// program's surface yet (its MIDI strips give no status for the undo scene),
+// so the surface's own scene manager step is taken here: the recall filter
+// of the scene (none) and the role, handed to the surface before a recall.
+TEST(ApplicationLocalSystem, ARecallUnderARoleOnTheEditorsSurfaceTakesThatRolesFilter)
+{
+    KV_IN_PROGRAM_PASS("ARecallUnderARoleOnTheEditorsSurfaceTakesThatRolesFilter")
+
+    constexpr UBYTE ROLE = 2;
+    constexpr size_t MIDI_STRIP_0_NAME_COLOUR = 35;
+    bool filterSet = false;
+    int settled = 0;
+    std::vector<bool> nameHeld; // under role 2, then under no role
+    const bool done = RunProgramPass([&](cApplication &application) {
+        if (!filterSet)
+        {
+            // As the role filter screen sends it, and the role the surface
+            // takes.
+            char roleSafes[64];
+            std::snprintf(roleSafes, sizeof(roleSafes), SurfaceObjectNames::ROLE_SCENE_SAFE_MANAGER, ROLE + 1);
+            std::vector<UBYTE> filter(cSurfaceSceneSafesOrRecallFilter::MESSAGE_LENGTH, 0);
+            filter[MIDI_STRIP_0_NAME_COLOUR] = 1;
+            filterSet = SendToLocal(roleSafes, cSurfaceSceneSafeManager::P_FILTER, filter) &&
+                        SendToLocal(RoleManagerProtocol::SURFACE_OBJECT_NAME, RoleManagerProtocol::SURFACE_PARAM_ROLE,
+                                    {ROLE});
+            return false;
+        }
+        if (++settled < 5)
+            return false;
+        cSyscallPollLocker lock;
+        cSurface *surface = application.GetSurface();
+        auto *names =
+            surface != nullptr ? static_cast<cNameColourManager *>(surface->GetObject(cSurface::OBJ_MIDI_STRIP_NAME_COLOUR))
+                               : nullptr;
+        if (names == nullptr)
+            return true;
+        const std::vector<UBYTE> noSceneFilter(cSurface::RECALL_FILTER_SIZE, 0);
+        for (UBYTE role : {ROLE, UBYTE(0)})
+        {
+            surface->SetRecallFiltersAndRoleID(noSceneFilter, role, false);
+            nameHeld.push_back(names->GetChannelNameFilter(0, 0));
+        }
+        return true;
+    });
+    ASSERT_TRUE(done) << "the editor never came up on its own units";
+    EXPECT_EQ(nameHeld, (std::vector<bool>{true, false})) << "held under role 2, not without a role";
+}
+} // namespace ApplicationLocalSystemTest

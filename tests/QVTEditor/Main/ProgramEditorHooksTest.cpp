@@ -1,0 +1,57 @@
+// The running program fills the hooks its parts leave to it: a boot names,
+// as not wired, only the requests the program has no part for yet.
+#include "ProgramFixture.h"
+
+#include "JTNet/Core/Syscall.h"
+#include "Support/CoreHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace ProgramFixture
+{
+namespace ProgramEditorHooksTest
+{
+// The "not wired: <hook>" names in the program's output.
+std::set<std::string> NotWired(const QByteArray &output)
+{
+    std::set<std::string> hooks;
+    const QRegularExpression line(QStringLiteral("not wired: (\\S+)"));
+    auto match = line.globalMatch(QString::fromUtf8(output));
+    while (match.hasNext())
+        hooks.insert(match.next().captured(1).toStdString());
+    return hooks;
+}
+} // namespace ProgramEditorHooksTest
+
+// Booted and with its surface connected, the program has traced as not
+// wired only the requests it has no part for yet: the IP controller
+// inhibits (the holders keep target hosts only) and the gain-reduction
+// histograms.
+TEST_F(KalixVantorProgram, OnlyTheRequestsWithoutAPartYetAreTracedAsNotWired)
+{
+    using namespace ProgramEditorHooksTest;
+    QProcess *program = Start();
+    QByteArray output;
+    ASSERT_TRUE(Running(program, output)) << output.constData();
+    {
+        cPeerUnit peer(mPort);
+        std::unique_ptr<cListener> state;
+        ASSERT_TRUE(SurfaceReportsConnected(state)) << (output + program->readAll()).constData();
+        cSyscallPollLocker lock;
+        state.reset();
+    }
+    ASSERT_TRUE(Stop(program, output));
+    const std::set<std::string> allowed = {"PostRackInhibitIPControllerConnections",
+                                           "PostSurfaceInhibitIPControllerConnections", "NewInputConfiguration"};
+    const std::set<std::string> found = NotWired(output);
+    for (const std::string &hook : found)
+        EXPECT_EQ(allowed.count(hook), 1u) << "not wired: " << hook;
+    EXPECT_EQ(found.count("PostRackInhibitIPControllerConnections"), 1u)
+        << "the rack's inhibit is applied at start and named as a gap";
+}
+} // namespace ProgramFixture
