@@ -149,6 +149,14 @@ void cNetObject::EntrypointMessage(cJTNetMessage &message)
     case M_OBJECT_REMOVE_FROM_DELETE_LIST:
         DecrementDeleteListRefCount(message);
         break;
+    case M_ALL_GET_CURRENT_STORE:
+        // A scene store asks every object of its list in turn and waits for
+        // each answer: an object that keeps no status refuses, so the store
+        // goes on without it instead of waiting for ever.
+        ERR_TRACE("No current store kept by %s", SafeName(mName));
+        mMessage.SetLength(0);
+        SendReply(message.mConnectionId, message.mSource, M_REPLY_FAIL);
+        break;
     case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
     case M_ALL_RELATIVE_UPDATE_CURRENT_STORE:
         ERR_TRACE(message.mMethod == M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE

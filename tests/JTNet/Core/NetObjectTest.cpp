@@ -186,6 +186,8 @@ TEST_F(NetObject, BaseMethodsThatAreNotListMethods)
         const char *trace;
     } rows[] = {
         {M_ALL_SET_CURRENT_STORE, false, "Unknown Method: 10"},
+        // Refused, so that a scene store that asks for it is not left waiting.
+        {M_ALL_GET_CURRENT_STORE, true, "No current store kept by Informer"},
         {M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, true, "NYI - M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE for Informer on 15"},
         {M_ALL_RELATIVE_UPDATE_CURRENT_STORE, true, "NYI - M_ALL_RELATIVE_UPDATE_CURRENT_STORE for Informer on 19"},
     };
