@@ -13,6 +13,7 @@ namespace RTAControlProtocol
 inline constexpr char UI_RTA_CONTROL_MANAGER_NAME[] = "UI RTA Control Manager";
 constexpr UWORD UI_RTA_CONTROL_PARAMETERS = 66;
 inline constexpr char SURFACE_RTA_CONTROL_NAME[] = "Surface RTA Control";
+constexpr UWORD SURFACE_RTA_CONTROL_PARAMETERS = 66;
 inline constexpr char RACK_RTA_CONTROL_NAME[] = "RTA Control Manager";
 inline constexpr char METERING_REPEATER_NAME[] = "Metering Repeater";
 
@@ -20,9 +21,16 @@ constexpr int NUMBER_OF_RTAS = 2;
 
 constexpr UWORD P_SOURCE_DATA = 0x1000;            // + n: sRTASourceData, 6 bytes
 constexpr UWORD P_CURRENT_CHANNEL_SOURCE = 0x1004; // + n: u8 strip type, u8 number
+constexpr UWORD P_LAST_CHANNEL = 0x1002;           // + n: u8 strip type, u8 number (to the rack)
 constexpr UWORD P_CONTROLS_LINKED = 0x1006;        // u8 linked, u8 master (255 none)
+constexpr UWORD P_PEAK_ALPHA = 0x1007;             // + n: u16
+constexpr UWORD P_RMS_ATTACK_ALPHA = 0x1009;       // + n: u16
+constexpr UWORD P_RMS_DECAY_ALPHA = 0x100B;        // + n: u16
+constexpr UWORD P_LF_DAMPING = 0x100D;             // + n: u8 bool (the rack's)
+constexpr UWORD P_CONTROL_RESET = 0x100F;          // + n: u8 bool
 constexpr UWORD P_METER_DATA = 0x1012;             // sRTACombinedMeterData, 747 bytes
 constexpr UWORD P_SONOGRAM_FRAME = 0x1013;         // sonogram frame, 249 bytes
+constexpr UWORD P_STATUS = 0x1014;                 // the whole status
 constexpr UWORD P_FOLLOW_ENABLE = 0x1025;          // + n: u8 bool
 constexpr UWORD P_VISUALISATION_MODE = 0x1027;     // + n: u8
 constexpr UWORD P_SONOGRAM_MODE = 0x1029;          // + n: u8
@@ -40,8 +48,23 @@ constexpr UWORD P_PEQ_RTA_BOTTOM_Y_FRACTION = 0x1036; // u16
 constexpr UWORD P_SHOW_RMS = 0x1037;               // + n: u8 bool
 constexpr UWORD P_SHOW_CURRENT_PEAK = 0x1039;      // + n: u8 bool
 constexpr UWORD P_SHOW_MAX = 0x103B;               // + n: u8 bool
+constexpr UWORD P_SELECTED_CHANNEL = 0x103D;       // u8 strip type, u8 number (the surface's selection)
 constexpr UWORD P_SHOW_MAX_RTA_ON_PEAK_LED = 0x103E; // u8 bool
 constexpr UWORD P_METER_DATA_PAUSED = 0x103F;      // + n: u8 bool
+constexpr UWORD P_METER_DATA_PAUSED_ALL = 0x1041;  // u8 bool
+
+// Store methods of one analyser's settings: two bools choose the analyser
+// (the second wins when both are set), then the one-analyser status (20)
+// or the request for it (21).
+constexpr UWORD M_SET_RTA_STATUS = 20;
+constexpr UWORD M_GET_RTA_STATUS = 21;
+constexpr UWORD RTA_SELECTION_LENGTH = 2;
+
+// The surface's status, version 1: the whole form and the one-analyser form.
+constexpr UBYTE SURFACE_RTA_CONTROL_VERSION_1 = 1;
+constexpr UBYTE CURRENT_SURFACE_RTA_CONTROL_VERSION = SURFACE_RTA_CONTROL_VERSION_1;
+constexpr UWORD SURFACE_STATUS_LENGTH = 33;
+constexpr UWORD SURFACE_ONE_RTA_STATUS_LENGTH = 14;
 
 constexpr UWORD CONTROLS_LINKED_LENGTH = 2;
 constexpr UWORD CURRENT_CHANNEL_SOURCE_LENGTH = 2;

@@ -16,6 +16,8 @@
 #include "QVTEditor/FileLocations/FileLocations.h"
 #include "QVTEditor/RemoteConnection/MultiUnitFinder.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionLauncherHooks.h"
+#include "RirizOdu/Core/CoeffLookup.h"
+#include "Surface/Core/ChannelMapper/SurfaceChannelMapper.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -69,10 +71,12 @@ bool OfferInitialSystemSetup()
 }
 
 // The parts the application and the launcher ask for: the discovery
-// objects of the rack and the surface, the unit finder's families and the
-// remote connection manager.
+// objects of the rack and the surface, the unit finder's families, the
+// remote connection manager and the surface's trim lookup.
 void InstallProgramHooks()
 {
+    // The surface's input trims come from the rack's coefficient lookup.
+    cSurfaceChannelMapper::SetGainToCoefficient([](GAIN gain) { return COEFF_LOOKUP.GetCoeffS4d27(gain); });
     static cProgramUnitHooks unitHooks;
     cApplication::SetDefaultUnitHooks(&unitHooks);
     cApplicationLauncher::sHooks launcherHooks;

@@ -4,6 +4,13 @@
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "Surface/Core/ChannelMapper/SurfaceOutputPolarity.h"
 
+#include <atomic>
+
+namespace SurfaceChannelMapperDetail
+{
+std::atomic<cSurfaceChannelMapper::tGainToCoefficient> gGainToCoefficient{nullptr};
+} // namespace SurfaceChannelMapperDetail
+
 const cSurfaceChannelMapper::sSequenceRAMDefinition
     cSurfaceChannelMapper::mSequenceRAMDefinition[NUMBER_OF_SEQUENCE_ROWS] = {
         {PORT_DIGITAL_INS_ANALOGUE_OUTS, SIZE_OF_DIGITAL_INS_ANALOGUE_OUTS},
@@ -43,6 +50,16 @@ cSurfaceChannelMapper::cSurfaceChannelMapper(cNonVolatileStorageManager &storage
 }
 
 cSurfaceChannelMapper::~cSurfaceChannelMapper() { mOutputPolarity.reset(); }
+
+void cSurfaceChannelMapper::SetGainToCoefficient(tGainToCoefficient lookup)
+{
+    SurfaceChannelMapperDetail::gGainToCoefficient.store(lookup);
+}
+
+cSurfaceChannelMapper::tGainToCoefficient cSurfaceChannelMapper::GetGainToCoefficient()
+{
+    return SurfaceChannelMapperDetail::gGainToCoefficient.load();
+}
 
 UWORD cSurfaceChannelMapper::GetChannelMapIndex(eChannelMapperPorts port) const
 {
@@ -179,12 +196,15 @@ void cSurfaceChannelMapper::SetTrim(int entry, GAIN gain)
     QMutexLocker lock(&mRouter.CoefficientMutex());
     if (mPreview)
         return;
-    if (!mGainToCoefficient)
+    const tGainToCoefficient lookup = GetGainToCoefficient();
+    if (!lookup)
     {
-        ERR_TRACE("No gain lookup: trim of coefficient %d not set", entry);
+        if (!mGainToCoefficientMissingTraced)
+            ERR_TRACE("not wired: surface trim gain lookup (trim of coefficient %d not set)", entry);
+        mGainToCoefficientMissingTraced = true;
         return;
     }
-    mRouter.WriteTrim(entry, mGainToCoefficient(gain), false);
+    mRouter.WriteTrim(entry, lookup(gain), false);
 }
 
 void cSurfaceChannelMapper::SetSurfaceInputGain(UBYTE input, GAIN gain)

@@ -77,8 +77,14 @@ public:
 
     static const sSequenceRAMDefinition mSequenceRAMDefinition[NUMBER_OF_SEQUENCE_ROWS];
 
-    // Gain (1/256 dB) to an S4.27 trim; the rack's coefficient lookup.
+    // Gain (1/256 dB) to an S4.27 trim: the program's one coefficient
+    // lookup, which the rack owns. The surface may not reach the rack's
+    // code, so the program installs the lookup at start, before it builds
+    // the surface; every mapper of the process uses it. Without one a trim
+    // is not set, and each mapper says so once.
     using tGainToCoefficient = SLONG (*)(GAIN gain);
+    static void SetGainToCoefficient(tGainToCoefficient lookup);
+    static tGainToCoefficient GetGainToCoefficient();
 
     // The status managers may be null. Creates "Surface Output Socket
     // Polarity" on the store, then builds the fixed routing with its switches.
@@ -110,7 +116,6 @@ public:
 
     // Hands over the polarity flags and applies them to every output.
     void SetOutputPolarities(const sSurfaceOutputPolarities &polarities);
-    void SetGainToCoefficient(tGainToCoefficient lookup) { mGainToCoefficient = lookup; }
 
     cSurfaceOutputPolarity *GetOutputPolarity() const { return mOutputPolarity.get(); }
 
@@ -129,7 +134,7 @@ private:
     cRouterImage<SEQUENCE_RAM_SIZE, NUMBER_OF_COEFFICIENTS> mRouter;
     bool mPreview = false;
     sSurfaceOutputPolarities mPolarities;
-    tGainToCoefficient mGainToCoefficient = nullptr;
+    bool mGainToCoefficientMissingTraced = false;
     cStrondStatusManager *mStrondStatusManager;
     cStrondStatusManager **mIOPortStatusManagers;
     std::unique_ptr<cSurfaceOutputPolarity> mOutputPolarity;

@@ -7,6 +7,7 @@
 #include "QVTCommon/NameColourManager.h"
 #include "QVTCommon/Protocol/IOCustomNameProtocol.h"
 #include "QVTCommon/Protocol/PreferencesManagerProtocol.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/Protocol/RoleManagerProtocol.h"
 #include "QVTCommon/Protocol/SouthConfigProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
@@ -31,6 +32,7 @@
 #include "Surface/Core/SurfaceChannels/SurfaceChannelColours.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
 #include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
+#include "Surface/Core/SurfaceRTAControlNetObject/SurfaceRTAControlNetObject.h"
 #include "Surface/Core/SceneManagerIntermediate/SceneManagerIntermediate.h"
 #include "Surface/Core/SceneSelect/SceneSelectNetObject.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
@@ -221,7 +223,7 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_USB_AUDIO_MANAGER, USBAudioProtocol::MANAGER_NAME, USBAudioProtocol::NUMBER_OF_PARAMETERS},
     {OBJ_HOME_KEY_MANAGER, cHomeKeyManager::OBJECT_NAME, cHomeKeyManager::NUMBER_OF_PARAMETERS},
     {OBJ_SCREEN_STATE_ECHO, "Surface Screen State Echo", 1},
-    {OBJ_RTA_CONTROL, "Surface RTA Control", 66},
+    {OBJ_RTA_CONTROL, RTAControlProtocol::SURFACE_RTA_CONTROL_NAME, RTAControlProtocol::SURFACE_RTA_CONTROL_PARAMETERS},
     {OBJ_EXTERNAL_SCREEN, "External Screen Settings", 1},
     {OBJ_ROLE_MANAGER, RoleManagerProtocol::SURFACE_OBJECT_NAME, 2},
     {OBJ_IO_CUSTOM_NAME, IOCustomNameProtocol::SURFACE_OBJECT_NAME, IOCustomNameProtocol::SURFACE_NAMES},
@@ -448,7 +450,8 @@ void cSurface::Construct()
     CreateAssignments();
     mObjects[OBJ_HOME_KEY_MANAGER] = MakeNetObject<cHomeKeyManager>(OBJECT_TABLE[OBJ_HOME_KEY_MANAGER].mName);
     mObjects[OBJ_SCREEN_STATE_ECHO] = MakeNetObject<cScreenStateEcho>();
-    Create(OBJ_RTA_CONTROL);
+    mObjects[OBJ_RTA_CONTROL] =
+        MakeNetObject<cSurfaceRTAControlNetObject>(OBJECT_TABLE[OBJ_RTA_CONTROL].mName, *mStorage);
     audioLink->USBSetPortPin(BUILD_PIN, true);
 
     {
@@ -578,6 +581,8 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
     CreateBankSwitcherAssignments();
     CreateMeteringAssignments();
     CreateStageBoxAssignments();
+    if (cSurfaceRTAControlNetObject *rta = GetRTAControl())
+        rta->CreateAssignments(rackPrefix);
     mObjects[OBJ_SCENE_SELECT] = MakeNetObject<cSceneSelectNetObject>();
     Create(OBJ_SOFT_CONTROLS);
     CreateCopyPasteReset(rackPrefix);
@@ -859,6 +864,11 @@ cQVTSurfaceSceneManager *cSurface::GetSceneManager() const
 cSurfaceSceneSafeManager *cSurface::GetSceneSafeManager() const
 {
     return static_cast<cSurfaceSceneSafeManager *>(mObjects[OBJ_SCENE_SAFE_MANAGER].get());
+}
+
+cSurfaceRTAControlNetObject *cSurface::GetRTAControl() const
+{
+    return static_cast<cSurfaceRTAControlNetObject *>(mObjects[OBJ_RTA_CONTROL].get());
 }
 
 cNetObject *cSurface::GetObject(eObject object) const

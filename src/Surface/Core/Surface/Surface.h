@@ -45,6 +45,7 @@ struct sIPStereoConfigurationData;
 class cSurfaceChannelColours;
 class cSurfaceChannels;
 class cSurfaceChannelMapperUSBDriver;
+class cSurfaceRTAControlNetObject;
 class cSurfacePSUStatusMonitor;
 class cSurfaceHardwareDiscovery;
 class cSurfaceMirrorStrips;
@@ -315,6 +316,8 @@ public:
     // before them.
     cQVTSurfaceSceneManager *GetSceneManager() const;
     cSurfaceSceneSafeManager *GetSceneSafeManager() const;
+    // The analysers' controls; null when construction ended before them.
+    cSurfaceRTAControlNetObject *GetRTAControl() const;
     // The one scene list of the touch screen and the scene keys; null until
     // the initial enquiry is complete.
     cSceneManagerIntermediate *GetSceneManagerIntermediate() const;

@@ -21,6 +21,7 @@
 #include "Surface/Core/PreferencesManager/PreferencesManager.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
 #include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
+#include "Surface/Core/SurfaceRTAControlNetObject/SurfaceRTAControlNetObject.h"
 #include "Surface/Core/SurfaceSceneManager/SurfaceSceneSafeManager.h"
 
 #include <algorithm>
@@ -205,10 +206,12 @@ void cSurface::SetScenePreviewMode(bool preview)
 
 void cSurface::SetSuppressEditorLocalDependencies(bool suppress)
 {
-    // The surface's IP controller holder and RTA control are stand-ins that
-    // hold no links to the editor's local devices, so only the state is kept.
+    // The surface's IP controller holder is a stand-in that holds no links
+    // to the editor's local devices.
     cSyscallPollLocker lock;
     mSuppressEditorLocalDependencies = suppress;
+    if (cSurfaceRTAControlNetObject *rta = GetRTAControl())
+        rta->SetEditorSuppressionActive(suppress);
 }
 
 void cSurface::FarEndZorvaneIdChanged(int previous, int connection)

@@ -138,6 +138,40 @@ TEST_F(cSurfaceChannelMapperTest, PreviewFreezesTrimsAndUnknownInputsChangeNothi
     EXPECT_FALSE(Image().IsChannelMapChanged());
 }
 
+TEST_F(cSurfaceChannelMapperTest, WithoutTheProgramsLookupTrimsStayAndEachMapperSaysSoOnce)
+{
+    // The lookup is the process's: it is put back whatever happens here.
+    struct sRestore
+    {
+        ~sRestore() { cSurfaceChannelMapper::SetGainToCoefficient(&RackLookup); }
+    } restore;
+    cSurfaceChannelMapper::SetGainToCoefficient(nullptr);
+    mDriver->USBSetup();
+    const auto trimAll = [](cSurfaceChannelMapper &mapper) {
+        for (UBYTE input = 0; input < 8; ++input)
+            mapper.SetSurfaceInputGain(input, 6 * 256);
+        mapper.SetStrondInputGain(0, 6 * 256, false);
+    };
+    testing::internal::CaptureStdout();
+    trimAll(*mMapper);
+    std::string trace = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(CountTraceLines(trace), 1u) << trace;
+    EXPECT_NE(trace.find("not wired: surface trim gain lookup"), std::string::npos) << trace;
+    EXPECT_FALSE(Image().AreCoefficientsChanged());
+    EXPECT_EQ(Image().GetCoefficient(2).mValue, cSurfaceChannelMapper::UNITY_COEFF);
+    // Another surface's mapper says it again, once.
+    cSurfaceChannelMapperUSBDriver other(&mUSB, mStorage, nullptr, nullptr);
+    testing::internal::CaptureStdout();
+    trimAll(*other.GetChannelMapper());
+    trace = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(CountTraceLines(trace), 1u) << trace;
+    // Installed, the same trims are set on every mapper.
+    cSurfaceChannelMapper::SetGainToCoefficient(&RackLookup);
+    trimAll(*mMapper);
+    EXPECT_EQ(Image().GetCoefficient(2).mValue, COEFF_LOOKUP.GetCoeffS4d27(6 * 256));
+    EXPECT_EQ(Image().GetCoefficient(18).mValue, COEFF_LOOKUP.GetCoeffS4d27(6 * 256));
+}
+
 TEST_F(cSurfaceChannelMapperTest, InvertedOutputsUseNegativeUnityOnEveryPort)
 {
     UBYTE local[8] = {};
