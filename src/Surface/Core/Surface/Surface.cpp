@@ -450,8 +450,8 @@ void cSurface::Construct()
     CreateAssignments();
     mObjects[OBJ_HOME_KEY_MANAGER] = MakeNetObject<cHomeKeyManager>(OBJECT_TABLE[OBJ_HOME_KEY_MANAGER].mName);
     mObjects[OBJ_SCREEN_STATE_ECHO] = MakeNetObject<cScreenStateEcho>();
-    mObjects[OBJ_RTA_CONTROL] =
-        MakeNetObject<cSurfaceRTAControlNetObject>(OBJECT_TABLE[OBJ_RTA_CONTROL].mName, *mStorage);
+    // Its store region is taken once the rack has answered, behind the rest.
+    mObjects[OBJ_RTA_CONTROL] = MakeNetObject<cSurfaceRTAControlNetObject>(OBJECT_TABLE[OBJ_RTA_CONTROL].mName);
     audioLink->USBSetPortPin(BUILD_PIN, true);
 
     {
@@ -581,8 +581,6 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
     CreateBankSwitcherAssignments();
     CreateMeteringAssignments();
     CreateStageBoxAssignments();
-    if (cSurfaceRTAControlNetObject *rta = GetRTAControl())
-        rta->CreateAssignments(rackPrefix);
     mObjects[OBJ_SCENE_SELECT] = MakeNetObject<cSceneSelectNetObject>();
     Create(OBJ_SOFT_CONTROLS);
     CreateCopyPasteReset(rackPrefix);
@@ -606,6 +604,14 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
         auto intermediate = MakeNetObject<cSceneManagerIntermediate>(*mStorage, *this, scenes);
         intermediate->Start(GetSceneRoleID());
         mObjects[OBJ_SCENE_MANAGER_INTERMEDIATE] = std::move(intermediate);
+    }
+    if (cSurfaceRTAControlNetObject *rta = GetRTAControl())
+    {
+        // The RTA settings take the store's last region: every region that a
+        // surface store written before them holds stays where it was, so no
+        // role, name or bank layout is lost to a shift.
+        rta->TakeStore(*mStorage);
+        rta->CreateAssignments(rackPrefix);
     }
     mObjects[OBJ_IP_CTLR_HOLDER] =
         MakeNetObject<cIPControllerManagerHolder>(IPControllerHolderProtocol::SURFACE_HOLDER_NAME, 8);

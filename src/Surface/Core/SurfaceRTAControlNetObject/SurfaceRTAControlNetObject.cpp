@@ -8,6 +8,11 @@
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 
+#include <cstring>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
 namespace SurfaceRTAControlNetObjectDetail
 {
 namespace P = RTAControlProtocol;
@@ -43,45 +48,95 @@ sChannelStripKey KeyAt(const cJTNetMessage &message, int offset)
     return {eChannelStripType(message.GetDataBufferUBYTE(offset)), message.GetDataBufferUBYTE(offset + 1)};
 }
 
-template <class T>
-T *Allocate(cNonVolatileStorageManager &storage, int count)
-{
-    return static_cast<T *>(storage.AllocateBBSRAM(qint64(sizeof(T)) * count));
-}
 } // namespace SurfaceRTAControlNetObjectDetail
 
-cSurfaceRTAControlNetObject::cSurfaceRTAControlNetObject(const char *name, cNonVolatileStorageManager &storage)
+template <class tVisit> void cSurfaceRTAControlNetObject::VisitSettings(tVisit visit)
+{
+    visit(mSentinelBeginning, 1);
+    visit(mFollowEnable, NUMBER_OF_RTAS);
+    visit(mVisualisationMode, NUMBER_OF_RTAS);
+    visit(mSonogramMode, NUMBER_OF_RTAS);
+    visit(mSonogramDataType, NUMBER_OF_RTAS);
+    visit(mSonogramDBRangeMin, 1);
+    visit(mSonogramDBRangeMax, 1);
+    visit(mSonogramDifferenceDBRange, 1);
+    visit(mPEQRTADBRangeMin, 1);
+    visit(mPEQRTADBRangeMax, 1);
+    visit(mPEQRTAOpacity, 1);
+    visit(mPEQRTAType, 1);
+    visit(mPEQRTAShowRTA, 1);
+    visit(mPEQRTATopYFraction, 1);
+    visit(mPEQRTABottomYFraction, 1);
+    visit(mShowRMS, NUMBER_OF_RTAS);
+    visit(mShowCurrentPeak, NUMBER_OF_RTAS);
+    visit(mShowMax, NUMBER_OF_RTAS);
+    visit(mSentinelEnd, 1);
+}
+
+cSurfaceRTAControlNetObject::cSurfaceRTAControlNetObject(const char *name)
     : cNetObject(name, RTAControlProtocol::SURFACE_RTA_CONTROL_PARAMETERS)
 {
-    using SurfaceRTAControlNetObjectDetail::Allocate;
-    mSentinelBeginning = Allocate<UWORD>(storage, 1);
-    mFollowEnable = Allocate<UBYTE>(storage, NUMBER_OF_RTAS);
-    mVisualisationMode = Allocate<SLONG>(storage, NUMBER_OF_RTAS);
-    mSonogramMode = Allocate<SLONG>(storage, NUMBER_OF_RTAS);
-    mSonogramDataType = Allocate<SLONG>(storage, NUMBER_OF_RTAS);
-    mSonogramDBRangeMin = Allocate<UWORD>(storage, 1);
-    mSonogramDBRangeMax = Allocate<UWORD>(storage, 1);
-    mSonogramDifferenceDBRange = Allocate<UWORD>(storage, 1);
-    mPEQRTADBRangeMin = Allocate<UWORD>(storage, 1);
-    mPEQRTADBRangeMax = Allocate<UWORD>(storage, 1);
-    mPEQRTAOpacity = Allocate<UWORD>(storage, 1);
-    mPEQRTAType = Allocate<UBYTE>(storage, 1);
-    mPEQRTAShowRTA = Allocate<UBYTE>(storage, 1);
-    mPEQRTATopYFraction = Allocate<UWORD>(storage, 1);
-    mPEQRTABottomYFraction = Allocate<UWORD>(storage, 1);
-    mShowRMS = Allocate<UBYTE>(storage, NUMBER_OF_RTAS);
-    mShowCurrentPeak = Allocate<UBYTE>(storage, NUMBER_OF_RTAS);
-    mShowMax = Allocate<UBYTE>(storage, NUMBER_OF_RTAS);
-    mSentinelEnd = Allocate<UWORD>(storage, 1);
-    if (!storage.AreSentinelsCorrect(mSentinelBeginning, SENTINEL_BEGINNING, mSentinelEnd, SENTINEL_END, name))
-    {
-        ResetBBSRAM();
-        *mSentinelBeginning = SENTINEL_BEGINNING;
-        *mSentinelEnd = SENTINEL_END;
-    }
+    size_t used = 0;
+    VisitSettings([this, &used](auto *&field, int count) {
+        using tField = std::remove_reference_t<decltype(*field)>;
+        static_assert(alignof(tField) <= 8, "the memory is laid out in steps of 8 bytes");
+        field = reinterpret_cast<tField *>(mUnstored + used);
+        used += (sizeof(tField) * size_t(count) + 7) & ~size_t(7);
+    });
+    Q_ASSERT(used <= sizeof mUnstored);
+    ResetBBSRAM();
+    mChanged = false;
+    *mSentinelBeginning = SENTINEL_BEGINNING;
+    *mSentinelEnd = SENTINEL_END;
     // The rack's own defaults: analyser 1 is locked to its channel.
     mSourceData[0] = sRTASourceData(false, {MAIN_CHANNEL, 0}, true, 0);
     mSourceData[1] = sRTASourceData(true, {MAIN_CHANNEL, 0}, true, 1);
+}
+
+cSurfaceRTAControlNetObject::cSurfaceRTAControlNetObject(const char *name, cNonVolatileStorageManager &storage)
+    : cSurfaceRTAControlNetObject(name)
+{
+    TakeStore(storage);
+}
+
+void cSurfaceRTAControlNetObject::TakeStore(cNonVolatileStorageManager &storage)
+{
+    if (mStoreTaken)
+    {
+        ERR_TRACE("%s: its store is taken once only", GetName());
+        return;
+    }
+    mStoreTaken = true;
+    std::vector<std::pair<void *, size_t>> inMemory;
+    VisitSettings([&inMemory](auto *&field, int count) {
+        inMemory.emplace_back(field, sizeof(*field) * size_t(count));
+    });
+    bool placed = true;
+    VisitSettings([&storage, &placed](auto *&field, int count) {
+        using tField = std::remove_reference_t<decltype(*field)>;
+        field = static_cast<tField *>(storage.AllocateBBSRAM(qint64(sizeof(tField)) * count));
+        placed = placed && field != nullptr;
+    });
+    size_t n = 0;
+    if (!placed)
+    {
+        // The store has no room: the settings stay in memory, unstored.
+        VisitSettings([&inMemory, &n](auto *&field, int) {
+            field = static_cast<std::remove_reference_t<decltype(field)>>(inMemory[n++].first);
+        });
+        return;
+    }
+    if (storage.AreSentinelsCorrect(mSentinelBeginning, SENTINEL_BEGINNING, mSentinelEnd, SENTINEL_END, GetName()))
+    {
+        AnnounceSettings();
+        return;
+    }
+    // A new region keeps what the settings are now, defaults or changed.
+    VisitSettings([&inMemory, &n](auto *&field, int) {
+        std::memcpy(field, inMemory[n].first, inMemory[n].second);
+        ++n;
+    });
+    mChanged = true;
 }
 
 cSurfaceRTAControlNetObject::~cSurfaceRTAControlNetObject()
@@ -118,8 +173,13 @@ void cSurfaceRTAControlNetObject::ResetBBSRAM()
 
 void cSurfaceRTAControlNetObject::Reset()
 {
-    namespace P = RTAControlProtocol;
     ResetBBSRAM();
+    AnnounceSettings();
+}
+
+void cSurfaceRTAControlNetObject::AnnounceSettings()
+{
+    namespace P = RTAControlProtocol;
     for (int n = 0; n < NUMBER_OF_RTAS; ++n)
     {
         AnnounceByte(UWORD(P::P_FOLLOW_ENABLE + n), mFollowEnable[n]);

@@ -32,6 +32,9 @@ public:
     static constexpr UWORD SENTINEL_END = 0x5295;
 
     cSurfaceRTAControlNetObject(const char *name, cNonVolatileStorageManager &storage);
+    // Without its store yet: the settings live in memory, with their
+    // defaults, until TakeStore.
+    explicit cSurfaceRTAControlNetObject(const char *name);
     ~cSurfaceRTAControlNetObject() override;
     cSurfaceRTAControlNetObject(const cSurfaceRTAControlNetObject &) = delete;
     cSurfaceRTAControlNetObject &operator=(const cSurfaceRTAControlNetObject &) = delete;
@@ -46,6 +49,11 @@ public:
     // While the editor's local rack stands in for a connected unit, the
     // linked controls of the two analysers are not shared here either.
     void SetEditorSuppressionActive(bool active);
+
+    // Moves the settings into their region of `storage`, once. A region
+    // that holds settings already gives them to the listeners; a new one
+    // takes what the settings are now. Under the dispatch lock.
+    void TakeStore(cNonVolatileStorageManager &storage);
 
     // The defaults, announced; ResetBBSRAM writes them without a word.
     void Reset();
@@ -103,6 +111,9 @@ private:
     void AnnounceKey(UWORD parameter, const sChannelStripKey &key);
     void AnnounceShowFlags(UWORD senderConnection, UWORD senderHandle);
     void PassOn(const cJTNetMessage &message) { InformOtherObjects(message); }
+    void AnnounceSettings();
+    // Calls `visit(field, count)` for every stored setting, in store order.
+    template <class tVisit> void VisitSettings(tVisit visit);
 
     // The store.
     UWORD *mSentinelBeginning = nullptr;
@@ -124,6 +135,9 @@ private:
     UBYTE *mShowCurrentPeak = nullptr;
     UBYTE *mShowMax = nullptr;
     UWORD *mSentinelEnd = nullptr;
+    // Where the settings live until the store is taken.
+    alignas(8) UBYTE mUnstored[256] = {};
+    bool mStoreTaken = false;
 
     // The rack's values until they arrive.
     sRTASourceData mSourceData[NUMBER_OF_RTAS];

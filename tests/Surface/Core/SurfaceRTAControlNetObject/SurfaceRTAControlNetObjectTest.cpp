@@ -327,6 +327,54 @@ TEST_F(SurfaceRTAControl, TheSettingsAreKeptInTheStoreAcrossARestart)
     EXPECT_EQ(mControl->GetRMSDecayAlpha(0), 256);
 }
 
+// The surface makes the control before its store region is taken (behind
+// every region older stores hold): a change made meanwhile goes into a new
+// region, and a region that holds settings gives them to the listeners.
+TEST_F(SurfaceRTAControl, TheStoreTakenLaterKeepsANewRegionsChangesAndAnnouncesAnOldRegionsSettings)
+{
+    ASSERT_TRUE(Send(P::P_PEQ_RTA_OPACITY, Word(40)));
+    Close();
+    const QString file = mDir.filePath("Later SRAM");
+    const auto makeLate = [this] {
+        cSyscallPollLocker lock;
+        mControl = MakeNetObject<cSurfaceRTAControlNetObject>(P::SURFACE_RTA_CONTROL_NAME);
+        mListener = std::make_unique<cListener>("RTA Control Test Listener", 1);
+    };
+    const auto takeStore = [this, &file](qint64 before) {
+        cSyscallPollLocker lock;
+        mStorage = std::make_unique<cNonVolatileStorageManager>(file, 0x1000, false, true);
+        mStorage->AllocateBBSRAM(before); // the regions of the objects made before it
+        mControl->TakeStore(*mStorage);
+    };
+
+    makeLate();
+    Listen(P::P_PEQ_RTA_OPACITY);
+    ASSERT_TRUE(Send(P::P_PEQ_RTA_OPACITY, Word(55)));
+    takeStore(100);
+    std::vector<UBYTE> expected = DefaultStatus();
+    expected[20] = 55;
+    EXPECT_EQ(Status(), expected) << "a new region keeps the change made before it";
+    Close();
+
+    makeLate();
+    Listen(P::P_PEQ_RTA_OPACITY);
+    mListener->Clear();
+    takeStore(100);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(Heard(P::P_PEQ_RTA_OPACITY), (std::vector<std::vector<UBYTE>>{Word(55)}));
+    EXPECT_EQ(Status(), expected) << "the region's settings come back";
+
+    // Once taken, the store stays where it is.
+    testing::internal::CaptureStdout();
+    {
+        cSyscallPollLocker lock;
+        mControl->TakeStore(*mStorage);
+    }
+    const std::string trace = testing::internal::GetCapturedStdout();
+    EXPECT_NE(trace.find("its store is taken once only"), std::string::npos) << trace;
+    EXPECT_EQ(Status(), expected);
+}
+
 TEST_F(SurfaceRTAControl, BadMessagesAreRefusedWithOneTraceAndChangeNothing)
 {
     std::vector<UBYTE> newer = DefaultStatus();
