@@ -11,6 +11,7 @@
 #include "QVTEditor/Application/Application.h"
 #include "QVTEditor/Application/MetaTypeRegistration.h"
 #include "QVTEditor/Application/ProgramUnitHooks.h"
+#include "QVTEditor/Application/ProgramUserInterfaceParts.h"
 #include "QVTEditor/Application/SingleInstanceGuard.h"
 #include "QVTEditor/ApplicationLauncher/ApplicationLauncher.h"
 #include "QVTEditor/FileLocations/FileLocations.h"
@@ -70,11 +71,13 @@ bool OfferInitialSystemSetup()
 
 // The parts the application and the launcher ask for: the discovery
 // objects of the rack and the surface, the unit finder's families and the
-// remote connection manager.
+// remote connection manager; and what every pass's UI manager holder needs
+// from its first step.
 void InstallProgramHooks()
 {
     static cProgramUnitHooks unitHooks;
     cApplication::SetDefaultUnitHooks(&unitHooks);
+    InstallProgramUserInterfaceParts();
     cApplicationLauncher::sHooks launcherHooks;
     launcherHooks.mStartFindingUnits = [](cMultiUnitFinder *finder, const QString &findString) {
         finder->StartFindingUnits(findString, true);
