@@ -4,6 +4,7 @@
 
 #include "Constants/PartLabels.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTQtGUIComponents/RackConfiguration.h"
 #include "QtGUIComponents/JTNetDrivers/RepresentedData.h"
 
@@ -360,6 +361,16 @@ void cProjectUIUtility::Init()
             break;
         }
     }
+}
+
+void cProjectUIUtility::InstallInUIManagerHolder()
+{
+    cUIManagerHolder::sUserInterfaceTables tables;
+    tables.mInit = &cProjectUIUtility::Init;
+    tables.mInputConfigurationChanged = &cProjectUIUtility::InputConfigurationChanged;
+    tables.mMixerConfigurationChanged = &cProjectUIUtility::MixerConfigurationChanged;
+    tables.mCleanUp = &cProjectUIUtility::CleanUp;
+    cUIManagerHolder::SetUserInterfaceTables(tables);
 }
 
 void cProjectUIUtility::CleanUp()

@@ -68,6 +68,9 @@ public:
     static void CleanUp();
     static void InputConfigurationChanged();
     static void MixerConfigurationChanged();
+    // Hands the four calls above to the UI manager holder, which makes them
+    // at its own steps. Once, before the first holder exists.
+    static void InstallInUIManagerHolder();
 
     // Per strip type (0-18); null for types 9, 17, 18 and any other value.
     static const sRepresentedData *GetRepresentedData(eChannelStripType type);

@@ -11,6 +11,7 @@
 #include "QVTEditor/Application/Application.h"
 #include "QVTEditor/Application/MetaTypeRegistration.h"
 #include "QVTEditor/Application/ProgramUnitHooks.h"
+#include "QVTEditor/Application/ProgramUserInterfaceParts.h"
 #include "QVTEditor/Application/SingleInstanceGuard.h"
 #include "QVTEditor/ApplicationLauncher/ApplicationLauncher.h"
 #include "QVTEditor/FileLocations/FileLocations.h"
@@ -72,13 +73,15 @@ bool OfferInitialSystemSetup()
 
 // The parts the application and the launcher ask for: the discovery
 // objects of the rack and the surface, the unit finder's families, the
-// remote connection manager and the surface's trim lookup.
+// remote connection manager and the surface's trim lookup; and what every
+// pass's UI manager holder needs from its first step.
 void InstallProgramHooks()
 {
     // The surface's input trims come from the rack's coefficient lookup.
     cSurfaceChannelMapper::SetGainToCoefficient([](GAIN gain) { return COEFF_LOOKUP.GetCoeffS4d27(gain); });
     static cProgramUnitHooks unitHooks;
     cApplication::SetDefaultUnitHooks(&unitHooks);
+    InstallProgramUserInterfaceParts();
     cApplicationLauncher::sHooks launcherHooks;
     launcherHooks.mStartFindingUnits = [](cMultiUnitFinder *finder, const QString &findString) {
         finder->StartFindingUnits(findString, true);

@@ -12,16 +12,12 @@
 #include "QVTEditor/FileLocations/FileLocations.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionManager.h"
-#include "QVTQtGUIComponents/CompImages.h"
-#include "QVTQtGUIComponents/DynamicsImages.h"
 #include "QVTQtGUIComponents/FPSWidget.h"
-#include "QVTQtGUIComponents/FXImages.h"
 #include "QVTQtGUIComponents/MultiChannelDCADriverHolder.h"
 #include "QVTQtGUIComponents/ProjectAudioPointEnvironment.h"
 #include "TouchScreen/Core/LibraryFormIntermediate.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Ganging/GangingManager.h"
-#include "TouchScreen/Forms/Processing/PreampModelImages.h"
 
 bool cProgramUnitHooks::ConnectStageBoxDiscovery(const std::string &hostName, bool atStart)
 {
@@ -123,23 +119,6 @@ void cProgramUnitHooks::BuildUserInterface()
     cUIManagerHolder::SetHeldObjectFactory(
         cUIManagerHolder::HELD_MULTI_CHANNEL_DCA_DRIVER_HOLDER,
         [](const cUIManagerHolder::sHeldObjectContext &) -> QObject * { return new cMultiChannelDCADriverHolder; });
-    // The image caches of the processing and FX screens, rebuilt with the
-    // holder's others.
-    cUIManagerHolder::SetHeldObjectFactory(
-        cUIManagerHolder::HELD_FX_IMAGES,
-        [](const cUIManagerHolder::sHeldObjectContext &) -> QObject * { return new cFXImages; });
-    cUIManagerHolder::SetHeldObjectFactory(
-        cUIManagerHolder::HELD_COMP_IMAGES,
-        [](const cUIManagerHolder::sHeldObjectContext &) -> QObject * { return new cCompImages; });
-    cUIManagerHolder::SetHeldObjectFactory(
-        cUIManagerHolder::HELD_GATE_IMAGES,
-        [](const cUIManagerHolder::sHeldObjectContext &) -> QObject * { return new cGateImages; });
-    cUIManagerHolder::SetHeldObjectFactory(
-        cUIManagerHolder::HELD_DYNAMICS_IMAGES,
-        [](const cUIManagerHolder::sHeldObjectContext &) -> QObject * { return new cDynamicsImages; });
-    cUIManagerHolder::SetHeldObjectFactory(
-        cUIManagerHolder::HELD_PREAMP_MODEL_IMAGES,
-        [](const cUIManagerHolder::sHeldObjectContext &) -> QObject * { return new cPreampModelImages; });
     // The Libraries switch relay of the touch screens, a child of the holder.
     cUIManagerHolder::SetHeldObjectFactory(
         cUIManagerHolder::HELD_LIBRARY_FORM_INTERMEDIATE,

@@ -5,6 +5,7 @@
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
+#include "QVTCommon/TouchScreen/UIManagers/PortBSocketTypeClientManager.h"
 
 #include <QString>
 
@@ -40,6 +41,15 @@ sUnitSocketCounts sUnitSocketCounts::FromDiscovery()
 
 cSocketManager::cSocketManager() : cSocketManager(sUnitSocketCounts::FromDiscovery())
 {
+    FollowSocketTypes();
+}
+
+void cSocketManager::FollowSocketTypes()
+{
+    mSocketTypes = std::make_unique<cPortBSocketTypeClientManager>();
+    connect(mSocketTypes.get(), &cPortBSocketTypeClientManager::InputSocketTypeChanged, this,
+            &cSocketManager::InputSocketTypeChanged);
+    mSocketTypes->CreateAssignments();
 }
 
 cSocketManager::cSocketManager(const sUnitSocketCounts &counts) : QObject(nullptr)
@@ -109,6 +119,7 @@ cSocketManager::~cSocketManager()
     for (std::unique_ptr<cSocket> &socket : mAllSockets)
         socket.reset();
     mAllSockets.clear();
+    mSocketTypes.reset();
 }
 
 void cSocketManager::AddInputs(cSocket::eSocketLocation location, int first, int count, eAudioSourceType kind,

@@ -4,6 +4,9 @@
 // inputs (1,248 inputs, 1,130 outputs). It answers lookups by location, I/O
 // port and key, applies option-card reports and the virtual record-send
 // range, and builds once the value tables of the input-socket choosers.
+// The one the running program builds from discovery also follows the
+// option-card slots' input socket types, which tell an I/O-port socket
+// whether a preamp feeds it.
 // GUI thread: built once discovery has found rack and surface, whose socket
 // counts it reads then.
 #pragma once
@@ -36,12 +39,16 @@ struct sUnitSocketCounts
     static sUnitSocketCounts FromDiscovery();
 };
 
+class cPortBSocketTypeClientManager;
+
 class cSocketManager : public QObject
 {
     Q_OBJECT
 public:
-    // With the counts of the discovered units.
+    // With the counts of the discovered units, and the input socket types
+    // of the discovered surface's option-card slots.
     cSocketManager();
+    // Sockets and tables only: no socket types are followed.
     explicit cSocketManager(const sUnitSocketCounts &counts);
     ~cSocketManager() override;
     cSocketManager(const cSocketManager &) = delete;
@@ -89,12 +96,18 @@ public:
     // and clears every other port's.
     void SetVirtualRecordSends(UBYTE port, UBYTE first, UBYTE last, bool on);
 
+    // The option-card slots' socket types followed; null when none are.
+    const cPortBSocketTypeClientManager *GetSocketTypeClient() const { return mSocketTypes.get(); }
+
 public slots:
     // The option-card input type of one channel of an I/O port.
     void InputSocketTypeChanged(UBYTE PortNumber, UBYTE ChannelNumber, UBYTE SocketType);
 
 private:
     struct sChooserTable;
+
+    // The socket-type clients and their links; deleted after the sockets.
+    void FollowSocketTypes();
 
     void AddInputs(cSocket::eSocketLocation location, int first, int count, eAudioSourceType kind, int firstNumber,
                    cSocket::eSocketType type);
@@ -111,4 +124,5 @@ private:
     std::array<std::unique_ptr<sChooserTable>, cSocket::NUMBER_OF_SOCKET_LOCATIONS> mSingleTables;
     std::array<std::unique_ptr<sChooserTable>, cSocket::NUMBER_OF_SOCKET_LOCATIONS> mPairTables;
     std::unique_ptr<sChooserTable> mDefaultTable;
+    std::unique_ptr<cPortBSocketTypeClientManager> mSocketTypes;
 };

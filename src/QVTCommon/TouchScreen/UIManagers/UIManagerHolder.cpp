@@ -85,6 +85,31 @@ std::function<QObject *()> &FPSWidgetFactory()
     return factory;
 }
 
+cUIManagerHolder::sUserInterfaceTables &UserInterfaceTables()
+{
+    static cUIManagerHolder::sUserInterfaceTables tables;
+    return tables;
+}
+
+// One of the table calls; a program that never installed them hears it
+// once, not at every configuration change.
+void RunTableCall(std::function<void()> cUIManagerHolder::sUserInterfaceTables::*call)
+{
+    std::function<void()> run;
+    {
+        QMutexLocker lock(&FactoryMutex());
+        run = UserInterfaceTables().*call;
+    }
+    if (run)
+    {
+        run();
+        return;
+    }
+    static std::atomic<bool> told{false};
+    if (!told.exchange(true))
+        TRACE("not wired: user interface tables");
+}
+
 // The holder being initialised on this thread: Instance() called from its
 // Init (by an object it makes) answers it instead of waiting on itself.
 thread_local cUIManagerHolder *tInitialising = nullptr;
@@ -151,6 +176,8 @@ tFactory BuiltInFactory(tHeld which)
         return [](const H::sHeldObjectContext &c) -> QObject * {
             return new cPreferencesManagerClient(c.mSurfacePrefix.c_str());
         };
+    case H::HELD_SCENE_MANAGER_INTERMEDIATE_CLIENT:
+        return [](const H::sHeldObjectContext &) -> QObject * { return new cSceneManagerIntermediateClient; };
     case H::HELD_QUICK_NAME_MANAGER_CLIENT:
         return [](const H::sHeldObjectContext &c) -> QObject * { return new cQuickNameManagerClient(c.mSurfacePrefix); };
     case H::HELD_NOTIFICATION_POPUP_PROXY:
@@ -439,6 +466,12 @@ void cUIManagerHolder::SetFPSWidgetFactory(std::function<QObject *()> factory)
     UIManagerHolderDetail::FPSWidgetFactory() = std::move(factory);
 }
 
+void cUIManagerHolder::SetUserInterfaceTables(const sUserInterfaceTables &tables)
+{
+    QMutexLocker lock(&UIManagerHolderDetail::FactoryMutex());
+    UIManagerHolderDetail::UserInterfaceTables() = tables;
+}
+
 cUIManagerHolder::cUIManagerHolder() : QObject(nullptr)
 {
     setObjectName(QString::fromLatin1(OBJECT_NAME));
@@ -452,6 +485,7 @@ cUIManagerHolder::cUIManagerHolder() : QObject(nullptr)
 
 void cUIManagerHolder::Init()
 {
+    UIManagerHolderDetail::RunTableCall(&sUserInterfaceTables::mInit);
     if (QCoreApplication *application = QCoreApplication::instance())
         application->installEventFilter(this);
     RecreateImageCaches();
@@ -492,6 +526,7 @@ cUIManagerHolder::~cUIManagerHolder()
     mNotificationWidgetState = nullptr;
     for (tHeld which : LAST_DELETION)
         DeleteHeld(which);
+    RunTableCall(&sUserInterfaceTables::mCleanUp);
     // The logger must not read the clock being deleted.
     if (cBaseEventLogger *logger = cBaseEventLogger::BaseEventLoggerInstance())
         logger->SetDateTimeSource(nullptr);
@@ -533,7 +568,14 @@ void cUIManagerHolder::CreateRange(eHeldObject first, eHeldObject last, const sH
             continue;
         const tFactory factory = UIManagerHolderDetail::FactoryFor(entry);
         if (!factory)
+        {
+            // A note, not a failure: the user interface runs on without it.
+            // A rebuilt touch screen does not repeat it.
+            if (!mSkipNoted[size_t(which)])
+                TRACE("Not built yet, left out of the user interface: %s", HeldObjectName(entry));
+            mSkipNoted[size_t(which)] = true;
             continue;
+        }
         QObject *object = factory(context);
         if (object == nullptr)
             continue;
@@ -582,6 +624,9 @@ void cUIManagerHolder::InitialEnquiryComplete()
     }
     mInitialEnquiryComplete = true;
     const sHeldObjectContext context = Context();
+    // The selectors' tables take the rack's configurations now known.
+    UIManagerHolderDetail::RunTableCall(&sUserInterfaceTables::mInputConfigurationChanged);
+    UIManagerHolderDetail::RunTableCall(&sUserInterfaceTables::mMixerConfigurationChanged);
     {
         // The client's socket and timer live on this thread; its net object
         // is made under the dispatch lock all the same.
@@ -636,6 +681,25 @@ void cUIManagerHolder::InitialEnquiryComplete()
                                                            "PREVIEW");
     mUpdatingLookAndFeel = UIManagerHolderDetail::SceneLook(NOTIFICATION_TASK_SCENE_AUTO_UPDATE,
                                                             QColor(255, 180, 50), "UPDATING");
+    FollowSceneClient();
+}
+
+void cUIManagerHolder::FollowSceneClient()
+{
+    cSceneManagerIntermediateClient *scenes = GetSceneManagerClient();
+    if (scenes == nullptr)
+        return;
+    connect(scenes, &cSceneManagerIntermediateClient::AutoUpdateStatusChangedSignal, this,
+            &cUIManagerHolder::SceneAutoUpdateStatusChangedSlot);
+    connect(scenes, &cSceneManagerIntermediateClient::PreviewModeStatusChangedSignal, this,
+            &cUIManagerHolder::ScenePreviewModeStatusChangedSlot);
+    // A scene update or a preview already running when the screens start
+    // shows at once, not at its next change.
+    constexpr int AUTOMATIC = cSceneManagerIntermediateClient::SCENE_UPDATE_AUTOMATIC;
+    const bool tracking =
+        scenes->GetLocalSceneUpdateState() == AUTOMATIC || scenes->GetRemoteSceneUpdateState() == AUTOMATIC;
+    SceneAutoUpdateStatusChangedSlot(tracking);
+    ScenePreviewModeStatusChangedSlot(scenes->GetPreviewMode());
 }
 
 void cUIManagerHolder::TakeUpRemoteConnection()
@@ -1091,6 +1155,7 @@ void cUIManagerHolder::NewMixerConfiguration(bool showRestore)
         mSelectedChannel = nullptr;
         emit ChannelChanged(nullptr);
     }
+    UIManagerHolderDetail::RunTableCall(&sUserInterfaceTables::mMixerConfigurationChanged);
     const sHeldObjectContext context = Context();
     if (context.mRack != nullptr)
     {
@@ -1117,6 +1182,7 @@ void cUIManagerHolder::NewMixerConfiguration(bool showRestore)
 
 void cUIManagerHolder::NewInputConfiguration()
 {
+    UIManagerHolderDetail::RunTableCall(&sUserInterfaceTables::mInputConfigurationChanged);
     const sHeldObjectContext context = Context();
     if (context.mRack != nullptr)
     {

@@ -5,7 +5,10 @@
 // objects need it for, and the destructor deletes them in a fixed order.
 // A held object whose class lives in a higher layer is made by a factory
 // that layer installs (SetHeldObjectFactory); an entry without a factory
-// is skipped. Objects handed in through a setter are not owned.
+// is skipped, and named once in the trace. Objects handed in through a
+// setter are not owned. The user interface's value tables, which live in a
+// higher layer too, are built, rebuilt and freed through the calls that
+// layer installs (SetUserInterfaceTables).
 //
 // The holder also keeps the UI-wide state: the selected channel, mix,
 // spill channel and strip, the editor's remote-connection objects, the
@@ -166,6 +169,18 @@ public:
     // under the dispatch lock where their entry's region holds it.
     using tFactory = std::function<QObject *(const sHeldObjectContext &)>;
 
+    // The value tables of the screens' selectors: built when the holder
+    // starts, rebuilt from the rack's input and then mixer configuration
+    // once the units have answered and whenever the rack's configuration
+    // changes, and freed when the holder goes (after its own objects).
+    struct sUserInterfaceTables
+    {
+        std::function<void()> mInit;
+        std::function<void()> mInputConfigurationChanged;
+        std::function<void()> mMixerConfigurationChanged;
+        std::function<void()> mCleanUp;
+    };
+
     // What the editor's remote connection manager is to the holder: the
     // object whose connection signals it follows and the remote units'
     // discovery objects (null while not connected).
@@ -210,6 +225,12 @@ public:
     static sRemoteConnection GetRemoteConnection();
     // Makes the frames-per-second widget (no parent), null for none.
     static void SetFPSWidgetFactory(std::function<QObject *()> factory);
+    // Any thread, before the first holder exists. A holder without them
+    // traces "not wired: user interface tables" once.
+    static void SetUserInterfaceTables(const sUserInterfaceTables &tables);
+    // The class of an entry, with the net-object name where it has one
+    // ("?" for no entry); what the trace names a skipped entry by.
+    static const char *HeldObjectName(eHeldObject which);
 
     // Creates the held objects, once per holder; a second call is traced
     // and does nothing.
@@ -364,8 +385,12 @@ private:
     void Init();
 
     sHeldObjectContext Context() const;
-    // Makes the entries first..last in order; each without a factory is skipped.
+    // Makes the entries first..last in order; each without a factory is
+    // skipped, and traced the first time.
     void CreateRange(eHeldObject first, eHeldObject last, const sHeldObjectContext &context);
+    // The scene client's auto-update and preview notices follow it from
+    // now on, starting with the states it holds.
+    void FollowSceneClient();
     void DeleteHeld(eHeldObject which);
     void SetHeld(eHeldObject which, QObject *object);
     void TakeUpRemoteConnection();
@@ -378,6 +403,7 @@ private:
 
     std::array<QPointer<QObject>, NUMBER_OF_HELD_OBJECTS> mHeld;
     std::array<bool, NUMBER_OF_HELD_OBJECTS> mOwned{};
+    std::array<bool, NUMBER_OF_HELD_OBJECTS> mSkipNoted{};
     bool mInitialEnquiryComplete = false;
     cRoutingManager *mRoutingManager = nullptr;
     cUISennheiserMediaControlManager *mSennheiserManager = nullptr;

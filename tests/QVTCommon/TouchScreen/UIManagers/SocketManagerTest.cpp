@@ -2,12 +2,20 @@
 
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 
+#include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/PortBSocketType.h"
+#include "QVTCommon/Protocol/PortBSocketTypeProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/PortBSocketTypeClientManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "Support/CoreHarness.h"
 #include "Support/TraceCollector.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
+#include <array>
 #include <memory>
 
 namespace SocketManagerTestSupport
@@ -69,6 +77,45 @@ protected:
     static cSocketManager *sManager;
 };
 cSocketManager *SocketManager::sManager = nullptr;
+
+// The running program's socket manager on a running core, with the
+// surface's five socket-type objects it follows.
+class SocketManagerSocketTypes : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        namespace P = PortBSocketTypeProtocol;
+        cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
+        cSyscallPollLocker lock;
+        for (int slot = 0; slot < P::NUMBER_OF_SURFACE_SLOTS; ++slot)
+            mSurface[size_t(slot)] =
+                MakeNetObject<cPortBSocketType>(P::ObjectName(P::SURFACE_NAME_FORMAT, slot + 1).c_str());
+    }
+    void TearDown() override
+    {
+        mSockets.reset();
+        // The sockets made the holder; it goes with this core.
+        cUIManagerHolder::DeleteInstance();
+        for (auto &types : mSurface)
+            types.reset();
+        mCore.reset();
+        cSocketSwitchDriver::SetFactory({});
+    }
+    // Runs the GUI thread's queued signals until the condition holds.
+    static bool Until(const std::function<bool()> &condition)
+    {
+        return WaitFor([&] {
+            QCoreApplication::processEvents();
+            return condition();
+        });
+    }
+    cSocket *Input(UBYTE port, int channel) const { return mSockets->GetIOPortInputSockets(port).at(channel); }
+
+    std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
+    std::array<tNetObjectPtr<cPortBSocketType>, PortBSocketTypeProtocol::NUMBER_OF_SURFACE_SLOTS> mSurface;
+    std::unique_ptr<cSocketManager> mSockets;
+};
 } // namespace SocketManagerTestSupport
 
 using namespace SocketManagerTestSupport;
@@ -211,4 +258,36 @@ TEST_F(SocketManager, CardInputTypesReachTheirChannelOnly)
     sManager->InputSocketTypeChanged(4, 200, 3); // outside the list
     sManager->InputSocketTypeChanged(9, 7, 3);
     EXPECT_EQ(preamp.count(), 1);
+}
+
+// Each slot's socket types reach the I/O-port sockets of that slot: a type
+// held before the manager exists comes with the link, later ones as they
+// change, and a preamp comes and goes with them.
+TEST_F(SocketManagerSocketTypes, IOPortSocketsLearnTheirSlotsSocketTypesFromTheSurface)
+{
+    mSurface[2]->SetInputSocketType(9, PortBSocketTypeProtocol::TYPE_ANALOGUE);
+    mSockets = std::make_unique<cSocketManager>();
+    ASSERT_NE(mSockets->GetSocketTypeClient(), nullptr);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    // Card reports make the first 64 channels of every port exist.
+    for (int port = 0; port < 5; ++port)
+        mSockets->SetIOPortSizeAndAES(port, 64, 64, 0, false);
+
+    EXPECT_TRUE(Until([&] { return Input(2, 9)->HasPreamp(); })) << "the type held before was not taken";
+    EXPECT_FALSE(Input(2, 8)->HasPreamp());
+
+    QSignalSpy preamp(Input(0, 5), &cSocket::HasPreampChanged);
+    mSurface[0]->SetInputSocketType(5, PortBSocketTypeProtocol::TYPE_ANALOGUE);
+    mSurface[4]->SetInputSocketType(7, PortBSocketTypeProtocol::TYPE_ANALOGUE_DELUXE);
+    EXPECT_TRUE(Until([&] { return Input(0, 5)->HasPreamp() && Input(4, 7)->HasDeluxePreamp(); }));
+    EXPECT_FALSE(Input(0, 5)->HasDeluxePreamp());
+    EXPECT_EQ(preamp.count(), 1);
+    EXPECT_EQ(mSockets->GetSocketTypeClient()->GetInputSocketType(0, 5), PortBSocketTypeProtocol::TYPE_ANALOGUE);
+    // Only the slot and channel named.
+    EXPECT_FALSE(Input(1, 5)->HasPreamp());
+    EXPECT_FALSE(Input(0, 4)->HasPreamp());
+    EXPECT_EQ(Input(3, 7)->GetOptionCardInputType(), 0);
+
+    mSurface[0]->SetInputSocketType(5, PortBSocketTypeProtocol::TYPE_DIGITAL);
+    EXPECT_TRUE(Until([&] { return !Input(0, 5)->HasPreamp(); })) << "a digital input kept its preamp";
 }

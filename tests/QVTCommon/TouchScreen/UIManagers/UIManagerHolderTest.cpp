@@ -13,12 +13,17 @@
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "QVTCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
+#include "QVTCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "QVTCommon/TouchScreen/UIManagers/UINetworkSettingsManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "Support/CoreHarness.h"
 #include "Support/QtPrinters.h"
 #include "Support/TraceCollector.h"
+#include "Constants/PartLabels.h"
+#include "QVTCommon/RepresentedData.h"
+#include "QVTQtGUIComponents/ProjectUIUtility.h"
+#include "QVTQtGUIComponents/RackConfiguration.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -84,6 +89,8 @@ protected:
             UIH::SetHeldObjectFactory(UIH::eHeldObject(which), {});
         UIH::SetRemoteConnection({});
         UIH::SetFPSWidgetFactory({});
+        UIH::SetUserInterfaceTables({});
+        sRackConfiguration::SetReader({});
         cSocketSwitchDriver::SetFactory({});
         {
             cSyscallPollLocker lock;
@@ -459,6 +466,130 @@ TEST_F(UIManagerHolder, AConnectedRackHasANetworkSettingsManagerUntilItDisconnec
     emit remote.StageBoxDisconnected();
     EXPECT_EQ(holder->GetVodAzuvNetworkSettingsManager(), nullptr);
     UIH::SetRemoteConnection({});
+}
+
+// The selectors' value tables follow the holder through the calls the
+// program installs: built when the holder starts, rebuilt from the rack's
+// input and mixer configurations once the units have answered and at each
+// change, freed when the holder goes.
+TEST_F(UIManagerHolder, TheSelectorsTablesAreBuiltRebuiltAndFreedAtTheHoldersSteps)
+{
+    const bool builtBefore = cProjectUIUtility::GetDefaultRepresentedData() != nullptr;
+    cProjectUIUtility::CleanUp();
+    sRackConfiguration rack;
+    rack.mMixerConfiguration = sMixerConfigurationSettings::Default();
+    rack.mMixerConfiguration.mMainMixMode = MAIN_MIX_MODE_LR;
+    rack.mMixerConfiguration.mMainLRStereo = true;
+    rack.mStereoInputPairs[0] = 1;
+    sRackConfiguration::SetReader([&rack] { return rack; });
+    cProjectUIUtility::InstallInUIManagerHolder();
+    ASSERT_EQ(cProjectUIUtility::GetDefaultRepresentedData(), nullptr);
+
+    cUIManagerHolder *holder = UIH::Instance();
+    const sRepresentedData *numbers = cProjectUIUtility::GetDefaultRepresentedData();
+    ASSERT_NE(numbers, nullptr) << "the tables were not built when the holder started";
+    EXPECT_EQ(numbers->mCount, 128);
+    const sRepresentedData *inputs = cProjectUIUtility::GetRepresentedData(INPUT_CHANNEL);
+    ASSERT_NE(inputs, nullptr);
+    EXPECT_EQ(inputs->mTexts[0], QStringLiteral("1")) << "the rack's pairs are not known yet";
+
+    holder->InitialEnquiryComplete();
+    EXPECT_EQ(inputs->mTexts[0], QStringLiteral("1/2"));
+    EXPECT_EQ(inputs->mTexts[2], QStringLiteral("3"));
+    EXPECT_EQ(cProjectUIUtility::GetMainChannelTypeDescription(0), QStringLiteral("Main (%1)").arg(PART_LABEL_LR));
+
+    rack.mStereoInputPairs[1] = 1;
+    holder->NewInputConfiguration();
+    EXPECT_EQ(inputs->mTexts[2], QStringLiteral("3/4"));
+    rack.mMixerConfiguration.mMainLRStereo = false;
+    holder->NewMixerConfiguration(false);
+    EXPECT_EQ(cProjectUIUtility::GetMainChannelTypeDescription(0), QStringLiteral("Main (%1)").arg(PART_LABEL_L));
+
+    UIH::DeleteInstance();
+    EXPECT_EQ(cProjectUIUtility::GetDefaultRepresentedData(), nullptr) << "the tables outlived the holder";
+    EXPECT_EQ(cProjectUIUtility::GetRepresentedData(INPUT_CHANNEL), nullptr);
+    if (builtBefore)
+        cProjectUIUtility::Init();
+}
+
+// The scene client is made at its entry; the notices follow its auto-update
+// and preview states from then on, starting with the states it holds.
+TEST_F(UIManagerHolder, TheSceneClientIsMadeAndItsNoticesFollowItFromItsPresentStates)
+{
+    std::unique_ptr<QSignalSpy> shown;
+    std::unique_ptr<QSignalSpy> hidden;
+    // The real proxy, watched from the moment it exists.
+    UIH::SetHeldObjectFactory(UIH::HELD_NOTIFICATION_POPUP_PROXY, [&](const UIH::sHeldObjectContext &) -> QObject * {
+        auto *proxy = new cNotificationPopupProxy;
+        shown = std::make_unique<QSignalSpy>(proxy, &cNotificationPopupProxy::ShowMessageSignal);
+        hidden = std::make_unique<QSignalSpy>(proxy, &cNotificationPopupProxy::HideMessageSignal);
+        return proxy;
+    });
+    cUIManagerHolder *holder = UIH::Instance();
+    holder->InitialEnquiryComplete();
+    cSceneManagerIntermediateClient *scenes = holder->GetSceneManagerClient();
+    ASSERT_NE(scenes, nullptr) << "no scene client";
+    EXPECT_TRUE(holder->OwnsHeldObject(UIH::HELD_SCENE_MANAGER_INTERMEDIATE_CLIENT));
+    ASSERT_NE(shown, nullptr);
+
+    // Neither an update nor a preview runs: both notices are taken down.
+    EXPECT_EQ(shown->count(), 0);
+    ASSERT_EQ(hidden->count(), 2) << "the client's present states were not read";
+    EXPECT_EQ((*hidden)[0][0].value<cNotificationPopupProxy::ePopupPriority>(), cNotificationPopupProxy::LOW_PRIORITY);
+    EXPECT_EQ((*hidden)[1][0].value<cNotificationPopupProxy::ePopupPriority>(), cNotificationPopupProxy::HIGH_PRIORITY);
+
+    scenes->SetRemoteSceneUpdateState(cSceneManagerIntermediateClient::SCENE_UPDATE_AUTOMATIC);
+    scenes->SetPreviewMode(true);
+    ASSERT_EQ(shown->count(), 2);
+    EXPECT_EQ((*shown)[0][0].toString(), QStringLiteral("Tracking Changes"));
+    EXPECT_EQ((*shown)[0][2].value<sNotificationLookAndFeel>().mIcon, QStringLiteral("UPDATING"));
+    EXPECT_EQ((*shown)[1][0].toString(), QStringLiteral("Preview Mode"));
+    EXPECT_EQ((*shown)[1][1].value<cNotificationPopupProxy::ePopupPriority>(), cNotificationPopupProxy::HIGH_PRIORITY);
+    scenes->SetRemoteSceneUpdateState(cSceneManagerIntermediateClient::SCENE_UPDATE_NONE);
+    ASSERT_EQ(hidden->count(), 3);
+    EXPECT_EQ((*hidden)[2][0].value<cNotificationPopupProxy::ePopupPriority>(), cNotificationPopupProxy::LOW_PRIORITY);
+
+    QPointer<cSceneManagerIntermediateClient> watched = scenes;
+    UIH::DeleteInstance();
+    EXPECT_TRUE(watched.isNull()) << "the holder left its scene client behind";
+}
+
+// Every entry left out for want of a class is named once in the trace,
+// when it is skipped first; entries that are made are not named, and a
+// rebuilt touch screen names nothing again.
+TEST_F(UIManagerHolder, NamesEachEntryItLeavesOutOnceAndNoOther)
+{
+    testing::internal::CaptureStdout();
+    cUIManagerHolder *holder = UIH::Instance();
+    holder->InitialEnquiryComplete();
+    holder->RecreateImageCaches();
+    const std::string out = testing::internal::GetCapturedStdout();
+
+    const auto count = [&out](const std::string &line) {
+        int found = 0;
+        for (size_t at = out.find(line); at != std::string::npos; at = out.find(line, at + 1))
+            ++found;
+        return found;
+    };
+    int leftOut = 0;
+    for (int which = 0; which < UIH::NUMBER_OF_HELD_OBJECTS; ++which)
+    {
+        const UIH::eHeldObject entry = UIH::eHeldObject(which);
+        const std::string name = UIH::HeldObjectName(entry);
+        const int named = count("Not built yet, left out of the user interface: " + name + "\t");
+        if (holder->GetHeldObject(entry) == nullptr)
+        {
+            EXPECT_EQ(named, 1) << name;
+            ++leftOut;
+        }
+        else
+        {
+            EXPECT_EQ(named, 0) << name;
+        }
+    }
+    // This layer alone has no ganging manager, for one.
+    EXPECT_GT(leftOut, 0);
+    EXPECT_EQ(count("ERROR: Not built yet"), 0);
 }
 } // namespace
 

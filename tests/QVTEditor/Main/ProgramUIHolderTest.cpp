@@ -1,0 +1,146 @@
+// The running program's UI manager holder, seen from outside: what its
+// trace says it left out at start, and the option-card slots' socket types
+// that a peer sets on the surface reaching the user interface.
+#include "ProgramFixture.h"
+
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/PortBSocketTypeProtocol.h"
+#include "Support/CoreHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QList>
+#include <QProcess>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramUIHolderTestDetail
+{
+constexpr char LEFT_OUT[] = "Not built yet, left out of the user interface: ";
+// The touch screen's dialog has built its user interface: the holder's
+// set-up is over.
+constexpr char INTERFACE_BUILT[] = "UID Complete in:";
+
+// The lines of the output that hold `text`.
+QList<QByteArray> LinesWith(const QByteArray &output, const QByteArray &text)
+{
+    QList<QByteArray> lines;
+    for (const QByteArray &line : output.split('\n'))
+        if (line.contains(text))
+            lines << line;
+    return lines;
+}
+} // namespace ProgramUIHolderTestDetail
+
+// Each entry the holder has no class for is named once, as a note and not
+// as an error; the scene client, the image caches made at start and the
+// selectors' tables are not among what it leaves out. Twice on one home:
+// the second boot says the same.
+TEST_F(KalixVantorProgram, TheHolderNamesWhatItLeavesOutAndLeavesOutNeitherTheSceneClientNorTheTables)
+{
+    using namespace ProgramUIHolderTestDetail;
+    for (int boot = 1; boot <= 2; ++boot)
+    {
+        SCOPED_TRACE(boot);
+        QProcess *program = Start();
+        QByteArray output;
+        ASSERT_TRUE(Running(program, output)) << output.constData();
+        ASSERT_TRUE(WaitForOutput(program, INTERFACE_BUILT, output)) << output.constData();
+        ASSERT_TRUE(Stop(program, output));
+
+        const QList<QByteArray> leftOut = LinesWith(output, LEFT_OUT);
+        EXPECT_FALSE(leftOut.isEmpty()) << "the holder left entries out without a word";
+        QList<QByteArray> names;
+        for (const QByteArray &line : leftOut)
+        {
+            EXPECT_FALSE(line.startsWith("ERROR")) << line.constData();
+            const QByteArray name = line.mid(line.indexOf(LEFT_OUT)).split('\t').first();
+            EXPECT_FALSE(names.contains(name)) << "named twice: " << name.constData();
+            names << name;
+        }
+        for (const char *made : {"cSceneManagerIntermediateClient", "cFXImages", "cCompImages", "cGateImages",
+                                 "cDynamicsImages", "cPreampModelImages", "cSocketManager"})
+            EXPECT_FALSE(names.contains(QByteArray(LEFT_OUT) + made)) << made;
+        EXPECT_TRUE(LinesWith(output, "not wired: user interface tables").isEmpty()) << output.constData();
+    }
+}
+
+// A peer stands in for the rack's option cards: the types it gives the
+// surface's socket-type objects of a rack slot and of a surface slot reach
+// the user interface's clients of those slots, which a second peer link
+// reads back.
+TEST_F(KalixVantorProgram, SocketTypesSetOnTheSurfaceReachTheUserInterfacesSlotClients)
+{
+    namespace P = PortBSocketTypeProtocol;
+    const quint16 port = mPort;
+    QProcess *program = Start();
+    QByteArray output;
+    ASSERT_TRUE(Running(program, output)) << output.constData();
+    {
+        cPeerUnit peer(port);
+        constexpr const char *LISTENER = "Program Test Socket Type Listener";
+        std::unique_ptr<cNameFinder> finder;
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            finder = std::make_unique<cNameFinder>();
+            listener = std::make_unique<cListener>(LISTENER, 2);
+        }
+        struct sCase
+        {
+            int mSlotNumber; // 1-based, as the objects are named
+            UWORD mChannel;
+            UBYTE mType;
+            UWORD mListenerParameter;
+        };
+        const sCase cases[] = {{1, 5, P::TYPE_ANALOGUE, PARAMETER_BASE},
+                               {5, 7, P::TYPE_ANALOGUE_DELUXE, UWORD(PARAMETER_BASE + 1)}};
+        const std::string unit = "127.0.0.1/";
+        // The clients answer their links with the type they hold: none yet.
+        {
+            cSyscallPollLocker lock;
+            for (const sCase &c : cases)
+                RequestParameterLink(unit + P::ObjectName(P::CLIENT_NAME_FORMAT, c.mSlotNumber),
+                                     UWORD(P::P_FIRST_CHANNEL + c.mChannel), LISTENER, c.mListenerParameter, true,
+                                     false);
+        }
+        for (const sCase &c : cases)
+            ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
+                const std::vector<sReceived> heard = listener->ReceivedWithMethod(c.mListenerParameter);
+                return !heard.empty() && heard.front().mPayload == std::vector<UBYTE>{P::TYPE_NONE};
+            })) << "no socket-type client of slot " << c.mSlotNumber;
+
+        for (const sCase &c : cases)
+        {
+            const UWORD surface = finder->Find(unit + P::ObjectName(P::SURFACE_NAME_FORMAT, c.mSlotNumber));
+            ASSERT_NE(surface, INVALID_HANDLE) << c.mSlotNumber;
+            cSyscallPollLocker lock;
+            cJTNetMessage message(P::TYPE_LENGTH);
+            message.mConnectionId = finder->GetConnectionId();
+            message.mDestination = surface;
+            message.mSource = listener->GetHandle();
+            message.mMethod = UWORD(P::P_FIRST_CHANNEL + c.mChannel);
+            message.SetLength(P::TYPE_LENGTH);
+            message.SetDataBufferUBYTE(c.mType, 0);
+            SyscallSendMessage(message);
+        }
+        for (const sCase &c : cases)
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+                const std::vector<sReceived> heard = listener->ReceivedWithMethod(c.mListenerParameter);
+                return !heard.empty() && heard.back().mPayload == std::vector<UBYTE>{c.mType};
+            })) << "slot " << c.mSlotNumber << " never held type " << int(c.mType);
+        {
+            cSyscallPollLocker lock;
+            listener.reset();
+            finder.reset();
+        }
+    }
+    EXPECT_TRUE(Stop(program, output));
+}
+} // namespace ProgramFixture
