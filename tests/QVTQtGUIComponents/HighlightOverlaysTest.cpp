@@ -3,6 +3,8 @@
 // with the pending task or the listen key, light for the target or point
 // just acted on, and their presses reach the surface's copy/paste/reset
 // manager and the rack's monitor manager (stand-ins here).
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "QVTCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
@@ -39,8 +41,8 @@ protected:
             // The peers both managers link to.
             mPeers.push_back(std::make_unique<cProbe>("Copy Paste Reset Switch Interpreter", 0x20));
             mPeers.push_back(std::make_unique<cProbe>("Bank Switcher Manager", 0x20));
-            mPeers.push_back(std::make_unique<cProbe>("Surface Switch Manager", 0x10));
-            mPeers.push_back(std::make_unique<cProbe>("Control Surface Channel Selector Lite", 0xE0));
+            mPeers.push_back(std::make_unique<cProbe>(SurfaceObjectNames::SWITCH_MANAGER, 0x10));
+            mPeers.push_back(std::make_unique<cProbe>(ChannelSelectorProtocol::LITE_OBJECT_NAME, 0xE0));
             mEngine = std::make_unique<cProbe>("Copy Paste Reset Manager", 0x10);
             mMonitor = std::make_unique<cProbe>("Monitor Manager", 2);
             mCopyPasteReset = std::make_unique<cUICopyPasteResetManager>();

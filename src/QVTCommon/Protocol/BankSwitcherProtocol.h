@@ -4,6 +4,7 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 
 namespace BankSwitcherProtocol
 {
@@ -31,5 +32,5 @@ constexpr UWORD BANK_PARAM_LAYER_BUTTON = 0x1006;           // u8 layer whose sw
 constexpr UWORD BANK_PARAM_STRIP_SETTINGS_FROZEN = 0x15B2;  // the strips really shown (with freeze)
 constexpr UWORD BANK_PARAM_SPILT = 0x15BF;                  // u8 boolean
 constexpr UWORD BANK_PARAM_SPILL_STRIP_SETTINGS = 0x15C0;   // the spill strips, or empty
-constexpr char HOME_SWITCH_NAME[] = "Control Surface Home Switch";
+inline constexpr const char *HOME_SWITCH_NAME = SurfaceObjectNames::HOME_SWITCH;
 } // namespace BankSwitcherProtocol

@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
 
@@ -26,10 +27,10 @@ const char *cExternalControllerManager::RotaryNameForType(int type)
     switch (type)
     {
     case TOUCHSCREEN_PROCESSING:
-        return "Control Surface Processing TFT Rotary";
+        return SurfaceObjectNames::PROCESSING_TFT_ROTARY;
     case TOUCHSCREEN_SETTINGS:
     case TOUCHSCREEN_UNIFIED:
-        return "Control Surface Settings TFT Rotary";
+        return SurfaceObjectNames::SETTINGS_TFT_ROTARY;
     case TOUCHSCREEN_EXTERNAL:
         return "";
     default:

@@ -1,6 +1,7 @@
 // The editor's surface view against stand-ins of the surface's objects:
 // every object the view links to exists under its own name, so the system
 // builder makes each link as it would with the surface software.
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTEditor/SurfaceView/SurfaceViewStandIns.h"
 
 namespace
@@ -42,7 +43,7 @@ TEST_F(SurfaceQmlBackEndTest, StripControlsFollowAndMoveTheSurface)
     cSurfaceQmlStrip *strip5 = Strip(0, 4);
 
     // The motor fader moves the view's fader.
-    cProbe *fader = mStandIns.at("Control Surface Motor Fader 05");
+    cProbe *fader = mStandIns.at(SurfaceObjectNames::MotorFader(5));
     {
         cSyscallPollLocker lock;
         fader->Change(0x1000, 0x4000, 0, fader->GetHandle());
@@ -51,7 +52,7 @@ TEST_F(SurfaceQmlBackEndTest, StripControlsFollowAndMoveTheSurface)
     EXPECT_EQ(strip5->GetFaderDriver()->GetValue(), 0x4000);
 
     // The view's mute key presses the surface's.
-    cProbe *mute = mStandIns.at("Control Surface Channel 05 Mute Switch");
+    cProbe *mute = mStandIns.at(SurfaceObjectNames::ChannelMuteSwitch(5));
     mute->Clear();
     strip5->GetMuteSwitchDriver()->setValue(true);
     ASSERT_TRUE(cCoreRunner::Tick());

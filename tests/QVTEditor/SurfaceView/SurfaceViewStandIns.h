@@ -4,6 +4,7 @@
 // the tests of the back end and of the QML scene drawn over it.
 #pragma once
 
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTEditor/SurfaceView/SurfaceQmlBackEnd.h"
 #include "Constants/SettingsKeys.h"
 
@@ -79,7 +80,7 @@ protected:
                 const std::string name = mDescription.GetBankSwitcherName(bank);
                 mStandIns[name] = new cProbe(name.c_str(), 0x600);
             }
-            mStandIns["Control Surface Home Switch"] = new cProbe("Control Surface Home Switch", 0x600);
+            mStandIns[SurfaceObjectNames::HOME_SWITCH] = new cProbe(SurfaceObjectNames::HOME_SWITCH, 0x600);
             mBanks = std::make_unique<cUIBankSwitcherManager>(cUIBankSwitcherManager::OBJECT_NAME, "", &mDescription);
         }
         holder->SetBankSwitcherManager(mBanks.get());

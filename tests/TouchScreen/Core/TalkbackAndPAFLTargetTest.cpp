@@ -2,6 +2,7 @@
 // with stand-ins for the rack's "Channel Mapper" and "Main PAFL Gains" and
 // the surface's talkback assign switch: the links as the peers see them,
 // the activation popups, the PAFL targets both ways and the refusals.
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "TouchScreen/Core/UITalkbackNetObject.h"
 #include "TouchScreen/Core/UITargetPAFLMixChannelControl.h"
 
@@ -42,7 +43,7 @@ protected:
         mCore = std::make_unique<cCoreRunner>();
         cSyscallPollLocker lock;
         mMapper = std::make_unique<cListener>("Channel Mapper", 390);
-        mSwitch = std::make_unique<cListener>("Control Surface Talk Assign-Level Switch", 1);
+        mSwitch = std::make_unique<cListener>(SurfaceObjectNames::TALK_ASSIGN_LEVEL_SWITCH, 1);
         mGains = std::make_unique<cListener>("Main PAFL Gains", 10);
     }
     void TearDown() override

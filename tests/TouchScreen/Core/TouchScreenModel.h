@@ -6,6 +6,7 @@
 // tests that need links settled provide the objects they link to.
 #pragma once
 
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
@@ -71,8 +72,8 @@ public:
                 mRackNames.emplace_back(new cListener(name, 256));
             mQuickNames = std::make_unique<cListener>("Quick Name Manager", 15);
             mBankSwitcher = std::make_unique<cSurfaceStandIn>("Bank Switcher Manager", 36);
-            mMCAActivation = std::make_unique<cListener>("MCA Activation Manager", 28);
-            mSurfaceSwitches = std::make_unique<cListener>("Surface Switch Manager", 8);
+            mMCAActivation = std::make_unique<cListener>(SurfaceObjectNames::MCA_ACTIVATION_MANAGER, 28);
+            mSurfaceSwitches = std::make_unique<cListener>(SurfaceObjectNames::SWITCH_MANAGER, 8);
         }
         using H = cUIManagerHolder;
         H::DeleteInstance();

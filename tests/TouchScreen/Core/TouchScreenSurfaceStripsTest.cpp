@@ -5,6 +5,7 @@
 // touch screen reaches the strip through the rack's object; a channel chosen
 // on the touch screen is selected on the surface and opens the processing
 // area.
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -106,8 +107,8 @@ protected:
             mBanks.reset(new cBankSwitcherManager(setup));
             mBanks->InitialEnquiryComplete();
             for (const auto &peer : std::vector<std::pair<const char *, UWORD>>{{"Quick Name Manager", 15},
-                                                                               {"MCA Activation Manager", 28},
-                                                                               {"Surface Switch Manager", 8}})
+                                                                               {SurfaceObjectNames::MCA_ACTIVATION_MANAGER, 28},
+                                                                               {SurfaceObjectNames::SWITCH_MANAGER, 8}})
                 mPeers.emplace_back(new cListener(peer.first, peer.second));
             mWatcher.reset(new cListener(SELECTION_WATCHER, 1));
             RequestParameterLink(BankSwitcherProtocol::OBJECT_NAME, BankSwitcherProtocol::PARAM_SELECTED_CHANNEL,

@@ -1,3 +1,4 @@
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -72,9 +73,9 @@ protected:
         cSyscallPollLocker lock;
         mDialogPeers.Make();
         mEventLogServer.reset(new cListener("Event Log Server", 16));
-        mSurfaceSwitchManager.reset(new cListener("Surface Switch Manager", 8));
+        mSurfaceSwitchManager.reset(new cListener(SurfaceObjectNames::SWITCH_MANAGER, 8));
         mBankSwitcher.reset(new cListener("Bank Switcher Manager", 36));
-        mMCAActivation.reset(new cListener("MCA Activation Manager", 28));
+        mMCAActivation.reset(new cListener(SurfaceObjectNames::MCA_ACTIVATION_MANAGER, 28));
         mEcho.reset(new cScreenStateEcho());
         mOtherScreen.reset(new cListener("Processing Screen State NetObject", 1));
         RequestParameterLink("Surface Screen State Echo", 0x1000, "Processing Screen State NetObject", 0x1000, false,
@@ -214,7 +215,7 @@ TEST_F(UserInterfaceShellTest, StaysBlackUntilTheUnitsAnswerThenShowsHomeEastAnd
         EXPECT_NE(LED(state), 1) << state;
     // The screen's rotary is the settings screen's.
     EXPECT_STREQ(mDialog->GetExternalControllerManager()->GetExternalControlNetObjectName(),
-                 "Control Surface Settings TFT Rotary");
+                 SurfaceObjectNames::SETTINGS_TFT_ROTARY);
 
     // The forms are dark; between them the screen's backdrop shows.
     mDialog->show();

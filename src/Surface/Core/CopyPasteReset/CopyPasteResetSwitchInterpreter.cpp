@@ -21,7 +21,8 @@ void cCopyPasteResetSwitchInterpreter::CreateAssignments()
     for (UWORD k = 0; k < 3; ++k)
         RequestParameterLink(self, UWORD(P_COPY_REQUEST + k), MANAGER_NAME, UWORD(P_COPY_REQUEST + k), false, false);
     for (UWORD k = 0; k < 3; ++k)
-        RequestParameterLink(SWITCH_MANAGER, UWORD(0x1002 + k), self, UWORD(P_COPY_SWITCH + k), false, false);
+        RequestParameterLink(SWITCH_MANAGER, UWORD(SurfaceObjectNames::SWITCH_MANAGER_COPY + k), self,
+                             UWORD(P_COPY_SWITCH + k), false, false);
     for (const std::string &bank : mBankSwitchers)
     {
         RequestParameterLink(bank, 0x1000, self, P_SELECT_KEY, false, false);

@@ -12,6 +12,7 @@
 
 #include "JTNet/Core/NetObject.h"
 #include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 
 #include <string>
@@ -20,7 +21,7 @@
 class cCopyPasteResetSwitchInterpreter : public cNetObject
 {
 public:
-    static constexpr char SWITCH_MANAGER[] = "Surface Switch Manager";
+    static constexpr const char *SWITCH_MANAGER = SurfaceObjectNames::SWITCH_MANAGER;
     static constexpr char BANK_SWITCHER_MANAGER[] = "Bank Switcher Manager";
 
     // `bankSwitchers`: the names of the surface's bank switchers, whose

@@ -16,6 +16,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Surface/SurfaceSceneSafeRecallFilters.h"
 
 #include <functional>
@@ -59,8 +60,8 @@ public:
     static constexpr int STATUS_LENGTH = 1 + 2 * PAGES_PER_SIDE * sSoftPage::WIRE_SIZE; // 169
     static constexpr UWORD SENTINEL_BEGINNING = 0x521D;
     static constexpr UWORD SENTINEL_END = 0x2314;
-    static constexpr const char *PROCESSING_PAGE_SWITCH = "Control Surface Processing East Page Switch Manager";
-    static constexpr const char *SETTINGS_PAGE_SWITCH = "Control Surface Settings East Page Switch Manager";
+    static constexpr const char *PROCESSING_PAGE_SWITCH = SurfaceObjectNames::PROCESSING_EAST_PAGE_SWITCH_MANAGER;
+    static constexpr const char *SETTINGS_PAGE_SWITCH = SurfaceObjectNames::SETTINGS_EAST_PAGE_SWITCH_MANAGER;
 
     // The scene manager's update scope (only its soft-rotary flags are
     // read); may be empty, and nothing is then in scope.

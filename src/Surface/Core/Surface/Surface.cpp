@@ -5,6 +5,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/NameColourManager.h"
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/IOCustomNameProtocol.h"
 #include "QVTCommon/Protocol/PreferencesManagerProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
@@ -233,7 +234,8 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_ZERO_DB_INPUT, cKX6200ChannelMapperDiscovery::ZERO_DB_INPUT_NAME, cZerodBInput::NUMBER_OF_PARAMETERS},
     {OBJ_PREAMP_OPTION_DISCOVERY, "PreAmp Option Discovery", 128},
     {OBJ_SWITCH_MANAGER, cSurfaceSwitchManager::OBJECT_NAME, cSurfaceSwitchManager::NUMBER_OF_PARAMETERS},
-    {OBJ_CHANNEL_SELECTOR_LITE, "Control Surface Channel Selector Lite", 219},
+    {OBJ_CHANNEL_SELECTOR_LITE, ChannelSelectorProtocol::LITE_OBJECT_NAME,
+     ChannelSelectorProtocol::NUMBER_OF_SURFACE_PARAMETERS},
     {OBJ_WORD_CLOCK_BNC, "Surface Word Clock BNC controller", 1},
     {OBJ_MCA_ACTIVATION, SurfaceObjectNames::MCA_ACTIVATION_MANAGER, 28},
     {OBJ_SCENE_SELECT, "Surface Scene Select", 10},

@@ -4,6 +4,7 @@
 // selections made on screen, and drops short messages with a trace; the
 // mapper listener gives the talkback state; the side-chain object links to
 // a stand-in channel selector both ways.
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIChannelMapperListener.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QVTCommon/TouchScreen/UIManagers/SideChainSelectQObject.h"
@@ -203,7 +204,7 @@ protected:
     void SetUp() override
     {
         cSyscallPollLocker lock;
-        mSelector = std::make_unique<cProbe>("Control Surface Channel Selector Lite", 219);
+        mSelector = std::make_unique<cProbe>(ChannelSelectorProtocol::LITE_OBJECT_NAME, 219);
     }
     void TearDown() override
     {

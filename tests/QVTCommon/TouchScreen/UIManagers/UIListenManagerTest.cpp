@@ -4,6 +4,8 @@
 // a press on a listen point goes to the monitor manager, the listen point
 // shows in the cached popup, the PAFL clear key cancels, and records too
 // short for their point are dropped.
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIListenManager.h"
 
 #include "QVTCommon/TouchScreen/UIManagers/AudioPointEnvironment.h"
@@ -41,8 +43,8 @@ protected:
         {
             cSyscallPollLocker lock;
             mBanks = std::make_unique<cProbe>("Bank Switcher Manager", 0x20);
-            mSwitches = std::make_unique<cProbe>("Surface Switch Manager", 0x10);
-            mSelector = std::make_unique<cProbe>("Control Surface Channel Selector Lite", 0xE0);
+            mSwitches = std::make_unique<cProbe>(SurfaceObjectNames::SWITCH_MANAGER, 0x10);
+            mSelector = std::make_unique<cProbe>(ChannelSelectorProtocol::LITE_OBJECT_NAME, 0xE0);
             mMonitor = std::make_unique<cProbe>("Monitor Manager", 2);
             mListen = std::make_unique<cUIListenManager>(cUIListenManager::OBJECT_NAME, "", "", UBYTE(0), &mPopups);
             cChannelManager *channels = mChannels.get();

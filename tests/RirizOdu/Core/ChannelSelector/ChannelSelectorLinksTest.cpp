@@ -2,6 +2,7 @@
 // for: by where a channel's audio comes from, per input, FX return and mix,
 // and when the configuration, a patch or the PAFL number changes.
 #include "ChannelSelectorFixture.h"
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 
 #include <set>
 

@@ -3,6 +3,7 @@
 // the stored layout across a restart, freeze, FX short flags, statuses and
 // tracking, the strips' keys and assign modes, selections, layers and the
 // PAFL links. A panel probe stands in for the surface's controls.
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Support/CoreHarness.h"
 #include "Support/TraceCollector.h"
 
@@ -458,10 +459,10 @@ TEST_F(cBankSwitcherTest, ThePAFLNumberMovesThePAFLLEDLink)
     {
         cSyscallPollLocker lock;
         dca.reset(new cProbe("DCA Levels and Mutes", 0x300));
-        led.reset(new cListener("Control Surface PAFL LED", 4));
+        led.reset(new cListener(SurfaceObjectNames::PAFL_LED, 4));
         repeater.reset(new cProbe("Metering Repeater", 0xE00));
-        meters[0].reset(new cListener("Control Surface Main Meter Left", 4));
-        meters[1].reset(new cListener("Control Surface Main Meter Right", 4));
+        meters[0].reset(new cListener(SurfaceObjectNames::MAIN_METER_LEFT, 4));
+        meters[1].reset(new cListener(SurfaceObjectNames::MAIN_METER_RIGHT, 4));
     }
     // The manager linked before the objects existed: remake with them there.
     Send(mManager.get(), cBankSwitcherManager::P_PAFL_NUMBER, {0});

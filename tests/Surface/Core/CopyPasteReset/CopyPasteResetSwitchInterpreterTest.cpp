@@ -1,5 +1,6 @@
 // "Copy Paste Reset Switch Interpreter": its links, and how the Copy, Paste
 // and Reset switches with the strips' keys become requests.
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Support/CoreHarness.h"
 
 #include "QVTEditor/RemoteConnection/ParameterLink/RecordingBuilder.h"
@@ -59,7 +60,7 @@ TEST_F(CopyPasteResetSwitchInterpreter, LinksTheManagerSwitchesBankSwitchersAndS
         EXPECT_EQ(links[size_t(k)].mDestination, "Copy Paste Reset Manager");
         EXPECT_EQ(links[size_t(k)].mSourceParameter, 0x1000 + k);
         EXPECT_EQ(links[size_t(k)].mDestinationParameter, 0x1000 + k);
-        EXPECT_EQ(links[size_t(3 + k)].mSource, "Surface Switch Manager");
+        EXPECT_EQ(links[size_t(3 + k)].mSource, SurfaceObjectNames::SWITCH_MANAGER);
         EXPECT_EQ(links[size_t(3 + k)].mSourceParameter, 0x1002 + k);
         EXPECT_EQ(links[size_t(3 + k)].mDestinationParameter, 0x1003 + k);
     }

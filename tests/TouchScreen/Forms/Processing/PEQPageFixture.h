@@ -7,6 +7,7 @@
 
 #include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTQtGUIComponents/ControlData.h"
 #include "QVTQtGUIComponents/ProjectSwitchImageFactory.h"
 #include "QtGUIComponents/Widgets/SwitchImageFactory.h"
@@ -67,7 +68,7 @@ protected:
         mDialog = std::make_unique<cUserInterfaceDialog>(
             TOUCHSCREEN_PROCESSING, ExternalControlFlags(cControlData::CONTROL_FLAG_EXTERNAL_CONNECT), nullptr);
         cSyscallPollLocker lock;
-        mSelector = std::make_unique<cUnitStandIn>("Control Surface Channel Selector Lite", 75);
+        mSelector = std::make_unique<cUnitStandIn>(ChannelSelectorProtocol::LITE_OBJECT_NAME, 75);
         mSurfaceRTA = std::make_unique<cUnitStandIn>("Surface RTA Control", 66);
         mRackRTA = std::make_unique<cUnitStandIn>("RTA Control Manager", 16);
         mInputAttributes = std::make_unique<cUnitStandIn>("Input Type PEQ Attributes", 1);
