@@ -3,6 +3,7 @@
 // with the pending task or the listen key, light for the target or point
 // just acted on, and their presses reach the surface's copy/paste/reset
 // manager and the rack's monitor manager (stand-ins here).
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
@@ -40,7 +41,7 @@ protected:
             cSyscallPollLocker lock;
             // The peers both managers link to.
             mPeers.push_back(std::make_unique<cProbe>("Copy Paste Reset Switch Interpreter", 0x20));
-            mPeers.push_back(std::make_unique<cProbe>("Bank Switcher Manager", 0x20));
+            mPeers.push_back(std::make_unique<cProbe>(BankSwitcherProtocol::OBJECT_NAME, 0x20));
             mPeers.push_back(std::make_unique<cProbe>(SurfaceObjectNames::SWITCH_MANAGER, 0x10));
             mPeers.push_back(std::make_unique<cProbe>(ChannelSelectorProtocol::LITE_OBJECT_NAME, 0xE0));
             mEngine = std::make_unique<cProbe>("Copy Paste Reset Manager", 0x10);

@@ -30,17 +30,18 @@ constexpr UWORD METER_NO_BALLISTICS = N::METER_VALUE_NO_BALLISTICS;
 constexpr int NAME_LIMIT = 64; // a net object's name is shorter
 
 // Bank switcher parameter blocks, one parameter per strip of the bank.
-constexpr UWORD PRE_POST_KEY = 0x1329;
-constexpr UWORD PRE_POST_ICON = 0x134D;
-constexpr UWORD PRE_POST_MODE = 0x1371;
-constexpr UWORD ON_KEY = 0x1395;
-constexpr UWORD ON_ICON = 0x13B9;
-constexpr UWORD ON_MODE = 0x13DD;
-constexpr UWORD STRIP_NAME = 0x14D4;
-constexpr UWORD STRIP_TOP1_TEXT = 0x14F8;
-constexpr UWORD STRIP_COLOUR = 0x151C;
-constexpr UWORD STRIP_PEAKING = 0x156A;
-constexpr UWORD STRIP_ROTARY_TYPE = 0x15B3;
+namespace B = BankSwitcherProtocol;
+constexpr UWORD PRE_POST_KEY = B::BANK_PARAM_PRE_POST_BUTTON;
+constexpr UWORD PRE_POST_ICON = B::BANK_PARAM_PRE_ICON;
+constexpr UWORD PRE_POST_MODE = B::BANK_PARAM_PRE_POST_MODE;
+constexpr UWORD ON_KEY = B::BANK_PARAM_MIX_ASSIGN_BUTTON;
+constexpr UWORD ON_ICON = B::BANK_PARAM_ON_ICON;
+constexpr UWORD ON_MODE = B::BANK_PARAM_MIX_ASSIGN_MODE;
+constexpr UWORD STRIP_NAME = B::BANK_PARAM_TEXT;
+constexpr UWORD STRIP_TOP1_TEXT = B::BANK_PARAM_TOP_TEXT;
+constexpr UWORD STRIP_COLOUR = B::BANK_PARAM_COLOUR;
+constexpr UWORD STRIP_PEAKING = B::BANK_PARAM_PEAKING;
+constexpr UWORD STRIP_ROTARY_TYPE = B::BANK_PARAM_ROTARY_TYPE;
 constexpr UWORD SPILL_MODE_ACTIVE = BankSwitcherProtocol::PARAM_SPILL_ACTIVE;
 constexpr UWORD TALK_STATE = ChannelMapperProtocol::P_TALK_1;
 
@@ -63,9 +64,9 @@ const char *BankSwitcherName(int bankNumber)
 {
     switch (bankNumber)
     {
-    case 2: return "Channel Middle Bank Switcher";
-    case 3: return "Channel Right Bank Switcher";
-    default: return "Channel Left Bank Switcher";
+    case 2: return BankSwitcherProtocol::MIDDLE_BANK_SWITCHER;
+    case 3: return BankSwitcherProtocol::RIGHT_BANK_SWITCHER;
+    default: return BankSwitcherProtocol::LEFT_BANK_SWITCHER;
     }
 }
 } // namespace QmlAssignmentsText
@@ -278,8 +279,7 @@ void cQmlAssignmentsUtility::createControlSurfaceChannelMuteSwitchLink(int n) co
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelDCAMuteLEDName(int n) const { return StripName(DCA_MUTE_LED_DRIVER, n); }
 void cQmlAssignmentsUtility::createControlSurfaceChannelDCAMuteLEDLink(int n) const
 {
-    CreateSurfaceLEDLink(N::ChannelDCAMuteLED(n).c_str(),
-                         Bytes(qmlControlSurfaceChannelDCAMuteLEDName(n)).constData());
+    CreateSurfaceLEDLink(N::ChannelDCAMuteLED(n).c_str(), Bytes(qmlControlSurfaceChannelDCAMuteLEDName(n)).constData());
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelSelectSwitchName(int n) const { return StripName(SELECT_DRIVER, n); }
@@ -310,8 +310,7 @@ void cQmlAssignmentsUtility::createControlSurfaceChannelMixSwitchLink(int n) con
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelMixLEDName(int n) const { return StripName(MIX_LED_DRIVER, n); }
 void cQmlAssignmentsUtility::createControlSurfaceChannelMixLEDLink(int n) const
 {
-    CreateSurfaceLEDLink(N::ChannelMixSwitchLED(n).c_str(),
-                         Bytes(qmlControlSurfaceChannelMixLEDName(n)).constData());
+    CreateSurfaceLEDLink(N::ChannelMixSwitchLED(n).c_str(), Bytes(qmlControlSurfaceChannelMixLEDName(n)).constData());
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelPAFLSwitchName(int n) const { return StripName(PAFL_DRIVER, n); }
@@ -331,22 +330,20 @@ void cQmlAssignmentsUtility::createControlSurfaceChannelMotorFaderLink(int n) co
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelRotaryLEDName(int n) const { return StripName(ROTARY_LED_DRIVER, n); }
 void cQmlAssignmentsUtility::createControlSurfaceChannelRotaryLEDLink(int n) const
 {
-    CreateSurfaceLEDLink(N::ChannelRotaryLED(n).c_str(),
-                         Bytes(qmlControlSurfaceChannelRotaryLEDName(n)).constData());
+    CreateSurfaceLEDLink(N::ChannelRotaryLED(n).c_str(), Bytes(qmlControlSurfaceChannelRotaryLEDName(n)).constData());
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelMeterName(int n) const { return StripName(METER_DRIVER, n); }
 void cQmlAssignmentsUtility::createControlSurfaceChannelMeterLink(int n) const
 {
-    CreateSurfaceMeterLink(N::ChannelMeter(n).c_str(),
-                           Bytes(qmlControlSurfaceChannelMeterName(n)).constData(), METER_NO_BALLISTICS);
+    CreateSurfaceMeterLink(N::ChannelMeter(n).c_str(), Bytes(qmlControlSurfaceChannelMeterName(n)).constData(),
+                           METER_NO_BALLISTICS);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelGRMeterName(int n) const { return StripName(GR_METER_DRIVER, n); }
 void cQmlAssignmentsUtility::createControlSurfaceChannelGRMeterLink(int n) const
 {
-    CreateSurfaceMeterLink(N::GRMeter(n).c_str(),
-                           Bytes(qmlControlSurfaceChannelGRMeterName(n)).constData(), VALUE);
+    CreateSurfaceMeterLink(N::GRMeter(n).c_str(), Bytes(qmlControlSurfaceChannelGRMeterName(n)).constData(), VALUE);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelGateActiveLEDName(int n) const
@@ -526,8 +523,7 @@ QString cQmlAssignmentsUtility::qmlControlSurfaceSoftKeySwitchName(int n) const
 }
 void cQmlAssignmentsUtility::createControlSurfaceSoftKeySwitchLink(int n) const
 {
-    CreateSurfaceSwitchLink(N::UserSwitch(n).c_str(),
-                            Bytes(qmlControlSurfaceSoftKeySwitchName(n)).constData());
+    CreateSurfaceSwitchLink(N::UserSwitch(n).c_str(), Bytes(qmlControlSurfaceSoftKeySwitchName(n)).constData());
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceSoftKeyLedName(int n) const
@@ -537,8 +533,7 @@ QString cQmlAssignmentsUtility::qmlControlSurfaceSoftKeyLedName(int n) const
 void cQmlAssignmentsUtility::createControlSurfaceSoftKeyLedLink(int n) const
 {
     // Linked both ways, like a key.
-    CreateSurfaceSwitchLink(N::UserLED(n).c_str(),
-                            Bytes(qmlControlSurfaceSoftKeyLedName(n)).constData());
+    CreateSurfaceSwitchLink(N::UserLED(n).c_str(), Bytes(qmlControlSurfaceSoftKeyLedName(n)).constData());
 }
 
 // ---- back-end keys

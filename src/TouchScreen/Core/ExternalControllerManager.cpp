@@ -26,11 +26,9 @@ const char *cExternalControllerManager::RotaryNameForType(int type)
 {
     switch (type)
     {
-    case TOUCHSCREEN_PROCESSING:
-        return SurfaceObjectNames::PROCESSING_TFT_ROTARY;
+    case TOUCHSCREEN_PROCESSING: return SurfaceObjectNames::PROCESSING_TFT_ROTARY;
     case TOUCHSCREEN_SETTINGS:
-    case TOUCHSCREEN_UNIFIED:
-        return SurfaceObjectNames::SETTINGS_TFT_ROTARY;
+    case TOUCHSCREEN_UNIFIED: return SurfaceObjectNames::SETTINGS_TFT_ROTARY;
     case TOUCHSCREEN_EXTERNAL:
         return "";
     default:

@@ -114,8 +114,7 @@ bool cTFTSoftRotaryManager::FillRotaryLEDPath(char *buffer, size_t size, bool up
 {
     if (index >= ROTARIES_PER_ROW || !KnownType())
         return false;
-    return FillPath(buffer, size,
-                    mSurfacePrefix + SurfaceObjectNames::SoftRotary(Row(upper).mRotaryLED, index + 1));
+    return FillPath(buffer, size, mSurfacePrefix + SurfaceObjectNames::SoftRotary(Row(upper).mRotaryLED, index + 1));
 }
 
 bool cTFTSoftRotaryManager::FillInSwitchPath(char *buffer, size_t size, bool upper) const

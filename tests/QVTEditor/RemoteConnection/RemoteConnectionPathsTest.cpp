@@ -2,6 +2,7 @@
 // 127.0.0.2: a surface and its rack, the connected state and the losses it
 // survives or not, the reconfiguration through a stored show, and a
 // clean-up that waits for the system builder.
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "RemoteUnitFixture.h"
 
 #include "QVTCommon/TouchScreen/UIManagers/ShowManagerClient.h"
@@ -108,7 +109,7 @@ protected:
         mSurfaceIdentification->mCommands = {{272, true}, {0x1004, true}, {0x1007, true}};
         mSurfaceIdentification->mParameters = {
             {0x1003, TargetRack(1, "rack-host")}, {0x1002, {3, 0}}, {0x1001, {2}}};
-        mUnitObjects.push_back(std::make_unique<cProbe>("Bank Switcher Manager", 0x20));
+        mUnitObjects.push_back(std::make_unique<cProbe>(BankSwitcherProtocol::OBJECT_NAME, 0x20));
         const UBYTE slot3 = idents.value(3), slot4 = idents.value(4);
         mUnitObjects.push_back(std::make_unique<cFakeUnitObject>(
             "Surface Option Card Discovery", 1,

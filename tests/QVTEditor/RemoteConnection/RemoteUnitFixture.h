@@ -13,6 +13,7 @@
 #include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/QT/JTNetTCPServer.h"
 #include "JTNet/QT/NetworkConnection.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Surface/FakeIdentification.h"
 #include "QVTCommon/Surface/SettingsSandbox.h"
 #include "QVTCommon/Surface/SceneManagement/ShowRecallActivationControl.h"
@@ -286,7 +287,7 @@ protected:
     // And those a surface adds.
     void MakeSurfaceLinkTargets()
     {
-        MakeProbes({"Bank Switcher Manager", "Surface Soft Controls", "Soft Rotaries Control Manager",
+        MakeProbes({BankSwitcherProtocol::OBJECT_NAME, "Surface Soft Controls", "Soft Rotaries Control Manager",
                     "South Processing Config Manager", "South Settings Config Manager", "Talkback Settings"});
         MakeIPControllerProbes("Surface");
         for (int n = 1; n <= 32; ++n)

@@ -1,6 +1,7 @@
 // The editor's surface view against stand-ins of the surface's objects:
 // every object the view links to exists under its own name, so the system
 // builder makes each link as it would with the surface software.
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTEditor/SurfaceView/SurfaceViewStandIns.h"
 
@@ -61,7 +62,7 @@ TEST_F(SurfaceQmlBackEndTest, StripControlsFollowAndMoveTheSurface)
     EXPECT_EQ(pressed[0].mPayload, std::vector<UBYTE>{1});
 
     // A name on the left bank switcher shows on bank 1, strip index 2.
-    cProbe *left = mStandIns.at("Channel Left Bank Switcher");
+    cProbe *left = mStandIns.at(BankSwitcherProtocol::LEFT_BANK_SWITCHER);
     {
         cSyscallPollLocker lock;
         cJTNetMessage text;
@@ -177,7 +178,7 @@ TEST_F(SurfaceQmlBackEndTest, RotaryFunctionsSpillAndSceneNames)
     ASSERT_NO_FATAL_FAILURE(ProcessLinks());
     cChannel input(sChannelStripKey{INPUT_CHANNEL, 3}, cChannel::INPUT_KIND);
     cUIManagerHolder::Instance()->SetSpillChannel(&input);
-    cProbe *spill = mStandIns.at("Bank Switcher Manager");
+    cProbe *spill = mStandIns.at(BankSwitcherProtocol::OBJECT_NAME);
     {
         cSyscallPollLocker lock;
         cJTNetMessage on(1);

@@ -4,6 +4,7 @@
 // the tests of the back end and of the QML scene drawn over it.
 #pragma once
 
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTEditor/SurfaceView/SurfaceQmlBackEnd.h"
 #include "Constants/SettingsKeys.h"
@@ -67,7 +68,7 @@ protected:
             // The listener links to the surface's bank switcher manager: a
             // probe stands in for it, so that the builder gets past its links.
             cSyscallPollLocker lock;
-            mStandIns["Bank Switcher Manager"] = new cProbe("Bank Switcher Manager", 0x600);
+            mStandIns[BankSwitcherProtocol::OBJECT_NAME] = new cProbe(BankSwitcherProtocol::OBJECT_NAME, 0x600);
             mSelect = std::make_unique<cUIChannelSelectListener>(holder);
         }
         holder->SetChannelSelectListener(mSelect.get());

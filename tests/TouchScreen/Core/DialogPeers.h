@@ -23,11 +23,16 @@ struct sDialogPeers
     // Under the dispatch lock.
     void Make()
     {
-        static const char *const LEDS[] = {SurfaceObjectNames::PROCESSING_LED,    SurfaceObjectNames::METERS_LED,
-                                           SurfaceObjectNames::FX_LED,            SurfaceObjectNames::IO_LED,
-                                           SurfaceObjectNames::SCENES_LED,        SurfaceObjectNames::GANGING_LED,
-                                           SurfaceObjectNames::SETUP_VODAZUV_LED, SurfaceObjectNames::SETUP_SURFACE_LED,
-                                           SurfaceObjectNames::SETUP_UTILITY_LED, SurfaceObjectNames::ROUTING_LED};
+        static const char *const LEDS[] = {SurfaceObjectNames::PROCESSING_LED,
+                                           SurfaceObjectNames::METERS_LED,
+                                           SurfaceObjectNames::FX_LED,
+                                           SurfaceObjectNames::IO_LED,
+                                           SurfaceObjectNames::SCENES_LED,
+                                           SurfaceObjectNames::GANGING_LED,
+                                           SurfaceObjectNames::SETUP_VODAZUV_LED,
+                                           SurfaceObjectNames::SETUP_SURFACE_LED,
+                                           SurfaceObjectNames::SETUP_UTILITY_LED,
+                                           SurfaceObjectNames::ROUTING_LED};
         for (const char *name : LEDS)
         {
             mLEDs.emplace_back(new cListener(name, 1));
@@ -36,18 +41,18 @@ struct sDialogPeers
             switchName.replace(switchName.size() - 3, 3, "Switch");
             mSwitches.emplace_back(new cListener(switchName.c_str(), 1));
         }
-        for (const auto &peer : std::vector<std::pair<const char *, UWORD>>{
-                 {"Surface Identification", 16},
-                 {SurfaceObjectNames::SETTINGS_HELP_SWITCH, 1},
-                 {SurfaceObjectNames::HOME_SWITCH, 1},
-                 {SurfaceObjectNames::TALK_ASSIGN_LEVEL_SWITCH, 1},
-                 {"Channel Mapper", 390},
-                 {"Main PAFL Gains", 10},
-                 {ChannelSelectorProtocol::LITE_OBJECT_NAME, 75},
-                 {SurfaceObjectNames::INSERT_IN_SWITCH, 1},
-                 {SurfaceObjectNames::INSERT_IN_SWITCH_LED, 1},
-                 {SurfaceObjectNames::INSERT_ASSIGNED_LED, 1},
-                 {"Diagnostic Mode Manager", 3}})
+        for (const auto &peer :
+             std::vector<std::pair<const char *, UWORD>>{{"Surface Identification", 16},
+                                                         {SurfaceObjectNames::SETTINGS_HELP_SWITCH, 1},
+                                                         {SurfaceObjectNames::HOME_SWITCH, 1},
+                                                         {SurfaceObjectNames::TALK_ASSIGN_LEVEL_SWITCH, 1},
+                                                         {"Channel Mapper", 390},
+                                                         {"Main PAFL Gains", 10},
+                                                         {ChannelSelectorProtocol::LITE_OBJECT_NAME, 75},
+                                                         {SurfaceObjectNames::INSERT_IN_SWITCH, 1},
+                                                         {SurfaceObjectNames::INSERT_IN_SWITCH_LED, 1},
+                                                         {SurfaceObjectNames::INSERT_ASSIGNED_LED, 1},
+                                                         {"Diagnostic Mode Manager", 3}})
             mOthers.emplace_back(new cListener(peer.first, peer.second));
     }
     // Under the dispatch lock.

@@ -33,10 +33,12 @@ struct sRow
 const sRow ROWS[2] = {
     {SurfaceObjectNames::SETTINGS_SOFT_UPPER_ROTARY,
      SurfaceObjectNames::SETTINGS_SOFT_UPPER_ROTARY_LED,
-     {SurfaceObjectNames::SETTINGS_SOFT_UPPER_IN_SWITCH, SurfaceObjectNames::SETTINGS_SOFT_UPPER_IN_LED, SurfaceObjectNames::SETTINGS_SOFT_UPPER_PEAK_LED}},
+     {SurfaceObjectNames::SETTINGS_SOFT_UPPER_IN_SWITCH, SurfaceObjectNames::SETTINGS_SOFT_UPPER_IN_LED,
+      SurfaceObjectNames::SETTINGS_SOFT_UPPER_PEAK_LED}},
     {SurfaceObjectNames::SETTINGS_SOFT_LOWER_ROTARY,
      SurfaceObjectNames::SETTINGS_SOFT_LOWER_ROTARY_LED,
-     {SurfaceObjectNames::SETTINGS_SOFT_LOWER_IN_SWITCH, SurfaceObjectNames::SETTINGS_SOFT_LOWER_IN_LED, SurfaceObjectNames::SETTINGS_SOFT_LOWER_PEAK_LED}},
+     {SurfaceObjectNames::SETTINGS_SOFT_LOWER_IN_SWITCH, SurfaceObjectNames::SETTINGS_SOFT_LOWER_IN_LED,
+      SurfaceObjectNames::SETTINGS_SOFT_LOWER_PEAK_LED}},
 };
 
 class TFTSoftRotaryManagerTest : public testing::Test
@@ -119,9 +121,19 @@ TEST_F(TFTSoftRotaryManagerTest, LinksThePageAndEveryRowControlWithTheSurface)
         {SurfaceObjectNames::SoftRotary(SurfaceObjectNames::SETTINGS_SOFT_UPPER_ROTARY, 1), 0x1000},
         {SurfaceObjectNames::SoftRotary(SurfaceObjectNames::SETTINGS_SOFT_UPPER_ROTARY, 1), 0x1004},
         {SurfaceObjectNames::SoftRotary(SurfaceObjectNames::SETTINGS_SOFT_LOWER_ROTARY, 3), 0x1000},
-        {SurfaceObjectNames::SETTINGS_SOFT_LOWER_IN_SWITCH, 0x1000}, {"Soft Rotaries Control Manager", 0x1007},
-        {"", 0x1003},  {"", 0x1004}, {"", 0x1007}, {"", 0x100D}, {"", 0x1010}, {"", 0x1012},
-        {"", 0x1015}, {"", 0x1018}, {"", 0x101E}, {"", 0x101F}, {"", 0x1021},
+        {SurfaceObjectNames::SETTINGS_SOFT_LOWER_IN_SWITCH, 0x1000},
+        {"Soft Rotaries Control Manager", 0x1007},
+        {"", 0x1003},
+        {"", 0x1004},
+        {"", 0x1007},
+        {"", 0x100D},
+        {"", 0x1010},
+        {"", 0x1012},
+        {"", 0x1015},
+        {"", 0x1018},
+        {"", 0x101E},
+        {"", 0x101F},
+        {"", 0x1021},
     };
     cSyscallPollLocker lock;
     for (const sCase &c : listened)
@@ -139,8 +151,9 @@ TEST_F(TFTSoftRotaryManagerTest, ARotaryValueReachesTheScreenControlsNotTheRotar
 {
     ASSERT_TRUE(cCoreRunner::Settle());
     TakeSurfaceTraffic();
-    ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), 0x1017, {0x12, 0x34},
-                                  Surface(SurfaceObjectNames::SoftRotary(SurfaceObjectNames::SETTINGS_SOFT_LOWER_ROTARY, 2)).GetHandle()));
+    ASSERT_TRUE(cCoreRunner::Post(
+        mManager->GetHandle(), 0x1017, {0x12, 0x34},
+        Surface(SurfaceObjectNames::SoftRotary(SurfaceObjectNames::SETTINGS_SOFT_LOWER_ROTARY, 2)).GetHandle()));
     const std::vector<sReceived> screen = mScreen->Take();
     ASSERT_EQ(screen.size(), 1u);
     EXPECT_EQ(screen[0].mPayload, (std::vector<UBYTE>{0x12, 0x34}));
@@ -150,7 +163,8 @@ TEST_F(TFTSoftRotaryManagerTest, ARotaryValueReachesTheScreenControlsNotTheRotar
     ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), 0x1017, {0, 9}, mScreen->GetHandle()));
     const auto traffic = TakeSurfaceTraffic();
     ASSERT_EQ(traffic.size(), 1u);
-    EXPECT_EQ(traffic.begin()->first, SurfaceObjectNames::SoftRotary(SurfaceObjectNames::SETTINGS_SOFT_LOWER_ROTARY, 2));
+    EXPECT_EQ(traffic.begin()->first,
+              SurfaceObjectNames::SoftRotary(SurfaceObjectNames::SETTINGS_SOFT_LOWER_ROTARY, 2));
 }
 
 TEST_F(TFTSoftRotaryManagerTest, APageIsSentOnlyWhenItDiffers)
@@ -192,8 +206,11 @@ TEST_F(TFTSoftRotaryManagerTest, LEDColoursAndOffCommandsReachTheirLEDs)
     ASSERT_TRUE(cCoreRunner::Settle());
     const auto traffic = TakeSurfaceTraffic();
     ASSERT_EQ(traffic.size(), 3u);
-    ASSERT_EQ(traffic.at(SurfaceObjectNames::SoftRotary(SurfaceObjectNames::SETTINGS_SOFT_LOWER_ROTARY_LED, 3)).size(), 1u);
-    EXPECT_EQ(traffic.at(SurfaceObjectNames::SoftRotary(SurfaceObjectNames::SETTINGS_SOFT_LOWER_ROTARY_LED, 3))[0].mPayload, std::vector<UBYTE>{5});
+    ASSERT_EQ(traffic.at(SurfaceObjectNames::SoftRotary(SurfaceObjectNames::SETTINGS_SOFT_LOWER_ROTARY_LED, 3)).size(),
+              1u);
+    EXPECT_EQ(
+        traffic.at(SurfaceObjectNames::SoftRotary(SurfaceObjectNames::SETTINGS_SOFT_LOWER_ROTARY_LED, 3))[0].mPayload,
+        std::vector<UBYTE>{5});
     EXPECT_EQ(traffic.at(SurfaceObjectNames::SETTINGS_SOFT_UPPER_IN_LED)[0].mPayload, std::vector<UBYTE>{0});
     EXPECT_EQ(traffic.at(SurfaceObjectNames::SETTINGS_SOFT_LOWER_PEAK_LED)[0].mPayload, std::vector<UBYTE>{0});
 

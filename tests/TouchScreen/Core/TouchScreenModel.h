@@ -6,6 +6,7 @@
 // tests that need links settled provide the objects they link to.
 #pragma once
 
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
@@ -71,7 +72,7 @@ public:
                   "DCA Channel Name Colour Manager", "MIDI Strip Name Colour Manager"})
                 mRackNames.emplace_back(new cListener(name, 256));
             mQuickNames = std::make_unique<cListener>("Quick Name Manager", 15);
-            mBankSwitcher = std::make_unique<cSurfaceStandIn>("Bank Switcher Manager", 36);
+            mBankSwitcher = std::make_unique<cSurfaceStandIn>(BankSwitcherProtocol::OBJECT_NAME, 36);
             mMCAActivation = std::make_unique<cListener>(SurfaceObjectNames::MCA_ACTIVATION_MANAGER, 28);
             mSurfaceSwitches = std::make_unique<cListener>(SurfaceObjectNames::SWITCH_MANAGER, 8);
         }

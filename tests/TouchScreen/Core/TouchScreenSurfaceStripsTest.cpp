@@ -106,9 +106,10 @@ protected:
             setup.mMakeLinks = false;
             mBanks.reset(new cBankSwitcherManager(setup));
             mBanks->InitialEnquiryComplete();
-            for (const auto &peer : std::vector<std::pair<const char *, UWORD>>{{"Quick Name Manager", 15},
-                                                                               {SurfaceObjectNames::MCA_ACTIVATION_MANAGER, 28},
-                                                                               {SurfaceObjectNames::SWITCH_MANAGER, 8}})
+            for (const auto &peer :
+                 std::vector<std::pair<const char *, UWORD>>{{"Quick Name Manager", 15},
+                                                             {SurfaceObjectNames::MCA_ACTIVATION_MANAGER, 28},
+                                                             {SurfaceObjectNames::SWITCH_MANAGER, 8}})
                 mPeers.emplace_back(new cListener(peer.first, peer.second));
             mWatcher.reset(new cListener(SELECTION_WATCHER, 1));
             RequestParameterLink(BankSwitcherProtocol::OBJECT_NAME, BankSwitcherProtocol::PARAM_SELECTED_CHANNEL,

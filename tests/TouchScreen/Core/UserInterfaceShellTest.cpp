@@ -1,3 +1,4 @@
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
@@ -74,7 +75,7 @@ protected:
         mDialogPeers.Make();
         mEventLogServer.reset(new cListener("Event Log Server", 16));
         mSurfaceSwitchManager.reset(new cListener(SurfaceObjectNames::SWITCH_MANAGER, 8));
-        mBankSwitcher.reset(new cListener("Bank Switcher Manager", 36));
+        mBankSwitcher.reset(new cListener(BankSwitcherProtocol::OBJECT_NAME, 36));
         mMCAActivation.reset(new cListener(SurfaceObjectNames::MCA_ACTIVATION_MANAGER, 28));
         mEcho.reset(new cScreenStateEcho());
         mOtherScreen.reset(new cListener("Processing Screen State NetObject", 1));

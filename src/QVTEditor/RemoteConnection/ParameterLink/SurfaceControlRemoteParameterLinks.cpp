@@ -1,6 +1,7 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/SurfaceControlRemoteParameterLinks.h"
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
@@ -138,15 +139,18 @@ void cBankSwitcherRemoteParameterLink::CreateBankSwitcherAssignments(const std::
     // empty): there is no object to link.
     if (bankSwitcherName.empty())
         return;
-    QueueRows({{SIDE_SURFACE, bankSwitcherName.c_str(), Same({0x1001})}});
+    QueueRows({{SIDE_SURFACE, bankSwitcherName.c_str(), Same({BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS})}});
 }
 
 void cBankSwitcherRemoteParameterLink::CreateBankSwitcherManagerAssignments()
 {
-    std::vector<sParameterPair> parameters = Same({0x1001, 0x1002, 0x1003});
-    for (const auto &range : {Range(0x100D, 0x1013), Range(0x1018, 0x101D)})
+    namespace B = BankSwitcherProtocol;
+    std::vector<sParameterPair> parameters =
+        Same({B::PARAM_LINK_PAFL_TO_SELECT, B::PARAM_LINK_INPUT_PAFL_TO_MIX, B::PARAM_LINK_MIX_PAFL_TO_MIX});
+    for (const auto &range : {Range(B::PARAM_FIRST_CUSTOM_ROTARY, B::PARAM_NO_SENDS_ON_FADERS),
+                              Range(B::PARAM_SPILL_ACTIVE, UWORD(B::PARAM_FIRST_SPILL_BANK + B::NUMBER_OF_BANKS - 1))})
         parameters.insert(parameters.end(), range.begin(), range.end());
-    QueueRows({{SIDE_SURFACE, "Bank Switcher Manager", parameters}});
+    QueueRows({{SIDE_SURFACE, B::OBJECT_NAME, parameters}});
 }
 
 void cSoftkeyRemoteParameterLink::CreateStaticAssignments()

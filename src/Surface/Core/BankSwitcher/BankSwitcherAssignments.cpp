@@ -41,8 +41,7 @@ std::vector<sBankLink> cBankSwitcher::GetAssignments() const
         link(radio, N::RADIO_BLANK, self, P_GEQ_ACTIVE, true, true);
         link(radio, N::RADIO_PRESSED, self, P_LAYER_BUTTON, false, true);
         for (int layer = 0; layer < NUMBER_OF_LAYERS; ++layer)
-            link(self, UWORD(P_LAYER_PEAK + layer), N::FaderBankLayerPeakLED(bankNumber, layer + 1), LED, false,
-                 false);
+            link(self, UWORD(P_LAYER_PEAK + layer), N::FaderBankLayerPeakLED(bankNumber, layer + 1), LED, false, false);
     }
     link(N::LEFT_ASSIGN_SWITCH, KEY, self, P_LEFT_ASSIGN, true, false);
     link(N::LEFT_PRE_POST_SWITCH, KEY, self, P_LEFT_PRE_POST, true, false);

@@ -226,8 +226,8 @@ std::vector<sBankLink> cBankSwitcherManager::GetOwnAssignments() const
         char selector[OBJECT_PATH_SIZE];
         std::snprintf(selector, sizeof selector, ChannelSelectorProtocol::SELECTOR_NAME_FORMAT,
                       int(mSetup.mChannelSelectorNumber) + 1);
-        links.push_back({OBJECT_NAME, P_PAFL_NUMBER, rack + selector, ChannelSelectorProtocol::PARAM_PAFL_NUMBER, true,
-                         false});
+        links.push_back(
+            {OBJECT_NAME, P_PAFL_NUMBER, rack + selector, ChannelSelectorProtocol::PARAM_PAFL_NUMBER, true, false});
     }
     return links;
 }
@@ -256,8 +256,8 @@ std::vector<sBankLink> cBankSwitcherManager::GetPAFLLinks(UBYTE number) const
         right = UWORD(left + 1);
     }
     return {{mSetup.mRackPrefix + "DCA Levels and Mutes", UWORD(PAFL_ACTIVE + number), PAFL_LED, 0x1000, true, false},
-            {MeteringRepeaterProtocol::OBJECT_NAME, left, MAIN_METER_LEFT, SurfaceObjectNames::METER_VALUE_NO_BALLISTICS,
-             false, false},
+            {MeteringRepeaterProtocol::OBJECT_NAME, left, MAIN_METER_LEFT,
+             SurfaceObjectNames::METER_VALUE_NO_BALLISTICS, false, false},
             {MeteringRepeaterProtocol::OBJECT_NAME, right, MAIN_METER_RIGHT,
              SurfaceObjectNames::METER_VALUE_NO_BALLISTICS, false, false}};
 }

@@ -3,6 +3,7 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 
 cCopyPasteResetSwitchInterpreter::cCopyPasteResetSwitchInterpreter(std::vector<std::string> bankSwitchers)
     : cNetObject(CopyPasteResetProtocol::SWITCH_INTERPRETER_NAME,
@@ -25,8 +26,8 @@ void cCopyPasteResetSwitchInterpreter::CreateAssignments()
                              UWORD(P_COPY_SWITCH + k), false, false);
     for (const std::string &bank : mBankSwitchers)
     {
-        RequestParameterLink(bank, 0x1000, self, P_SELECT_KEY, false, false);
-        RequestParameterLink(bank, 0x1003, self, P_MIX_KEY, false, false);
+        RequestParameterLink(bank, BankSwitcherProtocol::BANK_PARAM_SELECT_COPY, self, P_SELECT_KEY, false, false);
+        RequestParameterLink(bank, BankSwitcherProtocol::BANK_PARAM_MIX_COPY, self, P_MIX_KEY, false, false);
     }
     RequestParameterLink(BANK_SWITCHER_MANAGER, 0x1005, self, P_SELECTED_CHANNEL, true, false);
 }

@@ -7,7 +7,6 @@
 #include "Surface/Core/Rotary/RotaryDrivers.h"
 #include "Surface/Core/SwitchLED/ChannelRotaryIDs.h"
 
-
 namespace RotaryUSBDriverDetail
 {
 // Identifier on the full-size models, on the L3800, on the L1800 and L2800.

@@ -8,9 +8,12 @@ namespace HomeKeyManagerDetail
 // What the home command resets, in link order: the radio groups' selection
 // and the help keys' state, both their 0x1000.
 const char *const HOME_TARGETS[] = {
-    SurfaceObjectNames::ENCODER_FUNCTION_SWITCH_MANAGER,   SurfaceObjectNames::SETTINGS_EAST_PAGE_SWITCH_MANAGER,
-    SurfaceObjectNames::PROCESSING_EAST_PAGE_SWITCH_MANAGER, SurfaceObjectNames::VIEW_SWITCH_MANAGER,
-    SurfaceObjectNames::PROCESSING_HELP_SWITCH,            SurfaceObjectNames::SETTINGS_HELP_SWITCH,
+    SurfaceObjectNames::ENCODER_FUNCTION_SWITCH_MANAGER,
+    SurfaceObjectNames::SETTINGS_EAST_PAGE_SWITCH_MANAGER,
+    SurfaceObjectNames::PROCESSING_EAST_PAGE_SWITCH_MANAGER,
+    SurfaceObjectNames::VIEW_SWITCH_MANAGER,
+    SurfaceObjectNames::PROCESSING_HELP_SWITCH,
+    SurfaceObjectNames::SETTINGS_HELP_SWITCH,
 };
 static_assert(SurfaceObjectNames::RADIO_SELECTION == SurfaceObjectNames::SWITCH_VALUE,
               "one parameter resets the groups and the keys");

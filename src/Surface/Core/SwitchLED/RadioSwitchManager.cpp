@@ -4,7 +4,6 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
 
-
 cRadioSwitchManager::cRadioSwitchManager(const char *name, const char *switchFormat, UBYTE numberOfSwitches)
     : cNetObject(name, UWORD(numberOfSwitches + 4)), mNumberOfSwitches(numberOfSwitches),
       mSwitchFormat(switchFormat ? switchFormat : "")

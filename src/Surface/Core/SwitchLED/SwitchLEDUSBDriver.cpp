@@ -361,9 +361,15 @@ void cSwitchLEDUSBDriver::SetSwitchEnabled(const char *name, bool enabled)
         driver->SetEnabled(enabled);
 }
 
-void cSwitchLEDUSBDriver::EnableHPFControls(bool enabled) { SetSwitchEnabled(SurfaceObjectNames::HPF_IN_SWITCH, enabled); }
+void cSwitchLEDUSBDriver::EnableHPFControls(bool enabled)
+{
+    SetSwitchEnabled(SurfaceObjectNames::HPF_IN_SWITCH, enabled);
+}
 
-void cSwitchLEDUSBDriver::EnableLPFControls(bool enabled) { SetSwitchEnabled(SurfaceObjectNames::LPF_IN_SWITCH, enabled); }
+void cSwitchLEDUSBDriver::EnableLPFControls(bool enabled)
+{
+    SetSwitchEnabled(SurfaceObjectNames::LPF_IN_SWITCH, enabled);
+}
 
 void cSwitchLEDUSBDriver::EnablePreAmpControls(bool enabled)
 {
@@ -512,15 +518,17 @@ void cSwitchLEDUSBDriver::InitDriversForChannels(eUnitType type)
             const sSwitchLEDStripData &data = mStrips[size_t(s)];
             const sStripMasks &masks = STRIP_MASKS[s & 1];
             const int number = s + 1;
-            auto addSwitch = [&](std::unique_ptr<cSwitchDriver> &slot, const char *format, UBYTE mask, UWORD led,
-                                 UBYTE ledMask) {
-                slot = std::make_unique<cSwitchDriver>(SurfaceObjectNames::Name(format, number).c_str(), this, data.mSwitchByte, mask,
-                                                       led, ledMask, true, false, false, 0);
+            auto addSwitch =
+                [&](std::unique_ptr<cSwitchDriver> &slot, const char *format, UBYTE mask, UWORD led, UBYTE ledMask)
+            {
+                slot = std::make_unique<cSwitchDriver>(SurfaceObjectNames::Name(format, number).c_str(), this,
+                                                       data.mSwitchByte, mask, led, ledMask, true, false, false, 0);
                 mSwitchesByName[slot->GetAudioObject()->GetName()] = slot.get();
             };
-            auto addLED = [&](std::unique_ptr<cSurfaceLEDDriver> &slot, const char *format, UWORD address,
-                              UBYTE mask) {
-                slot = std::make_unique<cSurfaceLEDDriver>(SurfaceObjectNames::Name(format, number).c_str(), this, address, mask, -1);
+            auto addLED = [&](std::unique_ptr<cSurfaceLEDDriver> &slot, const char *format, UWORD address, UBYTE mask)
+            {
+                slot = std::make_unique<cSurfaceLEDDriver>(SurfaceObjectNames::Name(format, number).c_str(), this,
+                                                           address, mask, -1);
                 mLEDsByName[slot->GetAudioObject()->GetName()] = slot.get();
             };
             addSwitch(mSelectSwitches[size_t(s)], SurfaceObjectNames::CHANNEL_SELECT_SWITCH, masks.mSelect,
@@ -537,15 +545,15 @@ void cSwitchLEDUSBDriver::InitDriversForChannels(eUnitType type)
             mChannelMeters[size_t(s)] = std::make_unique<cSurfaceMeterDisplayDriver>(
                 SurfaceObjectNames::ChannelMeter(number).c_str(), this, UBYTE(s), mCompact);
             mMetersByName[SurfaceObjectNames::ChannelMeter(number)] = mChannelMeters[size_t(s)].get();
-            mGRMeters[size_t(s)] = std::make_unique<cChannelGRMeterDisplay>(
-                SurfaceObjectNames::GRMeter(number).c_str(), this, UBYTE(s), mCompact);
+            mGRMeters[size_t(s)] = std::make_unique<cChannelGRMeterDisplay>(SurfaceObjectNames::GRMeter(number).c_str(),
+                                                                            this, UBYTE(s), mCompact);
             mGRMetersByName[SurfaceObjectNames::GRMeter(number)] = mGRMeters[size_t(s)].get();
             addLED(mDCAMuteLEDs[size_t(s)], SurfaceObjectNames::CHANNEL_DCA_MUTE_LED, data.mDCAMuteLEDAddress,
                    data.mDCAMuteLEDMask);
             const int rotaryId = s < rotaryCount ? rotaryIds[s] : -1;
-            mRotaryLEDs[size_t(s)] = std::make_unique<cSurfaceRGBLEDDriver>(
-                SurfaceObjectNames::ChannelRotaryLED(number).c_str(), this, data.mRotaryLEDAddress,
-                data.mRotaryLEDUpperNibble, rotaryId);
+            mRotaryLEDs[size_t(s)] =
+                std::make_unique<cSurfaceRGBLEDDriver>(SurfaceObjectNames::ChannelRotaryLED(number).c_str(), this,
+                                                       data.mRotaryLEDAddress, data.mRotaryLEDUpperNibble, rotaryId);
             mRGBLEDsByName[SurfaceObjectNames::ChannelRotaryLED(number)] = mRotaryLEDs[size_t(s)].get();
             addLED(mGateLEDs[size_t(s)], SurfaceObjectNames::CHANNEL_GATE_ACTIVE_LED, data.mGateLEDAddress,
                    data.mGateLEDMask);

@@ -4,6 +4,7 @@
 // selections made on screen, and drops short messages with a trace; the
 // mapper listener gives the talkback state; the side-chain object links to
 // a stand-in channel selector both ways.
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIChannelMapperListener.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
@@ -55,7 +56,7 @@ protected:
         mHolder->SetChannelManager(mChannels.get());
         {
             cSyscallPollLocker lock;
-            mBanks = std::make_unique<cProbe>("Bank Switcher Manager", 0x30);
+            mBanks = std::make_unique<cProbe>(BankSwitcherProtocol::OBJECT_NAME, 0x30);
             mSelect = std::make_unique<cUIChannelSelectListener>(mHolder);
             mMapper = std::make_unique<cUIChannelMapperListener>(mHolder);
         }

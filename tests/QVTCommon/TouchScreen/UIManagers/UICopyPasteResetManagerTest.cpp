@@ -3,6 +3,7 @@
 // the pending task with texts, popups and overlay looks, turns presses into
 // commands sent on the next tick, reports refusals and completions, and
 // drops messages shorter than their format.
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
 
@@ -341,10 +342,12 @@ TEST(UICopyPasteResetManagerWithInterpreter, TheCopySwitchLightsTheOverlaysAndAT
     cUICopyPasteResetManager *manager = nullptr;
     {
         cSyscallPollLocker lock;
-        for (const char *peer : {SurfaceObjectNames::SWITCH_MANAGER, "Channel Left Bank Switcher", "Bank Switcher Manager"})
+        for (const char *peer : {SurfaceObjectNames::SWITCH_MANAGER, BankSwitcherProtocol::LEFT_BANK_SWITCHER,
+                                 BankSwitcherProtocol::OBJECT_NAME})
             objects.push_back(std::make_unique<cProbe>(peer, 0x10));
         objects.emplace_back(engine = new cProbe("Copy Paste Reset Manager", 0x10));
-        objects.emplace_back(interpreter = new cCopyPasteResetSwitchInterpreter({"Channel Left Bank Switcher"}));
+        objects.emplace_back(interpreter =
+                                 new cCopyPasteResetSwitchInterpreter({BankSwitcherProtocol::LEFT_BANK_SWITCHER}));
         objects.emplace_back(manager = new cUICopyPasteResetManager());
     }
     ASSERT_TRUE(cCoreRunner::Settle());

@@ -4,6 +4,7 @@
 // a press on a listen point goes to the monitor manager, the listen point
 // shows in the cached popup, the PAFL clear key cancels, and records too
 // short for their point are dropped.
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIListenManager.h"
@@ -42,7 +43,7 @@ protected:
         mChannels = std::make_unique<cChannelManager>(sMixerConfigurationSettings::Default(), pairs, nullptr);
         {
             cSyscallPollLocker lock;
-            mBanks = std::make_unique<cProbe>("Bank Switcher Manager", 0x20);
+            mBanks = std::make_unique<cProbe>(BankSwitcherProtocol::OBJECT_NAME, 0x20);
             mSwitches = std::make_unique<cProbe>(SurfaceObjectNames::SWITCH_MANAGER, 0x10);
             mSelector = std::make_unique<cProbe>(ChannelSelectorProtocol::LITE_OBJECT_NAME, 0xE0);
             mMonitor = std::make_unique<cProbe>("Monitor Manager", 2);

@@ -1,3 +1,4 @@
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIRTAControlManager.h"
 
 #include "AES-Standards/ValueConversions.h"
@@ -50,7 +51,7 @@ protected:
             mSurface = std::make_unique<cListener>("Surface RTA Control", 0x41);
             mRack = std::make_unique<cListener>("RTA Control Manager", 8);
             mRepeater = std::make_unique<cListener>("Metering Repeater", 0xCCC);
-            mBanks = std::make_unique<cListener>("Bank Switcher Manager", 9);
+            mBanks = std::make_unique<cListener>(BankSwitcherProtocol::OBJECT_NAME, 9);
             mManager = std::make_unique<cUIRTAControlManager>("UI RTA Control Manager", "", "");
             mScreen = std::make_unique<cListener>("RTA Screen Control", 1);
             RequestParameterLink(mManager->GetName(), 0x1028, mScreen->GetName(), 0x1000, false, false);

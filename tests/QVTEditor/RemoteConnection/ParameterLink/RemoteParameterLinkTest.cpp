@@ -1,5 +1,6 @@
 // The remote parameter links as the system builder receives them: names,
 // direction, parameter numbers, sync and both-ways flags, in queue order.
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "RecordingBuilder.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -1059,15 +1060,15 @@ TEST_F(RemoteParameterLink, TheBankSwitchersAreThoseOfTheEditorsSurfaceInBankLis
     {
         std::vector<std::string> GetLocalSurfaceBankSwitcherNames() override
         {
-            return {"Channel Right Bank Switcher", "", "Channel Left Bank Switcher"};
+            return {BankSwitcherProtocol::RIGHT_BANK_SWITCHER, "", BankSwitcherProtocol::LEFT_BANK_SWITCHER};
         }
     } banks;
     cRemoteConnectionLocalSystem::Install(&banks);
     cBankSwitcherRemoteParameterLink link;
     const auto links = Run(link, SURFACE, false);
     ASSERT_EQ(links.size(), 2u + 16u) << "a bank without a switcher name is not linked";
-    EXPECT_EQ(links[0].mSource, SURFACE + "Channel Right Bank Switcher");
-    EXPECT_EQ(links[1].mSource, SURFACE + "Channel Left Bank Switcher");
+    EXPECT_EQ(links[0].mSource, SURFACE + BankSwitcherProtocol::RIGHT_BANK_SWITCHER);
+    EXPECT_EQ(links[1].mSource, SURFACE + BankSwitcherProtocol::LEFT_BANK_SWITCHER);
     for (size_t i = 0; i < 2; ++i)
     {
         EXPECT_EQ(links[i].mSourceParameter, 0x1001);
@@ -1075,7 +1076,7 @@ TEST_F(RemoteParameterLink, TheBankSwitchersAreThoseOfTheEditorsSurfaceInBankLis
         EXPECT_TRUE(links[i].mBidirectional);
     }
     for (size_t i = 2; i < links.size(); ++i)
-        EXPECT_EQ(links[i].mDestination, "Bank Switcher Manager");
+        EXPECT_EQ(links[i].mDestination, BankSwitcherProtocol::OBJECT_NAME);
     const std::vector<UWORD> parameters = SourceParameters(links);
     EXPECT_EQ(std::vector<UWORD>(parameters.begin() + 2, parameters.end()),
               Expected({{0x1001, 0x1003}, {0x100D, 0x1013}, {0x1018, 0x101D}}));

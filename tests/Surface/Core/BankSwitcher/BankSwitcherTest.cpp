@@ -3,6 +3,7 @@
 // the stored layout across a restart, freeze, FX short flags, statuses and
 // tracking, the strips' keys and assign modes, selections, layers and the
 // PAFL links. A panel probe stands in for the surface's controls.
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Support/CoreHarness.h"
 #include "Support/TraceCollector.h"
@@ -25,9 +26,9 @@
 namespace BankSwitcherTest
 {
 constexpr const char *PANEL = "Bank Test Panel";
-constexpr const char *LEFT = "Channel Left Bank Switcher";
-constexpr const char *MIDDLE = "Channel Middle Bank Switcher";
-constexpr const char *RIGHT = "Channel Right Bank Switcher";
+constexpr const char *LEFT = BankSwitcherProtocol::LEFT_BANK_SWITCHER;
+constexpr const char *MIDDLE = BankSwitcherProtocol::MIDDLE_BANK_SWITCHER;
+constexpr const char *RIGHT = BankSwitcherProtocol::RIGHT_BANK_SWITCHER;
 constexpr UBYTE LEFT_STRIPS = 12;
 constexpr UBYTE RIGHT_STRIPS = 8;
 

@@ -2,6 +2,7 @@
 // builder, fake linked objects that answer their links with their values and
 // record what the mirrors send back, and real show files in a temporary
 // folder.
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "Surface/Core/ShowManagement/FollowPanSettingsArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/GainTrackingArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/NetObjectArchiverRestorers.h"
@@ -76,7 +77,7 @@ protected:
     {
         cSyscallPollLocker lock;
         mOwners = std::make_unique<sFakeShowLinkedObjects>();
-        mOwners->mObjects.push_back(std::make_unique<cFakeLinkedObject>("Bank Switcher Manager", 32));
+        mOwners->mObjects.push_back(std::make_unique<cFakeLinkedObject>(BankSwitcherProtocol::OBJECT_NAME, 32));
     }
     ~cMirrorTest() override
     {
@@ -449,7 +450,7 @@ TEST_F(cPAFLMirrorTest, Version6RoundTripsAllItsValues)
         {"Main PAFL Gains", 0x100A, {UBYTE(1067 >> 8), UBYTE(1067)}},
         {"Main PAFL Gains", 0x1046, {UBYTE(1068 >> 8), UBYTE(1068)}},
         {"External Talk To PAFL Digital Attenuator 01", 0x1002, {1}},
-        {"Bank Switcher Manager", 0x1015, {3}},
+        {BankSwitcherProtocol::OBJECT_NAME, 0x1015, {3}},
         {"DCA Levels and Mutes", 0x1313, {4}},
         {"DCA Levels and Mutes", 0x1312, {0}},
     };
@@ -466,7 +467,7 @@ TEST_F(cPAFLMirrorTest, OlderVersionsAndPartialRecalls)
     for (int i = 0; i < 120; ++i)
         gains += QByteArray::number(i) + ',';
     const std::string dca = "DCA Levels and Mutes";
-    const std::string bank = "Bank Switcher Manager";
+    const std::string bank = BankSwitcherProtocol::OBJECT_NAME;
     const std::string gainsObject = "Main PAFL Gains";
     auto methodsOf = [](const std::vector<sSent> &sent, const std::string &object) {
         std::vector<UWORD> methods;

@@ -1,6 +1,7 @@
 // The show file manager as it runs: a real dispatch thread, fake target
 // objects that answer status requests, the rack's two partners, real show
 // folders in a temporary directory and real archives.
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 
 #include "FakeLinkedObjects.h"
@@ -200,7 +201,8 @@ protected:
         {
             cSyscallPollLocker lock;
             mTargets.push_back(std::make_unique<cFakeTarget>("Audio Clock Source", std::vector<UBYTE>{1, 0, 12}));
-            mTargets.push_back(std::make_unique<cFakeTarget>("Bank Switcher Manager", std::vector<UBYTE>{7, 255}));
+            mTargets.push_back(
+                std::make_unique<cFakeTarget>(BankSwitcherProtocol::OBJECT_NAME, std::vector<UBYTE>{7, 255}));
             mTargets.push_back(std::make_unique<cFakeTarget>("Surface AES Sample Rate", std::vector<UBYTE>{}));
             mActivation = std::make_unique<cFakeActivation>();
             mLastShow = std::make_unique<cProbe>(SFM::LAST_SHOW_RECALLED_MANAGER, 4);

@@ -2,6 +2,7 @@
 // flags, per model and main mix mode, and the mono meter's relink on a
 // mixer configuration change; the surface lock reaching the fader boards,
 // and the recall filter handed to its receivers.
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Support/CoreHarness.h"
@@ -157,25 +158,25 @@ TEST_F(SurfaceLinks, TheSceneAndMIDIRowsAlternateWithTheirFlagsAndCarryTheRackPr
     ASSERT_EQ(scene.size(), 15u);
     for (UWORD k = 0; k < 5; ++k)
     {
-        EXPECT_EQ(scene[2 * k], (sLink{"rack/RirizOdu Scene Manager", UWORD(0x1000 + k), SurfaceObjectNames::SCENE_MANAGER,
-                                       UWORD(0x1000 + k), 0, true, 0}));
-        EXPECT_EQ(scene[2 * k + 1], (sLink{"rack/RirizOdu Scene Manager", UWORD(0x1006 + k), SurfaceObjectNames::SCENE_MANAGER,
-                                           UWORD(0x1006 + k), 0, false, 0}));
+        EXPECT_EQ(scene[2 * k], (sLink{"rack/RirizOdu Scene Manager", UWORD(0x1000 + k),
+                                       SurfaceObjectNames::SCENE_MANAGER, UWORD(0x1000 + k), 0, true, 0}));
+        EXPECT_EQ(scene[2 * k + 1], (sLink{"rack/RirizOdu Scene Manager", UWORD(0x1006 + k),
+                                           SurfaceObjectNames::SCENE_MANAGER, UWORD(0x1006 + k), 0, false, 0}));
     }
     // Then the scene manager's own: the undo backups of each role, both ways.
     for (UWORD k = 0; k < 5; ++k)
-        EXPECT_EQ(scene[10 + k], (sLink{SurfaceObjectNames::SCENE_MANAGER, UWORD(0x1022 + k), "rack/RirizOdu Scene Manager",
-                                        UWORD(0x1022 + k), 0, true, 0}));
+        EXPECT_EQ(scene[10 + k], (sLink{SurfaceObjectNames::SCENE_MANAGER, UWORD(0x1022 + k),
+                                        "rack/RirizOdu Scene Manager", UWORD(0x1022 + k), 0, true, 0}));
     // The surface's safes follow the rack's other-settings safes.
     EXPECT_TRUE(Has({"rack/Scene safe manager", 0x1007, "Surface Scene Safe Manager", 0x1149, 1, false, 0}));
     const std::vector<sLink> midi = With("Surface MIDI Manager");
     ASSERT_EQ(midi.size(), 2u);
     EXPECT_EQ(midi[1], (sLink{"rack/MIDI Manager", 0x1002, "Surface MIDI Manager", 0x1002, 0, true, 0}));
     EXPECT_TRUE(Has({"rack/Channel Mapper", 0x10F2, SurfaceObjectNames::TALK_SWITCH, 0x1000, 255, true, 0}));
-    EXPECT_TRUE(Has({SurfaceObjectNames::PROCESSING_TFT_ROTARY, 0x1005, SurfaceObjectNames::PROCESSING_TFT_LED, 0x1000, 0,
-                     false, 0}));
-    EXPECT_TRUE(Has({SELECTOR, 0x10D6, "Bank Switcher Manager", 0x1005, 1, true, 0}));
-    EXPECT_TRUE(Has({"Bank Switcher Manager", 0x1005, "Metering Repeater", 0x1CDA, 255, false, 0}));
+    EXPECT_TRUE(Has({SurfaceObjectNames::PROCESSING_TFT_ROTARY, 0x1005, SurfaceObjectNames::PROCESSING_TFT_LED, 0x1000,
+                     0, false, 0}));
+    EXPECT_TRUE(Has({SELECTOR, 0x10D6, BankSwitcherProtocol::OBJECT_NAME, 0x1005, 1, true, 0}));
+    EXPECT_TRUE(Has({BankSwitcherProtocol::OBJECT_NAME, 0x1005, "Metering Repeater", 0x1CDA, 255, false, 0}));
 }
 
 TEST_F(SurfaceLinks, ThePreampRowsOnlyOnFullSizeModelsAndThePEQBandsInOrder)
@@ -185,10 +186,8 @@ TEST_F(SurfaceLinks, ThePreampRowsOnlyOnFullSizeModelsAndThePEQBandsInOrder)
     EXPECT_EQ(With(SurfaceObjectNames::SWITCH_48V).size(), 1u);
     const std::vector<sLink> hm = With(SurfaceObjectNames::PEQFrequencyRotary(2));
     ASSERT_EQ(hm.size(), 2u);
-    EXPECT_EQ(hm[0], (sLink{SELECTOR, 0x1037 + 10, SurfaceObjectNames::PEQFrequencyRotary(2), 0x1002, 1,
-                            false, 0}));
-    EXPECT_EQ(hm[1], (sLink{SELECTOR, 0x1035 + 10, SurfaceObjectNames::PEQFrequencyRotary(2), 0x1000, 1,
-                            true, 0}));
+    EXPECT_EQ(hm[0], (sLink{SELECTOR, 0x1037 + 10, SurfaceObjectNames::PEQFrequencyRotary(2), 0x1002, 1, false, 0}));
+    EXPECT_EQ(hm[1], (sLink{SELECTOR, 0x1035 + 10, SurfaceObjectNames::PEQFrequencyRotary(2), 0x1000, 1, true, 0}));
     EXPECT_TRUE(Has({SELECTOR, 0x1048, SurfaceObjectNames::PEQ_IN_SWITCH, 0x1000, 1, true, 0}));
 }
 
@@ -232,7 +231,8 @@ TEST_F(SurfaceLinks, TheMonoMeterFollowsTheMainMixModeAndIsRelinkedOnAChange)
     int paflMeters = 0;
     for (const sLink &l : Links(before))
     {
-        if (l.mDestination == SurfaceObjectNames::MAIN_METER_MONO || l.mDestination == SurfaceObjectNames::PAFL_MONO_PEAK_LED)
+        if (l.mDestination == SurfaceObjectNames::MAIN_METER_MONO ||
+            l.mDestination == SurfaceObjectNames::PAFL_MONO_PEAK_LED)
             mono.push_back(l);
         paflMeters += l.mDestination == SurfaceObjectNames::MAIN_METER_LEFT;
     }

@@ -1,6 +1,7 @@
 // The surface root: what it builds for each model, where a board that
 // cannot be reached ends construction, the build pin's order, the second
 // stage, and a rebuild on the same store with nothing left behind.
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Support/CoreHarness.h"
@@ -314,7 +315,7 @@ TEST_F(SurfaceRoot, ASecondSurfaceOnTheSameStoreFindsNothingLeftRegistered)
     Second();
     EXPECT_EQ(surface->GetHardwareFailureCode(), 0);
     EXPECT_TRUE(Registered("Surface Identification"));
-    EXPECT_TRUE(Registered("Bank Switcher Manager"));
+    EXPECT_TRUE(Registered(BankSwitcherProtocol::OBJECT_NAME));
     // A second answer from the rack builds nothing twice.
     const cNetObject *bankSwitchers = surface->GetObject(cSurface::OBJ_BANK_SWITCHER_MANAGER);
     Second();
@@ -351,9 +352,9 @@ TEST_F(SurfaceRoot, BuildsTheSwitchAndLEDBoardOfItsModelInPlaceOfThePlaceholders
         EXPECT_TRUE(board->GetSurfaceLock());
         Second();
         Destroy();
-        for (const std::string &name : std::vector<std::string>{SurfaceObjectNames::TALK_SWITCH,
-                                                                SurfaceObjectNames::ChannelSelectSwitch(12),
-                                                                SurfaceObjectNames::ENCODER_FUNCTION_SWITCH_MANAGER})
+        for (const std::string &name :
+             std::vector<std::string>{SurfaceObjectNames::TALK_SWITCH, SurfaceObjectNames::ChannelSelectSwitch(12),
+                                      SurfaceObjectNames::ENCODER_FUNCTION_SWITCH_MANAGER})
             EXPECT_FALSE(Registered(name)) << name;
     }
 }
@@ -363,7 +364,8 @@ TEST_F(SurfaceRoot, BuildsTheSwitchAndLEDBoardOfItsModelInPlaceOfThePlaceholders
 // every name and format of the contract is built by one model at least.
 TEST_F(SurfaceRoot, RegistersEveryControlByANameOfTheContractAndEachNameOnSomeModel)
 {
-    auto pattern = [](const std::string &format) {
+    auto pattern = [](const std::string &format)
+    {
         std::string expression;
         for (size_t i = 0; i < format.size(); ++i)
         {
@@ -535,10 +537,10 @@ TEST_F(SurfaceRoot, BuildsTheRotariesAndGivesTheSoftPagesAndBrightnessTheirRecal
     ASSERT_NE(rotaries, nullptr);
     EXPECT_EQ(rotaries->GetNumberOfChannelRotaries(), 20);
     ASSERT_NE(surface->GetLEDBrightnessDriver(), nullptr);
-    for (const std::string &name : std::vector<std::string>{
-             SurfaceObjectNames::ChannelRotaryChild(5, 1), SurfaceObjectNames::PREAMP_GAIN_ROTARY,
-             SurfaceObjectNames::PROCESSING_TFT_ROTARY, "LED Brightness", "Talkback Settings",
-             "Surface Processing Visibilty Actuator"})
+    for (const std::string &name :
+         std::vector<std::string>{SurfaceObjectNames::ChannelRotaryChild(5, 1), SurfaceObjectNames::PREAMP_GAIN_ROTARY,
+                                  SurfaceObjectNames::PROCESSING_TFT_ROTARY, "LED Brightness", "Talkback Settings",
+                                  "Surface Processing Visibilty Actuator"})
         EXPECT_TRUE(Registered(name)) << name;
     EXPECT_EQ(surface->GetDisplayDrivers().front()->GetContrast(), cDisplayADriver::INITIAL_CONTRAST);
 

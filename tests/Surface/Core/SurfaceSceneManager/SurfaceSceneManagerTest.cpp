@@ -4,6 +4,7 @@
 // unasked), recalls by role, the undo backup shared between surfaces
 // through the rack, the undo of a store, refused header edits, preview and
 // the event log.
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/SceneManager/SceneManagerHarness.h"
 
 #include "QVTCommon/PortBPlusManager.h"
@@ -189,7 +190,7 @@ TEST_F(SurfaceSceneManager, ASceneHoldsTheOptionCardsThenTheSurfacesObjectsInRow
     mSurface->CollectSceneObjects(info, objects);
     ASSERT_EQ(objects.size(), 683u);
     const std::vector<std::string> names = ObjectNames(objects);
-    EXPECT_EQ(names[0], "Channel Left Bank Switcher");
+    EXPECT_EQ(names[0], BankSwitcherProtocol::LEFT_BANK_SWITCHER);
     EXPECT_EQ(names[5], "Surface Strip, MIDI 01");
     EXPECT_EQ(names[36], "Surface Strip, MIDI 32");
     EXPECT_EQ(names[4], "MIDI Strip Name Colour Manager");
@@ -214,7 +215,7 @@ TEST_F(SurfaceSceneManager, ASceneHoldsTheOptionCardsThenTheSurfacesObjectsInRow
     ASSERT_EQ(objects.size(), 685u);
     EXPECT_EQ(ObjectNames(objects)[0], "Card In Slot 1");
     EXPECT_EQ(ObjectNames(objects)[1], "Card In Slot 2");
-    EXPECT_EQ(ObjectNames(objects)[2], "Channel Left Bank Switcher");
+    EXPECT_EQ(ObjectNames(objects)[2], BankSwitcherProtocol::LEFT_BANK_SWITCHER);
 }
 
 TEST_F(SurfaceSceneManager, AStoreWritesTheSceneFileWithTheObjectsThatAnswered)

@@ -116,8 +116,8 @@ TEST_F(SwitchLEDDrivers, MomentaryKeysFollowThePressAndInvertedLEDsLightWhileOff
     mFixture.Panel().Release(meters);
     EXPECT_EQ(Read(meters), 0);
 
-    for (const char *name : {SurfaceObjectNames::HPF_IN_SWITCH, SurfaceObjectNames::LPF_IN_SWITCH,
-                             SurfaceObjectNames::PEQ_IN_SWITCH})
+    for (const char *name :
+         {SurfaceObjectNames::HPF_IN_SWITCH, SurfaceObjectNames::LPF_IN_SWITCH, SurfaceObjectNames::PEQ_IN_SWITCH})
     {
         Write(name, 1);
         EXPECT_FALSE(mFixture.Panel().IsLit(name)) << name;

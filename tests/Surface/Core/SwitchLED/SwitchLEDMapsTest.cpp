@@ -90,15 +90,15 @@ TEST_F(SwitchLEDMaps, EveryModelHasItsControlsAndSizes)
         EXPECT_NE(cSwitchLEDBoardFixture::Object(last), nullptr);
         EXPECT_EQ(cSwitchLEDBoardFixture::Object(SurfaceObjectNames::ChannelSelectSwitch(model.mStrips + 1)), nullptr);
         const bool middle = model.mType == UNIT_TYPE_V6200 || model.mType == UNIT_TYPE_V8200;
-        for (const std::string &name : {SurfaceObjectNames::FaderBankLayerSwitch(2, 1),
-                                        SurfaceObjectNames::FaderBankLayerPeakLED(2, 6),
-                                        SurfaceObjectNames::FaderBankRadioSwitchManager(2)})
+        for (const std::string &name :
+             {SurfaceObjectNames::FaderBankLayerSwitch(2, 1), SurfaceObjectNames::FaderBankLayerPeakLED(2, 6),
+              SurfaceObjectNames::FaderBankRadioSwitchManager(2)})
             EXPECT_EQ(cSwitchLEDBoardFixture::Object(name) != nullptr, middle) << name;
         if (middle)
         {
-            EXPECT_EQ(board.FindRadioManager(SurfaceObjectNames::FaderBankRadioSwitchManager(2))
-                          ->GetNumberOfParameters(),
-                      10);
+            EXPECT_EQ(
+                board.FindRadioManager(SurfaceObjectNames::FaderBankRadioSwitchManager(2))->GetNumberOfParameters(),
+                10);
         }
         EXPECT_EQ(fixture.Diagnostics().GetNumberOfSwitchesNoLED(), model.mLabels);
         EXPECT_EQ(fixture.Diagnostics().GetNumberOfRotaryLEDs(), model.mRotaryLEDs);
@@ -174,11 +174,16 @@ TEST_F(SwitchLEDMaps, KeysHaveTheModesOfTheMaps)
         UBYTE mDelay;
     };
     const sMode modes[] = {
-        {SurfaceObjectNames::SWITCH_48V, true, false, false, 25},           {SurfaceObjectNames::HPF_IN_SWITCH, true, false, true, 0},
-        {SurfaceObjectNames::PEQ_IN_SWITCH, true, false, true, 0},          {SurfaceObjectNames::METERS_SWITCH, false, false, false, 0},
-        {SurfaceObjectNames::ViewSwitch(3), true, true, false, 0},         {SurfaceObjectNames::SettingsEastPageSwitch(2), true, true, false, 0},
-        {SurfaceObjectNames::FaderBankLayerSwitch(2, 2), true, true, false, 0}, {SurfaceObjectNames::EncoderFunctionSwitch(2), true, false, false, 0},
-        {SurfaceObjectNames::TALK_SWITCH, true, false, false, 0},           {SurfaceObjectNames::ChannelMuteSwitch(20), true, false, false, 0},
+        {SurfaceObjectNames::SWITCH_48V, true, false, false, 25},
+        {SurfaceObjectNames::HPF_IN_SWITCH, true, false, true, 0},
+        {SurfaceObjectNames::PEQ_IN_SWITCH, true, false, true, 0},
+        {SurfaceObjectNames::METERS_SWITCH, false, false, false, 0},
+        {SurfaceObjectNames::ViewSwitch(3), true, true, false, 0},
+        {SurfaceObjectNames::SettingsEastPageSwitch(2), true, true, false, 0},
+        {SurfaceObjectNames::FaderBankLayerSwitch(2, 2), true, true, false, 0},
+        {SurfaceObjectNames::EncoderFunctionSwitch(2), true, false, false, 0},
+        {SurfaceObjectNames::TALK_SWITCH, true, false, false, 0},
+        {SurfaceObjectNames::ChannelMuteSwitch(20), true, false, false, 0},
     };
     for (const sMode &mode : modes)
     {
@@ -318,10 +323,10 @@ TEST_F(SwitchLEDMaps, TeardownLeavesNoNameRegistered)
         std::vector<std::string> names = fixture.Board().GetSwitchNames();
         const std::vector<std::string> leds = fixture.Board().GetLEDNames();
         names.insert(names.end(), leds.begin(), leds.end());
-        for (const std::string &name : std::vector<std::string>{
-                 SurfaceObjectNames::MAIN_METER_RIGHT, SurfaceObjectNames::GRMeter(12), SurfaceObjectNames::UserLED(19),
-                 SurfaceObjectNames::VIEW_SWITCH_MANAGER, SurfaceObjectNames::ChannelRotaryLED(12),
-                 SurfaceObjectNames::ChannelMeter(1)})
+        for (const std::string &name :
+             std::vector<std::string>{SurfaceObjectNames::MAIN_METER_RIGHT, SurfaceObjectNames::GRMeter(12),
+                                      SurfaceObjectNames::UserLED(19), SurfaceObjectNames::VIEW_SWITCH_MANAGER,
+                                      SurfaceObjectNames::ChannelRotaryLED(12), SurfaceObjectNames::ChannelMeter(1)})
             names.push_back(name);
         for (const std::string &name : names)
             ASSERT_NE(cSwitchLEDBoardFixture::Object(name), nullptr) << name;
