@@ -14,6 +14,7 @@
 #include "JTNet/Core/MeterNet.h"
 #include "JTNet/Core/MultiContinuousControllerDriverBase.h"
 #include "JTNet/Core/SwitchObject.h"
+#include "QVTCommon/Protocol/SceneManagerProtocol.h"
 
 #include <cstdio>
 #include <string>
@@ -23,7 +24,7 @@ namespace SurfaceObjectNames
 inline constexpr char MCA_ACTIVATION_MANAGER[] = "MCA Activation Manager";
 inline constexpr char PSU_STATUS[] = "Surface PSU Status";
 inline constexpr char ROLE_SCENE_SAFE_MANAGER[] = "Surface Role Scene Safe Manager %d";
-inline constexpr char SCENE_MANAGER[] = "Surface Scene Manager";
+inline constexpr const char *SCENE_MANAGER = SceneManagerProtocol::SURFACE_OBJECT_NAME;
 
 // ---- Parameters of the control objects --------------------------------
 // Keys (cSwitchObject): u8 state, 1 on or pressed.
@@ -276,6 +277,14 @@ inline constexpr const char *CONTROLS[] = {
     CHANNEL_GATE_ACTIVE_LED, CHANNEL_ROTARY_LED, CHANNEL_METER, GR_METER, MOTOR_FADER, CHANNEL_ROTARY,
     ENCODER_FUNCTION_SWITCH, ENCODER_FUNCTION_SWITCH_MANAGER, USER_SWITCH, USER_LED
 };
+
+// ---- The panel's brightness ------------------------------------------------
+// "LED Brightness": u16 brightness 0 to 1024 of the LEDs, the switch
+// backlights, the strip LCDs, the touch screen, the LED strip and the LED
+// strip's balance, on LED_BRIGHTNESS_FIRST + value in that order.
+inline constexpr char LED_BRIGHTNESS[] = "LED Brightness";
+constexpr UWORD LED_BRIGHTNESS_VALUES = 6;
+constexpr UWORD LED_BRIGHTNESS_FIRST = 0x1000;
 
 // ---- Making the numbered names ---------------------------------------------
 // The name a format above makes with its number, numbers or PEQ band word.

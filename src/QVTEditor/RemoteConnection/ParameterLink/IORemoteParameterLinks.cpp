@@ -2,8 +2,12 @@
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
 #include "JTNet/Core/Trace.h"
-#include "QVTEditor/RemoteConnection/RemoteOptionCardManager.h"
+#include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
+#include "QVTCommon/Protocol/IOCustomNameProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/PortBSocketTypeProtocol.h"
+#include "QVTCommon/Protocol/SourceSelectorProtocol.h"
+#include "QVTEditor/RemoteConnection/RemoteOptionCardManager.h"
 
 #include <cstdio>
 
@@ -136,9 +140,9 @@ void cPortBSocketTypeRemoteParameterLink::CreateStaticAssignments()
             continue;
         sParameterLinkingCommand command;
         command.mSync = 1;
-        if (!MakeSlaveLinkCreateSourceAndDestForLinkParam(
-                onRack ? "Stagebox Port B Plus Socket Type, %02d" : "Surface Port B Plus Socket Type, %02d", command,
-                slot, onRack))
+        if (!MakeSlaveLinkCreateSourceAndDestForLinkParam(onRack ? PortBSocketTypeProtocol::RACK_NAME_FORMAT
+                                                                 : PortBSocketTypeProtocol::SURFACE_NAME_FORMAT,
+                                                          command, slot, onRack))
             continue;
         for (unsigned parameter = 0x1000; parameter <= 0x107F; ++parameter)
             QueueParameter(command, parameter);
@@ -179,14 +183,14 @@ void cStrondNetObjectRemoteParameterLink::CreateStaticAssignments()
 
 void cIOCustomNameRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_RACK, "RirizOdu IO Custom Name Manager", Range(0x1000, 0x1004)},
-               {SIDE_SURFACE, "Surface IO Custom Name Manager", Range(0x1000, 0x1002)}});
+    QueueRows({{SIDE_RACK, IOCustomNameProtocol::RACK_OBJECT_NAME, Range(0x1000, 0x1004)},
+               {SIDE_SURFACE, IOCustomNameProtocol::SURFACE_OBJECT_NAME, Range(0x1000, 0x1002)}});
 }
 
 void cExternalDeviceRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_RACK, "External Device Manager", Same({0x1004})},
-               {SIDE_RACK, "External Device Manager", Same({0x1007, 0x1000, 0x1001, 0x1002, 0x1003}), 0}});
+    QueueRows({{SIDE_RACK, ExternalDeviceProtocol::MANAGER_NAME, Same({0x1004})},
+               {SIDE_RACK, ExternalDeviceProtocol::MANAGER_NAME, Same({0x1007, 0x1000, 0x1001, 0x1002, 0x1003}), 0}});
 }
 
 void cSennheiserMediaControlRemoteParameterLink::CreateStaticAssignments()
@@ -241,7 +245,8 @@ void cSourceSelectRemoteParameterLink::CreateStaticAssignments()
             parameters.push_back({UWORD(base + j), UWORD(base + j)});
     for (UWORD p : {0x103E, 0x103F, 0x1041})
         parameters.push_back({p, p});
-    QueueRows({{SIDE_RACK, "Source Select Controller %02d", parameters, 1, true, DIRECTION_MASTER, CONTROLLERS}});
+    QueueRows({{SIDE_RACK, SourceSelectorProtocol::CONTROLLER_NAME_FORMAT, parameters, 1, true, DIRECTION_MASTER,
+                CONTROLLERS}});
 }
 
 void cSignalGenRemoteParameterLink::CreateStaticAssignments()

@@ -1,10 +1,14 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/SceneRemoteParameterLinks.h"
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
-#include "QVTCommon/Protocol/RackObjectNames.h"
-#include "QVTCommon/Protocol/SurfaceObjectNames.h"
-#include "QVTEditor/RemoteConnection/RemoteLinkCommand.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/LibraryFileManagerProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/RoleManagerProtocol.h"
+#include "QVTCommon/Protocol/SceneSafeManagerProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/Protocol/UserProfileManagerProtocol.h"
+#include "QVTEditor/RemoteConnection/RemoteLinkCommand.h"
 
 namespace SceneRemoteParameterLinksDetail
 {
@@ -74,24 +78,26 @@ void cLastShowRecalledManagerRemoteParameterLink::CreateShowManagerAssignments()
 
 void cLibraryManagerRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_SURFACE, "Library File Manager", Range(0x1000, 0x1003), 0, true},
-               {SIDE_SURFACE, "Library File Manager", Same({0x1004}), 1, false}});
+    QueueRows({{SIDE_SURFACE, LibraryFileManagerProtocol::OBJECT_NAME, Range(0x1000, 0x1003), 0, true},
+               {SIDE_SURFACE, LibraryFileManagerProtocol::OBJECT_NAME, Same({0x1004}), 1, false}});
 }
 
 void cRoleManagerRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_RACK, "Role Manager", Range(0x1000, 0x1004), 255},
-               {SIDE_RACK, "Role Scene Safe Manager %d", Range(0x1001, 0x1007), 255, true, DIRECTION_MASTER, 5}});
+    QueueRows({{SIDE_RACK, RoleManagerProtocol::RACK_OBJECT_NAME, Range(0x1000, 0x1004), 255},
+               {SIDE_RACK, SceneSafeManagerProtocol::ROLE_OBJECT_NAME_FORMAT, Range(0x1001, 0x1007), 255, true,
+                DIRECTION_MASTER, 5}});
 }
 
 void cSurfaceRoleManagerRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_SURFACE, "Surface Role Manager", Same({0x1000}), 255},
-               {SIDE_SURFACE, SurfaceObjectNames::ROLE_SCENE_SAFE_MANAGER, Same({0x1148}), 255, true, DIRECTION_MASTER, 5}});
+    QueueRows(
+        {{SIDE_SURFACE, RoleManagerProtocol::SURFACE_OBJECT_NAME, Same({0x1000}), 255},
+         {SIDE_SURFACE, SurfaceObjectNames::ROLE_SCENE_SAFE_MANAGER, Same({0x1148}), 255, true, DIRECTION_MASTER, 5}});
 }
 
 void cUserProfileRemoteParameterLink::CreateStaticAssignments()
 {
     mLocalIsMaster = false;
-    QueueRows({{SIDE_RACK, "User Profile Manager", Range(0x1000, 0x1009)}});
+    QueueRows({{SIDE_RACK, UserProfileManagerProtocol::OBJECT_NAME, Range(0x1000, 0x1009)}});
 }

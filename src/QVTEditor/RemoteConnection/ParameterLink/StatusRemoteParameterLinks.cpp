@@ -1,12 +1,14 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/StatusRemoteParameterLinks.h"
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
+#include "QVTCommon/Protocol/EventLogProtocol.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/Protocol/SurfaceServicesProtocol.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
 #include "QVTEditor/RemoteConnection/RemoteLinkCommand.h"
 #include "QVTQtGUIComponents/ControlData.h"
-#include "QVTCommon/Protocol/IOObjectNames.h"
 
 #include <cstdio>
 
@@ -102,7 +104,10 @@ void cZorvaneStatusRemoteParameterLink::CreateStaticAssignments()
 
 void cDimmerRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_SURFACE, "LED Brightness", Range(0x1000, 0x1005)}});
+    QueueRows(
+        {{SIDE_SURFACE, SurfaceObjectNames::LED_BRIGHTNESS,
+          Range(SurfaceObjectNames::LED_BRIGHTNESS_FIRST,
+                UWORD(SurfaceObjectNames::LED_BRIGHTNESS_FIRST + SurfaceObjectNames::LED_BRIGHTNESS_VALUES - 1))}});
 }
 
 void cEventLogRemoteParameterLink::CreateStaticAssignments()
@@ -118,9 +123,9 @@ void cEventLogRemoteParameterLink::CreateHomeScreenAssignments()
         const std::string &mPrefix;
         const char *mServer;
         const char *mSource;
-    } pairs[] = {{mRackPrefix, "Event Log Server", "VodAzuv"},
-                 {mSurfacePrefix, "Event Log Server", "Surface"},
-                 {mSurfacePrefix, "Surface TouchScreen Event Log Echo", "TouchScreen"}};
+    } pairs[] = {{mRackPrefix, EventLogProtocol::OBJECT_NAME, "VodAzuv"},
+                 {mSurfacePrefix, EventLogProtocol::OBJECT_NAME, "Surface"},
+                 {mSurfacePrefix, SurfaceServicesProtocol::TOUCH_SCREEN_EVENT_LOG_ECHO_NAME, "TouchScreen"}};
     for (const auto &pair : pairs)
     {
         if (&pair.mPrefix == &mSurfacePrefix && !HasSurface())
@@ -138,9 +143,9 @@ void cEventLogRemoteParameterLink::CreateEventLogFormAssignments()
         const std::string &mPrefix;
         const char *mServer;
         const char *mSource;
-    } pairs[] = {{mRackPrefix, "Event Log Server", "VodAzuv"},
-                 {mSurfacePrefix, "Event Log Server", "Surface"},
-                 {mSurfacePrefix, "Surface TouchScreen Event Log Echo", "TouchScreen"}};
+    } pairs[] = {{mRackPrefix, EventLogProtocol::OBJECT_NAME, "VodAzuv"},
+                 {mSurfacePrefix, EventLogProtocol::OBJECT_NAME, "Surface"},
+                 {mSurfacePrefix, SurfaceServicesProtocol::TOUCH_SCREEN_EVENT_LOG_ECHO_NAME, "TouchScreen"}};
     for (const auto &pair : pairs)
     {
         if (&pair.mPrefix == &mSurfacePrefix && !HasSurface())

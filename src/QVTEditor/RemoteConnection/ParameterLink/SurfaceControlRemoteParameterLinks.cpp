@@ -2,8 +2,13 @@
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/IPControllerHolderProtocol.h"
+#include "QVTCommon/Protocol/MIDIStripProtocol.h"
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/SouthConfigProtocol.h"
+#include "QVTCommon/Protocol/SurfaceSoftControlsProtocol.h"
+#include "QVTCommon/Protocol/TFTSoftRotaryProtocol.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
 
 #include <cstdio>
@@ -83,10 +88,14 @@ void cIPCtlrManagerRemoteParameterLink::CreateStaticAssignments()
         int mCount;
         std::vector<UWORD> mParameters;
     } models[] = {
-        {"RirizOdu NR2 Manager %02d", "Surface NR2 Manager %02d", CONTROLLERS_PER_MODEL, NR2Parameters()},
-        {"RirizOdu NR5 Manager %02d", "Surface NR5 Manager %02d", CONTROLLERS_PER_MODEL, NR5Parameters()},
-        {"RirizOdu NR9 Manager %02d", "Surface NR9 Manager %02d", CONTROLLERS_PER_MODEL, NR9Parameters()},
-        {"RirizOdu IP GPIO Manager %02d", "Surface IP GPIO Manager %02d", GPIO_UNITS, GPIOParameters()},
+        {IPControllerHolderProtocol::RACK_NR2_MANAGER, IPControllerHolderProtocol::SURFACE_NR2_MANAGER,
+         CONTROLLERS_PER_MODEL, NR2Parameters()},
+        {IPControllerHolderProtocol::RACK_NR5_MANAGER, IPControllerHolderProtocol::SURFACE_NR5_MANAGER,
+         CONTROLLERS_PER_MODEL, NR5Parameters()},
+        {IPControllerHolderProtocol::RACK_NR9_MANAGER, IPControllerHolderProtocol::SURFACE_NR9_MANAGER,
+         CONTROLLERS_PER_MODEL, NR9Parameters()},
+        {IPControllerHolderProtocol::RACK_GPIO_MANAGER, IPControllerHolderProtocol::SURFACE_GPIO_MANAGER, GPIO_UNITS,
+         GPIOParameters()},
     };
     sParameterLinkingCommand command;
     command.mSync = 1;
@@ -155,19 +164,19 @@ void cBankSwitcherRemoteParameterLink::CreateBankSwitcherManagerAssignments()
 
 void cSoftkeyRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_SURFACE, "Surface Soft Controls", Range(0x1034, 0x106A)}});
+    QueueRows({{SIDE_SURFACE, SurfaceSoftControlsProtocol::OBJECT_NAME, Range(0x1034, 0x106A)}});
 }
 
 void cSoftRotariesControlManagerRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_SURFACE, "Soft Rotaries Control Manager",
+    QueueRows({{SIDE_SURFACE, TFTSoftRotaryProtocol::SOFT_ROTARIES_CONTROL_MANAGER_NAME,
                 Same({0x1000, 0x1003, 0x1001, 0x1004, 0x1002, 0x1005})}});
 }
 
 void cSouthConfigManagerRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_SURFACE, "South Processing Config Manager", Same({0x1000})},
-               {SIDE_SURFACE, "South Settings Config Manager", Same({0x1000})}});
+    QueueRows({{SIDE_SURFACE, SouthConfigProtocol::PROCESSING_OBJECT_NAME, Same({0x1000})},
+               {SIDE_SURFACE, SouthConfigProtocol::SETTINGS_OBJECT_NAME, Same({0x1000})}});
 }
 
 void cTalkbackSettingsRemoteParameterLink::CreateStaticAssignments()
@@ -198,7 +207,7 @@ void cMIDIStripRemoteParameterLink::CreateStaticAssignments()
     for (int strip = 1; strip <= MIDI_STRIPS; ++strip)
     {
         char name[MAX_FORMATTED_NAME + 1] = {};
-        std::snprintf(name, sizeof(name), "Surface Strip, MIDI %02d", strip);
+        std::snprintf(name, sizeof(name), MIDIStripProtocol::STRIP_OBJECT_FORMAT, strip);
         sParameterLinkingCommand command;
         LinkMIDIStrip(command, name);
     }

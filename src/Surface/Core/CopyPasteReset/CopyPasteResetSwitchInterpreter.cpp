@@ -29,7 +29,8 @@ void cCopyPasteResetSwitchInterpreter::CreateAssignments()
         RequestParameterLink(bank, BankSwitcherProtocol::BANK_PARAM_SELECT_COPY, self, P_SELECT_KEY, false, false);
         RequestParameterLink(bank, BankSwitcherProtocol::BANK_PARAM_MIX_COPY, self, P_MIX_KEY, false, false);
     }
-    RequestParameterLink(BANK_SWITCHER_MANAGER, 0x1005, self, P_SELECTED_CHANNEL, true, false);
+    RequestParameterLink(BANK_SWITCHER_MANAGER, BankSwitcherProtocol::PARAM_SELECTED_CHANNEL, self, P_SELECTED_CHANNEL,
+                         true, false);
 }
 
 void cCopyPasteResetSwitchInterpreter::EntrypointMessage(cJTNetMessage &message)

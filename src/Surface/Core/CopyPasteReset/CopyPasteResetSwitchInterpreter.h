@@ -11,6 +11,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
@@ -22,7 +23,7 @@ class cCopyPasteResetSwitchInterpreter : public cNetObject
 {
 public:
     static constexpr const char *SWITCH_MANAGER = SurfaceObjectNames::SWITCH_MANAGER;
-    static constexpr char BANK_SWITCHER_MANAGER[] = "Bank Switcher Manager";
+    static constexpr const char *BANK_SWITCHER_MANAGER = BankSwitcherProtocol::OBJECT_NAME;
 
     // `bankSwitchers`: the names of the surface's bank switchers, whose
     // select and mix keys are linked.

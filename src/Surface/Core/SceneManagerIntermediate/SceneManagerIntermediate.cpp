@@ -7,6 +7,7 @@
 #include "QVTCommon/ApplicationBase/ServicePaths.h"
 #include "QVTCommon/Protocol/PreferencesManagerProtocol.h"
 #include "QVTCommon/Protocol/SceneManagerIntermediateDataProtocol.h"
+#include "QVTCommon/Protocol/SceneManagerIntermediateProtocol.h"
 #include "QVTCommon/Surface/SceneManagement/StageBoxSceneManagerIntermediateData.h"
 #include "QVTCommon/Surface/SceneManagement/SurfaceSceneManagerIntermediateData.h"
 #include "Surface/Core/SceneManagerIntermediate/SceneManagerIntermediateOwner.h"
@@ -16,20 +17,20 @@
 
 namespace SceneManagerIntermediateDetail
 {
-constexpr const char *BUSY_NAME = "Scene Manager Intermediate";
-constexpr const char *PREFERENCES = "Preferences Manager";
+constexpr const char *BUSY_NAME = SceneManagerIntermediateProtocol::OBJECT_NAME;
+constexpr const char *PREFERENCES = PreferencesManagerProtocol::OBJECT_NAME;
 constexpr UWORD NONE = 0xFFFF;
 
 // One link of CreateAssignments: source object and parameter to the
 // destination object and parameter.
 struct sIntermediateLink
 {
-    bool mFromPreferences; // else from "Surface Scene Select" (or to it)
+    bool mFromPreferences; // else from SceneManagerIntermediateProtocol::SCENE_SELECT_NAME (or to it)
     UWORD mSource;
     UWORD mDestination;
     bool mSync;
     bool mBothWays;
-    bool mOutgoing; // this object's parameter to "Surface Scene Select"
+    bool mOutgoing; // this object's parameter to SceneManagerIntermediateProtocol::SCENE_SELECT_NAME
 };
 namespace P = SceneManagerIntermediateProtocol;
 const sIntermediateLink LINKS[] = {

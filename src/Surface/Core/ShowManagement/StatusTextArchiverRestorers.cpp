@@ -1,5 +1,12 @@
 #include "Surface/Core/ShowManagement/StatusTextArchiverRestorers.h"
 
+#include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
+#include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
+#include "QVTCommon/Protocol/IOCustomNameProtocol.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/SouthConfigProtocol.h"
 #include "Surface/Core/ShowManagement/RackPrefix.h"
 
 #include "Constants/ShowArchiveNames.h"
@@ -40,18 +47,18 @@ void cBankSwitcherManagerArchiverRestorer::AfterFileRead()
 }
 
 cExternalDeviceManagerArchiverRestorer::cExternalDeviceManagerArchiverRestorer(const std::string &rackPrefix)
-    : cStatusTextArchiverRestorer({" External Device Manager Archiver Restorer",
-                                   "cExternalDeviceManagerArchiverRestorer", Rack(rackPrefix, "External Device Manager"),
-                                   SHOW_SUBFOLDER_EXTERNAL_DEVICE_MANAGER, EXTERNAL_DEVICE_MANAGER_FILE_NAME, false,
-                                   StatusTextRestorersDetail::UNABLE_TO_OPEN})
+    : cStatusTextArchiverRestorer(
+          {" External Device Manager Archiver Restorer", "cExternalDeviceManagerArchiverRestorer",
+           Rack(rackPrefix, ExternalDeviceProtocol::MANAGER_NAME), SHOW_SUBFOLDER_EXTERNAL_DEVICE_MANAGER,
+           EXTERNAL_DEVICE_MANAGER_FILE_NAME, false, StatusTextRestorersDetail::UNABLE_TO_OPEN})
 {
 }
 
 cMeteringSourcesGlobalArchiverRestorer::cMeteringSourcesGlobalArchiverRestorer(const std::string &rackPrefix)
-    : cStatusTextArchiverRestorer({"Metering Sources Global Archiver Restorer",
-                                   "cMeteringSourcesGlobalArchiverRestorer", Rack(rackPrefix, "Global Metering Sources"),
-                                   SHOW_SUBFOLDER_METERING_SOURCES_GLOBAL, METERING_SOURCES_GLOBAL_FILE_NAME, false,
-                                   StatusTextRestorersDetail::OPEN_FAILED})
+    : cStatusTextArchiverRestorer(
+          {"Metering Sources Global Archiver Restorer", "cMeteringSourcesGlobalArchiverRestorer",
+           Rack(rackPrefix, AutoMicMixerProtocol::METERING_SOURCES_NAME), SHOW_SUBFOLDER_METERING_SOURCES_GLOBAL,
+           METERING_SOURCES_GLOBAL_FILE_NAME, false, StatusTextRestorersDetail::OPEN_FAILED})
 {
 }
 
@@ -69,8 +76,8 @@ QString SouthTarget(int screen)
 {
     switch (screen)
     {
-    case 0: return QStringLiteral("South Processing Config Manager");
-    case 1: return QStringLiteral("South Settings Config Manager");
+    case 0: return QString::fromLatin1(SouthConfigProtocol::PROCESSING_OBJECT_NAME);
+    case 1: return QString::fromLatin1(SouthConfigProtocol::SETTINGS_OBJECT_NAME);
     default: return QString();
     }
 }
@@ -94,8 +101,8 @@ cSouthConfigManagerArchiverRestorer::cSouthConfigManagerArchiverRestorer(const c
 }
 
 cSurfaceAESSampleRateArchiverRestorer::cSurfaceAESSampleRateArchiverRestorer()
-    : cStatusTextArchiverRestorer({"Surface AES Sample Rate Archiver Restorer",
-                                   "cSurfaceAESSampleRateArchiverRestorer", QStringLiteral("Surface AES Sample Rate"),
+    : cStatusTextArchiverRestorer({"Surface AES Sample Rate Archiver Restorer", "cSurfaceAESSampleRateArchiverRestorer",
+                                   QString::fromLatin1(IOObjectNames::SURFACE_AES_SAMPLE_RATE),
                                    SHOW_SUBFOLDER_SURFACE_AES_SAMPLE_RATE, SURFACE_AES_SAMPLE_RATE_FILE_NAME, true,
                                    StatusTextRestorersDetail::OPEN_FAILED})
 {
@@ -103,8 +110,9 @@ cSurfaceAESSampleRateArchiverRestorer::cSurfaceAESSampleRateArchiverRestorer()
 
 cSurfaceRTAControlArchiverRestorer::cSurfaceRTAControlArchiverRestorer()
     : cStatusTextArchiverRestorer({"Surface RTA Control Archiver Restorer", "cSurfaceRTAControlArchiverRestorer",
-                                   QStringLiteral("Surface RTA Control"), SHOW_SUBFOLDER_SURFACE_RTA_CONTROL,
-                                   SURFACE_RTA_CONTROL_FILE_NAME, true, StatusTextRestorersDetail::UNABLE_TO_OPEN})
+                                   QString::fromLatin1(RTAControlProtocol::SURFACE_RTA_CONTROL_NAME),
+                                   SHOW_SUBFOLDER_SURFACE_RTA_CONTROL, SURFACE_RTA_CONTROL_FILE_NAME, true,
+                                   StatusTextRestorersDetail::UNABLE_TO_OPEN})
 {
 }
 
@@ -113,10 +121,10 @@ cWordClockBNCControllerArchiverRestorer::cWordClockBNCControllerArchiverRestorer
     : cStatusTextArchiverRestorer(
           {netObjectName, "cWordClockBNCControllerArchiverRestorer",
            surface ? QStringLiteral("Surface Word Clock BNC controller")
-                   : Rack(CurrentRackPrefix(), "RirizOdu Word Clock BNC controller"),
+                   : Rack(CurrentRackPrefix(), RackObjectNames::WORD_CLOCK_BNC_CONTROLLER),
            SHOW_SUBFOLDER_WORD_CLOCK_BNC_CONTROLLER,
-           surface ? SURFACE_WORD_CLOCK_BNC_CONTROLLER_FILE_NAME : STAGEBOX_WORD_CLOCK_BNC_CONTROLLER_FILE_NAME, surface,
-           StatusTextRestorersDetail::OPEN_FAILED})
+           surface ? SURFACE_WORD_CLOCK_BNC_CONTROLLER_FILE_NAME : STAGEBOX_WORD_CLOCK_BNC_CONTROLLER_FILE_NAME,
+           surface, StatusTextRestorersDetail::OPEN_FAILED})
 {
 }
 
@@ -128,12 +136,12 @@ cWordClockOutArchiverRestorer::cWordClockOutArchiverRestorer(const std::string &
 }
 
 cIOCustomNamesArchiverRestorer::cIOCustomNamesArchiverRestorer(const char *netObjectName, bool surface)
-    : cStatusTextArchiverRestorer(
-          {netObjectName, "cIOCustomNamesArchiverRestorer",
-           surface ? QStringLiteral("Surface IO Custom Name Manager")
-                   : Rack(CurrentRackPrefix(), "RirizOdu IO Custom Name Manager"),
-           SHOW_SUBFOLDER_IO_CUSTOM_NAMES, surface ? SURFACE_IO_CUSTOM_NAMES_FILENAME : STAGEBOX_IO_CUSTOM_NAMES_FILENAME,
-           false, StatusTextRestorersDetail::OPEN_FAILED})
+    : cStatusTextArchiverRestorer({netObjectName, "cIOCustomNamesArchiverRestorer",
+                                   surface ? QString::fromLatin1(IOCustomNameProtocol::SURFACE_OBJECT_NAME)
+                                           : Rack(CurrentRackPrefix(), IOCustomNameProtocol::RACK_OBJECT_NAME),
+                                   SHOW_SUBFOLDER_IO_CUSTOM_NAMES,
+                                   surface ? SURFACE_IO_CUSTOM_NAMES_FILENAME : STAGEBOX_IO_CUSTOM_NAMES_FILENAME,
+                                   false, StatusTextRestorersDetail::OPEN_FAILED})
 {
 }
 

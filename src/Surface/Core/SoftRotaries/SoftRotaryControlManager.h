@@ -17,6 +17,7 @@
 
 #include "JTNet/Core/NetObject.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/Protocol/TFTSoftRotaryProtocol.h"
 #include "QVTCommon/Surface/SurfaceSceneSafeRecallFilters.h"
 
 #include <functional>
@@ -49,7 +50,7 @@ static_assert(sizeof(sSoftPage) == 112, "a soft page takes 112 bytes");
 class cSoftRotaryControlManager : public cNetObject
 {
 public:
-    static constexpr const char *OBJECT_NAME = "Soft Rotaries Control Manager";
+    static constexpr const char *OBJECT_NAME = TFTSoftRotaryProtocol::SOFT_ROTARIES_CONTROL_MANAGER_NAME;
     static constexpr UWORD NUMBER_OF_PARAMETERS = 8;
     static constexpr int PAGES_PER_SIDE = 3;
     static constexpr UWORD PARAM_PROCESSING_PAGE_0 = PARAMETER_BASE;

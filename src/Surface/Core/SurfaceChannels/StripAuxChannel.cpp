@@ -4,6 +4,7 @@
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscovery.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
@@ -12,7 +13,7 @@
 
 namespace StripAuxChannelDetail
 {
-constexpr const char *METERING_REPEATER = "Metering Repeater";
+constexpr const char *METERING_REPEATER = RTAControlProtocol::METERING_REPEATER_NAME;
 constexpr sStripSendSourceBlocks INPUT_BLOCKS = {0x5F00, 0x7F00, 0x9F00, 0xBF00};
 constexpr sStripSendSourceBlocks FX_RETURN_BLOCKS = {0x23C0, 0x2BC0, 0x33C0, 0x3BC0};
 constexpr sStripSendSourceBlocks GROUP_BLOCKS = {0x2280, 0x3280, 0x4280, 0x5280};

@@ -3,13 +3,14 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/StripOutputs.h"
 
 namespace StripFXReturnChannelDetail
 {
-constexpr const char *METERING_REPEATER = "Metering Repeater";
+constexpr const char *METERING_REPEATER = RTAControlProtocol::METERING_REPEATER_NAME;
 constexpr UWORD GROUP_BLOCK = 0x1BC0;
 constexpr sStripSendSourceBlocks SEND_BLOCKS = {0x23C0, 0x2BC0, 0x33C0, 0x3BC0};
 constexpr sStripSendSourceBlocks MATRIX_BLOCKS = {0x48E0, 0x50E0, 0x58E0, 0x60E0};

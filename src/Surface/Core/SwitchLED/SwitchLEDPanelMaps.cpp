@@ -183,7 +183,8 @@ tLED Routing(tTriple position)
 }
 tLED LayerPeaks(UBYTE bank, tTriple first, bool middle = false)
 {
-    return tLED{N::FADER_BANK_LAYER_PEAK_LED, tLED::LAYER_PEAKS, first, {-1, -1, -1}, All(NO_SWITCH), false, bank, middle};
+    return tLED{N::FADER_BANK_LAYER_PEAK_LED, tLED::LAYER_PEAKS, first, {-1, -1, -1}, All(NO_SWITCH), false, bank,
+                middle};
 }
 
 const tSwitch FULL_SIZE_SWITCHES[] = {
