@@ -23,6 +23,7 @@
 #include "QVTCommon/Protocol/PreampModelProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/Protocol/SourceSelectorProtocol.h"
+#include "QVTCommon/Protocol/TalkbackSettingsProtocol.h"
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
 #include "QVTCommon/USBManager.h"
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
@@ -578,8 +579,9 @@ void cAudioCoreDM::CreateTalkbackDigitalAttenuatorDriver(cNonVolatileStorageMana
 {
     mTalkbackTrimAddress =
         mFPGAMonitorProc ? mFPGAMonitorProc->GetTalkbackTrimParamAddress(0) : cFPGAAudioProc::INVALID_ADDRESS;
-    mTalkbackAttenuator = std::make_unique<cDigitalAttenuatorDriver>(
-        "Talkback Digital Attenuator", nullptr, 0, storage, mFPGAMonitorProc.get(), mTalkbackTrimAddress, false, true);
+    mTalkbackAttenuator =
+        std::make_unique<cDigitalAttenuatorDriver>(TalkbackSettingsProtocol::RACK_ATTENUATOR_NAME, nullptr, 0, storage,
+                                                   mFPGAMonitorProc.get(), mTalkbackTrimAddress, false, true);
 }
 
 void cAudioCoreDM::CreateFXReturnPEQ(cDSPManager *dspManager)

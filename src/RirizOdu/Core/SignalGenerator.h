@@ -12,6 +12,7 @@
 // The manager belongs to its driver. Message-dispatch thread only.
 #pragma once
 
+#include "QVTCommon/Protocol/SignalGeneratorProtocol.h"
 #include "RirizOdu/Core/AudioObject.h"
 
 class cFPGAMonitorProc;
@@ -45,10 +46,10 @@ public:
 
     enum eParameter : UWORD
     {
-        P_SIGNAL_TYPE = 0x1000,
-        P_FREQUENCY = 0x1001,
-        P_LEVEL = 0x1002,
-        P_MUTE = 0x1003,
+        P_SIGNAL_TYPE = SignalGeneratorProtocol::P_SIGNAL_TYPE,
+        P_FREQUENCY = SignalGeneratorProtocol::P_FREQUENCY,
+        P_LEVEL = SignalGeneratorProtocol::P_LEVEL,
+        P_MUTE = SignalGeneratorProtocol::P_MUTE,
     };
 
     // `driver` is the owner and outlives the manager.

@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
+#include "QVTCommon/Protocol/CustomMeteringProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTEditor/Application/Application.h"
@@ -88,7 +89,9 @@ void cMeteringSourcesGlobalRemoteParameterLink::CreateStaticAssignments()
 
 void cCustomMeteringManagerRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_SURFACE, "Custom Metering Manager Name", Range(0x1000, 0x1003)}});
+    QueueRows({{SIDE_SURFACE, CustomMeteringProtocol::MANAGER_NAME,
+                Range(CustomMeteringProtocol::P_FIRST,
+                      UWORD(CustomMeteringProtocol::P_FIRST + CustomMeteringProtocol::MANAGER_PARAMETERS - 1))}});
 }
 
 void cSurfaceRTARemoteParameterLink::CreateStaticAssignments()

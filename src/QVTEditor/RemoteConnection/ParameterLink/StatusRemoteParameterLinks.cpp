@@ -1,11 +1,13 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/StatusRemoteParameterLinks.h"
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
+#include "QVTCommon/Protocol/ClockSourceProtocol.h"
 #include "QVTCommon/Protocol/EventLogProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Protocol/SurfaceServicesProtocol.h"
+#include "QVTCommon/Protocol/WordClockOutProtocol.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
 #include "QVTEditor/RemoteConnection/RemoteLinkCommand.h"
 #include "QVTQtGUIComponents/ControlData.h"
@@ -27,16 +29,19 @@ using namespace StatusRemoteParameterLinksDetail;
 
 void cAudioClockSourceRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_RACK, "Audio Clock Source", Same({0x1000})},
-               {SIDE_RACK, "PLL Locked Source", Same({0x1000}), 1, true, DIRECTION_FROM_UNIT},
-               {SIDE_SURFACE, "Surface PLL Locked", Same({0x1000}), 1, true, DIRECTION_FROM_UNIT}});
+    QueueRows({{SIDE_RACK, ClockSourceProtocol::RACK_SOURCE_NAME, Same({ClockSourceProtocol::P_VALUE})},
+               {SIDE_RACK, ClockSourceProtocol::RACK_PLL_LOCKED_NAME, Same({ClockSourceProtocol::P_VALUE}), 1, true,
+                DIRECTION_FROM_UNIT},
+               {SIDE_SURFACE, ClockSourceProtocol::SURFACE_PLL_LOCKED_NAME, Same({ClockSourceProtocol::P_VALUE}), 1,
+                true, DIRECTION_FROM_UNIT}});
 }
 
 void cWordClockRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_RACK, "Word Clock Out", Same({0x1000})},
-               {SIDE_RACK, RackObjectNames::WORD_CLOCK_BNC_CONTROLLER, Same({0x1000})},
-               {SIDE_SURFACE, "Surface Word Clock BNC controller", Same({0x1000})}});
+    QueueRows(
+        {{SIDE_RACK, WordClockOutProtocol::RACK_WORD_CLOCK_OUT_NAME, Same({WordClockOutProtocol::P_VALUE})},
+         {SIDE_RACK, RackObjectNames::WORD_CLOCK_BNC_CONTROLLER, Same({WordClockOutProtocol::P_VALUE})},
+         {SIDE_SURFACE, WordClockOutProtocol::SURFACE_BNC_CONTROLLER_NAME, Same({WordClockOutProtocol::P_VALUE})}});
 }
 
 void cSurfaceAESSampleRateRemoteParameterLink::CreateStaticAssignments()

@@ -9,6 +9,7 @@
 #include "QVTCommon/Protocol/SouthConfigProtocol.h"
 #include "QVTCommon/Protocol/SurfaceSoftControlsProtocol.h"
 #include "QVTCommon/Protocol/TFTSoftRotaryProtocol.h"
+#include "QVTCommon/Protocol/TalkbackSettingsProtocol.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
 
 #include <cstdio>
@@ -164,19 +165,27 @@ void cBankSwitcherRemoteParameterLink::CreateBankSwitcherManagerAssignments()
 
 void cSoftkeyRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_SURFACE, SurfaceSoftControlsProtocol::OBJECT_NAME, Range(0x1034, 0x106A)}});
+    QueueRows(
+        {{SIDE_SURFACE, SurfaceSoftControlsProtocol::OBJECT_NAME,
+          Range(SurfaceSoftControlsProtocol::P_SWITCH_SETTING, SurfaceSoftControlsProtocol::P_SET_BOOKMARK_CONFIG)}});
 }
 
 void cSoftRotariesControlManagerRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_SURFACE, TFTSoftRotaryProtocol::SOFT_ROTARIES_CONTROL_MANAGER_NAME,
-                Same({0x1000, 0x1003, 0x1001, 0x1004, 0x1002, 0x1005})}});
+    // The east pages' soft-rotary pages, the two screens' side by side.
+    namespace T = TFTSoftRotaryProtocol;
+    std::vector<sParameterPair> pages;
+    for (int page = 0; page < T::CONTROL_MANAGER_EAST_PAGES; ++page)
+        for (UWORD first : {T::CONTROL_MANAGER_P_FIRST_PROCESSING_PAGE, T::CONTROL_MANAGER_P_FIRST_SETTINGS_PAGE})
+            pages.push_back({UWORD(first + page), UWORD(first + page)});
+    QueueRows({{SIDE_SURFACE, T::SOFT_ROTARIES_CONTROL_MANAGER_NAME, pages}});
 }
 
 void cSouthConfigManagerRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_SURFACE, SouthConfigProtocol::PROCESSING_OBJECT_NAME, Same({0x1000})},
-               {SIDE_SURFACE, SouthConfigProtocol::SETTINGS_OBJECT_NAME, Same({0x1000})}});
+    const auto list = Same({SouthConfigProtocol::P_CONFIGURATION_LIST});
+    QueueRows({{SIDE_SURFACE, SouthConfigProtocol::PROCESSING_OBJECT_NAME, list},
+               {SIDE_SURFACE, SouthConfigProtocol::SETTINGS_OBJECT_NAME, list}});
 }
 
 void cTalkbackSettingsRemoteParameterLink::CreateStaticAssignments()
@@ -188,12 +197,13 @@ void cTalkbackSettingsRemoteParameterLink::CreateStaticAssignments()
 
 void cTalkbackSettingsRemoteParameterLink::CreateTrimAssignment()
 {
-    QueueRows({{SIDE_RACK, "Talkback Digital Attenuator", Same({0x1000})}});
+    QueueRows({{SIDE_RACK, TalkbackSettingsProtocol::RACK_ATTENUATOR_NAME, Same({0x1000})}});
 }
 
 void cTalkbackSettingsRemoteParameterLink::CreateLatchingAssignment()
 {
-    QueueRows({{SIDE_SURFACE, "Talkback Settings", Same({0x1000})}});
+    QueueRows({{SIDE_SURFACE, TalkbackSettingsProtocol::SURFACE_SETTINGS_NAME,
+                Same({TalkbackSettingsProtocol::P_LATCHING})}});
 }
 
 void cTalkbackSettingsRemoteParameterLink::CreateHPFAssignment()
@@ -217,7 +227,9 @@ void cMIDIStripRemoteParameterLink::LinkMIDIStrip(sParameterLinkingCommand &comm
 {
     if (!HasSurface() || !CreateSourceAndDestForLinkParam(objectName, command, false))
         return;
-    for (unsigned parameter = 0x103C; parameter <= 0x1048; ++parameter)
+    // The controls' messages and the keys' local flags.
+    for (unsigned parameter = MIDIStripProtocol::P_FADER_MESSAGE; parameter <= MIDIStripProtocol::P_MIX_IS_LOCAL;
+         ++parameter)
         LinkParameter(command, UWORD(parameter), true);
     for (unsigned parameter = 0x1053; parameter <= 0x105A; ++parameter)
         LinkParameter(command, UWORD(parameter), true);

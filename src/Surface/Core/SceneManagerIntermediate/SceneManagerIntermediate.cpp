@@ -25,12 +25,12 @@ constexpr UWORD NONE = 0xFFFF;
 // destination object and parameter.
 struct sIntermediateLink
 {
-    bool mFromPreferences; // else from SceneManagerIntermediateProtocol::SCENE_SELECT_NAME (or to it)
+    bool mFromPreferences; // else from "Surface Scene Select" (or to it)
     UWORD mSource;
     UWORD mDestination;
     bool mSync;
     bool mBothWays;
-    bool mOutgoing; // this object's parameter to SceneManagerIntermediateProtocol::SCENE_SELECT_NAME
+    bool mOutgoing; // this object's parameter to "Surface Scene Select"
 };
 namespace P = SceneManagerIntermediateProtocol;
 const sIntermediateLink LINKS[] = {

@@ -1,12 +1,14 @@
 #include "Surface/Core/ShowManagement/StatusTextArchiverRestorers.h"
 
 #include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
+#include "QVTCommon/Protocol/ClockSourceProtocol.h"
 #include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
 #include "QVTCommon/Protocol/IOCustomNameProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Protocol/SouthConfigProtocol.h"
+#include "QVTCommon/Protocol/WordClockOutProtocol.h"
 #include "Surface/Core/ShowManagement/RackPrefix.h"
 
 #include "Constants/ShowArchiveNames.h"
@@ -28,8 +30,9 @@ using StatusTextRestorersDetail::Rack;
 
 cAudioClockSourceArchiverRestorer::cAudioClockSourceArchiverRestorer(const std::string &rackPrefix)
     : cStatusTextArchiverRestorer({"Audio Clock Source Archiver Restorer", "cAudioClockSourceArchiverRestorer",
-                                   Rack(rackPrefix, "Audio Clock Source"), SHOW_SUBFOLDER_AUDIO_CLOCK_SOURCE,
-                                   AUDIO_CLOCK_SOURCE_FILE_NAME, false, StatusTextRestorersDetail::OPEN_FAILED})
+                                   Rack(rackPrefix, ClockSourceProtocol::RACK_SOURCE_NAME),
+                                   SHOW_SUBFOLDER_AUDIO_CLOCK_SOURCE, AUDIO_CLOCK_SOURCE_FILE_NAME, false,
+                                   StatusTextRestorersDetail::OPEN_FAILED})
 {
 }
 
@@ -120,7 +123,7 @@ cWordClockBNCControllerArchiverRestorer::cWordClockBNCControllerArchiverRestorer
                                                                                  bool surface)
     : cStatusTextArchiverRestorer(
           {netObjectName, "cWordClockBNCControllerArchiverRestorer",
-           surface ? QStringLiteral("Surface Word Clock BNC controller")
+           surface ? QString::fromLatin1(WordClockOutProtocol::SURFACE_BNC_CONTROLLER_NAME)
                    : Rack(CurrentRackPrefix(), RackObjectNames::WORD_CLOCK_BNC_CONTROLLER),
            SHOW_SUBFOLDER_WORD_CLOCK_BNC_CONTROLLER,
            surface ? SURFACE_WORD_CLOCK_BNC_CONTROLLER_FILE_NAME : STAGEBOX_WORD_CLOCK_BNC_CONTROLLER_FILE_NAME,
@@ -130,8 +133,9 @@ cWordClockBNCControllerArchiverRestorer::cWordClockBNCControllerArchiverRestorer
 
 cWordClockOutArchiverRestorer::cWordClockOutArchiverRestorer(const std::string &rackPrefix)
     : cStatusTextArchiverRestorer({"Word Clock Out Archiver Restorer", "cWordClockOutArchiverRestorer",
-                                   Rack(rackPrefix, "Word Clock Out"), SHOW_SUBFOLDER_WORD_CLOCK_OUT,
-                                   WORD_CLOCK_OUT_FILE_NAME, false, StatusTextRestorersDetail::OPEN_FAILED})
+                                   Rack(rackPrefix, WordClockOutProtocol::RACK_WORD_CLOCK_OUT_NAME),
+                                   SHOW_SUBFOLDER_WORD_CLOCK_OUT, WORD_CLOCK_OUT_FILE_NAME, false,
+                                   StatusTextRestorersDetail::OPEN_FAILED})
 {
 }
 

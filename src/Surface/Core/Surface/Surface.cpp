@@ -13,6 +13,7 @@
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
+#include "QVTCommon/Protocol/CustomMeteringProtocol.h"
 #include "QVTCommon/Protocol/IOCustomNameProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/IPControllerHolderProtocol.h"
@@ -31,6 +32,7 @@
 #include "QVTCommon/Protocol/USBAudioProtocol.h"
 #include "QVTCommon/Protocol/UserIdentificationProtocol.h"
 #include "QVTCommon/Protocol/UserProfileManagerProtocol.h"
+#include "QVTCommon/Protocol/WordClockOutProtocol.h"
 #include "QVTCommon/QVTSceneStorageManager/QVTSceneStorageManager.h"
 #include "QVTCommon/StrondStatusManager.h"
 #include "QVTCommon/Surface/FindMe.h"
@@ -250,7 +252,7 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_SWITCH_MANAGER, cSurfaceSwitchManager::OBJECT_NAME, cSurfaceSwitchManager::NUMBER_OF_PARAMETERS},
     {OBJ_CHANNEL_SELECTOR_LITE, ChannelSelectorProtocol::LITE_OBJECT_NAME,
      ChannelSelectorProtocol::NUMBER_OF_SURFACE_PARAMETERS},
-    {OBJ_WORD_CLOCK_BNC, "Surface Word Clock BNC controller", 1},
+    {OBJ_WORD_CLOCK_BNC, WordClockOutProtocol::SURFACE_BNC_CONTROLLER_NAME, 1},
     {OBJ_MCA_ACTIVATION, SurfaceObjectNames::MCA_ACTIVATION_MANAGER, 28},
     {OBJ_SCENE_SELECT, SceneManagerIntermediateProtocol::SCENE_SELECT_NAME, 10},
     {OBJ_SOFT_CONTROLS, SurfaceSoftControlsProtocol::OBJECT_NAME, 112},
@@ -258,7 +260,7 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_MIX_ASSIGNMENTS_COPY_PASTE_RESET, CopyPasteResetProtocol::MIX_ASSIGNMENTS_NAME, 0},
     {OBJ_COPY_PASTE_RESET_SWITCH_INTERPRETER, CopyPasteResetProtocol::SWITCH_INTERPRETER_NAME, 27},
     {OBJ_FADER_CALIBRATION, cFaderCalibrationManager::OBJECT_NAME, cFaderCalibrationManager::NUMBER_OF_PARAMETERS},
-    {OBJ_CUSTOM_METERING, "Custom Metering Manager Name", 4},
+    {OBJ_CUSTOM_METERING, CustomMeteringProtocol::MANAGER_NAME, 4},
     {OBJ_PREFERENCES_MANAGER, PreferencesManagerProtocol::OBJECT_NAME, NUMBER_OF_PREFERENCE_PARAMETERS},
     {OBJ_LIBRARY_FILE_MANAGER, LibraryFileManagerProtocol::OBJECT_NAME, 11},
     {OBJ_QUICK_NAME_MANAGER, QuickNameProtocol::MANAGER_NAME, 15},
