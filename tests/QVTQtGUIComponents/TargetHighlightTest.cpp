@@ -1,3 +1,4 @@
+#include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -30,8 +31,8 @@ protected:
         RegisterTargetHighlightQmlTypes();
         {
             cSyscallPollLocker lock;
-            mEngine = std::make_unique<cProbe>("Copy Paste Reset Manager", 0x10);
-            mInterpreter = std::make_unique<cProbe>("Copy Paste Reset Switch Interpreter", 0x20);
+            mEngine = std::make_unique<cProbe>(CopyPasteResetProtocol::MANAGER_NAME, 0x10);
+            mInterpreter = std::make_unique<cProbe>(CopyPasteResetProtocol::SWITCH_INTERPRETER_NAME, 0x20);
             mManager = std::make_unique<cUICopyPasteResetManager>();
         }
         ASSERT_TRUE(cCoreRunner::Settle());

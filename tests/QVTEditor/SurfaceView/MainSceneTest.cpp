@@ -3,6 +3,7 @@
 // enlarged bank whose keys press the surface's, the soft keys and the
 // selection box.
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/Protocol/TalkbackSettingsProtocol.h"
 #include "QVTEditor/Application/MetaTypeRegistration.h"
 #include "QVTEditor/SurfaceView/SurfaceViewStandIns.h"
 #include "QVTEditor/Application/GraphicsGlobals.h"
@@ -287,7 +288,7 @@ TEST_F(MainSceneTest, SidePanelsShowTheSurfacesState)
     QQuickItem *talk = Find("talkButton");
     ASSERT_NE(talk, nullptr);
     EXPECT_FALSE(talk->property("latching").toBool());
-    ASSERT_NO_FATAL_FAILURE(Publish(mStandIns.at("Talkback Settings"), 0x1000, 1));
+    ASSERT_NO_FATAL_FAILURE(Publish(mStandIns.at(TalkbackSettingsProtocol::SURFACE_SETTINGS_NAME), 0x1000, 1));
     EXPECT_TRUE(WaitOnGuiThread([&] { return talk->property("latching").toBool(); }));
 
     // The first scene box: the current scene, or while held the last recalled one.

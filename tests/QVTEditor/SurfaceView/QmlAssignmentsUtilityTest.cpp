@@ -1,5 +1,7 @@
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/Protocol/TalkbackSettingsProtocol.h"
 #include "QVTEditor/SurfaceView/QmlAssignmentsUtility.h"
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
@@ -269,7 +271,7 @@ TEST_F(QmlAssignmentsUtilityTest, RefusedAndTracedRequests)
 
 TEST_F(QmlAssignmentsUtilityTest, TalkRelinkIsNeverHeldAndSyncsAgain)
 {
-    cProbe *mapper = MakeProbe("Channel Mapper", 0x100);
+    cProbe *mapper = MakeProbe(ChannelMapperProtocol::OBJECT_NAME, 0x100);
     cProbe *talk = MakeProbe(SurfaceObjectNames::TALK_SWITCH, 2);
     cQmlAssignmentsUtility::GetInstance()->relinkSurfaceTalkbackSwitch(true);
     EXPECT_TRUE(cQmlAssignmentsUtility::mDelayedAssignments.empty());
@@ -363,7 +365,8 @@ TEST_F(QmlAssignmentsUtilityTest, PanelKeysLinkTheSurfacesFixedKeys)
            0x1000, 1, 1}}},
         {"talk latching setting",
          [](auto &u) { u.createTalkbackSettingsLatchingLink(); },
-         {{"Talkback Settings", 0x1000, "Editor Qml Talkback Settings Latching Switch", 0x1000, 1, 1}}},
+         {{TalkbackSettingsProtocol::SURFACE_SETTINGS_NAME, 0x1000, "Editor Qml Talkback Settings Latching Switch",
+           0x1000, 1, 1}}},
         {"home",
          [](auto &u) { u.createControlSurfaceHomeSwitchLink(); },
          {{SurfaceObjectNames::HOME_SWITCH, 0x1000, "Editor Qml Control Surface Home Switch", 0x1000, 1, 1}}},

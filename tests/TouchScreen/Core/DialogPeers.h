@@ -5,7 +5,9 @@
 // pages and the surface setup's diagnostics page reach by name.
 #pragma once
 
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/DiagnosticModeProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Support/CoreHarness.h"
 
@@ -46,13 +48,13 @@ struct sDialogPeers
                                                          {SurfaceObjectNames::SETTINGS_HELP_SWITCH, 1},
                                                          {SurfaceObjectNames::HOME_SWITCH, 1},
                                                          {SurfaceObjectNames::TALK_ASSIGN_LEVEL_SWITCH, 1},
-                                                         {"Channel Mapper", 390},
+                                                         {ChannelMapperProtocol::OBJECT_NAME, 390},
                                                          {"Main PAFL Gains", 10},
                                                          {ChannelSelectorProtocol::LITE_OBJECT_NAME, 75},
                                                          {SurfaceObjectNames::INSERT_IN_SWITCH, 1},
                                                          {SurfaceObjectNames::INSERT_IN_SWITCH_LED, 1},
                                                          {SurfaceObjectNames::INSERT_ASSIGNED_LED, 1},
-                                                         {"Diagnostic Mode Manager", 3}})
+                                                         {DiagnosticModeProtocol::OBJECT_NAME, 3}})
             mOthers.emplace_back(new cListener(peer.first, peer.second));
     }
     // Under the dispatch lock.

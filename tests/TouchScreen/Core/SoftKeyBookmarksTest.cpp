@@ -1,6 +1,7 @@
 // The bookmark dialogue between the surface's soft keys, the soft control
 // manager and a unified touch screen whose screens are stand-ins set by the
 // test.
+#include "QVTCommon/Protocol/SurfaceSoftControlsProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
 #include "QVTQtGUIComponents/ProjectAudioPointEnvironment.h"
@@ -33,7 +34,7 @@ protected:
         cProjectAudioPointEnvironment::Install();
         {
             cSyscallPollLocker lock;
-            mSurface = std::make_unique<cListener>("Surface Soft Controls", 112);
+            mSurface = std::make_unique<cListener>(SurfaceSoftControlsProtocol::OBJECT_NAME, 112);
             mManager = std::make_unique<cUISoftControlManager>();
         }
         mDialog = std::make_unique<cUserInterfaceDialog>(TOUCHSCREEN_UNIFIED, ExternalControlFlags(), nullptr);

@@ -1,6 +1,7 @@
 // The soft rotary relay of a settings screen on a running core, linked to
 // stand-ins of the surface's soft rotaries, their LEDs, the In switches,
 // the peak LEDs and the soft rotaries control manager.
+#include "QVTCommon/Protocol/TFTSoftRotaryProtocol.h"
 #include "TouchScreen/Core/TFTSoftRotaryManager.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -47,7 +48,7 @@ protected:
     void SetUp() override
     {
         cSyscallPollLocker lock;
-        std::vector<std::string> names = {"Soft Rotaries Control Manager"};
+        std::vector<std::string> names = {TFTSoftRotaryProtocol::SOFT_ROTARIES_CONTROL_MANAGER_NAME};
         for (const sRow &row : ROWS)
         {
             for (int n = 1; n <= 3; ++n)
@@ -95,8 +96,9 @@ protected:
 TEST_F(TFTSoftRotaryManagerTest, LinksThePageAndEveryRowControlWithTheSurface)
 {
     ASSERT_TRUE(cCoreRunner::Settle());
-    EXPECT_STREQ(mManager->GetName(), "TFT Settings Soft Rotary Manager Name");
-    const std::vector<cProbe::sSync> &pageSync = Surface("Soft Rotaries Control Manager").mSyncs;
+    EXPECT_STREQ(mManager->GetName(), TFTSoftRotaryProtocol::SETTINGS_MANAGER_NAME);
+    const std::vector<cProbe::sSync> &pageSync =
+        Surface(TFTSoftRotaryProtocol::SOFT_ROTARIES_CONTROL_MANAGER_NAME).mSyncs;
     ASSERT_EQ(pageSync.size(), 1u);
     EXPECT_EQ(pageSync[0].mSourceMethod, 0x1007);
     // The LEDs are linked with sync: each gets its stored colour at once.
@@ -122,7 +124,7 @@ TEST_F(TFTSoftRotaryManagerTest, LinksThePageAndEveryRowControlWithTheSurface)
         {SurfaceObjectNames::SoftRotary(SurfaceObjectNames::SETTINGS_SOFT_UPPER_ROTARY, 1), 0x1004},
         {SurfaceObjectNames::SoftRotary(SurfaceObjectNames::SETTINGS_SOFT_LOWER_ROTARY, 3), 0x1000},
         {SurfaceObjectNames::SETTINGS_SOFT_LOWER_IN_SWITCH, 0x1000},
-        {"Soft Rotaries Control Manager", 0x1007},
+        {TFTSoftRotaryProtocol::SOFT_ROTARIES_CONTROL_MANAGER_NAME, 0x1007},
         {"", 0x1003},
         {"", 0x1004},
         {"", 0x1007},
@@ -178,7 +180,7 @@ TEST_F(TFTSoftRotaryManagerTest, APageIsSentOnlyWhenItDiffers)
 
     mManager->SetCurrentPage(3);
     ASSERT_TRUE(cCoreRunner::Settle());
-    const std::vector<sReceived> sent = Surface("Soft Rotaries Control Manager").Take();
+    const std::vector<sReceived> sent = Surface(TFTSoftRotaryProtocol::SOFT_ROTARIES_CONTROL_MANAGER_NAME).Take();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].mMethod, 0x1007);
     EXPECT_EQ(sent[0].mPayload, std::vector<UBYTE>{3});
@@ -190,7 +192,7 @@ TEST_F(TFTSoftRotaryManagerTest, APageIsSentOnlyWhenItDiffers)
 
     // A page chosen on the surface is taken and not sent back.
     ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), 0x1003, {1},
-                                  Surface("Soft Rotaries Control Manager").GetHandle()));
+                                  Surface(TFTSoftRotaryProtocol::SOFT_ROTARIES_CONTROL_MANAGER_NAME).GetHandle()));
     EXPECT_EQ(mManager->GetCurrentPage(), 1);
     EXPECT_TRUE(TakeSurfaceTraffic().empty());
 }
@@ -252,7 +254,7 @@ TEST(TFTSoftRotaryManagerPaths, NameTheSurfaceObjectsOfTheScreensRows)
         cSyscallPollLocker lock;
         processing = std::make_unique<cTFTSoftRotaryManager>(TOUCHSCREEN_PROCESSING, "surface/");
     }
-    EXPECT_STREQ(processing->GetName(), "TFT Processing Soft Rotary Manager Name");
+    EXPECT_STREQ(processing->GetName(), TFTSoftRotaryProtocol::PROCESSING_MANAGER_NAME);
     char path[64];
     ASSERT_TRUE(processing->FillRotaryLEDPath(path, sizeof path, false, 2));
     EXPECT_STREQ(path, "surface/Control Surface Processing Soft Lower 3 Rotary LED");

@@ -5,7 +5,11 @@
 // touch screen reaches the strip through the rack's object; a channel chosen
 // on the touch screen is selected on the surface and opens the processing
 // area.
+#include "QVTCommon/Protocol/EventLogProtocol.h"
+#include "QVTCommon/Protocol/QuickNameProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/Protocol/SurfaceServicesProtocol.h"
+#include "QVTCommon/Protocol/TouchScreenShellProtocol.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -107,7 +111,7 @@ protected:
             mBanks.reset(new cBankSwitcherManager(setup));
             mBanks->InitialEnquiryComplete();
             for (const auto &peer :
-                 std::vector<std::pair<const char *, UWORD>>{{"Quick Name Manager", 15},
+                 std::vector<std::pair<const char *, UWORD>>{{QuickNameProtocol::MANAGER_NAME, 15},
                                                              {SurfaceObjectNames::MCA_ACTIVATION_MANAGER, 28},
                                                              {SurfaceObjectNames::SWITCH_MANAGER, 8}})
                 mPeers.emplace_back(new cListener(peer.first, peer.second));
@@ -168,11 +172,11 @@ protected:
         {
             cSyscallPollLocker lock;
             mDialogPeers.Make();
-            mPeers.emplace_back(new cListener("Event Log Server", 16));
-            mPeers.emplace_back(new cListener("Processing Screen State NetObject", 1));
+            mPeers.emplace_back(new cListener(EventLogProtocol::OBJECT_NAME, 16));
+            mPeers.emplace_back(new cListener(TouchScreenShellProtocol::PROCESSING_SCREEN_STATE_NAME, 1));
             mEcho.reset(new cScreenStateEcho());
-            RequestParameterLink("Surface Screen State Echo", 0x1000, "Processing Screen State NetObject", 0x1000,
-                                 false, true);
+            RequestParameterLink(SurfaceServicesProtocol::SCREEN_STATE_ECHO_NAME, 0x1000,
+                                 TouchScreenShellProtocol::PROCESSING_SCREEN_STATE_NAME, 0x1000, false, true);
         }
         mDialog = std::make_unique<cUserInterfaceDialog>(TOUCHSCREEN_UNIFIED, ExternalControlFlags(), nullptr);
         mDialog->InitialEnquiryComplete();

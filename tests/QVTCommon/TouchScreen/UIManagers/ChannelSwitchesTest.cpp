@@ -2,6 +2,7 @@
 // object and parameter each mute, DCA mute, force-zero, MCA and virtual
 // input driver follows, how a strip change relinks them (always removing
 // the link held first), and the processing objects' names and meter points.
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
@@ -124,7 +125,7 @@ TEST_F(ChannelSwitches, EachKindLinksItsDriversToItsMixerAndParameters)
     EXPECT_EQ(mDrivers.count("Channel 7 27 DCA Mute Control"), 0u);
     // DCA 24: force zero on the rack, MCA on the surface.
     ExpectOneLink(LinksOf("Channel 24 Force Zero dB"), "DCA Levels and Mutes", 0x1309, true);
-    ExpectOneLink(LinksOf("Channel 24 MCA Active"), "MCA Activation Manager", 0x1017, true);
+    ExpectOneLink(LinksOf("Channel 24 MCA Active"), SurfaceObjectNames::MCA_ACTIVATION_MANAGER, 0x1017, true);
     ExpectOneLink(LinksOf("Channel 3 24 Mute Control"), "DCA Levels and Mutes", 0x1037, false);
     // The monitors: the wedge and the left in-ear; the right links nothing.
     ExpectOneLink(LinksOf("Channel 4 1 Mute Control"), "Monitor Mixer", 0x1001, false);

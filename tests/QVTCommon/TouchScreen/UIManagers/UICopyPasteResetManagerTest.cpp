@@ -4,6 +4,7 @@
 // commands sent on the next tick, reports refusals and completions, and
 // drops messages shorter than their format.
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
 
@@ -32,8 +33,8 @@ protected:
         qRegisterMetaType<sNotificationLookAndFeel>("sNotificationLookAndFeel");
         {
             cSyscallPollLocker lock;
-            mInterpreter = std::make_unique<cProbe>("Copy Paste Reset Switch Interpreter", 0x20);
-            mEngine = std::make_unique<cProbe>("Copy Paste Reset Manager", 0x10);
+            mInterpreter = std::make_unique<cProbe>(CopyPasteResetProtocol::SWITCH_INTERPRETER_NAME, 0x20);
+            mEngine = std::make_unique<cProbe>(CopyPasteResetProtocol::MANAGER_NAME, 0x10);
             cNotificationPopupProxy *popups = &mPopups;
             mManager = std::make_unique<cUICopyPasteResetManager>(cUICopyPasteResetManager::OBJECT_NAME, "",
                                                                   [popups] { return popups; });
@@ -345,7 +346,7 @@ TEST(UICopyPasteResetManagerWithInterpreter, TheCopySwitchLightsTheOverlaysAndAT
         for (const char *peer : {SurfaceObjectNames::SWITCH_MANAGER, BankSwitcherProtocol::LEFT_BANK_SWITCHER,
                                  BankSwitcherProtocol::OBJECT_NAME})
             objects.push_back(std::make_unique<cProbe>(peer, 0x10));
-        objects.emplace_back(engine = new cProbe("Copy Paste Reset Manager", 0x10));
+        objects.emplace_back(engine = new cProbe(CopyPasteResetProtocol::MANAGER_NAME, 0x10));
         objects.emplace_back(interpreter =
                                  new cCopyPasteResetSwitchInterpreter({BankSwitcherProtocol::LEFT_BANK_SWITCHER}));
         objects.emplace_back(manager = new cUICopyPasteResetManager());

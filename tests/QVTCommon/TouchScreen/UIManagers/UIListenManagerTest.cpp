@@ -6,6 +6,7 @@
 // short for their point are dropped.
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/MonitorManagerProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIListenManager.h"
 
@@ -46,7 +47,7 @@ protected:
             mBanks = std::make_unique<cProbe>(BankSwitcherProtocol::OBJECT_NAME, 0x20);
             mSwitches = std::make_unique<cProbe>(SurfaceObjectNames::SWITCH_MANAGER, 0x10);
             mSelector = std::make_unique<cProbe>(ChannelSelectorProtocol::LITE_OBJECT_NAME, 0xE0);
-            mMonitor = std::make_unique<cProbe>("Monitor Manager", 2);
+            mMonitor = std::make_unique<cProbe>(MonitorManagerProtocol::OBJECT_NAME, 2);
             mListen = std::make_unique<cUIListenManager>(cUIListenManager::OBJECT_NAME, "", "", UBYTE(0), &mPopups);
             cChannelManager *channels = mChannels.get();
             mListen->SetChannelLookup([channels](const sChannelStripKey &key) { return channels->GetChannel(key); });

@@ -1,3 +1,4 @@
+#include "QVTCommon/Protocol/SurfaceSoftControlsProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
 
 #include "QVTCommon/SoftSettingFactory.h"
@@ -26,7 +27,7 @@ protected:
     void SetUp() override
     {
         cSyscallPollLocker lock;
-        mSurface = std::make_unique<cListener>("Surface Soft Controls", 112);
+        mSurface = std::make_unique<cListener>(SurfaceSoftControlsProtocol::OBJECT_NAME, 112);
         mManager = std::make_unique<cUISoftControlManager>();
     }
     void TearDown() override

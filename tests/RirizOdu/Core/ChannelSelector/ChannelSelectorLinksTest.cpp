@@ -3,6 +3,7 @@
 // and when the configuration, a patch or the PAFL number changes.
 #include "ChannelSelectorFixture.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/GraphicEQProtocol.h"
 
 #include <set>
 
@@ -242,7 +243,7 @@ TEST_F(cChannelSelectorTest, TheMixWalkVisitsOnlyMixesWithTheirOwnProcessing)
         MakeSelector();
         auto geq = [this](int mix) {
             char name[64];
-            std::snprintf(name, sizeof name, "Graphic EQ, Mix Channel %02d - Intermediate", mix + 1);
+            std::snprintf(name, sizeof name, GraphicEQProtocol::INTERMEDIATE_NAME, mix + 1);
             return Mentions(mLinks, name);
         };
         EXPECT_TRUE(geq(0));

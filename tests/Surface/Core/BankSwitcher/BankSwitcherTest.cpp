@@ -4,6 +4,8 @@
 // tracking, the strips' keys and assign modes, selections, layers and the
 // PAFL links. A panel probe stands in for the surface's controls.
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Support/CoreHarness.h"
 #include "Support/TraceCollector.h"
@@ -461,7 +463,7 @@ TEST_F(cBankSwitcherTest, ThePAFLNumberMovesThePAFLLEDLink)
         cSyscallPollLocker lock;
         dca.reset(new cProbe("DCA Levels and Mutes", 0x300));
         led.reset(new cListener(SurfaceObjectNames::PAFL_LED, 4));
-        repeater.reset(new cProbe("Metering Repeater", 0xE00));
+        repeater.reset(new cProbe(RTAControlProtocol::METERING_REPEATER_NAME, 0xE00));
         meters[0].reset(new cListener(SurfaceObjectNames::MAIN_METER_LEFT, 4));
         meters[1].reset(new cListener(SurfaceObjectNames::MAIN_METER_RIGHT, 4));
     }
@@ -550,7 +552,7 @@ TEST_F(cBankSwitcherTest, FollowPanAnswersTheFirstEntryOfTheMixInTheRacksList)
 class cRackFollowPanStandIn : public cProbe
 {
 public:
-    cRackFollowPanStandIn() : cProbe("Follow Pan Settings", 2) {}
+    cRackFollowPanStandIn() : cProbe(RackObjectNames::FOLLOW_PAN_SETTINGS, 2) {}
     void Publish(const std::vector<UBYTE> &list)
     {
         cJTNetMessage message = MakeCoreMessage(0xFFFF, 0, 0xFFFF, 0x1000, list);
@@ -569,7 +571,7 @@ TEST_F(cBankSwitcherTest, TheFollowPanMirrorIsLinkedToTheRacksListWithSync)
     }
     int rows = 0;
     for (const sBankLink &link : mManager->GetAssignments())
-        if (link.mSource == "Follow Pan Settings" && link.mSourceParameter == 0x1000)
+        if (link.mSource == RackObjectNames::FOLLOW_PAN_SETTINGS && link.mSourceParameter == 0x1000)
         {
             ++rows;
             EXPECT_EQ(link.mDestination, "Surface Follow Pan Settings");

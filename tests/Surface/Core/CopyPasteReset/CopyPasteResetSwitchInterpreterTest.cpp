@@ -1,6 +1,7 @@
 // "Copy Paste Reset Switch Interpreter": its links, and how the Copy, Paste
 // and Reset switches with the strips' keys become requests.
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Support/CoreHarness.h"
 
@@ -57,8 +58,8 @@ TEST_F(CopyPasteResetSwitchInterpreter, LinksTheManagerSwitchesBankSwitchersAndS
     ASSERT_EQ(links.size(), 11u);
     for (int k = 0; k < 3; ++k)
     {
-        EXPECT_EQ(links[size_t(k)].mSource, "Copy Paste Reset Switch Interpreter");
-        EXPECT_EQ(links[size_t(k)].mDestination, "Copy Paste Reset Manager");
+        EXPECT_EQ(links[size_t(k)].mSource, CopyPasteResetProtocol::SWITCH_INTERPRETER_NAME);
+        EXPECT_EQ(links[size_t(k)].mDestination, CopyPasteResetProtocol::MANAGER_NAME);
         EXPECT_EQ(links[size_t(k)].mSourceParameter, 0x1000 + k);
         EXPECT_EQ(links[size_t(k)].mDestinationParameter, 0x1000 + k);
         EXPECT_EQ(links[size_t(3 + k)].mSource, SurfaceObjectNames::SWITCH_MANAGER);

@@ -2,6 +2,7 @@
 // they mirror, the word that warns of a DCA entering MCA mode without global
 // allow, the status message (version 0 and 1 taken, later ones and short
 // ones refused), defaults and the stored region.
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Support/CoreHarness.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -87,7 +88,7 @@ using tValues = std::vector<std::vector<UBYTE>>;
 
 TEST_F(cMCAActivationManagerTest, TheSwitchesExcludeEachOtherAndMirrorTheState)
 {
-    EXPECT_STREQ(mManager->GetName(), "MCA Activation Manager");
+    EXPECT_STREQ(mManager->GetName(), SurfaceObjectNames::MCA_ACTIVATION_MANAGER);
     EXPECT_EQ(mManager->GetNumberOfParameters(), 28);
     LinkAll();
     Send(0x1018, {1});

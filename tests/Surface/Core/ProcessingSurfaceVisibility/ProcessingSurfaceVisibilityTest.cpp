@@ -1,3 +1,4 @@
+#include "QVTCommon/Protocol/ChannelMapperDiscoveryProtocol.h"
 #include "Support/CoreHarness.h"
 
 #include "QVTCommon/MixerConfigurationSettings.h"
@@ -43,7 +44,7 @@ protected:
         cSyscallPollLocker lock;
         mRotaries = std::make_unique<R>(mHardware, nullptr, &mSwitches->Board());
         mActuator = std::make_unique<A>(&mSwitches->Board(), mRotaries.get());
-        mMirror = std::make_unique<cChannelMapperDiscovery>("Channel Mapper Discovery", "",
+        mMirror = std::make_unique<cChannelMapperDiscovery>(ChannelMapperDiscoveryProtocol::OBJECT_NAME, "",
                                                             sMixerConfigurationSettings::Default(),
                                                             sIPStereoConfigurationData(), nullptr);
         mOptions = std::make_unique<cPreAmpOptionDiscovery>("");

@@ -6,6 +6,8 @@
 // every parameter of the intermediate.
 #pragma once
 
+#include "QVTCommon/Protocol/PreferencesManagerProtocol.h"
+#include "QVTCommon/Protocol/SceneManagerProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Surface/Core/SceneManagerIntermediate/SceneManagerIntermediate.h"
 #include "Surface/Core/SceneManagerIntermediate/SceneManagerIntermediateOwner.h"
@@ -98,7 +100,7 @@ protected:
         mRunner.reset(new cCoreRunner);
         cSyscallPollLocker lock;
         mStorage.reset(new cNonVolatileStorageManager(mDir.path() + QStringLiteral("/SRAM"), STORE_SIZE, false, true));
-        mPreferences.reset(new cListener("Preferences Manager", 32));
+        mPreferences.reset(new cListener(PreferencesManagerProtocol::OBJECT_NAME, 32));
         mSwitchManager.reset(new cListener(SurfaceObjectNames::SWITCH_MANAGER, 7));
         mAutoLED.reset(new cListener(SurfaceObjectNames::AUTO_LED, 1));
         for (const char *key : {SurfaceObjectNames::GO_SWITCH, SurfaceObjectNames::NEXT_SWITCH,
@@ -108,15 +110,15 @@ protected:
         mSelect.reset(new cSceneSelectNetObject);
         mClient.reset(new cListener("Scene Client", 0x30));
         // The two units' scene managers, linked as the surface root links them.
-        mRackManager.reset(new cTestSceneManager("RirizOdu Scene Manager", Folder("Rack")));
+        mRackManager.reset(new cTestSceneManager(SceneManagerProtocol::RACK_OBJECT_NAME, Folder("Rack")));
         mSurfaceManager.reset(new cTestSceneManager(SurfaceObjectNames::SCENE_MANAGER, Folder("Surface")));
         mRackEcho.reset(new cEchoObject("Rack Echo", Bytes("rack")));
         mSurfaceEcho.reset(new cEchoObject("Surface Echo", Bytes("surface")));
         mRackManager->mObjectNames.push_back("Rack Echo");
         mSurfaceManager->mObjectNames.push_back("Surface Echo");
         for (UWORD k = 0; k < 5; ++k)
-            RequestParameterLink(SurfaceObjectNames::SCENE_MANAGER, UWORD(0x1000 + k), "RirizOdu Scene Manager",
-                                 UWORD(0x1000 + k), false, true);
+            RequestParameterLink(SurfaceObjectNames::SCENE_MANAGER, UWORD(0x1000 + k),
+                                 SceneManagerProtocol::RACK_OBJECT_NAME, UWORD(0x1000 + k), false, true);
     }
     void TearDown() override
     {

@@ -3,7 +3,10 @@
 // stage, and a rebuild on the same store with nothing left behind.
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/SceneManagerIntermediateDataProtocol.h"
+#include "QVTCommon/Protocol/SceneManagerIntermediateProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/Protocol/TalkbackSettingsProtocol.h"
 #include "Support/CoreHarness.h"
 #include "Support/SimulatedBoard.h"
 #include "Support/SimulatedSwitchLEDPanel.h"
@@ -507,8 +510,8 @@ TEST_F(SurfaceRoot, TheSecondStageMakesTheSceneSelectAndTheIntermediateThatFollo
     cSceneManagerIntermediate *intermediate = surface->GetSceneManagerIntermediate();
     ASSERT_NE(intermediate, nullptr);
     EXPECT_EQ(intermediate->GetNumberOfParameters(), 44);
-    EXPECT_TRUE(Registered("Scene Manager Intermediate"));
-    EXPECT_TRUE(Registered("RirizOdu Scene Manager Intermediate Data"));
+    EXPECT_TRUE(Registered(SceneManagerIntermediateProtocol::OBJECT_NAME));
+    EXPECT_TRUE(Registered(SceneManagerIntermediateDataProtocol::RACK_OBJECT_NAME));
     EXPECT_NE(dynamic_cast<cSceneSelectNetObject *>(surface->GetObject(cSurface::OBJ_SCENE_SELECT)), nullptr);
     EXPECT_EQ(intermediate->GetSurfaceData().GetRoleID(), surface->GetSceneRoleID());
     {
@@ -523,8 +526,8 @@ TEST_F(SurfaceRoot, TheSecondStageMakesTheSceneSelectAndTheIntermediateThatFollo
     }
     EXPECT_NE(surface->GetShowFileManager(), nullptr);
     Destroy();
-    EXPECT_FALSE(Registered("Scene Manager Intermediate"));
-    EXPECT_FALSE(Registered("Surface Scene Manager Intermediate Data"));
+    EXPECT_FALSE(Registered(SceneManagerIntermediateProtocol::OBJECT_NAME));
+    EXPECT_FALSE(Registered(SceneManagerIntermediateDataProtocol::SURFACE_OBJECT_NAME));
 }
 
 // The rotary board behind the processing controls, the brightness and soft
@@ -537,10 +540,10 @@ TEST_F(SurfaceRoot, BuildsTheRotariesAndGivesTheSoftPagesAndBrightnessTheirRecal
     ASSERT_NE(rotaries, nullptr);
     EXPECT_EQ(rotaries->GetNumberOfChannelRotaries(), 20);
     ASSERT_NE(surface->GetLEDBrightnessDriver(), nullptr);
-    for (const std::string &name :
-         std::vector<std::string>{SurfaceObjectNames::ChannelRotaryChild(5, 1), SurfaceObjectNames::PREAMP_GAIN_ROTARY,
-                                  SurfaceObjectNames::PROCESSING_TFT_ROTARY, "LED Brightness", "Talkback Settings",
-                                  "Surface Processing Visibilty Actuator"})
+    for (const std::string &name : std::vector<std::string>{
+             SurfaceObjectNames::ChannelRotaryChild(5, 1), SurfaceObjectNames::PREAMP_GAIN_ROTARY,
+             SurfaceObjectNames::PROCESSING_TFT_ROTARY, SurfaceObjectNames::LED_BRIGHTNESS,
+             TalkbackSettingsProtocol::SURFACE_SETTINGS_NAME, "Surface Processing Visibilty Actuator"})
         EXPECT_TRUE(Registered(name)) << name;
     EXPECT_EQ(surface->GetDisplayDrivers().front()->GetContrast(), cDisplayADriver::INITIAL_CONTRAST);
 

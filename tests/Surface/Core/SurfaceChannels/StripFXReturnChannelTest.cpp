@@ -1,5 +1,6 @@
 // The FX return strip control: its links on the FX return mixer, its matrix
 // sends, and the custom rotaries and main assign it shows.
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "StripTestFixture.h"
 
 namespace StripFXReturnChannelTest
@@ -29,18 +30,18 @@ TEST_F(FXReturnStrip, TheFourthReturnLinksRackChannelSix)
     EXPECT_EQ(links.front(), (sLink{mixer, 0x1806, STRIP, 0x1000, true, true, false}));
     const sLink expected[] = {
         {mixer, 0x47C6, STRIP, 0x1014, true, false, false},
-        {mixer, 0x1D40, STRIP, 0x103B, true, true, false},        // group 0: 0x1BC0 + 384
-        {mixer, 0x3546, STRIP, 0x1101, true, true, false},        // stereo aux 6 level
-        {mixer, 0x3D46, STRIP, 0x1141, true, true, false},        // and its pan
-        {mixer, 0x5A6A, STRIP, 0x1205, true, true, false},        // mono matrix 10 level
-        {mixer, 0x626B, STRIP, 0x1246, true, true, false},        // stereo matrix 11 pan
-        {mixer, 0x4497, STRIP, 0x102D, true, true, false},        // DCA 24
+        {mixer, 0x1D40, STRIP, 0x103B, true, true, false}, // group 0: 0x1BC0 + 384
+        {mixer, 0x3546, STRIP, 0x1101, true, true, false}, // stereo aux 6 level
+        {mixer, 0x3D46, STRIP, 0x1141, true, true, false}, // and its pan
+        {mixer, 0x5A6A, STRIP, 0x1205, true, true, false}, // mono matrix 10 level
+        {mixer, 0x626B, STRIP, 0x1246, true, true, false}, // stereo matrix 11 pan
+        {mixer, 0x4497, STRIP, 0x102D, true, true, false}, // DCA 24
         {"RK Scene safe manager", 0x10DE, STRIP, 0x1015, true, true, false},
         {"RK FX Return Channel Name Colour Manager", 0x1003, STRIP, 0x1032, true, false, false},
         {"RK FX Return Channel Name Colour Manager", 0x1013, STRIP, 0x1033, true, false, false},
-        {"Metering Repeater", 0x1705, STRIP, 0x100A, false, false, false},
-        {"Metering Repeater", 0x1706, STRIP, 0x100B, false, false, false},
-        {"Metering Repeater", 0x1DB4, STRIP, 0x1011, true, false, false},
+        {RTAControlProtocol::METERING_REPEATER_NAME, 0x1705, STRIP, 0x100A, false, false, false},
+        {RTAControlProtocol::METERING_REPEATER_NAME, 0x1706, STRIP, 0x100B, false, false, false},
+        {RTAControlProtocol::METERING_REPEATER_NAME, 0x1DB4, STRIP, 0x1011, true, false, false},
     };
     for (const sLink &link : expected)
         EXPECT_TRUE(Has(link)) << testing::PrintToString(link);
