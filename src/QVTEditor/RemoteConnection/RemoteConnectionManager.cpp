@@ -34,16 +34,14 @@ namespace RemoteConnectionManagerDetail
 std::atomic<quint16> gProbePort{cRemoteConnectionManager::DEFAULT_PROBE_PORT};
 } // namespace RemoteConnectionManagerDetail
 
-using namespace RemoteConnectionManagerDetail;
-
 void cRemoteConnectionManager::SetProbePort(quint16 port)
 {
-    gProbePort.store(port);
+    RemoteConnectionManagerDetail::gProbePort.store(port);
 }
 
 quint16 cRemoteConnectionManager::GetProbePort()
 {
-    return gProbePort.load();
+    return RemoteConnectionManagerDetail::gProbePort.load();
 }
 
 bool cRemoteConnectionManager::BuilderBusy()
