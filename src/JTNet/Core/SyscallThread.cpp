@@ -11,15 +11,10 @@ QWaitCondition *gSyscallWaitCondition = nullptr;
 
 namespace
 {
-// Posters notify under this mutex and the dispatch thread checks the buffer
-// under it before sleeping, so a message posted in between is never missed.
+// The dispatch thread looks at the buffer for the last time and starts to
+// wait while holding this mutex, and a poster that owes it a wake-up takes
+// the mutex before waking it, so the wake-up cannot fall in between.
 QMutex gWaitMutex;
-// Set while the dispatch thread may be about to sleep, so that posters only
-// pay for the mutex and the wake-up when it can matter. The fences pair the
-// flag with the buffer count (the dispatch thread stores the flag then reads
-// the count; a poster stores a message then reads the flag), so at least one
-// side sees the other.
-std::atomic<bool> gDispatchMaySleep{false};
 } // namespace
 
 cSyscallThread::cSyscallThread() : QThread(nullptr)
@@ -63,9 +58,12 @@ void cSyscallThread::QuitSyscallAndWait()
 
 void cSyscallThread::WakeDispatch()
 {
-    std::atomic_thread_fence(std::memory_order_seq_cst);
-    if (!gDispatchMaySleep.load(std::memory_order_relaxed))
-        return;
+    if (gRegistryRouter && gRegistryRouter->TakeDispatchWakeUp())
+        WakeSleepingDispatch();
+}
+
+void cSyscallThread::WakeSleepingDispatch()
+{
     QMutexLocker lock(&gWaitMutex);
     if (gSyscallWaitCondition)
         gSyscallWaitCondition->wakeAll();
@@ -77,10 +75,10 @@ void cSyscallThread::run()
     {
         gRegistryRouter->SyscallPoll();
         QMutexLocker lock(&gWaitMutex);
-        gDispatchMaySleep.store(true, std::memory_order_relaxed);
-        std::atomic_thread_fence(std::memory_order_seq_cst);
-        if (mRunning.load() && gRegistryRouter->GetNumberOfMessagesInBuffer() == 0)
+        if (mRunning.load() && gRegistryRouter->PrepareDispatchSleep())
+        {
             gSyscallWaitCondition->wait(&gWaitMutex);
-        gDispatchMaySleep.store(false, std::memory_order_relaxed);
+            gRegistryRouter->EndDispatchSleep();
+        }
     }
 }
