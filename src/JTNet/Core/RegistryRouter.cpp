@@ -11,6 +11,7 @@
 
 #include <QMutexLocker>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -280,6 +281,7 @@ bool cRegistryRouter::Enqueue(const cJTNetMessage &message, bool takeWakeUp)
             // Assignment only reallocates when the pooled capacity is too small.
             *copy = message;
             mMessageBuffer.push_back(copy);
+            mPostCount.store(mPostCount.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
             CountLinkBacklog(message.mConnectionId, true);
             if (!takeWakeUp || !mDispatchWakeUpOwed)
                 return false;
@@ -402,10 +404,12 @@ void cRegistryRouter::SyscallPoll()
     // while a drain runs leaves it to the one already at it.
     if (mPolling.exchange(true))
         return;
+    mDrainedLinkMessages = false;
     bool shrunk = false;
     {
         RegistryRouterDetail::sBufferLocker lock(mBufferMutex);
         TakeBatch();
+        mDrainedAtPost = mPostCount.load(std::memory_order_relaxed);
     }
     while (!mBatch.empty())
     {
@@ -427,6 +431,8 @@ void cRegistryRouter::SyscallPoll()
                     object->EntrypointMessage(*message);
             }
             CountLinkBacklog(arrivedOn, false);
+            if (arrivedOn != LOCAL_CONNECTION_ID)
+                mDrainedLinkMessages = true;
             mBatchNext.store(next + 1, std::memory_order_relaxed);
         }
         // One hold of the buffer lock ends this batch and starts the next.
@@ -438,6 +444,7 @@ void cRegistryRouter::SyscallPoll()
         // of the run.
         if (mBatch.empty() && mMessageBuffer.empty())
             shrunk = mMessagePool->ShrinkToInitial();
+        mDrainedAtPost = mPostCount.load(std::memory_order_relaxed);
     }
     mPolling = false;
 #ifdef __GLIBC__
@@ -446,6 +453,22 @@ void cRegistryRouter::SyscallPoll()
 #else
     (void)shrunk;
 #endif
+}
+
+bool cRegistryRouter::AwaitPost(int microseconds) const
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::microseconds(microseconds);
+    for (;;)
+    {
+        for (int i = 0; i < 16; ++i)
+        {
+            if (mPostCount.load(std::memory_order_relaxed) != mDrainedAtPost)
+                return true;
+            RegistryRouterDetail::CpuRelax();
+        }
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+    }
 }
 
 void cRegistryRouter::SendLocalMessage(cJTNetMessage &message)

@@ -72,6 +72,13 @@ public:
     // Any thread: whether a wake-up was owed; the caller that gets true
     // wakes the dispatch thread.
     bool TakeDispatchWakeUp();
+    // Dispatch thread, after SyscallPoll: whether that drain handled
+    // messages that came over a link.
+    bool DrainedLinkMessages() const { return mDrainedLinkMessages; }
+    // Dispatch thread, after SyscallPoll: spins for at most the given time
+    // until something more is posted; true if it was. Only a hint: the
+    // thread still looks under the buffer lock before it sleeps.
+    bool AwaitPost(int microseconds) const;
 
     // Delivers at once on the calling thread, bypassing the buffer.
     void SendLocalMessage(cJTNetMessage &message);
@@ -125,6 +132,12 @@ private:
     cJTNetMessage mRouterMessage;
     std::deque<cJTNetMessage *> mMessageBuffer;
     std::unique_ptr<cJTNetMessagePool> mMessagePool;
+    // Posts so far, counted under the buffer lock, watched by AwaitPost
+    // without it; mDrainedAtPost is the count when a drain found the buffer
+    // empty (dispatch thread).
+    std::atomic<ULONG> mPostCount{0};
+    ULONG mDrainedAtPost = 0;
+    bool mDrainedLinkMessages = false; // dispatch thread
     // The front of the buffer, taken by the dispatch thread in one go so
     // that a burst costs that side the buffer lock once per batch rather
     // than once per message; its messages go back to the pool together.

@@ -9,25 +9,35 @@
 
 QWaitCondition *gSyscallWaitCondition = nullptr;
 
-namespace
+namespace SyscallThreadDetail
 {
 // The dispatch thread looks at the buffer for the last time and starts to
 // wait while holding this mutex, and a poster that owes it a wake-up takes
 // the mutex before waking it, so the wake-up cannot fall in between.
 QMutex gWaitMutex;
-} // namespace
+// The condition gSyscallWaitCondition points to while a dispatch thread
+// exists. It is never destroyed with the thread: a poster wakes after it has
+// let go of the mutex (a thread woken while the waker still holds it would
+// only sleep again on the mutex, and pay a second wake-up), so it may still
+// be waking when the last dispatch thread goes.
+QWaitCondition gWaitCondition;
+// A reply over a loopback link comes back within tens of microseconds; a
+// wake-up costs the poster and the dispatch thread as much again on a
+// virtual machine. Bounded, so that link traffic costs a few percent of a
+// core at most.
+constexpr int LINK_LOOK_AGAIN_US = 50;
+} // namespace SyscallThreadDetail
 
 cSyscallThread::cSyscallThread() : QThread(nullptr)
 {
-    QMutexLocker lock(&gWaitMutex);
-    gSyscallWaitCondition = new QWaitCondition;
+    QMutexLocker lock(&SyscallThreadDetail::gWaitMutex);
+    gSyscallWaitCondition = &SyscallThreadDetail::gWaitCondition;
 }
 
 cSyscallThread::~cSyscallThread()
 {
     QuitSyscallAndWait();
-    QMutexLocker lock(&gWaitMutex);
-    delete gSyscallWaitCondition;
+    QMutexLocker lock(&SyscallThreadDetail::gWaitMutex);
     gSyscallWaitCondition = nullptr;
 }
 
@@ -47,7 +57,7 @@ void cSyscallThread::QuitSyscallAndWait()
         gRegistryRouter->SetSyscallPollCanRun(false);
     mRunning = false;
     {
-        QMutexLocker lock(&gWaitMutex);
+        QMutexLocker lock(&SyscallThreadDetail::gWaitMutex);
         if (gSyscallWaitCondition)
             gSyscallWaitCondition->wakeAll();
     }
@@ -64,9 +74,13 @@ void cSyscallThread::WakeDispatch()
 
 void cSyscallThread::WakeSleepingDispatch()
 {
-    QMutexLocker lock(&gWaitMutex);
-    if (gSyscallWaitCondition)
-        gSyscallWaitCondition->wakeAll();
+    QWaitCondition *condition = nullptr;
+    {
+        QMutexLocker lock(&SyscallThreadDetail::gWaitMutex);
+        condition = gSyscallWaitCondition;
+    }
+    if (condition)
+        condition->wakeAll();
 }
 
 void cSyscallThread::run()
@@ -74,10 +88,16 @@ void cSyscallThread::run()
     while (mRunning.load())
     {
         gRegistryRouter->SyscallPoll();
-        QMutexLocker lock(&gWaitMutex);
+        // The answer to what a link brought usually comes back over a link
+        // within a round trip: look for it a moment before paying for a
+        // sleep and a wake-up. Local traffic and ticks sleep at once.
+        if (gRegistryRouter->DrainedLinkMessages() &&
+            gRegistryRouter->AwaitPost(SyscallThreadDetail::LINK_LOOK_AGAIN_US))
+            continue;
+        QMutexLocker lock(&SyscallThreadDetail::gWaitMutex);
         if (mRunning.load() && gRegistryRouter->PrepareDispatchSleep())
         {
-            gSyscallWaitCondition->wait(&gWaitMutex);
+            gSyscallWaitCondition->wait(&SyscallThreadDetail::gWaitMutex);
             gRegistryRouter->EndDispatchSleep();
         }
     }

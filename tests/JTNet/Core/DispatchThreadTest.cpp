@@ -196,6 +196,33 @@ TEST_F(DispatchThread, AMessageAddedWithoutAWakeUpLeavesItToTheNextWaker)
     EXPECT_TRUE(WaitFor([&] { return probe->ReceivedWithMethod(0x1002).size() == 1; }));
 }
 
+// After messages from a link the dispatch thread looks again for a moment
+// before it sleeps: what is posted in that moment, or just after it, must
+// arrive in order, and a quit must not wait on the look.
+TEST_F(DispatchThread, PostsAroundTheLookAfterLinkTrafficAllArriveInOrder)
+{
+    cProbe *probe = Make<cProbe>("Probe");
+    sDispatchGuard dispatch;
+    constexpr int POSTS = 300;
+    std::thread poster([&] {
+        for (int i = 0; i < POSTS; ++i)
+        {
+            gRegistryRouter->PostLocalMessage(
+                MakeCoreMessage(i % 3 ? 3 : 0, probe->GetHandle(), 1, 0x1000, {UBYTE(i >> 8), UBYTE(i)}));
+            // Gaps from none to twice the look, so that posts land in it, at
+            // its end and after the thread has gone to sleep.
+            std::this_thread::sleep_for(std::chrono::microseconds((i * 37) % 100));
+        }
+    });
+    poster.join();
+    ASSERT_TRUE(WaitFor([&] { return probe->Received().size() == size_t(POSTS); }));
+    const std::vector<sReceived> received = probe->Received();
+    for (int i = 0; i < POSTS; ++i)
+        EXPECT_EQ(received[size_t(i)].Word(0), i);
+    dispatch.mThread.QuitSyscallAndWait();
+    EXPECT_FALSE(dispatch.mThread.isRunning());
+}
+
 class ActionTicks : public cCoreTest
 {
 protected:
