@@ -6,6 +6,7 @@
 
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/PortBPlusManager.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "RirizOdu/Core/RackConfiguration.h"
 
 #include <cstdio>
@@ -27,7 +28,7 @@ const sSystemObject SYSTEM_OBJECTS[cQVTStageBoxSceneManager::NUMBER_OF_SYSTEM_OB
     {1, "FX Return Mixer", true, true},
     {16, "Parametric EQ, FX Return Left %02d", false, false},
     {16, "Parametric EQ, FX Return Right %02d", false, false},
-    {1, "Input Mixer", true, true},
+    {1, InputMixerProtocol::OBJECT_NAME, true, true},
     {1, "Global Direct Outputs", false, false},
     {1, "Input Channel Name Colour Manager", false, true},
     {1, "Mono Group Channel Name Colour Manager", false, true},

@@ -9,6 +9,7 @@
 #include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/PortBPlusManager.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
 #include "QVTCommon/RirizOdu/StageBoxFilterParts.h"
 #include "QVTCommon/SceneManager/SceneStorageManagerBase.h"
@@ -183,7 +184,7 @@ void cQVTStageBoxSceneManager::UpdateScenesInputs(sSceneObjectInfo &record)
                         UpdateNamed(record, pattern, n, false, false);
     }
     UpdateNamed(record, "Input Channel Name Colour Manager", 0, false, true);
-    UpdateNamed(record, "Input Mixer", 0, true, true);
+    UpdateNamed(record, InputMixerProtocol::OBJECT_NAME, 0, true, true);
 }
 
 void cQVTStageBoxSceneManager::UpdateScenesFXs(sSceneObjectInfo &record)

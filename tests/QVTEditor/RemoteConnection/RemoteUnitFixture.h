@@ -13,6 +13,8 @@
 #include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/QT/JTNetTCPServer.h"
 #include "JTNet/QT/NetworkConnection.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
 #include "QVTCommon/Surface/FakeIdentification.h"
 #include "QVTCommon/Surface/SettingsSandbox.h"
 #include "QVTCommon/Surface/SceneManagement/ShowRecallActivationControl.h"
@@ -213,8 +215,8 @@ protected:
                     "Global Direct Outputs", "Monitor Mixer", "Monitor Manager"});
         {
             cSyscallPollLocker lock;
-            mUnitObjects.push_back(std::make_unique<cProbe>("Input Mixer", 0xE2C0));
-            mUnitObjects.push_back(std::make_unique<cProbe>("Input to Matrix Proxy", 0x8000));
+            mUnitObjects.push_back(std::make_unique<cProbe>(InputMixerProtocol::OBJECT_NAME, 0xE2C0));
+            mUnitObjects.push_back(std::make_unique<cProbe>(InputToMatrixProxyProtocol::OBJECT_NAME, 0x8000));
         }
         MakeProbes({"Stagebox Strond NetObject", "Stagebox Port B Plus Strond Option Card, 1",
                     "Stagebox Port B Plus Strond Option Card, 2", "Stagebox Port B Plus Strond Option Card, 3",

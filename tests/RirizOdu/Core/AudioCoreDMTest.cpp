@@ -129,7 +129,7 @@ TEST_F(AudioCoreDMTest, RegistersTheRackObjectsInCreationOrder)
         "MCA Delta Manager",
         "Channel Ganging",
         "Follow Pan Settings",
-        "Input Mixer",
+        InputMixerProtocol::OBJECT_NAME,
         "FX Return Mixer",
         "FX Send Mixer",
         "Mix Mixer",

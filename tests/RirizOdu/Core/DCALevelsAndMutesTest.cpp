@@ -6,6 +6,7 @@
 #include "DCARackFixture.h"
 
 #include "AES-Standards/ValueConversions.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
 
 namespace DCALevelsAndMutesTest
 {
@@ -28,8 +29,8 @@ class cDCALevelsAndMutesTest : public cDCARackTest
     // `dca`.
     void AssignOneOfEach(UBYTE dca)
     {
-        SendTo(mInput, UWORD(cInputMixer::PARAM_MAIN_GAIN + INPUT), Word(0x8000));
-        SendTo(mInput, UWORD(cInputMixer::PARAM_IN_DCA_GROUP + 32 * INPUT + dca), {1});
+        SendTo(mInput, InputMixerProtocol::MainGain(INPUT), Word(0x8000));
+        SendTo(mInput, InputMixerProtocol::InDCAGroup(INPUT, dca), {1});
         SendTo(mFX, UWORD(cFXMixer::PARAM_MAIN_GAIN + 0), Word(0x8000));
         SendTo(mFX, UWORD(cFXMixer::PARAM_IN_DCA_GROUP + 32 * 0 + dca), {1});
         SendTo(mMix, UWORD(cMixMixer::PARAM_MIX_GAIN + GROUP), Word(0x8000));
@@ -187,7 +188,7 @@ TEST_F(cDCALevelsAndMutesTest, AnInputSideDCAListenStashesOutputListensAndTheLas
     Start();
     // Add mode keeps the two output listens side by side.
     SendDCA(0x12C0 + 0, {1});
-    SendTo(mInput, UWORD(cInputMixer::PARAM_IN_DCA_GROUP + 32 * INPUT + 1), {1});
+    SendTo(mInput, InputMixerProtocol::InDCAGroup(INPUT, 1), {1});
     SendTo(mMix, UWORD(cMixMixer::PARAM_PAFL + 10 * MONO_AUX + 0), {1});
     SendFXSend(UWORD(cFXSendMixer::PARAM_PAFL + 10 * SEND + 0), {1});
     Locked([&] {
@@ -229,7 +230,7 @@ TEST_F(cDCALevelsAndMutesTest, WithoutAddModeANewListenClearsTheOthersOfTheBus)
     {
         Start();
         SendDCA(0x12C0 + 1, {c.mAddMode});
-        SendTo(mInput, UWORD(cInputMixer::PARAM_PAFL_STATE + 10 * 5 + 1), {1});
+        SendTo(mInput, InputMixerProtocol::PAFLState(5, 1), {1});
         SendDCA(DCAKey(7, 1), {1});
         SendDCA(DCAKey(8, 1), {1});
         Locked([&] {
@@ -243,7 +244,7 @@ TEST_F(cDCALevelsAndMutesTest, WithoutAddModeANewListenClearsTheOthersOfTheBus)
 TEST_F(cDCALevelsAndMutesTest, ClearingOneBusLeavesTheDCAListensOfAnother)
 {
     Start();
-    SendTo(mInput, UWORD(cInputMixer::PARAM_IN_DCA_GROUP + 32 * INPUT + 6), {1});
+    SendTo(mInput, InputMixerProtocol::InDCAGroup(INPUT, 6), {1});
     SendTo(mMix, UWORD(cMixMixer::PARAM_IN_DCA_GROUP + 64 * 6 + GROUP), {1});
     SendDCA(DCAKey(6, 1), {1});
     Link(cDCALevelsAndMutes::OBJECT_NAME, {DCAKey(6, 1), UWORD(DCAKey(6, 1) + 320)});
@@ -263,7 +264,7 @@ TEST_F(cDCALevelsAndMutesTest, SoloInPlaceOwnsItsBus)
 {
     Start();
     Link(cDCALevelsAndMutes::OBJECT_NAME, {0x1312, 0x12CA, DCAKey(0, 0)});
-    SendTo(mInput, UWORD(cInputMixer::PARAM_PAFL_STATE + 10 * 3 + 0), {1});
+    SendTo(mInput, InputMixerProtocol::PAFLState(3, 0), {1});
     SendDCA(0x1312, {2});
     EXPECT_EQ(Informs(0x12CA).back(), (std::vector<UBYTE>{0})) << "the SIP bus never lights";
     // A DCA key on the SIP bus springs back.
@@ -430,7 +431,7 @@ TEST_F(cDCALevelsAndMutesTest, PFLTrimsFollowWhatIsHeardAndInWhichMode)
 {
     Start();
     mMonitor.mTrims.clear();
-    SendTo(mInput, UWORD(cInputMixer::PARAM_PAFL_STATE + 10 * 2 + 1), {1});
+    SendTo(mInput, InputMixerProtocol::PAFLState(2, 1), {1});
     bool active = false;
     Locked([&] { active = mDCA->IsPFLTrimActive(1); });
     EXPECT_TRUE(active) << "input AFL mode is PFL by default";
@@ -440,8 +441,8 @@ TEST_F(cDCALevelsAndMutesTest, PFLTrimsFollowWhatIsHeardAndInWhichMode)
     Locked([&] { active = mDCA->IsPFLTrimActive(1); });
     EXPECT_FALSE(active) << "in AFL mode nothing is trimmed";
     // A listen on bus 0 passes the channel's wedge and IEM choice.
-    SendTo(mInput, UWORD(cInputMixer::PARAM_WEDGE + 2), {1});
-    SendTo(mInput, UWORD(cInputMixer::PARAM_PAFL_STATE + 10 * 2 + 0), {1});
+    SendTo(mInput, InputMixerProtocol::WedgeSwitch(2), {1});
+    SendTo(mInput, InputMixerProtocol::PAFLState(2, 0), {1});
     ASSERT_FALSE(mMonitor.mMonitorChoices.empty());
     EXPECT_EQ(mMonitor.mMonitorChoices.back(), std::make_pair(true, false));
 }

@@ -5,6 +5,7 @@
 #include "DCARackFixture.h"
 
 #include "AES-Standards/ValueConversions.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
 
 #include <functional>
 
@@ -161,7 +162,7 @@ TEST_F(cFXSendMixerTest, ASoloInPlaceChangeClearsTheKeysAndTheirFeeds)
 TEST_F(cFXSendMixerTest, AnOutputListenClearsTheBusAndDropsTheStash)
 {
     Start();
-    SendTo(mInput, UWORD(cInputMixer::PARAM_PAFL_STATE + 10 * 4 + 1), {1});
+    SendTo(mInput, InputMixerProtocol::PAFLState(4, 1), {1});
     SendFXSend(Key(SEND, 1), {1});
     Locked([&] {
         EXPECT_FALSE(mInput->GetPAFLOn(4, 1)) << "add mode off: the input's listen is cleared";
@@ -170,9 +171,9 @@ TEST_F(cFXSendMixerTest, AnOutputListenClearsTheBusAndDropsTheStash)
         EXPECT_FALSE(mDCA->IsStashed(1));
     });
     // An input listen now stashes the send's; its end brings it back.
-    SendTo(mInput, UWORD(cInputMixer::PARAM_PAFL_STATE + 10 * 4 + 1), {1});
+    SendTo(mInput, InputMixerProtocol::PAFLState(4, 1), {1});
     Locked([&] { EXPECT_FALSE(mSends->GetSend(SEND).mPAFL[1]); });
-    SendTo(mInput, UWORD(cInputMixer::PARAM_PAFL_STATE + 10 * 4 + 1), {0});
+    SendTo(mInput, InputMixerProtocol::PAFLState(4, 1), {0});
     Locked([&] { EXPECT_TRUE(mSends->GetSend(SEND).mPAFL[1]); });
 }
 

@@ -4,6 +4,8 @@
 // the link it holds, so that a relink always removes exactly that link
 // first, whatever keys the channel passed through meanwhile.
 #include "QVTCommon/Protocol/ChannelObjectNames.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Surface/Discovery.h"
@@ -27,8 +29,6 @@
 namespace ChannelSwitchesDetail
 {
 constexpr UWORD DRIVER_PARAMETER = 0x1000;
-constexpr UWORD INPUT_MUTE = 0x3180;
-constexpr UWORD INPUT_DCA_MUTE = 0xEF00;
 constexpr UWORD FX_SEND_MUTE = 0x1010;
 constexpr UWORD FX_SEND_DCA_MUTE = 0x1360;
 constexpr UWORD MIX_MUTE = 0x2040;
@@ -70,8 +70,8 @@ void cChannel::CreateMixerName()
     switch (mKind)
     {
     case INPUT_KIND:
-        mMixerName = prefix + INPUT_MIXER;
-        mInputToMatrixProxyName = prefix + INPUT_TO_MATRIX_PROXY;
+        mMixerName = prefix + InputMixerProtocol::OBJECT_NAME;
+        mInputToMatrixProxyName = prefix + InputToMatrixProxyProtocol::OBJECT_NAME;
         break;
     case MIX_KIND: mMixerName = prefix + (IsFXSend() ? FX_SEND_MIXER : MIX_MIXER); break;
     case FX_RETURN_KIND: mMixerName = prefix + FX_RETURN_MIXER; break;
@@ -93,7 +93,7 @@ UWORD cChannel::GetMuteParam() const
                                                                               : mChannelNumber;
     switch (mKind)
     {
-    case INPUT_KIND: return UWORD(INPUT_MUTE + left);
+    case INPUT_KIND: return InputMixerProtocol::MainMute(left);
     case MIX_KIND: return IsFXSend() ? UWORD(FX_SEND_MUTE + GetFXUnitNumber()) : UWORD(MIX_MUTE + left);
     case FX_RETURN_KIND: return UWORD(FX_RETURN_MUTE + mChannelNumber);
     case DCA_KIND:
@@ -110,7 +110,7 @@ UWORD cChannel::GetDCAMuteParam() const
                                                                               : mChannelNumber;
     switch (mKind)
     {
-    case INPUT_KIND: return UWORD(INPUT_DCA_MUTE + left);
+    case INPUT_KIND: return InputMixerProtocol::MutedByDCAOrSIP(left);
     case MIX_KIND: return IsFXSend() ? UWORD(FX_SEND_DCA_MUTE + GetFXUnitNumber()) : UWORD(MIX_DCA_MUTE + left);
     case FX_RETURN_KIND: return UWORD(FX_RETURN_DCA_MUTE + mChannelNumber);
     default: return 0;

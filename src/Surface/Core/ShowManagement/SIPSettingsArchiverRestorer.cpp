@@ -6,6 +6,7 @@
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/MixerSIPProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 
@@ -32,7 +33,7 @@ const char *cSIPSettingsArchiverRestorer::GetTargetNetObjectName(int target)
 {
     switch (target)
     {
-    case SIP_TARGET_INPUT: return RackObjectNames::INPUT_MIXER;
+    case SIP_TARGET_INPUT: return InputMixerProtocol::OBJECT_NAME;
     case SIP_TARGET_MIX: return RackObjectNames::MIX_MIXER;
     case SIP_TARGET_FX_RETURN: return RackObjectNames::FX_RETURN_MIXER;
     default: ERR_TRACE("Unhandled target! %d", target); return "Invalid";

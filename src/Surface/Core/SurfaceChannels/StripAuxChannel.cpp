@@ -4,6 +4,7 @@
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscovery.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
@@ -13,10 +14,10 @@
 namespace StripAuxChannelDetail
 {
 constexpr const char *METERING_REPEATER = "Metering Repeater";
-constexpr sStripSendSourceBlocks INPUT_BLOCKS = {0x5F00, 0x7F00, 0x9F00, 0xBF00};
+constexpr sStripSendSourceBlocks INPUT_BLOCKS = {InputMixerProtocol::SEND_ON, InputMixerProtocol::SEND_PRE,
+                                                 InputMixerProtocol::SEND_GAIN, InputMixerProtocol::SEND_PAN};
 constexpr sStripSendSourceBlocks FX_RETURN_BLOCKS = {0x23C0, 0x2BC0, 0x33C0, 0x3BC0};
 constexpr sStripSendSourceBlocks GROUP_BLOCKS = {0x2280, 0x3280, 0x4280, 0x5280};
-constexpr UWORD BLOCK = 0x40;
 constexpr UWORD OUTPUT_BALANCE = 0xB1C2;
 constexpr UWORD FX_SEND_METERS = 0x16E9;
 constexpr UWORD FX_SEND_PEAKS = 0x1DA1;
@@ -95,14 +96,14 @@ void cStripAuxChannel::CreateAssignments()
     const UWORD m = GetMixNumber();
     auto sends = [&](const std::string &object, const sStripSendSourceBlocks &blocks,
                      const sStripSendParameters &parameters, UWORD channel) {
-        const UWORD offset = UWORD(BLOCK * channel + m);
-        LinkFromRack(object, UWORD(blocks.mAssign + offset), UWORD(parameters.mAssign + channel), true);
-        LinkFromRack(object, UWORD(blocks.mPre + offset), UWORD(parameters.mPre + channel), true);
-        LinkFromRack(object, UWORD(blocks.mGain + offset), UWORD(parameters.mGain + channel), true);
-        LinkFromRack(object, UWORD(blocks.mPan + offset), UWORD(parameters.mPan + channel), true);
+        auto at = [&](UWORD block) { return MixerBlocksProtocol::PerChannelAndMix(block, channel, m); };
+        LinkFromRack(object, at(blocks.mAssign), UWORD(parameters.mAssign + channel), true);
+        LinkFromRack(object, at(blocks.mPre), UWORD(parameters.mPre + channel), true);
+        LinkFromRack(object, at(blocks.mGain), UWORD(parameters.mGain + channel), true);
+        LinkFromRack(object, at(blocks.mPan), UWORD(parameters.mPan + channel), true);
     };
     for (UWORD i = 0; i < NUMBER_OF_INPUTS; ++i)
-        sends(RackObjectNames::INPUT_MIXER, INPUT_BLOCKS, INPUT_PARAMETERS, i);
+        sends(InputMixerProtocol::OBJECT_NAME, INPUT_BLOCKS, INPUT_PARAMETERS, i);
     for (UWORD r = 0; r < NUMBER_OF_FX_RETURN_ENTRIES; r = UWORD(r + 2))
         sends(RackObjectNames::FX_RETURN_MIXER, FX_RETURN_BLOCKS, FX_RETURN_PARAMETERS, r);
     const sMixerConfigurationSettings &mixer = Mixer();

@@ -3,6 +3,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/StripOutputs.h"
@@ -64,7 +65,8 @@ void cStripGroupChannel::CreateAssignments()
     for (UWORD k = 0; k < 8; ++k)
         LinkFromRack(mixer, UWORD(0x2080 + BLOCK * k + m), mainBus[k], true);
     for (UWORD i = 0; i < NUMBER_OF_INPUTS; ++i)
-        LinkFromRack(RackObjectNames::INPUT_MIXER, UWORD(0x3F00 + BLOCK * i + m), UWORD(P_INPUT_ASSIGN + i), true);
+        LinkFromRack(InputMixerProtocol::OBJECT_NAME, InputMixerProtocol::GroupOn(i, m), UWORD(P_INPUT_ASSIGN + i),
+                     true);
     for (UWORD r = 0; r < NUMBER_OF_FX_RETURN_ENTRIES; r = UWORD(r + 2))
         LinkFromRack(RackObjectNames::FX_RETURN_MIXER, UWORD(0x1BC0 + BLOCK * r + m), UWORD(P_FX_RETURN_ASSIGN + r),
                      true);

@@ -3,6 +3,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
+#include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/StripOutputs.h"
@@ -46,8 +47,10 @@ void cStripMatrixChannel::CreateAssignments()
     }
     for (UWORD i = 0; i < NUMBER_OF_INPUTS; ++i)
     {
-        LinkFromRack(RackObjectNames::INPUT_TO_MATRIX_PROXY, UWORD(0x1000 + BLOCK * i + m), UWORD(P_INPUT_ON + i), true);
-        LinkFromRack(RackObjectNames::INPUT_TO_MATRIX_PROXY, UWORD(0x3000 + BLOCK * i + m), UWORD(P_INPUT_PRE + i), true);
+        LinkFromRack(InputToMatrixProxyProtocol::OBJECT_NAME, InputToMatrixProxyProtocol::MatrixOn(i, m),
+                     UWORD(P_INPUT_ON + i), true);
+        LinkFromRack(InputToMatrixProxyProtocol::OBJECT_NAME, InputToMatrixProxyProtocol::MatrixPre(i, m),
+                     UWORD(P_INPUT_PRE + i), true);
     }
     for (UWORD r = 0; r < NUMBER_OF_FX_RETURN_ENTRIES; ++r)
     {

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Routing/RoutingSendDataLCRPlus.h"
 
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLContinuousControllerBackend.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLListBoxBackend.h"
@@ -70,7 +71,7 @@ void cRoutingSendDataLCRPlus::Link(cChannel *current, unsigned char remove)
 
 void cRoutingSendDataLCRPlus::LinkInput(const char *objectName, int n, unsigned char remove)
 {
-    LinkSurround(objectName, UWORD(INPUT_DIVERGENCE + n), UWORD(INPUT_LCR_MODE + n), remove);
+    LinkSurround(objectName, InputMixerProtocol::Divergence(n), InputMixerProtocol::LCRMode(n), remove);
 }
 
 void cRoutingSendDataLCRPlus::LinkFXReturn(const char *objectName, int n, unsigned char remove)

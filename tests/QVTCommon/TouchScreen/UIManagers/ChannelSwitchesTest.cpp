@@ -4,6 +4,8 @@
 // the link held first), and the processing objects' names and meter points.
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "Support/CoreHarness.h"
@@ -113,8 +115,10 @@ TEST_F(ChannelSwitches, EachKindLinksItsDriversToItsMixerAndParameters)
 {
     Make(MakeMixerConfiguration(4, 0, 0, 0, 4, 0, 1, true, 0, 0, 1), SwitchTestPairs());
     // Input 10, the right half of 9/10, follows its left partner.
-    ExpectOneLink(LinksOf("Channel 0 10 Mute Control"), "Input Mixer", 0x3180 + 8, false);
-    ExpectOneLink(LinksOf("Channel 0 10 DCA Mute Control"), "Input Mixer", 0xEF00 + 8, false);
+    ExpectOneLink(LinksOf("Channel 0 10 Mute Control"), InputMixerProtocol::OBJECT_NAME,
+                  InputMixerProtocol::MainMute(8), false);
+    ExpectOneLink(LinksOf("Channel 0 10 DCA Mute Control"), InputMixerProtocol::OBJECT_NAME,
+                  InputMixerProtocol::MutedByDCAOrSIP(8), false);
     ExpectOneLink(LinksOf("Channel 10 Virtual Input"), "Virtual Sound Check Input Channel 09 - Intermediate", 0x1000,
                   true);
     ExpectOneLink(LinksOf("Channel 9 Virtual Input"), "Virtual Sound Check Input Channel 09 - Intermediate", 0x1000,
@@ -139,7 +143,8 @@ TEST_F(ChannelSwitches, EachKindLinksItsDriversToItsMixerAndParameters)
     // MIDI strips have no mixer.
     EXPECT_EQ(mDrivers.count("Channel 5 1 Mute Control"), 0u);
     EXPECT_EQ(mChannels->GetMIDIStripChannels()[0]->GetMixerName(), "");
-    EXPECT_EQ(mChannels->GetAllInputChannels()[0]->GetInputToMatrixProxyName(), "Input to Matrix Proxy");
+    EXPECT_EQ(mChannels->GetAllInputChannels()[0]->GetInputToMatrixProxyName(),
+              InputToMatrixProxyProtocol::OBJECT_NAME);
 }
 
 TEST_F(ChannelSwitches, EitherMuteMakesTheChannelMuted)

@@ -4,6 +4,7 @@
 
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTEditor/Application/EditorMeteringRepeater.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/ControlRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/FXRemoteParameterLinks.h"
@@ -678,7 +679,7 @@ TEST_F(RemoteParameterLink, TheInputMixerLinksEachChannelsSendsByTheConfiguratio
         EXPECT_EQ(links.size(), cs.mPerChannel * cs.mChannels) << cs.mName;
         if (links.empty())
             continue;
-        EXPECT_EQ(links[0].mSource, RACK + "Input Mixer") << cs.mName;
+        EXPECT_EQ(links[0].mSource, RACK + InputMixerProtocol::OBJECT_NAME) << cs.mName;
         EXPECT_EQ(links[0].mSync, 255);
         mBuilder->mLinks.clear();
         link.RemoveMixerConfigurationDependentAssignments();

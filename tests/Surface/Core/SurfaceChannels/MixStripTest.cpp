@@ -4,6 +4,8 @@
 // a selected matrix on the faders.
 #include "StripTestFixture.h"
 
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
 #include "Surface/Core/SurfaceChannels/StripChannels.h"
 #include "Surface/Core/Surface/SurfaceMirrorStrips.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
@@ -219,13 +221,14 @@ TEST_F(MixStrip, AnAuxLinksTheMixMixerMetersAndProcessingInOrderThenItsMatrixSen
     EXPECT_TRUE(Has(s, {mix, UWORD(0x9280 + 0x40 * 5 + 11), s, 0x1106, true, true, false}));
     EXPECT_FALSE(Has(s, {mix, UWORD(0x9280 + 0x40 * 5 + 10), s, 0x1105, true, true, false}));
     // Its own sends: every input, the even FX returns, every group.
-    EXPECT_TRUE(Has(s, {"RK Input Mixer", UWORD(0xBF00 + 0x40 * 127 + 5), s, 0x147D, true, true, false}));
+    EXPECT_TRUE(Has(s, {std::string(RACK_PREFIX) + InputMixerProtocol::OBJECT_NAME, InputMixerProtocol::SendPan(127, 5),
+                        s, 0x147D, true, true, false}));
     EXPECT_TRUE(Has(s, {"RK FX Return Mixer", UWORD(0x33C0 + 0x40 * 30 + 5), s, 0x14DC, true, true, false}));
     EXPECT_FALSE(Has(s, {"RK FX Return Mixer", UWORD(0x33C0 + 0x40 * 1 + 5), s, 0x14BF, true, true, false}));
     EXPECT_TRUE(Has(s, {mix, UWORD(0x4280 + 0x40 * 2 + 5), s, 0x1580, true, true, false}));
     EXPECT_FALSE(Has(s, {mix, UWORD(0x4280 + 0x40 * 3 + 5), s, 0x1581, true, true, false}));
     EXPECT_EQ(CountFrom(s, "RK FX Return Mixer"), 16 * 4);
-    EXPECT_EQ(CountFrom(s, "RK Input Mixer"), 128 * 4);
+    EXPECT_EQ(CountFrom(s, std::string(RACK_PREFIX) + InputMixerProtocol::OBJECT_NAME), 128 * 4);
     EXPECT_TRUE(Has(s, {"RK Mono Aux Channel Name Colour Manager", 0x1040, s, 0x1033, true, false, false}));
     EXPECT_EQ(CountFrom(s, "RK FX Send Mixer"), 0);
 }
@@ -273,7 +276,8 @@ TEST_F(MixStrip, AGroupLinksItsMainBusInputsAndSendsIntoEveryAux)
     const std::string mix = "RK Mix Mixer";
     EXPECT_TRUE(Has(s, {mix, 0x2082, s, 0x1001, true, true, false}));
     EXPECT_TRUE(Has(s, {mix, 0x2242, s, 0x1009, true, true, false}));
-    EXPECT_TRUE(Has(s, {"RK Input Mixer", UWORD(0x3F00 + 0x40 * 9 + 2), s, 0x1287, true, true, false}));
+    EXPECT_TRUE(Has(s, {std::string(RACK_PREFIX) + InputMixerProtocol::OBJECT_NAME, InputMixerProtocol::GroupOn(9, 2),
+                        s, 0x1287, true, true, false}));
     EXPECT_EQ(CountFrom(s, "RK FX Return Mixer"), 16);
     // Mono FX send 4 and mono aux 5 without pan, stereo aux 6 with it.
     EXPECT_TRUE(Has(s, {mix, UWORD(0x4280 + 0x40 * 2 + 4), s, 0x13A2, true, true, false}));
@@ -291,7 +295,8 @@ TEST_F(MixStrip, AMatrixLinksEveryFeedingMixInputAndAllThirtyTwoFXReturns)
     EXPECT_EQ(matrix->GetNumberOfFeedingMixes(), 10); // 2 + 1 + 1 + 2 mains + 2 * (1 + 0 + 1)
     EXPECT_TRUE(Has(s, {"RK Mix Mixer", UWORD(0x6280 + 0x40 * 9 + 10), s, 0x1044, true, true, false}));
     EXPECT_FALSE(Has(s, {"RK Mix Mixer", UWORD(0x6280 + 0x40 * 10 + 10), s, 0x1045, true, true, false}));
-    EXPECT_TRUE(Has(s, {"RK Input to Matrix Proxy", UWORD(0x3000 + 0x40 * 127 + 10), s, 0x123D, true, true, false}));
+    EXPECT_TRUE(Has(s, {std::string(RACK_PREFIX) + InputToMatrixProxyProtocol::OBJECT_NAME,
+                        InputToMatrixProxyProtocol::MatrixPre(127, 10), s, 0x123D, true, true, false}));
     EXPECT_TRUE(Has(s, {"RK FX Return Mixer", UWORD(0x50E0 + 0x40 * 31 + 10), s, 0x127D, true, true, false}));
     EXPECT_EQ(CountFrom(s, "RK FX Return Mixer"), 64);
     for (const sLink &link : Links(s))

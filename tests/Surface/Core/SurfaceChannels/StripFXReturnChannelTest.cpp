@@ -1,5 +1,6 @@
 // The FX return strip control: its links on the FX return mixer, its matrix
 // sends, and the custom rotaries and main assign it shows.
+#include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
 #include "StripTestFixture.h"
 
 namespace StripFXReturnChannelTest
@@ -46,7 +47,7 @@ TEST_F(FXReturnStrip, TheFourthReturnLinksRackChannelSix)
         EXPECT_TRUE(Has(link)) << testing::PrintToString(link);
     EXPECT_EQ(links.back(), expected[12]);
     for (const sLink &link : links)
-        EXPECT_EQ(link.mSource.find("Input to Matrix Proxy"), std::string::npos);
+        EXPECT_EQ(link.mSource.find(InputToMatrixProxyProtocol::OBJECT_NAME), std::string::npos);
 }
 
 TEST_F(FXReturnStrip, WithAMatrixSelectedTheFaderSendsTheReturnsOwnMatrixLevel)

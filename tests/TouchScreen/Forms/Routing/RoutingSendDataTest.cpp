@@ -7,6 +7,7 @@
 #include "JTNet/Core/RegistryRouter.h"
 #include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/RoutingManager.h"
@@ -154,7 +155,7 @@ TEST_F(RoutingSendDataTest, DriversAreNamedAfterTheScreenWordViewAndChannel)
 
 TEST_F(RoutingSendDataTest, AnLCRPlusInputsMainSendLinksItsDivergenceAndModeUntilUnlinked)
 {
-    cMixerPeer *mixer = Peer(RackObjectNames::INPUT_MIXER);
+    cMixerPeer *mixer = Peer(InputMixerProtocol::OBJECT_NAME);
     cChannel *input = Channel(cChannel::INPUT_KIND, 7);
     // The main view: the current channel is the main, the entry the input.
     auto *entry = Entry<cRoutingSendDataLCRPlus>(input, cRoutingType::Main);
@@ -168,14 +169,14 @@ TEST_F(RoutingSendDataTest, AnLCRPlusInputsMainSendLinksItsDivergenceAndModeUnti
     ASSERT_EQ(mainChannel->GetStripType(), MAIN_CHANNEL);
     entry->Link(mainChannel, 0);
     ASSERT_TRUE(cCoreRunner::Settle());
-    EXPECT_EQ(entry->GetLinkedObjectName(), RackObjectNames::INPUT_MIXER);
+    EXPECT_EQ(entry->GetLinkedObjectName(), InputMixerProtocol::OBJECT_NAME);
     EXPECT_EQ(entry->GetParameterOffset(), 7);
     EXPECT_TRUE(entry->hasLevel());
     EXPECT_FALSE(entry->hasPrePost());
     EXPECT_TRUE(entry->hasPan());
 
-    mixer->SendWord(0x3387, 40);
-    mixer->SendByte(0x3307, 2);
+    mixer->SendWord(InputMixerProtocol::Divergence(7), 40);
+    mixer->SendByte(InputMixerProtocol::LCRMode(7), 2);
     mixer->SendByte(UWORD(main.mSendSwitchBlock + 7), 1);
     QSignalSpy sendOn(entry, &cRoutingSendData::sendOnChanged);
     ASSERT_TRUE(QTest::qWaitFor([&] { return entry->GetDivergence()->GetNetworkValue() == 40; }, 5000));
@@ -187,8 +188,8 @@ TEST_F(RoutingSendDataTest, AnLCRPlusInputsMainSendLinksItsDivergenceAndModeUnti
     // Unlinked, the mixer's changes no longer arrive.
     entry->Link(mainChannel, 255);
     ASSERT_TRUE(cCoreRunner::Settle());
-    mixer->SendWord(0x3387, 10);
-    mixer->SendByte(0x3307, 0);
+    mixer->SendWord(InputMixerProtocol::Divergence(7), 10);
+    mixer->SendByte(InputMixerProtocol::LCRMode(7), 0);
     Deliver();
     EXPECT_EQ(entry->GetDivergence()->GetNetworkValue(), 40);
     EXPECT_EQ(entry->GetSurroundModeList()->GetValue(), 2);
@@ -196,14 +197,14 @@ TEST_F(RoutingSendDataTest, AnLCRPlusInputsMainSendLinksItsDivergenceAndModeUnti
 
 TEST_F(RoutingSendDataTest, TheRoutesOutViewTakesTheShownChannelAsTheSource)
 {
-    cMixerPeer *mixer = Peer(RackObjectNames::INPUT_MIXER);
+    cMixerPeer *mixer = Peer(InputMixerProtocol::OBJECT_NAME);
     cChannel *input = Channel(cChannel::INPUT_KIND, 7);
     cChannel *mainChannel = Channel(cChannel::MIX_KIND, mMixer.GetNumberOfMixChannel(MAIN_CHANNEL, 0));
     auto *entry = Entry<cRoutingSendDataLCRPlus>(mainChannel, cRoutingType::Input, "Out");
     entry->Link(input, 0);
     ASSERT_TRUE(cCoreRunner::Settle());
     EXPECT_EQ(entry->GetParameterOffset(), 7);
-    mixer->SendWord(0x3387, 33);
+    mixer->SendWord(InputMixerProtocol::Divergence(7), 33);
     ASSERT_TRUE(QTest::qWaitFor([&] { return entry->GetDivergence()->GetNetworkValue() == 33; }, 5000));
 }
 
@@ -265,7 +266,7 @@ TEST_F(RoutingSendDataTest, GroupAndFXReturnSourcesLinkTheirOwnMixersParameters)
 // A plain entry's send on and pre/post go to the rack through the link.
 TEST_F(RoutingSendDataTest, APlainAuxSendWritesItsOnAndPrePostThroughTheLink)
 {
-    cMixerPeer *mixer = Peer(RackObjectNames::INPUT_MIXER);
+    cMixerPeer *mixer = Peer(InputMixerProtocol::OBJECT_NAME);
     cChannel *input = Channel(cChannel::INPUT_KIND, 3);
     const int auxMix = mMixer.GetNumberOfMixChannel(MONO_AUX_CHANNEL, 0);
     ASSERT_NE(auxMix, 255);
@@ -274,7 +275,7 @@ TEST_F(RoutingSendDataTest, APlainAuxSendWritesItsOnAndPrePostThroughTheLink)
     entry->Link(input, 0);
     ASSERT_TRUE(cCoreRunner::Settle());
     const sRoutingParams params = mManager.GetRoutingInfo(input, aux);
-    EXPECT_EQ(params.mSendLevelBlock, 0x9F00);
+    EXPECT_EQ(params.mSendLevelBlock, InputMixerProtocol::SEND_GAIN);
     EXPECT_TRUE(entry->hasLevel());
     EXPECT_TRUE(entry->hasPrePost());
     EXPECT_EQ(entry->hasPan(), aux->IsStereo());
@@ -289,7 +290,10 @@ TEST_F(RoutingSendDataTest, APlainAuxSendWritesItsOnAndPrePostThroughTheLink)
     ASSERT_EQ(sendOn.count(), 1);
     ASSERT_TRUE(cCoreRunner::Tick());
     const UWORD offset = UWORD(entry->GetParameterOffset());
-    ASSERT_TRUE(WaitFor([&] { return !mixer->ReceivedWithMethod(UWORD(0x5F00 + offset)).empty(); }));
-    ASSERT_TRUE(WaitFor([&] { return !mixer->ReceivedWithMethod(UWORD(0x7F00 + offset)).empty(); }));
-    EXPECT_EQ(mixer->ReceivedWithMethod(UWORD(0x5F00 + offset))[0].mPayload, std::vector<UBYTE>{1});
+    ASSERT_TRUE(
+        WaitFor([&] { return !mixer->ReceivedWithMethod(UWORD(InputMixerProtocol::SEND_ON + offset)).empty(); }));
+    ASSERT_TRUE(
+        WaitFor([&] { return !mixer->ReceivedWithMethod(UWORD(InputMixerProtocol::SEND_PRE + offset)).empty(); }));
+    EXPECT_EQ(mixer->ReceivedWithMethod(UWORD(InputMixerProtocol::SEND_ON + offset))[0].mPayload,
+              std::vector<UBYTE>{1});
 }

@@ -1,0 +1,95 @@
+// The mixers' wire contract spelled out by hand: the surface, the touch
+// screen and a connected editor find the rack's mixers by these names and
+// these parameter numbers, so a change in a mixer's protocol header must
+// fail here, not only against a unit in the field.
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace MixerProtocolTest
+{
+struct sNameRow
+{
+    const char *mName;
+    std::string mExpected;
+};
+
+struct sParameterRow
+{
+    const char *mWhat;
+    UWORD mParameter;
+    UWORD mExpected;
+};
+
+void ExpectParameters(const std::initializer_list<sParameterRow> &rows)
+{
+    for (const sParameterRow &row : rows)
+        EXPECT_EQ(row.mParameter, row.mExpected) << row.mWhat;
+}
+} // namespace MixerProtocolTest
+
+TEST(MixerProtocol, ObjectNamesAreThoseThePeersLookUp)
+{
+    const MixerProtocolTest::sNameRow rows[] = {
+        {InputMixerProtocol::OBJECT_NAME, "Input Mixer"},
+        {InputToMatrixProxyProtocol::OBJECT_NAME, "Input to Matrix Proxy"},
+    };
+    for (const MixerProtocolTest::sNameRow &row : rows)
+        EXPECT_EQ(row.mName, row.mExpected);
+}
+
+TEST(MixerProtocol, InputMixerBlocks)
+{
+    namespace P = InputMixerProtocol;
+    EXPECT_EQ(P::NUMBER_OF_INPUTS, 128);
+    EXPECT_EQ(P::NUMBER_OF_PARAMETERS, 0xE2C2);
+    EXPECT_EQ(P::ABCD_RELAY_LENGTH, 129);
+    MixerProtocolTest::ExpectParameters({
+        {"raw gain, input 5 into mix 9", P::RawGain(5, 9), 0x1000 + 5 * 64 + 9},
+        {"main gain, input 7", P::MainGain(7), 0x3007},
+        {"main on", P::MainOn(7), 0x3087},
+        {"main mono on", P::MainMonoOn(7), 0x3107},
+        {"main mute", P::MainMute(7), 0x3187},
+        {"image control 1", P::ImageControl1(7), 0x3207},
+        {"image control 2", P::ImageControl2(7), 0x3287},
+        {"LCR mode", P::LCRMode(7), 0x3307},
+        {"divergence", P::Divergence(7), 0x3387},
+        {"LFE send", P::LFESend(7), 0x3407},
+        {"non-LFE level", P::NonLFELevel(7), 0x3487},
+        {"PAFL state, input 3 on bus 4", P::PAFLState(3, 4), 0x3500 + 34},
+        {"its twin", P::PAFLStateTwin(3, 4), 0x3A00 + 34},
+        {"group on, input 2 into mix 6", P::GroupOn(2, 6), 0x3F00 + 2 * 64 + 6},
+        {"send on", P::SendOn(2, 6), 0x5F00 + 2 * 64 + 6},
+        {"send pre", P::SendPre(2, 6), 0x7F00 + 2 * 64 + 6},
+        {"send gain", P::SendGain(2, 6), 0x9F00 + 2 * 64 + 6},
+        {"send pan", P::SendPan(2, 6), 0xBF00 + 2 * 64 + 6},
+        {"DCA 9 of input 2", P::InDCAGroup(2, 9), 0xDF00 + 2 * 32 + 9},
+        {"muted by DCA or SIP", P::MutedByDCAOrSIP(127), 0xEF7F},
+        {"wedge", P::WedgeSwitch(127), 0xEFFF},
+        {"IEM", P::IEMSwitch(127), 0xF07F},
+        {"all group on, mix 63", P::AllGroupOn(63), 0xF0BF},
+        {"all send on", P::AllSendOn(63), 0xF0FF},
+        {"all send pre", P::AllSendPre(63), 0xF13F},
+        {"total gain", P::TotalGain(127), 0xF1BF},
+        {"automatic mic mixer input", P::AMMInput(127), 0xF23F},
+        {"solo-in-place safe", P::SIPSafe(127), 0xF2BF},
+        {"ABCD request", P::ABCD_REQUEST, 0xF2C0},
+        {"ABCD relay, the last parameter", P::ABCD_RELAY, UWORD(PARAMETER_BASE + P::NUMBER_OF_PARAMETERS - 1)},
+    });
+}
+
+TEST(MixerProtocol, InputToMatrixProxyBlocks)
+{
+    namespace P = InputToMatrixProxyProtocol;
+    EXPECT_EQ(P::NUMBER_OF_PARAMETERS, 0x8000);
+    EXPECT_EQ(P::BLOCK_SIZE, 0x2000);
+    MixerProtocolTest::ExpectParameters({
+        {"matrix on, input 127 into mix 63", P::MatrixOn(127, 63), 0x2FFF},
+        {"matrix pre", P::MatrixPre(4, 10), 0x3000 + 4 * 64 + 10},
+        {"matrix gain", P::MatrixGain(4, 10), 0x5000 + 4 * 64 + 10},
+        {"matrix pan", P::MatrixPan(4, 10), 0x7000 + 4 * 64 + 10},
+    });
+}
