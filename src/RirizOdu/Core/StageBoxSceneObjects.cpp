@@ -6,6 +6,7 @@
 
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/PortBPlusManager.h"
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "RirizOdu/Core/RackConfiguration.h"
 
@@ -25,7 +26,7 @@ struct sSystemObject
 // without a number names one object.
 const sSystemObject SYSTEM_OBJECTS[cQVTStageBoxSceneManager::NUMBER_OF_SYSTEM_OBJECTS] = {
     {1, "FX Send Mixer", true, true},
-    {1, "FX Return Mixer", true, true},
+    {1, FXReturnMixerProtocol::OBJECT_NAME, true, true},
     {16, "Parametric EQ, FX Return Left %02d", false, false},
     {16, "Parametric EQ, FX Return Right %02d", false, false},
     {1, InputMixerProtocol::OBJECT_NAME, true, true},

@@ -9,6 +9,7 @@
 #include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/PortBPlusManager.h"
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
 #include "QVTCommon/RirizOdu/StageBoxFilterParts.h"
@@ -201,7 +202,7 @@ void cQVTStageBoxSceneManager::UpdateScenesFXs(sSceneObjectInfo &record)
         }
     }
     UpdateNamed(record, "FX Return Channel Name Colour Manager", 0, false, true);
-    UpdateNamed(record, "FX Return Mixer", 0, true, true);
+    UpdateNamed(record, FXReturnMixerProtocol::OBJECT_NAME, 0, true, true);
 }
 
 void cQVTStageBoxSceneManager::UpdateSceneMix(sSceneObjectInfo &record, const char *typeName, const char *side,

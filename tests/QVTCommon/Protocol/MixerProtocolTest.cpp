@@ -2,6 +2,7 @@
 // screen and a connected editor find the rack's mixers by these names and
 // these parameter numbers, so a change in a mixer's protocol header must
 // fail here, not only against a unit in the field.
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
 
@@ -36,6 +37,7 @@ TEST(MixerProtocol, ObjectNamesAreThoseThePeersLookUp)
     const MixerProtocolTest::sNameRow rows[] = {
         {InputMixerProtocol::OBJECT_NAME, "Input Mixer"},
         {InputToMatrixProxyProtocol::OBJECT_NAME, "Input to Matrix Proxy"},
+        {FXReturnMixerProtocol::OBJECT_NAME, "FX Return Mixer"},
     };
     for (const MixerProtocolTest::sNameRow &row : rows)
         EXPECT_EQ(row.mName, row.mExpected);
@@ -91,5 +93,46 @@ TEST(MixerProtocol, InputToMatrixProxyBlocks)
         {"matrix pre", P::MatrixPre(4, 10), 0x3000 + 4 * 64 + 10},
         {"matrix gain", P::MatrixGain(4, 10), 0x5000 + 4 * 64 + 10},
         {"matrix pan", P::MatrixPan(4, 10), 0x7000 + 4 * 64 + 10},
+    });
+}
+
+TEST(MixerProtocol, FXReturnMixerBlocks)
+{
+    namespace P = FXReturnMixerProtocol;
+    EXPECT_EQ(P::NUMBER_OF_RETURNS, 16);
+    EXPECT_EQ(P::NUMBER_OF_INPUTS, 32);
+    EXPECT_EQ(P::NUMBER_OF_PARAMETERS, 0x5900);
+    MixerProtocolTest::ExpectParameters({
+        {"raw gain, input 5 into mix 9", P::RawGain(5, 9), 0x1000 + 5 * 64 + 9},
+        {"main gain, input 7", P::MainGain(7), 0x1807},
+        {"main on", P::MainOn(7), 0x1827},
+        {"main mono on", P::MainMonoOn(7), 0x1847},
+        {"main mute", P::MainMute(7), 0x1867},
+        {"image control 1", P::ImageControl1(7), 0x1887},
+        {"image control 2", P::ImageControl2(7), 0x18A7},
+        {"LCR mode", P::LCRMode(7), 0x18C7},
+        {"divergence", P::Divergence(7), 0x18E7},
+        {"LFE send", P::LFESend(7), 0x1907},
+        {"non-LFE level", P::NonLFELevel(7), 0x1927},
+        {"PAFL state, input 3 on bus 4", P::PAFLState(3, 4), 0x1940 + 34},
+        {"its twin", P::PAFLStateTwin(3, 4), 0x1A80 + 34},
+        {"group on, input 2 into mix 6", P::GroupOn(2, 6), 0x1BC0 + 2 * 64 + 6},
+        {"send on", P::SendOn(2, 6), 0x23C0 + 2 * 64 + 6},
+        {"send pre", P::SendPre(2, 6), 0x2BC0 + 2 * 64 + 6},
+        {"send gain", P::SendGain(2, 6), 0x33C0 + 2 * 64 + 6},
+        {"send pan", P::SendPan(2, 6), 0x3BC0 + 2 * 64 + 6},
+        {"DCA 9 of input 2", P::InDCAGroup(2, 9), 0x43C0 + 2 * 32 + 9},
+        {"muted by DCA or SIP", P::MutedByDCAOrSIP(31), 0x47DF},
+        {"wedge", P::WedgeSwitch(31), 0x47FF},
+        {"IEM", P::IEMSwitch(31), 0x481F},
+        {"all group on, mix 63", P::AllGroupOn(63), 0x485F},
+        {"all send on", P::AllSendOn(63), 0x489F},
+        {"all send pre", P::AllSendPre(63), 0x48DF},
+        {"matrix on", P::MatrixOn(2, 6), 0x48E0 + 2 * 64 + 6},
+        {"matrix pre", P::MatrixPre(2, 6), 0x50E0 + 2 * 64 + 6},
+        {"matrix gain", P::MatrixGain(2, 6), 0x58E0 + 2 * 64 + 6},
+        {"matrix pan", P::MatrixPan(2, 6), 0x60E0 + 2 * 64 + 6},
+        {"solo-in-place safe, the last parameter", P::SIPSafe(31),
+         UWORD(PARAMETER_BASE + P::NUMBER_OF_PARAMETERS - 1)},
     });
 }

@@ -13,6 +13,7 @@
 #include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/QT/JTNetTCPServer.h"
 #include "JTNet/QT/NetworkConnection.h"
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
 #include "QVTCommon/Surface/FakeIdentification.h"
@@ -271,7 +272,8 @@ protected:
             MakeProbes({"External Talk To PAFL Digital Attenuator 0" + std::to_string(n)});
         {
             cSyscallPollLocker lock;
-            mUnitObjects.push_back(std::make_unique<cProbe>("FX Return Mixer", 0x5900));
+            mUnitObjects.push_back(std::make_unique<cProbe>(FXReturnMixerProtocol::OBJECT_NAME,
+                                                            FXReturnMixerProtocol::NUMBER_OF_PARAMETERS));
         }
         for (int n = 1; n <= 16; ++n)
         {

@@ -130,7 +130,7 @@ TEST_F(AudioCoreDMTest, RegistersTheRackObjectsInCreationOrder)
         "Channel Ganging",
         "Follow Pan Settings",
         InputMixerProtocol::OBJECT_NAME,
-        "FX Return Mixer",
+        FXReturnMixerProtocol::OBJECT_NAME,
         "FX Send Mixer",
         "Mix Mixer",
         "Monitor Mixer",

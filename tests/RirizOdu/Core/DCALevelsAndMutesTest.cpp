@@ -6,6 +6,7 @@
 #include "DCARackFixture.h"
 
 #include "AES-Standards/ValueConversions.h"
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 
 namespace DCALevelsAndMutesTest
@@ -31,8 +32,8 @@ class cDCALevelsAndMutesTest : public cDCARackTest
     {
         SendTo(mInput, InputMixerProtocol::MainGain(INPUT), Word(0x8000));
         SendTo(mInput, InputMixerProtocol::InDCAGroup(INPUT, dca), {1});
-        SendTo(mFX, UWORD(cFXMixer::PARAM_MAIN_GAIN + 0), Word(0x8000));
-        SendTo(mFX, UWORD(cFXMixer::PARAM_IN_DCA_GROUP + 32 * 0 + dca), {1});
+        SendTo(mFX, FXReturnMixerProtocol::MainGain(0), Word(0x8000));
+        SendTo(mFX, FXReturnMixerProtocol::InDCAGroup(0, dca), {1});
         SendTo(mMix, UWORD(cMixMixer::PARAM_MIX_GAIN + GROUP), Word(0x8000));
         SendTo(mMix, UWORD(cMixMixer::PARAM_IN_DCA_GROUP + 64 * dca + GROUP), {1});
         SendFXSend(UWORD(cFXSendMixer::PARAM_GAIN + SEND), Word(0x8000));

@@ -8,6 +8,7 @@
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/SystemBuilder.h"
 #include "QVTCommon/PortBPlusManager.h"
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/SceneManager/CrossFadeTime.h"
 #include "QVTCommon/RirizOdu/StageBoxFilterParts.h"
@@ -697,7 +698,7 @@ struct sManualUpdateCase
 
 const std::vector<std::string> gAlwaysUpdated = {
     "Input Channel Name Colour Manager", InputMixerProtocol::OBJECT_NAME,      "FX Return Channel Name Colour Manager",
-    "FX Return Mixer",                   "Mix Mixer",        "Main Channel Name Colour Manager",
+    FXReturnMixerProtocol::OBJECT_NAME,                   "Mix Mixer",        "Main Channel Name Colour Manager",
     "FX Send Mixer",                     "DCA Levels and Mutes", "DCA Channel Name Colour Manager"};
 
 std::vector<sManualUpdateCase> ManualUpdateCases()

@@ -4,6 +4,7 @@
 // the link it holds, so that a relink always removes exactly that link
 // first, whatever keys the channel passed through meanwhile.
 #include "QVTCommon/Protocol/ChannelObjectNames.h"
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
@@ -33,8 +34,6 @@ constexpr UWORD FX_SEND_MUTE = 0x1010;
 constexpr UWORD FX_SEND_DCA_MUTE = 0x1360;
 constexpr UWORD MIX_MUTE = 0x2040;
 constexpr UWORD MIX_DCA_MUTE = 0xB002;
-constexpr UWORD FX_RETURN_MUTE = 0x1860;
-constexpr UWORD FX_RETURN_DCA_MUTE = 0x47C0;
 constexpr UWORD DCA_MUTE = 0x1020;
 constexpr UWORD WEDGE_MUTE = 0x1001;
 constexpr UWORD IEM_MUTE = 0x1003;
@@ -74,7 +73,7 @@ void cChannel::CreateMixerName()
         mInputToMatrixProxyName = prefix + InputToMatrixProxyProtocol::OBJECT_NAME;
         break;
     case MIX_KIND: mMixerName = prefix + (IsFXSend() ? FX_SEND_MIXER : MIX_MIXER); break;
-    case FX_RETURN_KIND: mMixerName = prefix + FX_RETURN_MIXER; break;
+    case FX_RETURN_KIND: mMixerName = prefix + FXReturnMixerProtocol::OBJECT_NAME; break;
     case DCA_KIND:
     case MUTE_GROUP_KIND: mMixerName = prefix + DCA_LEVELS_AND_MUTES; break;
     case MONITOR_KIND: mMixerName = prefix + MONITOR_MIXER; break;
@@ -95,7 +94,7 @@ UWORD cChannel::GetMuteParam() const
     {
     case INPUT_KIND: return InputMixerProtocol::MainMute(left);
     case MIX_KIND: return IsFXSend() ? UWORD(FX_SEND_MUTE + GetFXUnitNumber()) : UWORD(MIX_MUTE + left);
-    case FX_RETURN_KIND: return UWORD(FX_RETURN_MUTE + mChannelNumber);
+    case FX_RETURN_KIND: return FXReturnMixerProtocol::MainMute(mChannelNumber);
     case DCA_KIND:
     case MUTE_GROUP_KIND: return UWORD(DCA_MUTE + mChannelNumber);
     case MONITOR_KIND: return mChannelNumber == 0 ? WEDGE_MUTE : mChannelNumber == 1 ? IEM_MUTE : UWORD(0);
@@ -112,7 +111,7 @@ UWORD cChannel::GetDCAMuteParam() const
     {
     case INPUT_KIND: return InputMixerProtocol::MutedByDCAOrSIP(left);
     case MIX_KIND: return IsFXSend() ? UWORD(FX_SEND_DCA_MUTE + GetFXUnitNumber()) : UWORD(MIX_DCA_MUTE + left);
-    case FX_RETURN_KIND: return UWORD(FX_RETURN_DCA_MUTE + mChannelNumber);
+    case FX_RETURN_KIND: return FXReturnMixerProtocol::MutedByDCAOrSIP(mChannelNumber);
     default: return 0;
     }
 }

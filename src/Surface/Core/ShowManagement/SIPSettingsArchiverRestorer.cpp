@@ -6,6 +6,7 @@
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/MixerSIPProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
@@ -35,7 +36,7 @@ const char *cSIPSettingsArchiverRestorer::GetTargetNetObjectName(int target)
     {
     case SIP_TARGET_INPUT: return InputMixerProtocol::OBJECT_NAME;
     case SIP_TARGET_MIX: return RackObjectNames::MIX_MIXER;
-    case SIP_TARGET_FX_RETURN: return RackObjectNames::FX_RETURN_MIXER;
+    case SIP_TARGET_FX_RETURN: return FXReturnMixerProtocol::OBJECT_NAME;
     default: ERR_TRACE("Unhandled target! %d", target); return "Invalid";
     }
 }

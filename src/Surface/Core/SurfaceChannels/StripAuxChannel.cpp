@@ -3,6 +3,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
@@ -16,7 +17,8 @@ namespace StripAuxChannelDetail
 constexpr const char *METERING_REPEATER = "Metering Repeater";
 constexpr sStripSendSourceBlocks INPUT_BLOCKS = {InputMixerProtocol::SEND_ON, InputMixerProtocol::SEND_PRE,
                                                  InputMixerProtocol::SEND_GAIN, InputMixerProtocol::SEND_PAN};
-constexpr sStripSendSourceBlocks FX_RETURN_BLOCKS = {0x23C0, 0x2BC0, 0x33C0, 0x3BC0};
+constexpr sStripSendSourceBlocks FX_RETURN_BLOCKS = {FXReturnMixerProtocol::SEND_ON, FXReturnMixerProtocol::SEND_PRE,
+                                                     FXReturnMixerProtocol::SEND_GAIN, FXReturnMixerProtocol::SEND_PAN};
 constexpr sStripSendSourceBlocks GROUP_BLOCKS = {0x2280, 0x3280, 0x4280, 0x5280};
 constexpr UWORD OUTPUT_BALANCE = 0xB1C2;
 constexpr UWORD FX_SEND_METERS = 0x16E9;
@@ -105,7 +107,7 @@ void cStripAuxChannel::CreateAssignments()
     for (UWORD i = 0; i < NUMBER_OF_INPUTS; ++i)
         sends(InputMixerProtocol::OBJECT_NAME, INPUT_BLOCKS, INPUT_PARAMETERS, i);
     for (UWORD r = 0; r < NUMBER_OF_FX_RETURN_ENTRIES; r = UWORD(r + 2))
-        sends(RackObjectNames::FX_RETURN_MIXER, FX_RETURN_BLOCKS, FX_RETURN_PARAMETERS, r);
+        sends(FXReturnMixerProtocol::OBJECT_NAME, FX_RETURN_BLOCKS, FX_RETURN_PARAMETERS, r);
     const sMixerConfigurationSettings &mixer = Mixer();
     UWORD g = 0;
     for (int k = 0; k < mixer.mNumberOfMonoGroups && g < NUMBER_OF_GROUP_MIXES; ++k, ++g)

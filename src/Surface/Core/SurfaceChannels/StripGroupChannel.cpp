@@ -3,6 +3,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
@@ -68,8 +69,8 @@ void cStripGroupChannel::CreateAssignments()
         LinkFromRack(InputMixerProtocol::OBJECT_NAME, InputMixerProtocol::GroupOn(i, m), UWORD(P_INPUT_ASSIGN + i),
                      true);
     for (UWORD r = 0; r < NUMBER_OF_FX_RETURN_ENTRIES; r = UWORD(r + 2))
-        LinkFromRack(RackObjectNames::FX_RETURN_MIXER, UWORD(0x1BC0 + BLOCK * r + m), UWORD(P_FX_RETURN_ASSIGN + r),
-                     true);
+        LinkFromRack(FXReturnMixerProtocol::OBJECT_NAME, FXReturnMixerProtocol::GroupOn(r, m),
+                     UWORD(P_FX_RETURN_ASSIGN + r), true);
     const sMixerConfigurationSettings &configuration = Mixer();
     int x = configuration.mNumberOfMonoGroups + 2 * configuration.mNumberOfStereoGroups;
     const sStripSendParameters &p = AUX_SEND_PARAMETERS;

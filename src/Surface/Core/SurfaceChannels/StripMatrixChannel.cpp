@@ -3,6 +3,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
@@ -54,8 +55,10 @@ void cStripMatrixChannel::CreateAssignments()
     }
     for (UWORD r = 0; r < NUMBER_OF_FX_RETURN_ENTRIES; ++r)
     {
-        LinkFromRack(RackObjectNames::FX_RETURN_MIXER, UWORD(0x48E0 + BLOCK * r + m), UWORD(P_FX_RETURN_ON + r), true);
-        LinkFromRack(RackObjectNames::FX_RETURN_MIXER, UWORD(0x50E0 + BLOCK * r + m), UWORD(P_FX_RETURN_PRE + r), true);
+        LinkFromRack(FXReturnMixerProtocol::OBJECT_NAME, FXReturnMixerProtocol::MatrixOn(r, m),
+                     UWORD(P_FX_RETURN_ON + r), true);
+        LinkFromRack(FXReturnMixerProtocol::OBJECT_NAME, FXReturnMixerProtocol::MatrixPre(r, m),
+                     UWORD(P_FX_RETURN_PRE + r), true);
     }
     const UBYTE n = GetConfig().mNumber;
     const bool stereo = GetConfig().mType == STEREO_MATRIX_CHANNEL;

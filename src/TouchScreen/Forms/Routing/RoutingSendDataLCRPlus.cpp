@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Routing/RoutingSendDataLCRPlus.h"
 
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLContinuousControllerBackend.h"
@@ -76,7 +77,7 @@ void cRoutingSendDataLCRPlus::LinkInput(const char *objectName, int n, unsigned 
 
 void cRoutingSendDataLCRPlus::LinkFXReturn(const char *objectName, int n, unsigned char remove)
 {
-    LinkSurround(objectName, UWORD(FX_RETURN_DIVERGENCE + n), UWORD(FX_RETURN_LCR_MODE + n), remove);
+    LinkSurround(objectName, FXReturnMixerProtocol::Divergence(n), FXReturnMixerProtocol::LCRMode(n), remove);
 }
 
 void cRoutingSendDataLCRPlus::LinkGroup(const char *objectName, int n, unsigned char remove)

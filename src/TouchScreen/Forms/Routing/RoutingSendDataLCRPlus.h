@@ -21,8 +21,6 @@ public:
     // its mixer object.
     static constexpr UWORD GROUP_DIVERGENCE = 0x21C0;
     static constexpr UWORD GROUP_LCR_MODE = 0x2180;
-    static constexpr UWORD FX_RETURN_DIVERGENCE = 0x18E0;
-    static constexpr UWORD FX_RETURN_LCR_MODE = 0x18C0;
     static constexpr UWORD DIVERGENCE_MAXIMUM = 74;
 
     cRoutingSendDataLCRPlus(const char *word, cChannel *channel, cRoutingType::eRoutingType routingType,

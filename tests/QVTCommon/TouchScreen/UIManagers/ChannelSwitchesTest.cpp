@@ -4,6 +4,7 @@
 // the link held first), and the processing objects' names and meter points.
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
@@ -136,8 +137,10 @@ TEST_F(ChannelSwitches, EachKindLinksItsDriversToItsMixerAndParameters)
     EXPECT_EQ(mDrivers.count("Channel 4 3 Mute Control"), 0u);
     EXPECT_FALSE(mChannels->GetMonitorChannels()[2]->IsMuted());
     // FX return 3 and a mono aux (mix 5).
-    ExpectOneLink(LinksOf("Channel 2 3 Mute Control"), "FX Return Mixer", 0x1860 + 2, false);
-    ExpectOneLink(LinksOf("Channel 2 3 DCA Mute Control"), "FX Return Mixer", 0x47C0 + 2, false);
+    ExpectOneLink(LinksOf("Channel 2 3 Mute Control"), FXReturnMixerProtocol::OBJECT_NAME,
+                  FXReturnMixerProtocol::MainMute(2), false);
+    ExpectOneLink(LinksOf("Channel 2 3 DCA Mute Control"), FXReturnMixerProtocol::OBJECT_NAME,
+                  FXReturnMixerProtocol::MutedByDCAOrSIP(2), false);
     ExpectOneLink(LinksOf("Channel 1 6 Mute Control"), "Mix Mixer", 0x2040 + 5, false);
     ExpectOneLink(LinksOf("Channel 1 6 DCA Mute Control"), "Mix Mixer", 0xB002 + 5, false);
     // MIDI strips have no mixer.

@@ -3,6 +3,7 @@
 // kinds that feed or are fed by a kind.
 #include "QVTCommon/TouchScreen/UIManagers/RoutingManager.h"
 
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
@@ -111,7 +112,7 @@ TEST_F(RoutingManager, TheMonoMainHasItsOwnSendsOnlyInMonoMainMode)
     mManager.RefreshMixConfig(Configuration(MAIN_MIX_MODE_LR_M));
     EXPECT_EQ(mManager.GetRoutingInfo(input, mono).mSendSwitchBlock, InputMixerProtocol::MAIN_MONO_ON);
     EXPECT_EQ(mManager.GetRoutingInfo(mono, input).mSendSwitchBlock, InputMixerProtocol::MAIN_MONO_ON);
-    EXPECT_EQ(mManager.GetRoutingInfo(fxReturn, mono).mSendSwitchBlock, 0x1840);
+    EXPECT_EQ(mManager.GetRoutingInfo(fxReturn, mono).mSendSwitchBlock, FXReturnMixerProtocol::MAIN_MONO_ON);
     EXPECT_EQ(mManager.GetRoutingInfo(group, mono).mSendSwitchBlock, 0x20C0);
     EXPECT_EQ(mManager.GetRoutingInfo(group, mono).mSendLevelBlock, 0);
     EXPECT_EQ(mManager.GetRoutingInfo(input, left).mSendSwitchBlock, InputMixerProtocol::MAIN_ON);
@@ -159,7 +160,8 @@ TEST_F(RoutingManager, EveryOffsetRuleGivesTheSendsPlaceOnItsMixerObject)
          InputMixerProtocol::OBJECT_NAME},
         {INPUT_CHANNEL, 7, STEREO_FX_SEND_CHANNEL, 1, InputMixerProtocol::SEND_ON, stereoFX1 + 64 * 7,
          InputMixerProtocol::OBJECT_NAME},
-        {FX_RETURN_CHANNEL, 3, MONO_AUX_CHANNEL, 1, 0x23C0, aux1 + 64 * 3, "FX Return Mixer"},
+        {FX_RETURN_CHANNEL, 3, MONO_AUX_CHANNEL, 1, FXReturnMixerProtocol::SEND_ON, aux1 + 64 * 3,
+         FXReturnMixerProtocol::OBJECT_NAME},
         {MONO_GROUP_CHANNEL, 2, MONO_AUX_CHANNEL, 1, 0x2280, group2 * 64 + aux1, "Mix Mixer"},
         {MONO_AUX_CHANNEL, 1, MONO_MATRIX_CHANNEL, 1, 0x6280, aux1 * 64 + matrix1, "Mix Mixer"},
         {MAIN_CHANNEL, 0, MONO_MATRIX_CHANNEL, 1, 0x6280, main0 * 64 + matrix1, "Mix Mixer"},
@@ -172,7 +174,8 @@ TEST_F(RoutingManager, EveryOffsetRuleGivesTheSendsPlaceOnItsMixerObject)
         {STEREO_FX_SEND_CHANNEL, 1, DCA_CHANNEL, 4, 0x1160, (4 + 1) + 16 * 4, "FX Send Mixer"},
         {MONO_FX_SEND_CHANNEL, 3, DCA_CHANNEL, 4, 0x1160, 3 + 16 * 4, "FX Send Mixer"},
         {INPUT_CHANNEL, 9, STEREO_IEM_CHANNEL, 0, InputMixerProtocol::WEDGE, 9 + 128, InputMixerProtocol::OBJECT_NAME},
-        {FX_RETURN_CHANNEL, 2, MONO_WEDGE_CHANNEL, 0, 0x47E0, 2, "FX Return Mixer"},
+        {FX_RETURN_CHANNEL, 2, MONO_WEDGE_CHANNEL, 0, FXReturnMixerProtocol::WEDGE, 2,
+         FXReturnMixerProtocol::OBJECT_NAME},
         {MONO_AUX_CHANNEL, 1, STEREO_IEM_CHANNEL, 0, 0xB042, aux1 + 64, "Mix Mixer"},
         {STEREO_IEM_CHANNEL, 0, MONO_FX_SEND_CHANNEL, 3, 0x1370, 16 + 3, "FX Send Mixer"},
         {MONO_GROUP_CHANNEL, 2, MAIN_CHANNEL, 0, 0x2080, group2, "Mix Mixer"},

@@ -4,6 +4,7 @@
 
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTEditor/Application/EditorMeteringRepeater.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/ControlRemoteParameterLinks.h"
@@ -577,7 +578,7 @@ TEST_F(RemoteParameterLink, FXReturnsAreLinkedToTheBusesOfTheConfigurationAndUnl
     // Only the left channel of each return: 0x1800 + 1 never appears.
     cConfiguredFXReturns link(c);
     for (UWORD p : SourceParameters(Run(link, "/", false)))
-        EXPECT_NE(p, 0x1801);
+        EXPECT_NE(p, FXReturnMixerProtocol::MainGain(1));
 }
 
 class cConfiguredPAFL : public cPAFLSettingsRemoteParameterLink

@@ -2,6 +2,7 @@
 // target objects that answer like the rack's and the surface's, and real
 // show folders in a temporary directory.
 #include "Surface/Core/CustomMeteringManager/CustomMeteringManager.h"
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "Surface/Core/QuickNameManager/QuickNameManager.h"
 #include "Surface/Core/ShowManagement/FileCopyArchiverRestorers.h"
@@ -395,7 +396,7 @@ TEST_F(cShowLastRestorersTest, SIPSafesOfEachMixerTravelThroughTheMixersOwnMetho
     };
     const sCase cases[] = {{SIP_TARGET_INPUT, InputMixerProtocol::OBJECT_NAME, "InputSIPSettings.dat", 64},
                            {SIP_TARGET_MIX, "Mix Mixer", "MixSIPSettings.dat", 64},
-                           {SIP_TARGET_FX_RETURN, "FX Return Mixer", "FXSIPSettings.dat", 16}};
+                           {SIP_TARGET_FX_RETURN, FXReturnMixerProtocol::OBJECT_NAME, "FXSIPSettings.dat", 16}};
     for (const sCase &c : cases)
     {
         SCOPED_TRACE(c.mMixer);

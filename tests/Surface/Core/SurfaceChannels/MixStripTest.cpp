@@ -4,6 +4,7 @@
 // a selected matrix on the faders.
 #include "StripTestFixture.h"
 
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
 #include "Surface/Core/SurfaceChannels/StripChannels.h"
@@ -223,11 +224,13 @@ TEST_F(MixStrip, AnAuxLinksTheMixMixerMetersAndProcessingInOrderThenItsMatrixSen
     // Its own sends: every input, the even FX returns, every group.
     EXPECT_TRUE(Has(s, {std::string(RACK_PREFIX) + InputMixerProtocol::OBJECT_NAME, InputMixerProtocol::SendPan(127, 5),
                         s, 0x147D, true, true, false}));
-    EXPECT_TRUE(Has(s, {"RK FX Return Mixer", UWORD(0x33C0 + 0x40 * 30 + 5), s, 0x14DC, true, true, false}));
-    EXPECT_FALSE(Has(s, {"RK FX Return Mixer", UWORD(0x33C0 + 0x40 * 1 + 5), s, 0x14BF, true, true, false}));
+    EXPECT_TRUE(Has(s, {std::string(RACK_PREFIX) + FXReturnMixerProtocol::OBJECT_NAME,
+                        FXReturnMixerProtocol::SendGain(30, 5), s, 0x14DC, true, true, false}));
+    EXPECT_FALSE(Has(s, {std::string(RACK_PREFIX) + FXReturnMixerProtocol::OBJECT_NAME,
+                         FXReturnMixerProtocol::SendGain(1, 5), s, 0x14BF, true, true, false}));
     EXPECT_TRUE(Has(s, {mix, UWORD(0x4280 + 0x40 * 2 + 5), s, 0x1580, true, true, false}));
     EXPECT_FALSE(Has(s, {mix, UWORD(0x4280 + 0x40 * 3 + 5), s, 0x1581, true, true, false}));
-    EXPECT_EQ(CountFrom(s, "RK FX Return Mixer"), 16 * 4);
+    EXPECT_EQ(CountFrom(s, std::string(RACK_PREFIX) + FXReturnMixerProtocol::OBJECT_NAME), 16 * 4);
     EXPECT_EQ(CountFrom(s, std::string(RACK_PREFIX) + InputMixerProtocol::OBJECT_NAME), 128 * 4);
     EXPECT_TRUE(Has(s, {"RK Mono Aux Channel Name Colour Manager", 0x1040, s, 0x1033, true, false, false}));
     EXPECT_EQ(CountFrom(s, "RK FX Send Mixer"), 0);
@@ -278,7 +281,7 @@ TEST_F(MixStrip, AGroupLinksItsMainBusInputsAndSendsIntoEveryAux)
     EXPECT_TRUE(Has(s, {mix, 0x2242, s, 0x1009, true, true, false}));
     EXPECT_TRUE(Has(s, {std::string(RACK_PREFIX) + InputMixerProtocol::OBJECT_NAME, InputMixerProtocol::GroupOn(9, 2),
                         s, 0x1287, true, true, false}));
-    EXPECT_EQ(CountFrom(s, "RK FX Return Mixer"), 16);
+    EXPECT_EQ(CountFrom(s, std::string(RACK_PREFIX) + FXReturnMixerProtocol::OBJECT_NAME), 16);
     // Mono FX send 4 and mono aux 5 without pan, stereo aux 6 with it.
     EXPECT_TRUE(Has(s, {mix, UWORD(0x4280 + 0x40 * 2 + 4), s, 0x13A2, true, true, false}));
     EXPECT_TRUE(Has(s, {mix, UWORD(0x2280 + 0x40 * 2 + 5), s, 0x1323, true, true, false}));
@@ -297,8 +300,9 @@ TEST_F(MixStrip, AMatrixLinksEveryFeedingMixInputAndAllThirtyTwoFXReturns)
     EXPECT_FALSE(Has(s, {"RK Mix Mixer", UWORD(0x6280 + 0x40 * 10 + 10), s, 0x1045, true, true, false}));
     EXPECT_TRUE(Has(s, {std::string(RACK_PREFIX) + InputToMatrixProxyProtocol::OBJECT_NAME,
                         InputToMatrixProxyProtocol::MatrixPre(127, 10), s, 0x123D, true, true, false}));
-    EXPECT_TRUE(Has(s, {"RK FX Return Mixer", UWORD(0x50E0 + 0x40 * 31 + 10), s, 0x127D, true, true, false}));
-    EXPECT_EQ(CountFrom(s, "RK FX Return Mixer"), 64);
+    EXPECT_TRUE(Has(s, {std::string(RACK_PREFIX) + FXReturnMixerProtocol::OBJECT_NAME,
+                        FXReturnMixerProtocol::MatrixPre(31, 10), s, 0x127D, true, true, false}));
+    EXPECT_EQ(CountFrom(s, std::string(RACK_PREFIX) + FXReturnMixerProtocol::OBJECT_NAME), 64);
     for (const sLink &link : Links(s))
         EXPECT_FALSE(link.mDestinationParameter >= 0x10BB && link.mDestinationParameter < 0x113B)
             << testing::PrintToString(link);

@@ -7,6 +7,7 @@
 #include "JTNet/Core/RegistryRouter.h"
 #include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
@@ -213,7 +214,7 @@ TEST_F(RoutingSendDataTest, TheRoutesOutViewTakesTheShownChannelAsTheSource)
 TEST_F(RoutingSendDataTest, GroupAndFXReturnSourcesLinkTheirOwnMixersParameters)
 {
     cMixerPeer *mixMixer = Peer(RackObjectNames::MIX_MIXER);
-    cMixerPeer *fxReturnMixer = Peer(RackObjectNames::FX_RETURN_MIXER);
+    cMixerPeer *fxReturnMixer = Peer(FXReturnMixerProtocol::OBJECT_NAME);
     cChannel *mainChannel = Channel(cChannel::MIX_KIND, mMixer.GetNumberOfMixChannel(MAIN_CHANNEL, 0));
 
     const int groupMix = mMixer.GetNumberOfMixChannel(MONO_GROUP_CHANNEL, 1);
@@ -238,7 +239,7 @@ TEST_F(RoutingSendDataTest, GroupAndFXReturnSourcesLinkTheirOwnMixersParameters)
     };
     const sCase cases[] = {
         {mixMixer, groupEntry, UWORD(0x21C0 + groupMix), UWORD(0x2180 + groupMix)},
-        {fxReturnMixer, fxEntry, 0x18E3, 0x18C3},
+        {fxReturnMixer, fxEntry, FXReturnMixerProtocol::Divergence(3), FXReturnMixerProtocol::LCRMode(3)},
     };
     int value = 20;
     for (const sCase &c : cases)
