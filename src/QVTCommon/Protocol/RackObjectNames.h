@@ -15,7 +15,6 @@ inline constexpr char LAST_SHOW_RECALLED_MANAGER[] = "Last Show Recalled Manager
 inline constexpr char MAIN_PAFL_GAINS[] = "Main PAFL Gains";
 inline constexpr char MIDI_MANAGER[] = "MIDI Manager";
 inline constexpr char MIDI_MMC_MEDIATOR[] = "MIDI MMC Mediator";
-inline constexpr char MIX_MIXER[] = "Mix Mixer";
 inline constexpr char MONITOR_MANAGER[] = "Monitor Manager";
 inline constexpr char MONITOR_MIXER[] = "Monitor Mixer";
 inline constexpr char PSU_STATUS[] = "VodAzuv PSU Status";

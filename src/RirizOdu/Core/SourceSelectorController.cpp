@@ -7,7 +7,7 @@
 #include "QVTCommon/ChannelNameText.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
-#include "RirizOdu/Core/MixMixer.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "RirizOdu/Core/StorageRegion.h"
 
 #include <cstdio>
@@ -146,9 +146,8 @@ void cSourceSelectorController::CreateAssignments(bool remove)
             const UBYTE m = MixNumber(source);
             if (m == sMixerConfigurationSettings::NO_MIX)
                 continue;
-            destination = cMixMixer::OBJECT_NAME;
-            parameter =
-                UWORD((IsAux(outputType) ? cMixMixer::PARAM_AUX_GAIN : cMixMixer::PARAM_MATRIX_GAIN) + m * 64 + out);
+            destination = MixMixerProtocol::OBJECT_NAME;
+            parameter = IsAux(outputType) ? MixMixerProtocol::SendGain(m, out) : MixMixerProtocol::MatrixGain(m, out);
             break;
         }
         default:

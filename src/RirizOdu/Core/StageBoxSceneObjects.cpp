@@ -8,6 +8,7 @@
 #include "QVTCommon/PortBPlusManager.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "RirizOdu/Core/RackConfiguration.h"
 
 #include <cstdio>
@@ -62,7 +63,7 @@ const sSystemObject SYSTEM_OBJECTS[cQVTStageBoxSceneManager::NUMBER_OF_SYSTEM_OB
     {128, "Parametric EQ, Input Channel %02d", false, false},
     {128, "Compressor, Input Channel %02d", false, false},
     {128, "Compressor side chain source, Input Channel %02d", false, false},
-    {1, "Mix Mixer", true, true},
+    {1, MixMixerProtocol::OBJECT_NAME, true, true},
     {1, "DCA Levels and Mutes", true, true},
     {64, "RirizOdu Analogue Input, Number %02d", true, false},
     {64, "RirizOdu Strond Analogue Input, Number %02d", true, false},

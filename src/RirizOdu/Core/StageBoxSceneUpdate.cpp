@@ -11,6 +11,7 @@
 #include "QVTCommon/PortBPlusManager.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
 #include "QVTCommon/RirizOdu/StageBoxFilterParts.h"
 #include "QVTCommon/SceneManager/SceneStorageManagerBase.h"
@@ -260,7 +261,7 @@ void cQVTStageBoxSceneManager::UpdateScenesMixes(sSceneObjectInfo &record)
     walk(STEREO_MATRIX_CHANNEL, "Stereo Matrix", M.mNumberOfStereoMatrices, true);
     for (const char *manager : MIX_NAME_COLOUR_MANAGERS)
         UpdateNamed(record, manager, 0, false, true);
-    UpdateNamed(record, "Mix Mixer", 0, true, true);
+    UpdateNamed(record, MixMixerProtocol::OBJECT_NAME, 0, true, true);
 }
 
 void cQVTStageBoxSceneManager::UpdateScenesFXSends(sSceneObjectInfo &record)

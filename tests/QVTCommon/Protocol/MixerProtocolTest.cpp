@@ -5,6 +5,7 @@
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,7 @@ TEST(MixerProtocol, ObjectNamesAreThoseThePeersLookUp)
         {InputMixerProtocol::OBJECT_NAME, "Input Mixer"},
         {InputToMatrixProxyProtocol::OBJECT_NAME, "Input to Matrix Proxy"},
         {FXReturnMixerProtocol::OBJECT_NAME, "FX Return Mixer"},
+        {MixMixerProtocol::OBJECT_NAME, "Mix Mixer"},
     };
     for (const MixerProtocolTest::sNameRow &row : rows)
         EXPECT_EQ(row.mName, row.mExpected);
@@ -133,6 +135,51 @@ TEST(MixerProtocol, FXReturnMixerBlocks)
         {"matrix gain", P::MatrixGain(2, 6), 0x58E0 + 2 * 64 + 6},
         {"matrix pan", P::MatrixPan(2, 6), 0x60E0 + 2 * 64 + 6},
         {"solo-in-place safe, the last parameter", P::SIPSafe(31),
+         UWORD(PARAMETER_BASE + P::NUMBER_OF_PARAMETERS - 1)},
+    });
+}
+
+TEST(MixerProtocol, MixMixerBlocks)
+{
+    namespace P = MixMixerProtocol;
+    EXPECT_EQ(P::NUMBER_OF_MIXES, 64);
+    EXPECT_EQ(P::NUMBER_OF_MAIN_CHANNELS, 6);
+    EXPECT_EQ(P::NUMBER_OF_PARAMETERS, 0xA242);
+    MixerProtocolTest::ExpectParameters({
+        {"raw gain from mix 5 into bus 9", P::RawGain(9, 5), 0x1000 + 64 * 9 + 5},
+        {"mix gain, mix 7", P::MixGain(7), 0x2007},
+        {"mix mute", P::MixMute(7), 0x2047},
+        {"main on", P::MainOn(7), 0x2087},
+        {"main mono on", P::MainMonoOn(7), 0x20C7},
+        {"image control 1", P::ImageControl1(7), 0x2107},
+        {"image control 2", P::ImageControl2(7), 0x2147},
+        {"LCR mode", P::LCRMode(7), 0x2187},
+        {"divergence", P::Divergence(7), 0x21C7},
+        {"LFE send", P::LFESend(7), 0x2207},
+        {"non-LFE level", P::NonLFELevel(7), 0x2247},
+        {"send on, mix 2 into aux 6", P::SendOn(2, 6), 0x2280 + 64 * 2 + 6},
+        {"send pre", P::SendPre(2, 6), 0x3280 + 64 * 2 + 6},
+        {"send gain", P::SendGain(2, 6), 0x4280 + 64 * 2 + 6},
+        {"send pan", P::SendPan(2, 6), 0x5280 + 64 * 2 + 6},
+        {"matrix on, mix 2 into matrix 12", P::MatrixOn(2, 12), 0x6280 + 64 * 2 + 12},
+        {"matrix pre", P::MatrixPre(2, 12), 0x7280 + 64 * 2 + 12},
+        {"matrix gain", P::MatrixGain(2, 12), 0x8280 + 64 * 2 + 12},
+        {"matrix pan", P::MatrixPan(2, 12), 0x9280 + 64 * 2 + 12},
+        {"PAFL state, mix 3 on bus 4", P::PAFLState(3, 4), 0xA280 + 34},
+        {"its twin", P::PAFLStateTwin(3, 4), 0xA500 + 34},
+        {"mix 5 in DCA 9", P::InDCAGroup(5, 9), 0xA780 + 64 * 9 + 5},
+        {"target PAFL mix of bus 9", P::TargetPAFLMix(9), 0xAF89},
+        {"main PAFL left gain, channel 5 on bus 9", P::MainPAFLLeftGain(5, 9), 0xAF8A + 59},
+        {"main PAFL right gain", P::MainPAFLRightGain(5, 9), 0xAFC6 + 59},
+        {"muted by DCA or SIP", P::MutedByDCAOrSIP(63), 0xB041},
+        {"wedge", P::WedgeSwitch(63), 0xB081},
+        {"IEM", P::IEMSwitch(63), 0xB0C1},
+        {"all sends on, aux 6", P::AllSendOn(6), 0xB0C8},
+        {"all matrix on", P::AllMatrixOn(6), 0xB108},
+        {"all sends pre", P::AllSendPre(6), 0xB148},
+        {"all matrix pre", P::AllMatrixPre(6), 0xB188},
+        {"output balance", P::OutputBalance(63), 0xB201},
+        {"solo-in-place safe, the last parameter", P::SIPSafe(63),
          UWORD(PARAMETER_BASE + P::NUMBER_OF_PARAMETERS - 1)},
     });
 }

@@ -132,7 +132,7 @@ TEST_F(AudioCoreDMTest, RegistersTheRackObjectsInCreationOrder)
         InputMixerProtocol::OBJECT_NAME,
         FXReturnMixerProtocol::OBJECT_NAME,
         "FX Send Mixer",
-        "Mix Mixer",
+        MixMixerProtocol::OBJECT_NAME,
         "Monitor Mixer",
         "External Talk To PAFL Digital Attenuator 01",
         "External Talk To PAFL Digital Attenuator 08",

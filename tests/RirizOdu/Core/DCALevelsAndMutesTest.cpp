@@ -34,8 +34,8 @@ class cDCALevelsAndMutesTest : public cDCARackTest
         SendTo(mInput, InputMixerProtocol::InDCAGroup(INPUT, dca), {1});
         SendTo(mFX, FXReturnMixerProtocol::MainGain(0), Word(0x8000));
         SendTo(mFX, FXReturnMixerProtocol::InDCAGroup(0, dca), {1});
-        SendTo(mMix, UWORD(cMixMixer::PARAM_MIX_GAIN + GROUP), Word(0x8000));
-        SendTo(mMix, UWORD(cMixMixer::PARAM_IN_DCA_GROUP + 64 * dca + GROUP), {1});
+        SendTo(mMix, MixMixerProtocol::MixGain(GROUP), Word(0x8000));
+        SendTo(mMix, MixMixerProtocol::InDCAGroup(GROUP, dca), {1});
         SendFXSend(UWORD(cFXSendMixer::PARAM_GAIN + SEND), Word(0x8000));
         SendFXSend(UWORD(cFXSendMixer::PARAM_DCA_ASSIGN + 16 * dca + SEND), {1});
     }
@@ -190,7 +190,7 @@ TEST_F(cDCALevelsAndMutesTest, AnInputSideDCAListenStashesOutputListensAndTheLas
     // Add mode keeps the two output listens side by side.
     SendDCA(0x12C0 + 0, {1});
     SendTo(mInput, InputMixerProtocol::InDCAGroup(INPUT, 1), {1});
-    SendTo(mMix, UWORD(cMixMixer::PARAM_PAFL + 10 * MONO_AUX + 0), {1});
+    SendTo(mMix, MixMixerProtocol::PAFLState(MONO_AUX, 0), {1});
     SendFXSend(UWORD(cFXSendMixer::PARAM_PAFL + 10 * SEND + 0), {1});
     Locked([&] {
         EXPECT_TRUE(mMix->GetMixAttributes(MONO_AUX).mPAFLOn[0]);
@@ -246,7 +246,7 @@ TEST_F(cDCALevelsAndMutesTest, ClearingOneBusLeavesTheDCAListensOfAnother)
 {
     Start();
     SendTo(mInput, InputMixerProtocol::InDCAGroup(INPUT, 6), {1});
-    SendTo(mMix, UWORD(cMixMixer::PARAM_IN_DCA_GROUP + 64 * 6 + GROUP), {1});
+    SendTo(mMix, MixMixerProtocol::InDCAGroup(GROUP, 6), {1});
     SendDCA(DCAKey(6, 1), {1});
     Link(cDCALevelsAndMutes::OBJECT_NAME, {DCAKey(6, 1), UWORD(DCAKey(6, 1) + 320)});
     SendDCA(0x12D4 + 0, {});

@@ -6,6 +6,7 @@
 #include "AES-Standards/ValueConversions.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
+#include "QVTCommon/Protocol/MixerSIPProtocol.h"
 #include "RirizOdu/Core/CoeffLookup.h"
 
 namespace InputMixerTestDetail

@@ -4,6 +4,7 @@
 #include "MixerRackFixture.h"
 
 #include "AES-Standards/ValueConversions.h"
+#include "QVTCommon/Protocol/MixerSIPProtocol.h"
 
 namespace MixerStatusTestDetail
 {

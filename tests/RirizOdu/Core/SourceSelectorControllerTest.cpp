@@ -8,6 +8,7 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "Support/CoreHarness.h"
 #include "Support/MixerConfigurations.h"
 
@@ -55,7 +56,7 @@ class cSourceSelectorTest : public testing::Test
         cSyscallPollLocker lock;
         mInputMixer.reset(new cListener(InputMixerProtocol::OBJECT_NAME, MIXER_PARAMETERS));
         mProxy.reset(new cListener(InputToMatrixProxyProtocol::OBJECT_NAME, MIXER_PARAMETERS));
-        mMixMixer.reset(new cListener("Mix Mixer", MIXER_PARAMETERS));
+        mMixMixer.reset(new cListener(MixMixerProtocol::OBJECT_NAME, MIXER_PARAMETERS));
         mScreen.reset(new cListener("Screen", 0x100));
     }
     ~cSourceSelectorTest() override
@@ -184,10 +185,30 @@ TEST_F(cSourceSelectorTest, EachSourceLinksToTheSendGainOfItsMixerByKindOrNotAtA
          InputToMatrixProxyProtocol::OBJECT_NAME,
          InputToMatrixProxyProtocol::MATRIX_GAIN,
          true},
-        {"stereo group to an aux", {STEREO_AUX_CHANNEL, 0}, {STEREO_GROUP_CHANNEL, 0}, "Mix Mixer", 0x4280, false},
-        {"mono group to a matrix", {MONO_MATRIX_CHANNEL, 1}, {MONO_GROUP_CHANNEL, 1}, "Mix Mixer", 0x8280, false},
-        {"aux to a matrix", {MONO_MATRIX_CHANNEL, 0}, {MONO_AUX_CHANNEL, 0}, "Mix Mixer", 0x8280, false},
-        {"main to a matrix", {MONO_MATRIX_CHANNEL, 0}, {MAIN_CHANNEL, 0}, "Mix Mixer", 0x8280, false},
+        {"stereo group to an aux",
+         {STEREO_AUX_CHANNEL, 0},
+         {STEREO_GROUP_CHANNEL, 0},
+         MixMixerProtocol::OBJECT_NAME,
+         MixMixerProtocol::SEND_GAIN,
+         false},
+        {"mono group to a matrix",
+         {MONO_MATRIX_CHANNEL, 1},
+         {MONO_GROUP_CHANNEL, 1},
+         MixMixerProtocol::OBJECT_NAME,
+         MixMixerProtocol::MATRIX_GAIN,
+         false},
+        {"aux to a matrix",
+         {MONO_MATRIX_CHANNEL, 0},
+         {MONO_AUX_CHANNEL, 0},
+         MixMixerProtocol::OBJECT_NAME,
+         MixMixerProtocol::MATRIX_GAIN,
+         false},
+        {"main to a matrix",
+         {MONO_MATRIX_CHANNEL, 0},
+         {MAIN_CHANNEL, 0},
+         MixMixerProtocol::OBJECT_NAME,
+         MixMixerProtocol::MATRIX_GAIN,
+         false},
         {"aux to an aux", {MONO_AUX_CHANNEL, 0}, {MONO_AUX_CHANNEL, 1}, nullptr, 0, false},
         {"input past the 128 channels", {MONO_AUX_CHANNEL, 0}, {INPUT_CHANNEL, 200}, nullptr, 0, true},
         {"right-hand input of a pair", {MONO_AUX_CHANNEL, 0}, {INPUT_CHANNEL, 5}, nullptr, 0, true},

@@ -10,6 +10,7 @@
 #include "QVTCommon/PortBPlusManager.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "QVTCommon/SceneManager/CrossFadeTime.h"
 #include "QVTCommon/RirizOdu/StageBoxFilterParts.h"
 #include "QVTCommon/Surface/IdentificationProtocol.h"
@@ -696,10 +697,15 @@ struct sManualUpdateCase
     std::vector<std::string> mLeftAlone;
 };
 
-const std::vector<std::string> gAlwaysUpdated = {
-    "Input Channel Name Colour Manager", InputMixerProtocol::OBJECT_NAME,      "FX Return Channel Name Colour Manager",
-    FXReturnMixerProtocol::OBJECT_NAME,                   "Mix Mixer",        "Main Channel Name Colour Manager",
-    "FX Send Mixer",                     "DCA Levels and Mutes", "DCA Channel Name Colour Manager"};
+const std::vector<std::string> gAlwaysUpdated = {"Input Channel Name Colour Manager",
+                                                 InputMixerProtocol::OBJECT_NAME,
+                                                 "FX Return Channel Name Colour Manager",
+                                                 FXReturnMixerProtocol::OBJECT_NAME,
+                                                 MixMixerProtocol::OBJECT_NAME,
+                                                 "Main Channel Name Colour Manager",
+                                                 "FX Send Mixer",
+                                                 "DCA Levels and Mutes",
+                                                 "DCA Channel Name Colour Manager"};
 
 std::vector<sManualUpdateCase> ManualUpdateCases()
 {

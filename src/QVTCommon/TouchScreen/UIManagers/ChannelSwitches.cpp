@@ -7,6 +7,7 @@
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Surface/Discovery.h"
@@ -32,8 +33,6 @@ namespace ChannelSwitchesDetail
 constexpr UWORD DRIVER_PARAMETER = 0x1000;
 constexpr UWORD FX_SEND_MUTE = 0x1010;
 constexpr UWORD FX_SEND_DCA_MUTE = 0x1360;
-constexpr UWORD MIX_MUTE = 0x2040;
-constexpr UWORD MIX_DCA_MUTE = 0xB002;
 constexpr UWORD DCA_MUTE = 0x1020;
 constexpr UWORD WEDGE_MUTE = 0x1001;
 constexpr UWORD IEM_MUTE = 0x1003;
@@ -72,7 +71,7 @@ void cChannel::CreateMixerName()
         mMixerName = prefix + InputMixerProtocol::OBJECT_NAME;
         mInputToMatrixProxyName = prefix + InputToMatrixProxyProtocol::OBJECT_NAME;
         break;
-    case MIX_KIND: mMixerName = prefix + (IsFXSend() ? FX_SEND_MIXER : MIX_MIXER); break;
+    case MIX_KIND: mMixerName = prefix + (IsFXSend() ? FX_SEND_MIXER : MixMixerProtocol::OBJECT_NAME); break;
     case FX_RETURN_KIND: mMixerName = prefix + FXReturnMixerProtocol::OBJECT_NAME; break;
     case DCA_KIND:
     case MUTE_GROUP_KIND: mMixerName = prefix + DCA_LEVELS_AND_MUTES; break;
@@ -93,7 +92,7 @@ UWORD cChannel::GetMuteParam() const
     switch (mKind)
     {
     case INPUT_KIND: return InputMixerProtocol::MainMute(left);
-    case MIX_KIND: return IsFXSend() ? UWORD(FX_SEND_MUTE + GetFXUnitNumber()) : UWORD(MIX_MUTE + left);
+    case MIX_KIND: return IsFXSend() ? UWORD(FX_SEND_MUTE + GetFXUnitNumber()) : MixMixerProtocol::MixMute(left);
     case FX_RETURN_KIND: return FXReturnMixerProtocol::MainMute(mChannelNumber);
     case DCA_KIND:
     case MUTE_GROUP_KIND: return UWORD(DCA_MUTE + mChannelNumber);
@@ -110,7 +109,8 @@ UWORD cChannel::GetDCAMuteParam() const
     switch (mKind)
     {
     case INPUT_KIND: return InputMixerProtocol::MutedByDCAOrSIP(left);
-    case MIX_KIND: return IsFXSend() ? UWORD(FX_SEND_DCA_MUTE + GetFXUnitNumber()) : UWORD(MIX_DCA_MUTE + left);
+    case MIX_KIND:
+        return IsFXSend() ? UWORD(FX_SEND_DCA_MUTE + GetFXUnitNumber()) : MixMixerProtocol::MutedByDCAOrSIP(left);
     case FX_RETURN_KIND: return FXReturnMixerProtocol::MutedByDCAOrSIP(mChannelNumber);
     default: return 0;
     }

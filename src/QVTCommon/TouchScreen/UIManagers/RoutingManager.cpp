@@ -4,6 +4,7 @@
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 
@@ -51,7 +52,7 @@ const char *MixerObjectName(eChannelStripType type)
     case sRoutingParams::AUX:
     case sRoutingParams::MAIN:
     case sRoutingParams::MATRIX:
-        return RackObjectNames::MIX_MIXER;
+        return MixMixerProtocol::OBJECT_NAME;
     case sRoutingParams::DCA:
         return RackObjectNames::DCA_LEVELS_AND_MUTES;
     case sRoutingParams::WEDGE_IEM:
@@ -272,6 +273,7 @@ cRoutingManager::cRoutingManager(const std::string &rackPrefix) : mRackPrefix(ra
     namespace In = InputMixerProtocol;
     namespace InMatrix = InputToMatrixProxyProtocol;
     namespace Fx = FXReturnMixerProtocol;
+    namespace Mix = MixMixerProtocol;
     auto set = [this](int record, UWORD on, UWORD level, UWORD prePost, UWORD pan, P::eChannelType mix,
                       P::eChannelType source, int mode) {
         mRecords[record] = P(on, level, prePost, pan, mix, source, mode);
@@ -282,29 +284,29 @@ cRoutingManager::cRoutingManager(const std::string &rackPrefix) : mRackPrefix(ra
     set(4, Fx::GROUP_ON, 0, 0, 0, P::GROUP, P::FX_RETURN, 0);
     set(5, Fx::SEND_ON, Fx::SEND_GAIN, Fx::SEND_PRE, Fx::SEND_PAN, P::AUX, P::FX_RETURN, 0);
     set(6, Fx::SEND_ON, Fx::SEND_GAIN, Fx::SEND_PRE, Fx::SEND_PAN, P::FX_SEND, P::FX_RETURN, 0);
-    set(9, 0x2280, 0x4280, 0x3280, 0x5280, P::AUX, P::GROUP, 2);
-    set(13, 0x6280, 0x8280, 0x7280, 0x9280, P::MATRIX, P::GROUP, 4);
-    set(14, 0x6280, 0x8280, 0x7280, 0x9280, P::MATRIX, P::AUX, 4);
-    set(15, 0x6280, 0x8280, 0x7280, 0x9280, P::MATRIX, P::MAIN, 4);
+    set(9, Mix::SEND_ON, Mix::SEND_GAIN, Mix::SEND_PRE, Mix::SEND_PAN, P::AUX, P::GROUP, 2);
+    set(13, Mix::MATRIX_ON, Mix::MATRIX_GAIN, Mix::MATRIX_PRE, Mix::MATRIX_PAN, P::MATRIX, P::GROUP, 4);
+    set(14, Mix::MATRIX_ON, Mix::MATRIX_GAIN, Mix::MATRIX_PRE, Mix::MATRIX_PAN, P::MATRIX, P::AUX, 4);
+    set(15, Mix::MATRIX_ON, Mix::MATRIX_GAIN, Mix::MATRIX_PRE, Mix::MATRIX_PAN, P::MATRIX, P::MAIN, 4);
     set(16, InMatrix::MATRIX_ON, InMatrix::MATRIX_GAIN, InMatrix::MATRIX_PRE, InMatrix::MATRIX_PAN, P::MATRIX, P::INPUT,
         4);
     set(17, Fx::MATRIX_ON, Fx::MATRIX_GAIN, Fx::MATRIX_PRE, Fx::MATRIX_PAN, P::MATRIX, P::FX_RETURN, 4);
     set(18, In::IN_DCA_GROUP, 0, 0, 0, P::DCA, P::INPUT, 0);
     set(19, Fx::IN_DCA_GROUP, 0, 0, 0, P::DCA, P::FX_RETURN, 0);
-    set(20, 0xA780, 0, 0, 0, P::DCA, P::ANY_MIX, 5);
+    set(20, Mix::IN_DCA_GROUP, 0, 0, 0, P::DCA, P::ANY_MIX, 5);
     set(21, 0x1160, 0, 0, 0, P::DCA, P::FX_SEND, 6);
     set(22, In::MAIN_ON, In::MAIN_GAIN, 0, In::IMAGE_CONTROL_1, P::MAIN, P::INPUT, 0);
     set(23, Fx::MAIN_ON, Fx::MAIN_GAIN, 0, Fx::IMAGE_CONTROL_1, P::MAIN, P::FX_RETURN, 0);
-    set(24, 0x2080, 0x2000, 0, 0x2100, P::MAIN, P::GROUP, 0);
+    set(24, Mix::MAIN_ON, Mix::MIX_GAIN, 0, Mix::IMAGE_CONTROL_1, P::MAIN, P::GROUP, 0);
     set(25, In::WEDGE, 0, 0, 0, P::WEDGE_IEM, P::INPUT, 1);
     set(26, Fx::WEDGE, 0, 0, 0, P::WEDGE_IEM, P::FX_RETURN, 1);
-    set(27, 0xB042, 0, 0, 0, P::WEDGE_IEM, P::ANY_MIX, 1);
+    set(27, Mix::WEDGE, 0, 0, 0, P::WEDGE_IEM, P::ANY_MIX, 1);
     set(28, 0x1370, 0, 0, 0, P::WEDGE_IEM, P::FX_SEND, 7);
     // The mono main's own sends.
     mRecords[22].mAlternative.reset(new P(In::MAIN_MONO_ON, In::MAIN_GAIN, 0, In::IMAGE_CONTROL_1, P::MAIN, P::INPUT));
     mRecords[23].mAlternative.reset(
         new P(Fx::MAIN_MONO_ON, Fx::MAIN_GAIN, 0, Fx::IMAGE_CONTROL_1, P::MAIN, P::FX_RETURN));
-    mRecords[24].mAlternative.reset(new P(0x20C0, 0, 0, 0x2100, P::MAIN, P::GROUP));
+    mRecords[24].mAlternative.reset(new P(Mix::MAIN_MONO_ON, 0, 0, Mix::IMAGE_CONTROL_1, P::MAIN, P::GROUP));
 }
 
 cRoutingManager::~cRoutingManager() = default;

@@ -6,6 +6,7 @@
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscovery.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
@@ -19,8 +20,8 @@ constexpr sStripSendSourceBlocks INPUT_BLOCKS = {InputMixerProtocol::SEND_ON, In
                                                  InputMixerProtocol::SEND_GAIN, InputMixerProtocol::SEND_PAN};
 constexpr sStripSendSourceBlocks FX_RETURN_BLOCKS = {FXReturnMixerProtocol::SEND_ON, FXReturnMixerProtocol::SEND_PRE,
                                                      FXReturnMixerProtocol::SEND_GAIN, FXReturnMixerProtocol::SEND_PAN};
-constexpr sStripSendSourceBlocks GROUP_BLOCKS = {0x2280, 0x3280, 0x4280, 0x5280};
-constexpr UWORD OUTPUT_BALANCE = 0xB1C2;
+constexpr sStripSendSourceBlocks GROUP_BLOCKS = {MixMixerProtocol::SEND_ON, MixMixerProtocol::SEND_PRE,
+                                                 MixMixerProtocol::SEND_GAIN, MixMixerProtocol::SEND_PAN};
 constexpr UWORD FX_SEND_METERS = 0x16E9;
 constexpr UWORD FX_SEND_PEAKS = 0x1DA1;
 constexpr UWORD FX_SEND_PAFL = 0x1020;
@@ -111,9 +112,9 @@ void cStripAuxChannel::CreateAssignments()
     const sMixerConfigurationSettings &mixer = Mixer();
     UWORD g = 0;
     for (int k = 0; k < mixer.mNumberOfMonoGroups && g < NUMBER_OF_GROUP_MIXES; ++k, ++g)
-        sends(RackObjectNames::MIX_MIXER, GROUP_BLOCKS, GROUP_PARAMETERS, g);
+        sends(MixMixerProtocol::OBJECT_NAME, GROUP_BLOCKS, GROUP_PARAMETERS, g);
     for (int k = 0; k < mixer.mNumberOfStereoGroups && g < NUMBER_OF_GROUP_MIXES; ++k, g = UWORD(g + 2))
-        sends(RackObjectNames::MIX_MIXER, GROUP_BLOCKS, GROUP_PARAMETERS, g);
+        sends(MixMixerProtocol::OBJECT_NAME, GROUP_BLOCKS, GROUP_PARAMETERS, g);
     const UBYTE n = GetConfig().mNumber;
     if (mFXSend)
         CreateFXSendAssignments();
@@ -126,7 +127,7 @@ void cStripAuxChannel::CreateAssignments()
         LinkFromRack(names, UWORD((stereo ? 0x1020 : 0x1040) + n), P_COLOUR, false);
     }
     if (IsStereo())
-        LinkFromRack(RackObjectNames::MIX_MIXER, UWORD(OUTPUT_BALANCE + m), P_OUTPUT_BALANCE, true);
+        LinkFromRack(MixMixerProtocol::OBJECT_NAME, MixMixerProtocol::OutputBalance(m), P_OUTPUT_BALANCE, true);
 }
 
 void cStripAuxChannel::CreateFXSendAssignments()

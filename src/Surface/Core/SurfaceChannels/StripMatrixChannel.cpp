@@ -5,14 +5,12 @@
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
-#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/StripOutputs.h"
 
 namespace StripMatrixChannelDetail
 {
-constexpr UWORD BLOCK = 0x40;
-constexpr UWORD OUTPUT_BALANCE = 0xB1C2;
 constexpr UBYTE LOWER_PAN = 3;
 constexpr UWORD PAN_UPPER = 74;
 constexpr int PERMISSION_CHANNEL_ROUTING = 27;
@@ -41,10 +39,10 @@ void cStripMatrixChannel::CreateAssignments()
     const UWORD m = GetMixNumber();
     for (UWORD x = 0; x < mFeedingMixes; ++x)
     {
-        LinkFromRack(RackObjectNames::MIX_MIXER, UWORD(0x6280 + BLOCK * x + m), UWORD(MIX_MATRIX_PARAMETERS.mAssign + x),
-                     true);
-        LinkFromRack(RackObjectNames::MIX_MIXER, UWORD(0x7280 + BLOCK * x + m), UWORD(MIX_MATRIX_PARAMETERS.mPre + x),
-                     true);
+        LinkFromRack(MixMixerProtocol::OBJECT_NAME, MixMixerProtocol::MatrixOn(x, m),
+                     UWORD(MIX_MATRIX_PARAMETERS.mAssign + x), true);
+        LinkFromRack(MixMixerProtocol::OBJECT_NAME, MixMixerProtocol::MatrixPre(x, m),
+                     UWORD(MIX_MATRIX_PARAMETERS.mPre + x), true);
     }
     for (UWORD i = 0; i < NUMBER_OF_INPUTS; ++i)
     {
@@ -67,7 +65,7 @@ void cStripMatrixChannel::CreateAssignments()
     LinkFromRack(names, UWORD(0x1000 + n), P_NAME, false);
     LinkFromRack(names, UWORD((stereo ? 0x1020 : 0x1040) + n), P_COLOUR, false);
     if (IsStereo())
-        LinkFromRack(RackObjectNames::MIX_MIXER, UWORD(OUTPUT_BALANCE + m), P_OUTPUT_BALANCE, true);
+        LinkFromRack(MixMixerProtocol::OBJECT_NAME, MixMixerProtocol::OutputBalance(m), P_OUTPUT_BALANCE, true);
 }
 
 void cStripMatrixChannel::EntrypointMessage(cJTNetMessage &message)

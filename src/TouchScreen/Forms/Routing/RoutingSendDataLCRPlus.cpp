@@ -2,6 +2,7 @@
 
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLContinuousControllerBackend.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLListBoxBackend.h"
@@ -82,7 +83,7 @@ void cRoutingSendDataLCRPlus::LinkFXReturn(const char *objectName, int n, unsign
 
 void cRoutingSendDataLCRPlus::LinkGroup(const char *objectName, int n, unsigned char remove)
 {
-    LinkSurround(objectName, UWORD(GROUP_DIVERGENCE + n), UWORD(GROUP_LCR_MODE + n), remove);
+    LinkSurround(objectName, MixMixerProtocol::Divergence(n), MixMixerProtocol::LCRMode(n), remove);
 }
 
 void cRoutingSendDataLCRPlus::LinkSurround(const char *objectName, UWORD divergence, UWORD mode,

@@ -19,8 +19,6 @@ class cRoutingSendDataLCRPlus : public cRoutingSendData
 public:
     // The source's divergence and LCR mode, one parameter per channel of
     // its mixer object.
-    static constexpr UWORD GROUP_DIVERGENCE = 0x21C0;
-    static constexpr UWORD GROUP_LCR_MODE = 0x2180;
     static constexpr UWORD DIVERGENCE_MAXIMUM = 74;
 
     cRoutingSendDataLCRPlus(const char *word, cChannel *channel, cRoutingType::eRoutingType routingType,

@@ -7,6 +7,7 @@
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "Support/CoreHarness.h"
@@ -141,8 +142,10 @@ TEST_F(ChannelSwitches, EachKindLinksItsDriversToItsMixerAndParameters)
                   FXReturnMixerProtocol::MainMute(2), false);
     ExpectOneLink(LinksOf("Channel 2 3 DCA Mute Control"), FXReturnMixerProtocol::OBJECT_NAME,
                   FXReturnMixerProtocol::MutedByDCAOrSIP(2), false);
-    ExpectOneLink(LinksOf("Channel 1 6 Mute Control"), "Mix Mixer", 0x2040 + 5, false);
-    ExpectOneLink(LinksOf("Channel 1 6 DCA Mute Control"), "Mix Mixer", 0xB002 + 5, false);
+    ExpectOneLink(LinksOf("Channel 1 6 Mute Control"), MixMixerProtocol::OBJECT_NAME, MixMixerProtocol::MixMute(5),
+                  false);
+    ExpectOneLink(LinksOf("Channel 1 6 DCA Mute Control"), MixMixerProtocol::OBJECT_NAME,
+                  MixMixerProtocol::MutedByDCAOrSIP(5), false);
     // MIDI strips have no mixer.
     EXPECT_EQ(mDrivers.count("Channel 5 1 Mute Control"), 0u);
     EXPECT_EQ(mChannels->GetMIDIStripChannels()[0]->GetMixerName(), "");
@@ -204,8 +207,8 @@ TEST_F(ChannelSwitches, AMixThatBecomesAnFXSendRemovesItsOldMuteLinkFirst)
     const std::vector<sSwitchLinkCall> mute = LinksOf("Channel 1 21 Mute Control");
     ASSERT_EQ(mute.size(), 2u);
     EXPECT_TRUE(mute[0].mRemove);
-    EXPECT_EQ(mute[0].mObject, "Mix Mixer");
-    EXPECT_EQ(mute[0].mParameter, 0x2040 + 20);
+    EXPECT_EQ(mute[0].mObject, MixMixerProtocol::OBJECT_NAME);
+    EXPECT_EQ(mute[0].mParameter, MixMixerProtocol::MixMute(20));
     EXPECT_FALSE(mute[1].mRemove);
     EXPECT_EQ(mute[1].mObject, "FX Send Mixer");
     EXPECT_EQ(mute[1].mParameter, 0x1010 + unit);
@@ -220,7 +223,7 @@ TEST_F(ChannelSwitches, AMixThatBecomesAnFXSendRemovesItsOldMuteLinkFirst)
     ASSERT_EQ(back.size(), 2u);
     EXPECT_TRUE(back[0].mRemove);
     EXPECT_EQ(back[0].mObject, "FX Send Mixer");
-    EXPECT_EQ(back[1].mObject, "Mix Mixer");
+    EXPECT_EQ(back[1].mObject, MixMixerProtocol::OBJECT_NAME);
     EXPECT_FALSE(back[1].mRemove);
 }
 

@@ -6,6 +6,7 @@
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "Support/TraceCollector.h"
 
@@ -113,7 +114,7 @@ TEST_F(RoutingManager, TheMonoMainHasItsOwnSendsOnlyInMonoMainMode)
     EXPECT_EQ(mManager.GetRoutingInfo(input, mono).mSendSwitchBlock, InputMixerProtocol::MAIN_MONO_ON);
     EXPECT_EQ(mManager.GetRoutingInfo(mono, input).mSendSwitchBlock, InputMixerProtocol::MAIN_MONO_ON);
     EXPECT_EQ(mManager.GetRoutingInfo(fxReturn, mono).mSendSwitchBlock, FXReturnMixerProtocol::MAIN_MONO_ON);
-    EXPECT_EQ(mManager.GetRoutingInfo(group, mono).mSendSwitchBlock, 0x20C0);
+    EXPECT_EQ(mManager.GetRoutingInfo(group, mono).mSendSwitchBlock, MixMixerProtocol::MAIN_MONO_ON);
     EXPECT_EQ(mManager.GetRoutingInfo(group, mono).mSendLevelBlock, 0);
     EXPECT_EQ(mManager.GetRoutingInfo(input, left).mSendSwitchBlock, InputMixerProtocol::MAIN_ON);
     mManager.RefreshMixConfig(Configuration(MAIN_MIX_MODE_LR));
@@ -162,23 +163,27 @@ TEST_F(RoutingManager, EveryOffsetRuleGivesTheSendsPlaceOnItsMixerObject)
          InputMixerProtocol::OBJECT_NAME},
         {FX_RETURN_CHANNEL, 3, MONO_AUX_CHANNEL, 1, FXReturnMixerProtocol::SEND_ON, aux1 + 64 * 3,
          FXReturnMixerProtocol::OBJECT_NAME},
-        {MONO_GROUP_CHANNEL, 2, MONO_AUX_CHANNEL, 1, 0x2280, group2 * 64 + aux1, "Mix Mixer"},
-        {MONO_AUX_CHANNEL, 1, MONO_MATRIX_CHANNEL, 1, 0x6280, aux1 * 64 + matrix1, "Mix Mixer"},
-        {MAIN_CHANNEL, 0, MONO_MATRIX_CHANNEL, 1, 0x6280, main0 * 64 + matrix1, "Mix Mixer"},
+        {MONO_GROUP_CHANNEL, 2, MONO_AUX_CHANNEL, 1, MixMixerProtocol::SEND_ON, group2 * 64 + aux1,
+         MixMixerProtocol::OBJECT_NAME},
+        {MONO_AUX_CHANNEL, 1, MONO_MATRIX_CHANNEL, 1, MixMixerProtocol::MATRIX_ON, aux1 * 64 + matrix1,
+         MixMixerProtocol::OBJECT_NAME},
+        {MAIN_CHANNEL, 0, MONO_MATRIX_CHANNEL, 1, MixMixerProtocol::MATRIX_ON, main0 * 64 + matrix1,
+         MixMixerProtocol::OBJECT_NAME},
         {INPUT_CHANNEL, 9, MONO_MATRIX_CHANNEL, 1, InputToMatrixProxyProtocol::MATRIX_ON, 9 * 64 + matrix1,
          InputToMatrixProxyProtocol::OBJECT_NAME},
         {INPUT_CHANNEL, 9, DCA_CHANNEL, 4, InputMixerProtocol::IN_DCA_GROUP, 4 + 32 * 9,
          InputMixerProtocol::OBJECT_NAME},
-        {DCA_CHANNEL, 4, MONO_GROUP_CHANNEL, 2, 0xA780, group2 + 64 * 4, "Mix Mixer"},
+        {DCA_CHANNEL, 4, MONO_GROUP_CHANNEL, 2, MixMixerProtocol::IN_DCA_GROUP, group2 + 64 * 4,
+         MixMixerProtocol::OBJECT_NAME},
         // The second stereo FX send comes after the four mono ones.
         {STEREO_FX_SEND_CHANNEL, 1, DCA_CHANNEL, 4, 0x1160, (4 + 1) + 16 * 4, "FX Send Mixer"},
         {MONO_FX_SEND_CHANNEL, 3, DCA_CHANNEL, 4, 0x1160, 3 + 16 * 4, "FX Send Mixer"},
         {INPUT_CHANNEL, 9, STEREO_IEM_CHANNEL, 0, InputMixerProtocol::WEDGE, 9 + 128, InputMixerProtocol::OBJECT_NAME},
         {FX_RETURN_CHANNEL, 2, MONO_WEDGE_CHANNEL, 0, FXReturnMixerProtocol::WEDGE, 2,
          FXReturnMixerProtocol::OBJECT_NAME},
-        {MONO_AUX_CHANNEL, 1, STEREO_IEM_CHANNEL, 0, 0xB042, aux1 + 64, "Mix Mixer"},
+        {MONO_AUX_CHANNEL, 1, STEREO_IEM_CHANNEL, 0, MixMixerProtocol::WEDGE, aux1 + 64, MixMixerProtocol::OBJECT_NAME},
         {STEREO_IEM_CHANNEL, 0, MONO_FX_SEND_CHANNEL, 3, 0x1370, 16 + 3, "FX Send Mixer"},
-        {MONO_GROUP_CHANNEL, 2, MAIN_CHANNEL, 0, 0x2080, group2, "Mix Mixer"},
+        {MONO_GROUP_CHANNEL, 2, MAIN_CHANNEL, 0, MixMixerProtocol::MAIN_ON, group2, MixMixerProtocol::OBJECT_NAME},
     };
     for (const sOffsetCase &c : cases)
     {

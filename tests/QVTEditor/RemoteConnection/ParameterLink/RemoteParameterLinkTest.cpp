@@ -6,6 +6,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "QVTEditor/Application/EditorMeteringRepeater.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/ControlRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/FXRemoteParameterLinks.h"
@@ -769,8 +770,8 @@ TEST_F(RemoteParameterLink, AStereoMainIsReachedThroughItsLeftChannel)
     cConfiguredMixMixer mixer(c);
     const auto outputs = Run(mixer, "/", false);
     ASSERT_EQ(outputs.size(), 2u * 51u);
-    EXPECT_EQ(outputs[0].mSourceParameter, 0x2000 + 0);
-    EXPECT_EQ(outputs[51].mSourceParameter, 0x2000 + 2);
+    EXPECT_EQ(outputs[0].mSourceParameter, MixMixerProtocol::MixGain(0));
+    EXPECT_EQ(outputs[51].mSourceParameter, MixMixerProtocol::MixGain(2));
 
     cConfiguredMixProcessing processing(c);
     std::vector<std::string> sendSources;

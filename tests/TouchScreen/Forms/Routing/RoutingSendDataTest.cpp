@@ -9,6 +9,7 @@
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/RoutingManager.h"
@@ -213,7 +214,7 @@ TEST_F(RoutingSendDataTest, TheRoutesOutViewTakesTheShownChannelAsTheSource)
 // mixers; other sources have none.
 TEST_F(RoutingSendDataTest, GroupAndFXReturnSourcesLinkTheirOwnMixersParameters)
 {
-    cMixerPeer *mixMixer = Peer(RackObjectNames::MIX_MIXER);
+    cMixerPeer *mixMixer = Peer(MixMixerProtocol::OBJECT_NAME);
     cMixerPeer *fxReturnMixer = Peer(FXReturnMixerProtocol::OBJECT_NAME);
     cChannel *mainChannel = Channel(cChannel::MIX_KIND, mMixer.GetNumberOfMixChannel(MAIN_CHANNEL, 0));
 
@@ -238,7 +239,7 @@ TEST_F(RoutingSendDataTest, GroupAndFXReturnSourcesLinkTheirOwnMixersParameters)
         UWORD mMode;
     };
     const sCase cases[] = {
-        {mixMixer, groupEntry, UWORD(0x21C0 + groupMix), UWORD(0x2180 + groupMix)},
+        {mixMixer, groupEntry, MixMixerProtocol::Divergence(groupMix), MixMixerProtocol::LCRMode(groupMix)},
         {fxReturnMixer, fxEntry, FXReturnMixerProtocol::Divergence(3), FXReturnMixerProtocol::LCRMode(3)},
     };
     int value = 20;
