@@ -7,6 +7,7 @@
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/PortBPlusManager.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/FXSendMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "RirizOdu/Core/RackConfiguration.h"
@@ -26,7 +27,7 @@ struct sSystemObject
 // A row with count N names the pattern printed with 1 to N; a pattern
 // without a number names one object.
 const sSystemObject SYSTEM_OBJECTS[cQVTStageBoxSceneManager::NUMBER_OF_SYSTEM_OBJECTS] = {
-    {1, "FX Send Mixer", true, true},
+    {1, FXSendMixerProtocol::OBJECT_NAME, true, true},
     {1, FXReturnMixerProtocol::OBJECT_NAME, true, true},
     {16, "Parametric EQ, FX Return Left %02d", false, false},
     {16, "Parametric EQ, FX Return Right %02d", false, false},

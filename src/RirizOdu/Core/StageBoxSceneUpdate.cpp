@@ -10,6 +10,7 @@
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/PortBPlusManager.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/FXSendMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
@@ -286,7 +287,7 @@ void cQVTStageBoxSceneManager::UpdateScenesFXSends(sSceneObjectInfo &record)
             UpdateObjectInScene(record, false, false);
         }
     }
-    UpdateNamed(record, "FX Send Mixer", 0, true, true);
+    UpdateNamed(record, FXSendMixerProtocol::OBJECT_NAME, 0, true, true);
     UpdateNamed(record, "Mono FX Send Channel Name Colour Manager", 0, false, true);
     UpdateNamed(record, "Stereo FX Send Channel Name Colour Manager", 0, false, true);
 }

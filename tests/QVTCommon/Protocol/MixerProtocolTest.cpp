@@ -3,6 +3,7 @@
 // these parameter numbers, so a change in a mixer's protocol header must
 // fail here, not only against a unit in the field.
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/FXSendMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
 #include "QVTCommon/Protocol/MixMixerProtocol.h"
@@ -40,6 +41,7 @@ TEST(MixerProtocol, ObjectNamesAreThoseThePeersLookUp)
         {InputToMatrixProxyProtocol::OBJECT_NAME, "Input to Matrix Proxy"},
         {FXReturnMixerProtocol::OBJECT_NAME, "FX Return Mixer"},
         {MixMixerProtocol::OBJECT_NAME, "Mix Mixer"},
+        {FXSendMixerProtocol::OBJECT_NAME, "FX Send Mixer"},
     };
     for (const MixerProtocolTest::sNameRow &row : rows)
         EXPECT_EQ(row.mName, row.mExpected);
@@ -181,5 +183,24 @@ TEST(MixerProtocol, MixMixerBlocks)
         {"output balance", P::OutputBalance(63), 0xB201},
         {"solo-in-place safe, the last parameter", P::SIPSafe(63),
          UWORD(PARAMETER_BASE + P::NUMBER_OF_PARAMETERS - 1)},
+    });
+}
+
+TEST(MixerProtocol, FXSendMixerBlocks)
+{
+    namespace P = FXSendMixerProtocol;
+    EXPECT_EQ(P::NUMBER_OF_SENDS, 16);
+    EXPECT_EQ(P::NUMBER_OF_PARAMETERS, 912);
+    EXPECT_EQ(P::STATUS_VERSION, 1);
+    EXPECT_EQ(P::STATUS_LENGTH, 593);
+    MixerProtocolTest::ExpectParameters({
+        {"gain, send 5", P::Gain(5), 0x1005},
+        {"mute", P::Mute(5), 0x1015},
+        {"PAFL key, send 3 on bus 4", P::PAFLState(3, 4), 0x1020 + 34},
+        {"its twin", P::PAFLStateTwin(3, 4), 0x10C0 + 34},
+        {"send 5 in DCA 9", P::InDCAGroup(5, 9), 0x1160 + 16 * 9 + 5},
+        {"muted by DCA", P::MutedByDCA(15), 0x136F},
+        {"wedge", P::WedgeSwitch(15), 0x137F},
+        {"IEM, the last parameter", P::IEMSwitch(15), UWORD(PARAMETER_BASE + P::NUMBER_OF_PARAMETERS - 1)},
     });
 }

@@ -14,6 +14,7 @@
 #include "JTNet/QT/JTNetTCPServer.h"
 #include "JTNet/QT/NetworkConnection.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/FXSendMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
 #include "QVTCommon/Surface/FakeIdentification.h"
@@ -212,7 +213,7 @@ protected:
                                 "Mono Matrix Channel", "Stereo Matrix Channel", "FX Return Channel", "DCA Channel",
                                 "Monitor Channel"})
             MakeProbes({std::string(mix) + " Name Colour Manager"});
-        MakeProbes({"FX Send Mixer", "FX Global Tap Tempo", "Main PAFL Gains", "PreAmp Option Manager",
+        MakeProbes({FXSendMixerProtocol::OBJECT_NAME, "FX Global Tap Tempo", "Main PAFL Gains", "PreAmp Option Manager",
                     "Global Direct Outputs", "Monitor Mixer", "Monitor Manager"});
         {
             cSyscallPollLocker lock;

@@ -131,7 +131,7 @@ TEST_F(AudioCoreDMTest, RegistersTheRackObjectsInCreationOrder)
         "Follow Pan Settings",
         InputMixerProtocol::OBJECT_NAME,
         FXReturnMixerProtocol::OBJECT_NAME,
-        "FX Send Mixer",
+        FXSendMixerProtocol::OBJECT_NAME,
         MixMixerProtocol::OBJECT_NAME,
         "Monitor Mixer",
         "External Talk To PAFL Digital Attenuator 01",

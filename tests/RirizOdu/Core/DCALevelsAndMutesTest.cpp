@@ -36,8 +36,8 @@ class cDCALevelsAndMutesTest : public cDCARackTest
         SendTo(mFX, FXReturnMixerProtocol::InDCAGroup(0, dca), {1});
         SendTo(mMix, MixMixerProtocol::MixGain(GROUP), Word(0x8000));
         SendTo(mMix, MixMixerProtocol::InDCAGroup(GROUP, dca), {1});
-        SendFXSend(UWORD(cFXSendMixer::PARAM_GAIN + SEND), Word(0x8000));
-        SendFXSend(UWORD(cFXSendMixer::PARAM_DCA_ASSIGN + 16 * dca + SEND), {1});
+        SendFXSend(FXSendMixerProtocol::Gain(SEND), Word(0x8000));
+        SendFXSend(FXSendMixerProtocol::InDCAGroup(SEND, dca), {1});
     }
 
     // What each mixer makes of input 0 / return 0 / group 0 / send 0.
@@ -146,10 +146,10 @@ TEST_F(cDCALevelsAndMutesTest, GainAndMuteReachEveryMixerThatHoldsMembers)
     ASSERT_EQ(writes.count({0, 0x600}), 1u);
     EXPECT_EQ(writes.at({0, 0x600}), cFXSendMixerDriver::GetCoefficient(-2560 - 9246));
 
-    Link(cFXSendMixer::OBJECT_NAME, {UWORD(cFXSendMixer::PARAM_MUTED_BY_DCA + SEND)});
+    Link(FXSendMixerProtocol::OBJECT_NAME, {FXSendMixerProtocol::MutedByDCA(SEND)});
     SendDCA(0x1020 + 4, {1});
     EXPECT_EQ(Totals(), (std::vector<GAIN>{OFF, OFF, OFF, OFF}));
-    EXPECT_EQ(Informs(UWORD(cFXSendMixer::PARAM_MUTED_BY_DCA + SEND)).back(), (std::vector<UBYTE>{1}));
+    EXPECT_EQ(Informs(FXSendMixerProtocol::MutedByDCA(SEND)).back(), (std::vector<UBYTE>{1}));
     EXPECT_EQ(TakeDSPWrites().at({0, 0x600}), 0u);
 }
 
@@ -191,7 +191,7 @@ TEST_F(cDCALevelsAndMutesTest, AnInputSideDCAListenStashesOutputListensAndTheLas
     SendDCA(0x12C0 + 0, {1});
     SendTo(mInput, InputMixerProtocol::InDCAGroup(INPUT, 1), {1});
     SendTo(mMix, MixMixerProtocol::PAFLState(MONO_AUX, 0), {1});
-    SendFXSend(UWORD(cFXSendMixer::PARAM_PAFL + 10 * SEND + 0), {1});
+    SendFXSend(FXSendMixerProtocol::PAFLState(SEND, 0), {1});
     Locked([&] {
         EXPECT_TRUE(mMix->GetMixAttributes(MONO_AUX).mPAFLOn[0]);
         EXPECT_TRUE(mSends->GetSend(SEND).mPAFL[0]);

@@ -9,6 +9,7 @@
 #include "JTNet/Core/SystemBuilder.h"
 #include "QVTCommon/PortBPlusManager.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/FXSendMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "QVTCommon/SceneManager/CrossFadeTime.h"
@@ -364,7 +365,7 @@ TEST_F(StageBoxSceneManager, TheStoreOrderFollowsTheMixerConfigurationAndTheOpti
     expected.push_back("Send Source Select, Stereo Aux 01 Left");
     expected.push_back("Send Source Select, Stereo Aux 01 Right");
     expected.push_back("Option Card In Slot 2");
-    expected.push_back("FX Send Mixer");
+    expected.push_back(FXSendMixerProtocol::OBJECT_NAME);
     ASSERT_GE(names.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + long(expected.size())), expected);
     EXPECT_EQ(names.back(), "FX Manager 16");
@@ -703,7 +704,7 @@ const std::vector<std::string> gAlwaysUpdated = {"Input Channel Name Colour Mana
                                                  FXReturnMixerProtocol::OBJECT_NAME,
                                                  MixMixerProtocol::OBJECT_NAME,
                                                  "Main Channel Name Colour Manager",
-                                                 "FX Send Mixer",
+                                                 FXSendMixerProtocol::OBJECT_NAME,
                                                  "DCA Levels and Mutes",
                                                  "DCA Channel Name Colour Manager"};
 

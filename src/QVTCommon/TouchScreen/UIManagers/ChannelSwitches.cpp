@@ -5,6 +5,7 @@
 // first, whatever keys the channel passed through meanwhile.
 #include "QVTCommon/Protocol/ChannelObjectNames.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/FXSendMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
 #include "QVTCommon/Protocol/MixMixerProtocol.h"
@@ -31,8 +32,6 @@
 namespace ChannelSwitchesDetail
 {
 constexpr UWORD DRIVER_PARAMETER = 0x1000;
-constexpr UWORD FX_SEND_MUTE = 0x1010;
-constexpr UWORD FX_SEND_DCA_MUTE = 0x1360;
 constexpr UWORD DCA_MUTE = 0x1020;
 constexpr UWORD WEDGE_MUTE = 0x1001;
 constexpr UWORD IEM_MUTE = 0x1003;
@@ -71,7 +70,9 @@ void cChannel::CreateMixerName()
         mMixerName = prefix + InputMixerProtocol::OBJECT_NAME;
         mInputToMatrixProxyName = prefix + InputToMatrixProxyProtocol::OBJECT_NAME;
         break;
-    case MIX_KIND: mMixerName = prefix + (IsFXSend() ? FX_SEND_MIXER : MixMixerProtocol::OBJECT_NAME); break;
+    case MIX_KIND:
+        mMixerName = prefix + (IsFXSend() ? FXSendMixerProtocol::OBJECT_NAME : MixMixerProtocol::OBJECT_NAME);
+        break;
     case FX_RETURN_KIND: mMixerName = prefix + FXReturnMixerProtocol::OBJECT_NAME; break;
     case DCA_KIND:
     case MUTE_GROUP_KIND: mMixerName = prefix + DCA_LEVELS_AND_MUTES; break;
@@ -92,7 +93,7 @@ UWORD cChannel::GetMuteParam() const
     switch (mKind)
     {
     case INPUT_KIND: return InputMixerProtocol::MainMute(left);
-    case MIX_KIND: return IsFXSend() ? UWORD(FX_SEND_MUTE + GetFXUnitNumber()) : MixMixerProtocol::MixMute(left);
+    case MIX_KIND: return IsFXSend() ? FXSendMixerProtocol::Mute(GetFXUnitNumber()) : MixMixerProtocol::MixMute(left);
     case FX_RETURN_KIND: return FXReturnMixerProtocol::MainMute(mChannelNumber);
     case DCA_KIND:
     case MUTE_GROUP_KIND: return UWORD(DCA_MUTE + mChannelNumber);
@@ -110,7 +111,8 @@ UWORD cChannel::GetDCAMuteParam() const
     {
     case INPUT_KIND: return InputMixerProtocol::MutedByDCAOrSIP(left);
     case MIX_KIND:
-        return IsFXSend() ? UWORD(FX_SEND_DCA_MUTE + GetFXUnitNumber()) : MixMixerProtocol::MutedByDCAOrSIP(left);
+        return IsFXSend() ? FXSendMixerProtocol::MutedByDCA(GetFXUnitNumber())
+                          : MixMixerProtocol::MutedByDCAOrSIP(left);
     case FX_RETURN_KIND: return FXReturnMixerProtocol::MutedByDCAOrSIP(mChannelNumber);
     default: return 0;
     }

@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/FXSendMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
 #include "QVTCommon/Protocol/MixMixerProtocol.h"
@@ -47,7 +48,7 @@ const char *MixerObjectName(eChannelStripType type)
     case sRoutingParams::FX_RETURN:
         return FXReturnMixerProtocol::OBJECT_NAME;
     case sRoutingParams::FX_SEND:
-        return RackObjectNames::FX_SEND_MIXER;
+        return FXSendMixerProtocol::OBJECT_NAME;
     case sRoutingParams::GROUP:
     case sRoutingParams::AUX:
     case sRoutingParams::MAIN:
@@ -294,14 +295,14 @@ cRoutingManager::cRoutingManager(const std::string &rackPrefix) : mRackPrefix(ra
     set(18, In::IN_DCA_GROUP, 0, 0, 0, P::DCA, P::INPUT, 0);
     set(19, Fx::IN_DCA_GROUP, 0, 0, 0, P::DCA, P::FX_RETURN, 0);
     set(20, Mix::IN_DCA_GROUP, 0, 0, 0, P::DCA, P::ANY_MIX, 5);
-    set(21, 0x1160, 0, 0, 0, P::DCA, P::FX_SEND, 6);
+    set(21, FXSendMixerProtocol::IN_DCA_GROUP, 0, 0, 0, P::DCA, P::FX_SEND, 6);
     set(22, In::MAIN_ON, In::MAIN_GAIN, 0, In::IMAGE_CONTROL_1, P::MAIN, P::INPUT, 0);
     set(23, Fx::MAIN_ON, Fx::MAIN_GAIN, 0, Fx::IMAGE_CONTROL_1, P::MAIN, P::FX_RETURN, 0);
     set(24, Mix::MAIN_ON, Mix::MIX_GAIN, 0, Mix::IMAGE_CONTROL_1, P::MAIN, P::GROUP, 0);
     set(25, In::WEDGE, 0, 0, 0, P::WEDGE_IEM, P::INPUT, 1);
     set(26, Fx::WEDGE, 0, 0, 0, P::WEDGE_IEM, P::FX_RETURN, 1);
     set(27, Mix::WEDGE, 0, 0, 0, P::WEDGE_IEM, P::ANY_MIX, 1);
-    set(28, 0x1370, 0, 0, 0, P::WEDGE_IEM, P::FX_SEND, 7);
+    set(28, FXSendMixerProtocol::WEDGE, 0, 0, 0, P::WEDGE_IEM, P::FX_SEND, 7);
     // The mono main's own sends.
     mRecords[22].mAlternative.reset(new P(In::MAIN_MONO_ON, In::MAIN_GAIN, 0, In::IMAGE_CONTROL_1, P::MAIN, P::INPUT));
     mRecords[23].mAlternative.reset(

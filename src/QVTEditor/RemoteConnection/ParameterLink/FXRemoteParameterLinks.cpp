@@ -2,14 +2,14 @@
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
-#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/FXSendMixerProtocol.h"
 
 #include <cstdio>
 
 void cFXSendMixerRemoteParameterLink::CreateStaticAssignments()
 {
     sParameterLinkingCommand command;
-    CreateSourceAndDestForLinkParam(RackObjectNames::FX_SEND_MIXER, command, true);
+    CreateSourceAndDestForLinkParam(FXSendMixerProtocol::OBJECT_NAME, command, true);
     CreateFXSendMixerAssignments(command);
 }
 
@@ -19,14 +19,15 @@ void cFXSendMixerRemoteParameterLink::CreateFXSendMixerAssignments(sParameterLin
     auto queue = [&](unsigned parameter) { QueueParameter(command, parameter); };
     for (unsigned f = 0; f < FX_SENDS; ++f)
     {
-        queue(0x1000 + f);
-        queue(0x1010 + f);
+        namespace Fx = FXSendMixerProtocol;
+        queue(Fx::Gain(int(f)));
+        queue(Fx::Mute(int(f)));
         for (unsigned k = 0; k < 10; ++k)
-            queue(0x10C0 + 10 * f + k);
-        for (unsigned k = 0; k < 32; ++k)
-            queue(0x1160 + f + 16 * k);
-        queue(0x1370 + f);
-        queue(0x1380 + f);
+            queue(Fx::PAFLStateTwin(int(f), int(k)));
+        for (unsigned k = 0; k < MixerBlocksProtocol::NUMBER_OF_DCAS; ++k)
+            queue(Fx::InDCAGroup(int(f), int(k)));
+        queue(Fx::WedgeSwitch(int(f)));
+        queue(Fx::IEMSwitch(int(f)));
     }
 }
 

@@ -4,10 +4,10 @@
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/FXSendMixerProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/MixMixerProtocol.h"
-#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscovery.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/StripOutputs.h"
@@ -24,7 +24,6 @@ constexpr sStripSendSourceBlocks GROUP_BLOCKS = {MixMixerProtocol::SEND_ON, MixM
                                                  MixMixerProtocol::SEND_GAIN, MixMixerProtocol::SEND_PAN};
 constexpr UWORD FX_SEND_METERS = 0x16E9;
 constexpr UWORD FX_SEND_PEAKS = 0x1DA1;
-constexpr UWORD FX_SEND_PAFL = 0x1020;
 constexpr UBYTE FUNCTION_SENDS = 6;
 constexpr UBYTE LOWER_PAN = 3;
 constexpr UBYTE LOWER_LEVEL = 4;
@@ -135,14 +134,14 @@ void cStripAuxChannel::CreateFXSendAssignments()
     using namespace StripAuxChannelDetail;
     const UWORD f = mFXNumber;
     const UBYTE n = GetConfig().mNumber;
-    const std::string mixer = RackObjectNames::FX_SEND_MIXER;
-    LinkFromRack(mixer, UWORD(0x1000 + f), P_MAIN_GAIN, true);
-    LinkFromRack(mixer, UWORD(0x1010 + f), P_MAIN_MUTE, true);
-    LinkFromRack(mixer, UWORD(0x1360 + f), P_MUTED_BY_DCA, false);
+    const std::string mixer = FXSendMixerProtocol::OBJECT_NAME;
+    LinkFromRack(mixer, FXSendMixerProtocol::Gain(f), P_MAIN_GAIN, true);
+    LinkFromRack(mixer, FXSendMixerProtocol::Mute(f), P_MAIN_MUTE, true);
+    LinkFromRack(mixer, FXSendMixerProtocol::MutedByDCA(f), P_MUTED_BY_DCA, false);
     for (UWORD d = 0; d < NUMBER_OF_DCAS; ++d)
-        LinkFromRack(mixer, UWORD(0x1160 + 0x10 * d + f), UWORD(P_DCA_ASSIGN + d), true);
-    LinkFromRack(mixer, UWORD(0x1370 + f), P_WEDGE_ASSIGN, true);
-    LinkFromRack(mixer, UWORD(0x1380 + f), P_IEM_ASSIGN, true);
+        LinkFromRack(mixer, FXSendMixerProtocol::InDCAGroup(f, d), UWORD(P_DCA_ASSIGN + d), true);
+    LinkFromRack(mixer, FXSendMixerProtocol::WedgeSwitch(f), P_WEDGE_ASSIGN, true);
+    LinkFromRack(mixer, FXSendMixerProtocol::IEMSwitch(f), P_IEM_ASSIGN, true);
     LinkFromRack(IOObjectNames::RACK_SCENE_SAFE_MANAGER, UWORD(0x10C8 + f), P_MAIN_SCENE_SAFE, true);
     const std::string names = IsStereo() ? ChannelNameColourProtocol::STEREO_FX_SEND_OBJECT
                                          : ChannelNameColourProtocol::MONO_FX_SEND_OBJECT;
@@ -165,9 +164,8 @@ void cStripAuxChannel::CreatePAFLAssignments(UBYTE remove, UBYTE paflNumber)
     cChannelStripControl::CreatePAFLAssignments(remove, paflNumber);
     if (paflNumber == NO_PAFL)
         return;
-    QueueLinkToStrip(RackName(RackObjectNames::FX_SEND_MIXER),
-                     UWORD(StripAuxChannelDetail::FX_SEND_PAFL + 10 * mFXNumber + paflNumber), P_PAFL, true, true,
-                     remove);
+    QueueLinkToStrip(RackName(FXSendMixerProtocol::OBJECT_NAME), FXSendMixerProtocol::PAFLState(mFXNumber, paflNumber),
+                     P_PAFL, true, true, remove);
 }
 
 // ---- Setters -----------------------------------------------------------------

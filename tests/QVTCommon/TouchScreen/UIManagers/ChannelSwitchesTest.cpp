@@ -5,6 +5,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/FXSendMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
 #include "QVTCommon/Protocol/MixMixerProtocol.h"
@@ -210,8 +211,8 @@ TEST_F(ChannelSwitches, AMixThatBecomesAnFXSendRemovesItsOldMuteLinkFirst)
     EXPECT_EQ(mute[0].mObject, MixMixerProtocol::OBJECT_NAME);
     EXPECT_EQ(mute[0].mParameter, MixMixerProtocol::MixMute(20));
     EXPECT_FALSE(mute[1].mRemove);
-    EXPECT_EQ(mute[1].mObject, "FX Send Mixer");
-    EXPECT_EQ(mute[1].mParameter, 0x1010 + unit);
+    EXPECT_EQ(mute[1].mObject, FXSendMixerProtocol::OBJECT_NAME);
+    EXPECT_EQ(mute[1].mParameter, FXSendMixerProtocol::Mute(unit));
 
     // Through a configuration without the mix and back to a group: the
     // invalid key keeps the FX link, which goes before the group's comes.
@@ -222,7 +223,7 @@ TEST_F(ChannelSwitches, AMixThatBecomesAnFXSendRemovesItsOldMuteLinkFirst)
     const std::vector<sSwitchLinkCall> back = LinksOf("Channel 1 21 Mute Control");
     ASSERT_EQ(back.size(), 2u);
     EXPECT_TRUE(back[0].mRemove);
-    EXPECT_EQ(back[0].mObject, "FX Send Mixer");
+    EXPECT_EQ(back[0].mObject, FXSendMixerProtocol::OBJECT_NAME);
     EXPECT_EQ(back[1].mObject, MixMixerProtocol::OBJECT_NAME);
     EXPECT_FALSE(back[1].mRemove);
 }

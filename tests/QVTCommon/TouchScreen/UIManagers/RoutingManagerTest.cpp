@@ -4,6 +4,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/RoutingManager.h"
 
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/FXSendMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
 #include "QVTCommon/Protocol/MixMixerProtocol.h"
@@ -176,13 +177,16 @@ TEST_F(RoutingManager, EveryOffsetRuleGivesTheSendsPlaceOnItsMixerObject)
         {DCA_CHANNEL, 4, MONO_GROUP_CHANNEL, 2, MixMixerProtocol::IN_DCA_GROUP, group2 + 64 * 4,
          MixMixerProtocol::OBJECT_NAME},
         // The second stereo FX send comes after the four mono ones.
-        {STEREO_FX_SEND_CHANNEL, 1, DCA_CHANNEL, 4, 0x1160, (4 + 1) + 16 * 4, "FX Send Mixer"},
-        {MONO_FX_SEND_CHANNEL, 3, DCA_CHANNEL, 4, 0x1160, 3 + 16 * 4, "FX Send Mixer"},
+        {STEREO_FX_SEND_CHANNEL, 1, DCA_CHANNEL, 4, FXSendMixerProtocol::IN_DCA_GROUP, (4 + 1) + 16 * 4,
+         FXSendMixerProtocol::OBJECT_NAME},
+        {MONO_FX_SEND_CHANNEL, 3, DCA_CHANNEL, 4, FXSendMixerProtocol::IN_DCA_GROUP, 3 + 16 * 4,
+         FXSendMixerProtocol::OBJECT_NAME},
         {INPUT_CHANNEL, 9, STEREO_IEM_CHANNEL, 0, InputMixerProtocol::WEDGE, 9 + 128, InputMixerProtocol::OBJECT_NAME},
         {FX_RETURN_CHANNEL, 2, MONO_WEDGE_CHANNEL, 0, FXReturnMixerProtocol::WEDGE, 2,
          FXReturnMixerProtocol::OBJECT_NAME},
         {MONO_AUX_CHANNEL, 1, STEREO_IEM_CHANNEL, 0, MixMixerProtocol::WEDGE, aux1 + 64, MixMixerProtocol::OBJECT_NAME},
-        {STEREO_IEM_CHANNEL, 0, MONO_FX_SEND_CHANNEL, 3, 0x1370, 16 + 3, "FX Send Mixer"},
+        {STEREO_IEM_CHANNEL, 0, MONO_FX_SEND_CHANNEL, 3, FXSendMixerProtocol::WEDGE, 16 + 3,
+         FXSendMixerProtocol::OBJECT_NAME},
         {MONO_GROUP_CHANNEL, 2, MAIN_CHANNEL, 0, MixMixerProtocol::MAIN_ON, group2, MixMixerProtocol::OBJECT_NAME},
     };
     for (const sOffsetCase &c : cases)

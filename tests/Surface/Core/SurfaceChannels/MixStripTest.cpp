@@ -5,6 +5,7 @@
 #include "StripTestFixture.h"
 
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/FXSendMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
 #include "QVTCommon/Protocol/MixMixerProtocol.h"
@@ -237,7 +238,7 @@ TEST_F(MixStrip, AnAuxLinksTheMixMixerMetersAndProcessingInOrderThenItsMatrixSen
     EXPECT_EQ(CountFrom(s, std::string(RACK_PREFIX) + FXReturnMixerProtocol::OBJECT_NAME), 16 * 4);
     EXPECT_EQ(CountFrom(s, std::string(RACK_PREFIX) + InputMixerProtocol::OBJECT_NAME), 128 * 4);
     EXPECT_TRUE(Has(s, {"RK Mono Aux Channel Name Colour Manager", 0x1040, s, 0x1033, true, false, false}));
-    EXPECT_EQ(CountFrom(s, "RK FX Send Mixer"), 0);
+    EXPECT_EQ(CountFrom(s, std::string(RACK_PREFIX) + FXSendMixerProtocol::OBJECT_NAME), 0);
 }
 
 TEST_F(MixStrip, AnFXSendTakesItsMasterFromTheFXSendObjectsAndMakesNoMixOrMatrixLinks)
@@ -247,11 +248,11 @@ TEST_F(MixStrip, AnFXSendTakesItsMasterFromTheFXSendObjectsAndMakesNoMixOrMatrix
     cStripAuxChannel *fx = Strip<cStripAuxChannel>(STEREO_FX_SEND_CHANNEL, 0);
     const std::string s = fx->GetName();
     EXPECT_EQ(fx->GetFXChannelNumber(), 3);
-    const std::string sends = "RK FX Send Mixer";
-    EXPECT_TRUE(Has(s, {sends, 0x1003, s, 0x1000, true, true, false}));
-    EXPECT_TRUE(Has(s, {sends, 0x1013, s, 0x1003, true, true, false}));
-    EXPECT_TRUE(Has(s, {sends, 0x1363, s, 0x1014, true, false, false}));
-    EXPECT_TRUE(Has(s, {sends, UWORD(0x1160 + 0x10 * 23 + 3), s, 0x102D, true, true, false}));
+    const std::string sends = std::string(RACK_PREFIX) + FXSendMixerProtocol::OBJECT_NAME;
+    EXPECT_TRUE(Has(s, {sends, FXSendMixerProtocol::Gain(3), s, 0x1000, true, true, false}));
+    EXPECT_TRUE(Has(s, {sends, FXSendMixerProtocol::Mute(3), s, 0x1003, true, true, false}));
+    EXPECT_TRUE(Has(s, {sends, FXSendMixerProtocol::MutedByDCA(3), s, 0x1014, true, false, false}));
+    EXPECT_TRUE(Has(s, {sends, FXSendMixerProtocol::InDCAGroup(3, 23), s, 0x102D, true, true, false}));
     EXPECT_TRUE(Has(s, {"RK Scene safe manager", 0x10CB, s, 0x1015, true, true, false}));
     EXPECT_TRUE(Has(s, {"RK Stereo FX Send Channel Name Colour Manager", 0x1010, s, 0x1033, true, false, false}));
     // Meter block 16 * (3 div 2) + 3 * (3 mod 2) = 19.
@@ -273,7 +274,8 @@ TEST_F(MixStrip, AnFXSendTakesItsMasterFromTheFXSendObjectsAndMakesNoMixOrMatrix
         cSyscallPollLocker lock;
         fx->CreatePAFLAssignments(0, 2);
     }
-    EXPECT_EQ(Links(s, mark), (std::vector<sLink>{{sends, UWORD(0x1020 + 30 + 2), s, 0x1013, true, true, false}}));
+    EXPECT_EQ(Links(s, mark),
+              (std::vector<sLink>{{sends, FXSendMixerProtocol::PAFLState(3, 2), s, 0x1013, true, true, false}}));
 }
 
 TEST_F(MixStrip, AGroupLinksItsMainBusInputsAndSendsIntoEveryAux)
