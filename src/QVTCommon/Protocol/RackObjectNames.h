@@ -11,7 +11,6 @@ inline constexpr char DCA_LEVELS_AND_MUTES[] = "DCA Levels and Mutes";
 inline constexpr char FOLLOW_PAN_SETTINGS[] = "Follow Pan Settings";
 inline constexpr char GLOBAL_DIRECT_OUTPUTS[] = "Global Direct Outputs";
 inline constexpr char LAST_SHOW_RECALLED_MANAGER[] = "Last Show Recalled Manager";
-inline constexpr char MAIN_PAFL_GAINS[] = "Main PAFL Gains";
 inline constexpr char MIDI_MANAGER[] = "MIDI Manager";
 inline constexpr char MIDI_MMC_MEDIATOR[] = "MIDI MMC Mediator";
 inline constexpr char MONITOR_MANAGER[] = "Monitor Manager";

@@ -4,7 +4,7 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
-#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 #include "RirizOdu/Core/ChannelGangingLink.h"
 #include "RirizOdu/Core/DCALevelsAndMutesLink.h"
 #include "RirizOdu/Core/FollowPanSettings.h"
@@ -170,17 +170,17 @@ cMixMixer::~cMixMixer()
 void cMixMixer::CreateAssignments()
 {
     const auto link = [](UWORD source, UWORD destination) {
-        RequestParameterLink(RackObjectNames::MAIN_PAFL_GAINS, source, MixMixerProtocol::OBJECT_NAME, destination, true,
-                             false);
+        RequestParameterLink(MainPAFLGainsProtocol::OBJECT_NAME, source, MixMixerProtocol::OBJECT_NAME, destination,
+                             true, false);
     };
     for (int bus = 0; bus < NUMBER_OF_PAFLS; ++bus)
         for (int channel = 0; channel < NUMBER_OF_MAIN_CHANNELS; ++channel)
         {
-            link(UWORD(0x100A + NUMBER_OF_PAFLS * channel + bus), MixMixerProtocol::MainPAFLLeftGain(channel, bus));
-            link(UWORD(0x1046 + NUMBER_OF_PAFLS * channel + bus), MixMixerProtocol::MainPAFLRightGain(channel, bus));
+            link(MainPAFLGainsProtocol::LeftGain(channel, bus), MixMixerProtocol::MainPAFLLeftGain(channel, bus));
+            link(MainPAFLGainsProtocol::RightGain(channel, bus), MixMixerProtocol::MainPAFLRightGain(channel, bus));
         }
     for (int bus = 0; bus < NUMBER_OF_PAFLS; ++bus)
-        link(UWORD(0x1000 + bus), MixMixerProtocol::TargetPAFLMix(bus));
+        link(MainPAFLGainsProtocol::Target(bus), MixMixerProtocol::TargetPAFLMix(bus));
 }
 
 // ---------------------------------------------------------------- layout

@@ -6,6 +6,7 @@
 #include "QVTCommon/Protocol/FXSendMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
+#include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 #include "QVTCommon/Protocol/MixMixerProtocol.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,7 @@ TEST(MixerProtocol, ObjectNamesAreThoseThePeersLookUp)
         {FXReturnMixerProtocol::OBJECT_NAME, "FX Return Mixer"},
         {MixMixerProtocol::OBJECT_NAME, "Mix Mixer"},
         {FXSendMixerProtocol::OBJECT_NAME, "FX Send Mixer"},
+        {MainPAFLGainsProtocol::OBJECT_NAME, "Main PAFL Gains"},
     };
     for (const MixerProtocolTest::sNameRow &row : rows)
         EXPECT_EQ(row.mName, row.mExpected);
@@ -202,5 +204,28 @@ TEST(MixerProtocol, FXSendMixerBlocks)
         {"muted by DCA", P::MutedByDCA(15), 0x136F},
         {"wedge", P::WedgeSwitch(15), 0x137F},
         {"IEM, the last parameter", P::IEMSwitch(15), UWORD(PARAMETER_BASE + P::NUMBER_OF_PARAMETERS - 1)},
+    });
+}
+
+TEST(MixerProtocol, MainPAFLGainsBlocks)
+{
+    namespace P = MainPAFLGainsProtocol;
+    EXPECT_EQ(P::NUMBER_OF_PAFLS, 10);
+    EXPECT_EQ(P::NUMBER_OF_CHANNELS, 6);
+    EXPECT_EQ(P::NUMBER_OF_PARAMETERS, 130);
+    EXPECT_EQ(P::STATUS_VERSION, 2);
+    EXPECT_EQ(P::STATUS_LENGTH, 261);
+    EXPECT_EQ(P::STATUS_LENGTH_WITHOUT_TARGETS, 241);
+    MixerProtocolTest::ExpectParameters({
+        {"target of bus 9", P::Target(9), 0x1009},
+        {"left gain, channel 5 on bus 9", P::LeftGain(5, 9), 0x100A + 59},
+        {"right gain, the last parameter", P::RightGain(5, 9), UWORD(PARAMETER_BASE + P::NUMBER_OF_PARAMETERS - 1)},
+    });
+    // The mix mixer takes every one of them one to one.
+    MixerProtocolTest::ExpectParameters({
+        {"target onto the mix mixer", MixMixerProtocol::TargetPAFLMix(9), UWORD(P::Target(9) + 0x9F80)},
+        {"left gain onto the mix mixer", MixMixerProtocol::MainPAFLLeftGain(5, 9), UWORD(P::LeftGain(5, 9) + 0x9F80)},
+        {"right gain onto the mix mixer", MixMixerProtocol::MainPAFLRightGain(5, 9),
+         UWORD(P::RightGain(5, 9) + 0x9F80)},
     });
 }

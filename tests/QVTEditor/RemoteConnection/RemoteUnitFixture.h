@@ -17,6 +17,7 @@
 #include "QVTCommon/Protocol/FXSendMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
+#include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 #include "QVTCommon/Surface/FakeIdentification.h"
 #include "QVTCommon/Surface/SettingsSandbox.h"
 #include "QVTCommon/Surface/SceneManagement/ShowRecallActivationControl.h"
@@ -213,8 +214,8 @@ protected:
                                 "Mono Matrix Channel", "Stereo Matrix Channel", "FX Return Channel", "DCA Channel",
                                 "Monitor Channel"})
             MakeProbes({std::string(mix) + " Name Colour Manager"});
-        MakeProbes({FXSendMixerProtocol::OBJECT_NAME, "FX Global Tap Tempo", "Main PAFL Gains", "PreAmp Option Manager",
-                    "Global Direct Outputs", "Monitor Mixer", "Monitor Manager"});
+        MakeProbes({FXSendMixerProtocol::OBJECT_NAME, "FX Global Tap Tempo", MainPAFLGainsProtocol::OBJECT_NAME,
+                    "PreAmp Option Manager", "Global Direct Outputs", "Monitor Mixer", "Monitor Manager"});
         {
             cSyscallPollLocker lock;
             mUnitObjects.push_back(std::make_unique<cProbe>(InputMixerProtocol::OBJECT_NAME, 0xE2C0));

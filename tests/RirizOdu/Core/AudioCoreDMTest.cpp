@@ -4,6 +4,7 @@
 // intermediates and links, the words the FPGA processors and FX DSPs get
 // while it is built, the store layout across a restart and the teardown.
 #include "RirizOdu/Core/AudioCoreDM.h"
+#include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 #include "RirizOdu/Core/Compressor.h"
 #include "RirizOdu/Core/DirectOutput.h"
 
@@ -124,7 +125,7 @@ TEST_F(AudioCoreDMTest, RegistersTheRackObjectsInCreationOrder)
         "Stereo FX Send Channel Name Colour Manager",
         "Monitor Channel Name Colour Manager",
         "RirizOdu IO Custom Name Manager",
-        "Main PAFL Gains",
+        MainPAFLGainsProtocol::OBJECT_NAME,
         "DCA Levels and Mutes",
         "MCA Delta Manager",
         "Channel Ganging",

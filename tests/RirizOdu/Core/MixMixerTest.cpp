@@ -367,8 +367,8 @@ TEST_F(cMixMixerTest, DefaultMainPAFLListensToTheMainsThroughTheStoredGains)
     StartMix();
     SendMix(MixMixerProtocol::MixGain(MAIN_L), Word(GainToUWORD(0)));
     // The gains arrive over the links from "Main PAFL Gains".
-    Send(mMainPAFLGains->GetHandle(), 0x100A + 10 * 0 + 0, Word(GainToUWORD(-256)));
-    Send(mMainPAFLGains->GetHandle(), 0x1046 + 10 * 1 + 0, Word(GainToUWORD(-512)));
+    Send(mMainPAFLGains->GetHandle(), MainPAFLGainsProtocol::LeftGain(0, 0), Word(GainToUWORD(-256)));
+    Send(mMainPAFLGains->GetHandle(), MainPAFLGainsProtocol::RightGain(1, 0), Word(GainToUWORD(-512)));
     Locked([&] { mMix->SetDefaultMainPAFL(0, true); });
     ASSERT_TRUE(cCoreRunner::Settle());
     EXPECT_EQ(Raw(MAIN_L, PAFL_L), -256);
@@ -551,22 +551,22 @@ TEST_F(cMixMixerTest, TheFollowPanSettingsForgetTheMixerWhenItGoes)
 TEST_F(cMixMixerTest, MainPAFLGainsStoreReportAndReload)
 {
     StartMix();
-    Send(mMainPAFLGains->GetHandle(), 0x1000 + 2, {STEREO_AUX_CHANNEL, 0});
-    Send(mMainPAFLGains->GetHandle(), 0x1046 + 10 * 5 + 9, Word(0x1234));
+    Send(mMainPAFLGains->GetHandle(), MainPAFLGainsProtocol::Target(2), {STEREO_AUX_CHANNEL, 0});
+    Send(mMainPAFLGains->GetHandle(), MainPAFLGainsProtocol::RightGain(5, 9), Word(0x1234));
     // Linked onto the mix mixer's target of bus 2.
     ASSERT_TRUE(cCoreRunner::Post(mMainPAFLGains->GetHandle(), M_ALL_GET_CURRENT_STORE, {}, mMixPanel->GetHandle()));
     auto replies = mMixPanel->ReceivedWithMethod(M_REPLY_OK);
     ASSERT_EQ(replies.size(), 1u);
     const std::vector<UBYTE> status = replies.front().mPayload;
-    ASSERT_EQ(status.size(), 261u);
-    EXPECT_EQ(status[0], 2);
+    ASSERT_EQ(status.size(), size_t(MainPAFLGainsProtocol::STATUS_LENGTH));
+    EXPECT_EQ(status[0], MainPAFLGainsProtocol::STATUS_VERSION);
     EXPECT_EQ(status[1 + 2 * 2], STEREO_AUX_CHANNEL);
     EXPECT_EQ(status[1 + 2 * 0], 8);
     EXPECT_EQ(replies.front().Word(23 + 24 * 9 + 4 * 5), 0x1234);
 
     // Version 1 has no targets: every target is main 0 and the gains load.
-    std::vector<UBYTE> v1(241, 0);
-    v1[0] = 1;
+    std::vector<UBYTE> v1(MainPAFLGainsProtocol::STATUS_LENGTH_WITHOUT_TARGETS, 0);
+    v1[0] = MainPAFLGainsProtocol::STATUS_VERSION_WITHOUT_TARGETS;
     v1[1 + 24 * 9 + 4 * 5 + 3] = 0x56;
     Send(mMainPAFLGains->GetHandle(), M_ALL_SET_CURRENT_STORE, v1);
     EXPECT_EQ(mMainPAFLGains->GetTarget(2).mStripType, 8);
@@ -575,7 +575,7 @@ TEST_F(cMixMixerTest, MainPAFLGainsStoreReportAndReload)
         mMainPAFLGains->GetHandle(),
         {{"future version", M_ALL_SET_CURRENT_STORE, {3}},
          {"short version 2", M_ALL_SET_CURRENT_STORE, std::vector<UBYTE>(100, 2)},
-         {"short gain", 0x100A, {1}}},
+         {"short gain", MainPAFLGainsProtocol::LeftGain(0, 0), {1}}},
         [&] { EXPECT_EQ(mMainPAFLGains->GetRightGain(5, 9), 0x56); }));
 }
 

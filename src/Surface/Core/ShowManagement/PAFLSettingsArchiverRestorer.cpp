@@ -4,6 +4,7 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 
 #include <QFile>
@@ -27,9 +28,6 @@ constexpr UWORD BANK_PAFL_NUMBER = 0x1015;
 constexpr UWORD ATTENUATOR_ATTENUATION = 0x1000;
 constexpr UWORD ATTENUATOR_MUTE = 0x1002;
 constexpr UWORD MONITOR_MIXER_PFL_TRIM = 0x1004;
-constexpr UWORD MAIN_PAFL_GAINS_TARGET = 0x1000;
-constexpr UWORD MAIN_PAFL_GAINS_LEFT = 0x100A;
-constexpr UWORD MAIN_PAFL_GAINS_RIGHT = 0x1046;
 constexpr UWORD DELAY_VALUE = 0x1000;
 // Where every PAFL bus listens until a show says otherwise: main 1.
 constexpr UWORD DEFAULT_TARGET = UWORD(MAIN_CHANNEL) << 8;
@@ -84,14 +82,14 @@ void cPAFLSettingsArchiverRestorer::CreateAssignments()
     for (int n = 0; n < NUMBER_OF_PFL_TRIMS; ++n)
         Link(monitor, UWORD(PSD::MONITOR_MIXER_PFL_TRIM + n), UWORD(M_PFL_TRIM + n));
 
-    const std::string gains = mRackPrefix + RackObjectNames::MAIN_PAFL_GAINS;
+    const std::string gains = mRackPrefix + MainPAFLGainsProtocol::OBJECT_NAME;
     for (int b = 0; b < NUMBER_OF_PAFLS; ++b)
-        Link(gains, UWORD(PSD::MAIN_PAFL_GAINS_TARGET + b), UWORD(M_TARGET + b));
+        Link(gains, MainPAFLGainsProtocol::Target(b), UWORD(M_TARGET + b));
     for (int b = 0; b < NUMBER_OF_PAFLS; ++b)
         for (int m = 0; m < NUMBER_OF_MAINS; ++m)
         {
-            Link(gains, UWORD(PSD::MAIN_PAFL_GAINS_LEFT + 10 * m + b), UWORD(M_LEFT_GAIN + 10 * m + b));
-            Link(gains, UWORD(PSD::MAIN_PAFL_GAINS_RIGHT + 10 * m + b), UWORD(M_RIGHT_GAIN + 10 * m + b));
+            Link(gains, MainPAFLGainsProtocol::LeftGain(m, b), UWORD(M_LEFT_GAIN + 10 * m + b));
+            Link(gains, MainPAFLGainsProtocol::RightGain(m, b), UWORD(M_RIGHT_GAIN + 10 * m + b));
         }
 
     // Solo in place is switched off at the end of a recall; it is no setting

@@ -6,6 +6,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 #include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "QVTEditor/Application/EditorMeteringRepeater.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/ControlRemoteParameterLinks.h"
@@ -599,14 +600,15 @@ TEST_F(RemoteParameterLink, PAFLGainsAreLinkedOnceEachAndThePAFLMixDelaysFollowT
     sMixerConfigurationSettings none;
     cConfiguredPAFL plain(none);
     const auto statics = Run(plain, "/", false);
-    ASSERT_EQ(statics.size(), 0x82u + 16u);
+    const size_t parameters = MainPAFLGainsProtocol::NUMBER_OF_PARAMETERS;
+    ASSERT_EQ(statics.size(), parameters + 16u);
     std::vector<UWORD> gains = SourceParameters(statics);
-    gains.resize(0x82);
+    gains.resize(parameters);
     std::sort(gains.begin(), gains.end());
     for (size_t i = 0; i < gains.size(); ++i)
-        EXPECT_EQ(gains[i], 0x1000 + i);
-    EXPECT_EQ(statics[0x82].mSource, RACK + "External Talk To PAFL Digital Attenuator 01");
-    EXPECT_EQ(statics[0x82].mSourceParameter, 0x1002);
+        EXPECT_EQ(gains[i], MainPAFLGainsProtocol::TARGET + i);
+    EXPECT_EQ(statics[parameters].mSource, RACK + "External Talk To PAFL Digital Attenuator 01");
+    EXPECT_EQ(statics[parameters].mSourceParameter, 0x1002);
     EXPECT_EQ(statics.back().mSource, RACK + "External Talk To PAFL Digital Attenuator 08");
 
     sMixerConfigurationSettings c;

@@ -3,6 +3,7 @@
 // its parameters and can change a value as if a control had moved.
 #pragma once
 
+#include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 #include "Support/CoreHarness.h"
 
 #include <QString>
@@ -112,7 +113,7 @@ struct sFakeShowLinkedObjects
         add("Channel Mapper", 390);
         add("DCA Levels and Mutes", 788);
         add("Monitor Mixer", 14, 2);
-        add("Main PAFL Gains", 130, 2);
+        add(MainPAFLGainsProtocol::OBJECT_NAME, 130, 2);
         add("Talkback Settings", 2);
         add("Talkback Digital Attenuator", 4, 2);
         add("Follow Pan Settings", 2, 0);
