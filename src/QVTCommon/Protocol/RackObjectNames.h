@@ -7,7 +7,6 @@
 namespace RackObjectNames
 {
 inline constexpr char DATE_TIME_MANAGER[] = "Date Time Manager";
-inline constexpr char DCA_LEVELS_AND_MUTES[] = "DCA Levels and Mutes";
 inline constexpr char FOLLOW_PAN_SETTINGS[] = "Follow Pan Settings";
 inline constexpr char GLOBAL_DIRECT_OUTPUTS[] = "Global Direct Outputs";
 inline constexpr char LAST_SHOW_RECALLED_MANAGER[] = "Last Show Recalled Manager";

@@ -6,6 +6,7 @@
 
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/PortBPlusManager.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/FXSendMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
@@ -65,7 +66,7 @@ const sSystemObject SYSTEM_OBJECTS[cQVTStageBoxSceneManager::NUMBER_OF_SYSTEM_OB
     {128, "Compressor, Input Channel %02d", false, false},
     {128, "Compressor side chain source, Input Channel %02d", false, false},
     {1, MixMixerProtocol::OBJECT_NAME, true, true},
-    {1, "DCA Levels and Mutes", true, true},
+    {1, DCALevelsAndMutesProtocol::OBJECT_NAME, true, true},
     {64, "RirizOdu Analogue Input, Number %02d", true, false},
     {64, "RirizOdu Strond Analogue Input, Number %02d", true, false},
     {32, "RirizOdu Strond Digital Input, Number %02d", false, false},

@@ -9,6 +9,7 @@
 #include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/PortBPlusManager.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/FXSendMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
@@ -294,7 +295,7 @@ void cQVTStageBoxSceneManager::UpdateScenesFXSends(sSceneObjectInfo &record)
 
 void cQVTStageBoxSceneManager::UpdateDCALevelsAndMutes(sSceneObjectInfo &record)
 {
-    UpdateNamed(record, "DCA Levels and Mutes", 0, true, true);
+    UpdateNamed(record, DCALevelsAndMutesProtocol::OBJECT_NAME, 0, true, true);
     UpdateNamed(record, "DCA Channel Name Colour Manager", 0, false, true);
 }
 

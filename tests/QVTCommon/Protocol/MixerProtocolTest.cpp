@@ -2,6 +2,7 @@
 // screen and a connected editor find the rack's mixers by these names and
 // these parameter numbers, so a change in a mixer's protocol header must
 // fail here, not only against a unit in the field.
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/FXSendMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
@@ -44,6 +45,7 @@ TEST(MixerProtocol, ObjectNamesAreThoseThePeersLookUp)
         {MixMixerProtocol::OBJECT_NAME, "Mix Mixer"},
         {FXSendMixerProtocol::OBJECT_NAME, "FX Send Mixer"},
         {MainPAFLGainsProtocol::OBJECT_NAME, "Main PAFL Gains"},
+        {DCALevelsAndMutesProtocol::OBJECT_NAME, "DCA Levels and Mutes"},
     };
     for (const MixerProtocolTest::sNameRow &row : rows)
         EXPECT_EQ(row.mName, row.mExpected);
@@ -227,5 +229,29 @@ TEST(MixerProtocol, MainPAFLGainsBlocks)
         {"left gain onto the mix mixer", MixMixerProtocol::MainPAFLLeftGain(5, 9), UWORD(P::LeftGain(5, 9) + 0x9F80)},
         {"right gain onto the mix mixer", MixMixerProtocol::MainPAFLRightGain(5, 9),
          UWORD(P::RightGain(5, 9) + 0x9F80)},
+    });
+}
+
+TEST(MixerProtocol, DCALevelsAndMutesBlocks)
+{
+    namespace P = DCALevelsAndMutesProtocol;
+    EXPECT_EQ(P::NUMBER_OF_DCAS, 32);
+    EXPECT_EQ(P::NUMBER_OF_PAFLS, 10);
+    EXPECT_EQ(P::NUMBER_OF_PARAMETERS, 788);
+    EXPECT_EQ(P::STATUS_VERSION, 1);
+    EXPECT_EQ(P::STATUS_LENGTH, 129);
+    MixerProtocolTest::ExpectParameters({
+        {"gain, DCA 31", P::Gain(31), 0x101F},
+        {"mute", P::Mute(31), 0x103F},
+        {"PAFL key, DCA 3 on bus 4", P::PAFLState(3, 4), 0x1040 + 34},
+        {"its twin", P::PAFLStateTwin(3, 4), 0x1180 + 34},
+        {"add mode, bus 9", P::AddMode(9), 0x12C9},
+        {"PAFL active", P::PAFLActive(9), 0x12D3},
+        {"clear", P::Clear(9), 0x12DD},
+        {"input AFL mode", P::InputAFLMode(9), 0x12E7},
+        {"output AFL mode", P::OutputAFLMode(9), 0x12F1},
+        {"force to 0 dB", P::ForceTo0dB(31), 0x1311},
+        {"solo-in-place state", P::SIP_STATE, 0x1312},
+        {"solo-in-place bus, the last parameter", P::SIP_BUS, UWORD(PARAMETER_BASE + P::NUMBER_OF_PARAMETERS - 1)},
     });
 }

@@ -13,6 +13,7 @@
 #include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/QT/JTNetTCPServer.h"
 #include "JTNet/QT/NetworkConnection.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/FXSendMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
@@ -207,7 +208,7 @@ protected:
                     "RirizOdu Word Clock BNC controller", "Event Log Server", "Home Screen VodAzuv Event Log Client",
                     "Un Event Log Form VodAzuv Event Log Client", "VodAzuv Zorvane Status", "VodAzuv PSU Status",
                     "Date Time Manager", "Input Type PEQ Attributes", "Mix Type PEQ Attributes",
-                    "Output Socket Polarity", "DCA Levels and Mutes", "Channel Ganging", "AutoMicMixer",
+                    "Output Socket Polarity", DCALevelsAndMutesProtocol::OBJECT_NAME, "Channel Ganging", "AutoMicMixer",
                     "Follow Pan Settings"});
         for (const char *mix : {"Input Channel", "Mono Group Channel", "Stereo Group Channel", "Mono Aux Channel",
                                 "Stereo Aux Channel", "Mono FX Send Channel", "Stereo FX Send Channel", "Main Channel",

@@ -126,7 +126,7 @@ TEST_F(AudioCoreDMTest, RegistersTheRackObjectsInCreationOrder)
         "Monitor Channel Name Colour Manager",
         "RirizOdu IO Custom Name Manager",
         MainPAFLGainsProtocol::OBJECT_NAME,
-        "DCA Levels and Mutes",
+        DCALevelsAndMutesProtocol::OBJECT_NAME,
         "MCA Delta Manager",
         "Channel Ganging",
         "Follow Pan Settings",
@@ -866,7 +866,7 @@ TEST_F(AudioCoreDMTest, TheDCAObjectTellsTheMixersItWasBuiltWith)
     sends->MIDISetMainGain(0, 0x8000);
     sends->SetDCAGroupAssign(3, 0, true);
     cJTNetMessage gain = MakeCoreMessage(LOCAL_CONNECTION_ID, dca->GetHandle(), INVALID_HANDLE,
-                                         UWORD(cDCALevelsAndMutes::PARAM_GAIN + 3), {0x76, 0x00});
+                                         DCALevelsAndMutesProtocol::Gain(3), {0x76, 0x00});
     dca->EntrypointMessage(gain);
     Drain();
     EXPECT_EQ(input->CalculateTotalMainGain(0), -2560);

@@ -78,12 +78,12 @@ TEST_F(cFXSendMixerTest, EachSettingLeavesItsWordsInTheFXDSP)
         {"muted by a DCA",
          [](cFXSendMixerTest &t) {
              t.SendFXSend(FXSendMixerProtocol::InDCAGroup(SEND, 9), {1});
-             t.SendDCA(0x1020 + 9, {1});
+             t.SendDCA(DCALevelsAndMutesProtocol::Mute(9), {1});
          },
          0, 0},
         {"PFL listen, muted",
          [](cFXSendMixerTest &t) {
-             t.SendDCA(0x12E8 + 0, {0});
+             t.SendDCA(DCALevelsAndMutesProtocol::OutputAFLMode(0), {0});
              t.SendFXSend(FXSendMixerProtocol::Mute(SEND), {1});
              t.SendFXSend(Key(SEND, 0), {1});
          },
@@ -98,7 +98,7 @@ TEST_F(cFXSendMixerTest, EachSettingLeavesItsWordsInTheFXDSP)
         {"AFL listen through a DCA",
          [](cFXSendMixerTest &t) {
              t.SendFXSend(FXSendMixerProtocol::InDCAGroup(SEND, 4), {1});
-             t.SendDCA(UWORD(0x1040 + 10 * 4 + 0), {1});
+             t.SendDCA(DCALevelsAndMutesProtocol::PAFLState(4, 0), {1});
          },
          (long long)c0, (long long)cFXSendMixerDriver::GetCoefficient(-6164)},
         {"listen while the monitor manager mutes the bus",
@@ -147,10 +147,10 @@ TEST_F(cFXSendMixerTest, KeysAreMirroredAndOnlyBusesZeroAndOneFeedTheDSP)
 TEST_F(cFXSendMixerTest, ASoloInPlaceChangeClearsTheKeysAndTheirFeeds)
 {
     Start();
-    SendDCA(0x12E8 + 0, {0}); // PFL: a listen feeds at 0 dB
+    SendDCA(DCALevelsAndMutesProtocol::OutputAFLMode(0), {0}); // PFL: a listen feeds at 0 dB
     SendFXSend(Key(SEND, 0), {1});
     EXPECT_EQ(Word(TakeDSPWrites(), PAFL_0_WORD), (long long)cFXSendMixerDriver::GetCoefficient(-6164));
-    SendDCA(0x1312, {1});
+    SendDCA(DCALevelsAndMutesProtocol::SIP_STATE, {1});
     Locked([&] { EXPECT_FALSE(mSends->GetSend(SEND).mPAFL[0]); });
     EXPECT_EQ(Word(TakeDSPWrites(), PAFL_0_WORD), 0) << "the cleared key stops feeding the bus";
     // While solo in place owns the bus a key springs back.

@@ -8,6 +8,7 @@
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/SystemBuilder.h"
 #include "QVTCommon/PortBPlusManager.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/FXSendMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
@@ -705,7 +706,7 @@ const std::vector<std::string> gAlwaysUpdated = {"Input Channel Name Colour Mana
                                                  MixMixerProtocol::OBJECT_NAME,
                                                  "Main Channel Name Colour Manager",
                                                  FXSendMixerProtocol::OBJECT_NAME,
-                                                 "DCA Levels and Mutes",
+                                                 DCALevelsAndMutesProtocol::OBJECT_NAME,
                                                  "DCA Channel Name Colour Manager"};
 
 std::vector<sManualUpdateCase> ManualUpdateCases()

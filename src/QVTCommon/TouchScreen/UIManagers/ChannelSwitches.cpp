@@ -4,6 +4,7 @@
 // the link it holds, so that a relink always removes exactly that link
 // first, whatever keys the channel passed through meanwhile.
 #include "QVTCommon/Protocol/ChannelObjectNames.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/FXSendMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
@@ -32,10 +33,8 @@
 namespace ChannelSwitchesDetail
 {
 constexpr UWORD DRIVER_PARAMETER = 0x1000;
-constexpr UWORD DCA_MUTE = 0x1020;
 constexpr UWORD WEDGE_MUTE = 0x1001;
 constexpr UWORD IEM_MUTE = 0x1003;
-constexpr UWORD DCA_FORCE_ZERO = 0x12F2;
 constexpr UWORD MCA_ACTIVE = 0x1000;
 constexpr int NUMBER_OF_DCAS = 24;
 
@@ -75,7 +74,7 @@ void cChannel::CreateMixerName()
         break;
     case FX_RETURN_KIND: mMixerName = prefix + FXReturnMixerProtocol::OBJECT_NAME; break;
     case DCA_KIND:
-    case MUTE_GROUP_KIND: mMixerName = prefix + DCA_LEVELS_AND_MUTES; break;
+    case MUTE_GROUP_KIND: mMixerName = prefix + DCALevelsAndMutesProtocol::OBJECT_NAME; break;
     case MONITOR_KIND: mMixerName = prefix + MONITOR_MIXER; break;
     case MIDI_STRIP_KIND: mMixerName.clear(); break;
     default:
@@ -96,7 +95,7 @@ UWORD cChannel::GetMuteParam() const
     case MIX_KIND: return IsFXSend() ? FXSendMixerProtocol::Mute(GetFXUnitNumber()) : MixMixerProtocol::MixMute(left);
     case FX_RETURN_KIND: return FXReturnMixerProtocol::MainMute(mChannelNumber);
     case DCA_KIND:
-    case MUTE_GROUP_KIND: return UWORD(DCA_MUTE + mChannelNumber);
+    case MUTE_GROUP_KIND: return DCALevelsAndMutesProtocol::Mute(mChannelNumber);
     case MONITOR_KIND: return mChannelNumber == 0 ? WEDGE_MUTE : mChannelNumber == 1 ? IEM_MUTE : UWORD(0);
     default: return 0;
     }
@@ -183,8 +182,8 @@ void cChannel::LinkCoreSwitches()
     }
     if (mKind == DCA_KIND && mChannelNumber < NUMBER_OF_DCAS)
     {
-        LinkSwitch(SWITCH_FORCE_ZERO, rack + RackObjectNames::DCA_LEVELS_AND_MUTES,
-                   UWORD(DCA_FORCE_ZERO + mChannelNumber), true);
+        LinkSwitch(SWITCH_FORCE_ZERO, rack + DCALevelsAndMutesProtocol::OBJECT_NAME,
+                   DCALevelsAndMutesProtocol::ForceTo0dB(mChannelNumber), true);
         const cSurfaceDiscoveryObject *surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
         const std::string surfacePrefix = surface ? surface->GetNamePrefix() : std::string();
         LinkSwitch(SWITCH_MCA_ACTIVE, surfacePrefix + SurfaceObjectNames::MCA_ACTIVATION_MANAGER,

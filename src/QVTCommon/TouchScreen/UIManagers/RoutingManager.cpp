@@ -1,6 +1,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/RoutingManager.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/FXSendMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
@@ -55,7 +56,7 @@ const char *MixerObjectName(eChannelStripType type)
     case sRoutingParams::MATRIX:
         return MixMixerProtocol::OBJECT_NAME;
     case sRoutingParams::DCA:
-        return RackObjectNames::DCA_LEVELS_AND_MUTES;
+        return DCALevelsAndMutesProtocol::OBJECT_NAME;
     case sRoutingParams::WEDGE_IEM:
         return RackObjectNames::MONITOR_MIXER;
     default:

@@ -4,6 +4,7 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 #include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 
@@ -17,10 +18,6 @@ namespace PAFLSettingsArchiverRestorerDetail
 {
 const char *const TALK_TO_PAFL_ATTENUATOR = "%sExternal Talk To PAFL Digital Attenuator %02d";
 const char *const DELAY_INTERMEDIATE = "%sDelay, Mix Channel %02d - Intermediate";
-constexpr UWORD DCA_PAFL_ADD_MODE = 0x12C0;
-constexpr UWORD DCA_INPUT_AFL_MODE = 0x12DE; // then the 10 output AFL modes
-constexpr UWORD DCA_SOLO_IN_PLACE = 0x1312;
-constexpr UWORD DCA_SOLO_IN_PLACE_PAFL_NUMBER = 0x1313;
 constexpr UWORD BANK_LINK_PAFL_TO_SEL = 0x1001;
 constexpr UWORD BANK_LINK_INPUT_PAFL_TO_MIX = 0x1002;
 constexpr UWORD BANK_LINK_MIX_PAFL_TO_MIX = 0x1003;
@@ -58,12 +55,13 @@ cPAFLSettingsArchiverRestorer::cPAFLSettingsArchiverRestorer(const bool &partial
 
 void cPAFLSettingsArchiverRestorer::CreateAssignments()
 {
-    const std::string dca = mRackPrefix + RackObjectNames::DCA_LEVELS_AND_MUTES;
+    const std::string dca = mRackPrefix + DCALevelsAndMutesProtocol::OBJECT_NAME;
     for (int b = 0; b < NUMBER_OF_PAFLS; ++b)
-        Link(dca, UWORD(PSD::DCA_PAFL_ADD_MODE + b), UWORD(M_PAFL_ADD_MODE + b));
+        Link(dca, DCALevelsAndMutesProtocol::AddMode(b), UWORD(M_PAFL_ADD_MODE + b));
+    // The input AFL modes, then the output ones.
     for (int n = 0; n < 2 * NUMBER_OF_PAFLS; ++n)
-        Link(dca, UWORD(PSD::DCA_INPUT_AFL_MODE + n), UWORD(M_INPUT_AFL_MODE + n));
-    Link(dca, PSD::DCA_SOLO_IN_PLACE_PAFL_NUMBER, M_SOLO_IN_PLACE_PAFL_NUMBER);
+        Link(dca, DCALevelsAndMutesProtocol::InputAFLMode(n), UWORD(M_INPUT_AFL_MODE + n));
+    Link(dca, DCALevelsAndMutesProtocol::SIP_BUS, M_SOLO_IN_PLACE_PAFL_NUMBER);
 
     const std::string bank = BankSwitcherProtocol::OBJECT_NAME;
     Link(bank, PSD::BANK_LINK_INPUT_PAFL_TO_MIX, M_LINK_INPUT_PAFL_TO_MIX);
@@ -94,7 +92,7 @@ void cPAFLSettingsArchiverRestorer::CreateAssignments()
 
     // Solo in place is switched off at the end of a recall; it is no setting
     // of the show, so nothing comes back.
-    RequestParameterLink(GetName(), M_SOLO_IN_PLACE_OFF, dca, PSD::DCA_SOLO_IN_PLACE, false, false);
+    RequestParameterLink(GetName(), M_SOLO_IN_PLACE_OFF, dca, DCALevelsAndMutesProtocol::SIP_STATE, false, false);
 }
 
 std::string cPAFLSettingsArchiverRestorer::DelayName(const std::string &rackPrefix,

@@ -4,6 +4,7 @@
 // the link held first), and the processing objects' names and meter points.
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/FXSendMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
@@ -127,12 +128,15 @@ TEST_F(ChannelSwitches, EachKindLinksItsDriversToItsMixerAndParameters)
     ExpectOneLink(LinksOf("Channel 9 Virtual Input"), "Virtual Sound Check Input Channel 09 - Intermediate", 0x1000,
                   true);
     // Mute group 3 (channel 26): no DCA mute.
-    ExpectOneLink(LinksOf("Channel 7 27 Mute Control"), "DCA Levels and Mutes", 0x103A, false);
+    ExpectOneLink(LinksOf("Channel 7 27 Mute Control"), DCALevelsAndMutesProtocol::OBJECT_NAME,
+                  DCALevelsAndMutesProtocol::Mute(26), false);
     EXPECT_EQ(mDrivers.count("Channel 7 27 DCA Mute Control"), 0u);
     // DCA 24: force zero on the rack, MCA on the surface.
-    ExpectOneLink(LinksOf("Channel 24 Force Zero dB"), "DCA Levels and Mutes", 0x1309, true);
+    ExpectOneLink(LinksOf("Channel 24 Force Zero dB"), DCALevelsAndMutesProtocol::OBJECT_NAME,
+                  DCALevelsAndMutesProtocol::ForceTo0dB(23), true);
     ExpectOneLink(LinksOf("Channel 24 MCA Active"), "MCA Activation Manager", 0x1017, true);
-    ExpectOneLink(LinksOf("Channel 3 24 Mute Control"), "DCA Levels and Mutes", 0x1037, false);
+    ExpectOneLink(LinksOf("Channel 3 24 Mute Control"), DCALevelsAndMutesProtocol::OBJECT_NAME,
+                  DCALevelsAndMutesProtocol::Mute(23), false);
     // The monitors: the wedge and the left in-ear; the right links nothing.
     ExpectOneLink(LinksOf("Channel 4 1 Mute Control"), "Monitor Mixer", 0x1001, false);
     ExpectOneLink(LinksOf("Channel 4 2 Mute Control"), "Monitor Mixer", 0x1003, false);

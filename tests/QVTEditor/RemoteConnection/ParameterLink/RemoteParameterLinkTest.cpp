@@ -4,6 +4,7 @@
 
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
@@ -515,11 +516,16 @@ TEST_F(RemoteParameterLink, TheChannelMapperAndDCAsLinkTheirExactParameterSets)
     cDCALevelsAndMutesRemoteParameterLink dcas;
     const auto links = Run(dcas, "/", false);
     const std::vector<UWORD> parameters = SourceParameters(links);
-    const auto last31 = std::find(parameters.begin(), parameters.end(), UWORD(0x12BF));
+    namespace DCA = DCALevelsAndMutesProtocol;
+    const auto last31 =
+        std::find(parameters.begin(), parameters.end(), DCA::PAFLStateTwin(31, DCA::NUMBER_OF_PAFLS - 1));
     ASSERT_NE(last31, parameters.end());
-    EXPECT_EQ(*(last31 + 1), 0x12F2 + 31) << "the block of DCA 31 ends below the shared ones";
+    EXPECT_EQ(*(last31 + 1), DCA::ForceTo0dB(31)) << "the block of DCA 31 ends below the shared ones";
     for (const sRecordedLink &l : links)
-        EXPECT_EQ(l.mSync, (l.mSourceParameter >= 0x12D4 && l.mSourceParameter <= 0x12DD) ? 0 : 1)
+        EXPECT_EQ(l.mSync,
+                  (l.mSourceParameter >= DCA::Clear(0) && l.mSourceParameter <= DCA::Clear(DCA::NUMBER_OF_PAFLS - 1))
+                      ? 0
+                      : 1)
             << l.mSourceParameter;
 }
 

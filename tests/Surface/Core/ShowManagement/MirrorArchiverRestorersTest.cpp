@@ -3,6 +3,7 @@
 // record what the mirrors send back, and real show files in a temporary
 // folder.
 #include "Surface/Core/ShowManagement/FollowPanSettingsArchiverRestorer.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 #include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 #include "Surface/Core/ShowManagement/GainTrackingArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/NetObjectArchiverRestorers.h"
@@ -451,12 +452,13 @@ TEST_F(cPAFLMirrorTest, Version6RoundTripsAllItsValues)
         {MainPAFLGainsProtocol::OBJECT_NAME, MainPAFLGainsProtocol::RightGain(0, 0), {UBYTE(1068 >> 8), UBYTE(1068)}},
         {"External Talk To PAFL Digital Attenuator 01", 0x1002, {1}},
         {"Bank Switcher Manager", 0x1015, {3}},
-        {"DCA Levels and Mutes", 0x1313, {4}},
-        {"DCA Levels and Mutes", 0x1312, {0}},
+        {DCALevelsAndMutesProtocol::OBJECT_NAME, DCALevelsAndMutesProtocol::SIP_BUS, {4}},
+        {DCALevelsAndMutesProtocol::OBJECT_NAME, DCALevelsAndMutesProtocol::SIP_STATE, {0}},
     };
     for (const sSent &one : expected)
         EXPECT_NE(std::find(sent.begin(), sent.end(), one), sent.end()) << testing::PrintToString(one);
-    const auto last = std::find_if(sent.rbegin(), sent.rend(), [](const sSent &s) { return s.mObject == "DCA Levels and Mutes"; });
+    const auto last = std::find_if(sent.rbegin(), sent.rend(),
+                                   [](const sSent &s) { return s.mObject == DCALevelsAndMutesProtocol::OBJECT_NAME; });
     EXPECT_EQ(last->mMethod, 0x1312);
 }
 
@@ -466,7 +468,7 @@ TEST_F(cPAFLMirrorTest, OlderVersionsAndPartialRecalls)
     QByteArray gains;
     for (int i = 0; i < 120; ++i)
         gains += QByteArray::number(i) + ',';
-    const std::string dca = "DCA Levels and Mutes";
+    const std::string dca = DCALevelsAndMutesProtocol::OBJECT_NAME;
     const std::string bank = "Bank Switcher Manager";
     const std::string gainsObject = MainPAFLGainsProtocol::OBJECT_NAME;
     auto methodsOf = [](const std::vector<sSent> &sent, const std::string &object) {
@@ -532,7 +534,7 @@ TEST_F(cPAFLMirrorTest, OlderVersionsAndPartialRecalls)
         }
         Restore(pafl);
         EXPECT_TRUE(pafl->GetRestoreComplete());
-        EXPECT_EQ(Sent(), (std::vector<sSent>{{dca, 0x1312, {0}}}));
+        EXPECT_EQ(Sent(), (std::vector<sSent>{{dca, DCALevelsAndMutesProtocol::SIP_STATE, {0}}}));
     }
 }
 

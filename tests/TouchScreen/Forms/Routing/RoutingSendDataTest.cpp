@@ -7,6 +7,7 @@
 #include "JTNet/Core/RegistryRouter.h"
 #include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/MixMixerProtocol.h"
@@ -255,7 +256,7 @@ TEST_F(RoutingSendDataTest, GroupAndFXReturnSourcesLinkTheirOwnMixersParameters)
     }
 
     // A DCA's entry links its assignment and nothing more.
-    cMixerPeer *dcaObject = Peer(RackObjectNames::DCA_LEVELS_AND_MUTES);
+    cMixerPeer *dcaObject = Peer(DCALevelsAndMutesProtocol::OBJECT_NAME);
     (void)dcaObject;
     cChannel *dca = Channel(cChannel::DCA_KIND, 2);
     auto *dcaEntry = Entry<cRoutingSendDataLCRPlus>(dca, cRoutingType::Main);
