@@ -220,7 +220,8 @@ protected:
         {
             cSyscallPollLocker lock;
             mUnitObjects.push_back(std::make_unique<cProbe>(InputMixerProtocol::OBJECT_NAME, 0xE2C0));
-            mUnitObjects.push_back(std::make_unique<cProbe>(InputToMatrixProxyProtocol::OBJECT_NAME, 0x8000));
+            mUnitObjects.push_back(std::make_unique<cProbe>(InputToMatrixProxyProtocol::OBJECT_NAME,
+                                                            InputToMatrixProxyProtocol::NUMBER_OF_PARAMETERS));
         }
         MakeProbes({"Stagebox Strond NetObject", "Stagebox Port B Plus Strond Option Card, 1",
                     "Stagebox Port B Plus Strond Option Card, 2", "Stagebox Port B Plus Strond Option Card, 3",

@@ -340,7 +340,9 @@ TEST_F(StageBoxSceneManager, AStoreAsksEveryObjectInStoreOrderAndSavesTheSceneFi
     for (ULONG offset = 0; scene->mData.GetEntry(offset, entry); offset = entry.NextOffset())
         names.emplace_back(entry.mName);
     EXPECT_EQ(names, (std::vector<std::string>{MIX_DELAY_GROUP_1, InputMixerProtocol::OBJECT_NAME, "Channel Ganging"}));
-    EXPECT_EQ(traces.Count("Object could not be found - FX Send Mixer"), 1);
+    EXPECT_EQ(
+        traces.Count(QStringLiteral("Object could not be found - ") + QLatin1String(FXSendMixerProtocol::OBJECT_NAME)),
+        1);
     EXPECT_EQ(traces.Count("Object could not be found - FX Manager 16"), 1);
 }
 

@@ -457,13 +457,13 @@ TEST_F(cBankSwitcherTest, ThePAFLNumberMovesThePAFLLEDLink)
         }
         ASSERT_TRUE(cCoreRunner::Settle());
     };
-    change(0x12CA);
+    change(DCALevelsAndMutesProtocol::PAFLActive(0));
     EXPECT_EQ(led->ReceivedWithMethod(0x1000).size(), 1u);
     Send(mManager.get(), cBankSwitcherManager::P_PAFL_NUMBER, {1});
     led->Clear();
-    change(0x12CA);
+    change(DCALevelsAndMutesProtocol::PAFLActive(0));
     EXPECT_TRUE(led->ReceivedWithMethod(0x1000).empty());
-    change(0x12CB);
+    change(DCALevelsAndMutesProtocol::PAFLActive(1));
     EXPECT_EQ(led->ReceivedWithMethod(0x1000).size(), 1u);
     cSyscallPollLocker lock;
     EXPECT_EQ(mManager->GetPAFLNumber(), 1);

@@ -459,7 +459,7 @@ TEST_F(cPAFLMirrorTest, Version6RoundTripsAllItsValues)
         EXPECT_NE(std::find(sent.begin(), sent.end(), one), sent.end()) << testing::PrintToString(one);
     const auto last = std::find_if(sent.rbegin(), sent.rend(),
                                    [](const sSent &s) { return s.mObject == DCALevelsAndMutesProtocol::OBJECT_NAME; });
-    EXPECT_EQ(last->mMethod, 0x1312);
+    EXPECT_EQ(last->mMethod, DCALevelsAndMutesProtocol::SIP_STATE);
 }
 
 TEST_F(cPAFLMirrorTest, OlderVersionsAndPartialRecalls)
@@ -485,7 +485,9 @@ TEST_F(cPAFLMirrorTest, OlderVersionsAndPartialRecalls)
                                 "3\ntrue,true,false,true,true,false,true,500,600,700," + gains + "\n"));
     Restore(pafl);
     std::vector<sSent> sent = Sent();
-    EXPECT_EQ(methodsOf(sent, dca), (std::vector<UWORD>{0x12C0, 0x12DE, 0x12E8, 0x1312}));
+    EXPECT_EQ(methodsOf(sent, dca),
+              (std::vector<UWORD>{DCALevelsAndMutesProtocol::AddMode(0), DCALevelsAndMutesProtocol::InputAFLMode(0),
+                                  DCALevelsAndMutesProtocol::OutputAFLMode(0), DCALevelsAndMutesProtocol::SIP_STATE}));
     EXPECT_EQ(methodsOf(sent, gainsObject).size(), size_t(10 + 120));
     for (UWORD b = 0; b < 10; ++b)
         EXPECT_NE(std::find(sent.begin(), sent.end(), sSent{gainsObject, MainPAFLGainsProtocol::Target(b), {8, 0}}),
@@ -519,7 +521,8 @@ TEST_F(cPAFLMirrorTest, OlderVersionsAndPartialRecalls)
     EXPECT_TRUE(pafl->GetRestoreComplete());
     sent = Sent();
     EXPECT_EQ(methodsOf(sent, bank), (std::vector<UWORD>{0x1002, 0x1001, 0x1003, 0x1015}));
-    EXPECT_EQ(methodsOf(sent, dca), (std::vector<UWORD>{0x1313, 0x1312}));
+    EXPECT_EQ(methodsOf(sent, dca),
+              (std::vector<UWORD>{DCALevelsAndMutesProtocol::SIP_BUS, DCALevelsAndMutesProtocol::SIP_STATE}));
     EXPECT_EQ(sent.size(), 6u);
 
     // Every recall that can open its file, or finds none, ends with solo in

@@ -373,7 +373,7 @@ TEST_F(cShowFileManagerTest, ShowsCarryTheMirrorsOfLinkedObjects)
     EXPECT_EQ(latching[0].mPayload, std::vector<UBYTE>{0});
     const std::vector<sReceived> dca = mLinkedObjects->Find(DCALevelsAndMutesProtocol::OBJECT_NAME)->Take();
     ASSERT_FALSE(dca.empty());
-    EXPECT_EQ(dca.back().mMethod, 0x1312);
+    EXPECT_EQ(dca.back().mMethod, DCALevelsAndMutesProtocol::SIP_STATE);
     EXPECT_EQ(mLinkedObjects->Find("Digital Attenuator Input Channel 128")->Take().size(), 1u);
 }
 
