@@ -313,8 +313,8 @@ void cMixMixer::ApplyMCASendDelta(UBYTE mix, UBYTE destination, GAIN delta, bool
         SetMatrixGain(mix, destination, gain, 0);
     else
         SetAuxGain(mix, destination, gain, 0);
-    const UWORD base = matrix ? PARAM_MATRIX_GAIN : PARAM_AUX_GAIN;
-    InformGain(UWORD(base + NUMBER_OF_MIXES * mix + destination), gain, 0);
+    const UWORD base = matrix ? MixMixerProtocol::MATRIX_GAIN : MixMixerProtocol::SEND_GAIN;
+    InformGain(MixerBlocksProtocol::PerChannelAndMix(base, mix, destination), gain, 0);
     if (mMIDIManager)
     {
         mMIDIManager->DiscardPending(cStageBoxMIDIManager::PENDING_SEND_LEVEL, StripKey(mix), destination);
@@ -499,7 +499,7 @@ void cMixMixer::SetImageControl1(UBYTE mix, UWORD position, UWORD frames)
         return;
     ForEachGangMember(mix, GANG_PANS, [&](UBYTE member) {
         SetImageControlAtOnce(member, &sMixAttributes::mImageControl1, target, true);
-        InformWord(UWORD(PARAM_IMAGE_CONTROL_1 + member), position);
+        InformWord(MixMixerProtocol::ImageControl1(member), position);
         UpdateFollowPan(member, mMixAttributes[member].mImageControl1, 0);
     });
 }
@@ -527,7 +527,7 @@ void cMixMixer::SetImageControl2(UBYTE mix, UWORD position, UWORD frames)
     SetThisMixsGains(mix);
     ForEachGangMember(mix, GANG_PANS, [&](UBYTE member) {
         SetImageControlAtOnce(member, &sMixAttributes::mImageControl2, target, false);
-        InformWord(UWORD(PARAM_IMAGE_CONTROL_2 + member), position);
+        InformWord(MixMixerProtocol::ImageControl2(member), position);
     });
 }
 
@@ -560,7 +560,7 @@ void cMixMixer::SetMainDivergence(UBYTE mix, UWORD position)
     ApplyDivergence(mix, UWORD(position << 8));
     ForEachGangMember(mix, GANG_PANS, [&](UBYTE member) {
         ApplyDivergence(member, UWORD(position << 8));
-        InformWord(UWORD(PARAM_DIVERGENCE + member), position);
+        InformWord(MixMixerProtocol::Divergence(member), position);
     });
 }
 
@@ -707,12 +707,12 @@ void cMixMixer::UpdateFollowPan(UBYTE mix, const sPanXFade &pan, UWORD frames)
         if (kind == STEREO_MATRIX_CHANNEL)
         {
             SetMatrixPan(mix, d, position, frames);
-            InformPan(UWORD(PARAM_MATRIX_PAN + NUMBER_OF_MIXES * mix + d), mMixAttributes[mix].mMatrixPan[d], frames);
+            InformPan(MixMixerProtocol::MatrixPan(mix, d), mMixAttributes[mix].mMatrixPan[d], frames);
         }
         else
         {
             SetAuxPan(mix, d, position, frames);
-            InformPan(UWORD(PARAM_AUX_PAN + NUMBER_OF_MIXES * mix + d), mMixAttributes[mix].mAuxPan[d], frames);
+            InformPan(MixMixerProtocol::SendPan(mix, d), mMixAttributes[mix].mAuxPan[d], frames);
         }
     }
 }
@@ -788,7 +788,9 @@ bool cMixMixer::RampMix(UBYTE mix)
         if (partner)
             (control ? partner->mImageControl2 : partner->mImageControl1).mPan = pan.mPan;
         SetImageControlGains(mMixAttributes, mix, pair);
-        InformWord(UWORD((control ? PARAM_IMAGE_CONTROL_2 : PARAM_IMAGE_CONTROL_1) + mix), MixMixerSetters::Position(pan.mPan));
+        InformWord(MixerBlocksProtocol::PerChannel(
+                       control ? MixMixerProtocol::IMAGE_CONTROL_2 : MixMixerProtocol::IMAGE_CONTROL_1, mix),
+                   MixMixerSetters::Position(pan.mPan));
         moved = true;
     }
     const auto rampSend = [&](int d, bool matrix, bool withPan) {
@@ -805,7 +807,8 @@ bool cMixMixer::RampMix(UBYTE mix)
         {
             pan.RampPan();
             SendPanGains(mix, UBYTE(d), matrix);
-            InformWord(UWORD((matrix ? PARAM_MATRIX_PAN : PARAM_AUX_PAN) + NUMBER_OF_MIXES * mix + d),
+            InformWord(MixerBlocksProtocol::PerChannelAndMix(
+                           matrix ? MixMixerProtocol::MATRIX_PAN : MixMixerProtocol::SEND_PAN, mix, d),
                        MixMixerSetters::Position(pan.mPan));
             moved = true;
         }
@@ -849,7 +852,7 @@ void cMixMixer::MIDISetMixGain(UBYTE mix, UWORD gainWord)
     if (mix >= NUMBER_OF_MIXES)
         return;
     SetMixGain(mix, UWORDToGain(gainWord), 0);
-    InformWord(UWORD(PARAM_MIX_GAIN + mix), gainWord);
+    InformWord(MixMixerProtocol::MixGain(mix), gainWord);
 }
 
 void cMixMixer::MIDISetMixMute(UBYTE mix, bool on)
@@ -863,7 +866,7 @@ void cMixMixer::MIDISetMixMute(UBYTE mix, bool on)
         SetMixGain(UBYTE(m));
     }
     SetThisMixsGains(mix);
-    InformByte(UWORD(PARAM_MUTE + mix), on);
+    InformByte(MixMixerProtocol::MixMute(mix), on);
 }
 
 void cMixMixer::MIDISetMainOnSwitch(UBYTE mix, bool on)
@@ -877,7 +880,7 @@ void cMixMixer::MIDISetMainOnSwitch(UBYTE mix, bool on)
         SetMixGain(UBYTE(m));
     }
     SetThisMixsGains(mix);
-    InformByte(UWORD(PARAM_MAIN_ON + mix), on);
+    InformByte(MixMixerProtocol::MainOn(mix), on);
 }
 
 void cMixMixer::MIDISetAuxGain(UBYTE mix, UBYTE destination, UWORD gainWord)
@@ -885,7 +888,7 @@ void cMixMixer::MIDISetAuxGain(UBYTE mix, UBYTE destination, UWORD gainWord)
     if (mix >= NUMBER_OF_MIXES || destination >= NUMBER_OF_MIXES)
         return;
     SetAuxGain(mix, destination, UWORDToGain(gainWord), 0);
-    InformWord(UWORD(PARAM_AUX_GAIN + NUMBER_OF_MIXES * mix + destination), gainWord);
+    InformWord(MixMixerProtocol::SendGain(mix, destination), gainWord);
 }
 
 void cMixMixer::MIDISetMatrixGain(UBYTE mix, UBYTE matrix, UWORD gainWord)
@@ -893,7 +896,7 @@ void cMixMixer::MIDISetMatrixGain(UBYTE mix, UBYTE matrix, UWORD gainWord)
     if (mix >= NUMBER_OF_MIXES || matrix >= NUMBER_OF_MIXES)
         return;
     SetMatrixGain(mix, matrix, UWORDToGain(gainWord), 0);
-    InformWord(UWORD(PARAM_MATRIX_GAIN + NUMBER_OF_MIXES * mix + matrix), gainWord);
+    InformWord(MixMixerProtocol::MatrixGain(mix, matrix), gainWord);
 }
 
 void cMixMixer::MIDISetDCAGroupAssign(UBYTE dca, UBYTE mix, bool on)
@@ -901,7 +904,7 @@ void cMixMixer::MIDISetDCAGroupAssign(UBYTE dca, UBYTE mix, bool on)
     if (dca >= NUMBER_OF_DCAS || mix >= NUMBER_OF_MIXES)
         return;
     SetDCAGroupAssign(dca, mix, on);
-    InformByte(UWORD(PARAM_IN_DCA_GROUP + NUMBER_OF_MIXES * dca + mix), on);
+    InformByte(MixMixerProtocol::InDCAGroup(mix, dca), on);
 }
 
 void cMixMixer::MIDIRequestMixMute(UBYTE mix)

@@ -44,8 +44,8 @@ class ChannelGangingMixer : public cMixerRackTest
 
 TEST_F(ChannelGangingMixer, LinkingAnInputGangCopiesTheLeadersFaderAndMuteAsAsked)
 {
-    Send(mInput->GetHandle(), 0x3002, Word(GainToUWORD(-2560)));
-    Send(mInput->GetHandle(), 0x3182, {1});
+    Send(mInput->GetHandle(), InputMixerProtocol::MainGain(2), Word(GainToUWORD(-2560)));
+    Send(mInput->GetHandle(), InputMixerProtocol::MainMute(2), {1});
     ASSERT_EQ(Record(2).mMainGain.mGain, -2560);
     ASSERT_TRUE(Record(2).mMute);
 

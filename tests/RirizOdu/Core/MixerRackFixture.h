@@ -211,7 +211,7 @@ class cMixerRackTest : public cRackTestBase
         mMIDI.SetMixerConfiguration(mConfiguration);
         mInput->SetMIDIManager(&mMIDI);
         mFX->SetMIDIManager(&mMIDI);
-        mPanel.reset(new cListener("Panel", cInputMixer::NUMBER_OF_PARAMETERS));
+        mPanel.reset(new cListener("Panel", InputMixerProtocol::NUMBER_OF_PARAMETERS));
         mSurface.reset(new cListener("Surface", 4));
         mPatchBay.reset(new cListener("Channel Mapper", 0x2000));
         testing::internal::GetCapturedStdout();

@@ -2,6 +2,9 @@
 // target objects that answer like the rack's and the surface's, and real
 // show folders in a temporary directory.
 #include "Surface/Core/CustomMeteringManager/CustomMeteringManager.h"
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "Surface/Core/QuickNameManager/QuickNameManager.h"
 #include "Surface/Core/ShowManagement/FileCopyArchiverRestorers.h"
 #include "Surface/Core/ShowManagement/IPCtlrArchiverRestorer.h"
@@ -392,9 +395,9 @@ TEST_F(cShowLastRestorersTest, SIPSafesOfEachMixerTravelThroughTheMixersOwnMetho
         const char *mFile;
         int mChannels;
     };
-    const sCase cases[] = {{SIP_TARGET_INPUT, "Input Mixer", "InputSIPSettings.dat", 64},
-                           {SIP_TARGET_MIX, "Mix Mixer", "MixSIPSettings.dat", 64},
-                           {SIP_TARGET_FX_RETURN, "FX Return Mixer", "FXSIPSettings.dat", 16}};
+    const sCase cases[] = {{SIP_TARGET_INPUT, InputMixerProtocol::OBJECT_NAME, "InputSIPSettings.dat", 64},
+                           {SIP_TARGET_MIX, MixMixerProtocol::OBJECT_NAME, "MixSIPSettings.dat", 64},
+                           {SIP_TARGET_FX_RETURN, FXReturnMixerProtocol::OBJECT_NAME, "FXSIPSettings.dat", 16}};
     for (const sCase &c : cases)
     {
         SCOPED_TRACE(c.mMixer);
@@ -417,7 +420,7 @@ TEST_F(cShowLastRestorersTest, SIPSafesOfEachMixerTravelThroughTheMixersOwnMetho
 
 TEST_F(cShowLastRestorersTest, SIPSafesAreLeftAloneWithoutAFileOrWithAWrongVersion)
 {
-    auto *mixer = AddTarget("Mix Mixer", nullptr);
+    auto *mixer = AddTarget(MixMixerProtocol::OBJECT_NAME, nullptr);
     auto *restorer = Make<cSIPSettingsArchiverRestorer>(SIP_TARGET_MIX, std::string());
     RestoreAndSettle(restorer);
     ASSERT_TRUE(WriteShowFile("SIPSettings/MixSIPSettings.dat", "0\n1,1,\n"));
