@@ -81,7 +81,7 @@ cDCALevelsAndMutes::cDCALevelsAndMutes(cNonVolatileStorageManager &storage,
     }
 }
 
-cDCALevelsAndMutes::~cDCALevelsAndMutes() { Unregister(); }
+cDCALevelsAndMutes::~cDCALevelsAndMutes() = default;
 
 UBYTE cDCALevelsAndMutes::NumberOfPAFLs() const
 {

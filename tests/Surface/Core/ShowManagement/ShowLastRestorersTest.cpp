@@ -1,6 +1,7 @@
 // The last restorers of a show as they run: a real dispatch thread, real
 // target objects that answer like the rack's and the surface's, and real
 // show folders in a temporary directory.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Surface/Core/CustomMeteringManager/CustomMeteringManager.h"
 #include "Surface/Core/QuickNameManager/QuickNameManager.h"
 #include "Surface/Core/ShowManagement/FileCopyArchiverRestorers.h"
@@ -563,10 +564,10 @@ TEST_F(cShowLastRestorersTest, IPControllersRestoreEverySlotOfTheFilesVersion)
 
 TEST_F(cShowLastRestorersTest, IPControllerNamesGoBackToARealHolderAndComeOutAgain)
 {
-    std::unique_ptr<cIPControllerManagerHolder> holder;
+    tNetObjectPtr<cIPControllerManagerHolder> holder;
     {
         cSyscallPollLocker lock;
-        holder = std::make_unique<cIPControllerManagerHolder>("Surface IP Ctlr Manager Holder", 8);
+        holder = MakeNetObject<cIPControllerManagerHolder>("Surface IP Ctlr Manager Holder", 8);
     }
     auto *restorer = Make<cIPCtlrArchiverRestorer>("Surface IP Controller Archiver Restorer", std::string(),
                                                    "Surface IP Ctlr Manager Holder", "Surface");

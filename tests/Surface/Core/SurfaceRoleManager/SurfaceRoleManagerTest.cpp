@@ -62,7 +62,7 @@ protected:
     {
         cSyscallPollLocker lock;
         mObjects.erase(std::remove_if(mObjects.begin(), mObjects.end(),
-                                      [this](const std::unique_ptr<cNetObject> &o) { return o.get() == mRoles; }),
+                                      [this](const tNetObjectPtr<cNetObject> &o) { return o.get() == mRoles; }),
                        mObjects.end());
         mRoles = nullptr;
     }
