@@ -220,10 +220,10 @@ protected:
     std::vector<tNetObjectPtr<cNameColourManager>> mRackNames;
     std::vector<std::unique_ptr<cListener>> mPeers;
     std::unique_ptr<cSurfaceChannels> mChannels;
-    std::unique_ptr<cBankSwitcherManager> mBanks;
+    tNetObjectPtr<cBankSwitcherManager> mBanks;
     std::unique_ptr<cListener> mWatcher;
     sDialogPeers mDialogPeers;
-    std::unique_ptr<cScreenStateEcho> mEcho;
+    tNetObjectPtr<cScreenStateEcho> mEcho;
     std::unique_ptr<cUserInterfaceDialog> mDialog;
 };
 

@@ -3,6 +3,7 @@
 // the pending task with texts, popups and overlay looks, turns presses into
 // commands sent on the next tick, reports refusals and completions, and
 // drops messages shorter than their format.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
 
 #include "QVTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
@@ -334,14 +335,14 @@ TEST_F(UICopyPasteResetManagerTest, AnUnknownTaskIsTracedAndColoursNothing)
 TEST(UICopyPasteResetManagerWithInterpreter, TheCopySwitchLightsTheOverlaysAndATouchIsCopied)
 {
     cCoreRunner core;
-    std::vector<std::unique_ptr<cNetObject>> objects;
+    std::vector<tNetObjectPtr<cNetObject>> objects;
     cProbe *engine = nullptr;
     cCopyPasteResetSwitchInterpreter *interpreter = nullptr;
     cUICopyPasteResetManager *manager = nullptr;
     {
         cSyscallPollLocker lock;
         for (const char *peer : {"Surface Switch Manager", "Channel Left Bank Switcher", "Bank Switcher Manager"})
-            objects.push_back(std::make_unique<cProbe>(peer, 0x10));
+            objects.push_back(MakeNetObject<cProbe>(peer, 0x10));
         objects.emplace_back(engine = new cProbe("Copy Paste Reset Manager", 0x10));
         objects.emplace_back(interpreter = new cCopyPasteResetSwitchInterpreter({"Channel Left Bank Switcher"}));
         objects.emplace_back(manager = new cUICopyPasteResetManager());

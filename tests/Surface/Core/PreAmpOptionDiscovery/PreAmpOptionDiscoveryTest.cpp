@@ -33,7 +33,7 @@ protected:
         cSyscallPollLocker lock;
         mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.path() + "/Rack SRAM", 0x1000, true, true);
         mManager = MakeNetObject<cPreAmpOptionManager>(*mStorage);
-        mDiscovery = std::make_unique<cPreAmpOptionDiscovery>(
+        mDiscovery = MakeNetObject<cPreAmpOptionDiscovery>(
             "", [this](UBYTE input) { mChanged.push_back(input); });
     }
     void Set(int input, UBYTE value)
@@ -45,7 +45,7 @@ protected:
     QTemporaryDir mDir;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     tNetObjectPtr<cPreAmpOptionManager> mManager;
-    std::unique_ptr<cPreAmpOptionDiscovery> mDiscovery;
+    tNetObjectPtr<cPreAmpOptionDiscovery> mDiscovery;
     std::vector<int> mChanged;
 };
 } // namespace PreAmpOptionDiscoveryTestDetail

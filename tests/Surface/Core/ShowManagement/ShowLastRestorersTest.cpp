@@ -657,10 +657,10 @@ TEST_F(cShowFileCopyTest, StoreCopiesOnlyTheLiveFilesThatExist)
 
 TEST_F(cShowFileCopyTest, QuickNamesAndCustomMetersOfAShowBecomeTheSurfacesOwn)
 {
-    std::unique_ptr<cQuickNameManager> quickNameManager;
+    tNetObjectPtr<cQuickNameManager> quickNameManager;
     {
         cSyscallPollLocker lock;
-        quickNameManager = std::make_unique<cQuickNameManager>(Path("live/QuickName/"));
+        quickNameManager = MakeNetObject<cQuickNameManager>(Path("live/QuickName/"));
     }
     cQuickNameManager &quickNames = *quickNameManager;
     cCustomMeteringManager customMeters(Path("live/CustomMetering/"));
@@ -698,10 +698,10 @@ TEST_F(cShowFileCopyTest, ExternalScreenFilesAreCopiedBackAndReloaded)
     cExternalScreenNetObject::sFiles files;
     files.mAppTypePath = Path("live/ExternalAppSetting.dat");
     files.mViewportPath = Path("live/VGAPosition");
-    std::unique_ptr<cExternalScreenNetObject> screen;
+    tNetObjectPtr<cExternalScreenNetObject> screen;
     {
         cSyscallPollLocker lock;
-        screen = std::make_unique<cExternalScreenNetObject>(files);
+        screen = MakeNetObject<cExternalScreenNetObject>(files);
     }
     mOwners.mExternalScreen = screen.get();
     cExternalScreenArchiverRestorer restorer(mProvider);
