@@ -1,3 +1,4 @@
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/ShowRecallActivationClient.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -39,7 +40,7 @@ protected:
     {
         {
             cSyscallPollLocker lock;
-            mClient = std::make_unique<cShowRecallActivationClient>();
+            mClient = MakeNetObject<cShowRecallActivationClient>();
             mClient->CreateAssignments("");
             // Hears the client's ready answers as the manager does.
             mAnswers = std::make_unique<cListener>("Ready Answers", 2);
@@ -63,7 +64,7 @@ protected:
     std::unique_ptr<cShowRecallActivationManager> mManager;
     std::unique_ptr<cListener> mRequester;
     std::unique_ptr<cListener> mAnswers;
-    std::unique_ptr<cShowRecallActivationClient> mClient;
+    tNetObjectPtr<cShowRecallActivationClient> mClient;
 };
 
 TEST_F(ShowRecallActivationClientTest, OneReadyAnswerLetsTheRecallGoAndItsCompletionIsSignalledOnce)

@@ -34,7 +34,7 @@ protected:
             mInterpreter = std::make_unique<cProbe>("Copy Paste Reset Switch Interpreter", 0x20);
             mEngine = std::make_unique<cProbe>("Copy Paste Reset Manager", 0x10);
             cNotificationPopupProxy *popups = &mPopups;
-            mManager = std::make_unique<cUICopyPasteResetManager>(cUICopyPasteResetManager::OBJECT_NAME, "",
+            mManager = MakeNetObject<cUICopyPasteResetManager>(cUICopyPasteResetManager::OBJECT_NAME, "",
                                                                   [popups] { return popups; });
         }
         ASSERT_TRUE(cCoreRunner::Settle());
@@ -72,7 +72,7 @@ protected:
     cNotificationPopupProxy mPopups;
     std::unique_ptr<cProbe> mInterpreter;
     std::unique_ptr<cProbe> mEngine;
-    std::unique_ptr<cUICopyPasteResetManager> mManager;
+    tNetObjectPtr<cUICopyPasteResetManager> mManager;
 };
 
 TEST_F(UICopyPasteResetManagerTest, LinksToTheInterpreterAndTheEngine)

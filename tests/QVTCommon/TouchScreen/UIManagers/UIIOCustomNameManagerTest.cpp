@@ -104,7 +104,7 @@ protected:
     tNetObjectPtr<cIOCustomNameManager> mRack;
     tNetObjectPtr<cIOCustomNameManager> mSurface;
     std::unique_ptr<cListener> mEditor;
-    std::unique_ptr<cUIIOCustomNameManager> mUI;
+    tNetObjectPtr<cUIIOCustomNameManager> mUI;
     QMutex mSignalMutex;
     std::vector<int> mSignals;
 };
