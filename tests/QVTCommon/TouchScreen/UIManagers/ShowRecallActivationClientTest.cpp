@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         cSyscallPollLocker lock;
-        mManager = std::make_unique<cShowRecallActivationManager>(nullptr);
+        mManager = MakeNetObject<cShowRecallActivationManager>(nullptr);
         mRequester = std::make_unique<cListener>("Show Requester", 16);
         RequestParameterLink("Show Recall Activation Manager", 0x1001, "Show Requester", 0x100A, false, false);
     }
@@ -61,7 +61,7 @@ protected:
     size_t GoAheads() { return mRequester->ReceivedWithMethod(0x100A).size(); }
 
     cCoreRunner mCore;
-    std::unique_ptr<cShowRecallActivationManager> mManager;
+    tNetObjectPtr<cShowRecallActivationManager> mManager;
     std::unique_ptr<cListener> mRequester;
     std::unique_ptr<cListener> mAnswers;
     tNetObjectPtr<cShowRecallActivationClient> mClient;
