@@ -9,6 +9,7 @@
 
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/NetObject.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/NetworkSeam.h"
 #include "JTNet/Core/RegistryRouter.h"
 #include "JTNet/Core/Syscall.h"
@@ -244,7 +245,7 @@ protected:
 
     virtual bool WithBuilder() const { return true; }
 
-    std::vector<std::unique_ptr<cNetObject>> mObjects;
+    std::vector<tNetObjectPtr<cNetObject>> mObjects;
 };
 
 // A running core: router, system builder and dispatch thread, for as long as

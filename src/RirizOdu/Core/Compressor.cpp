@@ -169,7 +169,7 @@ cCompressor::cCompressor(const char *name, cCompressorDriver &driver, cNonVolati
     mSideChain->SetChanged(false);
 }
 
-cCompressor::~cCompressor() { Unregister(); }
+cCompressor::~cCompressor() = default;
 
 SLONG cCompressor::Field(eField field) const
 {

@@ -80,7 +80,7 @@ cDCALevelsAndMutes::cDCALevelsAndMutes(cNonVolatileStorageManager &storage,
     }
 }
 
-cDCALevelsAndMutes::~cDCALevelsAndMutes() { Unregister(); }
+cDCALevelsAndMutes::~cDCALevelsAndMutes() = default;
 
 UBYTE cDCALevelsAndMutes::NumberOfPAFLs() const
 {

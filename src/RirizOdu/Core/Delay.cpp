@@ -23,7 +23,7 @@ cDelay::cDelay(const char *name, cNonVolatileStorageManager &storage, cDelayDriv
     SetChanged(false);
 }
 
-cDelay::~cDelay() { Unregister(); }
+cDelay::~cDelay() = default;
 
 UWORD cDelay::GetDelay() const { return *mDelay; }
 bool cDelay::IsBypassed() const { return *mBypass != 0; }

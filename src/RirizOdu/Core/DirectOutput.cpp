@@ -91,7 +91,7 @@ cDirectOutput::cDirectOutput(const char *name, cDirectOutputDriver *driver, UBYT
     SetChanged(false);
 }
 
-cDirectOutput::~cDirectOutput() { Unregister(); }
+cDirectOutput::~cDirectOutput() = default;
 
 bool cDirectOutput::ReadStereoFlag(UBYTE channel)
 {

@@ -50,7 +50,6 @@ cFXMixer::cFXMixer(cFXMixerDriver *driver, cNonVolatileStorageManager &storage,
 cFXMixer::~cFXMixer()
 {
     cSyscallPollLocker lock;
-    Unregister();
     if (mDCALink)
         mDCALink->UnregisterMixer(this);
     if (mMCADeltaManager)

@@ -67,7 +67,6 @@ cFXSendMixer::cFXSendMixer(cFXSendMixerDriver *driver, cNonVolatileStorageManage
 
 cFXSendMixer::~cFXSendMixer()
 {
-    Unregister();
     if (mDCALevelsAndMutes)
         mDCALevelsAndMutes->SetFXSendMixer(nullptr);
 }

@@ -110,7 +110,7 @@ cGate::cGate(UBYTE channelIndex, const char *name, cNonVolatileStorageManager &s
     SetChanged(false);
 }
 
-cGate::~cGate() { Unregister(); }
+cGate::~cGate() = default;
 
 void cGate::WriteSentinels()
 {

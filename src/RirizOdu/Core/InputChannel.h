@@ -19,6 +19,7 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "JTNet/Core/NetObjectPtr.h"
 
 #include <memory>
 
@@ -132,7 +133,7 @@ private:
     UBYTE mIndex;
     cInputChannel *mPartner = nullptr;
     bool mStereo = false;
-    std::unique_ptr<cAudioObject> mUnits[NUMBER_OF_UNITS];
+    tNetObjectPtr<cAudioObject> mUnits[NUMBER_OF_UNITS];
     // The units with settings belong to their drivers; their slots above
     // stay empty.
     std::unique_ptr<cDigitalAttenuatorDriver> mAttenuator;

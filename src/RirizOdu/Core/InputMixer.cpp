@@ -63,7 +63,6 @@ cInputMixer::~cInputMixer()
 {
     cSyscallPollLocker lock;
     mProxy.reset();
-    Unregister();
     if (mChannelGanging)
         mChannelGanging->SetInputMixer(nullptr);
     if (mDCALink)

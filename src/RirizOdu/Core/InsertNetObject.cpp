@@ -26,7 +26,7 @@ cInsertNetObject::cInsertNetObject(const char *name, cInsertDriver &driver, cNon
     SetChanged(false);
 }
 
-cInsertNetObject::~cInsertNetObject() { Unregister(); }
+cInsertNetObject::~cInsertNetObject() = default;
 
 void cInsertNetObject::StartMutingPhase()
 {

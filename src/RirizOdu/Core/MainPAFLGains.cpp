@@ -26,7 +26,7 @@ cMainPAFLGains::cMainPAFLGains(cNonVolatileStorageManager &storage)
     }
 }
 
-cMainPAFLGains::~cMainPAFLGains() { Unregister(); }
+cMainPAFLGains::~cMainPAFLGains() = default;
 
 void cMainPAFLGains::SetDefaults()
 {

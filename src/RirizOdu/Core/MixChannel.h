@@ -15,6 +15,7 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "JTNet/Core/NetObjectPtr.h"
 
 #include <memory>
 
@@ -99,7 +100,7 @@ private:
     char mSideText[8] = {};
     cNetObject *mNameColourManager;
     bool mReset;
-    std::unique_ptr<cAudioObject> mUnits[NUMBER_OF_UNITS];
+    tNetObjectPtr<cAudioObject> mUnits[NUMBER_OF_UNITS];
     // The units with settings belong to their drivers; their slots above
     // stay empty.
     std::unique_ptr<cDigitalAttenuatorDriver> mAttenuator;

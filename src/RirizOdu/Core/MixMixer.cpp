@@ -155,7 +155,6 @@ cMixMixer::cMixMixer(cNonVolatileStorageManager &storage, cMixMixerDriver *drive
 
 cMixMixer::~cMixMixer()
 {
-    Unregister();
     // The settings outlive the mixer: they must never call it once gone.
     if (mFollowPanSettings)
         mFollowPanSettings->UnregisterListener(this);

@@ -15,11 +15,7 @@ cShowRecallActivationManager::cShowRecallActivationManager(const cSystemBusyStat
 {
 }
 
-cShowRecallActivationManager::~cShowRecallActivationManager()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cShowRecallActivationManager::~cShowRecallActivationManager() = default;
 
 bool cShowRecallActivationManager::IsSystemFullyIdle() const
 {

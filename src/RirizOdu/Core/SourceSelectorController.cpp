@@ -76,7 +76,7 @@ cSourceSelectorController::cSourceSelectorController(const char *name, cNonVolat
     CreateAssignments(false);
 }
 
-cSourceSelectorController::~cSourceSelectorController() { Unregister(); }
+cSourceSelectorController::~cSourceSelectorController() = default;
 
 void cSourceSelectorController::SetDefaults()
 {

@@ -2,6 +2,7 @@
 // layout per configuration, the gain law as the engine receives it, main-bus
 // panning, PAFL and solo in place, the parameter map and its new-listener
 // answers, cross-fades, MCA deltas and the stored PAFL routing.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "MixerRackFixture.h"
 
 #include "AES-Standards/ValueConversions.h"
@@ -97,7 +98,7 @@ class cMixMixerTest : public cMixerRackTest
     }
 
     std::unique_ptr<cFPGAMixProc> mMixProc;
-    std::unique_ptr<cMainPAFLGains> mMainPAFLGains;
+    tNetObjectPtr<cMainPAFLGains> mMainPAFLGains;
     std::unique_ptr<cMixMixerDriver> mMixDriver;
     std::unique_ptr<cListener> mMixPanel;
     cMixMixer *mMix = nullptr;

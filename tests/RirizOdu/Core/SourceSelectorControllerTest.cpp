@@ -1,6 +1,7 @@
 // "Source Select Controller %02d" on a running core, its store in a
 // temporary file, recording net objects standing in for the three mixers it
 // links to and for a set-up screen.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "RirizOdu/Core/SourceSelectorController.h"
 
 #include "AES-Standards/ValueConversions.h"
@@ -127,7 +128,7 @@ class cSourceSelectorTest : public testing::Test
     sInputConfigurationSettings mPairs;
     std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cSelector> mSelector;
+    tNetObjectPtr<cSelector> mSelector;
     std::unique_ptr<cListener> mInputMixer;
     std::unique_ptr<cListener> mProxy;
     std::unique_ptr<cListener> mMixMixer;

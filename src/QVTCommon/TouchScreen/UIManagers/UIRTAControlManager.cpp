@@ -77,11 +77,7 @@ cUIRTAControlManager::cUIRTAControlManager(const char *name, const std::string &
     CreateAssignments(rackPrefix, surfacePrefix);
 }
 
-cUIRTAControlManager::~cUIRTAControlManager()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cUIRTAControlManager::~cUIRTAControlManager() = default;
 
 void cUIRTAControlManager::ConnectNetworkSignals()
 {

@@ -50,10 +50,7 @@ cGraphicEQUnit::cGraphicEQUnit(const char *name, cGraphicEQDriver *driver, cNonV
     SetChanged(false);
 }
 
-cGraphicEQUnit::~cGraphicEQUnit()
-{
-    Unregister();
-}
+cGraphicEQUnit::~cGraphicEQUnit() = default;
 
 void cGraphicEQUnit::EntrypointMessage(cJTNetMessage &message)
 {

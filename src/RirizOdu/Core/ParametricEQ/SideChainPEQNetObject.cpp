@@ -15,10 +15,7 @@ cSideChainPEQNetObject::cSideChainPEQNetObject(const char *name, const sSideChai
 {
 }
 
-cSideChainPEQNetObject::~cSideChainPEQNetObject()
-{
-    Unregister();
-}
+cSideChainPEQNetObject::~cSideChainPEQNetObject() = default;
 
 bool cSideChainPEQNetObject::HasChangedSinceTracking() const
 {

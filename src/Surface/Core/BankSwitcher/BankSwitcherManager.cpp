@@ -100,7 +100,7 @@ cBankSwitcherManager::cBankSwitcherManager(const sSetup &setup)
             std::snprintf(name, sizeof name, "Bank Switcher %d", b + 1);
             bankSetup.mName = name;
         }
-        mBanks[b] = std::make_unique<cBankSwitcher>(bankSetup);
+        mBanks[b] = MakeNetObject<cBankSwitcher>(bankSetup);
     }
     {
         cSpillManager::sParticipants spill;
@@ -114,7 +114,7 @@ cBankSwitcherManager::cBankSwitcherManager(const sSetup &setup)
                                      &mStore->mSpillPlaceDCA},
             spill);
     }
-    mFollowPanSettings = std::make_unique<cSurfaceFollowPanSettings>();
+    mFollowPanSettings = MakeNetObject<cSurfaceFollowPanSettings>();
     CopyLinkFlagsToBanks();
     if (mSetup.mMakeLinks)
     {

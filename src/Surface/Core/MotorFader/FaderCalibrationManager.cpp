@@ -10,7 +10,7 @@ cFaderCalibrationManager::cFaderCalibrationManager(tDriverSource drivers)
 {
 }
 
-cFaderCalibrationManager::~cFaderCalibrationManager() { Unregister(); }
+cFaderCalibrationManager::~cFaderCalibrationManager() = default;
 
 UBYTE cFaderCalibrationManager::IsMotorCalibrationDone() const
 {

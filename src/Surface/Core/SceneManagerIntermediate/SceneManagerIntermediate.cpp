@@ -93,7 +93,6 @@ cSceneManagerIntermediate::cSceneManagerIntermediate(cNonVolatileStorageManager 
 
 cSceneManagerIntermediate::~cSceneManagerIntermediate()
 {
-    Unregister();
     mRackData.reset();
     mSurfaceData.reset();
 }

@@ -40,11 +40,7 @@ cSceneImportManager::cSceneImportManager(cQVTSceneStorageManager &storage, std::
     RemoveTempSceneImportDir();
 }
 
-cSceneImportManager::~cSceneImportManager()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cSceneImportManager::~cSceneImportManager() = default;
 
 // --- paths ------------------------------------------------------------------
 

@@ -70,7 +70,6 @@ cShowFileManager::cShowFileManager(cShowSceneManagerAccess *sceneManager)
 
 cShowFileManager::~cShowFileManager()
 {
-    Unregister();
     mMixConfigurationRestorer.reset();
     mInputConfigurationRestorer.reset();
     qDeleteAll(mMainRestorers);

@@ -17,7 +17,6 @@ cChannelStripControl::cChannelStripControl(const char *name, UWORD parameters, s
 
 cChannelStripControl::~cChannelStripControl()
 {
-    Unregister();
     // The strips that still show this channel show nothing from now on.
     for (cChannelListener *listener : mListeners)
         listener->ChannelDisconnected(this);

@@ -68,7 +68,7 @@ cMixStrip::cMixStrip(const char *name, UWORD parameters, sStripConfig config, co
     SetSocketIDString();
 }
 
-cMixStrip::~cMixStrip() { Unregister(); }
+cMixStrip::~cMixStrip() = default;
 
 UBYTE cMixStrip::MixNumberOf(const sStripConfig &config) const
 {

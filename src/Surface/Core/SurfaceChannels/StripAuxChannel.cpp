@@ -75,7 +75,7 @@ cStripAuxChannel::cStripAuxChannel(const char *name, sStripConfig config, const 
     CreateAssignments();
 }
 
-cStripAuxChannel::~cStripAuxChannel() { Unregister(); }
+cStripAuxChannel::~cStripAuxChannel() = default;
 
 UBYTE cStripAuxChannel::GetFXChannelNumber() const
 {

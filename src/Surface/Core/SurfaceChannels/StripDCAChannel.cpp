@@ -35,7 +35,7 @@ cStripDCAChannel::cStripDCAChannel(const char *name, sStripConfig config, const 
     CreateAssignments();
 }
 
-cStripDCAChannel::~cStripDCAChannel() { Unregister(); }
+cStripDCAChannel::~cStripDCAChannel() = default;
 
 bool cStripDCAChannel::IsMCAMixType(eChannelStripType type)
 {

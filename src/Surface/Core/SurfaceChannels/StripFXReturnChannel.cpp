@@ -51,7 +51,7 @@ cStripFXReturnChannel::cStripFXReturnChannel(const char *name, sStripConfig conf
     CreateAssignments(0);
 }
 
-cStripFXReturnChannel::~cStripFXReturnChannel() { Unregister(); }
+cStripFXReturnChannel::~cStripFXReturnChannel() = default;
 
 void cStripFXReturnChannel::CreateAssignments(UBYTE remove)
 {

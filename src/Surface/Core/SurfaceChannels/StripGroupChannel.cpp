@@ -50,7 +50,7 @@ cStripGroupChannel::cStripGroupChannel(const char *name, sStripConfig config, co
     CreateAssignments();
 }
 
-cStripGroupChannel::~cStripGroupChannel() { Unregister(); }
+cStripGroupChannel::~cStripGroupChannel() = default;
 
 void cStripGroupChannel::CreateAssignments()
 {

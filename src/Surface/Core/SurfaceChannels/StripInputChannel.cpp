@@ -52,7 +52,7 @@ cStripInputChannel::cStripInputChannel(const char *name, sStripConfig config, bo
     CreateAssignments(0);
 }
 
-cStripInputChannel::~cStripInputChannel() { Unregister(); }
+cStripInputChannel::~cStripInputChannel() = default;
 
 std::string cStripInputChannel::RackObject(const char *format, int number) const
 {

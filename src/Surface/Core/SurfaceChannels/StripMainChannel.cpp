@@ -23,7 +23,7 @@ cStripMainChannel::cStripMainChannel(const char *name, sStripConfig config, cons
     CreateAssignments();
 }
 
-cStripMainChannel::~cStripMainChannel() { Unregister(); }
+cStripMainChannel::~cStripMainChannel() = default;
 
 void cStripMainChannel::CreateAssignments()
 {

@@ -30,7 +30,7 @@ cStripMatrixChannel::cStripMatrixChannel(const char *name, sStripConfig config,
     CreateAssignments();
 }
 
-cStripMatrixChannel::~cStripMatrixChannel() { Unregister(); }
+cStripMatrixChannel::~cStripMatrixChannel() = default;
 
 void cStripMatrixChannel::CreateAssignments()
 {

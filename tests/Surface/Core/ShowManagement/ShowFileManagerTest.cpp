@@ -1,6 +1,7 @@
 // The show file manager as it runs: a real dispatch thread, fake target
 // objects that answer status requests, the rack's two partners, real show
 // folders in a temporary directory and real archives.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 
 #include "FakeLinkedObjects.h"
@@ -277,7 +278,7 @@ protected:
     std::unique_ptr<cProbe> mUSB;
     std::unique_ptr<cUSBHotPlugFileManager> mRealUSB;
     std::unique_ptr<cListener> mClient;
-    std::unique_ptr<cShowFileManager> mManager;
+    tNetObjectPtr<cShowFileManager> mManager;
 };
 
 TEST_F(cShowFileManagerTest, StoreWritesOneArchiveOfTheShowFolderAndAnnouncesIt)

@@ -1,6 +1,7 @@
 // The last restorers of a show as they run: a real dispatch thread, real
 // target objects that answer like the rack's and the surface's, and real
 // show folders in a temporary directory.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Surface/Core/CustomMeteringManager/CustomMeteringManager.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
@@ -566,10 +567,10 @@ TEST_F(cShowLastRestorersTest, IPControllersRestoreEverySlotOfTheFilesVersion)
 
 TEST_F(cShowLastRestorersTest, IPControllerNamesGoBackToARealHolderAndComeOutAgain)
 {
-    std::unique_ptr<cIPControllerManagerHolder> holder;
+    tNetObjectPtr<cIPControllerManagerHolder> holder;
     {
         cSyscallPollLocker lock;
-        holder = std::make_unique<cIPControllerManagerHolder>("Surface IP Ctlr Manager Holder", 8);
+        holder = MakeNetObject<cIPControllerManagerHolder>("Surface IP Ctlr Manager Holder", 8);
     }
     auto *restorer = Make<cIPCtlrArchiverRestorer>("Surface IP Controller Archiver Restorer", std::string(),
                                                    "Surface IP Ctlr Manager Holder", "Surface");
@@ -659,10 +660,10 @@ TEST_F(cShowFileCopyTest, StoreCopiesOnlyTheLiveFilesThatExist)
 
 TEST_F(cShowFileCopyTest, QuickNamesAndCustomMetersOfAShowBecomeTheSurfacesOwn)
 {
-    std::unique_ptr<cQuickNameManager> quickNameManager;
+    tNetObjectPtr<cQuickNameManager> quickNameManager;
     {
         cSyscallPollLocker lock;
-        quickNameManager = std::make_unique<cQuickNameManager>(Path("live/QuickName/"));
+        quickNameManager = MakeNetObject<cQuickNameManager>(Path("live/QuickName/"));
     }
     cQuickNameManager &quickNames = *quickNameManager;
     cCustomMeteringManager customMeters(Path("live/CustomMetering/"));
@@ -700,10 +701,10 @@ TEST_F(cShowFileCopyTest, ExternalScreenFilesAreCopiedBackAndReloaded)
     cExternalScreenNetObject::sFiles files;
     files.mAppTypePath = Path("live/ExternalAppSetting.dat");
     files.mViewportPath = Path("live/VGAPosition");
-    std::unique_ptr<cExternalScreenNetObject> screen;
+    tNetObjectPtr<cExternalScreenNetObject> screen;
     {
         cSyscallPollLocker lock;
-        screen = std::make_unique<cExternalScreenNetObject>(files);
+        screen = MakeNetObject<cExternalScreenNetObject>(files);
     }
     mOwners.mExternalScreen = screen.get();
     cExternalScreenArchiverRestorer restorer(mProvider);
