@@ -11,8 +11,8 @@
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "QVTCommon/Protocol/SurfaceServicesProtocol.h"
-#include "RirizOdu/Core/DCALevelsAndMutes.h"
-#include "RirizOdu/Core/InputMixer.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "Support/CoreHarness.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +84,7 @@ TEST_F(KalixVantorProgram, TheSurfaceAndTheRackGoWhileAPeerIsLinkedToTheirObject
         std::vector<sLinkedObject> objects;
         // Rack objects first (mixers, DCAs, scene safes, attributes), then
         // the surface's.
-        for (const char *name : {cInputMixer::OBJECT_NAME, cDCALevelsAndMutes::OBJECT_NAME,
+        for (const char *name : {InputMixerProtocol::OBJECT_NAME, DCALevelsAndMutesProtocol::OBJECT_NAME,
                                  IOObjectNames::RACK_SCENE_SAFE_MANAGER, ParametricEQProtocol::INPUT_ATTRIBUTES_NAME,
                                  SurfaceServicesProtocol::SCREEN_STATE_ECHO_NAME, SurfaceServicesProtocol::EXTERNAL_SCREEN_NAME})
         {
