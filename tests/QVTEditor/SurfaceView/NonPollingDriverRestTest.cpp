@@ -6,33 +6,24 @@
 
 namespace
 {
-class NonPollingDriverRestTest : public cDriverCoreTest
-{
-protected:
-    static bool Resting(const char *name)
-    {
-        cSyscallPollLocker lock;
-        cNetObject *object = gRegistryRouter->FindObjectByName(name);
-        return object != nullptr && object->IsRestingFromTicks();
-    }
-};
+using NonPollingDriverRestTest = cDriverCoreTest;
 
 TEST_F(NonPollingDriverRestTest, AnEmptyQueueRestsAndEveryQueuedChangeWakesIt)
 {
     cQtSignalSlotSwitchNonPollingDriver driver("Rest Release Key");
     LinkToListener("Rest Release Key", cQtSignalSlotSwitchNonPollingNetObject::M_SWITCH_VALUE);
     ASSERT_TRUE(cCoreRunner::Tick());
-    EXPECT_TRUE(Resting("Rest Release Key"));
+    EXPECT_TRUE(RestsFromTicks("Rest Release Key"));
     for (int press = 0; press < 3; ++press)
     {
         SCOPED_TRACE(press);
         driver.setValue(true);
         driver.setValue(false);
-        EXPECT_FALSE(Resting("Rest Release Key"));
+        EXPECT_FALSE(RestsFromTicks("Rest Release Key"));
         ASSERT_TRUE(cCoreRunner::Tick());
         EXPECT_EQ(mListener->Take().size(), 2u) << "the press and the release";
         ASSERT_TRUE(cCoreRunner::Tick());
-        EXPECT_TRUE(Resting("Rest Release Key"));
+        EXPECT_TRUE(RestsFromTicks("Rest Release Key"));
     }
 }
 } // namespace

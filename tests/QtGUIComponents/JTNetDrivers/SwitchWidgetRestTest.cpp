@@ -23,12 +23,6 @@ public:
 class SwitchWidgetRestTest : public cTouchDriverTest
 {
 protected:
-    static bool Resting(const char *name)
-    {
-        cSyscallPollLocker lock;
-        cNetObject *object = gRegistryRouter->FindObjectByName(name);
-        return object != nullptr && object->IsRestingFromTicks();
-    }
     static std::vector<UBYTE> TakeStates(cProbe *probe)
     {
         std::vector<UBYTE> states;
@@ -47,14 +41,14 @@ TEST_F(SwitchWidgetRestTest, AWatchedControlsStateWakesItsSwitchFromEitherThread
     ASSERT_TRUE(cCoreRunner::Settle());
     ASSERT_TRUE(cCoreRunner::Tick());
     mProbe->Clear();
-    EXPECT_TRUE(Resting("Rest Touch Switch"));
+    EXPECT_TRUE(RestsFromTicks("Rest Touch Switch"));
 
     control.mCurrentState = 1; // as a touch stores it
-    EXPECT_FALSE(Resting("Rest Touch Switch"));
+    EXPECT_FALSE(RestsFromTicks("Rest Touch Switch"));
     ASSERT_TRUE(cCoreRunner::Tick());
     EXPECT_EQ(TakeStates(mProbe), std::vector<UBYTE>{1});
     ASSERT_TRUE(cCoreRunner::Tick());
-    EXPECT_TRUE(Resting("Rest Touch Switch"));
+    EXPECT_TRUE(RestsFromTicks("Rest Touch Switch"));
 
     std::thread([&] { control.SetState(0); }).join(); // as a driver call stores it
     ASSERT_TRUE(cCoreRunner::Tick());
@@ -75,8 +69,8 @@ TEST_F(SwitchWidgetRestTest, ASecondDriverOnTheSameControlKeepsPollingIt)
     ASSERT_TRUE(cCoreRunner::Tick());
     ASSERT_TRUE(cCoreRunner::Tick());
     mProbe->Clear();
-    EXPECT_TRUE(Resting("Rest First Driver"));
-    EXPECT_FALSE(Resting("Rest Second Driver")) << "nothing would wake it";
+    EXPECT_TRUE(RestsFromTicks("Rest First Driver"));
+    EXPECT_FALSE(RestsFromTicks("Rest Second Driver")) << "nothing would wake it";
 
     control.mCurrentState = 1;
     ASSERT_TRUE(cCoreRunner::Tick());
@@ -91,7 +85,7 @@ TEST_F(SwitchWidgetRestTest, ASecondDriverOnTheSameControlKeepsPollingIt)
     }
     ASSERT_TRUE(cCoreRunner::Tick());
     ASSERT_TRUE(cCoreRunner::Tick());
-    EXPECT_TRUE(Resting("Rest Third Driver"));
+    EXPECT_TRUE(RestsFromTicks("Rest Third Driver"));
 
     cSyscallPollLocker lock;
     third.reset();

@@ -25,14 +25,8 @@ protected:
         LinkToListener(name, parameter);
         ASSERT_TRUE(cCoreRunner::Tick()); // the first tick primes
         ASSERT_TRUE(cCoreRunner::Tick());
-        ASSERT_TRUE(Resting(name)) << name << " rests once nothing changes";
+        ASSERT_TRUE(RestsFromTicks(name)) << name << " rests once nothing changes";
         mListener->Clear();
-    }
-    static bool Resting(const char *name)
-    {
-        cSyscallPollLocker lock;
-        cNetObject *object = gRegistryRouter->FindObjectByName(name);
-        return object != nullptr && object->IsRestingFromTicks();
     }
     static bool Ticks(int count)
     {
@@ -71,17 +65,17 @@ TEST_F(QmlDriverRestTest, EverySwitchSetterWakesItsSwitchOnlyForANewValue)
     for (const sRow &row : rows)
     {
         SCOPED_TRACE(row.mName);
-        ASSERT_TRUE(Resting(row.mName));
+        ASSERT_TRUE(RestsFromTicks(row.mName));
         row.mSet(row.mValue);
-        EXPECT_FALSE(Resting(row.mName)) << "a new value wakes the switch";
+        EXPECT_FALSE(RestsFromTicks(row.mName)) << "a new value wakes the switch";
         ASSERT_TRUE(Ticks(2));
         std::vector<sReceived> sent = mListener->Take();
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].mPayload, std::vector<UBYTE>{row.mSent});
-        EXPECT_TRUE(Resting(row.mName));
+        EXPECT_TRUE(RestsFromTicks(row.mName));
 
         row.mSet(row.mValue);
-        EXPECT_TRUE(Resting(row.mName)) << "the same value again changes nothing";
+        EXPECT_TRUE(RestsFromTicks(row.mName)) << "the same value again changes nothing";
     }
     // A delta from an encoder moves the list on the dispatch thread: it too
     // reaches the listener.
@@ -99,20 +93,20 @@ TEST_F(QmlDriverRestTest, ControllerValueAndRangeWakeItsControllerOnlyWhenTheyCh
     ASSERT_NO_FATAL_FAILURE(LinkAndRest("Rest Fader", value));
 
     fader.SetNetworkValue(300);
-    EXPECT_FALSE(Resting("Rest Fader"));
+    EXPECT_FALSE(RestsFromTicks("Rest Fader"));
     ASSERT_TRUE(Ticks(2));
     std::vector<sReceived> sent = mListener->Take();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Word(0), 300);
     fader.SetNetworkValue(300);
-    EXPECT_TRUE(Resting("Rest Fader"));
+    EXPECT_TRUE(RestsFromTicks("Rest Fader"));
 
     // A level range reads its minimum as 0: the same value is new on the wire.
     fader.SetNetworkValue(100);
     ASSERT_TRUE(Ticks(2));
     mListener->Clear();
     fader.setRange(100, 1000, true);
-    EXPECT_FALSE(Resting("Rest Fader"));
+    EXPECT_FALSE(RestsFromTicks("Rest Fader"));
     ASSERT_TRUE(Ticks(2));
     sent = mListener->Take();
     ASSERT_EQ(sent.size(), 1u);
@@ -137,17 +131,17 @@ TEST_F(QmlDriverRestTest, AHeardReadReportKeepsTheObjectReadingEveryTick)
     const QMetaObject::Connection rotaryHeard = QObject::connect(
         &rotary, &cQtSignalSlotContinuousControllerDriver::ControllerValueRead, &rotary,
         [&](int) { ++rotaryReports; }, Qt::DirectConnection);
-    EXPECT_FALSE(Resting("Rest Key")) << "woken by its new listener";
-    EXPECT_FALSE(Resting("Rest Rotary"));
+    EXPECT_FALSE(RestsFromTicks("Rest Key")) << "woken by its new listener";
+    EXPECT_FALSE(RestsFromTicks("Rest Rotary"));
     ASSERT_TRUE(Ticks(20));
     EXPECT_EQ(keyReports, 2);
     EXPECT_EQ(rotaryReports, 2);
-    EXPECT_FALSE(Resting("Rest Key"));
+    EXPECT_FALSE(RestsFromTicks("Rest Key"));
 
     QObject::disconnect(keyHeard);
     QObject::disconnect(rotaryHeard);
     ASSERT_TRUE(Ticks(1));
-    EXPECT_TRUE(Resting("Rest Key"));
-    EXPECT_TRUE(Resting("Rest Rotary"));
+    EXPECT_TRUE(RestsFromTicks("Rest Key"));
+    EXPECT_TRUE(RestsFromTicks("Rest Rotary"));
 }
 } // namespace
