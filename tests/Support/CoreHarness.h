@@ -338,3 +338,12 @@ inline void ExpectEachRefusedWithOneTrace(UWORD handle, const std::vector<sRejec
             afterEach();
     }
 }
+
+// Whether the object registered under `name` rests from ticks; false when
+// there is no such object.
+inline bool RestsFromTicks(const char *name)
+{
+    cSyscallPollLocker lock;
+    cNetObject *object = gRegistryRouter->FindObjectByName(name);
+    return object != nullptr && object->IsRestingFromTicks();
+}

@@ -92,7 +92,8 @@ cRegistryRouter::cRegistryRouter()
     : mNameIndex(new cNetObjectHashMap(NAME_INDEX_BUCKETS, NAME_INDEX_THRESHOLD, cNetObjectHashMap::NameHash,
                                        CompareNames)),
       mObjectNames(new char[MAX_HANDLE][MAX_OBJECT_NAME_LENGTH + 1]()), mObjects(new cNetObject *[MAX_HANDLE]()),
-      mFreeHandles(new UWORD[HANDLE_RING_SIZE]), mMessagePool(new cJTNetMessagePool),
+      mFreeHandles(new UWORD[HANDLE_RING_SIZE]), mTickResting(new std::atomic<bool>[MAX_HANDLE]()),
+      mMessagePool(new cJTNetMessagePool),
       mPendingFinds(new sPendingFinds)
 {
     mBatch.reserve(RegistryRouterDetail::DISPATCH_BATCH);
@@ -187,28 +188,51 @@ void cRegistryRouter::UnRegisterNetworkObject(cNetObject *object)
     mNameIndex->Remove(object->GetName());
     mObjects[handle - 1] = nullptr;
     mObjectNames[handle - 1][0] = 0;
+    // The next object of this handle starts awake.
+    mTickResting[handle - 1].store(false, std::memory_order_relaxed);
     ReleaseHandle(handle);
 }
 
 void cRegistryRouter::AddObjectToScan(cNetObject *object)
 {
     QMutexLocker lock(&mPollMutex);
-    mTickScanList.push_back(object);
+    const UWORD handle = object->GetHandle();
+    mTickScanList.push_back({object, UWORD(handle <= MAX_HANDLE ? handle : 0)});
 }
 
 void cRegistryRouter::AddObjectToTockScan(cNetObject *object)
 {
     QMutexLocker lock(&mPollMutex);
-    mTockScanList.push_back(object);
+    mTockScanList.push_back({object, 0});
+}
+
+void cRegistryRouter::RestFromTicks(UWORD handle)
+{
+    // A read-modify-write: when it replaces a wake's store, it sees what the
+    // waker stored before (see cNetObject::RestFromTicks).
+    if (handle != 0 && handle <= MAX_HANDLE)
+        mTickResting[handle - 1].exchange(true, std::memory_order_acq_rel);
+}
+
+void cRegistryRouter::WakeTicks(UWORD handle)
+{
+    if (handle != 0 && handle <= MAX_HANDLE)
+        mTickResting[handle - 1].store(false, std::memory_order_release);
+}
+
+bool cRegistryRouter::IsRestingFromTicks(UWORD handle) const
+{
+    return handle != 0 && handle <= MAX_HANDLE && mTickResting[handle - 1].load(std::memory_order_acquire);
 }
 
 void cRegistryRouter::RemoveFromScan(tScanList &list, cNetObject *object)
 {
-    auto it = std::find(list.begin(), list.end(), object);
+    auto it =
+        std::find_if(list.begin(), list.end(), [object](const sScanEntry &entry) { return entry.mObject == object; });
     if (it == list.end())
         return;
     if (mScanDepth > 0)
-        *it = nullptr; // compacted when the scan ends
+        it->mObject = nullptr; // compacted when the scan ends
     else
         list.erase(it);
 }
@@ -220,16 +244,17 @@ void cRegistryRouter::RunScan(tScanList &list, bool tick)
     // the list during the scan is safe.
     for (size_t i = 0; i < list.size(); ++i)
     {
-        cNetObject *object = list[i];
-        if (!object)
+        const sScanEntry entry = list[i];
+        if (!entry.mObject)
             continue;
-        if (tick)
-            object->ActionTick();
-        else
-            object->ActionTock();
+        if (!tick)
+            entry.mObject->ActionTock();
+        else if (entry.mHandle == 0 || !mTickResting[entry.mHandle - 1].load(std::memory_order_acquire))
+            entry.mObject->ActionTick();
     }
     if (--mScanDepth == 0)
-        list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+        list.erase(std::remove_if(list.begin(), list.end(), [](const sScanEntry &entry) { return !entry.mObject; }),
+                   list.end());
 }
 
 const char *cRegistryRouter::GetObjectName(UWORD handle) const

@@ -34,6 +34,12 @@ public:
     void UnRegisterNetworkObject(cNetObject *object);
     void AddObjectToScan(cNetObject *object);
     void AddObjectToTockScan(cNetObject *object);
+    // Any thread, never blocks: the object of a handle rests from ticks or
+    // is ticked again (cNetObject::RestFromTicks and WakeTicks). A handle
+    // without an object, or none at all, changes nothing.
+    void RestFromTicks(UWORD handle);
+    void WakeTicks(UWORD handle);
+    bool IsRestingFromTicks(UWORD handle) const;
 
     UWORD TakeHandle();
     void ReleaseHandle(UWORD handle);
@@ -95,7 +101,12 @@ public:
     void MessagesPollUnLock() { mPollMutex.unlock(); }
 
 private:
-    using tScanList = std::vector<cNetObject *>;
+    struct sScanEntry
+    {
+        cNetObject *mObject; // null once removed during a scan
+        UWORD mHandle;       // 0 for an object without a handle
+    };
+    using tScanList = std::vector<sScanEntry>;
     void RunScan(tScanList &list, bool tick);
     void RemoveFromScan(tScanList &list, cNetObject *object);
     void ReportPoolsFull(const cJTNetMessage &message);
@@ -128,6 +139,10 @@ private:
     ULONG mReleasePosition = 0;
     tScanList mTickScanList;
     tScanList mTockScanList;
+    // By handle, whether the object rests from ticks: apart from the
+    // objects, so that the tick scan passes a resting one by without
+    // reading anything of it.
+    std::unique_ptr<std::atomic<bool>[]> mTickResting;
     int mScanDepth = 0; // while a scan runs, removals leave a null to compact later
     cJTNetMessage mRouterMessage;
     std::deque<cJTNetMessage *> mMessageBuffer;

@@ -32,6 +32,7 @@ void cDelay::Schedule()
 {
     mApplyState = APPLY_PENDING;
     mMuteCountdown = NUMBER_OF_FRAMES_FOR_MUTING_PHASE;
+    WakeTicks();
 }
 
 void cDelay::SetDelay(UWORD samples)
@@ -72,8 +73,12 @@ void cDelay::LoadDefaults()
 
 void cDelay::ActionTick()
 {
+    // Nothing to apply until the next change is scheduled.
     if (!IsChangePending())
+    {
+        RestFromTicks();
         return;
+    }
     if (mApplyState == APPLY_PENDING)
     {
         if (!mMuteOnDelayChange)

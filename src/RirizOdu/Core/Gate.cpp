@@ -292,9 +292,14 @@ void cGate::PushAllUnitSettings()
     if (partner)
         partner->EnableLHSSetRHSAndPushToDriver(*mEnable);
     BypassFinalDriverFlush();
+    // The ticks' condition changed: each looks once more.
     mHoldOff = false;
+    WakeTicks();
     if (partner)
+    {
         partner->mHoldOff = false;
+        partner->WakeTicks();
+    }
 }
 
 void cGate::Reset()

@@ -32,6 +32,7 @@ void cInsertNetObject::StartMutingPhase()
 {
     mPhase = PHASE_MUTING;
     mMutingFrames = NUMBER_OF_FRAMES_FOR_MUTING_PHASE;
+    WakeTicks();
 }
 
 void cInsertNetObject::ActionTick()
@@ -53,6 +54,9 @@ void cInsertNetObject::ActionTick()
     default:
         break;
     }
+    // Idle until the next muting phase starts.
+    if (mPhase == PHASE_IDLE)
+        RestFromTicks();
 }
 
 void cInsertNetObject::InformByte(UWORD parameter, UBYTE value)

@@ -95,6 +95,7 @@ void cGraphicEQUnit::EntrypointMessage(cJTNetMessage &message)
         MarkChanged();
         mFaders[method - P_BAND_FADER] = message.GetDataBufferUWORD(0);
         mRecalculationNeeded = true;
+        WakeTicks();
     }
     else if (method >= P_ALLOW_FULL_RANGE && method < P_PEQ_RANGE)
     {
@@ -157,6 +158,9 @@ void cGraphicEQUnit::ActionTick()
             ++mTempBypassFrames;
         }
     }
+    // Every setter of these flags wakes the unit again.
+    if (!mRecalculationNeeded && !mSwitchInProgress && !mTempBypass)
+        RestFromTicks();
 }
 
 void cGraphicEQUnit::SendBandCoeffsToDriver(UBYTE band)
@@ -215,6 +219,7 @@ void cGraphicEQUnit::SetTypeMessage(cJTNetMessage &message)
             {
                 mRecalculate[band] = true;
                 mRecalculationNeeded = true;
+                WakeTicks();
             }
     }
     InformOtherObjects(message);
@@ -264,6 +269,7 @@ void cGraphicEQUnit::UpdateToTypeAndTempBypass(UBYTE type)
     {
         mTempBypass = true;
         mTempBypassFrames = 0;
+        WakeTicks();
         if (mDriver)
             mDriver->SetTempBypass(true);
     }
