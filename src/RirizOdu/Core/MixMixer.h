@@ -408,6 +408,11 @@ class cMixMixer : public cNetObject, public cFollowPanSettingsListener
                        void (cMixMixer::*set)(UBYTE, GAIN), UWORD parameter);
     void SyncImageControl(UBYTE source, UBYTE destination, sPanXFade sMixAttributes::*control, UWORD parameter);
     void ApplyMCASendDelta(UBYTE mix, UBYTE destination, GAIN delta, bool matrix);
+    // The members of a DCA after its level or mute changed: their gains,
+    // and for a mute their muted-by-DCA state.
+    void UpdateDCAMembers(UBYTE dca, bool muteChanged);
+    // Whether one of the mixes below `end` is in the DCA.
+    bool IsAnyMixBelowInDCAGroup(UBYTE dca, int end) const;
     GAIN SendRule(const sMixAttributes &source, UBYTE destination, GAIN master, bool stereoDestination,
                   bool left) const;
     GAIN MainRule(const sMixAttributes &source, eMixType destination, GAIN master) const;

@@ -242,12 +242,7 @@ void cMixMixer::SetDCAGroupGain(UBYTE dca, GAIN gain)
     if (dca >= NUMBER_OF_DCAS)
         return;
     mDCAGains[dca] = gain;
-    for (int m = 0; m < NUMBER_OF_MIXES; ++m)
-        if (mMixAttributes[m].mInDCAGroup[dca])
-        {
-            SetMixGain(UBYTE(m));
-            SetThisMixsGains(UBYTE(m));
-        }
+    UpdateDCAMembers(dca, false);
 }
 
 void cMixMixer::SetDCAGroupMute(UBYTE dca, bool mute)
@@ -255,26 +250,28 @@ void cMixMixer::SetDCAGroupMute(UBYTE dca, bool mute)
     if (dca >= NUMBER_OF_DCAS)
         return;
     mDCAMutes[dca] = mute;
+    UpdateDCAMembers(dca, true);
+}
+
+void cMixMixer::UpdateDCAMembers(UBYTE dca, bool muteChanged)
+{
     for (int m = 0; m < NUMBER_OF_MIXES; ++m)
         if (mMixAttributes[m].mInDCAGroup[dca])
         {
             SetMixGain(UBYTE(m));
             SetThisMixsGains(UBYTE(m));
-            InformMutedByDCAOrSIP(UBYTE(m));
+            if (muteChanged)
+                InformMutedByDCAOrSIP(UBYTE(m));
         }
 }
 
-bool cMixMixer::AreAnyGroupsInDCAGroup(UBYTE dca) const
-{
-    for (int m = 0; m < mFirstMonoAux && dca < NUMBER_OF_DCAS; ++m)
-        if (mMixAttributes[m].mInDCAGroup[dca])
-            return true;
-    return false;
-}
+bool cMixMixer::AreAnyGroupsInDCAGroup(UBYTE dca) const { return IsAnyMixBelowInDCAGroup(dca, mFirstMonoAux); }
 
-bool cMixMixer::AreAnyMixesInDCAGroup(UBYTE dca) const
+bool cMixMixer::AreAnyMixesInDCAGroup(UBYTE dca) const { return IsAnyMixBelowInDCAGroup(dca, NUMBER_OF_MIXES); }
+
+bool cMixMixer::IsAnyMixBelowInDCAGroup(UBYTE dca, int end) const
 {
-    for (int m = 0; m < NUMBER_OF_MIXES && dca < NUMBER_OF_DCAS; ++m)
+    for (int m = 0; m < end && dca < NUMBER_OF_DCAS; ++m)
         if (mMixAttributes[m].mInDCAGroup[dca])
             return true;
     return false;
