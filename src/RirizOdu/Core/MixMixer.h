@@ -387,6 +387,12 @@ class cMixMixer : public cNetObject, public cFollowPanSettingsListener
     void HandleAllSources(UBYTE destination, bool on, bool matrix, bool pre);
     void ForEachGangMember(UBYTE mix, int attribute, const std::function<void(UBYTE)> &apply);
     void WriteSendSwitch(UBYTE mix, UBYTE destination, bool on, bool pre);
+    void WriteMatrixSwitch(UBYTE mix, UBYTE matrix, bool on, bool pre);
+    // A switch on both sides of a pair and their gains, with the change
+    // flag unless NO_CHANGE_FLAG.
+    static constexpr int NO_CHANGE_FLAG = -1;
+    void WriteSideSwitch(UBYTE mix, bool sMixAttributes::*field, bool on, int changeFlag);
+    void MIDIRequestSendGain(UBYTE mix, UBYTE destination, bool matrix);
     void WritePAFLFeed(UBYTE mix, UBYTE bus, bool stereoPair);
     void FeedAllOnBus(UBYTE bus);
     void SetMainSwitch(UBYTE mix, bool on, bool mono);
