@@ -3,6 +3,7 @@
 #include "AES-Standards/ValueConversions.h"
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/ParameterInform.h"
 #include "RirizOdu/Core/InsertDriver.h"
 #include "RirizOdu/Core/StorageRegion.h"
 
@@ -59,13 +60,6 @@ void cInsertNetObject::ActionTick()
         RestFromTicks();
 }
 
-void cInsertNetObject::InformByte(UWORD parameter, UBYTE value)
-{
-    mMessage.SetLength(1);
-    mMessage.SetDataBufferUBYTE(value, 0);
-    InformAll(parameter);
-}
-
 void cInsertNetObject::SetAssigned(bool assigned, bool internalReturn)
 {
     const bool assignedChanged = assigned != mAssigned;
@@ -74,7 +68,7 @@ void cInsertNetObject::SetAssigned(bool assigned, bool internalReturn)
     mInternalReturn = internalReturn;
     if (assignedChanged)
     {
-        InformByte(P_ASSIGNED, BoolToUBYTE(assigned));
+        ParameterInform::ByteToEveryListener(*this, mMessage, P_ASSIGNED, BoolToUBYTE(assigned));
         StartMutingPhase();
     }
     else if (internalChanged)
@@ -91,8 +85,8 @@ void cInsertNetObject::Reset()
     *mBypass = 0;
     *mLevelMode = INSERT_LEVEL_MODE_0;
     StartMutingPhase();
-    InformByte(P_BYPASS, 0);
-    InformByte(P_LEVEL_MODE, 0);
+    ParameterInform::ByteToEveryListener(*this, mMessage, P_BYPASS, 0);
+    ParameterInform::ByteToEveryListener(*this, mMessage, P_LEVEL_MODE, 0);
 }
 
 void cInsertNetObject::InsertBypass(const cJTNetMessage &message)
@@ -147,8 +141,8 @@ void cInsertNetObject::SetStatus(const cJTNetMessage &message)
     *mBypass = bypass;
     *mLevelMode = mode;
     StartMutingPhase();
-    InformByte(P_BYPASS, bypass);
-    InformByte(P_LEVEL_MODE, UBYTE(mode));
+    ParameterInform::ByteToEveryListener(*this, mMessage, P_BYPASS, bypass);
+    ParameterInform::ByteToEveryListener(*this, mMessage, P_LEVEL_MODE, UBYTE(mode));
 }
 
 void cInsertNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,

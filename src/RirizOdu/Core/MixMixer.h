@@ -347,6 +347,12 @@ class cMixMixer : public cNetObject, public cFollowPanSettingsListener
     void HandleAllSources(UBYTE destination, bool on, bool matrix, bool pre);
     void ForEachGangMember(UBYTE mix, int attribute, const std::function<void(UBYTE)> &apply);
     void WriteSendSwitch(UBYTE mix, UBYTE destination, bool on, bool pre);
+    void WriteMatrixSwitch(UBYTE mix, UBYTE matrix, bool on, bool pre);
+    // A switch on both sides of a pair and their gains, with the change
+    // flag unless NO_CHANGE_FLAG.
+    static constexpr int NO_CHANGE_FLAG = -1;
+    void WriteSideSwitch(UBYTE mix, bool sMixAttributes::*field, bool on, int changeFlag);
+    void MIDIRequestSendGain(UBYTE mix, UBYTE destination, bool matrix);
     void WritePAFLFeed(UBYTE mix, UBYTE bus, bool stereoPair);
     void FeedAllOnBus(UBYTE bus);
     void SetMainSwitch(UBYTE mix, bool on, bool mono);
@@ -368,6 +374,11 @@ class cMixMixer : public cNetObject, public cFollowPanSettingsListener
                        void (cMixMixer::*set)(UBYTE, GAIN), UWORD parameter);
     void SyncImageControl(UBYTE source, UBYTE destination, sPanXFade sMixAttributes::*control, UWORD parameter);
     void ApplyMCASendDelta(UBYTE mix, UBYTE destination, GAIN delta, bool matrix);
+    // The members of a DCA after its level or mute changed: their gains,
+    // and for a mute their muted-by-DCA state.
+    void UpdateDCAMembers(UBYTE dca, bool muteChanged);
+    // Whether one of the mixes below `end` is in the DCA.
+    bool IsAnyMixBelowInDCAGroup(UBYTE dca, int end) const;
     GAIN SendRule(const sMixAttributes &source, UBYTE destination, GAIN master, bool stereoDestination,
                   bool left) const;
     GAIN MainRule(const sMixAttributes &source, eMixType destination, GAIN master) const;

@@ -6,6 +6,7 @@
 #include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/ParameterInform.h"
 #include "QVTCommon/Protocol/MixerSIPProtocol.h"
 #include "RirizOdu/Core/DCALevelsAndMutesLink.h"
 #include "RirizOdu/Core/GainLaw.h"
@@ -525,25 +526,19 @@ void cMixMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinat
 
 // ---------------------------------------------------------------- informs
 
+// Nothing is told while an update is being applied.
 void cMixMixer::InformParameter(UWORD parameter, const UBYTE *bytes, int length)
 {
-    if (mApplyingUpdate)
-        return;
-    mInformMessage.mConnectionId = INVALID_CONNECTION_ID;
-    mInformMessage.mSource = INVALID_HANDLE;
-    mInformMessage.mMethod = parameter;
-    mInformMessage.SetLength(UWORD(length));
-    for (int i = 0; i < length; ++i)
-        mInformMessage.SetDataBufferUBYTE(bytes[i], i);
-    InformOtherObjects(mInformMessage);
+    if (!mApplyingUpdate)
+        ParameterInform::BytesToEveryListener(*this, mInformMessage, parameter, bytes, length);
 }
 
 void cMixMixer::InformByte(UWORD parameter, UBYTE value) { InformParameter(parameter, &value, 1); }
 
 void cMixMixer::InformWord(UWORD parameter, UWORD value)
 {
-    const UBYTE bytes[] = {UBYTE(value >> 8), UBYTE(value)};
-    InformParameter(parameter, bytes, 2);
+    if (!mApplyingUpdate)
+        ParameterInform::WordToEveryListener(*this, mInformMessage, parameter, value);
 }
 
 void cMixMixer::InformGain(UWORD parameter, GAIN gain, UWORD frames)

@@ -985,4 +985,35 @@ TEST_F(cMixMixerSyncTest, RoutingAndMatrixSyncsReachBothSidesOfAStereoMember)
     EXPECT_TRUE(Heard(MixMixerProtocol::LFESend(STEREO_GROUP_L)).empty());
     EXPECT_EQ(Heard(MixMixerProtocol::MatrixGain(STEREO_GROUP_L, MONO_MATRIX)).size(), 1u);
 }
+
+TEST_F(cMixMixerTest, BothSidesOfAPairTakeAMuteOrMainSwitchAndOnlyThePanelsMuteIsFlagged)
+{
+    using sAttributes = cMixMixer::sMixAttributes;
+    struct sCase
+    {
+        const char *mName;
+        void (cMixMixer::*mSet)(UBYTE, bool);
+        bool sAttributes::*mField;
+        int mFlag;
+        bool mFlagged;
+    } cases[] = {{"panel mute", &cMixMixer::SetMixMute, &sAttributes::mMute, cMixMixer::FLAG_MUTE, true},
+                 {"MIDI mute", &cMixMixer::MIDISetMixMute, &sAttributes::mMute, cMixMixer::FLAG_MUTE, false},
+                 {"MIDI main on", &cMixMixer::MIDISetMainOnSwitch, &sAttributes::mMainOn,
+                  cMixMixer::FLAG_MAIN_ROUTING, false}};
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        StartMix();
+        const bool value = !(Mix(STEREO_GROUP_L).*c.mField);
+        const bool next = Mix(STEREO_GROUP_L + 2).*c.mField;
+        Locked([&] { (mMix->*c.mSet)(STEREO_GROUP_L, value); });
+        EXPECT_EQ(Mix(STEREO_GROUP_L).*c.mField, value);
+        EXPECT_EQ(Mix(STEREO_GROUP_L + 1).*c.mField, value);
+        EXPECT_EQ(Mix(STEREO_GROUP_L + 2).*c.mField, next);
+        Locked([&] {
+            EXPECT_EQ(mMix->GetChangeFlags(STEREO_GROUP_L).IsSet(c.mFlag), c.mFlagged);
+            EXPECT_EQ(mMix->GetChangeFlags(STEREO_GROUP_L + 1).IsSet(c.mFlag), c.mFlagged);
+        });
+    }
+}
 } // namespace MixMixerTestDetail
