@@ -33,13 +33,18 @@ void PublishByte(cNetObject &object, UWORD parameter, UBYTE value)
 void PublishWord(cNetObject &object, UWORD parameter, UWORD value)
 {
     cJTNetMessage message(2);
-    PutWord(message, value);
-    object.Publish(parameter, message);
+    PublishWord(object, message, parameter, value);
 }
 
 void PublishByte(cNetObject &object, cJTNetMessage &message, UWORD parameter, UBYTE value)
 {
     PutByte(message, value);
+    object.Publish(parameter, message);
+}
+
+void PublishWord(cNetObject &object, cJTNetMessage &message, UWORD parameter, UWORD value)
+{
+    PutWord(message, value);
     object.Publish(parameter, message);
 }
 } // namespace ParameterInform

@@ -26,6 +26,7 @@ void PutWord(cJTNetMessage &message, UWORD value);
 void PublishByte(cNetObject &object, UWORD parameter, UBYTE value);
 void PublishWord(cNetObject &object, UWORD parameter, UWORD value);
 void PublishByte(cNetObject &object, cJTNetMessage &message, UWORD parameter, UBYTE value);
+void PublishWord(cNetObject &object, cJTNetMessage &message, UWORD parameter, UWORD value);
 
 // The payload already in `message`, to every listener of `parameter`.
 template <class tObject> void ToEveryListener(tObject &object, cJTNetMessage &message, UWORD parameter)

@@ -71,6 +71,8 @@ TEST_F(cParameterInformTest, ValuesArePackedAsTheProtocolHasThem)
         {"a byte, own message", [](cProbe &p) { ParameterInform::PublishByte(p, TOLD, 0xA5); }, {0xA5}},
         {"a byte, the object's message", [](cProbe &p) { ParameterInform::PublishByte(p, p.mMessage, TOLD, 7); }, {7}},
         {"a word is big-endian", [](cProbe &p) { ParameterInform::PublishWord(p, TOLD, 0x1234); }, {0x12, 0x34}},
+        {"a word, the object's message",
+         [](cProbe &p) { ParameterInform::PublishWord(p, p.mMessage, TOLD, 0x0102); }, {0x01, 0x02}},
         {"a word to every listener",
          [](cProbe &p) { ParameterInform::WordToEveryListener(p, p.mMessage, TOLD, 0xBEEF); }, {0xBE, 0xEF}},
         {"bytes to every listener",

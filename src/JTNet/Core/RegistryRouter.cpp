@@ -640,7 +640,7 @@ void cRegistryRouter::ForwardFind(UWORD connectionId, UWORD requester, const std
         forward.mMethod = M_REG_FIND_OBJECT;
         forward.SetLength(UWORD(objectName.size() + 1));
         forward.SetDataBufferString(objectName.c_str(), 0);
-        SendNetworkMessage(forward);
+        SendThroughNetworkTable(forward);
         return;
     }
     mRouterMessage.mConnectionId = LOCAL_CONNECTION_ID;
