@@ -3,6 +3,7 @@
 // with the pending task or the listen key, light for the target or point
 // just acted on, and their presses reach the surface's copy/paste/reset
 // manager and the rack's monitor manager (stand-ins here).
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
@@ -48,8 +49,8 @@ protected:
             mPeers.push_back(std::make_unique<cProbe>(ChannelSelectorProtocol::LITE_OBJECT_NAME, 0xE0));
             mEngine = std::make_unique<cProbe>(CopyPasteResetProtocol::MANAGER_NAME, 0x10);
             mMonitor = std::make_unique<cProbe>(MonitorManagerProtocol::OBJECT_NAME, 2);
-            mCopyPasteReset = std::make_unique<cUICopyPasteResetManager>();
-            mListen = std::make_unique<cUIListenManager>(cUIListenManager::OBJECT_NAME, "", "", UBYTE(0), &mPopups);
+            mCopyPasteReset = MakeNetObject<cUICopyPasteResetManager>();
+            mListen = MakeNetObject<cUIListenManager>(cUIListenManager::OBJECT_NAME, "", "", UBYTE(0), &mPopups);
             cChannel *channel = &mChannel;
             mListen->SetChannelLookup(
                 [channel](const sChannelStripKey &key) { return key == channel->GetChannelStripKey() ? channel : nullptr; });
@@ -88,8 +89,8 @@ protected:
     std::vector<std::unique_ptr<cProbe>> mPeers;
     std::unique_ptr<cProbe> mEngine;
     std::unique_ptr<cProbe> mMonitor;
-    std::unique_ptr<cUICopyPasteResetManager> mCopyPasteReset;
-    std::unique_ptr<cUIListenManager> mListen;
+    tNetObjectPtr<cUICopyPasteResetManager> mCopyPasteReset;
+    tNetObjectPtr<cUIListenManager> mListen;
 };
 
 TEST_F(HighlightOverlays, CopyPasteResetOverlaysFollowTheTaskAndSendTheirTarget)

@@ -60,7 +60,6 @@ cEmbeddedPatchRecall::~cEmbeddedPatchRecall()
 {
     if (IsRegistered())
         InformBusy(false);
-    Unregister();
     mWorkers.clear();
 }
 

@@ -12,7 +12,7 @@ const char *const cMCADeltaManager::OBJECT_NAME = RackObjectNames::MCA_DELTA_MAN
 
 cMCADeltaManager::cMCADeltaManager() : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS) {}
 
-cMCADeltaManager::~cMCADeltaManager() { Unregister(); }
+cMCADeltaManager::~cMCADeltaManager() = default;
 
 void cMCADeltaManager::EntrypointMessage(cJTNetMessage &message)
 {

@@ -56,7 +56,7 @@ cSignalGeneratorManager::cSignalGeneratorManager(const char *name, cSignalGenera
     UpdateWhileMuted();
 }
 
-cSignalGeneratorManager::~cSignalGeneratorManager() { Unregister(); }
+cSignalGeneratorManager::~cSignalGeneratorManager() = default;
 
 void cSignalGeneratorManager::UpdateWhileMuted()
 {
@@ -292,7 +292,7 @@ cSignalGeneratorDriver::cSignalGeneratorDriver(cFPGAMonitorProc *processor, cNon
 {
     for (int b = 0; b < NUMBER_OF_BLOCKS; ++b)
         mLists[b] = processor ? processor->GetSigGenParameterList(b) : nullptr;
-    mManager = std::make_unique<cSignalGeneratorManager>(SignalGeneratorProtocol::MANAGER_NAME, *this, storage);
+    mManager = MakeNetObject<cSignalGeneratorManager>(SignalGeneratorProtocol::MANAGER_NAME, *this, storage);
 }
 
 cSignalGeneratorDriver::~cSignalGeneratorDriver() { mManager.reset(); }

@@ -19,6 +19,11 @@
 
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/PortBPlusManager.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/FXSendMixerProtocol.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "RirizOdu/Core/RackConfiguration.h"
 
 #include <cstdio>
@@ -36,11 +41,11 @@ struct sSystemObject
 // A row with count N names the pattern printed with 1 to N; a pattern
 // without a number names one object.
 const sSystemObject SYSTEM_OBJECTS[cQVTStageBoxSceneManager::NUMBER_OF_SYSTEM_OBJECTS] = {
-    {1, "FX Send Mixer", true, true},
-    {1, "FX Return Mixer", true, true},
+    {1, FXSendMixerProtocol::OBJECT_NAME, true, true},
+    {1, FXReturnMixerProtocol::OBJECT_NAME, true, true},
     {16, ChannelObjectNames::FX_RETURN_LEFT_PEQ, false, false},
     {16, ChannelObjectNames::FX_RETURN_RIGHT_PEQ, false, false},
-    {1, "Input Mixer", true, true},
+    {1, InputMixerProtocol::OBJECT_NAME, true, true},
     {1, RackObjectNames::GLOBAL_DIRECT_OUTPUTS, false, false},
     {1, ChannelNameColourProtocol::INPUT_OBJECT, false, true},
     {1, ChannelNameColourProtocol::MONO_GROUP_OBJECT, false, true},
@@ -73,8 +78,8 @@ const sSystemObject SYSTEM_OBJECTS[cQVTStageBoxSceneManager::NUMBER_OF_SYSTEM_OB
     {128, ChannelObjectNames::INPUT_PEQ, false, false},
     {128, ChannelObjectNames::INPUT_COMPRESSOR, false, false},
     {128, ChannelObjectNames::INPUT_COMPRESSOR_SIDE_CHAIN_SOURCE, false, false},
-    {1, "Mix Mixer", true, true},
-    {1, "DCA Levels and Mutes", true, true},
+    {1, MixMixerProtocol::OBJECT_NAME, true, true},
+    {1, DCALevelsAndMutesProtocol::OBJECT_NAME, true, true},
     {64, IOObjectNames::RACK_LOCAL_ANALOGUE_INPUT, true, false},
     {64, IOObjectNames::RACK_STROND_ANALOGUE_INPUT, true, false},
     {32, IOObjectNames::RACK_STROND_DIGITAL_INPUT, false, false},

@@ -22,6 +22,11 @@
 #include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/PortBPlusManager.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/FXSendMixerProtocol.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
 #include "QVTCommon/RirizOdu/StageBoxFilterParts.h"
 #include "QVTCommon/SceneManager/SceneStorageManagerBase.h"
@@ -193,7 +198,7 @@ void cQVTStageBoxSceneManager::UpdateScenesInputs(sSceneObjectInfo &record)
                         UpdateNamed(record, pattern, n, false, false);
     }
     UpdateNamed(record, ChannelNameColourProtocol::INPUT_OBJECT, 0, false, true);
-    UpdateNamed(record, "Input Mixer", 0, true, true);
+    UpdateNamed(record, InputMixerProtocol::OBJECT_NAME, 0, true, true);
 }
 
 void cQVTStageBoxSceneManager::UpdateScenesFXs(sSceneObjectInfo &record)
@@ -210,7 +215,7 @@ void cQVTStageBoxSceneManager::UpdateScenesFXs(sSceneObjectInfo &record)
         }
     }
     UpdateNamed(record, ChannelNameColourProtocol::FX_RETURN_OBJECT, 0, false, true);
-    UpdateNamed(record, "FX Return Mixer", 0, true, true);
+    UpdateNamed(record, FXReturnMixerProtocol::OBJECT_NAME, 0, true, true);
 }
 
 void cQVTStageBoxSceneManager::UpdateSceneMix(sSceneObjectInfo &record, const char *typeName, const char *side,
@@ -268,7 +273,7 @@ void cQVTStageBoxSceneManager::UpdateScenesMixes(sSceneObjectInfo &record)
     walk(STEREO_MATRIX_CHANNEL, "Stereo Matrix", M.mNumberOfStereoMatrices, true);
     for (const char *manager : MIX_NAME_COLOUR_MANAGERS)
         UpdateNamed(record, manager, 0, false, true);
-    UpdateNamed(record, "Mix Mixer", 0, true, true);
+    UpdateNamed(record, MixMixerProtocol::OBJECT_NAME, 0, true, true);
 }
 
 void cQVTStageBoxSceneManager::UpdateScenesFXSends(sSceneObjectInfo &record)
@@ -293,14 +298,14 @@ void cQVTStageBoxSceneManager::UpdateScenesFXSends(sSceneObjectInfo &record)
             UpdateObjectInScene(record, false, false);
         }
     }
-    UpdateNamed(record, "FX Send Mixer", 0, true, true);
+    UpdateNamed(record, FXSendMixerProtocol::OBJECT_NAME, 0, true, true);
     UpdateNamed(record, ChannelNameColourProtocol::MONO_FX_SEND_OBJECT, 0, false, true);
     UpdateNamed(record, ChannelNameColourProtocol::STEREO_FX_SEND_OBJECT, 0, false, true);
 }
 
 void cQVTStageBoxSceneManager::UpdateDCALevelsAndMutes(sSceneObjectInfo &record)
 {
-    UpdateNamed(record, "DCA Levels and Mutes", 0, true, true);
+    UpdateNamed(record, DCALevelsAndMutesProtocol::OBJECT_NAME, 0, true, true);
     UpdateNamed(record, ChannelNameColourProtocol::DCA_OBJECT, 0, false, true);
 }
 

@@ -22,13 +22,19 @@
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/ClockSourceProtocol.h"
 #include "QVTCommon/Protocol/CustomMeteringProtocol.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 #include "QVTCommon/Protocol/EventLogProtocol.h"
 #include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/FXSendMixerProtocol.h"
 #include "QVTCommon/Protocol/HighPassFilterProtocol.h"
 #include "QVTCommon/Protocol/IOCustomNameProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
 #include "QVTCommon/Protocol/LibraryFileManagerProtocol.h"
+#include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 #include "QVTCommon/Protocol/MonitorManagerProtocol.h"
 #include "QVTCommon/Protocol/OptionCardProtocol.h"
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
@@ -255,7 +261,7 @@ protected:
                     ParametricEQProtocol::INPUT_ATTRIBUTES_NAME,
                     ParametricEQProtocol::MIX_ATTRIBUTES_NAME,
                     IOObjectNames::RACK_OUTPUT_POLARITY,
-                    "DCA Levels and Mutes",
+                    DCALevelsAndMutesProtocol::OBJECT_NAME,
                     ChannelGangingProtocol::OBJECT_NAME,
                     AutoMicMixerProtocol::RACK_OBJECT_NAME,
                     RackObjectNames::FOLLOW_PAN_SETTINGS});
@@ -264,13 +270,14 @@ protected:
                                 "Mono Matrix Channel", "Stereo Matrix Channel", "FX Return Channel", "DCA Channel",
                                 "Monitor Channel"})
             MakeProbes({std::string(mix) + " Name Colour Manager"});
-        MakeProbes({"FX Send Mixer", FXManagerProtocol::TAP_TEMPO_NAME, "Main PAFL Gains",
+        MakeProbes({FXSendMixerProtocol::OBJECT_NAME, FXManagerProtocol::TAP_TEMPO_NAME, MainPAFLGainsProtocol::OBJECT_NAME,
                     PreAmpOptionProtocol::OBJECT_NAME, RackObjectNames::GLOBAL_DIRECT_OUTPUTS, "Monitor Mixer",
                     MonitorManagerProtocol::OBJECT_NAME});
         {
             cSyscallPollLocker lock;
-            mUnitObjects.push_back(std::make_unique<cProbe>("Input Mixer", 0xE2C0));
-            mUnitObjects.push_back(std::make_unique<cProbe>("Input to Matrix Proxy", 0x8000));
+            mUnitObjects.push_back(std::make_unique<cProbe>(InputMixerProtocol::OBJECT_NAME, 0xE2C0));
+            mUnitObjects.push_back(std::make_unique<cProbe>(InputToMatrixProxyProtocol::OBJECT_NAME,
+                                                            InputToMatrixProxyProtocol::NUMBER_OF_PARAMETERS));
         }
         MakeProbes({IOObjectNames::RACK_STROND_LINK, "Stagebox Port B Plus Strond Option Card, 1",
                     "Stagebox Port B Plus Strond Option Card, 2", "Stagebox Port B Plus Strond Option Card, 3",
@@ -326,7 +333,8 @@ protected:
             MakeProbes({"External Talk To PAFL Digital Attenuator 0" + std::to_string(n)});
         {
             cSyscallPollLocker lock;
-            mUnitObjects.push_back(std::make_unique<cProbe>("FX Return Mixer", 0x5900));
+            mUnitObjects.push_back(std::make_unique<cProbe>(FXReturnMixerProtocol::OBJECT_NAME,
+                                                            FXReturnMixerProtocol::NUMBER_OF_PARAMETERS));
         }
         for (int n = 1; n <= 16; ++n)
         {

@@ -23,6 +23,7 @@
 #include "QVTCommon/Protocol/SignalGeneratorProtocol.h"
 #include "QVTCommon/Protocol/TalkbackSettingsProtocol.h"
 #include "RirizOdu/Core/AudioCoreDM.h"
+#include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 #include "RirizOdu/Core/Compressor.h"
 #include "RirizOdu/Core/DirectOutput.h"
 
@@ -143,15 +144,15 @@ TEST_F(AudioCoreDMTest, RegistersTheRackObjectsInCreationOrder)
         ChannelNameColourProtocol::STEREO_FX_SEND_OBJECT,
         ChannelNameColourProtocol::MONITOR_OBJECT,
         IOCustomNameProtocol::RACK_OBJECT_NAME,
-        "Main PAFL Gains",
-        "DCA Levels and Mutes",
+        MainPAFLGainsProtocol::OBJECT_NAME,
+        DCALevelsAndMutesProtocol::OBJECT_NAME,
         RackObjectNames::MCA_DELTA_MANAGER,
         ChannelGangingProtocol::OBJECT_NAME,
         RackObjectNames::FOLLOW_PAN_SETTINGS,
-        "Input Mixer",
-        "FX Return Mixer",
-        "FX Send Mixer",
-        "Mix Mixer",
+        InputMixerProtocol::OBJECT_NAME,
+        FXReturnMixerProtocol::OBJECT_NAME,
+        FXSendMixerProtocol::OBJECT_NAME,
+        MixMixerProtocol::OBJECT_NAME,
         "Monitor Mixer",
         "External Talk To PAFL Digital Attenuator 01",
         "External Talk To PAFL Digital Attenuator 08",
@@ -883,7 +884,7 @@ TEST_F(AudioCoreDMTest, TheDCAObjectTellsTheMixersItWasBuiltWith)
     sends->MIDISetMainGain(0, 0x8000);
     sends->SetDCAGroupAssign(3, 0, true);
     cJTNetMessage gain = MakeCoreMessage(LOCAL_CONNECTION_ID, dca->GetHandle(), INVALID_HANDLE,
-                                         UWORD(cDCALevelsAndMutes::PARAM_GAIN + 3), {0x76, 0x00});
+                                         DCALevelsAndMutesProtocol::Gain(3), {0x76, 0x00});
     dca->EntrypointMessage(gain);
     Drain();
     EXPECT_EQ(input->CalculateTotalMainGain(0), -2560);

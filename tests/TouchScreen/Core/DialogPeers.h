@@ -8,6 +8,7 @@
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/DiagnosticModeProtocol.h"
+#include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Support/CoreHarness.h"
 
@@ -49,7 +50,7 @@ struct sDialogPeers
                                                          {SurfaceObjectNames::HOME_SWITCH, 1},
                                                          {SurfaceObjectNames::TALK_ASSIGN_LEVEL_SWITCH, 1},
                                                          {ChannelMapperProtocol::OBJECT_NAME, 390},
-                                                         {"Main PAFL Gains", 10},
+                                                         {MainPAFLGainsProtocol::OBJECT_NAME, 10},
                                                          {ChannelSelectorProtocol::LITE_OBJECT_NAME, 75},
                                                          {SurfaceObjectNames::INSERT_IN_SWITCH, 1},
                                                          {SurfaceObjectNames::INSERT_IN_SWITCH_LED, 1},

@@ -6,6 +6,7 @@
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Protocol/TouchScreenTalkbackProtocol.h"
 #include "TouchScreen/Core/UITalkbackNetObject.h"
+#include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 #include "TouchScreen/Core/UITargetPAFLMixChannelControl.h"
 
 #include "JTNet/Core/Syscall.h"
@@ -46,7 +47,7 @@ protected:
         cSyscallPollLocker lock;
         mMapper = std::make_unique<cListener>(ChannelMapperProtocol::OBJECT_NAME, 390);
         mSwitch = std::make_unique<cListener>(SurfaceObjectNames::TALK_ASSIGN_LEVEL_SWITCH, 1);
-        mGains = std::make_unique<cListener>("Main PAFL Gains", 10);
+        mGains = std::make_unique<cListener>(MainPAFLGainsProtocol::OBJECT_NAME, 10);
     }
     void TearDown() override
     {

@@ -6,6 +6,7 @@
 #include "JTNet/Core/PostToSelf.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/ParameterInform.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/SonogramImageManager.h"
@@ -78,11 +79,7 @@ cUIRTAControlManager::cUIRTAControlManager(const char *name, const std::string &
     CreateAssignments(rackPrefix, surfacePrefix);
 }
 
-cUIRTAControlManager::~cUIRTAControlManager()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cUIRTAControlManager::~cUIRTAControlManager() = default;
 
 void cUIRTAControlManager::ConnectNetworkSignals()
 {
@@ -218,13 +215,7 @@ void cUIRTAControlManager::PostRTASonogramDataType(UBYTE rta, sRTASonogramMeterD
 void cUIRTAControlManager::InformGain(UWORD method, GAIN gain)
 {
     cSyscallPollLocker lock;
-    cJTNetMessage message(2);
-    message.mConnectionId = LOCAL_CONNECTION_ID;
-    message.mSource = GetHandle();
-    message.mMethod = method;
-    message.SetLength(2);
-    message.SetDataBufferUWORD(GainToUWORD(gain), 0);
-    InformOtherObjects(message);
+    ParameterInform::PublishWord(*this, method, GainToUWORD(gain));
 }
 
 void cUIRTAControlManager::SetRTASonogramDBRange(short minimum, short maximum)

@@ -99,7 +99,6 @@ cBankSwitcher::cBankSwitcher(const sSetup &setup)
 
 cBankSwitcher::~cBankSwitcher()
 {
-    Unregister();
     for (auto &listener : mListeners)
         listener->Disconnect();
     mListeners.clear();

@@ -7,6 +7,7 @@
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 #include "QVTCommon/Protocol/MeteringRepeaterProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
@@ -32,7 +33,6 @@ constexpr int STATUS_LENGTHS[6] = {0, 27, 33, 34, 35, 37};
 constexpr const char *PAFL_LED = SurfaceObjectNames::PAFL_LED;
 constexpr const char *MAIN_METER_LEFT = SurfaceObjectNames::MAIN_METER_LEFT;
 constexpr const char *MAIN_METER_RIGHT = SurfaceObjectNames::MAIN_METER_RIGHT;
-constexpr UWORD PAFL_ACTIVE = 0x12CA;
 constexpr UWORD PAFL_METERS = MeteringRepeaterProtocol::P_MIX_POST_FADER_METERS;
 constexpr UWORD NO_PAFL_METER = MeteringRepeaterProtocol::P_SILENCE_METER;
 
@@ -104,7 +104,7 @@ cBankSwitcherManager::cBankSwitcherManager(const sSetup &setup)
             std::snprintf(name, sizeof name, "Bank Switcher %d", b + 1);
             bankSetup.mName = name;
         }
-        mBanks[b] = std::make_unique<cBankSwitcher>(bankSetup);
+        mBanks[b] = MakeNetObject<cBankSwitcher>(bankSetup);
     }
     {
         cSpillManager::sParticipants spill;
@@ -118,7 +118,7 @@ cBankSwitcherManager::cBankSwitcherManager(const sSetup &setup)
                                      &mStore->mSpillPlaceDCA},
             spill);
     }
-    mFollowPanSettings = std::make_unique<cSurfaceFollowPanSettings>();
+    mFollowPanSettings = MakeNetObject<cSurfaceFollowPanSettings>();
     CopyLinkFlagsToBanks();
     if (mSetup.mMakeLinks)
     {
@@ -255,11 +255,10 @@ std::vector<sBankLink> cBankSwitcherManager::GetPAFLLinks(UBYTE number) const
         left = UWORD(mMeterBase + 2 * number + PAFL_METERS);
         right = UWORD(left + 1);
     }
-    return {{mSetup.mRackPrefix + "DCA Levels and Mutes", UWORD(PAFL_ACTIVE + number), PAFL_LED, 0x1000, true, false},
-            {MeteringRepeaterProtocol::OBJECT_NAME, left, MAIN_METER_LEFT,
-             SurfaceObjectNames::METER_VALUE_NO_BALLISTICS, false, false},
-            {MeteringRepeaterProtocol::OBJECT_NAME, right, MAIN_METER_RIGHT,
-             SurfaceObjectNames::METER_VALUE_NO_BALLISTICS, false, false}};
+    return {{mSetup.mRackPrefix + DCALevelsAndMutesProtocol::OBJECT_NAME, DCALevelsAndMutesProtocol::PAFLActive(number),
+             PAFL_LED, 0x1000, true, false},
+            {MeteringRepeaterProtocol::OBJECT_NAME, left, MAIN_METER_LEFT, SurfaceObjectNames::METER_VALUE_NO_BALLISTICS, false, false},
+            {MeteringRepeaterProtocol::OBJECT_NAME, right, MAIN_METER_RIGHT, SurfaceObjectNames::METER_VALUE_NO_BALLISTICS, false, false}};
 }
 
 void cBankSwitcherManager::LinkPAFL(UBYTE remove)

@@ -13,7 +13,7 @@ cCopyPasteResetSwitchInterpreter::cCopyPasteResetSwitchInterpreter(std::vector<s
     CreateAssignments();
 }
 
-cCopyPasteResetSwitchInterpreter::~cCopyPasteResetSwitchInterpreter() { Unregister(); }
+cCopyPasteResetSwitchInterpreter::~cCopyPasteResetSwitchInterpreter() = default;
 
 void cCopyPasteResetSwitchInterpreter::CreateAssignments()
 {

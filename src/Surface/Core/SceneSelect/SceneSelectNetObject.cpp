@@ -38,7 +38,7 @@ cSceneSelectNetObject::cSceneSelectNetObject()
     CreateAssignments();
 }
 
-cSceneSelectNetObject::~cSceneSelectNetObject() { Unregister(); }
+cSceneSelectNetObject::~cSceneSelectNetObject() = default;
 
 void cSceneSelectNetObject::CreateAssignments()
 {

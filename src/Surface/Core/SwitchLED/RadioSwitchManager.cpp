@@ -3,6 +3,7 @@
 #include "JTNet/Core/ControlMessage.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/ParameterInform.h"
 
 cRadioSwitchManager::cRadioSwitchManager(const char *name, const char *switchFormat, UBYTE numberOfSwitches)
     : cNetObject(name, UWORD(numberOfSwitches + 4)), mNumberOfSwitches(numberOfSwitches),
@@ -26,17 +27,9 @@ void cRadioSwitchManager::CreateAssignments()
                              SurfaceObjectNames::SWITCH_VALUE, true, true);
 }
 
-void cRadioSwitchManager::InformByte(UWORD parameter, UBYTE value)
-{
-    cJTNetMessage message(1);
-    message.SetLength(1);
-    message.SetDataBufferUBYTE(value, 0);
-    Publish(parameter, message);
-}
-
 void cRadioSwitchManager::SetSwitchState(UBYTE index, UBYTE state)
 {
-    InformByte(UWORD(PARAM_FIRST_SWITCH + index), state);
+    ParameterInform::PublishByte(*this, UWORD(PARAM_FIRST_SWITCH + index), state);
 }
 
 void cRadioSwitchManager::EntrypointMessage(cJTNetMessage &message)
@@ -99,9 +92,9 @@ void cRadioSwitchManager::SwitchMessage(UBYTE index, bool pressed, cJTNetMessage
             mPrevious = mCurrent;
             mCurrent = index;
             InformSwitch(index, 1);
-            InformByte(PARAM_SELECTION, mCurrent);
+            ParameterInform::PublishByte(*this, PARAM_SELECTION, mCurrent);
         }
-        InformByte(PARAM_PRESSED, index);
+        ParameterInform::PublishByte(*this, PARAM_PRESSED, index);
         return;
     }
     // Released: a latching key pressed a second time. The selection stays
@@ -113,7 +106,7 @@ void cRadioSwitchManager::SwitchMessage(UBYTE index, bool pressed, cJTNetMessage
         mCurrent = mPrevious;
         mPrevious = index;
         InformSwitch(mCurrent, 1);
-        InformByte(PARAM_SELECTION, mCurrent);
+        ParameterInform::PublishByte(*this, PARAM_SELECTION, mCurrent);
     }
 }
 

@@ -4,6 +4,7 @@
 // selections made on screen, and drops short messages with a trace; the
 // mapper listener gives the talkback state; the side-chain object links to
 // a stand-in channel selector both ways.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIChannelMapperListener.h"
@@ -57,8 +58,8 @@ protected:
         {
             cSyscallPollLocker lock;
             mBanks = std::make_unique<cProbe>(BankSwitcherProtocol::OBJECT_NAME, 0x30);
-            mSelect = std::make_unique<cUIChannelSelectListener>(mHolder);
-            mMapper = std::make_unique<cUIChannelMapperListener>(mHolder);
+            mSelect = MakeNetObject<cUIChannelSelectListener>(mHolder);
+            mMapper = MakeNetObject<cUIChannelMapperListener>(mHolder);
         }
         ASSERT_TRUE(cCoreRunner::Settle());
     }
@@ -91,8 +92,8 @@ protected:
     cUIManagerHolder *mHolder = nullptr;
     std::unique_ptr<cChannelManager> mChannels;
     std::unique_ptr<cProbe> mBanks;
-    std::unique_ptr<cUIChannelSelectListener> mSelect;
-    std::unique_ptr<cUIChannelMapperListener> mMapper;
+    tNetObjectPtr<cUIChannelSelectListener> mSelect;
+    tNetObjectPtr<cUIChannelMapperListener> mMapper;
 };
 
 TEST_F(UIChannelSelectListenerTest, LinksToTheBankSwitcherWithSyncOnTheFourParameters)

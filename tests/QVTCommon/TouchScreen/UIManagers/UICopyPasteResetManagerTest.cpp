@@ -3,6 +3,7 @@
 // the pending task with texts, popups and overlay looks, turns presses into
 // commands sent on the next tick, reports refusals and completions, and
 // drops messages shorter than their format.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
@@ -36,7 +37,7 @@ protected:
             mInterpreter = std::make_unique<cProbe>(CopyPasteResetProtocol::SWITCH_INTERPRETER_NAME, 0x20);
             mEngine = std::make_unique<cProbe>(CopyPasteResetProtocol::MANAGER_NAME, 0x10);
             cNotificationPopupProxy *popups = &mPopups;
-            mManager = std::make_unique<cUICopyPasteResetManager>(cUICopyPasteResetManager::OBJECT_NAME, "",
+            mManager = MakeNetObject<cUICopyPasteResetManager>(cUICopyPasteResetManager::OBJECT_NAME, "",
                                                                   [popups] { return popups; });
         }
         ASSERT_TRUE(cCoreRunner::Settle());
@@ -74,7 +75,7 @@ protected:
     cNotificationPopupProxy mPopups;
     std::unique_ptr<cProbe> mInterpreter;
     std::unique_ptr<cProbe> mEngine;
-    std::unique_ptr<cUICopyPasteResetManager> mManager;
+    tNetObjectPtr<cUICopyPasteResetManager> mManager;
 };
 
 TEST_F(UICopyPasteResetManagerTest, LinksToTheInterpreterAndTheEngine)
@@ -337,7 +338,7 @@ TEST_F(UICopyPasteResetManagerTest, AnUnknownTaskIsTracedAndColoursNothing)
 TEST(UICopyPasteResetManagerWithInterpreter, TheCopySwitchLightsTheOverlaysAndATouchIsCopied)
 {
     cCoreRunner core;
-    std::vector<std::unique_ptr<cNetObject>> objects;
+    std::vector<tNetObjectPtr<cNetObject>> objects;
     cProbe *engine = nullptr;
     cCopyPasteResetSwitchInterpreter *interpreter = nullptr;
     cUICopyPasteResetManager *manager = nullptr;
@@ -345,7 +346,7 @@ TEST(UICopyPasteResetManagerWithInterpreter, TheCopySwitchLightsTheOverlaysAndAT
         cSyscallPollLocker lock;
         for (const char *peer : {SurfaceObjectNames::SWITCH_MANAGER, BankSwitcherProtocol::LEFT_BANK_SWITCHER,
                                  BankSwitcherProtocol::OBJECT_NAME})
-            objects.push_back(std::make_unique<cProbe>(peer, 0x10));
+            objects.push_back(MakeNetObject<cProbe>(peer, 0x10));
         objects.emplace_back(engine = new cProbe(CopyPasteResetProtocol::MANAGER_NAME, 0x10));
         objects.emplace_back(interpreter =
                                  new cCopyPasteResetSwitchInterpreter({BankSwitcherProtocol::LEFT_BANK_SWITCHER}));

@@ -1,3 +1,4 @@
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UICustomRotaryManager.h"
 
@@ -33,7 +34,7 @@ protected:
     {
         cSyscallPollLocker lock;
         mSurface = std::make_unique<cListener>(BankSwitcherProtocol::OBJECT_NAME, 0x11);
-        mManager = std::make_unique<cUICustomRotaryManager>();
+        mManager = MakeNetObject<cUICustomRotaryManager>();
         mScreen = std::make_unique<cListener>("Custom Rotary Screen Control", 1);
         RequestParameterLink(mManager->GetName(), 0x1000, mScreen->GetName(), 0x1000, false, false);
     }
@@ -54,7 +55,7 @@ protected:
 
     cCoreRunner mCore;
     std::unique_ptr<cListener> mSurface;
-    std::unique_ptr<cUICustomRotaryManager> mManager;
+    tNetObjectPtr<cUICustomRotaryManager> mManager;
     std::unique_ptr<cListener> mScreen;
 };
 

@@ -4,6 +4,7 @@
 // a press on a listen point goes to the monitor manager, the listen point
 // shows in the cached popup, the PAFL clear key cancels, and records too
 // short for their point are dropped.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/MonitorManagerProtocol.h"
@@ -48,7 +49,7 @@ protected:
             mSwitches = std::make_unique<cProbe>(SurfaceObjectNames::SWITCH_MANAGER, 0x10);
             mSelector = std::make_unique<cProbe>(ChannelSelectorProtocol::LITE_OBJECT_NAME, 0xE0);
             mMonitor = std::make_unique<cProbe>(MonitorManagerProtocol::OBJECT_NAME, 2);
-            mListen = std::make_unique<cUIListenManager>(cUIListenManager::OBJECT_NAME, "", "", UBYTE(0), &mPopups);
+            mListen = MakeNetObject<cUIListenManager>(cUIListenManager::OBJECT_NAME, "", "", UBYTE(0), &mPopups);
             cChannelManager *channels = mChannels.get();
             mListen->SetChannelLookup([channels](const sChannelStripKey &key) { return channels->GetChannel(key); });
         }
@@ -97,7 +98,7 @@ protected:
     std::unique_ptr<cProbe> mSwitches;
     std::unique_ptr<cProbe> mSelector;
     std::unique_ptr<cProbe> mMonitor;
-    std::unique_ptr<cUIListenManager> mListen;
+    tNetObjectPtr<cUIListenManager> mListen;
 };
 
 TEST_F(UIListenManagerTest, LinksToTheSurfaceAndTheMonitorManager)

@@ -1,3 +1,4 @@
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIRTAControlManager.h"
@@ -53,7 +54,7 @@ protected:
             mRack = std::make_unique<cListener>(RTAControlProtocol::RACK_RTA_CONTROL_NAME, 8);
             mRepeater = std::make_unique<cListener>(RTAControlProtocol::METERING_REPEATER_NAME, 0xCCC);
             mBanks = std::make_unique<cListener>(BankSwitcherProtocol::OBJECT_NAME, 9);
-            mManager = std::make_unique<cUIRTAControlManager>(RTAControlProtocol::UI_RTA_CONTROL_MANAGER_NAME, "", "");
+            mManager = MakeNetObject<cUIRTAControlManager>(RTAControlProtocol::UI_RTA_CONTROL_MANAGER_NAME, "", "");
             mScreen = std::make_unique<cListener>("RTA Screen Control", 1);
             RequestParameterLink(mManager->GetName(), 0x1028, mScreen->GetName(), 0x1000, false, false);
         }
@@ -89,7 +90,7 @@ protected:
     std::unique_ptr<cListener> mRack;
     std::unique_ptr<cListener> mRepeater;
     std::unique_ptr<cListener> mBanks;
-    std::unique_ptr<cUIRTAControlManager> mManager;
+    tNetObjectPtr<cUIRTAControlManager> mManager;
     std::unique_ptr<cListener> mScreen;
 };
 

@@ -1,3 +1,4 @@
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/SurfaceSoftControlsProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
 
@@ -28,7 +29,7 @@ protected:
     {
         cSyscallPollLocker lock;
         mSurface = std::make_unique<cListener>(SurfaceSoftControlsProtocol::OBJECT_NAME, 112);
-        mManager = std::make_unique<cUISoftControlManager>();
+        mManager = MakeNetObject<cUISoftControlManager>();
     }
     void TearDown() override
     {
@@ -53,7 +54,7 @@ protected:
 
     cCoreRunner mCore;
     std::unique_ptr<cListener> mSurface;
-    std::unique_ptr<cUISoftControlManager> mManager;
+    tNetObjectPtr<cUISoftControlManager> mManager;
 };
 
 TEST_F(UISoftControlManagerTest, LinksEveryKeysSettingsAndTheBookmarkMessagesToTheSurface)

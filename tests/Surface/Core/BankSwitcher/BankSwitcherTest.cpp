@@ -8,6 +8,7 @@
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Support/CoreHarness.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 #include "Support/TraceCollector.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -461,7 +462,7 @@ TEST_F(cBankSwitcherTest, ThePAFLNumberMovesThePAFLLEDLink)
     std::unique_ptr<cListener> meters[2];
     {
         cSyscallPollLocker lock;
-        dca.reset(new cProbe("DCA Levels and Mutes", 0x300));
+        dca.reset(new cProbe(DCALevelsAndMutesProtocol::OBJECT_NAME, 0x300));
         led.reset(new cListener(SurfaceObjectNames::PAFL_LED, 4));
         repeater.reset(new cProbe(RTAControlProtocol::METERING_REPEATER_NAME, 0xE00));
         meters[0].reset(new cListener(SurfaceObjectNames::MAIN_METER_LEFT, 4));
@@ -476,13 +477,13 @@ TEST_F(cBankSwitcherTest, ThePAFLNumberMovesThePAFLLEDLink)
         }
         ASSERT_TRUE(cCoreRunner::Settle());
     };
-    change(0x12CA);
+    change(DCALevelsAndMutesProtocol::PAFLActive(0));
     EXPECT_EQ(led->ReceivedWithMethod(0x1000).size(), 1u);
     Send(mManager.get(), cBankSwitcherManager::P_PAFL_NUMBER, {1});
     led->Clear();
-    change(0x12CA);
+    change(DCALevelsAndMutesProtocol::PAFLActive(0));
     EXPECT_TRUE(led->ReceivedWithMethod(0x1000).empty());
-    change(0x12CB);
+    change(DCALevelsAndMutesProtocol::PAFLActive(1));
     EXPECT_EQ(led->ReceivedWithMethod(0x1000).size(), 1u);
     cSyscallPollLocker lock;
     EXPECT_EQ(mManager->GetPAFLNumber(), 1);

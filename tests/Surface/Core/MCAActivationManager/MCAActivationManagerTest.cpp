@@ -2,6 +2,7 @@
 // they mirror, the word that warns of a DCA entering MCA mode without global
 // allow, the status message (version 0 and 1 taken, later ones and short
 // ones refused), defaults and the stored region.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Support/CoreHarness.h"
 
@@ -80,7 +81,7 @@ class cMCAActivationManagerTest : public testing::Test
     cCoreRunner mCore;
     QTemporaryDir mDir;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cMCAActivationManager> mManager;
+    tNetObjectPtr<cMCAActivationManager> mManager;
     std::unique_ptr<cListener> mPanel;
 };
 

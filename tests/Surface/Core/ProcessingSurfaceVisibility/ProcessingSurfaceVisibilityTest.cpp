@@ -1,3 +1,4 @@
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/ChannelMapperDiscoveryProtocol.h"
 #include "Support/CoreHarness.h"
 
@@ -47,7 +48,7 @@ protected:
         mMirror = std::make_unique<cChannelMapperDiscovery>(ChannelMapperDiscoveryProtocol::OBJECT_NAME, "",
                                                             sMixerConfigurationSettings::Default(),
                                                             sIPStereoConfigurationData(), nullptr);
-        mOptions = std::make_unique<cPreAmpOptionDiscovery>("");
+        mOptions = MakeNetObject<cPreAmpOptionDiscovery>("");
         mManager = std::make_unique<cProcessingSurfaceVisibilityManager>(mActuator.get(), mMirror.get(),
                                                                          mOptions.get());
         mManager->SetPermissionQuery([this](int permission) { return mDenied.count(permission) == 0; });
@@ -98,7 +99,7 @@ protected:
     std::unique_ptr<R> mRotaries;
     std::unique_ptr<A> mActuator;
     std::unique_ptr<cChannelMapperDiscovery> mMirror;
-    std::unique_ptr<cPreAmpOptionDiscovery> mOptions;
+    tNetObjectPtr<cPreAmpOptionDiscovery> mOptions;
     std::unique_ptr<cProcessingSurfaceVisibilityManager> mManager;
 };
 

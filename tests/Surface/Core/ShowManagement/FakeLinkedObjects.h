@@ -6,6 +6,8 @@
 #include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/ChannelObjectNames.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
+#include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 #include "QVTCommon/Protocol/PreAmpOptionProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
@@ -118,9 +120,9 @@ struct sFakeShowLinkedObjects
         add(SurfaceObjectNames::MCA_ACTIVATION_MANAGER, 28);
         add(PreAmpOptionProtocol::OBJECT_NAME, 128);
         add(ChannelMapperProtocol::OBJECT_NAME, 390);
-        add("DCA Levels and Mutes", 788);
+        add(DCALevelsAndMutesProtocol::OBJECT_NAME, 788);
         add("Monitor Mixer", 14, 2);
-        add("Main PAFL Gains", 130, 2);
+        add(MainPAFLGainsProtocol::OBJECT_NAME, 130, 2);
         add(TalkbackSettingsProtocol::SURFACE_SETTINGS_NAME, 2);
         add(TalkbackSettingsProtocol::RACK_ATTENUATOR_NAME, 4, 2);
         add(RackObjectNames::FOLLOW_PAN_SETTINGS, 2, 0);

@@ -1,6 +1,7 @@
 // A whole show with its scenes: the show file manager stores and recalls
 // both scene chains through a stand-in intermediate, on a real dispatch
 // thread with real archives.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 
@@ -56,7 +57,7 @@ protected:
             mLinkedObjects = std::make_unique<sFakeShowLinkedObjects>();
             mLinkedObjects->mObjects.push_back(
                 std::make_unique<cFakeLinkedObject>(BankSwitcherProtocol::OBJECT_NAME, 32));
-            mManager = std::make_unique<cShowFileManager>(mAccess);
+            mManager = MakeNetObject<cShowFileManager>(mAccess);
             // Restorers of this show whose targets are absent here are
             // passed over soon.
             mManager->SetStallTimeoutMs(2000);
@@ -114,7 +115,7 @@ protected:
     std::vector<std::unique_ptr<cProbe>> mPartners;
     std::vector<std::unique_ptr<cFakeSafesObject>> mSafes;
     std::unique_ptr<sFakeShowLinkedObjects> mLinkedObjects;
-    std::unique_ptr<cShowFileManager> mManager;
+    tNetObjectPtr<cShowFileManager> mManager;
 };
 
 TEST_F(cShowScenesTest, AStoredShowCarriesBothChainsAndAPartialRecallRestoresTheSurfaceOnly)
