@@ -23,7 +23,7 @@
 namespace ParametricWidgetDetail
 {
 constexpr GAIN BAND_GAIN_LIMIT = 0xF00; // 15 dB
-constexpr int SCALE_STYLE = 1;
+constexpr int SCALE_STYLE = 5; // light grey, 10 pixels
 constexpr int SCALE_FONT_PIXELS = 9;
 
 const UBYTE LOW_SHELF_TYPES[3] = {1, 0, 4};

@@ -92,7 +92,7 @@ void cParametricWidget::DrawGrid(QPainter &painter) const
             const double hz = decade * step;
             if (hz < low - 1e-9 || hz >= high)
                 continue;
-            const double x = graph->GetGraphPosFromFreq(FreqToUWORD(hz)) + penWidth / 2.0;
+            const double x = int(graph->GetGraphPosFromFreq(FreqToUWORD(hz))) + penWidth / 2.0;
             if (x < mBorderWidth)
                 continue;
             (step == 1 ? major : minor).push_back(x);
