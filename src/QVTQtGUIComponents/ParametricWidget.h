@@ -146,6 +146,10 @@ public:
     bool IsCutType() const { return mCutType; }
     const QPainterPath &GetGraphPath() const { return mGraphPath; }
     const QVector<float> &GetOverviewRows() const { return mOverviewRows; }
+    bool IsScaleDirty() const { return mScaleDirty; }
+    const QPixmap &GetScale() const { return mScale; }
+    // Every band curve marked stale, recomputed; the overview follows.
+    void RecalculateBands();
 
 signals:
     void FrequencyChanged(UBYTE Band, UWORD Freq);

@@ -265,12 +265,7 @@ void cParametricWidget::paintEvent(QPaintEvent *)
     for (cPFBand *filter : {static_cast<cPFBand *>(mHPFBand.get()), static_cast<cPFBand *>(mLPFBand.get())})
         if (filter != nullptr && filter->IsCalculationNeeded() && filter->IsPixelWidthSet())
             filter->UpdateSPlaneCalculation(graph);
-    for (const std::unique_ptr<cPEQBand> &band : mBands)
-        if (band->IsCalculationNeeded() && band->IsPixelWidthSet())
-        {
-            band->UpdateSPlaneCalculation(graph);
-            mOverviewDirty = true;
-        }
+    RecalculateBands();
     if (!mBands.empty())
         UpdateOverview();
     // Bypassed filters first, so that active ones lie on top.
@@ -301,6 +296,17 @@ void cParametricWidget::paintEvent(QPaintEvent *)
         DrawHandle(painter, mLPFBand.get(), mSelectedBand == LPF_BAND_SELECTED);
     for (size_t i = 0; i < mBands.size(); ++i)
         DrawHandle(painter, mBands[i].get(), mSelectedBand == SWORD(i));
+}
+
+void cParametricWidget::RecalculateBands()
+{
+    const cPEQGraph *graph = GetGraph();
+    for (const std::unique_ptr<cPEQBand> &band : mBands)
+        if (band->IsCalculationNeeded() && band->IsPixelWidthSet())
+        {
+            band->UpdateSPlaneCalculation(graph);
+            mOverviewDirty = true;
+        }
 }
 
 // ------------------------------------------------------------ selection
