@@ -485,3 +485,20 @@ TEST_F(cParametricWidgetTest, BandPassGrabsEveryTouchAndStaysBetweenFiftyHertzAn
     EXPECT_EQ(mWidget->GetBandPassFreq(), 53226);
     EXPECT_EQ(mWidget->GetBand(2)->GetBandPassFreq(), 53226);
 }
+
+TEST_F(cParametricWidgetTest, ANewRangeKeepsTheOldRangePixelsUntilTheyAreRecomputed)
+{
+    Make(cParametricWidget::PEQ_MODE_FOUR_BANDS);
+    cPEQBand *band = mWidget->GetBand(1);
+    const SWORD left = band->GetRangeLeft();
+    const SWORD right = band->GetRangeRight();
+    EXPECT_EQ(left, SWORD(int(mWidget->GetGraph()->GetGraphPosFromFreq(14420))));
+    band->SetRange(10699, 56622, -6 * 256, 6 * 256);
+    EXPECT_EQ(band->GetRangeLeft(), left);
+    EXPECT_EQ(band->GetRangeRight(), right);
+    // The gain rows follow at once: +6 dB is row 70 of the -20..+20 axis.
+    EXPECT_EQ(band->GetRangeTop(), 70);
+    band->SetFreqRangeCoords();
+    EXPECT_EQ(band->GetRangeLeft(), 0);
+    EXPECT_EQ(band->GetRangeRight(), 400);
+}
