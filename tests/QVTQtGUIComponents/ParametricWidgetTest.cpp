@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
@@ -501,4 +502,42 @@ TEST_F(cParametricWidgetTest, ANewRangeKeepsTheOldRangePixelsUntilTheyAreRecompu
     band->SetFreqRangeCoords();
     EXPECT_EQ(band->GetRangeLeft(), 0);
     EXPECT_EQ(band->GetRangeRight(), 400);
+}
+
+TEST_F(cParametricWidgetTest, ALoneFilterTakesEveryTouchAndTiedHandlesGoToTheEarlierBand)
+{
+    Make(cParametricWidget::PEQ_MODE_HPF, HPF);
+    mWidget->SetHPFFreq(20000);
+    Grab();
+    QSignalSpy selected(mWidget.get(), &cParametricWidget::HPFBandSelected);
+    Press(QPoint(380, 180));
+    EXPECT_EQ(mWidget->GetSelectedBand(), cParametricWidget::HPF_BAND_SELECTED);
+    EXPECT_EQ(selected.count(), 1);
+    const int row = mWidget->GetHPFBand()->GetHandleY();
+    MoveTo(QPoint(380 + 400, 10)); // the handle follows the finger's movement
+    EXPECT_EQ(mWidget->GetHPFGraphFreq(), 41314); // the end of its 20 Hz to 2 kHz range
+    EXPECT_EQ(mWidget->GetHPFBand()->GetHandleY(), row);
+
+    mWidget.reset();
+    Make(cParametricWidget::PEQ_MODE_FOUR_BANDS);
+    mWidget->SetFreq(1, 34000);
+    mWidget->SetFreq(2, 34000);
+    Grab();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Handle(mWidget->GetBand(1)) == Handle(mWidget->GetBand(2)); }));
+    std::vector<int> band;
+    QObject::connect(mWidget.get(), &cParametricWidget::PEQBandSelected, [&](SBYTE b) { band.push_back(b); });
+    Press(Handle(mWidget->GetBand(2)) + QPoint(3, 3));
+    EXPECT_EQ(mWidget->GetSelectedBand(), 1);
+    EXPECT_EQ(band, std::vector<int>{1});
+    // Far from every handle: nothing is selected.
+    Press(QPoint(100, 190));
+    EXPECT_EQ(mWidget->GetSelectedBand(), cParametricWidget::NO_BAND_SELECTED);
+
+    cTraceCollector traces;
+    mWidget->ExternalSelectPEQBand(4);
+    EXPECT_EQ(traces.Count("Unhandled band:4"), 1);
+    EXPECT_EQ(mWidget->GetSelectedBand(), cParametricWidget::NO_BAND_SELECTED);
+    mWidget->ExternalSelectPEQBand(3);
+    EXPECT_EQ(mWidget->GetSelectedBand(), 3);
+    EXPECT_EQ(band, std::vector<int>{1}); // an external selection sends no signal
 }
