@@ -541,3 +541,20 @@ TEST_F(cParametricWidgetTest, ALoneFilterTakesEveryTouchAndTiedHandlesGoToTheEar
     EXPECT_EQ(mWidget->GetSelectedBand(), 3);
     EXPECT_EQ(band, std::vector<int>{1}); // an external selection sends no signal
 }
+
+TEST_F(cParametricWidgetTest, TheFilledHighPassCoversWhatItCutsAndAHiddenOneNothing)
+{
+    Make(cParametricWidget::PEQ_MODE_FILTERS_AND_BANDS, HPF, LPF);
+    mWidget->SetHPFFreq(26007); // 200 Hz
+    mWidget->SetLPFFreq(56622); // 20 kHz
+    QImage image = Grab();
+    image.save("/tmp/ParametricWidgetFilters.png");
+    // Near 22 Hz the 12 dB high-pass is far below the graph: filled down to
+    // the bottom in the overview colour at alpha 100.
+    const QColor graphArea(11, 11, 11);
+    EXPECT_TRUE(Near(image.pixelColor(12, 150), Over(QColor(255, 255, 120), 100, graphArea)));
+    EXPECT_TRUE(Near(image.pixelColor(12, 50), graphArea, 0));
+    mWidget->GetHPFBand()->SetVisible(false);
+    image = Grab();
+    EXPECT_TRUE(Near(image.pixelColor(12, 150), graphArea, 0));
+}
