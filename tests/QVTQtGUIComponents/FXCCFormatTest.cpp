@@ -2,6 +2,7 @@
 
 #include "AES-Standards/ValueConversions.h"
 #include "QtGUIComponents/JTNetDrivers/ValueFormats.h"
+#include "Support/TraceCollector.h"
 
 #include <gtest/gtest.h>
 
@@ -155,7 +156,9 @@ TEST(FXCCFormat, TimesAndGainsRoundHalfAwayAndShowOffAtTheirEnds)
 TEST(FXCCFormat, AnUnknownRuleShowsTheRawValue)
 {
     const sFXCCFormat unknown(sFXCCFormat::NUMBER_OF_FX_FORMATS, cJTCCFormat::NO_DECIMAL_PLACES, false);
+    cTraceCollector traces;
     const auto texts = unknown.InterpretValue(321, 1.0);
+    EXPECT_EQ(traces.Count("Unhandled type: 25"), 1);
     EXPECT_EQ(texts->GetValueText(), "321");
     EXPECT_EQ(texts->GetUnitsText(), "");
 }

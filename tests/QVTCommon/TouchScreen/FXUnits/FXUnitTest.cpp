@@ -514,6 +514,41 @@ TEST_F(FXUnitTest, AMonoChannelFeedsBothInputsAndTakesOutputOneBack)
     EXPECT_EQ(unit->GetAudioReceivePoint(1)->GetSendPoint(), send);
 }
 
+TEST_F(FXUnitTest, TwoMonoChannelsShareAUnitAsADualMonoInsert)
+{
+    MakeChannels({});
+    MakeRack();
+    cFXUnit *unit = Unit(10);
+    QSignalSpy dualMono(unit, &cFXUnit::FXIsDualMonoInsert);
+    mPoints->PerformTasks(unit->CreateDualMonoChannelInsertTasks(Input(4), Input(5), cChannel::INSERT_A));
+    FXUnitTestDetail::Pump();
+    EXPECT_EQ(unit->GetAudioReceivePoint(0)->GetSendPoint(), Input(4)->GetInsertSendPoint(cChannel::INSERT_A));
+    EXPECT_EQ(unit->GetAudioReceivePoint(1)->GetSendPoint(), Input(5)->GetInsertSendPoint(cChannel::INSERT_A));
+    EXPECT_EQ(Input(5)->GetInsertReturnPoint(cChannel::INSERT_A)->GetSendPoint(), unit->GetAudioSendPoint(1));
+    EXPECT_TRUE(unit->IsDualMonoInsert());
+    ASSERT_EQ(dualMono.count(), 1);
+    // The same channel twice is the standard insert.
+    const auto same = unit->CreateDualMonoChannelInsertTasks(Input(4), Input(4), cChannel::INSERT_A);
+    const auto standard = unit->CreateStandardChannelInsertTasks(Input(4), cChannel::INSERT_A);
+    ASSERT_EQ(same.size(), standard.size());
+    EXPECT_EQ(same.last().mReceivePoint, standard.last().mReceivePoint);
+}
+
+// Output 2 alone returning into a channel's insert: validation makes it
+// the channel's standard insert.
+TEST_F(FXUnitTest, AReturnFromOutputTwoAloneBecomesTheChannelsInsert)
+{
+    MakeChannels({});
+    MakeRack();
+    cFXUnit *unit = Unit(9);
+    Feed(Input(6)->GetInsertReturnPoint(cChannel::INSERT_B), unit->GetAudioSendPoint(1));
+    cAudioSendPoint *send = Input(6)->GetInsertSendPoint(cChannel::INSERT_B);
+    EXPECT_EQ(unit->GetAudioReceivePoint(0)->GetSendPoint(), send);
+    EXPECT_EQ(unit->GetAudioReceivePoint(1)->GetSendPoint(), send);
+    EXPECT_EQ(Input(6)->GetInsertReturnPoint(cChannel::INSERT_B)->GetSendPoint(), unit->GetAudioSendPoint(0));
+    EXPECT_TRUE(unit->IsInserted());
+}
+
 TEST_F(FXUnitTest, AStereoPairsRightChannelInsertsAsItsLeft)
 {
     MakeChannels({1});
