@@ -25,7 +25,9 @@ QString ShownModel(cFormBase *panel)
 // The program type as the FX manager sends it to the unit.
 void SendProgram(cFXUnit *unit, UWORD program)
 {
-    cCoreRunner::Post(unit->GetHandle(), FXUnitProtocol::P_PROGRAM_TYPE, {UBYTE(program >> 8), UBYTE(program)});
+    // Not settled: the holder's links to the absent rack keep the builder busy.
+    SyscallSendMessage(MakeCoreMessage(LOCAL_CONNECTION_ID, unit->GetHandle(), 0, FXUnitProtocol::P_PROGRAM_TYPE,
+                                       {UBYTE(program >> 8), UBYTE(program)}));
 }
 } // namespace InsertFXProgramTestDetail
 
@@ -62,6 +64,7 @@ TEST_F(InsertFXProgramTest, ThePanelNamesTheModelOfTheProgramTheRackRuns)
     EXPECT_TRUE(reverb->isVisibleTo(mForm));
     // Another reverb program is the same model: the panel stays.
     SendProgram(unit, IFX_ROOM_REVERB);
+    ASSERT_TRUE(M::Until([&] { return unit->GetIFXDSPProgType() == IFX_ROOM_REVERB; }));
     M::Settle(mForm);
     EXPECT_EQ(mForm->GetFXControlUnit(3), reverb);
     EXPECT_EQ(unit->GetIFXDSPProgType(), IFX_ROOM_REVERB);
