@@ -7,6 +7,7 @@
 cFXRack::cFXRack(cAudioSendReceivePointManager *points, QObject *parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("FX Rack"));
+    cFXUnit::TakeRackConfiguration();
     for (int n = 0; n < NUMBER_OF_FX_UNITS; ++n)
         mUnits[size_t(n)] = MakeNetObject<cFXUnit>(UBYTE(n), FXUnitProtocol::UnitName(n).c_str(), points);
 }
@@ -25,6 +26,7 @@ void cFXRack::CreateAssignments(const char *prefix)
 
 void cFXRack::ReCheckIfDualMonoInsert()
 {
+    cFXUnit::TakeRackConfiguration();
     for (auto &unit : mUnits)
         unit->ReCheckIfDualMonoInsert();
 }

@@ -29,7 +29,9 @@ public:
 
     // Queues every unit's links, units 1 to 16 in order.
     void CreateAssignments(const char *prefix);
-    // Each unit's dual-mono state again; a unit whose state changed says so.
+    // Takes in the rack's configurations again, then each unit's dual-mono
+    // state again; a unit whose state changed says so. GUI thread, not under
+    // the point manager's patch lock.
     void ReCheckIfDualMonoInsert();
 
     // Unit 0 to 15; past 15 traced and null.

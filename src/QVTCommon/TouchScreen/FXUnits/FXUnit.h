@@ -139,8 +139,13 @@ public:
     void UpdateProgramName(const char *text);
     void UpdateProgramType(eIFXDSPProgType type);
 
-    // The rack's configuration decides: input pairs and mains by the rack
-    // discovery object's input and mixer configuration.
+    // Takes in the rack discovery object's input and mixer configuration,
+    // which the stereo rules and the dual-mono state read. GUI thread, never
+    // under the point manager's patch lock (takes the dispatch lock); the
+    // rack does it when made and at every re-check.
+    static void TakeRackConfiguration();
+    // Input pairs and mains are stereo as the configuration last taken in
+    // says; before any, all mono.
     static bool TreatSourceAsStereo(const sAudioSource &source);
     static bool TreatTargetAsStereo(const sAudioTarget &target);
     static bool IsAudioSourceStereoMixSend(const sAudioSource &source);

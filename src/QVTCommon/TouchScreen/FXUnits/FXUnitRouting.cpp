@@ -13,12 +13,18 @@
 #include "QVTCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+
 namespace FXUnitRouting
 {
 using tTask = cAudioSendReceivePointManager::sASRPMTask;
 
 // The rack's input pairing and mixer configuration, as its discovery
-// object holds them; none (all mono) before the rack is discovered.
+// object held them when last taken in; all mono before the rack is known.
+// A copy under a mutex of its own: the routing updates that read it may run
+// under the point manager's patch lock, which the dispatch thread takes
+// inside the dispatch lock, so they must never wait for the dispatch lock.
 struct sRackConfiguration
 {
     bool mPresent = false;
@@ -26,17 +32,22 @@ struct sRackConfiguration
     sMixerConfigurationSettings mMixer = sMixerConfigurationSettings::Default();
 };
 
+QMutex &SnapshotMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+sRackConfiguration &Snapshot() // SnapshotMutex()
+{
+    static sRackConfiguration snapshot;
+    return snapshot;
+}
+
 sRackConfiguration RackConfiguration()
 {
-    sRackConfiguration configuration;
-    cSyscallPollLocker lock;
-    if (const cStageBoxDiscoveryObject *rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject())
-    {
-        configuration.mPresent = true;
-        configuration.mPairs = rack->GetInputConfiguration();
-        configuration.mMixer = rack->GetMixerConfiguration();
-    }
-    return configuration;
+    QMutexLocker lock(&SnapshotMutex());
+    return Snapshot();
 }
 
 // A channel whose pair lies past the table is mono.
@@ -128,6 +139,24 @@ QList<cAudioReceivePoint *> ActiveTargets(const cAudioSendPoint *point)
 }
 
 } // namespace FXUnitRouting
+
+// ------------------------------------------------------------- rack configuration
+
+void cFXUnit::TakeRackConfiguration()
+{
+    FXUnitRouting::sRackConfiguration configuration;
+    {
+        cSyscallPollLocker lock;
+        if (const cStageBoxDiscoveryObject *rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject())
+        {
+            configuration.mPresent = true;
+            configuration.mPairs = rack->GetInputConfiguration();
+            configuration.mMixer = rack->GetMixerConfiguration();
+        }
+    }
+    QMutexLocker lock(&FXUnitRouting::SnapshotMutex());
+    FXUnitRouting::Snapshot() = configuration;
+}
 
 // ------------------------------------------------------------- points
 

@@ -473,6 +473,7 @@ TEST_F(FXUnitTest, DualMonoIsTheSameInsertOfTwoDifferentMonoChannels)
 TEST_F(FXUnitTest, StereoLookupsPastTheTablesAreMono)
 {
     ConfigureRack({1, 63}, true);
+    cFXUnit::TakeRackConfiguration();
     EXPECT_TRUE(cFXUnit::TreatSourceAsStereo({SOURCE_INPUT_INSERT_SEND_1, 3, 0}));
     EXPECT_TRUE(cFXUnit::TreatSourceAsStereo({SOURCE_INPUT_DIRECT_OUT, 127, 0}));
     EXPECT_FALSE(cFXUnit::TreatSourceAsStereo({SOURCE_INPUT_DIRECT_OUT, 128, 0}));
