@@ -19,8 +19,6 @@
 
 namespace FXUnitDetail
 {
-namespace P = FXUnitProtocol;
-
 // The first program (0 to 39) that runs as unit type `type`.
 int FirstProgramOfUnitType(int type)
 {
