@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTEditor/Application/Application.h"
 #include "QVTEditor/Application/EditorMeteringRepeater.h"
 
@@ -76,8 +77,8 @@ void cMeteringRemoteParameterLink::CreateStaticAssignments()
         ERR_TRACE("No metering repeater to link the meters of %s to", mRackPrefix.c_str());
         return;
     }
-    repeater->CreateAssignments((mRackPrefix + "Metering Sources").c_str(), 0, true);
-    repeater->CreateRTAAssignments((mRackPrefix + "RTA Control Manager").c_str(), 0, true);
+    repeater->CreateAssignments((mRackPrefix + MeteringProtocol::METERING_SOURCES_NAME).c_str(), 0, true);
+    repeater->CreateRTAAssignments((mRackPrefix + MeteringProtocol::RTA_CONTROL_NAME).c_str(), 0, true);
 }
 
 void cMeteringSourcesGlobalRemoteParameterLink::CreateStaticAssignments()
