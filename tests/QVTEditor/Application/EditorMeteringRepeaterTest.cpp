@@ -42,8 +42,11 @@ TEST_F(EditorMeteringRepeaterTest, BadSentinelsRestoreDefaultsAndWriteTheSentine
         cEditorMeteringRepeater repeater("Metering Repeater", storage);
         EXPECT_EQ(WordAt(storage, 0), cEditorMeteringRepeater::BEGINNING_SENTINEL);
         EXPECT_EQ(WordAt(storage, 8), cEditorMeteringRepeater::END_SENTINEL);
-        for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(repeater.GetMeterSetting(i), 0);
+        // Attack, decay and hold default to +40 dB and -1.5 dB per update
+        // and 25 updates.
+        EXPECT_EQ(repeater.GetMeterSetting(0), 10240);
+        EXPECT_EQ(repeater.GetMeterSetting(1), 0xFE80);
+        EXPECT_EQ(repeater.GetMeterSetting(2), 25);
         repeater.SetMeterSetting(1, 0x0A0B);
     }
     // A second start finds the settings kept.
