@@ -13,18 +13,6 @@
 
 namespace MeteringRepeaterBaseDetail
 {
-SWORD LoadWord(const void *where)
-{
-    SWORD value;
-    std::memcpy(&value, where, sizeof(value));
-    return value;
-}
-
-void StoreWord(void *where, SWORD value)
-{
-    std::memcpy(where, &value, sizeof(value));
-}
-
 // The input block 1 values per channel are types 2, 1, 3, 4, 5: the
 // ramped array of each position.
 constexpr int INPUT_BLOCK_1_TYPES[MeteringProtocol::INPUT_BLOCK_1_VALUES] = {2, 1, 3, 4, 5};
@@ -62,6 +50,18 @@ cMeteringRepeaterBase::cMeteringRepeaterBase(const char *name, bool ownBallistic
 
 cMeteringRepeaterBase::~cMeteringRepeaterBase() { Unregister(); }
 
+SWORD cMeteringRepeaterBase::LoadStoredWord(const void *where)
+{
+    SWORD value;
+    std::memcpy(&value, where, sizeof(value));
+    return value;
+}
+
+void cMeteringRepeaterBase::StoreStoredWord(void *where, SWORD value)
+{
+    std::memcpy(where, &value, sizeof(value));
+}
+
 void cMeteringRepeaterBase::SetBallisticsStorage(void *attack, void *decay, void *hold)
 {
     if (attack == nullptr || decay == nullptr || hold == nullptr)
@@ -74,15 +74,15 @@ void cMeteringRepeaterBase::SetBallisticsStorage(void *attack, void *decay, void
     mHold = hold;
 }
 
-SWORD cMeteringRepeaterBase::GetAttackStep() const { return MeteringRepeaterBaseDetail::LoadWord(mAttack); }
-SWORD cMeteringRepeaterBase::GetDecayStep() const { return MeteringRepeaterBaseDetail::LoadWord(mDecay); }
-UWORD cMeteringRepeaterBase::GetHoldTime() const { return UWORD(MeteringRepeaterBaseDetail::LoadWord(mHold)); }
+SWORD cMeteringRepeaterBase::GetAttackStep() const { return LoadStoredWord(mAttack); }
+SWORD cMeteringRepeaterBase::GetDecayStep() const { return LoadStoredWord(mDecay); }
+UWORD cMeteringRepeaterBase::GetHoldTime() const { return UWORD(LoadStoredWord(mHold)); }
 
 void cMeteringRepeaterBase::StoreBallistics(SWORD attack, SWORD decay, UWORD hold)
 {
-    MeteringRepeaterBaseDetail::StoreWord(mAttack, attack);
-    MeteringRepeaterBaseDetail::StoreWord(mDecay, decay);
-    MeteringRepeaterBaseDetail::StoreWord(mHold, SWORD(hold));
+    StoreStoredWord(mAttack, attack);
+    StoreStoredWord(mDecay, decay);
+    StoreStoredWord(mHold, SWORD(hold));
 }
 
 void cMeteringRepeaterBase::LoadDefaults()
@@ -560,8 +560,10 @@ void cMeteringRepeaterBase::SelectedChannelPoints()
 
 void cMeteringRepeaterBase::ChannelSelectSwitchPressed(cJTNetMessage &) {}
 
-bool cMeteringRepeaterBase::IsChannelStereo(eChannelStripType, UBYTE)
+bool cMeteringRepeaterBase::IsChannelStereo(eChannelStripType type, UBYTE number)
 {
+    if (mStereo)
+        return mStereo(type, number);
     if (!mStereoUnwiredTraced)
     {
         mStereoUnwiredTraced = true;
@@ -592,26 +594,19 @@ bool cMeteringRepeaterBase::SelectChannel(const cJTNetMessage &message)
             mSelectionStereo = IsChannelStereo(type, number);
         }
         break;
-    case MONO_GROUP_CHANNEL:
-    case STEREO_GROUP_CHANNEL:
-    case MONO_AUX_CHANNEL:
-    case STEREO_AUX_CHANNEL:
-    case MAIN_CHANNEL:
-    case MONO_MATRIX_CHANNEL:
-    case STEREO_MATRIX_CHANNEL:
-        if (number < MIXES)
-        {
-            mSelection = SELECTED_MIX;
-            mSelectionStereo = IsChannelStereo(type, number);
-        }
-        break;
     case FX_RETURN_CHANNEL:
         if (number < FX_UNITS)
             mSelection = SELECTED_FX_RETURN;
         mSelectionStereo = true;
         break;
     case STEREO_IEM_CHANNEL: mSelectionStereo = true; break;
-    default: break;
+    default:
+        if (IsMixProcessorStripType(type) && number < MIXES)
+        {
+            mSelection = SELECTED_MIX;
+            mSelectionStereo = IsChannelStereo(type, number);
+        }
+        break;
     }
     mSelectedNumber = number;
     // The gain-reduction meters of the channel selected before must not
@@ -650,10 +645,10 @@ void cMeteringRepeaterBase::SetBallistic(cJTNetMessage &message)
     const UWORD word = message.GetDataBufferUWORD(0);
     switch (message.mMethod)
     {
-    case P_ATTACK_STEP: MeteringRepeaterBaseDetail::StoreWord(mAttack, UWORDToGain(word)); break;
-    case P_DECAY_STEP: MeteringRepeaterBaseDetail::StoreWord(mDecay, UWORDToGain(word)); break;
+    case P_ATTACK_STEP: StoreStoredWord(mAttack, UWORDToGain(word)); break;
+    case P_DECAY_STEP: StoreStoredWord(mDecay, UWORDToGain(word)); break;
     default:
-        MeteringRepeaterBaseDetail::StoreWord(mHold, SWORD(word));
+        StoreStoredWord(mHold, SWORD(word));
         MeterDisplayPeakReset();
         break;
     }

@@ -14,6 +14,8 @@
 #include "JTNet/Core/NetObject.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 
+#include <functional>
+
 class cMeteringRepeaterBase : public cNetObject
 {
 public:
@@ -36,6 +38,10 @@ public:
         SELECTED_MIX = 2,
         SELECTED_FX_RETURN = 3
     };
+
+    // Whether input `number` (its pair) or mix `number` is stereo in the
+    // rack's configurations.
+    using tStereoSource = std::function<bool(eChannelStripType type, UBYTE number)>;
 
     // `ownBallistics`: the repeater keeps attack, decay and hold itself,
     // starting from the defaults; otherwise the subclass places them in its
@@ -85,10 +91,15 @@ protected:
     virtual void RepeatMeteringMixMetering(cJTNetMessage &message);
     // 0x1CDA: the base repeater follows no selection.
     virtual void ChannelSelectSwitchPressed(cJTNetMessage &message);
-    // Whether the selected input (its pair) or mix is stereo in the rack's
-    // configurations. The base has no rack to ask: it traces "not wired"
-    // once and answers mono.
+    // Where a subclass that follows the selection asks whether it is
+    // stereo. Without one every selection is mono, and the first traces
+    // that it is not wired.
+    void SetStereoSource(tStereoSource stereo) { mStereo = std::move(stereo); }
     virtual bool IsChannelStereo(eChannelStripType type, UBYTE number);
+
+    // A stored word that need not be aligned.
+    static SWORD LoadStoredWord(const void *where);
+    static void StoreStoredWord(void *where, SWORD value);
 
     // The selection a subclass's ChannelSelectSwitchPressed makes: false
     // for a message too short to carry one. Resets the selected channel's
@@ -169,6 +180,7 @@ private:
     eSelection mSelection = SELECTED_NOTHING;
     UBYTE mSelectedNumber = 0;
     bool mSelectionStereo = false;
+    tStereoSource mStereo;
     bool mStereoUnwiredTraced = false;
 
     bool mPAFLInMonitorBlock = false;

@@ -82,19 +82,8 @@ void cTouchScreenMeteringRepeater::RepeatMeteringInputMetering2(cJTNetMessage &m
 
 bool cTouchScreenMeteringRepeater::IsCompressorMixSelected() const
 {
-    if (GetSelection() != SELECTED_MIX)
+    if (GetSelection() != SELECTED_MIX || !IsMixProcessorStripType(mSelectedStripType))
         return false;
-    switch (mSelectedStripType)
-    {
-    case MONO_GROUP_CHANNEL:
-    case STEREO_GROUP_CHANNEL:
-    case MONO_AUX_CHANNEL:
-    case STEREO_AUX_CHANNEL:
-    case MAIN_CHANNEL:
-    case MONO_MATRIX_CHANNEL:
-    case STEREO_MATRIX_CHANNEL: break;
-    default: return false;
-    }
     const int limit = IsSelectionStereo() ? MeteringProtocol::MIXES - 1 : MeteringProtocol::MIXES;
     return GetSelectedNumber() < limit;
 }

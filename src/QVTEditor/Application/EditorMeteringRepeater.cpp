@@ -4,7 +4,6 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/MeteringProtocol.h"
 
-#include <cstring>
 
 namespace EditorMeteringRepeaterDetail
 {
@@ -12,29 +11,15 @@ UWORD *Word(cNonVolatileStorageManager &storage)
 {
     return static_cast<UWORD *>(storage.AllocateBBSRAM(sizeof(UWORD)));
 }
-
-UWORD Load(const UWORD *word)
-{
-    UWORD value;
-    std::memcpy(&value, word, sizeof(value));
-    return value;
-}
-
-void Store(UWORD *word, UWORD value)
-{
-    std::memcpy(word, &value, sizeof(value));
-}
 } // namespace EditorMeteringRepeaterDetail
 
 cEditorMeteringRepeater::cEditorMeteringRepeater(const char *name, cNonVolatileStorageManager &storage,
                                                  tMixCountsSource mixCounts, tStereoSource stereo)
     : cTouchScreenMeteringRepeater(name, false, MeteringProtocol::TOUCH_SCREEN_REPEATER_PARAMETERS)
     , mMixCounts(std::move(mixCounts))
-    , mStereo(std::move(stereo))
 {
-    using EditorMeteringRepeaterDetail::Load;
-    using EditorMeteringRepeaterDetail::Store;
     using EditorMeteringRepeaterDetail::Word;
+    SetStereoSource(std::move(stereo));
     // The order of the regions is part of the stored layout.
     mBeginningSentinel = Word(storage);
     for (UWORD *&setting : mMeterSettings)
@@ -46,10 +31,10 @@ cEditorMeteringRepeater::cEditorMeteringRepeater(const char *name, cNonVolatileS
     {
         NOTIF_TRACE("%s: no stored meter settings, using the defaults", name);
         LoadDefaults();
-        Store(mBeginningSentinel, BEGINNING_SENTINEL);
-        Store(mEndSentinel, END_SENTINEL);
+        StoreStoredWord(mBeginningSentinel, SWORD(BEGINNING_SENTINEL));
+        StoreStoredWord(mEndSentinel, SWORD(END_SENTINEL));
     }
-    else if (Load(mMeterSettings[0]) == 0 && Load(mMeterSettings[1]) == 0 && Load(mMeterSettings[2]) == 0)
+    else if (GetAttackStep() == 0 && GetDecayStep() == 0 && GetHoldTime() == 0)
     {
         // Earlier versions stored three zeros here; as ballistics, an attack
         // of 0 would hold every meter where it is.
@@ -67,18 +52,11 @@ cEditorMeteringRepeater::~cEditorMeteringRepeater()
     Unregister();
 }
 
-bool cEditorMeteringRepeater::IsChannelStereo(eChannelStripType type, UBYTE number)
-{
-    if (mStereo)
-        return mStereo(type, number);
-    return cTouchScreenMeteringRepeater::IsChannelStereo(type, number);
-}
-
 UWORD cEditorMeteringRepeater::GetMeterSetting(int index) const
 {
     if (index < 0 || index >= METER_SETTING_COUNT)
         return 0;
-    return EditorMeteringRepeaterDetail::Load(mMeterSettings[index]);
+    return UWORD(LoadStoredWord(mMeterSettings[index]));
 }
 
 void cEditorMeteringRepeater::SetMeterSetting(int index, UWORD value)
@@ -88,7 +66,7 @@ void cEditorMeteringRepeater::SetMeterSetting(int index, UWORD value)
         ERR_TRACE("No meter setting %d", index);
         return;
     }
-    EditorMeteringRepeaterDetail::Store(mMeterSettings[index], value);
+    StoreStoredWord(mMeterSettings[index], SWORD(value));
 }
 
 void cEditorMeteringRepeater::SetPAFLNumber(UBYTE paflNumber)

@@ -46,11 +46,6 @@ public:
     // Where the counts come from: the rack discovery object's copy of the
     // mixer configuration. Without a source the counts are zero.
     using tMixCountsSource = std::function<sPAFLMixCounts()>;
-    // Whether input `number` (its pair) or mix `number` is stereo in the
-    // rack's configurations. Without a source every selection is mono, and
-    // the first selection traces that it is not wired.
-    using tStereoSource = std::function<bool(eChannelStripType type, UBYTE number)>;
-
     cEditorMeteringRepeater(const char *name, cNonVolatileStorageManager &storage,
                             tMixCountsSource mixCounts = tMixCountsSource(),
                             tStereoSource stereo = tStereoSource());
@@ -72,12 +67,8 @@ public:
     // sum wraps at 256); readers of meters check here first.
     bool ArePAFLPeakIndexesInBlock(int blockMeterCount) const;
 
-protected:
-    bool IsChannelStereo(eChannelStripType type, UBYTE number) override;
-
 private:
     tMixCountsSource mMixCounts;
-    tStereoSource mStereo;
     UWORD *mBeginningSentinel;
     UWORD *mMeterSettings[METER_SETTING_COUNT];
     UWORD *mEndSentinel;

@@ -4,22 +4,13 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/MeteringProtocol.h"
 
-#include <cstring>
-
-namespace SurfaceMeteringRepeaterDetail
-{
-void StoreSentinel(void *where, UWORD value)
-{
-    std::memcpy(where, &value, sizeof(value));
-}
-} // namespace SurfaceMeteringRepeaterDetail
 
 cSurfaceMeteringRepeater::cSurfaceMeteringRepeater(const char *name, cNonVolatileStorageManager &storage,
                                                    tMixerConfigurationSource configuration, tStereoSource stereo)
     : cMeteringRepeaterBase(name, false, MeteringProtocol::REPEATER_PARAMETERS)
     , mConfiguration(std::move(configuration))
-    , mStereo(std::move(stereo))
 {
+    SetStereoSource(std::move(stereo));
     // The order of the regions is part of the stored layout.
     void *beginning = storage.AllocateBBSRAM(sizeof(UWORD));
     void *attack = storage.AllocateBBSRAM(sizeof(UWORD));
@@ -33,8 +24,8 @@ cSurfaceMeteringRepeater::cSurfaceMeteringRepeater(const char *name, cNonVolatil
         LoadDefaults();
         if (beginning != nullptr && end != nullptr)
         {
-            SurfaceMeteringRepeaterDetail::StoreSentinel(beginning, BEGINNING_SENTINEL);
-            SurfaceMeteringRepeaterDetail::StoreSentinel(end, END_SENTINEL);
+            StoreStoredWord(beginning, SWORD(BEGINNING_SENTINEL));
+            StoreStoredWord(end, SWORD(END_SENTINEL));
         }
     }
     AssignPAFLPeakMeteringIndexes();
@@ -45,13 +36,6 @@ cSurfaceMeteringRepeater::~cSurfaceMeteringRepeater() { Unregister(); }
 void cSurfaceMeteringRepeater::ChannelSelectSwitchPressed(cJTNetMessage &message)
 {
     SelectChannel(message);
-}
-
-bool cSurfaceMeteringRepeater::IsChannelStereo(eChannelStripType type, UBYTE number)
-{
-    if (mStereo)
-        return mStereo(type, number);
-    return cMeteringRepeaterBase::IsChannelStereo(type, number);
 }
 
 void cSurfaceMeteringRepeater::SetPAFLNumber(UBYTE paflNumber)

@@ -23,8 +23,6 @@ public:
 
     // The rack's mixer configuration, as its discovery object holds it.
     using tMixerConfigurationSource = std::function<sMixerConfigurationSettings()>;
-    // Whether input `number` (its pair) or mix `number` is stereo.
-    using tStereoSource = std::function<bool(eChannelStripType type, UBYTE number)>;
 
     cSurfaceMeteringRepeater(const char *name, cNonVolatileStorageManager &storage,
                              tMixerConfigurationSource configuration, tStereoSource stereo);
@@ -40,11 +38,9 @@ public:
 
 protected:
     void ChannelSelectSwitchPressed(cJTNetMessage &message) override;
-    bool IsChannelStereo(eChannelStripType type, UBYTE number) override;
 
 private:
     tMixerConfigurationSource mConfiguration;
-    tStereoSource mStereo;
     bool mConfigurationUnwiredTraced = false;
     UBYTE mPAFLNumber = 0;
     UBYTE mLeftPAFLPeakIndex = 0;
