@@ -327,6 +327,46 @@ TEST_F(MeteringRepeater, RTADataIsResentAndForwardedAsItCame)
     EXPECT_TRUE(Heard(P_SONOGRAM_DATA).empty());
 }
 
+class cQuietSink : public cNetObject
+{
+public:
+    cQuietSink() : cNetObject("Test Quiet Sink", 4) {}
+    ~cQuietSink() override
+    {
+        cSyscallPollLocker lock;
+        Unregister();
+    }
+    void EntrypointMessage(cJTNetMessage &) override {}
+};
+
+// Above 15000 buffered messages at input block 1 the repeater is busy: the
+// ballistics wait, the block is still forwarded, and the skip is counted.
+TEST_F(MeteringRepeater, AFullBufferSkipsTheBallisticsButForwardsTheBlock)
+{
+    const UWORD point = 0x1209;
+    Listen({point, P_INPUT_BLOCK_1});
+    std::unique_ptr<cQuietSink> sink;
+    {
+        cSyscallPollLocker lock;
+        sink = std::make_unique<cQuietSink>();
+        SyscallSendMessage(MakeCoreMessage(LOCAL_CONNECTION_ID, mRepeater->GetHandle(), mSource->GetHandle(),
+                                           P_INPUT_BLOCK_1, Block(0, 0)));
+        for (ULONG i = 0; i <= cMeteringRepeaterBase::BUSY_MESSAGES; ++i)
+            SyscallSendMessage(MakeCoreMessage(LOCAL_CONNECTION_ID, sink->GetHandle(), 0, PARAMETER_BASE, {}));
+    }
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_TRUE(mRepeater->IsBusy());
+    EXPECT_EQ(mRepeater->GetSkippedBlocks(), 1u);
+    EXPECT_TRUE(Heard(point).empty());
+    EXPECT_EQ(Heard(P_INPUT_BLOCK_1).size(), 1u);
+
+    ASSERT_TRUE(Send(P_INPUT_BLOCK_1, Block(0, 0)));
+    EXPECT_FALSE(mRepeater->IsBusy());
+    EXPECT_EQ(Heard(point).size(), 1u);
+    cSyscallPollLocker lock;
+    sink.reset();
+}
+
 TEST_F(MeteringRepeater, TheBaseFollowsNoSelection)
 {
     Listen({P_SELECTED_COMPRESSOR_GAIN_REDUCTION});

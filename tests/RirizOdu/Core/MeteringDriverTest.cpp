@@ -126,6 +126,24 @@ protected:
     std::unique_ptr<cListener> mListener;
 };
 
+TEST_F(MeteringDriverTest, IsServedSeventeenthAndKickedOnEveryTick)
+{
+    ASSERT_EQ(mLink->GetNumberOfDrivers(), 1);
+    EXPECT_EQ(mLink->GetDriver(0), mDriver.get());
+    EXPECT_EQ(mLink->GetDriverOrder(0), 17);
+    for (int tick = 0; tick < 3; ++tick)
+    {
+        ScriptCycle();
+        Kick();
+    }
+    EXPECT_EQ(mBoard->Records().size(), 3u * 75u);
+    {
+        cSyscallPollLocker lock;
+        mDriver.reset();
+    }
+    EXPECT_EQ(mLink->GetNumberOfDrivers(), 0);
+}
+
 TEST_F(MeteringDriverTest, OneKickRunsTheWholeBankCycleAndClearsTheKick)
 {
     ScriptCycle();
