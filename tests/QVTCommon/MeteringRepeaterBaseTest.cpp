@@ -493,3 +493,30 @@ TEST_F(TouchScreenRepeater, AStereoMixSixtyThreeGivesNoCompressorPoints)
     EXPECT_EQ(Heard(P_SELECTED_COMPRESSOR_SIDE_CHAIN_RAW), (std::vector<std::vector<UBYTE>>{{0xFF, 0xD4, 1}}));
 }
 } // namespace MeteringRepeaterBaseTestDetail
+
+namespace MeteringRepeaterBaseTestDetail
+{
+// A mirror takes another repeater's blocks and, at once, its ballistics.
+TEST_F(TouchScreenRepeater, AMirrorRepeatsTheBlocksAndTakesTheBallistics)
+{
+    constexpr const char *MIRROR = "Test Mirror Metering Repeater";
+    ASSERT_TRUE(Send(P_DECAY_STEP, {0x7A, 0x00}));
+    tNetObjectPtr<cTouchScreenMeteringRepeater> mirror;
+    {
+        cSyscallPollLocker lock;
+        mirror = MakeNetObject<cTouchScreenMeteringRepeater>(MIRROR, true, TOUCH_SCREEN_REPEATER_PARAMETERS);
+        mirror->CreateMirrorAssignments(REPEATER, 0, false);
+        RequestParameterLink(MIRROR, 0x1209, PANEL, 0x1209, false, false);
+    }
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(mirror->GetDecayStep(), -0x600);
+    std::vector<UBYTE> block = Block(0);
+    Set(block, 4, -20);
+    ASSERT_TRUE(Send(P_INPUT_BLOCK_1, block));
+    EXPECT_EQ(Heard(0x1209), (std::vector<std::vector<UBYTE>>{Meter(QUIET + 10240, -20)}));
+    ASSERT_TRUE(Send(P_HOLD_TIME, {0x00, 0x03}));
+    EXPECT_EQ(mirror->GetHoldTime(), 3);
+    cSyscallPollLocker lock;
+    mirror.reset();
+}
+} // namespace MeteringRepeaterBaseTestDetail
