@@ -5,6 +5,7 @@
 
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/MeteringUtility.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTQtGUIComponents/StereoReadyMeterContainer.h"
 #include "QVTQtGUIComponents/StereoReadyMeterDriverWrapper.h"
 
@@ -26,7 +27,7 @@ protected:
         mCore = std::make_unique<cCoreRunner>();
         {
             cSyscallPollLocker lock;
-            mRepeater = std::make_unique<cProbe>(RTAControlProtocol::METERING_REPEATER_NAME, 0x200);
+            mRepeater = std::make_unique<cProbe>(MeteringProtocol::METERING_REPEATER_NAME, 0x200);
         }
         mContainer = new cStereoReadyMeterContainer(mHost.get());
         mContainer->Init(-12288, 0);

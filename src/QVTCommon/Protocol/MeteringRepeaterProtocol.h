@@ -24,7 +24,6 @@ constexpr UWORD GAIN_REDUCTION_LENGTH = MeteringProtocol::RAW_POINT_LENGTH;
 constexpr UWORD P_CHANNEL_SELECTION = MeteringProtocol::P_CHANNEL_SELECTION;
 constexpr UWORD CHANNEL_SELECTION_LENGTH = MeteringProtocol::CHANNEL_SELECTION_LENGTH;
 constexpr UWORD P_SILENCE_METER = MeteringProtocol::P_SILENCE_METER;
-constexpr UWORD P_FIRST_MIX_PRESENT = MeteringProtocol::P_MIX_PRESENT;
 // In: u8 the surface's PAFL bus, whose peaks light the PAFL LEDs.
 constexpr UWORD P_PAFL_NUMBER = MeteringProtocol::P_PAFL_NUMBER;
 } // namespace MeteringRepeaterProtocol
