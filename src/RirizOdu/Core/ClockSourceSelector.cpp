@@ -21,7 +21,7 @@ void cClockSourceSelector::Drive(ULONG value) { mDriver->SetClkConfigByte(eClock
 cClockSourceSelectorDriver::cClockSourceSelectorDriver(cUSBManager *link, cNonVolatileStorageManager &storage)
     : cUSBDriverBase(link)
 {
-    mSelector = std::make_unique<cClockSourceSelector>(storage, this);
+    mSelector = MakeNetObject<cClockSourceSelector>(storage, this);
     mPLLStatusDriver = std::make_unique<cPLLStatusDriver>("PLL Locked Source");
     AddDriver(USB_ORDER, USB_PERIOD);
 }

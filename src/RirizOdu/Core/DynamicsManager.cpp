@@ -20,8 +20,8 @@ cDynamicsManager::cDynamicsManager(cFPGADynProc *processor, cChannelMapper *mapp
     : cNetObject(OBJECT_NAME, 1, false), mMapper(mapper)
 {
     for (int u = 0; u < NUMBER_OF_UNITS; ++u)
-        mUnits[u] = std::make_unique<cDynamicsUnit>(u, sAudioObjectName("Dynamics Unit %02d", u + 1).c_str(),
-                                                    processor, mapper, storage);
+        mUnits[u] = MakeNetObject<cDynamicsUnit>(u, sAudioObjectName("Dynamics Unit %02d", u + 1).c_str(),
+                                                 processor, mapper, storage);
     for (int u = 0; u < NUMBER_OF_UNITS; u += 2)
     {
         mUnits[u]->SetPairedUnit(mUnits[u + 1].get());

@@ -28,14 +28,14 @@ TEST(LocalSceneSync, TheLocalRackAndSurfaceFollowAUnitsSceneManagersAndStop)
     cCoreRunner runner;
     cNonVolatileStorageManager store(dir.filePath("Rack"), 0x1000, false, true);
     cQVTSceneStorageManager files(dir.path() + "/Scenes/");
-    std::unique_ptr<cSystemBusyStatusNode> node;
+    tNetObjectPtr<cSystemBusyStatusNode> node;
     cQVTSceneStorageManager surfaceFiles(dir.path() + "/SurfaceScenes/");
-    std::unique_ptr<cQVTStageBoxSceneManager> manager;
+    tNetObjectPtr<cQVTStageBoxSceneManager> manager;
     tNetObjectPtr<cQVTSurfaceSceneManager> surface;
     {
         cSyscallPollLocker lock;
-        node = std::make_unique<cSystemBusyStatusNode>(SYSTEM_BUSY_DEVICE_EDITOR);
-        manager = std::make_unique<cQVTStageBoxSceneManager>("RirizOdu Scene Manager", nullptr, files, store);
+        node = MakeNetObject<cSystemBusyStatusNode>(SYSTEM_BUSY_DEVICE_EDITOR);
+        manager = MakeNetObject<cQVTStageBoxSceneManager>("RirizOdu Scene Manager", nullptr, files, store);
         surface = MakeNetObject<cQVTSurfaceSceneManager>("Surface Scene Manager", nullptr, surfaceFiles);
     }
     cLocalSceneSync sync([&] { return manager.get(); }, [&] { return surface.get(); });

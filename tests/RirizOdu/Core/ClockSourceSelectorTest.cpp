@@ -2,6 +2,7 @@
 // pins and internal flag, its PLL poll mirrored on pin 32, its status and
 // refusals; the word clock rate's hardware selection; the BNC direction's
 // inverted pin.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Support/CoreHarness.h"
 #include "Support/SimulatedBoard.h"
 
@@ -36,7 +37,7 @@ protected:
         mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.path() + "/Rack SRAM", 0x1000, false, true);
         mClock = std::make_unique<cClockSourceSelectorDriver>(mLink.get(), *mStorage);
         mWordClock = std::make_unique<cWordClockOutSelectorDriver>(mLink.get(), *mStorage);
-        mBNC = std::make_unique<cWordClockBNCController>(*mLink, "RirizOdu Word Clock BNC controller", 69, *mStorage);
+        mBNC = MakeNetObject<cWordClockBNCController>(*mLink, "RirizOdu Word Clock BNC controller", 69, *mStorage);
         mPanel = std::make_unique<cListener>(CLOCK_PANEL, 4);
         RequestParameterLink("Audio Clock Source", 0x1000, CLOCK_PANEL, 0x1000, false, false);
         RequestParameterLink("Word Clock Out", 0x1000, CLOCK_PANEL, 0x1001, false, false);
@@ -100,7 +101,7 @@ protected:
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     std::unique_ptr<cClockSourceSelectorDriver> mClock;
     std::unique_ptr<cWordClockOutSelectorDriver> mWordClock;
-    std::unique_ptr<cWordClockBNCController> mBNC;
+    tNetObjectPtr<cWordClockBNCController> mBNC;
     std::unique_ptr<cListener> mPanel;
 };
 
