@@ -14,11 +14,7 @@ cSurfaceClockFollower::cSurfaceClockFollower(const char *name, const std::string
     RequestParameterLink(rackSource, PARAMETER_BASE, name, PARAMETER_BASE, true, false);
 }
 
-cSurfaceClockFollower::~cSurfaceClockFollower()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cSurfaceClockFollower::~cSurfaceClockFollower() = default;
 
 void cSurfaceClockFollower::EntrypointMessage(cJTNetMessage &message)
 {
@@ -44,7 +40,7 @@ cSurfaceClockSourceSelectorDriver::cSurfaceClockSourceSelectorDriver(cUSBManager
     : cUSBDriverBase(link)
     , mZorvaneConnection(zorvaneConnection)
 {
-    mSync = std::make_unique<cSurfaceClockFollower>(
+    mSync = MakeNetObject<cSurfaceClockFollower>(
         SYNC_NAME, rackPrefix + "Audio Clock Source", [this](UBYTE source) { SetClkConfigByte(source); });
     mPLLStatusDriver = std::make_unique<cSurfacePLLStatusDriver>();
     AddDriver(USB_ORDER, USB_PERIOD);
@@ -136,7 +132,7 @@ cSurfaceWordClockOutSelectorDriver::cSurfaceWordClockOutSelectorDriver(cUSBManag
                                                                        const std::string &rackPrefix)
     : cUSBDriverBase(link)
 {
-    mSync = std::make_unique<cSurfaceClockFollower>(
+    mSync = MakeNetObject<cSurfaceClockFollower>(
         SYNC_NAME, rackPrefix + "Word Clock Out", [this](UBYTE rate) { SetWordClkOutConfigByte(rate); });
     AddDriver(USB_ORDER, USB_PERIOD);
 }

@@ -38,11 +38,7 @@ cProcessingSurfaceVisibilityActuator::cProcessingSurfaceVisibilityActuator(cSwit
     }
 }
 
-cProcessingSurfaceVisibilityActuator::~cProcessingSurfaceVisibilityActuator()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cProcessingSurfaceVisibilityActuator::~cProcessingSurfaceVisibilityActuator() = default;
 
 void cProcessingSurfaceVisibilityActuator::CreateAssignments()
 {

@@ -119,8 +119,8 @@ cRotaryUSBDriver::cRotaryUSBDriver(const cSurfaceHardwareDiscoveryBase &hardware
         {
             char name[OBJECT_PATH_SIZE];
             std::snprintf(name, sizeof name, CHANNEL_ROTARY_FORMAT, strip + 1);
-            auto rotary = std::make_unique<cQVTMultiContinuousControllerDriver>(name, CHANNEL_ROTARY_FUNCTIONS,
-                                                                                ENCODER_FUNCTION_SWITCH, this, ids[strip]);
+            auto rotary = MakeNetObject<cQVTMultiContinuousControllerDriver>(name, CHANNEL_ROTARY_FUNCTIONS,
+                                                                             ENCODER_FUNCTION_SWITCH, this, ids[strip]);
             rotary->SetRange(0, 0x6800, 0x9800, false);
             rotary->SetRange(1, 0, 74, false);
             for (UBYTE function = 2; function <= 5; ++function)
@@ -188,8 +188,8 @@ void cRotaryUSBDriver::CreatePEQFreqWidthForKXLSurfaces()
     for (int band = 0; band < NUMBER_OF_BANDS; ++band)
     {
         const sPEQBand &entry = BANDS[band];
-        auto rotary = std::make_unique<cQVTMultiContinuousControllerDriver>(entry.mName, 2, WIDTH_SHIFT_SWITCH, this,
-                                                                            entry.mCompactId);
+        auto rotary = MakeNetObject<cQVTMultiContinuousControllerDriver>(entry.mName, 2, WIDTH_SHIFT_SWITCH, this,
+                                                                         entry.mCompactId);
         rotary->SetRange(FREQUENCY_FUNCTION, entry.mFrequencyMinimum, entry.mFrequencyMaximum, false);
         rotary->SetRange(WIDTH_FUNCTION, 0, WIDTH_MAXIMUM, false);
         rotary->SetEnabled(FREQUENCY_FUNCTION, false);

@@ -3,6 +3,7 @@
 // ones (L1800, L2800, L3800). Each row gives a control's position on the
 // three models of its family; a compact model places what it lacks on the
 // dummy position, which never reads a press and lights nothing.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Surface/Core/SwitchLED/SwitchLEDUSBDriver.h"
 
 #include "Surface/Core/DiagnosticModeManager/DiagnosticModeManager.h"
@@ -518,13 +519,13 @@ void cSwitchLEDUSBDriver::BuildPanelSwitches(const sSwitchLEDPanelSwitch *rows, 
             }
             break;
         case tSwitch::RADIO_GROUP:
-            AddRadioManager(std::make_unique<cRadioSwitchManager>(Name(row.mName).c_str(), row.mPattern, row.mCount));
+            AddRadioManager(MakeNetObject<cRadioSwitchManager>(Name(row.mName).c_str(), row.mPattern, row.mCount));
             ++mPanelCounts.mRadioGroups;
             break;
         case tSwitch::ENCODER_GROUP:
         {
-            auto manager = std::make_unique<cRotaryFnRadioSwitchMgr>(Name(row.mName).c_str(), row.mPattern,
-                                                                     row.mCount);
+            auto manager = MakeNetObject<cRotaryFnRadioSwitchMgr>(Name(row.mName).c_str(), row.mPattern,
+                                                                  row.mCount);
             mEncoderFunctionManager = manager.get();
             AddRadioManager(std::move(manager));
             ++mPanelCounts.mEncoderGroups;

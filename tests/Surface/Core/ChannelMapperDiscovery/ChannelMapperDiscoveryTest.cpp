@@ -2,6 +2,7 @@
 // the rack's "Channel Mapper" on a core drained on the test thread: the
 // links, the tables and their patch events, the queries, the unity links
 // to a surface socket patched to an insert return, and the far end.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscoverySeams.h"
 #include "Surface/Core/ChannelMapperDiscovery/KX6200ChannelMapperDiscovery.h"
 #include "Surface/Core/ChannelMapperDiscovery/MirrorSources.h"
@@ -78,8 +79,8 @@ protected:
         mStereo.mStereo[2] = 1;
         {
             cSyscallPollLocker lock;
-            mMirror = std::make_unique<cKX6200ChannelMapperDiscovery>("Channel Mapper Discovery", "", mixer, mStereo,
-                                                                      &mSockets, &mStrips);
+            mMirror = MakeNetObject<cKX6200ChannelMapperDiscovery>("Channel Mapper Discovery", "", mixer, mStereo,
+                                                                   &mSockets, &mStrips);
         }
         Drain();
     }
@@ -102,7 +103,7 @@ protected:
     cRecordingStrips mStrips;
     cSocketFacts mSockets;
     cProbe *mRack = nullptr;
-    std::unique_ptr<cKX6200ChannelMapperDiscovery> mMirror;
+    tNetObjectPtr<cKX6200ChannelMapperDiscovery> mMirror;
 };
 } // namespace ChannelMapperDiscoveryTestDetail
 

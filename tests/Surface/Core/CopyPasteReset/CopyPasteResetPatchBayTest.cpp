@@ -5,6 +5,7 @@
 // change announced), dynamics units follow the insert returns, and the
 // remote-I/O and option-card facts of the mirror decide which sockets
 // carry a preamp.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Support/CoreHarness.h"
 
 #include "AES-Standards/ValueConversions.h"
@@ -96,7 +97,7 @@ protected:
         mStereo.mStereo[2] = 1; // inputs 5 and 6 (numbers 4, 5)
         {
             cSyscallPollLocker lock;
-            mMirror = std::make_unique<cKX6200ChannelMapperDiscovery>(
+            mMirror = MakeNetObject<cKX6200ChannelMapperDiscovery>(
                 "Channel Mapper Discovery", "", sMixerConfigurationSettings::Default(), mStereo, &mSockets, nullptr);
             mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.path() + "/Store", 0x1000, false, true);
         }
@@ -163,7 +164,7 @@ protected:
     cSocketFacts mSockets;
     cQuietPreampDriver mDriver;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cKX6200ChannelMapperDiscovery> mMirror;
+    tNetObjectPtr<cKX6200ChannelMapperDiscovery> mMirror;
     cProbe *mRack = nullptr;
     cCopyPasteResetManager *mManager = nullptr;
     cListener *mListener = nullptr;

@@ -43,10 +43,10 @@ protected:
         mSwitches = std::make_unique<cSwitchLEDBoardFixture>(type);
         cSyscallPollLocker lock;
         mRotaries = std::make_unique<R>(mHardware, nullptr, &mSwitches->Board());
-        mActuator = std::make_unique<A>(&mSwitches->Board(), mRotaries.get());
-        mMirror = std::make_unique<cChannelMapperDiscovery>("Channel Mapper Discovery", "",
-                                                            sMixerConfigurationSettings::Default(),
-                                                            sIPStereoConfigurationData(), nullptr);
+        mActuator = MakeNetObject<A>(&mSwitches->Board(), mRotaries.get());
+        mMirror = MakeNetObject<cChannelMapperDiscovery>("Channel Mapper Discovery", "",
+                                                         sMixerConfigurationSettings::Default(),
+                                                         sIPStereoConfigurationData(), nullptr);
         mOptions = MakeNetObject<cPreAmpOptionDiscovery>("");
         mManager = std::make_unique<cProcessingSurfaceVisibilityManager>(mActuator.get(), mMirror.get(),
                                                                          mOptions.get());
@@ -96,8 +96,8 @@ protected:
     std::set<int> mDenied;
     std::unique_ptr<cSwitchLEDBoardFixture> mSwitches;
     std::unique_ptr<R> mRotaries;
-    std::unique_ptr<A> mActuator;
-    std::unique_ptr<cChannelMapperDiscovery> mMirror;
+    tNetObjectPtr<A> mActuator;
+    tNetObjectPtr<cChannelMapperDiscovery> mMirror;
     tNetObjectPtr<cPreAmpOptionDiscovery> mOptions;
     std::unique_ptr<cProcessingSurfaceVisibilityManager> mManager;
 };

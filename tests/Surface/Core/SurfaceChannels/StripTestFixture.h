@@ -4,6 +4,7 @@
 // show, for the input and FX return strip controls.
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/RecordingBuilder.h"
 #include "Support/CoreHarness.h"
 #include "Support/TraceCollector.h"
@@ -130,8 +131,8 @@ protected:
         stereo.mStereo[2] = 1;
         {
             cSyscallPollLocker lock;
-            mMirror = std::make_unique<cKX6200ChannelMapperDiscovery>("Channel Mapper Discovery", "", mMixer, stereo,
-                                                                      &mSockets, nullptr);
+            mMirror = MakeNetObject<cKX6200ChannelMapperDiscovery>("Channel Mapper Discovery", "", mMixer, stereo,
+                                                                   &mSockets, nullptr);
         }
         Drain();
         mServices.mRackPrefix = RACK_PREFIX;
@@ -244,7 +245,7 @@ protected:
 
     cRecordingBuilder *mBuilder = nullptr;
     cProbe *mMapper = nullptr;
-    std::unique_ptr<cKX6200ChannelMapperDiscovery> mMirror;
+    tNetObjectPtr<cKX6200ChannelMapperDiscovery> mMirror;
     cSocketFacts mSockets;
     sMixerConfigurationSettings mMixer;
     sStripServices mServices;
