@@ -1,3 +1,4 @@
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Support/CoreHarness.h"
 
 #include "QVTCommon/SystemBusyStatus/SystemBusyStatusManager.h"
@@ -215,10 +216,10 @@ TEST_F(SystemBusyManager, ShortOrOutOfRangeMessagesAreTracedAndDropped)
 TEST_F(SystemBusyManager, IsAnyBusyFallsBackToTheLocalNode)
 {
     EXPECT_FALSE(mManager->IsAnyBusy());
-    cSystemBusyStatusNode *node;
+    tNetObjectPtr<cSystemBusyStatusNode> node;
     {
         cSyscallPollLocker lock;
-        node = new cSystemBusyStatusNode(SYSTEM_BUSY_DEVICE_EDITOR);
+        node = MakeNetObject<cSystemBusyStatusNode>(SYSTEM_BUSY_DEVICE_EDITOR);
     }
     {
         cSystemBusyTrigger trigger("test trigger");
@@ -228,7 +229,6 @@ TEST_F(SystemBusyManager, IsAnyBusyFallsBackToTheLocalNode)
         EXPECT_FALSE(mManager->IsAnyBusy());
     }
     Drain();
-    cSyscallPollLocker lock;
-    delete node;
+    node.reset();
 }
 } // namespace

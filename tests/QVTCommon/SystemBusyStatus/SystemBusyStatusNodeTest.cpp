@@ -1,3 +1,4 @@
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Support/CoreHarness.h"
 
 #include "QVTCommon/SystemBusyStatus/SystemBuilderKalix.h"
@@ -39,7 +40,7 @@ protected:
     void DeleteNode()
     {
         cSyscallPollLocker lock;
-        delete mNode;
+        sNetObjectDeleter()(mNode);
         mNode = nullptr;
     }
 

@@ -1,3 +1,4 @@
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 
 #include "Support/CoreHarness.h"
@@ -23,7 +24,7 @@ protected:
             cSyscallPollLocker lock;
             mSurface.reset(new cListener("Surface Switch Manager", 8));
         }
-        mManager = std::make_unique<cUISetupSwitchManager>("Un TouchScreen Setup Switch Manager");
+        mManager = MakeNetObject<cUISetupSwitchManager>("Un TouchScreen Setup Switch Manager");
         mManager->InitialEnquiryComplete();
         ASSERT_TRUE(cCoreRunner::Settle());
     }
@@ -47,7 +48,7 @@ protected:
 
     cCoreRunner mCore;
     std::unique_ptr<cListener> mSurface;
-    std::unique_ptr<cUISetupSwitchManager> mManager;
+    tNetObjectPtr<cUISetupSwitchManager> mManager;
 };
 
 TEST_F(UISetupSwitchManagerTest, APressIsAnnouncedUntilAModeTakesAccessThenRefused)
