@@ -1,5 +1,6 @@
 // The Libraries switch relay on a running core, linked to a stand-in of
 // the surface's Libraries switch and watched by a library popup's control.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "TouchScreen/Core/LibraryFormIntermediate.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -23,7 +24,7 @@ protected:
         {
             cSyscallPollLocker lock;
             mSwitch = std::make_unique<cListener>("Control Surface Libraries Switch", 1);
-            mIntermediate = std::make_unique<cLibraryFormIntermediate>();
+            mIntermediate = MakeNetObject<cLibraryFormIntermediate>();
             mPopup = std::make_unique<cListener>("Library Popup Control", 1);
             RequestParameterLink(mIntermediate->GetName(), 0x1000, mPopup->GetName(), 0x1000, false, false);
         }
@@ -53,7 +54,7 @@ protected:
 
     cCoreRunner mCore;
     std::unique_ptr<cListener> mSwitch;
-    std::unique_ptr<cLibraryFormIntermediate> mIntermediate;
+    tNetObjectPtr<cLibraryFormIntermediate> mIntermediate;
     std::unique_ptr<cListener> mPopup;
 };
 

@@ -3,6 +3,7 @@
 // and the surface's "External Screen Settings": lookups, the requests and
 // stores as the peers receive them, the replies as the screen receives
 // them, the refusals, and the settings both ways.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "TouchScreen/Core/UIExternalScreenNetObject.h"
 #include "TouchScreen/Core/UISceneCustomMIDI.h"
 
@@ -84,7 +85,7 @@ protected:
     {
         {
             cSyscallPollLocker lock;
-            mObject = std::make_unique<cUISceneCustomMIDI>("Un UI Scene Custom MIDI", std::string());
+            mObject = MakeNetObject<cUISceneCustomMIDI>("Un UI Scene Custom MIDI", std::string());
         }
         mStrings = std::make_unique<cMIDIStrings>(*mObject);
     }
@@ -100,7 +101,7 @@ protected:
     std::unique_ptr<cCoreRunner> mCore;
     std::unique_ptr<cListener> mCustomMIDI;
     std::unique_ptr<cListener> mManager;
-    std::unique_ptr<cUISceneCustomMIDI> mObject;
+    tNetObjectPtr<cUISceneCustomMIDI> mObject;
     std::unique_ptr<cMIDIStrings> mStrings;
 };
 
@@ -286,7 +287,7 @@ protected:
         mCore = std::make_unique<cCoreRunner>();
         cSyscallPollLocker lock;
         mSettings = std::make_unique<cListener>("External Screen Settings", 1);
-        mObject = std::make_unique<cUIExternalScreenNetObject>("Un UI External Screen", std::string());
+        mObject = MakeNetObject<cUIExternalScreenNetObject>("Un UI External Screen", std::string());
         mObject->CreateStaticAssignments();
     }
     void TearDown() override
@@ -309,7 +310,7 @@ protected:
 
     std::unique_ptr<cCoreRunner> mCore;
     std::unique_ptr<cListener> mSettings;
-    std::unique_ptr<cUIExternalScreenNetObject> mObject;
+    tNetObjectPtr<cUIExternalScreenNetObject> mObject;
 };
 
 TEST_F(ExternalScreen, ReportsAreTakenWithUnknownValuesAsZero)
