@@ -49,10 +49,7 @@ cEditorMeteringRepeater::cEditorMeteringRepeater(const char *name, cNonVolatileS
     }
 }
 
-cEditorMeteringRepeater::~cEditorMeteringRepeater()
-{
-    Unregister();
-}
+cEditorMeteringRepeater::~cEditorMeteringRepeater() = default;
 
 void cEditorMeteringRepeater::EntrypointMessage(cJTNetMessage &message)
 {

@@ -1,5 +1,6 @@
 // The editor's metering repeater with a real storage file.
 #include "Common/Misc/NonVolatileStorageManager.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "QVTCommon/Protocol/MeteringRepeaterProtocol.h"
 #include "QVTEditor/Application/EditorMeteringRepeater.h"
@@ -39,17 +40,17 @@ TEST_F(EditorMeteringRepeaterTest, BadSentinelsRestoreDefaultsAndWriteTheSentine
         UBYTE *start = storage.GetStartAddress();
         const UWORD junk[5] = {0x1234, 7, 8, 9, 0x4321};
         std::memcpy(start, junk, sizeof(junk));
-        cEditorMeteringRepeater repeater("Metering Repeater", storage);
+        auto repeater = MakeNetObject<cEditorMeteringRepeater>("Metering Repeater", storage);
         EXPECT_EQ(WordAt(storage, 0), cEditorMeteringRepeater::BEGINNING_SENTINEL);
         EXPECT_EQ(WordAt(storage, 8), cEditorMeteringRepeater::END_SENTINEL);
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(repeater.GetMeterSetting(i), 0);
-        repeater.SetMeterSetting(1, 0x0A0B);
+            EXPECT_EQ(repeater->GetMeterSetting(i), 0);
+        repeater->SetMeterSetting(1, 0x0A0B);
     }
     // A second start finds the settings kept.
     cNonVolatileStorageManager storage(StorePath(), 64, false, false);
-    cEditorMeteringRepeater repeater("Metering Repeater", storage);
-    EXPECT_EQ(repeater.GetMeterSetting(1), 0x0A0B);
+    auto repeater = MakeNetObject<cEditorMeteringRepeater>("Metering Repeater", storage);
+    EXPECT_EQ(repeater->GetMeterSetting(1), 0x0A0B);
 }
 
 struct sPAFLCase
@@ -69,11 +70,11 @@ TEST_P(PAFLIndexes, FollowThePAFLNumberAndMixCounts)
 {
     const sPAFLCase &c = GetParam();
     cNonVolatileStorageManager storage(StorePath(), 64, false, false);
-    cEditorMeteringRepeater repeater("Metering Repeater", storage, [&c] { return c.mCounts; });
-    repeater.SetPAFLNumber(c.mPAFLNumber);
-    EXPECT_EQ(repeater.GetPAFLPeakMeterBlock(), c.mBlock);
-    EXPECT_EQ(repeater.GetLeftPAFLPeakIndex(), c.mLeft);
-    EXPECT_EQ(repeater.GetRightPAFLPeakIndex(), (c.mLeft + 1) & 0xFF);
+    auto repeater = MakeNetObject<cEditorMeteringRepeater>("Metering Repeater", storage, [&c] { return c.mCounts; });
+    repeater->SetPAFLNumber(c.mPAFLNumber);
+    EXPECT_EQ(repeater->GetPAFLPeakMeterBlock(), c.mBlock);
+    EXPECT_EQ(repeater->GetLeftPAFLPeakIndex(), c.mLeft);
+    EXPECT_EQ(repeater->GetRightPAFLPeakIndex(), (c.mLeft + 1) & 0xFF);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,14 +96,14 @@ TEST_F(EditorMeteringRepeaterTest, WrappedIndexesAreReportedOutsideTheBlock)
     cNonVolatileStorageManager storage(StorePath(), 64, false, false);
     sPAFLMixCounts counts;
     counts.mMixCounts = {250, 0, 0, 0, 0, 0};
-    cEditorMeteringRepeater repeater("Metering Repeater", storage, [&counts] { return counts; });
-    repeater.SetPAFLNumber(2); // 254, 255
-    EXPECT_TRUE(repeater.ArePAFLPeakIndexesInBlock(256));
-    EXPECT_FALSE(repeater.ArePAFLPeakIndexesInBlock(100));
+    auto repeater = MakeNetObject<cEditorMeteringRepeater>("Metering Repeater", storage, [&counts] { return counts; });
+    repeater->SetPAFLNumber(2); // 254, 255
+    EXPECT_TRUE(repeater->ArePAFLPeakIndexesInBlock(256));
+    EXPECT_FALSE(repeater->ArePAFLPeakIndexesInBlock(100));
     counts.mMixCounts[0] = 251; // 255, then 0 after the wrap
-    repeater.NewMixerConfiguration();
-    EXPECT_EQ(repeater.GetRightPAFLPeakIndex(), 0);
-    EXPECT_FALSE(repeater.ArePAFLPeakIndexesInBlock(255));
+    repeater->NewMixerConfiguration();
+    EXPECT_EQ(repeater->GetRightPAFLPeakIndex(), 0);
+    EXPECT_FALSE(repeater->ArePAFLPeakIndexesInBlock(255));
 }
 
 // What the surface tells the repeater over a running core: its bank
@@ -131,7 +132,7 @@ protected:
         {
             cSyscallPollLocker lock;
             mPanel = std::make_unique<cListener>(METER_PANEL, 16);
-            mRepeater = std::make_unique<cEditorMeteringRepeater>(
+            mRepeater = MakeNetObject<cEditorMeteringRepeater>(
                 MeteringRepeaterProtocol::OBJECT_NAME, *mStorage, [] { return sPAFLMixCounts{{2, 2, 0, 0, 0, 0}, 2}; },
                 std::move(stereo));
             // What a listener of the selected channel's meters hears, and
@@ -160,7 +161,7 @@ protected:
     cCoreRunner mCore;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     std::unique_ptr<cListener> mPanel;
-    std::unique_ptr<cEditorMeteringRepeater> mRepeater;
+    tNetObjectPtr<cEditorMeteringRepeater> mRepeater;
 };
 
 TEST_F(RepeaterMessages, TheSurfacesPAFLNumberMovesThePeakMetersAndIsNotPassedOn)
