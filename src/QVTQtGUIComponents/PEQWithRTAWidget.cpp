@@ -37,10 +37,9 @@ cPEQWithRTAWidget::cPEQWithRTAWidget(QWidget *parent, const cControlData &contro
 cPEQWithRTAWidget::~cPEQWithRTAWidget()
 {
     cSyscallPollLocker lock;
-    delete mPEQObject;
-    delete mHPFObject;
-    delete mLPFObject;
-    mPEQObject = mHPFObject = mLPFObject = nullptr;
+    mPEQObject.reset();
+    mHPFObject.reset();
+    mLPFObject.reset();
 }
 
 void cPEQWithRTAWidget::Init(const char *kind, eRTAPEQModes mode)
@@ -56,12 +55,12 @@ void cPEQWithRTAWidget::Init(const char *kind, eRTAPEQModes mode)
     const auto changed = [this](UWORD) { emit GraphValueChanged(); };
     {
         cSyscallPollLocker lock;
-        mPEQObject = new cPEQGraphObject(ObjectName(kind, "PEQ Graph Widget").constData(),
-                                         cPEQGraphObject::PEQ_PARAMETERS, changed);
-        mHPFObject = new cPEQGraphObject(ObjectName(kind, "HPF Graph Widget").constData(),
-                                         cPEQGraphObject::HPF_PARAMETERS, changed);
-        mLPFObject = new cPEQGraphObject(ObjectName(kind, "LPF Graph Widget").constData(),
-                                         cPEQGraphObject::LPF_PARAMETERS, changed);
+        mPEQObject = MakeNetObject<cPEQGraphObject>(ObjectName(kind, "PEQ Graph Widget").constData(),
+                                                    cPEQGraphObject::PEQ_PARAMETERS, changed);
+        mHPFObject = MakeNetObject<cPEQGraphObject>(ObjectName(kind, "HPF Graph Widget").constData(),
+                                                    cPEQGraphObject::HPF_PARAMETERS, changed);
+        mLPFObject = MakeNetObject<cPEQGraphObject>(ObjectName(kind, "LPF Graph Widget").constData(),
+                                                    cPEQGraphObject::LPF_PARAMETERS, changed);
     }
     if (cUIManagerHolder *holder = cUIManagerHolder::Instance())
         if (cUIRTAControlManager *rta = holder->GetUIRTAControlManager())

@@ -10,6 +10,7 @@
 // cPEQGraphObject). GUI thread, except the objects' messages.
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "QVTQtGUIComponents/ControlData.h"
 
@@ -52,9 +53,9 @@ public:
     cPFBand *GetPreampHPFBand() { return &mHPFBand; }
     cPFBand *GetPreampLPFBand() { return &mLPFBand; }
 
-    cPEQGraphObject *GetPEQObject() const { return mPEQObject; }
-    cPEQGraphObject *GetHPFObject() const { return mHPFObject; }
-    cPEQGraphObject *GetLPFObject() const { return mLPFObject; }
+    cPEQGraphObject *GetPEQObject() const { return mPEQObject.get(); }
+    cPEQGraphObject *GetHPFObject() const { return mHPFObject.get(); }
+    cPEQGraphObject *GetLPFObject() const { return mLPFObject.get(); }
     eRTAPEQModes GetMode() const { return mMode; }
     sChannelStripKey GetChannel() const { return mChannel; }
     // The analyser whose source is the graph's channel, and that channel.
@@ -92,7 +93,7 @@ private:
     bool mFillSeparateCurves = false;
     cPFBand mHPFBand;
     cPFBand mLPFBand;
-    cPEQGraphObject *mPEQObject = nullptr;
-    cPEQGraphObject *mHPFObject = nullptr;
-    cPEQGraphObject *mLPFObject = nullptr;
+    tNetObjectPtr<cPEQGraphObject> mPEQObject;
+    tNetObjectPtr<cPEQGraphObject> mHPFObject;
+    tNetObjectPtr<cPEQGraphObject> mLPFObject;
 };
