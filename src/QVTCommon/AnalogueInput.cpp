@@ -87,12 +87,7 @@ cAnalogueInput::cAnalogueInput(cNonVolatileStorageManager &storage, cAnalogueInp
     mDriver->SetPhPwr(mInputNumber, GetPhantomPower());
 }
 
-cAnalogueInput::~cAnalogueInput()
-{
-    // Also safe when its driver deletes it: leave the router first.
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cAnalogueInput::~cAnalogueInput() = default;
 
 GAIN cAnalogueInput::AddRelativeGain(GAIN first, GAIN second, int current)
 {

@@ -10,11 +10,7 @@ cPSUStatusNetObject::cPSUStatusNetObject(const char *name, bool psu1Good, bool p
 {
 }
 
-cPSUStatusNetObject::~cPSUStatusNetObject()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cPSUStatusNetObject::~cPSUStatusNetObject() = default;
 
 void cPSUStatusNetObject::EntrypointMessage(cJTNetMessage &message)
 {

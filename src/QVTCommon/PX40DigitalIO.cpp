@@ -24,12 +24,7 @@ cPX40DigitalSetting::cPX40DigitalSetting(const char *name, UWORD number, const s
 {
 }
 
-cPX40DigitalSetting::~cPX40DigitalSetting()
-{
-    // Also safe when its driver deletes it: leave the router first.
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cPX40DigitalSetting::~cPX40DigitalSetting() = default;
 
 void cPX40DigitalSetting::TakeRegion(cNonVolatileStorageManager &storage, qint64 valueSize)
 {

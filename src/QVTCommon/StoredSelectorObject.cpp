@@ -21,12 +21,7 @@ cStoredSelectorObject::cStoredSelectorObject(const char *name, cNonVolatileStora
     }
 }
 
-cStoredSelectorObject::~cStoredSelectorObject()
-{
-    // Also safe when its driver deletes it: leave the router first.
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cStoredSelectorObject::~cStoredSelectorObject() = default;
 
 bool cStoredSelectorObject::InRange(UBYTE value) const
 {

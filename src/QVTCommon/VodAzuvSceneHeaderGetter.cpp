@@ -16,11 +16,7 @@ cVodAzuvSceneHeaderGetter::cVodAzuvSceneHeaderGetter(const char *name, const cha
     SeekObject(mRackManagerName.c_str());
 }
 
-cVodAzuvSceneHeaderGetter::~cVodAzuvSceneHeaderGetter()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cVodAzuvSceneHeaderGetter::~cVodAzuvSceneHeaderGetter() = default;
 
 bool cVodAzuvSceneHeaderGetter::GetSceneHeader(UWORD scene, cSceneHeader &header) const
 {

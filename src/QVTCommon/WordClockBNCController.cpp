@@ -22,11 +22,7 @@ cWordClockBNCController::cWordClockBNCController(cUSBManager &link, const char *
     SetWordClockBNCDirection();
 }
 
-cWordClockBNCController::~cWordClockBNCController()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cWordClockBNCController::~cWordClockBNCController() = default;
 
 void cWordClockBNCController::SetWordClockBNCDirection() { mLink.USBSetPortPin(mPortPin, !GetDirection()); }
 

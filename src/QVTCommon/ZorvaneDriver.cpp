@@ -9,11 +9,6 @@ class cZorvaneStatusObject : public cNetObject
 {
 public:
     cZorvaneStatusObject(const char *name, UWORD numberOfParameters) : cNetObject(name, numberOfParameters, true) {}
-    ~cZorvaneStatusObject() override
-    {
-        cSyscallPollLocker lock;
-        Unregister();
-    }
     void ActionTick() override {}
 };
 } // namespace ZorvaneDriverDetail

@@ -1,5 +1,6 @@
 #include "QVTQtGUIComponents/ControlData.h"
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "QtGUIComponents/JTNetDrivers/ExternalControllerManagerBase.h"
@@ -33,7 +34,7 @@ void cControlData::DestroyControlData()
     if (mInternal == nullptr)
         return;
     delete mInternal->mExternalControllerManager;
-    delete mInternal->mSetupSwitchManager;
+    sNetObjectDeleter()(mInternal->mSetupSwitchManager);
     delete mInternal;
     // Copies still point at the freed record: only the owner calls this,
     // after every holder of a copy is gone. Its own pointer is cleared so

@@ -9,10 +9,7 @@ cPEQGraphObject::cPEQGraphObject(const char *name, UWORD parameters, ChangeHandl
 {
 }
 
-cPEQGraphObject::~cPEQGraphObject()
-{
-    Unregister();
-}
+cPEQGraphObject::~cPEQGraphObject() = default;
 
 UWORD cPEQGraphObject::GetValue(UWORD parameter) const
 {

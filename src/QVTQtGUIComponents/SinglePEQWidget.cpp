@@ -1,6 +1,7 @@
 #include "QVTQtGUIComponents/SinglePEQWidget.h"
 
 #include "AES-Standards/ValueConversions.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
@@ -79,7 +80,8 @@ cSinglePEQWidget::cSinglePEQWidget(const cControlData &controlData, QWidget *par
 cSinglePEQWidget::~cSinglePEQWidget()
 {
     cSyscallPollLocker lock;
-    delete mDriver;
+    // A child of the widget, but out of the router before it goes.
+    sNetObjectDeleter()(mDriver);
     mDriver = nullptr;
     delete mCurve;
     mCurve = nullptr;

@@ -24,11 +24,7 @@ cSinglePEQWidgetDriver::cSinglePEQWidgetDriver(const char *name, cSinglePEQWidge
     widget->setObjectName(QString::fromUtf8(name));
 }
 
-cSinglePEQWidgetDriver::~cSinglePEQWidgetDriver()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cSinglePEQWidgetDriver::~cSinglePEQWidgetDriver() = default;
 
 void cSinglePEQWidgetDriver::SendParameter(UWORD parameter, const UBYTE *payload, UWORD length)
 {

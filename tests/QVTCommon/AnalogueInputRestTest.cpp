@@ -1,6 +1,7 @@
 // A preamp ticks only through its muting sequence around a pad or phantom
 // power switch and rests from ticks otherwise; a switch after a long rest
 // must still run the whole sequence.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Support/CoreHarness.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -50,11 +51,11 @@ TEST(AnalogueInputRest, RestsWhenIdleAndASwitchWakesItsWholeMutingSequence)
     ASSERT_TRUE(dir.isValid());
     cRestPreampDriver driver;
     std::unique_ptr<cNonVolatileStorageManager> storage;
-    std::unique_ptr<cAnalogueInput> input;
+    tNetObjectPtr<cAnalogueInput> input;
     {
         cSyscallPollLocker lock;
         storage = std::make_unique<cNonVolatileStorageManager>(dir.path() + "/Store", 0x1000, false, true);
-        input = std::make_unique<cAnalogueInput>(*storage, &driver, 0, "Rest Analogue Input, Number 01");
+        input = MakeNetObject<cAnalogueInput>(*storage, &driver, 0, "Rest Analogue Input, Number 01");
     }
     ASSERT_GE(TicksToRest(*input), 0);
     for (int i = 0; i < 5; ++i)

@@ -1,6 +1,7 @@
 // A preamp net object on a recording driver: defaults from a fresh store,
 // the gain-tracking delta, the muting sequence around pad and phantom
 // switching, tracked and relative updates, MIDI changes and scene preview.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Support/CoreHarness.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -76,7 +77,7 @@ protected:
         cSyscallPollLocker lock;
         mInput.reset();
         mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.path() + "/Store", 0x1000, false, true);
-        mInput = std::make_unique<cAnalogueInput>(*mStorage, &mDriver, 0, INPUT_NAME);
+        mInput = MakeNetObject<cAnalogueInput>(*mStorage, &mDriver, 0, INPUT_NAME);
         mDriver.mInput = mInput.get();
     }
     void Send(UWORD method, const std::vector<UBYTE> &payload)
@@ -115,7 +116,7 @@ protected:
     QTemporaryDir mDir;
     cRecordingPreampDriver mDriver;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cAnalogueInput> mInput;
+    tNetObjectPtr<cAnalogueInput> mInput;
     std::unique_ptr<cListener> mPanel;
 };
 

@@ -1,3 +1,4 @@
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTQtGUIComponents/FlickableScrollArea.h"
 #include "QVTQtGUIComponents/CustomScrollBar.h"
 #include "QVTQtGUIComponents/FormBase.h"
@@ -222,7 +223,7 @@ protected:
         mHolder->setParent(mDialog.get());
         mHolder->show();
         mForm->AboutToShowForm();
-        mProfiles = std::make_unique<cUIUserProfileManager>("Un");
+        mProfiles = MakeNetObject<cUIUserProfileManager>("Un");
         cUIManagerHolder::Instance()->SetUserProfileManager(mProfiles.get());
     }
     void TearDown() override
@@ -237,7 +238,7 @@ protected:
     std::unique_ptr<cUserInterfaceDialog> mDialog;
     cFormBase *mForm = nullptr;
     std::unique_ptr<cFormHolder> mHolder;
-    std::unique_ptr<cUIUserProfileManager> mProfiles;
+    tNetObjectPtr<cUIUserProfileManager> mProfiles;
 };
 
 TEST_F(PermissionScrollAreaTest, ABlockedReleaseShowsWhyAndNeverReachesTheControl)

@@ -1,6 +1,7 @@
 // The PEQ graph's net objects on a running core: values of one to eight
 // bytes kept and passed on to the other listeners, a synced listener
 // brought up to date, and a value of a bad length refused.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTQtGUIComponents/PEQGraphObject.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -23,8 +24,8 @@ protected:
         mCore = std::make_unique<cCoreRunner>();
         cSyscallPollLocker lock;
         mSource = std::make_unique<cProbe>("PEQ Graph Test Source", 80);
-        mObject = std::make_unique<cPEQGraphObject>("PEQ Graph Test Object", cPEQGraphObject::PEQ_PARAMETERS,
-                                                    [this](UWORD parameter) { mLastChanged = parameter; });
+        mObject = MakeNetObject<cPEQGraphObject>("PEQ Graph Test Object", cPEQGraphObject::PEQ_PARAMETERS,
+                                                 [this](UWORD parameter) { mLastChanged = parameter; });
     }
     void TearDown() override
     {
@@ -61,7 +62,7 @@ protected:
 
     std::unique_ptr<cCoreRunner> mCore;
     std::unique_ptr<cProbe> mSource;
-    std::unique_ptr<cPEQGraphObject> mObject;
+    tNetObjectPtr<cPEQGraphObject> mObject;
     std::unique_ptr<cProbe> mListener;
     std::atomic<int> mLastChanged{-1};
 };

@@ -3,13 +3,18 @@
 #include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/Syscall.h"
 
+void LeaveRouter(cNetObject *object)
+{
+    if (!object)
+        return;
+    cSyscallPollLocker lock;
+    object->Unregister();
+}
+
 void sNetObjectDeleter::operator()(cNetObject *object) const
 {
     if (!object)
         return;
-    {
-        cSyscallPollLocker lock;
-        object->Unregister();
-    }
+    LeaveRouter(object);
     delete object;
 }

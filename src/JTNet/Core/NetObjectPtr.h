@@ -23,6 +23,12 @@ struct sNetObjectDeleter
     void operator()(cNetObject *object) const;
 };
 
+// The deleter's first half, for the few objects whose deletion must wait
+// (a Qt view or a queued signal may still hold them until the event loop
+// comes round: deleteLater): takes the dispatch lock and unregisters, so
+// that nothing reaches the object from the router any more.
+void LeaveRouter(cNetObject *object);
+
 template <class T>
 using tNetObjectPtr = std::unique_ptr<T, sNetObjectDeleter>;
 

@@ -8,11 +8,7 @@ cJTNetFileReceiver::cJTNetFileReceiver(const char *name, const QString &folder)
 {
 }
 
-cJTNetFileReceiver::~cJTNetFileReceiver()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cJTNetFileReceiver::~cJTNetFileReceiver() = default;
 
 void cJTNetFileReceiver::EntrypointMessage(cJTNetMessage &message)
 {

@@ -1,6 +1,7 @@
 #include "JTNet/QT/JTNetFileSenderBase.h"
 
 #include "JTNet/Core/NetObject.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "JTNet/QT/JTNetFileTransfer.h"
@@ -16,8 +17,7 @@ cJTNetFileSenderBase::~cJTNetFileSenderBase() = default;
 
 void cJTNetFileSenderBase::UnregisterSender()
 {
-    cSyscallPollLocker lock;
-    SenderObject().Unregister();
+    LeaveRouter(&SenderObject());
 }
 
 void cJTNetFileSenderBase::UnregisterAndDeleteLater()

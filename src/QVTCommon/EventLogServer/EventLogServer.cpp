@@ -54,7 +54,6 @@ cEventLogServer::~cEventLogServer()
     if (mFileSender)
         mFileSender->UnregisterAndDeleteLater();
     mFileSender = nullptr;
-    Unregister();
 }
 
 void cEventLogServer::SetArchiveTempFilePath(const QString &path)

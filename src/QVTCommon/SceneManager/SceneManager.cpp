@@ -82,7 +82,7 @@ cSceneManager::cSceneManager(const char *name, cSceneStorageManagerBase *storage
     gCrossFadeTimeInFrames = 0;
 }
 
-cSceneManager::~cSceneManager() { Unregister(); }
+cSceneManager::~cSceneManager() = default;
 
 // ---------------------------------------------------------------- state machine
 

@@ -58,8 +58,6 @@ cDateTimeNTPClient::cDateTimeNTPClient(const char *name, const char *prefix, boo
 cDateTimeNTPClient::~cDateTimeNTPClient()
 {
     mSocket->close();
-    cSyscallPollLocker lock;
-    Unregister();
 }
 
 QHostAddress cDateTimeNTPClient::CreateQHostAddress(const char *prefix)

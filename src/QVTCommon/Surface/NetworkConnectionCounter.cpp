@@ -15,10 +15,7 @@ cNetworkConnectionCounter::cNetworkConnectionCounter(const cDiscoveryObjectBase 
                          objectName, PARAMETER_BASE, true, false);
 }
 
-cNetworkConnectionCounter::~cNetworkConnectionCounter()
-{
-    Unregister();
-}
+cNetworkConnectionCounter::~cNetworkConnectionCounter() = default;
 
 void cNetworkConnectionCounter::EntrypointMessage(cJTNetMessage &message)
 {

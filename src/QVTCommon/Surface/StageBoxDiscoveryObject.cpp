@@ -10,10 +10,7 @@ cStageBoxDiscoveryObject::cStageBoxDiscoveryObject(const char *objectName, const
 {
 }
 
-cStageBoxDiscoveryObject::~cStageBoxDiscoveryObject()
-{
-    Unregister();
-}
+cStageBoxDiscoveryObject::~cStageBoxDiscoveryObject() = default;
 
 void cStageBoxDiscoveryObject::SendUnitTypeInvalidMessage()
 {

@@ -9,10 +9,7 @@ cSurfaceDiscoveryObject::cSurfaceDiscoveryObject(const char *objectName, const s
 {
 }
 
-cSurfaceDiscoveryObject::~cSurfaceDiscoveryObject()
-{
-    Unregister();
-}
+cSurfaceDiscoveryObject::~cSurfaceDiscoveryObject() = default;
 
 void cSurfaceDiscoveryObject::SendUnitTypeInvalidMessage()
 {

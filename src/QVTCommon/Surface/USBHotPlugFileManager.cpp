@@ -56,8 +56,6 @@ cUSBHotPlugFileManager::~cUSBHotPlugFileManager()
 {
     StopPolling();
     USBHotPlugFileManagerDetail::PublishDriveFolder(QString());
-    cSyscallPollLocker lock;
-    Unregister();
 }
 
 void cUSBHotPlugFileManager::SetUSBFileLocations(const QString &markerPath, const QString &driveFolder)

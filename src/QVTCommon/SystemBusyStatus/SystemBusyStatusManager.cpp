@@ -20,11 +20,7 @@ cSystemBusyStatusManager::cSystemBusyStatusManager()
 {
 }
 
-cSystemBusyStatusManager::~cSystemBusyStatusManager()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cSystemBusyStatusManager::~cSystemBusyStatusManager() = default;
 
 bool cSystemBusyStatusManager::IsAnyBusy() const
 {

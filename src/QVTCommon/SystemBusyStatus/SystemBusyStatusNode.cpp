@@ -32,7 +32,6 @@ cSystemBusyStatusNode::~cSystemBusyStatusNode()
 {
     cSystemBusyStatusNode *self = this;
     gSystemBusyStatusNode.compare_exchange_strong(self, nullptr, std::memory_order_acq_rel);
-    Unregister();
     QMutexLocker lock(&mTriggerListMutex);
     mTriggers.clear();
 }

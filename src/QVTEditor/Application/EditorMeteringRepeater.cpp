@@ -47,10 +47,7 @@ cEditorMeteringRepeater::cEditorMeteringRepeater(const char *name, cNonVolatileS
     }
 }
 
-cEditorMeteringRepeater::~cEditorMeteringRepeater()
-{
-    Unregister();
-}
+cEditorMeteringRepeater::~cEditorMeteringRepeater() = default;
 
 UWORD cEditorMeteringRepeater::GetMeterSetting(int index) const
 {

@@ -199,11 +199,14 @@ void cApplicationLauncher::RunPass(QCoreApplication *application, bool firstPass
     cNetworkConnection::AllowInstanceOf(true);
     InitialiseSyscall(CONNECTION_TERMINATED_DROP_UNIT_LINKS, false);
     cNetworkConnection *network = cNetworkConnection::Instance();
+    tNetObjectPtr<cSystemBusyStatusManager> busyManager;
+    tNetObjectPtr<cSystemBusyStatusNode> busyNode;
     {
         cSyscallPollLocker lock;
         // The manager first, so that the node's link to it finds it.
-        gSystemBusyStatusManager.store(new cSystemBusyStatusManager, std::memory_order_release);
-        new cSystemBusyStatusNode(SYSTEM_BUSY_DEVICE_EDITOR); // publishes itself
+        busyManager = MakeNetObject<cSystemBusyStatusManager>();
+        gSystemBusyStatusManager.store(busyManager.get(), std::memory_order_release);
+        busyNode = MakeNetObject<cSystemBusyStatusNode>(SYSTEM_BUSY_DEVICE_EDITOR); // publishes itself
         // The remote connection manager decides what a closed link to a
         // unit does to the links queued for it.
         SetSystemBuilder(new cSystemBuilderKalix(
@@ -256,15 +259,8 @@ void cApplicationLauncher::RunPass(QCoreApplication *application, bool firstPass
         Hooks().mSetShowRecallActivationManager(mRemoteConnectionManager, nullptr);
     showRecallActivation.reset();
 
-    if (cSystemBusyStatusNode *node = gSystemBusyStatusNode.load(std::memory_order_acquire))
-    {
-        cSyscallPollLocker lock;
-        delete node;
-    }
-    if (cSystemBusyStatusManager *manager = gSystemBusyStatusManager.exchange(nullptr, std::memory_order_acq_rel))
-    {
-        cSyscallPollLocker lock;
-        delete manager;
-    }
+    busyNode.reset();
+    gSystemBusyStatusManager.store(nullptr, std::memory_order_release);
+    busyManager.reset();
     UninitialiseSyscall();
 }

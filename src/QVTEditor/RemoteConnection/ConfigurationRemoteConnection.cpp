@@ -19,11 +19,7 @@ cConfigurationRemoteConnectionBase::cConfigurationRemoteConnectionBase(const cha
 {
 }
 
-cConfigurationRemoteConnectionBase::~cConfigurationRemoteConnectionBase()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cConfigurationRemoteConnectionBase::~cConfigurationRemoteConnectionBase() = default;
 
 void cConfigurationRemoteConnectionBase::SetRemoteHost(const std::string &host, bool localIsMaster)
 {

@@ -20,6 +20,7 @@
 
 #include "JTNet/Core/ConnectionTerminatedBehaviourDelegate.h"
 #include "JTNet/Core/JTNetTypes.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Surface/ApplicationStageboxInterface.h"
 #include "QVTCommon/Surface/ApplicationSurfaceInterface.h"
 #include "QVTCommon/Surface/UnitTypes.h"
@@ -126,10 +127,10 @@ public:
     QString GetSurfaceHost() const { return mSurfaceHost; }
     QString GetStageBoxHost() const { return mStageBoxHost; }
     QStateMachine *GetStateMachine() const { return mStateMachine; }
-    cSurfaceDiscoveryObject *GetSurfaceDiscoveryObject() const { return mSurfaceDiscovery; }
-    cStageBoxDiscoveryObject *GetStageBoxDiscoveryObject() const { return mStageBoxDiscovery; }
-    cRemoteOptionCardManager *GetOptionCardManager() const { return mOptionCardManager; }
-    cRemoteUserLoginManager *GetUserLoginManager() const { return mUserLoginManager; }
+    cSurfaceDiscoveryObject *GetSurfaceDiscoveryObject() const { return mSurfaceDiscovery.get(); }
+    cStageBoxDiscoveryObject *GetStageBoxDiscoveryObject() const { return mStageBoxDiscovery.get(); }
+    cRemoteOptionCardManager *GetOptionCardManager() const { return mOptionCardManager.get(); }
+    cRemoteUserLoginManager *GetUserLoginManager() const { return mUserLoginManager.get(); }
     // The system the unit has, as the last check found it.
     eUnitType GetStageBoxTypeToSet() const { return mStageBoxTypeToSet; }
     eUnitType GetSurfaceTypeToSet() const { return mSurfaceTypeToSet; }
@@ -364,8 +365,8 @@ private:
         SHOW_RESULT_DELETE
     };
     eAwaitedShowResult mAwaitedShowResult = SHOW_RESULT_NONE;
-    cSurfaceDiscoveryObject *mSurfaceDiscovery = nullptr;     // owned, deleted under the dispatch lock
-    cStageBoxDiscoveryObject *mStageBoxDiscovery = nullptr;   // owned, deleted under the dispatch lock
+    tNetObjectPtr<cSurfaceDiscoveryObject> mSurfaceDiscovery;     // owned, deleted under the dispatch lock
+    tNetObjectPtr<cStageBoxDiscoveryObject> mStageBoxDiscovery;   // owned, deleted under the dispatch lock
     std::atomic<unsigned> mSurfaceDiscoveryGeneration{0};
     std::atomic<unsigned> mStageBoxDiscoveryGeneration{0};
     QString mUnitName;
@@ -373,11 +374,11 @@ private:
     QString mStageBoxHost;
     bool mLocalIsMaster = false;
     int mConnectionType = CONNECTION_TYPE_UNKNOWN;
-    cRemoteOptionCardManager *mOptionCardManager = nullptr;   // owned, deleted under the dispatch lock
+    tNetObjectPtr<cRemoteOptionCardManager> mOptionCardManager;   // owned, deleted under the dispatch lock
     cOfflineSystemManager *mOfflineSystemManager = nullptr;   // Qt child
-    cRemoteUserLoginManager *mUserLoginManager = nullptr;     // owned, deleted under the dispatch lock
-    cMixerConfigurationRemoteConnection *mMixerConfigurationConnection = nullptr; // owned, as above
-    cInputConfigurationRemoteConnection *mInputConfigurationConnection = nullptr; // owned, as above
+    tNetObjectPtr<cRemoteUserLoginManager> mUserLoginManager;     // owned, deleted under the dispatch lock
+    tNetObjectPtr<cMixerConfigurationRemoteConnection> mMixerConfigurationConnection; // owned, as above
+    tNetObjectPtr<cInputConfigurationRemoteConnection> mInputConfigurationConnection; // owned, as above
     QTimer mLinkingTimer;
     QTimer mSceneSyncTimer;
     QTimer mProbeTimer;

@@ -66,18 +66,18 @@ void cRemoteConnectionManager::ClearupConnectionObjects()
 void cRemoteConnectionManager::DeleteNetObjects()
 {
     cSyscallPollLocker lock;
-    delete mOptionCardManager;
+    mOptionCardManager.reset();
     mOptionCardManager = nullptr;
-    delete mUserLoginManager;
+    mUserLoginManager.reset();
     mUserLoginManager = nullptr;
-    delete mMixerConfigurationConnection;
+    mMixerConfigurationConnection.reset();
     mMixerConfigurationConnection = nullptr;
-    delete mInputConfigurationConnection;
+    mInputConfigurationConnection.reset();
     mInputConfigurationConnection = nullptr;
-    delete mSurfaceDiscovery;
+    mSurfaceDiscovery.reset();
     mSurfaceDiscovery = nullptr;
     ++mSurfaceDiscoveryGeneration;
-    delete mStageBoxDiscovery;
+    mStageBoxDiscovery.reset();
     mStageBoxDiscovery = nullptr;
     ++mStageBoxDiscoveryGeneration;
 }

@@ -164,11 +164,11 @@ void cRemoteConnectionManager::AbortTcpPing()
 void cRemoteConnectionManager::ConnectToSurface()
 {
     cSyscallPollLocker lock;
-    delete mSurfaceDiscovery;
+    mSurfaceDiscovery.reset();
     ++mSurfaceDiscoveryGeneration;
-    mSurfaceDiscovery = new cSurfaceDiscoveryObject(cSurfaceDiscoveryObject::REMOTE_OBJECT_NAME,
-                                                    mSurfaceHost.toStdString(), this,
-                                                    cSurfaceDiscoveryObject::REMOTE_MAX_NUMBER_OF_DISCOVERY_RETRIES);
+    mSurfaceDiscovery = MakeNetObject<cSurfaceDiscoveryObject>(
+        cSurfaceDiscoveryObject::REMOTE_OBJECT_NAME, mSurfaceHost.toStdString(), this,
+        cSurfaceDiscoveryObject::REMOTE_MAX_NUMBER_OF_DISCOVERY_RETRIES);
 }
 
 void cRemoteConnectionManager::ConnectToStageBox()
@@ -177,10 +177,10 @@ void cRemoteConnectionManager::ConnectToStageBox()
     if (mStageBoxDiscovery != nullptr)
     {
         ERR_TRACE("Object should be null");
-        delete mStageBoxDiscovery; // its name must be free for the new one
+        mStageBoxDiscovery.reset(); // its name must be free for the new one
     }
     ++mStageBoxDiscoveryGeneration;
-    mStageBoxDiscovery = new cStageBoxDiscoveryObject(
+    mStageBoxDiscovery = MakeNetObject<cStageBoxDiscoveryObject>(
         cStageBoxDiscoveryObject::REMOTE_OBJECT_NAME, mStageBoxHost.toStdString(), this, true,
         cStageBoxDiscoveryObject::REMOTE_MAX_NUMBER_OF_DISCOVERY_RETRIES);
 }

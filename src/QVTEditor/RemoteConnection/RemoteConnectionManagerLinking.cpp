@@ -19,7 +19,7 @@ void cRemoteConnectionManager::Connecting_CreatingVirtualToRemoteParameterLinksS
     mLinksRequestedBase = gSystemBuilder != nullptr ? gSystemBuilder->GetLinksRequested() : 0;
     // The links of an earlier connection are gone with it; its manager
     // queues nothing when deleted.
-    mParameterLinkManager = std::make_unique<cRemoteParameterLinkManager>(mOptionCardManager);
+    mParameterLinkManager = std::make_unique<cRemoteParameterLinkManager>(mOptionCardManager.get());
     mLocalLinksSuppressed = true;
     mParameterLinkManager->CreateAssignments(mStageBoxHost.toStdString() + "/", mSurfaceHost.toStdString() + "/",
                                              mLocalIsMaster,

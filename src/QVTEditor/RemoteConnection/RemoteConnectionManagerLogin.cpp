@@ -12,14 +12,14 @@ void cRemoteConnectionManager::Connecting_GettingUserProfilesStateEntered()
 {
     {
         cSyscallPollLocker lock;
-        delete mUserLoginManager;
-        mUserLoginManager = new cRemoteUserLoginManager(this);
+        mUserLoginManager.reset();
+        mUserLoginManager = MakeNetObject<cRemoteUserLoginManager>(this);
     }
     // Queued: the password step may delete the login manager, which must
     // not happen inside its own message handler.
-    connect(mUserLoginManager, &cRemoteUserLoginManager::AllUserProfilesReceived, this,
+    connect(mUserLoginManager.get(), &cRemoteUserLoginManager::AllUserProfilesReceived, this,
             &cRemoteConnectionManager::AllUserProfilesReceivedSignal, Qt::QueuedConnection);
-    connect(mUserLoginManager, &cRemoteUserLoginManager::ActiveUsersUpdated, this,
+    connect(mUserLoginManager.get(), &cRemoteUserLoginManager::ActiveUsersUpdated, this,
             &cRemoteConnectionManager::ActiveUsersUpdated, Qt::QueuedConnection);
     mUserLoginManager->CreateConnection(mStageBoxHost.toStdString() + "/", 0);
 }
@@ -81,7 +81,7 @@ void cRemoteConnectionManager::UserLoginResult(bool result)
 void cRemoteConnectionManager::DeleteUserLoginManager()
 {
     cSyscallPollLocker lock;
-    delete mUserLoginManager;
+    mUserLoginManager.reset();
     mUserLoginManager = nullptr;
 }
 

@@ -167,13 +167,14 @@ void cRemoteConnectionManager::Connecting_SyncingMixerConfigStateEntered()
 {
     {
         cSyscallPollLocker lock;
-        delete mMixerConfigurationConnection;
-        mMixerConfigurationConnection = new cMixerConfigurationRemoteConnection();
+        mMixerConfigurationConnection.reset();
+        mMixerConfigurationConnection = MakeNetObject<cMixerConfigurationRemoteConnection>();
     }
     mMixerConfigurationConnection->SetRemoteConnectionManager(this);
     // Queued: the unit's answer arrives on the dispatch thread.
-    connect(mMixerConfigurationConnection, &cMixerConfigurationRemoteConnection::InitialMixerConfigurationSynchronised,
-            this, &cRemoteConnectionManager::InitialMixerConfigsSynchronised, Qt::QueuedConnection);
+    connect(mMixerConfigurationConnection.get(),
+            &cMixerConfigurationRemoteConnection::InitialMixerConfigurationSynchronised, this,
+            &cRemoteConnectionManager::InitialMixerConfigsSynchronised, Qt::QueuedConnection);
     mMixerConfigurationConnection->SetRemoteHost(mStageBoxHost.toStdString(), mLocalIsMaster);
 }
 
@@ -188,12 +189,13 @@ void cRemoteConnectionManager::Connecting_SyncingInputConfigStateEntered()
 {
     {
         cSyscallPollLocker lock;
-        delete mInputConfigurationConnection;
-        mInputConfigurationConnection = new cInputConfigurationRemoteConnection();
+        mInputConfigurationConnection.reset();
+        mInputConfigurationConnection = MakeNetObject<cInputConfigurationRemoteConnection>();
     }
     mInputConfigurationConnection->SetRemoteConnectionManager(this);
-    connect(mInputConfigurationConnection, &cInputConfigurationRemoteConnection::InitialInputConfigurationSynchronised,
-            this, &cRemoteConnectionManager::InitialInputConfigsSynchronised, Qt::QueuedConnection);
+    connect(mInputConfigurationConnection.get(),
+            &cInputConfigurationRemoteConnection::InitialInputConfigurationSynchronised, this,
+            &cRemoteConnectionManager::InitialInputConfigsSynchronised, Qt::QueuedConnection);
     mInputConfigurationConnection->SetRemoteHost(mStageBoxHost.toStdString(), mLocalIsMaster);
 }
 

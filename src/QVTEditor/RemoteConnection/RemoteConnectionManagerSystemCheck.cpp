@@ -34,9 +34,9 @@ void cRemoteConnectionManager::Connecting_GettingIOPortCardsStateEntered()
         cSyscallPollLocker lock;
         const cDiscoveryObjectBase *unit = nullptr;
         if (mConnectionType == CONNECTION_TYPE_STAGEBOX_ONLY)
-            unit = mStageBoxDiscovery;
+            unit = mStageBoxDiscovery.get();
         else if (mConnectionType == CONNECTION_TYPE_SURFACE_AND_STAGEBOX)
-            unit = mSurfaceDiscovery;
+            unit = mSurfaceDiscovery.get();
         if (unit != nullptr)
             reportedName = QString::fromStdString(unit->GetUnitName());
     }
@@ -48,12 +48,13 @@ void cRemoteConnectionManager::Connecting_GettingIOPortCardsStateEntered()
 
     {
         cSyscallPollLocker lock;
-        delete mOptionCardManager;
-        mOptionCardManager = new cRemoteOptionCardManager(mConnectionType == CONNECTION_TYPE_STAGEBOX_ONLY, this);
+        mOptionCardManager.reset();
+        mOptionCardManager =
+            MakeNetObject<cRemoteOptionCardManager>(mConnectionType == CONNECTION_TYPE_STAGEBOX_ONLY, this);
     }
     // Queued, as from the dispatch thread: the state machine must never act
     // inside the manager's own message handler.
-    connect(mOptionCardManager, &cRemoteOptionCardManager::OptionCardsReceived, this,
+    connect(mOptionCardManager.get(), &cRemoteOptionCardManager::OptionCardsReceived, this,
             &cRemoteConnectionManager::OptionCardsReceivedSignal, Qt::QueuedConnection);
     if (mConnectionType == CONNECTION_TYPE_SURFACE_AND_STAGEBOX)
         mOptionCardManager->CreateConnection(mSurfaceHost.toStdString() + "/", SURFACE_OPTION_CARD_DISCOVERY, 0);

@@ -14,11 +14,7 @@ cRemoteOptionCardManager::cRemoteOptionCardManager(bool rackOnly, QObject *paren
 {
 }
 
-cRemoteOptionCardManager::~cRemoteOptionCardManager()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cRemoteOptionCardManager::~cRemoteOptionCardManager() = default;
 
 void cRemoteOptionCardManager::CreateConnection(const std::string &remotePrefix, const std::string &remoteObjectName,
                                                 UBYTE remove)

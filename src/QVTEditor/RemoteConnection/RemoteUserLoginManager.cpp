@@ -30,11 +30,7 @@ cRemoteUserLoginManager::cRemoteUserLoginManager(QObject *parent)
 {
 }
 
-cRemoteUserLoginManager::~cRemoteUserLoginManager()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cRemoteUserLoginManager::~cRemoteUserLoginManager() = default;
 
 void cRemoteUserLoginManager::CreateConnection(const std::string &remotePrefix, UBYTE remove)
 {

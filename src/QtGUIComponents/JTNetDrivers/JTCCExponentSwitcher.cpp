@@ -16,10 +16,7 @@ cJTCCExponentSwitcher::cJTCCExponentSwitcher(const char *name, cJTCCValueInterpr
         mInterpreter->SetExponent(mOffExponent);
 }
 
-cJTCCExponentSwitcher::~cJTCCExponentSwitcher()
-{
-    Unregister();
-}
+cJTCCExponentSwitcher::~cJTCCExponentSwitcher() = default;
 
 void cJTCCExponentSwitcher::Link(const char *sourceName, UWORD sourceParameter, UBYTE remove)
 {

@@ -11,11 +11,7 @@
 
 cStringNetObject::cStringNetObject(const char *name) : QObject(nullptr), cNetObject(name, 1, false, false) {}
 
-cStringNetObject::~cStringNetObject()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cStringNetObject::~cStringNetObject() = default;
 
 QString cStringNetObject::GetText() const
 {

@@ -20,11 +20,7 @@ cChannelGangingBase::cChannelGangingBase(cAudioCoreDM *audioCore, const sMixerCo
 {
 }
 
-cChannelGangingBase::~cChannelGangingBase()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cChannelGangingBase::~cChannelGangingBase() = default;
 
 sMixerConfigurationSettings cChannelGangingBase::CurrentMixerConfiguration() const
 {

@@ -22,7 +22,7 @@ void cClockSourceSelector::Drive(ULONG value) { mDriver->SetClkConfigByte(eClock
 cClockSourceSelectorDriver::cClockSourceSelectorDriver(cUSBManager *link, cNonVolatileStorageManager &storage)
     : cUSBDriverBase(link)
 {
-    mSelector = std::make_unique<cClockSourceSelector>(storage, this);
+    mSelector = MakeNetObject<cClockSourceSelector>(storage, this);
     mPLLStatusDriver = std::make_unique<cPLLStatusDriver>(ClockSourceProtocol::RACK_PLL_LOCKED_NAME);
     AddDriver(USB_ORDER, USB_PERIOD);
 }

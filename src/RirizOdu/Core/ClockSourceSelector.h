@@ -6,6 +6,7 @@
 // Dispatch thread (messages, ticks, the link's service).
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/SwitchBaseDriver.h"
 #include "QVTCommon/Protocol/ClockSourceProtocol.h"
 #include "QVTCommon/StoredSelectorObject.h"
@@ -74,6 +75,6 @@ private:
     bool mInternalClock = false;
     bool mSelectionPending = false;
     bool mPLLRead = false;
-    std::unique_ptr<cClockSourceSelector> mSelector;
+    tNetObjectPtr<cClockSourceSelector> mSelector;
     std::unique_ptr<cPLLStatusDriver> mPLLStatusDriver;
 };

@@ -21,7 +21,7 @@ cDynamicsManager::cDynamicsManager(cFPGADynProc *processor, cChannelMapper *mapp
     : cNetObject(OBJECT_NAME, 1, false), mMapper(mapper)
 {
     for (int u = 0; u < NUMBER_OF_UNITS; ++u)
-        mUnits[u] = std::make_unique<cDynamicsUnit>(
+        mUnits[u] = MakeNetObject<cDynamicsUnit>(
             u, sAudioObjectName(DynamicsUnitProtocol::UNIT_NAME_FORMAT, u + 1).c_str(), processor, mapper, storage);
     for (int u = 0; u < NUMBER_OF_UNITS; u += 2)
     {

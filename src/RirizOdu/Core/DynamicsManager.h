@@ -8,6 +8,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/RirizOdu/SceneSafeRecallFilters.h"
 
 #include <memory>
@@ -49,5 +50,5 @@ public:
 
 private:
     cChannelMapper *mMapper;
-    std::unique_ptr<cDynamicsUnit> mUnits[NUMBER_OF_UNITS];
+    tNetObjectPtr<cDynamicsUnit> mUnits[NUMBER_OF_UNITS];
 };

@@ -60,7 +60,7 @@ cDynamicsUnit::cDynamicsUnit(int unitNumber, const char *name, cFPGADynProc *pro
     mSkipNextBandBypass = true;
 }
 
-cDynamicsUnit::~cDynamicsUnit() { Unregister(); }
+cDynamicsUnit::~cDynamicsUnit() = default;
 
 UWORD cDynamicsUnit::GetPoint(int point) const
 {

@@ -158,13 +158,13 @@ void cEmbeddedPatchRecall::SetStatus(const cJTNetMessage &message)
         InformBusy(true);
     const sAudioObjectName workerName("Embedded Scene Recall Worker %02d", int(mWorkers.size()) + 1);
     mWorkers.push_back(
-        std::make_unique<cEmbeddedPatchRecallWorker>(workerName.c_str(), address, boxType, scene, mRoleId, delay));
+        MakeNetObject<cEmbeddedPatchRecallWorker>(workerName.c_str(), address, boxType, scene, mRoleId, delay));
 }
 
 void cEmbeddedPatchRecall::ActionTick()
 {
     bool deleted = false;
-    for (std::unique_ptr<cEmbeddedPatchRecallWorker> &worker : mWorkers)
+    for (tNetObjectPtr<cEmbeddedPatchRecallWorker> &worker : mWorkers)
         if (worker && worker->IsDone())
         {
             worker.reset();
@@ -207,7 +207,7 @@ void cEmbeddedPatchRecall::UpdateNewObject(UWORD connectionId, UWORD handle, UWO
         return;
     }
     bool busy = false;
-    for (const std::unique_ptr<cEmbeddedPatchRecallWorker> &worker : mWorkers)
+    for (const tNetObjectPtr<cEmbeddedPatchRecallWorker> &worker : mWorkers)
         busy = busy || worker != nullptr;
     mMessage.SetLength(1);
     mMessage.SetDataBufferUBYTE(busy ? 1 : 0, 0);
@@ -227,7 +227,7 @@ cEmbeddedPatchRecallWorker::cEmbeddedPatchRecallWorker(const char *name, const s
     FindPatchManager();
 }
 
-cEmbeddedPatchRecallWorker::~cEmbeddedPatchRecallWorker() { Unregister(); }
+cEmbeddedPatchRecallWorker::~cEmbeddedPatchRecallWorker() = default;
 
 std::string cEmbeddedPatchRecallWorker::TargetObjectName(cEmbeddedPatchRecall::eBoxType boxType,
                                                          const std::string &address)

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/SeekObject.h"
 
 #include <memory>
@@ -69,7 +70,7 @@ public:
 private:
     void InformBusy(bool busy);
 
-    std::vector<std::unique_ptr<cEmbeddedPatchRecallWorker>> mWorkers;
+    std::vector<tNetObjectPtr<cEmbeddedPatchRecallWorker>> mWorkers;
     UWORD mScene = 0;
     UWORD mDelay = 0;
     UBYTE mRoleId = 0;

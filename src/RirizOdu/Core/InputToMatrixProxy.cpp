@@ -10,11 +10,7 @@ cInputToMatrixProxy::cInputToMatrixProxy(cInputMixer &mixer)
 {
 }
 
-cInputToMatrixProxy::~cInputToMatrixProxy()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cInputToMatrixProxy::~cInputToMatrixProxy() = default;
 
 namespace InputToMatrixProxy
 {

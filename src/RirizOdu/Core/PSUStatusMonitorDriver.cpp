@@ -1,8 +1,9 @@
 #include "RirizOdu/Core/PSUStatusMonitorDriver.h"
 
+
 cPSUStatusMonitorDriver::cPSUStatusMonitorDriver(cUSBManager *link)
     : cUSBDriverBase(link)
-    , mNetObject(std::make_unique<cPSUStatusMonitor>())
+    , mNetObject(MakeNetObject<cPSUStatusMonitor>())
 {
     AddDriver(LINK_ORDER, KICK_PERIOD);
 }

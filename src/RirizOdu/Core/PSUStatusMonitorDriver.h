@@ -3,6 +3,7 @@
 // which starts with both supplies not good and changes only by message.
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/PSUStatusNetObject.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/USBManager.h"
@@ -35,6 +36,6 @@ public:
     UBYTE GetPSU2State() const { return mPSUState[1]; }
 
 private:
-    std::unique_ptr<cPSUStatusMonitor> mNetObject;
+    tNetObjectPtr<cPSUStatusMonitor> mNetObject;
     UBYTE mPSUState[2] = {};
 };

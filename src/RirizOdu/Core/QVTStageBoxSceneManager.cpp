@@ -39,11 +39,7 @@ cQVTStageBoxSceneManager::cQVTStageBoxSceneManager(const char *name, cStageBoxSc
         mLastRecalled[role] = mStoredLastRecalled[role];
 }
 
-cQVTStageBoxSceneManager::~cQVTStageBoxSceneManager()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cQVTStageBoxSceneManager::~cQVTStageBoxSceneManager() = default;
 
 // ---------------------------------------------------------------------------
 // Messages

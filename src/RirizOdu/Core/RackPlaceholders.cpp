@@ -5,17 +5,6 @@
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
 
-namespace RackPlaceholdersDetail
-{
-// Every object here may be deleted by a plain delete as well as through
-// tNetObjectPtr: it leaves the router first, under the dispatch lock.
-void Leave(cNetObject &object)
-{
-    cSyscallPollLocker lock;
-    object.Unregister();
-}
-} // namespace RackPlaceholdersDetail
-
 // ------------------------------------------------------------ hardware
 
 cVodAzuvHardwareDiscovery::cVodAzuvHardwareDiscovery(cUSBManager *link) : cUSBDriverBase(link)
@@ -39,13 +28,13 @@ cStageBoxMIDIManagerNetObject::cStageBoxMIDIManagerNetObject(const char *name, c
 {
 }
 
-cStageBoxMIDIManagerNetObject::~cStageBoxMIDIManagerNetObject() { RackPlaceholdersDetail::Leave(*this); }
+cStageBoxMIDIManagerNetObject::~cStageBoxMIDIManagerNetObject() = default;
 
 const char *const cMIDIMMCMediatorNetObj::OBJECT_NAME = RackObjectNames::MIDI_MMC_MEDIATOR;
 
 cMIDIMMCMediatorNetObj::cMIDIMMCMediatorNetObj() : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS) {}
 
-cMIDIMMCMediatorNetObj::~cMIDIMMCMediatorNetObj() { RackPlaceholdersDetail::Leave(*this); }
+cMIDIMMCMediatorNetObj::~cMIDIMMCMediatorNetObj() = default;
 
 cSceneCustomMIDI::cSceneCustomMIDI(const char *name, const char *midiManagerName)
     : cNetObject(name, NUMBER_OF_PARAMETERS)
@@ -53,7 +42,7 @@ cSceneCustomMIDI::cSceneCustomMIDI(const char *name, const char *midiManagerName
 {
 }
 
-cSceneCustomMIDI::~cSceneCustomMIDI() { RackPlaceholdersDetail::Leave(*this); }
+cSceneCustomMIDI::~cSceneCustomMIDI() = default;
 
 // ------------------------------------------------------------ custom controllers
 
@@ -67,4 +56,4 @@ CustomController::cConfigManagerQVT::cConfigManagerQVT(cUserProfileManager *user
 {
 }
 
-CustomController::cConfigManagerQVT::~cConfigManagerQVT() { RackPlaceholdersDetail::Leave(*this); }
+CustomController::cConfigManagerQVT::~cConfigManagerQVT() = default;

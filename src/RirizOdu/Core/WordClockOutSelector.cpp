@@ -27,7 +27,7 @@ UBYTE cWordClockOutSelector::FromStatus(UBYTE value) const
 cWordClockOutSelectorDriver::cWordClockOutSelectorDriver(cUSBManager *link, cNonVolatileStorageManager &storage)
     : cUSBDriverBase(link)
 {
-    mSelector = std::make_unique<cWordClockOutSelector>(storage, this);
+    mSelector = MakeNetObject<cWordClockOutSelector>(storage, this);
     AddDriver(USB_ORDER, USB_PERIOD);
 }
 

@@ -5,6 +5,7 @@
 // Dispatch thread.
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/StoredSelectorObject.h"
 #include "QVTCommon/USBManager.h"
 
@@ -47,5 +48,5 @@ public:
 private:
     bool mSelectionPending = false;
     UBYTE mSelection = 0;
-    std::unique_ptr<cWordClockOutSelector> mSelector;
+    tNetObjectPtr<cWordClockOutSelector> mSelector;
 };

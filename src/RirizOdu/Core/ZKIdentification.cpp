@@ -81,8 +81,6 @@ cZKIdentification::cZKIdentification(cNonVolatileStorageManager &storage, cZKBox
 
 cZKIdentification::~cZKIdentification()
 {
-    cSyscallPollLocker lock;
-    Unregister();
     // Nobody may reach a deleted rack through the global.
     if (gZKIdentification == this)
         gZKIdentification = nullptr;

@@ -16,11 +16,7 @@ cLibraryFormIntermediate::cLibraryFormIntermediate(QObject *parent, const std::s
     CreateAssignments(surfacePrefix);
 }
 
-cLibraryFormIntermediate::~cLibraryFormIntermediate()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cLibraryFormIntermediate::~cLibraryFormIntermediate() = default;
 
 void cLibraryFormIntermediate::CreateAssignments(const std::string &surfacePrefix)
 {

@@ -86,7 +86,6 @@ cNotificationPopupManager::cNotificationPopupManager(eTouchScreenType type, cLay
 
 cNotificationPopupManager::~cNotificationPopupManager()
 {
-    Unregister();
     for (cNotificationPopupWidget *&popup : mPopups)
     {
         if (mLayout != nullptr)

@@ -15,11 +15,7 @@ cProcessingOrderingNetObject::cProcessingOrderingNetObject(QObject *parent)
             &cProcessingOrderingNetObject::NetworkStoreChannelPEQComp, Qt::QueuedConnection);
 }
 
-cProcessingOrderingNetObject::~cProcessingOrderingNetObject()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cProcessingOrderingNetObject::~cProcessingOrderingNetObject() = default;
 
 void cProcessingOrderingNetObject::SendUsAMessage(UWORD method, bool PEQComp)
 {

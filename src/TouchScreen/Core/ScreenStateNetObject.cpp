@@ -13,11 +13,7 @@ cScreenStateNetObject::cScreenStateNetObject(eTouchScreenType type, const std::s
     CreateAssignments();
 }
 
-cScreenStateNetObject::~cScreenStateNetObject()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cScreenStateNetObject::~cScreenStateNetObject() = default;
 
 const char *cScreenStateNetObject::NameForType(eTouchScreenType type)
 {

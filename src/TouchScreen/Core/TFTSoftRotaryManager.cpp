@@ -67,11 +67,7 @@ cTFTSoftRotaryManager::cTFTSoftRotaryManager(eTouchScreenType type, const std::s
     CreateAssignments();
 }
 
-cTFTSoftRotaryManager::~cTFTSoftRotaryManager()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cTFTSoftRotaryManager::~cTFTSoftRotaryManager() = default;
 
 const char *cTFTSoftRotaryManager::NameForType(eTouchScreenType type)
 {

@@ -29,12 +29,13 @@ cTFTSwitchRotaryManager::cTFTSwitchRotaryManager(cUserInterfaceDialog *dialog, c
             Qt::QueuedConnection);
 }
 
-cTFTSwitchRotaryManager::~cTFTSwitchRotaryManager()
+cTFTSwitchRotaryManager::~cTFTSwitchRotaryManager() = default;
+
+void cTFTSwitchRotaryManager::SwitchOffLED()
 {
     cSyscallPollLocker lock;
     if (IsRegistered() && GetTFTState() != TFT_SWITCH_NONE)
         SendLEDMessage(0);
-    Unregister();
 }
 
 void cTFTSwitchRotaryManager::CreateAssignments()

@@ -23,8 +23,11 @@ public:
     // GUI thread, under the dispatch lock. Starts in state 12 with every
     // LED off and queues its links to the surface named by the prefix.
     cTFTSwitchRotaryManager(cUserInterfaceDialog *dialog, const std::string &surfacePrefix);
-    // Turns the current state's LED off.
     ~cTFTSwitchRotaryManager() override;
+
+    // GUI thread, before its owner lets it go: turns the current state's LED
+    // off while it can still send.
+    void SwitchOffLED();
 
     // Any thread.
     eTFTSwitchStates GetTFTState() const { return eTFTSwitchStates(mTFTState.load()); }

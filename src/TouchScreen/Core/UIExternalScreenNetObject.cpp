@@ -13,11 +13,7 @@ cUIExternalScreenNetObject::cUIExternalScreenNetObject(const char *name, const s
 {
 }
 
-cUIExternalScreenNetObject::~cUIExternalScreenNetObject()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cUIExternalScreenNetObject::~cUIExternalScreenNetObject() = default;
 
 void cUIExternalScreenNetObject::CreateStaticAssignments()
 {

@@ -25,11 +25,7 @@ cUISceneCustomMIDI::cUISceneCustomMIDI(const char *name, const std::string &rack
     SeekObject(mSceneCustomMIDIName.c_str());
 }
 
-cUISceneCustomMIDI::~cUISceneCustomMIDI()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cUISceneCustomMIDI::~cUISceneCustomMIDI() = default;
 
 void cUISceneCustomMIDI::PostToSelf(UWORD method, const std::vector<UBYTE> &payload)
 {

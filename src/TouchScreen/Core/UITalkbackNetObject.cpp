@@ -43,8 +43,6 @@ cUITalkbackNetObject::~cUITalkbackNetObject()
 {
     if (mFormShown)
         RemoveTalkbackAssignFormFromGlobalLayer();
-    cSyscallPollLocker lock;
-    Unregister();
 }
 
 void cUITalkbackNetObject::QueueLinks(const std::string &surfacePrefix, const std::string &rackPrefix)

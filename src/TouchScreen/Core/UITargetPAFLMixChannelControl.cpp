@@ -23,11 +23,7 @@ cUITargetPAFLMixChannelControl::cUITargetPAFLMixChannelControl(const char *name,
                              UWORD(Talkback::P_FIRST_PAFL_TARGET + pafl), true, true);
 }
 
-cUITargetPAFLMixChannelControl::~cUITargetPAFLMixChannelControl()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cUITargetPAFLMixChannelControl::~cUITargetPAFLMixChannelControl() = default;
 
 void cUITargetPAFLMixChannelControl::EntrypointMessage(cJTNetMessage &message)
 {

@@ -63,11 +63,7 @@ cUSBAudioTouchScreenNetObject::cUSBAudioTouchScreenNetObject(const char *name, c
     ConnectSignals();
 }
 
-cUSBAudioTouchScreenNetObject::~cUSBAudioTouchScreenNetObject()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cUSBAudioTouchScreenNetObject::~cUSBAudioTouchScreenNetObject() = default;
 
 void cUSBAudioTouchScreenNetObject::ConnectSignals()
 {

@@ -168,11 +168,13 @@ cUserInterfaceDialog::~cUserInterfaceDialog()
     DeleteAndClear(mEventLogForm);
     {
         cSyscallPollLocker lock;
-        DeleteAndClear(mScreenStateObject);
-        DeleteAndClear(mExternalScreen);
-        DeleteAndClear(mSceneCustomMIDI);
-        DeleteAndClear(mTFTManager);
-        DeleteAndClear(mSoftRotaryManager);
+        mScreenStateObject.reset();
+        mExternalScreen.reset();
+        mSceneCustomMIDI.reset();
+        if (mTFTManager)
+            mTFTManager->SwitchOffLED();
+        mTFTManager.reset();
+        mSoftRotaryManager.reset();
     }
     DeleteAndClear(mHelpSwitch);
     DeleteAndClear(mHomeSwitch);

@@ -12,6 +12,7 @@
 // state picks the page inside an area.
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/BookmarkHost.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
@@ -155,7 +156,7 @@ public:
     cEventLogForm *GetEventLogForm() const { return mEventLogForm; }
     // Settings-side screens only; null elsewhere.
     cTalkbackAssignmentForm *GetTalkbackAssignmentForm() const { return mTalkbackForm; }
-    cUITalkbackNetObject *GetTalkbackNetObject() const { return mTalkbackNetObject; }
+    cUITalkbackNetObject *GetTalkbackNetObject() const { return mTalkbackNetObject.get(); }
     // The switches the surface's help and home keys drive (the home switch
     // on settings and unified screens only) and the surface lock mirror.
     cQtSignalSlotSwitchDriver *GetHelpSwitchDriver() const { return mHelpSwitch; }
@@ -180,14 +181,14 @@ public:
     cOutputsMenuHandler *GetOutputsMenuHandler() const { return mOutputs; }
     cScenesMenuHandler *GetScenesMenuHandler() const { return mScenes; }
     cSurfaceLockMenuHandler *GetSurfaceLockMenuHandler() const { return mSurfaceLock; }
-    cTFTSwitchRotaryManager *GetTFTSwitchRotaryManager() const { return mTFTManager; }
+    cTFTSwitchRotaryManager *GetTFTSwitchRotaryManager() const { return mTFTManager.get(); }
     // Null on an external screen.
-    cTFTSoftRotaryManager *GetTFTSoftRotaryManager() const { return mSoftRotaryManager; }
-    cScreenStateNetObject *GetScreenStateNetObject() const { return mScreenStateObject; }
-    cUIExternalScreenNetObject *GetExternalScreenNetObject() const { return mExternalScreen; }
-    cUISceneCustomMIDI *GetSceneCustomMIDI() const { return mSceneCustomMIDI; }
+    cTFTSoftRotaryManager *GetTFTSoftRotaryManager() const { return mSoftRotaryManager.get(); }
+    cScreenStateNetObject *GetScreenStateNetObject() const { return mScreenStateObject.get(); }
+    cUIExternalScreenNetObject *GetExternalScreenNetObject() const { return mExternalScreen.get(); }
+    cUISceneCustomMIDI *GetSceneCustomMIDI() const { return mSceneCustomMIDI.get(); }
     // Null before the user interface is built.
-    cNotificationPopupManager *GetNotificationPopupManager() const { return mNotificationPopupManager; }
+    cNotificationPopupManager *GetNotificationPopupManager() const { return mNotificationPopupManager.get(); }
     // The corner forms' holders; null before the user interface is shown.
     cFormHolder *GetNorthWestCornerFormHolder() const { return mNorthWestHolder; }
     cFormHolder *GetNorthEastCornerFormHolder() const { return mNorthEastHolder; }
@@ -459,7 +460,7 @@ private:
     cUtilitySetupMenuHandler *mUtilitySetup = nullptr;
     cEventLogForm *mEventLogForm = nullptr;
     cTalkbackAssignmentForm *mTalkbackForm = nullptr; // a child
-    cUITalkbackNetObject *mTalkbackNetObject = nullptr;
+    tNetObjectPtr<cUITalkbackNetObject> mTalkbackNetObject;
     cSceneConfirmationPopupsForm *mSceneConfirmations = nullptr; // a child
     cHelpViewer *mHelpViewer = nullptr;
     cQtSignalSlotSwitchDriver *mHelpSwitch = nullptr;
@@ -481,12 +482,12 @@ private:
     bool mSurfaceLocked = false;
     bool mCommsLost = false;
     bool mCopyPasteResetPending = false;
-    cTFTSwitchRotaryManager *mTFTManager = nullptr;
-    cTFTSoftRotaryManager *mSoftRotaryManager = nullptr;
-    cScreenStateNetObject *mScreenStateObject = nullptr;
-    cUIExternalScreenNetObject *mExternalScreen = nullptr;
-    cUISceneCustomMIDI *mSceneCustomMIDI = nullptr;
-    cNotificationPopupManager *mNotificationPopupManager = nullptr;
+    tNetObjectPtr<cTFTSwitchRotaryManager> mTFTManager;
+    tNetObjectPtr<cTFTSoftRotaryManager> mSoftRotaryManager;
+    tNetObjectPtr<cScreenStateNetObject> mScreenStateObject;
+    tNetObjectPtr<cUIExternalScreenNetObject> mExternalScreen;
+    tNetObjectPtr<cUISceneCustomMIDI> mSceneCustomMIDI;
+    tNetObjectPtr<cNotificationPopupManager> mNotificationPopupManager;
     // The corners' forms, each owned by its holder; the holders sit on the
     // main widget.
     cNorthWestCornerForm *mNorthWest = nullptr;

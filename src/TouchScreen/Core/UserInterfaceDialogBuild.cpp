@@ -99,8 +99,8 @@ void cUserInterfaceDialog::DeleteMenuHandlers(bool all)
     {
         cSyscallPollLocker lock;
         // Its fixed popups sit on the layout.
-        DeleteAndClear(mNotificationPopupManager);
-        DeleteAndClear(mTalkbackNetObject);
+        mNotificationPopupManager.reset();
+        mTalkbackNetObject.reset();
     }
     DeleteAndClear(mTalkbackForm);
     DeleteAndClear(mSceneConfirmations);
@@ -179,24 +179,24 @@ void cUserInterfaceDialog::CreateCommonNetObjects()
     const std::string prefix = cSurfaceDiscovery::NamePrefix();
     const int type = GetTouchScreenType();
     cSyscallPollLocker lock;
-    mSoftRotaryManager = new cTFTSoftRotaryManager(eTouchScreenType(type), prefix);
+    mSoftRotaryManager = MakeNetObject<cTFTSoftRotaryManager>(eTouchScreenType(type), prefix);
     if (mScreenStateObject == nullptr)
     {
-        mScreenStateObject = new cScreenStateNetObject(eTouchScreenType(type), prefix);
-        connect(mScreenStateObject, &cScreenStateNetObject::ScreenRequestReceived, this,
+        mScreenStateObject = MakeNetObject<cScreenStateNetObject>(eTouchScreenType(type), prefix);
+        connect(mScreenStateObject.get(), &cScreenStateNetObject::ScreenRequestReceived, this,
                 &cUserInterfaceDialog::ScreenRequestReceived, Qt::QueuedConnection);
     }
     // The external screen settings and a scene's custom MIDI string, for the
     // external screen page and the scenes screen.
     if (mExternalScreen == nullptr)
     {
-        mExternalScreen = new cUIExternalScreenNetObject(ApplyPrefix(type, "UI External Screen"), prefix);
+        mExternalScreen = MakeNetObject<cUIExternalScreenNetObject>(ApplyPrefix(type, "UI External Screen"), prefix);
         mExternalScreen->CreateStaticAssignments();
     }
     if (mSceneCustomMIDI == nullptr)
     {
         mSceneCustomMIDI =
-            new cUISceneCustomMIDI(ApplyPrefix(type, "UI Scene Custom MIDI"), cDiscovery::NamePrefix());
+            MakeNetObject<cUISceneCustomMIDI>(ApplyPrefix(type, "UI Scene Custom MIDI"), cDiscovery::NamePrefix());
     }
 }
 
@@ -266,7 +266,7 @@ void cUserInterfaceDialog::CreateUserInterface()
     {
         const std::string prefix = cSurfaceDiscovery::NamePrefix();
         cSyscallPollLocker lock;
-        mTFTManager = new cTFTSwitchRotaryManager(this, prefix);
+        mTFTManager = MakeNetObject<cTFTSwitchRotaryManager>(this, prefix);
     }
     if (type != TOUCHSCREEN_EXTERNAL)
         CreateCommonNetObjects();
@@ -277,7 +277,7 @@ void cUserInterfaceDialog::CreateUserInterface()
     if (mNotificationPopupManager == nullptr)
     {
         cSyscallPollLocker lock;
-        mNotificationPopupManager = new cNotificationPopupManager(eTouchScreenType(type), mLayout);
+        mNotificationPopupManager = MakeNetObject<cNotificationPopupManager>(eTouchScreenType(type), mLayout);
         mNotificationPopupManager->AddToGlobalLayer();
     }
     CreateNotifications();
@@ -343,8 +343,9 @@ void cUserInterfaceDialog::CreateSettingsAppUserInterface()
     {
         const std::string surface = cSurfaceDiscovery::NamePrefix();
         cSyscallPollLocker lock;
-        mTalkbackNetObject = new cUITalkbackNetObject(TouchScreenTalkbackProtocol::TALKBACK_OBJECT_NAME,
-                                                      GetTouchScreenType(), surface, cDiscovery::NamePrefix(), this);
+        mTalkbackNetObject =
+            MakeNetObject<cUITalkbackNetObject>(TouchScreenTalkbackProtocol::TALKBACK_OBJECT_NAME, GetTouchScreenType(),
+                                                surface, cDiscovery::NamePrefix(), this);
     }
     mSceneConfirmations = new cSceneConfirmationPopupsForm(*this, this);
 

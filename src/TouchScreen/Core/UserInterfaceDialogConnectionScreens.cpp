@@ -51,7 +51,7 @@ void cUserInterfaceDialog::ClearUI()
     if (mLayout != nullptr)
         mLayout->SetBaseWidget(nullptr);
     DeleteAndClear(mMainWidget);
-    DeleteAndClear(mTFTManager);
+    mTFTManager.reset();
     delete mVirtualSoundCheck;
     mVirtualSoundCheck = nullptr;
     DeleteAndClear(mLayout);

@@ -57,3 +57,31 @@ TEST(NetObjectPtr, PublishReachesListenersAndTheDeleterUnregistersFirst)
     cSyscallPollLocker lock;
     EXPECT_EQ(gRegistryRouter->FindObjectByName("Bare Publisher"), nullptr);
 }
+
+// An object whose deletion must wait (deleteLater) leaves the router at once
+// through LeaveRouter: its name is free for a successor straight away, and
+// the late delete finds it already out.
+TEST(NetObjectPtr, LeaveRouterFreesTheNameBeforeTheObjectIsDeleted)
+{
+    cCoreRunner core;
+    cBarePublisher *first = nullptr;
+    {
+        cSyscallPollLocker lock;
+        first = new cBarePublisher;
+    }
+    ASSERT_TRUE(first->IsRegistered());
+    LeaveRouter(first);
+    EXPECT_FALSE(first->IsRegistered());
+    tNetObjectPtr<cBarePublisher> second = MakeNetObject<cBarePublisher>();
+    EXPECT_TRUE(second->IsRegistered());
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(gRegistryRouter->FindObjectByName("Bare Publisher"), second.get());
+    }
+    LeaveRouter(nullptr);
+
+    testing::internal::CaptureStdout();
+    delete first;
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.find("should have been unregistered"), std::string::npos) << out;
+}

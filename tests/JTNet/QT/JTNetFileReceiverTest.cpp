@@ -1,3 +1,4 @@
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Support/CoreHarness.h"
 #include "JTNet/QT/JTNetFileReceiver.h"
 #include "JTNet/QT/JTNetFileTransfer.h"
@@ -35,11 +36,11 @@ TEST(JTNetFileReceiver, AnswersEachMessageAndDropsACancelledFile)
         file.write(QByteArray(100000, 'k'));
     }
     std::unique_ptr<cListener> sender;
-    std::unique_ptr<cJTNetFileReceiver> receiver;
+    tNetObjectPtr<cJTNetFileReceiver> receiver;
     {
         cSyscallPollLocker lock;
         sender.reset(new cListener("Test Sender"));
-        receiver.reset(new cJTNetFileReceiver("File Receiver", target.path()));
+        receiver = MakeNetObject<cJTNetFileReceiver>("File Receiver", target.path());
     }
     auto transfer = cJTNetFileTransfer::Construct(source.filePath("abcde"));
     ASSERT_TRUE(transfer);

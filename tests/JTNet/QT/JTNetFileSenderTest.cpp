@@ -1,3 +1,4 @@
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Support/CoreHarness.h"
 #include "JTNet/QT/JTNetFileReceiver.h"
 #include "JTNet/QT/JTNetFileSender.h"
@@ -61,7 +62,7 @@ protected:
     cCoreRunner mCore;
     QTemporaryDir mSource;
     QTemporaryDir mTarget;
-    std::unique_ptr<cJTNetFileReceiver> mReceiver;
+    tNetObjectPtr<cJTNetFileReceiver> mReceiver;
     std::unique_ptr<cJTNetFileSender> mSender;
     std::unique_ptr<cJTNetFileSenderWithoutSeek> mSenderWithoutSeek;
     std::unique_ptr<cListener> mListener;
@@ -72,7 +73,7 @@ TEST_F(JTNetFileSender, QueueTravelsToTheReceiverByName)
 {
     {
         cSyscallPollLocker lock;
-        mReceiver.reset(new cJTNetFileReceiver("File Receiver", mTarget.path()));
+        mReceiver = MakeNetObject<cJTNetFileReceiver>("File Receiver", mTarget.path());
         mSender.reset(new cJTNetFileSender("File Sender", "File Receiver", cJTNetFileReceiver::M_FILE_TRANSFER));
     }
     ASSERT_TRUE(cCoreRunner::Settle());
@@ -107,7 +108,7 @@ TEST_F(JTNetFileSender, UnreadableFileIsReportedAndSkipped)
 {
     {
         cSyscallPollLocker lock;
-        mReceiver.reset(new cJTNetFileReceiver("File Receiver", mTarget.path()));
+        mReceiver = MakeNetObject<cJTNetFileReceiver>("File Receiver", mTarget.path());
         mSender.reset(new cJTNetFileSender("File Sender", "File Receiver", cJTNetFileReceiver::M_FILE_TRANSFER));
     }
     ASSERT_TRUE(cCoreRunner::Settle());
@@ -143,7 +144,7 @@ TEST_F(JTNetFileSender, MissingReceiverIsAnErrorAtOnce)
     // The receiver appears; the next request finds it.
     {
         cSyscallPollLocker lock;
-        mReceiver.reset(new cJTNetFileReceiver("Nobody Here", mTarget.path()));
+        mReceiver = MakeNetObject<cJTNetFileReceiver>("Nobody Here", mTarget.path());
     }
     mSender->SendFiles({});
     ASSERT_TRUE(cCoreRunner::Tick());

@@ -1,5 +1,6 @@
 // The event log server on a running core, fed by the real event logger,
 // answering a recording net object that stands for a client.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/EventLogServer/EventLogServer.h"
 
 #include "Support/CoreHarness.h"
@@ -73,7 +74,7 @@ protected:
     void MakeServerAndClient()
     {
         cSyscallPollLocker lock;
-        mServer.reset(new cEventLogServer(EventLogProtocol::OBJECT_NAME));
+        mServer = MakeNetObject<cEventLogServer>(EventLogProtocol::OBJECT_NAME);
         mServer->SetArchiveTempFilePath(mTemp.path() + "/EventLogs.tar.gz");
         mClient.reset(new cListener("Test Event Log Client", NUMBER_OF_PARAMETERS));
     }
@@ -103,7 +104,7 @@ protected:
     std::unique_ptr<cEventLoggerController> mController;
     cBaseEventLogger *mLogger = nullptr;
     std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
-    std::unique_ptr<cEventLogServer> mServer;
+    tNetObjectPtr<cEventLogServer> mServer;
     std::unique_ptr<cListener> mClient;
 };
 } // namespace

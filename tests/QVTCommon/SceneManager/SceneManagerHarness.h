@@ -2,6 +2,7 @@
 // recording requester on a real dispatch thread with the busy node.
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "SceneManagerRig.h"
 
 #include "QVTCommon/SystemBusyStatus/SystemBusyStatusNode.h"
@@ -21,8 +22,8 @@ protected:
         ASSERT_TRUE(mDir.isValid());
         mRunner.reset(new cCoreRunner);
         cSyscallPollLocker lock;
-        mNode.reset(new cSystemBusyStatusNode(SYSTEM_BUSY_DEVICE_EDITOR));
-        mManager.reset(new cTestSceneManager(SceneManagerProtocol::RACK_OBJECT_NAME, Folder("Rack")));
+        mNode = MakeNetObject<cSystemBusyStatusNode>(SYSTEM_BUSY_DEVICE_EDITOR);
+        mManager = MakeNetObject<cTestSceneManager>(SceneManagerProtocol::RACK_OBJECT_NAME, Folder("Rack"));
         mRequester.reset(new cListener("Scene Requester", 64));
     }
     void TearDown() override
@@ -95,9 +96,9 @@ protected:
 
     QTemporaryDir mDir;
     std::unique_ptr<cCoreRunner> mRunner;
-    std::unique_ptr<cSystemBusyStatusNode> mNode;
-    std::unique_ptr<cTestSceneManager> mManager;
-    std::unique_ptr<cTestSceneManager> mOther;
+    tNetObjectPtr<cSystemBusyStatusNode> mNode;
+    tNetObjectPtr<cTestSceneManager> mManager;
+    tNetObjectPtr<cTestSceneManager> mOther;
     std::unique_ptr<cListener> mRequester;
     std::vector<std::unique_ptr<cEchoObject>> mObjects;
 };

@@ -1,3 +1,4 @@
+#include "JTNet/Core/NetObjectPtr.h"
 #include "SceneManagerHarness.h"
 
 #include "Support/TraceCollector.h"
@@ -463,7 +464,7 @@ protected:
         {
             cSyscallPollLocker lock;
             mManager.reset(); // first, so that the name is free again
-            mManager.reset(new cTestSceneManager(RACK_OBJECT_NAME, Folder("Rack"), 8));
+            mManager = MakeNetObject<cTestSceneManager>(RACK_OBJECT_NAME, Folder("Rack"), 8);
         }
         mA = AddEcho(*mManager, "Input Mixer", {1, 2, 3});
         mB = AddEcho(*mManager, "Mix Mixer", {4, 5});

@@ -1,3 +1,4 @@
+#include "JTNet/Core/NetObjectPtr.h"
 #include "SceneManagerHarness.h"
 
 #include "Support/TraceCollector.h"
@@ -46,7 +47,7 @@ protected:
         cSceneManagerFixture::SetUp();
         {
             cSyscallPollLocker lock;
-            mOther.reset(new cTestSceneManager(REMOTE_NAME, Folder("Remote")));
+            mOther = MakeNetObject<cTestSceneManager>(REMOTE_NAME, Folder("Remote"));
         }
         mA = AddEcho(*mManager, "Input Mixer", {1, 2, 3});
         mB = AddEcho(*mManager, "Mix Mixer", {4, 5});

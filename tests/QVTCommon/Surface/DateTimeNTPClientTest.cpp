@@ -1,5 +1,6 @@
 // The NTP client against a small NTP responder on 127.0.0.1, with the
 // client's clock fixed so that offsets are exact.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Surface/DateTimeNTPClient.h"
 
 #include "Support/CoreHarness.h"
@@ -94,8 +95,8 @@ protected:
     {
         cSyscallPollLocker lock;
         mClient.reset();
-        mClient.reset(new cDateTimeNTPClient("Touch ScreenDate Time NTP Client", prefix, correction,
-                                             [this] { return mNow; }));
+        mClient = MakeNetObject<cDateTimeNTPClient>("Touch ScreenDate Time NTP Client", prefix, correction,
+                                                    [this] { return mNow; });
     }
     void MakeManager(const char *name = "Touch ScreenDate Time Manager")
     {
@@ -116,7 +117,7 @@ protected:
     std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
     cNTPResponder mResponder;
     std::unique_ptr<cListener> mManager;
-    std::unique_ptr<cDateTimeNTPClient> mClient;
+    tNetObjectPtr<cDateTimeNTPClient> mClient;
     QDateTime mNow = QDateTime(QDate(2024, 1, 1), QTime(1, 0), Qt::OffsetFromUTC, 3600);
 };
 } // namespace

@@ -2,6 +2,7 @@
 // the host prefix, finds it over a real loopback link and asks it everything
 // over that link. The "unit" is this process's own router behind the link.
 #include "FakeIdentification.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/QT/LinkFixture.h"
 
 #include "QVTCommon/Surface/ApplicationStageboxInterface.h"
@@ -37,7 +38,7 @@ TEST_F(RemoteRackDiscovery, IsIdentifiedOverItsLinkByItsHostPrefix)
     OpenLoopbackLink();
     cReportCounter owner;
     std::unique_ptr<cFakeIdentification> rack;
-    std::unique_ptr<cStageBoxDiscoveryObject> discovery;
+    tNetObjectPtr<cStageBoxDiscoveryObject> discovery;
     {
         cSyscallPollLocker lock;
         rack = std::make_unique<cFakeIdentification>("ZK Box Identification");
@@ -49,7 +50,7 @@ TEST_F(RemoteRackDiscovery, IsIdentifiedOverItsLinkByItsHostPrefix)
                           {274, {0, 0, 0, 0}},
                           {275, {0, 0, 0}},
                           {257, {16}}}; // a boot failure: no links to make
-        discovery = std::make_unique<cStageBoxDiscoveryObject>(
+        discovery = MakeNetObject<cStageBoxDiscoveryObject>(
             cStageBoxDiscoveryObject::REMOTE_OBJECT_NAME, "127.0.0.1", &owner, true,
             cStageBoxDiscoveryObject::REMOTE_MAX_NUMBER_OF_DISCOVERY_RETRIES);
     }

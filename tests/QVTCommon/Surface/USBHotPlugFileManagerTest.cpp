@@ -1,4 +1,5 @@
 // The USB drive folder and its presence marker, polled in real folders.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/LibraryFileManagerProtocol.h"
 #include "QVTCommon/Surface/USBHotPlugFileManager.h"
 
@@ -38,7 +39,7 @@ protected:
     void MakeManager()
     {
         cSyscallPollLocker lock;
-        mManager.reset(new cUSBHotPlugFileManager);
+        mManager = MakeNetObject<cUSBHotPlugFileManager>();
         mManager->SetPollIntervalMs(30);
         mSpy.reset(new QSignalSpy(mManager.get(), &cUSBHotPlugFileManager::USBHotplugChanged));
     }
@@ -87,7 +88,7 @@ protected:
     cSettingsSandbox mSettings;
     QTemporaryDir mTemp;
     std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
-    std::unique_ptr<cUSBHotPlugFileManager> mManager;
+    tNetObjectPtr<cUSBHotPlugFileManager> mManager;
     std::unique_ptr<cListener> mListener;
     std::unique_ptr<QSignalSpy> mSpy;
 };

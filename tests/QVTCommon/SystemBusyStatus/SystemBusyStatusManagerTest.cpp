@@ -1,3 +1,4 @@
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/SystemBusyStatusProtocol.h"
 #include "Support/CoreHarness.h"
 
@@ -216,10 +217,10 @@ TEST_F(SystemBusyManager, ShortOrOutOfRangeMessagesAreTracedAndDropped)
 TEST_F(SystemBusyManager, IsAnyBusyFallsBackToTheLocalNode)
 {
     EXPECT_FALSE(mManager->IsAnyBusy());
-    cSystemBusyStatusNode *node;
+    tNetObjectPtr<cSystemBusyStatusNode> node;
     {
         cSyscallPollLocker lock;
-        node = new cSystemBusyStatusNode(SYSTEM_BUSY_DEVICE_EDITOR);
+        node = MakeNetObject<cSystemBusyStatusNode>(SYSTEM_BUSY_DEVICE_EDITOR);
     }
     {
         cSystemBusyTrigger trigger("test trigger");
@@ -229,7 +230,6 @@ TEST_F(SystemBusyManager, IsAnyBusyFallsBackToTheLocalNode)
         EXPECT_FALSE(mManager->IsAnyBusy());
     }
     Drain();
-    cSyscallPollLocker lock;
-    delete node;
+    node.reset();
 }
 } // namespace

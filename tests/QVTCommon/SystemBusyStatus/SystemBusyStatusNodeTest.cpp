@@ -1,3 +1,4 @@
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/SystemBusyStatusProtocol.h"
 #include "Support/CoreHarness.h"
 
@@ -40,7 +41,7 @@ protected:
     void DeleteNode()
     {
         cSyscallPollLocker lock;
-        delete mNode;
+        sNetObjectDeleter()(mNode);
         mNode = nullptr;
     }
 

@@ -1,5 +1,6 @@
 // The editor's metering repeater with a real storage file.
 #include "Common/Misc/NonVolatileStorageManager.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/Protocol/MeteringRepeaterProtocol.h"
@@ -41,20 +42,20 @@ TEST_F(EditorMeteringRepeaterTest, BadSentinelsRestoreDefaultsAndWriteTheSentine
         UBYTE *start = storage.GetStartAddress();
         const UWORD junk[5] = {0x1234, 7, 8, 9, 0x4321};
         std::memcpy(start, junk, sizeof(junk));
-        cEditorMeteringRepeater repeater(RTAControlProtocol::METERING_REPEATER_NAME, storage);
+        auto repeater = MakeNetObject<cEditorMeteringRepeater>(RTAControlProtocol::METERING_REPEATER_NAME, storage);
         EXPECT_EQ(WordAt(storage, 0), cEditorMeteringRepeater::BEGINNING_SENTINEL);
         EXPECT_EQ(WordAt(storage, 8), cEditorMeteringRepeater::END_SENTINEL);
         // Attack, decay and hold default to +40 dB and -1.5 dB per update
         // and 25 updates.
-        EXPECT_EQ(repeater.GetMeterSetting(0), 10240);
-        EXPECT_EQ(repeater.GetMeterSetting(1), 0xFE80);
-        EXPECT_EQ(repeater.GetMeterSetting(2), 25);
-        repeater.SetMeterSetting(1, 0x0A0B);
+        EXPECT_EQ(repeater->GetMeterSetting(0), 10240);
+        EXPECT_EQ(repeater->GetMeterSetting(1), 0xFE80);
+        EXPECT_EQ(repeater->GetMeterSetting(2), 25);
+        repeater->SetMeterSetting(1, 0x0A0B);
     }
     // A second start finds the settings kept.
     cNonVolatileStorageManager storage(StorePath(), 64, false, false);
-    cEditorMeteringRepeater repeater(RTAControlProtocol::METERING_REPEATER_NAME, storage);
-    EXPECT_EQ(repeater.GetMeterSetting(1), 0x0A0B);
+    auto repeater = MakeNetObject<cEditorMeteringRepeater>(RTAControlProtocol::METERING_REPEATER_NAME, storage);
+    EXPECT_EQ(repeater->GetMeterSetting(1), 0x0A0B);
 }
 
 struct sPAFLCase
@@ -74,11 +75,12 @@ TEST_P(PAFLIndexes, FollowThePAFLNumberAndMixCounts)
 {
     const sPAFLCase &c = GetParam();
     cNonVolatileStorageManager storage(StorePath(), 64, false, false);
-    cEditorMeteringRepeater repeater(RTAControlProtocol::METERING_REPEATER_NAME, storage, [&c] { return c.mCounts; });
-    repeater.SetPAFLNumber(c.mPAFLNumber);
-    EXPECT_EQ(repeater.GetPAFLPeakMeterBlock(), c.mBlock);
-    EXPECT_EQ(repeater.GetLeftPAFLPeakIndex(), c.mLeft);
-    EXPECT_EQ(repeater.GetRightPAFLPeakIndex(), (c.mLeft + 1) & 0xFF);
+    auto repeater = MakeNetObject<cEditorMeteringRepeater>(MeteringProtocol::METERING_REPEATER_NAME, storage,
+                                                           [&c] { return c.mCounts; });
+    repeater->SetPAFLNumber(c.mPAFLNumber);
+    EXPECT_EQ(repeater->GetPAFLPeakMeterBlock(), c.mBlock);
+    EXPECT_EQ(repeater->GetLeftPAFLPeakIndex(), c.mLeft);
+    EXPECT_EQ(repeater->GetRightPAFLPeakIndex(), (c.mLeft + 1) & 0xFF);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,14 +102,15 @@ TEST_F(EditorMeteringRepeaterTest, WrappedIndexesAreReportedOutsideTheBlock)
     cNonVolatileStorageManager storage(StorePath(), 64, false, false);
     sPAFLMixCounts counts;
     counts.mMixCounts = {250, 0, 0, 0, 0, 0};
-    cEditorMeteringRepeater repeater(RTAControlProtocol::METERING_REPEATER_NAME, storage, [&counts] { return counts; });
-    repeater.SetPAFLNumber(2); // 254, 255
-    EXPECT_TRUE(repeater.ArePAFLPeakIndexesInBlock(256));
-    EXPECT_FALSE(repeater.ArePAFLPeakIndexesInBlock(100));
+    auto repeater = MakeNetObject<cEditorMeteringRepeater>(MeteringProtocol::METERING_REPEATER_NAME, storage,
+                                                           [&counts] { return counts; });
+    repeater->SetPAFLNumber(2); // 254, 255
+    EXPECT_TRUE(repeater->ArePAFLPeakIndexesInBlock(256));
+    EXPECT_FALSE(repeater->ArePAFLPeakIndexesInBlock(100));
     counts.mMixCounts[0] = 251; // 255, then 0 after the wrap
-    repeater.NewMixerConfiguration();
-    EXPECT_EQ(repeater.GetRightPAFLPeakIndex(), 0);
-    EXPECT_FALSE(repeater.ArePAFLPeakIndexesInBlock(255));
+    repeater->NewMixerConfiguration();
+    EXPECT_EQ(repeater->GetRightPAFLPeakIndex(), 0);
+    EXPECT_FALSE(repeater->ArePAFLPeakIndexesInBlock(255));
 }
 
 // What the surface tells the repeater over a running core: its bank
@@ -136,7 +139,7 @@ protected:
         {
             cSyscallPollLocker lock;
             mPanel = std::make_unique<cListener>(METER_PANEL, 16);
-            mRepeater = std::make_unique<cEditorMeteringRepeater>(
+            mRepeater = MakeNetObject<cEditorMeteringRepeater>(
                 MeteringRepeaterProtocol::OBJECT_NAME, *mStorage, [] { return sPAFLMixCounts{{2, 2, 0, 0, 0, 0}, 2}; },
                 std::move(stereo));
             // What a listener of the selected channel's meters hears, and
@@ -165,7 +168,7 @@ protected:
     cCoreRunner mCore;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     std::unique_ptr<cListener> mPanel;
-    std::unique_ptr<cEditorMeteringRepeater> mRepeater;
+    tNetObjectPtr<cEditorMeteringRepeater> mRepeater;
 };
 
 TEST_F(RepeaterMessages, TheSurfacesPAFLNumberMovesThePeakMetersAndIsNotPassedOn)
@@ -290,16 +293,16 @@ TEST_F(EditorMeteringRepeaterTest, ThreeStoredZerosAreReadAsTheDefaultsAndStored
         const UWORD old[5] = {cEditorMeteringRepeater::BEGINNING_SENTINEL, 0, 0, 0,
                               cEditorMeteringRepeater::END_SENTINEL};
         std::memcpy(storage.GetStartAddress(), old, sizeof(old));
-        cEditorMeteringRepeater repeater("Metering Repeater", storage);
-        EXPECT_EQ(repeater.GetAttackStep(), 10240);
-        EXPECT_EQ(repeater.GetDecayStep(), -384);
-        EXPECT_EQ(repeater.GetHoldTime(), 25);
+        auto repeater = MakeNetObject<cEditorMeteringRepeater>(MeteringProtocol::METERING_REPEATER_NAME, storage);
+        EXPECT_EQ(repeater->GetAttackStep(), 10240);
+        EXPECT_EQ(repeater->GetDecayStep(), -384);
+        EXPECT_EQ(repeater->GetHoldTime(), 25);
         EXPECT_EQ(StoredWord(storage, 2), 10240);
         EXPECT_EQ(StoredWord(storage, 6), 25);
     }
     cNonVolatileStorageManager storage(StorePath(), 64, false, false);
-    cEditorMeteringRepeater repeater("Metering Repeater", storage);
-    EXPECT_EQ(repeater.GetHoldTime(), 25);
+    auto repeater = MakeNetObject<cEditorMeteringRepeater>(MeteringProtocol::METERING_REPEATER_NAME, storage);
+    EXPECT_EQ(repeater->GetHoldTime(), 25);
 }
 
 TEST_F(EditorMeteringRepeaterTest, BallisticsSetByMessageSurviveARestart)
@@ -307,10 +310,10 @@ TEST_F(EditorMeteringRepeaterTest, BallisticsSetByMessageSurviveARestart)
     {
         cCoreRunner core;
         cNonVolatileStorageManager storage(StorePath(), 64, false, false);
-        std::unique_ptr<cEditorMeteringRepeater> repeater;
+        tNetObjectPtr<cEditorMeteringRepeater> repeater;
         {
             cSyscallPollLocker lock;
-            repeater = std::make_unique<cEditorMeteringRepeater>(MeteringRepeaterProtocol::OBJECT_NAME, storage);
+            repeater = MakeNetObject<cEditorMeteringRepeater>(MeteringRepeaterProtocol::OBJECT_NAME, storage);
         }
         // attack 0x7FFF (no limit), decay -0x0100, hold 3
         ASSERT_TRUE(cCoreRunner::Post(repeater->GetHandle(), M_ALL_SET_CURRENT_STORE,
@@ -320,10 +323,10 @@ TEST_F(EditorMeteringRepeaterTest, BallisticsSetByMessageSurviveARestart)
         repeater.reset();
     }
     cNonVolatileStorageManager storage(StorePath(), 64, false, false);
-    cEditorMeteringRepeater repeater("Metering Repeater", storage);
-    EXPECT_EQ(repeater.GetAttackStep(), 0x7FFF);
-    EXPECT_EQ(repeater.GetDecayStep(), -0x0100);
-    EXPECT_EQ(repeater.GetHoldTime(), 4);
+    auto repeater = MakeNetObject<cEditorMeteringRepeater>(MeteringProtocol::METERING_REPEATER_NAME, storage);
+    EXPECT_EQ(repeater->GetAttackStep(), 0x7FFF);
+    EXPECT_EQ(repeater->GetDecayStep(), -0x0100);
+    EXPECT_EQ(repeater->GetHoldTime(), 4);
 }
 } // namespace EditorMeteringRepeaterBallistics
 
@@ -338,12 +341,12 @@ TEST_F(EditorMeteringRepeaterTest, ThePAFLNumberPicksThePeaksThePAFLFlagsFollow)
     using namespace MeteringProtocol;
     cCoreRunner core;
     cNonVolatileStorageManager storage(StorePath(), 64, false, false);
-    std::unique_ptr<cEditorMeteringRepeater> repeater;
+    tNetObjectPtr<cEditorMeteringRepeater> repeater;
     std::unique_ptr<cListener> panel;
     {
         cSyscallPollLocker lock;
         panel = std::make_unique<cListener>(PANEL, 16);
-        repeater = std::make_unique<cEditorMeteringRepeater>(
+        repeater = MakeNetObject<cEditorMeteringRepeater>(
             MeteringRepeaterProtocol::OBJECT_NAME, storage, [] { return sPAFLMixCounts{{60, 0, 0, 0, 0, 0}, 2}; });
         for (UWORD parameter : {P_PAFL_LEFT_PRESENT, P_PAFL_RIGHT_PRESENT, P_PAFL_LEFT_PRESENT_AGAIN})
             RequestParameterLink(MeteringRepeaterProtocol::OBJECT_NAME, parameter, PANEL, parameter, false, false);

@@ -29,15 +29,15 @@ TEST(LocalSceneSync, TheLocalRackAndSurfaceFollowAUnitsSceneManagersAndStop)
     cCoreRunner runner;
     cNonVolatileStorageManager store(dir.filePath("Rack"), 0x1000, false, true);
     cQVTSceneStorageManager files(dir.path() + "/Scenes/");
-    std::unique_ptr<cSystemBusyStatusNode> node;
+    tNetObjectPtr<cSystemBusyStatusNode> node;
     cQVTSceneStorageManager surfaceFiles(dir.path() + "/SurfaceScenes/");
-    std::unique_ptr<cQVTStageBoxSceneManager> manager;
+    tNetObjectPtr<cQVTStageBoxSceneManager> manager;
     tNetObjectPtr<cQVTSurfaceSceneManager> surface;
     {
         cSyscallPollLocker lock;
-        node = std::make_unique<cSystemBusyStatusNode>(SYSTEM_BUSY_DEVICE_EDITOR);
+        node = MakeNetObject<cSystemBusyStatusNode>(SYSTEM_BUSY_DEVICE_EDITOR);
         manager =
-            std::make_unique<cQVTStageBoxSceneManager>(SceneManagerProtocol::RACK_OBJECT_NAME, nullptr, files, store);
+            MakeNetObject<cQVTStageBoxSceneManager>(SceneManagerProtocol::RACK_OBJECT_NAME, nullptr, files, store);
         surface =
             MakeNetObject<cQVTSurfaceSceneManager>(SceneManagerProtocol::SURFACE_OBJECT_NAME, nullptr, surfaceFiles);
     }

@@ -257,8 +257,8 @@ public:
 
     std::unique_ptr<cApplicationBase> mBase;
     std::unique_ptr<cNetObject> mSceneManager;
-    std::unique_ptr<cSurfaceUserIdentification> mUserIdentification;
-    std::unique_ptr<cUIUserProfileManager> mUsers;
+    tNetObjectPtr<cSurfaceUserIdentification> mUserIdentification;
+    tNetObjectPtr<cUIUserProfileManager> mUsers;
 };
 
 // Looks names up on another unit, one at a time, as the system builder does.

@@ -1,6 +1,7 @@
 // The mixer and input configuration connections: the links they make
 // between the editor's "ZK Box Identification" and the unit's, and when
 // they report the first synchronisation and later changes.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "RemoteUnitFixture.h"
 
 #include "QVTEditor/RemoteConnection/ConfigurationRemoteConnection.h"
@@ -42,7 +43,7 @@ protected:
     T *Make()
     {
         cSyscallPollLocker lock;
-        mConnection = std::make_unique<T>();
+        mConnection = MakeNetObject<T>();
         mInitial = std::make_unique<QSignalSpy>(mConnection.get(), sKind<T>::INITIAL);
         mChanged = std::make_unique<QSignalSpy>(mConnection.get(), sKind<T>::CHANGED);
         return mConnection.get();
@@ -51,7 +52,7 @@ protected:
     {
         return WaitUntil([] { return !gSystemBuilder->IsBusy() && SyscallGetNumberOfMessagesInBuffer() == 0; });
     }
-    std::unique_ptr<T> mConnection;
+    tNetObjectPtr<T> mConnection;
     std::unique_ptr<QSignalSpy> mInitial;
     std::unique_ptr<QSignalSpy> mChanged;
 };

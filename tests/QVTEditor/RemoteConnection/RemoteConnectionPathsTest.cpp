@@ -2,6 +2,7 @@
 // 127.0.0.2: a surface and its rack, the connected state and the losses it
 // survives or not, the reconfiguration through a stored show, and a
 // clean-up that waits for the system builder.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/OptionCardProtocol.h"
 #include "QVTCommon/Protocol/UserIdentificationProtocol.h"
@@ -298,11 +299,11 @@ TEST_F(RemoteConnectionPaths, GoingOfflineLeavesTheLocalAdministratorWithoutAPas
     // mirror of the profiles takes over while connected.
     MakeMatchingRack(AdminOnly(QStringLiteral("admin")));
     std::unique_ptr<cProbe> surfaceUsers;
-    std::unique_ptr<cUIUserProfileManager> uiProfiles;
+    tNetObjectPtr<cUIUserProfileManager> uiProfiles;
     {
         cSyscallPollLocker lock;
         surfaceUsers = std::make_unique<cProbe>(UserIdentificationProtocol::SURFACE_OBJECT_NAME, 16);
-        uiProfiles = std::make_unique<cUIUserProfileManager>("");
+        uiProfiles = MakeNetObject<cUIUserProfileManager>("");
     }
     ASSERT_TRUE(WaitUntil([&] {
         return uiProfiles->GetUserProfile(0).GetPasswordValue() == cPasswordText::PasswordValue(QStringLiteral("admin"));

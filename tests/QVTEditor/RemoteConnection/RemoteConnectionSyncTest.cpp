@@ -3,6 +3,7 @@
 // configurations synchronised, every link made over the real TCP link (the
 // unit sees each of its objects linked and answers each sync), the show
 // completed and the user logged in; and the ways linking fails.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
 #include "RemoteUnitFixture.h"
 
@@ -79,14 +80,14 @@ protected:
 TEST_F(RemoteConnectionSync, ARackOnlyAttemptIsSynchronisedLinkedAndConnected)
 {
     MakeMatchingRack();
-    cSystemBusyStatusClient busyClient;
-    cUIManagerHolder::Instance()->SetSystemBusyStatusClient(&busyClient);
+    tNetObjectPtr<cSystemBusyStatusClient> busyClient = MakeNetObject<cSystemBusyStatusClient>();
+    cUIManagerHolder::Instance()->SetSystemBusyStatusClient(busyClient.get());
     // Whether the user interface shows the system busy as the busy status
     // is handed over; no busy manager answers this client, so its own
     // five-second fallback may end that before the attempt is connected.
     bool busyAtHandOver = false;
-    QObject::connect(mManager.get(), &cRemoteConnectionManager::SystemBusySyncCompleteSignal, &busyClient,
-                     [&] { busyAtHandOver = busyClient.IsSystemBusy(); });
+    QObject::connect(mManager.get(), &cRemoteConnectionManager::SystemBusySyncCompleteSignal, busyClient.get(),
+                     [&] { busyAtHandOver = busyClient->IsSystemBusy(); });
     QSignalSpy scenes(mManager.get(), &cRemoteConnectionManager::NumberOfScenesRemaingToSyncSignal);
     QSignalSpy progress(mManager.get(), &cRemoteConnectionManager::ParameterLinksMade);
     QSignalSpy connected(mManager.get(), &cRemoteConnectionManager::ConnectedStateEnteredSignal);

@@ -8,6 +8,7 @@
 
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/NetObject.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/RegistryRouter.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/SystemBuilder.h"
@@ -135,7 +136,7 @@ protected:
         ASSERT_NE(mTable, nullptr);
         {
             cSyscallPollLocker lock;
-            new cSystemBusyStatusNode(SYSTEM_BUSY_DEVICE_EDITOR);
+            mBusyNode = MakeNetObject<cSystemBusyStatusNode>(SYSTEM_BUSY_DEVICE_EDITOR);
             SetSystemBuilder(new cSystemBuilderKalix(mManager.get()));
             mBusyManager = std::make_unique<cProbe>(SystemBusyStatusProtocol::MANAGER_NAME, 3);
         }
@@ -160,11 +161,7 @@ protected:
         mTable->UninitialiseLostComms();
         mServer.reset();
         cNetworkConnection::DeleteInstance();
-        if (cSystemBusyStatusNode *node = gSystemBusyStatusNode.load())
-        {
-            cSyscallPollLocker lock;
-            delete node;
-        }
+        mBusyNode.reset();
         UninitialiseSyscall();
         mManager.reset();
         cNetworkConnection::SetRemoteTcpPort(cNetworkConnection::DEFAULT_REMOTE_TCP_PORT);
@@ -557,6 +554,7 @@ protected:
     cNetworkConnection *mTable = nullptr;
     std::unique_ptr<cJTNetTCPServer> mServer;
     std::unique_ptr<cProbe> mBusyManager;
+    tNetObjectPtr<cSystemBusyStatusNode> mBusyNode;
     std::unique_ptr<cFakeIdentification> mIdentification;
     std::vector<std::unique_ptr<cNetObject>> mUnitObjects;
 };

@@ -83,7 +83,7 @@ protected:
                 mStandIns[name] = new cProbe(name.c_str(), 0x600);
             }
             mStandIns[SurfaceObjectNames::HOME_SWITCH] = new cProbe(SurfaceObjectNames::HOME_SWITCH, 0x600);
-            mBanks = std::make_unique<cUIBankSwitcherManager>(cUIBankSwitcherManager::OBJECT_NAME, "", &mDescription);
+            mBanks = MakeNetObject<cUIBankSwitcherManager>(cUIBankSwitcherManager::OBJECT_NAME, "", &mDescription);
         }
         holder->SetBankSwitcherManager(mBanks.get());
         // Inputs 1 to 72, two layers' worth per bank.
@@ -204,7 +204,7 @@ protected:
 
     QTemporaryDir mSettingsFolder;
     cSurfaceHardwareDiscoveryBase mDescription;
-    std::unique_ptr<cUIBankSwitcherManager> mBanks;
+    tNetObjectPtr<cUIBankSwitcherManager> mBanks;
     cChannelManager mChannels;
     tNetObjectPtr<cUICustomRotaryManager> mRotaries;
     cSceneManagerIntermediateClient mScenes;

@@ -1,3 +1,4 @@
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QtGUIComponents/JTNetDrivers/ExternalControllerManagerBase.h"
 
 #include "JTNet/Core/ContinuousController.h"
@@ -211,10 +212,10 @@ TEST_F(ExternalControlTest, InterpreterSendsOneBroadcastPerNewWordAndOnlyValueCh
 TEST_F(ExternalControlTest, ExponentSwitcherFollowsTheSwitchState)
 {
     cJTCCValueInterpreterQObject interpreter(0, &gGainFormat, nullptr);
-    std::unique_ptr<cJTCCExponentSwitcher> switcher;
+    tNetObjectPtr<cJTCCExponentSwitcher> switcher;
     {
         cSyscallPollLocker lock;
-        switcher = std::make_unique<cJTCCExponentSwitcher>("Touch Pad Switcher", &interpreter, -5120.0, 0.0);
+        switcher = MakeNetObject<cJTCCExponentSwitcher>("Touch Pad Switcher", &interpreter, -5120.0, 0.0);
     }
     Flush();
     EXPECT_EQ(interpreter.GetExponent(), -5120.0);

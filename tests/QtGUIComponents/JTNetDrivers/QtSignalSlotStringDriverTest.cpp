@@ -1,3 +1,4 @@
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QtGUIComponents/JTNetDrivers/QtSignalSlotStringDriver.h"
 
 #include "QtGUIComponents/JTNetDrivers/StringNetObject.h"
@@ -82,16 +83,15 @@ TEST_F(StringDriverTest, ReceivedTextReachesTheGuiThreadAndIsNotSentBack)
 TEST_F(StringDriverTest, SyncOfAnotherParameterIsRefused)
 {
     cTraceCollector traces;
-    cStringNetObject *object = nullptr;
+    tNetObjectPtr<cStringNetObject> object;
     {
         cSyscallPollLocker lock;
-        object = new cStringNetObject("Strip Top");
+        object = MakeNetObject<cStringNetObject>("Strip Top");
         object->UpdateNewObject(0, mListener->GetHandle(), 0x1000, 0x1001);
     }
     EXPECT_EQ(traces.Count("Method undefined at this level"), 1);
     ASSERT_TRUE(cCoreRunner::Settle());
     EXPECT_TRUE(mListener->Received().empty());
-    delete object;
 }
 
 TEST_F(StringDriverTest, ASecondNameReplacesTheFirstObject)

@@ -1,5 +1,6 @@
 #include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/ControlMessage.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/PEQNetObject.h"
 #include "QtGUIComponents/qml/PEQQmlBackEnd.h"
 #include "QtGUIComponents/qml/PEQQmlBands.h"
@@ -84,7 +85,7 @@ protected:
     {
         {
             cSyscallPollLocker lock;
-            delete mEQ;
+            sNetObjectDeleter()(mEQ);
             delete mProbe;
         }
         QCoreApplication::processEvents();

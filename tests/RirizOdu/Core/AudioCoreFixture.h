@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Common/Misc/NonVolatileStorageManager.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
 #include "QVTCommon/Surface/IdentificationProtocol.h"
 #include "QVTCommon/Surface/SettingsSandbox.h"
@@ -68,7 +69,7 @@ protected:
     {
         mStorage = std::make_unique<cNonVolatileStorageManager>(
             StorePath(), cNonVolatileStorageManager::RACK_STORE_SIZE, false, true);
-        mIdentification = std::make_unique<cZKIdentification>(*mStorage);
+        mIdentification = MakeNetObject<cZKIdentification>(*mStorage);
     }
 
     // New USB and DSP managers (the old DSP manager's drivers leave their
@@ -106,7 +107,7 @@ protected:
     cSettingsSandbox mSettings;
     cStageBoxSceneSafesOrRecallFilter mSceneFilter;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cZKIdentification> mIdentification;
+    tNetObjectPtr<cZKIdentification> mIdentification;
     std::unique_ptr<cListener> mSource;
     std::unique_ptr<cUSBManager> mUSB;
     std::unique_ptr<cDSPManager> mDSP;

@@ -99,7 +99,7 @@ protected:
             mIdentification.reset();
             mStorage = std::make_unique<cNonVolatileStorageManager>(
                 StorePath(), cNonVolatileStorageManager::RACK_STORE_SIZE, false, false);
-            mIdentification = std::make_unique<cZKIdentification>(*mStorage);
+            mIdentification = MakeNetObject<cZKIdentification>(*mStorage);
             if (configure)
                 configure(*mIdentification);
             mDriver = std::make_unique<cChannelMapperUSBDriver>(&mUSB, *mStorage, nullptr, nullptr, nullptr, mFilter);
@@ -170,7 +170,7 @@ protected:
     cPreampLinkRecorder mLinks;
     std::unique_ptr<cCoreRunner> mCore = std::make_unique<cCoreRunner>();
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cZKIdentification> mIdentification;
+    tNetObjectPtr<cZKIdentification> mIdentification;
     std::unique_ptr<cChannelMapperUSBDriver> mDriver;
     cChannelMapper *mMapper = nullptr;
     std::unique_ptr<cListener> mWatcher;
@@ -1033,7 +1033,7 @@ protected:
         mDriver.reset();
         mStorage = std::make_unique<cNonVolatileStorageManager>(StorePath(), cNonVolatileStorageManager::RACK_STORE_SIZE,
                                                                 false, false);
-        mIdentification = std::make_unique<cZKIdentification>(*mStorage);
+        mIdentification = MakeNetObject<cZKIdentification>(*mStorage);
         mSoundCheck = MakeNetObject<cMapperWithSoundCheck>(*mStorage, nullptr, nullptr, nullptr, mFilter);
         mMapper = mSoundCheck.get();
         mMapper->SetChannelSelectorManager(&mLinks);

@@ -2,6 +2,7 @@
 // pins and internal flag, its PLL poll mirrored on pin 32, its status and
 // refusals; the word clock rate's hardware selection; the BNC direction's
 // inverted pin.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/ClockSourceProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Protocol/WordClockOutProtocol.h"
@@ -39,7 +40,7 @@ protected:
         mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.path() + "/Rack SRAM", 0x1000, false, true);
         mClock = std::make_unique<cClockSourceSelectorDriver>(mLink.get(), *mStorage);
         mWordClock = std::make_unique<cWordClockOutSelectorDriver>(mLink.get(), *mStorage);
-        mBNC = std::make_unique<cWordClockBNCController>(*mLink, RackObjectNames::WORD_CLOCK_BNC_CONTROLLER, 69,
+        mBNC = MakeNetObject<cWordClockBNCController>(*mLink, RackObjectNames::WORD_CLOCK_BNC_CONTROLLER, 69,
                                                          *mStorage);
         mPanel = std::make_unique<cListener>(CLOCK_PANEL, 4);
         RequestParameterLink(ClockSourceProtocol::RACK_SOURCE_NAME, 0x1000, CLOCK_PANEL, 0x1000, false, false);
@@ -104,7 +105,7 @@ protected:
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     std::unique_ptr<cClockSourceSelectorDriver> mClock;
     std::unique_ptr<cWordClockOutSelectorDriver> mWordClock;
-    std::unique_ptr<cWordClockBNCController> mBNC;
+    tNetObjectPtr<cWordClockBNCController> mBNC;
     std::unique_ptr<cListener> mPanel;
 };
 

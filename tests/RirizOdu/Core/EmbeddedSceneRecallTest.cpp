@@ -1,6 +1,7 @@
 // Embedded scene recall: the settings a scene carries, the status that
 // starts a recall, the box type of a found unit, the workers that send the
 // recall after their delay, and the busy parameter.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
 #include "RirizOdu/Core/EmbeddedSceneRecall.h"
 
@@ -44,7 +45,7 @@ protected:
         mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.path() + "/Audio Core SRAM", 0x40000, false, true);
         {
             cSyscallPollLocker lock;
-            mIdentification = std::make_unique<cZKIdentification>(*mStorage);
+            mIdentification = MakeNetObject<cZKIdentification>(*mStorage);
         }
         mRecall = Make<cEmbeddedPatchRecall>();
         mListener = Make<cProbe>("Embedded Recall Busy Listener");
@@ -89,7 +90,7 @@ protected:
     QTemporaryDir mDir;
     cSettingsSandbox mSettings;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cZKIdentification> mIdentification;
+    tNetObjectPtr<cZKIdentification> mIdentification;
     cEmbeddedPatchRecall *mRecall = nullptr;
     cProbe *mListener = nullptr;
     cProbe *mSceneManager = nullptr;

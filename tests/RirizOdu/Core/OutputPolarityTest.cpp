@@ -53,7 +53,7 @@ protected:
             mIdentification.reset();
             mStorage = std::make_unique<cNonVolatileStorageManager>(
                 mDir.path() + "/Audio Core SRAM", cNonVolatileStorageManager::RACK_STORE_SIZE, false, false);
-            mIdentification = std::make_unique<cZKIdentification>(*mStorage);
+            mIdentification = MakeNetObject<cZKIdentification>(*mStorage);
             mDriver = std::make_unique<cChannelMapperUSBDriver>(&mUSB, *mStorage, nullptr, nullptr, nullptr, mFilter);
             mPolarity = MakeNetObject<cOutputPolarity>(*mDriver->GetChannelMapper());
             if (!mWatcher)
@@ -129,7 +129,7 @@ protected:
     cStageBoxSceneSafesOrRecallFilter mFilter;
     std::unique_ptr<cCoreRunner> mCore = std::make_unique<cCoreRunner>();
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cZKIdentification> mIdentification;
+    tNetObjectPtr<cZKIdentification> mIdentification;
     std::unique_ptr<cChannelMapperUSBDriver> mDriver;
     tNetObjectPtr<cOutputPolarity> mPolarity;
     std::unique_ptr<cListener> mWatcher;

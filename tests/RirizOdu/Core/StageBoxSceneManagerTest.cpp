@@ -3,6 +3,7 @@
 // first, the last scene recalled per role and the power-up scene in the
 // store, the filter sequences, the clipboard, filter copies, the RTA
 // question and the undo of a store.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/ChannelGangingProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
@@ -210,8 +211,8 @@ protected:
         mStore = std::make_unique<cNonVolatileStorageManager>(mDir.filePath("Rack"), 0x1000, false, true);
         mFiles = std::make_unique<cQVTSceneStorageManager>(mDir.path() + "/Scenes/");
         cSyscallPollLocker lock;
-        mNode.reset(new cSystemBusyStatusNode(SYSTEM_BUSY_DEVICE_EDITOR));
-        mIdentification.reset(new cZKIdentification(*mIdentityStore));
+        mNode = MakeNetObject<cSystemBusyStatusNode>(SYSTEM_BUSY_DEVICE_EDITOR);
+        mIdentification = MakeNetObject<cZKIdentification>(*mIdentityStore);
         mRequester.reset(new cListener("Scene Requester", 64));
         mOtherSender.reset(new cListener("Other Sender", 4));
         StartManager();
@@ -233,7 +234,7 @@ protected:
     void StartManager()
     {
         cSyscallPollLocker lock;
-        mManager.reset(new cQVTStageBoxSceneManager(RACK_OBJECT_NAME, &mOwner, *mFiles, *mStore));
+        mManager = MakeNetObject<cQVTStageBoxSceneManager>(RACK_OBJECT_NAME, &mOwner, *mFiles, *mStore);
         mManager->SetPortBPlusManager(&mSlots);
     }
     void Restart()
@@ -314,11 +315,11 @@ protected:
     std::unique_ptr<cNonVolatileStorageManager> mIdentityStore;
     std::unique_ptr<cNonVolatileStorageManager> mStore;
     std::unique_ptr<cQVTSceneStorageManager> mFiles;
-    std::unique_ptr<cSystemBusyStatusNode> mNode;
-    std::unique_ptr<cZKIdentification> mIdentification;
+    tNetObjectPtr<cSystemBusyStatusNode> mNode;
+    tNetObjectPtr<cZKIdentification> mIdentification;
     cRecordingSceneOwner mOwner;
     cPortBPlusManager mSlots{cPortBPlusManager::NUMBER_OF_RACK_SLOTS};
-    std::unique_ptr<cQVTStageBoxSceneManager> mManager;
+    tNetObjectPtr<cQVTStageBoxSceneManager> mManager;
     std::unique_ptr<cListener> mRequester;
     std::unique_ptr<cListener> mOtherSender;
     std::vector<std::unique_ptr<cOrderedEcho>> mEchoes;

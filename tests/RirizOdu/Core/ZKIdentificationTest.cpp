@@ -1,6 +1,7 @@
 // "ZK Box Identification" on a running core, with the rack's store in a
 // temporary file and the settings in a sandbox: what it answers, what it
 // keeps across a restart and how it treats requests it must refuse.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "RirizOdu/Core/ZKIdentification.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -72,7 +73,7 @@ protected:
             mStorage.reset();
             mStorage = std::make_unique<cNonVolatileStorageManager>(
                 StorePath(), cNonVolatileStorageManager::RACK_STORE_SIZE, false, false);
-            mIdentification.reset(new cZKIdentification(*mStorage));
+            mIdentification = MakeNetObject<cZKIdentification>(*mStorage);
             if (!mPeer)
             {
                 mPeer = std::make_unique<cListener>(PEER_NAME, 16);
@@ -142,7 +143,7 @@ protected:
     QTemporaryDir mDir;
     std::unique_ptr<cCoreRunner> mCore = std::make_unique<cCoreRunner>();
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cZKIdentification> mIdentification;
+    tNetObjectPtr<cZKIdentification> mIdentification;
     std::unique_ptr<cListener> mPeer;
     std::unique_ptr<cListener> mWatcher;
 };

@@ -1,5 +1,6 @@
 // Clients and the aggregator against the real server and file logger on a
 // running core, with every folder in a temporary folder.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "TouchScreen/Core/EventLogAggregator.h"
 
 #include "Support/CoreHarness.h"
@@ -104,7 +105,7 @@ protected:
             new cFileEventLogger(QDir(Path("logs")), "VantorEventLog.log", QDir(Path("data/ExportedEventLogs/Vantor")))));
         mController->GetEventLogger()->WaitForStartUp();
         cSyscallPollLocker lock;
-        mServer.reset(new cEventLogServer(EventLogProtocol::OBJECT_NAME));
+        mServer = MakeNetObject<cEventLogServer>(EventLogProtocol::OBJECT_NAME);
         mServer->SetArchiveTempFilePath(Path("server/EventLogs.tar.gz"));
         mAggregator.reset(new cEventLogAggregator("Event Log Form"));
         sEventLogGatherPaths paths;
@@ -143,7 +144,7 @@ protected:
     QTemporaryDir mTemp;
     std::unique_ptr<cEventLoggerController> mController;
     std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
-    std::unique_ptr<cEventLogServer> mServer;
+    tNetObjectPtr<cEventLogServer> mServer;
     std::unique_ptr<cEventLogAggregator> mAggregator;
 };
 } // namespace

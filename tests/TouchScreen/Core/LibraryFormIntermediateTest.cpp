@@ -1,5 +1,6 @@
 // The Libraries switch relay on a running core, linked to a stand-in of
 // the surface's Libraries switch and watched by a library popup's control.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "TouchScreen/Core/LibraryFormIntermediate.h"
 
@@ -24,7 +25,7 @@ protected:
         {
             cSyscallPollLocker lock;
             mSwitch = std::make_unique<cListener>(SurfaceObjectNames::LIBRARIES_SWITCH, 1);
-            mIntermediate = std::make_unique<cLibraryFormIntermediate>();
+            mIntermediate = MakeNetObject<cLibraryFormIntermediate>();
             mPopup = std::make_unique<cListener>("Library Popup Control", 1);
             RequestParameterLink(mIntermediate->GetName(), 0x1000, mPopup->GetName(), 0x1000, false, false);
         }
@@ -54,7 +55,7 @@ protected:
 
     cCoreRunner mCore;
     std::unique_ptr<cListener> mSwitch;
-    std::unique_ptr<cLibraryFormIntermediate> mIntermediate;
+    tNetObjectPtr<cLibraryFormIntermediate> mIntermediate;
     std::unique_ptr<cListener> mPopup;
 };
 

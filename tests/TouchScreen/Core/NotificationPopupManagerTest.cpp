@@ -2,6 +2,7 @@
 // surface's bank switcher and MCA activation managers send, the proxy's
 // messages of each priority with their state machines, timed popups that
 // take themselves away, and the tasks a touch on a popup starts.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "TouchScreen/Core/NotificationPopupManager.h"
 
 #include "QVTCommon/Protocol/NotificationPopupProtocol.h"
@@ -61,7 +62,7 @@ protected:
         mHost->setLayout(mLayout);
         {
             cSyscallPollLocker lock;
-            mManager = std::make_unique<cNotificationPopupManager>(TOUCHSCREEN_UNIFIED, mLayout);
+            mManager = MakeNetObject<cNotificationPopupManager>(TOUCHSCREEN_UNIFIED, mLayout);
         }
         bool started = false;
         const QMetaObject::Connection connection = QObject::connect(
@@ -111,7 +112,7 @@ protected:
     std::unique_ptr<cTouchScreenModel> mModel;
     std::unique_ptr<QWidget> mHost;
     cLayeredWidgetLayout *mLayout = nullptr;
-    std::unique_ptr<cNotificationPopupManager> mManager;
+    tNetObjectPtr<cNotificationPopupManager> mManager;
 };
 
 TEST_F(NotificationPopupManager, IsNamedForItsScreenAndPutsTheFixedPopupsOnTheirLayers)

@@ -1,6 +1,7 @@
 // The touch screen's processing ordering object on a running core, linked
 // as the processing form links it: both ways with the selected channel's
 // ordering select object and outwards to every input's select object.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "TouchScreen/Core/ProcessingOrderingNetObject.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -23,7 +24,7 @@ protected:
     void SetUp() override
     {
         cSyscallPollLocker lock;
-        mOrdering = std::make_unique<cProcessingOrderingNetObject>();
+        mOrdering = MakeNetObject<cProcessingOrderingNetObject>();
         for (const char *name : {"Input 1 Processing Ordering Select", "Input 2 Processing Ordering Select"})
         {
             mInputs.push_back(std::make_unique<cListener>(name, 1));
@@ -56,7 +57,7 @@ protected:
     }
 
     cCoreRunner mCore;
-    std::unique_ptr<cProcessingOrderingNetObject> mOrdering;
+    tNetObjectPtr<cProcessingOrderingNetObject> mOrdering;
     std::vector<std::unique_ptr<cListener>> mInputs;
     std::unique_ptr<cListener> mSelected;
 };

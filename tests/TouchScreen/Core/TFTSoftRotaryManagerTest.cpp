@@ -1,6 +1,7 @@
 // The soft rotary relay of a settings screen on a running core, linked to
 // stand-ins of the surface's soft rotaries, their LEDs, the In switches,
 // the peak LEDs and the soft rotaries control manager.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/TFTSoftRotaryProtocol.h"
 #include "TouchScreen/Core/TFTSoftRotaryManager.h"
 
@@ -61,7 +62,7 @@ protected:
         }
         for (const std::string &name : names)
             mSurface[name] = std::make_unique<cListener>(name.c_str(), 8);
-        mManager = std::make_unique<cTFTSoftRotaryManager>(TOUCHSCREEN_SETTINGS);
+        mManager = MakeNetObject<cTFTSoftRotaryManager>(TOUCHSCREEN_SETTINGS);
         mScreen = std::make_unique<cListener>("East Strip Control", 1);
         RequestParameterLink(mManager->GetName(), 0x1017, mScreen->GetName(), 0x1000, false, false);
     }
@@ -89,7 +90,7 @@ protected:
 
     cCoreRunner mCore;
     std::map<std::string, std::unique_ptr<cListener>> mSurface;
-    std::unique_ptr<cTFTSoftRotaryManager> mManager;
+    tNetObjectPtr<cTFTSoftRotaryManager> mManager;
     std::unique_ptr<cListener> mScreen;
 };
 
@@ -249,10 +250,10 @@ TEST_F(TFTSoftRotaryManagerTest, ShortMessagesAreDroppedWithOneTrace)
 TEST(TFTSoftRotaryManagerPaths, NameTheSurfaceObjectsOfTheScreensRows)
 {
     cCoreRunner core;
-    std::unique_ptr<cTFTSoftRotaryManager> processing;
+    tNetObjectPtr<cTFTSoftRotaryManager> processing;
     {
         cSyscallPollLocker lock;
-        processing = std::make_unique<cTFTSoftRotaryManager>(TOUCHSCREEN_PROCESSING, "surface/");
+        processing = MakeNetObject<cTFTSoftRotaryManager>(TOUCHSCREEN_PROCESSING, "surface/");
     }
     EXPECT_STREQ(processing->GetName(), TFTSoftRotaryProtocol::PROCESSING_MANAGER_NAME);
     char path[64];
@@ -272,10 +273,10 @@ TEST(TFTSoftRotaryManagerPaths, NameTheSurfaceObjectsOfTheScreensRows)
     }
 
     cTraceCollector traces;
-    std::unique_ptr<cTFTSoftRotaryManager> external;
+    tNetObjectPtr<cTFTSoftRotaryManager> external;
     {
         cSyscallPollLocker lock;
-        external = std::make_unique<cTFTSoftRotaryManager>(TOUCHSCREEN_EXTERNAL);
+        external = MakeNetObject<cTFTSoftRotaryManager>(TOUCHSCREEN_EXTERNAL);
     }
     EXPECT_EQ(traces.Count("Unknown touchscreen type: 3"), 1);
     EXPECT_FALSE(external->FillPeakLEDPath(path, sizeof path, true));

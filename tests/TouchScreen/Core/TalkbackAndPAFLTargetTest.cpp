@@ -2,6 +2,7 @@
 // with stand-ins for the rack's "Channel Mapper" and "Main PAFL Gains" and
 // the surface's talkback assign switch: the links as the peers see them,
 // the activation popups, the PAFL targets both ways and the refusals.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Protocol/TouchScreenTalkbackProtocol.h"
@@ -66,13 +67,13 @@ protected:
     void MakeTalkback()
     {
         cSyscallPollLocker lock;
-        mTalkback = std::make_unique<cUITalkbackNetObject>(TouchScreenTalkbackProtocol::TALKBACK_OBJECT_NAME,
+        mTalkback = MakeNetObject<cUITalkbackNetObject>(TouchScreenTalkbackProtocol::TALKBACK_OBJECT_NAME,
                                                            TOUCHSCREEN_UNIFIED, "", "", nullptr);
     }
     void MakeTarget()
     {
         cSyscallPollLocker lock;
-        mTarget = std::make_unique<cUITargetPAFLMixChannelControl>("Un PAFL Form TargetPAFLMixChannelControl", "");
+        mTarget = MakeNetObject<cUITargetPAFLMixChannelControl>("Un PAFL Form TargetPAFLMixChannelControl", "");
     }
 
     // Runs the GUI thread's queued calls until the condition holds.
@@ -90,8 +91,8 @@ protected:
     std::unique_ptr<cListener> mMapper;
     std::unique_ptr<cListener> mSwitch;
     std::unique_ptr<cListener> mGains;
-    std::unique_ptr<cUITalkbackNetObject> mTalkback;
-    std::unique_ptr<cUITargetPAFLMixChannelControl> mTarget;
+    tNetObjectPtr<cUITalkbackNetObject> mTalkback;
+    tNetObjectPtr<cUITargetPAFLMixChannelControl> mTarget;
 };
 
 TEST_F(TalkbackAndPAFLTarget, TheTalkbackObjectLinksToTheSwitchTheReportAndEveryGroupName)

@@ -109,7 +109,7 @@ protected:
             setup.mHardware = &mHardware;
             // The surface's controls are not here: a link to them would wait.
             setup.mMakeLinks = false;
-            mBanks.reset(new cBankSwitcherManager(setup));
+            mBanks = MakeNetObject<cBankSwitcherManager>(setup);
             mBanks->InitialEnquiryComplete();
             for (const auto &peer :
                  std::vector<std::pair<const char *, UWORD>>{{QuickNameProtocol::MANAGER_NAME, 15},

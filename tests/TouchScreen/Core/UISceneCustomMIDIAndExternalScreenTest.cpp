@@ -3,6 +3,7 @@
 // and the surface's "External Screen Settings": lookups, the requests and
 // stores as the peers receive them, the replies as the screen receives
 // them, the refusals, and the settings both ways.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
 #include "QVTCommon/Protocol/SurfaceServicesProtocol.h"
 #include "TouchScreen/Core/UIExternalScreenNetObject.h"
@@ -86,7 +87,7 @@ protected:
     {
         {
             cSyscallPollLocker lock;
-            mObject = std::make_unique<cUISceneCustomMIDI>("Un UI Scene Custom MIDI", std::string());
+            mObject = MakeNetObject<cUISceneCustomMIDI>("Un UI Scene Custom MIDI", std::string());
         }
         mStrings = std::make_unique<cMIDIStrings>(*mObject);
     }
@@ -102,7 +103,7 @@ protected:
     std::unique_ptr<cCoreRunner> mCore;
     std::unique_ptr<cListener> mCustomMIDI;
     std::unique_ptr<cListener> mManager;
-    std::unique_ptr<cUISceneCustomMIDI> mObject;
+    tNetObjectPtr<cUISceneCustomMIDI> mObject;
     std::unique_ptr<cMIDIStrings> mStrings;
 };
 
@@ -288,7 +289,7 @@ protected:
         mCore = std::make_unique<cCoreRunner>();
         cSyscallPollLocker lock;
         mSettings = std::make_unique<cListener>(SurfaceServicesProtocol::EXTERNAL_SCREEN_NAME, 1);
-        mObject = std::make_unique<cUIExternalScreenNetObject>("Un UI External Screen", std::string());
+        mObject = MakeNetObject<cUIExternalScreenNetObject>("Un UI External Screen", std::string());
         mObject->CreateStaticAssignments();
     }
     void TearDown() override
@@ -311,7 +312,7 @@ protected:
 
     std::unique_ptr<cCoreRunner> mCore;
     std::unique_ptr<cListener> mSettings;
-    std::unique_ptr<cUIExternalScreenNetObject> mObject;
+    tNetObjectPtr<cUIExternalScreenNetObject> mObject;
 };
 
 TEST_F(ExternalScreen, ReportsAreTakenWithUnknownValuesAsZero)

@@ -3,6 +3,7 @@
 // what it is told: the links, the commands the buttons send, the state
 // reports and the control locking with its tick delays, the track skip,
 // and the time reports with their guards.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "TouchScreen/Core/USBAudioPage.h"
 #include "TouchScreen/Core/USBAudioTouchScreenNetObject.h"
 
@@ -114,8 +115,8 @@ protected:
             cSyscallPollLocker lock;
             mManager = std::make_unique<cListener>(USBAudioTestProtocol::MANAGER_NAME,
                                                    USBAudioTestProtocol::NUMBER_OF_PARAMETERS);
-            mObject = std::make_unique<cUSBAudioTouchScreenNetObject>("Un USBTouchScreenNetObject", std::string(),
-                                                                      &mPage, nullptr);
+            mObject = MakeNetObject<cUSBAudioTouchScreenNetObject>("Un USBTouchScreenNetObject", std::string(),
+                                                                   &mPage, nullptr);
             mObject->CreateStaticAssignments();
         }
         // Every link in place before the first report.
@@ -182,7 +183,7 @@ protected:
     std::unique_ptr<cCoreRunner> mCore;
     std::unique_ptr<cListener> mManager;
     cRecordingUSBAudioPage mPage;
-    std::unique_ptr<cUSBAudioTouchScreenNetObject> mObject;
+    tNetObjectPtr<cUSBAudioTouchScreenNetObject> mObject;
 };
 
 TEST_F(USBAudio, TheObjectIsLinkedToTheManagerBothWays)
@@ -379,10 +380,10 @@ TEST_F(USBAudio, ListsAndFormattingAndTheDiskFullFlag)
 
 TEST_F(USBAudio, WithoutAPageStatesAreTracedAndIgnored)
 {
-    std::unique_ptr<cUSBAudioTouchScreenNetObject> orphan;
+    tNetObjectPtr<cUSBAudioTouchScreenNetObject> orphan;
     {
         cSyscallPollLocker lock;
-        orphan = std::make_unique<cUSBAudioTouchScreenNetObject>("Orphan USB", std::string(), nullptr, nullptr);
+        orphan = MakeNetObject<cUSBAudioTouchScreenNetObject>("Orphan USB", std::string(), nullptr, nullptr);
     }
     cTraceCollector traces;
     orphan->ProcessAudioState(USB_AUDIO_PLAYING);

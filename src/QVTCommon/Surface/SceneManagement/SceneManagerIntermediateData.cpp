@@ -76,11 +76,7 @@ cSceneManagerIntermediateData::cSceneManagerIntermediateData(cSceneManagerInterm
     CreateAssignments();
 }
 
-cSceneManagerIntermediateData::~cSceneManagerIntermediateData()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cSceneManagerIntermediateData::~cSceneManagerIntermediateData() = default;
 
 bool cSceneManagerIntermediateData::CheckState(eState expected) const
 {

@@ -21,11 +21,7 @@ cStageBoxSceneManagerIntermediateData::cStageBoxSceneManagerIntermediateData(
                          SceneManagerIntermediateDataProtocol::P_POWER_UP_SCENE, true, true);
 }
 
-cStageBoxSceneManagerIntermediateData::~cStageBoxSceneManagerIntermediateData()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cStageBoxSceneManagerIntermediateData::~cStageBoxSceneManagerIntermediateData() = default;
 
 void cStageBoxSceneManagerIntermediateData::EntrypointMessage(cJTNetMessage &message)
 {

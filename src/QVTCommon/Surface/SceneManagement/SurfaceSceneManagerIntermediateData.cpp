@@ -14,11 +14,7 @@ cSurfaceSceneManagerIntermediateData::cSurfaceSceneManagerIntermediateData(
 {
 }
 
-cSurfaceSceneManagerIntermediateData::~cSurfaceSceneManagerIntermediateData()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cSurfaceSceneManagerIntermediateData::~cSurfaceSceneManagerIntermediateData() = default;
 
 // ---------------------------------------------------------------------------
 // Queued actions

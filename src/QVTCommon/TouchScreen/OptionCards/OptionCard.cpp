@@ -50,11 +50,7 @@ cOptionCard::cOptionCard(eOptionCardType type, UBYTE cardId, const char *name, U
     setObjectName(QString::fromLatin1(name));
 }
 
-cOptionCard::~cOptionCard()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cOptionCard::~cOptionCard() = default;
 
 QString cOptionCard::GetOptionCardName(eOptionCardType type, UBYTE cardId)
 {

@@ -152,10 +152,6 @@ cAudioSendReceivePointManager::cAudioSendReceivePointManager(const char *name, c
 
 cAudioSendReceivePointManager::~cAudioSendReceivePointManager()
 {
-    {
-        cSyscallPollLocker lock;
-        Unregister();
-    }
     for (std::vector<cAudioReceivePoint *> &points : mReceivePoints)
         for (cAudioReceivePoint *&point : points)
         {

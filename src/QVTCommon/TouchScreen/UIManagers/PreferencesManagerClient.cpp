@@ -20,11 +20,7 @@ cPreferencesManagerClient::cPreferencesManagerClient(const char *surfacePrefix)
     CreateAssignments();
 }
 
-cPreferencesManagerClient::~cPreferencesManagerClient()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cPreferencesManagerClient::~cPreferencesManagerClient() = default;
 
 void cPreferencesManagerClient::CreateAssignments()
 {

@@ -17,11 +17,7 @@ cSideChainSelectQObject::cSideChainSelectQObject(QObject *parent, const char *na
     qRegisterMetaType<sChannelStripKey>("sChannelStripKey");
 }
 
-cSideChainSelectQObject::~cSideChainSelectQObject()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cSideChainSelectQObject::~cSideChainSelectQObject() = default;
 
 void cSideChainSelectQObject::LinkToChannelSelector(bool compressor, const std::string &surfacePrefix)
 {

@@ -69,11 +69,7 @@ cSourceSelectorClient::cSourceSelectorClient(UBYTE selector, const char *objectN
     SetOuputDescriptionKey();
 }
 
-cSourceSelectorClient::~cSourceSelectorClient()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cSourceSelectorClient::~cSourceSelectorClient() = default;
 
 void cSourceSelectorClient::CreateAssignments(const char *rackPrefix)
 {

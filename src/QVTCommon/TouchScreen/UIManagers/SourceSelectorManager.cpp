@@ -13,7 +13,7 @@ cSourceSelectorManager::cSourceSelectorManager(const char *rackPrefix, cChannelM
     {
         char name[64];
         snprintf(name, sizeof(name), "Source Selector Client %d", n + 1);
-        mClients[size_t(n)] = std::make_unique<cSourceSelectorClient>(UBYTE(n), name, rackPrefix, channels);
+        mClients[size_t(n)] = MakeNetObject<cSourceSelectorClient>(UBYTE(n), name, rackPrefix, channels);
         cSourceSelectorClient *client = mClients[size_t(n)].get();
         connect(client, &cSourceSelectorClient::SourcesChanged, this, &cSourceSelectorManager::SourcesChanged);
         connect(client, &cSourceSelectorClient::OutputChanged, this, &cSourceSelectorManager::OutputChanged);
@@ -123,6 +123,6 @@ void cSourceSelectorManager::SetSourceChannelColour(int selector, int index, UBY
 
 void cSourceSelectorManager::NewMixerConfiguration(const sMixerConfigurationSettings &configuration)
 {
-    for (const std::unique_ptr<cSourceSelectorClient> &client : mClients)
+    for (const tNetObjectPtr<cSourceSelectorClient> &client : mClients)
         client->NewMixerConfiguration(configuration);
 }

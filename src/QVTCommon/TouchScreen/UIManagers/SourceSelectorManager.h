@@ -5,6 +5,7 @@
 // GUI thread.
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 
@@ -59,5 +60,5 @@ private:
     // Null, with a trace, for a number out of range.
     cSourceSelectorClient *Client(int selector) const;
 
-    std::array<std::unique_ptr<cSourceSelectorClient>, NUMBER_OF_SOURCE_SELECTORS> mClients;
+    std::array<tNetObjectPtr<cSourceSelectorClient>, NUMBER_OF_SOURCE_SELECTORS> mClients;
 };

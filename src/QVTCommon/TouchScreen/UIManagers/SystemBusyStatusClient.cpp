@@ -26,11 +26,7 @@ cSystemBusyStatusClient::cSystemBusyStatusClient(QObject *parent, const char *na
     connect(this, &cSystemBusyStatusClient::SetBusy, this, &cSystemBusyStatusClient::PrivateSetSystemBusy);
 }
 
-cSystemBusyStatusClient::~cSystemBusyStatusClient()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cSystemBusyStatusClient::~cSystemBusyStatusClient() = default;
 
 void cSystemBusyStatusClient::CreateAssignments(const char *rackPrefix)
 {

@@ -115,10 +115,6 @@ cUIBankSwitcherManager::cUIBankSwitcherManager(const char *name, const std::stri
 
 cUIBankSwitcherManager::~cUIBankSwitcherManager()
 {
-    {
-        cSyscallPollLocker lock;
-        Unregister();
-    }
     qDeleteAll(mAssigned);
     qDeleteAll(mVisible);
     qDeleteAll(mSpill);

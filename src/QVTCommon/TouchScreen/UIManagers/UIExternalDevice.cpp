@@ -74,11 +74,7 @@ cUIExternalDevice::cUIExternalDevice(UBYTE deviceIndex, const std::string &rackP
     CreateAssignments(rackPrefix);
 }
 
-cUIExternalDevice::~cUIExternalDevice()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cUIExternalDevice::~cUIExternalDevice() = default;
 
 void cUIExternalDevice::ConnectPrivateSignals()
 {

@@ -50,8 +50,8 @@ cUIExternalDeviceManager::cUIExternalDeviceManager(const std::string &rackPrefix
     qRegisterMetaType<UBYTE>("UBYTE");
     for (int n = 0; n < NUMBER_OF_DEVICES; ++n)
     {
-        mDevices[size_t(n)] = new cUIExternalDevice(UBYTE(n), rackPrefix);
-        connect(mDevices[size_t(n)], &cUIExternalDevice::AudioSourceChanged, this,
+        mDevices[size_t(n)] = MakeNetObject<cUIExternalDevice>(UBYTE(n), rackPrefix);
+        connect(mDevices[size_t(n)].get(), &cUIExternalDevice::AudioSourceChanged, this,
                 &cUIExternalDeviceManager::AudioSourceChanged);
     }
     connect(this, &cUIExternalDeviceManager::PrivateDevicesRegisteredUpdated, this,
@@ -65,12 +65,8 @@ cUIExternalDeviceManager::cUIExternalDeviceManager(const std::string &rackPrefix
 
 cUIExternalDeviceManager::~cUIExternalDeviceManager()
 {
-    cSyscallPollLocker lock;
-    for (cUIExternalDevice *&device : mDevices)
-    {
-        delete device;
-        device = nullptr;
-    }
+    for (tNetObjectPtr<cUIExternalDevice> &device : mDevices)
+        device.reset();
 }
 
 void cUIExternalDeviceManager::CreateAssignments(const std::string &rackPrefix)
@@ -197,7 +193,7 @@ cUIExternalDevice *cUIExternalDeviceManager::GetExternalDevice(UBYTE index) cons
         ERR_TRACE("Unknown External Device index: %d", int(index));
         return nullptr;
     }
-    return mDevices[index];
+    return mDevices[index].get();
 }
 
 bool cUIExternalDeviceManager::FindExternalDevice(const sAudioSource &source, cUIExternalDevice *&device,
@@ -211,7 +207,7 @@ bool cUIExternalDeviceManager::FindExternalDevice(const sAudioSource &source, cU
         for (UBYTE c = 0; c < cUIExternalDevice::NUMBER_OF_CHANNELS; ++c)
             if (mDevices[size_t(d)]->AudioSource(c).IsSameSource(source))
             {
-                device = mDevices[size_t(d)];
+                device = mDevices[size_t(d)].get();
                 deviceIndex = UBYTE(d);
                 channel = c;
                 return true;
@@ -221,6 +217,6 @@ bool cUIExternalDeviceManager::FindExternalDevice(const sAudioSource &source, cU
 
 void cUIExternalDeviceManager::PrintDiagnostics() const
 {
-    for (const cUIExternalDevice *device : mDevices)
+    for (const tNetObjectPtr<cUIExternalDevice> &device : mDevices)
         device->PrintDiagnostics();
 }

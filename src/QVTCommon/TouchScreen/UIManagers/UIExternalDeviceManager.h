@@ -13,6 +13,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/AudioSource.h"
 
 #include <QObject>
@@ -77,7 +78,7 @@ private:
     void CreateAssignments(const std::string &rackPrefix);
     void PostToSelf(UWORD method, const QByteArray &payload);
 
-    std::array<cUIExternalDevice *, NUMBER_OF_DEVICES> mDevices{};
+    std::array<tNetObjectPtr<cUIExternalDevice>, NUMBER_OF_DEVICES> mDevices;
     bool mDevicesRegistered = false;
     bool mDeviceCapacityExceeded = false;
     bool mShureSystemActive = false;

@@ -515,10 +515,8 @@ cUIManagerHolder::~cUIManagerHolder()
             DeleteHeld(which);
         for (tHeld which : LOCKED_BEFORE_COUNTERS)
             DeleteHeld(which);
-        delete mRackCounter;
-        mRackCounter = nullptr;
-        delete mSurfaceCounter;
-        mSurfaceCounter = nullptr;
+        mRackCounter.reset();
+        mSurfaceCounter.reset();
         for (tHeld which : LOCKED_AFTER_COUNTERS)
             DeleteHeld(which);
         DeleteHeld(HELD_SAFES_MODEL_MANAGER);
@@ -990,29 +988,24 @@ cNotificationPopupProxy *cUIManagerHolder::GetNotificationPopupProxy() const
 
 // ------------------------------------------------------ remote connection
 
-void cUIManagerHolder::ReplaceCounter(cNetworkConnectionCounter *&slot, cNetworkConnectionCounter *counter,
-                                      bool rack)
+void cUIManagerHolder::ReplaceCounter(tNetObjectPtr<cNetworkConnectionCounter> &slot,
+                                      tNetObjectPtr<cNetworkConnectionCounter> counter, bool rack)
 {
-    {
-        cSyscallPollLocker lock;
-        if (slot != counter)
-            delete slot;
-    }
-    slot = counter;
+    slot = std::move(counter);
     if (rack)
         emit VodAzuvNetworkConnectionCounterChanged();
     else
         emit SurfaceNetworkConnectionCounterChanged();
 }
 
-void cUIManagerHolder::SetVodAzuvNetworkConnectionCounter(cNetworkConnectionCounter *counter)
+void cUIManagerHolder::SetVodAzuvNetworkConnectionCounter(tNetObjectPtr<cNetworkConnectionCounter> counter)
 {
-    ReplaceCounter(mRackCounter, counter, true);
+    ReplaceCounter(mRackCounter, std::move(counter), true);
 }
 
-void cUIManagerHolder::SetSurfaceNetworkConnectionCounter(cNetworkConnectionCounter *counter)
+void cUIManagerHolder::SetSurfaceNetworkConnectionCounter(tNetObjectPtr<cNetworkConnectionCounter> counter)
 {
-    ReplaceCounter(mSurfaceCounter, counter, false);
+    ReplaceCounter(mSurfaceCounter, std::move(counter), false);
 }
 
 void cUIManagerHolder::EditorRemoteVodAzuvConnected()
@@ -1032,7 +1025,8 @@ void cUIManagerHolder::EditorRemoteVodAzuvConnected()
             return;
         }
         SetVodAzuvNetworkConnectionCounter(nullptr);
-        SetVodAzuvNetworkConnectionCounter(new cNetworkConnectionCounter(*rack, RACK_COUNTER_NAME, nullptr));
+        SetVodAzuvNetworkConnectionCounter(
+            MakeNetObject<cNetworkConnectionCounter>(*rack, RACK_COUNTER_NAME, nullptr));
         address = QString::fromStdString(rack->GetNetworkSettings().mIPAddress);
     }
     if (cDateTimeNTPClient *clock = GetDateTimeNTPClient())
@@ -1083,7 +1077,8 @@ void cUIManagerHolder::EditorRemoteSurfaceConnected()
         return;
     }
     SetSurfaceNetworkConnectionCounter(nullptr);
-    SetSurfaceNetworkConnectionCounter(new cNetworkConnectionCounter(*surface, SURFACE_COUNTER_NAME, nullptr));
+    SetSurfaceNetworkConnectionCounter(
+        MakeNetObject<cNetworkConnectionCounter>(*surface, SURFACE_COUNTER_NAME, nullptr));
     ReplaceNetworkSettings(mSurfaceNetworkSettings, false);
 }
 

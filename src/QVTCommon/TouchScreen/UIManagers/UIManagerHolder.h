@@ -18,6 +18,7 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
 #include "QVTCommon/TouchScreen/UIManagers/NotificationLookAndFeel.h"
 
@@ -312,12 +313,12 @@ public:
     const sNotificationLookAndFeel &GetUpdatingLookAndFeel() const { return mUpdatingLookAndFeel; }
 
     // The editor's remote-connection objects; null while not linked.
-    cNetworkConnectionCounter *GetVodAzuvNetworkConnectionCounter() const { return mRackCounter; }
-    cNetworkConnectionCounter *GetSurfaceNetworkConnectionCounter() const { return mSurfaceCounter; }
+    cNetworkConnectionCounter *GetVodAzuvNetworkConnectionCounter() const { return mRackCounter.get(); }
+    cNetworkConnectionCounter *GetSurfaceNetworkConnectionCounter() const { return mSurfaceCounter.get(); }
     // Take ownership of the new counter; the old one is deleted under the
     // dispatch lock.
-    void SetVodAzuvNetworkConnectionCounter(cNetworkConnectionCounter *counter);
-    void SetSurfaceNetworkConnectionCounter(cNetworkConnectionCounter *counter);
+    void SetVodAzuvNetworkConnectionCounter(tNetObjectPtr<cNetworkConnectionCounter> counter);
+    void SetSurfaceNetworkConnectionCounter(tNetObjectPtr<cNetworkConnectionCounter> counter);
     bool IsEditorRemoteVodAzuvConnected() const { return mEditorRemoteRackConnected; }
     // The connected units' network settings; null while not connected.
     cUINetworkSettingsManager *GetVodAzuvNetworkSettingsManager() const { return mRackNetworkSettings; }
@@ -396,7 +397,8 @@ private:
     void TakeUpRemoteConnection();
     // The left half of a stereo pair, the channel itself otherwise.
     cChannel *LeftHalf(cChannel *channel) const;
-    void ReplaceCounter(cNetworkConnectionCounter *&slot, cNetworkConnectionCounter *counter, bool rack);
+    void ReplaceCounter(tNetObjectPtr<cNetworkConnectionCounter> &slot,
+                        tNetObjectPtr<cNetworkConnectionCounter> counter, bool rack);
     // Remakes the unit's network settings manager for the remote unit now
     // connected (none without one).
     void ReplaceNetworkSettings(cUINetworkSettingsManager *&slot, bool rack);
@@ -411,8 +413,8 @@ private:
     cNotificationWidgetState *mNotificationWidgetState = nullptr;
     sNotificationLookAndFeel mPreviewLookAndFeel;
     sNotificationLookAndFeel mUpdatingLookAndFeel;
-    cNetworkConnectionCounter *mRackCounter = nullptr;
-    cNetworkConnectionCounter *mSurfaceCounter = nullptr;
+    tNetObjectPtr<cNetworkConnectionCounter> mRackCounter;
+    tNetObjectPtr<cNetworkConnectionCounter> mSurfaceCounter;
     bool mEditorRemoteRackConnected = false;
     cUINetworkSettingsManager *mRackNetworkSettings = nullptr;   // a child of the holder
     cUINetworkSettingsManager *mSurfaceNetworkSettings = nullptr; // a child of the holder

@@ -1,5 +1,6 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
@@ -88,9 +89,8 @@ cUIOptionCardManager::cUIOptionCardManager(const std::string &rackPrefix, const 
 
 cUIOptionCardManager::~cUIOptionCardManager()
 {
-    cSyscallPollLocker lock;
     for (QPointer<cOptionCard> &card : mCards)
-        delete card.data();
+        sNetObjectDeleter()(card.data());
 }
 
 void cUIOptionCardManager::EntrypointMessage(cJTNetMessage &message)
@@ -151,8 +151,7 @@ void cUIOptionCardManager::OptionCardIDReceived(UBYTE Port, UBYTE OptionCardID)
         cOptionCard *old = card;
         // The old model gives up its name first: the new one of the same
         // name would otherwise be refused.
-        if (old != nullptr)
-            old->Unregister();
+        LeaveRouter(old);
         card = MakeCard(Port, OptionCardID);
         mCards[Port] = card;
         if (auto *zorvane = qobject_cast<cZorvaneOptionCard *>(card))

@@ -12,11 +12,7 @@ cUISetupSwitchManager::cUISetupSwitchManager(const char *name) : QObject(nullptr
 {
 }
 
-cUISetupSwitchManager::~cUISetupSwitchManager()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cUISetupSwitchManager::~cUISetupSwitchManager() = default;
 
 void cUISetupSwitchManager::InitialEnquiryComplete()
 {

@@ -26,11 +26,7 @@ cUIUserProfileManager::cUIUserProfileManager(const char *rackPrefix, const char 
     CreateStaticAssignments();
 }
 
-cUIUserProfileManager::~cUIUserProfileManager()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cUIUserProfileManager::~cUIUserProfileManager() = default;
 
 void cUIUserProfileManager::CreateStaticAssignments()
 {

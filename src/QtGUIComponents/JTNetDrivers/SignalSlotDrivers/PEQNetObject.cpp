@@ -33,11 +33,7 @@ cPEQNetObject::cPEQNetObject(QObject *parent, const char *name, UBYTE numberOfBa
 {
 }
 
-cPEQNetObject::~cPEQNetObject()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cPEQNetObject::~cPEQNetObject() = default;
 
 UWORD cPEQNetObject::ParameterOf(eBlock block, UBYTE band) const
 {

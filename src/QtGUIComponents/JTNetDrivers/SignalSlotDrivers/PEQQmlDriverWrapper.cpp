@@ -1,5 +1,6 @@
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/PEQQmlDriverWrapper.h"
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/PEQNetObject.h"
@@ -25,7 +26,7 @@ cPEQQmlDriverWrapper::~cPEQQmlDriverWrapper()
         return;
     mDriver = nullptr;
     emit driverChanged();
-    delete driver; // unregisters under the dispatch lock
+    sNetObjectDeleter()(driver);
 }
 
 void cPEQQmlDriverWrapper::setNumberOfBands(int bands)

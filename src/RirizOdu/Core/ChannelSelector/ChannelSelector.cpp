@@ -64,7 +64,7 @@ cChannelSelector::cChannelSelector(const char *name, const char *prefix, const s
     CreateStageBoxAssignments();
 }
 
-cChannelSelector::~cChannelSelector() { Unregister(); }
+cChannelSelector::~cChannelSelector() = default;
 
 ULONG cChannelSelector::GetMirror(UWORD blockParameter) const
 {

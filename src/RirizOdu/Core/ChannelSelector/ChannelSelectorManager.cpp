@@ -16,7 +16,7 @@ cChannelSelectorManager::cChannelSelectorManager(const sChannelSelectorRack &rac
 
 cChannelSelectorManager::~cChannelSelectorManager()
 {
-    for (std::unique_ptr<cChannelSelector> &selector : mSelectors)
+    for (tNetObjectPtr<cChannelSelector> &selector : mSelectors)
         selector.reset();
 }
 
@@ -24,7 +24,7 @@ void cChannelSelectorManager::CreateSelector(int slot)
 {
     char name[OBJECT_PATH_SIZE];
     std::snprintf(name, sizeof name, ChannelSelectorProtocol::SELECTOR_NAME_FORMAT, slot + 1);
-    mSelectors[slot] = std::make_unique<cChannelSelector>(name, "", mRack);
+    mSelectors[slot] = MakeNetObject<cChannelSelector>(name, "", mRack);
 }
 
 cChannelSelector *cChannelSelectorManager::GetSelector(int slot) const
@@ -74,7 +74,7 @@ void cChannelSelectorManager::ConnectionTerminated(UWORD connectionId, bool lost
 
 template <typename F> void cChannelSelectorManager::ForEachSelector(F &&call)
 {
-    for (std::unique_ptr<cChannelSelector> &selector : mSelectors)
+    for (tNetObjectPtr<cChannelSelector> &selector : mSelectors)
         if (selector)
             call(*selector);
 }

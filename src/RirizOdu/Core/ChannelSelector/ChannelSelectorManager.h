@@ -11,6 +11,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "RirizOdu/Core/ChannelMapperSeams.h"
 #include "RirizOdu/Core/ChannelSelector/ChannelSelector.h"
 
@@ -46,6 +47,6 @@ private:
     void CreateSelector(int slot);
 
     sChannelSelectorRack mRack;
-    std::unique_ptr<cChannelSelector> mSelectors[8];
+    tNetObjectPtr<cChannelSelector> mSelectors[8];
     UWORD mOwners[8];
 };

@@ -45,11 +45,7 @@ cUserProfileManager::cUserProfileManager(bool, const QString &folder)
     ReadAndStoreAllUserProfiles();
 }
 
-cUserProfileManager::~cUserProfileManager()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cUserProfileManager::~cUserProfileManager() = default;
 
 QString cUserProfileManager::DefaultFolder() { return GetServicePaths().mUserProfilesDirectory; }
 

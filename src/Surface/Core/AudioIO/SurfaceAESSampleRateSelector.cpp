@@ -21,7 +21,7 @@ cSurfaceAESSampleRateSelectorDriver::cSurfaceAESSampleRateSelectorDriver(cUSBMan
                                                                          cNonVolatileStorageManager &storage)
     : cUSBDriverBase(link)
 {
-    mSelector = std::make_unique<cSurfaceAESSampleRateSelector>(storage, this);
+    mSelector = MakeNetObject<cSurfaceAESSampleRateSelector>(storage, this);
     AddDriver(USB_ORDER, USB_PERIOD);
 }
 

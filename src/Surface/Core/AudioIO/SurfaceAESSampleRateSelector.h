@@ -7,6 +7,7 @@
 // Create and delete under the dispatch lock; dispatch thread only.
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/SurfaceAESSampleRateProtocol.h"
 #include "QVTCommon/StoredSelectorObject.h"
 #include "QVTCommon/USBManager.h"
@@ -47,5 +48,5 @@ public:
 private:
     bool mChanged = false;
     UBYTE mConfigByte = 0;
-    std::unique_ptr<cSurfaceAESSampleRateSelector> mSelector;
+    tNetObjectPtr<cSurfaceAESSampleRateSelector> mSelector;
 };

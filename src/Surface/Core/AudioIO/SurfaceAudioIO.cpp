@@ -98,8 +98,8 @@ void cSurfaceAudioIO::CreateZorvaneDriver(unsigned long long macAddress,
                                           std::function<void(int, int)> farEndChanged)
 {
     if (!mZorvane)
-        mZorvane = std::make_unique<cSurfaceZorvaneDriver>(mAudioLink, ZORVANE_VALUE, macAddress, ZORVANE_STATUS_NAME,
-                                                           ZORVANE_ID_NAME, std::move(farEndChanged));
+        mZorvane = MakeNetObject<cSurfaceZorvaneDriver>(mAudioLink, ZORVANE_VALUE, macAddress, ZORVANE_STATUS_NAME,
+                                                        ZORVANE_ID_NAME, std::move(farEndChanged));
 }
 
 void cSurfaceAudioIO::CreateClocks(const std::string &rackPrefix, int zorvaneConnection)
@@ -110,7 +110,7 @@ void cSurfaceAudioIO::CreateClocks(const std::string &rackPrefix, int zorvaneCon
     mWordClockOut = std::make_unique<cSurfaceWordClockOutSelectorDriver>(mAudioLink, rackPrefix);
     if (mAudioLink != nullptr)
         mWordClockBNC =
-            std::make_unique<cWordClockBNCController>(*mAudioLink, WORD_CLOCK_BNC_NAME, WORD_CLOCK_BNC_PIN, mStorage);
+            MakeNetObject<cWordClockBNCController>(*mAudioLink, WORD_CLOCK_BNC_NAME, WORD_CLOCK_BNC_PIN, mStorage);
 }
 
 void cSurfaceAudioIO::FarEndZorvaneIdChanged(int connection)

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "JTNet/Core/NetObjectPtr.h"
 
 #include <functional>
 #include <memory>
@@ -104,6 +105,6 @@ private:
     std::unique_ptr<sStrondLink> mLinks[NUMBER_OF_LINKS];
     std::unique_ptr<cSurfaceClockSourceSelectorDriver> mClockSource;
     std::unique_ptr<cSurfaceWordClockOutSelectorDriver> mWordClockOut;
-    std::unique_ptr<cWordClockBNCController> mWordClockBNC;
-    std::unique_ptr<cSurfaceZorvaneDriver> mZorvane;
+    tNetObjectPtr<cWordClockBNCController> mWordClockBNC;
+    tNetObjectPtr<cSurfaceZorvaneDriver> mZorvane;
 };

@@ -16,11 +16,7 @@ cSurfaceClockFollower::cSurfaceClockFollower(const char *name, const std::string
     RequestParameterLink(rackSource, PARAMETER_BASE, name, PARAMETER_BASE, true, false);
 }
 
-cSurfaceClockFollower::~cSurfaceClockFollower()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cSurfaceClockFollower::~cSurfaceClockFollower() = default;
 
 void cSurfaceClockFollower::EntrypointMessage(cJTNetMessage &message)
 {
@@ -46,7 +42,7 @@ cSurfaceClockSourceSelectorDriver::cSurfaceClockSourceSelectorDriver(cUSBManager
     : cUSBDriverBase(link)
     , mZorvaneConnection(zorvaneConnection)
 {
-    mSync = std::make_unique<cSurfaceClockFollower>(SYNC_NAME, rackPrefix + ClockSourceProtocol::RACK_SOURCE_NAME,
+    mSync = MakeNetObject<cSurfaceClockFollower>(SYNC_NAME, rackPrefix + ClockSourceProtocol::RACK_SOURCE_NAME,
                                                     [this](UBYTE source) { SetClkConfigByte(source); });
     mPLLStatusDriver = std::make_unique<cSurfacePLLStatusDriver>();
     AddDriver(USB_ORDER, USB_PERIOD);
@@ -139,7 +135,7 @@ cSurfaceWordClockOutSelectorDriver::cSurfaceWordClockOutSelectorDriver(cUSBManag
     : cUSBDriverBase(link)
 {
     mSync =
-        std::make_unique<cSurfaceClockFollower>(SYNC_NAME, rackPrefix + WordClockOutProtocol::RACK_WORD_CLOCK_OUT_NAME,
+        MakeNetObject<cSurfaceClockFollower>(SYNC_NAME, rackPrefix + WordClockOutProtocol::RACK_WORD_CLOCK_OUT_NAME,
                                                 [this](UBYTE rate) { SetWordClkOutConfigByte(rate); });
     AddDriver(USB_ORDER, USB_PERIOD);
 }

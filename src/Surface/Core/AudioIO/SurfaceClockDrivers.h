@@ -11,6 +11,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/SwitchBaseDriver.h"
 #include "QVTCommon/Protocol/ClockSourceProtocol.h"
 #include "QVTCommon/USBManager.h"
@@ -72,7 +73,7 @@ private:
     void SetFSyncSel();
 
     mutable std::recursive_mutex mLock;
-    std::unique_ptr<cSurfaceClockFollower> mSync;
+    tNetObjectPtr<cSurfaceClockFollower> mSync;
     std::unique_ptr<cSurfacePLLStatusDriver> mPLLStatusDriver;
     int mClockSource = 0;
     int mZorvaneConnection;
@@ -97,7 +98,7 @@ public:
     UBYTE GetSelection() const { return mSelection; }
 
 private:
-    std::unique_ptr<cSurfaceClockFollower> mSync;
+    tNetObjectPtr<cSurfaceClockFollower> mSync;
     bool mSelectionPending = false;
     UBYTE mSelection = 0;
 };

@@ -25,7 +25,7 @@ cSurfaceDigitalInputDriver::cSurfaceDigitalInputDriver(cSurfaceMicPreDriver *mic
     : mMicPre(micPre)
 {
     for (int n = 0; n < NUMBER_OF_INPUTS; ++n)
-        mInputs[n] = std::make_unique<cPX40DigitalInput>(
+        mInputs[n] = MakeNetObject<cPX40DigitalInput>(
             storage, this, UWORD(n),
             SurfaceDigitalIODriversDetail::NumberedPairName(IOObjectNames::SURFACE_LOCAL_DIGITAL_INPUT, n + 1).c_str());
 }
@@ -63,7 +63,7 @@ cSurfaceStrondDigitalInputDriver::cSurfaceStrondDigitalInputDriver(cStrondDriver
 {
     mInputs.resize(channels / 2);
     for (UWORD k = 0; k < channels / 2; ++k)
-        mInputs[k] = std::make_unique<cPX40DigitalInput>(
+        mInputs[k] = MakeNetObject<cPX40DigitalInput>(
             storage, this, k, SurfaceDigitalIODriversDetail::NumberedPairName(nameFormat, k + 1).c_str());
 }
 
@@ -96,7 +96,7 @@ cSurfaceStrondDigitalOutputDriver::cSurfaceStrondDigitalOutputDriver(cStrondDriv
 {
     mOutputs.resize(channels / 2);
     for (UWORD k = 0; k < channels / 2; ++k)
-        mOutputs[k] = std::make_unique<cPX40DigitalOutput>(
+        mOutputs[k] = MakeNetObject<cPX40DigitalOutput>(
             storage, this, k, SurfaceDigitalIODriversDetail::NumberedPairName(nameFormat, k + 1).c_str());
 }
 

@@ -7,6 +7,7 @@
 // Create and delete under the dispatch lock; dispatch thread only.
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/PX40DigitalIO.h"
 
 #include <memory>
@@ -27,7 +28,7 @@ public:
 
 private:
     cSurfaceMicPreDriver *mMicPre;
-    std::unique_ptr<cPX40DigitalInput> mInputs[NUMBER_OF_INPUTS];
+    tNetObjectPtr<cPX40DigitalInput> mInputs[NUMBER_OF_INPUTS];
 };
 
 class cSurfaceStrondDigitalInputDriver : public cDigitalInputDriverBase
@@ -42,7 +43,7 @@ public:
 
 private:
     cStrondDriverBase *mLinkDriver;
-    std::vector<std::unique_ptr<cPX40DigitalInput>> mInputs;
+    std::vector<tNetObjectPtr<cPX40DigitalInput>> mInputs;
 };
 
 class cSurfaceStrondDigitalOutputDriver : public cDigitalOutputDriverBase
@@ -57,5 +58,5 @@ public:
 
 private:
     cStrondDriverBase *mLinkDriver;
-    std::vector<std::unique_ptr<cPX40DigitalOutput>> mOutputs;
+    std::vector<tNetObjectPtr<cPX40DigitalOutput>> mOutputs;
 };

@@ -18,11 +18,7 @@ cSurfaceDigitalSampleRateController::cSurfaceDigitalSampleRateController(cSurfac
     CreateAssignments();
 }
 
-cSurfaceDigitalSampleRateController::~cSurfaceDigitalSampleRateController()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cSurfaceDigitalSampleRateController::~cSurfaceDigitalSampleRateController() = default;
 
 void cSurfaceDigitalSampleRateController::CreateAssignments()
 {
@@ -51,7 +47,7 @@ cSurfaceMicPreDriver::cSurfaceMicPreDriver(cUSBManager *link, cNonVolatileStorag
     : cAnalogueInputDriverBase(link)
     , mChannelMapper(mapper)
 {
-    mSampleRateController = std::make_unique<cSurfaceDigitalSampleRateController>(this);
+    mSampleRateController = MakeNetObject<cSurfaceDigitalSampleRateController>(this);
     const sPreampGainRow &zero = PreampGainTable::Row(0);
     for (int n = 0; n < NUMBER_OF_INPUTS; ++n)
     {
@@ -59,7 +55,7 @@ cSurfaceMicPreDriver::cSurfaceMicPreDriver(cUSBManager *link, cNonVolatileStorag
         mTrims[n] = zero.mTrim;
         char name[64];
         std::snprintf(name, sizeof(name), IOObjectNames::SURFACE_LOCAL_ANALOGUE_INPUT, n + 1);
-        mAnalogueInputs[n] = std::make_unique<cAnalogueInput>(storage, this, UWORD(n), name);
+        mAnalogueInputs[n] = MakeNetObject<cAnalogueInput>(storage, this, UWORD(n), name);
     }
     mChanged = true;
     AddDriver(USB_ORDER, USB_PERIOD);

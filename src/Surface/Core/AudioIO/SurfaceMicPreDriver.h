@@ -8,6 +8,7 @@
 // Create and delete under the dispatch lock; dispatch thread only.
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/AnalogueInput.h"
 
 #include <memory>
@@ -68,9 +69,9 @@ private:
     void SetSRCBit(UBYTE bit, bool enable);
     void SetPadPhantomBit(UWORD input, int bit, bool on);
 
-    std::unique_ptr<cSurfaceDigitalSampleRateController> mSampleRateController;
+    tNetObjectPtr<cSurfaceDigitalSampleRateController> mSampleRateController;
     cSurfaceChannelMapper *mChannelMapper;
-    std::unique_ptr<cAnalogueInput> mAnalogueInputs[NUMBER_OF_INPUTS];
+    tNetObjectPtr<cAnalogueInput> mAnalogueInputs[NUMBER_OF_INPUTS];
     UBYTE mSRCDisable = 0;
     UBYTE mGainCodes[NUMBER_OF_INPUTS] = {};
     UBYTE mPadPhantom[2] = {0xAA, 0xAA};

@@ -28,7 +28,7 @@ cSurfaceStrondAnalogueInputDriver::cSurfaceStrondAnalogueInputDriver(cStrondDriv
         mDeluxe[i] = mLinkDriver->IsDeluxeMixPre(UBYTE(i));
         char name[96];
         std::snprintf(name, sizeof(name), nameFormat, i + 1);
-        mAnalogueInputs[i] = std::make_unique<cAnalogueInput>(storage, this, i, name);
+        mAnalogueInputs[i] = MakeNetObject<cAnalogueInput>(storage, this, i, name);
     }
 }
 

@@ -7,6 +7,7 @@
 // Create and delete under the dispatch lock; dispatch thread only.
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/AnalogueInput.h"
 
 #include <memory>
@@ -50,7 +51,7 @@ private:
     UWORD mNumberOfInputs;
     bool mPortBLink;
     UBYTE mSlotIndex;
-    std::vector<std::unique_ptr<cAnalogueInput>> mAnalogueInputs;
+    std::vector<tNetObjectPtr<cAnalogueInput>> mAnalogueInputs;
     std::vector<GAIN> mGains;
     std::vector<GAIN> mTrims;
     std::vector<bool> mDeluxe;

@@ -15,11 +15,7 @@ cSurfaceZorvaneDriver::cSurfaceZorvaneDriver(cUSBManager *link, UBYTE value, uns
 {
 }
 
-cSurfaceZorvaneDriver::~cSurfaceZorvaneDriver()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cSurfaceZorvaneDriver::~cSurfaceZorvaneDriver() = default;
 
 void cSurfaceZorvaneDriver::ActionTick()
 {

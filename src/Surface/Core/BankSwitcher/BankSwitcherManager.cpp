@@ -129,7 +129,6 @@ cBankSwitcherManager::cBankSwitcherManager(const sSetup &setup)
 
 cBankSwitcherManager::~cBankSwitcherManager()
 {
-    Unregister();
     if (mSetup.mChannels != nullptr)
     {
         mSetup.mChannels->SetSurfaceSettings(nullptr);

@@ -26,7 +26,7 @@ cSurfaceChannelMapper::cSurfaceChannelMapper(cNonVolatileStorageManager &storage
                                              cStrondStatusManager **ioPortStatus)
     : mStrondStatusManager(strondStatus)
     , mIOPortStatusManagers(ioPortStatus)
-    , mOutputPolarity(std::make_unique<cSurfaceOutputPolarity>(IOObjectNames::SURFACE_OUTPUT_POLARITY, storage, this))
+    , mOutputPolarity(MakeNetObject<cSurfaceOutputPolarity>(IOObjectNames::SURFACE_OUTPUT_POLARITY, storage, this))
 {
     mPolarities.mLocalOutputs = mOutputPolarity->GetLocalOutputs();
     mPolarities.mStrondOutputs = mOutputPolarity->GetStrondOutputs();

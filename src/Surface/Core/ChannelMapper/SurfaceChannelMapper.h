@@ -9,6 +9,7 @@
 // the coefficients have a recursive mutex each, never held together.
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/RouterImage.h"
 #include "QVTCommon/StrondTrimReset.h"
 
@@ -137,5 +138,5 @@ private:
     bool mGainToCoefficientMissingTraced = false;
     cStrondStatusManager *mStrondStatusManager;
     cStrondStatusManager **mIOPortStatusManagers;
-    std::unique_ptr<cSurfaceOutputPolarity> mOutputPolarity;
+    tNetObjectPtr<cSurfaceOutputPolarity> mOutputPolarity;
 };

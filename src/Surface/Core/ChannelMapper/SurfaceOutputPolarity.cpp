@@ -49,11 +49,7 @@ cSurfaceOutputPolarity::cSurfaceOutputPolarity(const char *name, cNonVolatileSto
     }
 }
 
-cSurfaceOutputPolarity::~cSurfaceOutputPolarity()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cSurfaceOutputPolarity::~cSurfaceOutputPolarity() = default;
 
 void cSurfaceOutputPolarity::SetRecallFilter(bool filter) { mRecallFilters.fill(filter); }
 

@@ -50,7 +50,7 @@ cChannelMapperDiscovery::cChannelMapperDiscovery(const char *name, const std::st
     CreateAssignments(rackPrefix);
 }
 
-cChannelMapperDiscovery::~cChannelMapperDiscovery() { Unregister(); }
+cChannelMapperDiscovery::~cChannelMapperDiscovery() = default;
 
 void cChannelMapperDiscovery::BuildTables()
 {

@@ -16,7 +16,7 @@ cKX6200ChannelMapperDiscovery::cKX6200ChannelMapperDiscovery(const char *name, c
 {
 }
 
-cKX6200ChannelMapperDiscovery::~cKX6200ChannelMapperDiscovery() { Unregister(); }
+cKX6200ChannelMapperDiscovery::~cKX6200ChannelMapperDiscovery() = default;
 
 std::string cKX6200ChannelMapperDiscovery::SurfaceSocketObjectName(UWORD socket)
 {

@@ -77,7 +77,7 @@ bool IsAESCard(UBYTE id) { return id == 29 || id == 30 || id == 31; }
 
 cChannelSelectorLite::cChannelSelectorLite(const char *name, const sChannelSelectorLiteSetup &setup)
     : cNetObject(name, ChannelSelectorProtocol::NUMBER_OF_SURFACE_PARAMETERS), mSetup(setup),
-      mVisibilityActuator(std::make_unique<cProcessingSurfaceVisibilityActuator>(setup.mSwitches, setup.mRotaries)),
+      mVisibilityActuator(MakeNetObject<cProcessingSurfaceVisibilityActuator>(setup.mSwitches, setup.mRotaries)),
       mVisibilityManager(std::make_unique<cProcessingSurfaceVisibilityManager>(
           mVisibilityActuator.get(), dynamic_cast<cChannelMapperDiscovery *>(setup.mChannelMapper),
           setup.mPreampOptions)),

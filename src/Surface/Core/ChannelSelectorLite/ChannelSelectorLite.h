@@ -14,6 +14,7 @@
 
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/NetObject.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/AudioSource.h"
 #include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
@@ -111,7 +112,7 @@ private:
     sAudioSource ChannelSource(UBYTE type, UBYTE channel) const;
 
     sChannelSelectorLiteSetup mSetup;
-    std::unique_ptr<cProcessingSurfaceVisibilityActuator> mVisibilityActuator;
+    tNetObjectPtr<cProcessingSurfaceVisibilityActuator> mVisibilityActuator;
     std::unique_ptr<cProcessingSurfaceVisibilityManager> mVisibilityManager;
     sIPStereoConfigurationData mInputStereo;
     sMixerConfigurationSettings mMixerConfiguration;

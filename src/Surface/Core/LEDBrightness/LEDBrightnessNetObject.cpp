@@ -27,11 +27,7 @@ cLEDBrightnessNetObject::cLEDBrightnessNetObject(cLEDBrightnessUSBDriver &driver
     SetBrightnessArray();
 }
 
-cLEDBrightnessNetObject::~cLEDBrightnessNetObject()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cLEDBrightnessNetObject::~cLEDBrightnessNetObject() = default;
 
 void cLEDBrightnessNetObject::SetBrightnessArray()
 {

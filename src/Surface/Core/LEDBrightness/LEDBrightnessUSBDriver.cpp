@@ -17,7 +17,7 @@ cLEDBrightnessUSBDriver::cLEDBrightnessUSBDriver(cUSBManager *link, cNonVolatile
 {
     {
         cSyscallPollLocker lock;
-        mNetObject = new cLEDBrightnessNetObject(*this, storage);
+        mNetObject = MakeNetObject<cLEDBrightnessNetObject>(*this, storage);
     }
     LEDPWMEnable(true);
     AddDriver(USB_ORDER, USB_PERIOD);
@@ -31,11 +31,7 @@ cLEDBrightnessUSBDriver::~cLEDBrightnessUSBDriver()
         LEDPWMEnable(false);
         USBStart();
     }
-    {
-        cSyscallPollLocker lock;
-        delete mNetObject;
-        mNetObject = nullptr;
-    }
+    mNetObject.reset();
     RemoveDriver();
 }
 

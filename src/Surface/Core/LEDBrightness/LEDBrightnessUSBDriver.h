@@ -10,6 +10,7 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/USBManager.h"
 
 class cLEDBrightnessNetObject;
@@ -43,7 +44,7 @@ public:
     bool IsPWMEnabled() const { return mPWMEnabled; }
     bool IsPWMEnablePending() const { return mPWMEnablePending; }
     UWORD GetDutyCyclesPending() const { return mDutyCyclesPending; }
-    cLEDBrightnessNetObject *GetNetObject() const { return mNetObject; }
+    cLEDBrightnessNetObject *GetNetObject() const { return mNetObject.get(); }
 
 private:
     void WriteRecord(const UBYTE *record, int length);
@@ -52,5 +53,5 @@ private:
     UWORD mDutyCycles[NUMBER_OF_CHANNELS] = {};
     bool mPWMEnablePending = false;
     UWORD mDutyCyclesPending = 0;
-    cLEDBrightnessNetObject *mNetObject = nullptr;
+    tNetObjectPtr<cLEDBrightnessNetObject> mNetObject;
 };

@@ -49,11 +49,7 @@ cProcessingSurfaceVisibilityActuator::cProcessingSurfaceVisibilityActuator(cSwit
     }
 }
 
-cProcessingSurfaceVisibilityActuator::~cProcessingSurfaceVisibilityActuator()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cProcessingSurfaceVisibilityActuator::~cProcessingSurfaceVisibilityActuator() = default;
 
 void cProcessingSurfaceVisibilityActuator::CreateAssignments()
 {

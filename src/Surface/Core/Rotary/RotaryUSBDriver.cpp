@@ -112,7 +112,7 @@ cRotaryUSBDriver::cRotaryUSBDriver(const cSurfaceHardwareDiscoveryBase &hardware
         for (int strip = 0; strip < count; ++strip)
         {
             const std::string name = SurfaceObjectNames::ChannelRotary(strip + 1);
-            auto rotary = std::make_unique<cQVTMultiContinuousControllerDriver>(name.c_str(), CHANNEL_ROTARY_FUNCTIONS,
+            auto rotary = MakeNetObject<cQVTMultiContinuousControllerDriver>(name.c_str(), CHANNEL_ROTARY_FUNCTIONS,
                                                                                 ENCODER_FUNCTION_SWITCH, this, ids[strip]);
             rotary->SetRange(0, 0x6800, 0x9800, false);
             rotary->SetRange(1, 0, 74, false);
@@ -182,7 +182,7 @@ void cRotaryUSBDriver::CreatePEQFreqWidthForKXLSurfaces()
     for (int band = 0; band < NUMBER_OF_BANDS; ++band)
     {
         const sPEQBand &entry = BANDS[band];
-        auto rotary = std::make_unique<cQVTMultiContinuousControllerDriver>(
+        auto rotary = MakeNetObject<cQVTMultiContinuousControllerDriver>(
             SurfaceObjectNames::PEQFreqWidthRotary(band).c_str(), 2, WIDTH_SHIFT_SWITCH, this, entry.mCompactId);
         rotary->SetRange(FREQUENCY_FUNCTION, entry.mFrequencyMinimum, entry.mFrequencyMaximum, false);
         rotary->SetRange(WIDTH_FUNCTION, 0, WIDTH_MAXIMUM, false);

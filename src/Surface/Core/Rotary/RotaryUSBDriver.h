@@ -18,6 +18,7 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Surface/UnitTypes.h"
 #include "QVTCommon/USBManager.h"
@@ -131,11 +132,11 @@ private:
     cSwitchLEDUSBDriver *mSwitches;
     UBYTE mNumberOfChannelRotaries = 0;
     bool mCompact = false;
-    std::vector<std::unique_ptr<cQVTMultiContinuousControllerDriver>> mChannelRotaries;
+    std::vector<tNetObjectPtr<cQVTMultiContinuousControllerDriver>> mChannelRotaries;
     std::unique_ptr<cRotaryDriver> mProcessing[NUMBER_OF_PROCESSING_ROTARIES];
     std::unique_ptr<cRotaryDriver> mPEQFrequency[NUMBER_OF_BANDS];
     std::unique_ptr<cRotaryDriver> mPEQWidth[NUMBER_OF_BANDS];
-    std::unique_ptr<cQVTMultiContinuousControllerDriver> mPEQFrequencyWidth[NUMBER_OF_BANDS];
+    tNetObjectPtr<cQVTMultiContinuousControllerDriver> mPEQFrequencyWidth[NUMBER_OF_BANDS];
     std::unique_ptr<cRotaryWithDeltaDriver> mProcessingSoft[SOFT_ROTARIES_PER_SCREEN];
     std::unique_ptr<cRotaryWithDeltaAndInformWatchDriver> mProcessingTFT;
     std::unique_ptr<cRotaryWithDeltaDriver> mSettingsSoft[SOFT_ROTARIES_PER_SCREEN];

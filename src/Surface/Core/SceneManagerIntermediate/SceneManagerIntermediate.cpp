@@ -83,10 +83,10 @@ cSceneManagerIntermediate::cSceneManagerIntermediate(cNonVolatileStorageManager 
     mRawCueList.fill(SceneManagerIntermediateDetail::NONE);
     mAllowedCueList.fill(SceneManagerIntermediateDetail::NONE);
     ResetLocalUndoBackupInfo();
-    mRackData = std::make_unique<cStageBoxSceneManagerIntermediateData>(
+    mRackData = MakeNetObject<cStageBoxSceneManagerIntermediateData>(
         this, SceneManagerIntermediateDataProtocol::RACK_OBJECT_NAME, setup.mRackPrefix.c_str(),
         setup.mRackSceneManager.c_str());
-    mSurfaceData = std::make_unique<cSurfaceSceneManagerIntermediateData>(
+    mSurfaceData = MakeNetObject<cSurfaceSceneManagerIntermediateData>(
         this, SceneManagerIntermediateDataProtocol::SURFACE_OBJECT_NAME, "", setup.mSurfaceSceneManager.c_str());
     ReadCuelistFile(QString::fromLatin1(P::CURRENT_CUE_LIST_FILE), mRawCueList.data());
     BuildCueFileList();

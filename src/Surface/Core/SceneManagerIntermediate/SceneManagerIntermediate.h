@@ -11,6 +11,7 @@
 // which takes the dispatch lock itself, and PowerUpSceneIndex (any thread).
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/SeekObject.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/SceneManagerIntermediateProtocol.h"
@@ -263,8 +264,8 @@ private:
     void StartSyncUnlessRunning();
 
     cSceneManagerIntermediateOwner &mOwner;
-    std::unique_ptr<cStageBoxSceneManagerIntermediateData> mRackData;
-    std::unique_ptr<cSurfaceSceneManagerIntermediateData> mSurfaceData;
+    tNetObjectPtr<cStageBoxSceneManagerIntermediateData> mRackData;
+    tNetObjectPtr<cSurfaceSceneManagerIntermediateData> mSurfaceData;
     cSceneArchiverRestorer *mRestorers[2] = {nullptr, nullptr};
     QString mScenesFolder;
 

@@ -8,10 +8,7 @@ cArchiverRestorerSeekObjectBase::cArchiverRestorerSeekObjectBase(const char *nam
 {
 }
 
-cArchiverRestorerSeekObjectBase::~cArchiverRestorerSeekObjectBase()
-{
-    Unregister();
-}
+cArchiverRestorerSeekObjectBase::~cArchiverRestorerSeekObjectBase() = default;
 
 void cArchiverRestorerSeekObjectBase::FoundObject(const char * /*name*/, UWORD connectionId, UWORD handle)
 {

@@ -22,10 +22,7 @@ cFollowPanSettingsArchiverRestorer::cFollowPanSettingsArchiverRestorer(const std
     LinkToStagebox(rackPrefix);
 }
 
-cFollowPanSettingsArchiverRestorer::~cFollowPanSettingsArchiverRestorer()
-{
-    Unregister();
-}
+cFollowPanSettingsArchiverRestorer::~cFollowPanSettingsArchiverRestorer() = default;
 
 void cFollowPanSettingsArchiverRestorer::LinkToStagebox(const std::string &prefix)
 {

@@ -89,7 +89,4 @@ cMirrorArchiverRestorer::cMirrorArchiverRestorer(const char *name, UWORD numberO
 {
 }
 
-cMirrorArchiverRestorer::~cMirrorArchiverRestorer()
-{
-    Unregister();
-}
+cMirrorArchiverRestorer::~cMirrorArchiverRestorer() = default;

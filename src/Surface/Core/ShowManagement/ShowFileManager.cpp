@@ -1,5 +1,6 @@
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Surface/Core/ShowManagement/ConfigurationArchiverRestorers.h"
 #include "Surface/Core/ShowManagement/GainTrackingArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/RackPrefix.h"
@@ -27,6 +28,19 @@
 #include <QTextStream>
 
 namespace SFM = ShowFileManagerProtocol;
+
+namespace ShowFileManagerDetail
+{
+// Most restorers are net objects as well, and those leave the router before
+// any of their destructors runs; the rest are deleted plainly.
+void DeleteRestorer(cArchiverRestorerBase *restorer)
+{
+    if (auto *netObject = dynamic_cast<cNetObject *>(restorer))
+        sNetObjectDeleter()(netObject);
+    else
+        delete restorer;
+}
+} // namespace ShowFileManagerDetail
 
 const QString cShowFileManager::SHOW_FOLDER = QStringLiteral("Show");
 
@@ -72,8 +86,9 @@ cShowFileManager::~cShowFileManager()
 {
     mMixConfigurationRestorer.reset();
     mInputConfigurationRestorer.reset();
-    qDeleteAll(mMainRestorers);
-    qDeleteAll(mFinalRestorers);
+    for (QList<cArchiverRestorerBase *> *list : {&mMainRestorers, &mFinalRestorers})
+        for (cArchiverRestorerBase *restorer : *list)
+            ShowFileManagerDetail::DeleteRestorer(restorer);
     for (QList<cShow *> *list : {&mFactoryShows, &mUserShows, &mUSBShows, &mInternalShows})
         qDeleteAll(*list);
 }

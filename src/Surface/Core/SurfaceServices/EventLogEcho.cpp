@@ -9,11 +9,7 @@ cEventLogEcho::cEventLogEcho(const char *name)
 {
 }
 
-cEventLogEcho::~cEventLogEcho()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cEventLogEcho::~cEventLogEcho() = default;
 
 void cEventLogEcho::RequestSync()
 {

@@ -43,11 +43,7 @@ cSurfaceUserIdentification::cSurfaceUserIdentification(cSurfaceUserHandler *surf
     RequestParameterLink(SCENE_MANAGER_NAME, PARAMETER_BASE, OBJECT_NAME, PARAM_SCENE_RECALL, false, true);
 }
 
-cSurfaceUserIdentification::~cSurfaceUserIdentification()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cSurfaceUserIdentification::~cSurfaceUserIdentification() = default;
 
 // The region may sit on any byte boundary of the store.
 UWORD cSurfaceUserIdentification::ReadWord(int index) const

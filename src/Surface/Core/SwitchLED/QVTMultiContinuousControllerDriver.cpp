@@ -15,11 +15,7 @@ cQVTMultiContinuousControllerDriver::cQVTMultiContinuousControllerDriver(const c
     }
 }
 
-cQVTMultiContinuousControllerDriver::~cQVTMultiContinuousControllerDriver()
-{
-    // Out of the router before the children go with the base.
-    Unregister();
-}
+cQVTMultiContinuousControllerDriver::~cQVTMultiContinuousControllerDriver() = default;
 
 SBYTE cQVTMultiContinuousControllerDriver::GetRotaryDelta()
 {

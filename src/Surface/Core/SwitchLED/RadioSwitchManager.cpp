@@ -12,7 +12,7 @@ cRadioSwitchManager::cRadioSwitchManager(const char *name, const char *switchFor
     CreateAssignments();
 }
 
-cRadioSwitchManager::~cRadioSwitchManager() { Unregister(); }
+cRadioSwitchManager::~cRadioSwitchManager() = default;
 
 std::string cRadioSwitchManager::GetSwitchName(UBYTE index) const
 {

@@ -124,7 +124,7 @@ cLayerSwitchNetObject::cLayerSwitchNetObject(const char *name, cLayerSwitchDrive
 {
 }
 
-cLayerSwitchNetObject::~cLayerSwitchNetObject() { Unregister(); }
+cLayerSwitchNetObject::~cLayerSwitchNetObject() = default;
 
 void cLayerSwitchNetObject::ActionTick()
 {

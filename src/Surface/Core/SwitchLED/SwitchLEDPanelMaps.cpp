@@ -3,6 +3,7 @@
 // ones (L1800, L2800, L3800). Each row gives a control's position on the
 // three models of its family; a compact model places what it lacks on the
 // dummy position, which never reads a press and lights nothing.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Surface/Core/SwitchLED/SwitchLEDUSBDriver.h"
 
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
@@ -546,18 +547,18 @@ void cSwitchLEDUSBDriver::BuildPanelSwitches(const sSwitchLEDPanelSwitch *rows, 
             }
             break;
         case tSwitch::RADIO_GROUP:
-            AddRadioManager(std::make_unique<cRadioSwitchManager>(row.mName.Make().c_str(), row.mPattern, row.mCount));
+            AddRadioManager(MakeNetObject<cRadioSwitchManager>(row.mName.Make().c_str(), row.mPattern, row.mCount));
             ++mPanelCounts.mRadioGroups;
             break;
         case tSwitch::LAYER_GROUP:
-            AddRadioManager(std::make_unique<cRadioSwitchManager>(N::FaderBankRadioSwitchManager(row.mCount).c_str(),
+            AddRadioManager(MakeNetObject<cRadioSwitchManager>(N::FaderBankRadioSwitchManager(row.mCount).c_str(),
                                                                   N::FaderBankLayerSwitchFormat(row.mCount).c_str(),
                                                                   UBYTE(N::NUMBER_OF_LAYERS)));
             ++mPanelCounts.mRadioGroups;
             break;
         case tSwitch::ENCODER_GROUP:
         {
-            auto manager = std::make_unique<cRotaryFnRadioSwitchMgr>(row.mName.Make().c_str(), row.mPattern,
+            auto manager = MakeNetObject<cRotaryFnRadioSwitchMgr>(row.mName.Make().c_str(), row.mPattern,
                                                                      row.mCount);
             mEncoderFunctionManager = manager.get();
             AddRadioManager(std::move(manager));

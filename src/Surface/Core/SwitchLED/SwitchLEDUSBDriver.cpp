@@ -162,9 +162,9 @@ template <typename T> T *Find(const std::map<std::string, T *> &map, const std::
 
 // Owns the object and finds it by its name from now on (an empty name is
 // owned but not found).
-template <typename T>
-T *Keep(std::unique_ptr<T> object, const char *name, std::map<std::string, T *> &byName,
-        std::vector<std::unique_ptr<T>> &owned)
+template <typename T, typename tDeleter>
+T *Keep(std::unique_ptr<T, tDeleter> object, const char *name, std::map<std::string, T *> &byName,
+        std::vector<std::unique_ptr<T, tDeleter>> &owned)
 {
     T *raw = object.get();
     if (name != nullptr)
@@ -474,7 +474,7 @@ cSurfaceRGBLEDDriver *cSwitchLEDUSBDriver::AddRGBLED(std::unique_ptr<cSurfaceRGB
     return SwitchLEDUSBDriverDetail::Keep(std::move(driver), name, mRGBLEDsByName, mPanelRGBLEDs);
 }
 
-cRadioSwitchManager *cSwitchLEDUSBDriver::AddRadioManager(std::unique_ptr<cRadioSwitchManager> manager)
+cRadioSwitchManager *cSwitchLEDUSBDriver::AddRadioManager(tNetObjectPtr<cRadioSwitchManager> manager)
 {
     const char *name = manager->GetName();
     return SwitchLEDUSBDriverDetail::Keep(std::move(manager), name, mRadioManagersByName, mRadioManagers);

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/LCDBacklightColours.h"
 #include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
 #include "QVTCommon/USBManager.h"
@@ -212,7 +213,7 @@ private:
     cSwitchDriver *AddSwitch(std::unique_ptr<cSwitchDriver> driver);
     cSurfaceLEDDriver *AddLED(std::unique_ptr<cSurfaceLEDDriver> driver);
     cSurfaceRGBLEDDriver *AddRGBLED(std::unique_ptr<cSurfaceRGBLEDDriver> driver);
-    cRadioSwitchManager *AddRadioManager(std::unique_ptr<cRadioSwitchManager> manager);
+    cRadioSwitchManager *AddRadioManager(tNetObjectPtr<cRadioSwitchManager> manager);
     void SetSwitchEnabled(const char *name, bool enabled);
 
     const cSurfaceHardwareDiscoveryBase &mHardware;
@@ -238,7 +239,7 @@ private:
     std::vector<std::unique_ptr<cSwitchDriver>> mPanelSwitches;
     std::vector<std::unique_ptr<cSurfaceLEDDriver>> mPanelLEDs;
     std::vector<std::unique_ptr<cSurfaceRGBLEDDriver>> mPanelRGBLEDs;
-    std::vector<std::unique_ptr<cRadioSwitchManager>> mRadioManagers;
+    std::vector<tNetObjectPtr<cRadioSwitchManager>> mRadioManagers;
     cRotaryFnRadioSwitchMgr *mEncoderFunctionManager = nullptr;
     sPanelCounts mPanelCounts;
 

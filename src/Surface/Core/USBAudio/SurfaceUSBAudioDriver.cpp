@@ -52,7 +52,7 @@ cSurfaceUSBAudioDriver::cSurfaceUSBAudioDriver(cUSBManager *link, const QString 
     , mFormatProgress(std::make_unique<sFormatProgress>())
 {
     mRecordingInfo->mName = mRecordingName;
-    mNetObject = std::make_unique<cUSBAudioSurfaceNetObject>(USBAudioProtocol::MANAGER_NAME, this, playbackModeFile);
+    mNetObject = MakeNetObject<cUSBAudioSurfaceNetObject>(USBAudioProtocol::MANAGER_NAME, this, playbackModeFile);
     AddDriver(USB_ORDER, USB_PERIOD);
 }
 

@@ -12,6 +12,7 @@
 // Dispatch thread; no lock of its own.
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/USBAudioProtocol.h"
 #include "QVTCommon/USBManager.h"
 #include "Surface/Core/USBAudio/USBAudioRecords.h"
@@ -149,5 +150,5 @@ private:
     // A name read that found another command pending: 0 none, else its command.
     int mOwedReadCommand = 0;
     UWORD mOwedReadIndex = 0;
-    std::unique_ptr<cUSBAudioSurfaceNetObject> mNetObject;
+    tNetObjectPtr<cUSBAudioSurfaceNetObject> mNetObject;
 };

@@ -39,11 +39,7 @@ cUSBAudioSurfaceNetObject::cUSBAudioSurfaceNetObject(const char *name, cSurfaceU
     ReadPlaybackModeFromFile();
 }
 
-cUSBAudioSurfaceNetObject::~cUSBAudioSurfaceNetObject()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cUSBAudioSurfaceNetObject::~cUSBAudioSurfaceNetObject() = default;
 
 UBYTE cUSBAudioSurfaceNetObject::FormatPercent(ULONG done, ULONG total)
 {

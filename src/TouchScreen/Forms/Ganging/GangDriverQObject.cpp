@@ -10,11 +10,7 @@ cGangDriverQObject::cGangDriverQObject(UBYTE gang, const char *name, QObject *pa
     LinkToGangMaster(rackPrefix);
 }
 
-cGangDriverQObject::~cGangDriverQObject()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cGangDriverQObject::~cGangDriverQObject() = default;
 
 void cGangDriverQObject::LinkToGangMaster(const std::string &rackPrefix)
 {

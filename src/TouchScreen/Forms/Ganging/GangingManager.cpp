@@ -13,25 +13,21 @@ cGangingManager::cGangingManager(const char *nameFormat, const std::string &rack
     for (int gang = 0; gang < NUMBER_OF_GANGS; ++gang)
     {
         const QByteArray name = QString::asprintf(nameFormat ? nameFormat : "", gang).toLatin1();
-        mDrivers[gang] = new cGangDriverQObject(UBYTE(gang), name.constData(), nullptr, rackPrefix);
-        connect(mDrivers[gang], &cGangDriverQObject::ReceivedNewGangSettings, this,
+        mDrivers[gang] = MakeNetObject<cGangDriverQObject>(UBYTE(gang), name.constData(), nullptr, rackPrefix);
+        connect(mDrivers[gang].get(), &cGangDriverQObject::ReceivedNewGangSettings, this,
                 &cGangingManager::GangSettingsUpdated);
     }
 }
 
 cGangingManager::~cGangingManager()
 {
-    cSyscallPollLocker lock;
-    for (cGangDriverQObject *&driver : mDrivers)
-    {
-        delete driver;
-        driver = nullptr;
-    }
+    for (tNetObjectPtr<cGangDriverQObject> &driver : mDrivers)
+        driver.reset();
 }
 
 cGangDriverQObject *cGangingManager::GetGangDriver(UBYTE gang) const
 {
-    return gang < NUMBER_OF_GANGS ? mDrivers[gang] : nullptr;
+    return gang < NUMBER_OF_GANGS ? mDrivers[gang].get() : nullptr;
 }
 
 QList<sChannelStripKey> cGangingManager::GetCurrentGangMembers(UBYTE gang) const

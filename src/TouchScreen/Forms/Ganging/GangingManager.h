@@ -8,6 +8,7 @@
 // thread (connect queued).
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/ChannelGangingProtocol.h"
 
 #include <QList>
@@ -41,5 +42,5 @@ class cGangingManager : public QObject
     void GangSettingsUpdated(UBYTE GangIndex);
 
   private:
-    cGangDriverQObject *mDrivers[NUMBER_OF_GANGS] = {};
+    tNetObjectPtr<cGangDriverQObject> mDrivers[NUMBER_OF_GANGS];
 };

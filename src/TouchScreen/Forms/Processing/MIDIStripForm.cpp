@@ -92,12 +92,8 @@ cMIDIStripForm::cMIDIStripForm(const cControlData &controlData, QWidget *parent)
 cMIDIStripForm::~cMIDIStripForm()
 {
     // The UI objects leave the network before their editors go.
-    cSyscallPollLocker lock;
     for (sRow &row : mRows)
-    {
-        delete row.mNetObject;
-        row.mNetObject = nullptr;
-    }
+        row.mNetObject.reset();
 }
 
 void cMIDIStripForm::CreateUI()
@@ -140,7 +136,7 @@ void cMIDIStripForm::CreateUI()
         else
             std::snprintf(name, sizeof name, "%s", layout.mNetName);
         cSyscallPollLocker lock;
-        row.mNetObject = new cMIDIStripNetObject(name, row.mEditor, row.mLocalSwitch);
+        row.mNetObject = MakeNetObject<cMIDIStripNetObject>(name, row.mEditor, row.mLocalSwitch);
     }
 }
 
@@ -191,7 +187,7 @@ void cMIDIStripForm::CreateDynamicChannelAssignments(UBYTE remove)
     for (eRow r : LINK_ORDER)
     {
         const sRowLayout &layout = ROWS[r];
-        cMIDIStripNetObject *object = mRows[size_t(r)].mNetObject;
+        cMIDIStripNetObject *object = mRows[size_t(r)].mNetObject.get();
         object->LinkSetting(strip.c_str(), layout.mSetting, remove);
         if (layout.mIsLocal != 0)
             object->LinkIsLocal(strip.c_str(), layout.mIsLocal, remove);

@@ -7,14 +7,15 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTQtGUIComponents/FormBase.h"
+#include "TouchScreen/Forms/Processing/MIDIStripNetObject.h"
 
 #include <array>
 #include <string>
 
 class cChannel;
 class cCustomMIDIForm;
-class cMIDIStripNetObject;
 class cPermissionBlockingWidget;
 class cStyledPanel;
 class cSwitchWidget;
@@ -52,7 +53,7 @@ public:
     // The strip object the page is linked to; empty before a MIDI strip.
     std::string GetStripObjectName() const;
     cCustomMIDIForm *GetEditor(eRow row) const { return mRows[size_t(row)].mEditor; }
-    cMIDIStripNetObject *GetNetObject(eRow row) const { return mRows[size_t(row)].mNetObject; }
+    cMIDIStripNetObject *GetNetObject(eRow row) const { return mRows[size_t(row)].mNetObject.get(); }
     cTextDisplay *GetLabel(eRow row) const { return mRows[size_t(row)].mLabel; }
     // Null for the fader and rotary rows.
     cSwitchWidget *GetLocalSwitch(eRow row) const { return mRows[size_t(row)].mLocalSwitch; }
@@ -69,7 +70,7 @@ private:
         cCustomMIDIForm *mEditor = nullptr;
         cTextDisplay *mLocalLabel = nullptr;
         cSwitchWidget *mLocalSwitch = nullptr;
-        cMIDIStripNetObject *mNetObject = nullptr;
+        tNetObjectPtr<cMIDIStripNetObject> mNetObject;
     };
 
     void CreateUI();

@@ -22,11 +22,7 @@ cMIDIStripNetObject::cMIDIStripNetObject(const char *name, cCustomMIDIForm *form
     }
 }
 
-cMIDIStripNetObject::~cMIDIStripNetObject()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cMIDIStripNetObject::~cMIDIStripNetObject() = default;
 
 void cMIDIStripNetObject::LinkSetting(const char *sourceName, UWORD sourceParameter, UBYTE remove)
 {

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Processing/MixChannelExternalInputForm.h"
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
@@ -8,6 +9,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QtGUIComponents/JTNetDrivers/JTCCExponentSwitcher.h"
 #include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISennheiserMediaControlManager.h"
 #include "QVTQtGUIComponents/CPRHighlightWidget.h"
@@ -117,6 +119,10 @@ cMixChannelExternalInputForm::~cMixChannelExternalInputForm()
     delete mSigGenMuteDriver;
     delete mTalkActiveDriver;
     delete mGroupsActiveDriver;
+    // A child of the page, but out of the router before the page's QObject
+    // base would delete it.
+    sNetObjectDeleter()(mPadExponentSwitcher);
+    mPadExponentSwitcher = nullptr;
 }
 
 bool cMixChannelExternalInputForm::SuspendTestForDirtyStatus()

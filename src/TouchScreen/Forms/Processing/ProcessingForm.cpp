@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
@@ -164,6 +165,10 @@ cProcessingForm::~cProcessingForm()
 {
     delete mInsertsInPopup;
     mInsertsInPopup = nullptr;
+    // A child of the form, but out of the router before the form's QObject
+    // base would delete it.
+    sNetObjectDeleter()(mOrderingObject);
+    mOrderingObject = nullptr;
 }
 
 void cProcessingForm::CreateHeader()

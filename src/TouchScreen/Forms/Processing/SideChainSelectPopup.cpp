@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Processing/SideChainSelectPopup.h"
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
@@ -178,6 +179,10 @@ cSideChainSelectPopup::~cSideChainSelectPopup()
     if (mChannelList != nullptr)
         mChannelList->RemoveAllItems();
     DeletePainters();
+    // A child of the popup, but out of the router before the popup's
+    // QObject base would delete it.
+    sNetObjectDeleter()(mNetworkObject);
+    mNetworkObject = nullptr;
 }
 
 void cSideChainSelectPopup::CreateUI(bool compressor)

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/DiagnosticForm.h"
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/DiagnosticModeProtocol.h"
@@ -110,8 +111,7 @@ cDiagnosticForm::cDiagnosticForm(const cControlData &controlData, QWidget *paren
 cDiagnosticForm::~cDiagnosticForm()
 {
     // The list object leaves the network before its parent goes.
-    cSyscallPollLocker lock;
-    delete mNetObject;
+    sNetObjectDeleter()(mNetObject);
     mNetObject = nullptr;
 }
 

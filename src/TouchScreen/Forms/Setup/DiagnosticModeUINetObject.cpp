@@ -11,11 +11,7 @@ cDiagnosticModeUINetObject::cDiagnosticModeUINetObject(QObject *parent)
 {
 }
 
-cDiagnosticModeUINetObject::~cDiagnosticModeUINetObject()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cDiagnosticModeUINetObject::~cDiagnosticModeUINetObject() = default;
 
 void cDiagnosticModeUINetObject::EntrypointMessage(cJTNetMessage &message)
 {

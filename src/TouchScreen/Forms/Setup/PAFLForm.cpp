@@ -15,7 +15,7 @@ cPAFLForm::cPAFLForm(const cControlData &controlData, QWidget *parent) : cPlainF
     const std::string rack = cDiscovery::NamePrefix();
     {
         cSyscallPollLocker lock;
-        mTarget = new cUITargetPAFLMixChannelControl(name, rack);
+        mTarget = MakeNetObject<cUITargetPAFLMixChannelControl>(name, rack);
     }
     // The popup puts the screen's prefix before its drivers' names itself.
     mTargetMixSelect = new cChannelSelectPopup(this, "TargetPAFLMixSelectPopup", this);
@@ -32,12 +32,7 @@ void cPAFLForm::SelectTargetMix(UBYTE paflNumber)
     mTargetMixSelect->Display();
 }
 
-cPAFLForm::~cPAFLForm()
-{
-    cSyscallPollLocker lock;
-    delete mTarget;
-    mTarget = nullptr;
-}
+cPAFLForm::~cPAFLForm() = default;
 
 void cPAFLForm::ApplyTargetPAFLMixChannel(UBYTE paflNumber, sChannelStripKey key)
 {

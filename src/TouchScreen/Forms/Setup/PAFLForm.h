@@ -4,6 +4,7 @@
 // mix. Until its controls are built it is a plain form.
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "QVTQtGUIComponents/PlainForm.h"
 
@@ -18,7 +19,7 @@ public:
     cPAFLForm(const cControlData &controlData, QWidget *parent);
     ~cPAFLForm() override;
 
-    cUITargetPAFLMixChannelControl *GetTargetControl() const { return mTarget; }
+    cUITargetPAFLMixChannelControl *GetTargetControl() const { return mTarget.get(); }
     cChannelSelectPopup *GetTargetMixSelectPopup() const { return mTargetMixSelect; }
     // A mix chosen for a PAFL number goes to the rack.
     void ApplyTargetPAFLMixChannel(UBYTE paflNumber, sChannelStripKey key);
@@ -27,7 +28,7 @@ public:
     void SelectTargetMix(UBYTE paflNumber);
 
 private:
-    cUITargetPAFLMixChannelControl *mTarget = nullptr; // owned
+    tNetObjectPtr<cUITargetPAFLMixChannelControl> mTarget;
     cChannelSelectPopup *mTargetMixSelect = nullptr;    // a child
     UBYTE mSelectingPAFLNumber = 0;
 };

@@ -3,6 +3,7 @@
 // store's reply, recalls by role, queued edits one per tick, lost replies,
 // whole scenes received and refused, the last recalled scene, updates,
 // cross-fade edits and the power-up scene.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Surface/SceneManagement/SceneManagerIntermediateDataParent.h"
 #include "QVTCommon/Surface/SceneManagement/StageBoxSceneManagerIntermediateData.h"
 #include "QVTCommon/Surface/SceneManagement/SurfaceSceneManagerIntermediateData.h"
@@ -120,8 +121,8 @@ protected:
     {
         {
             cSyscallPollLocker lock;
-            mSurface.reset(new cSurfaceSceneManagerIntermediateData(&mParent, P::SURFACE_OBJECT_NAME, "Fake ",
-                                                                   "Scene Manager"));
+            mSurface = MakeNetObject<cSurfaceSceneManagerIntermediateData>(&mParent, P::SURFACE_OBJECT_NAME, "Fake ",
+                                                                           "Scene Manager");
         }
         mProxy = mSurface.get();
         ASSERT_TRUE(cCoreRunner::WaitFor([&] { return mProxy->IsSceneManagerFound(); }));
@@ -131,8 +132,8 @@ protected:
     {
         {
             cSyscallPollLocker lock;
-            mRack.reset(
-                new cStageBoxSceneManagerIntermediateData(&mParent, P::RACK_OBJECT_NAME, "Fake ", "Scene Manager"));
+            mRack = MakeNetObject<cStageBoxSceneManagerIntermediateData>(&mParent, P::RACK_OBJECT_NAME, "Fake ",
+                                                                         "Scene Manager");
         }
         mProxy = mRack.get();
         ASSERT_TRUE(cCoreRunner::WaitFor([&] { return mProxy->IsSceneManagerFound(); }));
@@ -170,8 +171,8 @@ protected:
     cRecordingDataParent mParent;
     std::unique_ptr<cListener> mManager;
     std::unique_ptr<cListener> mSender;
-    std::unique_ptr<cSurfaceSceneManagerIntermediateData> mSurface;
-    std::unique_ptr<cStageBoxSceneManagerIntermediateData> mRack;
+    tNetObjectPtr<cSurfaceSceneManagerIntermediateData> mSurface;
+    tNetObjectPtr<cStageBoxSceneManagerIntermediateData> mRack;
     cSceneManagerIntermediateData *mProxy = nullptr;
 };
 

@@ -1,6 +1,7 @@
 // The user interface's dynamics and FX racks on a real point manager: the
 // units own their patch points, the first free Kiv6 unit or pair, and an FX
 // unit's type change.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/Dynamics/DynamicsRack.h"
 
 #include "Constants/FXTypes.h"
@@ -24,7 +25,7 @@ protected:
     void SetUp() override
     {
         cSyscallPollLocker lock;
-        mPoints.reset(new cAudioSendReceivePointManager);
+        mPoints = MakeNetObject<cAudioSendReceivePointManager>();
     }
     void TearDown() override
     {
@@ -39,7 +40,7 @@ protected:
     }
 
     std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
-    std::unique_ptr<cAudioSendReceivePointManager> mPoints;
+    tNetObjectPtr<cAudioSendReceivePointManager> mPoints;
     std::unique_ptr<cDynamicsRack> mDynamics;
     std::unique_ptr<cFXRack> mFX;
 };

@@ -1,5 +1,6 @@
 // The option card models: their names, channel counts and kinds by type,
 // and the Zorvane card's transmit format on a running core.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/OptionCards/OptionCard.h"
 
 #include "QVTCommon/TouchScreen/OptionCards/ZorvaneOptionCard.h"
@@ -42,10 +43,10 @@ TEST(OptionCard, NamesCountsAndKindsFollowTheType)
     for (const auto &row : rows)
     {
         SCOPED_TRACE(row.mName);
-        std::unique_ptr<cOptionCard> card;
+        tNetObjectPtr<cOptionCard> card;
         {
             cSyscallPollLocker lock;
-            card.reset(new cOptionCard(eOptionCardType(row.mType), row.mCardId, "Option Card Test"));
+            card = MakeNetObject<cOptionCard>(eOptionCardType(row.mType), row.mCardId, "Option Card Test");
         }
         EXPECT_EQ(card->GetOptionCardName(), row.mName);
         EXPECT_EQ(card->GetMaximumSupportedInputChannels(), row.mInputs);
@@ -65,11 +66,11 @@ TEST(OptionCard, NamesCountsAndKindsFollowTheType)
 TEST(OptionCard, AZorvaneCardFollowsItsTransmitFormatOnce)
 {
     cCoreRunner core;
-    std::unique_ptr<cZorvaneOptionCard> card;
+    tNetObjectPtr<cZorvaneOptionCard> card;
     std::unique_ptr<cListener> listener;
     {
         cSyscallPollLocker lock;
-        card.reset(new cZorvaneOptionCard(OPTION_CARD_ZORVANE, 17, 1, "Zorvane Option Card Test"));
+        card = MakeNetObject<cZorvaneOptionCard>(OPTION_CARD_ZORVANE, 17, 1, "Zorvane Option Card Test");
         listener.reset(new cListener("Zorvane Format Listener", 1));
         RequestParameterLink("Zorvane Option Card Test", 0x1000, "Zorvane Format Listener", 0x1000, true, false);
     }

@@ -2,6 +2,7 @@
 // "Channel Mapper" on a running core: the fresh model, patch lists both
 // ways, the virtual sound-check value, the active sources, owners and their
 // validation, the texts, and bad input that must touch nothing.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 
@@ -118,7 +119,7 @@ protected:
             cSyscallPollLocker lock;
             mMapper.reset(new cFakeChannelMapper);
             mScreen.reset(new cListener("Other Patch Screen", 2));
-            mManager.reset(new cAudioSendReceivePointManager);
+            mManager = MakeNetObject<cAudioSendReceivePointManager>();
             mManager->CreateAssignments("");
             // Another screen, following the local outputs through the manager.
             RequestParameterLink(cAudioSendReceivePointManager::OBJECT_NAME, 0x1006, "Other Patch Screen", 0x1000,
@@ -156,7 +157,7 @@ protected:
     std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
     std::unique_ptr<cFakeChannelMapper> mMapper;
     std::unique_ptr<cListener> mScreen;
-    std::unique_ptr<cAudioSendReceivePointManager> mManager;
+    tNetObjectPtr<cAudioSendReceivePointManager> mManager;
 };
 
 TEST_F(AudioSendReceivePointManager, EveryPointExistsUnassignedAndEachPatchParameterIsLinkedBothWays)

@@ -82,7 +82,7 @@ protected:
         cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
         {
             cSyscallPollLocker lock;
-            mPoints.reset(new cAudioSendReceivePointManager);
+            mPoints = MakeNetObject<cAudioSendReceivePointManager>();
             mActive.reset(new cActiveInputChannelManager);
         }
         cUIManagerHolder::Instance()->SetAudioSendReceivePointManager(mPoints.get());
@@ -130,7 +130,7 @@ protected:
     }
 
     std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
-    std::unique_ptr<cAudioSendReceivePointManager> mPoints;
+    tNetObjectPtr<cAudioSendReceivePointManager> mPoints;
     tNetObjectPtr<cActiveInputChannelManager> mActive;
     std::unique_ptr<cChannelManager> mChannels;
     std::unique_ptr<cSocketManager> mSockets;

@@ -1,6 +1,7 @@
 // The PAFL sides as patch owners over a real point manager: names, sides,
 // validity with the configuration's PAFL buses, the points each side owns,
 // and the patch state they report.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/PAFLObject.h"
 
 #include "QVTCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
@@ -25,7 +26,7 @@ protected:
     {
         {
             cSyscallPollLocker lock;
-            mPoints = std::make_unique<cAudioSendReceivePointManager>();
+            mPoints = MakeNetObject<cAudioSendReceivePointManager>();
         }
         mPAFL = std::make_unique<cPAFLManager>(mPoints.get(), 3);
     }
@@ -44,7 +45,7 @@ protected:
     }
 
     cCoreRunner mCore;
-    std::unique_ptr<cAudioSendReceivePointManager> mPoints;
+    tNetObjectPtr<cAudioSendReceivePointManager> mPoints;
     std::unique_ptr<cPAFLManager> mPAFL;
 };
 

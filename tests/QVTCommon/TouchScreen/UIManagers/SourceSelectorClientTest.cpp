@@ -62,7 +62,7 @@ protected:
             cSyscallPollLocker lock;
             mRack.reset(new cListener("Source Select Controller 01", 0x1043));
         }
-        mClient.reset(new cClient(0, "Source Selector Client 1", "", &mChannels));
+        mClient = MakeNetObject<cClient>(0, "Source Selector Client 1", "", &mChannels);
         QObject::connect(
             mClient.get(), &cClient::SourcesChanged, mClient.get(), [this](UBYTE) { Note("sources"); },
             Qt::DirectConnection);
@@ -120,7 +120,7 @@ protected:
     std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
     cChannelManager mChannels;
     std::unique_ptr<cListener> mRack;
-    std::unique_ptr<cClient> mClient;
+    tNetObjectPtr<cClient> mClient;
     QMutex mMutex;
     std::vector<std::string> mSignals;
 };

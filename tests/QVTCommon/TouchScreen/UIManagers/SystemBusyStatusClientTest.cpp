@@ -1,3 +1,4 @@
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/SystemBusyStatusProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/SystemBusyStatusClient.h"
 
@@ -37,7 +38,7 @@ protected:
         {
             cSyscallPollLocker lock;
             mManager = std::make_unique<cListener>(SystemBusyStatusProtocol::MANAGER_NAME, 3);
-            mClient = std::make_unique<cSystemBusyStatusClient>();
+            mClient = MakeNetObject<cSystemBusyStatusClient>();
             mClient->CreateAssignments("");
         }
         ASSERT_TRUE(cCoreRunner::Settle());
@@ -56,7 +57,7 @@ protected:
 
     cCoreRunner mCore;
     std::unique_ptr<cListener> mManager;
-    std::unique_ptr<cSystemBusyStatusClient> mClient;
+    tNetObjectPtr<cSystemBusyStatusClient> mClient;
 };
 
 TEST_F(SystemBusyStatusClientTest, ABusyReportShowsBusyAtOnceAndNotBusyEndsItAfterTheHoldOff)
@@ -145,12 +146,12 @@ TEST_F(SystemBusyStatusClientTest, WithoutAnAnswerFromTheManagerTheBusyStateEnds
 TEST(SystemBusyStatusClientWithTheManager, TheManagersAnswerToSetSystemBusyHoldsTheIndication)
 {
     cCoreRunner core;
-    std::unique_ptr<cSystemBusyStatusManager> manager;
-    std::unique_ptr<cSystemBusyStatusClient> client;
+    tNetObjectPtr<cSystemBusyStatusManager> manager;
+    tNetObjectPtr<cSystemBusyStatusClient> client;
     {
         cSyscallPollLocker lock;
-        manager = std::make_unique<cSystemBusyStatusManager>();
-        client = std::make_unique<cSystemBusyStatusClient>();
+        manager = MakeNetObject<cSystemBusyStatusManager>();
+        client = MakeNetObject<cSystemBusyStatusClient>();
         client->CreateAssignments("");
     }
     ASSERT_TRUE(cCoreRunner::Settle());

@@ -3,6 +3,7 @@
 // takes the strip tables and states they send, hands assignment changes to
 // its listeners with their undo, sends changed banks once per tick, and
 // refuses messages of the wrong length.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
@@ -49,7 +50,7 @@ protected:
             }
             mSurfaceManager = std::make_unique<cProbe>(BankSwitcherProtocol::OBJECT_NAME, 0x30);
             mHome = std::make_unique<cProbe>(SurfaceObjectNames::HOME_SWITCH, 1);
-            mBanks = std::make_unique<cUIBankSwitcherManager>(cUIBankSwitcherManager::OBJECT_NAME, "", &mDescription);
+            mBanks = MakeNetObject<cUIBankSwitcherManager>(cUIBankSwitcherManager::OBJECT_NAME, "", &mDescription);
         }
         ASSERT_TRUE(cCoreRunner::Settle());
         for (auto &switcher : mSwitchers)
@@ -99,7 +100,7 @@ protected:
     std::map<eBank, std::unique_ptr<cProbe>> mSwitchers;
     std::unique_ptr<cProbe> mSurfaceManager;
     std::unique_ptr<cProbe> mHome;
-    std::unique_ptr<cUIBankSwitcherManager> mBanks;
+    tNetObjectPtr<cUIBankSwitcherManager> mBanks;
 };
 
 TEST_F(UIBankSwitcherManagerTest, LinksToEachBankSwitcherAndTheSurfacesManager)

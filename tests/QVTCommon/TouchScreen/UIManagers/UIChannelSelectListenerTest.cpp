@@ -215,12 +215,12 @@ protected:
         mPanel.reset();
         mSelector.reset();
     }
-    std::unique_ptr<cSideChainSelectQObject> Make(const char *name, bool compressor)
+    tNetObjectPtr<cSideChainSelectQObject> Make(const char *name, bool compressor)
     {
-        std::unique_ptr<cSideChainSelectQObject> object;
+        tNetObjectPtr<cSideChainSelectQObject> object;
         {
             cSyscallPollLocker lock;
-            object = std::make_unique<cSideChainSelectQObject>(nullptr, name);
+            object = MakeNetObject<cSideChainSelectQObject>(nullptr, name);
         }
         object->LinkToChannelSelector(compressor);
         return object;
@@ -228,8 +228,8 @@ protected:
 
     cCoreRunner mCore;
     std::unique_ptr<cProbe> mSelector;
-    std::unique_ptr<cSideChainSelectQObject> mPopup;
-    std::unique_ptr<cSideChainSelectQObject> mPanel;
+    tNetObjectPtr<cSideChainSelectQObject> mPopup;
+    tNetObjectPtr<cSideChainSelectQObject> mPanel;
 };
 
 TEST_F(SideChainSelectTest, GateAndCompressorLinkToTheirOwnSelectorParameters)

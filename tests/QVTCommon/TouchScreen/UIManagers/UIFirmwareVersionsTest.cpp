@@ -1,5 +1,6 @@
 // The firmware versions report from stand-in discovery objects and real
 // version files in a temporary folder.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIFirmwareVersions.h"
 
 #include "QVTCommon/ApplicationBase/ServicePaths.h"
@@ -23,8 +24,8 @@ protected:
     {
         mPaths = GetServicePaths();
         cSyscallPollLocker lock;
-        mRack.reset(new cStandInRackDiscovery("Firmware Test Rack Discovery"));
-        mSurface.reset(new cStandInSurfaceDiscovery("Firmware Test Surface Discovery"));
+        mRack = MakeNetObject<cStandInRackDiscovery>("Firmware Test Rack Discovery");
+        mSurface = MakeNetObject<cStandInSurfaceDiscovery>("Firmware Test Surface Discovery");
     }
     void TearDown() override
     {
@@ -46,8 +47,8 @@ protected:
 
     sServicePaths mPaths;
     std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
-    std::unique_ptr<cStandInRackDiscovery> mRack;
-    std::unique_ptr<cStandInSurfaceDiscovery> mSurface;
+    tNetObjectPtr<cStandInRackDiscovery> mRack;
+    tNetObjectPtr<cStandInSurfaceDiscovery> mSurface;
 };
 } // namespace
 

@@ -1,6 +1,7 @@
 // A unit's network settings through stand-in discovery objects: what is
 // stored and sent, what is refused, and how the rack's manager re-targets
 // the connected surface.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/UINetworkSettingsManager.h"
 
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -21,8 +22,8 @@ protected:
     void SetUp() override
     {
         cSyscallPollLocker lock;
-        mRack.reset(new cStandInRackDiscovery("Network Test Rack Discovery"));
-        mSurface.reset(new cStandInSurfaceDiscovery("Network Test Surface Discovery"));
+        mRack = MakeNetObject<cStandInRackDiscovery>("Network Test Rack Discovery");
+        mSurface = MakeNetObject<cStandInSurfaceDiscovery>("Network Test Surface Discovery");
     }
     void TearDown() override
     {
@@ -46,8 +47,8 @@ protected:
     }
 
     std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
-    std::unique_ptr<cStandInRackDiscovery> mRack;
-    std::unique_ptr<cStandInSurfaceDiscovery> mSurface;
+    tNetObjectPtr<cStandInRackDiscovery> mRack;
+    tNetObjectPtr<cStandInSurfaceDiscovery> mSurface;
 };
 } // namespace
 

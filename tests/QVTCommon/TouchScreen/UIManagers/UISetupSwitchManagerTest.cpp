@@ -1,3 +1,4 @@
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 
@@ -24,7 +25,7 @@ protected:
             cSyscallPollLocker lock;
             mSurface.reset(new cListener(SurfaceObjectNames::SWITCH_MANAGER, 8));
         }
-        mManager = std::make_unique<cUISetupSwitchManager>("Un TouchScreen Setup Switch Manager");
+        mManager = MakeNetObject<cUISetupSwitchManager>("Un TouchScreen Setup Switch Manager");
         mManager->InitialEnquiryComplete();
         ASSERT_TRUE(cCoreRunner::Settle());
     }
@@ -48,7 +49,7 @@ protected:
 
     cCoreRunner mCore;
     std::unique_ptr<cListener> mSurface;
-    std::unique_ptr<cUISetupSwitchManager> mManager;
+    tNetObjectPtr<cUISetupSwitchManager> mManager;
 };
 
 TEST_F(UISetupSwitchManagerTest, APressIsAnnouncedUntilAModeTakesAccessThenRefused)

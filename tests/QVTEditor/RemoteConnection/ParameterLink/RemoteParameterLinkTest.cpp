@@ -1,5 +1,6 @@
 // The remote parameter links as the system builder receives them: names,
 // direction, parameter numbers, sync and both-ways flags, in queue order.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/ChannelGangingProtocol.h"
@@ -832,9 +833,9 @@ TEST_F(RemoteParameterLink, MixProcessingNamesMonoMixesWithATrailingBlankAndIsNe
 }
 
 // The option card manager as a unit's discovery reports its slots.
-std::unique_ptr<cRemoteOptionCardManager> CardsInSlots(const std::vector<UBYTE> &ids)
+tNetObjectPtr<cRemoteOptionCardManager> CardsInSlots(const std::vector<UBYTE> &ids)
 {
-    auto manager = std::make_unique<cRemoteOptionCardManager>(false);
+    auto manager = MakeNetObject<cRemoteOptionCardManager>(false);
     cJTNetMessage report(UWORD(1 + 2 * ids.size()));
     report.mMethod = 0x1000;
     report.SetLength(UWORD(1 + 2 * ids.size()));
@@ -850,7 +851,7 @@ std::unique_ptr<cRemoteOptionCardManager> CardsInSlots(const std::vector<UBYTE> 
 
 TEST_F(RemoteParameterLink, OptionCardsAreLinkedByTheirIdentifierAndMADIStatusComesFromTheUnit)
 {
-    std::unique_ptr<cRemoteOptionCardManager> cards;
+    tNetObjectPtr<cRemoteOptionCardManager> cards;
     {
         cSyscallPollLocker lock;
         cards = CardsInSlots({3, 4, 0, 3, 32});

@@ -3,6 +3,7 @@
 // selector's surface parameters.
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/RecordingBuilder.h"
 #include "RirizOdu/Core/ChannelSelector/ChannelSelector.h"
 #include "RirizOdu/Core/ChannelSelector/ChannelSelectorMap.h"
@@ -61,7 +62,7 @@ protected:
         rack.mMixerConfiguration = [this] { return mMixer; };
         rack.mInputConfiguration = [this] { return mInputs; };
         mBuilder->mLinks.clear();
-        mSelector = std::make_unique<cChannelSelector>(ChannelSelectorFixtureDetail::SELECTOR_NAME.c_str(), "", rack);
+        mSelector = MakeNetObject<cChannelSelector>(ChannelSelectorFixtureDetail::SELECTOR_NAME.c_str(), "", rack);
         mLinks = mBuilder->mLinks;
         mBuilder->AbortAllLinksAndExitbusy();
         return mSelector.get();
@@ -152,7 +153,7 @@ protected:
     cPortBPlusManager mPorts{cPortBPlusManager::NUMBER_OF_RACK_SLOTS};
     cRecordingBuilder *mBuilder = nullptr;
     std::unique_ptr<ChannelSelectorFixtureDetail::cTestPatchBay> mPatchBay;
-    std::unique_ptr<cChannelSelector> mSelector;
+    tNetObjectPtr<cChannelSelector> mSelector;
     std::vector<sRecordedLink> mLinks;
     cProbe *mSurface = nullptr;
     cProbe *mRack = nullptr;

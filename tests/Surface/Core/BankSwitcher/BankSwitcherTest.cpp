@@ -3,6 +3,7 @@
 // the stored layout across a restart, freeze, FX short flags, statuses and
 // tracking, the strips' keys and assign modes, selections, layers and the
 // PAFL links. A panel probe stands in for the surface's controls.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
@@ -72,7 +73,7 @@ protected:
         setup.mPermissionBlocked = [this] { ++mBlocked; };
         // The surface's controls are not here: a link to them would wait.
         setup.mMakeLinks = false;
-        mManager.reset(new cBankSwitcherManager(setup));
+        mManager = MakeNetObject<cBankSwitcherManager>(setup);
         mManager->InitialEnquiryComplete();
     }
     void Restart()
@@ -133,7 +134,7 @@ protected:
     std::unique_ptr<cListener> mPanel;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     std::unique_ptr<cSurfaceChannels> mChannels;
-    std::unique_ptr<cBankSwitcherManager> mManager;
+    tNetObjectPtr<cBankSwitcherManager> mManager;
 };
 
 bool operator==(const sStripConfig &a, const std::pair<int, int> &b) { return int(a.mType) == b.first && a.mNumber == b.second; }

@@ -2,6 +2,7 @@
 // channels: sections by surface model, the exempt strip, cancelling and
 // restarting on a new selection, the zero window of the select LEDs, the
 // fader law and its clamp, select to 0 dB, and the permission.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Support/CoreHarness.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -59,7 +60,7 @@ protected:
         setup.mPermissionBlocked = [this] { ++mBlocked; };
         setup.mMakeLinks = false;
         setup.mLEDs = &mLEDs;
-        mManager.reset(new cBankSwitcherManager(setup));
+        mManager = MakeNetObject<cBankSwitcherManager>(setup);
         mManager->InitialEnquiryComplete();
     }
     void Send(const cNetObject *to, UWORD method, const std::vector<UBYTE> &payload)
@@ -97,7 +98,7 @@ protected:
     std::unique_ptr<cListener> mPanel;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     std::unique_ptr<cSurfaceChannels> mChannels;
-    std::unique_ptr<cBankSwitcherManager> mManager;
+    tNetObjectPtr<cBankSwitcherManager> mManager;
 };
 
 TEST_F(GEQFlip, TheLargestSurfaceShowsItsOneSectionAndKeepsTheMixOnStripSeven)

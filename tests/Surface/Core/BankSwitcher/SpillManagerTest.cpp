@@ -1,6 +1,7 @@
 // Spills over the real bank switcher manager, banks and surface channels:
 // which banks take part, the members' order and placement, frozen strips,
 // the reserved source strip, flashing and the published source.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Support/CoreHarness.h"
 #include "Support/TraceCollector.h"
 
@@ -47,7 +48,7 @@ protected:
         setup.mHardware = &mHardware;
         setup.mMixerConfiguration = [this] { return mConfiguration.mMixer; };
         setup.mMakeLinks = false;
-        mManager.reset(new cBankSwitcherManager(setup));
+        mManager = MakeNetObject<cBankSwitcherManager>(setup);
         mManager->InitialEnquiryComplete();
     }
     void Send(const cNetObject *to, UWORD method, const std::vector<UBYTE> &payload)
@@ -111,7 +112,7 @@ protected:
     std::unique_ptr<cListener> mPanel;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     std::unique_ptr<cSurfaceChannels> mChannels;
-    std::unique_ptr<cBankSwitcherManager> mManager;
+    tNetObjectPtr<cBankSwitcherManager> mManager;
 };
 
 TEST_F(Spills, ADCAPressedInTheMiddleSpillsOntoTheOtherBanksAndAgainEndsIt)

@@ -2,6 +2,7 @@
 // the rack's "Channel Mapper" on a core drained on the test thread: the
 // links, the tables and their patch events, the queries, the unity links
 // to a surface socket patched to an insert return, and the far end.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/ChannelMapperDiscoveryProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscoverySeams.h"
@@ -80,7 +81,7 @@ protected:
         mStereo.mStereo[2] = 1;
         {
             cSyscallPollLocker lock;
-            mMirror = std::make_unique<cKX6200ChannelMapperDiscovery>(ChannelMapperDiscoveryProtocol::OBJECT_NAME, "",
+            mMirror = MakeNetObject<cKX6200ChannelMapperDiscovery>(ChannelMapperDiscoveryProtocol::OBJECT_NAME, "",
                                                                       mixer, mStereo, &mSockets, &mStrips);
         }
         Drain();
@@ -104,7 +105,7 @@ protected:
     cRecordingStrips mStrips;
     cSocketFacts mSockets;
     cProbe *mRack = nullptr;
-    std::unique_ptr<cKX6200ChannelMapperDiscovery> mMirror;
+    tNetObjectPtr<cKX6200ChannelMapperDiscovery> mMirror;
 };
 } // namespace ChannelMapperDiscoveryTestDetail
 

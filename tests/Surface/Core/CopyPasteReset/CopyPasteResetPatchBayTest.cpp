@@ -5,6 +5,7 @@
 // change announced), dynamics units follow the insert returns, and the
 // remote-I/O and option-card facts of the mirror decide which sockets
 // carry a preamp.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/ChannelMapperDiscoveryProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
@@ -100,7 +101,7 @@ protected:
         mStereo.mStereo[2] = 1; // inputs 5 and 6 (numbers 4, 5)
         {
             cSyscallPollLocker lock;
-            mMirror = std::make_unique<cKX6200ChannelMapperDiscovery>(ChannelMapperDiscoveryProtocol::OBJECT_NAME, "",
+            mMirror = MakeNetObject<cKX6200ChannelMapperDiscovery>(ChannelMapperDiscoveryProtocol::OBJECT_NAME, "",
                                                                       sMixerConfigurationSettings::Default(), mStereo,
                                                                       &mSockets, nullptr);
             mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.path() + "/Store", 0x1000, false, true);
@@ -168,7 +169,7 @@ protected:
     cSocketFacts mSockets;
     cQuietPreampDriver mDriver;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cKX6200ChannelMapperDiscovery> mMirror;
+    tNetObjectPtr<cKX6200ChannelMapperDiscovery> mMirror;
     cProbe *mRack = nullptr;
     cCopyPasteResetManager *mManager = nullptr;
     cListener *mListener = nullptr;

@@ -45,7 +45,7 @@ protected:
         cSyscallPollLocker lock;
         mRotaries = std::make_unique<R>(mHardware, nullptr, &mSwitches->Board());
         mActuator = std::make_unique<A>(&mSwitches->Board(), mRotaries.get());
-        mMirror = std::make_unique<cChannelMapperDiscovery>(ChannelMapperDiscoveryProtocol::OBJECT_NAME, "",
+        mMirror = MakeNetObject<cChannelMapperDiscovery>(ChannelMapperDiscoveryProtocol::OBJECT_NAME, "",
                                                             sMixerConfigurationSettings::Default(),
                                                             sIPStereoConfigurationData(), nullptr);
         mOptions = MakeNetObject<cPreAmpOptionDiscovery>("");
@@ -97,8 +97,8 @@ protected:
     std::set<int> mDenied;
     std::unique_ptr<cSwitchLEDBoardFixture> mSwitches;
     std::unique_ptr<R> mRotaries;
-    std::unique_ptr<A> mActuator;
-    std::unique_ptr<cChannelMapperDiscovery> mMirror;
+    tNetObjectPtr<A> mActuator;
+    tNetObjectPtr<cChannelMapperDiscovery> mMirror;
     tNetObjectPtr<cPreAmpOptionDiscovery> mOptions;
     std::unique_ptr<cProcessingSurfaceVisibilityManager> mManager;
 };

@@ -111,8 +111,8 @@ protected:
         mSelect.reset(new cSceneSelectNetObject);
         mClient.reset(new cListener("Scene Client", 0x30));
         // The two units' scene managers, linked as the surface root links them.
-        mRackManager.reset(new cTestSceneManager(SceneManagerProtocol::RACK_OBJECT_NAME, Folder("Rack")));
-        mSurfaceManager.reset(new cTestSceneManager(SurfaceObjectNames::SCENE_MANAGER, Folder("Surface")));
+        mRackManager = MakeNetObject<cTestSceneManager>(SceneManagerProtocol::RACK_OBJECT_NAME, Folder("Rack"));
+        mSurfaceManager = MakeNetObject<cTestSceneManager>(SurfaceObjectNames::SCENE_MANAGER, Folder("Surface"));
         mRackEcho.reset(new cEchoObject("Rack Echo", Bytes("rack")));
         mSurfaceEcho.reset(new cEchoObject("Surface Echo", Bytes("surface")));
         mRackManager->mObjectNames.push_back("Rack Echo");
@@ -273,8 +273,8 @@ protected:
     tNetObjectPtr<cSceneSelectNetObject> mSelect;
     std::unique_ptr<cListener> mClient;
     tNetObjectPtr<cSceneManagerIntermediate> mIntermediate;
-    std::unique_ptr<cTestSceneManager> mRackManager;
-    std::unique_ptr<cTestSceneManager> mSurfaceManager;
+    tNetObjectPtr<cTestSceneManager> mRackManager;
+    tNetObjectPtr<cTestSceneManager> mSurfaceManager;
     std::unique_ptr<cEchoObject> mRackEcho;
     std::unique_ptr<cEchoObject> mSurfaceEcho;
 };

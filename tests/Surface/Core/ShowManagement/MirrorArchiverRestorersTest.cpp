@@ -2,6 +2,7 @@
 // builder, fake linked objects that answer their links with their values and
 // record what the mirrors send back, and real show files in a temporary
 // folder.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
@@ -156,7 +157,7 @@ protected:
     bool mPartial = false; // the show file manager's partial-recall flag
     std::unique_ptr<cCoreRunner> mCore = std::make_unique<cCoreRunner>();
     std::unique_ptr<sFakeShowLinkedObjects> mOwners;
-    std::vector<std::unique_ptr<cArchiverRestorerBase>> mRestorers;
+    std::vector<tNetObjectPtr<cNetObject>> mRestorers;
 };
 
 // --- the simple mirrors -------------------------------------------------------

@@ -1,5 +1,6 @@
 // The scene safes sets of a show: stand-in safes objects on a real dispatch
 // thread answer with the real filters' message forms; files are real.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "Surface/Core/ShowManagement/SceneSafesArchiverRestorers.h"
 
@@ -40,11 +41,11 @@ protected:
             mTarget.reset();
             mTarget = std::make_unique<cFakeSafesObject>(target, rack);
             if (rack)
-                mRestorer = std::make_unique<cStageBoxSceneSafesArchiverRestorer>(
+                mRestorer = MakeNetObject<cStageBoxSceneSafesArchiverRestorer>(
                     "RirizOdu Role Scene Safe Archiver Restorer 2", QStringLiteral("Role Scene Safe Manager 2"),
                     QStringLiteral("StageBoxRoleSceneSafes1.dat"));
             else
-                mRestorer = std::make_unique<cSurfaceSceneSafesArchiverRestorer>(
+                mRestorer = MakeNetObject<cSurfaceSceneSafesArchiverRestorer>(
                     "Surface Scene Safe Archiver Restorer",
                     QString::fromLatin1(IOObjectNames::SURFACE_SCENE_SAFE_MANAGER),
                     QStringLiteral("SurfaceSceneSafes.dat"));
@@ -81,7 +82,7 @@ protected:
     QTemporaryDir mTemp;
     std::unique_ptr<cCoreRunner> mCore = std::make_unique<cCoreRunner>();
     std::unique_ptr<cFakeSafesObject> mTarget;
-    std::unique_ptr<cSceneSafesArchiverRestorerBase> mRestorer;
+    tNetObjectPtr<cSceneSafesArchiverRestorerBase> mRestorer;
 };
 
 TEST_F(cSceneSafesTest, RackSetIsFiledAfterTheNinthReplyAndSentBackAsNineMessages)
@@ -207,7 +208,7 @@ TEST_F(cSceneSafesTest, MissingSafesObjectCompletesAtOnce)
 {
     {
         cSyscallPollLocker lock;
-        mRestorer = std::make_unique<cSurfaceSceneSafesArchiverRestorer>(
+        mRestorer = MakeNetObject<cSurfaceSceneSafesArchiverRestorer>(
             "Surface Role Scene Safe Archiver Restorer 1", QStringLiteral("Surface Role Scene Safe Manager 1"),
             QStringLiteral("SurfaceRoleSceneSafes0.dat"));
     }

@@ -214,7 +214,7 @@ protected:
             mActivation = std::make_unique<cFakeActivation>();
             mLastShow = std::make_unique<cProbe>(SFM::LAST_SHOW_RECALLED_MANAGER, 4);
             if (realUSB)
-                mRealUSB = std::make_unique<cUSBHotPlugFileManager>();
+                mRealUSB = MakeNetObject<cUSBHotPlugFileManager>();
             else
                 mUSB = std::make_unique<cProbe>(SFM::USB_HOTPLUG_FILE_MANAGER, 1);
             mClient = std::make_unique<cListener>("Show Client", 16);
@@ -283,7 +283,7 @@ protected:
     std::unique_ptr<cFakeActivation> mActivation;
     std::unique_ptr<cProbe> mLastShow;
     std::unique_ptr<cProbe> mUSB;
-    std::unique_ptr<cUSBHotPlugFileManager> mRealUSB;
+    tNetObjectPtr<cUSBHotPlugFileManager> mRealUSB;
     std::unique_ptr<cListener> mClient;
     tNetObjectPtr<cShowFileManager> mManager;
 };

@@ -123,7 +123,7 @@ protected:
         tRestorer *restorer = nullptr;
         {
             cSyscallPollLocker lock;
-            auto owned = std::make_unique<tRestorer>(std::forward<tArgs>(args)...);
+            auto owned = MakeNetObject<tRestorer>(std::forward<tArgs>(args)...);
             restorer = owned.get();
             mRestorers.push_back(std::move(owned));
         }
@@ -178,7 +178,7 @@ protected:
     QTemporaryDir mTemp;
     std::unique_ptr<cCoreRunner> mCore = std::make_unique<cCoreRunner>();
     std::vector<std::unique_ptr<cLastRestorersTarget>> mTargets;
-    std::vector<std::unique_ptr<cArchiverRestorerBase>> mRestorers;
+    std::vector<tNetObjectPtr<cNetObject>> mRestorers;
     bool mDiscovery = false;
 };
 

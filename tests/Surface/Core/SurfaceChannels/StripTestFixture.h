@@ -4,6 +4,7 @@
 // show, for the input and FX return strip controls.
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/ChannelMapperDiscoveryProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/RecordingBuilder.h"
@@ -132,7 +133,7 @@ protected:
         stereo.mStereo[2] = 1;
         {
             cSyscallPollLocker lock;
-            mMirror = std::make_unique<cKX6200ChannelMapperDiscovery>(ChannelMapperDiscoveryProtocol::OBJECT_NAME, "",
+            mMirror = MakeNetObject<cKX6200ChannelMapperDiscovery>(ChannelMapperDiscoveryProtocol::OBJECT_NAME, "",
                                                                       mMixer, stereo, &mSockets, nullptr);
         }
         Drain();
@@ -246,7 +247,7 @@ protected:
 
     cRecordingBuilder *mBuilder = nullptr;
     cProbe *mMapper = nullptr;
-    std::unique_ptr<cKX6200ChannelMapperDiscovery> mMirror;
+    tNetObjectPtr<cKX6200ChannelMapperDiscovery> mMirror;
     cSocketFacts mSockets;
     sMixerConfigurationSettings mMixer;
     sStripServices mServices;

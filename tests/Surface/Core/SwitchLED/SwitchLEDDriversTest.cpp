@@ -1,5 +1,6 @@
 // The key, layer key, LED, meter and multi-function encoder drivers, read
 // as their net objects read them, with keys pressed on a simulated panel.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Surface/Core/SwitchLED/SwitchLEDFixture.h"
 
@@ -336,10 +337,10 @@ public:
 TEST_F(SwitchLEDDrivers, AMultiFunctionEncoderMovesItsSelectedChildByItsRotarysDelta)
 {
     cFakeRotaries rotaries;
-    std::unique_ptr<cQVTMultiContinuousControllerDriver> encoder;
+    tNetObjectPtr<cQVTMultiContinuousControllerDriver> encoder;
     cSyscallPollLocker lock;
-    encoder = std::make_unique<cQVTMultiContinuousControllerDriver>("Test Encoder", 3, "Test Encoder Selector",
-                                                                    &rotaries, 41);
+    encoder = MakeNetObject<cQVTMultiContinuousControllerDriver>("Test Encoder", 3, "Test Encoder Selector",
+                                                                 &rotaries, 41);
     ASSERT_EQ(encoder->GetNumberOfChildren(), 3);
     EXPECT_NE(gRegistryRouter->FindObjectByName("Test Encoder - Child 01"), nullptr);
     EXPECT_NE(gRegistryRouter->FindObjectByName("Test Encoder - Child 03"), nullptr);
@@ -363,8 +364,9 @@ TEST_F(SwitchLEDDrivers, AMultiFunctionEncoderMovesItsSelectedChildByItsRotarysD
     for (UBYTE i = 0; i < 3; ++i)
         EXPECT_NE(encoder->GetChild(i)->GetNumberOfLEDBarLEDs(), 9);
 
-    cQVTMultiContinuousControllerDriver still("Test Still Encoder", 1, "Test Encoder Selector", nullptr, 3);
-    EXPECT_EQ(still.GetRotaryDelta(), 0);
+    auto still = MakeNetObject<cQVTMultiContinuousControllerDriver>("Test Still Encoder", 1, "Test Encoder Selector",
+                                                                    nullptr, 3);
+    EXPECT_EQ(still->GetRotaryDelta(), 0);
     encoder.reset();
     EXPECT_EQ(gRegistryRouter->FindObjectByName("Test Encoder"), nullptr);
     EXPECT_EQ(gRegistryRouter->FindObjectByName("Test Encoder - Child 02"), nullptr);

@@ -63,7 +63,7 @@ protected:
         cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
         {
             cSyscallPollLocker lock;
-            mPoints.reset(new cAudioSendReceivePointManager("Test Send Receive Point Manager"));
+            mPoints = MakeNetObject<cAudioSendReceivePointManager>("Test Send Receive Point Manager");
             mActive.reset(new cActiveInputChannelManager("Test Active Input Channel Manager"));
         }
         cUIManagerHolder *holder = cTouchScreenModel::Holder();
@@ -152,7 +152,7 @@ protected:
 
     cFormTestSwitchImages mSwitchImages;
     std::unique_ptr<cTouchScreenModel> mModel;
-    std::unique_ptr<cAudioSendReceivePointManager> mPoints;
+    tNetObjectPtr<cAudioSendReceivePointManager> mPoints;
     tNetObjectPtr<cActiveInputChannelManager> mActive;
     std::unique_ptr<cChannelManager> mChannels;
     std::unique_ptr<cSocketManager> mSockets;

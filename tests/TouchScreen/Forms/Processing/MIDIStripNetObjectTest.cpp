@@ -2,6 +2,7 @@
 // stand-in surface MIDI strip: edited strings reach the strip's setting,
 // the strip's settings and local flags reach the editor and the switch,
 // and bad settings are refused or cleared.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "TouchScreen/Forms/Processing/MIDIStripNetObject.h"
 
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -33,8 +34,9 @@ protected:
         {
             cSyscallPollLocker lock;
             mStrip = std::make_unique<cProbe>("Surface Strip, MIDI 01", 0x50);
-            mMute = new cMIDIStripNetObject("Switch Mute Midi Strip UI Object", mMuteForm.get(), mLocal.get());
-            mFader = new cMIDIStripNetObject("Fader Midi Strip UI Object", mFaderForm.get(), nullptr);
+            mMute =
+                MakeNetObject<cMIDIStripNetObject>("Switch Mute Midi Strip UI Object", mMuteForm.get(), mLocal.get());
+            mFader = MakeNetObject<cMIDIStripNetObject>("Fader Midi Strip UI Object", mFaderForm.get(), nullptr);
         }
         mMute->LinkSetting("Surface Strip, MIDI 01", STRIP_MUTE_SETTING, 0);
         mMute->LinkIsLocal("Surface Strip, MIDI 01", STRIP_MUTE_LOCAL, 0);
@@ -46,7 +48,10 @@ protected:
     {
         {
             cSyscallPollLocker lock;
-            mMuteForm.reset(); // with its bridge
+            // The bridges, children of their forms, leave the router first.
+            mMute.reset();
+            mFader.reset();
+            mMuteForm.reset();
             mFaderForm.reset();
             mStrip.reset();
         }
@@ -78,8 +83,8 @@ protected:
     std::unique_ptr<cCustomMIDIForm> mFaderForm;
     std::unique_ptr<cSwitchWidget> mLocal;
     std::unique_ptr<cProbe> mStrip;
-    cMIDIStripNetObject *mMute = nullptr;  // owned by its form
-    cMIDIStripNetObject *mFader = nullptr; // owned by its form
+    tNetObjectPtr<cMIDIStripNetObject> mMute;  // a child of its form
+    tNetObjectPtr<cMIDIStripNetObject> mFader; // a child of its form
 };
 
 TEST_F(MIDIStripNetObjectTest, EditedStringsReachTheStripsSettingCountFirst)

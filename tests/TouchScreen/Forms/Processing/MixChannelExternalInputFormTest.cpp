@@ -99,7 +99,7 @@ protected:
         cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
         {
             cSyscallPollLocker lock;
-            mPoints.reset(new cAudioSendReceivePointManager("Test Send Receive Point Manager"));
+            mPoints = MakeNetObject<cAudioSendReceivePointManager>("Test Send Receive Point Manager");
             mActive.reset(new cActiveInputChannelManager("Test Active Input Channel Manager"));
             mMapper = std::make_unique<cRackStandIn>(ChannelMapperProtocol::OBJECT_NAME, 0x170);
             mSafes = std::make_unique<cRackStandIn>(IOObjectNames::RACK_SCENE_SAFE_MANAGER, 0x300);
@@ -198,7 +198,7 @@ protected:
 
     cFormTestSwitchImages mSwitchImages;
     std::unique_ptr<cTouchScreenModel> mModel;
-    std::unique_ptr<cAudioSendReceivePointManager> mPoints;
+    tNetObjectPtr<cAudioSendReceivePointManager> mPoints;
     tNetObjectPtr<cActiveInputChannelManager> mActive;
     std::unique_ptr<cRackStandIn> mMapper;
     std::unique_ptr<cRackStandIn> mSafes;
