@@ -48,7 +48,7 @@ cMeteringRepeaterBase::cMeteringRepeaterBase(const char *name, bool ownBallistic
         MeterDisplayPeakReset();
 }
 
-cMeteringRepeaterBase::~cMeteringRepeaterBase() { Unregister(); }
+cMeteringRepeaterBase::~cMeteringRepeaterBase() = default;
 
 SWORD cMeteringRepeaterBase::LoadStoredWord(const void *where)
 {

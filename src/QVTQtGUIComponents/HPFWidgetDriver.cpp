@@ -11,11 +11,7 @@ cHPFWidgetDriver::cHPFWidgetDriver(const char *name, cHPFWidgetDriverInterface *
 {
 }
 
-cHPFWidgetDriver::~cHPFWidgetDriver()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cHPFWidgetDriver::~cHPFWidgetDriver() = default;
 
 void cHPFWidgetDriver::SendFreqMessage()
 {

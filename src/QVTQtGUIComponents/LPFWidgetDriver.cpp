@@ -11,11 +11,7 @@ cLPFWidgetDriver::cLPFWidgetDriver(const char *name, cLPFWidgetDriverInterface *
 {
 }
 
-cLPFWidgetDriver::~cLPFWidgetDriver()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cLPFWidgetDriver::~cLPFWidgetDriver() = default;
 
 void cLPFWidgetDriver::SendFreqMessage()
 {

@@ -48,11 +48,7 @@ cParametricWidgetDriver::cParametricWidgetDriver(const char *name, UBYTE bands,
     mBandPassFreq = mWidget->GetBandPassFreq();
 }
 
-cParametricWidgetDriver::~cParametricWidgetDriver()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cParametricWidgetDriver::~cParametricWidgetDriver() = default;
 
 bool cParametricWidgetDriver::BandOf(UWORD parameter, UBYTE &band, UWORD &block) const
 {

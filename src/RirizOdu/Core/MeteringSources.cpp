@@ -24,7 +24,7 @@ cMeteringSources::cMeteringSources(const char *name, cMeteringDriver *driver)
 {
 }
 
-cMeteringSources::~cMeteringSources() { Unregister(); }
+cMeteringSources::~cMeteringSources() = default;
 
 void cMeteringSources::EntrypointMessage(cJTNetMessage &message)
 {

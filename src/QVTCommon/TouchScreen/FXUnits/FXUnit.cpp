@@ -67,10 +67,9 @@ cFXUnit::cFXUnit(UBYTE number, const char *name, cAudioSendReceivePointManager *
 cFXUnit::~cFXUnit()
 {
     {
-        // Nothing may reach a half-destroyed unit; its owner's deleter has
-        // normally done this already.
+        // The owner's deleter has taken the unit out of the router; its
+        // intermediates go under the same lock before the points are freed.
         cSyscallPollLocker lock;
-        Unregister();
         for (auto &intermediate : mIntermediates)
             intermediate.reset();
     }

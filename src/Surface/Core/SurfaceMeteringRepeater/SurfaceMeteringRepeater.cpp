@@ -31,7 +31,7 @@ cSurfaceMeteringRepeater::cSurfaceMeteringRepeater(const char *name, cNonVolatil
     AssignPAFLPeakMeteringIndexes();
 }
 
-cSurfaceMeteringRepeater::~cSurfaceMeteringRepeater() { Unregister(); }
+cSurfaceMeteringRepeater::~cSurfaceMeteringRepeater() = default;
 
 void cSurfaceMeteringRepeater::ChannelSelectSwitchPressed(cJTNetMessage &message)
 {

@@ -44,7 +44,7 @@ protected:
         mSwitches = std::make_unique<cSwitchLEDBoardFixture>(type);
         cSyscallPollLocker lock;
         mRotaries = std::make_unique<R>(mHardware, nullptr, &mSwitches->Board());
-        mActuator = std::make_unique<A>(&mSwitches->Board(), mRotaries.get());
+        mActuator = MakeNetObject<A>(&mSwitches->Board(), mRotaries.get());
         mMirror = MakeNetObject<cChannelMapperDiscovery>(ChannelMapperDiscoveryProtocol::OBJECT_NAME, "",
                                                             sMixerConfigurationSettings::Default(),
                                                             sIPStereoConfigurationData(), nullptr);

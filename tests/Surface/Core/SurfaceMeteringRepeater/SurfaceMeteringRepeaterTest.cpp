@@ -34,13 +34,13 @@ class SurfaceMeteringRepeaterTest : public testing::Test
 protected:
     void SetUp() override { ASSERT_TRUE(mDir.isValid()); }
     QString StorePath() const { return mDir.path() + QStringLiteral("/SRAM/Surface SRAM"); }
-    std::unique_ptr<cSurfaceMeteringRepeater> Make(cNonVolatileStorageManager &storage)
+    tNetObjectPtr<cSurfaceMeteringRepeater> Make(cNonVolatileStorageManager &storage)
     {
         cSyscallPollLocker lock;
-        return std::make_unique<cSurfaceMeteringRepeater>(
+        return MakeNetObject<cSurfaceMeteringRepeater>(
             NAME, storage, [this] { return mConfiguration; }, [](eChannelStripType, UBYTE) { return true; });
     }
-    void Drop(std::unique_ptr<cSurfaceMeteringRepeater> &repeater)
+    void Drop(tNetObjectPtr<cSurfaceMeteringRepeater> &repeater)
     {
         cSyscallPollLocker lock;
         repeater.reset();
@@ -55,7 +55,7 @@ TEST_F(SurfaceMeteringRepeaterTest, BadSentinelsLoadTheDefaultsAndABallisticSurv
 {
     {
         cNonVolatileStorageManager storage(StorePath(), 64, false, false);
-        std::unique_ptr<cSurfaceMeteringRepeater> repeater = Make(storage);
+        tNetObjectPtr<cSurfaceMeteringRepeater> repeater = Make(storage);
         EXPECT_EQ(WordAt(storage, 0), cSurfaceMeteringRepeater::BEGINNING_SENTINEL);
         EXPECT_EQ(WordAt(storage, 8), cSurfaceMeteringRepeater::END_SENTINEL);
         EXPECT_EQ(repeater->GetAttackStep(), MeteringProtocol::DEFAULT_ATTACK_STEP);
@@ -65,7 +65,7 @@ TEST_F(SurfaceMeteringRepeaterTest, BadSentinelsLoadTheDefaultsAndABallisticSurv
         Drop(repeater);
     }
     cNonVolatileStorageManager storage(StorePath(), 64, false, false);
-    std::unique_ptr<cSurfaceMeteringRepeater> repeater = Make(storage);
+    tNetObjectPtr<cSurfaceMeteringRepeater> repeater = Make(storage);
     EXPECT_EQ(repeater->GetDecayStep(), -0x1000);
     EXPECT_EQ(repeater->GetAttackStep(), MeteringProtocol::DEFAULT_ATTACK_STEP);
     Drop(repeater);
@@ -80,7 +80,7 @@ TEST_F(SurfaceMeteringRepeaterTest, ThePAFLIndexesCountTheMixesBeforeThePAFLBuse
     mConfiguration.mNumberOfStereoFXSends = 1;
     mConfiguration.mNumberOfMonoAuxes = 4;
     mConfiguration.mNumberOfStereoAuxes = 2;
-    std::unique_ptr<cSurfaceMeteringRepeater> repeater = Make(storage);
+    tNetObjectPtr<cSurfaceMeteringRepeater> repeater = Make(storage);
     const int mains = mConfiguration.GetNumberOfMainMixChannels();
     const int base = mains + 2 + 3 + 4 + 2 * (1 + 1 + 2);
     ASSERT_TRUE(cCoreRunner::Post(repeater->GetHandle(), MeteringProtocol::P_PAFL_NUMBER, {1}));
@@ -99,7 +99,7 @@ TEST_F(SurfaceMeteringRepeaterTest, ThePAFLIndexesCountTheMixesBeforeThePAFLBuse
 TEST_F(SurfaceMeteringRepeaterTest, FollowsTheChannelSelectionAndHasNoTouchScreenPoints)
 {
     cNonVolatileStorageManager storage(StorePath(), 64, false, false);
-    std::unique_ptr<cSurfaceMeteringRepeater> repeater = Make(storage);
+    tNetObjectPtr<cSurfaceMeteringRepeater> repeater = Make(storage);
     EXPECT_EQ(repeater->GetNumberOfParameters(), MeteringProtocol::REPEATER_PARAMETERS);
     std::unique_ptr<cListener> panel;
     {
