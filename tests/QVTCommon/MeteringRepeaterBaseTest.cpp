@@ -97,7 +97,7 @@ protected:
         cSyscallPollLocker lock;
         mSource = std::make_unique<cListener>(SOURCE, 16);
         mPanel = std::make_unique<cListener>(PANEL, 16);
-        mRepeater = std::make_unique<tRepeater>(REPEATER, true, TOUCH_SCREEN_REPEATER_PARAMETERS);
+        mRepeater = MakeNetObject<tRepeater>(REPEATER, true, TOUCH_SCREEN_REPEATER_PARAMETERS);
     }
     void TearDown() override
     {
@@ -130,7 +130,7 @@ protected:
     cCoreRunner mCore;
     std::unique_ptr<cListener> mSource;
     std::unique_ptr<cListener> mPanel;
-    std::unique_ptr<tRepeater> mRepeater;
+    tNetObjectPtr<tRepeater> mRepeater;
 };
 
 class cBase : public cMeteringRepeaterBase
