@@ -93,8 +93,7 @@ cRegistryRouter::cRegistryRouter()
                                        CompareNames)),
       mObjectNames(new char[MAX_HANDLE][MAX_OBJECT_NAME_LENGTH + 1]()), mObjects(new cNetObject *[MAX_HANDLE]()),
       mFreeHandles(new UWORD[HANDLE_RING_SIZE]), mTickResting(new std::atomic<bool>[MAX_HANDLE]()),
-      mMessagePool(new cJTNetMessagePool),
-      mPendingFinds(new sPendingFinds)
+      mPendingFinds(new sPendingFinds), mMessagePool(new cJTNetMessagePool)
 {
     mBatch.reserve(RegistryRouterDetail::DISPATCH_BATCH);
     for (ULONG i = 0; i < HANDLE_RING_SIZE; ++i)
