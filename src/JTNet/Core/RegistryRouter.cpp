@@ -17,6 +17,7 @@
 #include <ctime>
 #include <map>
 #include <string>
+#include <thread>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -492,6 +493,9 @@ bool cRegistryRouter::AwaitPost(int microseconds) const
         }
         if (std::chrono::steady_clock::now() >= end)
             return false;
+        // A thread this one has just woken (the link's, with an answer to
+        // write) may have been put on this core: let it have it.
+        std::this_thread::yield();
     }
 }
 
