@@ -192,8 +192,15 @@ void cConnectionThreadWorkerBase::LingerBeforeSleep()
         bool wrote = false;
         if (mTCPConnection->HasFramesWaiting())
         {
-            mTCPConnection->TransmitWaitingFrames();
-            wrote = true;
+            // Within a burst, frames gather for one write instead of one
+            // system call each: a lone frame goes at once.
+            const auto now = std::chrono::steady_clock::now();
+            if (now - mLastLingerWrite >= std::chrono::microseconds(BURST_GATHER_US))
+            {
+                mLastLingerWrite = now;
+                mTCPConnection->TransmitWaitingFrames();
+                wrote = true;
+            }
         }
         if (mUDPConnection && mUDPConnection->HasFramesWaiting())
         {

@@ -9,6 +9,7 @@
 #include <QHostAddress>
 #include <QMutex>
 #include <atomic>
+#include <chrono>
 #include <string>
 
 class cJTNetMessage;
@@ -30,7 +31,11 @@ public:
     // frame queued for it) without paying for a sleep and a wake-up, which on
     // a virtual machine cost as much as the round trip itself. Bounded, so
     // that a link costs its thread at most this much per burst of traffic.
-    static constexpr int LINGER_US = 50;
+    static constexpr int LINGER_US = 100;
+    // While it lingers, the link's thread writes frames it finds at once
+    // unless it wrote less than this long ago: then a burst is under way,
+    // and what its senders queue meanwhile goes out in one write.
+    static constexpr int BURST_GATHER_US = 20;
     // Any thread; read when a link's TCP connection is made.
     static void SetHelloTimeoutMs(int milliseconds);
     static int GetHelloTimeoutMs();
@@ -107,6 +112,7 @@ private:
     int mSocketError = -1;
     bool mDisconnectSignalled = false; // worker's thread only
     bool mLinkClosed = false;
+    std::chrono::steady_clock::time_point mLastLingerWrite; // worker's thread
     std::atomic<UWORD> mUDPSenderPort{0};
     std::atomic<UWORD> mRemoteConnectionId{0};
 };
