@@ -58,11 +58,11 @@ inline void CpuRelax()
 class sBufferLocker
 {
 public:
-    explicit sBufferLocker(QMutex &mutex) : mMutex(mutex)
+    explicit sBufferLocker(std::mutex &mutex) : mMutex(mutex)
     {
         for (int i = 0; i < BUFFER_LOCK_TRIES; ++i)
         {
-            if (mMutex.tryLock())
+            if (mMutex.try_lock())
                 return;
             CpuRelax();
         }
@@ -73,7 +73,7 @@ public:
     sBufferLocker &operator=(const sBufferLocker &) = delete;
 
 private:
-    QMutex &mMutex;
+    std::mutex &mMutex;
 };
 } // namespace RegistryRouterDetail
 
@@ -111,7 +111,7 @@ cRegistryRouter::~cRegistryRouter()
     if (stillRegistered)
         ERR_TRACE("Registry deleted with %lu net objects still registered", (unsigned long)stillRegistered);
 
-    QMutexLocker lock(&mBufferMutex);
+    std::lock_guard<std::mutex> lock(mBufferMutex);
     for (cJTNetMessage *message : mMessageBuffer)
         mMessagePool->ReturnJTNetMessage(message);
     mMessageBuffer.clear();
@@ -352,7 +352,7 @@ void cRegistryRouter::PostLocalMessage(const cJTNetMessage &message)
 
 bool cRegistryRouter::PrepareDispatchSleep()
 {
-    QMutexLocker lock(&mBufferMutex);
+    std::lock_guard<std::mutex> lock(mBufferMutex);
     if (!mMessageBuffer.empty())
         return false;
     mDispatchWakeUpOwed = true;
@@ -361,13 +361,13 @@ bool cRegistryRouter::PrepareDispatchSleep()
 
 void cRegistryRouter::EndDispatchSleep()
 {
-    QMutexLocker lock(&mBufferMutex);
+    std::lock_guard<std::mutex> lock(mBufferMutex);
     mDispatchWakeUpOwed = false;
 }
 
 bool cRegistryRouter::TakeDispatchWakeUp()
 {
-    QMutexLocker lock(&mBufferMutex);
+    std::lock_guard<std::mutex> lock(mBufferMutex);
     const bool owed = mDispatchWakeUpOwed;
     mDispatchWakeUpOwed = false;
     return owed;
@@ -375,7 +375,7 @@ bool cRegistryRouter::TakeDispatchWakeUp()
 
 ULONG cRegistryRouter::GetNumberOfMessagesInBuffer()
 {
-    QMutexLocker lock(&mBufferMutex);
+    std::lock_guard<std::mutex> lock(mBufferMutex);
     return ULONG(mMessageBuffer.size() + mBatch.size() - mBatchNext.load(std::memory_order_relaxed));
 }
 
@@ -401,7 +401,7 @@ void cRegistryRouter::CountLinkBacklog(UWORD connectionId, bool add)
 
 void cRegistryRouter::SetSyscallPollCanRun(bool canRun)
 {
-    QMutexLocker lock(&mBufferMutex);
+    std::lock_guard<std::mutex> lock(mBufferMutex);
     mSyscallPollCanRun = canRun;
 }
 
@@ -693,7 +693,7 @@ void cRegistryRouter::PrintMesspools()
     }
     std::vector<cJTNetMessage> snapshot;
     {
-        QMutexLocker lock(&mBufferMutex);
+        std::lock_guard<std::mutex> lock(mBufferMutex);
         // The dispatch thread's batch holds the front of the buffer, from
         // the message being dispatched on.
         for (size_t i = mBatchNext; i < mBatch.size(); ++i)

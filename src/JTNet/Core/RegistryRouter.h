@@ -14,6 +14,7 @@
 #include <bitset>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -155,8 +156,10 @@ private:
     std::unique_ptr<sPendingFinds> mPendingFinds; // dispatch lock
 
     // The posters' side. Guards the buffer, the batch's size and the pool;
-    // never nested.
-    alignas(64) QMutex mBufferMutex;
+    // never nested. A standard mutex: a thread that finds it taken tries it
+    // again a few times (sBufferLocker), and QMutex reads the clock on every
+    // failed try.
+    alignas(64) std::mutex mBufferMutex;
     std::deque<cJTNetMessage *> mMessageBuffer;
     std::unique_ptr<cJTNetMessagePool> mMessagePool;
     // Posts so far, counted under the buffer lock, watched by AwaitPost
