@@ -445,6 +445,10 @@ void cRegistryRouter::SyscallPoll()
             if (!mSyscallPollCanRun)
                 break;
             cJTNetMessage *message = mBatch[next];
+            // Written by the poster's thread: fetch the next one while this
+            // one is handled.
+            if (next + 1 < mBatch.size())
+                __builtin_prefetch(mBatch[next + 1]);
             // A handler may rewrite the message: count it against the link
             // it arrived on.
             const UWORD arrivedOn = message->mConnectionId;
