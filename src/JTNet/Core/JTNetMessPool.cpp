@@ -53,11 +53,6 @@ cJTNetMessage *cStaticJTNetMessPool::GetJTNetMessage()
     }
     cJTNetMessage *message = mFreeList.back();
     mFreeList.pop_back();
-    // The next one handed out was most likely last read by another thread
-    // (the dispatch thread returned it): ask for its line now, for writing,
-    // so that the wait for it overlaps with this message's copy.
-    if (!mFreeList.empty())
-        __builtin_prefetch(mFreeList.back(), 1);
     return message;
 }
 
