@@ -17,6 +17,7 @@
 #include <ctime>
 #include <map>
 #include <string>
+#include <thread>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -57,11 +58,11 @@ inline void CpuRelax()
 class sBufferLocker
 {
 public:
-    explicit sBufferLocker(QMutex &mutex) : mMutex(mutex)
+    explicit sBufferLocker(std::mutex &mutex) : mMutex(mutex)
     {
         for (int i = 0; i < BUFFER_LOCK_TRIES; ++i)
         {
-            if (mMutex.tryLock())
+            if (mMutex.try_lock())
                 return;
             CpuRelax();
         }
@@ -72,7 +73,7 @@ public:
     sBufferLocker &operator=(const sBufferLocker &) = delete;
 
 private:
-    QMutex &mMutex;
+    std::mutex &mMutex;
 };
 } // namespace RegistryRouterDetail
 
@@ -93,8 +94,7 @@ cRegistryRouter::cRegistryRouter()
                                        CompareNames)),
       mObjectNames(new char[MAX_HANDLE][MAX_OBJECT_NAME_LENGTH + 1]()), mObjects(new cNetObject *[MAX_HANDLE]()),
       mFreeHandles(new UWORD[HANDLE_RING_SIZE]), mTickResting(new std::atomic<bool>[MAX_HANDLE]()),
-      mMessagePool(new cJTNetMessagePool),
-      mPendingFinds(new sPendingFinds)
+      mPendingFinds(new sPendingFinds), mMessagePool(new cJTNetMessagePool)
 {
     mBatch.reserve(RegistryRouterDetail::DISPATCH_BATCH);
     for (ULONG i = 0; i < HANDLE_RING_SIZE; ++i)
@@ -111,7 +111,7 @@ cRegistryRouter::~cRegistryRouter()
     if (stillRegistered)
         ERR_TRACE("Registry deleted with %lu net objects still registered", (unsigned long)stillRegistered);
 
-    QMutexLocker lock(&mBufferMutex);
+    std::lock_guard<std::mutex> lock(mBufferMutex);
     for (cJTNetMessage *message : mMessageBuffer)
         mMessagePool->ReturnJTNetMessage(message);
     mMessageBuffer.clear();
@@ -352,7 +352,7 @@ void cRegistryRouter::PostLocalMessage(const cJTNetMessage &message)
 
 bool cRegistryRouter::PrepareDispatchSleep()
 {
-    QMutexLocker lock(&mBufferMutex);
+    std::lock_guard<std::mutex> lock(mBufferMutex);
     if (!mMessageBuffer.empty())
         return false;
     mDispatchWakeUpOwed = true;
@@ -361,13 +361,13 @@ bool cRegistryRouter::PrepareDispatchSleep()
 
 void cRegistryRouter::EndDispatchSleep()
 {
-    QMutexLocker lock(&mBufferMutex);
+    std::lock_guard<std::mutex> lock(mBufferMutex);
     mDispatchWakeUpOwed = false;
 }
 
 bool cRegistryRouter::TakeDispatchWakeUp()
 {
-    QMutexLocker lock(&mBufferMutex);
+    std::lock_guard<std::mutex> lock(mBufferMutex);
     const bool owed = mDispatchWakeUpOwed;
     mDispatchWakeUpOwed = false;
     return owed;
@@ -375,7 +375,7 @@ bool cRegistryRouter::TakeDispatchWakeUp()
 
 ULONG cRegistryRouter::GetNumberOfMessagesInBuffer()
 {
-    QMutexLocker lock(&mBufferMutex);
+    std::lock_guard<std::mutex> lock(mBufferMutex);
     return ULONG(mMessageBuffer.size() + mBatch.size() - mBatchNext.load(std::memory_order_relaxed));
 }
 
@@ -401,7 +401,7 @@ void cRegistryRouter::CountLinkBacklog(UWORD connectionId, bool add)
 
 void cRegistryRouter::SetSyscallPollCanRun(bool canRun)
 {
-    QMutexLocker lock(&mBufferMutex);
+    std::lock_guard<std::mutex> lock(mBufferMutex);
     mSyscallPollCanRun = canRun;
 }
 
@@ -445,6 +445,10 @@ void cRegistryRouter::SyscallPoll()
             if (!mSyscallPollCanRun)
                 break;
             cJTNetMessage *message = mBatch[next];
+            // Written by the poster's thread: fetch the next one while this
+            // one is handled.
+            if (next + 1 < mBatch.size())
+                __builtin_prefetch(mBatch[next + 1]);
             // A handler may rewrite the message: count it against the link
             // it arrived on.
             const UWORD arrivedOn = message->mConnectionId;
@@ -493,6 +497,9 @@ bool cRegistryRouter::AwaitPost(int microseconds) const
         }
         if (std::chrono::steady_clock::now() >= end)
             return false;
+        // A thread this one has just woken (the link's, with an answer to
+        // write) may have been put on this core: let it have it.
+        std::this_thread::yield();
     }
 }
 
@@ -690,7 +697,7 @@ void cRegistryRouter::PrintMesspools()
     }
     std::vector<cJTNetMessage> snapshot;
     {
-        QMutexLocker lock(&mBufferMutex);
+        std::lock_guard<std::mutex> lock(mBufferMutex);
         // The dispatch thread's batch holds the front of the buffer, from
         // the message being dispatched on.
         for (size_t i = mBatchNext; i < mBatch.size(); ++i)

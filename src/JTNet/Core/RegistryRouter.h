@@ -14,6 +14,7 @@
 #include <bitset>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -127,10 +128,15 @@ private:
     // buffer, in order, undispatched.
     void EndBatch(size_t dispatched);
 
-    QRecursiveMutex mPollMutex;   // the dispatch lock
-    // Guards the buffer, the batch's size and the pool; never nested. On a line
-    // of its own: posters and the dispatch thread both take it.
-    alignas(64) QMutex mBufferMutex;
+    // Three groups of members, each starting on a cache line of its own:
+    // what every dispatch reads but hardly anyone writes, what posters write
+    // on every post, and what the dispatch thread writes on every message.
+    // Mixed on one line, each post would take from the dispatch thread the
+    // line it reads next (the object table, the batch), and each dispatched
+    // message would take it back.
+
+    // Read on every dispatch, written at registration and scans.
+    QRecursiveMutex mPollMutex; // the dispatch lock
     std::unique_ptr<cNetObjectHashMap> mNameIndex;
     std::unique_ptr<char[][MAX_OBJECT_NAME_LENGTH + 1]> mObjectNames;
     std::unique_ptr<cNetObject *[]> mObjects;
@@ -145,33 +151,40 @@ private:
     std::unique_ptr<std::atomic<bool>[]> mTickResting;
     int mScanDepth = 0; // while a scan runs, removals leave a null to compact later
     cJTNetMessage mRouterMessage;
+    std::bitset<MAX_NUMBER_OF_CONNECTIONS + 1> mRemoteTickTraced; // dispatch lock
+    struct sPendingFinds;
+    std::unique_ptr<sPendingFinds> mPendingFinds; // dispatch lock
+
+    // The posters' side. Guards the buffer, the batch's size and the pool;
+    // never nested. A standard mutex: a thread that finds it taken tries it
+    // again a few times (sBufferLocker), and QMutex reads the clock on every
+    // failed try.
+    alignas(64) std::mutex mBufferMutex;
     std::deque<cJTNetMessage *> mMessageBuffer;
     std::unique_ptr<cJTNetMessagePool> mMessagePool;
     // Posts so far, counted under the buffer lock, watched by AwaitPost
-    // without it; mDrainedAtPost is the count when a drain found the buffer
-    // empty (dispatch thread).
+    // without it.
     std::atomic<ULONG> mPostCount{0};
-    ULONG mDrainedAtPost = 0;
-    bool mDrainedLinkMessages = false; // dispatch thread
-    // The front of the buffer, taken by the dispatch thread in one go so
-    // that a burst costs that side the buffer lock once per batch rather
+    bool mPoolsFullReported = false;
+    bool mDispatchWakeUpOwed = false; // buffer lock
+
+    // The dispatch thread's side. The front of the buffer, taken in one go
+    // so that a burst costs that side the buffer lock once per batch rather
     // than once per message; its messages go back to the pool together.
     // Until dispatched they still count as queued: the number of messages
     // is the buffer's plus the batch's from mBatchNext on (the message being
     // dispatched included). The batch changes size only under the buffer
-    // lock; mBatchNext is written by the dispatch thread alone, on a cache
-    // line of its own so that posters do not pay for its every step.
-    std::vector<cJTNetMessage *> mBatch;
-    alignas(64) std::atomic<size_t> mBatchNext{0};
-    alignas(64) std::atomic<bool> mPolling{false}; // a SyscallPoll is running
+    // lock; mBatchNext is written by the dispatch thread alone.
+    alignas(64) std::vector<cJTNetMessage *> mBatch;
+    std::atomic<size_t> mBatchNext{0};
+    // The post count when a drain last found the buffer empty.
+    ULONG mDrainedAtPost = 0;
+    bool mDrainedLinkMessages = false;
+    std::atomic<bool> mPolling{false}; // a SyscallPoll is running
     std::atomic<bool> mSyscallPollCanRun{false};
-    bool mPoolsFullReported = false;
-    bool mDispatchWakeUpOwed = false; // buffer lock
+
     // Indexed by connection id; 0 (the local unit) is never counted.
     alignas(64) std::atomic<ULONG> mLinkBacklog[MAX_NUMBER_OF_CONNECTIONS + 1] = {};
-    std::bitset<MAX_NUMBER_OF_CONNECTIONS + 1> mRemoteTickTraced; // dispatch lock
-    struct sPendingFinds;
-    std::unique_ptr<sPendingFinds> mPendingFinds; // dispatch lock
 };
 
 extern cRegistryRouter *gRegistryRouter;

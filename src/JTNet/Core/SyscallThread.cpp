@@ -25,7 +25,7 @@ QWaitCondition gWaitCondition;
 // wake-up costs the poster and the dispatch thread as much again on a
 // virtual machine. Bounded, so that link traffic costs a few percent of a
 // core at most.
-constexpr int LINK_LOOK_AGAIN_US = 50;
+constexpr int LINK_LOOK_AGAIN_US = 100;
 } // namespace SyscallThreadDetail
 
 cSyscallThread::cSyscallThread() : QThread(nullptr)

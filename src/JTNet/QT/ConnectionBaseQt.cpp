@@ -62,6 +62,7 @@ bool cConnectionBaseQt::Enqueue(sFrame frame)
             mQueuedBytes += frame.mLength;
             mTransmitQueue.push_back(std::move(frame));
             queued = mTransmitQueue.size();
+            mFramesWaiting.store(true, std::memory_order_release);
         }
     }
     if (queued == 0)
@@ -89,6 +90,7 @@ std::deque<cConnectionBaseQt::sFrame> cConnectionBaseQt::TakeTransmitQueue()
     QMutexLocker lock(&mTransmitQueueMutex);
     frames.swap(mTransmitQueue);
     mQueuedBytes = 0;
+    mFramesWaiting.store(false, std::memory_order_relaxed);
     return frames;
 }
 

@@ -47,6 +47,12 @@ public:
     static sFrame PackageMessage(const unsigned char *data, unsigned short length);
 
     int GetTransmitQueueLength();
+    // Any thread, without the queue's mutex: frames wait for the transport's
+    // thread to write them (a hint; the thread still takes them under it).
+    bool HasFramesWaiting() const { return mFramesWaiting.load(std::memory_order_acquire); }
+    // The transport's own thread only: writes what is queued now rather than
+    // when the queued Send() reaches it (which then finds nothing to do).
+    void TransmitWaitingFrames() { Transmit(); }
     // Any thread: the transmit cap was reached (the link is being closed).
     bool HasOverflowed() const { return mOverflowed.load(); }
 
@@ -84,6 +90,7 @@ private:
     QMutex mTransmitQueueMutex;
     std::deque<sFrame> mTransmitQueue; // guarded by mTransmitQueueMutex
     unsigned long long mQueuedBytes = 0; // guarded by mTransmitQueueMutex
+    std::atomic<bool> mFramesWaiting{false}; // written under mTransmitQueueMutex
     std::atomic<unsigned long long> mBytesInTransport{0};
     std::atomic<bool> mOverflowed{false};
 };

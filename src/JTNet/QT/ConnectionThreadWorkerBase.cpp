@@ -4,9 +4,13 @@
 #include "JTNet/QT/TCPConnection.h"
 #include "JTNet/QT/UDPConnection.h"
 
+#include <QAbstractEventDispatcher>
 #include <QMutexLocker>
 #include <QTcpSocket>
 #include <QTimer>
+#include <chrono>
+#include <poll.h>
+#include <thread>
 
 namespace
 {
@@ -159,6 +163,60 @@ void cConnectionThreadWorkerBase::InitTCPConnection(cTCPConnection *connection)
     const int helloTimeoutMs = gHelloTimeoutMs;
     if (helloTimeoutMs >= 0)
         QTimer::singleShot(helloTimeoutMs, this, &cConnectionThreadWorkerBase::HelloTimedOut);
+    // Called on the worker's own thread, whose loop this is.
+    if (QAbstractEventDispatcher *loop = QAbstractEventDispatcher::instance())
+        connect(loop, &QAbstractEventDispatcher::aboutToBlock, this, &cConnectionThreadWorkerBase::LingerBeforeSleep,
+                Qt::DirectConnection);
+}
+
+void cConnectionThreadWorkerBase::LingerBeforeSleep()
+{
+    // Only this thread creates and destroys the connections and the socket.
+    if (mLinkClosed || !mTCPConnection || !mSocket)
+        return;
+    pollfd watched[2] = {};
+    nfds_t count = 0;
+    const qintptr tcp = mSocket->socketDescriptor();
+    if (tcp < 0)
+        return;
+    watched[count++] = {int(tcp), POLLIN, 0};
+    const qintptr udp = mUDPConnection ? mUDPConnection->GetSocketDescriptor() : -1;
+    if (udp >= 0)
+        watched[count++] = {int(udp), POLLIN, 0};
+    const auto end = std::chrono::steady_clock::now() + std::chrono::microseconds(LINGER_US);
+    do
+    {
+        // A sender flags its frame before its Send() is posted: written here,
+        // it does not wait for the post, nor for a sleep the post would end.
+        // Then back to the loop, which has its own events to see to.
+        bool wrote = false;
+        if (mTCPConnection->HasFramesWaiting())
+        {
+            // Within a burst, frames gather for one write instead of one
+            // system call each: a lone frame goes at once.
+            const auto now = std::chrono::steady_clock::now();
+            if (now - mLastLingerWrite >= std::chrono::microseconds(BURST_GATHER_US))
+            {
+                mLastLingerWrite = now;
+                mTCPConnection->TransmitWaitingFrames();
+                wrote = true;
+            }
+        }
+        if (mUDPConnection && mUDPConnection->HasFramesWaiting())
+        {
+            mUDPConnection->TransmitWaitingFrames();
+            wrote = true;
+        }
+        if (wrote)
+            return;
+        // Readable, or an error or hang-up the loop must see at once.
+        if (::poll(watched, count, 0) != 0)
+            return;
+        // Awake, but not in the way of a thread waiting for this core: the
+        // one this thread has just woken is often put on it, on the grounds
+        // that a waker is about to sleep.
+        std::this_thread::yield();
+    } while (std::chrono::steady_clock::now() < end);
 }
 
 void cConnectionThreadWorkerBase::HelloTimedOut()

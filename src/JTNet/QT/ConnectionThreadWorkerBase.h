@@ -9,6 +9,7 @@
 #include <QHostAddress>
 #include <QMutex>
 #include <atomic>
+#include <chrono>
 #include <string>
 
 class cJTNetMessage;
@@ -24,6 +25,17 @@ public:
     // connection was made is closed: silent connections must not hold the
     // connection ids that real peers need.
     static constexpr int DEFAULT_HELLO_TIMEOUT_MS = 5000;
+    // How long the link's thread stays awake after it has handled something
+    // before its event loop sleeps. An answer over a loopback link comes back
+    // within tens of microseconds, and a thread already awake takes it (or a
+    // frame queued for it) without paying for a sleep and a wake-up, which on
+    // a virtual machine cost as much as the round trip itself. Bounded, so
+    // that a link costs its thread at most this much per burst of traffic.
+    static constexpr int LINGER_US = 100;
+    // While it lingers, the link's thread writes frames it finds at once
+    // unless it wrote less than this long ago: then a burst is under way,
+    // and what its senders queue meanwhile goes out in one write.
+    static constexpr int BURST_GATHER_US = 20;
     // Any thread; read when a link's TCP connection is made.
     static void SetHelloTimeoutMs(int milliseconds);
     static int GetHelloTimeoutMs();
@@ -83,6 +95,12 @@ protected:
 private slots:
     void CallDisconnectedSlot();
     void HelloTimedOut();
+    // The worker's thread, just before its event loop would sleep: waits up
+    // to LINGER_US for a frame to be queued or the sockets to have something.
+    // Queued frames it writes itself (this is the thread that owns the
+    // sockets); for anything the sockets have it returns at once, and the
+    // loop finds it without sleeping.
+    void LingerBeforeSleep();
 
 private:
     const UWORD mConnectionId;
@@ -94,6 +112,7 @@ private:
     int mSocketError = -1;
     bool mDisconnectSignalled = false; // worker's thread only
     bool mLinkClosed = false;
+    std::chrono::steady_clock::time_point mLastLingerWrite; // worker's thread
     std::atomic<UWORD> mUDPSenderPort{0};
     std::atomic<UWORD> mRemoteConnectionId{0};
 };

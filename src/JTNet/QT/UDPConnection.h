@@ -28,6 +28,8 @@ public:
 
     unsigned short GetLocalPortNumber() const { return mLocalPort; }
     unsigned short GetRemotePortNumber() const { return mRemotePort; }
+    // Connection thread: the bound socket's descriptor, -1 once closed.
+    qintptr GetSocketDescriptor() const { return mSocket.socketDescriptor(); }
     // Connection thread. With registerForLostComms the link starts being
     // fed and aged by lost-communication detection.
     void SetRemotePortNumber(unsigned short port, bool registerForLostComms);
