@@ -11,8 +11,10 @@
 #include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
 #include "QVTCommon/Protocol/ChannelObjectNames.h"
+#include "QVTCommon/Protocol/CompressorProtocol.h"
 #include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
+#include "QVTCommon/Protocol/GateProtocol.h"
 #include "QVTCommon/Protocol/GraphicEQProtocol.h"
 #include "QVTCommon/Protocol/HighPassFilterProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
@@ -729,7 +731,7 @@ void cAudioCoreDM::CreateInputIntermediateSet(int n, const cInputChannel *right)
     auto gate = [&]() {
         // The gate relays the mono or left unit only.
         mInputIntermediates[INPUT_INTERMEDIATE_GATE][n] = MakeNetObject<cGateIntermediate>(
-            name("Gate, Input Channel %02d - Intermediate").c_str(), l(cInputChannel::UNIT_GATE));
+            name(GateProtocol::INTERMEDIATE_NAME).c_str(), l(cInputChannel::UNIT_GATE));
         mInputIntermediates[INPUT_INTERMEDIATE_GATE_SIDE_CHAIN_SELECT][n] =
             MakeNetObject<cSideChainSelectIntermediate>(
                 name("SC Select Gate, Input Channel %02d - Intermediate").c_str(),
@@ -765,7 +767,7 @@ void cAudioCoreDM::CreateInputIntermediateSet(int n, const cInputChannel *right)
         gate();
     }
     mInputIntermediates[INPUT_INTERMEDIATE_COMPRESSOR][n] = MakeNetObject<cCompressorIntermediate>(
-        name("Compressor, Input Channel %02d - Intermediate").c_str(), l(cInputChannel::UNIT_COMPRESSOR),
+        name(CompressorProtocol::INPUT_INTERMEDIATE_NAME).c_str(), l(cInputChannel::UNIT_COMPRESSOR),
         r(cInputChannel::UNIT_COMPRESSOR));
     mInputIntermediates[INPUT_INTERMEDIATE_COMPRESSOR_SIDE_CHAIN_SELECT][n] =
         MakeNetObject<cSideChainSelectIntermediate>(
@@ -1079,7 +1081,7 @@ void cAudioCoreDM::CreateMixIntermediatesForMixType(UBYTE mix, bool stereo, UBYT
     const sAudioObjectName compressorLeft = unit(cMixChannel::UNIT_COMPRESSOR, firstSide);
     const sAudioObjectName compressorRight = unit(cMixChannel::UNIT_COMPRESSOR, AudioCoreDMDetail::SIDE_RIGHT);
     set[MIX_INTERMEDIATE_COMPRESSOR][mix] = MakeNetObject<cCompressorIntermediate>(
-        name("Compressor, Mix Channel %02d - Intermediate").c_str(), compressorLeft.c_str(),
+        name(CompressorProtocol::MIX_INTERMEDIATE_NAME).c_str(), compressorLeft.c_str(),
         stereo ? compressorRight.c_str() : nullptr);
     set[MIX_INTERMEDIATE_COMPRESSOR_SIDE_CHAIN_SELECT][mix] = MakeNetObject<cSideChainSelectIntermediate>(
         name("SC Select Compressor, Mix Channel %02d - Intermediate").c_str(),

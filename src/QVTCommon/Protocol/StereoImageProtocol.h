@@ -1,0 +1,17 @@
+// Name and parameters of an input channel's stereo image, shared by the unit
+// and every client that links to it.
+#pragma once
+
+#include "JTNet/Core/JTNetTypes.h"
+
+namespace StereoImageProtocol
+{
+// %02d: the one-based input channel.
+inline constexpr char UNIT_NAME[] = "Stereo Image Input Channel %02d";
+
+// 0x1000 width 0 to 100 (UWORD), 0x1001 mode 0 to 7 (UBYTE). Status:
+// version 1, 4 bytes {version, width BE16, mode}.
+constexpr UWORD P_WIDTH = 0x1000;
+constexpr UWORD P_MODE = 0x1001;
+constexpr int STATUS_LENGTH = 4;
+} // namespace StereoImageProtocol
