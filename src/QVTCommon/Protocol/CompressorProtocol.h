@@ -10,7 +10,8 @@ namespace CompressorProtocol
 // %02d: the one-based input channel; mixes: type text, number, side.
 inline constexpr char INPUT_NAME[] = "Compressor, Input Channel %02d";
 inline constexpr char MIX_NAME[] = "Compressor, %s Channel %02d %s";
-// Their relays, one per channel or pair; %02d the one-based channel.
+// Their relays, one per channel or pair, numbered as the unit; %02d the
+// one-based channel.
 inline constexpr char INPUT_INTERMEDIATE_NAME[] = "Compressor, Input Channel %02d - Intermediate";
 inline constexpr char MIX_INTERMEDIATE_NAME[] = "Compressor, Mix Channel %02d - Intermediate";
 

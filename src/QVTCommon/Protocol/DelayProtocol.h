@@ -9,6 +9,9 @@ namespace DelayProtocol
 // %02d: the one-based input channel; mixes: type text, number, side.
 inline constexpr char INPUT_NAME[] = "Delay, Input Channel %02d";
 inline constexpr char MIX_NAME[] = "Mix Delay, %s Channel %02d %s";
+// Their relays, numbered as the unit; %02d the one-based channel.
+inline constexpr char INPUT_INTERMEDIATE_NAME[] = "Delay, Input Channel %02d - Intermediate";
+inline constexpr char MIX_INTERMEDIATE_NAME[] = "Delay, Mix Channel %02d - Intermediate";
 
 // 0x1000 delay in samples (UWORD), 0x1001 bypass, 0x1002 mute on delay
 // change (not stored). Status, version 1, 4 bytes: {1, delay BE16, bypass}.

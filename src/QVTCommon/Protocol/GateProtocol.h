@@ -9,7 +9,7 @@ namespace GateProtocol
 {
 // %02d: the one-based input channel.
 inline constexpr char UNIT_NAME[] = "Gate, Input Channel %02d";
-// Its relay, from the mono or left unit.
+// Its relay, from the mono or left unit, numbered as the unit.
 inline constexpr char INTERMEDIATE_NAME[] = "Gate, Input Channel %02d - Intermediate";
 
 // 0x1000 to 0x1009 single settings, 0x100A the whole status, 0x100B the

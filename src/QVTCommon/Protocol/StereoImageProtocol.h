@@ -14,4 +14,15 @@ inline constexpr char UNIT_NAME[] = "Stereo Image Input Channel %02d";
 constexpr UWORD P_WIDTH = 0x1000;
 constexpr UWORD P_MODE = 0x1001;
 constexpr int STATUS_LENGTH = 4;
+
+// Its relay for a stereo pair, named after the left channel: clients see
+// 0x1001 width and 0x1002 mode; 0x1003/0x1004 are the left unit's,
+// 0x1005/0x1006 the right unit's.
+inline constexpr char INTERMEDIATE_NAME[] = "Stereo Image Input Channel %02d - Intermediate";
+constexpr UWORD I_P_WIDTH = 0x1001;
+constexpr UWORD I_P_MODE = 0x1002;
+constexpr UWORD I_P_LEFT_WIDTH = 0x1003;
+constexpr UWORD I_P_LEFT_MODE = 0x1004;
+constexpr UWORD I_P_RIGHT_WIDTH = 0x1005;
+constexpr UWORD I_P_RIGHT_MODE = 0x1006;
 } // namespace StereoImageProtocol

@@ -12,6 +12,10 @@
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
 #include "QVTCommon/Protocol/ChannelObjectNames.h"
 #include "QVTCommon/Protocol/CompressorProtocol.h"
+#include "QVTCommon/Protocol/DelayProtocol.h"
+#include "QVTCommon/Protocol/InsertProtocol.h"
+#include "QVTCommon/Protocol/SideChainSelectProtocol.h"
+#include "QVTCommon/Protocol/StereoImageProtocol.h"
 #include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
 #include "QVTCommon/Protocol/GateProtocol.h"
@@ -26,6 +30,7 @@
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/Protocol/SourceSelectorProtocol.h"
 #include "QVTCommon/Protocol/TalkbackSettingsProtocol.h"
+#include "QVTCommon/Protocol/ZerodBInputProtocol.h"
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
 #include "QVTCommon/USBManager.h"
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
@@ -199,7 +204,7 @@ cAudioCoreDM::cAudioCoreDM(cUSBManager *usbManager, cDSPManager *dspManager, cNo
     : mStorage(storage), mMacAddressManager(macAddressManager), mUSBManager(usbManager),
       mCombinedRecallFilter(std::make_unique<cStageBoxSceneSafesOrRecallFilter>())
 {
-    mZerodBInput = MakeAudioCorePlaceholder("Zero dB Mic-Pre");
+    mZerodBInput = MakeAudioCorePlaceholder(ZerodBInputProtocol::OBJECT_NAME);
     CreateAudioCoreObjects(usbManager, dspManager, sceneFilter, rackLink, slotLinks, mainBoardIs17, ethernetSwitch);
     // The channel selectors, with selector 1; the patch bay and the preamp
     // option manager move their preamp links on a patch change.
@@ -734,7 +739,7 @@ void cAudioCoreDM::CreateInputIntermediateSet(int n, const cInputChannel *right)
             name(GateProtocol::INTERMEDIATE_NAME).c_str(), l(cInputChannel::UNIT_GATE));
         mInputIntermediates[INPUT_INTERMEDIATE_GATE_SIDE_CHAIN_SELECT][n] =
             MakeNetObject<cSideChainSelectIntermediate>(
-                name("SC Select Gate, Input Channel %02d - Intermediate").c_str(),
+                name(SideChainSelectProtocol::GATE_INTERMEDIATE_NAME).c_str(),
                 l(cInputChannel::UNIT_GATE_SIDE_CHAIN_SOURCE), r(cInputChannel::UNIT_GATE_SIDE_CHAIN_SOURCE));
     };
 
@@ -742,7 +747,7 @@ void cAudioCoreDM::CreateInputIntermediateSet(int n, const cInputChannel *right)
         name(ChannelObjectNames::VIRTUAL_SOUND_CHECK_INTERMEDIATE).c_str(), UBYTE(n), right != nullptr);
     if (right)
         mInputIntermediates[INPUT_INTERMEDIATE_STEREO_IMAGE][n] = MakeNetObject<cStereoImageIntermediate>(
-            name("Stereo Image Input Channel %02d - Intermediate").c_str(), UBYTE(n),
+            name(StereoImageProtocol::INTERMEDIATE_NAME).c_str(), UBYTE(n),
             l(cInputChannel::UNIT_STEREO_IMAGE), r(cInputChannel::UNIT_STEREO_IMAGE));
     mInputIntermediates[INPUT_INTERMEDIATE_PREAMP_MODEL][n] = MakeNetObject<cPreampModelIntermediate>(
         name(PreampModelProtocol::INTERMEDIATE_NAME).c_str(), l(cInputChannel::UNIT_PREAMP_MODEL),
@@ -771,16 +776,16 @@ void cAudioCoreDM::CreateInputIntermediateSet(int n, const cInputChannel *right)
         r(cInputChannel::UNIT_COMPRESSOR));
     mInputIntermediates[INPUT_INTERMEDIATE_COMPRESSOR_SIDE_CHAIN_SELECT][n] =
         MakeNetObject<cSideChainSelectIntermediate>(
-            name("SC Select Compressor, Input Channel %02d - Intermediate").c_str(),
+            name(SideChainSelectProtocol::INPUT_COMPRESSOR_INTERMEDIATE_NAME).c_str(),
             l(cInputChannel::UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE), r(cInputChannel::UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE));
     mInputIntermediates[INPUT_INTERMEDIATE_INSERT_1][n] = MakeNetObject<cInsertIntermediate>(
-        name("Insert 1, Input Channel %02d - Intermediate").c_str(), l(cInputChannel::UNIT_INSERT_1),
+        name(InsertProtocol::INPUT_1_INTERMEDIATE_NAME).c_str(), l(cInputChannel::UNIT_INSERT_1),
         r(cInputChannel::UNIT_INSERT_1));
     mInputIntermediates[INPUT_INTERMEDIATE_INSERT_2][n] = MakeNetObject<cInsertIntermediate>(
-        name("Insert 2, Input Channel %02d - Intermediate").c_str(), l(cInputChannel::UNIT_INSERT_2),
+        name(InsertProtocol::INPUT_2_INTERMEDIATE_NAME).c_str(), l(cInputChannel::UNIT_INSERT_2),
         r(cInputChannel::UNIT_INSERT_2));
     mInputIntermediates[INPUT_INTERMEDIATE_DELAY][n] = CreateDelayIntermediate(
-        "Delay, Input Channel %02d - Intermediate", n, l(cInputChannel::UNIT_DELAY), r(cInputChannel::UNIT_DELAY));
+        DelayProtocol::INPUT_INTERMEDIATE_NAME, n, l(cInputChannel::UNIT_DELAY), r(cInputChannel::UNIT_DELAY));
 }
 
 void cAudioCoreDM::DestroyInputIntermediates()
@@ -1084,15 +1089,15 @@ void cAudioCoreDM::CreateMixIntermediatesForMixType(UBYTE mix, bool stereo, UBYT
         name(CompressorProtocol::MIX_INTERMEDIATE_NAME).c_str(), compressorLeft.c_str(),
         stereo ? compressorRight.c_str() : nullptr);
     set[MIX_INTERMEDIATE_COMPRESSOR_SIDE_CHAIN_SELECT][mix] = MakeNetObject<cSideChainSelectIntermediate>(
-        name("SC Select Compressor, Mix Channel %02d - Intermediate").c_str(),
+        name(SideChainSelectProtocol::MIX_COMPRESSOR_INTERMEDIATE_NAME).c_str(),
         unit(cMixChannel::UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE, firstSide).c_str(),
         stereo ? unit(cMixChannel::UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE, AudioCoreDMDetail::SIDE_RIGHT).c_str()
                : nullptr);
     set[MIX_INTERMEDIATE_INSERT][mix] = MakeNetObject<cInsertIntermediate>(
-        name("Insert, Mix Channel %02d - Intermediate").c_str(), unit(cMixChannel::UNIT_INSERT, firstSide).c_str(),
+        name(InsertProtocol::MIX_INTERMEDIATE_NAME).c_str(), unit(cMixChannel::UNIT_INSERT, firstSide).c_str(),
         stereo ? unit(cMixChannel::UNIT_INSERT, AudioCoreDMDetail::SIDE_RIGHT).c_str() : nullptr);
     set[MIX_INTERMEDIATE_DELAY][mix] = CreateDelayIntermediate(
-        "Delay, Mix Channel %02d - Intermediate", mix, unit(cMixChannel::UNIT_DELAY, firstSide).c_str(),
+        DelayProtocol::MIX_INTERMEDIATE_NAME, mix, unit(cMixChannel::UNIT_DELAY, firstSide).c_str(),
         stereo ? unit(cMixChannel::UNIT_DELAY, AudioCoreDMDetail::SIDE_RIGHT).c_str() : nullptr);
 }
 

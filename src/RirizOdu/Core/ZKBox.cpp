@@ -8,6 +8,7 @@
 #include "QVTCommon/MixFPGASensorsDriver.h"
 #include "QVTCommon/PortBPlusManager.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/MIDIManagerProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
 #include "QVTCommon/QVTSceneStorageManager/QVTSceneStorageManager.h"
@@ -58,8 +59,8 @@ constexpr UBYTE FPGA_SENSORS_SECOND = 224;
 constexpr UBYTE ZORVANE_DEVICE_ADDRESS = 43;
 constexpr UBYTE WORD_CLOCK_BNC_PORT_PIN = 69;
 constexpr UBYTE MAIN_BOARD_17 = 17;
-constexpr UWORD MIDI_MANAGER_MMC_OUT = 0x1000;
-constexpr UWORD MIDI_MANAGER_MMC_IN = 0x1001;
+constexpr UWORD MIDI_MANAGER_MMC_OUT = MIDIManagerProtocol::P_MMC_OUT;
+constexpr UWORD MIDI_MANAGER_MMC_IN = MIDIManagerProtocol::P_MMC_IN;
 
 // "V1.9A" as the find answer's version: {"V":["1","9","A"]}.
 QString FindMeVersion()

@@ -2,9 +2,12 @@
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/AESOptionCardProtocol.h"
+#include "QVTCommon/Protocol/DigitalInputProtocol.h"
 #include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
 #include "QVTCommon/Protocol/IOCustomNameProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/OptionCardProtocol.h"
 #include "QVTCommon/Protocol/PortBSocketTypeProtocol.h"
 #include "QVTCommon/Protocol/SignalGeneratorProtocol.h"
 #include "QVTCommon/Protocol/SourceSelectorProtocol.h"
@@ -25,6 +28,7 @@ cOptionCardRemoteParameterLink::cOptionCardRemoteParameterLink(cRemoteOptionCard
 
 void cOptionCardRemoteParameterLink::CreateStaticAssignments()
 {
+    namespace Cards = OptionCardProtocol;
     const bool localIsMaster = mLocalIsMaster;
     for (int slot = 0; slot < SLOTS; ++slot)
     {
@@ -45,22 +49,30 @@ void cOptionCardRemoteParameterLink::CreateStaticAssignments()
         // object to itself).
         switch (mCardIds[size_t(slot)])
         {
-        case 3: QueueRows({master("ZEL Option Card Status. Option Card, %02d", Same({0x1003, 0x1004}))}); break;
+        case 3:
+            QueueRows({master(Cards::ZEL_STATUS_NAME,
+                              Same({Cards::ZEL_STATUS_P_REDUNDANCY, Cards::ZEL_STATUS_P_INPUT_ROUTING}))});
+            break;
         case 4:
-            QueueRows({master("MADI Set-up Option Card, %02d", Same({0x1002, 0x1003, 0x1005, 0x1006}))});
-            fromUnit("MADI Set-up Option Card, %02d", Same({0x1000}), 0);
+            QueueRows({master(Cards::MADI_SETUP_NAME,
+                              Same({Cards::MADI_SETUP_P_REDUNDANCY, Cards::MADI_SETUP_P_AUX_BNC_MODE,
+                                    Cards::MADI_SETUP_P_INPUT_ROUTING, Cards::MADI_SETUP_P_LINK_CONFIGURATION}))});
+            fromUnit(Cards::MADI_SETUP_NAME, Same({Cards::MADI_SETUP_P_STATUS}), 0);
             break;
         case 17:
-        case 25: QueueRows({master("Port B Zorvane Status - Port %d", Same({0x1004}))}); break;
+        case 25: QueueRows({master(Cards::ZORVANE_STATUS_NAME, Same({Cards::ZORVANE_STATUS_P_TX_FORMAT}))}); break;
         case 26:
-            QueueRows({master("Port B MADI Mk2 Status - Port %d", Same({0x1001, 0x1002}))});
-            fromUnit("Port B MADI Mk2 Status - Port %d", Same({0x1000}), 0);
+            QueueRows({master(Cards::MADI_MK2_STATUS_NAME, Same({Cards::MADI_MK2_STATUS_P_SYNC_SOURCE,
+                                                                 Cards::MADI_MK2_STATUS_P_CONFIGURATION}))});
+            fromUnit(Cards::MADI_MK2_STATUS_NAME, Same({Cards::MADI_MK2_STATUS_P_LINK_STATUS}), 0);
             break;
-        case 27: QueueRows({master("Port B Plus PX Link Option Card, %02d", Same({0x1001}))}); break;
+        case 27: QueueRows({master(Cards::PX_LINK_CARD_NAME, Same({Cards::PX_LINK_CARD_P_DUAL_REDUNDANCY}))}); break;
         case 28:
         case 29:
         case 30:
-        case 31: QueueRows({master(IOObjectNames::AES_OPTION_CARD, Range(0x1000, 0x1003))}); break;
+        case 31:
+            QueueRows({master(IOObjectNames::AES_OPTION_CARD, Range(AESOptionCardProtocol::P_FIRST, AESOptionCardProtocol::P_LAST))});
+            break;
         case 32:
         case 34:
         case 36:
@@ -68,7 +80,7 @@ void cOptionCardRemoteParameterLink::CreateStaticAssignments()
         case 40:
         case 42:
         case 44:
-        case 45: fromUnit("Port B Plus Dante Option Card, %02d", Same({0x1000}), 1); break;
+        case 45: fromUnit(Cards::DANTE_CARD_NAME, Same({Cards::DANTE_CARD_P_FIRMWARE_VERSION}), 1); break;
         default: break;
         }
     }
@@ -77,13 +89,14 @@ void cOptionCardRemoteParameterLink::CreateStaticAssignments()
 
 namespace IORemoteParameterLinksDetail
 {
-// For each number, every name of the group before the next number.
+// For each number, every name of the group before the next number, on the
+// sockets' one parameter.
 void AddNumbered(std::vector<cRemoteParameterLink::sLinkRow> &rows, cRemoteParameterLink::eSide side,
-                 std::initializer_list<const char *> names, int count)
+                 std::initializer_list<const char *> names, int count, UWORD parameter)
 {
     for (int n = 1; n <= count; ++n)
         for (const char *name : names)
-            rows.push_back({side, name, {{0x1000, 0x1000}}, 1, true, cRemoteParameterLink::DIRECTION_MASTER, 1, n});
+            rows.push_back({side, name, {{parameter, parameter}}, 1, true, cRemoteParameterLink::DIRECTION_MASTER, 1, n});
 }
 } // namespace IORemoteParameterLinksDetail
 
@@ -92,35 +105,35 @@ using namespace IORemoteParameterLinksDetail;
 void cDigitalInputsRemoteParameterLink::CreateStaticAssignments()
 {
     std::vector<sLinkRow> rows;
-    AddNumbered(rows, SIDE_SURFACE, {IOObjectNames::SURFACE_LOCAL_DIGITAL_INPUT}, 2);
-    AddNumbered(rows, SIDE_SURFACE, {IOObjectNames::SURFACE_STROND_DIGITAL_INPUT}, 16);
+    AddNumbered(rows, SIDE_SURFACE, {IOObjectNames::SURFACE_LOCAL_DIGITAL_INPUT}, 2, DigitalInputProtocol::P_SRC_BYPASS);
+    AddNumbered(rows, SIDE_SURFACE, {IOObjectNames::SURFACE_STROND_DIGITAL_INPUT}, 16, DigitalInputProtocol::P_SRC_BYPASS);
     AddNumbered(rows, SIDE_SURFACE,
                 {IOObjectNames::SURFACE_PORT_DIGITAL_INPUT[0],
                  IOObjectNames::SURFACE_PORT_DIGITAL_INPUT[1]},
-                64);
-    AddNumbered(rows, SIDE_RACK, {IOObjectNames::RACK_STROND_DIGITAL_INPUT}, 32);
+                64, DigitalInputProtocol::P_SRC_BYPASS);
+    AddNumbered(rows, SIDE_RACK, {IOObjectNames::RACK_STROND_DIGITAL_INPUT}, 32, DigitalInputProtocol::P_SRC_BYPASS);
     AddNumbered(rows, SIDE_RACK,
                 {IOObjectNames::RACK_SLOT_DIGITAL_INPUT[0],
                  IOObjectNames::RACK_SLOT_DIGITAL_INPUT[1],
                  IOObjectNames::RACK_SLOT_DIGITAL_INPUT[2]},
-                64);
+                64, DigitalInputProtocol::P_SRC_BYPASS);
     QueueRows(rows);
 }
 
 void cDigitalOutputsRemoteParameterLink::CreateStaticAssignments()
 {
     std::vector<sLinkRow> rows;
-    AddNumbered(rows, SIDE_SURFACE, {IOObjectNames::SURFACE_STROND_DIGITAL_OUTPUT}, 16);
+    AddNumbered(rows, SIDE_SURFACE, {IOObjectNames::SURFACE_STROND_DIGITAL_OUTPUT}, 16, DigitalInputProtocol::OUTPUT_P_SETTING);
     AddNumbered(rows, SIDE_SURFACE,
                 {IOObjectNames::SURFACE_PORT_DIGITAL_OUTPUT[0],
                  IOObjectNames::SURFACE_PORT_DIGITAL_OUTPUT[1]},
-                64);
-    AddNumbered(rows, SIDE_RACK, {IOObjectNames::RACK_STROND_DIGITAL_OUTPUT}, 32);
+                64, DigitalInputProtocol::OUTPUT_P_SETTING);
+    AddNumbered(rows, SIDE_RACK, {IOObjectNames::RACK_STROND_DIGITAL_OUTPUT}, 32, DigitalInputProtocol::OUTPUT_P_SETTING);
     AddNumbered(rows, SIDE_RACK,
                 {IOObjectNames::RACK_SLOT_DIGITAL_OUTPUT[0],
                  IOObjectNames::RACK_SLOT_DIGITAL_OUTPUT[1],
                  IOObjectNames::RACK_SLOT_DIGITAL_OUTPUT[2]},
-                64);
+                64, DigitalInputProtocol::OUTPUT_P_SETTING);
     QueueRows(rows);
 }
 

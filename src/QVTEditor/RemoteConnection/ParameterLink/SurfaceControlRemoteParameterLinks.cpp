@@ -3,6 +3,7 @@
 #include "JTNet/Core/ParameterLinkingCommand.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/IPControllerHolderProtocol.h"
+#include "QVTCommon/Protocol/MIDIManagerProtocol.h"
 #include "QVTCommon/Protocol/MIDIStripProtocol.h"
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
@@ -255,10 +256,11 @@ void cMIDISettingsRemoteParameterLink::CreateStaticAssignments()
 
 void cMIDISettingsRemoteParameterLink::CreateMIDIChannelAssignment()
 {
-    QueueRows({{SIDE_RACK, RackObjectNames::MIDI_MANAGER, Same({0x1000})}});
+    QueueRows({{SIDE_RACK, RackObjectNames::MIDI_MANAGER, Same({MIDIManagerProtocol::P_CHANNEL})}});
 }
 
 void cMIDISettingsRemoteParameterLink::CreateMIDIMMCMediatorAssignment()
 {
-    QueueRows({{SIDE_RACK, RackObjectNames::MIDI_MMC_MEDIATOR, Range(0x1000, 0x1005), 0}});
+    QueueRows({{SIDE_RACK, RackObjectNames::MIDI_MMC_MEDIATOR,
+                 Range(MIDIManagerProtocol::MEDIATOR_P_FIRST_SETTING, MIDIManagerProtocol::MEDIATOR_P_LAST_SETTING), 0}});
 }

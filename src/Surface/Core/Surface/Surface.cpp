@@ -10,6 +10,7 @@
 #include "QVTCommon/PortBPlusManager.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperDiscoveryProtocol.h"
+#include "QVTCommon/Protocol/OptionCardProtocol.h"
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
@@ -234,7 +235,7 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_SCENE_IMPORT_MANAGER, SceneImportManagerProtocol::OBJECT_NAME, 502},
     {OBJ_SOFT_ROTARIES, cSoftRotaryControlManager::OBJECT_NAME, cSoftRotaryControlManager::NUMBER_OF_PARAMETERS},
     {OBJ_MIDI_MANAGER, "Surface MIDI Manager", 8},
-    {OBJ_ZORVANE_STATUS, "Surface Zorvane Status", 5},
+    {OBJ_ZORVANE_STATUS, OptionCardProtocol::SURFACE_ZORVANE_STATUS_NAME, 5},
     {OBJ_ZORVANE_ID, "Surface Zorvane ID", 0},
     {OBJ_USB_AUDIO_MANAGER, USBAudioProtocol::MANAGER_NAME, USBAudioProtocol::NUMBER_OF_PARAMETERS},
     {OBJ_HOME_KEY_MANAGER, cHomeKeyManager::OBJECT_NAME, cHomeKeyManager::NUMBER_OF_PARAMETERS},
