@@ -20,4 +20,5 @@ constexpr UWORD P_DELAY = 0x1000;
 constexpr UWORD P_BYPASS = 0x1001;
 constexpr UWORD P_MUTE_ON_DELAY_CHANGE = 0x1002;
 constexpr int STATUS_LENGTH = 4;
+constexpr UWORD INTERMEDIATE_NUMBER_OF_PARAMETERS = 3;
 } // namespace DelayProtocol

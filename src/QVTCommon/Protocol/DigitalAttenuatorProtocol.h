@@ -9,6 +9,8 @@ namespace DigitalAttenuatorProtocol
 // %02d: the one-based input channel; mixes: type text, number, side.
 inline constexpr char INPUT_NAME[] = "Digital Attenuator Input Channel %02d";
 inline constexpr char MIX_NAME[] = "Digital Attenuator, %s Channel %02d %s";
+// The external talk-to-PAFL inputs' trims, %02d from 01.
+inline constexpr char EXTERNAL_TALK_TO_PAFL_NAME[] = "External Talk To PAFL Digital Attenuator %02d";
 
 // 0x1000 attenuation (gain word), 0x1001 polarity inverted, 0x1002 mute,
 // 0x1003 follow preamp compensation. Status, version 1, 7 bytes:

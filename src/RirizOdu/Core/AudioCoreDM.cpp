@@ -8,11 +8,13 @@
 #include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/NameColourManager.h"
+#include "QVTCommon/Protocol/StrondLinkProtocol.h"
 #include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
 #include "QVTCommon/Protocol/ChannelObjectNames.h"
 #include "QVTCommon/Protocol/CompressorProtocol.h"
 #include "QVTCommon/Protocol/DelayProtocol.h"
+#include "QVTCommon/Protocol/DigitalAttenuatorProtocol.h"
 #include "QVTCommon/Protocol/InsertProtocol.h"
 #include "QVTCommon/Protocol/SideChainSelectProtocol.h"
 #include "QVTCommon/Protocol/StereoImageProtocol.h"
@@ -28,6 +30,7 @@
 #include "QVTCommon/Protocol/PortBSocketTypeProtocol.h"
 #include "QVTCommon/Protocol/PreampModelProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
+#include "QVTCommon/Protocol/SennheiserMediaControlProtocol.h"
 #include "QVTCommon/Protocol/SourceSelectorProtocol.h"
 #include "QVTCommon/Protocol/TalkbackSettingsProtocol.h"
 #include "QVTCommon/Protocol/ZerodBInputProtocol.h"
@@ -303,7 +306,7 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     {
         mExternalTalkToPAFLAddress[n] = mFPGAMonitorProc->GetPaflExtInTrimParamAddress(n);
         mExternalTalkToPAFL[n] = std::make_unique<cDigitalAttenuatorDriver>(
-            sAudioObjectName("External Talk To PAFL Digital Attenuator %02d", n + 1).c_str(), nullptr, 0, mStorage,
+            sAudioObjectName(DigitalAttenuatorProtocol::EXTERNAL_TALK_TO_PAFL_NAME, n + 1).c_str(), nullptr, 0, mStorage,
             mFPGAMonitorProc.get(), mExternalTalkToPAFLAddress[n], false, true);
     }
     mSignalGeneratorDriver = std::make_unique<cSignalGeneratorDriver>(mFPGAMonitorProc.get(), mStorage);
@@ -386,7 +389,7 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     mRoleManager = MakeNetObject<cRoleManager>(mStorage);
     // Its three system flags are linked to by number (0x1005 to 0x1007).
     mExternalDeviceManager = MakeAudioCorePlaceholder(ExternalDeviceProtocol::MANAGER_NAME, 9);
-    mSennheiserManager = MakeAudioCorePlaceholder("Sennheiser Media Control Manager");
+    mSennheiserManager = MakeAudioCorePlaceholder(SennheiserMediaControlProtocol::MANAGER_NAME);
     mFDSPDiagnosticManager = MakeNetObject<cFDSPDiagnosticManager>(usbManager);
 
     // 59: the input mixer's links to the mic mixer and the patch bay.
@@ -528,7 +531,7 @@ void cAudioCoreDM::CreateOptionCardSlotLinks()
         mSlotLinkSettings[s] = SlotLinkSettingsForCard(cardId, s, previous);
         previous = mSlotLinkSettings[s];
         mSlotLinks[s] =
-            MakeAudioCorePlaceholder(sAudioObjectName("Stagebox Port B Plus Strond Option Card, %d", s + 1).c_str(),
+            MakeAudioCorePlaceholder(sAudioObjectName(StrondLinkProtocol::RACK_CARD_NAME_FORMAT, s + 1).c_str(),
                                      AudioCoreDMDetail::STROND_LINK_PARAMETERS);
     }
     for (int s = 0; s < NUMBER_OF_OPTION_SLOTS; ++s)

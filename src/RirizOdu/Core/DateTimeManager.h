@@ -19,7 +19,6 @@ public:
     static constexpr UWORD NUMBER_OF_PARAMETERS = DateTimeManagerProtocol::NUMBER_OF_PARAMETERS;
     static constexpr UWORD M_SET_DATE_TIME = DateTimeManagerProtocol::M_SET_DATE_TIME;
     static constexpr UWORD P_DATE_TIME_CHANGED = DateTimeManagerProtocol::P_DATE_TIME_CHANGED;
-    static_assert(P_DATE_TIME_CHANGED == PARAMETER_BASE, "the first parameter");
     static constexpr int SET_DATE_TIME_LENGTH = DateTimeManagerProtocol::SET_DATE_TIME_LENGTH;
 
     cDateTimeManager(const char *name, cUSBManager *link);

@@ -7,6 +7,7 @@
 #include "QVTCommon/EthernetSwitchSetup.h"
 #include "QVTCommon/MixFPGASensorsDriver.h"
 #include "QVTCommon/PortBPlusManager.h"
+#include "QVTCommon/Protocol/StrondLinkProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/MIDIManagerProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
@@ -46,7 +47,7 @@ constexpr const char *SCENE_MANAGER_NAME = RackObjectNames::SCENE_MANAGER;
 constexpr const char *RACK_STROND_STATUS_NAME = "Stagebox Strond Status Manager";
 constexpr const char *SLOT_STROND_STATUS_FORMAT = "Stagebox PortB Strond Status Manager, %d";
 constexpr const char *RACK_STROND_SOURCE_NAME = IOObjectNames::RACK_STROND_LINK;
-constexpr const char *SLOT_STROND_SOURCE_FORMAT = "Stagebox Port B Plus Strond Option Card, %d";
+constexpr const char *SLOT_STROND_SOURCE_FORMAT = StrondLinkProtocol::RACK_CARD_NAME_FORMAT;
 constexpr const char *MIDI_MANAGER_NAME = RackObjectNames::MIDI_MANAGER;
 constexpr const char *WORD_CLOCK_BNC_NAME = RackObjectNames::WORD_CLOCK_BNC_CONTROLLER;
 constexpr const char *SCENE_CUSTOM_MIDI_NAME = SceneManagerProtocol::SCENE_CUSTOM_MIDI_OBJECT_NAME;

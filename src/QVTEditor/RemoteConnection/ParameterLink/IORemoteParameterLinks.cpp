@@ -2,13 +2,14 @@
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
 #include "JTNet/Core/Trace.h"
-#include "QVTCommon/Protocol/AESOptionCardProtocol.h"
-#include "QVTCommon/Protocol/DigitalInputProtocol.h"
+#include "QVTCommon/Protocol/StrondLinkProtocol.h"
+#include "QVTCommon/Protocol/DigitalIOProtocol.h"
 #include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
 #include "QVTCommon/Protocol/IOCustomNameProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/OptionCardProtocol.h"
 #include "QVTCommon/Protocol/PortBSocketTypeProtocol.h"
+#include "QVTCommon/Protocol/SennheiserMediaControlProtocol.h"
 #include "QVTCommon/Protocol/SignalGeneratorProtocol.h"
 #include "QVTCommon/Protocol/SourceSelectorProtocol.h"
 #include "QVTEditor/RemoteConnection/RemoteOptionCardManager.h"
@@ -71,7 +72,8 @@ void cOptionCardRemoteParameterLink::CreateStaticAssignments()
         case 29:
         case 30:
         case 31:
-            QueueRows({master(IOObjectNames::AES_OPTION_CARD, Range(AESOptionCardProtocol::P_FIRST, AESOptionCardProtocol::P_LAST))});
+            QueueRows({master(IOObjectNames::AES_OPTION_CARD, 
+                              Range(DigitalIOProtocol::P_VALUE, DigitalIOProtocol::AESCardInputPair(2)))});
             break;
         case 32:
         case 34:
@@ -90,10 +92,11 @@ void cOptionCardRemoteParameterLink::CreateStaticAssignments()
 namespace IORemoteParameterLinksDetail
 {
 // For each number, every name of the group before the next number, on the
-// sockets' one parameter.
+// digital pairs' one parameter.
 void AddNumbered(std::vector<cRemoteParameterLink::sLinkRow> &rows, cRemoteParameterLink::eSide side,
-                 std::initializer_list<const char *> names, int count, UWORD parameter)
+                 std::initializer_list<const char *> names, int count)
 {
+    const UWORD parameter = DigitalIOProtocol::P_VALUE;
     for (int n = 1; n <= count; ++n)
         for (const char *name : names)
             rows.push_back({side, name, {{parameter, parameter}}, 1, true, cRemoteParameterLink::DIRECTION_MASTER, 1, n});
@@ -105,35 +108,35 @@ using namespace IORemoteParameterLinksDetail;
 void cDigitalInputsRemoteParameterLink::CreateStaticAssignments()
 {
     std::vector<sLinkRow> rows;
-    AddNumbered(rows, SIDE_SURFACE, {IOObjectNames::SURFACE_LOCAL_DIGITAL_INPUT}, 2, DigitalInputProtocol::P_SRC_BYPASS);
-    AddNumbered(rows, SIDE_SURFACE, {IOObjectNames::SURFACE_STROND_DIGITAL_INPUT}, 16, DigitalInputProtocol::P_SRC_BYPASS);
+    AddNumbered(rows, SIDE_SURFACE, {IOObjectNames::SURFACE_LOCAL_DIGITAL_INPUT}, 2);
+    AddNumbered(rows, SIDE_SURFACE, {IOObjectNames::SURFACE_STROND_DIGITAL_INPUT}, 16);
     AddNumbered(rows, SIDE_SURFACE,
                 {IOObjectNames::SURFACE_PORT_DIGITAL_INPUT[0],
                  IOObjectNames::SURFACE_PORT_DIGITAL_INPUT[1]},
-                64, DigitalInputProtocol::P_SRC_BYPASS);
-    AddNumbered(rows, SIDE_RACK, {IOObjectNames::RACK_STROND_DIGITAL_INPUT}, 32, DigitalInputProtocol::P_SRC_BYPASS);
+                64);
+    AddNumbered(rows, SIDE_RACK, {IOObjectNames::RACK_STROND_DIGITAL_INPUT}, 32);
     AddNumbered(rows, SIDE_RACK,
                 {IOObjectNames::RACK_SLOT_DIGITAL_INPUT[0],
                  IOObjectNames::RACK_SLOT_DIGITAL_INPUT[1],
                  IOObjectNames::RACK_SLOT_DIGITAL_INPUT[2]},
-                64, DigitalInputProtocol::P_SRC_BYPASS);
+                64);
     QueueRows(rows);
 }
 
 void cDigitalOutputsRemoteParameterLink::CreateStaticAssignments()
 {
     std::vector<sLinkRow> rows;
-    AddNumbered(rows, SIDE_SURFACE, {IOObjectNames::SURFACE_STROND_DIGITAL_OUTPUT}, 16, DigitalInputProtocol::OUTPUT_P_SETTING);
+    AddNumbered(rows, SIDE_SURFACE, {IOObjectNames::SURFACE_STROND_DIGITAL_OUTPUT}, 16);
     AddNumbered(rows, SIDE_SURFACE,
                 {IOObjectNames::SURFACE_PORT_DIGITAL_OUTPUT[0],
                  IOObjectNames::SURFACE_PORT_DIGITAL_OUTPUT[1]},
-                64, DigitalInputProtocol::OUTPUT_P_SETTING);
-    AddNumbered(rows, SIDE_RACK, {IOObjectNames::RACK_STROND_DIGITAL_OUTPUT}, 32, DigitalInputProtocol::OUTPUT_P_SETTING);
+                64);
+    AddNumbered(rows, SIDE_RACK, {IOObjectNames::RACK_STROND_DIGITAL_OUTPUT}, 32);
     AddNumbered(rows, SIDE_RACK,
                 {IOObjectNames::RACK_SLOT_DIGITAL_OUTPUT[0],
                  IOObjectNames::RACK_SLOT_DIGITAL_OUTPUT[1],
                  IOObjectNames::RACK_SLOT_DIGITAL_OUTPUT[2]},
-                64, DigitalInputProtocol::OUTPUT_P_SETTING);
+                64);
     QueueRows(rows);
 }
 
@@ -158,7 +161,9 @@ void cPortBSocketTypeRemoteParameterLink::CreateStaticAssignments()
                                                                  : PortBSocketTypeProtocol::SURFACE_NAME_FORMAT,
                                                           command, slot, onRack))
             continue;
-        for (unsigned parameter = 0x1000; parameter <= 0x107F; ++parameter)
+        for (unsigned parameter = PortBSocketTypeProtocol::P_FIRST_CHANNEL;
+             parameter < unsigned(PortBSocketTypeProtocol::P_FIRST_CHANNEL + PortBSocketTypeProtocol::NUMBER_OF_CHANNELS);
+             ++parameter)
             QueueParameter(command, parameter);
     }
 }
@@ -170,7 +175,8 @@ void cStrondNetObjectRemoteParameterLink::LinkParameter(sParameterLinkingCommand
 
 void cStrondNetObjectRemoteParameterLink::LinkAllStrondDevices(sParameterLinkingCommand &command)
 {
-    for (UWORD parameter = 0x1015; parameter <= 0x101E; ++parameter)
+    for (UWORD parameter = StrondLinkProtocol::P_FIRST_BOX_STATUS; parameter <= StrondLinkProtocol::P_LAST_BOX_STATUS;
+         ++parameter)
         LinkParameter(command, parameter);
 }
 
@@ -179,20 +185,27 @@ void cStrondNetObjectRemoteParameterLink::CreateStaticAssignments()
     sParameterLinkingCommand command;
     command.mSync = 1;
     CreateSourceAndDestForLinkParam(IOObjectNames::RACK_STROND_LINK, command, true);
-    for (unsigned parameter = 0x1000; parameter <= 0x1013; ++parameter)
+    namespace Link = StrondLinkProtocol;
+    for (unsigned parameter = Link::P_FIRST_PAIR; parameter <= Link::P_LAST_PAIR; ++parameter)
         QueueParameter(command, parameter);
     auto fromUnit = [this, &command](const char *name, bool onRack) {
         if (NameFixedDirection(name, command, onRack, true))
             LinkAllStrondDevices(command);
     };
     fromUnit(IOObjectNames::RACK_STROND_LINK, true);
-    for (const char *name : {"Stagebox Port B Plus Strond Option Card, 1", "Stagebox Port B Plus Strond Option Card, 2",
-                             "Stagebox Port B Plus Strond Option Card, 3"})
-        fromUnit(name, true);
+    auto card = [](const char *format, int slot) {
+        char name[MAX_FORMATTED_NAME + 1] = {};
+        std::snprintf(name, sizeof(name), format, slot);
+        return std::string(name);
+    };
+    for (int slot = 1; slot <= Link::RACK_CARD_SLOTS; ++slot)
+        fromUnit(card(Link::RACK_CARD_NAME_FORMAT, slot).c_str(), true);
     if (HasSurface())
-        for (const char *name : {"Surface Strond NetObject", "Surface Port B Plus Strond Option Card, 1",
-                                 "Surface Port B Plus Strond Option Card, 2"})
+    {
+        fromUnit(Link::SURFACE_LINK_NAME, false);
+        for (const char *name : Link::SURFACE_CARD_NAMES)
             fromUnit(name, false);
+    }
 }
 
 void cIOCustomNameRemoteParameterLink::CreateStaticAssignments()
@@ -204,8 +217,12 @@ void cIOCustomNameRemoteParameterLink::CreateStaticAssignments()
 
 void cExternalDeviceRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_RACK, ExternalDeviceProtocol::MANAGER_NAME, Same({0x1004})},
-               {SIDE_RACK, ExternalDeviceProtocol::MANAGER_NAME, Same({0x1007, 0x1000, 0x1001, 0x1002, 0x1003}), 0}});
+    namespace Ext = ExternalDeviceProtocol;
+    QueueRows({{SIDE_RACK, Ext::MANAGER_NAME, Same({Ext::M_STATUS})},
+               {SIDE_RACK, Ext::MANAGER_NAME,
+                Same({Ext::M_SYSTEM_ACTIVE, Ext::M_UNASSIGN_ALL_SOURCES, Ext::M_UNASSIGN_UNCONNECTED_DEVICES,
+                      Ext::M_CLEAR_OFFLINE_AND_UNCONNECTED, Ext::M_ASSIGN_AUDIO_SOURCE}),
+                0}});
 }
 
 void cSennheiserMediaControlRemoteParameterLink::CreateStaticAssignments()
@@ -221,34 +238,41 @@ void cSennheiserMediaControlRemoteParameterLink::CreateStaticAssignments()
 
 void cSennheiserMediaControlRemoteParameterLink::CreateManagerAssignments()
 {
+    namespace S = SennheiserMediaControlProtocol;
     std::vector<sParameterPair> parameters;
     if (mLocalIsMaster)
-        parameters.push_back({0x1008, 0x1008});
-    for (UWORD p : {0x100D, 0x100A, 0x1009})
+        parameters.push_back({S::M_STATUS, S::M_STATUS});
+    for (UWORD p : {S::M_SYSTEM_ENABLED, S::M_CAPACITY_FULL, S::M_DEVICES_REGISTERED})
         parameters.push_back({p, p});
-    QueueRows({{SIDE_RACK, "Sennheiser Media Control Manager", parameters}});
+    QueueRows({{SIDE_RACK, S::MANAGER_NAME, parameters}});
 }
 
 void cSennheiserMediaControlRemoteParameterLink::CreateReverseManagerAssignments()
 {
-    QueueRows({{SIDE_RACK, "Sennheiser Media Control Manager",
-                Same({0x1002, 0x1003, 0x1004, 0x100B, 0x100C, 0x1005, 0x1006, 0x1007}), 0, false, DIRECTION_TO_UNIT}});
+    namespace S = SennheiserMediaControlProtocol;
+    QueueRows({{SIDE_RACK, S::MANAGER_NAME,
+                Same({S::M_UNASSIGN_ALL, S::M_UNASSIGN_UNCONNECTED, S::M_CLEAR_UNCONNECTED, S::M_ADD_DEVICE,
+                      S::M_REMOVE_DEVICE, S::M_SET_AUDIO_SOURCE, S::M_SET_AUDIO_TARGET_LEFT,
+                      S::M_SET_AUDIO_TARGET_RIGHT}),
+                0, false, DIRECTION_TO_UNIT}});
 }
 
 void cSennheiserMediaControlRemoteParameterLink::CreateDeviceAssignments(unsigned char device)
 {
-    std::vector<sParameterPair> parameters = Range(0x1000, 0x1003);
-    for (UWORD p = 0x1005; p <= 0x100B; ++p)
+    // Everything the device reports, but the requests the editor makes.
+    namespace S = SennheiserMediaControlProtocol;
+    std::vector<sParameterPair> parameters = Range(S::D_INIT_ID, S::D_CONNECTED);
+    for (UWORD p = S::D_DEVICE_NAME; p <= S::D_STEREO_MODE; ++p)
         parameters.push_back({p, p});
-    for (UWORD p = 0x100E; p <= 0x1013; ++p)
+    for (UWORD p = S::D_SOURCE_METER; p <= S::D_AUDIO_TARGET_RIGHT; ++p)
         parameters.push_back({p, p});
-    QueueRows({{SIDE_RACK, "Sennheiser Media Control Device %03d", parameters, 1, false, DIRECTION_FROM_UNIT, 1,
-                device + 1}});
+    QueueRows({{SIDE_RACK, S::DEVICE_NAME_FORMAT, parameters, 1, false, DIRECTION_FROM_UNIT, 1, device + 1}});
 }
 
 void cSennheiserMediaControlRemoteParameterLink::CreateReverseDeviceAssignments(unsigned char device)
 {
-    QueueRows({{SIDE_RACK, "Sennheiser Media Control Device %03d", Same({0x1004, 0x100C, 0x100D}), 0, false,
+    namespace S = SennheiserMediaControlProtocol;
+    QueueRows({{SIDE_RACK, S::DEVICE_NAME_FORMAT, Same({S::D_REQUEST_STATE, S::D_SET_MUTE, S::D_GAIN_STEP}), 0, false,
                 DIRECTION_TO_UNIT, 1, device + 1}});
 }
 

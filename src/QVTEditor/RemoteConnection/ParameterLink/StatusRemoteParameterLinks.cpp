@@ -6,7 +6,9 @@
 #include "QVTCommon/Protocol/EventLogProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/OptionCardProtocol.h"
+#include "QVTCommon/Protocol/PSUStatusProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/SurfaceAESSampleRateProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Protocol/SurfaceServicesProtocol.h"
 #include "QVTCommon/Protocol/WordClockOutProtocol.h"
@@ -48,7 +50,8 @@ void cWordClockRemoteParameterLink::CreateStaticAssignments()
 
 void cSurfaceAESSampleRateRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_SURFACE, IOObjectNames::SURFACE_AES_SAMPLE_RATE, Same({0x1000})}});
+    QueueRows({{SIDE_SURFACE, IOObjectNames::SURFACE_AES_SAMPLE_RATE,
+                Same({SurfaceAESSampleRateProtocol::P_SAMPLE_RATE})}});
 }
 
 void cDateTimeManagerRemoteParameterLink::CreateStaticAssignments()
@@ -72,8 +75,8 @@ void cPSUStatusMonitorRemoteParameterLink::CreateStaticAssignments()
         if (!onRack && !HasSurface())
             continue;
         NameFixedDirection(onRack ? RackObjectNames::PSU_STATUS : SurfaceObjectNames::PSU_STATUS, command, onRack, true);
-        LinkParameter(command, 0x1000);
-        LinkParameter(command, 0x1001);
+        LinkParameter(command, PSUStatusProtocol::P_PSU1_GOOD);
+        LinkParameter(command, PSUStatusProtocol::P_PSU2_GOOD);
     }
 }
 

@@ -11,10 +11,9 @@
 #include "QVTCommon/PortBPlusManager.h"
 #include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 #include "QVTCommon/StrondStatusManager.h"
-#include "QVTCommon/Protocol/AESOptionCardProtocol.h"
 #include "QVTCommon/Protocol/AnalogueInputProtocol.h"
 #include "QVTCommon/Protocol/ChannelObjectNames.h"
-#include "QVTCommon/Protocol/DigitalInputProtocol.h"
+#include "QVTCommon/Protocol/DigitalIOProtocol.h"
 #include "QVTCommon/Protocol/VirtualSoundCheckProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/CompressorProtocol.h"
@@ -136,8 +135,8 @@ constexpr UWORD PREAMP_48V = AnalogueInputProtocol::P_PHANTOM_POWER;
 constexpr UWORD PREAMP_PAD = AnalogueInputProtocol::P_PAD;
 constexpr UWORD PREAMP_GAIN_COMPENSATION = AnalogueInputProtocol::P_GAIN_DELTA;
 constexpr UWORD ATTENUATOR_COMPENSATION_METHOD = 0x0100;
-constexpr UWORD DIGITAL_INPUT_SRC = DigitalInputProtocol::P_SRC_BYPASS;
-constexpr UWORD AES_CARD_FIRST_PAIR = AESOptionCardProtocol::P_FIRST_PAIR_SRC_BYPASS;
+constexpr UWORD DIGITAL_INPUT_SRC = DigitalIOProtocol::P_VALUE;
+constexpr UWORD AES_CARD_FIRST_PAIR = DigitalIOProtocol::P_AES_CARD_FIRST_INPUT_PAIR;
 constexpr UBYTE RACK_LOCAL_PREAMPS = 64;
 
 bool IsAESCard(UBYTE id) { return id == 29 || id == 30 || id == 31; }
