@@ -5,9 +5,11 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/Protocol/ChannelObjectNames.h"
 
 namespace VirtualSoundCheckProtocol
 {
+inline constexpr const char *INTERMEDIATE_NAME = ChannelObjectNames::VIRTUAL_SOUND_CHECK_INTERMEDIATE;
 constexpr UWORD NUMBER_OF_PARAMETERS = 2;
 constexpr UWORD P_STATE = 0x1000;
 constexpr UWORD P_RIGHT_STATE = 0x1001; // the right-hand channel of a pair

@@ -26,7 +26,7 @@ class cMonitorMixer : public cNetObject, public cMonitorMixerLink
     static constexpr UWORD PARAM_WEDGE_MUTE = MonitorMixerProtocol::P_WEDGE_MUTE;
     static constexpr UWORD PARAM_IEM_GAIN = MonitorMixerProtocol::P_IEM_GAIN;
     static constexpr UWORD PARAM_IEM_MUTE = MonitorMixerProtocol::P_IEM_MUTE;
-    static constexpr UWORD PARAM_PFL_TRIM = MonitorMixerProtocol::P_PFL_TRIM; // + PAFL bus 0 to 7
+    static constexpr UWORD PARAM_PFL_TRIM = MonitorMixerProtocol::P_FIRST_PFL_TRIM; // + PAFL bus 0 to 7
     static constexpr UWORD PARAM_DIM_ON_TALKBACK = MonitorMixerProtocol::P_DIM_ON_TALKBACK;
     static constexpr UWORD PARAM_TALKBACK_ACTIVE = MonitorMixerProtocol::P_TALKBACK_ACTIVE;
     static constexpr int NUMBER_OF_PFL_TRIMS = MonitorMixerProtocol::NUMBER_OF_PFL_TRIMS;
