@@ -37,6 +37,7 @@ constexpr UWORD RACK_CHAIR_THRESHOLD = 0x128E; // gain word of 16 times the valu
 constexpr UWORD RACK_BYPASS = 0x128F;          // + a, bool
 constexpr UWORD RACK_FOLLOW_FADER = 0x1293;    // bool
 constexpr UWORD RACK_AMM_MUTE = 0x1294;        // + ch, bool
+constexpr UWORD RACK_METER_SOURCE = 0x1494;    // byte, mirrored with the PAFL source
 constexpr UWORD RACK_PAFL_SOURCE = 0x1495;     // byte
 constexpr UWORD RACK_PARAMETERS = 1174;
 

@@ -6,40 +6,48 @@
 // exactly these names: they are protocol identifiers, blanks included.
 #pragma once
 
+#include "QVTCommon/Protocol/CompressorProtocol.h"
+#include "QVTCommon/Protocol/DelayProtocol.h"
+#include "QVTCommon/Protocol/DigitalAttenuatorProtocol.h"
+#include "QVTCommon/Protocol/DirectOutputProtocol.h"
+#include "QVTCommon/Protocol/GateProtocol.h"
 #include "QVTCommon/Protocol/GraphicEQProtocol.h"
 #include "QVTCommon/Protocol/HighPassFilterProtocol.h"
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
+#include "QVTCommon/Protocol/InsertProtocol.h"
 #include "QVTCommon/Protocol/PreampModelProtocol.h"
+#include "QVTCommon/Protocol/SendSourceSelectProtocol.h"
+#include "QVTCommon/Protocol/SideChainSelectProtocol.h"
+#include "QVTCommon/Protocol/StereoImageProtocol.h"
 
 namespace ChannelObjectNames
 {
 inline constexpr const char *PREAMP_MODEL = PreampModelProtocol::UNIT_NAME;
 inline constexpr const char *HIGHPASS_FILTER = HighPassFilterProtocol::UNIT_NAME;
 inline constexpr const char *LOWPASS_FILTER = ParametricEQProtocol::INPUT_LPF_NAME;
-inline constexpr char GATE[] = "Gate, Input Channel %02d";
+inline constexpr const char *GATE = GateProtocol::UNIT_NAME;
 inline constexpr const char *GATE_SIDE_CHAIN_FILTER = ParametricEQProtocol::GATE_SIDE_CHAIN_NAME;
-inline constexpr char STEREO_IMAGE[] = "Stereo Image Input Channel %02d";
-inline constexpr char INPUT_DIGITAL_ATTENUATOR[] = "Digital Attenuator Input Channel %02d";
-inline constexpr char MIX_DIGITAL_ATTENUATOR[] = "Digital Attenuator, %s Channel %02d %s";
-inline constexpr char INPUT_COMPRESSOR[] = "Compressor, Input Channel %02d";
-inline constexpr char MIX_COMPRESSOR[] = "Compressor, %s Channel %02d %s";
+inline constexpr const char *STEREO_IMAGE = StereoImageProtocol::UNIT_NAME;
+inline constexpr const char *INPUT_DIGITAL_ATTENUATOR = DigitalAttenuatorProtocol::INPUT_NAME;
+inline constexpr const char *MIX_DIGITAL_ATTENUATOR = DigitalAttenuatorProtocol::MIX_NAME;
+inline constexpr const char *INPUT_COMPRESSOR = CompressorProtocol::INPUT_NAME;
+inline constexpr const char *MIX_COMPRESSOR = CompressorProtocol::MIX_NAME;
 inline constexpr const char *INPUT_PEQ = ParametricEQProtocol::INPUT_PEQ_NAME;
 inline constexpr const char *MIX_PEQ = ParametricEQProtocol::MIX_PEQ_NAME;
 inline constexpr const char *MIX_GEQ = GraphicEQProtocol::UNIT_NAME;
-inline constexpr char INPUT_DELAY[] = "Delay, Input Channel %02d";
-inline constexpr char MIX_DELAY[] = "Mix Delay, %s Channel %02d %s";
+inline constexpr const char *INPUT_DELAY = DelayProtocol::INPUT_NAME;
+inline constexpr const char *MIX_DELAY = DelayProtocol::MIX_NAME;
 inline constexpr const char *FX_RETURN_LEFT_PEQ = ParametricEQProtocol::FX_RETURN_LEFT_PEQ_NAME;
 inline constexpr const char *FX_RETURN_RIGHT_PEQ = ParametricEQProtocol::FX_RETURN_RIGHT_PEQ_NAME;
-inline constexpr char GATE_SIDE_CHAIN_SOURCE[] = "Gate side chain source, Input Channel %02d";
-inline constexpr char INPUT_COMPRESSOR_SIDE_CHAIN_SOURCE[] = "Compressor side chain source, Input Channel %02d";
-inline constexpr char MIX_COMPRESSOR_SIDE_CHAIN_SOURCE[] = "Compressor side chain source, %s Channel %02d %s";
-inline constexpr char INPUT_INSERT_1[] = "Insert 1, Input Channel %02d";
-inline constexpr char INPUT_INSERT_2[] = "Insert 2, Input Channel %02d";
-inline constexpr char MIX_INSERT[] = "Insert, %s Channel %02d %s";
-inline constexpr char INPUT_DIRECT_OUTPUT[] = "Direct Output, Input Channel %02d";
-// A mix's send pick-off points: the mix type's name ("Mono FX", "Stereo
-// FX", ...), its number and side.
-inline constexpr char SEND_SOURCE_SELECT[] = "Send Source Select, %s %02d %s";
+inline constexpr const char *GATE_SIDE_CHAIN_SOURCE = SideChainSelectProtocol::GATE_NAME;
+inline constexpr const char *INPUT_COMPRESSOR_SIDE_CHAIN_SOURCE = SideChainSelectProtocol::INPUT_COMPRESSOR_NAME;
+inline constexpr const char *MIX_COMPRESSOR_SIDE_CHAIN_SOURCE = SideChainSelectProtocol::MIX_COMPRESSOR_NAME;
+inline constexpr const char *INPUT_INSERT_1 = InsertProtocol::INPUT_1_NAME;
+inline constexpr const char *INPUT_INSERT_2 = InsertProtocol::INPUT_2_NAME;
+inline constexpr const char *MIX_INSERT = InsertProtocol::MIX_NAME;
+inline constexpr const char *INPUT_DIRECT_OUTPUT = DirectOutputProtocol::UNIT_NAME;
+// A mix's send pick-off points.
+inline constexpr const char *SEND_SOURCE_SELECT = SendSourceSelectProtocol::UNIT_NAME;
 
 inline constexpr char HIGHPASS_FILTER_INTERMEDIATE[] = "%sHighpass Filter Input Channel %02d - Intermediate";
 inline constexpr char LOWPASS_FILTER_INTERMEDIATE[] = "%sLowpass Filter Input Channel %02d - Intermediate";

@@ -35,8 +35,14 @@ constexpr UWORD FIRST_SURFACE_PARAMETER = 0x1000;
 constexpr UWORD NUMBER_OF_SURFACE_PARAMETERS = 219;
 constexpr UWORD LAST_SURFACE_PARAMETER = FIRST_SURFACE_PARAMETER + NUMBER_OF_SURFACE_PARAMETERS - 1;
 
+// Each block below mirrors, one to one, the parameter of the selected
+// channel's unit (or its relay) that the rack's links name beside it.
+constexpr UWORD PARAM_VIRTUAL_SOUND_CHECK = 0x1000; // u8 bool
+constexpr UWORD PARAM_STEREO_WIDTH = 0x1001;        // u16
+constexpr UWORD PARAM_STEREO_MODE = 0x1002;         // u8
 constexpr UWORD PARAM_HPF_FREQUENCY = 0x1003; // u16
 constexpr UWORD PARAM_HPF_IN = 0x1004;        // u8
+constexpr UWORD PARAM_HPF_TYPE = 0x1005;      // u8
 constexpr UWORD PARAM_LPF_FREQUENCY = 0x1006; // u16
 constexpr UWORD PARAM_LPF_IN = 0x1007;        // u8
 constexpr UWORD PARAM_PREAMP_GAIN = 0x1008;
@@ -46,8 +52,37 @@ constexpr UWORD PARAM_PREAMP_PAD = 0x100B;
 constexpr UWORD PARAM_POLARITY = 0x100C;
 constexpr UWORD PARAM_SWITCH_MANAGER = 0x100D;
 constexpr UWORD PARAM_SRC_BYPASS = 0x100E;
+// The preamp model's eleven settings.
+constexpr UWORD PARAM_MODEL_MODE = 0x100F;
+constexpr UWORD PARAM_MODEL_IN = 0x1010;
+constexpr UWORD PARAM_MODEL_STAGE1_VALVE_TYPE = 0x1011;
+constexpr UWORD PARAM_MODEL_HF = 0x1012;
+constexpr UWORD PARAM_MODEL_STAGE2_VALVE_TYPE = 0x1013;
+constexpr UWORD PARAM_MODEL_HI_DRIVE = 0x1014;
+constexpr UWORD PARAM_MODEL_STAGE2_BIAS = 0x1015;
+constexpr UWORD PARAM_MODEL_HARMONIC_GAIN = 0x1016;
+constexpr UWORD PARAM_MODEL_OUT_TRIM = 0x1017;
+constexpr UWORD PARAM_MODEL_TUBE_STAGE_TYPE = 0x1018;
+constexpr UWORD PARAM_MODEL_TUBE_STAGE_DRIVE = 0x1019;
 constexpr UWORD PARAM_GAIN_COMPENSATION = 0x101A;
+// The gate's side-chain filter: band b's frequency and type (b 0 or 1).
+constexpr UWORD PARAM_GATE_FILTER_FREQUENCY = 0x101B; // + b
+constexpr UWORD PARAM_GATE_FILTER_TYPE = 0x101D;      // + b
+// The gate.
 constexpr UWORD PARAM_GATE_TYPE = 0x101F;
+constexpr UWORD PARAM_GATE_RELEASE_TYPE = 0x1020;
+constexpr UWORD PARAM_GATE_ATTACK = 0x1021;
+constexpr UWORD PARAM_GATE_RELEASE = 0x1022;
+constexpr UWORD PARAM_GATE_THRESHOLD = 0x1023;
+constexpr UWORD PARAM_GATE_UPPER_THRESHOLD = 0x1024;
+constexpr UWORD PARAM_GATE_LOWER_THRESHOLD = 0x1025;
+constexpr UWORD PARAM_GATE_DEPTH = 0x1026;
+constexpr UWORD PARAM_GATE_HOLD = 0x1027;
+constexpr UWORD PARAM_GATE_TIMING_SELECTION = 0x1028;
+constexpr UWORD PARAM_GATE_FILTER_BYPASS = 0x1029;
+constexpr UWORD PARAM_GATE_FILTER_BAND_PASS = 0x102A;
+constexpr UWORD PARAM_GATE_FILTER_BAND_PASS_FREQUENCY = 0x102B;
+constexpr UWORD PARAM_GATE_IN = 0x102C;
 constexpr UWORD PARAM_GATE_SIDE_CHAIN = 0x102D;
 constexpr UWORD PARAM_PEQ_FIRST = 0x1034; // + 5 x band + value
 // A PEQ band's five values, in order: u16 width, u16 frequency, u16 gain,
@@ -62,14 +97,48 @@ constexpr UWORD PEQBand(int band, UWORD value) { return UWORD(PARAM_PEQ_FIRST + 
 constexpr UWORD PARAM_PEQ_IN = 0x1048;
 constexpr UWORD PARAM_PEQ_BAND_1_TYPE = 0x1049;
 constexpr UWORD PARAM_PEQ_BAND_4_TYPE = 0x104A;
+// The compressor, 0x104B to 0x1074: its side-chain filter (band b's
+// frequency and type, b 0 or 1), the common settings, the models' own
+// settings (from the attack state to the bus ratio, in the unit's order)
+// and the parallel mix.
 constexpr UWORD PARAM_COMPRESSOR_FIRST = 0x104B;
+constexpr UWORD PARAM_COMPRESSOR_SC_FREQUENCY = 0x104B; // + b
+constexpr UWORD PARAM_COMPRESSOR_SC_TYPE = 0x104D;      // + b
+constexpr UWORD PARAM_COMPRESSOR_ATTACK = 0x104F;
+constexpr UWORD PARAM_COMPRESSOR_RELEASE = 0x1050;
+constexpr UWORD PARAM_COMPRESSOR_SC_BYPASS = 0x1051;
+constexpr UWORD PARAM_COMPRESSOR_SC_BAND_PASS = 0x1052;
+constexpr UWORD PARAM_COMPRESSOR_SC_BAND_PASS_FREQUENCY = 0x1053;
+constexpr UWORD PARAM_COMPRESSOR_THRESHOLD = 0x1054;
+constexpr UWORD PARAM_COMPRESSOR_KNEE = 0x1055;
+constexpr UWORD PARAM_COMPRESSOR_RATIO = 0x1056;
+constexpr UWORD PARAM_COMPRESSOR_MAKEUP_RANGE = 0x1057; // from the rack only
+constexpr UWORD PARAM_COMPRESSOR_MAKEUP = 0x1058;
+constexpr UWORD PARAM_COMPRESSOR_IN = 0x1059;
+constexpr UWORD PARAM_COMPRESSOR_TYPE = 0x105A;
+constexpr UWORD PARAM_COMPRESSOR_MODEL_FIRST = 0x105B; // + i, i 0 to 22
+constexpr UWORD COMPRESSOR_MODEL_SETTINGS = 23;
+constexpr UWORD PARAM_COMPRESSOR_PARALLEL = 0x1072;
+constexpr UWORD PARAM_COMPRESSOR_DRY = 0x1073;
+constexpr UWORD PARAM_COMPRESSOR_WET = 0x1074;
+static_assert(PARAM_COMPRESSOR_MODEL_FIRST + COMPRESSOR_MODEL_SETTINGS == PARAM_COMPRESSOR_PARALLEL,
+              "the model settings run up to the parallel mix");
 constexpr UWORD PARAM_COMPRESSOR_SIDE_CHAIN = 0x1075;
 constexpr UWORD PARAM_GEQ_FIRST_GAIN = 0x1076;
+constexpr UWORD PARAM_GEQ_IN = 0x1092;
+constexpr UWORD PARAM_GEQ_TYPE = 0x1093;
 constexpr UWORD PARAM_GEQ_GRAPH = 0x1094;
 constexpr UWORD PARAM_GEQ_REDRAW = 0x1095;
+// The graphic EQ's twelve parametric bands: value v (the PEQ_ values
+// above) of band b at 0x1096 + 12 v + b.
 constexpr UWORD PARAM_GEQ12_FIRST = 0x1096;
+constexpr UWORD GEQ12_BANDS = 12;
+constexpr UWORD GEQ12Band(int band, UWORD value) { return UWORD(PARAM_GEQ12_FIRST + GEQ12_BANDS * value + band); }
 constexpr UWORD PARAM_GEQ12_BAND_1_TYPE = 0x10D2;
 constexpr UWORD PARAM_GEQ12_BAND_12_TYPE = 0x10D3;
+constexpr UWORD PARAM_GEQ_LPF_TYPE = 0x10D4;
+constexpr UWORD PARAM_GEQ_HPF_TYPE = 0x10D5;
+static_assert(GEQ12Band(0, PEQ_BAND_VALUES) == PARAM_GEQ12_BAND_1_TYPE, "the band types follow the five values");
 constexpr UWORD PARAM_CHANNEL_SELECT = 0x10D6; // strip type, number in type, engine channel
 constexpr UWORD PARAM_SELECT_RELEASE = 0x10D7; // empty, sent by the selector
 constexpr UWORD PARAM_PAFL_NUMBER = 0x10D9;

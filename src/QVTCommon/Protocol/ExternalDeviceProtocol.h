@@ -20,6 +20,7 @@ constexpr UWORD M_UNASSIGN_ALL_SOURCES = 0x1000;          // no payload
 constexpr UWORD M_UNASSIGN_UNCONNECTED_DEVICES = 0x1001;  // no payload
 constexpr UWORD M_CLEAR_OFFLINE_AND_UNCONNECTED = 0x1002; // no payload
 constexpr UWORD M_ASSIGN_AUDIO_SOURCE = 0x1003;           // see below
+constexpr UWORD M_STATUS = 0x1004;                      // status message, from a connected unit
 constexpr UWORD M_DEVICES_REGISTERED = 0x1005;            // bool
 constexpr UWORD M_DEVICE_CAPACITY_EXCEEDED = 0x1006;      // bool
 constexpr UWORD M_SYSTEM_ACTIVE = 0x1007;                 // bool

@@ -37,6 +37,45 @@ constexpr UWORD M_SET_TARGET_HOST = 256;
 constexpr UWORD M_GET_TARGET_HOST = 257;
 
 constexpr int NUMBER_OF_MANAGER_TYPES = 4;
+
+// Every manager: the target host (string), connection and error state
+// (bytes), the unit's name (string) and its 14-byte network settings.
+constexpr UWORD MANAGER_P_TARGET_HOST = 0x1000;
+constexpr UWORD MANAGER_P_CONNECTION_STATE = 0x1001;
+constexpr UWORD MANAGER_P_ERROR_STATE = 0x1002;
+constexpr UWORD MANAGER_P_UNIT_NAME = 0x1003;
+constexpr UWORD MANAGER_P_NETWORK_SETTINGS = 0x1004;
+// The controller managers (NR5, NR9, NR2), one byte each but the mix key
+// (strip type, number).
+constexpr UWORD MANAGER_P_NUMBER_OF_LAYERS = 0x1008;
+constexpr UWORD MANAGER_P_DEFAULT_MIX = 0x1009;
+constexpr UWORD MANAGER_P_CURRENT_LAYER = 0x100A;
+constexpr int MAXIMUM_LAYERS = 6;
+// Their blocks: per layer L, key i's setting at SWITCH_SETTINGS + L x keys
+// + i and LED i's at LED_SETTINGS + L x LEDs + i; the rotaries' push
+// switches; per layer L, controller i's setting at CC_SETTINGS + L x
+// controllers + i.
+constexpr UWORD NR5_KEYS = 19;
+constexpr UWORD NR5_P_SWITCH_SETTINGS = 0x1031;
+constexpr UWORD NR5_P_LED_SETTINGS = 0x10A3;
+constexpr UWORD NR5_P_PUSH_SWITCHES = 0x1115;
+constexpr UWORD NR5_ROTARIES = 6;
+constexpr UWORD NR5_CONTROLLERS = 12;
+constexpr UWORD NR5_P_CC_SETTINGS = 0x1145;
+constexpr UWORD NR9_KEYS = 23;
+constexpr UWORD NR9_P_SWITCH_SETTINGS = 0x1039;
+constexpr UWORD NR9_P_LED_SETTINGS = 0x10C3;
+constexpr UWORD NR9_CONTROLLERS = 8;
+constexpr UWORD NR9_P_CC_SETTINGS = 0x1165;
+static_assert(NR5_P_SWITCH_SETTINGS + MAXIMUM_LAYERS * NR5_KEYS == NR5_P_LED_SETTINGS, "NR5 settings blocks");
+static_assert(NR9_P_SWITCH_SETTINGS + MAXIMUM_LAYERS * NR9_KEYS == NR9_P_LED_SETTINGS, "NR9 settings blocks");
+// The NR2: its two switch states, then two controllers' settings.
+constexpr UWORD NR2_P_SWITCH_STATES = 0x100B;
+constexpr UWORD NR2_P_CC_SETTINGS = 0x1013;
+constexpr UWORD NR2_CONTROLLERS = 2;
+// A GPIO unit: eight key settings, then eight LED settings.
+constexpr UWORD GPIO_P_KEY_SETTINGS = 0x1015;
+constexpr UWORD GPIO_P_LAST_LED_SETTING = 0x1024;
 constexpr int SLOTS_PER_CONTROLLER_TYPE = 16;
 constexpr int GPIO_MANAGER_TYPE = 3;
 constexpr int GPIO_SLOTS = 8;

@@ -21,4 +21,15 @@ constexpr UWORD P_MIX_MESSAGE = 4165;
 constexpr UWORD P_MUTE_IS_LOCAL = 4166;
 constexpr UWORD P_PAFL_IS_LOCAL = 4167;
 constexpr UWORD P_MIX_IS_LOCAL = 4168;
+// The values last received over MIDI: the fader position (UWORD, twice the
+// MIDI value), the gain, pan and four custom rotaries (UWORD), then each
+// key's state and whether it is pressed (bools).
+constexpr UWORD P_FADER_VALUE = 0x1053;
+constexpr UWORD P_LAST_ROTARY_VALUE = 0x1059; // custom rotary 4
+constexpr UWORD P_MUTE_STATE = 0x105A;
+constexpr UWORD P_MUTE_PRESSED = 0x105B;
+constexpr UWORD P_PAFL_STATE = 0x105C;
+constexpr UWORD P_PAFL_PRESSED = 0x105D;
+constexpr UWORD P_MIX_STATE = 0x105E;
+constexpr UWORD P_MIX_PRESSED = 0x105F;
 } // namespace MIDIStripProtocol

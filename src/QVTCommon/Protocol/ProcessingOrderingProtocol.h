@@ -13,5 +13,7 @@ inline constexpr char NET_OBJECT_NAME[] = "Processing Ordering NetObject";
 constexpr UWORD NET_OBJECT_PARAMETERS = 2;
 constexpr UWORD P_CHANNEL_PEQ_COMP = 0x1000;
 constexpr UWORD P_GLOBAL_PEQ_COMP = 0x1001;
+// The rack's per-channel select object, %02d the one-based input channel.
+inline constexpr char SELECT_NAME[] = "Processing Ordering Select, Input Channel %02d";
 constexpr UWORD SELECT_P_PEQ_COMP = 0x1000;
 } // namespace ProcessingOrderingProtocol

@@ -31,6 +31,10 @@ constexpr UWORD P_CONTROL_RESET = 0x100F;          // + n: u8 bool
 constexpr UWORD P_METER_DATA = 0x1012;             // sRTACombinedMeterData, 747 bytes
 constexpr UWORD P_SONOGRAM_FRAME = 0x1013;         // sonogram frame, 249 bytes
 constexpr UWORD P_STATUS = 0x1014;                 // the whole status
+// The rack's manager only.
+constexpr UWORD P_ACTIVE_CHANNEL_MIRROR = 0x1015;  // + n: a connected unit's active channel, mirrored in
+constexpr UWORD P_STORED_LAST_CHANNEL = 0x1017;    // + n: the stored last selected channel
+constexpr UWORD P_RESET_DONE = 0x1019;             // + n: u8 1, meter data was reset
 constexpr UWORD P_FOLLOW_ENABLE = 0x1025;          // + n: u8 bool
 constexpr UWORD P_VISUALISATION_MODE = 0x1027;     // + n: u8
 constexpr UWORD P_SONOGRAM_MODE = 0x1029;          // + n: u8

@@ -33,6 +33,9 @@ constexpr UWORD P_FIRST_LOCAL_PREAMP = 280;        // rack analogue inputs 0 to 
 constexpr UWORD P_FIRST_EXPANDER_PREAMP = 344;     // expander inputs 0 to 63
 constexpr UWORD P_FIRST_PORT_PREAMP = 408;         // I/O port inputs 0 to 383
 
+// The wire numbers of the area blocks, which links name.
+constexpr UWORD AreaParameter(UWORD area) { return UWORD(PARAMETER_BASE + area); }
+
 // Status: a version byte, the seven area blocks and the 11-byte mixer
 // configuration, as nine replies.
 constexpr UBYTE STATUS_VERSION = 1;

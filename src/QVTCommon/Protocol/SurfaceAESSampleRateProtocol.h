@@ -3,6 +3,14 @@
 // sample-rate converters, 96 kHz bypasses them.
 #pragma once
 
+#include "JTNet/Core/JTNetTypes.h"
+
+// The selection, one byte (eAESSampleRate), on the object's one parameter.
+namespace SurfaceAESSampleRateProtocol
+{
+constexpr UWORD P_SAMPLE_RATE = 0x1000;
+} // namespace SurfaceAESSampleRateProtocol
+
 enum eAESSampleRate : int
 {
     AES_SAMPLE_RATE_44K1_SRC = 0,

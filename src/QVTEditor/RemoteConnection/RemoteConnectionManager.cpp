@@ -5,6 +5,8 @@
 
 #include "JTNet/Core/SystemBuilder.h"
 #include "Constants/SettingsKeys.h"
+#include "QVTCommon/Protocol/OptionCardProtocol.h"
+#include "QVTCommon/Protocol/SystemBusyStatusProtocol.h"
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
 #include "QVTEditor/Application/ApplicationSettings.h"
@@ -23,9 +25,9 @@ const char *const cRemoteConnectionManager::STATE_MACHINE_NAME = "RemoteConnecti
 const char *const cRemoteConnectionManager::EDITOR_UNIT_NAME = "QVT Editor";
 const char *const cRemoteConnectionManager::LOCAL_HOST_ADDRESS = "127.0.0.1";
 const char *const cRemoteConnectionManager::RECONFIGURATION_SHOW = "Vantor Reconf";
-const char *const cRemoteConnectionManager::STAGEBOX_OPTION_CARD_DISCOVERY = "Stagebox Option Card Discovery";
-const char *const cRemoteConnectionManager::SURFACE_OPTION_CARD_DISCOVERY = "Surface Option Card Discovery";
-const char *const cRemoteConnectionManager::LOCAL_BUSY_STATUS_MANAGER = "System Busy Status Manager";
+const char *const cRemoteConnectionManager::STAGEBOX_OPTION_CARD_DISCOVERY = OptionCardProtocol::RACK_DISCOVERY_NAME;
+const char *const cRemoteConnectionManager::SURFACE_OPTION_CARD_DISCOVERY = OptionCardProtocol::SURFACE_DISCOVERY_NAME;
+const char *const cRemoteConnectionManager::LOCAL_BUSY_STATUS_MANAGER = SystemBusyStatusProtocol::MANAGER_NAME;
 const char *const cRemoteConnectionManager::EDITOR_SHOW_NAME = "Kalix Vantor";
 const char *const cRemoteConnectionManager::UNHANDLED_CONNECTION_TYPE = "Unhandled Connection Type";
 

@@ -5,7 +5,9 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/SceneManagerIntermediateProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/Protocol/SystemBusyStatusProtocol.h"
 #include "QVTCommon/Surface/SceneManagement/ShowRecallActivationControl.h"
 #include "QVTCommon/SystemBusyStatus/SystemBusyStatusNode.h"
 #include "QVTCommon/TouchScreen/UIManagers/SystemBusyStatusClient.h"
@@ -48,9 +50,9 @@ void cRemoteConnectionManager::Connecting_SyncingSystemBusyStateEntered()
     }
     sRemoteLink manualBusy;
     manualBusy.mSource = UnitObject(mStageBoxHost, LOCAL_BUSY_STATUS_MANAGER);
-    manualBusy.mSourceParameter = 0x1001;
+    manualBusy.mSourceParameter = SystemBusyStatusProtocol::P_BUSY_LIST;
     manualBusy.mDestination = LOCAL_BUSY_STATUS_MANAGER;
-    manualBusy.mDestinationParameter = 0x1001;
+    manualBusy.mDestinationParameter = SystemBusyStatusProtocol::P_BUSY_LIST;
     QueueRemoteLink(manualBusy, false);
 
     DisconnectBusyStatusClient();
@@ -59,8 +61,8 @@ void cRemoteConnectionManager::Connecting_SyncingSystemBusyStateEntered()
                                         &cRemoteConnectionManager::SystemBusyStatusClientSyncd, Qt::QueuedConnection);
 
     sRemoteLink busyState = manualBusy;
-    busyState.mSourceParameter = 0x1002;
-    busyState.mDestinationParameter = 0x1002;
+    busyState.mSourceParameter = SystemBusyStatusProtocol::P_MANUAL_BUSY;
+    busyState.mDestinationParameter = SystemBusyStatusProtocol::P_MANUAL_BUSY;
     busyState.mSync = 1;
     QueueRemoteLink(busyState, true);
     // The quiet check waits for the links; the GUI keeps running meanwhile.
@@ -129,7 +131,7 @@ void cRemoteConnectionManager::Connecting_SyncingScenesStateEntered()
     if (mConnectionType == CONNECTION_TYPE_SURFACE_AND_STAGEBOX)
     {
         local->SetRemoteSurfaceSceneManagers(UnitObject(mSurfaceHost, SurfaceObjectNames::SCENE_MANAGER),
-                                             UnitObject(mSurfaceHost, "Scene Manager Intermediate"), mLocalIsMaster);
+                                             UnitObject(mSurfaceHost, SceneManagerIntermediateProtocol::OBJECT_NAME), mLocalIsMaster);
     }
     else if (mConnectionType != CONNECTION_TYPE_STAGEBOX_ONLY)
     {

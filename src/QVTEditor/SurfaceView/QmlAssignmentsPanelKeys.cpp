@@ -9,7 +9,8 @@
 
 namespace QmlAssignmentsPanelKeysDetail
 {
-constexpr UWORD DRIVER_VALUE = 0x1000;
+// The local switch driver's own value, the first parameter of every driver.
+constexpr UWORD DRIVER_VALUE = PARAMETER_BASE;
 
 enum class eLink
 {

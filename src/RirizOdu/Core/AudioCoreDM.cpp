@@ -8,11 +8,19 @@
 #include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/NameColourManager.h"
+#include "QVTCommon/Protocol/StrondLinkProtocol.h"
 #include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
 #include "QVTCommon/Protocol/ChannelObjectNames.h"
+#include "QVTCommon/Protocol/CompressorProtocol.h"
+#include "QVTCommon/Protocol/DelayProtocol.h"
+#include "QVTCommon/Protocol/DigitalAttenuatorProtocol.h"
+#include "QVTCommon/Protocol/InsertProtocol.h"
+#include "QVTCommon/Protocol/SideChainSelectProtocol.h"
+#include "QVTCommon/Protocol/StereoImageProtocol.h"
 #include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
+#include "QVTCommon/Protocol/GateProtocol.h"
 #include "QVTCommon/Protocol/GraphicEQProtocol.h"
 #include "QVTCommon/Protocol/HighPassFilterProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
@@ -22,8 +30,10 @@
 #include "QVTCommon/Protocol/PortBSocketTypeProtocol.h"
 #include "QVTCommon/Protocol/PreampModelProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
+#include "QVTCommon/Protocol/SennheiserMediaControlProtocol.h"
 #include "QVTCommon/Protocol/SourceSelectorProtocol.h"
 #include "QVTCommon/Protocol/TalkbackSettingsProtocol.h"
+#include "QVTCommon/Protocol/ZerodBInputProtocol.h"
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
 #include "QVTCommon/USBManager.h"
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
@@ -201,7 +211,7 @@ cAudioCoreDM::cAudioCoreDM(cUSBManager *usbManager, cDSPManager *dspManager, cNo
     : mStorage(storage), mMacAddressManager(macAddressManager), mUSBManager(usbManager),
       mCombinedRecallFilter(std::make_unique<cStageBoxSceneSafesOrRecallFilter>())
 {
-    mZerodBInput = MakeAudioCorePlaceholder("Zero dB Mic-Pre");
+    mZerodBInput = MakeAudioCorePlaceholder(ZerodBInputProtocol::OBJECT_NAME);
     // The metering sources convert with it from their first tick on.
     mMeterTodBLookup = std::make_unique<cMeterLevelTodBConvertLookup>();
     if (gMeterTodBLookup == nullptr)
@@ -307,7 +317,7 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     {
         mExternalTalkToPAFLAddress[n] = mFPGAMonitorProc->GetPaflExtInTrimParamAddress(n);
         mExternalTalkToPAFL[n] = std::make_unique<cDigitalAttenuatorDriver>(
-            sAudioObjectName("External Talk To PAFL Digital Attenuator %02d", n + 1).c_str(), nullptr, 0, mStorage,
+            sAudioObjectName(DigitalAttenuatorProtocol::EXTERNAL_TALK_TO_PAFL_NAME, n + 1).c_str(), nullptr, 0, mStorage,
             mFPGAMonitorProc.get(), mExternalTalkToPAFLAddress[n], false, true);
     }
     mSignalGeneratorDriver = std::make_unique<cSignalGeneratorDriver>(mFPGAMonitorProc.get(), mStorage);
@@ -395,7 +405,7 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     mRoleManager = MakeNetObject<cRoleManager>(mStorage);
     // Its three system flags are linked to by number (0x1005 to 0x1007).
     mExternalDeviceManager = MakeAudioCorePlaceholder(ExternalDeviceProtocol::MANAGER_NAME, 9);
-    mSennheiserManager = MakeAudioCorePlaceholder("Sennheiser Media Control Manager");
+    mSennheiserManager = MakeAudioCorePlaceholder(SennheiserMediaControlProtocol::MANAGER_NAME);
     mFDSPDiagnosticManager = MakeNetObject<cFDSPDiagnosticManager>(usbManager);
 
     // 59: the input mixer's links to the mic mixer and the patch bay.
@@ -537,7 +547,7 @@ void cAudioCoreDM::CreateOptionCardSlotLinks()
         mSlotLinkSettings[s] = SlotLinkSettingsForCard(cardId, s, previous);
         previous = mSlotLinkSettings[s];
         mSlotLinks[s] =
-            MakeAudioCorePlaceholder(sAudioObjectName("Stagebox Port B Plus Strond Option Card, %d", s + 1).c_str(),
+            MakeAudioCorePlaceholder(sAudioObjectName(StrondLinkProtocol::RACK_CARD_NAME_FORMAT, s + 1).c_str(),
                                      AudioCoreDMDetail::STROND_LINK_PARAMETERS);
     }
     for (int s = 0; s < NUMBER_OF_OPTION_SLOTS; ++s)
@@ -745,10 +755,10 @@ void cAudioCoreDM::CreateInputIntermediateSet(int n, const cInputChannel *right)
     auto gate = [&]() {
         // The gate relays the mono or left unit only.
         mInputIntermediates[INPUT_INTERMEDIATE_GATE][n] = MakeNetObject<cGateIntermediate>(
-            name("Gate, Input Channel %02d - Intermediate").c_str(), l(cInputChannel::UNIT_GATE));
+            name(GateProtocol::INTERMEDIATE_NAME).c_str(), l(cInputChannel::UNIT_GATE));
         mInputIntermediates[INPUT_INTERMEDIATE_GATE_SIDE_CHAIN_SELECT][n] =
             MakeNetObject<cSideChainSelectIntermediate>(
-                name("SC Select Gate, Input Channel %02d - Intermediate").c_str(),
+                name(SideChainSelectProtocol::GATE_INTERMEDIATE_NAME).c_str(),
                 l(cInputChannel::UNIT_GATE_SIDE_CHAIN_SOURCE), r(cInputChannel::UNIT_GATE_SIDE_CHAIN_SOURCE));
     };
 
@@ -756,7 +766,7 @@ void cAudioCoreDM::CreateInputIntermediateSet(int n, const cInputChannel *right)
         name(ChannelObjectNames::VIRTUAL_SOUND_CHECK_INTERMEDIATE).c_str(), UBYTE(n), right != nullptr);
     if (right)
         mInputIntermediates[INPUT_INTERMEDIATE_STEREO_IMAGE][n] = MakeNetObject<cStereoImageIntermediate>(
-            name("Stereo Image Input Channel %02d - Intermediate").c_str(), UBYTE(n),
+            name(StereoImageProtocol::INTERMEDIATE_NAME).c_str(), UBYTE(n),
             l(cInputChannel::UNIT_STEREO_IMAGE), r(cInputChannel::UNIT_STEREO_IMAGE));
     mInputIntermediates[INPUT_INTERMEDIATE_PREAMP_MODEL][n] = MakeNetObject<cPreampModelIntermediate>(
         name(PreampModelProtocol::INTERMEDIATE_NAME).c_str(), l(cInputChannel::UNIT_PREAMP_MODEL),
@@ -781,20 +791,20 @@ void cAudioCoreDM::CreateInputIntermediateSet(int n, const cInputChannel *right)
         gate();
     }
     mInputIntermediates[INPUT_INTERMEDIATE_COMPRESSOR][n] = MakeNetObject<cCompressorIntermediate>(
-        name("Compressor, Input Channel %02d - Intermediate").c_str(), l(cInputChannel::UNIT_COMPRESSOR),
+        name(CompressorProtocol::INPUT_INTERMEDIATE_NAME).c_str(), l(cInputChannel::UNIT_COMPRESSOR),
         r(cInputChannel::UNIT_COMPRESSOR));
     mInputIntermediates[INPUT_INTERMEDIATE_COMPRESSOR_SIDE_CHAIN_SELECT][n] =
         MakeNetObject<cSideChainSelectIntermediate>(
-            name("SC Select Compressor, Input Channel %02d - Intermediate").c_str(),
+            name(SideChainSelectProtocol::INPUT_COMPRESSOR_INTERMEDIATE_NAME).c_str(),
             l(cInputChannel::UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE), r(cInputChannel::UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE));
     mInputIntermediates[INPUT_INTERMEDIATE_INSERT_1][n] = MakeNetObject<cInsertIntermediate>(
-        name("Insert 1, Input Channel %02d - Intermediate").c_str(), l(cInputChannel::UNIT_INSERT_1),
+        name(InsertProtocol::INPUT_1_INTERMEDIATE_NAME).c_str(), l(cInputChannel::UNIT_INSERT_1),
         r(cInputChannel::UNIT_INSERT_1));
     mInputIntermediates[INPUT_INTERMEDIATE_INSERT_2][n] = MakeNetObject<cInsertIntermediate>(
-        name("Insert 2, Input Channel %02d - Intermediate").c_str(), l(cInputChannel::UNIT_INSERT_2),
+        name(InsertProtocol::INPUT_2_INTERMEDIATE_NAME).c_str(), l(cInputChannel::UNIT_INSERT_2),
         r(cInputChannel::UNIT_INSERT_2));
     mInputIntermediates[INPUT_INTERMEDIATE_DELAY][n] = CreateDelayIntermediate(
-        "Delay, Input Channel %02d - Intermediate", n, l(cInputChannel::UNIT_DELAY), r(cInputChannel::UNIT_DELAY));
+        DelayProtocol::INPUT_INTERMEDIATE_NAME, n, l(cInputChannel::UNIT_DELAY), r(cInputChannel::UNIT_DELAY));
 }
 
 void cAudioCoreDM::DestroyInputIntermediates()
@@ -1095,18 +1105,18 @@ void cAudioCoreDM::CreateMixIntermediatesForMixType(UBYTE mix, bool stereo, UBYT
     const sAudioObjectName compressorLeft = unit(cMixChannel::UNIT_COMPRESSOR, firstSide);
     const sAudioObjectName compressorRight = unit(cMixChannel::UNIT_COMPRESSOR, AudioCoreDMDetail::SIDE_RIGHT);
     set[MIX_INTERMEDIATE_COMPRESSOR][mix] = MakeNetObject<cCompressorIntermediate>(
-        name("Compressor, Mix Channel %02d - Intermediate").c_str(), compressorLeft.c_str(),
+        name(CompressorProtocol::MIX_INTERMEDIATE_NAME).c_str(), compressorLeft.c_str(),
         stereo ? compressorRight.c_str() : nullptr);
     set[MIX_INTERMEDIATE_COMPRESSOR_SIDE_CHAIN_SELECT][mix] = MakeNetObject<cSideChainSelectIntermediate>(
-        name("SC Select Compressor, Mix Channel %02d - Intermediate").c_str(),
+        name(SideChainSelectProtocol::MIX_COMPRESSOR_INTERMEDIATE_NAME).c_str(),
         unit(cMixChannel::UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE, firstSide).c_str(),
         stereo ? unit(cMixChannel::UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE, AudioCoreDMDetail::SIDE_RIGHT).c_str()
                : nullptr);
     set[MIX_INTERMEDIATE_INSERT][mix] = MakeNetObject<cInsertIntermediate>(
-        name("Insert, Mix Channel %02d - Intermediate").c_str(), unit(cMixChannel::UNIT_INSERT, firstSide).c_str(),
+        name(InsertProtocol::MIX_INTERMEDIATE_NAME).c_str(), unit(cMixChannel::UNIT_INSERT, firstSide).c_str(),
         stereo ? unit(cMixChannel::UNIT_INSERT, AudioCoreDMDetail::SIDE_RIGHT).c_str() : nullptr);
     set[MIX_INTERMEDIATE_DELAY][mix] = CreateDelayIntermediate(
-        "Delay, Mix Channel %02d - Intermediate", mix, unit(cMixChannel::UNIT_DELAY, firstSide).c_str(),
+        DelayProtocol::MIX_INTERMEDIATE_NAME, mix, unit(cMixChannel::UNIT_DELAY, firstSide).c_str(),
         stereo ? unit(cMixChannel::UNIT_DELAY, AudioCoreDMDetail::SIDE_RIGHT).c_str() : nullptr);
 }
 

@@ -6,6 +6,13 @@
 #include "JTNet/Core/ParameterLinkingCommand.h"
 #include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/CompressorProtocol.h"
+#include "QVTCommon/Protocol/DelayProtocol.h"
+#include "QVTCommon/Protocol/DigitalAttenuatorProtocol.h"
+#include "QVTCommon/Protocol/GateProtocol.h"
+#include "QVTCommon/Protocol/GraphicEQProtocol.h"
+#include "QVTCommon/Protocol/HighPassFilterProtocol.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
 #include "RirizOdu/Core/InputChannel.h"
 #include "RirizOdu/Core/InputMixer.h"
@@ -270,65 +277,79 @@ void cChannelGangingBase::QueueLinkRange(const char *source, const char *destina
 
 void cChannelGangingBase::GangTrims(const char *source, const char *destination, UBYTE remove)
 {
-    QueueLinks(source, destination, remove, {{0x1000, true}});
+    QueueLinks(source, destination, remove, {{DigitalAttenuatorProtocol::P_ATTENUATION, true}});
 }
 
 void cChannelGangingBase::GangPolarities(const char *source, const char *destination, UBYTE remove)
 {
-    QueueLinks(source, destination, remove, {{0x1001, true}});
+    QueueLinks(source, destination, remove, {{DigitalAttenuatorProtocol::P_POLARITY, true}});
 }
 
 void cChannelGangingBase::GangHPFs(const char *source, const char *destination, UBYTE remove)
 {
-    QueueLinks(source, destination, remove, {{0x1000, false}, {0x1003, true}});
+    QueueLinks(source, destination, remove,
+               {{HighPassFilterProtocol::P_BYPASS, false}, {HighPassFilterProtocol::P_FULL_DATA, true}});
 }
 
 void cChannelGangingBase::GangPEQs(const char *source, const char *destination, UBYTE remove, int bands)
 {
-    QueueLinkRange(source, destination, remove, 0x1003, UWORD(0x1003 + bands - 1), false);
-    QueueLinks(source, destination, remove, {{0x1001, true}});
+    QueueLinkRange(source, destination, remove, ParametricEQProtocol::UNIT_BAND_BASE,
+                   UWORD(ParametricEQProtocol::UNIT_BAND_BASE + bands - 1), false);
+    QueueLinks(source, destination, remove, {{ParametricEQProtocol::P_PARAMETRIC_DATA, true}});
 }
 
 void cChannelGangingBase::GangSideChainPEQs(const char *source, const char *destination, UBYTE remove, int bands)
 {
-    QueueLinkRange(source, destination, remove, 0x1004, UWORD(0x1004 + bands - 1), false);
-    QueueLinks(source, destination, remove, {{0x1003, true}});
+    QueueLinkRange(source, destination, remove, ParametricEQProtocol::SC_BAND_BASE,
+                   UWORD(ParametricEQProtocol::SC_BAND_BASE + bands - 1), false);
+    QueueLinks(source, destination, remove, {{ParametricEQProtocol::SC_P_PARAMETRIC_DATA, true}});
 }
 
 void cChannelGangingBase::GangGates(const char *source, const char *destination, UBYTE remove)
 {
     QueueLinks(source, destination, remove,
-               {{0x100A, true},
-                {0x1000, true},
-                {0x1001, true},
-                {0x1002, true},
-                {0x1003, true},
-                {0x1006, true},
-                {0x1004, true},
-                {0x1007, true},
-                {0x1005, true},
-                {0x1008, true},
-                {0x1009, true}});
+               {{GateProtocol::P_STATUS, true},
+                {GateProtocol::P_RELEASE_TYPE, true},
+                {GateProtocol::P_THRESHOLD, true},
+                {GateProtocol::P_UPPER_THRESHOLD, true},
+                {GateProtocol::P_LOWER_THRESHOLD, true},
+                {GateProtocol::P_DEPTH, true},
+                {GateProtocol::P_ATTACK, true},
+                {GateProtocol::P_RELEASE, true},
+                {GateProtocol::P_HOLD, true},
+                {GateProtocol::P_TIMING_SELECTION, true},
+                {GateProtocol::P_ENABLE, true}});
 }
 
 void cChannelGangingBase::GangCompressors(const char *source, const char *destination, UBYTE remove)
 {
-    QueueLinks(source, destination, remove, {{0x1008, true}});
-    QueueLinkRange(source, destination, remove, 0x1000, 0x1007, true);
-    QueueLinks(source, destination, remove, {{0x1020, true}, {0x1021, true}, {0x1022, true}});
-    QueueLinkRange(source, destination, remove, 0x1009, 0x101F, true);
-    QueueLinks(source, destination, remove, {{0x1027, false}, {0x1028, false}, {0x1026, true}});
+    QueueLinks(source, destination, remove, {{CompressorProtocol::P_TYPE, true}});
+    QueueLinkRange(source, destination, remove, CompressorProtocol::P_THRESHOLD, CompressorProtocol::P_ENABLE, true);
+    QueueLinks(source, destination, remove,
+               {{CompressorProtocol::P_WET, true}, {CompressorProtocol::P_DRY, true}, {CompressorProtocol::P_PARALLEL, true}});
+    QueueLinkRange(source, destination, remove, CompressorProtocol::P_ATTACK_STATE, CompressorProtocol::P_BUS_RATIO,
+                   true);
+    QueueLinks(source, destination, remove,
+               {{CompressorProtocol::SideChainBand(CompressorProtocol::P_SC_BAND_FULL, 0), false},
+                {CompressorProtocol::SideChainBand(CompressorProtocol::P_SC_BAND_FULL, 1), false},
+                {CompressorProtocol::P_SC_PARAMETRIC, true}});
 }
 
 void cChannelGangingBase::GangDelays(const char *source, const char *destination, UBYTE remove)
 {
-    QueueLinks(source, destination, remove, {{0x1000, true}, {0x1001, true}});
+    QueueLinks(source, destination, remove, {{DelayProtocol::P_DELAY, true}, {DelayProtocol::P_BYPASS, true}});
 }
 
 void cChannelGangingBase::GangGEQs(const char *source, const char *destination, UBYTE remove)
 {
-    QueueLinkRange(source, destination, remove, 0x1004, 0x101F, false);
-    QueueLinkRange(source, destination, remove, 0x103F, 0x104A, false);
+    QueueLinkRange(source, destination, remove, GraphicEQProtocol::P_BAND_FADER_AND_WORDS,
+                   UWORD(GraphicEQProtocol::P_BAND_FADER_AND_WORDS + GraphicEQProtocol::NUMBER_OF_BANDS - 1), false);
+    QueueLinkRange(source, destination, remove, GraphicEQProtocol::P_PEQ_BAND_DATA,
+                   UWORD(GraphicEQProtocol::P_PEQ_BAND_DATA + GraphicEQProtocol::NUMBER_OF_PEQ_BANDS - 1), false);
     QueueLinks(source, destination, remove,
-               {{0x1000, false}, {0x1002, false}, {0x103E, false}, {0x103D, false}, {0x1001, true}});
+               {{GraphicEQProtocol::P_BYPASS, false},
+                {GraphicEQProtocol::P_TYPE, false},
+                {GraphicEQProtocol::P_HPF_TYPE, false},
+                {GraphicEQProtocol::P_LPF_TYPE, false},
+                {GraphicEQProtocol::P_FULL_SETTINGS, true}});
 }

@@ -1,6 +1,8 @@
 // Translation of the patch tables into channel-map entries, the fixed
 // routing, and keeping other objects in step with the patch.
 #include "RirizOdu/Core/ChannelMapper.h"
+#include "QVTCommon/Protocol/AnalogueInputProtocol.h"
+#include "QVTCommon/Protocol/OptionCardProtocol.h"
 #include "RirizOdu/Core/ChannelMapperSeams.h"
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
@@ -689,10 +691,13 @@ void cChannelMapper::DoGainSharingLinking(UBYTE slot, UBYTE output, const sAudio
         return;
     }
     char cardName[OBJECT_PATH_SIZE];
-    snprintf(cardName, sizeof cardName, "Port B Plus Zorvane. Option Card, %02d", slot + 1);
+    snprintf(cardName, sizeof cardName, OptionCardProtocol::ZORVANE_CARD_NAME, slot + 1);
     if (gSystemBuilder)
     {
-        const UWORD pairs[3][2] = {{0x1001, 0x1001}, {0x1004, 0x1101}, {0x1003, 0x1201}};
+        namespace Cards = OptionCardProtocol;
+        const UWORD pairs[3][2] = {{AnalogueInputProtocol::P_GAIN, Cards::ZORVANE_CARD_P_SEND_GAIN},
+                                   {AnalogueInputProtocol::P_PAD, Cards::ZORVANE_CARD_P_SEND_PAD},
+                                   {AnalogueInputProtocol::P_PHANTOM_POWER, Cards::ZORVANE_CARD_P_SEND_PHANTOM}};
         for (const auto &pair : pairs)
         {
             sParameterLinkingCommand command;

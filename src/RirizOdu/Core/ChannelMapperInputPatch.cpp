@@ -2,6 +2,8 @@
 // source of each channel (with stereo pairs kept in step) and the digital
 // trims of the inputs.
 #include "RirizOdu/Core/ChannelMapper.h"
+#include "QVTCommon/Protocol/AnalogueInputProtocol.h"
+#include "QVTCommon/Protocol/ZerodBInputProtocol.h"
 #include "RirizOdu/Core/ChannelMapperSeams.h"
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
@@ -264,11 +266,13 @@ void cChannelMapper::LinkMicPreToZerodB(const sAudioSource &source, bool remove)
     }
     if (!gSystemBuilder)
         return;
-    const UWORD pairs[3][2] = {{0x1000, 0x1001}, {0x1001, 0x1003}, {0x1002, 0x1004}};
+    const UWORD pairs[3][2] = {{ZerodBInputProtocol::P_GAIN, AnalogueInputProtocol::P_GAIN},
+                               {ZerodBInputProtocol::P_PHANTOM_POWER, AnalogueInputProtocol::P_PHANTOM_POWER},
+                               {ZerodBInputProtocol::P_PAD, AnalogueInputProtocol::P_PAD}};
     for (const auto &pair : pairs)
     {
         sParameterLinkingCommand command;
-        command.SetSourcePath("Zero dB Mic-Pre");
+        command.SetSourcePath(ZerodBInputProtocol::OBJECT_NAME);
         command.SetDestinationPath(name);
         command.mSourceParam = pair[0];
         command.mDestParam = pair[1];

@@ -4,7 +4,7 @@
 #include "JTNet/Core/Trace.h"
 #include "RirizOdu/Core/StorageRegion.h"
 
-const char *const cDelaySettings::OBJECT_NAME = "Delay Settings";
+const char *const cDelaySettings::OBJECT_NAME = DelaySettingsProtocol::OBJECT_NAME;
 
 cDelaySettings::cDelaySettings(cNonVolatileStorageManager &storage)
     : cAudioObject(OBJECT_NAME, NUMBER_OF_PARAMETERS, false)

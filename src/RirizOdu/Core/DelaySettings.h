@@ -10,6 +10,7 @@
 // Message-dispatch thread only.
 #pragma once
 
+#include "QVTCommon/Protocol/DelaySettingsProtocol.h"
 #include "RirizOdu/Core/AudioObject.h"
 
 class cNonVolatileStorageManager;
@@ -28,16 +29,16 @@ public:
     static constexpr UWORD SENTINEL_BEGINNING = 0xD66A;
     static constexpr UWORD SENTINEL_END = 0x76FE;
     static constexpr UBYTE DELAY_SETTINGS_VERSION_1 = 1;
-    static constexpr int STATUS_LENGTH = 9;
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 7;
+    static constexpr int STATUS_LENGTH = DelaySettingsProtocol::STATUS_LENGTH;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = DelaySettingsProtocol::NUMBER_OF_PARAMETERS;
     static constexpr UWORD DEFAULT_TEMPERATURE = 0x9400; // 20 degrees
-    static constexpr UWORD P_INPUT_UNITS = 0x1000;
-    static constexpr UWORD P_INPUT_MUTE = 0x1001;
-    static constexpr UWORD P_MIX_UNITS = 0x1002;
-    static constexpr UWORD P_MIX_MUTE = 0x1003;
-    static constexpr UWORD P_PFL_UNITS = 0x1004;
-    static constexpr UWORD P_PFL_MUTE = 0x1005;
-    static constexpr UWORD P_TEMPERATURE = 0x1006;
+    static constexpr UWORD P_INPUT_UNITS = DelaySettingsProtocol::P_INPUT_UNITS;
+    static constexpr UWORD P_INPUT_MUTE = DelaySettingsProtocol::P_INPUT_MUTE;
+    static constexpr UWORD P_MIX_UNITS = DelaySettingsProtocol::P_MIX_UNITS;
+    static constexpr UWORD P_MIX_MUTE = DelaySettingsProtocol::P_MIX_MUTE;
+    static constexpr UWORD P_PFL_UNITS = DelaySettingsProtocol::P_PFL_UNITS;
+    static constexpr UWORD P_PFL_MUTE = DelaySettingsProtocol::P_PFL_MUTE;
+    static constexpr UWORD P_TEMPERATURE = DelaySettingsProtocol::P_TEMPERATURE;
 
     explicit cDelaySettings(cNonVolatileStorageManager &storage);
     ~cDelaySettings() override;

@@ -17,6 +17,7 @@
 // touches its partner directly.
 #pragma once
 
+#include "QVTCommon/Protocol/DynamicsUnitProtocol.h"
 #include "QVTCommon/TouchScreen/Dynamics/DynamicsProgramDefines.h"
 #include "RirizOdu/Core/AudioObject.h"
 
@@ -34,20 +35,21 @@ public:
     static constexpr UWORD SENTINEL_END = 0x7325;
     static constexpr UBYTE CURRENT_DYNAMICS_VERSION = 1;
     static constexpr int STATUS_LENGTH = 140;
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 126;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = DynamicsUnitProtocol::NUMBER_OF_PARAMETERS;
     static constexpr int NUMBER_OF_POINTS = NUMBER_OF_PRAVEL_PARAM_POINTS;
+    static_assert(NUMBER_OF_POINTS == DynamicsUnitProtocol::NUMBER_OF_POINTS, "a code and a range per point");
     static constexpr int NUMBER_OF_BANDS = 4;
     static constexpr int NUMBER_OF_FLAG_SETS = 4;
     static constexpr int SIDE_CHAIN_SOURCE_LENGTH = 18;
 
-    static constexpr UWORD P_STATUS = 0x1000;
-    static constexpr UWORD P_TYPE = 0x1001;
-    static constexpr UWORD P_SIDE_CHAIN_SOURCE = 0x1002;
-    static constexpr UWORD P_NOT_IMPLEMENTED = 0x1003;
-    static constexpr UWORD P_LOAD_DEFAULTS = 0x1004;
-    static constexpr UWORD P_NEW_STATE_NOTICE = 0x1005;
-    static constexpr UWORD P_POINT_VALUE = 0x1006;
-    static constexpr UWORD P_POINT_RANGE = 0x1042;
+    static constexpr UWORD P_STATUS = DynamicsUnitProtocol::P_STATUS;
+    static constexpr UWORD P_TYPE = DynamicsUnitProtocol::P_TYPE;
+    static constexpr UWORD P_SIDE_CHAIN_SOURCE = DynamicsUnitProtocol::P_SIDE_CHAIN_SOURCE;
+    static constexpr UWORD P_NOT_IMPLEMENTED = DynamicsUnitProtocol::P_NOT_IMPLEMENTED;
+    static constexpr UWORD P_LOAD_DEFAULTS = DynamicsUnitProtocol::P_LOAD_DEFAULTS;
+    static constexpr UWORD P_NEW_STATE_NOTICE = DynamicsUnitProtocol::P_NEW_STATE_NOTICE;
+    static constexpr UWORD P_POINT_VALUE = DynamicsUnitProtocol::P_POINT_VALUE;
+    static constexpr UWORD P_POINT_RANGE = DynamicsUnitProtocol::P_POINT_RANGE;
 
     // Key flag sets: compressor bands keyed from the own signal, dynamic-EQ
     // bands keyed from the own signal, and the two sets of band side-chain

@@ -5,6 +5,7 @@
 // Message-dispatch thread (or under the dispatch lock).
 #pragma once
 
+#include "QVTCommon/Protocol/DirectOutputProtocol.h"
 #include "RirizOdu/Core/AudioObject.h"
 
 class cNonVolatileStorageManager;
@@ -13,7 +14,7 @@ class cDirectOutputGlobal : public cAudioObject
 {
 public:
     static const char *const OBJECT_NAME; // "Global Direct Outputs"
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 5;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = DirectOutputProtocol::GLOBAL_NUMBER_OF_PARAMETERS;
     static constexpr UWORD SENTINEL_BEGINNING = 0x982C;
     static constexpr UWORD SENTINEL_END = 0xBA27;
     static constexpr UBYTE DIRECT_OUTPUT_GLOBAL_VERSION1 = 1;
@@ -30,7 +31,8 @@ public:
         SETTING_FOLLOW_TOTAL_GAIN,
         NUMBER_OF_SETTINGS
     };
-    static constexpr UWORD P_FIRST_SETTING = 0x1000;
+    static constexpr UWORD P_FIRST_SETTING = DirectOutputProtocol::GLOBAL_P_FIRST_SETTING;
+    static_assert(NUMBER_OF_SETTINGS == NUMBER_OF_PARAMETERS, "one parameter per setting");
 
     explicit cDirectOutputGlobal(cNonVolatileStorageManager &storage);
     ~cDirectOutputGlobal() override;

@@ -101,22 +101,22 @@ const cInputChannel::eUnit INFORMING_UNITS[] = {
 // attenuator's four stereo-linked parameters, the delay's three, the
 // direct output's seven, the compressor's 53, the filters' own layouts.
 const sChannelUnitKind INPUT_UNIT_KINDS[cInputChannel::NUMBER_OF_UNITS] = {
-    {"Digital Attenuator Input Channel %02d", 4, nullptr},
+    {DigitalAttenuatorProtocol::INPUT_NAME, DigitalAttenuatorProtocol::NUMBER_OF_PARAMETERS, nullptr},
     {PreampModelProtocol::UNIT_NAME, PreampModelProtocol::NUMBER_OF_PARAMETERS, nullptr},
-    {"Stereo Image Input Channel %02d", 0, nullptr},
+    {StereoImageProtocol::UNIT_NAME, 0, nullptr},
     {HighPassFilterProtocol::UNIT_NAME, HighPassFilterProtocol::NUMBER_OF_PARAMETERS, nullptr},
     {ParametricEQProtocol::INPUT_LPF_NAME, ParametricEQProtocol::UnitParameterCount(1), nullptr},
     {ParametricEQProtocol::GATE_SIDE_CHAIN_NAME, ParametricEQProtocol::SideChainParameterCount(2), nullptr},
-    {"Gate, Input Channel %02d", cGate::NUMBER_OF_PARAMETERS, nullptr},
-    {"Gate side chain source, Input Channel %02d", 0, nullptr},
+    {GateProtocol::UNIT_NAME, GateProtocol::NUMBER_OF_PARAMETERS, nullptr},
+    {SideChainSelectProtocol::GATE_NAME, 0, nullptr},
     {ParametricEQProtocol::INPUT_PEQ_NAME, ParametricEQProtocol::UnitParameterCount(4), nullptr},
-    {"Compressor, Input Channel %02d", 53, &AudioCoreStoredFields::COMPRESSOR},
-    {"Compressor side chain source, Input Channel %02d", 0, nullptr},
-    {"Insert 1, Input Channel %02d", cInsertNetObject::NUMBER_OF_PARAMETERS, nullptr},
-    {"Insert 2, Input Channel %02d", cInsertNetObject::NUMBER_OF_PARAMETERS, nullptr},
-    {"Delay, Input Channel %02d", 3, nullptr},
-    {"Direct Output, Input Channel %02d", 7, &AudioCoreStoredFields::DIRECT_OUTPUT},
-    {"Processing Ordering Select, Input Channel %02d", 1, nullptr},
+    {CompressorProtocol::INPUT_NAME, CompressorProtocol::NUMBER_OF_PARAMETERS, &AudioCoreStoredFields::COMPRESSOR},
+    {SideChainSelectProtocol::INPUT_COMPRESSOR_NAME, 0, nullptr},
+    {InsertProtocol::INPUT_1_NAME, InsertProtocol::NUMBER_OF_PARAMETERS, nullptr},
+    {InsertProtocol::INPUT_2_NAME, InsertProtocol::NUMBER_OF_PARAMETERS, nullptr},
+    {DelayProtocol::INPUT_NAME, DelayProtocol::NUMBER_OF_PARAMETERS, nullptr},
+    {DirectOutputProtocol::UNIT_NAME, DirectOutputProtocol::NUMBER_OF_PARAMETERS, &AudioCoreStoredFields::DIRECT_OUTPUT},
+    {ProcessingOrderingProtocol::SELECT_NAME, 1, nullptr},
 };
 } // namespace InputChannelDetail
 

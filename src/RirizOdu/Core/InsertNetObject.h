@@ -12,6 +12,7 @@
 // The unit belongs to its driver. Message-dispatch thread only.
 #pragma once
 
+#include "QVTCommon/Protocol/InsertProtocol.h"
 #include "RirizOdu/Core/AudioObject.h"
 
 class cInsertDriver;
@@ -34,15 +35,15 @@ public:
     static constexpr UBYTE INSERT_VERSION_2 = 2;
     static constexpr UBYTE INSERT_VERSION = INSERT_VERSION_2;
     static constexpr int STATUS_LENGTH = 3;
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 3;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = InsertProtocol::NUMBER_OF_PARAMETERS;
     // The return and direct paths during a change: -64 dB.
     static constexpr GAIN MUTE_GAIN = -16384;
 
     enum eParameter : UWORD
     {
-        P_ASSIGNED = 0x1000,
-        P_BYPASS = 0x1001,
-        P_LEVEL_MODE = 0x1002,
+        P_ASSIGNED = InsertProtocol::P_ASSIGNED,
+        P_BYPASS = InsertProtocol::P_BYPASS,
+        P_LEVEL_MODE = InsertProtocol::P_LEVEL_MODE,
     };
     enum ePhase : ULONG
     {

@@ -7,6 +7,7 @@
 // once, in the constructor. Create and delete under the dispatch lock.
 #pragma once
 
+#include "QVTCommon/Protocol/LastShowRecalledProtocol.h"
 #include "JTNet/Core/NetObject.h"
 
 #include <QString>
@@ -17,8 +18,8 @@ public:
     static const char *const OBJECT_NAME; // "Last Show Recalled Manager"
     static constexpr UWORD NUMBER_OF_PARAMETERS = 2;
     // 0x1000: a result byte and the name (relayed); 0x1001: the name alone.
-    static constexpr UWORD P_RECALL_COMPLETE = 0x1000;
-    static constexpr UWORD P_LAST_SHOW_NAME = 0x1001;
+    static constexpr UWORD P_RECALL_COMPLETE = LastShowRecalledProtocol::P_RECALL_COMPLETE;
+    static constexpr UWORD P_LAST_SHOW_NAME = LastShowRecalledProtocol::P_LAST_SHOW_NAME;
     // What a new listener of 0x1001 receives: at most 16 bytes and a NUL.
     static constexpr UWORD NAME_FIELD_LENGTH = 17;
 

@@ -44,13 +44,13 @@ const cMixChannel::eUnit MIX_DESTRUCTION_ORDER[cMixChannel::NUMBER_OF_UNITS] = {
     cMixChannel::UNIT_DELAY};
 
 const sChannelUnitKind MIX_UNIT_KINDS[cMixChannel::NUMBER_OF_UNITS] = {
-    {"Digital Attenuator, %s Channel %02d %s", 4, nullptr},
+    {DigitalAttenuatorProtocol::MIX_NAME, DigitalAttenuatorProtocol::NUMBER_OF_PARAMETERS, nullptr},
     {ParametricEQProtocol::MIX_PEQ_NAME, ParametricEQProtocol::UnitParameterCount(4), nullptr},
     {GraphicEQProtocol::UNIT_NAME, GraphicEQProtocol::UNIT_PARAMETERS, nullptr},
-    {"Compressor, %s Channel %02d %s", 53, &AudioCoreStoredFields::COMPRESSOR},
-    {"Compressor side chain source, %s Channel %02d %s", 0, nullptr},
-    {"Insert, %s Channel %02d %s", cInsertNetObject::NUMBER_OF_PARAMETERS, nullptr},
-    {"Mix Delay, %s Channel %02d %s", 3, nullptr},
+    {CompressorProtocol::MIX_NAME, CompressorProtocol::NUMBER_OF_PARAMETERS, &AudioCoreStoredFields::COMPRESSOR},
+    {SideChainSelectProtocol::MIX_COMPRESSOR_NAME, 0, nullptr},
+    {InsertProtocol::MIX_NAME, InsertProtocol::NUMBER_OF_PARAMETERS, nullptr},
+    {DelayProtocol::MIX_NAME, DelayProtocol::NUMBER_OF_PARAMETERS, nullptr},
 };
 
 void CopyMixText(char *target, size_t size, const char *text)

@@ -12,6 +12,7 @@
 // Owned by cMonitorManagerDriver. Dispatch thread only.
 #pragma once
 
+#include "QVTCommon/Protocol/MonitorManagerProtocol.h"
 #include "JTNet/Core/NetObject.h"
 #include "RirizOdu/Core/AudioChannelType.h"
 
@@ -24,8 +25,8 @@ class cMonitorManager : public cNetObject
 {
   public:
     static const char *const OBJECT_NAME; // "Monitor Manager"
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 2;
-    static constexpr UWORD PARAM_SOURCE = 0x1000; // + PAFL bus
+    static constexpr UWORD NUMBER_OF_PARAMETERS = MonitorManagerProtocol::NUMBER_OF_PARAMETERS;
+    static constexpr UWORD PARAM_SOURCE = MonitorManagerProtocol::PARAM_SOURCE; // + PAFL bus
     static constexpr int NUMBER_OF_LISTEN_BUSES = 2;
     // Ticks after a change before the processors switch over.
     static constexpr UBYTE APPLY_COUNTDOWN = 3;

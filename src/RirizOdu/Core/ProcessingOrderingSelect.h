@@ -9,6 +9,7 @@
 #pragma once
 
 #include "JTNet/Core/AudioDriver.h"
+#include "QVTCommon/Protocol/ProcessingOrderingProtocol.h"
 #include "RirizOdu/Core/AudioObject.h"
 
 class cFPGAInputProc;
@@ -23,7 +24,7 @@ public:
     static constexpr UWORD SENTINEL_END = 16912;
     static constexpr UBYTE PROCESSING_ORDERING_SELECT_VERSION = 1;
     static constexpr int STATUS_LENGTH = 2;
-    static constexpr UWORD P_ORDER = 0x1000;
+    static constexpr UWORD P_ORDER = ProcessingOrderingProtocol::SELECT_P_PEQ_COMP;
 
     cProcessingOrderingSelect(const char *name, cNonVolatileStorageManager &storage,
                               cProcessingOrderingSelectDriver &driver);

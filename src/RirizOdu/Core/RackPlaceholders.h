@@ -10,6 +10,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/MIDIManagerProtocol.h"
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/StrondStatusManager.h"
 #include "QVTCommon/USBManager.h"
@@ -65,9 +66,9 @@ class cMIDIMMCMediatorNetObj : public cNetObject
 {
 public:
     static const char *const OBJECT_NAME; // "MIDI MMC Mediator"
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 8;
-    static constexpr UWORD P_MMC_OUT = 0x1006;
-    static constexpr UWORD P_MMC_IN = 0x1007;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = MIDIManagerProtocol::MEDIATOR_NUMBER_OF_PARAMETERS;
+    static constexpr UWORD P_MMC_OUT = MIDIManagerProtocol::MEDIATOR_P_MMC_OUT;
+    static constexpr UWORD P_MMC_IN = MIDIManagerProtocol::MEDIATOR_P_MMC_IN;
     cMIDIMMCMediatorNetObj();
     ~cMIDIMMCMediatorNetObj() override;
 };

@@ -12,6 +12,7 @@
 // Message-dispatch thread only.
 #pragma once
 
+#include "QVTCommon/Protocol/SendSourceSelectProtocol.h"
 #include "JTNet/Core/AudioDriver.h"
 #include "RirizOdu/Core/AudioObject.h"
 
@@ -28,8 +29,8 @@ public:
     static constexpr UBYTE SEND_SOURCE_V2 = 2;
     static constexpr UBYTE SEND_SOURCE_VERSION = SEND_SOURCE_V2;
     static constexpr int STATUS_LENGTH = 3;
-    static constexpr UWORD P_SEND_SOURCE = 0x1000;
-    static constexpr UWORD P_AMM_PAFL_SOURCE = 0x1001;
+    static constexpr UWORD P_SEND_SOURCE = SendSourceSelectProtocol::P_SEND_SOURCE;
+    static constexpr UWORD P_AMM_PAFL_SOURCE = SendSourceSelectProtocol::P_AMM_PAFL_SOURCE;
     static constexpr SLONG DEFAULT_SEND_POINT = 7;
     static constexpr SLONG DEFAULT_AMM_PAFL_POINT = 0;
 

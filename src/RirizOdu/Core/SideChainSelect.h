@@ -13,6 +13,7 @@
 // Message-dispatch thread only; the patch bay takes its own lock.
 #pragma once
 
+#include "QVTCommon/Protocol/SideChainSelectProtocol.h"
 #include "JTNet/Core/AudioDriver.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "RirizOdu/Core/AudioChannelType.h"
@@ -30,7 +31,7 @@ public:
     static constexpr UWORD SENTINEL_END = 5168;
     static constexpr UBYTE SIDE_CHAIN_SELECT_VERSION = 1;
     static constexpr int STATUS_LENGTH = 3;
-    static constexpr UWORD P_SOURCE = 0x1000;
+    static constexpr UWORD P_SOURCE = SideChainSelectProtocol::P_SOURCE;
 
     // `mapper` may be null: nothing is routed and the processor stays
     // keyed by its own signal.

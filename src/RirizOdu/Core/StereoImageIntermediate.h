@@ -8,17 +8,18 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/StereoImageProtocol.h"
 
 class cStereoImageIntermediate : public cNetObject
 {
 public:
     static constexpr UWORD NUMBER_OF_PARAMETERS = 7;
-    static constexpr UWORD P_WIDTH = 0x1001;
-    static constexpr UWORD P_MODE = 0x1002;
-    static constexpr UWORD P_LEFT_WIDTH = 0x1003;
-    static constexpr UWORD P_LEFT_MODE = 0x1004;
-    static constexpr UWORD P_RIGHT_WIDTH = 0x1005;
-    static constexpr UWORD P_RIGHT_MODE = 0x1006;
+    static constexpr UWORD P_WIDTH = StereoImageProtocol::I_P_WIDTH;
+    static constexpr UWORD P_MODE = StereoImageProtocol::I_P_MODE;
+    static constexpr UWORD P_LEFT_WIDTH = StereoImageProtocol::I_P_LEFT_WIDTH;
+    static constexpr UWORD P_LEFT_MODE = StereoImageProtocol::I_P_LEFT_MODE;
+    static constexpr UWORD P_RIGHT_WIDTH = StereoImageProtocol::I_P_RIGHT_WIDTH;
+    static constexpr UWORD P_RIGHT_MODE = StereoImageProtocol::I_P_RIGHT_MODE;
 
     // Queues the links to both units with the system builder.
     cStereoImageIntermediate(const char *name, UBYTE leftChannel, const char *leftName, const char *rightName);

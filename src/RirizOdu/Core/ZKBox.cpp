@@ -7,7 +7,9 @@
 #include "QVTCommon/EthernetSwitchSetup.h"
 #include "QVTCommon/MixFPGASensorsDriver.h"
 #include "QVTCommon/PortBPlusManager.h"
+#include "QVTCommon/Protocol/StrondLinkProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/MIDIManagerProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
 #include "QVTCommon/QVTSceneStorageManager/QVTSceneStorageManager.h"
@@ -45,7 +47,7 @@ constexpr const char *SCENE_MANAGER_NAME = RackObjectNames::SCENE_MANAGER;
 constexpr const char *RACK_STROND_STATUS_NAME = "Stagebox Strond Status Manager";
 constexpr const char *SLOT_STROND_STATUS_FORMAT = "Stagebox PortB Strond Status Manager, %d";
 constexpr const char *RACK_STROND_SOURCE_NAME = IOObjectNames::RACK_STROND_LINK;
-constexpr const char *SLOT_STROND_SOURCE_FORMAT = "Stagebox Port B Plus Strond Option Card, %d";
+constexpr const char *SLOT_STROND_SOURCE_FORMAT = StrondLinkProtocol::RACK_CARD_NAME_FORMAT;
 constexpr const char *MIDI_MANAGER_NAME = RackObjectNames::MIDI_MANAGER;
 constexpr const char *WORD_CLOCK_BNC_NAME = RackObjectNames::WORD_CLOCK_BNC_CONTROLLER;
 constexpr const char *SCENE_CUSTOM_MIDI_NAME = SceneManagerProtocol::SCENE_CUSTOM_MIDI_OBJECT_NAME;
@@ -58,8 +60,8 @@ constexpr UBYTE FPGA_SENSORS_SECOND = 224;
 constexpr UBYTE ZORVANE_DEVICE_ADDRESS = 43;
 constexpr UBYTE WORD_CLOCK_BNC_PORT_PIN = 69;
 constexpr UBYTE MAIN_BOARD_17 = 17;
-constexpr UWORD MIDI_MANAGER_MMC_OUT = 0x1000;
-constexpr UWORD MIDI_MANAGER_MMC_IN = 0x1001;
+constexpr UWORD MIDI_MANAGER_MMC_OUT = MIDIManagerProtocol::P_MMC_OUT;
+constexpr UWORD MIDI_MANAGER_MMC_IN = MIDIManagerProtocol::P_MMC_IN;
 
 // "V1.9A" as the find answer's version: {"V":["1","9","A"]}.
 QString FindMeVersion()

@@ -1,6 +1,9 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/ControlRemoteParameterLinks.h"
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
+#include "QVTCommon/Protocol/MCAActivationProtocol.h"
+#include "QVTCommon/Protocol/OutputPolarityProtocol.h"
+#include "QVTCommon/Protocol/FollowPanSettingsProtocol.h"
 #include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
 #include "QVTCommon/Protocol/ChannelGangingProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
@@ -94,51 +97,59 @@ void cDCALevelsAndMutesRemoteParameterLink::CreateStaticAssignments()
 
 void cMCAActivationManagerRemoteParameterLink::CreateStaticAssignments()
 {
-    std::vector<sParameterPair> parameters = Range(0x1000, 0x1017);
-    AddRange(parameters, 0x101A, 1);
-    QueueRows({{SIDE_SURFACE, SurfaceObjectNames::MCA_ACTIVATION_MANAGER, parameters}});
+    namespace MCA = MCAActivationProtocol;
+    std::vector<sParameterPair> parameters = Range(MCA::McaMode(0), MCA::McaMode(MCA::NUMBER_OF_DCAS - 1));
+    AddRange(parameters, MCA::P_STATE, 1);
+    QueueRows({{SIDE_SURFACE, MCA::OBJECT_NAME, parameters}});
 }
 
 void cDynamicsRemoteParameterLink::CreateStaticAssignments()
 {
-    std::vector<sParameterPair> parameters = Range(0x1000, 0x1002);
-    AddRange(parameters, 0x1006, 0x1041 - 0x1006 + 1);
+    namespace Dyn = DynamicsUnitProtocol;
+    // The status, type and side-chain source, then every point's code.
+    std::vector<sParameterPair> parameters = Range(Dyn::P_STATUS, Dyn::P_SIDE_CHAIN_SOURCE);
+    AddRange(parameters, Dyn::P_POINT_VALUE, Dyn::NUMBER_OF_POINTS);
     QueueRows(
         {{SIDE_RACK, DynamicsUnitProtocol::UNIT_NAME_FORMAT, parameters, 1, true, DIRECTION_MASTER, DYNAMICS_UNITS}});
 }
 
 void cPEQAttributesRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_RACK, ParametricEQProtocol::INPUT_ATTRIBUTES_NAME, Same({0x1000})},
-               {SIDE_RACK, ParametricEQProtocol::MIX_ATTRIBUTES_NAME, Same({0x1000})}});
+    namespace PEQ = ParametricEQProtocol;
+    QueueRows({{SIDE_RACK, PEQ::INPUT_ATTRIBUTES_NAME, Same({PEQ::ATTRIBUTE_P_ALLOW_FULL_RANGE})},
+               {SIDE_RACK, PEQ::MIX_ATTRIBUTES_NAME, Same({PEQ::ATTRIBUTE_P_ALLOW_FULL_RANGE})}});
 }
 
 void cOutputPolarityRemoteParameterLink::CreateStaticAssignments()
 {
-    std::vector<sParameterPair> rack = Range(0x1000, 0x101F);
-    for (unsigned k = 0; k < 32; ++k)
+    namespace P = OutputPolarityProtocol;
+    std::vector<sParameterPair> rack = Range(P::RackLocal(0), P::RackLocal(P::RACK_LOCAL_OUTPUTS - 1));
+    for (int k = 0; k < P::RACK_LINK_OUTPUTS; ++k)
     {
-        AddRange(rack, 0x1020 + k, 1);
-        AddRange(rack, 0x1040 + k, 1);
+        AddRange(rack, P::RackLink(0, k), 1);
+        AddRange(rack, P::RackLink(1, k), 1);
     }
-    for (unsigned k = 0; k < 128; ++k)
+    for (int k = 0; k < P::RACK_SLOT_OUTPUTS; ++k)
     {
-        AddRange(rack, 0x1060 + k, 1);
-        AddRange(rack, 0x10E0 + k, 1);
-        AddRange(rack, 0x1160 + k, 1);
+        AddRange(rack, P::RackSlot(0, k), 1);
+        AddRange(rack, P::RackSlot(1, k), 1);
+        AddRange(rack, P::RackSlot(2, k), 1);
     }
-    std::vector<sParameterPair> surface = Range(0x1000, 0x102D);
-    for (unsigned k = 0; k < 128; ++k)
+    // The surface's local and expander outputs run on without a gap.
+    std::vector<sParameterPair> surface =
+        Range(P::SurfaceLocal(0), P::SurfaceStrond(P::SURFACE_STROND_OUTPUTS - 1));
+    for (int k = 0; k < P::SURFACE_SLOT_OUTPUTS; ++k)
     {
-        AddRange(surface, 0x102E + k, 1);
-        AddRange(surface, 0x10AE + k, 1);
+        AddRange(surface, P::SurfaceSlot(0, k), 1);
+        AddRange(surface, P::SurfaceSlot(1, k), 1);
     }
-    QueueRows({{SIDE_RACK, IOObjectNames::RACK_OUTPUT_POLARITY, rack}, {SIDE_SURFACE, IOObjectNames::SURFACE_OUTPUT_POLARITY, surface}});
+    QueueRows({{SIDE_RACK, P::RACK_OBJECT_NAME, rack}, {SIDE_SURFACE, P::SURFACE_OBJECT_NAME, surface}});
 }
 
 void cFollowPanSettingsRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_RACK, RackObjectNames::FOLLOW_PAN_SETTINGS, Same({0x1001}), 255}});
+    QueueRows({{SIDE_RACK, FollowPanSettingsProtocol::OBJECT_NAME,
+                Same({FollowPanSettingsProtocol::P_SETTINGS_FROM_MESSAGE}), 255}});
 }
 
 void cChannelMapperRemoteParameterLink::CreateStaticAssignments()
@@ -168,14 +179,20 @@ void cChannelMapperRemoteParameterLink::CreateStaticAssignments()
 void cAutoMicMixerRemoteParameterLink::CreateStaticAssignments()
 {
     const char *const name = AutoMicMixerProtocol::RACK_OBJECT_NAME;
+    namespace A = AutoMicMixerProtocol;
     std::vector<sParameterPair> unsynced =
-        Same({0x1081, 0x1082, 0x1083, 0x1084, 0x1085, 0x1106, 0x1107, 0x1108, 0x1209, 0x128E, 0x1293});
+        Same({A::RACK_NUMBER_OF_AMMS, A::RACK_INPUT_ASSIGN, A::RACK_GATE_DEPTH, A::RACK_HOLD_TIME, A::RACK_ATTENUATION,
+              A::RACK_MODE, A::RACK_SC_HPF, A::RACK_SC_LPF, A::RACK_CHAIR_OVERRIDE, A::RACK_CHAIR_THRESHOLD,
+              A::RACK_FOLLOW_FADER});
     for (unsigned channel = 0; channel < CHANNELS; ++channel)
-        for (unsigned first : {0x1001u, 0x1086u, 0x1109u, 0x1189u})
+        for (unsigned first : {A::RACK_CHANNEL_ACTIVE, A::RACK_PRIORITY, A::RACK_SOLO, A::RACK_CHAIR})
             AddRange(unsynced, first + channel, 1);
-    for (UWORD parameter : {0x120A, 0x128F, 0x120B, 0x1290, 0x120C, 0x1291, 0x120D, 0x1292})
-        AddRange(unsynced, parameter, 1);
-    QueueRows({{SIDE_RACK, name, unsynced, 0}, {SIDE_RACK, name, Same({0x1494, 0x1495}), 1}});
+    for (UWORD amm = 0; amm < A::MAX_AMMS; ++amm)
+    {
+        AddRange(unsynced, UWORD(A::RACK_BMO + amm), 1);
+        AddRange(unsynced, UWORD(A::RACK_BYPASS + amm), 1);
+    }
+    QueueRows({{SIDE_RACK, name, unsynced, 0}, {SIDE_RACK, name, Same({A::RACK_METER_SOURCE, A::RACK_PAFL_SOURCE}), 1}});
     mLocalIsMaster = false;
-    QueueRows({{SIDE_RACK, name, Same({0x1000}), 1, false}});
+    QueueRows({{SIDE_RACK, name, Same({A::RACK_METERS}), 1, false}});
 }

@@ -1,6 +1,7 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/FXRemoteParameterLinks.h"
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/FXSendMixerProtocol.h"
@@ -147,7 +148,11 @@ void cFXReturnPEQRemoteParameterLink::CreateStaticAssignments()
 
 void cFXReturnPEQRemoteParameterLink::CreateFXPEQAssignments(const char *objectName)
 {
-    QueueRows({{SIDE_RACK, objectName, Range(0x1003, 0x1006), 0}, {SIDE_RACK, objectName, Same({0x1001}), 1}});
+    namespace PEQ = ParametricEQProtocol;
+    // The returns' PEQs have four bands.
+    QueueRows({{SIDE_RACK, objectName,
+                Range(PEQ::UnitBandParameter(PEQ::FIELD_DATA, 4, 0), PEQ::UnitBandParameter(PEQ::FIELD_DATA, 4, 3)), 0},
+               {SIDE_RACK, objectName, Same({PEQ::P_PARAMETRIC_DATA}), 1}});
 }
 
 void cFXManagerRemoteParameterLink::CreateStaticAssignments()
@@ -163,15 +168,16 @@ void cFXManagerRemoteParameterLink::CreateStaticAssignments()
 
 void cFXManagerRemoteParameterLink::CreateFXManagerAssignments(const char *objectName)
 {
-    std::vector<sParameterPair> parameters = Same({0x1067, 0x1001});
-    for (UWORD parameter = 0x1002; parameter <= 0x1031; ++parameter)
+    namespace FX = FXManagerProtocol;
+    std::vector<sParameterPair> parameters = Same({FX::P_STATUS, FX::P_PROGRAM_NAME});
+    for (UWORD parameter = FX::P_FIRST_VALUE; parameter < FX::P_FIRST_VALUE + FX::NUMBER_OF_VALUES; ++parameter)
         parameters.push_back({parameter, parameter});
-    for (UWORD parameter : {0x1062, 0x1063, 0x1064})
+    for (UWORD parameter : {FX::P_WET_DRY_BALANCE, FX::P_WET_GAIN, FX::P_DRY_GAIN})
         parameters.push_back({parameter, parameter});
     QueueRows({{SIDE_RACK, objectName, parameters}});
 }
 
 void cFXManagerRemoteParameterLink::CreateFXGlobalTapTempoAssignment()
 {
-    QueueRows({{SIDE_RACK, FXManagerProtocol::TAP_TEMPO_NAME, Same({0x1000})}});
+    QueueRows({{SIDE_RACK, FXManagerProtocol::TAP_TEMPO_NAME, Same({FXManagerProtocol::P_TAP_GLOBAL_MS})}});
 }

@@ -2,10 +2,14 @@
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/StrondLinkProtocol.h"
+#include "QVTCommon/Protocol/DigitalIOProtocol.h"
 #include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
 #include "QVTCommon/Protocol/IOCustomNameProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/OptionCardProtocol.h"
 #include "QVTCommon/Protocol/PortBSocketTypeProtocol.h"
+#include "QVTCommon/Protocol/SennheiserMediaControlProtocol.h"
 #include "QVTCommon/Protocol/SignalGeneratorProtocol.h"
 #include "QVTCommon/Protocol/SourceSelectorProtocol.h"
 #include "QVTEditor/RemoteConnection/RemoteOptionCardManager.h"
@@ -25,6 +29,7 @@ cOptionCardRemoteParameterLink::cOptionCardRemoteParameterLink(cRemoteOptionCard
 
 void cOptionCardRemoteParameterLink::CreateStaticAssignments()
 {
+    namespace Cards = OptionCardProtocol;
     const bool localIsMaster = mLocalIsMaster;
     for (int slot = 0; slot < SLOTS; ++slot)
     {
@@ -45,22 +50,31 @@ void cOptionCardRemoteParameterLink::CreateStaticAssignments()
         // object to itself).
         switch (mCardIds[size_t(slot)])
         {
-        case 3: QueueRows({master("ZEL Option Card Status. Option Card, %02d", Same({0x1003, 0x1004}))}); break;
+        case 3:
+            QueueRows({master(Cards::ZEL_STATUS_NAME,
+                              Same({Cards::ZEL_STATUS_P_REDUNDANCY, Cards::ZEL_STATUS_P_INPUT_ROUTING}))});
+            break;
         case 4:
-            QueueRows({master("MADI Set-up Option Card, %02d", Same({0x1002, 0x1003, 0x1005, 0x1006}))});
-            fromUnit("MADI Set-up Option Card, %02d", Same({0x1000}), 0);
+            QueueRows({master(Cards::MADI_SETUP_NAME,
+                              Same({Cards::MADI_SETUP_P_REDUNDANCY, Cards::MADI_SETUP_P_AUX_BNC_MODE,
+                                    Cards::MADI_SETUP_P_INPUT_ROUTING, Cards::MADI_SETUP_P_LINK_CONFIGURATION}))});
+            fromUnit(Cards::MADI_SETUP_NAME, Same({Cards::MADI_SETUP_P_STATUS}), 0);
             break;
         case 17:
-        case 25: QueueRows({master("Port B Zorvane Status - Port %d", Same({0x1004}))}); break;
+        case 25: QueueRows({master(Cards::ZORVANE_STATUS_NAME, Same({Cards::ZORVANE_STATUS_P_TX_FORMAT}))}); break;
         case 26:
-            QueueRows({master("Port B MADI Mk2 Status - Port %d", Same({0x1001, 0x1002}))});
-            fromUnit("Port B MADI Mk2 Status - Port %d", Same({0x1000}), 0);
+            QueueRows({master(Cards::MADI_MK2_STATUS_NAME, Same({Cards::MADI_MK2_STATUS_P_SYNC_SOURCE,
+                                                                 Cards::MADI_MK2_STATUS_P_CONFIGURATION}))});
+            fromUnit(Cards::MADI_MK2_STATUS_NAME, Same({Cards::MADI_MK2_STATUS_P_LINK_STATUS}), 0);
             break;
-        case 27: QueueRows({master("Port B Plus PX Link Option Card, %02d", Same({0x1001}))}); break;
+        case 27: QueueRows({master(Cards::PX_LINK_CARD_NAME, Same({Cards::PX_LINK_CARD_P_DUAL_REDUNDANCY}))}); break;
         case 28:
         case 29:
         case 30:
-        case 31: QueueRows({master(IOObjectNames::AES_OPTION_CARD, Range(0x1000, 0x1003))}); break;
+        case 31:
+            QueueRows({master(IOObjectNames::AES_OPTION_CARD, 
+                              Range(DigitalIOProtocol::P_VALUE, DigitalIOProtocol::AESCardInputPair(2)))});
+            break;
         case 32:
         case 34:
         case 36:
@@ -68,7 +82,7 @@ void cOptionCardRemoteParameterLink::CreateStaticAssignments()
         case 40:
         case 42:
         case 44:
-        case 45: fromUnit("Port B Plus Dante Option Card, %02d", Same({0x1000}), 1); break;
+        case 45: fromUnit(Cards::DANTE_CARD_NAME, Same({Cards::DANTE_CARD_P_FIRMWARE_VERSION}), 1); break;
         default: break;
         }
     }
@@ -77,13 +91,15 @@ void cOptionCardRemoteParameterLink::CreateStaticAssignments()
 
 namespace IORemoteParameterLinksDetail
 {
-// For each number, every name of the group before the next number.
+// For each number, every name of the group before the next number, on the
+// digital pairs' one parameter.
 void AddNumbered(std::vector<cRemoteParameterLink::sLinkRow> &rows, cRemoteParameterLink::eSide side,
                  std::initializer_list<const char *> names, int count)
 {
+    const UWORD parameter = DigitalIOProtocol::P_VALUE;
     for (int n = 1; n <= count; ++n)
         for (const char *name : names)
-            rows.push_back({side, name, {{0x1000, 0x1000}}, 1, true, cRemoteParameterLink::DIRECTION_MASTER, 1, n});
+            rows.push_back({side, name, {{parameter, parameter}}, 1, true, cRemoteParameterLink::DIRECTION_MASTER, 1, n});
 }
 } // namespace IORemoteParameterLinksDetail
 
@@ -145,7 +161,9 @@ void cPortBSocketTypeRemoteParameterLink::CreateStaticAssignments()
                                                                  : PortBSocketTypeProtocol::SURFACE_NAME_FORMAT,
                                                           command, slot, onRack))
             continue;
-        for (unsigned parameter = 0x1000; parameter <= 0x107F; ++parameter)
+        for (unsigned parameter = PortBSocketTypeProtocol::P_FIRST_CHANNEL;
+             parameter < unsigned(PortBSocketTypeProtocol::P_FIRST_CHANNEL + PortBSocketTypeProtocol::NUMBER_OF_CHANNELS);
+             ++parameter)
             QueueParameter(command, parameter);
     }
 }
@@ -157,7 +175,8 @@ void cStrondNetObjectRemoteParameterLink::LinkParameter(sParameterLinkingCommand
 
 void cStrondNetObjectRemoteParameterLink::LinkAllStrondDevices(sParameterLinkingCommand &command)
 {
-    for (UWORD parameter = 0x1015; parameter <= 0x101E; ++parameter)
+    for (UWORD parameter = StrondLinkProtocol::P_FIRST_BOX_STATUS; parameter <= StrondLinkProtocol::P_LAST_BOX_STATUS;
+         ++parameter)
         LinkParameter(command, parameter);
 }
 
@@ -166,20 +185,27 @@ void cStrondNetObjectRemoteParameterLink::CreateStaticAssignments()
     sParameterLinkingCommand command;
     command.mSync = 1;
     CreateSourceAndDestForLinkParam(IOObjectNames::RACK_STROND_LINK, command, true);
-    for (unsigned parameter = 0x1000; parameter <= 0x1013; ++parameter)
+    namespace Link = StrondLinkProtocol;
+    for (unsigned parameter = Link::P_FIRST_PAIR; parameter <= Link::P_LAST_PAIR; ++parameter)
         QueueParameter(command, parameter);
     auto fromUnit = [this, &command](const char *name, bool onRack) {
         if (NameFixedDirection(name, command, onRack, true))
             LinkAllStrondDevices(command);
     };
     fromUnit(IOObjectNames::RACK_STROND_LINK, true);
-    for (const char *name : {"Stagebox Port B Plus Strond Option Card, 1", "Stagebox Port B Plus Strond Option Card, 2",
-                             "Stagebox Port B Plus Strond Option Card, 3"})
-        fromUnit(name, true);
+    auto card = [](const char *format, int slot) {
+        char name[MAX_FORMATTED_NAME + 1] = {};
+        std::snprintf(name, sizeof(name), format, slot);
+        return std::string(name);
+    };
+    for (int slot = 1; slot <= Link::RACK_CARD_SLOTS; ++slot)
+        fromUnit(card(Link::RACK_CARD_NAME_FORMAT, slot).c_str(), true);
     if (HasSurface())
-        for (const char *name : {"Surface Strond NetObject", "Surface Port B Plus Strond Option Card, 1",
-                                 "Surface Port B Plus Strond Option Card, 2"})
+    {
+        fromUnit(Link::SURFACE_LINK_NAME, false);
+        for (const char *name : Link::SURFACE_CARD_NAMES)
             fromUnit(name, false);
+    }
 }
 
 void cIOCustomNameRemoteParameterLink::CreateStaticAssignments()
@@ -191,8 +217,12 @@ void cIOCustomNameRemoteParameterLink::CreateStaticAssignments()
 
 void cExternalDeviceRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_RACK, ExternalDeviceProtocol::MANAGER_NAME, Same({0x1004})},
-               {SIDE_RACK, ExternalDeviceProtocol::MANAGER_NAME, Same({0x1007, 0x1000, 0x1001, 0x1002, 0x1003}), 0}});
+    namespace Ext = ExternalDeviceProtocol;
+    QueueRows({{SIDE_RACK, Ext::MANAGER_NAME, Same({Ext::M_STATUS})},
+               {SIDE_RACK, Ext::MANAGER_NAME,
+                Same({Ext::M_SYSTEM_ACTIVE, Ext::M_UNASSIGN_ALL_SOURCES, Ext::M_UNASSIGN_UNCONNECTED_DEVICES,
+                      Ext::M_CLEAR_OFFLINE_AND_UNCONNECTED, Ext::M_ASSIGN_AUDIO_SOURCE}),
+                0}});
 }
 
 void cSennheiserMediaControlRemoteParameterLink::CreateStaticAssignments()
@@ -208,34 +238,41 @@ void cSennheiserMediaControlRemoteParameterLink::CreateStaticAssignments()
 
 void cSennheiserMediaControlRemoteParameterLink::CreateManagerAssignments()
 {
+    namespace S = SennheiserMediaControlProtocol;
     std::vector<sParameterPair> parameters;
     if (mLocalIsMaster)
-        parameters.push_back({0x1008, 0x1008});
-    for (UWORD p : {0x100D, 0x100A, 0x1009})
+        parameters.push_back({S::M_STATUS, S::M_STATUS});
+    for (UWORD p : {S::M_SYSTEM_ENABLED, S::M_CAPACITY_FULL, S::M_DEVICES_REGISTERED})
         parameters.push_back({p, p});
-    QueueRows({{SIDE_RACK, "Sennheiser Media Control Manager", parameters}});
+    QueueRows({{SIDE_RACK, S::MANAGER_NAME, parameters}});
 }
 
 void cSennheiserMediaControlRemoteParameterLink::CreateReverseManagerAssignments()
 {
-    QueueRows({{SIDE_RACK, "Sennheiser Media Control Manager",
-                Same({0x1002, 0x1003, 0x1004, 0x100B, 0x100C, 0x1005, 0x1006, 0x1007}), 0, false, DIRECTION_TO_UNIT}});
+    namespace S = SennheiserMediaControlProtocol;
+    QueueRows({{SIDE_RACK, S::MANAGER_NAME,
+                Same({S::M_UNASSIGN_ALL, S::M_UNASSIGN_UNCONNECTED, S::M_CLEAR_UNCONNECTED, S::M_ADD_DEVICE,
+                      S::M_REMOVE_DEVICE, S::M_SET_AUDIO_SOURCE, S::M_SET_AUDIO_TARGET_LEFT,
+                      S::M_SET_AUDIO_TARGET_RIGHT}),
+                0, false, DIRECTION_TO_UNIT}});
 }
 
 void cSennheiserMediaControlRemoteParameterLink::CreateDeviceAssignments(unsigned char device)
 {
-    std::vector<sParameterPair> parameters = Range(0x1000, 0x1003);
-    for (UWORD p = 0x1005; p <= 0x100B; ++p)
+    // Everything the device reports, but the requests the editor makes.
+    namespace S = SennheiserMediaControlProtocol;
+    std::vector<sParameterPair> parameters = Range(S::D_INIT_ID, S::D_CONNECTED);
+    for (UWORD p = S::D_DEVICE_NAME; p <= S::D_STEREO_MODE; ++p)
         parameters.push_back({p, p});
-    for (UWORD p = 0x100E; p <= 0x1013; ++p)
+    for (UWORD p = S::D_SOURCE_METER; p <= S::D_AUDIO_TARGET_RIGHT; ++p)
         parameters.push_back({p, p});
-    QueueRows({{SIDE_RACK, "Sennheiser Media Control Device %03d", parameters, 1, false, DIRECTION_FROM_UNIT, 1,
-                device + 1}});
+    QueueRows({{SIDE_RACK, S::DEVICE_NAME_FORMAT, parameters, 1, false, DIRECTION_FROM_UNIT, 1, device + 1}});
 }
 
 void cSennheiserMediaControlRemoteParameterLink::CreateReverseDeviceAssignments(unsigned char device)
 {
-    QueueRows({{SIDE_RACK, "Sennheiser Media Control Device %03d", Same({0x1004, 0x100C, 0x100D}), 0, false,
+    namespace S = SennheiserMediaControlProtocol;
+    QueueRows({{SIDE_RACK, S::DEVICE_NAME_FORMAT, Same({S::D_REQUEST_STATE, S::D_SET_MUTE, S::D_GAIN_STEP}), 0, false,
                 DIRECTION_TO_UNIT, 1, device + 1}});
 }
 

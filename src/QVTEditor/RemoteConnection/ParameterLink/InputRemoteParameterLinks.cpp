@@ -1,14 +1,25 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/InputRemoteParameterLinks.h"
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
+#include "QVTCommon/Protocol/AnalogueInputProtocol.h"
 #include "QVTCommon/Protocol/ChannelObjectNames.h"
+#include "QVTCommon/Protocol/CompressorProtocol.h"
+#include "QVTCommon/Protocol/DelayProtocol.h"
+#include "QVTCommon/Protocol/DigitalAttenuatorProtocol.h"
+#include "QVTCommon/Protocol/DirectOutputProtocol.h"
+#include "QVTCommon/Protocol/GateProtocol.h"
 #include "QVTCommon/Protocol/HighPassFilterProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
+#include "QVTCommon/Protocol/InsertProtocol.h"
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "QVTCommon/Protocol/PreAmpOptionProtocol.h"
+#include "QVTCommon/Protocol/PreampModelProtocol.h"
+#include "QVTCommon/Protocol/ProcessingOrderingProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/SideChainSelectProtocol.h"
+#include "QVTCommon/Protocol/StereoImageProtocol.h"
 
 #include <cstdio>
 
@@ -110,44 +121,57 @@ void cInputMixerRemoteParameterLink::CreateRemoveAssignments(unsigned char remov
 
 void cInputProcessingRemoteParameterLink::CreateStaticAssignments()
 {
-    std::vector<sParameterPair> compressor = Same({0x1008, 0x1007, 0x1000, 0x1001, 0x1002, 0x1005, 0x1006, 0x1003,
-                                                   0x1004});
-    for (UWORD p = 0x1009; p <= 0x1017; ++p)
+    namespace Comp = CompressorProtocol;
+    namespace Gate = GateProtocol;
+    namespace PEQ = ParametricEQProtocol;
+    std::vector<sParameterPair> compressor =
+        Same({Comp::P_TYPE, Comp::P_ENABLE, Comp::P_THRESHOLD, Comp::P_KNEE, Comp::P_RATIO, Comp::P_MAKEUP_RANGE,
+              Comp::P_MAKEUP, Comp::P_ATTACK, Comp::P_RELEASE});
+    for (UWORD p = Comp::P_ATTACK_STATE; p <= Comp::P_BRUVIK_RELEASE; ++p)
         compressor.push_back({p, p});
-    for (UWORD p : {0x1020, 0x1021, 0x1022})
+    for (UWORD p : {Comp::P_WET, Comp::P_DRY, Comp::P_PARALLEL})
         compressor.push_back({p, p});
-    for (UWORD p = 0x1018; p <= 0x101F; ++p)
+    for (UWORD p = Comp::P_LEVEL_AMP_R37; p <= Comp::P_BUS_RATIO; ++p)
         compressor.push_back({p, p});
     // One table for every channel; each pass names its channel's objects.
     auto row = [](const char *name, std::vector<sParameterPair> parameters, UBYTE sync = 1) {
         return sLinkRow{SIDE_RACK, name, std::move(parameters), sync, true, DIRECTION_MASTER, 1, 1};
     };
+    // The input PEQ's four bands, the low-pass filter's one, the gate
+    // side-chain filter's two.
     const std::vector<sLinkRow> beforePreamp = {
-        row(ChannelObjectNames::STEREO_IMAGE, Same({0x1000, 0x1001})),
-        row(ChannelObjectNames::INPUT_DIGITAL_ATTENUATOR, Range(0x1000, 0x1003)),
+        row(ChannelObjectNames::STEREO_IMAGE, Same({StereoImageProtocol::P_WIDTH, StereoImageProtocol::P_MODE})),
+        row(ChannelObjectNames::INPUT_DIGITAL_ATTENUATOR,
+            Range(DigitalAttenuatorProtocol::P_ATTENUATION, DigitalAttenuatorProtocol::P_FOLLOW_COMPENSATION)),
     };
     const std::vector<sLinkRow> afterPreamp = {
-        row(ChannelObjectNames::PREAMP_MODEL, Range(0x1000, 0x100A)),
-        row(HighPassFilterProtocol::UNIT_NAME, Same({0x1000}), 0),
-        row(HighPassFilterProtocol::UNIT_NAME, Same({0x1003})),
-        row(ParametricEQProtocol::INPUT_LPF_NAME, Same({0x1003}), 0),
-        row(ParametricEQProtocol::INPUT_LPF_NAME, Same({0x1001})),
-        row(ParametricEQProtocol::GATE_SIDE_CHAIN_NAME, Same({0x1004, 0x1005}), 0),
-        row(ParametricEQProtocol::GATE_SIDE_CHAIN_NAME, Same({0x1003})),
+        row(ChannelObjectNames::PREAMP_MODEL, Range(PreampModelProtocol::P_MODE, PreampModelProtocol::P_LAST)),
+        row(HighPassFilterProtocol::UNIT_NAME, Same({HighPassFilterProtocol::P_BYPASS}), 0),
+        row(HighPassFilterProtocol::UNIT_NAME, Same({HighPassFilterProtocol::P_FULL_DATA})),
+        row(PEQ::INPUT_LPF_NAME, Same({PEQ::UnitBandParameter(PEQ::FIELD_DATA, 1, 0)}), 0),
+        row(PEQ::INPUT_LPF_NAME, Same({PEQ::P_PARAMETRIC_DATA})),
+        row(PEQ::GATE_SIDE_CHAIN_NAME,
+            Same({PEQ::SideChainBandParameter(PEQ::FIELD_DATA, 2, 0), PEQ::SideChainBandParameter(PEQ::FIELD_DATA, 2, 1)}),
+            0),
+        row(PEQ::GATE_SIDE_CHAIN_NAME, Same({PEQ::SC_P_PARAMETRIC_DATA})),
         row(ChannelObjectNames::GATE,
-            Same({0x100A, 0x1009, 0x1001, 0x1002, 0x1003, 0x1006, 0x1004, 0x1000, 0x1007, 0x1008, 0x1005})),
-        row(ParametricEQProtocol::INPUT_PEQ_NAME, Range(0x1003, 0x1006), 0),
-        row(ParametricEQProtocol::INPUT_PEQ_NAME, Same({0x1001})),
+            Same({Gate::P_STATUS, Gate::P_ENABLE, Gate::P_THRESHOLD, Gate::P_UPPER_THRESHOLD, Gate::P_LOWER_THRESHOLD,
+                  Gate::P_DEPTH, Gate::P_ATTACK, Gate::P_RELEASE_TYPE, Gate::P_RELEASE, Gate::P_TIMING_SELECTION,
+                  Gate::P_HOLD})),
+        row(PEQ::INPUT_PEQ_NAME, Range(PEQ::UnitBandParameter(PEQ::FIELD_DATA, 4, 0), PEQ::UnitBandParameter(PEQ::FIELD_DATA, 4, 3)),
+            0),
+        row(PEQ::INPUT_PEQ_NAME, Same({PEQ::P_PARAMETRIC_DATA})),
         row(ChannelObjectNames::INPUT_COMPRESSOR, compressor),
-        row(ChannelObjectNames::INPUT_COMPRESSOR, Same({0x1027, 0x1028}), 0),
-        row(ChannelObjectNames::INPUT_COMPRESSOR, Same({0x1026})),
-        row(ChannelObjectNames::INPUT_INSERT_1, Same({0x1001, 0x1002})),
-        row(ChannelObjectNames::INPUT_INSERT_2, Same({0x1001, 0x1002})),
-        row(ChannelObjectNames::GATE_SIDE_CHAIN_SOURCE, Same({0x1000})),
-        row(ChannelObjectNames::INPUT_COMPRESSOR_SIDE_CHAIN_SOURCE, Same({0x1000})),
-        row(ChannelObjectNames::INPUT_DIRECT_OUTPUT, Same({0x1001})),
-        row(ChannelObjectNames::INPUT_DELAY, Same({0x1000, 0x1001})),
-        row("Processing Ordering Select, Input Channel %02d", Same({0x1000})),
+        row(ChannelObjectNames::INPUT_COMPRESSOR,
+            Same({Comp::SideChainBand(Comp::P_SC_BAND_FULL, 0), Comp::SideChainBand(Comp::P_SC_BAND_FULL, 1)}), 0),
+        row(ChannelObjectNames::INPUT_COMPRESSOR, Same({Comp::P_SC_PARAMETRIC})),
+        row(ChannelObjectNames::INPUT_INSERT_1, Same({InsertProtocol::P_BYPASS, InsertProtocol::P_LEVEL_MODE})),
+        row(ChannelObjectNames::INPUT_INSERT_2, Same({InsertProtocol::P_BYPASS, InsertProtocol::P_LEVEL_MODE})),
+        row(ChannelObjectNames::GATE_SIDE_CHAIN_SOURCE, Same({SideChainSelectProtocol::P_SOURCE})),
+        row(ChannelObjectNames::INPUT_COMPRESSOR_SIDE_CHAIN_SOURCE, Same({SideChainSelectProtocol::P_SOURCE})),
+        row(ChannelObjectNames::INPUT_DIRECT_OUTPUT, Same({DirectOutputProtocol::P_TRIM})),
+        row(ChannelObjectNames::INPUT_DELAY, Same({DelayProtocol::P_DELAY, DelayProtocol::P_BYPASS})),
+        row(ProcessingOrderingProtocol::SELECT_NAME, Same({ProcessingOrderingProtocol::SELECT_P_PEQ_COMP})),
     };
     sParameterLinkingCommand preamp;
     preamp.mSync = 1;
@@ -162,7 +186,8 @@ void cInputProcessingRemoteParameterLink::CreateStaticAssignments()
 
 void cPreampRemoteParameterLink::CreateStaticAssignments()
 {
-    const std::vector<sParameterPair> sockets = Same({0x1002, 0x1003, 0x1004});
+    const std::vector<sParameterPair> sockets = Same(
+        {AnalogueInputProtocol::P_GAIN_WITHOUT_DELTA, AnalogueInputProtocol::P_PHANTOM_POWER, AnalogueInputProtocol::P_PAD});
     auto numbered = [&sockets](eSide side, const char *name, int count) {
         return sLinkRow{side, name, sockets, 1, true, DIRECTION_MASTER, count, 1};
     };
@@ -184,5 +209,5 @@ void cPreampRemoteParameterLink::CreateStaticAssignments()
 
 void cDirectOutputRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_RACK, RackObjectNames::GLOBAL_DIRECT_OUTPUTS, Range(0x1000, 0x1004)}});
+    QueueRows({{SIDE_RACK, RackObjectNames::GLOBAL_DIRECT_OUTPUTS, Range(DirectOutputProtocol::GLOBAL_P_FIRST_SETTING, DirectOutputProtocol::GLOBAL_P_LAST_SETTING)}});
 }

@@ -3,6 +3,8 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
 #include "QVTCommon/Protocol/CustomMeteringProtocol.h"
+#include "QVTCommon/Protocol/DelayProtocol.h"
+#include "QVTCommon/Protocol/DigitalAttenuatorProtocol.h"
 #include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 #include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
@@ -24,7 +26,8 @@ void cPAFLSettingsRemoteParameterLink::CreateStaticAssignments()
 
 void cPAFLSettingsRemoteParameterLink::CreateExtIpPAFLPreampTrimAssignment()
 {
-    QueueRows({{SIDE_RACK, "External Talk To PAFL Digital Attenuator %02d", Same({0x1002, 0x1000}), 1, true,
+    namespace Trim = DigitalAttenuatorProtocol;
+    QueueRows({{SIDE_RACK, Trim::EXTERNAL_TALK_TO_PAFL_NAME, Same({Trim::P_MUTE, Trim::P_ATTENUATION}), 1, true,
                 DIRECTION_MASTER, 8}});
 }
 
@@ -51,7 +54,8 @@ void cPAFLSettingsRemoteParameterLink::MixerConfigurationDependentAssignments(un
                                  c.GetNumberOfMainMixChannels() +
                                  2 * (c.mNumberOfStereoGroups + c.mNumberOfStereoFXSends + c.mNumberOfStereoAuxes + k)) +
                            1;
-        QueueRows({{SIDE_RACK, "Delay, Mix Channel %02d - Intermediate", Same({0x1000, 0x1001}), 1, true,
+        QueueRows({{SIDE_RACK, DelayProtocol::MIX_INTERMEDIATE_NAME, Same({DelayProtocol::P_DELAY, DelayProtocol::P_BYPASS}), 1,
+                    true,
                     DIRECTION_MASTER, 1, int(n)}},
                   remove);
     }
@@ -59,16 +63,26 @@ void cPAFLSettingsRemoteParameterLink::MixerConfigurationDependentAssignments(un
 
 void cRTAControlRemoteParameterLink::CreateStaticAssignments()
 {
-    const char *const name = RTAControlProtocol::RACK_RTA_CONTROL_NAME;
+    namespace RTA = RTAControlProtocol;
+    const char *const name = RTA::RACK_RTA_CONTROL_NAME;
     QueueRows({
-        {SIDE_RACK, name, {{0x1004, 0x1015}, {0x1005, 0x1016}}, 1, false, DIRECTION_FROM_UNIT},
+        {SIDE_RACK, name,
+         {{RTA::P_CURRENT_CHANNEL_SOURCE, RTA::P_ACTIVE_CHANNEL_MIRROR},
+          {UWORD(RTA::P_CURRENT_CHANNEL_SOURCE + 1), UWORD(RTA::P_ACTIVE_CHANNEL_MIRROR + 1)}},
+         1, false, DIRECTION_FROM_UNIT},
         // The analyser's own state goes to the unit only when the editor
         // is master.
-        {SIDE_RACK, name, Same({0x1014}), UBYTE(mLocalIsMaster ? 1 : 0)},
+        {SIDE_RACK, name, Same({RTA::P_STATUS}), UBYTE(mLocalIsMaster ? 1 : 0)},
         {SIDE_RACK, name,
-         Same({0x1006, 0x1000, 0x1001, 0x1007, 0x1009, 0x100B, 0x100D, 0x1008, 0x100A, 0x100C, 0x100E})},
-        {SIDE_RACK, name, {{0x1017, 0x1002}, {0x1019, 0x100F}, {0x1018, 0x1003}, {0x101A, 0x1010}}, 0, false,
-         DIRECTION_TO_UNIT},
+         Same({RTA::P_CONTROLS_LINKED, RTA::P_SOURCE_DATA, UWORD(RTA::P_SOURCE_DATA + 1), RTA::P_PEAK_ALPHA,
+               RTA::P_RMS_ATTACK_ALPHA, RTA::P_RMS_DECAY_ALPHA, RTA::P_LF_DAMPING, UWORD(RTA::P_PEAK_ALPHA + 1),
+               UWORD(RTA::P_RMS_ATTACK_ALPHA + 1), UWORD(RTA::P_RMS_DECAY_ALPHA + 1), UWORD(RTA::P_LF_DAMPING + 1)})},
+        {SIDE_RACK, name,
+         {{RTA::P_STORED_LAST_CHANNEL, RTA::P_LAST_CHANNEL},
+          {RTA::P_RESET_DONE, RTA::P_CONTROL_RESET},
+          {UWORD(RTA::P_STORED_LAST_CHANNEL + 1), UWORD(RTA::P_LAST_CHANNEL + 1)},
+          {UWORD(RTA::P_RESET_DONE + 1), UWORD(RTA::P_CONTROL_RESET + 1)}},
+         0, false, DIRECTION_TO_UNIT},
     });
 }
 
@@ -99,9 +113,12 @@ void cCustomMeteringManagerRemoteParameterLink::CreateStaticAssignments()
 
 void cSurfaceRTARemoteParameterLink::CreateStaticAssignments()
 {
-    std::vector<sParameterPair> parameters = Same({0x1014});
-    for (UWORD parameter = 0x1025; parameter <= 0x1041; ++parameter)
-        if (parameter != 0x103D && parameter != 0x103E)
+    namespace RTA = RTAControlProtocol;
+    // The surface's display settings, from the follow switches to the
+    // pause of both, but its selection and the peak LED switch.
+    std::vector<sParameterPair> parameters = Same({RTA::P_STATUS});
+    for (UWORD parameter = RTA::P_FOLLOW_ENABLE; parameter <= RTA::P_METER_DATA_PAUSED_ALL; ++parameter)
+        if (parameter != RTA::P_SELECTED_CHANNEL && parameter != RTA::P_SHOW_MAX_RTA_ON_PEAK_LED)
             parameters.push_back({parameter, parameter});
     QueueRows({{SIDE_SURFACE, RTAControlProtocol::SURFACE_RTA_CONTROL_NAME, parameters, 255}});
 }

@@ -2,10 +2,18 @@
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
 #include "QVTCommon/Protocol/ChannelObjectNames.h"
+#include "QVTCommon/Protocol/CompressorProtocol.h"
+#include "QVTCommon/Protocol/DelayProtocol.h"
+#include "QVTCommon/Protocol/DigitalAttenuatorProtocol.h"
 #include "QVTCommon/Protocol/GraphicEQProtocol.h"
+#include "QVTCommon/Protocol/InsertProtocol.h"
 #include "QVTCommon/Protocol/MixMixerProtocol.h"
+#include "QVTCommon/Protocol/MonitorManagerProtocol.h"
+#include "QVTCommon/Protocol/MonitorMixerProtocol.h"
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/SendSourceSelectProtocol.h"
+#include "QVTCommon/Protocol/SideChainSelectProtocol.h"
 
 #include <cstdio>
 
@@ -144,52 +152,64 @@ void cMixProcessingRemoteParameterLink::QueueNamed(const char *format, int index
 void cMixProcessingRemoteParameterLink::CreateDigitalAttenuatorAssignments(int index, const char *type,
                                                                            const char *side)
 {
-    QueueNamed(ChannelObjectNames::MIX_DIGITAL_ATTENUATOR, index, type, side, {{SIDE_RACK, "", Range(0x1000, 0x1003)}});
+    QueueNamed(ChannelObjectNames::MIX_DIGITAL_ATTENUATOR, index, type, side, {{SIDE_RACK, "", Range(DigitalAttenuatorProtocol::P_ATTENUATION, DigitalAttenuatorProtocol::P_FOLLOW_COMPENSATION)}});
 }
 
 void cMixProcessingRemoteParameterLink::CreatePEQAssignments(int index, const char *type, const char *side)
 {
-    QueueNamed(ParametricEQProtocol::MIX_PEQ_NAME, index, type, side,
-               {{SIDE_RACK, "", Range(0x1003, 0x1006), 0}, {SIDE_RACK, "", Same({0x1001})}});
+    namespace PEQ = ParametricEQProtocol;
+    // The mix PEQ's four bands.
+    QueueNamed(PEQ::MIX_PEQ_NAME, index, type, side,
+               {{SIDE_RACK, "",
+                 Range(PEQ::UnitBandParameter(PEQ::FIELD_DATA, 4, 0), PEQ::UnitBandParameter(PEQ::FIELD_DATA, 4, 3)), 0},
+                {SIDE_RACK, "", Same({PEQ::P_PARAMETRIC_DATA})}});
 }
 
 void cMixProcessingRemoteParameterLink::CreateGEQAssignments(int index, const char *type, const char *side)
 {
-    std::vector<sParameterPair> unsynced = Range(0x1004, 0x101F);
-    for (UWORD p : {0x1000, 0x1002, 0x103E, 0x103D})
+    namespace GEQ = GraphicEQProtocol;
+    std::vector<sParameterPair> unsynced =
+        Range(GEQ::P_BAND_FADER_AND_WORDS, UWORD(GEQ::P_BAND_FADER_AND_WORDS + GEQ::NUMBER_OF_BANDS - 1));
+    for (UWORD p : {GEQ::P_BYPASS, GEQ::P_TYPE, GEQ::P_HPF_TYPE, GEQ::P_LPF_TYPE})
         unsynced.push_back({p, p});
-    for (UWORD p = 0x103F; p <= 0x104A; ++p)
+    for (UWORD p = GEQ::P_PEQ_BAND_DATA; p < GEQ::P_PEQ_BAND_DATA + GEQ::NUMBER_OF_PEQ_BANDS; ++p)
         unsynced.push_back({p, p});
-    QueueNamed(GraphicEQProtocol::UNIT_NAME, index, type, side,
-               {{SIDE_RACK, "", unsynced, 0}, {SIDE_RACK, "", Same({0x1001})}});
+    QueueNamed(GEQ::UNIT_NAME, index, type, side,
+               {{SIDE_RACK, "", unsynced, 0}, {SIDE_RACK, "", Same({GEQ::P_FULL_SETTINGS})}});
 }
 
 void cMixProcessingRemoteParameterLink::CreateCompressorAssignments(int index, const char *type, const char *side)
 {
-    std::vector<sParameterPair> synced = Same({0x1008});
-    for (UWORD p = 0x1000; p <= 0x1007; ++p)
+    namespace Comp = CompressorProtocol;
+    std::vector<sParameterPair> synced = Same({Comp::P_TYPE});
+    for (UWORD p = Comp::P_THRESHOLD; p <= Comp::P_ENABLE; ++p)
         synced.push_back({p, p});
-    for (UWORD p = 0x1009; p <= 0x1022; ++p)
+    for (UWORD p = Comp::P_ATTACK_STATE; p <= Comp::P_PARALLEL; ++p)
         synced.push_back({p, p});
     QueueNamed(ChannelObjectNames::MIX_COMPRESSOR, index, type, side,
-               {{SIDE_RACK, "", synced}, {SIDE_RACK, "", Same({0x1027, 0x1028}), 0}, {SIDE_RACK, "", Same({0x1026})}});
+               {{SIDE_RACK, "", synced},
+                {SIDE_RACK, "", Same({Comp::SideChainBand(Comp::P_SC_BAND_FULL, 0), Comp::SideChainBand(Comp::P_SC_BAND_FULL, 1)}),
+                 0},
+                {SIDE_RACK, "", Same({Comp::P_SC_PARAMETRIC})}});
     QueueNamed(ChannelObjectNames::MIX_COMPRESSOR_SIDE_CHAIN_SOURCE, index, type, side,
-               {{SIDE_RACK, "", Same({0x1000})}});
+               {{SIDE_RACK, "", Same({SideChainSelectProtocol::P_SOURCE})}});
 }
 
 void cMixProcessingRemoteParameterLink::CreateDelayAssignments(int index, const char *type, const char *side)
 {
-    QueueNamed(ChannelObjectNames::MIX_DELAY, index, type, side, {{SIDE_RACK, "", Same({0x1000, 0x1001})}});
+    QueueNamed(ChannelObjectNames::MIX_DELAY, index, type, side, {{SIDE_RACK, "", Same({DelayProtocol::P_DELAY, DelayProtocol::P_BYPASS})}});
 }
 
 void cMixProcessingRemoteParameterLink::CreateInsertAssignments(int index, const char *type, const char *side)
 {
-    QueueNamed(ChannelObjectNames::MIX_INSERT, index, type, side, {{SIDE_RACK, "", Same({0x1001, 0x1002})}});
+    QueueNamed(ChannelObjectNames::MIX_INSERT, index, type, side,
+               {{SIDE_RACK, "", Same({InsertProtocol::P_BYPASS, InsertProtocol::P_LEVEL_MODE})}});
 }
 
 void cMixProcessingRemoteParameterLink::CreateSendSourceAssignments(int index, const char *type, const char *side)
 {
-    QueueNamed(ChannelObjectNames::SEND_SOURCE_SELECT, index, type, side, {{SIDE_RACK, "", Same({0x1000})}});
+    QueueNamed(ChannelObjectNames::SEND_SOURCE_SELECT, index, type, side,
+               {{SIDE_RACK, "", Same({SendSourceSelectProtocol::P_SEND_SOURCE})}});
 }
 
 void cMixProcessingRemoteParameterLink::CreateProcessingAssignments(int index, const char *type, const char *side)
@@ -260,10 +280,12 @@ void cMixProcessingRemoteParameterLink::LinkConfiguration(const sMixerConfigurat
 
 void cMonitorMixerRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_RACK, RackObjectNames::MONITOR_MIXER, Range(0x1000, 0x100C)}});
+    QueueRows({{SIDE_RACK, RackObjectNames::MONITOR_MIXER,
+                 Range(MonitorMixerProtocol::P_WEDGE_GAIN, UWORD(MonitorMixerProtocol::P_DIM_ON_TALKBACK))}});
 }
 
 void cMonitorManagerRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_RACK, RackObjectNames::MONITOR_MANAGER, Same({0x1000, 0x1001})}});
+    QueueRows({{SIDE_RACK, RackObjectNames::MONITOR_MANAGER,
+                 Same({MonitorManagerProtocol::PARAM_SOURCE, UWORD(MonitorManagerProtocol::PARAM_SOURCE + 1)})}});
 }

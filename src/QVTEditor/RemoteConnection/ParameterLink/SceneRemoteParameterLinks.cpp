@@ -1,6 +1,9 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/SceneRemoteParameterLinks.h"
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
+#include "QVTCommon/Protocol/LastShowRecalledProtocol.h"
+#include "QVTCommon/Protocol/SceneSafeManagerProtocol.h"
+#include "QVTCommon/Protocol/SurfaceSceneSafeManagerProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/LibraryFileManagerProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
@@ -75,14 +78,18 @@ void cSceneManagerRemoteParameterLink::CreateStaticAssignments()
 
 void cSceneSafeManagerRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_RACK, IOObjectNames::RACK_SCENE_SAFE_MANAGER, Range(0x1001, 0x1007)},
-               {SIDE_SURFACE, IOObjectNames::SURFACE_SCENE_SAFE_MANAGER, Same({0x1148})}});
+    namespace Safe = SceneSafeManagerProtocol;
+    QueueRows({{SIDE_RACK, Safe::GLOBAL_OBJECT_NAME,
+                Range(Safe::AreaParameter(Safe::P_INPUT_AREA), Safe::AreaParameter(Safe::P_OTHER_AREA))},
+               {SIDE_SURFACE, SurfaceSceneSafeManagerProtocol::OBJECT_NAME,
+                Same({SurfaceSceneSafeManagerProtocol::P_FILTER})}});
 }
 
 void cLastShowRecalledManagerRemoteParameterLink::CreateShowManagerAssignments()
 {
-    QueueRows({{SIDE_RACK, RackObjectNames::LAST_SHOW_RECALLED_MANAGER, Same({0x1000}), 0, true},
-               {SIDE_RACK, RackObjectNames::LAST_SHOW_RECALLED_MANAGER, Same({0x1001}), 255, false}});
+    namespace Last = LastShowRecalledProtocol;
+    QueueRows({{SIDE_RACK, RackObjectNames::LAST_SHOW_RECALLED_MANAGER, Same({Last::P_RECALL_COMPLETE}), 0, true},
+               {SIDE_RACK, RackObjectNames::LAST_SHOW_RECALLED_MANAGER, Same({Last::P_LAST_SHOW_NAME}), 255, false}});
 }
 
 void cLibraryManagerRemoteParameterLink::CreateStaticAssignments()
@@ -99,15 +106,19 @@ void cRoleManagerRemoteParameterLink::CreateStaticAssignments()
           Range(RoleManagerProtocol::RACK_FIRST_PROFILE_PARAMETER,
                 UWORD(RoleManagerProtocol::RACK_FIRST_PROFILE_PARAMETER + SceneManagerProtocol::NUMBER_OF_ROLES - 1)),
           255},
-         {SIDE_RACK, SceneSafeManagerProtocol::ROLE_OBJECT_NAME_FORMAT, Range(0x1001, 0x1007), 255, true,
-          DIRECTION_MASTER, 5}});
+         {SIDE_RACK, SceneSafeManagerProtocol::ROLE_OBJECT_NAME_FORMAT,
+          Range(SceneSafeManagerProtocol::AreaParameter(SceneSafeManagerProtocol::P_INPUT_AREA),
+                SceneSafeManagerProtocol::AreaParameter(SceneSafeManagerProtocol::P_OTHER_AREA)),
+          255, true, DIRECTION_MASTER, SceneSafeManagerProtocol::NUMBER_OF_ROLE_MANAGERS}});
 }
 
 void cSurfaceRoleManagerRemoteParameterLink::CreateStaticAssignments()
 {
     QueueRows(
         {{SIDE_SURFACE, RoleManagerProtocol::SURFACE_OBJECT_NAME, Same({RoleManagerProtocol::SURFACE_PARAM_ROLE}), 255},
-         {SIDE_SURFACE, SurfaceObjectNames::ROLE_SCENE_SAFE_MANAGER, Same({0x1148}), 255, true, DIRECTION_MASTER, 5}});
+         {SIDE_SURFACE, SurfaceObjectNames::ROLE_SCENE_SAFE_MANAGER,
+          Same({SurfaceSceneSafeManagerProtocol::P_FILTER}), 255, true, DIRECTION_MASTER,
+          SceneSafeManagerProtocol::NUMBER_OF_ROLE_MANAGERS}});
 }
 
 void cUserProfileRemoteParameterLink::CreateStaticAssignments()

@@ -2,9 +2,13 @@
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
 #include "QVTCommon/Protocol/ClockSourceProtocol.h"
+#include "QVTCommon/Protocol/DateTimeManagerProtocol.h"
 #include "QVTCommon/Protocol/EventLogProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/OptionCardProtocol.h"
+#include "QVTCommon/Protocol/PSUStatusProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/SurfaceAESSampleRateProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Protocol/SurfaceServicesProtocol.h"
 #include "QVTCommon/Protocol/WordClockOutProtocol.h"
@@ -46,13 +50,15 @@ void cWordClockRemoteParameterLink::CreateStaticAssignments()
 
 void cSurfaceAESSampleRateRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_SURFACE, IOObjectNames::SURFACE_AES_SAMPLE_RATE, Same({0x1000})}});
+    QueueRows({{SIDE_SURFACE, IOObjectNames::SURFACE_AES_SAMPLE_RATE,
+                Same({SurfaceAESSampleRateProtocol::P_SAMPLE_RATE})}});
 }
 
 void cDateTimeManagerRemoteParameterLink::CreateStaticAssignments()
 {
     mLocalIsMaster = false;
-    QueueRows({{SIDE_RACK, RackObjectNames::DATE_TIME_MANAGER, Same({0x1000}), 0, false}});
+    QueueRows({{SIDE_RACK, RackObjectNames::DATE_TIME_MANAGER, Same({DateTimeManagerProtocol::P_DATE_TIME_CHANGED}), 0,
+                false}});
 }
 
 void cPSUStatusMonitorRemoteParameterLink::LinkParameter(sParameterLinkingCommand &command, unsigned short parameter)
@@ -69,8 +75,8 @@ void cPSUStatusMonitorRemoteParameterLink::CreateStaticAssignments()
         if (!onRack && !HasSurface())
             continue;
         NameFixedDirection(onRack ? RackObjectNames::PSU_STATUS : SurfaceObjectNames::PSU_STATUS, command, onRack, true);
-        LinkParameter(command, 0x1000);
-        LinkParameter(command, 0x1001);
+        LinkParameter(command, PSUStatusProtocol::P_PSU1_GOOD);
+        LinkParameter(command, PSUStatusProtocol::P_PSU2_GOOD);
     }
 }
 
@@ -84,12 +90,14 @@ void cZorvaneStatusRemoteParameterLink::CreateStaticAssignments()
     sParameterLinkingCommand command;
     command.mSync = 1;
     NameFixedDirection(RackObjectNames::ZORVANE_STATUS, command, true, true);
-    for (UWORD parameter : {0x1000, 0x1001})
+    namespace Cards = OptionCardProtocol;
+    for (UWORD parameter : {Cards::ZORVANE_STATUS_P_CLOCK_BIT0_CLEAR, Cards::ZORVANE_STATUS_P_CLOCK_BIT1_CLEAR})
         LinkParameter(command, parameter);
     if (HasSurface())
     {
-        NameFixedDirection("Surface Zorvane Status", command, false, true);
-        for (UWORD parameter : {0x1000, 0x1001, 0x1003, 0x1004})
+        NameFixedDirection(Cards::SURFACE_ZORVANE_STATUS_NAME, command, false, true);
+        for (UWORD parameter : {Cards::ZORVANE_STATUS_P_CLOCK_BIT0_CLEAR, Cards::ZORVANE_STATUS_P_CLOCK_BIT1_CLEAR,
+                                Cards::ZORVANE_STATUS_P_FAR_END_ID, Cards::ZORVANE_STATUS_P_TX_FORMAT})
             LinkParameter(command, parameter);
     }
 
@@ -100,10 +108,14 @@ void cZorvaneStatusRemoteParameterLink::CreateStaticAssignments()
         if (!IsLinkCard(local->GetLocalOptionCardType(slot)) || (!onRack && !HasSurface()))
             continue;
         const eSide side = onRack ? SIDE_RACK : SIDE_SURFACE;
-        QueueRows({{side, "Port B Zorvane Status - Port %d", Same({0x1000, 0x1001}), 1, false, DIRECTION_FROM_UNIT,
-                    1, slot + 1},
-                   {side, "Port B Plus Zorvane. Option Card, %02d",
-                    onRack ? Same({0x1000, 0x1301}) : Same({0x1000}), 1, true, DIRECTION_FROM_UNIT, 1, slot + 1}});
+        namespace Cards = OptionCardProtocol;
+        QueueRows({{side, Cards::ZORVANE_STATUS_NAME,
+                    Same({Cards::ZORVANE_STATUS_P_CLOCK_BIT0_CLEAR, Cards::ZORVANE_STATUS_P_CLOCK_BIT1_CLEAR}), 1, false,
+                    DIRECTION_FROM_UNIT, 1, slot + 1},
+                   {side, Cards::ZORVANE_CARD_NAME,
+                    onRack ? Same({Cards::ZORVANE_CARD_P_GAIN_SHARING, Cards::ZORVANE_CARD_P_FAR_END_SHARING})
+                           : Same({Cards::ZORVANE_CARD_P_GAIN_SHARING}),
+                    1, true, DIRECTION_FROM_UNIT, 1, slot + 1}});
     }
 }
 
@@ -177,16 +189,17 @@ void cEventLogRemoteParameterLink::LinkEventLogClient(const char *server, const 
         command.mSync = sync;
         AddLinkCommandToList(command, bidirectional);
     };
-    queue(toClient, 0x1001, 255, true);
-    queue(toClient, 0x1000, 0, true);
-    queue(toClient, 0x1003, 0, false);
-    queue(toServer, 0x1005, 0, false);
+    namespace Log = EventLogProtocol;
+    queue(toClient, Log::ELS_PRIOR_EVENTS, 255, true);
+    queue(toClient, Log::ELS_NEW_EVENT, 0, true);
+    queue(toClient, Log::ELS_LOGS_CLEARED, 0, false);
+    queue(toServer, Log::ELS_REMOVE_ALL_LOGS, 0, false);
     if (withHistory)
-        queue(toClient, 0x1002, 255, true);
+        queue(toClient, Log::ELS_HISTORIC_SYNC, 255, true);
     if (withRequests)
     {
-        queue(toClient, 0x1007, 0, false);
-        for (UWORD parameter : {0x1006, 0x1008, 0x100B})
+        queue(toClient, Log::ELS_LOGS_COPIED, 0, false);
+        for (UWORD parameter : {Log::ELS_COPY_LOGS, Log::ELS_GET_LOG_ARCHIVE, Log::ELS_REQUEST_LOG_TRANSFER})
             queue(toServer, parameter, 0, false);
     }
 }

@@ -2,7 +2,9 @@
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/DigitalAttenuatorProtocol.h"
 #include "QVTCommon/Protocol/IPControllerHolderProtocol.h"
+#include "QVTCommon/Protocol/MIDIManagerProtocol.h"
 #include "QVTCommon/Protocol/MIDIStripProtocol.h"
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
@@ -20,7 +22,9 @@ namespace SurfaceControlRemoteParameterLinksDetail
 // The settings every IP controller manager links first.
 void AddManagerBasics(std::vector<UWORD> &parameters)
 {
-    for (UWORD parameter : {0x1000, 0x1008, 0x100A, 0x1009})
+    namespace IP = IPControllerHolderProtocol;
+    for (UWORD parameter :
+         {IP::MANAGER_P_TARGET_HOST, IP::MANAGER_P_NUMBER_OF_LAYERS, IP::MANAGER_P_CURRENT_LAYER, IP::MANAGER_P_DEFAULT_MIX})
         parameters.push_back(parameter);
 }
 
@@ -34,7 +38,8 @@ std::vector<UWORD> NR2Parameters()
 {
     std::vector<UWORD> parameters;
     AddManagerBasics(parameters);
-    for (UWORD parameter : {0x1013, 0x1014, 0x100B})
+    namespace IP = IPControllerHolderProtocol;
+    for (UWORD parameter : {IP::NR2_P_CC_SETTINGS, UWORD(IP::NR2_P_CC_SETTINGS + 1), IP::NR2_P_SWITCH_STATES})
         parameters.push_back(parameter);
     return parameters;
 }
@@ -46,7 +51,7 @@ std::vector<UWORD> GroupedParameters(unsigned controls, unsigned firstA, unsigne
 {
     std::vector<UWORD> parameters;
     AddManagerBasics(parameters);
-    for (unsigned group = 0; group < 6; ++group)
+    for (unsigned group = 0; group < IPControllerHolderProtocol::MAXIMUM_LAYERS; ++group)
     {
         for (unsigned control = 0; control < controls; ++control)
         {
@@ -60,20 +65,25 @@ std::vector<UWORD> GroupedParameters(unsigned controls, unsigned firstA, unsigne
 
 std::vector<UWORD> NR5Parameters()
 {
-    std::vector<UWORD> parameters = GroupedParameters(19, 0x1031, 0x10A3, 0x1145, 12);
-    AddRange(parameters, 0x1115, 0x111A);
+    namespace IP = IPControllerHolderProtocol;
+    std::vector<UWORD> parameters = GroupedParameters(IP::NR5_KEYS, IP::NR5_P_SWITCH_SETTINGS, IP::NR5_P_LED_SETTINGS,
+                                                      IP::NR5_P_CC_SETTINGS, IP::NR5_CONTROLLERS);
+    AddRange(parameters, IP::NR5_P_PUSH_SWITCHES, IP::NR5_P_PUSH_SWITCHES + IP::NR5_ROTARIES - 1);
     return parameters;
 }
 
 std::vector<UWORD> NR9Parameters()
 {
-    return GroupedParameters(23, 0x1039, 0x10C3, 0x1165, 8);
+    namespace IP = IPControllerHolderProtocol;
+    return GroupedParameters(IP::NR9_KEYS, IP::NR9_P_SWITCH_SETTINGS, IP::NR9_P_LED_SETTINGS, IP::NR9_P_CC_SETTINGS,
+                             IP::NR9_CONTROLLERS);
 }
 
 std::vector<UWORD> GPIOParameters()
 {
-    std::vector<UWORD> parameters{0x1000};
-    AddRange(parameters, 0x1015, 0x1024);
+    namespace IP = IPControllerHolderProtocol;
+    std::vector<UWORD> parameters{IP::MANAGER_P_TARGET_HOST};
+    AddRange(parameters, IP::GPIO_P_KEY_SETTINGS, IP::GPIO_P_LAST_LED_SETTING);
     return parameters;
 }
 } // namespace SurfaceControlRemoteParameterLinksDetail
@@ -116,10 +126,12 @@ void cIPCtlrManagerRemoteParameterLink::CreateStaticAssignments()
                     AddCommandToList(command, parameter);
                 if (!MakeSlaveLinkCreateSourceAndDestForLinkParam(name, command, onRack))
                     continue;
-                QueueParameter(command, 0x1001, false);
-                QueueParameter(command, 0x1002, false);
-                AddCommandToList(command, 0x1003);
-                AddCommandToList(command, 0x1004);
+                // The unit's own state runs from the unit.
+                namespace IP = IPControllerHolderProtocol;
+                QueueParameter(command, IP::MANAGER_P_CONNECTION_STATE, false);
+                QueueParameter(command, IP::MANAGER_P_ERROR_STATE, false);
+                AddCommandToList(command, IP::MANAGER_P_UNIT_NAME);
+                AddCommandToList(command, IP::MANAGER_P_NETWORK_SETTINGS);
             }
         }
     }
@@ -197,7 +209,8 @@ void cTalkbackSettingsRemoteParameterLink::CreateStaticAssignments()
 
 void cTalkbackSettingsRemoteParameterLink::CreateTrimAssignment()
 {
-    QueueRows({{SIDE_RACK, TalkbackSettingsProtocol::RACK_ATTENUATOR_NAME, Same({0x1000})}});
+    QueueRows({{SIDE_RACK, TalkbackSettingsProtocol::RACK_ATTENUATOR_NAME,
+                Same({DigitalAttenuatorProtocol::P_ATTENUATION})}});
 }
 
 void cTalkbackSettingsRemoteParameterLink::CreateLatchingAssignment()
@@ -208,8 +221,10 @@ void cTalkbackSettingsRemoteParameterLink::CreateLatchingAssignment()
 
 void cTalkbackSettingsRemoteParameterLink::CreateHPFAssignment()
 {
-    QueueRows({{SIDE_RACK, ParametricEQProtocol::TALKBACK_HPF_NAME, Same({0x1003}), 0},
-               {SIDE_RACK, ParametricEQProtocol::TALKBACK_HPF_NAME, Same({0x1001}), 1}});
+    // The talkback filter has one band.
+    namespace PEQ = ParametricEQProtocol;
+    QueueRows({{SIDE_RACK, PEQ::TALKBACK_HPF_NAME, Same({PEQ::UnitBandParameter(PEQ::FIELD_DATA, 1, 0)}), 0},
+               {SIDE_RACK, PEQ::TALKBACK_HPF_NAME, Same({PEQ::P_PARAMETRIC_DATA}), 1}});
 }
 
 void cMIDIStripRemoteParameterLink::CreateStaticAssignments()
@@ -231,13 +246,15 @@ void cMIDIStripRemoteParameterLink::LinkMIDIStrip(sParameterLinkingCommand &comm
     for (unsigned parameter = MIDIStripProtocol::P_FADER_MESSAGE; parameter <= MIDIStripProtocol::P_MIX_IS_LOCAL;
          ++parameter)
         LinkParameter(command, UWORD(parameter), true);
-    for (unsigned parameter = 0x1053; parameter <= 0x105A; ++parameter)
+    // The values, then the keys: their states synced, their presses not.
+    namespace Strip = MIDIStripProtocol;
+    for (unsigned parameter = Strip::P_FADER_VALUE; parameter <= Strip::P_MUTE_STATE; ++parameter)
         LinkParameter(command, UWORD(parameter), true);
-    LinkParameter(command, 0x105B, false);
-    LinkParameter(command, 0x105C, true);
-    LinkParameter(command, 0x105D, false);
-    LinkParameter(command, 0x105E, true);
-    LinkParameter(command, 0x105F, false);
+    LinkParameter(command, Strip::P_MUTE_PRESSED, false);
+    LinkParameter(command, Strip::P_PAFL_STATE, true);
+    LinkParameter(command, Strip::P_PAFL_PRESSED, false);
+    LinkParameter(command, Strip::P_MIX_STATE, true);
+    LinkParameter(command, Strip::P_MIX_PRESSED, false);
 }
 
 void cMIDIStripRemoteParameterLink::LinkParameter(sParameterLinkingCommand &command, unsigned short parameter,
@@ -255,10 +272,11 @@ void cMIDISettingsRemoteParameterLink::CreateStaticAssignments()
 
 void cMIDISettingsRemoteParameterLink::CreateMIDIChannelAssignment()
 {
-    QueueRows({{SIDE_RACK, RackObjectNames::MIDI_MANAGER, Same({0x1000})}});
+    QueueRows({{SIDE_RACK, RackObjectNames::MIDI_MANAGER, Same({MIDIManagerProtocol::P_MIDI_CHANNEL})}});
 }
 
 void cMIDISettingsRemoteParameterLink::CreateMIDIMMCMediatorAssignment()
 {
-    QueueRows({{SIDE_RACK, RackObjectNames::MIDI_MMC_MEDIATOR, Range(0x1000, 0x1005), 0}});
+    QueueRows({{SIDE_RACK, RackObjectNames::MIDI_MMC_MEDIATOR,
+                 Range(MIDIManagerProtocol::MEDIATOR_P_FIRST_SETTING, MIDIManagerProtocol::MEDIATOR_P_LAST_SETTING), 0}});
 }

@@ -105,6 +105,8 @@ private:
     void CreateDCALevelsAndMutesAssignments(UBYTE remove);
     void CreateStrondAssignments(int location, UBYTE remove);
     std::string Named(const char *format, int number) const;
+    // This unit's prefix, then the name of `format` (no prefix of its own).
+    std::string Prefixed(const char *format, int number) const;
     sAudioSource ChannelSource(UBYTE type, UBYTE channel) const;
     UBYTE CardId(UBYTE slot) const;
     bool IsInputStereo(UBYTE input) const { return mInputStereo.mStereo[(input / 2) % 64] != 0; }

@@ -11,8 +11,21 @@
 #include "QVTCommon/PortBPlusManager.h"
 #include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 #include "QVTCommon/StrondStatusManager.h"
+#include "QVTCommon/Protocol/AnalogueInputProtocol.h"
 #include "QVTCommon/Protocol/ChannelObjectNames.h"
+#include "QVTCommon/Protocol/DigitalIOProtocol.h"
+#include "QVTCommon/Protocol/VirtualSoundCheckProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/CompressorProtocol.h"
+#include "QVTCommon/Protocol/DigitalAttenuatorProtocol.h"
+#include "QVTCommon/Protocol/GateProtocol.h"
+#include "QVTCommon/Protocol/GraphicEQProtocol.h"
+#include "QVTCommon/Protocol/HighPassFilterProtocol.h"
+#include "QVTCommon/Protocol/InsertProtocol.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
+#include "QVTCommon/Protocol/PreampModelProtocol.h"
+#include "QVTCommon/Protocol/SideChainSelectProtocol.h"
+#include "QVTCommon/Protocol/StereoImageProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "RirizOdu/Core/ChannelSelector/ChannelSelectorMap.h"
 
@@ -28,44 +41,102 @@ struct sRow
     bool mOneWay;
 };
 
-constexpr sRow VIRTUAL_SOUND_CHECK[] = {{0x1000, 0x1000, false}};
-constexpr sRow STEREO_IMAGE[] = {{0x1001, 0x1001, false}, {0x1002, 0x1002, false}};
-constexpr sRow PREAMP_MODEL[] = {{0x1000, 0x100F, false}, {0x1001, 0x1010, false}, {0x1003, 0x1016, false},
-                                 {0x1002, 0x1011, false}, {0x1004, 0x1013, false}, {0x1005, 0x1014, false},
-                                 {0x1006, 0x1015, false}, {0x1007, 0x1012, false}, {0x1008, 0x1017, false},
-                                 {0x1009, 0x1018, false}, {0x100A, 0x1019, false}};
-constexpr sRow HIGH_PASS[] = {{0x1001, 0x1003, false}, {0x1000, 0x1004, false}, {0x1002, 0x1005, false}};
-constexpr sRow LOW_PASS[] = {{0x1004, 0x1006, false}, {0x1000, 0x1007, false}};
-constexpr sRow GATE_FILTER[] = {{0x1008, 0x101B, false}, {0x1009, 0x101C, false}, {0x100C, 0x101D, false},
-                                {0x100D, 0x101E, false}, {0x1001, 0x102A, false}, {0x1002, 0x102B, false}};
-constexpr sRow GATE[] = {{0x100B, 0x101F, true},  {0x1000, 0x1020, false}, {0x1004, 0x1021, false},
-                         {0x1007, 0x1022, false}, {0x1008, 0x1028, false}, {0x1001, 0x1023, false},
-                         {0x1002, 0x1024, false}, {0x1003, 0x1025, false}, {0x1006, 0x1026, false},
-                         {0x1005, 0x1027, false}};
-constexpr sRow GATE_FILTER_BYPASS[] = {{0x1000, 0x1029, false}};
-constexpr sRow GATE_IN[] = {{0x1009, 0x102C, false}};
-constexpr sRow SIDE_CHAIN_SOURCE_GATE[] = {{0x1000, 0x102D, false}};
-constexpr sRow INSERT_1[] = {{0x1000, 0x102E, false}, {0x1001, 0x102F, false}, {0x1002, 0x1030, false}};
-constexpr sRow INSERT_2[] = {{0x1000, 0x1031, false}, {0x1001, 0x1032, false}, {0x1002, 0x1033, false}};
-constexpr sRow COMPRESSOR_HEAD[] = {
-    {0x102B, 0x104B, false}, {0x102C, 0x104C, false}, {0x102F, 0x104D, false}, {0x1030, 0x104E, false},
-    {0x1003, 0x104F, false}, {0x1004, 0x1050, false}, {0x1000, 0x1054, false}, {0x1002, 0x1056, false},
-    {0x1005, 0x1057, true},  {0x1006, 0x1058, false}};
-constexpr sRow COMPRESSOR_TAIL[] = {{0x1023, 0x1051, false}, {0x1024, 0x1052, false}, {0x1025, 0x1053, false},
-                                    {0x1007, 0x1059, false}, {0x1001, 0x1055, false}, {0x1008, 0x105A, false},
-                                    {0x1022, 0x1072, false}, {0x1021, 0x1073, false}, {0x1020, 0x1074, false}};
-constexpr sRow GEQ_SETTINGS[] = {{0x1000, 0x1092, false}, {0x1002, 0x1093, false}, {0x1003, 0x1094, false},
-                                 {0x1070, 0x10D2, false}, {0x107B, 0x10D3, false}, {0x103E, 0x10D4, false},
-                                 {0x103F, 0x10D5, false}};
-constexpr sRow MIX_INSERT[] = {{0x1000, 0x102E, false}, {0x1001, 0x102F, false}, {0x1002, 0x1030, false}};
+namespace CS = ChannelSelectorProtocol;
+namespace PEQ = ParametricEQProtocol;
+namespace Comp = CompressorProtocol;
+namespace Gate = GateProtocol;
+namespace Model = PreampModelProtocol;
+namespace GEQ = GraphicEQProtocol;
+// The gate's side-chain filter has two bands.
+constexpr UWORD ScfBand(PEQ::eBandField field, UBYTE band) { return PEQ::SideChainBandParameter(field, 2, band); }
 
-constexpr UWORD PREAMP_GAIN = 0x1001;
-constexpr UWORD PREAMP_48V = 0x1003;
-constexpr UWORD PREAMP_PAD = 0x1004;
-constexpr UWORD PREAMP_GAIN_COMPENSATION = 0x1005;
+constexpr sRow VIRTUAL_SOUND_CHECK[] = {{VirtualSoundCheckProtocol::P_STATE, CS::PARAM_VIRTUAL_SOUND_CHECK, false}};
+constexpr sRow STEREO_IMAGE[] = {{StereoImageProtocol::I_P_WIDTH, CS::PARAM_STEREO_WIDTH, false},
+                                 {StereoImageProtocol::I_P_MODE, CS::PARAM_STEREO_MODE, false}};
+constexpr sRow PREAMP_MODEL[] = {{Model::P_MODE, CS::PARAM_MODEL_MODE, false},
+                                 {Model::P_IN, CS::PARAM_MODEL_IN, false},
+                                 {Model::P_HARMONIC_GAIN, CS::PARAM_MODEL_HARMONIC_GAIN, false},
+                                 {Model::P_STAGE1_VALVE_TYPE, CS::PARAM_MODEL_STAGE1_VALVE_TYPE, false},
+                                 {Model::P_STAGE2_VALVE_TYPE, CS::PARAM_MODEL_STAGE2_VALVE_TYPE, false},
+                                 {Model::P_HI_DRIVE, CS::PARAM_MODEL_HI_DRIVE, false},
+                                 {Model::P_STAGE2_BIAS, CS::PARAM_MODEL_STAGE2_BIAS, false},
+                                 {Model::P_HF, CS::PARAM_MODEL_HF, false},
+                                 {Model::P_OUT_TRIM, CS::PARAM_MODEL_OUT_TRIM, false},
+                                 {Model::P_TUBE_STAGE_TYPE, CS::PARAM_MODEL_TUBE_STAGE_TYPE, false},
+                                 {Model::P_TUBE_STAGE_DRIVE, CS::PARAM_MODEL_TUBE_STAGE_DRIVE, false}};
+constexpr sRow HIGH_PASS[] = {{HighPassFilterProtocol::P_FREQUENCY, CS::PARAM_HPF_FREQUENCY, false},
+                              {HighPassFilterProtocol::P_BYPASS, CS::PARAM_HPF_IN, false},
+                              {HighPassFilterProtocol::P_TYPE, CS::PARAM_HPF_TYPE, false}};
+// The low-pass filter's relay: one band.
+constexpr sRow LOW_PASS[] = {{PEQ::IntermediateBandParameter(PEQ::FIELD_FREQUENCY, 1, 0), CS::PARAM_LPF_FREQUENCY, false},
+                             {PEQ::P_BYPASS, CS::PARAM_LPF_IN, false}};
+constexpr sRow GATE_FILTER[] = {
+    {ScfBand(PEQ::FIELD_FREQUENCY, 0), CS::PARAM_GATE_FILTER_FREQUENCY, false},
+    {ScfBand(PEQ::FIELD_FREQUENCY, 1), UWORD(CS::PARAM_GATE_FILTER_FREQUENCY + 1), false},
+    {ScfBand(PEQ::FIELD_TYPE, 0), CS::PARAM_GATE_FILTER_TYPE, false},
+    {ScfBand(PEQ::FIELD_TYPE, 1), UWORD(CS::PARAM_GATE_FILTER_TYPE + 1), false},
+    {PEQ::SC_P_BAND_PASS, CS::PARAM_GATE_FILTER_BAND_PASS, false},
+    {PEQ::SC_P_BAND_PASS_FREQUENCY, CS::PARAM_GATE_FILTER_BAND_PASS_FREQUENCY, false}};
+constexpr sRow GATE[] = {{Gate::P_TYPE, CS::PARAM_GATE_TYPE, true},
+                         {Gate::P_RELEASE_TYPE, CS::PARAM_GATE_RELEASE_TYPE, false},
+                         {Gate::P_ATTACK, CS::PARAM_GATE_ATTACK, false},
+                         {Gate::P_RELEASE, CS::PARAM_GATE_RELEASE, false},
+                         {Gate::P_TIMING_SELECTION, CS::PARAM_GATE_TIMING_SELECTION, false},
+                         {Gate::P_THRESHOLD, CS::PARAM_GATE_THRESHOLD, false},
+                         {Gate::P_UPPER_THRESHOLD, CS::PARAM_GATE_UPPER_THRESHOLD, false},
+                         {Gate::P_LOWER_THRESHOLD, CS::PARAM_GATE_LOWER_THRESHOLD, false},
+                         {Gate::P_DEPTH, CS::PARAM_GATE_DEPTH, false},
+                         {Gate::P_HOLD, CS::PARAM_GATE_HOLD, false}};
+constexpr sRow GATE_FILTER_BYPASS[] = {{PEQ::SC_P_BYPASS, CS::PARAM_GATE_FILTER_BYPASS, false}};
+constexpr sRow GATE_IN[] = {{Gate::P_ENABLE, CS::PARAM_GATE_IN, false}};
+constexpr sRow SIDE_CHAIN_SOURCE_GATE[] = {{SideChainSelectProtocol::P_SOURCE, CS::PARAM_GATE_SIDE_CHAIN, false}};
+constexpr sRow INSERT_1[] = {{InsertProtocol::P_ASSIGNED, CS::PARAM_INSERT_A_ASSIGNED, false},
+                             {InsertProtocol::P_BYPASS, CS::PARAM_INSERT_A_BYPASS, false},
+                             {InsertProtocol::P_LEVEL_MODE, CS::PARAM_INSERT_A_LEVEL, false}};
+constexpr sRow INSERT_2[] = {{InsertProtocol::P_ASSIGNED, CS::PARAM_INSERT_B_ASSIGNED, false},
+                             {InsertProtocol::P_BYPASS, CS::PARAM_INSERT_B_BYPASS, false},
+                             {InsertProtocol::P_LEVEL_MODE, CS::PARAM_INSERT_B_LEVEL, false}};
+constexpr sRow COMPRESSOR_HEAD[] = {
+    {Comp::SideChainBand(Comp::P_SC_BAND_FREQ, 0), CS::PARAM_COMPRESSOR_SC_FREQUENCY, false},
+    {Comp::SideChainBand(Comp::P_SC_BAND_FREQ, 1), UWORD(CS::PARAM_COMPRESSOR_SC_FREQUENCY + 1), false},
+    {Comp::SideChainBand(Comp::P_SC_BAND_TYPE, 0), CS::PARAM_COMPRESSOR_SC_TYPE, false},
+    {Comp::SideChainBand(Comp::P_SC_BAND_TYPE, 1), UWORD(CS::PARAM_COMPRESSOR_SC_TYPE + 1), false},
+    {Comp::P_ATTACK, CS::PARAM_COMPRESSOR_ATTACK, false},
+    {Comp::P_RELEASE, CS::PARAM_COMPRESSOR_RELEASE, false},
+    {Comp::P_THRESHOLD, CS::PARAM_COMPRESSOR_THRESHOLD, false},
+    {Comp::P_RATIO, CS::PARAM_COMPRESSOR_RATIO, false},
+    {Comp::P_MAKEUP_RANGE, CS::PARAM_COMPRESSOR_MAKEUP_RANGE, true},
+    {Comp::P_MAKEUP, CS::PARAM_COMPRESSOR_MAKEUP, false}};
+constexpr sRow COMPRESSOR_TAIL[] = {{Comp::P_SC_BYPASSED, CS::PARAM_COMPRESSOR_SC_BYPASS, false},
+                                    {Comp::P_SC_BAND_PASS, CS::PARAM_COMPRESSOR_SC_BAND_PASS, false},
+                                    {Comp::P_SC_BAND_PASS_FREQ, CS::PARAM_COMPRESSOR_SC_BAND_PASS_FREQUENCY, false},
+                                    {Comp::P_ENABLE, CS::PARAM_COMPRESSOR_IN, false},
+                                    {Comp::P_KNEE, CS::PARAM_COMPRESSOR_KNEE, false},
+                                    {Comp::P_TYPE, CS::PARAM_COMPRESSOR_TYPE, false},
+                                    {Comp::P_PARALLEL, CS::PARAM_COMPRESSOR_PARALLEL, false},
+                                    {Comp::P_DRY, CS::PARAM_COMPRESSOR_DRY, false},
+                                    {Comp::P_WET, CS::PARAM_COMPRESSOR_WET, false}};
+static_assert(Comp::P_ATTACK_STATE + CS::COMPRESSOR_MODEL_SETTINGS - 1 == Comp::P_BUS_RATIO,
+              "the selector mirrors the models' settings from the attack state to the bus ratio");
+// The graphic EQ's relay.
+constexpr sRow GEQ_SETTINGS[] = {{GEQ::P_BYPASS, CS::PARAM_GEQ_IN, false},
+                                 {GEQ::P_TYPE, CS::PARAM_GEQ_TYPE, false},
+                                 {GEQ::P_BAND_COEFFICIENTS, CS::PARAM_GEQ_GRAPH, false},
+                                 {GEQ::I_PEQ_TYPE, CS::PARAM_GEQ12_BAND_1_TYPE, false},
+                                 {UWORD(GEQ::I_PEQ_TYPE + GEQ::NUMBER_OF_PEQ_BANDS - 1), CS::PARAM_GEQ12_BAND_12_TYPE, false},
+                                 {GEQ::I_LPF_TYPE, CS::PARAM_GEQ_LPF_TYPE, false},
+                                 {GEQ::I_HPF_TYPE, CS::PARAM_GEQ_HPF_TYPE, false}};
+constexpr sRow MIX_INSERT[] = {{InsertProtocol::P_ASSIGNED, CS::PARAM_INSERT_A_ASSIGNED, false},
+                               {InsertProtocol::P_BYPASS, CS::PARAM_INSERT_A_BYPASS, false},
+                               {InsertProtocol::P_LEVEL_MODE, CS::PARAM_INSERT_A_LEVEL, false}};
+
+constexpr UWORD PREAMP_GAIN = AnalogueInputProtocol::P_GAIN;
+constexpr UWORD PREAMP_48V = AnalogueInputProtocol::P_PHANTOM_POWER;
+constexpr UWORD PREAMP_PAD = AnalogueInputProtocol::P_PAD;
+constexpr UWORD PREAMP_GAIN_COMPENSATION = AnalogueInputProtocol::P_GAIN_DELTA;
 constexpr UWORD ATTENUATOR_COMPENSATION_METHOD = 0x0100;
-constexpr UWORD DIGITAL_INPUT_SRC = 0x1000;
-constexpr UWORD AES_CARD_FIRST_PAIR = 0x1001;
+constexpr UWORD DIGITAL_INPUT_SRC = DigitalIOProtocol::P_VALUE;
+constexpr UWORD AES_CARD_FIRST_PAIR = DigitalIOProtocol::P_AES_CARD_FIRST_INPUT_PAIR;
 constexpr UBYTE RACK_LOCAL_PREAMPS = 64;
 
 bool IsAESCard(UBYTE id) { return id == 29 || id == 30 || id == 31; }
@@ -104,6 +175,13 @@ void cChannelSelector::LinkToBlock(const std::string &object, UWORD rackParamete
 std::string cChannelSelector::Named(const char *format, int number) const
 {
     return ChannelSelectorLinksDetail::Format(format, mPrefix, number);
+}
+
+std::string cChannelSelector::Prefixed(const char *format, int number) const
+{
+    char name[OBJECT_PATH_SIZE];
+    std::snprintf(name, sizeof name, format, number);
+    return mPrefix + std::string(name);
 }
 
 void cChannelSelector::CreateStageBoxAssignments()
@@ -154,25 +232,23 @@ void cChannelSelector::CreateInputProcessingAssignments(UBYTE input, bool stereo
             LinkToBlock(object, row->mRack, row->mSurface, SELECTED_INPUT, input, row->mOneWay);
     };
 #define KV_CHANNEL_SELECTOR_ROWS(object, table) rows(object, std::begin(table), std::end(table))
-    KV_CHANNEL_SELECTOR_ROWS(Named("%sVirtual Sound Check Input Channel %02d - Intermediate", number),
-                             VIRTUAL_SOUND_CHECK);
-    KV_CHANNEL_SELECTOR_ROWS(Named("%sPreamp Model Input Channel %02d - Intermediate", number), PREAMP_MODEL);
+    KV_CHANNEL_SELECTOR_ROWS(Prefixed(ChannelObjectNames::VIRTUAL_SOUND_CHECK_INTERMEDIATE, number), VIRTUAL_SOUND_CHECK);
+    KV_CHANNEL_SELECTOR_ROWS(Prefixed(PreampModelProtocol::INTERMEDIATE_NAME, number), PREAMP_MODEL);
     KV_CHANNEL_SELECTOR_ROWS(Named(ChannelObjectNames::HIGHPASS_FILTER_INTERMEDIATE, number), HIGH_PASS);
     KV_CHANNEL_SELECTOR_ROWS(Named(ChannelObjectNames::LOWPASS_FILTER_INTERMEDIATE, number), LOW_PASS);
-    const std::string filter = Named("%sSCF Gate, Input Channel %02d - Intermediate", number);
+    const std::string filter = Prefixed(ParametricEQProtocol::GATE_SIDE_CHAIN_INTERMEDIATE_NAME, number);
     const std::string gate = Named(ChannelObjectNames::GATE_INTERMEDIATE, number);
     KV_CHANNEL_SELECTOR_ROWS(filter, GATE_FILTER);
     KV_CHANNEL_SELECTOR_ROWS(gate, GATE);
     KV_CHANNEL_SELECTOR_ROWS(filter, GATE_FILTER_BYPASS);
     KV_CHANNEL_SELECTOR_ROWS(gate, GATE_IN);
-    KV_CHANNEL_SELECTOR_ROWS(Named("%sSC Select Gate, Input Channel %02d - Intermediate", number),
-                             SIDE_CHAIN_SOURCE_GATE);
-    KV_CHANNEL_SELECTOR_ROWS(Named("%sInsert 1, Input Channel %02d - Intermediate", number), INSERT_1);
-    KV_CHANNEL_SELECTOR_ROWS(Named("%sInsert 2, Input Channel %02d - Intermediate", number), INSERT_2);
+    KV_CHANNEL_SELECTOR_ROWS(Prefixed(SideChainSelectProtocol::GATE_INTERMEDIATE_NAME, number), SIDE_CHAIN_SOURCE_GATE);
+    KV_CHANNEL_SELECTOR_ROWS(Prefixed(InsertProtocol::INPUT_1_INTERMEDIATE_NAME, number), INSERT_1);
+    KV_CHANNEL_SELECTOR_ROWS(Prefixed(InsertProtocol::INPUT_2_INTERMEDIATE_NAME, number), INSERT_2);
     CreateStageBoxParametricEQAssignments(input, SELECTED_INPUT);
     CreateStageBoxCompressorAssignments(input, SELECTED_INPUT);
     if (stereo)
-        KV_CHANNEL_SELECTOR_ROWS(Named("%sStereo Image Input Channel %02d - Intermediate", number), STEREO_IMAGE);
+        KV_CHANNEL_SELECTOR_ROWS(Prefixed(StereoImageProtocol::INTERMEDIATE_NAME, number), STEREO_IMAGE);
 #undef KV_CHANNEL_SELECTOR_ROWS
 }
 
@@ -257,10 +333,10 @@ void cChannelSelector::CreateStageBoxPreAmpAssignments(UBYTE type, UBYTE channel
 {
     using namespace ChannelSelectorLinksDetail;
     namespace Names = IOObjectNames;
-    UWORD gain = 0x1008;
-    UWORD phantom = 0x100A;
-    UWORD pad = 0x100B;
-    UWORD src = 0x100E;
+    UWORD gain = ChannelSelectorProtocol::PARAM_PREAMP_GAIN;
+    UWORD phantom = ChannelSelectorProtocol::PARAM_PREAMP_48V;
+    UWORD pad = ChannelSelectorProtocol::PARAM_PREAMP_PAD;
+    UWORD src = ChannelSelectorProtocol::PARAM_SRC_BYPASS;
     if (type != SELECTED_INPUT && type != SELECTED_MIX)
     {
         ERR_TRACE("Bad channel type in CreateStageBoxPreAmpAssignments");
@@ -300,7 +376,8 @@ void cChannelSelector::CreateStageBoxPreAmpAssignments(UBYTE type, UBYTE channel
         const UBYTE port = UBYTE(source.mSourceType - SOURCE_IO_MODULE_1_INPUT);
         if (IsAESCard(CardId(port)))
         {
-            LinkIOPortDigitalInput(port, UBYTE(p), remove, ChannelSelectorMap::BlockParameter(0x100E, type, 0), slot);
+            LinkIOPortDigitalInput(port, UBYTE(p), remove, ChannelSelectorMap::BlockParameter(ChannelSelectorProtocol::PARAM_SRC_BYPASS, type, 0),
+                                   slot);
         }
         else
         {
@@ -365,7 +442,7 @@ void cChannelSelector::CreateStageBoxDAttenAssignments(UBYTE channel, UBYTE type
 {
     std::string name;
     if (type == SELECTED_INPUT)
-        name = Named("%sDigital Attenuator Input Channel %02d", channel + 1);
+        name = Prefixed(DigitalAttenuatorProtocol::INPUT_NAME, channel + 1);
     else if (type != SELECTED_MIX)
     {
         ERR_TRACE("Invalid channelType: %d", type);
@@ -375,7 +452,10 @@ void cChannelSelector::CreateStageBoxDAttenAssignments(UBYTE channel, UBYTE type
     {
         return;
     }
-    const std::pair<UWORD, UWORD> links[] = {{0x1000, 0x1009}, {0x1001, 0x100C}, {0x1003, 0x101A}};
+    const std::pair<UWORD, UWORD> links[] = {
+        {DigitalAttenuatorProtocol::P_ATTENUATION, ChannelSelectorProtocol::PARAM_PREAMP_TRIM},
+        {DigitalAttenuatorProtocol::P_POLARITY, ChannelSelectorProtocol::PARAM_POLARITY},
+        {DigitalAttenuatorProtocol::P_FOLLOW_COMPENSATION, ChannelSelectorProtocol::PARAM_GAIN_COMPENSATION}};
     for (const auto &link : links)
     {
         const UWORD block = ChannelSelectorMap::BlockParameter(link.second, type, channel);
@@ -393,20 +473,28 @@ void cChannelSelector::CreateStageBoxParametricEQAssignments(UBYTE channel, UBYT
         name = Named(ChannelObjectNames::FX_RETURN_PEQ_INTERMEDIATE, channel + 1);
     else
         name = Named(ChannelObjectNames::MIX_PEQ_INTERMEDIATE, channel + 1);
-    constexpr UWORD n = 4;
-    for (UWORD b = 0; b < n; ++b)
+    namespace CS = ChannelSelectorProtocol;
+    namespace PEQ = ParametricEQProtocol;
+    constexpr UBYTE n = 4;
+    for (UBYTE b = 0; b < n; ++b)
     {
         // Width, range (one way), frequency, gain, band bypass.
-        const UWORD surface = UWORD(0x1034 + 5 * b);
-        LinkToBlock(name, UWORD(0x1002 + 3 * n + b), surface, type, channel, false);
-        LinkToBlock(name, UWORD(0x1002 + 7 * n + b), UWORD(surface + 3), type, channel, true);
-        LinkToBlock(name, UWORD(0x1002 + 2 * n + b), UWORD(surface + 1), type, channel, false);
-        LinkToBlock(name, UWORD(0x1002 + n + b), UWORD(surface + 2), type, channel, false);
-        LinkToBlock(name, UWORD(0x1002 + 6 * n + b), UWORD(surface + 4), type, channel, false);
+        LinkToBlock(name, PEQ::IntermediateBandParameter(PEQ::FIELD_WIDTH, n, b), CS::PEQBand(b, CS::PEQ_WIDTH), type,
+                    channel, false);
+        LinkToBlock(name, PEQ::IntermediateBandParameter(PEQ::FIELD_RANGE, n, b),
+                    CS::PEQBand(b, CS::PEQ_FREQUENCY_RANGE), type, channel, true);
+        LinkToBlock(name, PEQ::IntermediateBandParameter(PEQ::FIELD_FREQUENCY, n, b), CS::PEQBand(b, CS::PEQ_FREQUENCY),
+                    type, channel, false);
+        LinkToBlock(name, PEQ::IntermediateBandParameter(PEQ::FIELD_GAIN, n, b), CS::PEQBand(b, CS::PEQ_GAIN), type,
+                    channel, false);
+        LinkToBlock(name, PEQ::IntermediateBandParameter(PEQ::FIELD_BYPASS, n, b), CS::PEQBand(b, CS::PEQ_BYPASS), type,
+                    channel, false);
     }
-    LinkToBlock(name, 0x1012, 0x1049, type, channel, false);
-    LinkToBlock(name, 0x1015, 0x104A, type, channel, false);
-    LinkToBlock(name, 0x1000, 0x1048, type, channel, false);
+    LinkToBlock(name, PEQ::IntermediateBandParameter(PEQ::FIELD_TYPE, n, 0), CS::PARAM_PEQ_BAND_1_TYPE, type, channel,
+                false);
+    LinkToBlock(name, PEQ::IntermediateBandParameter(PEQ::FIELD_TYPE, n, n - 1), CS::PARAM_PEQ_BAND_4_TYPE, type,
+                channel, false);
+    LinkToBlock(name, PEQ::P_BYPASS, CS::PARAM_PEQ_IN, type, channel, false);
 }
 
 void cChannelSelector::CreateStageBoxCompressorAssignments(UBYTE channel, UBYTE type)
@@ -416,42 +504,44 @@ void cChannelSelector::CreateStageBoxCompressorAssignments(UBYTE channel, UBYTE 
     const std::string name =
         Named(input ? ChannelObjectNames::INPUT_COMPRESSOR_INTERMEDIATE : ChannelObjectNames::MIX_COMPRESSOR_INTERMEDIATE,
               channel + 1);
-    const std::string sideChain = Named(input ? "%sSC Select Compressor, Input Channel %02d - Intermediate"
-                                              : "%sSC Select Compressor, Mix Channel %02d - Intermediate",
-                                        channel + 1);
+    const std::string sideChain = Prefixed(input ? SideChainSelectProtocol::INPUT_COMPRESSOR_INTERMEDIATE_NAME
+                                                 : SideChainSelectProtocol::MIX_COMPRESSOR_INTERMEDIATE_NAME,
+                                           channel + 1);
     for (const sRow &row : COMPRESSOR_HEAD)
         LinkToBlock(name, row.mRack, row.mSurface, type, channel, row.mOneWay);
-    for (UWORD i = 0; i <= 22; ++i)
-        LinkToBlock(name, UWORD(0x1009 + i), UWORD(0x105B + i), type, channel, false);
+    for (UWORD i = 0; i < ChannelSelectorProtocol::COMPRESSOR_MODEL_SETTINGS; ++i)
+        LinkToBlock(name, UWORD(CompressorProtocol::P_ATTACK_STATE + i),
+                    UWORD(ChannelSelectorProtocol::PARAM_COMPRESSOR_MODEL_FIRST + i), type, channel, false);
     for (const sRow &row : COMPRESSOR_TAIL)
         LinkToBlock(name, row.mRack, row.mSurface, type, channel, row.mOneWay);
-    LinkToBlock(sideChain, 0x1000, ChannelSelectorProtocol::PARAM_COMPRESSOR_SIDE_CHAIN, type, channel, false);
+    LinkToBlock(sideChain, SideChainSelectProtocol::P_SOURCE, ChannelSelectorProtocol::PARAM_COMPRESSOR_SIDE_CHAIN, type, channel, false);
 }
 
 void cChannelSelector::CreateStageBoxGEQAssigments(UBYTE mix)
 {
     using namespace ChannelSelectorLinksDetail;
-    const std::string name = Named("%sGraphic EQ, Mix Channel %02d - Intermediate", mix + 1);
-    for (UWORD g = 0; g < ChannelSelectorProtocol::NUMBER_OF_GRAPH_BANDS; ++g)
-        LinkToBlock(name, UWORD(0x1021 + g), UWORD(0x1076 + g), SELECTED_MIX, mix, false);
+    namespace GEQ = GraphicEQProtocol;
+    const std::string name = Prefixed(GEQ::INTERMEDIATE_NAME, mix + 1);
+    for (UWORD g = 0; g < CS::NUMBER_OF_GRAPH_BANDS; ++g)
+        LinkToBlock(name, UWORD(GEQ::I_BAND_FADER + g), UWORD(CS::PARAM_GEQ_FIRST_GAIN + g), SELECTED_MIX, mix, false);
     for (const sRow &row : GEQ_SETTINGS)
         LinkToBlock(name, row.mRack, row.mSurface, SELECTED_MIX, mix, row.mOneWay);
-    constexpr UWORD n = 12;
-    for (UWORD b = 0; b < n; ++b)
+    static_assert(GEQ::NUMBER_OF_PEQ_BANDS == CS::GEQ12_BANDS, "the selector mirrors every parametric band");
+    for (UWORD b = 0; b < CS::GEQ12_BANDS; ++b)
     {
-        LinkToBlock(name, UWORD(0x1040 + 3 * n + b), UWORD(0x1096 + b), SELECTED_MIX, mix, false);
-        LinkToBlock(name, UWORD(0x1040 + 7 * n + b), UWORD(0x10BA + b), SELECTED_MIX, mix, true);
-        LinkToBlock(name, UWORD(0x1040 + 2 * n + b), UWORD(0x10A2 + b), SELECTED_MIX, mix, false);
-        LinkToBlock(name, UWORD(0x1040 + n + b), UWORD(0x10AE + b), SELECTED_MIX, mix, false);
-        LinkToBlock(name, UWORD(0x1040 + 6 * n + b), UWORD(0x10C6 + b), SELECTED_MIX, mix, false);
+        LinkToBlock(name, UWORD(GEQ::I_PEQ_WIDTH + b), CS::GEQ12Band(b, CS::PEQ_WIDTH), SELECTED_MIX, mix, false);
+        LinkToBlock(name, UWORD(GEQ::I_PEQ_RANGE + b), CS::GEQ12Band(b, CS::PEQ_FREQUENCY_RANGE), SELECTED_MIX, mix, true);
+        LinkToBlock(name, UWORD(GEQ::I_PEQ_FREQUENCY + b), CS::GEQ12Band(b, CS::PEQ_FREQUENCY), SELECTED_MIX, mix, false);
+        LinkToBlock(name, UWORD(GEQ::I_PEQ_GAIN + b), CS::GEQ12Band(b, CS::PEQ_GAIN), SELECTED_MIX, mix, false);
+        LinkToBlock(name, UWORD(GEQ::I_PEQ_BYPASS + b), CS::GEQ12Band(b, CS::PEQ_BYPASS), SELECTED_MIX, mix, false);
     }
-    LinkToBlock(name, 0x1004, ChannelSelectorProtocol::PARAM_GEQ_REDRAW, SELECTED_MIX, mix, false, 0);
+    LinkToBlock(name, GEQ::I_GRAPH_INVALIDATE, CS::PARAM_GEQ_REDRAW, SELECTED_MIX, mix, false, 0);
 }
 
 void cChannelSelector::CreateStageBoxMixInsertAssignments(UBYTE mix)
 {
     using namespace ChannelSelectorLinksDetail;
-    const std::string name = Named("%sInsert, Mix Channel %02d - Intermediate", mix + 1);
+    const std::string name = Prefixed(InsertProtocol::MIX_INTERMEDIATE_NAME, mix + 1);
     for (const sRow &row : MIX_INSERT)
         LinkToBlock(name, row.mRack, row.mSurface, SELECTED_MIX, mix, row.mOneWay);
 }

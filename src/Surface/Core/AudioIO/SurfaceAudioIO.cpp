@@ -5,6 +5,7 @@
 
 #include <utility>
 #include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/OptionCardProtocol.h"
 #include "QVTCommon/StrondDriverBase.h"
 #include "QVTCommon/WordClockBNCController.h"
 #include "Surface/Core/AudioIO/SurfaceAESSampleRateSelector.h"
@@ -18,7 +19,7 @@
 #include "Surface/Core/ChannelMapper/SurfaceOutputPolarity.h"
 
 const char *const cSurfaceAudioIO::WORD_CLOCK_BNC_NAME = WordClockOutProtocol::SURFACE_BNC_CONTROLLER_NAME;
-const char *const cSurfaceAudioIO::ZORVANE_STATUS_NAME = "Surface Zorvane Status";
+const char *const cSurfaceAudioIO::ZORVANE_STATUS_NAME = OptionCardProtocol::SURFACE_ZORVANE_STATUS_NAME;
 const char *const cSurfaceAudioIO::ZORVANE_ID_NAME = "Surface Zorvane ID";
 
 struct cSurfaceAudioIO::sStrondLink

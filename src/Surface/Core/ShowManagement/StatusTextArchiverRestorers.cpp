@@ -1,5 +1,6 @@
 #include "Surface/Core/ShowManagement/StatusTextArchiverRestorers.h"
 
+#include "QVTCommon/Protocol/SennheiserMediaControlProtocol.h"
 #include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
 #include "QVTCommon/Protocol/ClockSourceProtocol.h"
 #include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
@@ -153,7 +154,7 @@ cSennheiserMediaControlManagerArchiverRestorer::cSennheiserMediaControlManagerAr
     const std::string &rackPrefix)
     : cStatusTextArchiverRestorer({"Sennheiser Media Control Manager Archiver Restorer",
                                    "cSennheiserMediaControlManagerArchiverRestorer",
-                                   Rack(rackPrefix, "Sennheiser Media Control Manager"),
+                                   Rack(rackPrefix, SennheiserMediaControlProtocol::MANAGER_NAME),
                                    SHOW_SUBFOLDER_SENNHEISER_MEDIA_CONTROL_MANAGER,
                                    SENNHEISER_MEDIA_CONTROL_MANAGER_FILE_NAME, false,
                                    StatusTextRestorersDetail::UNABLE_TO_OPEN})

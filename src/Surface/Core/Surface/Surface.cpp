@@ -8,8 +8,10 @@
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/NameColourManager.h"
 #include "QVTCommon/PortBPlusManager.h"
+#include "QVTCommon/Protocol/StrondLinkProtocol.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperDiscoveryProtocol.h"
+#include "QVTCommon/Protocol/OptionCardProtocol.h"
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
@@ -87,9 +89,9 @@
 namespace SurfaceDetail
 {
 constexpr UWORD STROND_STATUS_PARAMETERS = 10;
-constexpr const char *STROND_SOURCE = "Surface Strond NetObject";
-constexpr const char *OPTION_CARD_SOURCE_1 = "Surface Port B Plus Strond Option Card, 1";
-constexpr const char *OPTION_CARD_SOURCE_2 = "Surface Port B Plus Strond Option Card, 2";
+constexpr const char *STROND_SOURCE = StrondLinkProtocol::SURFACE_LINK_NAME;
+constexpr const char *OPTION_CARD_SOURCE_1 = StrondLinkProtocol::SURFACE_CARD_NAMES[0];
+constexpr const char *OPTION_CARD_SOURCE_2 = StrondLinkProtocol::SURFACE_CARD_NAMES[1];
 constexpr const char *RACK_STROND_SOURCE = IOObjectNames::RACK_STROND_LINK;
 constexpr const char *FIND_TEXT = "QVT Surface Find";
 constexpr int MIDI_STRIPS = 32;
@@ -222,9 +224,9 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_STROND_STATUS_6, "Surface PortB Strond Status Manager, 2", SurfaceDetail::STROND_STATUS_PARAMETERS},
     {OBJ_AES_SAMPLE_RATE, IOObjectNames::SURFACE_AES_SAMPLE_RATE, 1},
     {OBJ_PSU_STATUS, SurfaceObjectNames::PSU_STATUS, 2},
-    {OBJ_STROND_NETOBJECT, "Surface Strond NetObject", 32},
-    {OBJ_OPTION_CARD_1, "Surface Port B Plus Strond Option Card, 1", 32},
-    {OBJ_OPTION_CARD_2, "Surface Port B Plus Strond Option Card, 2", 32},
+    {OBJ_STROND_NETOBJECT, StrondLinkProtocol::SURFACE_LINK_NAME, 32},
+    {OBJ_OPTION_CARD_1, StrondLinkProtocol::SURFACE_CARD_NAMES[0], 32},
+    {OBJ_OPTION_CARD_2, StrondLinkProtocol::SURFACE_CARD_NAMES[1], 32},
     {OBJ_STROND_STATUS_0, "Surface Stagebox Strond Status Manager", SurfaceDetail::STROND_STATUS_PARAMETERS},
     {OBJ_DIAGNOSTIC_MODE_MANAGER, cDiagnosticModeManager::OBJECT_NAME, cDiagnosticModeManager::NUMBER_OF_PARAMETERS},
     {OBJ_TALKBACK_SETTINGS, cTalkbackSettings::OBJECT_NAME, cTalkbackSettings::NUMBER_OF_PARAMETERS},
@@ -234,7 +236,7 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_SCENE_IMPORT_MANAGER, SceneImportManagerProtocol::OBJECT_NAME, 502},
     {OBJ_SOFT_ROTARIES, cSoftRotaryControlManager::OBJECT_NAME, cSoftRotaryControlManager::NUMBER_OF_PARAMETERS},
     {OBJ_MIDI_MANAGER, "Surface MIDI Manager", 8},
-    {OBJ_ZORVANE_STATUS, "Surface Zorvane Status", 5},
+    {OBJ_ZORVANE_STATUS, OptionCardProtocol::SURFACE_ZORVANE_STATUS_NAME, 5},
     {OBJ_ZORVANE_ID, "Surface Zorvane ID", 0},
     {OBJ_USB_AUDIO_MANAGER, USBAudioProtocol::MANAGER_NAME, USBAudioProtocol::NUMBER_OF_PARAMETERS},
     {OBJ_HOME_KEY_MANAGER, cHomeKeyManager::OBJECT_NAME, cHomeKeyManager::NUMBER_OF_PARAMETERS},

@@ -1,0 +1,33 @@
+// The wire contract of the MIDI managers: the rack's "MIDI Manager", the
+// surface's "Surface MIDI Manager" and each "TCP MIDI Manager %02d", linked
+// both ways on their two MIDI parameters. Every message there is raw MIDI
+// bytes; the rack's manager also holds its MIDI channel (one byte).
+#pragma once
+
+#include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
+
+namespace MIDIManagerProtocol
+{
+inline constexpr const char *RACK_OBJECT_NAME = RackObjectNames::MIDI_MANAGER;
+inline constexpr char SURFACE_OBJECT_NAME[] = "Surface MIDI Manager";
+constexpr UWORD P_MIDI_CHANNEL = 0x1000; // rack only
+// The rack's own MIDI, on-node MIDI and custom MIDI soft keys' strings.
+constexpr UWORD P_MIDI = 0x1001;
+// MIDI made on the surface (its MIDI strips).
+constexpr UWORD P_SURFACE_MIDI = 0x1002;
+
+// The rack's machine control with its "MIDI MMC Mediator"
+// (RackObjectNames::MIDI_MMC_MEDIATOR): out on the channel parameter, in on
+// the MIDI one.
+constexpr UWORD P_MMC_OUT = P_MIDI_CHANNEL;
+constexpr UWORD P_MMC_IN = P_MIDI;
+// The mediator: six settings from 0x1000, then machine control out and in.
+constexpr UWORD MEDIATOR_NUMBER_OF_PARAMETERS = 8;
+constexpr UWORD MEDIATOR_P_FIRST_SETTING = 0x1000;
+constexpr UWORD MEDIATOR_P_LAST_SETTING = 0x1005;
+constexpr UWORD MEDIATOR_P_MMC_OUT = 0x1006;
+constexpr UWORD MEDIATOR_P_MMC_IN = 0x1007;
+static_assert(MEDIATOR_P_MMC_IN - MEDIATOR_P_FIRST_SETTING + 1 == MEDIATOR_NUMBER_OF_PARAMETERS,
+              "one parameter per number");
+} // namespace MIDIManagerProtocol

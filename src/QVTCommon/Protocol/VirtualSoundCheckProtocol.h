@@ -1,0 +1,16 @@
+// Parameters of an input channel's virtual sound-check relay (its name is
+// ChannelObjectNames::VIRTUAL_SOUND_CHECK_INTERMEDIATE), which carries the
+// channel's virtual-input state between "Channel Mapper" and the clients:
+// one byte each, 1 or 0.
+#pragma once
+
+#include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/Protocol/ChannelObjectNames.h"
+
+namespace VirtualSoundCheckProtocol
+{
+inline constexpr const char *INTERMEDIATE_NAME = ChannelObjectNames::VIRTUAL_SOUND_CHECK_INTERMEDIATE;
+constexpr UWORD NUMBER_OF_PARAMETERS = 2;
+constexpr UWORD P_STATE = 0x1000;
+constexpr UWORD P_RIGHT_STATE = 0x1001; // the right-hand channel of a pair
+} // namespace VirtualSoundCheckProtocol
