@@ -17,6 +17,7 @@
 #pragma once
 
 #include "RirizOdu/Core/AudioObject.h"
+#include "QVTCommon/Protocol/CompressorProtocol.h"
 
 #include <memory>
 
@@ -56,15 +57,15 @@ public:
 
     enum eParameter : UWORD
     {
-        P_THRESHOLD = 0x1000,
+        P_THRESHOLD = CompressorProtocol::P_THRESHOLD,
         P_KNEE = 0x1001,
         P_RATIO = 0x1002,
         P_ATTACK = 0x1003,
         P_RELEASE = 0x1004,
         P_MAKEUP_RANGE = 0x1005,
         P_MAKEUP = 0x1006,
-        P_ENABLE = 0x1007,
-        P_TYPE = 0x1008,
+        P_ENABLE = CompressorProtocol::P_ENABLE,
+        P_TYPE = CompressorProtocol::P_TYPE,
         P_ATTACK_STATE = 0x1009,
         P_RECOVERY_STATE = 0x100A,
         P_BURN_STATE = 0x100B,

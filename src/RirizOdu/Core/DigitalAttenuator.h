@@ -12,6 +12,7 @@
 // Message-dispatch thread only.
 #pragma once
 
+#include "QVTCommon/Protocol/DigitalAttenuatorProtocol.h"
 #include "RirizOdu/Core/AudioObject.h"
 
 class cDigitalAttenuatorDriver;
@@ -25,10 +26,10 @@ public:
     static constexpr UBYTE CURRENT_DIGITAL_ATTENUATOR_VERSION = 1;
     static constexpr int STATUS_LENGTH = 7;
     static constexpr UWORD NUMBER_OF_PARAMETERS = 4;
-    static constexpr UWORD P_ATTENUATION = 0x1000;
-    static constexpr UWORD P_POLARITY = 0x1001;
-    static constexpr UWORD P_MUTE = 0x1002;
-    static constexpr UWORD P_FOLLOW_COMPENSATION = 0x1003;
+    static constexpr UWORD P_ATTENUATION = DigitalAttenuatorProtocol::P_ATTENUATION;
+    static constexpr UWORD P_POLARITY = DigitalAttenuatorProtocol::P_POLARITY;
+    static constexpr UWORD P_MUTE = DigitalAttenuatorProtocol::P_MUTE;
+    static constexpr UWORD P_FOLLOW_COMPENSATION = DigitalAttenuatorProtocol::P_FOLLOW_COMPENSATION;
     static constexpr UWORD M_PREAMP_COMPENSATION_DELTA = 256;
     static constexpr GAIN COMPENSATION_LIMIT = 6144; // +-24 dB
 

@@ -11,6 +11,7 @@
 #include "RirizOdu/Core/AudioObject.h"
 
 #include "JTNet/Core/AudioDriver.h"
+#include "QVTCommon/Protocol/DirectOutputProtocol.h"
 
 class cDirectOutputDriver;
 class cFPGAInputProc;
@@ -35,13 +36,13 @@ public:
     static constexpr GAIN TRIM_MAX = 2560;
     static constexpr GAIN TRIM_MIN = -25600;
 
-    static constexpr UWORD P_PICK_OFF_POINT = 0x1000;
-    static constexpr UWORD P_TRIM = 0x1001;
-    static constexpr UWORD P_FOLLOW_FADER = 0x1002;
-    static constexpr UWORD P_FOLLOW_MUTE = 0x1003;
-    static constexpr UWORD P_PREAMP_COMPENSATION = 0x1004;
-    static constexpr UWORD P_FOLLOW_TOTAL_GAIN = 0x1005;
-    static constexpr UWORD P_TOTAL_GAIN = 0x1006;
+    static constexpr UWORD P_PICK_OFF_POINT = DirectOutputProtocol::P_PICK_OFF_POINT;
+    static constexpr UWORD P_TRIM = DirectOutputProtocol::P_TRIM;
+    static constexpr UWORD P_FOLLOW_FADER = DirectOutputProtocol::P_FOLLOW_FADER;
+    static constexpr UWORD P_FOLLOW_MUTE = DirectOutputProtocol::P_FOLLOW_MUTE;
+    static constexpr UWORD P_PREAMP_COMPENSATION = DirectOutputProtocol::P_PREAMP_COMPENSATION;
+    static constexpr UWORD P_FOLLOW_TOTAL_GAIN = DirectOutputProtocol::P_FOLLOW_TOTAL_GAIN;
+    static constexpr UWORD P_TOTAL_GAIN = DirectOutputProtocol::P_TOTAL_GAIN;
     static constexpr UWORD M_FADER_GAIN = 256;
     static constexpr UWORD M_MUTE = 257;
     static constexpr UWORD M_PREAMP_GAIN = 258;

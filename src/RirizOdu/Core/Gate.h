@@ -22,6 +22,7 @@
 #pragma once
 
 #include "RirizOdu/Core/AudioObject.h"
+#include "QVTCommon/Protocol/GateProtocol.h"
 
 class cGateDriver;
 class cNonVolatileStorageManager;
@@ -50,18 +51,18 @@ public:
 
     enum eParameter : UWORD
     {
-        P_RELEASE_TYPE = 0x1000,
-        P_THRESHOLD = 0x1001,
-        P_UPPER_THRESHOLD = 0x1002,
-        P_LOWER_THRESHOLD = 0x1003,
-        P_ATTACK = 0x1004,
-        P_HOLD = 0x1005,
-        P_DEPTH = 0x1006,
-        P_RELEASE = 0x1007,
-        P_TIMING_SELECTION = 0x1008,
-        P_ENABLE = 0x1009,
-        P_STATUS = 0x100A,
-        P_TYPE = 0x100B,
+        P_RELEASE_TYPE = GateProtocol::P_RELEASE_TYPE,
+        P_THRESHOLD = GateProtocol::P_THRESHOLD,
+        P_UPPER_THRESHOLD = GateProtocol::P_UPPER_THRESHOLD,
+        P_LOWER_THRESHOLD = GateProtocol::P_LOWER_THRESHOLD,
+        P_ATTACK = GateProtocol::P_ATTACK,
+        P_HOLD = GateProtocol::P_HOLD,
+        P_DEPTH = GateProtocol::P_DEPTH,
+        P_RELEASE = GateProtocol::P_RELEASE,
+        P_TIMING_SELECTION = GateProtocol::P_TIMING_SELECTION,
+        P_ENABLE = GateProtocol::P_ENABLE,
+        P_STATUS = GateProtocol::P_STATUS,
+        P_TYPE = GateProtocol::P_TYPE,
     };
 
     // The stored settings as one value set.

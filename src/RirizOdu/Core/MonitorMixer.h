@@ -10,6 +10,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/MonitorMixerProtocol.h"
 #include "RirizOdu/Core/MonitorMixerLink.h"
 
 class cDCALevelsAndMutesLink;
@@ -20,15 +21,15 @@ class cMonitorMixer : public cNetObject, public cMonitorMixerLink
 {
   public:
     static const char *const OBJECT_NAME; // "Monitor Mixer"
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 14;
-    static constexpr UWORD PARAM_WEDGE_GAIN = 0x1000;
-    static constexpr UWORD PARAM_WEDGE_MUTE = 0x1001;
-    static constexpr UWORD PARAM_IEM_GAIN = 0x1002;
-    static constexpr UWORD PARAM_IEM_MUTE = 0x1003;
-    static constexpr UWORD PARAM_PFL_TRIM = 0x1004; // + PAFL bus 0 to 7
-    static constexpr UWORD PARAM_DIM_ON_TALKBACK = 0x100C;
-    static constexpr UWORD PARAM_TALKBACK_ACTIVE = 0x100D;
-    static constexpr int NUMBER_OF_PFL_TRIMS = 8;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = MonitorMixerProtocol::NUMBER_OF_PARAMETERS;
+    static constexpr UWORD PARAM_WEDGE_GAIN = MonitorMixerProtocol::P_WEDGE_GAIN;
+    static constexpr UWORD PARAM_WEDGE_MUTE = MonitorMixerProtocol::P_WEDGE_MUTE;
+    static constexpr UWORD PARAM_IEM_GAIN = MonitorMixerProtocol::P_IEM_GAIN;
+    static constexpr UWORD PARAM_IEM_MUTE = MonitorMixerProtocol::P_IEM_MUTE;
+    static constexpr UWORD PARAM_PFL_TRIM = MonitorMixerProtocol::P_FIRST_PFL_TRIM; // + PAFL bus 0 to 7
+    static constexpr UWORD PARAM_DIM_ON_TALKBACK = MonitorMixerProtocol::P_DIM_ON_TALKBACK;
+    static constexpr UWORD PARAM_TALKBACK_ACTIVE = MonitorMixerProtocol::P_TALKBACK_ACTIVE;
+    static constexpr int NUMBER_OF_PFL_TRIMS = MonitorMixerProtocol::NUMBER_OF_PFL_TRIMS;
     static constexpr UWORD SENTINEL_BEGINNING = 21522;
     static constexpr UWORD SENTINEL_END = 64178;
     // Talkback dims the PAFL by 20 dB.

@@ -12,6 +12,7 @@
 
 #include "JTNet/Core/AudioDriver.h"
 #include "RirizOdu/Core/AudioObject.h"
+#include "QVTCommon/Protocol/StereoImageProtocol.h"
 
 class cFPGAInputProc;
 class cNonVolatileStorageManager;
@@ -24,8 +25,8 @@ public:
     static constexpr UWORD SENTINEL_END = 0x9771;
     static constexpr UBYTE STEREO_IMAGE_VERSION1 = 1;
     static constexpr int STATUS_LENGTH = 4;
-    static constexpr UWORD P_WIDTH = 0x1000;
-    static constexpr UWORD P_MODE = 0x1001;
+    static constexpr UWORD P_WIDTH = StereoImageProtocol::P_WIDTH;
+    static constexpr UWORD P_MODE = StereoImageProtocol::P_MODE;
     static constexpr UWORD DEFAULT_WIDTH = 100;
     static constexpr UBYTE DEFAULT_MODE = 0;
 

@@ -11,13 +11,14 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/VirtualSoundCheckProtocol.h"
 
 class cVirtualSoundCheckIntermediate : public cNetObject
 {
 public:
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 2;
-    static constexpr UWORD PARAM_STATE = 0x1000;
-    static constexpr UWORD PARAM_RIGHT_STATE = 0x1001;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = VirtualSoundCheckProtocol::NUMBER_OF_PARAMETERS;
+    static constexpr UWORD PARAM_STATE = VirtualSoundCheckProtocol::P_STATE;
+    static constexpr UWORD PARAM_RIGHT_STATE = VirtualSoundCheckProtocol::P_RIGHT_STATE;
 
     cVirtualSoundCheckIntermediate(const char *name, UBYTE channel, bool stereo);
     ~cVirtualSoundCheckIntermediate() override;

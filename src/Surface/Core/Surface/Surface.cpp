@@ -18,6 +18,7 @@
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/IPControllerHolderProtocol.h"
 #include "QVTCommon/Protocol/LibraryFileManagerProtocol.h"
+#include "QVTCommon/Protocol/MCAActivationProtocol.h"
 #include "QVTCommon/Protocol/OptionCardProtocol.h"
 #include "QVTCommon/Protocol/PreferencesManagerProtocol.h"
 #include "QVTCommon/Protocol/QuickNameProtocol.h"
@@ -253,7 +254,7 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_CHANNEL_SELECTOR_LITE, ChannelSelectorProtocol::LITE_OBJECT_NAME,
      ChannelSelectorProtocol::NUMBER_OF_SURFACE_PARAMETERS},
     {OBJ_WORD_CLOCK_BNC, WordClockOutProtocol::SURFACE_BNC_CONTROLLER_NAME, 1},
-    {OBJ_MCA_ACTIVATION, SurfaceObjectNames::MCA_ACTIVATION_MANAGER, 28},
+    {OBJ_MCA_ACTIVATION, MCAActivationProtocol::OBJECT_NAME, MCAActivationProtocol::NUMBER_OF_PARAMETERS},
     {OBJ_SCENE_SELECT, SceneManagerIntermediateProtocol::SCENE_SELECT_NAME, 10},
     {OBJ_SOFT_CONTROLS, SurfaceSoftControlsProtocol::OBJECT_NAME, 112},
     {OBJ_COPY_PASTE_RESET_MANAGER, CopyPasteResetProtocol::MANAGER_NAME, 11},
