@@ -6,6 +6,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/DateTimeManagerProtocol.h"
 
 #include <memory>
 
@@ -15,10 +16,10 @@ class cUSBManager;
 class cDateTimeManager : public cNetObject
 {
 public:
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 1;
-    static constexpr UWORD M_SET_DATE_TIME = 256;
-    static constexpr UWORD P_DATE_TIME_CHANGED = PARAMETER_BASE;
-    static constexpr int SET_DATE_TIME_LENGTH = 4;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = DateTimeManagerProtocol::NUMBER_OF_PARAMETERS;
+    static constexpr UWORD M_SET_DATE_TIME = DateTimeManagerProtocol::M_SET_DATE_TIME;
+    static constexpr UWORD P_DATE_TIME_CHANGED = DateTimeManagerProtocol::P_DATE_TIME_CHANGED;
+    static constexpr int SET_DATE_TIME_LENGTH = DateTimeManagerProtocol::SET_DATE_TIME_LENGTH;
 
     cDateTimeManager(const char *name, cUSBManager *link);
     ~cDateTimeManager() override;

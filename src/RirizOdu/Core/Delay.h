@@ -11,6 +11,7 @@
 // The unit belongs to its driver. Message-dispatch thread only.
 #pragma once
 
+#include "QVTCommon/Protocol/DelayProtocol.h"
 #include "RirizOdu/Core/AudioObject.h"
 
 class cDelayDriver;
@@ -24,9 +25,9 @@ public:
     static constexpr UBYTE CURRENT_VERSION = 1;
     static constexpr int STATUS_LENGTH = 4;
     static constexpr UWORD NUMBER_OF_PARAMETERS = 3;
-    static constexpr UWORD P_DELAY = 0x1000;
-    static constexpr UWORD P_BYPASS = 0x1001;
-    static constexpr UWORD P_MUTE_ON_DELAY_CHANGE = 0x1002;
+    static constexpr UWORD P_DELAY = DelayProtocol::P_DELAY;
+    static constexpr UWORD P_BYPASS = DelayProtocol::P_BYPASS;
+    static constexpr UWORD P_MUTE_ON_DELAY_CHANGE = DelayProtocol::P_MUTE_ON_DELAY_CHANGE;
     static constexpr int NUMBER_OF_FRAMES_FOR_MUTING_PHASE = 3;
     static constexpr SWORD MUTE_GAIN = -16384; // -64 dB
 

@@ -7,13 +7,14 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/DelayProtocol.h"
 
 class cDelayIntermediate : public cNetObject
 {
 public:
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 3;
-    static constexpr UWORD P_DELAY = 0x1000;
-    static constexpr UWORD P_BYPASS = 0x1001;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = DelayProtocol::INTERMEDIATE_NUMBER_OF_PARAMETERS;
+    static constexpr UWORD P_DELAY = DelayProtocol::P_DELAY;
+    static constexpr UWORD P_BYPASS = DelayProtocol::P_BYPASS;
 
     // `unitName` is the mono or left unit, `rightName` the right unit of a
     // stereo pair or null. Queues the links with the system builder.
