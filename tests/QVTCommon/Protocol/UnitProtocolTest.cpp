@@ -5,6 +5,7 @@
 #include "QVTCommon/Protocol/AnalogueInputProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperDiscoveryProtocol.h"
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
+#include "QVTCommon/Protocol/ChannelObjectNames.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/CompressorProtocol.h"
 #include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
@@ -15,11 +16,13 @@
 #include "QVTCommon/Protocol/DirectOutputProtocol.h"
 #include "QVTCommon/Protocol/FollowPanSettingsProtocol.h"
 #include "QVTCommon/Protocol/GateProtocol.h"
+#include "QVTCommon/Protocol/HighPassFilterProtocol.h"
 #include "QVTCommon/Protocol/MCAActivationProtocol.h"
 #include "QVTCommon/Protocol/MCADeltaManagerProtocol.h"
 #include "QVTCommon/Protocol/MIDIManagerProtocol.h"
 #include "QVTCommon/Protocol/MonitorMixerProtocol.h"
 #include "QVTCommon/Protocol/OutputPolarityProtocol.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "QVTCommon/Protocol/PortBSocketTypeProtocol.h"
 #include "QVTCommon/Protocol/SceneSafeManagerProtocol.h"
 #include "QVTCommon/Protocol/ShowFileManagerProtocol.h"
@@ -66,6 +69,16 @@ TEST(UnitProtocol, ObjectNamesAreThoseThePeersLookUp)
         {ShowFileManagerProtocol::SHOW_RECALL_ACTIVATION_MANAGER, "Show Recall Activation Manager"},
         {ShowFileManagerProtocol::USB_HOTPLUG_FILE_MANAGER, "USB Hotplug File Manager"},
         {SurfaceObjectNames::CONTROL_NAME_START, "Control Surface"},
+        {HighPassFilterProtocol::INTERMEDIATE_NAME, "Highpass Filter Input Channel %02d - Intermediate"},
+        {ChannelObjectNames::HIGHPASS_FILTER_INTERMEDIATE, "%sHighpass Filter Input Channel %02d - Intermediate"},
+        {ParametricEQProtocol::INPUT_LPF_INTERMEDIATE_NAME, "Lowpass Filter Input Channel %02d - Intermediate"},
+        {ChannelObjectNames::LOWPASS_FILTER_INTERMEDIATE, "%sLowpass Filter Input Channel %02d - Intermediate"},
+        {ParametricEQProtocol::INPUT_PEQ_INTERMEDIATE_NAME, "Parametric EQ, Input Channel %02d - Intermediate"},
+        {ChannelObjectNames::INPUT_PEQ_INTERMEDIATE, "%sParametric EQ, Input Channel %02d - Intermediate"},
+        {ParametricEQProtocol::MIX_PEQ_INTERMEDIATE_NAME, "Parametric EQ, Mix Channel %02d - Intermediate"},
+        {ChannelObjectNames::MIX_PEQ_INTERMEDIATE, "%sParametric EQ, Mix Channel %02d - Intermediate"},
+        {ParametricEQProtocol::FX_RETURN_PEQ_INTERMEDIATE_NAME, "Parametric EQ, FX Return %02d - Intermediate"},
+        {ChannelObjectNames::FX_RETURN_PEQ_INTERMEDIATE, "%sParametric EQ, FX Return %02d - Intermediate"},
     };
     for (const auto &row : rows)
         EXPECT_EQ(row.first, row.second);
