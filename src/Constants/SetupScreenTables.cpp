@@ -24,8 +24,8 @@ const QStringList &SurroundModeDescriptions()
 const QString SCENES_UPDATE_HELP_TAG = QStringLiteral("UpdateSceneSafes");
 const QString USER_PROFILES_HELP_TAG = QStringLiteral("UserProfiles");
 
-const char *const MADI_AUX_BNC_MODE_NAMES[NUMBER_OF_MADI_AUX_BNC_MODES] = {"In 1 Thru", "Out 1 Mirror", "Word Clock In",
-                                                                           "Word Clock Out"};
+const char *const MADI_AUX_BNC_MODE_NAMES[NUMBER_OF_MADI_AUX_BNC_MODES] = {
+    "In 1 Thru", "Out 1 Mirror", "Word Clock In", "Word Clock Out"}; // contract-literal: a caption
 const char *const MADI_AUX_BNC_MODES_CONTEXT = "MADI AUX BNC Modes";
 
 const char *const CUSTOM_ROTARY_MODE_NAMES[NUMBER_OF_CUSTOM_ROTARY_MODES] = {

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/AnalogueInputProtocol.h"
 #include "QVTCommon/USBManager.h"
 
 class cAnalogueInput;
@@ -46,16 +47,16 @@ public:
 class cAnalogueInput : public cNetObject
 {
 public:
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 6;
-    static constexpr UWORD P_GAIN = 0x1001;
-    static constexpr UWORD P_GAIN_WITHOUT_DELTA = 0x1002;
-    static constexpr UWORD P_PHANTOM_POWER = 0x1003;
-    static constexpr UWORD P_PAD = 0x1004;
-    static constexpr UWORD P_GAIN_DELTA = 0x1005;
-    // Applies a status, then announces the gain-tracking delta.
-    static constexpr UWORD M_SET_STATUS_WITH_GAIN_COMPENSATION = 256;
-    static constexpr UBYTE ANALOGUE_INPUT_VERSION1 = 1;
-    static constexpr int STATUS_LENGTH = 5;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = AnalogueInputProtocol::NUMBER_OF_PARAMETERS;
+    static constexpr UWORD P_GAIN = AnalogueInputProtocol::P_GAIN;
+    static constexpr UWORD P_GAIN_WITHOUT_DELTA = AnalogueInputProtocol::P_GAIN_WITHOUT_DELTA;
+    static constexpr UWORD P_PHANTOM_POWER = AnalogueInputProtocol::P_PHANTOM_POWER;
+    static constexpr UWORD P_PAD = AnalogueInputProtocol::P_PAD;
+    static constexpr UWORD P_GAIN_DELTA = AnalogueInputProtocol::P_GAIN_DELTA;
+    static constexpr UWORD M_SET_STATUS_WITH_GAIN_COMPENSATION =
+        AnalogueInputProtocol::M_SET_STATUS_WITH_GAIN_COMPENSATION;
+    static constexpr UBYTE ANALOGUE_INPUT_VERSION1 = AnalogueInputProtocol::STATUS_VERSION1;
+    static constexpr int STATUS_LENGTH = AnalogueInputProtocol::STATUS_LENGTH;
     static constexpr UWORD SENTINEL_BEGINNING = 0x1324;
     static constexpr UWORD SENTINEL_END = 0x2828;
     static constexpr UBYTE NUMBER_OF_FRAMES_FOR_MUTING_PHASE = 5;

@@ -4,6 +4,7 @@
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/DigitalIOProtocol.h"
 
 void cDigitalInputDriverBase::SetRecallFilter(UWORD number, bool filter)
 {
@@ -56,7 +57,7 @@ void cPX40DigitalSetting::ResetStatus()
     Drive();
     mInformMessage.SetLength(1);
     mInformMessage.SetDataBufferUBYTE(ReadValue(), 0);
-    Publish(PARAMETER_BASE, mInformMessage);
+    Publish(DigitalIOProtocol::P_VALUE, mInformMessage);
 }
 
 void cPX40DigitalSetting::SetStatus(const cJTNetMessage &message)
@@ -80,7 +81,7 @@ void cPX40DigitalSetting::SetStatus(const cJTNetMessage &message)
         Drive();
         mInformMessage.SetLength(1);
         mInformMessage.SetDataBufferUBYTE(ReadValue(), 0);
-        Publish(PARAMETER_BASE, mInformMessage);
+        Publish(DigitalIOProtocol::P_VALUE, mInformMessage);
         mChanged = true;
     }
     else if (mTraits.mEqualRecallIsChange)
@@ -100,7 +101,7 @@ void cPX40DigitalSetting::EntrypointMessage(cJTNetMessage &message)
 {
     switch (message.mMethod)
     {
-    case PARAMETER_BASE:
+    case DigitalIOProtocol::P_VALUE:
     {
         if (message.GetLength() < 1)
         {
@@ -144,7 +145,7 @@ void cPX40DigitalSetting::EntrypointMessage(cJTNetMessage &message)
 void cPX40DigitalSetting::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
                                           UWORD sourceMethod)
 {
-    if (sourceMethod != PARAMETER_BASE)
+    if (sourceMethod != DigitalIOProtocol::P_VALUE)
     {
         cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
         return;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/DigitalIOProtocol.h"
 
 class cNonVolatileStorageManager;
 class cPX40DigitalInput;
@@ -46,7 +47,7 @@ public:
 class cPX40DigitalSetting : public cNetObject
 {
 public:
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 1;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = DigitalIOProtocol::NUMBER_OF_PARAMETERS;
     static constexpr UBYTE STATUS_VERSION = 1;
     static constexpr int STATUS_LENGTH = 2;
     static constexpr UWORD SENTINEL_BEGINNING = 0xABF0;

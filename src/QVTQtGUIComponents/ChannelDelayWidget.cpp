@@ -1,6 +1,7 @@
 #include "QVTQtGUIComponents/ChannelDelayWidget.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/DelayProtocol.h"
 #include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTQtGUIComponents/ProjectCCFormat.h"
@@ -27,8 +28,8 @@ namespace ChannelDelayWidgetDetail
 // Tiles, labels and control names count channels within their strip type.
 int StripNumber(const cChannel *channel) { return int(channel->GetChannelStripKey().mChannelStripNumber); }
 
-constexpr UWORD P_DELAY = 0x1000;
-constexpr UWORD P_IN_OUT = 0x1001;
+constexpr UWORD P_DELAY = DelayProtocol::P_DELAY;
+constexpr UWORD P_IN_OUT = DelayProtocol::P_BYPASS;
 // The rack's delay lines hold up to 32767 samples on inputs and 65535 on
 // mixes.
 constexpr UWORD INPUT_DELAY_MAX = 32767;

@@ -34,6 +34,21 @@ constexpr const char *MONITOR_OBJECT = "Monitor Channel Name Colour Manager";
 // On the surface.
 constexpr const char *MIDI_STRIP_OBJECT = "MIDI Strip Name Colour Manager";
 
+// Channels on each object (its colour block starts this far after its names).
+constexpr int INPUT_COUNT = 128;
+constexpr int MONO_GROUP_COUNT = 64;
+constexpr int STEREO_GROUP_COUNT = 32;
+constexpr int MONO_AUX_COUNT = 64;
+constexpr int STEREO_AUX_COUNT = 32;
+constexpr int MONO_FX_SEND_COUNT = 16;
+constexpr int STEREO_FX_SEND_COUNT = 16;
+constexpr int MAIN_COUNT = 6;
+constexpr int MONO_MATRIX_COUNT = 64;
+constexpr int STEREO_MATRIX_COUNT = 32;
+constexpr int FX_RETURN_COUNT = 16;
+constexpr int DCA_COUNT = 24;
+constexpr int MIDI_STRIP_COUNT = 32;
+
 // The monitor object's parameters.
 constexpr UWORD P_WEDGE_NAME = 0x1000;
 constexpr UWORD P_IEM_NAME = 0x1001;

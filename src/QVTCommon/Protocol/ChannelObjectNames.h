@@ -49,14 +49,15 @@ inline constexpr const char *INPUT_DIRECT_OUTPUT = DirectOutputProtocol::UNIT_NA
 // A mix's send pick-off points.
 inline constexpr const char *SEND_SOURCE_SELECT = SendSourceSelectProtocol::UNIT_NAME;
 
-inline constexpr char HIGHPASS_FILTER_INTERMEDIATE[] = "%sHighpass Filter Input Channel %02d - Intermediate";
-inline constexpr char LOWPASS_FILTER_INTERMEDIATE[] = "%sLowpass Filter Input Channel %02d - Intermediate";
+inline constexpr const char *HIGHPASS_FILTER_INTERMEDIATE = HighPassFilterProtocol::PREFIXED_INTERMEDIATE_NAME;
+inline constexpr const char *LOWPASS_FILTER_INTERMEDIATE = ParametricEQProtocol::PREFIXED_INPUT_LPF_INTERMEDIATE_NAME;
 inline constexpr char GATE_INTERMEDIATE[] = "%sGate, Input Channel %02d - Intermediate";
 inline constexpr char INPUT_COMPRESSOR_INTERMEDIATE[] = "%sCompressor, Input Channel %02d - Intermediate";
 inline constexpr char MIX_COMPRESSOR_INTERMEDIATE[] = "%sCompressor, Mix Channel %02d - Intermediate";
-inline constexpr char INPUT_PEQ_INTERMEDIATE[] = "%sParametric EQ, Input Channel %02d - Intermediate";
-inline constexpr char MIX_PEQ_INTERMEDIATE[] = "%sParametric EQ, Mix Channel %02d - Intermediate";
-inline constexpr char FX_RETURN_PEQ_INTERMEDIATE[] = "%sParametric EQ, FX Return %02d - Intermediate";
+inline constexpr const char *INPUT_PEQ_INTERMEDIATE = ParametricEQProtocol::PREFIXED_INPUT_PEQ_INTERMEDIATE_NAME;
+inline constexpr const char *MIX_PEQ_INTERMEDIATE = ParametricEQProtocol::PREFIXED_MIX_PEQ_INTERMEDIATE_NAME;
+inline constexpr const char *FX_RETURN_PEQ_INTERMEDIATE =
+    ParametricEQProtocol::PREFIXED_FX_RETURN_PEQ_INTERMEDIATE_NAME;
 inline constexpr char PROCESSING_ORDERING_SELECT[] = "%sProcessing Ordering Select, Input Channel %02d";
 inline constexpr char VIRTUAL_SOUND_CHECK_INTERMEDIATE[] = "Virtual Sound Check Input Channel %02d - Intermediate";
 

@@ -144,6 +144,17 @@ constexpr UWORD PARAM_SELECT_RELEASE = 0x10D7; // empty, sent by the selector
 constexpr UWORD PARAM_PAFL_NUMBER = 0x10D9;
 constexpr UWORD PARAM_PAFL_CLEAR = 0x10DA;
 
+// The rack selector's per-channel blocks that a surface links its own
+// preamps and digital inputs to: + input channel, + mix.
+constexpr UWORD INPUT_PREAMP_GAIN_BLOCK = 0x14DB;
+constexpr UWORD INPUT_PREAMP_48V_BLOCK = 0x155B;
+constexpr UWORD INPUT_PREAMP_PAD_BLOCK = 0x16DB;
+constexpr UWORD INPUT_SRC_BYPASS_BLOCK = 0x175B;
+constexpr UWORD MIX_PREAMP_GAIN_BLOCK = 0x754B;
+constexpr UWORD MIX_PREAMP_48V_BLOCK = 0x758B;
+constexpr UWORD MIX_PREAMP_PAD_BLOCK = 0x764B;
+constexpr UWORD MIX_SRC_BYPASS_BLOCK = 0x768B;
+
 constexpr UBYTE CHANNEL_SELECT_LENGTH = 3;
 constexpr UBYTE NO_ENGINE_CHANNEL = 255;
 constexpr UBYTE GRAPH_BAND_LENGTH = 21;

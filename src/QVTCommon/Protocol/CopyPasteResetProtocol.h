@@ -59,6 +59,12 @@ enum eCopyPasteResetTask : SLONG
     CPR_TASK_RESET = 3
 };
 
+// The switch interpreter's input for a task's switch (copy, paste, reset).
+constexpr UWORD CopyPasteResetSwitchOfTask(eCopyPasteResetTask task)
+{
+    return UWORD(CopyPasteResetProtocol::P_COPY_SWITCH + task - CPR_TASK_COPY);
+}
+
 // What a request acts on (1 to 42); 0 is none.
 enum eCopyPasteResetTarget : SLONG
 {

@@ -8,7 +8,9 @@ namespace HighPassFilterProtocol
 {
 // %02d: the one-based input channel.
 constexpr const char *UNIT_NAME = "Highpass Filter Input Channel %02d";
-constexpr const char *INTERMEDIATE_NAME = "Highpass Filter Input Channel %02d - Intermediate";
+// The relay after a unit's name prefix ("%s"), and without one.
+constexpr const char *PREFIXED_INTERMEDIATE_NAME = "%sHighpass Filter Input Channel %02d - Intermediate";
+constexpr const char *INTERMEDIATE_NAME = PREFIXED_INTERMEDIATE_NAME + 2;
 
 constexpr UWORD NUMBER_OF_PARAMETERS = 4;
 constexpr UWORD P_BYPASS = 0x1000;    // UBYTE bool

@@ -20,6 +20,11 @@ inline constexpr char SURFACE_NAME_FORMAT[] = "Surface Port B Plus Socket Type, 
 inline constexpr char CLIENT_NAME_FORMAT[] = "TouchScreen Port B Plus Socket Type, %02d";
 constexpr int NUMBER_OF_RACK_SLOTS = 3;
 constexpr int NUMBER_OF_SURFACE_SLOTS = 5;
+// The surface's objects by slot, SURFACE_NAME_FORMAT made for 1 to 5, for
+// the tables that name them before anything runs.
+inline constexpr const char *SURFACE_NAMES[NUMBER_OF_SURFACE_SLOTS] = {
+    "Surface Port B Plus Socket Type, 01", "Surface Port B Plus Socket Type, 02", "Surface Port B Plus Socket Type, 03",
+    "Surface Port B Plus Socket Type, 04", "Surface Port B Plus Socket Type, 05"};
 
 constexpr UWORD NUMBER_OF_CHANNELS = 128;
 constexpr UWORD P_FIRST_CHANNEL = 0x1000;

@@ -32,6 +32,25 @@ constexpr UWORD P_FIRST_DCA_ALL_SAFE = 248;        // 32 DCAs
 constexpr UWORD P_FIRST_LOCAL_PREAMP = 280;        // rack analogue inputs 0 to 63
 constexpr UWORD P_FIRST_EXPANDER_PREAMP = 344;     // expander inputs 0 to 63
 constexpr UWORD P_FIRST_PORT_PREAMP = 408;         // I/O port inputs 0 to 383
+constexpr int PORT_PREAMPS_PER_SLOT = 128;         // option slots 1 to 3 in turn
+constexpr int EXPANDER_PREAMPS_PER_LINK = 32;      // expander links 1 and 2 in turn
+
+// The wire numbers of the flags above, which links name.
+constexpr UWORD Wire(UWORD parameter) { return UWORD(PARAMETER_BASE + parameter); }
+constexpr UWORD InputAllSafe(int input) { return Wire(UWORD(P_FIRST_INPUT_ALL_SAFE + input)); }
+constexpr UWORD MixAllSafe(int mix) { return Wire(UWORD(P_FIRST_MIX_ALL_SAFE + mix)); }
+constexpr UWORD FXSendAllSafe(int send) { return Wire(UWORD(P_FIRST_FX_SEND_ALL_SAFE + send)); }
+constexpr UWORD FXReturnAllSafe(int entry) { return Wire(UWORD(P_FIRST_FX_RETURN_ALL_SAFE + entry)); }
+constexpr UWORD DCAAllSafe(int dca) { return Wire(UWORD(P_FIRST_DCA_ALL_SAFE + dca)); }
+constexpr UWORD LocalPreampSafe(int input) { return Wire(UWORD(P_FIRST_LOCAL_PREAMP + input)); }
+constexpr UWORD ExpanderPreampSafe(int link, int input)
+{
+    return Wire(UWORD(P_FIRST_EXPANDER_PREAMP + link * EXPANDER_PREAMPS_PER_LINK + input));
+}
+constexpr UWORD PortPreampSafe(int slot, int input)
+{
+    return Wire(UWORD(P_FIRST_PORT_PREAMP + slot * PORT_PREAMPS_PER_SLOT + input));
+}
 
 // The wire numbers of the area blocks, which links name.
 constexpr UWORD AreaParameter(UWORD area) { return UWORD(PARAMETER_BASE + area); }

@@ -245,6 +245,9 @@ inline constexpr char ROTARY_CHILD[] = "%s - Child %02d";
 inline constexpr char USER_SWITCH[] = "Control Surface User %02d Switch";
 inline constexpr char USER_LED[] = "Control Surface User %02d LED";
 
+// What every control name and format below starts with.
+inline constexpr char CONTROL_NAME_START[] = "Control Surface";
+
 // Every control name and format above (the managers apart): what the
 // surface registers for its panel, strips and soft keys is named here, and
 // nothing else on the surface starts with "Control Surface" (the rotaries'

@@ -5,6 +5,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "JTNet/QT/NetworkConnection.h"
+#include "QVTCommon/Protocol/DateTimeManagerProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 
 #include <QSettings>
@@ -19,15 +20,16 @@ const char *const cDateTimeNTPClient::SETTINGS_NTP_SERVER_PORT = "Setup/NTPServe
 
 namespace
 {
-constexpr UWORD DATE_TIME_PARAMETER = 0x1000;
-constexpr UWORD SET_DATE_TIME_METHOD = 256;
+// The client's own parameter takes the manager's notice under its number.
+constexpr UWORD DATE_TIME_PARAMETER = DateTimeManagerProtocol::P_DATE_TIME_CHANGED;
+constexpr UWORD SET_DATE_TIME_METHOD = DateTimeManagerProtocol::M_SET_DATE_TIME;
 constexpr int NTP_PACKET_SIZE = 48;
 constexpr int TRANSMIT_SECONDS_OFFSET = 40;
 constexpr int TRANSMIT_FRACTION_OFFSET = 44;
 constexpr qint64 NTP_TO_UNIX_EPOCH_MS = 2208988800000LL;
 constexpr quint64 NTP_ERA_SECONDS = 0x100000000ULL;
 constexpr int PREFIX_HOST_CHARACTERS = 16;
-const char *const DATE_TIME_MANAGER_NAME = RackObjectNames::DATE_TIME_MANAGER;
+const char *const DATE_TIME_MANAGER_NAME = DateTimeManagerProtocol::OBJECT_NAME;
 
 QByteArray MakeRequest()
 {

@@ -4,6 +4,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/MIDIManagerProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Surface/IdentificationProtocol.h"
 
@@ -177,9 +178,11 @@ void cStageBoxDiscoveryObjectBase::CreateAssignmentsAfterAudioCoreCreated()
     Link(identification, P_RACK_INPUT_CONFIGURATION, GetName(), P_INPUT_CONFIGURATION, true, false);
     Link(identification, P_RACK_MIXER_CONFIGURATION, GetName(), P_MIXER_CONFIGURATION, true, false);
     for (UWORD channel = 0; channel < NUMBER_OF_INPUT_CHANNELS; ++channel)
-        Link(mNamePrefix + ChannelMapperProtocol::OBJECT_NAME, UWORD(0x10F6 + channel), GetName(),
+        Link(mNamePrefix + ChannelMapperProtocol::OBJECT_NAME,
+             UWORD(ChannelMapperProtocol::P_FIRST_SIGNAL_GENERATOR_ASSIGN + channel), GetName(),
              UWORD(P_SIGNAL_GENERATOR_ASSIGN + channel), true, true);
-    Link(mNamePrefix + RackObjectNames::MIDI_MANAGER, PARAMETER_BASE, GetName(), P_MIDI_CHANNEL, true, true);
+    Link(mNamePrefix + MIDIManagerProtocol::RACK_OBJECT_NAME, MIDIManagerProtocol::P_MIDI_CHANNEL, GetName(),
+         P_MIDI_CHANNEL, true, true);
 }
 
 void cStageBoxDiscoveryObjectBase::SendMixerConfigurationSetMessage(const sMixerConfigurationSettings &configuration,

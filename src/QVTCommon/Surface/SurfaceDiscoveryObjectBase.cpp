@@ -201,7 +201,8 @@ void cSurfaceDiscoveryObjectBase::CreateAssignments()
 
 void cSurfaceDiscoveryObjectBase::SurfaceIEQCreateAssignemnts()
 {
-    Link(mNamePrefix + BankSwitcherProtocol::OBJECT_NAME, 0x1015, GetName(), P_PAFL_NUMBER, true, true);
+    Link(mNamePrefix + BankSwitcherProtocol::OBJECT_NAME, BankSwitcherProtocol::PARAM_PAFL_NUMBER, GetName(),
+         P_PAFL_NUMBER, true, true);
     Link(GetName(), P_SURFACE_LOCK, GetIdentificationObjectName(), IdentificationProtocol::P_SURFACE_LOCK, false,
          true);
 }

@@ -18,7 +18,7 @@
 
 namespace
 {
-constexpr UWORD PRESENCE_PARAMETER = 0x1000;
+constexpr UWORD PRESENCE_PARAMETER = LibraryFileManagerProtocol::USB_HOTPLUG_P_PRESENT;
 const char *const OBJECT_NAME = LibraryFileManagerProtocol::USB_HOTPLUG_FILE_MANAGER;
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/SwitchObject.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
@@ -193,10 +194,12 @@ void cChannelStripAssignWidgetStereoPair::LinkSwitches(UBYTE remove)
     // Optional links: a unit without the object drops them.
     cSyscallPollLocker lock;
     RequestOptionalParameterLink(mLinkObjectName, UWORD(mParameterOffset + mLeftMixNumber),
-                                 mLeftDriverWrapper->GetAudioObject()->GetName(), 0x1000, 1, true, remove != 0);
+                                 mLeftDriverWrapper->GetAudioObject()->GetName(), cSwitchObject::M_SWITCH_VALUE, 1,
+                                 true, remove != 0);
     if (mRightDriverWrapper != nullptr && mSplit)
         RequestOptionalParameterLink(mLinkObjectName, UWORD(mParameterOffset + mRightMixNumber),
-                                     mRightDriverWrapper->GetAudioObject()->GetName(), 0x1000, 1, true, remove != 0);
+                                     mRightDriverWrapper->GetAudioObject()->GetName(), cSwitchObject::M_SWITCH_VALUE, 1,
+                                     true, remove != 0);
 }
 
 void cChannelStripAssignWidgetStereoPair::CreateAndLinkChannelSwitchDrivers(const char *name,

@@ -277,7 +277,7 @@ std::unique_ptr<cValueUnitStrings> cJTCCFormat::InterpretValue(UWORD value, doub
         return make(QString("0x%1").arg(value, 4, 16, QChar('0')) + "0", QString());
     case PERCENTAGE:
         // Never separated and never translated.
-        return make(QString::number(value), QString("%"));
+        return make(QString::number(value), QString("%")); // contract-literal: the unit's sign
     default:
         // NO_UNITS, DONT_INTERPRET, DERIVED_TYPE and numbers outside the list.
         break;

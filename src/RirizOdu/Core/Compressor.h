@@ -18,6 +18,7 @@
 
 #include "QVTCommon/Protocol/CompressorProtocol.h"
 #include "RirizOdu/Core/AudioObject.h"
+#include "QVTCommon/Protocol/CompressorProtocol.h"
 
 #include <memory>
 

@@ -8,6 +8,7 @@
 
 #include "QVTCommon/Protocol/DelayProtocol.h"
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/DelayProtocol.h"
 
 class cDelayIntermediate : public cNetObject
 {

@@ -12,6 +12,7 @@
 #include "RirizOdu/Core/AudioObject.h"
 
 #include "JTNet/Core/AudioDriver.h"
+#include "QVTCommon/Protocol/DirectOutputProtocol.h"
 
 class cDirectOutputDriver;
 class cFPGAInputProc;

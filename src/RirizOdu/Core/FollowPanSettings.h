@@ -9,6 +9,7 @@
 // list included, so nothing is locked.
 #pragma once
 
+#include "QVTCommon/Protocol/FollowPanSettingsProtocol.h"
 #include "QVTCommon/RirizOdu/FollowPanSettingsBase.h"
 
 #include <vector>
@@ -23,10 +24,10 @@ class cFollowPanSettings : public cFollowPanSettingsBase
     static const char *const OBJECT_NAME; // "Follow Pan Settings"
     static constexpr UWORD SENTINEL_BEGINNING = 0xABFA;
     static constexpr UWORD SENTINEL_END = 0x37CE;
-    static constexpr int MAXIMUM_NUMBER_OF_FOLLOW_PAN_SETTINGS = 32;
-    static constexpr int RECORD_SIZE = 12;
-    static constexpr UWORD PARAM_SETTINGS = 0x1000;
-    static constexpr UWORD PARAM_SETTINGS_FROM_MESSAGE = 0x1001;
+    static constexpr int MAXIMUM_NUMBER_OF_FOLLOW_PAN_SETTINGS = FollowPanSettingsProtocol::MAXIMUM_NUMBER_OF_SETTINGS;
+    static constexpr int RECORD_SIZE = FollowPanSettingsProtocol::RECORD_SIZE;
+    static constexpr UWORD PARAM_SETTINGS = FollowPanSettingsProtocol::P_SETTINGS;
+    static constexpr UWORD PARAM_SETTINGS_FROM_MESSAGE = FollowPanSettingsProtocol::P_SETTINGS_FROM_MESSAGE;
 
     // `configuration` is the rack's current mixer configuration; it must
     // outlive this object, and a new configuration is announced through

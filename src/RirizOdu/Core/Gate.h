@@ -23,6 +23,7 @@
 
 #include "QVTCommon/Protocol/GateProtocol.h"
 #include "RirizOdu/Core/AudioObject.h"
+#include "QVTCommon/Protocol/GateProtocol.h"
 
 class cGateDriver;
 class cNonVolatileStorageManager;

@@ -9,15 +9,16 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/MCADeltaManagerProtocol.h"
 #include "RirizOdu/Core/MCADeltaManagerLink.h"
 
 class cMCADeltaManager : public cNetObject, public cMCADeltaManagerLink
 {
   public:
     static const char *const OBJECT_NAME; // "MCA Delta Manager"
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 24;
-    static constexpr UWORD PARAM_DELTA = 0x1000; // + DCA
-    static constexpr int DELTA_LENGTH = 4;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = MCADeltaManagerProtocol::NUMBER_OF_DCAS;
+    static constexpr UWORD PARAM_DELTA = MCADeltaManagerProtocol::P_FIRST_DELTA; // + DCA
+    static constexpr int DELTA_LENGTH = MCADeltaManagerProtocol::DELTA_LENGTH;
 
     cMCADeltaManager();
     ~cMCADeltaManager() override;

@@ -11,6 +11,7 @@
 
 #include "JTNet/Core/NetObject.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/OutputPolarityProtocol.h"
 
 class cChannelMapper;
 
@@ -23,13 +24,13 @@ public:
     static constexpr UBYTE OUTPUT_POLARITY_VERSION1 = 1;
     static constexpr UBYTE OUTPUT_POLARITY_VERSION2 = 2;
     static constexpr int NUMBER_OF_TABLES = 6;
-    static constexpr int NUMBER_OF_OUTPUTS = 480;
+    static constexpr int NUMBER_OF_OUTPUTS = OutputPolarityProtocol::RACK_NUMBER_OF_OUTPUTS;
     // Outputs of the local and link tables, the only ones a version-1
     // status carries.
     static constexpr int NUMBER_OF_VERSION1_OUTPUTS = 96;
     static constexpr int STATUS_LENGTH_VERSION1 = 1 + NUMBER_OF_VERSION1_OUTPUTS;
     static constexpr int STATUS_LENGTH_VERSION2 = 1 + NUMBER_OF_OUTPUTS;
-    static constexpr UWORD P_FIRST_OUTPUT = 0x1000;
+    static constexpr UWORD P_FIRST_OUTPUT = OutputPolarityProtocol::P_FIRST_OUTPUT;
 
     // Takes its region from the mapper, which must outlive it. With wrong
     // sentinels every flag is cleared; the mapper is not told.

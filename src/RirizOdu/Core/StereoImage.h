@@ -13,6 +13,7 @@
 #include "QVTCommon/Protocol/StereoImageProtocol.h"
 #include "JTNet/Core/AudioDriver.h"
 #include "RirizOdu/Core/AudioObject.h"
+#include "QVTCommon/Protocol/StereoImageProtocol.h"
 
 class cFPGAInputProc;
 class cNonVolatileStorageManager;

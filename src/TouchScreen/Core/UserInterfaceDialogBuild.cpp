@@ -8,6 +8,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Protocol/TouchScreenTalkbackProtocol.h"
 #include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/IdentificationProtocol.h"
@@ -136,7 +137,7 @@ void cUserInterfaceDialog::InitialEnquiryComplete()
             cSurfaceDiscovery::NamePrefix() + IdentificationProtocol::SURFACE_IDENTIFICATION_NAME;
         {
             cSyscallPollLocker lock;
-            mSurfaceLockNameSwitch->Link(source.c_str(), 0x1005, false, true, false);
+            mSurfaceLockNameSwitch->Link(source.c_str(), IdentificationProtocol::P_SURFACE_LOCK, false, true, false);
         }
         connect(mSurfaceLockNameSwitch, qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
                 &cUserInterfaceDialog::SurfaceLockChanged);
@@ -418,10 +419,11 @@ void cUserInterfaceDialog::LinkHelpSwitchDriver()
     const bool processing = GetTouchScreenType() == TOUCHSCREEN_PROCESSING;
     mHelpSwitch->setNetObjectName(
         QString::fromLatin1(processing ? "Processing Touchscreen Help Switch" : "Touchscreen Help Switch"), true);
-    const std::string source = cSurfaceDiscovery::NamePrefix() + (processing ? "Control Surface Processing Help Switch"
-                                                             : "Control Surface Settings Help Switch");
+    const std::string source =
+        cSurfaceDiscovery::NamePrefix() +
+        (processing ? SurfaceObjectNames::PROCESSING_HELP_SWITCH : SurfaceObjectNames::SETTINGS_HELP_SWITCH);
     cSyscallPollLocker lock;
-    mHelpSwitch->Link(source.c_str(), PARAMETER_BASE, false, true, true);
+    mHelpSwitch->Link(source.c_str(), SurfaceObjectNames::SWITCH_VALUE, false, true, true);
 }
 
 void cUserInterfaceDialog::LinkHomeSwitchDriver()

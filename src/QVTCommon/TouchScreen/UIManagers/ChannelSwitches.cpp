@@ -9,9 +9,12 @@
 #include "QVTCommon/Protocol/FXSendMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
+#include "QVTCommon/Protocol/MCAActivationProtocol.h"
 #include "QVTCommon/Protocol/MixMixerProtocol.h"
+#include "QVTCommon/Protocol/MonitorMixerProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/Protocol/VirtualSoundCheckProtocol.h"
 #include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
@@ -32,10 +35,6 @@
 
 namespace ChannelSwitchesDetail
 {
-constexpr UWORD DRIVER_PARAMETER = 0x1000;
-constexpr UWORD WEDGE_MUTE = 0x1001;
-constexpr UWORD IEM_MUTE = 0x1003;
-constexpr UWORD MCA_ACTIVE = 0x1000;
 constexpr int NUMBER_OF_DCAS = 24;
 
 std::string Format(const char *format, int a)
@@ -96,7 +95,10 @@ UWORD cChannel::GetMuteParam() const
     case FX_RETURN_KIND: return FXReturnMixerProtocol::MainMute(mChannelNumber);
     case DCA_KIND:
     case MUTE_GROUP_KIND: return DCALevelsAndMutesProtocol::Mute(mChannelNumber);
-    case MONITOR_KIND: return mChannelNumber == 0 ? WEDGE_MUTE : mChannelNumber == 1 ? IEM_MUTE : UWORD(0);
+    case MONITOR_KIND:
+        return mChannelNumber == 0   ? MonitorMixerProtocol::P_WEDGE_MUTE
+               : mChannelNumber == 1 ? MonitorMixerProtocol::P_IEM_MUTE
+                                     : UWORD(0);
     default: return 0;
     }
 }
@@ -177,8 +179,8 @@ void cChannel::LinkCoreSwitches()
     {
         // The right half of a pair plays its left partner's virtual source.
         const int number = (mStereo && !mLeftHandSide) ? mChannelNumber : mChannelNumber + 1;
-        LinkSwitch(SWITCH_VIRTUAL_INPUT, rack + Format(ChannelObjectNames::VIRTUAL_SOUND_CHECK_INTERMEDIATE, number),
-                   DRIVER_PARAMETER, true);
+        LinkSwitch(SWITCH_VIRTUAL_INPUT, rack + Format(VirtualSoundCheckProtocol::INTERMEDIATE_NAME, number),
+                   VirtualSoundCheckProtocol::P_STATE, true);
     }
     if (mKind == DCA_KIND && mChannelNumber < NUMBER_OF_DCAS)
     {
@@ -186,8 +188,8 @@ void cChannel::LinkCoreSwitches()
                    DCALevelsAndMutesProtocol::ForceTo0dB(mChannelNumber), true);
         const cSurfaceDiscoveryObject *surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
         const std::string surfacePrefix = surface ? surface->GetNamePrefix() : std::string();
-        LinkSwitch(SWITCH_MCA_ACTIVE, surfacePrefix + SurfaceObjectNames::MCA_ACTIVATION_MANAGER,
-                   UWORD(MCA_ACTIVE + mChannelNumber), true);
+        LinkSwitch(SWITCH_MCA_ACTIVE, surfacePrefix + MCAActivationProtocol::OBJECT_NAME,
+                   MCAActivationProtocol::McaMode(mChannelNumber), true);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/OutputPolarityProtocol.h"
 #include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
@@ -634,16 +635,16 @@ UWORD cSocket::GetPolarityParam() const
         return 0;
     switch (mLocation)
     {
-    case LOC_SURFACE_LOCAL: return mAudioNumber < 8 ? UWORD(0x1000 + mAudioNumber) : 0;
-    case LOC_SURFACE_STROND: return UWORD(0x100E + mIndex);
-    case LOC_SURFACE_IO_PORT_A: return UWORD(0x102E + mIndex);
-    case LOC_SURFACE_IO_PORT_B: return UWORD(0x10AE + mIndex);
-    case LOC_VODAZUV_LOCAL: return mAudioNumber < 64 ? UWORD(0x1000 + mAudioNumber) : 0;
-    case LOC_VODAZUV_STROND_12: return UWORD(0x1020 + mIndex);
-    case LOC_VODAZUV_STROND_34: return UWORD(0x1040 + mIndex);
-    case LOC_VODAZUV_IO_PORT_A: return UWORD(0x1060 + mIndex);
-    case LOC_VODAZUV_IO_PORT_B: return UWORD(0x10E0 + mIndex);
-    case LOC_VODAZUV_IO_PORT_C: return UWORD(0x1160 + mIndex);
+    case LOC_SURFACE_LOCAL: return mAudioNumber < 8 ? OutputPolarityProtocol::SurfaceLocal(mAudioNumber) : 0;
+    case LOC_SURFACE_STROND: return OutputPolarityProtocol::SurfaceStrond(mIndex);
+    case LOC_SURFACE_IO_PORT_A: return OutputPolarityProtocol::SurfaceSlot(0, mIndex);
+    case LOC_SURFACE_IO_PORT_B: return OutputPolarityProtocol::SurfaceSlot(1, mIndex);
+    case LOC_VODAZUV_LOCAL: return mAudioNumber < 64 ? OutputPolarityProtocol::RackLocal(mAudioNumber) : 0;
+    case LOC_VODAZUV_STROND_12: return OutputPolarityProtocol::RackLink(0, mIndex);
+    case LOC_VODAZUV_STROND_34: return OutputPolarityProtocol::RackLink(1, mIndex);
+    case LOC_VODAZUV_IO_PORT_A: return OutputPolarityProtocol::RackSlot(0, mIndex);
+    case LOC_VODAZUV_IO_PORT_B: return OutputPolarityProtocol::RackSlot(1, mIndex);
+    case LOC_VODAZUV_IO_PORT_C: return OutputPolarityProtocol::RackSlot(2, mIndex);
     default: return 0;
     }
 }
@@ -733,9 +734,9 @@ void cSocket::SetHasPolarity(bool hasPolarity)
         return;
     std::string object;
     if (IsRackLocation(mLocation) && mLocation != LOC_VODAZUV_VJ)
-        object = RackPrefix() + IOObjectNames::RACK_OUTPUT_POLARITY;
+        object = RackPrefix() + OutputPolarityProtocol::RACK_OBJECT_NAME;
     else if (IsSurfaceObjectLocation(mLocation))
-        object = SurfacePrefix() + IOObjectNames::SURFACE_OUTPUT_POLARITY;
+        object = SurfacePrefix() + OutputPolarityProtocol::SURFACE_OBJECT_NAME;
     if (object.empty())
         ERR_TRACE("Failing to link polarity param");
     else if (mPolarityDriver)

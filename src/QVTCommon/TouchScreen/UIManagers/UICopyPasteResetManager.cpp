@@ -157,7 +157,7 @@ UWORD cUICopyPasteResetManager::GetMethodFromTask(eCopyPasteResetTask task)
         ERR_TRACE("%d is not a valid task", int(task));
         return 0;
     }
-    return UWORD(0x1002 + task);
+    return CopyPasteResetSwitchOfTask(task);
 }
 
 QColor cUICopyPasteResetManager::GetOverlayColour(eCopyPasteResetTask task)

@@ -26,7 +26,7 @@ namespace UIListenManagerDetail
 // The surface's objects this manager links to, and their parameters.
 constexpr const char *SURFACE_SWITCH_MANAGER = SurfaceObjectNames::SWITCH_MANAGER;
 constexpr UWORD SURFACE_LISTEN_SWITCH = SurfaceObjectNames::SWITCH_MANAGER_LISTEN;
-constexpr UWORD BANK_SWITCHER_PAFL_NUMBER = 0x1015;
+constexpr UWORD BANK_SWITCHER_PAFL_NUMBER = BankSwitcherProtocol::PARAM_PAFL_NUMBER;
 
 constexpr const char *POINT_NAMES[] = {
     "",           "HPF",        "LPF",        "Preamp",     "Trim",       "Gate SCF",

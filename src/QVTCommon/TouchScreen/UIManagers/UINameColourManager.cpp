@@ -28,31 +28,43 @@ struct sTypeBlock
     bool mNameFromUnitOnly;
 };
 
-constexpr UWORD P = 0x1000;
+namespace N = ChannelNameColourProtocol;
+using U = cUINameColourManager;
+constexpr UWORD P = N::P_FIRST_NAME;
 const sTypeBlock BLOCKS[] = {
-    {INPUT_CHANNEL, 128, 0x1000, 0x1080, ChannelNameColourProtocol::INPUT_OBJECT, false, P, P + 128, false},
-    {MONO_GROUP_CHANNEL, 64, 0x1100, 0x1140, ChannelNameColourProtocol::MONO_GROUP_OBJECT, false, P, P + 64, false},
-    {STEREO_GROUP_CHANNEL, 32, 0x1180, 0x11A0, ChannelNameColourProtocol::STEREO_GROUP_OBJECT, false, P, P + 32,
-     false},
-    {MONO_AUX_CHANNEL, 64, 0x11C0, 0x1200, ChannelNameColourProtocol::MONO_AUX_OBJECT, false, P, P + 64, false},
-    {STEREO_AUX_CHANNEL, 32, 0x1240, 0x1260, ChannelNameColourProtocol::STEREO_AUX_OBJECT, false, P, P + 32, false},
-    {MONO_FX_SEND_CHANNEL, 16, 0x1280, 0x1290, ChannelNameColourProtocol::MONO_FX_SEND_OBJECT, false, P, P + 16,
-     false},
-    {STEREO_FX_SEND_CHANNEL, 16, 0x12A0, 0x12B0, ChannelNameColourProtocol::STEREO_FX_SEND_OBJECT, false, P, P + 16,
-     false},
-    {MAIN_CHANNEL, 6, 0x12C0, 0x12C6, ChannelNameColourProtocol::MAIN_OBJECT, false, P, P + 6, false},
-    {MONO_MATRIX_CHANNEL, 64, 0x12CC, 0x130C, ChannelNameColourProtocol::MONO_MATRIX_OBJECT, false, P, P + 64,
-     false},
-    {STEREO_MATRIX_CHANNEL, 32, 0x134C, 0x136C, ChannelNameColourProtocol::STEREO_MATRIX_OBJECT, false, P, P + 32,
-     false},
-    {FX_RETURN_CHANNEL, 16, 0x138C, 0x139C, ChannelNameColourProtocol::FX_RETURN_OBJECT, false, P, P + 16, false},
-    {DCA_CHANNEL, 24, 0x13AC, 0x13C4, ChannelNameColourProtocol::DCA_OBJECT, false, P, P + 24, false},
-    {MONO_WEDGE_CHANNEL, 1, 0x13DC, 0x13DE, ChannelNameColourProtocol::MONITOR_OBJECT, false,
-     ChannelNameColourProtocol::P_WEDGE_NAME, ChannelNameColourProtocol::P_WEDGE_COLOUR, true},
-    {STEREO_IEM_CHANNEL, 1, 0x13DD, 0x13DF, ChannelNameColourProtocol::MONITOR_OBJECT, false,
-     ChannelNameColourProtocol::P_IEM_NAME, ChannelNameColourProtocol::P_IEM_COLOUR, true},
-    {MIDI_STRIP_CHANNEL, 32, 0x13E0, 0x1400, ChannelNameColourProtocol::MIDI_STRIP_OBJECT, true, P, P + 32, false},
+    {INPUT_CHANNEL, N::INPUT_COUNT, U::P_INPUT_NAMES, U::P_INPUT_COLOURS, N::INPUT_OBJECT, false, P,
+     N::ColourParameter(N::INPUT_COUNT, 0), false},
+    {MONO_GROUP_CHANNEL, N::MONO_GROUP_COUNT, U::P_MONO_GROUP_NAMES, U::P_MONO_GROUP_COLOURS, N::MONO_GROUP_OBJECT,
+     false, P, N::ColourParameter(N::MONO_GROUP_COUNT, 0), false},
+    {STEREO_GROUP_CHANNEL, N::STEREO_GROUP_COUNT, U::P_STEREO_GROUP_NAMES, U::P_STEREO_GROUP_COLOURS,
+     N::STEREO_GROUP_OBJECT, false, P, N::ColourParameter(N::STEREO_GROUP_COUNT, 0), false},
+    {MONO_AUX_CHANNEL, N::MONO_AUX_COUNT, U::P_MONO_AUX_NAMES, U::P_MONO_AUX_COLOURS, N::MONO_AUX_OBJECT, false, P,
+     N::ColourParameter(N::MONO_AUX_COUNT, 0), false},
+    {STEREO_AUX_CHANNEL, N::STEREO_AUX_COUNT, U::P_STEREO_AUX_NAMES, U::P_STEREO_AUX_COLOURS, N::STEREO_AUX_OBJECT,
+     false, P, N::ColourParameter(N::STEREO_AUX_COUNT, 0), false},
+    {MONO_FX_SEND_CHANNEL, N::MONO_FX_SEND_COUNT, U::P_MONO_FX_SEND_NAMES, U::P_MONO_FX_SEND_COLOURS,
+     N::MONO_FX_SEND_OBJECT, false, P, N::ColourParameter(N::MONO_FX_SEND_COUNT, 0), false},
+    {STEREO_FX_SEND_CHANNEL, N::STEREO_FX_SEND_COUNT, U::P_STEREO_FX_SEND_NAMES, U::P_STEREO_FX_SEND_COLOURS,
+     N::STEREO_FX_SEND_OBJECT, false, P, N::ColourParameter(N::STEREO_FX_SEND_COUNT, 0), false},
+    {MAIN_CHANNEL, N::MAIN_COUNT, U::P_MAIN_NAMES, U::P_MAIN_COLOURS, N::MAIN_OBJECT, false, P,
+     N::ColourParameter(N::MAIN_COUNT, 0), false},
+    {MONO_MATRIX_CHANNEL, N::MONO_MATRIX_COUNT, U::P_MONO_MATRIX_NAMES, U::P_MONO_MATRIX_COLOURS, N::MONO_MATRIX_OBJECT,
+     false, P, N::ColourParameter(N::MONO_MATRIX_COUNT, 0), false},
+    {STEREO_MATRIX_CHANNEL, N::STEREO_MATRIX_COUNT, U::P_STEREO_MATRIX_NAMES, U::P_STEREO_MATRIX_COLOURS,
+     N::STEREO_MATRIX_OBJECT, false, P, N::ColourParameter(N::STEREO_MATRIX_COUNT, 0), false},
+    {FX_RETURN_CHANNEL, N::FX_RETURN_COUNT, U::P_FX_RETURN_NAMES, U::P_FX_RETURN_COLOURS, N::FX_RETURN_OBJECT, false, P,
+     N::ColourParameter(N::FX_RETURN_COUNT, 0), false},
+    {DCA_CHANNEL, N::DCA_COUNT, U::P_DCA_NAMES, U::P_DCA_COLOURS, N::DCA_OBJECT, false, P,
+     N::ColourParameter(N::DCA_COUNT, 0), false},
+    {MONO_WEDGE_CHANNEL, 1, U::P_WEDGE_NAMES, U::P_WEDGE_COLOURS, N::MONITOR_OBJECT, false, N::P_WEDGE_NAME,
+     N::P_WEDGE_COLOUR, true},
+    {STEREO_IEM_CHANNEL, 1, U::P_IEM_NAMES, U::P_IEM_COLOURS, N::MONITOR_OBJECT, false, N::P_IEM_NAME, N::P_IEM_COLOUR,
+     true},
+    {MIDI_STRIP_CHANNEL, N::MIDI_STRIP_COUNT, U::P_MIDI_STRIP_NAMES, U::P_MIDI_STRIP_COLOURS, N::MIDI_STRIP_OBJECT,
+     true, P, N::ColourParameter(N::MIDI_STRIP_COUNT, 0), false},
 };
+static_assert(U::P_MIDI_STRIP_COLOURS + N::MIDI_STRIP_COUNT == PARAMETER_BASE + U::NUMBER_OF_PARAMETERS,
+              "the blocks fill the parameters");
 
 // The block of a type and the flat index of its first channel; null for a
 // type not held.

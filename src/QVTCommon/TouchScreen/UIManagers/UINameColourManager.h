@@ -42,6 +42,38 @@ public:
     static const char *const OBJECT_NAME; // "UI Name Colour Manager"
     static constexpr UWORD NUMBER_OF_PARAMETERS = 1056;
     static constexpr int NUMBER_OF_CHANNELS = NUMBER_OF_PARAMETERS / 2;
+    // Its own parameters: per strip type the first of its names, then the first
+    // of its colours, one per channel; the wedge and the IEM share one block.
+    static constexpr UWORD P_INPUT_NAMES = 0x1000;
+    static constexpr UWORD P_INPUT_COLOURS = 0x1080;
+    static constexpr UWORD P_MONO_GROUP_NAMES = 0x1100;
+    static constexpr UWORD P_MONO_GROUP_COLOURS = 0x1140;
+    static constexpr UWORD P_STEREO_GROUP_NAMES = 0x1180;
+    static constexpr UWORD P_STEREO_GROUP_COLOURS = 0x11A0;
+    static constexpr UWORD P_MONO_AUX_NAMES = 0x11C0;
+    static constexpr UWORD P_MONO_AUX_COLOURS = 0x1200;
+    static constexpr UWORD P_STEREO_AUX_NAMES = 0x1240;
+    static constexpr UWORD P_STEREO_AUX_COLOURS = 0x1260;
+    static constexpr UWORD P_MONO_FX_SEND_NAMES = 0x1280;
+    static constexpr UWORD P_MONO_FX_SEND_COLOURS = 0x1290;
+    static constexpr UWORD P_STEREO_FX_SEND_NAMES = 0x12A0;
+    static constexpr UWORD P_STEREO_FX_SEND_COLOURS = 0x12B0;
+    static constexpr UWORD P_MAIN_NAMES = 0x12C0;
+    static constexpr UWORD P_MAIN_COLOURS = 0x12C6;
+    static constexpr UWORD P_MONO_MATRIX_NAMES = 0x12CC;
+    static constexpr UWORD P_MONO_MATRIX_COLOURS = 0x130C;
+    static constexpr UWORD P_STEREO_MATRIX_NAMES = 0x134C;
+    static constexpr UWORD P_STEREO_MATRIX_COLOURS = 0x136C;
+    static constexpr UWORD P_FX_RETURN_NAMES = 0x138C;
+    static constexpr UWORD P_FX_RETURN_COLOURS = 0x139C;
+    static constexpr UWORD P_DCA_NAMES = 0x13AC;
+    static constexpr UWORD P_DCA_COLOURS = 0x13C4;
+    static constexpr UWORD P_WEDGE_NAMES = 0x13DC;
+    static constexpr UWORD P_WEDGE_COLOURS = 0x13DE;
+    static constexpr UWORD P_IEM_NAMES = 0x13DD;
+    static constexpr UWORD P_IEM_COLOURS = 0x13DF;
+    static constexpr UWORD P_MIDI_STRIP_NAMES = 0x13E0;
+    static constexpr UWORD P_MIDI_STRIP_COLOURS = 0x1400;
 
     // A name change: the key and its new name. From a key alone it carries
     // the key's default name.

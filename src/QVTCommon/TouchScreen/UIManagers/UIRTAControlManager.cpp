@@ -46,13 +46,41 @@ struct sLink
     bool mBothWays;
 };
 
-// The links with the surface's RTA control, in the order they are queued.
+namespace R = RTAControlProtocol;
+
+// The links with the surface's RTA control, in the order they are queued
+// (+ 1: the second RTA's).
 constexpr sLink SURFACE_LINKS[] = {
-    {0x1000, true},  {0x1001, true},  {0x1004, false}, {0x1005, false}, {0x1025, false}, {0x1027, true},
-    {0x1029, true},  {0x102B, true},  {0x1026, false}, {0x1028, true},  {0x102A, true},  {0x102C, true},
-    {0x102D, true},  {0x102E, true},  {0x102F, true},  {0x1030, false}, {0x1031, false}, {0x1032, false},
-    {0x1033, false}, {0x1034, false}, {0x1035, true},  {0x1036, true},  {0x1037, false}, {0x1039, false},
-    {0x103B, false}, {0x103F, false}, {0x1038, false}, {0x103A, false}, {0x103C, false}, {0x1040, false},
+    {UWORD(R::P_SOURCE_DATA), true},
+    {UWORD(R::P_SOURCE_DATA + 1), true},
+    {UWORD(R::P_CURRENT_CHANNEL_SOURCE), false},
+    {UWORD(R::P_CURRENT_CHANNEL_SOURCE + 1), false},
+    {UWORD(R::P_FOLLOW_ENABLE), false},
+    {UWORD(R::P_VISUALISATION_MODE), true},
+    {UWORD(R::P_SONOGRAM_MODE), true},
+    {UWORD(R::P_SONOGRAM_DATA_TYPE), true},
+    {UWORD(R::P_FOLLOW_ENABLE + 1), false},
+    {UWORD(R::P_VISUALISATION_MODE + 1), true},
+    {UWORD(R::P_SONOGRAM_MODE + 1), true},
+    {UWORD(R::P_SONOGRAM_DATA_TYPE + 1), true},
+    {UWORD(R::P_SONOGRAM_DB_RANGE_MIN), true},
+    {UWORD(R::P_SONOGRAM_DB_RANGE_MAX), true},
+    {UWORD(R::P_SONOGRAM_DIFFERENCE_DB_RANGE), true},
+    {UWORD(R::P_PEQ_RTA_DB_RANGE_MIN), false},
+    {UWORD(R::P_PEQ_RTA_DB_RANGE_MAX), false},
+    {UWORD(R::P_PEQ_RTA_OPACITY), false},
+    {UWORD(R::P_PEQ_RTA_TYPE), false},
+    {UWORD(R::P_PEQ_RTA_SHOW_RTA), false},
+    {UWORD(R::P_PEQ_RTA_TOP_Y_FRACTION), true},
+    {UWORD(R::P_PEQ_RTA_BOTTOM_Y_FRACTION), true},
+    {UWORD(R::P_SHOW_RMS), false},
+    {UWORD(R::P_SHOW_CURRENT_PEAK), false},
+    {UWORD(R::P_SHOW_MAX), false},
+    {UWORD(R::P_METER_DATA_PAUSED), false},
+    {UWORD(R::P_SHOW_RMS + 1), false},
+    {UWORD(R::P_SHOW_CURRENT_PEAK + 1), false},
+    {UWORD(R::P_SHOW_MAX + 1), false},
+    {UWORD(R::P_METER_DATA_PAUSED + 1), false},
 };
 } // namespace UIRTAControlManagerDetail
 

@@ -8,6 +8,7 @@
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
+#include "QVTCommon/Protocol/FollowPanSettingsProtocol.h"
 #include "QVTCommon/Protocol/MeteringRepeaterProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
@@ -217,8 +218,8 @@ std::vector<sBankLink> cBankSwitcherManager::GetOwnAssignments() const
          SurfaceObjectNames::RADIO_SELECTION, true, true},
         {OBJECT_NAME, P_HEADPHONE_SOURCE, rack + ChannelMapperProtocol::OBJECT_NAME,
          ChannelMapperProtocol::P_SURFACE_HEADPHONE_PAFL, true, false},
-        {rack + RackObjectNames::FOLLOW_PAN_SETTINGS, 0x1000, cSurfaceFollowPanSettings::OBJECT_NAME,
-         cSurfaceFollowPanSettings::P_SETTINGS, true, false}};
+        {rack + FollowPanSettingsProtocol::OBJECT_NAME, FollowPanSettingsProtocol::P_SETTINGS,
+         cSurfaceFollowPanSettings::OBJECT_NAME, cSurfaceFollowPanSettings::P_SETTINGS, true, false}};
     // The rack's channel selector serving this surface, when the rack has one.
     if (mSetup.mChannelSelectorNumber != NO_CHANNEL_SELECTOR)
     {
@@ -255,9 +256,11 @@ std::vector<sBankLink> cBankSwitcherManager::GetPAFLLinks(UBYTE number) const
         right = UWORD(left + 1);
     }
     return {{mSetup.mRackPrefix + DCALevelsAndMutesProtocol::OBJECT_NAME, DCALevelsAndMutesProtocol::PAFLActive(number),
-             PAFL_LED, 0x1000, true, false},
-            {MeteringRepeaterProtocol::OBJECT_NAME, left, MAIN_METER_LEFT, SurfaceObjectNames::METER_VALUE_NO_BALLISTICS, false, false},
-            {MeteringRepeaterProtocol::OBJECT_NAME, right, MAIN_METER_RIGHT, SurfaceObjectNames::METER_VALUE_NO_BALLISTICS, false, false}};
+             PAFL_LED, SurfaceObjectNames::LED_STATE, true, false},
+            {MeteringRepeaterProtocol::OBJECT_NAME, left, MAIN_METER_LEFT,
+             SurfaceObjectNames::METER_VALUE_NO_BALLISTICS, false, false},
+            {MeteringRepeaterProtocol::OBJECT_NAME, right, MAIN_METER_RIGHT,
+             SurfaceObjectNames::METER_VALUE_NO_BALLISTICS, false, false}};
 }
 
 void cBankSwitcherManager::LinkPAFL(UBYTE remove)

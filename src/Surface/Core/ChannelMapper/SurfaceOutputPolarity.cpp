@@ -4,6 +4,7 @@
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/OutputPolarityProtocol.h"
 #include "Surface/Core/ChannelMapper/SurfaceChannelMapper.h"
 
 #include <cstring>
@@ -80,7 +81,7 @@ void cSurfaceOutputPolarity::Announce(int index, UBYTE value)
 {
     mInformMessage.SetLength(1);
     mInformMessage.SetDataBufferUBYTE(value, 0);
-    Publish(UWORD(PARAMETER_BASE + index), mInformMessage);
+    Publish(UWORD(OutputPolarityProtocol::P_FIRST_OUTPUT + index), mInformMessage);
 }
 
 void cSurfaceOutputPolarity::NewSurfaceOutputPolarity(UBYTE output, bool invert)
@@ -207,14 +208,15 @@ void cSurfaceOutputPolarity::UpdateCurrentStore(const cJTNetMessage &request)
 void cSurfaceOutputPolarity::EntrypointMessage(cJTNetMessage &message)
 {
     const UWORD method = message.mMethod;
-    if (method >= PARAMETER_BASE && method < PARAMETER_BASE + NUMBER_OF_SWITCHES)
+    if (method >= OutputPolarityProtocol::P_FIRST_OUTPUT &&
+        method < OutputPolarityProtocol::P_FIRST_OUTPUT + NUMBER_OF_SWITCHES)
     {
         if (message.GetLength() < 1)
         {
             ERR_TRACE("%s: switch 0x%04X without a value", GetName(), int(method));
             return;
         }
-        const int index = method - PARAMETER_BASE;
+        const int index = method - OutputPolarityProtocol::P_FIRST_OUTPUT;
         mCurrent.At(index) = BoolToUBYTE(UBYTEToBool(message.GetDataBufferUBYTE(0)));
         mDirty[size_t(index)] = true;
         Tell(index);
@@ -239,13 +241,14 @@ void cSurfaceOutputPolarity::EntrypointMessage(cJTNetMessage &message)
 void cSurfaceOutputPolarity::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
                                              UWORD sourceMethod)
 {
-    if (sourceMethod < PARAMETER_BASE || sourceMethod >= PARAMETER_BASE + NUMBER_OF_SWITCHES)
+    if (sourceMethod < OutputPolarityProtocol::P_FIRST_OUTPUT ||
+        sourceMethod >= OutputPolarityProtocol::P_FIRST_OUTPUT + NUMBER_OF_SWITCHES)
     {
         cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
         return;
     }
     mMessage.SetLength(1);
-    mMessage.SetDataBufferUBYTE(mCurrent.At(sourceMethod - PARAMETER_BASE) != 0 ? 1 : 0, 0);
+    mMessage.SetDataBufferUBYTE(mCurrent.At(sourceMethod - OutputPolarityProtocol::P_FIRST_OUTPUT) != 0 ? 1 : 0, 0);
     mMessage.mSource = GetHandle();
     SendReply(connectionId, handle, destinationMethod);
 }

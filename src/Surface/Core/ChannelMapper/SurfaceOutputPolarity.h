@@ -10,6 +10,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/OutputPolarityProtocol.h"
 
 #include <array>
 
@@ -19,10 +20,10 @@ class cSurfaceChannelMapper;
 class cSurfaceOutputPolarity : public cNetObject
 {
 public:
-    static constexpr int LOCAL_OUTPUTS = 14;
-    static constexpr int STROND_OUTPUTS = 32;
-    static constexpr int SLOT_OUTPUTS = 128;
-    static constexpr int NUMBER_OF_SWITCHES = LOCAL_OUTPUTS + STROND_OUTPUTS + 2 * SLOT_OUTPUTS; // 302
+    static constexpr int LOCAL_OUTPUTS = OutputPolarityProtocol::SURFACE_LOCAL_OUTPUTS;
+    static constexpr int STROND_OUTPUTS = OutputPolarityProtocol::SURFACE_STROND_OUTPUTS;
+    static constexpr int SLOT_OUTPUTS = OutputPolarityProtocol::SURFACE_SLOT_OUTPUTS;
+    static constexpr int NUMBER_OF_SWITCHES = OutputPolarityProtocol::SURFACE_NUMBER_OF_OUTPUTS; // 302
     static constexpr UWORD NUMBER_OF_PARAMETERS = NUMBER_OF_SWITCHES;
     static constexpr UBYTE OUTPUT_POLARITY_VERSION1_SURFACE_OUTPUT_POLARITY = 1;
     static constexpr UBYTE OUTPUT_POLARITY_VERSION2_SURFACE_OUTPUT_POLARITY = 2;

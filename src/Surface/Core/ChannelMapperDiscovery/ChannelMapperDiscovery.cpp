@@ -3,21 +3,31 @@
 #include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/ChannelMapperDiscoveryProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscoverySeams.h"
 
 namespace ChannelMapperDiscoveryDetail
 {
-constexpr UWORD P_SOURCE_A = 0x1000;
-constexpr UWORD P_ACTIVE_SOURCES = 0x1004;
-constexpr UWORD P_VIRTUAL_PATCH = 0x1005;
-constexpr UWORD P_RANGE_START = 0x1006;
-constexpr UWORD P_RANGE_END = 0x1007;
-constexpr UWORD P_VIRTUAL_INPUT_FIRST = 0x1008;
-constexpr UWORD RACK_VIRTUAL_INPUT_FIRST = 0x100A;
-constexpr UWORD P_VIRTUAL_MODE = 0x1088;
-constexpr UWORD RACK_VIRTUAL_MODE = 0x108A;
-constexpr UWORD P_LAST_MIRRORED = 0x10A0;
+namespace Own = ChannelMapperDiscoveryProtocol;
+namespace Rack = ChannelMapperProtocol;
+constexpr UWORD P_SOURCE_A = Own::P_INPUT_SOURCE_A;
+constexpr UWORD P_ACTIVE_SOURCES = Own::P_ACTIVE_INPUT_SOURCES;
+constexpr UWORD P_VIRTUAL_PATCH = Own::P_VIRTUAL_SOUND_CHECK_PATCH;
+constexpr UWORD P_RANGE_START = Own::P_VIRTUAL_SOUND_CHECK_RANGE_START;
+constexpr UWORD P_RANGE_END = Own::P_VIRTUAL_SOUND_CHECK_RANGE_END;
+constexpr UWORD P_VIRTUAL_INPUT_FIRST = Own::P_FIRST_VIRTUAL_INPUT_ENABLE;
+constexpr UWORD RACK_VIRTUAL_INPUT_FIRST = Rack::P_FIRST_VIRTUAL_INPUT_ENABLE;
+constexpr UWORD P_VIRTUAL_MODE = Own::P_VIRTUAL_SOUND_CHECK_MODE;
+constexpr UWORD RACK_VIRTUAL_MODE = Rack::P_VIRTUAL_SOUND_CHECK_MODE;
+constexpr UWORD P_LAST_MIRRORED = Own::P_LAST_MIRRORED;
+// The mirror's four source tables, its active sources, its patch and its
+// range stand at the rack's numbers.
+static_assert(P_SOURCE_A == Rack::P_INPUT_SOURCE_A && P_ACTIVE_SOURCES == Rack::P_ACTIVE_INPUT_SOURCES &&
+                  P_VIRTUAL_PATCH == Rack::P_VIRTUAL_SOUND_CHECK_PATCH &&
+                  P_RANGE_START == Rack::P_VIRTUAL_SOUND_CHECK_RANGE_START &&
+                  P_RANGE_END == Rack::P_VIRTUAL_SOUND_CHECK_RANGE_END,
+              "mirrored at the rack's numbers");
 constexpr int MIX_KINDS = 7;
 constexpr int NUMBER_OF_VIRTUAL_OUTPUTS = 128;
 const eChannelStripType MIX_STRIP_TYPES[MIX_KINDS] = {MONO_GROUP_CHANNEL, STEREO_GROUP_CHANNEL, MONO_AUX_CHANNEL,
@@ -122,21 +132,28 @@ void cChannelMapperDiscovery::BuildTables()
     for (int s = 0; s < 4; ++s)
         add(UWORD(P_SOURCE_A + s), UWORD(P_SOURCE_A + s), sets[s], NUMBER_OF_INPUT_CHANNELS, PATCH_INPUT_SOURCE_A + s);
     add(P_VIRTUAL_PATCH, P_VIRTUAL_PATCH, mVirtualInputSources, NUMBER_OF_INPUT_CHANNELS, PATCH_VIRTUAL_SOUND_CHECK);
-    add(0x1089, 0x108C, mStageBoxOutputSources, NUMBER_OF_LOCAL_OUTPUTS, PATCH_LOCAL_OUTPUT);
-    add(0x108A, 0x108D, mInsertReturn1Sources, NUMBER_OF_INPUT_CHANNELS, PATCH_INSERT_RETURN_1);
-    add(0x108B, 0x108E, mInsertReturn2Sources, NUMBER_OF_INPUT_CHANNELS, PATCH_INSERT_RETURN_2);
+    add(Own::P_LOCAL_OUTPUT_PATCH, Rack::P_LOCAL_OUTPUT_PATCH, mStageBoxOutputSources, NUMBER_OF_LOCAL_OUTPUTS,
+        PATCH_LOCAL_OUTPUT);
+    add(Own::P_INPUT_INSERT_RETURN_1_PATCH, Rack::P_INPUT_INSERT_RETURN_1_PATCH, mInsertReturn1Sources,
+        NUMBER_OF_INPUT_CHANNELS, PATCH_INSERT_RETURN_1);
+    add(Own::P_INPUT_INSERT_RETURN_2_PATCH, Rack::P_INPUT_INSERT_RETURN_2_PATCH, mInsertReturn2Sources,
+        NUMBER_OF_INPUT_CHANNELS, PATCH_INSERT_RETURN_2);
     for (int m = 0; m < NUMBER_OF_IO_MODULES; ++m)
-        add(UWORD(0x108C + m), UWORD(0x108F + m), mIOModuleOutputSources[m], NUMBER_OF_IO_MODULE_OUTPUTS, -1);
-    add(0x108F, 0x1092, mZorvaneOutputSources, NUMBER_OF_ZORVANE_OUTPUTS, PATCH_ZORVANE_OUTPUT);
-    add(0x1090, 0x1093, mStrond1OutputSources, NUMBER_OF_STROND_OUTPUTS, PATCH_STROND_1_OUTPUT);
-    add(0x1091, 0x1094, mStrond2OutputSources, NUMBER_OF_STROND_OUTPUTS, PATCH_STROND_2_OUTPUT);
-    add(0x1092, 0x1095, mVJOutputSources, NUMBER_OF_VJ_OUTPUTS, PATCH_VJ_OUTPUT);
+        add(UWORD(Own::P_FIRST_IO_MODULE_OUTPUT_PATCH + m), UWORD(Rack::P_FIRST_IO_MODULE_OUTPUT_PATCH + m),
+            mIOModuleOutputSources[m], NUMBER_OF_IO_MODULE_OUTPUTS, -1);
+    add(Own::P_ZORVANE_OUTPUT_PATCH, Rack::P_ZORVANE_OUTPUT_PATCH, mZorvaneOutputSources, NUMBER_OF_ZORVANE_OUTPUTS,
+        PATCH_ZORVANE_OUTPUT);
+    add(Own::P_STROND_1_OUTPUT_PATCH, Rack::P_STROND_1_OUTPUT_PATCH, mStrond1OutputSources, NUMBER_OF_STROND_OUTPUTS,
+        PATCH_STROND_1_OUTPUT);
+    add(Own::P_STROND_2_OUTPUT_PATCH, Rack::P_STROND_2_OUTPUT_PATCH, mStrond2OutputSources, NUMBER_OF_STROND_OUTPUTS,
+        PATCH_STROND_2_OUTPUT);
+    add(Own::P_VJ_OUTPUT_PATCH, Rack::P_VJ_OUTPUT_PATCH, mVJOutputSources, NUMBER_OF_VJ_OUTPUTS, PATCH_VJ_OUTPUT);
     for (int k = 0; k < MIX_KINDS; ++k)
-        add(UWORD(0x1093 + k), UWORD(0x109D + k), *returns[k], MIX_ENTRIES[k], PATCH_MIX_INSERT_RETURN,
-            MIX_STRIP_TYPES[k]);
+        add(UWORD(Own::P_FIRST_MIX_INSERT_RETURNS + k), UWORD(Rack::P_MONO_GROUP_INSERT_RETURNS + k), *returns[k],
+            MIX_ENTRIES[k], PATCH_MIX_INSERT_RETURN, MIX_STRIP_TYPES[k]);
     for (int k = 0; k < MIX_KINDS; ++k)
-        add(UWORD(0x109A + k), UWORD(0x1096 + k), *externals[k], MIX_ENTRIES[k], PATCH_MIX_EXTERNAL_INPUT,
-            MIX_STRIP_TYPES[k]);
+        add(UWORD(Own::P_FIRST_MIX_EXTERNAL_INPUTS + k), UWORD(Rack::P_MONO_GROUP_EXTERNAL_INPUTS + k), *externals[k],
+            MIX_ENTRIES[k], PATCH_MIX_EXTERNAL_INPUT, MIX_STRIP_TYPES[k]);
 }
 
 void cChannelMapperDiscovery::CreateAssignments(const std::string &rackPrefix)
@@ -257,7 +274,7 @@ void cChannelMapperDiscovery::EntrypointMessage(cJTNetMessage &message)
         if (table->mEvent >= PATCH_INPUT_SOURCE_A && table->mEvent <= PATCH_INPUT_SOURCE_D)
             NewIPChannelPatch(table->mEvent);
         else if (table->mEvent < 0)
-            NewIOModulePatch(method - 0x108C);
+            NewIOModulePatch(method - ChannelMapperDiscoveryProtocol::P_FIRST_IO_MODULE_OUTPUT_PATCH);
         else if (table->mEvent == PATCH_LOCAL_OUTPUT || table->mEvent >= PATCH_ZORVANE_OUTPUT)
             NewOutputPatch(ePatchEvent(table->mEvent));
     }

@@ -2,8 +2,10 @@
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/AnalogueInputProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscoverySeams.h"
+#include "Surface/Core/ChannelMapperDiscovery/ZerodBInput.h"
 
 #include <cstdio>
 
@@ -56,7 +58,9 @@ void cKX6200ChannelMapperDiscovery::LinkMicPreToZerodB(const sAudioSource &sourc
     const std::string socket = SurfaceSocketObjectName(source.mSourceNumber);
     if (socket.empty())
         return;
-    const UWORD pairs[3][2] = {{0x1000, 0x1001}, {0x1001, 0x1003}, {0x1002, 0x1004}};
+    const UWORD pairs[3][2] = {{cZerodBInput::P_GAIN, AnalogueInputProtocol::P_GAIN},
+                               {cZerodBInput::P_PHANTOM_POWER, AnalogueInputProtocol::P_PHANTOM_POWER},
+                               {cZerodBInput::P_PAD, AnalogueInputProtocol::P_PAD}};
     for (const auto &pair : pairs)
         RequestParameterLink(ZERO_DB_INPUT_NAME, pair[0], socket, pair[1], true, true, remove);
 }

@@ -14,6 +14,9 @@ class cZerodBInput : public cNetObject
 {
 public:
     static constexpr UWORD NUMBER_OF_PARAMETERS = 5;
+    static constexpr UWORD P_GAIN = PARAMETER_BASE;
+    static constexpr UWORD P_PHANTOM_POWER = PARAMETER_BASE + 1;
+    static constexpr UWORD P_PAD = PARAMETER_BASE + 2;
     static constexpr UWORD UNITY_GAIN = 0x9400;
     static constexpr UWORD ZERO_DB = 0x8000;
 

@@ -5,7 +5,9 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixAttenuatorName.h"
 #include "QVTCommon/PortBPlusManager.h"
+#include "QVTCommon/Protocol/AnalogueInputProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/DigitalIOProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/StrondStatusManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
@@ -20,13 +22,12 @@ namespace ChannelSelectorLiteDetail
 namespace P = ChannelSelectorProtocol;
 
 constexpr UBYTE SYNC = 0xFF;
-constexpr UWORD PREAMP_GAIN = 0x1001;
-constexpr UWORD PREAMP_48V = 0x1003;
-constexpr UWORD PREAMP_PAD = 0x1004;
-constexpr UWORD PREAMP_GAIN_COMPENSATION = 0x1005;
+constexpr UWORD PREAMP_GAIN = AnalogueInputProtocol::P_GAIN;
+constexpr UWORD PREAMP_48V = AnalogueInputProtocol::P_PHANTOM_POWER;
+constexpr UWORD PREAMP_PAD = AnalogueInputProtocol::P_PAD;
+constexpr UWORD PREAMP_GAIN_COMPENSATION = AnalogueInputProtocol::P_GAIN_DELTA;
 constexpr UWORD ATTENUATOR_COMPENSATION_METHOD = 0x0100;
-constexpr UWORD DIGITAL_INPUT_SRC = 0x1000;
-constexpr UWORD AES_CARD_FIRST_PAIR = 0x1001;
+constexpr UWORD DIGITAL_INPUT_SRC = DigitalIOProtocol::P_VALUE;
 constexpr UBYTE NUMBER_OF_INPUTS = 128;
 constexpr UBYTE NUMBER_OF_MIXES = 64;
 
@@ -36,8 +37,10 @@ struct sPreampBases
 {
     UWORD mGain, mPhantom, mPad, mSRC;
 };
-constexpr sPreampBases INPUT_BASES = {0x14DB, 0x155B, 0x16DB, 0x175B};
-constexpr sPreampBases MIX_BASES = {0x754B, 0x758B, 0x764B, 0x768B};
+constexpr sPreampBases INPUT_BASES = {P::INPUT_PREAMP_GAIN_BLOCK, P::INPUT_PREAMP_48V_BLOCK, P::INPUT_PREAMP_PAD_BLOCK,
+                                      P::INPUT_SRC_BYPASS_BLOCK};
+constexpr sPreampBases MIX_BASES = {P::MIX_PREAMP_GAIN_BLOCK, P::MIX_PREAMP_48V_BLOCK, P::MIX_PREAMP_PAD_BLOCK,
+                                    P::MIX_SRC_BYPASS_BLOCK};
 
 std::string Numbered(const char *format, int number)
 {
@@ -456,5 +459,5 @@ void cChannelSelectorLite::LinkIOPortDigitalInput(UBYTE slot, UBYTE pair, UBYTE 
     if (!fits)
         return;
     LinkDigitalInput(remove, Numbered(IOObjectNames::AES_OPTION_CARD, slot + 4), UWORD(base + channel),
-                     UWORD(AES_CARD_FIRST_PAIR + pair));
+                     DigitalIOProtocol::AESCardInputPair(pair));
 }

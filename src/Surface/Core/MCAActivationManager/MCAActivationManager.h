@@ -12,6 +12,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/MCAActivationProtocol.h"
 
 class cNonVolatileStorageManager;
 
@@ -26,15 +27,14 @@ class cMCAActivationManager : public cNetObject
 {
   public:
     static const char *const OBJECT_NAME; // "MCA Activation Manager"
-    static constexpr int NUMBER_OF_DCAS = 24;
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 28;
-    static constexpr UWORD PARAM_MCA_MODE = 0x1000; // + DCA
-    static constexpr UWORD PARAM_GLOBAL_ALLOW = 0x1018;
-    static constexpr UWORD PARAM_FORCE_ON_MIX = 0x1019;
-    static constexpr UWORD PARAM_STATE = 0x101A;
-    static constexpr UWORD PARAM_OUTPUT = 0x101B;
-    // What 0x101B carries when a DCA enters MCA mode without global allow.
-    static constexpr UWORD OUTPUT_MCA_NOT_ALLOWED = 4;
+    static constexpr int NUMBER_OF_DCAS = MCAActivationProtocol::NUMBER_OF_DCAS;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = MCAActivationProtocol::NUMBER_OF_PARAMETERS;
+    static constexpr UWORD PARAM_MCA_MODE = MCAActivationProtocol::P_FIRST_MCA_MODE; // + DCA
+    static constexpr UWORD PARAM_GLOBAL_ALLOW = MCAActivationProtocol::P_GLOBAL_ALLOW;
+    static constexpr UWORD PARAM_FORCE_ON_MIX = MCAActivationProtocol::P_FORCE_ON_MIX;
+    static constexpr UWORD PARAM_STATE = MCAActivationProtocol::P_STATE;
+    static constexpr UWORD PARAM_OUTPUT = MCAActivationProtocol::P_OUTPUT;
+    static constexpr UWORD OUTPUT_MCA_NOT_ALLOWED = MCAActivationProtocol::OUTPUT_MCA_NOT_ALLOWED;
     static constexpr UWORD SENTINEL_BEGINNING = 24903;
     static constexpr UWORD SENTINEL_END = 8277;
     static constexpr UBYTE MCA_ACTIVATION_VERSION1 = 1;

@@ -30,31 +30,34 @@ std::vector<UWORD> Range(UWORD first, UWORD last)
 // The value lines a file of the given version holds, in file order.
 std::vector<UWORD> LinesOfVersion(int version)
 {
+    // The I/O screen's lines of the files before version 5.
+    const std::vector<UWORD> ioLines = {PREF_IO_CONFIRM_REASSIGN, PREF_IO_ASSIGN_MODE, PREF_IO_FULLSCREEN,
+                                        PREF_IO_RADIO_MODE};
     std::vector<UWORD> ids;
     auto append = [&ids](const std::vector<UWORD> &more) { ids.insert(ids.end(), more.begin(), more.end()); };
     switch (version)
     {
     case 1:
-        append(Range(0x1000, 0x1007));
-        append(Range(0x100A, 0x100D));
-        append({0x1011, 0x1012, 0x1014, 0x1015});
+        append(Range(PREF_AUTO_PLAY_NEXT_USB_AUDIO_TRACK, PREF_SCENE_STORE_CONFIRMATION));
+        append(Range(PREF_SCENE_AUTO_UPDATE, PREF_SCENE_GO_ON_TOUCH));
+        append(ioLines);
         break;
     case 2:
-        append(Range(0x1000, 0x1007));
-        append(Range(0x1009, 0x100E));
-        append({0x1011, 0x1012, 0x1014, 0x1015});
+        append(Range(PREF_AUTO_PLAY_NEXT_USB_AUDIO_TRACK, PREF_SCENE_STORE_CONFIRMATION));
+        append(Range(PREF_SCENE_DISPLAY_LAST_RECALLED, PREF_SCENE_DISABLE_SURFACE_CONTROLS));
+        append(ioLines);
         break;
     case 3:
     case 4:
-        append(Range(0x1000, 0x100F));
-        append({0x1011, 0x1012, 0x1014, 0x1015});
+        append(Range(PREF_AUTO_PLAY_NEXT_USB_AUDIO_TRACK, PREF_SCENE_IMPORT_CONFIRMATION));
+        append(ioLines);
         if (version == 4)
             ids.push_back(PREF_PEQ_WIDTH_LATCH);
         break;
     case 5:
     case 6:
-        append(Range(0x1000, 0x100F));
-        append(Range(0x1011, 0x1015));
+        append(Range(PREF_AUTO_PLAY_NEXT_USB_AUDIO_TRACK, PREF_SCENE_IMPORT_CONFIRMATION));
+        append(Range(PREF_IO_CONFIRM_REASSIGN, PREF_IO_RADIO_MODE));
         append({PREF_PEQ_WIDTH_LATCH, PREF_RF_DEVICE_LIST_SORT_MODE});
         if (version == 6)
             append({PREF_DISCONNECT_IP_CONTROLLERS_ON_SURFACE_LOCK, PREF_DISCONNECT_GPIO_CONTROLLERS_ON_SURFACE_LOCK,

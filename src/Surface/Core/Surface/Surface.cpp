@@ -20,7 +20,10 @@
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/IPControllerHolderProtocol.h"
 #include "QVTCommon/Protocol/LibraryFileManagerProtocol.h"
+#include "QVTCommon/Protocol/MCAActivationProtocol.h"
+#include "QVTCommon/Protocol/MIDIManagerProtocol.h"
 #include "QVTCommon/Protocol/OptionCardProtocol.h"
+#include "QVTCommon/Protocol/PortBSocketTypeProtocol.h"
 #include "QVTCommon/Protocol/PreferencesManagerProtocol.h"
 #include "QVTCommon/Protocol/QuickNameProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
@@ -213,11 +216,11 @@ const sDisplayBuses DISPLAY_BUSES[] = {
 
 const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_IDENTIFICATION, "Surface Identification", cSurfaceIdentification::NUMBER_OF_PARAMETERS},
-    {OBJ_SOCKET_TYPE_1, "Surface Port B Plus Socket Type, 01", 128},
-    {OBJ_SOCKET_TYPE_2, "Surface Port B Plus Socket Type, 02", 128},
-    {OBJ_SOCKET_TYPE_3, "Surface Port B Plus Socket Type, 03", 128},
-    {OBJ_SOCKET_TYPE_4, "Surface Port B Plus Socket Type, 04", 128},
-    {OBJ_SOCKET_TYPE_5, "Surface Port B Plus Socket Type, 05", 128},
+    {OBJ_SOCKET_TYPE_1, PortBSocketTypeProtocol::SURFACE_NAMES[0], PortBSocketTypeProtocol::NUMBER_OF_CHANNELS},
+    {OBJ_SOCKET_TYPE_2, PortBSocketTypeProtocol::SURFACE_NAMES[1], PortBSocketTypeProtocol::NUMBER_OF_CHANNELS},
+    {OBJ_SOCKET_TYPE_3, PortBSocketTypeProtocol::SURFACE_NAMES[2], PortBSocketTypeProtocol::NUMBER_OF_CHANNELS},
+    {OBJ_SOCKET_TYPE_4, PortBSocketTypeProtocol::SURFACE_NAMES[3], PortBSocketTypeProtocol::NUMBER_OF_CHANNELS},
+    {OBJ_SOCKET_TYPE_5, PortBSocketTypeProtocol::SURFACE_NAMES[4], PortBSocketTypeProtocol::NUMBER_OF_CHANNELS},
     {OBJ_OPTION_CARD_DISCOVERY, OptionCardProtocol::SURFACE_DISCOVERY_NAME, 32},
     {OBJ_STROND_STATUS_4, "Surface Strond Status Manager", SurfaceDetail::STROND_STATUS_PARAMETERS},
     {OBJ_STROND_STATUS_5, "Surface PortB Strond Status Manager, 1", SurfaceDetail::STROND_STATUS_PARAMETERS},
@@ -235,7 +238,7 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_MIDI_STRIP_NAME_COLOUR, ChannelNameColourProtocol::MIDI_STRIP_OBJECT, 2 * SurfaceDetail::MIDI_STRIPS},
     {OBJ_SCENE_IMPORT_MANAGER, SceneImportManagerProtocol::OBJECT_NAME, 502},
     {OBJ_SOFT_ROTARIES, cSoftRotaryControlManager::OBJECT_NAME, cSoftRotaryControlManager::NUMBER_OF_PARAMETERS},
-    {OBJ_MIDI_MANAGER, "Surface MIDI Manager", 8},
+    {OBJ_MIDI_MANAGER, MIDIManagerProtocol::SURFACE_OBJECT_NAME, 8},
     {OBJ_ZORVANE_STATUS, OptionCardProtocol::SURFACE_ZORVANE_STATUS_NAME, 5},
     {OBJ_ZORVANE_ID, "Surface Zorvane ID", 0},
     {OBJ_USB_AUDIO_MANAGER, USBAudioProtocol::MANAGER_NAME, USBAudioProtocol::NUMBER_OF_PARAMETERS},
@@ -255,7 +258,7 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_CHANNEL_SELECTOR_LITE, ChannelSelectorProtocol::LITE_OBJECT_NAME,
      ChannelSelectorProtocol::NUMBER_OF_SURFACE_PARAMETERS},
     {OBJ_WORD_CLOCK_BNC, WordClockOutProtocol::SURFACE_BNC_CONTROLLER_NAME, 1},
-    {OBJ_MCA_ACTIVATION, SurfaceObjectNames::MCA_ACTIVATION_MANAGER, 28},
+    {OBJ_MCA_ACTIVATION, MCAActivationProtocol::OBJECT_NAME, MCAActivationProtocol::NUMBER_OF_PARAMETERS},
     {OBJ_SCENE_SELECT, SceneManagerIntermediateProtocol::SCENE_SELECT_NAME, 10},
     {OBJ_SOFT_CONTROLS, SurfaceSoftControlsProtocol::OBJECT_NAME, 112},
     {OBJ_COPY_PASTE_RESET_MANAGER, CopyPasteResetProtocol::MANAGER_NAME, 11},

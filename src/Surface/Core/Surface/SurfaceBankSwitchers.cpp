@@ -4,6 +4,7 @@
 
 #include "Constants/UserPermissionTexts.h"
 #include "JTNet/Core/RegistryRouter.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Surface/Core/BankSwitcher/BankSwitcherManager.h"
 #include "Surface/Core/Surface/SurfaceHardwareDiscovery.h"
 #include "Surface/Core/Surface/SurfacePlaceholders.h"
@@ -64,11 +65,11 @@ void cSurface::CreateBankSwitcherManager(const std::string &rackPrefix)
         for (const auto &end : ends)
             // The channel selector lite (the GEQ bands' peer) is the
             // surface's own object, made once the rack has answered.
-            if (end.first->rfind("Control Surface", 0) == 0 &&
+            if (end.first->rfind(SurfaceObjectNames::CONTROL_NAME_START, 0) == 0 &&
                 *end.first != OBJECT_TABLE[OBJ_CHANNEL_SELECTOR_LITE].mName)
             {
                 UWORD &count = controls[*end.first];
-                count = std::max<UWORD>(count, UWORD(end.second - 0x1000 + 1));
+                count = std::max<UWORD>(count, UWORD(end.second - PARAMETER_BASE + 1));
             }
     }
     for (const auto &control : controls)

@@ -2,6 +2,7 @@
 // other, to its own services and to the mix rack's objects. Every request
 // goes to the system builder, which finds both ends by name.
 #include "Surface/Core/Surface/Surface.h"
+#include "QVTCommon/Protocol/MIDIManagerProtocol.h"
 #include "Surface/Core/ChannelSelectorLite/ChannelSelectorLite.h"
 
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
@@ -34,7 +35,7 @@ constexpr const char *BANK_SWITCHER_MANAGER = BankSwitcherProtocol::OBJECT_NAME;
 constexpr const char *METERING_REPEATER = MeteringRepeaterProtocol::OBJECT_NAME;
 constexpr const char *SCENE_MANAGER = SurfaceObjectNames::SCENE_MANAGER;
 constexpr const char *SWITCH_MANAGER = SurfaceObjectNames::SWITCH_MANAGER;
-constexpr const char *MIDI_MANAGER = "Surface MIDI Manager";
+constexpr const char *MIDI_MANAGER = MIDIManagerProtocol::SURFACE_OBJECT_NAME;
 constexpr const char *MAIN_METER_MONO = SurfaceObjectNames::MAIN_METER_MONO;
 constexpr const char *PAFL_MONO_PEAK = SurfaceObjectNames::PAFL_MONO_PEAK_LED;
 constexpr UBYTE NO_SYNC = 0;
@@ -189,9 +190,10 @@ void cSurface::CreateStageBoxAssignments()
         RequestLink(sceneManager, recall, SCENE_MANAGER, recall, NO_SYNC, true);
         RequestLink(sceneManager, embedded, SCENE_MANAGER, embedded, NO_SYNC, false);
     }
-    const std::string midiManager = mRackPrefix + RackObjectNames::MIDI_MANAGER;
-    RequestLink(midiManager, 0x1001, MIDI_MANAGER, 0x1001, NO_SYNC, true);
-    RequestLink(midiManager, 0x1002, MIDI_MANAGER, 0x1002, NO_SYNC, true);
+    const std::string midiManager = mRackPrefix + MIDIManagerProtocol::RACK_OBJECT_NAME;
+    RequestLink(midiManager, MIDIManagerProtocol::P_MIDI, MIDI_MANAGER, MIDIManagerProtocol::P_MIDI, NO_SYNC, true);
+    RequestLink(midiManager, MIDIManagerProtocol::P_SURFACE_MIDI, MIDI_MANAGER, MIDIManagerProtocol::P_SURFACE_MIDI,
+                NO_SYNC, true);
 }
 
 void cSurface::CreatePreAmpAssignments()

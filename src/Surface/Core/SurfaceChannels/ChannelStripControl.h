@@ -80,6 +80,7 @@ public:
     static constexpr UWORD P_MUTED_BY_DCA = 0x1014;
     static constexpr UWORD P_MAIN_SCENE_SAFE = 0x1015;
     static constexpr UWORD P_PREAMP_GAIN = 0x1030;
+    static constexpr UWORD P_PREAMP_PAD = 0x1031;
     static constexpr UWORD P_NAME = 0x1032;
     static constexpr UWORD P_COLOUR = 0x1033;
     static constexpr UWORD P_SOCKET_SCENE_SAFE = 0x1034;

@@ -8,11 +8,13 @@
 #include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/ChannelObjectNames.h"
+#include "QVTCommon/Protocol/CompressorProtocol.h"
 #include "QVTCommon/Protocol/GraphicEQProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/SceneSafeManagerProtocol.h"
 #include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscovery.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/StripOutputs.h"
@@ -28,8 +30,6 @@ constexpr const char *GRAPHIC_EQ_INTERMEDIATE = GraphicEQProtocol::INTERMEDIATE_
 constexpr UWORD COMP_GAIN_REDUCTION = 0x1689;
 constexpr UWORD PEAK_LEFT = 0x1D5B;
 constexpr UWORD PEAK_RIGHT = 0x1D5C;
-constexpr UWORD MIX_SCENE_SAFE = 0x1088;
-constexpr UWORD MAPPER_TALKBACK = 0x10A6;
 constexpr UBYTE LOWER_PAN = 3;
 constexpr UBYTE LOWER_GENERIC = 5;
 constexpr UBYTE FUNCTION_PAN = 1;
@@ -130,8 +130,10 @@ void cMixStrip::CreateAssignments()
     LinkFromRack(mixer, MixMixerProtocol::IEMSwitch(m), P_IEM_ASSIGN, true);
     CreateChannelMeterAssignments(0);
     QueueLinkToStrip(METERING_REPEATER, UWORD(COMP_GAIN_REDUCTION + m), P_COMP_GR, false, false, 0);
-    LinkFromRack(IOObjectNames::RACK_SCENE_SAFE_MANAGER, UWORD(MIX_SCENE_SAFE + m), P_MAIN_SCENE_SAFE, true);
-    LinkFromRack(ChannelMapperProtocol::OBJECT_NAME, UWORD(MAPPER_TALKBACK + m), P_TALKBACK_ASSIGN, true);
+    LinkFromRack(SceneSafeManagerProtocol::GLOBAL_OBJECT_NAME, SceneSafeManagerProtocol::MixAllSafe(m),
+                 P_MAIN_SCENE_SAFE, true);
+    LinkFromRack(ChannelMapperProtocol::OBJECT_NAME, UWORD(ChannelMapperProtocol::P_FIRST_TALKBACK_MIX_ASSIGN + m),
+                 P_TALKBACK_ASSIGN, true);
     const sStripServices *services = Services();
     const cChannelMapperDiscovery *mapper = services != nullptr ? services->mPatchBay : nullptr;
     CreatePreAmpAssignments(0, mapper != nullptr ? mapper->GetFarEndZorvaneId() : 0);
@@ -139,11 +141,11 @@ void cMixStrip::CreateAssignments()
         return;
     char name[OBJECT_PATH_SIZE];
     std::snprintf(name, sizeof name, ChannelObjectNames::MIX_COMPRESSOR_INTERMEDIATE, "", m + 1);
-    LinkFromRack(name, 0x1000, P_COMP_THRESHOLD, true);
-    LinkFromRack(name, 0x1007, P_COMP_ENABLED, false);
-    LinkFromRack(name, 0x1008, P_COMP_TYPE, false);
+    LinkFromRack(name, CompressorProtocol::P_THRESHOLD, P_COMP_THRESHOLD, true);
+    LinkFromRack(name, CompressorProtocol::P_ENABLE, P_COMP_ENABLED, false);
+    LinkFromRack(name, CompressorProtocol::P_TYPE, P_COMP_TYPE, false);
     std::snprintf(name, sizeof name, GRAPHIC_EQ_INTERMEDIATE, m + 1);
-    LinkFromRack(name, 0x1002, P_GEQ_TYPE, false);
+    LinkFromRack(name, GraphicEQProtocol::P_TYPE, P_GEQ_TYPE, false);
 }
 
 void cMixStrip::CreateChannelMeterAssignments(UBYTE remove)

@@ -8,6 +8,7 @@
 #include "QVTCommon/AudioSource.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Protocol/ChannelObjectNames.h"
+#include "QVTCommon/Protocol/DigitalAttenuatorProtocol.h"
 #include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscovery.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/StripOutputs.h"
@@ -19,7 +20,7 @@
 
 namespace MixStripExternalInputDetail
 {
-constexpr UWORD ATTENUATOR_TRIM = 0x1000;
+constexpr UWORD ATTENUATOR_TRIM = DigitalAttenuatorProtocol::P_ATTENUATION;
 constexpr UWORD PREAMP_LOWER = 0x8500;
 constexpr UWORD PREAMP_UPPER = 0xBC00;
 constexpr UWORD TRIM_LOWER = 0x6800;

@@ -10,6 +10,7 @@
 #include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/SceneSafeManagerProtocol.h"
 #include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscovery.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/StripOutputs.h"
@@ -124,8 +125,10 @@ void cStripAuxChannel::CreateAssignments()
         const bool stereo = GetConfig().mType == STEREO_AUX_CHANNEL;
         const std::string names = stereo ? ChannelNameColourProtocol::STEREO_AUX_OBJECT
                                          : ChannelNameColourProtocol::MONO_AUX_OBJECT;
-        LinkFromRack(names, UWORD(0x1000 + n), P_NAME, false);
-        LinkFromRack(names, UWORD((stereo ? 0x1020 : 0x1040) + n), P_COLOUR, false);
+        LinkFromRack(names, ChannelNameColourProtocol::NameParameter(n), P_NAME, false);
+        const int count =
+            stereo ? ChannelNameColourProtocol::STEREO_AUX_COUNT : ChannelNameColourProtocol::MONO_AUX_COUNT;
+        LinkFromRack(names, ChannelNameColourProtocol::ColourParameter(count, n), P_COLOUR, false);
     }
     if (IsStereo())
         LinkFromRack(MixMixerProtocol::OBJECT_NAME, MixMixerProtocol::OutputBalance(m), P_OUTPUT_BALANCE, true);
@@ -144,11 +147,13 @@ void cStripAuxChannel::CreateFXSendAssignments()
         LinkFromRack(mixer, FXSendMixerProtocol::InDCAGroup(f, d), UWORD(P_DCA_ASSIGN + d), true);
     LinkFromRack(mixer, FXSendMixerProtocol::WedgeSwitch(f), P_WEDGE_ASSIGN, true);
     LinkFromRack(mixer, FXSendMixerProtocol::IEMSwitch(f), P_IEM_ASSIGN, true);
-    LinkFromRack(IOObjectNames::RACK_SCENE_SAFE_MANAGER, UWORD(0x10C8 + f), P_MAIN_SCENE_SAFE, true);
+    LinkFromRack(SceneSafeManagerProtocol::GLOBAL_OBJECT_NAME, SceneSafeManagerProtocol::FXSendAllSafe(f),
+                 P_MAIN_SCENE_SAFE, true);
     const std::string names = IsStereo() ? ChannelNameColourProtocol::STEREO_FX_SEND_OBJECT
                                          : ChannelNameColourProtocol::MONO_FX_SEND_OBJECT;
-    LinkFromRack(names, UWORD(0x1000 + n), P_NAME, false);
-    LinkFromRack(names, UWORD(0x1010 + n), P_COLOUR, false);
+    LinkFromRack(names, ChannelNameColourProtocol::NameParameter(n), P_NAME, false);
+    LinkFromRack(names, ChannelNameColourProtocol::ColourParameter(ChannelNameColourProtocol::MONO_FX_SEND_COUNT, n),
+                 P_COLOUR, false);
     const UWORD k = UWORD(16 * (f / 2) + 3 * (f % 2));
     QueueLinkToStrip(METERING_REPEATER, UWORD(FX_SEND_METERS + k), P_METER_LEFT, false, false, 0);
     QueueLinkToStrip(METERING_REPEATER, UWORD(FX_SEND_PEAKS + f), P_PEAK_LEFT, true, false, 0);

@@ -5,7 +5,10 @@
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
 #include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/MCAActivationProtocol.h"
+#include "QVTCommon/Protocol/MCADeltaManagerProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/SceneSafeManagerProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/StripOutputs.h"
@@ -15,9 +18,6 @@
 
 namespace StripDCAChannelDetail
 {
-constexpr UWORD DCA_SCENE_SAFE = 0x10F8;
-constexpr UWORD DCA_COLOUR = 0x1018;
-constexpr UWORD MCA_STATE = 0x101A;
 constexpr UBYTE TEXT_MODE_LEVEL = 1;
 constexpr UBYTE MCA_BOTTOM_TEXT_LENGTH = 4;
 
@@ -51,14 +51,17 @@ void cStripDCAChannel::CreateAssignments()
     const std::string names = RackName(ChannelNameColourProtocol::DCA_OBJECT);
     QueueLinkToStrip(levels, DCALevelsAndMutesProtocol::Gain(d), P_MAIN_GAIN, true, true, 0);
     QueueLinkToStrip(levels, DCALevelsAndMutesProtocol::Mute(d), P_MAIN_MUTE, true, true, 0);
-    QueueLinkToStrip(RackName(IOObjectNames::RACK_SCENE_SAFE_MANAGER), UWORD(DCA_SCENE_SAFE + d), P_MAIN_SCENE_SAFE,
-                     true, true, 0);
-    QueueLinkToStrip(names, UWORD(P_MAIN_GAIN + d), P_NAME, true, false, 0);
-    QueueLinkToStrip(names, UWORD(DCA_COLOUR + d), P_COLOUR, true, false, 0);
-    QueueLinkToStrip(SurfaceObjectNames::MCA_ACTIVATION_MANAGER, UWORD(P_MAIN_GAIN + d), P_MCA_SWITCH, true, false, 0);
-    QueueLinkToStrip(SurfaceObjectNames::MCA_ACTIVATION_MANAGER, MCA_STATE, P_MCA_ACTIVATION, true, false, 0);
-    QueueLink(GetName(), P_MCA_DELTA, RackName(RackObjectNames::MCA_DELTA_MANAGER), UWORD(P_MAIN_GAIN + d), false,
-              false, 0);
+    QueueLinkToStrip(RackName(SceneSafeManagerProtocol::GLOBAL_OBJECT_NAME), SceneSafeManagerProtocol::DCAAllSafe(d),
+                     P_MAIN_SCENE_SAFE, true, true, 0);
+    QueueLinkToStrip(names, ChannelNameColourProtocol::NameParameter(d), P_NAME, true, false, 0);
+    QueueLinkToStrip(names, ChannelNameColourProtocol::ColourParameter(ChannelNameColourProtocol::DCA_COUNT, d),
+                     P_COLOUR, true, false, 0);
+    QueueLinkToStrip(MCAActivationProtocol::OBJECT_NAME, MCAActivationProtocol::McaMode(d), P_MCA_SWITCH, true, false,
+                     0);
+    QueueLinkToStrip(MCAActivationProtocol::OBJECT_NAME, MCAActivationProtocol::P_STATE, P_MCA_ACTIVATION, true, false,
+                     0);
+    QueueLink(GetName(), P_MCA_DELTA, RackName(MCADeltaManagerProtocol::OBJECT_NAME), MCADeltaManagerProtocol::Delta(d),
+              false, false, 0);
 }
 
 void cStripDCAChannel::CreatePAFLAssignments(UBYTE remove, UBYTE paflNumber)

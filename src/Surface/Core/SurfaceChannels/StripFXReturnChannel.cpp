@@ -6,6 +6,7 @@
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/SceneSafeManagerProtocol.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/StripOutputs.h"
 
@@ -81,10 +82,12 @@ void cStripFXReturnChannel::CreateAssignments(UBYTE remove)
         link(mixer, FXReturnMixerProtocol::InDCAGroup(c, d), UWORD(P_DCA_ASSIGN + d), true);
     link(mixer, FXReturnMixerProtocol::WedgeSwitch(c), P_WEDGE_ASSIGN, true);
     link(mixer, FXReturnMixerProtocol::IEMSwitch(c), P_IEM_ASSIGN, true);
-    link(RackName(IOObjectNames::RACK_SCENE_SAFE_MANAGER), UWORD(0x10D8 + c), P_MAIN_SCENE_SAFE, true);
+    link(RackName(SceneSafeManagerProtocol::GLOBAL_OBJECT_NAME), SceneSafeManagerProtocol::FXReturnAllSafe(c),
+         P_MAIN_SCENE_SAFE, true);
     const std::string names = RackName(ChannelNameColourProtocol::FX_RETURN_OBJECT);
-    link(names, UWORD(0x1000 + n), P_NAME, false);
-    link(names, UWORD(0x1010 + n), P_COLOUR, false);
+    link(names, ChannelNameColourProtocol::NameParameter(n), P_NAME, false);
+    link(names, ChannelNameColourProtocol::ColourParameter(ChannelNameColourProtocol::FX_RETURN_COUNT, n), P_COLOUR,
+         false);
     const UWORD meter = UWORD(METERS + 16 * (n / 2) + 2 * (n % 2));
     QueueLinkToStrip(METERING_REPEATER, meter, P_METER_LEFT, false, false, remove);
     QueueLinkToStrip(METERING_REPEATER, UWORD(meter + 1), P_METER_RIGHT, false, false, remove);

@@ -92,8 +92,10 @@ void cStripGroupChannel::CreateAssignments()
     const bool stereo = GetConfig().mType == STEREO_GROUP_CHANNEL;
     const std::string names =
         stereo ? ChannelNameColourProtocol::STEREO_GROUP_OBJECT : ChannelNameColourProtocol::MONO_GROUP_OBJECT;
-    LinkFromRack(names, UWORD(0x1000 + n), P_NAME, false);
-    LinkFromRack(names, UWORD((stereo ? 0x1020 : 0x1040) + n), P_COLOUR, false);
+    LinkFromRack(names, ChannelNameColourProtocol::NameParameter(n), P_NAME, false);
+    const int count =
+        stereo ? ChannelNameColourProtocol::STEREO_GROUP_COUNT : ChannelNameColourProtocol::MONO_GROUP_COUNT;
+    LinkFromRack(names, ChannelNameColourProtocol::ColourParameter(count, n), P_COLOUR, false);
     if (IsStereo())
         LinkFromRack(mixer, MixMixerProtocol::OutputBalance(m), P_OUTPUT_BALANCE, true);
 }

@@ -6,6 +6,9 @@
 #include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
 #include "QVTCommon/Protocol/ChannelObjectNames.h"
+#include "QVTCommon/Protocol/CompressorProtocol.h"
+#include "QVTCommon/Protocol/DirectOutputProtocol.h"
+#include "QVTCommon/Protocol/GateProtocol.h"
 #include "QVTCommon/Protocol/HighPassFilterProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
@@ -14,6 +17,8 @@
 #include "QVTCommon/Protocol/PreAmpOptionProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/SceneSafeManagerProtocol.h"
+#include "QVTCommon/Protocol/StereoImageProtocol.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 
 #include <cstdio>
@@ -24,8 +29,16 @@ constexpr const char *GLOBAL_METERING_SOURCES = AutoMicMixerProtocol::METERING_S
 constexpr const char *AUTO_MIC_MIXER = AutoMicMixerProtocol::RACK_OBJECT_NAME;
 constexpr const char *METERING_REPEATER = RTAControlProtocol::METERING_REPEATER_NAME;
 constexpr const char *STEREO_IMAGE = ChannelObjectNames::STEREO_IMAGE;
-constexpr const char *COMPRESSOR = "Compressor, Input Channel %02d - Intermediate";
-constexpr const char *GATE = "Gate, Input Channel %02d - Intermediate";
+// Relays named with a unit prefix of their own, left empty here.
+constexpr const char *COMPRESSOR = ChannelObjectNames::INPUT_COMPRESSOR_INTERMEDIATE;
+constexpr const char *GATE = ChannelObjectNames::GATE_INTERMEDIATE;
+
+std::string Unprefixed(const char *format, int number)
+{
+    char name[OBJECT_PATH_SIZE];
+    std::snprintf(name, sizeof name, format, "", number);
+    return name;
+}
 constexpr const char *DIRECT_OUTPUT = ChannelObjectNames::INPUT_DIRECT_OUTPUT;
 // The input mixer's blocks of one channel's sends and the matrix proxy's.
 constexpr sStripSendSourceBlocks SEND_BLOCKS = {InputMixerProtocol::SEND_ON, InputMixerProtocol::SEND_PRE,
@@ -93,38 +106,44 @@ void cStripInputChannel::CreateAssignments(UBYTE remove)
         link(mixer, InputMixerProtocol::InDCAGroup(c, d), UWORD(P_DCA_ASSIGN + d), true);
     link(mixer, InputMixerProtocol::WedgeSwitch(c), P_WEDGE_ASSIGN, true);
     link(mixer, InputMixerProtocol::IEMSwitch(c), P_IEM_ASSIGN, true);
-    link(RackName(IOObjectNames::RACK_SCENE_SAFE_MANAGER), UWORD(0x1008 + c), P_MAIN_SCENE_SAFE, true);
+    link(RackName(SceneSafeManagerProtocol::GLOBAL_OBJECT_NAME), SceneSafeManagerProtocol::InputAllSafe(c),
+         P_MAIN_SCENE_SAFE, true);
     const std::string names = RackName(ChannelNameColourProtocol::INPUT_OBJECT);
-    link(names, UWORD(0x1000 + c), P_NAME, false);
-    link(names, UWORD(0x1080 + c), P_COLOUR, false);
+    link(names, ChannelNameColourProtocol::NameParameter(c), P_NAME, false);
+    link(names, ChannelNameColourProtocol::ColourParameter(ChannelNameColourProtocol::INPUT_COUNT, c), P_COLOUR, false);
     if (IsStereo())
     {
         const std::string image = RackObject(STEREO_IMAGE, number);
-        link(image, 0x1000, P_STEREO_WIDTH, true);
-        link(image, 0x1001, P_STEREO_IMAGE_MODE, false);
+        link(image, StereoImageProtocol::P_WIDTH, P_STEREO_WIDTH, true);
+        link(image, StereoImageProtocol::P_MODE, P_STEREO_IMAGE_MODE, false);
     }
-    const std::string compressor = RackObject(COMPRESSOR, number);
-    link(compressor, 0x1008, P_COMP_TYPE, false);
-    link(compressor, 0x1000, P_COMP_THRESHOLD, true);
-    link(compressor, 0x1007, P_COMP_ENABLED, false);
-    const std::string gate = RackObject(GATE, number);
-    link(gate, 0x100B, P_GATE_TYPE, false);
-    link(gate, 0x1001, P_GATE_THRESHOLD, true);
-    link(gate, 0x1006, P_GATE_DEPTH, true);
-    link(gate, 0x1009, P_GATE_ENABLED, false);
-    link(RackObject(HighPassFilterProtocol::INTERMEDIATE_NAME, number), 0x1001, P_HPF_FREQUENCY, true);
-    link(RackObject(ParametricEQProtocol::INPUT_LPF_INTERMEDIATE_NAME, number), 0x1004, P_LPF_FREQUENCY, true);
+    const std::string compressor = RackName(Unprefixed(COMPRESSOR, number));
+    link(compressor, CompressorProtocol::P_TYPE, P_COMP_TYPE, false);
+    link(compressor, CompressorProtocol::P_THRESHOLD, P_COMP_THRESHOLD, true);
+    link(compressor, CompressorProtocol::P_ENABLE, P_COMP_ENABLED, false);
+    const std::string gate = RackName(Unprefixed(GATE, number));
+    link(gate, GateProtocol::P_TYPE, P_GATE_TYPE, false);
+    link(gate, GateProtocol::P_THRESHOLD, P_GATE_THRESHOLD, true);
+    link(gate, GateProtocol::P_DEPTH, P_GATE_DEPTH, true);
+    link(gate, GateProtocol::P_ENABLE, P_GATE_ENABLED, false);
+    link(RackObject(HighPassFilterProtocol::INTERMEDIATE_NAME, number), HighPassFilterProtocol::P_FREQUENCY,
+         P_HPF_FREQUENCY, true);
+    link(RackObject(ParametricEQProtocol::INPUT_LPF_INTERMEDIATE_NAME, number),
+         ParametricEQProtocol::IntermediateBandParameter(ParametricEQProtocol::FIELD_FREQUENCY, 1, 0), P_LPF_FREQUENCY,
+         true);
     const std::string amm = RackName(AUTO_MIC_MIXER);
-    link(amm, UWORD(0x1086 + c), P_AMM_PRIORITY, true);
-    link(amm, 0x1106, P_AMM_MODE, false);
-    link(amm, UWORD(0x1001 + c), P_AMM_ACTIVE_INPUT, false);
-    link(RackObject(DIRECT_OUTPUT, number), 0x1001, P_DIRECT_OUT, true);
+    link(amm, UWORD(AutoMicMixerProtocol::RACK_PRIORITY + c), P_AMM_PRIORITY, true);
+    link(amm, AutoMicMixerProtocol::RACK_MODE, P_AMM_MODE, false);
+    link(amm, UWORD(AutoMicMixerProtocol::RACK_CHANNEL_ACTIVE + c), P_AMM_ACTIVE_INPUT, false);
+    link(RackObject(DIRECT_OUTPUT, number), DirectOutputProtocol::P_TRIM, P_DIRECT_OUT, true);
     if (IsStereo())
-        QueueLink(GetName(), P_DIRECT_OUT, RackObject(DIRECT_OUTPUT, c + 2), 0x1001, false, false, remove);
+        QueueLink(GetName(), P_DIRECT_OUT, RackObject(DIRECT_OUTPUT, c + 2), DirectOutputProtocol::P_TRIM, false, false,
+                  remove);
     CreateChannelMeterAssignments(remove);
     QueueLinkToStrip(METERING_REPEATER, UWORD(GATE_GR_METER + c), P_GATE_GR, false, false, remove);
     QueueLinkToStrip(METERING_REPEATER, UWORD(COMP_GR_METER + c), P_COMP_GR, false, false, remove);
-    link(RackName(PreAmpOptionProtocol::OBJECT_NAME), UWORD(0x1000 + c), P_TRIMS_ON_SURFACE, false);
+    link(RackName(PreAmpOptionProtocol::OBJECT_NAME), UWORD(PreAmpOptionProtocol::P_FIRST_INPUT + c),
+         P_TRIMS_ON_SURFACE, false);
     QueueMatrixBlocks(RackName(InputToMatrixProxyProtocol::OBJECT_NAME), MATRIX_BLOCKS, c, remove);
 }
 

@@ -30,8 +30,9 @@ void cStripMainChannel::CreateAssignments()
     cMixStrip::CreateAssignments();
     CreateMatrixAssignments();
     const UBYTE n = GetConfig().mNumber;
-    LinkFromRack(ChannelNameColourProtocol::MAIN_OBJECT, UWORD(0x1000 + n), P_NAME, false);
-    LinkFromRack(ChannelNameColourProtocol::MAIN_OBJECT, UWORD(0x1006 + n), P_COLOUR, false);
+    LinkFromRack(ChannelNameColourProtocol::MAIN_OBJECT, ChannelNameColourProtocol::NameParameter(n), P_NAME, false);
+    LinkFromRack(ChannelNameColourProtocol::MAIN_OBJECT,
+                 ChannelNameColourProtocol::ColourParameter(ChannelNameColourProtocol::MAIN_COUNT, n), P_COLOUR, false);
     if (IsStereo())
         LinkFromRack(MixMixerProtocol::OBJECT_NAME, MixMixerProtocol::OutputBalance(GetMixNumber()), P_OUTPUT_BALANCE,
                      true);

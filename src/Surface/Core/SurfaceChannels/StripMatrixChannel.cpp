@@ -62,8 +62,10 @@ void cStripMatrixChannel::CreateAssignments()
     const bool stereo = GetConfig().mType == STEREO_MATRIX_CHANNEL;
     const std::string names =
         stereo ? ChannelNameColourProtocol::STEREO_MATRIX_OBJECT : ChannelNameColourProtocol::MONO_MATRIX_OBJECT;
-    LinkFromRack(names, UWORD(0x1000 + n), P_NAME, false);
-    LinkFromRack(names, UWORD((stereo ? 0x1020 : 0x1040) + n), P_COLOUR, false);
+    LinkFromRack(names, ChannelNameColourProtocol::NameParameter(n), P_NAME, false);
+    const int count =
+        stereo ? ChannelNameColourProtocol::STEREO_MATRIX_COUNT : ChannelNameColourProtocol::MONO_MATRIX_COUNT;
+    LinkFromRack(names, ChannelNameColourProtocol::ColourParameter(count, n), P_COLOUR, false);
     if (IsStereo())
         LinkFromRack(MixMixerProtocol::OBJECT_NAME, MixMixerProtocol::OutputBalance(m), P_OUTPUT_BALANCE, true);
 }

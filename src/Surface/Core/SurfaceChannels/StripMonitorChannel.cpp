@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
+#include "QVTCommon/Protocol/MonitorMixerProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
@@ -22,8 +23,18 @@ struct sMonitorLinks
     UWORD mMeters[2]; // 0: none
     UWORD mPeaks[2];
 };
-constexpr sMonitorLinks WEDGE_LINKS = {0x1000, 0x1001, 0x1002, 0x1000, {0x1CA2, 0}, {0x1DA0, 0}};
-constexpr sMonitorLinks IEM_LINKS = {0x1002, 0x1003, 0x1003, 0x1001, {0x1CAA, 0x1CB2}, {0x1D9E, 0x1D9F}};
+constexpr sMonitorLinks WEDGE_LINKS = {MonitorMixerProtocol::P_WEDGE_GAIN,
+                                       MonitorMixerProtocol::P_WEDGE_MUTE,
+                                       ChannelNameColourProtocol::P_WEDGE_COLOUR,
+                                       ChannelNameColourProtocol::P_WEDGE_NAME,
+                                       {0x1CA2, 0},
+                                       {0x1DA0, 0}};
+constexpr sMonitorLinks IEM_LINKS = {MonitorMixerProtocol::P_IEM_GAIN,
+                                     MonitorMixerProtocol::P_IEM_MUTE,
+                                     ChannelNameColourProtocol::P_IEM_COLOUR,
+                                     ChannelNameColourProtocol::P_IEM_NAME,
+                                     {0x1CAA, 0x1CB2},
+                                     {0x1D9E, 0x1D9F}};
 
 bool IsKnownMixType(eChannelStripType type) { return type <= STEREO_IEM_CHANNEL && int(type) != 9; }
 } // namespace StripMonitorChannelDetail
@@ -51,7 +62,7 @@ void cStripMonitorChannel::CreateAssignments()
         return;
     }
     const sMonitorLinks &links = type == MONO_WEDGE_CHANNEL ? WEDGE_LINKS : IEM_LINKS;
-    const std::string mixer = RackName(RackObjectNames::MONITOR_MIXER);
+    const std::string mixer = RackName(MonitorMixerProtocol::OBJECT_NAME);
     const std::string names = RackName(ChannelNameColourProtocol::MONITOR_OBJECT);
     QueueLinkToStrip(mixer, links.mLevel, P_MAIN_GAIN, true, true, 0);
     QueueLinkToStrip(mixer, links.mMute, P_MAIN_MUTE, true, true, 0);

@@ -7,7 +7,10 @@
 
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/AudioSource.h"
+#include "QVTCommon/Protocol/AnalogueInputProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/SceneSafeManagerProtocol.h"
+#include "QVTCommon/Protocol/SurfaceSceneSafeManagerProtocol.h"
 #include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscoverySeams.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/StripOutputs.h"
@@ -24,12 +27,8 @@ constexpr int KIND_PORT_3 = 4;
 constexpr int KIND_STROND_1 = 5;
 constexpr int KIND_STROND_2 = 6;
 constexpr int KIND_NONE = 20;
-constexpr UWORD RACK_SAFE_LOCAL = 0x1118;
-constexpr UWORD RACK_SAFE_SLOTS[3] = {0x1198, 0x1218, 0x1298};
-constexpr UWORD RACK_SAFE_STROND[2] = {0x1158, 0x1178};
-constexpr UWORD SURFACE_SAFE_LOCAL = 0x1020;
-constexpr UWORD SURFACE_SAFE_STROND = 0x1028;
-constexpr UWORD SURFACE_SAFE_SLOTS[2] = {0x1048, 0x10C8};
+namespace SurfaceSafe = SurfaceSceneSafeManagerProtocol;
+constexpr UWORD SURFACE_SAFE_SLOTS[2] = {SurfaceSafe::P_PORT_4_PREAMP, SurfaceSafe::P_PORT_5_PREAMP};
 constexpr int SURFACE_SLOT_PORT = 3; // socket-type port of surface slot 4
 constexpr UWORD PREAMP_LOWER = 0x8500;
 constexpr UWORD PREAMP_UPPER = 0xBC00;
@@ -65,7 +64,7 @@ void cChannelStripControl::ChooseSurfacePreAmp(const sAudioSource &source, bool 
     if (!free)
         return;
     const cChannelMapperDiscoverySockets *sockets = mServices != nullptr ? mServices->mSockets : nullptr;
-    const std::string manager = IOObjectNames::SURFACE_SCENE_SAFE_MANAGER;
+    const std::string manager = SurfaceSafe::OBJECT_NAME;
     auto take = [&](const char *format, int number, int rightNumber, bool withRight) {
         first = NumberedPreAmp(format, number);
         if (withRight && IsStereo())
@@ -75,17 +74,17 @@ void cChannelStripControl::ChooseSurfacePreAmp(const sAudioSource &source, bool 
     if (i < 8)
     {
         take(IOObjectNames::SURFACE_LOCAL_ANALOGUE_INPUT, i + 1, i + 2, i <= 6);
-        LinkSocketSafe(manager, UWORD(SURFACE_SAFE_LOCAL + i), remove);
+        LinkSocketSafe(manager, UWORD(SurfaceSafe::P_LOCAL_PREAMP + i), remove);
     }
     else if (i >= 12 && i < 44 && sockets != nullptr)
     {
         if (sockets->IsAnalogueInputCard(false, source))
         {
             take(IOObjectNames::SURFACE_STROND_ANALOGUE_INPUT, i - 11, i - 10, i <= 42);
-            LinkSocketSafe(manager, UWORD(SURFACE_SAFE_STROND + i - 12), remove);
+            LinkSocketSafe(manager, UWORD(SurfaceSafe::P_REMOTE_PREAMP + i - 12), remove);
         }
         else if (sockets->IsDigitalInputCard(false, source))
-            LinkSocketSafe(manager, UWORD(SURFACE_SAFE_STROND + i - 12), remove);
+            LinkSocketSafe(manager, UWORD(SurfaceSafe::P_REMOTE_PREAMP + i - 12), remove);
     }
     else if (i >= 44 && i < 300 && sockets != nullptr)
     {
@@ -111,7 +110,7 @@ bool cChannelStripControl::ChooseSourcePreAmp(const sAudioSource &source, int co
     const int kind = int(source.mSourceType);
     const int i = source.mSourceNumber;
     const cChannelMapperDiscoverySockets *sockets = mServices != nullptr ? mServices->mSockets : nullptr;
-    const std::string rackSafe = RackName(IOObjectNames::RACK_SCENE_SAFE_MANAGER);
+    const std::string rackSafe = RackName(SceneSafeManagerProtocol::GLOBAL_OBJECT_NAME);
     auto rack = [&](const char *format, int number, int rightNumber, bool withRight) {
         first = RackName(NumberedPreAmp(format, number));
         if (withRight && IsStereo())
@@ -124,7 +123,7 @@ bool cChannelStripControl::ChooseSourcePreAmp(const sAudioSource &source, int co
         if (i < 64 && free)
         {
             rack(IOObjectNames::RACK_LOCAL_ANALOGUE_INPUT, i + 1, i + 2, i <= 62);
-            LinkSocketSafe(rackSafe, UWORD(RACK_SAFE_LOCAL + i), remove);
+            LinkSocketSafe(rackSafe, SceneSafeManagerProtocol::LocalPreampSafe(i), remove);
         }
         return true;
     case KIND_SURFACE:
@@ -145,10 +144,10 @@ bool cChannelStripControl::ChooseSourcePreAmp(const sAudioSource &source, int co
         if (HasPreAmpType(type) && free)
         {
             rack(IOObjectNames::RACK_SLOT_ANALOGUE_INPUT[port], i + 1, i + 2, true);
-            LinkSocketSafe(rackSafe, UWORD(RACK_SAFE_SLOTS[port] + i), remove);
+            LinkSocketSafe(rackSafe, SceneSafeManagerProtocol::PortPreampSafe(port, i), remove);
         }
         else if (type == 1)
-            LinkSocketSafe(rackSafe, UWORD(RACK_SAFE_SLOTS[port] + i), remove);
+            LinkSocketSafe(rackSafe, SceneSafeManagerProtocol::PortPreampSafe(port, i), remove);
         return true;
     }
     case KIND_STROND_1:
@@ -161,10 +160,10 @@ bool cChannelStripControl::ChooseSourcePreAmp(const sAudioSource &source, int co
         if (sockets->IsAnalogueInputCard(true, source))
         {
             rack(IOObjectNames::RACK_STROND_ANALOGUE_INPUT, i + offset, i + offset + 1, i <= 30);
-            LinkSocketSafe(rackSafe, UWORD(RACK_SAFE_STROND[link] + i), remove);
+            LinkSocketSafe(rackSafe, SceneSafeManagerProtocol::ExpanderPreampSafe(link, i), remove);
         }
         else if (sockets->IsDigitalInputCard(true, source))
-            LinkSocketSafe(rackSafe, UWORD(RACK_SAFE_STROND[link] + i), remove);
+            LinkSocketSafe(rackSafe, SceneSafeManagerProtocol::ExpanderPreampSafe(link, i), remove);
         return true;
     }
     case 12:
@@ -224,13 +223,10 @@ void cChannelStripControl::ShowGainRotaryMove(cChannelListener *from, UWORD valu
 
 void cChannelStripControl::LinkPreAmpGain(const std::string &first, const std::string &right, UBYTE remove)
 {
-    constexpr UWORD PREAMP_GAIN = 0x1001;
-    constexpr UWORD PREAMP_PAD = 0x1004;
-    constexpr UWORD STRIP_PAD = 0x1031;
-    QueueLinkToStrip(first, PREAMP_GAIN, P_PREAMP_GAIN, true, true, remove);
-    QueueLinkToStrip(first, PREAMP_PAD, STRIP_PAD, true, false, remove);
+    QueueLinkToStrip(first, AnalogueInputProtocol::P_GAIN, P_PREAMP_GAIN, true, true, remove);
+    QueueLinkToStrip(first, AnalogueInputProtocol::P_PAD, P_PREAMP_PAD, true, false, remove);
     if (!right.empty() && IsStereo())
-        QueueLink(GetName(), P_PREAMP_GAIN, right, PREAMP_GAIN, false, true, remove);
+        QueueLink(GetName(), P_PREAMP_GAIN, right, AnalogueInputProtocol::P_GAIN, false, true, remove);
 }
 
 void cChannelStripControl::ShowGainRotaryRange(bool preamp)

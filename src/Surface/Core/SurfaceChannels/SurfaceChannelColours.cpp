@@ -7,17 +7,24 @@
 const char *const cSurfaceChannelColours::OBJECT_NAME = "Surface Channel Colours";
 
 const cSurfaceChannelColours::sColourKind cSurfaceChannelColours::KINDS[11] = {
-    {INPUT_CHANNEL, ChannelNameColourProtocol::INPUT_OBJECT, 128, 0},
-    {MONO_GROUP_CHANNEL, ChannelNameColourProtocol::MONO_GROUP_OBJECT, 64, 128},
-    {STEREO_GROUP_CHANNEL, ChannelNameColourProtocol::STEREO_GROUP_OBJECT, 32, 192},
-    {MONO_AUX_CHANNEL, ChannelNameColourProtocol::MONO_AUX_OBJECT, 64, 224},
-    {STEREO_AUX_CHANNEL, ChannelNameColourProtocol::STEREO_AUX_OBJECT, 32, 288},
-    {MONO_FX_SEND_CHANNEL, ChannelNameColourProtocol::MONO_FX_SEND_OBJECT, 16, 320},
-    {STEREO_FX_SEND_CHANNEL, ChannelNameColourProtocol::STEREO_FX_SEND_OBJECT, 16, 336},
-    {MAIN_CHANNEL, ChannelNameColourProtocol::MAIN_OBJECT, 6, 352},
-    {MONO_MATRIX_CHANNEL, ChannelNameColourProtocol::MONO_MATRIX_OBJECT, 64, 358},
-    {STEREO_MATRIX_CHANNEL, ChannelNameColourProtocol::STEREO_MATRIX_OBJECT, 32, 422},
-    {FX_RETURN_CHANNEL, ChannelNameColourProtocol::FX_RETURN_OBJECT, 16, 454},
+    {INPUT_CHANNEL, ChannelNameColourProtocol::INPUT_OBJECT, ChannelNameColourProtocol::INPUT_COUNT, 0},
+    {MONO_GROUP_CHANNEL, ChannelNameColourProtocol::MONO_GROUP_OBJECT, ChannelNameColourProtocol::MONO_GROUP_COUNT,
+     128},
+    {STEREO_GROUP_CHANNEL, ChannelNameColourProtocol::STEREO_GROUP_OBJECT,
+     ChannelNameColourProtocol::STEREO_GROUP_COUNT, 192},
+    {MONO_AUX_CHANNEL, ChannelNameColourProtocol::MONO_AUX_OBJECT, ChannelNameColourProtocol::MONO_AUX_COUNT, 224},
+    {STEREO_AUX_CHANNEL, ChannelNameColourProtocol::STEREO_AUX_OBJECT, ChannelNameColourProtocol::STEREO_AUX_COUNT,
+     288},
+    {MONO_FX_SEND_CHANNEL, ChannelNameColourProtocol::MONO_FX_SEND_OBJECT,
+     ChannelNameColourProtocol::MONO_FX_SEND_COUNT, 320},
+    {STEREO_FX_SEND_CHANNEL, ChannelNameColourProtocol::STEREO_FX_SEND_OBJECT,
+     ChannelNameColourProtocol::STEREO_FX_SEND_COUNT, 336},
+    {MAIN_CHANNEL, ChannelNameColourProtocol::MAIN_OBJECT, ChannelNameColourProtocol::MAIN_COUNT, 352},
+    {MONO_MATRIX_CHANNEL, ChannelNameColourProtocol::MONO_MATRIX_OBJECT, ChannelNameColourProtocol::MONO_MATRIX_COUNT,
+     358},
+    {STEREO_MATRIX_CHANNEL, ChannelNameColourProtocol::STEREO_MATRIX_OBJECT,
+     ChannelNameColourProtocol::STEREO_MATRIX_COUNT, 422},
+    {FX_RETURN_CHANNEL, ChannelNameColourProtocol::FX_RETURN_OBJECT, ChannelNameColourProtocol::FX_RETURN_COUNT, 454},
 };
 
 cSurfaceChannelColours::cSurfaceChannelColours(std::function<void()> updateChannelColours,
@@ -36,7 +43,7 @@ void cSurfaceChannelColours::CreateAssignments(const std::string &rackPrefix)
         const std::string manager = rackPrefix + kind.mManager;
         for (UWORD channel = 0; channel < kind.mCount; ++channel)
             RequestParameterLink(manager, ChannelNameColourProtocol::ColourParameter(kind.mCount, channel), OBJECT_NAME,
-                                 UWORD(0x1000 + kind.mBase + channel), true, false);
+                                 UWORD(PARAMETER_BASE + kind.mBase + channel), true, false);
     }
 }
 

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/SurfaceSceneSafeManagerProtocol.h"
 #include "QVTCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 
 #include <string>
@@ -23,17 +24,16 @@ public:
     static constexpr UWORD SENTINEL_BEGINNING = 0x13A3;
     static constexpr UWORD SENTINEL_END = 0x12EF;
     static constexpr UBYTE SURFACE_SCENE_SAFE_MANAGER_VERSION1 = 1;
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 330;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = SurfaceSceneSafeManagerProtocol::NUMBER_OF_PARAMETERS;
     static constexpr int STATUS_LENGTH = 1 + cSurfaceSceneSafesOrRecallFilter::MESSAGE_LENGTH; // 577
 
-    // Parameters (method = 0x1000 + parameter).
-    static constexpr UWORD P_MIDI_STRIP_ALL_SAFE = 0x1000;  // 32, u8
-    static constexpr UWORD P_LOCAL_PREAMP = 0x1020;         // 8, u8
-    static constexpr UWORD P_REMOTE_PREAMP = 0x1028;        // 32, u8
-    static constexpr UWORD P_PORT_4_PREAMP = 0x1048;        // 128, u8
-    static constexpr UWORD P_PORT_5_PREAMP = 0x10C8;        // 128, u8
-    static constexpr UWORD P_FILTER = 0x1148;               // 576 bytes
-    static constexpr UWORD P_RACK_OTHER_AREA = 0x1149;      // 801 bytes
+    static constexpr UWORD P_MIDI_STRIP_ALL_SAFE = SurfaceSceneSafeManagerProtocol::P_MIDI_STRIP_ALL_SAFE;
+    static constexpr UWORD P_LOCAL_PREAMP = SurfaceSceneSafeManagerProtocol::P_LOCAL_PREAMP;
+    static constexpr UWORD P_REMOTE_PREAMP = SurfaceSceneSafeManagerProtocol::P_REMOTE_PREAMP;
+    static constexpr UWORD P_PORT_4_PREAMP = SurfaceSceneSafeManagerProtocol::P_PORT_4_PREAMP;
+    static constexpr UWORD P_PORT_5_PREAMP = SurfaceSceneSafeManagerProtocol::P_PORT_5_PREAMP;
+    static constexpr UWORD P_FILTER = SurfaceSceneSafeManagerProtocol::P_FILTER;
+    static constexpr UWORD P_RACK_OTHER_AREA = SurfaceSceneSafeManagerProtocol::P_RACK_OTHER_AREA;
 
     cSurfaceSceneSafeManager(const char *name, cNonVolatileStorageManager &storage);
     ~cSurfaceSceneSafeManager() override;

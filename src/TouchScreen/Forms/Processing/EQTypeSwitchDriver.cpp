@@ -15,8 +15,8 @@ struct sSide
 
 // By eEQFrequency: the type each state of the switch stands for.
 constexpr sSide SIDES[] = {
-    {"LF", 3, {PEQ_LF_SHELF, PEQ_BELL, PEQ_HIGH_PASS}},
-    {"HF", 3, {PEQ_HF_SHELF, PEQ_BELL, PEQ_LOW_PASS}},
+    {"LF", 3, {PEQ_LF_SHELF, PEQ_BELL, PEQ_HIGH_PASS}}, // contract-literal: a caption for traces
+    {"HF", 3, {PEQ_HF_SHELF, PEQ_BELL, PEQ_LOW_PASS}},  // contract-literal: a caption for traces
     {"Side Chain LF", 2, {PEQ_HIGH_PASS, PEQ_LF_SHELF_FIXED, 0}},
     {"Side Chain HF", 2, {PEQ_LOW_PASS, PEQ_HF_SHELF_FIXED, 0}},
 };

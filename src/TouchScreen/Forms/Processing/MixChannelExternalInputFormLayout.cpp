@@ -51,7 +51,8 @@ constexpr UWORD TRIM_MAX = 0x9800;
 constexpr UWORD GAIN_MIN = 0x8500;
 constexpr UWORD GAIN_MAX = 0xBC00;
 constexpr double PAD_EXPONENT = -5120;
-constexpr UWORD VALUE = 0x1000;
+// Every driver's value, its first parameter.
+constexpr UWORD VALUE = PARAMETER_BASE;
 // The rack's signal generator and its mute state.
 const char *const SIGNAL_GENERATOR_MANAGER = SignalGeneratorProtocol::MANAGER_NAME;
 constexpr UWORD SIGNAL_GENERATOR_MUTE = SignalGeneratorProtocol::P_MUTE;

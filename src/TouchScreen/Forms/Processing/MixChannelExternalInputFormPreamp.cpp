@@ -3,6 +3,7 @@
 #include "TouchScreen/Forms/Processing/MixChannelExternalInputForm.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/SwitchObject.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
@@ -43,14 +44,14 @@ constexpr unsigned ASSOCIABLE_LOCATIONS = 12029;
 void LinkPartner(const std::string &driver, const std::string &manager, UWORD partner, bool remove)
 {
     cSyscallPollLocker lock;
-    RequestOptionalParameterLink(driver, 0x1000, manager, partner, 0, false, remove);
+    RequestOptionalParameterLink(driver, cSwitchObject::M_SWITCH_VALUE, manager, partner, 0, false, remove);
 }
 
 // The socket's safe flag and the Safe switch follow each other.
 void LinkSafe(const std::string &manager, UWORD parameter, const std::string &driver, bool remove)
 {
     cSyscallPollLocker lock;
-    RequestOptionalParameterLink(manager, parameter, driver, 0x1000, 1, true, remove);
+    RequestOptionalParameterLink(manager, parameter, driver, cSwitchObject::M_SWITCH_VALUE, 1, true, remove);
 }
 
 bool HasSceneSafe(const cSocket *socket)

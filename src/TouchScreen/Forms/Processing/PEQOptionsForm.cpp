@@ -24,7 +24,8 @@
 
 namespace PEQOptionsFormDetail
 {
-constexpr UWORD DRIVER_VALUE = 0x1000;
+// A driver's value, its first parameter.
+constexpr UWORD DRIVER_VALUE = PARAMETER_BASE;
 constexpr int LABEL_SPACING = 4;
 constexpr int PANEL_TITLE_BAR = 32;
 // "Audio Settings" guards the full-range panel.
@@ -178,9 +179,11 @@ void cPEQOptionsForm::CreateAssignments()
 {
     using namespace PEQOptionsFormDetail;
     const std::string rack = ProcessingLinks::RackPrefix();
-    ProcessingLinks::Queue(rack + ParametricEQProtocol::INPUT_ATTRIBUTES_NAME, DRIVER_VALUE,
+    ProcessingLinks::Queue(rack + ParametricEQProtocol::INPUT_ATTRIBUTES_NAME,
+                           ParametricEQProtocol::ATTRIBUTE_P_ALLOW_FULL_RANGE,
                            mInputFullRangeDriver->GetAudioObject()->GetName(), DRIVER_VALUE, true);
-    ProcessingLinks::Queue(rack + ParametricEQProtocol::MIX_ATTRIBUTES_NAME, DRIVER_VALUE,
+    ProcessingLinks::Queue(rack + ParametricEQProtocol::MIX_ATTRIBUTES_NAME,
+                           ParametricEQProtocol::ATTRIBUTE_P_ALLOW_FULL_RANGE,
                            mMixFullRangeDriver->GetAudioObject()->GetName(), DRIVER_VALUE, true);
 }
 

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Processing/ParametricForm.h"
 
+#include "JTNet/Core/ContinuousController.h"
 #include "JTNet/Core/SwitchObject.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
@@ -67,14 +68,15 @@ constexpr UWORD SELECTOR_IN_OUT = ChannelSelectorProtocol::PARAM_PEQ_IN;
 constexpr UWORD SELECTOR_LF_TYPE = ChannelSelectorProtocol::PARAM_PEQ_BAND_1_TYPE;
 constexpr UWORD SELECTOR_HF_TYPE = ChannelSelectorProtocol::PARAM_PEQ_BAND_4_TYPE;
 // The channel's preamp filters (channel page only).
-constexpr UWORD SELECTOR_HPF_FREQUENCY = 0x1003;
-constexpr UWORD SELECTOR_HPF_IN_OUT = 0x1004;
-constexpr UWORD SELECTOR_HPF_TYPE = 0x1005;
-constexpr UWORD SELECTOR_LPF_FREQUENCY = 0x1006;
-constexpr UWORD SELECTOR_LPF_IN_OUT = 0x1007;
-constexpr UWORD VALUE = 0x1000;
+constexpr UWORD SELECTOR_HPF_FREQUENCY = ChannelSelectorProtocol::PARAM_HPF_FREQUENCY;
+constexpr UWORD SELECTOR_HPF_IN_OUT = ChannelSelectorProtocol::PARAM_HPF_IN;
+constexpr UWORD SELECTOR_HPF_TYPE = ChannelSelectorProtocol::PARAM_HPF_TYPE;
+constexpr UWORD SELECTOR_LPF_FREQUENCY = ChannelSelectorProtocol::PARAM_LPF_FREQUENCY;
+constexpr UWORD SELECTOR_LPF_IN_OUT = ChannelSelectorProtocol::PARAM_LPF_IN;
+// Every driver's value, its first parameter.
+constexpr UWORD VALUE = PARAMETER_BASE;
 // A continuous driver's range (lower, upper, level flag).
-constexpr UWORD RANGE = 0x1002;
+constexpr UWORD RANGE = cContinuousController::M_CONTINUOUS_CONTROLLER_RANGE;
 
 constexpr UWORD SelectorBand(int band, UWORD item)
 {
@@ -83,7 +85,8 @@ constexpr UWORD SelectorBand(int band, UWORD item)
 // The bands of the page's graph driver.
 constexpr UBYTE GRAPH_BANDS = UBYTE(cPEQWithRTAWidget::NUMBER_OF_BANDS);
 
-const char *const BAND_NAMES[cParametricForm::NUMBER_OF_BANDS] = {"LF", "LM", "HM", "HF"};
+// The bands' captions, which also name the form's own widgets and drivers.
+const char *const BAND_NAMES[cParametricForm::NUMBER_OF_BANDS] = {"LF", "LM", "HM", "HF"}; // contract-literal: captions
 const int BAND_COLUMNS[cParametricForm::NUMBER_OF_BANDS] = {116, 231, 346, 461};
 const UWORD BAND_FREQUENCY_MIN[cParametricForm::NUMBER_OF_BANDS] = {10699, 14420, 32098, 41314};
 const UWORD BAND_FREQUENCY_MAX[cParametricForm::NUMBER_OF_BANDS] = {26007, 36707, 54709, 56622};

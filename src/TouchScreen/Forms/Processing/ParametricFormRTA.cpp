@@ -38,10 +38,10 @@ namespace P = RTAControlProtocol;
 
 // "Surface RTA Control" parameters (method 0x1000 + n); + RTA number where
 // an analyser has its own.
-constexpr UWORD PEAK = 0x1007;
-constexpr UWORD RMS_ATTACK = 0x1009;
-constexpr UWORD RMS_DECAY = 0x100B;
-constexpr UWORD RESET = 0x100F;
+constexpr UWORD PEAK = P::P_PEAK_ALPHA;
+constexpr UWORD RMS_ATTACK = P::P_RMS_ATTACK_ALPHA;
+constexpr UWORD RMS_DECAY = P::P_RMS_DECAY_ALPHA;
+constexpr UWORD RESET = P::P_CONTROL_RESET;
 constexpr UWORD RANGE_MIN = P::P_PEQ_RTA_DB_RANGE_MIN;
 constexpr UWORD RANGE_MAX = P::P_PEQ_RTA_DB_RANGE_MAX;
 constexpr UWORD OPACITY = P::P_PEQ_RTA_OPACITY;
@@ -52,9 +52,9 @@ constexpr UWORD SHOW_PEAK = P::P_SHOW_CURRENT_PEAK;
 constexpr UWORD SHOW_MAX = P::P_SHOW_MAX;
 constexpr UWORD PAUSE = P::P_METER_DATA_PAUSED;
 // "RTA Control Manager" of the rack.
-constexpr UWORD LF_DAMPING = 0x100D;
-// Every driver's value.
-constexpr UWORD VALUE = 0x1000;
+constexpr UWORD LF_DAMPING = P::P_LF_DAMPING;
+// Every driver's value, its first parameter.
+constexpr UWORD VALUE = PARAMETER_BASE;
 
 constexpr UWORD PEAK_MIN = 320;
 constexpr UWORD PEAK_MAX = 4126;

@@ -157,8 +157,8 @@ TEST_F(UINameColourManager, TheSyncLinksFillTheStoreAndEachParameterIsLinkedOnce
     EXPECT_EQ(mMonitors->mSyncs.size(), 4u);
     // The wedge's and IEM's names come from the rack only: no link back.
     cSyscallPollLocker lock;
-    EXPECT_EQ(mManager->GetNumberOfInformListItems(0x13DC), 0);
-    EXPECT_EQ(mManager->GetNumberOfInformListItems(0x13DE), 1);
+    EXPECT_EQ(mManager->GetNumberOfInformListItems(cUINameColourManager::P_WEDGE_NAMES), 0);
+    EXPECT_EQ(mManager->GetNumberOfInformListItems(cUINameColourManager::P_WEDGE_COLOURS), 1);
     EXPECT_EQ(mManager->GetNumberOfInformListItems(0x107F), 1);
 }
 

@@ -1,9 +1,16 @@
 // The input strip control: its links to the rack and the surface's meters,
 // the rack values it shows, the sends a fader, rotary or key makes, the
 // meter pick-off points, and the short messages it refuses.
+#include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
+#include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
+#include "QVTCommon/Protocol/CompressorProtocol.h"
+#include "QVTCommon/Protocol/DirectOutputProtocol.h"
+#include "QVTCommon/Protocol/GateProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
+#include "QVTCommon/Protocol/SceneSafeManagerProtocol.h"
+#include "QVTCommon/Protocol/StereoImageProtocol.h"
 #include "StripTestFixture.h"
 
 namespace StripInputChannelTest
@@ -59,25 +66,26 @@ std::vector<sLink> ExpectedStereoLinks()
     const std::vector<sLink> rest = {
         in(mixer, InputMixerProtocol::WedgeSwitch(4), 0x102E, true),
         in(mixer, InputMixerProtocol::IEMSwitch(4), 0x102F, true),
-        in("RK Scene safe manager", 0x100C, 0x1015, true),
-        in("RK Input Channel Name Colour Manager", 0x1004, 0x1032, false),
-        in("RK Input Channel Name Colour Manager", 0x1084, 0x1033, false),
-        in("RK Stereo Image Input Channel 05", 0x1000, 0x1038, true),
-        in("RK Stereo Image Input Channel 05", 0x1001, 0x1039, false),
-        in("RK Compressor, Input Channel 05 - Intermediate", 0x1008, 0x1036, false),
-        in("RK Compressor, Input Channel 05 - Intermediate", 0x1000, 0x1035, true),
-        in("RK Compressor, Input Channel 05 - Intermediate", 0x1007, 0x1010, false),
-        in("RK Gate, Input Channel 05 - Intermediate", 0x100B, 0x100C, false),
-        in("RK Gate, Input Channel 05 - Intermediate", 0x1001, 0x117F, true),
-        in("RK Gate, Input Channel 05 - Intermediate", 0x1006, 0x1180, true),
-        in("RK Gate, Input Channel 05 - Intermediate", 0x1009, 0x100E, false),
+        in("RK Scene safe manager", SceneSafeManagerProtocol::InputAllSafe(4), 0x1015, true),
+        in("RK Input Channel Name Colour Manager", ChannelNameColourProtocol::NameParameter(4), 0x1032, false),
+        in("RK Input Channel Name Colour Manager",
+           ChannelNameColourProtocol::ColourParameter(ChannelNameColourProtocol::INPUT_COUNT, 4), 0x1033, false),
+        in("RK Stereo Image Input Channel 05", StereoImageProtocol::P_WIDTH, 0x1038, true),
+        in("RK Stereo Image Input Channel 05", StereoImageProtocol::P_MODE, 0x1039, false),
+        in("RK Compressor, Input Channel 05 - Intermediate", CompressorProtocol::P_TYPE, 0x1036, false),
+        in("RK Compressor, Input Channel 05 - Intermediate", CompressorProtocol::P_THRESHOLD, 0x1035, true),
+        in("RK Compressor, Input Channel 05 - Intermediate", CompressorProtocol::P_ENABLE, 0x1010, false),
+        in("RK Gate, Input Channel 05 - Intermediate", GateProtocol::P_TYPE, 0x100C, false),
+        in("RK Gate, Input Channel 05 - Intermediate", GateProtocol::P_THRESHOLD, 0x117F, true),
+        in("RK Gate, Input Channel 05 - Intermediate", GateProtocol::P_DEPTH, 0x1180, true),
+        in("RK Gate, Input Channel 05 - Intermediate", GateProtocol::P_ENABLE, 0x100E, false),
         in("RK Highpass Filter Input Channel 05 - Intermediate", 0x1001, 0x117D, true),
         in("RK Lowpass Filter Input Channel 05 - Intermediate", 0x1004, 0x117E, true),
-        in("RK AutoMicMixer", 0x108A, 0x1182, true),
-        in("RK AutoMicMixer", 0x1106, 0x1183, false),
-        in("RK AutoMicMixer", 0x1005, 0x1184, false),
-        in("RK Direct Output, Input Channel 05", 0x1001, 0x117B, true),
-        sLink{strip, 0x117B, "RK Direct Output, Input Channel 06", 0x1001, false, false, false},
+        in("RK AutoMicMixer", UWORD(AutoMicMixerProtocol::RACK_PRIORITY + 4), 0x1182, true),
+        in("RK AutoMicMixer", AutoMicMixerProtocol::RACK_MODE, 0x1183, false),
+        in("RK AutoMicMixer", UWORD(AutoMicMixerProtocol::RACK_CHANNEL_ACTIVE + 4), 0x1184, false),
+        in("RK Direct Output, Input Channel 05", DirectOutputProtocol::P_TRIM, 0x117B, true),
+        sLink{strip, 0x117B, "RK Direct Output, Input Channel 06", DirectOutputProtocol::P_TRIM, false, false, false},
         sLink{RTAControlProtocol::METERING_REPEATER_NAME, 0x120D, strip, 0x100A, false, false, false},
         sLink{RTAControlProtocol::METERING_REPEATER_NAME, 0x1CDF, strip, 0x1011, true, false, false},
         sLink{RTAControlProtocol::METERING_REPEATER_NAME, 0x120E, strip, 0x100B, false, false, false},
