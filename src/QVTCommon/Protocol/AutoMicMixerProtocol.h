@@ -41,5 +41,9 @@ constexpr UWORD RACK_METER_SOURCE = 0x1494;    // byte, mirrored with the PAFL s
 constexpr UWORD RACK_PAFL_SOURCE = 0x1495;     // byte
 constexpr UWORD RACK_PARAMETERS = 1174;
 
-constexpr UWORD METERING_SOURCES_AMM_POINT = 0x1002; // byte
+// "Global Metering Sources": the pick-off points the input meters, the mix
+// meters and the AMM meters follow, a byte each.
+constexpr UWORD METERING_SOURCES_INPUT_POINT = 0x1000;
+constexpr UWORD METERING_SOURCES_MIX_POINT = 0x1001;
+constexpr UWORD METERING_SOURCES_AMM_POINT = 0x1002;
 } // namespace AutoMicMixerProtocol

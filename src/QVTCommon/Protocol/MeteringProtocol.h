@@ -77,8 +77,16 @@ constexpr UWORD FIRST_INPUT_POINT = 0x1009;
 constexpr UWORD FIRST_MIX_POINT = 0x1489;
 // The monitor DSP meters (no meter type reaches them).
 constexpr UWORD FIRST_MONITOR_DSP_POINT = 0x16C9;
+// Channel 0's point of an input's value k (block 1's types 2, 1, 3, 4, 5,
+// then block 2's 6 to 9) and of a mix's value k (types 10 to 18).
+constexpr UWORD InputPoint(int value) { return UWORD(FIRST_INPUT_POINT + INPUTS * value); }
+constexpr UWORD MixPoint(int value) { return UWORD(FIRST_MIX_POINT + MIXES * value); }
+static_assert(InputPoint(9) == FIRST_MIX_POINT && MixPoint(9) == FIRST_MONITOR_DSP_POINT, "blocks back to back");
 // FX inputs and returns, 16 per pair of units.
 constexpr UWORD FIRST_FX_INPUT_POINT = 0x16E9;
+// An FX send's meter (type 24) and an FX return's (type 31), unit 0's.
+constexpr UWORD FX_SEND_METER_POINT = FIRST_FX_INPUT_POINT;
+constexpr UWORD FX_RETURN_METER_POINT = FIRST_FX_INPUT_POINT + 10;
 // FX taps and outputs, 20 per pair of units.
 constexpr UWORD FIRST_FX_OUTPUT_POINT = 0x1769;
 // Dynamics: eighteen blocks of 64, types 43 to 60.

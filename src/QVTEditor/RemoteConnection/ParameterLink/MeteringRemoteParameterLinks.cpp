@@ -101,7 +101,7 @@ void cMeteringRemoteParameterLink::CreateStaticAssignments()
 
 void cMeteringSourcesGlobalRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_RACK, AutoMicMixerProtocol::METERING_SOURCES_NAME, Range(0x1000, 0x1002)}});
+    QueueRows({{SIDE_RACK, AutoMicMixerProtocol::METERING_SOURCES_NAME, Range(AutoMicMixerProtocol::METERING_SOURCES_INPUT_POINT, AutoMicMixerProtocol::METERING_SOURCES_AMM_POINT)}});
 }
 
 void cCustomMeteringManagerRemoteParameterLink::CreateStaticAssignments()

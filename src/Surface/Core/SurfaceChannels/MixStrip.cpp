@@ -15,6 +15,7 @@
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Protocol/SceneSafeManagerProtocol.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscovery.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/StripOutputs.h"
@@ -27,9 +28,9 @@ namespace MixStripDetail
 constexpr const char *METERING_REPEATER = RTAControlProtocol::METERING_REPEATER_NAME;
 constexpr const char *GLOBAL_METERING_SOURCES = AutoMicMixerProtocol::METERING_SOURCES_NAME;
 constexpr const char *GRAPHIC_EQ_INTERMEDIATE = GraphicEQProtocol::INTERMEDIATE_NAME;
-constexpr UWORD COMP_GAIN_REDUCTION = 0x1689;
-constexpr UWORD PEAK_LEFT = 0x1D5B;
-constexpr UWORD PEAK_RIGHT = 0x1D5C;
+constexpr UWORD COMP_GAIN_REDUCTION = MeteringProtocol::MixPoint(8);
+constexpr UWORD PEAK_LEFT = MeteringProtocol::P_MIX_PRESENT;
+constexpr UWORD PEAK_RIGHT = MeteringProtocol::P_MIX_PRESENT + 1;
 constexpr UBYTE LOWER_PAN = 3;
 constexpr UBYTE LOWER_GENERIC = 5;
 constexpr UBYTE FUNCTION_PAN = 1;
@@ -45,8 +46,9 @@ struct sMeterPoint
     UWORD mBase;
 };
 // The pick-off points a mix meter may follow and their metering-repeater blocks.
-constexpr sMeterPoint METER_POINTS[] = {{10, 0x1489}, {12, 0x1509}, {13, 0x1549},
-                                        {14, 0x1589}, {15, 0x15C9}, {16, 0x1609}};
+constexpr sMeterPoint METER_POINTS[] = {
+    {10, MeteringProtocol::MixPoint(0)}, {12, MeteringProtocol::MixPoint(2)}, {13, MeteringProtocol::MixPoint(3)},
+    {14, MeteringProtocol::MixPoint(4)}, {15, MeteringProtocol::MixPoint(5)}, {16, MeteringProtocol::MixPoint(6)}};
 } // namespace MixStripDetail
 
 const sStripSendParameters cMixStrip::MIX_MATRIX_PARAMETERS = {0x103B, 0x107B, 0x10BB, 0x10FB};
@@ -120,7 +122,7 @@ void cMixStrip::CreateAssignments()
     using namespace MixStripDetail;
     const UWORD m = GetMixNumber();
     const std::string mixer = MixMixerProtocol::OBJECT_NAME;
-    LinkFromRack(GLOBAL_METERING_SOURCES, 0x1001, P_METER_SOURCE, false);
+    LinkFromRack(GLOBAL_METERING_SOURCES, AutoMicMixerProtocol::METERING_SOURCES_MIX_POINT, P_METER_SOURCE, false);
     LinkFromRack(mixer, MixMixerProtocol::MixGain(m), P_MAIN_GAIN, true);
     LinkFromRack(mixer, MixMixerProtocol::MixMute(m), P_MAIN_MUTE, true);
     LinkFromRack(mixer, MixMixerProtocol::MutedByDCAOrSIP(m), P_MUTED_BY_DCA, false);

@@ -11,6 +11,7 @@
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Protocol/SceneSafeManagerProtocol.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscovery.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/StripOutputs.h"
@@ -25,8 +26,8 @@ constexpr sStripSendSourceBlocks FX_RETURN_BLOCKS = {FXReturnMixerProtocol::SEND
                                                      FXReturnMixerProtocol::SEND_GAIN, FXReturnMixerProtocol::SEND_PAN};
 constexpr sStripSendSourceBlocks GROUP_BLOCKS = {MixMixerProtocol::SEND_ON, MixMixerProtocol::SEND_PRE,
                                                  MixMixerProtocol::SEND_GAIN, MixMixerProtocol::SEND_PAN};
-constexpr UWORD FX_SEND_METERS = 0x16E9;
-constexpr UWORD FX_SEND_PEAKS = 0x1DA1;
+constexpr UWORD FX_SEND_METERS = MeteringProtocol::FX_SEND_METER_POINT;
+constexpr UWORD FX_SEND_PEAKS = MeteringProtocol::P_FX_SEND_PRESENT;
 constexpr UBYTE FUNCTION_SENDS = 6;
 constexpr UBYTE LOWER_PAN = 3;
 constexpr UBYTE LOWER_LEVEL = 4;

@@ -7,6 +7,7 @@
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Protocol/SceneSafeManagerProtocol.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/StripOutputs.h"
 
@@ -18,8 +19,8 @@ constexpr sStripSendSourceBlocks SEND_BLOCKS = {FXReturnMixerProtocol::SEND_ON, 
 constexpr sStripSendSourceBlocks MATRIX_BLOCKS = {FXReturnMixerProtocol::MATRIX_ON, FXReturnMixerProtocol::MATRIX_PRE,
                                                   FXReturnMixerProtocol::MATRIX_GAIN,
                                                   FXReturnMixerProtocol::MATRIX_PAN};
-constexpr UWORD METERS = 0x16F3;
-constexpr UWORD PEAKS = 0x1DB1;
+constexpr UWORD METERS = MeteringProtocol::FX_RETURN_METER_POINT;
+constexpr UWORD PEAKS = MeteringProtocol::P_FX_RETURN_PRESENT;
 constexpr UBYTE FUNCTION_GAIN = 0;
 constexpr UBYTE FUNCTION_PAN = 1;
 constexpr UBYTE FUNCTION_SENDS = 6;

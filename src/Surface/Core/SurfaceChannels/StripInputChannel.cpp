@@ -19,6 +19,7 @@
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Protocol/SceneSafeManagerProtocol.h"
 #include "QVTCommon/Protocol/StereoImageProtocol.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 
 #include <cstdio>
@@ -46,11 +47,13 @@ constexpr sStripSendSourceBlocks SEND_BLOCKS = {InputMixerProtocol::SEND_ON, Inp
 constexpr sStripSendSourceBlocks MATRIX_BLOCKS = {
     InputToMatrixProxyProtocol::MATRIX_ON, InputToMatrixProxyProtocol::MATRIX_PRE,
     InputToMatrixProxyProtocol::MATRIX_GAIN, InputToMatrixProxyProtocol::MATRIX_PAN};
-constexpr UWORD METER_PEAK = 0x1CDB;
-constexpr UWORD GATE_GR_METER = 0x1389;
-constexpr UWORD COMP_GR_METER = 0x1409;
-constexpr UWORD CHANNEL_METER_SOURCES[4] = {0x1089, 0x1109, 0x1189, 0x1209};
-constexpr UWORD AMM_METER_SOURCES[4] = {0x1009, 0x1109, 0x1189, 0x1209};
+constexpr UWORD METER_PEAK = MeteringProtocol::P_INPUT_PRESENT;
+constexpr UWORD GATE_GR_METER = MeteringProtocol::InputPoint(7);
+constexpr UWORD COMP_GR_METER = MeteringProtocol::InputPoint(8);
+constexpr UWORD CHANNEL_METER_SOURCES[4] = {MeteringProtocol::InputPoint(1), MeteringProtocol::InputPoint(2),
+                                            MeteringProtocol::InputPoint(3), MeteringProtocol::InputPoint(4)};
+constexpr UWORD AMM_METER_SOURCES[4] = {MeteringProtocol::InputPoint(0), MeteringProtocol::InputPoint(2),
+                                        MeteringProtocol::InputPoint(3), MeteringProtocol::InputPoint(4)};
 } // namespace StripInputChannelDetail
 
 const sStripSendParameters cStripInputChannel::MATRIX_PARAMETERS = {0x1185, 0x11C5, 0x1205, 0x1245};
@@ -88,8 +91,8 @@ void cStripInputChannel::CreateAssignments(UBYTE remove)
     auto link = [&](const std::string &source, UWORD sourceParameter, UWORD parameter, bool bothWays) {
         QueueLinkToStrip(source, sourceParameter, parameter, true, bothWays, remove);
     };
-    link(metering, 0x1000, P_METER_SOURCE, false);
-    link(metering, 0x1002, P_AMM_METER_SOURCE, false);
+    link(metering, AutoMicMixerProtocol::METERING_SOURCES_INPUT_POINT, P_METER_SOURCE, false);
+    link(metering, AutoMicMixerProtocol::METERING_SOURCES_AMM_POINT, P_AMM_METER_SOURCE, false);
     link(mixer, InputMixerProtocol::MainGain(c), P_MAIN_GAIN, true);
     link(mixer, InputMixerProtocol::MainOn(c), P_MAIN_ASSIGN, true);
     link(mixer, InputMixerProtocol::MainMonoOn(c), P_MAIN_MONO_ASSIGN, true);

@@ -5,6 +5,7 @@
 #include "QVTCommon/Protocol/MonitorMixerProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/StripServices.h"
 #include "Surface/Core/SurfaceChannels/StripSocketText.h"
@@ -27,14 +28,14 @@ constexpr sMonitorLinks WEDGE_LINKS = {MonitorMixerProtocol::P_WEDGE_GAIN,
                                        MonitorMixerProtocol::P_WEDGE_MUTE,
                                        ChannelNameColourProtocol::P_WEDGE_COLOUR,
                                        ChannelNameColourProtocol::P_WEDGE_NAME,
-                                       {0x1CA2, 0},
-                                       {0x1DA0, 0}};
+                                       {MeteringProtocol::WEDGE_PAFL_POINT, 0},
+                                       {MeteringProtocol::P_PAFL_LEFT_PRESENT_AGAIN, 0}};
 constexpr sMonitorLinks IEM_LINKS = {MonitorMixerProtocol::P_IEM_GAIN,
                                      MonitorMixerProtocol::P_IEM_MUTE,
                                      ChannelNameColourProtocol::P_IEM_COLOUR,
                                      ChannelNameColourProtocol::P_IEM_NAME,
-                                     {0x1CAA, 0x1CB2},
-                                     {0x1D9E, 0x1D9F}};
+                                     {MeteringProtocol::IEM_PAFL_LEFT_POINT, MeteringProtocol::IEM_PAFL_RIGHT_POINT},
+                                     {MeteringProtocol::P_PAFL_LEFT_PRESENT, MeteringProtocol::P_PAFL_RIGHT_PRESENT}};
 
 bool IsKnownMixType(eChannelStripType type) { return type <= STEREO_IEM_CHANNEL && int(type) != 9; }
 } // namespace StripMonitorChannelDetail

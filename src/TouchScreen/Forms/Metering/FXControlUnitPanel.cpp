@@ -17,7 +17,7 @@ cFXControlUnitPanel::cFXControlUnitPanel(const char *name, cFormBase *parentForm
 {
     setObjectName(QString::fromLatin1(name != nullptr ? name : ""));
     setFixedSize(cQVTScreenScaling::GetScaledGeometry(0, 0, 790, 278).size());
-    SetPanelTitle(QStringLiteral("FX Unit %1").arg(unit != nullptr ? unit->GetNumber() + 1 : 0));
+    SetPanelTitle(QStringLiteral("FX Unit %1").arg(unit != nullptr ? unit->GetNumber() + 1 : 0)); // contract-literal: a caption
     mLogo = new cImageWidget(GetPanel());
     mLogo->setObjectName(QStringLiteral("FX Unit Logo"));
     mLogo->move(cQVTScreenScaling::GetScaledGeometry(20, 50, 1, 1).topLeft());

@@ -305,7 +305,7 @@ void cInsertSummaryWidget::UpdateLogo()
             ui->mLogo->SetImage(images != nullptr && unit != nullptr ? images->GetFXUnitLogo(unit->GetSFXUnitType().mType)
                                                                      : QImage(),
                                 cImageWidget::STRETCHED);
-            ui->mDescription->SetText(QStringLiteral("FX Unit %1").arg(unit != nullptr ? unit->GetNumber() + 1 : 0));
+            ui->mDescription->SetText(QStringLiteral("FX Unit %1").arg(unit != nullptr ? unit->GetNumber() + 1 : 0)); // contract-literal: a caption
             if (unit != nullptr)
                 connect(unit, &cFXUnit::EFXUnitTypeChanged, this, &cInsertSummaryWidget::FXUnitTypeChanged,
                         Qt::UniqueConnection);
