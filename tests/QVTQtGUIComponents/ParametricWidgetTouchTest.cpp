@@ -14,6 +14,7 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
 #include "Support/CoreHarness.h"
+#include "Support/PaintCounter.h"
 #include "Support/QtPrinters.h"
 #include "Support/TraceCollector.h"
 
@@ -39,18 +40,6 @@ constexpr const char *SINK = "Touch Test PEQ Graph Sink";
 constexpr int SINK_PARAMETERS = 8;
 const QColor GRAPH_AREA(11, 11, 11);
 
-// Counts the paints a widget gets.
-class cPaintCounter : public QObject
-{
-public:
-    int mPaints = 0;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++mPaints;
-        return false;
-    }
-};
 
 class cParametricWidgetTouchTest : public testing::Test
 {
