@@ -288,7 +288,7 @@ void cParametricWidget::resizeEvent(QResizeEvent *event)
     cParametricWidgetBase::resizeEvent(event);
     InitBasedOnSize();
     mScaleDirty = true;
-    cDrawingUtility::Update(this);
+    Redraw();
 }
 
 void cParametricWidget::changeEvent(QEvent *event)
@@ -297,14 +297,14 @@ void cParametricWidget::changeEvent(QEvent *event)
     if (event->type() == QEvent::EnabledChange)
     {
         mScaleDirty = true;
-        update();
+        Redraw();
     }
 }
 
 void cParametricWidget::SetFillSeparateCurves(bool FillCurves)
 {
     mFillSeparateCurves = FillCurves;
-    update();
+    Redraw();
 }
 
 void cParametricWidget::DimMinorGridLines(bool dim)
@@ -361,7 +361,7 @@ void cParametricWidget::SetBorderColour(const QColor &colour)
 void cParametricWidget::UpdateScale()
 {
     mScaleDirty = true;
-    update();
+    Redraw();
 }
 
 // ------------------------------------------------------------ driver interfaces
@@ -392,7 +392,7 @@ void cParametricWidget::PlaceHandle(cCurveData *curve, bool column, bool row)
         curve->SetHandleX(int(graph->GetGraphPosFromFreq(curve->GetFreq())));
     if (row)
         curve->SetHandleY(int(graph->GetGraphPosFromGain(curve->GetGain() / 256.0)));
-    update();
+    Redraw();
 }
 
 void cParametricWidget::PlaceHandleLater(cCurveData *curve, bool column, bool row)
@@ -505,7 +505,7 @@ void cParametricWidget::SetBandBypass(UBYTE band, UBYTE bypass)
     if (cPEQBand *curve = Band(band))
         curve->SetBandBypass(bypass);
     mOverviewDirty = true;
-    cDrawingUtility::Update(this);
+    Redraw();
 }
 
 UBYTE cParametricWidget::GetBandBypass(UBYTE band)
@@ -545,7 +545,7 @@ void cParametricWidget::SetBandPassFreq(UWORD freq)
         this,
         [this] {
             mBandPassHandle.setX(int(GetGraph()->GetGraphPosFromFreq(mBandPassFreq)));
-            update();
+            Redraw();
         },
         Qt::QueuedConnection);
 }
@@ -587,7 +587,7 @@ void cParametricWidget::SetHPFBypass(UBYTE bypass)
     if (mHPFBand == nullptr)
         return;
     mHPFBand->SetBypass(bypass != 0);
-    cDrawingUtility::Update(this);
+    Redraw();
 }
 
 UWORD cParametricWidget::GetLPFGraphFreq()
@@ -611,14 +611,14 @@ void cParametricWidget::SetLPFBypass(UBYTE bypass)
     if (mLPFBand == nullptr)
         return;
     mLPFBand->SetBypass(bypass != 0);
-    cDrawingUtility::Update(this);
+    Redraw();
 }
 
 void cParametricWidget::BypassEvent()
 {
     // The bypassed look is part of the scale.
     mScaleDirty = true;
-    update();
+    Redraw();
 }
 
 void cParametricWidget::BandPassEvent(bool BandPass)
@@ -628,5 +628,5 @@ void cParametricWidget::BandPassEvent(bool BandPass)
     mSelectedBand = NO_BAND_SELECTED;
     mBandPass = BandPass;
     mOverviewDirty = true;
-    update();
+    Redraw();
 }

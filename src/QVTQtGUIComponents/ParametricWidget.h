@@ -202,6 +202,11 @@ private:
     void PlaceHandleLater(cCurveData *curve, bool column, bool row);
     void DrawHandle(QPainter &painter, const cCurveData *curve, bool selected) const;
     void DrawBandPassHandle(QPainter &painter) const;
+    // Any thread: the next paint draws the frame afresh.
+    void Redraw();
+    bool IsFrameStale() const;
+    int FilterLook() const;
+    void PaintFrame(QPainter &painter);
     void DrawGrid(QPainter &painter) const;
     QPainterPath CurvePath(const QVector<float> &rows, double zeroRow, double overhang) const;
     std::vector<cCurveData *> Curves() const;
@@ -209,6 +214,10 @@ private:
     bool mSetUp = false;
     std::vector<std::unique_ptr<cPEQBand>> mBands;
     QPixmap mScale;
+    // The last painted frame, reused while nothing changed.
+    QPixmap mFrame;
+    std::atomic<bool> mFrameDirty{true};
+    int mFrameFilterLook = -1;
     bool mScaleDirty = true;
     std::atomic<bool> mOverviewDirty{true};
     QFont mScaleFont;

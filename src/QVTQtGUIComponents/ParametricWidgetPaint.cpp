@@ -289,9 +289,57 @@ QRect cParametricWidget::GetCircleRect(QPoint centre)
     return QRect(centre.x() - half, centre.y() - half, 2 * half, 2 * half);
 }
 
+void cParametricWidget::Redraw()
+{
+    mFrameDirty = true;
+    cDrawingUtility::Update(this);
+}
+
+int cParametricWidget::FilterLook() const
+{
+    // The flags callers may set on the filter bands themselves.
+    int look = 0;
+    if (mHPFBand != nullptr)
+        look |= (mHPFBand->IsVisible() ? 1 : 0) | (mHPFBand->IsBypassed() ? 2 : 0);
+    if (mLPFBand != nullptr)
+        look |= (mLPFBand->IsVisible() ? 4 : 0) | (mLPFBand->IsBypassed() ? 8 : 0);
+    return look;
+}
+
+bool cParametricWidget::IsFrameStale() const
+{
+    if (mFrameDirty || mScaleDirty || mOverviewDirty || mFrame.size() != size())
+        return true;
+    if (FilterLook() != mFrameFilterLook)
+        return true;
+    for (cPFBand *filter : {static_cast<cPFBand *>(mHPFBand.get()), static_cast<cPFBand *>(mLPFBand.get())})
+        if (filter != nullptr && filter->IsVisible() && filter->IsCalculationNeeded())
+            return true;
+    for (const std::unique_ptr<cPEQBand> &band : mBands)
+        if (band->IsCalculationNeeded())
+            return true;
+    return false;
+}
+
 void cParametricWidget::paintEvent(QPaintEvent *)
 {
+    // A paint with nothing changed (another window passing over, a parent's
+    // repaint) only blits the last frame.
+    if (IsFrameStale())
+    {
+        mFrameDirty = false;
+        mFrameFilterLook = FilterLook();
+        if (mFrame.size() != size())
+            mFrame = QPixmap(size().expandedTo(QSize(1, 1)));
+        QPainter framePainter(&mFrame);
+        PaintFrame(framePainter);
+    }
     QPainter painter(this);
+    painter.drawPixmap(0, 0, mFrame);
+}
+
+void cParametricWidget::PaintFrame(QPainter &painter)
+{
     cDrawingUtility::SetHighQuality(painter);
     if (mScaleDirty)
         CreateScale();
@@ -371,7 +419,7 @@ void cParametricWidget::SelectBand(SWORD band, bool emitSignal)
         else if (band >= 0)
             emit PEQBandSelected(SBYTE(band));
     }
-    update();
+    Redraw();
 }
 
 void cParametricWidget::ExternalSelectPEQBand(UBYTE Band)
