@@ -51,6 +51,18 @@ void cPEQBand::SetEQType(UBYTE type)
         mOwner->RequestSPlaneCalculation(this);
 }
 
+bool cPEQBand::ForcedGain(UBYTE type, GAIN &gain)
+{
+    constexpr GAIN FIXED_SHELF_GAIN = -2304; // -9 dB
+    if (type == 6 || type == 7)
+        gain = FIXED_SHELF_GAIN;
+    else if (type == 3 || type == 4)
+        gain = 0;
+    else
+        return false;
+    return true;
+}
+
 UBYTE cPEQBand::GetEQType() const
 {
     return ReadLocked(mTypeLock, mEQType);

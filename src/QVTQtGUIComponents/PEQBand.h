@@ -24,6 +24,9 @@ public:
     // first entry.
     void SetAvailableEQTypes(UBYTE count, const UBYTE *types);
     void UpdateDoesEQTypeUseGain();
+    // The gain a type fixes: -9 dB for the fixed shelves (6, 7), 0 dB for
+    // the pass types (3, 4); false for every other type.
+    static bool ForcedGain(UBYTE type, GAIN &gain);
     // Stored only: the widgets decide how a bypassed band is drawn.
     void SetBandBypass(UBYTE bypass);
     UBYTE GetBandBypass() const;

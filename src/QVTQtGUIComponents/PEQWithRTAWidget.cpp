@@ -10,7 +10,9 @@
 #include "QVTQtGUIComponents/LPFBand.h"
 #include "QVTQtGUIComponents/LPFWidgetDriver.h"
 #include "QVTQtGUIComponents/PEQBand.h"
+#include "QVTQtGUIComponents/ParametricWidget.h"
 #include "QVTQtGUIComponents/ParametricWidgetDriver.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 
 #include <QPainter>
 
@@ -157,27 +159,35 @@ void cPEQWithRTAWidget::paintEvent(QPaintEvent *)
 
 void cPEQWithRTAWidget::DrawBands(QPainter &painter) const
 {
-    using namespace PEQWithRTAWidgetDetail;
     if (mPEQObject == nullptr)
         return;
+    DrawControlPointsForBands(mSelectedBand < NUMBER_OF_BANDS ? int(mSelectedBand) : -2, painter);
+}
+
+QPoint cPEQWithRTAWidget::ControlPoint(int band) const
+{
+    using namespace PEQWithRTAWidgetDetail;
+    const double word = mBands[size_t(band)]->GetFreq();
+    const double gain = mBands[size_t(band)]->GetGain() / 256.0;
+    const double x = (word - FREQUENCY_LOW) / (FREQUENCY_HIGH - FREQUENCY_LOW) * width();
+    const double y = height() / 2.0 - gain / GAIN_SPAN * (height() / 2.0);
+    return QPoint(int(x), int(y));
+}
+
+void cPEQWithRTAWidget::DrawControlPointsForBands(int selected, QPainter &painter) const
+{
+    using namespace PEQWithRTAWidgetDetail;
+    const double s = cScreenScaling::GetScalingFactor();
     // The page links the channel's in/out switch here: 0 is out.
     const bool out = !mBypass;
     for (int band = 0; band < NUMBER_OF_BANDS; ++band)
     {
-        const double word = mBands[size_t(band)]->GetFreq();
-        const double gain = mBands[size_t(band)]->GetGain() / 256.0;
-        if (word == 0)
+        if (mBands[size_t(band)]->GetFreq() == 0)
             continue;
-        const double x = (word - FREQUENCY_LOW) / (FREQUENCY_HIGH - FREQUENCY_LOW) * width();
-        const double y = height() / 2.0 - gain / GAIN_SPAN * (height() / 2.0);
-        QColor colour = out ? QColor(82, 87, 92) : BAND_COLOURS[band];
-        painter.setPen(QPen(colour, mSelectedBand == band ? 3 : 1));
-        if (mFillSeparateCurves)
-            colour.setAlpha(90);
-        else
-            colour = Qt::transparent;
-        painter.setBrush(colour);
-        painter.drawEllipse(QPointF(x, y), 9.0, 9.0);
+        const QColor colour = out ? QColor(82, 87, 92) : BAND_COLOURS[band];
+        painter.setPen(QPen(colour, 2.0 * s, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter.setBrush(band == selected ? QBrush(colour.lighter(150)) : QBrush(Qt::transparent));
+        painter.drawEllipse(cParametricWidget::GetCircleRect(ControlPoint(band)));
     }
 }
 
@@ -205,8 +215,11 @@ cPEQBand *cPEQWithRTAWidget::Band(UBYTE band) const
 // and asks the GUI thread for a repaint.
 void cPEQWithRTAWidget::SetGain(UBYTE band, SWORD gain)
 {
-    if (cPEQBand *curve = Band(band))
-        curve->SetGain(gain);
+    cPEQBand *curve = Band(band);
+    if (curve == nullptr)
+        return;
+    curve->SetGain(gain);
+    emit GainChanged(band, gain);
     emit GraphValueChanged();
 }
 
@@ -218,8 +231,11 @@ SWORD cPEQWithRTAWidget::GetGraphGain(UBYTE band)
 
 void cPEQWithRTAWidget::SetFreq(UBYTE band, UWORD freq)
 {
-    if (cPEQBand *curve = Band(band))
-        curve->SetFreq(freq);
+    cPEQBand *curve = Band(band);
+    if (curve == nullptr)
+        return;
+    curve->SetFreq(freq);
+    emit FrequencyChanged(band, freq);
     emit GraphValueChanged();
 }
 
@@ -263,9 +279,17 @@ UWORD cPEQWithRTAWidget::GetFreqRangeMax(UBYTE band)
 
 void cPEQWithRTAWidget::SetEQType(UBYTE band, UBYTE type)
 {
-    if (cPEQBand *curve = Band(band))
-        curve->SetEQType(type);
+    cPEQBand *curve = Band(band);
+    if (curve == nullptr)
+        return;
+    curve->SetEQType(type);
     emit GraphValueChanged();
+    emit EQTypeChanged(band);
+    // As on the plain graph: the forced gain goes out on the driver's next
+    // tick.
+    GAIN forced = 0;
+    if (cPEQBand::ForcedGain(type, forced))
+        SetGain(band, forced);
 }
 
 UBYTE cPEQWithRTAWidget::GetEQType(UBYTE band)

@@ -60,6 +60,9 @@ public:
     bool GetFillSeparateCurves() const { return mFillSeparateCurves; }
     cPFBand *GetPreampHPFBand();
     cPFBand *GetPreampLPFBand();
+    // The PEQ bands' control points alone, in band order; `selected` (a
+    // band index) is drawn filled.
+    void DrawControlPointsForBands(int selected, QPainter &painter) const;
 
     cParametricWidgetDriver *GetPEQObject() const { return mPEQObject.get(); }
     cHPFWidgetDriver *GetHPFObject() const { return mHPFObject.get(); }
@@ -105,6 +108,9 @@ public:
 
 signals:
     void RTASourceChanged(UBYTE RTANumber, sChannelStripKey Channel);
+    void FrequencyChanged(UBYTE Band, UWORD Freq);
+    void GainChanged(UBYTE Band, GAIN Gain);
+    void EQTypeChanged(UBYTE Band);
     // Dispatch thread to GUI thread.
     void GraphValueChanged();
 
@@ -119,6 +125,7 @@ protected:
 
 private:
     void DrawBands(class QPainter &painter) const;
+    QPoint ControlPoint(int band) const;
     // The band, or nullptr (traced) past the list.
     cPEQBand *Band(UBYTE band) const;
 

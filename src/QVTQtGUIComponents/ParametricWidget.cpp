@@ -288,7 +288,7 @@ void cParametricWidget::resizeEvent(QResizeEvent *event)
     cParametricWidgetBase::resizeEvent(event);
     InitBasedOnSize();
     mScaleDirty = true;
-    cDrawingUtility::Update(this);
+    Redraw();
 }
 
 void cParametricWidget::changeEvent(QEvent *event)
@@ -297,14 +297,14 @@ void cParametricWidget::changeEvent(QEvent *event)
     if (event->type() == QEvent::EnabledChange)
     {
         mScaleDirty = true;
-        update();
+        Redraw();
     }
 }
 
 void cParametricWidget::SetFillSeparateCurves(bool FillCurves)
 {
     mFillSeparateCurves = FillCurves;
-    update();
+    Redraw();
 }
 
 void cParametricWidget::DimMinorGridLines(bool dim)
@@ -361,7 +361,7 @@ void cParametricWidget::SetBorderColour(const QColor &colour)
 void cParametricWidget::UpdateScale()
 {
     mScaleDirty = true;
-    update();
+    Redraw();
 }
 
 // ------------------------------------------------------------ driver interfaces
@@ -381,23 +381,26 @@ cPEQBand *cParametricWidget::GetBand(int band) const
     return band >= 0 && size_t(band) < mBands.size() ? mBands[size_t(band)].get() : nullptr;
 }
 
-void cParametricWidget::PlaceHandle(cCurveData *curve)
+void cParametricWidget::PlaceHandle(cCurveData *curve, bool column, bool row)
 {
+    // Not clamped: a value from outside the graph keeps its handle outside
+    // until the user drags it.
     const cPEQGraph *graph = GetGraph();
     if (!curve->IsPixelWidthSet())
         return;
-    curve->SetHandleX(int(graph->GetGraphPosFromFreq(curve->GetFreq())));
-    curve->SetHandleY(int(graph->GetGraphPosFromGain(curve->GetGain() / 256.0)));
-    curve->SanitiseCoords();
-    update();
+    if (column)
+        curve->SetHandleX(int(graph->GetGraphPosFromFreq(curve->GetFreq())));
+    if (row)
+        curve->SetHandleY(int(graph->GetGraphPosFromGain(curve->GetGain() / 256.0)));
+    Redraw();
 }
 
-void cParametricWidget::PlaceHandleLater(cCurveData *curve)
+void cParametricWidget::PlaceHandleLater(cCurveData *curve, bool column, bool row)
 {
     // The graph belongs to the GUI thread; the curve lives as long as the
     // widget, and a call still queued when the widget goes is dropped.
     QMetaObject::invokeMethod(
-        this, [this, curve] { PlaceHandle(curve); }, Qt::QueuedConnection);
+        this, [this, curve, column, row] { PlaceHandle(curve, column, row); }, Qt::QueuedConnection);
 }
 
 void cParametricWidget::SetGain(UBYTE band, SWORD gain)
@@ -408,7 +411,7 @@ void cParametricWidget::SetGain(UBYTE band, SWORD gain)
     curve->SetGain(gain);
     mOverviewDirty = true;
     RequestSPlaneCalculation(curve);
-    PlaceHandleLater(curve);
+    PlaceHandleLater(curve, false, true);
     emit GainChanged(band, gain);
 }
 
@@ -426,7 +429,7 @@ void cParametricWidget::SetFreq(UBYTE band, UWORD freq)
     curve->SetFreq(freq);
     mOverviewDirty = true;
     RequestSPlaneCalculation(curve);
-    PlaceHandleLater(curve);
+    PlaceHandleLater(curve, true, false);
     emit FrequencyChanged(band, freq);
 }
 
@@ -458,14 +461,10 @@ void cParametricWidget::SetFreqRange(UBYTE band, UWORD minimum, UWORD maximum)
     if (curve == nullptr)
         return;
     curve->SetFreqRange(minimum, maximum);
+    // The handle stays where it is and nothing changes on screen: only the
+    // next drag meets the new limits.
     QMetaObject::invokeMethod(
-        this,
-        [this, curve] {
-            curve->SetFreqRangeCoords();
-            curve->SanitiseCoords();
-            update();
-        },
-        Qt::QueuedConnection);
+        this, [curve] { curve->SetFreqRangeCoords(); }, Qt::QueuedConnection);
 }
 
 UWORD cParametricWidget::GetFreqRangeMin(UBYTE band)
@@ -487,8 +486,12 @@ void cParametricWidget::SetEQType(UBYTE band, UBYTE type)
         return;
     curve->SetEQType(type);
     mOverviewDirty = true;
-    RequestSPlaneCalculation(curve);
     emit EQTypeChanged(band);
+    // Through the virtual setter, so the forced gain reaches the handle and
+    // the driver's next tick like any other.
+    GAIN forced = 0;
+    if (cPEQBand::ForcedGain(type, forced))
+        SetGain(band, forced);
 }
 
 UBYTE cParametricWidget::GetEQType(UBYTE band)
@@ -499,12 +502,10 @@ UBYTE cParametricWidget::GetEQType(UBYTE band)
 
 void cParametricWidget::SetBandBypass(UBYTE band, UBYTE bypass)
 {
-    cPEQBand *curve = Band(band);
-    if (curve == nullptr)
-        return;
-    curve->SetBandBypass(bypass);
+    if (cPEQBand *curve = Band(band))
+        curve->SetBandBypass(bypass);
     mOverviewDirty = true;
-    cDrawingUtility::Update(this);
+    Redraw();
 }
 
 UBYTE cParametricWidget::GetBandBypass(UBYTE band)
@@ -521,7 +522,13 @@ void cParametricWidget::SetBypass(bool bypass)
 
 void cParametricWidget::SetBandPass(bool bandPass)
 {
-    mBandPass = bandPass;
+    for (const std::unique_ptr<cPEQBand> &band : mBands)
+    {
+        band->SetBandPass(bandPass);
+        RequestSPlaneCalculation(band.get());
+    }
+    // The widget's own flag, and with it the selection, change on the GUI
+    // thread in BandPassEvent.
     emit BandPassSignal(bandPass);
 }
 
@@ -529,13 +536,16 @@ void cParametricWidget::SetBandPassFreq(UWORD freq)
 {
     mBandPassFreq = freq;
     for (const std::unique_ptr<cPEQBand> &band : mBands)
+    {
         band->SetBandPassFreq(freq);
+        RequestSPlaneCalculation(band.get());
+    }
     mOverviewDirty = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
             mBandPassHandle.setX(int(GetGraph()->GetGraphPosFromFreq(mBandPassFreq)));
-            update();
+            Redraw();
         },
         Qt::QueuedConnection);
 }
@@ -559,9 +569,11 @@ void cParametricWidget::SetHPFFreq(UWORD freq)
 {
     if (mHPFBand == nullptr)
         return;
+    if (mHPFBand->GetFreq() == freq)
+        return;
     mHPFBand->SetFreq(freq);
     RequestSPlaneCalculation(mHPFBand.get());
-    PlaceHandleLater(mHPFBand.get());
+    PlaceHandleLater(mHPFBand.get(), true, false);
 }
 
 void cParametricWidget::SetHPFType(eHighPassType type)
@@ -575,7 +587,7 @@ void cParametricWidget::SetHPFBypass(UBYTE bypass)
     if (mHPFBand == nullptr)
         return;
     mHPFBand->SetBypass(bypass != 0);
-    cDrawingUtility::Update(this);
+    Redraw();
 }
 
 UWORD cParametricWidget::GetLPFGraphFreq()
@@ -587,9 +599,11 @@ void cParametricWidget::SetLPFFreq(UWORD freq)
 {
     if (mLPFBand == nullptr)
         return;
+    if (mLPFBand->GetFreq() == freq)
+        return;
     mLPFBand->SetFreq(freq);
     RequestSPlaneCalculation(mLPFBand.get());
-    PlaceHandleLater(mLPFBand.get());
+    PlaceHandleLater(mLPFBand.get(), true, false);
 }
 
 void cParametricWidget::SetLPFBypass(UBYTE bypass)
@@ -597,18 +611,22 @@ void cParametricWidget::SetLPFBypass(UBYTE bypass)
     if (mLPFBand == nullptr)
         return;
     mLPFBand->SetBypass(bypass != 0);
-    cDrawingUtility::Update(this);
+    Redraw();
 }
 
 void cParametricWidget::BypassEvent()
 {
-    update();
+    // The bypassed look is part of the scale.
+    mScaleDirty = true;
+    Redraw();
 }
 
 void cParametricWidget::BandPassEvent(bool BandPass)
 {
-    for (const std::unique_ptr<cPEQBand> &band : mBands)
-        band->SetBandPass(BandPass);
+    if (BandPass == mBandPass)
+        return;
+    mSelectedBand = NO_BAND_SELECTED;
+    mBandPass = BandPass;
     mOverviewDirty = true;
-    update();
+    Redraw();
 }

@@ -22,6 +22,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPoint>
+#include <QRect>
 #include <QVector>
 
 #include <atomic>
@@ -102,6 +103,11 @@ public:
     void SetBorderRadius(double radius);
     void SetBorderColour(const QColor &colour);
     void SelectBand(SWORD band, bool emitSignal);
+    // A control point's hit square: int(8 s) either side, truncated after
+    // the subtraction, side int(16 s).
+    static QRect GetRect(QPoint centre);
+    // The drawn circle's square: int(8 s) either side of the point.
+    static QRect GetCircleRect(QPoint centre);
 
     // The driver interfaces (any thread).
     void SetGain(UBYTE band, SWORD gain) override;
@@ -192,9 +198,15 @@ private:
     void CreateCurves(ePEQModes mode);
     void CreateDrivers(const char *name, const char *hpfName, const char *lpfName);
     // GUI thread: the curve's handle at its frequency and gain.
-    void PlaceHandle(cCurveData *curve);
-    void PlaceHandleLater(cCurveData *curve);
+    void PlaceHandle(cCurveData *curve, bool column, bool row);
+    void PlaceHandleLater(cCurveData *curve, bool column, bool row);
     void DrawHandle(QPainter &painter, const cCurveData *curve, bool selected) const;
+    void DrawBandPassHandle(QPainter &painter) const;
+    // Any thread: the next paint draws the frame afresh.
+    void Redraw();
+    bool IsFrameStale() const;
+    int FilterLook() const;
+    void PaintFrame(QPainter &painter);
     void DrawGrid(QPainter &painter) const;
     QPainterPath CurvePath(const QVector<float> &rows, double zeroRow, double overhang) const;
     std::vector<cCurveData *> Curves() const;
@@ -202,6 +214,10 @@ private:
     bool mSetUp = false;
     std::vector<std::unique_ptr<cPEQBand>> mBands;
     QPixmap mScale;
+    // The last painted frame, reused while nothing changed.
+    QPixmap mFrame;
+    std::atomic<bool> mFrameDirty{true};
+    int mFrameFilterLook = -1;
     bool mScaleDirty = true;
     std::atomic<bool> mOverviewDirty{true};
     QFont mScaleFont;

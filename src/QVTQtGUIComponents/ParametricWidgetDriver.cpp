@@ -172,11 +172,11 @@ void cParametricWidgetDriver::EntrypointMessage(cJTNetMessage &message)
     {
     case PEQGraphWidgetProtocol::P_BYPASS:
         if (ControlMessageHasLength(*this, message, 1))
-            mWidget->SetBypass(message.GetDataBufferUBYTE(0) != 0);
+            mWidget->SetBypass(UBYTEToBool(message.GetDataBufferUBYTE(0)));
         return;
     case PEQGraphWidgetProtocol::P_BAND_PASS:
         if (ControlMessageHasLength(*this, message, 1))
-            mWidget->SetBandPass(message.GetDataBufferUBYTE(0) != 0);
+            mWidget->SetBandPass(UBYTEToBool(message.GetDataBufferUBYTE(0)));
         return;
     case PEQGraphWidgetProtocol::P_BAND_PASS_FREQ:
         if (ControlMessageHasLength(*this, message, 2))

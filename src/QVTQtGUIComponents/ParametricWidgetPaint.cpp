@@ -203,11 +203,32 @@ void cParametricWidget::PaintPFBandCurve(cPFBand *filter, QPainter &painter)
     using namespace ParametricWidgetPaintDetail;
     if (!filter->IsVisible())
         return;
-    const double zeroRow = GetGraph()->YOrigin() + 0.5;
-    QColor colour = filter->IsBypassed() ? BYPASSED_CURVE : mFillSeparateCurves ? filter->GetColour() : OVERVIEW;
-    if (!filter->IsBypassed())
+    const cPEQGraph *graph = GetGraph();
+    const double zeroRow = graph->YOrigin() + 0.5;
+    // The compact filter views show only the cut: 0 dB sits just below the
+    // top edge.
+    const bool compact = mMode == PEQ_MODE_HPF_7 || mMode == PEQ_MODE_LPF_9;
+    QColor colour;
+    if (filter->IsBypassed())
+        colour = BYPASSED_CURVE;
+    else
+    {
+        colour = compact ? filter->GetSmallColour() : mFillSeparateCurves ? filter->GetColour() : OVERVIEW;
         colour.setAlpha(CURVE_ALPHA);
-    const QPainterPath path = CurvePath(filter->GetPositions(), zeroRow, 0.0);
+    }
+    QPainterPath path;
+    if (compact)
+    {
+        const QVector<float> &rows = filter->GetPositions();
+        const double shift = double(graph->YOrigin()) - 2.5;
+        path.moveTo(0.0, graph->GetHeight());
+        for (int i = 0; i < rows.size(); ++i)
+            path.lineTo(i, rows[i] - shift);
+        if (!rows.isEmpty() && rows.last() - shift < graph->GetHeight())
+            path.lineTo(graph->GetWidth(), graph->GetHeight());
+    }
+    else
+        path = CurvePath(filter->GetPositions(), zeroRow, 0.0);
     painter.save();
     painter.setClipPath(mGraphPath);
     painter.fillPath(path, colour);
@@ -215,7 +236,8 @@ void cParametricWidget::PaintPFBandCurve(cPFBand *filter, QPainter &painter)
     {
         QColor pen = OVERVIEW;
         pen.setAlpha(OVERVIEW_PEN_ALPHA);
-        painter.strokePath(path, QPen(filter->IsBypassed() ? QColor(82, 87, 92) : pen, OVERVIEW_PEN_WIDTH));
+        painter.strokePath(path, QPen(filter->IsBypassed() ? QColor(82, 87, 92) : pen, OVERVIEW_PEN_WIDTH,
+                                      Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     }
     painter.restore();
 }
@@ -247,14 +269,77 @@ void cParametricWidget::DrawHandle(QPainter &painter, const cCurveData *curve, b
     using namespace ParametricWidgetPaintDetail;
     const double s = Scaling();
     QColor colour = curve->GetColour();
-    painter.setPen(QPen(colour, HANDLE_PEN * s));
+    painter.setPen(QPen(colour, HANDLE_PEN * s, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter.setBrush(selected ? QBrush(colour.lighter(150)) : QBrush(Qt::NoBrush));
-    painter.drawEllipse(QPointF(curve->GetHandleX(), curve->GetHandleY()), HANDLE_RADIUS * s, HANDLE_RADIUS * s);
+    painter.drawEllipse(GetCircleRect(QPoint(curve->GetHandleX(), curve->GetHandleY())));
+}
+
+QRect cParametricWidget::GetRect(QPoint centre)
+{
+    using namespace ParametricWidgetPaintDetail;
+    const double s = Scaling();
+    const int side = int(HANDLE_BOX * s);
+    return QRect(int(centre.x() - HANDLE_RADIUS * s), int(centre.y() - HANDLE_RADIUS * s), side, side);
+}
+
+QRect cParametricWidget::GetCircleRect(QPoint centre)
+{
+    using namespace ParametricWidgetPaintDetail;
+    const int half = int(HANDLE_RADIUS * Scaling());
+    return QRect(centre.x() - half, centre.y() - half, 2 * half, 2 * half);
+}
+
+void cParametricWidget::Redraw()
+{
+    mFrameDirty = true;
+    cDrawingUtility::Update(this);
+}
+
+int cParametricWidget::FilterLook() const
+{
+    // The flags callers may set on the filter bands themselves.
+    int look = 0;
+    if (mHPFBand != nullptr)
+        look |= (mHPFBand->IsVisible() ? 1 : 0) | (mHPFBand->IsBypassed() ? 2 : 0);
+    if (mLPFBand != nullptr)
+        look |= (mLPFBand->IsVisible() ? 4 : 0) | (mLPFBand->IsBypassed() ? 8 : 0);
+    return look;
+}
+
+bool cParametricWidget::IsFrameStale() const
+{
+    if (mFrameDirty || mScaleDirty || mOverviewDirty || mFrame.size() != size())
+        return true;
+    if (FilterLook() != mFrameFilterLook)
+        return true;
+    for (cPFBand *filter : {static_cast<cPFBand *>(mHPFBand.get()), static_cast<cPFBand *>(mLPFBand.get())})
+        if (filter != nullptr && filter->IsVisible() && filter->IsCalculationNeeded())
+            return true;
+    for (const std::unique_ptr<cPEQBand> &band : mBands)
+        if (band->IsCalculationNeeded())
+            return true;
+    return false;
 }
 
 void cParametricWidget::paintEvent(QPaintEvent *)
 {
+    // A paint with nothing changed (another window passing over, a parent's
+    // repaint) only blits the last frame.
+    if (IsFrameStale())
+    {
+        mFrameDirty = false;
+        mFrameFilterLook = FilterLook();
+        if (mFrame.size() != size())
+            mFrame = QPixmap(size().expandedTo(QSize(1, 1)));
+        QPainter framePainter(&mFrame);
+        PaintFrame(framePainter);
+    }
     QPainter painter(this);
+    painter.drawPixmap(0, 0, mFrame);
+}
+
+void cParametricWidget::PaintFrame(QPainter &painter)
+{
     cDrawingUtility::SetHighQuality(painter);
     if (mScaleDirty)
         CreateScale();
@@ -263,11 +348,18 @@ void cParametricWidget::paintEvent(QPaintEvent *)
         return;
     const cPEQGraph *graph = GetGraph();
     for (cPFBand *filter : {static_cast<cPFBand *>(mHPFBand.get()), static_cast<cPFBand *>(mLPFBand.get())})
-        if (filter != nullptr && filter->IsCalculationNeeded() && filter->IsPixelWidthSet())
+        if (filter != nullptr && filter->IsVisible() && filter->IsCalculationNeeded() && filter->IsPixelWidthSet())
             filter->UpdateSPlaneCalculation(graph);
     RecalculateBands();
     if (!mBands.empty())
         UpdateOverview();
+    if (mBandPass)
+    {
+        PaintOverview(true, painter);
+        if (isEnabled())
+            DrawBandPassHandle(painter);
+        return;
+    }
     // Bypassed filters first, so that active ones lie on top.
     for (bool bypassedPass : {true, false})
         for (cPFBand *filter : {static_cast<cPFBand *>(mHPFBand.get()), static_cast<cPFBand *>(mLPFBand.get())})
@@ -280,22 +372,24 @@ void cParametricWidget::paintEvent(QPaintEvent *)
         PaintOverview(!mFillSeparateCurves, painter);
     if (!isEnabled())
         return;
-    if (mBandPass)
-    {
-        using namespace ParametricWidgetPaintDetail;
-        const double s = Scaling();
-        painter.setPen(QPen(mBypass ? QColor(82, 87, 92) : QColor(255, 255, 120, 180), HANDLE_PEN * s));
-        const QColor fill = mBypass ? QColor(200, 200, 200, 80) : QColor(255, 255, 120, 180);
-        painter.setBrush(mSelectedBand == BAND_PASS_SELECTED ? QBrush(fill.lighter(150)) : QBrush(Qt::NoBrush));
-        painter.drawEllipse(QPointF(mBandPassHandle), HANDLE_RADIUS * s, HANDLE_RADIUS * s);
-        return;
-    }
     if (mHPFBand != nullptr && mHPFBand->IsVisible())
         DrawHandle(painter, mHPFBand.get(), mSelectedBand == HPF_BAND_SELECTED);
     if (mLPFBand != nullptr && mLPFBand->IsVisible())
         DrawHandle(painter, mLPFBand.get(), mSelectedBand == LPF_BAND_SELECTED);
     for (size_t i = 0; i < mBands.size(); ++i)
         DrawHandle(painter, mBands[i].get(), mSelectedBand == SWORD(i));
+}
+
+void cParametricWidget::DrawBandPassHandle(QPainter &painter) const
+{
+    using namespace ParametricWidgetPaintDetail;
+    const double s = Scaling();
+    const bool bypassed = mBypass;
+    painter.setPen(QPen(bypassed ? QColor(82, 87, 92) : QColor(255, 255, 120, 180), HANDLE_PEN * s, Qt::SolidLine,
+                        Qt::SquareCap, Qt::BevelJoin));
+    const QColor fill = bypassed ? QColor(200, 200, 200, 80) : QColor(255, 255, 120, 180);
+    painter.setBrush(mSelectedBand == BAND_PASS_SELECTED ? QBrush(fill.lighter(150)) : QBrush(Qt::NoBrush));
+    painter.drawEllipse(GetCircleRect(mBandPassHandle));
 }
 
 void cParametricWidget::RecalculateBands()
@@ -325,7 +419,7 @@ void cParametricWidget::SelectBand(SWORD band, bool emitSignal)
         else if (band >= 0)
             emit PEQBandSelected(SBYTE(band));
     }
-    update();
+    Redraw();
 }
 
 void cParametricWidget::ExternalSelectPEQBand(UBYTE Band)
@@ -363,7 +457,7 @@ void cParametricWidget::mousePressEvent(QMouseEvent *event)
 
 void cParametricWidget::mouseMoveEvent(QMouseEvent *event)
 {
-    if ((event->buttons() & Qt::LeftButton) != 0)
+    if ((event->buttons() & Qt::LeftButton) != 0 && isEnabled() && mSetUp)
         UpdateGesture(event->pos());
 }
 
@@ -375,10 +469,8 @@ void cParametricWidget::BeginGesture(QPoint point)
 {
     using namespace ParametricWidgetPaintDetail;
     const double s = Scaling();
-    const int box = int(HANDLE_BOX * s);
     const auto distance = [&](const QPoint &handle) {
-        return cUIUtility::GetLocationDelta(point, QRect(handle.x() - box / 2, handle.y() - box / 2, box, box))
-            .mDistance;
+        return int(cUIUtility::GetLocationDelta(point, GetRect(handle)).mDistance);
     };
     const auto handleOf = [](const cCurveData *curve) { return QPoint(curve->GetHandleX(), curve->GetHandleY()); };
     if (mBandPass)
@@ -395,14 +487,14 @@ void cParametricWidget::BeginGesture(QPoint point)
         SelectBand(mHPFBand != nullptr ? HPF_BAND_SELECTED : LPF_BAND_SELECTED, true);
         return;
     }
-    double best = HANDLE_HIT_RADIUS * s;
+    UWORD best = UWORD(int(HANDLE_HIT_RADIUS * s));
     SWORD winner = NO_BAND_SELECTED;
     QPoint winnerHandle;
     const auto consider = [&](const cCurveData *curve, SWORD selection) {
-        const double d = distance(handleOf(curve));
-        if (d < best)
+        const int d = distance(handleOf(curve));
+        if (d < int(best))
         {
-            best = d;
+            best = UWORD(d);
             winner = selection;
             winnerHandle = handleOf(curve);
         }

@@ -1,0 +1,112 @@
+// The running program's PEQ page graph as a second unit on loopback meets
+// it: a band frequency sent to the graph is taken and not sent back, and a
+// fixed-shelf type makes the real graph force the band's gain, which its
+// driver finds on a tick and sends to the linked peer.
+#include "ProgramFixture.h"
+
+#include "AES-Standards/ValueConversions.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/PEQGraphWidgetProtocol.h"
+#include "Support/CoreHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <QThread>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramPEQTouchTest
+{
+namespace P = PEQGraphWidgetProtocol;
+constexpr const char *PEER = "127.0.0.1/";
+constexpr UBYTE BANDS = 4;
+
+std::string OnProgram(const std::string &name)
+{
+    return PEER + name;
+}
+
+::testing::AssertionResult SendTo(cNameFinder &finder, const std::string &name, UWORD method,
+                                  const std::vector<UBYTE> &payload)
+{
+    const UWORD handle = finder.Find(OnProgram(name));
+    if (handle == INVALID_HANDLE)
+        return ::testing::AssertionFailure() << name << " not found";
+    const UWORD connection = finder.GetConnectionId();
+    cSyscallPollLocker lock;
+    cJTNetMessage message(UWORD(payload.size()));
+    message.mConnectionId = connection;
+    message.mDestination = handle;
+    message.mSource = finder.GetHandle();
+    message.mMethod = method;
+    message.SetLength(UWORD(payload.size()));
+    if (!payload.empty())
+        std::memcpy(message.GetDataBuffer(), payload.data(), payload.size());
+    SyscallSendMessage(message);
+    return ::testing::AssertionSuccess();
+}
+
+bool Heard(cListener &listener, UWORD method, const std::vector<UBYTE> &payload)
+{
+    for (const sReceived &received : listener.ReceivedWithMethod(method))
+        if (received.mPayload == payload)
+            return true;
+    return false;
+}
+} // namespace ProgramPEQTouchTest
+
+TEST_F(KalixVantorProgram, TheGraphForcesAFixedShelfGainAndItsDriverSendsItOnATick)
+{
+    using namespace ProgramPEQTouchTest;
+    QProcess *program = Start();
+    QByteArray output;
+    ASSERT_TRUE(Running(program, output)) << output.constData();
+    {
+        cPeerUnit peer(mPort);
+        std::unique_ptr<cNameFinder> finder;
+        {
+            cSyscallPollLocker lock;
+            finder = std::make_unique<cNameFinder>();
+        }
+        const std::string peq = QString::asprintf(P::PEQ_NAME, "Channel").toStdString();
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder->Find(OnProgram(peq)) != INVALID_HANDLE; })) << peq;
+
+        constexpr const char *LISTENER = "Program PEQ Touch Listener";
+        constexpr UWORD GAIN_SLOT = PARAMETER_BASE;
+        constexpr UWORD FREQ_SLOT = PARAMETER_BASE + 1;
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, 2);
+            RequestParameterLink(OnProgram(peq), P::Gain(BANDS, 0), LISTENER, GAIN_SLOT, false, false);
+            RequestParameterLink(OnProgram(peq), P::Frequency(BANDS, 0), LISTENER, FREQ_SLOT, false, false);
+        }
+        ASSERT_NE(finder->Find(OnProgram(peq)), INVALID_HANDLE);
+        QThread::msleep(300);
+        listener->Clear();
+
+        // 1 kHz to the first band: taken, and over ten ticks never sent back.
+        const UWORD kHz = FreqToUWORD(1000);
+        ASSERT_TRUE(SendTo(*finder, peq, P::Frequency(BANDS, 0), {UBYTE(kHz >> 8), UBYTE(kHz)}));
+        QThread::msleep(400);
+        EXPECT_TRUE(listener->ReceivedWithMethod(FREQ_SLOT).empty());
+
+        // A low shelf at a fixed -9 dB: the graph forces the gain and the
+        // driver's tick sends it, gain word 30464.
+        ASSERT_TRUE(SendTo(*finder, peq, P::Type(BANDS, 0), {6}));
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Heard(*listener, GAIN_SLOT, {0x77, 0x00}); }, 20000))
+            << "the forced gain never left the graph";
+        {
+            cSyscallPollLocker lock;
+            listener.reset();
+            finder.reset();
+        }
+    }
+    ASSERT_TRUE(Stop(program, output));
+}
+} // namespace ProgramFixture

@@ -1,0 +1,101 @@
+// The PEQ page's graph over the analyser keeps the plain graph's band
+// rules: a fixed shelf forces its gain with a signal, a channel change
+// repaints even for the same channel, and the PEQ control points are drawn
+// alone with the selected one filled.
+#include "QVTQtGUIComponents/PEQWithRTAWidget.h"
+#include "QVTQtGUIComponents/ProjectFontManager.h"
+
+#include "Support/CoreHarness.h"
+#include "Support/PaintCounter.h"
+#include "Support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace PEQWithRTAWidgetBandsTestDetail
+{
+int CountColour(const QImage &image, const QColor &colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y).rgb() == colour.rgb() ? 1 : 0;
+    return count;
+}
+
+class cPEQWithRTAWidgetBandsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        cProjectFontManager::Init(1.0f);
+        mCore = std::make_unique<cCoreRunner>();
+        mWidget = std::make_unique<cPEQWithRTAWidget>(nullptr, DEFAULT_CONTROL_DATA, true);
+        mWidget->resize(400, 200);
+        mWidget->Init("Bands Test", cPEQWithRTAWidget::RTA_PEQ_MODE_CHANNEL);
+        mWidget->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        mWidget.reset();
+        QApplication::processEvents();
+        mCore.reset();
+    }
+    std::unique_ptr<cCoreRunner> mCore;
+    std::unique_ptr<cPEQWithRTAWidget> mWidget;
+};
+} // namespace PEQWithRTAWidgetBandsTestDetail
+
+using namespace PEQWithRTAWidgetBandsTestDetail;
+
+TEST_F(cPEQWithRTAWidgetBandsTest, AFixedShelfForcesItsGainWithASignal)
+{
+    std::vector<std::pair<int, int>> gains;
+    QObject::connect(mWidget.get(), &cPEQWithRTAWidget::GainChanged,
+                     [&](UBYTE b, GAIN g) { gains.emplace_back(b, g); });
+    mWidget->SetGain(1, 1000);
+    mWidget->SetEQType(1, 7);
+    EXPECT_EQ(mWidget->GetGraphGain(1), -2304);
+    mWidget->SetEQType(2, 4);
+    mWidget->SetEQType(3, 9); // past the types: nothing forced
+    const std::vector<std::pair<int, int>> expected{{1, 1000}, {1, -2304}, {2, 0}};
+    EXPECT_EQ(gains, expected);
+}
+
+TEST_F(cPEQWithRTAWidgetBandsTest, TheSameChannelAgainStillRepaints)
+{
+    const sChannelStripKey key{INPUT_CHANNEL, 0};
+    mWidget->ChangeChannel(key);
+    QApplication::processEvents();
+    cPaintCounter paints;
+    mWidget->installEventFilter(&paints);
+    mWidget->ChangeChannel(key);
+    QApplication::processEvents();
+    EXPECT_GE(paints.mPaints, 1);
+    mWidget->removeEventFilter(&paints);
+}
+
+TEST_F(cPEQWithRTAWidgetBandsTest, OnlyThePEQPointsAreDrawnAndTheSelectedOneIsFilled)
+{
+    mWidget->SetBypass(true); // the page's in switch: the bands in colour
+    for (UBYTE b = 0; b < 4; ++b)
+        mWidget->SetFreq(b, UWORD(15000 + 9000 * b));
+    QImage image(mWidget->size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    mWidget->DrawControlPointsForBands(1, painter);
+    painter.end();
+    EXPECT_GT(CountColour(image, QColor(50, 190, 190).lighter(150)), 20);
+    EXPECT_EQ(CountColour(image, QColor(192, 70, 255).lighter(150)), 0);
+    EXPECT_GT(CountColour(image, QColor(192, 70, 255)), 0);
+    // Not the filters: the high-pass's yellow appears nowhere.
+    EXPECT_EQ(CountColour(image, QColor(230, 230, 25)), 0);
+}
