@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -26,6 +27,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTcpServer>
 
 #include <string>
 
@@ -49,6 +51,16 @@ struct sProgramToRun
 
 namespace RunningProgramDetail
 {
+// The lowest port the kernel hands out for outgoing links and for listeners
+// on port 0; 0 when it does not say.
+inline int FirstEphemeralPort()
+{
+    QFile range(QStringLiteral("/proc/sys/net/ipv4/ip_local_port_range"));
+    if (!range.open(QIODevice::ReadOnly))
+        return 0;
+    return range.readAll().simplified().split(' ').first().toInt();
+}
+
 // Whether process `pid` holds a socket listening on 127.0.0.1:`port`, from
 // the kernel's socket table and the process's open files: a program that
 // found its port taken listens on none, and a peer would wait in vain.
@@ -80,6 +92,32 @@ inline bool ListensOnLoopback(qint64 pid, quint16 port)
     return false;
 }
 } // namespace RunningProgramDetail
+
+// A loopback port for a child program to listen on, free now. It is taken
+// below the ports the kernel hands out by itself: a link another test opens
+// before the child listens could take one of those, leaving the child deaf
+// on its port. Test processes side by side start their search at their own
+// process ids, so their choices seldom meet; a port in use is passed over.
+inline quint16 FreeLoopbackPortForChild()
+{
+    const int end = RunningProgramDetail::FirstEphemeralPort();
+    const int first = end / 2;
+    if (first < 1024)
+    {
+        QTcpServer probe;
+        return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
+    }
+    const int count = end - first;
+    const int start = int(QCoreApplication::applicationPid() % count);
+    for (int i = 0; i < count; ++i)
+    {
+        const quint16 port = quint16(first + (start + i) % count);
+        QTcpServer probe;
+        if (probe.listen(QHostAddress::LocalHost, port))
+            return port;
+    }
+    return 0;
+}
 
 class cRunningProgram
 {

@@ -25,12 +25,9 @@
 #include "JTNet/QT/ConnectionThreadWorkerBase.h"
 #include "JTNet/QT/NetworkConnection.h"
 #include "QVTCommon/ApplicationBase/ApplicationBase.h"
-#include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Surface/IdentificationProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
-#include "QVTCommon/UserProfile/PasswordText.h"
 #include "QVTEditor/FileLocations/FileLocationRoots.h"
-#include "RirizOdu/Core/UserProfileManager/UserProfileManager.h"
 #include "Support/CoreHarness.h"
 #include "Support/RunningProgram.h"
 #include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
@@ -43,7 +40,6 @@
 #include <QMutexLocker>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
 #include <functional>
@@ -60,14 +56,6 @@ constexpr int FULL_STACKS_START_LIMIT_MS = 240000;
 // Teardown frees every object and link the boot made; with full stacks on
 // every allocation (below) a loaded machine takes tens of seconds for it.
 constexpr int END_LIMIT_MS = 90000;
-
-inline quint16 FreeLoopbackPort()
-{
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0))
-        return 0;
-    return probe.serverPort();
-}
 
 // Each case has a home, a temporary folder and a port of its own: copies of
 // other cases running at the same time never meet its single-instance mark
@@ -139,7 +127,7 @@ protected:
 
     // Only the case that reads the exit's leak report closely pays for them.
     bool mFullStacks = false;
-    quint16 mPort = FreeLoopbackPort();
+    quint16 mPort = FreeLoopbackPortForChild();
     QTemporaryDir mHome;
     QTemporaryDir mTemp;
 };
