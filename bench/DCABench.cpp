@@ -137,7 +137,7 @@ class cRig : cMixerRigBase
         Drain();
         mFadeMessage.mConnectionId = LOCAL_CONNECTION_ID;
         mFadeMessage.mSource = INVALID_HANDLE;
-        mFadeMessage.mMethod = UWORD(cDCALevelsAndMutes::PARAM_GAIN + FADED_DCA);
+        mFadeMessage.mMethod = DCALevelsAndMutesProtocol::Gain(FADED_DCA);
         mFadeMessage.SetLength(4);
     }
     ~cRig()

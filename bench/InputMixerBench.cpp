@@ -38,14 +38,14 @@
 namespace
 {
 constexpr UBYTE MOVED_INPUT = 17;
-constexpr UWORD FADER = UWORD(cInputMixer::PARAM_MAIN_GAIN + MOVED_INPUT);
+constexpr UWORD FADER = InputMixerProtocol::MainGain(MOVED_INPUT);
 constexpr int LISTENERS = 3;
 
 // Counts the parameter messages that reach it.
 class cCountingListener : public cNetObject
 {
   public:
-    explicit cCountingListener(const char *name) : cNetObject(name, cInputMixer::NUMBER_OF_PARAMETERS) {}
+    explicit cCountingListener(const char *name) : cNetObject(name, InputMixerProtocol::NUMBER_OF_PARAMETERS) {}
     ~cCountingListener() override
     {
         cSyscallPollLocker lock;
@@ -84,7 +84,7 @@ class cAutoMicMixerStandIn : public cNetObject
 class cEchoObject : public cNetObject
 {
   public:
-    cEchoObject() : cNetObject("Echo", cInputMixer::NUMBER_OF_PARAMETERS) {}
+    cEchoObject() : cNetObject("Echo", InputMixerProtocol::NUMBER_OF_PARAMETERS) {}
     ~cEchoObject() override
     {
         cSyscallPollLocker lock;
@@ -132,7 +132,7 @@ class cRig : cMixerRigBase
             {
                 const std::string name = "Listener " + std::to_string(i);
                 mListeners[i].reset(new cCountingListener(name.c_str()));
-                RequestParameterLink(cInputMixer::OBJECT_NAME, FADER, name, FADER, false, false);
+                RequestParameterLink(InputMixerProtocol::OBJECT_NAME, FADER, name, FADER, false, false);
                 RequestParameterLink("Echo", FADER, name, FADER, false, false);
             }
         }

@@ -120,7 +120,7 @@ void BM_LinkOneWay(benchmark::State &state)
     for (auto _ : state)
     {
         for (int i = 0; i < BATCH; ++i)
-            gLink.mTable->SendNetworkMessage(message);
+            gLink.mTable->SendOnLink(message);
         sent += BATCH;
         while (gReceived.load(std::memory_order_acquire) < sent)
             std::this_thread::yield();
@@ -140,7 +140,7 @@ void BM_LinkRoundTrip(benchmark::State &state)
     {
         gEchoed = false;
         const auto start = std::chrono::steady_clock::now();
-        gLink.mTable->SendNetworkMessage(message);
+        gLink.mTable->SendOnLink(message);
         while (!gEchoed.load(std::memory_order_acquire))
             std::this_thread::yield();
         times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());

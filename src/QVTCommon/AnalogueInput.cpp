@@ -148,6 +148,7 @@ void cAnalogueInput::StartSwitching()
 {
     mSwitchPhase = SWITCH_MUTING;
     mSwitchFrames = NUMBER_OF_FRAMES_FOR_MUTING_PHASE;
+    WakeTicks();
 }
 
 void cAnalogueInput::ActionTick()
@@ -175,6 +176,9 @@ void cAnalogueInput::ActionTick()
         break;
     default: break;
     }
+    // Idle until the next switching starts.
+    if (mSwitchPhase == SWITCH_IDLE)
+        RestFromTicks();
 }
 
 bool cAnalogueInput::ParseStatus(const cJTNetMessage &message, int offset, sStatus &status)

@@ -49,7 +49,7 @@ cIOCustomNameManager::cIOCustomNameManager(const char *name, int numberOfNames, 
         field[IOCustomNameProtocol::NAME_LENGTH] = 0;
 }
 
-cIOCustomNameManager::~cIOCustomNameManager() { Unregister(); }
+cIOCustomNameManager::~cIOCustomNameManager() = default;
 
 int cIOCustomNameManager::GetStatusLength() const { return IOCustomNameProtocol::StatusLength(GetNumberOfNames()); }
 

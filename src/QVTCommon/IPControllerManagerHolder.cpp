@@ -13,11 +13,7 @@ cIPControllerManagerHolder::cIPControllerManagerHolder(const char *name, UWORD n
 {
 }
 
-cIPControllerManagerHolder::~cIPControllerManagerHolder()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cIPControllerManagerHolder::~cIPControllerManagerHolder() = default;
 
 int cIPControllerManagerHolder::SlotOf(int type, int index)
 {

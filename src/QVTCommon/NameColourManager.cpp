@@ -45,7 +45,7 @@ cNameColourManager::cNameColourManager(const char *name, UBYTE numberOfChannels,
         slot[NAME_LENGTH] = 0;
 }
 
-cNameColourManager::~cNameColourManager() { Unregister(); }
+cNameColourManager::~cNameColourManager() = default;
 
 void cNameColourManager::Reset(eLCDBacklightColours colour, const char *prefix, UBYTE firstNumber)
 {

@@ -7,11 +7,7 @@
 
 cPortBSocketType::cPortBSocketType(const char *name) : cNetObject(name, NUMBER_OF_CHANNELS) {}
 
-cPortBSocketType::~cPortBSocketType()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cPortBSocketType::~cPortBSocketType() = default;
 
 void cPortBSocketType::SetChangeHooks(tChangeHook changing, tChangeHook changed)
 {

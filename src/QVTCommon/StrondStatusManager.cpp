@@ -17,11 +17,7 @@ cStrondStatusManager::cStrondStatusManager(cStrondStatusManagerParent *parent, i
 {
 }
 
-cStrondStatusManager::~cStrondStatusManager()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cStrondStatusManager::~cStrondStatusManager() = default;
 
 void cStrondStatusManager::CreateAssignments(const char *source)
 {

@@ -4,6 +4,7 @@
 #include "JTNet/Core/Trace.h"
 #include "JTNet/QT/NetworkConnection.h"
 #include "QVTCommon/ApplicationBase/ProductVersion.h"
+#include "QVTCommon/ParameterInform.h"
 #include "QVTCommon/Surface/IdentificationProtocol.h"
 
 #include <cstring>
@@ -41,14 +42,6 @@ void cZKBoxIdentificationBase::SetUnitName(const char *text, int available)
         return; // a shorter name keeps its blanks
     for (int i = UnitIdent::UNIT_NAME_LENGTH - 1; i >= 0 && mUnitName[i] == ' '; --i)
         mUnitName[i] = '\0';
-}
-
-void cZKBoxIdentificationBase::InformByte(UWORD parameter, UBYTE value)
-{
-    cJTNetMessage change(1);
-    change.SetLength(1);
-    change.SetDataBufferUBYTE(value, 0);
-    Publish(parameter, change);
 }
 
 void cZKBoxIdentificationBase::EntrypointMessage(cJTNetMessage &message)
@@ -115,7 +108,7 @@ void cZKBoxIdentificationBase::ActionTick()
     if (connections == mNumberOfConnections)
         return;
     mNumberOfConnections = connections;
-    InformByte(UnitIdent::P_NUMBER_OF_CONNECTIONS, connections);
+    ParameterInform::PublishByte(*this, UnitIdent::P_NUMBER_OF_CONNECTIONS, connections);
 }
 
 void cZKBoxIdentificationBase::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,

@@ -46,7 +46,6 @@ protected:
     bool IsLongEnough(const cJTNetMessage &message, int length, const char *what) const;
 
 private:
-    void InformByte(UWORD parameter, UBYTE value);
 
     char mUnitName[17] = {};
     UBYTE mMIDIChannel = 0;

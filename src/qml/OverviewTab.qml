@@ -258,6 +258,8 @@ Item {
         border.color: root.lineColour
         border.width: 1
     }
+    // The touch-screen widget laid over this item repaints on its own: the
+    // window composes its frames without the scene redrawing.
     UserInterfaceDialogWrapper {
         id: workingTouchScreen
         objectName: "workingTouchScreen"
@@ -298,23 +300,6 @@ Item {
         function onWindowedTouchScreenChanged() {
             if (root.application.windowedTouchScreen)
                 picture.state = "small"
-        }
-    }
-
-    // Keeps the scene redrawing every 20 ms, so the touch-screen widget laid
-    // over it is never left showing a stale frame.
-    Rectangle {
-        id: redrawTicker
-        objectName: "redrawTicker"
-        z: 1000
-        width: 1
-        height: 1
-        color: "black"
-        Timer {
-            interval: 20
-            repeat: true
-            running: root.visible && !(root.application && root.application.windowedTouchScreen)
-            onTriggered: redrawTicker.width = redrawTicker.width === 1 ? 2 : 1
         }
     }
 

@@ -1,6 +1,7 @@
 // The rack's and the surface's custom I/O name objects on a running core,
 // with their non-volatile store in a temporary file and recording listeners
 // as the user interface and the show archiver.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/IOCustomNameManager.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -116,7 +117,7 @@ protected:
     QTemporaryDir mDir;
     std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cIOCustomNameManager> mManager;
+    tNetObjectPtr<cIOCustomNameManager> mManager;
     std::unique_ptr<cListener> mUI;
     std::unique_ptr<cListener> mShows;
 };

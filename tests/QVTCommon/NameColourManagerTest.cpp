@@ -1,6 +1,7 @@
 // The name and colour managers on a running core, with their non-volatile
 // store in a temporary file, recording listeners as strips and scenes, and
 // a recording MIDI manager.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/NameColourManager.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -129,7 +130,7 @@ class cNameColourManagerTest : public testing::Test
     QTemporaryDir mDir;
     std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cNameColourManager> mManager;
+    tNetObjectPtr<cNameColourManager> mManager;
     std::unique_ptr<cListener> mStrip;
     std::unique_ptr<cListener> mPanel;
     std::unique_ptr<cListener> mScenes;
@@ -158,15 +159,16 @@ TEST_F(cNameColourManagerTest, AFreshStoreNamesEveryChannelByItsNumberInTheTypes
         QTemporaryDir dir;
         cSyscallPollLocker lock;
         cNonVolatileStorageManager storage(dir.path() + "/store", 0x10000, false, true);
-        cNameColourManager manager(c.mName, c.mChannels, c.mColour, "", storage, c.mType, 1);
-        EXPECT_EQ(manager.GetNumberOfParameters(), 2 * c.mChannels);
+        const tNetObjectPtr<cNameColourManager> manager =
+            MakeNetObject<cNameColourManager>(c.mName, c.mChannels, c.mColour, "", storage, c.mType, 1);
+        EXPECT_EQ(manager->GetNumberOfParameters(), 2 * c.mChannels);
         for (int n = 0; n < c.mChannels; ++n)
         {
-            EXPECT_EQ(std::string(manager.GetChannelName(UBYTE(n))), std::to_string(n + 1));
-            EXPECT_EQ(manager.GetChannelColour(UBYTE(n)), c.mColour);
+            EXPECT_EQ(std::string(manager->GetChannelName(UBYTE(n))), std::to_string(n + 1));
+            EXPECT_EQ(manager->GetChannelColour(UBYTE(n)), c.mColour);
         }
-        EXPECT_EQ(manager.getChannelStripKey(3), (sChannelStripKey{c.mType, 3}));
-        EXPECT_FALSE(manager.GetDirty());
+        EXPECT_EQ(manager->getChannelStripKey(3), (sChannelStripKey{c.mType, 3}));
+        EXPECT_FALSE(manager->GetDirty());
     }
 }
 

@@ -1,6 +1,7 @@
 // An option-card slot's socket-type object on a running core: types set
 // here or arriving by message, the hooks around each change, the listeners
 // (and a mirror linked with sync) following, and bad requests refused.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/PortBSocketType.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -32,7 +33,7 @@ protected:
     void SetUp() override
     {
         cSyscallPollLocker lock;
-        mTypes = std::make_unique<cPortBSocketType>("Socket Types");
+        mTypes = MakeNetObject<cPortBSocketType>("Socket Types");
         // Each hook records the type it sees, so the order around the
         // store shows.
         mTypes->SetChangeHooks(
@@ -71,8 +72,8 @@ protected:
     }
 
     std::unique_ptr<cCoreRunner> mCore = std::make_unique<cCoreRunner>();
-    std::unique_ptr<cPortBSocketType> mTypes;
-    std::unique_ptr<cPortBSocketType> mMirror;
+    tNetObjectPtr<cPortBSocketType> mTypes;
+    tNetObjectPtr<cPortBSocketType> mMirror;
     std::unique_ptr<cListener> mListener;
     std::mutex mMutex;
     std::vector<std::string> mHooks;
@@ -104,7 +105,7 @@ TEST_F(cPortBSocketTypeTest, AMirrorLinkedWithSyncFollowsTheOriginal)
     mTypes->SetInputSocketType(127, cPortBSocketType::SOCKET_DIGITAL);
     {
         cSyscallPollLocker lock;
-        mMirror = std::make_unique<cPortBSocketType>("Socket Types Mirror");
+        mMirror = MakeNetObject<cPortBSocketType>("Socket Types Mirror");
         mMirror->CreateAssignments("Socket Types");
     }
     ASSERT_TRUE(cCoreRunner::Settle());

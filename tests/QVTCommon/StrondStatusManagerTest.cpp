@@ -2,6 +2,7 @@
 // stand-in link object over real links (with sync), the parent hears of the
 // changes that move audio, and the card questions of the strips are
 // answered from the boxes' card ids; short statuses are refused.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/StrondStatusManager.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -104,7 +105,7 @@ protected:
         {
             cSyscallPollLocker lock;
             mLink = std::make_unique<cLinkObject>("Strond Link");
-            mManager = std::make_unique<cStrondStatusManager>(&mParent, location, "Strond Status", 10);
+            mManager = MakeNetObject<cStrondStatusManager>(&mParent, location, "Strond Status", 10);
         }
         ASSERT_TRUE(cCoreRunner::Settle());
     }
@@ -130,7 +131,7 @@ protected:
     std::unique_ptr<cCoreRunner> mCore = std::make_unique<cCoreRunner>();
     cRecordingParent mParent;
     std::unique_ptr<cLinkObject> mLink;
-    std::unique_ptr<cStrondStatusManager> mManager;
+    tNetObjectPtr<cStrondStatusManager> mManager;
 };
 } // namespace StrondStatusManagerTestDetail
 

@@ -3,6 +3,7 @@
 // with the pending task or the listen key, light for the target or point
 // just acted on, and their presses reach the surface's copy/paste/reset
 // manager and the rack's monitor manager (stand-ins here).
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "QVTCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
@@ -43,8 +44,8 @@ protected:
             mPeers.push_back(std::make_unique<cProbe>("Control Surface Channel Selector Lite", 0xE0));
             mEngine = std::make_unique<cProbe>("Copy Paste Reset Manager", 0x10);
             mMonitor = std::make_unique<cProbe>("Monitor Manager", 2);
-            mCopyPasteReset = std::make_unique<cUICopyPasteResetManager>();
-            mListen = std::make_unique<cUIListenManager>(cUIListenManager::OBJECT_NAME, "", "", UBYTE(0), &mPopups);
+            mCopyPasteReset = MakeNetObject<cUICopyPasteResetManager>();
+            mListen = MakeNetObject<cUIListenManager>(cUIListenManager::OBJECT_NAME, "", "", UBYTE(0), &mPopups);
             cChannel *channel = &mChannel;
             mListen->SetChannelLookup(
                 [channel](const sChannelStripKey &key) { return key == channel->GetChannelStripKey() ? channel : nullptr; });
@@ -83,8 +84,8 @@ protected:
     std::vector<std::unique_ptr<cProbe>> mPeers;
     std::unique_ptr<cProbe> mEngine;
     std::unique_ptr<cProbe> mMonitor;
-    std::unique_ptr<cUICopyPasteResetManager> mCopyPasteReset;
-    std::unique_ptr<cUIListenManager> mListen;
+    tNetObjectPtr<cUICopyPasteResetManager> mCopyPasteReset;
+    tNetObjectPtr<cUIListenManager> mListen;
 };
 
 TEST_F(HighlightOverlays, CopyPasteResetOverlaysFollowTheTaskAndSendTheirTarget)

@@ -1,3 +1,4 @@
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -32,7 +33,7 @@ protected:
             cSyscallPollLocker lock;
             mEngine = std::make_unique<cProbe>("Copy Paste Reset Manager", 0x10);
             mInterpreter = std::make_unique<cProbe>("Copy Paste Reset Switch Interpreter", 0x20);
-            mManager = std::make_unique<cUICopyPasteResetManager>();
+            mManager = MakeNetObject<cUICopyPasteResetManager>();
         }
         ASSERT_TRUE(cCoreRunner::Settle());
         cUIManagerHolder::Instance()->SetCopyPasteResetManager(mManager.get());
@@ -69,7 +70,7 @@ protected:
     cCoreRunner mCore;
     std::unique_ptr<cProbe> mEngine;
     std::unique_ptr<cProbe> mInterpreter;
-    std::unique_ptr<cUICopyPasteResetManager> mManager;
+    tNetObjectPtr<cUICopyPasteResetManager> mManager;
     cChannel mChannel{sChannelStripKey{eChannelStripType(1), 4}, cChannel::INPUT_KIND};
     cChannel mOther{sChannelStripKey{eChannelStripType(1), 5}, cChannel::INPUT_KIND};
 };

@@ -9,6 +9,7 @@
 
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/NetObject.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/NetworkSeam.h"
 #include "JTNet/Core/RegistryRouter.h"
 #include "JTNet/Core/Syscall.h"
@@ -244,7 +245,7 @@ protected:
 
     virtual bool WithBuilder() const { return true; }
 
-    std::vector<std::unique_ptr<cNetObject>> mObjects;
+    std::vector<tNetObjectPtr<cNetObject>> mObjects;
 };
 
 // A running core: router, system builder and dispatch thread, for as long as
@@ -336,4 +337,13 @@ inline void ExpectEachRefusedWithOneTrace(UWORD handle, const std::vector<sRejec
         if (afterEach)
             afterEach();
     }
+}
+
+// Whether the object registered under `name` rests from ticks; false when
+// there is no such object.
+inline bool RestsFromTicks(const char *name)
+{
+    cSyscallPollLocker lock;
+    cNetObject *object = gRegistryRouter->FindObjectByName(name);
+    return object != nullptr && object->IsRestingFromTicks();
 }

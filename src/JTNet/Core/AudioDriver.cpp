@@ -17,3 +17,9 @@ void cAudioDriver::DestroyAudioObject()
     sNetObjectDeleter()(mAudioObject);
     mAudioObject = nullptr;
 }
+
+void cAudioDriver::WakeAudioObject() const
+{
+    if (mAudioObject)
+        mAudioObject->WakeTicks();
+}

@@ -16,7 +16,16 @@ public:
 
     cNetObject *GetAudioObject() const { return mAudioObject; }
 
+    // Dispatch thread: true for a driver whose readings change only where
+    // it wakes its audio object (WakeAudioObject), so that the object need
+    // not poll it on the ticks between. Polled drivers answer false.
+    virtual bool WakesAudioObjectOnChange() const { return false; }
+
 protected:
+    // After a change the audio object's next tick is to read. Any thread
+    // that may touch the driver's values; never blocks.
+    void WakeAudioObject() const;
+
     // Unregisters and deletes the audio object, if any, as sNetObjectDeleter
     // does (NetObjectPtr.h). Call under the dispatch lock.
     void DestroyAudioObject();

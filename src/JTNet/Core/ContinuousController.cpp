@@ -87,6 +87,21 @@ void cContinuousController::InformObjectsOfNewControllerTouched()
 
 void cContinuousController::ActionTick()
 {
+    RestIfDriverWakes();
+    PollDriver();
+}
+
+void cContinuousController::RestIfDriverWakes()
+{
+    // Between two changes such a driver reads what it read last: the
+    // controller rests until the driver wakes it, before it reads, so that
+    // a change made during the read wakes the next tick.
+    if (mDriver->WakesAudioObjectOnChange())
+        RestFromTicks();
+}
+
+void cContinuousController::PollDriver()
+{
     const UWORD value = mDriver->ReadControllerValue();
     const UBYTE touched = mDriver->ReadControllerTouched();
     if (mFirstTick)
@@ -215,8 +230,12 @@ void cContinuousControllerWithDelta::EntrypointMessage(cJTNetMessage &message)
 
 void cContinuousControllerWithDelta::ActionTick()
 {
+    RestIfDriverWakes();
     GenerateDelta();
-    cContinuousController::ActionTick();
+    PollDriver();
+    // A delta held for the next tick needs that tick.
+    if (mHeld)
+        WakeTicks();
 }
 
 void cContinuousControllerWithDelta::GenerateDelta()

@@ -1,5 +1,6 @@
 // The net object of a continuous parameter (a fader, a gain, a rotary): polls
-// its driver on every tick and tells its listeners when the value (0x1000)
+// its driver on every tick (a driver that wakes it on every change only on
+// the tick after a change) and tells its listeners when the value (0x1000)
 // or the touch state (0x1001) changed, and writes values, ranges (0x1002)
 // and the fader-null flag (0x1003) that arrive in messages into the driver.
 // Handlers run on the dispatch thread; the post operations on any thread.
@@ -40,6 +41,12 @@ public:
 
     UWORD GetLastValue() const { return mLastValue; }
     UBYTE GetLastTouched() const { return mLastTouched; }
+
+protected:
+    // A tick's two halves: resting while the driver wakes this controller
+    // on its changes (first, before any read), then reading the driver.
+    void RestIfDriverWakes();
+    void PollDriver();
 
 private:
     void PostToSelf(cJTNetMessage &message);

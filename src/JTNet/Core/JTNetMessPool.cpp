@@ -28,8 +28,11 @@ cStaticJTNetMessPool::~cStaticJTNetMessPool()
 void cStaticJTNetMessPool::CreateNewMessages(ULONG count)
 {
     mFreeList.reserve(mFreeList.size() + count);
+    const size_t first = mFreeList.size();
     for (ULONG i = 0; i < count; ++i)
-        mFreeList.push_back(new cJTNetMessage(mMessageSize));
+        mFreeList.push_back(new cJTNetMessage());
+    for (size_t i = first; i < mFreeList.size(); ++i)
+        mFreeList[i]->SetLength(mMessageSize);
     mCreatedCount += count;
 }
 

@@ -30,6 +30,13 @@ void cMultiCCDriverChild::WriteControllerRange(UWORD minimum, UWORD maximum, boo
 {
     cContinuousControllerDriver::WriteControllerRange(minimum, maximum, levelType);
     CalculateRotaryScaleFactor();
+    // The range changes how the value reads.
+    WakeAudioObject();
+}
+
+bool cMultiCCDriverChild::WakesAudioObjectOnChange() const
+{
+    return mParent->GetSelectedIndex() != mIndex;
 }
 
 UWORD cMultiCCDriverChild::ReadControllerValue()
@@ -46,6 +53,7 @@ UWORD cMultiCCDriverChild::ReadControllerValue()
 void cMultiCCDriverChild::WriteControllerValue(UWORD value)
 {
     mCurrentValue = UWORD(ClampValue(value));
+    WakeAudioObject();
 }
 
 cMultiContinuousControllerDriverBase::cMultiContinuousControllerDriverBase(const char *name, UBYTE numberOfChildren,
@@ -82,6 +90,8 @@ void cMultiContinuousControllerDriverBase::EntrypointMessage(cJTNetMessage &mess
     // encoder edits nothing until the selector picks a child again. Only a
     // child whose own index matches reads it, so no array is indexed here.
     mSelectedIndex = message.GetDataBufferUBYTE(0);
+    if (cMultiCCDriverChild *child = GetChild(mSelectedIndex))
+        child->Selected();
 }
 
 void cMultiContinuousControllerDriverBase::SetRange(UBYTE index, UWORD minimum, UWORD maximum, bool levelType)

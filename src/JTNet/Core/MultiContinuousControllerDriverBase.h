@@ -25,6 +25,11 @@ public:
     UWORD ReadControllerValue() override;
     void WriteControllerValue(UWORD value) override;
     void WriteControllerRange(UWORD minimum, UWORD maximum, bool levelType) override;
+    // Only the selected child reads the encoder; the others change only
+    // where they are written, and rest from ticks meanwhile.
+    bool WakesAudioObjectOnChange() const override;
+    // The parent selected this child: its controller reads it from the next tick.
+    void Selected() const { WakeAudioObject(); }
 
     void SetRange(UWORD minimum, UWORD maximum, bool levelType) { WriteControllerRange(minimum, maximum, levelType); }
     void SetNumberOfLEDBarLEDs(UWORD count) { mNumberOfLEDBarLEDs = count; }

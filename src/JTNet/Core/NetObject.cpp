@@ -104,6 +104,23 @@ void cNetObject::YourHandleIs(UWORD handle, const char *name)
     mName = name;
 }
 
+void cNetObject::WakeTicks() const
+{
+    if (gRegistryRouter)
+        gRegistryRouter->WakeTicks(mHandle);
+}
+
+void cNetObject::RestFromTicks() const
+{
+    if (gRegistryRouter)
+        gRegistryRouter->RestFromTicks(mHandle);
+}
+
+bool cNetObject::IsRestingFromTicks() const
+{
+    return gRegistryRouter && gRegistryRouter->IsRestingFromTicks(mHandle);
+}
+
 void cNetObject::Unregister()
 {
     if (!mRegistered)

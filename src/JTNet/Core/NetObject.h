@@ -72,6 +72,12 @@ public:
     // overwritten. Dispatch thread or under the dispatch lock.
     void Publish(UWORD parameter, cJTNetMessage &payload);
 
+    // Any thread, never blocks: an object resting from ticks (RestFromTicks)
+    // is ticked again from the next tick on. What the caller stored before
+    // waking it is seen by that tick.
+    void WakeTicks() const;
+    bool IsRestingFromTicks() const;
+
     UWORD GetHandle() const { return mHandle; }
     const char *GetName() const { return mName; }
     UWORD GetNumberOfParameters() const { return mNumberOfParameters; }
@@ -79,6 +85,13 @@ public:
     int GetDeleteListRefCount(UWORD connectionId, UWORD handle) const;
 
 protected:
+    // Dispatch thread: the router's tick scan passes this object by until
+    // WakeTicks, for an object whose ticks have nothing to do until
+    // something wakes it. Call it before looking at what may wake it: a
+    // wake from another thread that this look misses then keeps the object
+    // awake for the next tick.
+    void RestFromTicks() const;
+
     void AddObjectToInformList(const cJTNetMessage &message);
     void RemoveObjectFromInformList(const cJTNetMessage &message);
     void AddObjectToDeleteList(const cJTNetMessage &message);

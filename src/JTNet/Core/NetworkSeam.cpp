@@ -17,13 +17,13 @@ cNetworkConnectionTable *GetNetworkConnectionTable()
     return gNetworkConnectionTable.load(std::memory_order_acquire);
 }
 
-void SendNetworkMessage(const cJTNetMessage &message)
+void SendThroughNetworkTable(const cJTNetMessage &message)
 {
     if (cNetworkConnectionTable *table = GetNetworkConnectionTable())
         table->SendTcpMessage(message);
 }
 
-void SendNetworkDatagramMessage(const cJTNetMessage &message)
+void SendDatagramThroughNetworkTable(const cJTNetMessage &message)
 {
     if (cNetworkConnectionTable *table = GetNetworkConnectionTable())
         table->SendDatagramMessage(message);

@@ -36,8 +36,8 @@ public:
 void SetNetworkConnectionTable(cNetworkConnectionTable *table);
 cNetworkConnectionTable *GetNetworkConnectionTable();
 
-void SendNetworkMessage(const cJTNetMessage &message);
-void SendNetworkDatagramMessage(const cJTNetMessage &message);
+void SendThroughNetworkTable(const cJTNetMessage &message);
+void SendDatagramThroughNetworkTable(const cJTNetMessage &message);
 UWORD NetworkFindConnection(const char *hostName);
 UWORD NetworkRequestConnection(const char *hostName, bool &pending);
 std::string NetworkGetHostNameFromConnId(UWORD connectionId);

@@ -5,11 +5,13 @@
 #include "JTNet/Core/NetObjectHashMap.h"
 #include "JTNet/Core/NetworkSeam.h"
 #include "JTNet/Core/Syscall.h"
+#include "JTNet/Core/SyscallThread.h"
 #include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
 
 #include <QMutexLocker>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -32,6 +34,48 @@ struct cRegistryRouter::sPendingFinds
     std::map<std::string, std::vector<sFind>> mByHost;
 };
 
+namespace RegistryRouterDetail
+{
+// Enough to make the buffer lock rare on the dispatch side during a burst,
+// few enough that the messages of a batch are still warm in the pool.
+constexpr size_t DISPATCH_BATCH = 256;
+// How often a thread finding the buffer lock taken tries again before it
+// sleeps on it. The lock is held for a copy or a few pointer moves, far
+// less than a sleep and the wake-up its holder then pays for (on a virtual
+// machine a wake-up costs tens of microseconds).
+constexpr int BUFFER_LOCK_TRIES = 200;
+
+inline void CpuRelax()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
+
+class sBufferLocker
+{
+public:
+    explicit sBufferLocker(QMutex &mutex) : mMutex(mutex)
+    {
+        for (int i = 0; i < BUFFER_LOCK_TRIES; ++i)
+        {
+            if (mMutex.tryLock())
+                return;
+            CpuRelax();
+        }
+        mMutex.lock();
+    }
+    ~sBufferLocker() { mMutex.unlock(); }
+    sBufferLocker(const sBufferLocker &) = delete;
+    sBufferLocker &operator=(const sBufferLocker &) = delete;
+
+private:
+    QMutex &mMutex;
+};
+} // namespace RegistryRouterDetail
+
 namespace
 {
 constexpr ULONG HANDLE_RING_SIZE = MAX_HANDLE;
@@ -48,9 +92,11 @@ cRegistryRouter::cRegistryRouter()
     : mNameIndex(new cNetObjectHashMap(NAME_INDEX_BUCKETS, NAME_INDEX_THRESHOLD, cNetObjectHashMap::NameHash,
                                        CompareNames)),
       mObjectNames(new char[MAX_HANDLE][MAX_OBJECT_NAME_LENGTH + 1]()), mObjects(new cNetObject *[MAX_HANDLE]()),
-      mFreeHandles(new UWORD[HANDLE_RING_SIZE]), mMessagePool(new cJTNetMessagePool),
+      mFreeHandles(new UWORD[HANDLE_RING_SIZE]), mTickResting(new std::atomic<bool>[MAX_HANDLE]()),
+      mMessagePool(new cJTNetMessagePool),
       mPendingFinds(new sPendingFinds)
 {
+    mBatch.reserve(RegistryRouterDetail::DISPATCH_BATCH);
     for (ULONG i = 0; i < HANDLE_RING_SIZE; ++i)
         mFreeHandles[i] = UWORD(i + 1);
 }
@@ -69,7 +115,6 @@ cRegistryRouter::~cRegistryRouter()
     for (cJTNetMessage *message : mMessageBuffer)
         mMessagePool->ReturnJTNetMessage(message);
     mMessageBuffer.clear();
-    mNumberOfMessages = 0;
     for (std::atomic<ULONG> &backlog : mLinkBacklog)
         backlog = 0;
 }
@@ -143,28 +188,51 @@ void cRegistryRouter::UnRegisterNetworkObject(cNetObject *object)
     mNameIndex->Remove(object->GetName());
     mObjects[handle - 1] = nullptr;
     mObjectNames[handle - 1][0] = 0;
+    // The next object of this handle starts awake.
+    mTickResting[handle - 1].store(false, std::memory_order_relaxed);
     ReleaseHandle(handle);
 }
 
 void cRegistryRouter::AddObjectToScan(cNetObject *object)
 {
     QMutexLocker lock(&mPollMutex);
-    mTickScanList.push_back(object);
+    const UWORD handle = object->GetHandle();
+    mTickScanList.push_back({object, UWORD(handle <= MAX_HANDLE ? handle : 0)});
 }
 
 void cRegistryRouter::AddObjectToTockScan(cNetObject *object)
 {
     QMutexLocker lock(&mPollMutex);
-    mTockScanList.push_back(object);
+    mTockScanList.push_back({object, 0});
+}
+
+void cRegistryRouter::RestFromTicks(UWORD handle)
+{
+    // A read-modify-write: when it replaces a wake's store, it sees what the
+    // waker stored before (see cNetObject::RestFromTicks).
+    if (handle != 0 && handle <= MAX_HANDLE)
+        mTickResting[handle - 1].exchange(true, std::memory_order_acq_rel);
+}
+
+void cRegistryRouter::WakeTicks(UWORD handle)
+{
+    if (handle != 0 && handle <= MAX_HANDLE)
+        mTickResting[handle - 1].store(false, std::memory_order_release);
+}
+
+bool cRegistryRouter::IsRestingFromTicks(UWORD handle) const
+{
+    return handle != 0 && handle <= MAX_HANDLE && mTickResting[handle - 1].load(std::memory_order_acquire);
 }
 
 void cRegistryRouter::RemoveFromScan(tScanList &list, cNetObject *object)
 {
-    auto it = std::find(list.begin(), list.end(), object);
+    auto it =
+        std::find_if(list.begin(), list.end(), [object](const sScanEntry &entry) { return entry.mObject == object; });
     if (it == list.end())
         return;
     if (mScanDepth > 0)
-        *it = nullptr; // compacted when the scan ends
+        it->mObject = nullptr; // compacted when the scan ends
     else
         list.erase(it);
 }
@@ -176,16 +244,17 @@ void cRegistryRouter::RunScan(tScanList &list, bool tick)
     // the list during the scan is safe.
     for (size_t i = 0; i < list.size(); ++i)
     {
-        cNetObject *object = list[i];
-        if (!object)
+        const sScanEntry entry = list[i];
+        if (!entry.mObject)
             continue;
-        if (tick)
-            object->ActionTick();
-        else
-            object->ActionTock();
+        if (!tick)
+            entry.mObject->ActionTock();
+        else if (entry.mHandle == 0 || !mTickResting[entry.mHandle - 1].load(std::memory_order_acquire))
+            entry.mObject->ActionTick();
     }
     if (--mScanDepth == 0)
-        list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+        list.erase(std::remove_if(list.begin(), list.end(), [](const sScanEntry &entry) { return !entry.mObject; }),
+                   list.end());
 }
 
 const char *cRegistryRouter::GetObjectName(UWORD handle) const
@@ -221,18 +290,28 @@ void cRegistryRouter::ConnectionTerminated(UWORD connectionId, bool lost)
 
 void cRegistryRouter::AddMessageToMessageBuffer(const cJTNetMessage &message)
 {
+    // The wake-up stays owed, for the SyscallWakeDispatchThread that callers
+    // make afterwards.
+    Enqueue(message, false);
+}
+
+bool cRegistryRouter::Enqueue(const cJTNetMessage &message, bool takeWakeUp)
+{
     bool firstRefusal = false;
     {
-        QMutexLocker lock(&mBufferMutex);
+        RegistryRouterDetail::sBufferLocker lock(mBufferMutex);
         cJTNetMessage *copy = mMessagePool->GetJTNetMessage(message.GetLength());
         if (copy)
         {
             // Assignment only reallocates when the pooled capacity is too small.
             *copy = message;
             mMessageBuffer.push_back(copy);
-            ++mNumberOfMessages;
+            mPostCount.store(mPostCount.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
             CountLinkBacklog(message.mConnectionId, true);
-            return;
+            if (!takeWakeUp || !mDispatchWakeUpOwed)
+                return false;
+            mDispatchWakeUpOwed = false;
+            return true;
         }
         firstRefusal = !mPoolsFullReported;
         mPoolsFullReported = true;
@@ -241,6 +320,7 @@ void cRegistryRouter::AddMessageToMessageBuffer(const cJTNetMessage &message)
     // mutex, which comes before the buffer lock.
     if (firstRefusal)
         ReportPoolsFull(message);
+    return false;
 }
 
 void cRegistryRouter::ReportPoolsFull(const cJTNetMessage &message)
@@ -266,14 +346,37 @@ void cRegistryRouter::ReportPoolsFull(const cJTNetMessage &message)
 
 void cRegistryRouter::PostLocalMessage(const cJTNetMessage &message)
 {
-    AddMessageToMessageBuffer(message);
-    SyscallWakeDispatchThread();
+    if (Enqueue(message, true))
+        cSyscallThread::WakeSleepingDispatch();
+}
+
+bool cRegistryRouter::PrepareDispatchSleep()
+{
+    QMutexLocker lock(&mBufferMutex);
+    if (!mMessageBuffer.empty())
+        return false;
+    mDispatchWakeUpOwed = true;
+    return true;
+}
+
+void cRegistryRouter::EndDispatchSleep()
+{
+    QMutexLocker lock(&mBufferMutex);
+    mDispatchWakeUpOwed = false;
+}
+
+bool cRegistryRouter::TakeDispatchWakeUp()
+{
+    QMutexLocker lock(&mBufferMutex);
+    const bool owed = mDispatchWakeUpOwed;
+    mDispatchWakeUpOwed = false;
+    return owed;
 }
 
 ULONG cRegistryRouter::GetNumberOfMessagesInBuffer()
 {
     QMutexLocker lock(&mBufferMutex);
-    return mNumberOfMessages;
+    return ULONG(mMessageBuffer.size() + mBatch.size() - mBatchNext.load(std::memory_order_relaxed));
 }
 
 ULONG cRegistryRouter::GetLinkBacklog(UWORD connectionId) const
@@ -287,12 +390,13 @@ void cRegistryRouter::CountLinkBacklog(UWORD connectionId, bool add)
 {
     if (connectionId == LOCAL_CONNECTION_ID || connectionId > MAX_NUMBER_OF_CONNECTIONS)
         return;
+    // Added under the buffer lock, taken off by the dispatch thread outside
+    // it: both sides change the count atomically.
     std::atomic<ULONG> &backlog = mLinkBacklog[connectionId];
-    const ULONG now = backlog.load(std::memory_order_relaxed);
     if (add)
-        backlog.store(now + 1, std::memory_order_relaxed);
-    else if (now > 0)
-        backlog.store(now - 1, std::memory_order_relaxed);
+        backlog.fetch_add(1, std::memory_order_relaxed);
+    else
+        backlog.fetch_sub(1, std::memory_order_relaxed);
 }
 
 void cRegistryRouter::SetSyscallPollCanRun(bool canRun)
@@ -301,41 +405,95 @@ void cRegistryRouter::SetSyscallPollCanRun(bool canRun)
     mSyscallPollCanRun = canRun;
 }
 
+void cRegistryRouter::TakeBatch()
+{
+    if (!mSyscallPollCanRun || mMessageBuffer.empty())
+        return;
+    const size_t count = std::min(mMessageBuffer.size(), RegistryRouterDetail::DISPATCH_BATCH);
+    mBatch.assign(mMessageBuffer.begin(), mMessageBuffer.begin() + std::ptrdiff_t(count));
+    mMessageBuffer.erase(mMessageBuffer.begin(), mMessageBuffer.begin() + std::ptrdiff_t(count));
+}
+
+void cRegistryRouter::EndBatch(size_t dispatched)
+{
+    for (size_t i = 0; i < dispatched; ++i)
+        mMessagePool->ReturnJTNetMessage(mBatch[i]);
+    mMessageBuffer.insert(mMessageBuffer.begin(), mBatch.begin() + std::ptrdiff_t(dispatched), mBatch.end());
+    mBatch.clear();
+    mBatchNext.store(0, std::memory_order_relaxed);
+}
+
 void cRegistryRouter::SyscallPoll()
 {
-    bool drained = false;
-    mBufferMutex.lock();
-    while (mSyscallPollCanRun && mNumberOfMessages != 0)
+    // One caller at a time: a second thread (or a handler) asking to drain
+    // while a drain runs leaves it to the one already at it.
+    if (mPolling.exchange(true))
+        return;
+    mDrainedLinkMessages = false;
+    bool shrunk = false;
     {
-        cJTNetMessage *message = mMessageBuffer.front();
-        // A handler may rewrite the message: count it against the link it
-        // arrived on.
-        const UWORD arrivedOn = message->mConnectionId;
-        mBufferMutex.unlock();
-        {
-            QMutexLocker dispatch(&mPollMutex);
-            if (message->mDestination == ROUTER_HANDLE)
-                EntrypointMessage(*message);
-            else if (cNetObject *object = GetObject(message->mDestination))
-                object->EntrypointMessage(*message);
-        }
-        mBufferMutex.lock();
-        mMessageBuffer.pop_front();
-        mMessagePool->ReturnJTNetMessage(message);
-        --mNumberOfMessages;
-        CountLinkBacklog(arrivedOn, false);
-        drained = mNumberOfMessages == 0;
+        RegistryRouterDetail::sBufferLocker lock(mBufferMutex);
+        TakeBatch();
+        mDrainedAtPost = mPostCount.load(std::memory_order_relaxed);
     }
-    // A burst that made the pools grow is over: give the memory back rather
-    // than keep the high-water mark of every flood for the rest of the run.
-    const bool shrunk = drained && mMessagePool->ShrinkToInitial();
-    mBufferMutex.unlock();
+    while (!mBatch.empty())
+    {
+        size_t next = 0;
+        for (; next < mBatch.size(); ++next)
+        {
+            // Checked before each message: a quit leaves the rest queued.
+            if (!mSyscallPollCanRun)
+                break;
+            cJTNetMessage *message = mBatch[next];
+            // A handler may rewrite the message: count it against the link
+            // it arrived on.
+            const UWORD arrivedOn = message->mConnectionId;
+            {
+                QMutexLocker dispatch(&mPollMutex);
+                if (message->mDestination == ROUTER_HANDLE)
+                    EntrypointMessage(*message);
+                else if (cNetObject *object = GetObject(message->mDestination))
+                    object->EntrypointMessage(*message);
+            }
+            CountLinkBacklog(arrivedOn, false);
+            if (arrivedOn != LOCAL_CONNECTION_ID)
+                mDrainedLinkMessages = true;
+            mBatchNext.store(next + 1, std::memory_order_relaxed);
+        }
+        // One hold of the buffer lock ends this batch and starts the next.
+        RegistryRouterDetail::sBufferLocker lock(mBufferMutex);
+        EndBatch(next);
+        TakeBatch();
+        // A burst that made the pools grow is over: give the memory back
+        // rather than keep the high-water mark of every flood for the rest
+        // of the run.
+        if (mBatch.empty() && mMessageBuffer.empty())
+            shrunk = mMessagePool->ShrinkToInitial();
+        mDrainedAtPost = mPostCount.load(std::memory_order_relaxed);
+    }
+    mPolling = false;
 #ifdef __GLIBC__
     if (shrunk)
         malloc_trim(0);
 #else
     (void)shrunk;
 #endif
+}
+
+bool cRegistryRouter::AwaitPost(int microseconds) const
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::microseconds(microseconds);
+    for (;;)
+    {
+        for (int i = 0; i < 16; ++i)
+        {
+            if (mPostCount.load(std::memory_order_relaxed) != mDrainedAtPost)
+                return true;
+            RegistryRouterDetail::CpuRelax();
+        }
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+    }
 }
 
 void cRegistryRouter::SendLocalMessage(cJTNetMessage &message)
@@ -482,7 +640,7 @@ void cRegistryRouter::ForwardFind(UWORD connectionId, UWORD requester, const std
         forward.mMethod = M_REG_FIND_OBJECT;
         forward.SetLength(UWORD(objectName.size() + 1));
         forward.SetDataBufferString(objectName.c_str(), 0);
-        SendNetworkMessage(forward);
+        SendThroughNetworkTable(forward);
         return;
     }
     mRouterMessage.mConnectionId = LOCAL_CONNECTION_ID;
@@ -533,7 +691,10 @@ void cRegistryRouter::PrintMesspools()
     std::vector<cJTNetMessage> snapshot;
     {
         QMutexLocker lock(&mBufferMutex);
-        snapshot.reserve(mMessageBuffer.size());
+        // The dispatch thread's batch holds the front of the buffer, from
+        // the message being dispatched on.
+        for (size_t i = mBatchNext; i < mBatch.size(); ++i)
+            snapshot.push_back(*mBatch[i]);
         for (const cJTNetMessage *message : mMessageBuffer)
             snapshot.push_back(*message);
     }

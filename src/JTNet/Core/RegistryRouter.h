@@ -34,6 +34,12 @@ public:
     void UnRegisterNetworkObject(cNetObject *object);
     void AddObjectToScan(cNetObject *object);
     void AddObjectToTockScan(cNetObject *object);
+    // Any thread, never blocks: the object of a handle rests from ticks or
+    // is ticked again (cNetObject::RestFromTicks and WakeTicks). A handle
+    // without an object, or none at all, changes nothing.
+    void RestFromTicks(UWORD handle);
+    void WakeTicks(UWORD handle);
+    bool IsRestingFromTicks(UWORD handle) const;
 
     UWORD TakeHandle();
     void ReleaseHandle(UWORD handle);
@@ -62,6 +68,23 @@ public:
     // each under the dispatch lock.
     void SyscallPoll();
     void SetSyscallPollCanRun(bool canRun);
+    // The dispatch thread's sleep, decided under the buffer lock so that a
+    // poster learns from the lock it already holds whether to wake it (no
+    // fence or shared flag on every post). Dispatch thread, holding the
+    // wait mutex: true, and a wake-up owed to the next poster, when nothing
+    // is queued; EndDispatchSleep once awake.
+    bool PrepareDispatchSleep();
+    void EndDispatchSleep();
+    // Any thread: whether a wake-up was owed; the caller that gets true
+    // wakes the dispatch thread.
+    bool TakeDispatchWakeUp();
+    // Dispatch thread, after SyscallPoll: whether that drain handled
+    // messages that came over a link.
+    bool DrainedLinkMessages() const { return mDrainedLinkMessages; }
+    // Dispatch thread, after SyscallPoll: spins for at most the given time
+    // until something more is posted; true if it was. Only a hint: the
+    // thread still looks under the buffer lock before it sleeps.
+    bool AwaitPost(int microseconds) const;
 
     // Delivers at once on the calling thread, bypassing the buffer.
     void SendLocalMessage(cJTNetMessage &message);
@@ -78,7 +101,12 @@ public:
     void MessagesPollUnLock() { mPollMutex.unlock(); }
 
 private:
-    using tScanList = std::vector<cNetObject *>;
+    struct sScanEntry
+    {
+        cNetObject *mObject; // null once removed during a scan
+        UWORD mHandle;       // 0 for an object without a handle
+    };
+    using tScanList = std::vector<sScanEntry>;
     void RunScan(tScanList &list, bool tick);
     void RemoveFromScan(tScanList &list, cNetObject *object);
     void ReportPoolsFull(const cJTNetMessage &message);
@@ -87,11 +115,22 @@ private:
     // Dispatch lock held: asks the host's router for the object on behalf
     // of the local requester, or answers the requester M_REPLY_FAIL.
     void ForwardFind(UWORD connectionId, UWORD requester, const std::string &objectName);
-    // Buffer lock held; the counts below are written only under it.
     void CountLinkBacklog(UWORD connectionId, bool add);
+    // Copies the message into the buffer. With takeWakeUp, true when the
+    // dispatch thread is asleep and the caller must now wake it.
+    bool Enqueue(const cJTNetMessage &message, bool takeWakeUp);
+    // Dispatch thread, buffer lock held: moves the front of the buffer into
+    // the empty batch, unless dispatching is off.
+    void TakeBatch();
+    // Dispatch thread, buffer lock held: the batch's first messages go back
+    // to the pool, the rest (left by a quit) back to the front of the
+    // buffer, in order, undispatched.
+    void EndBatch(size_t dispatched);
 
     QRecursiveMutex mPollMutex;   // the dispatch lock
-    QMutex mBufferMutex; // guards the buffer, its count and the pool; never nested
+    // Guards the buffer, the batch's size and the pool; never nested. On a line
+    // of its own: posters and the dispatch thread both take it.
+    alignas(64) QMutex mBufferMutex;
     std::unique_ptr<cNetObjectHashMap> mNameIndex;
     std::unique_ptr<char[][MAX_OBJECT_NAME_LENGTH + 1]> mObjectNames;
     std::unique_ptr<cNetObject *[]> mObjects;
@@ -100,15 +139,36 @@ private:
     ULONG mReleasePosition = 0;
     tScanList mTickScanList;
     tScanList mTockScanList;
+    // By handle, whether the object rests from ticks: apart from the
+    // objects, so that the tick scan passes a resting one by without
+    // reading anything of it.
+    std::unique_ptr<std::atomic<bool>[]> mTickResting;
     int mScanDepth = 0; // while a scan runs, removals leave a null to compact later
     cJTNetMessage mRouterMessage;
     std::deque<cJTNetMessage *> mMessageBuffer;
-    ULONG mNumberOfMessages = 0;
     std::unique_ptr<cJTNetMessagePool> mMessagePool;
-    bool mSyscallPollCanRun = false;
+    // Posts so far, counted under the buffer lock, watched by AwaitPost
+    // without it; mDrainedAtPost is the count when a drain found the buffer
+    // empty (dispatch thread).
+    std::atomic<ULONG> mPostCount{0};
+    ULONG mDrainedAtPost = 0;
+    bool mDrainedLinkMessages = false; // dispatch thread
+    // The front of the buffer, taken by the dispatch thread in one go so
+    // that a burst costs that side the buffer lock once per batch rather
+    // than once per message; its messages go back to the pool together.
+    // Until dispatched they still count as queued: the number of messages
+    // is the buffer's plus the batch's from mBatchNext on (the message being
+    // dispatched included). The batch changes size only under the buffer
+    // lock; mBatchNext is written by the dispatch thread alone, on a cache
+    // line of its own so that posters do not pay for its every step.
+    std::vector<cJTNetMessage *> mBatch;
+    alignas(64) std::atomic<size_t> mBatchNext{0};
+    alignas(64) std::atomic<bool> mPolling{false}; // a SyscallPoll is running
+    std::atomic<bool> mSyscallPollCanRun{false};
     bool mPoolsFullReported = false;
+    bool mDispatchWakeUpOwed = false; // buffer lock
     // Indexed by connection id; 0 (the local unit) is never counted.
-    std::atomic<ULONG> mLinkBacklog[MAX_NUMBER_OF_CONNECTIONS + 1] = {};
+    alignas(64) std::atomic<ULONG> mLinkBacklog[MAX_NUMBER_OF_CONNECTIONS + 1] = {};
     std::bitset<MAX_NUMBER_OF_CONNECTIONS + 1> mRemoteTickTraced; // dispatch lock
     struct sPendingFinds;
     std::unique_ptr<sPendingFinds> mPendingFinds; // dispatch lock

@@ -17,6 +17,11 @@ void cSwitchObject::SetValue(UBYTE value)
 
 void cSwitchObject::ActionTick()
 {
+    // Between two changes such a driver's reading is the last value: the
+    // switch rests until the driver wakes it, before it reads, so that a
+    // change made during this read wakes the next tick.
+    if (mDriver->WakesAudioObjectOnChange())
+        RestFromTicks();
     const UBYTE value = mDriver->ReadSwitch();
     if (mFirstTick)
     {

@@ -1,6 +1,7 @@
 // The net object of a switch: parameter 0x1000 carries the switch value
 // (u8), 0x1001 a step (s16) for the driver. Polls its driver on ticks when
-// made with ticks; every handler runs on the dispatch thread.
+// made with ticks (a driver that wakes it on every change only on the tick
+// after a change); every handler runs on the dispatch thread.
 #pragma once
 
 #include "JTNet/Core/NetObject.h"

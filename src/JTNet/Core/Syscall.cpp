@@ -70,7 +70,7 @@ void SyscallSendMessage(const cJTNetMessage &message)
 {
     if (message.mConnectionId != LOCAL_CONNECTION_ID)
     {
-        SendNetworkMessage(message);
+        SendThroughNetworkTable(message);
         return;
     }
     if (gRegistryRouter)
@@ -81,7 +81,7 @@ void SyscallSendDatagramMessage(const cJTNetMessage &message)
 {
     if (message.mConnectionId != LOCAL_CONNECTION_ID)
     {
-        SendNetworkDatagramMessage(message);
+        SendDatagramThroughNetworkTable(message);
         return;
     }
     if (gRegistryRouter)

@@ -9,30 +9,35 @@
 
 QWaitCondition *gSyscallWaitCondition = nullptr;
 
-namespace
+namespace SyscallThreadDetail
 {
-// Posters notify under this mutex and the dispatch thread checks the buffer
-// under it before sleeping, so a message posted in between is never missed.
+// The dispatch thread looks at the buffer for the last time and starts to
+// wait while holding this mutex, and a poster that owes it a wake-up takes
+// the mutex before waking it, so the wake-up cannot fall in between.
 QMutex gWaitMutex;
-// Set while the dispatch thread may be about to sleep, so that posters only
-// pay for the mutex and the wake-up when it can matter. The fences pair the
-// flag with the buffer count (the dispatch thread stores the flag then reads
-// the count; a poster stores a message then reads the flag), so at least one
-// side sees the other.
-std::atomic<bool> gDispatchMaySleep{false};
-} // namespace
+// The condition gSyscallWaitCondition points to while a dispatch thread
+// exists. It is never destroyed with the thread: a poster wakes after it has
+// let go of the mutex (a thread woken while the waker still holds it would
+// only sleep again on the mutex, and pay a second wake-up), so it may still
+// be waking when the last dispatch thread goes.
+QWaitCondition gWaitCondition;
+// A reply over a loopback link comes back within tens of microseconds; a
+// wake-up costs the poster and the dispatch thread as much again on a
+// virtual machine. Bounded, so that link traffic costs a few percent of a
+// core at most.
+constexpr int LINK_LOOK_AGAIN_US = 50;
+} // namespace SyscallThreadDetail
 
 cSyscallThread::cSyscallThread() : QThread(nullptr)
 {
-    QMutexLocker lock(&gWaitMutex);
-    gSyscallWaitCondition = new QWaitCondition;
+    QMutexLocker lock(&SyscallThreadDetail::gWaitMutex);
+    gSyscallWaitCondition = &SyscallThreadDetail::gWaitCondition;
 }
 
 cSyscallThread::~cSyscallThread()
 {
     QuitSyscallAndWait();
-    QMutexLocker lock(&gWaitMutex);
-    delete gSyscallWaitCondition;
+    QMutexLocker lock(&SyscallThreadDetail::gWaitMutex);
     gSyscallWaitCondition = nullptr;
 }
 
@@ -52,7 +57,7 @@ void cSyscallThread::QuitSyscallAndWait()
         gRegistryRouter->SetSyscallPollCanRun(false);
     mRunning = false;
     {
-        QMutexLocker lock(&gWaitMutex);
+        QMutexLocker lock(&SyscallThreadDetail::gWaitMutex);
         if (gSyscallWaitCondition)
             gSyscallWaitCondition->wakeAll();
     }
@@ -63,12 +68,19 @@ void cSyscallThread::QuitSyscallAndWait()
 
 void cSyscallThread::WakeDispatch()
 {
-    std::atomic_thread_fence(std::memory_order_seq_cst);
-    if (!gDispatchMaySleep.load(std::memory_order_relaxed))
-        return;
-    QMutexLocker lock(&gWaitMutex);
-    if (gSyscallWaitCondition)
-        gSyscallWaitCondition->wakeAll();
+    if (gRegistryRouter && gRegistryRouter->TakeDispatchWakeUp())
+        WakeSleepingDispatch();
+}
+
+void cSyscallThread::WakeSleepingDispatch()
+{
+    QWaitCondition *condition = nullptr;
+    {
+        QMutexLocker lock(&SyscallThreadDetail::gWaitMutex);
+        condition = gSyscallWaitCondition;
+    }
+    if (condition)
+        condition->wakeAll();
 }
 
 void cSyscallThread::run()
@@ -76,11 +88,17 @@ void cSyscallThread::run()
     while (mRunning.load())
     {
         gRegistryRouter->SyscallPoll();
-        QMutexLocker lock(&gWaitMutex);
-        gDispatchMaySleep.store(true, std::memory_order_relaxed);
-        std::atomic_thread_fence(std::memory_order_seq_cst);
-        if (mRunning.load() && gRegistryRouter->GetNumberOfMessagesInBuffer() == 0)
-            gSyscallWaitCondition->wait(&gWaitMutex);
-        gDispatchMaySleep.store(false, std::memory_order_relaxed);
+        // The answer to what a link brought usually comes back over a link
+        // within a round trip: look for it a moment before paying for a
+        // sleep and a wake-up. Local traffic and ticks sleep at once.
+        if (gRegistryRouter->DrainedLinkMessages() &&
+            gRegistryRouter->AwaitPost(SyscallThreadDetail::LINK_LOOK_AGAIN_US))
+            continue;
+        QMutexLocker lock(&SyscallThreadDetail::gWaitMutex);
+        if (mRunning.load() && gRegistryRouter->PrepareDispatchSleep())
+        {
+            gSyscallWaitCondition->wait(&SyscallThreadDetail::gWaitMutex);
+            gRegistryRouter->EndDispatchSleep();
+        }
     }
 }

@@ -27,6 +27,9 @@ public:
 
     // Any thread: wakes the dispatch thread if it sleeps.
     static void WakeDispatch();
+    // Any thread: wakes it without asking; for a poster that the router has
+    // told a wake-up is owed.
+    static void WakeSleepingDispatch();
 
 protected:
     void run() override;

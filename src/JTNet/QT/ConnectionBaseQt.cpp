@@ -138,7 +138,6 @@ bool cConnectionBaseQt::DeliverToRouter(cJTNetMessage &message)
             ERR_TRACE("Link backlog full, message dropped, mConnectionId = %d", mConnectionId);
         return false;
     }
-    gRegistryRouter->AddMessageToMessageBuffer(message);
-    SyscallWakeDispatchThread();
+    gRegistryRouter->PostLocalMessage(message);
     return true;
 }

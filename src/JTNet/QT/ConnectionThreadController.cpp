@@ -49,19 +49,19 @@ void cConnectionThreadControllerBase::DontRegisterForLostComms()
     mWorker->DontRegisterForLostComms();
 }
 
-void cConnectionThreadControllerBase::SendNetworkMessage(const cJTNetMessage &message)
+void cConnectionThreadControllerBase::SendOnLink(const cJTNetMessage &message)
 {
-    mWorker->SendNetworkMessage(message);
+    mWorker->SendOnLink(message);
 }
 
-void cConnectionThreadControllerBase::SendNetworkDatagramMessage(const cJTNetMessage &message)
+void cConnectionThreadControllerBase::SendDatagramOnLink(const cJTNetMessage &message)
 {
-    mWorker->SendNetworkDatagramMessage(message);
+    mWorker->SendDatagramOnLink(message);
 }
 
-void cConnectionThreadControllerBase::SendNetworkDatagramMessage(unsigned char *data, unsigned short length)
+void cConnectionThreadControllerBase::SendDatagramOnLink(unsigned char *data, unsigned short length)
 {
-    mWorker->SendNetworkDatagramMessage(data, length);
+    mWorker->SendDatagramOnLink(data, length);
 }
 
 std::string cConnectionThreadControllerBase::GetHostName()

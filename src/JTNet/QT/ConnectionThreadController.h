@@ -27,9 +27,9 @@ public:
     // Any thread while the controller exists.
     UWORD GetConnectionID() const;
     void DontRegisterForLostComms();
-    void SendNetworkMessage(const cJTNetMessage &message);
-    void SendNetworkDatagramMessage(const cJTNetMessage &message);
-    void SendNetworkDatagramMessage(unsigned char *data, unsigned short length);
+    void SendOnLink(const cJTNetMessage &message);
+    void SendDatagramOnLink(const cJTNetMessage &message);
+    void SendDatagramOnLink(unsigned char *data, unsigned short length);
     std::string GetHostName();
     std::string GetHostDescription();
     QHostAddress GetRemoteAddress();

@@ -45,21 +45,21 @@ void cConnectionThreadWorkerBase::CloseLink()
     DestroyUDPConnection(lost);
 }
 
-void cConnectionThreadWorkerBase::SendNetworkMessage(const cJTNetMessage &message)
+void cConnectionThreadWorkerBase::SendOnLink(const cJTNetMessage &message)
 {
     QMutexLocker lock(&mTCPMutex);
     if (mTCPConnection)
         mTCPConnection->SendMessage(message);
 }
 
-void cConnectionThreadWorkerBase::SendNetworkDatagramMessage(const cJTNetMessage &message)
+void cConnectionThreadWorkerBase::SendDatagramOnLink(const cJTNetMessage &message)
 {
     QMutexLocker lock(&mUDPMutex);
     if (mUDPConnection)
         mUDPConnection->SendMessage(message);
 }
 
-void cConnectionThreadWorkerBase::SendNetworkDatagramMessage(const unsigned char *data, unsigned short length)
+void cConnectionThreadWorkerBase::SendDatagramOnLink(const unsigned char *data, unsigned short length)
 {
     QMutexLocker lock(&mUDPMutex);
     if (mUDPConnection)

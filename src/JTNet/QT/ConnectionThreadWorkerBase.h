@@ -33,9 +33,9 @@ public:
 
     // Any thread.
     UWORD GetConnectionID() const { return mConnectionId; }
-    void SendNetworkMessage(const cJTNetMessage &message);
-    void SendNetworkDatagramMessage(const cJTNetMessage &message);
-    void SendNetworkDatagramMessage(const unsigned char *data, unsigned short length);
+    void SendOnLink(const cJTNetMessage &message);
+    void SendDatagramOnLink(const cJTNetMessage &message);
+    void SendDatagramOnLink(const unsigned char *data, unsigned short length);
     std::string GetHostName();
     virtual std::string GetHostDescription();
     QHostAddress GetRemoteAddress();

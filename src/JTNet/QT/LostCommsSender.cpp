@@ -53,7 +53,7 @@ void cLostCommsSenderWorker::SendMessages()
         cNetworkConnection *table = cNetworkConnection::Existing();
         if (!table)
             return;
-        table->SendNetworkDatagramMessage(const_cast<unsigned char *>(mKeepAlive), 1, id);
+        table->SendDatagramOnLink(const_cast<unsigned char *>(mKeepAlive), 1, id);
     }
 }
 

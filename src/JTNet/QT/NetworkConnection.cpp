@@ -527,34 +527,34 @@ std::string cNetworkConnection::GetHostStringFromConnectionID(UWORD id)
     return mControllers[id - 1] ? mControllers[id - 1]->GetHostDescription() : std::string();
 }
 
-void cNetworkConnection::SendNetworkMessage(const cJTNetMessage &message)
+void cNetworkConnection::SendOnLink(const cJTNetMessage &message)
 {
     const UWORD id = message.mConnectionId;
     if (!IsValidConnectionId(id))
         return;
     QMutexLocker lock(&mTableMutex);
     if (cConnectionThreadControllerBase *controller = mControllers[id - 1])
-        controller->SendNetworkMessage(message);
+        controller->SendOnLink(message);
 }
 
-void cNetworkConnection::SendNetworkDatagramMessage(const cJTNetMessage &message)
+void cNetworkConnection::SendDatagramOnLink(const cJTNetMessage &message)
 {
     const UWORD id = message.mConnectionId;
     if (!IsValidConnectionId(id))
         return;
     QMutexLocker lock(&mTableMutex);
     if (cConnectionThreadControllerBase *controller = mControllers[id - 1])
-        controller->SendNetworkDatagramMessage(message);
+        controller->SendDatagramOnLink(message);
 }
 
-void cNetworkConnection::SendNetworkDatagramMessage(unsigned char *data, unsigned short length,
+void cNetworkConnection::SendDatagramOnLink(unsigned char *data, unsigned short length,
                                                     unsigned short connectionId)
 {
     if (!IsValidConnectionId(connectionId))
         return;
     QMutexLocker lock(&mTableMutex);
     if (cConnectionThreadControllerBase *controller = mControllers[connectionId - 1])
-        controller->SendNetworkDatagramMessage(data, length);
+        controller->SendDatagramOnLink(data, length);
 }
 
 void cNetworkConnection::DisconnectConnectionID(UWORD id)
@@ -656,12 +656,12 @@ void cNetworkConnection::UtilityMessageReceived(unsigned char *data, int length,
 
 void cNetworkConnection::SendTcpMessage(const cJTNetMessage &message)
 {
-    SendNetworkMessage(message);
+    SendOnLink(message);
 }
 
 void cNetworkConnection::SendDatagramMessage(const cJTNetMessage &message)
 {
-    SendNetworkDatagramMessage(message);
+    SendDatagramOnLink(message);
 }
 
 UWORD cNetworkConnection::FindConnection(const char *hostName)

@@ -81,9 +81,9 @@ public:
     std::string GetHostStringFromConnectionID(UWORD id);
 
     // Any thread; a message for an id without a link is dropped.
-    void SendNetworkMessage(const cJTNetMessage &message);
-    void SendNetworkDatagramMessage(const cJTNetMessage &message);
-    void SendNetworkDatagramMessage(unsigned char *data, unsigned short length, unsigned short connectionId);
+    void SendOnLink(const cJTNetMessage &message);
+    void SendDatagramOnLink(const cJTNetMessage &message);
+    void SendDatagramOnLink(unsigned char *data, unsigned short length, unsigned short connectionId);
 
     void DisconnectConnectionID(UWORD id);
     // Closes the open link to the host (true: its end is reported as

@@ -7,18 +7,11 @@
 namespace RackObjectNames
 {
 inline constexpr char DATE_TIME_MANAGER[] = "Date Time Manager";
-inline constexpr char DCA_LEVELS_AND_MUTES[] = "DCA Levels and Mutes";
 inline constexpr char FOLLOW_PAN_SETTINGS[] = "Follow Pan Settings";
-inline constexpr char FX_RETURN_MIXER[] = "FX Return Mixer";
-inline constexpr char FX_SEND_MIXER[] = "FX Send Mixer";
 inline constexpr char GLOBAL_DIRECT_OUTPUTS[] = "Global Direct Outputs";
-inline constexpr char INPUT_MIXER[] = "Input Mixer";
-inline constexpr char INPUT_TO_MATRIX_PROXY[] = "Input to Matrix Proxy";
 inline constexpr char LAST_SHOW_RECALLED_MANAGER[] = "Last Show Recalled Manager";
-inline constexpr char MAIN_PAFL_GAINS[] = "Main PAFL Gains";
 inline constexpr char MIDI_MANAGER[] = "MIDI Manager";
 inline constexpr char MIDI_MMC_MEDIATOR[] = "MIDI MMC Mediator";
-inline constexpr char MIX_MIXER[] = "Mix Mixer";
 inline constexpr char MONITOR_MANAGER[] = "Monitor Manager";
 inline constexpr char MONITOR_MIXER[] = "Monitor Mixer";
 inline constexpr char PSU_STATUS[] = "VodAzuv PSU Status";

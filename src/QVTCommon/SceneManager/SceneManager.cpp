@@ -3,6 +3,7 @@
 #include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/ParameterInform.h"
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
 #include "QVTCommon/SceneManager/CrossFadeTime.h"
 #include "QVTCommon/SceneManager/MessageTime.h"
@@ -218,16 +219,12 @@ void cSceneManager::SendToObject(UWORD handle, UWORD method)
 
 void cSceneManager::PublishWord(UWORD parameter, UWORD value)
 {
-    mPublishMessage.SetLength(2);
-    mPublishMessage.SetDataBufferUWORD(value, 0);
-    Publish(parameter, mPublishMessage);
+    ParameterInform::PublishWord(*this, mPublishMessage, parameter, value);
 }
 
 void cSceneManager::PublishByte(UWORD parameter, UBYTE value)
 {
-    mPublishMessage.SetLength(1);
-    mPublishMessage.SetDataBufferUBYTE(value, 0);
-    Publish(parameter, mPublishMessage);
+    ParameterInform::PublishByte(*this, mPublishMessage, parameter, value);
 }
 
 void cSceneManager::InformOthersSceneNumber(UWORD method, UWORD scene) { PublishWord(method, scene); }

@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/ParameterInform.h"
 #include "QVTCommon/Surface/IdentificationProtocol.h"
 #include "QVTCommon/Surface/RemoteSurfaceHardwareDiscovery.h"
 
@@ -219,17 +220,6 @@ std::string cSurfaceDiscoveryObjectBase::GetStageBoxHostName() const
     return mRackOnThisMachine ? std::string(LOCAL_HOST) : mRackHostName;
 }
 
-void cSurfaceDiscoveryObjectBase::InformParameter(UWORD method, const UBYTE *payload, int length)
-{
-    mInformMessage.mConnectionId = INVALID_CONNECTION_ID;
-    mInformMessage.mDestination = INVALID_HANDLE;
-    mInformMessage.mSource = GetHandle();
-    mInformMessage.mMethod = method;
-    mInformMessage.SetLength(UWORD(length));
-    std::memcpy(mInformMessage.GetDataBuffer(), payload, size_t(length));
-    InformOtherObjects(mInformMessage);
-}
-
 void cSurfaceDiscoveryObjectBase::SetTargetStageBoxHostName(const std::string &hostName, bool targetFlag,
                                                             bool rackOnThisMachine)
 {
@@ -241,7 +231,7 @@ void cSurfaceDiscoveryObjectBase::SetTargetStageBoxHostName(const std::string &h
     std::memcpy(payload + 2, hostName.data(), length);
     // The dispatch thread writes the same fields from the surface's reports.
     cSyscallPollLocker lock;
-    InformParameter(P_TARGET_RACK, payload, TARGET_MESSAGE_LENGTH);
+    ParameterInform::BytesToEveryListener(*this, mInformMessage, P_TARGET_RACK, payload, TARGET_MESSAGE_LENGTH);
     mTargetRackHostName = hostName.substr(0, HOST_NAME_LENGTH);
     mTargetRackOnThisMachine = rackOnThisMachine;
 }
@@ -250,15 +240,14 @@ void cSurfaceDiscoveryObjectBase::SetPAFLNumber(UBYTE number)
 {
     cSyscallPollLocker lock;
     mPAFLNumber = number;
-    InformParameter(P_PAFL_NUMBER, &number, 1);
+    ParameterInform::ByteToEveryListener(*this, mInformMessage, P_PAFL_NUMBER, number);
 }
 
 void cSurfaceDiscoveryObjectBase::SetSurfaceLock(bool on)
 {
     cSyscallPollLocker lock;
     mSurfaceLock = on;
-    const UBYTE value = on ? 1 : 0;
-    InformParameter(P_SURFACE_LOCK, &value, 1);
+    ParameterInform::ByteToEveryListener(*this, mInformMessage, P_SURFACE_LOCK, on ? 1 : 0);
 }
 
 void cSurfaceDiscoveryObjectBase::StartSurfaceSafeShutdown(bool flag)

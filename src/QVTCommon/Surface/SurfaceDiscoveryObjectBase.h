@@ -109,7 +109,6 @@ protected:
 
 private:
     void RequestOfState(ULONG state);
-    void InformParameter(UWORD method, const UBYTE *payload, int length);
     bool IsCompact() const;
 
     ULONG mReportedState = 0;

@@ -106,6 +106,33 @@ public:
 private:
     cNotWiredTrace mTrace;
 };
+
+// How a unit's failed discovery reads: its trace, whether it names the
+// unit's connection, and the sub-types the surface's state machine (the
+// rack's failures only) and the touch screen's show.
+struct sDiscoveryFailure
+{
+    const char *mTrace;
+    bool mNamesConnection;
+    eSurfaceConnectionFailedSubTypes mSurfaceSubType;
+    eTouchScreenConnectionFailedSubTypes mTouchScreenSubType;
+};
+
+// By unit (the rack, then the surface), then by failure.
+const sDiscoveryFailure DISCOVERY_FAILURES[2][3] = {
+    {{"StageBoxConnectionTimeout", false, SCFST_STAGEBOX_CONNECTION_TIMEOUT_OR_CANCELLED,
+      TSCFST_STAGEBOX_CONNECTION_TIMEOUT_OR_CANCELLED},
+     {"StageBoxVersionMissmatch", true, SCFST_STAGEBOX_FIRMWARE_VERSION_MISMATCH,
+      TSCFST_STAGEBOX_FIRMWARE_VERSION_MISMATCH},
+     {"StageBoxUnitTypeInvalid", true, SCFST_STAGEBOX_UNIT_TYPE_INVALID, TSCFST_STAGEBOX_UNIT_TYPE_INVALID}},
+    {{"SurfaceConnectionTimeout", false, SCFST_NONE, TSCFST_SURFACE_CONNECTION_TIMEOUT},
+     {"SurfaceVersionMissmatch", true, SCFST_NONE, TSCFST_SURFACE_FIRMWARE_VERSION_MISMATCH},
+     {"SurfaceUnitTypeInvalid", true, SCFST_NONE, TSCFST_SURFACE_UNIT_TYPE_INVALID}}};
+
+UWORD ConnectionOf(const cDiscoveryObjectBase *discovery)
+{
+    return discovery != nullptr ? discovery->GetUnitConnectionId() : INVALID_CONNECTION_ID;
+}
 } // namespace ApplicationDetail
 
 namespace
@@ -748,24 +775,38 @@ void cApplication::SurfaceInitialEnquiryComplete(UWORD connectionId, int hardwar
         emit SetTouchscreenApplicationState(TSAS_SURFACE_FOUND);
 }
 
-void cApplication::SurfaceConnectionTimeout()
+void cApplication::DiscoveryFailed(eDiscoveryUnit unit, eDiscoveryFailure failure, UWORD connectionId)
 {
-    ERR_TRACE("SurfaceConnectionTimeout");
-    emit SetTouchscreenApplicationState(TSAS_CONNECTION_FAILED, TSCFST_SURFACE_CONNECTION_TIMEOUT);
+    if (unit < DISCOVERED_RACK || unit > DISCOVERED_SURFACE || failure < DISCOVERY_TIMEOUT ||
+        failure > DISCOVERY_UNIT_TYPE_INVALID)
+    {
+        ERR_TRACE("Unknown discovery failure %d of unit %d", int(failure), int(unit));
+        return;
+    }
+    const ApplicationDetail::sDiscoveryFailure &report = ApplicationDetail::DISCOVERY_FAILURES[unit][failure];
+    ERR_TRACE("%s", report.mTrace);
+    if (report.mNamesConnection)
+        SetConnectionId(unit == DISCOVERED_RACK ? mStageboxConnectionId : mSurfaceConnectionId, connectionId);
+    if (unit == DISCOVERED_RACK)
+        emit SetSurfaceApplicationState(SAS_CONNECTION_FAILED, report.mSurfaceSubType);
+    emit SetTouchscreenApplicationState(TSAS_CONNECTION_FAILED, report.mTouchScreenSubType);
 }
 
-void cApplication::SurfaceVersionMissmatch(UWORD connectionId)
+void cApplication::DiscoveryComplete(eDiscoveryUnit unit)
 {
-    ERR_TRACE("SurfaceVersionMissmatch");
-    SetConnectionId(mSurfaceConnectionId, connectionId);
-    emit SetTouchscreenApplicationState(TSAS_CONNECTION_FAILED, TSCFST_SURFACE_FIRMWARE_VERSION_MISMATCH);
-}
-
-void cApplication::SurfaceUnitTypeInvalid(UWORD connectionId)
-{
-    ERR_TRACE("SurfaceUnitTypeInvalid");
-    SetConnectionId(mSurfaceConnectionId, connectionId);
-    emit SetTouchscreenApplicationState(TSAS_CONNECTION_FAILED, TSCFST_SURFACE_UNIT_TYPE_INVALID);
+    const cDiscoveryObjectBase *discovery = nullptr;
+    if (unit == DISCOVERED_RACK)
+        discovery = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    else
+        discovery = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+    if (discovery == nullptr)
+        return;
+    const UWORD connectionId = discovery->GetUnitConnectionId();
+    const int bootStatus = int(discovery->GetBootStatus());
+    if (unit == DISCOVERED_RACK)
+        StageBoxInitialEnquiryComplete(connectionId, bootStatus);
+    else
+        SurfaceInitialEnquiryComplete(connectionId, bootStatus);
 }
 
 void cApplication::SurfacesConnectionState(int state, int reason)
@@ -809,50 +850,38 @@ void cApplication::StageBoxInitialEnquiryComplete(UWORD connectionId, int hardwa
     emit SetTouchscreenApplicationState(TSAS_CONNECTED);
 }
 
-void cApplication::StageBoxInitialEnquiryComplete()
-{
-    const cStageBoxDiscoveryObject *discovery = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
-    if (discovery == nullptr)
-        return;
-    StageBoxInitialEnquiryComplete(discovery->GetUnitConnectionId(), int(discovery->GetBootStatus()));
-}
+void cApplication::StageBoxInitialEnquiryComplete() { DiscoveryComplete(DISCOVERED_RACK); }
 
-void cApplication::StageBoxConnectionTimeout(cDiscoveryObjectBase *)
+void cApplication::StageBoxConnectionTimeout(cDiscoveryObjectBase *discovery)
 {
-    StageBoxConnectionTimeout();
+    DiscoveryFailed(DISCOVERED_RACK, DISCOVERY_TIMEOUT, ApplicationDetail::ConnectionOf(discovery));
 }
 
 void cApplication::StageBoxVersionMissmatch(cDiscoveryObjectBase *discovery)
 {
-    StageBoxVersionMissmatch(discovery != nullptr ? discovery->GetUnitConnectionId() : INVALID_CONNECTION_ID);
+    DiscoveryFailed(DISCOVERED_RACK, DISCOVERY_VERSION_MISMATCH, ApplicationDetail::ConnectionOf(discovery));
 }
 
 void cApplication::StageBoxUnitTypeInvalid(cDiscoveryObjectBase *discovery)
 {
-    StageBoxUnitTypeInvalid(discovery != nullptr ? discovery->GetUnitConnectionId() : INVALID_CONNECTION_ID);
+    DiscoveryFailed(DISCOVERED_RACK, DISCOVERY_UNIT_TYPE_INVALID, ApplicationDetail::ConnectionOf(discovery));
 }
 
-void cApplication::SurfaceInitialEnquiryComplete()
-{
-    const cSurfaceDiscoveryObject *discovery = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
-    if (discovery == nullptr)
-        return;
-    SurfaceInitialEnquiryComplete(discovery->GetUnitConnectionId(), int(discovery->GetBootStatus()));
-}
+void cApplication::SurfaceInitialEnquiryComplete() { DiscoveryComplete(DISCOVERED_SURFACE); }
 
-void cApplication::SurfaceConnectionTimeout(cDiscoveryObjectBase *)
+void cApplication::SurfaceConnectionTimeout(cDiscoveryObjectBase *discovery)
 {
-    SurfaceConnectionTimeout();
+    DiscoveryFailed(DISCOVERED_SURFACE, DISCOVERY_TIMEOUT, ApplicationDetail::ConnectionOf(discovery));
 }
 
 void cApplication::SurfaceVersionMissmatch(cDiscoveryObjectBase *discovery)
 {
-    SurfaceVersionMissmatch(discovery != nullptr ? discovery->GetUnitConnectionId() : INVALID_CONNECTION_ID);
+    DiscoveryFailed(DISCOVERED_SURFACE, DISCOVERY_VERSION_MISMATCH, ApplicationDetail::ConnectionOf(discovery));
 }
 
 void cApplication::SurfaceUnitTypeInvalid(cDiscoveryObjectBase *discovery)
 {
-    SurfaceUnitTypeInvalid(discovery != nullptr ? discovery->GetUnitConnectionId() : INVALID_CONNECTION_ID);
+    DiscoveryFailed(DISCOVERED_SURFACE, DISCOVERY_UNIT_TYPE_INVALID, ApplicationDetail::ConnectionOf(discovery));
 }
 
 sPAFLMixCounts cApplication::RackMixCounts()
@@ -867,29 +896,6 @@ sPAFLMixCounts cApplication::RackMixCounts()
                          configuration.mNumberOfMonoAuxes,     configuration.mNumberOfStereoAuxes};
     counts.mMainMixChannels = configuration.GetNumberOfMainMixChannels();
     return counts;
-}
-
-void cApplication::StageBoxConnectionTimeout()
-{
-    ERR_TRACE("StageBoxConnectionTimeout");
-    emit SetSurfaceApplicationState(SAS_CONNECTION_FAILED, SCFST_STAGEBOX_CONNECTION_TIMEOUT_OR_CANCELLED);
-    emit SetTouchscreenApplicationState(TSAS_CONNECTION_FAILED, TSCFST_STAGEBOX_CONNECTION_TIMEOUT_OR_CANCELLED);
-}
-
-void cApplication::StageBoxVersionMissmatch(UWORD connectionId)
-{
-    ERR_TRACE("StageBoxVersionMissmatch");
-    SetConnectionId(mStageboxConnectionId, connectionId);
-    emit SetSurfaceApplicationState(SAS_CONNECTION_FAILED, SCFST_STAGEBOX_FIRMWARE_VERSION_MISMATCH);
-    emit SetTouchscreenApplicationState(TSAS_CONNECTION_FAILED, TSCFST_STAGEBOX_FIRMWARE_VERSION_MISMATCH);
-}
-
-void cApplication::StageBoxUnitTypeInvalid(UWORD connectionId)
-{
-    ERR_TRACE("StageBoxUnitTypeInvalid");
-    SetConnectionId(mStageboxConnectionId, connectionId);
-    emit SetSurfaceApplicationState(SAS_CONNECTION_FAILED, SCFST_STAGEBOX_UNIT_TYPE_INVALID);
-    emit SetTouchscreenApplicationState(TSAS_CONNECTION_FAILED, TSCFST_STAGEBOX_UNIT_TYPE_INVALID);
 }
 
 void cApplication::NewInputConfiguration()

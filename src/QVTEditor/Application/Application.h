@@ -120,16 +120,25 @@ public:
     const char *GetTargetSurfaceHostName() const { return mTargetSurfaceHostName; }
 
     // Discovery call-backs.
+    enum eDiscoveryUnit
+    {
+        DISCOVERED_RACK = 0,
+        DISCOVERED_SURFACE = 1
+    };
+    enum eDiscoveryFailure
+    {
+        DISCOVERY_TIMEOUT = 0,
+        DISCOVERY_VERSION_MISMATCH = 1,
+        DISCOVERY_UNIT_TYPE_INVALID = 2
+    };
     void SurfaceInitialEnquiryComplete(UWORD connectionId, int hardwareFailureCode);
-    void SurfaceConnectionTimeout();
-    void SurfaceVersionMissmatch(UWORD connectionId);
-    void SurfaceUnitTypeInvalid(UWORD connectionId);
     void SurfacesConnectionState(int state, int reason) override;
     void SurfacePAFLNumberChanged(UBYTE paflNumber) override;
     void StageBoxInitialEnquiryComplete(UWORD connectionId, int hardwareFailureCode);
-    void StageBoxConnectionTimeout();
-    void StageBoxVersionMissmatch(UWORD connectionId);
-    void StageBoxUnitTypeInvalid(UWORD connectionId);
+    // A unit's discovery failed: traced, the unit's connection noted where
+    // the failure names one (a timeout names none), and shown on the touch
+    // screen's state machine and, for the rack, on the surface's too.
+    void DiscoveryFailed(eDiscoveryUnit unit, eDiscoveryFailure failure, UWORD connectionId);
     void NewMixerConfiguration(bool showRecall, bool changed) override;
     void ShutDownRequested(bool quit);
     // Stops the ticks and the dispatch thread and, when asked, the event
@@ -147,6 +156,7 @@ public:
 
     // The discovery objects' reports (dispatch thread): the connection id
     // and boot status come from the singletons' current objects.
+    void DiscoveryComplete(eDiscoveryUnit unit);
     void StageBoxInitialEnquiryComplete() override;
     void StageBoxConnectionTimeout(cDiscoveryObjectBase *discovery) override;
     void StageBoxVersionMissmatch(cDiscoveryObjectBase *discovery) override;

@@ -46,6 +46,7 @@ class cRemoteParameterLinkManager;
 class cShowRecallActivationControl;
 class cStageBoxDiscoveryObject;
 class cSurfaceDiscoveryObject;
+class cSystemBusyStatusClient;
 
 class cRemoteConnectionManager : public QObject,
                                  public cApplicationSurfaceInterface,
@@ -336,6 +337,14 @@ private:
     void DisconnectBusyStatusClient();
     // The show-complete report of the local surface's show file manager.
     void SendShowComplete(const std::string &showName);
+    // What the parts of the attempt look up: whether the system builder is
+    // busy, the show manager and busy status clients (null without them),
+    // the reconfiguration show and a unit's object (host, "/" and name).
+    static bool BuilderBusy();
+    static cShowManagerClient *ShowManagerClient();
+    static cSystemBusyStatusClient *BusyStatusClient();
+    static sShowKey ReconfigurationShowKey();
+    static std::string UnitObject(const QString &host, const char *name);
 
     QStateMachine *mStateMachine = nullptr; // Qt child
     QState *mUnconnected = nullptr;

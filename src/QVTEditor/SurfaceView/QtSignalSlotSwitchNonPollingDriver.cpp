@@ -26,8 +26,11 @@ cQtSignalSlotSwitchNonPollingNetObject::~cQtSignalSlotSwitchNonPollingNetObject(
 
 void cQtSignalSlotSwitchNonPollingNetObject::AddValueToOutgoingQueue(UBYTE value)
 {
-    QMutexLocker lock(&mQueueMutex);
-    mOutgoing.push_back(value);
+    {
+        QMutexLocker lock(&mQueueMutex);
+        mOutgoing.push_back(value);
+    }
+    WakeTicks();
 }
 
 void cQtSignalSlotSwitchNonPollingNetObject::SendNewValue(UBYTE value)
@@ -43,6 +46,9 @@ void cQtSignalSlotSwitchNonPollingNetObject::SendNewValue(UBYTE value)
 
 void cQtSignalSlotSwitchNonPollingNetObject::ActionTick()
 {
+    // An empty queue stays empty until a value is queued, which wakes the
+    // object; resting first keeps a value queued meanwhile for this tick.
+    RestFromTicks();
     QMutexLocker lock(&mQueueMutex);
     for (UBYTE value : mOutgoing)
         SendNewValue(value);

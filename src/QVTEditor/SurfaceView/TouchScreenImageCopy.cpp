@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <utility>
+
 namespace TouchScreenImageCopyDetail
 {
 const char *const STATE_KEY = "TouchScreenState";
@@ -38,13 +40,27 @@ void cTouchScreenImageCopy::paint(QPainter *painter)
     painter->drawPixmap(boundingRect().toRect(), mPicture);
 }
 
-void cTouchScreenImageCopy::GrabTouchScreen()
+bool cTouchScreenImageCopy::GrabTouchScreen()
 {
     cApplication *application = cApplication::Instance();
     QWidget *dialog = application != nullptr ? application->GetUserInterfaceDialog() : nullptr;
     if (dialog == nullptr || !dialog->isVisible())
-        return;
-    mPicture = dialog->grab().scaled(int(width()), int(height()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return false;
+    return TakePicture(dialog->grab());
+}
+
+bool cTouchScreenImageCopy::TakePicture(const QPixmap &grab)
+{
+    const QSize size{int(width()), int(height())};
+    QImage image = grab.toImage();
+    // A touch screen at rest grabs the same pixels every second: scaling and
+    // repainting them again would only cost the scene a frame.
+    if (size == mPictureSize && image == mLastGrab)
+        return false;
+    mPicture = grab.scaled(size.width(), size.height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    mPictureSize = size;
+    mLastGrab = std::move(image);
+    return true;
 }
 
 bool cTouchScreenImageCopy::IsRefreshing() const
@@ -54,8 +70,8 @@ bool cTouchScreenImageCopy::IsRefreshing() const
 
 void cTouchScreenImageCopy::UpdateImage()
 {
-    GrabTouchScreen();
-    update();
+    if (GrabTouchScreen())
+        update();
 }
 
 void cTouchScreenImageCopy::VisibleChanged()
@@ -65,6 +81,7 @@ void cTouchScreenImageCopy::VisibleChanged()
         mTimer->stop();
         return;
     }
+    // Shown again: drawn whether or not the picture changed meanwhile.
     GrabTouchScreen();
     update();
     mTimer->start(REFRESH_PERIOD_MS);

@@ -13,6 +13,13 @@ cSwitchWidgetDriver::cSwitchWidgetDriver(const char *name, cSwitchControl *contr
 {
     if (mControl != nullptr && name != nullptr)
         mControl->SetName(name);
+    mWatching = mControl == nullptr || mControl->mCurrentState.SetWatcher(this);
+}
+
+cSwitchWidgetDriver::~cSwitchWidgetDriver()
+{
+    if (mWatching && mControl != nullptr)
+        mControl->mCurrentState.SetWatcher(nullptr);
 }
 
 UBYTE cSwitchWidgetDriver::ReadSwitch()
@@ -32,9 +39,14 @@ void cSwitchWidgetDriver::WriteSwitch(UBYTE value)
 void cSwitchWidgetDriver::SetSwitchValue(UBYTE value)
 {
     if (mControl != nullptr)
+    {
         mControl->SetState(value);
+    }
     else
+    {
         mOwnState = value;
+        WakeAudioObject();
+    }
 }
 
 cUserControlVisibilityDriver::cUserControlVisibilityDriver(cUserControlVisibilityManagerInterface *manager,

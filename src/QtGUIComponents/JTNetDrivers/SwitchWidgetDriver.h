@@ -9,6 +9,7 @@
 #pragma once
 
 #include "JTNet/Core/SwitchBaseDriver.h"
+#include "QtGUIComponents/Widgets/SwitchState.h"
 
 #include <QObject>
 
@@ -17,27 +18,35 @@
 class cSwitchControl;
 class cUserControlVisibilityManagerInterface;
 
-class cSwitchWidgetDriver : public QObject, public cSwitchBaseDriver
+class cSwitchWidgetDriver : public QObject, public cSwitchBaseDriver, private cSwitchStateWatcher
 {
     Q_OBJECT
 public:
     // Without a name no net object is made; a control is named with it.
     cSwitchWidgetDriver(cSwitchControl *control, const char *name);
     cSwitchWidgetDriver(const char *name, cSwitchControl *control, QObject *parent);
+    // Before the control goes (its owner deletes the driver first).
+    ~cSwitchWidgetDriver() override;
 
     UBYTE ReadSwitch() override;
     void WriteSwitch(UBYTE value) override;
     // Sets the state without a signal; the next tick sends it.
     void SetSwitchValue(UBYTE value);
+    // The state changes only where it is stored, which wakes the switch, so
+    // it is not polled in between; a control watched by another driver is.
+    bool WakesAudioObjectOnChange() const override { return mWatching; }
 
 signals:
     void Pressed(UBYTE Pressed);
     void StateChanged(UBYTE Value);
 
 private:
+    void SwitchStateChanged() const override { WakeAudioObject(); }
+
     cSwitchControl *mControl;
     // The state when there is no control.
     std::atomic<UBYTE> mOwnState{0};
+    bool mWatching = false;
 };
 
 // Passes the switch states it receives to a visibility manager; sends none.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "QtGUIComponents/Widgets/SingleTouchWidget.h"
+#include "QtGUIComponents/Widgets/SwitchState.h"
 
 #include <QObject>
 
@@ -19,7 +20,7 @@ public:
     virtual void SetName(const char *name) = 0;
 
     // Read and written without a lock: a single byte.
-    unsigned char mCurrentState = 0;
+    cSwitchState mCurrentState;
 
 protected:
     ~cSwitchControl() = default;

@@ -198,7 +198,7 @@ cAudioCoreDM::cAudioCoreDM(cUSBManager *usbManager, cDSPManager *dspManager, cNo
         rack.mInputConfiguration = [] {
             return gZKIdentification ? gZKIdentification->GetInputConfiguration() : sInputConfigurationSettings();
         };
-        mChannelSelectorManager = std::make_unique<cChannelSelectorManager>(rack);
+        mChannelSelectorManager = MakeNetObject<cChannelSelectorManager>(rack);
         if (cChannelMapper *mapper = GetChannelMapper())
             mapper->SetChannelSelectorManager(mChannelSelectorManager.get());
         if (auto *options = static_cast<cPreAmpOptionManager *>(mPreAmpOptionManager.get()))
@@ -240,19 +240,19 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     // finds none.
     mHSLinkStatusDriver->SetMaskByte(AudioCoreDMDetail::NO_OPTION_CARD_MASK_BYTE);
     CreateNameColourManagers();
-    mIOCustomNameManager = std::make_unique<cStageBoxIOCustomNameManager>(mStorage);
+    mIOCustomNameManager = MakeNetObject<cStageBoxIOCustomNameManager>(mStorage);
 
     // 6 to 17: the FPGA link and mixer, the mixer model and the mixers.
     mFPGADriver = std::make_unique<cUSBDriverFDSP>(usbManager);
     mFPGAMixer = std::make_unique<cFPGAMixer>(mFPGADriver.get(), configuration);
-    mMainPAFLGains = std::make_unique<cMainPAFLGains>(mStorage);
-    mDCALevelsAndMutes = std::make_unique<cDCALevelsAndMutes>(mStorage, *mCombinedRecallFilter, sceneFilter,
+    mMainPAFLGains = MakeNetObject<cMainPAFLGains>(mStorage);
+    mDCALevelsAndMutes = MakeNetObject<cDCALevelsAndMutes>(mStorage, *mCombinedRecallFilter, sceneFilter,
                                                               AudioCoreDMDetail::RackMixerConfiguration());
-    mMCADeltaManager = std::make_unique<cMCADeltaManager>();
-    mChannelGanging = std::make_unique<cChannelGangingMaster>(this, mStorage, configuration);
+    mMCADeltaManager = MakeNetObject<cMCADeltaManager>();
+    mChannelGanging = MakeNetObject<cChannelGangingMaster>(this, mStorage, configuration);
     // Kept by reference and read again on a new mixer configuration: the
     // identification's, never this function's copy.
-    mFollowPanSettings = std::make_unique<cFollowPanSettings>(mStorage, AudioCoreDMDetail::RackMixerConfiguration());
+    mFollowPanSettings = MakeNetObject<cFollowPanSettings>(mStorage, AudioCoreDMDetail::RackMixerConfiguration());
     // The mixers record themselves in the ganging object.
     mInputMixerDriver = std::make_unique<cInputMixerDriver>(mStorage, mDCALevelsAndMutes.get(), mMCADeltaManager.get(),
                                                             mChannelGanging.get(),
@@ -291,7 +291,7 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     }
     mSignalGeneratorDriver = std::make_unique<cSignalGeneratorDriver>(mFPGAMonitorProc.get(), mStorage);
     mFXGlobalTapTempo =
-        std::make_unique<cFXGlobalTapTempo>(mFPGAMonitorProc.get(), FXManagerProtocol::TAP_TEMPO_NAME, mStorage);
+        MakeNetObject<cFXGlobalTapTempo>(mFPGAMonitorProc.get(), FXManagerProtocol::TAP_TEMPO_NAME, mStorage);
     CreateTalkbackHPF();
     mFPGADelayUnit = std::make_unique<cFPGADelayUnit>(mFPGADriver.get());
     // The listen sources mute the PAFL feeds of every mixer there is.
@@ -315,18 +315,18 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     // hands every change back to the patch bay.
     mChannelMapperDriver =
         std::make_unique<cChannelMapperUSBDriver>(usbManager, mStorage, this, rackLink, slotLinks, sceneFilter);
-    mOutputPolarity = std::make_unique<cOutputPolarity>(*mChannelMapperDriver->GetChannelMapper());
+    mOutputPolarity = MakeNetObject<cOutputPolarity>(*mChannelMapperDriver->GetChannelMapper());
     // As many parameters as the analysers' control has, so the screens' links land.
     mRTAControl = MakeAudioCorePlaceholder("RTA Control Manager", 37);
     mDynamicsManager =
-        std::make_unique<cDynamicsManager>(mFPGADynProc.get(), mChannelMapperDriver->GetChannelMapper(), mStorage);
+        MakeNetObject<cDynamicsManager>(mFPGADynProc.get(), mChannelMapperDriver->GetChannelMapper(), mStorage);
     CreateRackLinkObjects();
     CreateOptionCardSlotLinks();
     mMeteringSources = MakeAudioCorePlaceholder("Metering Sources");
-    mDelaySettings = std::make_unique<cDelaySettings>(mStorage);
-    mPEQAttributes[0] = std::make_unique<cPEQAttributesNetObject>(ParametricEQProtocol::INPUT_ATTRIBUTES_NAME, mStorage, false);
-    mPEQAttributes[1] = std::make_unique<cPEQAttributesNetObject>(ParametricEQProtocol::MIX_ATTRIBUTES_NAME, mStorage, false);
-    mPEQAttributes[2] = std::make_unique<cPEQAttributesNetObject>(ParametricEQProtocol::MIX_2_ATTRIBUTES_NAME, mStorage, false);
+    mDelaySettings = MakeNetObject<cDelaySettings>(mStorage);
+    mPEQAttributes[0] = MakeNetObject<cPEQAttributesNetObject>(ParametricEQProtocol::INPUT_ATTRIBUTES_NAME, mStorage, false);
+    mPEQAttributes[1] = MakeNetObject<cPEQAttributesNetObject>(ParametricEQProtocol::MIX_ATTRIBUTES_NAME, mStorage, false);
+    mPEQAttributes[2] = MakeNetObject<cPEQAttributesNetObject>(ParametricEQProtocol::MIX_2_ATTRIBUTES_NAME, mStorage, false);
 
     // 38 to 43: the channels, their intermediates and stereo links, the FX
     // return EQs and the mix side from the storage mark.
@@ -340,36 +340,36 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     mChannelGanging->LinkGangs();
 
     // 44 to 58: the global objects.
-    mDirectOutputGlobal = std::make_unique<cDirectOutputGlobal>(mStorage);
+    mDirectOutputGlobal = MakeNetObject<cDirectOutputGlobal>(mStorage);
     mMeteringSourcesGlobal =
         MakeAudioCorePlaceholder("Global Metering Sources", AudioCoreDMDetail::METERING_SOURCES_PARAMETERS);
-    mPreAmpOptionManager = std::make_unique<cPreAmpOptionManager>(mStorage);
+    mPreAmpOptionManager = MakeNetObject<cPreAmpOptionManager>(mStorage);
     // Asks the identification object on each request: the stereo pairs may
     // have changed since the channels were made.
-    mGlobalGainTracking = std::make_unique<cGlobalGainTrackingManager>([](int pair) {
+    mGlobalGainTracking = MakeNetObject<cGlobalGainTrackingManager>([](int pair) {
         return gZKIdentification && pair >= 0 && pair < sInputConfigurationSettings::NUMBER_OF_INPUT_PAIRS &&
                gZKIdentification->GetInputConfiguration().mStereo[pair] != 0;
     });
-    mSceneSafeManager = std::make_unique<cSceneSafeManager>(IOObjectNames::RACK_SCENE_SAFE_MANAGER, mStorage);
+    mSceneSafeManager = MakeNetObject<cSceneSafeManager>(IOObjectNames::RACK_SCENE_SAFE_MANAGER, mStorage);
     CreateTalkbackDigitalAttenuatorDriver(mStorage);
     // 50: every channel exists now, so the patch bay can tell each one
     // whether the inserts it has stored are in use; without this a restart
     // leaves every patched insert bypassed.
     ConnectChannelMapperSeams();
     mMeteringRepeater = MakeAudioCorePlaceholder("RirizOdu Metering Repeater");
-    mIPControllerHolder = std::make_unique<cIPControllerManagerHolder>(IPControllerHolderProtocol::RACK_HOLDER_NAME, 0);
+    mIPControllerHolder = MakeNetObject<cIPControllerManagerHolder>(IPControllerHolderProtocol::RACK_HOLDER_NAME, 0);
     const sInputConfigurationSettings inputConfiguration =
         gZKIdentification ? gZKIdentification->GetInputConfiguration() : sInputConfigurationSettings();
     for (int c = 0; c < NUMBER_OF_SOURCE_SELECT_CONTROLLERS; ++c)
-        mSourceSelectControllers[c] = std::make_unique<cSourceSelectorController>(
+        mSourceSelectControllers[c] = MakeNetObject<cSourceSelectorController>(
             sAudioObjectName("Source Select Controller %02d", c + 1).c_str(), mStorage, configuration,
             inputConfiguration);
     mAutoMicMixer = MakeAudioCorePlaceholder("AutoMicMixer", AudioCoreDMDetail::AUTO_MIC_MIXER_PARAMETERS);
-    mRoleManager = std::make_unique<cRoleManager>(mStorage);
+    mRoleManager = MakeNetObject<cRoleManager>(mStorage);
     // Its three system flags are linked to by number (0x1005 to 0x1007).
     mExternalDeviceManager = MakeAudioCorePlaceholder("External Device Manager", 9);
     mSennheiserManager = MakeAudioCorePlaceholder("Sennheiser Media Control Manager");
-    mFDSPDiagnosticManager = std::make_unique<cFDSPDiagnosticManager>(usbManager);
+    mFDSPDiagnosticManager = MakeNetObject<cFDSPDiagnosticManager>(usbManager);
 
     // 59: the input mixer's links to the mic mixer and the patch bay.
     mInputMixerDriver->GetInputMixer()->CreateAssignments();
@@ -386,7 +386,7 @@ void cAudioCoreDM::CreateNameColourManagers()
     for (int m = 0; m < NUMBER_OF_NAME_COLOUR_MANAGERS; ++m)
     {
         const sNameColourManagerSettings &settings = NAME_COLOUR_MANAGER_SETTINGS[m];
-        mNameColourManagers[m] = std::make_unique<cNameColourManager>(
+        mNameColourManagers[m] = MakeNetObject<cNameColourManager>(
             NAME_COLOUR_MANAGER_NAMES[m], settings.mChannels, settings.mColour, "", mStorage, settings.mStripType, 1);
     }
     // The monitors' names return on every start.
@@ -554,7 +554,7 @@ void cAudioCoreDM::CreateTalkbackHPF()
     target.mProcessor = mFPGAMonitorProc.get();
     target.mCoefficientBase = mFPGAMonitorProc ? mFPGAMonitorProc->GetTalkbackHPFCoefBaseAddress(0) : 0;
     mTalkbackHPFDriver = std::make_unique<cParametricEQDriver>(ParametricEQProtocol::TALKBACK_HPF_NAME, settings, target, mStorage);
-    mTalkbackHPFIntermediate = std::make_unique<cParametricEQIntermediate>(ParametricEQProtocol::TALKBACK_HPF_INTERMEDIATE_NAME, 1,
+    mTalkbackHPFIntermediate = MakeNetObject<cParametricEQIntermediate>(ParametricEQProtocol::TALKBACK_HPF_INTERMEDIATE_NAME, 1,
                                                                            ParametricEQProtocol::TALKBACK_HPF_NAME, nullptr);
 }
 
@@ -594,7 +594,7 @@ void cAudioCoreDM::CreateFXReturnPEQ(cDSPManager *dspManager)
         target.mCoefficientBase =
             r % 2 == 0 ? AudioCoreDMDetail::FX_RETURN_EQ_EVEN_RIGHT : AudioCoreDMDetail::FX_RETURN_EQ_ODD_RIGHT;
         mFXReturnRightEQ[r] = std::make_unique<cParametricEQDriver>(right.c_str(), settings, target, mStorage);
-        mFXReturnEQIntermediates[r] = std::make_unique<cParametricEQIntermediate>(
+        mFXReturnEQIntermediates[r] = MakeNetObject<cParametricEQIntermediate>(
             sAudioObjectName(ParametricEQProtocol::FX_RETURN_PEQ_INTERMEDIATE_NAME, r + 1).c_str(), 4, left.c_str(),
             right.c_str());
     }
@@ -686,7 +686,7 @@ void cAudioCoreDM::CreateInputIntermediates()
 cAudioCoreDM::tObject cAudioCoreDM::CreateDelayIntermediate(const char *format, int index, const char *unit,
                                                             const char *unit2)
 {
-    return std::make_unique<cDelayIntermediate>(sAudioObjectName(format, index + 1).c_str(), unit, unit2);
+    return MakeNetObject<cDelayIntermediate>(sAudioObjectName(format, index + 1).c_str(), unit, unit2);
 }
 
 void cAudioCoreDM::CreateMonoInputIntermediates(UBYTE input)
@@ -710,36 +710,36 @@ void cAudioCoreDM::CreateInputIntermediateSet(int n, const cInputChannel *right)
     // The gate, its side-chain select and the EQ: a mono set has the EQ
     // first, a stereo set after them.
     auto eq = [&]() {
-        mInputIntermediates[INPUT_INTERMEDIATE_PARAMETRIC_EQ][n] = std::make_unique<cParametricEQIntermediate>(
+        mInputIntermediates[INPUT_INTERMEDIATE_PARAMETRIC_EQ][n] = MakeNetObject<cParametricEQIntermediate>(
             name(ParametricEQProtocol::INPUT_PEQ_INTERMEDIATE_NAME).c_str(), 4, l(cInputChannel::UNIT_PARAMETRIC_EQ),
             r(cInputChannel::UNIT_PARAMETRIC_EQ));
     };
     auto gate = [&]() {
         // The gate relays the mono or left unit only.
-        mInputIntermediates[INPUT_INTERMEDIATE_GATE][n] = std::make_unique<cGateIntermediate>(
+        mInputIntermediates[INPUT_INTERMEDIATE_GATE][n] = MakeNetObject<cGateIntermediate>(
             name("Gate, Input Channel %02d - Intermediate").c_str(), l(cInputChannel::UNIT_GATE));
         mInputIntermediates[INPUT_INTERMEDIATE_GATE_SIDE_CHAIN_SELECT][n] =
-            std::make_unique<cSideChainSelectIntermediate>(
+            MakeNetObject<cSideChainSelectIntermediate>(
                 name("SC Select Gate, Input Channel %02d - Intermediate").c_str(),
                 l(cInputChannel::UNIT_GATE_SIDE_CHAIN_SOURCE), r(cInputChannel::UNIT_GATE_SIDE_CHAIN_SOURCE));
     };
 
-    mInputIntermediates[INPUT_INTERMEDIATE_VIRTUAL_SOUND_CHECK][n] = std::make_unique<cVirtualSoundCheckIntermediate>(
+    mInputIntermediates[INPUT_INTERMEDIATE_VIRTUAL_SOUND_CHECK][n] = MakeNetObject<cVirtualSoundCheckIntermediate>(
         name("Virtual Sound Check Input Channel %02d - Intermediate").c_str(), UBYTE(n), right != nullptr);
     if (right)
-        mInputIntermediates[INPUT_INTERMEDIATE_STEREO_IMAGE][n] = std::make_unique<cStereoImageIntermediate>(
+        mInputIntermediates[INPUT_INTERMEDIATE_STEREO_IMAGE][n] = MakeNetObject<cStereoImageIntermediate>(
             name("Stereo Image Input Channel %02d - Intermediate").c_str(), UBYTE(n),
             l(cInputChannel::UNIT_STEREO_IMAGE), r(cInputChannel::UNIT_STEREO_IMAGE));
-    mInputIntermediates[INPUT_INTERMEDIATE_PREAMP_MODEL][n] = std::make_unique<cPreampModelIntermediate>(
+    mInputIntermediates[INPUT_INTERMEDIATE_PREAMP_MODEL][n] = MakeNetObject<cPreampModelIntermediate>(
         name(PreampModelProtocol::INTERMEDIATE_NAME).c_str(), l(cInputChannel::UNIT_PREAMP_MODEL),
         r(cInputChannel::UNIT_PREAMP_MODEL));
-    mInputIntermediates[INPUT_INTERMEDIATE_HIGHPASS_FILTER][n] = std::make_unique<cHighPassFilterIntermediate>(
+    mInputIntermediates[INPUT_INTERMEDIATE_HIGHPASS_FILTER][n] = MakeNetObject<cHighPassFilterIntermediate>(
         name(HighPassFilterProtocol::INTERMEDIATE_NAME).c_str(), l(cInputChannel::UNIT_HIGHPASS_FILTER),
         r(cInputChannel::UNIT_HIGHPASS_FILTER));
-    mInputIntermediates[INPUT_INTERMEDIATE_LOWPASS_FILTER][n] = std::make_unique<cParametricEQIntermediate>(
+    mInputIntermediates[INPUT_INTERMEDIATE_LOWPASS_FILTER][n] = MakeNetObject<cParametricEQIntermediate>(
         name(ParametricEQProtocol::INPUT_LPF_INTERMEDIATE_NAME).c_str(), 1, l(cInputChannel::UNIT_LOWPASS_FILTER),
         r(cInputChannel::UNIT_LOWPASS_FILTER));
-    mInputIntermediates[INPUT_INTERMEDIATE_GATE_SIDE_CHAIN_FILTER][n] = std::make_unique<cSideChainPEQIntermediate>(
+    mInputIntermediates[INPUT_INTERMEDIATE_GATE_SIDE_CHAIN_FILTER][n] = MakeNetObject<cSideChainPEQIntermediate>(
         name(ParametricEQProtocol::GATE_SIDE_CHAIN_INTERMEDIATE_NAME).c_str(), 2, l(cInputChannel::UNIT_GATE_SIDE_CHAIN_FILTER),
         r(cInputChannel::UNIT_GATE_SIDE_CHAIN_FILTER));
     if (right)
@@ -752,17 +752,17 @@ void cAudioCoreDM::CreateInputIntermediateSet(int n, const cInputChannel *right)
         eq();
         gate();
     }
-    mInputIntermediates[INPUT_INTERMEDIATE_COMPRESSOR][n] = std::make_unique<cCompressorIntermediate>(
+    mInputIntermediates[INPUT_INTERMEDIATE_COMPRESSOR][n] = MakeNetObject<cCompressorIntermediate>(
         name("Compressor, Input Channel %02d - Intermediate").c_str(), l(cInputChannel::UNIT_COMPRESSOR),
         r(cInputChannel::UNIT_COMPRESSOR));
     mInputIntermediates[INPUT_INTERMEDIATE_COMPRESSOR_SIDE_CHAIN_SELECT][n] =
-        std::make_unique<cSideChainSelectIntermediate>(
+        MakeNetObject<cSideChainSelectIntermediate>(
             name("SC Select Compressor, Input Channel %02d - Intermediate").c_str(),
             l(cInputChannel::UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE), r(cInputChannel::UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE));
-    mInputIntermediates[INPUT_INTERMEDIATE_INSERT_1][n] = std::make_unique<cInsertIntermediate>(
+    mInputIntermediates[INPUT_INTERMEDIATE_INSERT_1][n] = MakeNetObject<cInsertIntermediate>(
         name("Insert 1, Input Channel %02d - Intermediate").c_str(), l(cInputChannel::UNIT_INSERT_1),
         r(cInputChannel::UNIT_INSERT_1));
-    mInputIntermediates[INPUT_INTERMEDIATE_INSERT_2][n] = std::make_unique<cInsertIntermediate>(
+    mInputIntermediates[INPUT_INTERMEDIATE_INSERT_2][n] = MakeNetObject<cInsertIntermediate>(
         name("Insert 2, Input Channel %02d - Intermediate").c_str(), l(cInputChannel::UNIT_INSERT_2),
         r(cInputChannel::UNIT_INSERT_2));
     mInputIntermediates[INPUT_INTERMEDIATE_DELAY][n] = CreateDelayIntermediate(
@@ -1057,24 +1057,24 @@ void cAudioCoreDM::CreateMixIntermediatesForMixType(UBYTE mix, bool stereo, UBYT
     const sAudioObjectName peqLeft = unit(cMixChannel::UNIT_PARAMETRIC_EQ, firstSide);
     const sAudioObjectName peqRight = unit(cMixChannel::UNIT_PARAMETRIC_EQ, AudioCoreDMDetail::SIDE_RIGHT);
     set[MIX_INTERMEDIATE_PARAMETRIC_EQ][mix] =
-        std::make_unique<cParametricEQIntermediate>(name(ParametricEQProtocol::MIX_PEQ_INTERMEDIATE_NAME).c_str(), 4,
+        MakeNetObject<cParametricEQIntermediate>(name(ParametricEQProtocol::MIX_PEQ_INTERMEDIATE_NAME).c_str(), 4,
                                                     peqLeft.c_str(), stereo ? peqRight.c_str() : nullptr);
     const sAudioObjectName geqLeft = unit(cMixChannel::UNIT_GRAPHIC_EQ, firstSide);
     const sAudioObjectName geqRight = unit(cMixChannel::UNIT_GRAPHIC_EQ, AudioCoreDMDetail::SIDE_RIGHT);
     set[MIX_INTERMEDIATE_GRAPHIC_EQ][mix] =
-        std::make_unique<cGraphicEqIntermediate>(name(GraphicEQProtocol::INTERMEDIATE_NAME).c_str(),
+        MakeNetObject<cGraphicEqIntermediate>(name(GraphicEQProtocol::INTERMEDIATE_NAME).c_str(),
                                                  geqLeft.c_str(), stereo ? geqRight.c_str() : nullptr);
     const sAudioObjectName compressorLeft = unit(cMixChannel::UNIT_COMPRESSOR, firstSide);
     const sAudioObjectName compressorRight = unit(cMixChannel::UNIT_COMPRESSOR, AudioCoreDMDetail::SIDE_RIGHT);
-    set[MIX_INTERMEDIATE_COMPRESSOR][mix] = std::make_unique<cCompressorIntermediate>(
+    set[MIX_INTERMEDIATE_COMPRESSOR][mix] = MakeNetObject<cCompressorIntermediate>(
         name("Compressor, Mix Channel %02d - Intermediate").c_str(), compressorLeft.c_str(),
         stereo ? compressorRight.c_str() : nullptr);
-    set[MIX_INTERMEDIATE_COMPRESSOR_SIDE_CHAIN_SELECT][mix] = std::make_unique<cSideChainSelectIntermediate>(
+    set[MIX_INTERMEDIATE_COMPRESSOR_SIDE_CHAIN_SELECT][mix] = MakeNetObject<cSideChainSelectIntermediate>(
         name("SC Select Compressor, Mix Channel %02d - Intermediate").c_str(),
         unit(cMixChannel::UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE, firstSide).c_str(),
         stereo ? unit(cMixChannel::UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE, AudioCoreDMDetail::SIDE_RIGHT).c_str()
                : nullptr);
-    set[MIX_INTERMEDIATE_INSERT][mix] = std::make_unique<cInsertIntermediate>(
+    set[MIX_INTERMEDIATE_INSERT][mix] = MakeNetObject<cInsertIntermediate>(
         name("Insert, Mix Channel %02d - Intermediate").c_str(), unit(cMixChannel::UNIT_INSERT, firstSide).c_str(),
         stereo ? unit(cMixChannel::UNIT_INSERT, AudioCoreDMDetail::SIDE_RIGHT).c_str() : nullptr);
     set[MIX_INTERMEDIATE_DELAY][mix] = CreateDelayIntermediate(

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "JTNet/Core/NetObjectPtr.h"
 
 #include <QtGlobal>
 #include <memory>
@@ -284,7 +285,7 @@ public:
     cDirectOutputDriver *GetDirectOutputDriver(int input) const;
 
 private:
-    using tObject = std::unique_ptr<cNetObject>;
+    using tObject = tNetObjectPtr<cNetObject>;
 
     void CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *dspManager,
                                 const cStageBoxSceneSafesOrRecallFilter &sceneFilter, cStrondStatusManager *rackLink,
@@ -318,19 +319,19 @@ private:
     std::unique_ptr<cStageBoxSceneSafesOrRecallFilter> mCombinedRecallFilter;
 
     tObject mZerodBInput;
-    std::unique_ptr<cChannelSelectorManager> mChannelSelectorManager;
+    tNetObjectPtr<cChannelSelectorManager> mChannelSelectorManager;
     tObject mSocketTypes[NUMBER_OF_OPTION_SLOTS];
     std::unique_ptr<cMixFPGAHSLinkStatusDriver> mHSLinkStatusDriver;
     tObject mOptionCardManager;
-    std::unique_ptr<cNameColourManager> mNameColourManagers[NUMBER_OF_NAME_COLOUR_MANAGERS];
+    tNetObjectPtr<cNameColourManager> mNameColourManagers[NUMBER_OF_NAME_COLOUR_MANAGERS];
     tObject mIOCustomNameManager;
     std::unique_ptr<cUSBDriverFDSP> mFPGADriver;
     std::unique_ptr<cFPGAMixer> mFPGAMixer;
-    std::unique_ptr<cMainPAFLGains> mMainPAFLGains;
-    std::unique_ptr<cDCALevelsAndMutes> mDCALevelsAndMutes;
-    std::unique_ptr<cMCADeltaManager> mMCADeltaManager;
-    std::unique_ptr<cChannelGangingMaster> mChannelGanging;
-    std::unique_ptr<cFollowPanSettings> mFollowPanSettings;
+    tNetObjectPtr<cMainPAFLGains> mMainPAFLGains;
+    tNetObjectPtr<cDCALevelsAndMutes> mDCALevelsAndMutes;
+    tNetObjectPtr<cMCADeltaManager> mMCADeltaManager;
+    tNetObjectPtr<cChannelGangingMaster> mChannelGanging;
+    tNetObjectPtr<cFollowPanSettings> mFollowPanSettings;
     std::unique_ptr<cInputMixerDriver> mInputMixerDriver;
     std::unique_ptr<cFXMixerDriver> mFXMixerDriver;
     std::unique_ptr<cFXSendMixerDriver> mFXSendMixerDriver;
@@ -343,7 +344,7 @@ private:
     std::unique_ptr<cDigitalAttenuatorDriver> mExternalTalkToPAFL[NUMBER_OF_EXTERNAL_TALK_TO_PAFL];
     UWORD mExternalTalkToPAFLAddress[NUMBER_OF_EXTERNAL_TALK_TO_PAFL] = {};
     std::unique_ptr<cSignalGeneratorDriver> mSignalGeneratorDriver;
-    std::unique_ptr<cFXGlobalTapTempo> mFXGlobalTapTempo;
+    tNetObjectPtr<cFXGlobalTapTempo> mFXGlobalTapTempo;
     std::unique_ptr<cParametricEQDriver> mTalkbackHPFDriver;
     tObject mTalkbackHPFIntermediate;
     std::unique_ptr<cFPGADelayUnit> mFPGADelayUnit;
@@ -352,7 +353,7 @@ private:
     std::unique_ptr<cChannelMapperUSBDriver> mChannelMapperDriver;
     tObject mOutputPolarity;
     tObject mRTAControl;
-    std::unique_ptr<cDynamicsManager> mDynamicsManager;
+    tNetObjectPtr<cDynamicsManager> mDynamicsManager;
     std::vector<tObject> mMicPreInputs;
     tObject mRackLink;
     std::vector<tObject> mRackLinkAnalogueInputs;
@@ -365,7 +366,7 @@ private:
     std::vector<tObject> mSlotDigitalOutputs[NUMBER_OF_OPTION_SLOTS];
     tObject mMeteringSources;
     tObject mDelaySettings;
-    std::unique_ptr<cPEQAttributesNetObject> mPEQAttributes[3];
+    tNetObjectPtr<cPEQAttributesNetObject> mPEQAttributes[3];
 
     std::unique_ptr<cInputChannel> mInputChannels[NUMBER_OF_INPUTS];
     UBYTE mInputStereo[NUMBER_OF_INPUTS / 2] = {};
@@ -386,14 +387,14 @@ private:
     tObject mMeteringSourcesGlobal;
     tObject mPreAmpOptionManager;
     tObject mGlobalGainTracking;
-    std::unique_ptr<cSceneSafeManager> mSceneSafeManager;
+    tNetObjectPtr<cSceneSafeManager> mSceneSafeManager;
     std::unique_ptr<cDigitalAttenuatorDriver> mTalkbackAttenuator;
     UWORD mTalkbackTrimAddress = 0;
     tObject mMeteringRepeater;
     tObject mIPControllerHolder;
     tObject mSourceSelectControllers[NUMBER_OF_SOURCE_SELECT_CONTROLLERS];
     tObject mAutoMicMixer;
-    std::unique_ptr<cRoleManager> mRoleManager;
+    tNetObjectPtr<cRoleManager> mRoleManager;
     tObject mExternalDeviceManager;
     tObject mSennheiserManager;
     tObject mFDSPDiagnosticManager;

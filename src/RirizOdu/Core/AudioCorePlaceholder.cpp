@@ -24,7 +24,7 @@ void cAudioCorePlaceholder::AllocateFields(cNonVolatileStorageManager &storage, 
     }
 }
 
-cAudioCorePlaceholder::~cAudioCorePlaceholder() { Unregister(); }
+cAudioCorePlaceholder::~cAudioCorePlaceholder() = default;
 
 void cAudioCorePlaceholder::PackageStatus() { mMessage.SetLength(0); }
 
@@ -34,11 +34,11 @@ void cAudioCorePlaceholder::EntrypointMessage(cJTNetMessage &message)
         cAudioObject::EntrypointMessage(message);
 }
 
-std::unique_ptr<cAudioCorePlaceholder> MakeAudioCorePlaceholder(const char *name, UWORD numberOfParameters,
+tNetObjectPtr<cAudioCorePlaceholder> MakeAudioCorePlaceholder(const char *name, UWORD numberOfParameters,
                                                                 cNonVolatileStorageManager *storage,
                                                                 const std::vector<qint64> &fieldSizes)
 {
-    return std::make_unique<cAudioCorePlaceholder>(name, numberOfParameters, storage, fieldSizes);
+    return MakeNetObject<cAudioCorePlaceholder>(name, numberOfParameters, storage, fieldSizes);
 }
 
 namespace AudioCoreStoredFields

@@ -8,6 +8,7 @@
 // so each kind can be given its own class in one place.
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "RirizOdu/Core/AudioObject.h"
 
 #include <QtGlobal>
@@ -49,7 +50,7 @@ private:
     qint64 mRegionSize = 0;
 };
 
-std::unique_ptr<cAudioCorePlaceholder> MakeAudioCorePlaceholder(const char *name, UWORD numberOfParameters = 0,
+tNetObjectPtr<cAudioCorePlaceholder> MakeAudioCorePlaceholder(const char *name, UWORD numberOfParameters = 0,
                                                                 cNonVolatileStorageManager *storage = nullptr,
                                                                 const std::vector<qint64> &fieldSizes = {});
 

@@ -35,12 +35,7 @@ cChannelGangingMaster::cChannelGangingMaster(cAudioCoreDM *audioCore, cNonVolati
     ChannelGangingMasterDetail::WriteGangSentinel(mEndSentinel, SENTINEL_END);
 }
 
-cChannelGangingMaster::~cChannelGangingMaster()
-{
-    // Out of the router before the records go.
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cChannelGangingMaster::~cChannelGangingMaster() = default;
 
 void cChannelGangingMaster::StoreGang(UBYTE gang, const sChannelGang &record)
 {

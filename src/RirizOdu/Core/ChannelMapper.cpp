@@ -70,10 +70,7 @@ cChannelMapper::cChannelMapper(cNonVolatileStorageManager &storage, cAudioCoreDM
     ResetSceneUpdateDirty();
 }
 
-cChannelMapper::~cChannelMapper()
-{
-    Unregister();
-}
+cChannelMapper::~cChannelMapper() = default;
 
 void cChannelMapper::BuildSequenceRAM()
 {

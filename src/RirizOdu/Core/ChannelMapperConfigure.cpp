@@ -6,6 +6,7 @@
 #include "JTNet/Core/ParameterLinkingCommand.h"
 #include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/ParameterInform.h"
 #include "RirizOdu/Core/CoeffLookup.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 
@@ -615,12 +616,8 @@ void cChannelMapper::CheckForLongReturnsSendsAndInsertedFX()
 
 void cChannelMapper::InformByte(UWORD parameter, UBYTE value)
 {
-    if (GetNumberOfInformListItems(parameter) == 0)
-        return;
-    cJTNetMessage payload(1);
-    payload.SetLength(1);
-    payload.SetDataBufferUBYTE(value, 0);
-    Publish(parameter, payload);
+    if (GetNumberOfInformListItems(parameter) != 0)
+        ParameterInform::PublishByte(*this, parameter, value);
 }
 
 void cChannelMapper::SetInsertAssignments()

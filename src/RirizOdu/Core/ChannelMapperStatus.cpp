@@ -4,6 +4,7 @@
 #include "RirizOdu/Core/ChannelMapper.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/ParameterInform.h"
 
 #include <cstring>
 
@@ -140,12 +141,8 @@ cJTNetMessage cChannelMapper::MakeStatus()
 
 void cChannelMapper::InformWord(UWORD parameter, UWORD value)
 {
-    if (GetNumberOfInformListItems(parameter) == 0)
-        return;
-    cJTNetMessage payload(2);
-    payload.SetLength(2);
-    payload.SetDataBufferUWORD(value, 0);
-    Publish(parameter, payload);
+    if (GetNumberOfInformListItems(parameter) != 0)
+        ParameterInform::PublishWord(*this, parameter, value);
 }
 
 void cChannelMapper::InformTalkbackGroupName(int group)

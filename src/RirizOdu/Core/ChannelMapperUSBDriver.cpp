@@ -7,7 +7,7 @@ cChannelMapperUSBDriver::cChannelMapperUSBDriver(cUSBManager *usbManager, cNonVo
                                                  cStrondStatusManager **slotStatus,
                                                  const cStageBoxSceneSafesOrRecallFilter &filter)
     : cUSBDriverBase(usbManager)
-    , mChannelMapper(std::make_unique<cChannelMapper>(storage, coreDM, strondStatus, slotStatus, filter))
+    , mChannelMapper(MakeNetObject<cChannelMapper>(storage, coreDM, strondStatus, slotStatus, filter))
 {
     AddDriver(DRIVER_ORDER, DRIVER_PERIOD);
     mFirstSetup = true;

@@ -3,6 +3,7 @@
 // set-up pass only takes the changes, so the changed flags do not pile up.
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/USBManager.h"
 
 #include <memory>
@@ -49,6 +50,6 @@ public:
     bool IsFirstSetup() const { return mFirstSetup; }
 
 private:
-    std::unique_ptr<cChannelMapper> mChannelMapper;
+    tNetObjectPtr<cChannelMapper> mChannelMapper;
     bool mFirstSetup = false;
 };

@@ -134,6 +134,7 @@ cCompressor::cCompressor(const char *name, cCompressorDriver &driver, cNonVolati
     settings.mScale = 0x10000000;
     settings.mForceDefaults = forceDefaults;
     mSideChain = std::make_unique<cSideChainPEQUnit>(settings, &driver, storage);
+    mSideChain->SetTransitionTicker(this);
 
     mBeginSentinel = AllocateStorageRegion<UWORD>(storage);
     for (int f = 0; f < NUMBER_OF_FIELDS; ++f)
@@ -169,7 +170,7 @@ cCompressor::cCompressor(const char *name, cCompressorDriver &driver, cNonVolati
     mSideChain->SetChanged(false);
 }
 
-cCompressor::~cCompressor() { Unregister(); }
+cCompressor::~cCompressor() = default;
 
 SLONG cCompressor::Field(eField field) const
 {
@@ -227,7 +228,13 @@ void cCompressor::ClearChanged()
     mSideChain->SetChanged(false);
 }
 
-void cCompressor::ActionTick() { mSideChain->TypeChangeTransition(); }
+void cCompressor::ActionTick()
+{
+    mSideChain->TypeChangeTransition();
+    // Its only work is the side chain's transitions.
+    if (!mSideChain->IsTransitionRunning())
+        RestFromTicks();
+}
 
 // ---------------------------------------------------------------- defaults
 

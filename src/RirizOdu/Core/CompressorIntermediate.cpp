@@ -37,7 +37,7 @@ cCompressorIntermediate::cCompressorIntermediate(const char *name, const char *u
     CreateAssignments(unitName ? unitName : "", partnerName);
 }
 
-cCompressorIntermediate::~cCompressorIntermediate() { Unregister(); }
+cCompressorIntermediate::~cCompressorIntermediate() = default;
 
 void cCompressorIntermediate::CreateAssignments(const std::string &unit, const char *partner)
 {

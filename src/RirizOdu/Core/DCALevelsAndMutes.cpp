@@ -3,7 +3,6 @@
 #include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
-#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
 #include "QVTCommon/SceneManager/CrossFadeTime.h"
 #include "RirizOdu/Core/FXMixer.h"
@@ -15,16 +14,14 @@
 
 #include <cstring>
 
-const char *const cDCALevelsAndMutes::OBJECT_NAME = RackObjectNames::DCA_LEVELS_AND_MUTES;
-
 static_assert(sizeof(sDCAAttributes) == 18, "the stored DCA record is 18 bytes");
 static_assert(cDCALevelsAndMutes::NUMBER_OF_DCAS == 32, "the scene records are the DCAs");
 static_assert(cDCALevelsAndMutes::NUMBER_OF_PAFLS == cDCALevelsAndMutes::RECORD_PAFLS &&
-                  cDCALevelsAndMutes::PARAM_GAIN == cDCALevelsAndMutes::PARAM_RECORD_GAIN &&
-                  cDCALevelsAndMutes::PARAM_MUTE == cDCALevelsAndMutes::PARAM_RECORD_MUTE &&
-                  cDCALevelsAndMutes::PARAM_PAFL == cDCALevelsAndMutes::PARAM_RECORD_PAFL &&
-                  cDCALevelsAndMutes::PARAM_PAFL_TWIN == cDCALevelsAndMutes::PARAM_RECORD_PAFL_TWIN &&
-                  cDCALevelsAndMutes::PARAM_ADD_MODE == cDCALevelsAndMutes::PARAM_RECORD_END,
+                  DCALevelsAndMutesProtocol::GAIN == cDCALevelsAndMutes::PARAM_RECORD_GAIN &&
+                  DCALevelsAndMutesProtocol::MUTE == cDCALevelsAndMutes::PARAM_RECORD_MUTE &&
+                  DCALevelsAndMutesProtocol::PAFL_STATE == cDCALevelsAndMutes::PARAM_RECORD_PAFL &&
+                  DCALevelsAndMutesProtocol::PAFL_STATE_TWIN == cDCALevelsAndMutes::PARAM_RECORD_PAFL_TWIN &&
+                  DCALevelsAndMutesProtocol::ADD_MODE == cDCALevelsAndMutes::PARAM_RECORD_END,
               "the DCA parameters begin with the record parameters");
 
 namespace DCALevelsAndMutes
@@ -62,7 +59,8 @@ cDCALevelsAndMutes::cDCALevelsAndMutes(cNonVolatileStorageManager &storage,
                                        const cStageBoxSceneSafesOrRecallFilter &safesFilter,
                                        const cStageBoxSceneSafesOrRecallFilter &updateFilter,
                                        const sMixerConfigurationSettings &configuration)
-    : cSceneRecordsObject(OBJECT_NAME, NUMBER_OF_PARAMETERS, "DCA", STATUS_LENGTH, FILTER_LEVEL, safesFilter.mDCAs,
+    : cSceneRecordsObject(DCALevelsAndMutesProtocol::OBJECT_NAME, DCALevelsAndMutesProtocol::NUMBER_OF_PARAMETERS,
+                          "DCA", DCALevelsAndMutesProtocol::STATUS_LENGTH, FILTER_LEVEL, safesFilter.mDCAs,
                           updateFilter.mDCAs),
       mConfiguration(configuration)
 {
@@ -73,7 +71,8 @@ cDCALevelsAndMutes::cDCALevelsAndMutes(cNonVolatileStorageManager &storage,
     mOutputAFLModes = AllocateStorageRegion<UBYTE>(storage, NUMBER_OF_PAFLS);
     mSIPBus = AllocateStorageRegion<UBYTE>(storage);
     mEndSentinel = AllocateStorageRegion<UWORD>(storage);
-    if (!storage.AreSentinelsCorrect(mBeginSentinel, SENTINEL_BEGINNING, mEndSentinel, SENTINEL_END, OBJECT_NAME))
+    if (!storage.AreSentinelsCorrect(mBeginSentinel, SENTINEL_BEGINNING, mEndSentinel, SENTINEL_END,
+                                     DCALevelsAndMutesProtocol::OBJECT_NAME))
     {
         DCALevelsAndMutes::WriteDefaults(mRecords, mAddModes, mInputAFLModes, mOutputAFLModes, mSIPBus);
         *mBeginSentinel = SENTINEL_BEGINNING;
@@ -81,7 +80,7 @@ cDCALevelsAndMutes::cDCALevelsAndMutes(cNonVolatileStorageManager &storage,
     }
 }
 
-cDCALevelsAndMutes::~cDCALevelsAndMutes() { Unregister(); }
+cDCALevelsAndMutes::~cDCALevelsAndMutes() = default;
 
 UBYTE cDCALevelsAndMutes::NumberOfPAFLs() const
 {
@@ -197,42 +196,43 @@ void cDCALevelsAndMutes::SoloInPlaceChangedForInputSide()
 
 void cDCALevelsAndMutes::EntrypointMessage(cJTNetMessage &message)
 {
+    namespace P = DCALevelsAndMutesProtocol;
     const UWORD method = message.mMethod;
-    if (method >= PARAM_GAIN && method < PARAM_GAIN + NUMBER_OF_PARAMETERS)
+    if (method >= P::GAIN && method < P::GAIN + P::NUMBER_OF_PARAMETERS)
     {
-        if (method < PARAM_MUTE)
-            SetDCAGain(message, UBYTE(method - PARAM_GAIN));
-        else if (method < PARAM_PAFL)
-            SetDCAMute(message, UBYTE(method - PARAM_MUTE));
-        else if (method < PARAM_PAFL_TWIN)
-            SetDCAPAFL(message, UWORD(method - PARAM_PAFL), false);
-        else if (method < PARAM_ADD_MODE)
-            SetDCAPAFL(message, UWORD(method - PARAM_PAFL_TWIN), true);
-        else if (method < PARAM_PAFL_ACTIVE)
+        if (method < P::MUTE)
+            SetDCAGain(message, UBYTE(method - P::GAIN));
+        else if (method < P::PAFL_STATE)
+            SetDCAMute(message, UBYTE(method - P::MUTE));
+        else if (method < P::PAFL_STATE_TWIN)
+            SetDCAPAFL(message, UWORD(method - P::PAFL_STATE), false);
+        else if (method < P::ADD_MODE)
+            SetDCAPAFL(message, UWORD(method - P::PAFL_STATE_TWIN), true);
+        else if (method < P::PAFL_ACTIVE)
         {
             if (!HasPayload(message, 1))
                 return;
-            mAddModes[method - PARAM_ADD_MODE] = message.GetDataBufferUBYTE(0) ? 1 : 0;
+            mAddModes[method - P::ADD_MODE] = message.GetDataBufferUBYTE(0) ? 1 : 0;
             InformOtherObjects(message);
         }
-        else if (method < PARAM_CLEAR)
+        else if (method < P::CLEAR)
         {
             // Output only: a write changes nothing.
         }
-        else if (method < PARAM_INPUT_AFL)
+        else if (method < P::INPUT_AFL_MODE)
         {
-            const UBYTE pafl = UBYTE(method - PARAM_CLEAR);
+            const UBYTE pafl = UBYTE(method - P::CLEAR);
             ClearPAFLs(pafl);
             SetPAFLActiveLEDS(pafl);
             InformOtherObjects(message);
         }
-        else if (method < PARAM_OUTPUT_AFL)
-            SetAFLModeParameter(message, UBYTE(method - PARAM_INPUT_AFL), false);
-        else if (method < PARAM_FORCE)
-            SetAFLModeParameter(message, UBYTE(method - PARAM_OUTPUT_AFL), true);
-        else if (method < PARAM_SIP_STATE)
-            SetForceTo0dB(message, UBYTE(method - PARAM_FORCE));
-        else if (method == PARAM_SIP_STATE)
+        else if (method < P::OUTPUT_AFL_MODE)
+            SetAFLModeParameter(message, UBYTE(method - P::INPUT_AFL_MODE), false);
+        else if (method < P::FORCE_TO_0DB)
+            SetAFLModeParameter(message, UBYTE(method - P::OUTPUT_AFL_MODE), true);
+        else if (method < P::SIP_STATE)
+            SetForceTo0dB(message, UBYTE(method - P::FORCE_TO_0DB));
+        else if (method == P::SIP_STATE)
             SetSIPStateParameter(message);
         else
             SetSIPBusParameter(message);
@@ -254,7 +254,7 @@ void cDCALevelsAndMutes::SetDCAGain(const cJTNetMessage &message, UBYTE dca)
     {
         // The control springs back to 0 dB.
         if (word != GainToUWORD(0))
-            InformWord(UWORD(PARAM_GAIN + dca), GainToUWORD(0));
+            InformWord(DCALevelsAndMutesProtocol::Gain(dca), GainToUWORD(0));
         return;
     }
     record.mGain.SetGain(UWORDToGain(word), frames);
@@ -343,7 +343,7 @@ void cDCALevelsAndMutes::SetForceTo0dB(const cJTNetMessage &message, UBYTE dca)
         TellGain(dca);
         if (mMIDIManager)
             mMIDIManager->SendDCAGain(dca, GainToUWORD(0));
-        InformWord(UWORD(PARAM_GAIN + dca), GainToUWORD(0));
+        InformWord(DCALevelsAndMutesProtocol::Gain(dca), GainToUWORD(0));
     }
     InformOtherObjects(message);
 }
@@ -417,7 +417,7 @@ void cDCALevelsAndMutes::SetSIPBusParameter(const cJTNetMessage &message)
     if (bus >= NUMBER_OF_PAFLS)
     {
         ERR_TRACE("Solo in place bus %d refused", int(bus));
-        InformByte(PARAM_SIP_BUS, GetSoloInPlacePAFLIndex());
+        InformByte(DCALevelsAndMutesProtocol::SIP_BUS, GetSoloInPlacePAFLIndex());
         return;
     }
     if (bus != GetSoloInPlacePAFLIndex())
@@ -426,7 +426,7 @@ void cDCALevelsAndMutes::SetSIPBusParameter(const cJTNetMessage &message)
         {
             // The solo ends on the old bus before the bus moves.
             mSIPState = SOLO_IN_PLACE_OFF;
-            InformByte(PARAM_SIP_STATE, SOLO_IN_PLACE_OFF);
+            InformByte(DCALevelsAndMutesProtocol::SIP_STATE, SOLO_IN_PLACE_OFF);
             SoloInPlaceChangedForInputSide();
         }
         *mSIPBus = bus;
@@ -441,7 +441,7 @@ void cDCALevelsAndMutes::SetSoloInPlaceState(eSoloInPlaceState state, const cNet
     if (state == mSIPState)
         return;
     mSIPState = state;
-    InformByte(PARAM_SIP_STATE, UBYTE(state));
+    InformByte(DCALevelsAndMutesProtocol::SIP_STATE, UBYTE(state));
     const cNetObject *input = mInputMixer;
     const cNetObject *fxReturn = mFXReturnMixer;
     const cNetObject *mix = mMixMixer;
@@ -482,7 +482,7 @@ void cDCALevelsAndMutes::ClearPAFLs(UBYTE pafl)
     if (pafl < NumberOfPAFLs() && mSIPState == SOLO_IN_PLACE_SOLOING && pafl == GetSoloInPlacePAFLIndex())
     {
         mSIPState = SOLO_IN_PLACE_ENABLED;
-        InformByte(PARAM_SIP_STATE, SOLO_IN_PLACE_ENABLED);
+        InformByte(DCALevelsAndMutesProtocol::SIP_STATE, SOLO_IN_PLACE_ENABLED);
         ended = true;
     }
     for (int n = 0; n < NUMBER_OF_DCAS; ++n)
@@ -513,7 +513,7 @@ void cDCALevelsAndMutes::ClearPAFLs(UBYTE pafl)
 void cDCALevelsAndMutes::InformDCAKeyOff(UBYTE dca, UBYTE pafl)
 {
     // Both blocks: a control may show either.
-    const UWORD parameter = UWORD(PARAM_PAFL + NUMBER_OF_PAFLS * dca + pafl);
+    const UWORD parameter = DCALevelsAndMutesProtocol::PAFLState(dca, pafl);
     InformByte(parameter, 0);
     InformByte(UWORD(parameter + PAFL_TWIN_OFFSET), 0);
 }
@@ -538,7 +538,7 @@ void cDCALevelsAndMutes::SetPAFLActiveLEDS(UBYTE pafl)
                               (mFXSendMixer && mFXSendMixer->GetGlobalPAFLActive(pafl));
     const bool sipBus = IsSIPBus(pafl);
     const bool active = mInputSideActive[pafl] || mOutputSideActive[pafl];
-    InformByte(UWORD(PARAM_PAFL_ACTIVE + pafl), !sipBus && active ? 1 : 0);
+    InformByte(DCALevelsAndMutesProtocol::PAFLActive(pafl), !sipBus && active ? 1 : 0);
     bool defaultMain = sipBus;
     if (!sipBus && !active)
     {
@@ -608,7 +608,7 @@ void cDCALevelsAndMutes::MIDISetDCAGroupGain(UBYTE dca, UWORD gainWord)
         return;
     mRecords[dca].mGain.SetGain(UWORDToGain(gainWord), 0);
     TellGain(dca);
-    InformWord(UWORD(PARAM_GAIN + dca), gainWord);
+    InformWord(DCALevelsAndMutesProtocol::Gain(dca), gainWord);
 }
 
 void cDCALevelsAndMutes::MIDISetDCAGroupMute(UBYTE dca, bool mute)
@@ -620,7 +620,7 @@ void cDCALevelsAndMutes::MIDISetDCAGroupMute(UBYTE dca, bool mute)
     }
     mRecords[dca].mMute = mute ? 1 : 0;
     TellMute(dca);
-    InformByte(UWORD(PARAM_MUTE + dca), mute ? 1 : 0);
+    InformByte(DCALevelsAndMutesProtocol::Mute(dca), mute ? 1 : 0);
 }
 
 void cDCALevelsAndMutes::MIDIRequestDCAGroupGain(UBYTE dca)
@@ -640,8 +640,8 @@ void cDCALevelsAndMutes::MIDIRequestDCAGroupMute(UBYTE dca)
 
 void cDCALevelsAndMutes::GetStatus(const sDCAAttributes *records, const cJTNetMessage &request)
 {
-    mMessage.SetLength(STATUS_LENGTH);
-    mMessage.SetDataBufferUBYTE(DCA_VERSION1, 0);
+    mMessage.SetLength(DCALevelsAndMutesProtocol::STATUS_LENGTH);
+    mMessage.SetDataBufferUBYTE(DCALevelsAndMutesProtocol::STATUS_VERSION, 0);
     for (int n = 0; n < NUMBER_OF_DCAS; ++n)
     {
         mMessage.SetDataBufferUBYTE(records[n].mMute, 1 + 4 * n);
@@ -654,7 +654,7 @@ void cDCALevelsAndMutes::GetStatus(const sDCAAttributes *records, const cJTNetMe
 bool cDCALevelsAndMutes::ApplyStatus(sDCAAttributes *records, const cJTNetMessage &message, int offset, eApply mode)
 {
     const UBYTE version = message.GetDataBufferUBYTE(offset);
-    if (version != DCA_VERSION1)
+    if (version != DCALevelsAndMutesProtocol::STATUS_VERSION)
     {
         ERR_TRACE("Version number mismatch, Version  = %d", int(version));
         return false;
@@ -682,14 +682,14 @@ bool cDCALevelsAndMutes::ApplyStatus(sDCAAttributes *records, const cJTNetMessag
             if (live)
             {
                 TellMute(UBYTE(n));
-                InformByte(UWORD(PARAM_MUTE + n), mute);
+                InformByte(DCALevelsAndMutesProtocol::Mute(n), mute);
             }
         }
         if (takeLevel && force != record.mForceTo0dB)
         {
             record.mForceTo0dB = force;
             if (live)
-                InformByte(UWORD(PARAM_FORCE + n), force);
+                InformByte(DCALevelsAndMutesProtocol::ForceTo0dB(n), force);
         }
         if (takeLevel && gain != record.mGain.mTarget)
         {
@@ -702,7 +702,7 @@ bool cDCALevelsAndMutes::ApplyStatus(sDCAAttributes *records, const cJTNetMessag
                 TellGain(UBYTE(n));
             const UWORD word = GainToUWORD(gain);
             const UBYTE bytes[] = {UBYTE(word >> 8), UBYTE(word), UBYTE(frames >> 8), UBYTE(frames)};
-            Inform(UWORD(PARAM_GAIN + n), bytes, 4);
+            Inform(DCALevelsAndMutesProtocol::Gain(n), bytes, 4);
         }
     }
     return true;
@@ -710,27 +710,28 @@ bool cDCALevelsAndMutes::ApplyStatus(sDCAAttributes *records, const cJTNetMessag
 
 bool cDCALevelsAndMutes::FillValue(UWORD parameter, cJTNetMessage &message) const
 {
+    namespace P = DCALevelsAndMutesProtocol;
     const auto byte = [&message](UBYTE value) { return FillByte(message, value); };
-    if (parameter < PARAM_GAIN || parameter >= PARAM_GAIN + NUMBER_OF_PARAMETERS)
+    if (parameter < P::GAIN || parameter >= P::GAIN + P::NUMBER_OF_PARAMETERS)
         return false;
-    if (parameter < PARAM_ADD_MODE)
+    if (parameter < P::ADD_MODE)
         return FillRecordValue(parameter, message);
-    if (parameter < PARAM_PAFL_ACTIVE)
-        return byte(mAddModes[parameter - PARAM_ADD_MODE]);
-    if (parameter < PARAM_CLEAR)
+    if (parameter < P::PAFL_ACTIVE)
+        return byte(mAddModes[parameter - P::ADD_MODE]);
+    if (parameter < P::CLEAR)
     {
-        const int pafl = parameter - PARAM_PAFL_ACTIVE;
+        const int pafl = parameter - P::PAFL_ACTIVE;
         return byte(!IsSIPBus(UBYTE(pafl)) && (mInputSideActive[pafl] || mOutputSideActive[pafl]) ? 1 : 0);
     }
-    if (parameter < PARAM_INPUT_AFL)
+    if (parameter < P::INPUT_AFL_MODE)
         return false;
-    if (parameter < PARAM_OUTPUT_AFL)
-        return byte(mInputAFLModes[parameter - PARAM_INPUT_AFL]);
-    if (parameter < PARAM_FORCE)
-        return byte(mOutputAFLModes[parameter - PARAM_OUTPUT_AFL]);
-    if (parameter < PARAM_SIP_STATE)
-        return byte(mRecords[parameter - PARAM_FORCE].mForceTo0dB);
-    if (parameter == PARAM_SIP_STATE)
+    if (parameter < P::OUTPUT_AFL_MODE)
+        return byte(mInputAFLModes[parameter - P::INPUT_AFL_MODE]);
+    if (parameter < P::FORCE_TO_0DB)
+        return byte(mOutputAFLModes[parameter - P::OUTPUT_AFL_MODE]);
+    if (parameter < P::SIP_STATE)
+        return byte(mRecords[parameter - P::FORCE_TO_0DB].mForceTo0dB);
+    if (parameter == P::SIP_STATE)
         return byte(UBYTE(mSIPState));
     return byte(GetSoloInPlacePAFLIndex());
 }

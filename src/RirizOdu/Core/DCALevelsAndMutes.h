@@ -12,6 +12,7 @@
 // nothing here blocks.
 #pragma once
 
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 #include "QVTCommon/RirizOdu/SceneSafeRecallFilters.h"
 #include "RirizOdu/Core/DCALevelsAndMutesLink.h"
 #include "RirizOdu/Core/SceneRecordsObject.h"
@@ -26,27 +27,14 @@ class cDCALevelsAndMutes : public cSceneRecordsObject<sDCAAttributes, sDCASceneS
                            public cDCALevelsAndMutesLink
 {
   public:
-    static const char *const OBJECT_NAME; // "DCA Levels and Mutes"
-    static constexpr int NUMBER_OF_DCAS = 32;
-    static constexpr int NUMBER_OF_PAFLS = 10;
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 788;
-    static constexpr UWORD PARAM_GAIN = 0x1000;        // + DCA [, fade frames]
-    static constexpr UWORD PARAM_MUTE = 0x1020;        // + DCA
-    static constexpr UWORD PARAM_PAFL = 0x1040;        // + 10 x DCA + bus
-    static constexpr UWORD PARAM_PAFL_TWIN = 0x1180;   // the same keys
-    static constexpr UWORD PAFL_TWIN_OFFSET = PARAM_PAFL_TWIN - PARAM_PAFL;
-    static constexpr UWORD PARAM_ADD_MODE = 0x12C0;    // + bus
-    static constexpr UWORD PARAM_PAFL_ACTIVE = 0x12CA; // + bus, read only
-    static constexpr UWORD PARAM_CLEAR = 0x12D4;       // + bus
-    static constexpr UWORD PARAM_INPUT_AFL = 0x12DE;   // + bus
-    static constexpr UWORD PARAM_OUTPUT_AFL = 0x12E8;  // + bus
-    static constexpr UWORD PARAM_FORCE = 0x12F2;       // + DCA
-    static constexpr UWORD PARAM_SIP_STATE = 0x1312;
-    static constexpr UWORD PARAM_SIP_BUS = 0x1313;
+    // Its name, parameter numbers, counts and status size are
+    // DCALevelsAndMutesProtocol's.
+    static constexpr int NUMBER_OF_DCAS = DCALevelsAndMutesProtocol::NUMBER_OF_DCAS;
+    static constexpr int NUMBER_OF_PAFLS = DCALevelsAndMutesProtocol::NUMBER_OF_PAFLS;
+    static constexpr UWORD PAFL_TWIN_OFFSET =
+        DCALevelsAndMutesProtocol::PAFL_STATE_TWIN - DCALevelsAndMutesProtocol::PAFL_STATE;
     static constexpr UWORD SENTINEL_BEGINNING = 6500;
     static constexpr UWORD SENTINEL_END = 25617;
-    static constexpr UBYTE DCA_VERSION1 = 1;
-    static constexpr int STATUS_LENGTH = 1 + 4 * NUMBER_OF_DCAS;
     // DCAs from here on start forced to 0 dB in a fresh store.
     static constexpr int FIRST_FORCED_DCA = 25;
     static constexpr int FILTER_LEVEL = 0;

@@ -84,7 +84,7 @@ cDSPManager::cDSPManager(cUSBManager *manager) : cUSBDriverBase(manager)
     USBStart();
     if (GetFile() != nullptr && !CheckDSPs())
         return;
-    mDiagnosticManager = std::make_unique<cDspDiagnosticManager>(mDSPHandles);
+    mDiagnosticManager = MakeNetObject<cDspDiagnosticManager>(mDSPHandles);
 }
 
 cDSPManager::~cDSPManager()

@@ -6,6 +6,7 @@
 // DSP from here. Without a board every command stays queued in the rings.
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/USBManager.h"
 
 #include <memory>
@@ -71,5 +72,5 @@ private:
     std::unique_ptr<cDSPM5637x> mDSPs[NUMBER_OF_FX_DSPS];
     cDSPM5637x *mDSPHandles[NUMBER_OF_FX_DSPS] = {};
     int mFailureCode = 0;
-    std::unique_ptr<cDspDiagnosticManager> mDiagnosticManager;
+    tNetObjectPtr<cDspDiagnosticManager> mDiagnosticManager;
 };

@@ -10,11 +10,7 @@ cDateTimeManager::cDateTimeManager(const char *name, cUSBManager *link)
 {
 }
 
-cDateTimeManager::~cDateTimeManager()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cDateTimeManager::~cDateTimeManager() = default;
 
 void cDateTimeManager::EntrypointMessage(cJTNetMessage &message)
 {

@@ -23,7 +23,7 @@ cDelay::cDelay(const char *name, cNonVolatileStorageManager &storage, cDelayDriv
     SetChanged(false);
 }
 
-cDelay::~cDelay() { Unregister(); }
+cDelay::~cDelay() = default;
 
 UWORD cDelay::GetDelay() const { return *mDelay; }
 bool cDelay::IsBypassed() const { return *mBypass != 0; }
@@ -32,6 +32,7 @@ void cDelay::Schedule()
 {
     mApplyState = APPLY_PENDING;
     mMuteCountdown = NUMBER_OF_FRAMES_FOR_MUTING_PHASE;
+    WakeTicks();
 }
 
 void cDelay::SetDelay(UWORD samples)
@@ -72,8 +73,12 @@ void cDelay::LoadDefaults()
 
 void cDelay::ActionTick()
 {
+    // Nothing to apply until the next change is scheduled.
     if (!IsChangePending())
+    {
+        RestFromTicks();
         return;
+    }
     if (mApplyState == APPLY_PENDING)
     {
         if (!mMuteOnDelayChange)

@@ -6,7 +6,7 @@
 cDelayDriver::cDelayDriver(const char *name, int channel, cNonVolatileStorageManager &storage, bool forceDefaults)
     : mChannel(channel)
 {
-    mUnit = std::make_unique<cDelay>(name, storage, *this, forceDefaults);
+    mUnit = MakeNetObject<cDelay>(name, storage, *this, forceDefaults);
 }
 
 cDelayDriver::~cDelayDriver() = default;

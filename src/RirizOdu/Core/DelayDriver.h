@@ -5,6 +5,7 @@
 // Message-dispatch thread only.
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/JTNetTypes.h"
 
 #include <memory>
@@ -34,7 +35,7 @@ protected:
 
 private:
     int mChannel;
-    std::unique_ptr<cDelay> mUnit;
+    tNetObjectPtr<cDelay> mUnit;
 };
 
 // Writes the delay of FPGA delay channel `first` + channel: input channels

@@ -18,7 +18,7 @@ cDelayIntermediate::cDelayIntermediate(const char *name, const char *unitName, c
     }
 }
 
-cDelayIntermediate::~cDelayIntermediate() { Unregister(); }
+cDelayIntermediate::~cDelayIntermediate() = default;
 
 void cDelayIntermediate::EntrypointMessage(cJTNetMessage &message)
 {

@@ -25,7 +25,7 @@ cDelaySettings::cDelaySettings(cNonVolatileStorageManager &storage)
     }
 }
 
-cDelaySettings::~cDelaySettings() { Unregister(); }
+cDelaySettings::~cDelaySettings() = default;
 
 UWORD cDelaySettings::GetValue(UWORD parameter) const
 {

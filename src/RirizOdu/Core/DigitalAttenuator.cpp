@@ -44,7 +44,7 @@ cDigitalAttenuator::cDigitalAttenuator(const char *name, cNonVolatileStorageMana
     mCompensationSum = *mAttenuation;
 }
 
-cDigitalAttenuator::~cDigitalAttenuator() { Unregister(); }
+cDigitalAttenuator::~cDigitalAttenuator() = default;
 
 GAIN cDigitalAttenuator::GetAttenuation() const { return *mAttenuation; }
 bool cDigitalAttenuator::IsInverted() const { return *mPolarity != 0; }

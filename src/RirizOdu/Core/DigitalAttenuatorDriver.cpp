@@ -32,7 +32,7 @@ cDigitalAttenuatorDriver::cDigitalAttenuatorDriver(const char *name, cDSPM5637x 
                                                    UWORD fpgaAddress, bool forceDefaults, bool format1d23)
     : mDSP(dsp), mDSPAddress(dspAddress), mProcessor(processor), mFPGAAddress(fpgaAddress), mFormat1d23(format1d23)
 {
-    mUnit = std::make_unique<cDigitalAttenuator>(name, storage, *this, forceDefaults);
+    mUnit = MakeNetObject<cDigitalAttenuator>(name, storage, *this, forceDefaults);
 }
 
 cDigitalAttenuatorDriver::~cDigitalAttenuatorDriver() = default;

@@ -5,6 +5,7 @@
 // Message-dispatch thread only.
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/JTNetTypes.h"
 
 #include <memory>
@@ -53,5 +54,5 @@ private:
     cFPGAAudioProc *mProcessor;
     UWORD mFPGAAddress;
     bool mFormat1d23;
-    std::unique_ptr<cDigitalAttenuator> mUnit;
+    tNetObjectPtr<cDigitalAttenuator> mUnit;
 };

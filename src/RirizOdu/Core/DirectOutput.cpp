@@ -6,7 +6,7 @@
 #include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/InputConfigurationSettings.h"
-#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "RirizOdu/Core/CoeffLookup.h"
 #include "RirizOdu/Core/FPGAAudioProc.h"
 #include "RirizOdu/Core/ZKIdentification.h"
@@ -15,7 +15,6 @@
 
 namespace DirectOutputDetail
 {
-const char *const INPUT_MIXER_NAME = RackObjectNames::INPUT_MIXER;
 constexpr GAIN LOWEST_SUM = -32766;
 
 // Either part off: off; a sum below the lowest gain: off.
@@ -92,7 +91,7 @@ cDirectOutput::cDirectOutput(const char *name, cDirectOutputDriver *driver, UBYT
     SetChanged(false);
 }
 
-cDirectOutput::~cDirectOutput() { Unregister(); }
+cDirectOutput::~cDirectOutput() = default;
 
 bool cDirectOutput::ReadStereoFlag(UBYTE channel)
 {
@@ -108,12 +107,11 @@ UBYTE cDirectOutput::FollowedChannel() const
 void cDirectOutput::CreateAssignments(bool remove)
 {
     const UBYTE c = FollowedChannel();
-    DirectOutputDetail::QueueLink(DirectOutputDetail::INPUT_MIXER_NAME, UWORD(INPUT_MIXER_FADER + c), GetName(),
-                                  M_FADER_GAIN, remove);
-    DirectOutputDetail::QueueLink(DirectOutputDetail::INPUT_MIXER_NAME, UWORD(INPUT_MIXER_MUTE + c), GetName(), M_MUTE,
-                                  remove);
-    DirectOutputDetail::QueueLink(DirectOutputDetail::INPUT_MIXER_NAME, UWORD(INPUT_MIXER_TOTAL_GAIN + c), GetName(),
-                                  P_TOTAL_GAIN, remove);
+    // The input mixer parameters a direct output follows.
+    const char *const mixer = InputMixerProtocol::OBJECT_NAME;
+    DirectOutputDetail::QueueLink(mixer, InputMixerProtocol::MainGain(c), GetName(), M_FADER_GAIN, remove);
+    DirectOutputDetail::QueueLink(mixer, InputMixerProtocol::MainMute(c), GetName(), M_MUTE, remove);
+    DirectOutputDetail::QueueLink(mixer, InputMixerProtocol::TotalGain(c), GetName(), P_TOTAL_GAIN, remove);
 }
 
 void cDirectOutput::NewInputStereoConfiguration()

@@ -45,10 +45,6 @@ public:
     static constexpr UWORD M_FADER_GAIN = 256;
     static constexpr UWORD M_MUTE = 257;
     static constexpr UWORD M_PREAMP_GAIN = 258;
-    // The input mixer parameters a direct output follows, + the channel.
-    static constexpr UWORD INPUT_MIXER_FADER = 0x3000;
-    static constexpr UWORD INPUT_MIXER_MUTE = 0x3180;
-    static constexpr UWORD INPUT_MIXER_TOTAL_GAIN = 0xF140;
 
     cDirectOutput(const char *name, cDirectOutputDriver *driver, UBYTE channel, cNonVolatileStorageManager &storage);
     ~cDirectOutput() override;

@@ -21,11 +21,7 @@ cDspDiagnosticManager::cDspDiagnosticManager(cDSPM5637x *const *dsps) : cNetObje
         mDSPs[i] = dsps[i];
 }
 
-cDspDiagnosticManager::~cDspDiagnosticManager()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cDspDiagnosticManager::~cDspDiagnosticManager() = default;
 
 void cDspDiagnosticManager::EntrypointMessage(cJTNetMessage &message)
 {

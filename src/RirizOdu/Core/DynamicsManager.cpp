@@ -37,7 +37,6 @@ cDynamicsManager::cDynamicsManager(cFPGADynProc *processor, cChannelMapper *mapp
 
 cDynamicsManager::~cDynamicsManager()
 {
-    Unregister();
     for (auto &unit : mUnits)
         unit.reset();
 }

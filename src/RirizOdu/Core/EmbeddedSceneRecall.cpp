@@ -59,7 +59,6 @@ cEmbeddedPatchRecall::~cEmbeddedPatchRecall()
 {
     if (IsRegistered())
         InformBusy(false);
-    Unregister();
     mWorkers.clear();
 }
 

@@ -53,8 +53,6 @@ cFDSPDiagnosticManager::cFDSPDiagnosticManager(cUSBManager *manager)
 cFDSPDiagnosticManager::~cFDSPDiagnosticManager()
 {
     RemoveDriver();
-    cSyscallPollLocker lock;
-    Unregister();
 }
 
 void cFDSPDiagnosticManager::EntrypointMessage(cJTNetMessage &message)

@@ -31,7 +31,7 @@ cFXGlobalTapTempo::cFXGlobalTapTempo(cFPGAMonitorProc *monitor, const char *name
     WriteCounterOffset();
 }
 
-cFXGlobalTapTempo::~cFXGlobalTapTempo() { Unregister(); }
+cFXGlobalTapTempo::~cFXGlobalTapTempo() = default;
 
 void cFXGlobalTapTempo::WriteCounterOffset()
 {

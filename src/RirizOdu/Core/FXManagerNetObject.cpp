@@ -114,7 +114,6 @@ cFXManagerNetObject::cFXManagerNetObject(const char *name, cFXManagerDriver *dri
 cFXManagerNetObject::~cFXManagerNetObject()
 {
     ReleaseScrubbingAccess(mFXNum);
-    Unregister();
 }
 
 void cFXManagerNetObject::ResetStorage()

@@ -2,37 +2,41 @@
 
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
-#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/MixerSIPProtocol.h"
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
 #include "RirizOdu/Core/DCALevelsAndMutesLink.h"
 #include "RirizOdu/Core/FXMixerDriver.h"
 #include "RirizOdu/Core/MCADeltaManagerLink.h"
 
-const char *const cFXMixer::OBJECT_NAME = RackObjectNames::FX_RETURN_MIXER;
-
 namespace FXMixer
 {
 const sMixerParameterMap MAP = {
-    cFXMixer::PARAM_RAW_GAIN,        cFXMixer::PARAM_MAIN_GAIN,         cFXMixer::PARAM_MAIN_ON,
-    cFXMixer::PARAM_MAIN_MONO_ON,    cFXMixer::PARAM_MAIN_MUTE,         cFXMixer::PARAM_IMAGE_CONTROL_1,
-    cFXMixer::PARAM_IMAGE_CONTROL_2, cFXMixer::PARAM_LCR_MODE,          cFXMixer::PARAM_DIVERGENCE,
-    cFXMixer::PARAM_LFE_SEND,        cFXMixer::PARAM_NON_LFE_LEVEL,     cFXMixer::PARAM_PAFL_STATE,
-    cFXMixer::PARAM_PAFL_STATE_TWIN, cFXMixer::PARAM_GROUP_ON,          cFXMixer::PARAM_AUX_ON,
-    cFXMixer::PARAM_AUX_PRE,         cFXMixer::PARAM_AUX_GAIN,          cFXMixer::PARAM_AUX_PAN,
-    cFXMixer::PARAM_IN_DCA_GROUP,    cFXMixer::PARAM_MUTED_BY_DCA_OR_SIP, cFXMixer::PARAM_WEDGE,
-    cFXMixer::PARAM_IEM,             cFXMixer::PARAM_ALL_GROUP_ON,      cFXMixer::PARAM_ALL_AUX_ON,
-    cFXMixer::PARAM_ALL_AUX_PRE,     cFXMixer::PARAM_MATRIX_ON,         cFXMixer::PARAM_MATRIX_PRE,
-    cFXMixer::PARAM_MATRIX_GAIN,     cFXMixer::PARAM_MATRIX_PAN,
+    FXReturnMixerProtocol::RAW_GAIN,        FXReturnMixerProtocol::MAIN_GAIN,
+    FXReturnMixerProtocol::MAIN_ON,         FXReturnMixerProtocol::MAIN_MONO_ON,
+    FXReturnMixerProtocol::MAIN_MUTE,       FXReturnMixerProtocol::IMAGE_CONTROL_1,
+    FXReturnMixerProtocol::IMAGE_CONTROL_2, FXReturnMixerProtocol::LCR_MODE,
+    FXReturnMixerProtocol::DIVERGENCE,      FXReturnMixerProtocol::LFE_SEND,
+    FXReturnMixerProtocol::NON_LFE_LEVEL,   FXReturnMixerProtocol::PAFL_STATE,
+    FXReturnMixerProtocol::PAFL_STATE_TWIN, FXReturnMixerProtocol::GROUP_ON,
+    FXReturnMixerProtocol::SEND_ON,         FXReturnMixerProtocol::SEND_PRE,
+    FXReturnMixerProtocol::SEND_GAIN,       FXReturnMixerProtocol::SEND_PAN,
+    FXReturnMixerProtocol::IN_DCA_GROUP,    FXReturnMixerProtocol::MUTED_BY_DCA_OR_SIP,
+    FXReturnMixerProtocol::WEDGE,           FXReturnMixerProtocol::IEM,
+    FXReturnMixerProtocol::ALL_GROUP_ON,    FXReturnMixerProtocol::ALL_SEND_ON,
+    FXReturnMixerProtocol::ALL_SEND_PRE,    FXReturnMixerProtocol::MATRIX_ON,
+    FXReturnMixerProtocol::MATRIX_PRE,      FXReturnMixerProtocol::MATRIX_GAIN,
+    FXReturnMixerProtocol::MATRIX_PAN,
     0, 0, // no total gain, no automatic mic mixer inputs
-    cFXMixer::PARAM_SIP_SAFE};
+    FXReturnMixerProtocol::SIP_SAFE};
 } // namespace FXMixer
 
 cFXMixer::cFXMixer(cFXMixerDriver *driver, cNonVolatileStorageManager &storage,
                    const sMixerConfigurationSettings &mixerConfiguration, cDCALevelsAndMutesLink *dcaLevelsAndMutes,
                    cMCADeltaManagerLink *mcaDeltaManager, const cStageBoxSceneSafesOrRecallFilter &recallFilter,
                    const cStageBoxSceneSafesOrRecallFilter &updateFilter, cFollowPanSettings *followPanSettings)
-    : cMixer(OBJECT_NAME, NUMBER_OF_PARAMETERS, storage, NUMBER_OF_INPUTS, driver, mixerConfiguration,
-             dcaLevelsAndMutes, recallFilter, updateFilter, followPanSettings),
+    : cMixer(FXReturnMixerProtocol::OBJECT_NAME, FXReturnMixerProtocol::NUMBER_OF_PARAMETERS, storage,
+             NUMBER_OF_INPUTS, driver, mixerConfiguration, dcaLevelsAndMutes, recallFilter, updateFilter,
+             followPanSettings),
       mDCALink(dcaLevelsAndMutes), mMCADeltaManager(mcaDeltaManager)
 {
     if (mDCALink)
@@ -46,7 +50,6 @@ cFXMixer::cFXMixer(cFXMixerDriver *driver, cNonVolatileStorageManager &storage,
 cFXMixer::~cFXMixer()
 {
     cSyscallPollLocker lock;
-    Unregister();
     if (mDCALink)
         mDCALink->UnregisterMixer(this);
     if (mMCADeltaManager)
@@ -57,14 +60,14 @@ const sMixerParameterMap &cFXMixer::GetParameterMap() const { return FXMixer::MA
 
 void cFXMixer::EntrypointMessage(cJTNetMessage &message)
 {
-    if (message.mMethod == M_GET_SIP_STATUS)
+    if (message.mMethod == MixerSIPProtocol::M_GET_SIP_STATUS)
     {
         GetSIPStatus(message);
         return;
     }
-    if (message.mMethod == M_SET_SIP_STATUS)
+    if (message.mMethod == MixerSIPProtocol::M_SET_SIP_STATUS)
     {
-        SetSIPStatus(message, PARAM_SIP_SAFE);
+        SetSIPStatus(message, FXReturnMixerProtocol::SIP_SAFE);
         return;
     }
     if (message.mMethod >= PARAMETER_BASE && HandleParameterMessage(message))

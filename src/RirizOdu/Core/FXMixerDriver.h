@@ -5,6 +5,7 @@
 // Construct and destroy under the dispatch lock; dispatch thread otherwise.
 #pragma once
 
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "RirizOdu/Core/MixerDriver.h"
 
 class cDCALevelsAndMutesLink;
@@ -20,7 +21,7 @@ class cFXMixerDriver : public cMixerDriver
 {
   public:
     static constexpr int NUMBER_OF_RETURNS = 16;
-    static constexpr int NUMBER_OF_INPUTS = 32;
+    static constexpr int NUMBER_OF_INPUTS = FXReturnMixerProtocol::NUMBER_OF_INPUTS;
 
     // The audio core's form: the mixer configuration is the rack
     // identification's (gZKIdentification). Neighbours and the FPGA mixer

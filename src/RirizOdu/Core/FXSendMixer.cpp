@@ -3,7 +3,6 @@
 #include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
-#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
 #include "QVTCommon/SceneManager/CrossFadeTime.h"
 #include "RirizOdu/Core/DCALevelsAndMutes.h"
@@ -14,16 +13,14 @@
 
 #include <cstring>
 
-const char *const cFXSendMixer::OBJECT_NAME = RackObjectNames::FX_SEND_MIXER;
-
 static_assert(sizeof(sFXSendAttributes) == 52, "the stored FX send record is 52 bytes");
 static_assert(cFXSendMixer::NUMBER_OF_SENDS == 16, "the scene records are the sends");
 static_assert(cFXSendMixer::NUMBER_OF_PAFLS == cFXSendMixer::RECORD_PAFLS &&
-                  cFXSendMixer::PARAM_GAIN == cFXSendMixer::PARAM_RECORD_GAIN &&
-                  cFXSendMixer::PARAM_MUTE == cFXSendMixer::PARAM_RECORD_MUTE &&
-                  cFXSendMixer::PARAM_PAFL == cFXSendMixer::PARAM_RECORD_PAFL &&
-                  cFXSendMixer::PARAM_PAFL_TWIN == cFXSendMixer::PARAM_RECORD_PAFL_TWIN &&
-                  cFXSendMixer::PARAM_DCA_ASSIGN == cFXSendMixer::PARAM_RECORD_END,
+                  FXSendMixerProtocol::GAIN == cFXSendMixer::PARAM_RECORD_GAIN &&
+                  FXSendMixerProtocol::MUTE == cFXSendMixer::PARAM_RECORD_MUTE &&
+                  FXSendMixerProtocol::PAFL_STATE == cFXSendMixer::PARAM_RECORD_PAFL &&
+                  FXSendMixerProtocol::PAFL_STATE_TWIN == cFXSendMixer::PARAM_RECORD_PAFL_TWIN &&
+                  FXSendMixerProtocol::IN_DCA_GROUP == cFXSendMixer::PARAM_RECORD_END,
               "the FX send parameters begin with the record parameters");
 
 void sFXSendAttributes::Reset()
@@ -42,14 +39,16 @@ cFXSendMixer::cFXSendMixer(cFXSendMixerDriver *driver, cNonVolatileStorageManage
                            const sMixerConfigurationSettings &configuration, cDCALevelsAndMutesLink *dcaLevelsAndMutes,
                            const cStageBoxSceneSafesOrRecallFilter &safesFilter,
                            const cStageBoxSceneSafesOrRecallFilter &updateFilter)
-    : cSceneRecordsObject(OBJECT_NAME, NUMBER_OF_PARAMETERS, "FX send", STATUS_LENGTH, FILTER_GAIN,
+    : cSceneRecordsObject(FXSendMixerProtocol::OBJECT_NAME, FXSendMixerProtocol::NUMBER_OF_PARAMETERS, "FX send",
+                          FXSendMixerProtocol::STATUS_LENGTH, FILTER_GAIN,
                           safesFilter.mFXSends, updateFilter.mFXSends),
       mDriver(driver), mDCALevelsAndMutes(dcaLevelsAndMutes), mConfiguration(configuration)
 {
     mBeginSentinel = AllocateStorageRegion<UWORD>(storage);
     mRecords = AllocateStorageRegion<sFXSendAttributes>(storage, NUMBER_OF_SENDS);
     mEndSentinel = AllocateStorageRegion<UWORD>(storage);
-    if (!storage.AreSentinelsCorrect(mBeginSentinel, SENTINEL_BEGINNING, mEndSentinel, SENTINEL_END, OBJECT_NAME))
+    if (!storage.AreSentinelsCorrect(mBeginSentinel, SENTINEL_BEGINNING, mEndSentinel, SENTINEL_END,
+                                     FXSendMixerProtocol::OBJECT_NAME))
     {
         for (int s = 0; s < NUMBER_OF_SENDS; ++s)
             mRecords[s].Reset();
@@ -68,7 +67,6 @@ cFXSendMixer::cFXSendMixer(cFXSendMixerDriver *driver, cNonVolatileStorageManage
 
 cFXSendMixer::~cFXSendMixer()
 {
-    Unregister();
     if (mDCALevelsAndMutes)
         mDCALevelsAndMutes->SetFXSendMixer(nullptr);
 }
@@ -191,7 +189,7 @@ bool cFXSendMixer::AreAnyFXSendsInDCAGroup(UBYTE dca) const
 
 void cFXSendMixer::InformMutedByDCA(UBYTE send)
 {
-    InformByte(UWORD(PARAM_MUTED_BY_DCA + send), IsChannelMutedByDCA(send) ? 1 : 0);
+    InformByte(FXSendMixerProtocol::MutedByDCA(send), IsChannelMutedByDCA(send) ? 1 : 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -369,7 +367,7 @@ void cFXSendMixer::MIDISetMainGain(UBYTE send, UWORD gainWord)
     }
     mRecords[send].mGain.SetGain(UWORDToGain(gainWord), 0);
     SetLevels(send);
-    InformWord(UWORD(PARAM_GAIN + send), gainWord);
+    InformWord(FXSendMixerProtocol::Gain(send), gainWord);
 }
 
 void cFXSendMixer::MIDISetMainMute(UBYTE send, bool on)
@@ -380,7 +378,7 @@ void cFXSendMixer::MIDISetMainMute(UBYTE send, bool on)
         return;
     }
     SetFXSendMute(send, on, false);
-    InformByte(UWORD(PARAM_MUTE + send), on ? 1 : 0);
+    InformByte(FXSendMixerProtocol::Mute(send), on ? 1 : 0);
 }
 
 void cFXSendMixer::MIDISetDCAGroupAssign(UBYTE dca, UBYTE send, bool on)
@@ -391,7 +389,7 @@ void cFXSendMixer::MIDISetDCAGroupAssign(UBYTE dca, UBYTE send, bool on)
         return;
     }
     SetDCAGroupAssign(dca, send, on);
-    InformByte(UWORD(PARAM_DCA_ASSIGN + NUMBER_OF_SENDS * dca + send), on ? 1 : 0);
+    InformByte(FXSendMixerProtocol::InDCAGroup(send, dca), on ? 1 : 0);
 }
 
 void cFXSendMixer::MIDIRequestMainGain(UBYTE send)
@@ -412,28 +410,29 @@ void cFXSendMixer::MIDIRequestMainMute(UBYTE send)
 void cFXSendMixer::EntrypointMessage(cJTNetMessage &message)
 {
     const UWORD method = message.mMethod;
-    if (method >= PARAM_GAIN && method < PARAM_GAIN + NUMBER_OF_PARAMETERS)
+    if (method >= FXSendMixerProtocol::GAIN &&
+        method < FXSendMixerProtocol::GAIN + FXSendMixerProtocol::NUMBER_OF_PARAMETERS)
     {
-        if (method < PARAM_MUTE)
-            SetMasterGain(message, UBYTE(method - PARAM_GAIN));
-        else if (method < PARAM_PAFL)
+        if (method < FXSendMixerProtocol::MUTE)
+            SetMasterGain(message, UBYTE(method - FXSendMixerProtocol::GAIN));
+        else if (method < FXSendMixerProtocol::PAFL_STATE)
         {
             if (!HasPayload(message, 1))
                 return;
-            const UBYTE send = UBYTE(method - PARAM_MUTE);
+            const UBYTE send = UBYTE(method - FXSendMixerProtocol::MUTE);
             const bool on = message.GetDataBufferUBYTE(0) != 0;
             SetFXSendMute(send, on, true);
             InformOtherObjects(message);
         }
-        else if (method < PARAM_PAFL_TWIN)
-            SetPAFLKey(message, UWORD(method - PARAM_PAFL), false);
-        else if (method < PARAM_DCA_ASSIGN)
-            SetPAFLKey(message, UWORD(method - PARAM_PAFL_TWIN), true);
-        else if (method < PARAM_MUTED_BY_DCA)
+        else if (method < FXSendMixerProtocol::PAFL_STATE_TWIN)
+            SetPAFLKey(message, UWORD(method - FXSendMixerProtocol::PAFL_STATE), false);
+        else if (method < FXSendMixerProtocol::IN_DCA_GROUP)
+            SetPAFLKey(message, UWORD(method - FXSendMixerProtocol::PAFL_STATE_TWIN), true);
+        else if (method < FXSendMixerProtocol::MUTED_BY_DCA)
         {
             if (!HasPayload(message, 1))
                 return;
-            const int index = method - PARAM_DCA_ASSIGN;
+            const int index = method - FXSendMixerProtocol::IN_DCA_GROUP;
             const UBYTE dca = UBYTE(index / NUMBER_OF_SENDS);
             const UBYTE send = UBYTE(index % NUMBER_OF_SENDS);
             const bool on = message.GetDataBufferUBYTE(0) != 0;
@@ -442,7 +441,7 @@ void cFXSendMixer::EntrypointMessage(cJTNetMessage &message)
                 mMIDIManager->SendFXSendDCAGroupAssign(send, dca, on);
             InformOtherObjects(message);
         }
-        else if (method < PARAM_WEDGE)
+        else if (method < FXSendMixerProtocol::WEDGE)
         {
             // Output only.
         }
@@ -450,8 +449,8 @@ void cFXSendMixer::EntrypointMessage(cJTNetMessage &message)
         {
             if (!HasPayload(message, 1))
                 return;
-            const bool wedge = method < PARAM_IEM;
-            const UBYTE send = UBYTE(method - (wedge ? PARAM_WEDGE : PARAM_IEM));
+            const bool wedge = method < FXSendMixerProtocol::IEM;
+            const UBYTE send = UBYTE(method - (wedge ? FXSendMixerProtocol::WEDGE : FXSendMixerProtocol::IEM));
             if (send >= NUMBER_OF_SENDS)
                 return;
             (wedge ? mRecords[send].mWedgeOn : mRecords[send].mIEMOn) = message.GetDataBufferUBYTE(0) ? 1 : 0;
@@ -518,11 +517,11 @@ void cFXSendMixer::SetPAFLKey(const cJTNetMessage &message, UWORD index, bool tw
 
 void cFXSendMixer::GetStatus(const sFXSendAttributes *records, const cJTNetMessage &request)
 {
-    mMessage.SetLength(STATUS_LENGTH);
-    mMessage.SetDataBufferUBYTE(FX_SEND_MIXER_VERSION1, 0);
+    mMessage.SetLength(FXSendMixerProtocol::STATUS_LENGTH);
+    mMessage.SetDataBufferUBYTE(FXSendMixerProtocol::STATUS_VERSION, 0);
     for (int s = 0; s < NUMBER_OF_SENDS; ++s)
     {
-        const int at = 1 + STATUS_BLOCK_LENGTH * s;
+        const int at = 1 + FXSendMixerProtocol::STATUS_RECORD_SIZE * s;
         mMessage.SetDataBufferUWORD(UWORD(records[s].mGain.mGain), at);
         mMessage.SetDataBufferUBYTE(records[s].mMute, at + 2);
         mMessage.SetDataBufferUBYTE(records[s].mWedgeOn, at + 3);
@@ -536,7 +535,7 @@ void cFXSendMixer::GetStatus(const sFXSendAttributes *records, const cJTNetMessa
 bool cFXSendMixer::ApplyStatus(sFXSendAttributes *records, const cJTNetMessage &message, int offset, eApply mode)
 {
     const UBYTE version = message.GetDataBufferUBYTE(offset);
-    if (version != FX_SEND_MIXER_VERSION1)
+    if (version != FXSendMixerProtocol::STATUS_VERSION)
     {
         ERR_TRACE("Mismatched version numbers");
         return false;
@@ -546,7 +545,7 @@ bool cFXSendMixer::ApplyStatus(sFXSendAttributes *records, const cJTNetMessage &
     for (int s = 0; s < NUMBER_OF_SENDS; ++s)
     {
         sFXSendAttributes &record = records[s];
-        const int at = offset + 1 + STATUS_BLOCK_LENGTH * s;
+        const int at = offset + 1 + FXSendMixerProtocol::STATUS_RECORD_SIZE * s;
         const sFXSendSceneSafeRecallFilter *filter = nullptr;
         if (mode == APPLY_RESPECTING_SAFES || mode == APPLY_TO_COPY)
             filter = &GetFXSendSceneSafeRecallFilter(mode == APPLY_TO_COPY, UBYTE(s));
@@ -562,7 +561,7 @@ bool cFXSendMixer::ApplyStatus(sFXSendAttributes *records, const cJTNetMessage &
                     mFadeActive = true;
                 const UWORD word = GainToUWORD(gain);
                 const UBYTE bytes[] = {UBYTE(word >> 8), UBYTE(word), UBYTE(frames >> 8), UBYTE(frames)};
-                Inform(UWORD(PARAM_GAIN + s), bytes, 4);
+                Inform(FXSendMixerProtocol::Gain(s), bytes, 4);
             }
         }
         const struct
@@ -571,9 +570,9 @@ bool cFXSendMixer::ApplyStatus(sFXSendAttributes *records, const cJTNetMessage &
             int mEntry;
             UWORD mParameter;
             int mOffset;
-        } switches[] = {{&sFXSendAttributes::mMute, FILTER_MUTE, PARAM_MUTE, 2},
-                        {&sFXSendAttributes::mWedgeOn, FILTER_MONITORS, PARAM_WEDGE, 3},
-                        {&sFXSendAttributes::mIEMOn, FILTER_MONITORS, PARAM_IEM, 4}};
+        } switches[] = {{&sFXSendAttributes::mMute, FILTER_MUTE, FXSendMixerProtocol::MUTE, 2},
+                        {&sFXSendAttributes::mWedgeOn, FILTER_MONITORS, FXSendMixerProtocol::WEDGE, 3},
+                        {&sFXSendAttributes::mIEMOn, FILTER_MONITORS, FXSendMixerProtocol::IEM, 4}};
         for (const auto &item : switches)
         {
             const UBYTE value = message.GetDataBufferUBYTE(at + item.mOffset) ? 1 : 0;
@@ -591,7 +590,7 @@ bool cFXSendMixer::ApplyStatus(sFXSendAttributes *records, const cJTNetMessage &
             record.mInDCAGroup[d] = value;
             if (live)
             {
-                InformByte(UWORD(PARAM_DCA_ASSIGN + NUMBER_OF_SENDS * d + s), value);
+                InformByte(FXSendMixerProtocol::InDCAGroup(s, d), value);
                 InformMutedByDCA(UBYTE(s));
             }
         }
@@ -607,7 +606,7 @@ bool cFXSendMixer::ApplyStatus(sFXSendAttributes *records, const cJTNetMessage &
 void cFXSendMixer::InformKey(UBYTE send, UBYTE pafl, UBYTE value)
 {
     // Both blocks: a control may show either.
-    const UWORD parameter = UWORD(PARAM_PAFL + NUMBER_OF_PAFLS * send + pafl);
+    const UWORD parameter = FXSendMixerProtocol::PAFLState(send, pafl);
     InformByte(parameter, value);
     InformByte(UWORD(parameter + PAFL_TWIN_OFFSET), value);
 }
@@ -615,20 +614,21 @@ void cFXSendMixer::InformKey(UBYTE send, UBYTE pafl, UBYTE value)
 bool cFXSendMixer::FillValue(UWORD parameter, cJTNetMessage &message) const
 {
     const auto byte = [&message](UBYTE value) { return FillByte(message, value); };
-    if (parameter < PARAM_GAIN || parameter >= PARAM_GAIN + NUMBER_OF_PARAMETERS)
+    if (parameter < FXSendMixerProtocol::GAIN ||
+        parameter >= FXSendMixerProtocol::GAIN + FXSendMixerProtocol::NUMBER_OF_PARAMETERS)
         return false;
-    if (parameter < PARAM_DCA_ASSIGN)
+    if (parameter < FXSendMixerProtocol::IN_DCA_GROUP)
         return FillRecordValue(parameter, message);
-    if (parameter < PARAM_MUTED_BY_DCA)
+    if (parameter < FXSendMixerProtocol::MUTED_BY_DCA)
     {
-        const int index = parameter - PARAM_DCA_ASSIGN;
+        const int index = parameter - FXSendMixerProtocol::IN_DCA_GROUP;
         return byte(mRecords[index % NUMBER_OF_SENDS].mInDCAGroup[index / NUMBER_OF_SENDS]);
     }
-    if (parameter < PARAM_WEDGE)
-        return byte(IsChannelMutedByDCA(UBYTE(parameter - PARAM_MUTED_BY_DCA)) ? 1 : 0);
-    if (parameter < PARAM_IEM)
-        return byte(mRecords[parameter - PARAM_WEDGE].mWedgeOn);
-    if (parameter < PARAM_IEM + NUMBER_OF_SENDS)
-        return byte(mRecords[parameter - PARAM_IEM].mIEMOn);
+    if (parameter < FXSendMixerProtocol::WEDGE)
+        return byte(IsChannelMutedByDCA(UBYTE(parameter - FXSendMixerProtocol::MUTED_BY_DCA)) ? 1 : 0);
+    if (parameter < FXSendMixerProtocol::IEM)
+        return byte(mRecords[parameter - FXSendMixerProtocol::WEDGE].mWedgeOn);
+    if (parameter < FXSendMixerProtocol::IEM + NUMBER_OF_SENDS)
+        return byte(mRecords[parameter - FXSendMixerProtocol::IEM].mIEMOn);
     return false;
 }

@@ -10,6 +10,7 @@
 // Created and owned by cFXSendMixerDriver. Dispatch thread only.
 #pragma once
 
+#include "QVTCommon/Protocol/FXSendMixerProtocol.h"
 #include "QVTCommon/RirizOdu/SceneSafeRecallFilters.h"
 #include "RirizOdu/Core/FXSendMixerLink.h"
 #include "RirizOdu/Core/SceneRecordsObject.h"
@@ -26,27 +27,16 @@ class cFXSendMixer : public cSceneRecordsObject<sFXSendAttributes, sFXSendSceneS
                      public cFXSendMixerLink
 {
   public:
-    static const char *const OBJECT_NAME; // "FX Send Mixer"
-    static constexpr int NUMBER_OF_SENDS = 16;
-    static constexpr int NUMBER_OF_DCAS = 32;
-    static constexpr int NUMBER_OF_PAFLS = 10;
+    // Its name, parameter numbers, counts and status size are
+    // FXSendMixerProtocol's.
+    static constexpr int NUMBER_OF_SENDS = FXSendMixerProtocol::NUMBER_OF_SENDS;
+    static constexpr int NUMBER_OF_DCAS = MixerBlocksProtocol::NUMBER_OF_DCAS;
+    static constexpr int NUMBER_OF_PAFLS = MixerBlocksProtocol::NUMBER_OF_PAFLS;
     // Only the first two PAFL buses have FX send feeds.
     static constexpr int NUMBER_OF_FED_PAFLS = 2;
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 912;
-    static constexpr UWORD PARAM_GAIN = 0x1000;      // + send [, fade frames]
-    static constexpr UWORD PARAM_MUTE = 0x1010;      // + send
-    static constexpr UWORD PARAM_PAFL = 0x1020;      // + 10 x send + bus
-    static constexpr UWORD PARAM_PAFL_TWIN = 0x10C0; // the same keys
-    static constexpr UWORD PAFL_TWIN_OFFSET = PARAM_PAFL_TWIN - PARAM_PAFL;
-    static constexpr UWORD PARAM_DCA_ASSIGN = 0x1160;   // + 16 x DCA + send
-    static constexpr UWORD PARAM_MUTED_BY_DCA = 0x1360; // + send, read only
-    static constexpr UWORD PARAM_WEDGE = 0x1370;        // + send
-    static constexpr UWORD PARAM_IEM = 0x1380;          // + send
+    static constexpr UWORD PAFL_TWIN_OFFSET = FXSendMixerProtocol::PAFL_STATE_TWIN - FXSendMixerProtocol::PAFL_STATE;
     static constexpr UWORD SENTINEL_BEGINNING = 26404;
     static constexpr UWORD SENTINEL_END = 29747;
-    static constexpr UBYTE FX_SEND_MIXER_VERSION1 = 1;
-    static constexpr int STATUS_BLOCK_LENGTH = 5 + NUMBER_OF_DCAS;
-    static constexpr int STATUS_LENGTH = 1 + NUMBER_OF_SENDS * STATUS_BLOCK_LENGTH;
     static constexpr int FILTER_GAIN = 0;
     static constexpr int FILTER_MUTE = 1;
     static constexpr int FILTER_MONITORS = 2;

@@ -47,7 +47,6 @@ cFollowPanSettings::cFollowPanSettings(cNonVolatileStorageManager &storage,
 cFollowPanSettings::~cFollowPanSettings()
 {
     cSyscallPollLocker lock;
-    Unregister();
     mListeners.clear();
     mFollowPanSettings.clear();
 }

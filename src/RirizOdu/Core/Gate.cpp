@@ -110,7 +110,7 @@ cGate::cGate(UBYTE channelIndex, const char *name, cNonVolatileStorageManager &s
     SetChanged(false);
 }
 
-cGate::~cGate() { Unregister(); }
+cGate::~cGate() = default;
 
 void cGate::WriteSentinels()
 {
@@ -292,9 +292,14 @@ void cGate::PushAllUnitSettings()
     if (partner)
         partner->EnableLHSSetRHSAndPushToDriver(*mEnable);
     BypassFinalDriverFlush();
+    // The ticks' condition changed: each looks once more.
     mHoldOff = false;
+    WakeTicks();
     if (partner)
+    {
         partner->mHoldOff = false;
+        partner->WakeTicks();
+    }
 }
 
 void cGate::Reset()

@@ -106,12 +106,18 @@ void cGate::ThresholdFinalDriverFlush()
         mDriver.ChangeThresholds(mCurrentFirst, mCurrentSecond, mCurrentMode);
         mRampPending = false;
     }
+    if (mRampPending)
+        WakeTicks();
 }
 
 void cGate::ActionTick()
 {
+    // Between ramps there is nothing to do until thresholds change.
     if (mHoldOff || !mRampPending)
+    {
+        RestFromTicks();
         return;
+    }
     mCurrentFirst = Ramped(mTargetFirst, mCurrentFirst);
     mCurrentSecond = Ramped(mTargetSecond, mCurrentSecond);
     mCurrentMode = mTargetMode;

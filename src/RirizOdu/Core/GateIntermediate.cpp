@@ -12,7 +12,7 @@ cGateIntermediate::cGateIntermediate(const char *name, const char *unitName) : c
     CreateAssignments(unitName ? unitName : "");
 }
 
-cGateIntermediate::~cGateIntermediate() { Unregister(); }
+cGateIntermediate::~cGateIntermediate() = default;
 
 void cGateIntermediate::CreateAssignments(const std::string &unitName)
 {

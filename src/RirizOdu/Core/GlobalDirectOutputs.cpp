@@ -52,7 +52,7 @@ cDirectOutputGlobal::cDirectOutputGlobal(cNonVolatileStorageManager &storage)
     SetChanged(false);
 }
 
-cDirectOutputGlobal::~cDirectOutputGlobal() { Unregister(); }
+cDirectOutputGlobal::~cDirectOutputGlobal() = default;
 
 void cDirectOutputGlobal::CreateAssignments()
 {

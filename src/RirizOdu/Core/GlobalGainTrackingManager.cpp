@@ -18,7 +18,7 @@ cGlobalGainTrackingManager::cGlobalGainTrackingManager(std::function<bool(int pa
     CreateAssignments();
 }
 
-cGlobalGainTrackingManager::~cGlobalGainTrackingManager() { Unregister(); }
+cGlobalGainTrackingManager::~cGlobalGainTrackingManager() = default;
 
 void cGlobalGainTrackingManager::CreateAssignments()
 {

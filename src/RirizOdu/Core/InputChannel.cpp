@@ -4,6 +4,7 @@
 
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
 #include "RirizOdu/Core/ChannelEQSettings.h"
+#include "RirizOdu/Core/ChannelUnits.h"
 #include "RirizOdu/Core/Compressor.h"
 #include "RirizOdu/Core/CompressorDriver.h"
 #include "RirizOdu/Core/Delay.h"
@@ -96,16 +97,10 @@ const cInputChannel::eUnit INFORMING_UNITS[] = {
     cInputChannel::UNIT_COMPRESSOR,         cInputChannel::UNIT_DELAY,
 };
 
-struct sInputUnitKind
-{
-    const char *mFormat;
-    UWORD mParameters;
-    const std::vector<qint64> *mStoredFields;
-};
 // Counts of the units' parameters as their peers address them: the
 // attenuator's four stereo-linked parameters, the delay's three, the
 // direct output's seven, the compressor's 53, the filters' own layouts.
-const sInputUnitKind INPUT_UNIT_KINDS[cInputChannel::NUMBER_OF_UNITS] = {
+const sChannelUnitKind INPUT_UNIT_KINDS[cInputChannel::NUMBER_OF_UNITS] = {
     {"Digital Attenuator Input Channel %02d", 4, nullptr},
     {PreampModelProtocol::UNIT_NAME, PreampModelProtocol::NUMBER_OF_PARAMETERS, nullptr},
     {"Stereo Image Input Channel %02d", 0, nullptr},
@@ -127,12 +122,14 @@ const sInputUnitKind INPUT_UNIT_KINDS[cInputChannel::NUMBER_OF_UNITS] = {
 
 const char *cInputChannel::UnitNameFormat(eUnit unit)
 {
-    return unit >= 0 && unit < NUMBER_OF_UNITS ? InputChannelDetail::INPUT_UNIT_KINDS[unit].mFormat : "";
+    const sChannelUnitKind *kind = cChannelUnits::KindOf(InputChannelDetail::INPUT_UNIT_KINDS, unit);
+    return kind ? kind->mFormat : "";
 }
 
 UWORD cInputChannel::UnitParameterCount(eUnit unit)
 {
-    return unit >= 0 && unit < NUMBER_OF_UNITS ? InputChannelDetail::INPUT_UNIT_KINDS[unit].mParameters : 0;
+    const sChannelUnitKind *kind = cChannelUnits::KindOf(InputChannelDetail::INPUT_UNIT_KINDS, unit);
+    return kind ? kind->mParameters : 0;
 }
 
 cInputChannel::eUnit cInputChannel::UnitInCreationOrder(int position)
@@ -143,28 +140,29 @@ cInputChannel::eUnit cInputChannel::UnitInCreationOrder(int position)
 
 cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager &storage, cFPGAInputProc *inputProcessor,
                              cFPGADelayUnit *delayUnit, cChannelMapper *channelMapper)
-    : mIndex(index)
+    : mIndex(index), mUnits(NUMBER_OF_UNITS)
 {
     const UWORD block = inputProcessor ? inputProcessor->GetChannelBaseAddress(index) : cFPGAAudioProc::INVALID_ADDRESS;
     const sInputFlagAddressList *flagList = inputProcessor ? inputProcessor->GetInputFlagAddressList() : nullptr;
     for (const eUnit unit : InputChannelDetail::CREATION_ORDER)
     {
-        const int u = unit;
         const sAudioObjectName name(UnitNameFormat(unit), int(index) + 1);
         if (unit == UNIT_HIGHPASS_FILTER)
         {
-            mHighPassFilter = std::make_unique<cHighPassFilterDriver>(
-                name.c_str(), inputProcessor, ULONG(block + InputChannelDetail::HIGHPASS_FILTER_OFFSET), flagList,
-                UWORD(index), storage);
+            mHighPassFilter = mUnits.Own(
+                unit, std::make_unique<cHighPassFilterDriver>(name.c_str(), inputProcessor,
+                                                              ULONG(block + InputChannelDetail::HIGHPASS_FILTER_OFFSET),
+                                                              flagList, UWORD(index), storage));
             continue;
         }
         if (unit == UNIT_LOWPASS_FILTER)
         {
-            mLowPassFilter = std::make_unique<cParametricEQDriver>(
-                name.c_str(), ChannelEQSettings(1, false, true, nullptr),
-                ChannelEQTarget(inputProcessor, ULONG(block + InputChannelDetail::LOWPASS_FILTER_OFFSET), flagList,
-                                index),
-                storage);
+            mLowPassFilter = mUnits.Own(
+                unit, std::make_unique<cParametricEQDriver>(
+                          name.c_str(), ChannelEQSettings(1, false, true, nullptr),
+                          ChannelEQTarget(inputProcessor, ULONG(block + InputChannelDetail::LOWPASS_FILTER_OFFSET),
+                                          flagList, index),
+                          storage));
             continue;
         }
         if (unit == UNIT_GATE_SIDE_CHAIN_FILTER)
@@ -172,38 +170,44 @@ cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager &storage, c
             sSideChainPEQSettings settings;
             settings.mBands = 2;
             settings.mForceDefaults = false;
-            mGateSideChainFilter = std::make_unique<cSideChainPEQDriver>(
-                name.c_str(), settings, ULONG(block + InputChannelDetail::GATE_SIDE_CHAIN_FILTER_OFFSET),
-                inputProcessor, storage);
+            mGateSideChainFilter =
+                mUnits.Own(unit,
+                           std::make_unique<cSideChainPEQDriver>(
+                               name.c_str(), settings, ULONG(block + InputChannelDetail::GATE_SIDE_CHAIN_FILTER_OFFSET),
+                               inputProcessor, storage),
+                           [](const cSideChainPEQDriver &driver) { return driver.GetNetObject(); });
             continue;
         }
         if (unit == UNIT_PARAMETRIC_EQ)
         {
-            mParametricEQ = std::make_unique<cParametricEQDriver>(
-                name.c_str(), ChannelEQSettings(4, false, false, ParametricEQProtocol::INPUT_ATTRIBUTES_NAME),
-                ChannelEQTarget(inputProcessor, ULONG(block + InputChannelDetail::PARAMETRIC_EQ_OFFSET), nullptr,
-                                index),
-                storage);
+            mParametricEQ = mUnits.Own(
+                unit, std::make_unique<cParametricEQDriver>(
+                          name.c_str(), ChannelEQSettings(4, false, false, ParametricEQProtocol::INPUT_ATTRIBUTES_NAME),
+                          ChannelEQTarget(inputProcessor, ULONG(block + InputChannelDetail::PARAMETRIC_EQ_OFFSET),
+                                          nullptr, index),
+                          storage));
             continue;
         }
         if (unit == UNIT_DIGITAL_ATTENUATOR)
         {
             // The input trim, block + 3 of the channel, in the 3.24 format.
             const UWORD address = block == cFPGAAudioProc::INVALID_ADDRESS ? block : UWORD(block + 3);
-            mAttenuator = std::make_unique<cDigitalAttenuatorDriver>(name.c_str(), nullptr, 0, storage,
-                                                                     inputProcessor, address, false, false);
+            mAttenuator =
+                mUnits.Own(unit, std::make_unique<cDigitalAttenuatorDriver>(name.c_str(), nullptr, 0, storage,
+                                                                            inputProcessor, address, false, false));
             continue;
         }
         if (unit == UNIT_DELAY)
         {
-            mDelay = std::make_unique<cInputDelayDriver>(name.c_str(), index, storage, delayUnit, false);
+            mDelay =
+                mUnits.Own(unit, std::make_unique<cInputDelayDriver>(name.c_str(), index, storage, delayUnit, false));
             continue;
         }
         if (unit == UNIT_GATE)
         {
-            mGate = std::make_unique<cGateDriver>(index, name.c_str(), storage, inputProcessor,
-                                                  inputProcessor ? inputProcessor->GetGateParameterList(index)
-                                                                 : nullptr);
+            mGate = mUnits.Own(unit, std::make_unique<cGateDriver>(
+                                         index, name.c_str(), storage, inputProcessor,
+                                         inputProcessor ? inputProcessor->GetGateParameterList(index) : nullptr));
             continue;
         }
         if (unit == UNIT_INSERT_1 || unit == UNIT_INSERT_2)
@@ -211,39 +215,44 @@ cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager &storage, c
             // Send, return and direct path in the channel's 128 words.
             const bool first = unit == UNIT_INSERT_1;
             const UWORD base = UWORD(128 * index);
-            mInserts[first ? 0 : 1] = std::make_unique<cInsertDriver>(
-                name.c_str(), storage, inputProcessor, UWORD(base + (first ? 116 : 119)),
-                UWORD(base + (first ? 61 : 117)), UWORD(base + (first ? 62 : 118)), false);
+            mInserts[first ? 0 : 1] =
+                mUnits.Own(unit, std::make_unique<cInsertDriver>(
+                                     name.c_str(), storage, inputProcessor, UWORD(base + (first ? 116 : 119)),
+                                     UWORD(base + (first ? 61 : 117)), UWORD(base + (first ? 62 : 118)), false));
             continue;
         }
         if (unit == UNIT_DIRECT_OUTPUT)
         {
             // The trim coefficient, word 120 of the channel's 128.
-            mDirectOutput = std::make_unique<cDirectOutputDriver>(name.c_str(), index, storage, inputProcessor,
-                                                                  UWORD(128 * index + 120));
+            mDirectOutput =
+                mUnits.Own(unit, std::make_unique<cDirectOutputDriver>(name.c_str(), index, storage, inputProcessor,
+                                                                       UWORD(128 * index + 120)));
             continue;
         }
         if (unit == UNIT_PROCESSING_ORDERING_SELECT)
         {
-            mProcessingOrder =
-                std::make_unique<cProcessingOrderingSelectDriver>(name.c_str(), storage, inputProcessor, flagList, index);
+            mProcessingOrder = mUnits.Own(unit, std::make_unique<cProcessingOrderingSelectDriver>(
+                                                    name.c_str(), storage, inputProcessor, flagList, index));
             continue;
         }
         if (unit == UNIT_PREAMP_MODEL)
         {
-            mPreampModel = std::make_unique<cPreampModelDriver>(
-                name.c_str(), inputProcessor,
-                inputProcessor ? inputProcessor->GetPreAmpModelParameterList(index) : nullptr, storage);
+            mPreampModel = mUnits.Own(
+                unit, std::make_unique<cPreampModelDriver>(
+                          name.c_str(), inputProcessor,
+                          inputProcessor ? inputProcessor->GetPreAmpModelParameterList(index) : nullptr, storage));
             continue;
         }
         if (unit == UNIT_STEREO_IMAGE)
         {
             // The own-signal gain at word 0 of the channel, the partner's at 1.
-            mStereoImage = std::make_unique<cStereoImageDriver>(
-                name.c_str(), index % 2 == 0, storage, index, inputProcessor,
-                inputProcessor ? inputProcessor->GetStereoImageInputCoeffAddress(index) : cFPGAAudioProc::INVALID_ADDRESS,
-                inputProcessor ? inputProcessor->GetStereoImageStereoContributionCoeffAddress(index)
-                               : cFPGAAudioProc::INVALID_ADDRESS);
+            mStereoImage = mUnits.Own(
+                unit, std::make_unique<cStereoImageDriver>(
+                          name.c_str(), index % 2 == 0, storage, index, inputProcessor,
+                          inputProcessor ? inputProcessor->GetStereoImageInputCoeffAddress(index)
+                                         : cFPGAAudioProc::INVALID_ADDRESS,
+                          inputProcessor ? inputProcessor->GetStereoImageStereoContributionCoeffAddress(index)
+                                         : cFPGAAudioProc::INVALID_ADDRESS));
             continue;
         }
         if (unit == UNIT_GATE_SIDE_CHAIN_SOURCE || unit == UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE)
@@ -253,23 +262,23 @@ cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager &storage, c
             const bool compressor = unit == UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE;
             const sInputFlagAddressList *flags = inputProcessor ? inputProcessor->GetInputFlagAddressList() : nullptr;
             const int stereoEntry = compressor ? 3 : 5;
-            mSideChainSelects[compressor ? 1 : 0] = std::make_unique<cSideChainSelectDriver>(
-                name.c_str(), channelMapper, AUDIO_CHANNEL_INPUT, index, compressor, storage, inputProcessor,
-                flags ? flags->mEntries[stereoEntry] : 0u, flags ? flags->mEntries[stereoEntry + 1] : 0u, false);
+            mSideChainSelects[compressor ? 1 : 0] =
+                mUnits.Own(unit, std::make_unique<cSideChainSelectDriver>(
+                                     name.c_str(), channelMapper, AUDIO_CHANNEL_INPUT, index, compressor, storage,
+                                     inputProcessor, flags ? flags->mEntries[stereoEntry] : 0u,
+                                     flags ? flags->mEntries[stereoEntry + 1] : 0u, false));
             continue;
         }
         if (unit == UNIT_COMPRESSOR)
         {
             // Side-chain biquads from word 63 of the channel's 128.
-            mCompressor = std::make_unique<cCompressorDriver>(
-                name.c_str(), storage, inputProcessor,
-                inputProcessor ? inputProcessor->GetCompParameterList(index) : nullptr, UWORD(128 * index + 63),
-                UWORD(index), false);
+            mCompressor = mUnits.Own(unit, std::make_unique<cCompressorDriver>(
+                                               name.c_str(), storage, inputProcessor,
+                                               inputProcessor ? inputProcessor->GetCompParameterList(index) : nullptr,
+                                               UWORD(128 * index + 63), UWORD(index), false));
             continue;
         }
-        const std::vector<qint64> *fields = InputChannelDetail::INPUT_UNIT_KINDS[u].mStoredFields;
-        mUnits[u] = fields ? MakeAudioCorePlaceholder(name.c_str(), UnitParameterCount(unit), &storage, *fields)
-                           : MakeAudioCorePlaceholder(name.c_str(), UnitParameterCount(unit));
+        mUnits.OwnPlaceholder(unit, name.c_str(), InputChannelDetail::INPUT_UNIT_KINDS[unit], storage);
     }
 }
 
@@ -277,105 +286,12 @@ cInputChannel::~cInputChannel()
 {
     // None of the units reaches the mapper on its way out.
     for (const eUnit unit : InputChannelDetail::DESTRUCTION_ORDER)
-        ReleaseUnit(unit);
-}
-
-void cInputChannel::ReleaseUnit(eUnit unit)
-{
-    switch (unit)
-    {
-    case UNIT_PREAMP_MODEL:
-        mPreampModel.reset();
-        break;
-    case UNIT_STEREO_IMAGE:
-        mStereoImage.reset();
-        break;
-    case UNIT_GATE_SIDE_CHAIN_SOURCE:
-    case UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE:
-        mSideChainSelects[unit == UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE ? 1 : 0].reset();
-        break;
-    case UNIT_DIRECT_OUTPUT:
-        mDirectOutput.reset();
-        break;
-    case UNIT_DIGITAL_ATTENUATOR:
-        mAttenuator.reset();
-        break;
-    case UNIT_HIGHPASS_FILTER:
-        mHighPassFilter.reset();
-        break;
-    case UNIT_LOWPASS_FILTER:
-        mLowPassFilter.reset();
-        break;
-    case UNIT_GATE_SIDE_CHAIN_FILTER:
-        mGateSideChainFilter.reset();
-        break;
-    case UNIT_GATE:
-        mGate.reset();
-        break;
-    case UNIT_PARAMETRIC_EQ:
-        mParametricEQ.reset();
-        break;
-    case UNIT_COMPRESSOR:
-        mCompressor.reset();
-        break;
-    case UNIT_INSERT_1:
-    case UNIT_INSERT_2:
-        mInserts[unit == UNIT_INSERT_1 ? 0 : 1].reset();
-        break;
-    case UNIT_PROCESSING_ORDERING_SELECT:
-        mProcessingOrder.reset();
-        break;
-    case UNIT_DELAY:
-        mDelay.reset();
-        break;
-    default:
-        break;
-    }
-    if (unit >= 0 && unit < NUMBER_OF_UNITS)
-        mUnits[unit].reset();
+        mUnits.Release(unit);
 }
 
 cAudioObject *cInputChannel::GetUnit(eUnit unit) const
 {
-    switch (unit)
-    {
-    case UNIT_PREAMP_MODEL:
-        return mPreampModel ? mPreampModel->GetUnit() : nullptr;
-    case UNIT_STEREO_IMAGE:
-        return mStereoImage ? mStereoImage->GetUnit() : nullptr;
-    case UNIT_GATE_SIDE_CHAIN_SOURCE:
-    case UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE: {
-        const auto &select = mSideChainSelects[unit == UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE ? 1 : 0];
-        return select ? select->GetUnit() : nullptr;
-    }
-    case UNIT_DIRECT_OUTPUT:
-        return mDirectOutput ? mDirectOutput->GetUnit() : nullptr;
-    case UNIT_DIGITAL_ATTENUATOR:
-        return mAttenuator ? mAttenuator->GetUnit() : nullptr;
-    case UNIT_HIGHPASS_FILTER:
-        return GetHPFUnit();
-    case UNIT_LOWPASS_FILTER:
-        return mLowPassFilter ? mLowPassFilter->GetUnit() : nullptr;
-    case UNIT_GATE_SIDE_CHAIN_FILTER:
-        return mGateSideChainFilter ? mGateSideChainFilter->GetNetObject() : nullptr;
-    case UNIT_GATE:
-        return mGate ? mGate->GetUnit() : nullptr;
-    case UNIT_PARAMETRIC_EQ:
-        return GetParametricEQUnit();
-    case UNIT_COMPRESSOR:
-        return mCompressor ? mCompressor->GetUnit() : nullptr;
-    case UNIT_INSERT_1:
-    case UNIT_INSERT_2: {
-        const std::unique_ptr<cInsertDriver> &insert = mInserts[unit == UNIT_INSERT_1 ? 0 : 1];
-        return insert ? insert->GetUnit() : nullptr;
-    }
-    case UNIT_PROCESSING_ORDERING_SELECT:
-        return mProcessingOrder ? mProcessingOrder->GetUnit() : nullptr;
-    case UNIT_DELAY:
-        return mDelay ? mDelay->GetUnit() : nullptr;
-    default:
-        return unit >= 0 && unit < NUMBER_OF_UNITS ? mUnits[unit].get() : nullptr;
-    }
+    return mUnits.Get(unit);
 }
 
 void cInputChannel::NewInputStereoConfiguration()
@@ -386,7 +302,7 @@ void cInputChannel::NewInputStereoConfiguration()
 
 void cInputChannel::UpdateSidecChainSources(bool)
 {
-    for (const std::unique_ptr<cSideChainSelectDriver> &select : mSideChainSelects)
+    for (cSideChainSelectDriver *select : mSideChainSelects)
         if (select)
             select->IdentifyAndRefresh();
 }
@@ -450,7 +366,7 @@ void cInputChannel::Reset()
         mGate->Reset();
     if (mCompressor)
         mCompressor->Reset();
-    for (const std::unique_ptr<cInsertDriver> &insert : mInserts)
+    for (cInsertDriver *insert : mInserts)
         if (insert)
             insert->Reset();
     if (mDelay)
@@ -473,8 +389,7 @@ void cInputChannel::AssignInsert2(bool assigned, bool internalReturn)
 
 const char *cInputChannel::GetUnitName(eUnit unit) const
 {
-    cAudioObject *object = GetUnit(unit);
-    return object ? object->GetName() : "";
+    return mUnits.GetName(unit);
 }
 
 void cInputChannel::SetAudioObjectsAllowInformOtherObjects(bool allow)

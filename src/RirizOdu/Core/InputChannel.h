@@ -19,6 +19,8 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "JTNet/Core/NetObjectPtr.h"
+#include "RirizOdu/Core/ChannelUnits.h"
 
 #include <memory>
 
@@ -122,32 +124,30 @@ public:
     cParametricEQUnit *GetParametricEQUnit() const;
     cHighPassFilter *GetHPFUnit() const;
     // The gate's (false) or compressor's (true) side-chain source select.
-    cSideChainSelectDriver *GetSideChainSelect(bool compressor) const { return mSideChainSelects[compressor].get(); }
-    cStereoImageDriver *GetStereoImage() const { return mStereoImage.get(); }
-    cDirectOutputDriver *GetDirectOutputDriver() const { return mDirectOutput.get(); }
+    cSideChainSelectDriver *GetSideChainSelect(bool compressor) const { return mSideChainSelects[compressor]; }
+    cStereoImageDriver *GetStereoImage() const { return mStereoImage; }
+    cDirectOutputDriver *GetDirectOutputDriver() const { return mDirectOutput; }
 
 private:
-    void ReleaseUnit(eUnit unit);
-
     UBYTE mIndex;
     cInputChannel *mPartner = nullptr;
     bool mStereo = false;
-    std::unique_ptr<cAudioObject> mUnits[NUMBER_OF_UNITS];
-    // The units with settings belong to their drivers; their slots above
-    // stay empty.
-    std::unique_ptr<cDigitalAttenuatorDriver> mAttenuator;
-    std::unique_ptr<cDelayDriver> mDelay;
-    std::unique_ptr<cCompressorDriver> mCompressor;
-    std::unique_ptr<cGateDriver> mGate;
-    std::unique_ptr<cInsertDriver> mInserts[2];
-    std::unique_ptr<cProcessingOrderingSelectDriver> mProcessingOrder;
+    // Every unit, with the driver that owns it; the typed pointers below
+    // are the drivers the channel calls itself.
+    cChannelUnits mUnits;
+    cDigitalAttenuatorDriver *mAttenuator = nullptr;
+    cDelayDriver *mDelay = nullptr;
+    cCompressorDriver *mCompressor = nullptr;
+    cGateDriver *mGate = nullptr;
+    cInsertDriver *mInserts[2] = {};
+    cProcessingOrderingSelectDriver *mProcessingOrder = nullptr;
     // The gate's [0] and the compressor's [1] side-chain source.
-    std::unique_ptr<cSideChainSelectDriver> mSideChainSelects[2];
-    std::unique_ptr<cPreampModelDriver> mPreampModel;
-    std::unique_ptr<cStereoImageDriver> mStereoImage;
-    std::unique_ptr<cDirectOutputDriver> mDirectOutput;
-    std::unique_ptr<cHighPassFilterDriver> mHighPassFilter;
-    std::unique_ptr<cParametricEQDriver> mLowPassFilter;
-    std::unique_ptr<cSideChainPEQDriver> mGateSideChainFilter;
-    std::unique_ptr<cParametricEQDriver> mParametricEQ;
+    cSideChainSelectDriver *mSideChainSelects[2] = {};
+    cPreampModelDriver *mPreampModel = nullptr;
+    cStereoImageDriver *mStereoImage = nullptr;
+    cDirectOutputDriver *mDirectOutput = nullptr;
+    cHighPassFilterDriver *mHighPassFilter = nullptr;
+    cParametricEQDriver *mLowPassFilter = nullptr;
+    cSideChainPEQDriver *mGateSideChainFilter = nullptr;
+    cParametricEQDriver *mParametricEQ = nullptr;
 };

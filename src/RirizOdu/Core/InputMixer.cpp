@@ -6,8 +6,9 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
-#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/MixerSIPProtocol.h"
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
 #include "RirizOdu/Core/ChannelGangingLink.h"
 #include "RirizOdu/Core/DCALevelsAndMutesLink.h"
@@ -15,22 +16,20 @@
 #include "RirizOdu/Core/InputToMatrixProxy.h"
 #include "RirizOdu/Core/MCADeltaManagerLink.h"
 
-const char *const cInputMixer::OBJECT_NAME = RackObjectNames::INPUT_MIXER;
-
 namespace InputMixer
 {
 const sMixerParameterMap MAP = {
-    cInputMixer::PARAM_RAW_GAIN,          cInputMixer::PARAM_MAIN_GAIN,       cInputMixer::PARAM_MAIN_ON,
-    cInputMixer::PARAM_MAIN_MONO_ON,      cInputMixer::PARAM_MAIN_MUTE,       cInputMixer::PARAM_IMAGE_CONTROL_1,
-    cInputMixer::PARAM_IMAGE_CONTROL_2,   cInputMixer::PARAM_LCR_MODE,        cInputMixer::PARAM_DIVERGENCE,
-    cInputMixer::PARAM_LFE_SEND,          cInputMixer::PARAM_NON_LFE_LEVEL,   cInputMixer::PARAM_PAFL_STATE,
-    cInputMixer::PARAM_PAFL_STATE_TWIN,   cInputMixer::PARAM_GROUP_ON,        cInputMixer::PARAM_AUX_ON,
-    cInputMixer::PARAM_AUX_PRE,           cInputMixer::PARAM_AUX_GAIN,        cInputMixer::PARAM_AUX_PAN,
-    cInputMixer::PARAM_IN_DCA_GROUP,      cInputMixer::PARAM_MUTED_BY_DCA_OR_SIP, cInputMixer::PARAM_WEDGE,
-    cInputMixer::PARAM_IEM,               cInputMixer::PARAM_ALL_GROUP_ON,    cInputMixer::PARAM_ALL_AUX_ON,
-    cInputMixer::PARAM_ALL_AUX_PRE,
+    InputMixerProtocol::RAW_GAIN,        InputMixerProtocol::MAIN_GAIN,           InputMixerProtocol::MAIN_ON,
+    InputMixerProtocol::MAIN_MONO_ON,    InputMixerProtocol::MAIN_MUTE,           InputMixerProtocol::IMAGE_CONTROL_1,
+    InputMixerProtocol::IMAGE_CONTROL_2, InputMixerProtocol::LCR_MODE,            InputMixerProtocol::DIVERGENCE,
+    InputMixerProtocol::LFE_SEND,        InputMixerProtocol::NON_LFE_LEVEL,       InputMixerProtocol::PAFL_STATE,
+    InputMixerProtocol::PAFL_STATE_TWIN, InputMixerProtocol::GROUP_ON,            InputMixerProtocol::SEND_ON,
+    InputMixerProtocol::SEND_PRE,        InputMixerProtocol::SEND_GAIN,           InputMixerProtocol::SEND_PAN,
+    InputMixerProtocol::IN_DCA_GROUP,    InputMixerProtocol::MUTED_BY_DCA_OR_SIP, InputMixerProtocol::WEDGE,
+    InputMixerProtocol::IEM,             InputMixerProtocol::ALL_GROUP_ON,        InputMixerProtocol::ALL_SEND_ON,
+    InputMixerProtocol::ALL_SEND_PRE,
     0, 0, 0, 0, // the matrix sends are the proxy's
-    cInputMixer::PARAM_TOTAL_GAIN,        cInputMixer::PARAM_AMM_INPUT,       cInputMixer::PARAM_SIP_SAFE};
+    InputMixerProtocol::TOTAL_GAIN,      InputMixerProtocol::AMM_INPUT,           InputMixerProtocol::SIP_SAFE};
 } // namespace InputMixer
 
 cInputMixer::cInputMixer(cInputMixerDriver *driver, cNonVolatileStorageManager &storage,
@@ -39,11 +38,11 @@ cInputMixer::cInputMixer(cInputMixerDriver *driver, cNonVolatileStorageManager &
                          cDCALevelsAndMutesLink *dcaLevelsAndMutes, cMCADeltaManagerLink *mcaDeltaManager,
                          cChannelGangingLink *channelGanging, const cStageBoxSceneSafesOrRecallFilter &recallFilter,
                          const cStageBoxSceneSafesOrRecallFilter &updateFilter, cFollowPanSettings *followPanSettings)
-    : cMixer(OBJECT_NAME, NUMBER_OF_PARAMETERS, storage, NUMBER_OF_INPUTS, driver, mixerConfiguration,
-             dcaLevelsAndMutes, recallFilter, updateFilter, followPanSettings),
+    : cMixer(InputMixerProtocol::OBJECT_NAME, InputMixerProtocol::NUMBER_OF_PARAMETERS, storage, NUMBER_OF_INPUTS,
+             driver, mixerConfiguration, dcaLevelsAndMutes, recallFilter, updateFilter, followPanSettings),
       mInputMixerDriver(driver), mInputConfiguration(inputConfiguration),
-      mProxy(MakeNetObject<cInputToMatrixProxy>(*this)), mDCALink(dcaLevelsAndMutes),
-      mMCADeltaManager(mcaDeltaManager), mChannelGanging(channelGanging)
+      mProxy(MakeNetObject<cInputToMatrixProxy>(*this)), mDCALink(dcaLevelsAndMutes), mMCADeltaManager(mcaDeltaManager),
+      mChannelGanging(channelGanging)
 {
     if (mChannelGanging)
         mChannelGanging->SetInputMixer(this);
@@ -55,15 +54,15 @@ cInputMixer::cInputMixer(cInputMixerDriver *driver, cNonVolatileStorageManager &
     // The automatic mic mixer tells which inputs it handles, at once and on
     // every change.
     for (int k = 0; k < NUMBER_OF_INPUTS; ++k)
-        RequestParameterLink("AutoMicMixer", UWORD(AMM_PARAM_BASE + k), OBJECT_NAME, UWORD(PARAM_AMM_INPUT + k), true,
-                             false);
+        RequestParameterLink(AutoMicMixerProtocol::RACK_OBJECT_NAME,
+                             UWORD(AutoMicMixerProtocol::RACK_CHANNEL_ACTIVE + k), InputMixerProtocol::OBJECT_NAME,
+                             InputMixerProtocol::AMMInput(k), true, false);
 }
 
 cInputMixer::~cInputMixer()
 {
     cSyscallPollLocker lock;
     mProxy.reset();
-    Unregister();
     if (mChannelGanging)
         mChannelGanging->SetInputMixer(nullptr);
     if (mDCALink)
@@ -78,17 +77,17 @@ void cInputMixer::EntrypointMessage(cJTNetMessage &message)
 {
     switch (message.mMethod)
     {
-    case M_GET_SIP_STATUS:
+    case MixerSIPProtocol::M_GET_SIP_STATUS:
         GetSIPStatus(message);
         return;
-    case M_SET_SIP_STATUS:
-        SetSIPStatus(message, PARAM_SIP_SAFE);
+    case MixerSIPProtocol::M_SET_SIP_STATUS:
+        SetSIPStatus(message, InputMixerProtocol::SIP_SAFE);
         return;
-    case PARAM_ABCD_REQUEST:
+    case InputMixerProtocol::ABCD_REQUEST:
         SetABCDForDCAGroup(message);
         InformOtherObjects(message);
         return;
-    case PARAM_ABCD_RELAY:
+    case InputMixerProtocol::ABCD_RELAY:
         return; // read only
     default:
         break;
@@ -102,7 +101,9 @@ void cInputMixer::SyncFollowPans(UWORD fadeTime) { cMixer::SyncFollowPans(fadeTi
 
 void cInputMixer::CreateAssignments()
 {
-    RequestParameterLink(OBJECT_NAME, PARAM_ABCD_RELAY, ChannelMapperProtocol::OBJECT_NAME, CHANNEL_MAPPER_ABCD, false, false);
+    RequestParameterLink(InputMixerProtocol::OBJECT_NAME, InputMixerProtocol::ABCD_RELAY,
+                         ChannelMapperProtocol::OBJECT_NAME, ChannelMapperProtocol::P_SET_ARRAY_ACTIVE_INPUT_SOURCE,
+                         false, false);
 }
 
 void cInputMixer::ConfigureGainsOnStartUp() { RefreshMixer(); }
@@ -192,7 +193,7 @@ void cInputMixer::SetABCDForDCAGroup(const cJTNetMessage &message)
     const UBYTE dca = message.GetDataBufferUBYTE(0);
     if (dca > HIGHEST_ABCD_DCA)
         return;
-    UBYTE relay[ABCD_RELAY_LENGTH] = {};
+    UBYTE relay[InputMixerProtocol::ABCD_RELAY_LENGTH] = {};
     relay[0] = message.GetDataBufferUBYTE(1);
     bool any = false;
     for (int input = 0; input < NUMBER_OF_INPUTS; ++input)
@@ -202,7 +203,7 @@ void cInputMixer::SetABCDForDCAGroup(const cJTNetMessage &message)
             any = true;
         }
     if (any)
-        InformParameter(PARAM_ABCD_RELAY, relay, ABCD_RELAY_LENGTH);
+        InformParameter(InputMixerProtocol::ABCD_RELAY, relay, InputMixerProtocol::ABCD_RELAY_LENGTH);
 }
 
 void cInputMixer::InformObjectsOfNewSettings()
@@ -215,7 +216,8 @@ void cInputMixer::InformObjectsOfNewSettings()
 void cInputMixer::InformObjectsOfNewTotalGain(UBYTE input)
 {
     if (input < NUMBER_OF_INPUTS)
-        InformParameterWord(UWORD(PARAM_TOTAL_GAIN + input), GainToUWORD(GetInputAttributes(input).mTotalMainGain));
+        InformParameterWord(InputMixerProtocol::TotalGain(input),
+                            GainToUWORD(GetInputAttributes(input).mTotalMainGain));
 }
 
 void cInputMixer::InformObjectsOfNewMatrixOnSetting(UBYTE input, UBYTE bus, bool on)
@@ -241,9 +243,8 @@ void cInputMixer::InformObjectsOfNewMatrixPanSetting(UBYTE input, UBYTE bus, con
 void cInputMixer::InformObjectsOfNewPAFLSetting(UBYTE input, UBYTE pafl, bool on)
 {
     // The two PAFL blocks always show the same keys.
-    const int index = input * NUMBER_OF_PAFLS + pafl;
-    InformParameterByte(UWORD(PARAM_PAFL_STATE + index), on);
-    InformParameterByte(UWORD(PARAM_PAFL_STATE_TWIN + index), on);
+    InformParameterByte(InputMixerProtocol::PAFLState(input, pafl), on);
+    InformParameterByte(InputMixerProtocol::PAFLStateTwin(input, pafl), on);
 }
 
 const sInputSceneSafeRecallFilterBase &
@@ -291,7 +292,7 @@ void cInputMixer::SyncMainGain(UBYTE source, UBYTE destination)
         return;
     const GAIN gain = GetInputAttributes(source).mMainGain.mGain;
     SetMainGain(destination, gain, 0);
-    InformParameterWord(UWORD(PARAM_MAIN_GAIN + destination), GainToUWORD(gain));
+    InformParameterWord(InputMixerProtocol::MainGain(destination), GainToUWORD(gain));
 }
 
 void cInputMixer::SyncMainMute(UBYTE source, UBYTE destination)
@@ -309,7 +310,7 @@ void cInputMixer::SyncImageControl1(UBYTE source, UBYTE destination)
     const sPanXFade pan = GetInputAttributes(source).mImageControl1;
     SetImageControl1(GetRecords(), destination, pan.mPan, 0);
     SetThisInputsGains(destination);
-    InformParameterWord(UWORD(PARAM_IMAGE_CONTROL_1 + destination), UWORD(pan.mPan >> 8));
+    InformParameterWord(InputMixerProtocol::ImageControl1(destination), UWORD(pan.mPan >> 8));
 }
 
 void cInputMixer::SyncImageControl2(UBYTE source, UBYTE destination)
@@ -319,7 +320,7 @@ void cInputMixer::SyncImageControl2(UBYTE source, UBYTE destination)
     const sPanXFade pan = GetInputAttributes(source).mImageControl2;
     SetImageControl2(GetRecords(), destination, pan.mPan, 0);
     SetThisInputsGains(destination);
-    InformParameterWord(UWORD(PARAM_IMAGE_CONTROL_2 + destination), UWORD(pan.mPan >> 8));
+    InformParameterWord(InputMixerProtocol::ImageControl2(destination), UWORD(pan.mPan >> 8));
 }
 
 void cInputMixer::SyncMainDivergence(UBYTE source, UBYTE destination)
@@ -329,7 +330,7 @@ void cInputMixer::SyncMainDivergence(UBYTE source, UBYTE destination)
     const UWORD divergence = GetInputAttributes(source).mDivergence;
     SetMainDivergence(GetRecords(), destination, divergence, false);
     SetThisInputsGains(destination);
-    InformParameterWord(UWORD(PARAM_DIVERGENCE + destination), UWORD(divergence >> 8));
+    InformParameterWord(InputMixerProtocol::Divergence(destination), UWORD(divergence >> 8));
 }
 
 void cInputMixer::SyncMainOn(UBYTE source, UBYTE destination)
@@ -374,7 +375,7 @@ void cInputMixer::SyncBusSwitches(UBYTE source, UBYTE destination, bool (sInputA
         const bool on = (GetInputAttributes(source).*field)[bus];
         (this->*set)(destination, UBYTE(bus), on);
         if (informBase)
-            InformParameterByte(UWORD(informBase + destination * NUMBER_OF_BUSES + bus), on);
+            InformParameterByte(MixerBlocksProtocol::PerChannelAndMix(informBase, destination, bus), on);
         else if (set == &cMixer::SetMatrixOnSwitch)
             InformObjectsOfNewMatrixOnSetting(destination, UBYTE(bus), on);
         else
@@ -384,17 +385,20 @@ void cInputMixer::SyncBusSwitches(UBYTE source, UBYTE destination, bool (sInputA
 
 void cInputMixer::SyncGroupOnSwitches(UBYTE source, UBYTE destination)
 {
-    SyncBusSwitches(source, destination, &sInputAttributes::mGroupOn, &cMixer::SetGroupSwitch, PARAM_GROUP_ON);
+    SyncBusSwitches(source, destination, &sInputAttributes::mGroupOn, &cMixer::SetGroupSwitch,
+                    InputMixerProtocol::GROUP_ON);
 }
 
 void cInputMixer::SyncAuxOnSwitches(UBYTE source, UBYTE destination)
 {
-    SyncBusSwitches(source, destination, &sInputAttributes::mAuxOn, &cMixer::SetAuxOnSwitch, PARAM_AUX_ON);
+    SyncBusSwitches(source, destination, &sInputAttributes::mAuxOn, &cMixer::SetAuxOnSwitch,
+                    InputMixerProtocol::SEND_ON);
 }
 
 void cInputMixer::SyncAuxPreSwitches(UBYTE source, UBYTE destination)
 {
-    SyncBusSwitches(source, destination, &sInputAttributes::mAuxPre, &cMixer::SetAuxPreSwitch, PARAM_AUX_PRE);
+    SyncBusSwitches(source, destination, &sInputAttributes::mAuxPre, &cMixer::SetAuxPreSwitch,
+                    InputMixerProtocol::SEND_PRE);
 }
 
 void cInputMixer::SyncMatrixOnSwitches(UBYTE source, UBYTE destination)
@@ -415,7 +419,7 @@ void cInputMixer::SyncAuxGains(UBYTE source, UBYTE destination)
     {
         const GAIN gain = GetInputAttributes(source).mAuxGain[bus].mGain;
         SetAuxGain(destination, UBYTE(bus), gain, 0);
-        InformParameterWord(UWORD(PARAM_AUX_GAIN + destination * NUMBER_OF_BUSES + bus), GainToUWORD(gain));
+        InformParameterWord(InputMixerProtocol::SendGain(destination, bus), GainToUWORD(gain));
     }
 }
 

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "RirizOdu/Core/Mixer.h"
-#include "QVTCommon/Protocol/MixerSIPProtocol.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "JTNet/Core/NetObjectPtr.h"
 
 class cChannelGangingLink;
@@ -21,46 +21,9 @@ struct sInputConfigurationSettings;
 class cInputMixer : public cMixer
 {
   public:
-    static const char *const OBJECT_NAME; // "Input Mixer"
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 0xE2C2;
-    static constexpr UBYTE NUMBER_OF_INPUTS = 128;
-
-    static constexpr UWORD PARAM_RAW_GAIN = 0x1000;
-    static constexpr UWORD PARAM_MAIN_GAIN = 0x3000;
-    static constexpr UWORD PARAM_MAIN_ON = 0x3080;
-    static constexpr UWORD PARAM_MAIN_MONO_ON = 0x3100;
-    static constexpr UWORD PARAM_MAIN_MUTE = 0x3180;
-    static constexpr UWORD PARAM_IMAGE_CONTROL_1 = 0x3200;
-    static constexpr UWORD PARAM_IMAGE_CONTROL_2 = 0x3280;
-    static constexpr UWORD PARAM_LCR_MODE = 0x3300;
-    static constexpr UWORD PARAM_DIVERGENCE = 0x3380;
-    static constexpr UWORD PARAM_LFE_SEND = 0x3400;
-    static constexpr UWORD PARAM_NON_LFE_LEVEL = 0x3480;
-    static constexpr UWORD PARAM_PAFL_STATE = 0x3500;
-    static constexpr UWORD PARAM_PAFL_STATE_TWIN = 0x3A00;
-    static constexpr UWORD PARAM_GROUP_ON = 0x3F00;
-    static constexpr UWORD PARAM_AUX_ON = 0x5F00;
-    static constexpr UWORD PARAM_AUX_PRE = 0x7F00;
-    static constexpr UWORD PARAM_AUX_GAIN = 0x9F00;
-    static constexpr UWORD PARAM_AUX_PAN = 0xBF00;
-    static constexpr UWORD PARAM_IN_DCA_GROUP = 0xDF00;
-    static constexpr UWORD PARAM_MUTED_BY_DCA_OR_SIP = 0xEF00;
-    static constexpr UWORD PARAM_WEDGE = 0xEF80;
-    static constexpr UWORD PARAM_IEM = 0xF000;
-    static constexpr UWORD PARAM_ALL_GROUP_ON = 0xF080;
-    static constexpr UWORD PARAM_ALL_AUX_ON = 0xF0C0;
-    static constexpr UWORD PARAM_ALL_AUX_PRE = 0xF100;
-    static constexpr UWORD PARAM_TOTAL_GAIN = 0xF140;
-    static constexpr UWORD PARAM_AMM_INPUT = 0xF1C0;
-    static constexpr UWORD PARAM_SIP_SAFE = 0xF240;
-    static constexpr UWORD PARAM_ABCD_REQUEST = 0xF2C0;
-    static constexpr UWORD PARAM_ABCD_RELAY = 0xF2C1;
-    static constexpr int ABCD_RELAY_LENGTH = 1 + NUMBER_OF_INPUTS;
+    // Its names, parameter numbers and counts are InputMixerProtocol's.
+    static constexpr UBYTE NUMBER_OF_INPUTS = InputMixerProtocol::NUMBER_OF_INPUTS;
     static constexpr UBYTE HIGHEST_ABCD_DCA = 23;
-    static constexpr UWORD AMM_PARAM_BASE = 0x1001;       // of "AutoMicMixer"
-    static constexpr UWORD CHANNEL_MAPPER_ABCD = 0x1185; // of "Channel Mapper"
-    static constexpr UWORD M_GET_SIP_STATUS = MixerSIPProtocol::M_GET_SIP_STATUS;
-    static constexpr UWORD M_SET_SIP_STATUS = MixerSIPProtocol::M_SET_SIP_STATUS;
 
     // The configurations, filters and neighbours outlive the mixer; the DCA
     // object, MCA delta manager, ganging and follow-pan settings may be null.

@@ -1,13 +1,12 @@
 #include "RirizOdu/Core/InputToMatrixProxy.h"
 
 #include "JTNet/Core/Syscall.h"
-#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
 #include "RirizOdu/Core/InputMixer.h"
 
-const char *const cInputToMatrixProxy::OBJECT_NAME = RackObjectNames::INPUT_TO_MATRIX_PROXY;
-
 cInputToMatrixProxy::cInputToMatrixProxy(cInputMixer &mixer)
-    : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS), mMixer(mixer)
+    : cNetObject(InputToMatrixProxyProtocol::OBJECT_NAME, InputToMatrixProxyProtocol::NUMBER_OF_PARAMETERS),
+      mMixer(mixer)
 {
 }
 
@@ -17,18 +16,28 @@ cInputToMatrixProxy::~cInputToMatrixProxy()
     Unregister();
 }
 
+namespace InputToMatrixProxy
+{
+// The dispatch finds a block by its offset from the first.
+constexpr int BLOCK = InputToMatrixProxyProtocol::BLOCK_SIZE;
+static_assert(InputToMatrixProxyProtocol::MATRIX_PRE == InputToMatrixProxyProtocol::MATRIX_ON + BLOCK &&
+                  InputToMatrixProxyProtocol::MATRIX_GAIN == InputToMatrixProxyProtocol::MATRIX_ON + 2 * BLOCK &&
+                  InputToMatrixProxyProtocol::MATRIX_PAN == InputToMatrixProxyProtocol::MATRIX_ON + 3 * BLOCK,
+              "the matrix blocks lie back to back");
+} // namespace InputToMatrixProxy
+
 void cInputToMatrixProxy::EntrypointMessage(cJTNetMessage &message)
 {
-    const int offset = message.mMethod - PARAMETER_BASE;
-    if (offset < 0 || offset >= 4 * BLOCK_SIZE)
+    const int offset = message.mMethod - InputToMatrixProxyProtocol::MATRIX_ON;
+    if (offset < 0 || offset >= 4 * InputToMatrixProxy::BLOCK)
     {
         cNetObject::EntrypointMessage(message);
         return;
     }
-    const UBYTE input = UBYTE((offset % BLOCK_SIZE) / cMixer::NUMBER_OF_BUSES);
+    const UBYTE input = UBYTE((offset % InputToMatrixProxy::BLOCK) / cMixer::NUMBER_OF_BUSES);
     const UBYTE bus = UBYTE(offset % cMixer::NUMBER_OF_BUSES);
     bool accepted = false;
-    switch (offset / BLOCK_SIZE)
+    switch (offset / InputToMatrixProxy::BLOCK)
     {
     case 0:
         accepted = mMixer.MessageMatrixOn(input, bus, message);
@@ -50,10 +59,10 @@ void cInputToMatrixProxy::EntrypointMessage(cJTNetMessage &message)
 void cInputToMatrixProxy::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
                                           UWORD sourceMethod)
 {
-    const int offset = sourceMethod - PARAMETER_BASE;
-    if (offset < 0 || offset >= 4 * BLOCK_SIZE ||
-        !mMixer.GetMatrixValue(UBYTE((offset % BLOCK_SIZE) / cMixer::NUMBER_OF_BUSES),
-                               UBYTE(offset % cMixer::NUMBER_OF_BUSES), offset / BLOCK_SIZE, mMessage))
+    const int offset = sourceMethod - InputToMatrixProxyProtocol::MATRIX_ON;
+    if (offset < 0 || offset >= 4 * InputToMatrixProxy::BLOCK ||
+        !mMixer.GetMatrixValue(UBYTE((offset % InputToMatrixProxy::BLOCK) / cMixer::NUMBER_OF_BUSES),
+                               UBYTE(offset % cMixer::NUMBER_OF_BUSES), offset / InputToMatrixProxy::BLOCK, mMessage))
     {
         cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
         return;
@@ -70,27 +79,22 @@ void cInputToMatrixProxy::Inform(UWORD parameter, const UBYTE *bytes, int length
     Publish(parameter, mInformMessage);
 }
 
-namespace InputToMatrixProxy
-{
-UWORD Parameter(UWORD base, UBYTE input, UBYTE bus) { return UWORD(base + input * cMixer::NUMBER_OF_BUSES + bus); }
-} // namespace InputToMatrixProxy
-
 void cInputToMatrixProxy::InformObjectsOfNewMatrixOnSetting(UBYTE input, UBYTE bus, bool on)
 {
     const UBYTE value = on ? 1 : 0;
-    Inform(InputToMatrixProxy::Parameter(PARAM_MATRIX_ON, input, bus), &value, 1);
+    Inform(InputToMatrixProxyProtocol::MatrixOn(input, bus), &value, 1);
 }
 
 void cInputToMatrixProxy::InformObjectsOfNewMatrixPreSetting(UBYTE input, UBYTE bus, bool on)
 {
     const UBYTE value = on ? 1 : 0;
-    Inform(InputToMatrixProxy::Parameter(PARAM_MATRIX_PRE, input, bus), &value, 1);
+    Inform(InputToMatrixProxyProtocol::MatrixPre(input, bus), &value, 1);
 }
 
 void cInputToMatrixProxy::InformObjectsOfNewMatrixGainSetting(UBYTE input, UBYTE bus, GAIN gain, UWORD fadeTime)
 {
     UBYTE bytes[4];
-    Inform(InputToMatrixProxy::Parameter(PARAM_MATRIX_GAIN, input, bus), bytes,
+    Inform(InputToMatrixProxyProtocol::MatrixGain(input, bus), bytes,
            cMixer::PackGainAndFade(bytes, gain, fadeTime));
 }
 
@@ -98,7 +102,7 @@ void cInputToMatrixProxy::InformObjectsOfNewMatrixPanSetting(UBYTE input, UBYTE 
                                                             UWORD fadeTime)
 {
     UBYTE bytes[6];
-    Inform(InputToMatrixProxy::Parameter(PARAM_MATRIX_PAN, input, bus), bytes, cMixer::PackPan(bytes, pan, fadeTime));
+    Inform(InputToMatrixProxyProtocol::MatrixPan(input, bus), bytes, cMixer::PackPan(bytes, pan, fadeTime));
 }
 
 void cInputToMatrixProxy::SetMCASendDelta(UBYTE input, UBYTE bus, GAIN gain)
@@ -107,5 +111,5 @@ void cInputToMatrixProxy::SetMCASendDelta(UBYTE input, UBYTE bus, GAIN gain)
         return;
     mMixer.SetMatrixGain(input, bus, gain, 0);
     UBYTE bytes[4];
-    Inform(InputToMatrixProxy::Parameter(PARAM_MATRIX_GAIN, input, bus), bytes, cMixer::PackGainAndFade(bytes, gain, 0));
+    Inform(InputToMatrixProxyProtocol::MatrixGain(input, bus), bytes, cMixer::PackGainAndFade(bytes, gain, 0));
 }

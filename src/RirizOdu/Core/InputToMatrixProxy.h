@@ -14,14 +14,7 @@ struct sPanXFade;
 class cInputToMatrixProxy : public cNetObject
 {
   public:
-    static const char *const OBJECT_NAME; // "Input to Matrix Proxy"
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 0x8000;
-    static constexpr UWORD PARAM_MATRIX_ON = 0x1000;
-    static constexpr UWORD PARAM_MATRIX_PRE = 0x3000;
-    static constexpr UWORD PARAM_MATRIX_GAIN = 0x5000;
-    static constexpr UWORD PARAM_MATRIX_PAN = 0x7000;
-    static constexpr int BLOCK_SIZE = 0x2000; // 128 inputs x 64 mixes
-
+    // Its name and parameter numbers are InputToMatrixProxyProtocol's.
     explicit cInputToMatrixProxy(cInputMixer &mixer);
     ~cInputToMatrixProxy() override;
 

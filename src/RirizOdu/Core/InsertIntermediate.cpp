@@ -13,7 +13,7 @@ cInsertIntermediate::cInsertIntermediate(const char *name, const char *firstName
     CreateAssignments(firstName, secondName);
 }
 
-cInsertIntermediate::~cInsertIntermediate() { Unregister(); }
+cInsertIntermediate::~cInsertIntermediate() = default;
 
 void cInsertIntermediate::CreateAssignments(const char *firstName, const char *secondName)
 {

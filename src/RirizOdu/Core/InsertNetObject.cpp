@@ -3,6 +3,7 @@
 #include "AES-Standards/ValueConversions.h"
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/ParameterInform.h"
 #include "RirizOdu/Core/InsertDriver.h"
 #include "RirizOdu/Core/StorageRegion.h"
 
@@ -26,12 +27,13 @@ cInsertNetObject::cInsertNetObject(const char *name, cInsertDriver &driver, cNon
     SetChanged(false);
 }
 
-cInsertNetObject::~cInsertNetObject() { Unregister(); }
+cInsertNetObject::~cInsertNetObject() = default;
 
 void cInsertNetObject::StartMutingPhase()
 {
     mPhase = PHASE_MUTING;
     mMutingFrames = NUMBER_OF_FRAMES_FOR_MUTING_PHASE;
+    WakeTicks();
 }
 
 void cInsertNetObject::ActionTick()
@@ -53,13 +55,9 @@ void cInsertNetObject::ActionTick()
     default:
         break;
     }
-}
-
-void cInsertNetObject::InformByte(UWORD parameter, UBYTE value)
-{
-    mMessage.SetLength(1);
-    mMessage.SetDataBufferUBYTE(value, 0);
-    InformAll(parameter);
+    // Idle until the next muting phase starts.
+    if (mPhase == PHASE_IDLE)
+        RestFromTicks();
 }
 
 void cInsertNetObject::SetAssigned(bool assigned, bool internalReturn)
@@ -70,7 +68,7 @@ void cInsertNetObject::SetAssigned(bool assigned, bool internalReturn)
     mInternalReturn = internalReturn;
     if (assignedChanged)
     {
-        InformByte(P_ASSIGNED, BoolToUBYTE(assigned));
+        ParameterInform::ByteToEveryListener(*this, mMessage, P_ASSIGNED, BoolToUBYTE(assigned));
         StartMutingPhase();
     }
     else if (internalChanged)
@@ -87,8 +85,8 @@ void cInsertNetObject::Reset()
     *mBypass = 0;
     *mLevelMode = INSERT_LEVEL_MODE_0;
     StartMutingPhase();
-    InformByte(P_BYPASS, 0);
-    InformByte(P_LEVEL_MODE, 0);
+    ParameterInform::ByteToEveryListener(*this, mMessage, P_BYPASS, 0);
+    ParameterInform::ByteToEveryListener(*this, mMessage, P_LEVEL_MODE, 0);
 }
 
 void cInsertNetObject::InsertBypass(const cJTNetMessage &message)
@@ -143,8 +141,8 @@ void cInsertNetObject::SetStatus(const cJTNetMessage &message)
     *mBypass = bypass;
     *mLevelMode = mode;
     StartMutingPhase();
-    InformByte(P_BYPASS, bypass);
-    InformByte(P_LEVEL_MODE, UBYTE(mode));
+    ParameterInform::ByteToEveryListener(*this, mMessage, P_BYPASS, bypass);
+    ParameterInform::ByteToEveryListener(*this, mMessage, P_LEVEL_MODE, UBYTE(mode));
 }
 
 void cInsertNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,

@@ -84,7 +84,6 @@ private:
     // The bypass or level-mode write, without the relay.
     void InsertBypass(const cJTNetMessage &message);
     void InsertLevelMode(const cJTNetMessage &message);
-    void InformByte(UWORD parameter, UBYTE value);
 
     cInsertDriver &mDriver;
     bool mAssigned = false;

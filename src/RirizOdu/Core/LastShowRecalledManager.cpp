@@ -27,11 +27,7 @@ cLastShowRecalledManager::cLastShowRecalledManager(const QString &filePath)
     ReadLastShowRecalled();
 }
 
-cLastShowRecalledManager::~cLastShowRecalledManager()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cLastShowRecalledManager::~cLastShowRecalledManager() = default;
 
 void cLastShowRecalledManager::ReadLastShowRecalled()
 {

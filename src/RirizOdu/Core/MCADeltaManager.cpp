@@ -11,7 +11,7 @@ const char *const cMCADeltaManager::OBJECT_NAME = "MCA Delta Manager";
 
 cMCADeltaManager::cMCADeltaManager() : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS) {}
 
-cMCADeltaManager::~cMCADeltaManager() { Unregister(); }
+cMCADeltaManager::~cMCADeltaManager() = default;
 
 void cMCADeltaManager::EntrypointMessage(cJTNetMessage &message)
 {

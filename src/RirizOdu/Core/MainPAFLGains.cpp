@@ -2,25 +2,23 @@
 
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/Trace.h"
-#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "RirizOdu/Core/StorageRegion.h"
-
-const char *const cMainPAFLGains::OBJECT_NAME = RackObjectNames::MAIN_PAFL_GAINS;
 
 namespace MainPAFLGains
 {
 constexpr int GAIN_WORDS = cMainPAFLGains::NUMBER_OF_CHANNELS * 2 * cMainPAFLGains::NUMBER_OF_PAFLS;
-constexpr int TARGET_BYTES = 2 * cMainPAFLGains::NUMBER_OF_PAFLS;
+constexpr int TARGET_BYTES = MainPAFLGainsProtocol::STATUS_TARGET_BYTES;
 } // namespace MainPAFLGains
 
 cMainPAFLGains::cMainPAFLGains(cNonVolatileStorageManager &storage)
-    : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS)
+    : cNetObject(MainPAFLGainsProtocol::OBJECT_NAME, MainPAFLGainsProtocol::NUMBER_OF_PARAMETERS)
 {
     mBeginSentinel = AllocateStorageRegion<UWORD>(storage);
     mTargets = AllocateStorageRegion<sTarget>(storage, NUMBER_OF_PAFLS);
     mGains = AllocateStorageRegion<UWORD>(storage, MainPAFLGains::GAIN_WORDS);
     mEndSentinel = AllocateStorageRegion<UWORD>(storage);
-    if (!storage.AreSentinelsCorrect(mBeginSentinel, SENTINEL_BEGINNING, mEndSentinel, SENTINEL_END, OBJECT_NAME))
+    if (!storage.AreSentinelsCorrect(mBeginSentinel, SENTINEL_BEGINNING, mEndSentinel, SENTINEL_END,
+                                     MainPAFLGainsProtocol::OBJECT_NAME))
     {
         SetDefaults();
         *mBeginSentinel = SENTINEL_BEGINNING;
@@ -28,7 +26,7 @@ cMainPAFLGains::cMainPAFLGains(cNonVolatileStorageManager &storage)
     }
 }
 
-cMainPAFLGains::~cMainPAFLGains() { Unregister(); }
+cMainPAFLGains::~cMainPAFLGains() = default;
 
 void cMainPAFLGains::SetDefaults()
 {
@@ -40,15 +38,16 @@ void cMainPAFLGains::SetDefaults()
 
 void cMainPAFLGains::EntrypointMessage(cJTNetMessage &message)
 {
+    namespace P = MainPAFLGainsProtocol;
     const UWORD method = message.mMethod;
-    if (method >= PARAM_TARGET && method < PARAM_TARGET + NUMBER_OF_PARAMETERS)
+    if (method >= P::TARGET && method < P::TARGET + P::NUMBER_OF_PARAMETERS)
     {
-        if (method < PARAM_LEFT_GAIN)
-            SetTargetPAFLMixChannel(message, method - PARAM_TARGET);
-        else if (method < PARAM_RIGHT_GAIN)
-            SetMainPAFLLeftGain(message, method - PARAM_LEFT_GAIN);
+        if (method < P::LEFT_GAIN)
+            SetTargetPAFLMixChannel(message, method - P::TARGET);
+        else if (method < P::RIGHT_GAIN)
+            SetMainPAFLLeftGain(message, method - P::LEFT_GAIN);
         else
-            SetMainPAFLRightGain(message, method - PARAM_RIGHT_GAIN);
+            SetMainPAFLRightGain(message, method - P::RIGHT_GAIN);
         return;
     }
     switch (method)
@@ -102,19 +101,20 @@ void cMainPAFLGains::SetMainPAFLRightGain(const cJTNetMessage &message, int inde
 
 bool cMainPAFLGains::FillValue(UWORD parameter, cJTNetMessage &message) const
 {
-    if (parameter < PARAM_TARGET || parameter >= PARAM_TARGET + NUMBER_OF_PARAMETERS)
+    namespace P = MainPAFLGainsProtocol;
+    if (parameter < P::TARGET || parameter >= P::TARGET + P::NUMBER_OF_PARAMETERS)
         return false;
     message.SetLength(2);
-    if (parameter < PARAM_LEFT_GAIN)
+    if (parameter < P::LEFT_GAIN)
     {
-        const sTarget &target = mTargets[parameter - PARAM_TARGET];
+        const sTarget &target = mTargets[parameter - P::TARGET];
         message.SetDataBufferUBYTE(UBYTE(target.mStripType), 0);
         message.SetDataBufferUBYTE(target.mNumber, 1);
         return true;
     }
-    const int index = parameter < PARAM_RIGHT_GAIN ? parameter - PARAM_LEFT_GAIN : parameter - PARAM_RIGHT_GAIN;
-    const UWORD word = parameter < PARAM_RIGHT_GAIN ? GetLeftGain(index / NUMBER_OF_PAFLS, index % NUMBER_OF_PAFLS)
-                                                    : GetRightGain(index / NUMBER_OF_PAFLS, index % NUMBER_OF_PAFLS);
+    const int index = parameter < P::RIGHT_GAIN ? parameter - P::LEFT_GAIN : parameter - P::RIGHT_GAIN;
+    const UWORD word = parameter < P::RIGHT_GAIN ? GetLeftGain(index / NUMBER_OF_PAFLS, index % NUMBER_OF_PAFLS)
+                                                 : GetRightGain(index / NUMBER_OF_PAFLS, index % NUMBER_OF_PAFLS);
     message.SetDataBufferUWORD(word, 0);
     return true;
 }
@@ -140,19 +140,19 @@ void cMainPAFLGains::InformObjectsOfNewSettings()
         InformOtherObjects(mInformMessage);
     };
     for (int bus = 0; bus < NUMBER_OF_PAFLS; ++bus)
-        inform(UWORD(PARAM_TARGET + bus));
+        inform(MainPAFLGainsProtocol::Target(bus));
     for (int bus = 0; bus < NUMBER_OF_PAFLS; ++bus)
         for (int channel = 0; channel < NUMBER_OF_CHANNELS; ++channel)
         {
-            inform(UWORD(PARAM_LEFT_GAIN + NUMBER_OF_PAFLS * channel + bus));
-            inform(UWORD(PARAM_RIGHT_GAIN + NUMBER_OF_PAFLS * channel + bus));
+            inform(MainPAFLGainsProtocol::LeftGain(channel, bus));
+            inform(MainPAFLGainsProtocol::RightGain(channel, bus));
         }
 }
 
 void cMainPAFLGains::GetStatus(const cJTNetMessage &request)
 {
-    mMessage.SetLength(STATUS_LENGTH);
-    mMessage.SetDataBufferUBYTE(MAIN_PAFL_GAINS_VERSION, 0);
+    mMessage.SetLength(MainPAFLGainsProtocol::STATUS_LENGTH);
+    mMessage.SetDataBufferUBYTE(MainPAFLGainsProtocol::STATUS_VERSION, 0);
     for (int bus = 0; bus < NUMBER_OF_PAFLS; ++bus)
     {
         mMessage.SetDataBufferUBYTE(UBYTE(mTargets[bus].mStripType), 1 + 2 * bus);
@@ -176,15 +176,16 @@ void cMainPAFLGains::SetStatus(const cJTNetMessage &message)
         return;
     }
     const UBYTE version = message.GetDataBufferUBYTE(0);
-    if (version > MAIN_PAFL_GAINS_VERSION)
+    if (version > MainPAFLGainsProtocol::STATUS_VERSION)
     {
         ERR_TRACE("Version number mismatch: %d", int(version));
         return;
     }
     // A short status is refused whole: a part-applied routing would be
     // worse than the one in use.
-    const bool withTargets = version == MAIN_PAFL_GAINS_VERSION2;
-    const int needed = withTargets ? STATUS_LENGTH : STATUS_LENGTH_WITHOUT_TARGETS;
+    const bool withTargets = version == MainPAFLGainsProtocol::STATUS_VERSION;
+    const int needed = withTargets ? MainPAFLGainsProtocol::STATUS_LENGTH
+                                   : MainPAFLGainsProtocol::STATUS_LENGTH_WITHOUT_TARGETS;
     if (message.GetLength() < needed)
     {
         ERR_TRACE("Main PAFL gains status of %d bytes, version %d needs %d", int(message.GetLength()), int(version),

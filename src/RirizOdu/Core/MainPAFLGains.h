@@ -8,26 +8,19 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 
 class cNonVolatileStorageManager;
 
 class cMainPAFLGains : public cNetObject
 {
   public:
-    static const char *const OBJECT_NAME; // "Main PAFL Gains"
-    static constexpr int NUMBER_OF_PAFLS = 10;
-    static constexpr int NUMBER_OF_CHANNELS = 6;
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 130;
-    static constexpr UWORD PARAM_TARGET = 0x1000;     // + bus
-    static constexpr UWORD PARAM_LEFT_GAIN = 0x100A;  // + 10 x channel + bus
-    static constexpr UWORD PARAM_RIGHT_GAIN = 0x1046; // + 10 x channel + bus
+    // Its name, parameter numbers, counts and status sizes are
+    // MainPAFLGainsProtocol's.
+    static constexpr int NUMBER_OF_PAFLS = MainPAFLGainsProtocol::NUMBER_OF_PAFLS;
+    static constexpr int NUMBER_OF_CHANNELS = MainPAFLGainsProtocol::NUMBER_OF_CHANNELS;
     static constexpr UWORD SENTINEL_BEGINNING = 0xC7CB;
     static constexpr UWORD SENTINEL_END = 0x427E;
-    static constexpr UBYTE MAIN_PAFL_GAINS_VERSION1 = 1;
-    static constexpr UBYTE MAIN_PAFL_GAINS_VERSION2 = 2;
-    static constexpr UBYTE MAIN_PAFL_GAINS_VERSION = MAIN_PAFL_GAINS_VERSION2;
-    static constexpr int STATUS_LENGTH = 261;
-    static constexpr int STATUS_LENGTH_WITHOUT_TARGETS = 241;
     static constexpr SLONG DEFAULT_TARGET_TYPE = 8; // main
 
     struct sTarget

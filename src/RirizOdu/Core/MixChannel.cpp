@@ -6,6 +6,7 @@
 
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
 #include "RirizOdu/Core/ChannelEQSettings.h"
+#include "RirizOdu/Core/ChannelUnits.h"
 #include "RirizOdu/Core/Compressor.h"
 #include "RirizOdu/Core/CompressorDriver.h"
 #include "RirizOdu/Core/Delay.h"
@@ -42,13 +43,7 @@ const cMixChannel::eUnit MIX_DESTRUCTION_ORDER[cMixChannel::NUMBER_OF_UNITS] = {
     cMixChannel::UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE, cMixChannel::UNIT_INSERT, cMixChannel::UNIT_DIGITAL_ATTENUATOR,
     cMixChannel::UNIT_DELAY};
 
-struct sMixUnitKind
-{
-    const char *mFormat;
-    UWORD mParameters;
-    const std::vector<qint64> *mStoredFields;
-};
-const sMixUnitKind MIX_UNIT_KINDS[cMixChannel::NUMBER_OF_UNITS] = {
+const sChannelUnitKind MIX_UNIT_KINDS[cMixChannel::NUMBER_OF_UNITS] = {
     {"Digital Attenuator, %s Channel %02d %s", 4, nullptr},
     {ParametricEQProtocol::MIX_PEQ_NAME, ParametricEQProtocol::UnitParameterCount(4), nullptr},
     {GraphicEQProtocol::UNIT_NAME, GraphicEQProtocol::UNIT_PARAMETERS, nullptr},
@@ -67,19 +62,22 @@ void CopyMixText(char *target, size_t size, const char *text)
 
 const char *cMixChannel::UnitNameFormat(eUnit unit)
 {
-    return unit >= 0 && unit < NUMBER_OF_UNITS ? MixChannelDetail::MIX_UNIT_KINDS[unit].mFormat : "";
+    const sChannelUnitKind *kind = cChannelUnits::KindOf(MixChannelDetail::MIX_UNIT_KINDS, unit);
+    return kind ? kind->mFormat : "";
 }
 
 UWORD cMixChannel::UnitParameterCount(eUnit unit)
 {
-    return unit >= 0 && unit < NUMBER_OF_UNITS ? MixChannelDetail::MIX_UNIT_KINDS[unit].mParameters : 0;
+    const sChannelUnitKind *kind = cChannelUnits::KindOf(MixChannelDetail::MIX_UNIT_KINDS, unit);
+    return kind ? kind->mParameters : 0;
 }
 
 cMixChannel::cMixChannel(UBYTE mixNumber, cNetObject *nameColourManager, cNonVolatileStorageManager &storage,
                          UBYTE numberInType, const char *typeName, cFPGAMixProc *mixProcessor,
-                         cFPGADelayUnit *delayUnit, cChannelMapper *channelMapper, UBYTE firstResetMix, const char *sideText)
+                         cFPGADelayUnit *delayUnit, cChannelMapper *channelMapper, UBYTE firstResetMix,
+                         const char *sideText)
     : mMixNumber(mixNumber), mNumberInType(numberInType), mNameColourManager(nameColourManager),
-      mReset(mixNumber >= firstResetMix)
+      mReset(mixNumber >= firstResetMix), mUnits(NUMBER_OF_UNITS)
 {
     MixChannelDetail::CopyMixText(mTypeName, sizeof(mTypeName), typeName);
     MixChannelDetail::CopyMixText(mSideText, sizeof(mSideText), sideText);
@@ -92,119 +90,78 @@ cMixChannel::cMixChannel(UBYTE mixNumber, cNetObject *nameColourManager, cNonVol
             // The mix's external-input trim, block + 0, in the 3.24 format.
             const UWORD address =
                 mixProcessor ? mixProcessor->GetChannelBaseAddress(mixNumber) : cFPGAAudioProc::INVALID_ADDRESS;
-            mAttenuator = std::make_unique<cDigitalAttenuatorDriver>(name.c_str(), nullptr, 0, storage, mixProcessor,
-                                                                     address, mReset, false);
+            mAttenuator =
+                mUnits.Own(unit, std::make_unique<cDigitalAttenuatorDriver>(name.c_str(), nullptr, 0, storage,
+                                                                            mixProcessor, address, mReset, false));
             continue;
         }
         if (unit == UNIT_PARAMETRIC_EQ)
         {
-            mParametricEQ = std::make_unique<cParametricEQDriver>(
-                name.c_str(), ChannelEQSettings(4, mReset, false, ParametricEQProtocol::MIX_ATTRIBUTES_NAME),
-                ChannelEQTarget(mixProcessor, ULONG(256u * mixNumber + MixChannelDetail::PARAMETRIC_EQ_OFFSET), nullptr,
-                                mixNumber),
-                storage);
+            mParametricEQ = mUnits.Own(
+                unit,
+                std::make_unique<cParametricEQDriver>(
+                    name.c_str(), ChannelEQSettings(4, mReset, false, ParametricEQProtocol::MIX_ATTRIBUTES_NAME),
+                    ChannelEQTarget(mixProcessor, ULONG(256u * mixNumber + MixChannelDetail::PARAMETRIC_EQ_OFFSET),
+                                    nullptr, mixNumber),
+                    storage));
             continue;
         }
         if (unit == UNIT_GRAPHIC_EQ)
         {
-            mGraphicEQ = std::make_unique<cGraphicEQDriver>(
-                name.c_str(), mixProcessor, cGraphicEQDriver::CoefficientBaseForChannel(mixNumber),
-                cGraphicEQDriver::BypassPathForChannel(mixNumber), cGraphicEQDriver::EQPathForChannel(mixNumber),
-                storage, mReset);
+            mGraphicEQ =
+                mUnits.Own(unit, std::make_unique<cGraphicEQDriver>(
+                                     name.c_str(), mixProcessor, cGraphicEQDriver::CoefficientBaseForChannel(mixNumber),
+                                     cGraphicEQDriver::BypassPathForChannel(mixNumber),
+                                     cGraphicEQDriver::EQPathForChannel(mixNumber), storage, mReset));
             continue;
         }
         if (unit == UNIT_DELAY)
         {
-            mDelay = std::make_unique<cMixDelayDriver>(name.c_str(), mixNumber, storage, delayUnit, mReset);
+            mDelay = mUnits.Own(unit,
+                                std::make_unique<cMixDelayDriver>(name.c_str(), mixNumber, storage, delayUnit, mReset));
             continue;
         }
         if (unit == UNIT_INSERT)
         {
             // Send, return and direct path in the mix's 256 words.
             const UWORD base = UWORD(256 * mixNumber);
-            mInsert = std::make_unique<cInsertDriver>(name.c_str(), storage, mixProcessor, UWORD(base + 198),
-                                                      UWORD(base + 1), UWORD(base + 2), mReset);
+            mInsert =
+                mUnits.Own(unit, std::make_unique<cInsertDriver>(name.c_str(), storage, mixProcessor, UWORD(base + 198),
+                                                                 UWORD(base + 1), UWORD(base + 2), mReset));
             continue;
         }
         if (unit == UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE)
         {
             // Flag bits 0 and 1: the compressor's stereo and self-key.
             const sInputFlagAddressList *flags = mixProcessor ? mixProcessor->GetMixFlagAddressList() : nullptr;
-            mSideChainSelect = std::make_unique<cSideChainSelectDriver>(
-                name.c_str(), channelMapper, AUDIO_CHANNEL_MIX, mixNumber, true, storage, mixProcessor,
-                flags ? flags->mEntries[0] : 0u, flags ? flags->mEntries[1] : 1u, mReset);
+            mSideChainSelect = mUnits.Own(unit, std::make_unique<cSideChainSelectDriver>(
+                                                    name.c_str(), channelMapper, AUDIO_CHANNEL_MIX, mixNumber, true,
+                                                    storage, mixProcessor, flags ? flags->mEntries[0] : 0u,
+                                                    flags ? flags->mEntries[1] : 1u, mReset));
             continue;
         }
         if (unit == UNIT_COMPRESSOR)
         {
             // Side-chain biquads from word 165 of the mix's 256.
-            mCompressor = std::make_unique<cCompressorDriver>(
-                name.c_str(), storage, mixProcessor,
-                mixProcessor ? mixProcessor->GetCompParameterBase(mixNumber) : nullptr, UWORD(256 * mixNumber + 165),
-                UWORD(mixNumber), mReset);
+            mCompressor = mUnits.Own(unit, std::make_unique<cCompressorDriver>(
+                                               name.c_str(), storage, mixProcessor,
+                                               mixProcessor ? mixProcessor->GetCompParameterBase(mixNumber) : nullptr,
+                                               UWORD(256 * mixNumber + 165), UWORD(mixNumber), mReset));
             continue;
         }
-        const std::vector<qint64> *fields = MixChannelDetail::MIX_UNIT_KINDS[u].mStoredFields;
-        mUnits[u] = fields ? MakeAudioCorePlaceholder(name.c_str(), UnitParameterCount(unit), &storage, *fields)
-                           : MakeAudioCorePlaceholder(name.c_str(), UnitParameterCount(unit));
+        mUnits.OwnPlaceholder(unit, name.c_str(), MixChannelDetail::MIX_UNIT_KINDS[u], storage);
     }
 }
 
 cMixChannel::~cMixChannel()
 {
     for (const eUnit unit : MixChannelDetail::MIX_DESTRUCTION_ORDER)
-    {
-        switch (unit)
-        {
-        case UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE:
-            mSideChainSelect.reset();
-            break;
-        case UNIT_DIGITAL_ATTENUATOR:
-            mAttenuator.reset();
-            break;
-        case UNIT_PARAMETRIC_EQ:
-            mParametricEQ.reset();
-            break;
-        case UNIT_GRAPHIC_EQ:
-            mGraphicEQ.reset();
-            break;
-        case UNIT_COMPRESSOR:
-            mCompressor.reset();
-            break;
-        case UNIT_INSERT:
-            mInsert.reset();
-            break;
-        case UNIT_DELAY:
-            mDelay.reset();
-            break;
-        default:
-            break;
-        }
-        mUnits[unit].reset();
-    }
+        mUnits.Release(unit);
 }
 
 cAudioObject *cMixChannel::GetUnit(eUnit unit) const
 {
-    switch (unit)
-    {
-    case UNIT_DIGITAL_ATTENUATOR:
-        return mAttenuator ? mAttenuator->GetUnit() : nullptr;
-    case UNIT_PARAMETRIC_EQ:
-        return GetParametricEQUnit();
-    case UNIT_GRAPHIC_EQ:
-        return mGraphicEQ ? mGraphicEQ->GetUnit() : nullptr;
-    case UNIT_COMPRESSOR:
-        return mCompressor ? mCompressor->GetUnit() : nullptr;
-    case UNIT_INSERT:
-        return mInsert ? mInsert->GetUnit() : nullptr;
-    case UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE:
-        return mSideChainSelect ? mSideChainSelect->GetUnit() : nullptr;
-    case UNIT_DELAY:
-        return mDelay ? mDelay->GetUnit() : nullptr;
-    default:
-        return unit >= 0 && unit < NUMBER_OF_UNITS ? mUnits[unit].get() : nullptr;
-    }
+    return mUnits.Get(unit);
 }
 
 cParametricEQUnit *cMixChannel::GetParametricEQUnit() const
@@ -281,6 +238,5 @@ void cMixChannel::AssignInsert(bool assigned, bool internalReturn)
 
 const char *cMixChannel::GetUnitName(eUnit unit) const
 {
-    cAudioObject *object = GetUnit(unit);
-    return object ? object->GetName() : "";
+    return mUnits.GetName(unit);
 }

@@ -15,6 +15,8 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "JTNet/Core/NetObjectPtr.h"
+#include "RirizOdu/Core/ChannelUnits.h"
 
 #include <memory>
 
@@ -90,7 +92,7 @@ public:
     // compressor, insert, delay.
     void Reset();
     cParametricEQUnit *GetParametricEQUnit() const;
-    cSideChainSelectDriver *GetSideChainSelect() const { return mSideChainSelect.get(); }
+    cSideChainSelectDriver *GetSideChainSelect() const { return mSideChainSelect; }
 
 private:
     UBYTE mMixNumber;
@@ -99,14 +101,14 @@ private:
     char mSideText[8] = {};
     cNetObject *mNameColourManager;
     bool mReset;
-    std::unique_ptr<cAudioObject> mUnits[NUMBER_OF_UNITS];
-    // The units with settings belong to their drivers; their slots above
-    // stay empty.
-    std::unique_ptr<cDigitalAttenuatorDriver> mAttenuator;
-    std::unique_ptr<cDelayDriver> mDelay;
-    std::unique_ptr<cCompressorDriver> mCompressor;
-    std::unique_ptr<cInsertDriver> mInsert;
-    std::unique_ptr<cSideChainSelectDriver> mSideChainSelect;
-    std::unique_ptr<cParametricEQDriver> mParametricEQ;
-    std::unique_ptr<cGraphicEQDriver> mGraphicEQ;
+    // Every unit, with the driver that owns it; the typed pointers below
+    // are the drivers the channel calls itself.
+    cChannelUnits mUnits;
+    cDigitalAttenuatorDriver *mAttenuator = nullptr;
+    cDelayDriver *mDelay = nullptr;
+    cCompressorDriver *mCompressor = nullptr;
+    cInsertDriver *mInsert = nullptr;
+    cSideChainSelectDriver *mSideChainSelect = nullptr;
+    cParametricEQDriver *mParametricEQ = nullptr;
+    cGraphicEQDriver *mGraphicEQ = nullptr;
 };

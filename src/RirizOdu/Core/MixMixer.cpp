@@ -4,7 +4,7 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
-#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 #include "RirizOdu/Core/ChannelGangingLink.h"
 #include "RirizOdu/Core/DCALevelsAndMutesLink.h"
 #include "RirizOdu/Core/FollowPanSettings.h"
@@ -26,8 +26,6 @@ static_assert(offsetof(cMixMixer::sMixAttributes, mPAFLOn) == 2354, "mix record 
 static_assert(offsetof(cMixMixer::sMixAttributes, mInDCAGroup) == 2370, "mix record layout");
 static_assert(offsetof(cMixMixer::sMixAttributes, mSIPSafe) == 2407, "mix record layout");
 static_assert(sizeof(cMixMixer::sMixAttributes) == cMixMixer::RECORD_SIZE, "mix record size");
-
-const char *const cMixMixer::OBJECT_NAME = RackObjectNames::MIX_MIXER;
 
 namespace MixMixer
 {
@@ -99,7 +97,8 @@ cMixMixer::cMixMixer(cNonVolatileStorageManager &storage, cMixMixerDriver *drive
                      cMCADeltaManagerLink *mcaDeltaManager, cChannelGangingLink *channelGanging,
                      const cStageBoxSceneSafesOrRecallFilter &recallFilter,
                      const cStageBoxSceneSafesOrRecallFilter &updateFilter, cFollowPanSettings *followPanSettings)
-    : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS, true), mMixerConfiguration(configuration),
+    : cNetObject(MixMixerProtocol::OBJECT_NAME, MixMixerProtocol::NUMBER_OF_PARAMETERS, true),
+      mMixerConfiguration(configuration),
       mRecallFilter(recallFilter), mUpdateFilter(updateFilter), mDriver(driver),
       mDCALevelsAndMutes(dcaLevelsAndMutes), mMCADeltaManager(mcaDeltaManager), mChannelGanging(channelGanging),
       mFollowPanSettings(followPanSettings)
@@ -120,7 +119,8 @@ cMixMixer::cMixMixer(cNonVolatileStorageManager &storage, cMixMixerDriver *drive
     mBeginSentinel = AllocateStorageRegion<UWORD>(storage);
     mMixAttributes = AllocateStorageRegion<sMixAttributes>(storage, NUMBER_OF_MIXES);
     mEndSentinel = AllocateStorageRegion<UWORD>(storage);
-    if (!storage.AreSentinelsCorrect(mBeginSentinel, SENTINEL_BEGINNING, mEndSentinel, SENTINEL_END, OBJECT_NAME))
+    if (!storage.AreSentinelsCorrect(mBeginSentinel, SENTINEL_BEGINNING, mEndSentinel, SENTINEL_END,
+                                     MixMixerProtocol::OBJECT_NAME))
     {
         for (int m = 0; m < NUMBER_OF_MIXES; ++m)
         {
@@ -155,7 +155,6 @@ cMixMixer::cMixMixer(cNonVolatileStorageManager &storage, cMixMixerDriver *drive
 
 cMixMixer::~cMixMixer()
 {
-    Unregister();
     // The settings outlive the mixer: they must never call it once gone.
     if (mFollowPanSettings)
         mFollowPanSettings->UnregisterListener(this);
@@ -169,18 +168,18 @@ cMixMixer::~cMixMixer()
 
 void cMixMixer::CreateAssignments()
 {
-    const auto link = [](UWORD parameter) {
-        RequestParameterLink(RackObjectNames::MAIN_PAFL_GAINS, parameter, OBJECT_NAME, UWORD(parameter + MAIN_PAFL_GAINS_LINK_OFFSET),
+    const auto link = [](UWORD source, UWORD destination) {
+        RequestParameterLink(MainPAFLGainsProtocol::OBJECT_NAME, source, MixMixerProtocol::OBJECT_NAME, destination,
                              true, false);
     };
     for (int bus = 0; bus < NUMBER_OF_PAFLS; ++bus)
         for (int channel = 0; channel < NUMBER_OF_MAIN_CHANNELS; ++channel)
         {
-            link(UWORD(0x100A + NUMBER_OF_PAFLS * channel + bus));
-            link(UWORD(0x1046 + NUMBER_OF_PAFLS * channel + bus));
+            link(MainPAFLGainsProtocol::LeftGain(channel, bus), MixMixerProtocol::MainPAFLLeftGain(channel, bus));
+            link(MainPAFLGainsProtocol::RightGain(channel, bus), MixMixerProtocol::MainPAFLRightGain(channel, bus));
         }
     for (int bus = 0; bus < NUMBER_OF_PAFLS; ++bus)
-        link(UWORD(0x1000 + bus));
+        link(MainPAFLGainsProtocol::Target(bus), MixMixerProtocol::TargetPAFLMix(bus));
 }
 
 // ---------------------------------------------------------------- layout
@@ -733,7 +732,7 @@ void cMixMixer::SetRawGainAlways(UBYTE source, UBYTE destination, GAIN gain)
     mRawGains[source][destination] = gain;
     if (mDriver)
         mDriver->SetMatrixGain(source, destination, gain);
-    InformGain(UWORD(PARAM_RAW_GAIN + NUMBER_OF_MIXES * destination + source), gain, 0);
+    InformGain(MixMixerProtocol::RawGain(destination, source), gain, 0);
 }
 
 void cMixMixer::SetMixGain(UBYTE mix)

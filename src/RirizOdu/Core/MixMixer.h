@@ -12,7 +12,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
-#include "QVTCommon/Protocol/MixerSIPProtocol.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "QVTCommon/RirizOdu/SceneSafeRecallFilters.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "RirizOdu/Core/FollowPanSettingsListener.h"
@@ -34,12 +34,11 @@ struct sMixerConfigurationSettings;
 class cMixMixer : public cNetObject, public cFollowPanSettingsListener
 {
   public:
-    static const char *const OBJECT_NAME; // "Mix Mixer"
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 0xA242;
-    static constexpr int NUMBER_OF_MIXES = 64;
-    static constexpr int NUMBER_OF_DCAS = 32;
-    static constexpr int NUMBER_OF_PAFLS = 10;
-    static constexpr int NUMBER_OF_MAIN_CHANNELS = 6;
+    // Its names, parameter numbers and counts are MixMixerProtocol's.
+    static constexpr int NUMBER_OF_MIXES = MixMixerProtocol::NUMBER_OF_MIXES;
+    static constexpr int NUMBER_OF_DCAS = MixerBlocksProtocol::NUMBER_OF_DCAS;
+    static constexpr int NUMBER_OF_PAFLS = MixerBlocksProtocol::NUMBER_OF_PAFLS;
+    static constexpr int NUMBER_OF_MAIN_CHANNELS = MixMixerProtocol::NUMBER_OF_MAIN_CHANNELS;
     static constexpr GAIN GAIN_OFF = -32767;
     static constexpr GAIN STEREO_TO_MONO = -1536;
     static constexpr GAIN DEFAULT_PAN_GAIN = -1024;
@@ -49,47 +48,8 @@ class cMixMixer : public cNetObject, public cFollowPanSettingsListener
     static constexpr UBYTE MIX_MIXER_VERSION2 = 2;
     static constexpr UBYTE MIX_MIXER_SIP_VERSION1 = 1;
     static constexpr int SIP_STATUS_LENGTH = 1 + NUMBER_OF_MIXES;
-
-    // Parameter blocks.
-    static constexpr UWORD PARAM_RAW_GAIN = 0x1000; // + 64 x destination + source
-    static constexpr UWORD PARAM_MIX_GAIN = 0x2000; // + mix, for each of the per-mix blocks
-    static constexpr UWORD PARAM_MUTE = 0x2040;
-    static constexpr UWORD PARAM_MAIN_ON = 0x2080;
-    static constexpr UWORD PARAM_MAIN_MONO_ON = 0x20C0;
-    static constexpr UWORD PARAM_IMAGE_CONTROL_1 = 0x2100;
-    static constexpr UWORD PARAM_IMAGE_CONTROL_2 = 0x2140;
-    static constexpr UWORD PARAM_LCR_MODE = 0x2180;
-    static constexpr UWORD PARAM_DIVERGENCE = 0x21C0;
-    static constexpr UWORD PARAM_LFE_SEND = 0x2200;
-    static constexpr UWORD PARAM_NON_LFE_LEVEL = 0x2240;
-    static constexpr UWORD PARAM_AUX_ON = 0x2280; // + 64 x mix + destination, for the send blocks
-    static constexpr UWORD PARAM_AUX_PRE = 0x3280;
-    static constexpr UWORD PARAM_AUX_GAIN = 0x4280;
-    static constexpr UWORD PARAM_AUX_PAN = 0x5280;
-    static constexpr UWORD PARAM_MATRIX_ON = 0x6280;
-    static constexpr UWORD PARAM_MATRIX_PRE = 0x7280;
-    static constexpr UWORD PARAM_MATRIX_GAIN = 0x8280;
-    static constexpr UWORD PARAM_MATRIX_PAN = 0x9280;
-    static constexpr UWORD PARAM_PAFL = 0xA280;      // + 10 x mix + bus
-    static constexpr UWORD PARAM_PAFL_TWIN = 0xA500; // the same state
-    static constexpr UWORD PARAM_IN_DCA_GROUP = 0xA780; // + 64 x DCA + mix
-    static constexpr UWORD PARAM_TARGET_PAFL_MIX = 0xAF80; // + bus
-    static constexpr UWORD PARAM_MAIN_PAFL_LEFT_GAIN = 0xAF8A;  // + 10 x channel + bus
-    static constexpr UWORD PARAM_MAIN_PAFL_RIGHT_GAIN = 0xAFC6; // + 10 x channel + bus
-    static constexpr UWORD PARAM_MUTED_BY_DCA_OR_SIP = 0xB002; // read only
-    static constexpr UWORD PARAM_WEDGE = 0xB042;
-    static constexpr UWORD PARAM_IEM = 0xB082;
-    static constexpr UWORD PARAM_ALL_AUX_ON = 0xB0C2; // + destination
-    static constexpr UWORD PARAM_ALL_MATRIX_ON = 0xB102;
-    static constexpr UWORD PARAM_ALL_AUX_PRE = 0xB142;
-    static constexpr UWORD PARAM_ALL_MATRIX_PRE = 0xB182;
-    static constexpr UWORD PARAM_OUTPUT_BALANCE = 0xB1C2;
-    static constexpr UWORD PARAM_SIP_SAFE = 0xB202;
-    static constexpr UWORD PARAM_END = 0xB242;
-    static constexpr UWORD M_GET_SIP_STATUS = MixerSIPProtocol::M_GET_SIP_STATUS;
-    static constexpr UWORD M_SET_SIP_STATUS = MixerSIPProtocol::M_SET_SIP_STATUS;
-    // "Main PAFL Gains" parameters 0x1000.. link onto this mixer's 0xAF80..
-    static constexpr UWORD MAIN_PAFL_GAINS_LINK_OFFSET = 0x9F80;
+    // One past the last parameter.
+    static constexpr UWORD PARAM_END = UWORD(PARAMETER_BASE + MixMixerProtocol::NUMBER_OF_PARAMETERS);
 
     // Change flags of a mix (its record in a filter is laid out alike).
     static constexpr int FLAG_LEVEL = 5; // mix gain, LFE send, non-LFE level
@@ -387,6 +347,12 @@ class cMixMixer : public cNetObject, public cFollowPanSettingsListener
     void HandleAllSources(UBYTE destination, bool on, bool matrix, bool pre);
     void ForEachGangMember(UBYTE mix, int attribute, const std::function<void(UBYTE)> &apply);
     void WriteSendSwitch(UBYTE mix, UBYTE destination, bool on, bool pre);
+    void WriteMatrixSwitch(UBYTE mix, UBYTE matrix, bool on, bool pre);
+    // A switch on both sides of a pair and their gains, with the change
+    // flag unless NO_CHANGE_FLAG.
+    static constexpr int NO_CHANGE_FLAG = -1;
+    void WriteSideSwitch(UBYTE mix, bool sMixAttributes::*field, bool on, int changeFlag);
+    void MIDIRequestSendGain(UBYTE mix, UBYTE destination, bool matrix);
     void WritePAFLFeed(UBYTE mix, UBYTE bus, bool stereoPair);
     void FeedAllOnBus(UBYTE bus);
     void SetMainSwitch(UBYTE mix, bool on, bool mono);
@@ -408,6 +374,11 @@ class cMixMixer : public cNetObject, public cFollowPanSettingsListener
                        void (cMixMixer::*set)(UBYTE, GAIN), UWORD parameter);
     void SyncImageControl(UBYTE source, UBYTE destination, sPanXFade sMixAttributes::*control, UWORD parameter);
     void ApplyMCASendDelta(UBYTE mix, UBYTE destination, GAIN delta, bool matrix);
+    // The members of a DCA after its level or mute changed: their gains,
+    // and for a mute their muted-by-DCA state.
+    void UpdateDCAMembers(UBYTE dca, bool muteChanged);
+    // Whether one of the mixes below `end` is in the DCA.
+    bool IsAnyMixBelowInDCAGroup(UBYTE dca, int end) const;
     GAIN SendRule(const sMixAttributes &source, UBYTE destination, GAIN master, bool stereoDestination,
                   bool left) const;
     GAIN MainRule(const sMixAttributes &source, eMixType destination, GAIN master) const;

@@ -6,6 +6,8 @@
 #include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/ParameterInform.h"
+#include "QVTCommon/Protocol/MixerSIPProtocol.h"
 #include "RirizOdu/Core/DCALevelsAndMutesLink.h"
 #include "RirizOdu/Core/GainLaw.h"
 #include "RirizOdu/Core/MixMixerDriver.h"
@@ -38,6 +40,35 @@ void PositionOf(const cJTNetMessage &message, UWORD &position, UWORD &frames)
     frames = 0;
 }
 
+// The dispatch finds a block by its distance from the first of its family,
+// so the families must lie as the protocol lays them out.
+constexpr UWORD SEND_BLOCK = 0x1000; // one send setting: 64 sources x 64 destinations
+static_assert(MixMixerProtocol::MIX_MUTE == MixMixerProtocol::MIX_GAIN + MIXES &&
+                  MixMixerProtocol::MAIN_ON == MixMixerProtocol::MIX_GAIN + 2 * MIXES &&
+                  MixMixerProtocol::MAIN_MONO_ON == MixMixerProtocol::MIX_GAIN + 3 * MIXES &&
+                  MixMixerProtocol::IMAGE_CONTROL_1 == MixMixerProtocol::MIX_GAIN + 4 * MIXES &&
+                  MixMixerProtocol::IMAGE_CONTROL_2 == MixMixerProtocol::MIX_GAIN + 5 * MIXES &&
+                  MixMixerProtocol::LCR_MODE == MixMixerProtocol::MIX_GAIN + 6 * MIXES &&
+                  MixMixerProtocol::DIVERGENCE == MixMixerProtocol::MIX_GAIN + 7 * MIXES &&
+                  MixMixerProtocol::LFE_SEND == MixMixerProtocol::MIX_GAIN + 8 * MIXES &&
+                  MixMixerProtocol::NON_LFE_LEVEL == MixMixerProtocol::MIX_GAIN + 9 * MIXES &&
+                  MixMixerProtocol::SEND_ON == MixMixerProtocol::MIX_GAIN + 10 * MIXES,
+              "the per-mix blocks lie back to back");
+static_assert(MixMixerProtocol::SEND_PRE == MixMixerProtocol::SEND_ON + SEND_BLOCK &&
+                  MixMixerProtocol::SEND_GAIN == MixMixerProtocol::SEND_ON + 2 * SEND_BLOCK &&
+                  MixMixerProtocol::SEND_PAN == MixMixerProtocol::SEND_ON + 3 * SEND_BLOCK &&
+                  MixMixerProtocol::MATRIX_ON == MixMixerProtocol::SEND_ON + 4 * SEND_BLOCK &&
+                  MixMixerProtocol::MATRIX_PRE == MixMixerProtocol::SEND_ON + 5 * SEND_BLOCK &&
+                  MixMixerProtocol::MATRIX_GAIN == MixMixerProtocol::SEND_ON + 6 * SEND_BLOCK &&
+                  MixMixerProtocol::MATRIX_PAN == MixMixerProtocol::SEND_ON + 7 * SEND_BLOCK &&
+                  MixMixerProtocol::PAFL_STATE == MixMixerProtocol::SEND_ON + 8 * SEND_BLOCK,
+              "the send blocks lie back to back");
+static_assert(MixMixerProtocol::ALL_MATRIX_ON == MixMixerProtocol::ALL_SEND_ON + MIXES &&
+                  MixMixerProtocol::ALL_SEND_PRE == MixMixerProtocol::ALL_SEND_ON + 2 * MIXES &&
+                  MixMixerProtocol::ALL_MATRIX_PRE == MixMixerProtocol::ALL_SEND_ON + 3 * MIXES &&
+                  MixMixerProtocol::IEM == MixMixerProtocol::WEDGE + MIXES,
+              "the all-sources and monitor blocks lie back to back");
+
 // What each block's payload must hold at least.
 enum ePayload
 {
@@ -51,10 +82,10 @@ void cMixMixer::EntrypointMessage(cJTNetMessage &message)
 {
     switch (message.mMethod)
     {
-    case M_GET_SIP_STATUS:
+    case MixerSIPProtocol::M_GET_SIP_STATUS:
         GetSIPStatus(message);
         return;
-    case M_SET_SIP_STATUS:
+    case MixerSIPProtocol::M_SET_SIP_STATUS:
         SetSIPStatus(message);
         return;
     case M_ALL_SET_CURRENT_STORE:
@@ -83,22 +114,23 @@ void cMixMixer::EntrypointMessage(cJTNetMessage &message)
     default:
         break;
     }
-    if (message.mMethod >= PARAM_RAW_GAIN && message.mMethod < PARAM_END && HandleParameterMessage(message))
+    if (message.mMethod >= MixMixerProtocol::RAW_GAIN && message.mMethod < PARAM_END && HandleParameterMessage(message))
         return;
     cNetObject::EntrypointMessage(message);
 }
 
 bool cMixMixer::HandleParameterMessage(cJTNetMessage &message)
 {
+    namespace P = MixMixerProtocol;
     const UWORD p = message.mMethod;
     // The read-only indications go to the net object.
-    if (p >= PARAM_MUTED_BY_DCA_OR_SIP && p < PARAM_WEDGE)
+    if (p >= P::MUTED_BY_DCA_OR_SIP && p < P::WEDGE)
         return false;
     const bool switchBlock =
-        (p >= PARAM_MUTE && p < PARAM_IMAGE_CONTROL_1) || p == PARAM_LCR_MODE ||
-        (p >= PARAM_LCR_MODE && p < PARAM_DIVERGENCE) || (p >= PARAM_AUX_ON && p < PARAM_AUX_GAIN) ||
-        (p >= PARAM_MATRIX_ON && p < PARAM_MATRIX_GAIN) || (p >= PARAM_PAFL && p < PARAM_TARGET_PAFL_MIX) ||
-        (p >= PARAM_WEDGE && p < PARAM_OUTPUT_BALANCE) || p >= PARAM_SIP_SAFE;
+        (p >= P::MIX_MUTE && p < P::IMAGE_CONTROL_1) || p == P::LCR_MODE ||
+        (p >= P::LCR_MODE && p < P::DIVERGENCE) || (p >= P::SEND_ON && p < P::SEND_GAIN) ||
+        (p >= P::MATRIX_ON && p < P::MATRIX_GAIN) || (p >= P::PAFL_STATE && p < P::TARGET_PAFL_MIX) ||
+        (p >= P::WEDGE && p < P::OUTPUT_BALANCE) || p >= P::SIP_SAFE;
     const int needed = switchBlock ? MixMixerParameters::PAYLOAD_SWITCH : MixMixerParameters::PAYLOAD_WORD;
     if (message.GetLength() < needed)
     {
@@ -107,9 +139,9 @@ bool cMixMixer::HandleParameterMessage(cJTNetMessage &message)
     }
 
     bool echo = true;
-    if (p < PARAM_MIX_GAIN)
+    if (p < P::MIX_GAIN)
     {
-        const int index = p - PARAM_RAW_GAIN;
+        const int index = p - P::RAW_GAIN;
         const UBYTE destination = UBYTE(index / MixMixerParameters::MIXES);
         const UBYTE source = UBYTE(index % MixMixerParameters::MIXES);
         // Written at once, echoed below; the writer informs only a change.
@@ -117,10 +149,10 @@ bool cMixMixer::HandleParameterMessage(cJTNetMessage &message)
         if (mDriver)
             mDriver->SetMatrixGain(source, destination, MixMixerParameters::GainOf(message));
     }
-    else if (p < PARAM_AUX_ON)
+    else if (p < P::SEND_ON)
     {
         const UBYTE mix = UBYTE(p % MixMixerParameters::MIXES);
-        switch ((p - PARAM_MIX_GAIN) / MixMixerParameters::MIXES)
+        switch ((p - P::MIX_GAIN) / MixMixerParameters::MIXES)
         {
         case 0:
         {
@@ -129,7 +161,7 @@ bool cMixMixer::HandleParameterMessage(cJTNetMessage &message)
             SetMixGain(mix, gain, frames);
             ForEachGangMember(mix, GANG_FADER, [&](UBYTE member) {
                 SetMixGain(member, gain, frames);
-                InformGain(UWORD(PARAM_MIX_GAIN + member), gain, frames);
+                InformGain(P::MixGain(member), gain, frames);
             });
             if (mMIDIManager)
                 mMIDIManager->SendMixMainGain(mix, message.GetDataBufferUWORD(0));
@@ -141,7 +173,7 @@ bool cMixMixer::HandleParameterMessage(cJTNetMessage &message)
             SetMixMute(mix, on);
             ForEachGangMember(mix, GANG_MUTE, [&](UBYTE member) {
                 SetMixMute(member, on);
-                InformByte(UWORD(PARAM_MUTE + member), on);
+                InformByte(P::MixMute(member), on);
             });
             if (mMIDIManager)
                 mMIDIManager->SendMixMute(mix, on);
@@ -150,12 +182,12 @@ bool cMixMixer::HandleParameterMessage(cJTNetMessage &message)
         case 2:
         case 3:
         {
-            const bool mono = (p - PARAM_MIX_GAIN) / MixMixerParameters::MIXES == 3;
+            const bool mono = (p - P::MIX_GAIN) / MixMixerParameters::MIXES == 3;
             const bool on = MixMixerParameters::Switch(message);
             SetMainSwitch(mix, on, mono);
             ForEachGangMember(mix, GANG_ROUTING, [&](UBYTE member) {
                 SetMainSwitch(member, on, mono);
-                InformByte(UWORD((mono ? PARAM_MAIN_MONO_ON : PARAM_MAIN_ON) + member), on);
+                InformByte(MixerBlocksProtocol::PerChannel(mono ? P::MAIN_MONO_ON : P::MAIN_ON, member), on);
             });
             if (mMIDIManager && !mono)
                 mMIDIManager->SendMixMainOn(mix, on);
@@ -172,7 +204,7 @@ bool cMixMixer::HandleParameterMessage(cJTNetMessage &message)
                 ERR_TRACE("Value Out of Range = %d", int(position));
                 return true;
             }
-            if ((p - PARAM_MIX_GAIN) / MixMixerParameters::MIXES == 4)
+            if ((p - P::MIX_GAIN) / MixMixerParameters::MIXES == 4)
                 SetImageControl1(mix, position, frames);
             else
                 SetImageControl2(mix, position, frames);
@@ -198,12 +230,12 @@ bool cMixMixer::HandleParameterMessage(cJTNetMessage &message)
         case 8:
         case 9:
         {
-            const bool lfe = (p - PARAM_MIX_GAIN) / MixMixerParameters::MIXES == 8;
+            const bool lfe = (p - P::MIX_GAIN) / MixMixerParameters::MIXES == 8;
             const GAIN gain = MixMixerParameters::GainOf(message);
             lfe ? SetMainLFESend(mix, gain) : SetMainNonLFELevel(mix, gain);
             ForEachGangMember(mix, GANG_ROUTING, [&](UBYTE member) {
                 lfe ? SetMainLFESend(member, gain) : SetMainNonLFELevel(member, gain);
-                InformWord(UWORD((lfe ? PARAM_LFE_SEND : PARAM_NON_LFE_LEVEL) + member),
+                InformWord(MixerBlocksProtocol::PerChannel(lfe ? P::LFE_SEND : P::NON_LFE_LEVEL, member),
                            message.GetDataBufferUWORD(0));
             });
             break;
@@ -212,10 +244,10 @@ bool cMixMixer::HandleParameterMessage(cJTNetMessage &message)
             return false;
         }
     }
-    else if (p < PARAM_PAFL)
+    else if (p < P::PAFL_STATE)
     {
-        const int block = (p - PARAM_AUX_ON) / 0x1000;
-        const int index = (p - PARAM_AUX_ON) % 0x1000;
+        const int block = (p - P::SEND_ON) / MixMixerParameters::SEND_BLOCK;
+        const int index = (p - P::SEND_ON) % MixMixerParameters::SEND_BLOCK;
         const UBYTE mix = UBYTE(index / MixMixerParameters::MIXES);
         const UBYTE destination = UBYTE(index % MixMixerParameters::MIXES);
         const bool matrix = block >= 4;
@@ -233,11 +265,11 @@ bool cMixMixer::HandleParameterMessage(cJTNetMessage &message)
             const GAIN gain = MixMixerParameters::GainOf(message);
             const UWORD frames = MixMixerParameters::FramesOf(message);
             matrix ? SetMatrixGain(mix, destination, gain, frames) : SetAuxGain(mix, destination, gain, frames);
-            const UWORD base = matrix ? PARAM_MATRIX_GAIN : PARAM_AUX_GAIN;
+            const UWORD base = matrix ? P::MATRIX_GAIN : P::SEND_GAIN;
             ForEachGangMember(mix, GANG_ROUTING, [&](UBYTE member) {
                 matrix ? SetMatrixGain(member, destination, gain, frames)
                        : SetAuxGain(member, destination, gain, frames);
-                InformGain(UWORD(base + MixMixerParameters::MIXES * member + destination), gain, frames);
+                InformGain(MixerBlocksProtocol::PerChannelAndMix(base, member, destination), gain, frames);
             });
             if (mMIDIManager)
             {
@@ -252,38 +284,38 @@ bool cMixMixer::HandleParameterMessage(cJTNetMessage &message)
             break;
         }
     }
-    else if (p < PARAM_IN_DCA_GROUP)
+    else if (p < P::IN_DCA_GROUP)
     {
-        const bool twin = p >= PARAM_PAFL_TWIN;
-        HandlePAFLMessage(message, UWORD(p - (twin ? PARAM_PAFL_TWIN : PARAM_PAFL)), twin);
+        const bool twin = p >= P::PAFL_STATE_TWIN;
+        HandlePAFLMessage(message, UWORD(p - (twin ? P::PAFL_STATE_TWIN : P::PAFL_STATE)), twin);
         return true;
     }
-    else if (p < PARAM_TARGET_PAFL_MIX)
+    else if (p < P::TARGET_PAFL_MIX)
     {
-        const UBYTE dca = UBYTE((p - PARAM_IN_DCA_GROUP) / MixMixerParameters::MIXES);
-        const UBYTE mix = UBYTE((p - PARAM_IN_DCA_GROUP) % MixMixerParameters::MIXES);
+        const UBYTE dca = UBYTE((p - P::IN_DCA_GROUP) / MixMixerParameters::MIXES);
+        const UBYTE mix = UBYTE((p - P::IN_DCA_GROUP) % MixMixerParameters::MIXES);
         const bool on = MixMixerParameters::Switch(message);
         SetDCAGroupAssign(dca, mix, on);
         ForEachGangMember(mix, GANG_ROUTING, [&](UBYTE member) {
             SetDCAGroupAssign(dca, member, on);
-            InformByte(UWORD(PARAM_IN_DCA_GROUP + MixMixerParameters::MIXES * dca + member), on);
+            InformByte(P::InDCAGroup(member, dca), on);
         });
         if (mMIDIManager)
             mMIDIManager->SendMixDCAGroupAssign(mix, dca, on);
     }
-    else if (p < PARAM_MAIN_PAFL_LEFT_GAIN)
-        SetTargetPAFLMix(UBYTE(p - PARAM_TARGET_PAFL_MIX),
+    else if (p < P::MAIN_PAFL_LEFT_GAIN)
+        SetTargetPAFLMix(UBYTE(p - P::TARGET_PAFL_MIX),
                          {eChannelStripType(message.GetDataBufferUBYTE(0)), message.GetDataBufferUBYTE(1)});
-    else if (p < PARAM_MUTED_BY_DCA_OR_SIP)
+    else if (p < P::MUTED_BY_DCA_OR_SIP)
     {
-        const bool right = p >= PARAM_MAIN_PAFL_RIGHT_GAIN;
-        const int index = p - (right ? PARAM_MAIN_PAFL_RIGHT_GAIN : PARAM_MAIN_PAFL_LEFT_GAIN);
+        const bool right = p >= P::MAIN_PAFL_RIGHT_GAIN;
+        const int index = p - (right ? P::MAIN_PAFL_RIGHT_GAIN : P::MAIN_PAFL_LEFT_GAIN);
         SetMainPAFLGain(UBYTE(index / MixMixerParameters::PAFLS), UBYTE(index % MixMixerParameters::PAFLS), MixMixerParameters::GainOf(message), right);
     }
-    else if (p < PARAM_ALL_AUX_ON)
+    else if (p < P::ALL_SEND_ON)
     {
-        const bool iem = p >= PARAM_IEM;
-        const UBYTE mix = UBYTE((p - PARAM_WEDGE) % MixMixerParameters::MIXES);
+        const bool iem = p >= P::IEM;
+        const UBYTE mix = UBYTE((p - P::WEDGE) % MixMixerParameters::MIXES);
         const bool pair = mMixAttributes[mix].IsLeftSide() && mix + 1 < MixMixerParameters::MIXES;
         for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
         {
@@ -291,16 +323,16 @@ bool cMixMixer::HandleParameterMessage(cJTNetMessage &message)
             mChangeFlags[m].Set(FLAG_MONITORS);
         }
     }
-    else if (p < PARAM_OUTPUT_BALANCE)
+    else if (p < P::OUTPUT_BALANCE)
     {
-        const int block = (p - PARAM_ALL_AUX_ON) / MixMixerParameters::MIXES;
-        HandleAllSources(UBYTE((p - PARAM_ALL_AUX_ON) % MixMixerParameters::MIXES), MixMixerParameters::Switch(message), block == 1 || block == 3,
-                         block >= 2);
+        const int block = (p - P::ALL_SEND_ON) / MixMixerParameters::MIXES;
+        HandleAllSources(UBYTE((p - P::ALL_SEND_ON) % MixMixerParameters::MIXES), MixMixerParameters::Switch(message),
+                         block == 1 || block == 3, block >= 2);
     }
-    else if (p < PARAM_SIP_SAFE)
-        SetOutputBalance(UBYTE(p - PARAM_OUTPUT_BALANCE), message.GetDataBufferUBYTE(1));
+    else if (p < P::SIP_SAFE)
+        SetOutputBalance(UBYTE(p - P::OUTPUT_BALANCE), message.GetDataBufferUBYTE(1));
     else
-        SetSIPSafe(UBYTE(p - PARAM_SIP_SAFE), MixMixerParameters::Switch(message));
+        SetSIPSafe(UBYTE(p - P::SIP_SAFE), MixMixerParameters::Switch(message));
     if (echo)
         InformOtherObjects(message);
     return true;
@@ -311,7 +343,9 @@ void cMixMixer::HandleSendSwitch(UBYTE mix, UBYTE destination, bool on, bool pre
     WriteSendSwitch(mix, destination, on, pre);
     ForEachGangMember(mix, GANG_ROUTING, [&](UBYTE member) {
         WriteSendSwitch(member, destination, on, pre);
-        InformByte(UWORD((pre ? PARAM_AUX_PRE : PARAM_AUX_ON) + MixMixerParameters::MIXES * member + destination), on);
+        InformByte(MixerBlocksProtocol::PerChannelAndMix(pre ? MixMixerProtocol::SEND_PRE : MixMixerProtocol::SEND_ON,
+                                                         member, destination),
+                   on);
     });
 }
 
@@ -320,13 +354,16 @@ void cMixMixer::HandleMatrixSwitch(UBYTE mix, UBYTE matrix, bool on, bool pre)
     pre ? SetMatrixPreSwitch(mix, matrix, on) : SetMatrixOnSwitch(mix, matrix, on);
     ForEachGangMember(mix, GANG_ROUTING, [&](UBYTE member) {
         pre ? SetMatrixPreSwitch(member, matrix, on) : SetMatrixOnSwitch(member, matrix, on);
-        InformByte(UWORD((pre ? PARAM_MATRIX_PRE : PARAM_MATRIX_ON) + MixMixerParameters::MIXES * member + matrix), on);
+        InformByte(MixerBlocksProtocol::PerChannelAndMix(
+                       pre ? MixMixerProtocol::MATRIX_PRE : MixMixerProtocol::MATRIX_ON, member, matrix),
+                   on);
     });
 }
 
 bool cMixMixer::HandleSendPan(UBYTE mix, UBYTE destination, const cJTNetMessage &message, bool matrix)
 {
-    const UWORD parameter = UWORD((matrix ? PARAM_MATRIX_PAN : PARAM_AUX_PAN) + MixMixerParameters::MIXES * mix + destination);
+    const UWORD parameter = MixerBlocksProtocol::PerChannelAndMix(
+        matrix ? MixMixerProtocol::MATRIX_PAN : MixMixerProtocol::SEND_PAN, mix, destination);
     const sPanXFade &current = matrix ? mMixAttributes[mix].mMatrixPan[destination] : mMixAttributes[mix].mAuxPan[destination];
     // A send that follows the group's main pan cannot be panned by hand:
     // the control springs back.
@@ -349,7 +386,9 @@ bool cMixMixer::HandleSendPan(UBYTE mix, UBYTE destination, const cJTNetMessage 
     if (frames == 0)
         ForEachGangMember(mix, GANG_PANS, [&](UBYTE member) {
             matrix ? SetMatrixPan(member, destination, value, 0) : SetAuxPan(member, destination, value, 0);
-            InformWord(UWORD((matrix ? PARAM_MATRIX_PAN : PARAM_AUX_PAN) + MixMixerParameters::MIXES * member + destination), position);
+            InformWord(MixerBlocksProtocol::PerChannelAndMix(
+                           matrix ? MixMixerProtocol::MATRIX_PAN : MixMixerProtocol::SEND_PAN, member, destination),
+                       position);
         });
     return true;
 }
@@ -368,8 +407,9 @@ void cMixMixer::HandleAllSources(UBYTE destination, bool on, bool matrix, bool p
             pre ? SetMatrixPreSwitch(UBYTE(m), destination, on) : SetMatrixOnSwitch(UBYTE(m), destination, on);
         else
             WriteSendSwitch(UBYTE(m), destination, on, pre);
-        const UWORD base = matrix ? (pre ? PARAM_MATRIX_PRE : PARAM_MATRIX_ON) : (pre ? PARAM_AUX_PRE : PARAM_AUX_ON);
-        InformByte(UWORD(base + MixMixerParameters::MIXES * m + destination), on);
+        const UWORD base = matrix ? (pre ? MixMixerProtocol::MATRIX_PRE : MixMixerProtocol::MATRIX_ON)
+                                  : (pre ? MixMixerProtocol::SEND_PRE : MixMixerProtocol::SEND_ON);
+        InformByte(MixerBlocksProtocol::PerChannelAndMix(base, m, destination), on);
     }
 }
 
@@ -377,6 +417,7 @@ void cMixMixer::HandleAllSources(UBYTE destination, bool on, bool matrix, bool p
 
 bool cMixMixer::FillParameterValue(UWORD p, cJTNetMessage &reply) const
 {
+    namespace P = MixMixerProtocol;
     const auto word = [&reply](UWORD value) {
         reply.SetLength(2);
         reply.SetDataBufferUWORD(value, 0);
@@ -387,14 +428,15 @@ bool cMixMixer::FillParameterValue(UWORD p, cJTNetMessage &reply) const
         reply.SetDataBufferUBYTE(value ? 1 : 0, 0);
         return true;
     };
-    if (p < PARAM_RAW_GAIN || p >= PARAM_END)
+    if (p < P::RAW_GAIN || p >= PARAM_END)
         return false;
-    if (p < PARAM_MIX_GAIN)
-        return word(GainToUWORD(mRawGains[(p - PARAM_RAW_GAIN) % MixMixerParameters::MIXES][(p - PARAM_RAW_GAIN) / MixMixerParameters::MIXES]));
-    if (p < PARAM_AUX_ON)
+    if (p < P::MIX_GAIN)
+        return word(GainToUWORD(
+            mRawGains[(p - P::RAW_GAIN) % MixMixerParameters::MIXES][(p - P::RAW_GAIN) / MixMixerParameters::MIXES]));
+    if (p < P::SEND_ON)
     {
         const sMixAttributes &r = mMixAttributes[p % MixMixerParameters::MIXES];
-        switch ((p - PARAM_MIX_GAIN) / MixMixerParameters::MIXES)
+        switch ((p - P::MIX_GAIN) / MixMixerParameters::MIXES)
         {
         case 0:
             return word(GainToUWORD(r.mMixGain.mGain));
@@ -422,10 +464,10 @@ bool cMixMixer::FillParameterValue(UWORD p, cJTNetMessage &reply) const
             return false;
         }
     }
-    if (p < PARAM_PAFL)
+    if (p < P::PAFL_STATE)
     {
-        const int block = (p - PARAM_AUX_ON) / 0x1000;
-        const int index = (p - PARAM_AUX_ON) % 0x1000;
+        const int block = (p - P::SEND_ON) / MixMixerParameters::SEND_BLOCK;
+        const int index = (p - P::SEND_ON) % MixMixerParameters::SEND_BLOCK;
         const sMixAttributes &r = mMixAttributes[index / MixMixerParameters::MIXES];
         const int d = index % MixMixerParameters::MIXES;
         switch (block)
@@ -448,26 +490,27 @@ bool cMixMixer::FillParameterValue(UWORD p, cJTNetMessage &reply) const
             return word(UWORD(r.mMatrixPan[d].mPan >> 8));
         }
     }
-    if (p < PARAM_IN_DCA_GROUP)
+    if (p < P::IN_DCA_GROUP)
     {
-        const int index = (p - PARAM_PAFL) % MixMixerParameters::PAFL_KEYS;
+        const int index = (p - P::PAFL_STATE) % MixMixerParameters::PAFL_KEYS;
         return byte(mMixAttributes[index / MixMixerParameters::PAFLS].mPAFLOn[index % MixMixerParameters::PAFLS]);
     }
-    if (p < PARAM_TARGET_PAFL_MIX)
-        return byte(mMixAttributes[(p - PARAM_IN_DCA_GROUP) % MixMixerParameters::MIXES].mInDCAGroup[(p - PARAM_IN_DCA_GROUP) / MixMixerParameters::MIXES]);
-    if (p < PARAM_MUTED_BY_DCA_OR_SIP)
+    if (p < P::TARGET_PAFL_MIX)
+        return byte(mMixAttributes[(p - P::IN_DCA_GROUP) % MixMixerParameters::MIXES]
+                        .mInDCAGroup[(p - P::IN_DCA_GROUP) / MixMixerParameters::MIXES]);
+    if (p < P::MUTED_BY_DCA_OR_SIP)
         return false;
-    if (p < PARAM_WEDGE)
-        return byte(IsChannelMutedByDCAOrSIP(UBYTE(p - PARAM_MUTED_BY_DCA_OR_SIP)));
-    if (p < PARAM_IEM)
-        return byte(mMixAttributes[p - PARAM_WEDGE].mWedgeOn);
-    if (p < PARAM_ALL_AUX_ON)
-        return byte(mMixAttributes[p - PARAM_IEM].mIEMOn);
-    if (p < PARAM_OUTPUT_BALANCE)
+    if (p < P::WEDGE)
+        return byte(IsChannelMutedByDCAOrSIP(UBYTE(p - P::MUTED_BY_DCA_OR_SIP)));
+    if (p < P::IEM)
+        return byte(mMixAttributes[p - P::WEDGE].mWedgeOn);
+    if (p < P::ALL_SEND_ON)
+        return byte(mMixAttributes[p - P::IEM].mIEMOn);
+    if (p < P::OUTPUT_BALANCE)
         return false;
-    if (p < PARAM_SIP_SAFE)
-        return word(mMixAttributes[p - PARAM_OUTPUT_BALANCE].mOutputBalance);
-    return byte(mMixAttributes[p - PARAM_SIP_SAFE].mSIPSafe);
+    if (p < P::SIP_SAFE)
+        return word(mMixAttributes[p - P::OUTPUT_BALANCE].mOutputBalance);
+    return byte(mMixAttributes[p - P::SIP_SAFE].mSIPSafe);
 }
 
 void cMixMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
@@ -483,25 +526,19 @@ void cMixMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinat
 
 // ---------------------------------------------------------------- informs
 
+// Nothing is told while an update is being applied.
 void cMixMixer::InformParameter(UWORD parameter, const UBYTE *bytes, int length)
 {
-    if (mApplyingUpdate)
-        return;
-    mInformMessage.mConnectionId = INVALID_CONNECTION_ID;
-    mInformMessage.mSource = INVALID_HANDLE;
-    mInformMessage.mMethod = parameter;
-    mInformMessage.SetLength(UWORD(length));
-    for (int i = 0; i < length; ++i)
-        mInformMessage.SetDataBufferUBYTE(bytes[i], i);
-    InformOtherObjects(mInformMessage);
+    if (!mApplyingUpdate)
+        ParameterInform::BytesToEveryListener(*this, mInformMessage, parameter, bytes, length);
 }
 
 void cMixMixer::InformByte(UWORD parameter, UBYTE value) { InformParameter(parameter, &value, 1); }
 
 void cMixMixer::InformWord(UWORD parameter, UWORD value)
 {
-    const UBYTE bytes[] = {UBYTE(value >> 8), UBYTE(value)};
-    InformParameter(parameter, bytes, 2);
+    if (!mApplyingUpdate)
+        ParameterInform::WordToEveryListener(*this, mInformMessage, parameter, value);
 }
 
 void cMixMixer::InformGain(UWORD parameter, GAIN gain, UWORD frames)
@@ -523,13 +560,13 @@ void cMixMixer::InformPan(UWORD parameter, const sPanXFade &pan, UWORD frames)
 void cMixMixer::InformPAFL(UBYTE mix, UBYTE bus)
 {
     const UBYTE on = mMixAttributes[mix].mPAFLOn[bus] ? 1 : 0;
-    InformByte(UWORD(PARAM_PAFL + MixMixerParameters::PAFLS * mix + bus), on);
-    InformByte(UWORD(PARAM_PAFL_TWIN + MixMixerParameters::PAFLS * mix + bus), on);
+    InformByte(MixMixerProtocol::PAFLState(mix, bus), on);
+    InformByte(MixMixerProtocol::PAFLStateTwin(mix, bus), on);
 }
 
 void cMixMixer::InformMutedByDCAOrSIP(UBYTE mix)
 {
-    InformByte(UWORD(PARAM_MUTED_BY_DCA_OR_SIP + mix), IsChannelMutedByDCAOrSIP(mix) ? 1 : 0);
+    InformByte(MixMixerProtocol::MutedByDCAOrSIP(mix), IsChannelMutedByDCAOrSIP(mix) ? 1 : 0);
 }
 
 void cMixMixer::InformObjectsOfNewSettings()
@@ -539,35 +576,35 @@ void cMixMixer::InformObjectsOfNewSettings()
         const sMixAttributes &r = mMixAttributes[m];
         if (r.IsRightSide() && m > 0 && mMixAttributes[m - 1].IsLeftSide())
             continue;
-        InformGain(UWORD(PARAM_MIX_GAIN + m), r.mMixGain.mGain, 0);
-        InformByte(UWORD(PARAM_MAIN_ON + m), r.mMainOn);
-        InformByte(UWORD(PARAM_MUTE + m), r.mMute);
-        InformWord(UWORD(PARAM_IMAGE_CONTROL_1 + m), UWORD(r.mImageControl1.mPan >> 8));
-        InformWord(UWORD(PARAM_IMAGE_CONTROL_2 + m), UWORD(r.mImageControl2.mPan >> 8));
-        InformByte(UWORD(PARAM_LCR_MODE + m), UBYTE(r.mLCRMode));
-        InformWord(UWORD(PARAM_DIVERGENCE + m), UWORD(r.mDivergence >> 8));
-        InformGain(UWORD(PARAM_LFE_SEND + m), r.mLFESend, 0);
-        InformGain(UWORD(PARAM_NON_LFE_LEVEL + m), r.mNonLFELevel, 0);
+        InformGain(MixMixerProtocol::MixGain(m), r.mMixGain.mGain, 0);
+        InformByte(MixMixerProtocol::MainOn(m), r.mMainOn);
+        InformByte(MixMixerProtocol::MixMute(m), r.mMute);
+        InformWord(MixMixerProtocol::ImageControl1(m), UWORD(r.mImageControl1.mPan >> 8));
+        InformWord(MixMixerProtocol::ImageControl2(m), UWORD(r.mImageControl2.mPan >> 8));
+        InformByte(MixMixerProtocol::LCRMode(m), UBYTE(r.mLCRMode));
+        InformWord(MixMixerProtocol::Divergence(m), UWORD(r.mDivergence >> 8));
+        InformGain(MixMixerProtocol::LFESend(m), r.mLFESend, 0);
+        InformGain(MixMixerProtocol::NonLFELevel(m), r.mNonLFELevel, 0);
         for (int b = 0; b < MixMixerParameters::PAFLS; ++b)
-            InformByte(UWORD(PARAM_PAFL + MixMixerParameters::PAFLS * m + b), r.mPAFLOn[b]);
+            InformByte(MixMixerProtocol::PAFLState(m, b), r.mPAFLOn[b]);
         for (int k = 0; k < NUMBER_OF_DCAS; ++k)
-            InformByte(UWORD(PARAM_IN_DCA_GROUP + MixMixerParameters::MIXES * k + m), r.mInDCAGroup[k]);
+            InformByte(MixMixerProtocol::InDCAGroup(m, k), r.mInDCAGroup[k]);
         InformMutedByDCAOrSIP(UBYTE(m));
         for (int d = 0; d < MixMixerParameters::MIXES; ++d)
         {
-            InformByte(UWORD(PARAM_MATRIX_ON + MixMixerParameters::MIXES * m + d), r.mMatrixOn[d]);
-            InformByte(UWORD(PARAM_MATRIX_PRE + MixMixerParameters::MIXES * m + d), r.mMatrixPre[d]);
-            InformGain(UWORD(PARAM_MATRIX_GAIN + MixMixerParameters::MIXES * m + d), r.mMatrixGain[d].mGain, 0);
-            InformWord(UWORD(PARAM_MATRIX_PAN + MixMixerParameters::MIXES * m + d), UWORD(r.mMatrixPan[d].mPan >> 8));
+            InformByte(MixMixerProtocol::MatrixOn(m, d), r.mMatrixOn[d]);
+            InformByte(MixMixerProtocol::MatrixPre(m, d), r.mMatrixPre[d]);
+            InformGain(MixMixerProtocol::MatrixGain(m, d), r.mMatrixGain[d].mGain, 0);
+            InformWord(MixMixerProtocol::MatrixPan(m, d), UWORD(r.mMatrixPan[d].mPan >> 8));
         }
         for (int d = 0; d < MixMixerParameters::MIXES; ++d)
         {
-            InformByte(UWORD(PARAM_AUX_ON + MixMixerParameters::MIXES * m + d), r.mAuxOn[d]);
-            InformByte(UWORD(PARAM_AUX_PRE + MixMixerParameters::MIXES * m + d), r.mAuxPre[d]);
-            InformGain(UWORD(PARAM_AUX_GAIN + MixMixerParameters::MIXES * m + d), r.mAuxGain[d].mGain, 0);
-            InformWord(UWORD(PARAM_AUX_PAN + MixMixerParameters::MIXES * m + d), UWORD(r.mAuxPan[d].mPan >> 8));
+            InformByte(MixMixerProtocol::SendOn(m, d), r.mAuxOn[d]);
+            InformByte(MixMixerProtocol::SendPre(m, d), r.mAuxPre[d]);
+            InformGain(MixMixerProtocol::SendGain(m, d), r.mAuxGain[d].mGain, 0);
+            InformWord(MixMixerProtocol::SendPan(m, d), UWORD(r.mAuxPan[d].mPan >> 8));
         }
-        InformByte(UWORD(PARAM_SIP_SAFE + m), r.mSIPSafe);
+        InformByte(MixMixerProtocol::SIPSafe(m), r.mSIPSafe);
     }
 }
 
@@ -583,7 +620,7 @@ void cMixMixer::HandlePAFLMessage(cJTNetMessage &message, UWORD index, bool twin
     const UBYTE state = mMixAttributes[mix].mPAFLOn[bus] ? 1 : 0;
     message.SetDataBufferUBYTE(state, 0);
     InformOtherObjects(message);
-    InformByte(UWORD((twin ? PARAM_PAFL : PARAM_PAFL_TWIN) + index), state);
+    InformByte(UWORD((twin ? MixMixerProtocol::PAFL_STATE : MixMixerProtocol::PAFL_STATE_TWIN) + index), state);
 }
 
 bool cMixMixer::IsPAFLActive(UBYTE mix, UBYTE bus) const
@@ -641,7 +678,7 @@ void cMixMixer::ControlSIPState(UBYTE mix, UBYTE bus, bool on, bool stereoPair)
     if (!IsInputMix(mix))
     {
         // Only groups and mono FX sends solo in place: the key springs back.
-        InformByte(UWORD(PARAM_PAFL + MixMixerParameters::PAFLS * mix + bus), 0);
+        InformByte(MixMixerProtocol::PAFLState(mix, bus), 0);
         return;
     }
     if (on && SoloInPlaceState() == SOLO_IN_PLACE_ENABLED && mDCALevelsAndMutes)
@@ -911,7 +948,7 @@ void cMixMixer::SetSIPSafe(UBYTE mix, bool safe)
         return;
     const UBYTE bus = SoloInPlaceBus();
     mMixAttributes[mix].mPAFLOn[bus] = true;
-    InformByte(UWORD(PARAM_PAFL + MixMixerParameters::PAFLS * mix + bus), 1);
+    InformByte(MixMixerProtocol::PAFLState(mix, bus), 1);
     SetThisMixsGains(mix);
     SetMixGain(mix);
     InformMutedByDCAOrSIP(mix);
@@ -925,7 +962,7 @@ void cMixMixer::SoloInPlaceStateChanged()
     {
         sMixAttributes &r = mMixAttributes[m];
         r.mPAFLOn[bus] = soloing && IsInputMix(UBYTE(m)) && r.mSIPSafe;
-        InformByte(UWORD(PARAM_PAFL + MixMixerParameters::PAFLS * m + bus), r.mPAFLOn[bus]);
+        InformByte(MixMixerProtocol::PAFLState(m, bus), r.mPAFLOn[bus]);
         SetThisMixsGains(UBYTE(m));
         SetMixGain(UBYTE(m));
         InformMutedByDCAOrSIP(UBYTE(m));
@@ -966,6 +1003,6 @@ void cMixMixer::SetSIPStatus(const cJTNetMessage &message)
         if (mMixAttributes[m].mSIPSafe == safe)
             continue;
         mMixAttributes[m].mSIPSafe = safe;
-        InformByte(UWORD(PARAM_SIP_SAFE + m), safe);
+        InformByte(MixMixerProtocol::SIPSafe(m), safe);
     }
 }

@@ -40,6 +40,53 @@ GAIN SurroundSum(std::initializer_list<GAIN> terms, GAIN level)
         return OFF;
     return Sum(sum, level);
 }
+
+// Whether a mix leads a stereo pair whose right side is in range.
+bool LeadsPair(const cMixMixer::sMixAttributes *records, UBYTE mix)
+{
+    return records[mix].IsLeftSide() && mix + 1 < cMixMixer::NUMBER_OF_MIXES;
+}
+
+// The mix and, when `pair`, its right side.
+template <typename F> void ForSides(UBYTE mix, bool pair, F apply)
+{
+    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
+        apply(m);
+}
+
+// One setting into the mix and, when it leads a pair, its right side;
+// whether it does.
+template <typename T>
+bool WriteSides(cMixMixer::sMixAttributes *records, UBYTE mix, T cMixMixer::sMixAttributes::*field, T value)
+{
+    const bool pair = LeadsPair(records, mix);
+    ForSides(mix, pair, [&](int m) { records[m].*field = value; });
+    return pair;
+}
+
+// Every send of the mix (both sides of a pair) into a destination (both
+// sides of a stereo one).
+template <typename F> void ForSends(UBYTE mix, bool pair, UBYTE destination, bool stereoDestination, F set)
+{
+    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
+        for (int d = destination; d <= (stereoDestination ? destination + 1 : destination); ++d)
+            set(m, d);
+}
+
+template <typename F> void ForAuxSends(cMixMixer::sMixAttributes *records, UBYTE mix, UBYTE destination, F set)
+{
+    const ULONG type = records[destination].mMixType;
+    const bool stereoDestination = (type == MIX_TYPE_STEREO_AUX_LEFT || type == MIX_TYPE_STEREO_FX_SEND_LEFT) &&
+                                   destination + 1 < cMixMixer::NUMBER_OF_MIXES;
+    ForSends(mix, LeadsPair(records, mix), destination, stereoDestination, set);
+}
+
+template <typename F> void ForMatrixSends(cMixMixer::sMixAttributes *records, UBYTE mix, UBYTE matrix, bool pair, F set)
+{
+    const bool stereoMatrix =
+        records[matrix].mMixType == MIX_TYPE_STEREO_MATRIX_LEFT && matrix + 1 < cMixMixer::NUMBER_OF_MIXES;
+    ForSends(mix, pair, matrix, stereoMatrix, set);
+}
 } // namespace MixMixerSetters
 
 
@@ -53,7 +100,7 @@ void cMixMixer::SetMixGain(UBYTE mix, GAIN gain, UWORD frames)
     r.mMixGain.SetGain(gain, frames);
     SetChangeFlag(mix, FLAG_LEVEL);
     SetMixGain(mix);
-    if (r.IsLeftSide() && mix + 1 < NUMBER_OF_MIXES)
+    if (MixMixerSetters::LeadsPair(mMixAttributes, mix))
     {
         mMixAttributes[mix + 1].mMixGain.SetGain(gain, frames);
         SetChangeFlag(UBYTE(mix + 1), FLAG_LEVEL);
@@ -68,14 +115,18 @@ void cMixMixer::SetMixMute(UBYTE mix, bool on)
 {
     if (mix >= NUMBER_OF_MIXES)
         return;
-    const bool pair = mMixAttributes[mix].IsLeftSide() && mix + 1 < NUMBER_OF_MIXES;
-    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
-    {
-        mMixAttributes[m].mMute = on;
-        SetChangeFlag(UBYTE(m), FLAG_MUTE);
-        SetMixGain(UBYTE(m));
-    }
+    WriteSideSwitch(mix, &sMixAttributes::mMute, on, FLAG_MUTE);
     SetThisMixsGains(mix);
+}
+
+void cMixMixer::WriteSideSwitch(UBYTE mix, bool sMixAttributes::*field, bool on, int changeFlag)
+{
+    MixMixerSetters::ForSides(mix, MixMixerSetters::LeadsPair(mMixAttributes, mix), [&](int m) {
+        mMixAttributes[m].*field = on;
+        if (changeFlag != NO_CHANGE_FLAG)
+            SetChangeFlag(UBYTE(m), changeFlag);
+        SetMixGain(UBYTE(m));
+    });
 }
 
 void cMixMixer::SetMainSwitch(UBYTE mix, bool on, bool mono)
@@ -83,11 +134,10 @@ void cMixMixer::SetMainSwitch(UBYTE mix, bool on, bool mono)
     if (mix >= NUMBER_OF_MIXES)
         return;
     const bool pair = mMixAttributes[mix].mMixType == MIX_TYPE_STEREO_GROUP_LEFT && mix + 1 < NUMBER_OF_MIXES;
-    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
-    {
+    MixMixerSetters::ForSides(mix, pair, [&](int m) {
         (mono ? mMixAttributes[m].mMainMonoOn : mMixAttributes[m].mMainOn) = on;
         SetChangeFlag(UBYTE(m), FLAG_MAIN_ROUTING);
-    }
+    });
     SetThisMixsGains(mix);
 }
 
@@ -99,16 +149,10 @@ void cMixMixer::SetAuxGain(UBYTE mix, UBYTE destination, GAIN gain, UWORD frames
 {
     if (mix >= NUMBER_OF_MIXES || destination >= NUMBER_OF_MIXES)
         return;
-    const ULONG type = mMixAttributes[destination].mMixType;
-    const bool stereoDestination =
-        (type == MIX_TYPE_STEREO_AUX_LEFT || type == MIX_TYPE_STEREO_FX_SEND_LEFT) && destination + 1 < NUMBER_OF_MIXES;
-    const bool pair = mMixAttributes[mix].IsLeftSide() && mix + 1 < NUMBER_OF_MIXES;
-    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
-        for (int d = destination; d <= (stereoDestination ? destination + 1 : destination); ++d)
-        {
-            mMixAttributes[m].mAuxGain[d].SetGain(gain, frames);
-            mChangeFlags[m].Set(FLAG_AUX_LEVEL + d);
-        }
+    MixMixerSetters::ForAuxSends(mMixAttributes, mix, destination, [&](int m, int d) {
+        mMixAttributes[m].mAuxGain[d].SetGain(gain, frames);
+        mChangeFlags[m].Set(FLAG_AUX_LEVEL + d);
+    });
     SetThisMixsGains(mix);
     if (frames)
         mRampsActive = true;
@@ -126,15 +170,10 @@ void cMixMixer::SetMatrixGain(UBYTE mix, UBYTE matrix, GAIN gain, UWORD frames)
 {
     if (mix >= NUMBER_OF_MIXES || matrix >= NUMBER_OF_MIXES)
         return;
-    const bool stereoMatrix =
-        mMixAttributes[matrix].mMixType == MIX_TYPE_STEREO_MATRIX_LEFT && matrix + 1 < NUMBER_OF_MIXES;
-    const bool pair = IsStereoMatrixSource(mix);
-    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
-        for (int d = matrix; d <= (stereoMatrix ? matrix + 1 : matrix); ++d)
-        {
-            mMixAttributes[m].mMatrixGain[d].SetGain(gain, frames);
-            mChangeFlags[m].Set(FLAG_MATRIX_LEVEL + d);
-        }
+    MixMixerSetters::ForMatrixSends(mMixAttributes, mix, matrix, IsStereoMatrixSource(mix), [&](int m, int d) {
+        mMixAttributes[m].mMatrixGain[d].SetGain(gain, frames);
+        mChangeFlags[m].Set(FLAG_MATRIX_LEVEL + d);
+    });
     SetThisMixsGains(mix);
     if (frames)
         mRampsActive = true;
@@ -144,16 +183,10 @@ void cMixMixer::WriteSendSwitch(UBYTE mix, UBYTE destination, bool on, bool pre)
 {
     if (mix >= NUMBER_OF_MIXES || destination >= NUMBER_OF_MIXES)
         return;
-    const ULONG type = mMixAttributes[destination].mMixType;
-    const bool stereoDestination =
-        (type == MIX_TYPE_STEREO_AUX_LEFT || type == MIX_TYPE_STEREO_FX_SEND_LEFT) && destination + 1 < NUMBER_OF_MIXES;
-    const bool pair = mMixAttributes[mix].IsLeftSide() && mix + 1 < NUMBER_OF_MIXES;
-    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
-        for (int d = destination; d <= (stereoDestination ? destination + 1 : destination); ++d)
-        {
-            (pre ? mMixAttributes[m].mAuxPre[d] : mMixAttributes[m].mAuxOn[d]) = on;
-            mChangeFlags[m].Set((pre ? FLAG_AUX_LEVEL : FLAG_AUX_ON) + d);
-        }
+    MixMixerSetters::ForAuxSends(mMixAttributes, mix, destination, [&](int m, int d) {
+        (pre ? mMixAttributes[m].mAuxPre[d] : mMixAttributes[m].mAuxOn[d]) = on;
+        mChangeFlags[m].Set((pre ? FLAG_AUX_LEVEL : FLAG_AUX_ON) + d);
+    });
     SetThisMixsGains(mix);
 }
 
@@ -161,36 +194,17 @@ void cMixMixer::SetAuxOnSwitch(UBYTE mix, UBYTE destination, bool on) { WriteSen
 
 void cMixMixer::SetAuxPreSwitch(UBYTE mix, UBYTE destination, bool pre) { WriteSendSwitch(mix, destination, pre, true); }
 
-namespace MixMixerSetters
-{
-template <typename F> void ForMatrixSends(cMixMixer::sMixAttributes *records, UBYTE mix, UBYTE matrix, bool pair, F set)
-{
-    const bool stereoMatrix =
-        records[matrix].mMixType == MIX_TYPE_STEREO_MATRIX_LEFT && matrix + 1 < cMixMixer::NUMBER_OF_MIXES;
-    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
-        for (int d = matrix; d <= (stereoMatrix ? matrix + 1 : matrix); ++d)
-            set(m, d);
-}
-} // namespace MixMixerSetters
+void cMixMixer::SetMatrixOnSwitch(UBYTE mix, UBYTE matrix, bool on) { WriteMatrixSwitch(mix, matrix, on, false); }
 
-void cMixMixer::SetMatrixOnSwitch(UBYTE mix, UBYTE matrix, bool on)
+void cMixMixer::SetMatrixPreSwitch(UBYTE mix, UBYTE matrix, bool pre) { WriteMatrixSwitch(mix, matrix, pre, true); }
+
+void cMixMixer::WriteMatrixSwitch(UBYTE mix, UBYTE matrix, bool on, bool pre)
 {
     if (mix >= NUMBER_OF_MIXES || matrix >= NUMBER_OF_MIXES)
         return;
     MixMixerSetters::ForMatrixSends(mMixAttributes, mix, matrix, IsStereoMatrixSource(mix), [&](int m, int d) {
-        mMixAttributes[m].mMatrixOn[d] = on;
-        mChangeFlags[m].Set(FLAG_MATRIX_ON + d);
-    });
-    SetThisMixsGains(mix);
-}
-
-void cMixMixer::SetMatrixPreSwitch(UBYTE mix, UBYTE matrix, bool pre)
-{
-    if (mix >= NUMBER_OF_MIXES || matrix >= NUMBER_OF_MIXES)
-        return;
-    MixMixerSetters::ForMatrixSends(mMixAttributes, mix, matrix, IsStereoMatrixSource(mix), [&](int m, int d) {
-        mMixAttributes[m].mMatrixPre[d] = pre;
-        mChangeFlags[m].Set(FLAG_MATRIX_LEVEL + d);
+        (pre ? mMixAttributes[m].mMatrixPre[d] : mMixAttributes[m].mMatrixOn[d]) = on;
+        mChangeFlags[m].Set((pre ? FLAG_MATRIX_LEVEL : FLAG_MATRIX_ON) + d);
     });
     SetThisMixsGains(mix);
 }
@@ -199,14 +213,12 @@ void cMixMixer::SetDCAGroupAssign(UBYTE dca, UBYTE mix, bool on)
 {
     if (dca >= NUMBER_OF_DCAS || mix >= NUMBER_OF_MIXES)
         return;
-    const bool pair = mMixAttributes[mix].IsLeftSide() && mix + 1 < NUMBER_OF_MIXES;
-    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
-    {
+    MixMixerSetters::ForSides(mix, MixMixerSetters::LeadsPair(mMixAttributes, mix), [&](int m) {
         mMixAttributes[m].mInDCAGroup[dca] = on;
         mChangeFlags[m].Set(FLAG_DCA + dca);
         SetMixGain(UBYTE(m));
         InformMutedByDCAOrSIP(UBYTE(m));
-    }
+    });
     SetThisMixsGains(mix);
     if (mDCALevelsAndMutes)
         for (int bus = 0; bus < NUMBER_OF_PAFLS; ++bus)
@@ -242,12 +254,7 @@ void cMixMixer::SetDCAGroupGain(UBYTE dca, GAIN gain)
     if (dca >= NUMBER_OF_DCAS)
         return;
     mDCAGains[dca] = gain;
-    for (int m = 0; m < NUMBER_OF_MIXES; ++m)
-        if (mMixAttributes[m].mInDCAGroup[dca])
-        {
-            SetMixGain(UBYTE(m));
-            SetThisMixsGains(UBYTE(m));
-        }
+    UpdateDCAMembers(dca, false);
 }
 
 void cMixMixer::SetDCAGroupMute(UBYTE dca, bool mute)
@@ -255,26 +262,28 @@ void cMixMixer::SetDCAGroupMute(UBYTE dca, bool mute)
     if (dca >= NUMBER_OF_DCAS)
         return;
     mDCAMutes[dca] = mute;
+    UpdateDCAMembers(dca, true);
+}
+
+void cMixMixer::UpdateDCAMembers(UBYTE dca, bool muteChanged)
+{
     for (int m = 0; m < NUMBER_OF_MIXES; ++m)
         if (mMixAttributes[m].mInDCAGroup[dca])
         {
             SetMixGain(UBYTE(m));
             SetThisMixsGains(UBYTE(m));
-            InformMutedByDCAOrSIP(UBYTE(m));
+            if (muteChanged)
+                InformMutedByDCAOrSIP(UBYTE(m));
         }
 }
 
-bool cMixMixer::AreAnyGroupsInDCAGroup(UBYTE dca) const
-{
-    for (int m = 0; m < mFirstMonoAux && dca < NUMBER_OF_DCAS; ++m)
-        if (mMixAttributes[m].mInDCAGroup[dca])
-            return true;
-    return false;
-}
+bool cMixMixer::AreAnyGroupsInDCAGroup(UBYTE dca) const { return IsAnyMixBelowInDCAGroup(dca, mFirstMonoAux); }
 
-bool cMixMixer::AreAnyMixesInDCAGroup(UBYTE dca) const
+bool cMixMixer::AreAnyMixesInDCAGroup(UBYTE dca) const { return IsAnyMixBelowInDCAGroup(dca, NUMBER_OF_MIXES); }
+
+bool cMixMixer::IsAnyMixBelowInDCAGroup(UBYTE dca, int end) const
 {
-    for (int m = 0; m < NUMBER_OF_MIXES && dca < NUMBER_OF_DCAS; ++m)
+    for (int m = 0; m < end && dca < NUMBER_OF_DCAS; ++m)
         if (mMixAttributes[m].mInDCAGroup[dca])
             return true;
     return false;
@@ -313,8 +322,8 @@ void cMixMixer::ApplyMCASendDelta(UBYTE mix, UBYTE destination, GAIN delta, bool
         SetMatrixGain(mix, destination, gain, 0);
     else
         SetAuxGain(mix, destination, gain, 0);
-    const UWORD base = matrix ? PARAM_MATRIX_GAIN : PARAM_AUX_GAIN;
-    InformGain(UWORD(base + NUMBER_OF_MIXES * mix + destination), gain, 0);
+    const UWORD base = matrix ? MixMixerProtocol::MATRIX_GAIN : MixMixerProtocol::SEND_GAIN;
+    InformGain(MixerBlocksProtocol::PerChannelAndMix(base, mix, destination), gain, 0);
     if (mMIDIManager)
     {
         mMIDIManager->DiscardPending(cStageBoxMIDIManager::PENDING_SEND_LEVEL, StripKey(mix), destination);
@@ -415,15 +424,13 @@ void cMixMixer::CalculateLCRPlus(sMixAttributes *records, UBYTE mix)
     }
     if (!ok)
         return;
-    const bool pair = r.IsLeftSide() && mix + 1 < NUMBER_OF_MIXES;
-    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
-    {
+    MixMixerSetters::ForSides(mix, MixMixerSetters::LeadsPair(records, mix), [&](int m) {
         records[m].mMainLGain = left;
         records[m].mMainRGain = right;
         records[m].mMainCGain = centre;
         records[m].mPAFLPanGainL = l;
         records[m].mPAFLPanGainR = rr;
-    }
+    });
 }
 
 void cMixMixer::Calculate5P1Surround(sMixAttributes *records, UBYTE mix)
@@ -459,9 +466,7 @@ void cMixMixer::Calculate5P1Surround(sMixAttributes *records, UBYTE mix)
     const GAIN mainC = MixMixerSetters::SurroundSum({centre, front}, n);
     const GAIN mainLs = MixMixerSetters::SurroundSum({l, rear}, n);
     const GAIN mainRs = MixMixerSetters::SurroundSum({rr, rear}, n);
-    const bool pair = r.IsLeftSide() && mix + 1 < NUMBER_OF_MIXES;
-    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
-    {
+    MixMixerSetters::ForSides(mix, MixMixerSetters::LeadsPair(records, mix), [&](int m) {
         records[m].mMainLGain = mainL;
         records[m].mMainRGain = mainR;
         records[m].mMainCGain = mainC;
@@ -469,7 +474,7 @@ void cMixMixer::Calculate5P1Surround(sMixAttributes *records, UBYTE mix)
         records[m].mMainRsGain = mainRs;
         records[m].mPAFLPanGainL = l;
         records[m].mPAFLPanGainR = rr;
-    }
+    });
 }
 
 void cMixMixer::SetImageControl1(UBYTE mix, UWORD position, UWORD frames)
@@ -477,15 +482,13 @@ void cMixMixer::SetImageControl1(UBYTE mix, UWORD position, UWORD frames)
     if (mix >= NUMBER_OF_MIXES)
         return;
     sMixAttributes &r = mMixAttributes[mix];
-    const bool pair = r.IsLeftSide() && mix + 1 < NUMBER_OF_MIXES;
+    const bool pair = MixMixerSetters::LeadsPair(mMixAttributes, mix);
     const UWORD target = UWORD(position << 8);
-    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
-        mMixAttributes[m].mImageControl1.mTarget = target;
+    MixMixerSetters::ForSides(mix, pair, [&](int m) { mMixAttributes[m].mImageControl1.mTarget = target; });
     SetChangeFlag(mix, FLAG_IMAGE, true);
     if (frames == 0)
     {
-        for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
-            mMixAttributes[m].mImageControl1.mPan = target;
+        MixMixerSetters::ForSides(mix, pair, [&](int m) { mMixAttributes[m].mImageControl1.mPan = target; });
         SetImageControlGains(mMixAttributes, mix, pair);
     }
     else
@@ -499,7 +502,7 @@ void cMixMixer::SetImageControl1(UBYTE mix, UWORD position, UWORD frames)
         return;
     ForEachGangMember(mix, GANG_PANS, [&](UBYTE member) {
         SetImageControlAtOnce(member, &sMixAttributes::mImageControl1, target, true);
-        InformWord(UWORD(PARAM_IMAGE_CONTROL_1 + member), position);
+        InformWord(MixMixerProtocol::ImageControl1(member), position);
         UpdateFollowPan(member, mMixAttributes[member].mImageControl1, 0);
     });
 }
@@ -509,10 +512,9 @@ void cMixMixer::SetImageControl2(UBYTE mix, UWORD position, UWORD frames)
     if (mix >= NUMBER_OF_MIXES)
         return;
     sMixAttributes &r = mMixAttributes[mix];
-    const bool pair = r.IsLeftSide() && mix + 1 < NUMBER_OF_MIXES;
+    const bool pair = MixMixerSetters::LeadsPair(mMixAttributes, mix);
     const UWORD target = UWORD(position << 8);
-    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
-        mMixAttributes[m].mImageControl2.mTarget = target;
+    MixMixerSetters::ForSides(mix, pair, [&](int m) { mMixAttributes[m].mImageControl2.mTarget = target; });
     SetChangeFlag(mix, FLAG_IMAGE);
     if (frames != 0)
     {
@@ -521,21 +523,21 @@ void cMixMixer::SetImageControl2(UBYTE mix, UWORD position, UWORD frames)
         SetThisMixsGains(mix);
         return;
     }
-    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
-        mMixAttributes[m].mImageControl2.mPan = target;
+    MixMixerSetters::ForSides(mix, pair, [&](int m) { mMixAttributes[m].mImageControl2.mPan = target; });
     SetImageControlGains(mMixAttributes, mix, pair);
     SetThisMixsGains(mix);
     ForEachGangMember(mix, GANG_PANS, [&](UBYTE member) {
         SetImageControlAtOnce(member, &sMixAttributes::mImageControl2, target, false);
-        InformWord(UWORD(PARAM_IMAGE_CONTROL_2 + member), position);
+        InformWord(MixMixerProtocol::ImageControl2(member), position);
     });
 }
 
 void cMixMixer::SetImageControlAtOnce(UBYTE mix, sPanXFade sMixAttributes::*control, UWORD word, bool flagBothSides)
 {
-    const bool pair = mMixAttributes[mix].IsLeftSide() && mix + 1 < NUMBER_OF_MIXES;
-    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
+    const bool pair = MixMixerSetters::LeadsPair(mMixAttributes, mix);
+    MixMixerSetters::ForSides(mix, pair, [&](int m) {
         (mMixAttributes[m].*control).mPan = (mMixAttributes[m].*control).mTarget = word;
+    });
     SetChangeFlag(mix, FLAG_IMAGE, flagBothSides);
     SetImageControlGains(mMixAttributes, mix, pair);
     SetThisMixsGains(mix);
@@ -545,9 +547,7 @@ void cMixMixer::SetLCRMode(UBYTE mix, eLCRMode mode)
 {
     if (mix >= NUMBER_OF_MIXES)
         return;
-    const bool pair = mMixAttributes[mix].IsLeftSide() && mix + 1 < NUMBER_OF_MIXES;
-    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
-        mMixAttributes[m].mLCRMode = mode;
+    const bool pair = MixMixerSetters::WriteSides(mMixAttributes, mix, &sMixAttributes::mLCRMode, SLONG(mode));
     SetChangeFlag(mix, FLAG_MAIN_ROUTING, true);
     SetImageControlGains(mMixAttributes, mix, pair);
     SetThisMixsGains(mix);
@@ -560,15 +560,13 @@ void cMixMixer::SetMainDivergence(UBYTE mix, UWORD position)
     ApplyDivergence(mix, UWORD(position << 8));
     ForEachGangMember(mix, GANG_PANS, [&](UBYTE member) {
         ApplyDivergence(member, UWORD(position << 8));
-        InformWord(UWORD(PARAM_DIVERGENCE + member), position);
+        InformWord(MixMixerProtocol::Divergence(member), position);
     });
 }
 
 void cMixMixer::ApplyDivergence(UBYTE mix, UWORD word)
 {
-    const bool pair = mMixAttributes[mix].IsLeftSide() && mix + 1 < NUMBER_OF_MIXES;
-    for (int side = mix; side <= (pair ? mix + 1 : mix); ++side)
-        mMixAttributes[side].mDivergence = word;
+    const bool pair = MixMixerSetters::WriteSides(mMixAttributes, mix, &sMixAttributes::mDivergence, word);
     SetChangeFlag(mix, FLAG_IMAGE, true);
     SetImageControlGains(mMixAttributes, mix, pair);
     SetThisMixsGains(mix);
@@ -578,9 +576,7 @@ void cMixMixer::SetMainLFESend(UBYTE mix, GAIN gain)
 {
     if (mix >= NUMBER_OF_MIXES)
         return;
-    const bool pair = mMixAttributes[mix].IsLeftSide() && mix + 1 < NUMBER_OF_MIXES;
-    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
-        mMixAttributes[m].mLFESend = gain;
+    MixMixerSetters::WriteSides(mMixAttributes, mix, &sMixAttributes::mLFESend, gain);
     SetChangeFlag(mix, FLAG_LEVEL, true);
     SetThisMixsGains(mix);
 }
@@ -589,9 +585,7 @@ void cMixMixer::SetMainNonLFELevel(UBYTE mix, GAIN gain)
 {
     if (mix >= NUMBER_OF_MIXES)
         return;
-    const bool pair = mMixAttributes[mix].IsLeftSide() && mix + 1 < NUMBER_OF_MIXES;
-    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
-        mMixAttributes[m].mNonLFELevel = gain;
+    MixMixerSetters::WriteSides(mMixAttributes, mix, &sMixAttributes::mNonLFELevel, gain);
     SetChangeFlag(mix, FLAG_LEVEL, true);
     // The level only means something to the 5.1 gains; in other modes the
     // mode's own law is kept.
@@ -607,7 +601,7 @@ void cMixMixer::SendPanGains(UBYTE mix, UBYTE destination, bool matrix)
     if (mix >= NUMBER_OF_MIXES || destination >= NUMBER_OF_MIXES)
         return;
     sMixAttributes &r = mMixAttributes[mix];
-    const bool stereo = matrix ? IsStereoMatrixSource(mix) : r.IsLeftSide() && mix + 1 < NUMBER_OF_MIXES;
+    const bool stereo = matrix ? IsStereoMatrixSource(mix) : MixMixerSetters::LeadsPair(mMixAttributes, mix);
     const UBYTE position = MixMixerSetters::Position(matrix ? r.mMatrixPan[destination].mPan : r.mAuxPan[destination].mPan);
     GAIN left = MixMixerSetters::OFF;
     GAIN right = MixMixerSetters::OFF;
@@ -651,19 +645,17 @@ void cMixMixer::SetMatrixPan(UBYTE mix, UBYTE matrix, UWORD value, UWORD frames)
     if (mix >= NUMBER_OF_MIXES || matrix >= NUMBER_OF_MIXES)
         return;
     const bool pair = IsStereoMatrixSource(mix);
-    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
-    {
+    MixMixerSetters::ForSides(mix, pair, [&](int m) {
         mMixAttributes[m].mMatrixPan[matrix].mTarget = value;
         mChangeFlags[m].Set(FLAG_MATRIX_PAN + matrix);
-    }
+    });
     if (frames)
     {
         mMixAttributes[mix].mMatrixPan[matrix].CalculateFrameDelta(frames);
         mRampsActive = true;
         return;
     }
-    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
-        mMixAttributes[m].mMatrixPan[matrix].mPan = value;
+    MixMixerSetters::ForSides(mix, pair, [&](int m) { mMixAttributes[m].mMatrixPan[matrix].mPan = value; });
     SetMatrixPanGains(mix, matrix);
 }
 
@@ -707,12 +699,12 @@ void cMixMixer::UpdateFollowPan(UBYTE mix, const sPanXFade &pan, UWORD frames)
         if (kind == STEREO_MATRIX_CHANNEL)
         {
             SetMatrixPan(mix, d, position, frames);
-            InformPan(UWORD(PARAM_MATRIX_PAN + NUMBER_OF_MIXES * mix + d), mMixAttributes[mix].mMatrixPan[d], frames);
+            InformPan(MixMixerProtocol::MatrixPan(mix, d), mMixAttributes[mix].mMatrixPan[d], frames);
         }
         else
         {
             SetAuxPan(mix, d, position, frames);
-            InformPan(UWORD(PARAM_AUX_PAN + NUMBER_OF_MIXES * mix + d), mMixAttributes[mix].mAuxPan[d], frames);
+            InformPan(MixMixerProtocol::SendPan(mix, d), mMixAttributes[mix].mAuxPan[d], frames);
         }
     }
 }
@@ -769,7 +761,7 @@ void cMixMixer::ForEachGangMember(UBYTE mix, int attribute, const std::function<
 bool cMixMixer::RampMix(UBYTE mix)
 {
     sMixAttributes &r = mMixAttributes[mix];
-    const bool pair = r.IsLeftSide() && mix + 1 < NUMBER_OF_MIXES;
+    const bool pair = MixMixerSetters::LeadsPair(mMixAttributes, mix);
     sMixAttributes *partner = pair ? &mMixAttributes[mix + 1] : nullptr;
     bool moved = false;
     if (r.mMixGain.IsRamping())
@@ -788,7 +780,9 @@ bool cMixMixer::RampMix(UBYTE mix)
         if (partner)
             (control ? partner->mImageControl2 : partner->mImageControl1).mPan = pan.mPan;
         SetImageControlGains(mMixAttributes, mix, pair);
-        InformWord(UWORD((control ? PARAM_IMAGE_CONTROL_2 : PARAM_IMAGE_CONTROL_1) + mix), MixMixerSetters::Position(pan.mPan));
+        InformWord(MixerBlocksProtocol::PerChannel(
+                       control ? MixMixerProtocol::IMAGE_CONTROL_2 : MixMixerProtocol::IMAGE_CONTROL_1, mix),
+                   MixMixerSetters::Position(pan.mPan));
         moved = true;
     }
     const auto rampSend = [&](int d, bool matrix, bool withPan) {
@@ -805,7 +799,8 @@ bool cMixMixer::RampMix(UBYTE mix)
         {
             pan.RampPan();
             SendPanGains(mix, UBYTE(d), matrix);
-            InformWord(UWORD((matrix ? PARAM_MATRIX_PAN : PARAM_AUX_PAN) + NUMBER_OF_MIXES * mix + d),
+            InformWord(MixerBlocksProtocol::PerChannelAndMix(
+                           matrix ? MixMixerProtocol::MATRIX_PAN : MixMixerProtocol::SEND_PAN, mix, d),
                        MixMixerSetters::Position(pan.mPan));
             moved = true;
         }
@@ -849,35 +844,25 @@ void cMixMixer::MIDISetMixGain(UBYTE mix, UWORD gainWord)
     if (mix >= NUMBER_OF_MIXES)
         return;
     SetMixGain(mix, UWORDToGain(gainWord), 0);
-    InformWord(UWORD(PARAM_MIX_GAIN + mix), gainWord);
+    InformWord(MixMixerProtocol::MixGain(mix), gainWord);
 }
 
 void cMixMixer::MIDISetMixMute(UBYTE mix, bool on)
 {
     if (mix >= NUMBER_OF_MIXES)
         return;
-    const bool pair = mMixAttributes[mix].IsLeftSide() && mix + 1 < NUMBER_OF_MIXES;
-    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
-    {
-        mMixAttributes[m].mMute = on;
-        SetMixGain(UBYTE(m));
-    }
+    WriteSideSwitch(mix, &sMixAttributes::mMute, on, NO_CHANGE_FLAG);
     SetThisMixsGains(mix);
-    InformByte(UWORD(PARAM_MUTE + mix), on);
+    InformByte(MixMixerProtocol::MixMute(mix), on);
 }
 
 void cMixMixer::MIDISetMainOnSwitch(UBYTE mix, bool on)
 {
     if (mix >= NUMBER_OF_MIXES)
         return;
-    const bool pair = mMixAttributes[mix].IsLeftSide() && mix + 1 < NUMBER_OF_MIXES;
-    for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
-    {
-        mMixAttributes[m].mMainOn = on;
-        SetMixGain(UBYTE(m));
-    }
+    WriteSideSwitch(mix, &sMixAttributes::mMainOn, on, NO_CHANGE_FLAG);
     SetThisMixsGains(mix);
-    InformByte(UWORD(PARAM_MAIN_ON + mix), on);
+    InformByte(MixMixerProtocol::MainOn(mix), on);
 }
 
 void cMixMixer::MIDISetAuxGain(UBYTE mix, UBYTE destination, UWORD gainWord)
@@ -885,7 +870,7 @@ void cMixMixer::MIDISetAuxGain(UBYTE mix, UBYTE destination, UWORD gainWord)
     if (mix >= NUMBER_OF_MIXES || destination >= NUMBER_OF_MIXES)
         return;
     SetAuxGain(mix, destination, UWORDToGain(gainWord), 0);
-    InformWord(UWORD(PARAM_AUX_GAIN + NUMBER_OF_MIXES * mix + destination), gainWord);
+    InformWord(MixMixerProtocol::SendGain(mix, destination), gainWord);
 }
 
 void cMixMixer::MIDISetMatrixGain(UBYTE mix, UBYTE matrix, UWORD gainWord)
@@ -893,7 +878,7 @@ void cMixMixer::MIDISetMatrixGain(UBYTE mix, UBYTE matrix, UWORD gainWord)
     if (mix >= NUMBER_OF_MIXES || matrix >= NUMBER_OF_MIXES)
         return;
     SetMatrixGain(mix, matrix, UWORDToGain(gainWord), 0);
-    InformWord(UWORD(PARAM_MATRIX_GAIN + NUMBER_OF_MIXES * mix + matrix), gainWord);
+    InformWord(MixMixerProtocol::MatrixGain(mix, matrix), gainWord);
 }
 
 void cMixMixer::MIDISetDCAGroupAssign(UBYTE dca, UBYTE mix, bool on)
@@ -901,7 +886,7 @@ void cMixMixer::MIDISetDCAGroupAssign(UBYTE dca, UBYTE mix, bool on)
     if (dca >= NUMBER_OF_DCAS || mix >= NUMBER_OF_MIXES)
         return;
     SetDCAGroupAssign(dca, mix, on);
-    InformByte(UWORD(PARAM_IN_DCA_GROUP + NUMBER_OF_MIXES * dca + mix), on);
+    InformByte(MixMixerProtocol::InDCAGroup(mix, dca), on);
 }
 
 void cMixMixer::MIDIRequestMixMute(UBYTE mix)
@@ -922,20 +907,16 @@ void cMixMixer::MIDIRequestMainOn(UBYTE mix)
         mMIDIManager->SendMixMainOn(mix, mMixAttributes[mix].mMainOn);
 }
 
-void cMixMixer::MIDIRequestAuxGain(UBYTE mix, UBYTE destination)
+void cMixMixer::MIDIRequestAuxGain(UBYTE mix, UBYTE destination) { MIDIRequestSendGain(mix, destination, false); }
+
+void cMixMixer::MIDIRequestMatrixGain(UBYTE mix, UBYTE matrix) { MIDIRequestSendGain(mix, matrix, true); }
+
+void cMixMixer::MIDIRequestSendGain(UBYTE mix, UBYTE destination, bool matrix)
 {
     if (!mMIDIManager || mix >= NUMBER_OF_MIXES || destination >= NUMBER_OF_MIXES)
         return;
+    const sGainXFade &send =
+        matrix ? mMixAttributes[mix].mMatrixGain[destination] : mMixAttributes[mix].mAuxGain[destination];
     mMIDIManager->DiscardPending(cStageBoxMIDIManager::PENDING_SEND_LEVEL, StripKey(mix), destination);
-    mMIDIManager->SendSendLevel(StripKey(mix), StripKey(destination),
-                                GainToUWORD(mMixAttributes[mix].mAuxGain[destination].mTarget));
-}
-
-void cMixMixer::MIDIRequestMatrixGain(UBYTE mix, UBYTE matrix)
-{
-    if (!mMIDIManager || mix >= NUMBER_OF_MIXES || matrix >= NUMBER_OF_MIXES)
-        return;
-    mMIDIManager->DiscardPending(cStageBoxMIDIManager::PENDING_SEND_LEVEL, StripKey(mix), matrix);
-    mMIDIManager->SendSendLevel(StripKey(mix), StripKey(matrix),
-                                GainToUWORD(mMixAttributes[mix].mMatrixGain[matrix].mTarget));
+    mMIDIManager->SendSendLevel(StripKey(mix), StripKey(destination), GainToUWORD(send.mTarget));
 }

@@ -237,7 +237,10 @@ void cMixMixer::ApplySend(int mix, bool stereoForm, int destination, bool stereo
     const int lastDestination =
         stereoDestination && destination + 1 < NUMBER_OF_MIXES ? destination + 1 : destination;
     const bool inform = !mApplyingUpdate;
-    const UWORD base = UWORD(NUMBER_OF_MIXES * mix + destination);
+    // The send's parameter in the block of each setting.
+    const auto parameter = [matrix, mix, destination](UWORD sendBlock, UWORD matrixBlock) {
+        return MixerBlocksProtocol::PerChannelAndMix(matrix ? matrixBlock : sendBlock, mix, destination);
+    };
     if (ignoreFilter || !f.IsSet((matrix ? FLAG_MATRIX_ON : FLAG_AUX_ON) + destination))
     {
         bool changed = false;
@@ -249,7 +252,7 @@ void cMixMixer::ApplySend(int mix, bool stereoForm, int destination, bool stereo
                 stored = on;
             }
         if (changed && inform)
-            InformByte(UWORD((matrix ? PARAM_MATRIX_ON : PARAM_AUX_ON) + base), on);
+            InformByte(parameter(MixMixerProtocol::SEND_ON, MixMixerProtocol::MATRIX_ON), on);
     }
     if (ignoreFilter || !f.IsSet((matrix ? FLAG_MATRIX_LEVEL : FLAG_AUX_LEVEL) + destination))
     {
@@ -271,12 +274,12 @@ void cMixMixer::ApplySend(int mix, bool stereoForm, int destination, bool stereo
         if (levelChanged && fade)
             mRampsActive = true;
         if (preChanged && inform)
-            InformByte(UWORD((matrix ? PARAM_MATRIX_PRE : PARAM_AUX_PRE) + base), pre);
+            InformByte(parameter(MixMixerProtocol::SEND_PRE, MixMixerProtocol::MATRIX_PRE), pre);
         if (levelChanged && inform)
         {
             const UWORD word = GainToUWORD(level);
             const UBYTE bytes[] = {UBYTE(word >> 8), UBYTE(word), UBYTE(fade >> 8), UBYTE(fade)};
-            InformParameter(UWORD((matrix ? PARAM_MATRIX_GAIN : PARAM_AUX_GAIN) + base), bytes, 4);
+            InformParameter(parameter(MixMixerProtocol::SEND_GAIN, MixMixerProtocol::MATRIX_GAIN), bytes, 4);
         }
     }
     // Pans: a send that follows the group's main pan keeps it; a mono
@@ -296,7 +299,7 @@ void cMixMixer::ApplySend(int mix, bool stereoForm, int destination, bool stereo
     else
         SetAuxPan(UBYTE(mix), UBYTE(destination), pan, fade);
     if (inform)
-        InformPan(UWORD((matrix ? PARAM_MATRIX_PAN : PARAM_AUX_PAN) + base), stored, fade);
+        InformPan(parameter(MixMixerProtocol::SEND_PAN, MixMixerProtocol::MATRIX_PAN), stored, fade);
 }
 
 void cMixMixer::ApplyPart(int mix, bool stereoForm, const void *partData, bool ignoreFilter, UWORD fade)
@@ -319,11 +322,11 @@ void cMixMixer::ApplyPart(int mix, bool stereoForm, const void *partData, bool i
     };
     if (allowed(FLAG_MAIN_ROUTING))
     {
-        setSwitch(&sMixAttributes::mMainOn, part.mMainOn, PARAM_MAIN_ON);
-        setSwitch(&sMixAttributes::mMainMonoOn, part.mMainMonoOn, PARAM_MAIN_MONO_ON);
+        setSwitch(&sMixAttributes::mMainOn, part.mMainOn, MixMixerProtocol::MAIN_ON);
+        setSwitch(&sMixAttributes::mMainMonoOn, part.mMainMonoOn, MixMixerProtocol::MAIN_MONO_ON);
     }
     if (allowed(FLAG_MUTE))
-        setSwitch(&sMixAttributes::mMute, part.mMute, PARAM_MUTE);
+        setSwitch(&sMixAttributes::mMute, part.mMute, MixMixerProtocol::MIX_MUTE);
     if (allowed(FLAG_LEVEL) && mMixAttributes[mix].mMixGain.mTarget != part.mLevel)
     {
         for (int m = mix; m <= last; ++m)
@@ -331,7 +334,7 @@ void cMixMixer::ApplyPart(int mix, bool stereoForm, const void *partData, bool i
         if (fade)
             mRampsActive = true;
         if (inform)
-            InformGain(UWORD(PARAM_MIX_GAIN + mix), part.mLevel, fade);
+            InformGain(MixMixerProtocol::MixGain(mix), part.mLevel, fade);
     }
     for (int k = 0; k < NUMBER_OF_DCAS; ++k)
         if (allowed(FLAG_DCA + k))
@@ -342,14 +345,14 @@ void cMixMixer::ApplyPart(int mix, bool stereoForm, const void *partData, bool i
                     if (inform)
                     {
                         if (m == mix)
-                            InformByte(UWORD(PARAM_IN_DCA_GROUP + NUMBER_OF_MIXES * k + mix), part.mDCA[k]);
+                            InformByte(MixMixerProtocol::InDCAGroup(mix, k), part.mDCA[k]);
                         InformMutedByDCAOrSIP(UBYTE(m));
                     }
                 }
     if (allowed(FLAG_MONITORS))
     {
-        setSwitch(&sMixAttributes::mWedgeOn, part.mWedge, PARAM_WEDGE);
-        setSwitch(&sMixAttributes::mIEMOn, part.mIEM, PARAM_IEM);
+        setSwitch(&sMixAttributes::mWedgeOn, part.mWedge, MixMixerProtocol::WEDGE);
+        setSwitch(&sMixAttributes::mIEMOn, part.mIEM, MixMixerProtocol::IEM);
     }
     if (allowed(FLAG_IMAGE))
     {
@@ -380,7 +383,9 @@ void cMixMixer::ApplyPart(int mix, bool stereoForm, const void *partData, bool i
                 SetImageControlGains(mMixAttributes, UBYTE(mix), pair);
             }
             if (inform)
-                InformPan(UWORD((control ? PARAM_IMAGE_CONTROL_2 : PARAM_IMAGE_CONTROL_1) + mix), pan, fade);
+                InformPan(MixerBlocksProtocol::PerChannel(
+                              control ? MixMixerProtocol::IMAGE_CONTROL_2 : MixMixerProtocol::IMAGE_CONTROL_1, mix),
+                          pan, fade);
         }
         const SLONG mode = part.mLCRMode > LCR_MODE_LR_PLUS_DIVERGENCE ? SLONG(LCR_MODE_LR_ONLY) : part.mLCRMode;
         if (mMixAttributes[mix].mLCRMode != mode)
@@ -389,7 +394,7 @@ void cMixMixer::ApplyPart(int mix, bool stereoForm, const void *partData, bool i
                 mMixAttributes[m].mLCRMode = mode;
             lcrChanged = true;
             if (inform)
-                InformByte(UWORD(PARAM_LCR_MODE + mix), UBYTE(mode));
+                InformByte(MixMixerProtocol::LCRMode(mix), UBYTE(mode));
         }
         const UWORD divergence = UWORD(part.mDivergence << 8);
         if ((mMixAttributes[mix].mDivergence >> 8) != part.mDivergence || lcrChanged)
@@ -404,7 +409,7 @@ void cMixMixer::ApplyPart(int mix, bool stereoForm, const void *partData, bool i
             if (fade)
                 mRampsActive = true;
             if (inform)
-                InformWord(UWORD(PARAM_DIVERGENCE + mix), part.mDivergence);
+                InformWord(MixMixerProtocol::Divergence(mix), part.mDivergence);
         }
         if (stereoForm && mMixAttributes[mix].mOutputBalance != part.mBalance && mix + 1 < NUMBER_OF_MIXES)
         {
@@ -415,7 +420,7 @@ void cMixMixer::ApplyPart(int mix, bool stereoForm, const void *partData, bool i
             else
                 ERR_TRACE("Value Out of Range = %d", int(part.mBalance));
             if (inform)
-                InformWord(UWORD(PARAM_OUTPUT_BALANCE + mix), part.mBalance);
+                InformWord(MixMixerProtocol::OutputBalance(mix), part.mBalance);
         }
     }
     if (allowed(FLAG_LEVEL))
@@ -425,7 +430,7 @@ void cMixMixer::ApplyPart(int mix, bool stereoForm, const void *partData, bool i
             for (int m = mix; m <= last; ++m)
                 mMixAttributes[m].mLFESend = part.mLFESend;
             if (inform)
-                InformGain(UWORD(PARAM_LFE_SEND + mix), part.mLFESend, 0);
+                InformGain(MixMixerProtocol::LFESend(mix), part.mLFESend, 0);
         }
         if (mMixAttributes[mix].mNonLFELevel != part.mNonLFELevel)
         {
@@ -434,7 +439,7 @@ void cMixMixer::ApplyPart(int mix, bool stereoForm, const void *partData, bool i
             if (int(mMixerConfiguration.mMainMixMode) == 5)
                 Calculate5P1Surround(mMixAttributes, UBYTE(mix));
             if (inform)
-                InformGain(UWORD(PARAM_NON_LFE_LEVEL + mix), part.mNonLFELevel, 0);
+                InformGain(MixMixerProtocol::NonLFELevel(mix), part.mNonLFELevel, 0);
         }
     }
 }

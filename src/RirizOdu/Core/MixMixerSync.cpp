@@ -20,7 +20,7 @@ void cMixMixer::SyncMainGain(UBYTE source, UBYTE destination)
         return;
     const GAIN gain = mMixAttributes[source].mMixGain.mGain;
     SetMixGain(destination, gain, 0);
-    InformGain(UWORD(PARAM_MIX_GAIN + destination), gain, 0);
+    InformGain(MixMixerProtocol::MixGain(destination), gain, 0);
 }
 
 void cMixMixer::SyncSwitch(UBYTE source, UBYTE destination, bool sMixAttributes::*field,
@@ -35,17 +35,18 @@ void cMixMixer::SyncSwitch(UBYTE source, UBYTE destination, bool sMixAttributes:
 
 void cMixMixer::SyncMainMute(UBYTE source, UBYTE destination)
 {
-    SyncSwitch(source, destination, &sMixAttributes::mMute, &cMixMixer::SetMixMute, PARAM_MUTE);
+    SyncSwitch(source, destination, &sMixAttributes::mMute, &cMixMixer::SetMixMute, MixMixerProtocol::MIX_MUTE);
 }
 
 void cMixMixer::SyncMainOn(UBYTE source, UBYTE destination)
 {
-    SyncSwitch(source, destination, &sMixAttributes::mMainOn, &cMixMixer::SetMainOnSwitch, PARAM_MAIN_ON);
+    SyncSwitch(source, destination, &sMixAttributes::mMainOn, &cMixMixer::SetMainOnSwitch, MixMixerProtocol::MAIN_ON);
 }
 
 void cMixMixer::SyncMainMonoOn(UBYTE source, UBYTE destination)
 {
-    SyncSwitch(source, destination, &sMixAttributes::mMainMonoOn, &cMixMixer::SetMainMonoOnSwitch, PARAM_MAIN_MONO_ON);
+    SyncSwitch(source, destination, &sMixAttributes::mMainMonoOn, &cMixMixer::SetMainMonoOnSwitch,
+               MixMixerProtocol::MAIN_MONO_ON);
 }
 
 void cMixMixer::SyncMainDivergence(UBYTE source, UBYTE destination)
@@ -54,7 +55,7 @@ void cMixMixer::SyncMainDivergence(UBYTE source, UBYTE destination)
         return;
     const UWORD word = mMixAttributes[source].mDivergence;
     ApplyDivergence(destination, word);
-    InformWord(UWORD(PARAM_DIVERGENCE + destination), UWORD(word >> 8));
+    InformWord(MixMixerProtocol::Divergence(destination), UWORD(word >> 8));
 }
 
 void cMixMixer::SyncMainLevel(UBYTE source, UBYTE destination, GAIN sMixAttributes::*field,
@@ -69,13 +70,14 @@ void cMixMixer::SyncMainLevel(UBYTE source, UBYTE destination, GAIN sMixAttribut
 
 void cMixMixer::SyncMainLFESend(UBYTE source, UBYTE destination)
 {
-    SyncMainLevel(source, destination, &sMixAttributes::mLFESend, &cMixMixer::SetMainLFESend, PARAM_LFE_SEND);
+    SyncMainLevel(source, destination, &sMixAttributes::mLFESend, &cMixMixer::SetMainLFESend,
+                  MixMixerProtocol::LFE_SEND);
 }
 
 void cMixMixer::SyncMainNonLFELevel(UBYTE source, UBYTE destination)
 {
     SyncMainLevel(source, destination, &sMixAttributes::mNonLFELevel, &cMixMixer::SetMainNonLFELevel,
-                  PARAM_NON_LFE_LEVEL);
+                  MixMixerProtocol::NON_LFE_LEVEL);
 }
 
 void cMixMixer::SyncImageControl(UBYTE source, UBYTE destination, sPanXFade sMixAttributes::*control,
@@ -90,12 +92,12 @@ void cMixMixer::SyncImageControl(UBYTE source, UBYTE destination, sPanXFade sMix
 
 void cMixMixer::SyncImageControl1(UBYTE source, UBYTE destination)
 {
-    SyncImageControl(source, destination, &sMixAttributes::mImageControl1, PARAM_IMAGE_CONTROL_1);
+    SyncImageControl(source, destination, &sMixAttributes::mImageControl1, MixMixerProtocol::IMAGE_CONTROL_1);
 }
 
 void cMixMixer::SyncImageControl2(UBYTE source, UBYTE destination)
 {
-    SyncImageControl(source, destination, &sMixAttributes::mImageControl2, PARAM_IMAGE_CONTROL_2);
+    SyncImageControl(source, destination, &sMixAttributes::mImageControl2, MixMixerProtocol::IMAGE_CONTROL_2);
 }
 
 void cMixMixer::SyncSendSwitches(UBYTE source, UBYTE destination, int first, bool (sMixAttributes::*field)[NUMBER_OF_MIXES],
@@ -143,22 +145,25 @@ void cMixMixer::SyncSendPans(UBYTE source, UBYTE destination, int first,
 
 void cMixMixer::SyncAuxOnSwitches(UBYTE source, UBYTE destination)
 {
-    SyncSendSwitches(source, destination, 0, &sMixAttributes::mAuxOn, &cMixMixer::SetAuxOnSwitch, PARAM_AUX_ON);
+    SyncSendSwitches(source, destination, 0, &sMixAttributes::mAuxOn, &cMixMixer::SetAuxOnSwitch,
+                     MixMixerProtocol::SEND_ON);
 }
 
 void cMixMixer::SyncAuxPreSwitches(UBYTE source, UBYTE destination)
 {
-    SyncSendSwitches(source, destination, 0, &sMixAttributes::mAuxPre, &cMixMixer::SetAuxPreSwitch, PARAM_AUX_PRE);
+    SyncSendSwitches(source, destination, 0, &sMixAttributes::mAuxPre, &cMixMixer::SetAuxPreSwitch,
+                     MixMixerProtocol::SEND_PRE);
 }
 
 void cMixMixer::SyncAuxGains(UBYTE source, UBYTE destination)
 {
-    SyncSendGains(source, destination, 0, &sMixAttributes::mAuxGain, &cMixMixer::SetAuxGain, PARAM_AUX_GAIN);
+    SyncSendGains(source, destination, 0, &sMixAttributes::mAuxGain, &cMixMixer::SetAuxGain,
+                  MixMixerProtocol::SEND_GAIN);
 }
 
 void cMixMixer::SyncAuxPans(UBYTE source, UBYTE destination)
 {
-    SyncSendPans(source, destination, 0, &sMixAttributes::mAuxPan, &cMixMixer::SetAuxPan, PARAM_AUX_PAN);
+    SyncSendPans(source, destination, 0, &sMixAttributes::mAuxPan, &cMixMixer::SetAuxPan, MixMixerProtocol::SEND_PAN);
 }
 
 void cMixMixer::SyncDCAGroupSwitches(UBYTE source, UBYTE destination)
@@ -169,7 +174,7 @@ void cMixMixer::SyncDCAGroupSwitches(UBYTE source, UBYTE destination)
     {
         const bool on = mMixAttributes[source].mInDCAGroup[k];
         SetDCAGroupAssign(UBYTE(k), destination, on);
-        InformByte(UWORD(PARAM_IN_DCA_GROUP + NUMBER_OF_MIXES * k + destination), on);
+        InformByte(MixMixerProtocol::InDCAGroup(destination, k), on);
     }
 }
 
@@ -178,25 +183,25 @@ void cMixMixer::SyncDCAGroupSwitches(UBYTE source, UBYTE destination)
 void cMixMixer::SyncMatrixOnSwitches(UBYTE source, UBYTE destination)
 {
     SyncSendSwitches(source, destination, mFirstMonoMatrix, &sMixAttributes::mMatrixOn, &cMixMixer::SetMatrixOnSwitch,
-                     PARAM_MATRIX_ON);
+                     MixMixerProtocol::MATRIX_ON);
 }
 
 void cMixMixer::SyncMatrixPreSwitches(UBYTE source, UBYTE destination)
 {
     SyncSendSwitches(source, destination, mFirstMonoMatrix, &sMixAttributes::mMatrixPre,
-                     &cMixMixer::SetMatrixPreSwitch, PARAM_MATRIX_PRE);
+                     &cMixMixer::SetMatrixPreSwitch, MixMixerProtocol::MATRIX_PRE);
 }
 
 void cMixMixer::SyncMatrixGains(UBYTE source, UBYTE destination)
 {
     SyncSendGains(source, destination, mFirstMonoMatrix, &sMixAttributes::mMatrixGain, &cMixMixer::SetMatrixGain,
-                  PARAM_MATRIX_GAIN);
+                  MixMixerProtocol::MATRIX_GAIN);
 }
 
 void cMixMixer::SyncMatrixPans(UBYTE source, UBYTE destination)
 {
     SyncSendPans(source, destination, mFirstMonoMatrix, &sMixAttributes::mMatrixPan, &cMixMixer::SetMatrixPan,
-                 PARAM_MATRIX_PAN);
+                 MixMixerProtocol::MATRIX_PAN);
 }
 
 void cMixMixer::SyncMainRouting(UBYTE source, UBYTE destination)

@@ -189,7 +189,6 @@ cMixer::cMixer(const char *name, UWORD numberOfParameters, cNonVolatileStorageMa
 cMixer::~cMixer()
 {
     cSyscallPollLocker lock;
-    Unregister();
     if (mFollowPanSettings)
         mFollowPanSettings->UnregisterListener(this);
 }

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/MixerBlocksProtocol.h"
 #include "RirizOdu/Core/FollowPanSettingsListener.h"
 #include "RirizOdu/Core/MixType.h"
 #include "RirizOdu/Core/XFade.h"
@@ -33,8 +34,9 @@ struct sChannelStripKey;
 
 // Where each setting of an input-side mixer lives in its parameter space:
 // the first parameter of each block, 0 for a block the mixer does not
-// carry. Per-input blocks hold one parameter per input, send blocks input x
-// 64 + mix, DCA blocks input x 32 + DCA, PAFL blocks input x 10 + PAFL index.
+// carry. The blocks are shaped as MixerBlocksProtocol says: per-input blocks
+// hold one parameter per input, send blocks input x 64 + mix, DCA blocks
+// input x 32 + DCA, PAFL blocks input x 10 + PAFL index.
 struct sMixerParameterMap
 {
     UWORD mRawGain, mMainGain, mMainOn, mMainMonoOn, mMainMute, mImageControl1, mImageControl2, mLCRMode,
@@ -65,9 +67,9 @@ class cMixer : public cNetObject, public cFollowPanSettingsListener
   public:
     static constexpr UWORD SENTINEL_BEGINNING = 0xBFBC;
     static constexpr UWORD SENTINEL_END = 0xC0B0;
-    static constexpr int NUMBER_OF_BUSES = 64;
-    static constexpr int NUMBER_OF_DCAS = 32;
-    static constexpr int NUMBER_OF_PAFLS = 10;
+    static constexpr int NUMBER_OF_BUSES = MixerBlocksProtocol::NUMBER_OF_MIXES;
+    static constexpr int NUMBER_OF_DCAS = MixerBlocksProtocol::NUMBER_OF_DCAS;
+    static constexpr int NUMBER_OF_PAFLS = MixerBlocksProtocol::NUMBER_OF_PAFLS;
     static constexpr GAIN GAIN_OFF = -32767;
     static constexpr GAIN MONO_SUM_CORRECTION = -1536; // two sides summed into one bus
     static constexpr GAIN DEFAULT_PAN_GAIN = -1024;

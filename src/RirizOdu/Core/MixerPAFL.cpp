@@ -5,6 +5,7 @@
 #include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/ParameterInform.h"
 #include "RirizOdu/Core/DCALevelsAndMutesLink.h"
 
 UBYTE cMixer::GetNumberOfPAFLs() const
@@ -316,25 +317,19 @@ void cMixer::SetSIPStatus(const cJTNetMessage &message, UWORD firstParameter)
 
 // ------------------------------------------------------------------ informs
 
+// A parameter below the parameter base is a missing block's: nothing is told.
 void cMixer::InformParameter(UWORD parameter, const UBYTE *bytes, int length)
 {
-    if (parameter < PARAMETER_BASE)
-        return;
-    mInformMessage.mConnectionId = INVALID_CONNECTION_ID;
-    mInformMessage.mSource = INVALID_HANDLE;
-    mInformMessage.mMethod = parameter;
-    mInformMessage.SetLength(UWORD(length));
-    for (int i = 0; i < length; ++i)
-        mInformMessage.SetDataBufferUBYTE(bytes[i], i);
-    InformOtherObjects(mInformMessage);
+    if (parameter >= PARAMETER_BASE)
+        ParameterInform::BytesToEveryListener(*this, mInformMessage, parameter, bytes, length);
 }
 
 void cMixer::InformParameterByte(UWORD parameter, UBYTE value) { InformParameter(parameter, &value, 1); }
 
 void cMixer::InformParameterWord(UWORD parameter, UWORD value)
 {
-    const UBYTE bytes[] = {UBYTE(value >> 8), UBYTE(value)};
-    InformParameter(parameter, bytes, 2);
+    if (parameter >= PARAMETER_BASE)
+        ParameterInform::WordToEveryListener(*this, mInformMessage, parameter, value);
 }
 
 namespace MixerPAFL

@@ -18,7 +18,7 @@ cMonitorManager::cMonitorManager(cMonitorManagerDriver &driver, cMixer *inputMix
         mDriver.NewMonitorSettings(AUDIO_CHANNEL_INPUT, 1, 1, 0, MONITOR_OFF, bus);
 }
 
-cMonitorManager::~cMonitorManager() { Unregister(); }
+cMonitorManager::~cMonitorManager() = default;
 
 int cMonitorManager::SourceLength(UBYTE point)
 {

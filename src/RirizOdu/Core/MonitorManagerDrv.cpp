@@ -24,7 +24,7 @@ const ULONG BAND_CODES[8] = {1968, 2000, 2032, 2064, 2160, 2272, 2384, 2496};
 
 cMonitorManagerDriver::cMonitorManagerDriver(const sTargets &targets) : mTargets(targets)
 {
-    mMonitorManager = std::make_unique<cMonitorManager>(*this, targets.mInputMixer, targets.mFXReturnMixer,
+    mMonitorManager = MakeNetObject<cMonitorManager>(*this, targets.mInputMixer, targets.mFXReturnMixer,
                                                         targets.mMixMixer, targets.mFXSendMixer);
 }
 

@@ -10,6 +10,7 @@
 // Dispatch thread only (construct and destroy under the dispatch lock).
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/JTNetTypes.h"
 #include "RirizOdu/Core/AudioChannelType.h"
 
@@ -97,5 +98,5 @@ class cMonitorManagerDriver
     void WriteFXListen(UBYTE fx, UBYTE point, UBYTE bus, ULONG value);
 
     sTargets mTargets;
-    std::unique_ptr<cMonitorManager> mMonitorManager;
+    tNetObjectPtr<cMonitorManager> mMonitorManager;
 };

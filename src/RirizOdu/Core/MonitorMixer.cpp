@@ -46,7 +46,6 @@ cMonitorMixer::~cMonitorMixer()
 {
     if (mDCALevelsAndMutes)
         mDCALevelsAndMutes->SetMonitorMixer(nullptr);
-    Unregister();
 }
 
 void cMonitorMixer::SetDefaults()

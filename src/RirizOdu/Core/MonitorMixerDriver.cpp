@@ -8,7 +8,7 @@ cMonitorMixerDriver::cMonitorMixerDriver(cFPGAMonitorProc *monitorProc, cNonVola
                                          cDCALevelsAndMutesLink *dcaLevelsAndMutes)
     : mMonitorProc(monitorProc)
 {
-    mMonitorMixer = std::make_unique<cMonitorMixer>(*this, storage, dcaLevelsAndMutes);
+    mMonitorMixer = MakeNetObject<cMonitorMixer>(*this, storage, dcaLevelsAndMutes);
 }
 
 cMonitorMixerDriver::~cMonitorMixerDriver() = default;

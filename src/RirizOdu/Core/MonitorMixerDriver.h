@@ -6,6 +6,7 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "JTNet/Core/NetObjectPtr.h"
 
 #include <memory>
 
@@ -45,5 +46,5 @@ class cMonitorMixerDriver
     void Write(UBYTE pafl, UWORD slot, ULONG coefficient);
 
     cFPGAMonitorProc *mMonitorProc;
-    std::unique_ptr<cMonitorMixer> mMonitorMixer;
+    tNetObjectPtr<cMonitorMixer> mMonitorMixer;
 };

@@ -55,7 +55,7 @@ cOutputPolarity::cOutputPolarity(cChannelMapper &mapper)
     }
 }
 
-cOutputPolarity::~cOutputPolarity() { Unregister(); }
+cOutputPolarity::~cOutputPolarity() = default;
 
 bool cOutputPolarity::GetPolarity(int output) const
 {

@@ -21,7 +21,7 @@ cPreAmpOptionManager::cPreAmpOptionManager(cNonVolatileStorageManager &storage)
     }
 }
 
-cPreAmpOptionManager::~cPreAmpOptionManager() { Unregister(); }
+cPreAmpOptionManager::~cPreAmpOptionManager() = default;
 
 bool cPreAmpOptionManager::GetInputPreAmpTrimOnSurface(UBYTE input) const
 {

@@ -63,7 +63,7 @@ cPreampModel::cPreampModel(const char *name, cPreampModelDriver &driver, cNonVol
     SetRecallFilter(false);
 }
 
-cPreampModel::~cPreampModel() { Unregister(); }
+cPreampModel::~cPreampModel() = default;
 
 void cPreampModel::Field(UWORD parameter, UBYTE *&byte, UWORD *&word) const
 {

@@ -19,7 +19,7 @@ cPreampModelIntermediate::cPreampModelIntermediate(const char *name, const char 
     }
 }
 
-cPreampModelIntermediate::~cPreampModelIntermediate() { Unregister(); }
+cPreampModelIntermediate::~cPreampModelIntermediate() = default;
 
 UWORD cPreampModelIntermediate::GetValue(UWORD parameter) const
 {

@@ -32,7 +32,7 @@ cProcessingOrderingSelect::cProcessingOrderingSelect(const char *name, cNonVolat
     SetRecallFilter(false);
 }
 
-cProcessingOrderingSelect::~cProcessingOrderingSelect() { Unregister(); }
+cProcessingOrderingSelect::~cProcessingOrderingSelect() = default;
 
 void cProcessingOrderingSelect::InformFlag()
 {

@@ -1,4 +1,5 @@
 #include "RirizOdu/Core/RoleManager.h"
+#include "JTNet/Core/NetObjectPtr.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/JTNetMessage.h"
@@ -54,13 +55,12 @@ cRoleManager::cRoleManager(cNonVolatileStorageManager &storage)
     {
         const QByteArray name = QByteArray(SceneSafeManagerProtocol::ROLE_OBJECT_NAME_FORMAT)
                                     .replace("%d", QByteArray::number(r + 1));
-        mRoleSafes[r] = std::make_unique<cSceneSafeManager>(name.constData(), storage);
+        mRoleSafes[r] = MakeNetObject<cSceneSafeManager>(name.constData(), storage);
     }
 }
 
 cRoleManager::~cRoleManager()
 {
-    Unregister();
     for (auto &safes : mRoleSafes)
         safes.reset();
 }

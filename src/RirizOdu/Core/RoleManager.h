@@ -9,6 +9,7 @@
 // the rack's start-up and reconfiguration paths.
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/NetObject.h"
 #include "QVTCommon/UserProfile/RoleProfile.h"
 
@@ -50,5 +51,5 @@ private:
     UWORD *mBeginSentinel = nullptr;
     sRoleProfile *mProfiles = nullptr;
     UWORD *mEndSentinel = nullptr;
-    std::unique_ptr<cSceneSafeManager> mRoleSafes[NUMBER_OF_ROLES];
+    tNetObjectPtr<cSceneSafeManager> mRoleSafes[NUMBER_OF_ROLES];
 };

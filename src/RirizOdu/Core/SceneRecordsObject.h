@@ -16,6 +16,7 @@
 #include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/ParameterInform.h"
 #include "RirizOdu/Core/XFade.h"
 
 #include <cstring>
@@ -292,20 +293,13 @@ void cSceneRecordsObject<tRecord, tFilter, COUNT>::SetTrackingChanges(const cJTN
 template <typename tRecord, typename tFilter, int COUNT>
 void cSceneRecordsObject<tRecord, tFilter, COUNT>::Inform(UWORD parameter, const UBYTE *bytes, int length)
 {
-    mInformMessage.mConnectionId = INVALID_CONNECTION_ID;
-    mInformMessage.mSource = INVALID_HANDLE;
-    mInformMessage.mMethod = parameter;
-    mInformMessage.SetLength(UWORD(length));
-    for (int i = 0; i < length; ++i)
-        mInformMessage.SetDataBufferUBYTE(bytes[i], i);
-    InformOtherObjects(mInformMessage);
+    ParameterInform::BytesToEveryListener(*this, mInformMessage, parameter, bytes, length);
 }
 
 template <typename tRecord, typename tFilter, int COUNT>
 void cSceneRecordsObject<tRecord, tFilter, COUNT>::InformWord(UWORD parameter, UWORD value)
 {
-    const UBYTE bytes[] = {UBYTE(value >> 8), UBYTE(value)};
-    Inform(parameter, bytes, 2);
+    ParameterInform::WordToEveryListener(*this, mInformMessage, parameter, value);
 }
 
 template <typename tRecord, typename tFilter, int COUNT>

@@ -61,7 +61,7 @@ cSceneSafeManager::cSceneSafeManager(const char *name, cNonVolatileStorageManage
     mRestoreStep = 0;
 }
 
-cSceneSafeManager::~cSceneSafeManager() { Unregister(); }
+cSceneSafeManager::~cSceneSafeManager() = default;
 
 void cSceneSafeManager::NewMixerConfiguration()
 {

@@ -28,7 +28,7 @@ cSendSourceSelect::cSendSourceSelect(const char *name, cNonVolatileStorageManage
     SetRecallFilter(false);
 }
 
-cSendSourceSelect::~cSendSourceSelect() { Unregister(); }
+cSendSourceSelect::~cSendSourceSelect() = default;
 
 void cSendSourceSelect::Apply(SLONG point, bool ammPafl)
 {

@@ -4,6 +4,7 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/ParameterInform.h"
 #include "QVTCommon/SystemBusyStatus/SystemBusyStatusManager.h"
 
 #include <string>
@@ -15,11 +16,7 @@ cShowRecallActivationManager::cShowRecallActivationManager(const cSystemBusyStat
 {
 }
 
-cShowRecallActivationManager::~cShowRecallActivationManager()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cShowRecallActivationManager::~cShowRecallActivationManager() = default;
 
 bool cShowRecallActivationManager::IsSystemFullyIdle() const
 {
@@ -63,13 +60,6 @@ void cShowRecallActivationManager::SendByte(UWORD connectionId, UWORD handle, UW
     mMessage.SetLength(1);
     mMessage.SetDataBufferUBYTE(value, 0);
     SendReply(connectionId, handle, method);
-}
-
-void cShowRecallActivationManager::InformByte(UWORD parameter, UBYTE value)
-{
-    mMessage.SetLength(1);
-    mMessage.SetDataBufferUBYTE(value, 0);
-    Publish(parameter, mMessage);
 }
 
 void cShowRecallActivationManager::InformEmpty(UWORD parameter)
@@ -225,7 +215,7 @@ void cShowRecallActivationManager::CheckBusyStateAndNotifyShowRecallPendingAgain
         InformEmpty(mEditorModeOn.load(std::memory_order_acquire) ? SRAP::P_EDITOR_PENDING : SRAP::P_GRANTED);
         return;
     }
-    InformByte(SRAP::P_PENDING, 1);
+    ParameterInform::PublishByte(*this, mMessage, SRAP::P_PENDING, 1);
 }
 
 void cShowRecallActivationManager::CheckBusyStateAndNotifyShowRecallCompleteAgain()
@@ -242,7 +232,7 @@ void cShowRecallActivationManager::CheckBusyStateAndNotifyShowRecallCompleteAgai
         return;
     SetActive(false);
     mRequester = 0xFFFF;
-    InformByte(SRAP::P_COMPLETE, 1);
+    ParameterInform::PublishByte(*this, mMessage, SRAP::P_COMPLETE, 1);
 }
 
 void cShowRecallActivationManager::UpdateShowRecallPendingAndNotify()
@@ -422,6 +412,6 @@ void cShowRecallActivationManager::UnsetConnectionId(UWORD connectionId)
     if (IsRecallInProgress())
     {
         SetActive(false);
-        InformByte(SRAP::P_COMPLETE, 1);
+        ParameterInform::PublishByte(*this, mMessage, SRAP::P_COMPLETE, 1);
     }
 }

@@ -66,7 +66,6 @@ private:
     bool AnyAwaiting() const;
     void SendToSelf(UWORD method);
     void SendByte(UWORD connectionId, UWORD handle, UWORD method, UBYTE value);
-    void InformByte(UWORD parameter, UBYTE value);
     void InformEmpty(UWORD parameter);
     void SetActive(bool active) { mActive.store(active, std::memory_order_release); }
     static bool ConnectionInRange(UWORD connectionId);

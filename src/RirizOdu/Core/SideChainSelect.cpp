@@ -48,7 +48,7 @@ cSideChainSelect::cSideChainSelect(const char *name, cChannelMapper *mapper, eAu
     SetChanged(false);
 }
 
-cSideChainSelect::~cSideChainSelect() { Unregister(); }
+cSideChainSelect::~cSideChainSelect() = default;
 
 sChannelStripKey cSideChainSelect::GetSource() const
 {

@@ -12,7 +12,7 @@ cSideChainSelectIntermediate::cSideChainSelectIntermediate(const char *name, con
     CreateAssignments(firstName, secondName);
 }
 
-cSideChainSelectIntermediate::~cSideChainSelectIntermediate() { Unregister(); }
+cSideChainSelectIntermediate::~cSideChainSelectIntermediate() = default;
 
 void cSideChainSelectIntermediate::CreateAssignments(const char *firstName, const char *secondName)
 {

@@ -55,7 +55,7 @@ cSignalGeneratorManager::cSignalGeneratorManager(const char *name, cSignalGenera
     UpdateWhileMuted();
 }
 
-cSignalGeneratorManager::~cSignalGeneratorManager() { Unregister(); }
+cSignalGeneratorManager::~cSignalGeneratorManager() = default;
 
 void cSignalGeneratorManager::UpdateWhileMuted()
 {
@@ -291,7 +291,7 @@ cSignalGeneratorDriver::cSignalGeneratorDriver(cFPGAMonitorProc *processor, cNon
 {
     for (int b = 0; b < NUMBER_OF_BLOCKS; ++b)
         mLists[b] = processor ? processor->GetSigGenParameterList(b) : nullptr;
-    mManager = std::make_unique<cSignalGeneratorManager>("Signal Generator Manager", *this, storage);
+    mManager = MakeNetObject<cSignalGeneratorManager>("Signal Generator Manager", *this, storage);
 }
 
 cSignalGeneratorDriver::~cSignalGeneratorDriver() { mManager.reset(); }

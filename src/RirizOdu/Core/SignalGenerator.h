@@ -12,6 +12,7 @@
 // The manager belongs to its driver. Message-dispatch thread only.
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "RirizOdu/Core/AudioObject.h"
 
 class cFPGAMonitorProc;
@@ -120,5 +121,5 @@ public:
 private:
     cFPGAMonitorProc *mProcessor;
     const sSigGenParamAddressList *mLists[NUMBER_OF_BLOCKS] = {};
-    std::unique_ptr<cSignalGeneratorManager> mManager;
+    tNetObjectPtr<cSignalGeneratorManager> mManager;
 };

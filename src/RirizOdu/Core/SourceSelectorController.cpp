@@ -5,9 +5,9 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/ChannelNameText.h"
-#include "RirizOdu/Core/InputMixer.h"
-#include "RirizOdu/Core/InputToMatrixProxy.h"
-#include "RirizOdu/Core/MixMixer.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "RirizOdu/Core/StorageRegion.h"
 
 #include <cstdio>
@@ -16,7 +16,7 @@
 namespace SourceSelectorControllerDetail
 {
 constexpr int SOURCE_LIST_BYTES = 2 * cSourceSelectorController::NUMBER_OF_SOURCES;
-constexpr int NUMBER_OF_INPUTS = 128;
+constexpr int NUMBER_OF_INPUTS = InputMixerProtocol::NUMBER_OF_INPUTS;
 constexpr UBYTE NO_INPUT = 255;
 constexpr int TICKS_PER_STEP = 4;
 // Status offsets.
@@ -76,7 +76,7 @@ cSourceSelectorController::cSourceSelectorController(const char *name, cNonVolat
     CreateAssignments(false);
 }
 
-cSourceSelectorController::~cSourceSelectorController() { Unregister(); }
+cSourceSelectorController::~cSourceSelectorController() = default;
 
 void cSourceSelectorController::SetDefaults()
 {
@@ -128,10 +128,9 @@ void cSourceSelectorController::CreateAssignments(bool remove)
             // mixers' maps; right-hand channels follow their left partner.
             if (source.mChannelStripNumber >= NUMBER_OF_INPUTS || IsRightHandInput(source))
                 continue;
-            destination = IsAux(outputType) ? cInputMixer::OBJECT_NAME : cInputToMatrixProxy::OBJECT_NAME;
-            parameter = UWORD(
-                (IsAux(outputType) ? cInputMixer::PARAM_AUX_GAIN : cInputToMatrixProxy::PARAM_MATRIX_GAIN) +
-                source.mChannelStripNumber * 64 + out);
+            destination = IsAux(outputType) ? InputMixerProtocol::OBJECT_NAME : InputToMatrixProxyProtocol::OBJECT_NAME;
+            parameter = IsAux(outputType) ? InputMixerProtocol::SendGain(source.mChannelStripNumber, out)
+                                          : InputToMatrixProxyProtocol::MatrixGain(source.mChannelStripNumber, out);
             break;
         case MONO_GROUP_CHANNEL:
         case STEREO_GROUP_CHANNEL:
@@ -147,9 +146,8 @@ void cSourceSelectorController::CreateAssignments(bool remove)
             const UBYTE m = MixNumber(source);
             if (m == sMixerConfigurationSettings::NO_MIX)
                 continue;
-            destination = cMixMixer::OBJECT_NAME;
-            parameter =
-                UWORD((IsAux(outputType) ? cMixMixer::PARAM_AUX_GAIN : cMixMixer::PARAM_MATRIX_GAIN) + m * 64 + out);
+            destination = MixMixerProtocol::OBJECT_NAME;
+            parameter = IsAux(outputType) ? MixMixerProtocol::SendGain(m, out) : MixMixerProtocol::MatrixGain(m, out);
             break;
         }
         default:

@@ -6,6 +6,11 @@
 
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/PortBPlusManager.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/FXSendMixerProtocol.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "RirizOdu/Core/RackConfiguration.h"
 
 #include <cstdio>
@@ -23,11 +28,11 @@ struct sSystemObject
 // A row with count N names the pattern printed with 1 to N; a pattern
 // without a number names one object.
 const sSystemObject SYSTEM_OBJECTS[cQVTStageBoxSceneManager::NUMBER_OF_SYSTEM_OBJECTS] = {
-    {1, "FX Send Mixer", true, true},
-    {1, "FX Return Mixer", true, true},
+    {1, FXSendMixerProtocol::OBJECT_NAME, true, true},
+    {1, FXReturnMixerProtocol::OBJECT_NAME, true, true},
     {16, "Parametric EQ, FX Return Left %02d", false, false},
     {16, "Parametric EQ, FX Return Right %02d", false, false},
-    {1, "Input Mixer", true, true},
+    {1, InputMixerProtocol::OBJECT_NAME, true, true},
     {1, "Global Direct Outputs", false, false},
     {1, "Input Channel Name Colour Manager", false, true},
     {1, "Mono Group Channel Name Colour Manager", false, true},
@@ -60,8 +65,8 @@ const sSystemObject SYSTEM_OBJECTS[cQVTStageBoxSceneManager::NUMBER_OF_SYSTEM_OB
     {128, "Parametric EQ, Input Channel %02d", false, false},
     {128, "Compressor, Input Channel %02d", false, false},
     {128, "Compressor side chain source, Input Channel %02d", false, false},
-    {1, "Mix Mixer", true, true},
-    {1, "DCA Levels and Mutes", true, true},
+    {1, MixMixerProtocol::OBJECT_NAME, true, true},
+    {1, DCALevelsAndMutesProtocol::OBJECT_NAME, true, true},
     {64, "RirizOdu Analogue Input, Number %02d", true, false},
     {64, "RirizOdu Strond Analogue Input, Number %02d", true, false},
     {32, "RirizOdu Strond Digital Input, Number %02d", false, false},

@@ -9,6 +9,11 @@
 #include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/PortBPlusManager.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/FXSendMixerProtocol.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
 #include "QVTCommon/RirizOdu/StageBoxFilterParts.h"
 #include "QVTCommon/SceneManager/SceneStorageManagerBase.h"
@@ -183,7 +188,7 @@ void cQVTStageBoxSceneManager::UpdateScenesInputs(sSceneObjectInfo &record)
                         UpdateNamed(record, pattern, n, false, false);
     }
     UpdateNamed(record, "Input Channel Name Colour Manager", 0, false, true);
-    UpdateNamed(record, "Input Mixer", 0, true, true);
+    UpdateNamed(record, InputMixerProtocol::OBJECT_NAME, 0, true, true);
 }
 
 void cQVTStageBoxSceneManager::UpdateScenesFXs(sSceneObjectInfo &record)
@@ -200,7 +205,7 @@ void cQVTStageBoxSceneManager::UpdateScenesFXs(sSceneObjectInfo &record)
         }
     }
     UpdateNamed(record, "FX Return Channel Name Colour Manager", 0, false, true);
-    UpdateNamed(record, "FX Return Mixer", 0, true, true);
+    UpdateNamed(record, FXReturnMixerProtocol::OBJECT_NAME, 0, true, true);
 }
 
 void cQVTStageBoxSceneManager::UpdateSceneMix(sSceneObjectInfo &record, const char *typeName, const char *side,
@@ -258,7 +263,7 @@ void cQVTStageBoxSceneManager::UpdateScenesMixes(sSceneObjectInfo &record)
     walk(STEREO_MATRIX_CHANNEL, "Stereo Matrix", M.mNumberOfStereoMatrices, true);
     for (const char *manager : MIX_NAME_COLOUR_MANAGERS)
         UpdateNamed(record, manager, 0, false, true);
-    UpdateNamed(record, "Mix Mixer", 0, true, true);
+    UpdateNamed(record, MixMixerProtocol::OBJECT_NAME, 0, true, true);
 }
 
 void cQVTStageBoxSceneManager::UpdateScenesFXSends(sSceneObjectInfo &record)
@@ -283,14 +288,14 @@ void cQVTStageBoxSceneManager::UpdateScenesFXSends(sSceneObjectInfo &record)
             UpdateObjectInScene(record, false, false);
         }
     }
-    UpdateNamed(record, "FX Send Mixer", 0, true, true);
+    UpdateNamed(record, FXSendMixerProtocol::OBJECT_NAME, 0, true, true);
     UpdateNamed(record, "Mono FX Send Channel Name Colour Manager", 0, false, true);
     UpdateNamed(record, "Stereo FX Send Channel Name Colour Manager", 0, false, true);
 }
 
 void cQVTStageBoxSceneManager::UpdateDCALevelsAndMutes(sSceneObjectInfo &record)
 {
-    UpdateNamed(record, "DCA Levels and Mutes", 0, true, true);
+    UpdateNamed(record, DCALevelsAndMutesProtocol::OBJECT_NAME, 0, true, true);
     UpdateNamed(record, "DCA Channel Name Colour Manager", 0, false, true);
 }
 

@@ -43,7 +43,7 @@ cStereoImage::cStereoImage(const char *name, cStereoImageDriver &driver, UBYTE c
     SetRecallFilter(false);
 }
 
-cStereoImage::~cStereoImage() { Unregister(); }
+cStereoImage::~cStereoImage() = default;
 
 void cStereoImage::UpdateDriver()
 {

@@ -19,7 +19,7 @@ cStereoImageIntermediate::cStereoImageIntermediate(const char *name, UBYTE leftC
     RequestParameterLink(right, cStereoImage::P_MODE, self, P_RIGHT_MODE, true, true);
 }
 
-cStereoImageIntermediate::~cStereoImageIntermediate() { Unregister(); }
+cStereoImageIntermediate::~cStereoImageIntermediate() = default;
 
 // The stored width or mode on one of the relay's own parameters.
 void cStereoImageIntermediate::SendOn(UWORD method)

@@ -11,7 +11,7 @@ cVirtualSoundCheckIntermediate::cVirtualSoundCheckIntermediate(const char *name,
     CreateAssignments();
 }
 
-cVirtualSoundCheckIntermediate::~cVirtualSoundCheckIntermediate() { Unregister(); }
+cVirtualSoundCheckIntermediate::~cVirtualSoundCheckIntermediate() = default;
 
 void cVirtualSoundCheckIntermediate::CreateAssignments()
 {

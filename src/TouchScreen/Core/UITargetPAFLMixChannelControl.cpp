@@ -4,7 +4,7 @@
 #include "JTNet/Core/PostToSelf.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
-#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 
 cUITargetPAFLMixChannelControl::cUITargetPAFLMixChannelControl(const char *name, const std::string &rackPrefix)
     : QObject(nullptr), cNetObject(name, TouchScreenTalkbackProtocol::PAFL_TARGET_PARAMETERS)
@@ -16,10 +16,10 @@ cUITargetPAFLMixChannelControl::cUITargetPAFLMixChannelControl(const char *name,
     mTargets.fill(sChannelStripKey{MAIN_CHANNEL, 0});
     connect(this, &cUITargetPAFLMixChannelControl::PrivateTargetPAFLMixChannelUpdated, this,
             &cUITargetPAFLMixChannelControl::SetTargetPAFLMixChannel, Qt::QueuedConnection);
-    const std::string gains = rackPrefix + RackObjectNames::MAIN_PAFL_GAINS;
+    const std::string gains = rackPrefix + MainPAFLGainsProtocol::OBJECT_NAME;
     cSyscallPollLocker lock;
     for (int pafl = 0; pafl < Talkback::NUMBER_OF_PAFL_TARGETS; ++pafl)
-        RequestParameterLink(gains, UWORD(PARAMETER_BASE + pafl), GetName(),
+        RequestParameterLink(gains, MainPAFLGainsProtocol::Target(pafl), GetName(),
                              UWORD(Talkback::P_FIRST_PAFL_TARGET + pafl), true, true);
 }
 

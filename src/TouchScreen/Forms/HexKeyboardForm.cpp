@@ -4,21 +4,14 @@
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QVTQtGUIComponents/XcbHelper.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
-#include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/HexValidator.h"
 #include "TouchScreen/Forms/KeyboardFormSupport.h"
-#include "TouchScreen/Forms/KeyboardKey.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QSignalMapper>
-#include <QSpacerItem>
 #include <QVBoxLayout>
 
 namespace HexKeyboardFormDetail
@@ -28,50 +21,37 @@ const QString VAR_TEXT = QStringLiteral("<VAR>");
 constexpr int HEX_ACTION_BUTTON_HEIGHT = 40;
 constexpr int HEX_KEY_WIDTH = 48;
 constexpr int HEX_KEY_HEIGHT = 44;
+constexpr int HEX_DIGITS = 16;
+constexpr int HEX_COLUMNS = 4;
 } // namespace HexKeyboardFormDetail
 
 cHexKeyboardForm::cHexKeyboardForm(const QList<UBYTE> &bytes, const sButtonDetail *buttons, QWidget *parent)
-    : QWidget(parent)
+    : cKeypadFormBase(parent)
 {
     using namespace HexKeyboardFormDetail;
     SetupUi();
-    mMainPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
-    mBackspaceKey->SetStyle(HEX_KEY_STYLE);
-    mBackspaceKey->SetNumberOfStates(1);
+    StyleKeys(CHAR_SET_HEX, HEX_DIGITS, HEX_COLUMNS, HEX_KEY_STYLE);
     const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
-    for (int digit = 0; digit < 16; ++digit)
-    {
-        auto *key =
-            mMainPanel->findChild<cKeyboardKey *>(QStringLiteral("Btn") + QString::number(digit, 16).toUpper());
-        if (key != nullptr)
-            key->Init(CHAR_SET_HEX, UBYTE(digit / 4), UBYTE(digit % 4), false, 3, fonts->mKeyboardKeyStyle,
-                      fonts->mKeyboardSmallKeyStyle, HEX_KEY_STYLE);
-    }
     mVarKey->SetStyle(HEX_KEY_STYLE);
     mVarKey->SetNumberOfStates(1);
     mVarKey->SetFonts(fonts->mKeyboardSmallKeyStyle, fonts->mKeyboardSmallKeyStyle, fonts->mKeyboardSmallKeyStyle);
     mVarKey->SetLabelText(VAR_TEXT, VAR_TEXT);
     mVarKey->hide();
 
-    mKeys = findChildren<cKeyboardKey *>();
     mValidator = new cHexValidator(this);
     mTextEdit->setValidator(mValidator);
     SetTextEditFont();
 
-    mMapper = KeyboardFormSupport::MapKeys(mKeys, this);
-    mActionButtons =
-        KeyboardFormSupport::CreateActionButtons(buttons, HEX_ACTION_BUTTON_HEIGHT, this, mActionButtonLayout);
+    ConnectKeysAndButtons(buttons, HEX_ACTION_BUTTON_HEIGHT);
     if (buttons != nullptr)
     {
-        for (int index = 0; index < mActionButtons.size(); ++index)
+        for (int index = 0; index < GetActionButtons().size(); ++index)
         {
             if (buttons[index].mResult == MESSAGE_RESULT_POSITIVE)
-                mPositiveButton = mActionButtons.at(index);
+                mPositiveButton = GetActionButtons().at(index);
         }
     }
 
-    connect(mMapper, &QSignalMapper::mappedInt, this, &cHexKeyboardForm::KeyboardKeyClicked);
-    connect(mBackspaceKey, &cSwitchWidget::Pressed, this, &cHexKeyboardForm::BackspaceClicked);
     connect(mVarKey, &cSwitchWidget::Pressed, this, &cHexKeyboardForm::VarClicked);
     connect(mTextEdit, &QLineEdit::textChanged, this, &cHexKeyboardForm::ValidationChanged);
     connect(mTextEdit, &QLineEdit::textChanged, this, &cHexKeyboardForm::TextChanged);
@@ -86,22 +66,8 @@ void cHexKeyboardForm::SetupUi()
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("cHexKeyboardForm"));
     resize(211, 341);
-    mMainPanel = new cStyledPanel(this);
-    mMainPanel->setObjectName(QStringLiteral("mMainPanel"));
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(mMainPanel);
-    auto *verticalLayout = new QVBoxLayout(mMainPanel);
-    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-
-    auto *header = new QHBoxLayout;
-    header->setObjectName(QStringLiteral("mHeaderLayout"));
-    header->addItem(new QSpacerItem(0, 40, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    mActionButtonLayout = new QHBoxLayout;
-    mActionButtonLayout->setObjectName(QStringLiteral("mActionButtonLayout"));
-    mActionButtonLayout->setSpacing(10);
-    header->addLayout(mActionButtonLayout);
-    verticalLayout->addLayout(header);
+    QVBoxLayout *verticalLayout = AddMainPanel();
+    AddActionButtonRow(verticalLayout, 40, 0);
 
     mTextEdit = new QLineEdit(mMainPanel);
     mTextEdit->setObjectName(QStringLiteral("mTextEdit"));
@@ -109,29 +75,13 @@ void cHexKeyboardForm::SetupUi()
     mTextEdit->setStyleSheet(KeyboardFormSupport::EditorStyleSheet(1.0));
     verticalLayout->addWidget(mTextEdit);
 
-    auto *grid = new QGridLayout;
-    grid->setObjectName(QStringLiteral("mButtonLayout"));
-    grid->setHorizontalSpacing(0);
-    grid->setVerticalSpacing(3);
+    QGridLayout *grid = MakeKeyGrid();
     mVarKey = new cSwitchWidget(mMainPanel);
     mVarKey->setObjectName(QStringLiteral("mBtnVar"));
     mVarKey->setMinimumSize(HEX_KEY_WIDTH, HEX_KEY_HEIGHT);
     grid->addWidget(mVarKey, 0, 0);
-    mBackspaceKey = new cSwitchWidget(mMainPanel);
-    mBackspaceKey->setObjectName(QStringLiteral("btnBackSpace"));
-    mBackspaceKey->setMinimumSize(96, HEX_KEY_HEIGHT);
-    grid->addWidget(mBackspaceKey, 0, 2, 1, 2);
-    auto *icon = new cImageWidget(mBackspaceKey);
-    icon->setObjectName(QStringLiteral("mBackspaceIcon"));
-    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
-    icon->SetIcon(QStringLiteral("BACKSPACE"), cImageWidget::STRETCHED);
-    for (int digit = 0; digit < 16; ++digit)
-    {
-        auto *key = new cKeyboardKey(mMainPanel);
-        key->setObjectName(QStringLiteral("mBtn") + QString::number(digit, 16).toUpper());
-        key->setMinimumSize(HEX_KEY_WIDTH, HEX_KEY_HEIGHT);
-        grid->addWidget(key, 1 + digit / 4, digit % 4);
-    }
+    AddBackspaceKey(grid, 2, 96, HEX_KEY_HEIGHT);
+    AddDigitKeys(grid, HEX_DIGITS, HEX_COLUMNS, HEX_KEY_WIDTH, HEX_KEY_HEIGHT);
     verticalLayout->addLayout(grid);
 }
 
@@ -145,31 +95,9 @@ QSize cHexKeyboardForm::minimumSizeHint() const
     return QSize(211, 330);
 }
 
-bool cHexKeyboardForm::IsTextButton(unsigned key)
+QWidget *cHexKeyboardForm::GetKeyTarget() const
 {
-    return key != unsigned(Qt::Key_Backspace);
-}
-
-cSwitchWidget *cHexKeyboardForm::GetButton(int index) const
-{
-    return index >= 0 && index < mActionButtons.size() ? mActionButtons.at(index) : nullptr;
-}
-
-void cHexKeyboardForm::SendKey(int key, const QString &text)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, false, 1);
-    QCoreApplication::sendEvent(mTextEdit, &press);
-}
-
-void cHexKeyboardForm::KeyboardKeyClicked(int Index)
-{
-    if (Index >= 0 && Index < mKeys.size())
-        SendKey(0, mKeys.at(Index)->GetString(false, false));
-}
-
-void cHexKeyboardForm::BackspaceClicked()
-{
-    SendKey(Qt::Key_Backspace, QString());
+    return mTextEdit;
 }
 
 void cHexKeyboardForm::VarClicked()
@@ -251,24 +179,9 @@ void cHexKeyboardForm::ValidationChanged()
         mPositiveButton->setEnabled(mTextEdit->hasAcceptableInput());
 }
 
-void cHexKeyboardForm::ReportPositiveAction()
+void cHexKeyboardForm::ReportResult(eMessageResult result)
 {
-    emit KeyboardResult(this, MESSAGE_RESULT_POSITIVE);
-}
-
-void cHexKeyboardForm::ReportNegativeAction()
-{
-    emit KeyboardResult(this, MESSAGE_RESULT_NEGATIVE);
-}
-
-void cHexKeyboardForm::ReportNoAction()
-{
-    emit KeyboardResult(this, MESSAGE_RESULT_NO_ACTION);
-}
-
-void cHexKeyboardForm::ReportCustomAction()
-{
-    emit KeyboardResult(this, MESSAGE_RESULT_CUSTOM);
+    emit KeyboardResult(this, result);
 }
 
 void cHexKeyboardForm::SetTextEditFont()
@@ -277,12 +190,6 @@ void cHexKeyboardForm::SetTextEditFont()
 }
 
 void cHexKeyboardForm::ExternalCloseRequest(QPoint) {}
-
-void cHexKeyboardForm::showEvent(QShowEvent *event)
-{
-    cXcbHelper::ActivateWindow(this);
-    QWidget::showEvent(event);
-}
 
 bool cHexKeyboardForm::eventFilter(QObject *watched, QEvent *event)
 {

@@ -7,21 +7,17 @@
 
 #include "Constants/PopupButtons.h"
 #include "JTNet/Core/JTNetTypes.h"
+#include "TouchScreen/Forms/KeypadFormBase.h"
 
 #include <QList>
 #include <QPoint>
 #include <QString>
-#include <QWidget>
 
 class cHexValidator;
-class cKeyboardKey;
-class cStyledPanel;
 class cSwitchWidget;
-class QHBoxLayout;
 class QLineEdit;
-class QSignalMapper;
 
-class cHexKeyboardForm : public QWidget
+class cHexKeyboardForm : public cKeypadFormBase
 {
     Q_OBJECT
 public:
@@ -44,12 +40,9 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    static bool IsTextButton(unsigned key);
 
     QLineEdit *GetTextEdit() const { return mTextEdit; }
-    cSwitchWidget *GetButton(int index) const;
     cSwitchWidget *GetPositiveButton() const { return mPositiveButton; }
-    const QList<cKeyboardKey *> &GetKeys() const { return mKeys; }
 
 signals:
     void KeyboardResult(cHexKeyboardForm *Source, eMessageResult Result);
@@ -57,33 +50,21 @@ signals:
     void CloseRequest(QPoint Point);
 
 public slots:
-    void KeyboardKeyClicked(int Index);
-    void BackspaceClicked();
     void VarClicked();
-    void ReportPositiveAction();
-    void ReportNegativeAction();
-    void ReportNoAction();
-    void ReportCustomAction();
     void ValidationChanged();
     void SetTextEditFont();
     void ExternalCloseRequest(QPoint Point);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
+    QWidget *GetKeyTarget() const override;
+    void ReportResult(eMessageResult result) override;
 
 private:
     void SetupUi();
-    void SendKey(int key, const QString &text);
 
-    cStyledPanel *mMainPanel = nullptr;
-    QHBoxLayout *mActionButtonLayout = nullptr;
     QLineEdit *mTextEdit = nullptr;
     cSwitchWidget *mVarKey = nullptr;
-    cSwitchWidget *mBackspaceKey = nullptr;
-    QSignalMapper *mMapper = nullptr;
-    QList<cKeyboardKey *> mKeys;
-    QList<cSwitchWidget *> mActionButtons;
     cHexValidator *mValidator = nullptr;
     UWORD mMaxByteListLength = 0xFFFF;
     cSwitchWidget *mPositiveButton = nullptr;

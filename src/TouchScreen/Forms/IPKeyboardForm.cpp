@@ -4,21 +4,14 @@
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QVTQtGUIComponents/XcbHelper.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
-#include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
-#include "QtGUIComponents/Widgets/SwitchWidget.h"
-#include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/HostAddressValidator.h"
 #include "TouchScreen/Forms/KeyboardFormSupport.h"
-#include "TouchScreen/Forms/KeyboardKey.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QSignalMapper>
-#include <QSpacerItem>
 #include <QVBoxLayout>
 
 namespace IPKeyboardFormDetail
@@ -27,23 +20,15 @@ const QString IP_KEY_STYLE = QStringLiteral("TEXT_ENTRY_BUTTON");
 constexpr int IP_ACTION_BUTTON_HEIGHT = 30;
 constexpr int IP_KEY_WIDTH = 48;
 constexpr int IP_KEY_HEIGHT = 44;
+constexpr int IP_DIGITS = 10;
+constexpr int IP_COLUMNS = 5;
 } // namespace IPKeyboardFormDetail
 
-cIPKeyboardForm::cIPKeyboardForm(const sButtonDetail *buttons, QWidget *parent) : QWidget(parent)
+cIPKeyboardForm::cIPKeyboardForm(const sButtonDetail *buttons, QWidget *parent) : cKeypadFormBase(parent)
 {
     using namespace IPKeyboardFormDetail;
     SetupUi();
-    mMainPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
-    mBackspaceKey->SetStyle(IP_KEY_STYLE);
-    mBackspaceKey->SetNumberOfStates(1);
-    const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
-    for (int digit = 0; digit < 10; ++digit)
-    {
-        if (auto *key = mMainPanel->findChild<cKeyboardKey *>(QStringLiteral("Btn%1").arg(digit)))
-            key->Init(CHAR_SET_DECIMAL, UBYTE(digit / 5), UBYTE(digit % 5), false, 3, fonts->mKeyboardKeyStyle,
-                      fonts->mKeyboardSmallKeyStyle, IP_KEY_STYLE);
-    }
-    mKeys = findChildren<cKeyboardKey *>();
+    StyleKeys(CHAR_SET_DECIMAL, IP_DIGITS, IP_COLUMNS, IP_KEY_STYLE);
     mValidator = new cHostAddressValidator(this);
     const QString sheet = KeyboardFormSupport::EditorStyleSheet(cScreenScaling::GetScalingFactor());
     for (QLineEdit *edit : qAsConst(mLineEdits))
@@ -55,11 +40,7 @@ cIPKeyboardForm::cIPKeyboardForm(const sButtonDetail *buttons, QWidget *parent) 
     }
     SetTextEditFonts();
 
-    mMapper = KeyboardFormSupport::MapKeys(mKeys, this);
-    mActionButtons =
-        KeyboardFormSupport::CreateActionButtons(buttons, IP_ACTION_BUTTON_HEIGHT, this, mActionButtonLayout);
-    connect(mMapper, &QSignalMapper::mappedInt, this, &cIPKeyboardForm::KeyboardKeyClicked);
-    connect(mBackspaceKey, &cSwitchWidget::Pressed, this, &cIPKeyboardForm::BackspaceClicked);
+    ConnectKeysAndButtons(buttons, IP_ACTION_BUTTON_HEIGHT);
     for (QLineEdit *edit : qAsConst(mLineEdits))
         connect(edit, &QLineEdit::textEdited, this, &cIPKeyboardForm::LineEditTextChanged);
 }
@@ -73,24 +54,10 @@ void cIPKeyboardForm::SetupUi()
         setObjectName(QStringLiteral("cIPKeyboardForm"));
     setWindowTitle(QString());
     resize(300, 260);
-    mMainPanel = new cStyledPanel(this);
-    mMainPanel->setObjectName(QStringLiteral("mMainPanel"));
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(mMainPanel);
-    auto *verticalLayout = new QVBoxLayout(mMainPanel);
-    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    QVBoxLayout *verticalLayout = AddMainPanel();
     verticalLayout->setSpacing(6);
     verticalLayout->setContentsMargins(10, 10, 10, 10);
-
-    auto *header = new QHBoxLayout;
-    header->setObjectName(QStringLiteral("mHeaderLayout"));
-    header->addItem(new QSpacerItem(0, 36, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    mActionButtonLayout = new QHBoxLayout;
-    mActionButtonLayout->setObjectName(QStringLiteral("mActionButtonLayout"));
-    mActionButtonLayout->setSpacing(10);
-    header->addLayout(mActionButtonLayout);
-    verticalLayout->addLayout(header, 1);
+    AddActionButtonRow(verticalLayout, 36, 1);
 
     auto *edits = new QHBoxLayout;
     edits->setObjectName(QStringLiteral("mLineEditLayout"));
@@ -108,56 +75,15 @@ void cIPKeyboardForm::SetupUi()
     }
     verticalLayout->addLayout(edits, 1);
 
-    auto *grid = new QGridLayout;
-    grid->setObjectName(QStringLiteral("mButtonLayout"));
-    grid->setHorizontalSpacing(0);
-    grid->setVerticalSpacing(3);
-    mBackspaceKey = new cSwitchWidget(mMainPanel);
-    mBackspaceKey->setObjectName(QStringLiteral("btnBackSpace"));
-    mBackspaceKey->setMinimumSize(98, IP_KEY_HEIGHT);
-    grid->addWidget(mBackspaceKey, 0, 3, 1, 2);
-    auto *icon = new cImageWidget(mBackspaceKey);
-    icon->setObjectName(QStringLiteral("mBackspaceIcon"));
-    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
-    icon->SetIcon(QStringLiteral("BACKSPACE"), cImageWidget::STRETCHED);
-    for (int digit = 0; digit < 10; ++digit)
-    {
-        auto *key = new cKeyboardKey(mMainPanel);
-        key->setObjectName(QStringLiteral("mBtn%1").arg(digit));
-        key->setMinimumSize(IP_KEY_WIDTH, IP_KEY_HEIGHT);
-        grid->addWidget(key, 1 + digit / 5, digit % 5);
-    }
+    QGridLayout *grid = MakeKeyGrid();
+    AddBackspaceKey(grid, 3, 98, IP_KEY_HEIGHT);
+    AddDigitKeys(grid, IP_DIGITS, IP_COLUMNS, IP_KEY_WIDTH, IP_KEY_HEIGHT);
     verticalLayout->addLayout(grid, 3);
 }
 
-bool cIPKeyboardForm::IsTextButton(unsigned key)
+QWidget *cIPKeyboardForm::GetKeyTarget() const
 {
-    return key != unsigned(Qt::Key_Backspace);
-}
-
-cSwitchWidget *cIPKeyboardForm::GetButton(int index) const
-{
-    return index >= 0 && index < mActionButtons.size() ? mActionButtons.at(index) : nullptr;
-}
-
-void cIPKeyboardForm::SendKey(int key, const QString &text)
-{
-    QLineEdit *edit = GetFocussedLineEdit();
-    if (edit == nullptr)
-        return;
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, false, 1);
-    QCoreApplication::sendEvent(edit, &press);
-}
-
-void cIPKeyboardForm::KeyboardKeyClicked(int Index)
-{
-    if (Index >= 0 && Index < mKeys.size())
-        SendKey(0, mKeys.at(Index)->GetString(false, false));
-}
-
-void cIPKeyboardForm::BackspaceClicked()
-{
-    SendKey(Qt::Key_Backspace, QString());
+    return GetFocussedLineEdit();
 }
 
 void cIPKeyboardForm::LineEditTextChanged()
@@ -252,24 +178,9 @@ QHostAddress cIPKeyboardForm::GetAddress() const
     return QHostAddress(address);
 }
 
-void cIPKeyboardForm::ReportPositiveAction()
+void cIPKeyboardForm::ReportResult(eMessageResult result)
 {
-    emit KeyboardResult(this, MESSAGE_RESULT_POSITIVE);
-}
-
-void cIPKeyboardForm::ReportNegativeAction()
-{
-    emit KeyboardResult(this, MESSAGE_RESULT_NEGATIVE);
-}
-
-void cIPKeyboardForm::ReportNoAction()
-{
-    emit KeyboardResult(this, MESSAGE_RESULT_NO_ACTION);
-}
-
-void cIPKeyboardForm::ReportCustomAction()
-{
-    emit KeyboardResult(this, MESSAGE_RESULT_CUSTOM);
+    emit KeyboardResult(this, result);
 }
 
 void cIPKeyboardForm::SetTextEditFonts()
@@ -281,12 +192,6 @@ void cIPKeyboardForm::SetTextEditFonts()
 void cIPKeyboardForm::ExternalCloseRequest(QPoint Point)
 {
     emit CloseRequest(Point);
-}
-
-void cIPKeyboardForm::showEvent(QShowEvent *event)
-{
-    cXcbHelper::ActivateWindow(this);
-    QWidget::showEvent(event);
 }
 
 bool cIPKeyboardForm::eventFilter(QObject *watched, QEvent *event)

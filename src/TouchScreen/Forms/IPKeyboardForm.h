@@ -6,21 +6,16 @@
 #pragma once
 
 #include "Constants/PopupButtons.h"
+#include "TouchScreen/Forms/KeypadFormBase.h"
 
 #include <QHostAddress>
 #include <QList>
 #include <QPoint>
-#include <QWidget>
 
 class cHostAddressValidator;
-class cKeyboardKey;
-class cStyledPanel;
-class cSwitchWidget;
-class QHBoxLayout;
 class QLineEdit;
-class QSignalMapper;
 
-class cIPKeyboardForm : public QWidget
+class cIPKeyboardForm : public cKeypadFormBase
 {
     Q_OBJECT
 public:
@@ -41,11 +36,8 @@ public:
     QLineEdit *GetFocussedLineEdit() const;
     QLineEdit *GetNextLineEditFromFocussed() const;
     void PrepareNextLineEditForEntry();
-    static bool IsTextButton(unsigned key);
 
     const QList<QLineEdit *> &GetLineEdits() const { return mLineEdits; }
-    cSwitchWidget *GetButton(int index) const;
-    const QList<cKeyboardKey *> &GetKeys() const { return mKeys; }
 
 signals:
     void KeyboardResult(cIPKeyboardForm *Source, eMessageResult Result);
@@ -53,31 +45,20 @@ signals:
     void AddressChanged(QHostAddress Address);
 
 public slots:
-    void KeyboardKeyClicked(int Index);
-    void BackspaceClicked();
     void LineEditTextChanged();
-    void ReportPositiveAction();
-    void ReportNegativeAction();
-    void ReportNoAction();
-    void ReportCustomAction();
     void SetTextEditFonts();
     void ExternalCloseRequest(QPoint Point);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
+    // The editor with the focus.
+    QWidget *GetKeyTarget() const override;
+    void ReportResult(eMessageResult result) override;
 
 private:
     void SetupUi();
-    void SendKey(int key, const QString &text);
     void ClearAll();
 
-    cStyledPanel *mMainPanel = nullptr;
-    QHBoxLayout *mActionButtonLayout = nullptr;
-    cSwitchWidget *mBackspaceKey = nullptr;
-    QSignalMapper *mMapper = nullptr;
-    QList<cKeyboardKey *> mKeys;
     QList<QLineEdit *> mLineEdits;
-    QList<cSwitchWidget *> mActionButtons;
     cHostAddressValidator *mValidator = nullptr;
 };

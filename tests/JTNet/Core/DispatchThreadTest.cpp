@@ -141,6 +141,88 @@ TEST_F(DispatchThread, QuitFinishesTheCurrentMessageAndLeavesTheRestQueued)
     EXPECT_EQ(gRegistryRouter->GetNumberOfMessagesInBuffer(), 1u);
 }
 
+// The dispatch thread takes a burst off the buffer in one go; a quit while
+// it works through one must still leave the rest queued, in order, for a
+// later start.
+TEST_F(DispatchThread, AQuitDuringABurstLeavesTheRestQueuedInOrder)
+{
+    cProbe *probe = Make<cProbe>("Probe");
+    QSemaphore entered, release;
+    probe->mOnMessage = [&](cJTNetMessage &message) {
+        if (message.GetDataBuffer()[0] == 3)
+        {
+            entered.release();
+            release.acquire();
+        }
+    };
+    for (UBYTE i = 0; i < 10; ++i)
+        Post(0, probe->GetHandle(), 1, 0x1000, {i});
+    cSyscallThread thread;
+    thread.StartSyscall();
+    SyscallWakeDispatchThread();
+    ASSERT_TRUE(entered.tryAcquire(1, 5000));
+    std::thread quitter([&] { thread.QuitSyscallAndWait(); });
+    ASSERT_TRUE(WaitFor([&] { return !thread.IsRunning(); }));
+    release.release();
+    quitter.join();
+    EXPECT_EQ(probe->Received().size(), 4u);
+    EXPECT_EQ(gRegistryRouter->GetNumberOfMessagesInBuffer(), 6u);
+
+    gRegistryRouter->SetSyscallPollCanRun(true);
+    Drain();
+    const std::vector<sReceived> received = probe->Received();
+    ASSERT_EQ(received.size(), 10u);
+    for (UBYTE i = 0; i < 10; ++i)
+        EXPECT_EQ(received[i].mPayload, std::vector<UBYTE>{i});
+}
+
+// A message added without a wake-up, as the link threads and tests may do,
+// must leave the sleeping dispatch thread's wake-up to the next waker.
+TEST_F(DispatchThread, AMessageAddedWithoutAWakeUpLeavesItToTheNextWaker)
+{
+    cProbe *probe = Make<cProbe>("Probe");
+    sDispatchGuard dispatch;
+    // Let the thread find the buffer empty and go to sleep.
+    Post(0, probe->GetHandle(), 1, 0x1000);
+    SyscallWakeDispatchThread();
+    ASSERT_TRUE(WaitFor([&] { return probe->Received().size() == 1; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    Post(0, probe->GetHandle(), 1, 0x1001);
+    std::thread waker([] { SyscallWakeDispatchThread(); });
+    waker.join();
+    EXPECT_TRUE(WaitFor([&] { return probe->ReceivedWithMethod(0x1001).size() == 1; }));
+    // And a post that wakes by itself still does after that.
+    SyscallSendMessage(MakeCoreMessage(0, probe->GetHandle(), 1, 0x1002, {}));
+    EXPECT_TRUE(WaitFor([&] { return probe->ReceivedWithMethod(0x1002).size() == 1; }));
+}
+
+// After messages from a link the dispatch thread looks again for a moment
+// before it sleeps: what is posted in that moment, or just after it, must
+// arrive in order, and a quit must not wait on the look.
+TEST_F(DispatchThread, PostsAroundTheLookAfterLinkTrafficAllArriveInOrder)
+{
+    cProbe *probe = Make<cProbe>("Probe");
+    sDispatchGuard dispatch;
+    constexpr int POSTS = 300;
+    std::thread poster([&] {
+        for (int i = 0; i < POSTS; ++i)
+        {
+            gRegistryRouter->PostLocalMessage(
+                MakeCoreMessage(i % 3 ? 3 : 0, probe->GetHandle(), 1, 0x1000, {UBYTE(i >> 8), UBYTE(i)}));
+            // Gaps from none to twice the look, so that posts land in it, at
+            // its end and after the thread has gone to sleep.
+            std::this_thread::sleep_for(std::chrono::microseconds((i * 37) % 100));
+        }
+    });
+    poster.join();
+    ASSERT_TRUE(WaitFor([&] { return probe->Received().size() == size_t(POSTS); }));
+    const std::vector<sReceived> received = probe->Received();
+    for (int i = 0; i < POSTS; ++i)
+        EXPECT_EQ(received[size_t(i)].Word(0), i);
+    dispatch.mThread.QuitSyscallAndWait();
+    EXPECT_FALSE(dispatch.mThread.isRunning());
+}
+
 class ActionTicks : public cCoreTest
 {
 protected:

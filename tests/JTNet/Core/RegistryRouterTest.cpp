@@ -257,6 +257,70 @@ TEST_F(RegistryRouter, MesspoolsPrintoutDescribesEveryQueuedMessage)
     EXPECT_TRUE(lines[5].startsWith("----------------------------------End: "));
 }
 
+// A drain asked for while one runs (here by a handler, on the same thread)
+// must not hand the message being handled out again or take messages off
+// the buffer twice.
+TEST_F(RegistryRouter, ADrainAskedForDuringADrainDeliversEachMessageOnce)
+{
+    cProbe *probe = Make<cProbe>("Probe");
+    bool nested = false;
+    probe->mOnMessage = [&](cJTNetMessage &) {
+        if (nested)
+            return;
+        nested = true;
+        Drain();
+    };
+    for (UBYTE i = 0; i < 4; ++i)
+        Post(0, probe->GetHandle(), 1, 0x1000, {i});
+    Drain();
+    const std::vector<sReceived> received = probe->Received();
+    ASSERT_EQ(received.size(), 4u);
+    for (UBYTE i = 0; i < 4; ++i)
+        EXPECT_EQ(received[i].mPayload, std::vector<UBYTE>{i});
+    EXPECT_EQ(gRegistryRouter->GetNumberOfMessagesInBuffer(), 0u);
+}
+
+// The count covers the message being handled and every one behind it,
+// whether the dispatch side has already taken them off the buffer or not.
+TEST_F(RegistryRouter, TheCountDuringDispatchIncludesTheMessageHandledAndThoseBehindIt)
+{
+    cProbe *probe = Make<cProbe>("Probe");
+    std::vector<ULONG> counts;
+    probe->mOnMessage = [&](cJTNetMessage &message) {
+        counts.push_back(gRegistryRouter->GetNumberOfMessagesInBuffer());
+        if (message.mMethod == 0x1000)
+            Post(0, probe->GetHandle(), 1, 0x1001); // behind the rest
+    };
+    for (int i = 0; i < 3; ++i)
+        Post(0, probe->GetHandle(), 1, 0x1000);
+    Drain();
+    EXPECT_EQ(counts, (std::vector<ULONG>{3, 3, 3, 3, 2, 1}));
+    EXPECT_EQ(gRegistryRouter->GetNumberOfMessagesInBuffer(), 0u);
+}
+
+// Asked for by a message that is being dispatched, the printout starts with
+// that message and lists those queued behind it, in order.
+TEST_F(RegistryRouter, APrintoutAskedForByAMessageListsItAndEverythingBehindIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    cWorkingDirectoryGuard cwd(dir.path());
+    cProbe *probe = Make<cProbe>("Probe");
+    Post(0, probe->GetHandle(), 1, 0x1001);
+    Post(0, 0, 1, M_TEST_PRINT_MESS_POOLS);
+    Post(0, probe->GetHandle(), 1, 0x1002);
+    Post(0, probe->GetHandle(), 1, 0x1003);
+    Drain();
+    QFile file(dir.filePath("Messpools.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_TRUE(lines[1].contains("Is: M_TEST_PRINT_MESS_POOLS"));
+    EXPECT_TRUE(lines[2].contains("RawMethod: 4098"));
+    EXPECT_TRUE(lines[3].contains("RawMethod: 4099"));
+    EXPECT_EQ(probe->Received().size(), 3u);
+}
+
 TEST_F(RegistryRouter, RegistryHoldsAtMost59999Objects)
 {
     std::vector<std::unique_ptr<cNetObject>> many;

@@ -320,7 +320,7 @@ TEST_F(cHostilePeerTest, APeerThatNeverReadsIsClosedAtTheTransmitCap)
     unsigned long long queued = 0;
     for (int i = 0; i < 2000 && Link(1); ++i)
     {
-        mTable->SendNetworkMessage(big);
+        mTable->SendOnLink(big);
         queued += big.GetLength() + cConnectionBase::MESSAGE_FRAME_OVERHEAD;
         if (i % 16 == 0)
             WaitUntil([&] { return Link(1) == nullptr; }, 5);

@@ -45,9 +45,9 @@ TEST_F(cLinkTest, MessagesArriveWithTheLocalIdAlsoInTheInformListWord)
 {
     OpenLoopbackLink();
     const UWORD probe = mProbe->GetHandle();
-    mTable->SendNetworkMessage(Message(1, probe, M_OBJECT_REMOVE_FROM_INFORM_LIST, {0x00, 0x63, 0xAB, 0xCD}));
-    mTable->SendNetworkMessage(Message(1, probe, M_OBJECT_REMOVE_FROM_INFORM_LIST, {}));
-    mTable->SendNetworkDatagramMessage(Message(1, probe, PARAMETER_BASE, {0x7F, 0xFF}));
+    mTable->SendOnLink(Message(1, probe, M_OBJECT_REMOVE_FROM_INFORM_LIST, {0x00, 0x63, 0xAB, 0xCD}));
+    mTable->SendOnLink(Message(1, probe, M_OBJECT_REMOVE_FROM_INFORM_LIST, {}));
+    mTable->SendDatagramOnLink(Message(1, probe, PARAMETER_BASE, {0x7F, 0xFF}));
     ASSERT_TRUE(WaitUntil([&] { return mProbe->Received().size() == 3; }));
     const auto received = mProbe->Received();
     // Only the order within one channel is certain.
@@ -293,8 +293,8 @@ TEST_F(cLinkTest, BadIdsAndUnknownHostsAreRefusedWithATrace)
     EXPECT_EQ(mTraces.Count("Invalid Connection ID"), 2);
     mTable->DisconnectFromHost("nobody");
     EXPECT_EQ(mTraces.Count("Cannot find connection for host: nobody"), 1);
-    mTable->SendNetworkMessage(Message(0, 1, 1, {})); // never sent, never crashes
-    mTable->SendNetworkMessage(Message(71, 1, 1, {}));
+    mTable->SendOnLink(Message(0, 1, 1, {})); // never sent, never crashes
+    mTable->SendOnLink(Message(71, 1, 1, {}));
     EXPECT_EQ(mTable->GetNumberOfConnections(), 0);
 }
 

@@ -2,6 +2,7 @@
 // manager starts following a unit's, counts the scenes still to synchronise
 // and stops again; without a unit its requests do nothing; a request whose
 // part was never given names itself as not wired.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTEditor/Application/LocalSceneSync.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -30,12 +31,12 @@ TEST(LocalSceneSync, TheLocalRackAndSurfaceFollowAUnitsSceneManagersAndStop)
     std::unique_ptr<cSystemBusyStatusNode> node;
     cQVTSceneStorageManager surfaceFiles(dir.path() + "/SurfaceScenes/");
     std::unique_ptr<cQVTStageBoxSceneManager> manager;
-    std::unique_ptr<cQVTSurfaceSceneManager> surface;
+    tNetObjectPtr<cQVTSurfaceSceneManager> surface;
     {
         cSyscallPollLocker lock;
         node = std::make_unique<cSystemBusyStatusNode>(SYSTEM_BUSY_DEVICE_EDITOR);
         manager = std::make_unique<cQVTStageBoxSceneManager>("RirizOdu Scene Manager", nullptr, files, store);
-        surface = std::make_unique<cQVTSurfaceSceneManager>("Surface Scene Manager", nullptr, surfaceFiles);
+        surface = MakeNetObject<cQVTSurfaceSceneManager>("Surface Scene Manager", nullptr, surfaceFiles);
     }
     cLocalSceneSync sync([&] { return manager.get(); }, [&] { return surface.get(); });
     sync.SetRemoteRackSceneManager("127.0.0.1/RirizOdu Scene Manager", true);

@@ -174,7 +174,7 @@ TEST(ApplicationLocalSystem, TheRemoteConnectionsRequestsReachTheEditorsOwnRackA
             ++step;
             return false;
         case 1:
-            if (++settled < 5)
+            if (++settled < 10)
                 return false;
             // As the link manager does when it starts linking.
             local->SetRackSuppressEditorLocalDependencies(true, false);
@@ -185,6 +185,9 @@ TEST(ApplicationLocalSystem, TheRemoteConnectionsRequestsReachTheEditorsOwnRackA
             lastShow = local->GetLastShowRecalledName();
             {
                 cSyscallPollLocker lock;
+                // The rack's manager may already have told the surface's of
+                // the show over their own link: only the report made here counts.
+                shows->Clear();
                 local->SendShowCompleteMessage(lastShow);
             }
             // As the clean-up does once every unit is gone.

@@ -140,12 +140,57 @@ TEST_F(ApplicationStateMachineTest, RackFailuresReachBothMachinesWithTheirSubTyp
 {
     mApplication->SurfaceInitialEnquiryComplete(3, 0);
     mApplication->SurfaceApplicationStateSlot(SAS_CONNECTING_TO_STAGEBOX);
-    mApplication->StageBoxVersionMissmatch(5);
+    mApplication->DiscoveryFailed(cApplication::DISCOVERED_RACK, cApplication::DISCOVERY_VERSION_MISMATCH, 5);
     Settle();
     EXPECT_EQ(mApplication->GetTouchscreenApplicationState(), TSAS_CONNECTION_FAILED);
     EXPECT_EQ(mApplication->GetSurfaceApplicationState(), SAS_CONNECTION_FAILED);
     EXPECT_EQ(mRecorder.mFailedSubTypes, (std::vector<int>{TSCFST_STAGEBOX_FIRMWARE_VERSION_MISMATCH}));
     EXPECT_EQ(mApplication->GetStageboxConnectionId(), 5);
+}
+
+TEST_F(ApplicationStateMachineTest, EachDiscoveryFailureShowsItsSubTypesAndNamesItsUnitsConnection)
+{
+    struct sFailureCase
+    {
+        const char *mCase;
+        cApplication::eDiscoveryUnit mUnit;
+        cApplication::eDiscoveryFailure mFailure;
+        eTouchScreenConnectionFailedSubTypes mTouchScreenSubType;
+        eSurfaceApplicationState mSurfaceState;
+        UWORD mRackConnection;
+        UWORD mSurfaceConnection;
+    };
+    const UWORD NONE = INVALID_CONNECTION_ID;
+    const sFailureCase CASES[] = {
+        {"rack timeout", cApplication::DISCOVERED_RACK, cApplication::DISCOVERY_TIMEOUT,
+         TSCFST_STAGEBOX_CONNECTION_TIMEOUT_OR_CANCELLED, SAS_CONNECTION_FAILED, NONE, 3},
+        {"rack version", cApplication::DISCOVERED_RACK, cApplication::DISCOVERY_VERSION_MISMATCH,
+         TSCFST_STAGEBOX_FIRMWARE_VERSION_MISMATCH, SAS_CONNECTION_FAILED, 7, 3},
+        {"rack unit type", cApplication::DISCOVERED_RACK, cApplication::DISCOVERY_UNIT_TYPE_INVALID,
+         TSCFST_STAGEBOX_UNIT_TYPE_INVALID, SAS_CONNECTION_FAILED, 7, 3},
+        {"surface timeout", cApplication::DISCOVERED_SURFACE, cApplication::DISCOVERY_TIMEOUT,
+         TSCFST_SURFACE_CONNECTION_TIMEOUT, SAS_CONNECTING_TO_STAGEBOX, NONE, 3},
+        {"surface version", cApplication::DISCOVERED_SURFACE, cApplication::DISCOVERY_VERSION_MISMATCH,
+         TSCFST_SURFACE_FIRMWARE_VERSION_MISMATCH, SAS_CONNECTING_TO_STAGEBOX, NONE, 7},
+        {"surface unit type", cApplication::DISCOVERED_SURFACE, cApplication::DISCOVERY_UNIT_TYPE_INVALID,
+         TSCFST_SURFACE_UNIT_TYPE_INVALID, SAS_CONNECTING_TO_STAGEBOX, NONE, 7},
+    };
+    for (const sFailureCase &failure : CASES)
+    {
+        mApplication.reset();
+        mRecorder.mFailedSubTypes.clear();
+        mApplication = std::make_unique<cApplication>(APP_TYPE_VANTOR);
+        mApplication->SurfaceInitialEnquiryComplete(3, 0);
+        mApplication->SurfaceApplicationStateSlot(SAS_CONNECTING_TO_STAGEBOX);
+        Settle();
+        mApplication->DiscoveryFailed(failure.mUnit, failure.mFailure, 7);
+        Settle();
+        EXPECT_EQ(mApplication->GetTouchscreenApplicationState(), TSAS_CONNECTION_FAILED) << failure.mCase;
+        EXPECT_EQ(mRecorder.mFailedSubTypes, (std::vector<int>{failure.mTouchScreenSubType})) << failure.mCase;
+        EXPECT_EQ(mApplication->GetSurfaceApplicationState(), failure.mSurfaceState) << failure.mCase;
+        EXPECT_EQ(mApplication->GetStageboxConnectionId(), failure.mRackConnection) << failure.mCase;
+        EXPECT_EQ(mApplication->GetSurfaceConnectionId(), failure.mSurfaceConnection) << failure.mCase;
+    }
 }
 
 TEST_F(ApplicationStateMachineTest, SurfaceReportedFailureReason3GivesSubType11)

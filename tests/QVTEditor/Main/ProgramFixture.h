@@ -19,6 +19,7 @@
 // it has printed. Two boots on one home are two guards, one after the other.
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/SeekObject.h"
 #include "JTNet/Core/Syscall.h"
@@ -137,7 +138,6 @@ class cSceneManagerStandIn : public cNetObject
 {
 public:
     cSceneManagerStandIn() : cNetObject(cSurfaceUserIdentification::SCENE_MANAGER_NAME, 16) {}
-    ~cSceneManagerStandIn() override { Unregister(); }
 };
 
 // Looks names up on another unit, one at a time, as the system builder does.
@@ -145,11 +145,6 @@ class cNameFinder : public cSeekObject
 {
 public:
     cNameFinder() : cSeekObject("Program Test Name Finder", 1, false, 16) {}
-    ~cNameFinder() override
-    {
-        cSyscallPollLocker lock;
-        Unregister();
-    }
     // The handle of `name` on its unit, or INVALID_HANDLE when it is not there.
     UWORD Find(const std::string &name);
     // Waits until `name` is on its unit: what the program makes once its
@@ -223,17 +218,14 @@ public:
         mBase->StartActionTicks();
         SyscallSetStartTicks(true);
         cSyscallPollLocker lock;
-        mFinder = std::make_unique<cNameFinder>();
+        mFinder = MakeNetObject<cNameFinder>();
     }
     ~cPeerUnit()
     {
-        {
-            cSyscallPollLocker lock;
-            mFinder.reset();
-            mUsers.reset();
-            mUserIdentification.reset();
-            mSceneManager.reset();
-        }
+        mFinder.reset();
+        mUsers.reset();
+        mUserIdentification.reset();
+        mSceneManager.reset();
         SyscallSetStartTicks(false);
         cNetworkConnection::SetHelloTimeoutMs(cConnectionThreadWorkerBase::DEFAULT_HELLO_TIMEOUT_MS);
         mBase->DeleteActionTickDriver();
@@ -265,12 +257,12 @@ public:
     cNameFinder &Finder() { return *mFinder; }
 
     std::unique_ptr<cApplicationBase> mBase;
-    std::unique_ptr<cNetObject> mSceneManager;
-    std::unique_ptr<cSurfaceUserIdentification> mUserIdentification;
-    std::unique_ptr<cUIUserProfileManager> mUsers;
+    tNetObjectPtr<cNetObject> mSceneManager;
+    tNetObjectPtr<cSurfaceUserIdentification> mUserIdentification;
+    tNetObjectPtr<cUIUserProfileManager> mUsers;
 
 private:
-    std::unique_ptr<cNameFinder> mFinder;
+    tNetObjectPtr<cNameFinder> mFinder;
 };
 
 inline UWORD cNameFinder::Find(const std::string &name)

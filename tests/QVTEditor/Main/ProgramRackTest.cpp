@@ -134,27 +134,27 @@ TEST_F(KalixVantorProgram, AFadedRackRecallLeavesTheStatusSetsAfterItUnfaded)
     constexpr UWORD SCENE = 7;
     constexpr UWORD CROSS_FADE = 640; // 2.5 s in 1/256 s
     constexpr UWORD FADE_FRAMES = 125;
-    constexpr UWORD P_DCA_1_GAIN = cDCALevelsAndMutes::PARAM_GAIN;
+    constexpr UWORD P_DCA_1_GAIN = DCALevelsAndMutesProtocol::GAIN;
     cRunningProgram program(KalixVantor());
     ASSERT_TRUE(program.Running());
     cPeerUnit peer(mPort);
     cNameFinder &finder = peer.Finder();
     std::unique_ptr<cListener> listener;
     // DCA 1's level; the recalls' ends come on the next parameter.
-    ASSERT_FALSE(FirstAnswer(listener, LISTENER, RackObjectNames::DCA_LEVELS_AND_MUTES, P_DCA_1_GAIN, 2).empty())
+    ASSERT_FALSE(FirstAnswer(listener, LISTENER, DCALevelsAndMutesProtocol::OBJECT_NAME, P_DCA_1_GAIN, 2).empty())
         << "the DCA object never answered";
     {
         cSyscallPollLocker lock;
         RequestParameterLink(OnProgram(RACK_OBJECT_NAME), P_RECALL_COMPLETE, LISTENER, PARAMETER_BASE + 1, false,
                              false);
     }
-    const UWORD dca = finder.Find(OnProgram(RackObjectNames::DCA_LEVELS_AND_MUTES));
+    const UWORD dca = finder.Find(OnProgram(DCALevelsAndMutesProtocol::OBJECT_NAME));
     ASSERT_NE(dca, INVALID_HANDLE);
     finder.AskForCurrentStore(dca, *listener);
     ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !listener->ReceivedWithMethod(M_REPLY_OK).empty(); }))
         << "the DCA status never arrived";
     const std::vector<UBYTE> stored = listener->ReceivedWithMethod(M_REPLY_OK).front().mPayload;
-    ASSERT_EQ(stored.size(), size_t(cDCALevelsAndMutes::STATUS_LENGTH));
+    ASSERT_EQ(stored.size(), size_t(DCALevelsAndMutesProtocol::STATUS_LENGTH));
     // The same status with DCA 1 two decibels lower.
     std::vector<UBYTE> lower = stored;
     const UWORD gain = UWORD((stored[3] << 8) | stored[4]);
@@ -165,7 +165,7 @@ TEST_F(KalixVantorProgram, AFadedRackRecallLeavesTheStatusSetsAfterItUnfaded)
     ASSERT_NE(manager, INVALID_HANDLE);
     listener->Clear();
     std::vector<UBYTE> add = {0, SCENE};
-    for (const char *c = RackObjectNames::DCA_LEVELS_AND_MUTES; *c; ++c)
+    for (const char *c = DCALevelsAndMutesProtocol::OBJECT_NAME; *c; ++c)
         add.push_back(UBYTE(*c));
     add.push_back(0);
     finder.Send(manager, *listener, M_ADD_OBJECT_TO_SCENE, add);

@@ -105,11 +105,11 @@ TEST_F(KalixVantorProgram, APeerFindsTheUnitsObjectsEditsAUserAndLogsItInThrough
     // brings its own, working on the program's rack profiles.
     {
         cSyscallPollLocker lock;
-        peer.mSceneManager = std::make_unique<cSceneManagerStandIn>();
-        peer.mUserIdentification = std::make_unique<cSurfaceUserIdentification>(
+        peer.mSceneManager = MakeNetObject<cSceneManagerStandIn>();
+        peer.mUserIdentification = MakeNetObject<cSurfaceUserIdentification>(
             nullptr, nullptr, "127.0.0.1/User Profile Manager");
         peer.mUserIdentification->Init();
-        peer.mUsers = std::make_unique<cUIUserProfileManager>("127.0.0.1/", "");
+        peer.mUsers = MakeNetObject<cUIUserProfileManager>("127.0.0.1/", "");
     }
     cUIUserProfileManager *users = peer.mUsers.get();
     ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return users->IsInquiryComplete(); }))

@@ -10,7 +10,7 @@
 #include "QVTCommon/Protocol/MeteringRepeaterProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
-#include "RirizOdu/Core/InputMixer.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "Support/CoreHarness.h"
 
 #include <gtest/gtest.h>
@@ -90,17 +90,16 @@ TEST_F(KalixVantorProgram, ASpillInStripOrderFollowsABankLayoutAPeerSends)
     {
         cSyscallPollLocker lock;
         listener = std::make_unique<cListener>(LISTENER, 3);
-        RequestParameterLink(OnProgram(RackObjectNames::INPUT_MIXER),
-                             UWORD(cInputMixer::PARAM_IN_DCA_GROUP + 32 * SECOND_MEMBER + DCA), LISTENER,
-                             MEMBERSHIP, true, false);
+        RequestParameterLink(OnProgram(InputMixerProtocol::OBJECT_NAME), InputMixerProtocol::InDCAGroup(SECOND_MEMBER, DCA),
+                             LISTENER, MEMBERSHIP, true, false);
         RequestParameterLink(OnProgram(BankName(BANK_LEFT)), BankSwitcherProtocol::BANK_PARAM_SPILL_STRIP_SETTINGS,
                              LISTENER, LEFT_SPILL, false, false);
         RequestParameterLink(OnProgram(BankName(BANK_RIGHT)), BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS,
                              LISTENER, RIGHT_LAYOUT, true, false);
     }
     for (UBYTE input : {FIRST_MEMBER, SECOND_MEMBER})
-        ASSERT_TRUE(SendTo(finder, RackObjectNames::INPUT_MIXER,
-                           UWORD(cInputMixer::PARAM_IN_DCA_GROUP + 32 * input + DCA), {1}, finder));
+        ASSERT_TRUE(
+            SendTo(finder, InputMixerProtocol::OBJECT_NAME, InputMixerProtocol::InDCAGroup(input, DCA), {1}, finder));
     // The listener hears it, not the finder that sent it (no echo); the
     // surface's strips may hear it only after the spill below starts,
     // which then takes the members as they come.

@@ -13,6 +13,12 @@
 #include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/QT/JTNetTCPServer.h"
 #include "JTNet/QT/NetworkConnection.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/FXSendMixerProtocol.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
+#include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 #include "QVTCommon/Surface/FakeIdentification.h"
 #include "QVTCommon/Surface/SettingsSandbox.h"
 #include "QVTCommon/Surface/SceneManagement/ShowRecallActivationControl.h"
@@ -202,19 +208,20 @@ protected:
                     "RirizOdu Word Clock BNC controller", "Event Log Server", "Home Screen VodAzuv Event Log Client",
                     "Un Event Log Form VodAzuv Event Log Client", "VodAzuv Zorvane Status", "VodAzuv PSU Status",
                     "Date Time Manager", "Input Type PEQ Attributes", "Mix Type PEQ Attributes",
-                    "Output Socket Polarity", "DCA Levels and Mutes", "Channel Ganging", "AutoMicMixer",
+                    "Output Socket Polarity", DCALevelsAndMutesProtocol::OBJECT_NAME, "Channel Ganging", "AutoMicMixer",
                     "Follow Pan Settings"});
         for (const char *mix : {"Input Channel", "Mono Group Channel", "Stereo Group Channel", "Mono Aux Channel",
                                 "Stereo Aux Channel", "Mono FX Send Channel", "Stereo FX Send Channel", "Main Channel",
                                 "Mono Matrix Channel", "Stereo Matrix Channel", "FX Return Channel", "DCA Channel",
                                 "Monitor Channel"})
             MakeProbes({std::string(mix) + " Name Colour Manager"});
-        MakeProbes({"FX Send Mixer", "FX Global Tap Tempo", "Main PAFL Gains", "PreAmp Option Manager",
-                    "Global Direct Outputs", "Monitor Mixer", "Monitor Manager"});
+        MakeProbes({FXSendMixerProtocol::OBJECT_NAME, "FX Global Tap Tempo", MainPAFLGainsProtocol::OBJECT_NAME,
+                    "PreAmp Option Manager", "Global Direct Outputs", "Monitor Mixer", "Monitor Manager"});
         {
             cSyscallPollLocker lock;
-            mUnitObjects.push_back(std::make_unique<cProbe>("Input Mixer", 0xE2C0));
-            mUnitObjects.push_back(std::make_unique<cProbe>("Input to Matrix Proxy", 0x8000));
+            mUnitObjects.push_back(std::make_unique<cProbe>(InputMixerProtocol::OBJECT_NAME, 0xE2C0));
+            mUnitObjects.push_back(std::make_unique<cProbe>(InputToMatrixProxyProtocol::OBJECT_NAME,
+                                                            InputToMatrixProxyProtocol::NUMBER_OF_PARAMETERS));
         }
         MakeProbes({"Stagebox Strond NetObject", "Stagebox Port B Plus Strond Option Card, 1",
                     "Stagebox Port B Plus Strond Option Card, 2", "Stagebox Port B Plus Strond Option Card, 3",
@@ -269,7 +276,8 @@ protected:
             MakeProbes({"External Talk To PAFL Digital Attenuator 0" + std::to_string(n)});
         {
             cSyscallPollLocker lock;
-            mUnitObjects.push_back(std::make_unique<cProbe>("FX Return Mixer", 0x5900));
+            mUnitObjects.push_back(std::make_unique<cProbe>(FXReturnMixerProtocol::OBJECT_NAME,
+                                                            FXReturnMixerProtocol::NUMBER_OF_PARAMETERS));
         }
         for (int n = 1; n <= 16; ++n)
         {

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QHostAddress>
+#include <QLabel>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -88,6 +89,33 @@ TEST_F(EditorQmlItemsTest, TouchScreenPictureRefreshesWhileShownAndKeepsItsState
     QSettings().remove("TouchScreenState");
     cTouchScreenImageCopy fresh;
     EXPECT_EQ(fresh.state(), QString("small"));
+}
+
+// The picture is regrabbed every second; a grab that shows what the last
+// one showed must not repaint it, or an idle touch screen costs the scene a
+// frame a second.
+TEST_F(EditorQmlItemsTest, TouchScreenPictureIsNewOnlyWhenTheScreenOrItsSizeChanged)
+{
+    cTouchScreenImageCopy picture;
+    picture.setSize(QSizeF(200, 150));
+    QLabel screen(QStringLiteral("Scene 1"));
+    screen.resize(400, 300);
+
+    EXPECT_TRUE(picture.TakePicture(screen.grab())) << "the first grab";
+    EXPECT_EQ(picture.GetPicture().size(), QSize(200, 150));
+    const qint64 first = picture.GetPicture().cacheKey();
+    EXPECT_FALSE(picture.TakePicture(screen.grab())) << "the same pixels again";
+    EXPECT_EQ(picture.GetPicture().cacheKey(), first);
+
+    screen.setText(QStringLiteral("Scene 2"));
+    EXPECT_TRUE(picture.TakePicture(screen.grab())) << "the screen changed";
+    EXPECT_NE(picture.GetPicture().cacheKey(), first);
+    EXPECT_FALSE(picture.TakePicture(screen.grab()));
+
+    picture.setSize(QSizeF(100, 75));
+    EXPECT_TRUE(picture.TakePicture(screen.grab())) << "the same screen at a new size";
+    EXPECT_EQ(picture.GetPicture().size(), QSize(100, 75));
+    EXPECT_FALSE(picture.TakePicture(screen.grab()));
 }
 
 TEST_F(EditorQmlItemsTest, FoundUnitShowsItsAddressAndLetsGoOfItsSelection)

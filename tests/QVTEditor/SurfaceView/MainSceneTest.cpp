@@ -14,6 +14,8 @@
 #include <QQuickItem>
 #include <QWheelEvent>
 
+#include <functional>
+
 // What the scene reads of the application object.
 class cMainSceneApplication : public QObject
 {
@@ -396,17 +398,33 @@ TEST_F(MainSceneTest, TouchScreenPictureGrowsIntoTheWorkingScreenAndBack)
     EXPECT_FALSE(mBackEnd->GetSelectedBankVisible());
 }
 
-TEST_F(MainSceneTest, SceneRedrawsEveryTwentyMilliseconds)
+// A timer that repeats or an animation without end keeps the scene
+// drawing frames while nothing changes: an idle scene runs neither.
+TEST_F(MainSceneTest, IdleSceneRunsNoRepeatingTimerNorEndlessAnimation)
 {
     ASSERT_NO_FATAL_FAILURE(LoadScene());
-    QQuickItem *ticker = Find("redrawTicker");
-    ASSERT_NE(ticker, nullptr);
-    EXPECT_EQ(ticker->height(), 1.0);
-    EXPECT_GT(ticker->z(), Find("popupHolder")->z()) << "in front of everything";
-    int changes = 0;
-    QObject::connect(ticker, &QQuickItem::widthChanged, [&] { ++changes; });
-    EXPECT_TRUE(WaitOnGuiThread([&] { return changes >= 3; }));
-    EXPECT_TRUE(ticker->width() == 1.0 || ticker->width() == 2.0);
+    QList<QObject *> objects;
+    std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        objects += item->findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly);
+        for (QQuickItem *child : item->childItems())
+            collect(child);
+    };
+    collect(mRoot);
+    int timers = 0;
+    for (const QObject *object : objects)
+    {
+        const QString where = object->parent() ? object->parent()->objectName() : QString();
+        if (object->inherits("QQmlTimer"))
+        {
+            ++timers;
+            EXPECT_FALSE(object->property("running").toBool() && object->property("repeat").toBool())
+                << "a repeating timer under " << where.toStdString();
+        }
+        if (object->inherits("QQuickAbstractAnimation"))
+            EXPECT_FALSE(object->property("running").toBool() && object->property("loops").toInt() < 0)
+                << "an endless animation under " << where.toStdString();
+    }
+    EXPECT_GT(timers, 0) << "the scene's timers were found";
 }
 
 TEST_F(MainSceneTest, SoftKeyArrowsAndWheelScrollTheList)

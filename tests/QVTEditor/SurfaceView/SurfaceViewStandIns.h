@@ -4,6 +4,7 @@
 // the tests of the back end and of the QML scene drawn over it.
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTEditor/SurfaceView/SurfaceQmlBackEnd.h"
 #include "Constants/SettingsKeys.h"
 
@@ -55,7 +56,7 @@ protected:
         mDescription.SetUnitType(UNIT_TYPE_V8200); // three banks of twelve
         {
             cSyscallPollLocker lock;
-            mRotaries = std::make_unique<cUICustomRotaryManager>();
+            mRotaries = MakeNetObject<cUICustomRotaryManager>();
         }
         cUIManagerHolder *holder = cUIManagerHolder::Instance();
         holder->SetChannelManager(&mChannels);
@@ -67,7 +68,7 @@ protected:
             // probe stands in for it, so that the builder gets past its links.
             cSyscallPollLocker lock;
             mStandIns["Bank Switcher Manager"] = new cProbe("Bank Switcher Manager", 0x600);
-            mSelect = std::make_unique<cUIChannelSelectListener>(holder);
+            mSelect = MakeNetObject<cUIChannelSelectListener>(holder);
         }
         holder->SetChannelSelectListener(mSelect.get());
         {
@@ -203,10 +204,10 @@ protected:
     cSurfaceHardwareDiscoveryBase mDescription;
     std::unique_ptr<cUIBankSwitcherManager> mBanks;
     cChannelManager mChannels;
-    std::unique_ptr<cUICustomRotaryManager> mRotaries;
+    tNetObjectPtr<cUICustomRotaryManager> mRotaries;
     cSceneManagerIntermediateClient mScenes;
     cRoutingManager mRouting;
-    std::unique_ptr<cUIChannelSelectListener> mSelect;
+    tNetObjectPtr<cUIChannelSelectListener> mSelect;
     std::vector<std::unique_ptr<cChannel>> mInputs;
     std::unique_ptr<cSurfaceQmlBackEnd> mBackEnd;
     std::map<std::string, cProbe *> mStandIns;

@@ -4,6 +4,7 @@
 // intermediates and links, the words the FPGA processors and FX DSPs get
 // while it is built, the store layout across a restart and the teardown.
 #include "RirizOdu/Core/AudioCoreDM.h"
+#include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 #include "RirizOdu/Core/Compressor.h"
 #include "RirizOdu/Core/DirectOutput.h"
 
@@ -124,15 +125,15 @@ TEST_F(AudioCoreDMTest, RegistersTheRackObjectsInCreationOrder)
         "Stereo FX Send Channel Name Colour Manager",
         "Monitor Channel Name Colour Manager",
         "RirizOdu IO Custom Name Manager",
-        "Main PAFL Gains",
-        "DCA Levels and Mutes",
+        MainPAFLGainsProtocol::OBJECT_NAME,
+        DCALevelsAndMutesProtocol::OBJECT_NAME,
         "MCA Delta Manager",
         "Channel Ganging",
         "Follow Pan Settings",
-        "Input Mixer",
-        "FX Return Mixer",
-        "FX Send Mixer",
-        "Mix Mixer",
+        InputMixerProtocol::OBJECT_NAME,
+        FXReturnMixerProtocol::OBJECT_NAME,
+        FXSendMixerProtocol::OBJECT_NAME,
+        MixMixerProtocol::OBJECT_NAME,
         "Monitor Mixer",
         "External Talk To PAFL Digital Attenuator 01",
         "External Talk To PAFL Digital Attenuator 08",
@@ -865,7 +866,7 @@ TEST_F(AudioCoreDMTest, TheDCAObjectTellsTheMixersItWasBuiltWith)
     sends->MIDISetMainGain(0, 0x8000);
     sends->SetDCAGroupAssign(3, 0, true);
     cJTNetMessage gain = MakeCoreMessage(LOCAL_CONNECTION_ID, dca->GetHandle(), INVALID_HANDLE,
-                                         UWORD(cDCALevelsAndMutes::PARAM_GAIN + 3), {0x76, 0x00});
+                                         DCALevelsAndMutesProtocol::Gain(3), {0x76, 0x00});
     dca->EntrypointMessage(gain);
     Drain();
     EXPECT_EQ(input->CalculateTotalMainGain(0), -2560);

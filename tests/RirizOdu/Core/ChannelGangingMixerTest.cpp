@@ -1,3 +1,4 @@
+#include "JTNet/Core/NetObjectPtr.h"
 #include "MixerRackFixture.h"
 
 #include "AES-Standards/ValueConversions.h"
@@ -20,7 +21,7 @@ class ChannelGangingMixer : public cMixerRackTest
     {
         Start();
         cSyscallPollLocker lock;
-        mGang = std::make_unique<cChannelGangingMaster>(nullptr, *mStorage, mConfiguration);
+        mGang = MakeNetObject<cChannelGangingMaster>(nullptr, *mStorage, mConfiguration);
         mGang->SetInputMixer(mInput);
     }
     void TearDown() override
@@ -39,13 +40,13 @@ class ChannelGangingMixer : public cMixerRackTest
         record.mAttributes.mMute = mute;
         Locked([&] { mGang->NewChannelGang(0, record); });
     }
-    std::unique_ptr<cChannelGangingMaster> mGang;
+    tNetObjectPtr<cChannelGangingMaster> mGang;
 };
 
 TEST_F(ChannelGangingMixer, LinkingAnInputGangCopiesTheLeadersFaderAndMuteAsAsked)
 {
-    Send(mInput->GetHandle(), 0x3002, Word(GainToUWORD(-2560)));
-    Send(mInput->GetHandle(), 0x3182, {1});
+    Send(mInput->GetHandle(), InputMixerProtocol::MainGain(2), Word(GainToUWORD(-2560)));
+    Send(mInput->GetHandle(), InputMixerProtocol::MainMute(2), {1});
     ASSERT_EQ(Record(2).mMainGain.mGain, -2560);
     ASSERT_TRUE(Record(2).mMute);
 
@@ -82,13 +83,13 @@ class ChannelGangingMixMixer : public MixerRack::cMixerRackTest
         Start();
         cSyscallPollLocker lock;
         mMixProc = std::make_unique<cFPGAMixProc>(&mFDSP);
-        mMainPAFLGains = std::make_unique<cMainPAFLGains>(*mStorage);
+        mMainPAFLGains = MakeNetObject<cMainPAFLGains>(*mStorage);
         mMixDriver = std::make_unique<cMixMixerDriver>(*mStorage, mConfiguration, &mDCA, nullptr, nullptr,
                                                        mRecallFilter, mUpdateFilter, mFPGA.get(), mMixProc.get(),
                                                        mFollowPan.get());
         mMix = mMixDriver->GetMixMixer();
         mMix->SetMIDIManager(&mMIDI);
-        mGang = std::make_unique<cChannelGangingMaster>(nullptr, *mStorage, mConfiguration);
+        mGang = MakeNetObject<cChannelGangingMaster>(nullptr, *mStorage, mConfiguration);
         mGang->SetMixMixer(mMix);
     }
     void TearDown() override
@@ -136,9 +137,9 @@ class ChannelGangingMixMixer : public MixerRack::cMixerRackTest
     }
 
     std::unique_ptr<cFPGAMixProc> mMixProc;
-    std::unique_ptr<cMainPAFLGains> mMainPAFLGains;
+    tNetObjectPtr<cMainPAFLGains> mMainPAFLGains;
     std::unique_ptr<cMixMixerDriver> mMixDriver;
-    std::unique_ptr<cChannelGangingMaster> mGang;
+    tNetObjectPtr<cChannelGangingMaster> mGang;
     cMixMixer *mMix = nullptr;
 };
 } // namespace ChannelGangingMixMixerTestDetail

@@ -1,3 +1,4 @@
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/RecordingBuilder.h"
@@ -70,7 +71,7 @@ class ChannelGanging : public cCoreTest
         cSyscallPollLocker lock;
         mStorage = std::make_unique<cNonVolatileStorageManager>(
             mDir.path() + "/Audio Core SRAM", cNonVolatileStorageManager::RACK_STORE_SIZE, clear, false);
-        mGanging = std::make_unique<cTestGanging>(nullptr, *mStorage, mConfiguration);
+        mGanging = MakeNetObject<cTestGanging>(nullptr, *mStorage, mConfiguration);
         mGanging->mNextConfiguration = mConfiguration;
         mUI = std::make_unique<cProbe>("UI", 16);
     }
@@ -112,7 +113,7 @@ class ChannelGanging : public cCoreTest
     sMixerConfigurationSettings mConfiguration;
     cRecordingBuilder *mBuilder = nullptr;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cTestGanging> mGanging;
+    tNetObjectPtr<cTestGanging> mGanging;
     std::unique_ptr<cProbe> mUI;
 };
 

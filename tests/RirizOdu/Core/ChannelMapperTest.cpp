@@ -2,6 +2,7 @@
 // temporary file: the default patch, the router image, the translation of
 // sources into router entries, the input-patch messages and what listeners
 // are told.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "RirizOdu/Core/ChannelMapper.h"
 #include "RirizOdu/Core/ChannelMapperSeams.h"
 #include "RirizOdu/Core/ChannelMapperUSBDriver.h"
@@ -1032,7 +1033,7 @@ protected:
         mStorage = std::make_unique<cNonVolatileStorageManager>(StorePath(), cNonVolatileStorageManager::RACK_STORE_SIZE,
                                                                 false, false);
         mIdentification = std::make_unique<cZKIdentification>(*mStorage);
-        mSoundCheck = std::make_unique<cMapperWithSoundCheck>(*mStorage, nullptr, nullptr, nullptr, mFilter);
+        mSoundCheck = MakeNetObject<cMapperWithSoundCheck>(*mStorage, nullptr, nullptr, nullptr, mFilter);
         mMapper = mSoundCheck.get();
         mMapper->SetChannelSelectorManager(&mLinks);
     }
@@ -1041,7 +1042,7 @@ protected:
         cSyscallPollLocker lock;
         mSoundCheck.reset();
     }
-    std::unique_ptr<cMapperWithSoundCheck> mSoundCheck;
+    tNetObjectPtr<cMapperWithSoundCheck> mSoundCheck;
 };
 
 TEST_F(cChannelMapperSoundCheckTest, RecordingOnZorvaneBlockAFollowsTheInputsAndTheStoredPatchReturns)

@@ -2,6 +2,7 @@
 
 #include "AES-Standards/ValueConversions.h"
 #include "QVTCommon/RirizOdu/SceneSafeRecallFilters.h"
+#include "RirizOdu/Core/ChannelUnits.h"
 #include "RirizOdu/Core/Delay.h"
 #include "RirizOdu/Core/DigitalAttenuator.h"
 #include "RirizOdu/Core/FPGADelayUnit.h"
@@ -296,4 +297,30 @@ TEST_F(ChannelUnits, AMixCreatesItsSevenUnitsAndHandsTheNameFlagToItsManager)
         }
         EXPECT_EQ(names->GetChannelNameFilter(0, 0), c.mFlag == 427) << "flag " << c.mFlag;
     }
+}
+
+// The table the channels keep their units in: a kind without a driver is held
+// by a placeholder under its name, every unit is found and named by number,
+// and a released or unknown number finds nothing.
+TEST_F(ChannelUnits, TheUnitTableHoldsPlaceholdersFindsUnitsByNumberAndForgetsReleasedOnes)
+{
+    const sChannelUnitKind kinds[] = {{"Spare Unit %02d", 3, nullptr}, {"Other Unit %02d", 0, nullptr}};
+    EXPECT_EQ(cChannelUnits::KindOf(kinds, 1), &kinds[1]);
+    EXPECT_EQ(cChannelUnits::KindOf(kinds, 2), nullptr);
+    EXPECT_EQ(cChannelUnits::KindOf(kinds, -1), nullptr);
+    cSyscallPollLocker lock;
+    auto units = std::make_unique<cChannelUnits>(2);
+    units->OwnPlaceholder(0, "Spare Unit 04", kinds[0], *mStorage);
+    ASSERT_NE(units->Get(0), nullptr);
+    EXPECT_STREQ(units->GetName(0), "Spare Unit 04");
+    EXPECT_EQ(units->Get(0)->GetNumberOfParameters(), 3);
+    EXPECT_EQ(units->Get(1), nullptr);
+    EXPECT_STREQ(units->GetName(1), "");
+    EXPECT_EQ(units->Get(2), nullptr);
+    EXPECT_EQ(units->Get(-1), nullptr);
+    units->Release(0);
+    EXPECT_EQ(units->Get(0), nullptr);
+    EXPECT_STREQ(units->GetName(0), "");
+    units->Release(7);
+    units.reset();
 }

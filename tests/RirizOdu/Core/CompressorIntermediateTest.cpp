@@ -1,3 +1,4 @@
+#include "JTNet/Core/NetObjectPtr.h"
 #include "RirizOdu/Core/CompressorFixture.h"
 
 #include "RirizOdu/Core/CompressorIntermediate.h"
@@ -76,11 +77,12 @@ TEST_F(CompressorIntermediate, CachesTheUnitAndAnswersNewClients)
 TEST_F(CompressorIntermediate, InitialCacheBeforeAnyUnitAnswers)
 {
     cSyscallPollLocker lock;
-    cCompressorIntermediate relay("Lonely Compressor - Intermediate", "No Such Compressor", nullptr);
-    EXPECT_EQ(relay.GetCached(cCompressor::P_RATIO), 256);
-    EXPECT_EQ(relay.GetCached(cCompressor::P_SC_BAND_PASS_FREQ), 26007);
-    EXPECT_EQ(relay.GetCached(cCompressor::P_THRESHOLD), 0);
-    EXPECT_EQ(relay.GetBandGain(1), 0);
+    const tNetObjectPtr<cCompressorIntermediate> relay =
+        MakeNetObject<cCompressorIntermediate>("Lonely Compressor - Intermediate", "No Such Compressor", nullptr);
+    EXPECT_EQ(relay->GetCached(cCompressor::P_RATIO), 256);
+    EXPECT_EQ(relay->GetCached(cCompressor::P_SC_BAND_PASS_FREQ), 26007);
+    EXPECT_EQ(relay->GetCached(cCompressor::P_THRESHOLD), 0);
+    EXPECT_EQ(relay->GetBandGain(1), 0);
 }
 
 TEST_F(CompressorIntermediate, TheMakeupRangeComesFromTheUnitsOneRangeFunction)

@@ -6,6 +6,8 @@
 #include "DCARackFixture.h"
 
 #include "AES-Standards/ValueConversions.h"
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
 
 namespace DCALevelsAndMutesTest
 {
@@ -22,20 +24,20 @@ constexpr UBYTE SEND = 0;
 class cDCALevelsAndMutesTest : public cDCARackTest
 {
   protected:
-    static UWORD DCAKey(UBYTE dca, UBYTE bus) { return UWORD(cDCALevelsAndMutes::PARAM_PAFL + 10 * dca + bus); }
+    static UWORD DCAKey(UBYTE dca, UBYTE bus) { return DCALevelsAndMutesProtocol::PAFLState(dca, bus); }
 
     // Input 0, FX return 0, group 0 and FX send 0 at 0 dB, each assigned to
     // `dca`.
     void AssignOneOfEach(UBYTE dca)
     {
-        SendTo(mInput, UWORD(cInputMixer::PARAM_MAIN_GAIN + INPUT), Word(0x8000));
-        SendTo(mInput, UWORD(cInputMixer::PARAM_IN_DCA_GROUP + 32 * INPUT + dca), {1});
-        SendTo(mFX, UWORD(cFXMixer::PARAM_MAIN_GAIN + 0), Word(0x8000));
-        SendTo(mFX, UWORD(cFXMixer::PARAM_IN_DCA_GROUP + 32 * 0 + dca), {1});
-        SendTo(mMix, UWORD(cMixMixer::PARAM_MIX_GAIN + GROUP), Word(0x8000));
-        SendTo(mMix, UWORD(cMixMixer::PARAM_IN_DCA_GROUP + 64 * dca + GROUP), {1});
-        SendFXSend(UWORD(cFXSendMixer::PARAM_GAIN + SEND), Word(0x8000));
-        SendFXSend(UWORD(cFXSendMixer::PARAM_DCA_ASSIGN + 16 * dca + SEND), {1});
+        SendTo(mInput, InputMixerProtocol::MainGain(INPUT), Word(0x8000));
+        SendTo(mInput, InputMixerProtocol::InDCAGroup(INPUT, dca), {1});
+        SendTo(mFX, FXReturnMixerProtocol::MainGain(0), Word(0x8000));
+        SendTo(mFX, FXReturnMixerProtocol::InDCAGroup(0, dca), {1});
+        SendTo(mMix, MixMixerProtocol::MixGain(GROUP), Word(0x8000));
+        SendTo(mMix, MixMixerProtocol::InDCAGroup(GROUP, dca), {1});
+        SendFXSend(FXSendMixerProtocol::Gain(SEND), Word(0x8000));
+        SendFXSend(FXSendMixerProtocol::InDCAGroup(SEND, dca), {1});
     }
 
     // What each mixer makes of input 0 / return 0 / group 0 / send 0.
@@ -63,7 +65,7 @@ class cDCALevelsAndMutesTest : public cDCARackTest
     }
 
     // A status whose DCAs all hold `gain`, unmuted and not forced.
-    static std::vector<UBYTE> Status(GAIN gain, UBYTE version = cDCALevelsAndMutes::DCA_VERSION1)
+    static std::vector<UBYTE> Status(GAIN gain, UBYTE version = DCALevelsAndMutesProtocol::STATUS_VERSION)
     {
         std::vector<UBYTE> status{version};
         for (int n = 0; n < cDCALevelsAndMutes::NUMBER_OF_DCAS; ++n)
@@ -84,18 +86,25 @@ class cDCALevelsAndMutesTest : public cDCARackTest
 TEST_F(cDCALevelsAndMutesTest, AFreshStoreHoldsTheLastSevenDCAsAtZeroDecibelsAndAnswersListenersSo)
 {
     Start();
-    Link(cDCALevelsAndMutes::OBJECT_NAME,
-         {0x1000, 0x1000 + 25, 0x1020 + 3, UWORD(0x12F2 + 24), UWORD(0x12F2 + 25), UWORD(0x12F2 + 31), 0x12C0, 0x12DE,
-          0x12E8, UWORD(0x12E8 + 9), 0x1312, 0x1313},
+    Link(DCALevelsAndMutesProtocol::OBJECT_NAME,
+         {DCALevelsAndMutesProtocol::Gain(0), DCALevelsAndMutesProtocol::Gain(25), DCALevelsAndMutesProtocol::Mute(3),
+          DCALevelsAndMutesProtocol::ForceTo0dB(24), DCALevelsAndMutesProtocol::ForceTo0dB(25),
+          DCALevelsAndMutesProtocol::ForceTo0dB(31), DCALevelsAndMutesProtocol::AddMode(0),
+          DCALevelsAndMutesProtocol::InputAFLMode(0), DCALevelsAndMutesProtocol::OutputAFLMode(0),
+          DCALevelsAndMutesProtocol::OutputAFLMode(9), DCALevelsAndMutesProtocol::SIP_STATE,
+          DCALevelsAndMutesProtocol::SIP_BUS},
          true);
     const struct
     {
         UWORD mParameter;
         std::vector<UBYTE> mValue;
-    } cases[] = {{0x1000, {0x80, 0x00}},   {0x1000 + 25, {0x80, 0x00}}, {0x1020 + 3, {0}},
-                 {UWORD(0x12F2 + 24), {0}}, {UWORD(0x12F2 + 25), {1}},  {UWORD(0x12F2 + 31), {1}},
-                 {0x12C0, {0}},            {0x12DE, {0}},              {0x12E8, {1}},
-                 {UWORD(0x12E8 + 9), {1}}, {0x1312, {0}},              {0x1313, {0}}};
+    } cases[] = {
+        {DCALevelsAndMutesProtocol::Gain(0), {0x80, 0x00}}, {DCALevelsAndMutesProtocol::Gain(25), {0x80, 0x00}},
+        {DCALevelsAndMutesProtocol::Mute(3), {0}},          {DCALevelsAndMutesProtocol::ForceTo0dB(24), {0}},
+        {DCALevelsAndMutesProtocol::ForceTo0dB(25), {1}},   {DCALevelsAndMutesProtocol::ForceTo0dB(31), {1}},
+        {DCALevelsAndMutesProtocol::AddMode(0), {0}},       {DCALevelsAndMutesProtocol::InputAFLMode(0), {0}},
+        {DCALevelsAndMutesProtocol::OutputAFLMode(0), {1}}, {DCALevelsAndMutesProtocol::OutputAFLMode(9), {1}},
+        {DCALevelsAndMutesProtocol::SIP_STATE, {0}},        {DCALevelsAndMutesProtocol::SIP_BUS, {0}}};
     for (const auto &c : cases)
     {
         const auto informs = Informs(c.mParameter);
@@ -107,7 +116,8 @@ TEST_F(cDCALevelsAndMutesTest, AFreshStoreHoldsTheLastSevenDCAsAtZeroDecibelsAnd
 TEST_F(cDCALevelsAndMutesTest, AForcedDCABouncesEveryGainButZeroDecibels)
 {
     Start();
-    Link(cDCALevelsAndMutes::OBJECT_NAME, {0x1000 + 25, 0x1000 + 3});
+    Link(DCALevelsAndMutesProtocol::OBJECT_NAME,
+         {DCALevelsAndMutesProtocol::Gain(25), DCALevelsAndMutesProtocol::Gain(3)});
     const struct
     {
         const char *mName;
@@ -122,14 +132,14 @@ TEST_F(cDCALevelsAndMutesTest, AForcedDCABouncesEveryGainButZeroDecibels)
     for (const auto &c : cases)
     {
         mPanel->Clear();
-        SendDCA(UWORD(0x1000 + c.mDCA), Word(c.mWord));
-        EXPECT_EQ(Informs(UWORD(0x1000 + c.mDCA)), c.mInforms) << c.mName;
+        SendDCA(DCALevelsAndMutesProtocol::Gain(c.mDCA), Word(c.mWord));
+        EXPECT_EQ(Informs(DCALevelsAndMutesProtocol::Gain(c.mDCA)), c.mInforms) << c.mName;
         EXPECT_EQ(CurrentGain(c.mDCA), c.mGain) << c.mName;
     }
     // Forcing a DCA that is not at 0 dB brings it there and tells everyone.
-    SendDCA(UWORD(0x12F2 + 3), {1});
+    SendDCA(DCALevelsAndMutesProtocol::ForceTo0dB(3), {1});
     EXPECT_EQ(CurrentGain(3), 0);
-    EXPECT_EQ(Informs(UWORD(0x1000 + 3)).back(), (std::vector<UBYTE>{0x80, 0x00}));
+    EXPECT_EQ(Informs(DCALevelsAndMutesProtocol::Gain(3)).back(), (std::vector<UBYTE>{0x80, 0x00}));
 }
 
 TEST_F(cDCALevelsAndMutesTest, GainAndMuteReachEveryMixerThatHoldsMembers)
@@ -137,17 +147,17 @@ TEST_F(cDCALevelsAndMutesTest, GainAndMuteReachEveryMixerThatHoldsMembers)
     Start();
     AssignOneOfEach(4);
     EXPECT_EQ(Totals(), (std::vector<GAIN>{0, 0, 0, 0}));
-    SendDCA(0x1000 + 4, Word(0x8000 - 2560));
+    SendDCA(DCALevelsAndMutesProtocol::Gain(4), Word(0x8000 - 2560));
     EXPECT_EQ(Totals(), (std::vector<GAIN>{-2560, -2560, -2560, -2560}));
     // The FX DSP of send 0 takes the new level (36 dB below the total).
     const auto writes = TakeDSPWrites();
     ASSERT_EQ(writes.count({0, 0x600}), 1u);
     EXPECT_EQ(writes.at({0, 0x600}), cFXSendMixerDriver::GetCoefficient(-2560 - 9246));
 
-    Link(cFXSendMixer::OBJECT_NAME, {UWORD(cFXSendMixer::PARAM_MUTED_BY_DCA + SEND)});
-    SendDCA(0x1020 + 4, {1});
+    Link(FXSendMixerProtocol::OBJECT_NAME, {FXSendMixerProtocol::MutedByDCA(SEND)});
+    SendDCA(DCALevelsAndMutesProtocol::Mute(4), {1});
     EXPECT_EQ(Totals(), (std::vector<GAIN>{OFF, OFF, OFF, OFF}));
-    EXPECT_EQ(Informs(UWORD(cFXSendMixer::PARAM_MUTED_BY_DCA + SEND)).back(), (std::vector<UBYTE>{1}));
+    EXPECT_EQ(Informs(FXSendMixerProtocol::MutedByDCA(SEND)).back(), (std::vector<UBYTE>{1}));
     EXPECT_EQ(TakeDSPWrites().at({0, 0x600}), 0u);
 }
 
@@ -156,7 +166,7 @@ TEST_F(cDCALevelsAndMutesTest, AFadeStepsEveryFourthTickAndDropsToOffBelowMinus7
     Start();
     AssignOneOfEach(2);
     // 0 dB to off over 16 frames: steps of (-18432 / 16) x 4.
-    SendDCA(0x1000 + 2, Words({0x0000, 16}));
+    SendDCA(DCALevelsAndMutesProtocol::Gain(2), Words({0x0000, 16}));
     EXPECT_EQ(CurrentGain(2), 0) << "the mixers keep the gain until a tick moves it";
     std::vector<GAIN> seen;
     for (int step = 0; step < 6; ++step)
@@ -168,12 +178,12 @@ TEST_F(cDCALevelsAndMutesTest, AFadeStepsEveryFourthTickAndDropsToOffBelowMinus7
     EXPECT_EQ(Totals(), (std::vector<GAIN>{OFF, OFF, OFF, OFF}));
 
     // From off a fade starts at -72 dB; a step that rounds to 0 moves by 1.
-    SendDCA(0x1000 + 2, Words({0x8000, 4}));
+    SendDCA(DCALevelsAndMutesProtocol::Gain(2), Words({0x8000, 4}));
     EXPECT_EQ(CurrentGain(2), -18432);
     Ticks(4);
     EXPECT_EQ(CurrentGain(2), 0);
     EXPECT_EQ(Totals(), (std::vector<GAIN>{0, 0, 0, 0}));
-    SendDCA(0x1000 + 2, Words({0x8001, 100}));
+    SendDCA(DCALevelsAndMutesProtocol::Gain(2), Words({0x8001, 100}));
     Ticks(4);
     EXPECT_EQ(CurrentGain(2), 1);
     Ticks(8);
@@ -186,15 +196,16 @@ TEST_F(cDCALevelsAndMutesTest, AnInputSideDCAListenStashesOutputListensAndTheLas
 {
     Start();
     // Add mode keeps the two output listens side by side.
-    SendDCA(0x12C0 + 0, {1});
-    SendTo(mInput, UWORD(cInputMixer::PARAM_IN_DCA_GROUP + 32 * INPUT + 1), {1});
-    SendTo(mMix, UWORD(cMixMixer::PARAM_PAFL + 10 * MONO_AUX + 0), {1});
-    SendFXSend(UWORD(cFXSendMixer::PARAM_PAFL + 10 * SEND + 0), {1});
+    SendDCA(DCALevelsAndMutesProtocol::AddMode(0), {1});
+    SendTo(mInput, InputMixerProtocol::InDCAGroup(INPUT, 1), {1});
+    SendTo(mMix, MixMixerProtocol::PAFLState(MONO_AUX, 0), {1});
+    SendFXSend(FXSendMixerProtocol::PAFLState(SEND, 0), {1});
     Locked([&] {
         EXPECT_TRUE(mMix->GetMixAttributes(MONO_AUX).mPAFLOn[0]);
         EXPECT_TRUE(mSends->GetSend(SEND).mPAFL[0]);
     });
-    Link(cDCALevelsAndMutes::OBJECT_NAME, {0x12CA, DCAKey(1, 0), UWORD(DCAKey(1, 0) + 320)});
+    Link(DCALevelsAndMutesProtocol::OBJECT_NAME,
+         {DCALevelsAndMutesProtocol::PAFLActive(0), DCAKey(1, 0), DCALevelsAndMutesProtocol::PAFLStateTwin(1, 0)});
 
     SendDCA(DCAKey(1, 0), {1});
     Locked([&] {
@@ -203,17 +214,19 @@ TEST_F(cDCALevelsAndMutesTest, AnInputSideDCAListenStashesOutputListensAndTheLas
         EXPECT_FALSE(mSends->GetSend(SEND).mPAFL[0]);
         EXPECT_TRUE(mInput->IsPAFLActive(INPUT, 0)) << "the member listens through its DCA";
     });
-    EXPECT_EQ(Informs(UWORD(DCAKey(1, 0) + 320)), (std::vector<std::vector<UBYTE>>{{1}})) << "mirrored";
-    EXPECT_EQ(Informs(0x12CA).back(), (std::vector<UBYTE>{1}));
+    EXPECT_EQ(Informs(DCALevelsAndMutesProtocol::PAFLStateTwin(1, 0)), (std::vector<std::vector<UBYTE>>{{1}}))
+        << "mirrored";
+    EXPECT_EQ(Informs(DCALevelsAndMutesProtocol::PAFLActive(0)).back(), (std::vector<UBYTE>{1}));
 
-    SendDCA(UWORD(DCAKey(1, 0) + 320), {0});
+    SendDCA(DCALevelsAndMutesProtocol::PAFLStateTwin(1, 0), {0});
     Locked([&] {
         EXPECT_FALSE(mDCA->IsStashed(0));
         EXPECT_TRUE(mMix->GetMixAttributes(MONO_AUX).mPAFLOn[0]);
         EXPECT_TRUE(mSends->GetSend(SEND).mPAFL[0]);
     });
     EXPECT_EQ(Informs(DCAKey(1, 0)).back(), (std::vector<UBYTE>{0})) << "mirrored back";
-    EXPECT_EQ(Informs(0x12CA).back(), (std::vector<UBYTE>{1})) << "the restored listens are heard";
+    EXPECT_EQ(Informs(DCALevelsAndMutesProtocol::PAFLActive(0)).back(), (std::vector<UBYTE>{1}))
+        << "the restored listens are heard";
 }
 
 TEST_F(cDCALevelsAndMutesTest, WithoutAddModeANewListenClearsTheOthersOfTheBus)
@@ -228,8 +241,8 @@ TEST_F(cDCALevelsAndMutesTest, WithoutAddModeANewListenClearsTheOthersOfTheBus)
     for (const auto &c : cases)
     {
         Start();
-        SendDCA(0x12C0 + 1, {c.mAddMode});
-        SendTo(mInput, UWORD(cInputMixer::PARAM_PAFL_STATE + 10 * 5 + 1), {1});
+        SendDCA(DCALevelsAndMutesProtocol::AddMode(1), {c.mAddMode});
+        SendTo(mInput, InputMixerProtocol::PAFLState(5, 1), {1});
         SendDCA(DCAKey(7, 1), {1});
         SendDCA(DCAKey(8, 1), {1});
         Locked([&] {
@@ -243,40 +256,42 @@ TEST_F(cDCALevelsAndMutesTest, WithoutAddModeANewListenClearsTheOthersOfTheBus)
 TEST_F(cDCALevelsAndMutesTest, ClearingOneBusLeavesTheDCAListensOfAnother)
 {
     Start();
-    SendTo(mInput, UWORD(cInputMixer::PARAM_IN_DCA_GROUP + 32 * INPUT + 6), {1});
-    SendTo(mMix, UWORD(cMixMixer::PARAM_IN_DCA_GROUP + 64 * 6 + GROUP), {1});
+    SendTo(mInput, InputMixerProtocol::InDCAGroup(INPUT, 6), {1});
+    SendTo(mMix, MixMixerProtocol::InDCAGroup(GROUP, 6), {1});
     SendDCA(DCAKey(6, 1), {1});
-    Link(cDCALevelsAndMutes::OBJECT_NAME, {DCAKey(6, 1), UWORD(DCAKey(6, 1) + 320)});
-    SendDCA(0x12D4 + 0, {});
+    Link(DCALevelsAndMutesProtocol::OBJECT_NAME, {DCAKey(6, 1), DCALevelsAndMutesProtocol::PAFLStateTwin(6, 1)});
+    SendDCA(DCALevelsAndMutesProtocol::Clear(0), {});
     Locked([&] {
         EXPECT_TRUE(mInput->IsPAFLActive(INPUT, 1));
         EXPECT_TRUE(mMix->IsPAFLActive(GROUP, 1));
     });
     // Clearing the DCA's own bus turns both of its key blocks off.
-    SendDCA(0x12D4 + 1, {});
+    SendDCA(DCALevelsAndMutesProtocol::Clear(1), {});
     Locked([&] { EXPECT_FALSE(mInput->IsPAFLActive(INPUT, 1)); });
     EXPECT_EQ(Informs(DCAKey(6, 1)), (std::vector<std::vector<UBYTE>>{{0}}));
-    EXPECT_EQ(Informs(UWORD(DCAKey(6, 1) + 320)), (std::vector<std::vector<UBYTE>>{{0}}));
+    EXPECT_EQ(Informs(DCALevelsAndMutesProtocol::PAFLStateTwin(6, 1)), (std::vector<std::vector<UBYTE>>{{0}}));
 }
 
 TEST_F(cDCALevelsAndMutesTest, SoloInPlaceOwnsItsBus)
 {
     Start();
-    Link(cDCALevelsAndMutes::OBJECT_NAME, {0x1312, 0x12CA, DCAKey(0, 0)});
-    SendTo(mInput, UWORD(cInputMixer::PARAM_PAFL_STATE + 10 * 3 + 0), {1});
-    SendDCA(0x1312, {2});
-    EXPECT_EQ(Informs(0x12CA).back(), (std::vector<UBYTE>{0})) << "the SIP bus never lights";
+    Link(DCALevelsAndMutesProtocol::OBJECT_NAME,
+         {DCALevelsAndMutesProtocol::SIP_STATE, DCALevelsAndMutesProtocol::PAFLActive(0), DCAKey(0, 0)});
+    SendTo(mInput, InputMixerProtocol::PAFLState(3, 0), {1});
+    SendDCA(DCALevelsAndMutesProtocol::SIP_STATE, {2});
+    EXPECT_EQ(Informs(DCALevelsAndMutesProtocol::PAFLActive(0)).back(), (std::vector<UBYTE>{0}))
+        << "the SIP bus never lights";
     // A DCA key on the SIP bus springs back.
     SendDCA(DCAKey(0, 0), {1});
     EXPECT_EQ(Informs(DCAKey(0, 0)), (std::vector<std::vector<UBYTE>>{{0}}));
     Locked([&] { EXPECT_FALSE(mDCA->GetDCA(0).mPAFL[0]); });
 
     // Clearing the SIP bus ends the solo; a new SIP bus switches it off.
-    SendDCA(0x12D4 + 0, {});
-    EXPECT_EQ(Informs(0x1312).back(), (std::vector<UBYTE>{1}));
-    SendDCA(0x1312, {2});
-    SendDCA(0x1313, {1});
-    EXPECT_EQ(Informs(0x1312).back(), (std::vector<UBYTE>{0}));
+    SendDCA(DCALevelsAndMutesProtocol::Clear(0), {});
+    EXPECT_EQ(Informs(DCALevelsAndMutesProtocol::SIP_STATE).back(), (std::vector<UBYTE>{1}));
+    SendDCA(DCALevelsAndMutesProtocol::SIP_STATE, {2});
+    SendDCA(DCALevelsAndMutesProtocol::SIP_BUS, {1});
+    EXPECT_EQ(Informs(DCALevelsAndMutesProtocol::SIP_STATE).back(), (std::vector<UBYTE>{0}));
     Locked([&] { EXPECT_EQ(mDCA->GetSoloInPlacePAFLIndex(), 1); });
 }
 
@@ -285,10 +300,10 @@ TEST_F(cDCALevelsAndMutesTest, OutOfRangeSoloValuesAndShortPayloadsAreRefused)
     Start();
     const std::vector<UBYTE> status = Status(-2560);
     const std::vector<cJTNetMessage> bad = {
-        MakeCoreMessage(LOCAL_CONNECTION_ID, mDCA->GetHandle(), 0, 0x1313, {10}),
-        MakeCoreMessage(LOCAL_CONNECTION_ID, mDCA->GetHandle(), 0, 0x1312, {3}),
-        MakeCoreMessage(LOCAL_CONNECTION_ID, mDCA->GetHandle(), 0, 0x1000, {0x76}),
-        MakeCoreMessage(LOCAL_CONNECTION_ID, mDCA->GetHandle(), 0, 0x1020, {}),
+        MakeCoreMessage(LOCAL_CONNECTION_ID, mDCA->GetHandle(), 0, DCALevelsAndMutesProtocol::SIP_BUS, {10}),
+        MakeCoreMessage(LOCAL_CONNECTION_ID, mDCA->GetHandle(), 0, DCALevelsAndMutesProtocol::SIP_STATE, {3}),
+        MakeCoreMessage(LOCAL_CONNECTION_ID, mDCA->GetHandle(), 0, DCALevelsAndMutesProtocol::Gain(0), {0x76}),
+        MakeCoreMessage(LOCAL_CONNECTION_ID, mDCA->GetHandle(), 0, DCALevelsAndMutesProtocol::Mute(0), {}),
         MakeCoreMessage(LOCAL_CONNECTION_ID, mDCA->GetHandle(), 0, M_ALL_SET_CURRENT_STORE,
                         std::vector<UBYTE>(status.begin(), status.end() - 1))};
     for (const cJTNetMessage &message : bad)
@@ -309,14 +324,14 @@ TEST_F(cDCALevelsAndMutesTest, OutOfRangeSoloValuesAndShortPayloadsAreRefused)
 TEST_F(cDCALevelsAndMutesTest, StatusRoundTripsAndAWrongVersionChangesNothing)
 {
     Start();
-    SendDCA(0x1020 + 5, {1});
-    SendDCA(0x1000 + 6, Word(0x8000 - 1024));
+    SendDCA(DCALevelsAndMutesProtocol::Mute(5), {1});
+    SendDCA(DCALevelsAndMutesProtocol::Gain(6), Word(0x8000 - 1024));
     SendDCA(M_ALL_GET_CURRENT_STORE, {});
     auto replies = Replies();
     ASSERT_EQ(replies.size(), 1u);
     ASSERT_EQ(replies[0].mMethod, M_REPLY_OK);
     const std::vector<UBYTE> status = replies[0].mPayload;
-    ASSERT_EQ(status.size(), size_t(cDCALevelsAndMutes::STATUS_LENGTH));
+    ASSERT_EQ(status.size(), size_t(DCALevelsAndMutesProtocol::STATUS_LENGTH));
     EXPECT_EQ(status[1 + 4 * 5], 1);
     EXPECT_EQ(status[2 + 4 * 25], 1) << "force to 0 dB";
     EXPECT_EQ(StatusGain(status, 6), -1024);
@@ -336,10 +351,10 @@ TEST_F(cDCALevelsAndMutesTest, StatusRoundTripsAndAWrongVersionChangesNothing)
     EXPECT_EQ(CurrentGain(8), -512);
 
     // A recall with a cross-fade time fades on ticks and says so.
-    Link(cDCALevelsAndMutes::OBJECT_NAME, {0x1000 + 8});
+    Link(DCALevelsAndMutesProtocol::OBJECT_NAME, {DCALevelsAndMutesProtocol::Gain(8)});
     gCrossFadeTimeInFrames = 8;
     SendDCA(M_ALL_SET_CURRENT_STORE, Status(0));
-    EXPECT_EQ(Informs(0x1000 + 8), (std::vector<std::vector<UBYTE>>{{0x80, 0x00, 0x00, 0x08}}));
+    EXPECT_EQ(Informs(DCALevelsAndMutesProtocol::Gain(8)), (std::vector<std::vector<UBYTE>>{{0x80, 0x00, 0x00, 0x08}}));
     EXPECT_EQ(CurrentGain(8), -512);
     Ticks(8);
     EXPECT_EQ(CurrentGain(8), 0);
@@ -349,7 +364,7 @@ TEST_F(cDCALevelsAndMutesTest, WhileTrackingAnAbsoluteUpdateKeepsWhatChanged)
 {
     Start();
     SendDCA(M_CURRENT_STORE_TRACKING_CHANGES, {1});
-    SendDCA(0x1000 + 4, Word(0x8000 - 768));
+    SendDCA(DCALevelsAndMutesProtocol::Gain(4), Word(0x8000 - 768));
     SendDCA(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, Status(-2560));
     const auto replies = Replies();
     ASSERT_EQ(replies.size(), 1u);
@@ -373,7 +388,7 @@ TEST_F(cDCALevelsAndMutesTest, RelativeUpdatesAddTheChangeAndStopAtPlusTenDecibe
     mUpdateFilter.mDCAs[1].Set(cDCALevelsAndMutes::FILTER_LEVEL);
     for (const auto &c : cases)
     {
-        SendDCA(0x1000 + 1, Word(GainToUWORD(c.mCurrent)));
+        SendDCA(DCALevelsAndMutesProtocol::Gain(1), Word(GainToUWORD(c.mCurrent)));
         std::vector<UBYTE> payload = Status(c.mA);
         const std::vector<UBYTE> b = Status(c.mB);
         payload.insert(payload.end(), b.begin(), b.end());
@@ -395,15 +410,16 @@ TEST_F(cDCALevelsAndMutesTest, RelativeUpdatesAddTheChangeAndStopAtPlusTenDecibe
 TEST_F(cDCALevelsAndMutesTest, GainAndMuteGoToMIDIAndMIDIComesBackWithoutEcho)
 {
     Start();
-    SendDCA(0x1000 + 2, Word(0x8000));
-    SendDCA(0x1020 + 2, {1});
+    SendDCA(DCALevelsAndMutesProtocol::Gain(2), Word(0x8000));
+    SendDCA(DCALevelsAndMutesProtocol::Mute(2), {1});
     const auto sent = mMIDISink.Take();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0], (std::vector<UBYTE>{0xB4, 0x63, 54 + 2, 0x62, 0x17, 0x06,
                                            cStageBoxMIDIManager::GetMIDILevel(0x8000)}));
     EXPECT_EQ(sent[1], (std::vector<UBYTE>{0x94, 54 + 2, 0x7F, 54 + 2, 0x00}));
 
-    Link(cDCALevelsAndMutes::OBJECT_NAME, {0x1000 + 2, 0x1000 + 26});
+    Link(DCALevelsAndMutesProtocol::OBJECT_NAME,
+         {DCALevelsAndMutesProtocol::Gain(2), DCALevelsAndMutesProtocol::Gain(26)});
     SendDCA(M_CURRENT_STORE_TRACKING_CHANGES, {1});
     testing::internal::CaptureStdout();
     Locked([&] {
@@ -415,7 +431,7 @@ TEST_F(cDCALevelsAndMutesTest, GainAndMuteGoToMIDIAndMIDIComesBackWithoutEcho)
     ASSERT_TRUE(cCoreRunner::Settle());
     EXPECT_EQ(CurrentGain(2), -2560);
     EXPECT_EQ(CurrentGain(26), 0);
-    EXPECT_EQ(Informs(0x1000 + 2).back(), (std::vector<UBYTE>{0x76, 0x00}));
+    EXPECT_EQ(Informs(DCALevelsAndMutesProtocol::Gain(2)).back(), (std::vector<UBYTE>{0x76, 0x00}));
     EXPECT_TRUE(mMIDISink.Take().empty()) << "MIDI is not sent back";
     bool dirty = true;
     Locked([&] {
@@ -430,18 +446,18 @@ TEST_F(cDCALevelsAndMutesTest, PFLTrimsFollowWhatIsHeardAndInWhichMode)
 {
     Start();
     mMonitor.mTrims.clear();
-    SendTo(mInput, UWORD(cInputMixer::PARAM_PAFL_STATE + 10 * 2 + 1), {1});
+    SendTo(mInput, InputMixerProtocol::PAFLState(2, 1), {1});
     bool active = false;
     Locked([&] { active = mDCA->IsPFLTrimActive(1); });
     EXPECT_TRUE(active) << "input AFL mode is PFL by default";
     EXPECT_FALSE(mMonitor.mTrims.empty());
     EXPECT_EQ(mMonitor.mTrims.back(), 1);
-    SendDCA(0x12DE + 1, {1});
+    SendDCA(DCALevelsAndMutesProtocol::InputAFLMode(1), {1});
     Locked([&] { active = mDCA->IsPFLTrimActive(1); });
     EXPECT_FALSE(active) << "in AFL mode nothing is trimmed";
     // A listen on bus 0 passes the channel's wedge and IEM choice.
-    SendTo(mInput, UWORD(cInputMixer::PARAM_WEDGE + 2), {1});
-    SendTo(mInput, UWORD(cInputMixer::PARAM_PAFL_STATE + 10 * 2 + 0), {1});
+    SendTo(mInput, InputMixerProtocol::WedgeSwitch(2), {1});
+    SendTo(mInput, InputMixerProtocol::PAFLState(2, 0), {1});
     ASSERT_FALSE(mMonitor.mMonitorChoices.empty());
     EXPECT_EQ(mMonitor.mMonitorChoices.back(), std::make_pair(true, false));
 }

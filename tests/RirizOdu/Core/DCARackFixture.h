@@ -6,6 +6,7 @@
 // Header-only, for the DCA and FX send tests.
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "MixerRackFixture.h"
 
 #include "RirizOdu/Core/DCALevelsAndMutes.h"
@@ -153,9 +154,9 @@ class cDCARackTest : public cRackTestBase
     cStageBoxSceneSafesOrRecallFilter mSafesFilter;
     cRecordingMonitorMixer mMonitor;
     std::unique_ptr<cFPGAMixProc> mMixProc;
-    std::unique_ptr<cMainPAFLGains> mMainPAFLGains;
+    tNetObjectPtr<cMainPAFLGains> mMainPAFLGains;
     std::unique_ptr<cDSPManager> mDSPManager;
-    std::unique_ptr<cDCALevelsAndMutes> mDCA;
+    tNetObjectPtr<cDCALevelsAndMutes> mDCA;
     std::unique_ptr<cFXSendMixerDriver> mSendDriver;
     std::unique_ptr<cMixMixerDriver> mMixDriver;
     cFXSendMixer *mSends = nullptr;

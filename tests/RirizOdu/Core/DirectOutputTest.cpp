@@ -3,6 +3,7 @@
 // compensation, the status of both objects, and the links that carry the
 // global settings to every direct output.
 #include "RirizOdu/Core/DirectOutput.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "RirizOdu/Core/GlobalDirectOutputs.h"
 
 #include "AES-Standards/ValueConversions.h"
@@ -34,7 +35,8 @@ protected:
         cProcessingTest::SetUp();
         // What the direct outputs link to: the input mixer's faders, mutes
         // and total gains.
-        Listener("Input Mixer", UWORD(cDirectOutput::INPUT_MIXER_TOTAL_GAIN + 128 - PARAMETER_BASE));
+        Listener(InputMixerProtocol::OBJECT_NAME,
+                 UWORD(InputMixerProtocol::TotalGain(InputMixerProtocol::NUMBER_OF_INPUTS) - PARAMETER_BASE));
     }
     cDirectOutputDriver *MakeDirectOutput(UBYTE channel)
     {

@@ -25,53 +25,54 @@ class cFXMixerTest : public cMixerRackTest
 
 TEST_F(cFXMixerTest, ReturnsArePairsWithTheirOwnMap)
 {
-    EXPECT_EQ(mFX->GetNumberOfParameters(), 0x5900);
-    EXPECT_STREQ(mFX->GetName(), "FX Return Mixer");
+    EXPECT_EQ(mFX->GetNumberOfParameters(), FXReturnMixerProtocol::NUMBER_OF_PARAMETERS);
+    EXPECT_STREQ(mFX->GetName(), FXReturnMixerProtocol::OBJECT_NAME);
     for (UBYTE input = 0; input < 32; ++input)
         EXPECT_EQ(FX(input).IsLeftSide(), input % 2 == 0) << int(input);
     // The left input carries its partner.
-    Send(Handle(), 0x1804, Word(0x7000));
+    Send(Handle(), FXReturnMixerProtocol::MainGain(4), Word(0x7000));
     EXPECT_EQ(FX(5).mMainGain.mGain, UWORDToGain(0x7000));
     // Raw gains and the PAFL twin on the FX blocks.
-    Link(cFXMixer::OBJECT_NAME, {0x1940 + 20, 0x1A80 + 20});
-    Send(Handle(), 0x1A80 + 20, {1});
-    EXPECT_EQ(Informs(0x1940 + 20).size(), 1u);
-    EXPECT_EQ(Informs(0x1A80 + 20).size(), 1u);
+    Link(FXReturnMixerProtocol::OBJECT_NAME,
+         {FXReturnMixerProtocol::PAFLState(2, 0), FXReturnMixerProtocol::PAFLStateTwin(2, 0)});
+    Send(Handle(), FXReturnMixerProtocol::PAFLStateTwin(2, 0), {1});
+    EXPECT_EQ(Informs(FXReturnMixerProtocol::PAFLState(2, 0)).size(), 1u);
+    EXPECT_EQ(Informs(FXReturnMixerProtocol::PAFLStateTwin(2, 0)).size(), 1u);
     EXPECT_TRUE(FX(2).mPAFLOn[0]);
 }
 
 TEST_F(cFXMixerTest, MuteInformsItsChangeAndTheEcho)
 {
-    Link(cFXMixer::OBJECT_NAME, {0x1861});
-    Send(Handle(), 0x1861, {1});
-    EXPECT_EQ(Informs(0x1861).size(), 2u);
+    Link(FXReturnMixerProtocol::OBJECT_NAME, {FXReturnMixerProtocol::MainMute(1)});
+    Send(Handle(), FXReturnMixerProtocol::MainMute(1), {1});
+    EXPECT_EQ(Informs(FXReturnMixerProtocol::MainMute(1)).size(), 2u);
     EXPECT_TRUE(FX(1).mMute);
     mPanel->Clear();
-    Send(Handle(), 0x1861, {1});
-    EXPECT_EQ(Informs(0x1861).size(), 1u);
+    Send(Handle(), FXReturnMixerProtocol::MainMute(1), {1});
+    EXPECT_EQ(Informs(FXReturnMixerProtocol::MainMute(1)).size(), 1u);
     mPanel->Clear();
-    Send(Handle(), 0x1861, {2}); // any non-zero byte mutes
-    EXPECT_EQ(Informs(0x1861).size(), 1u);
+    Send(Handle(), FXReturnMixerProtocol::MainMute(1), {2}); // any non-zero byte mutes
+    EXPECT_EQ(Informs(FXReturnMixerProtocol::MainMute(1)).size(), 1u);
 }
 
 TEST_F(cFXMixerTest, MIDIOnTheFXChannel)
 {
     mMIDI.SetBaseMIDIChannel(14);
-    Send(Handle(), 0x1805, Word(0x8000)); // input 5: right side of return 2
+    Send(Handle(), FXReturnMixerProtocol::MainGain(5), Word(0x8000)); // input 5: right side of return 2
     auto midi = mMIDISink.Take();
     ASSERT_EQ(midi.size(), 1u);
     EXPECT_EQ(midi[0], (std::vector<UBYTE>{0xB2, 0x63, 0x22, 0x62, 0x17, 0x06, 107}));
     EXPECT_EQ(FX(5).mMainGain.mGain, 0);
     EXPECT_EQ(FX(4).mMainGain.mGain, cMixer::GAIN_OFF) << "a right input changes alone";
-    Send(Handle(), 0x1864, {1});
+    Send(Handle(), FXReturnMixerProtocol::MainMute(4), {1});
     midi = mMIDISink.Take();
     ASSERT_EQ(midi.size(), 1u);
     EXPECT_EQ(midi[0], (std::vector<UBYTE>{0x92, 0x22, 0x7F, 0x22, 0x00}));
     // Group switches and matrix levels send no MIDI; the matrix level is
     // echoed on this object's own block.
-    const UWORD matrix = UWORD(0x58E0 + 4 * 64 + MONO_MATRIX);
-    Link(cFXMixer::OBJECT_NAME, {matrix});
-    Send(Handle(), UWORD(0x1BC0 + 4 * 64 + MONO_GROUP), {1});
+    const UWORD matrix = FXReturnMixerProtocol::MatrixGain(4, MONO_MATRIX);
+    Link(FXReturnMixerProtocol::OBJECT_NAME, {matrix});
+    Send(Handle(), FXReturnMixerProtocol::GroupOn(4, MONO_GROUP), {1});
     Send(Handle(), matrix, Word(0x8000));
     EXPECT_TRUE(mMIDISink.Take().empty());
     EXPECT_EQ(Informs(matrix).size(), 1u);
@@ -80,7 +81,7 @@ TEST_F(cFXMixerTest, MIDIOnTheFXChannel)
 
 TEST_F(cFXMixerTest, ShortReturnOffWritesZeroIntoEveryMix)
 {
-    Send(Handle(), 0x1806, Word(0x8000));
+    Send(Handle(), FXReturnMixerProtocol::MainGain(6), Word(0x8000));
     Commands();
     Locked([&] { mFXDriver->TurnOnShortReturn(3, false); });
     std::vector<sFDSPCommand> commands = Commands();

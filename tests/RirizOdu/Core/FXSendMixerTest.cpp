@@ -5,6 +5,7 @@
 #include "DCARackFixture.h"
 
 #include "AES-Standards/ValueConversions.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
 
 #include <functional>
 
@@ -23,7 +24,7 @@ constexpr ULONG PAFL_1_WORD = 0x618;
 class cFXSendMixerTest : public cDCARackTest
 {
   protected:
-    static UWORD Key(UBYTE send, UBYTE bus) { return UWORD(cFXSendMixer::PARAM_PAFL + 10 * send + bus); }
+    static UWORD Key(UBYTE send, UBYTE bus) { return FXSendMixerProtocol::PAFLState(send, bus); }
 
     // The last word written to an address of the send's DSP, or -1 when
     // none was written since the last look.
@@ -33,7 +34,7 @@ class cFXSendMixerTest : public cDCARackTest
         return it == writes.end() ? -1 : (long long)it->second;
     }
 
-    static std::vector<UBYTE> Status(GAIN gain, UBYTE version = cFXSendMixer::FX_SEND_MIXER_VERSION1)
+    static std::vector<UBYTE> Status(GAIN gain, UBYTE version = FXSendMixerProtocol::STATUS_VERSION)
     {
         std::vector<UBYTE> status{version};
         for (int s = 0; s < cFXSendMixer::NUMBER_OF_SENDS; ++s)
@@ -62,10 +63,10 @@ TEST_F(cFXSendMixerTest, EachSettingLeavesItsWordsInTheFXDSP)
         long long mPAFL0; // word at 0x608 and 0x609
     } cases[] = {
         {"0 dB", [](cFXSendMixerTest &) {}, (long long)c0, 0},
-        {"muted", [](cFXSendMixerTest &t) { t.SendFXSend(cFXSendMixer::PARAM_MUTE + SEND, {1}); }, 0, 0},
+        {"muted", [](cFXSendMixerTest &t) { t.SendFXSend(FXSendMixerProtocol::Mute(SEND), {1}); }, 0, 0},
         {"below the floor",
          [](cFXSendMixerTest &t) {
-             t.SendFXSend(cFXSendMixer::PARAM_GAIN + SEND, MixerRack::Word(GainToUWORD(-23522)));
+             t.SendFXSend(FXSendMixerProtocol::Gain(SEND), MixerRack::Word(GainToUWORD(-23522)));
          },
          0, 0},
         {"short send off",
@@ -76,28 +77,28 @@ TEST_F(cFXSendMixerTest, EachSettingLeavesItsWordsInTheFXDSP)
          (long long)c0, 0},
         {"muted by a DCA",
          [](cFXSendMixerTest &t) {
-             t.SendFXSend(UWORD(cFXSendMixer::PARAM_DCA_ASSIGN + 16 * 9 + SEND), {1});
-             t.SendDCA(0x1020 + 9, {1});
+             t.SendFXSend(FXSendMixerProtocol::InDCAGroup(SEND, 9), {1});
+             t.SendDCA(DCALevelsAndMutesProtocol::Mute(9), {1});
          },
          0, 0},
         {"PFL listen, muted",
          [](cFXSendMixerTest &t) {
-             t.SendDCA(0x12E8 + 0, {0});
-             t.SendFXSend(cFXSendMixer::PARAM_MUTE + SEND, {1});
+             t.SendDCA(DCALevelsAndMutesProtocol::OutputAFLMode(0), {0});
+             t.SendFXSend(FXSendMixerProtocol::Mute(SEND), {1});
              t.SendFXSend(Key(SEND, 0), {1});
          },
          0, (long long)pflWord},
         {"AFL listen at -10 dB",
          [](cFXSendMixerTest &t) {
-             t.SendFXSend(cFXSendMixer::PARAM_GAIN + SEND, MixerRack::Word(GainToUWORD(-2560)));
+             t.SendFXSend(FXSendMixerProtocol::Gain(SEND), MixerRack::Word(GainToUWORD(-2560)));
              t.SendFXSend(Key(SEND, 0), {1});
          },
          (long long)cFXSendMixerDriver::GetCoefficient(-2560 - 9246),
          (long long)cFXSendMixerDriver::GetCoefficient(-2560 - 6164)},
         {"AFL listen through a DCA",
          [](cFXSendMixerTest &t) {
-             t.SendFXSend(UWORD(cFXSendMixer::PARAM_DCA_ASSIGN + 16 * 4 + SEND), {1});
-             t.SendDCA(UWORD(0x1040 + 10 * 4 + 0), {1});
+             t.SendFXSend(FXSendMixerProtocol::InDCAGroup(SEND, 4), {1});
+             t.SendDCA(DCALevelsAndMutesProtocol::PAFLState(4, 0), {1});
          },
          (long long)c0, (long long)cFXSendMixerDriver::GetCoefficient(-6164)},
         {"listen while the monitor manager mutes the bus",
@@ -110,7 +111,7 @@ TEST_F(cFXSendMixerTest, EachSettingLeavesItsWordsInTheFXDSP)
     for (const auto &c : cases)
     {
         Start();
-        SendFXSend(cFXSendMixer::PARAM_GAIN + SEND, MixerRack::Word(0x8000));
+        SendFXSend(FXSendMixerProtocol::Gain(SEND), MixerRack::Word(0x8000));
         c.mSetUp(*this);
         // Every level written once more, so each case reads both words.
         Locked([&] { mSends->RefreshSend(SEND); });
@@ -128,13 +129,13 @@ TEST_F(cFXSendMixerTest, KeysAreMirroredAndOnlyBusesZeroAndOneFeedTheDSP)
 {
     mConfiguration.mNumberOfPAFLs = 4;
     Start();
-    Link(cFXSendMixer::OBJECT_NAME, {Key(SEND, 3), UWORD(Key(SEND, 3) + 160)});
+    Link(FXSendMixerProtocol::OBJECT_NAME, {Key(SEND, 3), FXSendMixerProtocol::PAFLStateTwin(SEND, 3)});
     SendFXSend(Key(SEND, 3), {1});
     Locked([&] { EXPECT_TRUE(mSends->GetSend(SEND).mPAFL[3]); });
-    EXPECT_EQ(Informs(UWORD(Key(SEND, 3) + 160)), (std::vector<std::vector<UBYTE>>{{1}}));
+    EXPECT_EQ(Informs(FXSendMixerProtocol::PAFLStateTwin(SEND, 3)), (std::vector<std::vector<UBYTE>>{{1}}));
     EXPECT_TRUE(TakeDSPWrites().empty()) << "a bus-3 listen has no feed";
 
-    SendFXSend(UWORD(Key(SEND, 3) + 160), {0});
+    SendFXSend(FXSendMixerProtocol::PAFLStateTwin(SEND, 3), {0});
     EXPECT_EQ(Informs(Key(SEND, 3)).back(), (std::vector<UBYTE>{0}));
 
     testing::internal::CaptureStdout();
@@ -146,14 +147,14 @@ TEST_F(cFXSendMixerTest, KeysAreMirroredAndOnlyBusesZeroAndOneFeedTheDSP)
 TEST_F(cFXSendMixerTest, ASoloInPlaceChangeClearsTheKeysAndTheirFeeds)
 {
     Start();
-    SendDCA(0x12E8 + 0, {0}); // PFL: a listen feeds at 0 dB
+    SendDCA(DCALevelsAndMutesProtocol::OutputAFLMode(0), {0}); // PFL: a listen feeds at 0 dB
     SendFXSend(Key(SEND, 0), {1});
     EXPECT_EQ(Word(TakeDSPWrites(), PAFL_0_WORD), (long long)cFXSendMixerDriver::GetCoefficient(-6164));
-    SendDCA(0x1312, {1});
+    SendDCA(DCALevelsAndMutesProtocol::SIP_STATE, {1});
     Locked([&] { EXPECT_FALSE(mSends->GetSend(SEND).mPAFL[0]); });
     EXPECT_EQ(Word(TakeDSPWrites(), PAFL_0_WORD), 0) << "the cleared key stops feeding the bus";
     // While solo in place owns the bus a key springs back.
-    Link(cFXSendMixer::OBJECT_NAME, {Key(SEND, 0)});
+    Link(FXSendMixerProtocol::OBJECT_NAME, {Key(SEND, 0)});
     SendFXSend(Key(SEND, 0), {1});
     EXPECT_EQ(Informs(Key(SEND, 0)), (std::vector<std::vector<UBYTE>>{{0}}));
 }
@@ -161,7 +162,7 @@ TEST_F(cFXSendMixerTest, ASoloInPlaceChangeClearsTheKeysAndTheirFeeds)
 TEST_F(cFXSendMixerTest, AnOutputListenClearsTheBusAndDropsTheStash)
 {
     Start();
-    SendTo(mInput, UWORD(cInputMixer::PARAM_PAFL_STATE + 10 * 4 + 1), {1});
+    SendTo(mInput, InputMixerProtocol::PAFLState(4, 1), {1});
     SendFXSend(Key(SEND, 1), {1});
     Locked([&] {
         EXPECT_FALSE(mInput->GetPAFLOn(4, 1)) << "add mode off: the input's listen is cleared";
@@ -170,9 +171,9 @@ TEST_F(cFXSendMixerTest, AnOutputListenClearsTheBusAndDropsTheStash)
         EXPECT_FALSE(mDCA->IsStashed(1));
     });
     // An input listen now stashes the send's; its end brings it back.
-    SendTo(mInput, UWORD(cInputMixer::PARAM_PAFL_STATE + 10 * 4 + 1), {1});
+    SendTo(mInput, InputMixerProtocol::PAFLState(4, 1), {1});
     Locked([&] { EXPECT_FALSE(mSends->GetSend(SEND).mPAFL[1]); });
-    SendTo(mInput, UWORD(cInputMixer::PARAM_PAFL_STATE + 10 * 4 + 1), {0});
+    SendTo(mInput, InputMixerProtocol::PAFLState(4, 1), {0});
     Locked([&] { EXPECT_TRUE(mSends->GetSend(SEND).mPAFL[1]); });
 }
 
@@ -198,8 +199,8 @@ TEST_F(cFXSendMixerTest, StatusRoundTripsAndShortOrForeignStatusesAreRefused)
 TEST_F(cFXSendMixerTest, ARelativeUpdateMovesTheScopedSendsOnly)
 {
     Start();
-    SendFXSend(cFXSendMixer::PARAM_GAIN + 2, MixerRack::Word(GainToUWORD(-1024)));
-    SendFXSend(cFXSendMixer::PARAM_GAIN + 3, MixerRack::Word(GainToUWORD(-1024)));
+    SendFXSend(FXSendMixerProtocol::Gain(2), MixerRack::Word(GainToUWORD(-1024)));
+    SendFXSend(FXSendMixerProtocol::Gain(3), MixerRack::Word(GainToUWORD(-1024)));
     mUpdateFilter.mFXSends[2].Set(cFXSendMixer::FILTER_GAIN);
     std::vector<UBYTE> payload = Status(-1536);
     const std::vector<UBYTE> after = Status(-2560);
@@ -207,9 +208,9 @@ TEST_F(cFXSendMixerTest, ARelativeUpdateMovesTheScopedSendsOnly)
     SendFXSend(M_ALL_RELATIVE_UPDATE_CURRENT_STORE, payload);
     const auto replies = Replies();
     ASSERT_EQ(replies.size(), 1u);
-    ASSERT_EQ(replies[0].mPayload.size(), size_t(cFXSendMixer::STATUS_LENGTH));
+    ASSERT_EQ(replies[0].mPayload.size(), size_t(FXSendMixerProtocol::STATUS_LENGTH));
     const auto gain = [&](int send) {
-        const size_t at = size_t(1 + cFXSendMixer::STATUS_BLOCK_LENGTH * send);
+        const size_t at = size_t(1 + FXSendMixerProtocol::STATUS_RECORD_SIZE * send);
         return GAIN(UWORD((replies[0].mPayload[at] << 8) | replies[0].mPayload[at + 1]));
     };
     EXPECT_EQ(gain(2), -1024 - 1024) << "the scoped send moves from its level in use by B - A";
@@ -220,8 +221,8 @@ TEST_F(cFXSendMixerTest, ARelativeUpdateMovesTheScopedSendsOnly)
 TEST_F(cFXSendMixerTest, ANewConfigurationTurnsEverySendOff)
 {
     Start();
-    SendFXSend(cFXSendMixer::PARAM_GAIN + SEND, MixerRack::Word(0x8000));
-    SendFXSend(UWORD(cFXSendMixer::PARAM_DCA_ASSIGN + 16 * 2 + SEND), {1});
+    SendFXSend(FXSendMixerProtocol::Gain(SEND), MixerRack::Word(0x8000));
+    SendFXSend(FXSendMixerProtocol::InDCAGroup(SEND, 2), {1});
     SendFXSend(Key(SEND, 0), {1});
     TakeDSPWrites();
     Locked([&] { mSendDriver->NewMixerConfiguration(); });
@@ -239,7 +240,7 @@ TEST_F(cFXSendMixerTest, ANewConfigurationTurnsEverySendOff)
 TEST_F(cFXSendMixerTest, WithoutFXDSPsNothingIsWrittenAndTheStateIsKept)
 {
     Start(false);
-    SendFXSend(cFXSendMixer::PARAM_GAIN + SEND, MixerRack::Word(0x7000));
+    SendFXSend(FXSendMixerProtocol::Gain(SEND), MixerRack::Word(0x7000));
     SendFXSend(Key(SEND, 0), {1});
     EXPECT_TRUE(TakeDSPWrites().empty());
     Locked([&] {
@@ -251,9 +252,9 @@ TEST_F(cFXSendMixerTest, WithoutFXDSPsNothingIsWrittenAndTheStateIsKept)
 TEST_F(cFXSendMixerTest, GainMuteAndAssignmentGoToMIDI)
 {
     Start();
-    SendFXSend(cFXSendMixer::PARAM_GAIN + 1, MixerRack::Word(0x8000));
-    SendFXSend(cFXSendMixer::PARAM_MUTE + 1, {1});
-    SendFXSend(UWORD(cFXSendMixer::PARAM_DCA_ASSIGN + 16 * 3 + 1), {1});
+    SendFXSend(FXSendMixerProtocol::Gain(1), MixerRack::Word(0x8000));
+    SendFXSend(FXSendMixerProtocol::Mute(1), {1});
+    SendFXSend(FXSendMixerProtocol::InDCAGroup(1, 3), {1});
     const auto sent = mMIDISink.Take();
     ASSERT_EQ(sent.size(), 3u);
     // Mono FX send 2 is note 1 on the base channel + 4.

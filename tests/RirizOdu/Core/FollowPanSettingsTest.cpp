@@ -1,6 +1,7 @@
 // "Follow Pan Settings" on a running core with its non-volatile store in a
 // temporary file, a user-interface mirror and a connected unit's link as
 // recording net objects, and a fake mixer as the follow-pan listener.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "RirizOdu/Core/FollowPanSettings.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -123,7 +124,7 @@ class cFollowPanSettingsTest : public testing::Test
     cFakeFollowPanListener mMixer;
     std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cFollowPanSettings> mSettings;
+    tNetObjectPtr<cFollowPanSettings> mSettings;
     std::unique_ptr<cListener> mUI;
     std::unique_ptr<cListener> mUnit;
 };

@@ -4,6 +4,9 @@
 #include "MixerRackFixture.h"
 
 #include "AES-Standards/ValueConversions.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
+#include "QVTCommon/Protocol/MixerSIPProtocol.h"
 #include "RirizOdu/Core/CoeffLookup.h"
 
 namespace InputMixerTestDetail
@@ -39,17 +42,18 @@ bool Same(const sFDSPCommand &a, const sFDSPCommand &b)
 
 TEST_F(cInputMixerTest, FaderMoveEchoesInformsWritesTheEngineAndSendsMIDI)
 {
-    Link(cInputMixer::OBJECT_NAME,
-         {UWORD(0x3005), UWORD(0xF145), UWORD(0x1000 + 5 * 64 + MAIN_L), UWORD(0x1000 + 5 * 64 + MAIN_R)});
+    Link(InputMixerProtocol::OBJECT_NAME,
+         {InputMixerProtocol::MainGain(5), InputMixerProtocol::TotalGain(5), InputMixerProtocol::RawGain(5, MAIN_L),
+          InputMixerProtocol::RawGain(5, MAIN_R)});
     Commands();
-    Send(Handle(), 0x3005, Word(0x8000)); // 0 dB
+    Send(Handle(), InputMixerProtocol::MainGain(5), Word(0x8000)); // 0 dB
 
-    ASSERT_EQ(Informs(0x3005).size(), 1u);
-    EXPECT_EQ(Informs(0x3005)[0].mPayload, Word(0x8000));
-    ASSERT_EQ(Informs(0xF145).size(), 1u);
-    EXPECT_EQ(Informs(0xF145)[0].Word(0), 0x8000);
-    ASSERT_EQ(Informs(0x1000 + 5 * 64 + MAIN_L).size(), 1u);
-    EXPECT_EQ(UWORDToGain(Informs(0x1000 + 5 * 64 + MAIN_L)[0].Word(0)), mInput->GetRawGain(5, MAIN_L));
+    ASSERT_EQ(Informs(InputMixerProtocol::MainGain(5)).size(), 1u);
+    EXPECT_EQ(Informs(InputMixerProtocol::MainGain(5))[0].mPayload, Word(0x8000));
+    ASSERT_EQ(Informs(InputMixerProtocol::TotalGain(5)).size(), 1u);
+    EXPECT_EQ(Informs(InputMixerProtocol::TotalGain(5))[0].Word(0), 0x8000);
+    ASSERT_EQ(Informs(InputMixerProtocol::RawGain(5, MAIN_L)).size(), 1u);
+    EXPECT_EQ(UWORDToGain(Informs(InputMixerProtocol::RawGain(5, MAIN_L))[0].Word(0)), mInput->GetRawGain(5, MAIN_L));
     EXPECT_TRUE(mSurface->Received().empty()) << "the sender is not echoed";
 
     const std::vector<sFDSPCommand> commands = Commands();
@@ -92,12 +96,12 @@ TEST_F(cInputMixerTest, MIDIMessagesOfTheSetters)
         std::vector<UBYTE> mPayload;
         std::vector<UBYTE> mMIDI;
     } cases[] = {
-        {0x3185, {1}, {0x92, 0x05, 0x7F, 0x05, 0x00}},
-        {0x3185, {0}, {0x92, 0x05, 0x3F, 0x05, 0x00}},
-        {0x3085, {0}, {0xB2, 0x63, 0x05, 0x62, 0x18, 0x06, 0x00}},
-        {0x3085, {1}, {0xB2, 0x63, 0x05, 0x62, 0x18, 0x06, 0x7F}},
-        {UWORD(0xDF00 + 5 * 32 + 3), {1}, {0xB2, 0x63, 0x05, 0x62, 0x40, 0x06, 0x43}},
-        {UWORD(0xDF00 + 5 * 32 + 3), {0}, {0xB2, 0x63, 0x05, 0x62, 0x40, 0x06, 0x03}},
+        {InputMixerProtocol::MainMute(5), {1}, {0x92, 0x05, 0x7F, 0x05, 0x00}},
+        {InputMixerProtocol::MainMute(5), {0}, {0x92, 0x05, 0x3F, 0x05, 0x00}},
+        {InputMixerProtocol::MainOn(5), {0}, {0xB2, 0x63, 0x05, 0x62, 0x18, 0x06, 0x00}},
+        {InputMixerProtocol::MainOn(5), {1}, {0xB2, 0x63, 0x05, 0x62, 0x18, 0x06, 0x7F}},
+        {InputMixerProtocol::InDCAGroup(5, 3), {1}, {0xB2, 0x63, 0x05, 0x62, 0x40, 0x06, 0x43}},
+        {InputMixerProtocol::InDCAGroup(5, 3), {0}, {0xB2, 0x63, 0x05, 0x62, 0x40, 0x06, 0x03}},
     };
     for (const auto &c : cases)
     {
@@ -107,7 +111,7 @@ TEST_F(cInputMixerTest, MIDIMessagesOfTheSetters)
         EXPECT_EQ(midi[0], c.mMIDI) << std::hex << c.mMethod;
     }
     // Sends into a mix go as system-exclusive frames on the input's channel.
-    Send(Handle(), UWORD(0x9F00 + 5 * 64 + MONO_AUX), Word(0x8000));
+    Send(Handle(), InputMixerProtocol::SendGain(5, MONO_AUX), Word(0x8000));
     auto midi = mMIDISink.Take();
     ASSERT_EQ(midi.size(), 1u);
     ASSERT_EQ(midi[0].size(), 15u);
@@ -120,26 +124,29 @@ TEST_F(cInputMixerTest, MIDIMessagesOfTheSetters)
     EXPECT_EQ(midi[0][14], 0xF7);
     // A pending value received from MIDI gives way to the change made here.
     mMIDI.SetPending(cStageBoxMIDIManager::PENDING_MAIN_GAIN, {INPUT_CHANNEL, 5});
-    Send(Handle(), 0x3005, Word(0x7000));
+    Send(Handle(), InputMixerProtocol::MainGain(5), Word(0x7000));
     EXPECT_FALSE(mMIDI.IsPending(cStageBoxMIDIManager::PENDING_MAIN_GAIN, {INPUT_CHANNEL, 5}));
     // Without a MIDI manager nothing is sent.
     mMIDISink.Take();
     Locked([&] { mInput->SetMIDIManager(nullptr); });
-    Send(Handle(), 0x3185, {1});
+    Send(Handle(), InputMixerProtocol::MainMute(5), {1});
     EXPECT_TRUE(mMIDISink.Take().empty());
 }
 
 TEST_F(cInputMixerTest, EchoRulesOfTheMap)
 {
-    Link(cInputMixer::OBJECT_NAME, {0x1005, 0xF1C5, 0xF245, 0xEF05, 0xF145, 0xF085, 0x3305});
+    Link(InputMixerProtocol::OBJECT_NAME,
+         {InputMixerProtocol::RawGain(0, 5), InputMixerProtocol::AMMInput(5), InputMixerProtocol::SIPSafe(5),
+          InputMixerProtocol::MutedByDCAOrSIP(5), InputMixerProtocol::TotalGain(5), InputMixerProtocol::AllGroupOn(5),
+          InputMixerProtocol::LCRMode(5)});
     Commands();
     // A raw gain equal to the stored entry reaches no driver but is echoed.
     const UWORD raw = GainToUWORD(mInput->GetRawGain(0, 5));
-    Send(Handle(), 0x1005, Word(raw));
-    EXPECT_EQ(Informs(0x1005).size(), 1u);
+    Send(Handle(), InputMixerProtocol::RawGain(0, 5), Word(raw));
+    EXPECT_EQ(Informs(InputMixerProtocol::RawGain(0, 5)).size(), 1u);
     EXPECT_TRUE(Commands().empty());
-    Send(Handle(), 0x1005, Word(0x8000));
-    EXPECT_EQ(Informs(0x1005).size(), 2u);
+    Send(Handle(), InputMixerProtocol::RawGain(0, 5), Word(0x8000));
+    EXPECT_EQ(Informs(InputMixerProtocol::RawGain(0, 5)).size(), 2u);
     EXPECT_EQ(Commands().size(), 1u);
     EXPECT_EQ(mInput->GetRawGain(0, 5), 0);
 
@@ -149,12 +156,12 @@ TEST_F(cInputMixerTest, EchoRulesOfTheMap)
         std::vector<UBYTE> mPayload;
         size_t mEchoes;
     } cases[] = {
-        {0xF1C5, {1}, 0},       // the automatic mic mixer's value
-        {0xF245, {1}, 1},       // solo-in-place safe
-        {0xEF05, {1}, 0},       // muted by DCA or SIP: read only
-        {0xF145, Word(0), 0},   // total gain: read only
-        {0xF085, {1}, 1},       // all inputs' group switch of mix 5
-        {0x3305, {1}, 1},       // LCR mode
+        {InputMixerProtocol::AMMInput(5), {1}, 0},       // the automatic mic mixer's value
+        {InputMixerProtocol::SIPSafe(5), {1}, 1},       // solo-in-place safe
+        {InputMixerProtocol::MutedByDCAOrSIP(5), {1}, 0},       // muted by DCA or SIP: read only
+        {InputMixerProtocol::TotalGain(5), Word(0), 0},   // total gain: read only
+        {InputMixerProtocol::AllGroupOn(5), {1}, 1},       // all inputs' group switch of mix 5
+        {InputMixerProtocol::LCRMode(5), {1}, 1},       // LCR mode
     };
     for (const auto &c : cases)
     {
@@ -171,20 +178,21 @@ TEST_F(cInputMixerTest, EchoRulesOfTheMap)
 
 TEST_F(cInputMixerTest, BadPayloadsAreRefusedWithOneTrace)
 {
-    Link(cInputMixer::OBJECT_NAME, {0x3005, 0x3205, 0x3305, UWORD(0x9F00 + 5 * 64 + MONO_AUX)});
+    Link(InputMixerProtocol::OBJECT_NAME, {InputMixerProtocol::MainGain(5), InputMixerProtocol::ImageControl1(5),
+                                           InputMixerProtocol::LCRMode(5), InputMixerProtocol::SendGain(5, MONO_AUX)});
     const cMixer::sInputAttributes before = Record(5);
     ASSERT_NO_FATAL_FAILURE(ExpectEachRefusedWithOneTrace(
         Handle(),
-        {{"gain of one byte", 0x3005, {0x80}},
-         {"gain of three bytes", 0x3005, {0x80, 0x00, 0x01}},
-         {"position of four bytes", 0x3205, {0, 10, 0, 20}},
-         {"position past the end", 0x3205, Word(75)},
-         {"LCR mode 3", 0x3305, {3}},
-         {"switch without a byte", 0x3185, {}},
-         {"send level of one byte", UWORD(0x9F00 + 5 * 64 + MONO_AUX), {1}},
+        {{"gain of one byte", InputMixerProtocol::MainGain(5), {0x80}},
+         {"gain of three bytes", InputMixerProtocol::MainGain(5), {0x80, 0x00, 0x01}},
+         {"position of four bytes", InputMixerProtocol::ImageControl1(5), {0, 10, 0, 20}},
+         {"position past the end", InputMixerProtocol::ImageControl1(5), Word(75)},
+         {"LCR mode 3", InputMixerProtocol::LCRMode(5), {3}},
+         {"switch without a byte", InputMixerProtocol::MainMute(5), {}},
+         {"send level of one byte", InputMixerProtocol::SendGain(5, MONO_AUX), {1}},
          {"status of one byte", M_ALL_SET_CURRENT_STORE, {2}},
          {"status of an unknown version", M_ALL_SET_CURRENT_STORE, {3, 0, 0}},
-         {"SIP status too short", cInputMixer::M_SET_SIP_STATUS, {1, 1, 1}}}));
+         {"SIP status too short", MixerSIPProtocol::M_SET_SIP_STATUS, {1, 1, 1}}}));
     EXPECT_TRUE(mPanel->Received().empty()) << "a refused change is not echoed";
     const cMixer::sInputAttributes after = Record(5);
     EXPECT_EQ(after.mMainGain.mTarget, before.mMainGain.mTarget);
@@ -195,19 +203,21 @@ TEST_F(cInputMixerTest, BadPayloadsAreRefusedWithOneTrace)
 
 TEST_F(cInputMixerTest, PAFLBlocksMirrorEachOther)
 {
-    Link(cInputMixer::OBJECT_NAME, {0x3A05, 0x3505, 0x3500, 0x3A00});
-    Send(Handle(), 0x3A05, {1}); // input 0, PAFL bus 5: not configured
-    ASSERT_EQ(Informs(0x3A05).size(), 1u);
-    ASSERT_EQ(Informs(0x3505).size(), 1u);
-    EXPECT_EQ(Informs(0x3A05)[0].mPayload, std::vector<UBYTE>{0});
-    EXPECT_EQ(Informs(0x3505)[0].mPayload, std::vector<UBYTE>{0});
+    Link(InputMixerProtocol::OBJECT_NAME,
+         {InputMixerProtocol::PAFLStateTwin(0, 5), InputMixerProtocol::PAFLState(0, 5),
+          InputMixerProtocol::PAFLState(0, 0), InputMixerProtocol::PAFLStateTwin(0, 0)});
+    Send(Handle(), InputMixerProtocol::PAFLStateTwin(0, 5), {1}); // input 0, PAFL bus 5: not configured
+    ASSERT_EQ(Informs(InputMixerProtocol::PAFLStateTwin(0, 5)).size(), 1u);
+    ASSERT_EQ(Informs(InputMixerProtocol::PAFLState(0, 5)).size(), 1u);
+    EXPECT_EQ(Informs(InputMixerProtocol::PAFLStateTwin(0, 5))[0].mPayload, std::vector<UBYTE>{0});
+    EXPECT_EQ(Informs(InputMixerProtocol::PAFLState(0, 5))[0].mPayload, std::vector<UBYTE>{0});
     EXPECT_FALSE(Record(0).mPAFLOn[5]);
 
     mPanel->Clear();
-    SendFromPanel(Handle(), 0x3A00, {1}); // input 0, PAFL bus 0, from a linked key
-    ASSERT_EQ(Informs(0x3A00).size(), 1u) << "the state, to the sender too; no echo";
-    ASSERT_EQ(Informs(0x3500).size(), 1u);
-    EXPECT_EQ(Informs(0x3500)[0].mPayload, std::vector<UBYTE>{1});
+    SendFromPanel(Handle(), InputMixerProtocol::PAFLStateTwin(0, 0), {1}); // input 0, PAFL bus 0, from a linked key
+    ASSERT_EQ(Informs(InputMixerProtocol::PAFLStateTwin(0, 0)).size(), 1u) << "the state, to the sender too; no echo";
+    ASSERT_EQ(Informs(InputMixerProtocol::PAFLState(0, 0)).size(), 1u);
+    EXPECT_EQ(Informs(InputMixerProtocol::PAFLState(0, 0))[0].mPayload, std::vector<UBYTE>{1});
     EXPECT_TRUE(Record(0).mPAFLOn[0]);
     EXPECT_EQ(mDCA.mCancelled, std::vector<UBYTE>{0}) << "a key going on cancels the others on its bus";
 }
@@ -218,7 +228,7 @@ TEST_F(cInputMixerTest, PFLFeedsFullLevelAndAFLFollowsTheFader)
         mInput->SetMainGain(3, -2560, 0);
         mInput->SetMainMute(3, true);
     });
-    Send(Handle(), 0x3500 + 3 * 10, {1});
+    Send(Handle(), InputMixerProtocol::PAFLState(3, 0), {1});
     EXPECT_EQ(mInput->GetRawGain(3, PAFL_L), 0) << "PFL: 0 dB whatever the fader and mute";
     EXPECT_EQ(mInput->GetRawGain(3, PAFL_R), 0);
     Locked([&] { mInput->SetAFLMode(true, 0); });
@@ -253,10 +263,11 @@ TEST_F(cInputMixerTest, SoloInPlaceMutesTheOthersAndReleasesOnTheLastSolo)
         }
         mInput->SetSIPSafe(3, true);
     });
-    Link(cInputMixer::OBJECT_NAME, {0x3500 + 30, 0x3A00 + 30, 0xEF02});
+    Link(InputMixerProtocol::OBJECT_NAME, {InputMixerProtocol::PAFLState(3, 0), InputMixerProtocol::PAFLStateTwin(3, 0),
+                                           InputMixerProtocol::MutedByDCAOrSIP(2)});
     ASSERT_NE(mInput->GetRawGain(2, MONO_AUX), cMixer::GAIN_OFF);
 
-    Send(Handle(), 0x3500 + 10, {1}); // solo input 1
+    Send(Handle(), InputMixerProtocol::PAFLState(1, 0), {1}); // solo input 1
     EXPECT_EQ(mDCA.mState, SOLO_IN_PLACE_SOLOING);
     EXPECT_EQ(Record(2).mTotalMainGain, cMixer::GAIN_OFF);
     EXPECT_EQ(mInput->GetRawGain(2, MAIN_L), cMixer::GAIN_OFF);
@@ -264,34 +275,34 @@ TEST_F(cInputMixerTest, SoloInPlaceMutesTheOthersAndReleasesOnTheLastSolo)
     EXPECT_NE(mInput->GetRawGain(1, MAIN_L), cMixer::GAIN_OFF);
     EXPECT_NE(mInput->GetRawGain(3, MAIN_L), cMixer::GAIN_OFF) << "a safe input plays on";
     EXPECT_TRUE(Record(3).mPAFLOn[0]) << "a safe input is soloed with the first solo";
-    EXPECT_EQ(Informs(0x3500 + 30).size(), 1u);
-    EXPECT_EQ(Informs(0x3A00 + 30).size(), 1u);
-    ASSERT_FALSE(Informs(0xEF02).empty());
-    EXPECT_EQ(Informs(0xEF02).back().mPayload, std::vector<UBYTE>{1});
+    EXPECT_EQ(Informs(InputMixerProtocol::PAFLState(3, 0)).size(), 1u);
+    EXPECT_EQ(Informs(InputMixerProtocol::PAFLStateTwin(3, 0)).size(), 1u);
+    ASSERT_FALSE(Informs(InputMixerProtocol::MutedByDCAOrSIP(2)).empty());
+    EXPECT_EQ(Informs(InputMixerProtocol::MutedByDCAOrSIP(2)).back().mPayload, std::vector<UBYTE>{1});
     EXPECT_EQ(mInput->GetRawGain(1, PAFL_L), cMixer::GAIN_OFF) << "no PAFL feed to the solo bus";
 
-    Send(Handle(), 0x3500 + 10, {0}); // release the last non-safe solo
+    Send(Handle(), InputMixerProtocol::PAFLState(1, 0), {0}); // release the last non-safe solo
     EXPECT_EQ(mDCA.mState, SOLO_IN_PLACE_ENABLED);
     EXPECT_FALSE(Record(3).mPAFLOn[0]);
     EXPECT_NE(mInput->GetRawGain(2, MAIN_L), cMixer::GAIN_OFF);
-    EXPECT_EQ(Informs(0xEF02).back().mPayload, std::vector<UBYTE>{0});
+    EXPECT_EQ(Informs(InputMixerProtocol::MutedByDCAOrSIP(2)).back().mPayload, std::vector<UBYTE>{0});
 }
 
 TEST_F(cInputMixerTest, TotalGainIsServedForEveryInput)
 {
-    Link(cInputMixer::OBJECT_NAME, {0xF140 + 100, 0xF140 + 127});
-    Send(Handle(), 0x3000 + 100, Word(0x7000));
-    Send(Handle(), 0x3000 + 127, Word(0x8100));
-    ASSERT_EQ(Informs(0xF140 + 100).size(), 1u);
-    EXPECT_EQ(Informs(0xF140 + 100)[0].Word(0), 0x7000);
-    EXPECT_EQ(Informs(0xF140 + 127)[0].Word(0), 0x8100);
+    Link(InputMixerProtocol::OBJECT_NAME, {InputMixerProtocol::TotalGain(100), InputMixerProtocol::TotalGain(127)});
+    Send(Handle(), InputMixerProtocol::MainGain(100), Word(0x7000));
+    Send(Handle(), InputMixerProtocol::MainGain(127), Word(0x8100));
+    ASSERT_EQ(Informs(InputMixerProtocol::TotalGain(100)).size(), 1u);
+    EXPECT_EQ(Informs(InputMixerProtocol::TotalGain(100))[0].Word(0), 0x7000);
+    EXPECT_EQ(Informs(InputMixerProtocol::TotalGain(127))[0].Word(0), 0x8100);
     // A new listener is brought up to date on the same numbers.
     mPanel->Clear();
-    Link(cInputMixer::OBJECT_NAME, {0xF1A0, 0x3300 + 4}, true);
-    ASSERT_EQ(Informs(0xF1A0).size(), 1u);
-    EXPECT_EQ(Informs(0xF1A0)[0].Word(0), GainToUWORD(Record(0x60).mTotalMainGain));
-    ASSERT_EQ(Informs(0x3304).size(), 1u);
-    EXPECT_EQ(Informs(0x3304)[0].mPayload.size(), 1u) << "the LCR mode is one byte";
+    Link(InputMixerProtocol::OBJECT_NAME, {InputMixerProtocol::TotalGain(96), InputMixerProtocol::LCRMode(4)}, true);
+    ASSERT_EQ(Informs(InputMixerProtocol::TotalGain(96)).size(), 1u);
+    EXPECT_EQ(Informs(InputMixerProtocol::TotalGain(96))[0].Word(0), GainToUWORD(Record(0x60).mTotalMainGain));
+    ASSERT_EQ(Informs(InputMixerProtocol::LCRMode(4)).size(), 1u);
+    EXPECT_EQ(Informs(InputMixerProtocol::LCRMode(4))[0].mPayload.size(), 1u) << "the LCR mode is one byte";
 }
 
 TEST_F(cInputMixerTest, MakingAPairStereoResetsBothButTheLeftSafe)
@@ -302,7 +313,7 @@ TEST_F(cInputMixerTest, MakingAPairStereoResetsBothButTheLeftSafe)
         mInput->SetMainGain(2, -512, 0);
         mInput->SetMainGain(3, -1024, 0);
     });
-    Link(cInputMixer::OBJECT_NAME, {0x3002, 0x3003});
+    Link(InputMixerProtocol::OBJECT_NAME, {InputMixerProtocol::MainGain(2), InputMixerProtocol::MainGain(3)});
     mPairs.mStereo[1] = 1;
     Locked([&] { mInputDriver->NewInputStereoConfiguration(); });
     ASSERT_TRUE(cCoreRunner::Settle());
@@ -312,25 +323,25 @@ TEST_F(cInputMixerTest, MakingAPairStereoResetsBothButTheLeftSafe)
     EXPECT_TRUE(Record(3).mSIPSafe);
     EXPECT_EQ(Record(2).mMainGain.mTarget, cMixer::GAIN_OFF);
     EXPECT_EQ(Record(3).mMainGain.mTarget, cMixer::GAIN_OFF);
-    EXPECT_EQ(Informs(0x3002).size(), 1u);
-    EXPECT_TRUE(Informs(0x3003).empty()) << "only the left input of a pair is informed";
+    EXPECT_EQ(Informs(InputMixerProtocol::MainGain(2)).size(), 1u);
+    EXPECT_TRUE(Informs(InputMixerProtocol::MainGain(3)).empty()) << "only the left input of a pair is informed";
 
     // The left input carries its partner; a stereo group takes four switches.
-    Send(Handle(), UWORD(0x3F00 + 2 * 64 + STEREO_GROUP_L), {1});
+    Send(Handle(), InputMixerProtocol::GroupOn(2, STEREO_GROUP_L), {1});
     for (UBYTE input : {2, 3})
         for (UBYTE bus : {UBYTE(STEREO_GROUP_L), UBYTE(STEREO_GROUP_L + 1)})
             EXPECT_TRUE(Record(input).mGroupOn[bus]) << int(input) << " " << int(bus);
     // MIDI on either input of the pair sets both and informs the left.
-    Link(cInputMixer::OBJECT_NAME, {0x3006});
+    Link(InputMixerProtocol::OBJECT_NAME, {InputMixerProtocol::MainGain(6)});
     mPairs.mStereo[3] = 1;
     Locked([&] { mInputDriver->NewInputStereoConfiguration(); });
     ASSERT_TRUE(cCoreRunner::Settle());
     mPanel->Clear();
-    Locked([&] { mInput->MIDISetMainGain(7, 0x7000); });
+    Locked([&] { mInput->MIDISetMainGain(7, InputMixerProtocol::SendOn(68, 0)); });
     ASSERT_TRUE(cCoreRunner::Settle());
     EXPECT_EQ(Record(6).mMainGain.mGain, UWORDToGain(0x7000));
     EXPECT_EQ(Record(7).mMainGain.mGain, UWORDToGain(0x7000));
-    EXPECT_EQ(Informs(0x3006).size(), 1u);
+    EXPECT_EQ(Informs(InputMixerProtocol::MainGain(6)).size(), 1u);
 }
 
 TEST_F(cInputMixerTest, GangsFollowByAttribute)
@@ -341,16 +352,18 @@ TEST_F(cInputMixerTest, GangsFollowByAttribute)
     mGanging.mGang.mMembers[3] = 200; // past the inputs: skipped
     mGanging.mGang.mAttributes.mFader = true;
     mGanging.mGang.mAttributes.mPans = true;
-    Link(cInputMixer::OBJECT_NAME, {0x3000, 0x3001, 0x3002, 0x3201, 0x3202});
+    Link(InputMixerProtocol::OBJECT_NAME,
+         {InputMixerProtocol::MainGain(0), InputMixerProtocol::MainGain(1), InputMixerProtocol::MainGain(2),
+          InputMixerProtocol::ImageControl1(1), InputMixerProtocol::ImageControl1(2)});
     mMIDISink.Take();
 
-    Send(Handle(), 0x3000, Words({0x7000, 100}));
+    Send(Handle(), InputMixerProtocol::MainGain(0), Words({0x7000, 100}));
     for (UBYTE input : {0, 1, 2})
     {
         EXPECT_EQ(Record(input).mMainGain.mTarget, UWORDToGain(0x7000)) << int(input);
         EXPECT_TRUE(Record(input).mMainGain.IsRamping()) << int(input);
     }
-    for (UWORD parameter : {0x3001, 0x3002})
+    for (UWORD parameter : {InputMixerProtocol::MainGain(1), InputMixerProtocol::MainGain(2)})
     {
         ASSERT_EQ(Informs(parameter).size(), 1u);
         EXPECT_EQ(Informs(parameter)[0].mPayload, Words({0x7000, 100}));
@@ -358,18 +371,18 @@ TEST_F(cInputMixerTest, GangsFollowByAttribute)
     EXPECT_EQ(mMIDISink.Take().size(), 1u) << "one level message, for the input moved";
 
     // A pan with fade frames moves only the addressed input.
-    Send(Handle(), 0x3200, Words({37, 10, 20}));
+    Send(Handle(), InputMixerProtocol::ImageControl1(0), Words({37, 10, 20}));
     EXPECT_EQ(Record(0).mImageControl1.mTarget, 10 << 8);
     EXPECT_EQ(Record(1).mImageControl1.mTarget, 37 << 8);
-    EXPECT_TRUE(Informs(0x3201).empty());
+    EXPECT_TRUE(Informs(InputMixerProtocol::ImageControl1(1)).empty());
     // Without frames every member follows.
-    Send(Handle(), 0x3200, Word(20));
+    Send(Handle(), InputMixerProtocol::ImageControl1(0), Word(20));
     EXPECT_EQ(Record(1).mImageControl1.mPan, 20 << 8);
     EXPECT_EQ(Record(2).mImageControl1.mPan, 20 << 8);
-    ASSERT_EQ(Informs(0x3202).size(), 1u);
-    EXPECT_EQ(Informs(0x3202)[0].mPayload, Word(20));
+    ASSERT_EQ(Informs(InputMixerProtocol::ImageControl1(2)).size(), 1u);
+    EXPECT_EQ(Informs(InputMixerProtocol::ImageControl1(2))[0].mPayload, Word(20));
     // Mute is not linked by this gang.
-    Send(Handle(), 0x3180, {1});
+    Send(Handle(), InputMixerProtocol::MainMute(0), {1});
     EXPECT_FALSE(Record(1).mMute);
     // Gang linking copies a setting, refusing members past the inputs.
     Locked([&] {
@@ -389,14 +402,14 @@ TEST_F(cInputMixerTest, AuxPanOnAFollowPanBusIsRefused)
         mFollowPan->PackJTNetMessage(message, settings);
         mFollowPan->SetFromJTNetMessage(message);
     });
-    const UWORD parameter = UWORD(0xBF00 + 4 * 64 + STEREO_AUX_L);
-    Link(cInputMixer::OBJECT_NAME, {parameter});
+    const UWORD parameter = InputMixerProtocol::SendPan(4, STEREO_AUX_L);
+    Link(InputMixerProtocol::OBJECT_NAME, {parameter});
     SendFromPanel(Handle(), parameter, Word(10));
     ASSERT_EQ(Informs(parameter).size(), 1u) << "the current value only, no echo";
     EXPECT_EQ(Informs(parameter)[0].mPayload, Word(37)) << "the sending control springs back";
     EXPECT_EQ(Record(4).mAuxPan[STEREO_AUX_L].mPan, 37 << 8);
     // A main pan carries the send pan along.
-    Send(Handle(), 0x3204, Word(20));
+    Send(Handle(), InputMixerProtocol::ImageControl1(4), Word(20));
     EXPECT_EQ(Record(4).mAuxPan[STEREO_AUX_L].mPan, 20 << 8);
 }
 
@@ -408,19 +421,19 @@ TEST_F(cInputMixerTest, ABCDRelayReachesThePatchBay)
         mInput->CreateAssignments();
     });
     ASSERT_TRUE(cCoreRunner::Settle());
-    Link(cInputMixer::OBJECT_NAME, {cInputMixer::PARAM_ABCD_REQUEST});
-    Send(Handle(), cInputMixer::PARAM_ABCD_REQUEST, {2, 3});
-    const auto relayed = mPatchBay->ReceivedWithMethod(cInputMixer::CHANNEL_MAPPER_ABCD);
+    Link(InputMixerProtocol::OBJECT_NAME, {InputMixerProtocol::ABCD_REQUEST});
+    Send(Handle(), InputMixerProtocol::ABCD_REQUEST, {2, 3});
+    const auto relayed = mPatchBay->ReceivedWithMethod(ChannelMapperProtocol::P_SET_ARRAY_ACTIVE_INPUT_SOURCE);
     ASSERT_EQ(relayed.size(), 1u);
     ASSERT_EQ(relayed[0].mPayload.size(), 129u);
     EXPECT_EQ(relayed[0].mPayload[0], 3);
     for (int input = 0; input < 128; ++input)
         EXPECT_EQ(relayed[0].mPayload[1 + input], input == 7 || input == 9 ? 1 : 0) << input;
-    EXPECT_EQ(Informs(cInputMixer::PARAM_ABCD_REQUEST).size(), 1u);
+    EXPECT_EQ(Informs(InputMixerProtocol::ABCD_REQUEST).size(), 1u);
 
-    Send(Handle(), cInputMixer::PARAM_ABCD_REQUEST, {24, 3});
-    EXPECT_EQ(mPatchBay->ReceivedWithMethod(cInputMixer::CHANNEL_MAPPER_ABCD).size(), 1u);
-    EXPECT_EQ(Informs(cInputMixer::PARAM_ABCD_REQUEST).size(), 2u) << "still echoed";
+    Send(Handle(), InputMixerProtocol::ABCD_REQUEST, {24, 3});
+    EXPECT_EQ(mPatchBay->ReceivedWithMethod(ChannelMapperProtocol::P_SET_ARRAY_ACTIVE_INPUT_SOURCE).size(), 1u);
+    EXPECT_EQ(Informs(InputMixerProtocol::ABCD_REQUEST).size(), 2u) << "still echoed";
 }
 
 TEST_F(cInputMixerTest, MatrixSendsGoThroughTheProxy)
@@ -428,8 +441,8 @@ TEST_F(cInputMixerTest, MatrixSendsGoThroughTheProxy)
     mPairs.mStereo[2] = 1;
     Locked([&] { mInputDriver->NewInputStereoConfiguration(); });
     const UWORD proxy = mInput->GetProxy()->GetHandle();
-    const UWORD on = UWORD(0x1000 + 4 * 64 + STEREO_MATRIX_L);
-    Link(cInputToMatrixProxy::OBJECT_NAME, {on, UWORD(0x5000 + 4 * 64 + MONO_MATRIX)});
+    const UWORD on = InputToMatrixProxyProtocol::MatrixOn(4, STEREO_MATRIX_L);
+    Link(InputToMatrixProxyProtocol::OBJECT_NAME, {on, InputToMatrixProxyProtocol::MatrixGain(4, MONO_MATRIX)});
     Send(proxy, on, {0});
     for (UBYTE input : {4, 5})
         for (UBYTE bus : {UBYTE(STEREO_MATRIX_L), UBYTE(STEREO_MATRIX_L + 1)})
@@ -437,14 +450,14 @@ TEST_F(cInputMixerTest, MatrixSendsGoThroughTheProxy)
     EXPECT_EQ(Informs(on).size(), 1u);
 
     mMIDISink.Take();
-    Send(proxy, UWORD(0x5000 + 4 * 64 + MONO_MATRIX), Words({0x8000, 0}));
+    Send(proxy, InputToMatrixProxyProtocol::MatrixGain(4, MONO_MATRIX), Words({0x8000, 0}));
     EXPECT_EQ(Record(4).mMatrixGain[MONO_MATRIX].mTarget, 0);
-    EXPECT_EQ(Informs(UWORD(0x5000 + 4 * 64 + MONO_MATRIX)).size(), 1u);
+    EXPECT_EQ(Informs(InputToMatrixProxyProtocol::MatrixGain(4, MONO_MATRIX)).size(), 1u);
     EXPECT_EQ(mMIDISink.Take().size(), 1u) << "an input's matrix level goes to MIDI";
     // The proxy carries the input mixer's own matrix informs.
     mPanel->Clear();
     Locked([&] { mInput->SetMCASendDelta(0, {MONO_MATRIX_CHANNEL, 0}, 256); });
-    EXPECT_TRUE(Informs(UWORD(0x5000 + 4 * 64 + MONO_MATRIX)).empty()) << "input 4 is in no DCA";
+    EXPECT_TRUE(Informs(InputToMatrixProxyProtocol::MatrixGain(4, MONO_MATRIX)).empty()) << "input 4 is in no DCA";
     Locked([&] {
         mInput->SetDCAGroupAssign(0, 4, true);
         mInput->SetMCASendDelta(0, {MONO_MATRIX_CHANNEL, 0}, 256);
@@ -452,7 +465,7 @@ TEST_F(cInputMixerTest, MatrixSendsGoThroughTheProxy)
     });
     ASSERT_TRUE(cCoreRunner::Settle());
     EXPECT_EQ(Record(4).mMatrixGain[MONO_MATRIX].mTarget, 256);
-    EXPECT_EQ(Informs(UWORD(0x5000 + 4 * 64 + MONO_MATRIX)).size(), 1u);
+    EXPECT_EQ(Informs(InputToMatrixProxyProtocol::MatrixGain(4, MONO_MATRIX)).size(), 1u);
 }
 
 TEST_F(cInputMixerTest, DriverWordsAndPickOffPoints)
@@ -472,7 +485,7 @@ TEST_F(cInputMixerTest, DriverWordsAndPickOffPoints)
         mInputDriver->SetAMMSendSourcePoint(PAFL_R, 7);
     });
     Commands();
-    Send(Handle(), 0xF1C3, {1});
+    Send(Handle(), InputMixerProtocol::AMMInput(3), {1});
     std::vector<sFDSPCommand> commands = Commands();
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_TRUE(Same(commands[0], Expected(3, PAFL_L, 0, 7)));
@@ -497,28 +510,29 @@ TEST_F(cInputMixerTest, AMMStatusOnlyStoresWithoutAPAFLBus)
     mConfiguration.mNumberOfPAFLs = 0;
     Start();
     Commands();
-    Send(Handle(), 0xF1C3, {1});
+    Send(Handle(), InputMixerProtocol::AMMInput(3), {1});
     EXPECT_TRUE(mInputDriver->GetAMMInputStatus(3));
     EXPECT_TRUE(Commands().empty());
 }
 
 TEST_F(cInputMixerTest, DCAMastersActOnTotalGainAndMutedByDCA)
 {
-    Link(cInputMixer::OBJECT_NAME, {0xF146, 0xEF06, UWORD(0xDF00 + 6 * 32 + 4)});
-    Send(Handle(), 0x3006, Word(0x8000));
-    Send(Handle(), UWORD(0xDF00 + 6 * 32 + 4), {1});
-    EXPECT_EQ(Informs(UWORD(0xDF00 + 6 * 32 + 4)).size(), 1u);
+    Link(InputMixerProtocol::OBJECT_NAME, {InputMixerProtocol::TotalGain(6), InputMixerProtocol::MutedByDCAOrSIP(6),
+                                           InputMixerProtocol::InDCAGroup(6, 4)});
+    Send(Handle(), InputMixerProtocol::MainGain(6), Word(0x8000));
+    Send(Handle(), InputMixerProtocol::InDCAGroup(6, 4), {1});
+    EXPECT_EQ(Informs(InputMixerProtocol::InDCAGroup(6, 4)).size(), 1u);
     EXPECT_EQ(Record(6).mTotalMainGain, cMixer::GAIN_OFF) << "the DCA's level starts off";
     Locked([&] { mInput->SetDCAGroupGain(4, -512); });
     ASSERT_TRUE(cCoreRunner::Settle());
     EXPECT_EQ(Record(6).mTotalMainGain, -512);
-    EXPECT_EQ(Informs(0xF146).back().Word(0), GainToUWORD(-512));
+    EXPECT_EQ(Informs(InputMixerProtocol::TotalGain(6)).back().Word(0), GainToUWORD(-512));
     Locked([&] { mInput->SetDCAGroupMute(4, true); });
     ASSERT_TRUE(cCoreRunner::Settle());
     EXPECT_EQ(Record(6).mTotalMainGain, cMixer::GAIN_OFF);
     EXPECT_EQ(mInput->GetRawGain(6, MAIN_L), cMixer::GAIN_OFF);
-    ASSERT_FALSE(Informs(0xEF06).empty());
-    EXPECT_EQ(Informs(0xEF06).back().mPayload, std::vector<UBYTE>{1});
+    ASSERT_FALSE(Informs(InputMixerProtocol::MutedByDCAOrSIP(6)).empty());
+    EXPECT_EQ(Informs(InputMixerProtocol::MutedByDCAOrSIP(6)).back().mPayload, std::vector<UBYTE>{1});
     EXPECT_TRUE(mInput->IsChannelMuted(6));
     EXPECT_FALSE(mInput->GetInputMute(6));
     // A DCA listen key makes its members listen without their own keys.
@@ -544,7 +558,8 @@ TEST_F(cInputMixerTest, GangLinkingCopiesEachSetting)
         mInput->SetDCAGroupAssign(9, 1, true);
         mInput->SetMatrixGain(1, MONO_MATRIX, -900, 0);
     });
-    Link(cInputMixer::OBJECT_NAME, {0x3008, 0x3188, 0x3088, UWORD(0x3F00 + 8 * 64 + MONO_GROUP)});
+    Link(InputMixerProtocol::OBJECT_NAME, {InputMixerProtocol::MainGain(8), InputMixerProtocol::MainMute(8),
+                                           InputMixerProtocol::MainOn(8), InputMixerProtocol::GroupOn(8, MONO_GROUP)});
     Locked([&] {
         mInput->SyncMainGain(1, 8);
         mInput->SyncMainMute(1, 8);
@@ -561,13 +576,14 @@ TEST_F(cInputMixerTest, GangLinkingCopiesEachSetting)
     EXPECT_EQ(to.mAuxGain[MONO_AUX].mGain, -700);
     EXPECT_TRUE(to.mInDCAGroup[9]);
     EXPECT_EQ(to.mMatrixGain[MONO_MATRIX].mGain, -900);
-    for (UWORD parameter : {0x3008, 0x3188, 0x3088, 0x3F00 + 8 * 64 + MONO_GROUP})
+    for (UWORD parameter : {InputMixerProtocol::MainGain(8), InputMixerProtocol::MainMute(8),
+                            InputMixerProtocol::MainOn(8), InputMixerProtocol::GroupOn(8, MONO_GROUP)})
         EXPECT_EQ(Informs(parameter).size(), 1u) << std::hex << parameter;
 }
 
 TEST_F(cInputMixerTest, MIDIEntryPointsAndRequests)
 {
-    Link(cInputMixer::OBJECT_NAME, {0x3189, UWORD(0x5F00 + 9 * 64 + MONO_AUX)});
+    Link(InputMixerProtocol::OBJECT_NAME, {InputMixerProtocol::MainMute(9), InputMixerProtocol::SendOn(9, MONO_AUX)});
     Locked([&] {
         mInput->MIDISetMainMute(9, true);
         mInput->MIDISetInputAuxOn(9, MONO_AUX, false);
@@ -578,8 +594,8 @@ TEST_F(cInputMixerTest, MIDIEntryPointsAndRequests)
     ASSERT_TRUE(cCoreRunner::Settle());
     EXPECT_TRUE(Record(9).mMute);
     EXPECT_FALSE(Record(9).mAuxOn[MONO_AUX]);
-    EXPECT_EQ(Informs(0x3189).size(), 1u);
-    EXPECT_EQ(Informs(UWORD(0x5F00 + 9 * 64 + MONO_AUX)).size(), 1u);
+    EXPECT_EQ(Informs(InputMixerProtocol::MainMute(9)).size(), 1u);
+    EXPECT_EQ(Informs(InputMixerProtocol::SendOn(9, MONO_AUX)).size(), 1u);
     EXPECT_TRUE(mMIDISink.Take().empty()) << "nothing goes back to MIDI";
     Locked([&] {
         mInput->MIDIRequestMainMute(9);

@@ -2,6 +2,7 @@
 // register with it: a delta reaches the members of its DCA in every
 // registered mixer, a mixer that goes is no longer called, short deltas
 // are refused.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "MixerRackFixture.h"
 
 #include "AES-Standards/ValueConversions.h"
@@ -65,7 +66,7 @@ class cMCADeltaManagerTest : public cMixerRackTest
         return mFX->GetInputAttributes(2).mMatrixGain[MONO_MATRIX].mTarget;
     }
 
-    std::unique_ptr<cMCADeltaManager> mDeltas;
+    tNetObjectPtr<cMCADeltaManager> mDeltas;
 };
 
 TEST_F(cMCADeltaManagerTest, ADeltaReachesTheMembersOfItsDCAInEveryMixer)

@@ -2,9 +2,11 @@
 // layout per configuration, the gain law as the engine receives it, main-bus
 // panning, PAFL and solo in place, the parameter map and its new-listener
 // answers, cross-fades, MCA deltas and the stored PAFL routing.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "MixerRackFixture.h"
 
 #include "AES-Standards/ValueConversions.h"
+#include "QVTCommon/Protocol/MixerSIPProtocol.h"
 #include "RirizOdu/Core/FPGAAudioProc.h"
 #include "RirizOdu/Core/MainPAFLGains.h"
 #include "RirizOdu/Core/MixMixer.h"
@@ -40,7 +42,7 @@ class cMixMixerTest : public cMixerRackTest
                                              mUpdateFilter, mFPGA.get(), mMixProc.get(), mFollowPan.get()));
         mMix = mMixDriver->GetMixMixer();
         mMix->SetMIDIManager(&mMIDI);
-        mMixPanel.reset(new cListener("Mix Panel", cMixMixer::NUMBER_OF_PARAMETERS));
+        mMixPanel.reset(new cListener("Mix Panel", MixMixerProtocol::NUMBER_OF_PARAMETERS));
     }
     void StopMix()
     {
@@ -59,7 +61,7 @@ class cMixMixerTest : public cMixerRackTest
         {
             cSyscallPollLocker lock;
             for (UWORD parameter : parameters)
-                RequestParameterLink(cMixMixer::OBJECT_NAME, parameter, "Mix Panel", parameter, sync, false);
+                RequestParameterLink(MixMixerProtocol::OBJECT_NAME, parameter, "Mix Panel", parameter, sync, false);
         }
         ASSERT_TRUE(cCoreRunner::Settle());
     }
@@ -96,7 +98,7 @@ class cMixMixerTest : public cMixerRackTest
     }
 
     std::unique_ptr<cFPGAMixProc> mMixProc;
-    std::unique_ptr<cMainPAFLGains> mMainPAFLGains;
+    tNetObjectPtr<cMainPAFLGains> mMainPAFLGains;
     std::unique_ptr<cMixMixerDriver> mMixDriver;
     std::unique_ptr<cListener> mMixPanel;
     cMixMixer *mMix = nullptr;
@@ -111,7 +113,7 @@ TEST_F(cMixMixerTest, LaysOutEveryMixOfTheConfigurationInBlockOrder)
 {
     mConfiguration = MakeMixerConfiguration(4, 2, 2, 2, 8, 4, MAIN_MIX_MODE_LR, true, 4, 2, 2);
     StartMix();
-    EXPECT_EQ(mMix->GetNumberOfParameters(), 0xA242);
+    EXPECT_EQ(mMix->GetNumberOfParameters(), MixMixerProtocol::NUMBER_OF_PARAMETERS);
     const std::vector<int> expected = {0, 0, 0, 0, 1, 2, 1, 2, 6, 6, 3, 3, 3, 3, 3, 3, 3, 3, 7, 8, 7, 8,
                                        4, 5, 4, 5, 4, 5, 4, 5, 12, 13, 20, 21, 20, 21, 9, 9, 9, 9, 10, 11, 10, 11};
     for (size_t m = 0; m < 64; ++m)
@@ -158,15 +160,15 @@ TEST_F(cMixMixerTest, EveryMainModeLaysOutItsMains)
 TEST_F(cMixMixerTest, MonoGroupReachesTheMainsThroughTheCentrePanAndTheEngine)
 {
     StartMix();
-    ListenTo({0x1000 + 64 * MAIN_L + MONO_GROUP});
+    ListenTo({MixMixerProtocol::RawGain(MAIN_L, MONO_GROUP)});
     Commands();
-    SendMix(0x2000 + MONO_GROUP, Word(GainToUWORD(0)));
-    SendMix(0x2080 + MONO_GROUP, {1});
+    SendMix(MixMixerProtocol::MixGain(MONO_GROUP), Word(GainToUWORD(0)));
+    SendMix(MixMixerProtocol::MainOn(MONO_GROUP), {1});
     EXPECT_EQ(Raw(MONO_GROUP, MAIN_L), -1024);
     EXPECT_EQ(Raw(MONO_GROUP, MAIN_R), -1024);
     // The raw gain is informed when it changes, and the engine gets the
     // coefficient with the group's source point at the engine's address.
-    const auto raw = Heard(0x1000 + 64 * MAIN_L + MONO_GROUP);
+    const auto raw = Heard(MixMixerProtocol::RawGain(MAIN_L, MONO_GROUP));
     ASSERT_FALSE(raw.empty());
     EXPECT_EQ(raw.back().Word(0), GainToUWORD(-1024));
     const auto commands = Commands();
@@ -186,7 +188,7 @@ TEST_F(cMixMixerTest, MonoGroupReachesTheMainsThroughTheCentrePanAndTheEngine)
     EXPECT_EQ(output & 0xF, 0u);
 
     // Muted: every crosspoint off and the output coefficient 0.
-    SendMix(0x2040 + MONO_GROUP, {1});
+    SendMix(MixMixerProtocol::MixMute(MONO_GROUP), {1});
     EXPECT_EQ(Raw(MONO_GROUP, MAIN_L), OFF);
     EXPECT_EQ(Raw(MONO_GROUP, MAIN_R), OFF);
     ASSERT_TRUE(LastOutputWord(Commands(), MONO_GROUP, output));
@@ -197,37 +199,37 @@ TEST_F(cMixMixerTest, SendsFollowTheGainLaw)
 {
     StartMix();
     // Stereo group into a mono aux, post-fader at 0 dB: each side -6 dB.
-    SendMix(0x2000 + STEREO_GROUP_L, Word(GainToUWORD(0)));
-    SendMix(0x4280 + 64 * STEREO_GROUP_L + MONO_AUX, Word(GainToUWORD(0)));
+    SendMix(MixMixerProtocol::MixGain(STEREO_GROUP_L), Word(GainToUWORD(0)));
+    SendMix(MixMixerProtocol::SendGain(STEREO_GROUP_L, MONO_AUX), Word(GainToUWORD(0)));
     EXPECT_EQ(Raw(STEREO_GROUP_L, MONO_AUX), -1536);
     EXPECT_EQ(Raw(STEREO_GROUP_L + 1, MONO_AUX), -1536);
     // Into a stereo aux each side feeds its own side only; a stereo source
     // pans by the balance law (0 dB at the centre).
-    SendMix(0x4280 + 64 * STEREO_GROUP_L + STEREO_AUX_L, Word(GainToUWORD(0)));
+    SendMix(MixMixerProtocol::SendGain(STEREO_GROUP_L, STEREO_AUX_L), Word(GainToUWORD(0)));
     EXPECT_EQ(Raw(STEREO_GROUP_L, STEREO_AUX_L), -1024); // the stored default pan gain
-    SendMix(0x5280 + 64 * STEREO_GROUP_L + STEREO_AUX_L, Word(37));
+    SendMix(MixMixerProtocol::SendPan(STEREO_GROUP_L, STEREO_AUX_L), Word(37));
     EXPECT_EQ(Raw(STEREO_GROUP_L, STEREO_AUX_L), 0);
     EXPECT_EQ(Raw(STEREO_GROUP_L + 1, STEREO_AUX_L + 1), 0);
     EXPECT_EQ(Raw(STEREO_GROUP_L, STEREO_AUX_L + 1), OFF);
     // A pre-fader send keeps its level with the fader off; a muted group
     // loses its pre-fader aux sends, an aux keeps its pre-fader matrix sends.
-    SendMix(0x3280 + 64 * MONO_GROUP + MONO_AUX, {1});
-    SendMix(0x4280 + 64 * MONO_GROUP + MONO_AUX, Word(GainToUWORD(-512)));
+    SendMix(MixMixerProtocol::SendPre(MONO_GROUP, MONO_AUX), {1});
+    SendMix(MixMixerProtocol::SendGain(MONO_GROUP, MONO_AUX), Word(GainToUWORD(-512)));
     EXPECT_EQ(Raw(MONO_GROUP, MONO_AUX), -512);
-    SendMix(0x2040 + MONO_GROUP, {1});
+    SendMix(MixMixerProtocol::MixMute(MONO_GROUP), {1});
     EXPECT_EQ(Raw(MONO_GROUP, MONO_AUX), OFF);
-    SendMix(0x7280 + 64 * MONO_AUX + MONO_MATRIX, {1});
-    SendMix(0x8280 + 64 * MONO_AUX + MONO_MATRIX, Word(GainToUWORD(-256)));
-    SendMix(0x2040 + MONO_AUX, {1});
+    SendMix(MixMixerProtocol::MatrixPre(MONO_AUX, MONO_MATRIX), {1});
+    SendMix(MixMixerProtocol::MatrixGain(MONO_AUX, MONO_MATRIX), Word(GainToUWORD(-256)));
+    SendMix(MixMixerProtocol::MixMute(MONO_AUX), {1});
     EXPECT_EQ(Raw(MONO_AUX, MONO_MATRIX), -256);
 }
 
 TEST_F(cMixMixerTest, StereoMainsFeedAStereoMatrixThroughMainLeft)
 {
     StartMix();
-    SendMix(0x2000 + MAIN_L, Word(GainToUWORD(0)));
-    SendMix(0x8280 + 64 * MAIN_L + STEREO_MATRIX_L, Word(GainToUWORD(0)));
-    SendMix(0x9280 + 64 * MAIN_L + STEREO_MATRIX_L, Word(37));
+    SendMix(MixMixerProtocol::MixGain(MAIN_L), Word(GainToUWORD(0)));
+    SendMix(MixMixerProtocol::MatrixGain(MAIN_L, STEREO_MATRIX_L), Word(GainToUWORD(0)));
+    SendMix(MixMixerProtocol::MatrixPan(MAIN_L, STEREO_MATRIX_L), Word(37));
     // Main R's right side comes from main L's fader; main L feeds no right
     // side and main R no left side.
     EXPECT_EQ(Raw(MAIN_L, STEREO_MATRIX_L), 0);
@@ -239,11 +241,11 @@ TEST_F(cMixMixerTest, StereoMainsFeedAStereoMatrixThroughMainLeft)
 TEST_F(cMixMixerTest, DCAsSumIntoTheMasterAndTheirMutesSilenceIt)
 {
     StartMix();
-    ListenTo({0xB002 + MONO_GROUP});
-    SendMix(0x2000 + MONO_GROUP, Word(GainToUWORD(0)));
-    SendMix(0x2080 + MONO_GROUP, {1});
-    SendMix(0xA780 + 64 * 3 + MONO_GROUP, {1});
-    SendMix(0xA780 + 64 * 5 + MONO_GROUP, {1});
+    ListenTo({MixMixerProtocol::MutedByDCAOrSIP(MONO_GROUP)});
+    SendMix(MixMixerProtocol::MixGain(MONO_GROUP), Word(GainToUWORD(0)));
+    SendMix(MixMixerProtocol::MainOn(MONO_GROUP), {1});
+    SendMix(MixMixerProtocol::InDCAGroup(MONO_GROUP, 3), {1});
+    SendMix(MixMixerProtocol::InDCAGroup(MONO_GROUP, 5), {1});
     Locked([&] {
         mMix->SetDCAGroupGain(3, -2560);
         mMix->SetDCAGroupGain(5, 1280);
@@ -255,7 +257,7 @@ TEST_F(cMixMixerTest, DCAsSumIntoTheMasterAndTheirMutesSilenceIt)
     ASSERT_TRUE(cCoreRunner::Settle());
     EXPECT_EQ(Raw(MONO_GROUP, MAIN_L), OFF);
     EXPECT_EQ(Raw(MONO_GROUP, MAIN_R), OFF);
-    const auto muted = Heard(0xB002 + MONO_GROUP);
+    const auto muted = Heard(MixMixerProtocol::MutedByDCAOrSIP(MONO_GROUP));
     ASSERT_FALSE(muted.empty());
     EXPECT_EQ(muted.back().mPayload, std::vector<UBYTE>{1});
     // A fader and every DCA at +10 dB pass 16 bits: the sum saturates.
@@ -316,8 +318,8 @@ TEST_F(cMixMixerTest, MainPanningInEveryMode)
         SCOPED_TRACE(c.mName);
         mConfiguration = MakeMixerConfiguration(1, 0, 0, 0, 1, 0, c.mMode, false, 0, 0, 1);
         StartMix();
-        SendMix(0x2180, {UBYTE(c.mLCRMode)});
-        SendMix(0x2100, Word(c.mPosition));
+        SendMix(MixMixerProtocol::LCRMode(0), {UBYTE(c.mLCRMode)});
+        SendMix(MixMixerProtocol::ImageControl1(0), Word(c.mPosition));
         const cMixMixer::sMixAttributes &r = Mix(0);
         EXPECT_EQ(r.mMainLGain, c.mL);
         EXPECT_EQ(r.mMainRGain, c.mR);
@@ -329,25 +331,26 @@ TEST_F(cMixMixerTest, SurroundFrontRearAndNonLFELevel)
 {
     mConfiguration = MakeMixerConfiguration(1, 0, 0, 0, 1, 0, 5, false, 0, 0, 1);
     StartMix();
-    SendMix(0x2180, {0}); // left and right only
-    SendMix(0x2140, Word(74)); // all to the rear
+    SendMix(MixMixerProtocol::LCRMode(0), {0}); // left and right only
+    SendMix(MixMixerProtocol::ImageControl2(0), Word(74)); // all to the rear
     EXPECT_EQ(Mix(0).mMainLGain, OFF);
     EXPECT_EQ(Mix(0).mMainLsGain, -1024);
-    SendMix(0x2240, Word(0)); // non-LFE level off
+    SendMix(MixMixerProtocol::NonLFELevel(0), Word(0)); // non-LFE level off
     EXPECT_EQ(Mix(0).mMainLsGain, OFF);
     EXPECT_EQ(Mix(0).mMainRsGain, OFF);
-    SendMix(0x2200, Word(GainToUWORD(0)));
+    SendMix(MixMixerProtocol::LFESend(0), Word(GainToUWORD(0)));
     EXPECT_EQ(Mix(0).mLFESend, 0);
 }
 
 TEST_F(cMixMixerTest, PAFLTwinBlocksInformEachOther)
 {
     StartMix();
-    const UWORD index = 10 * MONO_GROUP + 0;
-    ListenTo({UWORD(0xA280 + index), UWORD(0xA500 + index)});
-    SendMix(0xA500 + index, {1});
-    const auto first = Heard(0xA280 + index);
-    const auto twin = Heard(0xA500 + index);
+    const UWORD firstBlock = MixMixerProtocol::PAFLState(MONO_GROUP, 0);
+    const UWORD twinBlock = MixMixerProtocol::PAFLStateTwin(MONO_GROUP, 0);
+    ListenTo({firstBlock, twinBlock});
+    SendMix(twinBlock, {1});
+    const auto first = Heard(firstBlock);
+    const auto twin = Heard(twinBlock);
     ASSERT_EQ(first.size(), 1u);
     ASSERT_EQ(twin.size(), 1u);
     EXPECT_EQ(first.front().mPayload, std::vector<UBYTE>{1});
@@ -356,17 +359,17 @@ TEST_F(cMixMixerTest, PAFLTwinBlocksInformEachOther)
     EXPECT_EQ(Raw(MONO_GROUP, PAFL_L), 0);
     EXPECT_EQ(Raw(MONO_GROUP, PAFL_R), 0);
     // A bus beyond the configured PAFL count changes nothing.
-    SendMix(0xA280 + 10 * MONO_GROUP + 3, {1});
+    SendMix(MixMixerProtocol::PAFLState(MONO_GROUP, 3), {1});
     EXPECT_FALSE(Mix(MONO_GROUP).mPAFLOn[3]);
 }
 
 TEST_F(cMixMixerTest, DefaultMainPAFLListensToTheMainsThroughTheStoredGains)
 {
     StartMix();
-    SendMix(0x2000 + MAIN_L, Word(GainToUWORD(0)));
+    SendMix(MixMixerProtocol::MixGain(MAIN_L), Word(GainToUWORD(0)));
     // The gains arrive over the links from "Main PAFL Gains".
-    Send(mMainPAFLGains->GetHandle(), 0x100A + 10 * 0 + 0, Word(GainToUWORD(-256)));
-    Send(mMainPAFLGains->GetHandle(), 0x1046 + 10 * 1 + 0, Word(GainToUWORD(-512)));
+    Send(mMainPAFLGains->GetHandle(), MainPAFLGainsProtocol::LeftGain(0, 0), Word(GainToUWORD(-256)));
+    Send(mMainPAFLGains->GetHandle(), MainPAFLGainsProtocol::RightGain(1, 0), Word(GainToUWORD(-512)));
     Locked([&] { mMix->SetDefaultMainPAFL(0, true); });
     ASSERT_TRUE(cCoreRunner::Settle());
     EXPECT_EQ(Raw(MAIN_L, PAFL_L), -256);
@@ -378,27 +381,27 @@ TEST_F(cMixMixerTest, SoloInPlaceMutesUnsoloedGroupsOnlyAndRefusesAuxes)
 {
     StartMix();
     mDCA.mState = SOLO_IN_PLACE_ENABLED;
-    ListenTo({0xA280 + 10 * MONO_AUX, 0xB002 + MONO_GROUP + 1});
+    ListenTo({MixMixerProtocol::PAFLState(MONO_AUX, 0), MixMixerProtocol::MutedByDCAOrSIP(MONO_GROUP + 1)});
     for (UBYTE m : {UBYTE(MONO_GROUP), UBYTE(MONO_GROUP + 1), UBYTE(MONO_AUX)})
     {
-        SendMix(0x2000 + m, Word(GainToUWORD(0)));
-        SendMix(0x2080 + m, {1});
+        SendMix(MixMixerProtocol::MixGain(m), Word(GainToUWORD(0)));
+        SendMix(MixMixerProtocol::MainOn(m), {1});
     }
-    SendMix(0xA280 + 10 * MONO_GROUP, {1});
+    SendMix(MixMixerProtocol::PAFLState(MONO_GROUP, 0), {1});
     EXPECT_EQ(mDCA.mState, SOLO_IN_PLACE_SOLOING);
     EXPECT_EQ(Raw(MONO_GROUP, MAIN_L), -1024);
     EXPECT_EQ(Raw(MONO_GROUP + 1, MAIN_L), OFF);
-    const auto muted = Heard(0xB002 + MONO_GROUP + 1);
+    const auto muted = Heard(MixMixerProtocol::MutedByDCAOrSIP(MONO_GROUP + 1));
     ASSERT_FALSE(muted.empty());
     EXPECT_EQ(muted.back().mPayload, std::vector<UBYTE>{1});
     // An aux cannot be soloed in place: its key springs back.
-    SendMix(0xA280 + 10 * MONO_AUX, {1});
+    SendMix(MixMixerProtocol::PAFLState(MONO_AUX, 0), {1});
     EXPECT_FALSE(Mix(MONO_AUX).mPAFLOn[0]);
-    const auto aux = Heard(0xA280 + 10 * MONO_AUX);
+    const auto aux = Heard(MixMixerProtocol::PAFLState(MONO_AUX, 0));
     ASSERT_FALSE(aux.empty());
     EXPECT_EQ(aux.front().mPayload, std::vector<UBYTE>{0});
     // Releasing the last solo returns to armed and unmutes.
-    SendMix(0xA280 + 10 * MONO_GROUP, {0});
+    SendMix(MixMixerProtocol::PAFLState(MONO_GROUP, 0), {0});
     EXPECT_EQ(mDCA.mState, SOLO_IN_PLACE_ENABLED);
     EXPECT_EQ(Raw(MONO_GROUP + 1, MAIN_L), -1024);
 }
@@ -406,54 +409,57 @@ TEST_F(cMixMixerTest, SoloInPlaceMutesUnsoloedGroupsOnlyAndRefusesAuxes)
 TEST_F(cMixMixerTest, SIPSafeStatusIsSixtyFiveBytesAndRefusesBadOnes)
 {
     StartMix();
-    ASSERT_TRUE(cCoreRunner::Post(Handle(), cMixMixer::M_GET_SIP_STATUS, {}, mMixPanel->GetHandle()));
+    ASSERT_TRUE(cCoreRunner::Post(Handle(), MixerSIPProtocol::M_GET_SIP_STATUS, {}, mMixPanel->GetHandle()));
     auto replies = mMixPanel->ReceivedWithMethod(M_REPLY_OK);
     ASSERT_EQ(replies.size(), 1u);
     ASSERT_EQ(replies.front().mPayload.size(), 65u);
     EXPECT_EQ(replies.front().mPayload[0], 1);
 
-    ListenTo({0xB202 + 5});
+    ListenTo({MixMixerProtocol::SIPSafe(5)});
     std::vector<UBYTE> status(65, 0);
     status[0] = 1;
     status[1 + 5] = 1;
-    SendMix(cMixMixer::M_SET_SIP_STATUS, status);
+    SendMix(MixerSIPProtocol::M_SET_SIP_STATUS, status);
     EXPECT_TRUE(Mix(5).mSIPSafe);
-    EXPECT_EQ(Heard(0xB202 + 5).size(), 1u);
+    EXPECT_EQ(Heard(MixMixerProtocol::SIPSafe(5)).size(), 1u);
     // Equal flags inform nothing; a wrong version or a short status changes nothing.
-    SendMix(cMixMixer::M_SET_SIP_STATUS, status);
-    EXPECT_EQ(Heard(0xB202 + 5).size(), 1u);
+    SendMix(MixerSIPProtocol::M_SET_SIP_STATUS, status);
+    EXPECT_EQ(Heard(MixMixerProtocol::SIPSafe(5)).size(), 1u);
     std::vector<UBYTE> wrongVersion(65, 0);
     wrongVersion[0] = 2;
     ASSERT_NO_FATAL_FAILURE(ExpectEachRefusedWithOneTrace(
-        Handle(), {{"wrong version", cMixMixer::M_SET_SIP_STATUS, wrongVersion},
-                   {"short", cMixMixer::M_SET_SIP_STATUS, {1, 0, 0}},
-                   {"gain without its word", 0x2000, {1}},
-                   {"switch without a byte", 0x2040, {}},
-                   {"pan out of range", 0x2100, Word(75)}},
+        Handle(), {{"wrong version", MixerSIPProtocol::M_SET_SIP_STATUS, wrongVersion},
+                   {"short", MixerSIPProtocol::M_SET_SIP_STATUS, {1, 0, 0}},
+                   {"gain without its word", MixMixerProtocol::MixGain(0), {1}},
+                   {"switch without a byte", MixMixerProtocol::MixMute(0), {}},
+                   {"pan out of range", MixMixerProtocol::ImageControl1(0), Word(75)}},
         [&] { EXPECT_TRUE(Mix(5).mSIPSafe); }));
 }
 
 TEST_F(cMixMixerTest, NewListenersGetTheirValueInTheParametersForm)
 {
     StartMix();
-    ListenTo({0x2180 + 0, 0xB0C2 + MONO_AUX, 0x2000 + 0, 0xB1C2 + STEREO_AUX_L}, true);
-    const auto lcr = Heard(0x2180);
+    ListenTo({MixMixerProtocol::LCRMode(0), MixMixerProtocol::AllSendOn(MONO_AUX), MixMixerProtocol::MixGain(0),
+              MixMixerProtocol::OutputBalance(STEREO_AUX_L)},
+             true);
+    const auto lcr = Heard(MixMixerProtocol::LCRMode(0));
     ASSERT_EQ(lcr.size(), 1u);
     EXPECT_EQ(lcr.front().mPayload, std::vector<UBYTE>{1});
-    EXPECT_TRUE(Heard(0xB0C2 + MONO_AUX).empty());
-    ASSERT_EQ(Heard(0x2000).size(), 1u);
-    EXPECT_EQ(Heard(0x2000).front().mPayload, Word(0));
-    ASSERT_EQ(Heard(0xB1C2 + STEREO_AUX_L).size(), 1u);
-    EXPECT_EQ(Heard(0xB1C2 + STEREO_AUX_L).front().mPayload, Word(37));
+    EXPECT_TRUE(Heard(MixMixerProtocol::AllSendOn(MONO_AUX)).empty());
+    ASSERT_EQ(Heard(MixMixerProtocol::MixGain(0)).size(), 1u);
+    EXPECT_EQ(Heard(MixMixerProtocol::MixGain(0)).front().mPayload, Word(0));
+    ASSERT_EQ(Heard(MixMixerProtocol::OutputBalance(STEREO_AUX_L)).size(), 1u);
+    EXPECT_EQ(Heard(MixMixerProtocol::OutputBalance(STEREO_AUX_L)).front().mPayload, Word(37));
 }
 
 TEST_F(cMixMixerTest, AFadeReachesItsTargetWithoutInformingTheFaderOnTheWay)
 {
     StartMix();
-    ListenTo({0x2000 + MONO_AUX});
-    SendMix(0x2000 + MONO_AUX, Words({GainToUWORD(-2560), 0}));
+    ListenTo({MixMixerProtocol::MixGain(MONO_AUX)});
+    SendMix(MixMixerProtocol::MixGain(MONO_AUX), Words({GainToUWORD(-2560), 0}));
     mMixPanel->Clear();
-    ASSERT_TRUE(cCoreRunner::Post(Handle(), 0x2000 + MONO_AUX, Words({GainToUWORD(0), 40}), mMixPanel->GetHandle()));
+    ASSERT_TRUE(cCoreRunner::Post(Handle(), MixMixerProtocol::MixGain(MONO_AUX), Words({GainToUWORD(0), 40}),
+                                  mMixPanel->GetHandle()));
     EXPECT_TRUE(mMix->AreRampsActive());
     int ticks = 0;
     while (Mix(MONO_AUX).mMixGain.mGain != 0 && ticks < 100)
@@ -465,17 +471,17 @@ TEST_F(cMixMixerTest, AFadeReachesItsTargetWithoutInformingTheFaderOnTheWay)
     EXPECT_LE(ticks, 44);
     EXPECT_GE(ticks, 36);
     // The panel sent the change itself: nothing came back during the ramp.
-    EXPECT_TRUE(Heard(0x2000 + MONO_AUX).empty());
+    EXPECT_TRUE(Heard(MixMixerProtocol::MixGain(MONO_AUX)).empty());
 }
 
 TEST_F(cMixMixerTest, AllSourcesSwitchesAndFollowPan)
 {
     StartMix();
-    ListenTo({0x2280 + 64 * MONO_GROUP + MONO_AUX, 0x2280 + 64 * STEREO_GROUP_L + MONO_AUX});
-    SendMix(0xB0C2 + MONO_AUX, {0});
+    ListenTo({MixMixerProtocol::SendOn(MONO_GROUP, MONO_AUX), MixMixerProtocol::SendOn(STEREO_GROUP_L, MONO_AUX)});
+    SendMix(MixMixerProtocol::AllSendOn(MONO_AUX), {0});
     EXPECT_FALSE(Mix(MONO_GROUP).mAuxOn[MONO_AUX]);
     EXPECT_FALSE(Mix(STEREO_GROUP_L + 1).mAuxOn[MONO_AUX]);
-    EXPECT_EQ(Heard(0x2280 + 64 * MONO_GROUP + MONO_AUX).size(), 1u);
+    EXPECT_EQ(Heard(MixMixerProtocol::SendOn(MONO_GROUP, MONO_AUX)).size(), 1u);
 
     // An inverted follow-pan entry mirrors the group's pan onto its stereo
     // aux send; a hand pan of that send is refused.
@@ -488,9 +494,9 @@ TEST_F(cMixMixerTest, AllSourcesSwitchesAndFollowPan)
         mFollowPan->PackJTNetMessage(message, settings);
         mFollowPan->SetFromJTNetMessage(message);
     });
-    SendMix(0x2100 + MONO_GROUP, Word(10));
+    SendMix(MixMixerProtocol::ImageControl1(MONO_GROUP), Word(10));
     EXPECT_EQ(Mix(MONO_GROUP).mAuxPan[STEREO_AUX_L].mPan >> 8, 64);
-    SendMix(0x5280 + 64 * MONO_GROUP + STEREO_AUX_L, Word(37));
+    SendMix(MixMixerProtocol::SendPan(MONO_GROUP, STEREO_AUX_L), Word(37));
     EXPECT_EQ(Mix(MONO_GROUP).mAuxPan[STEREO_AUX_L].mPan >> 8, 64);
 }
 
@@ -498,7 +504,7 @@ TEST_F(cMixMixerTest, ASendPanIntoTheLastMixStaysInsideTheRecord)
 {
     StartMix();
     // Mix 63 has no right partner: the right gain has nowhere to go.
-    SendMix(0x5280 + 64 * MONO_GROUP + 63, Word(0));
+    SendMix(MixMixerProtocol::SendPan(MONO_GROUP, 63), Word(0));
     EXPECT_EQ(Mix(MONO_GROUP).mAuxPan[63].mPan, 0);
     EXPECT_EQ(Mix(MONO_GROUP).mAuxPanGainL[63], 0);
 }
@@ -546,22 +552,22 @@ TEST_F(cMixMixerTest, TheFollowPanSettingsForgetTheMixerWhenItGoes)
 TEST_F(cMixMixerTest, MainPAFLGainsStoreReportAndReload)
 {
     StartMix();
-    Send(mMainPAFLGains->GetHandle(), 0x1000 + 2, {STEREO_AUX_CHANNEL, 0});
-    Send(mMainPAFLGains->GetHandle(), 0x1046 + 10 * 5 + 9, Word(0x1234));
+    Send(mMainPAFLGains->GetHandle(), MainPAFLGainsProtocol::Target(2), {STEREO_AUX_CHANNEL, 0});
+    Send(mMainPAFLGains->GetHandle(), MainPAFLGainsProtocol::RightGain(5, 9), Word(0x1234));
     // Linked onto the mix mixer's target of bus 2.
     ASSERT_TRUE(cCoreRunner::Post(mMainPAFLGains->GetHandle(), M_ALL_GET_CURRENT_STORE, {}, mMixPanel->GetHandle()));
     auto replies = mMixPanel->ReceivedWithMethod(M_REPLY_OK);
     ASSERT_EQ(replies.size(), 1u);
     const std::vector<UBYTE> status = replies.front().mPayload;
-    ASSERT_EQ(status.size(), 261u);
-    EXPECT_EQ(status[0], 2);
+    ASSERT_EQ(status.size(), size_t(MainPAFLGainsProtocol::STATUS_LENGTH));
+    EXPECT_EQ(status[0], MainPAFLGainsProtocol::STATUS_VERSION);
     EXPECT_EQ(status[1 + 2 * 2], STEREO_AUX_CHANNEL);
     EXPECT_EQ(status[1 + 2 * 0], 8);
     EXPECT_EQ(replies.front().Word(23 + 24 * 9 + 4 * 5), 0x1234);
 
     // Version 1 has no targets: every target is main 0 and the gains load.
-    std::vector<UBYTE> v1(241, 0);
-    v1[0] = 1;
+    std::vector<UBYTE> v1(MainPAFLGainsProtocol::STATUS_LENGTH_WITHOUT_TARGETS, 0);
+    v1[0] = MainPAFLGainsProtocol::STATUS_VERSION_WITHOUT_TARGETS;
     v1[1 + 24 * 9 + 4 * 5 + 3] = 0x56;
     Send(mMainPAFLGains->GetHandle(), M_ALL_SET_CURRENT_STORE, v1);
     EXPECT_EQ(mMainPAFLGains->GetTarget(2).mStripType, 8);
@@ -570,7 +576,7 @@ TEST_F(cMixMixerTest, MainPAFLGainsStoreReportAndReload)
         mMainPAFLGains->GetHandle(),
         {{"future version", M_ALL_SET_CURRENT_STORE, {3}},
          {"short version 2", M_ALL_SET_CURRENT_STORE, std::vector<UBYTE>(100, 2)},
-         {"short gain", 0x100A, {1}}},
+         {"short gain", MainPAFLGainsProtocol::LeftGain(0, 0), {1}}},
         [&] { EXPECT_EQ(mMainPAFLGains->GetRightGain(5, 9), 0x56); }));
 }
 
@@ -754,8 +760,8 @@ TEST_F(cMixMixerTest, MixChangesGoToMIDIAndASendLevelSupersedesOneFromMIDI)
     StartMix();
     mMIDISink.Take();
     // Fader, mute, main assign and DCA assign of a mix each go out once.
-    const UWORD methods[] = {UWORD(0x2000 + MONO_AUX), UWORD(0x2040 + MONO_AUX), UWORD(0x2080 + MONO_AUX),
-                             UWORD(0xA780 + 64 * 2 + MONO_AUX)};
+    const UWORD methods[] = {MixMixerProtocol::MixGain(MONO_AUX), MixMixerProtocol::MixMute(MONO_AUX),
+                             MixMixerProtocol::MainOn(MONO_AUX), MixMixerProtocol::InDCAGroup(MONO_AUX, 2)};
     const std::vector<UBYTE> payloads[] = {Word(0x8000), {1}, {1}, {1}};
     for (size_t i = 0; i < 4; ++i)
     {
@@ -766,21 +772,21 @@ TEST_F(cMixMixerTest, MixChangesGoToMIDIAndASendLevelSupersedesOneFromMIDI)
     // before the level goes out.
     const sChannelStripKey group = {MONO_GROUP_CHANNEL, 0};
     mMIDI.SetPending(cStageBoxMIDIManager::PENDING_SEND_LEVEL, group, MONO_AUX);
-    SendMix(0x4280 + 64 * MONO_GROUP + MONO_AUX, Word(0x8000));
+    SendMix(MixMixerProtocol::SendGain(MONO_GROUP, MONO_AUX), Word(0x8000));
     EXPECT_FALSE(mMIDI.IsPending(cStageBoxMIDIManager::PENDING_SEND_LEVEL, group, MONO_AUX));
     EXPECT_EQ(mMIDISink.Take().size(), 1u);
     // Without a manager nothing goes out.
     Locked([&] { mMix->SetMIDIManager(nullptr); });
-    SendMix(0x2040 + MONO_AUX, {0});
+    SendMix(MixMixerProtocol::MixMute(MONO_AUX), {0});
     EXPECT_TRUE(mMIDISink.Take().empty());
 }
 
 TEST_F(cMixMixerTest, OutputBalanceAndMonitorMembership)
 {
     StartMix();
-    SendMix(0x2000 + STEREO_AUX_L, Word(GainToUWORD(0)));
+    SendMix(MixMixerProtocol::MixGain(STEREO_AUX_L), Word(GainToUWORD(0)));
     Commands();
-    SendMix(0xB1C2 + STEREO_AUX_L, Word(74));
+    SendMix(MixMixerProtocol::OutputBalance(STEREO_AUX_L), Word(74));
     EXPECT_EQ(Mix(STEREO_AUX_L).mOutputBalance, 74);
     EXPECT_EQ(Mix(STEREO_AUX_L).mOutputBalanceGainL, OFF);
     EXPECT_EQ(Mix(STEREO_AUX_L + 1).mOutputBalanceGainR, 0);
@@ -792,8 +798,8 @@ TEST_F(cMixMixerTest, OutputBalanceAndMonitorMembership)
     EXPECT_EQ(left, 0u);
     EXPECT_EQ(right, cMixMixerDriver::GetOutputWord(0));
     // Wedge and IEM membership of a pair is set on both sides.
-    SendMix(0xB042 + STEREO_AUX_L, {1});
-    SendMix(0xB082 + STEREO_AUX_L, {1});
+    SendMix(MixMixerProtocol::WedgeSwitch(STEREO_AUX_L), {1});
+    SendMix(MixMixerProtocol::IEMSwitch(STEREO_AUX_L), {1});
     EXPECT_TRUE(Mix(STEREO_AUX_L + 1).mWedgeOn);
     EXPECT_TRUE(Mix(STEREO_AUX_L + 1).mIEMOn);
 }
@@ -835,47 +841,49 @@ struct sSyncCase
 };
 
 const sSyncCase gSyncCases[] = {
-    {"main gain", &cMixMixer::SyncMainGain, 0x2000 + 1,
+    {"main gain", &cMixMixer::SyncMainGain, MixMixerProtocol::MixGain(1),
      [](const tMix &a, const tMix &b) { return a.mMixGain.mGain == b.mMixGain.mGain; }},
-    {"main mute", &cMixMixer::SyncMainMute, 0x2040 + 1, [](const tMix &a, const tMix &b) { return a.mMute == b.mMute; }},
-    {"main on", &cMixMixer::SyncMainOn, 0x2080 + 1, [](const tMix &a, const tMix &b) { return a.mMainOn == b.mMainOn; }},
-    {"main mono on", &cMixMixer::SyncMainMonoOn, 0x20C0 + 1,
+    {"main mute", &cMixMixer::SyncMainMute, MixMixerProtocol::MixMute(1),
+     [](const tMix &a, const tMix &b) { return a.mMute == b.mMute; }},
+    {"main on", &cMixMixer::SyncMainOn, MixMixerProtocol::MainOn(1),
+     [](const tMix &a, const tMix &b) { return a.mMainOn == b.mMainOn; }},
+    {"main mono on", &cMixMixer::SyncMainMonoOn, MixMixerProtocol::MainMonoOn(1),
      [](const tMix &a, const tMix &b) { return a.mMainMonoOn == b.mMainMonoOn; }},
-    {"image control 1", &cMixMixer::SyncImageControl1, 0x2100 + 1,
+    {"image control 1", &cMixMixer::SyncImageControl1, MixMixerProtocol::ImageControl1(1),
      [](const tMix &a, const tMix &b) {
          return a.mImageControl1.mPan == b.mImageControl1.mPan && b.mImageControl1.mTarget == b.mImageControl1.mPan &&
                 a.mMainLGain == b.mMainLGain && a.mMainRGain == b.mMainRGain;
      }},
-    {"image control 2", &cMixMixer::SyncImageControl2, 0x2140 + 1,
+    {"image control 2", &cMixMixer::SyncImageControl2, MixMixerProtocol::ImageControl2(1),
      [](const tMix &a, const tMix &b) {
          return a.mImageControl2.mPan == b.mImageControl2.mPan && b.mImageControl2.mTarget == b.mImageControl2.mPan;
      }},
-    {"divergence", &cMixMixer::SyncMainDivergence, 0x21C0 + 1,
+    {"divergence", &cMixMixer::SyncMainDivergence, MixMixerProtocol::Divergence(1),
      [](const tMix &a, const tMix &b) { return a.mDivergence == b.mDivergence; }},
-    {"LFE send", &cMixMixer::SyncMainLFESend, 0x2200 + 1,
+    {"LFE send", &cMixMixer::SyncMainLFESend, MixMixerProtocol::LFESend(1),
      [](const tMix &a, const tMix &b) { return a.mLFESend == b.mLFESend; }},
-    {"non-LFE level", &cMixMixer::SyncMainNonLFELevel, 0x2240 + 1,
+    {"non-LFE level", &cMixMixer::SyncMainNonLFELevel, MixMixerProtocol::NonLFELevel(1),
      [](const tMix &a, const tMix &b) { return a.mNonLFELevel == b.mNonLFELevel; }},
-    {"aux on", &cMixMixer::SyncAuxOnSwitches, 0x2280 + 64 + MONO_AUX,
+    {"aux on", &cMixMixer::SyncAuxOnSwitches, MixMixerProtocol::SendOn(1, MONO_AUX),
      [](const tMix &a, const tMix &b) { return SameOver(a.mAuxOn, b.mAuxOn, 0, 1); }},
-    {"aux pre", &cMixMixer::SyncAuxPreSwitches, 0x3280 + 64 + STEREO_AUX_L,
+    {"aux pre", &cMixMixer::SyncAuxPreSwitches, MixMixerProtocol::SendPre(1, STEREO_AUX_L),
      [](const tMix &a, const tMix &b) { return SameOver(a.mAuxPre, b.mAuxPre, 0, 1); }},
-    {"aux gains", &cMixMixer::SyncAuxGains, 0x4280 + 64 + MONO_AUX,
+    {"aux gains", &cMixMixer::SyncAuxGains, MixMixerProtocol::SendGain(1, MONO_AUX),
      [](const tMix &a, const tMix &b) { return SameGains(a.mAuxGain, b.mAuxGain, 0); }},
-    {"aux pans", &cMixMixer::SyncAuxPans, 0x5280 + 64 + STEREO_AUX_L,
+    {"aux pans", &cMixMixer::SyncAuxPans, MixMixerProtocol::SendPan(1, STEREO_AUX_L),
      [](const tMix &a, const tMix &b) {
          return SamePans(a.mAuxPan, b.mAuxPan, 0) && a.mAuxPanGainL[STEREO_AUX_L] == b.mAuxPanGainL[STEREO_AUX_L] &&
                 a.mAuxPanGainR[STEREO_AUX_L + 1] == b.mAuxPanGainR[STEREO_AUX_L + 1];
      }},
-    {"DCA assignments", &cMixMixer::SyncDCAGroupSwitches, 0xA780 + 64 * 7 + 1,
+    {"DCA assignments", &cMixMixer::SyncDCAGroupSwitches, MixMixerProtocol::InDCAGroup(1, 7),
      [](const tMix &a, const tMix &b) { return std::equal(a.mInDCAGroup, a.mInDCAGroup + 32, b.mInDCAGroup); }},
-    {"matrix on", &cMixMixer::SyncMatrixOnSwitches, 0x6280 + 64 + MONO_MATRIX,
+    {"matrix on", &cMixMixer::SyncMatrixOnSwitches, MixMixerProtocol::MatrixOn(1, MONO_MATRIX),
      [](const tMix &a, const tMix &b) { return SameOver(a.mMatrixOn, b.mMatrixOn, MONO_MATRIX, 1); }},
-    {"matrix pre", &cMixMixer::SyncMatrixPreSwitches, 0x7280 + 64 + STEREO_MATRIX_L,
+    {"matrix pre", &cMixMixer::SyncMatrixPreSwitches, MixMixerProtocol::MatrixPre(1, STEREO_MATRIX_L),
      [](const tMix &a, const tMix &b) { return SameOver(a.mMatrixPre, b.mMatrixPre, MONO_MATRIX, 1); }},
-    {"matrix gains", &cMixMixer::SyncMatrixGains, 0x8280 + 64 + MONO_MATRIX,
+    {"matrix gains", &cMixMixer::SyncMatrixGains, MixMixerProtocol::MatrixGain(1, MONO_MATRIX),
      [](const tMix &a, const tMix &b) { return SameGains(a.mMatrixGain, b.mMatrixGain, MONO_MATRIX); }},
-    {"matrix pans", &cMixMixer::SyncMatrixPans, 0x9280 + 64 + STEREO_MATRIX_L,
+    {"matrix pans", &cMixMixer::SyncMatrixPans, MixMixerProtocol::MatrixPan(1, STEREO_MATRIX_L),
      [](const tMix &a, const tMix &b) { return SamePans(a.mMatrixPan, b.mMatrixPan, MONO_MATRIX); }},
 };
 class cMixMixerSyncTest : public cMixMixerTest
@@ -952,7 +960,8 @@ TEST_F(cMixMixerSyncTest, MembersBeyondTheMixCountAreRefused)
 TEST_F(cMixMixerSyncTest, RoutingAndMatrixSyncsReachBothSidesOfAStereoMember)
 {
     SetUpLeader();
-    ListenTo({0x2080 + STEREO_GROUP_L, 0x2200 + STEREO_GROUP_L, 0x8280 + 64 * STEREO_GROUP_L + MONO_MATRIX});
+    ListenTo({MixMixerProtocol::MainOn(STEREO_GROUP_L), MixMixerProtocol::LFESend(STEREO_GROUP_L),
+              MixMixerProtocol::MatrixGain(STEREO_GROUP_L, MONO_MATRIX)});
     cMixMixer *mix = mMix;
     Locked([mix] {
         mix->SyncMainRouting(MONO_GROUP, STEREO_GROUP_L);
@@ -972,8 +981,39 @@ TEST_F(cMixMixerSyncTest, RoutingAndMatrixSyncsReachBothSidesOfAStereoMember)
         EXPECT_NE(Mix(side).mLFESend, -600) << "the LFE send follows only in 5.1";
         EXPECT_NE(Mix(side).mMixGain.mGain, -300) << "routing leaves the fader alone";
     }
-    EXPECT_EQ(Heard(0x2080 + STEREO_GROUP_L).size(), 1u);
-    EXPECT_TRUE(Heard(0x2200 + STEREO_GROUP_L).empty());
-    EXPECT_EQ(Heard(0x8280 + 64 * STEREO_GROUP_L + MONO_MATRIX).size(), 1u);
+    EXPECT_EQ(Heard(MixMixerProtocol::MainOn(STEREO_GROUP_L)).size(), 1u);
+    EXPECT_TRUE(Heard(MixMixerProtocol::LFESend(STEREO_GROUP_L)).empty());
+    EXPECT_EQ(Heard(MixMixerProtocol::MatrixGain(STEREO_GROUP_L, MONO_MATRIX)).size(), 1u);
+}
+
+TEST_F(cMixMixerTest, BothSidesOfAPairTakeAMuteOrMainSwitchAndOnlyThePanelsMuteIsFlagged)
+{
+    using sAttributes = cMixMixer::sMixAttributes;
+    struct sCase
+    {
+        const char *mName;
+        void (cMixMixer::*mSet)(UBYTE, bool);
+        bool sAttributes::*mField;
+        int mFlag;
+        bool mFlagged;
+    } cases[] = {{"panel mute", &cMixMixer::SetMixMute, &sAttributes::mMute, cMixMixer::FLAG_MUTE, true},
+                 {"MIDI mute", &cMixMixer::MIDISetMixMute, &sAttributes::mMute, cMixMixer::FLAG_MUTE, false},
+                 {"MIDI main on", &cMixMixer::MIDISetMainOnSwitch, &sAttributes::mMainOn,
+                  cMixMixer::FLAG_MAIN_ROUTING, false}};
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        StartMix();
+        const bool value = !(Mix(STEREO_GROUP_L).*c.mField);
+        const bool next = Mix(STEREO_GROUP_L + 2).*c.mField;
+        Locked([&] { (mMix->*c.mSet)(STEREO_GROUP_L, value); });
+        EXPECT_EQ(Mix(STEREO_GROUP_L).*c.mField, value);
+        EXPECT_EQ(Mix(STEREO_GROUP_L + 1).*c.mField, value);
+        EXPECT_EQ(Mix(STEREO_GROUP_L + 2).*c.mField, next);
+        Locked([&] {
+            EXPECT_EQ(mMix->GetChangeFlags(STEREO_GROUP_L).IsSet(c.mFlag), c.mFlagged);
+            EXPECT_EQ(mMix->GetChangeFlags(STEREO_GROUP_L + 1).IsSet(c.mFlag), c.mFlagged);
+        });
+    }
 }
 } // namespace MixMixerTestDetail

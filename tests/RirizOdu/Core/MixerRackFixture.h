@@ -4,6 +4,7 @@
 // keep the state the mixers ask for. Header-only, for the mixer tests.
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "QVTCommon/InputConfigurationSettings.h"
@@ -176,7 +177,7 @@ class cRackTestBase : public testing::Test
     cUSBDriverFDSP mFDSP;
     std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cFollowPanSettings> mFollowPan;
+    tNetObjectPtr<cFollowPanSettings> mFollowPan;
     std::unique_ptr<cFPGAMixer> mFPGA;
     std::unique_ptr<cListener> mPanel;
     std::unique_ptr<cListener> mSurface;
@@ -211,7 +212,7 @@ class cMixerRackTest : public cRackTestBase
         mMIDI.SetMixerConfiguration(mConfiguration);
         mInput->SetMIDIManager(&mMIDI);
         mFX->SetMIDIManager(&mMIDI);
-        mPanel.reset(new cListener("Panel", cInputMixer::NUMBER_OF_PARAMETERS));
+        mPanel.reset(new cListener("Panel", InputMixerProtocol::NUMBER_OF_PARAMETERS));
         mSurface.reset(new cListener("Surface", 4));
         mPatchBay.reset(new cListener("Channel Mapper", 0x2000));
         testing::internal::GetCapturedStdout();

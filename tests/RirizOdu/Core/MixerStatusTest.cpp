@@ -4,6 +4,7 @@
 #include "MixerRackFixture.h"
 
 #include "AES-Standards/ValueConversions.h"
+#include "QVTCommon/Protocol/MixerSIPProtocol.h"
 
 namespace MixerStatusTestDetail
 {
@@ -85,7 +86,8 @@ TEST_F(cMixerStatusTest, RecallRestoresAndAnEqualRecallWritesNothing)
         mInput->SetDCAGroupAssign(4, 3, false);
         mInput->SetMatrixGain(3, STEREO_MATRIX_L, 0, 0);
     });
-    Link(cInputMixer::OBJECT_NAME, {0x3003, UWORD(0x3F00 + 3 * 64 + MONO_GROUP)});
+    Link(InputMixerProtocol::OBJECT_NAME,
+         {InputMixerProtocol::MainGain(3), InputMixerProtocol::GroupOn(3, MONO_GROUP)});
     Commands();
     Send(Handle(), M_ALL_SET_CURRENT_STORE, stored);
     EXPECT_EQ(Record(3).mMainGain.mGain, -768);
@@ -94,7 +96,7 @@ TEST_F(cMixerStatusTest, RecallRestoresAndAnEqualRecallWritesNothing)
     EXPECT_TRUE(Record(3).mInDCAGroup[4]);
     EXPECT_EQ(Record(3).mMatrixGain[STEREO_MATRIX_L].mGain, -2560);
     EXPECT_EQ(Record(3).mMatrixGain[STEREO_MATRIX_L + 1].mGain, -2560) << "a stereo matrix takes both buses";
-    EXPECT_EQ(Informs(0x3003).size(), 1u);
+    EXPECT_EQ(Informs(InputMixerProtocol::MainGain(3)).size(), 1u);
     EXPECT_FALSE(Commands().empty());
     EXPECT_EQ(Status(), stored);
 
@@ -228,7 +230,7 @@ TEST_F(cMixerStatusTest, AbsoluteUpdateAndChangeTracking)
     reply = Reply(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, stored);
     EXPECT_EQ(reply.mMethod, M_REPLY_FAIL);
     EXPECT_TRUE(reply.mPayload.empty());
-    Send(Handle(), 0x3005, Word(0x7000));
+    Send(Handle(), InputMixerProtocol::MainGain(5), Word(0x7000));
     reply = Reply(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, stored);
     ASSERT_EQ(reply.mMethod, M_REPLY_OK);
     EXPECT_EQ(GainAt(reply.mPayload, 5, mainGain), UWORDToGain(0x7000)) << "tracked change kept";
@@ -240,11 +242,12 @@ TEST_F(cMixerStatusTest, RecallCrossFadesOverTheSceneTime)
     Locked([&] { mInput->SetMainGain(3, -2560, 0); });
     const std::vector<UBYTE> stored = Status();
     Locked([&] { mInput->SetMainGain(3, 0, 0); });
-    Link(cInputMixer::OBJECT_NAME, {0x3003});
+    Link(InputMixerProtocol::OBJECT_NAME, {InputMixerProtocol::MainGain(3)});
     Locked([&] { gCrossFadeTimeInFrames = 50; });
     Send(Handle(), M_ALL_SET_CURRENT_STORE, stored);
-    ASSERT_EQ(Informs(0x3003).size(), 1u);
-    EXPECT_EQ(Informs(0x3003)[0].mPayload, Words({GainToUWORD(-2560), 50})) << "the target, at the start";
+    ASSERT_EQ(Informs(InputMixerProtocol::MainGain(3)).size(), 1u);
+    EXPECT_EQ(Informs(InputMixerProtocol::MainGain(3))[0].mPayload, Words({GainToUWORD(-2560), 50}))
+        << "the target, at the start";
     EXPECT_EQ(Record(3).mMainGain.mGain, 0);
     for (int tick = 0; tick < 3; ++tick)
         ASSERT_TRUE(cCoreRunner::Tick());
@@ -259,31 +262,31 @@ TEST_F(cMixerStatusTest, RecallCrossFadesOverTheSceneTime)
     }
     EXPECT_GE(ticks, 44);
     EXPECT_LE(ticks, 56);
-    EXPECT_EQ(Informs(0x3003).size(), 1u) << "no informs while moving";
+    EXPECT_EQ(Informs(InputMixerProtocol::MainGain(3)).size(), 1u) << "no informs while moving";
     EXPECT_EQ(mInput->GetRawGain(3, MAIN_L), -2560 + Record(3).mMainLGain);
 }
 
 TEST_F(cMixerStatusTest, SoloInPlaceStatus)
 {
     Locked([&] { mInput->SetSIPSafe(9, true); });
-    const sReceived reply = Reply(cInputMixer::M_GET_SIP_STATUS, {});
+    const sReceived reply = Reply(MixerSIPProtocol::M_GET_SIP_STATUS, {});
     ASSERT_EQ(reply.mPayload.size(), 129u);
     EXPECT_EQ(reply.mPayload[0], 1);
     EXPECT_EQ(reply.mPayload[1 + 9], 1);
     EXPECT_EQ(reply.mPayload[1 + 8], 0);
 
-    Link(cInputMixer::OBJECT_NAME, {0xF240 + 9, 0xF240 + 10});
+    Link(InputMixerProtocol::OBJECT_NAME, {InputMixerProtocol::SIPSafe(9), InputMixerProtocol::SIPSafe(10)});
     std::vector<UBYTE> status(129, 0);
     status[0] = 1;
     status[1 + 10] = 1;
-    Send(Handle(), cInputMixer::M_SET_SIP_STATUS, status);
+    Send(Handle(), MixerSIPProtocol::M_SET_SIP_STATUS, status);
     EXPECT_FALSE(Record(9).mSIPSafe);
     EXPECT_TRUE(Record(10).mSIPSafe);
-    EXPECT_EQ(Informs(0xF240 + 9).size(), 1u);
-    EXPECT_EQ(Informs(0xF240 + 10).size(), 1u);
+    EXPECT_EQ(Informs(InputMixerProtocol::SIPSafe(9)).size(), 1u);
+    EXPECT_EQ(Informs(InputMixerProtocol::SIPSafe(10)).size(), 1u);
     status[0] = 2;
     ASSERT_NO_FATAL_FAILURE(
-        ExpectEachRefusedWithOneTrace(Handle(), {{"version 2", cInputMixer::M_SET_SIP_STATUS, status}}));
+        ExpectEachRefusedWithOneTrace(Handle(), {{"version 2", MixerSIPProtocol::M_SET_SIP_STATUS, status}}));
     EXPECT_TRUE(Record(10).mSIPSafe);
 }
 

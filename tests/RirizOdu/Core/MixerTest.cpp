@@ -1,6 +1,7 @@
 // The input-side mixer engine driven through a small derived mixer with a
 // recording driver, on a running core, with its records in a non-volatile
 // store in a temporary file.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "RirizOdu/Core/Mixer.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -231,7 +232,7 @@ class cMixerTest : public testing::Test
     cFakeSoloInPlace mSIP;
     std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cFollowPanSettings> mFollowPan;
+    tNetObjectPtr<cFollowPanSettings> mFollowPan;
     std::unique_ptr<cRecordingMixerDriver> mDriver;
     cTestMixer *mMixer = nullptr;
 };

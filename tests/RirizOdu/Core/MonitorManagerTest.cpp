@@ -197,7 +197,7 @@ TEST_F(cMonitorManagerTest, TheSameSourceAgainDoesNotRestartTheCount)
 
 TEST_F(cMonitorManagerTest, TheInputMixersPAFLFeedGoesWhileASourceIsHeardAndComesBack)
 {
-    Send(mInput->GetHandle(), UWORD(cInputMixer::PARAM_PAFL_STATE + 10 * 3), {1});
+    Send(mInput->GetHandle(), InputMixerProtocol::PAFLState(3, 0), {1});
     const std::optional<ULONG> heard = CrosspointWord(Commands(), *mFPGA, 3, PAFL_L);
     ASSERT_TRUE(heard.has_value());
     Send(Handle(), 0x1000, {1, 0, 3, 3});

@@ -1,6 +1,7 @@
 // The rack's "Output Socket Polarity" on a running core beside a real patch
 // bay, its store in a temporary file: parameter changes, scene recalls with
 // recall filters, change tracking, reset and the status layouts.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "RirizOdu/Core/OutputPolarity.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -53,7 +54,7 @@ protected:
                 mDir.path() + "/Audio Core SRAM", cNonVolatileStorageManager::RACK_STORE_SIZE, false, false);
             mIdentification = std::make_unique<cZKIdentification>(*mStorage);
             mDriver = std::make_unique<cChannelMapperUSBDriver>(&mUSB, *mStorage, nullptr, nullptr, nullptr, mFilter);
-            mPolarity = std::make_unique<cOutputPolarity>(*mDriver->GetChannelMapper());
+            mPolarity = MakeNetObject<cOutputPolarity>(*mDriver->GetChannelMapper());
             if (!mWatcher)
             {
                 mWatcher = std::make_unique<cListener>(POLARITY_WATCHER, 0x200);
@@ -129,7 +130,7 @@ protected:
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     std::unique_ptr<cZKIdentification> mIdentification;
     std::unique_ptr<cChannelMapperUSBDriver> mDriver;
-    std::unique_ptr<cOutputPolarity> mPolarity;
+    tNetObjectPtr<cOutputPolarity> mPolarity;
     std::unique_ptr<cListener> mWatcher;
     std::unique_ptr<cListener> mPeer;
 };

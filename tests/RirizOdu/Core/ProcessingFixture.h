@@ -8,6 +8,8 @@
 #include "Support/CoreHarness.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
+#include "JTNet/Core/NetObject.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "RirizOdu/Core/DSPM5637x.h"
 #include "RirizOdu/Core/FPGAAudioProc.h"
@@ -18,6 +20,7 @@
 #include <cmath>
 #include <complex>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace ProcessingFixture
@@ -153,7 +156,12 @@ protected:
     // Owns something that must go before the core (a driver), under the lock.
     template <typename T> T *Own(T *object)
     {
-        mOwned.emplace_back(object, [](void *p) { delete static_cast<T *>(p); });
+        // A net object leaves the router before its destructor runs, as its
+        // owner in the program would have it.
+        if constexpr (std::is_base_of<cNetObject, T>::value)
+            mOwned.emplace_back(object, [](void *p) { sNetObjectDeleter()(static_cast<T *>(p)); });
+        else
+            mOwned.emplace_back(object, [](void *p) { delete static_cast<T *>(p); });
         return object;
     }
     template <typename T> void Delete(T *object)

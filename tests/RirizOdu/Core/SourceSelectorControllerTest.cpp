@@ -1,11 +1,15 @@
 // "Source Select Controller %02d" on a running core, its store in a
 // temporary file, recording net objects standing in for the three mixers it
 // links to and for a set-up screen.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "RirizOdu/Core/SourceSelectorController.h"
 
 #include "AES-Standards/ValueConversions.h"
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "Support/CoreHarness.h"
 #include "Support/MixerConfigurations.h"
 
@@ -51,9 +55,9 @@ class cSourceSelectorTest : public testing::Test
         : mConfiguration(MakeMixerConfiguration(2, 1, 0, 0, 2, 1, MAIN_MIX_MODE_LR, true, 2, 1, 1))
     {
         cSyscallPollLocker lock;
-        mInputMixer.reset(new cListener("Input Mixer", MIXER_PARAMETERS));
-        mProxy.reset(new cListener("Input to Matrix Proxy", MIXER_PARAMETERS));
-        mMixMixer.reset(new cListener("Mix Mixer", MIXER_PARAMETERS));
+        mInputMixer.reset(new cListener(InputMixerProtocol::OBJECT_NAME, MIXER_PARAMETERS));
+        mProxy.reset(new cListener(InputToMatrixProxyProtocol::OBJECT_NAME, MIXER_PARAMETERS));
+        mMixMixer.reset(new cListener(MixMixerProtocol::OBJECT_NAME, MIXER_PARAMETERS));
         mScreen.reset(new cListener("Screen", 0x100));
     }
     ~cSourceSelectorTest() override
@@ -124,7 +128,7 @@ class cSourceSelectorTest : public testing::Test
     sInputConfigurationSettings mPairs;
     std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cSelector> mSelector;
+    tNetObjectPtr<cSelector> mSelector;
     std::unique_ptr<cListener> mInputMixer;
     std::unique_ptr<cListener> mProxy;
     std::unique_ptr<cListener> mMixMixer;
@@ -170,12 +174,42 @@ TEST_F(cSourceSelectorTest, EachSourceLinksToTheSendGainOfItsMixerByKindOrNotAtA
     mPairs.mStereo[2] = 1; // inputs 4 and 5
     Start();
     const sSelectorLinkCase cases[] = {
-        {"input to an aux", {MONO_AUX_CHANNEL, 1}, {INPUT_CHANNEL, 3}, "Input Mixer", 0x9F00, true},
-        {"input to a matrix", {STEREO_MATRIX_CHANNEL, 0}, {INPUT_CHANNEL, 127}, "Input to Matrix Proxy", 0x5000, true},
-        {"stereo group to an aux", {STEREO_AUX_CHANNEL, 0}, {STEREO_GROUP_CHANNEL, 0}, "Mix Mixer", 0x4280, false},
-        {"mono group to a matrix", {MONO_MATRIX_CHANNEL, 1}, {MONO_GROUP_CHANNEL, 1}, "Mix Mixer", 0x8280, false},
-        {"aux to a matrix", {MONO_MATRIX_CHANNEL, 0}, {MONO_AUX_CHANNEL, 0}, "Mix Mixer", 0x8280, false},
-        {"main to a matrix", {MONO_MATRIX_CHANNEL, 0}, {MAIN_CHANNEL, 0}, "Mix Mixer", 0x8280, false},
+        {"input to an aux",
+         {MONO_AUX_CHANNEL, 1},
+         {INPUT_CHANNEL, 3},
+         InputMixerProtocol::OBJECT_NAME,
+         InputMixerProtocol::SEND_GAIN,
+         true},
+        {"input to a matrix",
+         {STEREO_MATRIX_CHANNEL, 0},
+         {INPUT_CHANNEL, 127},
+         InputToMatrixProxyProtocol::OBJECT_NAME,
+         InputToMatrixProxyProtocol::MATRIX_GAIN,
+         true},
+        {"stereo group to an aux",
+         {STEREO_AUX_CHANNEL, 0},
+         {STEREO_GROUP_CHANNEL, 0},
+         MixMixerProtocol::OBJECT_NAME,
+         MixMixerProtocol::SEND_GAIN,
+         false},
+        {"mono group to a matrix",
+         {MONO_MATRIX_CHANNEL, 1},
+         {MONO_GROUP_CHANNEL, 1},
+         MixMixerProtocol::OBJECT_NAME,
+         MixMixerProtocol::MATRIX_GAIN,
+         false},
+        {"aux to a matrix",
+         {MONO_MATRIX_CHANNEL, 0},
+         {MONO_AUX_CHANNEL, 0},
+         MixMixerProtocol::OBJECT_NAME,
+         MixMixerProtocol::MATRIX_GAIN,
+         false},
+        {"main to a matrix",
+         {MONO_MATRIX_CHANNEL, 0},
+         {MAIN_CHANNEL, 0},
+         MixMixerProtocol::OBJECT_NAME,
+         MixMixerProtocol::MATRIX_GAIN,
+         false},
         {"aux to an aux", {MONO_AUX_CHANNEL, 0}, {MONO_AUX_CHANNEL, 1}, nullptr, 0, false},
         {"input past the 128 channels", {MONO_AUX_CHANNEL, 0}, {INPUT_CHANNEL, 200}, nullptr, 0, true},
         {"right-hand input of a pair", {MONO_AUX_CHANNEL, 0}, {INPUT_CHANNEL, 5}, nullptr, 0, true},
@@ -197,8 +231,8 @@ TEST_F(cSourceSelectorTest, EachSourceLinksToTheSendGainOfItsMixerByKindOrNotAtA
         const UBYTE out = Mix(c.mOutput.mKind, c.mOutput.mNumber);
         const UBYTE from = c.mSourceIsInput ? c.mSource.mNumber : Mix(c.mSource.mKind, c.mSource.mNumber);
         const UWORD parameter = UWORD(c.mBase + from * 64 + out);
-        cListener &mixer = std::string(c.mMixer) == "Input Mixer"             ? *mInputMixer
-                           : std::string(c.mMixer) == "Input to Matrix Proxy" ? *mProxy
+        cListener &mixer = std::string(c.mMixer) == InputMixerProtocol::OBJECT_NAME             ? *mInputMixer
+                           : std::string(c.mMixer) == InputToMatrixProxyProtocol::OBJECT_NAME ? *mProxy
                                                                               : *mMixMixer;
         EXPECT_EQ(Links(*mSelector, own), 2);
         EXPECT_EQ(Links(mixer, parameter), 1) << std::hex << parameter;
@@ -233,7 +267,7 @@ TEST_F(cSourceSelectorTest, SelectingWithoutFadeTimesSwitchesEverySendAtOnce)
         EXPECT_EQ(sent[0], WordBytes(i == 2 ? GainToUWORD(-2560) : OFF_WORD));
     }
     // The mixer's send gain of input 2 into aux 0 follows.
-    const UWORD send = UWORD(0x9F00 + 2 * 64 + Mix(MONO_AUX_CHANNEL, 0));
+    const UWORD send = InputMixerProtocol::SendGain(2, Mix(MONO_AUX_CHANNEL, 0));
     const std::vector<sReceived> atMixer = mInputMixer->ReceivedWithMethod(send);
     ASSERT_EQ(atMixer.size(), 1u);
     EXPECT_EQ(atMixer[0].Word(0), GainToUWORD(-2560));
@@ -431,14 +465,14 @@ TEST_F(cSourceSelectorTest, ANewMixerConfigurationMovesTheLinksToTheNewMixNumber
 {
     Start();
     SetUp({MONO_AUX_CHANNEL, 1}, {{INPUT_CHANNEL, 3}});
-    const UWORD before = UWORD(0x9F00 + 3 * 64 + Mix(MONO_AUX_CHANNEL, 1));
+    const UWORD before = InputMixerProtocol::SendGain(3, Mix(MONO_AUX_CHANNEL, 1));
     EXPECT_EQ(Links(*mInputMixer, before), 1);
 
     // Four more mono groups push the auxes up.
     mConfiguration = MakeMixerConfiguration(6, 1, 0, 0, 2, 1, MAIN_MIX_MODE_LR, true, 2, 1, 1);
     Locked([&] { mSelector->NewMixerConfiguration(mConfiguration); });
     ASSERT_TRUE(cCoreRunner::Settle());
-    const UWORD after = UWORD(0x9F00 + 3 * 64 + Mix(MONO_AUX_CHANNEL, 1));
+    const UWORD after = InputMixerProtocol::SendGain(3, Mix(MONO_AUX_CHANNEL, 1));
     ASSERT_NE(after, before);
     EXPECT_EQ(Links(*mInputMixer, before), 0);
     EXPECT_EQ(Links(*mInputMixer, after), 1);
@@ -457,6 +491,6 @@ TEST_F(cSourceSelectorTest, ARestartKeepsTheStoredSelectionAndItsLevel)
         EXPECT_EQ(mSelector->GetCurrentGain(1), -768);
         EXPECT_EQ(mSelector->GetCurrentGain(0), sGainXFade::GAIN_OFF);
     });
-    EXPECT_EQ(Links(*mInputMixer, UWORD(0x9F00 + 64 + Mix(MONO_AUX_CHANNEL, 0))), 1);
+    EXPECT_EQ(Links(*mInputMixer, InputMixerProtocol::SendGain(1, Mix(MONO_AUX_CHANNEL, 0))), 1);
 }
 } // namespace

@@ -8,6 +8,11 @@
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/SystemBuilder.h"
 #include "QVTCommon/PortBPlusManager.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/FXSendMixerProtocol.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "QVTCommon/SceneManager/CrossFadeTime.h"
 #include "QVTCommon/RirizOdu/StageBoxFilterParts.h"
 #include "QVTCommon/Surface/IdentificationProtocol.h"
@@ -132,7 +137,10 @@ public:
 class cMixerAfterGangs : public cEchoObject
 {
 public:
-    explicit cMixerAfterGangs(const cLinkingGangs &gangs) : cEchoObject("Input Mixer", {1}), mGangs(gangs) {}
+  explicit cMixerAfterGangs(const cLinkingGangs &gangs)
+      : cEchoObject(InputMixerProtocol::OBJECT_NAME, {1}), mGangs(gangs)
+  {
+  }
     void EntrypointMessage(cJTNetMessage &message) override
     {
         if (message.mMethod == M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED)
@@ -278,7 +286,8 @@ protected:
         held.mHeader.mName = name;
         held.mHeader.mDescription = description;
         const std::string status = "status of " + name;
-        held.mData.AppendEntry("Input Mixer", 11, reinterpret_cast<const UBYTE *>(status.data()), status.size());
+        held.mData.AppendEntry(InputMixerProtocol::OBJECT_NAME, 11, reinterpret_cast<const UBYTE *>(status.data()),
+                               status.size());
         held.mHeader.mHasData = true;
         if (filter)
             held.mRecallFilter = *filter;
@@ -318,7 +327,7 @@ TEST_F(StageBoxSceneManager, AStoreAsksEveryObjectInStoreOrderAndSavesTheSceneFi
 {
     EXPECT_EQ(mManager->GetNumberOfParameters(), 40);
     Echo("Channel Ganging", {7});
-    Echo("Input Mixer", {1, 2, 3});
+    Echo(InputMixerProtocol::OBJECT_NAME, {1, 2, 3});
     Echo(MIX_DELAY_GROUP_1, {4});
     Listen(P_HEADER_CHANGED);
     cTraceCollector traces;
@@ -330,8 +339,10 @@ TEST_F(StageBoxSceneManager, AStoreAsksEveryObjectInStoreOrderAndSavesTheSceneFi
     const std::unique_ptr<cStageBoxScene> scene = Stored(0);
     for (ULONG offset = 0; scene->mData.GetEntry(offset, entry); offset = entry.NextOffset())
         names.emplace_back(entry.mName);
-    EXPECT_EQ(names, (std::vector<std::string>{MIX_DELAY_GROUP_1, "Input Mixer", "Channel Ganging"}));
-    EXPECT_EQ(traces.Count("Object could not be found - FX Send Mixer"), 1);
+    EXPECT_EQ(names, (std::vector<std::string>{MIX_DELAY_GROUP_1, InputMixerProtocol::OBJECT_NAME, "Channel Ganging"}));
+    EXPECT_EQ(
+        traces.Count(QStringLiteral("Object could not be found - ") + QLatin1String(FXSendMixerProtocol::OBJECT_NAME)),
+        1);
     EXPECT_EQ(traces.Count("Object could not be found - FX Manager 16"), 1);
 }
 
@@ -357,7 +368,7 @@ TEST_F(StageBoxSceneManager, TheStoreOrderFollowsTheMixerConfigurationAndTheOpti
     expected.push_back("Send Source Select, Stereo Aux 01 Left");
     expected.push_back("Send Source Select, Stereo Aux 01 Right");
     expected.push_back("Option Card In Slot 2");
-    expected.push_back("FX Send Mixer");
+    expected.push_back(FXSendMixerProtocol::OBJECT_NAME);
     ASSERT_GE(names.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + long(expected.size())), expected);
     EXPECT_EQ(names.back(), "FX Manager 16");
@@ -367,7 +378,7 @@ TEST_F(StageBoxSceneManager, TheStoreOrderFollowsTheMixerConfigurationAndTheOpti
     for (const auto &object : objects)
     {
         const std::string name = object.mObjectName;
-        if (name == "Input Mixer")
+        if (name == InputMixerProtocol::OBJECT_NAME)
         {
             EXPECT_TRUE(object.mRelativeAllowed && object.mIncludeStoredStatus);
         }
@@ -452,7 +463,7 @@ TEST_F(StageBoxSceneManager, TheStoreKeepsTheLastRecalledScenesAndThePowerUpScen
 TEST_F(StageBoxSceneManager, ARecallSendsTheGangingStatusAloneFirstThenEveryEntry)
 {
     Echo("Channel Ganging", {7});
-    Echo("Input Mixer", {1, 2, 3});
+    Echo(InputMixerProtocol::OBJECT_NAME, {1, 2, 3});
     Echo(MIX_DELAY_GROUP_1, {4});
     Store(0);
     {
@@ -465,7 +476,8 @@ TEST_F(StageBoxSceneManager, ARecallSendsTheGangingStatusAloneFirstThenEveryEntr
     ASSERT_TRUE(Send(P_RECALL_ROLE_0, {0, 0}));
     ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !Payloads(P_RECALL_COMPLETE).empty(); }, 60000));
     EXPECT_EQ(Payloads(P_RECALL_STARTING), (std::vector<std::vector<UBYTE>>{{0, 0}}));
-    EXPECT_EQ(Log(), (std::vector<std::string>{"Channel Ganging", MIX_DELAY_GROUP_1, "Input Mixer", "Channel Ganging"}));
+    EXPECT_EQ(Log(), (std::vector<std::string>{"Channel Ganging", MIX_DELAY_GROUP_1, InputMixerProtocol::OBJECT_NAME,
+                                               "Channel Ganging"}));
     EXPECT_EQ(mOwner.Roles(), std::vector<UBYTE>{0});
     EXPECT_EQ(traces.Count("VodAzuv Scene Recall: 1"), 1);
     EXPECT_EQ(mManager->GetStoredLastSceneRecalled(2).mSceneNumber, 0);
@@ -479,7 +491,7 @@ TEST_F(StageBoxSceneManager, ARecallSendsTheGangingStatusAloneFirstThenEveryEntr
     mRequester->Clear();
     ASSERT_TRUE(Send(P_RECALL_ROLE_0 + 1, {0, 4}));
     ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !Payloads(P_RECALL_COMPLETE).empty(); }, 60000));
-    EXPECT_EQ(Log(), std::vector<std::string>{"Input Mixer"});
+    EXPECT_EQ(Log(), std::vector<std::string>{InputMixerProtocol::OBJECT_NAME});
     EXPECT_EQ(mOwner.Roles(), (std::vector<UBYTE>{0, 1}));
 }
 
@@ -487,13 +499,13 @@ TEST_F(StageBoxSceneManager, ARecallSendsTheGangingStatusAloneFirstThenEveryEntr
 // Ganging", goes ahead without the gangs instead of waiting for ever.
 TEST_F(StageBoxSceneManager, ASceneWithGangsRecallsWithoutThemWhereNoGangingObjectIs)
 {
-    Echo("Input Mixer", {1, 2, 3});
+    Echo(InputMixerProtocol::OBJECT_NAME, {1, 2, 3});
     cStageBoxScene held;
     held.mHeader.mName = "Gangs";
     const UBYTE gangs[] = {7};
     const UBYTE mixer[] = {1, 2, 3};
     held.mData.AppendEntry("Channel Ganging", 15, gangs, sizeof gangs);
-    held.mData.AppendEntry("Input Mixer", 11, mixer, sizeof mixer);
+    held.mData.AppendEntry(InputMixerProtocol::OBJECT_NAME, 11, mixer, sizeof mixer);
     held.mHeader.mHasData = true;
     ASSERT_TRUE(mFiles->SaveScene(6, held));
     Listen(P_RECALL_COMPLETE);
@@ -501,7 +513,7 @@ TEST_F(StageBoxSceneManager, ASceneWithGangsRecallsWithoutThemWhereNoGangingObje
     ASSERT_TRUE(Send(P_RECALL_ROLE_0, {0, 6}));
     ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !Payloads(P_RECALL_COMPLETE).empty(); }, 60000))
         << "the recall stayed in its pre-recall step";
-    EXPECT_EQ(Log(), std::vector<std::string>{"Input Mixer"});
+    EXPECT_EQ(Log(), std::vector<std::string>{InputMixerProtocol::OBJECT_NAME});
     EXPECT_EQ(traces.Count("Channel Ganging not found: the scene is recalled without it"), 1);
     EXPECT_EQ(mManager->GetStoredLastSceneRecalled(0).mSceneNumber, 6);
 }
@@ -643,7 +655,7 @@ TEST_F(StageBoxSceneManager, AFilterCopiedToFourScenesReportsItsProgress)
 
 TEST_F(StageBoxSceneManager, AStoreCanBeUndoneOnceByItsRoleAndNotAfterAReset)
 {
-    cOrderedEcho *mixer = Echo("Input Mixer", {1});
+    cOrderedEcho *mixer = Echo(InputMixerProtocol::OBJECT_NAME, {1});
     Store(0);
     mixer->mStatus = {2};
     Store(0);
@@ -689,10 +701,15 @@ struct sManualUpdateCase
     std::vector<std::string> mLeftAlone;
 };
 
-const std::vector<std::string> gAlwaysUpdated = {
-    "Input Channel Name Colour Manager", "Input Mixer",      "FX Return Channel Name Colour Manager",
-    "FX Return Mixer",                   "Mix Mixer",        "Main Channel Name Colour Manager",
-    "FX Send Mixer",                     "DCA Levels and Mutes", "DCA Channel Name Colour Manager"};
+const std::vector<std::string> gAlwaysUpdated = {"Input Channel Name Colour Manager",
+                                                 InputMixerProtocol::OBJECT_NAME,
+                                                 "FX Return Channel Name Colour Manager",
+                                                 FXReturnMixerProtocol::OBJECT_NAME,
+                                                 MixMixerProtocol::OBJECT_NAME,
+                                                 "Main Channel Name Colour Manager",
+                                                 FXSendMixerProtocol::OBJECT_NAME,
+                                                 DCALevelsAndMutesProtocol::OBJECT_NAME,
+                                                 "DCA Channel Name Colour Manager"};
 
 std::vector<sManualUpdateCase> ManualUpdateCases()
 {
@@ -825,7 +842,7 @@ TEST_F(StageBoxSceneManager, AManualUpdateBelongsToItsSenderAndFailsForASceneLoc
 
 TEST_F(StageBoxSceneManager, EndingPreviewKeepsTheSettingsReachedOrReturnsToTheMomentItBegan)
 {
-    cOrderedEcho *mixer = Echo("Input Mixer", {1});
+    cOrderedEcho *mixer = Echo(InputMixerProtocol::OBJECT_NAME, {1});
     auto lastSet = [&] {
         const auto seen = mixer->SeenWith(M_ALL_SET_CURRENT_STORE);
         return seen.empty() ? std::vector<UBYTE>() : seen.back().mPayload;
@@ -854,7 +871,7 @@ TEST_F(StageBoxSceneManager, EndingPreviewKeepsTheSettingsReachedOrReturnsToTheM
 
 TEST_F(StageBoxSceneManager, ThePowerUpSceneIsRecalledLockedAndRecordedForRole0)
 {
-    cOrderedEcho *mixer = Echo("Input Mixer", {5});
+    cOrderedEcho *mixer = Echo(InputMixerProtocol::OBJECT_NAME, {5});
     SaveScene(2, "Opening", "");
     {
         cSyscallPollLocker lock;
@@ -883,8 +900,8 @@ TEST_F(StageBoxSceneManager, ThePowerUpSceneIsRecalledLockedAndRecordedForRole0)
 // follows (a show's, a peer's) takes its values at once.
 TEST_F(StageBoxSceneManager, AFadedRecallsCrossFadeEndsWithItsStatuses)
 {
-    cOrderedEcho *mixer = Echo("Input Mixer", {5});
-    SaveRackScene(*mFiles, 3, 640, {{"Input Mixer", 9}}); // 125 frames
+    cOrderedEcho *mixer = Echo(InputMixerProtocol::OBJECT_NAME, {5});
+    SaveRackScene(*mFiles, 3, 640, {{InputMixerProtocol::OBJECT_NAME, 9}}); // 125 frames
     Listen(P_RECALL_COMPLETE);
     ASSERT_TRUE(Send(P_RECALL_ROLE_0, {0, 3}));
     ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !Payloads(P_RECALL_COMPLETE).empty(); }, 60000));
@@ -913,8 +930,8 @@ TEST_F(StageBoxSceneManager, ARecallQueuedBehindAFadedOneWaitsForItsGangsLinks)
         gangs = std::make_unique<cLinkingGangs>();
         mixer = std::make_unique<cMixerAfterGangs>(*gangs);
     }
-    SaveRackScene(*mFiles, 1, 640, {{"Input Mixer", 1}});
-    SaveRackScene(*mFiles, 2, 0, {{"Channel Ganging", 7}, {"Input Mixer", 2}});
+    SaveRackScene(*mFiles, 1, 640, {{InputMixerProtocol::OBJECT_NAME, 1}});
+    SaveRackScene(*mFiles, 2, 0, {{"Channel Ganging", 7}, {InputMixerProtocol::OBJECT_NAME, 2}});
     Listen(P_RECALL_COMPLETE);
     // The second arrives while the first captures the undo scene, and waits
     // in the recall queue.

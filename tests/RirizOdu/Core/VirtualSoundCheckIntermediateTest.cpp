@@ -1,5 +1,6 @@
 // The virtual sound check intermediates on a running core, with a recording
 // net object standing in for "Channel Mapper" and one for a channel strip.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "RirizOdu/Core/VirtualSoundCheckIntermediate.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -56,7 +57,7 @@ class cVirtualSoundCheckTest : public testing::Test
     std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
     std::unique_ptr<cListener> mMapper;
     std::unique_ptr<cListener> mStrip;
-    std::unique_ptr<cVSC> mIntermediate;
+    tNetObjectPtr<cVSC> mIntermediate;
 };
 
 TEST_F(cVirtualSoundCheckTest, AMonoInputLinksOnlyItsOwnVirtualInputStateWithSync)

@@ -3,6 +3,7 @@
 // the owner: its layout and names, the pending key, the Apply/Cancel
 // enabling against the stored setting, the cross for a channel the
 // configuration lacks, and the layer and place it is shown in.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "TouchScreen/Core/CustomRotaryPopup.h"
 
 #include "JTNet/Core/RegistryRouter.h"
@@ -48,7 +49,7 @@ protected:
         cProjectUIUtility::Init();
         {
             cSyscallPollLocker lock;
-            mRotaries = std::make_unique<cUICustomRotaryManager>();
+            mRotaries = MakeNetObject<cUICustomRotaryManager>();
         }
         cTouchScreenModel::Holder()->SetCustomRotaryManager(mRotaries.get());
         mDialog = std::make_unique<cUserInterfaceDialog>(TOUCHSCREEN_PROCESSING, ExternalControlFlags(), nullptr);
@@ -101,7 +102,7 @@ protected:
     template <class T> T *Child(const char *name) const { return mPopup->findChild<T *>(QLatin1String(name)); }
 
     std::unique_ptr<cTouchScreenModel> mModel;
-    std::unique_ptr<cUICustomRotaryManager> mRotaries;
+    tNetObjectPtr<cUICustomRotaryManager> mRotaries;
     std::unique_ptr<cUserInterfaceDialog> mDialog;
     std::unique_ptr<cFormHolder> mHolder;
     cPlainForm *mForm = nullptr;

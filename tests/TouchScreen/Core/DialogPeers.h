@@ -5,6 +5,7 @@
 // pages and the surface setup's diagnostics page reach by name.
 #pragma once
 
+#include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 #include "Support/CoreHarness.h"
 
 #include <memory>
@@ -40,7 +41,7 @@ struct sDialogPeers
                  {"Control Surface Home Switch", 1},
                  {"Control Surface Talk Assign-Level Switch", 1},
                  {"Channel Mapper", 390},
-                 {"Main PAFL Gains", 10},
+                 {MainPAFLGainsProtocol::OBJECT_NAME, 10},
                  {"Control Surface Channel Selector Lite", 75},
                  {"Control Surface Insert In Switch", 1},
                  {"Control Surface Insert In Switch LED", 1},

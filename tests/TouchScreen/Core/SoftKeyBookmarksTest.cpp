@@ -1,6 +1,7 @@
 // The bookmark dialogue between the surface's soft keys, the soft control
 // manager and a unified touch screen whose screens are stand-ins set by the
 // test.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
 #include "QVTQtGUIComponents/ProjectAudioPointEnvironment.h"
@@ -34,7 +35,7 @@ protected:
         {
             cSyscallPollLocker lock;
             mSurface = std::make_unique<cListener>("Surface Soft Controls", 112);
-            mManager = std::make_unique<cUISoftControlManager>();
+            mManager = MakeNetObject<cUISoftControlManager>();
         }
         mDialog = std::make_unique<cUserInterfaceDialog>(TOUCHSCREEN_UNIFIED, ExternalControlFlags(), nullptr);
         mScreens = std::make_unique<cFakeBookmarkScreens>(*mDialog);
@@ -127,7 +128,7 @@ protected:
 
     cTouchScreenModel mModel;
     std::unique_ptr<cListener> mSurface;
-    std::unique_ptr<cUISoftControlManager> mManager;
+    tNetObjectPtr<cUISoftControlManager> mManager;
     std::unique_ptr<cUserInterfaceDialog> mDialog;
     std::unique_ptr<cFakeBookmarkScreens> mScreens;
     std::unique_ptr<QSignalSpy> mMessages;

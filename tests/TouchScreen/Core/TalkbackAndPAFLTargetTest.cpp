@@ -3,6 +3,7 @@
 // the surface's talkback assign switch: the links as the peers see them,
 // the activation popups, the PAFL targets both ways and the refusals.
 #include "TouchScreen/Core/UITalkbackNetObject.h"
+#include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 #include "TouchScreen/Core/UITargetPAFLMixChannelControl.h"
 
 #include "JTNet/Core/Syscall.h"
@@ -43,7 +44,7 @@ protected:
         cSyscallPollLocker lock;
         mMapper = std::make_unique<cListener>("Channel Mapper", 390);
         mSwitch = std::make_unique<cListener>("Control Surface Talk Assign-Level Switch", 1);
-        mGains = std::make_unique<cListener>("Main PAFL Gains", 10);
+        mGains = std::make_unique<cListener>(MainPAFLGainsProtocol::OBJECT_NAME, 10);
     }
     void TearDown() override
     {

@@ -5,6 +5,7 @@
 // touch screen reaches the strip through the rack's object; a channel chosen
 // on the touch screen is selected on the surface and opens the processing
 // area.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -216,13 +217,13 @@ protected:
     cSurfaceHardwareDiscoveryBase mHardware;
     std::unique_ptr<cNonVolatileStorageManager> mRackStore;
     std::unique_ptr<cNonVolatileStorageManager> mSurfaceStore;
-    std::vector<std::unique_ptr<cNameColourManager>> mRackNames;
+    std::vector<tNetObjectPtr<cNameColourManager>> mRackNames;
     std::vector<std::unique_ptr<cListener>> mPeers;
     std::unique_ptr<cSurfaceChannels> mChannels;
-    std::unique_ptr<cBankSwitcherManager> mBanks;
+    tNetObjectPtr<cBankSwitcherManager> mBanks;
     std::unique_ptr<cListener> mWatcher;
     sDialogPeers mDialogPeers;
-    std::unique_ptr<cScreenStateEcho> mEcho;
+    tNetObjectPtr<cScreenStateEcho> mEcho;
     std::unique_ptr<cUserInterfaceDialog> mDialog;
 };
 

@@ -2,6 +2,7 @@
 // and the notices over every area, on a unified screen at scaling factor 1
 // over a running core, with the surface's side of the dialog's links
 // standing in.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -100,7 +101,7 @@ protected:
     std::unique_ptr<cTouchScreenModel> mModel;
     sDialogPeers mDialogPeers;
     std::vector<std::unique_ptr<cListener>> mPeers;
-    std::unique_ptr<cScreenStateEcho> mEcho;
+    tNetObjectPtr<cScreenStateEcho> mEcho;
     std::unique_ptr<cUserInterfaceDialog> mDialog;
 };
 

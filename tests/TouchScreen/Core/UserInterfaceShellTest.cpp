@@ -1,3 +1,4 @@
+#include "JTNet/Core/NetObjectPtr.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -158,7 +159,7 @@ protected:
     std::unique_ptr<cListener> mSurfaceSwitchManager;
     std::unique_ptr<cListener> mBankSwitcher;
     std::unique_ptr<cListener> mMCAActivation;
-    std::unique_ptr<cScreenStateEcho> mEcho;
+    tNetObjectPtr<cScreenStateEcho> mEcho;
     std::unique_ptr<cListener> mOtherScreen;
     std::unique_ptr<cUserInterfaceDialog> mDialog;
 };

@@ -21,11 +21,7 @@ cActiveInputChannelManager::cActiveInputChannelManager(const char *name)
     mSources.fill(ACTIVE_INPUT_SOURCE_NONE);
 }
 
-cActiveInputChannelManager::~cActiveInputChannelManager()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cActiveInputChannelManager::~cActiveInputChannelManager() = default;
 
 void cActiveInputChannelManager::CreateAssignments(const std::string &rackPrefix)
 {

@@ -1,8 +1,13 @@
 #include "QVTCommon/TouchScreen/UIManagers/AudioPoint.h"
 
+#include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioPointEnvironment.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioPointParents.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
+
+#include <QCoreApplication>
 
 cAudioPoint::cAudioPoint(cAudioSendReceivePointManager *manager) : QObject(nullptr), mManager(manager)
 {
@@ -99,3 +104,88 @@ bool cAudioPoint::IsPairStereo() const
 {
     return cAudioPointEnvironment::Get().IsInputPairStereo(mStripKey.mChannelStripNumber / 2);
 }
+
+QString cAudioPoint::Translated(const char *text, const char *comment) const
+{
+    return QCoreApplication::translate(metaObject()->className(), text, comment);
+}
+
+QString cAudioPoint::UnassignedText()
+{
+    return QCoreApplication::translate("cUICommonTr", "Unassigned", "Audio source/destination");
+}
+
+QString cAudioPoint::DescribeRackPort(const sRackPortTexts &texts, int port, UWORD number, bool shortForm) const
+{
+    const int n = number;
+    auto text = [this, shortForm](const sKindTexts &kind) {
+        return Translated(shortForm ? kind.mShortText : kind.mText, kind.mComment);
+    };
+    // The surface's Zorvane unit may sit behind main Zorvane (port 1) or
+    // one of the I/O ports (2 to 4); the connection mode counts the same way.
+    const bool zorvane = port >= 1 && port <= 4 && mManager != nullptr &&
+                         mManager->GetSocketProxyManager() != nullptr &&
+                         int(mManager->GetSocketProxyManager()->GetZorvaneConnection()) == port;
+    switch (port)
+    {
+    case 0:
+        return text(texts.mLocal).arg(n + 1);
+    case 1:
+        if (zorvane)
+            return DescribeZorvaneUnit(texts, number, Translated(texts.mZorvanePrefix), false, shortForm);
+        return text(texts.mZorvane).arg(n + 1);
+    case 2:
+    case 3:
+    case 4:
+        if (zorvane)
+            return DescribeZorvaneUnit(texts, number, Translated(texts.mIOPortPrefix).arg(port - 1), true, shortForm);
+        return text(texts.mIOPort).arg(port - 1).arg(n + 1);
+    case 5:
+        return text(texts.mPX12).arg(n + 1);
+    default:
+        return text(texts.mPX34).arg(n + 1);
+    }
+}
+
+QString cAudioPoint::DescribeZorvaneUnit(const sRackPortTexts &texts, UWORD number, const QString &prefix,
+                                         bool isIOPort, bool shortForm) const
+{
+    const int n = number;
+    auto text = [this, shortForm, n](const sZorvaneBlock &block) {
+        return Translated(shortForm ? block.mShortText : block.mText, block.mComment).arg(n - block.mBase);
+    };
+    for (const sZorvaneBlock &block : texts.mSurface)
+        if (block.mText != nullptr && n <= block.mLast)
+            return text(block);
+    if (isIOPort || n >= texts.mUsbLeft + 2)
+        return Translated("%1 %2", texts.mPrefixComment).arg(prefix).arg(n + 1);
+    for (const sZorvaneBlock &block : texts.mSurfacePorts)
+        if (n <= block.mLast)
+            return text(block);
+    return Translated(texts.mUsb)
+        .arg(cAudioPointEnvironment::Get().GetStereoSideSuffix(true, n == texts.mUsbLeft, false));
+}
+
+template <class tParent> void cAudioPoint::AdoptParent(tParent *&slot, tParent *parent, bool validate)
+{
+    if (parent != nullptr && slot != nullptr)
+        ERR_TRACE("Parent already set");
+    slot = parent;
+    mValidateOnChange = validate;
+    if (parent != nullptr && parent->GetParentKind() == AUDIO_POINT_PARENT_SOCKET)
+        emit RequestUpdateParentBasedName();
+}
+
+template <class tParent> void cAudioPoint::TellManagerOfParent(tParent *parent)
+{
+    if (mManager == nullptr || parent == nullptr)
+        return;
+    mManager->ChangedParent(parent);
+    if (mValidateOnChange)
+        mManager->ParentWantsToValidate(parent);
+}
+
+template void cAudioPoint::AdoptParent(cAudioReceivePointParent *&, cAudioReceivePointParent *, bool);
+template void cAudioPoint::AdoptParent(cAudioSendPointParent *&, cAudioSendPointParent *, bool);
+template void cAudioPoint::TellManagerOfParent(cAudioReceivePointParent *);
+template void cAudioPoint::TellManagerOfParent(cAudioSendPointParent *);

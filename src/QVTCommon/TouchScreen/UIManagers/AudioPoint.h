@@ -17,6 +17,46 @@ class cAudioPoint : public QObject, public cNameChangeListener
 {
     Q_OBJECT
 public:
+    // A kind's description and short description; `%1` the number, for the
+    // rack's I/O ports `%1` the port and `%2` the number. Texts are marked
+    // for translation in the context of the point class that uses them.
+    struct sKindTexts
+    {
+        const char *mText;
+        const char *mShortText;
+        const char *mComment;
+    };
+    // The numbers up to mLast of a Zorvane unit read mText (mShortText) with
+    // the number less mBase.
+    struct sZorvaneBlock
+    {
+        int mLast;
+        int mBase;
+        const char *mText;
+        const char *mShortText;
+        const char *mComment;
+    };
+    // The rack's own ports, in kind order: the local unit, main Zorvane, I/O
+    // ports 1 to 3 (one entry), PX 1/2 and PX 3/4; and, for a Zorvane unit
+    // behind main Zorvane or an I/O port, how its numbers read: the
+    // surface's own blocks, then (unless the unit sits on an I/O port) its
+    // I/O ports 4 and 5, then the USB pair, and the prefix for the rest.
+    struct sRackPortTexts
+    {
+        sKindTexts mLocal;
+        sKindTexts mZorvane;
+        sKindTexts mIOPort;
+        sKindTexts mPX12;
+        sKindTexts mPX34;
+        const char *mZorvanePrefix;
+        const char *mIOPortPrefix;
+        sZorvaneBlock mSurface[4]; // unused blocks have no text
+        sZorvaneBlock mSurfacePorts[2];
+        const char *mUsb;
+        int mUsbLeft; // the USB pair's left number, the right one follows
+        const char *mPrefixComment;
+    };
+
     ~cAudioPoint() override;
 
     const sChannelStripKey &GetChannelStripKey() const { return mStripKey; }
@@ -33,8 +73,11 @@ public:
     void UpdateAllDescriptions();
     void NameChanged(sChannelStripKey key, QString name) override;
 
-    virtual QString CreateDescription() const = 0;
-    virtual QString CreateShortDescription() const = 0;
+    // Both descriptions come from one place per kind of point, so that a
+    // kind's long and short texts are written side by side.
+    virtual QString Describe(bool shortForm) const = 0;
+    QString CreateDescription() const { return Describe(false); }
+    QString CreateShortDescription() const { return Describe(true); }
     virtual QString CreateParentBasedName() const = 0;
 
 signals:
@@ -53,6 +96,20 @@ protected:
     QString StripName() const;
     // Whether the input pair of the strip is stereo.
     bool IsPairStereo() const;
+    // `port` counts the rack's own ports from 0 in kind order, as in
+    // sRackPortTexts.
+    QString DescribeRackPort(const sRackPortTexts &texts, int port, UWORD number, bool shortForm) const;
+    QString DescribeZorvaneUnit(const sRackPortTexts &texts, UWORD number, const QString &prefix, bool isIOPort,
+                                bool shortForm) const;
+    // A kind's text in this point class's translation context.
+    QString Translated(const char *text, const char *comment = nullptr) const;
+    static QString UnassignedText();
+    // What both kinds of point do with their one owner: a second owner is
+    // traced and wins; a socket owner names the point.
+    template <class tParent> void AdoptParent(tParent *&slot, tParent *parent, bool validate);
+    // After the manager heard of the point's change: its owner changed
+    // too, and wants to validate it when it asked to.
+    template <class tParent> void TellManagerOfParent(tParent *parent);
 
     bool mValidateOnChange = false;
     cAudioSendReceivePointManager *mManager = nullptr;

@@ -5,21 +5,13 @@
 #include "QVTCommon/TouchScreen/UIManagers/AudioPointParents.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
-#include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
-
-#include <QCoreApplication>
 
 namespace AudioReceivePointDetail
 {
 const cAudioPointEnvironment &Env()
 {
     return cAudioPointEnvironment::Get();
-}
-
-QString Unassigned()
-{
-    return QCoreApplication::translate("cUICommonTr", "Unassigned", "Audio source/destination");
 }
 
 // Display rank of a target kind; kinds outside 1 to 40 rank last.
@@ -36,39 +28,70 @@ int Rank(int kind)
     return kind >= 1 && kind <= 40 ? RANKS[kind] : 41;
 }
 
-// The Zorvane port that carries a target kind's outputs, 0 for none.
-int ZorvanePortOf(int kind)
+const cAudioPoint::sRackPortTexts RACK_OUTPUTS = {
+    {QT_TRANSLATE_NOOP("cAudioReceivePoint", "VodAzuv Output, %1"),
+     QT_TRANSLATE_NOOP("cAudioReceivePoint", "VodAzuv Output %1"), "%1:Output number"},
+    {QT_TRANSLATE_NOOP("cAudioReceivePoint", "Main Zorvane %1"),
+     QT_TRANSLATE_NOOP("cAudioReceivePoint", "Main Zorvane %1"), "%1:Output number"},
+    {QT_TRANSLATE_NOOP("cAudioReceivePoint", "VodAzuv I/O Port %1, Output %2"),
+     QT_TRANSLATE_NOOP("cAudioReceivePoint", "I/O Port %1: %2"), "%1:Output number"},
+    {QT_TRANSLATE_NOOP("cAudioReceivePoint", "VodAzuv PX 1/2 Output, %1"),
+     QT_TRANSLATE_NOOP("cAudioReceivePoint", "PX 1/2: %1"), nullptr},
+    {QT_TRANSLATE_NOOP("cAudioReceivePoint", "VodAzuv PX 3/4 Output, %1"),
+     QT_TRANSLATE_NOOP("cAudioReceivePoint", "PX 3/4: %1"), nullptr},
+    QT_TRANSLATE_NOOP("cAudioReceivePoint", "Main Zorvane"),
+    QT_TRANSLATE_NOOP("cAudioReceivePoint", "VodAzuv I/O Port %1, Output"),
+    {{7, -1, QT_TRANSLATE_NOOP("cAudioReceivePoint", "Surface Output, %1"),
+      QT_TRANSLATE_NOOP("cAudioReceivePoint", "Surface %1"), "%1:Output number"},
+     {13, -1, QT_TRANSLATE_NOOP("cAudioReceivePoint", "AES Out %1"),
+      QT_TRANSLATE_NOOP("cAudioReceivePoint", "AES Out %1"), "%1:Output number"},
+     {15, 13, QT_TRANSLATE_NOOP("cAudioReceivePoint", "Surface Headphone Output %1"),
+      QT_TRANSLATE_NOOP("cAudioReceivePoint", "Headphone %1"), "%1:Output number"},
+     {47, 15, QT_TRANSLATE_NOOP("cAudioReceivePoint", "Surface PX, Output %1"),
+      QT_TRANSLATE_NOOP("cAudioReceivePoint", "PX 5/6: %1"), "%1:Output number"}},
+    {{175, 47, QT_TRANSLATE_NOOP("cAudioReceivePoint", "Surface I/O Port 4, Output %1"),
+      QT_TRANSLATE_NOOP("cAudioReceivePoint", "I/O Port 4: %1"), "%1:Output number"},
+     {303, 175, QT_TRANSLATE_NOOP("cAudioReceivePoint", "Surface I/O Port 5, Output %1"),
+      QT_TRANSLATE_NOOP("cAudioReceivePoint", "I/O Port 5: %1"), "%1:Output number"}},
+    QT_TRANSLATE_NOOP("cAudioReceivePoint", "USB Record, %1"),
+    304,
+    "%1:Description, %2:Output number"};
+
+// The insert returns and the external inputs of the mix buses run in one
+// order from the mono group's: which bus each is and which side of it.
+enum eBusSide
 {
-    switch (kind)
-    {
-    case TARGET_ZORVANE_OUTPUT:
-        return 1;
-    case TARGET_IO_MODULE_1_OUTPUT:
-        return 2;
-    case TARGET_IO_MODULE_2_OUTPUT:
-        return 3;
-    case TARGET_IO_MODULE_3_OUTPUT:
-        return 4;
-    default:
-        return 0;
-    }
-}
+    BUS_MONO,
+    BUS_LEFT,
+    BUS_RIGHT,
+    BUS_MAIN
+};
+struct sBusSlot
+{
+    eChannelStripType mType;
+    eBusSide mSide;
+};
+const sBusSlot BUS_SLOTS[] = {
+    {MONO_GROUP_CHANNEL, BUS_MONO},    {STEREO_GROUP_CHANNEL, BUS_LEFT},  {STEREO_GROUP_CHANNEL, BUS_RIGHT},
+    {MONO_AUX_CHANNEL, BUS_MONO},      {STEREO_AUX_CHANNEL, BUS_LEFT},    {STEREO_AUX_CHANNEL, BUS_RIGHT},
+    {MAIN_CHANNEL, BUS_MAIN},          {MONO_MATRIX_CHANNEL, BUS_MONO},   {STEREO_MATRIX_CHANNEL, BUS_LEFT},
+    {STEREO_MATRIX_CHANNEL, BUS_RIGHT}};
+static_assert(TARGET_STEREO_MATRIX_INSERT_RETURN_RIGHT - TARGET_MONO_GROUP_INSERT_RETURN + 1 ==
+                      int(sizeof(BUS_SLOTS) / sizeof(BUS_SLOTS[0])) &&
+                  TARGET_STEREO_MATRIX_EXTERNAL_INPUT_RIGHT - TARGET_MONO_GROUP_EXTERNAL_INPUT + 1 ==
+                      int(sizeof(BUS_SLOTS) / sizeof(BUS_SLOTS[0])),
+              "one slot a bus target");
 } // namespace AudioReceivePointDetail
 
 cAudioReceivePoint::cAudioReceivePoint(UBYTE targetType, UWORD number, cAudioSendReceivePointManager *manager)
-    : cAudioPoint(manager), mTarget(new sAudioTarget{eAudioTargetType(targetType), number})
+    : cAudioPoint(manager), mTarget{eAudioTargetType(targetType), number}
 {
     Initialise();
 }
 
-cAudioReceivePoint::~cAudioReceivePoint()
-{
-    delete mTarget;
-}
-
 sChannelStripKey cAudioReceivePoint::LookUpChannelStripKey() const
 {
-    return cAudioPointEnvironment::Get().GetChannelStripKeyForAudioTarget(*mTarget);
+    return cAudioPointEnvironment::Get().GetChannelStripKeyForAudioTarget(mTarget);
 }
 
 void cAudioReceivePoint::EmitParentBasedNameChanged()
@@ -81,213 +104,41 @@ int cAudioReceivePoint::GetParentType() const
     return mParent != nullptr ? int(mParent->GetParentKind()) : int(AUDIO_POINT_PARENT_NONE);
 }
 
-QString cAudioReceivePoint::CreateZorvaneDescription(UWORD n, const QString &prefix, bool isIOPort) const
-{
-    const int number = n;
-    if (number <= 7)
-        return tr("Surface Output, %1", "%1:Output number").arg(number + 1);
-    if (number <= 13)
-        return tr("AES Out %1", "%1:Output number").arg(number + 1);
-    if (number <= 15)
-        return tr("Surface Headphone Output %1", "%1:Output number").arg(number - 13);
-    if (number <= 47)
-        return tr("Surface PX, Output %1", "%1:Output number").arg(number - 15);
-    if (isIOPort || number >= 306)
-        return tr("%1 %2", "%1:Description, %2:Output number").arg(prefix).arg(number + 1);
-    if (number <= 175)
-        return tr("Surface I/O Port 4, Output %1", "%1:Output number").arg(number - 47);
-    if (number <= 303)
-        return tr("Surface I/O Port 5, Output %1", "%1:Output number").arg(number - 175);
-    return tr("USB Record, %1").arg(AudioReceivePointDetail::Env().GetStereoSideSuffix(true, number == 304, false));
-}
-
-QString cAudioReceivePoint::CreateShortZorvaneDescription(UWORD n, const QString &prefix, bool isIOPort) const
-{
-    const int number = n;
-    if (number <= 7)
-        return tr("Surface %1", "%1:Output number").arg(number + 1);
-    if (number <= 13)
-        return tr("AES Out %1", "%1:Output number").arg(number + 1);
-    if (number <= 15)
-        return tr("Headphone %1", "%1:Output number").arg(number - 13);
-    if (number <= 47)
-        return tr("PX 5/6: %1", "%1:Output number").arg(number - 15);
-    if (isIOPort || number >= 306)
-        return tr("%1 %2", "%1:Description, %2:Output number").arg(prefix).arg(number + 1);
-    if (number <= 175)
-        return tr("I/O Port 4: %1", "%1:Output number").arg(number - 47);
-    if (number <= 303)
-        return tr("I/O Port 5: %1", "%1:Output number").arg(number - 175);
-    return tr("USB Record, %1").arg(AudioReceivePointDetail::Env().GetStereoSideSuffix(true, number == 304, false));
-}
-
-QString cAudioReceivePoint::CreateDescription() const
+QString cAudioReceivePoint::Describe(bool shortForm) const
 {
     using namespace AudioReceivePointDetail;
+    const int kind = mTarget.mTargetType;
+    if (kind >= TARGET_MONO_GROUP_INSERT_RETURN && kind <= TARGET_STEREO_MATRIX_INSERT_RETURN_RIGHT)
+        return DescribeBusInput(true, shortForm);
+    if (kind >= TARGET_MONO_GROUP_EXTERNAL_INPUT && kind <= TARGET_STEREO_MATRIX_EXTERNAL_INPUT_RIGHT)
+        return DescribeBusInput(false, shortForm);
     const cAudioPointEnvironment &env = Env();
-    const int kind = mTarget->mTargetType;
-    const int n = mTarget->mTargetNumber;
+    const int n = mTarget.mTargetNumber;
     const bool left = (n % 2) == 0;
     auto T = [&env](int type) { return env.GetChannelTypeFullName(eChannelStripType(type), false); };
-    const QString ST = env.GetChannelTypeShortStereoPrefix();
-    const QString name = StripName();
-    const bool zorvane = mManager != nullptr && mManager->GetSocketProxyManager() != nullptr &&
-                         int(mManager->GetSocketProxyManager()->GetZorvaneConnection()) == ZorvanePortOf(kind);
-    switch (kind)
-    {
-    case INVALID_TARGET:
-        return Unassigned();
-    case TARGET_LOCAL_OUTPUT:
-        return tr("VodAzuv Output, %1", "%1:Output number").arg(n + 1);
-    case TARGET_ZORVANE_OUTPUT:
-        if (zorvane)
-            return CreateZorvaneDescription(UWORD(n), tr("Main Zorvane"), false);
-        return tr("Main Zorvane %1", "%1:Output number").arg(n + 1);
-    case TARGET_IO_MODULE_1_OUTPUT:
-    case TARGET_IO_MODULE_2_OUTPUT:
-    case TARGET_IO_MODULE_3_OUTPUT:
-    {
-        const int port = kind - TARGET_IO_MODULE_1_OUTPUT + 1;
-        if (zorvane)
-            return CreateZorvaneDescription(UWORD(n), tr("VodAzuv I/O Port %1, Output").arg(port), true);
-        return tr("VodAzuv I/O Port %1, Output %2", "%1:Output number").arg(port).arg(n + 1);
-    }
-    case TARGET_STROND_1_OUTPUT:
-        return QStringLiteral("VodAzuv PX 1/2 Output, %1").arg(n + 1);
-    case TARGET_STROND_2_OUTPUT:
-        return QStringLiteral("VodAzuv PX 3/4 Output, %1").arg(n + 1);
-    case TARGET_INPUT_SOURCE_A:
-    case TARGET_INPUT_SOURCE_B:
-    case TARGET_INPUT_SOURCE_C:
-    case TARGET_INPUT_SOURCE_D:
-    {
-        const char letter = kind == TARGET_INPUT_SOURCE_A ? 'A' : char('B' + (kind - TARGET_INPUT_SOURCE_B));
-        return tr("%1 Channel %2%3, Source %4", "%1:Channel type, %2:Channel name, %3:Left/Right")
-            .arg(T(INPUT_CHANNEL), name, env.GetStereoSideSuffix(IsPairStereo(), left, true), QString(QLatin1Char(letter)));
-    }
-    case TARGET_INPUT_VIRTUAL_SOURCE:
-        return tr("%1 Channel Virtual Source, %2 %3")
-            .arg(T(INPUT_CHANNEL), name, env.GetStereoSideSuffix(IsPairStereo(), left, false));
-    case TARGET_INPUT_INSERT_RETURN_1:
-        return tr("%1 Insert Return A, %2 %3", "%1:Channel type, %2:Channel name, %3:Left/Right")
-            .arg(T(INPUT_CHANNEL), name, env.GetStereoSideSuffix(IsPairStereo(), left, false));
-    case TARGET_INPUT_INSERT_RETURN_2:
-        return tr("%1 Insert Return B, %2 %3", "%1:Channel type, %2:Channel name, %3:Left/Right")
-            .arg(T(INPUT_CHANNEL), name, env.GetStereoSideSuffix(IsPairStereo(), left, false));
-    case TARGET_FX_RETURN_INPUT:
-        return tr("%1, %2 %3", "%1:St %2:Channel name, %3:Left/Right")
-            .arg(T(FX_RETURN_CHANNEL), name, env.GetStereoSideSuffix(true, left, false));
-    case TARGET_MONO_GROUP_INSERT_RETURN:
-    case TARGET_MONO_AUX_INSERT_RETURN:
-    case TARGET_MONO_MATRIX_INSERT_RETURN:
-    {
-        const int type = kind == TARGET_MONO_GROUP_INSERT_RETURN ? MONO_GROUP_CHANNEL
-                         : kind == TARGET_MONO_AUX_INSERT_RETURN ? MONO_AUX_CHANNEL
-                                                                 : MONO_MATRIX_CHANNEL;
-        return tr("%1 Insert Return, %2", "%1:Channel type, %2:Channel name").arg(T(type), name);
-    }
-    case TARGET_STEREO_GROUP_INSERT_RETURN_LEFT:
-    case TARGET_STEREO_GROUP_INSERT_RETURN_RIGHT:
-    case TARGET_STEREO_AUX_INSERT_RETURN_LEFT:
-    case TARGET_STEREO_AUX_INSERT_RETURN_RIGHT:
-    case TARGET_STEREO_MATRIX_INSERT_RETURN_LEFT:
-    case TARGET_STEREO_MATRIX_INSERT_RETURN_RIGHT:
-    {
-        const int type = kind <= TARGET_STEREO_GROUP_INSERT_RETURN_RIGHT ? STEREO_GROUP_CHANNEL
-                         : kind <= TARGET_STEREO_AUX_INSERT_RETURN_RIGHT ? STEREO_AUX_CHANNEL
-                                                                         : STEREO_MATRIX_CHANNEL;
-        const bool isLeft = kind == TARGET_STEREO_GROUP_INSERT_RETURN_LEFT ||
-                            kind == TARGET_STEREO_AUX_INSERT_RETURN_LEFT ||
-                            kind == TARGET_STEREO_MATRIX_INSERT_RETURN_LEFT;
-        return tr("%1 %2 Insert Return, %3 %4", "%1:St %2:Channel type, %3:Channel name, %4:Left/Right")
-            .arg(ST, T(type), name, env.GetStereoSideSuffix(true, isLeft, false));
-    }
-    case TARGET_MAIN_INSERT_RETURN:
-        return tr("%1 Insert Return, %2", "%1:Channel type, %2:Channel name")
-            .arg(env.GetMainChannelAudioDescription(UBYTE(n)), name);
-    case TARGET_MONO_GROUP_EXTERNAL_INPUT:
-    case TARGET_MONO_AUX_EXTERNAL_INPUT:
-    case TARGET_MONO_MATRIX_EXTERNAL_INPUT:
-    {
-        const int type = kind == TARGET_MONO_GROUP_EXTERNAL_INPUT ? MONO_GROUP_CHANNEL
-                         : kind == TARGET_MONO_AUX_EXTERNAL_INPUT ? MONO_AUX_CHANNEL
-                                                                  : MONO_MATRIX_CHANNEL;
-        return tr("%1 Ext In, %2", "%1:Channel type, %2:Channel name").arg(T(type), name);
-    }
-    case TARGET_STEREO_GROUP_EXTERNAL_INPUT_LEFT:
-    case TARGET_STEREO_GROUP_EXTERNAL_INPUT_RIGHT:
-    case TARGET_STEREO_AUX_EXTERNAL_INPUT_LEFT:
-    case TARGET_STEREO_AUX_EXTERNAL_INPUT_RIGHT:
-    case TARGET_STEREO_MATRIX_EXTERNAL_INPUT_LEFT:
-    case TARGET_STEREO_MATRIX_EXTERNAL_INPUT_RIGHT:
-    {
-        const int type = kind <= TARGET_STEREO_GROUP_EXTERNAL_INPUT_RIGHT ? STEREO_GROUP_CHANNEL
-                         : kind <= TARGET_STEREO_AUX_EXTERNAL_INPUT_RIGHT ? STEREO_AUX_CHANNEL
-                                                                          : STEREO_MATRIX_CHANNEL;
-        const bool isLeft = kind == TARGET_STEREO_GROUP_EXTERNAL_INPUT_LEFT ||
-                            kind == TARGET_STEREO_AUX_EXTERNAL_INPUT_LEFT ||
-                            kind == TARGET_STEREO_MATRIX_EXTERNAL_INPUT_LEFT;
-        return tr("%1 %2 Ext In, %3 %4", "%1:St %2:Channel type, %3:Channel name, %4:Left/Right")
-            .arg(ST, T(type), name, env.GetStereoSideSuffix(true, isLeft, false));
-    }
-    case TARGET_MAIN_EXTERNAL_INPUT:
-        return tr("%1 Ext In, %2", "%1:Channel type, %2:Channel name")
-            .arg(env.GetMainChannelAudioDescription(UBYTE(n)), name);
-    case TARGET_FX_UNIT_INPUT:
-        return tr("FX Unit %1, Input %2").arg(n / 2 + 1).arg(n % 2 + 1);
-    case TARGET_TALKBACK_INPUT:
-        return tr("Talkback");
-    case TARGET_PAFL_EXTERNAL_INPUT:
-        return QStringLiteral("PAFL: %1, %2").arg(n / 2 + 1).arg(env.GetStereoSideSuffix(true, left, false));
-    case TARGET_VJ_OUTPUT:
-        return tr("VodAzuv VJ Output, %1").arg(n + 1);
-    case TARGET_DYNAMICS_UNIT_INPUT:
-        return tr("Kiv6 %1").arg(n + 1);
-    default:
-        return QStringLiteral("Unhandled Receive Point. TargetType: %1  Num: %2").arg(kind).arg(n);
-    }
-}
-
-QString cAudioReceivePoint::CreateShortDescription() const
-{
-    using namespace AudioReceivePointDetail;
-    const cAudioPointEnvironment &env = Env();
-    const int kind = mTarget->mTargetType;
-    const int n = mTarget->mTargetNumber;
-    const bool left = (n % 2) == 0;
     auto S = [&env](int type) { return env.GetChannelTypeShortName(eChannelStripType(type), false); };
     const QString ST = env.GetChannelTypeShortStereoPrefix();
-    const bool zorvane = mManager != nullptr && mManager->GetSocketProxyManager() != nullptr &&
-                         int(mManager->GetSocketProxyManager()->GetZorvaneConnection()) == ZorvanePortOf(kind);
     switch (kind)
     {
     case INVALID_TARGET:
-        return Unassigned();
+        return UnassignedText();
     case TARGET_LOCAL_OUTPUT:
-        return tr("VodAzuv Output %1", "%1:Output number").arg(n + 1);
     case TARGET_ZORVANE_OUTPUT:
-        if (zorvane)
-            return CreateShortZorvaneDescription(UWORD(n), tr("Main Zorvane"), false);
-        return tr("Main Zorvane %1", "%1:Output number").arg(n + 1);
     case TARGET_IO_MODULE_1_OUTPUT:
     case TARGET_IO_MODULE_2_OUTPUT:
     case TARGET_IO_MODULE_3_OUTPUT:
-    {
-        const int port = kind - TARGET_IO_MODULE_1_OUTPUT + 1;
-        if (zorvane)
-            return CreateShortZorvaneDescription(UWORD(n), tr("VodAzuv I/O Port %1, Output").arg(port), true);
-        return tr("I/O Port %1: %2", "%1:Output number").arg(port).arg(n + 1);
-    }
     case TARGET_STROND_1_OUTPUT:
-        return QStringLiteral("PX 1/2: %1").arg(n + 1);
     case TARGET_STROND_2_OUTPUT:
-        return QStringLiteral("PX 3/4: %1").arg(n + 1);
+        return DescribeRackPort(RACK_OUTPUTS, kind - TARGET_LOCAL_OUTPUT, UWORD(n), shortForm);
     case TARGET_INPUT_SOURCE_A:
     case TARGET_INPUT_SOURCE_B:
     case TARGET_INPUT_SOURCE_C:
     case TARGET_INPUT_SOURCE_D:
     {
         const QString letter(QLatin1Char(kind == TARGET_INPUT_SOURCE_A ? 'A' : char('B' + (kind - TARGET_INPUT_SOURCE_B))));
+        if (!shortForm)
+            return tr("%1 Channel %2%3, Source %4", "%1:Channel type, %2:Channel name, %3:Left/Right")
+                .arg(T(INPUT_CHANNEL), StripName(), env.GetStereoSideSuffix(IsPairStereo(), left, true), letter);
         if (!IsPairStereo())
             return tr("%1 %2, %3", "%1:Channel type, %2:Channel number").arg(S(INPUT_CHANNEL)).arg(n + 1).arg(letter);
         return tr("%1 %2 %3 %4, %5", "%1:St %2:Channel type, %3:Channel number, %4:L/R")
@@ -296,6 +147,9 @@ QString cAudioReceivePoint::CreateShortDescription() const
             .arg(env.GetStereoSideShortSuffix(true, left), letter);
     }
     case TARGET_INPUT_VIRTUAL_SOURCE:
+        if (!shortForm)
+            return tr("%1 Channel Virtual Source, %2 %3")
+                .arg(T(INPUT_CHANNEL), StripName(), env.GetStereoSideSuffix(IsPairStereo(), left, false));
         if (!IsPairStereo())
             return tr("%1 %2 Virtual", "%1:Channel type, %2:Channel number").arg(S(INPUT_CHANNEL)).arg(n + 1);
         return tr("%1 %2 Virtual %3 %4", "%1:St %2:Channel type, %3:Channel number, %4:L/R")
@@ -303,80 +157,33 @@ QString cAudioReceivePoint::CreateShortDescription() const
             .arg(n + 1)
             .arg(env.GetStereoSideShortSuffix(true, left));
     case TARGET_INPUT_INSERT_RETURN_1:
-        return tr("%1 InsA %2", "%1:Channel type, %2:Channel number").arg(S(INPUT_CHANNEL)).arg(n + 1);
+        if (shortForm)
+            return tr("%1 InsA %2", "%1:Channel type, %2:Channel number").arg(S(INPUT_CHANNEL)).arg(n + 1);
+        return tr("%1 Insert Return A, %2 %3", "%1:Channel type, %2:Channel name, %3:Left/Right")
+            .arg(T(INPUT_CHANNEL), StripName(), env.GetStereoSideSuffix(IsPairStereo(), left, false));
     case TARGET_INPUT_INSERT_RETURN_2:
-        return tr("%1 InsB %2", "%1:Channel type, %2:Channel number").arg(S(INPUT_CHANNEL)).arg(n + 1);
+        if (shortForm)
+            return tr("%1 InsB %2", "%1:Channel type, %2:Channel number").arg(S(INPUT_CHANNEL)).arg(n + 1);
+        return tr("%1 Insert Return B, %2 %3", "%1:Channel type, %2:Channel name, %3:Left/Right")
+            .arg(T(INPUT_CHANNEL), StripName(), env.GetStereoSideSuffix(IsPairStereo(), left, false));
     case TARGET_FX_RETURN_INPUT:
-        return tr("%1 %2%3", "%1:Channel type, %2:Channel number, %3:L/R")
-            .arg(S(FX_RETURN_CHANNEL))
-            .arg(n / 2 + 1)
-            .arg(env.GetStereoSideShortSuffix(true, left));
-    case TARGET_MONO_GROUP_INSERT_RETURN:
-    case TARGET_MONO_AUX_INSERT_RETURN:
-    case TARGET_MONO_MATRIX_INSERT_RETURN:
-    {
-        const int type = kind == TARGET_MONO_GROUP_INSERT_RETURN ? MONO_GROUP_CHANNEL
-                         : kind == TARGET_MONO_AUX_INSERT_RETURN ? MONO_AUX_CHANNEL
-                                                                 : MONO_MATRIX_CHANNEL;
-        return tr("%1 Ins %2", "%1:Channel type, %2:Channel number").arg(S(type)).arg(n + 1);
-    }
-    case TARGET_STEREO_GROUP_INSERT_RETURN_LEFT:
-    case TARGET_STEREO_GROUP_INSERT_RETURN_RIGHT:
-    case TARGET_STEREO_AUX_INSERT_RETURN_LEFT:
-    case TARGET_STEREO_AUX_INSERT_RETURN_RIGHT:
-    case TARGET_STEREO_MATRIX_INSERT_RETURN_LEFT:
-    case TARGET_STEREO_MATRIX_INSERT_RETURN_RIGHT:
-    {
-        const int type = kind <= TARGET_STEREO_GROUP_INSERT_RETURN_RIGHT ? STEREO_GROUP_CHANNEL
-                         : kind <= TARGET_STEREO_AUX_INSERT_RETURN_RIGHT ? STEREO_AUX_CHANNEL
-                                                                         : STEREO_MATRIX_CHANNEL;
-        const bool isLeft = kind == TARGET_STEREO_GROUP_INSERT_RETURN_LEFT ||
-                            kind == TARGET_STEREO_AUX_INSERT_RETURN_LEFT ||
-                            kind == TARGET_STEREO_MATRIX_INSERT_RETURN_LEFT;
-        return tr("%1 %2 Ins %3%4", "%1:St %2:Channel type, %3:Channel number, %4:L/R")
-            .arg(ST, S(type))
-            .arg(n + 1)
-            .arg(env.GetStereoSideShortSuffix(true, isLeft));
-    }
-    case TARGET_MAIN_INSERT_RETURN:
-        return tr("%1 Ins").arg(env.GetMainChannelAudioDescription(UBYTE(n)));
-    case TARGET_MONO_GROUP_EXTERNAL_INPUT:
-    case TARGET_MONO_AUX_EXTERNAL_INPUT:
-    case TARGET_MONO_MATRIX_EXTERNAL_INPUT:
-    {
-        const int type = kind == TARGET_MONO_GROUP_EXTERNAL_INPUT ? MONO_GROUP_CHANNEL
-                         : kind == TARGET_MONO_AUX_EXTERNAL_INPUT ? MONO_AUX_CHANNEL
-                                                                  : MONO_MATRIX_CHANNEL;
-        return tr("%1 %2", "%1:Channel type, %2:Channel number").arg(S(type)).arg(n + 1);
-    }
-    case TARGET_STEREO_GROUP_EXTERNAL_INPUT_LEFT:
-    case TARGET_STEREO_GROUP_EXTERNAL_INPUT_RIGHT:
-    case TARGET_STEREO_AUX_EXTERNAL_INPUT_LEFT:
-    case TARGET_STEREO_AUX_EXTERNAL_INPUT_RIGHT:
-    case TARGET_STEREO_MATRIX_EXTERNAL_INPUT_LEFT:
-    case TARGET_STEREO_MATRIX_EXTERNAL_INPUT_RIGHT:
-    {
-        const int type = kind <= TARGET_STEREO_GROUP_EXTERNAL_INPUT_RIGHT ? STEREO_GROUP_CHANNEL
-                         : kind <= TARGET_STEREO_AUX_EXTERNAL_INPUT_RIGHT ? STEREO_AUX_CHANNEL
-                                                                          : STEREO_MATRIX_CHANNEL;
-        const bool isLeft = kind == TARGET_STEREO_GROUP_EXTERNAL_INPUT_LEFT ||
-                            kind == TARGET_STEREO_AUX_EXTERNAL_INPUT_LEFT ||
-                            kind == TARGET_STEREO_MATRIX_EXTERNAL_INPUT_LEFT;
-        return tr("%1 %2 %3%4", "%1:St %2:Channel type, %3:Channel number, %4:L/R")
-            .arg(ST, S(type))
-            .arg(n + 1)
-            .arg(env.GetStereoSideShortSuffix(true, isLeft));
-    }
-    case TARGET_MAIN_EXTERNAL_INPUT:
-        return env.GetMainChannelAudioDescription(UBYTE(n));
+        if (shortForm)
+            return tr("%1 %2%3", "%1:Channel type, %2:Channel number, %3:L/R")
+                .arg(S(FX_RETURN_CHANNEL))
+                .arg(n / 2 + 1)
+                .arg(env.GetStereoSideShortSuffix(true, left));
+        return tr("%1, %2 %3", "%1:St %2:Channel name, %3:Left/Right")
+            .arg(T(FX_RETURN_CHANNEL), StripName(), env.GetStereoSideSuffix(true, left, false));
     case TARGET_FX_UNIT_INPUT:
-        return tr("FX %1 Ip %2").arg(n / 2 + 1).arg(n % 2 + 1);
+        return (shortForm ? tr("FX %1 Ip %2") : tr("FX Unit %1, Input %2")).arg(n / 2 + 1).arg(n % 2 + 1);
     case TARGET_TALKBACK_INPUT:
         return tr("Talkback");
     case TARGET_PAFL_EXTERNAL_INPUT:
-        return QStringLiteral("PAFL: %1, %2").arg(n / 2 + 1).arg(env.GetStereoSideShortSuffix(true, left));
+        return QStringLiteral("PAFL: %1, %2")
+            .arg(n / 2 + 1)
+            .arg(shortForm ? env.GetStereoSideShortSuffix(true, left) : env.GetStereoSideSuffix(true, left, false));
     case TARGET_VJ_OUTPUT:
-        return QStringLiteral("VJ %1").arg(n + 1);
+        return (shortForm ? QStringLiteral("VJ %1") : tr("VodAzuv VJ Output, %1")).arg(n + 1);
     case TARGET_DYNAMICS_UNIT_INPUT:
         return tr("Kiv6 %1").arg(n + 1);
     default:
@@ -384,11 +191,53 @@ QString cAudioReceivePoint::CreateShortDescription() const
     }
 }
 
+QString cAudioReceivePoint::DescribeBusInput(bool insertReturn, bool shortForm) const
+{
+    using namespace AudioReceivePointDetail;
+    const cAudioPointEnvironment &env = Env();
+    const int kind = mTarget.mTargetType;
+    const int n = mTarget.mTargetNumber;
+    const sBusSlot slot =
+        BUS_SLOTS[kind - (insertReturn ? TARGET_MONO_GROUP_INSERT_RETURN : TARGET_MONO_GROUP_EXTERNAL_INPUT)];
+    if (slot.mSide == BUS_MAIN)
+    {
+        const QString main = env.GetMainChannelAudioDescription(UBYTE(n));
+        if (shortForm)
+            return insertReturn ? tr("%1 Ins").arg(main) : main;
+        return (insertReturn ? tr("%1 Insert Return, %2", "%1:Channel type, %2:Channel name")
+                             : tr("%1 Ext In, %2", "%1:Channel type, %2:Channel name"))
+            .arg(main, StripName());
+    }
+    if (slot.mSide == BUS_MONO)
+    {
+        if (shortForm)
+            return (insertReturn ? tr("%1 Ins %2", "%1:Channel type, %2:Channel number")
+                                 : tr("%1 %2", "%1:Channel type, %2:Channel number"))
+                .arg(env.GetChannelTypeShortName(slot.mType, false))
+                .arg(n + 1);
+        return (insertReturn ? tr("%1 Insert Return, %2", "%1:Channel type, %2:Channel name")
+                             : tr("%1 Ext In, %2", "%1:Channel type, %2:Channel name"))
+            .arg(env.GetChannelTypeFullName(slot.mType, false), StripName());
+    }
+    const QString ST = env.GetChannelTypeShortStereoPrefix();
+    const bool isLeft = slot.mSide == BUS_LEFT;
+    if (shortForm)
+        return (insertReturn ? tr("%1 %2 Ins %3%4", "%1:St %2:Channel type, %3:Channel number, %4:L/R")
+                             : tr("%1 %2 %3%4", "%1:St %2:Channel type, %3:Channel number, %4:L/R"))
+            .arg(ST, env.GetChannelTypeShortName(slot.mType, false))
+            .arg(n + 1)
+            .arg(env.GetStereoSideShortSuffix(true, isLeft));
+    return (insertReturn ? tr("%1 %2 Insert Return, %3 %4", "%1:St %2:Channel type, %3:Channel name, %4:Left/Right")
+                         : tr("%1 %2 Ext In, %3 %4", "%1:St %2:Channel type, %3:Channel name, %4:Left/Right"))
+        .arg(ST, env.GetChannelTypeFullName(slot.mType, false), StripName(),
+             env.GetStereoSideSuffix(true, isLeft, false));
+}
+
 QString cAudioReceivePoint::CreateParentBasedName() const
 {
     const cAudioPointEnvironment &env = AudioReceivePointDetail::Env();
-    const int kind = mTarget->mTargetType;
-    const int n = mTarget->mTargetNumber;
+    const int kind = mTarget.mTargetType;
+    const int n = mTarget.mTargetNumber;
     auto channelName = [this, &env] {
         return tr("%1 - %2", "%1:Channel name, %2:Channel type")
             .arg(StripName(), env.GetChannelTypeShortName(GetChannelStripKey().mChannelStripType, true));
@@ -434,18 +283,7 @@ QString cAudioReceivePoint::CreateParentBasedName() const
 
 void cAudioReceivePoint::SetParent(cAudioReceivePointParent *parent, bool validate)
 {
-    if (parent == nullptr)
-    {
-        mParent = nullptr;
-        mValidateOnChange = validate;
-        return;
-    }
-    if (mParent != nullptr)
-        ERR_TRACE("Parent already set");
-    mParent = parent;
-    mValidateOnChange = validate;
-    if (parent->GetParentKind() == AUDIO_POINT_PARENT_SOCKET)
-        emit RequestUpdateParentBasedName();
+    AdoptParent(mParent, parent, validate);
 }
 
 void cAudioReceivePoint::SetSendPoint(cAudioSendPoint *sendPoint)
@@ -468,12 +306,7 @@ void cAudioReceivePoint::SetSendPoint(cAudioSendPoint *sendPoint)
     if (mManager == nullptr)
         return;
     mManager->ChangedReceivePoint(this);
-    if (mParent != nullptr)
-    {
-        mManager->ChangedParent(mParent);
-        if (mValidateOnChange)
-            mManager->ParentWantsToValidate(mParent);
-    }
+    TellManagerOfParent(mParent);
 }
 
 void cAudioReceivePoint::Unassign()
@@ -552,3 +385,4 @@ void cAudioReceivePoint::PrintSendPoint() const
     TRACE("-- SendPoint, Type: %d,  Num: %d,  Desc: %s", int(mSendPoint->GetSourceType()),
           int(mSendPoint->GetSourceNumber()), mSendPoint->GetDescription().toUtf8().constData());
 }
+

@@ -24,21 +24,17 @@ class cAudioReceivePoint : public cAudioPoint
     Q_OBJECT
 public:
     cAudioReceivePoint(UBYTE targetType, UWORD number, cAudioSendReceivePointManager *manager);
-    ~cAudioReceivePoint() override;
 
-    const sAudioTarget &GetTarget() const { return *mTarget; }
-    eAudioTargetType GetTargetType() const { return mTarget->mTargetType; }
-    UWORD GetTargetNumber() const { return mTarget->mTargetNumber; }
+    const sAudioTarget &GetTarget() const { return mTarget; }
+    eAudioTargetType GetTargetType() const { return mTarget.mTargetType; }
+    UWORD GetTargetNumber() const { return mTarget.mTargetNumber; }
     cAudioSendPoint *GetSendPoint() const { return mSendPoint; }
     cAudioReceivePointParent *GetParent() const { return mParent; }
     int GetParentType() const;
     bool IsAssignmentActive() const { return mAssignmentActive; }
 
-    QString CreateDescription() const override;
-    QString CreateShortDescription() const override;
+    QString Describe(bool shortForm) const override;
     QString CreateParentBasedName() const override;
-    QString CreateZorvaneDescription(UWORD number, const QString &prefix, bool isIOPort) const;
-    QString CreateShortZorvaneDescription(UWORD number, const QString &prefix, bool isIOPort) const;
 
     // A null parent clears the parent. A second parent is traced and wins.
     void SetParent(cAudioReceivePointParent *parent, bool validate);
@@ -69,11 +65,13 @@ private slots:
 private:
     sChannelStripKey LookUpChannelStripKey() const override;
     void EmitParentBasedNameChanged() override;
+    // The insert returns and external inputs of the mix buses.
+    QString DescribeBusInput(bool insertReturn, bool shortForm) const;
 
     bool mSendPointChanged = false;
     cAudioSendPoint *mSendPoint = nullptr;
     cAudioReceivePointParent *mParent = nullptr;
-    sAudioTarget *mTarget = nullptr;
+    sAudioTarget mTarget;
     bool mAssignmentActive = true;
     bool mAssignmentUpdated = true;
 };

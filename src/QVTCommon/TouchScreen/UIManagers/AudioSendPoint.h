@@ -27,19 +27,15 @@ class cAudioSendPoint : public cAudioPoint
     Q_OBJECT
 public:
     cAudioSendPoint(UBYTE sourceType, UWORD number, cAudioSendReceivePointManager *manager);
-    ~cAudioSendPoint() override;
 
-    const sAudioSource &GetSource() const { return *mSource; }
-    eAudioSourceType GetSourceType() const { return mSource->mSourceType; }
-    UWORD GetSourceNumber() const { return mSource->mSourceNumber; }
+    const sAudioSource &GetSource() const { return mSource; }
+    eAudioSourceType GetSourceType() const { return mSource.mSourceType; }
+    UWORD GetSourceNumber() const { return mSource.mSourceNumber; }
     cAudioSendPointParent *GetParent() const { return mParent; }
     int GetParentType() const;
 
-    QString CreateDescription() const override;
-    QString CreateShortDescription() const override;
+    QString Describe(bool shortForm) const override;
     QString CreateParentBasedName() const override;
-    QString CreateZorvaneDescription(UWORD number, const QString &prefix, bool isIOPort) const;
-    QString CreateShortZorvaneDescription(UWORD number, const QString &prefix, bool isIOPort) const;
 
     void SetParent(cAudioSendPointParent *parent, bool validate);
     // The receive list, changed by the receive points' SetSendPoint.
@@ -78,5 +74,5 @@ private:
     QList<cAudioReceivePoint *> mReceivePoints;
     mutable QMutex mMutex;
     cAudioSendPointParent *mParent = nullptr;
-    sAudioSource *mSource = nullptr;
+    sAudioSource mSource;
 };

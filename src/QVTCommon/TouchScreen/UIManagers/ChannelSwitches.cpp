@@ -4,6 +4,12 @@
 // the link it holds, so that a relink always removes exactly that link
 // first, whatever keys the channel passed through meanwhile.
 #include "QVTCommon/Protocol/ChannelObjectNames.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/FXSendMixerProtocol.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Surface/Discovery.h"
@@ -27,18 +33,8 @@
 namespace ChannelSwitchesDetail
 {
 constexpr UWORD DRIVER_PARAMETER = 0x1000;
-constexpr UWORD INPUT_MUTE = 0x3180;
-constexpr UWORD INPUT_DCA_MUTE = 0xEF00;
-constexpr UWORD FX_SEND_MUTE = 0x1010;
-constexpr UWORD FX_SEND_DCA_MUTE = 0x1360;
-constexpr UWORD MIX_MUTE = 0x2040;
-constexpr UWORD MIX_DCA_MUTE = 0xB002;
-constexpr UWORD FX_RETURN_MUTE = 0x1860;
-constexpr UWORD FX_RETURN_DCA_MUTE = 0x47C0;
-constexpr UWORD DCA_MUTE = 0x1020;
 constexpr UWORD WEDGE_MUTE = 0x1001;
 constexpr UWORD IEM_MUTE = 0x1003;
-constexpr UWORD DCA_FORCE_ZERO = 0x12F2;
 constexpr UWORD MCA_ACTIVE = 0x1000;
 constexpr int NUMBER_OF_DCAS = 24;
 
@@ -70,13 +66,15 @@ void cChannel::CreateMixerName()
     switch (mKind)
     {
     case INPUT_KIND:
-        mMixerName = prefix + INPUT_MIXER;
-        mInputToMatrixProxyName = prefix + INPUT_TO_MATRIX_PROXY;
+        mMixerName = prefix + InputMixerProtocol::OBJECT_NAME;
+        mInputToMatrixProxyName = prefix + InputToMatrixProxyProtocol::OBJECT_NAME;
         break;
-    case MIX_KIND: mMixerName = prefix + (IsFXSend() ? FX_SEND_MIXER : MIX_MIXER); break;
-    case FX_RETURN_KIND: mMixerName = prefix + FX_RETURN_MIXER; break;
+    case MIX_KIND:
+        mMixerName = prefix + (IsFXSend() ? FXSendMixerProtocol::OBJECT_NAME : MixMixerProtocol::OBJECT_NAME);
+        break;
+    case FX_RETURN_KIND: mMixerName = prefix + FXReturnMixerProtocol::OBJECT_NAME; break;
     case DCA_KIND:
-    case MUTE_GROUP_KIND: mMixerName = prefix + DCA_LEVELS_AND_MUTES; break;
+    case MUTE_GROUP_KIND: mMixerName = prefix + DCALevelsAndMutesProtocol::OBJECT_NAME; break;
     case MONITOR_KIND: mMixerName = prefix + MONITOR_MIXER; break;
     case MIDI_STRIP_KIND: mMixerName.clear(); break;
     default:
@@ -93,11 +91,11 @@ UWORD cChannel::GetMuteParam() const
                                                                               : mChannelNumber;
     switch (mKind)
     {
-    case INPUT_KIND: return UWORD(INPUT_MUTE + left);
-    case MIX_KIND: return IsFXSend() ? UWORD(FX_SEND_MUTE + GetFXUnitNumber()) : UWORD(MIX_MUTE + left);
-    case FX_RETURN_KIND: return UWORD(FX_RETURN_MUTE + mChannelNumber);
+    case INPUT_KIND: return InputMixerProtocol::MainMute(left);
+    case MIX_KIND: return IsFXSend() ? FXSendMixerProtocol::Mute(GetFXUnitNumber()) : MixMixerProtocol::MixMute(left);
+    case FX_RETURN_KIND: return FXReturnMixerProtocol::MainMute(mChannelNumber);
     case DCA_KIND:
-    case MUTE_GROUP_KIND: return UWORD(DCA_MUTE + mChannelNumber);
+    case MUTE_GROUP_KIND: return DCALevelsAndMutesProtocol::Mute(mChannelNumber);
     case MONITOR_KIND: return mChannelNumber == 0 ? WEDGE_MUTE : mChannelNumber == 1 ? IEM_MUTE : UWORD(0);
     default: return 0;
     }
@@ -110,9 +108,11 @@ UWORD cChannel::GetDCAMuteParam() const
                                                                               : mChannelNumber;
     switch (mKind)
     {
-    case INPUT_KIND: return UWORD(INPUT_DCA_MUTE + left);
-    case MIX_KIND: return IsFXSend() ? UWORD(FX_SEND_DCA_MUTE + GetFXUnitNumber()) : UWORD(MIX_DCA_MUTE + left);
-    case FX_RETURN_KIND: return UWORD(FX_RETURN_DCA_MUTE + mChannelNumber);
+    case INPUT_KIND: return InputMixerProtocol::MutedByDCAOrSIP(left);
+    case MIX_KIND:
+        return IsFXSend() ? FXSendMixerProtocol::MutedByDCA(GetFXUnitNumber())
+                          : MixMixerProtocol::MutedByDCAOrSIP(left);
+    case FX_RETURN_KIND: return FXReturnMixerProtocol::MutedByDCAOrSIP(mChannelNumber);
     default: return 0;
     }
 }
@@ -182,8 +182,8 @@ void cChannel::LinkCoreSwitches()
     }
     if (mKind == DCA_KIND && mChannelNumber < NUMBER_OF_DCAS)
     {
-        LinkSwitch(SWITCH_FORCE_ZERO, rack + RackObjectNames::DCA_LEVELS_AND_MUTES,
-                   UWORD(DCA_FORCE_ZERO + mChannelNumber), true);
+        LinkSwitch(SWITCH_FORCE_ZERO, rack + DCALevelsAndMutesProtocol::OBJECT_NAME,
+                   DCALevelsAndMutesProtocol::ForceTo0dB(mChannelNumber), true);
         const cSurfaceDiscoveryObject *surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
         const std::string surfacePrefix = surface ? surface->GetNamePrefix() : std::string();
         LinkSwitch(SWITCH_MCA_ACTIVE, surfacePrefix + SurfaceObjectNames::MCA_ACTIVATION_MANAGER,

@@ -11,11 +11,7 @@ cPortBSocketTypeClient::cPortBSocketTypeClient(const char *name, UBYTE slot)
             &cPortBSocketTypeClient::InputSocketTypeChangedInternalSlot, Qt::QueuedConnection);
 }
 
-cPortBSocketTypeClient::~cPortBSocketTypeClient()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cPortBSocketTypeClient::~cPortBSocketTypeClient() = default;
 
 UBYTE cPortBSocketTypeClient::GetInputSocketType(UBYTE channel) const
 {

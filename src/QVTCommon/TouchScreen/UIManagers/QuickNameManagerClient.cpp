@@ -35,11 +35,7 @@ cQuickNameManagerClient::cQuickNameManagerClient(const std::string &surfacePrefi
     CreateAssignments();
 }
 
-cQuickNameManagerClient::~cQuickNameManagerClient()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cQuickNameManagerClient::~cQuickNameManagerClient() = default;
 
 void cQuickNameManagerClient::CreateAssignments()
 {

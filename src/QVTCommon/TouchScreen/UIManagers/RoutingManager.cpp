@@ -1,6 +1,12 @@
 #include "QVTCommon/TouchScreen/UIManagers/RoutingManager.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/FXSendMixerProtocol.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 
@@ -39,18 +45,18 @@ const char *MixerObjectName(eChannelStripType type)
     switch (sRoutingParams::Translate(type))
     {
     case sRoutingParams::INPUT:
-        return RackObjectNames::INPUT_MIXER;
+        return InputMixerProtocol::OBJECT_NAME;
     case sRoutingParams::FX_RETURN:
-        return RackObjectNames::FX_RETURN_MIXER;
+        return FXReturnMixerProtocol::OBJECT_NAME;
     case sRoutingParams::FX_SEND:
-        return RackObjectNames::FX_SEND_MIXER;
+        return FXSendMixerProtocol::OBJECT_NAME;
     case sRoutingParams::GROUP:
     case sRoutingParams::AUX:
     case sRoutingParams::MAIN:
     case sRoutingParams::MATRIX:
-        return RackObjectNames::MIX_MIXER;
+        return MixMixerProtocol::OBJECT_NAME;
     case sRoutingParams::DCA:
-        return RackObjectNames::DCA_LEVELS_AND_MUTES;
+        return DCALevelsAndMutesProtocol::OBJECT_NAME;
     case sRoutingParams::WEDGE_IEM:
         return RackObjectNames::MONITOR_MIXER;
     default:
@@ -174,7 +180,7 @@ int sRoutingParams::GetParamOffset(const cChannel *first, const cChannel *second
     {
         const eChannelStripType sourceType = source ? source->GetStripType() : MAIN_CHANNEL;
         if (source && source->GetChannelKind() == cChannel::INPUT_KIND && mMixType == MATRIX)
-            *objectName = mRackPrefix + RackObjectNames::INPUT_TO_MATRIX_PROXY;
+            *objectName = mRackPrefix + InputToMatrixProxyProtocol::OBJECT_NAME;
         else
             *objectName = mRackPrefix + MixerObjectName(sourceType);
     }
@@ -266,37 +272,43 @@ int sRoutingParams::GetParamOffset(const cChannel *first, const cChannel *second
 cRoutingManager::cRoutingManager(const std::string &rackPrefix) : mRackPrefix(rackPrefix)
 {
     using P = sRoutingParams;
+    namespace In = InputMixerProtocol;
+    namespace InMatrix = InputToMatrixProxyProtocol;
+    namespace Fx = FXReturnMixerProtocol;
+    namespace Mix = MixMixerProtocol;
     auto set = [this](int record, UWORD on, UWORD level, UWORD prePost, UWORD pan, P::eChannelType mix,
                       P::eChannelType source, int mode) {
         mRecords[record] = P(on, level, prePost, pan, mix, source, mode);
     };
-    set(1, 0x3F00, 0, 0, 0, P::GROUP, P::INPUT, 0);
-    set(2, 0x5F00, 0x9F00, 0x7F00, 0xBF00, P::AUX, P::INPUT, 0);
-    set(3, 0x5F00, 0x9F00, 0x7F00, 0xBF00, P::FX_SEND, P::INPUT, 0);
-    set(4, 0x1BC0, 0, 0, 0, P::GROUP, P::FX_RETURN, 0);
-    set(5, 0x23C0, 0x33C0, 0x2BC0, 0x3BC0, P::AUX, P::FX_RETURN, 0);
-    set(6, 0x23C0, 0x33C0, 0x2BC0, 0x3BC0, P::FX_SEND, P::FX_RETURN, 0);
-    set(9, 0x2280, 0x4280, 0x3280, 0x5280, P::AUX, P::GROUP, 2);
-    set(13, 0x6280, 0x8280, 0x7280, 0x9280, P::MATRIX, P::GROUP, 4);
-    set(14, 0x6280, 0x8280, 0x7280, 0x9280, P::MATRIX, P::AUX, 4);
-    set(15, 0x6280, 0x8280, 0x7280, 0x9280, P::MATRIX, P::MAIN, 4);
-    set(16, 0x1000, 0x5000, 0x3000, 0x7000, P::MATRIX, P::INPUT, 4);
-    set(17, 0x48E0, 0x58E0, 0x50E0, 0x60E0, P::MATRIX, P::FX_RETURN, 4);
-    set(18, 0xDF00, 0, 0, 0, P::DCA, P::INPUT, 0);
-    set(19, 0x43C0, 0, 0, 0, P::DCA, P::FX_RETURN, 0);
-    set(20, 0xA780, 0, 0, 0, P::DCA, P::ANY_MIX, 5);
-    set(21, 0x1160, 0, 0, 0, P::DCA, P::FX_SEND, 6);
-    set(22, 0x3080, 0x3000, 0, 0x3200, P::MAIN, P::INPUT, 0);
-    set(23, 0x1820, 0x1800, 0, 0x1880, P::MAIN, P::FX_RETURN, 0);
-    set(24, 0x2080, 0x2000, 0, 0x2100, P::MAIN, P::GROUP, 0);
-    set(25, 0xEF80, 0, 0, 0, P::WEDGE_IEM, P::INPUT, 1);
-    set(26, 0x47E0, 0, 0, 0, P::WEDGE_IEM, P::FX_RETURN, 1);
-    set(27, 0xB042, 0, 0, 0, P::WEDGE_IEM, P::ANY_MIX, 1);
-    set(28, 0x1370, 0, 0, 0, P::WEDGE_IEM, P::FX_SEND, 7);
+    set(1, In::GROUP_ON, 0, 0, 0, P::GROUP, P::INPUT, 0);
+    set(2, In::SEND_ON, In::SEND_GAIN, In::SEND_PRE, In::SEND_PAN, P::AUX, P::INPUT, 0);
+    set(3, In::SEND_ON, In::SEND_GAIN, In::SEND_PRE, In::SEND_PAN, P::FX_SEND, P::INPUT, 0);
+    set(4, Fx::GROUP_ON, 0, 0, 0, P::GROUP, P::FX_RETURN, 0);
+    set(5, Fx::SEND_ON, Fx::SEND_GAIN, Fx::SEND_PRE, Fx::SEND_PAN, P::AUX, P::FX_RETURN, 0);
+    set(6, Fx::SEND_ON, Fx::SEND_GAIN, Fx::SEND_PRE, Fx::SEND_PAN, P::FX_SEND, P::FX_RETURN, 0);
+    set(9, Mix::SEND_ON, Mix::SEND_GAIN, Mix::SEND_PRE, Mix::SEND_PAN, P::AUX, P::GROUP, 2);
+    set(13, Mix::MATRIX_ON, Mix::MATRIX_GAIN, Mix::MATRIX_PRE, Mix::MATRIX_PAN, P::MATRIX, P::GROUP, 4);
+    set(14, Mix::MATRIX_ON, Mix::MATRIX_GAIN, Mix::MATRIX_PRE, Mix::MATRIX_PAN, P::MATRIX, P::AUX, 4);
+    set(15, Mix::MATRIX_ON, Mix::MATRIX_GAIN, Mix::MATRIX_PRE, Mix::MATRIX_PAN, P::MATRIX, P::MAIN, 4);
+    set(16, InMatrix::MATRIX_ON, InMatrix::MATRIX_GAIN, InMatrix::MATRIX_PRE, InMatrix::MATRIX_PAN, P::MATRIX, P::INPUT,
+        4);
+    set(17, Fx::MATRIX_ON, Fx::MATRIX_GAIN, Fx::MATRIX_PRE, Fx::MATRIX_PAN, P::MATRIX, P::FX_RETURN, 4);
+    set(18, In::IN_DCA_GROUP, 0, 0, 0, P::DCA, P::INPUT, 0);
+    set(19, Fx::IN_DCA_GROUP, 0, 0, 0, P::DCA, P::FX_RETURN, 0);
+    set(20, Mix::IN_DCA_GROUP, 0, 0, 0, P::DCA, P::ANY_MIX, 5);
+    set(21, FXSendMixerProtocol::IN_DCA_GROUP, 0, 0, 0, P::DCA, P::FX_SEND, 6);
+    set(22, In::MAIN_ON, In::MAIN_GAIN, 0, In::IMAGE_CONTROL_1, P::MAIN, P::INPUT, 0);
+    set(23, Fx::MAIN_ON, Fx::MAIN_GAIN, 0, Fx::IMAGE_CONTROL_1, P::MAIN, P::FX_RETURN, 0);
+    set(24, Mix::MAIN_ON, Mix::MIX_GAIN, 0, Mix::IMAGE_CONTROL_1, P::MAIN, P::GROUP, 0);
+    set(25, In::WEDGE, 0, 0, 0, P::WEDGE_IEM, P::INPUT, 1);
+    set(26, Fx::WEDGE, 0, 0, 0, P::WEDGE_IEM, P::FX_RETURN, 1);
+    set(27, Mix::WEDGE, 0, 0, 0, P::WEDGE_IEM, P::ANY_MIX, 1);
+    set(28, FXSendMixerProtocol::WEDGE, 0, 0, 0, P::WEDGE_IEM, P::FX_SEND, 7);
     // The mono main's own sends.
-    mRecords[22].mAlternative.reset(new P(0x3100, 0x3000, 0, 0x3200, P::MAIN, P::INPUT));
-    mRecords[23].mAlternative.reset(new P(0x1840, 0x1800, 0, 0x1880, P::MAIN, P::FX_RETURN));
-    mRecords[24].mAlternative.reset(new P(0x20C0, 0, 0, 0x2100, P::MAIN, P::GROUP));
+    mRecords[22].mAlternative.reset(new P(In::MAIN_MONO_ON, In::MAIN_GAIN, 0, In::IMAGE_CONTROL_1, P::MAIN, P::INPUT));
+    mRecords[23].mAlternative.reset(
+        new P(Fx::MAIN_MONO_ON, Fx::MAIN_GAIN, 0, Fx::IMAGE_CONTROL_1, P::MAIN, P::FX_RETURN));
+    mRecords[24].mAlternative.reset(new P(Mix::MAIN_MONO_ON, 0, 0, Mix::IMAGE_CONTROL_1, P::MAIN, P::GROUP));
 }
 
 cRoutingManager::~cRoutingManager() = default;

@@ -15,11 +15,7 @@ cShowRecallActivationClient::cShowRecallActivationClient(QObject *parent, const 
 {
 }
 
-cShowRecallActivationClient::~cShowRecallActivationClient()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cShowRecallActivationClient::~cShowRecallActivationClient() = default;
 
 void cShowRecallActivationClient::CreateAssignments(const char *rackPrefix)
 {

@@ -316,7 +316,7 @@ cSocket::cSocket(eAudioTargetType kind, int number, eSocketLocation location, in
 
 cSocket::cSocket(bool input, eAudioSourceType sourceKind, eAudioTargetType targetKind, int number,
                  eSocketLocation location, int index, eSocketType type)
-    : QObject(nullptr), cAudioReceivePointParent(AUDIO_POINT_PARENT_SOCKET),
+    : cSocketInterface(nullptr), cAudioReceivePointParent(AUDIO_POINT_PARENT_SOCKET),
       cAudioSendPointParent(AUDIO_POINT_PARENT_SOCKET), mSourceKind(sourceKind), mTargetKind(targetKind), mAudioNumber(UWORD(number)),
       mIndex(index), mInput(input), mLocation(location)
 {

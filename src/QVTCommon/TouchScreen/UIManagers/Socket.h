@@ -12,6 +12,7 @@
 #include "QVTCommon/AudioSource.h"
 #include "QVTCommon/AudioTarget.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioPointParents.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketInterface.h"
 
 #include <QObject>
 #include <QString>
@@ -27,7 +28,7 @@ class cSocketSwitchDriver;
 // point of an input socket, the receive point of an output socket. Rack-side
 // sockets claim it from the user interface's point manager when they are
 // made; surface-side sockets have none and answer as unpatched.
-class cSocket : public QObject, public cAudioReceivePointParent, public cAudioSendPointParent
+class cSocket : public cSocketInterface, public cAudioReceivePointParent, public cAudioSendPointParent
 {
     Q_OBJECT
 public:
@@ -86,37 +87,10 @@ public:
     static constexpr UWORD VJ_STEREO_LINK_FIRST_PARAMETER = 0x1000;
 
     Q_PROPERTY(QString Name READ GetName CONSTANT)
-    Q_PROPERTY(int SocketIndex READ GetSocketIndex CONSTANT)
-    Q_PROPERTY(bool Assigned READ Assigned NOTIFY AssignedChanged)
-    Q_PROPERTY(QString AssignmentsDescription READ GetAssignmentsDescription NOTIFY AssignmentsDescriptionChanged)
     Q_PROPERTY(bool AssignedInvalid READ GetAssignedInvalid WRITE setAssignedInvalid NOTIFY AssignedInvalidChanged)
-    Q_PROPERTY(bool IsInput READ IsInput CONSTANT)
     Q_PROPERTY(eSocketType SocketType READ GetSocketType WRITE SetSocketType NOTIFY SocketTypeChanged)
-    Q_PROPERTY(bool Polarity READ Polarity WRITE setPolarity NOTIFY PolarityChanged)
-    Q_PROPERTY(bool PhantomPower READ PhantomPower WRITE setPhantomPower NOTIFY PhantomPowerChanged)
-    Q_PROPERTY(bool HasPreamp READ HasPreamp NOTIFY HasPreampChanged)
-    Q_PROPERTY(bool HasPolarity READ HasPolarity NOTIFY HasPolarityChanged)
-    Q_PROPERTY(bool HasSRC READ HasSRC NOTIFY HasSRCChanged)
-    Q_PROPERTY(bool HasSRCBypass READ HasSRCBypass NOTIFY HasSRCBypassChanged)
     Q_PROPERTY(bool HasDeluxePreamp READ HasDeluxePreamp NOTIFY HasDeluxePreampChanged)
-    Q_PROPERTY(bool IsSurfaceDigitalOut READ IsSurfaceDigitalOut CONSTANT)
-    Q_PROPERTY(bool Exists READ Exists WRITE setExists NOTIFY ExistsChanged)
-    Q_PROPERTY(bool OtherTypeFitted READ OtherTypeFitted WRITE setOtherTypeFitted NOTIFY OtherTypeFittedChanged)
     Q_PROPERTY(eStrondSlotType SlotType READ GetSlotType WRITE setSlotType NOTIFY SlotTypeChanged)
-    Q_PROPERTY(bool IsVodAzuvLocalSocket READ IsVodAzuvLocalSocket CONSTANT)
-    Q_PROPERTY(bool IsSurfaceLocalAnalogueSocket READ IsSurfaceLocalAnalogueSocket CONSTANT)
-    Q_PROPERTY(bool IsSurfaceLocalDigitalSocket READ IsSurfaceLocalDigitalSocket CONSTANT)
-    Q_PROPERTY(bool IsVJOutputSocket READ IsVJOutputSocket CONSTANT)
-    Q_PROPERTY(bool IsIOPortSocket READ IsIOPortSocket CONSTANT)
-    Q_PROPERTY(bool IsStrondSocket READ IsStrondSocket NOTIFY IsStrondSocketChanged)
-    Q_PROPERTY(bool IsVirtualSoundCheckSocket READ IsVirtualSoundCheckSocket CONSTANT)
-    Q_PROPERTY(bool SocketOutOfRange READ SocketOutOfRange WRITE setSocketOutOfRange NOTIFY SocketOutOfRangeChanged)
-    Q_PROPERTY(bool VJStereoLink READ VJStereoLink WRITE setVJStereoLink NOTIFY VJStereoLinkChanged)
-    Q_PROPERTY(bool virtualInputActive READ virtualInputActive NOTIFY virtualInputActiveChanged)
-    Q_PROPERTY(QString virtualSource READ VirtualAssignmentDescription NOTIFY virtualSourceChanged)
-    Q_PROPERTY(QString virtualOutputSource READ VirtualOutputSource NOTIFY virtualSourceChanged)
-    Q_PROPERTY(bool virtualRecordSendActive READ virtualRecordSendActive WRITE setVirtualRecordSendActive NOTIFY
-                   virtualRecordSendActiveChanged)
     Q_PROPERTY(bool IsAESOptionCardSocket READ IsAESOptionCardSocket CONSTANT)
 
     // An input socket: its patch source is (kind, number).
@@ -138,20 +112,20 @@ public:
 
     const QString &GetName() const { return mName; }
     const QString &GetDescription() const { return mDescription; }
-    int GetSocketIndex() const { return mIndex; }
+    int GetSocketIndex() const override { return mIndex; }
     int GetAudioNumber() const { return mAudioNumber; }
     eAudioSourceType GetSourceKind() const { return mSourceKind; }
     eAudioTargetType GetTargetKind() const { return mTargetKind; }
-    bool IsInput() const { return mInput; }
+    bool IsInput() const override { return mInput; }
     eSocketLocation GetLocation() const { return mLocation; }
     eSocketType GetSocketType() const { return mSocketType; }
-    bool Exists() const { return mExists; }
-    bool OtherTypeFitted() const { return mOtherTypeFitted; }
+    bool Exists() const override { return mExists; }
+    bool OtherTypeFitted() const override { return mOtherTypeFitted; }
     eStrondSlotType GetSlotType() const { return mSlotType; }
-    bool SocketOutOfRange() const { return mSocketOutOfRange; }
+    bool SocketOutOfRange() const override { return mSocketOutOfRange; }
     bool GetAssignedInvalid() const { return mAssignedInvalid; }
-    bool virtualRecordSendActive() const { return mVirtualRecordSendActive; }
-    const QString &GetAssignmentsDescription() const { return mAssignmentsDescription; }
+    bool virtualRecordSendActive() const override { return mVirtualRecordSendActive; }
+    const QString &GetAssignmentsDescription() const override { return mAssignmentsDescription; }
     int GetOptionCardInputType() const { return mOptionCardInputType; }
 
     // The net objects the socket names; empty when it has none.
@@ -165,21 +139,21 @@ public:
     bool CouldHavePreamp() const;
     bool CouldHavePolSwitch() const;
     bool LocationCanHavePolarity() const;
-    bool HasPreamp() const;
+    bool HasPreamp() const override;
     bool HasDeluxePreamp() const;
-    bool HasPolarity() const { return mHasPolarity; }
-    bool HasSRC() const;
-    bool HasSRCBypass() const;
-    bool IsStrondSocket() const;
+    bool HasPolarity() const override { return mHasPolarity; }
+    bool HasSRC() const override;
+    bool HasSRCBypass() const override;
+    bool IsStrondSocket() const override;
     bool IsDanteSocket() const;
-    bool IsIOPortSocket() const;
+    bool IsIOPortSocket() const override;
     bool IsAESOptionCardSocket() const;
-    bool IsSurfaceLocalAnalogueSocket() const;
-    bool IsSurfaceLocalDigitalSocket() const;
-    bool IsSurfaceDigitalOut() const;
-    bool IsVodAzuvLocalSocket() const { return mLocation == LOC_VODAZUV_LOCAL; }
-    bool IsVJOutputSocket() const { return mLocation == LOC_VODAZUV_VJ; }
-    bool IsVirtualSoundCheckSocket() const { return mLocation == LOC_VIRTUAL_SOUND_CHECK; }
+    bool IsSurfaceLocalAnalogueSocket() const override;
+    bool IsSurfaceLocalDigitalSocket() const override;
+    bool IsSurfaceDigitalOut() const override;
+    bool IsVodAzuvLocalSocket() const override { return mLocation == LOC_VODAZUV_LOCAL; }
+    bool IsVJOutputSocket() const override { return mLocation == LOC_VODAZUV_VJ; }
+    bool IsVirtualSoundCheckSocket() const override { return mLocation == LOC_VIRTUAL_SOUND_CHECK; }
 
     UWORD GetPolarityParam() const;
     UWORD GetSceneSafeParam() const;
@@ -188,7 +162,7 @@ public:
 
     // Patch state, from the socket's point: the first target its source
     // feeds (input) or the source feeding it (output).
-    bool Assigned() const;
+    bool Assigned() const override;
     bool TieLineAssigned() const;
     int GetAudioPointParentType() const;
     // The channel behind the patch, unless it is patched through an insert.
@@ -197,9 +171,9 @@ public:
     // null on the surface side.
     cAudioSendPoint *GetSendPoint() const;
     cAudioReceivePoint *GetReceivePoint() const;
-    bool virtualInputActive() const;
-    QString VirtualAssignmentDescription() const;
-    QString VirtualOutputSource() const;
+    bool virtualInputActive() const override;
+    QString VirtualAssignmentDescription() const override;
+    QString VirtualOutputSource() const override;
 
     // The patch model's calls when the socket's point changed.
     void ReceivePointUpdated() override;
@@ -209,9 +183,9 @@ public:
     void ClaimAudioParentage();
 
     // The driver's value; false without a driver.
-    bool Polarity() const;
-    bool PhantomPower() const;
-    bool VJStereoLink() const;
+    bool Polarity() const override;
+    bool PhantomPower() const override;
+    bool VJStereoLink() const override;
 
     // The option card's report of this channel's input type (2 and 3: a
     // remotely controlled preamp, 3 the deluxe one).
@@ -221,40 +195,23 @@ public:
     void RefreshDigitalNames();
 
 signals:
-    void SocketAudioChanged();
-    void AssignedChanged(bool assigned);
-    void AssignmentsDescriptionChanged(QString description);
-    void PolarityChanged(bool polarity);
-    void PhantomPowerChanged(bool phantomPower);
     void AssignedInvalidChanged(bool assignedInvalid);
-    void HasPreampChanged();
     void HasDeluxePreampChanged();
-    void HasPolarityChanged(bool hasPolarity);
-    void HasSRCChanged(bool hasSRC);
-    void HasSRCBypassChanged(bool hasSRCBypass);
     void SocketTypeChanged();
-    void ExistsChanged(bool exists);
-    void VJStereoLinkChanged(bool stereoLink);
-    void OtherTypeFittedChanged(bool otherTypeFitted);
     void SlotTypeChanged(cSocket::eStrondSlotType slotType);
-    void IsStrondSocketChanged(bool isStrond);
-    void SocketOutOfRangeChanged(bool outOfRange);
-    void virtualInputActiveChanged();
-    void virtualSourceChanged(QString virtualSource);
-    void virtualRecordSendActiveChanged(bool virtualRecordSendActive);
 
 public slots:
     // The socket manager and the remote I/O status objects drive these.
-    void setPolarity(bool Polarity);
-    void setPhantomPower(bool PhantomPower);
+    void setPolarity(bool Polarity) override;
+    void setPhantomPower(bool PhantomPower) override;
     void SetSocketType(cSocket::eSocketType SocketType);
     void StrondDeviceChanged(bool Present, int CardID);
-    void setExists(bool exists);
-    void setVJStereoLink(bool stereoLink);
-    void setOtherTypeFitted(bool otherTypeFitted);
+    void setExists(bool exists) override;
+    void setVJStereoLink(bool stereoLink) override;
+    void setOtherTypeFitted(bool otherTypeFitted) override;
     void setSlotType(cSocket::eStrondSlotType slotType);
-    void setSocketOutOfRange(bool outOfRange);
-    void setVirtualRecordSendActive(bool VirtualRecordSendActive);
+    void setSocketOutOfRange(bool outOfRange) override;
+    void setVirtualRecordSendActive(bool VirtualRecordSendActive) override;
 
 private slots:
     void UpdateAssignmentsDescription();

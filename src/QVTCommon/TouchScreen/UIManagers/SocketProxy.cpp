@@ -263,7 +263,7 @@ cSocketProxy::ProxySocketKey cSocketProxy::LocalSurfaceAsIOPort(const RealSocket
 
 cSocketProxy::cSocketProxy(const ProxySocketKey &key, cSocketManager *sockets, eZorvaneConnection mode,
                            QObject *parent)
-    : QObject(parent), mMode(mode), mProxyKey(key), mRealKey(MapProxyToReal(key, mode)), mSockets(sockets)
+    : cSocketInterface(parent), mMode(mode), mProxyKey(key), mRealKey(MapProxyToReal(key, mode)), mSockets(sockets)
 {
     if (mSockets)
         mOwnSocket = mSockets->GetSocket(key.convertKey<cSocket>());

@@ -35,7 +35,7 @@ enum eZorvaneConnection : int
 };
 Q_DECLARE_METATYPE(eZorvaneConnection)
 
-class cSocketProxy : public QObject
+class cSocketProxy : public cSocketInterface
 {
     Q_OBJECT
 public:
@@ -46,38 +46,11 @@ public:
     static constexpr UWORD M_SOCKET_PREAMP_PAD = 0x1004;
 
     Q_PROPERTY(QString Name READ GetName CONSTANT)
-    Q_PROPERTY(int SocketIndex READ GetSocketIndex CONSTANT)
-    Q_PROPERTY(bool Assigned READ Assigned NOTIFY AssignedChanged)
-    Q_PROPERTY(QString AssignmentsDescription READ GetAssignmentsDescription NOTIFY AssignmentsDescriptionChanged)
     Q_PROPERTY(bool AssignedInvalid READ GetAssignedInvalid NOTIFY AssignedInvalidChanged)
-    Q_PROPERTY(bool IsInput READ IsInput CONSTANT)
     Q_PROPERTY(cSocket::eSocketType SocketType READ GetSocketType WRITE SetSocketType NOTIFY SocketTypeChanged)
-    Q_PROPERTY(bool Polarity READ Polarity WRITE setPolarity NOTIFY PolarityChanged)
-    Q_PROPERTY(bool PhantomPower READ PhantomPower WRITE setPhantomPower NOTIFY PhantomPowerChanged)
-    Q_PROPERTY(bool HasPreamp READ HasPreamp NOTIFY HasPreampChanged)
-    Q_PROPERTY(bool HasPolarity READ HasPolarity NOTIFY HasPolarityChanged)
-    Q_PROPERTY(bool HasSRC READ HasSRC NOTIFY HasSRCChanged)
-    Q_PROPERTY(bool HasSRCBypass READ HasSRCBypass NOTIFY HasSRCBypassChanged)
-    Q_PROPERTY(bool IsSurfaceDigitalOut READ IsSurfaceDigitalOut CONSTANT)
     Q_PROPERTY(bool HasSafe READ HasSafe CONSTANT)
-    Q_PROPERTY(bool Exists READ Exists WRITE setExists NOTIFY ExistsChanged)
-    Q_PROPERTY(bool OtherTypeFitted READ OtherTypeFitted WRITE setOtherTypeFitted NOTIFY OtherTypeFittedChanged)
     Q_PROPERTY(cSocket::eStrondSlotType SlotType READ GetSlotType WRITE setSlotType NOTIFY SlotTypeChanged)
-    Q_PROPERTY(bool IsVodAzuvLocalSocket READ IsVodAzuvLocalSocket CONSTANT)
-    Q_PROPERTY(bool IsSurfaceLocalAnalogueSocket READ IsSurfaceLocalAnalogueSocket CONSTANT)
-    Q_PROPERTY(bool IsSurfaceLocalDigitalSocket READ IsSurfaceLocalDigitalSocket CONSTANT)
-    Q_PROPERTY(bool IsIOPortSocket READ IsIOPortSocket CONSTANT)
-    Q_PROPERTY(bool IsVJOutputSocket READ IsVJOutputSocket CONSTANT)
-    Q_PROPERTY(bool IsStrondSocket READ IsStrondSocket NOTIFY IsStrondSocketChanged)
     Q_PROPERTY(bool IsDanteSocket READ IsDanteSocket NOTIFY IsDanteSocketChanged)
-    Q_PROPERTY(bool IsVirtualSoundCheckSocket READ IsVirtualSoundCheckSocket CONSTANT)
-    Q_PROPERTY(bool SocketOutOfRange READ SocketOutOfRange WRITE setSocketOutOfRange NOTIFY SocketOutOfRangeChanged)
-    Q_PROPERTY(bool VJStereoLink READ VJStereoLink WRITE setVJStereoLink NOTIFY VJStereoLinkChanged)
-    Q_PROPERTY(bool virtualInputActive READ virtualInputActive NOTIFY virtualInputActiveChanged)
-    Q_PROPERTY(QString virtualSource READ VirtualAssignmentDescription NOTIFY virtualSourceChanged)
-    Q_PROPERTY(QString virtualOutputSource READ VirtualOutputSource NOTIFY virtualSourceChanged)
-    Q_PROPERTY(bool virtualRecordSendActive READ virtualRecordSendActive WRITE setVirtualRecordSendActive NOTIFY
-                   virtualRecordSendActiveChanged)
 
     cSocketProxy(const ProxySocketKey &key, cSocketManager *sockets, eZorvaneConnection mode,
                  QObject *parent = nullptr);
@@ -118,37 +91,37 @@ public:
     std::string GetSocketObjectName() const;
 
     QString GetName() const;
-    int GetSocketIndex() const { return mProxyKey.mIndex; }
-    bool Assigned() const;
-    const QString &GetAssignmentsDescription() const { return mAssignmentsDescription; }
+    int GetSocketIndex() const override { return mProxyKey.mIndex; }
+    bool Assigned() const override;
+    const QString &GetAssignmentsDescription() const override { return mAssignmentsDescription; }
     bool GetAssignedInvalid() const;
-    bool IsInput() const;
+    bool IsInput() const override;
     cSocket::eSocketType GetSocketType() const;
-    bool Polarity() const;
-    bool PhantomPower() const;
-    bool HasPreamp() const;
-    bool HasPolarity() const;
-    bool HasSRC() const;
-    bool HasSRCBypass() const;
-    bool IsSurfaceDigitalOut() const;
+    bool Polarity() const override;
+    bool PhantomPower() const override;
+    bool HasPreamp() const override;
+    bool HasPolarity() const override;
+    bool HasSRC() const override;
+    bool HasSRCBypass() const override;
+    bool IsSurfaceDigitalOut() const override;
     bool HasSafe() const;
-    bool Exists() const;
-    bool OtherTypeFitted() const;
+    bool Exists() const override;
+    bool OtherTypeFitted() const override;
     cSocket::eStrondSlotType GetSlotType() const;
-    bool IsVodAzuvLocalSocket() const;
-    bool IsSurfaceLocalAnalogueSocket() const;
-    bool IsSurfaceLocalDigitalSocket() const;
-    bool IsIOPortSocket() const;
-    bool IsVJOutputSocket() const;
-    bool IsStrondSocket() const;
+    bool IsVodAzuvLocalSocket() const override;
+    bool IsSurfaceLocalAnalogueSocket() const override;
+    bool IsSurfaceLocalDigitalSocket() const override;
+    bool IsIOPortSocket() const override;
+    bool IsVJOutputSocket() const override;
+    bool IsStrondSocket() const override;
     bool IsDanteSocket() const;
-    bool IsVirtualSoundCheckSocket() const;
-    bool SocketOutOfRange() const;
-    bool VJStereoLink() const;
-    bool virtualInputActive() const;
-    QString VirtualAssignmentDescription() const;
-    QString VirtualOutputSource() const;
-    bool virtualRecordSendActive() const;
+    bool IsVirtualSoundCheckSocket() const override;
+    bool SocketOutOfRange() const override;
+    bool VJStereoLink() const override;
+    bool virtualInputActive() const override;
+    QString VirtualAssignmentDescription() const override;
+    QString VirtualOutputSource() const override;
+    bool virtualRecordSendActive() const override;
 
     // The description of the connector as a patch source or target: its
     // own name where the mode gives it no rack socket.
@@ -160,42 +133,25 @@ public:
     QString GetConsistentUniqueName() const;
 
 signals:
-    void SocketAudioChanged();
-    void AssignedChanged(bool assigned);
-    void AssignmentsDescriptionChanged(QString description);
-    void PolarityChanged(bool polarity);
-    void PhantomPowerChanged(bool phantomPower);
     void AssignedInvalidChanged(bool assignedInvalid);
-    void HasPreampChanged();
     void HasDeluxePreampChanged();
-    void HasPolarityChanged(bool hasPolarity);
-    void HasSRCChanged(bool hasSRC);
-    void HasSRCBypassChanged(bool hasSRCBypass);
     void SocketTypeChanged();
-    void ExistsChanged(bool exists);
-    void VJStereoLinkChanged(bool stereoLink);
-    void OtherTypeFittedChanged(bool otherTypeFitted);
     void SlotTypeChanged(cSocket::eStrondSlotType slotType);
-    void IsStrondSocketChanged(bool isStrond);
     void IsDanteSocketChanged(bool isDante);
-    void SocketOutOfRangeChanged(bool outOfRange);
-    void virtualInputActiveChanged();
-    void virtualSourceChanged(QString virtualSource);
-    void virtualRecordSendActiveChanged(bool virtualRecordSendActive);
 
 public slots:
     // Re-targets the proxy under a new connection mode.
     void TopologyChanged(eZorvaneConnection mode);
     void UpdateAssignmentsDescription();
     void SetSocketType(cSocket::eSocketType SocketType);
-    void setPolarity(bool Polarity);
-    void setPhantomPower(bool PhantomPower);
-    void setExists(bool exists);
-    void setOtherTypeFitted(bool otherTypeFitted);
+    void setPolarity(bool Polarity) override;
+    void setPhantomPower(bool PhantomPower) override;
+    void setExists(bool exists) override;
+    void setOtherTypeFitted(bool otherTypeFitted) override;
     void setSlotType(cSocket::eStrondSlotType slotType);
-    void setSocketOutOfRange(bool outOfRange);
-    void setVJStereoLink(bool stereoLink);
-    void setVirtualRecordSendActive(bool VirtualRecordSendActive);
+    void setSocketOutOfRange(bool outOfRange) override;
+    void setVJStereoLink(bool stereoLink) override;
+    void setVirtualRecordSendActive(bool VirtualRecordSendActive) override;
 
 private:
     void Follow(cSocket *socket);

@@ -110,11 +110,7 @@ cUIAutoMicMixerManager::cUIAutoMicMixerManager(const std::string &rackPrefix, co
     CreateAssignments(rackPrefix);
 }
 
-cUIAutoMicMixerManager::~cUIAutoMicMixerManager()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cUIAutoMicMixerManager::~cUIAutoMicMixerManager() = default;
 
 void cUIAutoMicMixerManager::CreateAssignments(const std::string &rackPrefix)
 {

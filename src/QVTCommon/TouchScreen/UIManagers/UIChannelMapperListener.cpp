@@ -12,11 +12,7 @@ cUIChannelMapperListener::cUIChannelMapperListener(cUIManagerHolder *holder)
 {
 }
 
-cUIChannelMapperListener::~cUIChannelMapperListener()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cUIChannelMapperListener::~cUIChannelMapperListener() = default;
 
 void cUIChannelMapperListener::EntrypointMessage(cJTNetMessage &message)
 {

@@ -25,11 +25,7 @@ cUIChannelSelectListener::cUIChannelSelectListener(cUIManagerHolder *holder, con
                          false);
 }
 
-cUIChannelSelectListener::~cUIChannelSelectListener()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cUIChannelSelectListener::~cUIChannelSelectListener() = default;
 
 sChannelStripKey cUIChannelSelectListener::GetSelectedChannel() const
 {

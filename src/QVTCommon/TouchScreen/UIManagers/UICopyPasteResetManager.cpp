@@ -100,11 +100,7 @@ cUICopyPasteResetManager::cUICopyPasteResetManager(const char *name, const std::
     CreateAssignments(surfacePrefix);
 }
 
-cUICopyPasteResetManager::~cUICopyPasteResetManager()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cUICopyPasteResetManager::~cUICopyPasteResetManager() = default;
 
 void cUICopyPasteResetManager::CreateAssignments(const std::string &surfacePrefix)
 {

@@ -42,11 +42,7 @@ cUICustomRotaryManager::cUICustomRotaryManager(const char *name, const std::stri
                                      UWORD(P::P_CUSTOM_ROTARY + id), 1, true);
 }
 
-cUICustomRotaryManager::~cUICustomRotaryManager()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cUICustomRotaryManager::~cUICustomRotaryManager() = default;
 
 bool cUICustomRotaryManager::CheckId(eCustomRotaryId id)
 {

@@ -66,7 +66,6 @@ cUIExternalDeviceManager::cUIExternalDeviceManager(const std::string &rackPrefix
 cUIExternalDeviceManager::~cUIExternalDeviceManager()
 {
     cSyscallPollLocker lock;
-    Unregister();
     for (cUIExternalDevice *&device : mDevices)
     {
         delete device;

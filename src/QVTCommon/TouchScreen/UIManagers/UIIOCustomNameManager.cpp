@@ -59,11 +59,7 @@ cUIIOCustomNameManager::cUIIOCustomNameManager(const char *name, const char *rac
     CreateAssignments(rackPrefix, surfacePrefix);
 }
 
-cUIIOCustomNameManager::~cUIIOCustomNameManager()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cUIIOCustomNameManager::~cUIIOCustomNameManager() = default;
 
 void cUIIOCustomNameManager::CreateAssignments(const char *rackPrefix, const char *surfacePrefix)
 {

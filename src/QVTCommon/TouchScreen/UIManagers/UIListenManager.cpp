@@ -59,11 +59,7 @@ cUIListenManager::cUIListenManager(const char *name, const std::string &rackPref
     CreateAssignments(rackPrefix, surfacePrefix);
 }
 
-cUIListenManager::~cUIListenManager()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cUIListenManager::~cUIListenManager() = default;
 
 void cUIListenManager::CreateAssignments(const std::string &rackPrefix, const std::string &surfacePrefix)
 {

@@ -3,6 +3,8 @@
 #include "QVTCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QVTCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
 
+#include "JTNet/Core/NetObject.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/FileEventLogger/BaseEventLogger.h"
@@ -590,7 +592,13 @@ void cUIManagerHolder::DeleteHeld(eHeldObject which)
     const bool owned = mOwned[size_t(which)];
     mHeld[size_t(which)] = nullptr;
     mOwned[size_t(which)] = false;
-    if (owned)
+    if (!owned)
+        return;
+    // A held net object leaves the router before any of its destructors
+    // runs, as every owner of one has it; the rest are plain QObjects.
+    if (auto *netObject = dynamic_cast<cNetObject *>(object))
+        sNetObjectDeleter()(netObject);
+    else
         delete object;
 }
 

@@ -118,11 +118,7 @@ cUINameColourManager::cUINameColourManager(const char *name, const std::string &
     CreateAssignments(rackPrefix, surfacePrefix);
 }
 
-cUINameColourManager::~cUINameColourManager()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cUINameColourManager::~cUINameColourManager() = default;
 
 void cUINameColourManager::CreateAssignments(const std::string &rackPrefix, const std::string &surfacePrefix)
 {

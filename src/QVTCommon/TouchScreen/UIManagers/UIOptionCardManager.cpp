@@ -89,7 +89,6 @@ cUIOptionCardManager::cUIOptionCardManager(const std::string &rackPrefix, const 
 cUIOptionCardManager::~cUIOptionCardManager()
 {
     cSyscallPollLocker lock;
-    Unregister();
     for (QPointer<cOptionCard> &card : mCards)
         delete card.data();
 }

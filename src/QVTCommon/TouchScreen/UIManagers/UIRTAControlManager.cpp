@@ -6,6 +6,7 @@
 #include "JTNet/Core/PostToSelf.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/ParameterInform.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/SonogramImageManager.h"
 
@@ -77,11 +78,7 @@ cUIRTAControlManager::cUIRTAControlManager(const char *name, const std::string &
     CreateAssignments(rackPrefix, surfacePrefix);
 }
 
-cUIRTAControlManager::~cUIRTAControlManager()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cUIRTAControlManager::~cUIRTAControlManager() = default;
 
 void cUIRTAControlManager::ConnectNetworkSignals()
 {
@@ -217,13 +214,7 @@ void cUIRTAControlManager::PostRTASonogramDataType(UBYTE rta, sRTASonogramMeterD
 void cUIRTAControlManager::InformGain(UWORD method, GAIN gain)
 {
     cSyscallPollLocker lock;
-    cJTNetMessage message(2);
-    message.mConnectionId = LOCAL_CONNECTION_ID;
-    message.mSource = GetHandle();
-    message.mMethod = method;
-    message.SetLength(2);
-    message.SetDataBufferUWORD(GainToUWORD(gain), 0);
-    InformOtherObjects(message);
+    ParameterInform::PublishWord(*this, method, GainToUWORD(gain));
 }
 
 void cUIRTAControlManager::SetRTASonogramDBRange(short minimum, short maximum)

@@ -29,11 +29,7 @@ cUIRoleManager::cUIRoleManager(const char *, const char *rackPrefix, const char 
                              UWORD(PARAM_FIRST_PROFILE + r), true, true);
 }
 
-cUIRoleManager::~cUIRoleManager()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cUIRoleManager::~cUIRoleManager() = default;
 
 UBYTE cUIRoleManager::CheckedRole(UBYTE role)
 {

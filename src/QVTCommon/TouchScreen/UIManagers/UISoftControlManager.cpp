@@ -68,11 +68,7 @@ cUISoftControlManager::cUISoftControlManager(const char *name, const std::string
     CreateAssignments(surfacePrefix);
 }
 
-cUISoftControlManager::~cUISoftControlManager()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cUISoftControlManager::~cUISoftControlManager() = default;
 
 void cUISoftControlManager::CreateAssignments(const std::string &surfacePrefix)
 {

@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
@@ -63,23 +64,25 @@ void cChannelGangingRemoteParameterLink::CreateStaticAssignments()
 
 void cDCALevelsAndMutesRemoteParameterLink::CreateStaticAssignments()
 {
+    namespace DCA = DCALevelsAndMutesProtocol;
     std::vector<sParameterPair> synced;
-    for (unsigned dca = 0; dca < 32; ++dca)
+    for (int dca = 0; dca < DCA::NUMBER_OF_DCAS; ++dca)
     {
-        AddRange(synced, 0x1000 + dca, 1);
-        AddRange(synced, 0x1020 + dca, 1);
-        AddRange(synced, 0x1180 + 10 * dca, 10);
-        AddRange(synced, 0x12F2 + dca, 1);
+        AddRange(synced, DCA::Gain(dca), 1);
+        AddRange(synced, DCA::Mute(dca), 1);
+        AddRange(synced, DCA::PAFLStateTwin(dca, 0), DCA::NUMBER_OF_PAFLS);
+        AddRange(synced, DCA::ForceTo0dB(dca), 1);
     }
-    for (unsigned k = 0; k < 10; ++k)
+    for (int k = 0; k < DCA::NUMBER_OF_PAFLS; ++k)
     {
-        AddRange(synced, 0x12C0 + k, 1);
-        AddRange(synced, 0x12DE + k, 1);
-        AddRange(synced, 0x12E8 + k, 1);
+        AddRange(synced, DCA::AddMode(k), 1);
+        AddRange(synced, DCA::InputAFLMode(k), 1);
+        AddRange(synced, DCA::OutputAFLMode(k), 1);
     }
-    AddRange(synced, 0x1312, 2);
-    const char *const name = RackObjectNames::DCA_LEVELS_AND_MUTES;
-    QueueRows({{SIDE_RACK, name, synced}, {SIDE_RACK, name, Range(0x12D4, 0x12DD), 0}});
+    AddRange(synced, DCA::SIP_STATE, 2); // and the SIP bus
+    const char *const name = DCA::OBJECT_NAME;
+    QueueRows(
+        {{SIDE_RACK, name, synced}, {SIDE_RACK, name, Range(DCA::Clear(0), DCA::Clear(DCA::NUMBER_OF_PAFLS - 1)), 0}});
 }
 
 void cMCAActivationManagerRemoteParameterLink::CreateStaticAssignments()

@@ -1,14 +1,15 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/FXRemoteParameterLinks.h"
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
-#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/FXSendMixerProtocol.h"
 
 #include <cstdio>
 
 void cFXSendMixerRemoteParameterLink::CreateStaticAssignments()
 {
     sParameterLinkingCommand command;
-    CreateSourceAndDestForLinkParam(RackObjectNames::FX_SEND_MIXER, command, true);
+    CreateSourceAndDestForLinkParam(FXSendMixerProtocol::OBJECT_NAME, command, true);
     CreateFXSendMixerAssignments(command);
 }
 
@@ -18,38 +19,41 @@ void cFXSendMixerRemoteParameterLink::CreateFXSendMixerAssignments(sParameterLin
     auto queue = [&](unsigned parameter) { QueueParameter(command, parameter); };
     for (unsigned f = 0; f < FX_SENDS; ++f)
     {
-        queue(0x1000 + f);
-        queue(0x1010 + f);
+        namespace Fx = FXSendMixerProtocol;
+        queue(Fx::Gain(int(f)));
+        queue(Fx::Mute(int(f)));
         for (unsigned k = 0; k < 10; ++k)
-            queue(0x10C0 + 10 * f + k);
-        for (unsigned k = 0; k < 32; ++k)
-            queue(0x1160 + f + 16 * k);
-        queue(0x1370 + f);
-        queue(0x1380 + f);
+            queue(Fx::PAFLStateTwin(int(f), int(k)));
+        for (unsigned k = 0; k < MixerBlocksProtocol::NUMBER_OF_DCAS; ++k)
+            queue(Fx::InDCAGroup(int(f), int(k)));
+        queue(Fx::WedgeSwitch(int(f)));
+        queue(Fx::IEMSwitch(int(f)));
     }
 }
 
 void cFXReturnMixerRemoteParameterLink::CreateStaticAssignments()
 {
     sParameterLinkingCommand command;
-    CreateSourceAndDestForLinkParam(RackObjectNames::FX_RETURN_MIXER, command, true);
+    CreateSourceAndDestForLinkParam(FXReturnMixerProtocol::OBJECT_NAME, command, true);
     CreateStaticFXReturnMixerAssignments(command);
 }
 
 void cFXReturnMixerRemoteParameterLink::CreateStaticFXReturnMixerAssignments(sParameterLinkingCommand &command)
 {
+    namespace Fx = FXReturnMixerProtocol;
     command.mSync = 255;
     for (unsigned r = 0; r < RETURN_CHANNELS; r += 2)
     {
-        for (unsigned k = 0; k < 6; ++k)
-            QueueParameter(command, 0x1800 + r + 32 * k);
+        for (UWORD block :
+             {Fx::MAIN_GAIN, Fx::MAIN_ON, Fx::MAIN_MONO_ON, Fx::MAIN_MUTE, Fx::IMAGE_CONTROL_1, Fx::IMAGE_CONTROL_2})
+            QueueParameter(command, MixerBlocksProtocol::PerChannel(block, int(r)));
         for (unsigned k = 0; k < 10; ++k)
-            QueueParameter(command, 0x1A80 + 10 * r + k);
-        for (unsigned k = 0; k < 32; ++k)
-            QueueParameter(command, 0x43C0 + 32 * r + k);
-        QueueParameter(command, 0x47E0 + r);
-        QueueParameter(command, 0x4800 + r);
-        QueueParameter(command, 0x68E0 + r);
+            QueueParameter(command, Fx::PAFLStateTwin(int(r), int(k)));
+        for (unsigned k = 0; k < MixerBlocksProtocol::NUMBER_OF_DCAS; ++k)
+            QueueParameter(command, Fx::InDCAGroup(int(r), int(k)));
+        QueueParameter(command, Fx::WedgeSwitch(int(r)));
+        QueueParameter(command, Fx::IEMSwitch(int(r)));
+        QueueParameter(command, Fx::SIPSafe(int(r)));
     }
 }
 
@@ -67,38 +71,42 @@ void cFXReturnMixerRemoteParameterLink::RemoveMixerConfigurationDependentAssignm
 void cFXReturnMixerRemoteParameterLink::CreateMixerConfigurationDependentAssignments(unsigned char remove)
 {
     sParameterLinkingCommand command;
-    CreateSourceAndDestForLinkParam(RackObjectNames::FX_RETURN_MIXER, command, true);
+    CreateSourceAndDestForLinkParam(FXReturnMixerProtocol::OBJECT_NAME, command, true);
     CreateMixerConfigurationDependentFXReturnMixerAssignments(command, remove);
 }
 
 void cFXReturnMixerRemoteParameterLink::CreateMixerConfigurationDependentFXReturnMixerAssignments(
     sParameterLinkingCommand &command, unsigned char remove)
 {
+    namespace Fx = FXReturnMixerProtocol;
     command.mRemove = remove;
     command.mSync = 1;
     const sMixerConfigurationSettings &c = mConfiguration;
     for (unsigned r = 0; r < RETURN_CHANNELS; r += 2)
     {
-        const unsigned a = 64 * r;
+        // A send of return r into mix j.
+        auto send = [this, &command, r](UWORD block, UBYTE j) {
+            QueueParameter(command, MixerBlocksProtocol::PerChannelAndMix(block, int(r), j));
+        };
         UBYTE j = 0; // the bus counter wraps as a bus number does
         for (unsigned n = 0; n < c.mNumberOfMonoGroups; ++n, ++j)
-            QueueParameter(command, 0x1BC0 + a + j);
+            send(Fx::GROUP_ON, j);
         for (unsigned n = 0; n < c.mNumberOfStereoGroups; ++n, j = UBYTE(j + 2))
-            QueueParameter(command, 0x1BC0 + a + j);
+            send(Fx::GROUP_ON, j);
         for (unsigned n = 0; n < unsigned(c.mNumberOfMonoFXSends) + c.mNumberOfMonoAuxes; ++n, ++j)
-            for (unsigned base : {0x33C0u, 0x23C0u, 0x2BC0u})
-                QueueParameter(command, base + a + j);
+            for (UWORD block : {Fx::SEND_GAIN, Fx::SEND_ON, Fx::SEND_PRE})
+                send(block, j);
         for (unsigned n = 0; n < unsigned(c.mNumberOfStereoFXSends) + c.mNumberOfStereoAuxes; ++n, j = UBYTE(j + 2))
-            for (unsigned base : {0x33C0u, 0x23C0u, 0x2BC0u, 0x3BC0u})
-                QueueParameter(command, base + a + j);
+            for (UWORD block : {Fx::SEND_GAIN, Fx::SEND_ON, Fx::SEND_PRE, Fx::SEND_PAN})
+                send(block, j);
         if (c.mMainMixMode == MAIN_MIX_MODE_5P1_SURROUND || c.mMainMixMode == MAIN_MIX_MODE_LCR_PLUS)
         {
-            QueueParameter(command, 0x18C0 + r);
-            QueueParameter(command, 0x18E0 + r);
+            QueueParameter(command, Fx::LCRMode(int(r)));
+            QueueParameter(command, Fx::Divergence(int(r)));
             if (c.mMainMixMode == MAIN_MIX_MODE_5P1_SURROUND)
             {
-                QueueParameter(command, 0x1900 + r);
-                QueueParameter(command, 0x1920 + r);
+                QueueParameter(command, Fx::LFESend(int(r)));
+                QueueParameter(command, Fx::NonLFELevel(int(r)));
             }
         }
         if (c.DoesMixChannelExist(MONO_MATRIX_CHANNEL, 0))
@@ -107,8 +115,8 @@ void cFXReturnMixerRemoteParameterLink::CreateMixerConfigurationDependentFXRetur
             for (unsigned k = 0; k < c.mNumberOfMonoMatrices; ++k)
             {
                 const UBYTE b = UBYTE(first + k);
-                for (unsigned base : {0x58E0u, 0x48E0u, 0x50E0u})
-                    QueueParameter(command, base + a + b);
+                for (UWORD block : {Fx::MATRIX_GAIN, Fx::MATRIX_ON, Fx::MATRIX_PRE})
+                    send(block, b);
             }
         }
         if (c.DoesMixChannelExist(STEREO_MATRIX_CHANNEL, 0))
@@ -117,8 +125,8 @@ void cFXReturnMixerRemoteParameterLink::CreateMixerConfigurationDependentFXRetur
             for (unsigned k = 0; k < c.mNumberOfStereoMatrices; ++k)
             {
                 const UBYTE b = UBYTE(first + 2 * k);
-                for (unsigned base : {0x58E0u, 0x48E0u, 0x50E0u, 0x60E0u})
-                    QueueParameter(command, base + a + b);
+                for (UWORD block : {Fx::MATRIX_GAIN, Fx::MATRIX_ON, Fx::MATRIX_PRE, Fx::MATRIX_PAN})
+                    send(block, b);
             }
         }
     }

@@ -3,6 +3,8 @@
 #include "JTNet/Core/ParameterLinkingCommand.h"
 #include "QVTCommon/Protocol/HighPassFilterProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "QVTCommon/Protocol/PreAmpOptionProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
@@ -39,10 +41,12 @@ void cInputMixerRemoteParameterLink::CreateRemoveAssignments(unsigned char remov
     sParameterLinkingCommand main;
     main.mSync = 255;
     main.mRemove = remove;
-    CreateSourceAndDestForLinkParam(RackObjectNames::INPUT_MIXER, main, true);
+    CreateSourceAndDestForLinkParam(InputMixerProtocol::OBJECT_NAME, main, true);
     sParameterLinkingCommand matrix = main;
-    CreateSourceAndDestForLinkParam(RackObjectNames::INPUT_TO_MATRIX_PROXY, matrix, true);
+    CreateSourceAndDestForLinkParam(InputToMatrixProxyProtocol::OBJECT_NAME, matrix, true);
     auto queue = [this](sParameterLinkingCommand &command, unsigned parameter) { QueueParameter(command, parameter); };
+    namespace In = InputMixerProtocol;
+    namespace InMatrix = InputToMatrixProxyProtocol;
 
     const sMixerConfigurationSettings &m = mMixerConfiguration;
     // A mix type's buses: its first bus and each mix's step.
@@ -58,46 +62,48 @@ void cInputMixerRemoteParameterLink::CreateRemoveAssignments(unsigned char remov
         // A stereo pair is linked through its left channel.
         if ((c & 1) != 0 && mInputStereoConfiguration.mStereo[c / 2] != 0)
             continue;
-        for (unsigned base : {0x3000u, 0x3080u, 0x3100u, 0x3180u, 0x3200u, 0x3280u, 0xEF80u, 0xF000u, 0xF240u})
-            queue(main, base + c);
+        for (UWORD block : {In::MAIN_GAIN, In::MAIN_ON, In::MAIN_MONO_ON, In::MAIN_MUTE, In::IMAGE_CONTROL_1,
+                            In::IMAGE_CONTROL_2, In::WEDGE, In::IEM, In::SIP_SAFE})
+            queue(main, MixerBlocksProtocol::PerChannel(block, int(c)));
         for (unsigned g = 0; g < m.mNumberOfMonoGroups; ++g)
-            queue(main, 0x3F00 + 64 * c + g);
+            queue(main, In::GroupOn(int(c), int(g)));
         for (unsigned s = 0; s < m.mNumberOfStereoGroups; ++s)
-            queue(main, 0x3F00 + 64 * c + UBYTE(m.mNumberOfMonoGroups + 2 * s));
-        const unsigned mixSend[] = {0x5F00, 0x7F00, 0x9F00, 0xBF00};
+            queue(main, In::GroupOn(int(c), UBYTE(m.mNumberOfMonoGroups + 2 * s)));
+        const UWORD mixSend[] = {In::SEND_ON, In::SEND_PRE, In::SEND_GAIN, In::SEND_PAN};
         auto sends = [&](unsigned count) {
             return [&, count](UBYTE b) {
                 for (unsigned i = 0; i < count; ++i)
-                    queue(main, mixSend[i] + 64 * c + b);
+                    queue(main, MixerBlocksProtocol::PerChannelAndMix(mixSend[i], int(c), b));
             };
         };
         buses(MONO_AUX_CHANNEL, m.mNumberOfMonoAuxes, 1, sends(3));
         buses(STEREO_AUX_CHANNEL, m.mNumberOfStereoAuxes, 2, sends(4));
         buses(MONO_FX_SEND_CHANNEL, m.mNumberOfMonoFXSends, 1, sends(3));
         buses(STEREO_FX_SEND_CHANNEL, m.mNumberOfStereoFXSends, 2, sends(4));
-        const unsigned matrixSend[] = {0x1000, 0x3000, 0x5000, 0x7000};
+        const UWORD matrixSend[] = {InMatrix::MATRIX_ON, InMatrix::MATRIX_PRE, InMatrix::MATRIX_GAIN,
+                                    InMatrix::MATRIX_PAN};
         buses(MONO_MATRIX_CHANNEL, m.mNumberOfMonoMatrices, 1, [&](UBYTE b) {
             for (unsigned i = 0; i < 3; ++i)
-                queue(matrix, matrixSend[i] + 64 * c + b);
+                queue(matrix, MixerBlocksProtocol::PerChannelAndMix(matrixSend[i], int(c), b));
         });
         buses(STEREO_MATRIX_CHANNEL, m.mNumberOfStereoMatrices, 2, [&](UBYTE b) {
             for (unsigned i = 0; i < 4; ++i)
-                queue(matrix, matrixSend[i] + 64 * c + b);
+                queue(matrix, MixerBlocksProtocol::PerChannelAndMix(matrixSend[i], int(c), b));
         });
         if (m.mMainMixMode == MAIN_MIX_MODE_5P1_SURROUND || m.mMainMixMode == MAIN_MIX_MODE_LCR_PLUS)
         {
-            queue(main, 0x3300 + c);
-            queue(main, 0x3380 + c);
+            queue(main, In::LCRMode(int(c)));
+            queue(main, In::Divergence(int(c)));
             if (m.mMainMixMode == MAIN_MIX_MODE_5P1_SURROUND)
             {
-                queue(main, 0x3400 + c);
-                queue(main, 0x3480 + c);
+                queue(main, In::LFESend(int(c)));
+                queue(main, In::NonLFELevel(int(c)));
             }
         }
         for (unsigned k = 0; k < m.mNumberOfPAFLs; ++k)
-            queue(main, 0x3A00 + 10 * c + k);
-        for (unsigned k = 0; k < 32; ++k)
-            queue(main, 0xDF00 + 32 * c + k);
+            queue(main, In::PAFLStateTwin(int(c), int(k)));
+        for (unsigned k = 0; k < MixerBlocksProtocol::NUMBER_OF_DCAS; ++k)
+            queue(main, In::InDCAGroup(int(c), int(k)));
     }
 }
 

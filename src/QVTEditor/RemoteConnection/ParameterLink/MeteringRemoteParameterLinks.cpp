@@ -1,18 +1,19 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/MeteringRemoteParameterLinks.h"
 
 #include "JTNet/Core/Trace.h"
-#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 #include "QVTEditor/Application/Application.h"
 #include "QVTEditor/Application/EditorMeteringRepeater.h"
 
 void cPAFLSettingsRemoteParameterLink::CreateStaticAssignments()
 {
-    std::vector<sParameterPair> gains = Range(0x1000, 0x1009);
-    for (unsigned i = 0; i < 10; ++i)
-        for (unsigned base : {0x100Au, 0x1046u, 0x1014u, 0x1050u, 0x101Eu, 0x105Au, 0x1028u, 0x1064u, 0x1032u,
-                              0x106Eu, 0x103Cu, 0x1078u})
-            gains.push_back({UWORD(base + i), UWORD(base + i)});
-    QueueRows({{SIDE_RACK, RackObjectNames::MAIN_PAFL_GAINS, gains}});
+    namespace Gains = MainPAFLGainsProtocol;
+    std::vector<sParameterPair> gains = Range(Gains::Target(0), Gains::Target(Gains::NUMBER_OF_PAFLS - 1));
+    for (int bus = 0; bus < Gains::NUMBER_OF_PAFLS; ++bus)
+        for (int channel = 0; channel < Gains::NUMBER_OF_CHANNELS; ++channel)
+            for (UWORD parameter : {Gains::LeftGain(channel, bus), Gains::RightGain(channel, bus)})
+                gains.push_back({parameter, parameter});
+    QueueRows({{SIDE_RACK, Gains::OBJECT_NAME, gains}});
     CreateExtIpPAFLPreampTrimAssignment();
 }
 

@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
 #include "QVTCommon/Protocol/GraphicEQProtocol.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 
@@ -54,26 +55,28 @@ void cMixMixerRemoteParameterLink::CreateMixerConfigurationDependentAssignments(
 
 void cMixMixerRemoteParameterLink::CreateMixOutputAssignments(unsigned char bus, sParameterLinkingCommand command)
 {
+    namespace Mix = MixMixerProtocol;
     auto queue = [this, &command](unsigned parameter) { QueueParameter(command, parameter); };
-    for (unsigned i = 0; i < 6; ++i)
-        queue(0x2000 + bus + 64 * i);
+    for (UWORD block :
+         {Mix::MIX_GAIN, Mix::MIX_MUTE, Mix::MAIN_ON, Mix::MAIN_MONO_ON, Mix::IMAGE_CONTROL_1, Mix::IMAGE_CONTROL_2})
+        queue(MixerBlocksProtocol::PerChannel(block, bus));
     if (mConfiguration.mMainMixMode == MAIN_MIX_MODE_5P1_SURROUND ||
         mConfiguration.mMainMixMode == MAIN_MIX_MODE_LCR_PLUS)
     {
-        queue(0x2180 + bus);
-        queue(0x21C0 + bus);
+        queue(Mix::LCRMode(bus));
+        queue(Mix::Divergence(bus));
         if (mConfiguration.mMainMixMode == MAIN_MIX_MODE_5P1_SURROUND)
         {
-            queue(0x2200 + bus);
-            queue(0x2240 + bus);
+            queue(Mix::LFESend(bus));
+            queue(Mix::NonLFELevel(bus));
         }
     }
     for (unsigned i = 0; i < 10; ++i)
-        queue(0xA500 + 10 * bus + i);
-    for (unsigned k = 0; k < 32; ++k)
-        queue(0xA780 + bus + 64 * k);
-    for (unsigned base : {0xB042u, 0xB082u, 0xB1C2u})
-        queue(base + bus);
+        queue(Mix::PAFLStateTwin(bus, int(i)));
+    for (unsigned k = 0; k < MixerBlocksProtocol::NUMBER_OF_DCAS; ++k)
+        queue(Mix::InDCAGroup(bus, int(k)));
+    for (UWORD block : {Mix::WEDGE, Mix::IEM, Mix::OUTPUT_BALANCE})
+        queue(MixerBlocksProtocol::PerChannel(block, bus));
 }
 
 void cMixMixerRemoteParameterLink::CreateMixerConfigurationDependentAssignments(unsigned char remove)
@@ -83,7 +86,7 @@ void cMixMixerRemoteParameterLink::CreateMixerConfigurationDependentAssignments(
     sParameterLinkingCommand command;
     command.mSync = 1;
     command.mRemove = remove;
-    CreateSourceAndDestForLinkParam(RackObjectNames::MIX_MIXER, command, true);
+    CreateSourceAndDestForLinkParam(MixMixerProtocol::OBJECT_NAME, command, true);
     auto queue = [this, &command](unsigned parameter) { QueueParameter(command, parameter); };
 
     std::vector<UBYTE> groups = Buses(0, c.mNumberOfMonoGroups, 1);
@@ -105,7 +108,7 @@ void cMixMixerRemoteParameterLink::CreateMixerConfigurationDependentAssignments(
     for (UBYTE g : groups)
     {
         CreateMixOutputAssignments(g, command);
-        queue(0xB202 + g);
+        queue(MixMixerProtocol::SIPSafe(g));
     }
     for (const std::vector<UBYTE> *outputs : {&auxes, &mains, &matrices})
         for (UBYTE b : *outputs)
@@ -113,15 +116,17 @@ void cMixMixerRemoteParameterLink::CreateMixerConfigurationDependentAssignments(
     for (const std::vector<UBYTE> *destinations : {&auxes, &fxSends})
         for (UBYTE d : *destinations)
             for (UBYTE g : groups)
-                for (unsigned base : {0x2280u, 0x3280u, 0x4280u, 0x5280u})
-                    queue(base + 64 * g + d);
+                for (UWORD block : {MixMixerProtocol::SEND_ON, MixMixerProtocol::SEND_PRE, MixMixerProtocol::SEND_GAIN,
+                                    MixMixerProtocol::SEND_PAN})
+                    queue(MixerBlocksProtocol::PerChannelAndMix(block, g, d));
     std::vector<UBYTE> matrixSources = groups;
     matrixSources.insert(matrixSources.end(), auxes.begin(), auxes.end());
     matrixSources.insert(matrixSources.end(), mains.begin(), mains.end());
     for (UBYTE m : matrices)
         for (UBYTE s : matrixSources)
-            for (unsigned base : {0x6280u, 0x7280u, 0x8280u, 0x9280u})
-                queue(base + 64 * s + m);
+            for (UWORD block : {MixMixerProtocol::MATRIX_ON, MixMixerProtocol::MATRIX_PRE,
+                                MixMixerProtocol::MATRIX_GAIN, MixMixerProtocol::MATRIX_PAN})
+                queue(MixerBlocksProtocol::PerChannelAndMix(block, s, m));
 }
 
 void cMixProcessingRemoteParameterLink::QueueNamed(const char *format, int index, const char *type,

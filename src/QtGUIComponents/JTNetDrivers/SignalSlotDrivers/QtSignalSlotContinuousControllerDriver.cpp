@@ -4,6 +4,8 @@
 #include "JTNet/Core/Syscall.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QmlDriverNetObject.h"
 
+#include <QMetaMethod>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -96,6 +98,7 @@ void cQtSignalSlotContinuousControllerDriver::StoreIfChanged(UWORD value)
 void cQtSignalSlotContinuousControllerDriver::StoreAndAnnounce(UWORD value)
 {
     mValue.store(value, std::memory_order_relaxed);
+    WakeAudioObject();
     emit ValueChanged(int(value));
     emit ValueChanged(GetFloatForUWORD(value));
     emit ValuePropertyChanged();
@@ -146,10 +149,23 @@ void cQtSignalSlotContinuousControllerDriver::WriteControllerValue(UWORD value)
 void cQtSignalSlotContinuousControllerDriver::WriteControllerRange(UWORD minimum, UWORD maximum, bool levelType)
 {
     cContinuousControllerWithDeltaDriver::WriteControllerRange(minimum, maximum, levelType);
+    // The range changes how the value reads.
+    WakeAudioObject();
     emit rangeChanged();
 }
 
 void cQtSignalSlotContinuousControllerDriver::WriteControllerDelta(SWORD delta)
 {
     mDeltaSteps.Apply(*this, delta);
+}
+
+bool cQtSignalSlotContinuousControllerDriver::WakesAudioObjectOnChange() const
+{
+    return !isSignalConnected(QMetaMethod::fromSignal(&cQtSignalSlotContinuousControllerDriver::ControllerValueRead));
+}
+
+void cQtSignalSlotContinuousControllerDriver::connectNotify(const QMetaMethod &signal)
+{
+    if (signal == QMetaMethod::fromSignal(&cQtSignalSlotContinuousControllerDriver::ControllerValueRead))
+        WakeAudioObject();
 }

@@ -5,6 +5,9 @@
 // queued to the GUI thread.
 // Threads: the object belongs to the GUI thread; the Read/Write operations
 // run on the dispatch thread. The value is an atomic word shared by both.
+// What the controller reads changes only with the value and the range, and
+// both wake it: it reads only on the tick after a change, unless something
+// listens to the read report (ControllerValueRead), which counts reads.
 #pragma once
 
 #include "JTNet/Core/ContinuousControllerDriver.h"
@@ -67,6 +70,7 @@ public:
     void WriteControllerRange(UWORD minimum, UWORD maximum, bool levelType) override;
     SWORD ReadControllerDelta() override { return 0; }
     void WriteControllerDelta(SWORD delta) override;
+    bool WakesAudioObjectOnChange() const override;
 
     // GUI thread: the net object goes, under the dispatch lock.
     void DestroyDriver();
@@ -88,6 +92,8 @@ public slots:
     void requstDisplayAsDisconnectedFromExternalControl() {}
 
 private:
+    // A new listener of the read report wakes the controller, for the reads to count.
+    void connectNotify(const QMetaMethod &signal) override;
     void StoreIfChanged(UWORD value);
     void StoreAndAnnounce(UWORD value);
 

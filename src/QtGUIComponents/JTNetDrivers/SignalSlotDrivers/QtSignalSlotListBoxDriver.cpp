@@ -4,6 +4,8 @@
 #include "JTNet/Core/Syscall.h"
 #include "QtGUIComponents/JTNetDrivers/ListDeltaSteps.h"
 
+#include <QMetaMethod>
+
 cQtSignalSlotListBoxDriver::cQtSignalSlotListBoxDriver(QObject *parent, const char *name,
                                                        const QList<UBYTE> &values, UBYTE readReportPeriod)
     : QObject(parent), cQmlSwitchDriverBase(readReportPeriod)
@@ -69,7 +71,7 @@ void cQtSignalSlotListBoxDriver::SetCurrentIndex(int Index)
     const UBYTE value = found != mValues.end() ? found->second : UBYTE(0);
     if (value == mValue.load())
         return;
-    mValue = value;
+    StoreValue(value);
     mPosition = PositionOf(value);
     emit CurrentIndexChanged();
 }
@@ -78,14 +80,14 @@ void cQtSignalSlotListBoxDriver::SetValue(UBYTE arg)
 {
     if (arg == mValue.load() || PositionOf(arg) == ListDeltaSteps::NO_POSITION)
         return;
-    mValue = arg;
+    StoreValue(arg);
     mPosition = PositionOf(arg);
     emit ValueChanged(int(arg));
 }
 
 void cQtSignalSlotListBoxDriver::WriteSwitch(UBYTE value)
 {
-    mValue = value;
+    StoreValue(value);
     mPosition = PositionOf(value);
     emit ValueChanged(int(value));
     emit CurrentIndexChanged();
@@ -98,4 +100,15 @@ void cQtSignalSlotListBoxDriver::WriteSwitchDelta(SWORD delta)
     mPosition = position;
     // From here CurrentIndexChanged reaches the GUI queued.
     SetCurrentIndex(ListDeltaSteps::NearestIndex(position, count));
+}
+
+bool cQtSignalSlotListBoxDriver::ReadReportHeard() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&cQtSignalSlotListBoxDriver::SwitchRead));
+}
+
+void cQtSignalSlotListBoxDriver::connectNotify(const QMetaMethod &signal)
+{
+    if (signal == QMetaMethod::fromSignal(&cQtSignalSlotListBoxDriver::SwitchRead))
+        WakeAudioObject();
 }

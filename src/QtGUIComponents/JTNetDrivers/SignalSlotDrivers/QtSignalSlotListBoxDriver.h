@@ -55,6 +55,8 @@ public slots:
 
 private:
     void OnSwitchRead(int value) override { emit SwitchRead(value); }
+    bool ReadReportHeard() const override;
+    void connectNotify(const QMetaMethod &signal) override;
     // 256 x the first index holding the value, or 0xFF00.
     UWORD PositionOf(UBYTE value) const;
 

@@ -5,6 +5,8 @@
 #include "JTNet/Core/SwitchObject.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QmlDriverNetObject.h"
 
+#include <QMetaMethod>
+
 cQmlSwitchDriverBase::cQmlSwitchDriverBase(UBYTE readReportPeriod)
     : cSwitchBaseDriver(nullptr, false), mReadReportPeriod(readReportPeriod)
 {
@@ -45,8 +47,14 @@ bool cQmlSwitchDriverBase::StoreIfChanged(UBYTE value)
 {
     if (mValue.load(std::memory_order_relaxed) == value)
         return false;
-    mValue.store(value, std::memory_order_relaxed);
+    StoreValue(value);
     return true;
+}
+
+void cQmlSwitchDriverBase::StoreValue(UBYTE value)
+{
+    mValue.store(value, std::memory_order_relaxed);
+    WakeAudioObject();
 }
 
 void cQmlSwitchDriverBase::Link(const char *name, UWORD parameter, bool remove, bool sync, bool bidirectional)
@@ -100,7 +108,7 @@ void cQtSignalSlotSwitchDriver::SetValue(int value)
 {
     if (value == GetIntegerValue())
         return;
-    mValue.store(UBYTE(value), std::memory_order_relaxed);
+    StoreValue(UBYTE(value));
     emit ValuePropertyChanged();
 }
 
@@ -117,6 +125,17 @@ void cQtSignalSlotSwitchDriver::WriteSwitch(UBYTE value)
     emit ValueChanged(int(value));
     emit ValueChanged(value != 0);
     emit ValuePropertyChanged();
+}
+
+bool cQtSignalSlotSwitchDriver::ReadReportHeard() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&cQtSignalSlotSwitchDriver::SwitchRead));
+}
+
+void cQtSignalSlotSwitchDriver::connectNotify(const QMetaMethod &signal)
+{
+    if (signal == QMetaMethod::fromSignal(&cQtSignalSlotSwitchDriver::SwitchRead))
+        WakeAudioObject();
 }
 
 // ---- boolean driver
@@ -165,6 +184,17 @@ void cQtBooleanSwitchDriver::WriteSwitch(UBYTE value)
     emit ValuePropertyChanged();
 }
 
+bool cQtBooleanSwitchDriver::ReadReportHeard() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&cQtBooleanSwitchDriver::SwitchRead));
+}
+
+void cQtBooleanSwitchDriver::connectNotify(const QMetaMethod &signal)
+{
+    if (signal == QMetaMethod::fromSignal(&cQtBooleanSwitchDriver::SwitchRead))
+        WakeAudioObject();
+}
+
 // ---- integer driver
 
 cQtIntegerSwitchDriver::cQtIntegerSwitchDriver(QObject *parent)
@@ -201,7 +231,7 @@ void cQtIntegerSwitchDriver::setValue(int value)
     // every time.
     if (value == GetIntegerValue())
         return;
-    mValue.store(UBYTE(value), std::memory_order_relaxed);
+    StoreValue(UBYTE(value));
     emit ValueChanged(value);
 }
 
@@ -209,4 +239,15 @@ void cQtIntegerSwitchDriver::WriteSwitch(UBYTE value)
 {
     if (StoreIfChanged(value))
         emit ValueChanged(int(value));
+}
+
+bool cQtIntegerSwitchDriver::ReadReportHeard() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&cQtIntegerSwitchDriver::SwitchRead));
+}
+
+void cQtIntegerSwitchDriver::connectNotify(const QMetaMethod &signal)
+{
+    if (signal == QMetaMethod::fromSignal(&cQtIntegerSwitchDriver::SwitchRead))
+        WakeAudioObject();
 }

@@ -8,6 +8,9 @@
 //   cQtIntegerSwitchDriver     - integer view ("QtIntegerSwitchDriver")
 // Threads: the drivers belong to the GUI thread; ReadSwitch and WriteSwitch
 // run on the dispatch thread. The byte is atomic, shared by both.
+// The byte changes only through the drivers' own setters, which wake the
+// switch: it reads the driver only on the tick after a change, unless
+// something listens to the read report (SwitchRead), which counts reads.
 #pragma once
 
 #include "JTNet/Core/SwitchBaseDriver.h"
@@ -32,6 +35,7 @@ public:
 
     // Dispatch thread.
     UBYTE ReadSwitch() override;
+    bool WakesAudioObjectOnChange() const override { return !ReadReportHeard(); }
 
     // GUI thread.
     QString netObjectName() const;
@@ -45,7 +49,12 @@ protected:
     bool NameNetObject(const QString &name, bool tick);
     // True when the byte changed.
     bool StoreIfChanged(UBYTE value);
+    // Every store of the byte goes through here.
+    void StoreValue(UBYTE value);
     virtual void OnSwitchRead(int value) = 0;
+    // Any thread: whether anything listens to the read report. A face
+    // wakes the switch when a listener connects, for the reads to count.
+    virtual bool ReadReportHeard() const = 0;
 
     std::atomic<UBYTE> mValue{0};
 
@@ -83,6 +92,8 @@ public slots:
 
 private:
     void OnSwitchRead(int value) override { emit SwitchRead(value); }
+    bool ReadReportHeard() const override;
+    void connectNotify(const QMetaMethod &signal) override;
 };
 
 class cQtBooleanSwitchDriver : public QObject, public cQmlSwitchDriverBase
@@ -111,6 +122,8 @@ public slots:
 
 private:
     void OnSwitchRead(int value) override { emit SwitchRead(value); }
+    bool ReadReportHeard() const override;
+    void connectNotify(const QMetaMethod &signal) override;
 };
 
 class cQtIntegerSwitchDriver : public QObject, public cQmlSwitchDriverBase
@@ -140,4 +153,6 @@ public slots:
 
 private:
     void OnSwitchRead(int value) override { emit SwitchRead(value); }
+    bool ReadReportHeard() const override;
+    void connectNotify(const QMetaMethod &signal) override;
 };

@@ -9,11 +9,11 @@
 #include "QVTCommon/ChannelMapperBase.h"
 #include "QVTCommon/MixAttenuatorName.h"
 #include "QVTCommon/PortBPlusManager.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 #include "QVTCommon/StrondStatusManager.h"
 #include "QVTCommon/Protocol/ChannelObjectNames.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
-#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "RirizOdu/Core/ChannelSelector/ChannelSelectorMap.h"
 
 #include <cstdio>
@@ -66,7 +66,6 @@ constexpr UWORD PREAMP_GAIN_COMPENSATION = 0x1005;
 constexpr UWORD ATTENUATOR_COMPENSATION_METHOD = 0x0100;
 constexpr UWORD DIGITAL_INPUT_SRC = 0x1000;
 constexpr UWORD AES_CARD_FIRST_PAIR = 0x1001;
-constexpr UWORD PAFL_CLEAR_METHOD = 0x12D4;
 constexpr UBYTE RACK_LOCAL_PREAMPS = 64;
 
 bool IsAESCard(UBYTE id) { return id == 29 || id == 30 || id == 31; }
@@ -459,9 +458,9 @@ void cChannelSelector::CreateStageBoxMixInsertAssignments(UBYTE mix)
 
 void cChannelSelector::CreateDCALevelsAndMutesAssignments(UBYTE remove)
 {
-    const std::string dca = std::string(mPrefix) + RackObjectNames::DCA_LEVELS_AND_MUTES;
-    QueueLink(GetName(), ChannelSelectorMap::PAFL_CLEAR_SOURCE, dca,
-              UWORD(ChannelSelectorLinksDetail::PAFL_CLEAR_METHOD + mPAFLNumber), 0, false, remove);
+    const std::string dca = std::string(mPrefix) + DCALevelsAndMutesProtocol::OBJECT_NAME;
+    QueueLink(GetName(), ChannelSelectorMap::PAFL_CLEAR_SOURCE, dca, DCALevelsAndMutesProtocol::Clear(mPAFLNumber), 0,
+              false, remove);
 }
 
 void cChannelSelector::CreateStrondAssignments(int location, UBYTE remove)

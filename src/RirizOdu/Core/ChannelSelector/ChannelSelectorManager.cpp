@@ -16,7 +16,6 @@ cChannelSelectorManager::cChannelSelectorManager(const sChannelSelectorRack &rac
 
 cChannelSelectorManager::~cChannelSelectorManager()
 {
-    Unregister();
     for (std::unique_ptr<cChannelSelector> &selector : mSelectors)
         selector.reset();
 }

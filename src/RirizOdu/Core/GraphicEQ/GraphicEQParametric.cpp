@@ -240,6 +240,7 @@ void cGraphicEQUnit::RecomputeEdgeAware(UBYTE band)
     }
     mSwitchInProgress = true;
     mSwitching[band] = false;
+    WakeTicks();
     SafelySwitchBiquads(band);
 }
 

@@ -50,10 +50,7 @@ cGraphicEQUnit::cGraphicEQUnit(const char *name, cGraphicEQDriver *driver, cNonV
     SetChanged(false);
 }
 
-cGraphicEQUnit::~cGraphicEQUnit()
-{
-    Unregister();
-}
+cGraphicEQUnit::~cGraphicEQUnit() = default;
 
 void cGraphicEQUnit::EntrypointMessage(cJTNetMessage &message)
 {
@@ -98,6 +95,7 @@ void cGraphicEQUnit::EntrypointMessage(cJTNetMessage &message)
         MarkChanged();
         mFaders[method - P_BAND_FADER] = message.GetDataBufferUWORD(0);
         mRecalculationNeeded = true;
+        WakeTicks();
     }
     else if (method >= P_ALLOW_FULL_RANGE && method < P_PEQ_RANGE)
     {
@@ -160,6 +158,9 @@ void cGraphicEQUnit::ActionTick()
             ++mTempBypassFrames;
         }
     }
+    // Every setter of these flags wakes the unit again.
+    if (!mRecalculationNeeded && !mSwitchInProgress && !mTempBypass)
+        RestFromTicks();
 }
 
 void cGraphicEQUnit::SendBandCoeffsToDriver(UBYTE band)
@@ -218,6 +219,7 @@ void cGraphicEQUnit::SetTypeMessage(cJTNetMessage &message)
             {
                 mRecalculate[band] = true;
                 mRecalculationNeeded = true;
+                WakeTicks();
             }
     }
     InformOtherObjects(message);
@@ -267,6 +269,7 @@ void cGraphicEQUnit::UpdateToTypeAndTempBypass(UBYTE type)
     {
         mTempBypass = true;
         mTempBypassFrames = 0;
+        WakeTicks();
         if (mDriver)
             mDriver->SetTempBypass(true);
     }

@@ -19,10 +19,7 @@ cGraphicEqIntermediate::cGraphicEqIntermediate(const char *name, const char *uni
     CreateAssignments(unitName, partnerName);
 }
 
-cGraphicEqIntermediate::~cGraphicEqIntermediate()
-{
-    Unregister();
-}
+cGraphicEqIntermediate::~cGraphicEqIntermediate() = default;
 
 void cGraphicEqIntermediate::CreateAssignments(const char *unitName, const char *partnerName)
 {

@@ -46,10 +46,7 @@ cHighPassFilter::cHighPassFilter(const char *name, cHighPassFilterDriver *driver
     }
 }
 
-cHighPassFilter::~cHighPassFilter()
-{
-    Unregister();
-}
+cHighPassFilter::~cHighPassFilter() = default;
 
 void cHighPassFilter::EntrypointMessage(cJTNetMessage &message)
 {

@@ -15,10 +15,7 @@ cHighPassFilterIntermediate::cHighPassFilterIntermediate(const char *name, const
     CreateAssignments(unitName, partnerName);
 }
 
-cHighPassFilterIntermediate::~cHighPassFilterIntermediate()
-{
-    Unregister();
-}
+cHighPassFilterIntermediate::~cHighPassFilterIntermediate() = default;
 
 void cHighPassFilterIntermediate::CreateAssignments(const char *unitName, const char *partnerName)
 {

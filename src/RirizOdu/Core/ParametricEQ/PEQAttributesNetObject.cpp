@@ -22,10 +22,7 @@ cPEQAttributesNetObject::cPEQAttributesNetObject(const char *name, cNonVolatileS
     }
 }
 
-cPEQAttributesNetObject::~cPEQAttributesNetObject()
-{
-    Unregister();
-}
+cPEQAttributesNetObject::~cPEQAttributesNetObject() = default;
 
 void cPEQAttributesNetObject::EntrypointMessage(cJTNetMessage &message)
 {

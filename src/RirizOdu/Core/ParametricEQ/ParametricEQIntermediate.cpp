@@ -32,10 +32,7 @@ cSideChainPEQIntermediate::cSideChainPEQIntermediate(const char *name, UBYTE ban
 {
 }
 
-cParametricEQIntermediate::~cParametricEQIntermediate()
-{
-    Unregister();
-}
+cParametricEQIntermediate::~cParametricEQIntermediate() = default;
 
 void cParametricEQIntermediate::CreateAssignments(const char *firstUnit, const char *secondUnit)
 {

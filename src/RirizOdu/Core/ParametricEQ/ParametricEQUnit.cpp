@@ -69,10 +69,7 @@ cParametricEQUnit::cParametricEQUnit(const char *name, const sParametricEQSettin
     SetChanged(false);
 }
 
-cParametricEQUnit::~cParametricEQUnit()
-{
-    Unregister();
-}
+cParametricEQUnit::~cParametricEQUnit() = default;
 
 UWORD cParametricEQUnit::Parameter(UWORD field, UBYTE band) const
 {

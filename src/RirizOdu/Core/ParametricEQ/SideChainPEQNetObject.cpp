@@ -13,12 +13,10 @@ cSideChainPEQNetObject::cSideChainPEQNetObject(const char *name, const sSideChai
     : cAudioObject(name, SideChainParameterCount(settings.mBands), true),
       mUnit(new cSideChainPEQUnit(settings, driver, storage)), mBands(settings.mBands)
 {
+    mUnit->SetTransitionTicker(this);
 }
 
-cSideChainPEQNetObject::~cSideChainPEQNetObject()
-{
-    Unregister();
-}
+cSideChainPEQNetObject::~cSideChainPEQNetObject() = default;
 
 bool cSideChainPEQNetObject::HasChangedSinceTracking() const
 {
@@ -33,6 +31,8 @@ void cSideChainPEQNetObject::ClearChanged()
 void cSideChainPEQNetObject::ActionTick()
 {
     mUnit->TypeChangeTransition();
+    if (!mUnit->IsTransitionRunning())
+        RestFromTicks();
 }
 
 void cSideChainPEQNetObject::EntrypointMessage(cJTNetMessage &message)

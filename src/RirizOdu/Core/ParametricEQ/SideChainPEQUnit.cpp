@@ -1,6 +1,7 @@
 #include "RirizOdu/Core/ParametricEQ/SideChainPEQUnit.h"
 
 #include "AES-Standards/ValueConversions.h"
+#include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/Trace.h"
 #include "RirizOdu/Core/BiquadFunctions.h"
 #include "RirizOdu/Core/CoefficientWord.h"
@@ -149,9 +150,16 @@ void cSideChainPEQUnit::RefreshAndSendAll()
     }
 }
 
+void cSideChainPEQUnit::WakeTicker() const
+{
+    if (mTicker)
+        mTicker->WakeTicks();
+}
+
 void cSideChainPEQUnit::StartTransition()
 {
     mTransition = true;
+    WakeTicker();
     mTransitionFrames = 0;
     ++mTransitionStarts;
     RefreshAndSendAll();
@@ -160,6 +168,8 @@ void cSideChainPEQUnit::StartTransition()
 void cSideChainPEQUnit::SetTransitionChange(bool on)
 {
     mTransition = on;
+    if (on)
+        WakeTicker();
     if (!on)
         mTransitionFrames = 0;
     RefreshAndSendAll();

@@ -13,6 +13,7 @@
 #include "JTNet/Core/JTNetTypes.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQDesign.h"
 
+class cNetObject;
 class cNonVolatileStorageManager;
 
 class cSideChainDriverInterface
@@ -76,6 +77,9 @@ public:
     // One step of a running transition: the compressor calls it on its tick.
     void TypeChangeTransition();
     void SetTransitionChange(bool on);
+    // The net object whose ticks step the transitions: it may rest from
+    // ticks while none runs, and is woken when one starts.
+    void SetTransitionTicker(const cNetObject *ticker) { mTicker = ticker; }
 
     UBYTE GetNumberOfBands() const { return mBands; }
     bool IsBypassed() const { return *mBypass != 0; }
@@ -90,6 +94,7 @@ private:
     void RefreshBand(UBYTE band, bool useDefaultWidth);
     void RefreshAndSendAll();
     void StartTransition();
+    void WakeTicker() const;
     void ClearExplicitQ(UBYTE band);
     bool StoreBand(UBYTE band, const ParametricEQDesign::sBandRecord &record);
 
@@ -97,6 +102,7 @@ private:
     UBYTE mBands;
     ParametricEQDesign::sDesign mDesign;
     ULONG mScale;
+    const cNetObject *mTicker = nullptr;
     bool mTransition = false;
     UWORD mTransitionFrames = 0;
     ULONG mTransitionStarts = 0;

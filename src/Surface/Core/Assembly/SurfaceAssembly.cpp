@@ -1,5 +1,6 @@
 #include "Surface/Core/Assembly/SurfaceAssembly.h"
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceSceneManager/SurfaceSceneSafeManager.h"
 
@@ -9,7 +10,7 @@ namespace SurfaceAssemblyDetail
 std::unique_ptr<cSurface> MakeSurface(const sSurfaceAssemblyPaths &paths)
 {
     cSurfaceRoleManager::SetSceneSafeManagerFactory([](const char *name, cNonVolatileStorageManager &storage) {
-        return std::unique_ptr<cNetObject>(new cSurfaceSceneSafeManager(name, storage));
+        return tNetObjectPtr<cNetObject>(MakeNetObject<cSurfaceSceneSafeManager>(name, storage));
     });
     return std::make_unique<cSurface>(paths);
 }

@@ -108,7 +108,6 @@ cBankSwitcher::cBankSwitcher(const sSetup &setup)
 
 cBankSwitcher::~cBankSwitcher()
 {
-    Unregister();
     for (auto &listener : mListeners)
         listener->Disconnect();
     mListeners.clear();

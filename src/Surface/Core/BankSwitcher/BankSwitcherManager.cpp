@@ -4,6 +4,7 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 #include "QVTCommon/Protocol/MeteringRepeaterProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
@@ -28,7 +29,6 @@ constexpr int STATUS_LENGTHS[6] = {0, 27, 33, 34, 35, 37};
 constexpr const char *PAFL_LED = "Control Surface PAFL LED";
 constexpr const char *MAIN_METER_LEFT = "Control Surface Main Meter Left";
 constexpr const char *MAIN_METER_RIGHT = "Control Surface Main Meter Right";
-constexpr UWORD PAFL_ACTIVE = 0x12CA;
 constexpr UWORD PAFL_METERS = MeteringRepeaterProtocol::P_MIX_POST_FADER_METERS;
 constexpr UWORD NO_PAFL_METER = MeteringRepeaterProtocol::P_SILENCE_METER;
 
@@ -100,7 +100,7 @@ cBankSwitcherManager::cBankSwitcherManager(const sSetup &setup)
             std::snprintf(name, sizeof name, "Bank Switcher %d", b + 1);
             bankSetup.mName = name;
         }
-        mBanks[b] = std::make_unique<cBankSwitcher>(bankSetup);
+        mBanks[b] = MakeNetObject<cBankSwitcher>(bankSetup);
     }
     {
         cSpillManager::sParticipants spill;
@@ -114,7 +114,7 @@ cBankSwitcherManager::cBankSwitcherManager(const sSetup &setup)
                                      &mStore->mSpillPlaceDCA},
             spill);
     }
-    mFollowPanSettings = std::make_unique<cSurfaceFollowPanSettings>();
+    mFollowPanSettings = MakeNetObject<cSurfaceFollowPanSettings>();
     CopyLinkFlagsToBanks();
     if (mSetup.mMakeLinks)
     {
@@ -246,7 +246,8 @@ std::vector<sBankLink> cBankSwitcherManager::GetPAFLLinks(UBYTE number) const
         left = UWORD(mMeterBase + 2 * number + PAFL_METERS);
         right = UWORD(left + 1);
     }
-    return {{mSetup.mRackPrefix + "DCA Levels and Mutes", UWORD(PAFL_ACTIVE + number), PAFL_LED, 0x1000, true, false},
+    return {{mSetup.mRackPrefix + DCALevelsAndMutesProtocol::OBJECT_NAME, DCALevelsAndMutesProtocol::PAFLActive(number),
+             PAFL_LED, 0x1000, true, false},
             {MeteringRepeaterProtocol::OBJECT_NAME, left, MAIN_METER_LEFT, 0x1001, false, false},
             {MeteringRepeaterProtocol::OBJECT_NAME, right, MAIN_METER_RIGHT, 0x1001, false, false}};
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "Surface/Core/BankSwitcher/BankSwitcher.h"
 #include "Surface/Core/BankSwitcher/SpillManager.h"
@@ -233,8 +234,8 @@ private:
     sStore *mStore = nullptr;
     sStore mScratchStore{};
     sStripSurfaceSettings mSettings;
-    std::unique_ptr<cBankSwitcher> mBanks[NUMBER_OF_BANKS];
-    std::unique_ptr<cSurfaceFollowPanSettings> mFollowPanSettings;
+    tNetObjectPtr<cBankSwitcher> mBanks[NUMBER_OF_BANKS];
+    tNetObjectPtr<cSurfaceFollowPanSettings> mFollowPanSettings;
     std::unique_ptr<cSpillManager> mSpill;
     cChannelStripControl *mSelected = nullptr;
     bool mChannelSelected = false;

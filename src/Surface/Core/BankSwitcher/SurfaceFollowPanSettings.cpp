@@ -4,7 +4,7 @@ const char *const cSurfaceFollowPanSettings::OBJECT_NAME = "Surface Follow Pan S
 
 cSurfaceFollowPanSettings::cSurfaceFollowPanSettings() : cFollowPanSettingsBase(OBJECT_NAME, NUMBER_OF_PARAMETERS) {}
 
-cSurfaceFollowPanSettings::~cSurfaceFollowPanSettings() { Unregister(); }
+cSurfaceFollowPanSettings::~cSurfaceFollowPanSettings() = default;
 
 void cSurfaceFollowPanSettings::EntrypointMessage(cJTNetMessage &message)
 {

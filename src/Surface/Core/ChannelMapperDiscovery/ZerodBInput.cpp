@@ -13,7 +13,7 @@ bool IsWordParameter(UWORD parameter)
 
 cZerodBInput::cZerodBInput(const char *name) : cNetObject(name, NUMBER_OF_PARAMETERS) {}
 
-cZerodBInput::~cZerodBInput() { Unregister(); }
+cZerodBInput::~cZerodBInput() = default;
 
 void cZerodBInput::FillConstant(UWORD parameter, cJTNetMessage &message)
 {

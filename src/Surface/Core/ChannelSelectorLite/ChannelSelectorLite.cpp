@@ -90,7 +90,7 @@ cChannelSelectorLite::cChannelSelectorLite(const char *name, const sChannelSelec
     CreateChannelSelectorAssignments();
 }
 
-cChannelSelectorLite::~cChannelSelectorLite() { Unregister(); }
+cChannelSelectorLite::~cChannelSelectorLite() = default;
 
 void cChannelSelectorLite::CreateChannelSelectorAssignments()
 {

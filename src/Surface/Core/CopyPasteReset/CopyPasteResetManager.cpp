@@ -71,7 +71,7 @@ cCopyPasteResetManager::cCopyPasteResetManager(tPermissionQuery permission, tUnd
 {
 }
 
-cCopyPasteResetManager::~cCopyPasteResetManager() { Unregister(); }
+cCopyPasteResetManager::~cCopyPasteResetManager() = default;
 
 cCopyPasteResetManager::tDataTypeList cCopyPasteResetManager::GetDataTypesForTarget(eCopyPasteResetTarget target,
                                                                                     const sChannelStripKey &key)

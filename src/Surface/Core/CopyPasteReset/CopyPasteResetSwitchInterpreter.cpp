@@ -12,7 +12,7 @@ cCopyPasteResetSwitchInterpreter::cCopyPasteResetSwitchInterpreter(std::vector<s
     CreateAssignments();
 }
 
-cCopyPasteResetSwitchInterpreter::~cCopyPasteResetSwitchInterpreter() { Unregister(); }
+cCopyPasteResetSwitchInterpreter::~cCopyPasteResetSwitchInterpreter() = default;
 
 void cCopyPasteResetSwitchInterpreter::CreateAssignments()
 {

@@ -86,7 +86,7 @@ cMixAssignmentsCopyPasteResetManager::cMixAssignmentsCopyPasteResetManager(cSurf
     SetInputConfigurationSettings(stereoInputPairs);
 }
 
-cMixAssignmentsCopyPasteResetManager::~cMixAssignmentsCopyPasteResetManager() { Unregister(); }
+cMixAssignmentsCopyPasteResetManager::~cMixAssignmentsCopyPasteResetManager() = default;
 
 void cMixAssignmentsCopyPasteResetManager::SetInputConfigurationSettings(const tStereoInputPairs &stereoInputPairs)
 {

@@ -22,7 +22,7 @@ cDiagnosticModeManager::cDiagnosticModeManager(const cSurfaceHardwareDiscoveryBa
     mTotalStrips = hardware.GetTotalNumberOfStrips();
 }
 
-cDiagnosticModeManager::~cDiagnosticModeManager() { Unregister(); }
+cDiagnosticModeManager::~cDiagnosticModeManager() = default;
 
 void cDiagnosticModeManager::LightLED(UBYTE *image, UWORD position, UBYTE mask) { image[position] &= UBYTE(~mask); }
 

@@ -47,11 +47,7 @@ cLibraryFileManager::cLibraryFileManager(const QString &factoryFile, const QStri
     ValidateVersionString(LIBRARY_LOCATION_USB);
 }
 
-cLibraryFileManager::~cLibraryFileManager()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cLibraryFileManager::~cLibraryFileManager() = default;
 
 void cLibraryFileManager::CreateAssignments()
 {

@@ -33,7 +33,7 @@ cMCAActivationManager::cMCAActivationManager(cNonVolatileStorageManager &storage
     }
 }
 
-cMCAActivationManager::~cMCAActivationManager() { Unregister(); }
+cMCAActivationManager::~cMCAActivationManager() = default;
 
 void cMCAActivationManager::LoadDefaults()
 {

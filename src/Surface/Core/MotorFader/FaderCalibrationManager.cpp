@@ -1,6 +1,7 @@
 #include "Surface/Core/MotorFader/FaderCalibrationManager.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/ParameterInform.h"
 #include "Surface/Core/MotorFader/MotorFaderUSBDriver.h"
 
 const char *const cFaderCalibrationManager::OBJECT_NAME = "Fader Calibration Manager";
@@ -10,7 +11,7 @@ cFaderCalibrationManager::cFaderCalibrationManager(tDriverSource drivers)
 {
 }
 
-cFaderCalibrationManager::~cFaderCalibrationManager() { Unregister(); }
+cFaderCalibrationManager::~cFaderCalibrationManager() = default;
 
 UBYTE cFaderCalibrationManager::IsMotorCalibrationDone() const
 {
@@ -22,9 +23,7 @@ UBYTE cFaderCalibrationManager::IsMotorCalibrationDone() const
 
 void cFaderCalibrationManager::InformByte(UWORD parameter, UBYTE value)
 {
-    mInformMessage.SetLength(1);
-    mInformMessage.SetDataBufferUBYTE(value, 0);
-    Publish(parameter, mInformMessage);
+    ParameterInform::PublishByte(*this, mInformMessage, parameter, value);
 }
 
 void cFaderCalibrationManager::EntrypointMessage(cJTNetMessage &message)

@@ -12,7 +12,7 @@ cPreAmpOptionDiscovery::cPreAmpOptionDiscovery(const std::string &rackPrefix, tI
     CreateAssignments(rackPrefix);
 }
 
-cPreAmpOptionDiscovery::~cPreAmpOptionDiscovery() { Unregister(); }
+cPreAmpOptionDiscovery::~cPreAmpOptionDiscovery() = default;
 
 void cPreAmpOptionDiscovery::CreateAssignments(const std::string &rackPrefix)
 {

@@ -95,11 +95,7 @@ cPreferencesManager::cPreferencesManager(cPEQWidthLatchDriver *driver, const QSt
     SetPEQWidthLatchOnSwitch(GetBoolPreference(PREF_PEQ_WIDTH_LATCH));
 }
 
-cPreferencesManager::~cPreferencesManager()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cPreferencesManager::~cPreferencesManager() = default;
 
 UBYTE cPreferencesManager::GetPreference(UWORD id) const
 {

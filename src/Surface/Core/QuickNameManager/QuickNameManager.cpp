@@ -58,7 +58,7 @@ cQuickNameManager::cQuickNameManager(const QString &folder)
     ReadFile(QUICK_NAME_TYPE_CHANNEL, GetFile(QUICK_NAME_TYPE_CHANNEL, mFolder).get());
 }
 
-cQuickNameManager::~cQuickNameManager() { Unregister(); }
+cQuickNameManager::~cQuickNameManager() = default;
 
 // ---- Messages ----------------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/ApplicationBase/ServicePaths.h"
+#include "QVTCommon/ParameterInform.h"
 #include "QVTCommon/Protocol/PreferencesManagerProtocol.h"
 #include "QVTCommon/Protocol/SceneManagerIntermediateDataProtocol.h"
 #include "QVTCommon/Surface/SceneManagement/StageBoxSceneManagerIntermediateData.h"
@@ -93,7 +94,6 @@ cSceneManagerIntermediate::cSceneManagerIntermediate(cNonVolatileStorageManager 
 
 cSceneManagerIntermediate::~cSceneManagerIntermediate()
 {
-    Unregister();
     mRackData.reset();
     mSurfaceData.reset();
 }
@@ -162,18 +162,12 @@ bool cSceneManagerIntermediate::ValidTarget(eTarget target) const
 
 void cSceneManagerIntermediate::InformWord(UWORD parameter, UWORD value)
 {
-    cJTNetMessage message(2);
-    message.SetLength(2);
-    message.SetDataBufferUWORD(value, 0);
-    Publish(parameter, message);
+    ParameterInform::PublishWord(*this, parameter, value);
 }
 
 void cSceneManagerIntermediate::InformByte(UWORD parameter, UBYTE value)
 {
-    cJTNetMessage message(1);
-    message.SetLength(1);
-    message.SetDataBufferUBYTE(value, 0);
-    Publish(parameter, message);
+    ParameterInform::PublishByte(*this, parameter, value);
 }
 
 void cSceneManagerIntermediate::InformEmpty(UWORD parameter)

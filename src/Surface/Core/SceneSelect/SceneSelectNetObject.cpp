@@ -36,7 +36,7 @@ cSceneSelectNetObject::cSceneSelectNetObject()
     CreateAssignments();
 }
 
-cSceneSelectNetObject::~cSceneSelectNetObject() { Unregister(); }
+cSceneSelectNetObject::~cSceneSelectNetObject() = default;
 
 void cSceneSelectNetObject::CreateAssignments()
 {

@@ -4,6 +4,8 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
+#include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 
 #include <QFile>
@@ -16,10 +18,6 @@ namespace PAFLSettingsArchiverRestorerDetail
 {
 const char *const TALK_TO_PAFL_ATTENUATOR = "%sExternal Talk To PAFL Digital Attenuator %02d";
 const char *const DELAY_INTERMEDIATE = "%sDelay, Mix Channel %02d - Intermediate";
-constexpr UWORD DCA_PAFL_ADD_MODE = 0x12C0;
-constexpr UWORD DCA_INPUT_AFL_MODE = 0x12DE; // then the 10 output AFL modes
-constexpr UWORD DCA_SOLO_IN_PLACE = 0x1312;
-constexpr UWORD DCA_SOLO_IN_PLACE_PAFL_NUMBER = 0x1313;
 constexpr UWORD BANK_LINK_PAFL_TO_SEL = 0x1001;
 constexpr UWORD BANK_LINK_INPUT_PAFL_TO_MIX = 0x1002;
 constexpr UWORD BANK_LINK_MIX_PAFL_TO_MIX = 0x1003;
@@ -27,9 +25,6 @@ constexpr UWORD BANK_PAFL_NUMBER = 0x1015;
 constexpr UWORD ATTENUATOR_ATTENUATION = 0x1000;
 constexpr UWORD ATTENUATOR_MUTE = 0x1002;
 constexpr UWORD MONITOR_MIXER_PFL_TRIM = 0x1004;
-constexpr UWORD MAIN_PAFL_GAINS_TARGET = 0x1000;
-constexpr UWORD MAIN_PAFL_GAINS_LEFT = 0x100A;
-constexpr UWORD MAIN_PAFL_GAINS_RIGHT = 0x1046;
 constexpr UWORD DELAY_VALUE = 0x1000;
 // Where every PAFL bus listens until a show says otherwise: main 1.
 constexpr UWORD DEFAULT_TARGET = UWORD(MAIN_CHANNEL) << 8;
@@ -60,12 +55,13 @@ cPAFLSettingsArchiverRestorer::cPAFLSettingsArchiverRestorer(const bool &partial
 
 void cPAFLSettingsArchiverRestorer::CreateAssignments()
 {
-    const std::string dca = mRackPrefix + RackObjectNames::DCA_LEVELS_AND_MUTES;
+    const std::string dca = mRackPrefix + DCALevelsAndMutesProtocol::OBJECT_NAME;
     for (int b = 0; b < NUMBER_OF_PAFLS; ++b)
-        Link(dca, UWORD(PSD::DCA_PAFL_ADD_MODE + b), UWORD(M_PAFL_ADD_MODE + b));
+        Link(dca, DCALevelsAndMutesProtocol::AddMode(b), UWORD(M_PAFL_ADD_MODE + b));
+    // The input AFL modes, then the output ones.
     for (int n = 0; n < 2 * NUMBER_OF_PAFLS; ++n)
-        Link(dca, UWORD(PSD::DCA_INPUT_AFL_MODE + n), UWORD(M_INPUT_AFL_MODE + n));
-    Link(dca, PSD::DCA_SOLO_IN_PLACE_PAFL_NUMBER, M_SOLO_IN_PLACE_PAFL_NUMBER);
+        Link(dca, DCALevelsAndMutesProtocol::InputAFLMode(n), UWORD(M_INPUT_AFL_MODE + n));
+    Link(dca, DCALevelsAndMutesProtocol::SIP_BUS, M_SOLO_IN_PLACE_PAFL_NUMBER);
 
     const std::string bank = BankSwitcherProtocol::OBJECT_NAME;
     Link(bank, PSD::BANK_LINK_INPUT_PAFL_TO_MIX, M_LINK_INPUT_PAFL_TO_MIX);
@@ -84,19 +80,19 @@ void cPAFLSettingsArchiverRestorer::CreateAssignments()
     for (int n = 0; n < NUMBER_OF_PFL_TRIMS; ++n)
         Link(monitor, UWORD(PSD::MONITOR_MIXER_PFL_TRIM + n), UWORD(M_PFL_TRIM + n));
 
-    const std::string gains = mRackPrefix + RackObjectNames::MAIN_PAFL_GAINS;
+    const std::string gains = mRackPrefix + MainPAFLGainsProtocol::OBJECT_NAME;
     for (int b = 0; b < NUMBER_OF_PAFLS; ++b)
-        Link(gains, UWORD(PSD::MAIN_PAFL_GAINS_TARGET + b), UWORD(M_TARGET + b));
+        Link(gains, MainPAFLGainsProtocol::Target(b), UWORD(M_TARGET + b));
     for (int b = 0; b < NUMBER_OF_PAFLS; ++b)
         for (int m = 0; m < NUMBER_OF_MAINS; ++m)
         {
-            Link(gains, UWORD(PSD::MAIN_PAFL_GAINS_LEFT + 10 * m + b), UWORD(M_LEFT_GAIN + 10 * m + b));
-            Link(gains, UWORD(PSD::MAIN_PAFL_GAINS_RIGHT + 10 * m + b), UWORD(M_RIGHT_GAIN + 10 * m + b));
+            Link(gains, MainPAFLGainsProtocol::LeftGain(m, b), UWORD(M_LEFT_GAIN + 10 * m + b));
+            Link(gains, MainPAFLGainsProtocol::RightGain(m, b), UWORD(M_RIGHT_GAIN + 10 * m + b));
         }
 
     // Solo in place is switched off at the end of a recall; it is no setting
     // of the show, so nothing comes back.
-    RequestParameterLink(GetName(), M_SOLO_IN_PLACE_OFF, dca, PSD::DCA_SOLO_IN_PLACE, false, false);
+    RequestParameterLink(GetName(), M_SOLO_IN_PLACE_OFF, dca, DCALevelsAndMutesProtocol::SIP_STATE, false, false);
 }
 
 std::string cPAFLSettingsArchiverRestorer::DelayName(const std::string &rackPrefix,

@@ -6,8 +6,10 @@
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "QVTCommon/Protocol/MixerSIPProtocol.h"
-#include "QVTCommon/Protocol/RackObjectNames.h"
 
 cSIPSettingsArchiverRestorer::cSIPSettingsArchiverRestorer(eSIPArchiverRestorerTarget target,
                                                            const std::string &rackPrefix)
@@ -32,9 +34,9 @@ const char *cSIPSettingsArchiverRestorer::GetTargetNetObjectName(int target)
 {
     switch (target)
     {
-    case SIP_TARGET_INPUT: return RackObjectNames::INPUT_MIXER;
-    case SIP_TARGET_MIX: return RackObjectNames::MIX_MIXER;
-    case SIP_TARGET_FX_RETURN: return RackObjectNames::FX_RETURN_MIXER;
+    case SIP_TARGET_INPUT: return InputMixerProtocol::OBJECT_NAME;
+    case SIP_TARGET_MIX: return MixMixerProtocol::OBJECT_NAME;
+    case SIP_TARGET_FX_RETURN: return FXReturnMixerProtocol::OBJECT_NAME;
     default: ERR_TRACE("Unhandled target! %d", target); return "Invalid";
     }
 }

@@ -1,7 +1,6 @@
 #include "Surface/Core/ShowManagement/SceneImportManager.h"
 
 #include "Surface/Core/ShowManagement/SceneShowFiles.h"
-#include "Surface/Core/ShowManagement/ShowInform.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "Surface/Core/ShowManagement/ShowSceneManagerAccess.h"
 
@@ -12,6 +11,7 @@
 #include "QVTCommon/ApplicationBase/ServicePaths.h"
 #include "QVTCommon/ArchiveManager/ArchiveManager.h"
 #include "QVTCommon/ArchiveManager/DiskUtilities.h"
+#include "QVTCommon/ParameterInform.h"
 #include "QVTCommon/QVTSceneStorageManager/QVTSceneStorageManager.h"
 #include "QVTCommon/RirizOdu/StageBoxScene.h"
 #include "QVTCommon/SceneManager/SceneManager.h"
@@ -40,11 +40,7 @@ cSceneImportManager::cSceneImportManager(cQVTSceneStorageManager &storage, std::
     RemoveTempSceneImportDir();
 }
 
-cSceneImportManager::~cSceneImportManager()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cSceneImportManager::~cSceneImportManager() = default;
 
 // --- paths ------------------------------------------------------------------
 
@@ -126,7 +122,7 @@ void cSceneImportManager::EntrypointMessage(cJTNetMessage &message)
 
 void cSceneImportManager::InformByte(UWORD parameter, UBYTE value)
 {
-    InformByteToListeners(*this, mInformMessage, parameter, value);
+    ParameterInform::ByteToEveryListener(*this, mInformMessage, parameter, value);
 }
 
 void cSceneImportManager::SendLoadShowResponse(eLoadShowResult result) { InformByte(SIM::P_LOAD_SHOW_RESULT, result); }

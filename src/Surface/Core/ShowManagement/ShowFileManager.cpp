@@ -3,7 +3,6 @@
 #include "Surface/Core/ShowManagement/ConfigurationArchiverRestorers.h"
 #include "Surface/Core/ShowManagement/GainTrackingArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/RackPrefix.h"
-#include "Surface/Core/ShowManagement/ShowInform.h"
 #include "Surface/Core/ShowManagement/ShowSceneManagerAccess.h"
 
 #include "Constants/DataFileNames.h"
@@ -16,6 +15,7 @@
 #include "QVTCommon/ApplicationBase/SyncFS.h"
 #include "QVTCommon/ArchiveManager/ArchiveManager.h"
 #include "QVTCommon/ArchiveManager/DiskUtilities.h"
+#include "QVTCommon/ParameterInform.h"
 #include "QVTCommon/Protocol/ShowFileManagerProtocol.h"
 #include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
@@ -70,7 +70,6 @@ cShowFileManager::cShowFileManager(cShowSceneManagerAccess *sceneManager)
 
 cShowFileManager::~cShowFileManager()
 {
-    Unregister();
     mMixConfigurationRestorer.reset();
     mInputConfigurationRestorer.reset();
     qDeleteAll(mMainRestorers);
@@ -269,7 +268,7 @@ void cShowFileManager::Reply(const cJTNetMessage &request, UWORD method, UBYTE r
 
 void cShowFileManager::InformByte(UWORD parameter, UBYTE value)
 {
-    InformByteToListeners(*this, mInformMessage, parameter, value);
+    ParameterInform::ByteToEveryListener(*this, mInformMessage, parameter, value);
 }
 
 void cShowFileManager::InformKey(UWORD parameter, const sShowKey &key)

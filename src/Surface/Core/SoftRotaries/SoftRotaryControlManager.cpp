@@ -75,11 +75,7 @@ cSoftRotaryControlManager::cSoftRotaryControlManager(const char *name, cNonVolat
     QueueControlLink(GetName(), PARAM_CURRENT_SETTINGS_PAGE, SETTINGS_PAGE_SWITCH, PARAMETER_BASE, false, true, true);
 }
 
-cSoftRotaryControlManager::~cSoftRotaryControlManager()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cSoftRotaryControlManager::~cSoftRotaryControlManager() = default;
 
 void cSoftRotaryControlManager::LoadDefaults()
 {

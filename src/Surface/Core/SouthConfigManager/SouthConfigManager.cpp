@@ -39,11 +39,7 @@ cSouthConfigManager::cSouthConfigManager(const char *name, eSouthScreen screen, 
     ReadFile();
 }
 
-cSouthConfigManager::~cSouthConfigManager()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cSouthConfigManager::~cSouthConfigManager() = default;
 
 void cSouthConfigManager::EntrypointMessage(cJTNetMessage &message)
 {

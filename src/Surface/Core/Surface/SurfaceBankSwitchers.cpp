@@ -22,7 +22,6 @@ class cBankControlStandIn : public cNetObject
 {
 public:
     cBankControlStandIn(const char *name, UWORD parameters) : cNetObject(name, parameters) {}
-    ~cBankControlStandIn() override { Unregister(); }
     void EntrypointMessage(cJTNetMessage &message) override
     {
         if (message.mMethod < PARAMETER_BASE)

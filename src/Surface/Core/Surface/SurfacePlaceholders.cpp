@@ -7,9 +7,4 @@ cSurfaceServiceObject::cSurfaceServiceObject(const char *name, UWORD numberOfPar
 {
 }
 
-cSurfaceServiceObject::~cSurfaceServiceObject()
-{
-    // Also safe when reached by a plain delete: leave the router first.
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cSurfaceServiceObject::~cSurfaceServiceObject() = default;

@@ -4,6 +4,7 @@
 #include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/ParameterInform.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/StripServices.h"
 
@@ -17,7 +18,6 @@ cChannelStripControl::cChannelStripControl(const char *name, UWORD parameters, s
 
 cChannelStripControl::~cChannelStripControl()
 {
-    Unregister();
     // The strips that still show this channel show nothing from now on.
     for (cChannelListener *listener : mListeners)
         listener->ChannelDisconnected(this);
@@ -37,18 +37,12 @@ void cChannelStripControl::CreatePAFLAssignments(UBYTE remove, UBYTE paflNumber)
 
 void cChannelStripControl::InformByte(UWORD parameter, UBYTE value)
 {
-    cJTNetMessage message(1);
-    message.SetLength(1);
-    message.SetDataBufferUBYTE(value, 0);
-    Publish(parameter, message);
+    ParameterInform::PublishByte(*this, parameter, value);
 }
 
 void cChannelStripControl::InformWord(UWORD parameter, UWORD value)
 {
-    cJTNetMessage message(2);
-    message.SetLength(2);
-    message.SetDataBufferUWORD(value, 0);
-    Publish(parameter, message);
+    ParameterInform::PublishWord(*this, parameter, value);
 }
 
 void cChannelStripControl::StoreFlag(bool &slot, bool value, UWORD parameter)

@@ -7,7 +7,7 @@
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Protocol/ChannelObjectNames.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
-#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscovery.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/StripOutputs.h"
@@ -23,20 +23,8 @@ constexpr const char *GRAPHIC_EQ_INTERMEDIATE = "Graphic EQ, Mix Channel %02d - 
 constexpr UWORD COMP_GAIN_REDUCTION = 0x1689;
 constexpr UWORD PEAK_LEFT = 0x1D5B;
 constexpr UWORD PEAK_RIGHT = 0x1D5C;
-constexpr UWORD MIX_LEVEL = 0x2000;
-constexpr UWORD MIX_MUTE = 0x2040;
-constexpr UWORD MIX_MUTED_BY_DCA = 0xB002;
-constexpr UWORD MIX_DCA = 0xA780;
-constexpr UWORD MIX_WEDGE = 0xB042;
-constexpr UWORD MIX_IEM = 0xB082;
-constexpr UWORD MIX_PAFL = 0xA280;
 constexpr UWORD MIX_SCENE_SAFE = 0x1088;
 constexpr UWORD MAPPER_TALKBACK = 0x10A6;
-constexpr UWORD MATRIX_SEND_ON = 0x6280;
-constexpr UWORD MATRIX_SEND_PRE = 0x7280;
-constexpr UWORD MATRIX_SEND_LEVEL = 0x8280;
-constexpr UWORD MATRIX_SEND_PAN = 0x9280;
-constexpr UWORD BLOCK = 0x40;
 constexpr UBYTE LOWER_PAN = 3;
 constexpr UBYTE LOWER_GENERIC = 5;
 constexpr UBYTE FUNCTION_PAN = 1;
@@ -80,7 +68,7 @@ cMixStrip::cMixStrip(const char *name, UWORD parameters, sStripConfig config, co
     SetSocketIDString();
 }
 
-cMixStrip::~cMixStrip() { Unregister(); }
+cMixStrip::~cMixStrip() = default;
 
 UBYTE cMixStrip::MixNumberOf(const sStripConfig &config) const
 {
@@ -126,15 +114,15 @@ void cMixStrip::CreateAssignments()
 {
     using namespace MixStripDetail;
     const UWORD m = GetMixNumber();
-    const std::string mixer = RackObjectNames::MIX_MIXER;
+    const std::string mixer = MixMixerProtocol::OBJECT_NAME;
     LinkFromRack(GLOBAL_METERING_SOURCES, 0x1001, P_METER_SOURCE, false);
-    LinkFromRack(mixer, UWORD(MIX_LEVEL + m), P_MAIN_GAIN, true);
-    LinkFromRack(mixer, UWORD(MIX_MUTE + m), P_MAIN_MUTE, true);
-    LinkFromRack(mixer, UWORD(MIX_MUTED_BY_DCA + m), P_MUTED_BY_DCA, false);
+    LinkFromRack(mixer, MixMixerProtocol::MixGain(m), P_MAIN_GAIN, true);
+    LinkFromRack(mixer, MixMixerProtocol::MixMute(m), P_MAIN_MUTE, true);
+    LinkFromRack(mixer, MixMixerProtocol::MutedByDCAOrSIP(m), P_MUTED_BY_DCA, false);
     for (UWORD d = 0; d < NUMBER_OF_DCAS; ++d)
-        LinkFromRack(mixer, UWORD(MIX_DCA + BLOCK * d + m), UWORD(P_DCA_ASSIGN + d), true);
-    LinkFromRack(mixer, UWORD(MIX_WEDGE + m), P_WEDGE_ASSIGN, true);
-    LinkFromRack(mixer, UWORD(MIX_IEM + m), P_IEM_ASSIGN, true);
+        LinkFromRack(mixer, MixMixerProtocol::InDCAGroup(m, d), UWORD(P_DCA_ASSIGN + d), true);
+    LinkFromRack(mixer, MixMixerProtocol::WedgeSwitch(m), P_WEDGE_ASSIGN, true);
+    LinkFromRack(mixer, MixMixerProtocol::IEMSwitch(m), P_IEM_ASSIGN, true);
     CreateChannelMeterAssignments(0);
     QueueLinkToStrip(METERING_REPEATER, UWORD(COMP_GAIN_REDUCTION + m), P_COMP_GR, false, false, 0);
     LinkFromRack(IOObjectNames::RACK_SCENE_SAFE_MANAGER, UWORD(MIX_SCENE_SAFE + m), P_MAIN_SCENE_SAFE, true);
@@ -170,7 +158,7 @@ void cMixStrip::CreateMatrixAssignments()
     using namespace MixStripDetail;
     const sMixerConfigurationSettings &mixer = Mixer();
     const UWORD m = GetMixNumber();
-    const std::string source = RackObjectNames::MIX_MIXER;
+    const std::string source = MixMixerProtocol::OBJECT_NAME;
     int x = mixer.mNumberOfMonoGroups + mixer.mNumberOfMonoFXSends + mixer.mNumberOfMonoAuxes +
             mixer.GetNumberOfMainMixChannels() +
             2 * (mixer.mNumberOfStereoGroups + mixer.mNumberOfStereoFXSends + mixer.mNumberOfStereoAuxes +
@@ -178,12 +166,11 @@ void cMixStrip::CreateMatrixAssignments()
     auto matrices = [&](int count, int step, bool pan) {
         for (int k = 0; k < count && x < NUMBER_OF_MIXES; ++k, x += step)
         {
-            const UWORD offset = UWORD(BLOCK * m + x);
-            LinkFromRack(source, UWORD(MATRIX_SEND_LEVEL + offset), UWORD(MIX_MATRIX_PARAMETERS.mGain + x), true);
-            LinkFromRack(source, UWORD(MATRIX_SEND_ON + offset), UWORD(MIX_MATRIX_PARAMETERS.mAssign + x), true);
-            LinkFromRack(source, UWORD(MATRIX_SEND_PRE + offset), UWORD(MIX_MATRIX_PARAMETERS.mPre + x), true);
+            LinkFromRack(source, MixMixerProtocol::MatrixGain(m, x), UWORD(MIX_MATRIX_PARAMETERS.mGain + x), true);
+            LinkFromRack(source, MixMixerProtocol::MatrixOn(m, x), UWORD(MIX_MATRIX_PARAMETERS.mAssign + x), true);
+            LinkFromRack(source, MixMixerProtocol::MatrixPre(m, x), UWORD(MIX_MATRIX_PARAMETERS.mPre + x), true);
             if (pan)
-                LinkFromRack(source, UWORD(MATRIX_SEND_PAN + offset), UWORD(MIX_MATRIX_PARAMETERS.mPan + x), true);
+                LinkFromRack(source, MixMixerProtocol::MatrixPan(m, x), UWORD(MIX_MATRIX_PARAMETERS.mPan + x), true);
         }
     };
     matrices(mixer.mNumberOfMonoMatrices, 1, false);
@@ -195,8 +182,8 @@ void cMixStrip::CreatePAFLAssignments(UBYTE remove, UBYTE paflNumber)
     cChannelStripControl::CreatePAFLAssignments(remove, paflNumber);
     if (paflNumber == NO_PAFL)
         return;
-    QueueLinkToStrip(RackName(RackObjectNames::MIX_MIXER),
-                     UWORD(MixStripDetail::MIX_PAFL + 10 * GetMixNumber() + paflNumber), P_PAFL, true, true, remove);
+    QueueLinkToStrip(RackName(MixMixerProtocol::OBJECT_NAME), MixMixerProtocol::PAFLState(GetMixNumber(), paflNumber),
+                     P_PAFL, true, true, remove);
 }
 
 // ---- Setters -----------------------------------------------------------------

@@ -3,8 +3,11 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/FXSendMixerProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
-#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscovery.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/StripOutputs.h"
@@ -13,14 +16,14 @@
 namespace StripAuxChannelDetail
 {
 constexpr const char *METERING_REPEATER = "Metering Repeater";
-constexpr sStripSendSourceBlocks INPUT_BLOCKS = {0x5F00, 0x7F00, 0x9F00, 0xBF00};
-constexpr sStripSendSourceBlocks FX_RETURN_BLOCKS = {0x23C0, 0x2BC0, 0x33C0, 0x3BC0};
-constexpr sStripSendSourceBlocks GROUP_BLOCKS = {0x2280, 0x3280, 0x4280, 0x5280};
-constexpr UWORD BLOCK = 0x40;
-constexpr UWORD OUTPUT_BALANCE = 0xB1C2;
+constexpr sStripSendSourceBlocks INPUT_BLOCKS = {InputMixerProtocol::SEND_ON, InputMixerProtocol::SEND_PRE,
+                                                 InputMixerProtocol::SEND_GAIN, InputMixerProtocol::SEND_PAN};
+constexpr sStripSendSourceBlocks FX_RETURN_BLOCKS = {FXReturnMixerProtocol::SEND_ON, FXReturnMixerProtocol::SEND_PRE,
+                                                     FXReturnMixerProtocol::SEND_GAIN, FXReturnMixerProtocol::SEND_PAN};
+constexpr sStripSendSourceBlocks GROUP_BLOCKS = {MixMixerProtocol::SEND_ON, MixMixerProtocol::SEND_PRE,
+                                                 MixMixerProtocol::SEND_GAIN, MixMixerProtocol::SEND_PAN};
 constexpr UWORD FX_SEND_METERS = 0x16E9;
 constexpr UWORD FX_SEND_PEAKS = 0x1DA1;
-constexpr UWORD FX_SEND_PAFL = 0x1020;
 constexpr UBYTE FUNCTION_SENDS = 6;
 constexpr UBYTE LOWER_PAN = 3;
 constexpr UBYTE LOWER_LEVEL = 4;
@@ -72,7 +75,7 @@ cStripAuxChannel::cStripAuxChannel(const char *name, sStripConfig config, const 
     CreateAssignments();
 }
 
-cStripAuxChannel::~cStripAuxChannel() { Unregister(); }
+cStripAuxChannel::~cStripAuxChannel() = default;
 
 UBYTE cStripAuxChannel::GetFXChannelNumber() const
 {
@@ -95,22 +98,22 @@ void cStripAuxChannel::CreateAssignments()
     const UWORD m = GetMixNumber();
     auto sends = [&](const std::string &object, const sStripSendSourceBlocks &blocks,
                      const sStripSendParameters &parameters, UWORD channel) {
-        const UWORD offset = UWORD(BLOCK * channel + m);
-        LinkFromRack(object, UWORD(blocks.mAssign + offset), UWORD(parameters.mAssign + channel), true);
-        LinkFromRack(object, UWORD(blocks.mPre + offset), UWORD(parameters.mPre + channel), true);
-        LinkFromRack(object, UWORD(blocks.mGain + offset), UWORD(parameters.mGain + channel), true);
-        LinkFromRack(object, UWORD(blocks.mPan + offset), UWORD(parameters.mPan + channel), true);
+        auto at = [&](UWORD block) { return MixerBlocksProtocol::PerChannelAndMix(block, channel, m); };
+        LinkFromRack(object, at(blocks.mAssign), UWORD(parameters.mAssign + channel), true);
+        LinkFromRack(object, at(blocks.mPre), UWORD(parameters.mPre + channel), true);
+        LinkFromRack(object, at(blocks.mGain), UWORD(parameters.mGain + channel), true);
+        LinkFromRack(object, at(blocks.mPan), UWORD(parameters.mPan + channel), true);
     };
     for (UWORD i = 0; i < NUMBER_OF_INPUTS; ++i)
-        sends(RackObjectNames::INPUT_MIXER, INPUT_BLOCKS, INPUT_PARAMETERS, i);
+        sends(InputMixerProtocol::OBJECT_NAME, INPUT_BLOCKS, INPUT_PARAMETERS, i);
     for (UWORD r = 0; r < NUMBER_OF_FX_RETURN_ENTRIES; r = UWORD(r + 2))
-        sends(RackObjectNames::FX_RETURN_MIXER, FX_RETURN_BLOCKS, FX_RETURN_PARAMETERS, r);
+        sends(FXReturnMixerProtocol::OBJECT_NAME, FX_RETURN_BLOCKS, FX_RETURN_PARAMETERS, r);
     const sMixerConfigurationSettings &mixer = Mixer();
     UWORD g = 0;
     for (int k = 0; k < mixer.mNumberOfMonoGroups && g < NUMBER_OF_GROUP_MIXES; ++k, ++g)
-        sends(RackObjectNames::MIX_MIXER, GROUP_BLOCKS, GROUP_PARAMETERS, g);
+        sends(MixMixerProtocol::OBJECT_NAME, GROUP_BLOCKS, GROUP_PARAMETERS, g);
     for (int k = 0; k < mixer.mNumberOfStereoGroups && g < NUMBER_OF_GROUP_MIXES; ++k, g = UWORD(g + 2))
-        sends(RackObjectNames::MIX_MIXER, GROUP_BLOCKS, GROUP_PARAMETERS, g);
+        sends(MixMixerProtocol::OBJECT_NAME, GROUP_BLOCKS, GROUP_PARAMETERS, g);
     const UBYTE n = GetConfig().mNumber;
     if (mFXSend)
         CreateFXSendAssignments();
@@ -123,7 +126,7 @@ void cStripAuxChannel::CreateAssignments()
         LinkFromRack(names, UWORD((stereo ? 0x1020 : 0x1040) + n), P_COLOUR, false);
     }
     if (IsStereo())
-        LinkFromRack(RackObjectNames::MIX_MIXER, UWORD(OUTPUT_BALANCE + m), P_OUTPUT_BALANCE, true);
+        LinkFromRack(MixMixerProtocol::OBJECT_NAME, MixMixerProtocol::OutputBalance(m), P_OUTPUT_BALANCE, true);
 }
 
 void cStripAuxChannel::CreateFXSendAssignments()
@@ -131,14 +134,14 @@ void cStripAuxChannel::CreateFXSendAssignments()
     using namespace StripAuxChannelDetail;
     const UWORD f = mFXNumber;
     const UBYTE n = GetConfig().mNumber;
-    const std::string mixer = RackObjectNames::FX_SEND_MIXER;
-    LinkFromRack(mixer, UWORD(0x1000 + f), P_MAIN_GAIN, true);
-    LinkFromRack(mixer, UWORD(0x1010 + f), P_MAIN_MUTE, true);
-    LinkFromRack(mixer, UWORD(0x1360 + f), P_MUTED_BY_DCA, false);
+    const std::string mixer = FXSendMixerProtocol::OBJECT_NAME;
+    LinkFromRack(mixer, FXSendMixerProtocol::Gain(f), P_MAIN_GAIN, true);
+    LinkFromRack(mixer, FXSendMixerProtocol::Mute(f), P_MAIN_MUTE, true);
+    LinkFromRack(mixer, FXSendMixerProtocol::MutedByDCA(f), P_MUTED_BY_DCA, false);
     for (UWORD d = 0; d < NUMBER_OF_DCAS; ++d)
-        LinkFromRack(mixer, UWORD(0x1160 + 0x10 * d + f), UWORD(P_DCA_ASSIGN + d), true);
-    LinkFromRack(mixer, UWORD(0x1370 + f), P_WEDGE_ASSIGN, true);
-    LinkFromRack(mixer, UWORD(0x1380 + f), P_IEM_ASSIGN, true);
+        LinkFromRack(mixer, FXSendMixerProtocol::InDCAGroup(f, d), UWORD(P_DCA_ASSIGN + d), true);
+    LinkFromRack(mixer, FXSendMixerProtocol::WedgeSwitch(f), P_WEDGE_ASSIGN, true);
+    LinkFromRack(mixer, FXSendMixerProtocol::IEMSwitch(f), P_IEM_ASSIGN, true);
     LinkFromRack(IOObjectNames::RACK_SCENE_SAFE_MANAGER, UWORD(0x10C8 + f), P_MAIN_SCENE_SAFE, true);
     const std::string names = IsStereo() ? ChannelNameColourProtocol::STEREO_FX_SEND_OBJECT
                                          : ChannelNameColourProtocol::MONO_FX_SEND_OBJECT;
@@ -161,9 +164,8 @@ void cStripAuxChannel::CreatePAFLAssignments(UBYTE remove, UBYTE paflNumber)
     cChannelStripControl::CreatePAFLAssignments(remove, paflNumber);
     if (paflNumber == NO_PAFL)
         return;
-    QueueLinkToStrip(RackName(RackObjectNames::FX_SEND_MIXER),
-                     UWORD(StripAuxChannelDetail::FX_SEND_PAFL + 10 * mFXNumber + paflNumber), P_PAFL, true, true,
-                     remove);
+    QueueLinkToStrip(RackName(FXSendMixerProtocol::OBJECT_NAME), FXSendMixerProtocol::PAFLState(mFXNumber, paflNumber),
+                     P_PAFL, true, true, remove);
 }
 
 // ---- Setters -----------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
@@ -14,8 +15,6 @@
 
 namespace StripDCAChannelDetail
 {
-constexpr UWORD DCA_MUTE = 0x1020;
-constexpr UWORD DCA_PAFL = 0x1040;
 constexpr UWORD DCA_SCENE_SAFE = 0x10F8;
 constexpr UWORD DCA_COLOUR = 0x1018;
 constexpr UWORD MCA_STATE = 0x101A;
@@ -36,7 +35,7 @@ cStripDCAChannel::cStripDCAChannel(const char *name, sStripConfig config, const 
     CreateAssignments();
 }
 
-cStripDCAChannel::~cStripDCAChannel() { Unregister(); }
+cStripDCAChannel::~cStripDCAChannel() = default;
 
 bool cStripDCAChannel::IsMCAMixType(eChannelStripType type)
 {
@@ -48,10 +47,10 @@ void cStripDCAChannel::CreateAssignments()
 {
     using namespace StripDCAChannelDetail;
     const UWORD d = GetConfig().mNumber;
-    const std::string levels = RackName(RackObjectNames::DCA_LEVELS_AND_MUTES);
+    const std::string levels = RackName(DCALevelsAndMutesProtocol::OBJECT_NAME);
     const std::string names = RackName(ChannelNameColourProtocol::DCA_OBJECT);
-    QueueLinkToStrip(levels, UWORD(P_MAIN_GAIN + d), P_MAIN_GAIN, true, true, 0);
-    QueueLinkToStrip(levels, UWORD(DCA_MUTE + d), P_MAIN_MUTE, true, true, 0);
+    QueueLinkToStrip(levels, DCALevelsAndMutesProtocol::Gain(d), P_MAIN_GAIN, true, true, 0);
+    QueueLinkToStrip(levels, DCALevelsAndMutesProtocol::Mute(d), P_MAIN_MUTE, true, true, 0);
     QueueLinkToStrip(RackName(IOObjectNames::RACK_SCENE_SAFE_MANAGER), UWORD(DCA_SCENE_SAFE + d), P_MAIN_SCENE_SAFE,
                      true, true, 0);
     QueueLinkToStrip(names, UWORD(P_MAIN_GAIN + d), P_NAME, true, false, 0);
@@ -68,8 +67,8 @@ void cStripDCAChannel::CreatePAFLAssignments(UBYTE remove, UBYTE paflNumber)
     cChannelStripControl::CreatePAFLAssignments(remove, paflNumber);
     if (paflNumber == NO_PAFL)
         return;
-    QueueLinkToStrip(RackName(RackObjectNames::DCA_LEVELS_AND_MUTES),
-                     UWORD(DCA_PAFL + 10 * GetConfig().mNumber + paflNumber), P_PAFL, true, true, remove);
+    QueueLinkToStrip(RackName(DCALevelsAndMutesProtocol::OBJECT_NAME),
+                     DCALevelsAndMutesProtocol::PAFLState(GetConfig().mNumber, paflNumber), P_PAFL, true, true, remove);
 }
 
 // ---- Messages and ticks ------------------------------------------------------------

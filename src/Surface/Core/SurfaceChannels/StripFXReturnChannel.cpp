@@ -2,17 +2,19 @@
 
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
-#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/StripOutputs.h"
 
 namespace StripFXReturnChannelDetail
 {
 constexpr const char *METERING_REPEATER = "Metering Repeater";
-constexpr UWORD GROUP_BLOCK = 0x1BC0;
-constexpr sStripSendSourceBlocks SEND_BLOCKS = {0x23C0, 0x2BC0, 0x33C0, 0x3BC0};
-constexpr sStripSendSourceBlocks MATRIX_BLOCKS = {0x48E0, 0x50E0, 0x58E0, 0x60E0};
+constexpr sStripSendSourceBlocks SEND_BLOCKS = {FXReturnMixerProtocol::SEND_ON, FXReturnMixerProtocol::SEND_PRE,
+                                                FXReturnMixerProtocol::SEND_GAIN, FXReturnMixerProtocol::SEND_PAN};
+constexpr sStripSendSourceBlocks MATRIX_BLOCKS = {FXReturnMixerProtocol::MATRIX_ON, FXReturnMixerProtocol::MATRIX_PRE,
+                                                  FXReturnMixerProtocol::MATRIX_GAIN,
+                                                  FXReturnMixerProtocol::MATRIX_PAN};
 constexpr UWORD METERS = 0x16F3;
 constexpr UWORD PEAKS = 0x1DB1;
 constexpr UBYTE FUNCTION_GAIN = 0;
@@ -49,34 +51,34 @@ cStripFXReturnChannel::cStripFXReturnChannel(const char *name, sStripConfig conf
     CreateAssignments(0);
 }
 
-cStripFXReturnChannel::~cStripFXReturnChannel() { Unregister(); }
+cStripFXReturnChannel::~cStripFXReturnChannel() = default;
 
 void cStripFXReturnChannel::CreateAssignments(UBYTE remove)
 {
     using namespace StripFXReturnChannelDetail;
     const UBYTE n = GetConfig().mNumber;
     const UBYTE c = GetRackChannel();
-    const std::string mixer = RackName(RackObjectNames::FX_RETURN_MIXER);
+    const std::string mixer = RackName(FXReturnMixerProtocol::OBJECT_NAME);
     auto link = [&](const std::string &source, UWORD sourceParameter, UWORD parameter, bool bothWays) {
         QueueLinkToStrip(source, sourceParameter, parameter, true, bothWays, remove);
     };
-    link(mixer, UWORD(0x1800 + c), P_MAIN_GAIN, true);
-    link(mixer, UWORD(0x1820 + c), P_MAIN_ASSIGN, true);
-    link(mixer, UWORD(0x1840 + c), P_MAIN_MONO_ASSIGN, true);
-    link(mixer, UWORD(0x1860 + c), P_MAIN_MUTE, true);
-    link(mixer, UWORD(0x47C0 + c), P_MUTED_BY_DCA, false);
-    link(mixer, UWORD(0x1880 + c), P_MAIN_PAN, true);
-    link(mixer, UWORD(0x18A0 + c), P_IMAGE_CONTROL_2, true);
-    link(mixer, UWORD(0x18C0 + c), P_MAIN_LCR_MODE, true);
-    link(mixer, UWORD(0x18E0 + c), P_MAIN_DIVERGENCE, true);
-    link(mixer, UWORD(0x1900 + c), P_MAIN_LFE_SEND, true);
-    link(mixer, UWORD(0x1920 + c), P_MAIN_NON_LFE_LEVEL, true);
-    QueueSendBlocks(mixer, GROUP_BLOCK, SEND_BLOCKS, c, remove);
+    link(mixer, FXReturnMixerProtocol::MainGain(c), P_MAIN_GAIN, true);
+    link(mixer, FXReturnMixerProtocol::MainOn(c), P_MAIN_ASSIGN, true);
+    link(mixer, FXReturnMixerProtocol::MainMonoOn(c), P_MAIN_MONO_ASSIGN, true);
+    link(mixer, FXReturnMixerProtocol::MainMute(c), P_MAIN_MUTE, true);
+    link(mixer, FXReturnMixerProtocol::MutedByDCAOrSIP(c), P_MUTED_BY_DCA, false);
+    link(mixer, FXReturnMixerProtocol::ImageControl1(c), P_MAIN_PAN, true);
+    link(mixer, FXReturnMixerProtocol::ImageControl2(c), P_IMAGE_CONTROL_2, true);
+    link(mixer, FXReturnMixerProtocol::LCRMode(c), P_MAIN_LCR_MODE, true);
+    link(mixer, FXReturnMixerProtocol::Divergence(c), P_MAIN_DIVERGENCE, true);
+    link(mixer, FXReturnMixerProtocol::LFESend(c), P_MAIN_LFE_SEND, true);
+    link(mixer, FXReturnMixerProtocol::NonLFELevel(c), P_MAIN_NON_LFE_LEVEL, true);
+    QueueSendBlocks(mixer, FXReturnMixerProtocol::GROUP_ON, SEND_BLOCKS, c, remove);
     QueueMatrixBlocks(mixer, MATRIX_BLOCKS, c, remove);
     for (UWORD d = 0; d < NUMBER_OF_DCAS; ++d)
-        link(mixer, UWORD(0x43C0 + 32 * c + d), UWORD(P_DCA_ASSIGN + d), true);
-    link(mixer, UWORD(0x47E0 + c), P_WEDGE_ASSIGN, true);
-    link(mixer, UWORD(0x4800 + c), P_IEM_ASSIGN, true);
+        link(mixer, FXReturnMixerProtocol::InDCAGroup(c, d), UWORD(P_DCA_ASSIGN + d), true);
+    link(mixer, FXReturnMixerProtocol::WedgeSwitch(c), P_WEDGE_ASSIGN, true);
+    link(mixer, FXReturnMixerProtocol::IEMSwitch(c), P_IEM_ASSIGN, true);
     link(RackName(IOObjectNames::RACK_SCENE_SAFE_MANAGER), UWORD(0x10D8 + c), P_MAIN_SCENE_SAFE, true);
     const std::string names = RackName(ChannelNameColourProtocol::FX_RETURN_OBJECT);
     link(names, UWORD(0x1000 + n), P_NAME, false);
@@ -92,8 +94,8 @@ void cStripFXReturnChannel::CreatePAFLAssignments(UBYTE remove, UBYTE paflNumber
     cChannelStripControl::CreatePAFLAssignments(remove, paflNumber);
     if (paflNumber == NO_PAFL)
         return;
-    QueueLinkToStrip(RackName(RackObjectNames::FX_RETURN_MIXER), UWORD(0x1940 + 10 * GetRackChannel() + paflNumber),
-                     P_PAFL, true, true, remove);
+    QueueLinkToStrip(RackName(FXReturnMixerProtocol::OBJECT_NAME),
+                     FXReturnMixerProtocol::PAFLState(GetRackChannel(), paflNumber), P_PAFL, true, true, remove);
 }
 
 bool cStripFXReturnChannel::ShowCustomRotary(UBYTE id, cChannelListener *listener)

@@ -3,14 +3,14 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
-#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/StripOutputs.h"
 
 namespace StripGroupChannelDetail
 {
-constexpr UWORD BLOCK = 0x40;
-constexpr UWORD OUTPUT_BALANCE = 0xB1C2;
 constexpr UBYTE FUNCTION_SENDS = 6;
 constexpr UBYTE MODE_SEND_LEVEL = 2;
 constexpr UBYTE MODE_DIVERGENCE = 10;
@@ -50,7 +50,7 @@ cStripGroupChannel::cStripGroupChannel(const char *name, sStripConfig config, co
     CreateAssignments();
 }
 
-cStripGroupChannel::~cStripGroupChannel() { Unregister(); }
+cStripGroupChannel::~cStripGroupChannel() = default;
 
 void cStripGroupChannel::CreateAssignments()
 {
@@ -58,28 +58,32 @@ void cStripGroupChannel::CreateAssignments()
     cMixStrip::CreateAssignments();
     CreateMatrixAssignments();
     const UWORD m = GetMixNumber();
-    const std::string mixer = RackObjectNames::MIX_MIXER;
+    const std::string mixer = MixMixerProtocol::OBJECT_NAME;
     const UWORD mainBus[] = {P_MAIN_ASSIGN,     P_MAIN_MONO_ASSIGN, P_MAIN_PAN,      P_IMAGE_CONTROL_2,
                              P_MAIN_LCR_MODE,   P_MAIN_DIVERGENCE,  P_MAIN_LFE_SEND, P_MAIN_NON_LFE_LEVEL};
+    const UWORD mainBusBlocks[] = {MixMixerProtocol::MAIN_ON,         MixMixerProtocol::MAIN_MONO_ON,
+                                   MixMixerProtocol::IMAGE_CONTROL_1, MixMixerProtocol::IMAGE_CONTROL_2,
+                                   MixMixerProtocol::LCR_MODE,        MixMixerProtocol::DIVERGENCE,
+                                   MixMixerProtocol::LFE_SEND,        MixMixerProtocol::NON_LFE_LEVEL};
     for (UWORD k = 0; k < 8; ++k)
-        LinkFromRack(mixer, UWORD(0x2080 + BLOCK * k + m), mainBus[k], true);
+        LinkFromRack(mixer, MixerBlocksProtocol::PerChannel(mainBusBlocks[k], m), mainBus[k], true);
     for (UWORD i = 0; i < NUMBER_OF_INPUTS; ++i)
-        LinkFromRack(RackObjectNames::INPUT_MIXER, UWORD(0x3F00 + BLOCK * i + m), UWORD(P_INPUT_ASSIGN + i), true);
-    for (UWORD r = 0; r < NUMBER_OF_FX_RETURN_ENTRIES; r = UWORD(r + 2))
-        LinkFromRack(RackObjectNames::FX_RETURN_MIXER, UWORD(0x1BC0 + BLOCK * r + m), UWORD(P_FX_RETURN_ASSIGN + r),
+        LinkFromRack(InputMixerProtocol::OBJECT_NAME, InputMixerProtocol::GroupOn(i, m), UWORD(P_INPUT_ASSIGN + i),
                      true);
+    for (UWORD r = 0; r < NUMBER_OF_FX_RETURN_ENTRIES; r = UWORD(r + 2))
+        LinkFromRack(FXReturnMixerProtocol::OBJECT_NAME, FXReturnMixerProtocol::GroupOn(r, m),
+                     UWORD(P_FX_RETURN_ASSIGN + r), true);
     const sMixerConfigurationSettings &configuration = Mixer();
     int x = configuration.mNumberOfMonoGroups + 2 * configuration.mNumberOfStereoGroups;
     const sStripSendParameters &p = AUX_SEND_PARAMETERS;
     auto sends = [&](int count, int step, bool pan) {
         for (int k = 0; k < count && x < NUMBER_OF_MIXES; ++k, x += step)
         {
-            const UWORD offset = UWORD(BLOCK * m + x);
-            LinkFromRack(mixer, UWORD(0x4280 + offset), UWORD(p.mGain + x), true);
-            LinkFromRack(mixer, UWORD(0x2280 + offset), UWORD(p.mAssign + x), true);
-            LinkFromRack(mixer, UWORD(0x3280 + offset), UWORD(p.mPre + x), true);
+            LinkFromRack(mixer, MixMixerProtocol::SendGain(m, x), UWORD(p.mGain + x), true);
+            LinkFromRack(mixer, MixMixerProtocol::SendOn(m, x), UWORD(p.mAssign + x), true);
+            LinkFromRack(mixer, MixMixerProtocol::SendPre(m, x), UWORD(p.mPre + x), true);
             if (pan)
-                LinkFromRack(mixer, UWORD(0x5280 + offset), UWORD(p.mPan + x), true);
+                LinkFromRack(mixer, MixMixerProtocol::SendPan(m, x), UWORD(p.mPan + x), true);
         }
     };
     sends(configuration.mNumberOfMonoFXSends + configuration.mNumberOfMonoAuxes, 1, false);
@@ -91,7 +95,7 @@ void cStripGroupChannel::CreateAssignments()
     LinkFromRack(names, UWORD(0x1000 + n), P_NAME, false);
     LinkFromRack(names, UWORD((stereo ? 0x1020 : 0x1040) + n), P_COLOUR, false);
     if (IsStereo())
-        LinkFromRack(mixer, UWORD(OUTPUT_BALANCE + m), P_OUTPUT_BALANCE, true);
+        LinkFromRack(mixer, MixMixerProtocol::OutputBalance(m), P_OUTPUT_BALANCE, true);
 }
 
 // ---- Setters -----------------------------------------------------------------

@@ -6,9 +6,10 @@
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
 #include "QVTCommon/Protocol/HighPassFilterProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "QVTCommon/Protocol/PreAmpOptionProtocol.h"
-#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 
 #include <cstdio>
@@ -23,9 +24,11 @@ constexpr const char *COMPRESSOR = "Compressor, Input Channel %02d - Intermediat
 constexpr const char *GATE = "Gate, Input Channel %02d - Intermediate";
 constexpr const char *DIRECT_OUTPUT = "Direct Output, Input Channel %02d";
 // The input mixer's blocks of one channel's sends and the matrix proxy's.
-constexpr UWORD GROUP_BLOCK = 0x3F00;
-constexpr sStripSendSourceBlocks SEND_BLOCKS = {0x5F00, 0x7F00, 0x9F00, 0xBF00};
-constexpr sStripSendSourceBlocks MATRIX_BLOCKS = {0x1000, 0x3000, 0x5000, 0x7000};
+constexpr sStripSendSourceBlocks SEND_BLOCKS = {InputMixerProtocol::SEND_ON, InputMixerProtocol::SEND_PRE,
+                                                InputMixerProtocol::SEND_GAIN, InputMixerProtocol::SEND_PAN};
+constexpr sStripSendSourceBlocks MATRIX_BLOCKS = {
+    InputToMatrixProxyProtocol::MATRIX_ON, InputToMatrixProxyProtocol::MATRIX_PRE,
+    InputToMatrixProxyProtocol::MATRIX_GAIN, InputToMatrixProxyProtocol::MATRIX_PAN};
 constexpr UWORD METER_PEAK = 0x1CDB;
 constexpr UWORD GATE_GR_METER = 0x1389;
 constexpr UWORD COMP_GR_METER = 0x1409;
@@ -49,7 +52,7 @@ cStripInputChannel::cStripInputChannel(const char *name, sStripConfig config, bo
     CreateAssignments(0);
 }
 
-cStripInputChannel::~cStripInputChannel() { Unregister(); }
+cStripInputChannel::~cStripInputChannel() = default;
 
 std::string cStripInputChannel::RackObject(const char *format, int number) const
 {
@@ -64,28 +67,28 @@ void cStripInputChannel::CreateAssignments(UBYTE remove)
     const UBYTE c = Channel();
     const int number = c + 1;
     const std::string metering = RackName(GLOBAL_METERING_SOURCES);
-    const std::string mixer = RackName(RackObjectNames::INPUT_MIXER);
+    const std::string mixer = RackName(InputMixerProtocol::OBJECT_NAME);
     auto link = [&](const std::string &source, UWORD sourceParameter, UWORD parameter, bool bothWays) {
         QueueLinkToStrip(source, sourceParameter, parameter, true, bothWays, remove);
     };
     link(metering, 0x1000, P_METER_SOURCE, false);
     link(metering, 0x1002, P_AMM_METER_SOURCE, false);
-    link(mixer, UWORD(0x3000 + c), P_MAIN_GAIN, true);
-    link(mixer, UWORD(0x3080 + c), P_MAIN_ASSIGN, true);
-    link(mixer, UWORD(0x3100 + c), P_MAIN_MONO_ASSIGN, true);
-    link(mixer, UWORD(0x3180 + c), P_MAIN_MUTE, true);
-    link(mixer, UWORD(0xEF00 + c), P_MUTED_BY_DCA, false);
-    link(mixer, UWORD(0x3200 + c), P_MAIN_PAN, true);
-    link(mixer, UWORD(0x3280 + c), P_IMAGE_CONTROL_2, true);
-    link(mixer, UWORD(0x3300 + c), P_MAIN_LCR_MODE, true);
-    link(mixer, UWORD(0x3380 + c), P_MAIN_DIVERGENCE, true);
-    link(mixer, UWORD(0x3400 + c), P_MAIN_LFE_SEND, true);
-    link(mixer, UWORD(0x3480 + c), P_MAIN_NON_LFE_LEVEL, true);
-    QueueSendBlocks(mixer, GROUP_BLOCK, SEND_BLOCKS, c, remove);
+    link(mixer, InputMixerProtocol::MainGain(c), P_MAIN_GAIN, true);
+    link(mixer, InputMixerProtocol::MainOn(c), P_MAIN_ASSIGN, true);
+    link(mixer, InputMixerProtocol::MainMonoOn(c), P_MAIN_MONO_ASSIGN, true);
+    link(mixer, InputMixerProtocol::MainMute(c), P_MAIN_MUTE, true);
+    link(mixer, InputMixerProtocol::MutedByDCAOrSIP(c), P_MUTED_BY_DCA, false);
+    link(mixer, InputMixerProtocol::ImageControl1(c), P_MAIN_PAN, true);
+    link(mixer, InputMixerProtocol::ImageControl2(c), P_IMAGE_CONTROL_2, true);
+    link(mixer, InputMixerProtocol::LCRMode(c), P_MAIN_LCR_MODE, true);
+    link(mixer, InputMixerProtocol::Divergence(c), P_MAIN_DIVERGENCE, true);
+    link(mixer, InputMixerProtocol::LFESend(c), P_MAIN_LFE_SEND, true);
+    link(mixer, InputMixerProtocol::NonLFELevel(c), P_MAIN_NON_LFE_LEVEL, true);
+    QueueSendBlocks(mixer, InputMixerProtocol::GROUP_ON, SEND_BLOCKS, c, remove);
     for (UWORD d = 0; d < NUMBER_OF_DCAS; ++d)
-        link(mixer, UWORD(0xDF00 + 32 * c + d), UWORD(P_DCA_ASSIGN + d), true);
-    link(mixer, UWORD(0xEF80 + c), P_WEDGE_ASSIGN, true);
-    link(mixer, UWORD(0xF000 + c), P_IEM_ASSIGN, true);
+        link(mixer, InputMixerProtocol::InDCAGroup(c, d), UWORD(P_DCA_ASSIGN + d), true);
+    link(mixer, InputMixerProtocol::WedgeSwitch(c), P_WEDGE_ASSIGN, true);
+    link(mixer, InputMixerProtocol::IEMSwitch(c), P_IEM_ASSIGN, true);
     link(RackName(IOObjectNames::RACK_SCENE_SAFE_MANAGER), UWORD(0x1008 + c), P_MAIN_SCENE_SAFE, true);
     const std::string names = RackName(ChannelNameColourProtocol::INPUT_OBJECT);
     link(names, UWORD(0x1000 + c), P_NAME, false);
@@ -118,7 +121,7 @@ void cStripInputChannel::CreateAssignments(UBYTE remove)
     QueueLinkToStrip(METERING_REPEATER, UWORD(GATE_GR_METER + c), P_GATE_GR, false, false, remove);
     QueueLinkToStrip(METERING_REPEATER, UWORD(COMP_GR_METER + c), P_COMP_GR, false, false, remove);
     link(RackName(PreAmpOptionProtocol::OBJECT_NAME), UWORD(0x1000 + c), P_TRIMS_ON_SURFACE, false);
-    QueueMatrixBlocks(RackName(RackObjectNames::INPUT_TO_MATRIX_PROXY), MATRIX_BLOCKS, c, remove);
+    QueueMatrixBlocks(RackName(InputToMatrixProxyProtocol::OBJECT_NAME), MATRIX_BLOCKS, c, remove);
 }
 
 void cStripInputChannel::CreateChannelMeterAssignments(UBYTE remove)
@@ -139,8 +142,8 @@ void cStripInputChannel::CreatePAFLAssignments(UBYTE remove, UBYTE paflNumber)
     cChannelStripControl::CreatePAFLAssignments(remove, paflNumber);
     if (paflNumber == NO_PAFL)
         return;
-    QueueLinkToStrip(RackName(RackObjectNames::INPUT_MIXER), UWORD(0x3500 + 10 * Channel() + paflNumber), P_PAFL,
-                     true, true, remove);
+    QueueLinkToStrip(RackName(InputMixerProtocol::OBJECT_NAME), InputMixerProtocol::PAFLState(Channel(), paflNumber),
+                     P_PAFL, true, true, remove);
 }
 
 // ---- Rack values ---------------------------------------------------------------

@@ -3,13 +3,12 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
-#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/StripOutputs.h"
 
 namespace StripMainChannelDetail
 {
-constexpr UWORD OUTPUT_BALANCE = 0xB1C2;
 constexpr UBYTE LOWER_PAN = 3;
 constexpr UWORD PAN_UPPER = 74;
 constexpr int PERMISSION_CHANNEL_ROUTING = 27;
@@ -24,7 +23,7 @@ cStripMainChannel::cStripMainChannel(const char *name, sStripConfig config, cons
     CreateAssignments();
 }
 
-cStripMainChannel::~cStripMainChannel() { Unregister(); }
+cStripMainChannel::~cStripMainChannel() = default;
 
 void cStripMainChannel::CreateAssignments()
 {
@@ -34,8 +33,8 @@ void cStripMainChannel::CreateAssignments()
     LinkFromRack(ChannelNameColourProtocol::MAIN_OBJECT, UWORD(0x1000 + n), P_NAME, false);
     LinkFromRack(ChannelNameColourProtocol::MAIN_OBJECT, UWORD(0x1006 + n), P_COLOUR, false);
     if (IsStereo())
-        LinkFromRack(RackObjectNames::MIX_MIXER, UWORD(StripMainChannelDetail::OUTPUT_BALANCE + GetMixNumber()),
-                     P_OUTPUT_BALANCE, true);
+        LinkFromRack(MixMixerProtocol::OBJECT_NAME, MixMixerProtocol::OutputBalance(GetMixNumber()), P_OUTPUT_BALANCE,
+                     true);
 }
 
 void cStripMainChannel::SurfacePanRotary(UWORD value, cChannelListener *from)

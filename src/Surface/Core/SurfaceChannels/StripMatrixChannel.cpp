@@ -3,14 +3,14 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
-#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/StripOutputs.h"
 
 namespace StripMatrixChannelDetail
 {
-constexpr UWORD BLOCK = 0x40;
-constexpr UWORD OUTPUT_BALANCE = 0xB1C2;
 constexpr UBYTE LOWER_PAN = 3;
 constexpr UWORD PAN_UPPER = 74;
 constexpr int PERMISSION_CHANNEL_ROUTING = 27;
@@ -30,7 +30,7 @@ cStripMatrixChannel::cStripMatrixChannel(const char *name, sStripConfig config,
     CreateAssignments();
 }
 
-cStripMatrixChannel::~cStripMatrixChannel() { Unregister(); }
+cStripMatrixChannel::~cStripMatrixChannel() = default;
 
 void cStripMatrixChannel::CreateAssignments()
 {
@@ -39,20 +39,24 @@ void cStripMatrixChannel::CreateAssignments()
     const UWORD m = GetMixNumber();
     for (UWORD x = 0; x < mFeedingMixes; ++x)
     {
-        LinkFromRack(RackObjectNames::MIX_MIXER, UWORD(0x6280 + BLOCK * x + m), UWORD(MIX_MATRIX_PARAMETERS.mAssign + x),
-                     true);
-        LinkFromRack(RackObjectNames::MIX_MIXER, UWORD(0x7280 + BLOCK * x + m), UWORD(MIX_MATRIX_PARAMETERS.mPre + x),
-                     true);
+        LinkFromRack(MixMixerProtocol::OBJECT_NAME, MixMixerProtocol::MatrixOn(x, m),
+                     UWORD(MIX_MATRIX_PARAMETERS.mAssign + x), true);
+        LinkFromRack(MixMixerProtocol::OBJECT_NAME, MixMixerProtocol::MatrixPre(x, m),
+                     UWORD(MIX_MATRIX_PARAMETERS.mPre + x), true);
     }
     for (UWORD i = 0; i < NUMBER_OF_INPUTS; ++i)
     {
-        LinkFromRack(RackObjectNames::INPUT_TO_MATRIX_PROXY, UWORD(0x1000 + BLOCK * i + m), UWORD(P_INPUT_ON + i), true);
-        LinkFromRack(RackObjectNames::INPUT_TO_MATRIX_PROXY, UWORD(0x3000 + BLOCK * i + m), UWORD(P_INPUT_PRE + i), true);
+        LinkFromRack(InputToMatrixProxyProtocol::OBJECT_NAME, InputToMatrixProxyProtocol::MatrixOn(i, m),
+                     UWORD(P_INPUT_ON + i), true);
+        LinkFromRack(InputToMatrixProxyProtocol::OBJECT_NAME, InputToMatrixProxyProtocol::MatrixPre(i, m),
+                     UWORD(P_INPUT_PRE + i), true);
     }
     for (UWORD r = 0; r < NUMBER_OF_FX_RETURN_ENTRIES; ++r)
     {
-        LinkFromRack(RackObjectNames::FX_RETURN_MIXER, UWORD(0x48E0 + BLOCK * r + m), UWORD(P_FX_RETURN_ON + r), true);
-        LinkFromRack(RackObjectNames::FX_RETURN_MIXER, UWORD(0x50E0 + BLOCK * r + m), UWORD(P_FX_RETURN_PRE + r), true);
+        LinkFromRack(FXReturnMixerProtocol::OBJECT_NAME, FXReturnMixerProtocol::MatrixOn(r, m),
+                     UWORD(P_FX_RETURN_ON + r), true);
+        LinkFromRack(FXReturnMixerProtocol::OBJECT_NAME, FXReturnMixerProtocol::MatrixPre(r, m),
+                     UWORD(P_FX_RETURN_PRE + r), true);
     }
     const UBYTE n = GetConfig().mNumber;
     const bool stereo = GetConfig().mType == STEREO_MATRIX_CHANNEL;
@@ -61,7 +65,7 @@ void cStripMatrixChannel::CreateAssignments()
     LinkFromRack(names, UWORD(0x1000 + n), P_NAME, false);
     LinkFromRack(names, UWORD((stereo ? 0x1020 : 0x1040) + n), P_COLOUR, false);
     if (IsStereo())
-        LinkFromRack(RackObjectNames::MIX_MIXER, UWORD(OUTPUT_BALANCE + m), P_OUTPUT_BALANCE, true);
+        LinkFromRack(MixMixerProtocol::OBJECT_NAME, MixMixerProtocol::OutputBalance(m), P_OUTPUT_BALANCE, true);
 }
 
 void cStripMatrixChannel::EntrypointMessage(cJTNetMessage &message)

@@ -39,7 +39,7 @@ cStripMonitorChannel::cStripMonitorChannel(const char *name, sStripConfig config
     SetSocketIDString();
 }
 
-cStripMonitorChannel::~cStripMonitorChannel() { Unregister(); }
+cStripMonitorChannel::~cStripMonitorChannel() = default;
 
 void cStripMonitorChannel::CreateAssignments()
 {

@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Protocol/MixerBlocksProtocol.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/StripOutputs.h"
 
@@ -23,7 +24,6 @@ constexpr UBYTE ASSIGN_MODE_MIX = 0;
 constexpr UBYTE ASSIGN_MODE_NONE = 2;
 constexpr UBYTE PRE_POST_MODE_SEND = 0;
 constexpr UBYTE PRE_POST_MODE_NONE = 2;
-constexpr UWORD BLOCK = 64;
 } // namespace StripSendChannelDetail
 
 const sStripSendParameters cStripSendChannel::AUX_PARAMETERS = {0x107B, 0x10BB, 0x10FB, 0x113B};
@@ -101,26 +101,25 @@ bool cStripSendChannel::SetMatrixPan(UWORD pan, UBYTE mix)
 void cStripSendChannel::QueueSendBlocks(const std::string &source, UWORD groupBlock,
                                         const sStripSendSourceBlocks &blocks, UBYTE channel, UBYTE remove) const
 {
-    using StripSendChannelDetail::BLOCK;
     const sMixerConfigurationSettings &mixer = Mixer();
-    const UWORD offset = UWORD(BLOCK * channel);
     UBYTE m = 0;
     auto group = [&](int count, int step) {
         for (int i = 0; i < count; ++i, m = UBYTE(m + step))
-            QueueLinkToStrip(source, UWORD(groupBlock + offset + m), UWORD(P_GROUP_ASSIGN + m), true, true, remove);
+            QueueLinkToStrip(source, MixerBlocksProtocol::PerChannelAndMix(groupBlock, channel, m),
+                             UWORD(P_GROUP_ASSIGN + m), true, true, remove);
     };
     auto sends = [&](int count, int step, bool pan) {
         for (int i = 0; i < count; ++i, m = UBYTE(m + step))
         {
-            QueueLinkToStrip(source, UWORD(blocks.mGain + offset + m), UWORD(AUX_PARAMETERS.mGain + m), true, true,
-                             remove);
-            QueueLinkToStrip(source, UWORD(blocks.mAssign + offset + m), UWORD(AUX_PARAMETERS.mAssign + m), true,
-                             true, remove);
-            QueueLinkToStrip(source, UWORD(blocks.mPre + offset + m), UWORD(AUX_PARAMETERS.mPre + m), true, true,
-                             remove);
+            QueueLinkToStrip(source, MixerBlocksProtocol::PerChannelAndMix(blocks.mGain, channel, m),
+                             UWORD(AUX_PARAMETERS.mGain + m), true, true, remove);
+            QueueLinkToStrip(source, MixerBlocksProtocol::PerChannelAndMix(blocks.mAssign, channel, m),
+                             UWORD(AUX_PARAMETERS.mAssign + m), true, true, remove);
+            QueueLinkToStrip(source, MixerBlocksProtocol::PerChannelAndMix(blocks.mPre, channel, m),
+                             UWORD(AUX_PARAMETERS.mPre + m), true, true, remove);
             if (pan)
-                QueueLinkToStrip(source, UWORD(blocks.mPan + offset + m), UWORD(AUX_PARAMETERS.mPan + m), true, true,
-                                 remove);
+                QueueLinkToStrip(source, MixerBlocksProtocol::PerChannelAndMix(blocks.mPan, channel, m),
+                                 UWORD(AUX_PARAMETERS.mPan + m), true, true, remove);
         }
     };
     group(mixer.mNumberOfMonoGroups, 1);
@@ -141,22 +140,20 @@ UBYTE cStripSendChannel::FirstMatrixMix() const
 void cStripSendChannel::QueueMatrixBlocks(const std::string &source, const sStripSendSourceBlocks &blocks,
                                           UBYTE channel, UBYTE remove) const
 {
-    using StripSendChannelDetail::BLOCK;
     const sMixerConfigurationSettings &mixer = Mixer();
-    const UWORD offset = UWORD(BLOCK * channel);
     UBYTE m = FirstMatrixMix();
     auto matrices = [&](int count, int step, bool pan) {
         for (int i = 0; i < count && m < NUMBER_OF_MIXES; ++i, m = UBYTE(m + step))
         {
-            QueueLinkToStrip(source, UWORD(blocks.mGain + offset + m), UWORD(mMatrixParameters.mGain + m), true, true,
-                             remove);
-            QueueLinkToStrip(source, UWORD(blocks.mAssign + offset + m), UWORD(mMatrixParameters.mAssign + m), true,
-                             true, remove);
-            QueueLinkToStrip(source, UWORD(blocks.mPre + offset + m), UWORD(mMatrixParameters.mPre + m), true, true,
-                             remove);
+            QueueLinkToStrip(source, MixerBlocksProtocol::PerChannelAndMix(blocks.mGain, channel, m),
+                             UWORD(mMatrixParameters.mGain + m), true, true, remove);
+            QueueLinkToStrip(source, MixerBlocksProtocol::PerChannelAndMix(blocks.mAssign, channel, m),
+                             UWORD(mMatrixParameters.mAssign + m), true, true, remove);
+            QueueLinkToStrip(source, MixerBlocksProtocol::PerChannelAndMix(blocks.mPre, channel, m),
+                             UWORD(mMatrixParameters.mPre + m), true, true, remove);
             if (pan)
-                QueueLinkToStrip(source, UWORD(blocks.mPan + offset + m), UWORD(mMatrixParameters.mPan + m), true,
-                                 true, remove);
+                QueueLinkToStrip(source, MixerBlocksProtocol::PerChannelAndMix(blocks.mPan, channel, m),
+                                 UWORD(mMatrixParameters.mPan + m), true, true, remove);
         }
     };
     matrices(mixer.mNumberOfMonoMatrices, 1, false);

@@ -26,7 +26,7 @@ cSurfaceChannelColours::cSurfaceChannelColours(std::function<void()> updateChann
     CreateAssignments(rackPrefix);
 }
 
-cSurfaceChannelColours::~cSurfaceChannelColours() { Unregister(); }
+cSurfaceChannelColours::~cSurfaceChannelColours() = default;
 
 void cSurfaceChannelColours::CreateAssignments(const std::string &rackPrefix)
 {

@@ -81,11 +81,7 @@ cSurfaceIdentification::cSurfaceIdentification(cSurfaceIdentificationHandler *ha
     LoadNetworkSettings();
 }
 
-cSurfaceIdentification::~cSurfaceIdentification()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cSurfaceIdentification::~cSurfaceIdentification() = default;
 
 void cSurfaceIdentification::CopyVersion(char (&field)[BOARD_VERSION_SIZE], const char *text)
 {

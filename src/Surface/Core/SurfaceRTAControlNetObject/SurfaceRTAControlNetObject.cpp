@@ -139,11 +139,7 @@ void cSurfaceRTAControlNetObject::TakeStore(cNonVolatileStorageManager &storage)
     mChanged = true;
 }
 
-cSurfaceRTAControlNetObject::~cSurfaceRTAControlNetObject()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cSurfaceRTAControlNetObject::~cSurfaceRTAControlNetObject() = default;
 
 void cSurfaceRTAControlNetObject::ResetBBSRAM()
 {

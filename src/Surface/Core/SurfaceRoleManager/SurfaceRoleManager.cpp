@@ -69,7 +69,7 @@ cSurfaceRoleManager::cSurfaceRoleManager(cSurfaceRoleHandler *surface, cNonVolat
         {
             char name[MAX_OBJECT_NAME_LENGTH + 1];
             snprintf(name, sizeof(name), SCENE_SAFE_NAME, i + 1);
-            mSceneSafeManagers[size_t(i)] = tNetObjectPtr<cNetObject>(factory(name, storage).release());
+            mSceneSafeManagers[size_t(i)] = factory(name, storage);
         }
     }
 }
@@ -77,7 +77,6 @@ cSurfaceRoleManager::cSurfaceRoleManager(cSurfaceRoleHandler *surface, cNonVolat
 cSurfaceRoleManager::~cSurfaceRoleManager()
 {
     cSyscallPollLocker lock;
-    Unregister();
     for (auto &manager : mSceneSafeManagers)
         manager.reset();
 }

@@ -34,7 +34,7 @@ public:
     // subsystem before any surface is built. Without one, roles have no
     // scene safe managers of their own.
     using tSceneSafeManagerFactory =
-        std::function<std::unique_ptr<cNetObject>(const char *name, cNonVolatileStorageManager &storage)>;
+        std::function<tNetObjectPtr<cNetObject>(const char *name, cNonVolatileStorageManager &storage)>;
     static void SetSceneSafeManagerFactory(tSceneSafeManagerFactory factory);
 
     // `surface` may be null. `rackPrefix` names the rack ("host/" or "").

@@ -54,11 +54,7 @@ cQVTSurfaceSceneManager::cQVTSurfaceSceneManager(const char *name, cSurfaceScene
 {
 }
 
-cQVTSurfaceSceneManager::~cQVTSurfaceSceneManager()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cQVTSurfaceSceneManager::~cQVTSurfaceSceneManager() = default;
 
 // ---------------------------------------------------------------------------
 // Messages

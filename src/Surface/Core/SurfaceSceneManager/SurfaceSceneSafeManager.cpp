@@ -53,11 +53,7 @@ cSurfaceSceneSafeManager::cSurfaceSceneSafeManager(const char *name, cNonVolatil
     UpdateAllChannelSafes();
 }
 
-cSurfaceSceneSafeManager::~cSurfaceSceneSafeManager()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cSurfaceSceneSafeManager::~cSurfaceSceneSafeManager() = default;
 
 void cSurfaceSceneSafeManager::CreateAssignments(const std::string &rackPrefix)
 {

@@ -53,11 +53,7 @@ cExternalScreenNetObject::cExternalScreenNetObject(const sFiles &files)
     mExternalAppType = ReadExternalAppTypeFromFile();
 }
 
-cExternalScreenNetObject::~cExternalScreenNetObject()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cExternalScreenNetObject::~cExternalScreenNetObject() = default;
 
 eViewPortOffset cExternalScreenNetObject::ReadVGAViewportOffsetFromFile()
 {

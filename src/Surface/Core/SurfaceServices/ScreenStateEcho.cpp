@@ -8,11 +8,7 @@ cScreenStateEcho::cScreenStateEcho()
 {
 }
 
-cScreenStateEcho::~cScreenStateEcho()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cScreenStateEcho::~cScreenStateEcho() = default;
 
 void cScreenStateEcho::EntrypointMessage(cJTNetMessage &message)
 {

@@ -23,11 +23,7 @@ cTalkbackSettings::cTalkbackSettings(const char *name, cSwitchLEDUSBDriver *boar
     SetTalkBackSwitchLatchingState();
 }
 
-cTalkbackSettings::~cTalkbackSettings()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cTalkbackSettings::~cTalkbackSettings() = default;
 
 void cTalkbackSettings::SetTalkBackSwitchLatchingState()
 {

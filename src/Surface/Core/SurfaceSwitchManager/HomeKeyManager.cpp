@@ -19,11 +19,7 @@ cHomeKeyManager::cHomeKeyManager(const char *name) : cNetObject(name, NUMBER_OF_
     CreateAssignments();
 }
 
-cHomeKeyManager::~cHomeKeyManager()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cHomeKeyManager::~cHomeKeyManager() = default;
 
 void cHomeKeyManager::CreateAssignments()
 {

@@ -27,11 +27,7 @@ cSurfaceSwitchManager::cSurfaceSwitchManager(const char *name) : cNetObject(name
     CreateAssignments();
 }
 
-cSurfaceSwitchManager::~cSurfaceSwitchManager()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+cSurfaceSwitchManager::~cSurfaceSwitchManager() = default;
 
 void cSurfaceSwitchManager::CreateAssignments()
 {

@@ -3,6 +3,7 @@
 #include "JTNet/Core/ControlMessage.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/ParameterInform.h"
 
 #include <cstdio>
 
@@ -29,17 +30,9 @@ void cRadioSwitchManager::CreateAssignments()
         RequestParameterLink(GetName(), UWORD(PARAM_FIRST_SWITCH + i), GetSwitchName(i), 0x1000, true, true);
 }
 
-void cRadioSwitchManager::InformByte(UWORD parameter, UBYTE value)
-{
-    cJTNetMessage message(1);
-    message.SetLength(1);
-    message.SetDataBufferUBYTE(value, 0);
-    Publish(parameter, message);
-}
-
 void cRadioSwitchManager::SetSwitchState(UBYTE index, UBYTE state)
 {
-    InformByte(UWORD(PARAM_FIRST_SWITCH + index), state);
+    ParameterInform::PublishByte(*this, UWORD(PARAM_FIRST_SWITCH + index), state);
 }
 
 void cRadioSwitchManager::EntrypointMessage(cJTNetMessage &message)
@@ -102,9 +95,9 @@ void cRadioSwitchManager::SwitchMessage(UBYTE index, bool pressed, cJTNetMessage
             mPrevious = mCurrent;
             mCurrent = index;
             InformSwitch(index, 1);
-            InformByte(PARAM_SELECTION, mCurrent);
+            ParameterInform::PublishByte(*this, PARAM_SELECTION, mCurrent);
         }
-        InformByte(PARAM_PRESSED, index);
+        ParameterInform::PublishByte(*this, PARAM_PRESSED, index);
         return;
     }
     // Released: a latching key pressed a second time. The selection stays
@@ -116,7 +109,7 @@ void cRadioSwitchManager::SwitchMessage(UBYTE index, bool pressed, cJTNetMessage
         mCurrent = mPrevious;
         mPrevious = index;
         InformSwitch(mCurrent, 1);
-        InformByte(PARAM_SELECTION, mCurrent);
+        ParameterInform::PublishByte(*this, PARAM_SELECTION, mCurrent);
     }
 }
 

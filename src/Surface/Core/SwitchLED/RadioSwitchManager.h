@@ -46,7 +46,6 @@ protected:
     // A message to 0x1004 + index, its byte already checked.
     void SwitchMessage(UBYTE index, bool pressed, cJTNetMessage &message);
     void InformSwitch(UBYTE index, UBYTE state) { SetSwitchState(index, state); }
-    void InformByte(UWORD parameter, UBYTE value);
 
 private:
     void Select(UBYTE selection, cJTNetMessage &message);

@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/ParameterInform.h"
 #include "Surface/Core/USBAudio/SurfaceUSBAudioDriver.h"
 
 #include <QDir>
@@ -166,9 +167,7 @@ void cUSBAudioSurfaceNetObject::AddFileToList(const char *shortName, const char 
 
 void cUSBAudioSurfaceNetObject::PublishByte(UWORD parameter, UBYTE value)
 {
-    mMessage.SetLength(1);
-    mMessage.SetDataBufferUBYTE(value, 0);
-    Publish(parameter, mMessage);
+    ParameterInform::PublishByte(*this, mMessage, parameter, value);
 }
 
 void cUSBAudioSurfaceNetObject::PublishLong(UWORD parameter, ULONG value)

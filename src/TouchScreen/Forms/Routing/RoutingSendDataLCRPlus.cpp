@@ -1,5 +1,8 @@
 #include "TouchScreen/Forms/Routing/RoutingSendDataLCRPlus.h"
 
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLContinuousControllerBackend.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLListBoxBackend.h"
@@ -70,17 +73,17 @@ void cRoutingSendDataLCRPlus::Link(cChannel *current, unsigned char remove)
 
 void cRoutingSendDataLCRPlus::LinkInput(const char *objectName, int n, unsigned char remove)
 {
-    LinkSurround(objectName, UWORD(INPUT_DIVERGENCE + n), UWORD(INPUT_LCR_MODE + n), remove);
+    LinkSurround(objectName, InputMixerProtocol::Divergence(n), InputMixerProtocol::LCRMode(n), remove);
 }
 
 void cRoutingSendDataLCRPlus::LinkFXReturn(const char *objectName, int n, unsigned char remove)
 {
-    LinkSurround(objectName, UWORD(FX_RETURN_DIVERGENCE + n), UWORD(FX_RETURN_LCR_MODE + n), remove);
+    LinkSurround(objectName, FXReturnMixerProtocol::Divergence(n), FXReturnMixerProtocol::LCRMode(n), remove);
 }
 
 void cRoutingSendDataLCRPlus::LinkGroup(const char *objectName, int n, unsigned char remove)
 {
-    LinkSurround(objectName, UWORD(GROUP_DIVERGENCE + n), UWORD(GROUP_LCR_MODE + n), remove);
+    LinkSurround(objectName, MixMixerProtocol::Divergence(n), MixMixerProtocol::LCRMode(n), remove);
 }
 
 void cRoutingSendDataLCRPlus::LinkSurround(const char *objectName, UWORD divergence, UWORD mode,

@@ -19,12 +19,6 @@ class cRoutingSendDataLCRPlus : public cRoutingSendData
 public:
     // The source's divergence and LCR mode, one parameter per channel of
     // its mixer object.
-    static constexpr UWORD INPUT_DIVERGENCE = 0x3380;
-    static constexpr UWORD INPUT_LCR_MODE = 0x3300;
-    static constexpr UWORD GROUP_DIVERGENCE = 0x21C0;
-    static constexpr UWORD GROUP_LCR_MODE = 0x2180;
-    static constexpr UWORD FX_RETURN_DIVERGENCE = 0x18E0;
-    static constexpr UWORD FX_RETURN_LCR_MODE = 0x18C0;
     static constexpr UWORD DIVERGENCE_MAXIMUM = 74;
 
     cRoutingSendDataLCRPlus(const char *word, cChannel *channel, cRoutingType::eRoutingType routingType,

@@ -1,6 +1,7 @@
 // The mirror of the inputs' active sources against a stand-in mapper: the
 // sync link fills it, each change is told with the right signals on the
 // GUI thread, the user's choices go to the mapper, and bad bytes are left.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -74,7 +75,7 @@ protected:
 
     std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
     std::unique_ptr<cAicmMapper> mMapper;
-    std::unique_ptr<cActiveInputChannelManager> mManager;
+    tNetObjectPtr<cActiveInputChannelManager> mManager;
 };
 
 TEST_F(ActiveInputChannelManager, AChangeFromTheMapperIsToldWithItsSignals)

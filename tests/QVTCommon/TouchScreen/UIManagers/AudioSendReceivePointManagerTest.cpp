@@ -8,6 +8,8 @@
 #include "QVTCommon/TouchScreen/UIManagers/AudioPointParents.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QVTQtGUIComponents/ProjectAudioPointEnvironment.h"
 #include "QVTQtGUIComponents/RackConfiguration.h"
@@ -442,5 +444,54 @@ TEST_F(AudioSendReceivePointManager, TextsFollowTheTablesAndTheReceiveListIsSort
     EXPECT_FALSE(mManager->GetSendPoint(SOURCE_MONO_GROUP, 3)->IsStereoRightHandSide());
     EXPECT_TRUE(mManager->GetSendPoint(SOURCE_INPUT_DIRECT_OUT, 5)->IsStereoRightHandSide());
     EXPECT_FALSE(mManager->GetSendPoint(SOURCE_INPUT_DIRECT_OUT, 7)->IsStereoRightHandSide());
+}
+
+TEST_F(AudioSendReceivePointManager, RackPortsBehindTheSurfacesZorvaneLinkReadAsTheSurfacesOwnPorts)
+{
+    struct sPortText
+    {
+        const char *mCase;
+        eZorvaneConnection mMode;
+        bool mSend;
+        int mKind;
+        UWORD mNumber;
+        const char *mDescription;
+        const char *mShort;
+    };
+    const sPortText PORTS[] = {
+        {"surface output", ZORVANE_VODAZUV_MAIN, false, TARGET_ZORVANE_OUTPUT, 7, "Surface Output, 8", "Surface 8"},
+        {"headphones", ZORVANE_VODAZUV_MAIN, false, TARGET_ZORVANE_OUTPUT, 14, "Surface Headphone Output 1",
+         "Headphone 1"},
+        {"USB record right", ZORVANE_VODAZUV_MAIN, false, TARGET_ZORVANE_OUTPUT, 305, "USB Record, Right",
+         "USB Record, Right"},
+        {"past the USB pair", ZORVANE_VODAZUV_MAIN, false, TARGET_ZORVANE_OUTPUT, 306, "Main Zorvane 307",
+         "Main Zorvane 307"},
+        {"surface PX input", ZORVANE_VODAZUV_MAIN, true, SOURCE_ZORVANE_INPUT, 43, "Surface PX 5/6, Input 32",
+         "PX 5/6: 32"},
+        {"surface port 5 input", ZORVANE_VODAZUV_MAIN, true, SOURCE_ZORVANE_INPUT, 172,
+         "Surface I/O Port 5, Input 1", "I/O Port 5: 1"},
+        {"USB play left", ZORVANE_VODAZUV_MAIN, true, SOURCE_ZORVANE_INPUT, 300, "USB Play, Left", "USB Play, Left"},
+        {"I/O port past the surface", ZORVANE_VODAZUV_IO_PORT_B, false, TARGET_IO_MODULE_2_OUTPUT, 50,
+         "VodAzuv I/O Port 2, Output 51", "VodAzuv I/O Port 2, Output 51"},
+        {"I/O port surface input", ZORVANE_VODAZUV_IO_PORT_B, true, SOURCE_IO_MODULE_2_INPUT, 5, "Surface Input 6",
+         "Surface 6"},
+        {"another I/O port", ZORVANE_VODAZUV_IO_PORT_B, false, TARGET_IO_MODULE_1_OUTPUT, 5,
+         "VodAzuv I/O Port 1, Output 6", "I/O Port 1: 6"},
+        {"main Zorvane unlinked", ZORVANE_VODAZUV_IO_PORT_B, true, SOURCE_ZORVANE_INPUT, 5, "Main Zorvane, 6",
+         "Main Zorvane, 6"},
+    };
+    cSocketManager sockets;
+    for (const sPortText &port : PORTS)
+    {
+        cSocketProxyManager proxies(&sockets, port.mMode);
+        mManager->SocketProxyManagerReady(&proxies);
+        const cAudioPoint *point =
+            port.mSend ? static_cast<const cAudioPoint *>(mManager->GetSendPoint(eAudioSourceType(port.mKind), port.mNumber))
+                       : mManager->GetReceivePoint(eAudioTargetType(port.mKind), port.mNumber);
+        ASSERT_NE(point, nullptr) << port.mCase;
+        EXPECT_EQ(point->CreateDescription(), QString::fromLatin1(port.mDescription)) << port.mCase;
+        EXPECT_EQ(point->CreateShortDescription(), QString::fromLatin1(port.mShort)) << port.mCase;
+        mManager->SocketProxyManagerReady(nullptr);
+    }
 }
 } // namespace

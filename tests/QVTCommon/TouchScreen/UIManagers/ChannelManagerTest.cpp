@@ -1,6 +1,7 @@
 // The 291 UI channels: lookups over every strip type, stepping, stereo
 // pairs shown by their left half, texts, and a configuration change that
 // re-keys the same objects in place with the signals a screen follows.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
@@ -56,7 +57,7 @@ protected:
     }
 
     std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
-    std::unique_ptr<cUINameColourManager> mNames;
+    tNetObjectPtr<cUINameColourManager> mNames;
     std::unique_ptr<cChannelManager> mManager;
 };
 

@@ -3,6 +3,7 @@
 // that keeps a pair's right half on its left half's sources, inserts onto
 // FX and dynamics units, sockets as owners, and a reconfiguration that
 // moves the claims.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 
 #include "QVTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
@@ -130,7 +131,7 @@ protected:
 
     std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
     std::unique_ptr<cAudioSendReceivePointManager> mPoints;
-    std::unique_ptr<cActiveInputChannelManager> mActive;
+    tNetObjectPtr<cActiveInputChannelManager> mActive;
     std::unique_ptr<cChannelManager> mChannels;
     std::unique_ptr<cSocketManager> mSockets;
     std::unique_ptr<cSocketProxyManager> mProxies;

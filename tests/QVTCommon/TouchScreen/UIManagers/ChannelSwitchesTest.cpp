@@ -4,6 +4,12 @@
 // the link held first), and the processing objects' names and meter points.
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/FXSendMixerProtocol.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "Support/CoreHarness.h"
@@ -113,33 +119,43 @@ TEST_F(ChannelSwitches, EachKindLinksItsDriversToItsMixerAndParameters)
 {
     Make(MakeMixerConfiguration(4, 0, 0, 0, 4, 0, 1, true, 0, 0, 1), SwitchTestPairs());
     // Input 10, the right half of 9/10, follows its left partner.
-    ExpectOneLink(LinksOf("Channel 0 10 Mute Control"), "Input Mixer", 0x3180 + 8, false);
-    ExpectOneLink(LinksOf("Channel 0 10 DCA Mute Control"), "Input Mixer", 0xEF00 + 8, false);
+    ExpectOneLink(LinksOf("Channel 0 10 Mute Control"), InputMixerProtocol::OBJECT_NAME,
+                  InputMixerProtocol::MainMute(8), false);
+    ExpectOneLink(LinksOf("Channel 0 10 DCA Mute Control"), InputMixerProtocol::OBJECT_NAME,
+                  InputMixerProtocol::MutedByDCAOrSIP(8), false);
     ExpectOneLink(LinksOf("Channel 10 Virtual Input"), "Virtual Sound Check Input Channel 09 - Intermediate", 0x1000,
                   true);
     ExpectOneLink(LinksOf("Channel 9 Virtual Input"), "Virtual Sound Check Input Channel 09 - Intermediate", 0x1000,
                   true);
     // Mute group 3 (channel 26): no DCA mute.
-    ExpectOneLink(LinksOf("Channel 7 27 Mute Control"), "DCA Levels and Mutes", 0x103A, false);
+    ExpectOneLink(LinksOf("Channel 7 27 Mute Control"), DCALevelsAndMutesProtocol::OBJECT_NAME,
+                  DCALevelsAndMutesProtocol::Mute(26), false);
     EXPECT_EQ(mDrivers.count("Channel 7 27 DCA Mute Control"), 0u);
     // DCA 24: force zero on the rack, MCA on the surface.
-    ExpectOneLink(LinksOf("Channel 24 Force Zero dB"), "DCA Levels and Mutes", 0x1309, true);
+    ExpectOneLink(LinksOf("Channel 24 Force Zero dB"), DCALevelsAndMutesProtocol::OBJECT_NAME,
+                  DCALevelsAndMutesProtocol::ForceTo0dB(23), true);
     ExpectOneLink(LinksOf("Channel 24 MCA Active"), "MCA Activation Manager", 0x1017, true);
-    ExpectOneLink(LinksOf("Channel 3 24 Mute Control"), "DCA Levels and Mutes", 0x1037, false);
+    ExpectOneLink(LinksOf("Channel 3 24 Mute Control"), DCALevelsAndMutesProtocol::OBJECT_NAME,
+                  DCALevelsAndMutesProtocol::Mute(23), false);
     // The monitors: the wedge and the left in-ear; the right links nothing.
     ExpectOneLink(LinksOf("Channel 4 1 Mute Control"), "Monitor Mixer", 0x1001, false);
     ExpectOneLink(LinksOf("Channel 4 2 Mute Control"), "Monitor Mixer", 0x1003, false);
     EXPECT_EQ(mDrivers.count("Channel 4 3 Mute Control"), 0u);
     EXPECT_FALSE(mChannels->GetMonitorChannels()[2]->IsMuted());
     // FX return 3 and a mono aux (mix 5).
-    ExpectOneLink(LinksOf("Channel 2 3 Mute Control"), "FX Return Mixer", 0x1860 + 2, false);
-    ExpectOneLink(LinksOf("Channel 2 3 DCA Mute Control"), "FX Return Mixer", 0x47C0 + 2, false);
-    ExpectOneLink(LinksOf("Channel 1 6 Mute Control"), "Mix Mixer", 0x2040 + 5, false);
-    ExpectOneLink(LinksOf("Channel 1 6 DCA Mute Control"), "Mix Mixer", 0xB002 + 5, false);
+    ExpectOneLink(LinksOf("Channel 2 3 Mute Control"), FXReturnMixerProtocol::OBJECT_NAME,
+                  FXReturnMixerProtocol::MainMute(2), false);
+    ExpectOneLink(LinksOf("Channel 2 3 DCA Mute Control"), FXReturnMixerProtocol::OBJECT_NAME,
+                  FXReturnMixerProtocol::MutedByDCAOrSIP(2), false);
+    ExpectOneLink(LinksOf("Channel 1 6 Mute Control"), MixMixerProtocol::OBJECT_NAME, MixMixerProtocol::MixMute(5),
+                  false);
+    ExpectOneLink(LinksOf("Channel 1 6 DCA Mute Control"), MixMixerProtocol::OBJECT_NAME,
+                  MixMixerProtocol::MutedByDCAOrSIP(5), false);
     // MIDI strips have no mixer.
     EXPECT_EQ(mDrivers.count("Channel 5 1 Mute Control"), 0u);
     EXPECT_EQ(mChannels->GetMIDIStripChannels()[0]->GetMixerName(), "");
-    EXPECT_EQ(mChannels->GetAllInputChannels()[0]->GetInputToMatrixProxyName(), "Input to Matrix Proxy");
+    EXPECT_EQ(mChannels->GetAllInputChannels()[0]->GetInputToMatrixProxyName(),
+              InputToMatrixProxyProtocol::OBJECT_NAME);
 }
 
 TEST_F(ChannelSwitches, EitherMuteMakesTheChannelMuted)
@@ -196,11 +212,11 @@ TEST_F(ChannelSwitches, AMixThatBecomesAnFXSendRemovesItsOldMuteLinkFirst)
     const std::vector<sSwitchLinkCall> mute = LinksOf("Channel 1 21 Mute Control");
     ASSERT_EQ(mute.size(), 2u);
     EXPECT_TRUE(mute[0].mRemove);
-    EXPECT_EQ(mute[0].mObject, "Mix Mixer");
-    EXPECT_EQ(mute[0].mParameter, 0x2040 + 20);
+    EXPECT_EQ(mute[0].mObject, MixMixerProtocol::OBJECT_NAME);
+    EXPECT_EQ(mute[0].mParameter, MixMixerProtocol::MixMute(20));
     EXPECT_FALSE(mute[1].mRemove);
-    EXPECT_EQ(mute[1].mObject, "FX Send Mixer");
-    EXPECT_EQ(mute[1].mParameter, 0x1010 + unit);
+    EXPECT_EQ(mute[1].mObject, FXSendMixerProtocol::OBJECT_NAME);
+    EXPECT_EQ(mute[1].mParameter, FXSendMixerProtocol::Mute(unit));
 
     // Through a configuration without the mix and back to a group: the
     // invalid key keeps the FX link, which goes before the group's comes.
@@ -211,8 +227,8 @@ TEST_F(ChannelSwitches, AMixThatBecomesAnFXSendRemovesItsOldMuteLinkFirst)
     const std::vector<sSwitchLinkCall> back = LinksOf("Channel 1 21 Mute Control");
     ASSERT_EQ(back.size(), 2u);
     EXPECT_TRUE(back[0].mRemove);
-    EXPECT_EQ(back[0].mObject, "FX Send Mixer");
-    EXPECT_EQ(back[1].mObject, "Mix Mixer");
+    EXPECT_EQ(back[0].mObject, FXSendMixerProtocol::OBJECT_NAME);
+    EXPECT_EQ(back[1].mObject, MixMixerProtocol::OBJECT_NAME);
     EXPECT_FALSE(back[1].mRemove);
 }
 

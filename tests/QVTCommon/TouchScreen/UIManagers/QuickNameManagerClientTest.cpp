@@ -2,6 +2,7 @@
 // quick name manager on a running core: the sync links fill the list, an
 // edit goes straight to the manager as UTF-8 cut on a character boundary,
 // the manager's echo raises no second change, and bad slots are refused.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/QuickNameManagerClient.h"
 
 #include "QVTCommon/TouchScreen/UIManagers/NotificationPopupText.h"
@@ -84,13 +85,13 @@ protected:
 
     std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
     std::unique_ptr<cQuickNameManagerStandIn> mManager;
-    std::unique_ptr<cQuickNameManagerClient> mClient;
+    tNetObjectPtr<cQuickNameManagerClient> mClient;
 };
 
 TEST_F(QuickNameManagerClient, FillsItsListFromTheManagerAndSendsEditsStraightToIt)
 {
     StartManager();
-    mClient = std::make_unique<cQuickNameManagerClient>(std::string());
+    mClient = MakeNetObject<cQuickNameManagerClient>(std::string());
     QSignalSpy changes(mClient.get(), &cQuickNameManagerClient::QuickNamesChanged);
     ASSERT_TRUE(cCoreRunner::Settle());
     ASSERT_TRUE(Until([&] { return mClient->GetQuickNames(QUICK_NAME_TYPE_CHANNEL).at(14) == QStringLiteral("QN14"); }));
@@ -139,7 +140,7 @@ TEST_F(QuickNameManagerClient, FillsItsListFromTheManagerAndSendsEditsStraightTo
 
 TEST_F(QuickNameManagerClient, AnEditBeforeTheManagerIsFoundIsSentOnceItIs)
 {
-    mClient = std::make_unique<cQuickNameManagerClient>(std::string());
+    mClient = MakeNetObject<cQuickNameManagerClient>(std::string());
     ASSERT_TRUE(WaitFor([&] { return !mClient->IsSeeking(); }, 10000));
     EXPECT_FALSE(mClient->IsManagerFound());
     StartManager();
@@ -161,7 +162,7 @@ TEST_F(QuickNameManagerClient, AnEditBeforeTheManagerIsFoundIsSentOnceItIs)
 TEST_F(QuickNameManagerClient, BadSlotsAndOverlongNamesAreRefusedOrCut)
 {
     StartManager();
-    mClient = std::make_unique<cQuickNameManagerClient>(std::string());
+    mClient = MakeNetObject<cQuickNameManagerClient>(std::string());
     ASSERT_TRUE(cCoreRunner::Settle());
     ASSERT_TRUE(Until([&] { return mClient->GetQuickNames(QUICK_NAME_TYPE_CHANNEL).at(14) == QStringLiteral("QN14"); }));
     cTraceCollector traces;

@@ -3,6 +3,11 @@
 // kinds that feed or are fed by a kind.
 #include "QVTCommon/TouchScreen/UIManagers/RoutingManager.h"
 
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/FXSendMixerProtocol.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "Support/TraceCollector.h"
 
@@ -75,15 +80,15 @@ TEST_F(RoutingManager, AnInputsAuxSendIsRecordTwoAtTheAuxBusAndTheInputNumber)
     cChannel *input = Make(INPUT_CHANNEL, 3);
     cChannel *aux = Make(MONO_AUX_CHANNEL, 0);
     const sRoutingParams record = mManager.GetRoutingInfo(input, aux);
-    EXPECT_EQ(record.mSendSwitchBlock, 0x5F00);
-    EXPECT_EQ(record.mSendLevelBlock, 0x9F00);
-    EXPECT_EQ(record.mPrePostBlock, 0x7F00);
-    EXPECT_EQ(record.mPanBlock, 0xBF00);
+    EXPECT_EQ(record.mSendSwitchBlock, InputMixerProtocol::SEND_ON);
+    EXPECT_EQ(record.mSendLevelBlock, InputMixerProtocol::SEND_GAIN);
+    EXPECT_EQ(record.mPrePostBlock, InputMixerProtocol::SEND_PRE);
+    EXPECT_EQ(record.mPanBlock, InputMixerProtocol::SEND_PAN);
     EXPECT_FALSE(record.mAlternative);
     std::string object;
     const int bus = Mix(MONO_AUX_CHANNEL, 0);
     EXPECT_EQ(record.GetParamOffset(input, aux, &object), bus + 64 * 3);
-    EXPECT_EQ(object, "host/Input Mixer");
+    EXPECT_EQ(object, std::string("host/") + InputMixerProtocol::OBJECT_NAME);
     // Either order names the same send.
     EXPECT_EQ(mManager.GetRoutingInfo(aux, input).GetParamOffset(aux, input), bus + 64 * 3);
 }
@@ -93,9 +98,9 @@ TEST_F(RoutingManager, AnInputWithoutASecondChannelSendsToTheMainEvenInMonoMainM
     mManager.RefreshMixConfig(Configuration(MAIN_MIX_MODE_LR_M));
     cChannel *input = Make(INPUT_CHANNEL, 5);
     const sRoutingParams record = mManager.GetRoutingInfo(input, nullptr);
-    EXPECT_EQ(record.mSendSwitchBlock, 0x3080);
-    EXPECT_EQ(record.mSendLevelBlock, 0x3000);
-    EXPECT_EQ(record.mPanBlock, 0x3200);
+    EXPECT_EQ(record.mSendSwitchBlock, InputMixerProtocol::MAIN_ON);
+    EXPECT_EQ(record.mSendLevelBlock, InputMixerProtocol::MAIN_GAIN);
+    EXPECT_EQ(record.mPanBlock, InputMixerProtocol::IMAGE_CONTROL_1);
     EXPECT_EQ(record.GetParamOffset(input, nullptr), 5);
 }
 
@@ -107,14 +112,14 @@ TEST_F(RoutingManager, TheMonoMainHasItsOwnSendsOnlyInMonoMainMode)
     cChannel *mono = Make(MAIN_CHANNEL, 2);
     cChannel *left = Make(MAIN_CHANNEL, 0);
     mManager.RefreshMixConfig(Configuration(MAIN_MIX_MODE_LR_M));
-    EXPECT_EQ(mManager.GetRoutingInfo(input, mono).mSendSwitchBlock, 0x3100);
-    EXPECT_EQ(mManager.GetRoutingInfo(mono, input).mSendSwitchBlock, 0x3100);
-    EXPECT_EQ(mManager.GetRoutingInfo(fxReturn, mono).mSendSwitchBlock, 0x1840);
-    EXPECT_EQ(mManager.GetRoutingInfo(group, mono).mSendSwitchBlock, 0x20C0);
+    EXPECT_EQ(mManager.GetRoutingInfo(input, mono).mSendSwitchBlock, InputMixerProtocol::MAIN_MONO_ON);
+    EXPECT_EQ(mManager.GetRoutingInfo(mono, input).mSendSwitchBlock, InputMixerProtocol::MAIN_MONO_ON);
+    EXPECT_EQ(mManager.GetRoutingInfo(fxReturn, mono).mSendSwitchBlock, FXReturnMixerProtocol::MAIN_MONO_ON);
+    EXPECT_EQ(mManager.GetRoutingInfo(group, mono).mSendSwitchBlock, MixMixerProtocol::MAIN_MONO_ON);
     EXPECT_EQ(mManager.GetRoutingInfo(group, mono).mSendLevelBlock, 0);
-    EXPECT_EQ(mManager.GetRoutingInfo(input, left).mSendSwitchBlock, 0x3080);
+    EXPECT_EQ(mManager.GetRoutingInfo(input, left).mSendSwitchBlock, InputMixerProtocol::MAIN_ON);
     mManager.RefreshMixConfig(Configuration(MAIN_MIX_MODE_LR));
-    EXPECT_EQ(mManager.GetRoutingInfo(input, mono).mSendSwitchBlock, 0x3080);
+    EXPECT_EQ(mManager.GetRoutingInfo(input, mono).mSendSwitchBlock, InputMixerProtocol::MAIN_ON);
 }
 
 TEST_F(RoutingManager, PairsWithoutASendAndStripsWithoutAKindGiveTheDefaultRecord)
@@ -153,23 +158,36 @@ TEST_F(RoutingManager, EveryOffsetRuleGivesTheSendsPlaceOnItsMixerObject)
     const int matrix1 = Mix(MONO_MATRIX_CHANNEL, 1);
     const int main0 = Mix(MAIN_CHANNEL, 0);
     const sOffsetCase cases[] = {
-        {INPUT_CHANNEL, 7, MONO_GROUP_CHANNEL, 2, 0x3F00, group2 + 64 * 7, "Input Mixer"},
-        {INPUT_CHANNEL, 7, STEREO_FX_SEND_CHANNEL, 1, 0x5F00, stereoFX1 + 64 * 7, "Input Mixer"},
-        {FX_RETURN_CHANNEL, 3, MONO_AUX_CHANNEL, 1, 0x23C0, aux1 + 64 * 3, "FX Return Mixer"},
-        {MONO_GROUP_CHANNEL, 2, MONO_AUX_CHANNEL, 1, 0x2280, group2 * 64 + aux1, "Mix Mixer"},
-        {MONO_AUX_CHANNEL, 1, MONO_MATRIX_CHANNEL, 1, 0x6280, aux1 * 64 + matrix1, "Mix Mixer"},
-        {MAIN_CHANNEL, 0, MONO_MATRIX_CHANNEL, 1, 0x6280, main0 * 64 + matrix1, "Mix Mixer"},
-        {INPUT_CHANNEL, 9, MONO_MATRIX_CHANNEL, 1, 0x1000, 9 * 64 + matrix1, "Input to Matrix Proxy"},
-        {INPUT_CHANNEL, 9, DCA_CHANNEL, 4, 0xDF00, 4 + 32 * 9, "Input Mixer"},
-        {DCA_CHANNEL, 4, MONO_GROUP_CHANNEL, 2, 0xA780, group2 + 64 * 4, "Mix Mixer"},
+        {INPUT_CHANNEL, 7, MONO_GROUP_CHANNEL, 2, InputMixerProtocol::GROUP_ON, group2 + 64 * 7,
+         InputMixerProtocol::OBJECT_NAME},
+        {INPUT_CHANNEL, 7, STEREO_FX_SEND_CHANNEL, 1, InputMixerProtocol::SEND_ON, stereoFX1 + 64 * 7,
+         InputMixerProtocol::OBJECT_NAME},
+        {FX_RETURN_CHANNEL, 3, MONO_AUX_CHANNEL, 1, FXReturnMixerProtocol::SEND_ON, aux1 + 64 * 3,
+         FXReturnMixerProtocol::OBJECT_NAME},
+        {MONO_GROUP_CHANNEL, 2, MONO_AUX_CHANNEL, 1, MixMixerProtocol::SEND_ON, group2 * 64 + aux1,
+         MixMixerProtocol::OBJECT_NAME},
+        {MONO_AUX_CHANNEL, 1, MONO_MATRIX_CHANNEL, 1, MixMixerProtocol::MATRIX_ON, aux1 * 64 + matrix1,
+         MixMixerProtocol::OBJECT_NAME},
+        {MAIN_CHANNEL, 0, MONO_MATRIX_CHANNEL, 1, MixMixerProtocol::MATRIX_ON, main0 * 64 + matrix1,
+         MixMixerProtocol::OBJECT_NAME},
+        {INPUT_CHANNEL, 9, MONO_MATRIX_CHANNEL, 1, InputToMatrixProxyProtocol::MATRIX_ON, 9 * 64 + matrix1,
+         InputToMatrixProxyProtocol::OBJECT_NAME},
+        {INPUT_CHANNEL, 9, DCA_CHANNEL, 4, InputMixerProtocol::IN_DCA_GROUP, 4 + 32 * 9,
+         InputMixerProtocol::OBJECT_NAME},
+        {DCA_CHANNEL, 4, MONO_GROUP_CHANNEL, 2, MixMixerProtocol::IN_DCA_GROUP, group2 + 64 * 4,
+         MixMixerProtocol::OBJECT_NAME},
         // The second stereo FX send comes after the four mono ones.
-        {STEREO_FX_SEND_CHANNEL, 1, DCA_CHANNEL, 4, 0x1160, (4 + 1) + 16 * 4, "FX Send Mixer"},
-        {MONO_FX_SEND_CHANNEL, 3, DCA_CHANNEL, 4, 0x1160, 3 + 16 * 4, "FX Send Mixer"},
-        {INPUT_CHANNEL, 9, STEREO_IEM_CHANNEL, 0, 0xEF80, 9 + 128, "Input Mixer"},
-        {FX_RETURN_CHANNEL, 2, MONO_WEDGE_CHANNEL, 0, 0x47E0, 2, "FX Return Mixer"},
-        {MONO_AUX_CHANNEL, 1, STEREO_IEM_CHANNEL, 0, 0xB042, aux1 + 64, "Mix Mixer"},
-        {STEREO_IEM_CHANNEL, 0, MONO_FX_SEND_CHANNEL, 3, 0x1370, 16 + 3, "FX Send Mixer"},
-        {MONO_GROUP_CHANNEL, 2, MAIN_CHANNEL, 0, 0x2080, group2, "Mix Mixer"},
+        {STEREO_FX_SEND_CHANNEL, 1, DCA_CHANNEL, 4, FXSendMixerProtocol::IN_DCA_GROUP, (4 + 1) + 16 * 4,
+         FXSendMixerProtocol::OBJECT_NAME},
+        {MONO_FX_SEND_CHANNEL, 3, DCA_CHANNEL, 4, FXSendMixerProtocol::IN_DCA_GROUP, 3 + 16 * 4,
+         FXSendMixerProtocol::OBJECT_NAME},
+        {INPUT_CHANNEL, 9, STEREO_IEM_CHANNEL, 0, InputMixerProtocol::WEDGE, 9 + 128, InputMixerProtocol::OBJECT_NAME},
+        {FX_RETURN_CHANNEL, 2, MONO_WEDGE_CHANNEL, 0, FXReturnMixerProtocol::WEDGE, 2,
+         FXReturnMixerProtocol::OBJECT_NAME},
+        {MONO_AUX_CHANNEL, 1, STEREO_IEM_CHANNEL, 0, MixMixerProtocol::WEDGE, aux1 + 64, MixMixerProtocol::OBJECT_NAME},
+        {STEREO_IEM_CHANNEL, 0, MONO_FX_SEND_CHANNEL, 3, FXSendMixerProtocol::WEDGE, 16 + 3,
+         FXSendMixerProtocol::OBJECT_NAME},
+        {MONO_GROUP_CHANNEL, 2, MAIN_CHANNEL, 0, MixMixerProtocol::MAIN_ON, group2, MixMixerProtocol::OBJECT_NAME},
     };
     for (const sOffsetCase &c : cases)
     {

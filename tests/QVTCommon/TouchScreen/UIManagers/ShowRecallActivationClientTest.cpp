@@ -1,3 +1,4 @@
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/ShowRecallActivationClient.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -23,7 +24,7 @@ protected:
     void SetUp() override
     {
         cSyscallPollLocker lock;
-        mManager = std::make_unique<cShowRecallActivationManager>(nullptr);
+        mManager = MakeNetObject<cShowRecallActivationManager>(nullptr);
         mRequester = std::make_unique<cListener>("Show Requester", 16);
         RequestParameterLink("Show Recall Activation Manager", 0x1001, "Show Requester", 0x100A, false, false);
     }
@@ -39,7 +40,7 @@ protected:
     {
         {
             cSyscallPollLocker lock;
-            mClient = std::make_unique<cShowRecallActivationClient>();
+            mClient = MakeNetObject<cShowRecallActivationClient>();
             mClient->CreateAssignments("");
             // Hears the client's ready answers as the manager does.
             mAnswers = std::make_unique<cListener>("Ready Answers", 2);
@@ -60,10 +61,10 @@ protected:
     size_t GoAheads() { return mRequester->ReceivedWithMethod(0x100A).size(); }
 
     cCoreRunner mCore;
-    std::unique_ptr<cShowRecallActivationManager> mManager;
+    tNetObjectPtr<cShowRecallActivationManager> mManager;
     std::unique_ptr<cListener> mRequester;
     std::unique_ptr<cListener> mAnswers;
-    std::unique_ptr<cShowRecallActivationClient> mClient;
+    tNetObjectPtr<cShowRecallActivationClient> mClient;
 };
 
 TEST_F(ShowRecallActivationClientTest, OneReadyAnswerLetsTheRecallGoAndItsCompletionIsSignalledOnce)

@@ -1,3 +1,4 @@
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/Socket.h"
 
 #include "JTNet/Core/RegistryRouter.h"
@@ -53,7 +54,7 @@ public:
 
 private:
     cCoreRunner mCore;
-    std::unique_ptr<cUIOptionCardManager> mManager;
+    tNetObjectPtr<cUIOptionCardManager> mManager;
 };
 
 // A net object standing in for a rack or surface object a socket links to:

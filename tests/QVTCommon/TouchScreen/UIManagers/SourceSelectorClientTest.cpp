@@ -1,6 +1,7 @@
 // The screens' source selector clients on a running core, linked to a
 // recording stand-in for the rack's "Source Select Controller 01", and the
 // manager of all twenty linked to the rack's real controllers.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/SourceSelectorClient.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -322,7 +323,7 @@ TEST(SourceSelectorManager, TwentyClientsMirrorTheRacksControllers)
     cCoreRunner core;
     QTemporaryDir dir;
     std::unique_ptr<cNonVolatileStorageManager> storage;
-    std::vector<std::unique_ptr<cSourceSelectorController>> controllers;
+    std::vector<tNetObjectPtr<cSourceSelectorController>> controllers;
     {
         cSyscallPollLocker lock;
         storage.reset(new cNonVolatileStorageManager(dir.path() + "/rack", 0x20000, false, true));

@@ -1,6 +1,7 @@
 // The automatic mic mixer mirror against a running core: stand-ins for the
 // rack's "AutoMicMixer" and "Global Metering Sources" and for a screen
 // control, joined to the manager by the real links.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
 
 #include "AES-Standards/ValueConversions.h"
@@ -83,7 +84,7 @@ protected:
     std::unique_ptr<cListener> mRack;
     std::unique_ptr<cListener> mMetering;
     std::unique_ptr<cListener> mScreen;
-    std::unique_ptr<AmmM> mManager;
+    tNetObjectPtr<AmmM> mManager;
 };
 } // namespace
 

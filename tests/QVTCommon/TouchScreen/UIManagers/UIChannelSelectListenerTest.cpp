@@ -4,6 +4,7 @@
 // selections made on screen, and drops short messages with a trace; the
 // mapper listener gives the talkback state; the side-chain object links to
 // a stand-in channel selector both ways.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIChannelMapperListener.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QVTCommon/TouchScreen/UIManagers/SideChainSelectQObject.h"
@@ -55,8 +56,8 @@ protected:
         {
             cSyscallPollLocker lock;
             mBanks = std::make_unique<cProbe>("Bank Switcher Manager", 0x30);
-            mSelect = std::make_unique<cUIChannelSelectListener>(mHolder);
-            mMapper = std::make_unique<cUIChannelMapperListener>(mHolder);
+            mSelect = MakeNetObject<cUIChannelSelectListener>(mHolder);
+            mMapper = MakeNetObject<cUIChannelMapperListener>(mHolder);
         }
         ASSERT_TRUE(cCoreRunner::Settle());
     }
@@ -89,8 +90,8 @@ protected:
     cUIManagerHolder *mHolder = nullptr;
     std::unique_ptr<cChannelManager> mChannels;
     std::unique_ptr<cProbe> mBanks;
-    std::unique_ptr<cUIChannelSelectListener> mSelect;
-    std::unique_ptr<cUIChannelMapperListener> mMapper;
+    tNetObjectPtr<cUIChannelSelectListener> mSelect;
+    tNetObjectPtr<cUIChannelMapperListener> mMapper;
 };
 
 TEST_F(UIChannelSelectListenerTest, LinksToTheBankSwitcherWithSyncOnTheFourParameters)

@@ -3,6 +3,7 @@
 // the pending task with texts, popups and overlay looks, turns presses into
 // commands sent on the next tick, reports refusals and completions, and
 // drops messages shorter than their format.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
 
 #include "QVTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
@@ -33,7 +34,7 @@ protected:
             mInterpreter = std::make_unique<cProbe>("Copy Paste Reset Switch Interpreter", 0x20);
             mEngine = std::make_unique<cProbe>("Copy Paste Reset Manager", 0x10);
             cNotificationPopupProxy *popups = &mPopups;
-            mManager = std::make_unique<cUICopyPasteResetManager>(cUICopyPasteResetManager::OBJECT_NAME, "",
+            mManager = MakeNetObject<cUICopyPasteResetManager>(cUICopyPasteResetManager::OBJECT_NAME, "",
                                                                   [popups] { return popups; });
         }
         ASSERT_TRUE(cCoreRunner::Settle());
@@ -71,7 +72,7 @@ protected:
     cNotificationPopupProxy mPopups;
     std::unique_ptr<cProbe> mInterpreter;
     std::unique_ptr<cProbe> mEngine;
-    std::unique_ptr<cUICopyPasteResetManager> mManager;
+    tNetObjectPtr<cUICopyPasteResetManager> mManager;
 };
 
 TEST_F(UICopyPasteResetManagerTest, LinksToTheInterpreterAndTheEngine)
@@ -334,14 +335,14 @@ TEST_F(UICopyPasteResetManagerTest, AnUnknownTaskIsTracedAndColoursNothing)
 TEST(UICopyPasteResetManagerWithInterpreter, TheCopySwitchLightsTheOverlaysAndATouchIsCopied)
 {
     cCoreRunner core;
-    std::vector<std::unique_ptr<cNetObject>> objects;
+    std::vector<tNetObjectPtr<cNetObject>> objects;
     cProbe *engine = nullptr;
     cCopyPasteResetSwitchInterpreter *interpreter = nullptr;
     cUICopyPasteResetManager *manager = nullptr;
     {
         cSyscallPollLocker lock;
         for (const char *peer : {"Surface Switch Manager", "Channel Left Bank Switcher", "Bank Switcher Manager"})
-            objects.push_back(std::make_unique<cProbe>(peer, 0x10));
+            objects.push_back(MakeNetObject<cProbe>(peer, 0x10));
         objects.emplace_back(engine = new cProbe("Copy Paste Reset Manager", 0x10));
         objects.emplace_back(interpreter = new cCopyPasteResetSwitchInterpreter({"Channel Left Bank Switcher"}));
         objects.emplace_back(manager = new cUICopyPasteResetManager());

@@ -1,3 +1,4 @@
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/UICustomRotaryManager.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -32,7 +33,7 @@ protected:
     {
         cSyscallPollLocker lock;
         mSurface = std::make_unique<cListener>("Bank Switcher Manager", 0x11);
-        mManager = std::make_unique<cUICustomRotaryManager>();
+        mManager = MakeNetObject<cUICustomRotaryManager>();
         mScreen = std::make_unique<cListener>("Custom Rotary Screen Control", 1);
         RequestParameterLink(mManager->GetName(), 0x1000, mScreen->GetName(), 0x1000, false, false);
     }
@@ -53,7 +54,7 @@ protected:
 
     cCoreRunner mCore;
     std::unique_ptr<cListener> mSurface;
-    std::unique_ptr<cUICustomRotaryManager> mManager;
+    tNetObjectPtr<cUICustomRotaryManager> mManager;
     std::unique_ptr<cListener> mScreen;
 };
 

@@ -2,6 +2,7 @@
 // rack's "External Device Manager" and a few "External Device %03d"
 // objects, joined to the user interface's manager and device models by the
 // real links.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
 
 #include "JTNet/Core/RegistryRouter.h"
@@ -79,7 +80,7 @@ protected:
     std::unique_ptr<cListener> mRackManager;
     std::unique_ptr<cListener> mDevice1;
     std::unique_ptr<cListener> mDevice3;
-    std::unique_ptr<cUIExternalDeviceManager> mManager;
+    tNetObjectPtr<cUIExternalDeviceManager> mManager;
 };
 } // namespace
 

@@ -1,6 +1,7 @@
 // The user interface's custom I/O names against the real rack and surface
 // objects on a running core: the sync links fill the names, renames reach
 // the units, and the screens' location names follow the enable switch.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIIOCustomNameManager.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -100,10 +101,10 @@ protected:
     std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
     std::unique_ptr<cNonVolatileStorageManager> mRackStore;
     std::unique_ptr<cNonVolatileStorageManager> mSurfaceStore;
-    std::unique_ptr<cIOCustomNameManager> mRack;
-    std::unique_ptr<cIOCustomNameManager> mSurface;
+    tNetObjectPtr<cIOCustomNameManager> mRack;
+    tNetObjectPtr<cIOCustomNameManager> mSurface;
     std::unique_ptr<cListener> mEditor;
-    std::unique_ptr<cUIIOCustomNameManager> mUI;
+    tNetObjectPtr<cUIIOCustomNameManager> mUI;
     QMutex mSignalMutex;
     std::vector<int> mSignals;
 };

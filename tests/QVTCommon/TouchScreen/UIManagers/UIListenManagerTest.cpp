@@ -4,6 +4,7 @@
 // a press on a listen point goes to the monitor manager, the listen point
 // shows in the cached popup, the PAFL clear key cancels, and records too
 // short for their point are dropped.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIListenManager.h"
 
 #include "QVTCommon/TouchScreen/UIManagers/AudioPointEnvironment.h"
@@ -44,7 +45,7 @@ protected:
             mSwitches = std::make_unique<cProbe>("Surface Switch Manager", 0x10);
             mSelector = std::make_unique<cProbe>("Control Surface Channel Selector Lite", 0xE0);
             mMonitor = std::make_unique<cProbe>("Monitor Manager", 2);
-            mListen = std::make_unique<cUIListenManager>(cUIListenManager::OBJECT_NAME, "", "", UBYTE(0), &mPopups);
+            mListen = MakeNetObject<cUIListenManager>(cUIListenManager::OBJECT_NAME, "", "", UBYTE(0), &mPopups);
             cChannelManager *channels = mChannels.get();
             mListen->SetChannelLookup([channels](const sChannelStripKey &key) { return channels->GetChannel(key); });
         }
@@ -93,7 +94,7 @@ protected:
     std::unique_ptr<cProbe> mSwitches;
     std::unique_ptr<cProbe> mSelector;
     std::unique_ptr<cProbe> mMonitor;
-    std::unique_ptr<cUIListenManager> mListen;
+    tNetObjectPtr<cUIListenManager> mListen;
 };
 
 TEST_F(UIListenManagerTest, LinksToTheSurfaceAndTheMonitorManager)

@@ -2,6 +2,7 @@
 // rack's per-type objects on a running core: the sync links fill the store,
 // the user's changes go out on the next tick, the units' changes are told
 // and forwarded but never echoed, and bad input touches nothing.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -138,7 +139,7 @@ protected:
     std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
     std::unique_ptr<cNameColourStandIn> mInputs;
     std::unique_ptr<cNameColourStandIn> mMonitors;
-    std::unique_ptr<cUINameColourManager> mManager;
+    tNetObjectPtr<cUINameColourManager> mManager;
     std::unique_ptr<cListener> mScreen;
     std::vector<std::unique_ptr<cProbe>> mSilent;
 };

@@ -2,6 +2,7 @@
 // and the surface's card discovery objects report card ids through the
 // real sync links, and the manager makes the card models, sizes the slots'
 // sockets and refreshes them on a transmit-format change.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -84,7 +85,7 @@ protected:
     std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
     std::unique_ptr<cListener> mRack;
     std::unique_ptr<cListener> mSurface;
-    std::unique_ptr<cUIOptionCardManager> mManager;
+    tNetObjectPtr<cUIOptionCardManager> mManager;
     std::unique_ptr<QSignalSpy> mDiscovered;
 };
 } // namespace

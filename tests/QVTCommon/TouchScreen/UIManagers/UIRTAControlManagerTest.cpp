@@ -1,3 +1,4 @@
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIRTAControlManager.h"
 
 #include "AES-Standards/ValueConversions.h"
@@ -51,7 +52,7 @@ protected:
             mRack = std::make_unique<cListener>("RTA Control Manager", 8);
             mRepeater = std::make_unique<cListener>("Metering Repeater", 0xCCC);
             mBanks = std::make_unique<cListener>("Bank Switcher Manager", 9);
-            mManager = std::make_unique<cUIRTAControlManager>("UI RTA Control Manager", "", "");
+            mManager = MakeNetObject<cUIRTAControlManager>("UI RTA Control Manager", "", "");
             mScreen = std::make_unique<cListener>("RTA Screen Control", 1);
             RequestParameterLink(mManager->GetName(), 0x1028, mScreen->GetName(), 0x1000, false, false);
         }
@@ -87,7 +88,7 @@ protected:
     std::unique_ptr<cListener> mRack;
     std::unique_ptr<cListener> mRepeater;
     std::unique_ptr<cListener> mBanks;
-    std::unique_ptr<cUIRTAControlManager> mManager;
+    tNetObjectPtr<cUIRTAControlManager> mManager;
     std::unique_ptr<cListener> mScreen;
 };
 

@@ -1,3 +1,4 @@
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
 
 #include "QVTCommon/SoftSettingFactory.h"
@@ -27,7 +28,7 @@ protected:
     {
         cSyscallPollLocker lock;
         mSurface = std::make_unique<cListener>("Surface Soft Controls", 112);
-        mManager = std::make_unique<cUISoftControlManager>();
+        mManager = MakeNetObject<cUISoftControlManager>();
     }
     void TearDown() override
     {
@@ -52,7 +53,7 @@ protected:
 
     cCoreRunner mCore;
     std::unique_ptr<cListener> mSurface;
-    std::unique_ptr<cUISoftControlManager> mManager;
+    tNetObjectPtr<cUISoftControlManager> mManager;
 };
 
 TEST_F(UISoftControlManagerTest, LinksEveryKeysSettingsAndTheBookmarkMessagesToTheSurface)

@@ -4,6 +4,11 @@
 
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "QVTEditor/Application/EditorMeteringRepeater.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/ControlRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/FXRemoteParameterLinks.h"
@@ -512,11 +517,16 @@ TEST_F(RemoteParameterLink, TheChannelMapperAndDCAsLinkTheirExactParameterSets)
     cDCALevelsAndMutesRemoteParameterLink dcas;
     const auto links = Run(dcas, "/", false);
     const std::vector<UWORD> parameters = SourceParameters(links);
-    const auto last31 = std::find(parameters.begin(), parameters.end(), UWORD(0x12BF));
+    namespace DCA = DCALevelsAndMutesProtocol;
+    const auto last31 =
+        std::find(parameters.begin(), parameters.end(), DCA::PAFLStateTwin(31, DCA::NUMBER_OF_PAFLS - 1));
     ASSERT_NE(last31, parameters.end());
-    EXPECT_EQ(*(last31 + 1), 0x12F2 + 31) << "the block of DCA 31 ends below the shared ones";
+    EXPECT_EQ(*(last31 + 1), DCA::ForceTo0dB(31)) << "the block of DCA 31 ends below the shared ones";
     for (const sRecordedLink &l : links)
-        EXPECT_EQ(l.mSync, (l.mSourceParameter >= 0x12D4 && l.mSourceParameter <= 0x12DD) ? 0 : 1)
+        EXPECT_EQ(l.mSync,
+                  (l.mSourceParameter >= DCA::Clear(0) && l.mSourceParameter <= DCA::Clear(DCA::NUMBER_OF_PAFLS - 1))
+                      ? 0
+                      : 1)
             << l.mSourceParameter;
 }
 
@@ -577,7 +587,7 @@ TEST_F(RemoteParameterLink, FXReturnsAreLinkedToTheBusesOfTheConfigurationAndUnl
     // Only the left channel of each return: 0x1800 + 1 never appears.
     cConfiguredFXReturns link(c);
     for (UWORD p : SourceParameters(Run(link, "/", false)))
-        EXPECT_NE(p, 0x1801);
+        EXPECT_NE(p, FXReturnMixerProtocol::MainGain(1));
 }
 
 class cConfiguredPAFL : public cPAFLSettingsRemoteParameterLink
@@ -597,14 +607,15 @@ TEST_F(RemoteParameterLink, PAFLGainsAreLinkedOnceEachAndThePAFLMixDelaysFollowT
     sMixerConfigurationSettings none;
     cConfiguredPAFL plain(none);
     const auto statics = Run(plain, "/", false);
-    ASSERT_EQ(statics.size(), 0x82u + 16u);
+    const size_t parameters = MainPAFLGainsProtocol::NUMBER_OF_PARAMETERS;
+    ASSERT_EQ(statics.size(), parameters + 16u);
     std::vector<UWORD> gains = SourceParameters(statics);
-    gains.resize(0x82);
+    gains.resize(parameters);
     std::sort(gains.begin(), gains.end());
     for (size_t i = 0; i < gains.size(); ++i)
-        EXPECT_EQ(gains[i], 0x1000 + i);
-    EXPECT_EQ(statics[0x82].mSource, RACK + "External Talk To PAFL Digital Attenuator 01");
-    EXPECT_EQ(statics[0x82].mSourceParameter, 0x1002);
+        EXPECT_EQ(gains[i], MainPAFLGainsProtocol::TARGET + i);
+    EXPECT_EQ(statics[parameters].mSource, RACK + "External Talk To PAFL Digital Attenuator 01");
+    EXPECT_EQ(statics[parameters].mSourceParameter, 0x1002);
     EXPECT_EQ(statics.back().mSource, RACK + "External Talk To PAFL Digital Attenuator 08");
 
     sMixerConfigurationSettings c;
@@ -679,7 +690,7 @@ TEST_F(RemoteParameterLink, TheInputMixerLinksEachChannelsSendsByTheConfiguratio
         EXPECT_EQ(links.size(), cs.mPerChannel * cs.mChannels) << cs.mName;
         if (links.empty())
             continue;
-        EXPECT_EQ(links[0].mSource, RACK + "Input Mixer") << cs.mName;
+        EXPECT_EQ(links[0].mSource, RACK + InputMixerProtocol::OBJECT_NAME) << cs.mName;
         EXPECT_EQ(links[0].mSync, 255);
         mBuilder->mLinks.clear();
         link.RemoveMixerConfigurationDependentAssignments();
@@ -768,8 +779,8 @@ TEST_F(RemoteParameterLink, AStereoMainIsReachedThroughItsLeftChannel)
     cConfiguredMixMixer mixer(c);
     const auto outputs = Run(mixer, "/", false);
     ASSERT_EQ(outputs.size(), 2u * 51u);
-    EXPECT_EQ(outputs[0].mSourceParameter, 0x2000 + 0);
-    EXPECT_EQ(outputs[51].mSourceParameter, 0x2000 + 2);
+    EXPECT_EQ(outputs[0].mSourceParameter, MixMixerProtocol::MixGain(0));
+    EXPECT_EQ(outputs[51].mSourceParameter, MixMixerProtocol::MixGain(2));
 
     cConfiguredMixProcessing processing(c);
     std::vector<std::string> sendSources;

@@ -2,6 +2,7 @@
 // for: by where a channel's audio comes from, per input, FX return and mix,
 // and when the configuration, a patch or the PAFL number changes.
 #include "ChannelSelectorFixture.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 
 #include <set>
 
@@ -98,7 +99,8 @@ TEST_F(cChannelSelectorTest, InputZeroLinksItsPreampAttenuatorAndProcessingInOrd
     MakeSelector();
     ASSERT_FALSE(mLinks.empty());
     // First the PAFL clear for PAFL number 0.
-    EXPECT_TRUE(LinkIs(mLinks[0], SELF, 0x77CB, "DCA Levels and Mutes", 0x12D4, 0, false));
+    EXPECT_TRUE(LinkIs(mLinks[0], SELF, 0x77CB, DCALevelsAndMutesProtocol::OBJECT_NAME,
+                       DCALevelsAndMutesProtocol::Clear(0), 0, false));
     const std::string preamp = "RirizOdu Analogue Input, Number 01";
     const std::string attenuator = "Digital Attenuator Input Channel 01";
     ASSERT_GE(mLinks.size(), 12u);
@@ -295,9 +297,11 @@ TEST_F(cChannelSelectorTest, ThePAFLNumberMovesTheClearLink)
     ASSERT_EQ(toTwo.size(), 2u);
     const auto moved = LinksOf([this] { Send(ChannelSelectorProtocol::PARAM_PAFL_NUMBER, {5}); });
     ASSERT_EQ(moved.size(), 2u);
-    EXPECT_TRUE(LinkIs(moved[0], SELF, 0x77CB, "DCA Levels and Mutes", 0x12D6, 0, false));
+    EXPECT_TRUE(LinkIs(moved[0], SELF, 0x77CB, DCALevelsAndMutesProtocol::OBJECT_NAME,
+                       DCALevelsAndMutesProtocol::Clear(2), 0, false));
     EXPECT_EQ(moved[0].mRemove, 1);
-    EXPECT_TRUE(LinkIs(moved[1], SELF, 0x77CB, "DCA Levels and Mutes", 0x12D9, 0, false));
+    EXPECT_TRUE(LinkIs(moved[1], SELF, 0x77CB, DCALevelsAndMutesProtocol::OBJECT_NAME,
+                       DCALevelsAndMutesProtocol::Clear(5), 0, false));
     EXPECT_EQ(moved[1].mRemove, 0);
     // A number past the PAFL numbers would reach another method: refused.
     testing::internal::CaptureStdout();

@@ -1,6 +1,7 @@
 // The rack's channel selector manager: handing out selectors to the
 // surfaces that ask, freeing the slots of a lost connection, and passing
 // rack-wide changes to every selector it holds.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "ChannelSelectorFixture.h"
 
 #include "RirizOdu/Core/ChannelSelector/ChannelSelectorManager.h"
@@ -24,7 +25,7 @@ protected:
         sChannelSelectorRack rack;
         rack.mMixerConfiguration = [this] { return mMixer; };
         rack.mInputConfiguration = [this] { return mInputs; };
-        mManager = std::make_unique<cChannelSelectorManager>(rack);
+        mManager = MakeNetObject<cChannelSelectorManager>(rack);
         mBuilder->AbortAllLinksAndExitbusy();
         return mManager.get();
     }
@@ -42,7 +43,7 @@ protected:
         return answers[0].mPayload[0];
     }
 
-    std::unique_ptr<cChannelSelectorManager> mManager;
+    tNetObjectPtr<cChannelSelectorManager> mManager;
 };
 } // namespace
 

@@ -5,6 +5,7 @@
 // PAFL links. A panel probe stands in for the surface's controls.
 #include "Support/BankSwitcherManagerFixture.h"
 #include "Support/CoreHarness.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 #include "Support/TraceCollector.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -413,7 +414,7 @@ TEST_F(cBankSwitcherTest, ThePAFLNumberMovesThePAFLLEDLink)
     std::unique_ptr<cListener> meters[2];
     {
         cSyscallPollLocker lock;
-        dca.reset(new cProbe("DCA Levels and Mutes", 0x300));
+        dca.reset(new cProbe(DCALevelsAndMutesProtocol::OBJECT_NAME, 0x300));
         led.reset(new cListener("Control Surface PAFL LED", 4));
         repeater.reset(new cProbe("Metering Repeater", 0xE00));
         meters[0].reset(new cListener("Control Surface Main Meter Left", 4));
@@ -428,13 +429,13 @@ TEST_F(cBankSwitcherTest, ThePAFLNumberMovesThePAFLLEDLink)
         }
         ASSERT_TRUE(cCoreRunner::Settle());
     };
-    change(0x12CA);
+    change(DCALevelsAndMutesProtocol::PAFLActive(0));
     EXPECT_EQ(led->ReceivedWithMethod(0x1000).size(), 1u);
     Send(mManager.get(), cBankSwitcherManager::P_PAFL_NUMBER, {1});
     led->Clear();
-    change(0x12CA);
+    change(DCALevelsAndMutesProtocol::PAFLActive(0));
     EXPECT_TRUE(led->ReceivedWithMethod(0x1000).empty());
-    change(0x12CB);
+    change(DCALevelsAndMutesProtocol::PAFLActive(1));
     EXPECT_EQ(led->ReceivedWithMethod(0x1000).size(), 1u);
     cSyscallPollLocker lock;
     EXPECT_EQ(mManager->GetPAFLNumber(), 1);

@@ -1,6 +1,7 @@
 // The unity preamp: every attempt to change one of its constants comes
 // back as the constant to every listener, the sender included; the
 // constant itself changes nothing, and a new listener hears it at once.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Support/CoreHarness.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -25,11 +26,11 @@ struct sBounceCase
 TEST(ZerodBInput, ChangesBounceBackAsTheConstantToEveryListener)
 {
     cCoreRunner core;
-    std::unique_ptr<cZerodBInput> zero;
+    tNetObjectPtr<cZerodBInput> zero;
     std::unique_ptr<cListener> preamp;
     {
         cSyscallPollLocker lock;
-        zero = std::make_unique<cZerodBInput>(ZERO);
+        zero = MakeNetObject<cZerodBInput>(ZERO);
         preamp = std::make_unique<cListener>(PREAMP, 8);
         for (UWORD p = 0x1000; p < 0x1005; ++p)
             RequestParameterLink(ZERO, p, PREAMP, p, true, false);

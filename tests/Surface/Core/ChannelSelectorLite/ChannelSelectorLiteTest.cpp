@@ -1,6 +1,7 @@
 // The surface's small channel selector: its 219 links to the rack selector,
 // the relay with the last value for a late listener, the selection it shows
 // the processing section, and the surface preamps it links by socket.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Surface/Core/ChannelSelectorLite/ChannelSelectorLite.h"
 
 #include "QVTCommon/PortBPlusManager.h"
@@ -53,7 +54,7 @@ protected:
         setup.mMixerConfiguration = sMixerConfigurationSettings::Default();
         setup.mInputStereo = mStereo;
         mBuilder->mLinks.clear();
-        mLite = std::make_unique<cChannelSelectorLite>(P::LITE_OBJECT_NAME, setup);
+        mLite = MakeNetObject<cChannelSelectorLite>(P::LITE_OBJECT_NAME, setup);
         mLinks = mBuilder->mLinks;
         mBuilder->AbortAllLinksAndExitbusy();
         return mLite.get();
@@ -85,7 +86,7 @@ protected:
 
     cRecordingBuilder *mBuilder = nullptr;
     std::unique_ptr<cTestPatchBay> mPatchBay;
-    std::unique_ptr<cChannelSelectorLite> mLite;
+    tNetObjectPtr<cChannelSelectorLite> mLite;
     cPortBPlusManager mPorts{cPortBPlusManager::NUMBER_OF_SURFACE_SLOTS};
     sIPStereoConfigurationData mStereo;
     std::vector<sRecordedLink> mLinks;

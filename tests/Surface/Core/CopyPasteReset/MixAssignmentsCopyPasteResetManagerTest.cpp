@@ -1,6 +1,7 @@
 // "Mix Assignments Copy Paste Reset Manager" on real surface strips: the
 // layouts a copy answers, pastes through the strips' setters (and their
 // length checks), and the resets to defaults.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Support/CoreHarness.h"
 #include "Support/MixerConfigurations.h"
 #include "Support/TraceCollector.h"
@@ -42,7 +43,7 @@ protected:
             },
             0);
         mChannels->InitialEnquiryComplete();
-        mManager = std::make_unique<cMixAssignmentsCopyPasteResetManager>(
+        mManager = MakeNetObject<cMixAssignmentsCopyPasteResetManager>(
             mChannels.get(), [this] { return mMixer; }, [this] { ++mRefreshes; }, mPairs);
         if (mListener == nullptr)
             mListener = Make<cListener>("Mix Assignments Listener");
@@ -80,7 +81,7 @@ protected:
     sMixerConfigurationSettings mMixer;
     std::array<bool, 64> mPairs{};
     std::unique_ptr<cSurfaceChannels> mChannels;
-    std::unique_ptr<cMixAssignmentsCopyPasteResetManager> mManager;
+    tNetObjectPtr<cMixAssignmentsCopyPasteResetManager> mManager;
     cListener *mListener = nullptr;
     int mRefreshes = 0;
 };

@@ -1,6 +1,7 @@
 // "Diagnostic Mode Manager": registrations and their images, the mode
 // messages and listeners, and the automatic and manual tests driven
 // through SetMode.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Support/CoreHarness.h"
 #include "Support/TraceCollector.h"
 
@@ -49,7 +50,7 @@ protected:
 
     cCoreRunner mCore;
     cSurfaceHardwareDiscoveryBase mHardware;
-    std::unique_ptr<cManager> mManager;
+    tNetObjectPtr<cManager> mManager;
     std::unique_ptr<cListener> mPanel;
 };
 

@@ -2,6 +2,7 @@
 // they mirror, the word that warns of a DCA entering MCA mode without global
 // allow, the status message (version 0 and 1 taken, later ones and short
 // ones refused), defaults and the stored region.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Support/CoreHarness.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -79,7 +80,7 @@ class cMCAActivationManagerTest : public testing::Test
     cCoreRunner mCore;
     QTemporaryDir mDir;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cMCAActivationManager> mManager;
+    tNetObjectPtr<cMCAActivationManager> mManager;
     std::unique_ptr<cListener> mPanel;
 };
 

@@ -2,6 +2,7 @@
 // the surface lock, board versions, the status word, the 39-byte record,
 // the calibration files and the position and motor calibrations through
 // "Fader Calibration Manager".
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Support/CoreHarness.h"
 #include "Support/SimulatedBoard.h"
 #include "Support/TraceCollector.h"
@@ -90,9 +91,9 @@ protected:
     QTemporaryDir mDir;
     cSurfaceHardwareDiscoveryBase mHardware;
     std::vector<std::unique_ptr<cUSBManager>> mLinks;
-    std::unique_ptr<cDiagnosticModeManager> mDiagnostics;
+    tNetObjectPtr<cDiagnosticModeManager> mDiagnostics;
     std::vector<std::unique_ptr<cMotorFaderUSBDriver>> mDrivers;
-    std::unique_ptr<cFaderCalibrationManager> mManager;
+    tNetObjectPtr<cFaderCalibrationManager> mManager;
     std::unique_ptr<cListener> mPanel;
 };
 

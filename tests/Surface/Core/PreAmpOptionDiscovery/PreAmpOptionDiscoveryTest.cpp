@@ -1,5 +1,6 @@
 // The surface's mirror of the rack's preamp options, linked to a real
 // "PreAmp Option Manager" on a core drained on the test thread.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Surface/Core/PreAmpOptionDiscovery/PreAmpOptionDiscovery.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -31,8 +32,8 @@ protected:
     {
         cSyscallPollLocker lock;
         mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.path() + "/Rack SRAM", 0x1000, true, true);
-        mManager = std::make_unique<cPreAmpOptionManager>(*mStorage);
-        mDiscovery = std::make_unique<cPreAmpOptionDiscovery>(
+        mManager = MakeNetObject<cPreAmpOptionManager>(*mStorage);
+        mDiscovery = MakeNetObject<cPreAmpOptionDiscovery>(
             "", [this](UBYTE input) { mChanged.push_back(input); });
     }
     void Set(int input, UBYTE value)
@@ -43,8 +44,8 @@ protected:
 
     QTemporaryDir mDir;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cPreAmpOptionManager> mManager;
-    std::unique_ptr<cPreAmpOptionDiscovery> mDiscovery;
+    tNetObjectPtr<cPreAmpOptionManager> mManager;
+    tNetObjectPtr<cPreAmpOptionDiscovery> mDiscovery;
     std::vector<int> mChanged;
 };
 } // namespace PreAmpOptionDiscoveryTestDetail

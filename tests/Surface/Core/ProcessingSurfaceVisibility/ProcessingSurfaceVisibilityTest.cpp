@@ -1,3 +1,4 @@
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Support/CoreHarness.h"
 
 #include "QVTCommon/MixerConfigurationSettings.h"
@@ -46,7 +47,7 @@ protected:
         mMirror = std::make_unique<cChannelMapperDiscovery>("Channel Mapper Discovery", "",
                                                             sMixerConfigurationSettings::Default(),
                                                             sIPStereoConfigurationData(), nullptr);
-        mOptions = std::make_unique<cPreAmpOptionDiscovery>("");
+        mOptions = MakeNetObject<cPreAmpOptionDiscovery>("");
         mManager = std::make_unique<cProcessingSurfaceVisibilityManager>(mActuator.get(), mMirror.get(),
                                                                          mOptions.get());
         mManager->SetPermissionQuery([this](int permission) { return mDenied.count(permission) == 0; });
@@ -97,7 +98,7 @@ protected:
     std::unique_ptr<R> mRotaries;
     std::unique_ptr<A> mActuator;
     std::unique_ptr<cChannelMapperDiscovery> mMirror;
-    std::unique_ptr<cPreAmpOptionDiscovery> mOptions;
+    tNetObjectPtr<cPreAmpOptionDiscovery> mOptions;
     std::unique_ptr<cProcessingSurfaceVisibilityManager> mManager;
 };
 

@@ -1,6 +1,7 @@
 // The surface's "Quick Name Manager": its file on first start, damaged
 // files replaced from memory, only changed names published, names set by
 // message or over a link, late links, names on the wire, and shows.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Support/CoreHarness.h"
 #include "Support/TraceCollector.h"
 
@@ -38,7 +39,7 @@ protected:
     void Start()
     {
         cSyscallPollLocker lock;
-        mManager = std::make_unique<cQuickNameManager>(Folder());
+        mManager = MakeNetObject<cQuickNameManager>(Folder());
     }
     static bool Write(const QString &path, const QByteArray &content)
     {
@@ -90,7 +91,7 @@ protected:
     cCoreRunner mCore;
     QTemporaryDir mDir;
     std::unique_ptr<cListener> mPanel;
-    std::unique_ptr<cQuickNameManager> mManager;
+    tNetObjectPtr<cQuickNameManager> mManager;
 };
 
 TEST_F(QuickNames, AFirstStartWritesVersionOneAndFifteenEmptyLines)

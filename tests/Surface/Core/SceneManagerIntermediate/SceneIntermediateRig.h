@@ -6,6 +6,7 @@
 // every parameter of the intermediate.
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Surface/Core/SceneManagerIntermediate/SceneManagerIntermediate.h"
 #include "Surface/Core/SceneManagerIntermediate/SceneManagerIntermediateOwner.h"
 #include "Surface/Core/SceneSelect/SceneSelectNetObject.h"
@@ -266,9 +267,9 @@ protected:
     std::unique_ptr<cListener> mSwitchManager;
     std::unique_ptr<cListener> mAutoLED;
     std::vector<std::unique_ptr<cListener>> mKeys;
-    std::unique_ptr<cSceneSelectNetObject> mSelect;
+    tNetObjectPtr<cSceneSelectNetObject> mSelect;
     std::unique_ptr<cListener> mClient;
-    std::unique_ptr<cSceneManagerIntermediate> mIntermediate;
+    tNetObjectPtr<cSceneManagerIntermediate> mIntermediate;
     std::unique_ptr<cTestSceneManager> mRackManager;
     std::unique_ptr<cTestSceneManager> mSurfaceManager;
     std::unique_ptr<cEchoObject> mRackEcho;

@@ -5,6 +5,7 @@
 // client: Go, Next, Store and Insert New from the keys, auto update, the
 // refusals, confirmations, the non-volatile positions and the refused
 // messages.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Surface/Core/CopyPasteReset/CopyPasteResetManager.h"
 #include "Surface/Core/SceneManagerIntermediate/SceneManagerIntermediate.h"
 #include "Surface/Core/SceneManagerIntermediate/SceneManagerIntermediateOwner.h"
@@ -369,12 +370,12 @@ TEST_F(SceneManagerIntermediate, ASoftGoKeyThatAdvancesGoesAndMovesTheGoScene)
 TEST_F(SceneManagerIntermediate, TheCopyPasteResetUndoOfAStoreAsksForConfirmationOnlyOnceAStoreCanBeUndone)
 {
     ASSERT_NO_FATAL_FAILURE(MakeIntermediate());
-    std::unique_ptr<cCopyPasteResetManager> manager;
+    tNetObjectPtr<cCopyPasteResetManager> manager;
     std::unique_ptr<cListener> status;
     {
         cSyscallPollLocker lock;
         cSceneManagerIntermediate *intermediate = mIntermediate.get();
-        manager = std::make_unique<cCopyPasteResetManager>(
+        manager = MakeNetObject<cCopyPasteResetManager>(
             [](int) { return true; }, [intermediate] { return intermediate->IsUndoStoreAvailable(); });
         status = std::make_unique<cListener>("Copy Paste Reset Status", 8);
         RequestParameterLink(CopyPasteResetProtocol::MANAGER_NAME, CopyPasteResetProtocol::P_CANNOT_DO,

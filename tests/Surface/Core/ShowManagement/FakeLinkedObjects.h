@@ -3,6 +3,8 @@
 // its parameters and can change a value as if a control had moved.
 #pragma once
 
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
+#include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 #include "Support/CoreHarness.h"
 
 #include <QString>
@@ -110,9 +112,9 @@ struct sFakeShowLinkedObjects
         add("MCA Activation Manager", 28);
         add("PreAmp Option Manager", 128);
         add("Channel Mapper", 390);
-        add("DCA Levels and Mutes", 788);
+        add(DCALevelsAndMutesProtocol::OBJECT_NAME, 788);
         add("Monitor Mixer", 14, 2);
-        add("Main PAFL Gains", 130, 2);
+        add(MainPAFLGainsProtocol::OBJECT_NAME, 130, 2);
         add("Talkback Settings", 2);
         add("Talkback Digital Attenuator", 4, 2);
         add("Follow Pan Settings", 2, 0);

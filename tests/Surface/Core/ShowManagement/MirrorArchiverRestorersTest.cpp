@@ -3,6 +3,8 @@
 // record what the mirrors send back, and real show files in a temporary
 // folder.
 #include "Surface/Core/ShowManagement/FollowPanSettingsArchiverRestorer.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
+#include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 #include "Surface/Core/ShowManagement/GainTrackingArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/NetObjectArchiverRestorers.h"
 #include "Surface/Core/ShowManagement/PAFLSettingsArchiverRestorer.h"
@@ -295,7 +297,7 @@ TEST_F(cMirrorTest, AValueTooShortForItsParameterIsIgnoredWithATrace)
 {
     {
         cSyscallPollLocker lock;
-        Owner("Main PAFL Gains")->Set(0x1000, {5, 2});
+        Owner(MainPAFLGainsProtocol::OBJECT_NAME)->Set(MainPAFLGainsProtocol::Target(0), {5, 2});
         Owner("Talkback Digital Attenuator")->Set(0x1000, {0x12, 0x34});
     }
     cMCASettingsArchiverRestorer *mca = MakeLinked<cMCASettingsArchiverRestorer>();
@@ -380,7 +382,7 @@ TEST_F(cPAFLMirrorTest, AStoreWaitsForEveryDelayAndThenRemovesTheirLinks)
         cSyscallPollLocker lock;
         first = std::make_unique<cFakeLinkedObject>("Delay, Mix Channel 07 - Intermediate", 3);
         first->Set(0x1000, {0x01, 0x2C});
-        Owner("Main PAFL Gains")->Set(0x1000, {5, 1});
+        Owner(MainPAFLGainsProtocol::OBJECT_NAME)->Set(MainPAFLGainsProtocol::Target(0), {5, 1});
     }
     cPAFLSettingsArchiverRestorer *pafl = MakePAFL();
     {
@@ -445,18 +447,19 @@ TEST_F(cPAFLMirrorTest, Version6RoundTripsAllItsValues)
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.size(), size_t(8 + 8 + 30 + 1 + 1 + 8 + 10 + 120 + 3 + 1));
     const std::vector<sSent> expected = {
-        {"Main PAFL Gains", 0x1001, {5, 1}},
-        {"Main PAFL Gains", 0x100A, {UBYTE(1067 >> 8), UBYTE(1067)}},
-        {"Main PAFL Gains", 0x1046, {UBYTE(1068 >> 8), UBYTE(1068)}},
+        {MainPAFLGainsProtocol::OBJECT_NAME, MainPAFLGainsProtocol::Target(1), {5, 1}},
+        {MainPAFLGainsProtocol::OBJECT_NAME, MainPAFLGainsProtocol::LeftGain(0, 0), {UBYTE(1067 >> 8), UBYTE(1067)}},
+        {MainPAFLGainsProtocol::OBJECT_NAME, MainPAFLGainsProtocol::RightGain(0, 0), {UBYTE(1068 >> 8), UBYTE(1068)}},
         {"External Talk To PAFL Digital Attenuator 01", 0x1002, {1}},
         {"Bank Switcher Manager", 0x1015, {3}},
-        {"DCA Levels and Mutes", 0x1313, {4}},
-        {"DCA Levels and Mutes", 0x1312, {0}},
+        {DCALevelsAndMutesProtocol::OBJECT_NAME, DCALevelsAndMutesProtocol::SIP_BUS, {4}},
+        {DCALevelsAndMutesProtocol::OBJECT_NAME, DCALevelsAndMutesProtocol::SIP_STATE, {0}},
     };
     for (const sSent &one : expected)
         EXPECT_NE(std::find(sent.begin(), sent.end(), one), sent.end()) << testing::PrintToString(one);
-    const auto last = std::find_if(sent.rbegin(), sent.rend(), [](const sSent &s) { return s.mObject == "DCA Levels and Mutes"; });
-    EXPECT_EQ(last->mMethod, 0x1312);
+    const auto last = std::find_if(sent.rbegin(), sent.rend(),
+                                   [](const sSent &s) { return s.mObject == DCALevelsAndMutesProtocol::OBJECT_NAME; });
+    EXPECT_EQ(last->mMethod, DCALevelsAndMutesProtocol::SIP_STATE);
 }
 
 TEST_F(cPAFLMirrorTest, OlderVersionsAndPartialRecalls)
@@ -465,9 +468,9 @@ TEST_F(cPAFLMirrorTest, OlderVersionsAndPartialRecalls)
     QByteArray gains;
     for (int i = 0; i < 120; ++i)
         gains += QByteArray::number(i) + ',';
-    const std::string dca = "DCA Levels and Mutes";
+    const std::string dca = DCALevelsAndMutesProtocol::OBJECT_NAME;
     const std::string bank = "Bank Switcher Manager";
-    const std::string gainsObject = "Main PAFL Gains";
+    const std::string gainsObject = MainPAFLGainsProtocol::OBJECT_NAME;
     auto methodsOf = [](const std::vector<sSent> &sent, const std::string &object) {
         std::vector<UWORD> methods;
         for (const sSent &s : sent)
@@ -482,11 +485,14 @@ TEST_F(cPAFLMirrorTest, OlderVersionsAndPartialRecalls)
                                 "3\ntrue,true,false,true,true,false,true,500,600,700," + gains + "\n"));
     Restore(pafl);
     std::vector<sSent> sent = Sent();
-    EXPECT_EQ(methodsOf(sent, dca), (std::vector<UWORD>{0x12C0, 0x12DE, 0x12E8, 0x1312}));
+    EXPECT_EQ(methodsOf(sent, dca),
+              (std::vector<UWORD>{DCALevelsAndMutesProtocol::AddMode(0), DCALevelsAndMutesProtocol::InputAFLMode(0),
+                                  DCALevelsAndMutesProtocol::OutputAFLMode(0), DCALevelsAndMutesProtocol::SIP_STATE}));
     EXPECT_EQ(methodsOf(sent, gainsObject).size(), size_t(10 + 120));
     for (UWORD b = 0; b < 10; ++b)
-        EXPECT_NE(std::find(sent.begin(), sent.end(), sSent{gainsObject, UWORD(0x1000 + b), {8, 0}}), sent.end());
-    EXPECT_NE(std::find(sent.begin(), sent.end(), sSent{gainsObject, 0x100A + 10 * 5 + 9, {0, 118}}),
+        EXPECT_NE(std::find(sent.begin(), sent.end(), sSent{gainsObject, MainPAFLGainsProtocol::Target(b), {8, 0}}),
+                  sent.end());
+    EXPECT_NE(std::find(sent.begin(), sent.end(), sSent{gainsObject, MainPAFLGainsProtocol::LeftGain(5, 9), {0, 118}}),
               sent.end());
     EXPECT_NE(std::find(sent.begin(), sent.end(), sSent{bank, 0x1015, {0}}), sent.end());
     EXPECT_NE(std::find(sent.begin(), sent.end(), sSent{bank, 0x1001, {1}}), sent.end()); // link PAFL to sel
@@ -515,7 +521,8 @@ TEST_F(cPAFLMirrorTest, OlderVersionsAndPartialRecalls)
     EXPECT_TRUE(pafl->GetRestoreComplete());
     sent = Sent();
     EXPECT_EQ(methodsOf(sent, bank), (std::vector<UWORD>{0x1002, 0x1001, 0x1003, 0x1015}));
-    EXPECT_EQ(methodsOf(sent, dca), (std::vector<UWORD>{0x1313, 0x1312}));
+    EXPECT_EQ(methodsOf(sent, dca),
+              (std::vector<UWORD>{DCALevelsAndMutesProtocol::SIP_BUS, DCALevelsAndMutesProtocol::SIP_STATE}));
     EXPECT_EQ(sent.size(), 6u);
 
     // Every recall that can open its file, or finds none, ends with solo in
@@ -530,7 +537,7 @@ TEST_F(cPAFLMirrorTest, OlderVersionsAndPartialRecalls)
         }
         Restore(pafl);
         EXPECT_TRUE(pafl->GetRestoreComplete());
-        EXPECT_EQ(Sent(), (std::vector<sSent>{{dca, 0x1312, {0}}}));
+        EXPECT_EQ(Sent(), (std::vector<sSent>{{dca, DCALevelsAndMutesProtocol::SIP_STATE, {0}}}));
     }
 }
 

@@ -1,6 +1,7 @@
 // "Scene Import Manager" as it runs: a real dispatch thread, the test
 // thread as its Qt thread, real show archives in a temporary folder, and a
 // stand-in intermediate that takes the imported scenes.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Surface/Core/ShowManagement/SceneImportManager.h"
 
 #include "FakeSceneIntermediate.h"
@@ -104,7 +105,7 @@ protected:
             cSyscallPollLocker lock;
             mFake = std::make_unique<cFakeSceneIntermediate>();
             mClient = std::make_unique<cListener>("Import Client", SIM::NUMBER_OF_PARAMETERS);
-            mManager = std::make_unique<cSceneImportManager>(*mStorage, [this] { return mHasShowFileManager; });
+            mManager = MakeNetObject<cSceneImportManager>(*mStorage, [this] { return mHasShowFileManager; });
             mManager->SetSceneManagerAccess(mFake.get());
             for (UWORD p = 0; p < SIM::NUMBER_OF_PARAMETERS; ++p)
                 LinkShowParameter(SIM::OBJECT_NAME, "Import Client", UWORD(PARAMETER_BASE + p));
@@ -165,7 +166,7 @@ protected:
     std::unique_ptr<cQVTSceneStorageManager> mStorage;
     std::unique_ptr<cFakeSceneIntermediate> mFake;
     std::unique_ptr<cListener> mClient;
-    std::unique_ptr<cSceneImportManager> mManager;
+    tNetObjectPtr<cSceneImportManager> mManager;
     bool mHasShowFileManager = true;
 };
 QTemporaryDir *cSceneImportTest::gShows = nullptr;

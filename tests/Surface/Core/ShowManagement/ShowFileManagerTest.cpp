@@ -1,9 +1,11 @@
 // The show file manager as it runs: a real dispatch thread, fake target
 // objects that answer status requests, the rack's two partners, real show
 // folders in a temporary directory and real archives.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 
 #include "FakeLinkedObjects.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 #include "Support/CoreHarness.h"
 #include "Support/TraceCollector.h"
 #include "JTNet/Core/ParameterLinkingCommand.h"
@@ -276,7 +278,7 @@ protected:
     std::unique_ptr<cProbe> mUSB;
     std::unique_ptr<cUSBHotPlugFileManager> mRealUSB;
     std::unique_ptr<cListener> mClient;
-    std::unique_ptr<cShowFileManager> mManager;
+    tNetObjectPtr<cShowFileManager> mManager;
 };
 
 TEST_F(cShowFileManagerTest, StoreWritesOneArchiveOfTheShowFolderAndAnnouncesIt)
@@ -370,9 +372,9 @@ TEST_F(cShowFileManagerTest, ShowsCarryTheMirrorsOfLinkedObjects)
     const std::vector<sReceived> latching = mLinkedObjects->Find("Talkback Settings")->Take();
     ASSERT_EQ(latching.size(), 1u);
     EXPECT_EQ(latching[0].mPayload, std::vector<UBYTE>{0});
-    const std::vector<sReceived> dca = mLinkedObjects->Find("DCA Levels and Mutes")->Take();
+    const std::vector<sReceived> dca = mLinkedObjects->Find(DCALevelsAndMutesProtocol::OBJECT_NAME)->Take();
     ASSERT_FALSE(dca.empty());
-    EXPECT_EQ(dca.back().mMethod, 0x1312);
+    EXPECT_EQ(dca.back().mMethod, DCALevelsAndMutesProtocol::SIP_STATE);
     EXPECT_EQ(mLinkedObjects->Find("Digital Attenuator Input Channel 128")->Take().size(), 1u);
 }
 

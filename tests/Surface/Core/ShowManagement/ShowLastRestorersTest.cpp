@@ -1,7 +1,11 @@
 // The last restorers of a show as they run: a real dispatch thread, real
 // target objects that answer like the rack's and the surface's, and real
 // show folders in a temporary directory.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Surface/Core/CustomMeteringManager/CustomMeteringManager.h"
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "Surface/Core/QuickNameManager/QuickNameManager.h"
 #include "Surface/Core/ShowManagement/FileCopyArchiverRestorers.h"
 #include "Surface/Core/ShowManagement/IPCtlrArchiverRestorer.h"
@@ -392,9 +396,9 @@ TEST_F(cShowLastRestorersTest, SIPSafesOfEachMixerTravelThroughTheMixersOwnMetho
         const char *mFile;
         int mChannels;
     };
-    const sCase cases[] = {{SIP_TARGET_INPUT, "Input Mixer", "InputSIPSettings.dat", 64},
-                           {SIP_TARGET_MIX, "Mix Mixer", "MixSIPSettings.dat", 64},
-                           {SIP_TARGET_FX_RETURN, "FX Return Mixer", "FXSIPSettings.dat", 16}};
+    const sCase cases[] = {{SIP_TARGET_INPUT, InputMixerProtocol::OBJECT_NAME, "InputSIPSettings.dat", 64},
+                           {SIP_TARGET_MIX, MixMixerProtocol::OBJECT_NAME, "MixSIPSettings.dat", 64},
+                           {SIP_TARGET_FX_RETURN, FXReturnMixerProtocol::OBJECT_NAME, "FXSIPSettings.dat", 16}};
     for (const sCase &c : cases)
     {
         SCOPED_TRACE(c.mMixer);
@@ -417,7 +421,7 @@ TEST_F(cShowLastRestorersTest, SIPSafesOfEachMixerTravelThroughTheMixersOwnMetho
 
 TEST_F(cShowLastRestorersTest, SIPSafesAreLeftAloneWithoutAFileOrWithAWrongVersion)
 {
-    auto *mixer = AddTarget("Mix Mixer", nullptr);
+    auto *mixer = AddTarget(MixMixerProtocol::OBJECT_NAME, nullptr);
     auto *restorer = Make<cSIPSettingsArchiverRestorer>(SIP_TARGET_MIX, std::string());
     RestoreAndSettle(restorer);
     ASSERT_TRUE(WriteShowFile("SIPSettings/MixSIPSettings.dat", "0\n1,1,\n"));
@@ -563,10 +567,10 @@ TEST_F(cShowLastRestorersTest, IPControllersRestoreEverySlotOfTheFilesVersion)
 
 TEST_F(cShowLastRestorersTest, IPControllerNamesGoBackToARealHolderAndComeOutAgain)
 {
-    std::unique_ptr<cIPControllerManagerHolder> holder;
+    tNetObjectPtr<cIPControllerManagerHolder> holder;
     {
         cSyscallPollLocker lock;
-        holder = std::make_unique<cIPControllerManagerHolder>("Surface IP Ctlr Manager Holder", 8);
+        holder = MakeNetObject<cIPControllerManagerHolder>("Surface IP Ctlr Manager Holder", 8);
     }
     auto *restorer = Make<cIPCtlrArchiverRestorer>("Surface IP Controller Archiver Restorer", std::string(),
                                                    "Surface IP Ctlr Manager Holder", "Surface");
@@ -656,10 +660,10 @@ TEST_F(cShowFileCopyTest, StoreCopiesOnlyTheLiveFilesThatExist)
 
 TEST_F(cShowFileCopyTest, QuickNamesAndCustomMetersOfAShowBecomeTheSurfacesOwn)
 {
-    std::unique_ptr<cQuickNameManager> quickNameManager;
+    tNetObjectPtr<cQuickNameManager> quickNameManager;
     {
         cSyscallPollLocker lock;
-        quickNameManager = std::make_unique<cQuickNameManager>(Path("live/QuickName/"));
+        quickNameManager = MakeNetObject<cQuickNameManager>(Path("live/QuickName/"));
     }
     cQuickNameManager &quickNames = *quickNameManager;
     cCustomMeteringManager customMeters(Path("live/CustomMetering/"));
@@ -697,10 +701,10 @@ TEST_F(cShowFileCopyTest, ExternalScreenFilesAreCopiedBackAndReloaded)
     cExternalScreenNetObject::sFiles files;
     files.mAppTypePath = Path("live/ExternalAppSetting.dat");
     files.mViewportPath = Path("live/VGAPosition");
-    std::unique_ptr<cExternalScreenNetObject> screen;
+    tNetObjectPtr<cExternalScreenNetObject> screen;
     {
         cSyscallPollLocker lock;
-        screen = std::make_unique<cExternalScreenNetObject>(files);
+        screen = MakeNetObject<cExternalScreenNetObject>(files);
     }
     mOwners.mExternalScreen = screen.get();
     cExternalScreenArchiverRestorer restorer(mProvider);

@@ -1,6 +1,7 @@
 // A whole show with its scenes: the show file manager stores and recalls
 // both scene chains through a stand-in intermediate, on a real dispatch
 // thread with real archives.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 
 #include "FakeLinkedObjects.h"
@@ -54,7 +55,7 @@ protected:
             // What the show's mirrors link to, so that every link is made.
             mLinkedObjects = std::make_unique<sFakeShowLinkedObjects>();
             mLinkedObjects->mObjects.push_back(std::make_unique<cFakeLinkedObject>("Bank Switcher Manager", 32));
-            mManager = std::make_unique<cShowFileManager>(mAccess);
+            mManager = MakeNetObject<cShowFileManager>(mAccess);
             // Restorers of this show whose targets are absent here are
             // passed over soon.
             mManager->SetStallTimeoutMs(2000);
@@ -112,7 +113,7 @@ protected:
     std::vector<std::unique_ptr<cProbe>> mPartners;
     std::vector<std::unique_ptr<cFakeSafesObject>> mSafes;
     std::unique_ptr<sFakeShowLinkedObjects> mLinkedObjects;
-    std::unique_ptr<cShowFileManager> mManager;
+    tNetObjectPtr<cShowFileManager> mManager;
 };
 
 TEST_F(cShowScenesTest, AStoredShowCarriesBothChainsAndAPartialRecallRestoresTheSurfaceOnly)

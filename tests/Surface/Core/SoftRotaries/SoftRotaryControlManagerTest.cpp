@@ -1,3 +1,4 @@
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Support/CoreHarness.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -47,7 +48,7 @@ protected:
     {
         cSyscallPollLocker lock;
         mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.filePath("Surface SRAM"), 0x2000, false, true);
-        mManager = std::make_unique<cSoftRotaryControlManager>(cSoftRotaryControlManager::OBJECT_NAME, *mStorage,
+        mManager = MakeNetObject<cSoftRotaryControlManager>(cSoftRotaryControlManager::OBJECT_NAME, *mStorage,
                                                                [this] { return mScope; });
         if (!mListener)
             mListener = std::make_unique<cListener>("Soft Rotary Test Listener", 8);
@@ -96,7 +97,7 @@ protected:
     QTemporaryDir mDir;
     sSoftRotarySceneSafeRecallFilters mScope{};
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cSoftRotaryControlManager> mManager;
+    tNetObjectPtr<cSoftRotaryControlManager> mManager;
     std::unique_ptr<cListener> mListener;
 };
 

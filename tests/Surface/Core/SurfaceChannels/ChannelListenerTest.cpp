@@ -3,6 +3,7 @@
 // strips only, rack values reach every strip, meters, peaks, timed texts,
 // names, and the connection bookkeeping. The strips publish through a small
 // bank net object whose parameters a panel probe listens to.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Support/CoreHarness.h"
 
 #include "Common/Misc/FaderLookup.h"
@@ -153,7 +154,7 @@ protected:
     std::unique_ptr<cTestBank> mBank;
     std::unique_ptr<cListener> mPanel;
     std::unique_ptr<cListener> mRack;
-    std::unique_ptr<cTestStrip> mStrip;
+    tNetObjectPtr<cTestStrip> mStrip;
     std::unique_ptr<cChannelListener> mListeners[2];
 };
 
@@ -198,7 +199,7 @@ TEST_F(cChannelListenerTest, ReconnectingMovesAListenerToTheEndAndASecondControl
         EXPECT_EQ(mStrip->GetListeners()[0], mListeners[1].get());
         EXPECT_EQ(mStrip->GetListeners()[1], mListeners[0].get());
     });
-    std::unique_ptr<cStripUnusedChannel> unused;
+    tNetObjectPtr<cStripUnusedChannel> unused;
     OnDispatch([&] {
         unused.reset(new cStripUnusedChannel);
         unused->Connect(mListeners[0].get());

@@ -4,6 +4,11 @@
 // a selected matrix on the faders.
 #include "StripTestFixture.h"
 
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/FXSendMixerProtocol.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "Surface/Core/SurfaceChannels/StripChannels.h"
 #include "Surface/Core/Surface/SurfaceMirrorStrips.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
@@ -153,9 +158,12 @@ TEST_F(MixStrip, MainTwoIsMonoEvenWithStereoMains)
     EXPECT_TRUE(main4->IsStereo());
     EXPECT_EQ(main2->GetMixNumber(), main0->GetMixNumber() + 2);
     // Only the stereo mains link their output balance.
-    EXPECT_EQ(CountFrom(main2->GetName(), "RK Mix Mixer") - CountFrom(main0->GetName(), "RK Mix Mixer"), -1);
-    EXPECT_TRUE(Has(main4->GetName(), {"RK Mix Mixer", UWORD(0xB1C2 + main4->GetMixNumber()), main4->GetName(),
-                                       0x113C, true, true, false}));
+    EXPECT_EQ(CountFrom(main2->GetName(), std::string(RACK_PREFIX) + MixMixerProtocol::OBJECT_NAME) -
+                  CountFrom(main0->GetName(), std::string(RACK_PREFIX) + MixMixerProtocol::OBJECT_NAME),
+              -1);
+    EXPECT_TRUE(Has(main4->GetName(), {std::string(RACK_PREFIX) + MixMixerProtocol::OBJECT_NAME,
+                                       MixMixerProtocol::OutputBalance(main4->GetMixNumber()), main4->GetName(), 0x113C,
+                                       true, true, false}));
 }
 
 TEST_F(MixStrip, TheChannelsCreateEveryMixStripOfTheConfigurationAsItsOwnType)
@@ -194,15 +202,15 @@ TEST_F(MixStrip, AnAuxLinksTheMixMixerMetersAndProcessingInOrderThenItsMatrixSen
     const std::string s = aux->GetName();
     const std::vector<sLink> links = Links(s);
     ASSERT_GT(links.size(), 40u);
-    const std::string mix = "RK Mix Mixer";
+    const std::string mix = std::string(RACK_PREFIX) + MixMixerProtocol::OBJECT_NAME;
     EXPECT_EQ(links[0], (sLink{"RK Global Metering Sources", 0x1001, s, 0x113D, true, false, false}));
-    EXPECT_EQ(links[1], (sLink{mix, 0x2005, s, 0x1000, true, true, false}));
-    EXPECT_EQ(links[2], (sLink{mix, 0x2045, s, 0x1003, true, true, false}));
-    EXPECT_EQ(links[3], (sLink{mix, 0xB007, s, 0x1014, true, false, false}));
-    EXPECT_EQ(links[4], (sLink{mix, 0xA785, s, 0x1016, true, true, false}));
-    EXPECT_EQ(links[27], (sLink{mix, 0xA785 + 0x40 * 23, s, 0x102D, true, true, false}));
-    EXPECT_EQ(links[28], (sLink{mix, 0xB047, s, 0x102E, true, true, false}));
-    EXPECT_EQ(links[29], (sLink{mix, 0xB087, s, 0x102F, true, true, false}));
+    EXPECT_EQ(links[1], (sLink{mix, MixMixerProtocol::MixGain(5), s, 0x1000, true, true, false}));
+    EXPECT_EQ(links[2], (sLink{mix, MixMixerProtocol::MixMute(5), s, 0x1003, true, true, false}));
+    EXPECT_EQ(links[3], (sLink{mix, MixMixerProtocol::MutedByDCAOrSIP(5), s, 0x1014, true, false, false}));
+    EXPECT_EQ(links[4], (sLink{mix, MixMixerProtocol::InDCAGroup(5, 0), s, 0x1016, true, true, false}));
+    EXPECT_EQ(links[27], (sLink{mix, MixMixerProtocol::InDCAGroup(5, 23), s, 0x102D, true, true, false}));
+    EXPECT_EQ(links[28], (sLink{mix, MixMixerProtocol::WedgeSwitch(5), s, 0x102E, true, true, false}));
+    EXPECT_EQ(links[29], (sLink{mix, MixMixerProtocol::IEMSwitch(5), s, 0x102F, true, true, false}));
     EXPECT_EQ(links[30], (sLink{"Metering Repeater", 0x15CE, s, 0x100A, false, false, false}));
     EXPECT_EQ(links[31], (sLink{"Metering Repeater", 0x1D60, s, 0x1011, true, false, false}));
     EXPECT_EQ(links[32], (sLink{"Metering Repeater", 0x168E, s, 0x100F, false, false, false}));
@@ -215,19 +223,22 @@ TEST_F(MixStrip, AnAuxLinksTheMixMixerMetersAndProcessingInOrderThenItsMatrixSen
     EXPECT_EQ(links[37], (sLink{comp, 0x1008, s, 0x1036, true, false, false}));
     EXPECT_EQ(links[38], (sLink{"RK Graphic EQ, Mix Channel 06 - Intermediate", 0x1002, s, 0x103A, true, false, false}));
     // Matrix sends: mono matrix 10, then stereo matrix 11 with its pan.
-    EXPECT_EQ(links[39], (sLink{mix, UWORD(0x8280 + 0x40 * 5 + 10), s, 0x10C5, true, true, false}));
-    EXPECT_TRUE(Has(s, {mix, UWORD(0x9280 + 0x40 * 5 + 11), s, 0x1106, true, true, false}));
-    EXPECT_FALSE(Has(s, {mix, UWORD(0x9280 + 0x40 * 5 + 10), s, 0x1105, true, true, false}));
+    EXPECT_EQ(links[39], (sLink{mix, MixMixerProtocol::MatrixGain(5, 10), s, 0x10C5, true, true, false}));
+    EXPECT_TRUE(Has(s, {mix, MixMixerProtocol::MatrixPan(5, 11), s, 0x1106, true, true, false}));
+    EXPECT_FALSE(Has(s, {mix, MixMixerProtocol::MatrixPan(5, 10), s, 0x1105, true, true, false}));
     // Its own sends: every input, the even FX returns, every group.
-    EXPECT_TRUE(Has(s, {"RK Input Mixer", UWORD(0xBF00 + 0x40 * 127 + 5), s, 0x147D, true, true, false}));
-    EXPECT_TRUE(Has(s, {"RK FX Return Mixer", UWORD(0x33C0 + 0x40 * 30 + 5), s, 0x14DC, true, true, false}));
-    EXPECT_FALSE(Has(s, {"RK FX Return Mixer", UWORD(0x33C0 + 0x40 * 1 + 5), s, 0x14BF, true, true, false}));
-    EXPECT_TRUE(Has(s, {mix, UWORD(0x4280 + 0x40 * 2 + 5), s, 0x1580, true, true, false}));
-    EXPECT_FALSE(Has(s, {mix, UWORD(0x4280 + 0x40 * 3 + 5), s, 0x1581, true, true, false}));
-    EXPECT_EQ(CountFrom(s, "RK FX Return Mixer"), 16 * 4);
-    EXPECT_EQ(CountFrom(s, "RK Input Mixer"), 128 * 4);
+    EXPECT_TRUE(Has(s, {std::string(RACK_PREFIX) + InputMixerProtocol::OBJECT_NAME, InputMixerProtocol::SendPan(127, 5),
+                        s, 0x147D, true, true, false}));
+    EXPECT_TRUE(Has(s, {std::string(RACK_PREFIX) + FXReturnMixerProtocol::OBJECT_NAME,
+                        FXReturnMixerProtocol::SendGain(30, 5), s, 0x14DC, true, true, false}));
+    EXPECT_FALSE(Has(s, {std::string(RACK_PREFIX) + FXReturnMixerProtocol::OBJECT_NAME,
+                         FXReturnMixerProtocol::SendGain(1, 5), s, 0x14BF, true, true, false}));
+    EXPECT_TRUE(Has(s, {mix, MixMixerProtocol::SendGain(2, 5), s, 0x1580, true, true, false}));
+    EXPECT_FALSE(Has(s, {mix, MixMixerProtocol::SendGain(3, 5), s, 0x1581, true, true, false}));
+    EXPECT_EQ(CountFrom(s, std::string(RACK_PREFIX) + FXReturnMixerProtocol::OBJECT_NAME), 16 * 4);
+    EXPECT_EQ(CountFrom(s, std::string(RACK_PREFIX) + InputMixerProtocol::OBJECT_NAME), 128 * 4);
     EXPECT_TRUE(Has(s, {"RK Mono Aux Channel Name Colour Manager", 0x1040, s, 0x1033, true, false, false}));
-    EXPECT_EQ(CountFrom(s, "RK FX Send Mixer"), 0);
+    EXPECT_EQ(CountFrom(s, std::string(RACK_PREFIX) + FXSendMixerProtocol::OBJECT_NAME), 0);
 }
 
 TEST_F(MixStrip, AnFXSendTakesItsMasterFromTheFXSendObjectsAndMakesNoMixOrMatrixLinks)
@@ -237,11 +248,11 @@ TEST_F(MixStrip, AnFXSendTakesItsMasterFromTheFXSendObjectsAndMakesNoMixOrMatrix
     cStripAuxChannel *fx = Strip<cStripAuxChannel>(STEREO_FX_SEND_CHANNEL, 0);
     const std::string s = fx->GetName();
     EXPECT_EQ(fx->GetFXChannelNumber(), 3);
-    const std::string sends = "RK FX Send Mixer";
-    EXPECT_TRUE(Has(s, {sends, 0x1003, s, 0x1000, true, true, false}));
-    EXPECT_TRUE(Has(s, {sends, 0x1013, s, 0x1003, true, true, false}));
-    EXPECT_TRUE(Has(s, {sends, 0x1363, s, 0x1014, true, false, false}));
-    EXPECT_TRUE(Has(s, {sends, UWORD(0x1160 + 0x10 * 23 + 3), s, 0x102D, true, true, false}));
+    const std::string sends = std::string(RACK_PREFIX) + FXSendMixerProtocol::OBJECT_NAME;
+    EXPECT_TRUE(Has(s, {sends, FXSendMixerProtocol::Gain(3), s, 0x1000, true, true, false}));
+    EXPECT_TRUE(Has(s, {sends, FXSendMixerProtocol::Mute(3), s, 0x1003, true, true, false}));
+    EXPECT_TRUE(Has(s, {sends, FXSendMixerProtocol::MutedByDCA(3), s, 0x1014, true, false, false}));
+    EXPECT_TRUE(Has(s, {sends, FXSendMixerProtocol::InDCAGroup(3, 23), s, 0x102D, true, true, false}));
     EXPECT_TRUE(Has(s, {"RK Scene safe manager", 0x10CB, s, 0x1015, true, true, false}));
     EXPECT_TRUE(Has(s, {"RK Stereo FX Send Channel Name Colour Manager", 0x1010, s, 0x1033, true, false, false}));
     // Meter block 16 * (3 div 2) + 3 * (3 mod 2) = 19.
@@ -263,25 +274,27 @@ TEST_F(MixStrip, AnFXSendTakesItsMasterFromTheFXSendObjectsAndMakesNoMixOrMatrix
         cSyscallPollLocker lock;
         fx->CreatePAFLAssignments(0, 2);
     }
-    EXPECT_EQ(Links(s, mark), (std::vector<sLink>{{sends, UWORD(0x1020 + 30 + 2), s, 0x1013, true, true, false}}));
+    EXPECT_EQ(Links(s, mark),
+              (std::vector<sLink>{{sends, FXSendMixerProtocol::PAFLState(3, 2), s, 0x1013, true, true, false}}));
 }
 
 TEST_F(MixStrip, AGroupLinksItsMainBusInputsAndSendsIntoEveryAux)
 {
     cStripGroupChannel *group = Strip<cStripGroupChannel>(STEREO_GROUP_CHANNEL, 0);
     const std::string s = group->GetName();
-    const std::string mix = "RK Mix Mixer";
-    EXPECT_TRUE(Has(s, {mix, 0x2082, s, 0x1001, true, true, false}));
-    EXPECT_TRUE(Has(s, {mix, 0x2242, s, 0x1009, true, true, false}));
-    EXPECT_TRUE(Has(s, {"RK Input Mixer", UWORD(0x3F00 + 0x40 * 9 + 2), s, 0x1287, true, true, false}));
-    EXPECT_EQ(CountFrom(s, "RK FX Return Mixer"), 16);
+    const std::string mix = std::string(RACK_PREFIX) + MixMixerProtocol::OBJECT_NAME;
+    EXPECT_TRUE(Has(s, {mix, MixMixerProtocol::MainOn(2), s, 0x1001, true, true, false}));
+    EXPECT_TRUE(Has(s, {mix, MixMixerProtocol::NonLFELevel(2), s, 0x1009, true, true, false}));
+    EXPECT_TRUE(Has(s, {std::string(RACK_PREFIX) + InputMixerProtocol::OBJECT_NAME, InputMixerProtocol::GroupOn(9, 2),
+                        s, 0x1287, true, true, false}));
+    EXPECT_EQ(CountFrom(s, std::string(RACK_PREFIX) + FXReturnMixerProtocol::OBJECT_NAME), 16);
     // Mono FX send 4 and mono aux 5 without pan, stereo aux 6 with it.
-    EXPECT_TRUE(Has(s, {mix, UWORD(0x4280 + 0x40 * 2 + 4), s, 0x13A2, true, true, false}));
-    EXPECT_TRUE(Has(s, {mix, UWORD(0x2280 + 0x40 * 2 + 5), s, 0x1323, true, true, false}));
-    EXPECT_FALSE(Has(s, {mix, UWORD(0x5280 + 0x40 * 2 + 5), s, 0x13E3, true, true, false}));
-    EXPECT_TRUE(Has(s, {mix, UWORD(0x5280 + 0x40 * 2 + 6), s, 0x13E4, true, true, false}));
+    EXPECT_TRUE(Has(s, {mix, MixMixerProtocol::SendGain(2, 4), s, 0x13A2, true, true, false}));
+    EXPECT_TRUE(Has(s, {mix, MixMixerProtocol::SendOn(2, 5), s, 0x1323, true, true, false}));
+    EXPECT_FALSE(Has(s, {mix, MixMixerProtocol::SendPan(2, 5), s, 0x13E3, true, true, false}));
+    EXPECT_TRUE(Has(s, {mix, MixMixerProtocol::SendPan(2, 6), s, 0x13E4, true, true, false}));
     EXPECT_TRUE(Has(s, {"RK Stereo Group Channel Name Colour Manager", 0x1020, s, 0x1033, true, false, false}));
-    EXPECT_TRUE(Has(s, {mix, 0xB1C4, s, 0x113C, true, true, false}));
+    EXPECT_TRUE(Has(s, {mix, MixMixerProtocol::OutputBalance(2), s, 0x113C, true, true, false}));
 }
 
 TEST_F(MixStrip, AMatrixLinksEveryFeedingMixInputAndAllThirtyTwoFXReturns)
@@ -289,11 +302,15 @@ TEST_F(MixStrip, AMatrixLinksEveryFeedingMixInputAndAllThirtyTwoFXReturns)
     cStripMatrixChannel *matrix = Strip<cStripMatrixChannel>(MONO_MATRIX_CHANNEL, 0);
     const std::string s = matrix->GetName();
     EXPECT_EQ(matrix->GetNumberOfFeedingMixes(), 10); // 2 + 1 + 1 + 2 mains + 2 * (1 + 0 + 1)
-    EXPECT_TRUE(Has(s, {"RK Mix Mixer", UWORD(0x6280 + 0x40 * 9 + 10), s, 0x1044, true, true, false}));
-    EXPECT_FALSE(Has(s, {"RK Mix Mixer", UWORD(0x6280 + 0x40 * 10 + 10), s, 0x1045, true, true, false}));
-    EXPECT_TRUE(Has(s, {"RK Input to Matrix Proxy", UWORD(0x3000 + 0x40 * 127 + 10), s, 0x123D, true, true, false}));
-    EXPECT_TRUE(Has(s, {"RK FX Return Mixer", UWORD(0x50E0 + 0x40 * 31 + 10), s, 0x127D, true, true, false}));
-    EXPECT_EQ(CountFrom(s, "RK FX Return Mixer"), 64);
+    EXPECT_TRUE(Has(s, {std::string(RACK_PREFIX) + MixMixerProtocol::OBJECT_NAME, MixMixerProtocol::MatrixOn(9, 10), s,
+                        0x1044, true, true, false}));
+    EXPECT_FALSE(Has(s, {std::string(RACK_PREFIX) + MixMixerProtocol::OBJECT_NAME, MixMixerProtocol::MatrixOn(10, 10),
+                         s, 0x1045, true, true, false}));
+    EXPECT_TRUE(Has(s, {std::string(RACK_PREFIX) + InputToMatrixProxyProtocol::OBJECT_NAME,
+                        InputToMatrixProxyProtocol::MatrixPre(127, 10), s, 0x123D, true, true, false}));
+    EXPECT_TRUE(Has(s, {std::string(RACK_PREFIX) + FXReturnMixerProtocol::OBJECT_NAME,
+                        FXReturnMixerProtocol::MatrixPre(31, 10), s, 0x127D, true, true, false}));
+    EXPECT_EQ(CountFrom(s, std::string(RACK_PREFIX) + FXReturnMixerProtocol::OBJECT_NAME), 64);
     for (const sLink &link : Links(s))
         EXPECT_FALSE(link.mDestinationParameter >= 0x10BB && link.mDestinationParameter < 0x113B)
             << testing::PrintToString(link);

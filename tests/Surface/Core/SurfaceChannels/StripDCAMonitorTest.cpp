@@ -4,6 +4,7 @@
 #include "StripTestFixture.h"
 
 #include "AES-Standards/ValueConversions.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 #include "Surface/Core/SurfaceChannels/StripDCAChannel.h"
 #include "Surface/Core/SurfaceChannels/StripMonitorChannel.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
@@ -101,16 +102,19 @@ TEST_F(DCAMonitorStrips, TheChannelsCreateTheDCAAndMonitorStripsWithTheirLinks)
     EXPECT_EQ(dca->GetRackChannel(), 4);
     const std::string d = dca->GetName();
     const std::vector<sLink> dcaLinks = {
-        {"RK DCA Levels and Mutes", 0x1004, d, 0x1000, true, true, false},
-        {"RK DCA Levels and Mutes", 0x1024, d, 0x1003, true, true, false},
+        {std::string(RACK_PREFIX) + DCALevelsAndMutesProtocol::OBJECT_NAME, DCALevelsAndMutesProtocol::Gain(4), d,
+         0x1000, true, true, false},
+        {std::string(RACK_PREFIX) + DCALevelsAndMutesProtocol::OBJECT_NAME, DCALevelsAndMutesProtocol::Mute(4), d,
+         0x1003, true, true, false},
         {"RK Scene safe manager", 0x10FC, d, 0x1015, true, true, false},
         {"RK DCA Channel Name Colour Manager", 0x1004, d, 0x1032, true, false, false},
         {"RK DCA Channel Name Colour Manager", 0x101C, d, 0x1033, true, false, false},
         {"MCA Activation Manager", 0x1004, d, 0x103B, true, false, false},
         {"MCA Activation Manager", 0x101A, d, 0x103C, true, false, false},
         {d, 0x103D, "RK MCA Delta Manager", 0x1004, false, false, false},
-        // The PAFL of bus 0: 0x1040 + 10 x 4.
-        {"RK DCA Levels and Mutes", 0x1068, d, 0x1013, true, true, false},
+        // The PAFL of bus 0.
+        {std::string(RACK_PREFIX) + DCALevelsAndMutesProtocol::OBJECT_NAME, DCALevelsAndMutesProtocol::PAFLState(4, 0),
+         d, 0x1013, true, true, false},
     };
     EXPECT_EQ(Links(d), dcaLinks);
 

@@ -1,5 +1,7 @@
 // The FX return strip control: its links on the FX return mixer, its matrix
 // sends, and the custom rotaries and main assign it shows.
+#include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "StripTestFixture.h"
 
 namespace StripFXReturnChannelTest
@@ -23,18 +25,18 @@ TEST_F(FXReturnStrip, TheFourthReturnLinksRackChannelSix)
     cStripFXReturnChannel *strip = FXReturn(3);
     EXPECT_EQ(strip->GetNumberOfParameters(), 635);
     EXPECT_TRUE(strip->IsStereo());
-    const std::string mixer = "RK FX Return Mixer";
+    const std::string mixer = std::string(RACK_PREFIX) + FXReturnMixerProtocol::OBJECT_NAME;
     const std::vector<sLink> links = Links(STRIP);
     ASSERT_FALSE(links.empty());
-    EXPECT_EQ(links.front(), (sLink{mixer, 0x1806, STRIP, 0x1000, true, true, false}));
+    EXPECT_EQ(links.front(), (sLink{mixer, FXReturnMixerProtocol::MainGain(6), STRIP, 0x1000, true, true, false}));
     const sLink expected[] = {
-        {mixer, 0x47C6, STRIP, 0x1014, true, false, false},
-        {mixer, 0x1D40, STRIP, 0x103B, true, true, false},        // group 0: 0x1BC0 + 384
-        {mixer, 0x3546, STRIP, 0x1101, true, true, false},        // stereo aux 6 level
-        {mixer, 0x3D46, STRIP, 0x1141, true, true, false},        // and its pan
-        {mixer, 0x5A6A, STRIP, 0x1205, true, true, false},        // mono matrix 10 level
-        {mixer, 0x626B, STRIP, 0x1246, true, true, false},        // stereo matrix 11 pan
-        {mixer, 0x4497, STRIP, 0x102D, true, true, false},        // DCA 24
+        {mixer, FXReturnMixerProtocol::MutedByDCAOrSIP(6), STRIP, 0x1014, true, false, false},
+        {mixer, FXReturnMixerProtocol::GroupOn(6, 0), STRIP, 0x103B, true, true, false},     // group 0: 0x1BC0 + 384
+        {mixer, FXReturnMixerProtocol::SendGain(6, 6), STRIP, 0x1101, true, true, false},    // stereo aux 6 level
+        {mixer, FXReturnMixerProtocol::SendPan(6, 6), STRIP, 0x1141, true, true, false},     // and its pan
+        {mixer, FXReturnMixerProtocol::MatrixGain(6, 10), STRIP, 0x1205, true, true, false}, // mono matrix 10 level
+        {mixer, FXReturnMixerProtocol::MatrixPan(6, 11), STRIP, 0x1246, true, true, false},  // stereo matrix 11 pan
+        {mixer, FXReturnMixerProtocol::InDCAGroup(6, 23), STRIP, 0x102D, true, true, false}, // DCA 24
         {"RK Scene safe manager", 0x10DE, STRIP, 0x1015, true, true, false},
         {"RK FX Return Channel Name Colour Manager", 0x1003, STRIP, 0x1032, true, false, false},
         {"RK FX Return Channel Name Colour Manager", 0x1013, STRIP, 0x1033, true, false, false},
@@ -46,7 +48,7 @@ TEST_F(FXReturnStrip, TheFourthReturnLinksRackChannelSix)
         EXPECT_TRUE(Has(link)) << testing::PrintToString(link);
     EXPECT_EQ(links.back(), expected[12]);
     for (const sLink &link : links)
-        EXPECT_EQ(link.mSource.find("Input to Matrix Proxy"), std::string::npos);
+        EXPECT_EQ(link.mSource.find(InputToMatrixProxyProtocol::OBJECT_NAME), std::string::npos);
 }
 
 TEST_F(FXReturnStrip, WithAMatrixSelectedTheFaderSendsTheReturnsOwnMatrixLevel)

@@ -1,6 +1,8 @@
 // The input strip control: its links to the rack and the surface's meters,
 // the rack values it shows, the sends a fader, rotary or key makes, the
 // meter pick-off points, and the short messages it refuses.
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
 #include "StripTestFixture.h"
 
 namespace StripInputChannelTest
@@ -16,46 +18,46 @@ constexpr const char *STRIP = "Surface Strip, Input Channel 05";
 std::vector<sLink> ExpectedStereoLinks()
 {
     const std::string strip = STRIP;
-    const std::string mixer = "RK Input Mixer";
+    const std::string mixer = std::string(RACK_PREFIX) + InputMixerProtocol::OBJECT_NAME;
     auto in = [&](const std::string &source, UWORD from, UWORD to, bool both) {
         return sLink{source, from, strip, to, true, both, false};
     };
     std::vector<sLink> links = {
         in("RK Global Metering Sources", 0x1000, 0x1181, false),
         in("RK Global Metering Sources", 0x1002, 0x1285, false),
-        in(mixer, 0x3004, 0x1000, true),
-        in(mixer, 0x3084, 0x1001, true),
-        in(mixer, 0x3104, 0x1002, true),
-        in(mixer, 0x3184, 0x1003, true),
-        in(mixer, 0xEF04, 0x1014, false),
-        in(mixer, 0x3204, 0x1004, true),
-        in(mixer, 0x3284, 0x1005, true),
-        in(mixer, 0x3304, 0x1006, true),
-        in(mixer, 0x3384, 0x1007, true),
-        in(mixer, 0x3404, 0x1008, true),
-        in(mixer, 0x3484, 0x1009, true),
+        in(mixer, InputMixerProtocol::MainGain(4), 0x1000, true),
+        in(mixer, InputMixerProtocol::MainOn(4), 0x1001, true),
+        in(mixer, InputMixerProtocol::MainMonoOn(4), 0x1002, true),
+        in(mixer, InputMixerProtocol::MainMute(4), 0x1003, true),
+        in(mixer, InputMixerProtocol::MutedByDCAOrSIP(4), 0x1014, false),
+        in(mixer, InputMixerProtocol::ImageControl1(4), 0x1004, true),
+        in(mixer, InputMixerProtocol::ImageControl2(4), 0x1005, true),
+        in(mixer, InputMixerProtocol::LCRMode(4), 0x1006, true),
+        in(mixer, InputMixerProtocol::Divergence(4), 0x1007, true),
+        in(mixer, InputMixerProtocol::LFESend(4), 0x1008, true),
+        in(mixer, InputMixerProtocol::NonLFELevel(4), 0x1009, true),
         // Groups 0, 1 and the stereo group 2.
-        in(mixer, 0x4000, 0x103B, true),
-        in(mixer, 0x4001, 0x103C, true),
-        in(mixer, 0x4002, 0x103D, true),
+        in(mixer, InputMixerProtocol::GroupOn(4, 0), 0x103B, true),
+        in(mixer, InputMixerProtocol::GroupOn(4, 1), 0x103C, true),
+        in(mixer, InputMixerProtocol::GroupOn(4, 2), 0x103D, true),
         // Mono FX send 4 and mono aux 5: level, on, pre.
-        in(mixer, 0xA004, 0x10FF, true),
-        in(mixer, 0x6004, 0x107F, true),
-        in(mixer, 0x8004, 0x10BF, true),
-        in(mixer, 0xA005, 0x1100, true),
-        in(mixer, 0x6005, 0x1080, true),
-        in(mixer, 0x8005, 0x10C0, true),
+        in(mixer, InputMixerProtocol::SendGain(4, 4), 0x10FF, true),
+        in(mixer, InputMixerProtocol::SendOn(4, 4), 0x107F, true),
+        in(mixer, InputMixerProtocol::SendPre(4, 4), 0x10BF, true),
+        in(mixer, InputMixerProtocol::SendGain(4, 5), 0x1100, true),
+        in(mixer, InputMixerProtocol::SendOn(4, 5), 0x1080, true),
+        in(mixer, InputMixerProtocol::SendPre(4, 5), 0x10C0, true),
         // Stereo aux 6: and its pan.
-        in(mixer, 0xA006, 0x1101, true),
-        in(mixer, 0x6006, 0x1081, true),
-        in(mixer, 0x8006, 0x10C1, true),
-        in(mixer, 0xC006, 0x1141, true),
+        in(mixer, InputMixerProtocol::SendGain(4, 6), 0x1101, true),
+        in(mixer, InputMixerProtocol::SendOn(4, 6), 0x1081, true),
+        in(mixer, InputMixerProtocol::SendPre(4, 6), 0x10C1, true),
+        in(mixer, InputMixerProtocol::SendPan(4, 6), 0x1141, true),
     };
     for (UWORD d = 0; d < 24; ++d)
-        links.push_back(in(mixer, UWORD(0xDF80 + d), UWORD(0x1016 + d), true));
+        links.push_back(in(mixer, InputMixerProtocol::InDCAGroup(4, d), UWORD(0x1016 + d), true));
     const std::vector<sLink> rest = {
-        in(mixer, 0xEF84, 0x102E, true),
-        in(mixer, 0xF004, 0x102F, true),
+        in(mixer, InputMixerProtocol::WedgeSwitch(4), 0x102E, true),
+        in(mixer, InputMixerProtocol::IEMSwitch(4), 0x102F, true),
         in("RK Scene safe manager", 0x100C, 0x1015, true),
         in("RK Input Channel Name Colour Manager", 0x1004, 0x1032, false),
         in("RK Input Channel Name Colour Manager", 0x1084, 0x1033, false),
@@ -83,13 +85,20 @@ std::vector<sLink> ExpectedStereoLinks()
         sLink{"Metering Repeater", 0x140D, strip, 0x100F, false, false, false},
         in("RK PreAmp Option Manager", 0x1004, 0x117C, false),
         // Mono matrix 10, stereo matrix 11 with its pan, on the proxy.
-        in("RK Input to Matrix Proxy", 0x510A, 0x120F, true),
-        in("RK Input to Matrix Proxy", 0x110A, 0x118F, true),
-        in("RK Input to Matrix Proxy", 0x310A, 0x11CF, true),
-        in("RK Input to Matrix Proxy", 0x510B, 0x1210, true),
-        in("RK Input to Matrix Proxy", 0x110B, 0x1190, true),
-        in("RK Input to Matrix Proxy", 0x310B, 0x11D0, true),
-        in("RK Input to Matrix Proxy", 0x710B, 0x1250, true),
+        in(std::string(RACK_PREFIX) + InputToMatrixProxyProtocol::OBJECT_NAME,
+           InputToMatrixProxyProtocol::MatrixGain(4, 10), 0x120F, true),
+        in(std::string(RACK_PREFIX) + InputToMatrixProxyProtocol::OBJECT_NAME,
+           InputToMatrixProxyProtocol::MatrixOn(4, 10), 0x118F, true),
+        in(std::string(RACK_PREFIX) + InputToMatrixProxyProtocol::OBJECT_NAME,
+           InputToMatrixProxyProtocol::MatrixPre(4, 10), 0x11CF, true),
+        in(std::string(RACK_PREFIX) + InputToMatrixProxyProtocol::OBJECT_NAME,
+           InputToMatrixProxyProtocol::MatrixGain(4, 11), 0x1210, true),
+        in(std::string(RACK_PREFIX) + InputToMatrixProxyProtocol::OBJECT_NAME,
+           InputToMatrixProxyProtocol::MatrixOn(4, 11), 0x1190, true),
+        in(std::string(RACK_PREFIX) + InputToMatrixProxyProtocol::OBJECT_NAME,
+           InputToMatrixProxyProtocol::MatrixPre(4, 11), 0x11D0, true),
+        in(std::string(RACK_PREFIX) + InputToMatrixProxyProtocol::OBJECT_NAME,
+           InputToMatrixProxyProtocol::MatrixPan(4, 11), 0x1250, true),
     };
     links.insert(links.end(), rest.begin(), rest.end());
     return links;
@@ -131,8 +140,11 @@ TEST_F(InputStrip, PAFLFollowsTheSurfacePAFLNumber)
         strip->CreatePAFLAssignments(1, 0);
         strip->CreatePAFLAssignments(0, 2);
     }
-    EXPECT_EQ(Links(STRIP, mark), (std::vector<sLink>{{"RK Input Mixer", 0x3528, STRIP, 0x1013, true, true, true},
-                                                      {"RK Input Mixer", 0x352A, STRIP, 0x1013, true, true, false}}));
+    EXPECT_EQ(Links(STRIP, mark),
+              (std::vector<sLink>{{std::string(RACK_PREFIX) + InputMixerProtocol::OBJECT_NAME,
+                                   InputMixerProtocol::PAFLState(4, 0), STRIP, 0x1013, true, true, true},
+                                  {std::string(RACK_PREFIX) + InputMixerProtocol::OBJECT_NAME,
+                                   InputMixerProtocol::PAFLState(4, 2), STRIP, 0x1013, true, true, false}}));
 }
 
 struct sMeterCase

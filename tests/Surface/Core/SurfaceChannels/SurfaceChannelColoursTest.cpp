@@ -1,6 +1,7 @@
 // "Surface Channel Colours": its 470 sync links in order, the silent
 // initial phase ended by FX return 15's colour, later changes, and the
 // refused questions and messages.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Support/CoreHarness.h"
 #include "Support/TraceCollector.h"
 
@@ -36,7 +37,7 @@ protected:
     }
 
     cRecordingBuilder *mBuilder = nullptr;
-    std::unique_ptr<cSurfaceChannelColours> mColours;
+    tNetObjectPtr<cSurfaceChannelColours> mColours;
     int mUpdates = 0;
 };
 

@@ -1,3 +1,4 @@
+#include "JTNet/Core/NetObjectPtr.h"
 #include "RackRoleManagerStandIn.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -62,7 +63,7 @@ protected:
     {
         cSyscallPollLocker lock;
         mObjects.erase(std::remove_if(mObjects.begin(), mObjects.end(),
-                                      [this](const std::unique_ptr<cNetObject> &o) { return o.get() == mRoles; }),
+                                      [this](const tNetObjectPtr<cNetObject> &o) { return o.get() == mRoles; }),
                        mObjects.end());
         mRoles = nullptr;
     }
@@ -198,7 +199,7 @@ TEST_F(SurfaceRoleManager, EachRoleGetsItsSceneSafeManager)
     std::vector<std::string> names;
     cSurfaceRoleManager::SetSceneSafeManagerFactory([&](const char *name, cNonVolatileStorageManager &) {
         names.push_back(name);
-        return std::unique_ptr<cNetObject>(new cProbe(name, 1));
+        return tNetObjectPtr<cNetObject>(MakeNetObject<cProbe>(name, 1));
     });
     cSurfaceRoleManager *roles = Start();
     cSurfaceRoleManager::SetSceneSafeManagerFactory({});

@@ -4,6 +4,7 @@
 // unasked), recalls by role, the undo backup shared between surfaces
 // through the rack, the undo of a store, refused header edits, preview and
 // the event log.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/SceneManager/SceneManagerHarness.h"
 
 #include "QVTCommon/PortBPlusManager.h"
@@ -175,7 +176,7 @@ protected:
 
     cRecordingSurfaceOwner mOwner;
     std::vector<std::unique_ptr<cQVTSceneStorageManager>> mFiles;
-    std::vector<std::unique_ptr<cQVTSurfaceSceneManager>> mSurfaces;
+    std::vector<tNetObjectPtr<cQVTSurfaceSceneManager>> mSurfaces;
     std::unique_ptr<cListener> mSilentRack;
     cQVTSurfaceSceneManager *mSurface = nullptr;
 };

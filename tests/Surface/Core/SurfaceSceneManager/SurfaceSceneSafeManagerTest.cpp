@@ -2,6 +2,7 @@
 // surface's store, the flags set one by one and whole, what each listener
 // is told, the status message, the rack's RTA Control safe and the refusal
 // of short messages.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Surface/Core/SurfaceSceneManager/SurfaceSceneSafeManager.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -97,7 +98,7 @@ protected:
     std::unique_ptr<cNonVolatileStorageManager> mStore;
     std::unique_ptr<cListener> mListener;
     std::unique_ptr<cListener> mSender;
-    std::unique_ptr<cSurfaceSceneSafeManager> mManager;
+    tNetObjectPtr<cSurfaceSceneSafeManager> mManager;
 };
 
 TEST_F(SurfaceSceneSafeManager, AFirstStartHasNothingSafeAndTheFlagsSurviveARestart)

@@ -1,3 +1,4 @@
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Support/CoreHarness.h"
 #include "Support/TestFiles.h"
 
@@ -102,10 +103,10 @@ TEST_F(ExternalScreen, FileContentsAreCheckedWhenRead)
         Write(mFiles.mViewportPath, c.mViewport);
         Write(mFiles.mAppTypePath, c.mAppType);
         testing::internal::CaptureStdout();
-        cExternalScreenNetObject screen(mFiles);
+        const tNetObjectPtr<cExternalScreenNetObject> screen = MakeNetObject<cExternalScreenNetObject>(mFiles);
         const std::string out = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(screen.GetViewportOffset(), c.mOffset);
-        EXPECT_EQ(screen.GetExternalAppType(), c.mType);
+        EXPECT_EQ(screen->GetViewportOffset(), c.mOffset);
+        EXPECT_EQ(screen->GetExternalAppType(), c.mType);
         if (c.mTrace != nullptr)
             EXPECT_NE(out.find(c.mTrace), std::string::npos) << out;
         else
@@ -198,8 +199,8 @@ TEST_F(ExternalScreen, WithoutInstalledPathsNoFileIsTouched)
 {
     cExternalScreenNetObject::sFiles none;
     none.mConnectedMarker = mFiles.mConnectedMarker;
-    cExternalScreenNetObject screen(none);
-    EXPECT_EQ(screen.GetViewportOffset(), VIEWPORT_OFFSET_TOUCH_SCREEN);
+    const tNetObjectPtr<cExternalScreenNetObject> screen = MakeNetObject<cExternalScreenNetObject>(none);
+    EXPECT_EQ(screen->GetViewportOffset(), VIEWPORT_OFFSET_TOUCH_SCREEN);
     EXPECT_FALSE(QFileInfo::exists(mDir.filePath("data")));
     EXPECT_TRUE(QDir(QDir::currentPath()).entryList({"VGAPosition", "ExternalAppSetting.dat"}).isEmpty());
 }

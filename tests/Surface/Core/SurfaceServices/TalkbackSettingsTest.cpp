@@ -1,3 +1,4 @@
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Support/CoreHarness.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -31,7 +32,7 @@ protected:
     {
         cSyscallPollLocker lock;
         mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.filePath("Surface SRAM"), 0x1000, false, true);
-        mSettings = std::make_unique<cTalkbackSettings>(cTalkbackSettings::OBJECT_NAME, &mBoard.Board(), *mStorage);
+        mSettings = MakeNetObject<cTalkbackSettings>(cTalkbackSettings::OBJECT_NAME, &mBoard.Board(), *mStorage);
         DropQueuedLinks();
     }
     void Close()
@@ -57,7 +58,7 @@ protected:
     QTemporaryDir mDir;
     cSwitchLEDBoardFixture mBoard{UNIT_TYPE_V4200};
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cTalkbackSettings> mSettings;
+    tNetObjectPtr<cTalkbackSettings> mSettings;
     std::unique_ptr<cListener> mListener;
 };
 
@@ -102,7 +103,7 @@ TEST_F(Talkback, WithoutABoardTheFlagIsStillStoredAndTheMissingBoardTraced)
     cSyscallPollLocker lock;
     mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.filePath("Surface SRAM"), 0x1000, false, true);
     testing::internal::CaptureStdout();
-    mSettings = std::make_unique<cTalkbackSettings>(cTalkbackSettings::OBJECT_NAME, nullptr, *mStorage);
+    mSettings = MakeNetObject<cTalkbackSettings>(cTalkbackSettings::OBJECT_NAME, nullptr, *mStorage);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("mSwitchLEDUSBDriver is NULL"), std::string::npos) << out;
     EXPECT_TRUE(mSettings->IsLatching());

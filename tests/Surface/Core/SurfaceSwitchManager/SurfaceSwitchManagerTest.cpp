@@ -1,3 +1,4 @@
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Support/CoreHarness.h"
 
 #include "Surface/Core/SurfaceSwitchManager/HomeKeyManager.h"
@@ -32,7 +33,7 @@ protected:
     void SetUp() override
     {
         cSyscallPollLocker lock;
-        mManager = std::make_unique<cSurfaceSwitchManager>();
+        mManager = MakeNetObject<cSurfaceSwitchManager>();
         mListener = std::make_unique<cListener>("Switch Manager Test Listener", 8);
         DropQueuedLinks();
     }
@@ -70,7 +71,7 @@ protected:
     }
 
     cCoreRunner mCore;
-    std::unique_ptr<cSurfaceSwitchManager> mManager;
+    tNetObjectPtr<cSurfaceSwitchManager> mManager;
     std::unique_ptr<cListener> mListener;
 };
 
@@ -146,11 +147,11 @@ TEST_F(SwitchManager, AShortMessageIsDroppedWithATrace)
 TEST(HomeKey, APressSendsOneHomeCommandAndAReleaseNothing)
 {
     cCoreRunner core;
-    std::unique_ptr<cHomeKeyManager> home;
+    tNetObjectPtr<cHomeKeyManager> home;
     std::unique_ptr<cListener> selector;
     {
         cSyscallPollLocker lock;
-        home = std::make_unique<cHomeKeyManager>();
+        home = MakeNetObject<cHomeKeyManager>();
         selector = std::make_unique<cListener>("Home Test Selector", 1);
         DropQueuedLinks();
     }

@@ -2,6 +2,7 @@
 // diagnostic mode manager and a simulated panel over its image.
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Support/CoreHarness.h"
 #include "Support/SimulatedSwitchLEDPanel.h"
 
@@ -19,7 +20,7 @@ public:
     {
         mHardware.SetUnitType(type);
         cSyscallPollLocker lock;
-        mDiagnostics = std::make_unique<cDiagnosticModeManager>(mHardware);
+        mDiagnostics = MakeNetObject<cDiagnosticModeManager>(mHardware);
         mBoard = std::make_unique<cSwitchLEDUSBDriver>(mHardware, nullptr, mHardware.IsKXLSurface(),
                                                        mDiagnostics.get());
         mPanel = std::make_unique<cSimulatedSwitchLEDPanel>(*mBoard);
@@ -63,7 +64,7 @@ public:
 
 private:
     cSurfaceHardwareDiscoveryBase mHardware;
-    std::unique_ptr<cDiagnosticModeManager> mDiagnostics;
+    tNetObjectPtr<cDiagnosticModeManager> mDiagnostics;
     std::unique_ptr<cSwitchLEDUSBDriver> mBoard;
     std::unique_ptr<cSimulatedSwitchLEDPanel> mPanel;
 };

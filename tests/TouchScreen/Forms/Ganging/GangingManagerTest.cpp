@@ -1,3 +1,4 @@
+#include "JTNet/Core/NetObjectPtr.h"
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "RirizOdu/Core/ChannelGangingMaster.h"
@@ -24,7 +25,7 @@ class GangingManager : public cCoreTest
             mStorage = std::make_unique<cNonVolatileStorageManager>(
                 mDir.path() + "/Audio Core SRAM", cNonVolatileStorageManager::RACK_STORE_SIZE, true, false);
             sMixerConfigurationSettings configuration;
-            mRack = std::make_unique<cChannelGangingMaster>(nullptr, *mStorage, configuration);
+            mRack = MakeNetObject<cChannelGangingMaster>(nullptr, *mStorage, configuration);
         }
         mManager = std::make_unique<cGangingManager>("UI Ganging Manager Gang %d");
         Drain();
@@ -47,7 +48,7 @@ class GangingManager : public cCoreTest
 
     QTemporaryDir mDir;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cChannelGangingMaster> mRack;
+    tNetObjectPtr<cChannelGangingMaster> mRack;
     std::unique_ptr<cGangingManager> mManager;
 };
 

@@ -3,6 +3,7 @@
 // patch reads back as, the dirty test under the link topology, apply,
 // cancel and a patch made elsewhere, the source buttons, and the window's
 // opening, buttons and unsaved-changes message.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "TouchScreen/Forms/Processing/InputSourceAssignPanel.h"
 #include "TouchScreen/Forms/Processing/InputSourceAssignPopup.h"
 
@@ -152,7 +153,7 @@ protected:
     cFormTestSwitchImages mSwitchImages;
     std::unique_ptr<cTouchScreenModel> mModel;
     std::unique_ptr<cAudioSendReceivePointManager> mPoints;
-    std::unique_ptr<cActiveInputChannelManager> mActive;
+    tNetObjectPtr<cActiveInputChannelManager> mActive;
     std::unique_ptr<cChannelManager> mChannels;
     std::unique_ptr<cSocketManager> mSockets;
     std::unique_ptr<cSocketProxyManager> mProxies;

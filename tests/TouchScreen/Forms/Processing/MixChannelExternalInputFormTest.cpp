@@ -3,6 +3,7 @@
 // rack's channel mapper and scene safe manager: choosing and applying a
 // mix's external input, the dirty test, the preamp panel's modes, the Safe
 // switch's links and the talkback assignment of a main.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "TouchScreen/Forms/Processing/MixChannelExternalInputForm.h"
 
 #include "JTNet/Core/RegistryRouter.h"
@@ -192,7 +193,7 @@ protected:
     cFormTestSwitchImages mSwitchImages;
     std::unique_ptr<cTouchScreenModel> mModel;
     std::unique_ptr<cAudioSendReceivePointManager> mPoints;
-    std::unique_ptr<cActiveInputChannelManager> mActive;
+    tNetObjectPtr<cActiveInputChannelManager> mActive;
     std::unique_ptr<cRackStandIn> mMapper;
     std::unique_ptr<cRackStandIn> mSafes;
     std::unique_ptr<cChannelManager> mChannels;

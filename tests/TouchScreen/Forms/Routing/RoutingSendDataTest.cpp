@@ -7,6 +7,10 @@
 #include "JTNet/Core/RegistryRouter.h"
 #include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/RoutingManager.h"
@@ -154,7 +158,7 @@ TEST_F(RoutingSendDataTest, DriversAreNamedAfterTheScreenWordViewAndChannel)
 
 TEST_F(RoutingSendDataTest, AnLCRPlusInputsMainSendLinksItsDivergenceAndModeUntilUnlinked)
 {
-    cMixerPeer *mixer = Peer(RackObjectNames::INPUT_MIXER);
+    cMixerPeer *mixer = Peer(InputMixerProtocol::OBJECT_NAME);
     cChannel *input = Channel(cChannel::INPUT_KIND, 7);
     // The main view: the current channel is the main, the entry the input.
     auto *entry = Entry<cRoutingSendDataLCRPlus>(input, cRoutingType::Main);
@@ -168,14 +172,14 @@ TEST_F(RoutingSendDataTest, AnLCRPlusInputsMainSendLinksItsDivergenceAndModeUnti
     ASSERT_EQ(mainChannel->GetStripType(), MAIN_CHANNEL);
     entry->Link(mainChannel, 0);
     ASSERT_TRUE(cCoreRunner::Settle());
-    EXPECT_EQ(entry->GetLinkedObjectName(), RackObjectNames::INPUT_MIXER);
+    EXPECT_EQ(entry->GetLinkedObjectName(), InputMixerProtocol::OBJECT_NAME);
     EXPECT_EQ(entry->GetParameterOffset(), 7);
     EXPECT_TRUE(entry->hasLevel());
     EXPECT_FALSE(entry->hasPrePost());
     EXPECT_TRUE(entry->hasPan());
 
-    mixer->SendWord(0x3387, 40);
-    mixer->SendByte(0x3307, 2);
+    mixer->SendWord(InputMixerProtocol::Divergence(7), 40);
+    mixer->SendByte(InputMixerProtocol::LCRMode(7), 2);
     mixer->SendByte(UWORD(main.mSendSwitchBlock + 7), 1);
     QSignalSpy sendOn(entry, &cRoutingSendData::sendOnChanged);
     ASSERT_TRUE(QTest::qWaitFor([&] { return entry->GetDivergence()->GetNetworkValue() == 40; }, 5000));
@@ -187,8 +191,8 @@ TEST_F(RoutingSendDataTest, AnLCRPlusInputsMainSendLinksItsDivergenceAndModeUnti
     // Unlinked, the mixer's changes no longer arrive.
     entry->Link(mainChannel, 255);
     ASSERT_TRUE(cCoreRunner::Settle());
-    mixer->SendWord(0x3387, 10);
-    mixer->SendByte(0x3307, 0);
+    mixer->SendWord(InputMixerProtocol::Divergence(7), 10);
+    mixer->SendByte(InputMixerProtocol::LCRMode(7), 0);
     Deliver();
     EXPECT_EQ(entry->GetDivergence()->GetNetworkValue(), 40);
     EXPECT_EQ(entry->GetSurroundModeList()->GetValue(), 2);
@@ -196,14 +200,14 @@ TEST_F(RoutingSendDataTest, AnLCRPlusInputsMainSendLinksItsDivergenceAndModeUnti
 
 TEST_F(RoutingSendDataTest, TheRoutesOutViewTakesTheShownChannelAsTheSource)
 {
-    cMixerPeer *mixer = Peer(RackObjectNames::INPUT_MIXER);
+    cMixerPeer *mixer = Peer(InputMixerProtocol::OBJECT_NAME);
     cChannel *input = Channel(cChannel::INPUT_KIND, 7);
     cChannel *mainChannel = Channel(cChannel::MIX_KIND, mMixer.GetNumberOfMixChannel(MAIN_CHANNEL, 0));
     auto *entry = Entry<cRoutingSendDataLCRPlus>(mainChannel, cRoutingType::Input, "Out");
     entry->Link(input, 0);
     ASSERT_TRUE(cCoreRunner::Settle());
     EXPECT_EQ(entry->GetParameterOffset(), 7);
-    mixer->SendWord(0x3387, 33);
+    mixer->SendWord(InputMixerProtocol::Divergence(7), 33);
     ASSERT_TRUE(QTest::qWaitFor([&] { return entry->GetDivergence()->GetNetworkValue() == 33; }, 5000));
 }
 
@@ -211,8 +215,8 @@ TEST_F(RoutingSendDataTest, TheRoutesOutViewTakesTheShownChannelAsTheSource)
 // mixers; other sources have none.
 TEST_F(RoutingSendDataTest, GroupAndFXReturnSourcesLinkTheirOwnMixersParameters)
 {
-    cMixerPeer *mixMixer = Peer(RackObjectNames::MIX_MIXER);
-    cMixerPeer *fxReturnMixer = Peer(RackObjectNames::FX_RETURN_MIXER);
+    cMixerPeer *mixMixer = Peer(MixMixerProtocol::OBJECT_NAME);
+    cMixerPeer *fxReturnMixer = Peer(FXReturnMixerProtocol::OBJECT_NAME);
     cChannel *mainChannel = Channel(cChannel::MIX_KIND, mMixer.GetNumberOfMixChannel(MAIN_CHANNEL, 0));
 
     const int groupMix = mMixer.GetNumberOfMixChannel(MONO_GROUP_CHANNEL, 1);
@@ -236,8 +240,8 @@ TEST_F(RoutingSendDataTest, GroupAndFXReturnSourcesLinkTheirOwnMixersParameters)
         UWORD mMode;
     };
     const sCase cases[] = {
-        {mixMixer, groupEntry, UWORD(0x21C0 + groupMix), UWORD(0x2180 + groupMix)},
-        {fxReturnMixer, fxEntry, 0x18E3, 0x18C3},
+        {mixMixer, groupEntry, MixMixerProtocol::Divergence(groupMix), MixMixerProtocol::LCRMode(groupMix)},
+        {fxReturnMixer, fxEntry, FXReturnMixerProtocol::Divergence(3), FXReturnMixerProtocol::LCRMode(3)},
     };
     int value = 20;
     for (const sCase &c : cases)
@@ -252,7 +256,7 @@ TEST_F(RoutingSendDataTest, GroupAndFXReturnSourcesLinkTheirOwnMixersParameters)
     }
 
     // A DCA's entry links its assignment and nothing more.
-    cMixerPeer *dcaObject = Peer(RackObjectNames::DCA_LEVELS_AND_MUTES);
+    cMixerPeer *dcaObject = Peer(DCALevelsAndMutesProtocol::OBJECT_NAME);
     (void)dcaObject;
     cChannel *dca = Channel(cChannel::DCA_KIND, 2);
     auto *dcaEntry = Entry<cRoutingSendDataLCRPlus>(dca, cRoutingType::Main);
@@ -265,7 +269,7 @@ TEST_F(RoutingSendDataTest, GroupAndFXReturnSourcesLinkTheirOwnMixersParameters)
 // A plain entry's send on and pre/post go to the rack through the link.
 TEST_F(RoutingSendDataTest, APlainAuxSendWritesItsOnAndPrePostThroughTheLink)
 {
-    cMixerPeer *mixer = Peer(RackObjectNames::INPUT_MIXER);
+    cMixerPeer *mixer = Peer(InputMixerProtocol::OBJECT_NAME);
     cChannel *input = Channel(cChannel::INPUT_KIND, 3);
     const int auxMix = mMixer.GetNumberOfMixChannel(MONO_AUX_CHANNEL, 0);
     ASSERT_NE(auxMix, 255);
@@ -274,7 +278,7 @@ TEST_F(RoutingSendDataTest, APlainAuxSendWritesItsOnAndPrePostThroughTheLink)
     entry->Link(input, 0);
     ASSERT_TRUE(cCoreRunner::Settle());
     const sRoutingParams params = mManager.GetRoutingInfo(input, aux);
-    EXPECT_EQ(params.mSendLevelBlock, 0x9F00);
+    EXPECT_EQ(params.mSendLevelBlock, InputMixerProtocol::SEND_GAIN);
     EXPECT_TRUE(entry->hasLevel());
     EXPECT_TRUE(entry->hasPrePost());
     EXPECT_EQ(entry->hasPan(), aux->IsStereo());
@@ -289,7 +293,10 @@ TEST_F(RoutingSendDataTest, APlainAuxSendWritesItsOnAndPrePostThroughTheLink)
     ASSERT_EQ(sendOn.count(), 1);
     ASSERT_TRUE(cCoreRunner::Tick());
     const UWORD offset = UWORD(entry->GetParameterOffset());
-    ASSERT_TRUE(WaitFor([&] { return !mixer->ReceivedWithMethod(UWORD(0x5F00 + offset)).empty(); }));
-    ASSERT_TRUE(WaitFor([&] { return !mixer->ReceivedWithMethod(UWORD(0x7F00 + offset)).empty(); }));
-    EXPECT_EQ(mixer->ReceivedWithMethod(UWORD(0x5F00 + offset))[0].mPayload, std::vector<UBYTE>{1});
+    ASSERT_TRUE(
+        WaitFor([&] { return !mixer->ReceivedWithMethod(UWORD(InputMixerProtocol::SEND_ON + offset)).empty(); }));
+    ASSERT_TRUE(
+        WaitFor([&] { return !mixer->ReceivedWithMethod(UWORD(InputMixerProtocol::SEND_PRE + offset)).empty(); }));
+    EXPECT_EQ(mixer->ReceivedWithMethod(UWORD(InputMixerProtocol::SEND_ON + offset))[0].mPayload,
+              std::vector<UBYTE>{1});
 }

@@ -4,6 +4,7 @@
 #include "TouchScreen/Forms/Setup/PAFLForm.h"
 
 #include "JTNet/Core/RegistryRouter.h"
+#include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 #include "QVTQtGUIComponents/FormHolder.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QVTQtGUIComponents/RackConfiguration.h"
@@ -33,7 +34,7 @@ protected:
         cProjectUIUtility::Init();
         {
             cSyscallPollLocker lock;
-            mGains = std::make_unique<cListener>("Main PAFL Gains", 10);
+            mGains = std::make_unique<cListener>(MainPAFLGainsProtocol::OBJECT_NAME, 10);
         }
         mDialog = std::make_unique<cUserInterfaceDialog>(TOUCHSCREEN_UNIFIED, ExternalControlFlags(), nullptr);
         mDialog->show();

@@ -1,0 +1,227 @@
+// Synchronising with the unit before linking: the system busy status,
+// the scenes and the mixer and input configurations.
+#include "QVTEditor/RemoteConnection/RemoteConnectionManager.h"
+
+#include "JTNet/Core/Syscall.h"
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/Surface/SceneManagement/ShowRecallActivationControl.h"
+#include "QVTCommon/SystemBusyStatus/SystemBusyStatusNode.h"
+#include "QVTCommon/TouchScreen/UIManagers/SystemBusyStatusClient.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTEditor/RemoteConnection/ConfigurationRemoteConnection.h"
+#include "QVTEditor/RemoteConnection/ParameterLink/RemoteParameterLinkManager.h"
+#include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
+#include "QVTEditor/RemoteConnection/RemoteLinkCommand.h"
+
+#include <QState>
+
+cSystemBusyStatusClient *cRemoteConnectionManager::BusyStatusClient()
+{
+    cUIManagerHolder *holder = cUIManagerHolder::Instance();
+    return holder != nullptr ? holder->GetSystemBusyStatusClient() : nullptr;
+}
+
+std::string cRemoteConnectionManager::UnitObject(const QString &host, const char *name)
+{
+    return host.toStdString() + "/" + name;
+}
+
+// ------------------------------------------------------------ busy status
+
+void cRemoteConnectionManager::Connecting_SyncingSystemBusyStateEntered()
+{
+    const std::string rackHost = mStageBoxHost.toStdString();
+    const std::string prefix =
+        rackHost.empty() ? std::string() : rackHost.substr(0, RACK_PREFIX_HOST_CHARACTERS) + "/";
+    if (mShowRecallActivationManager != nullptr)
+        mShowRecallActivationManager->SetEditorMode(true, prefix.c_str(), mLocalIsMaster);
+    else
+        ERR_TRACE("mShowRecallActivationManager should not be NULL!");
+
+    mBusyLinksMade = false;
+    {
+        cSyscallPollLocker lock;
+        if (cSystemBusyStatusNode *node = gSystemBusyStatusNode.load(std::memory_order_acquire))
+            node->CreateAssignments(prefix.c_str(), 0);
+    }
+    sRemoteLink manualBusy;
+    manualBusy.mSource = UnitObject(mStageBoxHost, LOCAL_BUSY_STATUS_MANAGER);
+    manualBusy.mSourceParameter = 0x1001;
+    manualBusy.mDestination = LOCAL_BUSY_STATUS_MANAGER;
+    manualBusy.mDestinationParameter = 0x1001;
+    QueueRemoteLink(manualBusy, false);
+
+    DisconnectBusyStatusClient();
+    if (cSystemBusyStatusClient *client = BusyStatusClient())
+        mBusyClientConnection = connect(client, &cSystemBusyStatusClient::ManualEnterBusy, this,
+                                        &cRemoteConnectionManager::SystemBusyStatusClientSyncd, Qt::QueuedConnection);
+
+    sRemoteLink busyState = manualBusy;
+    busyState.mSourceParameter = 0x1002;
+    busyState.mDestinationParameter = 0x1002;
+    busyState.mSync = 1;
+    QueueRemoteLink(busyState, true);
+    // The quiet check waits for the links; the GUI keeps running meanwhile.
+    mBusyLinksIdleTimer.start();
+}
+
+void cRemoteConnectionManager::SystemBusyLinksMade()
+{
+    if (!mSyncingSystemBusy->active())
+        return;
+    if (BuilderBusy())
+    {
+        mBusyLinksIdleTimer.start();
+        return;
+    }
+    mBusyLinksMade = true;
+    // Checked once now, and again on each manual-busy value the busy status
+    // client hears: an attempt never waits for a value that may not come.
+    SystemBusyStatusClientSyncd();
+}
+
+bool cRemoteConnectionManager::IsSystemQuiet() const
+{
+    if (cSystemBusyStatusClient *client = BusyStatusClient())
+        if (client->IsSystemBusy())
+            return false;
+    if (mShowRecallActivationManager != nullptr)
+    {
+        if (mLocalIsMaster && mShowRecallActivationManager->IsActivationPending())
+            return false;
+        if (!mLocalIsMaster && mShowRecallActivationManager->IsRecallInProgress())
+            return false;
+    }
+    return true;
+}
+
+void cRemoteConnectionManager::SystemBusyStatusClientSyncd()
+{
+    if (!mSyncingSystemBusy->active() || !mBusyLinksMade)
+        return;
+    if (!IsSystemQuiet())
+    {
+        mNotQuietTimer.start(); // emits ReleaseThreadForSystemBusyStatus
+        return;
+    }
+    mNotQuietTimer.stop();
+    DisconnectBusyStatusClient();
+    if (cSystemBusyStatusClient *client = BusyStatusClient())
+        client->SetSystemBusy(true);
+    mBusyLinksMade = false;
+    emit SystemBusySyncCompleteSignal();
+}
+
+void cRemoteConnectionManager::DisconnectBusyStatusClient()
+{
+    if (mBusyClientConnection)
+        disconnect(mBusyClientConnection);
+    mBusyClientConnection = QMetaObject::Connection();
+}
+
+// ------------------------------------------------------------ scenes
+
+void cRemoteConnectionManager::Connecting_SyncingScenesStateEntered()
+{
+    cRemoteConnectionLocalSystem *local = cRemoteConnectionLocalSystem::Instance();
+    if (mConnectionType == CONNECTION_TYPE_SURFACE_AND_STAGEBOX)
+    {
+        local->SetRemoteSurfaceSceneManagers(UnitObject(mSurfaceHost, SurfaceObjectNames::SCENE_MANAGER),
+                                             UnitObject(mSurfaceHost, "Scene Manager Intermediate"), mLocalIsMaster);
+    }
+    else if (mConnectionType != CONNECTION_TYPE_STAGEBOX_ONLY)
+    {
+        ERR_TRACE("%s", UNHANDLED_CONNECTION_TYPE);
+        emit SceneSyncFailedSignal();
+        return;
+    }
+    local->SetRemoteRackSceneManager(UnitObject(mStageBoxHost, RackObjectNames::SCENE_MANAGER), mLocalIsMaster);
+    mSceneSyncTimer.start();
+}
+
+void cRemoteConnectionManager::SyncScenesTimerFiredSlot()
+{
+    cRemoteConnectionLocalSystem *local = cRemoteConnectionLocalSystem::Instance();
+    UWORD remaining = local->GetRackScenesRemainingToSync();
+    if (mConnectionType == CONNECTION_TYPE_SURFACE_AND_STAGEBOX)
+        remaining = UWORD(remaining + local->GetSurfaceScenesRemainingToSync());
+    else if (mConnectionType != CONNECTION_TYPE_STAGEBOX_ONLY)
+    {
+        ERR_TRACE("%s", UNHANDLED_CONNECTION_TYPE);
+        mSceneSyncTimer.stop();
+        return;
+    }
+    emit NumberOfScenesRemaingToSyncSignal(remaining);
+    if (remaining == 0)
+    {
+        mSceneSyncTimer.stop();
+        emit SceneSyncCompleteSignal();
+    }
+}
+
+// ------------------------------------------------------------ configurations
+
+void cRemoteConnectionManager::Connecting_SyncingMixerConfigStateEntered()
+{
+    {
+        cSyscallPollLocker lock;
+        delete mMixerConfigurationConnection;
+        mMixerConfigurationConnection = new cMixerConfigurationRemoteConnection();
+    }
+    mMixerConfigurationConnection->SetRemoteConnectionManager(this);
+    // Queued: the unit's answer arrives on the dispatch thread.
+    connect(mMixerConfigurationConnection, &cMixerConfigurationRemoteConnection::InitialMixerConfigurationSynchronised,
+            this, &cRemoteConnectionManager::InitialMixerConfigsSynchronised, Qt::QueuedConnection);
+    mMixerConfigurationConnection->SetRemoteHost(mStageBoxHost.toStdString(), mLocalIsMaster);
+}
+
+void cRemoteConnectionManager::InitialMixerConfigsSynchronised()
+{
+    if (!mSyncingMixerConfig->active() || DeferWhileBuilderBusy(mMixerConfigTimer))
+        return;
+    emit MixerConfigSyncCompleteSignal();
+}
+
+void cRemoteConnectionManager::Connecting_SyncingInputConfigStateEntered()
+{
+    {
+        cSyscallPollLocker lock;
+        delete mInputConfigurationConnection;
+        mInputConfigurationConnection = new cInputConfigurationRemoteConnection();
+    }
+    mInputConfigurationConnection->SetRemoteConnectionManager(this);
+    connect(mInputConfigurationConnection, &cInputConfigurationRemoteConnection::InitialInputConfigurationSynchronised,
+            this, &cRemoteConnectionManager::InitialInputConfigsSynchronised, Qt::QueuedConnection);
+    mInputConfigurationConnection->SetRemoteHost(mStageBoxHost.toStdString(), mLocalIsMaster);
+}
+
+void cRemoteConnectionManager::InitialInputConfigsSynchronised()
+{
+    if (!mSyncingInputConfig->active() || DeferWhileBuilderBusy(mInputConfigTimer))
+        return;
+    emit InputConfigSyncCompleteSignal();
+}
+
+void cRemoteConnectionManager::MixerConfigurationChanged()
+{
+    if (mParameterLinkManager == nullptr || mConnectionState.load() == CONNECTION_STATE_UNCONNECTED)
+    {
+        ERR_TRACE("Mixer configuration change ignored: no remote parameter links of this connection yet");
+        return;
+    }
+    mParameterLinkManager->RemoveMixerConfigDependentAssignments();
+    mParameterLinkManager->CreateMixerConfigDependentAssignments();
+}
+
+void cRemoteConnectionManager::InputConfigurationChanged()
+{
+    if (mParameterLinkManager == nullptr || mConnectionState.load() == CONNECTION_STATE_UNCONNECTED)
+    {
+        ERR_TRACE("Input configuration change ignored: no remote parameter links of this connection yet");
+        return;
+    }
+    mParameterLinkManager->RemoveInputConfigDependentAssignments();
+    mParameterLinkManager->CreateInputConfigDependentAssignments();
+}
