@@ -2,9 +2,10 @@
 
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MeteringUtility.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTQtGUIComponents/StereoReadyMeterDriverWrapper.h"
 
-const char *const cGUIMeteringUtility::METERING_REPEATER_NAME = "Metering Repeater";
+const char *const cGUIMeteringUtility::METERING_REPEATER_NAME = RTAControlProtocol::METERING_REPEATER_NAME;
 
 bool cGUIMeteringUtility::LinkToMeteringRepeater(cStereoReadyMeterDriverWrapper *wrapper, const sMeterPoint &point)
 {

@@ -127,7 +127,7 @@ TEST_P(cIOCustomNameManagerTest, AFreshStoreHasEmptyNamesThatSurviveARestartUnti
 {
     Start();
     EXPECT_EQ(std::string(mManager->GetName()),
-              Rack() ? "RirizOdu IO Custom Name Manager" : "Surface IO Custom Name Manager");
+              Rack() ? IOCustomNameProtocol::RACK_OBJECT_NAME : IOCustomNameProtocol::SURFACE_OBJECT_NAME);
     EXPECT_EQ(mManager->GetNumberOfParameters(), Names());
     for (int n = 0; n < Names(); ++n)
         EXPECT_EQ(Name(n), "");

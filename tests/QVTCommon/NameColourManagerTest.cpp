@@ -6,6 +6,7 @@
 
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
+#include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
 #include "Support/CoreHarness.h"
 #include "Support/RecordingChannelNameSender.h"
 
@@ -50,7 +51,7 @@ class cNameColourManagerTest : public testing::Test
     }
 
     // A (re)start: a new store on the same file, a new object.
-    void Start(const char *name = "Main Channel Name Colour Manager", UBYTE channels = 6,
+    void Start(const char *name = ChannelNameColourProtocol::MAIN_OBJECT, UBYTE channels = 6,
                eLCDBacklightColours colour = LCD_BACKLIGHT_YELLOW, eChannelStripType type = MAIN_CHANNEL)
     {
         cSyscallPollLocker lock;
@@ -148,10 +149,10 @@ struct sFreshCase
 TEST_F(cNameColourManagerTest, AFreshStoreNamesEveryChannelByItsNumberInTheTypesColour)
 {
     const sFreshCase cases[] = {
-        {"Input Channel Name Colour Manager", 128, LCD_BACKLIGHT_GREEN, INPUT_CHANNEL},
-        {"DCA Channel Name Colour Manager", 24, LCD_BACKLIGHT_RED, DCA_CHANNEL},
-        {"Stereo Matrix Channel Name Colour Manager", 32, LCD_BACKLIGHT_MAGENTA, STEREO_MATRIX_CHANNEL},
-        {"MIDI Strip Name Colour Manager", 32, LCD_BACKLIGHT_WHITE, MIDI_STRIP_CHANNEL},
+        {ChannelNameColourProtocol::INPUT_OBJECT, 128, LCD_BACKLIGHT_GREEN, INPUT_CHANNEL},
+        {ChannelNameColourProtocol::DCA_OBJECT, 24, LCD_BACKLIGHT_RED, DCA_CHANNEL},
+        {ChannelNameColourProtocol::STEREO_MATRIX_OBJECT, 32, LCD_BACKLIGHT_MAGENTA, STEREO_MATRIX_CHANNEL},
+        {ChannelNameColourProtocol::MIDI_STRIP_OBJECT, 32, LCD_BACKLIGHT_WHITE, MIDI_STRIP_CHANNEL},
     };
     for (const sFreshCase &c : cases)
     {
@@ -391,7 +392,7 @@ TEST_F(cNameColourManagerTest, AnUpdateWhileTrackingMergesOnlyTheChangedChannels
 
 TEST_F(cNameColourManagerTest, ANewListenerGetsTheNameSlotAndTheColour)
 {
-    Start("DCA Channel Name Colour Manager", 24, LCD_BACKLIGHT_RED, DCA_CHANNEL);
+    Start(ChannelNameColourProtocol::DCA_OBJECT, 24, LCD_BACKLIGHT_RED, DCA_CHANNEL);
     {
         cSyscallPollLocker lock;
         RequestParameterLink(mManager->GetName(), 0x1017, "Strip", 0x100, true, false);

@@ -3,6 +3,8 @@
 // refused.
 #include "QVTCommon/PSUStatusNetObject.h"
 
+#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Support/CoreHarness.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +27,7 @@ protected:
 
 TEST_F(PSUStatusNetObjectTest, AStateIsStoredForwardedAndSentToANewListener)
 {
-    for (const char *name : {"VodAzuv PSU Status", "Surface PSU Status"})
+    for (const char *name : {RackObjectNames::PSU_STATUS, SurfaceObjectNames::PSU_STATUS})
     {
         SCOPED_TRACE(name);
         auto *object = Make<cPSUStatusNetObject>(name, false, false);

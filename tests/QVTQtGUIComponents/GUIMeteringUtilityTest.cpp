@@ -1,6 +1,7 @@
 // A meter linked to the "Metering Repeater" by meter point: linked through
 // the installed parameter lookup, and left unlinked without one or for a
 // point the repeater does not carry.
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTQtGUIComponents/GUIMeteringUtility.h"
 
 #include "JTNet/Core/Syscall.h"
@@ -33,7 +34,7 @@ protected:
         mCore = std::make_unique<cCoreRunner>();
         {
             cSyscallPollLocker lock;
-            mRepeater = std::make_unique<cProbe>("Metering Repeater", 0x200);
+            mRepeater = std::make_unique<cProbe>(RTAControlProtocol::METERING_REPEATER_NAME, 0x200);
         }
         mContainer = new cStereoReadyMeterContainer(mHost.get());
         mContainer->Init(-12288, 0);

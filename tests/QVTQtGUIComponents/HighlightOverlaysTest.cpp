@@ -4,6 +4,11 @@
 // just acted on, and their presses reach the surface's copy/paste/reset
 // manager and the rack's monitor manager (stand-ins here).
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
+#include "QVTCommon/Protocol/MonitorManagerProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "QVTCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
@@ -38,12 +43,12 @@ protected:
         {
             cSyscallPollLocker lock;
             // The peers both managers link to.
-            mPeers.push_back(std::make_unique<cProbe>("Copy Paste Reset Switch Interpreter", 0x20));
-            mPeers.push_back(std::make_unique<cProbe>("Bank Switcher Manager", 0x20));
-            mPeers.push_back(std::make_unique<cProbe>("Surface Switch Manager", 0x10));
-            mPeers.push_back(std::make_unique<cProbe>("Control Surface Channel Selector Lite", 0xE0));
-            mEngine = std::make_unique<cProbe>("Copy Paste Reset Manager", 0x10);
-            mMonitor = std::make_unique<cProbe>("Monitor Manager", 2);
+            mPeers.push_back(std::make_unique<cProbe>(CopyPasteResetProtocol::SWITCH_INTERPRETER_NAME, 0x20));
+            mPeers.push_back(std::make_unique<cProbe>(BankSwitcherProtocol::OBJECT_NAME, 0x20));
+            mPeers.push_back(std::make_unique<cProbe>(SurfaceObjectNames::SWITCH_MANAGER, 0x10));
+            mPeers.push_back(std::make_unique<cProbe>(ChannelSelectorProtocol::LITE_OBJECT_NAME, 0xE0));
+            mEngine = std::make_unique<cProbe>(CopyPasteResetProtocol::MANAGER_NAME, 0x10);
+            mMonitor = std::make_unique<cProbe>(MonitorManagerProtocol::OBJECT_NAME, 2);
             mCopyPasteReset = MakeNetObject<cUICopyPasteResetManager>();
             mListen = MakeNetObject<cUIListenManager>(cUIListenManager::OBJECT_NAME, "", "", UBYTE(0), &mPopups);
             cChannel *channel = &mChannel;

@@ -1,4 +1,5 @@
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -31,8 +32,8 @@ protected:
         RegisterTargetHighlightQmlTypes();
         {
             cSyscallPollLocker lock;
-            mEngine = std::make_unique<cProbe>("Copy Paste Reset Manager", 0x10);
-            mInterpreter = std::make_unique<cProbe>("Copy Paste Reset Switch Interpreter", 0x20);
+            mEngine = std::make_unique<cProbe>(CopyPasteResetProtocol::MANAGER_NAME, 0x10);
+            mInterpreter = std::make_unique<cProbe>(CopyPasteResetProtocol::SWITCH_INTERPRETER_NAME, 0x20);
             mManager = MakeNetObject<cUICopyPasteResetManager>();
         }
         ASSERT_TRUE(cCoreRunner::Settle());

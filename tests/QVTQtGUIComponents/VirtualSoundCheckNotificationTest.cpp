@@ -1,3 +1,4 @@
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTQtGUIComponents/VirtualSoundCheckNotification.h"
 #include "JTNet/Core/RegistryRouter.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
@@ -30,9 +31,7 @@ constexpr UWORD MODE = 0x108A;
 class cMapperStandIn : public cProbe
 {
 public:
-    cMapperStandIn() : cProbe("Channel Mapper", 390)
-    {
-    }
+    cMapperStandIn() : cProbe(ChannelMapperProtocol::OBJECT_NAME, 390) {}
     void ReportMode(UBYTE mode)
     {
         cJTNetMessage message(1);

@@ -1,13 +1,33 @@
 // The wire contract of the surface's "Bank Switcher Manager" that the user
-// interface follows: the selected channel and mix, the last touched strip
-// and the spilt channel. A channel is two bytes, strip type then number.
+// interface and the editor follow: the selected channel and mix, the last
+// touched strip, the spilt channel and the settings the editor mirrors; and
+// of each bank's own bank switcher, whose strip blocks the editor's strips
+// show. A channel is two bytes, strip type then number.
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 
 namespace BankSwitcherProtocol
 {
 inline constexpr char OBJECT_NAME[] = "Bank Switcher Manager";
+constexpr UWORD NUMBER_OF_PARAMETERS = 36;
+// The banks' own switchers, by bank 0 (left) to 2 (right).
+inline constexpr char LEFT_BANK_SWITCHER[] = "Channel Left Bank Switcher";
+inline constexpr char MIDDLE_BANK_SWITCHER[] = "Channel Middle Bank Switcher";
+inline constexpr char RIGHT_BANK_SWITCHER[] = "Channel Right Bank Switcher";
+constexpr int NUMBER_OF_BANKS = 3;
+inline constexpr const char *BANK_SWITCHERS[NUMBER_OF_BANKS] = {LEFT_BANK_SWITCHER, MIDDLE_BANK_SWITCHER,
+                                                                RIGHT_BANK_SWITCHER};
+
+// The settings kept with the surface and mirrored by the editor: u8 each.
+constexpr UWORD PARAM_LINK_PAFL_TO_SELECT = 0x1001;
+constexpr UWORD PARAM_LINK_INPUT_PAFL_TO_MIX = 0x1002;
+constexpr UWORD PARAM_LINK_MIX_PAFL_TO_MIX = 0x1003;
+constexpr UWORD PARAM_FIRST_CUSTOM_ROTARY = 0x100D; // + 0 to 3
+constexpr UWORD PARAM_GEQ_VALUES_ON_DISPLAYS = 0x1011;
+constexpr UWORD PARAM_SPILL_LAYOUT = 0x101A;
+constexpr UWORD PARAM_FIRST_SPILL_BANK = 0x101B; // + bank 0 to 2
 
 constexpr UWORD PARAM_SELECTED_CHANNEL = 0x1005; // u8 strip type, u8 number
 constexpr UWORD PARAM_SELECTED_MIX = 0x1006;     // u8 strip type, u8 number
@@ -24,6 +44,9 @@ constexpr UWORD PARAM_SELECT_RELEASE = 0x100B;
 // Each bank's own bank switcher (named by the surface's hardware
 // description). Strip settings are two bytes per strip (type, number),
 // layer-major over the six layers.
+// In: a strip's select key and mix key pressed, u8 strip (copy/paste/reset).
+constexpr UWORD BANK_PARAM_SELECT_COPY = 0x1000;
+constexpr UWORD BANK_PARAM_MIX_COPY = 0x1003;
 constexpr UWORD BANK_PARAM_STRIP_SETTINGS = 0x1001;         // the assigned strips
 constexpr UWORD BANK_PARAM_LAYER = 0x1004;                  // u8 current layer 0-5
 constexpr UWORD BANK_PARAM_GEQ_ACTIVE = 0x1005;             // u8 boolean: the graphic EQ on the faders
@@ -31,5 +54,21 @@ constexpr UWORD BANK_PARAM_LAYER_BUTTON = 0x1006;           // u8 layer whose sw
 constexpr UWORD BANK_PARAM_STRIP_SETTINGS_FROZEN = 0x15B2;  // the strips really shown (with freeze)
 constexpr UWORD BANK_PARAM_SPILT = 0x15BF;                  // u8 boolean
 constexpr UWORD BANK_PARAM_SPILL_STRIP_SETTINGS = 0x15C0;   // the spill strips, or empty
-constexpr char HOME_SWITCH_NAME[] = "Control Surface Home Switch";
+// Strip blocks, each + strip index of the bank (up to 36 strips): the pre/post
+// and mix-assign keys (in, u8 pressed), their icons and modes (u8), the
+// strip's name and upper text (text), colour (u8), peaking (u8) and rotary
+// type (u8).
+constexpr UWORD BANK_STRIP_BLOCK = 36;
+constexpr UWORD BANK_PARAM_PRE_POST_BUTTON = 0x1329;
+constexpr UWORD BANK_PARAM_PRE_ICON = 0x134D;
+constexpr UWORD BANK_PARAM_PRE_POST_MODE = 0x1371;
+constexpr UWORD BANK_PARAM_MIX_ASSIGN_BUTTON = 0x1395;
+constexpr UWORD BANK_PARAM_ON_ICON = 0x13B9;
+constexpr UWORD BANK_PARAM_MIX_ASSIGN_MODE = 0x13DD;
+constexpr UWORD BANK_PARAM_TEXT = 0x14D4;
+constexpr UWORD BANK_PARAM_TOP_TEXT = 0x14F8;
+constexpr UWORD BANK_PARAM_COLOUR = 0x151C;
+constexpr UWORD BANK_PARAM_PEAKING = 0x156A;
+constexpr UWORD BANK_PARAM_ROTARY_TYPE = 0x15B3;
+inline constexpr const char *HOME_SWITCH_NAME = SurfaceObjectNames::HOME_SWITCH;
 } // namespace BankSwitcherProtocol

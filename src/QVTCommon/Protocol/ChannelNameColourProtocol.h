@@ -13,6 +13,10 @@ constexpr int NAME_LENGTH = 8;
 constexpr int NAME_FIELD_SIZE = NAME_LENGTH + 1;
 constexpr int COLOUR_FIELD_SIZE = 1;
 constexpr UBYTE MAXIMUM_COLOUR = 7;
+// Channel n's name and colour on an object of `count` channels.
+constexpr UWORD P_FIRST_NAME = 0x1000;
+constexpr UWORD NameParameter(int channel) { return UWORD(P_FIRST_NAME + channel); }
+constexpr UWORD ColourParameter(int count, int channel) { return UWORD(P_FIRST_NAME + count + channel); }
 
 constexpr const char *INPUT_OBJECT = "Input Channel Name Colour Manager";
 constexpr const char *MONO_GROUP_OBJECT = "Mono Group Channel Name Colour Manager";

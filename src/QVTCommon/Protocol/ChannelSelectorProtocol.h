@@ -8,11 +8,21 @@
 
 #include "JTNet/Core/JTNetTypes.h"
 
+#include <cstdio>
+#include <string>
+
 namespace ChannelSelectorProtocol
 {
 inline constexpr char MANAGER_OBJECT_NAME[] = "Channel Selector Manager";
 inline constexpr char SELECTOR_NAME_FORMAT[] = "Control Surface Channel Selector %02d";
 inline constexpr char LITE_OBJECT_NAME[] = "Control Surface Channel Selector Lite";
+// The rack's selector number 1 to 8 (the manager's selector number + 1).
+inline std::string SelectorName(int number)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, SELECTOR_NAME_FORMAT, number);
+    return name;
+}
 
 // The manager.
 constexpr UWORD MANAGER_NUMBER_OF_PARAMETERS = 1;
@@ -25,6 +35,10 @@ constexpr UWORD FIRST_SURFACE_PARAMETER = 0x1000;
 constexpr UWORD NUMBER_OF_SURFACE_PARAMETERS = 219;
 constexpr UWORD LAST_SURFACE_PARAMETER = FIRST_SURFACE_PARAMETER + NUMBER_OF_SURFACE_PARAMETERS - 1;
 
+constexpr UWORD PARAM_HPF_FREQUENCY = 0x1003; // u16
+constexpr UWORD PARAM_HPF_IN = 0x1004;        // u8
+constexpr UWORD PARAM_LPF_FREQUENCY = 0x1006; // u16
+constexpr UWORD PARAM_LPF_IN = 0x1007;        // u8
 constexpr UWORD PARAM_PREAMP_GAIN = 0x1008;
 constexpr UWORD PARAM_PREAMP_TRIM = 0x1009;
 constexpr UWORD PARAM_PREAMP_48V = 0x100A;
@@ -36,6 +50,15 @@ constexpr UWORD PARAM_GAIN_COMPENSATION = 0x101A;
 constexpr UWORD PARAM_GATE_TYPE = 0x101F;
 constexpr UWORD PARAM_GATE_SIDE_CHAIN = 0x102D;
 constexpr UWORD PARAM_PEQ_FIRST = 0x1034; // + 5 x band + value
+// A PEQ band's five values, in order: u16 width, u16 frequency, u16 gain,
+// the frequency range (u16 minimum, u16 maximum, from the rack only), u8 bypass.
+constexpr UWORD PEQ_BAND_VALUES = 5;
+constexpr UWORD PEQ_WIDTH = 0;
+constexpr UWORD PEQ_FREQUENCY = 1;
+constexpr UWORD PEQ_GAIN = 2;
+constexpr UWORD PEQ_FREQUENCY_RANGE = 3;
+constexpr UWORD PEQ_BYPASS = 4;
+constexpr UWORD PEQBand(int band, UWORD value) { return UWORD(PARAM_PEQ_FIRST + PEQ_BAND_VALUES * band + value); }
 constexpr UWORD PARAM_PEQ_IN = 0x1048;
 constexpr UWORD PARAM_PEQ_BAND_1_TYPE = 0x1049;
 constexpr UWORD PARAM_PEQ_BAND_4_TYPE = 0x104A;

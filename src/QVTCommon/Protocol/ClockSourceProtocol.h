@@ -2,6 +2,18 @@
 // "Audio Clock Source" object and the surfaces and editors that show it.
 #pragma once
 
+#include "JTNet/Core/JTNetTypes.h"
+
+namespace ClockSourceProtocol
+{
+// The rack's chosen source (u8 eClockSource) and the lock's switches of the
+// rack and the surface (u8, 1 locked), each on its parameter 0x1000.
+inline constexpr char RACK_SOURCE_NAME[] = "Audio Clock Source";
+inline constexpr char RACK_PLL_LOCKED_NAME[] = "PLL Locked Source";
+inline constexpr char SURFACE_PLL_LOCKED_NAME[] = "Surface PLL Locked";
+constexpr UWORD P_VALUE = PARAMETER_BASE + 0;
+} // namespace ClockSourceProtocol
+
 enum eClockSource : int
 {
     CLOCK_SOURCE_INTERNAL = 0,

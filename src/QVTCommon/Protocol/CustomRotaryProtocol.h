@@ -5,6 +5,7 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 
 namespace CustomRotaryProtocol
 {
@@ -12,7 +13,7 @@ inline constexpr char UI_CUSTOM_ROTARY_MANAGER_NAME[] = "UI Custom Rotary Manage
 constexpr UWORD UI_CUSTOM_ROTARY_PARAMETERS = 4;
 constexpr UWORD P_CUSTOM_ROTARY = 0x1000; // + rotary 0-3
 
-inline constexpr char BANK_SWITCHER_MANAGER_NAME[] = "Bank Switcher Manager";
+inline constexpr const char *BANK_SWITCHER_MANAGER_NAME = BankSwitcherProtocol::OBJECT_NAME;
 constexpr UWORD BANK_SWITCHER_P_CUSTOM_ROTARY = 0x100D; // + rotary 0-3
 
 constexpr int NUMBER_OF_CUSTOM_ROTARIES = 4;

@@ -8,6 +8,8 @@
 // the rack, the surface or the user interface, takes it from here.
 #pragma once
 
+#include "QVTCommon/Protocol/SceneManagerProtocol.h"
+
 namespace IOObjectNames
 {
 // Rack.
@@ -60,6 +62,6 @@ inline constexpr char AES_OPTION_CARD[] = "Port B Plus AES Option Card, %02d";
 // (the rack's is reached with the rack's object-name prefix before it).
 namespace IOObjectNames
 {
-inline constexpr char RACK_SCENE_MANAGER[] = "RirizOdu Scene Manager";
-inline constexpr char SURFACE_SCENE_MANAGER[] = "Surface Scene Manager";
+inline constexpr const char *RACK_SCENE_MANAGER = SceneManagerProtocol::RACK_OBJECT_NAME;
+inline constexpr const char *SURFACE_SCENE_MANAGER = SceneManagerProtocol::SURFACE_OBJECT_NAME;
 } // namespace IOObjectNames

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 
 namespace LibraryFormProtocol
 {
@@ -12,6 +13,6 @@ constexpr UWORD INTERMEDIATE_PARAMETERS = 3;
 constexpr UWORD P_SWITCH_STATE = 0x1000;   // u8 1 on, 0 off
 constexpr UWORD P_SET_SWITCH = 0x1002;     // u8, addressed to itself
 
-inline constexpr char LIBRARIES_SWITCH_NAME[] = "Control Surface Libraries Switch";
+inline constexpr const char *LIBRARIES_SWITCH_NAME = SurfaceObjectNames::LIBRARIES_SWITCH;
 constexpr UWORD SWITCH_P_STATE = 0x1000;
 } // namespace LibraryFormProtocol

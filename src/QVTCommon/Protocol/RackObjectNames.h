@@ -4,6 +4,9 @@
 // one of these objects takes the name from here.
 #pragma once
 
+#include "QVTCommon/Protocol/MonitorManagerProtocol.h"
+#include "QVTCommon/Protocol/SceneManagerProtocol.h"
+
 namespace RackObjectNames
 {
 inline constexpr char DATE_TIME_MANAGER[] = "Date Time Manager";
@@ -12,10 +15,10 @@ inline constexpr char GLOBAL_DIRECT_OUTPUTS[] = "Global Direct Outputs";
 inline constexpr char LAST_SHOW_RECALLED_MANAGER[] = "Last Show Recalled Manager";
 inline constexpr char MIDI_MANAGER[] = "MIDI Manager";
 inline constexpr char MIDI_MMC_MEDIATOR[] = "MIDI MMC Mediator";
-inline constexpr char MONITOR_MANAGER[] = "Monitor Manager";
+inline constexpr const char *MONITOR_MANAGER = MonitorManagerProtocol::OBJECT_NAME;
 inline constexpr char MONITOR_MIXER[] = "Monitor Mixer";
 inline constexpr char PSU_STATUS[] = "VodAzuv PSU Status";
-inline constexpr char SCENE_MANAGER[] = "RirizOdu Scene Manager";
+inline constexpr const char *SCENE_MANAGER = SceneManagerProtocol::RACK_OBJECT_NAME;
 inline constexpr char WORD_CLOCK_BNC_CONTROLLER[] = "RirizOdu Word Clock BNC controller";
 inline constexpr char ZORVANE_STATUS[] = "VodAzuv Zorvane Status";
 inline constexpr char MCA_DELTA_MANAGER[] = "MCA Delta Manager";

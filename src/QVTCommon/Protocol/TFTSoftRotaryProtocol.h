@@ -28,6 +28,12 @@ constexpr UWORD P_LAST = 0x1021;
 
 // The surface's objects.
 inline constexpr char SOFT_ROTARIES_CONTROL_MANAGER_NAME[] = "Soft Rotaries Control Manager";
+constexpr UWORD CONTROL_MANAGER_PARAMETERS = 8;
+// The soft page (its wire record) of each of a screen's three east pages,
+// + page; then the current page of each screen.
+constexpr UWORD CONTROL_MANAGER_P_FIRST_PROCESSING_PAGE = 0x1000;
+constexpr UWORD CONTROL_MANAGER_P_FIRST_SETTINGS_PAGE = 0x1003;
+constexpr int CONTROL_MANAGER_EAST_PAGES = 3;
 constexpr UWORD CONTROL_MANAGER_P_PROCESSING_PAGE = 0x1006;
 constexpr UWORD CONTROL_MANAGER_P_SETTINGS_PAGE = 0x1007;
 constexpr UWORD ROTARY_P_VALUE = 0x1000;

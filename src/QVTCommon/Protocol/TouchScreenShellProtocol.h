@@ -5,6 +5,7 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 
 namespace TouchScreenShellProtocol
 {
@@ -38,18 +39,18 @@ constexpr UWORD SETUP_SURFACE_HOLD_TICKS = 50;
 // The surface switch and LED of each state that has one, after the
 // surface's name prefix; null where the state has none.
 inline constexpr const char *SURFACE_SWITCH_NAMES[] = {
-    "Control Surface Processing Switch",    "Control Surface Meters Switch",
-    "Control Surface FX Switch",            "Control Surface IO Switch",
-    "Control Surface Scenes Switch",        "Control Surface Ganging Switch",
-    "Control Surface Setup VodAzuv Switch", "Control Surface Setup Surface Switch",
-    "Control Surface Setup Utility Switch", "Control Surface Routing Switch",
+    SurfaceObjectNames::PROCESSING_SWITCH,    SurfaceObjectNames::METERS_SWITCH,
+    SurfaceObjectNames::FX_SWITCH,            SurfaceObjectNames::IO_SWITCH,
+    SurfaceObjectNames::SCENES_SWITCH,        SurfaceObjectNames::GANGING_SWITCH,
+    SurfaceObjectNames::SETUP_VODAZUV_SWITCH, SurfaceObjectNames::SETUP_SURFACE_SWITCH,
+    SurfaceObjectNames::SETUP_UTILITY_SWITCH, SurfaceObjectNames::ROUTING_SWITCH,
 };
 inline constexpr const char *SURFACE_LED_NAMES[] = {
-    "Control Surface Processing LED",    "Control Surface Meters LED",
-    "Control Surface FX LED",            "Control Surface IO LED",
-    "Control Surface Scenes LED",        "Control Surface Ganging LED",
-    "Control Surface Setup VodAzuv LED", "Control Surface Setup Surface LED",
-    "Control Surface Setup Utility LED", "Control Surface Routing LED",
+    SurfaceObjectNames::PROCESSING_LED,    SurfaceObjectNames::METERS_LED,
+    SurfaceObjectNames::FX_LED,            SurfaceObjectNames::IO_LED,
+    SurfaceObjectNames::SCENES_LED,        SurfaceObjectNames::GANGING_LED,
+    SurfaceObjectNames::SETUP_VODAZUV_LED, SurfaceObjectNames::SETUP_SURFACE_LED,
+    SurfaceObjectNames::SETUP_UTILITY_LED, SurfaceObjectNames::ROUTING_LED,
 };
 constexpr int NUMBER_OF_SURFACE_SWITCHES = 10;
 } // namespace TouchScreenShellProtocol

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 
 namespace TouchScreenTalkbackProtocol
 {
@@ -20,7 +21,7 @@ constexpr UWORD ACTIVATION_GROUP_BYTES = 12;
 constexpr UWORD P_FIRST_GROUP_NAME = PARAMETER_BASE + 2;
 constexpr int NUMBER_OF_TALKBACK_GROUPS = 12;
 // The surface's talkback assign switch the object follows.
-inline constexpr char SURFACE_TALK_ASSIGN_SWITCH[] = "Control Surface Talk Assign-Level Switch";
+inline constexpr const char *SURFACE_TALK_ASSIGN_SWITCH = SurfaceObjectNames::TALK_ASSIGN_LEVEL_SWITCH;
 
 // Placed after the screen prefix ("Un ").
 inline constexpr char PAFL_TARGET_OBJECT_NAME[] = "PAFL Form TargetPAFLMixChannelControl";

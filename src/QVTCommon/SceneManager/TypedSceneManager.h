@@ -11,6 +11,7 @@
 
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/IPControllerHolderProtocol.h"
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
 #include "QVTCommon/SceneManager/SceneHeader.h"
 #include "QVTCommon/SceneManager/SceneManager.h"
@@ -117,10 +118,10 @@ protected:
     // Updates the object named by `pattern` with `number` in the scenes.
     void UpdateNamed(sSceneObjectInfo &record, const char *pattern, int number, bool relativeAllowed,
                      bool includeStoredStatus);
-    // The IP controller and GPIO unit managers the update filter names,
-    // each "<unitPrefix> NR5 Manager 01" and so on.
-    void UpdateIPControllers(sSceneObjectInfo &record, const char *unitPrefix);
-    void UpdateGPIOUnitManagers(sSceneObjectInfo &record, const char *unitPrefix);
+    // The IP controller and GPIO unit managers of one unit that the update
+    // filter names.
+    void UpdateIPControllers(sSceneObjectInfo &record, const IPControllerHolderProtocol::sManagerNames &managers);
+    void UpdateGPIOUnitManagers(sSceneObjectInfo &record, const IPControllerHolderProtocol::sManagerNames &managers);
 
     tScene mScene;
     tScene mUploadScene;
@@ -384,31 +385,28 @@ void cTypedSceneManager<tScene>::UpdateNamed(sSceneObjectInfo &record, const cha
 }
 
 template <typename tScene>
-void cTypedSceneManager<tScene>::UpdateIPControllers(sSceneObjectInfo &record, const char *unitPrefix)
+void cTypedSceneManager<tScene>::UpdateIPControllers(sSceneObjectInfo &record,
+                                                     const IPControllerHolderProtocol::sManagerNames &managers)
 {
-    const std::string prefix(unitPrefix);
-    const std::string nr5 = prefix + " NR5 Manager %02d";
-    const std::string nr9 = prefix + " NR9 Manager %02d";
-    const std::string nr2 = prefix + " NR2 Manager %02d";
     const auto &ip = mUpdateFilter.mIPControllers;
     for (int k = 0; k < std::decay_t<decltype(ip)>::NUMBER_PER_MODEL; ++k)
     {
         if (ip.mNR5[k])
-            UpdateNamed(record, nr5.c_str(), k + 1, false, false);
+            UpdateNamed(record, managers.mNR5, k + 1, false, false);
         if (ip.mNR9[k])
-            UpdateNamed(record, nr9.c_str(), k + 1, false, false);
+            UpdateNamed(record, managers.mNR9, k + 1, false, false);
         if (ip.mNR2[k])
-            UpdateNamed(record, nr2.c_str(), k + 1, false, false);
+            UpdateNamed(record, managers.mNR2, k + 1, false, false);
     }
 }
 
 template <typename tScene>
-void cTypedSceneManager<tScene>::UpdateGPIOUnitManagers(sSceneObjectInfo &record, const char *unitPrefix)
+void cTypedSceneManager<tScene>::UpdateGPIOUnitManagers(sSceneObjectInfo &record,
+                                                        const IPControllerHolderProtocol::sManagerNames &managers)
 {
-    const std::string pattern = std::string(unitPrefix) + " IP GPIO Manager %02d";
     for (int u = 1; u <= tFilter::NUMBER_OF_GPIO_UNITS; ++u)
         if (mUpdateFilter.mGPIO[u - 1].AreAnyFiltersSet())
-            UpdateNamed(record, pattern.c_str(), u, false, true);
+            UpdateNamed(record, managers.mGPIO, u, false, true);
 }
 
 template <typename tScene> void cTypedSceneManager<tScene>::LogRecallScene(UWORD scene)

@@ -3,6 +3,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Surface/IdentificationProtocol.h"
 
@@ -171,8 +172,8 @@ void cStageBoxDiscoveryObjectBase::CreateAssignmentsAfterAudioCoreCreated()
 {
     const std::string identification = GetIdentificationObjectName();
     if (mCreateChannelSelector)
-        Link(mNamePrefix + "Channel Selector Manager", PARAMETER_BASE, GetName(), P_CHANNEL_SELECTOR_INSTANCE, true,
-             false);
+        Link(mNamePrefix + ChannelSelectorProtocol::MANAGER_OBJECT_NAME, PARAMETER_BASE, GetName(),
+             P_CHANNEL_SELECTOR_INSTANCE, true, false);
     Link(identification, P_RACK_INPUT_CONFIGURATION, GetName(), P_INPUT_CONFIGURATION, true, false);
     Link(identification, P_RACK_MIXER_CONFIGURATION, GetName(), P_MIXER_CONFIGURATION, true, false);
     for (UWORD channel = 0; channel < NUMBER_OF_INPUT_CHANNELS; ++channel)

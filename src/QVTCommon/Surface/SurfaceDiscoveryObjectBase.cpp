@@ -3,6 +3,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/ParameterInform.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Surface/IdentificationProtocol.h"
 #include "QVTCommon/Surface/RemoteSurfaceHardwareDiscovery.h"
 
@@ -200,7 +201,7 @@ void cSurfaceDiscoveryObjectBase::CreateAssignments()
 
 void cSurfaceDiscoveryObjectBase::SurfaceIEQCreateAssignemnts()
 {
-    Link(mNamePrefix + "Bank Switcher Manager", 0x1015, GetName(), P_PAFL_NUMBER, true, true);
+    Link(mNamePrefix + BankSwitcherProtocol::OBJECT_NAME, 0x1015, GetName(), P_PAFL_NUMBER, true, true);
     Link(GetName(), P_SURFACE_LOCK, GetIdentificationObjectName(), IdentificationProtocol::P_SURFACE_LOCK, false,
          true);
 }

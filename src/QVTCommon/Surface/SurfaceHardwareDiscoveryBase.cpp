@@ -1,6 +1,7 @@
 #include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 
 namespace SurfaceHardwareDiscoveryBaseDetail
 {
@@ -102,9 +103,9 @@ std::string cSurfaceHardwareDiscoveryBase::GetBankSwitcherName(eBank bank) const
 {
     switch (bank)
     {
-    case BANK_LEFT: return "Channel Left Bank Switcher";
-    case BANK_MIDDLE: return "Channel Middle Bank Switcher";
-    case BANK_RIGHT: return "Channel Right Bank Switcher";
+    case BANK_LEFT: return BankSwitcherProtocol::LEFT_BANK_SWITCHER;
+    case BANK_MIDDLE: return BankSwitcherProtocol::MIDDLE_BANK_SWITCHER;
+    case BANK_RIGHT: return BankSwitcherProtocol::RIGHT_BANK_SWITCHER;
     }
     ERR_TRACE("Unknown Bank %d", int(bank));
     return std::string();

@@ -6,6 +6,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/ApplicationBase/ServicePaths.h"
+#include "QVTCommon/Protocol/LibraryFileManagerProtocol.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -18,7 +19,7 @@
 namespace
 {
 constexpr UWORD PRESENCE_PARAMETER = 0x1000;
-const char OBJECT_NAME[] = "USB Hotplug File Manager";
+const char *const OBJECT_NAME = LibraryFileManagerProtocol::USB_HOTPLUG_FILE_MANAGER;
 } // namespace
 
 namespace USBHotPlugFileManagerDetail

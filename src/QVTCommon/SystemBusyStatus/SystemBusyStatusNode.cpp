@@ -3,6 +3,7 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/SystemBusyStatusProtocol.h"
 #include "QVTCommon/SystemBusyStatus/SystemBusyTrigger.h"
 
 #include <QMutexLocker>
@@ -14,7 +15,7 @@ std::atomic<cSystemBusyStatusNode *> gSystemBusyStatusNode{nullptr};
 namespace
 {
 const char *const NODE_NAME = "System Busy Node";
-const char *const MANAGER_NAME = "System Busy Status Manager";
+const char *const MANAGER_NAME = SystemBusyStatusProtocol::MANAGER_NAME;
 constexpr int NUMBER_OF_PARAMETERS = 2;
 constexpr UWORD BUSY_STATE_LENGTH = 2;
 } // namespace

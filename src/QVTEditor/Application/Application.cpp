@@ -1,15 +1,16 @@
 #include "QVTEditor/Application/Application.h"
 
+#include "Common/Misc/NonVolatileStorageManager.h"
 #include "Constants/SettingsKeys.h"
 #include "JTNet/Core/NotWiredTrace.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "JTNet/QT/JTNetTCPServer.h"
 #include "JTNet/QT/NetworkConnection.h"
-#include "Common/Misc/NonVolatileStorageManager.h"
 #include "QVTCommon/ApplicationBase/ProductVersion.h"
-#include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
+#include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
@@ -20,7 +21,6 @@
 #include "QVTEditor/Application/ApplicationStateTables.h"
 #include "QVTEditor/Application/ApplicationUnitHooks.h"
 #include "QVTEditor/Application/DesktopUrlOpener.h"
-#include "QVTQtGUIComponents/QQuickWidgetWithOwnContext.h"
 #include "QVTEditor/Application/EditorMeteringRepeater.h"
 #include "QVTEditor/Application/LocalSceneSync.h"
 #include "QVTEditor/Application/ScreenInfo.h"
@@ -29,12 +29,13 @@
 #include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
 #include "QVTEditor/SurfaceView/QmlAssignmentsUtility.h"
 #include "QVTEditor/SurfaceView/SurfaceQmlBackEnd.h"
+#include "QVTQtGUIComponents/QQuickWidgetWithOwnContext.h"
 #include "RirizOdu/Core/Assembly/RackAssembly.h"
-#include "RirizOdu/Core/ZKBox.h"
 #include "RirizOdu/Core/AudioCoreDM.h"
 #include "RirizOdu/Core/ChannelSelector/ChannelSelectorManager.h"
-#include "Surface/Core/ChannelSelectorLite/ChannelSelectorLite.h"
+#include "RirizOdu/Core/ZKBox.h"
 #include "Surface/Core/Assembly/SurfaceAssembly.h"
+#include "Surface/Core/ChannelSelectorLite/ChannelSelectorLite.h"
 #include "Surface/Core/Surface/Surface.h"
 #include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
@@ -183,7 +184,7 @@ std::atomic<cApplication *> cApplication::Application{nullptr};
 const char *const cApplication::MAIN_QML_SOURCE = "qrc:///qml/main.qml";
 const char *const cApplication::LEFT_PANEL_QML_SOURCE = "qrc:///qml/WindowedTouchScreenLeftPanel.qml";
 const char *const cApplication::RIGHT_PANEL_QML_SOURCE = "qrc:///qml/WindowedTouchScreenRightPanel.qml";
-const char *const cApplication::METERING_REPEATER_NAME = "Metering Repeater";
+const char *const cApplication::METERING_REPEATER_NAME = RTAControlProtocol::METERING_REPEATER_NAME;
 
 void cApplication::SetDefaultUnitHooks(cApplicationUnitHooks *hooks)
 {

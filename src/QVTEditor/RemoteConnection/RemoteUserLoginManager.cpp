@@ -4,6 +4,7 @@
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/UserProfileManagerProtocol.h"
 #include "QVTCommon/UserProfile/PasswordText.h"
 #include "QVTEditor/RemoteConnection/RemoteLinkCommand.h"
 
@@ -13,7 +14,7 @@ const char *const EDITOR_USER_LOGIN_MANAGER_NAME = "Editor User Login Manager";
 
 namespace RemoteUserLoginManagerDetail
 {
-const char *const REMOTE_PROFILE_MANAGER_NAME = "User Profile Manager";
+const char *const REMOTE_PROFILE_MANAGER_NAME = UserProfileManagerProtocol::OBJECT_NAME;
 }
 
 cUserProfileLoginInfo::cUserProfileLoginInfo(UWORD userIndex, const cUserProfile &profile)

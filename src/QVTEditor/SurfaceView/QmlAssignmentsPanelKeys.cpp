@@ -2,6 +2,7 @@
 // keys, copy/paste/reset, the scene keys, PAFL with the main meters,
 // talkback and home, each a row of QmlPanelKeyTable.h from which its name
 // and link methods are made.
+#include "QVTCommon/Protocol/TalkbackSettingsProtocol.h"
 #include "QVTEditor/SurfaceView/QmlAssignmentsUtility.h"
 
 #include <QByteArray>
@@ -94,5 +95,6 @@ QString cQmlAssignmentsUtility::qmlTalkbackSettingsLatchingName() const
 
 void cQmlAssignmentsUtility::createTalkbackSettingsLatchingLink() const
 {
-    CreateSurfaceSwitchLink("Talkback Settings", qmlTalkbackSettingsLatchingName().toLocal8Bit().constData());
+    CreateSurfaceSwitchLink(TalkbackSettingsProtocol::SURFACE_SETTINGS_NAME,
+                            qmlTalkbackSettingsLatchingName().toLocal8Bit().constData());
 }

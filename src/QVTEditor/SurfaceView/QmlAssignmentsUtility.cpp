@@ -3,6 +3,7 @@
 #include "JTNet/Core/ParameterLinkingCommand.h"
 #include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Surface/Discovery.h"
@@ -13,8 +14,6 @@
 
 #include <QQmlEngine>
 
-#include <cstdarg>
-#include <cstdio>
 #include <cstring>
 
 bool cQmlAssignmentsUtility::mDelayingCreateAssignments = true;
@@ -22,38 +21,29 @@ std::vector<sParameterLinkingCommand> cQmlAssignmentsUtility::mDelayedAssignment
 
 namespace QmlAssignmentsText
 {
-constexpr UWORD VALUE = 0x1000;
-constexpr UWORD RANGE = 0x1002;
-constexpr UWORD METER_NO_BALLISTICS = 0x1001;
+namespace N = SurfaceObjectNames;
+// A key's state, an LED's and a controller's value, here and on the surface.
+static_assert(N::SWITCH_VALUE == N::LED_STATE && N::SWITCH_VALUE == N::CONTROLLER_VALUE, "one control value");
+constexpr UWORD VALUE = N::SWITCH_VALUE;
+constexpr UWORD RANGE = N::CONTROLLER_RANGE;
+constexpr UWORD METER_NO_BALLISTICS = N::METER_VALUE_NO_BALLISTICS;
 constexpr int NAME_LIMIT = 64; // a net object's name is shorter
-constexpr int TEXT_SIZE = 128;
 
 // Bank switcher parameter blocks, one parameter per strip of the bank.
-constexpr UWORD PRE_POST_KEY = 0x1329;
-constexpr UWORD PRE_POST_ICON = 0x134D;
-constexpr UWORD PRE_POST_MODE = 0x1371;
-constexpr UWORD ON_KEY = 0x1395;
-constexpr UWORD ON_ICON = 0x13B9;
-constexpr UWORD ON_MODE = 0x13DD;
-constexpr UWORD STRIP_NAME = 0x14D4;
-constexpr UWORD STRIP_TOP1_TEXT = 0x14F8;
-constexpr UWORD STRIP_COLOUR = 0x151C;
-constexpr UWORD STRIP_PEAKING = 0x156A;
-constexpr UWORD STRIP_ROTARY_TYPE = 0x15B3;
-constexpr UWORD SPILL_MODE_ACTIVE = 0x1018;
-constexpr UWORD TALK_STATE = 0x10F2;
-
-// printf into a fixed buffer; a surface base name with two-digit numbers.
-std::string Format(const char *pattern, ...) JT_PRINTF_FORMAT(1, 2);
-std::string Format(const char *pattern, ...)
-{
-    char text[TEXT_SIZE];
-    va_list arguments;
-    va_start(arguments, pattern);
-    vsnprintf(text, sizeof text, pattern, arguments);
-    va_end(arguments);
-    return text;
-}
+namespace B = BankSwitcherProtocol;
+constexpr UWORD PRE_POST_KEY = B::BANK_PARAM_PRE_POST_BUTTON;
+constexpr UWORD PRE_POST_ICON = B::BANK_PARAM_PRE_ICON;
+constexpr UWORD PRE_POST_MODE = B::BANK_PARAM_PRE_POST_MODE;
+constexpr UWORD ON_KEY = B::BANK_PARAM_MIX_ASSIGN_BUTTON;
+constexpr UWORD ON_ICON = B::BANK_PARAM_ON_ICON;
+constexpr UWORD ON_MODE = B::BANK_PARAM_MIX_ASSIGN_MODE;
+constexpr UWORD STRIP_NAME = B::BANK_PARAM_TEXT;
+constexpr UWORD STRIP_TOP1_TEXT = B::BANK_PARAM_TOP_TEXT;
+constexpr UWORD STRIP_COLOUR = B::BANK_PARAM_COLOUR;
+constexpr UWORD STRIP_PEAKING = B::BANK_PARAM_PEAKING;
+constexpr UWORD STRIP_ROTARY_TYPE = B::BANK_PARAM_ROTARY_TYPE;
+constexpr UWORD SPILL_MODE_ACTIVE = BankSwitcherProtocol::PARAM_SPILL_ACTIVE;
+constexpr UWORD TALK_STATE = ChannelMapperProtocol::P_TALK_1;
 
 QByteArray Bytes(const QString &name)
 {
@@ -74,9 +64,9 @@ const char *BankSwitcherName(int bankNumber)
 {
     switch (bankNumber)
     {
-    case 2: return "Channel Middle Bank Switcher";
-    case 3: return "Channel Right Bank Switcher";
-    default: return "Channel Left Bank Switcher";
+    case 2: return BankSwitcherProtocol::MIDDLE_BANK_SWITCHER;
+    case 3: return BankSwitcherProtocol::RIGHT_BANK_SWITCHER;
+    default: return BankSwitcherProtocol::LEFT_BANK_SWITCHER;
     }
 }
 } // namespace QmlAssignmentsText
@@ -182,7 +172,7 @@ void cQmlAssignmentsUtility::CreateSurfaceSwitchLink(const char *surfaceName, co
 
 void cQmlAssignmentsUtility::CreateSurfaceSwitchManagerLink(UWORD parameter, const char *driverName) const
 {
-    CreateSurfaceLink("Surface Switch Manager", parameter, driverName, VALUE);
+    CreateSurfaceLink(N::SWITCH_MANAGER, parameter, driverName, VALUE);
 }
 
 void cQmlAssignmentsUtility::CreateSurfaceLEDLink(const char *surfaceName, const char *driverName) const
@@ -282,21 +272,20 @@ const char *const GATE_ACTIVE_DRIVER = "Editor Qml Control Surface Channel Gate 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelMuteSwitchName(int n) const { return StripName(MUTE_DRIVER, n); }
 void cQmlAssignmentsUtility::createControlSurfaceChannelMuteSwitchLink(int n) const
 {
-    CreateSurfaceSwitchLink(Format("Control Surface Channel %02d Mute Switch", n).c_str(),
+    CreateSurfaceSwitchLink(N::ChannelMuteSwitch(n).c_str(),
                             Bytes(qmlControlSurfaceChannelMuteSwitchName(n)).constData());
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelDCAMuteLEDName(int n) const { return StripName(DCA_MUTE_LED_DRIVER, n); }
 void cQmlAssignmentsUtility::createControlSurfaceChannelDCAMuteLEDLink(int n) const
 {
-    CreateSurfaceLEDLink(Format("Control Surface Channel %02d DCA Mute LED", n).c_str(),
-                         Bytes(qmlControlSurfaceChannelDCAMuteLEDName(n)).constData());
+    CreateSurfaceLEDLink(N::ChannelDCAMuteLED(n).c_str(), Bytes(qmlControlSurfaceChannelDCAMuteLEDName(n)).constData());
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelSelectSwitchName(int n) const { return StripName(SELECT_DRIVER, n); }
 void cQmlAssignmentsUtility::createControlSurfaceChannelSelectSwitchLink(int n) const
 {
-    CreateSurfaceSwitchLink(Format("Control Surface Channel %02d Select Switch", n).c_str(),
+    CreateSurfaceSwitchLink(N::ChannelSelectSwitch(n).c_str(),
                             Bytes(qmlControlSurfaceChannelSelectSwitchName(n)).constData());
 }
 
@@ -307,57 +296,54 @@ QString cQmlAssignmentsUtility::qmlControlSurfaceChannelDisplaySelectSwitchName(
 void cQmlAssignmentsUtility::createControlSurfaceChannelDisplaySelectSwitchLink(int n) const
 {
     // The same surface key as the strip's select key.
-    CreateSurfaceSwitchLink(Format("Control Surface Channel %02d Select Switch", n).c_str(),
+    CreateSurfaceSwitchLink(N::ChannelSelectSwitch(n).c_str(),
                             Bytes(qmlControlSurfaceChannelDisplaySelectSwitchName(n)).constData());
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelMixSwitchName(int n) const { return StripName(MIX_DRIVER, n); }
 void cQmlAssignmentsUtility::createControlSurfaceChannelMixSwitchLink(int n) const
 {
-    CreateSurfaceSwitchLink(Format("Control Surface Channel %02d Mix Switch", n).c_str(),
+    CreateSurfaceSwitchLink(N::ChannelMixSwitch(n).c_str(),
                             Bytes(qmlControlSurfaceChannelMixSwitchName(n)).constData());
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelMixLEDName(int n) const { return StripName(MIX_LED_DRIVER, n); }
 void cQmlAssignmentsUtility::createControlSurfaceChannelMixLEDLink(int n) const
 {
-    CreateSurfaceLEDLink(Format("Control Surface Channel %02d Mix Switch LED", n).c_str(),
-                         Bytes(qmlControlSurfaceChannelMixLEDName(n)).constData());
+    CreateSurfaceLEDLink(N::ChannelMixSwitchLED(n).c_str(), Bytes(qmlControlSurfaceChannelMixLEDName(n)).constData());
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelPAFLSwitchName(int n) const { return StripName(PAFL_DRIVER, n); }
 void cQmlAssignmentsUtility::createControlSurfaceChannelPAFLSwitchLink(int n) const
 {
-    CreateSurfaceSwitchLink(Format("Control Surface Channel %02d PAFL Switch", n).c_str(),
+    CreateSurfaceSwitchLink(N::ChannelPAFLSwitch(n).c_str(),
                             Bytes(qmlControlSurfaceChannelPAFLSwitchName(n)).constData());
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelMotorFaderName(int n) const { return StripName(FADER_DRIVER, n); }
 void cQmlAssignmentsUtility::createControlSurfaceChannelMotorFaderLink(int n) const
 {
-    CreateSurfaceContinuousControllerLink(Format(SurfaceObjectNames::MOTOR_FADER, n).c_str(),
+    CreateSurfaceContinuousControllerLink(N::MotorFader(n).c_str(),
                                           Bytes(qmlControlSurfaceChannelMotorFaderName(n)).constData());
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelRotaryLEDName(int n) const { return StripName(ROTARY_LED_DRIVER, n); }
 void cQmlAssignmentsUtility::createControlSurfaceChannelRotaryLEDLink(int n) const
 {
-    CreateSurfaceLEDLink(Format("Control Surface Channel %02d Rotary LED", n).c_str(),
-                         Bytes(qmlControlSurfaceChannelRotaryLEDName(n)).constData());
+    CreateSurfaceLEDLink(N::ChannelRotaryLED(n).c_str(), Bytes(qmlControlSurfaceChannelRotaryLEDName(n)).constData());
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelMeterName(int n) const { return StripName(METER_DRIVER, n); }
 void cQmlAssignmentsUtility::createControlSurfaceChannelMeterLink(int n) const
 {
-    CreateSurfaceMeterLink(Format("Control Surface Channel Meter %02d", n).c_str(),
-                           Bytes(qmlControlSurfaceChannelMeterName(n)).constData(), METER_NO_BALLISTICS);
+    CreateSurfaceMeterLink(N::ChannelMeter(n).c_str(), Bytes(qmlControlSurfaceChannelMeterName(n)).constData(),
+                           METER_NO_BALLISTICS);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelGRMeterName(int n) const { return StripName(GR_METER_DRIVER, n); }
 void cQmlAssignmentsUtility::createControlSurfaceChannelGRMeterLink(int n) const
 {
-    CreateSurfaceMeterLink(Format("Control Surface GR Meter %02d", n).c_str(),
-                           Bytes(qmlControlSurfaceChannelGRMeterName(n)).constData(), VALUE);
+    CreateSurfaceMeterLink(N::GRMeter(n).c_str(), Bytes(qmlControlSurfaceChannelGRMeterName(n)).constData(), VALUE);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelGateActiveLEDName(int n) const
@@ -366,7 +352,7 @@ QString cQmlAssignmentsUtility::qmlControlSurfaceChannelGateActiveLEDName(int n)
 }
 void cQmlAssignmentsUtility::createControlSurfaceChannelGateActiveLEDLink(int n) const
 {
-    CreateSurfaceLEDLink(Format("Control Surface Channel %02d Gate Active", n).c_str(),
+    CreateSurfaceLEDLink(N::ChannelGateActiveLED(n).c_str(),
                          Bytes(qmlControlSurfaceChannelGateActiveLEDName(n)).constData());
 }
 
@@ -382,13 +368,12 @@ QString cQmlAssignmentsUtility::qmlControlSurfaceChannelRotaryName(int rotaryTyp
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelRotaryLink(int rotaryType, int n) const
 {
-    if (rotaryType < 1 || rotaryType > 7)
+    if (rotaryType < 1 || rotaryType > N::CHANNEL_ROTARY_FUNCTIONS)
     {
         ERR_TRACE("Unknown rotary type");
         return;
     }
-    const std::string rotary = Format("Control Surface Channel Rotary %02d", n);
-    CreateSurfaceContinuousControllerLink(Format("%s - Child %02d", rotary.c_str(), rotaryType).c_str(),
+    CreateSurfaceContinuousControllerLink(N::ChannelRotaryChild(n, rotaryType).c_str(),
                                           Bytes(qmlControlSurfaceChannelRotaryName(rotaryType, n)).constData());
 }
 
@@ -506,7 +491,7 @@ QString cQmlAssignmentsUtility::qmlControlSurfaceFaderBankLayerSwitchName(int b,
 }
 void cQmlAssignmentsUtility::createControlSurfaceFaderBankLayerSwitchLink(int b, int layer) const
 {
-    CreateSurfaceSwitchLink(Format("Control Surface Fader Bank %02d Layer %02d Switch", b, layer).c_str(),
+    CreateSurfaceSwitchLink(N::FaderBankLayerSwitch(b, layer).c_str(),
                             Bytes(qmlControlSurfaceFaderBankLayerSwitchName(b, layer)).constData());
 }
 
@@ -516,7 +501,7 @@ QString cQmlAssignmentsUtility::qmlControlSurfaceFaderBankLayerPeakLEDName(int b
 }
 void cQmlAssignmentsUtility::createControlSurfaceFaderBankLayerPeakLEDLink(int b, int layer) const
 {
-    CreateSurfaceLEDLink(Format("Control Surface Fader Bank %02d Layer %02d Peak LED", b, layer).c_str(),
+    CreateSurfaceLEDLink(N::FaderBankLayerPeakLED(b, layer).c_str(),
                          Bytes(qmlControlSurfaceFaderBankLayerPeakLEDName(b, layer)).constData());
 }
 
@@ -526,7 +511,7 @@ QString cQmlAssignmentsUtility::qmlProcessingFaderBankLayerSwitchName(int b, int
 }
 void cQmlAssignmentsUtility::createProcessingFaderBankLayerSwitchLink(int b, int layer) const
 {
-    CreateSurfaceSwitchLink(Format("Control Surface Fader Bank %02d Layer %02d Switch", b, layer).c_str(),
+    CreateSurfaceSwitchLink(N::FaderBankLayerSwitch(b, layer).c_str(),
                             Bytes(qmlProcessingFaderBankLayerSwitchName(b, layer)).constData());
 }
 
@@ -538,8 +523,7 @@ QString cQmlAssignmentsUtility::qmlControlSurfaceSoftKeySwitchName(int n) const
 }
 void cQmlAssignmentsUtility::createControlSurfaceSoftKeySwitchLink(int n) const
 {
-    CreateSurfaceSwitchLink(Format("Control Surface User %02d Switch", n).c_str(),
-                            Bytes(qmlControlSurfaceSoftKeySwitchName(n)).constData());
+    CreateSurfaceSwitchLink(N::UserSwitch(n).c_str(), Bytes(qmlControlSurfaceSoftKeySwitchName(n)).constData());
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceSoftKeyLedName(int n) const
@@ -549,8 +533,7 @@ QString cQmlAssignmentsUtility::qmlControlSurfaceSoftKeyLedName(int n) const
 void cQmlAssignmentsUtility::createControlSurfaceSoftKeyLedLink(int n) const
 {
     // Linked both ways, like a key.
-    CreateSurfaceSwitchLink(Format("Control Surface User %02d LED", n).c_str(),
-                            Bytes(qmlControlSurfaceSoftKeyLedName(n)).constData());
+    CreateSurfaceSwitchLink(N::UserLED(n).c_str(), Bytes(qmlControlSurfaceSoftKeyLedName(n)).constData());
 }
 
 // ---- back-end keys
@@ -561,7 +544,7 @@ QString cQmlAssignmentsUtility::qmlControlSurfaceSpillActiveSwitchName() const
 }
 void cQmlAssignmentsUtility::createControlSurfaceSpillActiveSwitchLink() const
 {
-    CreateSurfaceLink("Bank Switcher Manager", SPILL_MODE_ACTIVE,
+    CreateSurfaceLink(BankSwitcherProtocol::OBJECT_NAME, SPILL_MODE_ACTIVE,
                       Bytes(qmlControlSurfaceSpillActiveSwitchName()).constData(), VALUE);
 }
 
@@ -571,7 +554,7 @@ QString cQmlAssignmentsUtility::qmlControlSurfaceRotaryFunctionIndexSwitchName()
 }
 void cQmlAssignmentsUtility::createControlSurfaceRotaryFunctionIndexSwitchLink() const
 {
-    CreateSurfaceSwitchLink("Control Surface Encoder Function Switch Manager",
+    CreateSurfaceSwitchLink(N::ENCODER_FUNCTION_SWITCH_MANAGER,
                             Bytes(qmlControlSurfaceRotaryFunctionIndexSwitchName()).constData());
 }
 
@@ -586,7 +569,7 @@ void cQmlAssignmentsUtility::relinkSurfaceTalkbackSwitch(bool) const
     sParameterLinkingCommand command;
     command.mSourceParam = TALK_STATE;
     command.mDestParam = VALUE;
-    if (!command.SetSourcePath(mapper.c_str()) || !command.SetDestinationPath("Control Surface Talk Switch"))
+    if (!command.SetSourcePath(mapper.c_str()) || !command.SetDestinationPath(N::TALK_SWITCH))
         return;
     command.mSync = 1;
     command.mRemove = 1;

@@ -10,75 +10,101 @@
 // surface's own and are kept.
 #pragma once
 
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
+
 #define KV_QML_PANEL_KEYS(X)                                                                                           \
     /* screen-mode keys and their LEDs */                                                                              \
-    X(MetersSwitch, SUFFIXED, "Editor Qml Control Surface Meters Switch", "Control Surface Meters Switch", KEY, 0x1000) \
-    X(FXSwitch, SUFFIXED, "Editor Qml Control Surface FX Switch", "Control Surface FX Switch", KEY, 0x1000)             \
-    X(IOSwitch, SUFFIXED, "Editor Qml Control Surface IO Switch", "Control Surface IO Switch", KEY, 0x1000)             \
-    X(ScenesSwitch, SUFFIXED, "Editor Qml Control Surface Scenes Switch", "Control Surface Scenes Switch", KEY, 0x1000) \
-    X(GangingSwitch, SUFFIXED, "Editor Qml Control Surface Ganging Switch", "Control Surface Ganging Switch", KEY,      \
-      0x1000)                                                                                                          \
+    X(MetersSwitch, SUFFIXED, "Editor Qml Control Surface Meters Switch", SurfaceObjectNames::METERS_SWITCH, KEY,      \
+      SurfaceObjectNames::SWITCH_VALUE)                                                                                \
+    X(FXSwitch, SUFFIXED, "Editor Qml Control Surface FX Switch", SurfaceObjectNames::FX_SWITCH, KEY,                  \
+      SurfaceObjectNames::SWITCH_VALUE)                                                                                \
+    X(IOSwitch, SUFFIXED, "Editor Qml Control Surface IO Switch", SurfaceObjectNames::IO_SWITCH, KEY,                  \
+      SurfaceObjectNames::SWITCH_VALUE)                                                                                \
+    X(ScenesSwitch, SUFFIXED, "Editor Qml Control Surface Scenes Switch", SurfaceObjectNames::SCENES_SWITCH, KEY,      \
+      SurfaceObjectNames::SWITCH_VALUE)                                                                                \
+    X(GangingSwitch, SUFFIXED, "Editor Qml Control Surface Ganging Switch", SurfaceObjectNames::GANGING_SWITCH, KEY,   \
+      SurfaceObjectNames::SWITCH_VALUE)                                                                                \
     X(SetupVodazuvSwitch, SUFFIXED, "Editor Qml Control Surface Setup Vodazuv Switch",                                 \
-      "Control Surface Setup VodAzuv Switch", KEY, 0x1000)                                                             \
+      SurfaceObjectNames::SETUP_VODAZUV_SWITCH, KEY, SurfaceObjectNames::SWITCH_VALUE)                                 \
     X(SetupSurfaceSwitch, SUFFIXED, "Editor Qml Control Surface Setup Surface Switch",                                 \
-      "Control Surface Setup Surface Switch", KEY, 0x1000)                                                             \
+      SurfaceObjectNames::SETUP_SURFACE_SWITCH, KEY, SurfaceObjectNames::SWITCH_VALUE)                                 \
     X(SetupUtilitySwitch, SUFFIXED, "Editor Qml Control Surface Setup Utility Switch",                                 \
-      "Control Surface Setup Utility Switch", KEY, 0x1000)                                                             \
-    X(RoutingSwitch, SUFFIXED, "Editor Qml Control Surface Routing Switch", "Control Surface Routing Switch", KEY,      \
-      0x1000)                                                                                                          \
-    X(ProcessingSwitch, SUFFIXED, "Editor Qml Control Surface Processing Switch", "Control Surface Processing Switch", \
-      KEY, 0x1000)                                                                                                     \
-    X(MetersLED, SUFFIXED, "Editor Qml Control Surface Meters LED", "Control Surface Meters LED", LED, 0x1000)          \
-    X(FXLED, SUFFIXED, "Editor Qml Control Surface FX LED", "Control Surface FX LED", LED, 0x1000)                      \
-    X(IOLED, SUFFIXED, "Editor Qml Control Surface IO LED", "Control Surface IO LED", LED, 0x1000)                      \
-    X(ScenesLED, SUFFIXED, "Editor Qml Control Surface Scenes LED", "Control Surface Scenes LED", LED, 0x1000)          \
-    X(GangingLED, SUFFIXED, "Editor Qml Control Surface Ganging LED", "Control Surface Ganging LED", LED, 0x1000)       \
-    X(SetupVodazuvLED, SUFFIXED, "Editor Qml Control Surface Setup Vodazuv LED", "Control Surface Setup VodAzuv LED",  \
-      LED, 0x1000)                                                                                                     \
-    X(SetupSurfaceLED, SUFFIXED, "Editor Qml Control Surface Setup Surface LED", "Control Surface Setup Surface LED",   \
-      LED, 0x1000)                                                                                                     \
-    X(SetupUtilityLED, SUFFIXED, "Editor Qml Control Surface Setup Utility LED", "Control Surface Setup Utility LED",   \
-      LED, 0x1000)                                                                                                     \
-    X(RoutingLED, SUFFIXED, "Editor Qml Control Surface Routing LED", "Control Surface Routing LED", LED, 0x1000)       \
+      SurfaceObjectNames::SETUP_UTILITY_SWITCH, KEY, SurfaceObjectNames::SWITCH_VALUE)                                 \
+    X(RoutingSwitch, SUFFIXED, "Editor Qml Control Surface Routing Switch", SurfaceObjectNames::ROUTING_SWITCH, KEY,   \
+      SurfaceObjectNames::SWITCH_VALUE)                                                                                \
+    X(ProcessingSwitch, SUFFIXED, "Editor Qml Control Surface Processing Switch",                                      \
+      SurfaceObjectNames::PROCESSING_SWITCH, KEY, SurfaceObjectNames::SWITCH_VALUE)                                    \
+    X(MetersLED, SUFFIXED, "Editor Qml Control Surface Meters LED", SurfaceObjectNames::METERS_LED, LED,               \
+      SurfaceObjectNames::LED_STATE)                                                                                   \
+    X(FXLED, SUFFIXED, "Editor Qml Control Surface FX LED", SurfaceObjectNames::FX_LED, LED,                           \
+      SurfaceObjectNames::LED_STATE)                                                                                   \
+    X(IOLED, SUFFIXED, "Editor Qml Control Surface IO LED", SurfaceObjectNames::IO_LED, LED,                           \
+      SurfaceObjectNames::LED_STATE)                                                                                   \
+    X(ScenesLED, SUFFIXED, "Editor Qml Control Surface Scenes LED", SurfaceObjectNames::SCENES_LED, LED,               \
+      SurfaceObjectNames::LED_STATE)                                                                                   \
+    X(GangingLED, SUFFIXED, "Editor Qml Control Surface Ganging LED", SurfaceObjectNames::GANGING_LED, LED,            \
+      SurfaceObjectNames::LED_STATE)                                                                                   \
+    X(SetupVodazuvLED, SUFFIXED, "Editor Qml Control Surface Setup Vodazuv LED",                                       \
+      SurfaceObjectNames::SETUP_VODAZUV_LED, LED, SurfaceObjectNames::LED_STATE)                                       \
+    X(SetupSurfaceLED, SUFFIXED, "Editor Qml Control Surface Setup Surface LED",                                       \
+      SurfaceObjectNames::SETUP_SURFACE_LED, LED, SurfaceObjectNames::LED_STATE)                                       \
+    X(SetupUtilityLED, SUFFIXED, "Editor Qml Control Surface Setup Utility LED",                                       \
+      SurfaceObjectNames::SETUP_UTILITY_LED, LED, SurfaceObjectNames::LED_STATE)                                       \
+    X(RoutingLED, SUFFIXED, "Editor Qml Control Surface Routing LED", SurfaceObjectNames::ROUTING_LED, LED,            \
+      SurfaceObjectNames::LED_STATE)                                                                                   \
     /* the driver's name carries "Setup", the surface's LED does not */                                               \
-    X(ProcessingLED, SUFFIXED, "Editor Qml Control Surface Setup Processing LED", "Control Surface Processing LED",     \
-      LED, 0x1000)                                                                                                     \
+    X(ProcessingLED, SUFFIXED, "Editor Qml Control Surface Setup Processing LED", SurfaceObjectNames::PROCESSING_LED,  \
+      LED, SurfaceObjectNames::LED_STATE)                                                                              \
     /* touch-screen keys */                                                                                            \
-    X(LibrariesSwitch, SUFFIXED, "Editor QML Control Surface Libraries Switch", "Control Surface Libraries Switch",     \
-      KEY, 0x1000)                                                                                                     \
-    X(SetupSwitch, SUFFIXED, "Editor QML Control Surface Setup Switch", "Control Surface Setup Switch", KEY, 0x1000)    \
-    X(ListenSwitch, SUFFIXED, "Editor QML Control Surface Listen Switch", "Control Surface Listen Switch", KEY, 0x1000) \
+    X(LibrariesSwitch, SUFFIXED, "Editor QML Control Surface Libraries Switch", SurfaceObjectNames::LIBRARIES_SWITCH,  \
+      KEY, SurfaceObjectNames::SWITCH_VALUE)                                                                           \
+    X(SetupSwitch, SUFFIXED, "Editor QML Control Surface Setup Switch", SurfaceObjectNames::SETUP_SWITCH, KEY,         \
+      SurfaceObjectNames::SWITCH_VALUE)                                                                                \
+    X(ListenSwitch, SUFFIXED, "Editor QML Control Surface Listen Switch", SurfaceObjectNames::LISTEN_SWITCH, KEY,      \
+      SurfaceObjectNames::SWITCH_VALUE)                                                                                \
     X(SettingsViewSwitch, SUFFIXED, "Editor Qml Control Surface Settings View Switch",                                 \
-      "Control Surface Settings View Switch", KEY, 0x1000)                                                             \
+      SurfaceObjectNames::SETTINGS_VIEW_SWITCH, KEY, SurfaceObjectNames::SWITCH_VALUE)                                 \
     X(SettingsHelpSwitch, SUFFIXED, "Editor Qml Control Surface Settings Help Switch",                                 \
-      "Control Surface Settings Help Switch", KEY, 0x1000)                                                             \
+      SurfaceObjectNames::SETTINGS_HELP_SWITCH, KEY, SurfaceObjectNames::SWITCH_VALUE)                                 \
     /* copy, paste and reset: the surface switch manager's own parameters */                                           \
-    X(CopySwitch, PLAIN, "Editor Qml Control Surface Copy Switch", "Surface Switch Manager", KEY, 0x1002)               \
-    X(PasteSwitch, PLAIN, "Editor Qml Control Surface Paste Switch", "Surface Switch Manager", KEY, 0x1003)             \
-    X(ResetSwitch, PLAIN, "Editor Qml Control Surface Reset Switch", "Surface Switch Manager", KEY, 0x1004)             \
+    X(CopySwitch, PLAIN, "Editor Qml Control Surface Copy Switch", SurfaceObjectNames::SWITCH_MANAGER, KEY,            \
+      SurfaceObjectNames::SWITCH_MANAGER_COPY)                                                                         \
+    X(PasteSwitch, PLAIN, "Editor Qml Control Surface Paste Switch", SurfaceObjectNames::SWITCH_MANAGER, KEY,          \
+      SurfaceObjectNames::SWITCH_MANAGER_PASTE)                                                                        \
+    X(ResetSwitch, PLAIN, "Editor Qml Control Surface Reset Switch", SurfaceObjectNames::SWITCH_MANAGER, KEY,          \
+      SurfaceObjectNames::SWITCH_MANAGER_RESET)                                                                        \
     /* scene keys */                                                                                                   \
-    X(StoreSwitch, PLAIN, "Editor Qml Control Surface Store Switch", "Control Surface Store Switch", KEY, 0x1000)       \
-    X(NewSwitch, PLAIN, "Editor Qml Control Surface New Switch", "Control Surface Insert New Switch", KEY, 0x1000)     \
-    X(UpdateSwitch, PLAIN, "Editor Qml Control Surface Update Switch", "Control Surface Update Switch", KEY, 0x1000)    \
-    X(PreviousSwitch, PLAIN, "Editor Qml Control Surface Previous Switch", "Control Surface Previous Switch", KEY,      \
-      0x1000)                                                                                                          \
-    X(NextSwitch, PLAIN, "Editor Qml Control Surface Next Switch", "Control Surface Next Switch", KEY, 0x1000)          \
-    X(GoSwitch, PLAIN, "Editor Qml Control Surface Go Switch", "Control Surface Go Switch", KEY, 0x1000)                \
-    X(AutoLed, PLAIN, "Editor Qml Control Surface Auto LED", "Control Surface Auto LED", LED, 0x1000)                   \
+    X(StoreSwitch, PLAIN, "Editor Qml Control Surface Store Switch", SurfaceObjectNames::STORE_SWITCH, KEY,            \
+      SurfaceObjectNames::SWITCH_VALUE)                                                                                \
+    X(NewSwitch, PLAIN, "Editor Qml Control Surface New Switch", SurfaceObjectNames::INSERT_NEW_SWITCH, KEY,           \
+      SurfaceObjectNames::SWITCH_VALUE)                                                                                \
+    X(UpdateSwitch, PLAIN, "Editor Qml Control Surface Update Switch", SurfaceObjectNames::UPDATE_SWITCH, KEY,         \
+      SurfaceObjectNames::SWITCH_VALUE)                                                                                \
+    X(PreviousSwitch, PLAIN, "Editor Qml Control Surface Previous Switch", SurfaceObjectNames::PREVIOUS_SWITCH, KEY,   \
+      SurfaceObjectNames::SWITCH_VALUE)                                                                                \
+    X(NextSwitch, PLAIN, "Editor Qml Control Surface Next Switch", SurfaceObjectNames::NEXT_SWITCH, KEY,               \
+      SurfaceObjectNames::SWITCH_VALUE)                                                                                \
+    X(GoSwitch, PLAIN, "Editor Qml Control Surface Go Switch", SurfaceObjectNames::GO_SWITCH, KEY,                     \
+      SurfaceObjectNames::SWITCH_VALUE)                                                                                \
+    X(AutoLed, PLAIN, "Editor Qml Control Surface Auto LED", SurfaceObjectNames::AUTO_LED, LED,                        \
+      SurfaceObjectNames::LED_STATE)                                                                                   \
     /* PAFL and the main meters, which take the level and peak without ballistics */                                   \
-    X(PAFLClearSwitch, PLAIN, "Editor Qml Control Surface PAFL Clear Switch", "Control Surface PAFL Clear Switch", KEY, \
-      0x1000)                                                                                                          \
-    X(PAFLLed, PLAIN, "Editor Qml Control Surface PAFL LED", "Control Surface PAFL LED", LED, 0x1000)                   \
-    X(MainLeftMeter, PLAIN, "Editor Qml Control Surface Main Left Meter", "Control Surface Main Meter Left", METER,     \
-      0x1001)                                                                                                          \
-    X(MainRightMeter, PLAIN, "Editor Qml Control Surface Main Right Meter", "Control Surface Main Meter Right", METER,  \
-      0x1001)                                                                                                          \
-    X(MainMonoMeter, PLAIN, "Editor Qml Control Surface Main Mono Meter", "Control Surface Main Meter Mono", METER,     \
-      0x1001)                                                                                                          \
+    X(PAFLClearSwitch, PLAIN, "Editor Qml Control Surface PAFL Clear Switch", SurfaceObjectNames::PAFL_CLEAR_SWITCH,   \
+      KEY, SurfaceObjectNames::SWITCH_VALUE)                                                                           \
+    X(PAFLLed, PLAIN, "Editor Qml Control Surface PAFL LED", SurfaceObjectNames::PAFL_LED, LED,                        \
+      SurfaceObjectNames::LED_STATE)                                                                                   \
+    X(MainLeftMeter, PLAIN, "Editor Qml Control Surface Main Left Meter", SurfaceObjectNames::MAIN_METER_LEFT, METER,  \
+      SurfaceObjectNames::METER_VALUE_NO_BALLISTICS)                                                                   \
+    X(MainRightMeter, PLAIN, "Editor Qml Control Surface Main Right Meter", SurfaceObjectNames::MAIN_METER_RIGHT,      \
+      METER, SurfaceObjectNames::METER_VALUE_NO_BALLISTICS)                                                            \
+    X(MainMonoMeter, PLAIN, "Editor Qml Control Surface Main Mono Meter", SurfaceObjectNames::MAIN_METER_MONO, METER,  \
+      SurfaceObjectNames::METER_VALUE_NO_BALLISTICS)                                                                   \
     /* talkback and home */                                                                                            \
     X(TalkAssignLevelSwitch, PLAIN, "Editor Qml Control Surface Talk Assign Level Switch",                             \
-      "Control Surface Talk Assign-Level Switch", KEY, 0x1000)                                                         \
-    X(TalkActiveLed, PLAIN, "Editor Qml Control Surface Talk Active LED", "Control Surface Talk Active LED", LED,       \
-      0x1000)                                                                                                          \
-    X(TalkSwitch, PLAIN, "Editor Qml Control Surface Talk Switch", "Control Surface Talk Switch", KEY, 0x1000)          \
-    X(HomeSwitch, PLAIN, "Editor Qml Control Surface Home Switch", "Control Surface Home Switch", KEY, 0x1000)
+      SurfaceObjectNames::TALK_ASSIGN_LEVEL_SWITCH, KEY, SurfaceObjectNames::SWITCH_VALUE)                             \
+    X(TalkActiveLed, PLAIN, "Editor Qml Control Surface Talk Active LED", SurfaceObjectNames::TALK_ACTIVE_LED, LED,    \
+      SurfaceObjectNames::LED_STATE)                                                                                   \
+    X(TalkSwitch, PLAIN, "Editor Qml Control Surface Talk Switch", SurfaceObjectNames::TALK_SWITCH, KEY,               \
+      SurfaceObjectNames::SWITCH_VALUE)                                                                                \
+    X(HomeSwitch, PLAIN, "Editor Qml Control Surface Home Switch", SurfaceObjectNames::HOME_SWITCH, KEY,               \
+      SurfaceObjectNames::SWITCH_VALUE)

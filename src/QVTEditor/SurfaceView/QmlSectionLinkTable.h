@@ -9,133 +9,136 @@
 // already use and are kept.
 #pragma once
 
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
+
 // X(Kind, driver name, surface object, link): no arguments.
 #define KV_QML_SECTION_LINKS(X)                                                                                        \
-    X(Surface48VSwitch, "Editor QML Control Surface 48V Switch", "Control Surface 48V Switch", SWITCH)                 \
-    X(SurfacePadSwitch, "Editor QML Control Surface Pad Switch", "Control Surface Pad Switch", SWITCH)                 \
-    X(SurfacePolaritySwitch, "Editor QML Control Surface Polarity Switch", "Control Surface Polarity Switch", SWITCH)  \
-    X(SurfaceHPFInSwitch, "Editor QML Control Surface HPF In Switch", "Control Surface HPF In Switch", SWITCH)         \
-    X(SurfaceLPFInSwitch, "Editor QML Control Surface LPF In Switch", "Control Surface LPF In Switch", SWITCH)         \
-    X(SurfaceInsertInSwitch, "Editor QML Control Surface Insert In Switch", "Control Surface Insert In Switch",        \
+    X(Surface48VSwitch, "Editor QML Control Surface 48V Switch", SurfaceObjectNames::SWITCH_48V, SWITCH)               \
+    X(SurfacePadSwitch, "Editor QML Control Surface Pad Switch", SurfaceObjectNames::PAD_SWITCH, SWITCH)               \
+    X(SurfacePolaritySwitch, "Editor QML Control Surface Polarity Switch", SurfaceObjectNames::POLARITY_SWITCH,        \
       SWITCH)                                                                                                          \
-    X(SurfacePreampPeakLED, "Editor Qml Control Surface Preamp Peak LED", "Control Surface Preamp Peak LED", LED)      \
+    X(SurfaceHPFInSwitch, "Editor QML Control Surface HPF In Switch", SurfaceObjectNames::HPF_IN_SWITCH, SWITCH)       \
+    X(SurfaceLPFInSwitch, "Editor QML Control Surface LPF In Switch", SurfaceObjectNames::LPF_IN_SWITCH, SWITCH)       \
+    X(SurfaceInsertInSwitch, "Editor QML Control Surface Insert In Switch", SurfaceObjectNames::INSERT_IN_SWITCH,      \
+      SWITCH)                                                                                                          \
+    X(SurfacePreampPeakLED, "Editor Qml Control Surface Preamp Peak LED", SurfaceObjectNames::PREAMP_PEAK_LED, LED)    \
     X(SurfaceInsertAssignedLED, "Editor Qml Control Surface Insert Assigned LED",                                      \
-      "Control Surface Insert Assigned LED", LED)                                                                      \
-    X(SurfaceGainRotaryLED, "Editor Qml Control Surface Gain Rotary LED", "Control Surface Preamp Gain Rotary LED",    \
+      SurfaceObjectNames::INSERT_ASSIGNED_LED, LED)                                                                    \
+    X(SurfaceGainRotaryLED, "Editor Qml Control Surface Gain Rotary LED", SurfaceObjectNames::PREAMP_GAIN_ROTARY_LED,  \
       LED)                                                                                                             \
-    X(SurfaceTrimRotaryLED, "Editor Qml Control Surface Trim Rotary LED", "Control Surface Preamp Trim Rotary LED",    \
+    X(SurfaceTrimRotaryLED, "Editor Qml Control Surface Trim Rotary LED", SurfaceObjectNames::PREAMP_TRIM_ROTARY_LED,  \
       LED)                                                                                                             \
-    X(SurfaceHPFRotaryLED, "Editor Qml Control Surface HPF Rotary LED", "Control Surface HPF Freq Rotary LED", LED)    \
-    X(SurfaceLPFRotaryLED, "Editor Qml Control Surface LPF Rotary LED", "Control Surface LPF Freq Rotary LED", LED)    \
-    X(SurfacePreampGainRotary, "Editor Qml Control Surface Preamp Gain Rotary", "Control Surface Preamp Gain Rotary",  \
-      ROTARY)                                                                                                          \
-    X(SurfacePreampTrimRotary, "Editor Qml Control Surface Preamp Trim Rotary", "Control Surface Preamp Trim Rotary",  \
-      ROTARY)                                                                                                          \
-    X(SurfaceHPFRotary, "Editor Qml Control Surface HPF Rotary", "Control Surface HPF Rotary", ROTARY)                 \
-    X(SurfaceLPFRotary, "Editor Qml Control Surface LPF Rotary", "Control Surface LPF Rotary", ROTARY)                 \
+    X(SurfaceHPFRotaryLED, "Editor Qml Control Surface HPF Rotary LED", SurfaceObjectNames::HPF_FREQ_ROTARY_LED, LED)  \
+    X(SurfaceLPFRotaryLED, "Editor Qml Control Surface LPF Rotary LED", SurfaceObjectNames::LPF_FREQ_ROTARY_LED, LED)  \
+    X(SurfacePreampGainRotary, "Editor Qml Control Surface Preamp Gain Rotary",                                        \
+      SurfaceObjectNames::PREAMP_GAIN_ROTARY, ROTARY)                                                                  \
+    X(SurfacePreampTrimRotary, "Editor Qml Control Surface Preamp Trim Rotary",                                        \
+      SurfaceObjectNames::PREAMP_TRIM_ROTARY, ROTARY)                                                                  \
+    X(SurfaceHPFRotary, "Editor Qml Control Surface HPF Rotary", SurfaceObjectNames::HPF_ROTARY, ROTARY)               \
+    X(SurfaceLPFRotary, "Editor Qml Control Surface LPF Rotary", SurfaceObjectNames::LPF_ROTARY, ROTARY)               \
     X(SurfacePEQLFFreqRotary, "Editor Qml Control Surface PEQ LF Freq Rotary",                                         \
-      "Control Surface PEQ LF Freq Width Rotary - Child 01", ROTARY)                                                   \
+      SurfaceObjectNames::PEQFrequencyRotary(0).c_str(), ROTARY)                                                       \
     X(SurfacePEQLFWidthRotary, "Editor Qml Control Surface PEQ LF Width Rotary",                                       \
-      "Control Surface PEQ LF Freq Width Rotary - Child 02", ROTARY)                                                   \
-    X(SurfacePEQLFGainRotary, "Editor Qml Control Surface PEQ LF Gain Rotary", "Control Surface PEQ LF Gain Rotary",   \
-      ROTARY)                                                                                                          \
+      SurfaceObjectNames::PEQWidthRotary(0).c_str(), ROTARY)                                                           \
+    X(SurfacePEQLFGainRotary, "Editor Qml Control Surface PEQ LF Gain Rotary",                                         \
+      SurfaceObjectNames::PEQGainRotary(0).c_str(), ROTARY)                                                            \
     X(SurfacePEQLFFreqRotaryLED, "Editor Qml Control Surface PEQ LF Freq Rotary LED",                                  \
-      "Control Surface LF Freq Rotary LED", LED)                                                                       \
+      SurfaceObjectNames::PEQFreqRotaryLED(0).c_str(), LED)                                                            \
     X(SurfacePEQLFWidthRotaryLED, "Editor Qml Control Surface PEQ LF Width Rotary LED",                                \
-      "Control Surface LF Width Rotary LED", LED)                                                                      \
+      SurfaceObjectNames::PEQWidthRotaryLED(0).c_str(), LED)                                                           \
     X(SurfacePEQLFGainRotaryLED, "Editor Qml Control Surface PEQ LF Gain Rotary LED",                                  \
-      "Control Surface LF Gain Rotary LED", LED)                                                                       \
+      SurfaceObjectNames::PEQGainRotaryLED(0).c_str(), LED)                                                            \
     X(SurfacePEQLMFreqRotary, "Editor Qml Control Surface PEQ LM Freq Rotary",                                         \
-      "Control Surface PEQ LM Freq Width Rotary - Child 01", ROTARY)                                                   \
+      SurfaceObjectNames::PEQFrequencyRotary(1).c_str(), ROTARY)                                                       \
     X(SurfacePEQLMWidthRotary, "Editor Qml Control Surface PEQ LM Width Rotary",                                       \
-      "Control Surface PEQ LM Freq Width Rotary - Child 02", ROTARY)                                                   \
-    X(SurfacePEQLMGainRotary, "Editor Qml Control Surface PEQ LM Gain Rotary", "Control Surface PEQ LM Gain Rotary",   \
-      ROTARY)                                                                                                          \
+      SurfaceObjectNames::PEQWidthRotary(1).c_str(), ROTARY)                                                           \
+    X(SurfacePEQLMGainRotary, "Editor Qml Control Surface PEQ LM Gain Rotary",                                         \
+      SurfaceObjectNames::PEQGainRotary(1).c_str(), ROTARY)                                                            \
     X(SurfacePEQLMFreqRotaryLED, "Editor Qml Control Surface PEQ LM Freq Rotary LED",                                  \
-      "Control Surface LM Freq Rotary LED", LED)                                                                       \
+      SurfaceObjectNames::PEQFreqRotaryLED(1).c_str(), LED)                                                            \
     X(SurfacePEQLMWidthRotaryLED, "Editor Qml Control Surface PEQ LM Width Rotary LED",                                \
-      "Control Surface LM Width Rotary LED", LED)                                                                      \
+      SurfaceObjectNames::PEQWidthRotaryLED(1).c_str(), LED)                                                           \
     X(SurfacePEQLMGainRotaryLED, "Editor Qml Control Surface PEQ LM Gain Rotary LED",                                  \
-      "Control Surface LM Gain Rotary LED", LED)                                                                       \
+      SurfaceObjectNames::PEQGainRotaryLED(1).c_str(), LED)                                                            \
     X(SurfacePEQHMFreqRotary, "Editor Qml Control Surface PEQ HM Freq Rotary",                                         \
-      "Control Surface PEQ HM Freq Width Rotary - Child 01", ROTARY)                                                   \
+      SurfaceObjectNames::PEQFrequencyRotary(2).c_str(), ROTARY)                                                       \
     X(SurfacePEQHMWidthRotary, "Editor Qml Control Surface PEQ HM Width Rotary",                                       \
-      "Control Surface PEQ HM Freq Width Rotary - Child 02", ROTARY)                                                   \
-    X(SurfacePEQHMGainRotary, "Editor Qml Control Surface PEQ HM Gain Rotary", "Control Surface PEQ HM Gain Rotary",   \
-      ROTARY)                                                                                                          \
+      SurfaceObjectNames::PEQWidthRotary(2).c_str(), ROTARY)                                                           \
+    X(SurfacePEQHMGainRotary, "Editor Qml Control Surface PEQ HM Gain Rotary",                                         \
+      SurfaceObjectNames::PEQGainRotary(2).c_str(), ROTARY)                                                            \
     X(SurfacePEQHMFreqRotaryLED, "Editor Qml Control Surface PEQ HM Freq Rotary LED",                                  \
-      "Control Surface HM Freq Rotary LED", LED)                                                                       \
+      SurfaceObjectNames::PEQFreqRotaryLED(2).c_str(), LED)                                                            \
     X(SurfacePEQHMWidthRotaryLED, "Editor Qml Control Surface PEQ HM Width Rotary LED",                                \
-      "Control Surface HM Width Rotary LED", LED)                                                                      \
+      SurfaceObjectNames::PEQWidthRotaryLED(2).c_str(), LED)                                                           \
     X(SurfacePEQHMGainRotaryLED, "Editor Qml Control Surface PEQ HM Gain Rotary LED",                                  \
-      "Control Surface HM Gain Rotary LED", LED)                                                                       \
+      SurfaceObjectNames::PEQGainRotaryLED(2).c_str(), LED)                                                            \
     X(SurfacePEQHFFreqRotary, "Editor Qml Control Surface PEQ HF Freq Rotary",                                         \
-      "Control Surface PEQ HF Freq Width Rotary - Child 01", ROTARY)                                                   \
+      SurfaceObjectNames::PEQFrequencyRotary(3).c_str(), ROTARY)                                                       \
     X(SurfacePEQHFWidthRotary, "Editor Qml Control Surface PEQ HF Width Rotary",                                       \
-      "Control Surface PEQ HF Freq Width Rotary - Child 02", ROTARY)                                                   \
-    X(SurfacePEQHFGainRotary, "Editor Qml Control Surface PEQ HF Gain Rotary", "Control Surface PEQ HF Gain Rotary",   \
-      ROTARY)                                                                                                          \
+      SurfaceObjectNames::PEQWidthRotary(3).c_str(), ROTARY)                                                           \
+    X(SurfacePEQHFGainRotary, "Editor Qml Control Surface PEQ HF Gain Rotary",                                         \
+      SurfaceObjectNames::PEQGainRotary(3).c_str(), ROTARY)                                                            \
     X(SurfacePEQHFFreqRotaryLED, "Editor Qml Control Surface PEQ HF Freq Rotary LED",                                  \
-      "Control Surface HF Freq Rotary LED", LED)                                                                       \
+      SurfaceObjectNames::PEQFreqRotaryLED(3).c_str(), LED)                                                            \
     X(SurfacePEQHFWidthRotaryLED, "Editor Qml Control Surface PEQ HF Width Rotary LED",                                \
-      "Control Surface HF Width Rotary LED", LED)                                                                      \
+      SurfaceObjectNames::PEQWidthRotaryLED(3).c_str(), LED)                                                           \
     X(SurfacePEQHFGainRotaryLED, "Editor Qml Control Surface PEQ HF Gain Rotary LED",                                  \
-      "Control Surface HF Gain Rotary LED", LED)                                                                       \
-    X(SurfacePEQInSwitch, "Editor Qml Control Surface PEQ In Switch", "Control Surface PEQ In Switch", SWITCH)         \
-    X(SurfacePEQPeakLED, "Editor Qml Control Surface PEQ Peak LED", "Control Surface PEQ Peak LED", LED)               \
+      SurfaceObjectNames::PEQGainRotaryLED(3).c_str(), LED)                                                            \
+    X(SurfacePEQInSwitch, "Editor Qml Control Surface PEQ In Switch", SurfaceObjectNames::PEQ_IN_SWITCH, SWITCH)       \
+    X(SurfacePEQPeakLED, "Editor Qml Control Surface PEQ Peak LED", SurfaceObjectNames::PEQ_PEAK_LED, LED)             \
     X(SurfaceProcessingSoftUpperPeakLED, "Editor Qml Control Surface Processing Soft Upper Peak LED",                  \
-      "Control Surface Processing Soft Upper Peak LED", LED)                                                           \
+      SurfaceObjectNames::PROCESSING_SOFT_UPPER_PEAK_LED, LED)                                                         \
     X(SurfaceProcessingSoftUpperInSwitch, "Editor Qml Control Surface Processing Soft Upper In Switch",                \
-      "Control Surface Processing Soft Upper In Switch", SWITCH)                                                       \
+      SurfaceObjectNames::PROCESSING_SOFT_UPPER_IN_SWITCH, SWITCH)                                                     \
     X(SurfaceProcessingSoftUpperInLED, "Editor Qml Control Surface Processing Soft Upper In LED",                      \
-      "Control Surface Processing Soft Upper In LED", LED)                                                             \
+      SurfaceObjectNames::PROCESSING_SOFT_UPPER_IN_LED, LED)                                                           \
     X(SurfaceProcessingSoftLowerPeakLED, "Editor Qml Control Surface Processing Soft Lower Peak LED",                  \
-      "Control Surface Processing Soft Lower Peak LED", LED)                                                           \
+      SurfaceObjectNames::PROCESSING_SOFT_LOWER_PEAK_LED, LED)                                                         \
     X(SurfaceProcessingSoftLowerInSwitch, "Editor Qml Control Surface Processing Soft Lower In Switch",                \
-      "Control Surface Processing Soft Lower In Switch", SWITCH)                                                       \
+      SurfaceObjectNames::PROCESSING_SOFT_LOWER_IN_SWITCH, SWITCH)                                                     \
     X(SurfaceProcessingSoftLowerInLED, "Editor Qml Control Surface Processing Soft Lower In LED",                      \
-      "Control Surface Processing Soft Lower In LED", LED)                                                             \
+      SurfaceObjectNames::PROCESSING_SOFT_LOWER_IN_LED, LED)                                                           \
     X(SurfaceSettingsSoftUpperPeakLED, "Editor Qml Control Surface Settings Soft Upper Peak LED",                      \
-      "Control Surface Settings Soft Upper Peak LED", LED)                                                             \
+      SurfaceObjectNames::SETTINGS_SOFT_UPPER_PEAK_LED, LED)                                                           \
     X(SurfaceSettingsSoftUpperInSwitch, "Editor Qml Control Surface Settings Soft Upper In Switch",                    \
-      "Control Surface Settings Soft Upper In Switch", SWITCH)                                                         \
+      SurfaceObjectNames::SETTINGS_SOFT_UPPER_IN_SWITCH, SWITCH)                                                       \
     X(SurfaceSettingsSoftUpperInLED, "Editor Qml Control Surface Settings Soft Upper In LED",                          \
-      "Control Surface Settings Soft Upper In LED", LED)                                                               \
+      SurfaceObjectNames::SETTINGS_SOFT_UPPER_IN_LED, LED)                                                             \
     X(SurfaceSettingsSoftLowerPeakLED, "Editor Qml Control Surface Settings Soft Lower Peak LED",                      \
-      "Control Surface Settings Soft Lower Peak LED", LED)                                                             \
+      SurfaceObjectNames::SETTINGS_SOFT_LOWER_PEAK_LED, LED)                                                           \
     X(SurfaceSettingsSoftLowerInSwitch, "Editor Qml Control Surface Settings Soft Lower In Switch",                    \
-      "Control Surface Settings Soft Lower In Switch", SWITCH)                                                         \
+      SurfaceObjectNames::SETTINGS_SOFT_LOWER_IN_SWITCH, SWITCH)                                                       \
     X(SurfaceSettingsSoftLowerInLED, "Editor Qml Control Surface Settings Soft Lower In LED",                          \
-      "Control Surface Settings Soft Lower In LED", LED)                                                               \
+      SurfaceObjectNames::SETTINGS_SOFT_LOWER_IN_LED, LED)                                                             \
     X(SurfaceProcessingViewSwitch, "Editor Qml Control Surface Processing View Switch",                                \
-      "Control Surface Processing View Switch", SWITCH)                                                                \
+      SurfaceObjectNames::PROCESSING_VIEW_SWITCH, SWITCH)                                                              \
     X(SurfaceProcessingHelpSwitch, "Editor Qml Control Surface Processing Help Switch",                                \
-      "Control Surface Processing Help Switch", SWITCH)                                                                \
+      SurfaceObjectNames::PROCESSING_HELP_SWITCH, SWITCH)                                                              \
     X(SurfaceLeftPrePostSwitch, "Editor Qml Control Surface Left Pre Post Switch",                                     \
-      "Control Surface Left Pre Post Switch", SWITCH)                                                                  \
+      SurfaceObjectNames::LEFT_PRE_POST_SWITCH, SWITCH)                                                                \
     X(SurfaceMiddlePrePostSwitch, "Editor Qml Control Surface Middle Pre Post Switch",                                 \
-      "Control Surface Middle Pre Post Switch", SWITCH)                                                                \
-    X(SurfaceLeftAssignSwitch, "Editor Qml Control Surface Left Assign Switch", "Control Surface Left Assign Switch",  \
-      SWITCH)                                                                                                          \
+      SurfaceObjectNames::MIDDLE_PRE_POST_SWITCH, SWITCH)                                                              \
+    X(SurfaceLeftAssignSwitch, "Editor Qml Control Surface Left Assign Switch",                                        \
+      SurfaceObjectNames::LEFT_ASSIGN_SWITCH, SWITCH)                                                                  \
     X(SurfaceMiddleAssignSwitch, "Editor Qml Control Surface Middle Assign Switch",                                    \
-      "Control Surface Middle Assign Switch", SWITCH)                                                                  \
-    X(SurfaceSafesSwitch, "Editor Qml Control Surface Safes Switch", "Control Surface Safes Switch", SWITCH)           \
+      SurfaceObjectNames::MIDDLE_ASSIGN_SWITCH, SWITCH)                                                                \
+    X(SurfaceSafesSwitch, "Editor Qml Control Surface Safes Switch", SurfaceObjectNames::SAFES_SWITCH, SWITCH)         \
     X(SurfaceFreezeInLayersSwitch, "Editor Qml Control Surface Freeze In Layers Switch",                               \
-      "Control Surface Freeze In Layers Switch", SWITCH)                                                               \
+      SurfaceObjectNames::FREEZE_IN_LAYERS_SWITCH, SWITCH)                                                             \
     X(SurfaceGEQFaderFlipSwitch, "Editor Qml Control Surface GEQ Fader Flip Switch",                                   \
-      "Control Surface GEQ Fader Flip Switch", SWITCH)
+      SurfaceObjectNames::GEQ_FADER_FLIP_SWITCH, SWITCH)
 
 // X(Kind, Argument, driver name with %1, surface object with %02d, link):
 // name and link methods both take the one int argument.
 #define KV_QML_NUMBERED_SECTION_LINKS(X)                                                                               \
     X(SurfaceProcessingPageSwitch, PageNumber, "Editor QML Control Surface Processing Page %1 Switch",                 \
-      "Control Surface Processing East Page %02d Switch", SWITCH)                                                      \
+      SurfaceObjectNames::PROCESSING_EAST_PAGE_SWITCH, SWITCH)                                                         \
     X(SurfaceSettingsPageSwitch, PageNumber, "Editor QML Control Surface Settings Page %1 Switch",                     \
-      "Control Surface Settings East Page %02d Switch", SWITCH)                                                        \
-    X(SurfaceViewSwitch, SwitchNumber, "Editor Qml Control Surface View %1 Switch",                                    \
-      "Control Surface View %02d Switch", SWITCH)                                                                      \
+      SurfaceObjectNames::SETTINGS_EAST_PAGE_SWITCH, SWITCH)                                                           \
+    X(SurfaceViewSwitch, SwitchNumber, "Editor Qml Control Surface View %1 Switch", SurfaceObjectNames::VIEW_SWITCH,   \
+      SWITCH)                                                                                                          \
     X(SurfaceEncoderFunctionSwitch, SwitchNumber, "Editor Qml Control Surface Endcoder Function %1 Switch",            \
-      "Control Surface Encoder Function %02d Switch", SWITCH)
+      SurfaceObjectNames::ENCODER_FUNCTION_SWITCH, SWITCH)
 
 // X(Kind, driver name with %1): the soft rotaries 1 to 3 of a row; the name
 // method qmlControl<Kind>Name takes RotaryNumber.
@@ -154,50 +157,50 @@
 // qmlControl<name Kind>Name(rotary number).
 #define KV_QML_SOFT_ROTARY_NUMBERED_LINKS(X)                                                                           \
     X(SurfaceProcessingSoftUpper1Rotary, SurfaceProcessingSoftUpperRotary, 1,                                          \
-      "Control Surface Processing Soft Upper %d Rotary", ROTARY)                                                       \
+      SurfaceObjectNames::PROCESSING_SOFT_UPPER_ROTARY, ROTARY)                                                        \
     X(SurfaceProcessingSoftUpper2Rotary, SurfaceProcessingSoftUpperRotary, 2,                                          \
-      "Control Surface Processing Soft Upper %d Rotary", ROTARY)                                                       \
+      SurfaceObjectNames::PROCESSING_SOFT_UPPER_ROTARY, ROTARY)                                                        \
     X(SurfaceProcessingSoftUpper3Rotary, SurfaceProcessingSoftUpperRotary, 3,                                          \
-      "Control Surface Processing Soft Upper %d Rotary", ROTARY)                                                       \
+      SurfaceObjectNames::PROCESSING_SOFT_UPPER_ROTARY, ROTARY)                                                        \
     X(SurfaceProcessingSoftUpper1RotaryLED, SurfaceProcessingSoftUpperRotaryLED, 1,                                    \
-      "Control Surface Processing Soft Upper %d Rotary LED", LED)                                                      \
+      SurfaceObjectNames::PROCESSING_SOFT_UPPER_ROTARY_LED, LED)                                                       \
     X(SurfaceProcessingSoftUpper2RotaryLED, SurfaceProcessingSoftUpperRotaryLED, 2,                                    \
-      "Control Surface Processing Soft Upper %d Rotary LED", LED)                                                      \
+      SurfaceObjectNames::PROCESSING_SOFT_UPPER_ROTARY_LED, LED)                                                       \
     X(SurfaceProcessingSoftUpper3RotaryLED, SurfaceProcessingSoftUpperRotaryLED, 3,                                    \
-      "Control Surface Processing Soft Upper %d Rotary LED", LED)                                                      \
+      SurfaceObjectNames::PROCESSING_SOFT_UPPER_ROTARY_LED, LED)                                                       \
     X(SurfaceProcessingSoftLower1Rotary, SurfaceProcessingSoftLowerRotary, 1,                                          \
-      "Control Surface Processing Soft Lower %d Rotary", ROTARY)                                                       \
+      SurfaceObjectNames::PROCESSING_SOFT_LOWER_ROTARY, ROTARY)                                                        \
     X(SurfaceProcessingSoftLower2Rotary, SurfaceProcessingSoftLowerRotary, 2,                                          \
-      "Control Surface Processing Soft Lower %d Rotary", ROTARY)                                                       \
+      SurfaceObjectNames::PROCESSING_SOFT_LOWER_ROTARY, ROTARY)                                                        \
     X(SurfaceProcessingSoftLower3Rotary, SurfaceProcessingSoftLowerRotary, 3,                                          \
-      "Control Surface Processing Soft Lower %d Rotary", ROTARY)                                                       \
+      SurfaceObjectNames::PROCESSING_SOFT_LOWER_ROTARY, ROTARY)                                                        \
     X(SurfaceProcessingSoftLower1RotaryLED, SurfaceProcessingSoftLowerRotaryLED, 1,                                    \
-      "Control Surface Processing Soft Lower %d Rotary LED", LED)                                                      \
+      SurfaceObjectNames::PROCESSING_SOFT_LOWER_ROTARY_LED, LED)                                                       \
     X(SurfaceProcessingSoftLower2RotaryLED, SurfaceProcessingSoftLowerRotaryLED, 2,                                    \
-      "Control Surface Processing Soft Lower %d Rotary LED", LED)                                                      \
+      SurfaceObjectNames::PROCESSING_SOFT_LOWER_ROTARY_LED, LED)                                                       \
     X(SurfaceProcessingSoftLower3RotaryLED, SurfaceProcessingSoftLowerRotaryLED, 3,                                    \
-      "Control Surface Processing Soft Lower %d Rotary LED", LED)                                                      \
+      SurfaceObjectNames::PROCESSING_SOFT_LOWER_ROTARY_LED, LED)                                                       \
     X(SurfaceSettingsSoftUpper1Rotary, SurfaceSettingsSoftUpperRotary, 1,                                              \
-      "Control Surface Settings Soft Upper %d Rotary", ROTARY)                                                         \
+      SurfaceObjectNames::SETTINGS_SOFT_UPPER_ROTARY, ROTARY)                                                          \
     X(SurfaceSettingsSoftUpper2Rotary, SurfaceSettingsSoftUpperRotary, 2,                                              \
-      "Control Surface Settings Soft Upper %d Rotary", ROTARY)                                                         \
+      SurfaceObjectNames::SETTINGS_SOFT_UPPER_ROTARY, ROTARY)                                                          \
     X(SurfaceSettingsSoftUpper3Rotary, SurfaceSettingsSoftUpperRotary, 3,                                              \
-      "Control Surface Settings Soft Upper %d Rotary", ROTARY)                                                         \
+      SurfaceObjectNames::SETTINGS_SOFT_UPPER_ROTARY, ROTARY)                                                          \
     X(SurfaceSettingsSoftUpper1RotaryLED, SurfaceSettingsSoftUpperRotaryLED, 1,                                        \
-      "Control Surface Settings Soft Upper %d Rotary LED", LED)                                                        \
+      SurfaceObjectNames::SETTINGS_SOFT_UPPER_ROTARY_LED, LED)                                                         \
     X(SurfaceSettingsSoftUpper2RotaryLED, SurfaceSettingsSoftUpperRotaryLED, 2,                                        \
-      "Control Surface Settings Soft Upper %d Rotary LED", LED)                                                        \
+      SurfaceObjectNames::SETTINGS_SOFT_UPPER_ROTARY_LED, LED)                                                         \
     X(SurfaceSettingsSoftUpper3RotaryLED, SurfaceSettingsSoftUpperRotaryLED, 3,                                        \
-      "Control Surface Settings Soft Upper %d Rotary LED", LED)                                                        \
+      SurfaceObjectNames::SETTINGS_SOFT_UPPER_ROTARY_LED, LED)                                                         \
     X(SurfaceSettingsSoftLower1Rotary, SurfaceSettingsSoftLowerRotary, 1,                                              \
-      "Control Surface Settings Soft Lower %d Rotary", ROTARY)                                                         \
+      SurfaceObjectNames::SETTINGS_SOFT_LOWER_ROTARY, ROTARY)                                                          \
     X(SurfaceSettingsSoftLower2Rotary, SurfaceSettingsSoftLowerRotary, 2,                                              \
-      "Control Surface Settings Soft Lower %d Rotary", ROTARY)                                                         \
+      SurfaceObjectNames::SETTINGS_SOFT_LOWER_ROTARY, ROTARY)                                                          \
     X(SurfaceSettingsSoftLower3Rotary, SurfaceSettingsSoftLowerRotary, 3,                                              \
-      "Control Surface Settings Soft Lower %d Rotary", ROTARY)                                                         \
+      SurfaceObjectNames::SETTINGS_SOFT_LOWER_ROTARY, ROTARY)                                                          \
     X(SurfaceSettingsSoftLower1RotaryLED, SurfaceSettingsSoftLowerRotaryLED, 1,                                        \
-      "Control Surface Settings Soft Lower %d Rotary LED", LED)                                                        \
+      SurfaceObjectNames::SETTINGS_SOFT_LOWER_ROTARY_LED, LED)                                                         \
     X(SurfaceSettingsSoftLower2RotaryLED, SurfaceSettingsSoftLowerRotaryLED, 2,                                        \
-      "Control Surface Settings Soft Lower %d Rotary LED", LED)                                                        \
+      SurfaceObjectNames::SETTINGS_SOFT_LOWER_ROTARY_LED, LED)                                                         \
     X(SurfaceSettingsSoftLower3RotaryLED, SurfaceSettingsSoftLowerRotaryLED, 3,                                        \
-      "Control Surface Settings Soft Lower %d Rotary LED", LED)
+      SurfaceObjectNames::SETTINGS_SOFT_LOWER_ROTARY_LED, LED)

@@ -8,13 +8,23 @@
 #include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/NameColourManager.h"
+#include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
+#include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
+#include "QVTCommon/Protocol/ChannelObjectNames.h"
+#include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
 #include "QVTCommon/Protocol/GraphicEQProtocol.h"
 #include "QVTCommon/Protocol/HighPassFilterProtocol.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/IPControllerHolderProtocol.h"
+#include "QVTCommon/Protocol/OptionCardProtocol.h"
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
+#include "QVTCommon/Protocol/PortBSocketTypeProtocol.h"
+#include "QVTCommon/Protocol/PreampModelProtocol.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
+#include "QVTCommon/Protocol/SourceSelectorProtocol.h"
+#include "QVTCommon/Protocol/TalkbackSettingsProtocol.h"
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
-#include "RirizOdu/Core/RoleManager.h"
-#include "RirizOdu/Core/SceneSafeManager.h"
 #include "QVTCommon/USBManager.h"
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
 #include "RirizOdu/Core/ChannelGangingMaster.h"
@@ -22,9 +32,9 @@
 #include "RirizOdu/Core/ChannelMapperUSBDriver.h"
 #include "RirizOdu/Core/ChannelSelector/ChannelSelectorManager.h"
 #include "RirizOdu/Core/CompressorIntermediate.h"
+#include "RirizOdu/Core/DCALevelsAndMutes.h"
 #include "RirizOdu/Core/DSPM5637x.h"
 #include "RirizOdu/Core/DSPManager.h"
-#include "RirizOdu/Core/DCALevelsAndMutes.h"
 #include "RirizOdu/Core/DelayIntermediate.h"
 #include "RirizOdu/Core/DelaySettings.h"
 #include "RirizOdu/Core/DigitalAttenuator.h"
@@ -37,19 +47,12 @@
 #include "RirizOdu/Core/FPGAMonitorProc.h"
 #include "RirizOdu/Core/FXGlobalTapTempo.h"
 #include "RirizOdu/Core/FXManagerDriver.h"
-#include "RirizOdu/Core/GateIntermediate.h"
-#include "RirizOdu/Core/InsertIntermediate.h"
-#include "RirizOdu/Core/SignalGenerator.h"
 #include "RirizOdu/Core/FXMixer.h"
 #include "RirizOdu/Core/FXMixerDriver.h"
 #include "RirizOdu/Core/FXSendMixer.h"
 #include "RirizOdu/Core/FXSendMixerDriver.h"
-#include "RirizOdu/Core/MainPAFLGains.h"
-#include "RirizOdu/Core/MCADeltaManager.h"
-#include "RirizOdu/Core/MonitorManagerDrv.h"
-#include "RirizOdu/Core/MonitorMixerDriver.h"
-#include "RirizOdu/Core/MixMixerDriver.h"
 #include "RirizOdu/Core/FollowPanSettings.h"
+#include "RirizOdu/Core/GateIntermediate.h"
 #include "RirizOdu/Core/GlobalDirectOutputs.h"
 #include "RirizOdu/Core/GlobalGainTrackingManager.h"
 #include "RirizOdu/Core/GraphicEQ/GraphicEqIntermediate.h"
@@ -57,25 +60,32 @@
 #include "RirizOdu/Core/InputChannel.h"
 #include "RirizOdu/Core/InputMixer.h"
 #include "RirizOdu/Core/InputMixerDriver.h"
+#include "RirizOdu/Core/InsertIntermediate.h"
+#include "RirizOdu/Core/MCADeltaManager.h"
+#include "RirizOdu/Core/MainPAFLGains.h"
 #include "RirizOdu/Core/MixChannel.h"
 #include "RirizOdu/Core/MixFPGAHSLinkStatusDriver.h"
+#include "RirizOdu/Core/MixMixerDriver.h"
+#include "RirizOdu/Core/MonitorManagerDrv.h"
+#include "RirizOdu/Core/MonitorMixerDriver.h"
 #include "RirizOdu/Core/OutputPolarity.h"
 #include "RirizOdu/Core/ParametricEQ/PEQAttributesNetObject.h"
-#include "RirizOdu/Core/StageBoxIOCustomNameManager.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQDriver.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQIntermediate.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQUnit.h"
+#include "RirizOdu/Core/PreAmpOptionManager.h"
+#include "RirizOdu/Core/PreampModelIntermediate.h"
+#include "RirizOdu/Core/RoleManager.h"
+#include "RirizOdu/Core/SceneSafeManager.h"
+#include "RirizOdu/Core/SendSourceSelect.h"
+#include "RirizOdu/Core/SideChainSelectIntermediate.h"
+#include "RirizOdu/Core/SignalGenerator.h"
 #include "RirizOdu/Core/SourceSelectorController.h"
+#include "RirizOdu/Core/StageBoxIOCustomNameManager.h"
+#include "RirizOdu/Core/StereoImageIntermediate.h"
 #include "RirizOdu/Core/USBDriverFDSP.h"
 #include "RirizOdu/Core/VirtualSoundCheckIntermediate.h"
 #include "RirizOdu/Core/ZKIdentification.h"
-#include "QVTCommon/Protocol/IOObjectNames.h"
-#include "RirizOdu/Core/SendSourceSelect.h"
-#include "RirizOdu/Core/SideChainSelectIntermediate.h"
-#include "RirizOdu/Core/PreAmpOptionManager.h"
-#include "RirizOdu/Core/StereoImageIntermediate.h"
-#include "RirizOdu/Core/PreampModelIntermediate.h"
-#include "QVTCommon/Protocol/PreampModelProtocol.h"
 
 #include <cstring>
 
@@ -100,13 +110,13 @@ enum eNameColourManager
     NCM_MONITOR
 };
 const char *const NAME_COLOUR_MANAGER_NAMES[cAudioCoreDM::NUMBER_OF_NAME_COLOUR_MANAGERS] = {
-    "Input Channel Name Colour Manager",          "Mono Group Channel Name Colour Manager",
-    "Stereo Group Channel Name Colour Manager",   "Mono Aux Channel Name Colour Manager",
-    "Stereo Aux Channel Name Colour Manager",     "Mono FX Send Channel Name Colour Manager",
-    "Stereo FX Send Channel Name Colour Manager", "Main Channel Name Colour Manager",
-    "Mono Matrix Channel Name Colour Manager",    "Stereo Matrix Channel Name Colour Manager",
-    "FX Return Channel Name Colour Manager",      "DCA Channel Name Colour Manager",
-    "Monitor Channel Name Colour Manager"};
+    ChannelNameColourProtocol::INPUT_OBJECT,          ChannelNameColourProtocol::MONO_GROUP_OBJECT,
+    ChannelNameColourProtocol::STEREO_GROUP_OBJECT,   ChannelNameColourProtocol::MONO_AUX_OBJECT,
+    ChannelNameColourProtocol::STEREO_AUX_OBJECT,     ChannelNameColourProtocol::MONO_FX_SEND_OBJECT,
+    ChannelNameColourProtocol::STEREO_FX_SEND_OBJECT, ChannelNameColourProtocol::MAIN_OBJECT,
+    ChannelNameColourProtocol::MONO_MATRIX_OBJECT,    ChannelNameColourProtocol::STEREO_MATRIX_OBJECT,
+    ChannelNameColourProtocol::FX_RETURN_OBJECT,      ChannelNameColourProtocol::DCA_OBJECT,
+    ChannelNameColourProtocol::MONITOR_OBJECT};
 // Channels, default colour and strip type of each manager, in the same order.
 struct sNameColourManagerSettings
 {
@@ -232,10 +242,10 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     // 1 to 5: option-card slots, names and colours, custom I/O names.
     for (int s = 0; s < NUMBER_OF_OPTION_SLOTS; ++s)
         mSocketTypes[s] =
-            MakeAudioCorePlaceholder(sAudioObjectName("Stagebox Port B Plus Socket Type, %02d", s + 1).c_str());
+            MakeAudioCorePlaceholder(sAudioObjectName(PortBSocketTypeProtocol::RACK_NAME_FORMAT, s + 1).c_str());
     mHSLinkStatusDriver = std::make_unique<cMixFPGAHSLinkStatusDriver>(usbManager);
     // It informs the card ids of its slots on its one parameter.
-    mOptionCardManager = MakeAudioCorePlaceholder("Stagebox Option Card Discovery", 1);
+    mOptionCardManager = MakeAudioCorePlaceholder(OptionCardProtocol::RACK_DISCOVERY_NAME, 1);
     // The LED mask byte of the option cards found; a rack without a board
     // finds none.
     mHSLinkStatusDriver->SetMaskByte(AudioCoreDMDetail::NO_OPTION_CARD_MASK_BYTE);
@@ -317,7 +327,7 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
         std::make_unique<cChannelMapperUSBDriver>(usbManager, mStorage, this, rackLink, slotLinks, sceneFilter);
     mOutputPolarity = MakeNetObject<cOutputPolarity>(*mChannelMapperDriver->GetChannelMapper());
     // As many parameters as the analysers' control has, so the screens' links land.
-    mRTAControl = MakeAudioCorePlaceholder("RTA Control Manager", 37);
+    mRTAControl = MakeAudioCorePlaceholder(RTAControlProtocol::RACK_RTA_CONTROL_NAME, 37);
     mDynamicsManager =
         MakeNetObject<cDynamicsManager>(mFPGADynProc.get(), mChannelMapperDriver->GetChannelMapper(), mStorage);
     CreateRackLinkObjects();
@@ -341,8 +351,8 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
 
     // 44 to 58: the global objects.
     mDirectOutputGlobal = MakeNetObject<cDirectOutputGlobal>(mStorage);
-    mMeteringSourcesGlobal =
-        MakeAudioCorePlaceholder("Global Metering Sources", AudioCoreDMDetail::METERING_SOURCES_PARAMETERS);
+    mMeteringSourcesGlobal = MakeAudioCorePlaceholder(AutoMicMixerProtocol::METERING_SOURCES_NAME,
+                                                      AudioCoreDMDetail::METERING_SOURCES_PARAMETERS);
     mPreAmpOptionManager = MakeNetObject<cPreAmpOptionManager>(mStorage);
     // Asks the identification object on each request: the stereo pairs may
     // have changed since the channels were made.
@@ -362,12 +372,13 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
         gZKIdentification ? gZKIdentification->GetInputConfiguration() : sInputConfigurationSettings();
     for (int c = 0; c < NUMBER_OF_SOURCE_SELECT_CONTROLLERS; ++c)
         mSourceSelectControllers[c] = MakeNetObject<cSourceSelectorController>(
-            sAudioObjectName("Source Select Controller %02d", c + 1).c_str(), mStorage, configuration,
+            sAudioObjectName(SourceSelectorProtocol::CONTROLLER_NAME_FORMAT, c + 1).c_str(), mStorage, configuration,
             inputConfiguration);
-    mAutoMicMixer = MakeAudioCorePlaceholder("AutoMicMixer", AudioCoreDMDetail::AUTO_MIC_MIXER_PARAMETERS);
+    mAutoMicMixer =
+        MakeAudioCorePlaceholder(AutoMicMixerProtocol::RACK_OBJECT_NAME, AudioCoreDMDetail::AUTO_MIC_MIXER_PARAMETERS);
     mRoleManager = MakeNetObject<cRoleManager>(mStorage);
     // Its three system flags are linked to by number (0x1005 to 0x1007).
-    mExternalDeviceManager = MakeAudioCorePlaceholder("External Device Manager", 9);
+    mExternalDeviceManager = MakeAudioCorePlaceholder(ExternalDeviceProtocol::MANAGER_NAME, 9);
     mSennheiserManager = MakeAudioCorePlaceholder("Sennheiser Media Control Manager");
     mFDSPDiagnosticManager = MakeNetObject<cFDSPDiagnosticManager>(usbManager);
 
@@ -568,8 +579,9 @@ void cAudioCoreDM::CreateTalkbackDigitalAttenuatorDriver(cNonVolatileStorageMana
 {
     mTalkbackTrimAddress =
         mFPGAMonitorProc ? mFPGAMonitorProc->GetTalkbackTrimParamAddress(0) : cFPGAAudioProc::INVALID_ADDRESS;
-    mTalkbackAttenuator = std::make_unique<cDigitalAttenuatorDriver>(
-        "Talkback Digital Attenuator", nullptr, 0, storage, mFPGAMonitorProc.get(), mTalkbackTrimAddress, false, true);
+    mTalkbackAttenuator =
+        std::make_unique<cDigitalAttenuatorDriver>(TalkbackSettingsProtocol::RACK_ATTENUATOR_NAME, nullptr, 0, storage,
+                                                   mFPGAMonitorProc.get(), mTalkbackTrimAddress, false, true);
 }
 
 void cAudioCoreDM::CreateFXReturnPEQ(cDSPManager *dspManager)
@@ -725,7 +737,7 @@ void cAudioCoreDM::CreateInputIntermediateSet(int n, const cInputChannel *right)
     };
 
     mInputIntermediates[INPUT_INTERMEDIATE_VIRTUAL_SOUND_CHECK][n] = MakeNetObject<cVirtualSoundCheckIntermediate>(
-        name("Virtual Sound Check Input Channel %02d - Intermediate").c_str(), UBYTE(n), right != nullptr);
+        name(ChannelObjectNames::VIRTUAL_SOUND_CHECK_INTERMEDIATE).c_str(), UBYTE(n), right != nullptr);
     if (right)
         mInputIntermediates[INPUT_INTERMEDIATE_STEREO_IMAGE][n] = MakeNetObject<cStereoImageIntermediate>(
             name("Stereo Image Input Channel %02d - Intermediate").c_str(), UBYTE(n),
@@ -1007,7 +1019,7 @@ void cAudioCoreDM::CreateLaidOutMix(UBYTE mixNumber, UBYTE &busNumber, UBYTE fir
 void cAudioCoreDM::CreateSendSourceSelect(const sSendSourceSelectEntry &bus)
 {
     mSendSourceSelects[bus.mBus] = std::make_unique<cSendSourceSelectDriver>(
-        sAudioObjectName("Send Source Select, %s %02d %s", bus.mTypeText, bus.mNumber, bus.mSideText).c_str(),
+        sAudioObjectName(ChannelObjectNames::SEND_SOURCE_SELECT, bus.mTypeText, bus.mNumber, bus.mSideText).c_str(),
         bus.mBus, mStorage, mInputMixerDriver.get(), false);
 }
 

@@ -2,8 +2,9 @@
 
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/ClockHardware.h"
+#include "QVTCommon/Protocol/ClockSourceProtocol.h"
 
-const char *const cClockSourceSelector::OBJECT_NAME = "Audio Clock Source";
+const char *const cClockSourceSelector::OBJECT_NAME = ClockSourceProtocol::RACK_SOURCE_NAME;
 
 cClockSourceSelector::cClockSourceSelector(cNonVolatileStorageManager &storage, cClockSourceSelectorDriver *driver)
     : cStoredSelectorObject(OBJECT_NAME, storage,
@@ -22,7 +23,7 @@ cClockSourceSelectorDriver::cClockSourceSelectorDriver(cUSBManager *link, cNonVo
     : cUSBDriverBase(link)
 {
     mSelector = std::make_unique<cClockSourceSelector>(storage, this);
-    mPLLStatusDriver = std::make_unique<cPLLStatusDriver>("PLL Locked Source");
+    mPLLStatusDriver = std::make_unique<cPLLStatusDriver>(ClockSourceProtocol::RACK_PLL_LOCKED_NAME);
     AddDriver(USB_ORDER, USB_PERIOD);
 }
 

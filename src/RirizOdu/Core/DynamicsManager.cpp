@@ -7,6 +7,7 @@
 #include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/DynamicsUnitProtocol.h"
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
 #include "RirizOdu/Core/ChannelMapper.h"
 #include "RirizOdu/Core/DynamicsUnit.h"
@@ -20,8 +21,8 @@ cDynamicsManager::cDynamicsManager(cFPGADynProc *processor, cChannelMapper *mapp
     : cNetObject(OBJECT_NAME, 1, false), mMapper(mapper)
 {
     for (int u = 0; u < NUMBER_OF_UNITS; ++u)
-        mUnits[u] = std::make_unique<cDynamicsUnit>(u, sAudioObjectName("Dynamics Unit %02d", u + 1).c_str(),
-                                                    processor, mapper, storage);
+        mUnits[u] = std::make_unique<cDynamicsUnit>(
+            u, sAudioObjectName(DynamicsUnitProtocol::UNIT_NAME_FORMAT, u + 1).c_str(), processor, mapper, storage);
     for (int u = 0; u < NUMBER_OF_UNITS; u += 2)
     {
         mUnits[u]->SetPairedUnit(mUnits[u + 1].get());

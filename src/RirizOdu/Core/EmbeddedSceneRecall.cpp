@@ -3,6 +3,7 @@
 #include "JTNet/Core/Trace.h"
 #include "JTNet/QT/UnitAddressResolver.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/SceneManagerProtocol.h"
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
 #include "RirizOdu/Core/ZKIdentification.h"
 
@@ -50,7 +51,7 @@ void ReadUnitName(const cJTNetMessage &message, int offset, char (&name)[cEmbedd
 }
 } // namespace EmbeddedSceneRecallDetail
 
-const char *const cEmbeddedPatchRecall::OBJECT_NAME = "Embedded Scene Recall";
+const char *const cEmbeddedPatchRecall::OBJECT_NAME = SceneManagerProtocol::EMBEDDED_SCENE_RECALL_OBJECT_NAME;
 const char *const cEmbeddedPatchRecall::LOCAL_UNIT = "Local Unit";
 
 cEmbeddedPatchRecall::cEmbeddedPatchRecall() : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS, true) {}

@@ -6,6 +6,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/FX/FXTapUtility.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
+#include "QVTCommon/Protocol/MonitorManagerProtocol.h"
 #include "RirizOdu/Core/FXGlobalTapTempo.h"
 #include "RirizOdu/Core/FXManagerDriver.h"
 #include "RirizOdu/Core/StorageRegion.h"
@@ -21,7 +22,7 @@ const SWORD cFXManagerNetObject::MIX_BALANCE_GAINS[NUMBER_OF_BALANCES] = {
 namespace FXManagerNetObjectDetail
 {
 constexpr const char *DEFAULT_NAME = "Empty Rack";
-constexpr const char *MONITOR_MANAGER_NAME = "Monitor Manager";
+constexpr const char *MONITOR_MANAGER_NAME = MonitorManagerProtocol::OBJECT_NAME;
 constexpr UWORD MONITOR_SOURCE_0 = 0x1000;
 constexpr UWORD MONITOR_SOURCE_1 = 0x1001;
 

@@ -2,6 +2,7 @@
 
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/ChannelObjectNames.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
 #include "RirizOdu/Core/DirectOutput.h"
@@ -58,7 +59,7 @@ void cDirectOutputGlobal::CreateAssignments()
 {
     for (int c = 0; c < GlobalDirectOutputsDetail::NUMBER_OF_CHANNELS; ++c)
     {
-        const sAudioObjectName destination("Direct Output, Input Channel %02d", c + 1);
+        const sAudioObjectName destination(ChannelObjectNames::INPUT_DIRECT_OUTPUT, c + 1);
         for (const auto &link : GlobalDirectOutputsDetail::LINKS)
             QueueDirectOutputLink(OBJECT_NAME, link.mGlobal, destination.c_str(), link.mDirectOutput, false);
     }

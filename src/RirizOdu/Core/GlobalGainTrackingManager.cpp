@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/ChannelObjectNames.h"
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
 
 const char *const cGlobalGainTrackingManager::OBJECT_NAME = "Global Gain Tracking Manager";
@@ -24,7 +25,7 @@ void cGlobalGainTrackingManager::CreateAssignments()
 {
     for (int n = 1; n <= NUMBER_OF_INPUTS; ++n)
         RequestParameterLink(OBJECT_NAME, UWORD(PARAMETER_BASE + n),
-                             sAudioObjectName("Digital Attenuator Input Channel %02d", n).c_str(),
+                             sAudioObjectName(ChannelObjectNames::INPUT_DIGITAL_ATTENUATOR, n).c_str(),
                              GlobalGainTrackingManagerDetail::P_ATTENUATOR_GAIN_TRACKING, false, false);
 }
 

@@ -2,12 +2,13 @@
 
 #include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "RirizOdu/Core/FXMixer.h"
 #include "RirizOdu/Core/InputMixer.h"
 #include "RirizOdu/Core/MixMixer.h"
 
-const char *const cMCADeltaManager::OBJECT_NAME = "MCA Delta Manager";
+const char *const cMCADeltaManager::OBJECT_NAME = RackObjectNames::MCA_DELTA_MANAGER;
 
 cMCADeltaManager::cMCADeltaManager() : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS) {}
 

@@ -6,6 +6,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/ChannelGangingProtocol.h"
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
 #include "QVTCommon/SceneManager/SceneStorageManagerBase.h"
 #include "RirizOdu/Core/RackConfiguration.h"
@@ -222,7 +223,7 @@ void cQVTStageBoxSceneManager::SetRecallFilters(UBYTE role)
 
 bool cQVTStageBoxSceneManager::DoPreRecallWork()
 {
-    static constexpr char GANGING[] = "Channel Ganging";
+    constexpr auto &GANGING = ChannelGangingProtocol::OBJECT_NAME;
     sSceneEntry entry;
     for (ULONG position = 0; mScene.mData.GetEntry(position, entry); position = entry.NextOffset())
     {

@@ -3,6 +3,7 @@
 #include "AES-Standards/ValueConversions.h"
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/SignalGeneratorProtocol.h"
 #include "RirizOdu/Core/CoeffLookup.h"
 #include "RirizOdu/Core/FPGAMonitorProc.h"
 #include "RirizOdu/Core/StorageRegion.h"
@@ -291,7 +292,7 @@ cSignalGeneratorDriver::cSignalGeneratorDriver(cFPGAMonitorProc *processor, cNon
 {
     for (int b = 0; b < NUMBER_OF_BLOCKS; ++b)
         mLists[b] = processor ? processor->GetSigGenParameterList(b) : nullptr;
-    mManager = MakeNetObject<cSignalGeneratorManager>("Signal Generator Manager", *this, storage);
+    mManager = MakeNetObject<cSignalGeneratorManager>(SignalGeneratorProtocol::MANAGER_NAME, *this, storage);
 }
 
 cSignalGeneratorDriver::~cSignalGeneratorDriver() { mManager.reset(); }

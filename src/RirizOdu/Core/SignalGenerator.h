@@ -13,6 +13,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/SignalGeneratorProtocol.h"
 #include "RirizOdu/Core/AudioObject.h"
 
 class cFPGAMonitorProc;
@@ -46,10 +47,10 @@ public:
 
     enum eParameter : UWORD
     {
-        P_SIGNAL_TYPE = 0x1000,
-        P_FREQUENCY = 0x1001,
-        P_LEVEL = 0x1002,
-        P_MUTE = 0x1003,
+        P_SIGNAL_TYPE = SignalGeneratorProtocol::P_SIGNAL_TYPE,
+        P_FREQUENCY = SignalGeneratorProtocol::P_FREQUENCY,
+        P_LEVEL = SignalGeneratorProtocol::P_LEVEL,
+        P_MUTE = SignalGeneratorProtocol::P_MUTE,
     };
 
     // `driver` is the owner and outlives the manager.

@@ -19,6 +19,7 @@
 #include "JTNet/Core/NetObject.h"
 #include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Protocol/SourceSelectorProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "RirizOdu/Core/XFade.h"
 
@@ -27,8 +28,8 @@ class cNonVolatileStorageManager;
 class cSourceSelectorController : public cNetObject
 {
 public:
-    static constexpr int NUMBER_OF_SOURCES = 20;
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 86;
+    static constexpr int NUMBER_OF_SOURCES = SourceSelectorProtocol::NUMBER_OF_SOURCES;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = SourceSelectorProtocol::NUMBER_OF_PARAMETERS;
     static constexpr UWORD SENTINEL_BEGINNING = 0xD5AD;
     static constexpr UWORD SENTINEL_END = 0x4BAC;
     static constexpr UBYTE SOURCE_SELECTOR_CONTROLLER_VERSION = 1;
@@ -36,16 +37,16 @@ public:
     static constexpr int NAME_LENGTH = 8;
     static constexpr int NAME_SLOT_SIZE = NAME_LENGTH + 1;
 
-    static constexpr UWORD PARAM_SOURCES = 0x1000;
-    static constexpr UWORD PARAM_OUTPUT = 0x1001;
-    static constexpr UWORD PARAM_LEVEL = 0x1002;
-    static constexpr UWORD PARAM_NAME = 0x1016;
-    static constexpr UWORD PARAM_COLOUR = 0x102A;
-    static constexpr UWORD PARAM_FADE_IN_TIME = 0x103E;
-    static constexpr UWORD PARAM_FADE_OUT_TIME = 0x103F;
-    static constexpr UWORD PARAM_NUMBER_OF_SOURCES = 0x1040;
-    static constexpr UWORD PARAM_SELECTED = 0x1041;
-    static constexpr UWORD PARAM_CURRENT_GAIN = 0x1042;
+    static constexpr UWORD PARAM_SOURCES = SourceSelectorProtocol::P_SOURCES;
+    static constexpr UWORD PARAM_OUTPUT = SourceSelectorProtocol::P_OUTPUT;
+    static constexpr UWORD PARAM_LEVEL = SourceSelectorProtocol::P_LEVEL;
+    static constexpr UWORD PARAM_NAME = SourceSelectorProtocol::P_NAME;
+    static constexpr UWORD PARAM_COLOUR = SourceSelectorProtocol::P_COLOUR;
+    static constexpr UWORD PARAM_FADE_IN_TIME = SourceSelectorProtocol::P_FADE_IN_TIME;
+    static constexpr UWORD PARAM_FADE_OUT_TIME = SourceSelectorProtocol::P_FADE_OUT_TIME;
+    static constexpr UWORD PARAM_NUMBER_OF_SOURCES = SourceSelectorProtocol::P_NUMBER_OF_SOURCES;
+    static constexpr UWORD PARAM_SELECTED = SourceSelectorProtocol::P_SELECTED;
+    static constexpr UWORD PARAM_CURRENT_GAIN = SourceSelectorProtocol::P_CURRENT_GAIN;
 
     // The configurations are the rack's at creation; later ones arrive
     // through NewMixerConfiguration and NewInputStereoConfiguration.

@@ -2,6 +2,19 @@
 // filter parts after the scene list; each listed scene then gets one update
 // action per object the scope selects, area by area, plus the objects every
 // update refreshes (mixers and name-and-colour managers).
+#include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
+#include "QVTCommon/Protocol/ChannelGangingProtocol.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
+#include "QVTCommon/Protocol/ChannelObjectNames.h"
+#include "QVTCommon/Protocol/DynamicsUnitProtocol.h"
+#include "QVTCommon/Protocol/FXManagerProtocol.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/IPControllerHolderProtocol.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/SourceSelectorProtocol.h"
 #include "RirizOdu/Core/QVTStageBoxSceneManager.h"
 
 #include "JTNet/Core/JTNetMessage.h"
@@ -33,20 +46,20 @@ struct sInputObjects
     const char *mPatterns[3];
 };
 const sInputObjects INPUT_OBJECTS[] = {
-    {&sInputSceneSafeRecallFilter::mDelay, {"Delay, Input Channel %02d"}},
-    {&sInputSceneSafeRecallFilter::mTrim, {"Digital Attenuator Input Channel %02d"}},
-    {&sInputSceneSafeRecallFilter::mStereoImage, {"Stereo Image Input Channel %02d"}},
-    {&sInputSceneSafeRecallFilter::mPreampModel, {"Preamp Model Input Channel %02d"}},
-    {&sInputSceneSafeRecallFilter::mFilters,
-     {"Highpass Filter Input Channel %02d", "Lowpass Filter Input Channel %02d"}},
-    {&sInputSceneSafeRecallFilter::mDirectOut, {"Direct Output, Input Channel %02d"}},
+    {&sInputSceneSafeRecallFilter::mDelay, {ChannelObjectNames::INPUT_DELAY}},
+    {&sInputSceneSafeRecallFilter::mTrim, {ChannelObjectNames::INPUT_DIGITAL_ATTENUATOR}},
+    {&sInputSceneSafeRecallFilter::mStereoImage, {ChannelObjectNames::STEREO_IMAGE}},
+    {&sInputSceneSafeRecallFilter::mPreampModel, {ChannelObjectNames::PREAMP_MODEL}},
+    {&sInputSceneSafeRecallFilter::mFilters, {ChannelObjectNames::HIGHPASS_FILTER, ChannelObjectNames::LOWPASS_FILTER}},
+    {&sInputSceneSafeRecallFilter::mDirectOut, {ChannelObjectNames::INPUT_DIRECT_OUTPUT}},
     {&sInputSceneSafeRecallFilter::mInsertAttributes,
-     {"Insert 1, Input Channel %02d", "Insert 2, Input Channel %02d"}},
-    {&sInputSceneSafeRecallFilter::mPEQ, {"Parametric EQ, Input Channel %02d"}},
+     {ChannelObjectNames::INPUT_INSERT_1, ChannelObjectNames::INPUT_INSERT_2}},
+    {&sInputSceneSafeRecallFilter::mPEQ, {ChannelObjectNames::INPUT_PEQ}},
     {&sInputSceneSafeRecallFilter::mGate,
-     {"Gate, Input Channel %02d", "Gate side chain source, Input Channel %02d", "SCF Gate, Input Channel %02d"}},
+     {ChannelObjectNames::GATE, ChannelObjectNames::GATE_SIDE_CHAIN_SOURCE,
+      ChannelObjectNames::GATE_SIDE_CHAIN_FILTER}},
     {&sInputSceneSafeRecallFilter::mCompressor,
-     {"Compressor, Input Channel %02d", "Compressor side chain source, Input Channel %02d"}},
+     {ChannelObjectNames::INPUT_COMPRESSOR, ChannelObjectNames::INPUT_COMPRESSOR_SIDE_CHAIN_SOURCE}},
 };
 
 // The objects of one side of a mix, by the flag that selects them.
@@ -56,21 +69,21 @@ struct sMixObjects
     const char *mPatterns[2];
 };
 const sMixObjects MIX_OBJECTS[] = {
-    {&sMixSceneSafeRecallFilter::mDelay, {"Mix Delay, %s Channel %02d %s"}},
-    {&sMixSceneSafeRecallFilter::mExtInTrim, {"Digital Attenuator, %s Channel %02d %s"}},
-    {&sMixSceneSafeRecallFilter::mPEQ, {"Parametric EQ, %s Channel %02d %s"}},
-    {&sMixSceneSafeRecallFilter::mNEQ, {"Graphic EQ, %s Channel %02d %s"}},
+    {&sMixSceneSafeRecallFilter::mDelay, {ChannelObjectNames::MIX_DELAY}},
+    {&sMixSceneSafeRecallFilter::mExtInTrim, {ChannelObjectNames::MIX_DIGITAL_ATTENUATOR}},
+    {&sMixSceneSafeRecallFilter::mPEQ, {ChannelObjectNames::MIX_PEQ}},
+    {&sMixSceneSafeRecallFilter::mNEQ, {ChannelObjectNames::MIX_GEQ}},
     {&sMixSceneSafeRecallFilter::mCompressor,
-     {"Compressor, %s Channel %02d %s", "Compressor side chain source, %s Channel %02d %s"}},
-    {&sMixSceneSafeRecallFilter::mInsertAttributes, {"Insert, %s Channel %02d %s"}},
-    {&sMixSceneSafeRecallFilter::mSourcePoint, {"Send Source Select, %s %02d %s"}},
+     {ChannelObjectNames::MIX_COMPRESSOR, ChannelObjectNames::MIX_COMPRESSOR_SIDE_CHAIN_SOURCE}},
+    {&sMixSceneSafeRecallFilter::mInsertAttributes, {ChannelObjectNames::MIX_INSERT}},
+    {&sMixSceneSafeRecallFilter::mSourcePoint, {ChannelObjectNames::SEND_SOURCE_SELECT}},
 };
 
 const char *const MIX_NAME_COLOUR_MANAGERS[] = {
-    "Mono Group Channel Name Colour Manager", "Stereo Group Channel Name Colour Manager",
-    "Mono Aux Channel Name Colour Manager",   "Stereo Aux Channel Name Colour Manager",
-    "Main Channel Name Colour Manager",       "Mono Matrix Channel Name Colour Manager",
-    "Stereo Matrix Channel Name Colour Manager"};
+    ChannelNameColourProtocol::MONO_GROUP_OBJECT,   ChannelNameColourProtocol::STEREO_GROUP_OBJECT,
+    ChannelNameColourProtocol::MONO_AUX_OBJECT,     ChannelNameColourProtocol::STEREO_AUX_OBJECT,
+    ChannelNameColourProtocol::MAIN_OBJECT,         ChannelNameColourProtocol::MONO_MATRIX_OBJECT,
+    ChannelNameColourProtocol::STEREO_MATRIX_OBJECT};
 
 // Preamp flags 64 and up: one block of inputs per link, each with its
 // analogue and digital input objects.
@@ -82,13 +95,10 @@ struct sPreampBlock
     const char *mDigital;
 };
 const sPreampBlock PREAMP_BLOCKS[] = {
-    {64, 64, "RirizOdu Strond Analogue Input, Number %02d", "RirizOdu Strond Digital Input, Number %02d"},
-    {128, 128, "RirizOdu Port B Strond Analogue Input, Slot 1, Number %02d",
-     "RirizOdu Port B Strond Digital Input, Slot 1, Number %02d"},
-    {256, 128, "RirizOdu Port B Strond Analogue Input, Slot 2 Number %02d",
-     "RirizOdu Port B Strond Digital Input, Slot 2, Number %02d"},
-    {384, 128, "RirizOdu Port B Strond Analogue Input, Slot 3, Number %02d",
-     "RirizOdu Port B Strond Digital Input, Slot 3, Number %02d"},
+    {64, 64, IOObjectNames::RACK_STROND_ANALOGUE_INPUT, IOObjectNames::RACK_STROND_DIGITAL_INPUT},
+    {128, 128, IOObjectNames::RACK_SLOT_ANALOGUE_INPUT[0], IOObjectNames::RACK_SLOT_DIGITAL_INPUT[0]},
+    {256, 128, IOObjectNames::RACK_SLOT_ANALOGUE_INPUT[1], IOObjectNames::RACK_SLOT_DIGITAL_INPUT[1]},
+    {384, 128, IOObjectNames::RACK_SLOT_ANALOGUE_INPUT[2], IOObjectNames::RACK_SLOT_DIGITAL_INPUT[2]},
 };
 
 const char LEFT_SIDE[] = "Left";
@@ -164,10 +174,10 @@ bool cQVTStageBoxSceneManager::ManualScopeSceneUpdate()
         UpdateDCALevelsAndMutes(record);
         UpdateScenesOthers(record);
         UpdateScenesMicPres(record);
-        UpdateIPControllers(record, "RirizOdu");
+        UpdateIPControllers(record, IPControllerHolderProtocol::RACK_MANAGERS);
         UpdateDynamicsProcessors(record);
         UpdateOptionCardObjects(record);
-        UpdateGPIOUnitManagers(record, "RirizOdu");
+        UpdateGPIOUnitManagers(record, IPControllerHolderProtocol::RACK_MANAGERS);
     }
     return result;
 }
@@ -187,7 +197,7 @@ void cQVTStageBoxSceneManager::UpdateScenesInputs(sSceneObjectInfo &record)
                     if (pattern)
                         UpdateNamed(record, pattern, n, false, false);
     }
-    UpdateNamed(record, "Input Channel Name Colour Manager", 0, false, true);
+    UpdateNamed(record, ChannelNameColourProtocol::INPUT_OBJECT, 0, false, true);
     UpdateNamed(record, InputMixerProtocol::OBJECT_NAME, 0, true, true);
 }
 
@@ -197,14 +207,14 @@ void cQVTStageBoxSceneManager::UpdateScenesFXs(sSceneObjectInfo &record)
     {
         const sFXSceneSafeRecallFilter &flags = mUpdateFilter.mFXUnits[u - 1];
         if (flags.mUnit)
-            UpdateNamed(record, "FX Manager %02d", u, false, false);
+            UpdateNamed(record, FXManagerProtocol::UNIT_NAME, u, false, false);
         if (flags.mFXPEQ)
         {
-            UpdateNamed(record, "Parametric EQ, FX Return Left %02d", u, false, false);
-            UpdateNamed(record, "Parametric EQ, FX Return Right %02d", u, false, false);
+            UpdateNamed(record, ChannelObjectNames::FX_RETURN_LEFT_PEQ, u, false, false);
+            UpdateNamed(record, ChannelObjectNames::FX_RETURN_RIGHT_PEQ, u, false, false);
         }
     }
-    UpdateNamed(record, "FX Return Channel Name Colour Manager", 0, false, true);
+    UpdateNamed(record, ChannelNameColourProtocol::FX_RETURN_OBJECT, 0, false, true);
     UpdateNamed(record, FXReturnMixerProtocol::OBJECT_NAME, 0, true, true);
 }
 
@@ -282,21 +292,21 @@ void cQVTStageBoxSceneManager::UpdateScenesFXSends(sSceneObjectInfo &record)
         {
             if (!side)
                 continue;
-            snprintf(name, sizeof name, "Send Source Select, %s %02d %s", stereo ? "Stereo FX" : "Mono FX",
+            snprintf(name, sizeof name, ChannelObjectNames::SEND_SOURCE_SELECT, stereo ? "Stereo FX" : "Mono FX",
                      stereo ? s - mono : s, side);
             record.SetObjectName(name);
             UpdateObjectInScene(record, false, false);
         }
     }
     UpdateNamed(record, FXSendMixerProtocol::OBJECT_NAME, 0, true, true);
-    UpdateNamed(record, "Mono FX Send Channel Name Colour Manager", 0, false, true);
-    UpdateNamed(record, "Stereo FX Send Channel Name Colour Manager", 0, false, true);
+    UpdateNamed(record, ChannelNameColourProtocol::MONO_FX_SEND_OBJECT, 0, false, true);
+    UpdateNamed(record, ChannelNameColourProtocol::STEREO_FX_SEND_OBJECT, 0, false, true);
 }
 
 void cQVTStageBoxSceneManager::UpdateDCALevelsAndMutes(sSceneObjectInfo &record)
 {
     UpdateNamed(record, DCALevelsAndMutesProtocol::OBJECT_NAME, 0, true, true);
-    UpdateNamed(record, "DCA Channel Name Colour Manager", 0, false, true);
+    UpdateNamed(record, ChannelNameColourProtocol::DCA_OBJECT, 0, false, true);
 }
 
 void cQVTStageBoxSceneManager::UpdateScenesOthers(sSceneObjectInfo &record)
@@ -310,29 +320,29 @@ void cQVTStageBoxSceneManager::UpdateScenesOthers(sSceneObjectInfo &record)
         sourceSelect = mUpdateFilter.mInputs[index].mSourceSelect;
     }
     if (sourceSelect || other.mChannelMapper.AreAnyFiltersSet())
-        UpdateNamed(record, "Channel Mapper", 0, false, true);
+        UpdateNamed(record, ChannelMapperProtocol::OBJECT_NAME, 0, false, true);
     if (other.mOutputPolarity)
-        UpdateNamed(record, "Output Socket Polarity", 0, false, false);
+        UpdateNamed(record, IOObjectNames::RACK_OUTPUT_POLARITY, 0, false, false);
     if (other.mGanging)
-        UpdateNamed(record, "Channel Ganging", 0, false, false);
+        UpdateNamed(record, ChannelGangingProtocol::OBJECT_NAME, 0, false, false);
     if (other.mTalkbackHPF)
-        UpdateNamed(record, "Talkback Highpass Filter", 0, false, false);
+        UpdateNamed(record, ParametricEQProtocol::TALKBACK_HPF_NAME, 0, false, false);
     if (other.mFXGlobalTap)
-        UpdateNamed(record, "FX Global Tap Tempo", 0, false, false);
+        UpdateNamed(record, FXManagerProtocol::TAP_TEMPO_NAME, 0, false, false);
     if (other.mDirectOutputOptions)
-        UpdateNamed(record, "Global Direct Outputs", 0, false, false);
+        UpdateNamed(record, RackObjectNames::GLOBAL_DIRECT_OUTPUTS, 0, false, false);
     if (other.mPXOutputSampleRate)
         for (int n = 1; n <= 32; ++n)
-            UpdateNamed(record, "RirizOdu Strond Digital Output, Number %02d", n, false, false);
+            UpdateNamed(record, IOObjectNames::RACK_STROND_DIGITAL_OUTPUT, n, false, false);
     if (other.mVJStereo)
-        UpdateNamed(record, "Stagebox Strond NetObject", 0, false, false);
+        UpdateNamed(record, IOObjectNames::RACK_STROND_LINK, 0, false, false);
     if (other.mAMM)
-        UpdateNamed(record, "AutoMicMixer", 0, false, false);
+        UpdateNamed(record, AutoMicMixerProtocol::RACK_OBJECT_NAME, 0, false, false);
     for (int n = 1; n <= 20; ++n)
         if (other.mSourceSelector[n - 1])
-            UpdateNamed(record, "Source Select Controller %02d", n, false, false);
+            UpdateNamed(record, SourceSelectorProtocol::CONTROLLER_NAME_FORMAT, n, false, false);
     if (other.mRTAControl)
-        UpdateNamed(record, "RTA Control Manager", 0, false, false);
+        UpdateNamed(record, RTAControlProtocol::RACK_RTA_CONTROL_NAME, 0, false, false);
 }
 
 void cQVTStageBoxSceneManager::UpdateScenesMicPres(sSceneObjectInfo &record)
@@ -340,7 +350,7 @@ void cQVTStageBoxSceneManager::UpdateScenesMicPres(sSceneObjectInfo &record)
     using namespace StageBoxSceneUpdateDetail;
     for (int n = 1; n <= 64; ++n)
         if (mUpdateFilter.mSockets[n - 1].mPreamp)
-            UpdateNamed(record, "RirizOdu Analogue Input, Number %02d", n, true, false);
+            UpdateNamed(record, IOObjectNames::RACK_LOCAL_ANALOGUE_INPUT, n, true, false);
     for (const sPreampBlock &block : PREAMP_BLOCKS)
         for (int n = 1; n <= block.mCount; ++n)
         {
@@ -356,7 +366,7 @@ void cQVTStageBoxSceneManager::UpdateDynamicsProcessors(sSceneObjectInfo &record
 {
     for (int n = 1; n <= sDynamicsProcessorsSceneSafeRecallFilter::NUMBER_OF_UNITS; ++n)
         if (mUpdateFilter.mDynamics.mProcessor[n - 1])
-            UpdateNamed(record, "Dynamics Unit %02d", n, false, false);
+            UpdateNamed(record, DynamicsUnitProtocol::UNIT_NAME_FORMAT, n, false, false);
 }
 
 void cQVTStageBoxSceneManager::UpdateOptionCardObjects(sSceneObjectInfo &record)

@@ -3,7 +3,7 @@
 #include "QVTCommon/ClockHardware.h"
 #include "QVTCommon/Protocol/WordClockOutProtocol.h"
 
-const char *const cWordClockOutSelector::OBJECT_NAME = "Word Clock Out";
+const char *const cWordClockOutSelector::OBJECT_NAME = WordClockOutProtocol::RACK_WORD_CLOCK_OUT_NAME;
 
 cWordClockOutSelector::cWordClockOutSelector(cNonVolatileStorageManager &storage,
                                              cWordClockOutSelectorDriver *driver)

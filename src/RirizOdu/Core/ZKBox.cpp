@@ -7,8 +7,10 @@
 #include "QVTCommon/EthernetSwitchSetup.h"
 #include "QVTCommon/MixFPGASensorsDriver.h"
 #include "QVTCommon/PortBPlusManager.h"
-#include "QVTCommon/QVTSceneStorageManager/QVTSceneStorageManager.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/SceneManagerProtocol.h"
+#include "QVTCommon/QVTSceneStorageManager/QVTSceneStorageManager.h"
 #include "QVTCommon/Surface/FindMe.h"
 #include "QVTCommon/USBManager.h"
 #include "QVTCommon/WordClockBNCController.h"
@@ -16,21 +18,20 @@
 #include "RirizOdu/Core/AudioCoreDM.h"
 #include "RirizOdu/Core/ChannelSelector/ChannelSelectorManager.h"
 #include "RirizOdu/Core/ClockSourceSelector.h"
-#include "RirizOdu/Core/WordClockOutSelector.h"
-#include "RirizOdu/Core/EmbeddedSceneRecall.h"
 #include "RirizOdu/Core/DSPManager.h"
 #include "RirizOdu/Core/DateTimeManager.h"
+#include "RirizOdu/Core/EmbeddedSceneRecall.h"
+#include "RirizOdu/Core/LastShowRecalledManager.h"
 #include "RirizOdu/Core/PSUStatusMonitorDriver.h"
 #include "RirizOdu/Core/QVTStageBoxSceneManager.h"
-#include "RirizOdu/Core/LastShowRecalledManager.h"
 #include "RirizOdu/Core/RackPlaceholders.h"
 #include "RirizOdu/Core/StageBoxMacAddressManager.h"
 #include "RirizOdu/Core/TCPMidiServerThread.h"
 #include "RirizOdu/Core/UserProfileManager/UserProfileManager.h"
 #include "RirizOdu/Core/VodAzuvFPGAProgramming.h"
+#include "RirizOdu/Core/WordClockOutSelector.h"
 #include "RirizOdu/Core/ZKIdentification.h"
 #include "RirizOdu/Core/iMX6GPIO.h"
-#include "QVTCommon/Protocol/IOObjectNames.h"
 
 #include <QByteArray>
 #include <cstdio>
@@ -47,7 +48,7 @@ constexpr const char *RACK_STROND_SOURCE_NAME = IOObjectNames::RACK_STROND_LINK;
 constexpr const char *SLOT_STROND_SOURCE_FORMAT = "Stagebox Port B Plus Strond Option Card, %d";
 constexpr const char *MIDI_MANAGER_NAME = RackObjectNames::MIDI_MANAGER;
 constexpr const char *WORD_CLOCK_BNC_NAME = RackObjectNames::WORD_CLOCK_BNC_CONTROLLER;
-constexpr const char *SCENE_CUSTOM_MIDI_NAME = "Scene Custom MIDI";
+constexpr const char *SCENE_CUSTOM_MIDI_NAME = SceneManagerProtocol::SCENE_CUSTOM_MIDI_OBJECT_NAME;
 constexpr const char *FIND_TEXT = "QVT Find";
 constexpr const char *FPGA_FAMILY = "Kintex";
 constexpr UWORD STROND_STATUS_PARAMETERS = 10;

@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
 
@@ -25,11 +26,9 @@ const char *cExternalControllerManager::RotaryNameForType(int type)
 {
     switch (type)
     {
-    case TOUCHSCREEN_PROCESSING:
-        return "Control Surface Processing TFT Rotary";
+    case TOUCHSCREEN_PROCESSING: return SurfaceObjectNames::PROCESSING_TFT_ROTARY;
     case TOUCHSCREEN_SETTINGS:
-    case TOUCHSCREEN_UNIFIED:
-        return "Control Surface Settings TFT Rotary";
+    case TOUCHSCREEN_UNIFIED: return SurfaceObjectNames::SETTINGS_TFT_ROTARY;
     case TOUCHSCREEN_EXTERNAL:
         return "";
     default:

@@ -5,6 +5,7 @@
 #include "JTNet/Core/PostToSelf.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Protocol/TFTSoftRotaryProtocol.h"
 
 #include <cstdio>
@@ -12,6 +13,29 @@
 namespace TFTSoftRotaryManagerDetail
 {
 namespace P = TFTSoftRotaryProtocol;
+
+// A row's surface objects: its rotaries' and their LEDs' formats (number
+// from 1), its In key, In LED and peak LED.
+struct sRowNames
+{
+    const char *mRotary;
+    const char *mRotaryLED;
+    const char *mInSwitch;
+    const char *mInLED;
+    const char *mPeakLED;
+};
+namespace N = SurfaceObjectNames;
+// The processing screen's upper and lower rows, then the settings screen's.
+const sRowNames ROWS[2][2] = {
+    {{N::PROCESSING_SOFT_UPPER_ROTARY, N::PROCESSING_SOFT_UPPER_ROTARY_LED, N::PROCESSING_SOFT_UPPER_IN_SWITCH,
+      N::PROCESSING_SOFT_UPPER_IN_LED, N::PROCESSING_SOFT_UPPER_PEAK_LED},
+     {N::PROCESSING_SOFT_LOWER_ROTARY, N::PROCESSING_SOFT_LOWER_ROTARY_LED, N::PROCESSING_SOFT_LOWER_IN_SWITCH,
+      N::PROCESSING_SOFT_LOWER_IN_LED, N::PROCESSING_SOFT_LOWER_PEAK_LED}},
+    {{N::SETTINGS_SOFT_UPPER_ROTARY, N::SETTINGS_SOFT_UPPER_ROTARY_LED, N::SETTINGS_SOFT_UPPER_IN_SWITCH,
+      N::SETTINGS_SOFT_UPPER_IN_LED, N::SETTINGS_SOFT_UPPER_PEAK_LED},
+     {N::SETTINGS_SOFT_LOWER_ROTARY, N::SETTINGS_SOFT_LOWER_ROTARY_LED, N::SETTINGS_SOFT_LOWER_IN_SWITCH,
+      N::SETTINGS_SOFT_LOWER_IN_LED, N::SETTINGS_SOFT_LOWER_PEAK_LED}},
+};
 
 UWORD RowOffset(bool upper)
 {
@@ -63,11 +87,9 @@ bool cTFTSoftRotaryManager::KnownType() const
     return false;
 }
 
-std::string cTFTSoftRotaryManager::RowName(bool upper) const
+const TFTSoftRotaryManagerDetail::sRowNames &cTFTSoftRotaryManager::Row(bool upper) const
 {
-    return mSurfacePrefix + "Control Surface " +
-           (mTouchScreenType == TOUCHSCREEN_PROCESSING ? "Processing" : "Settings") + " Soft " +
-           (upper ? "Upper" : "Lower");
+    return TFTSoftRotaryManagerDetail::ROWS[mTouchScreenType == TOUCHSCREEN_PROCESSING ? 0 : 1][upper ? 0 : 1];
 }
 
 bool cTFTSoftRotaryManager::FillPath(char *buffer, size_t size, const std::string &name) const
@@ -85,29 +107,29 @@ bool cTFTSoftRotaryManager::FillRotaryPath(char *buffer, size_t size, bool upper
 {
     if (index >= ROTARIES_PER_ROW || !KnownType())
         return false;
-    return FillPath(buffer, size, RowName(upper) + " " + std::to_string(index + 1) + " Rotary");
+    return FillPath(buffer, size, mSurfacePrefix + SurfaceObjectNames::SoftRotary(Row(upper).mRotary, index + 1));
 }
 
 bool cTFTSoftRotaryManager::FillRotaryLEDPath(char *buffer, size_t size, bool upper, UBYTE index) const
 {
     if (index >= ROTARIES_PER_ROW || !KnownType())
         return false;
-    return FillPath(buffer, size, RowName(upper) + " " + std::to_string(index + 1) + " Rotary LED");
+    return FillPath(buffer, size, mSurfacePrefix + SurfaceObjectNames::SoftRotary(Row(upper).mRotaryLED, index + 1));
 }
 
 bool cTFTSoftRotaryManager::FillInSwitchPath(char *buffer, size_t size, bool upper) const
 {
-    return KnownType() && FillPath(buffer, size, RowName(upper) + " In Switch");
+    return KnownType() && FillPath(buffer, size, mSurfacePrefix + Row(upper).mInSwitch);
 }
 
 bool cTFTSoftRotaryManager::FillInSwitchLEDPath(char *buffer, size_t size, bool upper) const
 {
-    return KnownType() && FillPath(buffer, size, RowName(upper) + " In LED");
+    return KnownType() && FillPath(buffer, size, mSurfacePrefix + Row(upper).mInLED);
 }
 
 bool cTFTSoftRotaryManager::FillPeakLEDPath(char *buffer, size_t size, bool upper) const
 {
-    return KnownType() && FillPath(buffer, size, RowName(upper) + " Peak LED");
+    return KnownType() && FillPath(buffer, size, mSurfacePrefix + Row(upper).mPeakLED);
 }
 
 UWORD cTFTSoftRotaryManager::RotaryRangeParameter(bool upper, UBYTE index)

@@ -19,6 +19,11 @@
 #include <cstddef>
 #include <string>
 
+namespace TFTSoftRotaryManagerDetail
+{
+struct sRowNames;
+} // namespace TFTSoftRotaryManagerDetail
+
 class cTFTSoftRotaryManager : public QObject, public cNetObject
 {
     Q_OBJECT
@@ -74,7 +79,7 @@ private:
     void CreateAssignments();
     bool KnownType() const;
     bool FillPath(char *buffer, size_t size, const std::string &name) const;
-    std::string RowName(bool upper) const;
+    const TFTSoftRotaryManagerDetail::sRowNames &Row(bool upper) const;
     void PostByteToSelf(UWORD method, UBYTE value);
 
     eTouchScreenType mTouchScreenType;

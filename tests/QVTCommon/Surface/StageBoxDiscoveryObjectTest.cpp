@@ -1,6 +1,9 @@
 // The rack discovery object against a fake "ZK Box Identification" in this
 // process, with the router drained and ticked on the test thread.
 #include "FakeIdentification.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "Support/CoreHarness.h"
 
 #include "QVTCommon/Surface/ApplicationStageboxInterface.h"
@@ -71,9 +74,9 @@ protected:
         };
         mIdentification->mCommands = {{264, true}, {265, true}, {272, true}, {273, true}, {260, true}, {262, true}};
         mIdentification->mParameters = {{0x1004, {1}}, {0x1002, MixerConfiguration(0xFF)}, {0x1003, tIdentificationBytes(64, 0)}};
-        mChannelMapper = Make<cProbe>("Channel Mapper", 320);
-        mMIDIManager = Make<cProbe>("MIDI Manager", 1);
-        mChannelSelector = Make<cProbe>("Channel Selector Manager", 1);
+        mChannelMapper = Make<cProbe>(ChannelMapperProtocol::OBJECT_NAME, 320);
+        mMIDIManager = Make<cProbe>(RackObjectNames::MIDI_MANAGER, 1);
+        mChannelSelector = Make<cProbe>(ChannelSelectorProtocol::MANAGER_OBJECT_NAME, 1);
     }
     void TearDown() override
     {

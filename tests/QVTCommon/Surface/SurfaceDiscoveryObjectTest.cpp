@@ -2,6 +2,7 @@
 // this process, with the router drained and ticked on the test thread; and
 // the connection counter that follows an identification object.
 #include "FakeIdentification.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "Support/CoreHarness.h"
 
 #include "QVTCommon/Surface/ApplicationSurfaceInterface.h"
@@ -73,7 +74,7 @@ protected:
         };
         mIdentification->mCommands = {{272, true}, {0x1004, true}, {0x1007, true}};
         mIdentification->mParameters = {{0x1003, TargetRack(1, "rack-host")}, {0x1002, {3, 0}}, {0x1001, {2}}};
-        mBankSwitchers = Make<cProbe>("Bank Switcher Manager", 0x20);
+        mBankSwitchers = Make<cProbe>(BankSwitcherProtocol::OBJECT_NAME, 0x20);
     }
     void TearDown() override
     {
@@ -236,7 +237,7 @@ TEST(SurfaceDiscoveryTexts, StatesBankSwitchersAndPrefixes)
     EXPECT_STREQ(cSurfaceDiscoveryObjectBase::GetSurfaceApplicationStateDescription(9), "Unknown or Invalid State");
 
     cRemoteSurfaceHardwareDiscovery local("");
-    EXPECT_EQ(local.GetBankSwitcherName(BANK_LEFT), "Channel Left Bank Switcher");
+    EXPECT_EQ(local.GetBankSwitcherName(BANK_LEFT), BankSwitcherProtocol::LEFT_BANK_SWITCHER);
     cRemoteSurfaceHardwareDiscovery remote("desk/");
     EXPECT_EQ(remote.GetBankSwitcherName(BANK_RIGHT), "desk/Channel Right Bank Switcher");
     testing::internal::CaptureStdout();
@@ -270,7 +271,8 @@ TEST(SurfaceDiscoverySingleton, ConnectNamesTheObjectAndItsPrefix)
     cSurfaceDiscoveryObject *local = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
     ASSERT_NE(local, nullptr);
     EXPECT_STREQ(local->GetName(), "Surface Discovery Object");
-    EXPECT_EQ(local->GetSurfaceHardwareDiscovery()->GetBankSwitcherName(BANK_MIDDLE), "Channel Middle Bank Switcher");
+    EXPECT_EQ(local->GetSurfaceHardwareDiscovery()->GetBankSwitcherName(BANK_MIDDLE),
+              BankSwitcherProtocol::MIDDLE_BANK_SWITCHER);
     cSurfaceDiscovery::Instance()->Connect("desk", nullptr);
     EXPECT_EQ(cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->GetIdentificationObjectName(),
               "desk/Surface Identification");

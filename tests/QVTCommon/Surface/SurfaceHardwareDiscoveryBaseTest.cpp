@@ -1,6 +1,7 @@
 // The surface layout per model: banks in list order, each bank's first
 // strip and count, totals, soft keys, local inputs and the compact flag, and
 // what an unknown type or bank gives.
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
 
 #include <gtest/gtest.h>
@@ -81,5 +82,5 @@ TEST(SurfaceLayoutBanks, ABankBeyondTheRightOneIsTracedAndHasNothing)
     const std::string trace = testing::internal::GetCapturedStdout();
     EXPECT_NE(trace.find("Unknown Bank 3"), std::string::npos);
     EXPECT_NE(trace.find("Unknown Bank -1"), std::string::npos);
-    EXPECT_EQ(layout.GetBankSwitcherName(BANK_MIDDLE), "Channel Middle Bank Switcher");
+    EXPECT_EQ(layout.GetBankSwitcherName(BANK_MIDDLE), BankSwitcherProtocol::MIDDLE_BANK_SWITCHER);
 }

@@ -1,4 +1,5 @@
 // The USB drive folder and its presence marker, polled in real folders.
+#include "QVTCommon/Protocol/LibraryFileManagerProtocol.h"
 #include "QVTCommon/Surface/USBHotPlugFileManager.h"
 
 #include "Constants/SettingsKeys.h"
@@ -49,7 +50,7 @@ protected:
             cSyscallPollLocker lock;
             mListener.reset(new cListener("USB Listener", 1));
             sParameterLinkingCommand command;
-            command.SetSourcePath("USB Hotplug File Manager");
+            command.SetSourcePath(LibraryFileManagerProtocol::USB_HOTPLUG_FILE_MANAGER);
             command.SetDestinationPath("USB Listener");
             command.mSourceParam = 0x1000;
             command.mDestParam = 0x1000;

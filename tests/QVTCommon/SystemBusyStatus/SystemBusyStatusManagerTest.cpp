@@ -1,3 +1,4 @@
+#include "QVTCommon/Protocol/SystemBusyStatusProtocol.h"
 #include "Support/CoreHarness.h"
 
 #include "QVTCommon/SystemBusyStatus/SystemBusyStatusManager.h"
@@ -67,7 +68,7 @@ protected:
 
 TEST_F(SystemBusyManager, PublishesEveryReportedConnectionInOrder)
 {
-    EXPECT_STREQ(mManager->GetName(), "System Busy Status Manager");
+    EXPECT_STREQ(mManager->GetName(), SystemBusyStatusProtocol::MANAGER_NAME);
     EXPECT_EQ(mManager->GetNumberOfParameters(), 3);
     Listen(LIST, 0x1000);
 

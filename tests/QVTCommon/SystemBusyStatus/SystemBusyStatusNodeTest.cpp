@@ -1,3 +1,4 @@
+#include "QVTCommon/Protocol/SystemBusyStatusProtocol.h"
 #include "Support/CoreHarness.h"
 
 #include "QVTCommon/SystemBusyStatus/SystemBuilderKalix.h"
@@ -24,7 +25,7 @@ protected:
             mBuilder = new cSystemBuilderKalix(nullptr);
             SetSystemBuilder(mBuilder);
         }
-        mManager = Make<cProbe>("System Busy Status Manager", 2);
+        mManager = Make<cProbe>(SystemBusyStatusProtocol::MANAGER_NAME, 2);
         mNode->CreateAssignments("", 0);
         Drain();
     }

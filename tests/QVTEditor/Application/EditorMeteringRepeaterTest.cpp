@@ -2,6 +2,7 @@
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "QVTCommon/Protocol/MeteringRepeaterProtocol.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTEditor/Application/EditorMeteringRepeater.h"
 #include "Support/CoreHarness.h"
 #include "Support/TraceCollector.h"
@@ -39,7 +40,7 @@ TEST_F(EditorMeteringRepeaterTest, BadSentinelsRestoreDefaultsAndWriteTheSentine
         UBYTE *start = storage.GetStartAddress();
         const UWORD junk[5] = {0x1234, 7, 8, 9, 0x4321};
         std::memcpy(start, junk, sizeof(junk));
-        cEditorMeteringRepeater repeater("Metering Repeater", storage);
+        cEditorMeteringRepeater repeater(RTAControlProtocol::METERING_REPEATER_NAME, storage);
         EXPECT_EQ(WordAt(storage, 0), cEditorMeteringRepeater::BEGINNING_SENTINEL);
         EXPECT_EQ(WordAt(storage, 8), cEditorMeteringRepeater::END_SENTINEL);
         for (int i = 0; i < 3; ++i)
@@ -48,7 +49,7 @@ TEST_F(EditorMeteringRepeaterTest, BadSentinelsRestoreDefaultsAndWriteTheSentine
     }
     // A second start finds the settings kept.
     cNonVolatileStorageManager storage(StorePath(), 64, false, false);
-    cEditorMeteringRepeater repeater("Metering Repeater", storage);
+    cEditorMeteringRepeater repeater(RTAControlProtocol::METERING_REPEATER_NAME, storage);
     EXPECT_EQ(repeater.GetMeterSetting(1), 0x0A0B);
 }
 
@@ -69,7 +70,7 @@ TEST_P(PAFLIndexes, FollowThePAFLNumberAndMixCounts)
 {
     const sPAFLCase &c = GetParam();
     cNonVolatileStorageManager storage(StorePath(), 64, false, false);
-    cEditorMeteringRepeater repeater("Metering Repeater", storage, [&c] { return c.mCounts; });
+    cEditorMeteringRepeater repeater(RTAControlProtocol::METERING_REPEATER_NAME, storage, [&c] { return c.mCounts; });
     repeater.SetPAFLNumber(c.mPAFLNumber);
     EXPECT_EQ(repeater.GetPAFLPeakMeterBlock(), c.mBlock);
     EXPECT_EQ(repeater.GetLeftPAFLPeakIndex(), c.mLeft);
@@ -95,7 +96,7 @@ TEST_F(EditorMeteringRepeaterTest, WrappedIndexesAreReportedOutsideTheBlock)
     cNonVolatileStorageManager storage(StorePath(), 64, false, false);
     sPAFLMixCounts counts;
     counts.mMixCounts = {250, 0, 0, 0, 0, 0};
-    cEditorMeteringRepeater repeater("Metering Repeater", storage, [&counts] { return counts; });
+    cEditorMeteringRepeater repeater(RTAControlProtocol::METERING_REPEATER_NAME, storage, [&counts] { return counts; });
     repeater.SetPAFLNumber(2); // 254, 255
     EXPECT_TRUE(repeater.ArePAFLPeakIndexesInBlock(256));
     EXPECT_FALSE(repeater.ArePAFLPeakIndexesInBlock(100));

@@ -3,6 +3,7 @@
 // and stops again; without a unit its requests do nothing; a request whose
 // part was never given names itself as not wired.
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/SceneManagerProtocol.h"
 #include "QVTEditor/Application/LocalSceneSync.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -35,8 +36,10 @@ TEST(LocalSceneSync, TheLocalRackAndSurfaceFollowAUnitsSceneManagersAndStop)
     {
         cSyscallPollLocker lock;
         node = std::make_unique<cSystemBusyStatusNode>(SYSTEM_BUSY_DEVICE_EDITOR);
-        manager = std::make_unique<cQVTStageBoxSceneManager>("RirizOdu Scene Manager", nullptr, files, store);
-        surface = MakeNetObject<cQVTSurfaceSceneManager>("Surface Scene Manager", nullptr, surfaceFiles);
+        manager =
+            std::make_unique<cQVTStageBoxSceneManager>(SceneManagerProtocol::RACK_OBJECT_NAME, nullptr, files, store);
+        surface =
+            MakeNetObject<cQVTSurfaceSceneManager>(SceneManagerProtocol::SURFACE_OBJECT_NAME, nullptr, surfaceFiles);
     }
     cLocalSceneSync sync([&] { return manager.get(); }, [&] { return surface.get(); });
     sync.SetRemoteRackSceneManager("127.0.0.1/RirizOdu Scene Manager", true);

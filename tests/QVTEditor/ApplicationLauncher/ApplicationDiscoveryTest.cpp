@@ -4,6 +4,9 @@
 // router is drained on the test thread.
 #include "JTNet/Core/RegistryRouter.h"
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/FakeIdentification.h"
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
@@ -56,9 +59,9 @@ protected:
                            {257, {0}}};
         mRack->mParameters = {{0x1004, {1}}, {0x1002, {2, 0, 0, 0, 2, 0, 1, 1, 0, 0, 1, 0xFF}}};
         // What the rack discovery links to once the audio core exists.
-        mRackPeers.emplace_back(new cFakeIdentification("Channel Selector Manager", 1));
-        mRackPeers.emplace_back(new cFakeIdentification("Channel Mapper", 320));
-        mRackPeers.emplace_back(new cFakeIdentification("MIDI Manager", 1));
+        mRackPeers.emplace_back(new cFakeIdentification(ChannelSelectorProtocol::MANAGER_OBJECT_NAME, 1));
+        mRackPeers.emplace_back(new cFakeIdentification(ChannelMapperProtocol::OBJECT_NAME, 320));
+        mRackPeers.emplace_back(new cFakeIdentification(RackObjectNames::MIDI_MANAGER, 1));
         mSurface = std::make_unique<cFakeIdentification>("Surface Identification");
         mSurface->mReplies = {{256, cFakeIdentification::Text("QVT216SurfaceV1.9A")},
                               {258, cFakeIdentification::Text("V1.9A")},

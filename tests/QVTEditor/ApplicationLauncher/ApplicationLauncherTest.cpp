@@ -5,6 +5,7 @@
 #include "JTNet/Core/RegistryRouter.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/QT/JTNetTCPServer.h"
+#include "QVTCommon/Protocol/SystemBusyStatusProtocol.h"
 #include "QVTCommon/SystemBusyStatus/SystemBusyStatusManager.h"
 #include "QVTEditor/Application/Application.h"
 #include "QVTEditor/ApplicationLauncher/ApplicationLauncher.h"
@@ -73,7 +74,7 @@ TEST(ApplicationLauncher, RestartRunsASecondPassAndClosingTheWindowEndsTheProgra
                 cSyscallPollLocker lock;
                 cSystemBusyStatusManager *manager = gSystemBusyStatusManager.load();
                 if (manager != nullptr && gRegistryRouter != nullptr &&
-                    gRegistryRouter->FindObjectByName("System Busy Status Manager") == manager)
+                    gRegistryRouter->FindObjectByName(SystemBusyStatusProtocol::MANAGER_NAME) == manager)
                     ++busyManagersFound;
             }
             QTcpSocket socket;

@@ -14,6 +14,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/NameColourManager.h"
 #include "QVTCommon/Protocol/ChannelObjectNames.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Protocol/RoleManagerProtocol.h"
 #include "QVTCommon/Protocol/ShowFileManagerProtocol.h"
@@ -219,7 +220,8 @@ TEST(ApplicationLocalSystem, TheRemoteConnectionsRequestsReachTheEditorsOwnRackA
     EXPECT_EQ(rack, (std::vector<bool>{true, false})) << "the rack's own gang links, follow pan, DCA and FX sends";
     EXPECT_EQ(surface, (std::vector<bool>{true, false}));
     // The default surface model has a left and a right bank.
-    EXPECT_EQ(bankSwitchers, (std::vector<std::string>{"Channel Left Bank Switcher", "Channel Right Bank Switcher"}));
+    EXPECT_EQ(bankSwitchers, (std::vector<std::string>{BankSwitcherProtocol::LEFT_BANK_SWITCHER,
+                                                       BankSwitcherProtocol::RIGHT_BANK_SWITCHER}));
     EXPECT_EQ(lastShow, "Matinee");
     EXPECT_EQ(showsComplete, std::vector<std::string>{"Matinee"}) << "the surface's show file manager reports it";
 }

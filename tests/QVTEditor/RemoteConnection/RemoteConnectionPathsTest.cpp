@@ -2,6 +2,9 @@
 // 127.0.0.2: a surface and its rack, the connected state and the losses it
 // survives or not, the reconfiguration through a stored show, and a
 // clean-up that waits for the system builder.
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/OptionCardProtocol.h"
+#include "QVTCommon/Protocol/UserIdentificationProtocol.h"
 #include "RemoteUnitFixture.h"
 
 #include "QVTCommon/TouchScreen/UIManagers/ShowManagerClient.h"
@@ -108,11 +111,12 @@ protected:
         mSurfaceIdentification->mCommands = {{272, true}, {0x1004, true}, {0x1007, true}};
         mSurfaceIdentification->mParameters = {
             {0x1003, TargetRack(1, "rack-host")}, {0x1002, {3, 0}}, {0x1001, {2}}};
-        mUnitObjects.push_back(std::make_unique<cProbe>("Bank Switcher Manager", 0x20));
+        mUnitObjects.push_back(std::make_unique<cProbe>(BankSwitcherProtocol::OBJECT_NAME, 0x20));
         const UBYTE slot3 = idents.value(3), slot4 = idents.value(4);
-        mUnitObjects.push_back(std::make_unique<cFakeUnitObject>(
-            "Surface Option Card Discovery", 1,
-            [slot3, slot4](UWORD) { return std::vector<UBYTE>{2, 3, slot3, 4, slot4}; }));
+        mUnitObjects.push_back(std::make_unique<cFakeUnitObject>(OptionCardProtocol::SURFACE_DISCOVERY_NAME, 1,
+                                                                 [slot3, slot4](UWORD) {
+                                                                     return std::vector<UBYTE>{2, 3, slot3, 4, slot4};
+                                                                 }));
         MakeSurfaceLinkTargets();
     }
 
@@ -297,7 +301,7 @@ TEST_F(RemoteConnectionPaths, GoingOfflineLeavesTheLocalAdministratorWithoutAPas
     std::unique_ptr<cUIUserProfileManager> uiProfiles;
     {
         cSyscallPollLocker lock;
-        surfaceUsers = std::make_unique<cProbe>("Surface User Identification", 16);
+        surfaceUsers = std::make_unique<cProbe>(UserIdentificationProtocol::SURFACE_OBJECT_NAME, 16);
         uiProfiles = std::make_unique<cUIUserProfileManager>("");
     }
     ASSERT_TRUE(WaitUntil([&] {

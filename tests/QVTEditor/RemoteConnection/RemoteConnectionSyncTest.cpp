@@ -3,6 +3,7 @@
 // configurations synchronised, every link made over the real TCP link (the
 // unit sees each of its objects linked and answers each sync), the show
 // completed and the user logged in; and the ways linking fails.
+#include "QVTCommon/Protocol/SceneManagerProtocol.h"
 #include "RemoteUnitFixture.h"
 
 #include "QVTCommon/TouchScreen/UIManagers/SystemBusyStatusClient.h"
@@ -104,13 +105,13 @@ TEST_F(RemoteConnectionSync, ARackOnlyAttemptIsSynchronisedLinkedAndConnected)
     for (UWORD parameter : {0x1000, 0x1001, 0x1002})
         EXPECT_GE(mBusyManager->GetNumberOfInformListItems(parameter), 1) << parameter;
     // Scenes: the rack's manager only, done on the first tick.
-    EXPECT_EQ(mLocal.mCalls.front(), "rack " + Host("RirizOdu Scene Manager"));
+    EXPECT_EQ(mLocal.mCalls.front(), "rack " + Host(SceneManagerProtocol::RACK_OBJECT_NAME));
     ASSERT_GE(scenes.count(), 1);
     EXPECT_EQ(scenes[0][0].toInt(), 0);
     // Links: the unit's scene manager hears the editor's for every linked
     // parameter, and answered the first values of the synced ones.
     EXPECT_NE(std::find(mLocal.mCalls.begin(), mLocal.mCalls.end(), "suppress rack"), mLocal.mCalls.end());
-    cNetObject *sceneManager = UnitObject("RirizOdu Scene Manager");
+    cNetObject *sceneManager = UnitObject(SceneManagerProtocol::RACK_OBJECT_NAME);
     ASSERT_NE(sceneManager, nullptr);
     for (UWORD parameter : {0x1017, 0x1005, 0x1022, 0x1026})
         EXPECT_GE(sceneManager->GetNumberOfInformListItems(parameter), 1) << parameter;

@@ -13,12 +13,48 @@
 #include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/QT/JTNetTCPServer.h"
 #include "JTNet/QT/NetworkConnection.h"
+#include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/ChannelGangingProtocol.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
+#include "QVTCommon/Protocol/ChannelObjectNames.h"
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/ClockSourceProtocol.h"
+#include "QVTCommon/Protocol/CustomMeteringProtocol.h"
 #include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
+#include "QVTCommon/Protocol/EventLogProtocol.h"
+#include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
+#include "QVTCommon/Protocol/FXManagerProtocol.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/FXSendMixerProtocol.h"
+#include "QVTCommon/Protocol/HighPassFilterProtocol.h"
+#include "QVTCommon/Protocol/IOCustomNameProtocol.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
+#include "QVTCommon/Protocol/LibraryFileManagerProtocol.h"
 #include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
+#include "QVTCommon/Protocol/MonitorManagerProtocol.h"
+#include "QVTCommon/Protocol/OptionCardProtocol.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
+#include "QVTCommon/Protocol/PreAmpOptionProtocol.h"
+#include "QVTCommon/Protocol/PreampModelProtocol.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/RoleManagerProtocol.h"
+#include "QVTCommon/Protocol/SceneManagerProtocol.h"
+#include "QVTCommon/Protocol/SignalGeneratorProtocol.h"
+#include "QVTCommon/Protocol/SourceSelectorProtocol.h"
+#include "QVTCommon/Protocol/SouthConfigProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/Protocol/SurfaceServicesProtocol.h"
+#include "QVTCommon/Protocol/SurfaceSoftControlsProtocol.h"
+#include "QVTCommon/Protocol/SystemBusyStatusProtocol.h"
+#include "QVTCommon/Protocol/TFTSoftRotaryProtocol.h"
+#include "QVTCommon/Protocol/TalkbackSettingsProtocol.h"
+#include "QVTCommon/Protocol/UserProfileManagerProtocol.h"
+#include "QVTCommon/Protocol/WordClockOutProtocol.h"
 #include "QVTCommon/Surface/FakeIdentification.h"
 #include "QVTCommon/Surface/SettingsSandbox.h"
 #include "QVTCommon/Surface/SceneManagement/ShowRecallActivationControl.h"
@@ -101,7 +137,7 @@ protected:
             cSyscallPollLocker lock;
             new cSystemBusyStatusNode(SYSTEM_BUSY_DEVICE_EDITOR);
             SetSystemBuilder(new cSystemBuilderKalix(mManager.get()));
-            mBusyManager = std::make_unique<cProbe>("System Busy Status Manager", 3);
+            mBusyManager = std::make_unique<cProbe>(SystemBusyStatusProtocol::MANAGER_NAME, 3);
         }
         mServer = std::make_unique<cJTNetTCPServer>(nullptr, 0, QHostAddress(QString::fromLatin1(UNIT_HOST)));
         ASSERT_TRUE(mServer->isListening());
@@ -200,46 +236,67 @@ protected:
     // address on the unit (and, being this process's, in the editor).
     void MakeRackLinkTargets()
     {
-        MakeProbes({"RirizOdu Scene Manager", "Surface Scene Manager", "Scene safe manager",
-                    "Last Show Recalled Manager", "Role Manager", "Role Scene Safe Manager 1",
-                    "Role Scene Safe Manager 2", "Role Scene Safe Manager 3", "Role Scene Safe Manager 4",
-                    "Role Scene Safe Manager 5", "Global Metering Sources", "RTA Control Manager",
-                    "Audio Clock Source", "PLL Locked Source", "Word Clock Out",
-                    "RirizOdu Word Clock BNC controller", "Event Log Server", "Home Screen VodAzuv Event Log Client",
-                    "Un Event Log Form VodAzuv Event Log Client", "VodAzuv Zorvane Status", "VodAzuv PSU Status",
-                    "Date Time Manager", "Input Type PEQ Attributes", "Mix Type PEQ Attributes",
-                    "Output Socket Polarity", DCALevelsAndMutesProtocol::OBJECT_NAME, "Channel Ganging", "AutoMicMixer",
-                    "Follow Pan Settings"});
+        MakeProbes({SceneManagerProtocol::RACK_OBJECT_NAME,
+                    SceneManagerProtocol::SURFACE_OBJECT_NAME,
+                    IOObjectNames::RACK_SCENE_SAFE_MANAGER,
+                    RackObjectNames::LAST_SHOW_RECALLED_MANAGER,
+                    RoleManagerProtocol::RACK_OBJECT_NAME,
+                    "Role Scene Safe Manager 1",
+                    "Role Scene Safe Manager 2",
+                    "Role Scene Safe Manager 3",
+                    "Role Scene Safe Manager 4",
+                    "Role Scene Safe Manager 5",
+                    AutoMicMixerProtocol::METERING_SOURCES_NAME,
+                    RTAControlProtocol::RACK_RTA_CONTROL_NAME,
+                    ClockSourceProtocol::RACK_SOURCE_NAME,
+                    ClockSourceProtocol::RACK_PLL_LOCKED_NAME,
+                    WordClockOutProtocol::RACK_WORD_CLOCK_OUT_NAME,
+                    RackObjectNames::WORD_CLOCK_BNC_CONTROLLER,
+                    EventLogProtocol::OBJECT_NAME,
+                    "Home Screen VodAzuv Event Log Client",
+                    "Un Event Log Form VodAzuv Event Log Client",
+                    RackObjectNames::ZORVANE_STATUS,
+                    RackObjectNames::PSU_STATUS,
+                    RackObjectNames::DATE_TIME_MANAGER,
+                    ParametricEQProtocol::INPUT_ATTRIBUTES_NAME,
+                    ParametricEQProtocol::MIX_ATTRIBUTES_NAME,
+                    IOObjectNames::RACK_OUTPUT_POLARITY,
+                    DCALevelsAndMutesProtocol::OBJECT_NAME,
+                    ChannelGangingProtocol::OBJECT_NAME,
+                    AutoMicMixerProtocol::RACK_OBJECT_NAME,
+                    RackObjectNames::FOLLOW_PAN_SETTINGS});
         for (const char *mix : {"Input Channel", "Mono Group Channel", "Stereo Group Channel", "Mono Aux Channel",
                                 "Stereo Aux Channel", "Mono FX Send Channel", "Stereo FX Send Channel", "Main Channel",
                                 "Mono Matrix Channel", "Stereo Matrix Channel", "FX Return Channel", "DCA Channel",
                                 "Monitor Channel"})
             MakeProbes({std::string(mix) + " Name Colour Manager"});
-        MakeProbes({FXSendMixerProtocol::OBJECT_NAME, "FX Global Tap Tempo", MainPAFLGainsProtocol::OBJECT_NAME,
-                    "PreAmp Option Manager", "Global Direct Outputs", "Monitor Mixer", "Monitor Manager"});
+        MakeProbes({FXSendMixerProtocol::OBJECT_NAME, FXManagerProtocol::TAP_TEMPO_NAME, MainPAFLGainsProtocol::OBJECT_NAME,
+                    PreAmpOptionProtocol::OBJECT_NAME, RackObjectNames::GLOBAL_DIRECT_OUTPUTS, "Monitor Mixer",
+                    MonitorManagerProtocol::OBJECT_NAME});
         {
             cSyscallPollLocker lock;
             mUnitObjects.push_back(std::make_unique<cProbe>(InputMixerProtocol::OBJECT_NAME, 0xE2C0));
             mUnitObjects.push_back(std::make_unique<cProbe>(InputToMatrixProxyProtocol::OBJECT_NAME,
                                                             InputToMatrixProxyProtocol::NUMBER_OF_PARAMETERS));
         }
-        MakeProbes({"Stagebox Strond NetObject", "Stagebox Port B Plus Strond Option Card, 1",
+        MakeProbes({IOObjectNames::RACK_STROND_LINK, "Stagebox Port B Plus Strond Option Card, 1",
                     "Stagebox Port B Plus Strond Option Card, 2", "Stagebox Port B Plus Strond Option Card, 3",
-                    "RirizOdu IO Custom Name Manager", "External Device Manager", "Sennheiser Media Control Manager",
-                    "Signal Generator Manager", "Stagebox Port B Plus Socket Type, 01",
-                    "Stagebox Port B Plus Socket Type, 02", "Stagebox Port B Plus Socket Type, 03"});
+                    IOCustomNameProtocol::RACK_OBJECT_NAME, ExternalDeviceProtocol::MANAGER_NAME,
+                    "Sennheiser Media Control Manager", SignalGeneratorProtocol::MANAGER_NAME,
+                    "Stagebox Port B Plus Socket Type, 01", "Stagebox Port B Plus Socket Type, 02",
+                    "Stagebox Port B Plus Socket Type, 03"});
         for (int n = 1; n <= 64; ++n)
         {
             char name[80];
-            for (const char *format : {"RirizOdu Strond Digital Input, Number %02d",
-                                       "RirizOdu Strond Digital Output, Number %02d",
-                                       "RirizOdu Port B Strond Digital Input, Slot 1, Number %02d",
-                                       "RirizOdu Port B Strond Digital Input, Slot 2, Number %02d",
-                                       "RirizOdu Port B Strond Digital Input, Slot 3, Number %02d",
-                                       "RirizOdu port B Strond Digital Output, Slot 1, Number %02d",
-                                       "RirizOdu port B Strond Digital Output, Slot 2, Number %02d",
-                                       "RirizOdu port B Strond Digital Output, Slot 3, Number %02d",
-                                       "Sennheiser Media Control Device %03d", "Source Select Controller %02d"})
+            for (const char *format :
+                 {IOObjectNames::RACK_STROND_DIGITAL_INPUT, IOObjectNames::RACK_STROND_DIGITAL_OUTPUT,
+                  "RirizOdu Port B Strond Digital Input, Slot 1, Number %02d",
+                  "RirizOdu Port B Strond Digital Input, Slot 2, Number %02d",
+                  "RirizOdu Port B Strond Digital Input, Slot 3, Number %02d",
+                  "RirizOdu port B Strond Digital Output, Slot 1, Number %02d",
+                  "RirizOdu port B Strond Digital Output, Slot 2, Number %02d",
+                  "RirizOdu port B Strond Digital Output, Slot 3, Number %02d", "Sennheiser Media Control Device %03d",
+                  SourceSelectorProtocol::CONTROLLER_NAME_FORMAT})
             {
                 std::snprintf(name, sizeof(name), format, n);
                 MakeProbes({name});
@@ -249,13 +306,13 @@ protected:
         {
             char name[80];
             for (const char *format :
-                 {"Stereo Image Input Channel %02d", "Digital Attenuator Input Channel %02d",
-                  "Preamp Model Input Channel %02d", "Highpass Filter Input Channel %02d",
-                  "Lowpass Filter Input Channel %02d", "SCF Gate, Input Channel %02d", "Gate, Input Channel %02d",
-                  "Parametric EQ, Input Channel %02d", "Compressor, Input Channel %02d",
-                  "Insert 1, Input Channel %02d", "Insert 2, Input Channel %02d",
-                  "Gate side chain source, Input Channel %02d", "Compressor side chain source, Input Channel %02d",
-                  "Direct Output, Input Channel %02d", "Delay, Input Channel %02d",
+                 {ChannelObjectNames::STEREO_IMAGE, ChannelObjectNames::INPUT_DIGITAL_ATTENUATOR,
+                  PreampModelProtocol::UNIT_NAME, HighPassFilterProtocol::UNIT_NAME,
+                  ParametricEQProtocol::INPUT_LPF_NAME, ParametricEQProtocol::GATE_SIDE_CHAIN_NAME,
+                  ChannelObjectNames::GATE, ParametricEQProtocol::INPUT_PEQ_NAME, ChannelObjectNames::INPUT_COMPRESSOR,
+                  ChannelObjectNames::INPUT_INSERT_1, ChannelObjectNames::INPUT_INSERT_2,
+                  ChannelObjectNames::GATE_SIDE_CHAIN_SOURCE, ChannelObjectNames::INPUT_COMPRESSOR_SIDE_CHAIN_SOURCE,
+                  ChannelObjectNames::INPUT_DIRECT_OUTPUT, ChannelObjectNames::INPUT_DELAY,
                   "Processing Ordering Select, Input Channel %02d",
                   "RirizOdu Port B Strond Analogue Input, Slot 1, Number %02d",
                   "RirizOdu Port B Strond Analogue Input, Slot 2 Number %02d",
@@ -266,7 +323,7 @@ protected:
             }
             if (n <= 64)
                 for (const char *format :
-                     {"RirizOdu Analogue Input, Number %02d", "RirizOdu Strond Analogue Input, Number %02d"})
+                     {IOObjectNames::RACK_LOCAL_ANALOGUE_INPUT, IOObjectNames::RACK_STROND_ANALOGUE_INPUT})
                 {
                     std::snprintf(name, sizeof(name), format, n);
                     MakeProbes({name});
@@ -288,39 +345,57 @@ protected:
         }
         for (int unit = 1; unit <= 64; ++unit)
             MakeProbes({QStringLiteral("Dynamics Unit %1").arg(unit, 2, 10, QLatin1Char('0')).toStdString()});
-        MakeProbes({"Talkback Digital Attenuator", "Talkback Highpass Filter", "MIDI Manager", "MIDI MMC Mediator"});
+        MakeProbes({TalkbackSettingsProtocol::RACK_ATTENUATOR_NAME, ParametricEQProtocol::TALKBACK_HPF_NAME,
+                    RackObjectNames::MIDI_MANAGER, RackObjectNames::MIDI_MMC_MEDIATOR});
         MakeIPControllerProbes("RirizOdu");
     }
     // And those a surface adds.
     void MakeSurfaceLinkTargets()
     {
-        MakeProbes({"Bank Switcher Manager", "Surface Soft Controls", "Soft Rotaries Control Manager",
-                    "South Processing Config Manager", "South Settings Config Manager", "Talkback Settings"});
+        MakeProbes({BankSwitcherProtocol::OBJECT_NAME, SurfaceSoftControlsProtocol::OBJECT_NAME,
+                    TFTSoftRotaryProtocol::SOFT_ROTARIES_CONTROL_MANAGER_NAME,
+                    SouthConfigProtocol::PROCESSING_OBJECT_NAME, SouthConfigProtocol::SETTINGS_OBJECT_NAME,
+                    TalkbackSettingsProtocol::SURFACE_SETTINGS_NAME});
         MakeIPControllerProbes("Surface");
         for (int n = 1; n <= 32; ++n)
             MakeProbes({QStringLiteral("Surface Strip, MIDI %1").arg(n, 2, 10, QLatin1Char('0')).toStdString()});
-        MakeProbes({"Surface Scene Safe Manager", "Library File Manager", "Surface Role Manager",
-                    "Surface Role Scene Safe Manager 1", "Surface Role Scene Safe Manager 2",
-                    "Surface Role Scene Safe Manager 3", "Surface Role Scene Safe Manager 4",
-                    "Surface Role Scene Safe Manager 5", "Custom Metering Manager Name", "Surface RTA Control",
-                    "Surface PLL Locked", "Surface Word Clock BNC controller", "Surface AES Sample Rate",
-                    "LED Brightness", "Home Screen Surface Event Log Client", "Surface TouchScreen Event Log Echo",
-                    "Home Screen TouchScreen Event Log Client", "Un Event Log Form Surface Event Log Client",
-                    "Un Event Log Form TouchScreen Event Log Client", "Surface Zorvane Status",
-                    "Surface PSU Status", "MIDI Strip Name Colour Manager", "MCA Activation Manager",
-                    "Surface Output Socket Polarity"});
+        MakeProbes({IOObjectNames::SURFACE_SCENE_SAFE_MANAGER,
+                    LibraryFileManagerProtocol::OBJECT_NAME,
+                    RoleManagerProtocol::SURFACE_OBJECT_NAME,
+                    "Surface Role Scene Safe Manager 1",
+                    "Surface Role Scene Safe Manager 2",
+                    "Surface Role Scene Safe Manager 3",
+                    "Surface Role Scene Safe Manager 4",
+                    "Surface Role Scene Safe Manager 5",
+                    CustomMeteringProtocol::MANAGER_NAME,
+                    RTAControlProtocol::SURFACE_RTA_CONTROL_NAME,
+                    ClockSourceProtocol::SURFACE_PLL_LOCKED_NAME,
+                    WordClockOutProtocol::SURFACE_BNC_CONTROLLER_NAME,
+                    IOObjectNames::SURFACE_AES_SAMPLE_RATE,
+                    SurfaceObjectNames::LED_BRIGHTNESS,
+                    "Home Screen Surface Event Log Client",
+                    SurfaceServicesProtocol::TOUCH_SCREEN_EVENT_LOG_ECHO_NAME,
+                    "Home Screen TouchScreen Event Log Client",
+                    "Un Event Log Form Surface Event Log Client",
+                    "Un Event Log Form TouchScreen Event Log Client",
+                    "Surface Zorvane Status",
+                    SurfaceObjectNames::PSU_STATUS,
+                    ChannelNameColourProtocol::MIDI_STRIP_OBJECT,
+                    SurfaceObjectNames::MCA_ACTIVATION_MANAGER,
+                    IOObjectNames::SURFACE_OUTPUT_POLARITY});
         MakeProbes({"Surface Strond NetObject", "Surface Port B Plus Strond Option Card, 1",
-                    "Surface Port B Plus Strond Option Card, 2", "Surface IO Custom Name Manager",
+                    "Surface Port B Plus Strond Option Card, 2", IOCustomNameProtocol::SURFACE_OBJECT_NAME,
                     "Surface Port B Plus Socket Type, 04", "Surface Port B Plus Socket Type, 05"});
         for (int n = 1; n <= 64; ++n)
         {
             char name[80];
-            for (const char *format : {"Surface Digital Input, Number %02d", "Surface Strond Digital Input, Number %02d",
-                                       "Surface Strond Digital Output, Number %02d",
-                                       "Surface Port B Strond Digital Input, Slot 4, Number %02d",
-                                       "Surface Port B Strond Digital Input, Slot 5, Number %02d",
-                                       "Surface Port B Strond Digital Output, Slot 4, Number %02d",
-                                       "Surface Port B Strond Digital Output, Slot 5, Number %02d"})
+            for (const char *format :
+                 {IOObjectNames::SURFACE_LOCAL_DIGITAL_INPUT, IOObjectNames::SURFACE_STROND_DIGITAL_INPUT,
+                  IOObjectNames::SURFACE_STROND_DIGITAL_OUTPUT,
+                  "Surface Port B Strond Digital Input, Slot 4, Number %02d",
+                  "Surface Port B Strond Digital Input, Slot 5, Number %02d",
+                  "Surface Port B Strond Digital Output, Slot 4, Number %02d",
+                  "Surface Port B Strond Digital Output, Slot 5, Number %02d"})
             {
                 std::snprintf(name, sizeof(name), format, n);
                 MakeProbes({name});
@@ -329,10 +404,10 @@ protected:
         for (int n = 1; n <= 128; ++n)
         {
             char name[80];
-            for (const char *format : {"Surface Port B Strond Analogue Input, Slot 4, Number %02d",
-                                       "Surface Port B Strond Analogue Input, Slot 5 Number %02d",
-                                       "Surface Analogue Input, Number %02d",
-                                       "Surface Strond Analogue Input, Number %02d"})
+            for (const char *format :
+                 {"Surface Port B Strond Analogue Input, Slot 4, Number %02d",
+                  "Surface Port B Strond Analogue Input, Slot 5 Number %02d",
+                  IOObjectNames::SURFACE_LOCAL_ANALOGUE_INPUT, IOObjectNames::SURFACE_STROND_ANALOGUE_INPUT})
             {
                 if ((n > 8 && std::strstr(format, "Surface Analogue") != nullptr) ||
                     (n > 32 && std::strstr(format, "Surface Strond") != nullptr))
@@ -407,18 +482,18 @@ protected:
         mIdentification->mParameters = {{0x1004, {1}},
                                         {0x1002, {10, 0, 0, 0, 10, 0, 0, 0, 1, 1, 1, 0xFF}},
                                         {0x1003, cFakeIdentification::tBytes(64, 0)}};
-        mUnitObjects.push_back(std::make_unique<cProbe>("Channel Mapper", 0x180));
-        mUnitObjects.push_back(std::make_unique<cProbe>("MIDI Manager", 1));
-        mUnitObjects.push_back(std::make_unique<cProbe>("Channel Selector Manager", 1));
+        mUnitObjects.push_back(std::make_unique<cProbe>(ChannelMapperProtocol::OBJECT_NAME, 0x180));
+        mUnitObjects.push_back(std::make_unique<cProbe>(RackObjectNames::MIDI_MANAGER, 1));
+        mUnitObjects.push_back(std::make_unique<cProbe>(ChannelSelectorProtocol::MANAGER_OBJECT_NAME, 1));
     }
 
     // The rack's option card discovery reporting slots 0 to 2.
     cFakeUnitObject *MakeOptionCards(const std::array<UBYTE, 3> &idents)
     {
         cSyscallPollLocker lock;
-        auto object = std::make_unique<cFakeUnitObject>("Stagebox Option Card Discovery", 1, [idents](UWORD) {
-            return std::vector<UBYTE>{3, 0, idents[0], 1, idents[1], 2, idents[2]};
-        });
+        auto object = std::make_unique<cFakeUnitObject>(
+            OptionCardProtocol::RACK_DISCOVERY_NAME, 1,
+            [idents](UWORD) { return std::vector<UBYTE>{3, 0, idents[0], 1, idents[1], 2, idents[2]}; });
         cFakeUnitObject *raw = object.get();
         mUnitObjects.push_back(std::move(object));
         return raw;
@@ -437,11 +512,14 @@ protected:
     cFakeUnitObject *MakeUserProfiles(const std::array<cUserProfile, 10> &profiles)
     {
         cSyscallPollLocker lock;
-        auto object = std::make_unique<cFakeUnitObject>("User Profile Manager", 16, [profiles](UWORD method) {
-            cJTNetMessage message;
-            cUserProfile::PackJTNetMessage(profiles[size_t(method - 0x1000) % 10], message);
-            return std::vector<UBYTE>(message.GetDataBuffer(), message.GetDataBuffer() + message.GetLength());
-        });
+        auto object = std::make_unique<cFakeUnitObject>(
+            UserProfileManagerProtocol::OBJECT_NAME, 16,
+            [profiles](UWORD method)
+            {
+                cJTNetMessage message;
+                cUserProfile::PackJTNetMessage(profiles[size_t(method - 0x1000) % 10], message);
+                return std::vector<UBYTE>(message.GetDataBuffer(), message.GetDataBuffer() + message.GetLength());
+            });
         cFakeUnitObject *raw = object.get();
         mUnitObjects.push_back(std::move(object));
         return raw;

@@ -2,6 +2,8 @@
 // back end and stand-ins of the surface's objects: tabs, the banks, the
 // enlarged bank whose keys press the surface's, the soft keys and the
 // selection box.
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/Protocol/TalkbackSettingsProtocol.h"
 #include "QVTEditor/Application/MetaTypeRegistration.h"
 #include "QVTEditor/SurfaceView/SurfaceViewStandIns.h"
 #include "QVTEditor/Application/GraphicsGlobals.h"
@@ -184,7 +186,7 @@ TEST_F(MainSceneTest, EnlargedBankKeysPressTheSurface)
     ASSERT_NE(firstMute, nullptr);
     // The strips are laid out when the view next draws.
     ASSERT_TRUE(WaitOnGuiThread([&] { return mute->isVisible() && Centre(mute).x() > Centre(firstMute).x() + 100; }));
-    cProbe *surfaceMute = mStandIns.at("Control Surface Channel 05 Mute Switch");
+    cProbe *surfaceMute = mStandIns.at(SurfaceObjectNames::ChannelMuteSwitch(5));
     surfaceMute->Clear();
     Click(mute);
     ASSERT_TRUE(cCoreRunner::Tick());
@@ -225,7 +227,7 @@ TEST_F(MainSceneTest, HomeCopyAndClearKeysPressTheSurface)
     QQuickItem *home = Find("homeButton");
     ASSERT_NE(home, nullptr);
     EXPECT_TRUE(home->isVisible());
-    cProbe *surfaceHome = mStandIns.at("Control Surface Home Switch");
+    cProbe *surfaceHome = mStandIns.at(SurfaceObjectNames::HOME_SWITCH);
     surfaceHome->Clear();
     QTest::mousePress(mView.get(), Qt::LeftButton, Qt::NoModifier, Centre(home));
     ASSERT_TRUE(cCoreRunner::Tick());
@@ -237,7 +239,7 @@ TEST_F(MainSceneTest, HomeCopyAndClearKeysPressTheSurface)
     QQuickItem *copy = Find("cprButtonCopy");
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->property("buttonName").toString(), QString("Copy"));
-    cProbe *manager = mStandIns.at("Surface Switch Manager");
+    cProbe *manager = mStandIns.at(SurfaceObjectNames::SWITCH_MANAGER);
     manager->Clear();
     Click(copy);
     ASSERT_TRUE(cCoreRunner::Tick());
@@ -249,7 +251,7 @@ TEST_F(MainSceneTest, HomeCopyAndClearKeysPressTheSurface)
     // Clear acts on release: released outside it sends nothing, inside true then false.
     QQuickItem *clear = Find("paflClearButton");
     ASSERT_NE(clear, nullptr);
-    cProbe *surfaceClear = mStandIns.at("Control Surface PAFL Clear Switch");
+    cProbe *surfaceClear = mStandIns.at(SurfaceObjectNames::PAFL_CLEAR_SWITCH);
     surfaceClear->Clear();
     QTest::mousePress(mView.get(), Qt::LeftButton, Qt::NoModifier, Centre(clear));
     QTest::mouseMove(mView.get(), Centre(clear) + QPoint(0, int(clear->height()) * 2));
@@ -281,14 +283,14 @@ TEST_F(MainSceneTest, SidePanelsShowTheSurfacesState)
     QQuickItem *paflLed = Find("paflLed");
     ASSERT_NE(paflLed, nullptr);
     EXPECT_FALSE(paflLed->property("on").toBool());
-    ASSERT_NO_FATAL_FAILURE(Publish(mStandIns.at("Control Surface PAFL LED"), 0x1000, 1));
+    ASSERT_NO_FATAL_FAILURE(Publish(mStandIns.at(SurfaceObjectNames::PAFL_LED), 0x1000, 1));
     EXPECT_TRUE(WaitOnGuiThread([&] { return paflLed->property("on").toBool(); }));
 
     // The talk key latches only while the surface's talkback setting says so.
     QQuickItem *talk = Find("talkButton");
     ASSERT_NE(talk, nullptr);
     EXPECT_FALSE(talk->property("latching").toBool());
-    ASSERT_NO_FATAL_FAILURE(Publish(mStandIns.at("Talkback Settings"), 0x1000, 1));
+    ASSERT_NO_FATAL_FAILURE(Publish(mStandIns.at(TalkbackSettingsProtocol::SURFACE_SETTINGS_NAME), 0x1000, 1));
     EXPECT_TRUE(WaitOnGuiThread([&] { return talk->property("latching").toBool(); }));
 
     // The first scene box: the current scene, or while held the last recalled one.
@@ -385,7 +387,7 @@ TEST_F(MainSceneTest, TouchScreenPictureGrowsIntoTheWorkingScreenAndBack)
     // The mode keys work while the screen is open: their LEDs follow the surface.
     QQuickItem *meters = Find("modeKeyMeters");
     ASSERT_NE(meters, nullptr);
-    ASSERT_NO_FATAL_FAILURE(Publish(mStandIns.at("Control Surface Meters LED"), 0x1000, 1));
+    ASSERT_NO_FATAL_FAILURE(Publish(mStandIns.at(SurfaceObjectNames::METERS_LED), 0x1000, 1));
     EXPECT_TRUE(WaitOnGuiThread([&] { return meters->property("on").toBool(); }));
 
     // A touch on the cover takes it back at once; no bank was pressed.
@@ -571,9 +573,9 @@ TEST_F(MainSceneTest, WindowedSidePanelsCarryTheirSideInTheirDriversOnly)
     };
     for (const sSide &side :
          {sSide{"qrc:///qml/WindowedTouchScreenLeftPanel.qml", "Editor QML Control Surface Libraries Switch Left",
-                "Control Surface Libraries Switch"},
+                SurfaceObjectNames::LIBRARIES_SWITCH},
           sSide{"qrc:///qml/WindowedTouchScreenRightPanel.qml", "Editor Qml Control Surface Setup Processing LED Right",
-                "Control Surface Processing LED"}})
+                SurfaceObjectNames::PROCESSING_LED}})
     {
         SCOPED_TRACE(side.mSource);
         cQmlAssignmentsUtility::mDelayedAssignments.clear();

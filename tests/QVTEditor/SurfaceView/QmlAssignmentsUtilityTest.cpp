@@ -1,3 +1,7 @@
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/Protocol/TalkbackSettingsProtocol.h"
 #include "QVTEditor/SurfaceView/QmlAssignmentsUtility.h"
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
@@ -145,7 +149,7 @@ TEST_F(QmlAssignmentsUtilityTest, HeldRequestsReachTheBuilderOnlyWhenProcessedIn
 
 TEST_F(QmlAssignmentsUtilityTest, LinkKindsNameTheirObjectsAndFlags)
 {
-    const char *const LEFT = "Channel Left Bank Switcher";
+    const char *const LEFT = BankSwitcherProtocol::LEFT_BANK_SWITCHER;
     struct sKind
     {
         const char *mName;
@@ -153,63 +157,82 @@ TEST_F(QmlAssignmentsUtilityTest, LinkKindsNameTheirObjectsAndFlags)
         std::vector<sRequest> mExpected;
     };
     const std::vector<sKind> kinds = {
-        {"mute switch", [](auto &u) { u.createControlSurfaceChannelMuteSwitchLink(5); },
-         {{"Control Surface Channel 05 Mute Switch", 0x1000, "Editor Qml Control Surface Channel 5 Mute Switch",
-           0x1000, 1, 1}}},
+        {"mute switch",
+         [](auto &u) { u.createControlSurfaceChannelMuteSwitchLink(5); },
+         {{SurfaceObjectNames::ChannelMuteSwitch(5), 0x1000, "Editor Qml Control Surface Channel 5 Mute Switch", 0x1000,
+           1, 1}}},
         {"display select goes to the select key",
          [](auto &u) { u.createControlSurfaceChannelDisplaySelectSwitchLink(12); },
-         {{"Control Surface Channel 12 Select Switch", 0x1000,
+         {{SurfaceObjectNames::ChannelSelectSwitch(12), 0x1000,
            "Editor Qml Control Surface Channel Display 12 Select Switch", 0x1000, 1, 1}}},
-        {"mix LED", [](auto &u) { u.createControlSurfaceChannelMixLEDLink(3); },
-         {{"Control Surface Channel 03 Mix Switch LED", 0x1000, "Editor Qml Control Surface Channel 3 Mix LED", 0x1000,
+        {"mix LED",
+         [](auto &u) { u.createControlSurfaceChannelMixLEDLink(3); },
+         {{SurfaceObjectNames::ChannelMixSwitchLED(3), 0x1000, "Editor Qml Control Surface Channel 3 Mix LED", 0x1000,
            0, 1}}},
-        {"rotary LED", [](auto &u) { u.createControlSurfaceChannelRotaryLEDLink(7); },
-         {{"Control Surface Channel 07 Rotary LED", 0x1000, "Editor Qml Control Surface 7 Rotary LED", 0x1000, 0, 1}}},
-        {"gate active", [](auto &u) { u.createControlSurfaceChannelGateActiveLEDLink(9); },
-         {{"Control Surface Channel 09 Gate Active", 0x1000, "Editor Qml Control Surface Channel Gate Active LED 9",
+        {"rotary LED",
+         [](auto &u) { u.createControlSurfaceChannelRotaryLEDLink(7); },
+         {{SurfaceObjectNames::ChannelRotaryLED(7), 0x1000, "Editor Qml Control Surface 7 Rotary LED", 0x1000, 0, 1}}},
+        {"gate active",
+         [](auto &u) { u.createControlSurfaceChannelGateActiveLEDLink(9); },
+         {{SurfaceObjectNames::ChannelGateActiveLED(9), 0x1000, "Editor Qml Control Surface Channel Gate Active LED 9",
            0x1000, 0, 1}}},
-        {"motor fader: range, then value", [](auto &u) { u.createControlSurfaceChannelMotorFaderLink(5); },
-         {{"Control Surface Motor Fader 05", 0x1002, "Editor Qml Control Surface Motor Fader 5", 0x1002, 0, 1},
-          {"Control Surface Motor Fader 05", 0x1000, "Editor Qml Control Surface Motor Fader 5", 0x1000, 1, 1}}},
-        {"channel meter", [](auto &u) { u.createControlSurfaceChannelMeterLink(2); },
-         {{"Control Surface Channel Meter 02", 0x1001, "Editor Qml Control Surface Channel Meter 2", 0x1001, 0, 0}}},
-        {"GR meter", [](auto &u) { u.createControlSurfaceChannelGRMeterLink(2); },
-         {{"Control Surface GR Meter 02", 0x1000, "Editor Qml Control Surface Channel GR Meter 2", 0x1000, 0, 0}}},
-        {"rotary child", [](auto &u) { u.createControlSurfaceChannelRotaryLink(3, 5); },
-         {{"Control Surface Channel Rotary 05 - Child 03", 0x1002,
-           "Editor Qml Control Surface Channel Rotary 5 Child 3", 0x1002, 0, 1},
-          {"Control Surface Channel Rotary 05 - Child 03", 0x1000,
-           "Editor Qml Control Surface Channel Rotary 5 Child 3", 0x1000, 1, 1}}},
+        {"motor fader: range, then value",
+         [](auto &u) { u.createControlSurfaceChannelMotorFaderLink(5); },
+         {{SurfaceObjectNames::MotorFader(5), 0x1002, "Editor Qml Control Surface Motor Fader 5", 0x1002, 0, 1},
+          {SurfaceObjectNames::MotorFader(5), 0x1000, "Editor Qml Control Surface Motor Fader 5", 0x1000, 1, 1}}},
+        {"channel meter",
+         [](auto &u) { u.createControlSurfaceChannelMeterLink(2); },
+         {{SurfaceObjectNames::ChannelMeter(2), 0x1001, "Editor Qml Control Surface Channel Meter 2", 0x1001, 0, 0}}},
+        {"GR meter",
+         [](auto &u) { u.createControlSurfaceChannelGRMeterLink(2); },
+         {{SurfaceObjectNames::GRMeter(2), 0x1000, "Editor Qml Control Surface Channel GR Meter 2", 0x1000, 0, 0}}},
+        {"rotary child",
+         [](auto &u) { u.createControlSurfaceChannelRotaryLink(3, 5); },
+         {{SurfaceObjectNames::ChannelRotaryChild(5, 3), 0x1002, "Editor Qml Control Surface Channel Rotary 5 Child 3",
+           0x1002, 0, 1},
+          {SurfaceObjectNames::ChannelRotaryChild(5, 3), 0x1000, "Editor Qml Control Surface Channel Rotary 5 Child 3",
+           0x1000, 1, 1}}},
         {"pre/post key: from the driver, unsynced",
          [](auto &u) { u.createControlSurfaceChannelPrePostSwitchLink(1, 2); },
          {{"Editor Qml Control Surface Bank 1 Channel 2 PrePost Switch", 0x1000, LEFT, 0x132B, 1, 0}}},
-        {"pre/post LED", [](auto &u) { u.createControlSurfaceChannelPrePostLEDLink(1, 2); },
+        {"pre/post LED",
+         [](auto &u) { u.createControlSurfaceChannelPrePostLEDLink(1, 2); },
          {{LEFT, 0x134F, "Editor Qml Control Surface Bank 1 Channel 2 PrePost LED", 0x1000, 0, 1}}},
-        {"on key, middle bank", [](auto &u) { u.createControlSurfaceChannelOnSwitchLink(2, 0); },
-         {{"Editor Qml Control Surface Bank 2 Channel 0 On Switch", 0x1000, "Channel Middle Bank Switcher", 0x1395, 1,
-           0}}},
-        {"on mode, right bank", [](auto &u) { u.createControlSurfaceChannelOnModeLink(3, 4); },
-         {{"Channel Right Bank Switcher", 0x13E1, "Editor Qml Control Surface Bank 3 Channel 4 On Mode", 0x1000, 0,
-           1}}},
-        {"rotary type", [](auto &u) { u.createControlSurfaceChannelRotaryTypeLink(1, 11); },
+        {"on key, middle bank",
+         [](auto &u) { u.createControlSurfaceChannelOnSwitchLink(2, 0); },
+         {{"Editor Qml Control Surface Bank 2 Channel 0 On Switch", 0x1000, BankSwitcherProtocol::MIDDLE_BANK_SWITCHER,
+           0x1395, 1, 0}}},
+        {"on mode, right bank",
+         [](auto &u) { u.createControlSurfaceChannelOnModeLink(3, 4); },
+         {{BankSwitcherProtocol::RIGHT_BANK_SWITCHER, 0x13E1, "Editor Qml Control Surface Bank 3 Channel 4 On Mode",
+           0x1000, 0, 1}}},
+        {"rotary type",
+         [](auto &u) { u.createControlSurfaceChannelRotaryTypeLink(1, 11); },
          {{LEFT, 0x15BE, "Editor Qml Control Surface Channel Rotary Type Bank 1 Strip 11", 0x1000, 0, 1}}},
-        {"strip name", [](auto &u) { u.createControlSurfaceChannelNameLink(1, 2); },
+        {"strip name",
+         [](auto &u) { u.createControlSurfaceChannelNameLink(1, 2); },
          {{LEFT, 0x14D6, "Editor Qml Control Surface Bank 1 Channel 2 Channel Name", 0x1000, 0, 1}}},
-        {"strip peak", [](auto &u) { u.createControlSurfaceChannelPeakLEDLink(2, 1); },
-         {{"Channel Middle Bank Switcher", 0x156B, "Editor Qml Control Surface Bank 2 Channel 1 Channel Peak", 0x1000,
-           0, 1}}},
-        {"layer key", [](auto &u) { u.createControlSurfaceFaderBankLayerSwitchLink(2, 6); },
-         {{"Control Surface Fader Bank 02 Layer 06 Switch", 0x1000,
+        {"strip peak",
+         [](auto &u) { u.createControlSurfaceChannelPeakLEDLink(2, 1); },
+         {{BankSwitcherProtocol::MIDDLE_BANK_SWITCHER, 0x156B,
+           "Editor Qml Control Surface Bank 2 Channel 1 Channel Peak", 0x1000, 0, 1}}},
+        {"layer key",
+         [](auto &u) { u.createControlSurfaceFaderBankLayerSwitchLink(2, 6); },
+         {{SurfaceObjectNames::FaderBankLayerSwitch(2, 6), 0x1000,
            "Editor Qml Control Surface Fader Bank 2 Layer 6 Switch", 0x1000, 1, 1}}},
-        {"layer peak LED", [](auto &u) { u.createControlSurfaceFaderBankLayerPeakLEDLink(1, 1); },
-         {{"Control Surface Fader Bank 01 Layer 01 Peak LED", 0x1000,
+        {"layer peak LED",
+         [](auto &u) { u.createControlSurfaceFaderBankLayerPeakLEDLink(1, 1); },
+         {{SurfaceObjectNames::FaderBankLayerPeakLED(1, 1), 0x1000,
            "Editor Qml Control Surface Fader Bank 1 Layer 1 Peak LED", 0x1000, 0, 1}}},
-        {"soft-key LED both ways", [](auto &u) { u.createControlSurfaceSoftKeyLedLink(19); },
-         {{"Control Surface User 19 LED", 0x1000, "Editor Qml Control Surface Soft Key 19 Led", 0x1000, 1, 1}}},
-        {"spill", [](auto &u) { u.createControlSurfaceSpillActiveSwitchLink(); },
-         {{"Bank Switcher Manager", 0x1018, "Editor Qml Control Surface Spill Active Switch", 0x1000, 1, 1}}},
-        {"rotary function", [](auto &u) { u.createControlSurfaceRotaryFunctionIndexSwitchLink(); },
-         {{"Control Surface Encoder Function Switch Manager", 0x1000,
+        {"soft-key LED both ways",
+         [](auto &u) { u.createControlSurfaceSoftKeyLedLink(19); },
+         {{SurfaceObjectNames::UserLED(19), 0x1000, "Editor Qml Control Surface Soft Key 19 Led", 0x1000, 1, 1}}},
+        {"spill",
+         [](auto &u) { u.createControlSurfaceSpillActiveSwitchLink(); },
+         {{BankSwitcherProtocol::OBJECT_NAME, 0x1018, "Editor Qml Control Surface Spill Active Switch", 0x1000, 1, 1}}},
+        {"rotary function",
+         [](auto &u) { u.createControlSurfaceRotaryFunctionIndexSwitchLink(); },
+         {{SurfaceObjectNames::ENCODER_FUNCTION_SWITCH_MANAGER, 0x1000,
            "Editor Qml Control Surface Rotary Function Index Switch", 0x1000, 1, 1}}},
     };
     for (const sKind &kind : kinds)
@@ -248,8 +271,8 @@ TEST_F(QmlAssignmentsUtilityTest, RefusedAndTracedRequests)
 
 TEST_F(QmlAssignmentsUtilityTest, TalkRelinkIsNeverHeldAndSyncsAgain)
 {
-    cProbe *mapper = MakeProbe("Channel Mapper", 0x100);
-    cProbe *talk = MakeProbe("Control Surface Talk Switch", 2);
+    cProbe *mapper = MakeProbe(ChannelMapperProtocol::OBJECT_NAME, 0x100);
+    cProbe *talk = MakeProbe(SurfaceObjectNames::TALK_SWITCH, 2);
     cQmlAssignmentsUtility::GetInstance()->relinkSurfaceTalkbackSwitch(true);
     EXPECT_TRUE(cQmlAssignmentsUtility::mDelayedAssignments.empty());
     ASSERT_TRUE(cCoreRunner::Settle());
@@ -271,7 +294,7 @@ TEST_F(QmlAssignmentsUtilityTest, QmlSingletonLinksADriverByName)
         return true;
     }();
     (void)registered;
-    cProbe *key = MakeProbe("Control Surface User 03 Switch", 2);
+    cProbe *key = MakeProbe(SurfaceObjectNames::UserSwitch(3).c_str(), 2);
     QQmlEngine engine;
     QQmlComponent component(&engine);
     component.setData("import QtQml 2.15\nimport JTQml 1.0\n"
@@ -296,7 +319,7 @@ TEST_F(QmlAssignmentsUtilityTest, QmlSingletonLinksADriverByName)
 
 TEST_F(QmlAssignmentsUtilityTest, PanelKeysLinkTheSurfacesFixedKeys)
 {
-    const char *const MANAGER = "Surface Switch Manager";
+    const char *const MANAGER = SurfaceObjectNames::SWITCH_MANAGER;
     struct sKind
     {
         const char *mName;
@@ -304,35 +327,49 @@ TEST_F(QmlAssignmentsUtilityTest, PanelKeysLinkTheSurfacesFixedKeys)
         std::vector<sRequest> mExpected;
     };
     const std::vector<sKind> kinds = {
-        {"suffix on the driver only", [](auto &u) { u.createControlSurfaceScenesSwitchLink(" Right"); },
-         {{"Control Surface Scenes Switch", 0x1000, "Editor Qml Control Surface Scenes Switch Right", 0x1000, 1, 1}}},
-        {"mix rack setup key", [](auto &u) { u.createControlSurfaceSetupVodazuvSwitchLink(); },
-         {{"Control Surface Setup VodAzuv Switch", 0x1000, "Editor Qml Control Surface Setup Vodazuv Switch", 0x1000,
+        {"suffix on the driver only",
+         [](auto &u) { u.createControlSurfaceScenesSwitchLink(" Right"); },
+         {{SurfaceObjectNames::SCENES_SWITCH, 0x1000, "Editor Qml Control Surface Scenes Switch Right", 0x1000, 1, 1}}},
+        {"mix rack setup key",
+         [](auto &u) { u.createControlSurfaceSetupVodazuvSwitchLink(); },
+         {{SurfaceObjectNames::SETUP_VODAZUV_SWITCH, 0x1000, "Editor Qml Control Surface Setup Vodazuv Switch", 0x1000,
            1, 1}}},
-        {"processing LED", [](auto &u) { u.createControlSurfaceProcessingLEDLink(" Left"); },
-         {{"Control Surface Processing LED", 0x1000, "Editor Qml Control Surface Setup Processing LED Left", 0x1000, 0,
-           1}}},
-        {"listen key", [](auto &u) { u.createControlSurfaceListenSwitchLink(" Left"); },
-         {{"Control Surface Listen Switch", 0x1000, "Editor QML Control Surface Listen Switch Left", 0x1000, 1, 1}}},
-        {"copy", [](auto &u) { u.createControlSurfaceCopySwitchLink(); },
+        {"processing LED",
+         [](auto &u) { u.createControlSurfaceProcessingLEDLink(" Left"); },
+         {{SurfaceObjectNames::PROCESSING_LED, 0x1000, "Editor Qml Control Surface Setup Processing LED Left", 0x1000,
+           0, 1}}},
+        {"listen key",
+         [](auto &u) { u.createControlSurfaceListenSwitchLink(" Left"); },
+         {{SurfaceObjectNames::LISTEN_SWITCH, 0x1000, "Editor QML Control Surface Listen Switch Left", 0x1000, 1, 1}}},
+        {"copy",
+         [](auto &u) { u.createControlSurfaceCopySwitchLink(); },
          {{MANAGER, 0x1002, "Editor Qml Control Surface Copy Switch", 0x1000, 1, 1}}},
-        {"paste", [](auto &u) { u.createControlSurfacePasteSwitchLink(); },
+        {"paste",
+         [](auto &u) { u.createControlSurfacePasteSwitchLink(); },
          {{MANAGER, 0x1003, "Editor Qml Control Surface Paste Switch", 0x1000, 1, 1}}},
-        {"reset", [](auto &u) { u.createControlSurfaceResetSwitchLink(); },
+        {"reset",
+         [](auto &u) { u.createControlSurfaceResetSwitchLink(); },
          {{MANAGER, 0x1004, "Editor Qml Control Surface Reset Switch", 0x1000, 1, 1}}},
-        {"new scene", [](auto &u) { u.createControlSurfaceNewSwitchLink(); },
-         {{"Control Surface Insert New Switch", 0x1000, "Editor Qml Control Surface New Switch", 0x1000, 1, 1}}},
-        {"auto LED", [](auto &u) { u.createControlSurfaceAutoLedLink(); },
-         {{"Control Surface Auto LED", 0x1000, "Editor Qml Control Surface Auto LED", 0x1000, 0, 1}}},
-        {"main mono meter", [](auto &u) { u.createControlSurfaceMainMonoMeterLink(); },
-         {{"Control Surface Main Meter Mono", 0x1001, "Editor Qml Control Surface Main Mono Meter", 0x1001, 0, 0}}},
-        {"talk assign", [](auto &u) { u.createControlSurfaceTalkAssignLevelSwitchLink(); },
-         {{"Control Surface Talk Assign-Level Switch", 0x1000, "Editor Qml Control Surface Talk Assign Level Switch",
+        {"new scene",
+         [](auto &u) { u.createControlSurfaceNewSwitchLink(); },
+         {{SurfaceObjectNames::INSERT_NEW_SWITCH, 0x1000, "Editor Qml Control Surface New Switch", 0x1000, 1, 1}}},
+        {"auto LED",
+         [](auto &u) { u.createControlSurfaceAutoLedLink(); },
+         {{SurfaceObjectNames::AUTO_LED, 0x1000, "Editor Qml Control Surface Auto LED", 0x1000, 0, 1}}},
+        {"main mono meter",
+         [](auto &u) { u.createControlSurfaceMainMonoMeterLink(); },
+         {{SurfaceObjectNames::MAIN_METER_MONO, 0x1001, "Editor Qml Control Surface Main Mono Meter", 0x1001, 0, 0}}},
+        {"talk assign",
+         [](auto &u) { u.createControlSurfaceTalkAssignLevelSwitchLink(); },
+         {{SurfaceObjectNames::TALK_ASSIGN_LEVEL_SWITCH, 0x1000, "Editor Qml Control Surface Talk Assign Level Switch",
            0x1000, 1, 1}}},
-        {"talk latching setting", [](auto &u) { u.createTalkbackSettingsLatchingLink(); },
-         {{"Talkback Settings", 0x1000, "Editor Qml Talkback Settings Latching Switch", 0x1000, 1, 1}}},
-        {"home", [](auto &u) { u.createControlSurfaceHomeSwitchLink(); },
-         {{"Control Surface Home Switch", 0x1000, "Editor Qml Control Surface Home Switch", 0x1000, 1, 1}}},
+        {"talk latching setting",
+         [](auto &u) { u.createTalkbackSettingsLatchingLink(); },
+         {{TalkbackSettingsProtocol::SURFACE_SETTINGS_NAME, 0x1000, "Editor Qml Talkback Settings Latching Switch",
+           0x1000, 1, 1}}},
+        {"home",
+         [](auto &u) { u.createControlSurfaceHomeSwitchLink(); },
+         {{SurfaceObjectNames::HOME_SWITCH, 0x1000, "Editor Qml Control Surface Home Switch", 0x1000, 1, 1}}},
     };
     for (const sKind &kind : kinds)
     {
@@ -397,42 +434,51 @@ TEST_F(QmlAssignmentsUtilityTest, SectionLinksJoinTheProcessingAndSettingsContro
         std::vector<sRequest> mExpected;
     };
     const char *const LM_WIDTH = "Editor Qml Control Surface PEQ LM Width Rotary";
-    const char *const LM_CHILD = "Control Surface PEQ LM Freq Width Rotary - Child 02";
+    const std::string LM_CHILD = SurfaceObjectNames::PEQWidthRotary(1);
     const std::vector<sKind> kinds = {
         {"EQ width: the second child of the band's rotary, range then value",
          [](auto &u) { u.createControlSurfacePEQLMWidthRotaryLink(); },
          {{LM_CHILD, 0x1002, LM_WIDTH, 0x1002, 0, 1}, {LM_CHILD, 0x1000, LM_WIDTH, 0x1000, 1, 1}}},
-        {"EQ frequency LED without PEQ", [](auto &u) { u.createControlSurfacePEQLFFreqRotaryLEDLink(); },
-         {{"Control Surface LF Freq Rotary LED", 0x1000, "Editor Qml Control Surface PEQ LF Freq Rotary LED", 0x1000,
+        {"EQ frequency LED without PEQ",
+         [](auto &u) { u.createControlSurfacePEQLFFreqRotaryLEDLink(); },
+         {{SurfaceObjectNames::PEQFreqRotaryLED(0), 0x1000, "Editor Qml Control Surface PEQ LF Freq Rotary LED", 0x1000,
            0, 1}}},
-        {"48V in capitals", [](auto &u) { u.createControlSurface48VSwitchLink(); },
-         {{"Control Surface 48V Switch", 0x1000, "Editor QML Control Surface 48V Switch", 0x1000, 1, 1}}},
-        {"gain LED of the preamp", [](auto &u) { u.createControlSurfaceGainRotaryLEDLink(); },
-         {{"Control Surface Preamp Gain Rotary LED", 0x1000, "Editor Qml Control Surface Gain Rotary LED", 0x1000, 0,
+        {"48V in capitals",
+         [](auto &u) { u.createControlSurface48VSwitchLink(); },
+         {{SurfaceObjectNames::SWITCH_48V, 0x1000, "Editor QML Control Surface 48V Switch", 0x1000, 1, 1}}},
+        {"gain LED of the preamp",
+         [](auto &u) { u.createControlSurfaceGainRotaryLEDLink(); },
+         {{SurfaceObjectNames::PREAMP_GAIN_ROTARY_LED, 0x1000, "Editor Qml Control Surface Gain Rotary LED", 0x1000, 0,
            1}}},
         {"processing soft rotary LED, short in the driver",
          [](auto &u) { u.createControlSurfaceProcessingSoftUpper2RotaryLEDLink(); },
-         {{"Control Surface Processing Soft Upper 2 Rotary LED", 0x1000,
+         {{SurfaceObjectNames::SoftRotary(SurfaceObjectNames::PROCESSING_SOFT_UPPER_ROTARY_LED, 2), 0x1000,
            "Editor Qml Control Surface Proc Soft Upper 2 Rotary LED", 0x1000, 0, 1}}},
-        {"settings soft lower rotary 3", [](auto &u) { u.createControlSurfaceSettingsSoftLower3RotaryLink(); },
-         {{"Control Surface Settings Soft Lower 3 Rotary", 0x1002, "Editor Qml Control Surface Settings Soft Lower 3 Rotary",
-           0x1002, 0, 1},
-          {"Control Surface Settings Soft Lower 3 Rotary", 0x1000, "Editor Qml Control Surface Settings Soft Lower 3 Rotary",
-           0x1000, 1, 1}}},
-        {"processing page on the east side", [](auto &u) { u.createControlSurfaceProcessingPageSwitchLink(2); },
-         {{"Control Surface Processing East Page 02 Switch", 0x1000,
+        {"settings soft lower rotary 3",
+         [](auto &u) { u.createControlSurfaceSettingsSoftLower3RotaryLink(); },
+         {{SurfaceObjectNames::SoftRotary(SurfaceObjectNames::SETTINGS_SOFT_LOWER_ROTARY, 3), 0x1002,
+           "Editor Qml Control Surface Settings Soft Lower 3 Rotary", 0x1002, 0, 1},
+          {SurfaceObjectNames::SoftRotary(SurfaceObjectNames::SETTINGS_SOFT_LOWER_ROTARY, 3), 0x1000,
+           "Editor Qml Control Surface Settings Soft Lower 3 Rotary", 0x1000, 1, 1}}},
+        {"processing page on the east side",
+         [](auto &u) { u.createControlSurfaceProcessingPageSwitchLink(2); },
+         {{SurfaceObjectNames::ProcessingEastPageSwitch(2), 0x1000,
            "Editor QML Control Surface Processing Page 2 Switch", 0x1000, 1, 1}}},
-        {"settings page", [](auto &u) { u.createControlSurfaceSettingsPageSwitchLink(11); },
-         {{"Control Surface Settings East Page 11 Switch", 0x1000, "Editor QML Control Surface Settings Page 11 Switch",
+        {"settings page",
+         [](auto &u) { u.createControlSurfaceSettingsPageSwitchLink(11); },
+         {{SurfaceObjectNames::SettingsEastPageSwitch(11), 0x1000, "Editor QML Control Surface Settings Page 11 Switch",
            0x1000, 1, 1}}},
-        {"encoder function, misspelt in the driver", [](auto &u) { u.createControlSurfaceEncoderFunctionSwitchLink(3); },
-         {{"Control Surface Encoder Function 03 Switch", 0x1000, "Editor Qml Control Surface Endcoder Function 3 Switch",
+        {"encoder function, misspelt in the driver",
+         [](auto &u) { u.createControlSurfaceEncoderFunctionSwitchLink(3); },
+         {{SurfaceObjectNames::EncoderFunctionSwitch(3), 0x1000,
+           "Editor Qml Control Surface Endcoder Function 3 Switch", 0x1000, 1, 1}}},
+        {"view key",
+         [](auto &u) { u.createControlSurfaceViewSwitchLink(7); },
+         {{SurfaceObjectNames::ViewSwitch(7), 0x1000, "Editor Qml Control Surface View 7 Switch", 0x1000, 1, 1}}},
+        {"GEQ fader flip",
+         [](auto &u) { u.createControlSurfaceGEQFaderFlipSwitchLink(); },
+         {{SurfaceObjectNames::GEQ_FADER_FLIP_SWITCH, 0x1000, "Editor Qml Control Surface GEQ Fader Flip Switch",
            0x1000, 1, 1}}},
-        {"view key", [](auto &u) { u.createControlSurfaceViewSwitchLink(7); },
-         {{"Control Surface View 07 Switch", 0x1000, "Editor Qml Control Surface View 7 Switch", 0x1000, 1, 1}}},
-        {"GEQ fader flip", [](auto &u) { u.createControlSurfaceGEQFaderFlipSwitchLink(); },
-         {{"Control Surface GEQ Fader Flip Switch", 0x1000, "Editor Qml Control Surface GEQ Fader Flip Switch", 0x1000,
-           1, 1}}},
     };
     for (const sKind &kind : kinds)
     {
@@ -443,9 +489,10 @@ TEST_F(QmlAssignmentsUtilityTest, SectionLinksJoinTheProcessingAndSettingsContro
     const cQmlAssignmentsUtility &utility = *cQmlAssignmentsUtility::GetInstance();
     EXPECT_EQ(utility.qmlControlSurfaceSettingsSoftLowerRotaryLEDName(3),
               QString("Editor Qml Control Surface Settings Soft Lower 3 Rotary LED"));
-    EXPECT_EQ(HeldBy([](auto &u) { u.createControlSurfaceSettingsSoftLower3RotaryLEDLink(); }),
-              (std::vector<sRequest>{{"Control Surface Settings Soft Lower 3 Rotary LED", 0x1000,
-                                      "Editor Qml Control Surface Settings Soft Lower 3 Rotary LED", 0x1000, 0, 1}}));
+    EXPECT_EQ(
+        HeldBy([](auto &u) { u.createControlSurfaceSettingsSoftLower3RotaryLEDLink(); }),
+        (std::vector<sRequest>{{SurfaceObjectNames::SoftRotary(SurfaceObjectNames::SETTINGS_SOFT_LOWER_ROTARY_LED, 3),
+                                0x1000, "Editor Qml Control Surface Settings Soft Lower 3 Rotary LED", 0x1000, 0, 1}}));
 
     // Every row without arguments as QML calls it: the link names the
     // driver its name method gives, with one request for a key or an LED

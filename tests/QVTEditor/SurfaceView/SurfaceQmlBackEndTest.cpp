@@ -1,6 +1,8 @@
 // The editor's surface view against stand-ins of the surface's objects:
 // every object the view links to exists under its own name, so the system
 // builder makes each link as it would with the surface software.
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTEditor/SurfaceView/SurfaceViewStandIns.h"
 
 namespace
@@ -42,7 +44,7 @@ TEST_F(SurfaceQmlBackEndTest, StripControlsFollowAndMoveTheSurface)
     cSurfaceQmlStrip *strip5 = Strip(0, 4);
 
     // The motor fader moves the view's fader.
-    cProbe *fader = mStandIns.at("Control Surface Motor Fader 05");
+    cProbe *fader = mStandIns.at(SurfaceObjectNames::MotorFader(5));
     {
         cSyscallPollLocker lock;
         fader->Change(0x1000, 0x4000, 0, fader->GetHandle());
@@ -51,7 +53,7 @@ TEST_F(SurfaceQmlBackEndTest, StripControlsFollowAndMoveTheSurface)
     EXPECT_EQ(strip5->GetFaderDriver()->GetValue(), 0x4000);
 
     // The view's mute key presses the surface's.
-    cProbe *mute = mStandIns.at("Control Surface Channel 05 Mute Switch");
+    cProbe *mute = mStandIns.at(SurfaceObjectNames::ChannelMuteSwitch(5));
     mute->Clear();
     strip5->GetMuteSwitchDriver()->setValue(true);
     ASSERT_TRUE(cCoreRunner::Tick());
@@ -60,7 +62,7 @@ TEST_F(SurfaceQmlBackEndTest, StripControlsFollowAndMoveTheSurface)
     EXPECT_EQ(pressed[0].mPayload, std::vector<UBYTE>{1});
 
     // A name on the left bank switcher shows on bank 1, strip index 2.
-    cProbe *left = mStandIns.at("Channel Left Bank Switcher");
+    cProbe *left = mStandIns.at(BankSwitcherProtocol::LEFT_BANK_SWITCHER);
     {
         cSyscallPollLocker lock;
         cJTNetMessage text;
@@ -176,7 +178,7 @@ TEST_F(SurfaceQmlBackEndTest, RotaryFunctionsSpillAndSceneNames)
     ASSERT_NO_FATAL_FAILURE(ProcessLinks());
     cChannel input(sChannelStripKey{INPUT_CHANNEL, 3}, cChannel::INPUT_KIND);
     cUIManagerHolder::Instance()->SetSpillChannel(&input);
-    cProbe *spill = mStandIns.at("Bank Switcher Manager");
+    cProbe *spill = mStandIns.at(BankSwitcherProtocol::OBJECT_NAME);
     {
         cSyscallPollLocker lock;
         cJTNetMessage on(1);

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTEditor/SurfaceView/SurfaceQmlBackEnd.h"
 #include "Constants/SettingsKeys.h"
 
@@ -67,7 +69,7 @@ protected:
             // The listener links to the surface's bank switcher manager: a
             // probe stands in for it, so that the builder gets past its links.
             cSyscallPollLocker lock;
-            mStandIns["Bank Switcher Manager"] = new cProbe("Bank Switcher Manager", 0x600);
+            mStandIns[BankSwitcherProtocol::OBJECT_NAME] = new cProbe(BankSwitcherProtocol::OBJECT_NAME, 0x600);
             mSelect = MakeNetObject<cUIChannelSelectListener>(holder);
         }
         holder->SetChannelSelectListener(mSelect.get());
@@ -80,7 +82,7 @@ protected:
                 const std::string name = mDescription.GetBankSwitcherName(bank);
                 mStandIns[name] = new cProbe(name.c_str(), 0x600);
             }
-            mStandIns["Control Surface Home Switch"] = new cProbe("Control Surface Home Switch", 0x600);
+            mStandIns[SurfaceObjectNames::HOME_SWITCH] = new cProbe(SurfaceObjectNames::HOME_SWITCH, 0x600);
             mBanks = std::make_unique<cUIBankSwitcherManager>(cUIBankSwitcherManager::OBJECT_NAME, "", &mDescription);
         }
         holder->SetBankSwitcherManager(mBanks.get());

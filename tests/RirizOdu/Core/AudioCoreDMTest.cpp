@@ -3,6 +3,25 @@
 // order), the mix layout of each mixer configuration, the input pairs'
 // intermediates and links, the words the FPGA processors and FX DSPs get
 // while it is built, the store layout across a restart and the teardown.
+#include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
+#include "QVTCommon/Protocol/ChannelGangingProtocol.h"
+#include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
+#include "QVTCommon/Protocol/ChannelObjectNames.h"
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
+#include "QVTCommon/Protocol/FXManagerProtocol.h"
+#include "QVTCommon/Protocol/IOCustomNameProtocol.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/IPControllerHolderProtocol.h"
+#include "QVTCommon/Protocol/MonitorManagerProtocol.h"
+#include "QVTCommon/Protocol/OptionCardProtocol.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
+#include "QVTCommon/Protocol/PreAmpOptionProtocol.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/RoleManagerProtocol.h"
+#include "QVTCommon/Protocol/SignalGeneratorProtocol.h"
+#include "QVTCommon/Protocol/TalkbackSettingsProtocol.h"
 #include "RirizOdu/Core/AudioCoreDM.h"
 #include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 #include "RirizOdu/Core/Compressor.h"
@@ -120,16 +139,16 @@ TEST_F(AudioCoreDMTest, RegistersTheRackObjectsInCreationOrder)
         "Zero dB Mic-Pre",
         "Stagebox Port B Plus Socket Type, 01",
         "Stagebox Port B Plus Socket Type, 03",
-        "Stagebox Option Card Discovery",
-        "Input Channel Name Colour Manager",
-        "Stereo FX Send Channel Name Colour Manager",
-        "Monitor Channel Name Colour Manager",
-        "RirizOdu IO Custom Name Manager",
+        OptionCardProtocol::RACK_DISCOVERY_NAME,
+        ChannelNameColourProtocol::INPUT_OBJECT,
+        ChannelNameColourProtocol::STEREO_FX_SEND_OBJECT,
+        ChannelNameColourProtocol::MONITOR_OBJECT,
+        IOCustomNameProtocol::RACK_OBJECT_NAME,
         MainPAFLGainsProtocol::OBJECT_NAME,
         DCALevelsAndMutesProtocol::OBJECT_NAME,
-        "MCA Delta Manager",
-        "Channel Ganging",
-        "Follow Pan Settings",
+        RackObjectNames::MCA_DELTA_MANAGER,
+        ChannelGangingProtocol::OBJECT_NAME,
+        RackObjectNames::FOLLOW_PAN_SETTINGS,
         InputMixerProtocol::OBJECT_NAME,
         FXReturnMixerProtocol::OBJECT_NAME,
         FXSendMixerProtocol::OBJECT_NAME,
@@ -137,22 +156,22 @@ TEST_F(AudioCoreDMTest, RegistersTheRackObjectsInCreationOrder)
         "Monitor Mixer",
         "External Talk To PAFL Digital Attenuator 01",
         "External Talk To PAFL Digital Attenuator 08",
-        "Signal Generator Manager",
-        "FX Global Tap Tempo",
-        "Talkback Highpass Filter",
-        "Talkback Highpass Filter - Intermediate",
-        "Monitor Manager",
+        SignalGeneratorProtocol::MANAGER_NAME,
+        FXManagerProtocol::TAP_TEMPO_NAME,
+        ParametricEQProtocol::TALKBACK_HPF_NAME,
+        ParametricEQProtocol::TALKBACK_HPF_INTERMEDIATE_NAME,
+        MonitorManagerProtocol::OBJECT_NAME,
         "FX Manager 01",
         "FX Manager 16",
-        "Channel Mapper",
-        "Output Socket Polarity",
-        "RTA Control Manager",
+        ChannelMapperProtocol::OBJECT_NAME,
+        IOObjectNames::RACK_OUTPUT_POLARITY,
+        RTAControlProtocol::RACK_RTA_CONTROL_NAME,
         "Dynamics Manager",
         "Dynamics Unit 01",
         "Dynamics Unit 64",
         "RirizOdu Analogue Input, Number 01",
         "RirizOdu Analogue Input, Number 64",
-        "Stagebox Strond NetObject",
+        IOObjectNames::RACK_STROND_LINK,
         "RirizOdu Strond Analogue Input, Number 64",
         "RirizOdu Strond Digital Input, Number 01",
         "RirizOdu Strond Digital Output, Number 64",
@@ -166,9 +185,9 @@ TEST_F(AudioCoreDMTest, RegistersTheRackObjectsInCreationOrder)
         "RirizOdu port B Strond Digital Output, Slot 3, Number 128",
         "Metering Sources",
         "Delay Settings",
-        "Input Type PEQ Attributes",
-        "Mix Type PEQ Attributes",
-        "Mix Type PEQ 2 Attributes",
+        ParametricEQProtocol::INPUT_ATTRIBUTES_NAME,
+        ParametricEQProtocol::MIX_ATTRIBUTES_NAME,
+        ParametricEQProtocol::MIX_2_ATTRIBUTES_NAME,
         "Digital Attenuator Input Channel 01",
         "Processing Ordering Select, Input Channel 128",
         "Virtual Sound Check Input Channel 01 - Intermediate",
@@ -184,22 +203,22 @@ TEST_F(AudioCoreDMTest, RegistersTheRackObjectsInCreationOrder)
         "Send Source Select, Unused 64 ",
         "Parametric EQ, Mix Channel 01 - Intermediate",
         "Parametric EQ, Mix Channel 21 - Intermediate",
-        "Global Direct Outputs",
-        "Global Metering Sources",
-        "PreAmp Option Manager",
+        RackObjectNames::GLOBAL_DIRECT_OUTPUTS,
+        AutoMicMixerProtocol::METERING_SOURCES_NAME,
+        PreAmpOptionProtocol::OBJECT_NAME,
         "Global Gain Tracking Manager",
-        "Scene safe manager",
-        "Talkback Digital Attenuator",
+        IOObjectNames::RACK_SCENE_SAFE_MANAGER,
+        TalkbackSettingsProtocol::RACK_ATTENUATOR_NAME,
         "RirizOdu Metering Repeater",
-        "RirizOdu IP Ctlr Manager Holder",
+        IPControllerHolderProtocol::RACK_HOLDER_NAME,
         "Source Select Controller 01",
         "Source Select Controller 20",
-        "AutoMicMixer",
-        "Role Manager",
-        "External Device Manager",
+        AutoMicMixerProtocol::RACK_OBJECT_NAME,
+        RoleManagerProtocol::RACK_OBJECT_NAME,
+        ExternalDeviceProtocol::MANAGER_NAME,
         "Sennheiser Media Control Manager",
         "FDSP Diagnostic Manager",
-        "Channel Selector Manager",
+        ChannelSelectorProtocol::MANAGER_OBJECT_NAME,
     };
     int previous = -1;
     for (const std::string &name : ordered)
@@ -232,7 +251,7 @@ TEST_F(AudioCoreDMTest, RegistersTheRackObjectsInCreationOrder)
     EXPECT_FALSE(IsRegistered("RirizOdu Port B Strond Digital Output, Slot 1, Number 01"));
     for (int b = 25; b <= 64; ++b)
         EXPECT_TRUE(IsRegistered(Format("Send Source Select, Unused %02d ", b)));
-    EXPECT_EQ(gRegistryRouter->FindObjectByName("Channel Mapper")->GetNumberOfParameters(), 390);
+    EXPECT_EQ(gRegistryRouter->FindObjectByName(ChannelMapperProtocol::OBJECT_NAME)->GetNumberOfParameters(), 390);
     EXPECT_EQ(gRegistryRouter->FindObjectByName("Dynamics Unit 64")->GetNumberOfParameters(), 126);
     EXPECT_EQ(gRegistryRouter->FindObjectByName("Compressor, Input Channel 128")->GetNumberOfParameters(), 53);
 
@@ -276,9 +295,9 @@ TEST_F(AudioCoreDMTest, DefaultConfigurationLaysOutGroupsAuxesMainsAndPAFL)
     }
     // Managers for the mono and left mixes of named types only.
     EXPECT_EQ(mCore->GetMixChannel(0)->GetNameColourManager(),
-              gRegistryRouter->FindObjectByName("Mono Group Channel Name Colour Manager"));
+              gRegistryRouter->FindObjectByName(ChannelNameColourProtocol::MONO_GROUP_OBJECT));
     EXPECT_EQ(mCore->GetMixChannel(20)->GetNameColourManager(),
-              gRegistryRouter->FindObjectByName("Main Channel Name Colour Manager"));
+              gRegistryRouter->FindObjectByName(ChannelNameColourProtocol::MAIN_OBJECT));
     EXPECT_EQ(mCore->GetMixChannel(21)->GetNameColourManager(), nullptr);
     EXPECT_EQ(mCore->GetMixChannel(22)->GetNameColourManager(), nullptr);
     EXPECT_EQ(mCore->GetMixChannel(30)->GetNameColourManager(), nullptr);
@@ -372,8 +391,7 @@ TEST_F(AudioCoreDMTest, AllMonoInputsGetThirteenIntermediatesEachAndNoLinks)
     Drain();
     for (int n = 1; n <= 128; ++n)
         for (UWORD p = 0x1000; p <= 0x1003; ++p)
-            ASSERT_EQ(OwnListeners(Format("Digital Attenuator Input Channel %02d", n).c_str(), p),
-                      0);
+            ASSERT_EQ(OwnListeners(Format(ChannelObjectNames::INPUT_DIGITAL_ATTENUATOR, n).c_str(), p), 0);
 }
 
 TEST_F(AudioCoreDMTest, StereoPairZeroSharesOneIntermediateSetAndLinksItsAttenuators)
@@ -549,7 +567,7 @@ TEST_F(AudioCoreDMTest, FifthMainModeStereoNamesBothMainPairsAndLinksThem)
     EXPECT_TRUE(IsRegistered("Compressor, Main Channel 03 "));
     EXPECT_TRUE(IsRegistered("Parametric EQ, Mix Channel 11 - Intermediate"));
     EXPECT_FALSE(IsRegistered("Parametric EQ, Mix Channel 12 - Intermediate"));
-    cNetObject *mainManager = gRegistryRouter->FindObjectByName("Main Channel Name Colour Manager");
+    cNetObject *mainManager = gRegistryRouter->FindObjectByName(ChannelNameColourProtocol::MAIN_OBJECT);
     EXPECT_EQ(mCore->GetMixChannel(6)->GetNameColourManager(), mainManager);
     EXPECT_EQ(mCore->GetMixChannel(7)->GetNameColourManager(), nullptr);
     EXPECT_EQ(mCore->GetMixChannel(10)->GetNameColourManager(), mainManager);
@@ -593,7 +611,7 @@ TEST_F(AudioCoreDMTest, StereoTypesNameBothSidesAndMatricesHaveNoSendSourceSelec
     EXPECT_TRUE(IsRegistered("Digital Attenuator, Unused Channel 21 "));
     EXPECT_EQ(std::string(mCore->GetMixChannel(18)->GetTypeName()), "Stereo Matrix");
     EXPECT_EQ(mCore->GetMixChannel(18)->GetNameColourManager(),
-              gRegistryRouter->FindObjectByName("Stereo Matrix Channel Name Colour Manager"));
+              gRegistryRouter->FindObjectByName(ChannelNameColourProtocol::STEREO_MATRIX_OBJECT));
     // One intermediate set per pair, numbered with its left mix; none for
     // the FX sends' mixes.
     for (int m : {2, 10, 12, 14, 18})
@@ -1019,7 +1037,7 @@ TEST_F(AudioCoreDMTest, DestructionUnregistersEveryObjectAndLowersNothingItDoesN
     mCore.reset();
     Drain();
     EXPECT_EQ(RegisteredNames().size(), mBaseline);
-    EXPECT_FALSE(IsRegistered("Channel Mapper"));
+    EXPECT_FALSE(IsRegistered(ChannelMapperProtocol::OBJECT_NAME));
     EXPECT_FALSE(IsRegistered("Compressor, Input Channel 128"));
     EXPECT_FALSE(IsRegistered("Send Source Select, Unused 64 "));
     EXPECT_TRUE(IsRegistered("ZK Box Identification"));
@@ -1027,7 +1045,7 @@ TEST_F(AudioCoreDMTest, DestructionUnregistersEveryObjectAndLowersNothingItDoesN
 
     // The names are free again for the next pass.
     Start();
-    EXPECT_TRUE(IsRegistered("Channel Mapper"));
+    EXPECT_TRUE(IsRegistered(ChannelMapperProtocol::OBJECT_NAME));
 }
 
 TEST(AudioCoreDMSlots, SlotLinkFollowsTheCardInTheSlot)

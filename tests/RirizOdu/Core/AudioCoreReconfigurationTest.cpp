@@ -3,6 +3,8 @@
 // regions, keeping the settings of the mixes that did not move; a new input
 // stereo configuration rebuilds the input intermediates and repairs the
 // patch bay; filters reach their owners; names follow stereo mains.
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/FXManagerProtocol.h"
 #include "RirizOdu/Core/AudioCoreDM.h"
 #include "RirizOdu/Core/ChannelGangingMaster.h"
 #include "RirizOdu/Core/OutputPolarity.h"
@@ -300,14 +302,14 @@ TEST_F(AudioCoreReconfigurationTest, TheEditorSwitchReachesTheFollowOnActions)
 }
 TEST_F(AudioCoreReconfigurationTest, FXUnitsAreRealObjectsThatTakeTheirSafesAndInsertState)
 {
-    cNetObject *tap = gRegistryRouter->FindObjectByName("FX Global Tap Tempo");
+    cNetObject *tap = gRegistryRouter->FindObjectByName(FXManagerProtocol::TAP_TEMPO_NAME);
     ASSERT_NE(dynamic_cast<cFXGlobalTapTempo *>(tap), nullptr);
     EXPECT_EQ(tap->GetNumberOfParameters(), 2);
     for (int fx = 0; fx < 16; ++fx)
     {
         cFXManagerDriver *driver = mCore->GetFXManagerDriver(fx);
         ASSERT_NE(driver, nullptr);
-        EXPECT_EQ(gRegistryRouter->FindObjectByName(sAudioObjectName("FX Manager %02d", fx + 1).c_str()),
+        EXPECT_EQ(gRegistryRouter->FindObjectByName(sAudioObjectName(FXManagerProtocol::UNIT_NAME, fx + 1).c_str()),
                   driver->GetNetObject());
         EXPECT_EQ(driver->GetNetObject()->GetNumberOfParameters(), 104);
         EXPECT_TRUE(driver->IsWetDryBypassed());

@@ -1,6 +1,7 @@
 #include "JTNet/Core/NetObjectPtr.h"
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
+#include "QVTCommon/Protocol/ChannelGangingProtocol.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/RecordingBuilder.h"
 #include "RirizOdu/Core/ChannelGangingMaster.h"
 #include "Support/CoreHarness.h"
@@ -244,8 +245,8 @@ TEST_F(ChannelGanging, RightHandStereoInputsAndMembersPastTheInputsAreDroppedAnd
     mGanging->mPairs.mStereo[2] = 1; // inputs 4 and 5
     {
         cSyscallPollLocker lock;
-        RequestParameterLink("Channel Ganging", 0x1000, "UI", 0x1000, false, true);
-        RequestParameterLink("Channel Ganging", 0x1000, "Other UI", 0x1000, false, false);
+        RequestParameterLink(ChannelGangingProtocol::OBJECT_NAME, 0x1000, "UI", 0x1000, false, true);
+        RequestParameterLink(ChannelGangingProtocol::OBJECT_NAME, 0x1000, "Other UI", 0x1000, false, false);
     }
     cProbe *other = Make<cProbe>("Other UI", 16);
     Drain();

@@ -3,6 +3,7 @@
 // sources into router entries, the input-patch messages and what listeners
 // are told.
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "RirizOdu/Core/ChannelMapper.h"
 #include "RirizOdu/Core/ChannelMapperSeams.h"
 #include "RirizOdu/Core/ChannelMapperUSBDriver.h"
@@ -188,7 +189,7 @@ TEST_F(cChannelMapperTest, FreshStoreGetsTheDefaultPatchAndTheDriverRegisters)
 {
     Start();
     cSyscallPollLocker lock;
-    EXPECT_STREQ(mMapper->GetName(), "Channel Mapper");
+    EXPECT_STREQ(mMapper->GetName(), ChannelMapperProtocol::OBJECT_NAME);
     EXPECT_EQ(mMapper->GetNumberOfParameters(), 390);
     ASSERT_EQ(mUSB.GetNumberOfDrivers(), 1);
     EXPECT_EQ(mUSB.GetDriver(0), mDriver.get());

@@ -1,3 +1,4 @@
+#include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
 #include "RirizOdu/Core/ProcessingFixture.h"
 
 #include "AES-Standards/ValueConversions.h"
@@ -254,7 +255,7 @@ TEST_F(ChannelUnits, AMixCreatesItsSevenUnitsAndHandsTheNameFlagToItsManager)
     cNameColourManager *names = nullptr;
     {
         cSyscallPollLocker lock;
-        names = Own(new cNameColourManager("Stereo Aux Channel Name Colour Manager", 32, LCD_BACKLIGHT_CYAN, "",
+        names = Own(new cNameColourManager(ChannelNameColourProtocol::STEREO_AUX_OBJECT, 32, LCD_BACKLIGHT_CYAN, "",
                                            *mStorage, STEREO_AUX_CHANNEL, 1));
         left = Own(new cMixChannel(6, names, *mStorage, 0, "Stereo Aux", &mMix, &mDelayUnit, nullptr, 64, "Left"));
         right =

@@ -2,6 +2,9 @@
 // pins and internal flag, its PLL poll mirrored on pin 32, its status and
 // refusals; the word clock rate's hardware selection; the BNC direction's
 // inverted pin.
+#include "QVTCommon/Protocol/ClockSourceProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/WordClockOutProtocol.h"
 #include "Support/CoreHarness.h"
 #include "Support/SimulatedBoard.h"
 
@@ -36,12 +39,13 @@ protected:
         mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.path() + "/Rack SRAM", 0x1000, false, true);
         mClock = std::make_unique<cClockSourceSelectorDriver>(mLink.get(), *mStorage);
         mWordClock = std::make_unique<cWordClockOutSelectorDriver>(mLink.get(), *mStorage);
-        mBNC = std::make_unique<cWordClockBNCController>(*mLink, "RirizOdu Word Clock BNC controller", 69, *mStorage);
+        mBNC = std::make_unique<cWordClockBNCController>(*mLink, RackObjectNames::WORD_CLOCK_BNC_CONTROLLER, 69,
+                                                         *mStorage);
         mPanel = std::make_unique<cListener>(CLOCK_PANEL, 4);
-        RequestParameterLink("Audio Clock Source", 0x1000, CLOCK_PANEL, 0x1000, false, false);
-        RequestParameterLink("Word Clock Out", 0x1000, CLOCK_PANEL, 0x1001, false, false);
-        RequestParameterLink("RirizOdu Word Clock BNC controller", 0x1000, CLOCK_PANEL, 0x1002, false, false);
-        RequestParameterLink("PLL Locked Source", 0x1000, CLOCK_PANEL, 0x1003, true, false);
+        RequestParameterLink(ClockSourceProtocol::RACK_SOURCE_NAME, 0x1000, CLOCK_PANEL, 0x1000, false, false);
+        RequestParameterLink(WordClockOutProtocol::RACK_WORD_CLOCK_OUT_NAME, 0x1000, CLOCK_PANEL, 0x1001, false, false);
+        RequestParameterLink(RackObjectNames::WORD_CLOCK_BNC_CONTROLLER, 0x1000, CLOCK_PANEL, 0x1002, false, false);
+        RequestParameterLink(ClockSourceProtocol::RACK_PLL_LOCKED_NAME, 0x1000, CLOCK_PANEL, 0x1003, true, false);
     }
     void TearDown() override
     {

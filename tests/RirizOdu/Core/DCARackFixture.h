@@ -9,6 +9,7 @@
 #include "JTNet/Core/NetObjectPtr.h"
 #include "MixerRackFixture.h"
 
+#include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
 #include "RirizOdu/Core/DCALevelsAndMutes.h"
 #include "RirizOdu/Core/DSPM5637x.h"
 #include "RirizOdu/Core/DSPManager.h"
@@ -65,7 +66,7 @@ class cDCARackTest : public cRackTestBase
         OpenRack(true, true);
         mMixProc.reset(new cFPGAMixProc(&mFDSP));
         mMainPAFLGains.reset(new cMainPAFLGains(*mStorage));
-        mAutoMicMixer.reset(new cListener("AutoMicMixer", 0x100));
+        mAutoMicMixer.reset(new cListener(AutoMicMixerProtocol::RACK_OBJECT_NAME, 0x100));
         mDSPManager.reset(new cDSPManager(nullptr));
         mDCA.reset(new cDCALevelsAndMutes(*mStorage, mSafesFilter, mUpdateFilter, mConfiguration));
         mInputDriver.reset(new cInputMixerDriver(*mStorage, mConfiguration, mPairs, mDCA.get(), nullptr, nullptr,

@@ -1,5 +1,6 @@
 // "Date Time Manager": setting the clock from seconds since 1970, the change
 // notice to every listener, and the clock records a board receives.
+#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "RirizOdu/Core/DateTimeManager.h"
 
 #include "RirizOdu/Core/DateTimeUSBDriver.h"
@@ -27,7 +28,7 @@ protected:
     {
         cCoreTest::SetUp();
         mLink = std::make_unique<cUSBManager>("/dev/jt_mix_rack", "Version 3.4");
-        mManager = Make<cDateTimeManager>("Date Time Manager", mLink.get());
+        mManager = Make<cDateTimeManager>(RackObjectNames::DATE_TIME_MANAGER, mLink.get());
         mListener = Make<cListener>("Clock Listener");
         Post(LOCAL_CONNECTION_ID, mManager->GetHandle(), mListener->GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST,
              Entry(LOCAL_CONNECTION_ID, mListener->GetHandle(), 0x1000, 0x1000));

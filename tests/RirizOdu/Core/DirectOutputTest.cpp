@@ -2,6 +2,7 @@
 // its trim and the channel's fader, mute and total gain, the preamp gain
 // compensation, the status of both objects, and the links that carry the
 // global settings to every direct output.
+#include "QVTCommon/Protocol/ChannelObjectNames.h"
 #include "RirizOdu/Core/DirectOutput.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "RirizOdu/Core/GlobalDirectOutputs.h"
@@ -41,7 +42,7 @@ protected:
     cDirectOutputDriver *MakeDirectOutput(UBYTE channel)
     {
         cSyscallPollLocker lock;
-        const sAudioObjectName name("Direct Output, Input Channel %02d", channel + 1);
+        const sAudioObjectName name(ChannelObjectNames::INPUT_DIRECT_OUTPUT, channel + 1);
         return Own(new cDirectOutputDriver(name.c_str(), channel, *mStorage, &mInput,
                                            mInput.GetDirectOutTrimAddress(channel)));
     }

@@ -1,6 +1,7 @@
 // Embedded scene recall: the settings a scene carries, the status that
 // starts a recall, the box type of a found unit, the workers that send the
 // recall after their delay, and the busy parameter.
+#include "QVTCommon/Protocol/SceneManagerProtocol.h"
 #include "RirizOdu/Core/EmbeddedSceneRecall.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -47,7 +48,7 @@ protected:
         }
         mRecall = Make<cEmbeddedPatchRecall>();
         mListener = Make<cProbe>("Embedded Recall Busy Listener");
-        mSceneManager = Make<cProbe>("RirizOdu Scene Manager", 40);
+        mSceneManager = Make<cProbe>(SceneManagerProtocol::RACK_OBJECT_NAME, 40);
         {
             cSyscallPollLocker lock;
             RequestParameterLink(cEmbeddedPatchRecall::OBJECT_NAME, cEmbeddedPatchRecall::P_BUSY,

@@ -3,6 +3,7 @@
 // clock the test advances.
 #pragma once
 
+#include "QVTCommon/Protocol/MonitorManagerProtocol.h"
 #include "RirizOdu/Core/ProcessingFixture.h"
 
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
@@ -72,7 +73,7 @@ protected:
     {
         cProcessingTest::SetUp();
         // Each unit links the two listen sources of the monitor manager.
-        mMonitorManager = Listener("Monitor Manager", 2);
+        mMonitorManager = Listener(MonitorManagerProtocol::OBJECT_NAME, 2);
         cSyscallPollLocker lock;
         mMonitor = Own(new cFPGAMonitorProc(&mFDSP));
         mTap = Own(new cFXGlobalTapTempo(mMonitor, FXManagerProtocol::TAP_TEMPO_NAME, *mStorage));

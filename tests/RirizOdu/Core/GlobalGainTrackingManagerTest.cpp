@@ -1,3 +1,4 @@
+#include "QVTCommon/Protocol/ChannelObjectNames.h"
 #include "RirizOdu/Core/ProcessingFixture.h"
 
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
@@ -18,9 +19,9 @@ protected:
         {
             cSyscallPollLocker lock;
             for (int n = 0; n < 128; ++n)
-                mAttenuators.push_back(
-                    Own(new cDigitalAttenuatorDriver(sAudioObjectName("Digital Attenuator Input Channel %02d", n + 1).c_str(),
-                                                     nullptr, 0, *mStorage, &mInput, UWORD(128 * n + 3), false, false)));
+                mAttenuators.push_back(Own(new cDigitalAttenuatorDriver(
+                    sAudioObjectName(ChannelObjectNames::INPUT_DIGITAL_ATTENUATOR, n + 1).c_str(), nullptr, 0,
+                    *mStorage, &mInput, UWORD(128 * n + 3), false, false)));
             mManager = Make<cGlobalGainTrackingManager>([this](int pair) { return mStereoPairs.count(pair) != 0; });
         }
         Drain();

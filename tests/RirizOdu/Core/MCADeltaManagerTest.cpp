@@ -6,6 +6,7 @@
 #include "MixerRackFixture.h"
 
 #include "AES-Standards/ValueConversions.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "RirizOdu/Core/MCADeltaManager.h"
 
 namespace MCADeltaManagerTestDetail
@@ -71,7 +72,7 @@ class cMCADeltaManagerTest : public cMixerRackTest
 
 TEST_F(cMCADeltaManagerTest, ADeltaReachesTheMembersOfItsDCAInEveryMixer)
 {
-    EXPECT_STREQ(mDeltas->GetName(), "MCA Delta Manager");
+    EXPECT_STREQ(mDeltas->GetName(), RackObjectNames::MCA_DELTA_MANAGER);
     EXPECT_EQ(mDeltas->GetNumberOfParameters(), 24);
     Link(cMCADeltaManager::OBJECT_NAME, {0x1003});
     Send(mDeltas->GetHandle(), 0x1003, Delta(MONO_MATRIX_CHANNEL, 0, 512));

@@ -9,6 +9,8 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
 #include "QVTCommon/SceneManager/CrossFadeTime.h"
 #include "RirizOdu/Core/ChannelGangingLink.h"
@@ -201,7 +203,7 @@ class cMixerRackTest : public cRackTestBase
         testing::internal::CaptureStdout();
         OpenRack(false, false);
         // The automatic mic mixer the input mixer links to.
-        mAutoMicMixer.reset(new cListener("AutoMicMixer", 0x100));
+        mAutoMicMixer.reset(new cListener(AutoMicMixerProtocol::RACK_OBJECT_NAME, 0x100));
         mInputDriver.reset(new cInputMixerDriver(*mStorage, mConfiguration, mPairs, &mDCA, nullptr, &mGanging,
                                                  mRecallFilter, mUpdateFilter, mFPGA.get(), mFollowPan.get()));
         mFXDriver.reset(new cFXMixerDriver(*mStorage, mConfiguration, &mDCA, nullptr, mRecallFilter, mUpdateFilter,
@@ -214,7 +216,7 @@ class cMixerRackTest : public cRackTestBase
         mFX->SetMIDIManager(&mMIDI);
         mPanel.reset(new cListener("Panel", InputMixerProtocol::NUMBER_OF_PARAMETERS));
         mSurface.reset(new cListener("Surface", 4));
-        mPatchBay.reset(new cListener("Channel Mapper", 0x2000));
+        mPatchBay.reset(new cListener(ChannelMapperProtocol::OBJECT_NAME, 0x2000));
         testing::internal::GetCapturedStdout();
     }
 

@@ -5,6 +5,7 @@
 // when an effect goes.
 #include "MixerRackFixture.h"
 
+#include "QVTCommon/Protocol/MonitorManagerProtocol.h"
 #include "QVTCommon/USBManager.h"
 #include "RirizOdu/Core/DSPM5637x.h"
 #include "RirizOdu/Core/DSPManager.h"
@@ -147,7 +148,7 @@ TEST_F(cMonitorManagerTest, ConstructionTurnsTheListenOffOnBothBuses)
     for (const sWrite &w : ListenOff(1))
         expected.push_back(w);
     EXPECT_EQ(mConstructionWrites, expected);
-    EXPECT_STREQ(mManager->GetName(), "Monitor Manager");
+    EXPECT_STREQ(mManager->GetName(), MonitorManagerProtocol::OBJECT_NAME);
     EXPECT_EQ(mManager->GetNumberOfParameters(), 2);
     EXPECT_TRUE(mFXSend.mCalls.empty()) << "nothing listened: the PAFL feeds stay";
 }

@@ -2,6 +2,7 @@
 // bay, its store in a temporary file: parameter changes, scene recalls with
 // recall filters, change tracking, reset and the status layouts.
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
 #include "RirizOdu/Core/OutputPolarity.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -139,7 +140,7 @@ TEST_F(cOutputPolarityTest, ParameterStoresRelaysAndRepatchesTheOutputAndSurvive
 {
     {
         cSyscallPollLocker lock;
-        EXPECT_STREQ(mPolarity->GetName(), "Output Socket Polarity");
+        EXPECT_STREQ(mPolarity->GetName(), IOObjectNames::RACK_OUTPUT_POLARITY);
         EXPECT_EQ(mPolarity->GetNumberOfParameters(), 480);
     }
     WatchAll();

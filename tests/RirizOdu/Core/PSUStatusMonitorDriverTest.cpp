@@ -1,5 +1,6 @@
 // The rack's power supply monitor: registered at order 21 with period 25,
 // reading the supplies' pins only when kicked, and never a transfer.
+#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "RirizOdu/Core/PSUStatusMonitorDriver.h"
 
 #include "Support/CoreHarness.h"
@@ -25,7 +26,7 @@ TEST_F(cPSUStatusMonitorDriverTest, ReadsThePinsWhenKickedAndNamesItsNetObject)
     cPSUStatusMonitorDriver &driver = *owned;
     ASSERT_EQ(link.GetNumberOfDrivers(), 1);
     EXPECT_EQ(link.GetDriverOrder(0), 21);
-    EXPECT_EQ(gRegistryRouter->FindObjectByName("VodAzuv PSU Status"), driver.GetNetObject());
+    EXPECT_EQ(gRegistryRouter->FindObjectByName(RackObjectNames::PSU_STATUS), driver.GetNetObject());
     EXPECT_FALSE(driver.GetNetObject()->GetPSU1Good());
 
     for (int tick = 0; tick < 24; ++tick)

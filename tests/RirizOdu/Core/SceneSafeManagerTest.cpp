@@ -1,6 +1,8 @@
 // "Scene safe manager" and "Role Manager": the stored filter and profiles,
 // whole-channel switches with their stereo partners, fully-safe and preamp
 // announcements, the nine-message status and short or empty input refused.
+#include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/RoleManagerProtocol.h"
 #include "RirizOdu/Core/ProcessingFixture.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -70,11 +72,11 @@ protected:
     {
         {
             cSyscallPollLocker lock;
-            mManager = Own(new cSceneSafeManager("Scene safe manager", *mSafesStore));
+            mManager = Own(new cSceneSafeManager(IOObjectNames::RACK_SCENE_SAFE_MANAGER, *mSafesStore));
         }
         mClient = Listener(CLIENT, 800);
         for (UWORD p : parameters)
-            Link("Scene safe manager", UWORD(BASE + p), CLIENT, UWORD(BASE + p), sync);
+            Link(IOObjectNames::RACK_SCENE_SAFE_MANAGER, UWORD(BASE + p), CLIENT, UWORD(BASE + p), sync);
         mClient->Take();
     }
     // The messages the client got on parameter p, taken.
@@ -115,7 +117,7 @@ TEST_F(SceneSafeManager, AFreshStoreKeepsVirtualSoundCheckAndRTASafe)
     mSafesStore->SetNextFreeOffset(0);
     {
         cSyscallPollLocker lock;
-        mManager = Own(new cSceneSafeManager("Scene safe manager", *mSafesStore));
+        mManager = Own(new cSceneSafeManager(IOObjectNames::RACK_SCENE_SAFE_MANAGER, *mSafesStore));
     }
     EXPECT_TRUE(Full(Filter().mInputs[9]));
     EXPECT_TRUE(Filter().mOther.mRTAControl);
@@ -213,11 +215,11 @@ TEST_F(SceneSafeManager, ASyncedListenerGetsTheCachedFlagAndEmptyOrZeroMessagesD
     Configure(sMixerConfigurationSettings::Default(), {});
     Start({});
     Send(mManager, BASE + 136 + 4, {1});
-    Link("Scene safe manager", BASE + 140, CLIENT, BASE + 140, true);
+    Link(IOObjectNames::RACK_SCENE_SAFE_MANAGER, BASE + 140, CLIENT, BASE + 140, true);
     EXPECT_EQ(On(mClient->Take(), 140), (std::vector<std::vector<UBYTE>>{{1}}));
 
-    Link("Scene safe manager", BASE, CLIENT, BASE);
-    Link("Scene safe manager", BASE + 20, CLIENT, BASE + 20);
+    Link(IOObjectNames::RACK_SCENE_SAFE_MANAGER, BASE, CLIENT, BASE);
+    Link(IOObjectNames::RACK_SCENE_SAFE_MANAGER, BASE + 20, CLIENT, BASE + 20);
     mClient->Take();
     cTraceCollector traces;
     Send(mManager, BASE, {1});
@@ -282,7 +284,7 @@ protected:
             return;
         mClient = Listener(CLIENT, 800);
         for (UWORD r = 0; r < 5; ++r)
-            Link("Role Manager", UWORD(BASE + r), CLIENT, UWORD(BASE + r));
+            Link(RoleManagerProtocol::RACK_OBJECT_NAME, UWORD(BASE + r), CLIENT, UWORD(BASE + r));
         mClient->Take();
     }
     void Restart()

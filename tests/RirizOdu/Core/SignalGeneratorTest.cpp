@@ -1,5 +1,6 @@
 // The signal generator: its silent change phase, the words of each signal
 // and level, status and the unsafe edges of its inputs.
+#include "QVTCommon/Protocol/SignalGeneratorProtocol.h"
 #include "RirizOdu/Core/ProcessingFixture.h"
 
 #include "AES-Standards/ValueConversions.h"
@@ -24,7 +25,7 @@ protected:
         mManager = mDriver->GetManager();
         mClient = Listener("generator client");
         for (UWORD p = cSignalGeneratorManager::P_SIGNAL_TYPE; p <= cSignalGeneratorManager::P_MUTE; ++p)
-            Link("Signal Generator Manager", p, "generator client", p);
+            Link(SignalGeneratorProtocol::MANAGER_NAME, p, "generator client", p);
     }
     const sSigGenParamAddressList &List(int g) const { return *mMonitor->GetSigGenParameterList(g); }
     // The words written at entry `e` of block `g` among `commands`.

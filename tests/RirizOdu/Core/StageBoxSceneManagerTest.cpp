@@ -3,6 +3,9 @@
 // first, the last scene recalled per role and the power-up scene in the
 // store, the filter sequences, the clipboard, filter copies, the RTA
 // question and the undo of a store.
+#include "QVTCommon/Protocol/ChannelGangingProtocol.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
 #include "QVTCommon/SceneManager/SceneManagerRig.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -114,7 +117,7 @@ private:
 class cLinkingGangs : public cEchoObject
 {
 public:
-    cLinkingGangs() : cEchoObject("Channel Ganging", {7}) {}
+    cLinkingGangs() : cEchoObject(ChannelGangingProtocol::OBJECT_NAME, {7}) {}
     void EntrypointMessage(cJTNetMessage &message) override
     {
         if (message.mMethod == M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED && !mLinking.exchange(true) && gSystemBuilder)
@@ -326,7 +329,7 @@ protected:
 TEST_F(StageBoxSceneManager, AStoreAsksEveryObjectInStoreOrderAndSavesTheSceneFile)
 {
     EXPECT_EQ(mManager->GetNumberOfParameters(), 40);
-    Echo("Channel Ganging", {7});
+    Echo(ChannelGangingProtocol::OBJECT_NAME, {7});
     Echo(InputMixerProtocol::OBJECT_NAME, {1, 2, 3});
     Echo(MIX_DELAY_GROUP_1, {4});
     Listen(P_HEADER_CHANGED);
@@ -339,7 +342,7 @@ TEST_F(StageBoxSceneManager, AStoreAsksEveryObjectInStoreOrderAndSavesTheSceneFi
     const std::unique_ptr<cStageBoxScene> scene = Stored(0);
     for (ULONG offset = 0; scene->mData.GetEntry(offset, entry); offset = entry.NextOffset())
         names.emplace_back(entry.mName);
-    EXPECT_EQ(names, (std::vector<std::string>{MIX_DELAY_GROUP_1, InputMixerProtocol::OBJECT_NAME, "Channel Ganging"}));
+    EXPECT_EQ(names, (std::vector<std::string>{MIX_DELAY_GROUP_1, InputMixerProtocol::OBJECT_NAME, ChannelGangingProtocol::OBJECT_NAME}));
     EXPECT_EQ(
         traces.Count(QStringLiteral("Object could not be found - ") + QLatin1String(FXSendMixerProtocol::OBJECT_NAME)),
         1);
@@ -382,7 +385,7 @@ TEST_F(StageBoxSceneManager, TheStoreOrderFollowsTheMixerConfigurationAndTheOpti
         {
             EXPECT_TRUE(object.mRelativeAllowed && object.mIncludeStoredStatus);
         }
-        else if (name == "Input Channel Name Colour Manager")
+        else if (name == ChannelNameColourProtocol::INPUT_OBJECT)
         {
             EXPECT_TRUE(!object.mRelativeAllowed && object.mIncludeStoredStatus);
         }
@@ -462,7 +465,7 @@ TEST_F(StageBoxSceneManager, TheStoreKeepsTheLastRecalledScenesAndThePowerUpScen
 
 TEST_F(StageBoxSceneManager, ARecallSendsTheGangingStatusAloneFirstThenEveryEntry)
 {
-    Echo("Channel Ganging", {7});
+    Echo(ChannelGangingProtocol::OBJECT_NAME, {7});
     Echo(InputMixerProtocol::OBJECT_NAME, {1, 2, 3});
     Echo(MIX_DELAY_GROUP_1, {4});
     Store(0);
@@ -476,8 +479,8 @@ TEST_F(StageBoxSceneManager, ARecallSendsTheGangingStatusAloneFirstThenEveryEntr
     ASSERT_TRUE(Send(P_RECALL_ROLE_0, {0, 0}));
     ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !Payloads(P_RECALL_COMPLETE).empty(); }, 60000));
     EXPECT_EQ(Payloads(P_RECALL_STARTING), (std::vector<std::vector<UBYTE>>{{0, 0}}));
-    EXPECT_EQ(Log(), (std::vector<std::string>{"Channel Ganging", MIX_DELAY_GROUP_1, InputMixerProtocol::OBJECT_NAME,
-                                               "Channel Ganging"}));
+    EXPECT_EQ(Log(), (std::vector<std::string>{ChannelGangingProtocol::OBJECT_NAME, MIX_DELAY_GROUP_1, InputMixerProtocol::OBJECT_NAME,
+                                               ChannelGangingProtocol::OBJECT_NAME}));
     EXPECT_EQ(mOwner.Roles(), std::vector<UBYTE>{0});
     EXPECT_EQ(traces.Count("VodAzuv Scene Recall: 1"), 1);
     EXPECT_EQ(mManager->GetStoredLastSceneRecalled(2).mSceneNumber, 0);
@@ -504,7 +507,7 @@ TEST_F(StageBoxSceneManager, ASceneWithGangsRecallsWithoutThemWhereNoGangingObje
     held.mHeader.mName = "Gangs";
     const UBYTE gangs[] = {7};
     const UBYTE mixer[] = {1, 2, 3};
-    held.mData.AppendEntry("Channel Ganging", 15, gangs, sizeof gangs);
+    held.mData.AppendEntry(ChannelGangingProtocol::OBJECT_NAME, 15, gangs, sizeof gangs);
     held.mData.AppendEntry(InputMixerProtocol::OBJECT_NAME, 11, mixer, sizeof mixer);
     held.mHeader.mHasData = true;
     ASSERT_TRUE(mFiles->SaveScene(6, held));
@@ -701,47 +704,73 @@ struct sManualUpdateCase
     std::vector<std::string> mLeftAlone;
 };
 
-const std::vector<std::string> gAlwaysUpdated = {"Input Channel Name Colour Manager",
+const std::vector<std::string> gAlwaysUpdated = {ChannelNameColourProtocol::INPUT_OBJECT,
                                                  InputMixerProtocol::OBJECT_NAME,
-                                                 "FX Return Channel Name Colour Manager",
+                                                 ChannelNameColourProtocol::FX_RETURN_OBJECT,
                                                  FXReturnMixerProtocol::OBJECT_NAME,
                                                  MixMixerProtocol::OBJECT_NAME,
-                                                 "Main Channel Name Colour Manager",
+                                                 ChannelNameColourProtocol::MAIN_OBJECT,
                                                  FXSendMixerProtocol::OBJECT_NAME,
                                                  DCALevelsAndMutesProtocol::OBJECT_NAME,
-                                                 "DCA Channel Name Colour Manager"};
+                                                 ChannelNameColourProtocol::DCA_OBJECT};
 
 std::vector<sManualUpdateCase> ManualUpdateCases()
 {
     const sMixerConfigurationSettings plain = sMixerConfigurationSettings::Default();
     return {
-        {"an empty scope", plain, -1, [](cStageBoxSceneSafesOrRecallFilter &) {}, gAlwaysUpdated,
-         {"Parametric EQ, Input Channel 01", "Channel Mapper"}},
-        {"a stereo pair follows its left input", plain, 1,
+        {"an empty scope",
+         plain,
+         -1,
+         [](cStageBoxSceneSafesOrRecallFilter &) {},
+         gAlwaysUpdated,
+         {"Parametric EQ, Input Channel 01", ChannelMapperProtocol::OBJECT_NAME}},
+        {"a stereo pair follows its left input",
+         plain,
+         1,
          [](cStageBoxSceneSafesOrRecallFilter &f) { f.mInputs[2].mPEQ = true; },
          {"Parametric EQ, Input Channel 03", "Parametric EQ, Input Channel 04"},
          {"Parametric EQ, Input Channel 05"}},
-        {"a mono input alone", plain, -1, [](cStageBoxSceneSafesOrRecallFilter &f) { f.mInputs[2].mPEQ = true; },
-         {"Parametric EQ, Input Channel 03"}, {"Parametric EQ, Input Channel 04"}},
-        {"a stereo FX send's source", MakeMixerConfiguration(2, 0, 2, 1, 0, 0, 1, true, 0, 0, 1), -1,
+        {"a mono input alone",
+         plain,
+         -1,
+         [](cStageBoxSceneSafesOrRecallFilter &f) { f.mInputs[2].mPEQ = true; },
+         {"Parametric EQ, Input Channel 03"},
+         {"Parametric EQ, Input Channel 04"}},
+        {"a stereo FX send's source",
+         MakeMixerConfiguration(2, 0, 2, 1, 0, 0, 1, true, 0, 0, 1),
+         -1,
          [](cStageBoxSceneSafesOrRecallFilter &f) { f.mFXSends[2].mSourcePoint = true; },
          {"Send Source Select, Stereo FX 01 Left", "Send Source Select, Stereo FX 01 Right"},
          {"Send Source Select, Mono FX 02 "}},
-        {"an expander preamp", plain, -1, [](cStageBoxSceneSafesOrRecallFilter &f) { f.mSockets[68].mPreamp = true; },
+        {"an expander preamp",
+         plain,
+         -1,
+         [](cStageBoxSceneSafesOrRecallFilter &f) { f.mSockets[68].mPreamp = true; },
          {"RirizOdu Strond Analogue Input, Number 05", "RirizOdu Strond Digital Input, Number 03"},
          {"RirizOdu Analogue Input, Number 05"}},
-        {"a mix's processing", plain, -1, [](cStageBoxSceneSafesOrRecallFilter &f) { f.mMixes[1].mCompressor = true; },
+        {"a mix's processing",
+         plain,
+         -1,
+         [](cStageBoxSceneSafesOrRecallFilter &f) { f.mMixes[1].mCompressor = true; },
          {"Compressor, Mono Group Channel 02 ", "Compressor side chain source, Mono Group Channel 02 "},
          {"Compressor, Mono Group Channel 01 "}},
-        {"other settings", plain, -1,
-         [](cStageBoxSceneSafesOrRecallFilter &f) {
+        {"other settings",
+         plain,
+         -1,
+         [](cStageBoxSceneSafesOrRecallFilter &f)
+         {
              f.mInputs[7].mSourceSelect = true;
              f.mOther.mSourceSelector[4] = true;
              f.mDynamics.mProcessor[9] = true;
          },
-         {"Channel Mapper", "Source Select Controller 05", "Dynamics Unit 10"}, {"Source Select Controller 04"}},
-        {"an IP GPIO unit", plain, -1, [](cStageBoxSceneSafesOrRecallFilter &f) { f.mGPIO[1].mOutput[3] = true; },
-         {"RirizOdu IP GPIO Manager 02"}, {"RirizOdu IP GPIO Manager 01"}},
+         {ChannelMapperProtocol::OBJECT_NAME, "Source Select Controller 05", "Dynamics Unit 10"},
+         {"Source Select Controller 04"}},
+        {"an IP GPIO unit",
+         plain,
+         -1,
+         [](cStageBoxSceneSafesOrRecallFilter &f) { f.mGPIO[1].mOutput[3] = true; },
+         {"RirizOdu IP GPIO Manager 02"},
+         {"RirizOdu IP GPIO Manager 01"}},
     };
 }
 } // namespace
@@ -931,7 +960,7 @@ TEST_F(StageBoxSceneManager, ARecallQueuedBehindAFadedOneWaitsForItsGangsLinks)
         mixer = std::make_unique<cMixerAfterGangs>(*gangs);
     }
     SaveRackScene(*mFiles, 1, 640, {{InputMixerProtocol::OBJECT_NAME, 1}});
-    SaveRackScene(*mFiles, 2, 0, {{"Channel Ganging", 7}, {InputMixerProtocol::OBJECT_NAME, 2}});
+    SaveRackScene(*mFiles, 2, 0, {{ChannelGangingProtocol::OBJECT_NAME, 7}, {InputMixerProtocol::OBJECT_NAME, 2}});
     Listen(P_RECALL_COMPLETE);
     // The second arrives while the first captures the undo scene, and waits
     // in the recall queue.

@@ -1,6 +1,7 @@
 // The virtual sound check intermediates on a running core, with a recording
 // net object standing in for "Channel Mapper" and one for a channel strip.
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "RirizOdu/Core/VirtualSoundCheckIntermediate.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -21,7 +22,7 @@ class cVirtualSoundCheckTest : public testing::Test
     cVirtualSoundCheckTest()
     {
         cSyscallPollLocker lock;
-        mMapper.reset(new cListener("Channel Mapper", 0x200));
+        mMapper.reset(new cListener(ChannelMapperProtocol::OBJECT_NAME, 0x200));
         mStrip.reset(new cListener("Strip", 4));
     }
     ~cVirtualSoundCheckTest() override

@@ -1,6 +1,12 @@
 // The rack root on a running core, with its store in a temporary folder:
 // what a boot on fresh and on kept storage leaves, how it is taken down,
 // the TCP MIDI thread by security mode, and the links the rack makes.
+#include "QVTCommon/Protocol/ClockSourceProtocol.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/SceneManagerProtocol.h"
+#include "QVTCommon/Protocol/UserProfileManagerProtocol.h"
+#include "QVTCommon/Protocol/WordClockOutProtocol.h"
 #include "RirizOdu/Core/ZKBox.h"
 #include "RirizOdu/Core/EmbeddedSceneRecall.h"
 
@@ -142,23 +148,23 @@ protected:
 // Every net object of the rack root, by the name peers use.
 const char *const RACK_OBJECT_NAMES[] = {
     "ZK Box Identification",
-    "Date Time Manager",
-    "VodAzuv Zorvane Status",
-    "Embedded Scene Recall",
-    "RirizOdu Scene Manager",
+    RackObjectNames::DATE_TIME_MANAGER,
+    RackObjectNames::ZORVANE_STATUS,
+    SceneManagerProtocol::EMBEDDED_SCENE_RECALL_OBJECT_NAME,
+    SceneManagerProtocol::RACK_OBJECT_NAME,
     "Stagebox Strond Status Manager",
     "Stagebox PortB Strond Status Manager, 1",
     "Stagebox PortB Strond Status Manager, 2",
     "Stagebox PortB Strond Status Manager, 3",
-    "MIDI Manager",
-    "MIDI MMC Mediator",
-    "RirizOdu Word Clock BNC controller",
-    "Audio Clock Source",
-    "PLL Locked Source",
-    "Word Clock Out",
-    "Scene Custom MIDI",
-    "User Profile Manager",
-    "Last Show Recalled Manager",
+    RackObjectNames::MIDI_MANAGER,
+    RackObjectNames::MIDI_MMC_MEDIATOR,
+    RackObjectNames::WORD_CLOCK_BNC_CONTROLLER,
+    ClockSourceProtocol::RACK_SOURCE_NAME,
+    ClockSourceProtocol::RACK_PLL_LOCKED_NAME,
+    WordClockOutProtocol::RACK_WORD_CLOCK_OUT_NAME,
+    SceneManagerProtocol::SCENE_CUSTOM_MIDI_OBJECT_NAME,
+    UserProfileManagerProtocol::OBJECT_NAME,
+    RackObjectNames::LAST_SHOW_RECALLED_MANAGER,
     "Custom Controller Config Manager",
 };
 } // namespace ZKBoxTestDetail
@@ -205,8 +211,8 @@ TEST_F(cZKBoxTest, ABoardThatNeverAnswersStopsTheBootAtTheMixFPGA)
     EXPECT_NE(mBootOutput.find("Mix FPGA Programming failed"), std::string::npos);
     EXPECT_EQ(mBox->GetDSPManager(), nullptr);
     EXPECT_EQ(mBox->GetAudioCoreDM(), nullptr);
-    EXPECT_NE(Find("Date Time Manager"), nullptr);
-    EXPECT_NE(Find("VodAzuv PSU Status"), nullptr);
+    EXPECT_NE(Find(RackObjectNames::DATE_TIME_MANAGER), nullptr);
+    EXPECT_NE(Find(RackObjectNames::PSU_STATUS), nullptr);
 
     const std::vector<std::vector<UBYTE>> records = board->Records();
     ASSERT_GE(records.size(), 4u);
@@ -315,8 +321,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(cZKBoxTest, LinksTheMachineControlMediatorAndTheMIDIManagerBothWays)
 {
     ASSERT_NO_FATAL_FAILURE(Start());
-    cNetObject *mediator = Find("MIDI MMC Mediator");
-    cNetObject *midiManager = Find("MIDI Manager");
+    cNetObject *mediator = Find(RackObjectNames::MIDI_MMC_MEDIATOR);
+    cNetObject *midiManager = Find(RackObjectNames::MIDI_MANAGER);
     ASSERT_NE(mediator, nullptr);
     ASSERT_NE(midiManager, nullptr);
     cSyscallPollLocker lock;
@@ -334,7 +340,7 @@ TEST_F(cZKBoxTest, StatusManagersFollowTheirLinkObjects)
 {
     ASSERT_NO_FATAL_FAILURE(Start());
     EXPECT_FALSE(gSystemBuilder->IsBusy());
-    const QByteArray linkNames[] = {"Stagebox Strond NetObject", "Stagebox Port B Plus Strond Option Card, 1",
+    const QByteArray linkNames[] = {IOObjectNames::RACK_STROND_LINK, "Stagebox Port B Plus Strond Option Card, 1",
                                     "Stagebox Port B Plus Strond Option Card, 2",
                                     "Stagebox Port B Plus Strond Option Card, 3"};
     cSyscallPollLocker lock;

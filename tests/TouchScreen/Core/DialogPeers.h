@@ -5,7 +5,11 @@
 // pages and the surface setup's diagnostics page reach by name.
 #pragma once
 
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/DiagnosticModeProtocol.h"
 #include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Support/CoreHarness.h"
 
 #include <memory>
@@ -22,11 +26,16 @@ struct sDialogPeers
     // Under the dispatch lock.
     void Make()
     {
-        static const char *const LEDS[] = {"Control Surface Processing LED",    "Control Surface Meters LED",
-                                           "Control Surface FX LED",            "Control Surface IO LED",
-                                           "Control Surface Scenes LED",        "Control Surface Ganging LED",
-                                           "Control Surface Setup VodAzuv LED", "Control Surface Setup Surface LED",
-                                           "Control Surface Setup Utility LED", "Control Surface Routing LED"};
+        static const char *const LEDS[] = {SurfaceObjectNames::PROCESSING_LED,
+                                           SurfaceObjectNames::METERS_LED,
+                                           SurfaceObjectNames::FX_LED,
+                                           SurfaceObjectNames::IO_LED,
+                                           SurfaceObjectNames::SCENES_LED,
+                                           SurfaceObjectNames::GANGING_LED,
+                                           SurfaceObjectNames::SETUP_VODAZUV_LED,
+                                           SurfaceObjectNames::SETUP_SURFACE_LED,
+                                           SurfaceObjectNames::SETUP_UTILITY_LED,
+                                           SurfaceObjectNames::ROUTING_LED};
         for (const char *name : LEDS)
         {
             mLEDs.emplace_back(new cListener(name, 1));
@@ -35,18 +44,18 @@ struct sDialogPeers
             switchName.replace(switchName.size() - 3, 3, "Switch");
             mSwitches.emplace_back(new cListener(switchName.c_str(), 1));
         }
-        for (const auto &peer : std::vector<std::pair<const char *, UWORD>>{
-                 {"Surface Identification", 16},
-                 {"Control Surface Settings Help Switch", 1},
-                 {"Control Surface Home Switch", 1},
-                 {"Control Surface Talk Assign-Level Switch", 1},
-                 {"Channel Mapper", 390},
-                 {MainPAFLGainsProtocol::OBJECT_NAME, 10},
-                 {"Control Surface Channel Selector Lite", 75},
-                 {"Control Surface Insert In Switch", 1},
-                 {"Control Surface Insert In Switch LED", 1},
-                 {"Control Surface Insert Assigned LED", 1},
-                 {"Diagnostic Mode Manager", 3}})
+        for (const auto &peer :
+             std::vector<std::pair<const char *, UWORD>>{{"Surface Identification", 16},
+                                                         {SurfaceObjectNames::SETTINGS_HELP_SWITCH, 1},
+                                                         {SurfaceObjectNames::HOME_SWITCH, 1},
+                                                         {SurfaceObjectNames::TALK_ASSIGN_LEVEL_SWITCH, 1},
+                                                         {ChannelMapperProtocol::OBJECT_NAME, 390},
+                                                         {MainPAFLGainsProtocol::OBJECT_NAME, 10},
+                                                         {ChannelSelectorProtocol::LITE_OBJECT_NAME, 75},
+                                                         {SurfaceObjectNames::INSERT_IN_SWITCH, 1},
+                                                         {SurfaceObjectNames::INSERT_IN_SWITCH_LED, 1},
+                                                         {SurfaceObjectNames::INSERT_ASSIGNED_LED, 1},
+                                                         {DiagnosticModeProtocol::OBJECT_NAME, 3}})
             mOthers.emplace_back(new cListener(peer.first, peer.second));
     }
     // Under the dispatch lock.

@@ -1,5 +1,6 @@
 // The Libraries switch relay on a running core, linked to a stand-in of
 // the surface's Libraries switch and watched by a library popup's control.
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "TouchScreen/Core/LibraryFormIntermediate.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -22,7 +23,7 @@ protected:
     {
         {
             cSyscallPollLocker lock;
-            mSwitch = std::make_unique<cListener>("Control Surface Libraries Switch", 1);
+            mSwitch = std::make_unique<cListener>(SurfaceObjectNames::LIBRARIES_SWITCH, 1);
             mIntermediate = std::make_unique<cLibraryFormIntermediate>();
             mPopup = std::make_unique<cListener>("Library Popup Control", 1);
             RequestParameterLink(mIntermediate->GetName(), 0x1000, mPopup->GetName(), 0x1000, false, false);

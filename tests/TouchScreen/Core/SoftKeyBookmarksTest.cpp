@@ -2,6 +2,7 @@
 // manager and a unified touch screen whose screens are stand-ins set by the
 // test.
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/SurfaceSoftControlsProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
 #include "QVTQtGUIComponents/ProjectAudioPointEnvironment.h"
@@ -34,7 +35,7 @@ protected:
         cProjectAudioPointEnvironment::Install();
         {
             cSyscallPollLocker lock;
-            mSurface = std::make_unique<cListener>("Surface Soft Controls", 112);
+            mSurface = std::make_unique<cListener>(SurfaceSoftControlsProtocol::OBJECT_NAME, 112);
             mManager = MakeNetObject<cUISoftControlManager>();
         }
         mDialog = std::make_unique<cUserInterfaceDialog>(TOUCHSCREEN_UNIFIED, ExternalControlFlags(), nullptr);

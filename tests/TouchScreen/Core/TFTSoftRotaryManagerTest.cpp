@@ -1,10 +1,12 @@
 // The soft rotary relay of a settings screen on a running core, linked to
 // stand-ins of the surface's soft rotaries, their LEDs, the In switches,
 // the peak LEDs and the soft rotaries control manager.
+#include "QVTCommon/Protocol/TFTSoftRotaryProtocol.h"
 #include "TouchScreen/Core/TFTSoftRotaryManager.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Support/CoreHarness.h"
 #include "Support/TraceCollector.h"
 
@@ -21,7 +23,24 @@
 
 namespace
 {
-const std::string ROW = "Control Surface Settings Soft ";
+// The settings screen's rows, upper then lower: rotary and rotary LED
+// formats, In key, In LED and peak LED.
+struct sRow
+{
+    const char *mRotary;
+    const char *mRotaryLED;
+    const char *mControls[3];
+};
+const sRow ROWS[2] = {
+    {SurfaceObjectNames::SETTINGS_SOFT_UPPER_ROTARY,
+     SurfaceObjectNames::SETTINGS_SOFT_UPPER_ROTARY_LED,
+     {SurfaceObjectNames::SETTINGS_SOFT_UPPER_IN_SWITCH, SurfaceObjectNames::SETTINGS_SOFT_UPPER_IN_LED,
+      SurfaceObjectNames::SETTINGS_SOFT_UPPER_PEAK_LED}},
+    {SurfaceObjectNames::SETTINGS_SOFT_LOWER_ROTARY,
+     SurfaceObjectNames::SETTINGS_SOFT_LOWER_ROTARY_LED,
+     {SurfaceObjectNames::SETTINGS_SOFT_LOWER_IN_SWITCH, SurfaceObjectNames::SETTINGS_SOFT_LOWER_IN_LED,
+      SurfaceObjectNames::SETTINGS_SOFT_LOWER_PEAK_LED}},
+};
 
 class TFTSoftRotaryManagerTest : public testing::Test
 {
@@ -29,16 +48,16 @@ protected:
     void SetUp() override
     {
         cSyscallPollLocker lock;
-        std::vector<std::string> names = {"Soft Rotaries Control Manager"};
-        for (const char *row : {"Upper", "Lower"})
+        std::vector<std::string> names = {TFTSoftRotaryProtocol::SOFT_ROTARIES_CONTROL_MANAGER_NAME};
+        for (const sRow &row : ROWS)
         {
             for (int n = 1; n <= 3; ++n)
             {
-                names.push_back(ROW + row + " " + std::to_string(n) + " Rotary");
-                names.push_back(ROW + row + " " + std::to_string(n) + " Rotary LED");
+                names.push_back(SurfaceObjectNames::SoftRotary(row.mRotary, n));
+                names.push_back(SurfaceObjectNames::SoftRotary(row.mRotaryLED, n));
             }
-            for (const char *control : {" In Switch", " In LED", " Peak LED"})
-                names.push_back(ROW + row + control);
+            for (const char *control : row.mControls)
+                names.push_back(control);
         }
         for (const std::string &name : names)
             mSurface[name] = std::make_unique<cListener>(name.c_str(), 8);
@@ -77,16 +96,17 @@ protected:
 TEST_F(TFTSoftRotaryManagerTest, LinksThePageAndEveryRowControlWithTheSurface)
 {
     ASSERT_TRUE(cCoreRunner::Settle());
-    EXPECT_STREQ(mManager->GetName(), "TFT Settings Soft Rotary Manager Name");
-    const std::vector<cProbe::sSync> &pageSync = Surface("Soft Rotaries Control Manager").mSyncs;
+    EXPECT_STREQ(mManager->GetName(), TFTSoftRotaryProtocol::SETTINGS_MANAGER_NAME);
+    const std::vector<cProbe::sSync> &pageSync =
+        Surface(TFTSoftRotaryProtocol::SOFT_ROTARIES_CONTROL_MANAGER_NAME).mSyncs;
     ASSERT_EQ(pageSync.size(), 1u);
     EXPECT_EQ(pageSync[0].mSourceMethod, 0x1007);
     // The LEDs are linked with sync: each gets its stored colour at once.
     const auto traffic = TakeSurfaceTraffic();
-    for (const char *row : {"Upper", "Lower"})
+    for (const sRow &row : ROWS)
         for (int n = 1; n <= 3; ++n)
         {
-            const std::string led = ROW + row + " " + std::to_string(n) + " Rotary LED";
+            const std::string led = SurfaceObjectNames::SoftRotary(row.mRotaryLED, n);
             ASSERT_EQ(traffic.count(led), 1u) << led;
             EXPECT_EQ(traffic.at(led).at(0).mPayload, std::vector<UBYTE>{0}) << led;
         }
@@ -100,10 +120,22 @@ TEST_F(TFTSoftRotaryManagerTest, LinksThePageAndEveryRowControlWithTheSurface)
         UWORD mParameter;
     };
     const sCase listened[] = {
-        {ROW + "Upper 1 Rotary", 0x1000}, {ROW + "Upper 1 Rotary", 0x1004}, {ROW + "Lower 3 Rotary", 0x1000},
-        {ROW + "Lower In Switch", 0x1000}, {"Soft Rotaries Control Manager", 0x1007},
-        {"", 0x1003},  {"", 0x1004}, {"", 0x1007}, {"", 0x100D}, {"", 0x1010}, {"", 0x1012},
-        {"", 0x1015}, {"", 0x1018}, {"", 0x101E}, {"", 0x101F}, {"", 0x1021},
+        {SurfaceObjectNames::SoftRotary(SurfaceObjectNames::SETTINGS_SOFT_UPPER_ROTARY, 1), 0x1000},
+        {SurfaceObjectNames::SoftRotary(SurfaceObjectNames::SETTINGS_SOFT_UPPER_ROTARY, 1), 0x1004},
+        {SurfaceObjectNames::SoftRotary(SurfaceObjectNames::SETTINGS_SOFT_LOWER_ROTARY, 3), 0x1000},
+        {SurfaceObjectNames::SETTINGS_SOFT_LOWER_IN_SWITCH, 0x1000},
+        {TFTSoftRotaryProtocol::SOFT_ROTARIES_CONTROL_MANAGER_NAME, 0x1007},
+        {"", 0x1003},
+        {"", 0x1004},
+        {"", 0x1007},
+        {"", 0x100D},
+        {"", 0x1010},
+        {"", 0x1012},
+        {"", 0x1015},
+        {"", 0x1018},
+        {"", 0x101E},
+        {"", 0x101F},
+        {"", 0x1021},
     };
     cSyscallPollLocker lock;
     for (const sCase &c : listened)
@@ -121,8 +153,9 @@ TEST_F(TFTSoftRotaryManagerTest, ARotaryValueReachesTheScreenControlsNotTheRotar
 {
     ASSERT_TRUE(cCoreRunner::Settle());
     TakeSurfaceTraffic();
-    ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), 0x1017, {0x12, 0x34},
-                                  Surface(ROW + "Lower 2 Rotary").GetHandle()));
+    ASSERT_TRUE(cCoreRunner::Post(
+        mManager->GetHandle(), 0x1017, {0x12, 0x34},
+        Surface(SurfaceObjectNames::SoftRotary(SurfaceObjectNames::SETTINGS_SOFT_LOWER_ROTARY, 2)).GetHandle()));
     const std::vector<sReceived> screen = mScreen->Take();
     ASSERT_EQ(screen.size(), 1u);
     EXPECT_EQ(screen[0].mPayload, (std::vector<UBYTE>{0x12, 0x34}));
@@ -132,7 +165,8 @@ TEST_F(TFTSoftRotaryManagerTest, ARotaryValueReachesTheScreenControlsNotTheRotar
     ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), 0x1017, {0, 9}, mScreen->GetHandle()));
     const auto traffic = TakeSurfaceTraffic();
     ASSERT_EQ(traffic.size(), 1u);
-    EXPECT_EQ(traffic.begin()->first, ROW + "Lower 2 Rotary");
+    EXPECT_EQ(traffic.begin()->first,
+              SurfaceObjectNames::SoftRotary(SurfaceObjectNames::SETTINGS_SOFT_LOWER_ROTARY, 2));
 }
 
 TEST_F(TFTSoftRotaryManagerTest, APageIsSentOnlyWhenItDiffers)
@@ -146,7 +180,7 @@ TEST_F(TFTSoftRotaryManagerTest, APageIsSentOnlyWhenItDiffers)
 
     mManager->SetCurrentPage(3);
     ASSERT_TRUE(cCoreRunner::Settle());
-    const std::vector<sReceived> sent = Surface("Soft Rotaries Control Manager").Take();
+    const std::vector<sReceived> sent = Surface(TFTSoftRotaryProtocol::SOFT_ROTARIES_CONTROL_MANAGER_NAME).Take();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].mMethod, 0x1007);
     EXPECT_EQ(sent[0].mPayload, std::vector<UBYTE>{3});
@@ -158,7 +192,7 @@ TEST_F(TFTSoftRotaryManagerTest, APageIsSentOnlyWhenItDiffers)
 
     // A page chosen on the surface is taken and not sent back.
     ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), 0x1003, {1},
-                                  Surface("Soft Rotaries Control Manager").GetHandle()));
+                                  Surface(TFTSoftRotaryProtocol::SOFT_ROTARIES_CONTROL_MANAGER_NAME).GetHandle()));
     EXPECT_EQ(mManager->GetCurrentPage(), 1);
     EXPECT_TRUE(TakeSurfaceTraffic().empty());
 }
@@ -174,10 +208,13 @@ TEST_F(TFTSoftRotaryManagerTest, LEDColoursAndOffCommandsReachTheirLEDs)
     ASSERT_TRUE(cCoreRunner::Settle());
     const auto traffic = TakeSurfaceTraffic();
     ASSERT_EQ(traffic.size(), 3u);
-    ASSERT_EQ(traffic.at(ROW + "Lower 3 Rotary LED").size(), 1u);
-    EXPECT_EQ(traffic.at(ROW + "Lower 3 Rotary LED")[0].mPayload, std::vector<UBYTE>{5});
-    EXPECT_EQ(traffic.at(ROW + "Upper In LED")[0].mPayload, std::vector<UBYTE>{0});
-    EXPECT_EQ(traffic.at(ROW + "Lower Peak LED")[0].mPayload, std::vector<UBYTE>{0});
+    ASSERT_EQ(traffic.at(SurfaceObjectNames::SoftRotary(SurfaceObjectNames::SETTINGS_SOFT_LOWER_ROTARY_LED, 3)).size(),
+              1u);
+    EXPECT_EQ(
+        traffic.at(SurfaceObjectNames::SoftRotary(SurfaceObjectNames::SETTINGS_SOFT_LOWER_ROTARY_LED, 3))[0].mPayload,
+        std::vector<UBYTE>{5});
+    EXPECT_EQ(traffic.at(SurfaceObjectNames::SETTINGS_SOFT_UPPER_IN_LED)[0].mPayload, std::vector<UBYTE>{0});
+    EXPECT_EQ(traffic.at(SurfaceObjectNames::SETTINGS_SOFT_LOWER_PEAK_LED)[0].mPayload, std::vector<UBYTE>{0});
 
     // A LED linked later gets the stored colour at once.
     std::unique_ptr<cListener> late;
@@ -217,7 +254,7 @@ TEST(TFTSoftRotaryManagerPaths, NameTheSurfaceObjectsOfTheScreensRows)
         cSyscallPollLocker lock;
         processing = std::make_unique<cTFTSoftRotaryManager>(TOUCHSCREEN_PROCESSING, "surface/");
     }
-    EXPECT_STREQ(processing->GetName(), "TFT Processing Soft Rotary Manager Name");
+    EXPECT_STREQ(processing->GetName(), TFTSoftRotaryProtocol::PROCESSING_MANAGER_NAME);
     char path[64];
     ASSERT_TRUE(processing->FillRotaryLEDPath(path, sizeof path, false, 2));
     EXPECT_STREQ(path, "surface/Control Surface Processing Soft Lower 3 Rotary LED");

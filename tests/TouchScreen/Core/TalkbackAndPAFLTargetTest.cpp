@@ -2,6 +2,9 @@
 // with stand-ins for the rack's "Channel Mapper" and "Main PAFL Gains" and
 // the surface's talkback assign switch: the links as the peers see them,
 // the activation popups, the PAFL targets both ways and the refusals.
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/Protocol/TouchScreenTalkbackProtocol.h"
 #include "TouchScreen/Core/UITalkbackNetObject.h"
 #include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 #include "TouchScreen/Core/UITargetPAFLMixChannelControl.h"
@@ -42,8 +45,8 @@ protected:
     {
         mCore = std::make_unique<cCoreRunner>();
         cSyscallPollLocker lock;
-        mMapper = std::make_unique<cListener>("Channel Mapper", 390);
-        mSwitch = std::make_unique<cListener>("Control Surface Talk Assign-Level Switch", 1);
+        mMapper = std::make_unique<cListener>(ChannelMapperProtocol::OBJECT_NAME, 390);
+        mSwitch = std::make_unique<cListener>(SurfaceObjectNames::TALK_ASSIGN_LEVEL_SWITCH, 1);
         mGains = std::make_unique<cListener>(MainPAFLGainsProtocol::OBJECT_NAME, 10);
     }
     void TearDown() override
@@ -63,8 +66,8 @@ protected:
     void MakeTalkback()
     {
         cSyscallPollLocker lock;
-        mTalkback = std::make_unique<cUITalkbackNetObject>("TalkbackAssignNetObject", TOUCHSCREEN_UNIFIED, "", "",
-                                                           nullptr);
+        mTalkback = std::make_unique<cUITalkbackNetObject>(TouchScreenTalkbackProtocol::TALKBACK_OBJECT_NAME,
+                                                           TOUCHSCREEN_UNIFIED, "", "", nullptr);
     }
     void MakeTarget()
     {

@@ -6,6 +6,10 @@
 // tests that need links settled provide the objects they link to.
 #pragma once
 
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
+#include "QVTCommon/Protocol/QuickNameProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
@@ -61,18 +65,18 @@ public:
         {
             cSyscallPollLocker lock;
             for (const char *name :
-                 {"Input Channel Name Colour Manager", "Monitor Channel Name Colour Manager",
-                  "Mono Group Channel Name Colour Manager", "Stereo Group Channel Name Colour Manager",
-                  "Mono Aux Channel Name Colour Manager", "Stereo Aux Channel Name Colour Manager",
-                  "Mono FX Send Channel Name Colour Manager", "Stereo FX Send Channel Name Colour Manager",
-                  "Main Channel Name Colour Manager", "Mono Matrix Channel Name Colour Manager",
-                  "Stereo Matrix Channel Name Colour Manager", "FX Return Channel Name Colour Manager",
-                  "DCA Channel Name Colour Manager", "MIDI Strip Name Colour Manager"})
+                 {ChannelNameColourProtocol::INPUT_OBJECT, ChannelNameColourProtocol::MONITOR_OBJECT,
+                  ChannelNameColourProtocol::MONO_GROUP_OBJECT, ChannelNameColourProtocol::STEREO_GROUP_OBJECT,
+                  ChannelNameColourProtocol::MONO_AUX_OBJECT, ChannelNameColourProtocol::STEREO_AUX_OBJECT,
+                  ChannelNameColourProtocol::MONO_FX_SEND_OBJECT, ChannelNameColourProtocol::STEREO_FX_SEND_OBJECT,
+                  ChannelNameColourProtocol::MAIN_OBJECT, ChannelNameColourProtocol::MONO_MATRIX_OBJECT,
+                  ChannelNameColourProtocol::STEREO_MATRIX_OBJECT, ChannelNameColourProtocol::FX_RETURN_OBJECT,
+                  ChannelNameColourProtocol::DCA_OBJECT, ChannelNameColourProtocol::MIDI_STRIP_OBJECT})
                 mRackNames.emplace_back(new cListener(name, 256));
-            mQuickNames = std::make_unique<cListener>("Quick Name Manager", 15);
-            mBankSwitcher = std::make_unique<cSurfaceStandIn>("Bank Switcher Manager", 36);
-            mMCAActivation = std::make_unique<cListener>("MCA Activation Manager", 28);
-            mSurfaceSwitches = std::make_unique<cListener>("Surface Switch Manager", 8);
+            mQuickNames = std::make_unique<cListener>(QuickNameProtocol::MANAGER_NAME, 15);
+            mBankSwitcher = std::make_unique<cSurfaceStandIn>(BankSwitcherProtocol::OBJECT_NAME, 36);
+            mMCAActivation = std::make_unique<cListener>(SurfaceObjectNames::MCA_ACTIVATION_MANAGER, 28);
+            mSurfaceSwitches = std::make_unique<cListener>(SurfaceObjectNames::SWITCH_MANAGER, 8);
         }
         using H = cUIManagerHolder;
         H::DeleteInstance();

@@ -6,6 +6,11 @@
 // on the touch screen is selected on the surface and opens the processing
 // area.
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/EventLogProtocol.h"
+#include "QVTCommon/Protocol/QuickNameProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/Protocol/SurfaceServicesProtocol.h"
+#include "QVTCommon/Protocol/TouchScreenShellProtocol.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -106,9 +111,10 @@ protected:
             setup.mMakeLinks = false;
             mBanks.reset(new cBankSwitcherManager(setup));
             mBanks->InitialEnquiryComplete();
-            for (const auto &peer : std::vector<std::pair<const char *, UWORD>>{{"Quick Name Manager", 15},
-                                                                               {"MCA Activation Manager", 28},
-                                                                               {"Surface Switch Manager", 8}})
+            for (const auto &peer :
+                 std::vector<std::pair<const char *, UWORD>>{{QuickNameProtocol::MANAGER_NAME, 15},
+                                                             {SurfaceObjectNames::MCA_ACTIVATION_MANAGER, 28},
+                                                             {SurfaceObjectNames::SWITCH_MANAGER, 8}})
                 mPeers.emplace_back(new cListener(peer.first, peer.second));
             mWatcher.reset(new cListener(SELECTION_WATCHER, 1));
             RequestParameterLink(BankSwitcherProtocol::OBJECT_NAME, BankSwitcherProtocol::PARAM_SELECTED_CHANNEL,
@@ -167,11 +173,11 @@ protected:
         {
             cSyscallPollLocker lock;
             mDialogPeers.Make();
-            mPeers.emplace_back(new cListener("Event Log Server", 16));
-            mPeers.emplace_back(new cListener("Processing Screen State NetObject", 1));
+            mPeers.emplace_back(new cListener(EventLogProtocol::OBJECT_NAME, 16));
+            mPeers.emplace_back(new cListener(TouchScreenShellProtocol::PROCESSING_SCREEN_STATE_NAME, 1));
             mEcho.reset(new cScreenStateEcho());
-            RequestParameterLink("Surface Screen State Echo", 0x1000, "Processing Screen State NetObject", 0x1000,
-                                 false, true);
+            RequestParameterLink(SurfaceServicesProtocol::SCREEN_STATE_ECHO_NAME, 0x1000,
+                                 TouchScreenShellProtocol::PROCESSING_SCREEN_STATE_NAME, 0x1000, false, true);
         }
         mDialog = std::make_unique<cUserInterfaceDialog>(TOUCHSCREEN_UNIFIED, ExternalControlFlags(), nullptr);
         mDialog->InitialEnquiryComplete();

@@ -3,6 +3,8 @@
 // and the surface's "External Screen Settings": lookups, the requests and
 // stores as the peers receive them, the replies as the screen receives
 // them, the refusals, and the settings both ways.
+#include "QVTCommon/Protocol/SceneManagerProtocol.h"
+#include "QVTCommon/Protocol/SurfaceServicesProtocol.h"
 #include "TouchScreen/Core/UIExternalScreenNetObject.h"
 #include "TouchScreen/Core/UISceneCustomMIDI.h"
 
@@ -27,7 +29,7 @@ using tBytes = std::vector<unsigned char>;
 
 tBytes EntryName()
 {
-    const std::string name = "Scene Custom MIDI";
+    const std::string name = SceneManagerProtocol::SCENE_CUSTOM_MIDI_OBJECT_NAME;
     return tBytes(name.begin(), name.end());
 }
 
@@ -77,8 +79,8 @@ protected:
     void MakePeers()
     {
         cSyscallPollLocker lock;
-        mCustomMIDI = std::make_unique<cListener>("Scene Custom MIDI", 4);
-        mManager = std::make_unique<cListener>("RirizOdu Scene Manager", 40);
+        mCustomMIDI = std::make_unique<cListener>(SceneManagerProtocol::SCENE_CUSTOM_MIDI_OBJECT_NAME, 4);
+        mManager = std::make_unique<cListener>(SceneManagerProtocol::RACK_OBJECT_NAME, 40);
     }
     void MakeObject()
     {
@@ -285,7 +287,7 @@ protected:
     {
         mCore = std::make_unique<cCoreRunner>();
         cSyscallPollLocker lock;
-        mSettings = std::make_unique<cListener>("External Screen Settings", 1);
+        mSettings = std::make_unique<cListener>(SurfaceServicesProtocol::EXTERNAL_SCREEN_NAME, 1);
         mObject = std::make_unique<cUIExternalScreenNetObject>("Un UI External Screen", std::string());
         mObject->CreateStaticAssignments();
     }

@@ -3,6 +3,9 @@
 // over a running core, with the surface's side of the dialog's links
 // standing in.
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/EventLogProtocol.h"
+#include "QVTCommon/Protocol/SurfaceServicesProtocol.h"
+#include "QVTCommon/Protocol/TouchScreenShellProtocol.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -58,11 +61,11 @@ protected:
                       [](const H::sHeldObjectContext &) -> QObject * { return new cFXRack(nullptr); }}});
         cSyscallPollLocker lock;
         mDialogPeers.Make();
-        mPeers.emplace_back(new cListener("Event Log Server", 16));
-        mPeers.emplace_back(new cListener("Processing Screen State NetObject", 1));
+        mPeers.emplace_back(new cListener(EventLogProtocol::OBJECT_NAME, 16));
+        mPeers.emplace_back(new cListener(TouchScreenShellProtocol::PROCESSING_SCREEN_STATE_NAME, 1));
         mEcho.reset(new cScreenStateEcho());
-        RequestParameterLink("Surface Screen State Echo", 0x1000, "Processing Screen State NetObject", 0x1000, false,
-                             true);
+        RequestParameterLink(SurfaceServicesProtocol::SCREEN_STATE_ECHO_NAME, 0x1000,
+                             TouchScreenShellProtocol::PROCESSING_SCREEN_STATE_NAME, 0x1000, false, true);
     }
 
     void TearDown() override

@@ -1,4 +1,10 @@
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/EventLogProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/Protocol/SurfaceServicesProtocol.h"
+#include "QVTCommon/Protocol/TouchScreenShellProtocol.h"
+#include "QVTCommon/Protocol/TouchScreenTalkbackProtocol.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -72,14 +78,14 @@ protected:
         mCore = std::make_unique<cCoreRunner>();
         cSyscallPollLocker lock;
         mDialogPeers.Make();
-        mEventLogServer.reset(new cListener("Event Log Server", 16));
-        mSurfaceSwitchManager.reset(new cListener("Surface Switch Manager", 8));
-        mBankSwitcher.reset(new cListener("Bank Switcher Manager", 36));
-        mMCAActivation.reset(new cListener("MCA Activation Manager", 28));
+        mEventLogServer.reset(new cListener(EventLogProtocol::OBJECT_NAME, 16));
+        mSurfaceSwitchManager.reset(new cListener(SurfaceObjectNames::SWITCH_MANAGER, 8));
+        mBankSwitcher.reset(new cListener(BankSwitcherProtocol::OBJECT_NAME, 36));
+        mMCAActivation.reset(new cListener(SurfaceObjectNames::MCA_ACTIVATION_MANAGER, 28));
         mEcho.reset(new cScreenStateEcho());
-        mOtherScreen.reset(new cListener("Processing Screen State NetObject", 1));
-        RequestParameterLink("Surface Screen State Echo", 0x1000, "Processing Screen State NetObject", 0x1000, false,
-                             true);
+        mOtherScreen.reset(new cListener(TouchScreenShellProtocol::PROCESSING_SCREEN_STATE_NAME, 1));
+        RequestParameterLink(SurfaceServicesProtocol::SCREEN_STATE_ECHO_NAME, 0x1000,
+                             TouchScreenShellProtocol::PROCESSING_SCREEN_STATE_NAME, 0x1000, false, true);
     }
 
     void TearDown() override
@@ -203,10 +209,12 @@ TEST_F(UserInterfaceShellTest, StaysBlackUntilTheUnitsAnswerThenShowsHomeEastAnd
     ASSERT_TRUE(cCoreRunner::Settle());
     {
         cSyscallPollLocker lock;
-        cNetObject *screenState = gRegistryRouter->FindObjectByName("Settings Screen State NetObject");
+        cNetObject *screenState =
+            gRegistryRouter->FindObjectByName(TouchScreenShellProtocol::SETTINGS_SCREEN_STATE_NAME);
         ASSERT_NE(screenState, nullptr);
         EXPECT_EQ(screenState->GetNumberOfParameters(), 1);
-        cNetObject *switches = gRegistryRouter->FindObjectByName("TFT Switch Rotary Manager Name");
+        cNetObject *switches =
+            gRegistryRouter->FindObjectByName(TouchScreenShellProtocol::TFT_SWITCH_ROTARY_MANAGER_NAME);
         ASSERT_NE(switches, nullptr);
         EXPECT_EQ(switches->GetNumberOfParameters(), 26);
     }
@@ -215,7 +223,7 @@ TEST_F(UserInterfaceShellTest, StaysBlackUntilTheUnitsAnswerThenShowsHomeEastAnd
         EXPECT_NE(LED(state), 1) << state;
     // The screen's rotary is the settings screen's.
     EXPECT_STREQ(mDialog->GetExternalControllerManager()->GetExternalControlNetObjectName(),
-                 "Control Surface Settings TFT Rotary");
+                 SurfaceObjectNames::SETTINGS_TFT_ROTARY);
 
     // The forms are dark; between them the screen's backdrop shows.
     mDialog->show();
@@ -389,11 +397,12 @@ TEST_F(UserInterfaceShellTest, ANewLEDListenerHearsOnlyTheCurrentStatesLEDOn)
     {
         cSyscallPollLocker lock;
         late.reset(new cListener("Late LED Listener", 4));
-        RequestParameterLink("TFT Switch Rotary Manager Name", UWORD(LED_FIRST + TFT_SWITCH_SCENES),
-                             "Late LED Listener", 0x1000, true, false);
-        RequestParameterLink("TFT Switch Rotary Manager Name", UWORD(LED_FIRST + TFT_SWITCH_FX), "Late LED Listener",
-                             0x1001, true, false);
-        RequestParameterLink("TFT Switch Rotary Manager Name", 0x1000, "Late LED Listener", 0x1002, true, false);
+        RequestParameterLink(TouchScreenShellProtocol::TFT_SWITCH_ROTARY_MANAGER_NAME,
+                             UWORD(LED_FIRST + TFT_SWITCH_SCENES), "Late LED Listener", 0x1000, true, false);
+        RequestParameterLink(TouchScreenShellProtocol::TFT_SWITCH_ROTARY_MANAGER_NAME, UWORD(LED_FIRST + TFT_SWITCH_FX),
+                             "Late LED Listener", 0x1001, true, false);
+        RequestParameterLink(TouchScreenShellProtocol::TFT_SWITCH_ROTARY_MANAGER_NAME, 0x1000, "Late LED Listener",
+                             0x1002, true, false);
     }
     ASSERT_TRUE(cCoreRunner::Settle());
     ASSERT_TRUE(WaitFor([&] { return late->Received().size() >= 3; }));
@@ -655,7 +664,7 @@ TEST_F(UserInterfaceShellTest, TheUnifiedScreenShowsTheWestColumnAndLinksItsKeys
         cSyscallPollLocker lock;
         EXPECT_NE(gRegistryRouter->FindObjectByName("Un System Info Surface Lock Name"), nullptr);
         EXPECT_NE(gRegistryRouter->FindObjectByName("TouchScreen Home Switch"), nullptr);
-        EXPECT_NE(gRegistryRouter->FindObjectByName("TalkbackAssignNetObject"), nullptr);
+        EXPECT_NE(gRegistryRouter->FindObjectByName(TouchScreenTalkbackProtocol::TALKBACK_OBJECT_NAME), nullptr);
     }
     // The help key shows the viewer on the path of the screens shown.
     ASSERT_TRUE(cCoreRunner::Post(HelpSwitchHandle(), 0x1000, {1}));

@@ -8,6 +8,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioPointEnvironment.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
@@ -23,8 +24,8 @@
 namespace UIListenManagerDetail
 {
 // The surface's objects this manager links to, and their parameters.
-constexpr char SURFACE_SWITCH_MANAGER[] = "Surface Switch Manager";
-constexpr UWORD SURFACE_LISTEN_SWITCH = 0x1001;
+constexpr const char *SURFACE_SWITCH_MANAGER = SurfaceObjectNames::SWITCH_MANAGER;
+constexpr UWORD SURFACE_LISTEN_SWITCH = SurfaceObjectNames::SWITCH_MANAGER_LISTEN;
 constexpr UWORD BANK_SWITCHER_PAFL_NUMBER = 0x1015;
 
 constexpr const char *POINT_NAMES[] = {

@@ -7,6 +7,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/ParameterInform.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/SonogramImageManager.h"
 
@@ -120,8 +121,8 @@ void cUIRTAControlManager::CreateAssignments(const std::string &rackPrefix, cons
     RequestOptionalParameterLink(P::METERING_REPEATER_NAME, P::REPEATER_P_METER_DATA, self, P::P_METER_DATA, 0, false);
     RequestOptionalParameterLink(P::METERING_REPEATER_NAME, P::REPEATER_P_SONOGRAM_FRAME, self, P::P_SONOGRAM_FRAME, 0,
                                  false);
-    RequestOptionalParameterLink(surfacePrefix + "Bank Switcher Manager", P::BANK_SWITCHER_P_RTA_PEAK_BAND, self,
-                                 P::P_SHOW_MAX_RTA_ON_PEAK_LED, 0xFF, false);
+    RequestOptionalParameterLink(surfacePrefix + BankSwitcherProtocol::OBJECT_NAME, P::BANK_SWITCHER_P_RTA_PEAK_BAND,
+                                 self, P::P_SHOW_MAX_RTA_ON_PEAK_LED, 0xFF, false);
     RequestOptionalParameterLink(rackPrefix + P::RACK_RTA_CONTROL_NAME, P::P_CONTROLS_LINKED, self,
                                  P::P_CONTROLS_LINKED, 0xFF, true);
 }

@@ -23,8 +23,8 @@ void cUISetupSwitchManager::InitialEnquiryComplete()
     cSyscallPollLocker lock;
     const cSurfaceDiscoveryObject *surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
     const std::string prefix = surface != nullptr ? surface->GetNamePrefix() : std::string();
-    RequestParameterLink(prefix + SURFACE_SWITCH_MANAGER_NAME, P_SETUP_SWITCH, GetName(), P_SETUP_SWITCH, false,
-                         true);
+    RequestParameterLink(prefix + SURFACE_SWITCH_MANAGER_NAME, SurfaceObjectNames::SWITCH_MANAGER_SETUP, GetName(),
+                         P_SETUP_SWITCH, false, true);
 }
 
 bool cUISetupSwitchManager::RequestSetupAccess(eSetupMode mode)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 
 #include <QObject>
 
@@ -26,7 +27,7 @@ public:
     };
 
     static constexpr UWORD P_SETUP_SWITCH = PARAMETER_BASE + 0;
-    static constexpr char SURFACE_SWITCH_MANAGER_NAME[] = "Surface Switch Manager";
+    static constexpr const char *SURFACE_SWITCH_MANAGER_NAME = SurfaceObjectNames::SWITCH_MANAGER;
 
     // Takes the dispatch lock itself.
     explicit cUISetupSwitchManager(const char *name);

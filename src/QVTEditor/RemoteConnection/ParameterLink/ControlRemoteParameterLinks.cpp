@@ -1,8 +1,12 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/ControlRemoteParameterLinks.h"
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
+#include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
+#include "QVTCommon/Protocol/ChannelGangingProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
 #include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
+#include "QVTCommon/Protocol/DynamicsUnitProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
@@ -18,20 +22,20 @@ struct sNameColourManager
 };
 
 const sNameColourManager NAME_COLOUR_MANAGERS[] = {
-    {"Input Channel Name Colour Manager", 128, true},
-    {"Mono Group Channel Name Colour Manager", 64, true},
-    {"Stereo Group Channel Name Colour Manager", 32, true},
-    {"Mono Aux Channel Name Colour Manager", 64, true},
-    {"Stereo Aux Channel Name Colour Manager", 32, true},
-    {"Mono FX Send Channel Name Colour Manager", 16, true},
-    {"Stereo FX Send Channel Name Colour Manager", 16, true},
-    {"Main Channel Name Colour Manager", 6, true},
-    {"Mono Matrix Channel Name Colour Manager", 64, true},
-    {"Stereo Matrix Channel Name Colour Manager", 32, true},
-    {"FX Return Channel Name Colour Manager", 16, true},
-    {"DCA Channel Name Colour Manager", 24, true},
-    {"Monitor Channel Name Colour Manager", 2, true},
-    {"MIDI Strip Name Colour Manager", 32, false},
+    {ChannelNameColourProtocol::INPUT_OBJECT, 128, true},
+    {ChannelNameColourProtocol::MONO_GROUP_OBJECT, 64, true},
+    {ChannelNameColourProtocol::STEREO_GROUP_OBJECT, 32, true},
+    {ChannelNameColourProtocol::MONO_AUX_OBJECT, 64, true},
+    {ChannelNameColourProtocol::STEREO_AUX_OBJECT, 32, true},
+    {ChannelNameColourProtocol::MONO_FX_SEND_OBJECT, 16, true},
+    {ChannelNameColourProtocol::STEREO_FX_SEND_OBJECT, 16, true},
+    {ChannelNameColourProtocol::MAIN_OBJECT, 6, true},
+    {ChannelNameColourProtocol::MONO_MATRIX_OBJECT, 64, true},
+    {ChannelNameColourProtocol::STEREO_MATRIX_OBJECT, 32, true},
+    {ChannelNameColourProtocol::FX_RETURN_OBJECT, 16, true},
+    {ChannelNameColourProtocol::DCA_OBJECT, 24, true},
+    {ChannelNameColourProtocol::MONITOR_OBJECT, 2, true},
+    {ChannelNameColourProtocol::MIDI_STRIP_OBJECT, 32, false},
 };
 
 void AddRange(std::vector<cRemoteParameterLink::sParameterPair> &pairs, unsigned first, unsigned count)
@@ -47,7 +51,8 @@ void cNameAndColourRemoteParameterLink::CreateNameColourAssignments(const std::s
                                                                     unsigned char count, bool onRack)
 {
     std::vector<sParameterPair> parameters;
-    AddRange(parameters, 0x1000, 2u * count);
+    // The names, then the colours.
+    AddRange(parameters, ChannelNameColourProtocol::P_FIRST_NAME, 2u * count);
     QueueRows({{onRack ? SIDE_RACK : SIDE_SURFACE, objectName.c_str(), parameters}});
 }
 
@@ -59,7 +64,9 @@ void cNameAndColourRemoteParameterLink::CreateStaticAssignments()
 
 void cChannelGangingRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_RACK, "Channel Ganging", Range(0x1000, 0x100F)}});
+    namespace G = ChannelGangingProtocol;
+    QueueRows({{SIDE_RACK, G::OBJECT_NAME,
+                Range(G::FIRST_GANG_PARAMETER, UWORD(G::FIRST_GANG_PARAMETER + G::NUMBER_OF_GANGS - 1))}});
 }
 
 void cDCALevelsAndMutesRemoteParameterLink::CreateStaticAssignments()
@@ -96,7 +103,8 @@ void cDynamicsRemoteParameterLink::CreateStaticAssignments()
 {
     std::vector<sParameterPair> parameters = Range(0x1000, 0x1002);
     AddRange(parameters, 0x1006, 0x1041 - 0x1006 + 1);
-    QueueRows({{SIDE_RACK, "Dynamics Unit %02d", parameters, 1, true, DIRECTION_MASTER, DYNAMICS_UNITS}});
+    QueueRows(
+        {{SIDE_RACK, DynamicsUnitProtocol::UNIT_NAME_FORMAT, parameters, 1, true, DIRECTION_MASTER, DYNAMICS_UNITS}});
 }
 
 void cPEQAttributesRemoteParameterLink::CreateStaticAssignments()
@@ -136,11 +144,21 @@ void cFollowPanSettingsRemoteParameterLink::CreateStaticAssignments()
 void cChannelMapperRemoteParameterLink::CreateStaticAssignments()
 {
     std::vector<sParameterPair> parameters;
-    for (unsigned parameter = 0x1000; parameter <= 0x117F; ++parameter)
+    // Every patch and setting up to the talkback groups' colours, but for
+    // what the surface itself drives: the talkback mix assigns, the talking
+    // flag and the assign reset, the FX short flags, the surface's headphone
+    // PAFL and the active talkback groups.
+    namespace M = ChannelMapperProtocol;
+    constexpr UWORD LAST = UWORD(M::P_FIRST_TALKBACK_GROUP_COLOUR + M::NUMBER_OF_TALKBACK_GROUPS - 1);
+    constexpr UWORD TALKBACK_MIX_ASSIGNS = 64;
+    for (unsigned parameter = M::P_INPUT_SOURCE_A; parameter <= LAST; ++parameter)
     {
-        const bool skipped = (parameter >= 0x10A6 && parameter <= 0x10E5) || parameter == 0x10F4 ||
-                             parameter == 0x10F5 || (parameter >= 0x1136 && parameter <= 0x1155) ||
-                             parameter == 0x1157 || parameter == 0x1167;
+        const bool skipped =
+            (parameter >= M::P_FIRST_TALKBACK_MIX_ASSIGN &&
+             parameter < M::P_FIRST_TALKBACK_MIX_ASSIGN + TALKBACK_MIX_ASSIGNS) ||
+            parameter == M::P_TALKING || parameter == M::P_TALKBACK_ASSIGN_RESET ||
+            (parameter >= M::P_FIRST_FX_SHORT_RETURN && parameter < M::P_FIRST_FX_SHORT_SEND + M::NUMBER_OF_FX_UNITS) ||
+            parameter == M::P_SURFACE_HEADPHONE_PAFL || parameter == M::P_ACTIVE_TALKBACK_GROUPS;
         if (!skipped)
             AddRange(parameters, parameter, 1);
     }
@@ -149,7 +167,7 @@ void cChannelMapperRemoteParameterLink::CreateStaticAssignments()
 
 void cAutoMicMixerRemoteParameterLink::CreateStaticAssignments()
 {
-    const char *const name = "AutoMicMixer";
+    const char *const name = AutoMicMixerProtocol::RACK_OBJECT_NAME;
     std::vector<sParameterPair> unsynced =
         Same({0x1081, 0x1082, 0x1083, 0x1084, 0x1085, 0x1106, 0x1107, 0x1108, 0x1209, 0x128E, 0x1293});
     for (unsigned channel = 0; channel < CHANNELS; ++channel)

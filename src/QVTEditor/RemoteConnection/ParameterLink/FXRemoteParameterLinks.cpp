@@ -1,8 +1,10 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/FXRemoteParameterLinks.h"
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
+#include "QVTCommon/Protocol/FXManagerProtocol.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/FXSendMixerProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
 
 #include <cstdio>
 
@@ -153,7 +155,7 @@ void cFXManagerRemoteParameterLink::CreateStaticAssignments()
     for (int n = 1; n <= FX_ENGINES; ++n)
     {
         char name[MAX_FORMATTED_NAME + 1] = {};
-        std::snprintf(name, sizeof(name), "FX Manager %02d", n);
+        std::snprintf(name, sizeof(name), FXManagerProtocol::UNIT_NAME, n);
         CreateFXManagerAssignments(name);
     }
     CreateFXGlobalTapTempoAssignment();
@@ -171,5 +173,5 @@ void cFXManagerRemoteParameterLink::CreateFXManagerAssignments(const char *objec
 
 void cFXManagerRemoteParameterLink::CreateFXGlobalTapTempoAssignment()
 {
-    QueueRows({{SIDE_RACK, "FX Global Tap Tempo", Same({0x1000})}});
+    QueueRows({{SIDE_RACK, FXManagerProtocol::TAP_TEMPO_NAME, Same({0x1000})}});
 }

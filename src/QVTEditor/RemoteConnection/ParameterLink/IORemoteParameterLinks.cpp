@@ -2,8 +2,13 @@
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
 #include "JTNet/Core/Trace.h"
-#include "QVTEditor/RemoteConnection/RemoteOptionCardManager.h"
+#include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
+#include "QVTCommon/Protocol/IOCustomNameProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/PortBSocketTypeProtocol.h"
+#include "QVTCommon/Protocol/SignalGeneratorProtocol.h"
+#include "QVTCommon/Protocol/SourceSelectorProtocol.h"
+#include "QVTEditor/RemoteConnection/RemoteOptionCardManager.h"
 
 #include <cstdio>
 
@@ -136,9 +141,9 @@ void cPortBSocketTypeRemoteParameterLink::CreateStaticAssignments()
             continue;
         sParameterLinkingCommand command;
         command.mSync = 1;
-        if (!MakeSlaveLinkCreateSourceAndDestForLinkParam(
-                onRack ? "Stagebox Port B Plus Socket Type, %02d" : "Surface Port B Plus Socket Type, %02d", command,
-                slot, onRack))
+        if (!MakeSlaveLinkCreateSourceAndDestForLinkParam(onRack ? PortBSocketTypeProtocol::RACK_NAME_FORMAT
+                                                                 : PortBSocketTypeProtocol::SURFACE_NAME_FORMAT,
+                                                          command, slot, onRack))
             continue;
         for (unsigned parameter = 0x1000; parameter <= 0x107F; ++parameter)
             QueueParameter(command, parameter);
@@ -179,14 +184,15 @@ void cStrondNetObjectRemoteParameterLink::CreateStaticAssignments()
 
 void cIOCustomNameRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_RACK, "RirizOdu IO Custom Name Manager", Range(0x1000, 0x1004)},
-               {SIDE_SURFACE, "Surface IO Custom Name Manager", Range(0x1000, 0x1002)}});
+    namespace I = IOCustomNameProtocol;
+    QueueRows({{SIDE_RACK, I::RACK_OBJECT_NAME, Range(I::RACK_IO_PORT_1, I::RACK_PX_34)},
+               {SIDE_SURFACE, I::SURFACE_OBJECT_NAME, Range(I::SURFACE_IO_PORT_4, I::SURFACE_PX_56)}});
 }
 
 void cExternalDeviceRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_RACK, "External Device Manager", Same({0x1004})},
-               {SIDE_RACK, "External Device Manager", Same({0x1007, 0x1000, 0x1001, 0x1002, 0x1003}), 0}});
+    QueueRows({{SIDE_RACK, ExternalDeviceProtocol::MANAGER_NAME, Same({0x1004})},
+               {SIDE_RACK, ExternalDeviceProtocol::MANAGER_NAME, Same({0x1007, 0x1000, 0x1001, 0x1002, 0x1003}), 0}});
 }
 
 void cSennheiserMediaControlRemoteParameterLink::CreateStaticAssignments()
@@ -235,16 +241,19 @@ void cSennheiserMediaControlRemoteParameterLink::CreateReverseDeviceAssignments(
 
 void cSourceSelectRemoteParameterLink::CreateStaticAssignments()
 {
-    std::vector<sParameterPair> parameters = Same({0x1000, 0x1001});
-    for (UWORD j = 0; j < 20; ++j)
-        for (UWORD base : {0x1002, 0x1016, 0x102A})
+    namespace S = SourceSelectorProtocol;
+    std::vector<sParameterPair> parameters = Same({S::P_SOURCES, S::P_OUTPUT});
+    for (UWORD j = 0; j < S::NUMBER_OF_SOURCES; ++j)
+        for (UWORD base : {S::P_LEVEL, S::P_NAME, S::P_COLOUR})
             parameters.push_back({UWORD(base + j), UWORD(base + j)});
-    for (UWORD p : {0x103E, 0x103F, 0x1041})
+    for (UWORD p : {S::P_FADE_IN_TIME, S::P_FADE_OUT_TIME, S::P_SELECTED})
         parameters.push_back({p, p});
-    QueueRows({{SIDE_RACK, "Source Select Controller %02d", parameters, 1, true, DIRECTION_MASTER, CONTROLLERS}});
+    QueueRows({{SIDE_RACK, SourceSelectorProtocol::CONTROLLER_NAME_FORMAT, parameters, 1, true, DIRECTION_MASTER,
+                CONTROLLERS}});
 }
 
 void cSignalGenRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_RACK, "Signal Generator Manager", Range(0x1000, 0x1003)}});
+    QueueRows({{SIDE_RACK, SignalGeneratorProtocol::MANAGER_NAME,
+                Range(SignalGeneratorProtocol::P_SIGNAL_TYPE, SignalGeneratorProtocol::P_MUTE)}});
 }

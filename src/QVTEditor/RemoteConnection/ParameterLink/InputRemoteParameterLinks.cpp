@@ -1,6 +1,7 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/InputRemoteParameterLinks.h"
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
+#include "QVTCommon/Protocol/ChannelObjectNames.h"
 #include "QVTCommon/Protocol/HighPassFilterProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
@@ -122,30 +123,30 @@ void cInputProcessingRemoteParameterLink::CreateStaticAssignments()
         return sLinkRow{SIDE_RACK, name, std::move(parameters), sync, true, DIRECTION_MASTER, 1, 1};
     };
     const std::vector<sLinkRow> beforePreamp = {
-        row("Stereo Image Input Channel %02d", Same({0x1000, 0x1001})),
-        row("Digital Attenuator Input Channel %02d", Range(0x1000, 0x1003)),
+        row(ChannelObjectNames::STEREO_IMAGE, Same({0x1000, 0x1001})),
+        row(ChannelObjectNames::INPUT_DIGITAL_ATTENUATOR, Range(0x1000, 0x1003)),
     };
     const std::vector<sLinkRow> afterPreamp = {
-        row("Preamp Model Input Channel %02d", Range(0x1000, 0x100A)),
+        row(ChannelObjectNames::PREAMP_MODEL, Range(0x1000, 0x100A)),
         row(HighPassFilterProtocol::UNIT_NAME, Same({0x1000}), 0),
         row(HighPassFilterProtocol::UNIT_NAME, Same({0x1003})),
         row(ParametricEQProtocol::INPUT_LPF_NAME, Same({0x1003}), 0),
         row(ParametricEQProtocol::INPUT_LPF_NAME, Same({0x1001})),
         row(ParametricEQProtocol::GATE_SIDE_CHAIN_NAME, Same({0x1004, 0x1005}), 0),
         row(ParametricEQProtocol::GATE_SIDE_CHAIN_NAME, Same({0x1003})),
-        row("Gate, Input Channel %02d",
+        row(ChannelObjectNames::GATE,
             Same({0x100A, 0x1009, 0x1001, 0x1002, 0x1003, 0x1006, 0x1004, 0x1000, 0x1007, 0x1008, 0x1005})),
         row(ParametricEQProtocol::INPUT_PEQ_NAME, Range(0x1003, 0x1006), 0),
         row(ParametricEQProtocol::INPUT_PEQ_NAME, Same({0x1001})),
-        row("Compressor, Input Channel %02d", compressor),
-        row("Compressor, Input Channel %02d", Same({0x1027, 0x1028}), 0),
-        row("Compressor, Input Channel %02d", Same({0x1026})),
-        row("Insert 1, Input Channel %02d", Same({0x1001, 0x1002})),
-        row("Insert 2, Input Channel %02d", Same({0x1001, 0x1002})),
-        row("Gate side chain source, Input Channel %02d", Same({0x1000})),
-        row("Compressor side chain source, Input Channel %02d", Same({0x1000})),
-        row("Direct Output, Input Channel %02d", Same({0x1001})),
-        row("Delay, Input Channel %02d", Same({0x1000, 0x1001})),
+        row(ChannelObjectNames::INPUT_COMPRESSOR, compressor),
+        row(ChannelObjectNames::INPUT_COMPRESSOR, Same({0x1027, 0x1028}), 0),
+        row(ChannelObjectNames::INPUT_COMPRESSOR, Same({0x1026})),
+        row(ChannelObjectNames::INPUT_INSERT_1, Same({0x1001, 0x1002})),
+        row(ChannelObjectNames::INPUT_INSERT_2, Same({0x1001, 0x1002})),
+        row(ChannelObjectNames::GATE_SIDE_CHAIN_SOURCE, Same({0x1000})),
+        row(ChannelObjectNames::INPUT_COMPRESSOR_SIDE_CHAIN_SOURCE, Same({0x1000})),
+        row(ChannelObjectNames::INPUT_DIRECT_OUTPUT, Same({0x1001})),
+        row(ChannelObjectNames::INPUT_DELAY, Same({0x1000, 0x1001})),
         row("Processing Ordering Select, Input Channel %02d", Same({0x1000})),
     };
     sParameterLinkingCommand preamp;

@@ -1,7 +1,11 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/MeteringRemoteParameterLinks.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
+#include "QVTCommon/Protocol/CustomMeteringProtocol.h"
 #include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTEditor/Application/Application.h"
 #include "QVTEditor/Application/EditorMeteringRepeater.h"
 
@@ -54,7 +58,7 @@ void cPAFLSettingsRemoteParameterLink::MixerConfigurationDependentAssignments(un
 
 void cRTAControlRemoteParameterLink::CreateStaticAssignments()
 {
-    const char *const name = "RTA Control Manager";
+    const char *const name = RTAControlProtocol::RACK_RTA_CONTROL_NAME;
     QueueRows({
         {SIDE_RACK, name, {{0x1004, 0x1015}, {0x1005, 0x1016}}, 1, false, DIRECTION_FROM_UNIT},
         // The analyser's own state goes to the unit only when the editor
@@ -77,17 +81,19 @@ void cMeteringRemoteParameterLink::CreateStaticAssignments()
         return;
     }
     repeater->CreateAssignments((mRackPrefix + "Metering Sources").c_str(), 0, true);
-    repeater->CreateRTAAssignments((mRackPrefix + "RTA Control Manager").c_str(), 0, true);
+    repeater->CreateRTAAssignments((mRackPrefix + RTAControlProtocol::RACK_RTA_CONTROL_NAME).c_str(), 0, true);
 }
 
 void cMeteringSourcesGlobalRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_RACK, "Global Metering Sources", Range(0x1000, 0x1002)}});
+    QueueRows({{SIDE_RACK, AutoMicMixerProtocol::METERING_SOURCES_NAME, Range(0x1000, 0x1002)}});
 }
 
 void cCustomMeteringManagerRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_SURFACE, "Custom Metering Manager Name", Range(0x1000, 0x1003)}});
+    QueueRows({{SIDE_SURFACE, CustomMeteringProtocol::MANAGER_NAME,
+                Range(CustomMeteringProtocol::P_FIRST,
+                      UWORD(CustomMeteringProtocol::P_FIRST + CustomMeteringProtocol::MANAGER_PARAMETERS - 1))}});
 }
 
 void cSurfaceRTARemoteParameterLink::CreateStaticAssignments()
@@ -96,5 +102,5 @@ void cSurfaceRTARemoteParameterLink::CreateStaticAssignments()
     for (UWORD parameter = 0x1025; parameter <= 0x1041; ++parameter)
         if (parameter != 0x103D && parameter != 0x103E)
             parameters.push_back({parameter, parameter});
-    QueueRows({{SIDE_SURFACE, "Surface RTA Control", parameters, 255}});
+    QueueRows({{SIDE_SURFACE, RTAControlProtocol::SURFACE_RTA_CONTROL_NAME, parameters, 255}});
 }

@@ -1,6 +1,7 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/MixRemoteParameterLinks.h"
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
+#include "QVTCommon/Protocol/ChannelObjectNames.h"
 #include "QVTCommon/Protocol/GraphicEQProtocol.h"
 #include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
@@ -143,7 +144,7 @@ void cMixProcessingRemoteParameterLink::QueueNamed(const char *format, int index
 void cMixProcessingRemoteParameterLink::CreateDigitalAttenuatorAssignments(int index, const char *type,
                                                                            const char *side)
 {
-    QueueNamed("Digital Attenuator, %s Channel %02d %s", index, type, side, {{SIDE_RACK, "", Range(0x1000, 0x1003)}});
+    QueueNamed(ChannelObjectNames::MIX_DIGITAL_ATTENUATOR, index, type, side, {{SIDE_RACK, "", Range(0x1000, 0x1003)}});
 }
 
 void cMixProcessingRemoteParameterLink::CreatePEQAssignments(int index, const char *type, const char *side)
@@ -170,25 +171,25 @@ void cMixProcessingRemoteParameterLink::CreateCompressorAssignments(int index, c
         synced.push_back({p, p});
     for (UWORD p = 0x1009; p <= 0x1022; ++p)
         synced.push_back({p, p});
-    QueueNamed("Compressor, %s Channel %02d %s", index, type, side,
+    QueueNamed(ChannelObjectNames::MIX_COMPRESSOR, index, type, side,
                {{SIDE_RACK, "", synced}, {SIDE_RACK, "", Same({0x1027, 0x1028}), 0}, {SIDE_RACK, "", Same({0x1026})}});
-    QueueNamed("Compressor side chain source, %s Channel %02d %s", index, type, side,
+    QueueNamed(ChannelObjectNames::MIX_COMPRESSOR_SIDE_CHAIN_SOURCE, index, type, side,
                {{SIDE_RACK, "", Same({0x1000})}});
 }
 
 void cMixProcessingRemoteParameterLink::CreateDelayAssignments(int index, const char *type, const char *side)
 {
-    QueueNamed("Mix Delay, %s Channel %02d %s", index, type, side, {{SIDE_RACK, "", Same({0x1000, 0x1001})}});
+    QueueNamed(ChannelObjectNames::MIX_DELAY, index, type, side, {{SIDE_RACK, "", Same({0x1000, 0x1001})}});
 }
 
 void cMixProcessingRemoteParameterLink::CreateInsertAssignments(int index, const char *type, const char *side)
 {
-    QueueNamed("Insert, %s Channel %02d %s", index, type, side, {{SIDE_RACK, "", Same({0x1001, 0x1002})}});
+    QueueNamed(ChannelObjectNames::MIX_INSERT, index, type, side, {{SIDE_RACK, "", Same({0x1001, 0x1002})}});
 }
 
 void cMixProcessingRemoteParameterLink::CreateSendSourceAssignments(int index, const char *type, const char *side)
 {
-    QueueNamed("Send Source Select, %s %02d %s", index, type, side, {{SIDE_RACK, "", Same({0x1000})}});
+    QueueNamed(ChannelObjectNames::SEND_SOURCE_SELECT, index, type, side, {{SIDE_RACK, "", Same({0x1000})}});
 }
 
 void cMixProcessingRemoteParameterLink::CreateProcessingAssignments(int index, const char *type, const char *side)

@@ -1,10 +1,15 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/SceneRemoteParameterLinks.h"
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
-#include "QVTCommon/Protocol/RackObjectNames.h"
-#include "QVTCommon/Protocol/SurfaceObjectNames.h"
-#include "QVTEditor/RemoteConnection/RemoteLinkCommand.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/LibraryFileManagerProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/RoleManagerProtocol.h"
+#include "QVTCommon/Protocol/SceneManagerProtocol.h"
+#include "QVTCommon/Protocol/SceneSafeManagerProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/Protocol/UserProfileManagerProtocol.h"
+#include "QVTEditor/RemoteConnection/RemoteLinkCommand.h"
 
 namespace SceneRemoteParameterLinksDetail
 {
@@ -24,18 +29,26 @@ void cSceneManagerRemoteParameterLink::CreateStaticAssignments()
     sParameterLinkingCommand command;
     command.mSync = 1;
     CreateSourceAndDestForLinkParam(RACK_SCENE_MANAGER, command, true);
-    for (UWORD parameter : {0x1017, 0x1015, 0x1019, 0x101A, 0x101B, 0x100D, 0x100E, 0x100F, 0x1010, 0x1011, 0x1005})
+    namespace S = SceneManagerProtocol;
+    for (UWORD parameter : {S::P_PREVIEW_MODE, S::P_DEVICE_UPDATE_SCOPE, S::P_COPY_FILTER_STARTED,
+                            S::P_COPY_FILTER_PROGRESS, S::P_COPY_FILTER_COMPLETE})
         AddCommandToList(command, parameter);
+    for (UWORD role = 0; role < S::NUMBER_OF_ROLES; ++role)
+        AddCommandToList(command, UWORD(S::P_LAST_RECALLED_ROLE_0 + role));
+    AddCommandToList(command, S::P_POWER_UP_SCENE);
     command.mSync = 0;
-    for (UWORD parameter : {0x1022, 0x1023, 0x1024, 0x1025, 0x1026})
+    for (UWORD parameter = S::P_PASS_ON_FIRST; parameter <= S::P_PASS_ON_LAST; ++parameter)
         AddCommandToList(command, parameter);
     command.mSync = 1;
 
     if (HasSurface())
     {
         CreateSourceAndDestForLinkParam(SURFACE_SCENE_MANAGER, command, false);
-        for (UWORD parameter : {0x1017, 0x1019, 0x101A, 0x101B, 0x100D, 0x100E, 0x100F, 0x1010, 0x1011})
+        for (UWORD parameter :
+             {S::P_PREVIEW_MODE, S::P_COPY_FILTER_STARTED, S::P_COPY_FILTER_PROGRESS, S::P_COPY_FILTER_COMPLETE})
             AddCommandToList(command, parameter);
+        for (UWORD role = 0; role < S::NUMBER_OF_ROLES; ++role)
+            AddCommandToList(command, UWORD(S::P_LAST_RECALLED_ROLE_0 + role));
     }
     else
     {
@@ -44,10 +57,10 @@ void cSceneManagerRemoteParameterLink::CreateStaticAssignments()
         sParameterLinkingCommand listener;
         CopyRemoteLinkPath(listener.mSourcePath, mRackPrefix + RACK_SCENE_MANAGER, true);
         CopyRemoteLinkPath(listener.mDestinationPath, SURFACE_SCENE_MANAGER, false);
-        for (UWORD n = 0; n < 5; ++n)
+        for (UWORD n = 0; n < S::NUMBER_OF_ROLES; ++n)
         {
-            listener.mSourceParam = UWORD(0x1000 + n);
-            listener.mDestParam = UWORD(0x101C + n);
+            listener.mSourceParam = UWORD(S::P_RECALL_ROLE_0 + n);
+            listener.mDestParam = UWORD(S::M_SURFACE_RECALL_ROLE_0 + n);
             AddLinkCommandToList(listener, false);
         }
     }
@@ -55,8 +68,8 @@ void cSceneManagerRemoteParameterLink::CreateStaticAssignments()
     sParameterLinkingCommand toRack;
     CopyRemoteLinkPath(toRack.mSourcePath, SURFACE_SCENE_MANAGER, true);
     CopyRemoteLinkPath(toRack.mDestinationPath, mRackPrefix + RACK_SCENE_MANAGER, false);
-    toRack.mSourceParam = 0x1021;
-    toRack.mDestParam = 0x1021;
+    toRack.mSourceParam = S::P_EDITOR_RECALLED_SCENE;
+    toRack.mDestParam = S::P_EDITOR_RECALLED_SCENE;
     AddLinkCommandToList(toRack, false);
 }
 
@@ -74,24 +87,33 @@ void cLastShowRecalledManagerRemoteParameterLink::CreateShowManagerAssignments()
 
 void cLibraryManagerRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_SURFACE, "Library File Manager", Range(0x1000, 0x1003), 0, true},
-               {SIDE_SURFACE, "Library File Manager", Same({0x1004}), 1, false}});
+    namespace L = LibraryFileManagerProtocol;
+    QueueRows({{SIDE_SURFACE, L::OBJECT_NAME, Range(L::P_USER_CLEARED, L::P_USER_RENAME), 0, true},
+               {SIDE_SURFACE, L::OBJECT_NAME, Same({L::P_USER_SYNC}), 1, false}});
 }
 
 void cRoleManagerRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_RACK, "Role Manager", Range(0x1000, 0x1004), 255},
-               {SIDE_RACK, "Role Scene Safe Manager %d", Range(0x1001, 0x1007), 255, true, DIRECTION_MASTER, 5}});
+    QueueRows(
+        {{SIDE_RACK, RoleManagerProtocol::RACK_OBJECT_NAME,
+          Range(RoleManagerProtocol::RACK_FIRST_PROFILE_PARAMETER,
+                UWORD(RoleManagerProtocol::RACK_FIRST_PROFILE_PARAMETER + SceneManagerProtocol::NUMBER_OF_ROLES - 1)),
+          255},
+         {SIDE_RACK, SceneSafeManagerProtocol::ROLE_OBJECT_NAME_FORMAT, Range(0x1001, 0x1007), 255, true,
+          DIRECTION_MASTER, 5}});
 }
 
 void cSurfaceRoleManagerRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_SURFACE, "Surface Role Manager", Same({0x1000}), 255},
-               {SIDE_SURFACE, SurfaceObjectNames::ROLE_SCENE_SAFE_MANAGER, Same({0x1148}), 255, true, DIRECTION_MASTER, 5}});
+    QueueRows(
+        {{SIDE_SURFACE, RoleManagerProtocol::SURFACE_OBJECT_NAME, Same({RoleManagerProtocol::SURFACE_PARAM_ROLE}), 255},
+         {SIDE_SURFACE, SurfaceObjectNames::ROLE_SCENE_SAFE_MANAGER, Same({0x1148}), 255, true, DIRECTION_MASTER, 5}});
 }
 
 void cUserProfileRemoteParameterLink::CreateStaticAssignments()
 {
     mLocalIsMaster = false;
-    QueueRows({{SIDE_RACK, "User Profile Manager", Range(0x1000, 0x1009)}});
+    namespace U = UserProfileManagerProtocol;
+    QueueRows({{SIDE_RACK, U::OBJECT_NAME,
+                Range(U::FIRST_PROFILE_PARAMETER, UWORD(U::FIRST_PROFILE_PARAMETER + U::NUMBER_OF_USERS - 1))}});
 }

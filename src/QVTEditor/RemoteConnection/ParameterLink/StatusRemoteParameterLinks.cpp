@@ -1,12 +1,16 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/StatusRemoteParameterLinks.h"
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
+#include "QVTCommon/Protocol/ClockSourceProtocol.h"
+#include "QVTCommon/Protocol/EventLogProtocol.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/Protocol/SurfaceServicesProtocol.h"
+#include "QVTCommon/Protocol/WordClockOutProtocol.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
 #include "QVTEditor/RemoteConnection/RemoteLinkCommand.h"
 #include "QVTQtGUIComponents/ControlData.h"
-#include "QVTCommon/Protocol/IOObjectNames.h"
 
 #include <cstdio>
 
@@ -25,16 +29,19 @@ using namespace StatusRemoteParameterLinksDetail;
 
 void cAudioClockSourceRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_RACK, "Audio Clock Source", Same({0x1000})},
-               {SIDE_RACK, "PLL Locked Source", Same({0x1000}), 1, true, DIRECTION_FROM_UNIT},
-               {SIDE_SURFACE, "Surface PLL Locked", Same({0x1000}), 1, true, DIRECTION_FROM_UNIT}});
+    QueueRows({{SIDE_RACK, ClockSourceProtocol::RACK_SOURCE_NAME, Same({ClockSourceProtocol::P_VALUE})},
+               {SIDE_RACK, ClockSourceProtocol::RACK_PLL_LOCKED_NAME, Same({ClockSourceProtocol::P_VALUE}), 1, true,
+                DIRECTION_FROM_UNIT},
+               {SIDE_SURFACE, ClockSourceProtocol::SURFACE_PLL_LOCKED_NAME, Same({ClockSourceProtocol::P_VALUE}), 1,
+                true, DIRECTION_FROM_UNIT}});
 }
 
 void cWordClockRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_RACK, "Word Clock Out", Same({0x1000})},
-               {SIDE_RACK, RackObjectNames::WORD_CLOCK_BNC_CONTROLLER, Same({0x1000})},
-               {SIDE_SURFACE, "Surface Word Clock BNC controller", Same({0x1000})}});
+    QueueRows(
+        {{SIDE_RACK, WordClockOutProtocol::RACK_WORD_CLOCK_OUT_NAME, Same({WordClockOutProtocol::P_VALUE})},
+         {SIDE_RACK, RackObjectNames::WORD_CLOCK_BNC_CONTROLLER, Same({WordClockOutProtocol::P_VALUE})},
+         {SIDE_SURFACE, WordClockOutProtocol::SURFACE_BNC_CONTROLLER_NAME, Same({WordClockOutProtocol::P_VALUE})}});
 }
 
 void cSurfaceAESSampleRateRemoteParameterLink::CreateStaticAssignments()
@@ -102,7 +109,10 @@ void cZorvaneStatusRemoteParameterLink::CreateStaticAssignments()
 
 void cDimmerRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_SURFACE, "LED Brightness", Range(0x1000, 0x1005)}});
+    QueueRows(
+        {{SIDE_SURFACE, SurfaceObjectNames::LED_BRIGHTNESS,
+          Range(SurfaceObjectNames::LED_BRIGHTNESS_FIRST,
+                UWORD(SurfaceObjectNames::LED_BRIGHTNESS_FIRST + SurfaceObjectNames::LED_BRIGHTNESS_VALUES - 1))}});
 }
 
 void cEventLogRemoteParameterLink::CreateStaticAssignments()
@@ -118,9 +128,9 @@ void cEventLogRemoteParameterLink::CreateHomeScreenAssignments()
         const std::string &mPrefix;
         const char *mServer;
         const char *mSource;
-    } pairs[] = {{mRackPrefix, "Event Log Server", "VodAzuv"},
-                 {mSurfacePrefix, "Event Log Server", "Surface"},
-                 {mSurfacePrefix, "Surface TouchScreen Event Log Echo", "TouchScreen"}};
+    } pairs[] = {{mRackPrefix, EventLogProtocol::OBJECT_NAME, "VodAzuv"},
+                 {mSurfacePrefix, EventLogProtocol::OBJECT_NAME, "Surface"},
+                 {mSurfacePrefix, SurfaceServicesProtocol::TOUCH_SCREEN_EVENT_LOG_ECHO_NAME, "TouchScreen"}};
     for (const auto &pair : pairs)
     {
         if (&pair.mPrefix == &mSurfacePrefix && !HasSurface())
@@ -138,9 +148,9 @@ void cEventLogRemoteParameterLink::CreateEventLogFormAssignments()
         const std::string &mPrefix;
         const char *mServer;
         const char *mSource;
-    } pairs[] = {{mRackPrefix, "Event Log Server", "VodAzuv"},
-                 {mSurfacePrefix, "Event Log Server", "Surface"},
-                 {mSurfacePrefix, "Surface TouchScreen Event Log Echo", "TouchScreen"}};
+    } pairs[] = {{mRackPrefix, EventLogProtocol::OBJECT_NAME, "VodAzuv"},
+                 {mSurfacePrefix, EventLogProtocol::OBJECT_NAME, "Surface"},
+                 {mSurfacePrefix, SurfaceServicesProtocol::TOUCH_SCREEN_EVENT_LOG_ECHO_NAME, "TouchScreen"}};
     for (const auto &pair : pairs)
     {
         if (&pair.mPrefix == &mSurfacePrefix && !HasSurface())

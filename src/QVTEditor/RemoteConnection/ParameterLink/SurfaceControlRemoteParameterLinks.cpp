@@ -1,8 +1,15 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/SurfaceControlRemoteParameterLinks.h"
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/IPControllerHolderProtocol.h"
+#include "QVTCommon/Protocol/MIDIStripProtocol.h"
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/SouthConfigProtocol.h"
+#include "QVTCommon/Protocol/SurfaceSoftControlsProtocol.h"
+#include "QVTCommon/Protocol/TFTSoftRotaryProtocol.h"
+#include "QVTCommon/Protocol/TalkbackSettingsProtocol.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
 
 #include <cstdio>
@@ -82,10 +89,14 @@ void cIPCtlrManagerRemoteParameterLink::CreateStaticAssignments()
         int mCount;
         std::vector<UWORD> mParameters;
     } models[] = {
-        {"RirizOdu NR2 Manager %02d", "Surface NR2 Manager %02d", CONTROLLERS_PER_MODEL, NR2Parameters()},
-        {"RirizOdu NR5 Manager %02d", "Surface NR5 Manager %02d", CONTROLLERS_PER_MODEL, NR5Parameters()},
-        {"RirizOdu NR9 Manager %02d", "Surface NR9 Manager %02d", CONTROLLERS_PER_MODEL, NR9Parameters()},
-        {"RirizOdu IP GPIO Manager %02d", "Surface IP GPIO Manager %02d", GPIO_UNITS, GPIOParameters()},
+        {IPControllerHolderProtocol::RACK_NR2_MANAGER, IPControllerHolderProtocol::SURFACE_NR2_MANAGER,
+         CONTROLLERS_PER_MODEL, NR2Parameters()},
+        {IPControllerHolderProtocol::RACK_NR5_MANAGER, IPControllerHolderProtocol::SURFACE_NR5_MANAGER,
+         CONTROLLERS_PER_MODEL, NR5Parameters()},
+        {IPControllerHolderProtocol::RACK_NR9_MANAGER, IPControllerHolderProtocol::SURFACE_NR9_MANAGER,
+         CONTROLLERS_PER_MODEL, NR9Parameters()},
+        {IPControllerHolderProtocol::RACK_GPIO_MANAGER, IPControllerHolderProtocol::SURFACE_GPIO_MANAGER, GPIO_UNITS,
+         GPIOParameters()},
     };
     sParameterLinkingCommand command;
     command.mSync = 1;
@@ -138,32 +149,43 @@ void cBankSwitcherRemoteParameterLink::CreateBankSwitcherAssignments(const std::
     // empty): there is no object to link.
     if (bankSwitcherName.empty())
         return;
-    QueueRows({{SIDE_SURFACE, bankSwitcherName.c_str(), Same({0x1001})}});
+    QueueRows({{SIDE_SURFACE, bankSwitcherName.c_str(), Same({BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS})}});
 }
 
 void cBankSwitcherRemoteParameterLink::CreateBankSwitcherManagerAssignments()
 {
-    std::vector<sParameterPair> parameters = Same({0x1001, 0x1002, 0x1003});
-    for (const auto &range : {Range(0x100D, 0x1013), Range(0x1018, 0x101D)})
+    namespace B = BankSwitcherProtocol;
+    std::vector<sParameterPair> parameters =
+        Same({B::PARAM_LINK_PAFL_TO_SELECT, B::PARAM_LINK_INPUT_PAFL_TO_MIX, B::PARAM_LINK_MIX_PAFL_TO_MIX});
+    for (const auto &range : {Range(B::PARAM_FIRST_CUSTOM_ROTARY, B::PARAM_NO_SENDS_ON_FADERS),
+                              Range(B::PARAM_SPILL_ACTIVE, UWORD(B::PARAM_FIRST_SPILL_BANK + B::NUMBER_OF_BANKS - 1))})
         parameters.insert(parameters.end(), range.begin(), range.end());
-    QueueRows({{SIDE_SURFACE, "Bank Switcher Manager", parameters}});
+    QueueRows({{SIDE_SURFACE, B::OBJECT_NAME, parameters}});
 }
 
 void cSoftkeyRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_SURFACE, "Surface Soft Controls", Range(0x1034, 0x106A)}});
+    QueueRows(
+        {{SIDE_SURFACE, SurfaceSoftControlsProtocol::OBJECT_NAME,
+          Range(SurfaceSoftControlsProtocol::P_SWITCH_SETTING, SurfaceSoftControlsProtocol::P_SET_BOOKMARK_CONFIG)}});
 }
 
 void cSoftRotariesControlManagerRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_SURFACE, "Soft Rotaries Control Manager",
-                Same({0x1000, 0x1003, 0x1001, 0x1004, 0x1002, 0x1005})}});
+    // The east pages' soft-rotary pages, the two screens' side by side.
+    namespace T = TFTSoftRotaryProtocol;
+    std::vector<sParameterPair> pages;
+    for (int page = 0; page < T::CONTROL_MANAGER_EAST_PAGES; ++page)
+        for (UWORD first : {T::CONTROL_MANAGER_P_FIRST_PROCESSING_PAGE, T::CONTROL_MANAGER_P_FIRST_SETTINGS_PAGE})
+            pages.push_back({UWORD(first + page), UWORD(first + page)});
+    QueueRows({{SIDE_SURFACE, T::SOFT_ROTARIES_CONTROL_MANAGER_NAME, pages}});
 }
 
 void cSouthConfigManagerRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_SURFACE, "South Processing Config Manager", Same({0x1000})},
-               {SIDE_SURFACE, "South Settings Config Manager", Same({0x1000})}});
+    const auto list = Same({SouthConfigProtocol::P_CONFIGURATION_LIST});
+    QueueRows({{SIDE_SURFACE, SouthConfigProtocol::PROCESSING_OBJECT_NAME, list},
+               {SIDE_SURFACE, SouthConfigProtocol::SETTINGS_OBJECT_NAME, list}});
 }
 
 void cTalkbackSettingsRemoteParameterLink::CreateStaticAssignments()
@@ -175,12 +197,13 @@ void cTalkbackSettingsRemoteParameterLink::CreateStaticAssignments()
 
 void cTalkbackSettingsRemoteParameterLink::CreateTrimAssignment()
 {
-    QueueRows({{SIDE_RACK, "Talkback Digital Attenuator", Same({0x1000})}});
+    QueueRows({{SIDE_RACK, TalkbackSettingsProtocol::RACK_ATTENUATOR_NAME, Same({0x1000})}});
 }
 
 void cTalkbackSettingsRemoteParameterLink::CreateLatchingAssignment()
 {
-    QueueRows({{SIDE_SURFACE, "Talkback Settings", Same({0x1000})}});
+    QueueRows({{SIDE_SURFACE, TalkbackSettingsProtocol::SURFACE_SETTINGS_NAME,
+                Same({TalkbackSettingsProtocol::P_LATCHING})}});
 }
 
 void cTalkbackSettingsRemoteParameterLink::CreateHPFAssignment()
@@ -194,7 +217,7 @@ void cMIDIStripRemoteParameterLink::CreateStaticAssignments()
     for (int strip = 1; strip <= MIDI_STRIPS; ++strip)
     {
         char name[MAX_FORMATTED_NAME + 1] = {};
-        std::snprintf(name, sizeof(name), "Surface Strip, MIDI %02d", strip);
+        std::snprintf(name, sizeof(name), MIDIStripProtocol::STRIP_OBJECT_FORMAT, strip);
         sParameterLinkingCommand command;
         LinkMIDIStrip(command, name);
     }
@@ -204,7 +227,9 @@ void cMIDIStripRemoteParameterLink::LinkMIDIStrip(sParameterLinkingCommand &comm
 {
     if (!HasSurface() || !CreateSourceAndDestForLinkParam(objectName, command, false))
         return;
-    for (unsigned parameter = 0x103C; parameter <= 0x1048; ++parameter)
+    // The controls' messages and the keys' local flags.
+    for (unsigned parameter = MIDIStripProtocol::P_FADER_MESSAGE; parameter <= MIDIStripProtocol::P_MIX_IS_LOCAL;
+         ++parameter)
         LinkParameter(command, UWORD(parameter), true);
     for (unsigned parameter = 0x1053; parameter <= 0x105A; ++parameter)
         LinkParameter(command, UWORD(parameter), true);

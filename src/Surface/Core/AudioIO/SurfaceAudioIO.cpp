@@ -1,6 +1,7 @@
 #include "Surface/Core/AudioIO/SurfaceAudioIO.h"
 
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/WordClockOutProtocol.h"
 
 #include <utility>
 #include "QVTCommon/Protocol/IOObjectNames.h"
@@ -16,7 +17,7 @@
 #include "Surface/Core/ChannelMapper/SurfaceChannelMapper.h"
 #include "Surface/Core/ChannelMapper/SurfaceOutputPolarity.h"
 
-const char *const cSurfaceAudioIO::WORD_CLOCK_BNC_NAME = "Surface Word Clock BNC controller";
+const char *const cSurfaceAudioIO::WORD_CLOCK_BNC_NAME = WordClockOutProtocol::SURFACE_BNC_CONTROLLER_NAME;
 const char *const cSurfaceAudioIO::ZORVANE_STATUS_NAME = "Surface Zorvane Status";
 const char *const cSurfaceAudioIO::ZORVANE_ID_NAME = "Surface Zorvane ID";
 

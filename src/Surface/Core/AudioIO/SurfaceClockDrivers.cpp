@@ -4,6 +4,8 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/ClockHardware.h"
+#include "QVTCommon/Protocol/ClockSourceProtocol.h"
+#include "QVTCommon/Protocol/WordClockOutProtocol.h"
 
 #include <utility>
 
@@ -44,8 +46,8 @@ cSurfaceClockSourceSelectorDriver::cSurfaceClockSourceSelectorDriver(cUSBManager
     : cUSBDriverBase(link)
     , mZorvaneConnection(zorvaneConnection)
 {
-    mSync = std::make_unique<cSurfaceClockFollower>(
-        SYNC_NAME, rackPrefix + "Audio Clock Source", [this](UBYTE source) { SetClkConfigByte(source); });
+    mSync = std::make_unique<cSurfaceClockFollower>(SYNC_NAME, rackPrefix + ClockSourceProtocol::RACK_SOURCE_NAME,
+                                                    [this](UBYTE source) { SetClkConfigByte(source); });
     mPLLStatusDriver = std::make_unique<cSurfacePLLStatusDriver>();
     AddDriver(USB_ORDER, USB_PERIOD);
 }
@@ -136,8 +138,9 @@ cSurfaceWordClockOutSelectorDriver::cSurfaceWordClockOutSelectorDriver(cUSBManag
                                                                        const std::string &rackPrefix)
     : cUSBDriverBase(link)
 {
-    mSync = std::make_unique<cSurfaceClockFollower>(
-        SYNC_NAME, rackPrefix + "Word Clock Out", [this](UBYTE rate) { SetWordClkOutConfigByte(rate); });
+    mSync =
+        std::make_unique<cSurfaceClockFollower>(SYNC_NAME, rackPrefix + WordClockOutProtocol::RACK_WORD_CLOCK_OUT_NAME,
+                                                [this](UBYTE rate) { SetWordClkOutConfigByte(rate); });
     AddDriver(USB_ORDER, USB_PERIOD);
 }
 

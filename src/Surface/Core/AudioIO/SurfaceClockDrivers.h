@@ -12,6 +12,7 @@
 
 #include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/SwitchBaseDriver.h"
+#include "QVTCommon/Protocol/ClockSourceProtocol.h"
 #include "QVTCommon/USBManager.h"
 
 #include <functional>
@@ -39,7 +40,7 @@ private:
 class cSurfacePLLStatusDriver : public cSwitchBaseDriver
 {
 public:
-    cSurfacePLLStatusDriver() : cSwitchBaseDriver("Surface PLL Locked", true) {}
+    cSurfacePLLStatusDriver() : cSwitchBaseDriver(ClockSourceProtocol::SURFACE_PLL_LOCKED_NAME, true) {}
     UBYTE ReadSwitch() override { return mValue; }
     void WriteSwitch(UBYTE value) override { mValue = value; }
 

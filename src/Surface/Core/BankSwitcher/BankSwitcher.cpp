@@ -3,17 +3,14 @@
 #include "Common/Misc/FaderLookup.h"
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "Constants/FaderMeterLookups.h"
-#include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/RTAProcessedMeterData.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
-#include "QVTCommon/Protocol/MeteringRepeaterProtocol.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/ChannelStripControl.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 namespace BankSwitcherDetail
@@ -55,12 +52,6 @@ eChannelStripType CheckedType(SLONG type)
     if (type < NO_CHANNEL_STRIP || type > MIDI_STRIP_CHANNEL)
         return NO_CHANNEL_STRIP;
     return eChannelStripType(type);
-}
-
-char *Formatted(char *buffer, size_t size, const char *format, int value)
-{
-    std::snprintf(buffer, size, format, value);
-    return buffer;
 }
 } // namespace BankSwitcherDetail
 
@@ -544,116 +535,6 @@ void cBankSwitcher::InitialEnquiryComplete()
         CreateAssignments();
     ReloadStrips();
     PublishStripSettings();
-}
-
-void cBankSwitcher::CreateAssignments(UBYTE remove)
-{
-    for (const sBankLink &l : GetAssignments())
-        RequestParameterLink(l.mSource, l.mSourceParameter, l.mDestination, l.mDestinationParameter, l.mSync,
-                             l.mBidirectional, remove != 0);
-}
-
-std::vector<sBankLink> cBankSwitcher::GetAssignments() const
-{
-    using namespace BankSwitcherDetail;
-    std::vector<sBankLink> links;
-    const std::string self = GetName();
-    const std::string mapper = mRackPrefix + "Channel Mapper";
-    auto link = [&](const std::string &source, UWORD sourceParameter, const std::string &destination,
-                    UWORD destinationParameter, bool sync, bool both) {
-        links.push_back(sBankLink{source, sourceParameter, destination, destinationParameter, sync, both});
-    };
-    char name[OBJECT_PATH_SIZE];
-    char child[OBJECT_PATH_SIZE];
-    const int bankNumber = int(mBank) + 1;
-    if (mStrips > 0)
-    {
-        const std::string radio = Formatted(name, sizeof name, "Control Surface Fader Bank %02d Radio Switch Manager",
-                                            bankNumber);
-        link(radio, 0x1000, self, P_LAYER, true, true);
-        link(radio, 0x1002, self, P_GEQ_ACTIVE, true, true);
-        link(radio, 0x1003, self, P_LAYER_BUTTON, false, true);
-        for (int layer = 0; layer < NUMBER_OF_LAYERS; ++layer)
-        {
-            std::snprintf(name, sizeof name, "Control Surface Fader Bank %02d Layer %02d Peak LED", bankNumber,
-                          layer + 1);
-            link(self, UWORD(P_LAYER_PEAK + layer), name, 0x1000, false, false);
-        }
-    }
-    link("Control Surface Left Assign Switch", 0x1000, self, P_LEFT_ASSIGN, true, false);
-    link("Control Surface Left Pre Post Switch", 0x1000, self, P_LEFT_PRE_POST, true, false);
-    link("Control Surface Middle Assign Switch", 0x1000, self, P_MIDDLE_ASSIGN, true, false);
-    link("Control Surface Middle Pre Post Switch", 0x1000, self, P_MIDDLE_PRE_POST, true, false);
-    link("Surface Switch Manager", 0x1002, self, P_COPY, true, false);
-    link("Surface Switch Manager", 0x1003, self, P_PASTE, true, false);
-    link("Surface Switch Manager", 0x1004, self, P_RESET, true, false);
-    link("Control Surface Talk Assign-Level Switch", 0x1000, self, P_TALK_ASSIGN, true, false);
-    link("Surface Switch Manager", 0x1006, self, P_FREEZE_ASSIGN, true, false);
-    link("Surface Switch Manager", 0x1005, self, P_SCENE_SAFE_ASSIGN, true, false);
-    link(self, P_TALKBACK_RESET, mapper, 0x10F5, false, false);
-    for (UBYTE s = 0; s < mStrips; ++s)
-    {
-        const int n = mStripOffset + s + 1;
-        link(self, UWORD(cChannelListener::P_FADER + s), Formatted(name, sizeof name, "Control Surface Motor Fader %02d", n),
-             0x1000, true, true);
-        link(self, UWORD(cChannelListener::P_MUTE + s),
-             Formatted(name, sizeof name, "Control Surface Channel %02d Mute Switch", n), 0x1000, true, true);
-        link(self, UWORD(cChannelListener::P_MUTED_BY_DCA + s),
-             Formatted(name, sizeof name, "Control Surface Channel %02d DCA Mute LED", n), 0x1000, true, false);
-        const std::string rotary = Formatted(name, sizeof name, "Control Surface Channel Rotary %02d", n);
-        auto childName = [&](int number) {
-            std::snprintf(child, sizeof child, "%s - Child %02d", rotary.c_str(), number);
-            return std::string(child);
-        };
-        link(self, UWORD(cChannelListener::P_GAIN_ROTARY_RANGE + s), childName(1), 0x1002, true, false);
-        link(self, UWORD(cChannelListener::P_GAIN_ROTARY + s), childName(1), 0x1000, true, true);
-        link(self, UWORD(cChannelListener::P_PAN_ROTARY_RANGE + s), childName(2), 0x1002, true, false);
-        link(self, UWORD(cChannelListener::P_PAN_ROTARY + s), childName(2), 0x1000, true, true);
-        for (int id = 0; id < sStripSurfaceSettings::NUMBER_OF_CUSTOM_ROTARIES; ++id)
-        {
-            link(self, UWORD(P_CUSTOM_ROTARY_RANGE + STRIP_BLOCK * id + s), childName(3 + id), 0x1002, true, false);
-            link(self, UWORD(cChannelListener::P_CUSTOM_ROTARY + STRIP_BLOCK * id + s), childName(3 + id), 0x1000, true,
-                 true);
-        }
-        link(self, UWORD(P_SOR_RANGE + s), childName(7), 0x1002, true, false);
-        link(self, UWORD(cChannelListener::P_SOR_ROTARY + s), childName(7), 0x1000, true, true);
-        link(self, UWORD(cChannelListener::P_METER + s), Formatted(name, sizeof name, "Control Surface Channel Meter %02d", n),
-             0x1001, false, false);
-        link(self, UWORD(cChannelListener::P_GATE_ACTIVE + s),
-             Formatted(name, sizeof name, "Control Surface Channel %02d Gate Active", n), 0x1000, false, false);
-        link(self, UWORD(cChannelListener::P_GR_METER + s), Formatted(name, sizeof name, "Control Surface GR Meter %02d", n),
-             0x1000, false, false);
-        link(self, UWORD(cChannelListener::P_PAFL + s),
-             Formatted(name, sizeof name, "Control Surface Channel %02d PAFL Switch", n), 0x1000, true, true);
-        link(self, UWORD(P_SELECT + s), Formatted(name, sizeof name, "Control Surface Channel %02d Select Switch", n),
-             0x1000, true, true);
-        const std::string mix = Formatted(name, sizeof name, "Control Surface Channel %02d Mix Switch", n);
-        link(self, UWORD(cChannelListener::P_MIX + s), mix, 0x1000, true, true);
-        const std::string mixLED = mix + " LED";
-        link(self, UWORD(cChannelListener::P_MIX + s), mixLED, 0x1000, true, false);
-        link(self, UWORD(cChannelListener::P_MIX_LED + s), mixLED, 0x1000, false, false);
-        link(self, UWORD(cChannelListener::P_ROTARY_COLOUR + s),
-             Formatted(name, sizeof name, "Control Surface Channel %02d Rotary LED", n), 0x1000, true, false);
-    }
-    // The bands this bank can show follow the processing section's GEQ.
-    for (UBYTE b = 0; b < NUMBER_OF_GEQ_BANDS; ++b)
-        for (int k = 0; k < mGEQSections && k < 4; ++k)
-            if ((mGEQRow[2 * k] != 0 || mGEQRow[2 * k + 1] != 0) && b >= mGEQRow[2 * k] && b <= mGEQRow[2 * k + 1])
-            {
-                link(self, UWORD(P_GEQ_BAND + b), "Control Surface Channel Selector Lite", UWORD(0x1076 + b), false,
-                     true);
-                break;
-            }
-    link(MeteringRepeaterProtocol::OBJECT_NAME, MeteringRepeaterProtocol::P_RTA_METER_DATA, self, P_RTA_METERS, false,
-         false);
-    link("Surface RTA Control", 0x1025, self, P_RTA_FOLLOW, true, false);
-    link("Surface RTA Control", 0x1026, self, UWORD(P_RTA_FOLLOW + 1), true, false);
-    for (int i = 0; i < NUMBER_OF_FX; ++i)
-    {
-        link(mapper, UWORD(0x1136 + i), self, UWORD(P_FX_RETURN_SHORT + i), true, false);
-        link(mapper, UWORD(0x1146 + i), self, UWORD(P_FX_SEND_SHORT + i), true, false);
-    }
-    return links;
 }
 
 // ---- Messages --------------------------------------------------------------

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
 #include "Surface/Core/SurfaceChannels/StripOutputs.h"
 
@@ -92,17 +93,17 @@ public:
     static constexpr UBYTE MAX_STRIPS = 36;
     static constexpr UBYTE NUMBER_OF_LAYERS = 6;
     static constexpr int NUMBER_OF_FX = 16;
-    static constexpr UWORD STRIP_BLOCK = 36;
+    static constexpr UWORD STRIP_BLOCK = BankSwitcherProtocol::BANK_STRIP_BLOCK;
 
     enum eParameter : UWORD
     {
-        P_SELECT_COPY = 0x1000,
-        P_STRIP_SETTINGS = 0x1001,
+        P_SELECT_COPY = BankSwitcherProtocol::BANK_PARAM_SELECT_COPY,
+        P_STRIP_SETTINGS = BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS,
         P_IGNORED = 0x1002,
-        P_MIX_COPY = 0x1003,
-        P_LAYER = 0x1004,
-        P_GEQ_ACTIVE = 0x1005,
-        P_LAYER_BUTTON = 0x1006,
+        P_MIX_COPY = BankSwitcherProtocol::BANK_PARAM_MIX_COPY,
+        P_LAYER = BankSwitcherProtocol::BANK_PARAM_LAYER,
+        P_GEQ_ACTIVE = BankSwitcherProtocol::BANK_PARAM_GEQ_ACTIVE,
+        P_LAYER_BUTTON = BankSwitcherProtocol::BANK_PARAM_LAYER_BUTTON,
         P_LEFT_ASSIGN = 0x1007,
         P_MIDDLE_ASSIGN = 0x1008,
         P_LEFT_PRE_POST = 0x1009,
@@ -116,16 +117,16 @@ public:
         P_CUSTOM_ROTARY_RANGE = 0x119D, // + 36 x id
         P_SOR_RANGE = 0x122D,
         P_SELECT = 0x12E1,
-        P_PRE_POST_BUTTON = 0x1329,
-        P_MIX_ASSIGN_BUTTON = 0x1395,
+        P_PRE_POST_BUTTON = BankSwitcherProtocol::BANK_PARAM_PRE_POST_BUTTON,
+        P_MIX_ASSIGN_BUTTON = BankSwitcherProtocol::BANK_PARAM_MIX_ASSIGN_BUTTON,
         P_TALKBACK_RESET = 0x141F,
         P_FX_RETURN_SHORT = 0x1421,
         P_FX_SEND_SHORT = 0x1431,
         P_FREEZE_STRIP = 0x14B0,
         P_LAYER_PEAK = 0x1564,
-        P_VISIBLE_SETTINGS = 0x15B2,
-        P_SPILL_ACTIVE = 0x15BF,
-        P_SPILL_SETTINGS = 0x15C0
+        P_VISIBLE_SETTINGS = BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS_FROZEN,
+        P_SPILL_ACTIVE = BankSwitcherProtocol::BANK_PARAM_SPILT,
+        P_SPILL_SETTINGS = BankSwitcherProtocol::BANK_PARAM_SPILL_STRIP_SETTINGS
     };
 
     struct sSetup

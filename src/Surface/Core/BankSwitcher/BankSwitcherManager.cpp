@@ -4,9 +4,13 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 #include "QVTCommon/Protocol/MeteringRepeaterProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
 #include "Surface/Core/BankSwitcher/SpillManager.h"
 #include "Surface/Core/BankSwitcher/SurfaceFollowPanSettings.h"
@@ -17,7 +21,7 @@
 #include <cstdio>
 #include <cstring>
 
-const char *const cBankSwitcherManager::OBJECT_NAME = "Bank Switcher Manager";
+const char *const cBankSwitcherManager::OBJECT_NAME = BankSwitcherProtocol::OBJECT_NAME;
 
 namespace BankSwitcherManagerDetail
 {
@@ -26,9 +30,9 @@ constexpr int PERMISSION_GEQ_FLIP = 19;
 constexpr UBYTE GEQ_TYPE_NONE = 4;
 // Status lengths by version 1 to 5.
 constexpr int STATUS_LENGTHS[6] = {0, 27, 33, 34, 35, 37};
-constexpr const char *PAFL_LED = "Control Surface PAFL LED";
-constexpr const char *MAIN_METER_LEFT = "Control Surface Main Meter Left";
-constexpr const char *MAIN_METER_RIGHT = "Control Surface Main Meter Right";
+constexpr const char *PAFL_LED = SurfaceObjectNames::PAFL_LED;
+constexpr const char *MAIN_METER_LEFT = SurfaceObjectNames::MAIN_METER_LEFT;
+constexpr const char *MAIN_METER_RIGHT = SurfaceObjectNames::MAIN_METER_RIGHT;
 constexpr UWORD PAFL_METERS = MeteringRepeaterProtocol::P_MIX_POST_FADER_METERS;
 constexpr UWORD NO_PAFL_METER = MeteringRepeaterProtocol::P_SILENCE_METER;
 
@@ -205,20 +209,25 @@ std::vector<sBankLink> cBankSwitcherManager::GetOwnAssignments() const
 {
     const std::string rack = mSetup.mRackPrefix;
     std::vector<sBankLink> links = {
-        {"Control Surface GEQ Fader Flip Switch", 0x1000, OBJECT_NAME, P_GEQ_FLIP, false, false},
-        {"Control Surface Home Switch", 0x1000, OBJECT_NAME, P_HOME, false, false},
-        {OBJECT_NAME, P_DISPLAY_MODE, "Control Surface View Switch Manager", 0x1000, true, true},
-        {OBJECT_NAME, P_ROTARY_FUNCTION, "Control Surface Encoder Function Switch Manager", 0x1000, true, true},
-        {OBJECT_NAME, P_HEADPHONE_SOURCE, rack + "Channel Mapper", 0x1157, true, false},
+        {SurfaceObjectNames::GEQ_FADER_FLIP_SWITCH, SurfaceObjectNames::SWITCH_VALUE, OBJECT_NAME, P_GEQ_FLIP, false,
+         false},
+        {SurfaceObjectNames::HOME_SWITCH, SurfaceObjectNames::SWITCH_VALUE, OBJECT_NAME, P_HOME, false, false},
+        {OBJECT_NAME, P_DISPLAY_MODE, SurfaceObjectNames::VIEW_SWITCH_MANAGER, SurfaceObjectNames::RADIO_SELECTION,
+         true, true},
+        {OBJECT_NAME, P_ROTARY_FUNCTION, SurfaceObjectNames::ENCODER_FUNCTION_SWITCH_MANAGER,
+         SurfaceObjectNames::RADIO_SELECTION, true, true},
+        {OBJECT_NAME, P_HEADPHONE_SOURCE, rack + ChannelMapperProtocol::OBJECT_NAME,
+         ChannelMapperProtocol::P_SURFACE_HEADPHONE_PAFL, true, false},
         {rack + RackObjectNames::FOLLOW_PAN_SETTINGS, 0x1000, cSurfaceFollowPanSettings::OBJECT_NAME,
          cSurfaceFollowPanSettings::P_SETTINGS, true, false}};
     // The rack's channel selector serving this surface, when the rack has one.
     if (mSetup.mChannelSelectorNumber != NO_CHANNEL_SELECTOR)
     {
         char selector[OBJECT_PATH_SIZE];
-        std::snprintf(selector, sizeof selector, "%sControl Surface Channel Selector %02d", rack.c_str(),
+        std::snprintf(selector, sizeof selector, ChannelSelectorProtocol::SELECTOR_NAME_FORMAT,
                       int(mSetup.mChannelSelectorNumber) + 1);
-        links.push_back({OBJECT_NAME, P_PAFL_NUMBER, selector, 0x10D9, true, false});
+        links.push_back(
+            {OBJECT_NAME, P_PAFL_NUMBER, rack + selector, ChannelSelectorProtocol::PARAM_PAFL_NUMBER, true, false});
     }
     return links;
 }
@@ -248,8 +257,8 @@ std::vector<sBankLink> cBankSwitcherManager::GetPAFLLinks(UBYTE number) const
     }
     return {{mSetup.mRackPrefix + DCALevelsAndMutesProtocol::OBJECT_NAME, DCALevelsAndMutesProtocol::PAFLActive(number),
              PAFL_LED, 0x1000, true, false},
-            {MeteringRepeaterProtocol::OBJECT_NAME, left, MAIN_METER_LEFT, 0x1001, false, false},
-            {MeteringRepeaterProtocol::OBJECT_NAME, right, MAIN_METER_RIGHT, 0x1001, false, false}};
+            {MeteringRepeaterProtocol::OBJECT_NAME, left, MAIN_METER_LEFT, SurfaceObjectNames::METER_VALUE_NO_BALLISTICS, false, false},
+            {MeteringRepeaterProtocol::OBJECT_NAME, right, MAIN_METER_RIGHT, SurfaceObjectNames::METER_VALUE_NO_BALLISTICS, false, false}};
 }
 
 void cBankSwitcherManager::LinkPAFL(UBYTE remove)

@@ -32,7 +32,7 @@ class cBankSwitcherManager : public cNetObject, public cBankSwitcherOwner, publi
 {
 public:
     static const char *const OBJECT_NAME; // "Bank Switcher Manager"
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 36;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = BankSwitcherProtocol::NUMBER_OF_PARAMETERS;
     static constexpr UWORD SENTINEL_BEGINNING = 0x3F49;
     static constexpr UWORD SENTINEL_END = 0x590E;
     static constexpr UBYTE VERSION = 5;
@@ -44,31 +44,31 @@ public:
     enum eParameter : UWORD
     {
         P_STORED_BYTE = 0x1000,
-        P_LINK_PAFL_TO_SELECT = 0x1001,
-        P_LINK_INPUT_PAFL_TO_MIX = 0x1002,
-        P_LINK_MIX_PAFL_TO_MIX = 0x1003,
+        P_LINK_PAFL_TO_SELECT = BankSwitcherProtocol::PARAM_LINK_PAFL_TO_SELECT,
+        P_LINK_INPUT_PAFL_TO_MIX = BankSwitcherProtocol::PARAM_LINK_INPUT_PAFL_TO_MIX,
+        P_LINK_MIX_PAFL_TO_MIX = BankSwitcherProtocol::PARAM_LINK_MIX_PAFL_TO_MIX,
         P_GEQ_FLIP = 0x1004,
-        P_SELECTED_CHANNEL = 0x1005,
-        P_SELECTED_MIX = 0x1006,
+        P_SELECTED_CHANNEL = BankSwitcherProtocol::PARAM_SELECTED_CHANNEL,
+        P_SELECTED_MIX = BankSwitcherProtocol::PARAM_SELECTED_MIX,
         P_UNFREEZE_ALL = 0x1007,
         P_RTA_PEAK_BAND = 0x1008,
         P_DISPLAY_MODE = 0x100A,
         // The surface channel selector's select release (empty): nothing to do.
         P_SELECT_RELEASE = BankSwitcherProtocol::PARAM_SELECT_RELEASE,
         P_ROTARY_FUNCTION = 0x100C,
-        P_CUSTOM_ROTARY = 0x100D, // + 0 to 3
-        P_GEQ_VALUES_ON_DISPLAYS = 0x1011,
-        P_LAYERS_LINKED = 0x1012,
-        P_NO_SENDS_ON_FADERS = 0x1013,
-        P_LAST_SELECTED_STRIP = 0x1014,
-        P_PAFL_NUMBER = 0x1015,
+        P_CUSTOM_ROTARY = BankSwitcherProtocol::PARAM_FIRST_CUSTOM_ROTARY, // + 0 to 3
+        P_GEQ_VALUES_ON_DISPLAYS = BankSwitcherProtocol::PARAM_GEQ_VALUES_ON_DISPLAYS,
+        P_LAYERS_LINKED = BankSwitcherProtocol::PARAM_LAYERS_LINKED,
+        P_NO_SENDS_ON_FADERS = BankSwitcherProtocol::PARAM_NO_SENDS_ON_FADERS,
+        P_LAST_SELECTED_STRIP = BankSwitcherProtocol::PARAM_SELECTED_STRIP,
+        P_PAFL_NUMBER = BankSwitcherProtocol::PARAM_PAFL_NUMBER,
         P_HOME = 0x1016,
         P_HEADPHONE_SOURCE = 0x1017,
-        P_SPILL_MODE = 0x1018,
-        P_SPILL_ORDER = 0x1019,
-        P_SPILL_LAYOUT = 0x101A,
-        P_SPILL_BANK = 0x101B, // + bank
-        P_SPILL_CHANNEL = 0x101E,
+        P_SPILL_MODE = BankSwitcherProtocol::PARAM_SPILL_ACTIVE,
+        P_SPILL_ORDER = BankSwitcherProtocol::PARAM_SPILL_ORDER,
+        P_SPILL_LAYOUT = BankSwitcherProtocol::PARAM_SPILL_LAYOUT,
+        P_SPILL_BANK = BankSwitcherProtocol::PARAM_FIRST_SPILL_BANK, // + bank
+        P_SPILL_CHANNEL = BankSwitcherProtocol::PARAM_SPILL_CHANNEL,
         P_SPILL_DIRECTION = 0x101F,
         P_SPILL_KEEP_FROZEN = 0x1020,
         P_SPILL_PLACE_DCA = 0x1021,

@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
 #include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscoverySeams.h"
 
 #include <cstdio>
@@ -23,22 +24,22 @@ std::string cKX6200ChannelMapperDiscovery::SurfaceSocketObjectName(UWORD socket)
     int number = 0;
     if (socket <= 7)
     {
-        format = "Surface Analogue Input, Number %02d";
+        format = IOObjectNames::SURFACE_LOCAL_ANALOGUE_INPUT;
         number = socket + 1;
     }
     else if (socket >= 12 && socket <= 43)
     {
-        format = "Surface Strond Analogue Input, Number %02d";
+        format = IOObjectNames::SURFACE_STROND_ANALOGUE_INPUT;
         number = socket - 11;
     }
     else if (socket >= 44 && socket <= 171)
     {
-        format = "Surface Port B Strond Analogue Input, Slot 4, Number %02d";
+        format = IOObjectNames::SURFACE_PORT_ANALOGUE_INPUT[0];
         number = socket - 43;
     }
     else if (socket >= 172 && socket <= 299)
     {
-        format = "Surface Port B Strond Analogue Input, Slot 5 Number %02d";
+        format = IOObjectNames::SURFACE_PORT_ANALOGUE_INPUT[1];
         number = socket - 171;
     }
     if (!format)

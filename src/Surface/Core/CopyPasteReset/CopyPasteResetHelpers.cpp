@@ -1,11 +1,16 @@
 #include "Surface/Core/CopyPasteReset/CopyPasteResetHelpers.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
+#include "QVTCommon/Protocol/ChannelObjectNames.h"
 #include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
+#include "QVTCommon/Protocol/DynamicsUnitProtocol.h"
 #include "QVTCommon/Protocol/GraphicEQProtocol.h"
 #include "QVTCommon/Protocol/HighPassFilterProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/MIDIStripProtocol.h"
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/Protocol/SceneManagerIntermediateProtocol.h"
 
 #include <cstdio>
@@ -14,7 +19,7 @@ namespace CopyPasteResetHelpersDetail
 {
 constexpr int INPUTS = 128;
 constexpr int SMALL_STRIP_COUNT = 32; // FX returns, DCAs and MIDI strips asked for
-constexpr const char *METERING_REPEATER = "Metering Repeater";
+constexpr const char *METERING_REPEATER = RTAControlProtocol::METERING_REPEATER_NAME;
 
 // prefix + the formatted text; false (traced) when the result would not
 // fit an object path.
@@ -133,7 +138,7 @@ bool cCopyPasteResetHelpers::DynamicsName(const sChannelStripKey &key, bool inse
         name.clear();
         return false;
     }
-    return CopyPasteResetHelpersDetail::Compose(name, mSources.mRackPrefix, "Dynamics Unit %02d",
+    return CopyPasteResetHelpersDetail::Compose(name, mSources.mRackPrefix, DynamicsUnitProtocol::UNIT_NAME_FORMAT,
                                                 source.mSourceNumber + 1);
 }
 
@@ -170,30 +175,31 @@ bool cCopyPasteResetHelpers::GetDataNetObjectName(eCopyPasteResetDataType type, 
     case CPR_DATA_PREAMP: return GetPreampNetObjectName(key, rightSide, name);
     case CPR_DATA_TRIM:
         if (strip == INPUT_CHANNEL)
-            return Compose(name, prefix, "Digital Attenuator Input Channel %02d", number + (rightSide ? 1 : 0));
+            return Compose(name, prefix, ChannelObjectNames::INPUT_DIGITAL_ATTENUATOR, number + (rightSide ? 1 : 0));
         return InputOrMixName(key, rightSide, nullptr, "Digital Attenuator, %s", "Digital Attenuator", name);
-    case CPR_DATA_STEREO_IMAGE: return inputOnly("Stereo Image Input Channel %02d", "Stereo Image");
-    case CPR_DATA_PREAMP_MODEL: return inputOnly("Preamp Model Input Channel %02d", "Preamp Model");
+    case CPR_DATA_STEREO_IMAGE: return inputOnly(ChannelObjectNames::STEREO_IMAGE, "Stereo Image");
+    case CPR_DATA_PREAMP_MODEL: return inputOnly(ChannelObjectNames::PREAMP_MODEL, "Preamp Model");
     case CPR_DATA_HPF: return inputOnly(HighPassFilterProtocol::UNIT_NAME, "HPF");
     case CPR_DATA_LPF: return inputOnly(ParametricEQProtocol::INPUT_LPF_NAME, "LPF");
-    case CPR_DATA_GATE: return inputOnly("Gate, Input Channel %02d", "Gate");
+    case CPR_DATA_GATE: return inputOnly(ChannelObjectNames::GATE, "Gate");
     case CPR_DATA_GATE_SCF: return inputOnly(ParametricEQProtocol::GATE_SIDE_CHAIN_NAME, "Gate SC");
-    case CPR_DATA_GATE_SC_SOURCE: return inputOnly("Gate side chain source, Input Channel %02d", "Gate SC Source");
+    case CPR_DATA_GATE_SC_SOURCE: return inputOnly(ChannelObjectNames::GATE_SIDE_CHAIN_SOURCE, "Gate SC Source");
     case CPR_DATA_PEQ:
         return InputOrMixName(key, rightSide, ParametricEQProtocol::INPUT_PEQ_NAME, "Parametric EQ, %s", "PEQ", name);
     case CPR_DATA_GEQ: return InputOrMixName(key, rightSide, nullptr, "Graphic EQ, %s", "GEQ", name);
     case CPR_DATA_COMPRESSOR:
-        return InputOrMixName(key, rightSide, "Compressor, Input Channel %02d", "Compressor, %s", "Compressor", name);
+        return InputOrMixName(key, rightSide, ChannelObjectNames::INPUT_COMPRESSOR, "Compressor, %s", "Compressor",
+                              name);
     case CPR_DATA_COMPRESSOR_SC_SOURCE:
-        return InputOrMixName(key, rightSide, "Compressor side chain source, Input Channel %02d",
+        return InputOrMixName(key, rightSide, ChannelObjectNames::INPUT_COMPRESSOR_SIDE_CHAIN_SOURCE,
                               "Compressor side chain source, %s", "Compressor SC Source", name);
     case CPR_DATA_DELAY:
-        return InputOrMixName(key, rightSide, "Delay, Input Channel %02d", "Mix Delay, %s", "Delay", name);
-    case CPR_DATA_DIRECT_OUT: return inputOnly("Direct Output, Input Channel %02d", "Direct Out");
+        return InputOrMixName(key, rightSide, ChannelObjectNames::INPUT_DELAY, "Mix Delay, %s", "Delay", name);
+    case CPR_DATA_DIRECT_OUT: return inputOnly(ChannelObjectNames::INPUT_DIRECT_OUTPUT, "Direct Out");
     case CPR_DATA_MIX_ASSIGNMENTS: name = CopyPasteResetProtocol::MIX_ASSIGNMENTS_NAME; return true;
     case CPR_DATA_MIDI_STRIP:
         if (strip == MIDI_STRIP_CHANNEL)
-            return Compose(name, std::string(), "Surface Strip, MIDI %02d", number);
+            return Compose(name, std::string(), MIDIStripProtocol::STRIP_OBJECT_FORMAT, number);
         ERR_TRACE("No MIDI strip for channel type %d", int(strip));
         return false;
     case CPR_DATA_FX_RETURN_PEQ:
@@ -206,7 +212,7 @@ bool cCopyPasteResetHelpers::GetDataNetObjectName(eCopyPasteResetDataType type, 
     case CPR_DATA_METERING_BALLISTICS: name = METERING_REPEATER; return true;
     case CPR_DATA_DYNAMICS_INSERT_A: return DynamicsName(key, false, name);
     case CPR_DATA_DYNAMICS_INSERT_B: return DynamicsName(key, true, name);
-    case CPR_DATA_AMM: return Compose(name, prefix, "%s", "AutoMicMixer");
+    case CPR_DATA_AMM: return Compose(name, prefix, "%s", AutoMicMixerProtocol::RACK_OBJECT_NAME);
     case CPR_DATA_SCENE_STORE_UNDO: name = SceneManagerIntermediateProtocol::OBJECT_NAME; return true;
     default: ERR_TRACE("Unknown target data type %d", int(type)); return false;
     }

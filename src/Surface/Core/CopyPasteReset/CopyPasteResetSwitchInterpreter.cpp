@@ -3,6 +3,7 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 
 cCopyPasteResetSwitchInterpreter::cCopyPasteResetSwitchInterpreter(std::vector<std::string> bankSwitchers)
     : cNetObject(CopyPasteResetProtocol::SWITCH_INTERPRETER_NAME,
@@ -21,13 +22,15 @@ void cCopyPasteResetSwitchInterpreter::CreateAssignments()
     for (UWORD k = 0; k < 3; ++k)
         RequestParameterLink(self, UWORD(P_COPY_REQUEST + k), MANAGER_NAME, UWORD(P_COPY_REQUEST + k), false, false);
     for (UWORD k = 0; k < 3; ++k)
-        RequestParameterLink(SWITCH_MANAGER, UWORD(0x1002 + k), self, UWORD(P_COPY_SWITCH + k), false, false);
+        RequestParameterLink(SWITCH_MANAGER, UWORD(SurfaceObjectNames::SWITCH_MANAGER_COPY + k), self,
+                             UWORD(P_COPY_SWITCH + k), false, false);
     for (const std::string &bank : mBankSwitchers)
     {
-        RequestParameterLink(bank, 0x1000, self, P_SELECT_KEY, false, false);
-        RequestParameterLink(bank, 0x1003, self, P_MIX_KEY, false, false);
+        RequestParameterLink(bank, BankSwitcherProtocol::BANK_PARAM_SELECT_COPY, self, P_SELECT_KEY, false, false);
+        RequestParameterLink(bank, BankSwitcherProtocol::BANK_PARAM_MIX_COPY, self, P_MIX_KEY, false, false);
     }
-    RequestParameterLink(BANK_SWITCHER_MANAGER, 0x1005, self, P_SELECTED_CHANNEL, true, false);
+    RequestParameterLink(BANK_SWITCHER_MANAGER, BankSwitcherProtocol::PARAM_SELECTED_CHANNEL, self, P_SELECTED_CHANNEL,
+                         true, false);
 }
 
 void cCopyPasteResetSwitchInterpreter::EntrypointMessage(cJTNetMessage &message)

@@ -11,7 +11,9 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 
 #include <string>
@@ -20,8 +22,8 @@
 class cCopyPasteResetSwitchInterpreter : public cNetObject
 {
 public:
-    static constexpr char SWITCH_MANAGER[] = "Surface Switch Manager";
-    static constexpr char BANK_SWITCHER_MANAGER[] = "Bank Switcher Manager";
+    static constexpr const char *SWITCH_MANAGER = SurfaceObjectNames::SWITCH_MANAGER;
+    static constexpr const char *BANK_SWITCHER_MANAGER = BankSwitcherProtocol::OBJECT_NAME;
 
     // `bankSwitchers`: the names of the surface's bank switchers, whose
     // select and mix keys are linked.

@@ -69,7 +69,7 @@ void cLEDBrightnessNetObject::SetStatus(const cJTNetMessage &message)
             *mValues[i] = value;
             mInformMessage.SetLength(2);
             mInformMessage.SetDataBufferUWORD(value, 0);
-            Publish(UWORD(PARAMETER_BASE + i), mInformMessage);
+            Publish(UWORD(FIRST_VALUE + i), mInformMessage);
         }
         mChangedSinceTracking = true;
     }
@@ -120,14 +120,14 @@ void cLEDBrightnessNetObject::EntrypointMessage(cJTNetMessage &message)
     case M_CURRENT_STORE_TRACKING_CHANGES: SetTrackingChanges(message); return;
     default: break;
     }
-    if (message.mMethod < PARAMETER_BASE || message.mMethod >= PARAMETER_BASE + NUMBER_OF_PARAMETERS)
+    if (message.mMethod < FIRST_VALUE || message.mMethod >= FIRST_VALUE + NUMBER_OF_PARAMETERS)
     {
         cNetObject::EntrypointMessage(message);
         return;
     }
     if (!ControlMessageHasLength(*this, message, 2))
         return;
-    *mValues[message.mMethod - PARAMETER_BASE] = message.GetDataBufferUWORD(0);
+    *mValues[message.mMethod - FIRST_VALUE] = message.GetDataBufferUWORD(0);
     mChangedSinceTracking = true;
     SetBrightnessArray();
     InformOtherObjects(message);
@@ -136,13 +136,13 @@ void cLEDBrightnessNetObject::EntrypointMessage(cJTNetMessage &message)
 void cLEDBrightnessNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
                                               UWORD sourceMethod)
 {
-    if (sourceMethod < PARAMETER_BASE || sourceMethod >= PARAMETER_BASE + NUMBER_OF_PARAMETERS)
+    if (sourceMethod < FIRST_VALUE || sourceMethod >= FIRST_VALUE + NUMBER_OF_PARAMETERS)
     {
         cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
         return;
     }
     mMessage.SetLength(2);
-    mMessage.SetDataBufferUWORD(*mValues[sourceMethod - PARAMETER_BASE], 0);
+    mMessage.SetDataBufferUWORD(*mValues[sourceMethod - FIRST_VALUE], 0);
     mMessage.mSource = GetHandle();
     SendReply(connectionId, handle, destinationMethod);
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 
 class cLEDBrightnessUSBDriver;
 class cNonVolatileStorageManager;
@@ -17,9 +18,10 @@ class cNonVolatileStorageManager;
 class cLEDBrightnessNetObject : public cNetObject
 {
 public:
-    static constexpr const char *OBJECT_NAME = "LED Brightness";
-    static constexpr int NUMBER_OF_VALUES = 6;
+    static constexpr const char *OBJECT_NAME = SurfaceObjectNames::LED_BRIGHTNESS;
+    static constexpr int NUMBER_OF_VALUES = SurfaceObjectNames::LED_BRIGHTNESS_VALUES;
     static constexpr UWORD NUMBER_OF_PARAMETERS = NUMBER_OF_VALUES;
+    static constexpr UWORD FIRST_VALUE = SurfaceObjectNames::LED_BRIGHTNESS_FIRST;
     static constexpr int NUMBER_OF_CHANNELS = 10;
     static constexpr UBYTE LED_BRIGHTNESS_VERSION = 1;
     static constexpr int STATUS_LENGTH = 1 + 2 * NUMBER_OF_VALUES;

@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/ControlMessage.h"
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Surface/Core/Rotary/RotaryUSBDriver.h"
 #include "Surface/Core/SwitchLED/SwitchLEDUSBDriver.h"
 
@@ -9,13 +10,23 @@
 
 namespace ProcessingSurfaceVisibilityActuatorDetail
 {
-// The LED object of each parameter 0x1000-0x100F.
-const char *const LED_NAMES[16] = {
-    "Preamp Gain Rotary LED", "Preamp Trim Rotary LED", "HPF Freq Rotary LED", "LPF Freq Rotary LED",
-    "LF Gain Rotary LED",     "LF Freq Rotary LED",     "LF Width Rotary LED", "LM Gain Rotary LED",
-    "LM Freq Rotary LED",     "LM Width Rotary LED",    "HM Gain Rotary LED",  "HM Freq Rotary LED",
-    "HM Width Rotary LED",    "HF Gain Rotary LED",     "HF Freq Rotary LED",  "HF Width Rotary LED",
-};
+namespace N = SurfaceObjectNames;
+// The LED object of each parameter 0x1000-0x100F: the preamp's and the
+// filters', then each PEQ band's gain, frequency and width LEDs.
+const char *const SECTION_LEDS[4] = {N::PREAMP_GAIN_ROTARY_LED, N::PREAMP_TRIM_ROTARY_LED, N::HPF_FREQ_ROTARY_LED,
+                                     N::LPF_FREQ_ROTARY_LED};
+std::string LEDName(int led)
+{
+    if (led < 4)
+        return SECTION_LEDS[led];
+    const int band = (led - 4) / 3;
+    switch ((led - 4) % 3)
+    {
+    case 0: return N::PEQGainRotaryLED(band);
+    case 1: return N::PEQFreqRotaryLED(band);
+    default: return N::PEQWidthRotaryLED(band);
+    }
+}
 } // namespace ProcessingSurfaceVisibilityActuatorDetail
 
 cProcessingSurfaceVisibilityActuator::cProcessingSurfaceVisibilityActuator(cSwitchLEDUSBDriver *switches,
@@ -49,10 +60,12 @@ void cProcessingSurfaceVisibilityActuator::CreateAssignments()
     using namespace ProcessingSurfaceVisibilityActuatorDetail;
     for (UWORD i = 0; i < 16; ++i)
     {
-        const std::string led = std::string("Control Surface ") + LED_NAMES[i];
-        QueueControlLink(GetName(), UWORD(PARAMETER_BASE + i), led.c_str(), PARAMETER_BASE, false, false, false);
+        const std::string led = LEDName(i);
+        QueueControlLink(GetName(), UWORD(PARAMETER_BASE + i), led.c_str(), SurfaceObjectNames::LED_STATE, false, false,
+                         false);
     }
-    QueueControlLink(WIDTH_SHIFT_SWITCH, PARAMETER_BASE, GetName(), PARAM_WIDTH_SHIFT, false, true, false);
+    QueueControlLink(WIDTH_SHIFT_SWITCH, SurfaceObjectNames::SWITCH_VALUE, GetName(), PARAM_WIDTH_SHIFT, false, true,
+                     false);
 }
 
 bool cProcessingSurfaceVisibilityActuator::IsCompact() const { return mSwitches != nullptr && mSwitches->GetIsKlite(); }

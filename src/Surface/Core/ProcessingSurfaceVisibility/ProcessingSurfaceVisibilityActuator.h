@@ -12,6 +12,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Surface/Core/ProcessingSurfaceVisibility/ProcessingSurfaceVisibilityActuatorInterface.h"
 
 class cSwitchLEDUSBDriver;
@@ -42,7 +43,7 @@ public:
         LED_HF_WIDTH = 0x100F,
     };
     static constexpr UWORD PARAM_WIDTH_SHIFT = 0x1010;
-    static constexpr const char *WIDTH_SHIFT_SWITCH = "Control Surface Width Shift Switch";
+    static constexpr const char *WIDTH_SHIFT_SWITCH = SurfaceObjectNames::WIDTH_SHIFT_SWITCH;
 
     cProcessingSurfaceVisibilityActuator(cSwitchLEDUSBDriver *switches, cRotaryUSBDriver *rotaries);
     ~cProcessingSurfaceVisibilityActuator() override;

@@ -14,6 +14,7 @@
 
 #include "JTNet/Core/ContinuousController.h"
 #include "JTNet/Core/ContinuousControllerDriver.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 
 class cRotaryUSBDriver;
 
@@ -91,7 +92,7 @@ class cContinuousControllerWithDeltaAndInformWatch : public cContinuousControlle
 {
 public:
     static constexpr UWORD NUMBER_OF_PARAMETERS = 6;
-    static constexpr UWORD M_CONTINUOUS_CONTROLLER_LISTENED = PARAMETER_BASE + 5;
+    static constexpr UWORD M_CONTINUOUS_CONTROLLER_LISTENED = SurfaceObjectNames::CONTROLLER_LISTENED;
 
     cContinuousControllerWithDeltaAndInformWatch(const char *name, cContinuousControllerWithDeltaDriver *driver);
     void ActionTick() override;

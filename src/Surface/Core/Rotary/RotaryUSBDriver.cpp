@@ -2,11 +2,10 @@
 
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
 #include "Surface/Core/Rotary/RotaryDrivers.h"
 #include "Surface/Core/SwitchLED/ChannelRotaryIDs.h"
-
-#include <cstdio>
 
 namespace RotaryUSBDriverDetail
 {
@@ -18,51 +17,53 @@ struct sRotaryIds
     UBYTE mSmallCompact;
 };
 
+namespace N = SurfaceObjectNames;
+
 struct sProcessingRotary
 {
-    const char *mName;
+    const char *mName; // a PEQ band's format, with the band below
     UWORD mMinimum;
     UWORD mMaximum;
     sRotaryIds mIds;
+    int mBand = -1;
+
+    std::string Name() const { return mBand < 0 ? std::string(mName) : N::Name(mName, N::PEQ_BANDS[mBand]); }
 };
 const sProcessingRotary PROCESSING[cRotaryUSBDriver::NUMBER_OF_PROCESSING_ROTARIES] = {
-    {"Control Surface Preamp Gain Rotary", 0x8500, 0xBC00, {26, 40, 40}},
-    {"Control Surface Preamp Trim Rotary", 0x6800, 0x9800, {27, 40, 40}},
-    {"Control Surface HPF Rotary", 10699, 41314, {28, 40, 40}},
-    {"Control Surface LPF Rotary", 10699, 56622, {29, 40, 40}},
-    {"Control Surface PEQ LF Gain Rotary", 0x7100, 0x8F00, {23, 6, 6}},
-    {"Control Surface PEQ LM Gain Rotary", 0x7100, 0x8F00, {18, 8, 8}},
-    {"Control Surface PEQ HM Gain Rotary", 0x7100, 0x8F00, {21, 2, 2}},
-    {"Control Surface PEQ HF Gain Rotary", 0x7100, 0x8F00, {16, 4, 4}},
+    {N::PREAMP_GAIN_ROTARY, 0x8500, 0xBC00, {26, 40, 40}},
+    {N::PREAMP_TRIM_ROTARY, 0x6800, 0x9800, {27, 40, 40}},
+    {N::HPF_ROTARY, 10699, 41314, {28, 40, 40}},
+    {N::LPF_ROTARY, 10699, 56622, {29, 40, 40}},
+    {N::PEQ_GAIN_ROTARY, 0x7100, 0x8F00, {23, 6, 6}, 0},
+    {N::PEQ_GAIN_ROTARY, 0x7100, 0x8F00, {18, 8, 8}, 1},
+    {N::PEQ_GAIN_ROTARY, 0x7100, 0x8F00, {21, 2, 2}, 2},
+    {N::PEQ_GAIN_ROTARY, 0x7100, 0x8F00, {16, 4, 4}, 3},
 };
 
 struct sScreenRotary
 {
-    const char *mName;
+    const char *mName; // a soft rotary's format, with its number below
     sRotaryIds mIds;
+    int mNumber = 0;
+
+    std::string Name() const { return mNumber == 0 ? std::string(mName) : N::Name(mName, mNumber); }
 };
 const sScreenRotary PROCESSING_SOFT[cRotaryUSBDriver::SOFT_ROTARIES_PER_SCREEN] = {
-    {"Control Surface Processing Soft Upper 1 Rotary", {10, 12, 40}},
-    {"Control Surface Processing Soft Upper 2 Rotary", {11, 13, 40}},
-    {"Control Surface Processing Soft Upper 3 Rotary", {12, 14, 40}},
-    {"Control Surface Processing Soft Lower 1 Rotary", {13, 15, 40}},
-    {"Control Surface Processing Soft Lower 2 Rotary", {7, 10, 40}},
-    {"Control Surface Processing Soft Lower 3 Rotary", {8, 11, 40}},
+    {N::PROCESSING_SOFT_UPPER_ROTARY, {10, 12, 40}, 1}, {N::PROCESSING_SOFT_UPPER_ROTARY, {11, 13, 40}, 2},
+    {N::PROCESSING_SOFT_UPPER_ROTARY, {12, 14, 40}, 3}, {N::PROCESSING_SOFT_LOWER_ROTARY, {13, 15, 40}, 1},
+    {N::PROCESSING_SOFT_LOWER_ROTARY, {7, 10, 40}, 2},  {N::PROCESSING_SOFT_LOWER_ROTARY, {8, 11, 40}, 3},
 };
-const sScreenRotary PROCESSING_TFT = {"Control Surface Processing TFT Rotary", {9, 1, 40}};
+const sScreenRotary PROCESSING_TFT = {N::PROCESSING_TFT_ROTARY, {9, 1, 40}};
 const sScreenRotary SETTINGS_SOFT[cRotaryUSBDriver::SOFT_ROTARIES_PER_SCREEN] = {
-    {"Control Surface Settings Soft Upper 1 Rotary", {3, 40, 12}},
-    {"Control Surface Settings Soft Upper 2 Rotary", {4, 40, 13}},
-    {"Control Surface Settings Soft Upper 3 Rotary", {5, 40, 14}},
-    {"Control Surface Settings Soft Lower 1 Rotary", {6, 40, 15}},
-    {"Control Surface Settings Soft Lower 2 Rotary", {0, 40, 10}},
-    {"Control Surface Settings Soft Lower 3 Rotary", {1, 40, 11}},
+    {N::SETTINGS_SOFT_UPPER_ROTARY, {3, 40, 12}, 1}, {N::SETTINGS_SOFT_UPPER_ROTARY, {4, 40, 13}, 2},
+    {N::SETTINGS_SOFT_UPPER_ROTARY, {5, 40, 14}, 3}, {N::SETTINGS_SOFT_LOWER_ROTARY, {6, 40, 15}, 1},
+    {N::SETTINGS_SOFT_LOWER_ROTARY, {0, 40, 10}, 2}, {N::SETTINGS_SOFT_LOWER_ROTARY, {1, 40, 11}, 3},
 };
-const sScreenRotary SETTINGS_TFT = {"Control Surface Settings TFT Rotary", {2, 0, 1}};
+const sScreenRotary SETTINGS_TFT = {N::SETTINGS_TFT_ROTARY, {2, 0, 1}};
 
+// In band order, LF to HF.
 struct sPEQBand
 {
-    const char *mName;
     UWORD mFrequencyMinimum;
     UWORD mFrequencyMaximum;
     UBYTE mFrequencyId;
@@ -70,10 +71,10 @@ struct sPEQBand
     UBYTE mCompactId;
 };
 const sPEQBand BANDS[cRotaryUSBDriver::NUMBER_OF_BANDS] = {
-    {"Control Surface PEQ LF Freq Width Rotary", 10699, 26007, 24, 22, 7},
-    {"Control Surface PEQ LM Freq Width Rotary", 14420, 36707, 19, 25, 9},
-    {"Control Surface PEQ HM Freq Width Rotary", 32098, 54709, 14, 20, 3},
-    {"Control Surface PEQ HF Freq Width Rotary", 41314, 56622, 17, 15, 5},
+    {10699, 26007, 24, 22, 7},
+    {14420, 36707, 19, 25, 9},
+    {32098, 54709, 14, 20, 3},
+    {41314, 56622, 17, 15, 5},
 };
 constexpr UWORD WIDTH_MAXIMUM = 6272;
 constexpr UBYTE FREQUENCY_FUNCTION = 0;
@@ -88,13 +89,6 @@ UBYTE IdFor(const sRotaryIds &ids, eUnitType type)
     case UNIT_TYPE_L2800: return ids.mSmallCompact;
     default: return ids.mFullSize;
     }
-}
-
-std::string ChildName(const char *parent, int child)
-{
-    char name[OBJECT_PATH_SIZE];
-    std::snprintf(name, sizeof name, "%.*s - Child %02d", OBJECT_PATH_SIZE - 16, parent, child);
-    return name;
 }
 } // namespace RotaryUSBDriverDetail
 
@@ -117,9 +111,8 @@ cRotaryUSBDriver::cRotaryUSBDriver(const cSurfaceHardwareDiscoveryBase &hardware
         mNumberOfChannelRotaries = UBYTE(count);
         for (int strip = 0; strip < count; ++strip)
         {
-            char name[OBJECT_PATH_SIZE];
-            std::snprintf(name, sizeof name, CHANNEL_ROTARY_FORMAT, strip + 1);
-            auto rotary = std::make_unique<cQVTMultiContinuousControllerDriver>(name, CHANNEL_ROTARY_FUNCTIONS,
+            const std::string name = SurfaceObjectNames::ChannelRotary(strip + 1);
+            auto rotary = std::make_unique<cQVTMultiContinuousControllerDriver>(name.c_str(), CHANNEL_ROTARY_FUNCTIONS,
                                                                                 ENCODER_FUNCTION_SWITCH, this, ids[strip]);
             rotary->SetRange(0, 0x6800, 0x9800, false);
             rotary->SetRange(1, 0, 74, false);
@@ -131,7 +124,7 @@ cRotaryUSBDriver::cRotaryUSBDriver(const cSurfaceHardwareDiscoveryBase &hardware
     // An unknown model keeps the full-size identifiers.
     const eUnitType idType = mCompact ? type : UNIT_TYPE_V4200;
     for (int r = 0; r < NUMBER_OF_PROCESSING_ROTARIES; ++r)
-        mProcessing[r] = std::make_unique<cRotaryDriver>(PROCESSING[r].mName, PROCESSING[r].mMinimum,
+        mProcessing[r] = std::make_unique<cRotaryDriver>(PROCESSING[r].Name().c_str(), PROCESSING[r].mMinimum,
                                                          PROCESSING[r].mMaximum, this, IdFor(PROCESSING[r].mIds, idType),
                                                          false);
     if (mCompact)
@@ -175,10 +168,11 @@ void cRotaryUSBDriver::CreatePEQFreqWidthForQVTSurfaces()
     {
         const sPEQBand &entry = BANDS[band];
         mPEQFrequency[band] =
-            std::make_unique<cRotaryDriver>(ChildName(entry.mName, 1).c_str(), entry.mFrequencyMinimum,
-                                            entry.mFrequencyMaximum, this, entry.mFrequencyId, false);
-        mPEQWidth[band] = std::make_unique<cRotaryDriver>(ChildName(entry.mName, 2).c_str(), 0, WIDTH_MAXIMUM, this,
-                                                          entry.mWidthId, false);
+            std::make_unique<cRotaryDriver>(SurfaceObjectNames::PEQFrequencyRotary(band).c_str(),
+                                            entry.mFrequencyMinimum, entry.mFrequencyMaximum, this, entry.mFrequencyId,
+                                            false);
+        mPEQWidth[band] = std::make_unique<cRotaryDriver>(SurfaceObjectNames::PEQWidthRotary(band).c_str(), 0,
+                                                          WIDTH_MAXIMUM, this, entry.mWidthId, false);
     }
 }
 
@@ -188,8 +182,8 @@ void cRotaryUSBDriver::CreatePEQFreqWidthForKXLSurfaces()
     for (int band = 0; band < NUMBER_OF_BANDS; ++band)
     {
         const sPEQBand &entry = BANDS[band];
-        auto rotary = std::make_unique<cQVTMultiContinuousControllerDriver>(entry.mName, 2, WIDTH_SHIFT_SWITCH, this,
-                                                                            entry.mCompactId);
+        auto rotary = std::make_unique<cQVTMultiContinuousControllerDriver>(
+            SurfaceObjectNames::PEQFreqWidthRotary(band).c_str(), 2, WIDTH_SHIFT_SWITCH, this, entry.mCompactId);
         rotary->SetRange(FREQUENCY_FUNCTION, entry.mFrequencyMinimum, entry.mFrequencyMaximum, false);
         rotary->SetRange(WIDTH_FUNCTION, 0, WIDTH_MAXIMUM, false);
         rotary->SetEnabled(FREQUENCY_FUNCTION, false);
@@ -202,10 +196,11 @@ void cRotaryUSBDriver::CreateScreenRotaries(eUnitType type)
 {
     using namespace RotaryUSBDriverDetail;
     auto makeSoft = [this, type](const sScreenRotary &entry) {
-        return std::make_unique<cRotaryWithDeltaDriver>(entry.mName, 0, 0xFFFF, this, IdFor(entry.mIds, type), true);
+        return std::make_unique<cRotaryWithDeltaDriver>(entry.Name().c_str(), 0, 0xFFFF, this, IdFor(entry.mIds, type),
+                                                        true);
     };
     auto makeTFT = [this, type](const sScreenRotary &entry) {
-        auto rotary = std::make_unique<cRotaryWithDeltaAndInformWatchDriver>(entry.mName, 0, 0xFFFF, this,
+        auto rotary = std::make_unique<cRotaryWithDeltaAndInformWatchDriver>(entry.Name().c_str(), 0, 0xFFFF, this,
                                                                              IdFor(entry.mIds, type), true);
         rotary->UseSlowDeltaGeneration();
         return rotary;

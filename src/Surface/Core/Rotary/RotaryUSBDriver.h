@@ -18,6 +18,7 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Surface/UnitTypes.h"
 #include "QVTCommon/USBManager.h"
 #include "Surface/Core/SwitchLED/QVTMultiContinuousControllerDriver.h"
@@ -38,10 +39,10 @@ public:
     static constexpr UBYTE MAX_ROTARY_ID = 65;
     static constexpr UBYTE USB_ORDER = 32;
     static constexpr UBYTE USB_PERIOD = 1;
-    static constexpr UBYTE CHANNEL_ROTARY_FUNCTIONS = 7;
-    static constexpr const char *CHANNEL_ROTARY_FORMAT = "Control Surface Channel Rotary %02d";
-    static constexpr const char *ENCODER_FUNCTION_SWITCH = "Control Surface Encoder Function Switch Manager";
-    static constexpr const char *WIDTH_SHIFT_SWITCH = "Control Surface Width Shift Switch";
+    static constexpr UBYTE CHANNEL_ROTARY_FUNCTIONS = SurfaceObjectNames::CHANNEL_ROTARY_FUNCTIONS;
+    static constexpr const char *CHANNEL_ROTARY_FORMAT = SurfaceObjectNames::CHANNEL_ROTARY;
+    static constexpr const char *ENCODER_FUNCTION_SWITCH = SurfaceObjectNames::ENCODER_FUNCTION_SWITCH_MANAGER;
+    static constexpr const char *WIDTH_SHIFT_SWITCH = SurfaceObjectNames::WIDTH_SHIFT_SWITCH;
 
     // The processing section's single rotaries.
     enum eProcessingRotary : int

@@ -8,6 +8,7 @@
 #include "QVTCommon/ParameterInform.h"
 #include "QVTCommon/Protocol/PreferencesManagerProtocol.h"
 #include "QVTCommon/Protocol/SceneManagerIntermediateDataProtocol.h"
+#include "QVTCommon/Protocol/SceneManagerIntermediateProtocol.h"
 #include "QVTCommon/Surface/SceneManagement/StageBoxSceneManagerIntermediateData.h"
 #include "QVTCommon/Surface/SceneManagement/SurfaceSceneManagerIntermediateData.h"
 #include "Surface/Core/SceneManagerIntermediate/SceneManagerIntermediateOwner.h"
@@ -17,8 +18,8 @@
 
 namespace SceneManagerIntermediateDetail
 {
-constexpr const char *BUSY_NAME = "Scene Manager Intermediate";
-constexpr const char *PREFERENCES = "Preferences Manager";
+constexpr const char *BUSY_NAME = SceneManagerIntermediateProtocol::OBJECT_NAME;
+constexpr const char *PREFERENCES = PreferencesManagerProtocol::OBJECT_NAME;
 constexpr UWORD NONE = 0xFFFF;
 
 // One link of CreateAssignments: source object and parameter to the

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "JTNet/Core/SeekObject.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/SceneManagerIntermediateProtocol.h"
 #include "QVTCommon/Surface/SceneManagement/SceneManagerIntermediateDataParent.h"
 #include "QVTCommon/SystemBusyStatus/SystemBusyTrigger.h"
@@ -36,8 +37,8 @@ class cSurfaceSceneManagerIntermediateData;
 struct sSceneManagerIntermediateSetup
 {
     std::string mRackPrefix;                                // "" local, "host/" remote
-    std::string mRackSceneManager = "RirizOdu Scene Manager";
-    std::string mSurfaceSceneManager = "Surface Scene Manager";
+    std::string mRackSceneManager = IOObjectNames::RACK_SCENE_MANAGER;
+    std::string mSurfaceSceneManager = IOObjectNames::SURFACE_SCENE_MANAGER;
     QString mScenesFolder;                                  // empty: the service paths' scenes folder
 };
 

@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "QVTCommon/Protocol/SceneManagerIntermediateProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 
 namespace SceneSelectDetail
 {
@@ -16,17 +17,18 @@ struct sSelectLink
     bool mOutgoing; // this object's parameter to the control
 };
 const sSelectLink LINKS[] = {
-    {"Control Surface Next Switch", P::SELECT_NEXT, false, false},
-    {"Control Surface Previous Switch", P::SELECT_PREVIOUS, false, false},
-    {"Control Surface Go Switch", P::SELECT_GO, false, false},
-    {"Surface Switch Manager", P::SELECT_RESET, true, false},
-    {"Control Surface Store Switch", P::SELECT_STORE, false, false},
-    {"Control Surface Update Switch", P::SELECT_UPDATE, false, false},
-    {"Control Surface Insert New Switch", P::SELECT_INSERT_NEW, false, false},
-    {"Control Surface Auto LED", P::SELECT_AUTO_LED, false, true},
+    {SurfaceObjectNames::NEXT_SWITCH, P::SELECT_NEXT, false, false},
+    {SurfaceObjectNames::PREVIOUS_SWITCH, P::SELECT_PREVIOUS, false, false},
+    {SurfaceObjectNames::GO_SWITCH, P::SELECT_GO, false, false},
+    {SurfaceObjectNames::SWITCH_MANAGER, P::SELECT_RESET, true, false},
+    {SurfaceObjectNames::STORE_SWITCH, P::SELECT_STORE, false, false},
+    {SurfaceObjectNames::UPDATE_SWITCH, P::SELECT_UPDATE, false, false},
+    {SurfaceObjectNames::INSERT_NEW_SWITCH, P::SELECT_INSERT_NEW, false, false},
+    {SurfaceObjectNames::AUTO_LED, P::SELECT_AUTO_LED, false, true},
 };
-constexpr UWORD CONTROL_PARAMETER = 0x1000;
-constexpr UWORD SWITCH_MANAGER_RESET = 0x1004;
+static_assert(SurfaceObjectNames::SWITCH_VALUE == SurfaceObjectNames::LED_STATE, "keys and the LED alike");
+constexpr UWORD CONTROL_PARAMETER = SurfaceObjectNames::SWITCH_VALUE;
+constexpr UWORD SWITCH_MANAGER_RESET = SurfaceObjectNames::SWITCH_MANAGER_RESET;
 } // namespace SceneSelectDetail
 
 cSceneSelectNetObject::cSceneSelectNetObject()

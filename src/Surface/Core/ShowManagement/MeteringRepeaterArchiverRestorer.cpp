@@ -3,14 +3,16 @@
 #include "Constants/ShowArchiveNames.h"
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
 
 #include <QStringList>
 #include <QTextStream>
 
 cMeteringRepeaterArchiverRestorer::cMeteringRepeaterArchiverRestorer()
     : cStatusTextArchiverRestorer({"Metering Repeater Archive Restorer", "cMeteringRepeaterArchiverRestorer",
-                                   QStringLiteral("Metering Repeater"), SHOW_SUBFOLDER_METERING_REPEATER,
-                                   METERING_REPEATER_FILE_NAME, true, "Could not open file %s"})
+                                   QString::fromLatin1(RTAControlProtocol::METERING_REPEATER_NAME),
+                                   SHOW_SUBFOLDER_METERING_REPEATER, METERING_REPEATER_FILE_NAME, true,
+                                   "Could not open file %s"})
 {
 }
 

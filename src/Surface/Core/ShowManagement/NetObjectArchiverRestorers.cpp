@@ -1,5 +1,8 @@
 #include "Surface/Core/ShowManagement/NetObjectArchiverRestorers.h"
 
+#include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
+#include "QVTCommon/Protocol/ChannelObjectNames.h"
+#include "QVTCommon/Protocol/TFTSoftRotaryProtocol.h"
 #include "Surface/Core/MCAActivationManager/MCAActivationManager.h"
 
 #include "JTNet/Core/JTNetMessage.h"
@@ -17,9 +20,9 @@ namespace MAR = MirrorArchiverRestorer;
 
 namespace NetObjectArchiverRestorersDetail
 {
-const char *const AUTO_MIC_MIXER = "AutoMicMixer";
-const char *const SOFT_ROTARIES_CONTROL_MANAGER = "Soft Rotaries Control Manager";
-const char *const PROCESSING_ORDERING_SELECT = "%sProcessing Ordering Select, Input Channel %02d";
+const char *const AUTO_MIC_MIXER = AutoMicMixerProtocol::RACK_OBJECT_NAME;
+const char *const SOFT_ROTARIES_CONTROL_MANAGER = TFTSoftRotaryProtocol::SOFT_ROTARIES_CONTROL_MANAGER_NAME;
+const char *const PROCESSING_ORDERING_SELECT = ChannelObjectNames::PROCESSING_ORDERING_SELECT;
 constexpr UWORD SOFT_ROTARIES_PROCESSING_SWITCH = 0x1006;
 constexpr UWORD SOFT_ROTARIES_SETTINGS_SWITCH = 0x1007;
 constexpr UWORD PROCESSING_ORDERING_SELECT_VALUE = 0x1000;

@@ -43,12 +43,12 @@ void cShowFileManager::CreateArchiverRestorers()
                    << new cPEQAttributesArchiverRestorer(rack, "Input PEQ Attributes Archiver Restorer",
                                                          ParametricEQProtocol::INPUT_ATTRIBUTES_NAME)
                    << new cPEQAttributesArchiverRestorer(rack, "Mix PEQ Attributes Archiver Restorer",
-                                                         "Mix Type PEQ Attributes")
+                                                         ParametricEQProtocol::MIX_ATTRIBUTES_NAME)
                    << new cAudioClockSourceArchiverRestorer(rack) << new cWordClockOutArchiverRestorer(rack)
                    << new cMeteringSourcesGlobalArchiverRestorer(rack) << new cSurfaceAESSampleRateArchiverRestorer()
                    << new cSurfaceRTAControlArchiverRestorer() << new cMIDISettingsArchiverRestorer()
-                   << new cWordClockBNCControllerArchiverRestorer(
-                          "Surface Word Clock BNC Controller Archiver Restorer", true)
+                   << new cWordClockBNCControllerArchiverRestorer("Surface Word Clock BNC Controller Archiver Restorer",
+                                                                  true)
                    << new cWordClockBNCControllerArchiverRestorer(
                           "RirizOdu Word Clock BNC Controller Archiver Restorer", false)
                    << new cRoleManagerArchiverRestorer(mPartialRecall, rack) << mGainTrackingRestorer

@@ -1,5 +1,6 @@
 #include "Surface/Core/ShowManagement/SignalGeneratorArchiverRestorer.h"
 
+#include "QVTCommon/Protocol/SignalGeneratorProtocol.h"
 #include "Surface/Core/ShowManagement/RackPrefix.h"
 
 #include "Constants/ShowArchiveNames.h"
@@ -9,10 +10,10 @@
 #include <QTextStream>
 
 cSignalGeneratorArchiverRestorer::cSignalGeneratorArchiverRestorer(const std::string &rackPrefix)
-    : cStatusTextArchiverRestorer({"Signal Generator Archiver Restorer", "cSignalGeneratorArchiverRestorer",
-                                   QString::fromStdString(rackPrefix) + QStringLiteral("Signal Generator Manager"),
-                                   SHOW_SUBFOLDER_SIGNAL_GENERATOR, SIGNAL_GENERATOR_FILE_NAME, false,
-                                   "Unable to open file %s"})
+    : cStatusTextArchiverRestorer(
+          {"Signal Generator Archiver Restorer", "cSignalGeneratorArchiverRestorer",
+           QString::fromStdString(rackPrefix) + QString::fromLatin1(SignalGeneratorProtocol::MANAGER_NAME),
+           SHOW_SUBFOLDER_SIGNAL_GENERATOR, SIGNAL_GENERATOR_FILE_NAME, false, "Unable to open file %s"})
 {
 }
 

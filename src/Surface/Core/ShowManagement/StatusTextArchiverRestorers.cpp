@@ -1,5 +1,14 @@
 #include "Surface/Core/ShowManagement/StatusTextArchiverRestorers.h"
 
+#include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
+#include "QVTCommon/Protocol/ClockSourceProtocol.h"
+#include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
+#include "QVTCommon/Protocol/IOCustomNameProtocol.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/SouthConfigProtocol.h"
+#include "QVTCommon/Protocol/WordClockOutProtocol.h"
 #include "Surface/Core/ShowManagement/RackPrefix.h"
 
 #include "Constants/ShowArchiveNames.h"
@@ -21,8 +30,9 @@ using StatusTextRestorersDetail::Rack;
 
 cAudioClockSourceArchiverRestorer::cAudioClockSourceArchiverRestorer(const std::string &rackPrefix)
     : cStatusTextArchiverRestorer({"Audio Clock Source Archiver Restorer", "cAudioClockSourceArchiverRestorer",
-                                   Rack(rackPrefix, "Audio Clock Source"), SHOW_SUBFOLDER_AUDIO_CLOCK_SOURCE,
-                                   AUDIO_CLOCK_SOURCE_FILE_NAME, false, StatusTextRestorersDetail::OPEN_FAILED})
+                                   Rack(rackPrefix, ClockSourceProtocol::RACK_SOURCE_NAME),
+                                   SHOW_SUBFOLDER_AUDIO_CLOCK_SOURCE, AUDIO_CLOCK_SOURCE_FILE_NAME, false,
+                                   StatusTextRestorersDetail::OPEN_FAILED})
 {
 }
 
@@ -40,18 +50,18 @@ void cBankSwitcherManagerArchiverRestorer::AfterFileRead()
 }
 
 cExternalDeviceManagerArchiverRestorer::cExternalDeviceManagerArchiverRestorer(const std::string &rackPrefix)
-    : cStatusTextArchiverRestorer({" External Device Manager Archiver Restorer",
-                                   "cExternalDeviceManagerArchiverRestorer", Rack(rackPrefix, "External Device Manager"),
-                                   SHOW_SUBFOLDER_EXTERNAL_DEVICE_MANAGER, EXTERNAL_DEVICE_MANAGER_FILE_NAME, false,
-                                   StatusTextRestorersDetail::UNABLE_TO_OPEN})
+    : cStatusTextArchiverRestorer(
+          {" External Device Manager Archiver Restorer", "cExternalDeviceManagerArchiverRestorer",
+           Rack(rackPrefix, ExternalDeviceProtocol::MANAGER_NAME), SHOW_SUBFOLDER_EXTERNAL_DEVICE_MANAGER,
+           EXTERNAL_DEVICE_MANAGER_FILE_NAME, false, StatusTextRestorersDetail::UNABLE_TO_OPEN})
 {
 }
 
 cMeteringSourcesGlobalArchiverRestorer::cMeteringSourcesGlobalArchiverRestorer(const std::string &rackPrefix)
-    : cStatusTextArchiverRestorer({"Metering Sources Global Archiver Restorer",
-                                   "cMeteringSourcesGlobalArchiverRestorer", Rack(rackPrefix, "Global Metering Sources"),
-                                   SHOW_SUBFOLDER_METERING_SOURCES_GLOBAL, METERING_SOURCES_GLOBAL_FILE_NAME, false,
-                                   StatusTextRestorersDetail::OPEN_FAILED})
+    : cStatusTextArchiverRestorer(
+          {"Metering Sources Global Archiver Restorer", "cMeteringSourcesGlobalArchiverRestorer",
+           Rack(rackPrefix, AutoMicMixerProtocol::METERING_SOURCES_NAME), SHOW_SUBFOLDER_METERING_SOURCES_GLOBAL,
+           METERING_SOURCES_GLOBAL_FILE_NAME, false, StatusTextRestorersDetail::OPEN_FAILED})
 {
 }
 
@@ -69,8 +79,8 @@ QString SouthTarget(int screen)
 {
     switch (screen)
     {
-    case 0: return QStringLiteral("South Processing Config Manager");
-    case 1: return QStringLiteral("South Settings Config Manager");
+    case 0: return QString::fromLatin1(SouthConfigProtocol::PROCESSING_OBJECT_NAME);
+    case 1: return QString::fromLatin1(SouthConfigProtocol::SETTINGS_OBJECT_NAME);
     default: return QString();
     }
 }
@@ -94,8 +104,8 @@ cSouthConfigManagerArchiverRestorer::cSouthConfigManagerArchiverRestorer(const c
 }
 
 cSurfaceAESSampleRateArchiverRestorer::cSurfaceAESSampleRateArchiverRestorer()
-    : cStatusTextArchiverRestorer({"Surface AES Sample Rate Archiver Restorer",
-                                   "cSurfaceAESSampleRateArchiverRestorer", QStringLiteral("Surface AES Sample Rate"),
+    : cStatusTextArchiverRestorer({"Surface AES Sample Rate Archiver Restorer", "cSurfaceAESSampleRateArchiverRestorer",
+                                   QString::fromLatin1(IOObjectNames::SURFACE_AES_SAMPLE_RATE),
                                    SHOW_SUBFOLDER_SURFACE_AES_SAMPLE_RATE, SURFACE_AES_SAMPLE_RATE_FILE_NAME, true,
                                    StatusTextRestorersDetail::OPEN_FAILED})
 {
@@ -103,8 +113,9 @@ cSurfaceAESSampleRateArchiverRestorer::cSurfaceAESSampleRateArchiverRestorer()
 
 cSurfaceRTAControlArchiverRestorer::cSurfaceRTAControlArchiverRestorer()
     : cStatusTextArchiverRestorer({"Surface RTA Control Archiver Restorer", "cSurfaceRTAControlArchiverRestorer",
-                                   QStringLiteral("Surface RTA Control"), SHOW_SUBFOLDER_SURFACE_RTA_CONTROL,
-                                   SURFACE_RTA_CONTROL_FILE_NAME, true, StatusTextRestorersDetail::UNABLE_TO_OPEN})
+                                   QString::fromLatin1(RTAControlProtocol::SURFACE_RTA_CONTROL_NAME),
+                                   SHOW_SUBFOLDER_SURFACE_RTA_CONTROL, SURFACE_RTA_CONTROL_FILE_NAME, true,
+                                   StatusTextRestorersDetail::UNABLE_TO_OPEN})
 {
 }
 
@@ -112,28 +123,29 @@ cWordClockBNCControllerArchiverRestorer::cWordClockBNCControllerArchiverRestorer
                                                                                  bool surface)
     : cStatusTextArchiverRestorer(
           {netObjectName, "cWordClockBNCControllerArchiverRestorer",
-           surface ? QStringLiteral("Surface Word Clock BNC controller")
-                   : Rack(CurrentRackPrefix(), "RirizOdu Word Clock BNC controller"),
+           surface ? QString::fromLatin1(WordClockOutProtocol::SURFACE_BNC_CONTROLLER_NAME)
+                   : Rack(CurrentRackPrefix(), RackObjectNames::WORD_CLOCK_BNC_CONTROLLER),
            SHOW_SUBFOLDER_WORD_CLOCK_BNC_CONTROLLER,
-           surface ? SURFACE_WORD_CLOCK_BNC_CONTROLLER_FILE_NAME : STAGEBOX_WORD_CLOCK_BNC_CONTROLLER_FILE_NAME, surface,
-           StatusTextRestorersDetail::OPEN_FAILED})
+           surface ? SURFACE_WORD_CLOCK_BNC_CONTROLLER_FILE_NAME : STAGEBOX_WORD_CLOCK_BNC_CONTROLLER_FILE_NAME,
+           surface, StatusTextRestorersDetail::OPEN_FAILED})
 {
 }
 
 cWordClockOutArchiverRestorer::cWordClockOutArchiverRestorer(const std::string &rackPrefix)
     : cStatusTextArchiverRestorer({"Word Clock Out Archiver Restorer", "cWordClockOutArchiverRestorer",
-                                   Rack(rackPrefix, "Word Clock Out"), SHOW_SUBFOLDER_WORD_CLOCK_OUT,
-                                   WORD_CLOCK_OUT_FILE_NAME, false, StatusTextRestorersDetail::OPEN_FAILED})
+                                   Rack(rackPrefix, WordClockOutProtocol::RACK_WORD_CLOCK_OUT_NAME),
+                                   SHOW_SUBFOLDER_WORD_CLOCK_OUT, WORD_CLOCK_OUT_FILE_NAME, false,
+                                   StatusTextRestorersDetail::OPEN_FAILED})
 {
 }
 
 cIOCustomNamesArchiverRestorer::cIOCustomNamesArchiverRestorer(const char *netObjectName, bool surface)
-    : cStatusTextArchiverRestorer(
-          {netObjectName, "cIOCustomNamesArchiverRestorer",
-           surface ? QStringLiteral("Surface IO Custom Name Manager")
-                   : Rack(CurrentRackPrefix(), "RirizOdu IO Custom Name Manager"),
-           SHOW_SUBFOLDER_IO_CUSTOM_NAMES, surface ? SURFACE_IO_CUSTOM_NAMES_FILENAME : STAGEBOX_IO_CUSTOM_NAMES_FILENAME,
-           false, StatusTextRestorersDetail::OPEN_FAILED})
+    : cStatusTextArchiverRestorer({netObjectName, "cIOCustomNamesArchiverRestorer",
+                                   surface ? QString::fromLatin1(IOCustomNameProtocol::SURFACE_OBJECT_NAME)
+                                           : Rack(CurrentRackPrefix(), IOCustomNameProtocol::RACK_OBJECT_NAME),
+                                   SHOW_SUBFOLDER_IO_CUSTOM_NAMES,
+                                   surface ? SURFACE_IO_CUSTOM_NAMES_FILENAME : STAGEBOX_IO_CUSTOM_NAMES_FILENAME,
+                                   false, StatusTextRestorersDetail::OPEN_FAILED})
 {
 }
 

@@ -5,6 +5,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/TalkbackSettingsProtocol.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -13,8 +14,8 @@ namespace MAR = MirrorArchiverRestorer;
 
 namespace TalkbackArchiverRestorerDetail
 {
-const char *const TALKBACK_SETTINGS = "Talkback Settings";
-const char *const TALKBACK_DIGITAL_ATTENUATOR = "Talkback Digital Attenuator";
+const char *const TALKBACK_SETTINGS = TalkbackSettingsProtocol::SURFACE_SETTINGS_NAME;
+const char *const TALKBACK_DIGITAL_ATTENUATOR = TalkbackSettingsProtocol::RACK_ATTENUATOR_NAME;
 constexpr UWORD TALKBACK_SETTINGS_LATCHING = 0x1000;
 constexpr UWORD MONITOR_MIXER_DIM_PAFL_ON_TALKBACK = 0x100C;
 constexpr UWORD ATTENUATOR_ATTENUATION = 0x1000;

@@ -16,6 +16,8 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/Protocol/TFTSoftRotaryProtocol.h"
 #include "QVTCommon/Surface/SurfaceSceneSafeRecallFilters.h"
 
 #include <functional>
@@ -48,19 +50,19 @@ static_assert(sizeof(sSoftPage) == 112, "a soft page takes 112 bytes");
 class cSoftRotaryControlManager : public cNetObject
 {
 public:
-    static constexpr const char *OBJECT_NAME = "Soft Rotaries Control Manager";
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 8;
+    static constexpr const char *OBJECT_NAME = TFTSoftRotaryProtocol::SOFT_ROTARIES_CONTROL_MANAGER_NAME;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = TFTSoftRotaryProtocol::CONTROL_MANAGER_PARAMETERS;
     static constexpr int PAGES_PER_SIDE = 3;
-    static constexpr UWORD PARAM_PROCESSING_PAGE_0 = PARAMETER_BASE;
-    static constexpr UWORD PARAM_SETTINGS_PAGE_0 = PARAMETER_BASE + 3;
-    static constexpr UWORD PARAM_CURRENT_PROCESSING_PAGE = PARAMETER_BASE + 6;
-    static constexpr UWORD PARAM_CURRENT_SETTINGS_PAGE = PARAMETER_BASE + 7;
+    static constexpr UWORD PARAM_PROCESSING_PAGE_0 = TFTSoftRotaryProtocol::CONTROL_MANAGER_P_FIRST_PROCESSING_PAGE;
+    static constexpr UWORD PARAM_SETTINGS_PAGE_0 = TFTSoftRotaryProtocol::CONTROL_MANAGER_P_FIRST_SETTINGS_PAGE;
+    static constexpr UWORD PARAM_CURRENT_PROCESSING_PAGE = TFTSoftRotaryProtocol::CONTROL_MANAGER_P_PROCESSING_PAGE;
+    static constexpr UWORD PARAM_CURRENT_SETTINGS_PAGE = TFTSoftRotaryProtocol::CONTROL_MANAGER_P_SETTINGS_PAGE;
     static constexpr UBYTE SOFT_ROTARIES_CONTROL_MANAGER_VERSION1 = 1;
     static constexpr int STATUS_LENGTH = 1 + 2 * PAGES_PER_SIDE * sSoftPage::WIRE_SIZE; // 169
     static constexpr UWORD SENTINEL_BEGINNING = 0x521D;
     static constexpr UWORD SENTINEL_END = 0x2314;
-    static constexpr const char *PROCESSING_PAGE_SWITCH = "Control Surface Processing East Page Switch Manager";
-    static constexpr const char *SETTINGS_PAGE_SWITCH = "Control Surface Settings East Page Switch Manager";
+    static constexpr const char *PROCESSING_PAGE_SWITCH = SurfaceObjectNames::PROCESSING_EAST_PAGE_SWITCH_MANAGER;
+    static constexpr const char *SETTINGS_PAGE_SWITCH = SurfaceObjectNames::SETTINGS_EAST_PAGE_SWITCH_MANAGER;
 
     // The scene manager's update scope (only its soft-rotary flags are
     // read); may be empty, and nothing is then in scope.

@@ -3,70 +3,86 @@
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/ApplicationBase/ServicePaths.h"
+#include "QVTCommon/IPControllerManagerHolder.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/NameColourManager.h"
+#include "QVTCommon/PortBPlusManager.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/ChannelMapperDiscoveryProtocol.h"
+#include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
+#include "QVTCommon/Protocol/CustomMeteringProtocol.h"
 #include "QVTCommon/Protocol/IOCustomNameProtocol.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/IPControllerHolderProtocol.h"
+#include "QVTCommon/Protocol/LibraryFileManagerProtocol.h"
+#include "QVTCommon/Protocol/OptionCardProtocol.h"
 #include "QVTCommon/Protocol/PreferencesManagerProtocol.h"
+#include "QVTCommon/Protocol/QuickNameProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/Protocol/RoleManagerProtocol.h"
+#include "QVTCommon/Protocol/SceneImportManagerProtocol.h"
+#include "QVTCommon/Protocol/SceneManagerIntermediateProtocol.h"
 #include "QVTCommon/Protocol/SouthConfigProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/Protocol/SurfaceServicesProtocol.h"
+#include "QVTCommon/Protocol/SurfaceSoftControlsProtocol.h"
+#include "QVTCommon/Protocol/USBAudioProtocol.h"
 #include "QVTCommon/Protocol/UserIdentificationProtocol.h"
 #include "QVTCommon/Protocol/UserProfileManagerProtocol.h"
+#include "QVTCommon/Protocol/WordClockOutProtocol.h"
+#include "QVTCommon/QVTSceneStorageManager/QVTSceneStorageManager.h"
 #include "QVTCommon/StrondStatusManager.h"
 #include "QVTCommon/Surface/FindMe.h"
 #include "QVTCommon/USBManager.h"
+#include "Surface/Core/AudioIO/SurfaceAudioIO.h"
 #include "Surface/Core/ChannelMapper/SurfaceChannelMapperUSBDriver.h"
-#include "Surface/Core/DiagnosticModeManager/DiagnosticModeManager.h"
+#include "Surface/Core/ChannelMapperDiscovery/KX6200ChannelMapperDiscovery.h"
+#include "Surface/Core/ChannelMapperDiscovery/ZerodBInput.h"
+#include "Surface/Core/ChannelSelectorLite/ChannelSelectorLite.h"
 #include "Surface/Core/CustomMeteringManager/CustomMeteringManager.h"
+#include "Surface/Core/DiagnosticModeManager/DiagnosticModeManager.h"
+#include "Surface/Core/LEDBrightness/LEDBrightnessUSBDriver.h"
 #include "Surface/Core/LibraryFileManager/LibraryFileManager.h"
 #include "Surface/Core/MCAActivationManager/MCAActivationManager.h"
 #include "Surface/Core/MotorFader/FaderCalibrationManager.h"
 #include "Surface/Core/MotorFader/MotorFaderUSBDriver.h"
-#include "Surface/Core/PreferencesManager/PreferencesManager.h"
-#include "Surface/Core/QuickNameManager/QuickNameManager.h"
-#include "Surface/Core/Surface/SurfaceHardwareDiscovery.h"
-#include "Surface/Core/Surface/SurfacePSUStatusMonitor.h"
-#include "Surface/Core/Surface/SurfacePlaceholders.h"
-#include "Surface/Core/SurfaceIOCustomNameManager/SurfaceIOCustomNameManager.h"
-#include "Surface/Core/SurfaceChannels/SurfaceChannelColours.h"
-#include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
-#include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
-#include "Surface/Core/SurfaceRTAControlNetObject/SurfaceRTAControlNetObject.h"
-#include "Surface/Core/SceneManagerIntermediate/SceneManagerIntermediate.h"
-#include "Surface/Core/SceneSelect/SceneSelectNetObject.h"
-#include "Surface/Core/ShowManagement/ShowFileManager.h"
-#include "Surface/Core/ShowManagement/SceneImportManager.h"
-#include "QVTCommon/QVTSceneStorageManager/QVTSceneStorageManager.h"
-#include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
-#include "QVTCommon/Protocol/IOObjectNames.h"
 #include "Surface/Core/PreAmpOptionDiscovery/PreAmpOptionDiscovery.h"
-#include "Surface/Core/ChannelMapperDiscovery/KX6200ChannelMapperDiscovery.h"
-#include "Surface/Core/ChannelSelectorLite/ChannelSelectorLite.h"
-#include "Surface/Core/ChannelMapperDiscovery/ZerodBInput.h"
-#include "Surface/Core/Surface/SurfaceMirrorStrips.h"
-#include "Surface/Core/Surface/SurfaceSocketFacts.h"
-#include "Surface/Core/SwitchLED/SwitchLEDUSBDriver.h"
-#include "Surface/Core/Rotary/RotaryUSBDriver.h"
-#include "Surface/Core/LEDBrightness/LEDBrightnessUSBDriver.h"
-#include "Surface/Core/SoftRotaries/SoftRotaryControlManager.h"
-#include "Surface/Core/SurfaceServices/TalkbackSettings.h"
-#include "Surface/Core/SurfaceSwitchManager/HomeKeyManager.h"
-#include "Surface/Core/SurfaceSwitchManager/SurfaceSwitchManager.h"
+#include "Surface/Core/PreferencesManager/PreferencesManager.h"
 #include "Surface/Core/ProcessingSurfaceVisibility/ProcessingSurfaceVisibilityActuator.h"
 #include "Surface/Core/ProcessingSurfaceVisibility/ProcessingSurfaceVisibilityManager.h"
-#include "QVTCommon/ApplicationBase/ServicePaths.h"
-#include "QVTCommon/IPControllerManagerHolder.h"
+#include "Surface/Core/QuickNameManager/QuickNameManager.h"
+#include "Surface/Core/Rotary/RotaryUSBDriver.h"
+#include "Surface/Core/SceneManagerIntermediate/SceneManagerIntermediate.h"
+#include "Surface/Core/SceneSelect/SceneSelectNetObject.h"
+#include "Surface/Core/ShowManagement/SceneImportManager.h"
+#include "Surface/Core/ShowManagement/ShowFileManager.h"
+#include "Surface/Core/SoftRotaries/SoftRotaryControlManager.h"
 #include "Surface/Core/SouthConfigManager/SouthConfigManager.h"
+#include "Surface/Core/Surface/SurfaceHardwareDiscovery.h"
+#include "Surface/Core/Surface/SurfaceMirrorStrips.h"
+#include "Surface/Core/Surface/SurfacePSUStatusMonitor.h"
+#include "Surface/Core/Surface/SurfacePlaceholders.h"
+#include "Surface/Core/Surface/SurfaceSocketFacts.h"
+#include "Surface/Core/SurfaceChannels/SurfaceChannelColours.h"
+#include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
+#include "Surface/Core/SurfaceIOCustomNameManager/SurfaceIOCustomNameManager.h"
+#include "Surface/Core/SurfaceRTAControlNetObject/SurfaceRTAControlNetObject.h"
+#include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
+#include "Surface/Core/SurfaceSceneManager/QVTSurfaceSceneManager.h"
+#include "Surface/Core/SurfaceSceneManager/SurfaceSceneSafeManager.h"
 #include "Surface/Core/SurfaceServices/ExternalScreenNetObject.h"
 #include "Surface/Core/SurfaceServices/ScreenStateEcho.h"
 #include "Surface/Core/SurfaceServices/SurfaceMacAddressManager.h"
+#include "Surface/Core/SurfaceServices/TalkbackSettings.h"
+#include "Surface/Core/SurfaceSwitchManager/HomeKeyManager.h"
+#include "Surface/Core/SurfaceSwitchManager/SurfaceSwitchManager.h"
+#include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
+#include "Surface/Core/SwitchLED/SwitchLEDUSBDriver.h"
 #include "Surface/Core/USBAudio/SurfaceUSBAudioDriver.h"
 #include "Surface/Core/USBAudio/USBAudioSurfaceNetObject.h"
-#include "QVTCommon/PortBPlusManager.h"
-#include "Surface/Core/AudioIO/SurfaceAudioIO.h"
-#include "Surface/Core/SurfaceSceneManager/QVTSurfaceSceneManager.h"
-#include "Surface/Core/SurfaceSceneManager/SurfaceSceneSafeManager.h"
 
 namespace SurfaceDetail
 {
@@ -200,7 +216,7 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_SOCKET_TYPE_3, "Surface Port B Plus Socket Type, 03", 128},
     {OBJ_SOCKET_TYPE_4, "Surface Port B Plus Socket Type, 04", 128},
     {OBJ_SOCKET_TYPE_5, "Surface Port B Plus Socket Type, 05", 128},
-    {OBJ_OPTION_CARD_DISCOVERY, "Surface Option Card Discovery", 32},
+    {OBJ_OPTION_CARD_DISCOVERY, OptionCardProtocol::SURFACE_DISCOVERY_NAME, 32},
     {OBJ_STROND_STATUS_4, "Surface Strond Status Manager", SurfaceDetail::STROND_STATUS_PARAMETERS},
     {OBJ_STROND_STATUS_5, "Surface PortB Strond Status Manager, 1", SurfaceDetail::STROND_STATUS_PARAMETERS},
     {OBJ_STROND_STATUS_6, "Surface PortB Strond Status Manager, 2", SurfaceDetail::STROND_STATUS_PARAMETERS},
@@ -214,42 +230,45 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_TALKBACK_SETTINGS, cTalkbackSettings::OBJECT_NAME, cTalkbackSettings::NUMBER_OF_PARAMETERS},
     {OBJ_SCENE_MANAGER, SurfaceObjectNames::SCENE_MANAGER, 40},
     {OBJ_SCENE_SAFE_MANAGER, IOObjectNames::SURFACE_SCENE_SAFE_MANAGER, cSurfaceSceneSafeManager::NUMBER_OF_PARAMETERS},
-    {OBJ_MIDI_STRIP_NAME_COLOUR, "MIDI Strip Name Colour Manager", 2 * SurfaceDetail::MIDI_STRIPS},
-    {OBJ_SCENE_IMPORT_MANAGER, "Scene Import Manager", 502},
+    {OBJ_MIDI_STRIP_NAME_COLOUR, ChannelNameColourProtocol::MIDI_STRIP_OBJECT, 2 * SurfaceDetail::MIDI_STRIPS},
+    {OBJ_SCENE_IMPORT_MANAGER, SceneImportManagerProtocol::OBJECT_NAME, 502},
     {OBJ_SOFT_ROTARIES, cSoftRotaryControlManager::OBJECT_NAME, cSoftRotaryControlManager::NUMBER_OF_PARAMETERS},
     {OBJ_MIDI_MANAGER, "Surface MIDI Manager", 8},
     {OBJ_ZORVANE_STATUS, "Surface Zorvane Status", 5},
     {OBJ_ZORVANE_ID, "Surface Zorvane ID", 0},
     {OBJ_USB_AUDIO_MANAGER, USBAudioProtocol::MANAGER_NAME, USBAudioProtocol::NUMBER_OF_PARAMETERS},
     {OBJ_HOME_KEY_MANAGER, cHomeKeyManager::OBJECT_NAME, cHomeKeyManager::NUMBER_OF_PARAMETERS},
-    {OBJ_SCREEN_STATE_ECHO, "Surface Screen State Echo", 1},
+    {OBJ_SCREEN_STATE_ECHO, SurfaceServicesProtocol::SCREEN_STATE_ECHO_NAME, 1},
     {OBJ_RTA_CONTROL, RTAControlProtocol::SURFACE_RTA_CONTROL_NAME, RTAControlProtocol::SURFACE_RTA_CONTROL_PARAMETERS},
-    {OBJ_EXTERNAL_SCREEN, "External Screen Settings", 1},
+    {OBJ_EXTERNAL_SCREEN, SurfaceServicesProtocol::EXTERNAL_SCREEN_NAME, 1},
     {OBJ_ROLE_MANAGER, RoleManagerProtocol::SURFACE_OBJECT_NAME, 2},
     {OBJ_IO_CUSTOM_NAME, IOCustomNameProtocol::SURFACE_OBJECT_NAME, IOCustomNameProtocol::SURFACE_NAMES},
     {OBJ_USER_IDENTIFICATION, UserIdentificationProtocol::SURFACE_OBJECT_NAME, 14},
-    {OBJ_BANK_SWITCHER_MANAGER, "Bank Switcher Manager", 36},
-    {OBJ_CHANNEL_MAPPER_DISCOVERY, "Channel Mapper Discovery", cChannelMapperDiscovery::NUMBER_OF_PARAMETERS},
+    {OBJ_BANK_SWITCHER_MANAGER, BankSwitcherProtocol::OBJECT_NAME, 36},
+    {OBJ_CHANNEL_MAPPER_DISCOVERY, ChannelMapperDiscoveryProtocol::OBJECT_NAME,
+     cChannelMapperDiscovery::NUMBER_OF_PARAMETERS},
     {OBJ_ZERO_DB_INPUT, cKX6200ChannelMapperDiscovery::ZERO_DB_INPUT_NAME, cZerodBInput::NUMBER_OF_PARAMETERS},
     {OBJ_PREAMP_OPTION_DISCOVERY, "PreAmp Option Discovery", 128},
     {OBJ_SWITCH_MANAGER, cSurfaceSwitchManager::OBJECT_NAME, cSurfaceSwitchManager::NUMBER_OF_PARAMETERS},
-    {OBJ_CHANNEL_SELECTOR_LITE, "Control Surface Channel Selector Lite", 219},
-    {OBJ_WORD_CLOCK_BNC, "Surface Word Clock BNC controller", 1},
+    {OBJ_CHANNEL_SELECTOR_LITE, ChannelSelectorProtocol::LITE_OBJECT_NAME,
+     ChannelSelectorProtocol::NUMBER_OF_SURFACE_PARAMETERS},
+    {OBJ_WORD_CLOCK_BNC, WordClockOutProtocol::SURFACE_BNC_CONTROLLER_NAME, 1},
     {OBJ_MCA_ACTIVATION, SurfaceObjectNames::MCA_ACTIVATION_MANAGER, 28},
-    {OBJ_SCENE_SELECT, "Surface Scene Select", 10},
-    {OBJ_SOFT_CONTROLS, "Surface Soft Controls", 112},
-    {OBJ_COPY_PASTE_RESET_MANAGER, "Copy Paste Reset Manager", 11},
-    {OBJ_MIX_ASSIGNMENTS_COPY_PASTE_RESET, "Mix Assignments Copy Paste Reset Manager", 0},
-    {OBJ_COPY_PASTE_RESET_SWITCH_INTERPRETER, "Copy Paste Reset Switch Interpreter", 27},
+    {OBJ_SCENE_SELECT, SceneManagerIntermediateProtocol::SCENE_SELECT_NAME, 10},
+    {OBJ_SOFT_CONTROLS, SurfaceSoftControlsProtocol::OBJECT_NAME, 112},
+    {OBJ_COPY_PASTE_RESET_MANAGER, CopyPasteResetProtocol::MANAGER_NAME, 11},
+    {OBJ_MIX_ASSIGNMENTS_COPY_PASTE_RESET, CopyPasteResetProtocol::MIX_ASSIGNMENTS_NAME, 0},
+    {OBJ_COPY_PASTE_RESET_SWITCH_INTERPRETER, CopyPasteResetProtocol::SWITCH_INTERPRETER_NAME, 27},
     {OBJ_FADER_CALIBRATION, cFaderCalibrationManager::OBJECT_NAME, cFaderCalibrationManager::NUMBER_OF_PARAMETERS},
-    {OBJ_CUSTOM_METERING, "Custom Metering Manager Name", 4},
+    {OBJ_CUSTOM_METERING, CustomMeteringProtocol::MANAGER_NAME, 4},
     {OBJ_PREFERENCES_MANAGER, PreferencesManagerProtocol::OBJECT_NAME, NUMBER_OF_PREFERENCE_PARAMETERS},
-    {OBJ_LIBRARY_FILE_MANAGER, "Library File Manager", 11},
-    {OBJ_QUICK_NAME_MANAGER, "Quick Name Manager", 15},
-    {OBJ_SOUTH_PROCESSING_CONFIG, SouthConfigProtocol::PROCESSING_OBJECT_NAME, SouthConfigProtocol::NUMBER_OF_PARAMETERS},
+    {OBJ_LIBRARY_FILE_MANAGER, LibraryFileManagerProtocol::OBJECT_NAME, 11},
+    {OBJ_QUICK_NAME_MANAGER, QuickNameProtocol::MANAGER_NAME, 15},
+    {OBJ_SOUTH_PROCESSING_CONFIG, SouthConfigProtocol::PROCESSING_OBJECT_NAME,
+     SouthConfigProtocol::NUMBER_OF_PARAMETERS},
     {OBJ_SOUTH_SETTINGS_CONFIG, SouthConfigProtocol::SETTINGS_OBJECT_NAME, SouthConfigProtocol::NUMBER_OF_PARAMETERS},
-    {OBJ_SCENE_MANAGER_INTERMEDIATE, "Scene Manager Intermediate", 44},
-    {OBJ_IP_CTLR_HOLDER, "Surface IP Ctlr Manager Holder", 8},
+    {OBJ_SCENE_MANAGER_INTERMEDIATE, SceneManagerIntermediateProtocol::OBJECT_NAME, 44},
+    {OBJ_IP_CTLR_HOLDER, IPControllerHolderProtocol::SURFACE_HOLDER_NAME, 8},
 };
 
 const char *const cSurface::LINK_DEVICES[LINK_COUNT] = {"/dev/jt_processing", "/dev/jt_motor_left",

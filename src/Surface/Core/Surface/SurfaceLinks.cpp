@@ -15,26 +15,28 @@
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/MeteringRepeaterProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/SceneManagerProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Surface/Core/Surface/SurfaceHardwareDiscovery.h"
 #include "Surface/Core/Surface/SurfacePlaceholders.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
 
-#include <cstdio>
-
 namespace SurfaceLinksDetail
 {
-constexpr const char *CHANNEL_SELECTOR = "Control Surface Channel Selector Lite";
+namespace N = SurfaceObjectNames;
+namespace S = ChannelSelectorProtocol;
+namespace M = MeteringRepeaterProtocol;
+constexpr const char *CHANNEL_SELECTOR = S::LITE_OBJECT_NAME;
 constexpr const char *BANK_SWITCHER_MANAGER = BankSwitcherProtocol::OBJECT_NAME;
 constexpr const char *METERING_REPEATER = MeteringRepeaterProtocol::OBJECT_NAME;
 constexpr const char *SCENE_MANAGER = SurfaceObjectNames::SCENE_MANAGER;
-constexpr const char *SWITCH_MANAGER = "Surface Switch Manager";
+constexpr const char *SWITCH_MANAGER = SurfaceObjectNames::SWITCH_MANAGER;
 constexpr const char *MIDI_MANAGER = "Surface MIDI Manager";
-constexpr const char *MAIN_METER_MONO = "Control Surface Main Meter Mono";
-constexpr const char *PAFL_MONO_PEAK = "Control Surface PAFL Mono Peak LED";
-constexpr const char *PEQ_BANDS[4] = {"LF", "LM", "HM", "HF"};
+constexpr const char *MAIN_METER_MONO = SurfaceObjectNames::MAIN_METER_MONO;
+constexpr const char *PAFL_MONO_PEAK = SurfaceObjectNames::PAFL_MONO_PEAK_LED;
 constexpr UBYTE NO_SYNC = 0;
 
 // The main mix modes whose mono meter reads a mix rather than the fixed bus.
@@ -47,31 +49,35 @@ struct sSelectorLink
     const char *mDestination;
 };
 const sSelectorLink PREAMP_LINKS[] = {
-    {0x100A, "Control Surface 48V Switch"},         {0x100B, "Control Surface Pad Switch"},
-    {0x1008, "Control Surface Preamp Gain Rotary"}, {0x1009, "Control Surface Preamp Trim Rotary"},
-    {0x1003, "Control Surface HPF Rotary"},         {0x1006, "Control Surface LPF Rotary"},
-    {0x1004, "Control Surface HPF In Switch"},      {0x1007, "Control Surface LPF In Switch"},
-    {0x100C, "Control Surface Polarity Switch"},
+    {S::PARAM_PREAMP_48V, N::SWITCH_48V},          {S::PARAM_PREAMP_PAD, N::PAD_SWITCH},
+    {S::PARAM_PREAMP_GAIN, N::PREAMP_GAIN_ROTARY}, {S::PARAM_PREAMP_TRIM, N::PREAMP_TRIM_ROTARY},
+    {S::PARAM_HPF_FREQUENCY, N::HPF_ROTARY},       {S::PARAM_LPF_FREQUENCY, N::LPF_ROTARY},
+    {S::PARAM_HPF_IN, N::HPF_IN_SWITCH},           {S::PARAM_LPF_IN, N::LPF_IN_SWITCH},
+    {S::PARAM_POLARITY, N::POLARITY_SWITCH},
 };
+// Keys, LEDs and rotaries all take their value on one parameter.
+static_assert(N::SWITCH_VALUE == N::LED_STATE && N::SWITCH_VALUE == N::CONTROLLER_VALUE, "one control value");
+constexpr UWORD CONTROL_VALUE = N::SWITCH_VALUE;
 
 // Controls linked here whose drivers the surface does not build: each is
 // made as a plain object under its name, so that every link is made. The
 // rotaries are the rotary board's.
 const char *const COMMON_CONTROLS[] = {
-    "Control Surface Processing TFT LED",
-    "Control Surface Settings TFT LED",
-    "Control Surface Preamp Peak LED",
-    "Control Surface PEQ Peak LED",
-    "Control Surface PAFL Left Peak LED",
-    "Control Surface PAFL Right Peak LED",
+    SurfaceObjectNames::PROCESSING_TFT_LED,
+    SurfaceObjectNames::SETTINGS_TFT_LED,
+    SurfaceObjectNames::PREAMP_PEAK_LED,
+    SurfaceObjectNames::PEQ_PEAK_LED,
+    SurfaceObjectNames::PAFL_LEFT_PEAK_LED,
+    SurfaceObjectNames::PAFL_RIGHT_PEAK_LED,
     MAIN_METER_MONO,
     PAFL_MONO_PEAK,
-    "Control Surface PAFL Clear Switch",
-    "Control Surface Talk Switch",
-    "Control Surface Talk Active LED",
-    "Control Surface PEQ In Switch",
+    SurfaceObjectNames::PAFL_CLEAR_SWITCH,
+    SurfaceObjectNames::TALK_SWITCH,
+    SurfaceObjectNames::TALK_ACTIVE_LED,
+    SurfaceObjectNames::PEQ_IN_SWITCH,
 };
-// Rotaries send on 0x1005 (push), so every control gets eight parameters.
+// Rotaries send on CONTROLLER_LISTENED (push), so every control gets eight
+// parameters.
 constexpr UWORD CONTROL_PARAMETERS = 8;
 } // namespace SurfaceLinksDetail
 
@@ -109,18 +115,18 @@ void cSurface::CreateControlPlaceholders()
 
 void cSurface::CreateAssignments()
 {
-    RequestLink("Control Surface Processing TFT Rotary", 0x1005, "Control Surface Processing TFT LED", 0x1000,
-                SurfaceLinksDetail::NO_SYNC, false);
-    RequestLink("Control Surface Settings TFT Rotary", 0x1005, "Control Surface Settings TFT LED", 0x1000,
-                SurfaceLinksDetail::NO_SYNC, false);
+    using namespace SurfaceLinksDetail;
+    RequestLink(N::PROCESSING_TFT_ROTARY, N::CONTROLLER_LISTENED, N::PROCESSING_TFT_LED, N::LED_STATE, NO_SYNC, false);
+    RequestLink(N::SETTINGS_TFT_ROTARY, N::CONTROLLER_LISTENED, N::SETTINGS_TFT_LED, N::LED_STATE, NO_SYNC, false);
 }
 
 void cSurface::CreateBankSwitcherAssignments()
 {
     using namespace SurfaceLinksDetail;
-    RequestLink(CHANNEL_SELECTOR, 0x10D6, BANK_SWITCHER_MANAGER, BankSwitcherProtocol::PARAM_SELECTED_CHANNEL, 1, true);
-    RequestLink(CHANNEL_SELECTOR, 0x10D7, BANK_SWITCHER_MANAGER, BankSwitcherProtocol::PARAM_SELECT_RELEASE, NO_SYNC,
-                false);
+    RequestLink(CHANNEL_SELECTOR, S::PARAM_CHANNEL_SELECT, BANK_SWITCHER_MANAGER,
+                BankSwitcherProtocol::PARAM_SELECTED_CHANNEL, 1, true);
+    RequestLink(CHANNEL_SELECTOR, S::PARAM_SELECT_RELEASE, BANK_SWITCHER_MANAGER,
+                BankSwitcherProtocol::PARAM_SELECT_RELEASE, NO_SYNC, false);
 }
 
 void cSurface::CreateMeteringAssignments()
@@ -129,10 +135,11 @@ void cSurface::CreateMeteringAssignments()
     RequestLink(BANK_SWITCHER_MANAGER, BankSwitcherProtocol::PARAM_PAFL_NUMBER, METERING_REPEATER,
                 MeteringRepeaterProtocol::P_PAFL_NUMBER, 255, false);
     LinkMonoMeter(0);
-    RequestLink(METERING_REPEATER, 0x1D9B, "Control Surface Preamp Peak LED", 0x1000, NO_SYNC, false);
-    RequestLink(METERING_REPEATER, 0x1D9C, "Control Surface PEQ Peak LED", 0x1000, NO_SYNC, false);
-    RequestLink(METERING_REPEATER, 0x1D9E, "Control Surface PAFL Left Peak LED", 0x1000, NO_SYNC, false);
-    RequestLink(METERING_REPEATER, 0x1D9F, "Control Surface PAFL Right Peak LED", 0x1000, NO_SYNC, false);
+    RequestLink(METERING_REPEATER, M::P_SELECTED_POST_ATTENUATION_PRESENT, N::PREAMP_PEAK_LED, N::LED_STATE, NO_SYNC,
+                false);
+    RequestLink(METERING_REPEATER, M::P_SELECTED_POST_PEQ_PRESENT, N::PEQ_PEAK_LED, N::LED_STATE, NO_SYNC, false);
+    RequestLink(METERING_REPEATER, M::P_PAFL_LEFT_PRESENT, N::PAFL_LEFT_PEAK_LED, N::LED_STATE, NO_SYNC, false);
+    RequestLink(METERING_REPEATER, M::P_PAFL_RIGHT_PRESENT, N::PAFL_RIGHT_PEAK_LED, N::LED_STATE, NO_SYNC, false);
     RequestLink(BANK_SWITCHER_MANAGER, BankSwitcherProtocol::PARAM_SELECTED_CHANNEL, METERING_REPEATER,
                 MeteringRepeaterProtocol::P_CHANNEL_SELECTION, 255, false);
 }
@@ -141,42 +148,46 @@ UWORD cSurface::GetMonoMeterParamPoint() const
 {
     if (!SurfaceLinksDetail::IsMixMonoMeterMode(mMixerConfiguration->mMainMixMode))
         return 0;
-    return UWORD(0x15C9 + mMixerConfiguration->GetNumberOfMixChannel(MAIN_CHANNEL, 2));
+    return UWORD(MeteringRepeaterProtocol::P_MIX_POST_FADER_METERS +
+                 mMixerConfiguration->GetNumberOfMixChannel(MAIN_CHANNEL, 2));
 }
 
 UWORD cSurface::GetMonoMeterPeakParamPoint() const
 {
     if (!SurfaceLinksDetail::IsMixMonoMeterMode(mMixerConfiguration->mMainMixMode))
         return 0;
-    return UWORD(0x1D5B + mMixerConfiguration->GetNumberOfMixChannel(MAIN_CHANNEL, 2));
+    return UWORD(MeteringRepeaterProtocol::P_FIRST_MIX_PRESENT +
+                 mMixerConfiguration->GetNumberOfMixChannel(MAIN_CHANNEL, 2));
 }
 
 void cSurface::LinkMonoMeter(UBYTE remove)
 {
     using namespace SurfaceLinksDetail;
     const bool mixMeter = IsMixMonoMeterMode(mMixerConfiguration->mMainMixMode);
-    const UWORD meter = mixMeter ? GetMonoMeterParamPoint() : UWORD(0x1DC1);
-    const UWORD peak = mixMeter ? GetMonoMeterPeakParamPoint() : UWORD(0x1DC2);
-    RequestLink(METERING_REPEATER, meter, MAIN_METER_MONO, 0x1001, NO_SYNC, false, remove);
-    RequestLink(METERING_REPEATER, peak, PAFL_MONO_PEAK, 0x1000, NO_SYNC, false, remove);
+    const UWORD meter = mixMeter ? GetMonoMeterParamPoint() : M::P_SILENCE_METER;
+    const UWORD peak = mixMeter ? GetMonoMeterPeakParamPoint() : M::P_SILENCE_FLAG;
+    RequestLink(METERING_REPEATER, meter, MAIN_METER_MONO, N::METER_VALUE_NO_BALLISTICS, NO_SYNC, false, remove);
+    RequestLink(METERING_REPEATER, peak, PAFL_MONO_PEAK, N::LED_STATE, NO_SYNC, false, remove);
 }
 
 void cSurface::CreateStageBoxAssignments()
 {
     using namespace SurfaceLinksDetail;
-    RequestLink("Control Surface PAFL Clear Switch", 0x1000, CHANNEL_SELECTOR, 0x10DA, NO_SYNC, false);
+    RequestLink(N::PAFL_CLEAR_SWITCH, N::SWITCH_VALUE, CHANNEL_SELECTOR, S::PARAM_PAFL_CLEAR, NO_SYNC, false);
     const std::string channelMapper = mRackPrefix + ChannelMapperProtocol::OBJECT_NAME;
-    RequestLink(channelMapper, 0x10F2, "Control Surface Talk Switch", 0x1000, 255, true);
-    RequestLink(channelMapper, 0x10F4, "Control Surface Talk Active LED", 0x1000, 255, false);
+    RequestLink(channelMapper, ChannelMapperProtocol::P_TALK_1, N::TALK_SWITCH, N::SWITCH_VALUE, 255, true);
+    RequestLink(channelMapper, ChannelMapperProtocol::P_TALKING, N::TALK_ACTIVE_LED, N::LED_STATE, 255, false);
     if (!mHardwareDiscovery->IsKXLSurface())
         CreatePreAmpAssignments();
     CreatePEQAssignments();
-    RequestLink(SWITCH_MANAGER, 0x1001, CHANNEL_SELECTOR, 0x100D, NO_SYNC, false);
+    RequestLink(SWITCH_MANAGER, N::SWITCH_MANAGER_LISTEN, CHANNEL_SELECTOR, S::PARAM_SWITCH_MANAGER, NO_SYNC, false);
     const std::string sceneManager = mRackPrefix + RackObjectNames::SCENE_MANAGER;
-    for (UWORD k = 0; k < 5; ++k)
+    for (UWORD k = 0; k < SceneManagerProtocol::NUMBER_OF_ROLES; ++k)
     {
-        RequestLink(sceneManager, UWORD(0x1000 + k), SCENE_MANAGER, UWORD(0x1000 + k), NO_SYNC, true);
-        RequestLink(sceneManager, UWORD(0x1006 + k), SCENE_MANAGER, UWORD(0x1006 + k), NO_SYNC, false);
+        const UWORD recall = UWORD(SceneManagerProtocol::P_RECALL_ROLE_0 + k);
+        const UWORD embedded = UWORD(SceneManagerProtocol::P_EMBEDDED_RECALL_ROLE_0 + k);
+        RequestLink(sceneManager, recall, SCENE_MANAGER, recall, NO_SYNC, true);
+        RequestLink(sceneManager, embedded, SCENE_MANAGER, embedded, NO_SYNC, false);
     }
     const std::string midiManager = mRackPrefix + RackObjectNames::MIDI_MANAGER;
     RequestLink(midiManager, 0x1001, MIDI_MANAGER, 0x1001, NO_SYNC, true);
@@ -186,35 +197,26 @@ void cSurface::CreateStageBoxAssignments()
 void cSurface::CreatePreAmpAssignments()
 {
     for (const SurfaceLinksDetail::sSelectorLink &link : SurfaceLinksDetail::PREAMP_LINKS)
-        RequestLink(SurfaceLinksDetail::CHANNEL_SELECTOR, link.mParameter, link.mDestination, 0x1000, 1, true);
+        RequestLink(SurfaceLinksDetail::CHANNEL_SELECTOR, link.mParameter, link.mDestination,
+                    SurfaceLinksDetail::CONTROL_VALUE, 1, true);
 }
 
 void cSurface::CreatePEQAssignments()
 {
     using namespace SurfaceLinksDetail;
-    char parent[OBJECT_PATH_SIZE];
-    char child1[OBJECT_PATH_SIZE];
-    char child2[OBJECT_PATH_SIZE];
-    char gain[OBJECT_PATH_SIZE];
-    for (UBYTE band = 0; band < 4; ++band)
-    {
-        std::snprintf(parent, sizeof parent, "Control Surface PEQ %s Freq Width Rotary", PEQ_BANDS[band]);
-        std::snprintf(child1, sizeof child1, "%.*s - Child %02d", int(sizeof parent) - 16, parent, 1);
-        std::snprintf(child2, sizeof child2, "%.*s - Child %02d", int(sizeof parent) - 16, parent, 2);
-        std::snprintf(gain, sizeof gain, "Control Surface PEQ %s Gain Rotary", PEQ_BANDS[band]);
-        CreateParametricEQBandAssignemnts(child1, child2, gain, band);
-    }
-    RequestLink(CHANNEL_SELECTOR, 0x1048, "Control Surface PEQ In Switch", 0x1000, 1, true);
+    for (UBYTE band = 0; band < N::NUMBER_OF_PEQ_BANDS; ++band)
+        CreateParametricEQBandAssignemnts(N::PEQFrequencyRotary(band).c_str(), N::PEQWidthRotary(band).c_str(),
+                                          N::PEQGainRotary(band).c_str(), band);
+    RequestLink(CHANNEL_SELECTOR, S::PARAM_PEQ_IN, N::PEQ_IN_SWITCH, N::SWITCH_VALUE, 1, true);
 }
 
 void cSurface::CreateParametricEQBandAssignemnts(const char *child1, const char *child2, const char *gain, UBYTE band)
 {
     using namespace SurfaceLinksDetail;
-    const UWORD offset = UWORD(5 * band);
-    RequestLink(CHANNEL_SELECTOR, UWORD(0x1034 + offset), child2, 0x1000, 1, true);
-    RequestLink(CHANNEL_SELECTOR, UWORD(0x1037 + offset), child1, 0x1002, 1, false);
-    RequestLink(CHANNEL_SELECTOR, UWORD(0x1035 + offset), child1, 0x1000, 1, true);
-    RequestLink(CHANNEL_SELECTOR, UWORD(0x1036 + offset), gain, 0x1000, 1, true);
+    RequestLink(CHANNEL_SELECTOR, S::PEQBand(band, S::PEQ_WIDTH), child2, N::CONTROLLER_VALUE, 1, true);
+    RequestLink(CHANNEL_SELECTOR, S::PEQBand(band, S::PEQ_FREQUENCY_RANGE), child1, N::CONTROLLER_RANGE, 1, false);
+    RequestLink(CHANNEL_SELECTOR, S::PEQBand(band, S::PEQ_FREQUENCY), child1, N::CONTROLLER_VALUE, 1, true);
+    RequestLink(CHANNEL_SELECTOR, S::PEQBand(band, S::PEQ_GAIN), gain, N::CONTROLLER_VALUE, 1, true);
 }
 
 void cSurface::NewMixerConfiguration(bool showRecall, bool changed)

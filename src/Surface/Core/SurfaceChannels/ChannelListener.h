@@ -9,6 +9,7 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "Surface/Core/SurfaceChannels/StripConfig.h"
 
 #include <cstddef>
@@ -38,23 +39,23 @@ public:
         P_GR_METER = 0x1299,
         P_PAFL = 0x12BD,
         P_MIX = 0x1305,
-        P_PRE_ICON = 0x134D,
-        P_PRE_POST_MODE = 0x1371,
-        P_ON_ICON = 0x13B9,
-        P_MIX_ASSIGN_MODE = 0x13DD,
+        P_PRE_ICON = BankSwitcherProtocol::BANK_PARAM_PRE_ICON,
+        P_PRE_POST_MODE = BankSwitcherProtocol::BANK_PARAM_PRE_POST_MODE,
+        P_ON_ICON = BankSwitcherProtocol::BANK_PARAM_ON_ICON,
+        P_MIX_ASSIGN_MODE = BankSwitcherProtocol::BANK_PARAM_MIX_ASSIGN_MODE,
         P_MUTED_BY_DCA = 0x1444,
         P_IN_DCA_GROUP = 0x1468,
         P_SAFE = 0x148C,
-        P_TEXT = 0x14D4,
-        P_TOP_TEXT = 0x14F8,
-        P_COLOUR = 0x151C,
+        P_TEXT = BankSwitcherProtocol::BANK_PARAM_TEXT,
+        P_TOP_TEXT = BankSwitcherProtocol::BANK_PARAM_TOP_TEXT,
+        P_COLOUR = BankSwitcherProtocol::BANK_PARAM_COLOUR,
         P_ROTARY_COLOUR = 0x1540,
-        P_PEAKING = 0x156A,
+        P_PEAKING = BankSwitcherProtocol::BANK_PARAM_PEAKING,
         P_LOWER_DISPLAY = 0x158E,
-        P_ROTARY_TYPE = 0x15B3,
+        P_ROTARY_TYPE = BankSwitcherProtocol::BANK_PARAM_ROTARY_TYPE,
         P_MIX_LED = 0x15C1
     };
-    static constexpr UWORD STRIP_BLOCK = 36;
+    static constexpr UWORD STRIP_BLOCK = BankSwitcherProtocol::BANK_STRIP_BLOCK;
     static constexpr UBYTE TEXT_TIMEOUT_TICKS = 25;
     static constexpr int NUMBER_OF_CUSTOM_ROTARIES = 4;
     static constexpr UBYTE SHIFT_MODE_OFF = 2;

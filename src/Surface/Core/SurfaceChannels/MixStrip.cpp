@@ -5,9 +5,14 @@
 
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/ChannelObjectNames.h"
+#include "QVTCommon/Protocol/GraphicEQProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/MixMixerProtocol.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscovery.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/StripOutputs.h"
@@ -17,9 +22,9 @@
 
 namespace MixStripDetail
 {
-constexpr const char *METERING_REPEATER = "Metering Repeater";
-constexpr const char *GLOBAL_METERING_SOURCES = "Global Metering Sources";
-constexpr const char *GRAPHIC_EQ_INTERMEDIATE = "Graphic EQ, Mix Channel %02d - Intermediate";
+constexpr const char *METERING_REPEATER = RTAControlProtocol::METERING_REPEATER_NAME;
+constexpr const char *GLOBAL_METERING_SOURCES = AutoMicMixerProtocol::METERING_SOURCES_NAME;
+constexpr const char *GRAPHIC_EQ_INTERMEDIATE = GraphicEQProtocol::INTERMEDIATE_NAME;
 constexpr UWORD COMP_GAIN_REDUCTION = 0x1689;
 constexpr UWORD PEAK_LEFT = 0x1D5B;
 constexpr UWORD PEAK_RIGHT = 0x1D5C;
@@ -126,7 +131,7 @@ void cMixStrip::CreateAssignments()
     CreateChannelMeterAssignments(0);
     QueueLinkToStrip(METERING_REPEATER, UWORD(COMP_GAIN_REDUCTION + m), P_COMP_GR, false, false, 0);
     LinkFromRack(IOObjectNames::RACK_SCENE_SAFE_MANAGER, UWORD(MIX_SCENE_SAFE + m), P_MAIN_SCENE_SAFE, true);
-    LinkFromRack("Channel Mapper", UWORD(MAPPER_TALKBACK + m), P_TALKBACK_ASSIGN, true);
+    LinkFromRack(ChannelMapperProtocol::OBJECT_NAME, UWORD(MAPPER_TALKBACK + m), P_TALKBACK_ASSIGN, true);
     const sStripServices *services = Services();
     const cChannelMapperDiscovery *mapper = services != nullptr ? services->mPatchBay : nullptr;
     CreatePreAmpAssignments(0, mapper != nullptr ? mapper->GetFarEndZorvaneId() : 0);

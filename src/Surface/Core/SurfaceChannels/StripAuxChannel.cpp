@@ -8,6 +8,8 @@
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/MixMixerProtocol.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscovery.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/StripOutputs.h"
@@ -15,7 +17,7 @@
 
 namespace StripAuxChannelDetail
 {
-constexpr const char *METERING_REPEATER = "Metering Repeater";
+constexpr const char *METERING_REPEATER = RTAControlProtocol::METERING_REPEATER_NAME;
 constexpr sStripSendSourceBlocks INPUT_BLOCKS = {InputMixerProtocol::SEND_ON, InputMixerProtocol::SEND_PRE,
                                                  InputMixerProtocol::SEND_GAIN, InputMixerProtocol::SEND_PAN};
 constexpr sStripSendSourceBlocks FX_RETURN_BLOCKS = {FXReturnMixerProtocol::SEND_ON, FXReturnMixerProtocol::SEND_PRE,

@@ -4,12 +4,14 @@
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/StripOutputs.h"
 
 namespace StripFXReturnChannelDetail
 {
-constexpr const char *METERING_REPEATER = "Metering Repeater";
+constexpr const char *METERING_REPEATER = RTAControlProtocol::METERING_REPEATER_NAME;
 constexpr sStripSendSourceBlocks SEND_BLOCKS = {FXReturnMixerProtocol::SEND_ON, FXReturnMixerProtocol::SEND_PRE,
                                                 FXReturnMixerProtocol::SEND_GAIN, FXReturnMixerProtocol::SEND_PAN};
 constexpr sStripSendSourceBlocks MATRIX_BLOCKS = {FXReturnMixerProtocol::MATRIX_ON, FXReturnMixerProtocol::MATRIX_PRE,

@@ -3,26 +3,30 @@
 #include "Surface/Core/SurfaceChannels/StripInputChannel.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
+#include "QVTCommon/Protocol/ChannelObjectNames.h"
 #include "QVTCommon/Protocol/HighPassFilterProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "QVTCommon/Protocol/PreAmpOptionProtocol.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 
 #include <cstdio>
 
 namespace StripInputChannelDetail
 {
-constexpr const char *GLOBAL_METERING_SOURCES = "Global Metering Sources";
-constexpr const char *AUTO_MIC_MIXER = "AutoMicMixer";
-constexpr const char *METERING_REPEATER = "Metering Repeater";
-constexpr const char *STEREO_IMAGE = "Stereo Image Input Channel %02d";
+constexpr const char *GLOBAL_METERING_SOURCES = AutoMicMixerProtocol::METERING_SOURCES_NAME;
+constexpr const char *AUTO_MIC_MIXER = AutoMicMixerProtocol::RACK_OBJECT_NAME;
+constexpr const char *METERING_REPEATER = RTAControlProtocol::METERING_REPEATER_NAME;
+constexpr const char *STEREO_IMAGE = ChannelObjectNames::STEREO_IMAGE;
 constexpr const char *COMPRESSOR = "Compressor, Input Channel %02d - Intermediate";
 constexpr const char *GATE = "Gate, Input Channel %02d - Intermediate";
-constexpr const char *DIRECT_OUTPUT = "Direct Output, Input Channel %02d";
+constexpr const char *DIRECT_OUTPUT = ChannelObjectNames::INPUT_DIRECT_OUTPUT;
 // The input mixer's blocks of one channel's sends and the matrix proxy's.
 constexpr sStripSendSourceBlocks SEND_BLOCKS = {InputMixerProtocol::SEND_ON, InputMixerProtocol::SEND_PRE,
                                                 InputMixerProtocol::SEND_GAIN, InputMixerProtocol::SEND_PAN};

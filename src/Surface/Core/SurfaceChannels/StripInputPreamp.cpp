@@ -1,6 +1,7 @@
 // The input strip's source: the socket text it shows, the preamp (or the
 // channel's digital attenuator) its gain rotary drives, the links that
 // carry the trim, the pad and the socket's scene safe, and the gain rotary.
+#include "QVTCommon/Protocol/ChannelObjectNames.h"
 #include "Surface/Core/SurfaceChannels/StripInputChannel.h"
 
 #include "JTNet/Core/Trace.h"
@@ -19,7 +20,7 @@ namespace StripInputPreampDetail
 constexpr int KIND_RACK = 0;
 constexpr int KIND_PORT_3 = 4;
 constexpr int KIND_NONE = 20;
-constexpr const char *DIGITAL_ATTENUATOR = "Digital Attenuator Input Channel %02d";
+constexpr const char *DIGITAL_ATTENUATOR = ChannelObjectNames::INPUT_DIGITAL_ATTENUATOR;
 constexpr UWORD ATTENUATOR_TRIM = 0x1000;
 constexpr UWORD PREAMP_LOWER = 0x8500;
 constexpr UWORD PREAMP_UPPER = 0xBC00;

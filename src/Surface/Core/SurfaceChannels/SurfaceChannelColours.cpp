@@ -2,21 +2,22 @@
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
 
 const char *const cSurfaceChannelColours::OBJECT_NAME = "Surface Channel Colours";
 
 const cSurfaceChannelColours::sColourKind cSurfaceChannelColours::KINDS[11] = {
-    {INPUT_CHANNEL, "Input Channel Name Colour Manager", 128, 0},
-    {MONO_GROUP_CHANNEL, "Mono Group Channel Name Colour Manager", 64, 128},
-    {STEREO_GROUP_CHANNEL, "Stereo Group Channel Name Colour Manager", 32, 192},
-    {MONO_AUX_CHANNEL, "Mono Aux Channel Name Colour Manager", 64, 224},
-    {STEREO_AUX_CHANNEL, "Stereo Aux Channel Name Colour Manager", 32, 288},
-    {MONO_FX_SEND_CHANNEL, "Mono FX Send Channel Name Colour Manager", 16, 320},
-    {STEREO_FX_SEND_CHANNEL, "Stereo FX Send Channel Name Colour Manager", 16, 336},
-    {MAIN_CHANNEL, "Main Channel Name Colour Manager", 6, 352},
-    {MONO_MATRIX_CHANNEL, "Mono Matrix Channel Name Colour Manager", 64, 358},
-    {STEREO_MATRIX_CHANNEL, "Stereo Matrix Channel Name Colour Manager", 32, 422},
-    {FX_RETURN_CHANNEL, "FX Return Channel Name Colour Manager", 16, 454},
+    {INPUT_CHANNEL, ChannelNameColourProtocol::INPUT_OBJECT, 128, 0},
+    {MONO_GROUP_CHANNEL, ChannelNameColourProtocol::MONO_GROUP_OBJECT, 64, 128},
+    {STEREO_GROUP_CHANNEL, ChannelNameColourProtocol::STEREO_GROUP_OBJECT, 32, 192},
+    {MONO_AUX_CHANNEL, ChannelNameColourProtocol::MONO_AUX_OBJECT, 64, 224},
+    {STEREO_AUX_CHANNEL, ChannelNameColourProtocol::STEREO_AUX_OBJECT, 32, 288},
+    {MONO_FX_SEND_CHANNEL, ChannelNameColourProtocol::MONO_FX_SEND_OBJECT, 16, 320},
+    {STEREO_FX_SEND_CHANNEL, ChannelNameColourProtocol::STEREO_FX_SEND_OBJECT, 16, 336},
+    {MAIN_CHANNEL, ChannelNameColourProtocol::MAIN_OBJECT, 6, 352},
+    {MONO_MATRIX_CHANNEL, ChannelNameColourProtocol::MONO_MATRIX_OBJECT, 64, 358},
+    {STEREO_MATRIX_CHANNEL, ChannelNameColourProtocol::STEREO_MATRIX_OBJECT, 32, 422},
+    {FX_RETURN_CHANNEL, ChannelNameColourProtocol::FX_RETURN_OBJECT, 16, 454},
 };
 
 cSurfaceChannelColours::cSurfaceChannelColours(std::function<void()> updateChannelColours,
@@ -30,12 +31,11 @@ cSurfaceChannelColours::~cSurfaceChannelColours() = default;
 
 void cSurfaceChannelColours::CreateAssignments(const std::string &rackPrefix)
 {
-    // Each manager publishes channel c's colour at 0x1000 + its count + c.
     for (const sColourKind &kind : KINDS)
     {
         const std::string manager = rackPrefix + kind.mManager;
         for (UWORD channel = 0; channel < kind.mCount; ++channel)
-            RequestParameterLink(manager, UWORD(0x1000 + kind.mCount + channel), OBJECT_NAME,
+            RequestParameterLink(manager, ChannelNameColourProtocol::ColourParameter(kind.mCount, channel), OBJECT_NAME,
                                  UWORD(0x1000 + kind.mBase + channel), true, false);
     }
 }

@@ -1,6 +1,7 @@
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/MIDIStripProtocol.h"
 #include "Surface/Core/SurfaceChannels/StripChannels.h"
 #include "Surface/Core/SurfaceChannels/StripDCAChannel.h"
 #include "Surface/Core/SurfaceChannels/StripMonitorChannel.h"
@@ -55,7 +56,7 @@ void cSurfaceChannels::CreateMIDIStrips()
     mMIDIStrips.clear();
     for (int k = 0; k < NUMBER_OF_MIDI_STRIPS; ++k)
     {
-        std::snprintf(name, sizeof name, "Surface Strip, MIDI %02d", k + 1);
+        std::snprintf(name, sizeof name, MIDIStripProtocol::STRIP_OBJECT_FORMAT, k + 1);
         mMIDIStrips.push_back(MakeNetObject<cChannelStripControl>(name, cChannelStripControl::MIDI_PARAMETERS,
                                                                   sStripConfig{MIDI_STRIP_CHANNEL, UBYTE(k)}));
         Prepare(mMIDIStrips.back().get());

@@ -5,7 +5,16 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/PortBPlusManager.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/IPControllerHolderProtocol.h"
+#include "QVTCommon/Protocol/MIDIStripProtocol.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/Protocol/SurfaceSoftControlsProtocol.h"
+#include "QVTCommon/Protocol/TFTSoftRotaryProtocol.h"
 #include "QVTCommon/SceneManager/SceneStorageManagerBase.h"
 #include "Surface/Core/SurfaceSceneManager/SurfaceSceneManagerOwner.h"
 
@@ -20,32 +29,32 @@ constexpr int RACK_MANAGER_SEEK_TIMEOUT_MS = 2000;
 } // namespace QVTSurfaceSceneManagerDetail
 
 const cQVTSurfaceSceneManager::sSystemObject cQVTSurfaceSceneManager::SYSTEM_OBJECTS[NUMBER_OF_SYSTEM_OBJECTS] = {
-    {1, "Channel Left Bank Switcher", 0, 0},
-    {1, "Channel Middle Bank Switcher", 0, 0},
-    {1, "Channel Right Bank Switcher", 0, 0},
-    {1, "LED Brightness", 0, 0},
-    {1, "MIDI Strip Name Colour Manager", 0, 1},
-    {32, "Surface Strip, MIDI %02d", 0, 0},
-    {1, "Surface Soft Controls", 0, 1},
-    {1, "Soft Rotaries Control Manager", 0, 1},
-    {8, "Surface Analogue Input, Number %02d", 1, 0},
-    {2, "Surface Digital Input, Number %02d", 0, 0},
-    {32, "Surface Strond Analogue Input, Number %02d", 1, 0},
-    {16, "Surface Strond Digital Input, Number %02d", 0, 0},
-    {16, "Surface Strond Digital Output, Number %02d", 0, 0},
-    {1, "Surface Output Socket Polarity", 0, 1},
-    {16, "Surface NR5 Manager %02d", 0, 0},
-    {16, "Surface NR9 Manager %02d", 0, 0},
-    {16, "Surface NR2 Manager %02d", 0, 0},
-    {8, "Surface IP GPIO Manager %02d", 0, 1},
-    {128, "Surface Port B Strond Analogue Input, Slot 4, Number %02d", 1, 0},
-    {64, "Surface Port B Strond Digital Input, Slot 4, Number %02d", 0, 0},
-    {64, "Surface Port B Strond Digital Output, Slot 4, Number %02d", 0, 0},
+    {1, BankSwitcherProtocol::LEFT_BANK_SWITCHER, 0, 0},
+    {1, BankSwitcherProtocol::MIDDLE_BANK_SWITCHER, 0, 0},
+    {1, BankSwitcherProtocol::RIGHT_BANK_SWITCHER, 0, 0},
+    {1, SurfaceObjectNames::LED_BRIGHTNESS, 0, 0},
+    {1, ChannelNameColourProtocol::MIDI_STRIP_OBJECT, 0, 1},
+    {32, MIDIStripProtocol::STRIP_OBJECT_FORMAT, 0, 0},
+    {1, SurfaceSoftControlsProtocol::OBJECT_NAME, 0, 1},
+    {1, TFTSoftRotaryProtocol::SOFT_ROTARIES_CONTROL_MANAGER_NAME, 0, 1},
+    {8, IOObjectNames::SURFACE_LOCAL_ANALOGUE_INPUT, 1, 0},
+    {2, IOObjectNames::SURFACE_LOCAL_DIGITAL_INPUT, 0, 0},
+    {32, IOObjectNames::SURFACE_STROND_ANALOGUE_INPUT, 1, 0},
+    {16, IOObjectNames::SURFACE_STROND_DIGITAL_INPUT, 0, 0},
+    {16, IOObjectNames::SURFACE_STROND_DIGITAL_OUTPUT, 0, 0},
+    {1, IOObjectNames::SURFACE_OUTPUT_POLARITY, 0, 1},
+    {16, IPControllerHolderProtocol::SURFACE_NR5_MANAGER, 0, 0},
+    {16, IPControllerHolderProtocol::SURFACE_NR9_MANAGER, 0, 0},
+    {16, IPControllerHolderProtocol::SURFACE_NR2_MANAGER, 0, 0},
+    {8, IPControllerHolderProtocol::SURFACE_GPIO_MANAGER, 0, 1},
+    {128, IOObjectNames::SURFACE_PORT_ANALOGUE_INPUT[0], 1, 0},
+    {64, IOObjectNames::SURFACE_PORT_DIGITAL_INPUT[0], 0, 0},
+    {64, IOObjectNames::SURFACE_PORT_DIGITAL_OUTPUT[0], 0, 0},
     // The missing comma after the slot is part of the object's name.
-    {128, "Surface Port B Strond Analogue Input, Slot 5 Number %02d", 1, 0},
-    {64, "Surface Port B Strond Digital Input, Slot 5, Number %02d", 0, 0},
-    {64, "Surface Port B Strond Digital Output, Slot 5, Number %02d", 0, 0},
-    {1, "Surface RTA Control", 0, 0},
+    {128, IOObjectNames::SURFACE_PORT_ANALOGUE_INPUT[1], 1, 0},
+    {64, IOObjectNames::SURFACE_PORT_DIGITAL_INPUT[1], 0, 0},
+    {64, IOObjectNames::SURFACE_PORT_DIGITAL_OUTPUT[1], 0, 0},
+    {1, RTAControlProtocol::SURFACE_RTA_CONTROL_NAME, 0, 0},
 };
 
 cQVTSurfaceSceneManager::cQVTSurfaceSceneManager(const char *name, cSurfaceSceneManagerOwner *owner,

@@ -44,7 +44,7 @@ public:
     struct sSystemObject
     {
         UWORD mCount;
-        char mName[64];
+        const char *mName;
         UBYTE mRelativeAllowed;
         UBYTE mIncludeStoredStatus;
     };

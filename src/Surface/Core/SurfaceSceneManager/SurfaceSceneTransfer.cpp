@@ -2,11 +2,20 @@
 // and received with their one filter message, a scene's recall filter and
 // its copy to many scenes, the clipboard, the base of an update and the
 // manual-scope update.
+#include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/IPControllerHolderProtocol.h"
+#include "QVTCommon/Protocol/MIDIStripProtocol.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/Protocol/SurfaceSoftControlsProtocol.h"
+#include "QVTCommon/Protocol/TFTSoftRotaryProtocol.h"
 #include "Surface/Core/SurfaceSceneManager/QVTSurfaceSceneManager.h"
 
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/PortBPlusManager.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
 #include "QVTCommon/SceneManager/SceneStorageManagerBase.h"
 #include "Surface/Core/SurfaceSceneManager/SurfaceSceneManagerOwner.h"
@@ -166,44 +175,42 @@ void cQVTSurfaceSceneManager::ManualScopeSceneUpdate()
         UpdateScenesOthers(record);
         UpdateScenesMicPres(record);
         UpdateScenesMIDIStrips(record);
-        UpdateIPControllers(record, "Surface");
-        UpdateGPIOUnitManagers(record, "Surface");
+        UpdateIPControllers(record, IPControllerHolderProtocol::SURFACE_MANAGERS);
+        UpdateGPIOUnitManagers(record, IPControllerHolderProtocol::SURFACE_MANAGERS);
         UpdateOptionCardObjects(record);
     }
 }
 
 void cQVTSurfaceSceneManager::UpdateScenesBankSwitchers(sSceneObjectInfo &record)
 {
-    static const char *const SWITCHERS[3] = {"Channel Left Bank Switcher", "Channel Middle Bank Switcher",
-                                             "Channel Right Bank Switcher"};
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < BankSwitcherProtocol::NUMBER_OF_BANKS; ++i)
         if (mUpdateFilter.mOther.mStripAssigns[i])
-            UpdateNamed(record, SWITCHERS[i], 0, false, false);
+            UpdateNamed(record, BankSwitcherProtocol::BANK_SWITCHERS[i], 0, false, false);
 }
 
 void cQVTSurfaceSceneManager::UpdateSoftRotaryControls(sSceneObjectInfo &record)
 {
     if (SurfaceSceneTransferDetail::AnyOf(mUpdateFilter.mSoftRotaries))
-        UpdateNamed(record, "Soft Rotaries Control Manager", 0, false, true);
+        UpdateNamed(record, TFTSoftRotaryProtocol::SOFT_ROTARIES_CONTROL_MANAGER_NAME, 0, false, true);
 }
 
 void cQVTSurfaceSceneManager::UpdateScenesSoftkeys(sSceneObjectInfo &record)
 {
-    UpdateNamed(record, "Surface Soft Controls", 0, false, true);
+    UpdateNamed(record, SurfaceSoftControlsProtocol::OBJECT_NAME, 0, false, true);
 }
 
 void cQVTSurfaceSceneManager::UpdateScenesOthers(sSceneObjectInfo &record)
 {
     const sSurfaceOtherSceneSafeRecallFilters &other = mUpdateFilter.mOther;
     if (other.mSurfaceIllumination)
-        UpdateNamed(record, "LED Brightness", 0, false, false);
+        UpdateNamed(record, SurfaceObjectNames::LED_BRIGHTNESS, 0, false, false);
     if (other.mPXOutputSampleRate)
         for (int n = 1; n <= 16; ++n)
-            UpdateNamed(record, "Surface Strond Digital Output, Number %02d", n, false, false);
+            UpdateNamed(record, IOObjectNames::SURFACE_STROND_DIGITAL_OUTPUT, n, false, false);
     if (other.mOutputPolarity)
-        UpdateNamed(record, "Surface Output Socket Polarity", 0, false, false);
+        UpdateNamed(record, IOObjectNames::SURFACE_OUTPUT_POLARITY, 0, false, false);
     if (mRackOtherFilter.mOther.mRTAControl)
-        UpdateNamed(record, "Surface RTA Control", 0, false, false);
+        UpdateNamed(record, RTAControlProtocol::SURFACE_RTA_CONTROL_NAME, 0, false, false);
 }
 
 void cQVTSurfaceSceneManager::UpdateScenesMicPres(sSceneObjectInfo &record)
@@ -211,7 +218,7 @@ void cQVTSurfaceSceneManager::UpdateScenesMicPres(sSceneObjectInfo &record)
     const sIOSceneSafeRecallFilter *sockets = mUpdateFilter.mSockets;
     for (int n = 1; n <= 8; ++n)
         if (sockets[n - 1].mPreamp)
-            UpdateNamed(record, "Surface Analogue Input, Number %02d", n, true, false);
+            UpdateNamed(record, IOObjectNames::SURFACE_LOCAL_ANALOGUE_INPUT, n, true, false);
     struct sPreampBlock
     {
         int mFirst;
@@ -220,11 +227,9 @@ void cQVTSurfaceSceneManager::UpdateScenesMicPres(sSceneObjectInfo &record)
         const char *mDigital;
     };
     static const sPreampBlock BLOCKS[3] = {
-        {8, 32, "Surface Strond Analogue Input, Number %02d", "Surface Strond Digital Input, Number %02d"},
-        {40, 128, "Surface Port B Strond Analogue Input, Slot 4, Number %02d",
-         "Surface Port B Strond Digital Input, Slot 4, Number %02d"},
-        {168, 128, "Surface Port B Strond Analogue Input, Slot 5 Number %02d",
-         "Surface Port B Strond Digital Input, Slot 5, Number %02d"},
+        {8, 32, IOObjectNames::SURFACE_STROND_ANALOGUE_INPUT, IOObjectNames::SURFACE_STROND_DIGITAL_INPUT},
+        {40, 128, IOObjectNames::SURFACE_PORT_ANALOGUE_INPUT[0], IOObjectNames::SURFACE_PORT_DIGITAL_INPUT[0]},
+        {168, 128, IOObjectNames::SURFACE_PORT_ANALOGUE_INPUT[1], IOObjectNames::SURFACE_PORT_DIGITAL_INPUT[1]},
     };
     for (const sPreampBlock &block : BLOCKS)
         for (int n = 1; n <= block.mCount; ++n)
@@ -241,8 +246,8 @@ void cQVTSurfaceSceneManager::UpdateScenesMIDIStrips(sSceneObjectInfo &record)
 {
     for (int n = 1; n <= cSurfaceSceneSafesOrRecallFilter::NUMBER_OF_MIDI_STRIPS; ++n)
         if (mUpdateFilter.mMIDIStrips[n - 1].mMIDI)
-            UpdateNamed(record, "Surface Strip, MIDI %02d", n, false, false);
-    UpdateNamed(record, "MIDI Strip Name Colour Manager", 0, false, true);
+            UpdateNamed(record, MIDIStripProtocol::STRIP_OBJECT_FORMAT, n, false, false);
+    UpdateNamed(record, ChannelNameColourProtocol::MIDI_STRIP_OBJECT, 0, false, true);
 }
 
 void cQVTSurfaceSceneManager::UpdateOptionCardObjects(sSceneObjectInfo &record)

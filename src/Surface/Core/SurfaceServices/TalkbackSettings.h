@@ -9,6 +9,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/TalkbackSettingsProtocol.h"
 
 class cNonVolatileStorageManager;
 class cSwitchLEDUSBDriver;
@@ -16,9 +17,9 @@ class cSwitchLEDUSBDriver;
 class cTalkbackSettings : public cNetObject
 {
 public:
-    static constexpr const char *OBJECT_NAME = "Talkback Settings";
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 1;
-    static constexpr UWORD PARAM_LATCHING = PARAMETER_BASE;
+    static constexpr const char *OBJECT_NAME = TalkbackSettingsProtocol::SURFACE_SETTINGS_NAME;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = TalkbackSettingsProtocol::SURFACE_SETTINGS_PARAMETERS;
+    static constexpr UWORD PARAM_LATCHING = TalkbackSettingsProtocol::P_LATCHING;
     static constexpr UWORD SENTINEL_BEGINNING = 0x5442;
     static constexpr UWORD SENTINEL_END = 0x5445;
 

@@ -5,13 +5,18 @@
 
 namespace HomeKeyManagerDetail
 {
-constexpr const char *HOME_SWITCH = "Control Surface Home Switch";
-// What the home command resets, in link order.
+// What the home command resets, in link order: the radio groups' selection
+// and the help keys' state, both their 0x1000.
 const char *const HOME_TARGETS[] = {
-    "Control Surface Encoder Function Switch Manager",   "Control Surface Settings East Page Switch Manager",
-    "Control Surface Processing East Page Switch Manager", "Control Surface View Switch Manager",
-    "Control Surface Processing Help Switch",            "Control Surface Settings Help Switch",
+    SurfaceObjectNames::ENCODER_FUNCTION_SWITCH_MANAGER,
+    SurfaceObjectNames::SETTINGS_EAST_PAGE_SWITCH_MANAGER,
+    SurfaceObjectNames::PROCESSING_EAST_PAGE_SWITCH_MANAGER,
+    SurfaceObjectNames::VIEW_SWITCH_MANAGER,
+    SurfaceObjectNames::PROCESSING_HELP_SWITCH,
+    SurfaceObjectNames::SETTINGS_HELP_SWITCH,
 };
+static_assert(SurfaceObjectNames::RADIO_SELECTION == SurfaceObjectNames::SWITCH_VALUE,
+              "one parameter resets the groups and the keys");
 } // namespace HomeKeyManagerDetail
 
 cHomeKeyManager::cHomeKeyManager(const char *name) : cNetObject(name, NUMBER_OF_PARAMETERS)
@@ -24,9 +29,10 @@ cHomeKeyManager::~cHomeKeyManager() = default;
 void cHomeKeyManager::CreateAssignments()
 {
     using namespace HomeKeyManagerDetail;
-    QueueControlLink(HOME_SWITCH, PARAMETER_BASE, GetName(), PARAM_HOME_SWITCH, false, false, false);
+    QueueControlLink(SurfaceObjectNames::HOME_SWITCH, SurfaceObjectNames::SWITCH_VALUE, GetName(), PARAM_HOME_SWITCH,
+                     false, false, false);
     for (const char *target : HOME_TARGETS)
-        QueueControlLink(GetName(), PARAM_HOME_COMMAND, target, PARAMETER_BASE, false, false, false);
+        QueueControlLink(GetName(), PARAM_HOME_COMMAND, target, SurfaceObjectNames::SWITCH_VALUE, false, false, false);
 }
 
 void cHomeKeyManager::HomeKeyPressed()

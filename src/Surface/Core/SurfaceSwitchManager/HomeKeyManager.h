@@ -7,14 +7,15 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 
 class cHomeKeyManager : public cNetObject
 {
 public:
-    static constexpr const char *OBJECT_NAME = "Home Key Manager";
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 2;
-    static constexpr UWORD PARAM_HOME_SWITCH = PARAMETER_BASE;
-    static constexpr UWORD PARAM_HOME_COMMAND = PARAMETER_BASE + 1;
+    static constexpr const char *OBJECT_NAME = SurfaceObjectNames::HOME_KEY_MANAGER;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = SurfaceObjectNames::HOME_KEY_MANAGER_NUMBER_OF_PARAMETERS;
+    static constexpr UWORD PARAM_HOME_SWITCH = SurfaceObjectNames::HOME_KEY_SWITCH;
+    static constexpr UWORD PARAM_HOME_COMMAND = SurfaceObjectNames::HOME_KEY_COMMAND;
 
     explicit cHomeKeyManager(const char *name = OBJECT_NAME);
     ~cHomeKeyManager() override;

@@ -15,12 +15,25 @@ struct sSwitchLink
 };
 // In switch type order, 1 to 7.
 const sSwitchLink SWITCH_LINKS[cSurfaceSwitchManager::NUMBER_OF_PARAMETERS] = {
-    {"Control Surface Setup Switch", true},  {"Control Surface Listen Switch", true},
-    {"Control Surface Copy Switch", false},  {"Control Surface Paste Switch", false},
-    {"Control Surface Reset Switch", true},  {"Control Surface Safes Switch", false},
-    {"Control Surface Freeze In Layers Switch", false},
+    {SurfaceObjectNames::SETUP_SWITCH, true},
+    {SurfaceObjectNames::LISTEN_SWITCH, true},
+    {SurfaceObjectNames::COPY_SWITCH, false},
+    {SurfaceObjectNames::PASTE_SWITCH, false},
+    {SurfaceObjectNames::RESET_SWITCH, true},
+    {SurfaceObjectNames::SAFES_SWITCH, false},
+    {SurfaceObjectNames::FREEZE_IN_LAYERS_SWITCH, false},
 };
 } // namespace SurfaceSwitchManagerDetail
+
+static_assert(
+    cSurfaceSwitchManager::ParameterOf(cSurfaceSwitchManager::LISTEN) == SurfaceObjectNames::SWITCH_MANAGER_LISTEN &&
+        cSurfaceSwitchManager::ParameterOf(cSurfaceSwitchManager::COPY) == SurfaceObjectNames::SWITCH_MANAGER_COPY &&
+        cSurfaceSwitchManager::ParameterOf(cSurfaceSwitchManager::PASTE) == SurfaceObjectNames::SWITCH_MANAGER_PASTE &&
+        cSurfaceSwitchManager::ParameterOf(cSurfaceSwitchManager::RESET) == SurfaceObjectNames::SWITCH_MANAGER_RESET &&
+        cSurfaceSwitchManager::ParameterOf(cSurfaceSwitchManager::SAFES) == SurfaceObjectNames::SWITCH_MANAGER_SAFES &&
+        cSurfaceSwitchManager::ParameterOf(cSurfaceSwitchManager::FREEZE_IN_LAYERS) ==
+            SurfaceObjectNames::SWITCH_MANAGER_FREEZE_IN_LAYERS,
+    "the switch types are the manager's parameters in order");
 
 cSurfaceSwitchManager::cSurfaceSwitchManager(const char *name) : cNetObject(name, NUMBER_OF_PARAMETERS)
 {
@@ -33,8 +46,8 @@ void cSurfaceSwitchManager::CreateAssignments()
 {
     using namespace SurfaceSwitchManagerDetail;
     for (UWORD i = 0; i < NUMBER_OF_PARAMETERS; ++i)
-        QueueControlLink(SWITCH_LINKS[i].mSwitch, PARAMETER_BASE, GetName(), UWORD(PARAMETER_BASE + i), false, false,
-                         SWITCH_LINKS[i].mBidirectional);
+        QueueControlLink(SWITCH_LINKS[i].mSwitch, SurfaceObjectNames::SWITCH_VALUE, GetName(),
+                         ParameterOf(eSurfaceSwitchType(i + 1)), false, false, SWITCH_LINKS[i].mBidirectional);
 }
 
 bool cSurfaceSwitchManager::CurrentlyPressedSwitchesContains(eSurfaceSwitchType type) const

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 
 #include <vector>
 
@@ -30,11 +31,14 @@ public:
         SAFES = 6,
         FREEZE_IN_LAYERS = 7
     };
-    static constexpr const char *OBJECT_NAME = "Surface Switch Manager";
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 7;
+    static constexpr const char *OBJECT_NAME = SurfaceObjectNames::SWITCH_MANAGER;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = SurfaceObjectNames::SWITCH_MANAGER_NUMBER_OF_PARAMETERS;
 
     // The parameter of a switch type.
-    static constexpr UWORD ParameterOf(eSurfaceSwitchType type) { return UWORD(PARAMETER_BASE + type - 1); }
+    static constexpr UWORD ParameterOf(eSurfaceSwitchType type)
+    {
+        return UWORD(SurfaceObjectNames::SWITCH_MANAGER_SETUP + type - 1);
+    }
 
     explicit cSurfaceSwitchManager(const char *name = OBJECT_NAME);
     ~cSurfaceSwitchManager() override;

@@ -1,6 +1,6 @@
 #include "Surface/Core/SwitchLED/QVTMultiContinuousControllerDriver.h"
 
-#include <cstdio>
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 
 cQVTMultiContinuousControllerDriver::cQVTMultiContinuousControllerDriver(const char *name, UBYTE children,
                                                                          const char *linkedName,
@@ -9,10 +9,8 @@ cQVTMultiContinuousControllerDriver::cQVTMultiContinuousControllerDriver(const c
 {
     for (UBYTE i = 0; i < children; ++i)
     {
-        char childName[OBJECT_PATH_SIZE];
-        std::snprintf(childName, sizeof childName, "%.*s - Child %02d", OBJECT_PATH_SIZE - 16, name ? name : "",
-                      i + 1);
-        mChildren[i] = std::make_unique<cMultiCCDriverChild>(this, i, childName);
+        const std::string childName = SurfaceObjectNames::RotaryChild(name ? name : "", i + 1);
+        mChildren[i] = std::make_unique<cMultiCCDriverChild>(this, i, childName.c_str());
         SetEnabled(i, true);
     }
 }

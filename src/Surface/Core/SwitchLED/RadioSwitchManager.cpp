@@ -5,8 +5,6 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/ParameterInform.h"
 
-#include <cstdio>
-
 cRadioSwitchManager::cRadioSwitchManager(const char *name, const char *switchFormat, UBYTE numberOfSwitches)
     : cNetObject(name, UWORD(numberOfSwitches + 4)), mNumberOfSwitches(numberOfSwitches),
       mSwitchFormat(switchFormat ? switchFormat : "")
@@ -18,16 +16,15 @@ cRadioSwitchManager::~cRadioSwitchManager() { Unregister(); }
 
 std::string cRadioSwitchManager::GetSwitchName(UBYTE index) const
 {
-    char name[OBJECT_PATH_SIZE];
-    // The format is one of the maps' constant patterns with a single %02d.
-    std::snprintf(name, sizeof name, mSwitchFormat.c_str(), index + 1);
-    return name;
+    // The format is one of the names' patterns with a single %02d.
+    return SurfaceObjectNames::Name(mSwitchFormat.c_str(), index + 1);
 }
 
 void cRadioSwitchManager::CreateAssignments()
 {
     for (UBYTE i = 0; i < mNumberOfSwitches; ++i)
-        RequestParameterLink(GetName(), UWORD(PARAM_FIRST_SWITCH + i), GetSwitchName(i), 0x1000, true, true);
+        RequestParameterLink(GetName(), UWORD(PARAM_FIRST_SWITCH + i), GetSwitchName(i),
+                             SurfaceObjectNames::SWITCH_VALUE, true, true);
 }
 
 void cRadioSwitchManager::SetSwitchState(UBYTE index, UBYTE state)

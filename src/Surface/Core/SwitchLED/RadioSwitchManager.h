@@ -12,6 +12,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 
 #include <functional>
 #include <string>
@@ -19,10 +20,10 @@
 class cRadioSwitchManager : public cNetObject
 {
 public:
-    static constexpr UWORD PARAM_SELECTION = 0x1000;
-    static constexpr UWORD PARAM_BLANK = 0x1002;
-    static constexpr UWORD PARAM_PRESSED = 0x1003;
-    static constexpr UWORD PARAM_FIRST_SWITCH = 0x1004;
+    static constexpr UWORD PARAM_SELECTION = SurfaceObjectNames::RADIO_SELECTION;
+    static constexpr UWORD PARAM_BLANK = SurfaceObjectNames::RADIO_BLANK;
+    static constexpr UWORD PARAM_PRESSED = SurfaceObjectNames::RADIO_PRESSED;
+    static constexpr UWORD PARAM_FIRST_SWITCH = SurfaceObjectNames::RADIO_FIRST_SWITCH;
 
     // `switchFormat` holds one %02d for the key number from 1.
     cRadioSwitchManager(const char *name, const char *switchFormat, UBYTE numberOfSwitches);

@@ -1,13 +1,13 @@
 #include "Surface/Core/SwitchLED/SwitchLEDUSBDriver.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Surface/Core/DiagnosticModeManager/DiagnosticModeManager.h"
 #include "Surface/Core/SwitchLED/ChannelRotaryIDs.h"
 #include "Surface/Core/SwitchLED/SurfaceMeterDrivers.h"
 #include "Surface/Core/SwitchLED/SwitchLEDMeterBars.h"
 #include "Surface/Core/SwitchLED/SwitchLEDDrivers.h"
 
-#include <cstdio>
 #include <cstring>
 
 namespace SwitchLEDUSBDriverDetail
@@ -128,8 +128,8 @@ const sStripMasks STRIP_MASKS[2] = {{0x04, 0x01, 0x08, 0x02, 0x02, 0x08, 0x01, 0
 
 // The main meters' first bytes, Left, Right, Mono: full-size, compact.
 const UWORD MAIN_METER_BYTES[2][3] = {{11, 8, 5}, {6, 9, 12}};
-const char *const MAIN_METER_NAMES[3] = {"Control Surface Main Meter Left", "Control Surface Main Meter Right",
-                                         "Control Surface Main Meter Mono"};
+const char *const MAIN_METER_NAMES[3] = {SurfaceObjectNames::MAIN_METER_LEFT, SurfaceObjectNames::MAIN_METER_RIGHT,
+                                         SurfaceObjectNames::MAIN_METER_MONO};
 
 // User keys: switch byte, mask, LED byte, high nibble.
 struct sUserKey
@@ -153,13 +153,6 @@ const sUserKey USER_KEYS_COMPACT[19] = {
     {2, 0x40, 16, false},  {2, 0x80, 16, true},   {10, 0x01, 2, false},  {10, 0x02, 2, true},
     {10, 0x04, 1, false},  {10, 0x08, 1, true},   {10, 0x10, 0, false},  {10, 0x20, 0, true},
     {7, 0x01, 4, false},   {7, 0x02, 4, true},    {7, 0x04, 3, false}};
-
-std::string Format(const char *format, int number)
-{
-    char name[OBJECT_PATH_SIZE];
-    std::snprintf(name, sizeof name, format, number);
-    return name;
-}
 
 template <typename T> T *Find(const std::map<std::string, T *> &map, const std::string &name)
 {
@@ -368,27 +361,33 @@ void cSwitchLEDUSBDriver::SetSwitchEnabled(const char *name, bool enabled)
         driver->SetEnabled(enabled);
 }
 
-void cSwitchLEDUSBDriver::EnableHPFControls(bool enabled) { SetSwitchEnabled("Control Surface HPF In Switch", enabled); }
+void cSwitchLEDUSBDriver::EnableHPFControls(bool enabled)
+{
+    SetSwitchEnabled(SurfaceObjectNames::HPF_IN_SWITCH, enabled);
+}
 
-void cSwitchLEDUSBDriver::EnableLPFControls(bool enabled) { SetSwitchEnabled("Control Surface LPF In Switch", enabled); }
+void cSwitchLEDUSBDriver::EnableLPFControls(bool enabled)
+{
+    SetSwitchEnabled(SurfaceObjectNames::LPF_IN_SWITCH, enabled);
+}
 
 void cSwitchLEDUSBDriver::EnablePreAmpControls(bool enabled)
 {
-    SetSwitchEnabled("Control Surface 48V Switch", enabled);
-    SetSwitchEnabled("Control Surface Pad Switch", enabled);
+    SetSwitchEnabled(SurfaceObjectNames::SWITCH_48V, enabled);
+    SetSwitchEnabled(SurfaceObjectNames::PAD_SWITCH, enabled);
 }
 
 void cSwitchLEDUSBDriver::EnablePreAmpTrimControls(bool enabled)
 {
-    SetSwitchEnabled("Control Surface Polarity Switch", enabled);
-    if (cSurfaceLEDDriver *peak = FindLED("Control Surface Preamp Peak LED"))
+    SetSwitchEnabled(SurfaceObjectNames::POLARITY_SWITCH, enabled);
+    if (cSurfaceLEDDriver *peak = FindLED(SurfaceObjectNames::PREAMP_PEAK_LED))
         peak->SetEnabled(enabled);
 }
 
 void cSwitchLEDUSBDriver::EnablePEQControls(bool enabled)
 {
-    SetSwitchEnabled("Control Surface PEQ In Switch", enabled);
-    SetSwitchEnabled("Control Surface Width Shift Switch", enabled);
+    SetSwitchEnabled(SurfaceObjectNames::PEQ_IN_SWITCH, enabled);
+    SetSwitchEnabled(SurfaceObjectNames::WIDTH_SHIFT_SWITCH, enabled);
 }
 
 void cSwitchLEDUSBDriver::SetPermissionSource(const sRadioPermissionSource &source)
@@ -519,42 +518,44 @@ void cSwitchLEDUSBDriver::InitDriversForChannels(eUnitType type)
             const sSwitchLEDStripData &data = mStrips[size_t(s)];
             const sStripMasks &masks = STRIP_MASKS[s & 1];
             const int number = s + 1;
-            auto addSwitch = [&](std::unique_ptr<cSwitchDriver> &slot, const char *format, UBYTE mask, UWORD led,
-                                 UBYTE ledMask) {
-                slot = std::make_unique<cSwitchDriver>(Format(format, number).c_str(), this, data.mSwitchByte, mask,
-                                                       led, ledMask, true, false, false, 0);
+            auto addSwitch =
+                [&](std::unique_ptr<cSwitchDriver> &slot, const char *format, UBYTE mask, UWORD led, UBYTE ledMask)
+            {
+                slot = std::make_unique<cSwitchDriver>(SurfaceObjectNames::Name(format, number).c_str(), this,
+                                                       data.mSwitchByte, mask, led, ledMask, true, false, false, 0);
                 mSwitchesByName[slot->GetAudioObject()->GetName()] = slot.get();
             };
-            auto addLED = [&](std::unique_ptr<cSurfaceLEDDriver> &slot, const char *format, UWORD address,
-                              UBYTE mask) {
-                slot = std::make_unique<cSurfaceLEDDriver>(Format(format, number).c_str(), this, address, mask, -1);
+            auto addLED = [&](std::unique_ptr<cSurfaceLEDDriver> &slot, const char *format, UWORD address, UBYTE mask)
+            {
+                slot = std::make_unique<cSurfaceLEDDriver>(SurfaceObjectNames::Name(format, number).c_str(), this,
+                                                           address, mask, -1);
                 mLEDsByName[slot->GetAudioObject()->GetName()] = slot.get();
             };
-            addSwitch(mSelectSwitches[size_t(s)], "Control Surface Channel %02d Select Switch", masks.mSelect,
+            addSwitch(mSelectSwitches[size_t(s)], SurfaceObjectNames::CHANNEL_SELECT_SWITCH, masks.mSelect,
                       data.mSwitchLEDAddress, masks.mSelectLED);
-            addSwitch(mPAFLSwitches[size_t(s)], "Control Surface Channel %02d PAFL Switch", masks.mPAFL,
+            addSwitch(mPAFLSwitches[size_t(s)], SurfaceObjectNames::CHANNEL_PAFL_SWITCH, masks.mPAFL,
                       data.mSwitchLEDAddress, masks.mPAFLLED);
-            addSwitch(mMuteSwitches[size_t(s)], "Control Surface Channel %02d Mute Switch", masks.mMute,
+            addSwitch(mMuteSwitches[size_t(s)], SurfaceObjectNames::CHANNEL_MUTE_SWITCH, masks.mMute,
                       data.mSwitchLEDAddress, masks.mMuteLED);
-            addSwitch(mMixSwitches[size_t(s)], "Control Surface Channel %02d Mix Switch", masks.mMix, NO_LED, 0);
-            addLED(mMixSwitchLEDs[size_t(s)], "Control Surface Channel %02d Mix Switch LED", data.mSwitchLEDAddress,
+            addSwitch(mMixSwitches[size_t(s)], SurfaceObjectNames::CHANNEL_MIX_SWITCH, masks.mMix, NO_LED, 0);
+            addLED(mMixSwitchLEDs[size_t(s)], SurfaceObjectNames::CHANNEL_MIX_SWITCH_LED, data.mSwitchLEDAddress,
                    masks.mMixLED);
             if (mDiagnostics)
                 mDiagnostics->RegisterSwitchLED(data.mSwitchByte, masks.mMix, data.mSwitchLEDAddress, masks.mMixLED);
             mChannelMeters[size_t(s)] = std::make_unique<cSurfaceMeterDisplayDriver>(
-                Format("Control Surface Channel Meter %02d", number).c_str(), this, UBYTE(s), mCompact);
-            mMetersByName[Format("Control Surface Channel Meter %02d", number)] = mChannelMeters[size_t(s)].get();
-            mGRMeters[size_t(s)] = std::make_unique<cChannelGRMeterDisplay>(
-                Format("Control Surface GR Meter %02d", number).c_str(), this, UBYTE(s), mCompact);
-            mGRMetersByName[Format("Control Surface GR Meter %02d", number)] = mGRMeters[size_t(s)].get();
-            addLED(mDCAMuteLEDs[size_t(s)], "Control Surface Channel %02d DCA Mute LED", data.mDCAMuteLEDAddress,
+                SurfaceObjectNames::ChannelMeter(number).c_str(), this, UBYTE(s), mCompact);
+            mMetersByName[SurfaceObjectNames::ChannelMeter(number)] = mChannelMeters[size_t(s)].get();
+            mGRMeters[size_t(s)] = std::make_unique<cChannelGRMeterDisplay>(SurfaceObjectNames::GRMeter(number).c_str(),
+                                                                            this, UBYTE(s), mCompact);
+            mGRMetersByName[SurfaceObjectNames::GRMeter(number)] = mGRMeters[size_t(s)].get();
+            addLED(mDCAMuteLEDs[size_t(s)], SurfaceObjectNames::CHANNEL_DCA_MUTE_LED, data.mDCAMuteLEDAddress,
                    data.mDCAMuteLEDMask);
             const int rotaryId = s < rotaryCount ? rotaryIds[s] : -1;
-            mRotaryLEDs[size_t(s)] = std::make_unique<cSurfaceRGBLEDDriver>(
-                Format("Control Surface Channel %02d Rotary LED", number).c_str(), this, data.mRotaryLEDAddress,
-                data.mRotaryLEDUpperNibble, rotaryId);
-            mRGBLEDsByName[Format("Control Surface Channel %02d Rotary LED", number)] = mRotaryLEDs[size_t(s)].get();
-            addLED(mGateLEDs[size_t(s)], "Control Surface Channel %02d Gate Active", data.mGateLEDAddress,
+            mRotaryLEDs[size_t(s)] =
+                std::make_unique<cSurfaceRGBLEDDriver>(SurfaceObjectNames::ChannelRotaryLED(number).c_str(), this,
+                                                       data.mRotaryLEDAddress, data.mRotaryLEDUpperNibble, rotaryId);
+            mRGBLEDsByName[SurfaceObjectNames::ChannelRotaryLED(number)] = mRotaryLEDs[size_t(s)].get();
+            addLED(mGateLEDs[size_t(s)], SurfaceObjectNames::CHANNEL_GATE_ACTIVE_LED, data.mGateLEDAddress,
                    data.mGateLEDMask);
         }
     }
@@ -568,14 +569,14 @@ void cSwitchLEDUSBDriver::InitDriversForSoftkeys()
     for (int i = 0; i < count; ++i)
     {
         const sUserKey &key = keys[i];
-        const std::string switchName = Format("Control Surface User %02d Switch", i + 1);
+        const std::string switchName = SurfaceObjectNames::UserSwitch(i + 1);
         auto userSwitch = std::make_unique<cSwitchDriver>(switchName.c_str(), this, key.mSwitchByte, key.mSwitchMask,
                                                           NO_LED, 0, false, false, false, 0);
         userSwitch->SetLatching(true, false);
         userSwitch->SetEnabled(false);
         mSwitchesByName[switchName] = userSwitch.get();
         mUserSwitches.push_back(std::move(userSwitch));
-        const std::string ledName = Format("Control Surface User %02d LED", i + 1);
+        const std::string ledName = SurfaceObjectNames::UserLED(i + 1);
         mUserRGBLEDs.push_back(std::make_unique<cSurfaceRGBLEDDriver>(ledName.c_str(), this, key.mLEDByte, key.mHigh, -1));
         mRGBLEDsByName[ledName] = mUserRGBLEDs.back().get();
         if (mDiagnostics)

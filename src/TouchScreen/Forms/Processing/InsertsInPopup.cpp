@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Processing/InsertsInPopup.h"
 
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QtGUIComponents/Widgets/UIUtility.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
@@ -28,7 +29,8 @@ std::string SurfaceName(const char *object)
     return cSurfaceDiscovery::NamePrefix() + object;
 }
 
-constexpr UWORD SURFACE_PARAMETER = 0x1000;
+static_assert(SurfaceObjectNames::SWITCH_VALUE == SurfaceObjectNames::LED_STATE, "keys and LEDs alike");
+constexpr UWORD SURFACE_PARAMETER = SurfaceObjectNames::SWITCH_VALUE;
 
 bool HasInserts(const cChannel *channel) { return channel != nullptr && channel->HasInserts(); }
 } // namespace InsertsInPopupDetail
@@ -111,9 +113,9 @@ void cInsertsInForm::CreateAssignments()
     using namespace InsertsInPopupDetail;
     if (mInLEDDriver == nullptr || mAssignedLEDDriver == nullptr)
         return;
-    mInLEDDriver->Link(SurfaceName("Control Surface Insert In Switch LED").c_str(), SURFACE_PARAMETER, false, true,
+    mInLEDDriver->Link(SurfaceName(SurfaceObjectNames::INSERT_IN_SWITCH_LED).c_str(), SURFACE_PARAMETER, false, true,
                        true);
-    mAssignedLEDDriver->Link(SurfaceName("Control Surface Insert Assigned LED").c_str(), SURFACE_PARAMETER, false,
+    mAssignedLEDDriver->Link(SurfaceName(SurfaceObjectNames::INSERT_ASSIGNED_LED).c_str(), SURFACE_PARAMETER, false,
                              true, true);
 }
 
@@ -197,7 +199,7 @@ cInsertsInPopup::cInsertsInPopup(cFormBase *form) : cFormBase(form), mHostForm(f
     mInSwitchDriver = new cQtSignalSlotSwitchDriver("Inserts In Switch", 50, true);
     connect(mInSwitchDriver, QOverload<bool>::of(&cQtSignalSlotSwitchDriver::ValueChanged), this,
             &cInsertsInPopup::InSwitchStateChanged);
-    mInSwitchDriver->Link(SurfaceName("Control Surface Insert In Switch").c_str(), SURFACE_PARAMETER, false, true,
+    mInSwitchDriver->Link(SurfaceName(SurfaceObjectNames::INSERT_IN_SWITCH).c_str(), SURFACE_PARAMETER, false, true,
                           true);
     mContent = new cInsertsInForm(this);
     mContent->Init();

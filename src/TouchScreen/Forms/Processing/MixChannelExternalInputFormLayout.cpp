@@ -1,5 +1,6 @@
 // The external input page's widgets and the links made once at
 // construction.
+#include "QVTCommon/Protocol/SignalGeneratorProtocol.h"
 #include "TouchScreen/Forms/Processing/MixChannelExternalInputForm.h"
 
 #include "Constants/PopupButtons.h"
@@ -52,8 +53,8 @@ constexpr UWORD GAIN_MAX = 0xBC00;
 constexpr double PAD_EXPONENT = -5120;
 constexpr UWORD VALUE = 0x1000;
 // The rack's signal generator and its mute state.
-const char SIGNAL_GENERATOR_MANAGER[] = "Signal Generator Manager";
-constexpr UWORD SIGNAL_GENERATOR_MUTE = 0x1003;
+const char *const SIGNAL_GENERATOR_MANAGER = SignalGeneratorProtocol::MANAGER_NAME;
+constexpr UWORD SIGNAL_GENERATOR_MUTE = SignalGeneratorProtocol::P_MUTE;
 constexpr SLONG SIGNAL_GENERATOR_METER_TYPE = 23;
 const QColor SHADE(0, 40, 50, 150);
 const char PANEL_STYLE[] = "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER";

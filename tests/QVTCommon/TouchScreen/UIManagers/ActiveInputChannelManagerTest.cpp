@@ -2,6 +2,7 @@
 // sync link fills it, each change is told with the right signals on the
 // GUI thread, the user's choices go to the mapper, and bad bytes are left.
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -19,7 +20,7 @@ namespace
 class cAicmMapper : public cProbe
 {
 public:
-    cAicmMapper() : cProbe("Channel Mapper", 390) {}
+    cAicmMapper() : cProbe(ChannelMapperProtocol::OBJECT_NAME, 390) {}
     void Report(const std::vector<UBYTE> &sources)
     {
         cJTNetMessage message(UWORD(sources.size()));

@@ -2,6 +2,7 @@
 // "Channel Mapper" on a running core: the fresh model, patch lists both
 // ways, the virtual sound-check value, the active sources, owners and their
 // validation, the texts, and bad input that must touch nothing.
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -37,7 +38,7 @@ constexpr UWORD ASRPM_MAPPER_ACTIVE = 0x1004;
 class cFakeChannelMapper : public cProbe
 {
 public:
-    cFakeChannelMapper() : cProbe("Channel Mapper", 390) {}
+    cFakeChannelMapper() : cProbe(ChannelMapperProtocol::OBJECT_NAME, 390) {}
     // Under the dispatch lock.
     void SendList(UWORD method, const std::vector<UBYTE> &payload)
     {

@@ -2,6 +2,7 @@
 // object and parameter each mute, DCA mute, force-zero, MCA and virtual
 // input driver follows, how a strip change relinks them (always removing
 // the link held first), and the processing objects' names and meter points.
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 
 #include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
@@ -134,7 +135,7 @@ TEST_F(ChannelSwitches, EachKindLinksItsDriversToItsMixerAndParameters)
     // DCA 24: force zero on the rack, MCA on the surface.
     ExpectOneLink(LinksOf("Channel 24 Force Zero dB"), DCALevelsAndMutesProtocol::OBJECT_NAME,
                   DCALevelsAndMutesProtocol::ForceTo0dB(23), true);
-    ExpectOneLink(LinksOf("Channel 24 MCA Active"), "MCA Activation Manager", 0x1017, true);
+    ExpectOneLink(LinksOf("Channel 24 MCA Active"), SurfaceObjectNames::MCA_ACTIVATION_MANAGER, 0x1017, true);
     ExpectOneLink(LinksOf("Channel 3 24 Mute Control"), DCALevelsAndMutesProtocol::OBJECT_NAME,
                   DCALevelsAndMutesProtocol::Mute(23), false);
     // The monitors: the wedge and the left in-ear; the right links nothing.

@@ -3,6 +3,7 @@
 // edit goes straight to the manager as UTF-8 cut on a character boundary,
 // the manager's echo raises no second change, and bad slots are refused.
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/QuickNameProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/QuickNameManagerClient.h"
 
 #include "QVTCommon/TouchScreen/UIManagers/NotificationPopupText.h"
@@ -27,7 +28,7 @@ namespace
 class cQuickNameManagerStandIn : public cListener
 {
 public:
-    cQuickNameManagerStandIn() : cListener("Quick Name Manager", 15) {}
+    cQuickNameManagerStandIn() : cListener(QuickNameProtocol::MANAGER_NAME, 15) {}
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override
     {
         cListener::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
@@ -97,7 +98,7 @@ TEST_F(QuickNameManagerClient, FillsItsListFromTheManagerAndSendsEditsStraightTo
     ASSERT_TRUE(Until([&] { return mClient->GetQuickNames(QUICK_NAME_TYPE_CHANNEL).at(14) == QStringLiteral("QN14"); }));
     {
         cSyscallPollLocker lock;
-        cNetObject *object = gRegistryRouter->FindObjectByName("Quick Name Manager Client");
+        cNetObject *object = gRegistryRouter->FindObjectByName(QuickNameProtocol::CLIENT_NAME);
         ASSERT_EQ(object, static_cast<cNetObject *>(mClient.get()));
         EXPECT_EQ(object->GetNumberOfParameters(), 15);
     }

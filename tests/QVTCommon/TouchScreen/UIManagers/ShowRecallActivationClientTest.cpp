@@ -1,4 +1,5 @@
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/ShowRecallActivationProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ShowRecallActivationClient.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -26,7 +27,7 @@ protected:
         cSyscallPollLocker lock;
         mManager = MakeNetObject<cShowRecallActivationManager>(nullptr);
         mRequester = std::make_unique<cListener>("Show Requester", 16);
-        RequestParameterLink("Show Recall Activation Manager", 0x1001, "Show Requester", 0x100A, false, false);
+        RequestParameterLink(ShowRecallActivationProtocol::OBJECT_NAME, 0x1001, "Show Requester", 0x100A, false, false);
     }
     void TearDown() override
     {
@@ -120,7 +121,7 @@ TEST_F(ShowRecallActivationClientTest, AClientLinkedWhileARecallIsPendingIsAnnou
     // Another participant keeps the recall pending.
     {
         cSyscallPollLocker lock;
-        RequestParameterLink("Show Recall Activation Manager", 0x1002, "Show Requester", 0x1002, true, false);
+        RequestParameterLink(ShowRecallActivationProtocol::OBJECT_NAME, 0x1002, "Show Requester", 0x1002, true, false);
     }
     ASSERT_TRUE(cCoreRunner::Settle());
     ASSERT_TRUE(Request());

@@ -1,3 +1,4 @@
+#include "QVTCommon/Protocol/ChannelMapperDiscoveryProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketProxy.h"
 
 #include "QVTCommon/TouchScreen/UIManagers/SocketManager.h"
@@ -244,7 +245,7 @@ TEST_F(SocketProxies, ANewRealSocketIsAnnouncedAndLosingOneIsSilent)
 {
     auto manager = MakeManager(ZORVANE_NOT_CONNECTED);
     EXPECT_EQ(mDriver->mLinks.size(), 1u);
-    EXPECT_EQ(mDriver->mLinks.at(0).first, "Channel Mapper Discovery");
+    EXPECT_EQ(mDriver->mLinks.at(0).first, ChannelMapperDiscoveryProtocol::OBJECT_NAME);
     EXPECT_EQ(mDriver->mLinks.at(0).second, 0x10A1);
     cSocketProxy *local2 = manager->GetProxy({cSocket::Input, cSocket::LOC_SURFACE_LOCAL, 2});
     cSocketProxy *rack7 = manager->GetProxy({cSocket::Input, cSocket::LOC_VODAZUV_LOCAL, 7});
@@ -337,7 +338,7 @@ TEST(SocketProxyManagerLink, TheSurfacesChannelMapperDiscoveryDrivesTheMode)
     std::unique_ptr<cModePeer> surface;
     {
         cSyscallPollLocker lock;
-        surface = std::make_unique<cModePeer>("Channel Mapper Discovery", UWORD(0xA2)); // up to 0x10A1
+        surface = std::make_unique<cModePeer>(ChannelMapperDiscoveryProtocol::OBJECT_NAME, UWORD(0xA2)); // up to 0x10A1
     }
     auto manager = std::make_unique<cSocketProxyManager>(sockets.get(), ZORVANE_NOT_CONNECTED);
     ASSERT_TRUE(cCoreRunner::Settle());

@@ -1,4 +1,5 @@
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/TouchScreen/UIManagers/Socket.h"
 
 #include "JTNet/Core/RegistryRouter.h"
@@ -156,7 +157,7 @@ TEST_F(SocketTables, NetObjectNamesAreTheRegisteredOnes)
 {
     auto rackLocal = MakeInput(cSocket::LOC_VODAZUV_LOCAL, 12);
     EXPECT_EQ(rackLocal->GetPreampName(), "RirizOdu Analogue Input, Number 13");
-    EXPECT_EQ(rackLocal->GetSceneSafeManagerName(), "Scene safe manager");
+    EXPECT_EQ(rackLocal->GetSceneSafeManagerName(), IOObjectNames::RACK_SCENE_SAFE_MANAGER);
     EXPECT_EQ(rackLocal->GetSceneSafeParam(), 0x1124);
 
     auto px34 = MakeInput(cSocket::LOC_VODAZUV_STROND_34, 0);
@@ -166,7 +167,8 @@ TEST_F(SocketTables, NetObjectNamesAreTheRegisteredOnes)
     EXPECT_EQ(MakeInput(cSocket::LOC_SURFACE_LOCAL, 8)->GetDigitalInputName(), "Surface Digital Input, Number 01");
     EXPECT_EQ(MakeInput(cSocket::LOC_SURFACE_LOCAL, 9)->GetDigitalInputName(), "Surface Digital Input, Number 01");
     EXPECT_EQ(MakeInput(cSocket::LOC_SURFACE_LOCAL, 10)->GetDigitalInputName(), "Surface Digital Input, Number 02");
-    EXPECT_EQ(MakeOutput(cSocket::LOC_SURFACE_LOCAL, 9)->GetDigitalOutputName(), "Surface AES Sample Rate");
+    EXPECT_EQ(MakeOutput(cSocket::LOC_SURFACE_LOCAL, 9)->GetDigitalOutputName(),
+              IOObjectNames::SURFACE_AES_SAMPLE_RATE);
 
     // Slot quirks: no comma after slot 2, a small "port" on outputs.
     EXPECT_EQ(MakeInput(cSocket::LOC_VODAZUV_IO_PORT_B, 4)->GetPreampName(),
@@ -175,7 +177,8 @@ TEST_F(SocketTables, NetObjectNamesAreTheRegisteredOnes)
               "RirizOdu port B Strond Digital Output, Slot 3, Number 04");
     EXPECT_EQ(MakeInput(cSocket::LOC_SURFACE_IO_PORT_B, 0)->GetPreampName(),
               "Surface Port B Strond Analogue Input, Slot 5 Number 01");
-    EXPECT_EQ(MakeInput(cSocket::LOC_SURFACE_STROND, 0)->GetSceneSafeManagerName(), "Surface Scene Safe Manager");
+    EXPECT_EQ(MakeInput(cSocket::LOC_SURFACE_STROND, 0)->GetSceneSafeManagerName(),
+              IOObjectNames::SURFACE_SCENE_SAFE_MANAGER);
 }
 
 TEST_F(SocketTables, OptionCardDecidesDigitalNamesAndConverters)
@@ -400,8 +403,8 @@ TEST_F(SocketLinks, PhantomPowerFollowsThePreampUntilTheSocketTurnsAES)
 
 TEST_F(SocketLinks, PolarityAndStereoLinkReachTheirObjects)
 {
-    cSwitchPeer *polarity = Peer("Output Socket Polarity");
-    cSwitchPeer *link = Peer("Stagebox Strond NetObject");
+    cSwitchPeer *polarity = Peer(IOObjectNames::RACK_OUTPUT_POLARITY);
+    cSwitchPeer *link = Peer(IOObjectNames::RACK_STROND_LINK);
     cSocket *output = Keep(MakeOutput(cSocket::LOC_VODAZUV_LOCAL, 4));
     cSocket *vj = Keep(MakeOutput(cSocket::LOC_VODAZUV_VJ, 3));
     ASSERT_NE(HandleOf("Socket Polarity Inverted 5 4"), 0xFFFF);

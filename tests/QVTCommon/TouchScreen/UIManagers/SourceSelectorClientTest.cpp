@@ -2,6 +2,7 @@
 // recording stand-in for the rack's "Source Select Controller 01", and the
 // manager of all twenty linked to the rack's real controllers.
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/SourceSelectorProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/SourceSelectorClient.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -330,7 +331,7 @@ TEST(SourceSelectorManager, TwentyClientsMirrorTheRacksControllers)
         for (int n = 1; n <= 20; ++n)
         {
             char name[64];
-            snprintf(name, sizeof(name), "Source Select Controller %02d", n);
+            snprintf(name, sizeof(name), SourceSelectorProtocol::CONTROLLER_NAME_FORMAT, n);
             controllers.emplace_back(new cSourceSelectorController(name, *storage,
                                                                    sMixerConfigurationSettings::Default(),
                                                                    sInputConfigurationSettings()));

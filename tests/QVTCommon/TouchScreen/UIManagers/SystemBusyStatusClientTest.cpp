@@ -1,3 +1,4 @@
+#include "QVTCommon/Protocol/SystemBusyStatusProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/SystemBusyStatusClient.h"
 
 #include "QVTCommon/SystemBusyStatus/SystemBusyStatusManager.h"
@@ -35,7 +36,7 @@ protected:
     {
         {
             cSyscallPollLocker lock;
-            mManager = std::make_unique<cListener>("System Busy Status Manager", 3);
+            mManager = std::make_unique<cListener>(SystemBusyStatusProtocol::MANAGER_NAME, 3);
             mClient = std::make_unique<cSystemBusyStatusClient>();
             mClient->CreateAssignments("");
         }

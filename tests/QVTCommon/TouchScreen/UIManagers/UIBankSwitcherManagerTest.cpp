@@ -3,6 +3,8 @@
 // takes the strip tables and states they send, hands assignment changes to
 // its listeners with their undo, sends changed banks once per tick, and
 // refuses messages of the wrong length.
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 
 #include "Support/CoreHarness.h"
@@ -45,8 +47,8 @@ protected:
                 const std::string name = mDescription.GetBankSwitcherName(bank);
                 mSwitchers[bank] = std::make_unique<cProbe>(name.c_str(), 0x600);
             }
-            mSurfaceManager = std::make_unique<cProbe>("Bank Switcher Manager", 0x30);
-            mHome = std::make_unique<cProbe>("Control Surface Home Switch", 1);
+            mSurfaceManager = std::make_unique<cProbe>(BankSwitcherProtocol::OBJECT_NAME, 0x30);
+            mHome = std::make_unique<cProbe>(SurfaceObjectNames::HOME_SWITCH, 1);
             mBanks = std::make_unique<cUIBankSwitcherManager>(cUIBankSwitcherManager::OBJECT_NAME, "", &mDescription);
         }
         ASSERT_TRUE(cCoreRunner::Settle());

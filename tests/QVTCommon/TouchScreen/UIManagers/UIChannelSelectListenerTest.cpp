@@ -5,6 +5,8 @@
 // mapper listener gives the talkback state; the side-chain object links to
 // a stand-in channel selector both ways.
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIChannelMapperListener.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QVTCommon/TouchScreen/UIManagers/SideChainSelectQObject.h"
@@ -55,7 +57,7 @@ protected:
         mHolder->SetChannelManager(mChannels.get());
         {
             cSyscallPollLocker lock;
-            mBanks = std::make_unique<cProbe>("Bank Switcher Manager", 0x30);
+            mBanks = std::make_unique<cProbe>(BankSwitcherProtocol::OBJECT_NAME, 0x30);
             mSelect = MakeNetObject<cUIChannelSelectListener>(mHolder);
             mMapper = MakeNetObject<cUIChannelMapperListener>(mHolder);
         }
@@ -204,7 +206,7 @@ protected:
     void SetUp() override
     {
         cSyscallPollLocker lock;
-        mSelector = std::make_unique<cProbe>("Control Surface Channel Selector Lite", 219);
+        mSelector = std::make_unique<cProbe>(ChannelSelectorProtocol::LITE_OBJECT_NAME, 219);
     }
     void TearDown() override
     {

@@ -4,6 +4,9 @@
 // commands sent on the next tick, reports refusals and completions, and
 // drops messages shorter than their format.
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
 
 #include "QVTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
@@ -31,8 +34,8 @@ protected:
         qRegisterMetaType<sNotificationLookAndFeel>("sNotificationLookAndFeel");
         {
             cSyscallPollLocker lock;
-            mInterpreter = std::make_unique<cProbe>("Copy Paste Reset Switch Interpreter", 0x20);
-            mEngine = std::make_unique<cProbe>("Copy Paste Reset Manager", 0x10);
+            mInterpreter = std::make_unique<cProbe>(CopyPasteResetProtocol::SWITCH_INTERPRETER_NAME, 0x20);
+            mEngine = std::make_unique<cProbe>(CopyPasteResetProtocol::MANAGER_NAME, 0x10);
             cNotificationPopupProxy *popups = &mPopups;
             mManager = MakeNetObject<cUICopyPasteResetManager>(cUICopyPasteResetManager::OBJECT_NAME, "",
                                                                   [popups] { return popups; });
@@ -341,10 +344,12 @@ TEST(UICopyPasteResetManagerWithInterpreter, TheCopySwitchLightsTheOverlaysAndAT
     cUICopyPasteResetManager *manager = nullptr;
     {
         cSyscallPollLocker lock;
-        for (const char *peer : {"Surface Switch Manager", "Channel Left Bank Switcher", "Bank Switcher Manager"})
+        for (const char *peer : {SurfaceObjectNames::SWITCH_MANAGER, BankSwitcherProtocol::LEFT_BANK_SWITCHER,
+                                 BankSwitcherProtocol::OBJECT_NAME})
             objects.push_back(MakeNetObject<cProbe>(peer, 0x10));
-        objects.emplace_back(engine = new cProbe("Copy Paste Reset Manager", 0x10));
-        objects.emplace_back(interpreter = new cCopyPasteResetSwitchInterpreter({"Channel Left Bank Switcher"}));
+        objects.emplace_back(engine = new cProbe(CopyPasteResetProtocol::MANAGER_NAME, 0x10));
+        objects.emplace_back(interpreter =
+                                 new cCopyPasteResetSwitchInterpreter({BankSwitcherProtocol::LEFT_BANK_SWITCHER}));
         objects.emplace_back(manager = new cUICopyPasteResetManager());
     }
     ASSERT_TRUE(cCoreRunner::Settle());

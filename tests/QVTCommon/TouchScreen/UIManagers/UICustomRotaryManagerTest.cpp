@@ -1,4 +1,5 @@
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UICustomRotaryManager.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -32,7 +33,7 @@ protected:
     void SetUp() override
     {
         cSyscallPollLocker lock;
-        mSurface = std::make_unique<cListener>("Bank Switcher Manager", 0x11);
+        mSurface = std::make_unique<cListener>(BankSwitcherProtocol::OBJECT_NAME, 0x11);
         mManager = MakeNetObject<cUICustomRotaryManager>();
         mScreen = std::make_unique<cListener>("Custom Rotary Screen Control", 1);
         RequestParameterLink(mManager->GetName(), 0x1000, mScreen->GetName(), 0x1000, false, false);

@@ -5,6 +5,10 @@
 // shows in the cached popup, the PAFL clear key cancels, and records too
 // short for their point are dropped.
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/MonitorManagerProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIListenManager.h"
 
 #include "QVTCommon/TouchScreen/UIManagers/AudioPointEnvironment.h"
@@ -41,10 +45,10 @@ protected:
         mChannels = std::make_unique<cChannelManager>(sMixerConfigurationSettings::Default(), pairs, nullptr);
         {
             cSyscallPollLocker lock;
-            mBanks = std::make_unique<cProbe>("Bank Switcher Manager", 0x20);
-            mSwitches = std::make_unique<cProbe>("Surface Switch Manager", 0x10);
-            mSelector = std::make_unique<cProbe>("Control Surface Channel Selector Lite", 0xE0);
-            mMonitor = std::make_unique<cProbe>("Monitor Manager", 2);
+            mBanks = std::make_unique<cProbe>(BankSwitcherProtocol::OBJECT_NAME, 0x20);
+            mSwitches = std::make_unique<cProbe>(SurfaceObjectNames::SWITCH_MANAGER, 0x10);
+            mSelector = std::make_unique<cProbe>(ChannelSelectorProtocol::LITE_OBJECT_NAME, 0xE0);
+            mMonitor = std::make_unique<cProbe>(MonitorManagerProtocol::OBJECT_NAME, 2);
             mListen = MakeNetObject<cUIListenManager>(cUIListenManager::OBJECT_NAME, "", "", UBYTE(0), &mPopups);
             cChannelManager *channels = mChannels.get();
             mListen->SetChannelLookup([channels](const sChannelStripKey &key) { return channels->GetChannel(key); });

@@ -2,6 +2,8 @@
 // thread can see it, it makes its managers in their order with the
 // dispatch lock held where they need it, owns and deletes them, follows the
 // editor's remote connection, keeps the UI-wide selection and filters keys.
+#include "QVTCommon/Protocol/CustomRotaryProtocol.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 
 #include "QVTCommon/FileEventLogger/BaseEventLogger.h"
@@ -139,11 +141,19 @@ TEST_F(UIManagerHolder, MakesTheManagersThatExistAndDeletesThemWithItself)
     EXPECT_FALSE(HolderRegistered(UIH::NTP_CLIENT_NAME)) << "made before the units answered";
     holder->InitialEnquiryComplete();
 
-    const char *const names[] = {UIH::NTP_CLIENT_NAME,          "UI User Profile Manager",  "UI Role Manager",
-                                 "UI IO Custom Name Manager", "Preferences Manager Client", "Source Selector Client 1",
-                                 "Source Selector Client 20", "UI Custom Rotary Manager", "UI RTA Control Manager",
-                                 "UI Option Card Manager",   "TouchScreen Auto Mic Mixer Manager",
-                                 "UI External Device Manager", "UI External Device 50"};
+    const char *const names[] = {UIH::NTP_CLIENT_NAME,
+                                 "UI User Profile Manager",
+                                 "UI Role Manager",
+                                 "UI IO Custom Name Manager",
+                                 "Preferences Manager Client",
+                                 "Source Selector Client 1",
+                                 "Source Selector Client 20",
+                                 CustomRotaryProtocol::UI_CUSTOM_ROTARY_MANAGER_NAME,
+                                 RTAControlProtocol::UI_RTA_CONTROL_MANAGER_NAME,
+                                 "UI Option Card Manager",
+                                 "TouchScreen Auto Mic Mixer Manager",
+                                 "UI External Device Manager",
+                                 "UI External Device 50"};
     for (const char *name : names)
         EXPECT_TRUE(HolderRegistered(name)) << name;
     for (UIH::eHeldObject which :

@@ -3,6 +3,7 @@
 // the user's changes go out on the next tick, the units' changes are told
 // and forwarded but never echoed, and bad input touches nothing.
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -103,16 +104,16 @@ protected:
     {
         {
             cSyscallPollLocker lock;
-            mInputs.reset(new cNameColourStandIn("Input Channel Name Colour Manager", 256, 0x1080, "Kick"));
-            mMonitors.reset(new cNameColourStandIn("Monitor Channel Name Colour Manager", 4, 0x1002, nullptr));
+            mInputs.reset(new cNameColourStandIn(ChannelNameColourProtocol::INPUT_OBJECT, 256, 0x1080, "Kick"));
+            mMonitors.reset(new cNameColourStandIn(ChannelNameColourProtocol::MONITOR_OBJECT, 4, 0x1002, nullptr));
             // The other per-type objects, silent.
             for (const char *name :
-                 {"Mono Group Channel Name Colour Manager", "Stereo Group Channel Name Colour Manager",
-                  "Mono Aux Channel Name Colour Manager", "Stereo Aux Channel Name Colour Manager",
-                  "Mono FX Send Channel Name Colour Manager", "Stereo FX Send Channel Name Colour Manager",
-                  "Main Channel Name Colour Manager", "Mono Matrix Channel Name Colour Manager",
-                  "Stereo Matrix Channel Name Colour Manager", "FX Return Channel Name Colour Manager",
-                  "DCA Channel Name Colour Manager", "MIDI Strip Name Colour Manager"})
+                 {ChannelNameColourProtocol::MONO_GROUP_OBJECT, ChannelNameColourProtocol::STEREO_GROUP_OBJECT,
+                  ChannelNameColourProtocol::MONO_AUX_OBJECT, ChannelNameColourProtocol::STEREO_AUX_OBJECT,
+                  ChannelNameColourProtocol::MONO_FX_SEND_OBJECT, ChannelNameColourProtocol::STEREO_FX_SEND_OBJECT,
+                  ChannelNameColourProtocol::MAIN_OBJECT, ChannelNameColourProtocol::MONO_MATRIX_OBJECT,
+                  ChannelNameColourProtocol::STEREO_MATRIX_OBJECT, ChannelNameColourProtocol::FX_RETURN_OBJECT,
+                  ChannelNameColourProtocol::DCA_OBJECT, ChannelNameColourProtocol::MIDI_STRIP_OBJECT})
                 mSilent.emplace_back(new cProbe(name, 128));
             mManager.reset(new cUINameColourManager);
             // Another screen, following input 1's name through the manager.

@@ -3,6 +3,7 @@
 // real sync links, and the manager makes the card models, sizes the slots'
 // sockets and refreshes them on a transmit-format change.
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/OptionCardProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -44,8 +45,8 @@ protected:
     {
         cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
         cSyscallPollLocker lock;
-        mRack.reset(new cListener("Stagebox Option Card Discovery", 1));
-        mSurface.reset(new cListener("Surface Option Card Discovery", 1));
+        mRack.reset(new cListener(OptionCardProtocol::RACK_DISCOVERY_NAME, 1));
+        mSurface.reset(new cListener(OptionCardProtocol::SURFACE_DISCOVERY_NAME, 1));
         mManager.reset(new cUIOptionCardManager);
         mDiscovered.reset(new QSignalSpy(mManager.get(), &cUIOptionCardManager::PortBCardIDDiscovered));
     }

@@ -1,4 +1,6 @@
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIRTAControlManager.h"
 
 #include "AES-Standards/ValueConversions.h"
@@ -48,11 +50,11 @@ protected:
     {
         {
             cSyscallPollLocker lock;
-            mSurface = std::make_unique<cListener>("Surface RTA Control", 0x41);
-            mRack = std::make_unique<cListener>("RTA Control Manager", 8);
-            mRepeater = std::make_unique<cListener>("Metering Repeater", 0xCCC);
-            mBanks = std::make_unique<cListener>("Bank Switcher Manager", 9);
-            mManager = MakeNetObject<cUIRTAControlManager>("UI RTA Control Manager", "", "");
+            mSurface = std::make_unique<cListener>(RTAControlProtocol::SURFACE_RTA_CONTROL_NAME, 0x41);
+            mRack = std::make_unique<cListener>(RTAControlProtocol::RACK_RTA_CONTROL_NAME, 8);
+            mRepeater = std::make_unique<cListener>(RTAControlProtocol::METERING_REPEATER_NAME, 0xCCC);
+            mBanks = std::make_unique<cListener>(BankSwitcherProtocol::OBJECT_NAME, 9);
+            mManager = MakeNetObject<cUIRTAControlManager>(RTAControlProtocol::UI_RTA_CONTROL_MANAGER_NAME, "", "");
             mScreen = std::make_unique<cListener>("RTA Screen Control", 1);
             RequestParameterLink(mManager->GetName(), 0x1028, mScreen->GetName(), 0x1000, false, false);
         }

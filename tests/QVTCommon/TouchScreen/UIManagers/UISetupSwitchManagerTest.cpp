@@ -1,3 +1,4 @@
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 
 #include "Support/CoreHarness.h"
@@ -21,7 +22,7 @@ protected:
     {
         {
             cSyscallPollLocker lock;
-            mSurface.reset(new cListener("Surface Switch Manager", 8));
+            mSurface.reset(new cListener(SurfaceObjectNames::SWITCH_MANAGER, 8));
         }
         mManager = std::make_unique<cUISetupSwitchManager>("Un TouchScreen Setup Switch Manager");
         mManager->InitialEnquiryComplete();

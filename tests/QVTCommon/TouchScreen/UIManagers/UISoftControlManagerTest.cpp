@@ -1,4 +1,5 @@
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/SurfaceSoftControlsProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
 
 #include "QVTCommon/SoftSettingFactory.h"
@@ -27,7 +28,7 @@ protected:
     void SetUp() override
     {
         cSyscallPollLocker lock;
-        mSurface = std::make_unique<cListener>("Surface Soft Controls", 112);
+        mSurface = std::make_unique<cListener>(SurfaceSoftControlsProtocol::OBJECT_NAME, 112);
         mManager = MakeNetObject<cUISoftControlManager>();
     }
     void TearDown() override

@@ -1,3 +1,5 @@
+#include "QVTCommon/Protocol/SceneManagerProtocol.h"
+#include "QVTCommon/Protocol/UserProfileManagerProtocol.h"
 #include "Support/CoreHarness.h"
 
 #include "Constants/SharedDefaults.h"
@@ -92,7 +94,7 @@ protected:
         mRack = Make<cUserProfileManager>(false, mDir.path() + "/UserProfiles/");
         if (configureRack)
             configureRack();
-        mSceneManager = Make<cProbe>("Surface Scene Manager", 4);
+        mSceneManager = Make<cProbe>(SceneManagerProtocol::SURFACE_OBJECT_NAME, 4);
         {
             cSyscallPollLocker lock;
             mSurface = new cSurfaceUserIdentification(nullptr, nullptr, UserProfileManagerProtocol::OBJECT_NAME);

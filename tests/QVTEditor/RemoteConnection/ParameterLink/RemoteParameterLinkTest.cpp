@@ -1,5 +1,20 @@
 // The remote parameter links as the system builder receives them: names,
 // direction, parameter numbers, sync and both-ways flags, in queue order.
+#include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/ChannelGangingProtocol.h"
+#include "QVTCommon/Protocol/ChannelObjectNames.h"
+#include "QVTCommon/Protocol/ClockSourceProtocol.h"
+#include "QVTCommon/Protocol/EventLogProtocol.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/RoleManagerProtocol.h"
+#include "QVTCommon/Protocol/SceneManagerProtocol.h"
+#include "QVTCommon/Protocol/SouthConfigProtocol.h"
+#include "QVTCommon/Protocol/TFTSoftRotaryProtocol.h"
+#include "QVTCommon/Protocol/TalkbackSettingsProtocol.h"
+#include "QVTCommon/Protocol/UserProfileManagerProtocol.h"
 #include "RecordingBuilder.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -195,8 +210,8 @@ TEST_F(RemoteParameterLink, AFormattedNameCountsFromOne)
 {
     cOneRowLink link("x");
     Run(link, "/", false);
-    EXPECT_EQ(link.Formatted("Gate, Input Channel %02d", 0), "Gate, Input Channel 01");
-    EXPECT_EQ(link.Formatted("Gate, Input Channel %02d", 63), "Gate, Input Channel 64");
+    EXPECT_EQ(link.Formatted(ChannelObjectNames::GATE, 0), "Gate, Input Channel 01");
+    EXPECT_EQ(link.Formatted(ChannelObjectNames::GATE, 63), "Gate, Input Channel 64");
 }
 
 TEST_F(RemoteParameterLink, TheRackSceneManagerIsLinkedAndTheLocalSurfaceManagerListensWithoutASurface)
@@ -208,23 +223,23 @@ TEST_F(RemoteParameterLink, TheRackSceneManagerIsLinkedAndTheLocalSurfaceManager
                                        0x100E, 0x100F, 0x1010, 0x1011, 0x1005};
     for (size_t i = 0; i < 16; ++i)
     {
-        EXPECT_EQ(links[i].mSource, RACK + "RirizOdu Scene Manager");
-        EXPECT_EQ(links[i].mDestination, "RirizOdu Scene Manager");
+        EXPECT_EQ(links[i].mSource, RACK + SceneManagerProtocol::RACK_OBJECT_NAME);
+        EXPECT_EQ(links[i].mDestination, SceneManagerProtocol::RACK_OBJECT_NAME);
         EXPECT_EQ(links[i].mSync, i < 11 ? 1 : 0) << i;
         EXPECT_TRUE(links[i].mBidirectional);
         EXPECT_EQ(links[i].mSourceParameter, i < 11 ? synced[i] : UWORD(0x1022 + (i - 11))) << i;
     }
     for (size_t i = 16; i < 21; ++i)
     {
-        EXPECT_EQ(links[i].mSource, RACK + "RirizOdu Scene Manager");
-        EXPECT_EQ(links[i].mDestination, "Surface Scene Manager");
+        EXPECT_EQ(links[i].mSource, RACK + SceneManagerProtocol::RACK_OBJECT_NAME);
+        EXPECT_EQ(links[i].mDestination, SceneManagerProtocol::SURFACE_OBJECT_NAME);
         EXPECT_EQ(links[i].mSourceParameter, 0x1000 + (i - 16));
         EXPECT_EQ(links[i].mDestinationParameter, 0x101C + (i - 16));
         EXPECT_EQ(links[i].mSync, 0);
         EXPECT_FALSE(links[i].mBidirectional);
     }
-    EXPECT_EQ(links[21].mSource, "Surface Scene Manager");
-    EXPECT_EQ(links[21].mDestination, RACK + "RirizOdu Scene Manager");
+    EXPECT_EQ(links[21].mSource, SceneManagerProtocol::SURFACE_OBJECT_NAME);
+    EXPECT_EQ(links[21].mDestination, RACK + SceneManagerProtocol::RACK_OBJECT_NAME);
     EXPECT_EQ(links[21].mSourceParameter, 0x1021);
     EXPECT_FALSE(links[21].mBidirectional);
 }
@@ -236,12 +251,12 @@ TEST_F(RemoteParameterLink, WithASurfaceTheSurfaceSceneManagerIsLinkedInstead)
     ASSERT_EQ(links.size(), 26u);
     for (size_t i = 16; i < 25; ++i)
     {
-        EXPECT_EQ(links[i].mSource, "Surface Scene Manager") << "the editor is master";
-        EXPECT_EQ(links[i].mDestination, SURFACE + "Surface Scene Manager");
+        EXPECT_EQ(links[i].mSource, SceneManagerProtocol::SURFACE_OBJECT_NAME) << "the editor is master";
+        EXPECT_EQ(links[i].mDestination, SURFACE + SceneManagerProtocol::SURFACE_OBJECT_NAME);
         EXPECT_LT(links[i].mDestinationParameter, 0x101C);
     }
     EXPECT_EQ(links[25].mSourceParameter, 0x1021);
-    EXPECT_EQ(links[25].mSource, "Surface Scene Manager");
+    EXPECT_EQ(links[25].mSource, SceneManagerProtocol::SURFACE_OBJECT_NAME);
 }
 
 TEST_F(RemoteParameterLink, UserProfilesAlwaysComeFromTheUnit)
@@ -251,7 +266,7 @@ TEST_F(RemoteParameterLink, UserProfilesAlwaysComeFromTheUnit)
     ASSERT_EQ(links.size(), 10u);
     for (size_t i = 0; i < links.size(); ++i)
     {
-        EXPECT_EQ(links[i].mSource, RACK + "User Profile Manager");
+        EXPECT_EQ(links[i].mSource, RACK + UserProfileManagerProtocol::OBJECT_NAME);
         EXPECT_EQ(links[i].mSourceParameter, 0x1000 + i);
         EXPECT_EQ(links[i].mSync, 1);
         EXPECT_TRUE(links[i].mBidirectional);
@@ -270,7 +285,7 @@ TEST_F(RemoteParameterLink, TheLastRecalledShowNameTravelsOneWayWithSync)
     EXPECT_EQ(links[1].mSourceParameter, 0x1001);
     EXPECT_EQ(links[1].mSync, 255);
     EXPECT_FALSE(links[1].mBidirectional);
-    EXPECT_EQ(links[1].mSource, RACK + "Last Show Recalled Manager");
+    EXPECT_EQ(links[1].mSource, RACK + RackObjectNames::LAST_SHOW_RECALLED_MANAGER);
 }
 
 TEST_F(RemoteParameterLink, RolesAreNumberedFromOneWithoutALeadingZero)
@@ -293,14 +308,14 @@ TEST_F(RemoteParameterLink, TheAnalyserMixesFixedAndMasterDirections)
         cRTAControlRemoteParameterLink link;
         const auto links = Run(link, "/", localIsMaster);
         ASSERT_EQ(links.size(), 2u + 12u + 4u);
-        const std::string remote = RACK + "RTA Control Manager";
+        const std::string remote = RACK + RTAControlProtocol::RACK_RTA_CONTROL_NAME;
         EXPECT_EQ(links[0].mSource, remote);
         EXPECT_EQ(links[0].mDestinationParameter, 0x1015);
         EXPECT_FALSE(links[0].mBidirectional);
         EXPECT_EQ(links[2].mSourceParameter, 0x1014);
         EXPECT_EQ(links[2].mSync, localIsMaster ? 1 : 0);
-        EXPECT_EQ(links[2].mSource, localIsMaster ? "RTA Control Manager" : remote);
-        EXPECT_EQ(links[14].mSource, "RTA Control Manager");
+        EXPECT_EQ(links[2].mSource, localIsMaster ? RTAControlProtocol::RACK_RTA_CONTROL_NAME : remote);
+        EXPECT_EQ(links[14].mSource, RTAControlProtocol::RACK_RTA_CONTROL_NAME);
         EXPECT_EQ(links[14].mDestination, remote);
         EXPECT_EQ(links[14].mSourceParameter, 0x1017);
         EXPECT_EQ(links[14].mDestinationParameter, 0x1002);
@@ -398,10 +413,12 @@ TEST_F(RemoteParameterLink, WhatOnlyTheUnitKnowsRunsFromTheUnitWhateverTheDirect
         const char *mUnitObject; // the first command's source
     } cases[] = {
         {"PLL", [] { return std::make_unique<cAudioClockSourceRemoteParameterLink>(); }, nullptr},
-        {"date time", [] { return std::make_unique<cDateTimeManagerRemoteParameterLink>(); }, "Date Time Manager"},
-        {"PSU", [] { return std::make_unique<cPSUStatusMonitorRemoteParameterLink>(); }, "VodAzuv PSU Status"},
-        {"link status", [] { return std::make_unique<cZorvaneStatusRemoteParameterLink>(); }, "VodAzuv Zorvane Status"},
-        {"event log", [] { return std::make_unique<cEventLogRemoteParameterLink>(); }, "Event Log Server"},
+        {"date time", [] { return std::make_unique<cDateTimeManagerRemoteParameterLink>(); },
+         RackObjectNames::DATE_TIME_MANAGER},
+        {"PSU", [] { return std::make_unique<cPSUStatusMonitorRemoteParameterLink>(); }, RackObjectNames::PSU_STATUS},
+        {"link status", [] { return std::make_unique<cZorvaneStatusRemoteParameterLink>(); },
+         RackObjectNames::ZORVANE_STATUS},
+        {"event log", [] { return std::make_unique<cEventLogRemoteParameterLink>(); }, EventLogProtocol::OBJECT_NAME},
     };
     for (const auto &c : cases)
     {
@@ -415,9 +432,9 @@ TEST_F(RemoteParameterLink, WhatOnlyTheUnitKnowsRunsFromTheUnitWhateverTheDirect
     }
     cAudioClockSourceRemoteParameterLink clock;
     const auto links = Run(clock, SURFACE, true);
-    EXPECT_EQ(links[0].mSource, "Audio Clock Source") << "a setting follows the editor";
-    EXPECT_EQ(links[1].mSource, RACK + "PLL Locked Source");
-    EXPECT_EQ(links[2].mSource, SURFACE + "Surface PLL Locked");
+    EXPECT_EQ(links[0].mSource, ClockSourceProtocol::RACK_SOURCE_NAME) << "a setting follows the editor";
+    EXPECT_EQ(links[1].mSource, RACK + ClockSourceProtocol::RACK_PLL_LOCKED_NAME);
+    EXPECT_EQ(links[2].mSource, SURFACE + ClockSourceProtocol::SURFACE_PLL_LOCKED_NAME);
 }
 
 TEST_F(RemoteParameterLink, EachEventLogClientHearsItsServerAndTheFormAlsoAsksIt)
@@ -425,7 +442,7 @@ TEST_F(RemoteParameterLink, EachEventLogClientHearsItsServerAndTheFormAlsoAsksIt
     cEventLogRemoteParameterLink link;
     const auto links = Run(link, "/", false);
     ASSERT_EQ(links.size(), 13u);
-    const std::string server = RACK + "Event Log Server";
+    const std::string server = RACK + EventLogProtocol::OBJECT_NAME;
     const struct
     {
         bool mToClient;
@@ -468,7 +485,7 @@ TEST_F(RemoteParameterLink, OnlyHighCapacityLinkCardsInTheEditorsSlotsGetStatusL
         for (const sRecordedLink &l : links)
             if (objects.empty() || objects.back() != l.mSource)
                 objects.push_back(l.mSource);
-        std::vector<std::string> expected = {RACK + "VodAzuv Zorvane Status"};
+        std::vector<std::string> expected = {RACK + RackObjectNames::ZORVANE_STATUS};
         if (surface != "/")
             expected.push_back(SURFACE + "Surface Zorvane Status");
         for (int n : {1, 3})
@@ -493,11 +510,11 @@ TEST_F(RemoteParameterLink, TheAutoMicMixersLastLinkAlwaysComesFromTheUnitOneWay
     const auto links = Run(link, "/", true);
     for (size_t i = 0; i + 1 < links.size(); ++i)
     {
-        EXPECT_EQ(links[i].mSource, "AutoMicMixer") << i;
+        EXPECT_EQ(links[i].mSource, AutoMicMixerProtocol::RACK_OBJECT_NAME) << i;
         EXPECT_EQ(links[i].mSync, links[i].mSourceParameter >= 0x1494 ? 1 : 0) << i;
     }
-    EXPECT_EQ(links.back().mSource, RACK + "AutoMicMixer");
-    EXPECT_EQ(links.back().mDestination, "AutoMicMixer");
+    EXPECT_EQ(links.back().mSource, RACK + AutoMicMixerProtocol::RACK_OBJECT_NAME);
+    EXPECT_EQ(links.back().mDestination, AutoMicMixerProtocol::RACK_OBJECT_NAME);
     EXPECT_EQ(links.back().mSourceParameter, 0x1000);
     EXPECT_EQ(links.back().mSync, 1);
     EXPECT_FALSE(links.back().mBidirectional);
@@ -893,28 +910,31 @@ TEST_F(RemoteParameterLink, TheManagerSuppressesTheLocalFollowOnActionsAndQueues
     // In the order of the list: the clock before the scenes, the analyser
     // last; no meter data link.
     ASSERT_GT(mBuilder->mLinks.size(), 22u);
-    EXPECT_EQ(mBuilder->mLinks.front().mDestination, RACK + "Channel Ganging") << "ganging first";
+    EXPECT_EQ(mBuilder->mLinks.front().mDestination, RACK + ChannelGangingProtocol::OBJECT_NAME) << "ganging first";
     // Then the 56 rack IP controller managers, then the list.
     const size_t ipControllers = 16 * (7 + 4) + 16 * (310 + 4) + 16 * (328 + 4) + 8 * (17 + 4);
     EXPECT_EQ(mBuilder->mLinks[16].mDestination, RACK + "RirizOdu NR2 Manager 01");
     EXPECT_EQ(mBuilder->mLinks[16 + ipControllers - 1].mSource, RACK + "RirizOdu IP GPIO Manager 08");
-    EXPECT_EQ(mBuilder->mLinks[16 + ipControllers].mDestination, RACK + "Input Type PEQ Attributes");
+    EXPECT_EQ(mBuilder->mLinks[16 + ipControllers].mDestination, RACK + ParametricEQProtocol::INPUT_ATTRIBUTES_NAME);
     // The talkback and MIDI manager links come after the monitor mixer's
     // and before the scenes.
     const auto position = [this](const std::string &destination) {
         return std::find_if(mBuilder->mLinks.begin(), mBuilder->mLinks.end(),
                             [&](const sRecordedLink &l) { return l.mDestination == destination; });
     };
-    EXPECT_LT(position(RACK + "Talkback Digital Attenuator"), position(RACK + "MIDI Manager"));
-    EXPECT_LT(position(RACK + "MIDI MMC Mediator"), position(RACK + "RirizOdu Scene Manager"));
+    EXPECT_LT(position(RACK + TalkbackSettingsProtocol::RACK_ATTENUATOR_NAME),
+              position(RACK + RackObjectNames::MIDI_MANAGER));
+    EXPECT_LT(position(RACK + RackObjectNames::MIDI_MMC_MEDIATOR),
+              position(RACK + SceneManagerProtocol::RACK_OBJECT_NAME));
 
-    const auto firstScene = std::find_if(mBuilder->mLinks.begin(), mBuilder->mLinks.end(), [](const sRecordedLink &l) {
-        return l.mDestination == RACK + "RirizOdu Scene Manager";
-    });
+    const auto firstScene = std::find_if(mBuilder->mLinks.begin(), mBuilder->mLinks.end(),
+                                         [](const sRecordedLink &l)
+                                         { return l.mDestination == RACK + SceneManagerProtocol::RACK_OBJECT_NAME; });
     const auto firstRole = std::find_if(mBuilder->mLinks.begin(), mBuilder->mLinks.end(),
-                                        [](const sRecordedLink &l) { return l.mDestination == RACK + "Role Manager"; });
+                                        [](const sRecordedLink &l)
+                                        { return l.mDestination == RACK + RoleManagerProtocol::RACK_OBJECT_NAME; });
     EXPECT_LT(firstScene, firstRole);
-    EXPECT_EQ(mBuilder->mLinks.back().mSource, "RTA Control Manager");
+    EXPECT_EQ(mBuilder->mLinks.back().mSource, RTAControlProtocol::RACK_RTA_CONTROL_NAME);
     for (const sRecordedLink &link : mBuilder->mLinks)
         EXPECT_EQ(link.mDataGram, 0);
     EXPECT_EQ(mBuilder->GetLinksRequested(), mBuilder->mLinks.size());
@@ -933,15 +953,16 @@ TEST_F(RemoteParameterLink, TheMeteringRepeaterTakesTheUnitsMetersAsDatagrams)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     cNonVolatileStorageManager storage(dir.path() + QStringLiteral("/SRAM"), 64, false, false);
-    cEditorMeteringRepeater *repeater = Make<cEditorMeteringRepeater>("Metering Repeater", storage);
+    cEditorMeteringRepeater *repeater =
+        Make<cEditorMeteringRepeater>(RTAControlProtocol::METERING_REPEATER_NAME, storage);
     repeater->CreateAssignments((RACK + "Metering Sources").c_str(), 0, true);
-    repeater->CreateRTAAssignments((RACK + "RTA Control Manager").c_str(), 0, true);
+    repeater->CreateRTAAssignments((RACK + RTAControlProtocol::RACK_RTA_CONTROL_NAME).c_str(), 0, true);
     const auto &links = mBuilder->mLinks;
     ASSERT_EQ(links.size(), 9u);
     for (size_t i = 0; i < links.size(); ++i)
     {
-        EXPECT_EQ(links[i].mSource, RACK + (i < 7 ? "Metering Sources" : "RTA Control Manager"));
-        EXPECT_EQ(links[i].mDestination, "Metering Repeater");
+        EXPECT_EQ(links[i].mSource, RACK + (i < 7 ? "Metering Sources" : RTAControlProtocol::RACK_RTA_CONTROL_NAME));
+        EXPECT_EQ(links[i].mDestination, RTAControlProtocol::METERING_REPEATER_NAME);
         EXPECT_EQ(links[i].mSourceParameter, i < 7 ? 0x1001 + i : 0x1012 + (i - 7));
         EXPECT_EQ(links[i].mDestinationParameter, 0x1000 + i);
         EXPECT_EQ(links[i].mSync, 0);
@@ -1070,15 +1091,15 @@ TEST_F(RemoteParameterLink, TheBankSwitchersAreThoseOfTheEditorsSurfaceInBankLis
     {
         std::vector<std::string> GetLocalSurfaceBankSwitcherNames() override
         {
-            return {"Channel Right Bank Switcher", "", "Channel Left Bank Switcher"};
+            return {BankSwitcherProtocol::RIGHT_BANK_SWITCHER, "", BankSwitcherProtocol::LEFT_BANK_SWITCHER};
         }
     } banks;
     cRemoteConnectionLocalSystem::Install(&banks);
     cBankSwitcherRemoteParameterLink link;
     const auto links = Run(link, SURFACE, false);
     ASSERT_EQ(links.size(), 2u + 16u) << "a bank without a switcher name is not linked";
-    EXPECT_EQ(links[0].mSource, SURFACE + "Channel Right Bank Switcher");
-    EXPECT_EQ(links[1].mSource, SURFACE + "Channel Left Bank Switcher");
+    EXPECT_EQ(links[0].mSource, SURFACE + BankSwitcherProtocol::RIGHT_BANK_SWITCHER);
+    EXPECT_EQ(links[1].mSource, SURFACE + BankSwitcherProtocol::LEFT_BANK_SWITCHER);
     for (size_t i = 0; i < 2; ++i)
     {
         EXPECT_EQ(links[i].mSourceParameter, 0x1001);
@@ -1086,7 +1107,7 @@ TEST_F(RemoteParameterLink, TheBankSwitchersAreThoseOfTheEditorsSurfaceInBankLis
         EXPECT_TRUE(links[i].mBidirectional);
     }
     for (size_t i = 2; i < links.size(); ++i)
-        EXPECT_EQ(links[i].mDestination, "Bank Switcher Manager");
+        EXPECT_EQ(links[i].mDestination, BankSwitcherProtocol::OBJECT_NAME);
     const std::vector<UWORD> parameters = SourceParameters(links);
     EXPECT_EQ(std::vector<UWORD>(parameters.begin() + 2, parameters.end()),
               Expected({{0x1001, 0x1003}, {0x100D, 0x1013}, {0x1018, 0x101D}}));
@@ -1106,24 +1127,27 @@ TEST_F(RemoteParameterLink, TalkbackMIDIAndSurfaceControlRowsCarryTheirOwnSyncFl
     } cases[] = {
         {"talkback",
          [] { return std::make_unique<cTalkbackSettingsRemoteParameterLink>(); },
-         {RACK + "Talkback Digital Attenuator", SURFACE + "Talkback Settings", RACK + "Talkback Highpass Filter",
-          RACK + "Talkback Highpass Filter"},
+         {RACK + TalkbackSettingsProtocol::RACK_ATTENUATOR_NAME,
+          SURFACE + TalkbackSettingsProtocol::SURFACE_SETTINGS_NAME, RACK + ParametricEQProtocol::TALKBACK_HPF_NAME,
+          RACK + ParametricEQProtocol::TALKBACK_HPF_NAME},
          {0x1000, 0x1000, 0x1003, 0x1001},
          {1, 1, 0, 1}},
         {"MIDI settings",
          [] { return std::make_unique<cMIDISettingsRemoteParameterLink>(); },
-         {RACK + "MIDI Manager", RACK + "MIDI MMC Mediator", RACK + "MIDI MMC Mediator", RACK + "MIDI MMC Mediator",
-          RACK + "MIDI MMC Mediator", RACK + "MIDI MMC Mediator", RACK + "MIDI MMC Mediator"},
+         {RACK + RackObjectNames::MIDI_MANAGER, RACK + RackObjectNames::MIDI_MMC_MEDIATOR,
+          RACK + RackObjectNames::MIDI_MMC_MEDIATOR, RACK + RackObjectNames::MIDI_MMC_MEDIATOR,
+          RACK + RackObjectNames::MIDI_MMC_MEDIATOR, RACK + RackObjectNames::MIDI_MMC_MEDIATOR,
+          RACK + RackObjectNames::MIDI_MMC_MEDIATOR},
          {0x1000, 0x1000, 0x1001, 0x1002, 0x1003, 0x1004, 0x1005},
          {1, 0, 0, 0, 0, 0, 0}},
         {"soft rotaries",
          [] { return std::make_unique<cSoftRotariesControlManagerRemoteParameterLink>(); },
-         std::vector<std::string>(6, SURFACE + "Soft Rotaries Control Manager"),
+         std::vector<std::string>(6, SURFACE + TFTSoftRotaryProtocol::SOFT_ROTARIES_CONTROL_MANAGER_NAME),
          {0x1000, 0x1003, 0x1001, 0x1004, 0x1002, 0x1005},
          std::vector<UBYTE>(6, 1)},
         {"south config",
          [] { return std::make_unique<cSouthConfigManagerRemoteParameterLink>(); },
-         {SURFACE + "South Processing Config Manager", SURFACE + "South Settings Config Manager"},
+         {SURFACE + SouthConfigProtocol::PROCESSING_OBJECT_NAME, SURFACE + SouthConfigProtocol::SETTINGS_OBJECT_NAME},
          {0x1000, 0x1000},
          {1, 1}},
     };

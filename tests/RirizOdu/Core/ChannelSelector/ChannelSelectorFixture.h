@@ -21,7 +21,7 @@
 
 namespace ChannelSelectorFixtureDetail
 {
-constexpr const char *SELECTOR_NAME = "Control Surface Channel Selector 01";
+const std::string SELECTOR_NAME = ChannelSelectorProtocol::SelectorName(1);
 
 using cTestPatchBay = ::cTestPatchBay;
 } // namespace ChannelSelectorFixtureDetail
@@ -61,7 +61,7 @@ protected:
         rack.mMixerConfiguration = [this] { return mMixer; };
         rack.mInputConfiguration = [this] { return mInputs; };
         mBuilder->mLinks.clear();
-        mSelector = std::make_unique<cChannelSelector>(ChannelSelectorFixtureDetail::SELECTOR_NAME, "", rack);
+        mSelector = std::make_unique<cChannelSelector>(ChannelSelectorFixtureDetail::SELECTOR_NAME.c_str(), "", rack);
         mLinks = mBuilder->mLinks;
         mBuilder->AbortAllLinksAndExitbusy();
         return mSelector.get();

@@ -2,7 +2,9 @@
 // for: by where a channel's audio comes from, per input, FX return and mix,
 // and when the configuration, a patch or the PAFL number changes.
 #include "ChannelSelectorFixture.h"
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
+#include "QVTCommon/Protocol/GraphicEQProtocol.h"
 
 #include <set>
 
@@ -243,7 +245,7 @@ TEST_F(cChannelSelectorTest, TheMixWalkVisitsOnlyMixesWithTheirOwnProcessing)
         MakeSelector();
         auto geq = [this](int mix) {
             char name[64];
-            std::snprintf(name, sizeof name, "Graphic EQ, Mix Channel %02d - Intermediate", mix + 1);
+            std::snprintf(name, sizeof name, GraphicEQProtocol::INTERMEDIATE_NAME, mix + 1);
             return Mentions(mLinks, name);
         };
         EXPECT_TRUE(geq(0));

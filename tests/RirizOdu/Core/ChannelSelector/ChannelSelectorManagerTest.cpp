@@ -4,6 +4,7 @@
 #include "JTNet/Core/NetObjectPtr.h"
 #include "ChannelSelectorFixture.h"
 
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "RirizOdu/Core/ChannelSelector/ChannelSelectorManager.h"
 
 namespace
@@ -51,7 +52,7 @@ TEST_F(cChannelSelectorManagerTest, HandsOutSelectorsUntilEightAreTaken)
 {
     MakeManager();
     ASSERT_NE(mManager->GetSelector(0), nullptr);
-    EXPECT_STREQ(mManager->GetSelector(0)->GetName(), "Control Surface Channel Selector 01");
+    EXPECT_EQ(mManager->GetSelector(0)->GetName(), ChannelSelectorProtocol::SelectorName(1));
     EXPECT_EQ(mManager->GetSelector(1), nullptr);
     cProbe *surfaces = Make<cProbe>("Requesting Surfaces", 16);
     for (int k = 0; k < 8; ++k)
@@ -59,7 +60,7 @@ TEST_F(cChannelSelectorManagerTest, HandsOutSelectorsUntilEightAreTaken)
         EXPECT_EQ(Request(surfaces, UWORD(0x1000 + k)), k);
         ASSERT_NE(mManager->GetSelector(k), nullptr);
     }
-    EXPECT_STREQ(mManager->GetSelector(7)->GetName(), "Control Surface Channel Selector 08");
+    EXPECT_EQ(mManager->GetSelector(7)->GetName(), ChannelSelectorProtocol::SelectorName(8));
     EXPECT_EQ(Request(surfaces, 0x1008), ChannelSelectorProtocol::NO_SELECTOR_FREE);
 }
 
@@ -99,7 +100,8 @@ TEST_F(cChannelSelectorManagerTest, ChangesReachEverySelector)
         mManager->NewMixerConfigurationPart1();
         mManager->NewMixerConfigurationPart2();
     });
-    for (const char *selector : {"Control Surface Channel Selector 01", "Control Surface Channel Selector 02"})
+    for (const std::string &selector :
+         {ChannelSelectorProtocol::SelectorName(1), ChannelSelectorProtocol::SelectorName(2)})
     {
         bool linked = false;
         for (const sRecordedLink &link : links)

@@ -217,7 +217,7 @@ TEST_F(ParametricEQ, TalkbackRecomputesOldStatusesChannelsTakeThemVerbatim)
     sParametricEQTarget target;
     target.mProcessor = &monitor;
     target.mCoefficientBase = 2 * 256 + 95;
-    cParametricEQUnit *hpf = Create("Talkback Highpass Filter", talkback, target)->GetUnit();
+    cParametricEQUnit *hpf = Create(ParametricEQProtocol::TALKBACK_HPF_NAME, talkback, target)->GetUnit();
     cParametricEQUnit *peq = InputPEQ();
     cProbe *asker = Listener("asker");
 

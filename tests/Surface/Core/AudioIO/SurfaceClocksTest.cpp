@@ -2,6 +2,9 @@
 // selection from the rack's clock source and the link connection, the
 // surface PLL poll on pin 24, the word clock selection, the BNC pin; and
 // the AES sample rate's statuses and refusals.
+#include "QVTCommon/Protocol/ClockSourceProtocol.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/WordClockOutProtocol.h"
 #include "Surface/Core/AudioIO/AudioIOTestSupport.h"
 #include "Support/SimulatedBoard.h"
 
@@ -58,7 +61,7 @@ protected:
     cSurfaceClockSourceSelectorDriver &Clock() { return *mAudio->GetClockSourceDriver(); }
     void RackSource(UBYTE source)
     {
-        ASSERT_TRUE(AudioIOTestSupport::PostTo("Audio Clock Source", 0x1000, {source}));
+        ASSERT_TRUE(AudioIOTestSupport::PostTo(ClockSourceProtocol::RACK_SOURCE_NAME, 0x1000, {source}));
     }
     bool LastPin(UBYTE pin) const
     {
@@ -126,13 +129,14 @@ TEST_F(cSurfaceClocksTest, ThePLLIsPolledAndTheLockSwitchReadsOneUntilWritten)
     EXPECT_TRUE(LastPin(24));
     const auto records = mBoard->Records();
     EXPECT_NE(std::find(records.begin(), records.end(), std::vector<UBYTE>{0x00, 0x03, 0x0E}), records.end());
-    EXPECT_EQ(AudioIOTestSupport::Handle("Surface PLL Locked") != INVALID_HANDLE, true);
+    EXPECT_EQ(AudioIOTestSupport::Handle(ClockSourceProtocol::SURFACE_PLL_LOCKED_NAME) != INVALID_HANDLE, true);
 
     std::unique_ptr<cListener> panel;
     {
         cSyscallPollLocker lock;
         panel = std::make_unique<cListener>("Surface PLL Panel", 1);
-        RequestParameterLink("Surface PLL Locked", 0x1000, "Surface PLL Panel", 0x1000, true, false);
+        RequestParameterLink(ClockSourceProtocol::SURFACE_PLL_LOCKED_NAME, 0x1000, "Surface PLL Panel", 0x1000, true,
+                             false);
     }
     ASSERT_TRUE(cCoreRunner::Settle());
     const auto synced = panel->ReceivedWithMethod(0x1000);
@@ -146,11 +150,11 @@ TEST_F(cSurfaceClocksTest, TheWordClockFollowsTheRackAndTheBNCDrivesPinThree)
 {
     ASSERT_TRUE(cCoreRunner::Settle());
     EXPECT_EQ(mAudio->GetWordClockOutDriver()->GetSelection(), 0) << "the rack's 96 kHz on linking";
-    ASSERT_TRUE(AudioIOTestSupport::PostTo("Word Clock Out", 0x1000, {2}));
+    ASSERT_TRUE(AudioIOTestSupport::PostTo(WordClockOutProtocol::RACK_WORD_CLOCK_OUT_NAME, 0x1000, {2}));
     EXPECT_EQ(mAudio->GetWordClockOutDriver()->GetSelection(), 1);
     EXPECT_EQ(mRackWordClock->GetSelection(), 1);
 
-    const char *bnc = "Surface Word Clock BNC controller";
+    const char *bnc = WordClockOutProtocol::SURFACE_BNC_CONTROLLER_NAME;
     EXPECT_EQ(AudioIOTestSupport::Status(bnc), (std::vector<UBYTE>{1, 1}));
     EXPECT_FALSE(LastPin(3));
     ASSERT_TRUE(AudioIOTestSupport::PostTo(bnc, 0x1000, {0}));
@@ -159,7 +163,7 @@ TEST_F(cSurfaceClocksTest, TheWordClockFollowsTheRackAndTheBNCDrivesPinThree)
 
 TEST_F(cSurfaceClocksTest, TheAESSampleRateReadsTwoVersionsAndRefusesRatesAboveTwo)
 {
-    const char *aes = "Surface AES Sample Rate";
+    const char *aes = IOObjectNames::SURFACE_AES_SAMPLE_RATE;
     ASSERT_TRUE(AudioIOTestSupport::PostTo(aes, M_ALL_SET_CURRENT_STORE, {1, 1}));
     EXPECT_EQ(AudioIOTestSupport::Status(aes), (std::vector<UBYTE>{2, 1}));
     EXPECT_EQ(mAudio->GetAESSampleRateDriver()->GetConfigByte(), 1);

@@ -2,6 +2,7 @@
 // a running core with the real patch bay: the settings record the board
 // would get, the trims the patch bay takes, the AES output converter that
 // follows the sample rate selection, and the preamp pin.
+#include "QVTCommon/Protocol/IOObjectNames.h"
 #include "Surface/Core/AudioIO/AudioIOTestSupport.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -49,7 +50,7 @@ TEST_F(cSurfaceMicPreDriverTest, FreshInputsSetTheBoardTo27dBWithPadAndPhantomOf
     EXPECT_EQ(MicPre().GetPadPhantom(1), 0);
     EXPECT_EQ(Trim(0), COEFF_LOOKUP.GetCoeffS4d27(-25)) << "the patch bay has the row's trim";
     EXPECT_EQ(Status("Surface Digital Input, Number 02"), (std::vector<UBYTE>{1, 0}));
-    EXPECT_EQ(Status("Surface AES Sample Rate"), (std::vector<UBYTE>{2, 2}));
+    EXPECT_EQ(Status(IOObjectNames::SURFACE_AES_SAMPLE_RATE), (std::vector<UBYTE>{2, 2}));
     EXPECT_EQ(mAudio->GetAESSampleRateDriver()->GetConfigByte(), 0);
     // 96 kHz: the AES output runs without its converter, the inputs with theirs.
     EXPECT_EQ(MicPre().GetSRCDisable(), cSurfaceMicPreDriver::AES_OUT_SRC_DISABLED);
@@ -121,12 +122,12 @@ TEST_F(cSurfaceMicPreDriverTest, TheAESSampleRateAndTheDigitalInputsSwitchTheCon
     ASSERT_TRUE(cCoreRunner::Settle());
     const UBYTE out = cSurfaceMicPreDriver::AES_OUT_SRC_DISABLED;
     const UBYTE inB = cSurfaceMicPreDriver::AES_IN_B_SRC_DISABLED;
-    Post("Surface AES Sample Rate", 0x1000, {0});
+    Post(IOObjectNames::SURFACE_AES_SAMPLE_RATE, 0x1000, {0});
     EXPECT_EQ(mAudio->GetAESSampleRateDriver()->GetConfigByte(), 2);
     EXPECT_EQ(MicPre().GetSRCDisable(), 0) << "44.1 kHz runs through the output converter";
-    Post("Surface AES Sample Rate", 0x1000, {2});
+    Post(IOObjectNames::SURFACE_AES_SAMPLE_RATE, 0x1000, {2});
     EXPECT_EQ(MicPre().GetSRCDisable(), out);
-    Post("Surface AES Sample Rate", 0x1000, {1});
+    Post(IOObjectNames::SURFACE_AES_SAMPLE_RATE, 0x1000, {1});
     EXPECT_EQ(MicPre().GetSRCDisable(), 0);
 
     Post("Surface Digital Input, Number 02", 0x1000, {1});

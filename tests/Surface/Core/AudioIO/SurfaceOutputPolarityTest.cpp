@@ -1,6 +1,7 @@
 // "Surface Output Socket Polarity" as the surface patch bay makes it: the
 // switches reach the router image, statuses of three versions, recall
 // filters, tracked updates and the reset of the option slots' switches.
+#include "QVTCommon/Protocol/IOObjectNames.h"
 #include "Surface/Core/AudioIO/AudioIOTestSupport.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -17,7 +18,7 @@
 
 namespace SurfaceOutputPolarityTestDetail
 {
-constexpr const char *POLARITY = "Surface Output Socket Polarity";
+constexpr const char *POLARITY = IOObjectNames::SURFACE_OUTPUT_POLARITY;
 constexpr const char *POLARITY_PANEL = "Polarity Panel";
 
 class cSurfaceOutputPolarityTest : public testing::Test

@@ -4,6 +4,10 @@
 // tracking, the strips' keys and assign modes, selections, layers and the
 // PAFL links. A panel probe stands in for the surface's controls.
 #include "Support/BankSwitcherManagerFixture.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Support/CoreHarness.h"
 #include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 #include "Support/TraceCollector.h"
@@ -25,9 +29,9 @@
 namespace BankSwitcherTest
 {
 constexpr const char *PANEL = "Bank Test Panel";
-constexpr const char *LEFT = "Channel Left Bank Switcher";
-constexpr const char *MIDDLE = "Channel Middle Bank Switcher";
-constexpr const char *RIGHT = "Channel Right Bank Switcher";
+constexpr const char *LEFT = BankSwitcherProtocol::LEFT_BANK_SWITCHER;
+constexpr const char *MIDDLE = BankSwitcherProtocol::MIDDLE_BANK_SWITCHER;
+constexpr const char *RIGHT = BankSwitcherProtocol::RIGHT_BANK_SWITCHER;
 constexpr UBYTE LEFT_STRIPS = 12;
 constexpr UBYTE RIGHT_STRIPS = 8;
 
@@ -415,10 +419,10 @@ TEST_F(cBankSwitcherTest, ThePAFLNumberMovesThePAFLLEDLink)
     {
         cSyscallPollLocker lock;
         dca.reset(new cProbe(DCALevelsAndMutesProtocol::OBJECT_NAME, 0x300));
-        led.reset(new cListener("Control Surface PAFL LED", 4));
-        repeater.reset(new cProbe("Metering Repeater", 0xE00));
-        meters[0].reset(new cListener("Control Surface Main Meter Left", 4));
-        meters[1].reset(new cListener("Control Surface Main Meter Right", 4));
+        led.reset(new cListener(SurfaceObjectNames::PAFL_LED, 4));
+        repeater.reset(new cProbe(RTAControlProtocol::METERING_REPEATER_NAME, 0xE00));
+        meters[0].reset(new cListener(SurfaceObjectNames::MAIN_METER_LEFT, 4));
+        meters[1].reset(new cListener(SurfaceObjectNames::MAIN_METER_RIGHT, 4));
     }
     // The manager linked before the objects existed: remake with them there.
     Send(mManager.get(), cBankSwitcherManager::P_PAFL_NUMBER, {0});
@@ -505,7 +509,7 @@ TEST_F(cBankSwitcherTest, FollowPanAnswersTheFirstEntryOfTheMixInTheRacksList)
 class cRackFollowPanStandIn : public cProbe
 {
 public:
-    cRackFollowPanStandIn() : cProbe("Follow Pan Settings", 2) {}
+    cRackFollowPanStandIn() : cProbe(RackObjectNames::FOLLOW_PAN_SETTINGS, 2) {}
     void Publish(const std::vector<UBYTE> &list)
     {
         cJTNetMessage message = MakeCoreMessage(0xFFFF, 0, 0xFFFF, 0x1000, list);
@@ -524,7 +528,7 @@ TEST_F(cBankSwitcherTest, TheFollowPanMirrorIsLinkedToTheRacksListWithSync)
     }
     int rows = 0;
     for (const sBankLink &link : mManager->GetAssignments())
-        if (link.mSource == "Follow Pan Settings" && link.mSourceParameter == 0x1000)
+        if (link.mSource == RackObjectNames::FOLLOW_PAN_SETTINGS && link.mSourceParameter == 0x1000)
         {
             ++rows;
             EXPECT_EQ(link.mDestination, "Surface Follow Pan Settings");

@@ -2,6 +2,8 @@
 // the rack's "Channel Mapper" on a core drained on the test thread: the
 // links, the tables and their patch events, the queries, the unity links
 // to a surface socket patched to an insert return, and the far end.
+#include "QVTCommon/Protocol/ChannelMapperDiscoveryProtocol.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscoverySeams.h"
 #include "Surface/Core/ChannelMapperDiscovery/KX6200ChannelMapperDiscovery.h"
 #include "Surface/Core/ChannelMapperDiscovery/MirrorSources.h"
@@ -72,14 +74,14 @@ protected:
     void SetUp() override
     {
         cCoreTest::SetUp();
-        mRack = Make<cProbe>("Channel Mapper", 0x200);
+        mRack = Make<cProbe>(ChannelMapperProtocol::OBJECT_NAME, 0x200);
         Make<cZerodBInput>(cKX6200ChannelMapperDiscovery::ZERO_DB_INPUT_NAME);
         sMixerConfigurationSettings mixer = sMixerConfigurationSettings::Default();
         mStereo.mStereo[2] = 1;
         {
             cSyscallPollLocker lock;
-            mMirror = std::make_unique<cKX6200ChannelMapperDiscovery>("Channel Mapper Discovery", "", mixer, mStereo,
-                                                                      &mSockets, &mStrips);
+            mMirror = std::make_unique<cKX6200ChannelMapperDiscovery>(ChannelMapperDiscoveryProtocol::OBJECT_NAME, "",
+                                                                      mixer, mStereo, &mSockets, &mStrips);
         }
         Drain();
     }
@@ -133,7 +135,8 @@ TEST_F(cMirrorTest, InputPatchesMoveThePreampControlsOnlyForTheSetInUse)
     cProbe *listener = Make<cProbe>("Mirror Listener", 0x200);
     {
         cSyscallPollLocker lock;
-        RequestParameterLink("Channel Mapper Discovery", 0x1000, "Mirror Listener", 0x1000, false, false);
+        RequestParameterLink(ChannelMapperDiscoveryProtocol::OBJECT_NAME, 0x1000, "Mirror Listener", 0x1000, false,
+                             false);
     }
     Drain();
     mStrips.Take();
@@ -261,7 +264,8 @@ TEST_F(cMirrorTest, TheFarEndIsPublishedAndTheVirtualRangeHeld)
     cProbe *listener = Make<cProbe>("Far End Listener", 2);
     {
         cSyscallPollLocker lock;
-        RequestParameterLink("Channel Mapper Discovery", 0x10A1, "Far End Listener", 0x1000, true, false);
+        RequestParameterLink(ChannelMapperDiscoveryProtocol::OBJECT_NAME, 0x10A1, "Far End Listener", 0x1000, true,
+                             false);
     }
     Drain();
     ASSERT_FALSE(listener->ReceivedWithMethod(0x1000).empty());

@@ -20,7 +20,7 @@
 namespace
 {
 namespace P = ChannelSelectorProtocol;
-constexpr const char *RACK_SELECTOR = "Control Surface Channel Selector 03";
+const std::string RACK_SELECTOR = ChannelSelectorProtocol::SelectorName(3);
 
 class cChannelSelectorLiteTest : public cCoreTest
 {

@@ -2,6 +2,9 @@
 // channel (prefix, numbering, sides, trailing blanks), the preamp names of
 // every source kind as the rack and surface register them, and the
 // channel questions.
+#include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
+#include "QVTCommon/Protocol/SceneManagerIntermediateProtocol.h"
 #include "Support/MixerConfigurations.h"
 #include "Support/TraceCollector.h"
 
@@ -87,11 +90,11 @@ TEST_F(CopyPasteResetHelpers, NamesTheRackObjectOfEveryDataType)
         {CPR_DATA_FX_RETURN_PEQ, FX_RETURN_CHANNEL, 2, true, "rack/Parametric EQ, FX Return Right 03"},
         {CPR_DATA_FX_PEQ_LF_GAIN, FX_RETURN_CHANNEL, 2, false, "rack/Parametric EQ, FX Return 03 - Intermediate"},
         {CPR_DATA_DIRECT_OUT, INPUT_CHANNEL, 0, true, "rack/Direct Output, Input Channel 01"},
-        {CPR_DATA_MIX_ASSIGNMENTS, DCA_CHANNEL, 3, false, "Mix Assignments Copy Paste Reset Manager"},
+        {CPR_DATA_MIX_ASSIGNMENTS, DCA_CHANNEL, 3, false, CopyPasteResetProtocol::MIX_ASSIGNMENTS_NAME},
         {CPR_DATA_MIDI_STRIP, MIDI_STRIP_CHANNEL, 31, false, "Surface Strip, MIDI 32"},
-        {CPR_DATA_METERING_BALLISTICS, INPUT_CHANNEL, 0, false, "Metering Repeater"},
+        {CPR_DATA_METERING_BALLISTICS, INPUT_CHANNEL, 0, false, RTAControlProtocol::METERING_REPEATER_NAME},
         {CPR_DATA_AMM, INPUT_CHANNEL, 0, false, "rack/AutoMicMixer"},
-        {CPR_DATA_SCENE_STORE_UNDO, INPUT_CHANNEL, 0, false, "Scene Manager Intermediate"},
+        {CPR_DATA_SCENE_STORE_UNDO, INPUT_CHANNEL, 0, false, SceneManagerIntermediateProtocol::OBJECT_NAME},
         {CPR_DATA_PREAMP, INPUT_CHANNEL, 4, false, "rack/RirizOdu Analogue Input, Number 05"},
         {CPR_DATA_PREAMP, INPUT_CHANNEL, 4, true, "rack/RirizOdu Analogue Input, Number 06"},
     };

@@ -2,6 +2,13 @@
 // processing objects: the commands a copy, paste or reset sends, the
 // statuses it carries, refusals, permissions, missing objects and the
 // reset of its state.
+#include "QVTCommon/Protocol/ChannelObjectNames.h"
+#include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
+#include "QVTCommon/Protocol/HighPassFilterProtocol.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
+#include "QVTCommon/Protocol/PreampModelProtocol.h"
+#include "QVTCommon/Protocol/SceneManagerIntermediateProtocol.h"
 #include "Support/CoreHarness.h"
 #include "Support/MixerConfigurations.h"
 #include "Support/TraceCollector.h"
@@ -42,11 +49,16 @@ public:
     bool mRefuse;
 };
 
-const char *const INPUT_CHANNEL_OBJECTS[] = {
-    "Digital Attenuator Input Channel %02d", "Stereo Image Input Channel %02d", "Preamp Model Input Channel %02d",
-    "Highpass Filter Input Channel %02d",    "Lowpass Filter Input Channel %02d", "Gate, Input Channel %02d",
-    "SCF Gate, Input Channel %02d",          "Parametric EQ, Input Channel %02d", "Compressor, Input Channel %02d",
-    "Delay, Input Channel %02d"};
+const char *const INPUT_CHANNEL_OBJECTS[] = {ChannelObjectNames::INPUT_DIGITAL_ATTENUATOR,
+                                             ChannelObjectNames::STEREO_IMAGE,
+                                             PreampModelProtocol::UNIT_NAME,
+                                             HighPassFilterProtocol::UNIT_NAME,
+                                             ParametricEQProtocol::INPUT_LPF_NAME,
+                                             ChannelObjectNames::GATE,
+                                             ParametricEQProtocol::GATE_SIDE_CHAIN_NAME,
+                                             ParametricEQProtocol::INPUT_PEQ_NAME,
+                                             ChannelObjectNames::INPUT_COMPRESSOR,
+                                             ChannelObjectNames::INPUT_DELAY};
 
 std::string Numbered(const char *format, int number)
 {
@@ -169,7 +181,7 @@ TEST_F(CopyPasteResetManager, PasteSendsEachStoredStatusToTheDestinationObjects)
     Copy(CPR_TARGET_CHANNEL, INPUT_CHANNEL, 0);
     Heard();
     Paste(CPR_TARGET_CHANNEL, INPUT_CHANNEL, 5);
-    const std::string gate = Numbered("Gate, Input Channel %02d", 6);
+    const std::string gate = Numbered(ChannelObjectNames::GATE, 6);
     ASSERT_EQ(mPeers[gate]->mReceived.size(), 1u);
     EXPECT_EQ(mPeers[gate]->mReceived[0].mMethod, M_ALL_SET_CURRENT_STORE);
     const UBYTE length = UBYTE(std::string("Gate, Input Channel 01").size());
@@ -209,17 +221,17 @@ TEST_F(CopyPasteResetManager, PreampAndTrimPastedOnAStereoInputReachBothSides)
     Heard();
     for (int n : {3, 4})
     {
-        Peer(Numbered("RirizOdu Analogue Input, Number %02d", n));
-        Peer(Numbered("Digital Attenuator Input Channel %02d", n));
+        Peer(Numbered(IOObjectNames::RACK_LOCAL_ANALOGUE_INPUT, n));
+        Peer(Numbered(ChannelObjectNames::INPUT_DIGITAL_ATTENUATOR, n));
     }
     Peer("Gate, Input Channel 03");
     Paste(CPR_TARGET_CHANNEL, INPUT_CHANNEL, 2);
     for (int n : {3, 4})
     {
-        EXPECT_EQ(Methods(Numbered("RirizOdu Analogue Input, Number %02d", n)),
+        EXPECT_EQ(Methods(Numbered(IOObjectNames::RACK_LOCAL_ANALOGUE_INPUT, n)),
                   std::vector<UWORD>{CopyPasteResetProtocol::M_PREAMP_SET_STATUS})
             << n;
-        EXPECT_EQ(Methods(Numbered("Digital Attenuator Input Channel %02d", n)),
+        EXPECT_EQ(Methods(Numbered(ChannelObjectNames::INPUT_DIGITAL_ATTENUATOR, n)),
                   std::vector<UWORD>{M_ALL_SET_CURRENT_STORE})
             << n;
     }
@@ -246,13 +258,14 @@ TEST_F(CopyPasteResetManager, ResetsSendDefaultsOrZeroDecibelParameters)
 
 TEST_F(CopyPasteResetManager, TheUndoOfASceneStoreGoesToTheIntermediateWhileItCanBeUndone)
 {
-    cStatusPeer *intermediate = Peer("Scene Manager Intermediate");
+    cStatusPeer *intermediate = Peer(SceneManagerIntermediateProtocol::OBJECT_NAME);
     Reset(CPR_TARGET_SCENE_STORE_UNDO, INPUT_CHANNEL, 0);
     EXPECT_TRUE(intermediate->mReceived.empty());
     mUndo = true;
     // Any strip will do, even one that does not exist.
     Reset(CPR_TARGET_SCENE_STORE_UNDO, INPUT_CHANNEL, 200);
-    EXPECT_EQ(Methods("Scene Manager Intermediate"), std::vector<UWORD>{M_ALL_COPY_DEFAULT_TO_CURRENT_STORE});
+    EXPECT_EQ(Methods(SceneManagerIntermediateProtocol::OBJECT_NAME),
+              std::vector<UWORD>{M_ALL_COPY_DEFAULT_TO_CURRENT_STORE});
     EXPECT_EQ(Heard(), (std::vector<std::pair<UWORD, std::vector<UBYTE>>>{CannotDo(5, 30), Complete(3, 30, 1, 200)}));
     // Only a reset undoes a store.
     Copy(CPR_TARGET_SCENE_STORE_UNDO, INPUT_CHANNEL, 0);

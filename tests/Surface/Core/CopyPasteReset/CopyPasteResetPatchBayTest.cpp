@@ -5,6 +5,10 @@
 // change announced), dynamics units follow the insert returns, and the
 // remote-I/O and option-card facts of the mirror decide which sockets
 // carry a preamp.
+#include "QVTCommon/Protocol/ChannelMapperDiscoveryProtocol.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
 #include "Support/CoreHarness.h"
 
 #include "AES-Standards/ValueConversions.h"
@@ -91,13 +95,14 @@ protected:
     {
         cCoreTest::SetUp();
         ASSERT_TRUE(mDir.isValid());
-        mRack = Make<cProbe>("Channel Mapper", 0x200);
+        mRack = Make<cProbe>(ChannelMapperProtocol::OBJECT_NAME, 0x200);
         Make<cZerodBInput>(cKX6200ChannelMapperDiscovery::ZERO_DB_INPUT_NAME);
         mStereo.mStereo[2] = 1; // inputs 5 and 6 (numbers 4, 5)
         {
             cSyscallPollLocker lock;
-            mMirror = std::make_unique<cKX6200ChannelMapperDiscovery>(
-                "Channel Mapper Discovery", "", sMixerConfigurationSettings::Default(), mStereo, &mSockets, nullptr);
+            mMirror = std::make_unique<cKX6200ChannelMapperDiscovery>(ChannelMapperDiscoveryProtocol::OBJECT_NAME, "",
+                                                                      sMixerConfigurationSettings::Default(), mStereo,
+                                                                      &mSockets, nullptr);
             mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.path() + "/Store", 0x1000, false, true);
         }
         sCopyPasteResetSources sources;
@@ -180,7 +185,7 @@ using CopyPasteResetPatchBayTestDetail::MIRROR_MONO_GROUP_EXTERNAL_INPUTS;
 
 TEST_F(CopyPasteResetOnPatchBay, APreampPasteReachesThePatchedPreampsOfBothSidesAndAnnouncesTheGainChange)
 {
-    constexpr const char *SURFACE = "Surface Analogue Input, Number %02d";
+    constexpr const char *SURFACE = IOObjectNames::SURFACE_LOCAL_ANALOGUE_INPUT;
     cAnalogueInput *source = Preamp(SURFACE, 1);
     cAnalogueInput *left = Preamp(SURFACE, 3);
     cAnalogueInput *right = Preamp(SURFACE, 4);
@@ -218,8 +223,8 @@ TEST_F(CopyPasteResetOnPatchBay, APreampPasteReachesThePatchedPreampsOfBothSides
 
 TEST_F(CopyPasteResetOnPatchBay, AResetActsOnThePreampTheInputIsPatchedToNow)
 {
-    cAnalogueInput *first = Preamp("Surface Analogue Input, Number %02d", 1);
-    cAnalogueInput *second = Preamp("Surface Analogue Input, Number %02d", 2);
+    cAnalogueInput *first = Preamp(IOObjectNames::SURFACE_LOCAL_ANALOGUE_INPUT, 1);
+    cAnalogueInput *second = Preamp(IOObjectNames::SURFACE_LOCAL_ANALOGUE_INPUT, 2);
     constexpr GAIN FORTY_DB = 40 * 256;
     for (cAnalogueInput *preamp : {first, second})
         Post(LOCAL_CONNECTION_ID, preamp->GetHandle(), 0, cAnalogueInput::P_GAIN_WITHOUT_DELTA,

@@ -1,5 +1,8 @@
 // "Copy Paste Reset Switch Interpreter": its links, and how the Copy, Paste
 // and Reset switches with the strips' keys become requests.
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Support/CoreHarness.h"
 
 #include "QVTEditor/RemoteConnection/ParameterLink/RecordingBuilder.h"
@@ -19,8 +22,8 @@ protected:
             mBuilder = new cRecordingBuilder();
             SetSystemBuilder(mBuilder);
         }
-        mInterpreter = Make<cCopyPasteResetSwitchInterpreter>(
-            std::vector<std::string>{"Channel Left Bank Switcher", "Channel Right Bank Switcher"});
+        mInterpreter = Make<cCopyPasteResetSwitchInterpreter>(std::vector<std::string>{
+            BankSwitcherProtocol::LEFT_BANK_SWITCHER, BankSwitcherProtocol::RIGHT_BANK_SWITCHER});
         mListener = Make<cListener>("Interpreter Listener");
         using namespace CopyPasteResetProtocol;
         for (UWORD parameter : {P_COPY_REQUEST, P_PASTE_REQUEST, P_RESET_REQUEST, P_TASK_PENDING})
@@ -55,21 +58,21 @@ TEST_F(CopyPasteResetSwitchInterpreter, LinksTheManagerSwitchesBankSwitchersAndS
     ASSERT_EQ(links.size(), 11u);
     for (int k = 0; k < 3; ++k)
     {
-        EXPECT_EQ(links[size_t(k)].mSource, "Copy Paste Reset Switch Interpreter");
-        EXPECT_EQ(links[size_t(k)].mDestination, "Copy Paste Reset Manager");
+        EXPECT_EQ(links[size_t(k)].mSource, CopyPasteResetProtocol::SWITCH_INTERPRETER_NAME);
+        EXPECT_EQ(links[size_t(k)].mDestination, CopyPasteResetProtocol::MANAGER_NAME);
         EXPECT_EQ(links[size_t(k)].mSourceParameter, 0x1000 + k);
         EXPECT_EQ(links[size_t(k)].mDestinationParameter, 0x1000 + k);
-        EXPECT_EQ(links[size_t(3 + k)].mSource, "Surface Switch Manager");
+        EXPECT_EQ(links[size_t(3 + k)].mSource, SurfaceObjectNames::SWITCH_MANAGER);
         EXPECT_EQ(links[size_t(3 + k)].mSourceParameter, 0x1002 + k);
         EXPECT_EQ(links[size_t(3 + k)].mDestinationParameter, 0x1003 + k);
     }
-    EXPECT_EQ(links[6].mSource, "Channel Left Bank Switcher");
+    EXPECT_EQ(links[6].mSource, BankSwitcherProtocol::LEFT_BANK_SWITCHER);
     EXPECT_EQ(links[6].mSourceParameter, 0x1000);
     EXPECT_EQ(links[6].mDestinationParameter, 0x1015);
-    EXPECT_EQ(links[9].mSource, "Channel Right Bank Switcher");
+    EXPECT_EQ(links[9].mSource, BankSwitcherProtocol::RIGHT_BANK_SWITCHER);
     EXPECT_EQ(links[9].mSourceParameter, 0x1003);
     EXPECT_EQ(links[9].mDestinationParameter, 0x1016);
-    EXPECT_EQ(links[10].mSource, "Bank Switcher Manager");
+    EXPECT_EQ(links[10].mSource, BankSwitcherProtocol::OBJECT_NAME);
     EXPECT_EQ(links[10].mSourceParameter, 0x1005);
     EXPECT_EQ(links[10].mDestinationParameter, 0x1017);
     EXPECT_EQ(links[10].mSync, 1);

@@ -3,6 +3,7 @@
 // allow, the status message (version 0 and 1 taken, later ones and short
 // ones refused), defaults and the stored region.
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Support/CoreHarness.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -88,7 +89,7 @@ using tValues = std::vector<std::vector<UBYTE>>;
 
 TEST_F(cMCAActivationManagerTest, TheSwitchesExcludeEachOtherAndMirrorTheState)
 {
-    EXPECT_STREQ(mManager->GetName(), "MCA Activation Manager");
+    EXPECT_STREQ(mManager->GetName(), SurfaceObjectNames::MCA_ACTIVATION_MANAGER);
     EXPECT_EQ(mManager->GetNumberOfParameters(), 28);
     LinkAll();
     Send(0x1018, {1});

@@ -3,6 +3,7 @@
 // the calibration files and the position and motor calibrations through
 // "Fader Calibration Manager".
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Support/CoreHarness.h"
 #include "Support/SimulatedBoard.h"
 #include "Support/TraceCollector.h"
@@ -107,10 +108,10 @@ TEST_F(MotorFaders, AreNamedFromTheirBanksFirstStrip)
     for (int fader = 1; fader <= 20; ++fader)
     {
         char name[64];
-        std::snprintf(name, sizeof name, "Control Surface Motor Fader %02d", fader);
+        std::snprintf(name, sizeof name, SurfaceObjectNames::MOTOR_FADER, fader);
         EXPECT_NE(gRegistryRouter->FindObjectByName(name), nullptr) << name;
     }
-    EXPECT_EQ(gRegistryRouter->FindObjectByName("Control Surface Motor Fader 21"), nullptr);
+    EXPECT_EQ(gRegistryRouter->FindObjectByName(SurfaceObjectNames::MotorFader(21).c_str()), nullptr);
 }
 
 TEST_F(MotorFaders, AValueWrittenThroughTheNetObjectBecomesTheTargetAndIsReadBack)
@@ -119,13 +120,13 @@ TEST_F(MotorFaders, AValueWrittenThroughTheNetObjectBecomesTheTargetAndIsReadBac
     {
         cSyscallPollLocker lock;
         Left().SetMotorFaderMoveSentFlag(3, true);
-        RequestParameterLink("Control Surface Motor Fader 04", 0x1000, PANEL, 0x1000, false, false);
+        RequestParameterLink(SurfaceObjectNames::MotorFader(4), 0x1000, PANEL, 0x1000, false, false);
     }
     ASSERT_TRUE(cCoreRunner::Settle());
     const cNetObject *fader = nullptr;
     {
         cSyscallPollLocker lock;
-        fader = gRegistryRouter->FindObjectByName("Control Surface Motor Fader 04");
+        fader = gRegistryRouter->FindObjectByName(SurfaceObjectNames::MotorFader(4).c_str());
     }
     ASSERT_NE(fader, nullptr);
     ASSERT_TRUE(cCoreRunner::Post(fader->GetHandle(), 0x1000, {0x00, 200}, mPanel->GetHandle()));

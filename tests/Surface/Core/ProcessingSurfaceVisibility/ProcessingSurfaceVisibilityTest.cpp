@@ -1,4 +1,5 @@
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/ChannelMapperDiscoveryProtocol.h"
 #include "Support/CoreHarness.h"
 
 #include "QVTCommon/MixerConfigurationSettings.h"
@@ -44,7 +45,7 @@ protected:
         cSyscallPollLocker lock;
         mRotaries = std::make_unique<R>(mHardware, nullptr, &mSwitches->Board());
         mActuator = std::make_unique<A>(&mSwitches->Board(), mRotaries.get());
-        mMirror = std::make_unique<cChannelMapperDiscovery>("Channel Mapper Discovery", "",
+        mMirror = std::make_unique<cChannelMapperDiscovery>(ChannelMapperDiscoveryProtocol::OBJECT_NAME, "",
                                                             sMixerConfigurationSettings::Default(),
                                                             sIPStereoConfigurationData(), nullptr);
         mOptions = MakeNetObject<cPreAmpOptionDiscovery>("");

@@ -2,6 +2,7 @@
 // files replaced from memory, only changed names published, names set by
 // message or over a link, late links, names on the wire, and shows.
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/QuickNameProtocol.h"
 #include "Support/CoreHarness.h"
 #include "Support/TraceCollector.h"
 
@@ -65,7 +66,7 @@ protected:
         {
             cSyscallPollLocker lock;
             for (UWORD p = 0x1000; p <= 0x100E; ++p)
-                RequestParameterLink("Quick Name Manager", p, PANEL, p, sync, false);
+                RequestParameterLink(QuickNameProtocol::MANAGER_NAME, p, PANEL, p, sync, false);
         }
         ASSERT_TRUE(cCoreRunner::Settle());
     }
@@ -100,7 +101,7 @@ TEST_F(QuickNames, AFirstStartWritesVersionOneAndFifteenEmptyLines)
     EXPECT_EQ(Read(FilePath()), FileOf(Empty()));
     cSyscallPollLocker lock;
     EXPECT_EQ(mManager->GetNumberOfParameters(), 15);
-    EXPECT_STREQ(mManager->GetName(), "Quick Name Manager");
+    EXPECT_STREQ(mManager->GetName(), QuickNameProtocol::MANAGER_NAME);
 }
 
 TEST_F(QuickNames, AStoredFileGivesTheNames)

@@ -1,3 +1,4 @@
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Support/CoreHarness.h"
 #include "Support/SimulatedRotaryBoard.h"
 
@@ -99,7 +100,7 @@ TEST_F(RotaryBoard, EachModelHasItsChannelRotariesAndPEQFamily)
         EXPECT_EQ(mDriver->GetChannelRotary(0)->GetRotaryId(), model.mFirstId);
         EXPECT_NE(Handle("Control Surface Channel Rotary " + std::to_string(model.mStrips) + " - Child 07"),
                   INVALID_HANDLE);
-        EXPECT_NE(Handle("Control Surface PEQ HM Freq Width Rotary - Child 02"), INVALID_HANDLE);
+        EXPECT_NE(Handle(SurfaceObjectNames::PEQWidthRotary(2)), INVALID_HANDLE);
         EXPECT_EQ(mDriver->GetPEQWidthRotary(cRotaryUSBDriver::BAND_HM) == nullptr, model.mCompact);
         EXPECT_EQ(mDriver->GetPEQFrequencyWidthRotary(cRotaryUSBDriver::BAND_HM) == nullptr, !model.mCompact);
         TearDown();
@@ -152,7 +153,7 @@ TEST_F(RotaryBoard, ADeltaMovesTheValueByItsFactorAndStopsAtTheEnds)
 {
     Build(UNIT_TYPE_V4200);
     cRotaryDriver &gain = *mDriver->GetProcessingRotary(cRotaryUSBDriver::PREAMP_GAIN);
-    cListener *listener = Listen("Control Surface Preamp Gain Rotary", 0x1000);
+    cListener *listener = Listen(SurfaceObjectNames::PREAMP_GAIN_ROTARY, 0x1000);
     {
         cSyscallPollLocker lock;
         mDriver->EnablePreAmpGainControl(true);
@@ -261,7 +262,7 @@ TEST_F(RotaryBoard, AChannelRotaryTurnsItsSelectedFunctionWithinItsRange)
 TEST_F(RotaryBoard, ATFTRotaryTellsWhetherAnythingListensAndSendsTwoTicksOfDeltaAtOnce)
 {
     Build(UNIT_TYPE_V4200);
-    const std::string tft = "Control Surface Settings TFT Rotary";
+    const std::string tft = SurfaceObjectNames::SETTINGS_TFT_ROTARY;
     cListener *watcher = Listen(tft, 0x1005);
     ASSERT_TRUE(cCoreRunner::Tick());
     EXPECT_TRUE(watcher->ReceivedWithMethod(0x1000).empty()) << "nothing listens to the value yet";

@@ -7,6 +7,9 @@
 #pragma once
 
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/PreferencesManagerProtocol.h"
+#include "QVTCommon/Protocol/SceneManagerProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Surface/Core/SceneManagerIntermediate/SceneManagerIntermediate.h"
 #include "Surface/Core/SceneManagerIntermediate/SceneManagerIntermediateOwner.h"
 #include "Surface/Core/SceneSelect/SceneSelectNetObject.h"
@@ -98,25 +101,25 @@ protected:
         mRunner.reset(new cCoreRunner);
         cSyscallPollLocker lock;
         mStorage.reset(new cNonVolatileStorageManager(mDir.path() + QStringLiteral("/SRAM"), STORE_SIZE, false, true));
-        mPreferences.reset(new cListener("Preferences Manager", 32));
-        mSwitchManager.reset(new cListener("Surface Switch Manager", 7));
-        mAutoLED.reset(new cListener("Control Surface Auto LED", 1));
-        for (const char *key : {"Control Surface Go Switch", "Control Surface Next Switch",
-                                "Control Surface Previous Switch", "Control Surface Store Switch",
-                                "Control Surface Update Switch", "Control Surface Insert New Switch"})
+        mPreferences.reset(new cListener(PreferencesManagerProtocol::OBJECT_NAME, 32));
+        mSwitchManager.reset(new cListener(SurfaceObjectNames::SWITCH_MANAGER, 7));
+        mAutoLED.reset(new cListener(SurfaceObjectNames::AUTO_LED, 1));
+        for (const char *key : {SurfaceObjectNames::GO_SWITCH, SurfaceObjectNames::NEXT_SWITCH,
+                                SurfaceObjectNames::PREVIOUS_SWITCH, SurfaceObjectNames::STORE_SWITCH,
+                                SurfaceObjectNames::UPDATE_SWITCH, SurfaceObjectNames::INSERT_NEW_SWITCH})
             mKeys.emplace_back(new cListener(key, 1));
         mSelect.reset(new cSceneSelectNetObject);
         mClient.reset(new cListener("Scene Client", 0x30));
         // The two units' scene managers, linked as the surface root links them.
-        mRackManager.reset(new cTestSceneManager("RirizOdu Scene Manager", Folder("Rack")));
-        mSurfaceManager.reset(new cTestSceneManager("Surface Scene Manager", Folder("Surface")));
+        mRackManager.reset(new cTestSceneManager(SceneManagerProtocol::RACK_OBJECT_NAME, Folder("Rack")));
+        mSurfaceManager.reset(new cTestSceneManager(SurfaceObjectNames::SCENE_MANAGER, Folder("Surface")));
         mRackEcho.reset(new cEchoObject("Rack Echo", Bytes("rack")));
         mSurfaceEcho.reset(new cEchoObject("Surface Echo", Bytes("surface")));
         mRackManager->mObjectNames.push_back("Rack Echo");
         mSurfaceManager->mObjectNames.push_back("Surface Echo");
         for (UWORD k = 0; k < 5; ++k)
-            RequestParameterLink("Surface Scene Manager", UWORD(0x1000 + k), "RirizOdu Scene Manager",
-                                 UWORD(0x1000 + k), false, true);
+            RequestParameterLink(SurfaceObjectNames::SCENE_MANAGER, UWORD(0x1000 + k),
+                                 SceneManagerProtocol::RACK_OBJECT_NAME, UWORD(0x1000 + k), false, true);
     }
     void TearDown() override
     {
@@ -213,7 +216,7 @@ protected:
     void PressKey(const char *control, UBYTE value, UWORD parameter = 0x1000)
     {
         cListener *source = nullptr;
-        if (std::string(control) == "Surface Switch Manager")
+        if (std::string(control) == SurfaceObjectNames::SWITCH_MANAGER)
             source = mSwitchManager.get();
         for (auto &key : mKeys)
             if (std::string(key->GetName()) == control)

@@ -6,6 +6,7 @@
 // refusals, confirmations, the non-volatile positions and the refused
 // messages.
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Surface/Core/CopyPasteReset/CopyPasteResetManager.h"
 #include "Surface/Core/SceneManagerIntermediate/SceneManagerIntermediate.h"
 #include "Surface/Core/SceneManagerIntermediate/SceneManagerIntermediateOwner.h"
@@ -57,7 +58,7 @@ TEST_F(SceneManagerIntermediate, AGoKeyRecallsOnBothUnitsAnnouncesTheSceneAndAdv
     mRackEcho->mStatusesSet = 0;
     mSurfaceEcho->mStatusesSet = 0;
 
-    ASSERT_NO_FATAL_FAILURE(PressKey("Control Surface Go Switch", 1));
+    ASSERT_NO_FATAL_FAILURE(PressKey(SurfaceObjectNames::GO_SWITCH, 1));
     ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !Informed(P::P_SCENE_RECALLED).empty(); }));
     ASSERT_TRUE(cCoreRunner::Settle());
     const sReceived recalled = Informed(P::P_SCENE_RECALLED).at(0);
@@ -73,7 +74,7 @@ TEST_F(SceneManagerIntermediate, AGoKeyRecallsOnBothUnitsAnnouncesTheSceneAndAdv
 
     // The release is ignored.
     mClient->Clear();
-    ASSERT_NO_FATAL_FAILURE(PressKey("Control Surface Go Switch", 0));
+    ASSERT_NO_FATAL_FAILURE(PressKey(SurfaceObjectNames::GO_SWITCH, 0));
     EXPECT_TRUE(Informed(P::P_GO_DONE).empty());
 }
 
@@ -94,7 +95,7 @@ TEST_F(SceneManagerIntermediate, WithAutoUpdateTheLastRecalledSceneIsStoredBefor
     ASSERT_TRUE(Command(P::M_SET_GO_INDEX, {0, 7}));
     mClient->Clear();
 
-    ASSERT_NO_FATAL_FAILURE(PressKey("Control Surface Go Switch", 1));
+    ASSERT_NO_FATAL_FAILURE(PressKey(SurfaceObjectNames::GO_SWITCH, 1));
     ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !Informed(P::P_SCENE_RECALLED).empty(); }));
     ASSERT_TRUE(cCoreRunner::Settle());
     std::vector<UWORD> order;
@@ -136,7 +137,7 @@ TEST_F(SceneManagerIntermediate, RefusedGoesTellTheUserWhyAndRecallNothing)
         c.mArrange();
         mClient->Clear();
         mSurfaceEcho->mStatusesSet = 0;
-        ASSERT_NO_FATAL_FAILURE(PressKey("Control Surface Go Switch", 1));
+        ASSERT_NO_FATAL_FAILURE(PressKey(SurfaceObjectNames::GO_SWITCH, 1));
         EXPECT_EQ(mOwner.mPermissionBlockedCount.load(), c.mPermissionBlocked) << c.mName;
         EXPECT_EQ(mOwner.mControlBlockedCount.load(), c.mControlBlocked) << c.mName;
         EXPECT_TRUE(Informed(P::P_GO_DONE).empty()) << c.mName;
@@ -147,11 +148,11 @@ TEST_F(SceneManagerIntermediate, RefusedGoesTellTheUserWhyAndRecallNothing)
 TEST_F(SceneManagerIntermediate, UpdateIsRelayedUnlessAConfirmationIsPending)
 {
     ASSERT_NO_FATAL_FAILURE(MakeIntermediate());
-    ASSERT_NO_FATAL_FAILURE(PressKey("Control Surface Update Switch", 1));
+    ASSERT_NO_FATAL_FAILURE(PressKey(SurfaceObjectNames::UPDATE_SWITCH, 1));
     EXPECT_EQ(Informed(P::P_UPDATE_KEY).size(), 1u);
     ASSERT_TRUE(Command(P::P_CONFIRMATION_PENDING, {1}));
-    ASSERT_NO_FATAL_FAILURE(PressKey("Control Surface Update Switch", 1));
-    ASSERT_NO_FATAL_FAILURE(PressKey("Control Surface Next Switch", 1));
+    ASSERT_NO_FATAL_FAILURE(PressKey(SurfaceObjectNames::UPDATE_SWITCH, 1));
+    ASSERT_NO_FATAL_FAILURE(PressKey(SurfaceObjectNames::NEXT_SWITCH, 1));
     EXPECT_EQ(Informed(P::P_UPDATE_KEY).size(), 1u);
     EXPECT_TRUE(Informed(P::P_POSITIONS).empty());
     // A reply clears the pending flag; "no" does nothing more.
@@ -167,7 +168,7 @@ TEST_F(SceneManagerIntermediate, InsertNewStoresTheFirstFreeSceneOfTheRoleOrSays
         ASSERT_NO_FATAL_FAILURE(StoreScene(scene));
     ASSERT_TRUE(Command(P::M_SET_CURRENT_AND_GO_INDEX, {0, 10, 0, 10}));
     mClient->Clear();
-    ASSERT_NO_FATAL_FAILURE(PressKey("Control Surface Insert New Switch", 1));
+    ASSERT_NO_FATAL_FAILURE(PressKey(SurfaceObjectNames::INSERT_NEW_SWITCH, 1));
     ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !Informed(P::P_SCENE_STORED).empty(); }));
     EXPECT_EQ(Informed(P::P_SCENE_STORED)[0].Word(0), 5);
     EXPECT_EQ(mIntermediate->GetCurrentSceneIndex(), 5);
@@ -177,7 +178,7 @@ TEST_F(SceneManagerIntermediate, InsertNewStoresTheFirstFreeSceneOfTheRoleOrSays
     for (UWORD scene : {6, 7, 8, 9})
         ASSERT_NO_FATAL_FAILURE(StoreScene(scene));
     mClient->Clear();
-    ASSERT_NO_FATAL_FAILURE(PressKey("Control Surface Insert New Switch", 1));
+    ASSERT_NO_FATAL_FAILURE(PressKey(SurfaceObjectNames::INSERT_NEW_SWITCH, 1));
     EXPECT_EQ(Informed(P::P_NO_FREE_SCENE).size(), 1u);
     EXPECT_TRUE(Informed(P::P_SCENE_STORED).empty());
 }
@@ -190,17 +191,17 @@ TEST_F(SceneManagerIntermediate, NextSkipsEmptyScenesAndStopsAtTheRolesEnd)
     // No go scene: the first Next only sets index 0, silently.
     ASSERT_TRUE(Command(P::M_SET_GO_INDEX, {0x01, 0xF4}));
     mClient->Clear();
-    ASSERT_NO_FATAL_FAILURE(PressKey("Control Surface Next Switch", 1));
+    ASSERT_NO_FATAL_FAILURE(PressKey(SurfaceObjectNames::NEXT_SWITCH, 1));
     EXPECT_EQ(mIntermediate->GetGoSceneIndex(), 0);
     EXPECT_TRUE(Informed(P::P_POSITIONS).empty());
-    ASSERT_NO_FATAL_FAILURE(PressKey("Control Surface Next Switch", 1));
+    ASSERT_NO_FATAL_FAILURE(PressKey(SurfaceObjectNames::NEXT_SWITCH, 1));
     EXPECT_EQ(mIntermediate->GetGoSceneIndex(), 3);
     // A role ending at 99: the next scene, 120, is blocked and the go stays.
     mOwner.SetRange(0, 99);
-    ASSERT_NO_FATAL_FAILURE(PressKey("Control Surface Next Switch", 1));
+    ASSERT_NO_FATAL_FAILURE(PressKey(SurfaceObjectNames::NEXT_SWITCH, 1));
     EXPECT_EQ(mIntermediate->GetGoSceneIndex(), 3);
     EXPECT_EQ(mOwner.mControlBlockedCount.load(), 1);
-    ASSERT_NO_FATAL_FAILURE(PressKey("Control Surface Previous Switch", 1));
+    ASSERT_NO_FATAL_FAILURE(PressKey(SurfaceObjectNames::PREVIOUS_SWITCH, 1));
     EXPECT_EQ(mIntermediate->GetGoSceneIndex(), 3) << "nothing with data below 3";
 }
 
@@ -214,9 +215,9 @@ TEST_F(SceneManagerIntermediate, TheResetKeyHeldWithGoUndoesTheRecallAndAnnounce
     mClient->Clear();
     mSwitchManager->Clear();
 
-    ASSERT_NO_FATAL_FAILURE(PressKey("Surface Switch Manager", 1, 0x1004));
+    ASSERT_NO_FATAL_FAILURE(PressKey(SurfaceObjectNames::SWITCH_MANAGER, 1, 0x1004));
     EXPECT_TRUE(mSwitchManager->ReceivedWithMethod(0x1004).empty()) << "never echoed to its sender";
-    ASSERT_NO_FATAL_FAILURE(PressKey("Control Surface Go Switch", 1));
+    ASSERT_NO_FATAL_FAILURE(PressKey(SurfaceObjectNames::GO_SWITCH, 1));
     ASSERT_EQ(mSwitchManager->ReceivedWithMethod(0x1004).size(), 1u);
     EXPECT_EQ(mSwitchManager->ReceivedWithMethod(0x1004)[0].mPayload, (std::vector<UBYTE>{0}));
     EXPECT_EQ(Informed(P::P_UNDO_RECALL_DONE).size(), 1u);
@@ -243,7 +244,7 @@ TEST_F(SceneManagerIntermediate, ALockedSceneIsNeitherStoredNorDeleted)
     }));
     ASSERT_TRUE(Command(P::M_SET_CURRENT_INDEX, {0, 4}));
     mClient->Clear();
-    ASSERT_NO_FATAL_FAILURE(PressKey("Control Surface Store Switch", 1));
+    ASSERT_NO_FATAL_FAILURE(PressKey(SurfaceObjectNames::STORE_SWITCH, 1));
     EXPECT_EQ(mOwner.mControlBlockedCount.load(), 1);
     ASSERT_TRUE(Command(P::M_DELETE, {0, 4}));
     EXPECT_TRUE(Informed(P::P_SCENE_DELETED).empty());
@@ -398,7 +399,7 @@ TEST_F(SceneManagerIntermediate, TheCopyPasteResetUndoOfAStoreAsksForConfirmatio
 
     // The Reset key asks the surface's scene manager for its backup; its
     // answer: role 0, scene 3, a store backed up (state 1), with data.
-    ASSERT_NO_FATAL_FAILURE(PressKey("Surface Switch Manager", 1, 0x1004));
+    ASSERT_NO_FATAL_FAILURE(PressKey(SurfaceObjectNames::SWITCH_MANAGER, 1, 0x1004));
     ASSERT_TRUE(cCoreRunner::Post(mIntermediate->GetSurfaceData().GetHandle(), M_REPLY_OK, {0, 0, 3, 0, 1, 1}));
     ASSERT_TRUE(cCoreRunner::WaitFor([&] { return mIntermediate->IsUndoStoreAvailable(); }));
 

@@ -3,8 +3,16 @@
 // its parameters and can change a value as if a control had moved.
 #pragma once
 
+#include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/ChannelObjectNames.h"
 #include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 #include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
+#include "QVTCommon/Protocol/PreAmpOptionProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/Protocol/TFTSoftRotaryProtocol.h"
+#include "QVTCommon/Protocol/TalkbackSettingsProtocol.h"
 #include "Support/CoreHarness.h"
 
 #include <QString>
@@ -107,21 +115,21 @@ struct sFakeShowLinkedObjects
             mObjects.push_back(std::make_unique<cFakeLinkedObject>(name, parameters, width));
             return mObjects.back().get();
         };
-        add("AutoMicMixer", 1174);
-        add("Soft Rotaries Control Manager", 8);
-        add("MCA Activation Manager", 28);
-        add("PreAmp Option Manager", 128);
-        add("Channel Mapper", 390);
+        add(AutoMicMixerProtocol::RACK_OBJECT_NAME, 1174);
+        add(TFTSoftRotaryProtocol::SOFT_ROTARIES_CONTROL_MANAGER_NAME, 8);
+        add(SurfaceObjectNames::MCA_ACTIVATION_MANAGER, 28);
+        add(PreAmpOptionProtocol::OBJECT_NAME, 128);
+        add(ChannelMapperProtocol::OBJECT_NAME, 390);
         add(DCALevelsAndMutesProtocol::OBJECT_NAME, 788);
         add("Monitor Mixer", 14, 2);
         add(MainPAFLGainsProtocol::OBJECT_NAME, 130, 2);
-        add("Talkback Settings", 2);
-        add("Talkback Digital Attenuator", 4, 2);
-        add("Follow Pan Settings", 2, 0);
+        add(TalkbackSettingsProtocol::SURFACE_SETTINGS_NAME, 2);
+        add(TalkbackSettingsProtocol::RACK_ATTENUATOR_NAME, 4, 2);
+        add(RackObjectNames::FOLLOW_PAN_SETTINGS, 2, 0);
         for (int n = 1; n <= 128; ++n)
         {
             add(QString::asprintf("Processing Ordering Select, Input Channel %02d", n).toStdString(), 1);
-            add(QString::asprintf("Digital Attenuator Input Channel %02d", n).toStdString(), 4);
+            add(QString::asprintf(ChannelObjectNames::INPUT_DIGITAL_ATTENUATOR, n).toStdString(), 4);
         }
         for (int n = 1; n <= 8; ++n)
             add(QString::asprintf("External Talk To PAFL Digital Attenuator %02d", n).toStdString(), 4, 2);

@@ -2,6 +2,14 @@
 // builder, fake linked objects that answer their links with their values and
 // record what the mirrors send back, and real show files in a temporary
 // folder.
+#include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/PreAmpOptionProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/Protocol/TFTSoftRotaryProtocol.h"
+#include "QVTCommon/Protocol/TalkbackSettingsProtocol.h"
 #include "Surface/Core/ShowManagement/FollowPanSettingsArchiverRestorer.h"
 #include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 #include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
@@ -78,7 +86,7 @@ protected:
     {
         cSyscallPollLocker lock;
         mOwners = std::make_unique<sFakeShowLinkedObjects>();
-        mOwners->mObjects.push_back(std::make_unique<cFakeLinkedObject>("Bank Switcher Manager", 32));
+        mOwners->mObjects.push_back(std::make_unique<cFakeLinkedObject>(BankSwitcherProtocol::OBJECT_NAME, 32));
     }
     ~cMirrorTest() override
     {
@@ -157,15 +165,15 @@ TEST_F(cMirrorTest, SimpleMirrorsAreFilledByTheirLinksAndWriteThem)
 {
     {
         cSyscallPollLocker lock;
-        Owner("AutoMicMixer")->Set(0x1495, {7});
-        Owner("Soft Rotaries Control Manager")->Set(0x1006, {2});
-        Owner("Soft Rotaries Control Manager")->Set(0x1007, {3});
-        Owner("MCA Activation Manager")->Set(0x1000, {1});
-        Owner("MCA Activation Manager")->Set(0x1017, {1});
-        Owner("MCA Activation Manager")->Set(0x101A, {2});
-        Owner("PreAmp Option Manager")->Set(0x1005, {1});
+        Owner(AutoMicMixerProtocol::RACK_OBJECT_NAME)->Set(0x1495, {7});
+        Owner(TFTSoftRotaryProtocol::SOFT_ROTARIES_CONTROL_MANAGER_NAME)->Set(0x1006, {2});
+        Owner(TFTSoftRotaryProtocol::SOFT_ROTARIES_CONTROL_MANAGER_NAME)->Set(0x1007, {3});
+        Owner(SurfaceObjectNames::MCA_ACTIVATION_MANAGER)->Set(0x1000, {1});
+        Owner(SurfaceObjectNames::MCA_ACTIVATION_MANAGER)->Set(0x1017, {1});
+        Owner(SurfaceObjectNames::MCA_ACTIVATION_MANAGER)->Set(0x101A, {2});
+        Owner(PreAmpOptionProtocol::OBJECT_NAME)->Set(0x1005, {1});
         Owner("Processing Ordering Select, Input Channel 03")->Set(0x1000, {1});
-        Owner("Channel Mapper")->Set(0x108A, {1});
+        Owner(ChannelMapperProtocol::OBJECT_NAME)->Set(0x108A, {1});
     }
     std::vector<cArchiverRestorerBase *> mirrors = {
         MakeLinked<cAMMPAFLSourcePointArchiverRestorer>(std::string()), MakeLinked<cMCASettingsArchiverRestorer>(),
@@ -215,8 +223,8 @@ TEST_F(cMirrorTest, SimpleMirrorsSendWhatTheirFilesHold)
 {
     {
         cSyscallPollLocker lock;
-        Owner("Soft Rotaries Control Manager")->Set(0x1006, {2});
-        Owner("Soft Rotaries Control Manager")->Set(0x1007, {3});
+        Owner(TFTSoftRotaryProtocol::SOFT_ROTARIES_CONTROL_MANAGER_NAME)->Set(0x1006, {2});
+        Owner(TFTSoftRotaryProtocol::SOFT_ROTARIES_CONTROL_MANAGER_NAME)->Set(0x1007, {3});
     }
     cArchiverRestorerBase *amm = MakeLinked<cAMMPAFLSourcePointArchiverRestorer>(std::string());
     cArchiverRestorerBase *mca = MakeLinked<cMCASettingsArchiverRestorer>();
@@ -227,8 +235,8 @@ TEST_F(cMirrorTest, SimpleMirrorsSendWhatTheirFilesHold)
     ASSERT_TRUE(cCoreRunner::Settle());
     Sent();
 
-    const std::string rotaries = "Soft Rotaries Control Manager";
-    const std::string manager = "MCA Activation Manager";
+    const std::string rotaries = TFTSoftRotaryProtocol::SOFT_ROTARIES_CONTROL_MANAGER_NAME;
+    const std::string manager = SurfaceObjectNames::MCA_ACTIVATION_MANAGER;
     std::vector<sSent> allOff;
     for (UWORD n = 0; n < 24; ++n)
         allOff.push_back({manager, UWORD(0x1000 + n), {0}});
@@ -252,31 +260,51 @@ TEST_F(cMirrorTest, SimpleMirrorsSendWhatTheirFilesHold)
     };
     const sCase cases[] = {
         {"east page equal to the mirror", east, "EastPage/EastPage.dat", "1\n2\n3\n", {}},
-        {"east page of version 0, one value differs", east, "EastPage/EastPage.dat", "0\n2\n9\n",
+        {"east page of version 0, one value differs",
+         east,
+         "EastPage/EastPage.dat",
+         "0\n2\n9\n",
          {{rotaries, 0x1007, {9}}}},
         {"east page of version 2", east, "EastPage/EastPage.dat", "2\n5\n5\n", {}},
         {"east page without a file", east, "EastPage/EastPage.dat", nullptr, {}},
         {"MCA without a file", mca, "MCASettings/MCASettings.dat", nullptr, allOff},
         {"MCA of version 2", mca, "MCASettings/MCASettings.dat", "2\ntrue,true,\n", allOff},
         {"MCA flags other than true", mca, "MCASettings/MCASettings.dat", mixedLine.constData(), mixed},
-        {"MCA line cut short", mca, "MCASettings/MCASettings.dat", "0\ntrue,false",
+        {"MCA line cut short",
+         mca,
+         "MCASettings/MCASettings.dat",
+         "0\ntrue,false",
          {{manager, 0x1000, {1}}, {manager, 0x1001, {0}}}},
-        {"virtual sound check without a file", check, "VirtualSoundCheck/VirtualSoundCheck.dat", nullptr,
-         {{"Channel Mapper", 0x108A, {0}}}},
+        {"virtual sound check without a file",
+         check,
+         "VirtualSoundCheck/VirtualSoundCheck.dat",
+         nullptr,
+         {{ChannelMapperProtocol::OBJECT_NAME, 0x108A, {0}}}},
         {"virtual sound check of version 0", check, "VirtualSoundCheck/VirtualSoundCheck.dat", "0\n1\n", {}},
-        {"virtual sound check", check, "VirtualSoundCheck/VirtualSoundCheck.dat", "1\n2\n",
-         {{"Channel Mapper", 0x108A, {2}}}},
-        {"AMM point in its low byte", amm, "AMMPAFLSOURCE/AMMPAFLSourcePoint.dat", "1\n300\n",
-         {{"AutoMicMixer", 0x1495, {44}}}},
+        {"virtual sound check",
+         check,
+         "VirtualSoundCheck/VirtualSoundCheck.dat",
+         "1\n2\n",
+         {{ChannelMapperProtocol::OBJECT_NAME, 0x108A, {2}}}},
+        {"AMM point in its low byte",
+         amm,
+         "AMMPAFLSOURCE/AMMPAFLSourcePoint.dat",
+         "1\n300\n",
+         {{AutoMicMixerProtocol::RACK_OBJECT_NAME, 0x1495, {44}}}},
         {"AMM of version 0", amm, "AMMPAFLSOURCE/AMMPAFLSourcePoint.dat", "0\n3\n", {}},
         {"AMM without a file", amm, "AMMPAFLSOURCE/AMMPAFLSourcePoint.dat", nullptr, {}},
-        {"preamp options, only true is on, a short file", preamp, "PreAmpOption/PreAmpOption.dat",
+        {"preamp options, only true is on, a short file",
+         preamp,
+         "PreAmpOption/PreAmpOption.dat",
          "1\ntrue\nTrue\n1\n",
-         {{"PreAmp Option Manager", 0x1000, {1}},
-          {"PreAmp Option Manager", 0x1001, {0}},
-          {"PreAmp Option Manager", 0x1002, {0}}}},
+         {{PreAmpOptionProtocol::OBJECT_NAME, 0x1000, {1}},
+          {PreAmpOptionProtocol::OBJECT_NAME, 0x1001, {0}},
+          {PreAmpOptionProtocol::OBJECT_NAME, 0x1002, {0}}}},
         {"processing order of version 0", order, "ProcessingOrdering/InputProcessingOrdering.dat", "0\ntrue\n", {}},
-        {"processing order", order, "ProcessingOrdering/InputProcessingOrdering.dat", "1\nfalse\ntrue\n",
+        {"processing order",
+         order,
+         "ProcessingOrdering/InputProcessingOrdering.dat",
+         "1\nfalse\ntrue\n",
          {{"Processing Ordering Select, Input Channel 01", 0x1000, {0}},
           {"Processing Ordering Select, Input Channel 02", 0x1000, {1}}}},
     };
@@ -298,7 +326,7 @@ TEST_F(cMirrorTest, AValueTooShortForItsParameterIsIgnoredWithATrace)
     {
         cSyscallPollLocker lock;
         Owner(MainPAFLGainsProtocol::OBJECT_NAME)->Set(MainPAFLGainsProtocol::Target(0), {5, 2});
-        Owner("Talkback Digital Attenuator")->Set(0x1000, {0x12, 0x34});
+        Owner(TalkbackSettingsProtocol::RACK_ATTENUATOR_NAME)->Set(0x1000, {0x12, 0x34});
     }
     cMCASettingsArchiverRestorer *mca = MakeLinked<cMCASettingsArchiverRestorer>();
     cPAFLSettingsArchiverRestorer *pafl =
@@ -451,7 +479,7 @@ TEST_F(cPAFLMirrorTest, Version6RoundTripsAllItsValues)
         {MainPAFLGainsProtocol::OBJECT_NAME, MainPAFLGainsProtocol::LeftGain(0, 0), {UBYTE(1067 >> 8), UBYTE(1067)}},
         {MainPAFLGainsProtocol::OBJECT_NAME, MainPAFLGainsProtocol::RightGain(0, 0), {UBYTE(1068 >> 8), UBYTE(1068)}},
         {"External Talk To PAFL Digital Attenuator 01", 0x1002, {1}},
-        {"Bank Switcher Manager", 0x1015, {3}},
+        {BankSwitcherProtocol::OBJECT_NAME, 0x1015, {3}},
         {DCALevelsAndMutesProtocol::OBJECT_NAME, DCALevelsAndMutesProtocol::SIP_BUS, {4}},
         {DCALevelsAndMutesProtocol::OBJECT_NAME, DCALevelsAndMutesProtocol::SIP_STATE, {0}},
     };
@@ -469,7 +497,7 @@ TEST_F(cPAFLMirrorTest, OlderVersionsAndPartialRecalls)
     for (int i = 0; i < 120; ++i)
         gains += QByteArray::number(i) + ',';
     const std::string dca = DCALevelsAndMutesProtocol::OBJECT_NAME;
-    const std::string bank = "Bank Switcher Manager";
+    const std::string bank = BankSwitcherProtocol::OBJECT_NAME;
     const std::string gainsObject = MainPAFLGainsProtocol::OBJECT_NAME;
     auto methodsOf = [](const std::vector<sSent> &sent, const std::string &object) {
         std::vector<UWORD> methods;
@@ -731,8 +759,8 @@ TEST_F(cMirrorTest, TalkbackRestoresByFileVersion)
     std::vector<UBYTE> group(64, 0);
     group[0] = group[63] = 1;
     const std::vector<sSent> settings = {{"Monitor Mixer", 0x100C, {1}},
-                                         {"Talkback Settings", 0x1000, {0}},
-                                         {"Talkback Digital Attenuator", 0x1000, {0x80, 0x00}}};
+                                         {TalkbackSettingsProtocol::SURFACE_SETTINGS_NAME, 0x1000, {0}},
+                                         {TalkbackSettingsProtocol::RACK_ATTENUATOR_NAME, 0x1000, {0x80, 0x00}}};
     struct sCase
     {
         const char *mWhat;
@@ -746,14 +774,20 @@ TEST_F(cMirrorTest, TalkbackRestoresByFileVersion)
         {"version 1",
          version1,
          false,
-         {{"Channel Mapper", 0x1181, group},
+         {{ChannelMapperProtocol::OBJECT_NAME, 0x1181, group},
           {"Monitor Mixer", 0x100C, {0}},
-          {"Talkback Settings", 0x1000, {1}},
-          {"Talkback Digital Attenuator", 0x1000, {0, 100}}}},
-        {"version 1 in a partial recall", version1, true, {{"Talkback Settings", 0x1000, {1}}}},
+          {TalkbackSettingsProtocol::SURFACE_SETTINGS_NAME, 0x1000, {1}},
+          {TalkbackSettingsProtocol::RACK_ATTENUATOR_NAME, 0x1000, {0, 100}}}},
+        {"version 1 in a partial recall",
+         version1,
+         true,
+         {{TalkbackSettingsProtocol::SURFACE_SETTINGS_NAME, 0x1000, {1}}}},
         {"version 3", "3\nfalse\ntrue\n32768\n", false, {}},
         {"no file", QByteArray(), false, {}},
-        {"cut after the latching", "2\nfalse\n", false, {{"Talkback Settings", 0x1000, {0}}}},
+        {"cut after the latching",
+         "2\nfalse\n",
+         false,
+         {{TalkbackSettingsProtocol::SURFACE_SETTINGS_NAME, 0x1000, {0}}}},
     };
     for (const sCase &c : cases)
     {
@@ -781,7 +815,7 @@ TEST_F(cMirrorTest, ATalkbackLatchingChangeIsPassedOnToTheOtherLinkedObjects)
     }
     ASSERT_TRUE(cCoreRunner::Settle());
     Sent();
-    Owner("Talkback Settings")->Change(0x1000, {1});
+    Owner(TalkbackSettingsProtocol::SURFACE_SETTINGS_NAME)->Change(0x1000, {1});
     ASSERT_TRUE(cCoreRunner::Settle());
     EXPECT_TRUE(talkback->GetLatching());
     const std::vector<sReceived> passed = other->ReceivedWithMethod(0x1000);
@@ -798,7 +832,7 @@ TEST_F(cMirrorTest, FollowPanListIsWrittenAsLinesAndSentBackInOneMessage)
 {
     {
         cSyscallPollLocker lock;
-        Owner("Follow Pan Settings")->Set(0x1000, {5, 0, 1, 0, 7, 1, 0, 1});
+        Owner(RackObjectNames::FOLLOW_PAN_SETTINGS)->Set(0x1000, {5, 0, 1, 0, 7, 1, 0, 1});
     }
     cFollowPanSettingsArchiverRestorer *pan = Make<cFollowPanSettingsArchiverRestorer>(std::string());
     ASSERT_TRUE(cCoreRunner::Settle());
@@ -815,7 +849,7 @@ TEST_F(cMirrorTest, FollowPanListIsWrittenAsLinesAndSentBackInOneMessage)
         QByteArray mContent;
         std::vector<sSent> mExpected;
     };
-    const std::string settings = "Follow Pan Settings";
+    const std::string settings = RackObjectNames::FOLLOW_PAN_SETTINGS;
     const sCase cases[] = {
         {"entries, bad ones as zero entries",
          "1\n2,0,1,0\n3,1,true,1\n4,2,1\n19,0,1,1\n",

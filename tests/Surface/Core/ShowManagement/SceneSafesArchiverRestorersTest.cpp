@@ -1,5 +1,6 @@
 // The scene safes sets of a show: stand-in safes objects on a real dispatch
 // thread answer with the real filters' message forms; files are real.
+#include "QVTCommon/Protocol/IOObjectNames.h"
 #include "Surface/Core/ShowManagement/SceneSafesArchiverRestorers.h"
 
 #include "FakeSafesObject.h"
@@ -44,7 +45,8 @@ protected:
                     QStringLiteral("StageBoxRoleSceneSafes1.dat"));
             else
                 mRestorer = std::make_unique<cSurfaceSceneSafesArchiverRestorer>(
-                    "Surface Scene Safe Archiver Restorer", QStringLiteral("Surface Scene Safe Manager"),
+                    "Surface Scene Safe Archiver Restorer",
+                    QString::fromLatin1(IOObjectNames::SURFACE_SCENE_SAFE_MANAGER),
                     QStringLiteral("SurfaceSceneSafes.dat"));
         }
         ASSERT_TRUE(cCoreRunner::Settle());
@@ -132,7 +134,7 @@ TEST_F(cSceneSafesTest, RackSetIsFiledAfterTheNinthReplyAndSentBackAsNineMessage
 
 TEST_F(cSceneSafesTest, SurfaceSetTravelsAsOneMessage)
 {
-    Make(false, "Surface Scene Safe Manager");
+    Make(false, IOObjectNames::SURFACE_SCENE_SAFE_MANAGER);
     int offset = 0;
     cJTNetMessage flags(static_cast<UWORD>(cSurfaceSceneSafesOrRecallFilter::MESSAGE_LENGTH));
     for (int i = 0; i < cSurfaceSceneSafesOrRecallFilter::MESSAGE_LENGTH; ++i)
@@ -170,7 +172,7 @@ TEST_F(cSceneSafesTest, WhatIsNotStoredOrNotReadSendsNothing)
     {
         SCOPED_TRACE(c.mName);
         QDir(mTemp.path() + QStringLiteral("/SceneSafes")).removeRecursively();
-        Make(c.mRack, c.mRack ? "Role Scene Safe Manager 2" : "Surface Scene Safe Manager");
+        Make(c.mRack, c.mRack ? "Role Scene Safe Manager 2" : IOObjectNames::SURFACE_SCENE_SAFE_MANAGER);
         cTraceCollector traces;
         mTarget->mRefuse = c.mRefuse;
         mTarget->mShortPart = c.mShortPart;

@@ -2,6 +2,10 @@
 // objects that answer status requests, the rack's two partners, real show
 // folders in a temporary directory and real archives.
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/ClockSourceProtocol.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/TalkbackSettingsProtocol.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 
 #include "FakeLinkedObjects.h"
@@ -201,9 +205,12 @@ protected:
     {
         {
             cSyscallPollLocker lock;
-            mTargets.push_back(std::make_unique<cFakeTarget>("Audio Clock Source", std::vector<UBYTE>{1, 0, 12}));
-            mTargets.push_back(std::make_unique<cFakeTarget>("Bank Switcher Manager", std::vector<UBYTE>{7, 255}));
-            mTargets.push_back(std::make_unique<cFakeTarget>("Surface AES Sample Rate", std::vector<UBYTE>{}));
+            mTargets.push_back(
+                std::make_unique<cFakeTarget>(ClockSourceProtocol::RACK_SOURCE_NAME, std::vector<UBYTE>{1, 0, 12}));
+            mTargets.push_back(
+                std::make_unique<cFakeTarget>(BankSwitcherProtocol::OBJECT_NAME, std::vector<UBYTE>{7, 255}));
+            mTargets.push_back(
+                std::make_unique<cFakeTarget>(IOObjectNames::SURFACE_AES_SAMPLE_RATE, std::vector<UBYTE>{}));
             mActivation = std::make_unique<cFakeActivation>();
             mLastShow = std::make_unique<cProbe>(SFM::LAST_SHOW_RECALLED_MANAGER, 4);
             if (realUSB)
@@ -369,7 +376,8 @@ TEST_F(cShowFileManagerTest, ShowsCarryTheMirrorsOfLinkedObjects)
         object->Take();
     EXPECT_EQ(Request(SFM::M_RECALL, RecallPayload("Gig", false, false), SFM::M_RECALL_REPLY), 0);
     ASSERT_TRUE(WaitForRecallComplete());
-    const std::vector<sReceived> latching = mLinkedObjects->Find("Talkback Settings")->Take();
+    const std::vector<sReceived> latching =
+        mLinkedObjects->Find(TalkbackSettingsProtocol::SURFACE_SETTINGS_NAME)->Take();
     ASSERT_EQ(latching.size(), 1u);
     EXPECT_EQ(latching[0].mPayload, std::vector<UBYTE>{0});
     const std::vector<sReceived> dca = mLinkedObjects->Find(DCALevelsAndMutesProtocol::OBJECT_NAME)->Take();

@@ -2,6 +2,10 @@
 // target objects that answer like the rack's and the surface's, and real
 // show folders in a temporary directory.
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/IPControllerHolderProtocol.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
+#include "QVTCommon/Protocol/RoleManagerProtocol.h"
+#include "QVTCommon/Protocol/SignalGeneratorProtocol.h"
 #include "Surface/Core/CustomMeteringManager/CustomMeteringManager.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
@@ -182,7 +186,7 @@ protected:
 
 TEST_F(cShowLastRestorersTest, MeteringRepeaterStoresItsVersionAndThreeBigEndianWords)
 {
-    AddTarget("Metering Repeater", AnswerGet(M_ALL_GET_CURRENT_STORE, {1, 1, 2, 0, 3, 0, 25}));
+    AddTarget(RTAControlProtocol::METERING_REPEATER_NAME, AnswerGet(M_ALL_GET_CURRENT_STORE, {1, 1, 2, 0, 3, 0, 25}));
     auto *restorer = Make<cMeteringRepeaterArchiverRestorer>();
     EXPECT_TRUE(restorer->IsPartialRecallMember());
     ASSERT_TRUE(ArchiveAndWait(restorer));
@@ -191,7 +195,7 @@ TEST_F(cShowLastRestorersTest, MeteringRepeaterStoresItsVersionAndThreeBigEndian
 
 TEST_F(cShowLastRestorersTest, MeteringRepeaterReplyShorterThanItsStatusWritesNoFileAndFinishes)
 {
-    AddTarget("Metering Repeater", AnswerGet(M_ALL_GET_CURRENT_STORE, {1, 1, 2, 0, 3}));
+    AddTarget(RTAControlProtocol::METERING_REPEATER_NAME, AnswerGet(M_ALL_GET_CURRENT_STORE, {1, 1, 2, 0, 3}));
     auto *restorer = Make<cMeteringRepeaterArchiverRestorer>();
     cTraceCollector traces;
     ASSERT_TRUE(ArchiveAndWait(restorer));
@@ -215,7 +219,7 @@ TEST_F(cShowLastRestorersTest, MeteringRepeaterRestoresFromTheSecondLine)
         {"words keep their low 16 bits", "1\n1,70000,0,0,\n", {1, 0x11, 0x70, 0, 0, 0, 0}, nullptr},
         {"wrong version", "2\n1,2,3,4,\n", {}, "Invalid Version"},
     };
-    auto *target = AddTarget("Metering Repeater", nullptr);
+    auto *target = AddTarget(RTAControlProtocol::METERING_REPEATER_NAME, nullptr);
     auto *restorer = Make<cMeteringRepeaterArchiverRestorer>();
     for (const sCase &c : cases)
     {
@@ -242,7 +246,7 @@ TEST_F(cShowLastRestorersTest, MeteringRepeaterRestoresFromTheSecondLine)
 
 TEST_F(cShowLastRestorersTest, MeteringRepeaterReturnsToItsDefaultsWhenTheShowHasNoFile)
 {
-    auto *target = AddTarget("Metering Repeater", nullptr);
+    auto *target = AddTarget(RTAControlProtocol::METERING_REPEATER_NAME, nullptr);
     auto *restorer = Make<cMeteringRepeaterArchiverRestorer>();
     RestoreAndSettle(restorer);
     const std::vector<sReceived> defaults = target->Sent(M_ALL_COPY_DEFAULT_TO_CURRENT_STORE);
@@ -258,14 +262,16 @@ TEST_F(cShowLastRestorersTest, SignalGeneratorStoresItsStatusAndTheAssignsAsTheR
     cStageBoxDiscoveryObject *rack = ConnectLocalRack();
     ASSERT_NE(rack, nullptr);
     // The flags change between the request and the reply: the reply's time counts.
-    AddTarget("Signal Generator Manager", [rack](const cJTNetMessage &request, std::vector<UBYTE> &reply) {
-        if (request.mMethod != M_ALL_GET_CURRENT_STORE)
-            return false;
-        rack->SetSigGenAssign(3, true);
-        rack->SetSigGenAssign(63, true);
-        reply = {1, 5};
-        return true;
-    });
+    AddTarget(SignalGeneratorProtocol::MANAGER_NAME,
+              [rack](const cJTNetMessage &request, std::vector<UBYTE> &reply)
+              {
+                  if (request.mMethod != M_ALL_GET_CURRENT_STORE)
+                      return false;
+                  rack->SetSigGenAssign(3, true);
+                  rack->SetSigGenAssign(63, true);
+                  reply = {1, 5};
+                  return true;
+              });
     auto *restorer = Make<cSignalGeneratorArchiverRestorer>(std::string());
     EXPECT_FALSE(restorer->IsPartialRecallMember());
     ASSERT_TRUE(ArchiveAndWait(restorer));
@@ -280,7 +286,7 @@ TEST_F(cShowLastRestorersTest, SignalGeneratorStoresItsStatusAndTheAssignsAsTheR
 TEST_F(cShowLastRestorersTest, SignalGeneratorRestoresStatusAndAssigns)
 {
     cStageBoxDiscoveryObject *rack = ConnectLocalRack();
-    auto *target = AddTarget("Signal Generator Manager", nullptr);
+    auto *target = AddTarget(SignalGeneratorProtocol::MANAGER_NAME, nullptr);
     auto *restorer = Make<cSignalGeneratorArchiverRestorer>(std::string());
     struct sCase
     {
@@ -330,8 +336,8 @@ TEST_F(cShowLastRestorersTest, RoleManagerStoresTheRackAndTheSurfaceStatusInTwoF
     std::vector<UBYTE> profiles(66, 0);
     profiles[0] = 1;
     profiles[2] = 200;
-    AddTarget("Role Manager", AnswerGet(M_ALL_GET_CURRENT_STORE, profiles));
-    AddTarget("Surface Role Manager", AnswerGet(M_ALL_GET_CURRENT_STORE, {1, 3}));
+    AddTarget(RoleManagerProtocol::RACK_OBJECT_NAME, AnswerGet(M_ALL_GET_CURRENT_STORE, profiles));
+    AddTarget(RoleManagerProtocol::SURFACE_OBJECT_NAME, AnswerGet(M_ALL_GET_CURRENT_STORE, {1, 3}));
     bool partial = false;
     auto *restorer = Make<cRoleManagerArchiverRestorer>(partial, std::string());
     ASSERT_TRUE(cCoreRunner::WaitFor([&] {
@@ -348,8 +354,8 @@ TEST_F(cShowLastRestorersTest, RoleManagerStoresTheRackAndTheSurfaceStatusInTwoF
 TEST_F(cShowLastRestorersTest, RoleManagerRestoresTheSurfaceFirstAndTheRackOnlyInAFullRecall)
 {
     std::vector<UWORD> order;
-    auto *rack = AddTarget("Role Manager", nullptr);
-    auto *surface = AddTarget("Surface Role Manager", nullptr);
+    auto *rack = AddTarget(RoleManagerProtocol::RACK_OBJECT_NAME, nullptr);
+    auto *surface = AddTarget(RoleManagerProtocol::SURFACE_OBJECT_NAME, nullptr);
     rack->mOnMessage = [&order](cJTNetMessage &m) {
         if (m.mMethod == M_ALL_SET_CURRENT_STORE)
             order.push_back(0);
@@ -460,9 +466,9 @@ bool AnswerHostName(const cJTNetMessage &request, std::vector<UBYTE> &reply)
 
 TEST_F(cShowLastRestorersTest, IPControllersStoreOneHostNamePerSlotInSlotOrder)
 {
-    auto *holder = AddTarget("Surface IP Ctlr Manager Holder", AnswerHostName);
+    auto *holder = AddTarget(IPControllerHolderProtocol::SURFACE_HOLDER_NAME, AnswerHostName);
     auto *restorer = Make<cIPCtlrArchiverRestorer>("Surface IP Controller Archiver Restorer", std::string(),
-                                                   "Surface IP Ctlr Manager Holder", "Surface");
+                                                   IPControllerHolderProtocol::SURFACE_HOLDER_NAME, "Surface");
     EXPECT_TRUE(restorer->IsPartialRecallMember());
     ASSERT_TRUE(ArchiveAndWait(restorer));
     const QList<QByteArray> lines = ReadShowFile("IPController/Surface_IPControllers.dat").split('\n');
@@ -479,9 +485,9 @@ TEST_F(cShowLastRestorersTest, IPControllersStoreOneHostNamePerSlotInSlotOrder)
 
 TEST_F(cShowLastRestorersTest, IPControllersCountOnlyTheHoldersReplies)
 {
-    AddTarget("Surface IP Ctlr Manager Holder", AnswerHostName);
+    AddTarget(IPControllerHolderProtocol::SURFACE_HOLDER_NAME, AnswerHostName);
     auto *restorer = Make<cIPCtlrArchiverRestorer>("Surface IP Controller Archiver Restorer", std::string(),
-                                                   "Surface IP Ctlr Manager Holder", "Surface");
+                                                   IPControllerHolderProtocol::SURFACE_HOLDER_NAME, "Surface");
     auto *stranger = AddTarget("Stranger", nullptr);
     {
         cSyscallPollLocker lock;
@@ -508,7 +514,7 @@ TEST_F(cShowLastRestorersTest, IPControllersCountOnlyTheHoldersReplies)
 TEST_F(cShowLastRestorersTest, IPControllerStoreWithoutItsHolderFinishesAtOnce)
 {
     auto *restorer = Make<cIPCtlrArchiverRestorer>("RirizOdu IP Controller Archiver Restorer", std::string(),
-                                                   "RirizOdu IP Ctlr Manager Holder", "Stagebox");
+                                                   IPControllerHolderProtocol::RACK_HOLDER_NAME, "Stagebox");
     cTraceCollector traces;
     {
         cSyscallPollLocker lock;
@@ -522,9 +528,9 @@ TEST_F(cShowLastRestorersTest, IPControllerStoreWithoutItsHolderFinishesAtOnce)
 
 TEST_F(cShowLastRestorersTest, IPControllersRestoreEverySlotOfTheFilesVersion)
 {
-    auto *holder = AddTarget("RirizOdu IP Ctlr Manager Holder", nullptr);
+    auto *holder = AddTarget(IPControllerHolderProtocol::RACK_HOLDER_NAME, nullptr);
     auto *restorer = Make<cIPCtlrArchiverRestorer>("RirizOdu IP Controller Archiver Restorer", std::string(),
-                                                   "RirizOdu IP Ctlr Manager Holder", "Stagebox");
+                                                   IPControllerHolderProtocol::RACK_HOLDER_NAME, "Stagebox");
     struct sCase
     {
         const char *mName;
@@ -570,10 +576,10 @@ TEST_F(cShowLastRestorersTest, IPControllerNamesGoBackToARealHolderAndComeOutAga
     tNetObjectPtr<cIPControllerManagerHolder> holder;
     {
         cSyscallPollLocker lock;
-        holder = MakeNetObject<cIPControllerManagerHolder>("Surface IP Ctlr Manager Holder", 8);
+        holder = MakeNetObject<cIPControllerManagerHolder>(IPControllerHolderProtocol::SURFACE_HOLDER_NAME, 8);
     }
     auto *restorer = Make<cIPCtlrArchiverRestorer>("Surface IP Controller Archiver Restorer", std::string(),
-                                                   "Surface IP Ctlr Manager Holder", "Surface");
+                                                   IPControllerHolderProtocol::SURFACE_HOLDER_NAME, "Surface");
     QByteArray file = "2\n";
     for (int i = 0; i < 56; ++i)
         file += (i % 5 == 0 ? QByteArray() : "gpio-" + QByteArray::number(i)) + "\n";

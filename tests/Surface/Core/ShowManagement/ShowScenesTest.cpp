@@ -2,6 +2,7 @@
 // both scene chains through a stand-in intermediate, on a real dispatch
 // thread with real archives.
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 
 #include "FakeLinkedObjects.h"
@@ -54,7 +55,8 @@ protected:
             mSafes.push_back(std::make_unique<cFakeSafesObject>("Surface Role Scene Safe Manager 5", false));
             // What the show's mirrors link to, so that every link is made.
             mLinkedObjects = std::make_unique<sFakeShowLinkedObjects>();
-            mLinkedObjects->mObjects.push_back(std::make_unique<cFakeLinkedObject>("Bank Switcher Manager", 32));
+            mLinkedObjects->mObjects.push_back(
+                std::make_unique<cFakeLinkedObject>(BankSwitcherProtocol::OBJECT_NAME, 32));
             mManager = MakeNetObject<cShowFileManager>(mAccess);
             // Restorers of this show whose targets are absent here are
             // passed over soon.

@@ -77,10 +77,10 @@ TEST_F(SouthConfigManager, AFirstStartWritesEachScreensDefaults)
 {
     cSouthConfigManager *processing = MakeManager(cSouthConfigManager::SOUTH_PROCESSING_SCREEN);
     cSouthConfigManager *settings = MakeManager(cSouthConfigManager::SOUTH_SETTINGS_SCREEN);
-    EXPECT_STREQ(processing->GetName(), "South Processing Config Manager");
+    EXPECT_STREQ(processing->GetName(), SouthConfigProtocol::PROCESSING_OBJECT_NAME);
     EXPECT_EQ(processing->GetNumberOfParameters(), 1);
-    EXPECT_EQ(File("SouthProcessingScreen.dat"), "3\n0,0,\n1,0,\n2,\n");
-    EXPECT_EQ(File("SouthSettingsScreen.dat"), "3\n3,0,5,15,\n3,2,5,15,\n");
+    EXPECT_EQ(File(SouthConfigProtocol::PROCESSING_FILE_NAME), "3\n0,0,\n1,0,\n2,\n");
+    EXPECT_EQ(File(SouthConfigProtocol::SETTINGS_FILE_NAME), "3\n3,0,5,15,\n3,2,5,15,\n");
     EXPECT_EQ(Status(processing), (std::vector<UBYTE>{3, 0, 0, 1, 0, 2}));
     EXPECT_EQ(Status(settings), SETTINGS_DEFAULT_STATUS);
 }
@@ -96,29 +96,29 @@ TEST_F(SouthConfigManager, TheFileVersionDecidesWhetherTheFileIsReadOrReset)
                            sCase{"4", false}, sCase{"17", false}})
     {
         SCOPED_TRACE(c.mFirstLine);
-        WriteFile("SouthSettingsScreen.dat", QByteArray(c.mFirstLine) + "\n7,\n5,1,0,\n");
+        WriteFile(SouthConfigProtocol::SETTINGS_FILE_NAME, QByteArray(c.mFirstLine) + "\n7,\n5,1,0,\n");
         mObjects.clear();
         cSouthConfigManager *manager = MakeManager(cSouthConfigManager::SOUTH_SETTINGS_SCREEN);
         if (c.mRead)
         {
             EXPECT_EQ(Status(manager), (std::vector<UBYTE>{3, 7, 5, 1, 0}));
-            EXPECT_EQ(File("SouthSettingsScreen.dat"), QByteArray(c.mFirstLine) + "\n7,\n5,1,0,\n");
+            EXPECT_EQ(File(SouthConfigProtocol::SETTINGS_FILE_NAME), QByteArray(c.mFirstLine) + "\n7,\n5,1,0,\n");
         }
         else
         {
             EXPECT_EQ(Status(manager), SETTINGS_DEFAULT_STATUS);
-            EXPECT_EQ(File("SouthSettingsScreen.dat"), "3\n3,0,5,15,\n3,2,5,15,\n");
+            EXPECT_EQ(File(SouthConfigProtocol::SETTINGS_FILE_NAME), "3\n3,0,5,15,\n3,2,5,15,\n");
         }
     }
 }
 
 TEST_F(SouthConfigManager, AnEmptyFileIsAnEmptyListAndUnreadableLinesAreLeftOut)
 {
-    WriteFile("SouthProcessingScreen.dat", "");
+    WriteFile(SouthConfigProtocol::PROCESSING_FILE_NAME, "");
     EXPECT_EQ(Status(MakeManager(cSouthConfigManager::SOUTH_PROCESSING_SCREEN)), (std::vector<UBYTE>{3}));
 
     mObjects.clear();
-    WriteFile("SouthProcessingScreen.dat", "3\n9,\n2,\n3,1,\n6,\n");
+    WriteFile(SouthConfigProtocol::PROCESSING_FILE_NAME, "3\n9,\n2,\n3,1,\n6,\n");
     EXPECT_EQ(Status(MakeManager(cSouthConfigManager::SOUTH_PROCESSING_SCREEN)), (std::vector<UBYTE>{3, 2, 6}));
 }
 
@@ -139,12 +139,12 @@ TEST_F(SouthConfigManager, ASetStatusReplacesTheListRewritesTheFileAndTellsEvery
     ASSERT_EQ(screen->Received().size(), 1u);
     EXPECT_EQ(screen->Received()[0].mMethod, LIST);
     EXPECT_EQ(screen->Received()[0].mPayload, (std::vector<UBYTE>{3, 7, 4, 0, 0, 1, 0, 3}));
-    EXPECT_EQ(File("SouthSettingsScreen.dat"), "3\n7,\n4,0,1,3,\n");
+    EXPECT_EQ(File(SouthConfigProtocol::SETTINGS_FILE_NAME), "3\n7,\n4,0,1,3,\n");
 
     // Only the version byte: the list empties.
     Post(0, manager->GetHandle(), 0, M_ALL_SET_CURRENT_STORE, {3});
     Drain();
-    EXPECT_EQ(File("SouthSettingsScreen.dat"), "3\n");
+    EXPECT_EQ(File(SouthConfigProtocol::SETTINGS_FILE_NAME), "3\n");
     EXPECT_EQ(Status(manager), (std::vector<UBYTE>{3}));
 }
 
@@ -155,7 +155,7 @@ TEST_F(SouthConfigManager, AListCutShortKeepsTheRecordsBeforeTheBreak)
     Post(0, manager->GetHandle(), 0, M_ALL_SET_CURRENT_STORE, {3, 6, 12, 2, 2});
     Drain();
     EXPECT_EQ(Status(manager), (std::vector<UBYTE>{3, 6}));
-    EXPECT_EQ(File("SouthProcessingScreen.dat"), "3\n6,\n");
+    EXPECT_EQ(File(SouthConfigProtocol::PROCESSING_FILE_NAME), "3\n6,\n");
 }
 
 TEST_F(SouthConfigManager, AScreensChangeReachesTheOtherScreensButNotItself)
@@ -171,7 +171,7 @@ TEST_F(SouthConfigManager, AScreensChangeReachesTheOtherScreensButNotItself)
     ASSERT_EQ(second->Received().size(), 1u);
     EXPECT_EQ(second->Received()[0].mPayload, change);
     EXPECT_EQ(Status(manager), (std::vector<UBYTE>{3, 1, 1, 7}));
-    EXPECT_EQ(File("SouthProcessingScreen.dat"), "3\n1,1,\n7,\n");
+    EXPECT_EQ(File(SouthConfigProtocol::PROCESSING_FILE_NAME), "3\n1,1,\n7,\n");
 
     // A new screen that links with sync gets the whole list at once; so does
     // a show asking for the status.
@@ -188,8 +188,8 @@ TEST_F(SouthConfigManager, AScreensChangeReachesTheOtherScreensButNotItself)
 
 TEST_F(SouthConfigManager, WithoutAFolderTheDefaultsLiveInMemoryOnly)
 {
-    cSouthConfigManager *manager =
-        Make<cSouthConfigManager>("South Settings Config Manager", cSouthConfigManager::SOUTH_SETTINGS_SCREEN, QString());
+    cSouthConfigManager *manager = Make<cSouthConfigManager>(SouthConfigProtocol::SETTINGS_OBJECT_NAME,
+                                                             cSouthConfigManager::SOUTH_SETTINGS_SCREEN, QString());
     EXPECT_TRUE(manager->GetFilePath().isEmpty());
     EXPECT_EQ(Status(manager), SETTINGS_DEFAULT_STATUS);
     EXPECT_TRUE(QDir(mDir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());

@@ -2,6 +2,14 @@
 // flags, per model and main mix mode, and the mono meter's relink on a
 // mixer configuration change; the surface lock reaching the fader boards,
 // and the recall filter handed to its receivers.
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/ChannelMapperDiscoveryProtocol.h"
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
+#include "QVTCommon/Protocol/SceneManagerIntermediateDataProtocol.h"
+#include "QVTCommon/Protocol/SceneManagerProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Support/CoreHarness.h"
 #include "Support/TraceCollector.h"
 
@@ -49,7 +57,7 @@ void PrintTo(const sLink &l, std::ostream *os)
         << l.mDestinationParameter << std::dec << " sync " << int(l.mSync) << " both " << l.mBidirectional
         << " remove " << int(l.mRemove);
 }
-constexpr const char *SELECTOR = "Control Surface Channel Selector Lite";
+constexpr const char *SELECTOR = ChannelSelectorProtocol::LITE_OBJECT_NAME;
 } // namespace SurfaceLinksTestDetail
 
 using namespace SurfaceLinksTestDetail;
@@ -150,62 +158,67 @@ TEST_F(SurfaceLinks, TheSceneAndMIDIRowsAlternateWithTheirFlagsAndCarryTheRackPr
     // The scene manager intermediate's proxy of the rack manager links to it
     // as well; the rows here are the two managers' own.
     const std::vector<sLink> all = With("rack/RirizOdu Scene Manager");
-    const std::vector<sLink> scene = Without(all, "RirizOdu Scene Manager Intermediate Data");
+    const std::vector<sLink> scene = Without(all, SceneManagerIntermediateDataProtocol::RACK_OBJECT_NAME);
     EXPECT_GT(all.size(), scene.size());
     ASSERT_EQ(scene.size(), 15u);
     for (UWORD k = 0; k < 5; ++k)
     {
-        EXPECT_EQ(scene[2 * k], (sLink{"rack/RirizOdu Scene Manager", UWORD(0x1000 + k), "Surface Scene Manager",
-                                       UWORD(0x1000 + k), 0, true, 0}));
-        EXPECT_EQ(scene[2 * k + 1], (sLink{"rack/RirizOdu Scene Manager", UWORD(0x1006 + k), "Surface Scene Manager",
-                                           UWORD(0x1006 + k), 0, false, 0}));
+        EXPECT_EQ(scene[2 * k], (sLink{"rack/RirizOdu Scene Manager", UWORD(0x1000 + k),
+                                       SurfaceObjectNames::SCENE_MANAGER, UWORD(0x1000 + k), 0, true, 0}));
+        EXPECT_EQ(scene[2 * k + 1], (sLink{"rack/RirizOdu Scene Manager", UWORD(0x1006 + k),
+                                           SurfaceObjectNames::SCENE_MANAGER, UWORD(0x1006 + k), 0, false, 0}));
     }
     // Then the scene manager's own: the undo backups of each role, both ways.
     for (UWORD k = 0; k < 5; ++k)
-        EXPECT_EQ(scene[10 + k], (sLink{"Surface Scene Manager", UWORD(0x1022 + k), "rack/RirizOdu Scene Manager",
-                                        UWORD(0x1022 + k), 0, true, 0}));
+        EXPECT_EQ(scene[10 + k], (sLink{SurfaceObjectNames::SCENE_MANAGER, UWORD(0x1022 + k),
+                                        "rack/RirizOdu Scene Manager", UWORD(0x1022 + k), 0, true, 0}));
     // The surface's safes follow the rack's other-settings safes.
-    EXPECT_TRUE(Has({"rack/Scene safe manager", 0x1007, "Surface Scene Safe Manager", 0x1149, 1, false, 0}));
+    EXPECT_TRUE(
+        Has({"rack/Scene safe manager", 0x1007, IOObjectNames::SURFACE_SCENE_SAFE_MANAGER, 0x1149, 1, false, 0}));
     const std::vector<sLink> midi = With("Surface MIDI Manager");
     ASSERT_EQ(midi.size(), 2u);
     EXPECT_EQ(midi[1], (sLink{"rack/MIDI Manager", 0x1002, "Surface MIDI Manager", 0x1002, 0, true, 0}));
-    EXPECT_TRUE(Has({"rack/Channel Mapper", 0x10F2, "Control Surface Talk Switch", 0x1000, 255, true, 0}));
-    EXPECT_TRUE(Has({"Control Surface Processing TFT Rotary", 0x1005, "Control Surface Processing TFT LED", 0x1000, 0,
+    EXPECT_TRUE(Has({"rack/Channel Mapper", 0x10F2, SurfaceObjectNames::TALK_SWITCH, 0x1000, 255, true, 0}));
+    EXPECT_TRUE(Has({SurfaceObjectNames::PROCESSING_TFT_ROTARY, 0x1005, SurfaceObjectNames::PROCESSING_TFT_LED, 0x1000,
+                     0, false, 0}));
+    EXPECT_TRUE(Has({SELECTOR, 0x10D6, BankSwitcherProtocol::OBJECT_NAME, 0x1005, 1, true, 0}));
+    EXPECT_TRUE(Has({BankSwitcherProtocol::OBJECT_NAME, 0x1005, RTAControlProtocol::METERING_REPEATER_NAME, 0x1CDA, 255,
                      false, 0}));
-    EXPECT_TRUE(Has({SELECTOR, 0x10D6, "Bank Switcher Manager", 0x1005, 1, true, 0}));
-    EXPECT_TRUE(Has({"Bank Switcher Manager", 0x1005, "Metering Repeater", 0x1CDA, 255, false, 0}));
 }
 
 TEST_F(SurfaceLinks, ThePreampRowsOnlyOnFullSizeModelsAndThePEQBandsInOrder)
 {
     Build(9);
-    EXPECT_TRUE(Has({SELECTOR, 0x100C, "Control Surface Polarity Switch", 0x1000, 1, true, 0}));
-    EXPECT_EQ(With("Control Surface 48V Switch").size(), 1u);
-    const std::vector<sLink> hm = With("Control Surface PEQ HM Freq Width Rotary - Child 01");
+    EXPECT_TRUE(Has({SELECTOR, 0x100C, SurfaceObjectNames::POLARITY_SWITCH, 0x1000, 1, true, 0}));
+    EXPECT_EQ(With(SurfaceObjectNames::SWITCH_48V).size(), 1u);
+    const std::vector<sLink> hm = With(SurfaceObjectNames::PEQFrequencyRotary(2));
     ASSERT_EQ(hm.size(), 2u);
-    EXPECT_EQ(hm[0], (sLink{SELECTOR, 0x1037 + 10, "Control Surface PEQ HM Freq Width Rotary - Child 01", 0x1002, 1,
-                            false, 0}));
-    EXPECT_EQ(hm[1], (sLink{SELECTOR, 0x1035 + 10, "Control Surface PEQ HM Freq Width Rotary - Child 01", 0x1000, 1,
-                            true, 0}));
-    EXPECT_TRUE(Has({SELECTOR, 0x1048, "Control Surface PEQ In Switch", 0x1000, 1, true, 0}));
+    EXPECT_EQ(hm[0], (sLink{SELECTOR, 0x1037 + 10, SurfaceObjectNames::PEQFrequencyRotary(2), 0x1002, 1, false, 0}));
+    EXPECT_EQ(hm[1], (sLink{SELECTOR, 0x1035 + 10, SurfaceObjectNames::PEQFrequencyRotary(2), 0x1000, 1, true, 0}));
+    EXPECT_TRUE(Has({SELECTOR, 0x1048, SurfaceObjectNames::PEQ_IN_SWITCH, 0x1000, 1, true, 0}));
 }
 
 TEST_F(SurfaceLinks, ACompactModelRequestsNoPreampRow)
 {
     Build(12);
-    for (const char *name : {"Control Surface 48V Switch", "Control Surface Pad Switch",
-                             "Control Surface Preamp Gain Rotary", "Control Surface Polarity Switch"})
+    for (const char *name : {SurfaceObjectNames::SWITCH_48V, SurfaceObjectNames::PAD_SWITCH,
+                             SurfaceObjectNames::PREAMP_GAIN_ROTARY, SurfaceObjectNames::POLARITY_SWITCH})
         EXPECT_TRUE(With(name).empty()) << name;
-    EXPECT_EQ(Without(With("RirizOdu Scene Manager"), "RirizOdu Scene Manager Intermediate Data").size(), 15u);
-    EXPECT_EQ(With("Control Surface PEQ In Switch").size(), 1u);
+    EXPECT_EQ(
+        Without(With(SceneManagerProtocol::RACK_OBJECT_NAME), SceneManagerIntermediateDataProtocol::RACK_OBJECT_NAME)
+            .size(),
+        15u);
+    EXPECT_EQ(With(SurfaceObjectNames::PEQ_IN_SWITCH).size(), 1u);
 }
 
 TEST_F(SurfaceLinks, TheMonoMeterFollowsTheMainMixModeAndIsRelinkedOnAChange)
 {
     mRack.mMainMixMode = eMainMixMode(1);
     Build(9);
-    EXPECT_TRUE(Has({"Metering Repeater", 0x1DC1, "Control Surface Main Meter Mono", 0x1001, 0, false, 0}));
-    EXPECT_TRUE(Has({"Metering Repeater", 0x1DC2, "Control Surface PAFL Mono Peak LED", 0x1000, 0, false, 0}));
+    EXPECT_TRUE(Has({RTAControlProtocol::METERING_REPEATER_NAME, 0x1DC1, SurfaceObjectNames::MAIN_METER_MONO, 0x1001, 0,
+                     false, 0}));
+    EXPECT_TRUE(Has({RTAControlProtocol::METERING_REPEATER_NAME, 0x1DC2, SurfaceObjectNames::PAFL_MONO_PEAK_LED, 0x1000,
+                     0, false, 0}));
     EXPECT_EQ(mSurface->GetMonoMeterParamPoint(), 0);
 
     sMixerConfigurationSettings lcr = mRack;
@@ -220,19 +233,24 @@ TEST_F(SurfaceLinks, TheMonoMeterFollowsTheMainMixModeAndIsRelinkedOnAChange)
         mSurface->NewMixerConfiguration(false, true);
     }
     const std::vector<sLink> expected = {
-        {"Metering Repeater", 0x1DC1, "Control Surface Main Meter Mono", 0x1001, 0, false, 255},
-        {"Metering Repeater", 0x1DC2, "Control Surface PAFL Mono Peak LED", 0x1000, 0, false, 255},
-        {"Metering Repeater", UWORD(0x15C9 + m), "Control Surface Main Meter Mono", 0x1001, 0, false, 0},
-        {"Metering Repeater", UWORD(0x1D5B + m), "Control Surface PAFL Mono Peak LED", 0x1000, 0, false, 0},
+        {RTAControlProtocol::METERING_REPEATER_NAME, 0x1DC1, SurfaceObjectNames::MAIN_METER_MONO, 0x1001, 0, false,
+         255},
+        {RTAControlProtocol::METERING_REPEATER_NAME, 0x1DC2, SurfaceObjectNames::PAFL_MONO_PEAK_LED, 0x1000, 0, false,
+         255},
+        {RTAControlProtocol::METERING_REPEATER_NAME, UWORD(0x15C9 + m), SurfaceObjectNames::MAIN_METER_MONO, 0x1001, 0,
+         false, 0},
+        {RTAControlProtocol::METERING_REPEATER_NAME, UWORD(0x1D5B + m), SurfaceObjectNames::PAFL_MONO_PEAK_LED, 0x1000,
+         0, false, 0},
     };
     // The mono meter's links; the PAFL meters are made again beside them.
     std::vector<sLink> mono;
     int paflMeters = 0;
     for (const sLink &l : Links(before))
     {
-        if (l.mDestination == "Control Surface Main Meter Mono" || l.mDestination == "Control Surface PAFL Mono Peak LED")
+        if (l.mDestination == SurfaceObjectNames::MAIN_METER_MONO ||
+            l.mDestination == SurfaceObjectNames::PAFL_MONO_PEAK_LED)
             mono.push_back(l);
-        paflMeters += l.mDestination == "Control Surface Main Meter Left";
+        paflMeters += l.mDestination == SurfaceObjectNames::MAIN_METER_LEFT;
     }
     EXPECT_EQ(mono, expected);
     EXPECT_EQ(paflMeters, 2) << "removed and made again";
@@ -351,7 +369,7 @@ TEST_F(SurfaceLinks, ThePatchBayMirrorMovesAnInputStripsPreampAndSocketText)
     UWORD mirror = INVALID_HANDLE;
     {
         cSyscallPollLocker lock;
-        mirror = gRegistryRouter->FindObjectByName("Channel Mapper Discovery")->GetHandle();
+        mirror = gRegistryRouter->FindObjectByName(ChannelMapperDiscoveryProtocol::OBJECT_NAME)->GetHandle();
     }
     Post(0, mirror, 0, 0x1000, sources);
     testing::internal::CaptureStdout();
@@ -392,7 +410,8 @@ TEST_F(SurfaceLinks, ThePatchBayMirrorAndTheCopyPasteLookupsFollowTheRacksConfig
     cChannelMapperDiscovery *mirror = nullptr;
     {
         cSyscallPollLocker lock;
-        mirror = dynamic_cast<cChannelMapperDiscovery *>(gRegistryRouter->FindObjectByName("Channel Mapper Discovery"));
+        mirror = dynamic_cast<cChannelMapperDiscovery *>(
+            gRegistryRouter->FindObjectByName(ChannelMapperDiscoveryProtocol::OBJECT_NAME));
     }
     ASSERT_NE(mirror, nullptr);
     // The rack patches the third main's external input to its socket 8.
@@ -489,7 +508,7 @@ TEST_F(SurfaceLinks, AStatusChangeOfTheSurfacesRemoteIOMovesTheStripsFedFromIt)
     {
         cSyscallPollLocker lock;
         mSurface->FarEndZorvaneIdChanged(0, 1);
-        mirror = gRegistryRouter->FindObjectByName("Channel Mapper Discovery")->GetHandle();
+        mirror = gRegistryRouter->FindObjectByName(ChannelMapperDiscoveryProtocol::OBJECT_NAME)->GetHandle();
     }
     std::vector<UBYTE> sources(128 * 3, 0);
     for (size_t n = 0; n < 128; ++n)

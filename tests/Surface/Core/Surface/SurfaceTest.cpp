@@ -1,6 +1,12 @@
 // The surface root: what it builds for each model, where a board that
 // cannot be reached ends construction, the build pin's order, the second
 // stage, and a rebuild on the same store with nothing left behind.
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/SceneManagerIntermediateDataProtocol.h"
+#include "QVTCommon/Protocol/SceneManagerIntermediateProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/Protocol/TalkbackSettingsProtocol.h"
 #include "Support/CoreHarness.h"
 #include "Support/SimulatedBoard.h"
 #include "Support/SimulatedSwitchLEDPanel.h"
@@ -46,6 +52,8 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -91,7 +99,7 @@ const sFailureCase FAILURE_CASES[] = {
 
 template <typename tCase> std::string CaseName(const testing::TestParamInfo<tCase> &info) { return info.param.mName; }
 
-bool Registered(const char *name) { return gRegistryRouter->FindObjectByName(name) != nullptr; }
+bool Registered(const std::string &name) { return gRegistryRouter->FindObjectByName(name.c_str()) != nullptr; }
 } // namespace SurfaceTestDetail
 
 using namespace SurfaceTestDetail;
@@ -310,7 +318,7 @@ TEST_F(SurfaceRoot, ASecondSurfaceOnTheSameStoreFindsNothingLeftRegistered)
     Second();
     EXPECT_EQ(surface->GetHardwareFailureCode(), 0);
     EXPECT_TRUE(Registered("Surface Identification"));
-    EXPECT_TRUE(Registered("Bank Switcher Manager"));
+    EXPECT_TRUE(Registered(BankSwitcherProtocol::OBJECT_NAME));
     // A second answer from the rack builds nothing twice.
     const cNetObject *bankSwitchers = surface->GetObject(cSurface::OBJ_BANK_SWITCHER_MANAGER);
     Second();
@@ -331,15 +339,15 @@ TEST_F(SurfaceRoot, BuildsTheSwitchAndLEDBoardOfItsModelInPlaceOfThePlaceholders
         EXPECT_EQ(board->GetIsKlite(), consoleId == 12);
         EXPECT_EQ(board->GetNumberOfStrips(), consoleId == 12 ? 12 : 20);
         EXPECT_EQ(board->GetDiagnosticModeManager(), surface->GetDiagnosticModeManager());
-        for (const char *name : {"Control Surface Talk Switch", "Control Surface PEQ In Switch",
-                                 "Control Surface 48V Switch", "Control Surface PAFL Clear Switch"})
+        for (const char *name : {SurfaceObjectNames::TALK_SWITCH, SurfaceObjectNames::PEQ_IN_SWITCH,
+                                 SurfaceObjectNames::SWITCH_48V, SurfaceObjectNames::PAFL_CLEAR_SWITCH})
         {
             ASSERT_NE(board->FindSwitch(name), nullptr) << name;
             EXPECT_EQ(gRegistryRouter->FindObjectByName(name), board->FindSwitch(name)->GetAudioObject()) << name;
         }
-        EXPECT_EQ(gRegistryRouter->FindObjectByName("Control Surface Main Meter Mono"),
-                  board->FindMeter("Control Surface Main Meter Mono")->GetAudioObject());
-        EXPECT_TRUE(Registered("Control Surface PEQ LF Gain Rotary"));
+        EXPECT_EQ(gRegistryRouter->FindObjectByName(SurfaceObjectNames::MAIN_METER_MONO),
+                  board->FindMeter(SurfaceObjectNames::MAIN_METER_MONO)->GetAudioObject());
+        EXPECT_TRUE(Registered(SurfaceObjectNames::PEQGainRotary(0)));
         {
             cSyscallPollLocker lock;
             surface->SetSurfaceLock(true);
@@ -347,10 +355,73 @@ TEST_F(SurfaceRoot, BuildsTheSwitchAndLEDBoardOfItsModelInPlaceOfThePlaceholders
         EXPECT_TRUE(board->GetSurfaceLock());
         Second();
         Destroy();
-        for (const char *name : {"Control Surface Talk Switch", "Control Surface Channel 12 Select Switch",
-                                 "Control Surface Encoder Function Switch Manager"})
+        for (const std::string &name :
+             std::vector<std::string>{SurfaceObjectNames::TALK_SWITCH, SurfaceObjectNames::ChannelSelectSwitch(12),
+                                      SurfaceObjectNames::ENCODER_FUNCTION_SWITCH_MANAGER})
             EXPECT_FALSE(Registered(name)) << name;
     }
+}
+
+// The contract names everything the surface registers for its controls: a
+// control renamed in a driver, or one the header forgets, fails here, and
+// every name and format of the contract is built by one model at least.
+TEST_F(SurfaceRoot, RegistersEveryControlByANameOfTheContractAndEachNameOnSomeModel)
+{
+    auto pattern = [](const std::string &format)
+    {
+        std::string expression;
+        for (size_t i = 0; i < format.size(); ++i)
+        {
+            if (format.compare(i, 4, "%02d") == 0)
+                expression += "[0-9][0-9]", i += 3;
+            else if (format.compare(i, 2, "%d") == 0)
+                expression += "[0-9]+", i += 1;
+            else if (format.compare(i, 2, "%s") == 0)
+                expression += "(LF|LM|HM|HF)", i += 1;
+            else if (std::string("()[].+*?^$|\\").find(format[i]) != std::string::npos)
+                expression += std::string("\\") + format[i];
+            else
+                expression += format[i];
+        }
+        return std::regex(expression);
+    };
+    std::vector<std::pair<std::string, std::regex>> contract;
+    for (const char *name : SurfaceObjectNames::CONTROLS)
+        contract.emplace_back(name, pattern(name));
+    std::set<std::string> built;
+    for (int consoleId : {9, 10, 11, 12, 13, 14})
+    {
+        SetConsoleId(consoleId);
+        Build();
+        Second();
+        std::vector<std::string> names;
+        {
+            cSyscallPollLocker lock;
+            for (UWORD handle = 1; handle < MAX_HANDLE; ++handle)
+                if (const cNetObject *object = gRegistryRouter->GetObject(handle))
+                    names.push_back(object->GetName());
+        }
+        Destroy();
+        for (std::string name : names)
+        {
+            if (name.rfind("Control Surface ", 0) != 0 || name == ChannelSelectorProtocol::LITE_OBJECT_NAME)
+                continue;
+            // A multi-function rotary's child carries its parent's name.
+            const size_t child = name.find(" - Child ");
+            if (child != std::string::npos)
+                name.resize(child);
+            bool named = false;
+            for (const auto &entry : contract)
+                if (std::regex_match(name, entry.second))
+                {
+                    built.insert(entry.first);
+                    named = true;
+                }
+            EXPECT_TRUE(named) << name << " on console " << consoleId;
+        }
+    }
+    for (const auto &entry : contract)
+        EXPECT_EQ(built.count(entry.first), 1u) << entry.first << " is built by no model";
 }
 
 // The strips light the board itself: a channel's colour shows on the
@@ -439,8 +510,8 @@ TEST_F(SurfaceRoot, TheSecondStageMakesTheSceneSelectAndTheIntermediateThatFollo
     cSceneManagerIntermediate *intermediate = surface->GetSceneManagerIntermediate();
     ASSERT_NE(intermediate, nullptr);
     EXPECT_EQ(intermediate->GetNumberOfParameters(), 44);
-    EXPECT_TRUE(Registered("Scene Manager Intermediate"));
-    EXPECT_TRUE(Registered("RirizOdu Scene Manager Intermediate Data"));
+    EXPECT_TRUE(Registered(SceneManagerIntermediateProtocol::OBJECT_NAME));
+    EXPECT_TRUE(Registered(SceneManagerIntermediateDataProtocol::RACK_OBJECT_NAME));
     EXPECT_NE(dynamic_cast<cSceneSelectNetObject *>(surface->GetObject(cSurface::OBJ_SCENE_SELECT)), nullptr);
     EXPECT_EQ(intermediate->GetSurfaceData().GetRoleID(), surface->GetSceneRoleID());
     {
@@ -455,8 +526,8 @@ TEST_F(SurfaceRoot, TheSecondStageMakesTheSceneSelectAndTheIntermediateThatFollo
     }
     EXPECT_NE(surface->GetShowFileManager(), nullptr);
     Destroy();
-    EXPECT_FALSE(Registered("Scene Manager Intermediate"));
-    EXPECT_FALSE(Registered("Surface Scene Manager Intermediate Data"));
+    EXPECT_FALSE(Registered(SceneManagerIntermediateProtocol::OBJECT_NAME));
+    EXPECT_FALSE(Registered(SceneManagerIntermediateDataProtocol::SURFACE_OBJECT_NAME));
 }
 
 // The rotary board behind the processing controls, the brightness and soft
@@ -469,9 +540,10 @@ TEST_F(SurfaceRoot, BuildsTheRotariesAndGivesTheSoftPagesAndBrightnessTheirRecal
     ASSERT_NE(rotaries, nullptr);
     EXPECT_EQ(rotaries->GetNumberOfChannelRotaries(), 20);
     ASSERT_NE(surface->GetLEDBrightnessDriver(), nullptr);
-    for (const char *name : {"Control Surface Channel Rotary 05 - Child 01", "Control Surface Preamp Gain Rotary",
-                             "Control Surface Processing TFT Rotary", "LED Brightness", "Talkback Settings",
-                             "Surface Processing Visibilty Actuator"})
+    for (const std::string &name : std::vector<std::string>{
+             SurfaceObjectNames::ChannelRotaryChild(5, 1), SurfaceObjectNames::PREAMP_GAIN_ROTARY,
+             SurfaceObjectNames::PROCESSING_TFT_ROTARY, SurfaceObjectNames::LED_BRIGHTNESS,
+             TalkbackSettingsProtocol::SURFACE_SETTINGS_NAME, "Surface Processing Visibilty Actuator"})
         EXPECT_TRUE(Registered(name)) << name;
     EXPECT_EQ(surface->GetDisplayDrivers().front()->GetContrast(), cDisplayADriver::INITIAL_CONTRAST);
 

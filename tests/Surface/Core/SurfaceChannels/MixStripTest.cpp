@@ -2,6 +2,8 @@
 // names, sizes and mix numbers, their links to the rack, the meter pick-off
 // point, the external input and socket text, talkback, and the sends into
 // a selected matrix on the faders.
+#include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "StripTestFixture.h"
 
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
@@ -211,9 +213,9 @@ TEST_F(MixStrip, AnAuxLinksTheMixMixerMetersAndProcessingInOrderThenItsMatrixSen
     EXPECT_EQ(links[27], (sLink{mix, MixMixerProtocol::InDCAGroup(5, 23), s, 0x102D, true, true, false}));
     EXPECT_EQ(links[28], (sLink{mix, MixMixerProtocol::WedgeSwitch(5), s, 0x102E, true, true, false}));
     EXPECT_EQ(links[29], (sLink{mix, MixMixerProtocol::IEMSwitch(5), s, 0x102F, true, true, false}));
-    EXPECT_EQ(links[30], (sLink{"Metering Repeater", 0x15CE, s, 0x100A, false, false, false}));
-    EXPECT_EQ(links[31], (sLink{"Metering Repeater", 0x1D60, s, 0x1011, true, false, false}));
-    EXPECT_EQ(links[32], (sLink{"Metering Repeater", 0x168E, s, 0x100F, false, false, false}));
+    EXPECT_EQ(links[30], (sLink{RTAControlProtocol::METERING_REPEATER_NAME, 0x15CE, s, 0x100A, false, false, false}));
+    EXPECT_EQ(links[31], (sLink{RTAControlProtocol::METERING_REPEATER_NAME, 0x1D60, s, 0x1011, true, false, false}));
+    EXPECT_EQ(links[32], (sLink{RTAControlProtocol::METERING_REPEATER_NAME, 0x168E, s, 0x100F, false, false, false}));
     EXPECT_EQ(links[33], (sLink{"RK Scene safe manager", 0x108D, s, 0x1015, true, true, false}));
     EXPECT_EQ(links[34], (sLink{"RK Channel Mapper", 0x10AB, s, 0x113B, true, true, false}));
     // No external source: no gain link; then compressor and graphic EQ.
@@ -256,9 +258,11 @@ TEST_F(MixStrip, AnFXSendTakesItsMasterFromTheFXSendObjectsAndMakesNoMixOrMatrix
     EXPECT_TRUE(Has(s, {"RK Scene safe manager", 0x10CB, s, 0x1015, true, true, false}));
     EXPECT_TRUE(Has(s, {"RK Stereo FX Send Channel Name Colour Manager", 0x1010, s, 0x1033, true, false, false}));
     // Meter block 16 * (3 div 2) + 3 * (3 mod 2) = 19.
-    EXPECT_TRUE(Has(s, {"Metering Repeater", UWORD(0x16E9 + 19), s, 0x100A, false, false, false}));
-    EXPECT_TRUE(Has(s, {"Metering Repeater", UWORD(0x16EA + 19), s, 0x100B, false, false, false}));
-    EXPECT_TRUE(Has(s, {"Metering Repeater", UWORD(0x1DA1 + 3), s, 0x1011, true, false, false}));
+    EXPECT_TRUE(
+        Has(s, {RTAControlProtocol::METERING_REPEATER_NAME, UWORD(0x16E9 + 19), s, 0x100A, false, false, false}));
+    EXPECT_TRUE(
+        Has(s, {RTAControlProtocol::METERING_REPEATER_NAME, UWORD(0x16EA + 19), s, 0x100B, false, false, false}));
+    EXPECT_TRUE(Has(s, {RTAControlProtocol::METERING_REPEATER_NAME, UWORD(0x1DA1 + 3), s, 0x1011, true, false, false}));
     EXPECT_EQ(CountFrom(s, "RK Global Metering Sources"), 0);
     EXPECT_EQ(CountFrom(s, "RK Channel Mapper"), 0);
     for (const sLink &link : Links(s))
@@ -331,14 +335,14 @@ TEST_F(MixStrip, TheMeterPickOffPointMovesTheMeterLinksAndRefusesPostMixMatrix)
     Send(group, 0x113D, {14});
     EXPECT_EQ(group->GetMeterBase(), 0x1589);
     const std::vector<sLink> expected = {
-        {"Metering Repeater", 0x15CB, s, 0x100A, false, false, true},
-        {"Metering Repeater", 0x1D5D, s, 0x1011, true, false, true},
-        {"Metering Repeater", 0x15CC, s, 0x100B, false, false, true},
-        {"Metering Repeater", 0x1D5E, s, 0x1012, true, false, true},
-        {"Metering Repeater", 0x158B, s, 0x100A, false, false, false},
-        {"Metering Repeater", 0x1D5D, s, 0x1011, true, false, false},
-        {"Metering Repeater", 0x158C, s, 0x100B, false, false, false},
-        {"Metering Repeater", 0x1D5E, s, 0x1012, true, false, false},
+        {RTAControlProtocol::METERING_REPEATER_NAME, 0x15CB, s, 0x100A, false, false, true},
+        {RTAControlProtocol::METERING_REPEATER_NAME, 0x1D5D, s, 0x1011, true, false, true},
+        {RTAControlProtocol::METERING_REPEATER_NAME, 0x15CC, s, 0x100B, false, false, true},
+        {RTAControlProtocol::METERING_REPEATER_NAME, 0x1D5E, s, 0x1012, true, false, true},
+        {RTAControlProtocol::METERING_REPEATER_NAME, 0x158B, s, 0x100A, false, false, false},
+        {RTAControlProtocol::METERING_REPEATER_NAME, 0x1D5D, s, 0x1011, true, false, false},
+        {RTAControlProtocol::METERING_REPEATER_NAME, 0x158C, s, 0x100B, false, false, false},
+        {RTAControlProtocol::METERING_REPEATER_NAME, 0x1D5E, s, 0x1012, true, false, false},
     };
     EXPECT_EQ(Links(s, mark), expected);
 }
@@ -397,7 +401,7 @@ TEST_F(MixStrip, AStereoMixFromSurfaceSocketEightLinksTheLeftPreampOnly)
     EXPECT_EQ(CountFrom(s, "Surface Analogue Input, Number 09"), 0);
     for (const sLink &link : Links(s))
         EXPECT_NE(link.mDestination, "Surface Analogue Input, Number 09");
-    EXPECT_TRUE(Has(s, {"Surface Scene Safe Manager", 0x1027, s, 0x1034, true, true, false}));
+    EXPECT_TRUE(Has(s, {IOObjectNames::SURFACE_SCENE_SAFE_MANAGER, 0x1027, s, 0x1034, true, true, false}));
 }
 
 TEST_F(MixStrip, AMixWithoutASourceMakesNoGainLinkAndItsGainRotaryShowsNothing)

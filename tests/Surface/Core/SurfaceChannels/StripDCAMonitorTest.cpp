@@ -1,6 +1,8 @@
 // The DCA strips (with their MCA mode and flashing) and the wedge and IEM
 // strips, as the surface channels create them: their links, what physical
 // strips show, what goes to the rack, and the monitors' socket texts.
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "StripTestFixture.h"
 
 #include "AES-Standards/ValueConversions.h"
@@ -109,8 +111,8 @@ TEST_F(DCAMonitorStrips, TheChannelsCreateTheDCAAndMonitorStripsWithTheirLinks)
         {"RK Scene safe manager", 0x10FC, d, 0x1015, true, true, false},
         {"RK DCA Channel Name Colour Manager", 0x1004, d, 0x1032, true, false, false},
         {"RK DCA Channel Name Colour Manager", 0x101C, d, 0x1033, true, false, false},
-        {"MCA Activation Manager", 0x1004, d, 0x103B, true, false, false},
-        {"MCA Activation Manager", 0x101A, d, 0x103C, true, false, false},
+        {SurfaceObjectNames::MCA_ACTIVATION_MANAGER, 0x1004, d, 0x103B, true, false, false},
+        {SurfaceObjectNames::MCA_ACTIVATION_MANAGER, 0x101A, d, 0x103C, true, false, false},
         {d, 0x103D, "RK MCA Delta Manager", 0x1004, false, false, false},
         // The PAFL of bus 0.
         {std::string(RACK_PREFIX) + DCALevelsAndMutesProtocol::OBJECT_NAME, DCALevelsAndMutesProtocol::PAFLState(4, 0),
@@ -132,8 +134,8 @@ TEST_F(DCAMonitorStrips, TheChannelsCreateTheDCAAndMonitorStripsWithTheirLinks)
         {"RK Monitor Mixer", 0x1001, w, 0x1003, true, true, false},
         {"RK Monitor Channel Name Colour Manager", 0x1002, w, 0x1033, true, false, false},
         {"RK Monitor Channel Name Colour Manager", 0x1000, w, 0x1032, true, false, false},
-        {"Metering Repeater", 0x1CA2, w, 0x100A, false, false, false},
-        {"Metering Repeater", 0x1DA0, w, 0x1011, false, false, false},
+        {RTAControlProtocol::METERING_REPEATER_NAME, 0x1CA2, w, 0x100A, false, false, false},
+        {RTAControlProtocol::METERING_REPEATER_NAME, 0x1DA0, w, 0x1011, false, false, false},
     };
     EXPECT_EQ(Links(w), wedgeLinks);
     const std::string i = iem->GetName();
@@ -142,10 +144,10 @@ TEST_F(DCAMonitorStrips, TheChannelsCreateTheDCAAndMonitorStripsWithTheirLinks)
         {"RK Monitor Mixer", 0x1003, i, 0x1003, true, true, false},
         {"RK Monitor Channel Name Colour Manager", 0x1003, i, 0x1033, true, false, false},
         {"RK Monitor Channel Name Colour Manager", 0x1001, i, 0x1032, true, false, false},
-        {"Metering Repeater", 0x1CAA, i, 0x100A, false, false, false},
-        {"Metering Repeater", 0x1D9E, i, 0x1011, false, false, false},
-        {"Metering Repeater", 0x1CB2, i, 0x100B, false, false, false},
-        {"Metering Repeater", 0x1D9F, i, 0x1012, false, false, false},
+        {RTAControlProtocol::METERING_REPEATER_NAME, 0x1CAA, i, 0x100A, false, false, false},
+        {RTAControlProtocol::METERING_REPEATER_NAME, 0x1D9E, i, 0x1011, false, false, false},
+        {RTAControlProtocol::METERING_REPEATER_NAME, 0x1CB2, i, 0x100B, false, false, false},
+        {RTAControlProtocol::METERING_REPEATER_NAME, 0x1D9F, i, 0x1012, false, false, false},
     };
     EXPECT_EQ(Links(i), iemLinks);
 }

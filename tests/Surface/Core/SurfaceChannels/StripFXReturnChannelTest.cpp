@@ -1,7 +1,8 @@
 // The FX return strip control: its links on the FX return mixer, its matrix
 // sends, and the custom rotaries and main assign it shows.
-#include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "StripTestFixture.h"
 
 namespace StripFXReturnChannelTest
@@ -40,9 +41,9 @@ TEST_F(FXReturnStrip, TheFourthReturnLinksRackChannelSix)
         {"RK Scene safe manager", 0x10DE, STRIP, 0x1015, true, true, false},
         {"RK FX Return Channel Name Colour Manager", 0x1003, STRIP, 0x1032, true, false, false},
         {"RK FX Return Channel Name Colour Manager", 0x1013, STRIP, 0x1033, true, false, false},
-        {"Metering Repeater", 0x1705, STRIP, 0x100A, false, false, false},
-        {"Metering Repeater", 0x1706, STRIP, 0x100B, false, false, false},
-        {"Metering Repeater", 0x1DB4, STRIP, 0x1011, true, false, false},
+        {RTAControlProtocol::METERING_REPEATER_NAME, 0x1705, STRIP, 0x100A, false, false, false},
+        {RTAControlProtocol::METERING_REPEATER_NAME, 0x1706, STRIP, 0x100B, false, false, false},
+        {RTAControlProtocol::METERING_REPEATER_NAME, 0x1DB4, STRIP, 0x1011, true, false, false},
     };
     for (const sLink &link : expected)
         EXPECT_TRUE(Has(link)) << testing::PrintToString(link);

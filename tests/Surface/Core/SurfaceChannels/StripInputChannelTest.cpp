@@ -3,6 +3,7 @@
 // meter pick-off points, and the short messages it refuses.
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "StripTestFixture.h"
 
 namespace StripInputChannelTest
@@ -77,12 +78,12 @@ std::vector<sLink> ExpectedStereoLinks()
         in("RK AutoMicMixer", 0x1005, 0x1184, false),
         in("RK Direct Output, Input Channel 05", 0x1001, 0x117B, true),
         sLink{strip, 0x117B, "RK Direct Output, Input Channel 06", 0x1001, false, false, false},
-        sLink{"Metering Repeater", 0x120D, strip, 0x100A, false, false, false},
-        sLink{"Metering Repeater", 0x1CDF, strip, 0x1011, true, false, false},
-        sLink{"Metering Repeater", 0x120E, strip, 0x100B, false, false, false},
-        sLink{"Metering Repeater", 0x1CE0, strip, 0x1012, true, false, false},
-        sLink{"Metering Repeater", 0x138D, strip, 0x100D, false, false, false},
-        sLink{"Metering Repeater", 0x140D, strip, 0x100F, false, false, false},
+        sLink{RTAControlProtocol::METERING_REPEATER_NAME, 0x120D, strip, 0x100A, false, false, false},
+        sLink{RTAControlProtocol::METERING_REPEATER_NAME, 0x1CDF, strip, 0x1011, true, false, false},
+        sLink{RTAControlProtocol::METERING_REPEATER_NAME, 0x120E, strip, 0x100B, false, false, false},
+        sLink{RTAControlProtocol::METERING_REPEATER_NAME, 0x1CE0, strip, 0x1012, true, false, false},
+        sLink{RTAControlProtocol::METERING_REPEATER_NAME, 0x138D, strip, 0x100D, false, false, false},
+        sLink{RTAControlProtocol::METERING_REPEATER_NAME, 0x140D, strip, 0x100F, false, false, false},
         in("RK PreAmp Option Manager", 0x1004, 0x117C, false),
         // Mono matrix 10, stereo matrix 11 with its pan, on the proxy.
         in(std::string(RACK_PREFIX) + InputToMatrixProxyProtocol::OBJECT_NAME,
@@ -186,10 +187,10 @@ TEST_P(InputStripMeters, APickOffPointRemakesTheMeterLinksOnlyWhenItMovesTheSour
         return;
     }
     const std::vector<sLink> expected = {
-        {"Metering Repeater", UWORD(c.mOld + 4), STRIP, 0x100A, false, false, true},
-        {"Metering Repeater", 0x1CDF, STRIP, 0x1011, true, false, true},
-        {"Metering Repeater", UWORD(c.mNew + 4), STRIP, 0x100A, false, false, false},
-        {"Metering Repeater", 0x1CDF, STRIP, 0x1011, true, false, false},
+        {RTAControlProtocol::METERING_REPEATER_NAME, UWORD(c.mOld + 4), STRIP, 0x100A, false, false, true},
+        {RTAControlProtocol::METERING_REPEATER_NAME, 0x1CDF, STRIP, 0x1011, true, false, true},
+        {RTAControlProtocol::METERING_REPEATER_NAME, UWORD(c.mNew + 4), STRIP, 0x100A, false, false, false},
+        {RTAControlProtocol::METERING_REPEATER_NAME, 0x1CDF, STRIP, 0x1011, true, false, false},
     };
     EXPECT_EQ(links, expected);
 }
@@ -205,11 +206,12 @@ TEST_F(InputStrip, AnAMMActiveInputMetersFromTheAMMSourceAndSaysSoOnTop)
     const size_t mark = Mark();
     Send(strip, 0x1184, {1});
     EXPECT_EQ(listener->GetTop1Text(), "AmmIp");
-    EXPECT_EQ(Links(STRIP, mark),
-              (std::vector<sLink>{{"Metering Repeater", 0x120D, STRIP, 0x100A, false, false, true},
-                                  {"Metering Repeater", 0x1CDF, STRIP, 0x1011, true, false, true},
-                                  {"Metering Repeater", 0x100D, STRIP, 0x100A, false, false, false},
-                                  {"Metering Repeater", 0x1CDF, STRIP, 0x1011, true, false, false}}));
+    EXPECT_EQ(
+        Links(STRIP, mark),
+        (std::vector<sLink>{{RTAControlProtocol::METERING_REPEATER_NAME, 0x120D, STRIP, 0x100A, false, false, true},
+                            {RTAControlProtocol::METERING_REPEATER_NAME, 0x1CDF, STRIP, 0x1011, true, false, true},
+                            {RTAControlProtocol::METERING_REPEATER_NAME, 0x100D, STRIP, 0x100A, false, false, false},
+                            {RTAControlProtocol::METERING_REPEATER_NAME, 0x1CDF, STRIP, 0x1011, true, false, false}}));
     Send(strip, 0x1184, {0});
     EXPECT_EQ(listener->GetTop1Text(), "Ip");
 }

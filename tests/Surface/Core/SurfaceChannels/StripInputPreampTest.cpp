@@ -1,5 +1,6 @@
 // The input strip's source: the socket text, the preamp or digital trim it
 // links by source, trims-on-surface and far end, and the gain rotary.
+#include "QVTCommon/Protocol/IOObjectNames.h"
 #include "StripTestFixture.h"
 
 namespace StripInputPreampTest
@@ -154,7 +155,7 @@ TEST_F(InputStripPreamp, AFarEndOfTwoPutsOptionCardPortOneOnTheSurfaceRules)
         mMirror->FarEndZorvaneIdChanged(2);
     }
     EXPECT_EQ(Additions(TrimsOnSurface(strip, false)),
-              (std::vector<sLink>{{"Surface Scene Safe Manager", 0x1024, STRIP, 0x1034, true, true, false},
+              (std::vector<sLink>{{IOObjectNames::SURFACE_SCENE_SAFE_MANAGER, 0x1024, STRIP, 0x1034, true, true, false},
                                   {"Surface Analogue Input, Number 05", 0x1001, STRIP, 0x1030, true, true, false},
                                   {"Surface Analogue Input, Number 05", 0x1004, STRIP, 0x1031, true, false, false}}));
 }

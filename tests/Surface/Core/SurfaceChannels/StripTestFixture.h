@@ -4,6 +4,8 @@
 // show, for the input and FX return strip controls.
 #pragma once
 
+#include "QVTCommon/Protocol/ChannelMapperDiscoveryProtocol.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/RecordingBuilder.h"
 #include "Support/CoreHarness.h"
 #include "Support/TraceCollector.h"
@@ -113,7 +115,7 @@ protected:
             mBuilder = new cRecordingBuilder();
             SetSystemBuilder(mBuilder);
         }
-        mMapper = Make<cProbe>("Channel Mapper", 0x200);
+        mMapper = Make<cProbe>(ChannelMapperProtocol::OBJECT_NAME, 0x200);
         mMixer = sMixerConfigurationSettings::Default();
         mMixer.mNumberOfMonoGroups = 2;
         mMixer.mNumberOfStereoGroups = 1;
@@ -130,8 +132,8 @@ protected:
         stereo.mStereo[2] = 1;
         {
             cSyscallPollLocker lock;
-            mMirror = std::make_unique<cKX6200ChannelMapperDiscovery>("Channel Mapper Discovery", "", mMixer, stereo,
-                                                                      &mSockets, nullptr);
+            mMirror = std::make_unique<cKX6200ChannelMapperDiscovery>(ChannelMapperDiscoveryProtocol::OBJECT_NAME, "",
+                                                                      mMixer, stereo, &mSockets, nullptr);
         }
         Drain();
         mServices.mRackPrefix = RACK_PREFIX;

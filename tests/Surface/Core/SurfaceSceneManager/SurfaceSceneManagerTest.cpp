@@ -5,6 +5,11 @@
 // through the rack, the undo of a store, refused header edits, preview and
 // the event log.
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/Protocol/SurfaceSoftControlsProtocol.h"
 #include "QVTCommon/SceneManager/SceneManagerHarness.h"
 
 #include "QVTCommon/PortBPlusManager.h"
@@ -132,7 +137,8 @@ protected:
         ASSERT_TRUE(cCoreRunner::WaitFor([&] { return mSurface->IsRackManagerFound(); }));
         ASSERT_TRUE(cCoreRunner::Settle());
     }
-    void SaveSurfaceScene(UWORD scene, const std::string &status, const char *object = "LED Brightness")
+    void SaveSurfaceScene(UWORD scene, const std::string &status,
+                          const char *object = SurfaceObjectNames::LED_BRIGHTNESS)
     {
         cSurfaceScene held;
         held.mData.AppendEntry(object, UWORD(strlen(object)), reinterpret_cast<const UBYTE *>(status.data()),
@@ -140,7 +146,7 @@ protected:
         held.mHeader.mHasData = true;
         ASSERT_TRUE(mFiles.front()->SaveScene(scene, held));
     }
-    std::vector<UBYTE> StoredStatus(UWORD scene, const char *object = "LED Brightness")
+    std::vector<UBYTE> StoredStatus(UWORD scene, const char *object = SurfaceObjectNames::LED_BRIGHTNESS)
     {
         cSurfaceScene held;
         mFiles.front()->LoadScene(scene, held);
@@ -190,12 +196,12 @@ TEST_F(SurfaceSceneManager, ASceneHoldsTheOptionCardsThenTheSurfacesObjectsInRow
     mSurface->CollectSceneObjects(info, objects);
     ASSERT_EQ(objects.size(), 683u);
     const std::vector<std::string> names = ObjectNames(objects);
-    EXPECT_EQ(names[0], "Channel Left Bank Switcher");
+    EXPECT_EQ(names[0], BankSwitcherProtocol::LEFT_BANK_SWITCHER);
     EXPECT_EQ(names[5], "Surface Strip, MIDI 01");
     EXPECT_EQ(names[36], "Surface Strip, MIDI 32");
-    EXPECT_EQ(names[4], "MIDI Strip Name Colour Manager");
+    EXPECT_EQ(names[4], ChannelNameColourProtocol::MIDI_STRIP_OBJECT);
     EXPECT_TRUE(objects[4].mIncludeStoredStatus);
-    EXPECT_EQ(names[37], "Surface Soft Controls");
+    EXPECT_EQ(names[37], SurfaceSoftControlsProtocol::OBJECT_NAME);
     EXPECT_EQ(names[39], "Surface Analogue Input, Number 01");
     EXPECT_TRUE(objects[39].mRelativeAllowed);
     EXPECT_FALSE(objects[39].mIncludeStoredStatus);
@@ -203,7 +209,7 @@ TEST_F(SurfaceSceneManager, ASceneHoldsTheOptionCardsThenTheSurfacesObjectsInRow
     const size_t slot5 = 1 + 1 + 1 + 1 + 1 + 32 + 1 + 1 + 8 + 2 + 32 + 16 + 16 + 1 + 48 + 8 + 128 + 64 + 64;
     EXPECT_EQ(names[slot5], "Surface Port B Strond Analogue Input, Slot 5 Number 01");
     EXPECT_EQ(names[slot5 + 127], "Surface Port B Strond Analogue Input, Slot 5 Number 128");
-    EXPECT_EQ(names.back(), "Surface RTA Control");
+    EXPECT_EQ(names.back(), RTAControlProtocol::SURFACE_RTA_CONTROL_NAME);
     for (const auto &object : objects)
         EXPECT_EQ(object.mSceneNumber, 4);
 
@@ -215,19 +221,20 @@ TEST_F(SurfaceSceneManager, ASceneHoldsTheOptionCardsThenTheSurfacesObjectsInRow
     ASSERT_EQ(objects.size(), 685u);
     EXPECT_EQ(ObjectNames(objects)[0], "Card In Slot 1");
     EXPECT_EQ(ObjectNames(objects)[1], "Card In Slot 2");
-    EXPECT_EQ(ObjectNames(objects)[2], "Channel Left Bank Switcher");
+    EXPECT_EQ(ObjectNames(objects)[2], BankSwitcherProtocol::LEFT_BANK_SWITCHER);
 }
 
 TEST_F(SurfaceSceneManager, AStoreWritesTheSceneFileWithTheObjectsThatAnswered)
 {
-    AddEcho(*mManager, "LED Brightness", {9, 8});
+    AddEcho(*mManager, SurfaceObjectNames::LED_BRIGHTNESS, {9, 8});
     AddEcho(*mManager, "Surface Strip, MIDI 07", {7});
     StoreOn(*mSurface, 4, 0);
     EXPECT_TRUE(QFile::exists(Folder("Surface") + "Scene 5.dat"));
     cSurfaceScene held;
     mFiles.front()->LoadScene(4, held);
-    EXPECT_EQ(EntryNames(held.mData), (std::vector<std::string>{"LED Brightness", "Surface Strip, MIDI 07"}));
-    EXPECT_EQ(StatusOf(held.mData, "LED Brightness"), (std::vector<UBYTE>{9, 8}));
+    EXPECT_EQ(EntryNames(held.mData),
+              (std::vector<std::string>{SurfaceObjectNames::LED_BRIGHTNESS, "Surface Strip, MIDI 07"}));
+    EXPECT_EQ(StatusOf(held.mData, SurfaceObjectNames::LED_BRIGHTNESS), (std::vector<UBYTE>{9, 8}));
     // The store kept what scene 5 held before, for the role that stored.
     const cQVTSurfaceSceneManager::sUndoBackupInfo backup = mSurface->GetUndoBackup();
     EXPECT_EQ(backup.mState, 1u);
@@ -237,7 +244,7 @@ TEST_F(SurfaceSceneManager, AStoreWritesTheSceneFileWithTheObjectsThatAnswered)
 
 TEST_F(SurfaceSceneManager, ARecallWaitsForTheRacksRTAAnswerAndHandsItOn)
 {
-    cEchoObject *led = AddEcho(*mManager, "LED Brightness", {1});
+    cEchoObject *led = AddEcho(*mManager, SurfaceObjectNames::LED_BRIGHTNESS, {1});
     SaveSurfaceScene(3, "stored");
     ASSERT_NO_FATAL_FAILURE(LinkToSilentRack());
     struct sCase
@@ -274,7 +281,7 @@ TEST_F(SurfaceSceneManager, ARecallWaitsForTheRacksRTAAnswerAndHandsItOn)
 
 TEST_F(SurfaceSceneManager, WithoutAnAnswerTheRecallGoesOnAfterTwoSecondsUnprotected)
 {
-    cEchoObject *led = AddEcho(*mManager, "LED Brightness", {1});
+    cEchoObject *led = AddEcho(*mManager, SurfaceObjectNames::LED_BRIGHTNESS, {1});
     SaveSurfaceScene(3, "stored");
     ASSERT_NO_FATAL_FAILURE(LinkToSilentRack());
     cTraceCollector traces;
@@ -296,7 +303,7 @@ TEST_F(SurfaceSceneManager, WithoutAnAnswerTheRecallGoesOnAfterTwoSecondsUnprote
 
 TEST_F(SurfaceSceneManager, WithNoRackManagerFoundTheRecallIsNotHeldUp)
 {
-    cEchoObject *led = AddEcho(*mManager, "LED Brightness", {1});
+    cEchoObject *led = AddEcho(*mManager, SurfaceObjectNames::LED_BRIGHTNESS, {1});
     SaveSurfaceScene(2, "stored");
     EXPECT_FALSE(mSurface->IsRackManagerFound());
     ASSERT_TRUE(SendTo(*mSurface, P_RECALL_ROLE_0, {0, 2}));
@@ -307,7 +314,7 @@ TEST_F(SurfaceSceneManager, WithNoRackManagerFoundTheRecallIsNotHeldUp)
 
 TEST_F(SurfaceSceneManager, ARoleRecallsOnlyWhileItIsTheSurfacesRole)
 {
-    cEchoObject *led = AddEcho(*mManager, "LED Brightness", {1});
+    cEchoObject *led = AddEcho(*mManager, SurfaceObjectNames::LED_BRIGHTNESS, {1});
     SaveSurfaceScene(5, "stored");
     mOwner.mRole = 1;
     struct sCase
@@ -354,7 +361,7 @@ TEST_F(SurfaceSceneManager, AStoreDropsTheBackupsOfItsRoleOnTheOtherSurfacesOnly
     EXPECT_EQ(UndoBackupInfo(*b), (std::vector<UBYTE>{2, 0, 5, 0, 1, 0}));
     ListenTo(*b, P_UNDO_BACKUP_DROPPED);
     ListenTo(*c, P_UNDO_BACKUP_DROPPED);
-    AddEcho(*mManager, "LED Brightness", {1});
+    AddEcho(*mManager, SurfaceObjectNames::LED_BRIGHTNESS, {1});
 
     StoreOn(*mSurface, 1, 2);
     ASSERT_TRUE(cCoreRunner::WaitFor([&] { return b->GetUndoBackup().mRole == 255; }));
@@ -379,7 +386,7 @@ TEST_F(SurfaceSceneManager, TheUndoBackupIsEmptyAtStart)
 TEST_F(SurfaceSceneManager, UndoingAStoreRestoresTheOldSceneOnlyWithinTheRolesRange)
 {
     SaveSurfaceScene(7, "old");
-    AddEcho(*mManager, "LED Brightness", {'n', 'e', 'w'});
+    AddEcho(*mManager, SurfaceObjectNames::LED_BRIGHTNESS, {'n', 'e', 'w'});
     ListenTo(*mSurface, P_UNDO_BACKUP_DROPPED);
     StoreOn(*mSurface, 7, 0);
     ASSERT_EQ(StoredStatus(7), (std::vector<UBYTE>{'n', 'e', 'w'}));
@@ -466,8 +473,8 @@ TEST_F(SurfaceSceneManager, EndingPreviewWithKeepReturnsToItsStartAndWithoutKeep
         UBYTE mExpected;
         cEchoObject *mObject;
     };
-    const sCase cases[] = {{1, 'A', AddEcho(*mManager, "LED Brightness", {'A'})},
-                           {0, 'B', AddEcho(*mManager, "Surface RTA Control", {'A'})}};
+    const sCase cases[] = {{1, 'A', AddEcho(*mManager, SurfaceObjectNames::LED_BRIGHTNESS, {'A'})},
+                           {0, 'B', AddEcho(*mManager, RTAControlProtocol::SURFACE_RTA_CONTROL_NAME, {'A'})}};
     for (const sCase &c : cases)
     {
         SCOPED_TRACE(int(c.mKeep));
@@ -489,7 +496,7 @@ TEST_F(SurfaceSceneManager, EndingPreviewWithKeepReturnsToItsStartAndWithoutKeep
 TEST_F(SurfaceSceneManager, RecallsAndDeletesAreHistoryLines)
 {
     SaveSurfaceScene(4, "stored");
-    AddEcho(*mManager, "LED Brightness", {1});
+    AddEcho(*mManager, SurfaceObjectNames::LED_BRIGHTNESS, {1});
     cTraceCollector traces;
     ASSERT_TRUE(SendTo(*mSurface, P_RECALL_ROLE_0, {0, 4}));
     ASSERT_TRUE(cCoreRunner::WaitFor([&] { return mSurface->IsStatePassive() && mOwner.mRecalled == 1; }));

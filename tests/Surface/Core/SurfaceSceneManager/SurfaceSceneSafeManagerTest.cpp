@@ -3,6 +3,7 @@
 // is told, the status message, the rack's RTA Control safe and the refusal
 // of short messages.
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
 #include "Surface/Core/SurfaceSceneManager/SurfaceSceneSafeManager.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -51,7 +52,7 @@ protected:
         cSyscallPollLocker lock;
         mListener.reset(new cListener("Safes Listener", 4));
         mSender.reset(new cListener("Safes Sender", 4));
-        mManager.reset(new cSurfaceSceneSafeManager("Surface Scene Safe Manager", *mStore));
+        mManager.reset(new cSurfaceSceneSafeManager(IOObjectNames::SURFACE_SCENE_SAFE_MANAGER, *mStore));
     }
     void TearDown() override
     {
@@ -71,7 +72,7 @@ protected:
         }
         mStore->SetNextFreeOffset(0);
         cSyscallPollLocker lock;
-        mManager.reset(new cSurfaceSceneSafeManager("Surface Scene Safe Manager", *mStore));
+        mManager.reset(new cSurfaceSceneSafeManager(IOObjectNames::SURFACE_SCENE_SAFE_MANAGER, *mStore));
     }
     void Listen(UWORD parameter, bool sync = false, cListener *listener = nullptr)
     {

@@ -1,3 +1,4 @@
+#include "QVTCommon/Protocol/SurfaceServicesProtocol.h"
 #include "Support/CoreHarness.h"
 
 #include "Surface/Core/SurfaceServices/EventLogEcho.h"
@@ -26,7 +27,7 @@ protected:
 TEST_F(SurfaceEchoes, AScreenRequestReachesEveryOtherLinkedScreenButNotTheSender)
 {
     cScreenStateEcho *echo = Make<cScreenStateEcho>();
-    EXPECT_STREQ(echo->GetName(), "Surface Screen State Echo");
+    EXPECT_STREQ(echo->GetName(), SurfaceServicesProtocol::SCREEN_STATE_ECHO_NAME);
     EXPECT_EQ(echo->GetNumberOfParameters(), 1);
     cListener *screens[3] = {Make<cListener>("Screen A", 1), Make<cListener>("Screen B", 1),
                              Make<cListener>("Screen C", 1)};
@@ -46,7 +47,7 @@ TEST_F(SurfaceEchoes, AScreenRequestReachesEveryOtherLinkedScreenButNotTheSender
 
 TEST_F(SurfaceEchoes, TheEventLogEchoRelaysItsEightParametersAndAsksForASyncWhenALogListenerLinks)
 {
-    cEventLogEcho *echo = Make<cEventLogEcho>("Surface TouchScreen Event Log Echo");
+    cEventLogEcho *echo = Make<cEventLogEcho>(SurfaceServicesProtocol::TOUCH_SCREEN_EVENT_LOG_ECHO_NAME);
     EXPECT_EQ(echo->GetNumberOfParameters(), 14);
     cListener *source = Make<cListener>("Event Log Source", 14);
     cListener *client = Make<cListener>("Event Log Client", 14);

@@ -1,4 +1,5 @@
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/SurfaceServicesProtocol.h"
 #include "Support/CoreHarness.h"
 #include "Support/TestFiles.h"
 
@@ -60,7 +61,7 @@ protected:
 TEST_F(ExternalScreen, MissingFilesAreCreatedWithZeroAndANewListenerGetsBothValues)
 {
     cExternalScreenNetObject *screen = MakeScreen();
-    EXPECT_STREQ(screen->GetName(), "External Screen Settings");
+    EXPECT_STREQ(screen->GetName(), SurfaceServicesProtocol::EXTERNAL_SCREEN_NAME);
     EXPECT_EQ(screen->GetNumberOfParameters(), 1);
     EXPECT_EQ(ReadAll(mFiles.mViewportPath), "0");
     EXPECT_EQ(ReadAll(mFiles.mAppTypePath), "0");

@@ -1,3 +1,5 @@
+#include "QVTCommon/Protocol/SceneManagerProtocol.h"
+#include "QVTCommon/Protocol/UserProfileManagerProtocol.h"
 #include "Support/CoreHarness.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -39,7 +41,7 @@ protected:
         testing::internal::CaptureStdout();
         mRack = Make<cUserProfileManager>(false, mDir.path() + "/UserProfiles/");
         testing::internal::GetCapturedStdout();
-        mSceneManager = Make<cProbe>("Surface Scene Manager", 4);
+        mSceneManager = Make<cProbe>(SceneManagerProtocol::SURFACE_OBJECT_NAME, 4);
         mListener = Make<cProbe>("UI Probe", 16);
     }
     void TearDown() override

@@ -1,5 +1,6 @@
 // Radio switch groups over real keys: selection, presses, releases, the
 // blank, refused messages and the encoder group's permission check.
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Surface/Core/SwitchLED/SwitchLEDFixture.h"
 
 #include "Support/TraceCollector.h"
@@ -9,8 +10,8 @@
 
 namespace RadioSwitchManagerTest
 {
-constexpr const char *GROUP = "Control Surface Processing East Page Switch Manager";
-constexpr const char *KEY = "Control Surface Processing East Page %02d Switch";
+constexpr const char *GROUP = SurfaceObjectNames::PROCESSING_EAST_PAGE_SWITCH_MANAGER;
+constexpr const char *KEY = SurfaceObjectNames::PROCESSING_EAST_PAGE_SWITCH;
 constexpr const char *LISTENER = "Radio Group Listener";
 
 class RadioSwitchGroups : public testing::Test
@@ -157,7 +158,7 @@ TEST_F(RadioSwitchGroups, ABlankedGroupLightsNothingButStillReportsPresses)
 
 TEST_F(RadioSwitchGroups, AnEncoderFunctionNeedsItsPermission)
 {
-    const char *const ENCODER_GROUP = "Control Surface Encoder Function Switch Manager";
+    const char *const ENCODER_GROUP = SurfaceObjectNames::ENCODER_FUNCTION_SWITCH_MANAGER;
     bool permitted = false;
     int blocked = 0;
     {
@@ -168,7 +169,7 @@ TEST_F(RadioSwitchGroups, AnEncoderFunctionNeedsItsPermission)
         mFixture.Board().SetPermissionSource(source);
     }
     cRadioSwitchManager *encoder = mFixture.Board().FindRadioManager(ENCODER_GROUP);
-    const std::string third = "Control Surface Encoder Function 03 Switch";
+    const std::string third = SurfaceObjectNames::EncoderFunctionSwitch(3);
     ASSERT_TRUE(mFixture.Panel().Press(third));
     ASSERT_TRUE(cCoreRunner::Tick());
     ASSERT_TRUE(cCoreRunner::Tick());

@@ -1,5 +1,6 @@
 // The key, layer key, LED, meter and multi-function encoder drivers, read
 // as their net objects read them, with keys pressed on a simulated panel.
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Surface/Core/SwitchLED/SwitchLEDFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -41,7 +42,7 @@ protected:
 
 TEST_F(SwitchLEDDrivers, ALatchingKeyHeldForTenReadsTogglesOnce)
 {
-    const std::string pad = "Control Surface Pad Switch";
+    const std::string pad = SurfaceObjectNames::PAD_SWITCH;
     ASSERT_TRUE(mFixture.Panel().Press(pad));
     EXPECT_EQ(Read(pad, 10), 1);
     EXPECT_TRUE(mFixture.Panel().IsLit(pad));
@@ -54,7 +55,7 @@ TEST_F(SwitchLEDDrivers, ALatchingKeyHeldForTenReadsTogglesOnce)
 
 TEST_F(SwitchLEDDrivers, ARadioKeyThatIsOnStaysOnWhenPressed)
 {
-    const std::string view = "Control Surface View 02 Switch";
+    const std::string view = SurfaceObjectNames::ViewSwitch(2);
     Write(view, 1);
     mFixture.Panel().Press(view);
     EXPECT_EQ(Read(view, 2), 1);
@@ -68,7 +69,7 @@ TEST_F(SwitchLEDDrivers, ARadioKeyThatIsOnStaysOnWhenPressed)
 
 TEST_F(SwitchLEDDrivers, ThePhantomPowerKeyTogglesOnlyAfterTwentyFiveHeldReads)
 {
-    const std::string phantom = "Control Surface 48V Switch";
+    const std::string phantom = SurfaceObjectNames::SWITCH_48V;
     mFixture.Panel().Press(phantom);
     EXPECT_EQ(Read(phantom), 0);     // the read that finds the press
     EXPECT_EQ(Read(phantom, 24), 0); // 24 held reads
@@ -88,7 +89,7 @@ TEST_F(SwitchLEDDrivers, ThePhantomPowerKeyTogglesOnlyAfterTwentyFiveHeldReads)
 
 TEST_F(SwitchLEDDrivers, ADisabledKeyKeepsItsStateAndWritesLeaveItsLEDDark)
 {
-    const std::string pad = "Control Surface Pad Switch";
+    const std::string pad = SurfaceObjectNames::PAD_SWITCH;
     {
         cSyscallPollLocker lock;
         mFixture.Key(pad).SetEnabled(false);
@@ -109,14 +110,14 @@ TEST_F(SwitchLEDDrivers, ADisabledKeyKeepsItsStateAndWritesLeaveItsLEDDark)
 
 TEST_F(SwitchLEDDrivers, MomentaryKeysFollowThePressAndInvertedLEDsLightWhileOff)
 {
-    const std::string meters = "Control Surface Meters Switch";
+    const std::string meters = SurfaceObjectNames::METERS_SWITCH;
     mFixture.Panel().Press(meters);
     EXPECT_EQ(Read(meters, 2), 1);
     mFixture.Panel().Release(meters);
     EXPECT_EQ(Read(meters), 0);
 
-    for (const char *name : {"Control Surface HPF In Switch", "Control Surface LPF In Switch",
-                             "Control Surface PEQ In Switch"})
+    for (const char *name :
+         {SurfaceObjectNames::HPF_IN_SWITCH, SurfaceObjectNames::LPF_IN_SWITCH, SurfaceObjectNames::PEQ_IN_SWITCH})
     {
         Write(name, 1);
         EXPECT_FALSE(mFixture.Panel().IsLit(name)) << name;
@@ -130,7 +131,7 @@ TEST_F(SwitchLEDDrivers, MomentaryKeysFollowThePressAndInvertedLEDsLightWhileOff
     }
 
     // A latching key made momentary while on and held goes off once released.
-    const std::string go = "Control Surface Go Switch";
+    const std::string go = SurfaceObjectNames::GO_SWITCH;
     mFixture.Panel().Press(go);
     EXPECT_EQ(Read(go), 1);
     {
@@ -145,7 +146,7 @@ TEST_F(SwitchLEDDrivers, MomentaryKeysFollowThePressAndInvertedLEDsLightWhileOff
 TEST_F(SwitchLEDDrivers, ALayerKeyPressedWhileOnIsSentAgain)
 {
     constexpr const char *LISTENER = "Layer Key Listener";
-    const std::string layer = "Control Surface Fader Bank 02 Layer 03 Switch";
+    const std::string layer = SurfaceObjectNames::FaderBankLayerSwitch(2, 3);
     std::unique_ptr<cListener> listener;
     {
         cSyscallPollLocker lock;
@@ -191,7 +192,7 @@ TEST_F(SwitchLEDDrivers, MeterValuesLightTheirBarsAndPeakLEDs)
     const sCase cases[] = {{-4608, 14, 14}, {-600, 21, 0}, {-14848, 0, 0}, {-10239 - 4608, 1, 1}, {30000, 21, 0}};
     cSyscallPollLocker lock;
     cSwitchLEDUSBDriver &board = mFixture.Board();
-    cSurfaceMeterDisplayDriver *meter = board.FindMeter("Control Surface Channel Meter 03");
+    cSurfaceMeterDisplayDriver *meter = board.FindMeter(SurfaceObjectNames::ChannelMeter(3));
     ASSERT_NE(meter, nullptr);
     const std::vector<UBYTE> before(board.GetImage(), board.GetImage() + cSwitchLEDUSBDriver::LED_BYTES);
     board.GetImage()[board.GetMeterIndex(2) + 1] = 0x00; // so a needless write would show
@@ -224,7 +225,7 @@ TEST(SwitchLEDMeterCounts, EveryGainLightsTheThresholdsBelowIt)
     {
         cSwitchLEDBoardFixture fixture(bar.mType);
         cSyscallPollLocker lock;
-        const cSurfaceMeterDisplayDriver *meter = fixture.Board().FindMeter("Control Surface Channel Meter 01");
+        const cSurfaceMeterDisplayDriver *meter = fixture.Board().FindMeter(SurfaceObjectNames::ChannelMeter(1));
         ASSERT_NE(meter, nullptr);
         int wrong = 0;
         for (int gain = -32768; gain <= 32767; ++gain)

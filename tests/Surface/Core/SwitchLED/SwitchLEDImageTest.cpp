@@ -1,6 +1,7 @@
 // The switch and LED board's image: its start, the meter bars, the
 // gain-reduction ladders, backlights, RGB fields, peak LEDs, the enable
 // groups and the traces of unknown ids.
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Surface/Core/SwitchLED/SwitchLEDFixture.h"
 
 #include "Support/TraceCollector.h"
@@ -82,7 +83,7 @@ TEST_F(SwitchLEDImage, FullSizeMeterBarsKeepTheirNeighboursBits)
     board.SetMeterLEDs(0, 0, 40);
     EXPECT_EQ(image[a + 3], 0xFC);
     board.SetMeterLEDs(0, 14, 0);
-    EXPECT_EQ(fixture.Panel().MeterHeight("Control Surface Channel Meter 01"), 14);
+    EXPECT_EQ(fixture.Panel().MeterHeight(SurfaceObjectNames::ChannelMeter(1)), 14);
 }
 
 TEST_F(SwitchLEDImage, CompactStripMetersHaveNineLEDsAndMainMetersTwentyOne)
@@ -106,7 +107,7 @@ TEST_F(SwitchLEDImage, CompactStripMetersHaveNineLEDsAndMainMetersTwentyOne)
     EXPECT_EQ(board.GetMeterIndex(board.GetNumberOfStrips()), 6);
     EXPECT_EQ(board.GetMeterIndex(UBYTE(board.GetNumberOfStrips() + 2)), 12);
     board.SetMeterLEDs(board.GetNumberOfStrips(), 21, 0);
-    EXPECT_EQ(fixture.Panel().MeterHeight("Control Surface Main Meter Left"), 21);
+    EXPECT_EQ(fixture.Panel().MeterHeight(SurfaceObjectNames::MAIN_METER_LEFT), 21);
 }
 
 TEST_F(SwitchLEDImage, UnknownIdsAreTracedAndChangeNothing)
@@ -203,12 +204,12 @@ TEST_F(SwitchLEDImage, EnableGroupsDarkenAndRestoreTheirControls)
         std::vector<std::string> mSwitches;
     };
     const sGroup groups[] = {
-        {&cSwitchLEDUSBDriver::EnableHPFControls, {"Control Surface HPF In Switch"}},
-        {&cSwitchLEDUSBDriver::EnableLPFControls, {"Control Surface LPF In Switch"}},
-        {&cSwitchLEDUSBDriver::EnablePreAmpControls, {"Control Surface 48V Switch", "Control Surface Pad Switch"}},
-        {&cSwitchLEDUSBDriver::EnablePreAmpTrimControls, {"Control Surface Polarity Switch"}},
+        {&cSwitchLEDUSBDriver::EnableHPFControls, {SurfaceObjectNames::HPF_IN_SWITCH}},
+        {&cSwitchLEDUSBDriver::EnableLPFControls, {SurfaceObjectNames::LPF_IN_SWITCH}},
+        {&cSwitchLEDUSBDriver::EnablePreAmpControls, {SurfaceObjectNames::SWITCH_48V, SurfaceObjectNames::PAD_SWITCH}},
+        {&cSwitchLEDUSBDriver::EnablePreAmpTrimControls, {SurfaceObjectNames::POLARITY_SWITCH}},
         {&cSwitchLEDUSBDriver::EnablePEQControls,
-         {"Control Surface PEQ In Switch", "Control Surface Width Shift Switch"}},
+         {SurfaceObjectNames::PEQ_IN_SWITCH, SurfaceObjectNames::WIDTH_SHIFT_SWITCH}},
     };
     cSyscallPollLocker lock;
     cSwitchLEDUSBDriver &board = fixture.Board();
@@ -227,7 +228,7 @@ TEST_F(SwitchLEDImage, EnableGroupsDarkenAndRestoreTheirControls)
         (board.*group.mEnable)(true);
     }
     // The trim group's peak LED is lit only while enabled and last written on.
-    cSurfaceLEDDriver *peak = board.FindLED("Control Surface Preamp Peak LED");
+    cSurfaceLEDDriver *peak = board.FindLED(SurfaceObjectNames::PREAMP_PEAK_LED);
     peak->WriteLed(1);
     EXPECT_EQ(board.GetImage()[22] & 0x02, 0);
     board.EnablePreAmpTrimControls(false);
@@ -237,7 +238,7 @@ TEST_F(SwitchLEDImage, EnableGroupsDarkenAndRestoreTheirControls)
     // The latching requests change no mode.
     board.SetTalkbackSwitchDriverLatching(false);
     board.SetPEQWidthSwitchDriverLatching(true);
-    EXPECT_TRUE(board.FindSwitch("Control Surface Talk Switch")->IsLatching());
-    EXPECT_FALSE(board.FindSwitch("Control Surface Width Shift Switch")->IsLatching());
+    EXPECT_TRUE(board.FindSwitch(SurfaceObjectNames::TALK_SWITCH)->IsLatching());
+    EXPECT_FALSE(board.FindSwitch(SurfaceObjectNames::WIDTH_SHIFT_SWITCH)->IsLatching());
 }
 } // namespace SwitchLEDImageTest

@@ -1,6 +1,7 @@
 // The maps of every model: what exists, where it sits, its mode, the strip
 // tables, the user keys, the compact dummies, the diagnostic registrations
 // and the teardown.
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Surface/Core/SwitchLED/SwitchLEDFixture.h"
 
 #include "Support/TraceCollector.h"
@@ -35,15 +36,36 @@ const sModel MODELS[] = {
     {UNIT_TYPE_L2800, 20, 12, 5, 58, 19, 20, 8},  {UNIT_TYPE_L3800, 24, 12, 5, 58, 19, 21, 10},
 };
 
-// Names every model has, after "Control Surface ".
-const char *const COMMON_NAMES[] = {
-    "48V Switch", "Width Shift Switch", "Processing East Page Switch Manager", "Settings East Page 03 Switch",
-    "View Switch Manager", "Encoder Function Switch Manager", "Encoder Function 07 Switch",
-    "Fader Bank 01 Radio Switch Manager", "Fader Bank 03 Layer 06 Switch", "Fader Bank 03 Layer 06 Peak LED",
-    "Routing LED", "Settings TFT LED", "PAFL Mono Peak LED", "HF Width Rotary LED",
-    "Settings Soft Lower 3 Rotary LED", "Main Meter Left", "Main Meter Mono", "Channel 01 Select Switch",
-    "Channel 12 Gate Active", "Channel Meter 12", "GR Meter 12", "Channel 12 Rotary LED",
-    "Channel 12 Mix Switch LED", "Channel 12 DCA Mute LED", "User 19 Switch", "User 19 LED", "GEQ Fader Flip Switch"};
+// Names every model has.
+const std::string COMMON_NAMES[] = {
+    SurfaceObjectNames::SWITCH_48V,
+    SurfaceObjectNames::WIDTH_SHIFT_SWITCH,
+    SurfaceObjectNames::PROCESSING_EAST_PAGE_SWITCH_MANAGER,
+    SurfaceObjectNames::SettingsEastPageSwitch(3),
+    SurfaceObjectNames::VIEW_SWITCH_MANAGER,
+    SurfaceObjectNames::ENCODER_FUNCTION_SWITCH_MANAGER,
+    SurfaceObjectNames::EncoderFunctionSwitch(7),
+    SurfaceObjectNames::FaderBankRadioSwitchManager(1),
+    SurfaceObjectNames::FaderBankLayerSwitch(3, 6),
+    SurfaceObjectNames::FaderBankLayerPeakLED(3, 6),
+    SurfaceObjectNames::ROUTING_LED,
+    SurfaceObjectNames::SETTINGS_TFT_LED,
+    SurfaceObjectNames::PAFL_MONO_PEAK_LED,
+    SurfaceObjectNames::PEQWidthRotaryLED(3),
+    SurfaceObjectNames::SoftRotary(SurfaceObjectNames::SETTINGS_SOFT_LOWER_ROTARY_LED, 3),
+    SurfaceObjectNames::MAIN_METER_LEFT,
+    SurfaceObjectNames::MAIN_METER_MONO,
+    SurfaceObjectNames::ChannelSelectSwitch(1),
+    SurfaceObjectNames::ChannelGateActiveLED(12),
+    SurfaceObjectNames::ChannelMeter(12),
+    SurfaceObjectNames::GRMeter(12),
+    SurfaceObjectNames::ChannelRotaryLED(12),
+    SurfaceObjectNames::ChannelMixSwitchLED(12),
+    SurfaceObjectNames::ChannelDCAMuteLED(12),
+    SurfaceObjectNames::UserSwitch(19),
+    SurfaceObjectNames::UserLED(19),
+    SurfaceObjectNames::GEQ_FADER_FLIP_SWITCH,
+};
 
 TEST_F(SwitchLEDMaps, EveryModelHasItsControlsAndSizes)
 {
@@ -62,23 +84,21 @@ TEST_F(SwitchLEDMaps, EveryModelHasItsControlsAndSizes)
         EXPECT_EQ(counts.mRGBLEDs, 12);
         EXPECT_EQ(board.GetNumberOfUserKeys(), model.mUserKeys);
         EXPECT_EQ(board.GetIsKlite(), model.mType >= UNIT_TYPE_L1800);
-        for (const char *name : COMMON_NAMES)
-            EXPECT_NE(cSwitchLEDBoardFixture::Object(std::string("Control Surface ") + name), nullptr) << name;
-        const std::string last = "Control Surface Channel " + std::to_string(model.mStrips) + " Select Switch";
+        for (const std::string &name : COMMON_NAMES)
+            EXPECT_NE(cSwitchLEDBoardFixture::Object(name), nullptr) << name;
+        const std::string last = SurfaceObjectNames::ChannelSelectSwitch(model.mStrips);
         EXPECT_NE(cSwitchLEDBoardFixture::Object(last), nullptr);
-        EXPECT_EQ(cSwitchLEDBoardFixture::Object("Control Surface Channel " + std::to_string(model.mStrips + 1) +
-                                                 " Select Switch"),
-                  nullptr);
+        EXPECT_EQ(cSwitchLEDBoardFixture::Object(SurfaceObjectNames::ChannelSelectSwitch(model.mStrips + 1)), nullptr);
         const bool middle = model.mType == UNIT_TYPE_V6200 || model.mType == UNIT_TYPE_V8200;
-        for (const char *name : {"Control Surface Fader Bank 02 Layer 01 Switch",
-                                 "Control Surface Fader Bank 02 Layer 06 Peak LED",
-                                 "Control Surface Fader Bank 02 Radio Switch Manager"})
+        for (const std::string &name :
+             {SurfaceObjectNames::FaderBankLayerSwitch(2, 1), SurfaceObjectNames::FaderBankLayerPeakLED(2, 6),
+              SurfaceObjectNames::FaderBankRadioSwitchManager(2)})
             EXPECT_EQ(cSwitchLEDBoardFixture::Object(name) != nullptr, middle) << name;
         if (middle)
         {
-            EXPECT_EQ(board.FindRadioManager("Control Surface Fader Bank 02 Radio Switch Manager")
-                          ->GetNumberOfParameters(),
-                      10);
+            EXPECT_EQ(
+                board.FindRadioManager(SurfaceObjectNames::FaderBankRadioSwitchManager(2))->GetNumberOfParameters(),
+                10);
         }
         EXPECT_EQ(fixture.Diagnostics().GetNumberOfSwitchesNoLED(), model.mLabels);
         EXPECT_EQ(fixture.Diagnostics().GetNumberOfRotaryLEDs(), model.mRotaryLEDs);
@@ -88,54 +108,54 @@ TEST_F(SwitchLEDMaps, EveryModelHasItsControlsAndSizes)
 struct sPlace
 {
     eUnitType mType;
-    const char *mName;
+    std::string mName;
     UBYTE mSwitchByte;
     UBYTE mSwitchMask;
     UWORD mLED;
     UBYTE mLEDMask;
 };
 const sPlace PLACES[] = {
-    {UNIT_TYPE_V4200, "Fader Bank 01 Layer 01 Switch", 33, 0x04, 44, 0x04},
-    {UNIT_TYPE_V6200, "Fader Bank 01 Layer 01 Switch", 21, 0x04, 32, 0x04},
-    {UNIT_TYPE_V6200, "Fader Bank 02 Layer 06 Switch", 33, 0x80, 44, 0x80},
-    {UNIT_TYPE_V6200, "Fader Bank 03 Layer 04 Switch", 45, 0x80, 63, 0x20},
-    {UNIT_TYPE_V8200, "Fader Bank 03 Layer 05 Switch", 44, 0x01, 63, 0x40},
-    {UNIT_TYPE_V8200, "Fader Bank 03 Layer 06 Switch", 44, 0x02, 63, 0x80},
-    {UNIT_TYPE_V4200, "User 24 Switch", 44, 0x10, 65535, 0},
-    {UNIT_TYPE_V4200, "Width Shift Switch", 255, 0x00, 65535, 0},
-    {UNIT_TYPE_V4200, "View 01 Switch", 15, 0x04, 30, 0x04},
-    {UNIT_TYPE_V8200, "View 01 Switch", 23, 0x04, 30, 0x04},
-    {UNIT_TYPE_V4200, "Copy Switch", 13, 0x04, 65535, 0},
-    {UNIT_TYPE_V4200, "Talk Switch", 3, 0x10, 19, 0x20},
-    {UNIT_TYPE_V4200, "Channel 02 Select Switch", 26, 0x40, 52, 0x20},
-    {UNIT_TYPE_V4200, "Channel 02 PAFL Switch", 26, 0x10, 52, 0x80},
-    {UNIT_TYPE_V4200, "Channel 02 Mute Switch", 26, 0x80, 52, 0x10},
-    {UNIT_TYPE_V4200, "Channel 02 Mix Switch", 26, 0x20, 65535, 0},
-    {UNIT_TYPE_V4200, "Channel 13 Select Switch", 38, 0x04, 68, 0x02},
-    {UNIT_TYPE_V8200, "Channel 36 Select Switch", 41, 0x40, 64, 0x20},
-    {UNIT_TYPE_L1800, "Fader Bank 01 Layer 01 Switch", 8, 0x04, 6, 0x04},
-    {UNIT_TYPE_L2800, "Fader Bank 01 Layer 01 Switch", 38, 0x04, 45, 0x04},
-    {UNIT_TYPE_L2800, "Fader Bank 03 Layer 01 Switch", 8, 0x04, 6, 0x04},
-    {UNIT_TYPE_L1800, "Fader Bank 03 Layer 01 Switch", 44, 0x80, 128, 0},
-    {UNIT_TYPE_L3800, "Settings View Switch", 5, 0x01, 65535, 0},
-    {UNIT_TYPE_L2800, "Settings View Switch", 13, 0x02, 65535, 0},
-    {UNIT_TYPE_L3800, "Processing East Page 01 Switch", 16, 0x02, 26, 0x01},
-    {UNIT_TYPE_L2800, "Processing East Page 01 Switch", 44, 0x80, 128, 0},
-    {UNIT_TYPE_L1800, "Encoder Function 07 Switch", 38, 0x40, 45, 0x40},
-    {UNIT_TYPE_L3800, "Encoder Function 07 Switch", 40, 0x80, 43, 0x80},
-    {UNIT_TYPE_L1800, "48V Switch", 44, 0x80, 128, 0},
-    {UNIT_TYPE_L3800, "Pad Switch", 11, 0x80, 128, 0},
-    {UNIT_TYPE_L2800, "Width Shift Switch", 13, 0x08, 65535, 0},
-    {UNIT_TYPE_L2800, "User 01 Switch", 3, 0x40, 65535, 0},
+    {UNIT_TYPE_V4200, SurfaceObjectNames::FaderBankLayerSwitch(1, 1), 33, 0x04, 44, 0x04},
+    {UNIT_TYPE_V6200, SurfaceObjectNames::FaderBankLayerSwitch(1, 1), 21, 0x04, 32, 0x04},
+    {UNIT_TYPE_V6200, SurfaceObjectNames::FaderBankLayerSwitch(2, 6), 33, 0x80, 44, 0x80},
+    {UNIT_TYPE_V6200, SurfaceObjectNames::FaderBankLayerSwitch(3, 4), 45, 0x80, 63, 0x20},
+    {UNIT_TYPE_V8200, SurfaceObjectNames::FaderBankLayerSwitch(3, 5), 44, 0x01, 63, 0x40},
+    {UNIT_TYPE_V8200, SurfaceObjectNames::FaderBankLayerSwitch(3, 6), 44, 0x02, 63, 0x80},
+    {UNIT_TYPE_V4200, SurfaceObjectNames::UserSwitch(24), 44, 0x10, 65535, 0},
+    {UNIT_TYPE_V4200, SurfaceObjectNames::WIDTH_SHIFT_SWITCH, 255, 0x00, 65535, 0},
+    {UNIT_TYPE_V4200, SurfaceObjectNames::ViewSwitch(1), 15, 0x04, 30, 0x04},
+    {UNIT_TYPE_V8200, SurfaceObjectNames::ViewSwitch(1), 23, 0x04, 30, 0x04},
+    {UNIT_TYPE_V4200, SurfaceObjectNames::COPY_SWITCH, 13, 0x04, 65535, 0},
+    {UNIT_TYPE_V4200, SurfaceObjectNames::TALK_SWITCH, 3, 0x10, 19, 0x20},
+    {UNIT_TYPE_V4200, SurfaceObjectNames::ChannelSelectSwitch(2), 26, 0x40, 52, 0x20},
+    {UNIT_TYPE_V4200, SurfaceObjectNames::ChannelPAFLSwitch(2), 26, 0x10, 52, 0x80},
+    {UNIT_TYPE_V4200, SurfaceObjectNames::ChannelMuteSwitch(2), 26, 0x80, 52, 0x10},
+    {UNIT_TYPE_V4200, SurfaceObjectNames::ChannelMixSwitch(2), 26, 0x20, 65535, 0},
+    {UNIT_TYPE_V4200, SurfaceObjectNames::ChannelSelectSwitch(13), 38, 0x04, 68, 0x02},
+    {UNIT_TYPE_V8200, SurfaceObjectNames::ChannelSelectSwitch(36), 41, 0x40, 64, 0x20},
+    {UNIT_TYPE_L1800, SurfaceObjectNames::FaderBankLayerSwitch(1, 1), 8, 0x04, 6, 0x04},
+    {UNIT_TYPE_L2800, SurfaceObjectNames::FaderBankLayerSwitch(1, 1), 38, 0x04, 45, 0x04},
+    {UNIT_TYPE_L2800, SurfaceObjectNames::FaderBankLayerSwitch(3, 1), 8, 0x04, 6, 0x04},
+    {UNIT_TYPE_L1800, SurfaceObjectNames::FaderBankLayerSwitch(3, 1), 44, 0x80, 128, 0},
+    {UNIT_TYPE_L3800, SurfaceObjectNames::SETTINGS_VIEW_SWITCH, 5, 0x01, 65535, 0},
+    {UNIT_TYPE_L2800, SurfaceObjectNames::SETTINGS_VIEW_SWITCH, 13, 0x02, 65535, 0},
+    {UNIT_TYPE_L3800, SurfaceObjectNames::ProcessingEastPageSwitch(1), 16, 0x02, 26, 0x01},
+    {UNIT_TYPE_L2800, SurfaceObjectNames::ProcessingEastPageSwitch(1), 44, 0x80, 128, 0},
+    {UNIT_TYPE_L1800, SurfaceObjectNames::EncoderFunctionSwitch(7), 38, 0x40, 45, 0x40},
+    {UNIT_TYPE_L3800, SurfaceObjectNames::EncoderFunctionSwitch(7), 40, 0x80, 43, 0x80},
+    {UNIT_TYPE_L1800, SurfaceObjectNames::SWITCH_48V, 44, 0x80, 128, 0},
+    {UNIT_TYPE_L3800, SurfaceObjectNames::PAD_SWITCH, 11, 0x80, 128, 0},
+    {UNIT_TYPE_L2800, SurfaceObjectNames::WIDTH_SHIFT_SWITCH, 13, 0x08, 65535, 0},
+    {UNIT_TYPE_L2800, SurfaceObjectNames::UserSwitch(1), 3, 0x40, 65535, 0},
 };
 
 TEST_F(SwitchLEDMaps, KeysSitWhereTheirModelPutsThem)
 {
     for (const sPlace &place : PLACES)
     {
-        SCOPED_TRACE(std::string(place.mName) + " on " + std::to_string(place.mType));
+        SCOPED_TRACE(place.mName + " on " + std::to_string(place.mType));
         cSwitchLEDBoardFixture fixture(place.mType);
-        const cSwitchDriver *key = fixture.Board().FindSwitch(std::string("Control Surface ") + place.mName);
+        const cSwitchDriver *key = fixture.Board().FindSwitch(place.mName);
         ASSERT_NE(key, nullptr);
         EXPECT_EQ(key->GetSwitchByte(), place.mSwitchByte);
         EXPECT_EQ(key->GetSwitchMask(), place.mSwitchMask);
@@ -149,29 +169,34 @@ TEST_F(SwitchLEDMaps, KeysHaveTheModesOfTheMaps)
     cSwitchLEDBoardFixture fixture(UNIT_TYPE_V8200);
     struct sMode
     {
-        const char *mName;
+        std::string mName;
         bool mLatching, mRadio, mInverted;
         UBYTE mDelay;
     };
     const sMode modes[] = {
-        {"48V Switch", true, false, false, 25},           {"HPF In Switch", true, false, true, 0},
-        {"PEQ In Switch", true, false, true, 0},          {"Meters Switch", false, false, false, 0},
-        {"View 03 Switch", true, true, false, 0},         {"Settings East Page 02 Switch", true, true, false, 0},
-        {"Fader Bank 02 Layer 02 Switch", true, true, false, 0}, {"Encoder Function 02 Switch", true, false, false, 0},
-        {"Talk Switch", true, false, false, 0},           {"Channel 20 Mute Switch", true, false, false, 0},
+        {SurfaceObjectNames::SWITCH_48V, true, false, false, 25},
+        {SurfaceObjectNames::HPF_IN_SWITCH, true, false, true, 0},
+        {SurfaceObjectNames::PEQ_IN_SWITCH, true, false, true, 0},
+        {SurfaceObjectNames::METERS_SWITCH, false, false, false, 0},
+        {SurfaceObjectNames::ViewSwitch(3), true, true, false, 0},
+        {SurfaceObjectNames::SettingsEastPageSwitch(2), true, true, false, 0},
+        {SurfaceObjectNames::FaderBankLayerSwitch(2, 2), true, true, false, 0},
+        {SurfaceObjectNames::EncoderFunctionSwitch(2), true, false, false, 0},
+        {SurfaceObjectNames::TALK_SWITCH, true, false, false, 0},
+        {SurfaceObjectNames::ChannelMuteSwitch(20), true, false, false, 0},
     };
     for (const sMode &mode : modes)
     {
-        const cSwitchDriver &key = fixture.Key(std::string("Control Surface ") + mode.mName);
+        const cSwitchDriver &key = fixture.Key(mode.mName);
         EXPECT_EQ(key.IsLatching(), mode.mLatching) << mode.mName;
         EXPECT_EQ(key.IsRadio(), mode.mRadio) << mode.mName;
         EXPECT_EQ(key.IsLEDInverted(), mode.mInverted) << mode.mName;
         EXPECT_EQ(key.GetPressDelay(), mode.mDelay) << mode.mName;
     }
-    EXPECT_NE(dynamic_cast<const cLayerSwitchDriver *>(&fixture.Key("Control Surface Fader Bank 01 Layer 01 Switch")),
+    EXPECT_NE(dynamic_cast<const cLayerSwitchDriver *>(&fixture.Key(SurfaceObjectNames::FaderBankLayerSwitch(1, 1))),
               nullptr);
     EXPECT_NE(dynamic_cast<cRotaryFnRadioSwitchMgr *>(
-                  fixture.Board().FindRadioManager("Control Surface Encoder Function Switch Manager")),
+                  fixture.Board().FindRadioManager(SurfaceObjectNames::ENCODER_FUNCTION_SWITCH_MANAGER)),
               nullptr);
 }
 
@@ -236,18 +261,16 @@ TEST_F(SwitchLEDMaps, UserKeysStartLatchingDisabledAndDark)
         const int keys = fixture.Board().GetNumberOfUserKeys();
         for (int i = 1; i <= keys; ++i)
         {
-            char name[64];
-            std::snprintf(name, sizeof name, "Control Surface User %02d", i);
-            cSwitchDriver &key = fixture.Key(std::string(name) + " Switch");
+            const std::string name = SurfaceObjectNames::UserSwitch(i);
+            cSwitchDriver &key = fixture.Key(name);
             EXPECT_TRUE(key.IsLatching()) << name;
             EXPECT_FALSE(key.IsEnabled()) << name;
-            EXPECT_EQ(fixture.Panel().Colour(std::string(name) + " LED"), 0) << name;
-            fixture.Panel().Press(std::string(name) + " Switch");
+            EXPECT_EQ(fixture.Panel().Colour(SurfaceObjectNames::UserLED(i)), 0) << name;
+            fixture.Panel().Press(name);
             cSyscallPollLocker lock;
             EXPECT_EQ(key.ReadSwitch(), 0) << name;
         }
-        EXPECT_EQ(fixture.Board().FindSwitch("Control Surface User " + std::to_string(keys + 1) + " Switch"),
-                  nullptr);
+        EXPECT_EQ(fixture.Board().FindSwitch(SurfaceObjectNames::UserSwitch(keys + 1)), nullptr);
     }
 }
 
@@ -260,7 +283,7 @@ TEST_F(SwitchLEDMaps, CompactDummiesNeverReadAPressYetTakeWrittenValues)
         cSwitchLEDUSBDriver &board = fixture.Board();
         board.GetImage()[cSwitchLEDUSBDriver::LED_BYTES + 44] = 0x00;
         EXPECT_FALSE(board.GetSwitchValue(44, 0x80));
-        for (const char *name : {"Control Surface 48V Switch", "Control Surface Store Switch"})
+        for (const char *name : {SurfaceObjectNames::SWITCH_48V, SurfaceObjectNames::STORE_SWITCH})
         {
             cSwitchDriver &key = fixture.Key(name);
             for (int i = 0; i < 30; ++i)
@@ -283,13 +306,13 @@ TEST_F(SwitchLEDMaps, AnUnknownModelBuildsTheFullSizePanelWithoutStripsOrTheMidd
     EXPECT_EQ(traces.Count("Unknown Surface Type"), 1);
     cSwitchLEDUSBDriver &board = fixture.Board();
     EXPECT_EQ(board.GetNumberOfStrips(), 0);
-    EXPECT_EQ(board.FindMeter("Control Surface Main Meter Left")->GetMeterId(), 0);
-    EXPECT_EQ(board.FindMeter("Control Surface Main Meter Mono")->GetMeterId(), 2);
+    EXPECT_EQ(board.FindMeter(SurfaceObjectNames::MAIN_METER_LEFT)->GetMeterId(), 0);
+    EXPECT_EQ(board.FindMeter(SurfaceObjectNames::MAIN_METER_MONO)->GetMeterId(), 2);
     EXPECT_EQ(board.GetMeterIndex(0), 11);
     EXPECT_EQ(board.GetPanelCounts().mLayerSwitches, 12);
-    EXPECT_EQ(fixture.Key("Control Surface Fader Bank 01 Layer 01 Switch").GetSwitchByte(), 21);
-    EXPECT_EQ(cSwitchLEDBoardFixture::Object("Control Surface Channel 01 Select Switch"), nullptr);
-    EXPECT_EQ(board.FindRadioManager("Control Surface Fader Bank 02 Radio Switch Manager"), nullptr);
+    EXPECT_EQ(fixture.Key(SurfaceObjectNames::FaderBankLayerSwitch(1, 1)).GetSwitchByte(), 21);
+    EXPECT_EQ(cSwitchLEDBoardFixture::Object(SurfaceObjectNames::ChannelSelectSwitch(1)), nullptr);
+    EXPECT_EQ(board.FindRadioManager(SurfaceObjectNames::FaderBankRadioSwitchManager(2)), nullptr);
 }
 
 TEST_F(SwitchLEDMaps, TeardownLeavesNoNameRegistered)
@@ -300,9 +323,10 @@ TEST_F(SwitchLEDMaps, TeardownLeavesNoNameRegistered)
         std::vector<std::string> names = fixture.Board().GetSwitchNames();
         const std::vector<std::string> leds = fixture.Board().GetLEDNames();
         names.insert(names.end(), leds.begin(), leds.end());
-        for (const char *name : {"Control Surface Main Meter Right", "Control Surface GR Meter 12",
-                                 "Control Surface User 19 LED", "Control Surface View Switch Manager",
-                                 "Control Surface Channel 12 Rotary LED", "Control Surface Channel Meter 01"})
+        for (const std::string &name :
+             std::vector<std::string>{SurfaceObjectNames::MAIN_METER_RIGHT, SurfaceObjectNames::GRMeter(12),
+                                      SurfaceObjectNames::UserLED(19), SurfaceObjectNames::VIEW_SWITCH_MANAGER,
+                                      SurfaceObjectNames::ChannelRotaryLED(12), SurfaceObjectNames::ChannelMeter(1)})
             names.push_back(name);
         for (const std::string &name : names)
             ASSERT_NE(cSwitchLEDBoardFixture::Object(name), nullptr) << name;

@@ -1,3 +1,4 @@
+#include "QVTCommon/Protocol/USBAudioProtocol.h"
 #include "Support/CoreHarness.h"
 
 #include "SimulatedUSBDrive.h"
@@ -131,7 +132,7 @@ std::string Captured(const std::function<void()> &action)
 TEST_F(USBAudio, WithoutADriveRequestsAreRefusedAndTheModeFileIsMade)
 {
     Create();
-    EXPECT_STREQ(mNet->GetName(), "Surface USB Audio Manager");
+    EXPECT_STREQ(mNet->GetName(), USBAudioProtocol::MANAGER_NAME);
     EXPECT_EQ(mNet->GetNumberOfParameters(), 15);
     EXPECT_EQ(mLink.GetNumberOfDrivers(), 1);
     EXPECT_EQ(mLink.GetDriverOrder(0), 21);

@@ -4,6 +4,7 @@
 // mix's external input, the dirty test, the preamp panel's modes, the Safe
 // switch's links and the talkback assignment of a main.
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
 #include "TouchScreen/Forms/Processing/MixChannelExternalInputForm.h"
 
 #include "JTNet/Core/RegistryRouter.h"
@@ -100,7 +101,7 @@ protected:
             mPoints.reset(new cAudioSendReceivePointManager("Test Send Receive Point Manager"));
             mActive.reset(new cActiveInputChannelManager("Test Active Input Channel Manager"));
             mMapper = std::make_unique<cRackStandIn>(ChannelMapperProtocol::OBJECT_NAME, 0x170);
-            mSafes = std::make_unique<cRackStandIn>("Scene safe manager", 0x300);
+            mSafes = std::make_unique<cRackStandIn>(IOObjectNames::RACK_SCENE_SAFE_MANAGER, 0x300);
         }
         cUIManagerHolder *holder = cTouchScreenModel::Holder();
         holder->SetAudioSendReceivePointManager(mPoints.get());
@@ -340,7 +341,7 @@ TEST_F(MixChannelExternalInputFormTest, ARackLocalInputLinksTheSafeSwitchBothWay
     cChannel *group = Mix(MONO_GROUP_CHANNEL, 0);
     Patch(group, RackInput(cSocket::LOC_VODAZUV_LOCAL, n));
     MakeForm(group);
-    EXPECT_EQ(mForm->GetSceneSafeObject(), "Scene safe manager");
+    EXPECT_EQ(mForm->GetSceneSafeObject(), IOObjectNames::RACK_SCENE_SAFE_MANAGER);
     EXPECT_EQ(mForm->GetSceneSafeParameter(), flag);
     EXPECT_EQ(mForm->GetSceneSafePartnerParameter(), 0);
 
@@ -423,7 +424,7 @@ TEST_F(MixChannelExternalInputFormTest, AMonoChannelOnOneSocketOfAnAESPairAlsoDr
     Patch(group, proxy->GetRealSocket()->GetSendPoint());
     MakeForm(group);
     const UWORD own = proxy->GetRealSocket()->GetSceneSafeParam();
-    EXPECT_EQ(mForm->GetSceneSafeObject(), "Scene safe manager");
+    EXPECT_EQ(mForm->GetSceneSafeObject(), IOObjectNames::RACK_SCENE_SAFE_MANAGER);
     EXPECT_EQ(mForm->GetSceneSafeParameter(), own);
     const int odd = proxy->GetOwnSocket()->GetAudioNumber() % 2;
     EXPECT_EQ(mForm->GetSceneSafePartnerParameter(), odd != 0 ? own - 1 : own + 1);

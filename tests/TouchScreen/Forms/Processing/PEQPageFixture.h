@@ -7,6 +7,9 @@
 
 #include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTQtGUIComponents/ControlData.h"
 #include "QVTQtGUIComponents/ProjectSwitchImageFactory.h"
 #include "QtGUIComponents/Widgets/SwitchImageFactory.h"
@@ -67,11 +70,11 @@ protected:
         mDialog = std::make_unique<cUserInterfaceDialog>(
             TOUCHSCREEN_PROCESSING, ExternalControlFlags(cControlData::CONTROL_FLAG_EXTERNAL_CONNECT), nullptr);
         cSyscallPollLocker lock;
-        mSelector = std::make_unique<cUnitStandIn>("Control Surface Channel Selector Lite", 75);
-        mSurfaceRTA = std::make_unique<cUnitStandIn>("Surface RTA Control", 66);
-        mRackRTA = std::make_unique<cUnitStandIn>("RTA Control Manager", 16);
-        mInputAttributes = std::make_unique<cUnitStandIn>("Input Type PEQ Attributes", 1);
-        mMixAttributes = std::make_unique<cUnitStandIn>("Mix Type PEQ Attributes", 1);
+        mSelector = std::make_unique<cUnitStandIn>(ChannelSelectorProtocol::LITE_OBJECT_NAME, 75);
+        mSurfaceRTA = std::make_unique<cUnitStandIn>(RTAControlProtocol::SURFACE_RTA_CONTROL_NAME, 66);
+        mRackRTA = std::make_unique<cUnitStandIn>(RTAControlProtocol::RACK_RTA_CONTROL_NAME, 16);
+        mInputAttributes = std::make_unique<cUnitStandIn>(ParametricEQProtocol::INPUT_ATTRIBUTES_NAME, 1);
+        mMixAttributes = std::make_unique<cUnitStandIn>(ParametricEQProtocol::MIX_ATTRIBUTES_NAME, 1);
     }
     void TearDown() override
     {

@@ -4,6 +4,8 @@
 // compressor order of the selected input (the tabs swap and underline) and
 // of all inputs through the confirmation, against stand-ins of the rack's
 // ordering select objects, and bookmarks and page paths.
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 
 #include "JTNet/Core/Syscall.h"
@@ -58,10 +60,10 @@ protected:
                     Channel(INPUT_CHANNEL, UBYTE(i))->GetProcessingOrderingSelectNetObjectName(), 1));
             // The surface's insert key, LEDs and channel selector, which the
             // inserts-in popup links to.
-            for (const char *name : {"Control Surface Insert In Switch", "Control Surface Insert In Switch LED",
-                                     "Control Surface Insert Assigned LED"})
+            for (const char *name : {SurfaceObjectNames::INSERT_IN_SWITCH, SurfaceObjectNames::INSERT_IN_SWITCH_LED,
+                                     SurfaceObjectNames::INSERT_ASSIGNED_LED})
                 mSurface.emplace_back(new cListener(name, 8));
-            mSurface.emplace_back(new cListener("Control Surface Channel Selector Lite", 75));
+            mSurface.emplace_back(new cListener(ChannelSelectorProtocol::LITE_OBJECT_NAME, 75));
         }
         // The form holder shows the form's popups on its layers.
         mForm = new P(FormTestControlData(), nullptr);

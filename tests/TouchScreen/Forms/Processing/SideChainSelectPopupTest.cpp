@@ -1,6 +1,7 @@
 // The side-chain source popup on a real form over the UI channel model,
 // offscreen: its controls, the channel lists by type, Apply through its net
 // object, the source text and what a configuration change does to it.
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "TouchScreen/Forms/Processing/SideChainSelectPopup.h"
 
 #include "QVTCommon/TouchScreen/UIManagers/SideChainSelectQObject.h"
@@ -41,7 +42,7 @@ protected:
             cSyscallPollLocker lock;
             // The surface's channel selector the popups link to is there
             // from the start, so no link waits for it to appear.
-            mSelector = std::make_unique<cListener>("Control Surface Channel Selector Lite", 0x80);
+            mSelector = std::make_unique<cListener>(ChannelSelectorProtocol::LITE_OBJECT_NAME, 0x80);
             mPopup = std::make_unique<cSideChainSelectPopup>(mForm, true, *mForm);
         }
         QObject::connect(mPopup.get(), &cSideChainSelectPopup::SelectedSourceText,

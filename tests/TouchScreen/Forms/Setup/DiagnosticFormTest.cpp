@@ -109,7 +109,7 @@ TEST_F(DiagnosticFormTest, ThePageShowsBothTestSwitchesTheInstructionsAndAnEmpty
     EXPECT_TRUE(instructions.startsWith(QStringLiteral("\u2022 Press LED buttons to turn off button LEDs.\n")))
         << qPrintable(instructions);
     EXPECT_EQ(mForm->GetNameList()->Count(), 0);
-    EXPECT_STREQ(mForm->GetNetObject()->GetName(), "Diagnostic Mode UI Net Object");
+    EXPECT_STREQ(mForm->GetNetObject()->GetName(), DiagnosticModeProtocol::UI_OBJECT_NAME);
 }
 
 TEST_F(DiagnosticFormTest, TheSwitchesAndTheListAreLinkedToTheManager)
