@@ -277,15 +277,15 @@ TEST(ApplicationLocalSystem, ARecallUnderARoleOnTheEditorsSurfaceTakesThatRolesF
     EXPECT_EQ(nameHeld, (std::vector<bool>{true, false})) << "held under role 2, not without a role";
 }
 
-// The user picks another touch-screen size, goes windowed and comes back:
-// each time the touch screen is made again while the dispatch thread keeps
-// delivering to its drivers. The old screen (and the old window) go with
-// the dispatch thread held off: a message sent to a probe while one of them
-// is destroyed arrives only once it is gone, so no driver's message meets a
-// widget half destroyed.
-TEST(ApplicationLocalSystem, TheTouchScreenIsMadeAgainWithTheDispatchThreadHeldOff)
+// The user picks another touch-screen size, goes windowed and comes back,
+// then quits: each time the touch screen goes while the dispatch thread
+// keeps delivering to its drivers. The old screen (and the old window) go
+// with the dispatch thread held off: a message sent to a probe while one of
+// them is destroyed arrives only once it is gone, so no driver's message
+// meets a widget half destroyed.
+TEST(ApplicationLocalSystem, TheTouchScreenGoesWithTheDispatchThreadHeldOff)
 {
-    KV_IN_PROGRAM_PASS("TheTouchScreenIsMadeAgainWithTheDispatchThreadHeldOff")
+    KV_IN_PROGRAM_PASS("TheTouchScreenGoesWithTheDispatchThreadHeldOff")
 
     constexpr const char *PROBE = "Local System Test Dispatch Probe";
     // Long enough for a dispatch thread that is not held off to deliver.
@@ -294,8 +294,16 @@ TEST(ApplicationLocalSystem, TheTouchScreenIsMadeAgainWithTheDispatchThreadHeldO
     tNetObjectPtr<cProbe> probe;
     std::vector<std::string> deliveredWhileGoing; // what went while the probe heard
     int remade = 0;
-    const auto watch = [&](QWidget *widget, const char *what) {
-        QObject::connect(widget, &QObject::destroyed, [&probe, &deliveredWhileGoing, what] {
+    bool endSeen = false;
+    // The probe leaves with the last screen, while the router stands, or
+    // with the pass's last step when the screens did not all go.
+    const auto finish = [&probe] {
+        cSyscallPollLocker lock;
+        probe.reset();
+        return true;
+    };
+    const auto watch = [&](QWidget *widget, const char *what, bool last) {
+        QObject::connect(widget, &QObject::destroyed, [&, what, last] {
             probe->Clear();
             SendToLocal(PROBE, PARAMETER_BASE, {1});
             QElapsedTimer timer;
@@ -304,6 +312,11 @@ TEST(ApplicationLocalSystem, TheTouchScreenIsMadeAgainWithTheDispatchThreadHeldO
                 QThread::msleep(5);
             if (!probe->Received().empty())
                 deliveredWhileGoing.push_back(what);
+            if (last)
+            {
+                endSeen = true;
+                finish();
+            }
         });
     };
     // The screen's mute switches get changes queued ahead of the new screen.
@@ -322,38 +335,39 @@ TEST(ApplicationLocalSystem, TheTouchScreenIsMadeAgainWithTheDispatchThreadHeldO
             probe = MakeNetObject<cProbe>(PROBE, 1);
             return false;
         }
-        // The probe leaves with the pass's last step, while the router stands.
-        const auto finish = [&probe] {
-            cSyscallPollLocker lock;
-            probe.reset();
-            return true;
-        };
         QPointer<QWidget> old = application.GetUserInterfaceDialog();
         if (old.isNull())
             return finish();
-        watch(old, "the touch screen");
+        muteTraffic(UBYTE(remade % 2));
+        if (remade == 3)
+        {
+            // The pass ends here: the application takes the screen down.
+            watch(old, "the touch screen at the end", true);
+            return true;
+        }
+        watch(old, "the touch screen", false);
         // Windowed, the screen sits in a window that goes when the user
         // leaves windowed mode.
         QPointer<QWidget> window = application.windowedTouchScreen() ? old->parentWidget() : nullptr;
         if (!window.isNull())
-            watch(window, "the touch-screen window");
-        muteTraffic(UBYTE(remade % 2));
-        switch (remade)
-        {
-        case 0:
+            watch(window, "the touch-screen window", false);
+        if (remade == 0)
             application.resetSizeSlider();
-            break;
-        default:
+        else
             application.setTouchscreenSettings(!application.windowedTouchScreen(),
                                                application.windowedTouchScreenSize());
-            break;
-        }
-        if (!old.isNull() || application.GetUserInterfaceDialog() == nullptr || ++remade == 3)
+        if (!old.isNull() || application.GetUserInterfaceDialog() == nullptr)
             return finish();
+        ++remade;
         return false;
     });
+    // A probe still here outlived the router it was registered with: it
+    // can no longer leave it, and is let go.
+    if (probe)
+        (void)probe.release();
     ASSERT_TRUE(done) << "the editor never came up on its own units";
     EXPECT_EQ(remade, 3) << "the touch screen was not made again each time";
+    EXPECT_TRUE(endSeen) << "the last touch screen did not go with the application";
     EXPECT_EQ(deliveredWhileGoing, std::vector<std::string>{})
         << "the dispatch thread delivered while these were destroyed";
 }
