@@ -94,6 +94,16 @@ const sFXUnitType &GetFXUnitType(int type)
     return FX_UNIT_TYPES[0];
 }
 
+int GetFXUnitTypeOfProgram(ULONG program)
+{
+    // Indexed by program 0 to 39.
+    static constexpr UBYTE UNIT_TYPE_OF_PROGRAM[] = {
+        0,  0,  1,  1,  1,  1,  2,  3,  4,  5,  7,  6,  8,  9,  10, 11, 12, 13, 14, 15,
+        22, 21, 16, 17, 18, 19, 20, 23, 25, 26, 27, 24, 28, 29, 32, 33, 34, 30, 31, 35,
+    };
+    return program < sizeof UNIT_TYPE_OF_PROGRAM ? UNIT_TYPE_OF_PROGRAM[program] : 0;
+}
+
 int GetFXClassIndex(const QString &category)
 {
     for (const QString *search : {&category, &FX_UNIT_TYPES[0].mCategory})

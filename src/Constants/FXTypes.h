@@ -39,6 +39,13 @@ constexpr int NUMBER_OF_FX_CLASSES = 20;
 // The class index of a category is its position here.
 extern const QString FX_CLASS_ORDER[NUMBER_OF_FX_CLASSES];
 
+// An FX model: the records' mType, 0 ("Empty Rack") to 35.
+enum eFXUnitType : SLONG
+{
+    FX_UNIT_TYPE_EMPTY_RACK = 0,
+    FX_UNIT_TYPE_LAST = 35
+};
+
 struct sFXUnitType
 {
     QString mName;
@@ -53,6 +60,10 @@ extern const sFXUnitType FX_UNIT_TYPES[NUMBER_OF_FX_UNIT_TYPES];
 
 // The record of an FX unit type; row 0 for anything but 1 to 35.
 const sFXUnitType &GetFXUnitType(int type);
+
+// The FX unit type an FX DSP program (eIFXDSPProgType) runs as: 0 ("Empty
+// Rack") for programs 0, 1 and 40 on.
+int GetFXUnitTypeOfProgram(ULONG program);
 
 // Position of the category in FX_CLASS_ORDER; a category without a place
 // falls back to that of "Empty Rack", and to 0 should that be missing.

@@ -1,11 +1,51 @@
 #include "Constants/MeterPoints.h"
 
+#include "JTNet/Core/Trace.h"
+
 #include <QCoreApplication>
 
 #include <initializer_list>
 #include <utility>
 
 const sMeterPoint NO_METER_POINT = {0, 0};
+
+namespace MeterPointsDetail
+{
+// The type of the right-hand partner of a meter type; 0 for none, and the
+// same type when the partner is the next number.
+SLONG RHSType(SLONG type)
+{
+    if ((type >= 1 && type <= 5) || (type >= 10 && type <= 16) || type == 59 || type == 60)
+        return type;
+    switch (type)
+    {
+    case 19: return 20;
+    case 24:
+    case 26: return 25;
+    case 27: return 28;
+    case 29: return 30;
+    case 31: return 32;
+    case 61: return 62;
+    default: return 0;
+    }
+}
+} // namespace MeterPointsDetail
+
+bool sMeterPoint::HasRHSMeterPoint() const
+{
+    return MeterPointsDetail::RHSType(mMeterType) != 0;
+}
+
+sMeterPoint sMeterPoint::GetRHSMeterPoint() const
+{
+    const SLONG type = MeterPointsDetail::RHSType(mMeterType);
+    if (type == 0)
+    {
+        ERR_TRACE("Cant create a RHS Meter point for eMeterType:%d,  TypeNumber:%d", int(mMeterType), int(mNumber));
+        return NO_METER_POINT;
+    }
+    return {type, UBYTE(type == mMeterType ? mNumber + 1 : mNumber)};
+}
 
 const sPickOffPointName INPUT_PICKOFF_NAMES[NUMBER_OF_INPUT_PICKOFF_NAMES] = {
     {0, QStringLiteral("Post Preamp")},    {1, QStringLiteral("Post LPF")},  {2, QStringLiteral("Post Gate")},

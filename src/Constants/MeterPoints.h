@@ -16,6 +16,13 @@ struct sMeterPoint
         return mMeterType == other.mMeterType && mNumber == other.mNumber;
     }
     bool operator!=(const sMeterPoint &other) const { return !(*this == other); }
+
+    // Whether the meter has a right-hand partner: the next number of the
+    // same type for the channel, mix and dynamics meters, the right type
+    // of the same number for the stereo FX, IEM and PAFL meters.
+    bool HasRHSMeterPoint() const;
+    // The partner; type 0, traced, for a meter that has none.
+    sMeterPoint GetRHSMeterPoint() const;
 };
 
 struct sPickOffPointName

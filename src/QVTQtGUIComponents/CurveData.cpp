@@ -151,6 +151,36 @@ UWORD cCurveData::GetFreqRangeMax() const
     return ReadLocked(mRangeLock, mFreqRangeMax);
 }
 
+double cCurveData::GetGainRangeMinDB() const
+{
+    return ReadLocked(mRangeLock, mGainRangeMinDB);
+}
+
+double cCurveData::GetGainRangeMaxDB() const
+{
+    return ReadLocked(mRangeLock, mGainRangeMaxDB);
+}
+
+SWORD cCurveData::GetRangeLeft() const
+{
+    return ReadLocked(mRangeLock, mRangeLeft);
+}
+
+SWORD cCurveData::GetRangeRight() const
+{
+    return ReadLocked(mRangeLock, mRangeRight);
+}
+
+SWORD cCurveData::GetRangeTop() const
+{
+    return ReadLocked(mRangeLock, mRangeTop);
+}
+
+SWORD cCurveData::GetRangeBottom() const
+{
+    return ReadLocked(mRangeLock, mRangeBottom);
+}
+
 void cCurveData::SetHandleX(int x)
 {
     WriteLocked(mCoordLock, mHandleX, x);

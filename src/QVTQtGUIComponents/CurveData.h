@@ -58,6 +58,13 @@ public:
     UWORD GetWidth() const;
     UWORD GetFreqRangeMin() const;
     UWORD GetFreqRangeMax() const;
+    double GetGainRangeMinDB() const;
+    double GetGainRangeMaxDB() const;
+    // The range's end columns and its top and bottom rows.
+    SWORD GetRangeLeft() const;
+    SWORD GetRangeRight() const;
+    SWORD GetRangeTop() const;
+    SWORD GetRangeBottom() const;
     void SetHandleX(int x);
     void SetHandleY(int y);
     int GetHandleX() const;

@@ -12,6 +12,8 @@
 namespace PEQBandDetail
 {
 constexpr double TWO_PI = 6.283185308;
+// The listening band-pass: unity gain at its centre.
+constexpr double BAND_PASS_Q = 2.9;
 const UBYTE ONLY_BELL[1] = {0};
 
 // Whether a type's gain means anything; -1 for types past the table.
@@ -76,6 +78,36 @@ void cPEQBand::SetAvailableEQTypes(UBYTE count, const UBYTE *types)
     SetEQType(types[0]);
 }
 
+void cPEQBand::UpdateDoesEQTypeUseGain()
+{
+    QMutexLocker lock(&mTypeLock);
+    const int usesGain = PEQBandDetail::UsesGain(mEQType);
+    if (usesGain >= 0)
+        mUsesGain = usesGain != 0;
+}
+
+void cPEQBand::SetBandPass(bool bandPass)
+{
+    WriteLocked(mBypassLock, mBandPass, bandPass);
+    mCalculationNeeded = true;
+}
+
+bool cPEQBand::GetBandPass() const
+{
+    return ReadLocked(mBypassLock, mBandPass);
+}
+
+void cPEQBand::SetBandPassFreq(UWORD freq)
+{
+    WriteLocked(mBypassLock, mBandPassFreq, freq);
+    mCalculationNeeded = true;
+}
+
+UWORD cPEQBand::GetBandPassFreq() const
+{
+    return ReadLocked(mBypassLock, mBandPassFreq);
+}
+
 void cPEQBand::SetBandBypass(UBYTE bypass)
 {
     WriteLocked(mBypassLock, mBandBypass, bypass);
@@ -89,9 +121,27 @@ UBYTE cPEQBand::GetBandBypass() const
 void cPEQBand::UpdateSPlaneCalculation(const cPEQGraph *graph)
 {
     mCalculationNeeded = false;
-    const double w0 = PEQBandDetail::TWO_PI * UWORDToFreq(GetFreq());
-    const sEQResponseSection section =
-        PEQBandSection(PEQBandDetail::DrawnType(GetEQType()), w0, GetGain(), GetWidth());
+    // The driver writes these on the dispatch thread: each group is copied
+    // under its own lock once, and the columns use the copies.
+    bool bandPass = false;
+    UWORD bandPassFreq = 0;
+    {
+        QMutexLocker lock(&mBypassLock);
+        bandPass = mBandPass;
+        bandPassFreq = mBandPassFreq;
+    }
+    sEQResponseSection section{};
+    if (bandPass)
+    {
+        const double w0 = PEQBandDetail::TWO_PI * UWORDToFreq(bandPassFreq);
+        const double bandwidth = w0 / PEQBandDetail::BAND_PASS_Q;
+        section = {0, bandwidth, 0, 1, bandwidth, w0 * w0};
+    }
+    else
+    {
+        const double w0 = PEQBandDetail::TWO_PI * UWORDToFreq(GetFreq());
+        section = PEQBandSection(PEQBandDetail::DrawnType(GetEQType()), w0, GetGain(), GetWidth());
+    }
     const QVector<double> &omega = graph->GetOmega();
     const QVector<double> &omegaSquared = graph->GetOmegaSquared();
     const int columns = std::min(omega.size(), GetPositions().size());

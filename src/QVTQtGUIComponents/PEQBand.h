@@ -1,7 +1,7 @@
 // The curve of one parametric EQ band: its type (0 bell, 1 low shelf,
 // 2 high shelf, 3 low-pass, 4 high-pass, 5 notch, 6 and 7 shelves of fixed
 // depth), the types a panel offers for it, whether its gain means anything,
-// and its bypass, each under the curve's locks.
+// its bypass and band pass, each under the curve's locks.
 #pragma once
 
 #include "QVTQtGUIComponents/CurveData.h"
@@ -23,8 +23,16 @@ public:
     // The list is not owned and must outlive the band; the band takes its
     // first entry.
     void SetAvailableEQTypes(UBYTE count, const UBYTE *types);
+    void UpdateDoesEQTypeUseGain();
+    // Stored only: the widgets decide how a bypassed band is drawn.
     void SetBandBypass(UBYTE bypass);
     UBYTE GetBandBypass() const;
+    // While band pass is on the band draws the listening band-pass at the
+    // band-pass frequency, whatever its own type and gain.
+    void SetBandPass(bool bandPass);
+    bool GetBandPass() const;
+    void SetBandPassFreq(UWORD freq);
+    UWORD GetBandPassFreq() const;
 
 private:
     UBYTE mEQType = 0;
@@ -33,4 +41,6 @@ private:
     UBYTE mNumberOfAvailableTypes = 1;
     const UBYTE *mAvailableTypes;
     UBYTE mBandBypass = 0;
+    bool mBandPass = false;
+    UWORD mBandPassFreq = 26007; // 200 Hz
 };

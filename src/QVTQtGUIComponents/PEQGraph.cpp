@@ -1,6 +1,10 @@
 #include "QVTQtGUIComponents/PEQGraph.h"
 
 #include "AES-Standards/ValueConversions.h"
+#include "JTNet/Core/Trace.h"
+#include "QVTQtGUIComponents/CurveData.h"
+
+#include <algorithm>
 
 namespace PEQGraphDetail
 {
@@ -11,11 +15,14 @@ cPEQGraph::cPEQGraph() : mFreqMin(FreqToUWORD(20.0)), mFreqMax(FreqToUWORD(20000
 
 void cPEQGraph::Resize(const QSize &size)
 {
-    if (size.width() == mWidth)
-        return;
-    mWidth = UWORD(size.width());
-    mHeight = UWORD(size.height());
+    // A taller or shorter widget of the same width still needs the curves on
+    // its own rows; only the column tables depend on the width alone.
+    mHeight = UWORD(std::max(0, size.height()));
     UpdateYAxis();
+    const UWORD width = UWORD(std::max(0, size.width()));
+    if (width == mWidth && mOmega.size() == int(width))
+        return;
+    mWidth = width;
     UpdateXAxis();
 }
 
@@ -29,8 +36,12 @@ void cPEQGraph::SetGainRange(signed char bottom, signed char top)
 void cPEQGraph::UpdateYAxis()
 {
     // An empty gain range keeps the old scale rather than dividing by zero.
-    if (mGainTop != mGainBottom)
-        mPixelsPerDB = double(mHeight) / double(mGainTop - mGainBottom);
+    if (mGainTop == mGainBottom)
+    {
+        ERR_TRACE("cPEQGraph: empty gain range %d dB, vertical scale kept", int(mGainTop));
+        return;
+    }
+    mPixelsPerDB = double(mHeight) / double(mGainTop - mGainBottom);
 }
 
 void cPEQGraph::SetFreqRange(UWORD low, UWORD high)
@@ -68,6 +79,49 @@ float cPEQGraph::YOrigin() const
 float cPEQGraph::GetGraphPosFromFreq(UWORD word) const
 {
     if (mFreqMax == mFreqMin)
+    {
+        ERR_TRACE("cPEQGraph: empty frequency axis at %d", int(mFreqMin));
         return 0.0f;
+    }
     return float(int(word) - int(mFreqMin)) * float(mWidth) / float(int(mFreqMax) - int(mFreqMin));
+}
+
+UWORD cPEQGraph::GetFreqFromGraphPos(UWORD x) const
+{
+    if (mWidth == 0)
+    {
+        ERR_TRACE("cPEQGraph: no columns to take a frequency from");
+        return mFreqMin;
+    }
+    return UWORD(int(mFreqMin) + (int(mFreqMax) - int(mFreqMin)) * int(x) / int(mWidth));
+}
+
+UWORD cPEQGraph::GetFreqFromGraphPos(const cCurveData *curve) const
+{
+    const UWORD x = UWORD(curve->GetHandleX());
+    if (x <= curve->GetRangeLeft())
+        return curve->GetFreqRangeMin();
+    if (x >= curve->GetRangeRight())
+        return curve->GetFreqRangeMax();
+    return GetFreqFromGraphPos(x);
+}
+
+double cPEQGraph::GetGainFromGraphPos(UWORD y) const
+{
+    if (mPixelsPerDB == 0.0)
+    {
+        ERR_TRACE("cPEQGraph: no vertical scale to take a gain from");
+        return mGainTop * 256.0;
+    }
+    return (mGainTop - y / mPixelsPerDB) * 256.0;
+}
+
+double cPEQGraph::GetGainFromGraphPos(const cCurveData *curve) const
+{
+    const UWORD y = UWORD(curve->GetHandleY());
+    if (y <= curve->GetRangeTop())
+        return curve->GetGainRangeMaxDB() * 256.0;
+    if (y >= curve->GetRangeBottom())
+        return curve->GetGainRangeMinDB() * 256.0;
+    return GetGainFromGraphPos(y);
 }

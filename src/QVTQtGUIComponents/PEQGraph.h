@@ -9,14 +9,16 @@
 #include <QSize>
 #include <QVector>
 
+class cCurveData;
+
 class cPEQGraph
 {
 public:
     cPEQGraph();
     virtual ~cPEQGraph() = default;
 
-    // Nothing changes when the width is the same (the height is not taken
-    // either); otherwise the size, the vertical scale and the columns.
+    // The height and the vertical scale follow every size; the columns are
+    // rebuilt only when the width changes.
     void Resize(const QSize &size);
     // Whole dB at the bottom and the top; the vertical scale follows.
     void SetGainRange(signed char bottom, signed char top);
@@ -30,8 +32,19 @@ public:
     float GetGraphPosFromGain(double dB) const;
     // The 0 dB row without the half pixel.
     float YOrigin() const;
-    // The column of a frequency word; 0 when both ends of the axis are equal.
+    // The column of a frequency word; 0 (traced) when both ends of the axis
+    // are equal.
     float GetGraphPosFromFreq(UWORD word) const;
+    // The frequency word of a column; the low word (traced) without columns.
+    UWORD GetFreqFromGraphPos(UWORD x) const;
+    // The word of a curve's handle column; exactly the range's limit word at
+    // or past the range's end pixels.
+    UWORD GetFreqFromGraphPos(const cCurveData *curve) const;
+    // The gain in 1/256 dB of a row; the top gain (traced) without a scale.
+    double GetGainFromGraphPos(UWORD y) const;
+    // The gain of a curve's handle row; exactly the range's limit gain at or
+    // past the range's end rows.
+    double GetGainFromGraphPos(const cCurveData *curve) const;
 
     int GetWidth() const { return mWidth; }
     int GetHeight() const { return mHeight; }

@@ -2,9 +2,15 @@
 
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/PEQGraphWidgetProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIRTAControlManager.h"
-#include "QVTQtGUIComponents/PEQGraphObject.h"
+#include "QVTQtGUIComponents/HPFBand.h"
+#include "QVTQtGUIComponents/HPFWidgetDriver.h"
+#include "QVTQtGUIComponents/LPFBand.h"
+#include "QVTQtGUIComponents/LPFWidgetDriver.h"
+#include "QVTQtGUIComponents/PEQBand.h"
+#include "QVTQtGUIComponents/ParametricWidgetDriver.h"
 
 #include <QPainter>
 
@@ -20,15 +26,18 @@ constexpr double GAIN_SPAN = 18.0;
 const QColor BAND_COLOURS[cPEQWithRTAWidget::NUMBER_OF_BANDS] = {
     QColor(192, 70, 255), QColor(50, 190, 190), QColor(50, 100, 190), QColor(250, 60, 60)};
 
-QByteArray ObjectName(const char *kind, const char *what)
+QByteArray ObjectName(const char *format, const char *kind)
 {
-    return QByteArray(kind) + ' ' + what;
+    return QString::asprintf(format, kind).toUtf8();
 }
 } // namespace PEQWithRTAWidgetDetail
 
 cPEQWithRTAWidget::cPEQWithRTAWidget(QWidget *parent, const cControlData &controlData, bool enabled)
-    : QWidget(parent), cControlData(controlData)
+    : QWidget(parent), cControlData(controlData), mHPFBand(std::make_unique<cHPFBand>(nullptr, true)),
+      mLPFBand(std::make_unique<cLPFBand>(nullptr, true))
 {
+    for (int band = 0; band < NUMBER_OF_BANDS; ++band)
+        mBands.push_back(std::make_unique<cPEQBand>(nullptr));
     setEnabled(enabled);
     connect(this, &cPEQWithRTAWidget::GraphValueChanged, this, qOverload<>(&cPEQWithRTAWidget::update),
             Qt::QueuedConnection);
@@ -36,11 +45,10 @@ cPEQWithRTAWidget::cPEQWithRTAWidget(QWidget *parent, const cControlData &contro
 
 cPEQWithRTAWidget::~cPEQWithRTAWidget()
 {
-    cSyscallPollLocker lock;
-    delete mPEQObject;
-    delete mHPFObject;
-    delete mLPFObject;
-    mPEQObject = mHPFObject = mLPFObject = nullptr;
+    // The drivers call into the curves until they leave the router.
+    mPEQObject.reset();
+    mHPFObject.reset();
+    mLPFObject.reset();
 }
 
 void cPEQWithRTAWidget::Init(const char *kind, eRTAPEQModes mode)
@@ -53,15 +61,17 @@ void cPEQWithRTAWidget::Init(const char *kind, eRTAPEQModes mode)
     }
     mInitialised = true;
     mMode = mode;
-    const auto changed = [this](UWORD) { emit GraphValueChanged(); };
     {
         cSyscallPollLocker lock;
-        mPEQObject = new cPEQGraphObject(ObjectName(kind, "PEQ Graph Widget").constData(),
-                                         cPEQGraphObject::PEQ_PARAMETERS, changed);
-        mHPFObject = new cPEQGraphObject(ObjectName(kind, "HPF Graph Widget").constData(),
-                                         cPEQGraphObject::HPF_PARAMETERS, changed);
-        mLPFObject = new cPEQGraphObject(ObjectName(kind, "LPF Graph Widget").constData(),
-                                         cPEQGraphObject::LPF_PARAMETERS, changed);
+        mPEQObject = MakeNetObject<cParametricWidgetDriver>(
+            ObjectName(PEQGraphWidgetProtocol::PEQ_NAME, kind).constData(), UBYTE(NUMBER_OF_BANDS), this);
+        mHPFObject =
+            MakeNetObject<cHPFWidgetDriver>(ObjectName(PEQGraphWidgetProtocol::HPF_NAME, kind).constData(), this);
+        mLPFObject =
+            MakeNetObject<cLPFWidgetDriver>(ObjectName(PEQGraphWidgetProtocol::LPF_NAME, kind).constData(), this);
+        mPEQObject->ReSend();
+        mHPFObject->ReSend();
+        mLPFObject->ReSend();
     }
     if (cUIManagerHolder *holder = cUIManagerHolder::Instance())
         if (cUIRTAControlManager *rta = holder->GetUIRTAControlManager())
@@ -150,11 +160,12 @@ void cPEQWithRTAWidget::DrawBands(QPainter &painter) const
     using namespace PEQWithRTAWidgetDetail;
     if (mPEQObject == nullptr)
         return;
-    const bool out = mPEQObject->GetValue(cPEQGraphObject::P_IN_OUT) == 0;
+    // The page links the channel's in/out switch here: 0 is out.
+    const bool out = !mBypass;
     for (int band = 0; band < NUMBER_OF_BANDS; ++band)
     {
-        const double word = mPEQObject->GetValue(UWORD(cPEQGraphObject::P_FIRST_FREQUENCY + band));
-        const double gain = (double(mPEQObject->GetValue(UWORD(cPEQGraphObject::P_FIRST_GAIN + band))) - 0x8000) / 256.0;
+        const double word = mBands[size_t(band)]->GetFreq();
+        const double gain = mBands[size_t(band)]->GetGain() / 256.0;
         if (word == 0)
             continue;
         const double x = (word - FREQUENCY_LOW) / (FREQUENCY_HIGH - FREQUENCY_LOW) * width();
@@ -168,4 +179,182 @@ void cPEQWithRTAWidget::DrawBands(QPainter &painter) const
         painter.setBrush(colour);
         painter.drawEllipse(QPointF(x, y), 9.0, 9.0);
     }
+}
+
+cPFBand *cPEQWithRTAWidget::GetPreampHPFBand()
+{
+    return mHPFBand.get();
+}
+
+cPFBand *cPEQWithRTAWidget::GetPreampLPFBand()
+{
+    return mLPFBand.get();
+}
+
+cPEQBand *cPEQWithRTAWidget::Band(UBYTE band) const
+{
+    if (band >= mBands.size())
+    {
+        ERR_TRACE("Band out of range!");
+        return nullptr;
+    }
+    return mBands[band].get();
+}
+
+// The setters run on the dispatch thread: each stores under the curve's lock
+// and asks the GUI thread for a repaint.
+void cPEQWithRTAWidget::SetGain(UBYTE band, SWORD gain)
+{
+    if (cPEQBand *curve = Band(band))
+        curve->SetGain(gain);
+    emit GraphValueChanged();
+}
+
+SWORD cPEQWithRTAWidget::GetGraphGain(UBYTE band)
+{
+    const cPEQBand *curve = Band(band);
+    return curve != nullptr ? curve->GetGain() : SWORD(0);
+}
+
+void cPEQWithRTAWidget::SetFreq(UBYTE band, UWORD freq)
+{
+    if (cPEQBand *curve = Band(band))
+        curve->SetFreq(freq);
+    emit GraphValueChanged();
+}
+
+UWORD cPEQWithRTAWidget::GetGraphFreq(UBYTE band)
+{
+    const cPEQBand *curve = Band(band);
+    return curve != nullptr ? curve->GetFreq() : UWORD(0);
+}
+
+void cPEQWithRTAWidget::SetWidthIndex(UBYTE band, UWORD width)
+{
+    if (cPEQBand *curve = Band(band))
+        curve->SetWidth(width);
+    emit GraphValueChanged();
+}
+
+UWORD cPEQWithRTAWidget::GetWidthIndex(UBYTE band)
+{
+    const cPEQBand *curve = Band(band);
+    return curve != nullptr ? curve->GetWidth() : UWORD(0);
+}
+
+void cPEQWithRTAWidget::SetFreqRange(UBYTE band, UWORD minimum, UWORD maximum)
+{
+    if (cPEQBand *curve = Band(band))
+        curve->SetFreqRange(minimum, maximum);
+    emit GraphValueChanged();
+}
+
+UWORD cPEQWithRTAWidget::GetFreqRangeMin(UBYTE band)
+{
+    const cPEQBand *curve = Band(band);
+    return curve != nullptr ? curve->GetFreqRangeMin() : UWORD(0);
+}
+
+UWORD cPEQWithRTAWidget::GetFreqRangeMax(UBYTE band)
+{
+    const cPEQBand *curve = Band(band);
+    return curve != nullptr ? curve->GetFreqRangeMax() : UWORD(0);
+}
+
+void cPEQWithRTAWidget::SetEQType(UBYTE band, UBYTE type)
+{
+    if (cPEQBand *curve = Band(band))
+        curve->SetEQType(type);
+    emit GraphValueChanged();
+}
+
+UBYTE cPEQWithRTAWidget::GetEQType(UBYTE band)
+{
+    const cPEQBand *curve = Band(band);
+    return curve != nullptr ? curve->GetEQType() : UBYTE(0);
+}
+
+void cPEQWithRTAWidget::SetBandBypass(UBYTE band, UBYTE bypass)
+{
+    if (cPEQBand *curve = Band(band))
+        curve->SetBandBypass(bypass);
+    emit GraphValueChanged();
+}
+
+UBYTE cPEQWithRTAWidget::GetBandBypass(UBYTE band)
+{
+    const cPEQBand *curve = Band(band);
+    return curve != nullptr ? curve->GetBandBypass() : UBYTE(0);
+}
+
+void cPEQWithRTAWidget::SetBypass(bool bypass)
+{
+    mBypass = bypass;
+    emit GraphValueChanged();
+}
+
+void cPEQWithRTAWidget::SetBandPass(bool bandPass)
+{
+    mBandPass = bandPass;
+    for (const std::unique_ptr<cPEQBand> &curve : mBands)
+        curve->SetBandPass(bandPass);
+    emit GraphValueChanged();
+}
+
+void cPEQWithRTAWidget::SetBandPassFreq(UWORD freq)
+{
+    mBandPassFreq = freq;
+    for (const std::unique_ptr<cPEQBand> &curve : mBands)
+        curve->SetBandPassFreq(freq);
+    emit GraphValueChanged();
+}
+
+UWORD cPEQWithRTAWidget::GetBandPassFreq()
+{
+    return mBandPassFreq;
+}
+
+UWORD cPEQWithRTAWidget::GetHPFGraphFreq()
+{
+    return mHPFBand->GetFreq();
+}
+
+eHighPassType cPEQWithRTAWidget::GetHPFType()
+{
+    return mHPFBand->GetHPFType();
+}
+
+void cPEQWithRTAWidget::SetHPFFreq(UWORD freq)
+{
+    mHPFBand->SetFreq(freq);
+    emit GraphValueChanged();
+}
+
+void cPEQWithRTAWidget::SetHPFType(eHighPassType type)
+{
+    mHPFBand->SetHPFType(type);
+    emit GraphValueChanged();
+}
+
+void cPEQWithRTAWidget::SetHPFBypass(UBYTE bypass)
+{
+    mHPFBand->SetBypass(bypass != 0);
+    emit GraphValueChanged();
+}
+
+UWORD cPEQWithRTAWidget::GetLPFGraphFreq()
+{
+    return mLPFBand->GetFreq();
+}
+
+void cPEQWithRTAWidget::SetLPFFreq(UWORD freq)
+{
+    mLPFBand->SetFreq(freq);
+    emit GraphValueChanged();
+}
+
+void cPEQWithRTAWidget::SetLPFBypass(UBYTE bypass)
+{
+    mLPFBand->SetBypass(bypass != 0);
+    emit GraphValueChanged();
 }

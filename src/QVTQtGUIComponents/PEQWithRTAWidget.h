@@ -6,29 +6,38 @@
 // graph's channel as its source, following the UI RTA control manager.
 //
 // Net objects (kind "Channel" or "FX Unit"): "%s PEQ Graph Widget",
-// "%s HPF Graph Widget", "%s LPF Graph Widget" (parameters in
-// cPEQGraphObject). GUI thread, except the objects' messages.
+// "%s HPF Graph Widget", "%s LPF Graph Widget" (PEQGraphWidgetProtocol), the
+// drivers of its bands and filter curves. GUI thread, except the drivers'
+// messages and ticks, which reach the curves through the driver interfaces
+// under the curves' locks.
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "QVTQtGUIComponents/ControlData.h"
+#include "QVTQtGUIComponents/HPFWidgetDriverInterface.h"
+#include "QVTQtGUIComponents/LPFWidgetDriverInterface.h"
+#include "QVTQtGUIComponents/ParametricWidgetDriverInterface.h"
 
 #include <QWidget>
 
-class cPEQGraphObject;
+#include <atomic>
+#include <memory>
+#include <vector>
 
-// One preamp filter curve of the graph; drawn only while visible.
-class cPFBand
-{
-public:
-    void SetVisible(bool visible) { mVisible = visible; }
-    bool IsVisible() const { return mVisible; }
+class cHPFBand;
+class cHPFWidgetDriver;
+class cLPFBand;
+class cLPFWidgetDriver;
+class cPEQBand;
+class cPFBand;
+class cParametricWidgetDriver;
 
-private:
-    bool mVisible = true;
-};
-
-class cPEQWithRTAWidget : public QWidget, public cControlData
+class cPEQWithRTAWidget : public QWidget,
+                          public cControlData,
+                          public cParametricWidgetDriverInterface,
+                          public cHPFWidgetDriverInterface,
+                          public cLPFWidgetDriverInterface
 {
     Q_OBJECT
 public:
@@ -49,12 +58,40 @@ public:
     void ChangeChannel(sChannelStripKey key);
     void SetFillSeparateCurves(bool fill);
     bool GetFillSeparateCurves() const { return mFillSeparateCurves; }
-    cPFBand *GetPreampHPFBand() { return &mHPFBand; }
-    cPFBand *GetPreampLPFBand() { return &mLPFBand; }
+    cPFBand *GetPreampHPFBand();
+    cPFBand *GetPreampLPFBand();
 
-    cPEQGraphObject *GetPEQObject() const { return mPEQObject; }
-    cPEQGraphObject *GetHPFObject() const { return mHPFObject; }
-    cPEQGraphObject *GetLPFObject() const { return mLPFObject; }
+    cParametricWidgetDriver *GetPEQObject() const { return mPEQObject.get(); }
+    cHPFWidgetDriver *GetHPFObject() const { return mHPFObject.get(); }
+    cLPFWidgetDriver *GetLPFObject() const { return mLPFObject.get(); }
+    bool GetBypass() const { return mBypass; }
+
+    // The driver interfaces (any thread). A band past the four is traced.
+    void SetGain(UBYTE band, SWORD gain) override;
+    SWORD GetGraphGain(UBYTE band) override;
+    void SetFreq(UBYTE band, UWORD freq) override;
+    UWORD GetGraphFreq(UBYTE band) override;
+    void SetWidthIndex(UBYTE band, UWORD width) override;
+    UWORD GetWidthIndex(UBYTE band) override;
+    void SetFreqRange(UBYTE band, UWORD minimum, UWORD maximum) override;
+    UWORD GetFreqRangeMin(UBYTE band) override;
+    UWORD GetFreqRangeMax(UBYTE band) override;
+    void SetEQType(UBYTE band, UBYTE type) override;
+    UBYTE GetEQType(UBYTE band) override;
+    void SetBandBypass(UBYTE band, UBYTE bypass) override;
+    UBYTE GetBandBypass(UBYTE band) override;
+    void SetBypass(bool bypass) override;
+    void SetBandPass(bool bandPass) override;
+    void SetBandPassFreq(UWORD freq) override;
+    UWORD GetBandPassFreq() override;
+    UWORD GetHPFGraphFreq() override;
+    eHighPassType GetHPFType() override;
+    void SetHPFFreq(UWORD freq) override;
+    void SetHPFType(eHighPassType type) override;
+    void SetHPFBypass(UBYTE bypass) override;
+    UWORD GetLPFGraphFreq() override;
+    void SetLPFFreq(UWORD freq) override;
+    void SetLPFBypass(UBYTE bypass) override;
     eRTAPEQModes GetMode() const { return mMode; }
     sChannelStripKey GetChannel() const { return mChannel; }
     // The analyser whose source is the graph's channel, and that channel.
@@ -82,6 +119,8 @@ protected:
 
 private:
     void DrawBands(class QPainter &painter) const;
+    // The band, or nullptr (traced) past the list.
+    cPEQBand *Band(UBYTE band) const;
 
     bool mInitialised = false;
     eRTAPEQModes mMode = RTA_PEQ_MODE_CHANNEL;
@@ -90,9 +129,13 @@ private:
     sChannelStripKey mRTAChannel = UNUSED_CHANNEL_KEY;
     UBYTE mSelectedBand = NO_RTA;
     bool mFillSeparateCurves = false;
-    cPFBand mHPFBand;
-    cPFBand mLPFBand;
-    cPEQGraphObject *mPEQObject = nullptr;
-    cPEQGraphObject *mHPFObject = nullptr;
-    cPEQGraphObject *mLPFObject = nullptr;
+    std::vector<std::unique_ptr<cPEQBand>> mBands;
+    std::unique_ptr<cHPFBand> mHPFBand;
+    std::unique_ptr<cLPFBand> mLPFBand;
+    std::atomic<bool> mBypass{false};
+    std::atomic<bool> mBandPass{false};
+    std::atomic<UWORD> mBandPassFreq{26007}; // 200 Hz
+    tNetObjectPtr<cParametricWidgetDriver> mPEQObject;
+    tNetObjectPtr<cHPFWidgetDriver> mHPFObject;
+    tNetObjectPtr<cLPFWidgetDriver> mLPFObject;
 };

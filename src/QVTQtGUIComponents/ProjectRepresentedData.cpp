@@ -5,6 +5,7 @@
 #include "Constants/PartLabels.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTQtGUIComponents/FXGUIIdentity.h"
 #include "QVTQtGUIComponents/RackConfiguration.h"
 #include "QtGUIComponents/JTNetDrivers/RepresentedData.h"
 
@@ -366,10 +367,17 @@ void cProjectUIUtility::Init()
 void cProjectUIUtility::InstallInUIManagerHolder()
 {
     cUIManagerHolder::sUserInterfaceTables tables;
-    tables.mInit = &cProjectUIUtility::Init;
+    // The FX screens' label tables live and go with the holder's.
+    tables.mInit = [] {
+        cProjectUIUtility::Init();
+        cFXGUIIdentity::Init();
+    };
     tables.mInputConfigurationChanged = &cProjectUIUtility::InputConfigurationChanged;
     tables.mMixerConfigurationChanged = &cProjectUIUtility::MixerConfigurationChanged;
-    tables.mCleanUp = &cProjectUIUtility::CleanUp;
+    tables.mCleanUp = [] {
+        cFXGUIIdentity::CleanUp();
+        cProjectUIUtility::CleanUp();
+    };
     cUIManagerHolder::SetUserInterfaceTables(tables);
 }
 

@@ -32,6 +32,7 @@ public:
     QString GetRightAudioObjectName() const;
     bool IsLeftLinked() const { return mLeftLink.mLinked; }
     bool IsRightLinked() const { return mRightLink.mLinked; }
+    bool IsStereo() const { return mStereo; }
 
 private slots:
     void MeterWidgetAboutToBeDeleted();

@@ -2,6 +2,7 @@
 
 #include "AES-Standards/ValueConversions.h"
 #include "QtGUIComponents/JTNetDrivers/ValueFormats.h"
+#include "Support/TraceCollector.h"
 
 #include <gtest/gtest.h>
 
@@ -155,7 +156,35 @@ TEST(FXCCFormat, TimesAndGainsRoundHalfAwayAndShowOffAtTheirEnds)
 TEST(FXCCFormat, AnUnknownRuleShowsTheRawValue)
 {
     const sFXCCFormat unknown(sFXCCFormat::NUMBER_OF_FX_FORMATS, cJTCCFormat::NO_DECIMAL_PLACES, false);
+    cTraceCollector traces;
     const auto texts = unknown.InterpretValue(321, 1.0);
+    EXPECT_EQ(traces.Count("Unhandled type: 25"), 1);
     EXPECT_EQ(texts->GetValueText(), "321");
     EXPECT_EQ(texts->GetUnitsText(), "");
+}
+
+TEST(FXCCFormat, HalfASecondAndTwoAndAHalfHundredthsRoundOnTheirOwnSides)
+{
+    EXPECT_EQ(ValueText(13, TimeToUWORD(0.5)) + UnitsText(13, TimeToUWORD(0.5)), "500 ms");
+    // Time words are steps of a logarithmic scale: the first at or past 2.345 s.
+    UWORD word = TimeToUWORD(2.345);
+    while (UWORDToTime(word) < 2.345)
+        ++word;
+    ASSERT_LT(UWORDToTime(word), 2.35);
+    EXPECT_EQ(ValueText(13, word) + UnitsText(13, word), "2.35 s");
+}
+
+// A tap time of 0 ms is the fastest tempo, not a division by zero.
+TEST(FXCCFormat, ATapTimeOfNothingIsTheFastestTempo)
+{
+    EXPECT_EQ(ValueText(27, 0), "  0 ms  ");
+    EXPECT_EQ(UnitsText(27, 0), "  12000 BPM  ");
+    EXPECT_EQ(ValueText(28, 0), "12000");
+    EXPECT_EQ(ValueText(29, 0) + UnitsText(29, 0), "12000 BPM");
+}
+
+TEST(FXCCFormat, GainOffAtMinusFortyHasNoUnits)
+{
+    const UWORD off = GainToUWORD(-40 * 256);
+    EXPECT_EQ(ValueText(21, off) + "|" + UnitsText(21, off), "Off|");
 }

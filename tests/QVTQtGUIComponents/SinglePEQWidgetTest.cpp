@@ -140,10 +140,11 @@ TEST(cPEQBandCurve, BellsShelvesAndTheAxisFollowTheBandValues)
     curve.mBand.SetEQType(0);
     EXPECT_EQ(curve.mBand.GetEQTypeIndex(), 3);
 
-    // The same width keeps the old height and scale.
+    // The same width with a new height takes the height and its scale: the
+    // curves must be drawn on the rows the widget has now.
     curve.mGraph.Resize(QSize(650, 100));
-    EXPECT_EQ(curve.mGraph.GetHeight(), 400);
-    EXPECT_DOUBLE_EQ(curve.mGraph.GetPixelsPerDB(), 10.0);
+    EXPECT_EQ(curve.mGraph.GetHeight(), 100);
+    EXPECT_DOUBLE_EQ(curve.mGraph.GetPixelsPerDB(), 2.5);
     // Both axis ends the same word: every frequency is column 0, not a
     // division by zero.
     curve.mGraph.SetFreqRange(20000, 20000);

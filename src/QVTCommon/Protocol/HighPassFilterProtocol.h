@@ -32,3 +32,12 @@ constexpr UBYTE NUMBER_OF_TYPES = 4;
 constexpr const char *TYPE_CAPTIONS[NUMBER_OF_TYPES] = {"12dB Butterworth", "18dB Butterworth", "24dB Butterworth",
                                                         "18dB Bessel"};
 } // namespace HighPassFilterProtocol
+
+// The slope of a high-pass filter, as P_TYPE carries it (one byte).
+enum eHighPassType : UBYTE
+{
+    HPF_12DB_BUTTERWORTH = 0,
+    HPF_18DB_BUTTERWORTH = 1,
+    HPF_24DB_BUTTERWORTH = 2,
+    HPF_18DB_BESSEL = 3,
+};

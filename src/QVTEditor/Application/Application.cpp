@@ -22,6 +22,7 @@
 #include "QVTEditor/Application/ApplicationUnitHooks.h"
 #include "QVTEditor/Application/DesktopUrlOpener.h"
 #include "QVTEditor/Application/EditorMeteringRepeater.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTEditor/Application/LocalSceneSync.h"
 #include "QVTEditor/Application/ScreenInfo.h"
 #include "QVTEditor/Application/TouchScreenSizing.h"
@@ -184,7 +185,7 @@ std::atomic<cApplication *> cApplication::Application{nullptr};
 const char *const cApplication::MAIN_QML_SOURCE = "qrc:///qml/main.qml";
 const char *const cApplication::LEFT_PANEL_QML_SOURCE = "qrc:///qml/WindowedTouchScreenLeftPanel.qml";
 const char *const cApplication::RIGHT_PANEL_QML_SOURCE = "qrc:///qml/WindowedTouchScreenRightPanel.qml";
-const char *const cApplication::METERING_REPEATER_NAME = RTAControlProtocol::METERING_REPEATER_NAME;
+const char *const cApplication::METERING_REPEATER_NAME = MeteringProtocol::METERING_REPEATER_NAME;
 
 void cApplication::SetDefaultUnitHooks(cApplicationUnitHooks *hooks)
 {

@@ -27,6 +27,10 @@
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
 #include "QVTCommon/USBManager.h"
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
+#include "RirizOdu/Core/MeterLevelTodBConvertLookup.h"
+#include "RirizOdu/Core/MeteringDriver.h"
+#include "QVTCommon/MeteringRepeaterBase.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "RirizOdu/Core/ChannelGangingMaster.h"
 #include "RirizOdu/Core/ChannelMapper.h"
 #include "RirizOdu/Core/ChannelMapperUSBDriver.h"
@@ -198,6 +202,10 @@ cAudioCoreDM::cAudioCoreDM(cUSBManager *usbManager, cDSPManager *dspManager, cNo
       mCombinedRecallFilter(std::make_unique<cStageBoxSceneSafesOrRecallFilter>())
 {
     mZerodBInput = MakeAudioCorePlaceholder("Zero dB Mic-Pre");
+    // The metering sources convert with it from their first tick on.
+    mMeterTodBLookup = std::make_unique<cMeterLevelTodBConvertLookup>();
+    if (gMeterTodBLookup == nullptr)
+        gMeterTodBLookup = mMeterTodBLookup.get();
     CreateAudioCoreObjects(usbManager, dspManager, sceneFilter, rackLink, slotLinks, mainBoardIs17, ethernetSwitch);
     // The channel selectors, with selector 1; the patch bay and the preamp
     // option manager move their preamp links on a patch change.
@@ -228,6 +236,9 @@ cAudioCoreDM::~cAudioCoreDM()
     DestroyAudioCoreObjects();
     mZerodBInput.reset();
     mFPGADynProc.reset();
+    if (gMeterTodBLookup == mMeterTodBLookup.get())
+        gMeterTodBLookup = nullptr;
+    mMeterTodBLookup.reset();
 }
 
 void cAudioCoreDM::CreateNetObjects(cNonVolatileStorageManager &) {}
@@ -332,7 +343,9 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
         MakeNetObject<cDynamicsManager>(mFPGADynProc.get(), mChannelMapperDriver->GetChannelMapper(), mStorage);
     CreateRackLinkObjects();
     CreateOptionCardSlotLinks();
-    mMeteringSources = MakeAudioCorePlaceholder("Metering Sources");
+    // Read on every tick; no RTA processor until the analysers' control
+    // has one.
+    mMeteringDriver = std::make_unique<cMeteringDriver>(MeteringProtocol::METERING_SOURCES_NAME, usbManager);
     mDelaySettings = MakeNetObject<cDelaySettings>(mStorage);
     mPEQAttributes[0] = MakeNetObject<cPEQAttributesNetObject>(ParametricEQProtocol::INPUT_ATTRIBUTES_NAME, mStorage, false);
     mPEQAttributes[1] = MakeNetObject<cPEQAttributesNetObject>(ParametricEQProtocol::MIX_ATTRIBUTES_NAME, mStorage, false);
@@ -366,7 +379,10 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     // whether the inserts it has stored are in use; without this a restart
     // leaves every patched insert bypassed.
     ConnectChannelMapperSeams();
-    mMeteringRepeater = MakeAudioCorePlaceholder("RirizOdu Metering Repeater");
+    mMeteringRepeater = MakeNetObject<cMeteringRepeaterBase>(MeteringProtocol::RACK_METERING_REPEATER_NAME, true,
+                                                             MeteringProtocol::REPEATER_PARAMETERS);
+    mMeteringRepeater->CreateAssignments(MeteringProtocol::METERING_SOURCES_NAME, 0, false);
+    mMeteringRepeater->CreateRTAAssignments(MeteringProtocol::RTA_CONTROL_NAME, 0, false);
     mIPControllerHolder = MakeNetObject<cIPControllerManagerHolder>(IPControllerHolderProtocol::RACK_HOLDER_NAME, 0);
     const sInputConfigurationSettings inputConfiguration =
         gZKIdentification ? gZKIdentification->GetInputConfiguration() : sInputConfigurationSettings();
@@ -1138,7 +1154,7 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     mSignalGeneratorDriver.reset();
     mDelaySettings.reset();
     AudioCoreDMDetail::ResetAll(mExternalTalkToPAFL);
-    mMeteringSources.reset();
+    mMeteringDriver.reset();
     mMonitorManagerDriver.reset();
     mMonitorMixerDriver.reset();
     mInputMixerDriver.reset();

@@ -49,6 +49,9 @@ class cMixChannel;
 class cMixFPGAHSLinkStatusDriver;
 class cChannelNameMIDISender;
 class cNameColourManager;
+class cMeterLevelTodBConvertLookup;
+class cMeteringDriver;
+class cMeteringRepeaterBase;
 class cNetObject;
 class cRoleManager;
 class cSceneSafeManager;
@@ -319,6 +322,8 @@ private:
     std::unique_ptr<cStageBoxSceneSafesOrRecallFilter> mCombinedRecallFilter;
 
     tObject mZerodBInput;
+    // The meter table; gMeterTodBLookup while it is this one's.
+    std::unique_ptr<cMeterLevelTodBConvertLookup> mMeterTodBLookup;
     tNetObjectPtr<cChannelSelectorManager> mChannelSelectorManager;
     tObject mSocketTypes[NUMBER_OF_OPTION_SLOTS];
     std::unique_ptr<cMixFPGAHSLinkStatusDriver> mHSLinkStatusDriver;
@@ -364,7 +369,8 @@ private:
     std::vector<tObject> mSlotAnalogueInputs[NUMBER_OF_OPTION_SLOTS];
     std::vector<tObject> mSlotDigitalInputs[NUMBER_OF_OPTION_SLOTS];
     std::vector<tObject> mSlotDigitalOutputs[NUMBER_OF_OPTION_SLOTS];
-    tObject mMeteringSources;
+    // The meter reader and its "Metering Sources".
+    std::unique_ptr<cMeteringDriver> mMeteringDriver;
     tObject mDelaySettings;
     tNetObjectPtr<cPEQAttributesNetObject> mPEQAttributes[3];
 
@@ -390,7 +396,7 @@ private:
     tNetObjectPtr<cSceneSafeManager> mSceneSafeManager;
     std::unique_ptr<cDigitalAttenuatorDriver> mTalkbackAttenuator;
     UWORD mTalkbackTrimAddress = 0;
-    tObject mMeteringRepeater;
+    tNetObjectPtr<cMeteringRepeaterBase> mMeteringRepeater;
     tObject mIPControllerHolder;
     tObject mSourceSelectControllers[NUMBER_OF_SOURCE_SELECT_CONTROLLERS];
     tObject mAutoMicMixer;

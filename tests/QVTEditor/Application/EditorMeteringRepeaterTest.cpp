@@ -1,6 +1,7 @@
 // The editor's metering repeater with a real storage file.
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/Protocol/MeteringRepeaterProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTEditor/Application/EditorMeteringRepeater.h"
@@ -43,8 +44,11 @@ TEST_F(EditorMeteringRepeaterTest, BadSentinelsRestoreDefaultsAndWriteTheSentine
         cEditorMeteringRepeater repeater(RTAControlProtocol::METERING_REPEATER_NAME, storage);
         EXPECT_EQ(WordAt(storage, 0), cEditorMeteringRepeater::BEGINNING_SENTINEL);
         EXPECT_EQ(WordAt(storage, 8), cEditorMeteringRepeater::END_SENTINEL);
-        for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(repeater.GetMeterSetting(i), 0);
+        // Attack, decay and hold default to +40 dB and -1.5 dB per update
+        // and 25 updates.
+        EXPECT_EQ(repeater.GetMeterSetting(0), 10240);
+        EXPECT_EQ(repeater.GetMeterSetting(1), 0xFE80);
+        EXPECT_EQ(repeater.GetMeterSetting(2), 25);
         repeater.SetMeterSetting(1, 0x0A0B);
     }
     // A second start finds the settings kept.
@@ -267,3 +271,107 @@ TEST_F(RepeaterMessages, AShortSelectionIsRefusedAndAnUnwiredStereoSourceIsTrace
     EXPECT_FALSE(mRepeater->IsSelectionStereo());
 }
 } // namespace
+
+// The editor's repeater keeps its ballistics in the surface's storage.
+namespace EditorMeteringRepeaterBallistics
+{
+UWORD StoredWord(const cNonVolatileStorageManager &storage, int offset)
+{
+    UWORD value;
+    std::memcpy(&value, storage.GetStartAddress() + offset, sizeof(value));
+    return value;
+}
+
+TEST_F(EditorMeteringRepeaterTest, ThreeStoredZerosAreReadAsTheDefaultsAndStored)
+{
+    {
+        cNonVolatileStorageManager storage(StorePath(), 64, false, false);
+        // What earlier versions left: good sentinels around three zeros.
+        const UWORD old[5] = {cEditorMeteringRepeater::BEGINNING_SENTINEL, 0, 0, 0,
+                              cEditorMeteringRepeater::END_SENTINEL};
+        std::memcpy(storage.GetStartAddress(), old, sizeof(old));
+        cEditorMeteringRepeater repeater("Metering Repeater", storage);
+        EXPECT_EQ(repeater.GetAttackStep(), 10240);
+        EXPECT_EQ(repeater.GetDecayStep(), -384);
+        EXPECT_EQ(repeater.GetHoldTime(), 25);
+        EXPECT_EQ(StoredWord(storage, 2), 10240);
+        EXPECT_EQ(StoredWord(storage, 6), 25);
+    }
+    cNonVolatileStorageManager storage(StorePath(), 64, false, false);
+    cEditorMeteringRepeater repeater("Metering Repeater", storage);
+    EXPECT_EQ(repeater.GetHoldTime(), 25);
+}
+
+TEST_F(EditorMeteringRepeaterTest, BallisticsSetByMessageSurviveARestart)
+{
+    {
+        cCoreRunner core;
+        cNonVolatileStorageManager storage(StorePath(), 64, false, false);
+        std::unique_ptr<cEditorMeteringRepeater> repeater;
+        {
+            cSyscallPollLocker lock;
+            repeater = std::make_unique<cEditorMeteringRepeater>(MeteringRepeaterProtocol::OBJECT_NAME, storage);
+        }
+        // attack 0x7FFF (no limit), decay -0x0100, hold 3
+        ASSERT_TRUE(cCoreRunner::Post(repeater->GetHandle(), M_ALL_SET_CURRENT_STORE,
+                                      {0x01, 0xFF, 0xFF, 0x7F, 0x00, 0x00, 0x03}));
+        ASSERT_TRUE(cCoreRunner::Post(repeater->GetHandle(), MeteringProtocol::P_HOLD_TIME, {0x00, 0x04}));
+        cSyscallPollLocker lock;
+        repeater.reset();
+    }
+    cNonVolatileStorageManager storage(StorePath(), 64, false, false);
+    cEditorMeteringRepeater repeater("Metering Repeater", storage);
+    EXPECT_EQ(repeater.GetAttackStep(), 0x7FFF);
+    EXPECT_EQ(repeater.GetDecayStep(), -0x0100);
+    EXPECT_EQ(repeater.GetHoldTime(), 4);
+}
+} // namespace EditorMeteringRepeaterBallistics
+
+namespace EditorMeteringRepeaterPAFL
+{
+constexpr const char *PANEL = "Metering Repeater PAFL Test Panel";
+
+// The PAFL flags follow the meters the surface's PAFL number picks: PAFL 1
+// is the monitor DSP meters 16 and 17; PAFL 2 is past the mixes here.
+TEST_F(EditorMeteringRepeaterTest, ThePAFLNumberPicksThePeaksThePAFLFlagsFollow)
+{
+    using namespace MeteringProtocol;
+    cCoreRunner core;
+    cNonVolatileStorageManager storage(StorePath(), 64, false, false);
+    std::unique_ptr<cEditorMeteringRepeater> repeater;
+    std::unique_ptr<cListener> panel;
+    {
+        cSyscallPollLocker lock;
+        panel = std::make_unique<cListener>(PANEL, 16);
+        repeater = std::make_unique<cEditorMeteringRepeater>(
+            MeteringRepeaterProtocol::OBJECT_NAME, storage, [] { return sPAFLMixCounts{{60, 0, 0, 0, 0, 0}, 2}; });
+        for (UWORD parameter : {P_PAFL_LEFT_PRESENT, P_PAFL_RIGHT_PRESENT, P_PAFL_LEFT_PRESENT_AGAIN})
+            RequestParameterLink(MeteringRepeaterProtocol::OBJECT_NAME, parameter, PANEL, parameter, false, false);
+    }
+    ASSERT_TRUE(cCoreRunner::Settle());
+    auto block = [](int index, SWORD value) {
+        std::vector<UBYTE> bytes(size_t(BlockLength(3)), 0x80);
+        for (size_t i = 1; i < bytes.size(); i += 2)
+            bytes[i] = 0x01;
+        bytes[size_t(2 * index)] = UBYTE(UWORD(value) >> 8);
+        bytes[size_t(2 * index + 1)] = UBYTE(value);
+        return bytes;
+    };
+    ASSERT_TRUE(cCoreRunner::Post(repeater->GetHandle(), P_PAFL_NUMBER, {1}, panel->GetHandle()));
+    ASSERT_TRUE(cCoreRunner::Post(repeater->GetHandle(), P_MONITOR_DSP_FX_BLOCK, block(16, -10), panel->GetHandle()));
+    ASSERT_TRUE(cCoreRunner::Post(repeater->GetHandle(), P_DYNAMICS_BLOCK_2,
+                                  std::vector<UBYTE>(size_t(BlockLength(5)), 0x80), panel->GetHandle()));
+    EXPECT_EQ(panel->ReceivedWithMethod(P_PAFL_LEFT_PRESENT).size(), 1u);
+    EXPECT_EQ(panel->ReceivedWithMethod(P_PAFL_LEFT_PRESENT_AGAIN).size(), 1u) << "the left flag once more";
+    EXPECT_TRUE(panel->ReceivedWithMethod(P_PAFL_RIGHT_PRESENT).empty());
+
+    // 60 mono groups + 2 mains + 4 = 66 and 67: outside the 64 mixes.
+    ASSERT_TRUE(cCoreRunner::Post(repeater->GetHandle(), P_PAFL_NUMBER, {2}, panel->GetHandle()));
+    ASSERT_TRUE(cCoreRunner::Post(repeater->GetHandle(), P_DYNAMICS_BLOCK_2,
+                                  std::vector<UBYTE>(size_t(BlockLength(5)), 0x80), panel->GetHandle()));
+    EXPECT_EQ(panel->ReceivedWithMethod(P_PAFL_LEFT_PRESENT).back().mPayload, (std::vector<UBYTE>{0}));
+    cSyscallPollLocker lock;
+    repeater.reset();
+    panel.reset();
+}
+} // namespace EditorMeteringRepeaterPAFL

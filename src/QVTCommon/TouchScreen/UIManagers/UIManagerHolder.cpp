@@ -204,7 +204,11 @@ tFactory BuiltInFactory(tHeld which)
     // The FX and dynamics units own their patch-bay points.
     case H::HELD_FX_RACK:
         return [](const H::sHeldObjectContext &c) -> QObject * {
-            return new cFXRack(c.mHolder->GetAudioSendReceivePointManager());
+            // Its units are net objects and queue their links.
+            cSyscallPollLocker lock;
+            auto *rack = new cFXRack(c.mHolder->GetAudioSendReceivePointManager());
+            rack->CreateAssignments(c.mRackPrefix.c_str());
+            return rack;
         };
     case H::HELD_DYNAMICS_RACK:
         return [](const H::sHeldObjectContext &c) -> QObject * {
@@ -1182,6 +1186,9 @@ void cUIManagerHolder::NewMixerConfiguration(bool showRestore)
             pafl->NewMixerConfiguration(configuration.mNumberOfPAFLs);
         if (cAudioSendReceivePointManager *points = GetAudioSendReceivePointManager())
             points->NewMixerConfiguration();
+        // Whether the channels feeding an FX unit are stereo may have changed.
+        if (cFXRack *rack = GetFXRack())
+            rack->ReCheckIfDualMonoInsert();
         if (cSourceSelectorManager *selectors = GetSourceSelectorManager())
             selectors->NewMixerConfiguration(configuration);
     }
@@ -1205,6 +1212,8 @@ void cUIManagerHolder::NewInputConfiguration()
             channels->NewInputConfiguration(configuration);
         if (cAudioSendReceivePointManager *points = GetAudioSendReceivePointManager())
             points->NewInputConfiguration();
+        if (cFXRack *rack = GetFXRack())
+            rack->ReCheckIfDualMonoInsert();
     }
     emit InputConfigurationChanged();
 }

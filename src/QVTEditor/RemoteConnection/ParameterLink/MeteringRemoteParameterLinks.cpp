@@ -4,6 +4,7 @@
 #include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
 #include "QVTCommon/Protocol/CustomMeteringProtocol.h"
 #include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTEditor/Application/Application.h"
@@ -80,8 +81,8 @@ void cMeteringRemoteParameterLink::CreateStaticAssignments()
         ERR_TRACE("No metering repeater to link the meters of %s to", mRackPrefix.c_str());
         return;
     }
-    repeater->CreateAssignments((mRackPrefix + "Metering Sources").c_str(), 0, true);
-    repeater->CreateRTAAssignments((mRackPrefix + RTAControlProtocol::RACK_RTA_CONTROL_NAME).c_str(), 0, true);
+    repeater->CreateAssignments((mRackPrefix + MeteringProtocol::METERING_SOURCES_NAME).c_str(), 0, true);
+    repeater->CreateRTAAssignments((mRackPrefix + MeteringProtocol::RTA_CONTROL_NAME).c_str(), 0, true);
 }
 
 void cMeteringSourcesGlobalRemoteParameterLink::CreateStaticAssignments()

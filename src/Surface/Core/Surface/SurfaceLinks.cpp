@@ -28,7 +28,7 @@ namespace SurfaceLinksDetail
 {
 namespace N = SurfaceObjectNames;
 namespace S = ChannelSelectorProtocol;
-namespace M = MeteringRepeaterProtocol;
+namespace M = MeteringProtocol;
 constexpr const char *CHANNEL_SELECTOR = S::LITE_OBJECT_NAME;
 constexpr const char *BANK_SWITCHER_MANAGER = BankSwitcherProtocol::OBJECT_NAME;
 constexpr const char *METERING_REPEATER = MeteringRepeaterProtocol::OBJECT_NAME;
@@ -135,9 +135,9 @@ void cSurface::CreateMeteringAssignments()
     RequestLink(BANK_SWITCHER_MANAGER, BankSwitcherProtocol::PARAM_PAFL_NUMBER, METERING_REPEATER,
                 MeteringRepeaterProtocol::P_PAFL_NUMBER, 255, false);
     LinkMonoMeter(0);
-    RequestLink(METERING_REPEATER, M::P_SELECTED_POST_ATTENUATION_PRESENT, N::PREAMP_PEAK_LED, N::LED_STATE, NO_SYNC,
+    RequestLink(METERING_REPEATER, M::P_SELECTED_ATTENUATION_PRESENT, N::PREAMP_PEAK_LED, N::LED_STATE, NO_SYNC,
                 false);
-    RequestLink(METERING_REPEATER, M::P_SELECTED_POST_PEQ_PRESENT, N::PEQ_PEAK_LED, N::LED_STATE, NO_SYNC, false);
+    RequestLink(METERING_REPEATER, M::P_SELECTED_PEQ_PRESENT, N::PEQ_PEAK_LED, N::LED_STATE, NO_SYNC, false);
     RequestLink(METERING_REPEATER, M::P_PAFL_LEFT_PRESENT, N::PAFL_LEFT_PEAK_LED, N::LED_STATE, NO_SYNC, false);
     RequestLink(METERING_REPEATER, M::P_PAFL_RIGHT_PRESENT, N::PAFL_RIGHT_PEAK_LED, N::LED_STATE, NO_SYNC, false);
     RequestLink(BANK_SWITCHER_MANAGER, BankSwitcherProtocol::PARAM_SELECTED_CHANNEL, METERING_REPEATER,
@@ -156,7 +156,7 @@ UWORD cSurface::GetMonoMeterPeakParamPoint() const
 {
     if (!SurfaceLinksDetail::IsMixMonoMeterMode(mMixerConfiguration->mMainMixMode))
         return 0;
-    return UWORD(MeteringRepeaterProtocol::P_FIRST_MIX_PRESENT +
+    return UWORD(MeteringProtocol::P_MIX_PRESENT +
                  mMixerConfiguration->GetNumberOfMixChannel(MAIN_CHANNEL, 2));
 }
 

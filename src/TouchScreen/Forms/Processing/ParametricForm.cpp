@@ -6,6 +6,7 @@
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
 #include "QVTCommon/Protocol/MonitorManagerProtocol.h"
+#include "QVTCommon/Protocol/PEQGraphWidgetProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
@@ -14,8 +15,11 @@
 #include "QVTQtGUIComponents/EQUserControlVisibilityManager.h"
 #include "QVTQtGUIComponents/GUIMeteringUtility.h"
 #include "QVTQtGUIComponents/ListenHighlightWidget.h"
-#include "QVTQtGUIComponents/PEQGraphObject.h"
+#include "QVTQtGUIComponents/HPFWidgetDriver.h"
+#include "QVTQtGUIComponents/LPFWidgetDriver.h"
 #include "QVTQtGUIComponents/PEQWithRTAWidget.h"
+#include "QVTQtGUIComponents/PFBand.h"
+#include "QVTQtGUIComponents/ParametricWidgetDriver.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
@@ -76,10 +80,8 @@ constexpr UWORD SelectorBand(int band, UWORD item)
 {
     return UWORD(SELECTOR_BAND_FIRST + SELECTOR_BAND_STRIDE * band + item);
 }
-constexpr UWORD Graph(UWORD parameter)
-{
-    return UWORD(VALUE + parameter);
-}
+// The bands of the page's graph driver.
+constexpr UBYTE GRAPH_BANDS = UBYTE(cPEQWithRTAWidget::NUMBER_OF_BANDS);
 
 const char *const BAND_NAMES[cParametricForm::NUMBER_OF_BANDS] = {"LF", "LM", "HM", "HF"};
 const int BAND_COLUMNS[cParametricForm::NUMBER_OF_BANDS] = {116, 231, 346, 461};
@@ -549,28 +551,28 @@ void cParametricForm::CreateStaticAssignments()
     const std::string peq = name(mGraph->GetPEQObject());
     for (int band = 0; band < NUMBER_OF_BANDS; ++band)
     {
-        const UWORD b = UWORD(band);
-        Queue(selector, SelectorBand(band, SELECTOR_WIDTH), peq, Graph(UWORD(cPEQGraphObject::P_FIRST_WIDTH + b)), true);
+        const UBYTE b = UBYTE(band);
+        Queue(selector, SelectorBand(band, SELECTOR_WIDTH), peq, PEQGraphWidgetProtocol::Width(GRAPH_BANDS, b), true);
         Queue(selector, SelectorBand(band, SELECTOR_FREQUENCY), peq,
-              Graph(UWORD(cPEQGraphObject::P_FIRST_FREQUENCY + b)), true);
-        Queue(selector, SelectorBand(band, SELECTOR_GAIN), peq, Graph(UWORD(cPEQGraphObject::P_FIRST_GAIN + b)), true);
-        Queue(selector, SelectorBand(band, SELECTOR_RANGE), peq, Graph(UWORD(cPEQGraphObject::P_FIRST_RANGE + b)),
+              PEQGraphWidgetProtocol::Frequency(GRAPH_BANDS, b), true);
+        Queue(selector, SelectorBand(band, SELECTOR_GAIN), peq, PEQGraphWidgetProtocol::Gain(GRAPH_BANDS, b), true);
+        Queue(selector, SelectorBand(band, SELECTOR_RANGE), peq, PEQGraphWidgetProtocol::Range(GRAPH_BANDS, b),
               false);
-        Queue(selector, SelectorBand(band, SELECTOR_BYPASS), peq, Graph(UWORD(cPEQGraphObject::P_FIRST_BYPASS + b)),
+        Queue(selector, SelectorBand(band, SELECTOR_BYPASS), peq, PEQGraphWidgetProtocol::BandBypass(GRAPH_BANDS, b),
               true);
     }
-    Queue(selector, SELECTOR_IN_OUT, peq, Graph(cPEQGraphObject::P_IN_OUT), true);
-    Queue(selector, SELECTOR_LF_TYPE, peq, Graph(cPEQGraphObject::P_LF_TYPE), false);
-    Queue(selector, SELECTOR_HF_TYPE, peq, Graph(cPEQGraphObject::P_HF_TYPE), false);
+    Queue(selector, SELECTOR_IN_OUT, peq, PEQGraphWidgetProtocol::P_BYPASS, true);
+    Queue(selector, SELECTOR_LF_TYPE, peq, PEQGraphWidgetProtocol::Type(GRAPH_BANDS, 0), false);
+    Queue(selector, SELECTOR_HF_TYPE, peq, PEQGraphWidgetProtocol::Type(GRAPH_BANDS, GRAPH_BANDS - 1), false);
     if (!mFXUnit)
     {
         const std::string hpf = name(mGraph->GetHPFObject());
         const std::string lpf = name(mGraph->GetLPFObject());
-        Queue(selector, SELECTOR_HPF_FREQUENCY, hpf, Graph(cPEQGraphObject::P_FILTER_FREQUENCY), true);
-        Queue(selector, SELECTOR_HPF_IN_OUT, hpf, Graph(cPEQGraphObject::P_FILTER_IN_OUT), false);
-        Queue(selector, SELECTOR_HPF_TYPE, hpf, Graph(cPEQGraphObject::P_FILTER_TYPE), false);
-        Queue(selector, SELECTOR_LPF_FREQUENCY, lpf, Graph(cPEQGraphObject::P_FILTER_FREQUENCY), true);
-        Queue(selector, SELECTOR_LPF_IN_OUT, lpf, Graph(cPEQGraphObject::P_FILTER_IN_OUT), false);
+        Queue(selector, SELECTOR_HPF_FREQUENCY, hpf, PEQGraphWidgetProtocol::P_FILTER_FREQUENCY, true);
+        Queue(selector, SELECTOR_HPF_IN_OUT, hpf, PEQGraphWidgetProtocol::P_FILTER_BYPASS, false);
+        Queue(selector, SELECTOR_HPF_TYPE, hpf, PEQGraphWidgetProtocol::P_HPF_TYPE, false);
+        Queue(selector, SELECTOR_LPF_FREQUENCY, lpf, PEQGraphWidgetProtocol::P_FILTER_FREQUENCY, true);
+        Queue(selector, SELECTOR_LPF_IN_OUT, lpf, PEQGraphWidgetProtocol::P_FILTER_BYPASS, false);
     }
     CreateRTAAssignments();
 }

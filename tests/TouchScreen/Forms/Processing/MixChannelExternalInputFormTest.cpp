@@ -9,6 +9,7 @@
 
 #include "JTNet/Core/RegistryRouter.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
@@ -102,6 +103,9 @@ protected:
             mActive.reset(new cActiveInputChannelManager("Test Active Input Channel Manager"));
             mMapper = std::make_unique<cRackStandIn>(ChannelMapperProtocol::OBJECT_NAME, 0x170);
             mSafes = std::make_unique<cRackStandIn>(IOObjectNames::RACK_SCENE_SAFE_MANAGER, 0x300);
+            // The signal generator's output meter links to the repeater.
+            mRepeater = std::make_unique<cRackStandIn>(MeteringProtocol::METERING_REPEATER_NAME,
+                                                       MeteringProtocol::TOUCH_SCREEN_REPEATER_PARAMETERS);
         }
         cUIManagerHolder *holder = cTouchScreenModel::Holder();
         holder->SetAudioSendReceivePointManager(mPoints.get());
@@ -129,6 +133,7 @@ protected:
             cSyscallPollLocker lock;
             mSafes.reset();
             mMapper.reset();
+            mRepeater.reset();
             mActive.reset();
             mPoints.reset();
         }
@@ -197,6 +202,7 @@ protected:
     tNetObjectPtr<cActiveInputChannelManager> mActive;
     std::unique_ptr<cRackStandIn> mMapper;
     std::unique_ptr<cRackStandIn> mSafes;
+    std::unique_ptr<cRackStandIn> mRepeater;
     std::unique_ptr<cChannelManager> mChannels;
     std::unique_ptr<cSocketManager> mSockets;
     std::unique_ptr<cSocketProxyManager> mProxies;

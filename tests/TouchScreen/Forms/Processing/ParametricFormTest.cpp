@@ -7,7 +7,10 @@
 #include "QVTQtGUIComponents/CPRHighlightWidget.h"
 #include "QVTQtGUIComponents/EQUserControlVisibilityManager.h"
 #include "QVTQtGUIComponents/FormHolder.h"
-#include "QVTQtGUIComponents/PEQGraphObject.h"
+#include "QVTQtGUIComponents/HPFWidgetDriver.h"
+#include "QVTQtGUIComponents/LPFBand.h"
+#include "QVTQtGUIComponents/LPFWidgetDriver.h"
+#include "QVTQtGUIComponents/ParametricWidgetDriver.h"
 #include "QVTQtGUIComponents/PEQWithRTAWidget.h"
 #include "QVTQtGUIComponents/StereoReadyMeterContainer.h"
 #include "QVTQtGUIComponents/TabController.h"
@@ -50,7 +53,8 @@ protected:
     }
     cParametricForm *MakeForm(bool fxUnit) { return new cParametricForm(*mDialog, fxUnit, nullptr); }
     const cParametricForm::sBand &Band(int band) const { return mForm->GetBand(band); }
-    cPEQGraphObject *Graph() const { return mForm->GetGraph()->GetPEQObject(); }
+    // The graph, as its PEQ driver sets it.
+    cPEQWithRTAWidget *Graph() const { return mForm->GetGraph(); }
     // Which of the three type buttons of a side are lit.
     std::vector<int> Lit(int side) const
     {
@@ -106,7 +110,7 @@ TEST_F(ParametricFormTest, TheChannelPageHasItsSizeFieldsTabsGraphAndMeterWhereT
 TEST_F(ParametricFormTest, TheSelectorsGainReachesFieldAndGraphAndAnEditGoesBackToTheSelector)
 {
     mSelector->SendWord(0x1036, 0x8100);
-    ASSERT_TRUE(cTouchScreenModel::Until([&] { return Graph()->GetValue(3) == 0x8100; }));
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return Graph()->GetGraphGain(0) == 0x0100; }));
     EXPECT_TRUE(cTouchScreenModel::Until([&] { return Band(0).mGain->GetText().contains("1.0"); }))
         << qPrintable(Band(0).mGain->GetText());
     EXPECT_TRUE(Band(0).mGain->GetText().contains("dB")) << qPrintable(Band(0).mGain->GetText());
@@ -125,8 +129,8 @@ TEST_F(ParametricFormTest, TheSelectorsRangeNarrowsTheFrequencyFieldAndReachesTh
         return Band(0).mFrequencyDriver->GetControllerRangeLower() == 12000 &&
                Band(0).mFrequencyDriver->GetControllerRangeUpper() == 20000;
     }));
-    EXPECT_TRUE(cTouchScreenModel::Until([&] { return Graph()->GetValue(27) == 12000; }));
-    EXPECT_EQ(Graph()->GetSecondWord(27), 20000);
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return Graph()->GetFreqRangeMin(0) == 12000; }));
+    EXPECT_EQ(Graph()->GetFreqRangeMax(0), 20000);
     // The HM band keeps its own range.
     EXPECT_EQ(Band(2).mFrequencyDriver->GetControllerRangeLower(), 32098);
 }
@@ -141,7 +145,7 @@ TEST_F(ParametricFormTest, AHighPassLowBandLightsOnlyItsButtonAndHidesWidthAndGa
     EXPECT_TRUE(cTouchScreenModel::Until([&] { return Band(0).mWidth->isHidden() && Band(0).mGain->isHidden(); }));
     EXPECT_FALSE(Band(0).mFrequency->isHidden());
     EXPECT_EQ(mForm->GetVisibilityManager(0)->GetState(), 4);
-    EXPECT_EQ(Graph()->GetValue(15), 4);
+    EXPECT_EQ(Graph()->GetEQType(0), 4);
 
     mSelector->Send(0x1049, {0}); // bell
     EXPECT_TRUE(cTouchScreenModel::Until([&] { return !Band(0).mWidth->isHidden() && !Band(0).mGain->isHidden(); }));
@@ -219,13 +223,13 @@ TEST_F(ParametricFormTest, TheFXUnitPageNeverLinksTheFilterCurves)
     EXPECT_EQ(mFXForm->GetGraph()->GetHPFObject()->GetName(), std::string("FX Unit HPF Graph Widget"));
     mSelector->SendWord(0x1003, 0x3000);
     mSelector->Send(0x1007, {1});
-    ASSERT_TRUE(cTouchScreenModel::Until([&] { return mForm->GetGraph()->GetHPFObject()->GetValue(1) == 0x3000; }));
-    ASSERT_TRUE(cTouchScreenModel::Until([&] { return mForm->GetGraph()->GetLPFObject()->GetValue(0) == 1; }));
-    EXPECT_EQ(mFXForm->GetGraph()->GetHPFObject()->GetValue(1), 0);
-    EXPECT_EQ(mFXForm->GetGraph()->GetLPFObject()->GetValue(0), 0);
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return mForm->GetGraph()->GetHPFGraphFreq() == 0x3000; }));
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return mForm->GetGraph()->GetPreampLPFBand()->IsBypassed(); }));
+    EXPECT_EQ(mFXForm->GetGraph()->GetHPFGraphFreq(), 0);
+    EXPECT_FALSE(mFXForm->GetGraph()->GetPreampLPFBand()->IsBypassed());
     // Its bands follow the selector all the same.
     mSelector->SendWord(0x1036, 0x7F00);
-    EXPECT_TRUE(cTouchScreenModel::Until([&] { return mFXForm->GetGraph()->GetPEQObject()->GetValue(3) == 0x7F00; }));
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return mFXForm->GetGraph()->GetGraphGain(0) == SWORD(-0x0100); }));
 }
 
 TEST_F(ParametricFormTest, AFieldTakenByTheExternalRotarySelectsItsBandOnTheGraph)
@@ -246,10 +250,10 @@ TEST_F(ParametricFormTest, TheInOutSwitchAndABandBypassFollowTheSelectorBothWays
 {
     mSelector->Send(0x1048, {1});
     EXPECT_TRUE(cTouchScreenModel::Until([&] { return mForm->GetInOutSwitch()->GetState() == 1; }));
-    EXPECT_TRUE(cTouchScreenModel::Until([&] { return Graph()->GetValue(0) == 1; }));
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return Graph()->GetBypass(); }));
     mSelector->Send(0x103D, {1}); // LM bypass
     EXPECT_TRUE(cTouchScreenModel::Until([&] { return Band(1).mBypass->GetState() == 1; }));
-    EXPECT_TRUE(cTouchScreenModel::Until([&] { return Graph()->GetValue(24) == 1; }));
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return Graph()->GetBandBypass(1) == 1; }));
 
     mSelector->Clear();
     QTest::mouseClick(mForm->GetInOutSwitch(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));

@@ -1,0 +1,614 @@
+#include "QVTQtGUIComponents/ParametricWidget.h"
+
+#include "AES-Standards/ValueConversions.h"
+#include "JTNet/Core/Syscall.h"
+#include "JTNet/Core/Trace.h"
+#include "QVTQtGUIComponents/HPFBand.h"
+#include "QVTQtGUIComponents/HPFWidgetDriver.h"
+#include "QVTQtGUIComponents/LPFBand.h"
+#include "QVTQtGUIComponents/LPFWidgetDriver.h"
+#include "QVTQtGUIComponents/PEQBand.h"
+#include "QVTQtGUIComponents/PEQGraph.h"
+#include "QVTQtGUIComponents/ParametricWidgetDriver.h"
+#include "QVTQtGUIComponents/ProjectFontManager.h"
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
+#include "QtGUIComponents/Widgets/FontStyle.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+
+#include <QMetaObject>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+namespace ParametricWidgetDetail
+{
+constexpr GAIN BAND_GAIN_LIMIT = 0xF00; // 15 dB
+constexpr int SCALE_STYLE = 5; // light grey, 10 pixels
+constexpr int SCALE_FONT_PIXELS = 9;
+
+const UBYTE LOW_SHELF_TYPES[3] = {1, 0, 4};
+const UBYTE HIGH_SHELF_TYPES[3] = {2, 0, 3};
+const UBYTE SIDE_CHAIN_LOW_TYPES[2] = {4, 6};
+const UBYTE SIDE_CHAIN_HIGH_TYPES[2] = {3, 7};
+const UBYTE HIGH_PASS_TYPES[1] = {4};
+
+// One band of a mode: the offered types (nullptr: bell only), its range and
+// colour.
+struct sBandSetUp
+{
+    UBYTE mTypeCount;
+    const UBYTE *mTypes;
+    UWORD mFreqMin;
+    UWORD mFreqMax;
+    GAIN mGainMin;
+    GAIN mGainMax;
+    QColor mColour;
+};
+
+const sBandSetUp FOUR_BANDS[4] = {
+    {3, LOW_SHELF_TYPES, 10699, 26007, -BAND_GAIN_LIMIT, BAND_GAIN_LIMIT, QColor(192, 70, 255)},
+    {0, nullptr, 14420, 36707, -BAND_GAIN_LIMIT, BAND_GAIN_LIMIT, QColor(50, 190, 190)},
+    {0, nullptr, 32098, 54709, -BAND_GAIN_LIMIT, BAND_GAIN_LIMIT, QColor(50, 100, 190)},
+    {3, HIGH_SHELF_TYPES, 41314, 56622, -BAND_GAIN_LIMIT, BAND_GAIN_LIMIT, QColor(250, 60, 60)},
+};
+const sBandSetUp SIDE_CHAIN_BANDS[2] = {
+    {2, SIDE_CHAIN_LOW_TYPES, 10699, 47406, -BAND_GAIN_LIMIT, BAND_GAIN_LIMIT, QColor(60, 230, 60)},
+    {2, SIDE_CHAIN_HIGH_TYPES, 22611, 56622, -BAND_GAIN_LIMIT, BAND_GAIN_LIMIT, QColor(250, 60, 60)},
+};
+const sBandSetUp HIGH_PASS_BAND[1] = {
+    {1, HIGH_PASS_TYPES, 10699, 41314, -20 * 256, 5 * 256, QColor(192, 70, 255)},
+};
+const QColor TWELVE_BAND_COLOURS[12] = {
+    QColor(109, 0, 123),   QColor(0, 100, 0),   QColor(0, 65, 194),   QColor(160, 0, 0),
+    QColor(152, 0, 207),   QColor(0, 164, 0),   QColor(0, 140, 255),  QColor(226, 0, 0),
+    QColor(192, 90, 225),  QColor(0, 216, 94),  QColor(59, 224, 255), QColor(255, 44, 0),
+};
+
+bool HasFilledFilters(int mode)
+{
+    return mode == 0 || mode == 1 || mode > 10;
+}
+bool HasHighPass(int mode)
+{
+    return HasFilledFilters(mode) || mode == 4 || mode == 5 || mode == 7;
+}
+bool HasLowPass(int mode)
+{
+    return HasFilledFilters(mode) || mode == 5 || mode == 8 || mode == 9;
+}
+bool HasTwentyDBAxis(int mode)
+{
+    return HasFilledFilters(mode) || mode == 2 || mode == 10;
+}
+bool HasName(const char *name)
+{
+    return name != nullptr && name[0] != '\0';
+}
+} // namespace ParametricWidgetDetail
+
+const int cParametricWidget::SCALE_VALUES[NUMBER_SCALE_VALUES] = {12, 6, 0, -6, -12};
+const int cParametricWidget::CUT_TYPE_SCALE_VALUES[CUT_TYPE_NUMBER_SCALE_VALUES] = {0, -6, -12, -20};
+const float cParametricWidget::FREQ_VALUES[NUMBER_FREQ_VALUES] = {50, 100, 200, 500, 1000, 2000, 5000, 10000};
+const float cParametricWidget::ALT_FREQ_VALUES[ALT_NUMBER_FREQ_VALUES] = {100, 1000, 10000};
+
+cParametricWidget::cParametricWidget(const cControlData &controlData, QWidget *parent)
+    : cParametricWidgetBase(parent), cControlData(controlData),
+      mBorderWidth(std::max(1.0, cScreenScaling::GetScalingFactor()))
+{
+    const sFontStyle &style = cProjectFontManager::Instance()->Style(ParametricWidgetDetail::SCALE_STYLE);
+    if (style.mFont != nullptr)
+        mScaleFont = style.mFont->mFont;
+    mScaleFont.setPixelSize(int(ParametricWidgetDetail::SCALE_FONT_PIXELS * cScreenScaling::GetScalingFactor()));
+    mScaleTextColour = style.mColour != nullptr ? *style.mColour : QColor(206, 207, 206);
+    setStyleSheet(QStringLiteral("background-color: rgb(50, 250, 50);"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+}
+
+cParametricWidget::~cParametricWidget()
+{
+    // The drivers read the curves until they leave the router.
+    mDriver.reset();
+    mHPFDriver.reset();
+    mLPFDriver.reset();
+    cSyscallPollLocker lock;
+    mBands.clear();
+    mHPFBand.reset();
+    mLPFBand.reset();
+}
+
+void cParametricWidget::InitBasedOnNumberOfBands(UBYTE bands)
+{
+    std::vector<std::unique_ptr<cPEQBand>> fresh;
+    for (UBYTE band = 0; band < bands; ++band)
+        fresh.push_back(std::make_unique<cPEQBand>(this));
+    cSyscallPollLocker lock;
+    mBands.swap(fresh);
+}
+
+void cParametricWidget::CreateCurves(ePEQModes mode)
+{
+    using namespace ParametricWidgetDetail;
+    const bool filled = HasFilledFilters(mode);
+    if (HasHighPass(mode))
+    {
+        mHPFBand = std::make_unique<cHPFBand>(this, filled);
+        if (!filled)
+            mHPFBand->SetGainRange(0, 0);
+    }
+    if (HasLowPass(mode))
+    {
+        mLPFBand = std::make_unique<cLPFBand>(this, filled);
+        if (!filled)
+            mLPFBand->SetGainRange(0, 0);
+    }
+    const sBandSetUp *setUps = nullptr;
+    int count = 0;
+    if (filled || mode == PEQ_MODE_FOUR_BANDS)
+    {
+        setUps = FOUR_BANDS;
+        count = 4;
+    }
+    else if (mode == PEQ_MODE_SIDE_CHAIN)
+    {
+        setUps = SIDE_CHAIN_BANDS;
+        count = 2;
+    }
+    else if (mode == PEQ_MODE_HPF_BAND)
+    {
+        setUps = HIGH_PASS_BAND;
+        count = 1;
+    }
+    if (setUps != nullptr)
+    {
+        InitBasedOnNumberOfBands(UBYTE(count));
+        for (int i = 0; i < count; ++i)
+        {
+            const sBandSetUp &setUp = setUps[i];
+            if (setUp.mTypes != nullptr)
+                mBands[size_t(i)]->SetAvailableEQTypes(setUp.mTypeCount, setUp.mTypes);
+            mBands[size_t(i)]->SetRange(setUp.mFreqMin, setUp.mFreqMax, setUp.mGainMin, setUp.mGainMax);
+            mBands[size_t(i)]->SetColour(setUp.mColour);
+        }
+    }
+    else if (mode == PEQ_MODE_TWELVE_BANDS)
+    {
+        InitBasedOnNumberOfBands(12);
+        for (int i = 0; i < 12; ++i)
+        {
+            cPEQBand *band = mBands[size_t(i)].get();
+            if (i == 0)
+                band->SetAvailableEQTypes(3, LOW_SHELF_TYPES);
+            else if (i == 11)
+                band->SetAvailableEQTypes(3, HIGH_SHELF_TYPES);
+            band->SetRange(10699, 56622, -BAND_GAIN_LIMIT, BAND_GAIN_LIMIT);
+            band->SetColour(TWELVE_BAND_COLOURS[i]);
+        }
+    }
+}
+
+void cParametricWidget::Init(const char *name, ePEQModes mode, const char *hpfName, const char *lpfName)
+{
+    using namespace ParametricWidgetDetail;
+    if (mSetUp)
+    {
+        ERR_TRACE("Trying to setup %s on a previously set up %s!", name != nullptr ? name : "",
+                  metaObject()->className());
+        return;
+    }
+    mMode = mode;
+    CreateCurves(mode);
+    if (HasTwentyDBAxis(mode))
+        GetGraph()->SetGainRange(-20, 20);
+    else
+        GetGraph()->SetGainRange(-25, 6);
+    mCutType = !HasTwentyDBAxis(mode);
+    InitBasedOnSize();
+    mScaleDirty = true;
+    connect(this, &cParametricWidget::BypassSignal, this, &cParametricWidget::BypassEvent, Qt::QueuedConnection);
+    connect(this, &cParametricWidget::BandPassSignal, this, &cParametricWidget::BandPassEvent, Qt::QueuedConnection);
+    CreateDrivers(name, hpfName, lpfName);
+}
+
+void cParametricWidget::CreateDrivers(const char *name, const char *hpfName, const char *lpfName)
+{
+    using namespace ParametricWidgetDetail;
+    cSyscallPollLocker lock;
+    if (!mBands.empty())
+    {
+        if (HasName(name))
+        {
+            mDriver = MakeNetObject<cParametricWidgetDriver>(name, UBYTE(mBands.size()), this);
+            setObjectName(QString::fromUtf8(name));
+        }
+        else
+            ERR_TRACE("cParametricWidget: not wired: PEQ driver name");
+    }
+    if (mHPFBand != nullptr)
+    {
+        if (HasName(hpfName))
+        {
+            mHPFDriver = MakeNetObject<cHPFWidgetDriver>(hpfName, this);
+            setObjectName(QString::fromUtf8(hpfName));
+        }
+        else
+            ERR_TRACE("cParametricWidget: not wired: high-pass driver name");
+    }
+    if (mLPFBand != nullptr)
+    {
+        if (HasName(lpfName))
+        {
+            mLPFDriver = MakeNetObject<cLPFWidgetDriver>(lpfName, this);
+            setObjectName(QString::fromUtf8(lpfName));
+        }
+        else
+            ERR_TRACE("cParametricWidget: not wired: low-pass driver name");
+    }
+    mSetUp = true;
+    if (mDriver != nullptr)
+        mDriver->ReSend();
+    if (mHPFDriver != nullptr)
+        mHPFDriver->ReSend();
+    if (mLPFDriver != nullptr)
+        mLPFDriver->ReSend();
+}
+
+void cParametricWidget::InitBasedOnSize()
+{
+    cPEQGraph *graph = GetGraph();
+    graph->Resize(size());
+    const int columns = graph->GetWidth();
+    const float zeroRow = float(int(graph->GetGraphPosFromGain(0.0)));
+    mOverviewResponse.fill(0.0, columns);
+    mOverviewRows.fill(zeroRow, columns);
+    for (cCurveData *curve : Curves())
+        curve->SetPixelWidth(graph);
+    mBandPassHandle = QPoint(int(graph->GetGraphPosFromFreq(mBandPassFreq)), int(graph->YOrigin()));
+    mOverviewDirty = true;
+    const double inset = mHideBorder ? 0.0 : mBorderWidth;
+    const double radius = std::max(0.0, mBorderRadius - inset);
+    mGraphPath = QPainterPath();
+    mGraphPath.addRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), radius, radius);
+}
+
+std::vector<cCurveData *> cParametricWidget::Curves() const
+{
+    std::vector<cCurveData *> curves;
+    if (mHPFBand != nullptr)
+        curves.push_back(mHPFBand.get());
+    if (mLPFBand != nullptr)
+        curves.push_back(mLPFBand.get());
+    for (const std::unique_ptr<cPEQBand> &band : mBands)
+        curves.push_back(band.get());
+    return curves;
+}
+
+void cParametricWidget::resizeEvent(QResizeEvent *event)
+{
+    cParametricWidgetBase::resizeEvent(event);
+    InitBasedOnSize();
+    mScaleDirty = true;
+    cDrawingUtility::Update(this);
+}
+
+void cParametricWidget::changeEvent(QEvent *event)
+{
+    cParametricWidgetBase::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+    {
+        mScaleDirty = true;
+        update();
+    }
+}
+
+void cParametricWidget::SetFillSeparateCurves(bool FillCurves)
+{
+    mFillSeparateCurves = FillCurves;
+    update();
+}
+
+void cParametricWidget::DimMinorGridLines(bool dim)
+{
+    mDimMinorGridLines = dim;
+    UpdateScale();
+}
+
+void cParametricWidget::SetUseAltFreqValues(bool alternative)
+{
+    mUseAltFreqValues = alternative;
+    UpdateScale();
+}
+
+void cParametricWidget::SetAlwaysLabelAxes(bool always)
+{
+    mAlwaysLabelAxes = always;
+    UpdateScale();
+}
+
+void cParametricWidget::HideBorder(bool hide)
+{
+    mHideBorder = hide;
+    InitBasedOnSize();
+    UpdateScale();
+}
+
+void cParametricWidget::HideAllGridLines(bool hide)
+{
+    mHideAllGridLines = hide;
+    UpdateScale();
+}
+
+void cParametricWidget::SetBorderWidth(double width)
+{
+    mBorderWidth = width;
+    InitBasedOnSize();
+    UpdateScale();
+}
+
+void cParametricWidget::SetBorderRadius(double radius)
+{
+    mBorderRadius = radius;
+    InitBasedOnSize();
+    UpdateScale();
+}
+
+void cParametricWidget::SetBorderColour(const QColor &colour)
+{
+    mBorderColour = colour;
+    UpdateScale();
+}
+
+void cParametricWidget::UpdateScale()
+{
+    mScaleDirty = true;
+    update();
+}
+
+// ------------------------------------------------------------ driver interfaces
+
+cPEQBand *cParametricWidget::Band(UBYTE band) const
+{
+    if (band >= mBands.size())
+    {
+        ERR_TRACE("Band out of range!");
+        return nullptr;
+    }
+    return mBands[band].get();
+}
+
+cPEQBand *cParametricWidget::GetBand(int band) const
+{
+    return band >= 0 && size_t(band) < mBands.size() ? mBands[size_t(band)].get() : nullptr;
+}
+
+void cParametricWidget::PlaceHandle(cCurveData *curve)
+{
+    const cPEQGraph *graph = GetGraph();
+    if (!curve->IsPixelWidthSet())
+        return;
+    curve->SetHandleX(int(graph->GetGraphPosFromFreq(curve->GetFreq())));
+    curve->SetHandleY(int(graph->GetGraphPosFromGain(curve->GetGain() / 256.0)));
+    curve->SanitiseCoords();
+    update();
+}
+
+void cParametricWidget::PlaceHandleLater(cCurveData *curve)
+{
+    // The graph belongs to the GUI thread; the curve lives as long as the
+    // widget, and a call still queued when the widget goes is dropped.
+    QMetaObject::invokeMethod(
+        this, [this, curve] { PlaceHandle(curve); }, Qt::QueuedConnection);
+}
+
+void cParametricWidget::SetGain(UBYTE band, SWORD gain)
+{
+    cPEQBand *curve = Band(band);
+    if (curve == nullptr)
+        return;
+    curve->SetGain(gain);
+    mOverviewDirty = true;
+    RequestSPlaneCalculation(curve);
+    PlaceHandleLater(curve);
+    emit GainChanged(band, gain);
+}
+
+SWORD cParametricWidget::GetGraphGain(UBYTE band)
+{
+    const cPEQBand *curve = Band(band);
+    return curve != nullptr ? curve->GetGain() : SWORD(0);
+}
+
+void cParametricWidget::SetFreq(UBYTE band, UWORD freq)
+{
+    cPEQBand *curve = Band(band);
+    if (curve == nullptr)
+        return;
+    curve->SetFreq(freq);
+    mOverviewDirty = true;
+    RequestSPlaneCalculation(curve);
+    PlaceHandleLater(curve);
+    emit FrequencyChanged(band, freq);
+}
+
+UWORD cParametricWidget::GetGraphFreq(UBYTE band)
+{
+    const cPEQBand *curve = Band(band);
+    return curve != nullptr ? curve->GetFreq() : UWORD(0);
+}
+
+void cParametricWidget::SetWidthIndex(UBYTE band, UWORD width)
+{
+    cPEQBand *curve = Band(band);
+    if (curve == nullptr)
+        return;
+    curve->SetWidth(width);
+    mOverviewDirty = true;
+    RequestSPlaneCalculation(curve);
+}
+
+UWORD cParametricWidget::GetWidthIndex(UBYTE band)
+{
+    const cPEQBand *curve = Band(band);
+    return curve != nullptr ? curve->GetWidth() : UWORD(0);
+}
+
+void cParametricWidget::SetFreqRange(UBYTE band, UWORD minimum, UWORD maximum)
+{
+    cPEQBand *curve = Band(band);
+    if (curve == nullptr)
+        return;
+    curve->SetFreqRange(minimum, maximum);
+    QMetaObject::invokeMethod(
+        this,
+        [this, curve] {
+            curve->SetFreqRangeCoords();
+            curve->SanitiseCoords();
+            update();
+        },
+        Qt::QueuedConnection);
+}
+
+UWORD cParametricWidget::GetFreqRangeMin(UBYTE band)
+{
+    const cPEQBand *curve = Band(band);
+    return curve != nullptr ? curve->GetFreqRangeMin() : UWORD(0);
+}
+
+UWORD cParametricWidget::GetFreqRangeMax(UBYTE band)
+{
+    const cPEQBand *curve = Band(band);
+    return curve != nullptr ? curve->GetFreqRangeMax() : UWORD(0);
+}
+
+void cParametricWidget::SetEQType(UBYTE band, UBYTE type)
+{
+    cPEQBand *curve = Band(band);
+    if (curve == nullptr)
+        return;
+    curve->SetEQType(type);
+    mOverviewDirty = true;
+    RequestSPlaneCalculation(curve);
+    emit EQTypeChanged(band);
+}
+
+UBYTE cParametricWidget::GetEQType(UBYTE band)
+{
+    const cPEQBand *curve = Band(band);
+    return curve != nullptr ? curve->GetEQType() : UBYTE(0);
+}
+
+void cParametricWidget::SetBandBypass(UBYTE band, UBYTE bypass)
+{
+    cPEQBand *curve = Band(band);
+    if (curve == nullptr)
+        return;
+    curve->SetBandBypass(bypass);
+    mOverviewDirty = true;
+    cDrawingUtility::Update(this);
+}
+
+UBYTE cParametricWidget::GetBandBypass(UBYTE band)
+{
+    const cPEQBand *curve = Band(band);
+    return curve != nullptr ? curve->GetBandBypass() : UBYTE(0);
+}
+
+void cParametricWidget::SetBypass(bool bypass)
+{
+    mBypass = bypass;
+    emit BypassSignal();
+}
+
+void cParametricWidget::SetBandPass(bool bandPass)
+{
+    mBandPass = bandPass;
+    emit BandPassSignal(bandPass);
+}
+
+void cParametricWidget::SetBandPassFreq(UWORD freq)
+{
+    mBandPassFreq = freq;
+    for (const std::unique_ptr<cPEQBand> &band : mBands)
+        band->SetBandPassFreq(freq);
+    mOverviewDirty = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            mBandPassHandle.setX(int(GetGraph()->GetGraphPosFromFreq(mBandPassFreq)));
+            update();
+        },
+        Qt::QueuedConnection);
+}
+
+UWORD cParametricWidget::GetBandPassFreq()
+{
+    return mBandPassFreq;
+}
+
+UWORD cParametricWidget::GetHPFGraphFreq()
+{
+    return mHPFBand != nullptr ? mHPFBand->GetFreq() : UWORD(0);
+}
+
+eHighPassType cParametricWidget::GetHPFType()
+{
+    return mHPFBand != nullptr ? mHPFBand->GetHPFType() : HPF_12DB_BUTTERWORTH;
+}
+
+void cParametricWidget::SetHPFFreq(UWORD freq)
+{
+    if (mHPFBand == nullptr)
+        return;
+    mHPFBand->SetFreq(freq);
+    RequestSPlaneCalculation(mHPFBand.get());
+    PlaceHandleLater(mHPFBand.get());
+}
+
+void cParametricWidget::SetHPFType(eHighPassType type)
+{
+    if (mHPFBand != nullptr)
+        mHPFBand->SetHPFType(type);
+}
+
+void cParametricWidget::SetHPFBypass(UBYTE bypass)
+{
+    if (mHPFBand == nullptr)
+        return;
+    mHPFBand->SetBypass(bypass != 0);
+    cDrawingUtility::Update(this);
+}
+
+UWORD cParametricWidget::GetLPFGraphFreq()
+{
+    return mLPFBand != nullptr ? mLPFBand->GetFreq() : UWORD(0);
+}
+
+void cParametricWidget::SetLPFFreq(UWORD freq)
+{
+    if (mLPFBand == nullptr)
+        return;
+    mLPFBand->SetFreq(freq);
+    RequestSPlaneCalculation(mLPFBand.get());
+    PlaceHandleLater(mLPFBand.get());
+}
+
+void cParametricWidget::SetLPFBypass(UBYTE bypass)
+{
+    if (mLPFBand == nullptr)
+        return;
+    mLPFBand->SetBypass(bypass != 0);
+    cDrawingUtility::Update(this);
+}
+
+void cParametricWidget::BypassEvent()
+{
+    update();
+}
+
+void cParametricWidget::BandPassEvent(bool BandPass)
+{
+    for (const std::unique_ptr<cPEQBand> &band : mBands)
+        band->SetBandPass(BandPass);
+    mOverviewDirty = true;
+    update();
+}

@@ -1,0 +1,202 @@
+// The running program's meters as a second unit on loopback meets them:
+// the rack's "Metering Sources" and "RirizOdu Metering Repeater" and the
+// user interface's "Metering Repeater", each with its number of
+// parameters; the sources publish once switched on, the rack's repeater
+// (linked at start) repeats them, and the user interface's repeater answers
+// its status.
+#include "ProgramFixture.h"
+
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
+#include "Support/CoreHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramMeteringTest
+{
+constexpr const char *PEER = "127.0.0.1/";
+constexpr const char *LISTENER = "Program Metering Test Listener";
+constexpr UWORD LISTENER_PARAMETERS = 16;
+// The listener's parameters: the seven blocks, then one rack repeater point.
+constexpr UWORD REPEATED_POINT = PARAMETER_BASE + MeteringProtocol::NUMBER_OF_BLOCKS;
+
+std::string OnProgram(const char *name) { return std::string(PEER) + name; }
+
+::testing::AssertionResult SendTo(cNameFinder &finder, const char *name, UWORD method,
+                                  const std::vector<UBYTE> &payload, const cNetObject &source)
+{
+    const UWORD handle = finder.Find(OnProgram(name));
+    if (handle == INVALID_HANDLE)
+        return ::testing::AssertionFailure() << name << " not found";
+    const UWORD connection = finder.GetConnectionId();
+    cSyscallPollLocker lock;
+    cJTNetMessage message(UWORD(payload.size()));
+    message.mConnectionId = connection;
+    message.mDestination = handle;
+    message.mSource = source.GetHandle();
+    message.mMethod = method;
+    message.SetLength(UWORD(payload.size()));
+    if (!payload.empty())
+        std::memcpy(message.GetDataBuffer(), payload.data(), payload.size());
+    SyscallSendMessage(message);
+    return ::testing::AssertionSuccess();
+}
+
+// The program refuses a link to the parameter after its last one, naming
+// its count: "... mNumberOfParameters: <count>".
+QByteArray CountTrace(const char *name, int count)
+{
+    return QByteArray("Add Parameter out of range Object Name: \"") + name + "\" Parameter: " +
+           QByteArray::number(count) + ", mNumberOfParameters: " + QByteArray::number(count);
+}
+} // namespace ProgramMeteringTest
+
+TEST_F(KalixVantorProgram, TheMeteringObjectsArePresentPublishAndAnswer)
+{
+    using namespace ProgramMeteringTest;
+    using namespace MeteringProtocol;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        std::unique_ptr<cListener> state;
+        ASSERT_TRUE(SurfaceReportsConnected(state)) << "the surface never came up";
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, LISTENER_PARAMETERS);
+        }
+        for (const char *name : {METERING_SOURCES_NAME, RACK_METERING_REPEATER_NAME, METERING_REPEATER_NAME})
+            ASSERT_NE(finder.Find(OnProgram(name)), INVALID_HANDLE) << name;
+
+        // Each object's last parameter links; the next one is refused with
+        // the object's count.
+        struct sCount
+        {
+            const char *mName;
+            UWORD mParameters;
+        };
+        const sCount counts[] = {{METERING_SOURCES_NAME, METERING_SOURCES_PARAMETERS},
+                                 {RACK_METERING_REPEATER_NAME, REPEATER_PARAMETERS},
+                                 {METERING_REPEATER_NAME, TOUCH_SCREEN_REPEATER_PARAMETERS}};
+        {
+            cSyscallPollLocker lock;
+            for (const sCount &count : counts)
+            {
+                RequestOptionalParameterLink(OnProgram(count.mName), UWORD(PARAMETER_BASE + count.mParameters - 1),
+                                             LISTENER, PARAMETER_BASE + 15, 0, false);
+                RequestOptionalParameterLink(OnProgram(count.mName), UWORD(PARAMETER_BASE + count.mParameters),
+                                             LISTENER, PARAMETER_BASE + 15, 0, false);
+            }
+        }
+        for (const sCount &count : counts)
+        {
+            const QByteArray expected = CountTrace(count.mName, count.mParameters);
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return program.Output().contains(expected); }))
+                << expected.constData();
+            EXPECT_FALSE(program.Output().contains(CountTrace(count.mName, count.mParameters - 1)));
+        }
+
+        // The user interface's repeater answers its status: version 1 and
+        // the default ballistics, or what a show stored.
+        ASSERT_NE(finder.Find(OnProgram(METERING_REPEATER_NAME)), INVALID_HANDLE);
+        finder.AskForCurrentStore(finder.Find(OnProgram(METERING_REPEATER_NAME)), *listener);
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !listener->ReceivedWithMethod(M_REPLY_OK).empty(); }));
+        EXPECT_EQ(listener->ReceivedWithMethod(M_REPLY_OK).front().mPayload,
+                  (std::vector<UBYTE>{0x01, 0xA8, 0x00, 0x7E, 0x80, 0x00, 0x19}));
+
+        // Nothing publishes until a peer switches the sources on; then every
+        // tick brings the seven blocks, every meter without signal, and the
+        // rack's repeater, linked at start, repeats them per meter point.
+        {
+            cSyscallPollLocker lock;
+            for (int b = 0; b < NUMBER_OF_BLOCKS; ++b)
+                RequestParameterLink(OnProgram(METERING_SOURCES_NAME), UWORD(SOURCES_P_FIRST_BLOCK + b), LISTENER,
+                                     UWORD(PARAMETER_BASE + b), false, false);
+            RequestParameterLink(OnProgram(RACK_METERING_REPEATER_NAME), FIRST_INPUT_POINT + 4 * INPUTS + 3,
+                                 LISTENER, REPEATED_POINT, false, false);
+        }
+        QThread::msleep(300);
+        EXPECT_TRUE(listener->ReceivedWithMethod(PARAMETER_BASE).empty()) << "publishing is off at start";
+        ASSERT_TRUE(SendTo(finder, METERING_SOURCES_NAME, SOURCES_P_PUBLISH, {1}, finder));
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
+            return listener->ReceivedWithMethod(PARAMETER_BASE + NUMBER_OF_BLOCKS - 1).size() >= 2 &&
+                   !listener->ReceivedWithMethod(REPEATED_POINT).empty();
+        }));
+        ASSERT_TRUE(SendTo(finder, METERING_SOURCES_NAME, SOURCES_P_PUBLISH, {0}, finder));
+        for (int b = 0; b < NUMBER_OF_BLOCKS; ++b)
+        {
+            const std::vector<sReceived> blocks = listener->ReceivedWithMethod(UWORD(PARAMETER_BASE + b));
+            ASSERT_FALSE(blocks.empty()) << b;
+            ASSERT_EQ(blocks.front().mPayload.size(), size_t(BlockLength(b))) << b;
+            for (size_t i = 0; i < blocks.front().mPayload.size(); i += 2)
+                ASSERT_EQ(blocks.front().Word(int(i)), 0x8001) << b << " " << i;
+        }
+        EXPECT_EQ(listener->ReceivedWithMethod(REPEATED_POINT).front().mPayload,
+                  (std::vector<UBYTE>{0x80, 0x01, 0x80, 0x01}));
+        {
+            cSyscallPollLocker lock;
+            listener.reset();
+            state.reset();
+        }
+    }
+    ASSERT_TRUE(program.Stop());
+}
+
+// A peer sets the user interface's repeater's ballistics as the metering
+// screens do; the program keeps them in the surface's storage and the next
+// start in the same home answers with them.
+TEST_F(KalixVantorProgram, TheRepeatersBallisticsSurviveARestart)
+{
+    using namespace ProgramMeteringTest;
+    using namespace MeteringProtocol;
+    // Two the program asks for, and the reply each start gives.
+    std::vector<std::vector<UBYTE>> statuses;
+    for (int start = 0; start < 2; ++start)
+    {
+        cRunningProgram program(KalixVantor());
+        ASSERT_TRUE(program.Running());
+        {
+            cPeerUnit peer(mPort);
+            cNameFinder &finder = peer.Finder();
+            std::unique_ptr<cListener> state;
+            ASSERT_TRUE(SurfaceReportsConnected(state)) << "the surface never came up";
+            std::unique_ptr<cListener> listener;
+            {
+                cSyscallPollLocker lock;
+                listener = std::make_unique<cListener>(LISTENER, LISTENER_PARAMETERS);
+            }
+            const UWORD repeater = finder.Find(OnProgram(METERING_REPEATER_NAME));
+            ASSERT_NE(repeater, INVALID_HANDLE);
+            if (start == 0)
+            {
+                // Decay -6 dB per update, hold 7 updates.
+                ASSERT_TRUE(SendTo(finder, METERING_REPEATER_NAME, P_DECAY_STEP, {0x7A, 0x00}, finder));
+                ASSERT_TRUE(SendTo(finder, METERING_REPEATER_NAME, P_HOLD_TIME, {0x00, 0x07}, finder));
+            }
+            finder.AskForCurrentStore(repeater, *listener);
+            ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !listener->ReceivedWithMethod(M_REPLY_OK).empty(); }));
+            statuses.push_back(listener->ReceivedWithMethod(M_REPLY_OK).front().mPayload);
+            {
+                cSyscallPollLocker lock;
+                listener.reset();
+                state.reset();
+            }
+        }
+        ASSERT_TRUE(program.Stop());
+    }
+    const std::vector<UBYTE> set = {0x01, 0xA8, 0x00, 0x7A, 0x00, 0x00, 0x07};
+    EXPECT_EQ(statuses.at(0), set);
+    EXPECT_EQ(statuses.at(1), set) << "the second start lost the ballistics";
+}
+} // namespace ProgramFixture

@@ -1,0 +1,137 @@
+// The running program's PEQ page graph drivers, as a second unit on loopback
+// meets them: a gain sent to a band moves that band without coming back, a
+// link made afterwards starts with the band's new gain, and the messages the
+// drivers do not take are traced, not passed on.
+#include "ProgramFixture.h"
+
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/PEQGraphWidgetProtocol.h"
+#include "Support/CoreHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <QThread>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramPEQGraphTest
+{
+namespace P = PEQGraphWidgetProtocol;
+constexpr const char *PEER = "127.0.0.1/";
+constexpr UBYTE BANDS = 4;
+
+std::string OnProgram(const std::string &name)
+{
+    return PEER + name;
+}
+
+std::string GraphName(const char *format)
+{
+    return QString::asprintf(format, "Channel").toStdString();
+}
+
+// Sends `payload` as method `method` to the program's object `name`.
+::testing::AssertionResult SendTo(cNameFinder &finder, const std::string &name, UWORD method,
+                                  const std::vector<UBYTE> &payload)
+{
+    const UWORD handle = finder.Find(OnProgram(name));
+    if (handle == INVALID_HANDLE)
+        return ::testing::AssertionFailure() << name << " not found";
+    const UWORD connection = finder.GetConnectionId();
+    cSyscallPollLocker lock;
+    cJTNetMessage message(UWORD(payload.size()));
+    message.mConnectionId = connection;
+    message.mDestination = handle;
+    message.mSource = finder.GetHandle();
+    message.mMethod = method;
+    message.SetLength(UWORD(payload.size()));
+    if (!payload.empty())
+        std::memcpy(message.GetDataBuffer(), payload.data(), payload.size());
+    SyscallSendMessage(message);
+    return ::testing::AssertionSuccess();
+}
+
+bool Heard(cListener &listener, UWORD method, const std::vector<UBYTE> &payload)
+{
+    for (const sReceived &received : listener.ReceivedWithMethod(method))
+        if (received.mPayload == payload)
+            return true;
+    return false;
+}
+} // namespace ProgramPEQGraphTest
+
+TEST_F(KalixVantorProgram, APeerMovesAPEQGraphBandAndTheDriversTraceWhatTheyDoNotTake)
+{
+    using namespace ProgramPEQGraphTest;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        const std::string peq = GraphName(P::PEQ_NAME);
+        const std::string hpf = GraphName(P::HPF_NAME);
+        const std::string lpf = GraphName(P::LPF_NAME);
+        for (const std::string &name : {peq, hpf, lpf})
+            ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(name)) != INVALID_HANDLE; }))
+                << name;
+
+        constexpr const char *ECHO = "Program PEQ Graph Echo Listener";
+        constexpr const char *LATE = "Program PEQ Graph Late Listener";
+        constexpr UWORD GAIN = PARAMETER_BASE;
+        constexpr UWORD HPF_FREQUENCY = PARAMETER_BASE + 1;
+        std::unique_ptr<cListener> echo;
+        std::unique_ptr<cListener> late;
+        {
+            cSyscallPollLocker lock;
+            echo = std::make_unique<cListener>(ECHO, 2);
+            late = std::make_unique<cListener>(LATE, 2);
+            RequestParameterLink(OnProgram(peq), P::Gain(BANDS, 1), ECHO, GAIN, false, false);
+            RequestParameterLink(OnProgram(hpf), P::P_FILTER_FREQUENCY, ECHO, HPF_FREQUENCY, false, false);
+        }
+        // The links are in place once the program answers a search after them.
+        ASSERT_NE(finder.Find(OnProgram(lpf)), INVALID_HANDLE);
+        QThread::msleep(300);
+        echo->Clear();
+
+        // +4.5 dB to band 2: the band takes it and nothing comes back.
+        const std::vector<UBYTE> gain{0x84, 0x80};
+        ASSERT_TRUE(SendTo(finder, peq, P::Gain(BANDS, 1), gain));
+        ASSERT_TRUE(SendTo(finder, hpf, P::P_FILTER_FREQUENCY, {0x50, 0x00}));
+        ASSERT_TRUE(SendTo(finder, hpf, P::P_HPF_SPARE, {1, 2, 3, 4}));
+        // A link made now starts with the band's gain as the graph holds it.
+        {
+            cSyscallPollLocker lock;
+            RequestParameterLink(OnProgram(peq), P::Gain(BANDS, 1), LATE, GAIN, true, false);
+        }
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Heard(*late, GAIN, gain); }, 20000))
+            << "the band never took the gain";
+        // Ten ticks and more: a value the graph received is never sent back.
+        QThread::msleep(400);
+        EXPECT_TRUE(echo->ReceivedWithMethod(GAIN).empty());
+        EXPECT_TRUE(echo->ReceivedWithMethod(HPF_FREQUENCY).empty());
+
+        // A Q type is only traced; a short gain is refused with a trace.
+        ASSERT_TRUE(SendTo(finder, peq, P::QType(BANDS, 0), {1}));
+        ASSERT_TRUE(SendTo(finder, peq, P::Gain(BANDS, 2), {0x80}));
+        EXPECT_TRUE(program.WaitForOutput("PEQ Graph Driver QType. Handling NYI", 20000));
+        EXPECT_TRUE(program.WaitForOutput(QByteArray("too short for \"") + peq.c_str() + "\"", 20000));
+        {
+            cSyscallPollLocker lock;
+            echo.reset();
+            late.reset();
+        }
+    }
+    ASSERT_TRUE(program.Stop());
+    // The high-pass driver's spare parameter is its own: no complaint of the
+    // net-object base about it.
+    const QByteArray hpf = GraphName(P::HPF_NAME).c_str();
+    for (const QByteArray &line : program.Output().split('\n'))
+        if (line.contains(hpf) && !line.contains("too short"))
+            ADD_FAILURE() << line.constData();
+}
+} // namespace ProgramFixture
