@@ -120,6 +120,16 @@ cLostCommsReceiverController::cLostCommsReceiverController(int periodMs)
     SetThreadWorkerAndStartThread(mWorker);
 }
 
+// The worker passes its warnings on through this controller's signal, on
+// the worker's thread. The thread ends here, while the controller is still
+// whole: ended in the base's destructor, a warning of the last ageing pass
+// would reach a controller that is one no longer.
+cLostCommsReceiverController::~cLostCommsReceiverController()
+{
+    mThread.quit();
+    mThread.wait();
+}
+
 void cLostCommsReceiverController::SetReportLostComms(UWORD ConnectionId, bool report)
 {
     mWorker->SetReportLostComms(ConnectionId, report);

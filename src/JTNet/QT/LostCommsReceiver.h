@@ -55,6 +55,8 @@ class cLostCommsReceiverController : public cThreadController
 public:
     // Main thread; starts the thread at once.
     explicit cLostCommsReceiverController(int periodMs = TTL_AGEING_PERIOD_MS);
+    // Main thread; ends the thread before the controller stops being one.
+    ~cLostCommsReceiverController() override;
 
     // Any thread.
     void ReceivedMessage(UWORD LocalConnectionId) { emit ReceivedMessageSignal(LocalConnectionId); }

@@ -587,6 +587,9 @@ void cApplication::DialogInitialEnquiryComplete()
 
 void cApplication::StopApplication()
 {
+    // The dispatch thread still runs: without the lock a driver's message
+    // could reach a widget while this thread destroys it.
+    cSyscallPollLocker lock;
     if (mTouchScreenDialog != nullptr)
     {
         delete mTouchScreenDialog.data();

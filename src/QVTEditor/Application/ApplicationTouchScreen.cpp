@@ -23,6 +23,17 @@
 #include <QSettings>
 #include <QWidget>
 
+namespace ApplicationTouchScreen
+{
+// The dispatch thread still runs while the screens are made again: without
+// the lock a driver's message could reach a widget this thread destroys.
+void DeleteWhileDispatchWaits(QWidget *widget)
+{
+    cSyscallPollLocker lock;
+    delete widget;
+}
+} // namespace ApplicationTouchScreen
+
 float cApplication::GetWidgetScalingFactor()
 {
     return float(cScreenScaling::GetScalingFactor());
@@ -127,7 +138,7 @@ void cApplication::CreateTouchScreen()
             mTouchScreenDialog->setObjectName(QStringLiteral("TouchScreenDialog"));
         emit UserInterfaceDialogChanged();
         mTouchScreenDialog->move(panelWidth, 0);
-        delete oldWindow;
+        ApplicationTouchScreen::DeleteWhileDispatchWaits(oldWindow);
     }
     else
     {
@@ -151,7 +162,7 @@ void cApplication::RecreateTouchScreen(bool windowedChanged, bool sizeChanged)
     QWidget *dialog = mTouchScreenDialog;
     mTouchScreenDialog = nullptr;
     emit UserInterfaceDialogChanged();
-    delete dialog;
+    ApplicationTouchScreen::DeleteWhileDispatchWaits(dialog);
     cUIManagerHolder::Instance()->RecreateImageCaches();
 
     if (windowedChanged && !mWindowed)
@@ -159,7 +170,7 @@ void cApplication::RecreateTouchScreen(bool windowedChanged, bool sizeChanged)
         if (mTouchScreenWindow != nullptr)
         {
             mTouchScreenWindow->showNormal();
-            delete mTouchScreenWindow;
+            ApplicationTouchScreen::DeleteWhileDispatchWaits(mTouchScreenWindow);
         }
         mTouchScreenWindow = nullptr;
         mLeftPanel = nullptr;

@@ -8,16 +8,19 @@
 // and its option card discovery is a name without behaviour), so the
 // requests are made here as the remote connection manager and its link
 // manager make them, to the accessor the application installed.
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/RegistryRouter.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/NameColourManager.h"
+#include "QVTCommon/Protocol/ChannelObjectNames.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Protocol/RoleManagerProtocol.h"
 #include "QVTCommon/Protocol/ShowFileManagerProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
+#include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTEditor/Application/Application.h"
 #include "QVTEditor/Application/ProgramUnitHooks.h"
 #include "QVTEditor/ApplicationLauncher/ApplicationLauncher.h"
@@ -32,7 +35,10 @@
 #include "Surface/Core/SurfaceSceneManager/SurfaceSceneSafeManager.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QSettings>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -269,5 +275,100 @@ TEST(ApplicationLocalSystem, ARecallUnderARoleOnTheEditorsSurfaceTakesThatRolesF
     });
     ASSERT_TRUE(done) << "the editor never came up on its own units";
     EXPECT_EQ(nameHeld, (std::vector<bool>{true, false})) << "held under role 2, not without a role";
+}
+
+// The user picks another touch-screen size, goes windowed and comes back,
+// then quits: each time the touch screen goes while the dispatch thread
+// keeps delivering to its drivers. The old screen (and the old window) go
+// with the dispatch thread held off: a message sent to a probe while one of
+// them is destroyed arrives only once it is gone, so no driver's message
+// meets a widget half destroyed.
+TEST(ApplicationLocalSystem, TheTouchScreenGoesWithTheDispatchThreadHeldOff)
+{
+    KV_IN_PROGRAM_PASS("TheTouchScreenGoesWithTheDispatchThreadHeldOff")
+
+    constexpr const char *PROBE = "Local System Test Dispatch Probe";
+    // Long enough for a dispatch thread that is not held off to deliver.
+    constexpr int DELIVERY_WAIT_MS = 500;
+    constexpr int MUTED_INPUTS = 8;
+    tNetObjectPtr<cProbe> probe;
+    std::vector<std::string> deliveredWhileGoing; // what went while the probe heard
+    int remade = 0;
+    bool endSeen = false;
+    // The probe leaves with the last screen, while the router stands, or
+    // with the pass's last step when the screens did not all go.
+    const auto finish = [&probe] {
+        cSyscallPollLocker lock;
+        probe.reset();
+        return true;
+    };
+    const auto watch = [&](QWidget *widget, const char *what, bool last) {
+        QObject::connect(widget, &QObject::destroyed, [&, what, last] {
+            probe->Clear();
+            SendToLocal(PROBE, PARAMETER_BASE, {1});
+            QElapsedTimer timer;
+            timer.start();
+            while (probe->Received().empty() && timer.elapsed() < DELIVERY_WAIT_MS)
+                QThread::msleep(5);
+            if (!probe->Received().empty())
+                deliveredWhileGoing.push_back(what);
+            if (last)
+            {
+                endSeen = true;
+                finish();
+            }
+        });
+    };
+    // The screen's mute switches get changes queued ahead of the new screen.
+    const auto muteTraffic = [](UBYTE state) {
+        for (int input = 1; input <= MUTED_INPUTS; ++input)
+        {
+            char name[64];
+            std::snprintf(name, sizeof name, ChannelObjectNames::MUTE_DRIVER, int(cChannel::INPUT_KIND), input);
+            SendToLocal(name, PARAMETER_BASE, {state});
+        }
+    };
+    const bool done = RunProgramPass([&](cApplication &application) {
+        if (!probe)
+        {
+            cSyscallPollLocker lock;
+            probe = MakeNetObject<cProbe>(PROBE, 1);
+            return false;
+        }
+        QPointer<QWidget> old = application.GetUserInterfaceDialog();
+        if (old.isNull())
+            return finish();
+        muteTraffic(UBYTE(remade % 2));
+        if (remade == 3)
+        {
+            // The pass ends here: the application takes the screen down.
+            watch(old, "the touch screen at the end", true);
+            return true;
+        }
+        watch(old, "the touch screen", false);
+        // Windowed, the screen sits in a window that goes when the user
+        // leaves windowed mode.
+        QPointer<QWidget> window = application.windowedTouchScreen() ? old->parentWidget() : nullptr;
+        if (!window.isNull())
+            watch(window, "the touch-screen window", false);
+        if (remade == 0)
+            application.resetSizeSlider();
+        else
+            application.setTouchscreenSettings(!application.windowedTouchScreen(),
+                                               application.windowedTouchScreenSize());
+        if (!old.isNull() || application.GetUserInterfaceDialog() == nullptr)
+            return finish();
+        ++remade;
+        return false;
+    });
+    // A probe still here outlived the router it was registered with: it
+    // can no longer leave it, and is let go.
+    if (probe)
+        (void)probe.release();
+    ASSERT_TRUE(done) << "the editor never came up on its own units";
+    EXPECT_EQ(remade, 3) << "the touch screen was not made again each time";
+    EXPECT_TRUE(endSeen) << "the last touch screen did not go with the application";
+    EXPECT_EQ(deliveredWhileGoing, std::vector<std::string>{})
+        << "the dispatch thread delivered while these were destroyed";
 }
 } // namespace ApplicationLocalSystemTest

@@ -12,9 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QList>
-#include <QProcess>
 #include <memory>
 #include <string>
 
@@ -46,19 +44,17 @@ protected:
     // to `output`.
     ::testing::AssertionResult Boot(QByteArray &output)
     {
-        QProcess *program = Start();
-        if (!Running(program, output))
-            return ::testing::AssertionFailure() << "did not boot: " << output.constData();
-        if (!WaitForOutput(program, "UID Complete in:", output))
-            return ::testing::AssertionFailure() << "the screens never completed: " << output.constData();
-        QElapsedTimer watch;
-        watch.start();
-        while (watch.elapsed() < ProgramBootLogTestDetail::SETTLE_MS && program->state() == QProcess::Running)
+        cRunningProgram program(KalixVantor());
+        ::testing::AssertionResult result = program.Running();
+        if (result)
+            result = program.WaitForOutput("UID Complete in:");
+        if (result)
         {
-            program->waitForReadyRead(200);
-            output += program->readAll();
+            program.ReadFor(ProgramBootLogTestDetail::SETTLE_MS);
+            result = program.Stop();
         }
-        return Stop(program, output);
+        output = program.Output();
+        return result;
     }
 };
 
@@ -87,66 +83,51 @@ TEST_F(KalixVantorProgram, APeerReadsTheSurfacesRTASmoothingAndAChangeIsPassedOn
 {
     namespace P = RTAControlProtocol;
     constexpr const char *LISTENER = "Program Test RTA Control Listener";
-    QProcess *program = Start();
-    QByteArray output;
-    ASSERT_TRUE(Running(program, output)) << output.constData();
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    cPeerUnit peer(mPort);
+    cNameFinder &finder = peer.Finder();
+    std::unique_ptr<cListener> listener;
     {
-        cPeerUnit peer(mPort);
-        std::unique_ptr<cNameFinder> finder;
-        std::unique_ptr<cListener> listener;
-        {
-            cSyscallPollLocker lock;
-            finder = std::make_unique<cNameFinder>();
-            listener = std::make_unique<cListener>(LISTENER, 1);
-        }
-        std::unique_ptr<cListener> state;
-        ASSERT_TRUE(SurfaceReportsConnected(state)) << "the surface never reported the connected state";
-        const std::string control = std::string("127.0.0.1/") + P::SURFACE_RTA_CONTROL_NAME;
-        const UWORD handle = finder->Find(control);
-        ASSERT_NE(handle, INVALID_HANDLE);
-        // The RMS decay of both analysers, as the PEQ page's links ask for it.
-        {
-            cSyscallPollLocker lock;
-            for (UWORD parameter : {UWORD(P::P_RMS_DECAY_ALPHA), UWORD(P::P_RMS_DECAY_ALPHA + 1)})
-                RequestParameterLink(control, parameter, LISTENER, parameter, true, false);
-        }
-        const auto heard = [&](UWORD parameter, UWORD value) {
-            for (const sReceived &record : listener->ReceivedWithMethod(parameter))
-                if (record.mPayload.size() == 2 && record.Word(0) == value)
-                    return true;
-            return false;
-        };
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return heard(P::P_RMS_DECAY_ALPHA, 256); }))
-            << "RTA 1's decay was not answered";
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return heard(P::P_RMS_DECAY_ALPHA + 1, 256); }))
-            << "RTA 2's decay was not answered";
-        // A new decay for RTA 2, as the PEQ page sends it: kept and passed on.
-        {
-            cSyscallPollLocker lock;
-            cJTNetMessage decay(2);
-            decay.mConnectionId = finder->GetConnectionId();
-            decay.mDestination = handle;
-            decay.mSource = finder->GetHandle();
-            decay.mMethod = P::P_RMS_DECAY_ALPHA + 1;
-            decay.SetLength(2);
-            decay.SetDataBufferUWORD(1152, 0);
-            SyscallSendMessage(decay);
-        }
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return heard(P::P_RMS_DECAY_ALPHA + 1, 1152); }))
-            << "the new decay was not passed on";
-        // Its status is the surface's own, version 1.
-        listener->Clear();
-        finder->AskForCurrentStore(handle, *listener);
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !listener->ReceivedWithMethod(M_REPLY_OK).empty(); }))
-            << "no status";
-        const std::vector<UBYTE> status = listener->ReceivedWithMethod(M_REPLY_OK).front().mPayload;
-        ASSERT_EQ(status.size(), size_t(P::SURFACE_STATUS_LENGTH));
-        EXPECT_EQ(status[0], P::SURFACE_RTA_CONTROL_VERSION_1);
         cSyscallPollLocker lock;
-        listener.reset();
-        finder.reset();
-        state.reset();
+        listener = std::make_unique<cListener>(LISTENER, 1);
     }
-    EXPECT_TRUE(Stop(program, output));
+    std::unique_ptr<cListener> state;
+    ASSERT_TRUE(SurfaceReportsConnected(state)) << "the surface never reported the connected state";
+    const std::string control = std::string("127.0.0.1/") + P::SURFACE_RTA_CONTROL_NAME;
+    const UWORD handle = finder.Find(control);
+    ASSERT_NE(handle, INVALID_HANDLE);
+    // The RMS decay of both analysers, as the PEQ page's links ask for it.
+    {
+        cSyscallPollLocker lock;
+        for (UWORD parameter : {UWORD(P::P_RMS_DECAY_ALPHA), UWORD(P::P_RMS_DECAY_ALPHA + 1)})
+            RequestParameterLink(control, parameter, LISTENER, parameter, true, false);
+    }
+    const auto heard = [&](UWORD parameter, UWORD value) {
+        for (const sReceived &record : listener->ReceivedWithMethod(parameter))
+            if (record.mPayload.size() == 2 && record.Word(0) == value)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return heard(P::P_RMS_DECAY_ALPHA, 256); }))
+        << "RTA 1's decay was not answered";
+    EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return heard(P::P_RMS_DECAY_ALPHA + 1, 256); }))
+        << "RTA 2's decay was not answered";
+    // A new decay for RTA 2, as the PEQ page sends it: kept and passed on.
+    constexpr UWORD NEW_DECAY = 1152;
+    finder.Send(handle, finder, P::P_RMS_DECAY_ALPHA + 1, {UBYTE(NEW_DECAY >> 8), UBYTE(NEW_DECAY)});
+    EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return heard(P::P_RMS_DECAY_ALPHA + 1, NEW_DECAY); }))
+        << "the new decay was not passed on";
+    // Its status is the surface's own, version 1.
+    listener->Clear();
+    finder.AskForCurrentStore(handle, *listener);
+    ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !listener->ReceivedWithMethod(M_REPLY_OK).empty(); }))
+        << "no status";
+    const std::vector<UBYTE> status = listener->ReceivedWithMethod(M_REPLY_OK).front().mPayload;
+    ASSERT_EQ(status.size(), size_t(P::SURFACE_STATUS_LENGTH));
+    EXPECT_EQ(status[0], P::SURFACE_RTA_CONTROL_VERSION_1);
+    cSyscallPollLocker lock;
+    listener.reset();
+    state.reset();
 }
 } // namespace ProgramFixture

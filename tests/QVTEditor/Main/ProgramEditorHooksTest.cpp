@@ -35,20 +35,19 @@ std::set<std::string> NotWired(const QByteArray &output)
 TEST_F(KalixVantorProgram, OnlyTheRequestsWithoutAPartYetAreTracedAsNotWired)
 {
     using namespace ProgramEditorHooksTest;
-    QProcess *program = Start();
-    QByteArray output;
-    ASSERT_TRUE(Running(program, output)) << output.constData();
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
         std::unique_ptr<cListener> state;
-        ASSERT_TRUE(SurfaceReportsConnected(state)) << (output + program->readAll()).constData();
+        ASSERT_TRUE(SurfaceReportsConnected(state)) << program.Output().constData();
         cSyscallPollLocker lock;
         state.reset();
     }
-    ASSERT_TRUE(Stop(program, output));
+    ASSERT_TRUE(program.Stop());
     const std::set<std::string> allowed = {"PostRackInhibitIPControllerConnections",
                                            "PostSurfaceInhibitIPControllerConnections", "NewInputConfiguration"};
-    const std::set<std::string> found = NotWired(output);
+    const std::set<std::string> found = NotWired(program.Output());
     for (const std::string &hook : found)
         EXPECT_EQ(allowed.count(hook), 1u) << "not wired: " << hook;
     EXPECT_EQ(found.count("PostRackInhibitIPControllerConnections"), 1u)

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <QProcess>
 
 #include <memory>
 #include <string>
@@ -37,22 +36,20 @@ TEST_F(KalixVantorProgram, TheSixteenFXUnitsAreFoundAndMirrorTheLocalChannelMapp
 {
     using namespace ProgramFXTestDetail;
     namespace U = FXUnitProtocol;
-    QProcess *program = Start();
-    QByteArray output;
-    ASSERT_TRUE(Running(program, output)) << output.constData();
-    ASSERT_TRUE(WaitForOutput(program, INTERFACE_BUILT, output)) << output.constData();
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
     {
         cPeerUnit peer(mPort);
-        std::unique_ptr<cNameFinder> finder;
+        cNameFinder &finder = peer.Finder();
         std::unique_ptr<cListener> listener;
         {
             cSyscallPollLocker lock;
-            finder = std::make_unique<cNameFinder>();
             listener = std::make_unique<cListener>(LISTENER, 4);
         }
         for (int n = 0; n < U::NUMBER_OF_FX_UNITS; ++n)
-            EXPECT_NE(finder->Find(UNIT + U::UnitName(n)), INVALID_HANDLE) << U::UnitName(n);
-        EXPECT_EQ(finder->Find(UNIT + "FX Unit 17"), INVALID_HANDLE);
+            EXPECT_NE(finder.Find(UNIT + U::UnitName(n)), INVALID_HANDLE) << U::UnitName(n);
+        EXPECT_EQ(finder.Find(UNIT + "FX Unit 17"), INVALID_HANDLE);
 
         {
             cSyscallPollLocker lock;
@@ -94,9 +91,8 @@ TEST_F(KalixVantorProgram, TheSixteenFXUnitsAreFoundAndMirrorTheLocalChannelMapp
         {
             cSyscallPollLocker lock;
             listener.reset();
-            finder.reset();
         }
     }
-    ASSERT_TRUE(Stop(program, output));
+    ASSERT_TRUE(program.Stop());
 }
 } // namespace ProgramFixture

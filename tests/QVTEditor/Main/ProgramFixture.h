@@ -1,42 +1,52 @@
-// What the program tests share: the program started in a fresh home of its
-// own, and a second unit in the test process that links to it over loopback.
+// What the program tests share: the real program started in a fresh home of
+// its own, and a second unit in the test process that links to it over
+// loopback. A case reads:
+//
+//     TEST_F(KalixVantorProgram, APeerFindsTheMixer)
+//     {
+//         cRunningProgram program(KalixVantor()); // this case's home, temp folder and port
+//         ASSERT_TRUE(program.Running());          // booted, and listening on the port
+//         cPeerUnit peer(mPort);                   // gone before the program ends
+//         cNameFinder &finder = peer.Finder();
+//         EXPECT_NE(finder.Find("127.0.0.1/Mix Mixer"), INVALID_HANDLE);
+//     } // the peer goes, then SIGTERM: a failure unless the program ends with status 0
+//
+// Listeners a case makes are reset under the dispatch lock before the peer
+// goes. A case that reads files or output after the end calls
+// program.Stop() first (in a scope of its own around the peer); one that
+// ends the program another way (SIGINT, SIGKILL, a copy that steps aside)
+// uses program.Signal() and program.WaitForEnd(). program.Output() is all
+// it has printed. Two boots on one home are two guards, one after the other.
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/SeekObject.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/QT/ConnectionThreadWorkerBase.h"
 #include "JTNet/QT/NetworkConnection.h"
 #include "QVTCommon/ApplicationBase/ApplicationBase.h"
-#include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Surface/IdentificationProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
-#include "QVTCommon/UserProfile/PasswordText.h"
 #include "QVTEditor/FileLocations/FileLocationRoots.h"
-#include "RirizOdu/Core/UserProfileManager/UserProfileManager.h"
 #include "Support/CoreHarness.h"
+#include "Support/RunningProgram.h"
 #include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QTcpServer>
-#include <QThread>
-#include <functional>
-#include <cstdio>
-
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QThread>
+#include <functional>
 #include <memory>
-#include <signal.h>
-
+#include <string>
+#include <vector>
 
 namespace ProgramFixture
 {
@@ -48,14 +58,9 @@ constexpr int FULL_STACKS_START_LIMIT_MS = 240000;
 // every allocation (below) a loaded machine takes tens of seconds for it.
 constexpr int END_LIMIT_MS = 90000;
 
-inline quint16 FreeLoopbackPort()
-{
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0))
-        return 0;
-    return probe.serverPort();
-}
-
+// Each case has a home, a temporary folder and a port of its own: copies of
+// other cases running at the same time never meet its single-instance mark
+// or answer for it.
 class KalixVantorProgram : public testing::Test
 {
 protected:
@@ -66,18 +71,12 @@ protected:
         ASSERT_NE(mPort, 0);
     }
 
-    void TearDown() override
+    // The program on this case's home, temporary folder and port, ready
+    // once it has booted.
+    sProgramToRun KalixVantor() const
     {
-        for (auto &process : mProcesses)
-            if (process->state() != QProcess::NotRunning)
-            {
-                process->kill();
-                process->waitForFinished(END_LIMIT_MS);
-            }
-    }
-
-    QProcess *Start()
-    {
+        sProgramToRun program;
+        program.mPath = QStringLiteral(KV_PROGRAM_PATH);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", mHome.path());
         environment.insert("TMPDIR", mTemp.path()); // where the single-instance lock file lives
@@ -86,115 +85,115 @@ protected:
         environment.remove("XDG_DATA_HOME");
         environment.remove("DISPLAY");
         environment.remove("WAYLAND_DISPLAY");
-        // Finds, announcements and the message port stay on this machine.
-        environment.insert("KV_LOOPBACK_ONLY", "1");
         // Full stacks, so that the plugin's own leak can be told apart from
         // ours; they slow every allocation several times over.
         environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS", "detect_leaks=1") +
                                                (mFullStacks ? ":fast_unwind_on_malloc=0" : ""));
         environment.insert("LSAN_OPTIONS",
                            QStringLiteral("suppressions=") + KV_LSAN_SUPPRESSIONS + ":print_suppressions=0");
-        // A listener of its own on loopback: copies of other tests running
-        // at the same time never answer for this one.
+        // Finds, announcements and the message port stay on this machine,
+        // the port this case's own.
         environment.insert("KV_LOOPBACK_ONLY", "1");
         environment.insert("KV_TCP_PORT", QString::number(mPort));
-        mProcesses.emplace_back(new QProcess);
-        QProcess *process = mProcesses.back().get();
-        process->setProcessEnvironment(environment);
-        process->setProcessChannelMode(QProcess::MergedChannels);
-        process->start(QStringLiteral(KV_PROGRAM_PATH), QStringList());
-        return process;
+        program.mEnvironment = environment;
+        program.mReadyText = "Booted in:";
+        program.mPort = mPort;
+        program.mStartLimitMs = mFullStacks ? FULL_STACKS_START_LIMIT_MS : START_LIMIT_MS;
+        program.mEndLimitMs = END_LIMIT_MS;
+        return program;
     }
 
-    // Reads the program's output until `text` appears; false when it ends
-    // or the limit passes first.
-    static bool WaitForOutput(QProcess *process, const QByteArray &text, QByteArray &seen,
-                              int limitMs = START_LIMIT_MS)
+    // Where the program keeps its files under this case's home (it runs
+    // without XDG_DATA_HOME, so its data lives in ~/.local/share).
+    sFileLocationRoots HomeRoots() const
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (!seen.contains(text))
-        {
-            if (timer.elapsed() > limitMs)
-                return false;
-            if (!process->waitForReadyRead(200) && process->state() == QProcess::NotRunning)
-            {
-                seen += process->readAll();
-                return seen.contains(text);
-            }
-            seen += process->readAll();
-        }
-        return true;
-    }
-
-    bool Running(QProcess *process, QByteArray &output) const
-    {
-        return WaitForOutput(process, "Booted in:", output,
-                             mFullStacks ? FULL_STACKS_START_LIMIT_MS : START_LIMIT_MS);
-    }
-
-    // Sends `signalNumber` to the program, only when it is a running child
-    // with a real process id: kill(0, ...) would signal the whole process
-    // group, ctest and its callers included.
-    static ::testing::AssertionResult Signal(QProcess *process, int signalNumber)
-    {
-        const qint64 pid = process->processId();
-        if (process->state() != QProcess::Running || pid <= 0)
-            return ::testing::AssertionFailure() << "not a running child (pid " << pid << ")";
-        if (kill(pid_t(pid), signalNumber) != 0)
-            return ::testing::AssertionFailure() << "kill failed";
-        return ::testing::AssertionSuccess();
-    }
-
-    // Ends a running copy as the desktop would, and asks for the clean exit
-    // with status 0; what it printed is added to `output`.
-    ::testing::AssertionResult Stop(QProcess *process, QByteArray &output)
-    {
-        const ::testing::AssertionResult sent = Signal(process, SIGTERM);
-        if (!sent)
-            return sent;
-        const bool ended = process->waitForFinished(END_LIMIT_MS);
-        output += process->readAll();
-        if (!ended)
-            return ::testing::AssertionFailure() << "the program did not end";
-        if (process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0)
-            return ::testing::AssertionFailure() << "status " << process->exitCode() << ": " << output.constData();
-        return ::testing::AssertionSuccess();
+        return BuildFileLocationRoots(mHome.path(), mHome.path() + "/.local/share", QStringLiteral("V1.9A"));
     }
 
     // Starts one more copy while another runs: it must step aside at once,
     // with status 0 and the program's text, and never boot.
     ::testing::AssertionResult StepsAside()
     {
-        QProcess *copy = Start();
-        if (!copy->waitForFinished(END_LIMIT_MS))
+        cRunningProgram copy(KalixVantor());
+        if (!copy.WaitForEnd())
             return ::testing::AssertionFailure() << "the second copy kept running";
-        const QByteArray output = copy->readAll();
-        if (copy->exitStatus() != QProcess::NormalExit || copy->exitCode() != 0)
-            return ::testing::AssertionFailure() << "status " << copy->exitCode() << ": " << output.constData();
+        const QByteArray &output = copy.Output();
+        const QProcess &process = copy.Process();
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+            return ::testing::AssertionFailure() << "status " << process.exitCode() << ": " << output.constData();
         if (!output.contains("An instance of Kalix Vantor is already running.") || output.contains("Booted in:"))
             return ::testing::AssertionFailure() << "unexpected output: " << output.constData();
         return ::testing::AssertionSuccess();
     }
 
-    // Only the test that reads the exit's leak report closely pays for them.
+    // Only the case that reads the exit's leak report closely pays for them.
     bool mFullStacks = false;
-    quint16 mPort = FreeLoopbackPort();
+    quint16 mPort = FreeLoopbackPortForChild();
     QTemporaryDir mHome;
     QTemporaryDir mTemp;
-    std::vector<std::unique_ptr<QProcess>> mProcesses;
 };
 
+// Where the peer's user identification sends its scene recalls.
 class cSceneManagerStandIn : public cNetObject
 {
 public:
     cSceneManagerStandIn() : cNetObject(cSurfaceUserIdentification::SCENE_MANAGER_NAME, 16) {}
-    ~cSceneManagerStandIn() override { Unregister(); }
+};
+
+// Looks names up on another unit, one at a time, as the system builder does.
+class cNameFinder : public cSeekObject
+{
+public:
+    cNameFinder() : cSeekObject("Program Test Name Finder", 1, false, 16) {}
+    // The handle of `name` on its unit, or INVALID_HANDLE when it is not there.
+    UWORD Find(const std::string &name);
+    // Waits until `name` is on its unit: what the program makes once its
+    // units have answered comes after it reports up.
+    ::testing::AssertionResult Appears(const std::string &name);
+    void FoundObject(const char *, UWORD connectionId, UWORD handle) override
+    {
+        QMutexLocker lock(&mMutex);
+        mHandle = handle;
+        mConnectionId = connectionId;
+        mAnswered = true;
+    }
+    // The connection of the last name found.
+    UWORD GetConnectionId()
+    {
+        QMutexLocker lock(&mMutex);
+        return mConnectionId;
+    }
+    // Sends `payload` as `method` to `object`, on the connection of the
+    // last name found, as from `from` (which hears any answer).
+    void Send(UWORD object, const cNetObject &from, UWORD method, const std::vector<UBYTE> &payload)
+    {
+        const UWORD connection = GetConnectionId();
+        cSyscallPollLocker lock;
+        cJTNetMessage message = MakeCoreMessage(connection, object, from.GetHandle(), method, payload);
+        SyscallSendMessage(message);
+    }
+    // Asks `object`, on the connection of the last name found, for its
+    // current store; `replyTo` hears the answer.
+    void AskForCurrentStore(UWORD object, const cNetObject &replyTo)
+    {
+        Send(object, replyTo, M_ALL_GET_CURRENT_STORE, {});
+    }
+
+private:
+    QMutex mMutex;
+    bool mAnswered = false;
+    UWORD mHandle = INVALID_HANDLE;
+    UWORD mConnectionId = INVALID_CONNECTION_ID;
 };
 
 // A second unit in this test process: its own router, dispatch thread, action
 // ticks and connection table, linking to the running program over loopback
-// as a console's screens would.
+// as a console's screens would, with a name finder of its own. Made once
+// the program runs and gone before it ends:
+//     cRunningProgram program(KalixVantor());
+//     ASSERT_TRUE(program.Running());
+//     cPeerUnit peer(mPort);
+//     cNameFinder &finder = peer.Finder();
 class cPeerUnit
 {
 public:
@@ -218,15 +217,15 @@ public:
         mBase->StartSyscall();
         mBase->StartActionTicks();
         SyscallSetStartTicks(true);
+        cSyscallPollLocker lock;
+        mFinder = MakeNetObject<cNameFinder>();
     }
     ~cPeerUnit()
     {
-        {
-            cSyscallPollLocker lock;
-            mUsers.reset();
-            mUserIdentification.reset();
-            mSceneManager.reset();
-        }
+        mFinder.reset();
+        mUsers.reset();
+        mUserIdentification.reset();
+        mSceneManager.reset();
         SyscallSetStartTicks(false);
         cNetworkConnection::SetHelloTimeoutMs(cConnectionThreadWorkerBase::DEFAULT_HELLO_TIMEOUT_MS);
         mBase->DeleteActionTickDriver();
@@ -255,75 +254,42 @@ public:
         return true;
     }
 
+    cNameFinder &Finder() { return *mFinder; }
+
     std::unique_ptr<cApplicationBase> mBase;
-    std::unique_ptr<cNetObject> mSceneManager;
+    tNetObjectPtr<cNetObject> mSceneManager;
     tNetObjectPtr<cSurfaceUserIdentification> mUserIdentification;
     tNetObjectPtr<cUIUserProfileManager> mUsers;
-};
-
-// Looks names up on another unit, one at a time, as the system builder does.
-class cNameFinder : public cSeekObject
-{
-public:
-    cNameFinder() : cSeekObject("Program Test Name Finder", 1, false, 16) {}
-    ~cNameFinder() override
-    {
-        cSyscallPollLocker lock;
-        Unregister();
-    }
-    // The handle of `name` on its unit, or INVALID_HANDLE when it is not there.
-    UWORD Find(const std::string &name)
-    {
-        {
-            QMutexLocker lock(&mMutex);
-            mAnswered = false;
-        }
-        {
-            cSyscallPollLocker lock;
-            if (SeekObject(name.c_str())) // a search of ours still runs
-                return INVALID_HANDLE;
-        }
-        cPeerUnit::WaitUntil([this] {
-            QMutexLocker lock(&mMutex);
-            return mAnswered;
-        });
-        QMutexLocker lock(&mMutex);
-        return mAnswered ? mHandle : INVALID_HANDLE;
-    }
-    void FoundObject(const char *, UWORD connectionId, UWORD handle) override
-    {
-        QMutexLocker lock(&mMutex);
-        mHandle = handle;
-        mConnectionId = connectionId;
-        mAnswered = true;
-    }
-    // The connection of the last name found.
-    UWORD GetConnectionId()
-    {
-        QMutexLocker lock(&mMutex);
-        return mConnectionId;
-    }
-    // Asks `object`, on the connection of the last name found, for its
-    // current store; `replyTo` hears the answer.
-    void AskForCurrentStore(UWORD object, const cNetObject &replyTo)
-    {
-        const UWORD connection = GetConnectionId();
-        cSyscallPollLocker lock;
-        cJTNetMessage message(0);
-        message.mConnectionId = connection;
-        message.mDestination = object;
-        message.mSource = replyTo.GetHandle();
-        message.mMethod = M_ALL_GET_CURRENT_STORE;
-        message.SetLength(0);
-        SyscallSendMessage(message);
-    }
 
 private:
-    QMutex mMutex;
-    bool mAnswered = false;
-    UWORD mHandle = INVALID_HANDLE;
-    UWORD mConnectionId = INVALID_CONNECTION_ID;
+    tNetObjectPtr<cNameFinder> mFinder;
 };
+
+inline UWORD cNameFinder::Find(const std::string &name)
+{
+    {
+        QMutexLocker lock(&mMutex);
+        mAnswered = false;
+    }
+    {
+        cSyscallPollLocker lock;
+        if (SeekObject(name.c_str())) // a search of ours still runs
+            return INVALID_HANDLE;
+    }
+    cPeerUnit::WaitUntil([this] {
+        QMutexLocker lock(&mMutex);
+        return mAnswered;
+    });
+    QMutexLocker lock(&mMutex);
+    return mAnswered ? mHandle : INVALID_HANDLE;
+}
+
+inline ::testing::AssertionResult cNameFinder::Appears(const std::string &name)
+{
+    if (cPeerUnit::WaitUntil([&] { return Find(name) != INVALID_HANDLE; }))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << name << " never appeared";
+}
 
 // Links `state` to the running surface's application state and waits until
 // it reports connected (3) without a failure: the second stage has run.

@@ -64,22 +64,20 @@ TEST_F(KalixVantorProgram, TheMeteringObjectsArePresentPublishAndAnswer)
 {
     using namespace ProgramMeteringTest;
     using namespace MeteringProtocol;
-    QProcess *program = Start();
-    QByteArray output;
-    ASSERT_TRUE(Running(program, output)) << output.constData();
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
         std::unique_ptr<cListener> state;
         ASSERT_TRUE(SurfaceReportsConnected(state)) << "the surface never came up";
-        std::unique_ptr<cNameFinder> finder;
         std::unique_ptr<cListener> listener;
         {
             cSyscallPollLocker lock;
-            finder = std::make_unique<cNameFinder>();
             listener = std::make_unique<cListener>(LISTENER, LISTENER_PARAMETERS);
         }
         for (const char *name : {METERING_SOURCES_NAME, RACK_METERING_REPEATER_NAME, METERING_REPEATER_NAME})
-            ASSERT_NE(finder->Find(OnProgram(name)), INVALID_HANDLE) << name;
+            ASSERT_NE(finder.Find(OnProgram(name)), INVALID_HANDLE) << name;
 
         // Each object's last parameter links; the next one is refused with
         // the object's count.
@@ -104,17 +102,15 @@ TEST_F(KalixVantorProgram, TheMeteringObjectsArePresentPublishAndAnswer)
         for (const sCount &count : counts)
         {
             const QByteArray expected = CountTrace(count.mName, count.mParameters);
-            EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-                output += program->readAll();
-                return output.contains(expected);
-            })) << expected.constData();
-            EXPECT_FALSE(output.contains(CountTrace(count.mName, count.mParameters - 1)));
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return program.Output().contains(expected); }))
+                << expected.constData();
+            EXPECT_FALSE(program.Output().contains(CountTrace(count.mName, count.mParameters - 1)));
         }
 
         // The user interface's repeater answers its status: version 1 and
         // the default ballistics, or what a show stored.
-        ASSERT_NE(finder->Find(OnProgram(METERING_REPEATER_NAME)), INVALID_HANDLE);
-        finder->AskForCurrentStore(finder->Find(OnProgram(METERING_REPEATER_NAME)), *listener);
+        ASSERT_NE(finder.Find(OnProgram(METERING_REPEATER_NAME)), INVALID_HANDLE);
+        finder.AskForCurrentStore(finder.Find(OnProgram(METERING_REPEATER_NAME)), *listener);
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !listener->ReceivedWithMethod(M_REPLY_OK).empty(); }));
         EXPECT_EQ(listener->ReceivedWithMethod(M_REPLY_OK).front().mPayload,
                   (std::vector<UBYTE>{0x01, 0xA8, 0x00, 0x7E, 0x80, 0x00, 0x19}));
@@ -132,12 +128,12 @@ TEST_F(KalixVantorProgram, TheMeteringObjectsArePresentPublishAndAnswer)
         }
         QThread::msleep(300);
         EXPECT_TRUE(listener->ReceivedWithMethod(PARAMETER_BASE).empty()) << "publishing is off at start";
-        ASSERT_TRUE(SendTo(*finder, METERING_SOURCES_NAME, SOURCES_P_PUBLISH, {1}, *finder));
+        ASSERT_TRUE(SendTo(finder, METERING_SOURCES_NAME, SOURCES_P_PUBLISH, {1}, finder));
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
             return listener->ReceivedWithMethod(PARAMETER_BASE + NUMBER_OF_BLOCKS - 1).size() >= 2 &&
                    !listener->ReceivedWithMethod(REPEATED_POINT).empty();
         }));
-        ASSERT_TRUE(SendTo(*finder, METERING_SOURCES_NAME, SOURCES_P_PUBLISH, {0}, *finder));
+        ASSERT_TRUE(SendTo(finder, METERING_SOURCES_NAME, SOURCES_P_PUBLISH, {0}, finder));
         for (int b = 0; b < NUMBER_OF_BLOCKS; ++b)
         {
             const std::vector<sReceived> blocks = listener->ReceivedWithMethod(UWORD(PARAMETER_BASE + b));
@@ -151,11 +147,10 @@ TEST_F(KalixVantorProgram, TheMeteringObjectsArePresentPublishAndAnswer)
         {
             cSyscallPollLocker lock;
             listener.reset();
-            finder.reset();
             state.reset();
         }
     }
-    ASSERT_TRUE(Stop(program, output)) << output.constData();
+    ASSERT_TRUE(program.Stop());
 }
 
 // A peer sets the user interface's repeater's ballistics as the metering
@@ -169,39 +164,36 @@ TEST_F(KalixVantorProgram, TheRepeatersBallisticsSurviveARestart)
     std::vector<std::vector<UBYTE>> statuses;
     for (int start = 0; start < 2; ++start)
     {
-        QProcess *program = Start();
-        QByteArray output;
-        ASSERT_TRUE(Running(program, output)) << output.constData();
+        cRunningProgram program(KalixVantor());
+        ASSERT_TRUE(program.Running());
         {
             cPeerUnit peer(mPort);
+            cNameFinder &finder = peer.Finder();
             std::unique_ptr<cListener> state;
             ASSERT_TRUE(SurfaceReportsConnected(state)) << "the surface never came up";
-            std::unique_ptr<cNameFinder> finder;
             std::unique_ptr<cListener> listener;
             {
                 cSyscallPollLocker lock;
-                finder = std::make_unique<cNameFinder>();
                 listener = std::make_unique<cListener>(LISTENER, LISTENER_PARAMETERS);
             }
-            const UWORD repeater = finder->Find(OnProgram(METERING_REPEATER_NAME));
+            const UWORD repeater = finder.Find(OnProgram(METERING_REPEATER_NAME));
             ASSERT_NE(repeater, INVALID_HANDLE);
             if (start == 0)
             {
                 // Decay -6 dB per update, hold 7 updates.
-                ASSERT_TRUE(SendTo(*finder, METERING_REPEATER_NAME, P_DECAY_STEP, {0x7A, 0x00}, *finder));
-                ASSERT_TRUE(SendTo(*finder, METERING_REPEATER_NAME, P_HOLD_TIME, {0x00, 0x07}, *finder));
+                ASSERT_TRUE(SendTo(finder, METERING_REPEATER_NAME, P_DECAY_STEP, {0x7A, 0x00}, finder));
+                ASSERT_TRUE(SendTo(finder, METERING_REPEATER_NAME, P_HOLD_TIME, {0x00, 0x07}, finder));
             }
-            finder->AskForCurrentStore(repeater, *listener);
+            finder.AskForCurrentStore(repeater, *listener);
             ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !listener->ReceivedWithMethod(M_REPLY_OK).empty(); }));
             statuses.push_back(listener->ReceivedWithMethod(M_REPLY_OK).front().mPayload);
             {
                 cSyscallPollLocker lock;
                 listener.reset();
-                finder.reset();
                 state.reset();
             }
         }
-        ASSERT_TRUE(Stop(program, output)) << output.constData();
+        ASSERT_TRUE(program.Stop());
     }
     const std::vector<UBYTE> set = {0x01, 0xA8, 0x00, 0x7A, 0x00, 0x00, 0x07};
     EXPECT_EQ(statuses.at(0), set);

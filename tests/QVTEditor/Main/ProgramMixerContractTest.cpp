@@ -69,40 +69,34 @@ TEST_F(KalixVantorProgram, EveryMixerAnswersAtTheNamesAndNumbersOfItsProtocol)
         {DCALevelsAndMutesProtocol::OBJECT_NAME, DCALevelsAndMutesProtocol::SIP_BUS, {0}, 1},
     };
     constexpr UWORD COUNT = UWORD(sizeof rows / sizeof rows[0]);
-    QProcess *program = Start();
-    QByteArray output;
-    ASSERT_TRUE(Running(program, output)) << output.constData();
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    cPeerUnit peer(mPort);
+    std::unique_ptr<cListener> listener;
     {
-        cPeerUnit peer(mPort);
-        std::unique_ptr<cListener> listener;
-        {
-            cSyscallPollLocker lock;
-            listener = std::make_unique<cListener>(LISTENER, COUNT);
-            for (UWORD i = 0; i < COUNT; ++i)
-                RequestParameterLink(OnProgram(rows[i].mObject), rows[i].mParameter, LISTENER,
-                                     UWORD(PARAMETER_BASE + i), true, false);
-        }
-        cPeerUnit::WaitUntil([&] {
-            for (UWORD i = 0; i < COUNT; ++i)
-                if (listener->ReceivedWithMethod(UWORD(PARAMETER_BASE + i)).empty())
-                    return false;
-            return true;
-        });
-        for (UWORD i = 0; i < COUNT; ++i)
-        {
-            SCOPED_TRACE(testing::Message() << rows[i].mObject << " 0x" << std::hex << rows[i].mParameter);
-            const std::vector<sReceived> answers = listener->ReceivedWithMethod(UWORD(PARAMETER_BASE + i));
-            ASSERT_FALSE(answers.empty()) << "no answer";
-            EXPECT_EQ(answers.front().mPayload.size(), rows[i].mLength);
-            if (!rows[i].mFresh.empty())
-                EXPECT_EQ(answers.front().mPayload, rows[i].mFresh);
-        }
         cSyscallPollLocker lock;
-        listener.reset();
+        listener = std::make_unique<cListener>(LISTENER, COUNT);
+        for (UWORD i = 0; i < COUNT; ++i)
+            RequestParameterLink(OnProgram(rows[i].mObject), rows[i].mParameter, LISTENER,
+                                 UWORD(PARAMETER_BASE + i), true, false);
     }
-    ASSERT_TRUE(Signal(program, SIGTERM));
-    ASSERT_TRUE(program->waitForFinished(END_LIMIT_MS));
-    EXPECT_EQ(program->exitCode(), 0);
+    cPeerUnit::WaitUntil([&] {
+        for (UWORD i = 0; i < COUNT; ++i)
+            if (listener->ReceivedWithMethod(UWORD(PARAMETER_BASE + i)).empty())
+                return false;
+        return true;
+    });
+    for (UWORD i = 0; i < COUNT; ++i)
+    {
+        SCOPED_TRACE(testing::Message() << rows[i].mObject << " 0x" << std::hex << rows[i].mParameter);
+        const std::vector<sReceived> answers = listener->ReceivedWithMethod(UWORD(PARAMETER_BASE + i));
+        ASSERT_FALSE(answers.empty()) << "no answer";
+        EXPECT_EQ(answers.front().mPayload.size(), rows[i].mLength);
+        if (!rows[i].mFresh.empty())
+            EXPECT_EQ(answers.front().mPayload, rows[i].mFresh);
+    }
+    cSyscallPollLocker lock;
+    listener.reset();
 }
 
 // A mute set on a mixer by a peer, at the number the mixer's protocol
@@ -124,51 +118,45 @@ TEST_F(KalixVantorProgram, AMuteSetOnEachMixerReachesTheChannelsMuteSwitch)
         {MixMixerProtocol::OBJECT_NAME, MixMixerProtocol::MixMute(0), MuteSwitch(cChannel::MIX_KIND, 1)},
         {DCALevelsAndMutesProtocol::OBJECT_NAME, DCALevelsAndMutesProtocol::Mute(0), MuteSwitch(cChannel::DCA_KIND, 1)},
     };
-    QProcess *program = Start();
-    QByteArray output;
-    ASSERT_TRUE(Running(program, output)) << output.constData();
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    cPeerUnit peer(mPort);
+    std::unique_ptr<cListener> state;
+    ASSERT_TRUE(SurfaceReportsConnected(state)) << "the program never came up";
+    for (const sRow &row : rows)
     {
-        cPeerUnit peer(mPort);
-        std::unique_ptr<cListener> state;
-        ASSERT_TRUE(SurfaceReportsConnected(state)) << "the program never came up";
-        for (const sRow &row : rows)
+        SCOPED_TRACE(row.mSwitch);
+        std::unique_ptr<cListener> listener;
+        std::unique_ptr<cProbe> sender;
         {
-            SCOPED_TRACE(row.mSwitch);
-            std::unique_ptr<cListener> listener;
-            std::unique_ptr<cProbe> sender;
-            {
-                cSyscallPollLocker lock;
-                listener = std::make_unique<cListener>(LISTENER, 1);
-                sender = std::make_unique<cProbe>(SENDER, 1);
-                RequestParameterLink(OnProgram(row.mSwitch), PARAMETER_BASE, LISTENER, PARAMETER_BASE, true, false);
-                // Both ways, so the mixer's answer tells the sender its link stands.
-                RequestParameterLink(OnProgram(row.mObject), row.mMute, SENDER, PARAMETER_BASE, true, true);
-            }
-            ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
-                return !listener->ReceivedWithMethod(PARAMETER_BASE).empty() &&
-                       !sender->ReceivedWithMethod(PARAMETER_BASE).empty();
-            })) << "the mute switch or the mixer never answered";
-            const std::vector<UBYTE> fresh = listener->ReceivedWithMethod(PARAMETER_BASE).front().mPayload;
-            ASSERT_FALSE(fresh.empty());
-            EXPECT_EQ(fresh[0], 0) << "a fresh rack mutes nothing";
-            {
-                cSyscallPollLocker lock;
-                sender->Change(PARAMETER_BASE, 0x0100); // the mute byte 1
-            }
-            EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-                const std::vector<sReceived> heard = listener->ReceivedWithMethod(PARAMETER_BASE);
-                // The switch's first byte is its state; a DCA's switch sends two.
-                return heard.size() >= 2 && !heard.back().mPayload.empty() && heard.back().mPayload[0] == 1;
-            })) << "the mute never reached the switch";
             cSyscallPollLocker lock;
-            sender.reset();
-            listener.reset();
+            listener = std::make_unique<cListener>(LISTENER, 1);
+            sender = std::make_unique<cProbe>(SENDER, 1);
+            RequestParameterLink(OnProgram(row.mSwitch), PARAMETER_BASE, LISTENER, PARAMETER_BASE, true, false);
+            // Both ways, so the mixer's answer tells the sender its link stands.
+            RequestParameterLink(OnProgram(row.mObject), row.mMute, SENDER, PARAMETER_BASE, true, true);
         }
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
+            return !listener->ReceivedWithMethod(PARAMETER_BASE).empty() &&
+                   !sender->ReceivedWithMethod(PARAMETER_BASE).empty();
+        })) << "the mute switch or the mixer never answered";
+        const std::vector<UBYTE> fresh = listener->ReceivedWithMethod(PARAMETER_BASE).front().mPayload;
+        ASSERT_FALSE(fresh.empty());
+        EXPECT_EQ(fresh[0], 0) << "a fresh rack mutes nothing";
+        {
+            cSyscallPollLocker lock;
+            sender->Change(PARAMETER_BASE, 0x0100); // the mute byte 1
+        }
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            const std::vector<sReceived> heard = listener->ReceivedWithMethod(PARAMETER_BASE);
+            // The switch's first byte is its state; a DCA's switch sends two.
+            return heard.size() >= 2 && !heard.back().mPayload.empty() && heard.back().mPayload[0] == 1;
+        })) << "the mute never reached the switch";
         cSyscallPollLocker lock;
-        state.reset();
+        sender.reset();
+        listener.reset();
     }
-    ASSERT_TRUE(Signal(program, SIGTERM));
-    ASSERT_TRUE(program->waitForFinished(END_LIMIT_MS));
-    EXPECT_EQ(program->exitCode(), 0);
+    cSyscallPollLocker lock;
+    state.reset();
 }
 } // namespace ProgramFixture

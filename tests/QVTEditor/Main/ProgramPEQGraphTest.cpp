@@ -68,21 +68,16 @@ bool Heard(cListener &listener, UWORD method, const std::vector<UBYTE> &payload)
 TEST_F(KalixVantorProgram, APeerMovesAPEQGraphBandAndTheDriversTraceWhatTheyDoNotTake)
 {
     using namespace ProgramPEQGraphTest;
-    QProcess *program = Start();
-    QByteArray output;
-    ASSERT_TRUE(Running(program, output)) << output.constData();
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
-        std::unique_ptr<cNameFinder> finder;
-        {
-            cSyscallPollLocker lock;
-            finder = std::make_unique<cNameFinder>();
-        }
+        cNameFinder &finder = peer.Finder();
         const std::string peq = GraphName(P::PEQ_NAME);
         const std::string hpf = GraphName(P::HPF_NAME);
         const std::string lpf = GraphName(P::LPF_NAME);
         for (const std::string &name : {peq, hpf, lpf})
-            ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder->Find(OnProgram(name)) != INVALID_HANDLE; }))
+            ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(name)) != INVALID_HANDLE; }))
                 << name;
 
         constexpr const char *ECHO = "Program PEQ Graph Echo Listener";
@@ -99,15 +94,15 @@ TEST_F(KalixVantorProgram, APeerMovesAPEQGraphBandAndTheDriversTraceWhatTheyDoNo
             RequestParameterLink(OnProgram(hpf), P::P_FILTER_FREQUENCY, ECHO, HPF_FREQUENCY, false, false);
         }
         // The links are in place once the program answers a search after them.
-        ASSERT_NE(finder->Find(OnProgram(lpf)), INVALID_HANDLE);
+        ASSERT_NE(finder.Find(OnProgram(lpf)), INVALID_HANDLE);
         QThread::msleep(300);
         echo->Clear();
 
         // +4.5 dB to band 2: the band takes it and nothing comes back.
         const std::vector<UBYTE> gain{0x84, 0x80};
-        ASSERT_TRUE(SendTo(*finder, peq, P::Gain(BANDS, 1), gain));
-        ASSERT_TRUE(SendTo(*finder, hpf, P::P_FILTER_FREQUENCY, {0x50, 0x00}));
-        ASSERT_TRUE(SendTo(*finder, hpf, P::P_HPF_SPARE, {1, 2, 3, 4}));
+        ASSERT_TRUE(SendTo(finder, peq, P::Gain(BANDS, 1), gain));
+        ASSERT_TRUE(SendTo(finder, hpf, P::P_FILTER_FREQUENCY, {0x50, 0x00}));
+        ASSERT_TRUE(SendTo(finder, hpf, P::P_HPF_SPARE, {1, 2, 3, 4}));
         // A link made now starts with the band's gain as the graph holds it.
         {
             cSyscallPollLocker lock;
@@ -121,22 +116,21 @@ TEST_F(KalixVantorProgram, APeerMovesAPEQGraphBandAndTheDriversTraceWhatTheyDoNo
         EXPECT_TRUE(echo->ReceivedWithMethod(HPF_FREQUENCY).empty());
 
         // A Q type is only traced; a short gain is refused with a trace.
-        ASSERT_TRUE(SendTo(*finder, peq, P::QType(BANDS, 0), {1}));
-        ASSERT_TRUE(SendTo(*finder, peq, P::Gain(BANDS, 2), {0x80}));
-        EXPECT_TRUE(WaitForOutput(program, "PEQ Graph Driver QType. Handling NYI", output, 20000));
-        EXPECT_TRUE(WaitForOutput(program, QByteArray("too short for \"") + peq.c_str() + "\"", output, 20000));
+        ASSERT_TRUE(SendTo(finder, peq, P::QType(BANDS, 0), {1}));
+        ASSERT_TRUE(SendTo(finder, peq, P::Gain(BANDS, 2), {0x80}));
+        EXPECT_TRUE(program.WaitForOutput("PEQ Graph Driver QType. Handling NYI", 20000));
+        EXPECT_TRUE(program.WaitForOutput(QByteArray("too short for \"") + peq.c_str() + "\"", 20000));
         {
             cSyscallPollLocker lock;
             echo.reset();
             late.reset();
-            finder.reset();
         }
     }
-    ASSERT_TRUE(Stop(program, output));
+    ASSERT_TRUE(program.Stop());
     // The high-pass driver's spare parameter is its own: no complaint of the
     // net-object base about it.
     const QByteArray hpf = GraphName(P::HPF_NAME).c_str();
-    for (const QByteArray &line : output.split('\n'))
+    for (const QByteArray &line : program.Output().split('\n'))
         if (line.contains(hpf) && !line.contains("too short"))
             ADD_FAILURE() << line.constData();
 }

@@ -31,24 +31,6 @@ std::string OnProgram(const char *name)
     return std::string("127.0.0.1/") + name;
 }
 
-// Sends `payload` to `handle` on the connection the finder found it on, as
-// coming from `from`.
-void SendTo(cNameFinder &finder, UWORD handle, const cNetObject &from, UWORD method,
-            const std::vector<UBYTE> &payload)
-{
-    const UWORD connection = finder.GetConnectionId();
-    cSyscallPollLocker lock;
-    cJTNetMessage message(UWORD(payload.size()));
-    message.mConnectionId = connection;
-    message.mDestination = handle;
-    message.mSource = from.GetHandle();
-    message.mMethod = method;
-    message.SetLength(UWORD(payload.size()));
-    for (size_t i = 0; i < payload.size(); ++i)
-        message.SetDataBufferUBYTE(payload[i], int(i));
-    SyscallSendMessage(message);
-}
-
 // The payloads `listener` has received on `method` so far.
 std::vector<std::vector<UBYTE>> Payloads(cListener &listener, UWORD method)
 {
@@ -98,25 +80,20 @@ TEST_F(KalixVantorProgram, APatchedInsertIsStillAssignedAfterTheProgramStartsAga
     using namespace ProgramRackTest;
     const std::vector<UBYTE> fxReturn1 = {UBYTE(SOURCE_FX_RETURN), 0, 0};
     {
-        QProcess *program = Start();
-        QByteArray output;
-        ASSERT_TRUE(Running(program, output)) << output.constData();
+        cRunningProgram program(KalixVantor());
+        ASSERT_TRUE(program.Running());
         {
             cPeerUnit peer(mPort);
-            std::unique_ptr<cNameFinder> finder;
+            cNameFinder &finder = peer.Finder();
             std::unique_ptr<cListener> patch;
             std::unique_ptr<cListener> insert;
-            {
-                cSyscallPollLocker lock;
-                finder = std::make_unique<cNameFinder>();
-            }
             EXPECT_EQ(InsertAAssignedOfInput1(insert), std::vector<UBYTE>{0});
             std::vector<UBYTE> returns = InsertAReturns(patch);
             ASSERT_EQ(returns.size(), 384u) << "the patch bay never answered";
             std::copy(fxReturn1.begin(), fxReturn1.end(), returns.begin());
-            const UWORD patchBay = finder->Find(OnProgram(ChannelMapperProtocol::OBJECT_NAME));
+            const UWORD patchBay = finder.Find(OnProgram(ChannelMapperProtocol::OBJECT_NAME));
             ASSERT_NE(patchBay, INVALID_HANDLE);
-            SendTo(*finder, patchBay, *patch, ChannelMapperProtocol::P_INPUT_INSERT_RETURN_1_PATCH, returns);
+            finder.Send(patchBay, *patch, ChannelMapperProtocol::P_INPUT_INSERT_RETURN_1_PATCH, returns);
             EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
                 for (const std::vector<UBYTE> &assigned : Payloads(*insert, PARAMETER_BASE))
                     if (assigned == std::vector<UBYTE>{1})
@@ -126,28 +103,23 @@ TEST_F(KalixVantorProgram, APatchedInsertIsStillAssignedAfterTheProgramStartsAga
             cSyscallPollLocker lock;
             insert.reset();
             patch.reset();
-            finder.reset();
         }
-        ASSERT_TRUE(Stop(program, output));
+        ASSERT_TRUE(program.Stop());
     }
 
-    QProcess *again = Start();
-    QByteArray output;
-    ASSERT_TRUE(Running(again, output)) << output.constData();
-    {
-        cPeerUnit peer(mPort);
-        std::unique_ptr<cListener> patch;
-        std::unique_ptr<cListener> insert;
-        const std::vector<UBYTE> kept = InsertAReturns(patch);
-        ASSERT_EQ(kept.size(), 384u) << "the patch bay never answered after the restart";
-        EXPECT_EQ(std::vector<UBYTE>(kept.begin(), kept.begin() + 3), fxReturn1) << "the patch was not kept";
-        EXPECT_EQ(InsertAAssignedOfInput1(insert), std::vector<UBYTE>{1})
-            << "the stored patch's insert reads not assigned after the restart";
-        cSyscallPollLocker lock;
-        insert.reset();
-        patch.reset();
-    }
-    EXPECT_TRUE(Stop(again, output));
+    cRunningProgram again(KalixVantor());
+    ASSERT_TRUE(again.Running());
+    cPeerUnit peer(mPort);
+    std::unique_ptr<cListener> patch;
+    std::unique_ptr<cListener> insert;
+    const std::vector<UBYTE> kept = InsertAReturns(patch);
+    ASSERT_EQ(kept.size(), 384u) << "the patch bay never answered after the restart";
+    EXPECT_EQ(std::vector<UBYTE>(kept.begin(), kept.begin() + 3), fxReturn1) << "the patch was not kept";
+    EXPECT_EQ(InsertAAssignedOfInput1(insert), std::vector<UBYTE>{1})
+        << "the stored patch's insert reads not assigned after the restart";
+    cSyscallPollLocker lock;
+    insert.reset();
+    patch.reset();
 }
 
 // A peer stores DCA 1's level in a rack scene with a cross-fade of 2.5 s
@@ -163,82 +135,72 @@ TEST_F(KalixVantorProgram, AFadedRackRecallLeavesTheStatusSetsAfterItUnfaded)
     constexpr UWORD CROSS_FADE = 640; // 2.5 s in 1/256 s
     constexpr UWORD FADE_FRAMES = 125;
     constexpr UWORD P_DCA_1_GAIN = DCALevelsAndMutesProtocol::GAIN;
-    QProcess *program = Start();
-    QByteArray output;
-    ASSERT_TRUE(Running(program, output)) << output.constData();
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    cPeerUnit peer(mPort);
+    cNameFinder &finder = peer.Finder();
+    std::unique_ptr<cListener> listener;
+    // DCA 1's level; the recalls' ends come on the next parameter.
+    ASSERT_FALSE(FirstAnswer(listener, LISTENER, DCALevelsAndMutesProtocol::OBJECT_NAME, P_DCA_1_GAIN, 2).empty())
+        << "the DCA object never answered";
     {
-        cPeerUnit peer(mPort);
-        std::unique_ptr<cNameFinder> finder;
-        std::unique_ptr<cListener> listener;
-        {
-            cSyscallPollLocker lock;
-            finder = std::make_unique<cNameFinder>();
-        }
-        // DCA 1's level; the recalls' ends come on the next parameter.
-        ASSERT_FALSE(FirstAnswer(listener, LISTENER, DCALevelsAndMutesProtocol::OBJECT_NAME, P_DCA_1_GAIN, 2).empty())
-            << "the DCA object never answered";
-        {
-            cSyscallPollLocker lock;
-            RequestParameterLink(OnProgram(RACK_OBJECT_NAME), P_RECALL_COMPLETE, LISTENER, PARAMETER_BASE + 1, false,
-                                 false);
-        }
-        const UWORD dca = finder->Find(OnProgram(DCALevelsAndMutesProtocol::OBJECT_NAME));
-        ASSERT_NE(dca, INVALID_HANDLE);
-        finder->AskForCurrentStore(dca, *listener);
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !listener->ReceivedWithMethod(M_REPLY_OK).empty(); }))
-            << "the DCA status never arrived";
-        const std::vector<UBYTE> stored = listener->ReceivedWithMethod(M_REPLY_OK).front().mPayload;
-        ASSERT_EQ(stored.size(), size_t(DCALevelsAndMutesProtocol::STATUS_LENGTH));
-        // The same status with DCA 1 two decibels lower.
-        std::vector<UBYTE> lower = stored;
-        const UWORD gain = UWORD((stored[3] << 8) | stored[4]);
-        lower[3] = UBYTE(UWORD(gain - 512) >> 8);
-        lower[4] = UBYTE(gain - 512);
-
-        const UWORD manager = finder->Find(OnProgram(RACK_OBJECT_NAME));
-        ASSERT_NE(manager, INVALID_HANDLE);
-        listener->Clear();
-        std::vector<UBYTE> add = {0, SCENE};
-        for (const char *c = DCALevelsAndMutesProtocol::OBJECT_NAME; *c; ++c)
-            add.push_back(UBYTE(*c));
-        add.push_back(0);
-        SendTo(*finder, manager, *listener, M_ADD_OBJECT_TO_SCENE, add);
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !listener->ReceivedWithMethod(M_REPLY_OK).empty(); }))
-            << "the DCA status was never stored in the scene";
-        SendTo(*finder, manager, *listener, M_SET_SCENE_CROSS_FADE,
-               {0, SCENE, UBYTE(CROSS_FADE >> 8), UBYTE(CROSS_FADE)});
-
-        // The informs of DCA 1's level: its new target and the fade frames.
-        const auto levelMoves = [&] {
-            std::vector<std::vector<UBYTE>> moves;
-            for (const std::vector<UBYTE> &payload : Payloads(*listener, PARAMETER_BASE))
-                if (payload.size() == 4)
-                    moves.push_back(payload);
-            return moves;
-        };
-        const auto frames = [](const std::vector<UBYTE> &move) { return UWORD((move[2] << 8) | move[3]); };
-        SendTo(*finder, dca, *listener, M_ALL_SET_CURRENT_STORE, lower);
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return levelMoves().size() == 1; })) << "DCA 1 never moved";
-        EXPECT_EQ(frames(levelMoves()[0]), 0);
-
-        SendTo(*finder, manager, *listener, P_RECALL_ROLE_0, {0, SCENE});
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
-            for (const std::vector<UBYTE> &complete : Payloads(*listener, PARAMETER_BASE + 1))
-                if (complete == std::vector<UBYTE>{0, SCENE})
-                    return true;
-            return false;
-        })) << "the recall never completed";
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return levelMoves().size() == 2; })) << "the recall never moved DCA 1";
-        EXPECT_EQ(frames(levelMoves()[1]), FADE_FRAMES);
-
-        SendTo(*finder, dca, *listener, M_ALL_SET_CURRENT_STORE, lower);
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return levelMoves().size() == 3; }))
-            << "the status set after the recall never moved DCA 1";
-        EXPECT_EQ(frames(levelMoves()[2]), 0) << "the recall's cross-fade outlived the recall";
         cSyscallPollLocker lock;
-        listener.reset();
-        finder.reset();
+        RequestParameterLink(OnProgram(RACK_OBJECT_NAME), P_RECALL_COMPLETE, LISTENER, PARAMETER_BASE + 1, false,
+                             false);
     }
-    EXPECT_TRUE(Stop(program, output));
+    const UWORD dca = finder.Find(OnProgram(DCALevelsAndMutesProtocol::OBJECT_NAME));
+    ASSERT_NE(dca, INVALID_HANDLE);
+    finder.AskForCurrentStore(dca, *listener);
+    ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !listener->ReceivedWithMethod(M_REPLY_OK).empty(); }))
+        << "the DCA status never arrived";
+    const std::vector<UBYTE> stored = listener->ReceivedWithMethod(M_REPLY_OK).front().mPayload;
+    ASSERT_EQ(stored.size(), size_t(DCALevelsAndMutesProtocol::STATUS_LENGTH));
+    // The same status with DCA 1 two decibels lower.
+    std::vector<UBYTE> lower = stored;
+    const UWORD gain = UWORD((stored[3] << 8) | stored[4]);
+    lower[3] = UBYTE(UWORD(gain - 512) >> 8);
+    lower[4] = UBYTE(gain - 512);
+
+    const UWORD manager = finder.Find(OnProgram(RACK_OBJECT_NAME));
+    ASSERT_NE(manager, INVALID_HANDLE);
+    listener->Clear();
+    std::vector<UBYTE> add = {0, SCENE};
+    for (const char *c = DCALevelsAndMutesProtocol::OBJECT_NAME; *c; ++c)
+        add.push_back(UBYTE(*c));
+    add.push_back(0);
+    finder.Send(manager, *listener, M_ADD_OBJECT_TO_SCENE, add);
+    ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !listener->ReceivedWithMethod(M_REPLY_OK).empty(); }))
+        << "the DCA status was never stored in the scene";
+    finder.Send(manager, *listener, M_SET_SCENE_CROSS_FADE, {0, SCENE, UBYTE(CROSS_FADE >> 8), UBYTE(CROSS_FADE)});
+
+    // The informs of DCA 1's level: its new target and the fade frames.
+    const auto levelMoves = [&] {
+        std::vector<std::vector<UBYTE>> moves;
+        for (const std::vector<UBYTE> &payload : Payloads(*listener, PARAMETER_BASE))
+            if (payload.size() == 4)
+                moves.push_back(payload);
+        return moves;
+    };
+    const auto frames = [](const std::vector<UBYTE> &move) { return UWORD((move[2] << 8) | move[3]); };
+    finder.Send(dca, *listener, M_ALL_SET_CURRENT_STORE, lower);
+    ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return levelMoves().size() == 1; })) << "DCA 1 never moved";
+    EXPECT_EQ(frames(levelMoves()[0]), 0);
+
+    finder.Send(manager, *listener, P_RECALL_ROLE_0, {0, SCENE});
+    ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
+        for (const std::vector<UBYTE> &complete : Payloads(*listener, PARAMETER_BASE + 1))
+            if (complete == std::vector<UBYTE>{0, SCENE})
+                return true;
+        return false;
+    })) << "the recall never completed";
+    ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return levelMoves().size() == 2; })) << "the recall never moved DCA 1";
+    EXPECT_EQ(frames(levelMoves()[1]), FADE_FRAMES);
+
+    finder.Send(dca, *listener, M_ALL_SET_CURRENT_STORE, lower);
+    ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return levelMoves().size() == 3; }))
+        << "the status set after the recall never moved DCA 1";
+    EXPECT_EQ(frames(levelMoves()[2]), 0) << "the recall's cross-fade outlived the recall";
+    cSyscallPollLocker lock;
+    listener.reset();
 }
 } // namespace ProgramFixture

@@ -18,7 +18,6 @@
 #include <QByteArray>
 #include <QList>
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,17 +43,7 @@ std::string BankName(eBank bank) { return cSurfaceHardwareDiscoveryBase().GetBan
     const UWORD handle = finder.Find(OnProgram(name));
     if (handle == INVALID_HANDLE)
         return ::testing::AssertionFailure() << name << " not found";
-    const UWORD connection = finder.GetConnectionId();
-    cSyscallPollLocker lock;
-    cJTNetMessage message(UWORD(payload.size()));
-    message.mConnectionId = connection;
-    message.mDestination = handle;
-    message.mSource = source.GetHandle();
-    message.mMethod = method;
-    message.SetLength(UWORD(payload.size()));
-    if (!payload.empty())
-        std::memcpy(message.GetDataBuffer(), payload.data(), payload.size());
-    SyscallSendMessage(message);
+    finder.Send(handle, source, method, payload);
     return ::testing::AssertionSuccess();
 }
 
@@ -87,72 +76,65 @@ QList<QByteArray> UnknownMethodsOf(const QByteArray &output, const std::vector<s
 TEST_F(KalixVantorProgram, ASpillInStripOrderFollowsABankLayoutAPeerSends)
 {
     using namespace ProgramSpillTest;
-    QProcess *program = Start();
-    QByteArray output;
-    ASSERT_TRUE(Running(program, output)) << output.constData();
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    cPeerUnit peer(mPort);
+    cNameFinder &finder = peer.Finder();
+    std::unique_ptr<cListener> state;
+    ASSERT_TRUE(SurfaceReportsConnected(state)) << "the surface never came up";
+    constexpr const char *LISTENER = "Program Spill Test Listener";
+    constexpr UWORD MEMBERSHIP = PARAMETER_BASE;
+    constexpr UWORD LEFT_SPILL = PARAMETER_BASE + 1;
+    constexpr UWORD RIGHT_LAYOUT = PARAMETER_BASE + 2;
+    std::unique_ptr<cListener> listener;
     {
-        cPeerUnit peer(mPort);
-        std::unique_ptr<cListener> state;
-        ASSERT_TRUE(SurfaceReportsConnected(state)) << "the surface never came up";
-        constexpr const char *LISTENER = "Program Spill Test Listener";
-        constexpr UWORD MEMBERSHIP = PARAMETER_BASE;
-        constexpr UWORD LEFT_SPILL = PARAMETER_BASE + 1;
-        constexpr UWORD RIGHT_LAYOUT = PARAMETER_BASE + 2;
-        std::unique_ptr<cNameFinder> finder;
-        std::unique_ptr<cListener> listener;
-        {
-            cSyscallPollLocker lock;
-            finder = std::make_unique<cNameFinder>();
-            listener = std::make_unique<cListener>(LISTENER, 3);
-            RequestParameterLink(OnProgram(InputMixerProtocol::OBJECT_NAME),
-                                 InputMixerProtocol::InDCAGroup(SECOND_MEMBER, DCA), LISTENER,
-                                 MEMBERSHIP, true, false);
-            RequestParameterLink(OnProgram(BankName(BANK_LEFT)), BankSwitcherProtocol::BANK_PARAM_SPILL_STRIP_SETTINGS,
-                                 LISTENER, LEFT_SPILL, false, false);
-            RequestParameterLink(OnProgram(BankName(BANK_RIGHT)), BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS,
-                                 LISTENER, RIGHT_LAYOUT, true, false);
-        }
-        for (UBYTE input : {FIRST_MEMBER, SECOND_MEMBER})
-            ASSERT_TRUE(SendTo(*finder, InputMixerProtocol::OBJECT_NAME,
-                               InputMixerProtocol::InDCAGroup(input, DCA), {1}, *finder));
-        // The listener hears it, not the finder that sent it (no echo); the
-        // surface's strips may hear it only after the spill below starts,
-        // which then takes the members as they come.
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return LastStartsWith(*listener, MEMBERSHIP, {1}); }))
-            << "the rack never took the DCA membership";
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !listener->ReceivedWithMethod(RIGHT_LAYOUT).empty(); }))
-            << "the right bank never answered its layout";
-        const size_t rightLayoutLength = listener->ReceivedWithMethod(RIGHT_LAYOUT).back().mPayload.size();
-        ASSERT_GE(rightLayoutLength, 2u);
-
-        constexpr UBYTE STRIP_ORDER = 1;
-        ASSERT_TRUE(SendTo(*finder, BankSwitcherProtocol::OBJECT_NAME, BankSwitcherProtocol::PARAM_SPILL_ORDER,
-                           {STRIP_ORDER}, *listener));
-        ASSERT_TRUE(SendTo(*finder, BankSwitcherProtocol::OBJECT_NAME, BankSwitcherProtocol::PARAM_SPILL_ACTIVE, {1},
-                           *listener));
-        // The DCA chosen as the mix from a softkey, not from a strip.
-        ASSERT_TRUE(SendTo(*finder, BankSwitcherProtocol::OBJECT_NAME, BankSwitcherProtocol::PARAM_SELECTED_MIX,
-                           {UBYTE(DCA_CHANNEL), DCA, 0}, *listener));
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
-            return LastStartsWith(*listener, LEFT_SPILL, {INPUT_CHANNEL, FIRST_MEMBER, INPUT_CHANNEL, SECOND_MEMBER});
-        })) << "the DCA never spilled onto the left bank";
-
-        std::vector<UBYTE> layout(rightLayoutLength, 0);
-        layout[0] = INPUT_CHANNEL;
-        layout[1] = SECOND_MEMBER;
-        ASSERT_TRUE(SendTo(*finder, BankName(BANK_RIGHT), BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS, layout,
-                           *listener));
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-            return LastStartsWith(*listener, LEFT_SPILL, {INPUT_CHANNEL, SECOND_MEMBER, INPUT_CHANNEL, FIRST_MEMBER});
-        })) << "the spill kept the order of the layout before";
-        {
-            cSyscallPollLocker lock;
-            listener.reset();
-            finder.reset();
-            state.reset();
-        }
+        cSyscallPollLocker lock;
+        listener = std::make_unique<cListener>(LISTENER, 3);
+        RequestParameterLink(OnProgram(InputMixerProtocol::OBJECT_NAME), InputMixerProtocol::InDCAGroup(SECOND_MEMBER, DCA),
+                             LISTENER, MEMBERSHIP, true, false);
+        RequestParameterLink(OnProgram(BankName(BANK_LEFT)), BankSwitcherProtocol::BANK_PARAM_SPILL_STRIP_SETTINGS,
+                             LISTENER, LEFT_SPILL, false, false);
+        RequestParameterLink(OnProgram(BankName(BANK_RIGHT)), BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS,
+                             LISTENER, RIGHT_LAYOUT, true, false);
     }
-    EXPECT_TRUE(Stop(program, output));
+    for (UBYTE input : {FIRST_MEMBER, SECOND_MEMBER})
+        ASSERT_TRUE(
+            SendTo(finder, InputMixerProtocol::OBJECT_NAME, InputMixerProtocol::InDCAGroup(input, DCA), {1}, finder));
+    // The listener hears it, not the finder that sent it (no echo); the
+    // surface's strips may hear it only after the spill below starts,
+    // which then takes the members as they come.
+    ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return LastStartsWith(*listener, MEMBERSHIP, {1}); }))
+        << "the rack never took the DCA membership";
+    ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !listener->ReceivedWithMethod(RIGHT_LAYOUT).empty(); }))
+        << "the right bank never answered its layout";
+    const size_t rightLayoutLength = listener->ReceivedWithMethod(RIGHT_LAYOUT).back().mPayload.size();
+    ASSERT_GE(rightLayoutLength, 2u);
+
+    constexpr UBYTE STRIP_ORDER = 1;
+    ASSERT_TRUE(SendTo(finder, BankSwitcherProtocol::OBJECT_NAME, BankSwitcherProtocol::PARAM_SPILL_ORDER,
+                       {STRIP_ORDER}, *listener));
+    ASSERT_TRUE(SendTo(finder, BankSwitcherProtocol::OBJECT_NAME, BankSwitcherProtocol::PARAM_SPILL_ACTIVE, {1},
+                       *listener));
+    // The DCA chosen as the mix from a softkey, not from a strip.
+    ASSERT_TRUE(SendTo(finder, BankSwitcherProtocol::OBJECT_NAME, BankSwitcherProtocol::PARAM_SELECTED_MIX,
+                       {UBYTE(DCA_CHANNEL), DCA, 0}, *listener));
+    ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
+        return LastStartsWith(*listener, LEFT_SPILL, {INPUT_CHANNEL, FIRST_MEMBER, INPUT_CHANNEL, SECOND_MEMBER});
+    })) << "the DCA never spilled onto the left bank";
+
+    std::vector<UBYTE> layout(rightLayoutLength, 0);
+    layout[0] = INPUT_CHANNEL;
+    layout[1] = SECOND_MEMBER;
+    ASSERT_TRUE(SendTo(finder, BankName(BANK_RIGHT), BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS, layout,
+                       *listener));
+    EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+        return LastStartsWith(*listener, LEFT_SPILL, {INPUT_CHANNEL, SECOND_MEMBER, INPUT_CHANNEL, FIRST_MEMBER});
+    })) << "the spill kept the order of the layout before";
+    {
+        cSyscallPollLocker lock;
+        listener.reset();
+        state.reset();
+    }
 }
 
 // The surface links its bank switcher manager's selected channel and PAFL
@@ -163,19 +145,17 @@ TEST_F(KalixVantorProgram, ASpillInStripOrderFollowsABankLayoutAPeerSends)
 TEST_F(KalixVantorProgram, TheSurfacesSelectionAndPAFLLinksReachTheManagerAndTheMeteringRepeater)
 {
     using namespace ProgramSpillTest;
-    QProcess *program = Start();
-    QByteArray output;
-    ASSERT_TRUE(Running(program, output)) << output.constData();
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
         std::unique_ptr<cListener> state;
         ASSERT_TRUE(SurfaceReportsConnected(state)) << "the surface never came up";
         constexpr const char *LISTENER = "Program Meter Test Listener";
-        std::unique_ptr<cNameFinder> finder;
         std::unique_ptr<cListener> listener;
         {
             cSyscallPollLocker lock;
-            finder = std::make_unique<cNameFinder>();
             listener = std::make_unique<cListener>(LISTENER, 1);
             RequestParameterLink(OnProgram(MeteringRepeaterProtocol::OBJECT_NAME),
                                  MeteringRepeaterProtocol::P_SELECTED_COMPRESSOR_GAIN_REDUCTION, LISTENER,
@@ -187,29 +167,28 @@ TEST_F(KalixVantorProgram, TheSurfacesSelectionAndPAFLLinksReachTheManagerAndThe
         bool heard = false;
         for (UBYTE input = 0; input < 20 && !heard; ++input)
         {
-            ASSERT_TRUE(SendTo(*finder, BankSwitcherProtocol::OBJECT_NAME, BankSwitcherProtocol::PARAM_SELECTED_CHANNEL,
+            ASSERT_TRUE(SendTo(finder, BankSwitcherProtocol::OBJECT_NAME, BankSwitcherProtocol::PARAM_SELECTED_CHANNEL,
                                {INPUT_CHANNEL, input}, *listener));
             heard = cPeerUnit::WaitUntil([&] { return LastStartsWith(*listener, PARAMETER_BASE, reset); }, 3000);
         }
         EXPECT_TRUE(heard) << "the metering repeater never took a selection";
         ASSERT_TRUE(
-            SendTo(*finder, BankSwitcherProtocol::OBJECT_NAME, BankSwitcherProtocol::PARAM_PAFL_NUMBER, {1}, *listener));
+            SendTo(finder, BankSwitcherProtocol::OBJECT_NAME, BankSwitcherProtocol::PARAM_PAFL_NUMBER, {1}, *listener));
         // A selection after the PAFL number: both have been handled when
         // the repeater answers it.
         listener->Clear();
-        ASSERT_TRUE(SendTo(*finder, BankSwitcherProtocol::OBJECT_NAME, BankSwitcherProtocol::PARAM_SELECTED_CHANNEL,
+        ASSERT_TRUE(SendTo(finder, BankSwitcherProtocol::OBJECT_NAME, BankSwitcherProtocol::PARAM_SELECTED_CHANNEL,
                            {INPUT_CHANNEL, 30}, *listener));
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return LastStartsWith(*listener, PARAMETER_BASE, reset); }));
         {
             cSyscallPollLocker lock;
             listener.reset();
-            finder.reset();
             state.reset();
         }
     }
-    ASSERT_TRUE(Stop(program, output));
+    ASSERT_TRUE(program.Stop());
     const QList<QByteArray> unknown =
-        UnknownMethodsOf(output, {BankSwitcherProtocol::OBJECT_NAME, MeteringRepeaterProtocol::OBJECT_NAME});
+        UnknownMethodsOf(program.Output(), {BankSwitcherProtocol::OBJECT_NAME, MeteringRepeaterProtocol::OBJECT_NAME});
     EXPECT_TRUE(unknown.isEmpty()) << unknown.join('\n').constData();
 }
 } // namespace ProgramFixture

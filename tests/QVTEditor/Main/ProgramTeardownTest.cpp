@@ -71,16 +71,12 @@ void SendRound(std::vector<sLinkedObject> &objects, UWORD connection)
 TEST_F(KalixVantorProgram, TheSurfaceAndTheRackGoWhileAPeerIsLinkedToTheirObjectsAndSendsToThem)
 {
     using namespace ProgramTeardownTest;
-    QProcess *program = Start();
-    QByteArray output;
-    ASSERT_TRUE(Running(program, output)) << output.constData();
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    QProcess &process = program.Process();
     {
         cPeerUnit peer(mPort);
-        tNetObjectPtr<cNameFinder> finder;
-        {
-            cSyscallPollLocker lock;
-            finder = MakeNetObject<cNameFinder>();
-        }
+        cNameFinder &finder = peer.Finder();
         std::vector<sLinkedObject> objects;
         // Rack objects first (mixers, DCAs, scene safes, attributes), then
         // the surface's.
@@ -90,7 +86,7 @@ TEST_F(KalixVantorProgram, TheSurfaceAndTheRackGoWhileAPeerIsLinkedToTheirObject
         {
             sLinkedObject object;
             object.mName = name;
-            object.mHandle = finder->Find(OnProgram(name));
+            object.mHandle = finder.Find(OnProgram(name));
             ASSERT_NE(object.mHandle, INVALID_HANDLE) << name << " is not on the running program";
             const std::string listenerName = std::string("Teardown Listener ") + std::to_string(objects.size() + 1);
             {
@@ -104,7 +100,7 @@ TEST_F(KalixVantorProgram, TheSurfaceAndTheRackGoWhileAPeerIsLinkedToTheirObject
             objects.push_back(std::move(object));
         }
         ASSERT_FALSE(objects.front().mValue.empty()) << "the input mixer never answered the link";
-        const UWORD connection = finder->GetConnectionId();
+        const UWORD connection = finder.GetConnectionId();
         for (int round = 0; round < ROUNDS_BEFORE_TERMINATE; ++round)
         {
             SendRound(objects, connection);
@@ -113,25 +109,23 @@ TEST_F(KalixVantorProgram, TheSurfaceAndTheRackGoWhileAPeerIsLinkedToTheirObject
 
         // The program takes the surface and then the rack down on its way
         // out, while the rounds keep coming.
-        ASSERT_TRUE(Signal(program, SIGTERM));
+        ASSERT_TRUE(program.Signal(SIGTERM));
         QElapsedTimer timer;
         timer.start();
-        while (program->state() != QProcess::NotRunning && timer.elapsed() < END_LIMIT_MS)
+        while (process.state() != QProcess::NotRunning && timer.elapsed() < END_LIMIT_MS)
         {
             SendRound(objects, connection);
-            program->waitForFinished(2);
+            process.waitForFinished(2);
             QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
         }
         cSyscallPollLocker lock;
         objects.clear();
-        finder.reset();
     }
     // The loop above may already have seen it end.
-    if (program->state() != QProcess::NotRunning)
-        ASSERT_TRUE(program->waitForFinished(END_LIMIT_MS)) << "the program did not end";
-    output += program->readAll();
-    EXPECT_EQ(program->exitStatus(), QProcess::NormalExit) << output.constData();
-    EXPECT_EQ(program->exitCode(), 0) << output.constData();
+    ASSERT_TRUE(program.WaitForEnd()) << "the program did not end";
+    const QByteArray &output = program.Output();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << output.constData();
+    EXPECT_EQ(process.exitCode(), 0) << output.constData();
     // An object deleted while still registered says so from the base's
     // destructor.
     EXPECT_FALSE(output.contains("should have been unregistered")) << output.constData();

@@ -12,7 +12,6 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QProcess>
 
 #include <memory>
 #include <string>
@@ -48,11 +47,11 @@ TEST_F(KalixVantorProgram, TheHolderNamesWhatItLeavesOutAndLeavesOutNeitherTheSc
     for (int boot = 1; boot <= 2; ++boot)
     {
         SCOPED_TRACE(boot);
-        QProcess *program = Start();
-        QByteArray output;
-        ASSERT_TRUE(Running(program, output)) << output.constData();
-        ASSERT_TRUE(WaitForOutput(program, INTERFACE_BUILT, output)) << output.constData();
-        ASSERT_TRUE(Stop(program, output));
+        cRunningProgram program(KalixVantor());
+        ASSERT_TRUE(program.Running());
+        ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+        ASSERT_TRUE(program.Stop());
+        const QByteArray &output = program.Output();
 
         const QList<QByteArray> leftOut = LinesWith(output, LEFT_OUT);
         EXPECT_FALSE(leftOut.isEmpty()) << "the holder left entries out without a word";
@@ -78,69 +77,55 @@ TEST_F(KalixVantorProgram, TheHolderNamesWhatItLeavesOutAndLeavesOutNeitherTheSc
 TEST_F(KalixVantorProgram, SocketTypesSetOnTheSurfaceReachTheUserInterfacesSlotClients)
 {
     namespace P = PortBSocketTypeProtocol;
-    const quint16 port = mPort;
-    QProcess *program = Start();
-    QByteArray output;
-    ASSERT_TRUE(Running(program, output)) << output.constData();
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    cPeerUnit peer(mPort);
+    cNameFinder &finder = peer.Finder();
+    constexpr const char *LISTENER = "Program Test Socket Type Listener";
+    std::unique_ptr<cListener> listener;
     {
-        cPeerUnit peer(port);
-        constexpr const char *LISTENER = "Program Test Socket Type Listener";
-        std::unique_ptr<cNameFinder> finder;
-        std::unique_ptr<cListener> listener;
-        {
-            cSyscallPollLocker lock;
-            finder = std::make_unique<cNameFinder>();
-            listener = std::make_unique<cListener>(LISTENER, 2);
-        }
-        struct sCase
-        {
-            int mSlotNumber; // 1-based, as the objects are named
-            UWORD mChannel;
-            UBYTE mType;
-            UWORD mListenerParameter;
-        };
-        const sCase cases[] = {{1, 5, P::TYPE_ANALOGUE, PARAMETER_BASE},
-                               {5, 7, P::TYPE_ANALOGUE_DELUXE, UWORD(PARAMETER_BASE + 1)}};
-        const std::string unit = "127.0.0.1/";
-        // The clients answer their links with the type they hold: none yet.
-        {
-            cSyscallPollLocker lock;
-            for (const sCase &c : cases)
-                RequestParameterLink(unit + P::ObjectName(P::CLIENT_NAME_FORMAT, c.mSlotNumber),
-                                     UWORD(P::P_FIRST_CHANNEL + c.mChannel), LISTENER, c.mListenerParameter, true,
-                                     false);
-        }
-        for (const sCase &c : cases)
-            ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
-                const std::vector<sReceived> heard = listener->ReceivedWithMethod(c.mListenerParameter);
-                return !heard.empty() && heard.front().mPayload == std::vector<UBYTE>{P::TYPE_NONE};
-            })) << "no socket-type client of slot " << c.mSlotNumber;
-
-        for (const sCase &c : cases)
-        {
-            const UWORD surface = finder->Find(unit + P::ObjectName(P::SURFACE_NAME_FORMAT, c.mSlotNumber));
-            ASSERT_NE(surface, INVALID_HANDLE) << c.mSlotNumber;
-            cSyscallPollLocker lock;
-            cJTNetMessage message(P::TYPE_LENGTH);
-            message.mConnectionId = finder->GetConnectionId();
-            message.mDestination = surface;
-            message.mSource = listener->GetHandle();
-            message.mMethod = UWORD(P::P_FIRST_CHANNEL + c.mChannel);
-            message.SetLength(P::TYPE_LENGTH);
-            message.SetDataBufferUBYTE(c.mType, 0);
-            SyscallSendMessage(message);
-        }
-        for (const sCase &c : cases)
-            EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-                const std::vector<sReceived> heard = listener->ReceivedWithMethod(c.mListenerParameter);
-                return !heard.empty() && heard.back().mPayload == std::vector<UBYTE>{c.mType};
-            })) << "slot " << c.mSlotNumber << " never held type " << int(c.mType);
-        {
-            cSyscallPollLocker lock;
-            listener.reset();
-            finder.reset();
-        }
+        cSyscallPollLocker lock;
+        listener = std::make_unique<cListener>(LISTENER, 2);
     }
-    EXPECT_TRUE(Stop(program, output));
+    struct sCase
+    {
+        int mSlotNumber; // 1-based, as the objects are named
+        UWORD mChannel;
+        UBYTE mType;
+        UWORD mListenerParameter;
+    };
+    const sCase cases[] = {{1, 5, P::TYPE_ANALOGUE, PARAMETER_BASE},
+                           {5, 7, P::TYPE_ANALOGUE_DELUXE, UWORD(PARAMETER_BASE + 1)}};
+    const std::string unit = "127.0.0.1/";
+    // The clients answer their links with the type they hold: none yet.
+    {
+        cSyscallPollLocker lock;
+        for (const sCase &c : cases)
+            RequestParameterLink(unit + P::ObjectName(P::CLIENT_NAME_FORMAT, c.mSlotNumber),
+                                 UWORD(P::P_FIRST_CHANNEL + c.mChannel), LISTENER, c.mListenerParameter, true,
+                                 false);
+    }
+    for (const sCase &c : cases)
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
+            const std::vector<sReceived> heard = listener->ReceivedWithMethod(c.mListenerParameter);
+            return !heard.empty() && heard.front().mPayload == std::vector<UBYTE>{P::TYPE_NONE};
+        })) << "no socket-type client of slot " << c.mSlotNumber;
+
+    for (const sCase &c : cases)
+    {
+        const UWORD surface = finder.Find(unit + P::ObjectName(P::SURFACE_NAME_FORMAT, c.mSlotNumber));
+        ASSERT_NE(surface, INVALID_HANDLE) << c.mSlotNumber;
+        static_assert(P::TYPE_LENGTH == 1, "a socket type is one byte");
+        finder.Send(surface, *listener, UWORD(P::P_FIRST_CHANNEL + c.mChannel), {c.mType});
+    }
+    for (const sCase &c : cases)
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            const std::vector<sReceived> heard = listener->ReceivedWithMethod(c.mListenerParameter);
+            return !heard.empty() && heard.back().mPayload == std::vector<UBYTE>{c.mType};
+        })) << "slot " << c.mSlotNumber << " never held type " << int(c.mType);
+    {
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
 }
 } // namespace ProgramFixture

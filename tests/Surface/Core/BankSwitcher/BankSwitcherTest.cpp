@@ -3,7 +3,7 @@
 // the stored layout across a restart, freeze, FX short flags, statuses and
 // tracking, the strips' keys and assign modes, selections, layers and the
 // PAFL links. A panel probe stands in for the surface's controls.
-#include "JTNet/Core/NetObjectPtr.h"
+#include "Support/BankSwitcherManagerFixture.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
@@ -23,7 +23,6 @@
 #include "Surface/Core/SurfaceChannels/ChannelStripControl.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
 
-#include <QTemporaryDir>
 #include <memory>
 #include <string>
 
@@ -36,56 +35,27 @@ constexpr const char *RIGHT = BankSwitcherProtocol::RIGHT_BANK_SWITCHER;
 constexpr UBYTE LEFT_STRIPS = 12;
 constexpr UBYTE RIGHT_STRIPS = 8;
 
-class cBankSwitcherTest : public testing::Test
+class cBankSwitcherTest : public cBankSwitcherManagerFixture
 {
 protected:
+    cBankSwitcherTest() : cBankSwitcherManagerFixture(PANEL) {}
     void SetUp() override
     {
-        ASSERT_TRUE(mDir.isValid());
+        ASSERT_NO_FATAL_FAILURE(cBankSwitcherManagerFixture::SetUp());
         mConfiguration.mStereoInputPairs[2] = true; // inputs 4 and 5
         cSyscallPollLocker lock;
-        mPanel.reset(new cListener(PANEL, 0x600));
-        Open();
-    }
-    void TearDown() override
-    {
-        cSyscallPollLocker lock;
-        Close();
-        mPanel.reset();
-    }
-    void Close()
-    {
-        mManager.reset();
-        mChannels.reset();
-        mStorage.reset();
-    }
-    void Open()
-    {
-        mStorage.reset(new cNonVolatileStorageManager(mDir.path() + "/Surface SRAM",
-                                                      cNonVolatileStorageManager::SURFACE_STORE_SIZE, false, true));
-        mChannels.reset(new cSurfaceChannels([this] { return mConfiguration; }, 0));
-        cBankSwitcherManager::sSetup setup;
-        setup.mStorage = mStorage.get();
-        setup.mChannels = mChannels.get();
-        setup.mHardware = &mHardware;
-        setup.mMixerConfiguration = [this] { return mConfiguration.mMixer; };
-        setup.mPermission = [this](int permission) { return permission != mDenied; };
-        setup.mPermissionBlocked = [this] { ++mBlocked; };
-        // The surface's controls are not here: a link to them would wait.
-        setup.mMakeLinks = false;
-        mManager = MakeNetObject<cBankSwitcherManager>(setup);
-        mManager->InitialEnquiryComplete();
+        OpenPanel();
+        OpenManager();
     }
     void Restart()
     {
         {
             cSyscallPollLocker lock;
-            Close();
-            Open();
+            CloseManager();
+            OpenManager();
         }
         ASSERT_TRUE(cCoreRunner::Settle());
     }
-    cBankSwitcher *Bank(eBank bank) const { return mManager->GetBankSwitcher(bank); }
     void Link(const char *source, UWORD parameter)
     {
         {
@@ -93,10 +63,6 @@ protected:
             RequestParameterLink(source, parameter, PANEL, parameter, false, false);
         }
         ASSERT_TRUE(cCoreRunner::Settle());
-    }
-    void Send(const cNetObject *to, UWORD method, const std::vector<UBYTE> &payload)
-    {
-        ASSERT_TRUE(cCoreRunner::Post(to->GetHandle(), method, payload, mPanel->GetHandle()));
     }
     std::vector<UBYTE> Reply(const cNetObject *to, UWORD method, const std::vector<UBYTE> &payload = {},
                              UWORD replyMethod = M_REPLY_OK)
@@ -124,17 +90,6 @@ protected:
         cSyscallPollLocker lock;
         return mChannels->GetChannel(type, number);
     }
-
-    cCoreRunner mCore;
-    QTemporaryDir mDir;
-    sSurfaceChannelsConfiguration mConfiguration;
-    cSurfaceHardwareDiscoveryBase mHardware;
-    int mDenied = -1;
-    int mBlocked = 0;
-    std::unique_ptr<cListener> mPanel;
-    std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cSurfaceChannels> mChannels;
-    tNetObjectPtr<cBankSwitcherManager> mManager;
 };
 
 bool operator==(const sStripConfig &a, const std::pair<int, int> &b) { return int(a.mType) == b.first && a.mNumber == b.second; }

@@ -2,10 +2,9 @@
 // channels: sections by surface model, the exempt strip, cancelling and
 // restarting on a new selection, the zero window of the select LEDs, the
 // fader law and its clamp, select to 0 dB, and the permission.
-#include "JTNet/Core/NetObjectPtr.h"
+#include "Support/BankSwitcherManagerFixture.h"
 #include "Support/CoreHarness.h"
 
-#include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "Surface/Core/BankSwitcher/BankSwitcherManager.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
@@ -14,7 +13,6 @@
 #include "QVTCommon/RTAProcessedMeterData.h"
 #include "JTNet/Core/JTNetMessage.h"
 
-#include <QTemporaryDir>
 #include <map>
 #include <memory>
 
@@ -31,49 +29,16 @@ public:
     std::map<UBYTE, bool> mPeak;
 };
 
-class GEQFlip : public testing::Test
+class GEQFlip : public cBankSwitcherManagerFixture
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(mDir.isValid()); }
-    void TearDown() override
-    {
-        cSyscallPollLocker lock;
-        mManager.reset();
-        mChannels.reset();
-        mStorage.reset();
-        mPanel.reset();
-    }
-    void Open(eUnitType type)
-    {
-        mHardware.SetUnitType(type);
-        cSyscallPollLocker lock;
-        mPanel.reset(new cListener(PANEL, 0x600));
-        mStorage.reset(new cNonVolatileStorageManager(mDir.path() + "/Surface SRAM",
-                                                      cNonVolatileStorageManager::SURFACE_STORE_SIZE, false, true));
-        mChannels.reset(new cSurfaceChannels([this] { return mConfiguration; }, 0));
-        cBankSwitcherManager::sSetup setup;
-        setup.mStorage = mStorage.get();
-        setup.mChannels = mChannels.get();
-        setup.mHardware = &mHardware;
-        setup.mMixerConfiguration = [this] { return mConfiguration.mMixer; };
-        setup.mPermission = [this](int permission) { return permission != mDenied; };
-        setup.mPermissionBlocked = [this] { ++mBlocked; };
-        setup.mMakeLinks = false;
-        setup.mLEDs = &mLEDs;
-        mManager = MakeNetObject<cBankSwitcherManager>(setup);
-        mManager->InitialEnquiryComplete();
-    }
-    void Send(const cNetObject *to, UWORD method, const std::vector<UBYTE> &payload)
-    {
-        ASSERT_TRUE(cCoreRunner::Post(to->GetHandle(), method, payload, mPanel->GetHandle()));
-    }
+    GEQFlip() : cBankSwitcherManagerFixture(PANEL) { mLEDs = &mPeakLEDs; }
     void Select(eChannelStripType type, UBYTE number)
     {
         cSyscallPollLocker lock;
         mManager->SelectChannelControl(mChannels->GetChannel(type, number));
     }
     void Flip() { Send(mManager.get(), cBankSwitcherManager::P_GEQ_FLIP, {1}); }
-    cBankSwitcher *Bank(eBank bank) const { return mManager->GetBankSwitcher(bank); }
     void Watch(eBank bank, UWORD parameter)
     {
         {
@@ -88,17 +53,7 @@ protected:
         return told.empty() ? std::vector<UBYTE>{} : told.back().mPayload;
     }
 
-    cCoreRunner mCore;
-    QTemporaryDir mDir;
-    sSurfaceChannelsConfiguration mConfiguration;
-    cSurfaceHardwareDiscoveryBase mHardware;
-    cPeakLEDs mLEDs;
-    int mDenied = -1;
-    int mBlocked = 0;
-    std::unique_ptr<cListener> mPanel;
-    std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cSurfaceChannels> mChannels;
-    tNetObjectPtr<cBankSwitcherManager> mManager;
+    cPeakLEDs mPeakLEDs;
 };
 
 TEST_F(GEQFlip, TheLargestSurfaceShowsItsOneSectionAndKeepsTheMixOnStripSeven)
@@ -193,8 +148,8 @@ TEST_F(GEQFlip, TheShownBandsMeterTheAnalyserOnTheSelectedMixAndLightTheLoudest)
     EXPECT_EQ(Last(UWORD(cChannelListener::P_METER + 0)),
               (std::vector<UBYTE>{UBYTE(quiet >> 8), UBYTE(quiet), UBYTE(quiet >> 8), UBYTE(quiet)}));
     const UBYTE offset = left->GetStripOffset();
-    EXPECT_TRUE(mLEDs.mPeak[UBYTE(offset + 2)]);
-    EXPECT_FALSE(mLEDs.mPeak[UBYTE(offset + 1)]);
+    EXPECT_TRUE(mPeakLEDs.mPeak[UBYTE(offset + 2)]);
+    EXPECT_FALSE(mPeakLEDs.mPeak[UBYTE(offset + 1)]);
 
     // The first analyser follows the selection now and is on an input: the
     // second still measures the main. With neither on it the meters fall.
@@ -208,7 +163,7 @@ TEST_F(GEQFlip, TheShownBandsMeterTheAnalyserOnTheSelectedMixAndLightTheLoudest)
     const UWORD none = UWORD(GAIN(-32767));
     EXPECT_EQ(Last(UWORD(cChannelListener::P_METER + 2)),
               (std::vector<UBYTE>{UBYTE(none >> 8), UBYTE(none), UBYTE(none >> 8), UBYTE(none)}));
-    EXPECT_FALSE(mLEDs.mPeak[UBYTE(offset + 2)]);
+    EXPECT_FALSE(mPeakLEDs.mPeak[UBYTE(offset + 2)]);
 
     // A message cut short does no harm.
     Send(left, cBankSwitcher::P_RTA_METERS, {0, 8, 0});

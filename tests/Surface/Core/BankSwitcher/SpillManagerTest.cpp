@@ -1,11 +1,10 @@
 // Spills over the real bank switcher manager, banks and surface channels:
 // which banks take part, the members' order and placement, frozen strips,
 // the reserved source strip, flashing and the published source.
-#include "JTNet/Core/NetObjectPtr.h"
+#include "Support/BankSwitcherManagerFixture.h"
 #include "Support/CoreHarness.h"
 #include "Support/TraceCollector.h"
 
-#include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "Surface/Core/BankSwitcher/BankSwitcherManager.h"
 #include "Surface/Core/BankSwitcher/SpillManager.h"
@@ -13,7 +12,6 @@
 #include "Surface/Core/SurfaceChannels/StripDCAChannel.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
 
-#include <QTemporaryDir>
 #include <memory>
 #include <vector>
 
@@ -22,39 +20,10 @@ namespace SpillManagerTest
 constexpr const char *PANEL = "Spill Test Panel";
 using tPairs = std::vector<std::pair<int, int>>;
 
-class Spills : public testing::Test
+class Spills : public cBankSwitcherManagerFixture
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(mDir.isValid()); }
-    void TearDown() override
-    {
-        cSyscallPollLocker lock;
-        mManager.reset();
-        mChannels.reset();
-        mStorage.reset();
-        mPanel.reset();
-    }
-    void Open(eUnitType type)
-    {
-        mHardware.SetUnitType(type);
-        cSyscallPollLocker lock;
-        mPanel.reset(new cListener(PANEL, 0x600));
-        mStorage.reset(new cNonVolatileStorageManager(mDir.path() + "/Surface SRAM",
-                                                      cNonVolatileStorageManager::SURFACE_STORE_SIZE, false, true));
-        mChannels.reset(new cSurfaceChannels([this] { return mConfiguration; }, 0));
-        cBankSwitcherManager::sSetup setup;
-        setup.mStorage = mStorage.get();
-        setup.mChannels = mChannels.get();
-        setup.mHardware = &mHardware;
-        setup.mMixerConfiguration = [this] { return mConfiguration.mMixer; };
-        setup.mMakeLinks = false;
-        mManager = MakeNetObject<cBankSwitcherManager>(setup);
-        mManager->InitialEnquiryComplete();
-    }
-    void Send(const cNetObject *to, UWORD method, const std::vector<UBYTE> &payload)
-    {
-        ASSERT_TRUE(cCoreRunner::Post(to->GetHandle(), method, payload, mPanel->GetHandle()));
-    }
+    Spills() : cBankSwitcherManagerFixture(PANEL) {}
     void Setting(UWORD parameter, UBYTE value) { Send(mManager.get(), parameter, {value}); }
     // Inputs `inputs` join DCA `dca`, as the rack tells their strips.
     void Members(UBYTE dca, const std::vector<UBYTE> &inputs)
@@ -77,7 +46,6 @@ protected:
         }
         ASSERT_TRUE(cCoreRunner::Settle());
     }
-    cBankSwitcher *Bank(eBank bank) const { return mManager->GetBankSwitcher(bank); }
     // What the bank shows on strips `first` to `first + count - 1`.
     tPairs Shown(eBank bank, UBYTE first, UBYTE count)
     {
@@ -104,15 +72,6 @@ protected:
             pairs.emplace_back(n < 0 ? 0 : 1, n < 0 ? 0 : n);
         return pairs;
     }
-
-    cCoreRunner mCore;
-    QTemporaryDir mDir;
-    sSurfaceChannelsConfiguration mConfiguration;
-    cSurfaceHardwareDiscoveryBase mHardware;
-    std::unique_ptr<cListener> mPanel;
-    std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cSurfaceChannels> mChannels;
-    tNetObjectPtr<cBankSwitcherManager> mManager;
 };
 
 TEST_F(Spills, ADCAPressedInTheMiddleSpillsOntoTheOtherBanksAndAgainEndsIt)

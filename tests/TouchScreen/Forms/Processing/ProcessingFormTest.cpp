@@ -9,6 +9,7 @@
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/ProcessingOrderingProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTQtGUIComponents/FormHolder.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
@@ -257,11 +258,22 @@ TEST_F(ProcessingFormTest, AnOrderEqualToTheChannelsChangesNothingAndOnlyTheCurr
 TEST_F(ProcessingFormTest, TheGlobalOrderGoesToEveryInputOnlyAfterYes)
 {
     Select(Channel(INPUT_CHANNEL, 0));
+    // The global order reaches an input only over the form's link to its
+    // select object: both answers below count only once every link stands.
+    ASSERT_TRUE(cTouchScreenModel::Until([&] {
+        cSyscallPollLocker lock;
+        return mForm->GetOrderingObject()->GetNumberOfInformListItems(ProcessingOrderingProtocol::P_GLOBAL_PEQ_COMP) ==
+               ORDERED_INPUTS;
+    })) << "the global order is not linked to every input's select object";
     QSignalSpy close(mForm, &P::CloseContextMenuSignal);
     emit mForm->GetGlobalPEQCompSwitch()->Released();
     ASSERT_NE(mForm->GetGlobalConfirmation(), nullptr);
     EXPECT_TRUE(mForm->GetGlobalConfirmation()->IsDisplaying());
     mForm->PopupResult(mForm->GetGlobalConfirmation(), MESSAGE_RESULT_NEGATIVE);
+    // The popup is answered past its buttons, so it stays up: nothing on
+    // screen tells that the answer was taken. What the "No" might have sent
+    // has arrived once the core has handled every queued message.
+    ASSERT_TRUE(cCoreRunner::Settle());
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
     for (const auto &select : mSelects)
