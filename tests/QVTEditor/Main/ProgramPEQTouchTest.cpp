@@ -63,18 +63,13 @@ bool Heard(cListener &listener, UWORD method, const std::vector<UBYTE> &payload)
 TEST_F(KalixVantorProgram, TheGraphForcesAFixedShelfGainAndItsDriverSendsItOnATick)
 {
     using namespace ProgramPEQTouchTest;
-    QProcess *program = Start();
-    QByteArray output;
-    ASSERT_TRUE(Running(program, output)) << output.constData();
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
-        std::unique_ptr<cNameFinder> finder;
-        {
-            cSyscallPollLocker lock;
-            finder = std::make_unique<cNameFinder>();
-        }
+        cNameFinder &finder = peer.Finder();
         const std::string peq = QString::asprintf(P::PEQ_NAME, "Channel").toStdString();
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder->Find(OnProgram(peq)) != INVALID_HANDLE; })) << peq;
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(peq)) != INVALID_HANDLE; })) << peq;
 
         constexpr const char *LISTENER = "Program PEQ Touch Listener";
         constexpr UWORD GAIN_SLOT = PARAMETER_BASE;
@@ -86,27 +81,26 @@ TEST_F(KalixVantorProgram, TheGraphForcesAFixedShelfGainAndItsDriverSendsItOnATi
             RequestParameterLink(OnProgram(peq), P::Gain(BANDS, 0), LISTENER, GAIN_SLOT, false, false);
             RequestParameterLink(OnProgram(peq), P::Frequency(BANDS, 0), LISTENER, FREQ_SLOT, false, false);
         }
-        ASSERT_NE(finder->Find(OnProgram(peq)), INVALID_HANDLE);
+        ASSERT_NE(finder.Find(OnProgram(peq)), INVALID_HANDLE);
         QThread::msleep(300);
         listener->Clear();
 
         // 1 kHz to the first band: taken, and over ten ticks never sent back.
         const UWORD kHz = FreqToUWORD(1000);
-        ASSERT_TRUE(SendTo(*finder, peq, P::Frequency(BANDS, 0), {UBYTE(kHz >> 8), UBYTE(kHz)}));
+        ASSERT_TRUE(SendTo(finder, peq, P::Frequency(BANDS, 0), {UBYTE(kHz >> 8), UBYTE(kHz)}));
         QThread::msleep(400);
         EXPECT_TRUE(listener->ReceivedWithMethod(FREQ_SLOT).empty());
 
         // A low shelf at a fixed -9 dB: the graph forces the gain and the
         // driver's tick sends it, gain word 30464.
-        ASSERT_TRUE(SendTo(*finder, peq, P::Type(BANDS, 0), {6}));
+        ASSERT_TRUE(SendTo(finder, peq, P::Type(BANDS, 0), {6}));
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Heard(*listener, GAIN_SLOT, {0x77, 0x00}); }, 20000))
             << "the forced gain never left the graph";
         {
             cSyscallPollLocker lock;
             listener.reset();
-            finder.reset();
         }
     }
-    ASSERT_TRUE(Stop(program, output));
+    ASSERT_TRUE(program.Stop());
 }
 } // namespace ProgramFixture
