@@ -133,10 +133,12 @@ void cRTAWidget::CreateSonogramScaledHeatMap(bool readRange)
     SetColourScaleArea(font, H, W, e, f);
     const int sw = mColourBar.right() - mColourBar.left();
     const int sh = mColourBar.bottom() - mColourBar.top();
+    // Kept premultiplied, the form a paint blits without converting.
     mColourScale = SonogramScaledHeatMapUtil(mSonogramImageManager, mColourBar, 2, f, 2 * H + sh + 1, sw + f + 5,
                                              sw + sh + 2 + H + 10, H, short(mSonogramMin * 256),
                                              short(mSonogramMax * 256), mSonogramScaleMin, mSonogramScaleMax, false,
-                                             font, e, W, true);
+                                             font, e, W, true)
+                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 void cRTAWidget::CreateSonogramScaledDifferenceHeatMap(bool readRange)
@@ -151,7 +153,8 @@ void cRTAWidget::CreateSonogramScaledDifferenceHeatMap(bool readRange)
     mDifferenceColourScale = SonogramScaledHeatMapUtil(
         mSonogramImageManager, mColourBar, 2, f, 2 * H + sh + 1, sw + f + 5, sw + sh + 2 + H + 10, H,
         short(-mSonogramDifferenceRange * 256), short(mSonogramDifferenceRange * 256), mSonogramDifferenceScaleMin,
-        mSonogramDifferenceScaleMax, true, font, e, W, true);
+        mSonogramDifferenceScaleMax, true, font, e, W, true)
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 void cRTAWidget::PaintColourScale(QPainter &painter, bool difference)
@@ -229,7 +232,7 @@ void cRTAWidget::CalculateSonogramScaleDragButtonRects()
 void cRTAWidget::CreateSonogramDragImage()
 {
     const double s = cScreenScaling::GetScalingFactor();
-    mDragImage = QImage(mDragArea.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
+    mDragImage = QImage(mDragArea.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     mDragImage.fill(Qt::transparent);
     CalculateSonogramScaleDragButtonRects();
     QPainter painter(&mDragImage);

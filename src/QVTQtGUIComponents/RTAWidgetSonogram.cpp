@@ -266,6 +266,8 @@ void cRTAWidget::PaintSonogramPixmap(QPainter &painter, const QRect &pane, int s
         return;
     }
     const double s = cScreenScaling::GetScalingFactor();
+    // Each band is a block of rows: widened, not smoothed.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const int g = pane.width();
     const int h = pane.height();
     const int rows = image->height();

@@ -653,6 +653,25 @@ TEST_F(RTAWidget, TheDifferenceRangeStartsAsReadAndTheFirstDragClampsIt)
     EXPECT_EQ(sent[0].mMethod, P::P_SONOGRAM_DIFFERENCE_DB_RANGE);
 }
 
+TEST_F(RTAWidget, ARangeOfZeroSetElsewhereIsReadBackAndCloseHandlesDoNotOverlap)
+{
+    cRTAWidget *widget = Make(0, true, RTA_VISUALISATION_MODE_SONOGRAM);
+    widget->SetDrawSize(cRTAWidget::DRAW_SIZE_LARGE);
+    // The signal carries the new value; a maximum of 0 must still make the
+    // display read it.
+    mManager->NetworkSetRTASonogramDBRangeMax(0);
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(widget->GetSonogramMax(), 0);
+    mManager->NetworkSetRTASonogramDBRangeMin(-5 * 256);
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(widget->GetSonogramMin(), -5);
+    widget->SetSonogramScaleDragEnabled(true);
+    const QList<QRectF> buttons = widget->GetDragButtonRects();
+    ASSERT_EQ(buttons.size(), 3);
+    EXPECT_LE(buttons[0].bottom(), buttons[1].top());
+    EXPECT_GE(buttons[2].top(), buttons[1].bottom());
+}
+
 TEST_F(RTAWidget, ScreenshotsOfEachView)
 {
     const QString folder = qEnvironmentVariable("KV_RTA_SCREENSHOTS");

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QThread>
 #include <cstring>
 #include <memory>
@@ -74,16 +75,32 @@ TEST_F(KalixVantorProgram, TheRTAScreensDisplaysFollowAPeersVisualisationModesAn
         const std::string manager = OnProgram(P::UI_RTA_CONTROL_MANAGER_NAME);
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder->Find(manager) != INVALID_HANDLE; })) << manager;
 
-        // Analyser 1's mode 7, three times, with a known mode between; then
-        // analyser 2's mode 9 and sonogram mode 6.
-        for (UBYTE mode : {UBYTE(7), UBYTE(7), UBYTE(1), UBYTE(7)})
-            ASSERT_TRUE(SendTo(*finder, manager, P::P_VISUALISATION_MODE, {mode}));
+        // The screens are built after the manager is found: until a display
+        // answers, send analyser 1's mode 7 and a known mode in turn.
+        QElapsedTimer waited;
+        waited.start();
+        while (!output.contains("Unknown eRTAVisualisationMode: 7") && waited.elapsed() < 60000)
+        {
+            ASSERT_TRUE(SendTo(*finder, manager, P::P_VISUALISATION_MODE, {7}));
+            ASSERT_TRUE(SendTo(*finder, manager, P::P_VISUALISATION_MODE, {1}));
+            WaitForOutput(program, "Unknown eRTAVisualisationMode: 7", output, 500);
+        }
+        ASSERT_TRUE(output.contains("Unknown eRTAVisualisationMode: 7")) << output.constData();
+        // Time for every screen's display to have answered.
+        QThread::msleep(2000);
+        output += program->readAll();
+        const int first = Occurrences(output, "Unknown eRTAVisualisationMode: 7");
+        // Again and again: traced no more.
+        for (int i = 0; i < 3; ++i)
+            for (UBYTE mode : {UBYTE(7), UBYTE(1)})
+                ASSERT_TRUE(SendTo(*finder, manager, P::P_VISUALISATION_MODE, {mode}));
         ASSERT_TRUE(SendTo(*finder, manager, UWORD(P::P_VISUALISATION_MODE + 1), {9}));
         ASSERT_TRUE(SendTo(*finder, manager, UWORD(P::P_SONOGRAM_MODE + 1), {6}));
-        EXPECT_TRUE(WaitForOutput(program, "Unknown eRTAVisualisationMode: 7", output, 20000));
         EXPECT_TRUE(WaitForOutput(program, "Unknown eRTAVisualisationMode: 9", output, 20000));
         EXPECT_TRUE(WaitForOutput(program, "Unknown eRTASonogramMode: 6", output, 20000));
         QThread::msleep(500);
+        output += program->readAll();
+        EXPECT_EQ(Occurrences(output, "Unknown eRTAVisualisationMode: 7"), first);
         {
             cSyscallPollLocker lock;
             finder.reset();
@@ -95,5 +112,6 @@ TEST_F(KalixVantorProgram, TheRTAScreensDisplaysFollowAPeersVisualisationModesAn
     EXPECT_GE(sevens, 1);
     EXPECT_LE(sevens, 2) << output.constData();
     EXPECT_EQ(Occurrences(output, "Unknown eRTAVisualisationMode: 9"), sevens);
+    EXPECT_EQ(Occurrences(output, "Unknown eRTASonogramMode: 6"), sevens);
 }
 } // namespace ProgramFixture
