@@ -289,7 +289,7 @@ void cRTAWidget::PaintPaneRow(QPainter &painter, const QRect (&panes)[PANE_KINDS
     // The slot is analyser + data type: only 0 and 1 hold an analyser's
     // images; another sum would read the other analyser's or past the end.
     const int slot = int(rta) + int(mSonogramDataType);
-    if (images == nullptr || slot < 0 || slot > 1)
+    if (images == nullptr || int(mSonogramDataType) < 0 || slot > 1)
     {
         for (const QRect &pane : panes)
             painter.fillRect(pane, Qt::black);

@@ -672,6 +672,36 @@ TEST_F(RTAWidget, ARangeOfZeroSetElsewhereIsReadBackAndCloseHandlesDoNotOverlap)
     EXPECT_GE(buttons[2].top(), buttons[1].bottom());
 }
 
+TEST_F(RTAWidget, ADataTypeThatPointsPastTheAnalysersImagesPaintsThePanesBlack)
+{
+    cSonogramImageManager *images = mManager->GetSonogramImageManager();
+    for (int slot = 0; slot < cSonogramImageManager::NUMBER_OF_SLOTS; ++slot)
+    {
+        images->GetSonogramImage(slot)->fill(QColor(0, 0, 255));
+        images->GetLongHistoryImage(slot)->fill(QColor(0, 0, 255));
+    }
+    struct sCase
+    {
+        UBYTE mRTA;
+        int mDataType;
+        bool mShown;
+    } cases[] = {{0, 0, true}, {1, 0, true}, {0, 1, true}, {1, 1, false}, {0, 200, false}, {1, -1, false}};
+    for (const sCase &c : cases)
+    {
+        cRTAWidget *widget = Make(c.mRTA, true, RTA_VISUALISATION_MODE_SONOGRAM);
+        mManager->NetworkSetRTASonogramDataType(c.mRTA, sRTASonogramMeterData::eRTASonogramDataType(c.mDataType));
+        const QImage image = widget->grab().toImage();
+        for (cRTAWidget::ePane kind : {cRTAWidget::PANE_SONOGRAM, cRTAWidget::PANE_LONG})
+        {
+            const QRect pane = widget->GetSonogramPane(0, kind);
+            EXPECT_TRUE(Near(At(image, pane.center().x(), pane.center().y()),
+                             c.mShown ? QColor(0, 0, 255) : QColor(0, 0, 0)))
+                << int(c.mRTA) << " " << c.mDataType;
+        }
+        mManager->NetworkSetRTASonogramDataType(c.mRTA, sRTASonogramMeterData::RTA_SONOGRAM_DATA_LEVEL);
+    }
+}
+
 TEST_F(RTAWidget, ScreenshotsOfEachView)
 {
     const QString folder = qEnvironmentVariable("KV_RTA_SCREENSHOTS");
