@@ -702,6 +702,27 @@ TEST_F(RTAWidget, ADataTypeThatPointsPastTheAnalysersImagesPaintsThePanesBlack)
     }
 }
 
+TEST_F(RTAWidget, TheDualViewShowsTheLogosLeftOfItsTwoGraphs)
+{
+    cRTAWidget *widget = Make(0);
+    mManager->NetworkSetRTAVisualisationMode(0, RTA_VISUALISATION_MODE_0);
+    mManager->NetworkSetRTAControlsLinked(true, 0);
+    const QImage image = widget->grab().toImage();
+    // Logo 1 at (4, 0.21 h), logo 2 at (1, 0.73 h), 15 x 22 each.
+    auto logoPixels = [&](int left, int top) {
+        int count = 0;
+        for (int x = left; x < left + 15; ++x)
+            for (int y = top; y < top + 22; ++y)
+                count += Near(At(image, x, y), QColor(87, 178, 163)) ? 1 : 0;
+        return count;
+    };
+    EXPECT_GT(logoPixels(4, int(0.21 * image.height())), 20);
+    EXPECT_GT(logoPixels(1, int(0.73 * image.height())), 20);
+    EXPECT_LT(logoPixels(4, 2), 5) << "nothing above the first logo";
+    EXPECT_LT(widget->GetSingleBandX(0), widget->GetUpperGraphRect().left());
+    EXPECT_EQ(widget->GetUpperGraphRect().left(), widget->GetLowerGraphRect().left());
+}
+
 TEST_F(RTAWidget, ScreenshotsOfEachView)
 {
     const QString folder = qEnvironmentVariable("KV_RTA_SCREENSHOTS");
