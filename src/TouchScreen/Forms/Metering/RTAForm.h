@@ -7,6 +7,8 @@
 #include "JTNet/Core/JTNetTypes.h"
 #include "QVTQtGUIComponents/PlainForm.h"
 
+class cRTAWidget;
+
 class cRTAForm : public cPlainForm
 {
     Q_OBJECT
@@ -17,8 +19,11 @@ public:
 
     UBYTE GetRTANumber() const { return mRTANumber; }
     bool IsExternal() const { return mExternal; }
+    // The analyser display, owned by the form.
+    cRTAWidget *GetRTAWidget() const { return mRTAWidget; }
 
 private:
     UBYTE mRTANumber;
     bool mExternal;
+    cRTAWidget *mRTAWidget = nullptr;
 };

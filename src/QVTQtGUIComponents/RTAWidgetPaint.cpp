@@ -1,0 +1,241 @@
+// The line and bar views of the analyser display: the level-to-row mapping
+// with its 10 dB snapping, the pixmaps bars and meters are cut from, the
+// source meter, the bars and the lines.
+#include "QVTQtGUIComponents/RTAWidget.h"
+
+#include "QVTCommon/TouchScreen/UIManagers/UIRTAControlManager.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <cmath>
+
+namespace RTAWidgetPaintDetail
+{
+const QColor BAND(255, 200, 0);
+const QColor PEAK_BAND(255, 100, 80);
+const QColor RMS_LINE(255, 0, 255, 255);
+const QColor RMS_FILL_TOP(255, 0, 255, 77);
+const QColor RMS_FILL_BOTTOM(255, 0, 255, 0);
+const QColor PEAK_LINE(255, 200, 0, 255);
+const QColor MAX_LINE(255, 100, 0, 255);
+
+QColor WithAlpha(const QColor &colour, int alpha)
+{
+    QColor c = colour;
+    c.setAlpha(alpha);
+    return c;
+}
+
+// A band pixmap: the fill at half the alpha, with an opaque centre line
+// when asked for.
+QPixmap BandPixmap(QSize size, const QColor &colour, int alpha, bool line)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(WithAlpha(colour, int(alpha * 0.5)));
+    if (line)
+    {
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        QPen pen(WithAlpha(colour, alpha), 3 * cScreenScaling::GetScalingFactor(), Qt::SolidLine, Qt::SquareCap,
+                 Qt::BevelJoin);
+        painter.setPen(pen);
+        painter.drawLine(QPointF(size.width() / 2, 0), QPointF(size.width() / 2, size.height()));
+    }
+    return QPixmap::fromImage(image);
+}
+} // namespace RTAWidgetPaintDetail
+
+QPixmap cRTAWidget::CreateBandMeter(QSize Size, int Alpha)
+{
+    return RTAWidgetPaintDetail::BandPixmap(Size, RTAWidgetPaintDetail::BAND, Alpha, true);
+}
+
+QPixmap cRTAWidget::CreateBandMaxMeter(QSize Size, int Alpha)
+{
+    QImage image(Size, QImage::Format_ARGB32);
+    image.fill(QColor(255, 255, 255, Alpha));
+    return QPixmap::fromImage(image);
+}
+
+QPixmap cRTAWidget::CreatePeakBandMeter(QSize Size, bool On, int Alpha)
+{
+    return RTAWidgetPaintDetail::BandPixmap(Size, RTAWidgetPaintDetail::PEAK_BAND, Alpha, On);
+}
+
+int cRTAWidget::GetMeterRow(GAIN gain, const QRect &graph) const
+{
+    const double span = mGraphDBMax - mGraphDBMin;
+    const double height = graph.bottom() - graph.top();
+    const double d = (gain + 4608) / 256.0;
+    double y = (mGraphDBMax - d) * height / span + graph.top() + 0.5;
+    const double g = std::round(d / 10) * 10; // halves away from zero
+    const double h = span * 0.5 / height;
+    if (g - h < d && d < g + h)
+    {
+        const double yg = (mGraphDBMax - g) * height / span + graph.top() + 0.5;
+        y = y + std::floor(yg) + 0.5 - yg;
+    }
+    return int(std::floor(y));
+}
+
+float cRTAWidget::GetGraphYPosFromGain(double dB, const QRect &graph) const
+{
+    return float(double(graph.bottom() - graph.top()) / (mGraphDBMax - mGraphDBMin) * (mGraphDBMax - dB) +
+                 graph.top() + 0.5);
+}
+
+float cRTAWidget::GetGraphXPosFromFreq(UWORD frequency, const QRect &graph) const
+{
+    return float(double(int(frequency) - int(mGraphFreqMinWord)) * (graph.right() - graph.left() + 1) /
+                 (int(mGraphFreqMaxWord) - int(mGraphFreqMinWord)));
+}
+
+void cRTAWidget::GetMeterPixelPositions(GAIN gain, int &row, int &litHeight, const QRect &graph, QSize meterSize,
+                                        int meterTop) const
+{
+    row = GetMeterRow(gain, graph);
+    litHeight = meterTop + meterSize.height() - row;
+}
+
+void cRTAWidget::PaintSourceMeter(QPainter &painter, UBYTE rta, const QRect &graph, QSize meterSize, UWORD meterX,
+                                  int meterTop, const QPixmap &active)
+{
+    const GAIN level = Data(rta).mSourceLevel;
+    if (level >= mSourceMeterMin)
+    {
+        int row = 0;
+        int lit = 0;
+        GetMeterPixelPositions(level, row, lit, graph, meterSize, meterTop);
+        // A level above the meter's top is drawn from the top.
+        const int from = std::max(row, meterTop);
+        const int height = meterTop + meterSize.height() - from;
+        if (height > 0)
+            painter.drawPixmap(QPoint(meterX, from), active, QRect(0, from - meterTop, meterSize.width(), height));
+    }
+    const GAIN peak = mControlManager != nullptr ? mControlManager->GetRTASourceMeterPeak(rta) : GAIN(-32767);
+    if (peak >= mSourceMeterMin)
+    {
+        const int row = std::max(GetMeterRow(peak, graph), meterTop);
+        painter.drawPixmap(QPoint(meterX, row), active, QRect(0, row - meterTop, meterSize.width(), 1));
+    }
+}
+
+void cRTAWidget::PaintBarRTA(QPainter &painter, UBYTE rta, const sLayout &layout, const sGraph &graph)
+{
+    PaintSourceMeter(painter, rta, graph.mRect, layout.mMeterSize, layout.mMeterX, graph.mMeterTop,
+                     layout.mActiveSource);
+    const sRTAProcessedMeterData &data = Data(rta);
+    const QSize size = layout.mMeterSize;
+    const int meterTop = graph.mMeterTop;
+    for (int i = 0; i < NUMBER_OF_BANDS; ++i)
+    {
+        const int left = layout.mBandX[i] - size.width() / 2;
+        const bool dominant = mShowMaxRTAOnPeakLed && i == data.mDominantRTABand;
+        if (mShowCurrentPeak)
+        {
+            int row = 0;
+            int lit = 0;
+            GetMeterPixelPositions(data.mCurrentPeak[i], row, lit, graph.mRect, size, meterTop);
+            // A level above the top is drawn as a full bar.
+            if (row < meterTop)
+            {
+                row = meterTop;
+                lit = size.height();
+            }
+            const QPixmap *cut = &layout.mBand;
+            if (dominant)
+            {
+                if (row != meterTop && row - meterTop > 0)
+                    painter.drawPixmap(QPoint(left, meterTop), layout.mPeakBandOff,
+                                       QRect(0, 0, size.width(), std::min(row - meterTop, size.height())));
+                cut = &layout.mPeakBandOn;
+            }
+            // Below the meter's lower limit the lit height is negative: no bar.
+            if (lit > 0)
+                painter.drawPixmap(QPoint(left, row), *cut, QRect(0, row - meterTop, size.width(), lit));
+        }
+        else if (dominant)
+            painter.drawPixmap(QPoint(left, meterTop), layout.mPeakBandOff);
+        if (mShowMax)
+        {
+            const int r = GetMeterRow(data.mMax[i], graph.mRect);
+            if (r >= meterTop && r < meterTop + size.height())
+                painter.drawPixmap(QPoint(left, r), layout.mBandMax, QRect(0, r - meterTop, size.width(), 1));
+        }
+    }
+}
+
+void cRTAWidget::PaintLine(QPainter &painter, const QColor &colour, const GAIN *levels, bool filled, bool rawLevels,
+                           const QRect &graph, const UWORD *bandX)
+{
+    const double offset = rawLevels ? 0 : 4608;
+    const double scale = double(graph.bottom() - graph.top()) / (mGraphDBMax - mGraphDBMin);
+    auto y = [&](GAIN v) { return graph.top() + 0.5 + scale * (mGraphDBMax - (v + offset) / 256.0); };
+    QPainterPath path;
+    const QPointF start(graph.left() - 1, graph.bottom() + 1.5);
+    path.moveTo(start);
+    double highest = y(levels[0]);
+    path.lineTo(graph.left() - 1, y(levels[0]));
+    path.lineTo(bandX[0], y(levels[0]));
+    for (int i = 1; i < NUMBER_OF_BANDS; ++i)
+    {
+        highest = std::min(highest, y(levels[i]));
+        path.lineTo(bandX[i], y(levels[i]));
+    }
+    path.lineTo(graph.right() + 2, y(levels[NUMBER_OF_BANDS - 1]));
+    path.lineTo(graph.right() + 2, graph.bottom() + 1.5);
+    path.moveTo(start);
+    if (filled)
+    {
+        QLinearGradient gradient(graph.left(), highest, graph.left(), graph.bottom() + 1);
+        gradient.setColorAt(0, RTAWidgetPaintDetail::RMS_FILL_TOP);
+        gradient.setColorAt(1, RTAWidgetPaintDetail::RMS_FILL_BOTTOM);
+        painter.fillPath(path, gradient);
+    }
+    painter.setPen(QPen(colour, 1));
+    painter.drawPath(path);
+}
+
+void cRTAWidget::PaintLineRTA(QPainter &painter, UBYTE rta, const sLayout &layout, const sGraph &graph)
+{
+    PaintSourceMeter(painter, rta, graph.mRect, layout.mMeterSize, layout.mMeterX, graph.mMeterTop,
+                     layout.mActiveSource);
+    const sRTAProcessedMeterData &data = Data(rta);
+    painter.setClipPath(graph.mClip);
+    if (mShowRMS)
+        PaintLine(painter, RTAWidgetPaintDetail::RMS_LINE, data.mRMS, true, false, graph.mRect, layout.mBandX);
+    if (mShowCurrentPeak)
+        PaintLine(painter, RTAWidgetPaintDetail::PEAK_LINE, data.mCurrentPeak, false, false, graph.mRect,
+                  layout.mBandX);
+    if (mShowMax)
+        PaintLine(painter, RTAWidgetPaintDetail::MAX_LINE, data.mMax, false, false, graph.mRect, layout.mBandX);
+    painter.setClipping(false);
+}
+
+void cRTAWidget::PaintSingleLineRTA(QPainter &painter)
+{
+    painter.drawPixmap(0, 0, mSingle.mBackground);
+    PaintLineRTA(painter, mRTANumber, mSingle, {mSingle.mGraph, mSingle.mMeterTop, mSingle.mClip});
+}
+
+void cRTAWidget::PaintDualLineRTA(QPainter &painter)
+{
+    painter.drawPixmap(0, 0, mDual.mBackground);
+    PaintLineRTA(painter, 0, mDual, {mDual.mGraph, mDual.mMeterTop, mDual.mClip});
+    PaintLineRTA(painter, 1, mDual, {mDual.mLowerGraph, mDual.mLowerMeterTop, mDual.mLowerClip});
+}
+
+void cRTAWidget::PaintSingleBarRTA(QPainter &painter)
+{
+    painter.drawPixmap(0, 0, mSingle.mBackground);
+    PaintBarRTA(painter, mRTANumber, mSingle, {mSingle.mGraph, mSingle.mMeterTop, mSingle.mClip});
+}
+
+void cRTAWidget::PaintDuaBarRTA(QPainter &painter)
+{
+    painter.drawPixmap(0, 0, mDual.mBackground);
+    PaintBarRTA(painter, 0, mDual, {mDual.mGraph, mDual.mMeterTop, mDual.mClip});
+    PaintBarRTA(painter, 1, mDual, {mDual.mLowerGraph, mDual.mLowerMeterTop, mDual.mLowerClip});
+}

@@ -1,0 +1,117 @@
+// The running program's analyser displays, as a second unit on loopback
+// meets them: the RTA screens' displays follow the UI RTA control manager,
+// so a visualisation mode no display knows, sent by a peer, is traced by
+// the display of that analyser once however often it comes and however
+// often the display paints.
+#include "ProgramFixture.h"
+
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
+#include "Support/CoreHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramRTADisplayTest
+{
+namespace P = RTAControlProtocol;
+constexpr const char *PEER = "127.0.0.1/";
+
+std::string OnProgram(const char *name)
+{
+    return std::string(PEER) + name;
+}
+
+::testing::AssertionResult SendTo(cNameFinder &finder, const std::string &name, UWORD method,
+                                  const std::vector<UBYTE> &payload)
+{
+    const UWORD handle = finder.Find(name);
+    if (handle == INVALID_HANDLE)
+        return ::testing::AssertionFailure() << name << " not found";
+    const UWORD connection = finder.GetConnectionId();
+    cSyscallPollLocker lock;
+    cJTNetMessage message(UWORD(payload.size()));
+    message.mConnectionId = connection;
+    message.mDestination = handle;
+    message.mSource = finder.GetHandle();
+    message.mMethod = method;
+    message.SetLength(UWORD(payload.size()));
+    if (!payload.empty())
+        std::memcpy(message.GetDataBuffer(), payload.data(), payload.size());
+    SyscallSendMessage(message);
+    return ::testing::AssertionSuccess();
+}
+
+int Occurrences(const QByteArray &output, const QByteArray &text)
+{
+    int count = 0;
+    for (int at = output.indexOf(text); at >= 0; at = output.indexOf(text, at + 1))
+        ++count;
+    return count;
+}
+} // namespace ProgramRTADisplayTest
+
+TEST_F(KalixVantorProgram, TheRTAScreensDisplaysFollowAPeersVisualisationModesAndTraceAnUnknownOneOnce)
+{
+    using namespace ProgramRTADisplayTest;
+    QProcess *program = Start();
+    QByteArray output;
+    ASSERT_TRUE(Running(program, output)) << output.constData();
+    {
+        cPeerUnit peer(mPort);
+        std::unique_ptr<cNameFinder> finder;
+        {
+            cSyscallPollLocker lock;
+            finder = std::make_unique<cNameFinder>();
+        }
+        const std::string manager = OnProgram(P::UI_RTA_CONTROL_MANAGER_NAME);
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder->Find(manager) != INVALID_HANDLE; })) << manager;
+
+        // The screens are built after the manager is found: until a display
+        // answers, send analyser 1's mode 7 and a known mode in turn.
+        QElapsedTimer waited;
+        waited.start();
+        while (!output.contains("Unknown eRTAVisualisationMode: 7") && waited.elapsed() < 60000)
+        {
+            ASSERT_TRUE(SendTo(*finder, manager, P::P_VISUALISATION_MODE, {7}));
+            ASSERT_TRUE(SendTo(*finder, manager, P::P_VISUALISATION_MODE, {1}));
+            WaitForOutput(program, "Unknown eRTAVisualisationMode: 7", output, 500);
+        }
+        ASSERT_TRUE(output.contains("Unknown eRTAVisualisationMode: 7")) << output.constData();
+        // Time for every screen's display to have answered.
+        QThread::msleep(2000);
+        output += program->readAll();
+        const int first = Occurrences(output, "Unknown eRTAVisualisationMode: 7");
+        // Again and again: traced no more.
+        for (int i = 0; i < 3; ++i)
+            for (UBYTE mode : {UBYTE(7), UBYTE(1)})
+                ASSERT_TRUE(SendTo(*finder, manager, P::P_VISUALISATION_MODE, {mode}));
+        ASSERT_TRUE(SendTo(*finder, manager, UWORD(P::P_VISUALISATION_MODE + 1), {9}));
+        ASSERT_TRUE(SendTo(*finder, manager, UWORD(P::P_SONOGRAM_MODE + 1), {6}));
+        EXPECT_TRUE(WaitForOutput(program, "Unknown eRTAVisualisationMode: 9", output, 20000));
+        EXPECT_TRUE(WaitForOutput(program, "Unknown eRTASonogramMode: 6", output, 20000));
+        QThread::msleep(500);
+        output += program->readAll();
+        EXPECT_EQ(Occurrences(output, "Unknown eRTAVisualisationMode: 7"), first);
+        {
+            cSyscallPollLocker lock;
+            finder.reset();
+        }
+    }
+    ASSERT_TRUE(Stop(program, output));
+    // One display per RTA screen for each analyser: each traces a value once.
+    const int sevens = Occurrences(output, "Unknown eRTAVisualisationMode: 7");
+    EXPECT_GE(sevens, 1);
+    EXPECT_LE(sevens, 2) << output.constData();
+    EXPECT_EQ(Occurrences(output, "Unknown eRTAVisualisationMode: 9"), sevens);
+    EXPECT_EQ(Occurrences(output, "Unknown eRTASonogramMode: 6"), sevens);
+}
+} // namespace ProgramFixture
