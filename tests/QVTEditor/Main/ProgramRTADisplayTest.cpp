@@ -62,56 +62,45 @@ int Occurrences(const QByteArray &output, const QByteArray &text)
 TEST_F(KalixVantorProgram, TheRTAScreensDisplaysFollowAPeersVisualisationModesAndTraceAnUnknownOneOnce)
 {
     using namespace ProgramRTADisplayTest;
-    QProcess *program = Start();
-    QByteArray output;
-    ASSERT_TRUE(Running(program, output)) << output.constData();
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
-        std::unique_ptr<cNameFinder> finder;
-        {
-            cSyscallPollLocker lock;
-            finder = std::make_unique<cNameFinder>();
-        }
+        cNameFinder &finder = peer.Finder();
         const std::string manager = OnProgram(P::UI_RTA_CONTROL_MANAGER_NAME);
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder->Find(manager) != INVALID_HANDLE; })) << manager;
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(manager) != INVALID_HANDLE; })) << manager;
 
         // The screens are built after the manager is found: until a display
         // answers, send analyser 1's mode 7 and a known mode in turn.
         QElapsedTimer waited;
         waited.start();
-        while (!output.contains("Unknown eRTAVisualisationMode: 7") && waited.elapsed() < 60000)
+        while (!program.Output().contains("Unknown eRTAVisualisationMode: 7") && waited.elapsed() < 60000)
         {
-            ASSERT_TRUE(SendTo(*finder, manager, P::P_VISUALISATION_MODE, {7}));
-            ASSERT_TRUE(SendTo(*finder, manager, P::P_VISUALISATION_MODE, {1}));
-            WaitForOutput(program, "Unknown eRTAVisualisationMode: 7", output, 500);
+            ASSERT_TRUE(SendTo(finder, manager, P::P_VISUALISATION_MODE, {7}));
+            ASSERT_TRUE(SendTo(finder, manager, P::P_VISUALISATION_MODE, {1}));
+            program.WaitForOutput("Unknown eRTAVisualisationMode: 7", 500);
         }
-        ASSERT_TRUE(output.contains("Unknown eRTAVisualisationMode: 7")) << output.constData();
+        ASSERT_TRUE(program.Output().contains("Unknown eRTAVisualisationMode: 7")) << program.Output().constData();
         // Time for every screen's display to have answered.
-        QThread::msleep(2000);
-        output += program->readAll();
-        const int first = Occurrences(output, "Unknown eRTAVisualisationMode: 7");
+        program.ReadFor(2000);
+        const int first = Occurrences(program.Output(), "Unknown eRTAVisualisationMode: 7");
         // Again and again: traced no more.
         for (int i = 0; i < 3; ++i)
             for (UBYTE mode : {UBYTE(7), UBYTE(1)})
-                ASSERT_TRUE(SendTo(*finder, manager, P::P_VISUALISATION_MODE, {mode}));
-        ASSERT_TRUE(SendTo(*finder, manager, UWORD(P::P_VISUALISATION_MODE + 1), {9}));
-        ASSERT_TRUE(SendTo(*finder, manager, UWORD(P::P_SONOGRAM_MODE + 1), {6}));
-        EXPECT_TRUE(WaitForOutput(program, "Unknown eRTAVisualisationMode: 9", output, 20000));
-        EXPECT_TRUE(WaitForOutput(program, "Unknown eRTASonogramMode: 6", output, 20000));
-        QThread::msleep(500);
-        output += program->readAll();
-        EXPECT_EQ(Occurrences(output, "Unknown eRTAVisualisationMode: 7"), first);
-        {
-            cSyscallPollLocker lock;
-            finder.reset();
-        }
+                ASSERT_TRUE(SendTo(finder, manager, P::P_VISUALISATION_MODE, {mode}));
+        ASSERT_TRUE(SendTo(finder, manager, UWORD(P::P_VISUALISATION_MODE + 1), {9}));
+        ASSERT_TRUE(SendTo(finder, manager, UWORD(P::P_SONOGRAM_MODE + 1), {6}));
+        EXPECT_TRUE(program.WaitForOutput("Unknown eRTAVisualisationMode: 9", 20000));
+        EXPECT_TRUE(program.WaitForOutput("Unknown eRTASonogramMode: 6", 20000));
+        program.ReadFor(500);
+        EXPECT_EQ(Occurrences(program.Output(), "Unknown eRTAVisualisationMode: 7"), first);
     }
-    ASSERT_TRUE(Stop(program, output));
+    ASSERT_TRUE(program.Stop());
     // One display per RTA screen for each analyser: each traces a value once.
-    const int sevens = Occurrences(output, "Unknown eRTAVisualisationMode: 7");
+    const int sevens = Occurrences(program.Output(), "Unknown eRTAVisualisationMode: 7");
     EXPECT_GE(sevens, 1);
-    EXPECT_LE(sevens, 2) << output.constData();
-    EXPECT_EQ(Occurrences(output, "Unknown eRTAVisualisationMode: 9"), sevens);
-    EXPECT_EQ(Occurrences(output, "Unknown eRTASonogramMode: 6"), sevens);
+    EXPECT_LE(sevens, 2) << program.Output().constData();
+    EXPECT_EQ(Occurrences(program.Output(), "Unknown eRTAVisualisationMode: 9"), sevens);
+    EXPECT_EQ(Occurrences(program.Output(), "Unknown eRTASonogramMode: 6"), sevens);
 }
 } // namespace ProgramFixture
