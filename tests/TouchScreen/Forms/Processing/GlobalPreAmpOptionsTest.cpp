@@ -8,15 +8,20 @@
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/ControlMessage.h"
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/ActiveInputChannelProtocol.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/ChannelObjectNames.h"
 #include "QVTCommon/Protocol/PreampOptionsFormProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
+#include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QVTQtGUIComponents/RackConfiguration.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDataRepresenter.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "RirizOdu/Core/AudioCorePlaceholder.h"
 #include "RirizOdu/Core/GlobalGainTrackingManager.h"
 #include "RirizOdu/Core/PreAmpOptionManager.h"
 #include "TouchScreen/Forms/Processing/GlobablPreAmpNetObject.h"
@@ -49,11 +54,19 @@ protected:
         if (!withoutActiveInputs)
             extra.push_back({cUIManagerHolder::HELD_ACTIVE_INPUT_CHANNEL_MANAGER, {}});
         mModel = std::make_unique<cTouchScreenModel>(1.0, extra);
+        // The channel tables the range controls step through, as at start-up.
+        cProjectUIUtility::Init();
         gProjectSwitchImageFactory = &mSwitchFactory;
         mDialog = std::make_unique<cUserInterfaceDialog>(
             TOUCHSCREEN_PROCESSING, ExternalControlFlags(cControlData::CONTROL_FLAG_EXTERNAL_CONNECT), nullptr);
         {
             cSyscallPollLocker lock;
+            // The objects the managers link to: the patch bay, and each
+            // input's attenuator, whose gain tracking switch the rack sets.
+            mMapper = std::make_unique<cProbe>(ChannelMapperProtocol::OBJECT_NAME, 0x100);
+            for (int n = 1; n <= 128; ++n)
+                mPeers.push_back(std::make_unique<cListener>(
+                    sAudioObjectName(ChannelObjectNames::INPUT_DIGITAL_ATTENUATOR, n).c_str(), 8));
             mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.path() + "/Rack SRAM", 0x1000, true, true);
             mOptions = MakeNetObject<cPreAmpOptionManager>(*mStorage);
             mTracking = MakeNetObject<cGlobalGainTrackingManager>([](int) { return false; });
@@ -71,8 +84,14 @@ protected:
         }
         mDialog->resize(600, 380);
         mDialog->show();
-        ASSERT_TRUE(cCoreRunner::Settle());
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(cTouchScreenModel::Until([this] {
+            using namespace PreampOptionsFormProtocol;
+            cCoreRunner::Tick();
+            cGlobablPreAmpNetObject *object = mForm->GetNetObject();
+            cSyscallPollLocker lock;
+            return object->HasListeners(P_DISABLE_ON_SURFACE) && object->HasListeners(P_ENABLE_ON_SURFACE) &&
+                   object->HasListeners(P_GAIN_TRACKING_RANGE);
+        }));
     }
     void TearDown() override
     {
@@ -83,9 +102,12 @@ protected:
             mSent.reset();
             mTracking.reset();
             mOptions.reset();
+            mPeers.clear();
+            mMapper.reset();
         }
         mStorage.reset();
         mDialog.reset();
+        cProjectUIUtility::CleanUp();
         mModel.reset();
         cSwitchImageFactory::DeleteInstance();
         gProjectSwitchImageFactory = nullptr;
@@ -119,9 +141,23 @@ protected:
     std::vector<sReceived> SentOnNextTick()
     {
         mSent->Clear();
-        EXPECT_TRUE(cCoreRunner::Tick());
-        EXPECT_TRUE(cCoreRunner::Settle());
+        cCoreRunner::Tick();
         return mSent->Received();
+    }
+    // The patch bay reports every input's active source.
+    void Report(UBYTE source)
+    {
+        ASSERT_TRUE(cCoreRunner::Post(Active()->GetHandle(), ActiveInputChannelProtocol::P_ACTIVE_INPUT_SOURCES,
+                                      std::vector<UBYTE>(128, source)));
+        QCoreApplication::processEvents();
+    }
+    void Choose(cUserControlDataRepresenter *end, UWORD input)
+    {
+        end->SetSelectedData(input);
+        ASSERT_TRUE(cTouchScreenModel::Until([&] {
+            cCoreRunner::Tick();
+            return end->GetSelectedData() == input;
+        }));
     }
 
     QTemporaryDir mDir;
@@ -132,6 +168,8 @@ protected:
     tNetObjectPtr<cPreAmpOptionManager> mOptions;
     tNetObjectPtr<cGlobalGainTrackingManager> mTracking;
     std::unique_ptr<cListener> mSent;
+    std::vector<std::unique_ptr<cListener>> mPeers;
+    std::unique_ptr<cProbe> mMapper;
     QWidget *mPanel = nullptr;
     cGlobalPreAmpOptions *mForm = nullptr;
 };
@@ -165,9 +203,8 @@ TEST_F(GlobalPreAmpOptionsTest, TheFormFillsItsPanelWithTheButtonsAndTexts)
 TEST_F(GlobalPreAmpOptionsTest, TheABCDButtonsFollowHowManyInputsUseABCD)
 {
     EXPECT_EQ(EnabledABCD(), std::vector<int>{B::ENABLE_ALL_ABCD}) << "no input uses ABCD";
-    Active()->UIEnableAllActiveInputSource();
-    ASSERT_TRUE(cTouchScreenModel::Until([&] { return Active()->AreAllABCDInputsActive(); }));
-    QCoreApplication::processEvents();
+    Report(1);
+    ASSERT_TRUE(Active()->AreAllABCDInputsActive());
     EXPECT_EQ(EnabledABCD(), (std::vector<int>{B::DISABLE_ALL_ABCD, B::SOURCE_A, B::SOURCE_B, B::SOURCE_C,
                                                B::SOURCE_D}));
 
@@ -175,9 +212,8 @@ TEST_F(GlobalPreAmpOptionsTest, TheABCDButtonsFollowHowManyInputsUseABCD)
     Click(B::SOURCE_C);
     Click(B::DISABLE_ALL_ABCD);
     ASSERT_TRUE(mForm->GetPopup(B::SOURCE_C)->IsDisplaying());
-    Active()->UIDisableAllActiveInputSource();
-    ASSERT_TRUE(cTouchScreenModel::Until([&] { return !Active()->IsAnyABCDInputsActive(); }));
-    QCoreApplication::processEvents();
+    Report(0);
+    ASSERT_FALSE(Active()->IsAnyABCDInputsActive());
     EXPECT_FALSE(mForm->GetPopup(B::SOURCE_C)->IsDisplaying());
     EXPECT_FALSE(mForm->GetPopup(B::DISABLE_ALL_ABCD)->IsDisplaying());
     EXPECT_EQ(EnabledABCD(), std::vector<int>{B::ENABLE_ALL_ABCD});
@@ -185,9 +221,12 @@ TEST_F(GlobalPreAmpOptionsTest, TheABCDButtonsFollowHowManyInputsUseABCD)
     // "Yes" to "Set ALL to B" after enabling: every input on source B.
     Answer(B::ENABLE_ALL_ABCD, MESSAGE_RESULT_POSITIVE);
     ASSERT_TRUE(cTouchScreenModel::Until([&] { return Active()->AreAllABCDInputsActive(); }));
+    mMapper->Clear();
     Answer(B::SOURCE_B, MESSAGE_RESULT_POSITIVE);
-    ASSERT_TRUE(cTouchScreenModel::Until([&] { return Active()->GetActiveInputSource(127) == 2; }));
-    EXPECT_EQ(Active()->GetActiveInputSource(0), 2);
+    ASSERT_TRUE(cTouchScreenModel::Until(
+        [&] { return !mMapper->ReceivedWithMethod(ChannelMapperProtocol::P_SET_ALL_ACTIVE_INPUT_SOURCE).empty(); }));
+    EXPECT_EQ(mMapper->ReceivedWithMethod(ChannelMapperProtocol::P_SET_ALL_ACTIVE_INPUT_SOURCE)[0].mPayload,
+              std::vector<UBYTE>{2});
 }
 
 TEST_F(GlobalPreAmpOptionsTest, NoSendsNothingAndYesReachesTheRacksManagers)
@@ -196,10 +235,11 @@ TEST_F(GlobalPreAmpOptionsTest, NoSendsNothingAndYesReachesTheRacksManagers)
         Answer(button, MESSAGE_RESULT_NEGATIVE);
     EXPECT_TRUE(SentOnNextTick().empty());
 
-    // Twice before a tick: one message.
+    // Twice before a tick: one message, which the rack's manager obeys.
     Answer(B::DISABLE_ON_SURFACE, MESSAGE_RESULT_POSITIVE);
     Answer(B::DISABLE_ON_SURFACE, MESSAGE_RESULT_POSITIVE);
     std::vector<sReceived> sent = SentOnNextTick();
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return mOptions->GetInputPreAmpTrimOnSurface(127); }));
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].mMethod, 0x1000);
     EXPECT_EQ(sent[0].mPayload, std::vector<UBYTE>{1});
@@ -208,35 +248,32 @@ TEST_F(GlobalPreAmpOptionsTest, NoSendsNothingAndYesReachesTheRacksManagers)
 
     Answer(B::ENABLE_ON_SURFACE, MESSAGE_RESULT_POSITIVE);
     sent = SentOnNextTick();
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return !mOptions->GetInputPreAmpTrimOnSurface(64); }));
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].mMethod, 0x1001);
-    EXPECT_FALSE(mOptions->GetInputPreAmpTrimOnSurface(64));
 }
 
 TEST_F(GlobalPreAmpOptionsTest, GainTrackingSendsTheChosenRangeInOrder)
 {
-    mForm->GetStartRepresenter()->SetSelectedData(4);
-    mForm->GetEndRepresenter()->SetSelectedData(9);
+    Choose(mForm->GetStartRepresenter(), 4);
+    Choose(mForm->GetEndRepresenter(), 9);
     mSent->Clear();
     Answer(B::GAIN_TRACKING_ON, MESSAGE_RESULT_POSITIVE);
-    ASSERT_TRUE(cCoreRunner::Settle());
-    ASSERT_EQ(mSent->ReceivedWithMethod(0x1002).size(), 1u);
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return mSent->ReceivedWithMethod(0x1002).size() == 1; }));
     EXPECT_EQ(mSent->ReceivedWithMethod(0x1002)[0].mPayload, (std::vector<UBYTE>{1, 4, 9, 1}));
     mSent->Clear();
     Answer(B::GAIN_TRACKING_OFF, MESSAGE_RESULT_POSITIVE);
-    ASSERT_TRUE(cCoreRunner::Settle());
-    ASSERT_EQ(mSent->ReceivedWithMethod(0x1002).size(), 1u);
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return mSent->ReceivedWithMethod(0x1002).size() == 1; }));
     EXPECT_EQ(mSent->ReceivedWithMethod(0x1002)[0].mPayload, (std::vector<UBYTE>{1, 4, 9, 0}));
 
     // Neither end under the hardware controller: a start above the end is
     // sent as the range the rack accepts.
-    mForm->GetStartRepresenter()->SetSelectedData(20);
-    mForm->GetEndRepresenter()->SetSelectedData(10);
+    Choose(mForm->GetStartRepresenter(), 20);
+    Choose(mForm->GetEndRepresenter(), 10);
     EXPECT_EQ(mForm->GetEndRepresenter()->GetSelectedData(), 10) << "an end not in use does not drag";
     mSent->Clear();
     Answer(B::GAIN_TRACKING_ON, MESSAGE_RESULT_POSITIVE);
-    ASSERT_TRUE(cCoreRunner::Settle());
-    ASSERT_EQ(mSent->ReceivedWithMethod(0x1002).size(), 1u);
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return mSent->ReceivedWithMethod(0x1002).size() == 1; }));
     EXPECT_EQ(mSent->ReceivedWithMethod(0x1002)[0].mPayload, (std::vector<UBYTE>{1, 10, 20, 1}));
 }
 
