@@ -277,6 +277,25 @@ TEST_F(GlobalPreAmpOptionsTest, GainTrackingSendsTheChosenRangeInOrder)
     EXPECT_EQ(mSent->ReceivedWithMethod(0x1002)[0].mPayload, (std::vector<UBYTE>{1, 10, 20, 1}));
 }
 
+TEST_F(GlobalPreAmpOptionsTest, TheEndUnderTheControllerDragsTheOtherAlong)
+{
+    Choose(mForm->GetStartRepresenter(), 10);
+    Choose(mForm->GetEndRepresenter(), 20);
+    mForm->GetStartControl()->ConnectedToExternalControl();
+    Choose(mForm->GetStartRepresenter(), 30);
+    EXPECT_TRUE(cTouchScreenModel::Until([&] {
+        cCoreRunner::Tick();
+        return mForm->GetEndRepresenter()->GetSelectedData() == 30;
+    }));
+    mForm->GetStartControl()->DisconnectedFromExternalControl();
+    mForm->GetEndControl()->ConnectedToExternalControl();
+    Choose(mForm->GetEndRepresenter(), 5);
+    EXPECT_TRUE(cTouchScreenModel::Until([&] {
+        cCoreRunner::Tick();
+        return mForm->GetStartRepresenter()->GetSelectedData() == 5;
+    }));
+}
+
 TEST_F(GlobalPreAmpOptionsTest, TheRangeStartsOnAllInputsOrEndsOnTheTopPairsFirstChannel)
 {
     EXPECT_EQ(mForm->GetStartRepresenter()->GetSelectedData(), 0);
