@@ -1,14 +1,17 @@
 #include "QVTQtGUIComponents/CPRHighlightWidget.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketProxy.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QVTCommon/UserProfile/UserPermissions.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace CPRHighlightWidgetDetail
 {
@@ -55,12 +58,29 @@ sTargetPermissions PermissionsFor(int target)
         return {ALLOWED, 19, ALLOWED, ALLOWED};
     return {ALLOWED, ALLOWED, ALLOWED, ALLOWED};
 }
+
+// Targets of no channel: always allowed and valid.
+bool IsChannelless(eCopyPasteResetTarget target)
+{
+    return target == CPR_TARGET_METERING_BALLISTICS || target == CPR_TARGET_SCENE_STORE_UNDO;
+}
+
+bool IsDynamicsInsert(eCopyPasteResetTarget target)
+{
+    return target == CPR_TARGET_DYNAMICS_INSERT_A || target == CPR_TARGET_DYNAMICS_INSERT_B;
+}
+
+cChannel *SelectedChannel()
+{
+    cUIManagerHolder *holder = cUIManagerHolder::Instance();
+    return holder != nullptr ? holder->GetSelectedChannel() : nullptr;
+}
 } // namespace CPRHighlightWidgetDetail
 
 bool cCPRHighlightWidget::UserHasPermissionForTarget(cChannel *channel, eCopyPasteResetTarget target)
 {
     using namespace CPRHighlightWidgetDetail;
-    if (target == CPR_TARGET_METERING_BALLISTICS || target == CPR_TARGET_SCENE_STORE_UNDO)
+    if (IsChannelless(target))
         return true;
     if (channel == nullptr)
         return false;
@@ -94,15 +114,74 @@ bool cCPRHighlightWidget::UserHasPermissionForTarget(cChannel *channel, eCopyPas
     return permission == ALLOWED || profiles->GetCurrentUserPermission(eUserPermissions(permission));
 }
 
-cCPRHighlightWidget::cCPRHighlightWidget(QWidget *parent, eCopyPasteResetTarget target, const QString &title,
-                                         const QString &text, const QColor &colour)
-    : QWidget(parent), mTarget(target), mTitle(title), mText(text), mColour(colour)
+bool cCPRHighlightWidget::InputSourceHasPreamp(cChannel *channel)
 {
-    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    if (channel == nullptr || !channel->HasChannelTypeGotPreamp())
+        return false;
+    const cAudioSendPoint *source = channel->GetInputSource();
+    cSocketProxyManager *proxies = cUIManagerHolder::Instance()->GetSocketProxyManager();
+    if (source == nullptr || source->GetParentType() != AUDIO_POINT_PARENT_SOCKET || proxies == nullptr)
+        return false;
+    const cSocketProxy *proxy = proxies->GetProxyForSocket(dynamic_cast<QObject *>(source->GetParent()));
+    return proxy != nullptr && proxy->HasPreamp();
+}
+
+bool cCPRHighlightWidget::TargetValidOnChannel(cChannel *channel) const
+{
+    using namespace CPRHighlightWidgetDetail;
+    if (IsChannelless(mTarget))
+        return true;
+    if (channel == nullptr)
+        return false;
+    switch (mTarget)
+    {
+    case CPR_TARGET_PREAMP:
+        return InputSourceHasPreamp(channel);
+    case CPR_TARGET_TRIM:
+        return channel->GetChannelKind() == cChannel::INPUT_KIND || channel->GetChannelKind() == cChannel::MIX_KIND;
+    case CPR_TARGET_STEREO_IMAGE:
+        return channel->HasStereoImage();
+    case CPR_TARGET_PREAMP_MODEL:
+        return channel->HasPreampModel();
+    case CPR_TARGET_HPF:
+        return channel->HasHPF();
+    case CPR_TARGET_LPF:
+        return channel->HasLPF();
+    case CPR_TARGET_GATE:
+    case CPR_TARGET_GATE_SCF:
+        return channel->HasGate();
+    case CPR_TARGET_PEQ:
+        return channel->HasPEQ();
+    case CPR_TARGET_COMPRESSOR:
+        return channel->HasComp();
+    case CPR_TARGET_FX_PEQ:
+        return channel->HasFXUnitPEQ();
+    case CPR_TARGET_DYNAMICS_INSERT_A:
+        return channel->HasValidDynamicsInsertA();
+    case CPR_TARGET_DYNAMICS_INSERT_B:
+        return channel->HasValidDynamicsInsertB();
+    default:
+        return true;
+    }
+}
+
+cCPRHighlightWidget::cCPRHighlightWidget(QWidget *parent, eCopyPasteResetTarget target, const QString &text,
+                                         const QString &iconName, const QColor &colour)
+    : cHighlightWidget(parent, text, iconName, colour, true, false), mTarget(target)
+{
     hide();
 }
 
 cCPRHighlightWidget::~cCPRHighlightWidget() = default;
+
+cChannel *cCPRHighlightWidget::GetChannel() const
+{
+    if (!IsChannelLocked())
+        return CPRHighlightWidgetDetail::SelectedChannel();
+    cUIManagerHolder *holder = cUIManagerHolder::Instance();
+    cChannelManager *channels = holder != nullptr ? holder->GetChannelManager() : nullptr;
+    return channels != nullptr ? channels->GetChannel(GetLockedChannel()) : nullptr;
+}
 
 void cCPRHighlightWidget::ConnectToCopyPasteResetManager()
 {
@@ -115,63 +194,98 @@ void cCPRHighlightWidget::ConnectToCopyPasteResetManager()
     manager->ConnectCPRHighlightWidget(this);
 }
 
-void cCPRHighlightWidget::SetVisible(bool Visible, eCopyPasteResetTask)
+void cCPRHighlightWidget::SetVisible(bool Visible, eCopyPasteResetTask PendingTask)
 {
-    if (Visible && UserHasPermissionForTarget(mChannel, mTarget) && IsHighlightAllowed())
+    if (IsIgnoringVisibilityChanges())
+        return;
+    cChannel *channel = GetChannel();
+    const bool refusedTask = (PendingTask == CPR_TASK_COPY && mNoCopy) || (PendingTask == CPR_TASK_PASTE && mNoPaste);
+    if (!UserHasPermissionForTarget(channel, mTarget) || !TargetValidOnChannel(channel) || refusedTask || !CanShow())
+    {
+        hide();
+        return;
+    }
+    setVisible(Visible && isEnabled());
+}
+
+void cCPRHighlightWidget::SetVisibleIfMatchingTarget(eCopyPasteResetTarget Target)
+{
+    using namespace CPRHighlightWidgetDetail;
+    if (IsIgnoringVisibilityChanges())
+        return;
+    cChannel *channel = GetChannel();
+    const bool matching = Target == mTarget || (IsDynamicsInsert(Target) && IsDynamicsInsert(mTarget));
+    if (matching && UserHasPermissionForTarget(channel, mTarget) && TargetValidOnChannel(channel) && isEnabled())
         show();
     else
         hide();
 }
 
-void cCPRHighlightWidget::SetVisibleIfMatchingTarget(eCopyPasteResetTarget Target)
-{
-    SetVisible(Target == mTarget, CPR_TASK_PASTE);
-}
-
 void cCPRHighlightWidget::HighlightIfMatchingTargetAndChannel(eCopyPasteResetTarget Target, sChannelStripKey Channel)
 {
-    const bool matching =
-        Target == mTarget && (mChannel == nullptr ? Channel == UNUSED_CHANNEL_KEY : mChannel->GetChannelStripKey() == Channel);
-    if (matching == mHighlighted)
+    sChannelStripKey own;
+    // With no channel to judge by the highlight keeps its state.
+    if (!PressKey(own))
         return;
-    mHighlighted = matching;
-    update();
+    Highlight(Target == mTarget && own == Channel);
 }
 
-void cCPRHighlightWidget::UpdateColour(QColor Colour)
+bool cCPRHighlightWidget::PressKey(sChannelStripKey &key) const
 {
-    mColour = Colour;
-    mHighlighted = false;
-    update();
+    if (IsChannelLocked())
+    {
+        key = GetLockedChannel();
+        return true;
+    }
+    if (cChannel *selected = CPRHighlightWidgetDetail::SelectedChannel())
+    {
+        key = selected->GetChannelStripKey();
+        return true;
+    }
+    // The ballistics and the store undo belong to no channel.
+    key = UNUSED_CHANNEL_KEY;
+    return CPRHighlightWidgetDetail::IsChannelless(mTarget);
 }
 
-void cCPRHighlightWidget::UpdateIcon(QString IconStyleString)
+bool cCPRHighlightWidget::Report()
 {
-    mIconName = IconStyleString;
-    update();
-}
-
-void cCPRHighlightWidget::UpdateText(QString Text)
-{
-    mText = Text;
-    update();
+    sChannelStripKey key;
+    if (!PressKey(key))
+        return false;
+    emit MousePressed(mTarget, key);
+    return true;
 }
 
 void cCPRHighlightWidget::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
-    emit MousePressed(mTarget, mChannel != nullptr ? mChannel->GetChannelStripKey() : UNUSED_CHANNEL_KEY);
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (!DoesStateChangeOnMouseRelease() && !Report())
+        return;
+    cHighlightWidget::mousePressEvent(event);
 }
 
-void cCPRHighlightWidget::paintEvent(QPaintEvent *)
+void cCPRHighlightWidget::mouseReleaseEvent(QMouseEvent *event)
 {
-    QPainter painter(this);
-    QColor fill = mColour;
-    if (mHighlighted)
-        fill.setAlpha(240);
-    painter.fillRect(rect(), fill);
-    if (mTitle.isEmpty() && mText.isEmpty())
+    event->accept();
+    if (event->button() != Qt::LeftButton)
         return;
-    painter.setPen(Qt::white);
-    painter.drawText(rect(), Qt::AlignCenter, mTitle.isEmpty() ? mText : mTitle + QLatin1Char('\n') + mText);
+    if (DoesStateChangeOnMouseRelease() && !Report())
+        return;
+    cHighlightWidget::mouseReleaseEvent(event);
+}
+
+void cCPRHighlightWidget::BeginGesture(QPoint point)
+{
+    if (!DoesStateChangeOnMouseRelease() && !Report())
+        return;
+    cHighlightWidget::BeginGesture(point);
+}
+
+void cCPRHighlightWidget::EndGesture(QPoint point)
+{
+    if (DoesStateChangeOnMouseRelease() && !Report())
+        return;
+    cHighlightWidget::EndGesture(point);
 }

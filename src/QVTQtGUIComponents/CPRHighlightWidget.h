@@ -1,38 +1,34 @@
-// The copy, paste and reset highlight overlay: a translucent panel with a
-// title and a text over the control of one copy/paste/reset target, shown
-// while that mode is active and the current user may act on the target. A
-// deriving highlight narrows when it may show through IsHighlightAllowed.
+// The copy, paste and reset highlight: a highlight overlay over the control
+// of one copy/paste/reset target, shown while that mode is active, the
+// current user may act on the target and the target exists on the channel.
 // The UI copy/paste/reset manager drives it through its slots (colour,
 // icon, text, which overlays show, the target just acted on) and takes its
-// presses. GUI thread.
+// presses. A deriving highlight narrows when it may show through CanShow.
+// GUI thread.
 #pragma once
 
 #include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
+#include "QVTQtGUIComponents/HighlightWidget.h"
 
 #include <QColor>
 #include <QString>
-#include <QWidget>
 
 class cChannel;
 
-class cCPRHighlightWidget : public QWidget
+class cCPRHighlightWidget : public cHighlightWidget
 {
     Q_OBJECT
 public:
-    cCPRHighlightWidget(QWidget *parent, eCopyPasteResetTarget target, const QString &title, const QString &text,
+    // Border shown; the state changes on press.
+    cCPRHighlightWidget(QWidget *parent, eCopyPasteResetTarget target, const QString &text, const QString &iconName,
                         const QColor &colour);
     ~cCPRHighlightWidget() override;
 
     void SetTarget(eCopyPasteResetTarget target) { mTarget = target; }
     eCopyPasteResetTarget GetTarget() const { return mTarget; }
-    // The channel the target belongs to; null for targets of no channel.
-    void SetChannel(cChannel *channel) { mChannel = channel; }
-    QString GetTitle() const { return mTitle; }
-    QString GetText() const { return mText; }
-    QColor GetColour() const { return mColour; }
-    QString GetIconName() const { return mIconName; }
-    bool IsHighlighted() const { return mHighlighted; }
+    // The locked channel when locked, else the selected one (or null).
+    cChannel *GetChannel() const;
     // Registers with the UI manager holder's copy/paste/reset manager;
     // traced when there is none.
     void ConnectToCopyPasteResetManager();
@@ -42,34 +38,36 @@ public:
     // target is refused, and the current user's permission for the target
     // and the channel's kind decides.
     static bool UserHasPermissionForTarget(cChannel *channel, eCopyPasteResetTarget target);
+    // Whether the channel's input source is a socket whose proxy has a
+    // preamp in the present topology.
+    static bool InputSourceHasPreamp(cChannel *channel);
+    bool TargetValidOnChannel(cChannel *channel) const;
+
+    // Hidden while the pending task is copy, or paste (band gains that can
+    // only be reset).
+    bool mNoCopy = false;
+    bool mNoPaste = false;
 
 public slots:
-    // Shows the highlight when asked to and when the user may act on the
-    // target and IsHighlightAllowed agrees; otherwise hides it.
     void SetVisible(bool Visible, eCopyPasteResetTask PendingTask);
-    // Shown (when allowed) only for its own target.
     void SetVisibleIfMatchingTarget(eCopyPasteResetTarget Target);
-    // Lit when the target and channel are its own.
     void HighlightIfMatchingTargetAndChannel(eCopyPasteResetTarget Target, sChannelStripKey Channel);
-    void UpdateColour(QColor Colour);
-    void UpdateIcon(QString IconStyleString);
-    void UpdateText(QString Text);
 
 signals:
     void MousePressed(eCopyPasteResetTarget Target, sChannelStripKey Channel);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void BeginGesture(QPoint point) override;
+    void EndGesture(QPoint point) override;
     // Whether this highlight may show at all (always, here).
-    virtual bool IsHighlightAllowed() const { return true; }
+    virtual bool CanShow() const { return true; }
 
 private:
+    // The key a press reports; false when there is none to report.
+    bool PressKey(sChannelStripKey &key) const;
+    bool Report();
+
     eCopyPasteResetTarget mTarget;
-    cChannel *mChannel = nullptr;
-    QString mTitle;
-    QString mText;
-    QColor mColour;
-    QString mIconName;
-    bool mHighlighted = false;
 };

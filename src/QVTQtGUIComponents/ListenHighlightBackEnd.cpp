@@ -4,16 +4,47 @@
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIListenManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTQtGUIComponents/ListenHighlightWidget.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QtQml>
 
-cListenHighlightBackEnd::cListenHighlightBackEnd(QObject *parent) : QObject(parent) {}
+#include <cmath>
+
+namespace ListenHighlightBackEndDetail
+{
+constexpr int PRESS_ALPHA_STEP = 65;
+constexpr int PRESS_ALPHA_LIMIT = 190;
+constexpr int HIGHLIGHT_ALPHA = 240;
+
+double BorderWidth(bool highlighted)
+{
+    return (highlighted ? 3 : 2) * cScreenScaling::GetScalingFactor();
+}
+
+QColor WithAlpha(const QColor &colour, int alpha)
+{
+    return QColor(colour.red(), colour.green(), colour.blue(), alpha);
+}
+} // namespace ListenHighlightBackEndDetail
+
+cListenHighlightBackEnd::cListenHighlightBackEnd(QObject *parent)
+    : QObject(parent), mColour(cListenHighlightWidget::ListenColour()),
+      mHighlightColour(ListenHighlightBackEndDetail::WithAlpha(mColour, ListenHighlightBackEndDetail::HIGHLIGHT_ALPHA)),
+      mBorderColour(ListenHighlightBackEndDetail::WithAlpha(mColour, 255)), mText(QStringLiteral("Listen")),
+      mBorderWidth(ListenHighlightBackEndDetail::BorderWidth(false)),
+      mCornerRadius(int(std::lround(3 * cScreenScaling::GetScalingFactor()))),
+      mIconStyle(QStringLiteral("LISTEN_INDICATOR_ICON"))
+{
+}
 
 cListenHighlightBackEnd::~cListenHighlightBackEnd() = default;
 
-QColor cListenHighlightBackEnd::GetColour() const
+bool cListenHighlightBackEnd::Permitted() const
 {
-    return mHighlighted ? QColor(255, 180, 50, 40) : QColor(255, 180, 50, 200);
+    return cListenHighlightWidget::UserHasPermissionsForSourcePoint(mChannel, mSourcePoint);
 }
 
 void cListenHighlightBackEnd::setChannel(cChannel *channel)
@@ -32,7 +63,62 @@ void cListenHighlightBackEnd::setSourcePoint(int point)
         return;
     mSourcePoint = converted;
     emit sourcePointChanged();
-    Rematch();
+}
+
+void cListenHighlightBackEnd::SetColour(const QColor &colour)
+{
+    if (colour == mColour)
+        return;
+    mColour = colour;
+    emit colourChanged();
+}
+
+void cListenHighlightBackEnd::SetBorderColour(const QColor &colour)
+{
+    if (colour == mBorderColour)
+        return;
+    mBorderColour = colour;
+    emit borderColourChanged();
+}
+
+void cListenHighlightBackEnd::SetText(const QString &text)
+{
+    if (text == mText)
+        return;
+    mText = text;
+    emit textChanged();
+}
+
+void cListenHighlightBackEnd::SetTextVisible(bool visible)
+{
+    if (visible == mTextVisible)
+        return;
+    mTextVisible = visible;
+    emit textVisibilityChanged();
+}
+
+void cListenHighlightBackEnd::SetIconVisible(bool visible)
+{
+    if (visible == mIconVisible)
+        return;
+    mIconVisible = visible;
+    emit iconVisibilityChanged();
+}
+
+void cListenHighlightBackEnd::SetBorderLineWidth(double width)
+{
+    if (width == mBorderWidth)
+        return;
+    mBorderWidth = width;
+    emit borderWidthChanged();
+}
+
+void cListenHighlightBackEnd::SetCornerRadius(int radius)
+{
+    if (radius == mCornerRadius)
+        return;
+    mCornerRadius = radius;
+    emit cornerRadiusChanged();
 }
 
 void cListenHighlightBackEnd::connectToUIListenManager()
@@ -48,13 +134,28 @@ void cListenHighlightBackEnd::connectToUIListenManager()
 
 void cListenHighlightBackEnd::mousePressed()
 {
-    if (mHighlighted || mChannel == nullptr)
+    using namespace ListenHighlightBackEndDetail;
+    if (mPressLock)
         return;
-    emit MousePressed(mSourcePoint, mChannel->GetChannelStripKey());
+    const int alpha = mColour.alpha();
+    SetColour(WithAlpha(mColour, alpha > PRESS_ALPHA_LIMIT ? 255 : alpha + PRESS_ALPHA_STEP));
+    SetBorderColour(WithAlpha(mColour, 255));
+    if (mChannel != nullptr)
+        emit MousePressed(mSourcePoint, mChannel->GetChannelStripKey());
+}
+
+void cListenHighlightBackEnd::forceRelease(QObject *sender)
+{
+    if (sender == nullptr)
+        return;
+    QCoreApplication::postEvent(sender, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(0, 0), Qt::LeftButton,
+                                                        Qt::NoButton, Qt::NoModifier));
 }
 
 void cListenHighlightBackEnd::SetVisible(bool Visible)
 {
+    if (Visible && !Permitted())
+        return;
     if (Visible == mVisible)
         return;
     mVisible = Visible;
@@ -64,6 +165,8 @@ void cListenHighlightBackEnd::SetVisible(bool Visible)
 void cListenHighlightBackEnd::ListenSwitchStatusChanged(bool SwitchStatus)
 {
     mListenSwitch = SwitchStatus;
+    if (mHighlighted || (SwitchStatus && !Permitted()))
+        return;
     SetVisible(SwitchStatus);
 }
 
@@ -77,17 +180,36 @@ void cListenHighlightBackEnd::HighlightIfMatchingSourceAndChannel(eMonitorSource
 
 void cListenHighlightBackEnd::Rematch()
 {
-    Highlight(mLastPoint != MONITOR_OFF && mLastPoint == mSourcePoint && mChannel != nullptr &&
-              mChannel->GetChannelStripKey() == mLastChannel);
+    Highlight(mLastPoint == mSourcePoint && mChannel != nullptr && mChannel->GetChannelStripKey() == mLastChannel);
 }
 
 void cListenHighlightBackEnd::Highlight(bool on)
 {
+    using namespace ListenHighlightBackEndDetail;
+    if (on)
+    {
+        if (Permitted())
+            SetVisible(true);
+        SetColour(cListenHighlightWidget::ListenedColour());
+        SetTextVisible(false);
+        SetIconVisible(false);
+        SetBorderLineWidth(BorderWidth(true));
+        mPressLock = true;
+    }
+    else
+    {
+        SetColour(cListenHighlightWidget::ListenColour());
+        SetTextVisible(true);
+        SetIconVisible(true);
+        SetBorderLineWidth(BorderWidth(false));
+        mPressLock = false;
+        if (!(mListenSwitch && !Permitted()))
+            SetVisible(mListenSwitch);
+    }
     if (on == mHighlighted)
         return;
     mHighlighted = on;
     emit highlightedChanged();
-    emit colourChanged();
 }
 
 void RegisterListenHighlightQmlTypes()

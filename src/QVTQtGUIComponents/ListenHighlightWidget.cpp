@@ -2,20 +2,129 @@
 
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIListenManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QVTCommon/UserProfile/UserPermissions.h"
+#include "QVTQtGUIComponents/CPRHighlightWidget.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace ListenHighlightWidgetDetail
 {
-const QColor LISTEN_COLOUR(255, 180, 50, 200);
-const QColor LISTENED_COLOUR(255, 180, 50, 40);
+constexpr int ALLOWED = -1;
+constexpr int REFUSED = -2;
+
+int BorderWidth(bool highlighted)
+{
+    return int((highlighted ? 3 : 2) * cScreenScaling::GetScalingFactor());
+}
+
+// The permission a point needs on an input, a mix and an FX return; other
+// kinds need none. REFUSED: never listened to from an overlay.
+struct sPointPermissions
+{
+    int mInput;
+    int mMix;
+    int mFXReturn;
+};
+
+sPointPermissions PermissionsFor(int point)
+{
+    switch (point)
+    {
+    case MONITOR_HPF:
+    case MONITOR_LPF:
+        return {12, ALLOWED, ALLOWED};
+    case MONITOR_PREAMP:
+        return {10, 17, ALLOWED};
+    case MONITOR_TRIM:
+        return {11, ALLOWED, ALLOWED};
+    case MONITOR_GATE_SC_FILTER:
+    case MONITOR_GATE:
+    case MONITOR_COMP_SC_FILTER:
+    case MONITOR_COMP:
+        return {13, 20, ALLOWED};
+    case MONITOR_PEQ:
+        return {12, 18, 26};
+    case MONITOR_GEQ:
+        return {ALLOWED, 19, ALLOWED};
+    default:
+        break;
+    }
+    if (MonitorManagerProtocol::IsFXPoint(UBYTE(point)) || MonitorManagerProtocol::IsBandPoint(UBYTE(point)))
+        return {ALLOWED, ALLOWED, ALLOWED};
+    return {REFUSED, REFUSED, REFUSED};
+}
 } // namespace ListenHighlightWidgetDetail
 
+bool cListenHighlightWidget::UserHasPermissionsForSourcePoint(cChannel *channel, eMonitorSourcePoint point)
+{
+    using namespace ListenHighlightWidgetDetail;
+    if (channel == nullptr)
+        return false;
+    cUIUserProfileManager *profiles = cUIManagerHolder::Instance()->GetUserProfileManager();
+    if (profiles == nullptr)
+    {
+        ERR_TRACE("UIUserProfileManager = NULL");
+        return false;
+    }
+    const sPointPermissions needed = PermissionsFor(point);
+    if (needed.mInput == REFUSED)
+    {
+        ERR_TRACE("Unkown eMonitorSourcePoint type");
+        return false;
+    }
+    int permission = ALLOWED;
+    switch (channel->GetChannelKind())
+    {
+    case cChannel::INPUT_KIND:
+        permission = needed.mInput;
+        break;
+    case cChannel::MIX_KIND:
+        permission = needed.mMix;
+        break;
+    case cChannel::FX_RETURN_KIND:
+        permission = needed.mFXReturn;
+        break;
+    default:
+        break;
+    }
+    return permission == ALLOWED || profiles->GetCurrentUserPermission(eUserPermissions(permission));
+}
+
+bool cListenHighlightWidget::SourcePointValidOnSelectedChannel(cChannel *channel) const
+{
+    if (channel == nullptr)
+        return false;
+    switch (mPoint)
+    {
+    case MONITOR_HPF:
+        return channel->HasHPF();
+    case MONITOR_LPF:
+        return channel->HasLPF();
+    case MONITOR_GATE_SC_FILTER:
+    case MONITOR_GATE:
+        return channel->HasGate();
+    case MONITOR_PEQ:
+        return channel->HasPEQ();
+    case MONITOR_COMP_SC_FILTER:
+    case MONITOR_COMP:
+        return channel->HasComp();
+    case MONITOR_TRIM:
+        return channel->GetChannelKind() == cChannel::INPUT_KIND || channel->GetChannelKind() == cChannel::MIX_KIND;
+    case MONITOR_PREAMP:
+        return cCPRHighlightWidget::InputSourceHasPreamp(channel);
+    default:
+        return true;
+    }
+}
+
 cListenHighlightWidget::cListenHighlightWidget(QWidget *parent, eMonitorSourcePoint point, const QString &text)
-    : QWidget(parent), mPoint(point), mText(text)
+    : cHighlightWidget(parent, text, QStringLiteral("LISTEN_INDICATOR_ICON"), ListenColour(), true, false),
+      mPoint(point)
 {
     hide();
 }
@@ -26,6 +135,24 @@ void cListenHighlightWidget::SetDynamicsUnit(UBYTE unit, bool stereo)
 {
     mDynamicsUnit = unit;
     mDynamicsStereo = stereo;
+}
+
+cChannel *cListenHighlightWidget::GetChannel() const
+{
+    cUIManagerHolder *holder = cUIManagerHolder::Instance();
+    if (IsChannelLocked())
+    {
+        cChannelManager *channels = holder != nullptr ? holder->GetChannelManager() : nullptr;
+        return channels != nullptr ? channels->GetChannel(GetLockedChannel()) : nullptr;
+    }
+    if (mSelectedChannel != nullptr)
+        return mSelectedChannel;
+    return holder != nullptr ? holder->GetSelectedChannel() : nullptr;
+}
+
+bool cListenHighlightWidget::Permitted(cChannel *channel) const
+{
+    return UserHasPermissionsForSourcePoint(channel, mPoint) && SourcePointValidOnSelectedChannel(channel);
 }
 
 void cListenHighlightWidget::ConnectToListenManager()
@@ -42,7 +169,19 @@ void cListenHighlightWidget::ConnectToListenManager()
 void cListenHighlightWidget::ListenSwitchStatusChanged(bool SwitchStatus)
 {
     mListenSwitch = SwitchStatus;
-    setVisible(SwitchStatus);
+    const bool frozen = IsIgnoringVisibilityChanges() && SwitchStatus;
+    if (IsChannelPoint())
+    {
+        if (frozen)
+            return;
+        if (!Permitted(GetChannel()))
+            hide();
+        else if (!IsHighlighted())
+            setVisible(SwitchStatus);
+        return;
+    }
+    if (IsBandPoint() && !frozen && !IsHighlighted())
+        setVisible(SwitchStatus);
 }
 
 void cListenHighlightWidget::HighlightIfMatchingSourceAndChannel(eMonitorSourcePoint SourcePoint,
@@ -50,55 +189,122 @@ void cListenHighlightWidget::HighlightIfMatchingSourceAndChannel(eMonitorSourceP
 {
     mLastPoint = SourcePoint;
     mLastChannel = Channel;
-    mLastNumber = DynamicsUnit;
-    bool matching = SourcePoint == mPoint && SourcePoint != MONITOR_OFF;
-    if (matching && IsBandPoint())
-        matching = DynamicsUnit == mDynamicsUnit;
-    else if (matching)
-        matching = mChannel != nullptr && mChannel->GetChannelStripKey() == Channel;
-    Highlight(matching);
+    if (MonitorManagerProtocol::IsChannelPoint(UBYTE(SourcePoint)))
+    {
+        if (IsChannelLocked())
+        {
+            Highlight(Channel == GetLockedChannel() && SourcePoint == mPoint);
+            return;
+        }
+        cChannel *channel = GetChannel();
+        if (channel == nullptr)
+            return;
+        Highlight(SourcePoint == mPoint && channel->GetChannelStripKey() == Channel);
+        return;
+    }
+    if (MonitorManagerProtocol::IsBandPoint(UBYTE(SourcePoint)))
+    {
+        Highlight(DynamicsUnit == mDynamicsUnit && SourcePoint == mPoint);
+        return;
+    }
+    // Off, an FX point or beyond: nothing of this overlay is listened to.
+    if (IsHighlighted())
+        Highlight(false);
+    hide();
 }
 
 void cListenHighlightWidget::ChannelChanged(cChannel *Channel)
 {
-    mChannel = Channel;
-    HighlightIfMatchingSourceAndChannel(mLastPoint, mLastChannel, mLastNumber);
+    mSelectedChannel = Channel;
+    if (!IsChannelPoint() || IsChannelLocked())
+        return;
+    if (!Permitted(Channel))
+    {
+        hide();
+        return;
+    }
+    setVisible(Channel != nullptr && mListenSwitch);
+    Highlight(mPoint == mLastPoint && Channel->GetChannelStripKey() == mLastChannel);
 }
 
 void cListenHighlightWidget::Highlight(bool on)
 {
-    if (on == mHighlighted)
-        return;
-    mHighlighted = on;
-    // The point being listened to lets touches through.
-    setAttribute(Qt::WA_TransparentForMouseEvents, on);
-    update();
-}
-
-void cListenHighlightWidget::paintEvent(QPaintEvent *)
-{
     using namespace ListenHighlightWidgetDetail;
-    QPainter painter(this);
-    painter.fillRect(rect(), mHighlighted ? LISTENED_COLOUR : LISTEN_COLOUR);
-    if (mHighlighted || mText.isEmpty())
+    if (IsIgnoringVisibilityChanges())
         return;
-    painter.setPen(Qt::white);
-    painter.drawText(rect(), Qt::AlignCenter, mText);
+    if (on)
+    {
+        show();
+        SetTextVisible(false);
+        SetIconVisible(false);
+        SetBorderLineWidth(BorderWidth(true));
+        // The point being listened to lets touches reach the control beneath.
+        setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    }
+    else
+    {
+        SetTextVisible(true);
+        SetIconVisible(true);
+        SetBorderLineWidth(BorderWidth(false));
+        setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        setVisible(mListenSwitch);
+    }
+    // The base keeps the flag; the listen fills are this overlay's own.
+    cHighlightWidget::Highlight(on);
+    SetColour(on ? ListenedColour() : ListenColour());
 }
 
 void cListenHighlightWidget::showEvent(QShowEvent *event)
 {
-    QWidget::showEvent(event);
+    cHighlightWidget::showEvent(event);
     emit Visible();
+}
+
+void cListenHighlightWidget::Report()
+{
+    if (IsBandPoint())
+    {
+        emit DynamicsMonitorSourcePressed(mPoint, mDynamicsUnit, mDynamicsStereo);
+        return;
+    }
+    if (!IsChannelPoint())
+        return;
+    cChannel *channel = IsChannelLocked() ? nullptr : GetChannel();
+    if (!IsChannelLocked() && channel == nullptr)
+        return;
+    emit ChannelMonitorSourcePressed(mPoint, IsChannelLocked() ? GetLockedChannel() : channel->GetChannelStripKey());
 }
 
 void cListenHighlightWidget::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
-    if (mHighlighted)
+    if (event->button() != Qt::LeftButton)
         return;
-    if (IsBandPoint())
-        emit DynamicsMonitorSourcePressed(mPoint, mDynamicsUnit, mDynamicsStereo);
-    else if (mChannel != nullptr)
-        emit ChannelMonitorSourcePressed(mPoint, mChannel->GetChannelStripKey());
+    if (!DoesStateChangeOnMouseRelease())
+        Report();
+    cHighlightWidget::mousePressEvent(event);
+}
+
+void cListenHighlightWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (DoesStateChangeOnMouseRelease())
+        Report();
+    cHighlightWidget::mouseReleaseEvent(event);
+}
+
+void cListenHighlightWidget::BeginGesture(QPoint point)
+{
+    if (!DoesStateChangeOnMouseRelease())
+        Report();
+    cHighlightWidget::BeginGesture(point);
+}
+
+void cListenHighlightWidget::EndGesture(QPoint point)
+{
+    if (DoesStateChangeOnMouseRelease())
+        Report();
+    cHighlightWidget::EndGesture(point);
 }

@@ -1,22 +1,27 @@
 // The listen overlay over one processing point of the selected channel (or
-// one band of a dynamics unit): shown while the surface's listen key is on,
-// lit while its point is the one being listened to, and a press asks the UI
+// one band of a dynamics unit): shown while the surface's listen key is on
+// and the current user may listen there, lit (faint, touches pass through)
+// while its point is the one being listened to, and a press asks the UI
 // listen manager to listen there. GUI thread.
 #pragma once
 
 #include "QVTCommon/Protocol/MonitorManagerProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
+#include "QVTQtGUIComponents/HighlightWidget.h"
 
 #include <QColor>
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 
-class cListenHighlightWidget : public QWidget
+class cListenHighlightWidget : public cHighlightWidget
 {
     Q_OBJECT
 public:
+    // The listen colour and the highlighted fill.
+    static QColor ListenColour() { return QColor(255, 180, 50, 200); }
+    static QColor ListenedColour() { return QColor(255, 180, 50, 40); }
+
     cListenHighlightWidget(QWidget *parent, eMonitorSourcePoint point, const QString &text);
     ~cListenHighlightWidget() override;
 
@@ -24,13 +29,17 @@ public:
     eMonitorSourcePoint GetMonitorSourcePoint() const { return mPoint; }
     // The dynamics unit whose band points it stands for.
     void SetDynamicsUnit(UBYTE unit, bool stereo);
-    cChannel *GetChannel() const { return mChannel; }
-    QString GetText() const { return mText; }
+    // The channel it judges by: the locked one, else the selected one.
+    cChannel *GetChannel() const;
     bool GetListenSwitchStatus() const { return mListenSwitch; }
-    bool IsHighlighted() const { return mHighlighted; }
     // Registers with the UI manager holder's listen manager; traced when
     // there is none.
     void ConnectToListenManager();
+
+    static bool UserHasPermissionsForSourcePoint(cChannel *channel, eMonitorSourcePoint point);
+    bool SourcePointValidOnSelectedChannel(cChannel *channel) const;
+
+    void Highlight(bool on) override;
 
 public slots:
     void ListenSwitchStatusChanged(bool SwitchStatus);
@@ -44,22 +53,24 @@ signals:
     void Visible();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void BeginGesture(QPoint point) override;
+    void EndGesture(QPoint point) override;
 
 private:
     bool IsBandPoint() const { return MonitorManagerProtocol::IsBandPoint(mPoint); }
-    void Highlight(bool on);
+    bool IsChannelPoint() const { return MonitorManagerProtocol::IsChannelPoint(mPoint); }
+    bool Permitted(cChannel *channel) const;
+    void Report();
 
     eMonitorSourcePoint mPoint;
-    QString mText;
     UBYTE mDynamicsUnit = 0;
     bool mDynamicsStereo = false;
-    QPointer<cChannel> mChannel;
+    // The selected channel as the listen manager last told it.
+    QPointer<cChannel> mSelectedChannel;
     bool mListenSwitch = false;
-    bool mHighlighted = false;
     eMonitorSourcePoint mLastPoint = MONITOR_OFF;
     sChannelStripKey mLastChannel = UNUSED_CHANNEL_KEY;
-    UBYTE mLastNumber = 0;
 };

@@ -19,7 +19,7 @@ public:
     void ShowRecalled();
 
 protected:
-    bool IsHighlightAllowed() const override { return mSceneStored; }
+    bool CanShow() const override { return mSceneStored; }
 
 private:
     void Forget();

@@ -14,10 +14,12 @@
 #include "QVTCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIListenManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QVTQtGUIComponents/CPRHighlightWidget.h"
 #include "QVTQtGUIComponents/ListenHighlightBackEnd.h"
 #include "QVTQtGUIComponents/ListenHighlightWidget.h"
 #include "Support/CoreHarness.h"
+#include "Support/PermissionProfiles.h"
 #include "Support/QtPrinters.h"
 #include "Support/TraceCollector.h"
 
@@ -38,10 +40,14 @@ protected:
     {
         qRegisterMetaType<cNotificationPopupProxy::ePopupPriority>("cNotificationPopupProxy::ePopupPriority");
         qRegisterMetaType<sNotificationLookAndFeel>("sNotificationLookAndFeel");
+        // The overlays' text displays need the fonts.
+        cProjectFontManager::Init(1.0f);
         mScreen.resize(400, 300);
         mScreen.show();
         {
             cSyscallPollLocker lock;
+            // The logged-out profile, which holds every permission.
+            mProfiles = std::make_unique<cPermissionProfiles>();
             // The peers both managers link to.
             mPeers.push_back(std::make_unique<cProbe>(CopyPasteResetProtocol::SWITCH_INTERPRETER_NAME, 0x20));
             mPeers.push_back(std::make_unique<cProbe>(BankSwitcherProtocol::OBJECT_NAME, 0x20));
@@ -60,6 +66,7 @@ protected:
     void TearDown() override
     {
         cUIManagerHolder::Instance()->SetCopyPasteResetManager(nullptr);
+        mProfiles.reset();
         cSyscallPollLocker lock;
         mListen.reset();
         mCopyPasteReset.reset();
@@ -91,6 +98,7 @@ protected:
     std::unique_ptr<cProbe> mMonitor;
     tNetObjectPtr<cUICopyPasteResetManager> mCopyPasteReset;
     tNetObjectPtr<cUIListenManager> mListen;
+    std::unique_ptr<cPermissionProfiles> mProfiles;
 };
 
 TEST_F(HighlightOverlays, CopyPasteResetOverlaysFollowTheTaskAndSendTheirTarget)
@@ -204,6 +212,10 @@ TEST_F(HighlightOverlays, ListenOverlaysShowWithTheKeyAndListenWherePressed)
 
     Deliver(mListen.get(), 0x1002, {0});
     EXPECT_FALSE(gate->isVisible());
+    // The overlay being listened to stays until the rack reports the
+    // listen point gone.
+    EXPECT_TRUE(late->isVisible());
+    Deliver(mListen.get(), 0x1000, {MONITOR_OFF});
     EXPECT_FALSE(late->isVisible());
 }
 

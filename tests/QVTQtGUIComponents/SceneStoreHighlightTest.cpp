@@ -1,6 +1,7 @@
 // The scene store highlight rendered offscreen over a store button: it
 // never shows before a store, may show after one, and hides for good once
 // the store is undone, a scene deleted or a show recalled.
+#include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QVTQtGUIComponents/SceneStoreCPRHighlightWidget.h"
 
 #include "QVTCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
@@ -30,6 +31,8 @@ class SceneStoreHighlight : public testing::Test
 protected:
     void SetUp() override
     {
+        // The highlight's text display needs the fonts.
+        cProjectFontManager::Init(1.0f);
         mClient = new cSceneManagerIntermediateClient;
         mShows = new cQuietShowManagerClient;
         cUIManagerHolder::Instance()->SetSceneManagerClient(mClient);

@@ -53,7 +53,7 @@ constexpr UWORD PARAM_POLARITY = 0x100C;
 constexpr UWORD PARAM_SWITCH_MANAGER = 0x100D;
 constexpr UWORD PARAM_SRC_BYPASS = 0x100E;
 // The preamp model's eleven settings.
-constexpr UWORD PARAM_MODEL_MODE = 0x100F;
+constexpr UWORD PARAM_MODEL_MODE = 0x100F; // u8: 0 none, 1 dual-stage, 2 single-stage valve
 constexpr UWORD PARAM_MODEL_IN = 0x1010;
 constexpr UWORD PARAM_MODEL_STAGE1_VALVE_TYPE = 0x1011;
 constexpr UWORD PARAM_MODEL_HF = 0x1012;

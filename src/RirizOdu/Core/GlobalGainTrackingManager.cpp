@@ -3,9 +3,10 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/ChannelObjectNames.h"
+#include "QVTCommon/Protocol/GlobalGainTrackingProtocol.h"
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
 
-const char *const cGlobalGainTrackingManager::OBJECT_NAME = "Global Gain Tracking Manager";
+const char *const cGlobalGainTrackingManager::OBJECT_NAME = GlobalGainTrackingProtocol::OBJECT_NAME;
 
 namespace GlobalGainTrackingManagerDetail
 {

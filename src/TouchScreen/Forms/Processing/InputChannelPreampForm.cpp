@@ -1,10 +1,18 @@
 #include "TouchScreen/Forms/Processing/InputChannelPreampForm.h"
 
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/PreampOptionsFormProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
+#include "QVTQtGUIComponents/StyledPanel.h"
 #include "QVTQtGUIComponents/SwitchStyleAndFonts.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "TouchScreen/Core/FormContextMenu.h"
+#include "TouchScreen/Forms/Processing/GlobalPreAmpOptions.h"
+#include "TouchScreen/Forms/Processing/ProcessingLinks.h"
 #include "TouchScreen/Forms/Processing/InputSourceAssignPopup.h"
 
 cInputChannelPreampForm::cInputChannelPreampForm(const cControlData &controlData, QWidget *parent)
@@ -21,6 +29,16 @@ cInputChannelPreampForm::cInputChannelPreampForm(const cControlData &controlData
     cQVTScreenScaling::ScaleWidgetUIChildren(this);
     mSourcePopup = new cInputSourceAssignPopup(this);
     connect(mSourceSelectButton, &cSwitchWidget::Released, this, &cInputChannelPreampForm::SourceSelectPressed);
+    {
+        // The selector relays the selected input's model: one link, kept
+        // for the page's life.
+        cSyscallPollLocker lock;
+        mPreampModelWatcher = MakeNetObject<cPreampModelTypeWatcher>(PreampOptionsFormProtocol::MODEL_WATCHER_NAME,
+                                                                     nullptr);
+        const std::string selector = ProcessingLinks::SurfacePrefix() + ChannelSelectorProtocol::LITE_OBJECT_NAME;
+        mPreampModelWatcher->Link(selector.c_str(), ChannelSelectorProtocol::PARAM_MODEL_MODE, 0, 1);
+    }
+    CreateSetupMenuPopup();
     if (cUIManagerHolder *holder = cUIManagerHolder::Instance())
     {
         connect(holder, &cUIManagerHolder::ChannelChanged, this, &cInputChannelPreampForm::ChangeChannel);
@@ -28,6 +46,20 @@ cInputChannelPreampForm::cInputChannelPreampForm(const cControlData &controlData
                 &cInputChannelPreampForm::ConfigurationChanged);
         ChangeChannel(holder->GetSelectedChannel());
     }
+}
+
+void cInputChannelPreampForm::CreateSetupMenuPopup()
+{
+    const double factor = cScreenScaling::GetScalingFactor();
+    mSetupMenu = new cFormContextMenu(QSize(int(600 * factor), int(380 * factor)), this, tr("Preamp Options"),
+                                      Qt::Vertical, QColor(0, 0, 255, 190).darker(200), false);
+    mSetupMenu->SetHelpTag(QStringLiteral("InputPreAmpOptions"));
+    mSetupMenu->SetMenuPanelTitle(tr("Global Input Channels Preamp Option"));
+    SetContextMenu(mSetupMenu);
+    mGlobalOptions = new cGlobalPreAmpOptions(*this, mSetupMenu->GetMenuPanel());
+    AddChildForm(mGlobalOptions);
+    mGlobalOptions->show();
+    connect(mSetupMenu, &cFormContextMenu::Opened, mGlobalOptions, &cGlobalPreAmpOptions::SetChannelNames);
 }
 
 void cInputChannelPreampForm::ChangeChannel(cChannel *Channel)

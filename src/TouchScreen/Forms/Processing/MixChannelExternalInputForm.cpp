@@ -149,9 +149,6 @@ void cMixChannelExternalInputForm::ChangeChannel(cChannel *Channel)
     const bool wasRunning = SuspendTestForDirtyStatus();
     mChannel = Channel;
     mSourcePanel->ChangeChannel(Channel);
-    // Copy/paste/reset acts on the shown channel.
-    mTrimHighlight->SetChannel(Channel);
-    mPreampHighlight->SetChannel(Channel);
     mTrimMeter->SetStereo(Channel->IsStereo());
     mTrimMeterDriver->SetStereo(Channel->IsStereo());
     cGUIMeteringUtility::LinkToMeteringRepeater(mTrimMeterDriver, Channel->GetPostDigitalAttenMeterPoint());

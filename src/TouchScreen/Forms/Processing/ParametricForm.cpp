@@ -405,6 +405,9 @@ void cParametricForm::CreateUI()
         controls.mGainHighlight =
             new cCPRHighlightWidget(mPEQPage, eCopyPasteResetTarget(firstGainTarget + band), QString(), QString(),
                                     QColor(0, 0, 0, 0));
+        // A band's gain can only be reset.
+        controls.mGainHighlight->mNoCopy = true;
+        controls.mGainHighlight->mNoPaste = true;
         controls.mGainHighlight->setObjectName(
             QStringLiteral("CPR%1GainHighlightWidget").arg(QString::fromLatin1(BAND_NAMES[band])));
         controls.mGainHighlight->setGeometry(controls.mGain->geometry().adjusted(int(-5 * s), int(-5 * s),
@@ -596,9 +599,13 @@ void cParametricForm::ChangeChannel(cChannel *Channel)
         mGraph->GetPreampLPFBand()->SetVisible(Channel->IsInput());
     }
     mGraph->ChangeChannel(Channel->GetChannelStripKey());
-    mGraphHighlight->SetChannel(Channel);
-    for (const sBand &band : mBands)
-        band.mGainHighlight->SetChannel(Channel);
+    // An FX unit's page shows its own channel, not the selected one.
+    if (mFXUnit)
+    {
+        mGraphHighlight->SetChannelLocked(Channel->GetChannelStripKey());
+        for (const sBand &band : mBands)
+            band.mGainHighlight->SetChannelLocked(Channel->GetChannelStripKey());
+    }
     UpdatePermissionsBlocks();
     UpdateTFTConnectedControls();
     UpdateControlsHiddenText(false, false);

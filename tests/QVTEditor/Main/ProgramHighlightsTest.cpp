@@ -1,0 +1,43 @@
+// The running program's preamp page objects, as a second unit on loopback
+// meets them: the global preamp options and the preamp model watcher are
+// published beside the rack's preamp option manager they work with.
+#include "ProgramFixture.h"
+
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/PreAmpOptionProtocol.h"
+#include "QVTCommon/Protocol/PreampOptionsFormProtocol.h"
+#include "Support/CoreHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace ProgramFixture
+{
+namespace ProgramHighlightsTest
+{
+constexpr const char *PEER = "127.0.0.1/";
+
+std::string OnProgram(const std::string &name)
+{
+    return PEER + name;
+}
+} // namespace ProgramHighlightsTest
+
+TEST_F(KalixVantorProgram, APeerFindsThePreampPagesOptionsAndModelWatcher)
+{
+    using namespace ProgramHighlightsTest;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        for (const char *name : {PreampOptionsFormProtocol::GLOBAL_OPTION_NAME,
+                                 PreampOptionsFormProtocol::MODEL_WATCHER_NAME, PreAmpOptionProtocol::OBJECT_NAME})
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(name)) != INVALID_HANDLE; }))
+                << name;
+    }
+    EXPECT_TRUE(program.Stop());
+}
+} // namespace ProgramFixture
