@@ -9,10 +9,7 @@ cPreampModelTypeWatcher::cPreampModelTypeWatcher(const char *name, QObject *pare
 {
 }
 
-cPreampModelTypeWatcher::~cPreampModelTypeWatcher()
-{
-    Unregister();
-}
+cPreampModelTypeWatcher::~cPreampModelTypeWatcher() = default;
 
 void cPreampModelTypeWatcher::Link(const char *sourceName, UWORD sourceParameter, UBYTE remove, UBYTE sync)
 {

@@ -2,6 +2,7 @@
 // picks, where a drag takes it, what values arriving from the engine do to
 // the graph, and what its PEQ driver sends on the next tick.
 #include "AES-Standards/ValueConversions.h"
+#include "JTNet/Core/ControlMessage.h"
 #include "JTNet/Core/RegistryRouter.h"
 #include "QVTCommon/Protocol/PEQGraphWidgetProtocol.h"
 #include "QVTQtGUIComponents/HPFBand.h"

@@ -26,10 +26,7 @@ cGlobablPreAmpNetObject::cGlobablPreAmpNetObject()
                      false, false, false);
 }
 
-cGlobablPreAmpNetObject::~cGlobablPreAmpNetObject()
-{
-    Unregister();
-}
+cGlobablPreAmpNetObject::~cGlobablPreAmpNetObject() = default;
 
 void cGlobablPreAmpNetObject::SendFlag(UWORD parameter)
 {
