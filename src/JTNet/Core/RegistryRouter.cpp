@@ -51,8 +51,7 @@ constexpr int BUFFER_LOCK_TRIES = 200;
 // as long as they keep coming: a poster that pauses for a stretch of relaxes
 // finds its messages taken at once.
 constexpr ULONG GATHER_POSTS = 64;
-constexpr int GATHER_STRETCH = 8;
-constexpr int GATHER_RELAXES = 4;
+constexpr int GATHER_STRETCH = 32;
 
 inline void CpuRelax()
 {
@@ -501,10 +500,7 @@ void cRegistryRouter::GatherPosts() const
     while (seen != mDrainedAtPost && seen - mDrainedAtPost < RegistryRouterDetail::GATHER_POSTS &&
            still < RegistryRouterDetail::GATHER_STRETCH && mSyscallPollCanRun.load(std::memory_order_relaxed))
     {
-        // Each look takes the count's line from the poster, which must take
-        // it back for its next post: look seldom.
-        for (int i = 0; i < RegistryRouterDetail::GATHER_RELAXES; ++i)
-            RegistryRouterDetail::CpuRelax();
+        RegistryRouterDetail::CpuRelax();
         const ULONG now = mPostCount.load(std::memory_order_relaxed);
         still = now == seen ? still + 1 : 0;
         seen = now;
