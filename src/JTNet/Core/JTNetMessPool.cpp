@@ -53,6 +53,10 @@ cJTNetMessage *cStaticJTNetMessPool::GetJTNetMessage()
     }
     cJTNetMessage *message = mFreeList.back();
     mFreeList.pop_back();
+    // The next post writes the next one: its line, last read by the
+    // dispatch thread, is on its way while this post goes on.
+    if (!mFreeList.empty())
+        __builtin_prefetch(mFreeList.back(), 1);
     return message;
 }
 

@@ -45,6 +45,13 @@ constexpr size_t DISPATCH_BATCH = 256;
 // less than a sleep and the wake-up its holder then pays for (on a virtual
 // machine a wake-up costs tens of microseconds).
 constexpr int BUFFER_LOCK_TRIES = 200;
+// While a poster streams faster than one message per dispatch, taking the
+// buffer lock after every short batch hands its line back and forth with the
+// poster on each message. The dispatch thread lets up to this many pile up,
+// as long as they keep coming: a poster that pauses for a stretch of relaxes
+// finds its messages taken at once.
+constexpr ULONG GATHER_POSTS = 64;
+constexpr int GATHER_STRETCH = 32;
 
 inline void CpuRelax()
 {
@@ -464,6 +471,8 @@ void cRegistryRouter::SyscallPoll()
                 mDrainedLinkMessages = true;
             mBatchNext.store(next + 1, std::memory_order_relaxed);
         }
+        if (next == mBatch.size() && next < RegistryRouterDetail::DISPATCH_BATCH)
+            GatherPosts();
         // One hold of the buffer lock ends this batch and starts the next.
         RegistryRouterDetail::sBufferLocker lock(mBufferMutex);
         EndBatch(next);
@@ -482,6 +491,20 @@ void cRegistryRouter::SyscallPoll()
 #else
     (void)shrunk;
 #endif
+}
+
+void cRegistryRouter::GatherPosts() const
+{
+    ULONG seen = mPostCount.load(std::memory_order_relaxed);
+    int still = 0;
+    while (seen != mDrainedAtPost && seen - mDrainedAtPost < RegistryRouterDetail::GATHER_POSTS &&
+           still < RegistryRouterDetail::GATHER_STRETCH && mSyscallPollCanRun.load(std::memory_order_relaxed))
+    {
+        RegistryRouterDetail::CpuRelax();
+        const ULONG now = mPostCount.load(std::memory_order_relaxed);
+        still = now == seen ? still + 1 : 0;
+        seen = now;
+    }
 }
 
 bool cRegistryRouter::AwaitPost(int microseconds) const

@@ -127,6 +127,9 @@ private:
     // to the pool, the rest (left by a quit) back to the front of the
     // buffer, in order, undispatched.
     void EndBatch(size_t dispatched);
+    // Dispatch thread, after a short batch, without the buffer lock: waits
+    // while a streaming poster adds to a short queue.
+    void GatherPosts() const;
 
     // Three groups of members, each starting on a cache line of its own:
     // what every dispatch reads but hardly anyone writes, what posters write

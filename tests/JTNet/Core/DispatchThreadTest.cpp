@@ -323,3 +323,59 @@ TEST(Syscall, RemoteSendsWithoutANetworkTableNeverTouchTheBuffer)
     EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 1u);
     UninitialiseSyscall();
 }
+
+// While a poster streams, the dispatch thread lets a short queue fill before
+// it takes it: the stream's last messages must still arrive with nothing
+// posted after them, in order, and a quit in the middle of the stream must
+// neither wait for it nor dispatch past it.
+TEST_F(DispatchThread, AStreamArrivesWholeAndAQuitInItStopsAtOnce)
+{
+    cProbe *probe = Make<cProbe>("Probe");
+    constexpr int POSTS = 5000;
+    auto stream = [&](int first, int count) {
+        for (int i = first; i < first + count; ++i)
+            SyscallSendMessage(MakeCoreMessage(0, probe->GetHandle(), 1, 0x1000, {UBYTE(i >> 8), UBYTE(i)}));
+    };
+    {
+        sDispatchGuard dispatch;
+        // Bursts of every length up to past a batch, so that tails of all
+        // sizes are left for the thread to find.
+        int posted = 0;
+        for (int burst = 1; posted + burst <= POSTS; burst += 7)
+        {
+            stream(posted, burst);
+            posted += burst;
+            ASSERT_TRUE(WaitFor([&] { return probe->Received().size() == size_t(posted); })) << "after " << posted;
+        }
+        const std::vector<sReceived> received = probe->Received();
+        for (int i = 0; i < posted; ++i)
+            ASSERT_EQ(received[size_t(i)].Word(0), i);
+    }
+
+    probe->Clear();
+    cSyscallThread thread;
+    thread.StartSyscall();
+    std::atomic<bool> stop{false};
+    std::atomic<int> posted{0};
+    std::thread poster([&] {
+        while (!stop.load() && posted.load() < 60000)
+        {
+            stream(posted.load(), 1);
+            ++posted;
+        }
+    });
+    ASSERT_TRUE(WaitFor([&] { return probe->Received().size() > 100; }));
+    thread.QuitSyscallAndWait();
+    const size_t deliveredAtQuit = probe->Received().size();
+    stop = true;
+    poster.join();
+    EXPECT_FALSE(thread.isRunning());
+    EXPECT_EQ(probe->Received().size(), deliveredAtQuit);
+    EXPECT_EQ(deliveredAtQuit + gRegistryRouter->GetNumberOfMessagesInBuffer(), size_t(posted.load()));
+    gRegistryRouter->SetSyscallPollCanRun(true);
+    Drain();
+    const std::vector<sReceived> received = probe->Received();
+    ASSERT_EQ(received.size(), size_t(posted.load()));
+    for (size_t i = 0; i < received.size(); ++i)
+        ASSERT_EQ(received[i].Word(0), int(i));
+}
