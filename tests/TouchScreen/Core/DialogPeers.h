@@ -2,13 +2,15 @@
 // start, as listeners the dialog tests make under the dispatch lock: the
 // screen-select LEDs and switches (in TFT state order) and the objects the
 // dialog, its talkback and PAFL objects, the processing screen's insert
-// pages and the surface setup's diagnostics page reach by name.
+// pages, the preamp page's options and the surface setup's diagnostics
+// page reach by name.
 #pragma once
 
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/DiagnosticModeProtocol.h"
 #include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
+#include "QVTCommon/Protocol/PreAmpOptionProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Support/CoreHarness.h"
 
@@ -55,7 +57,9 @@ struct sDialogPeers
                                                          {SurfaceObjectNames::INSERT_IN_SWITCH, 1},
                                                          {SurfaceObjectNames::INSERT_IN_SWITCH_LED, 1},
                                                          {SurfaceObjectNames::INSERT_ASSIGNED_LED, 1},
-                                                         {DiagnosticModeProtocol::OBJECT_NAME, 3}})
+                                                         {DiagnosticModeProtocol::OBJECT_NAME, 3},
+                                                         {PreAmpOptionProtocol::OBJECT_NAME,
+                                                          PreAmpOptionProtocol::NUMBER_OF_INPUTS}})
             mOthers.emplace_back(new cListener(peer.first, peer.second));
     }
     // Under the dispatch lock.
