@@ -2,13 +2,15 @@
 // start, as listeners the dialog tests make under the dispatch lock: the
 // screen-select LEDs and switches (in TFT state order) and the objects the
 // dialog, its talkback and PAFL objects, the processing screen's insert
-// pages, the preamp page's options and the surface setup's diagnostics
+// pages, the preamp page's options (the rack's preamp option and gain
+// tracking managers) and the surface setup's diagnostics
 // page reach by name.
 #pragma once
 
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/DiagnosticModeProtocol.h"
+#include "QVTCommon/Protocol/GlobalGainTrackingProtocol.h"
 #include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 #include "QVTCommon/Protocol/PreAmpOptionProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
@@ -59,7 +61,8 @@ struct sDialogPeers
                                                          {SurfaceObjectNames::INSERT_ASSIGNED_LED, 1},
                                                          {DiagnosticModeProtocol::OBJECT_NAME, 3},
                                                          {PreAmpOptionProtocol::OBJECT_NAME,
-                                                          PreAmpOptionProtocol::NUMBER_OF_INPUTS}})
+                                                          PreAmpOptionProtocol::NUMBER_OF_INPUTS},
+                                                         {GlobalGainTrackingProtocol::OBJECT_NAME, 1}})
             mOthers.emplace_back(new cListener(peer.first, peer.second));
     }
     // Under the dispatch lock.
