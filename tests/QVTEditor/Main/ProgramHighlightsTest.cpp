@@ -4,6 +4,7 @@
 #include "ProgramFixture.h"
 
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/GlobalGainTrackingProtocol.h"
 #include "QVTCommon/Protocol/PreAmpOptionProtocol.h"
 #include "QVTCommon/Protocol/PreampOptionsFormProtocol.h"
 #include "Support/CoreHarness.h"
@@ -34,7 +35,8 @@ TEST_F(KalixVantorProgram, APeerFindsThePreampPagesOptionsAndModelWatcher)
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
         for (const char *name : {PreampOptionsFormProtocol::GLOBAL_OPTION_NAME,
-                                 PreampOptionsFormProtocol::MODEL_WATCHER_NAME, PreAmpOptionProtocol::OBJECT_NAME})
+                                 PreampOptionsFormProtocol::MODEL_WATCHER_NAME, PreAmpOptionProtocol::OBJECT_NAME,
+                                 GlobalGainTrackingProtocol::OBJECT_NAME})
             EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(name)) != INVALID_HANDLE; }))
                 << name;
     }

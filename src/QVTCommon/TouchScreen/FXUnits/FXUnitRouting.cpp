@@ -18,6 +18,16 @@
 
 namespace FXUnitRouting
 {
+// Keeps the name of what feeds one of the unit's inputs; true when it changed.
+bool TakeFeedName(const cAudioSendPoint *feed, QString &stored)
+{
+    const QString name = feed != nullptr ? feed->GetParentBasedName() : QString();
+    if (name == stored)
+        return false;
+    stored = name;
+    return true;
+}
+
 using tTask = cAudioSendReceivePointManager::sASRPMTask;
 
 // The rack's input pairing and mixer configuration, as its discovery
@@ -284,22 +294,14 @@ void cFXUnit::CalculatePrimaryReceivePoint()
 
 void cFXUnit::FirstReceivePointsSendPointsParentBasedNameChanged()
 {
-    const cAudioSendPoint *feed = FeedOf(0);
-    const QString name = feed != nullptr ? feed->GetParentBasedName() : QString();
-    if (name == mFirstSourceName)
-        return;
-    mFirstSourceName = name;
-    emit FirstReceivePointNameChanged(name);
+    if (FXUnitRouting::TakeFeedName(FeedOf(0), mFirstSourceName))
+        emit FirstReceivePointNameChanged(mFirstSourceName);
 }
 
 void cFXUnit::SecondReceivePointsSendPointsParentBasedNameChanged()
 {
-    const cAudioSendPoint *feed = FeedOf(1);
-    const QString name = feed != nullptr ? feed->GetParentBasedName() : QString();
-    if (name == mSecondSourceName)
-        return;
-    mSecondSourceName = name;
-    emit SecondReceivePointNameChanged(name);
+    if (FXUnitRouting::TakeFeedName(FeedOf(1), mSecondSourceName))
+        emit SecondReceivePointNameChanged(mSecondSourceName);
 }
 
 void cFXUnit::PrimaryReceivePointsParentBasedNameChanged()
