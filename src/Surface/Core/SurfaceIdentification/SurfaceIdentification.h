@@ -6,6 +6,11 @@
 // host name and offline mode persist in their files; the network settings
 // are read from the "interfaces" file and never written back.
 //
+// The shut-down (272) and the target rack (0x1003, which may restart the
+// program) are taken only from this program's own objects (connection 0:
+// its touch screen, its application); from a link they are refused with one
+// trace line per link, nothing written and nothing stopped.
+//
 // Messages, ticks and new listeners arrive on the dispatch thread. The
 // setters are called while the surface is built, under the dispatch lock;
 // ApplicationStateChanged on the GUI thread takes the lock itself.
@@ -15,6 +20,7 @@
 #include "QVTCommon/ZKBoxIdentificationBase.h"
 
 #include <QString>
+#include <bitset>
 
 // What the identification asks of the surface that owns it.
 class cSurfaceIdentificationHandler
@@ -56,6 +62,7 @@ public:
 
     void EntrypointMessage(cJTNetMessage &message) override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
+    void ConnectionTerminated(UWORD connectionId, bool lost) override;
 
     void SetProcessingBoardVersion(const char *text) { CopyVersion(mProcessingBoardVersion, text); }
     void SetDigitalAudioBoardVersion(const char *text) { CopyVersion(mDigitalAudioBoardVersion, text); }
@@ -103,6 +110,9 @@ private:
         pair[1] = second;
     }
     void InitialiseToDefaultNetworkSettings();
+    // True for a message of this program's own objects; a link's is refused
+    // and traced once for that link, naming `request`.
+    bool IsFromThisProgram(const cJTNetMessage &message, const char *request);
     void SetTargetRack(const cJTNetMessage &message);
     void ReplyVersion(const cJTNetMessage &request, const char (&field)[BOARD_VERSION_SIZE]);
     void ReplyBytes(const cJTNetMessage &request, const UBYTE *bytes, UWORD length);
@@ -134,4 +144,7 @@ private:
     bool mSurfaceLock = false;
     UBYTE mProcessingBoardHardwareId = 0;
     UBYTE mAudioBoardHardwareId = 0;
+    // The links already told that their requests are refused; slot 0 stands
+    // for any id beyond the table.
+    std::bitset<MAX_NUMBER_OF_CONNECTIONS + 1> mRefusedLinks;
 };

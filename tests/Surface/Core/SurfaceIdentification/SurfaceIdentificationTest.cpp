@@ -300,3 +300,67 @@ TEST_F(SurfaceIdentification, NewListenersAndStateChangesHearTheApplicationState
     ASSERT_EQ(lock->ReceivedWithMethod(PARAMETER_BASE).size(), 1u);
     EXPECT_EQ(lock->ReceivedWithMethod(PARAMETER_BASE)[0].mPayload, tBytes{0});
 }
+
+// A shut-down or a new target rack would end, freeze or restart the program
+// and rewrite the rack files: only the program's own objects (connection 0)
+// may ask; a peer on a link is refused, traced once for its link.
+TEST_F(SurfaceIdentification, ShutDownsAndTargetRacksAreTakenOnlyFromThisProgram)
+{
+    namespace Ident = IdentificationProtocol;
+    struct sRequest
+    {
+        const char *mCase;
+        UWORD mMethod;
+        tBytes mPayload;
+    };
+    const sRequest requests[] = {
+        {"shut down and quit", Ident::M_SURFACE_SAFE_SHUTDOWN, {1}},
+        {"shut down, stay", Ident::M_SURFACE_SAFE_SHUTDOWN, {0}},
+        {"retarget and restart", Ident::P_SURFACE_TARGET_RACK, {1, 0, 'p', 'e', 'e', 'r', 0}},
+        {"retarget", Ident::P_SURFACE_TARGET_RACK, {0, 1, 'p', 'e', 'e', 'r', 0}},
+    };
+    Write(mFiles.mStageBoxHostNameFile, "oldrack");
+    Write(mFiles.mStageBoxOfflineModeFile, "off");
+    Start();
+    cProbe *listener = Make<cProbe>("Target Rack Listener", 4);
+    Post(0, mIdentification->GetHandle(), listener->GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST,
+         Entry(0, listener->GetHandle(), PARAMETER_BASE, Ident::P_SURFACE_TARGET_RACK, 0, 1));
+    Drain();
+    ASSERT_EQ(listener->ReceivedWithMethod(PARAMETER_BASE).size(), 1u);
+
+    const auto sendAll = [&](UWORD connection) {
+        for (const sRequest &request : requests)
+            Post(connection, mIdentification->GetHandle(), mAsker->GetHandle(), request.mMethod, request.mPayload);
+        Drain();
+    };
+    const auto count = [](const std::string &text, const std::string &line) {
+        size_t found = 0;
+        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+            ++found;
+        return found;
+    };
+    testing::internal::CaptureStdout();
+    sendAll(5);
+    sendAll(5);
+    sendAll(6);
+    gRegistryRouter->ConnectionTerminated(5, false);
+    sendAll(5); // a new peer on the same link
+    const std::string refused = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(mHandler.mShutDowns.empty());
+    EXPECT_STREQ(mIdentification->GetStageBoxHostName(), "oldrack");
+    EXPECT_FALSE(mIdentification->GetStageBoxOfflineMode());
+    EXPECT_EQ(Read(mFiles.mStageBoxHostNameFile), QByteArray("oldrack"));
+    EXPECT_EQ(Read(mFiles.mStageBoxOfflineModeFile), QByteArray("off"));
+    EXPECT_EQ(listener->ReceivedWithMethod(PARAMETER_BASE).size(), 1u) << "nothing passed on";
+    EXPECT_EQ(count(refused, "refused from link 5"), 2u) << refused;
+    EXPECT_EQ(count(refused, "refused from link 6"), 1u) << refused;
+    EXPECT_EQ(count(refused, "Surface Identification: safe shutdown refused from link 5"), 2u) << "the first request names itself";
+
+    // The program's own objects keep every behaviour.
+    sendAll(0);
+    EXPECT_EQ(mHandler.mShutDowns, (std::vector<bool>{true, false, true}));
+    EXPECT_STREQ(mIdentification->GetStageBoxHostName(), "127.0.0.1");
+    EXPECT_EQ(Read(mFiles.mStageBoxHostNameFile), QByteArray("peer"));
+    EXPECT_EQ(Read(mFiles.mStageBoxOfflineModeFile), QByteArray("offline"));
+    EXPECT_EQ(listener->ReceivedWithMethod(PARAMETER_BASE).size(), 3u);
+}
