@@ -964,12 +964,32 @@ void cApplication::SafeShutDown(bool quit)
 {
     DIAGNOSTIC_TRACE("System Shutdown");
     SyscallSetStartTicks(false);
-    if (cApplication *application = Instance())
+    cApplication *application = Instance();
+    if (application != nullptr)
         application->QuitSyscallAndWait();
     // The rest (network table, busy objects, this object) is the launcher's
-    // end-of-pass work, which runs once the event loop has returned.
+    // end-of-pass work, which runs once the event loop has returned. The
+    // object stays until then: its signal handling is what lets SIGTERM end
+    // the loop, as closing the main window does.
     if (quit)
         QCoreApplication::quit();
+    else if (application != nullptr)
+        application->LeaveStoppedUnits();
+}
+
+void cApplication::LeaveStoppedUnits()
+{
+    // Nothing answers the screens any more: they go now, as they would with
+    // the application object, rather than take input that reaches no unit.
+    StopApplication();
+    emit UserInterfaceDialogChanged();
+    // Only the empty main window is left, to be closed; it paints its own
+    // background again now that no view covers it.
+    if (mMainWindow != nullptr)
+    {
+        mMainWindow->setAttribute(Qt::WA_OpaquePaintEvent, false);
+        mMainWindow->update();
+    }
 }
 
 cApplication::sLossRecord *cApplication::LossRecordFor(UWORD connectionId, const char *&which)

@@ -142,7 +142,9 @@ public:
     void NewMixerConfiguration(bool showRecall, bool changed) override;
     void ShutDownRequested(bool quit);
     // Stops the ticks and the dispatch thread and, when asked, the event
-    // loop; the launcher takes the rest down at the end of the pass.
+    // loop; without it the screens go and the main window stays until it is
+    // closed or SIGTERM comes. The launcher takes the rest down at the end
+    // of the pass.
     static void SafeShutDown(bool quit);
     void ConnectionFailed(eTouchScreenConnectionFailedSubTypes subType);
 
@@ -280,6 +282,9 @@ private:
     void SetQmlSourceIfPresent(cQQuickWidgetWithOwnContext *widget, const char *source);
     cQQuickWidgetWithOwnContext *CreateSidePanel(QWidget *window);
     void ApplyUpdatePermissions();
+    // A shut-down without quitting (GUI thread, dispatch stopped): takes the
+    // screens down and leaves the main window to be closed.
+    void LeaveStoppedUnits();
 
     cApplicationUnitHooks *mHooks;
     eAppType mAppType;
