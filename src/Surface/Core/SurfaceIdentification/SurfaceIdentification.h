@@ -6,8 +6,8 @@
 // host name and offline mode persist in their files; the network settings
 // are read from the "interfaces" file and never written back.
 //
-// The shut-down (272) and the target rack (0x1003, which may restart the
-// program) are taken only from this program's own objects (connection 0:
+// The safe shut-down (M_SURFACE_SAFE_SHUTDOWN) and the target rack
+// (P_SURFACE_TARGET_RACK, which may restart the program) are taken only from this program's own objects (connection 0:
 // its touch screen, its application); from a link they are refused with one
 // trace line per link, nothing written and nothing stopped.
 //
