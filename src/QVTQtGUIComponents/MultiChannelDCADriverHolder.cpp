@@ -20,6 +20,9 @@ constexpr UBYTE DRIVER_READ_REPORT_PERIOD = 50;
 
 cMultiChannelDCADriverHolder::cMultiChannelDCADriverHolder(QObject *parent) : QObject(parent)
 {
+    mBuilderPoll.setSingleShot(true);
+    mBuilderPoll.setInterval(BUILDER_POLL_MS);
+    connect(&mBuilderPoll, &QTimer::timeout, this, [this] { Reconstruct(true); });
     cUIManagerHolder *holder = cUIManagerHolder::Instance();
     connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
             &cMultiChannelDCADriverHolder::MixerConfigurationChanged, Qt::QueuedConnection);
@@ -56,13 +59,33 @@ void cMultiChannelDCADriverHolder::DeleteAllDrivers()
     }
 }
 
+// True once the builder is idle or the wait has lasted its limit; false with
+// the poll armed while it is still busy.
+bool cMultiChannelDCADriverHolder::WaitForBuilder()
+{
+    if (gSystemBuilder == nullptr || !gSystemBuilder->IsBusy())
+        return true;
+    if (!mBuilderPoll.isActive() && !mBuilderWait.isValid())
+        mBuilderWait.start();
+    if (mBuilderWait.elapsed() < BUILDER_WAIT_LIMIT_MS)
+    {
+        mBuilderPoll.start();
+        return false;
+    }
+    ERR_TRACE("DCA members rebuilt while the system builder is still busy after %d ms (%lu links queued)",
+              BUILDER_WAIT_LIMIT_MS, static_cast<unsigned long>(gSystemBuilder->GetLinksQueued()));
+    return true;
+}
+
 void cMultiChannelDCADriverHolder::Reconstruct(bool waitForBuilder)
 {
+    // A link in progress must not meet a deleted driver.
+    if (waitForBuilder && !WaitForBuilder())
+        return;
+    mBuilderPoll.stop();
+    mBuilderWait.invalidate();
     BuildRelevantChannels();
     mDriverPlaces.clear();
-    // A link in progress must not meet a deleted driver.
-    while (waitForBuilder && gSystemBuilder != nullptr && gSystemBuilder->IsBusy())
-        Wait(1);
     DeleteAllDrivers();
     emit ResyncRequired();
 }

@@ -5,6 +5,7 @@
 #include "QVTQtGUIComponents/MultiChannelDCADriverHolder.h"
 
 #include "JTNet/Core/RegistryRouter.h"
+#include "JTNet/Core/SystemBuilder.h"
 #include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
@@ -140,11 +141,45 @@ TEST_F(MultiChannelDCADriverHolderTest, AConfigurationChangeRebuildsExceptDuring
     EXPECT_FALSE(mDrivers->GetDrivers(3).isEmpty());
     EXPECT_EQ(resync.count(), 0);
     mDrivers->MixerConfigurationChanged(false);
+    // The rebuild waits for the links the first ask queued.
+    ASSERT_TRUE(ProcessUntil([&] { return resync.count() == 1; }));
     EXPECT_TRUE(mDrivers->GetDrivers(3).isEmpty());
     EXPECT_EQ(resync.count(), 1);
     // The next ask makes them again.
     mDrivers->GetOnChannelList(3, indexes);
     EXPECT_EQ(mDrivers->GetDrivers(3).size(), mDrivers->GetRelevantChannels().size());
+}
+
+// A link to an object that never appears keeps the builder busy for good: a
+// configuration change must not hold the GUI thread until it is idle.
+TEST_F(MultiChannelDCADriverHolderTest, ARebuildWaitsForABusyBuilderFromTheEventLoop)
+{
+    QList<int> indexes;
+    mDrivers->GetOnChannelList(3, indexes);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    QSignalSpy resync(mDrivers.get(), &cMultiChannelDCADriverHolder::ResyncRequired);
+    {
+        cSyscallPollLocker lock;
+        gSystemBuilder->EnterBusy();
+    }
+    mDrivers->InputConfigurationChanged();
+    mDrivers->MixerConfigurationChanged(false); // one rebuild for both
+    EXPECT_TRUE(mDrivers->IsWaitingForBuilder());
+    EXPECT_FALSE(mDrivers->GetDrivers(3).isEmpty());
+    EXPECT_EQ(resync.count(), 0);
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_EQ(resync.count(), 0);
+    {
+        cSyscallPollLocker lock;
+        gSystemBuilder->ExitBusy();
+    }
+    ASSERT_TRUE(ProcessUntil([&] { return resync.count() == 1; }));
+    EXPECT_TRUE(mDrivers->GetDrivers(3).isEmpty());
+    EXPECT_FALSE(mDrivers->IsWaitingForBuilder());
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_EQ(resync.count(), 1);
 }
 
 TEST_F(MultiChannelDCADriverHolderTest, EveryDCAGetsItsDriversTwoSecondsAfterStart)
