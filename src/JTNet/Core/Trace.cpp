@@ -113,8 +113,18 @@ struct sHeldBack
     unsigned long mCount;
 };
 
-QMutex gFollowedMutex;
-std::unordered_map<uint64_t, sFollowedError> gFollowed; // guarded by gFollowedMutex
+// Made on first use and never destroyed: objects that trace from their
+// static destructors or threads still running at exit find them intact.
+QMutex &FollowedMutex()
+{
+    static QMutex *mutex = new QMutex;
+    return *mutex;
+}
+std::unordered_map<uint64_t, sFollowedError> &Followed() // guarded by FollowedMutex()
+{
+    static auto *followed = new std::unordered_map<uint64_t, sFollowedError>;
+    return *followed;
+}
 
 uint64_t Key(const char *file, int line, const char *text)
 {
@@ -135,18 +145,19 @@ bool Admit(const char *file, int line, const char *text, std::vector<sHeldBack> 
 {
     const char *site = file ? file : "";
     const uint64_t key = Key(site, line, text);
-    QMutexLocker lock(&gFollowedMutex);
-    auto found = gFollowed.find(key);
-    if (found == gFollowed.end())
+    QMutexLocker lock(&FollowedMutex());
+    std::unordered_map<uint64_t, sFollowedError> &followed = Followed();
+    auto found = followed.find(key);
+    if (found == followed.end())
     {
-        if (gFollowed.size() >= MAX_FOLLOWED_ERRORS)
+        if (followed.size() >= MAX_FOLLOWED_ERRORS)
         {
-            for (auto &entry : gFollowed)
+            for (auto &entry : followed)
                 if (const unsigned long count = entry.second.mLimiter.TakeHeldBack())
                     heldBack.push_back({entry.second.mFile, entry.second.mLine, entry.second.mText, count});
-            gFollowed.clear();
+            followed.clear();
         }
-        found = gFollowed.emplace(key, sFollowedError{site, line, text}).first;
+        found = followed.emplace(key, sFollowedError{site, line, text}).first;
     }
     else if (found->second.mLine != line || found->second.mText != text || found->second.mFile != site)
         return true; // two lines that share a key: neither is held back
