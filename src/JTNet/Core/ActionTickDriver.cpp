@@ -17,7 +17,7 @@ void cActionTickObject::timerEvent(QTimerEvent *event)
 }
 
 cActionTickDriver::cActionTickDriver(cActionTickParent *parent)
-    : QThread(nullptr), cNetObject("Action Tick Driver", 0, true, false), mParent(parent)
+    : QThread(nullptr), cNetObject(OBJECT_NAME, 0, true, false), mParent(parent)
 {
     mTickMessage.mConnectionId = LOCAL_CONNECTION_ID;
     mTickMessage.mDestination = ROUTER_HANDLE;

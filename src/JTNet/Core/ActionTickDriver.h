@@ -30,6 +30,8 @@ private:
 class cActionTickDriver : public QThread, public cNetObject
 {
 public:
+    // Its name on every unit, which a peer finds it by.
+    static constexpr char OBJECT_NAME[] = "Action Tick Driver";
     static constexpr int TICK_PERIOD_MS = 20;
     static constexpr ULONG BUSY_MESSAGE_LIMIT = 4999;
     static constexpr int MAX_PENDING_TICKS = 1;

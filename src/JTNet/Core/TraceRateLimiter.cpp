@@ -8,14 +8,22 @@ cTraceRateLimiter::cTraceRateLimiter(int tracesPerSecond) : mTracesPerSecond(tra
 
 bool cTraceRateLimiter::Allow(const char *source, int id)
 {
+    unsigned long heldBack = 0;
+    const bool allowed = Allow(heldBack);
+    if (heldBack)
+        ERR_TRACE("%lu more traces of bad input from %s %d were not written", heldBack, source ? source : "", id);
+    return allowed;
+}
+
+bool cTraceRateLimiter::Allow(unsigned long &heldBack)
+{
+    heldBack = 0;
     const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
                             std::chrono::steady_clock::now().time_since_epoch())
                             .count();
     if (mAllowedInWindow == 0 || now - mWindowStartMs >= 1000)
     {
-        if (mSuppressedInWindow)
-            ERR_TRACE("%lu more traces of bad input from %s %d were not written", mSuppressedInWindow,
-                      source ? source : "", id);
+        heldBack = mSuppressedInWindow;
         mWindowStartMs = now;
         mAllowedInWindow = 0;
         mSuppressedInWindow = 0;
@@ -28,4 +36,11 @@ bool cTraceRateLimiter::Allow(const char *source, int id)
     ++mSuppressedInWindow;
     ++mSuppressedTotal;
     return false;
+}
+
+unsigned long cTraceRateLimiter::TakeHeldBack()
+{
+    const unsigned long heldBack = mSuppressedInWindow;
+    mSuppressedInWindow = 0;
+    return heldBack;
 }

@@ -1,7 +1,7 @@
 // Keeps a flood of bad input from flushing the event log away: lets the
 // first few traces of each second through and sums up the rest in one line
 // when the next second begins. One per source (a link, say); not thread
-// safe, so each is used by one thread only.
+// safe, so each is used by one thread only, or under its user's lock.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,14 @@ public:
     // the traces held back in the last window, if any, first; `source` names
     // what the traces are about in that line.
     bool Allow(const char *source, int id);
+
+    // The same, for a caller that writes the counting line itself: `heldBack`
+    // is the number held back in the window that has just ended (0: none).
+    bool Allow(unsigned long &heldBack);
+
+    // The number held back in the current window, which is then cleared: for
+    // a user that gives the limiter up before its window ends.
+    unsigned long TakeHeldBack();
 
     unsigned long GetSuppressedTotal() const { return mSuppressedTotal; }
 

@@ -36,7 +36,13 @@ cEventLogServer::cEventLogServer(const char *name, QObject *parent)
         ERR_TRACE("Event log server %s has no event logger", name ? name : "");
         return;
     }
-    connect(logger, &cBaseEventLogger::EventOccurred, this, &cEventLogServer::NewEvent, Qt::QueuedConnection);
+    // Taken on the logger thread straight into the bounded queue: a queued
+    // connection would keep a copy of every entry in the GUI thread's
+    // event queue, however many a flood makes.
+    const std::shared_ptr<cBoundedEventQueue> queue = mEventQueue;
+    mEventConnection = connect(
+        logger, &cBaseEventLogger::EventOccurred, logger, [queue](sTraceEvent event) { queue->Push(event); },
+        Qt::DirectConnection);
     connect(logger, &cBaseEventLogger::EventLogsCleared, this, &cEventLogServer::LogsCleared, Qt::QueuedConnection);
     connect(logger, &cBaseEventLogger::EventLogsCopied, this, &cEventLogServer::LogsCopied);
     connect(logger, &cBaseEventLogger::EventLogsArchived, this, &cEventLogServer::LogsArchived);
@@ -50,6 +56,7 @@ cEventLogServer::cEventLogServer(const char *name, QObject *parent)
 
 cEventLogServer::~cEventLogServer()
 {
+    disconnect(mEventConnection);
     cSyscallPollLocker lock;
     if (mFileSender)
         mFileSender->UnregisterAndDeleteLater();
@@ -107,22 +114,24 @@ void cEventLogServer::SendTo(UWORD connection, UWORD handle, UWORD method, const
 
 void cEventLogServer::NewEvent(sTraceEvent event)
 {
-    mEventQueue.append(event);
-    mEventsQueued.store(true, std::memory_order_release);
+    mEventQueue->Push(event);
 }
 
 void cEventLogServer::ActionTick()
 {
-    if (mEventsQueued.load(std::memory_order_acquire))
+    // One Ticked() waiting at a time: a GUI thread that falls behind finds
+    // one request to send, not one per tick it missed.
+    if (!mEventQueue->IsEmpty() && !mSendPosted.exchange(true, std::memory_order_acq_rel))
         emit Ticked();
 }
 
 void cEventLogServer::ProcessEventQueue()
 {
-    mEventsQueued.store(false, std::memory_order_release);
-    while (!mEventQueue.isEmpty())
+    mSendPosted.store(false, std::memory_order_release);
+    // The rest waits for the next tick.
+    const QList<sTraceEvent> events = mEventQueue->Take(MAX_EVENTS_PER_TICK);
+    for (const sTraceEvent &event : events)
     {
-        const sTraceEvent event = mEventQueue.takeFirst();
         cJTNetMessage message(event.PackJTNetMessageLength());
         message.SetLength(event.PackJTNetMessageLength());
         event.PackJTNetMessage(message, 0);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/FileEventLogger/BoundedEventQueue.h"
 #include "QVTCommon/FileEventLogger/TraceEvent.h"
 
 #include <QList>
@@ -17,6 +18,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <memory>
 #include <string>
 
 class cJTNetFileSenderWithoutSeek;
@@ -25,6 +27,14 @@ class cEventLogServer : public QObject, public cNetObject
 {
     Q_OBJECT
 public:
+    // New entries waiting to go out. Beyond this the oldest give way to one
+    // "N events dropped" entry: a flood of entries (a peer provoking errors)
+    // costs neither memory without end nor a GUI thread busy for minutes.
+    static constexpr int MAX_QUEUED_EVENTS = 2000;
+    // Sent per action tick at most (50 a second each), so one tick's work
+    // on the GUI thread, and each hold of the dispatch lock, stays short.
+    static constexpr int MAX_EVENTS_PER_TICK = 50;
+
     explicit cEventLogServer(const char *name, QObject *parent = nullptr);
     ~cEventLogServer() override;
     cEventLogServer(const cEventLogServer &) = delete;
@@ -49,6 +59,7 @@ signals:
     void Ticked();
 
 public slots:
+    // Any thread: the logger's entries arrive on the logger thread.
     void NewEvent(sTraceEvent event);
     void ProcessEventQueue();
     void LogsCleared();
@@ -67,8 +78,11 @@ private:
     void SendTo(UWORD connection, UWORD handle, UWORD method, const QByteArray &payload);
     void FinishTransfer(bool sent);
 
-    QList<sTraceEvent> mEventQueue;          // GUI thread
-    std::atomic<bool> mEventsQueued{false};
+    // Shared with the logger's connection, which may still be delivering
+    // an entry while the server goes.
+    std::shared_ptr<cBoundedEventQueue> mEventQueue{std::make_shared<cBoundedEventQueue>(MAX_QUEUED_EVENTS)};
+    QMetaObject::Connection mEventConnection;
+    std::atomic<bool> mSendPosted{false}; // a Ticked() waits for the GUI thread
     QMutex mReplyMutex;
     UWORD mReplyConnectionId = INVALID_CONNECTION_ID; // guarded by mReplyMutex
     UWORD mReplyHandle = INVALID_HANDLE;               // guarded by mReplyMutex

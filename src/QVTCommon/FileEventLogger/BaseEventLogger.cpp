@@ -82,7 +82,10 @@ void cBaseEventLogger::AddEvent(const char *text, EventLogger::eEventLogLevel le
     event.mLevel = level;
     event.mValue = value;
     event.mSequenceNumber = 0; // numbered on arrival at the logger thread
-    emit AddEventSignal(event);
+    // One wake-up for however many entries wait, so a flood of reports
+    // neither grows the logger thread's event queue nor its memory.
+    if (mWaitingEvents.Push(event))
+        emit EventsWaiting();
 }
 
 QDateTime cBaseEventLogger::CurrentTime()
@@ -134,7 +137,7 @@ void cBaseEventLogger::RequestEventLogTransfer(UWORD connection, UWORD handle)
 
 void cBaseEventLogger::InitOnThread()
 {
-    connect(this, &cBaseEventLogger::AddEventSignal, this, &cBaseEventLogger::AddEventSlot, Qt::QueuedConnection);
+    connect(this, &cBaseEventLogger::EventsWaiting, this, &cBaseEventLogger::TakeWaitingEvents, Qt::QueuedConnection);
     connect(this, &cBaseEventLogger::PermanentlyRemoveAllLogsSignal, this,
             &cBaseEventLogger::PermanentlyRemoveAllLogsSlot, Qt::QueuedConnection);
     connect(this, &cBaseEventLogger::CopyEventLogsSignal, this, &cBaseEventLogger::CopyEventLogsSlot,
@@ -146,6 +149,9 @@ void cBaseEventLogger::InitOnThread()
     connect(this, &cBaseEventLogger::RequestEventLogTransferSignal, this,
             &cBaseEventLogger::RequestTransferEventLogsSlot, Qt::QueuedConnection);
     mTimerId = startTimer(1000, Qt::CoarseTimer);
+    // Entries reported before the connection existed woke no one: they are
+    // taken once this start-up has returned, before any later one.
+    QMetaObject::invokeMethod(this, &cBaseEventLogger::TakeWaitingEvents, Qt::QueuedConnection);
 }
 
 void cBaseEventLogger::CompleteStartUp()
@@ -166,6 +172,13 @@ bool cBaseEventLogger::IsStartUpComplete()
 {
     QMutexLocker lock(&mInitMutex);
     return mInitComplete;
+}
+
+void cBaseEventLogger::TakeWaitingEvents()
+{
+    const QList<sTraceEvent> waiting = mWaitingEvents.Take(mWaitingEvents.Capacity() + 1);
+    for (const sTraceEvent &event : waiting)
+        AddEventSlot(event);
 }
 
 void cBaseEventLogger::AddEventSlot(sTraceEvent event)

@@ -5,6 +5,7 @@
 
 #include "Common/Qt/ThreadWorker.h"
 #include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/FileEventLogger/BoundedEventQueue.h"
 #include "QVTCommon/FileEventLogger/EventLogger.h"
 #include "QVTCommon/FileEventLogger/TraceEvent.h"
 
@@ -17,6 +18,10 @@
 class cDateTimeInterface;
 
 constexpr int MAX_EVENT_LIST_LENGTH = 1000;
+// Reports on their way to the logger thread. A thread that reports faster
+// than the logger files loses its oldest reports beyond this, in exchange
+// for one "N events dropped" entry, instead of growing the process.
+constexpr int MAX_WAITING_EVENTS = 4000;
 
 class cBaseEventLogger : public cThreadWorker, public cEventLogger
 {
@@ -67,8 +72,9 @@ signals:
     void SendPriorEventList(QList<sTraceEvent> events, UWORD connection, UWORD handle, UWORD method);
     void RequestFileTransfer(QStringList paths, UWORD connection, UWORD handle);
 
-    // Internal: carry entries and requests to the logger thread.
-    void AddEventSignal(sTraceEvent event);
+    // Internal: wake the logger thread for the waiting entries, and carry
+    // requests to it.
+    void EventsWaiting();
     void PermanentlyRemoveAllLogsSignal();
     void CopyEventLogsSignal();
     void ArchiveEventLogsSignal(QString archivePath);
@@ -76,6 +82,7 @@ signals:
     void RequestEventLogTransferSignal(UWORD connection, UWORD handle);
 
 protected slots:
+    void TakeWaitingEvents();
     void AddEventSlot(sTraceEvent event);
     void RequestPriorEventListSlot(UWORD connection, UWORD handle, UWORD method);
     virtual void PermanentlyRemoveAllLogsSlot();
@@ -98,6 +105,9 @@ protected:
 
 private:
     QDateTime CurrentTime();
+
+    // Filled by every reporting thread, emptied by the logger thread.
+    cBoundedEventQueue mWaitingEvents{MAX_WAITING_EVENTS};
 
     QMutex mInitMutex;
     QWaitCondition mInitCondition;

@@ -5,6 +5,7 @@
 
 #include <QMutex>
 #include <QStringList>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -102,4 +103,61 @@ TEST(Trace, LinesOfConcurrentThreadsNeverInterleave)
         ASSERT_EQ(body.size(), 200);
         EXPECT_EQ(body.count(body.at(0)), 200) << line.toStdString();
     }
+}
+
+namespace TraceTestDetail
+{
+QStringList CapturedLines()
+{
+    return QString::fromStdString(testing::internal::GetCapturedStdout()).split('\n', Qt::SkipEmptyParts);
+}
+} // namespace TraceTestDetail
+
+// A peer that makes one object say the same error again and again gets the
+// first lines of each second in full and then one line with the count, on
+// stdout and in the event log alike; the held-back count comes with the
+// first such line of a later second.
+TEST(Trace, IdenticalErrorsFromOnePlaceAreHeldBackAndCounted)
+{
+    constexpr int SENT = 25;
+    cLoggerGuard guard;
+    testing::internal::CaptureStdout();
+    for (int i = 0; i < SENT; ++i)
+        DebugErrTrace("flood.cpp", 41, "fn", "Unknown Method: %d from %s", 0, "a peer");
+    const QStringList first = TraceTestDetail::CapturedLines();
+    ASSERT_GE(first.size(), 1);
+    EXPECT_LT(first.size(), SENT);
+    for (const QString &line : first)
+        EXPECT_EQ(line, "ERROR: Unknown Method: 0 from a peer\t(file:///flood.cpp:41:)");
+    const int written = first.size();
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    testing::internal::CaptureStdout();
+    DebugErrTrace("flood.cpp", 41, "fn", "Unknown Method: %d from %s", 0, "a peer");
+    const QStringList later = TraceTestDetail::CapturedLines();
+    ASSERT_EQ(later.size(), 2);
+    EXPECT_EQ(later[0], QString("ERROR: %1 more identical traces were not written: Unknown Method: 0 from a peer"
+                                "\t(file:///flood.cpp:41:)")
+                            .arg(SENT - written));
+    EXPECT_EQ(later[1], "ERROR: Unknown Method: 0 from a peer\t(file:///flood.cpp:41:)");
+    ASSERT_EQ(guard.mLogger.mEntries.size(), size_t(written + 2));
+    EXPECT_EQ(QString::fromStdString(guard.mLogger.mEntries[size_t(written)].second), later[0]);
+}
+
+// Only the same text from the same place counts as a repeat: other texts,
+// other places and other kinds of trace all pass in full.
+TEST(Trace, DifferentErrorsAndOtherKindsAreNeverHeldBack)
+{
+    constexpr int SENT = 40;
+    testing::internal::CaptureStdout();
+    for (int i = 0; i < SENT; ++i)
+    {
+        DebugErrTrace("walk.cpp", 7, "fn", "Unknown Method: %d", i);         // one site, many texts
+        DebugErrTrace("walk.cpp", 100 + i, "fn", "Parameter out of range"); // one text, many sites
+        DebugNotifTrace("walk.cpp", 8, "fn", "same notification");
+        DebugTrace("walk.cpp", 9, "fn", "same plain line");
+    }
+    const QStringList lines = TraceTestDetail::CapturedLines();
+    EXPECT_EQ(lines.size(), 4 * SENT);
+    EXPECT_EQ(lines.filter("more identical traces").size(), 0);
 }

@@ -51,6 +51,17 @@ QList<sTraceEvent> Unpack(const sReceived &batch)
     return events;
 }
 
+// The text of the entry that a new-entry message carries.
+QString NewEventText(const sReceived &received)
+{
+    cJTNetMessage message(UWORD(received.mPayload.size()));
+    for (size_t i = 0; i < received.mPayload.size(); ++i)
+        message.SetDataBufferUBYTE(received.mPayload[i], int(i));
+    sTraceEvent event;
+    event.UnpackJTNetMessage(message, 0);
+    return event.GetText();
+}
+
 class cEventLogServerTest : public testing::Test
 {
 protected:
@@ -171,14 +182,7 @@ TEST_F(cEventLogServerTest, NewEntriesGoOutOneMessageEachInOrder)
     ASSERT_EQ(events.size(), 2u);
     QStringList texts;
     for (const sReceived &received : events)
-    {
-        cJTNetMessage message(UWORD(received.mPayload.size()));
-        for (size_t i = 0; i < received.mPayload.size(); ++i)
-            message.SetDataBufferUBYTE(received.mPayload[i], int(i));
-        sTraceEvent event;
-        event.UnpackJTNetMessage(message, 0);
-        texts.append(event.GetText());
-    }
+        texts.append(NewEventText(received));
     EXPECT_EQ(texts, QStringList({"first", "second"}));
 }
 
@@ -265,4 +269,55 @@ TEST_F(cEventLogServerTest, ClearAndCopyNoticesReachListeners)
     EXPECT_EQ(Await(ELS_LOGS_CLEARED, 1).size(), 1u);
     mServer->LogsCopied();
     EXPECT_EQ(Await(ELS_LOGS_COPIED, 1).size(), 1u);
+}
+
+// More new entries than the server keeps: the oldest give way to one
+// "N events dropped" entry, and each tick sends a bounded share, so a flood
+// of errors neither grows the program nor holds its GUI thread.
+TEST_F(cEventLogServerTest, AFloodOfNewEntriesIsBoundedCountedAndSentInShares)
+{
+    constexpr int EXTRA = 7;
+    MakeServerAndClient();
+    Link(EventLogProtocol::OBJECT_NAME, "Test Event Log Client", ELS_NEW_EVENT);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    for (int i = 0; i < cEventLogServer::MAX_QUEUED_EVENTS + EXTRA; ++i)
+    {
+        sTraceEvent event;
+        event.mTime = QDateTime::currentDateTime();
+        event.SetText(QString::number(i));
+        event.mLevel = EventLogger::EVENT_LOG_ERROR;
+        event.mSequenceNumber = i;
+        mServer->NewEvent(event);
+    }
+    const auto texts = [](const std::vector<sReceived> &received) {
+        QStringList result;
+        for (const sReceived &one : received)
+            result.append(NewEventText(one));
+        return result;
+    };
+
+    ASSERT_TRUE(cCoreRunner::Tick());
+    QTest::qWait(50); // the one tick's share, on this (the GUI) thread
+    std::vector<sReceived> events;
+    for (const sReceived &received : mClient->Take())
+        if (received.mMethod == ELS_NEW_EVENT)
+            events.push_back(received);
+    ASSERT_EQ(events.size(), size_t(cEventLogServer::MAX_EVENTS_PER_TICK));
+    EXPECT_EQ(texts(events).front(), QString("%1 events dropped").arg(EXTRA));
+    EXPECT_EQ(texts(events).at(1), QString::number(EXTRA));
+
+    (void)QTest::qWaitFor(
+        [&] {
+            cCoreRunner::Tick();
+            QTest::qWait(5);
+            for (const sReceived &received : mClient->Take())
+                if (received.mMethod == ELS_NEW_EVENT)
+                    events.push_back(received);
+            return events.size() >= size_t(cEventLogServer::MAX_QUEUED_EVENTS + 1);
+        },
+        20000);
+    ASSERT_EQ(events.size(), size_t(cEventLogServer::MAX_QUEUED_EVENTS + 1));
+    const QStringList all = texts(events);
+    EXPECT_EQ(all.back(), QString::number(cEventLogServer::MAX_QUEUED_EVENTS + EXTRA - 1));
+    EXPECT_EQ(all.filter("events dropped").size(), 1);
 }

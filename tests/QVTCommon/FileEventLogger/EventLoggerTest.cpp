@@ -281,6 +281,40 @@ TEST_F(BaseEventLogger, BaseRequestsClearAndRefuseToArchive)
     EXPECT_EQ(archived.load(), 0);
 }
 
+// A reporter that outruns the logger thread (here: the thread held up
+// outright) loses only its oldest reports beyond the bound, and the log
+// says how many, as one numbered entry in their place.
+TEST_F(BaseEventLogger, ReportsBeyondTheWaitingBoundAreDroppedAndCounted)
+{
+    constexpr int EXTRA = 10;
+    std::mutex held;
+    std::unique_lock<std::mutex> hold(held);
+    std::atomic<bool> blocked{false};
+    QMetaObject::invokeMethod(
+        mLogger,
+        [&] {
+            blocked = true;
+            std::lock_guard<std::mutex> wait(held);
+        },
+        Qt::QueuedConnection);
+    while (!blocked)
+        std::this_thread::yield();
+    for (int i = 0; i < MAX_WAITING_EVENTS + EXTRA; ++i)
+        mLogger->EventLoggerReportErrorEvent(std::to_string(i).c_str());
+    hold.unlock();
+
+    const QList<sTraceEvent> list = mProbe->PriorList();
+    ASSERT_EQ(list.size(), MAX_EVENT_LIST_LENGTH);
+    EXPECT_EQ(QString(list.back().mText), QString::number(MAX_WAITING_EVENTS + EXTRA - 1));
+    const std::vector<sTraceEvent> occurred = mProbe->Occurred();
+    ASSERT_EQ(occurred.size(), size_t(MAX_WAITING_EVENTS + 1));
+    EXPECT_STREQ(occurred[0].mText, "10 events dropped");
+    EXPECT_EQ(occurred[0].mLevel, EventLogger::EVENT_LOG_ERROR);
+    EXPECT_EQ(occurred[0].mSequenceNumber, 0);
+    EXPECT_STREQ(occurred[1].mText, "10");
+    EXPECT_EQ(occurred.back().mSequenceNumber, MAX_WAITING_EVENTS);
+}
+
 TEST(EventLoggerController, ControllerOfAGivenLoggerWaitsOnlyWhenAsked)
 {
     auto *logger = new cMemoryEventLogger;

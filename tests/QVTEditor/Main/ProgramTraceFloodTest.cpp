@@ -1,0 +1,148 @@
+// A peer that floods the running program with messages that each cost it
+// one error trace: the program keeps greeting and answering other peers,
+// its memory stays bounded and SIGTERM still ends it in order.
+#include "ProgramFixture.h"
+
+#include "JTNet/Core/ActionTickDriver.h"
+#include "Support/RawPeer.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <functional>
+#include <thread>
+
+namespace ProgramFixture
+{
+namespace ProgramTraceFloodTestDetail
+{
+// Messages of the flood: enough for a backlog on a sanitizer build, few
+// enough for CI. KV_TRACE_FLOOD_MESSAGES sets another count by hand.
+constexpr long DEFAULT_FLOOD_MESSAGES = 150000;
+constexpr long FLOOD_BATCH = 5000;
+// Generous bounds: what is measured is printed, what is asserted is only
+// that nothing waits behind the flood.
+constexpr qint64 ANSWER_LIMIT_MS = 5000;
+constexpr qint64 FLOOD_END_LIMIT_MS = 5000;
+constexpr long long RSS_GROWTH_LIMIT_KB = 300 * 1024;
+
+long FloodMessages()
+{
+    const long count = qEnvironmentVariableIntValue("KV_TRACE_FLOOD_MESSAGES");
+    return count > 0 ? count : DEFAULT_FLOOD_MESSAGES;
+}
+
+// What process `pid` holds resident, in kB; 0 when it cannot be read.
+long long ResidentKb(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).simplified().split(' ').first().toLongLong();
+    return 0;
+}
+} // namespace ProgramTraceFloodTestDetail
+
+// The flood: every message is method 0 to the tick driver, which the driver
+// does not know, so each costs one identical error trace. Meanwhile a new
+// peer is greeted and its find answered, the program's memory grows by less
+// than the bound, and SIGTERM right after the last message ends it with
+// status 0 in a few seconds, not behind a queue of traces.
+TEST_F(KalixVantorProgram, AFloodOfErrorsLeavesTheProgramAnsweringBoundedAndQuickToEnd)
+{
+    using namespace ProgramTraceFloodTestDetail;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    const std::string driverName = std::string("127.0.0.1/") + cActionTickDriver::OBJECT_NAME;
+    UWORD driver = INVALID_HANDLE;
+    {
+        cPeerUnit peer(mPort);
+        driver = peer.Finder().Find(driverName);
+    }
+    ASSERT_NE(driver, INVALID_HANDLE);
+    const qint64 pid = program.Process().processId();
+    const long long residentBefore = ResidentKb(pid);
+    ASSERT_GT(residentBefore, 0);
+
+    const long messages = FloodMessages();
+    cRawPeer flooder;
+    ASSERT_TRUE(flooder.Greet(mPort, cPeerUnit::WaitUntil, START_LIMIT_MS));
+    std::atomic<long> written{0};
+    std::atomic<bool> writing{true};
+    std::thread writer([&] {
+        const std::vector<UBYTE> frame = cRawPeer::Frame(driver, 0, {});
+        std::vector<UBYTE> batch;
+        batch.reserve(frame.size() * FLOOD_BATCH);
+        for (long i = 0; i < FLOOD_BATCH; ++i)
+            batch.insert(batch.end(), frame.begin(), frame.end());
+        while (written < messages && flooder.SendBytes(batch))
+            written += FLOOD_BATCH;
+        writing = false;
+    });
+
+    // A newcomer once the flood is well under way.
+    while (writing && written < messages / 4)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QElapsedTimer answer;
+    answer.start();
+    cRawPeer newcomer;
+    const bool greeted = newcomer.Greet(mPort, cPeerUnit::WaitUntil, START_LIMIT_MS);
+    const qint64 helloMs = answer.elapsed();
+    answer.restart();
+    const bool found =
+        greeted && newcomer.SendBytes(cRawPeer::FindFrame(cActionTickDriver::OBJECT_NAME)) &&
+        cPeerUnit::WaitUntil([&] { return newcomer.Pump() && !newcomer.mReplies.empty(); }, START_LIMIT_MS);
+    const qint64 findMs = answer.elapsed();
+    // Whether the flood was still on its way in when the answers came.
+    const int unreadAtAnswer = flooder.Unread();
+
+    // Until the program has read the whole flood, then SIGTERM at once.
+    long long residentPeak = residentBefore;
+    QElapsedTimer reading;
+    reading.start();
+    while ((writing || flooder.Unread() > 0) && reading.elapsed() < START_LIMIT_MS)
+    {
+        residentPeak = std::max(residentPeak, ResidentKb(pid));
+        (void)newcomer.Pump();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(20);
+    }
+    const qint64 readMs = reading.elapsed();
+    writer.join();
+    residentPeak = std::max(residentPeak, ResidentKb(pid));
+
+    QElapsedTimer end;
+    end.start();
+    const ::testing::AssertionResult stopped = program.Stop();
+    const qint64 endMs = end.elapsed();
+    flooder.Close();
+    newcomer.Close();
+
+    std::printf("flood of %ld: hello %lld ms, find %lld ms (%d bytes of the flood unread then), all read "
+                "%lld ms later, RSS %lld -> %lld kB, SIGTERM to end %lld ms\n",
+                long(written), (long long)helloMs, (long long)findMs, unreadAtAnswer, (long long)readMs,
+                residentBefore, residentPeak, (long long)endMs);
+    EXPECT_GE(written.load(), messages);
+    EXPECT_TRUE(greeted);
+    EXPECT_TRUE(found);
+    EXPECT_LT(helloMs, ANSWER_LIMIT_MS);
+    EXPECT_LT(findMs, ANSWER_LIMIT_MS);
+    EXPECT_LT(residentPeak - residentBefore, RSS_GROWTH_LIMIT_KB);
+    EXPECT_TRUE(stopped);
+    EXPECT_LT(endMs, FLOOD_END_LIMIT_MS);
+    // The first lines come in full; the rest of each second is counted.
+    const QByteArray output = program.Output();
+    EXPECT_TRUE(output.contains("Unknown Method: 0 "));
+    EXPECT_LT(output.count("Unknown Method: 0 "), messages / 10);
+}
+} // namespace ProgramFixture
