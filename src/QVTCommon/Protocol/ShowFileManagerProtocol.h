@@ -59,8 +59,8 @@ enum eShowArchiveRequestResult : UBYTE
     ARCHIVE_REQUEST_LOCATION_REFUSED = 3
 };
 // 4099: 0 stored; 1 not stored whole: the archive could not be written (the
-// list is unchanged), or it was written without the pieces that stopped
-// answering (listed as it is on disk).
+// list is unchanged), or it was written without pieces that stopped
+// answering or were cut short (listed as it is on disk).
 enum eShowArchiveResult : UBYTE
 {
     ARCHIVE_RESULT_OK = 0,

@@ -444,6 +444,14 @@ void cShowFileManager::ArchiveCompletionCheck()
         mArchiveProgress = UBYTE(MAX_PROGRESS);
         mArchiveIncomplete = true;
     }
+    ForEachRestorer([this](cArchiverRestorerBase *restorer) {
+        if (restorer->GetArchiveComplete() && !restorer->GetArchiveWhole())
+        {
+            ERR_TRACE("Archiver restorer \"%s\" finished without all of its part", restorer->GetRestorerName());
+            mArchiveIncomplete = true;
+        }
+        return true;
+    });
     mArchiveCollecting = false;
     mLastProgressSum = -1;
     mArchivePath = LocationFolder(mArchiveKey.mLocation) + mArchiveKey.mName;
@@ -528,10 +536,11 @@ void cShowFileManager::ActionArchiveComplete(const cJTNetMessage &message)
         list->append(show);
     }
     InformKey(SFM::P_SHOW_ADDED, show->GetKey());
-    // Pieces passed over after the stall time are missing from the file:
-    // the show is listed as it is on disk, but not reported as stored.
+    // Pieces passed over after the stall time, or cut short, are missing
+    // from the file: the show is listed as it is on disk, but not reported
+    // as stored.
     if (mArchiveIncomplete)
-        ERR_TRACE("Show \"%s\" was stored without the pieces that did not finish", qPrintable(mArchiveKey.mName));
+        ERR_TRACE("Show \"%s\" was stored without all of its pieces", qPrintable(mArchiveKey.mName));
     InformByte(SFM::P_ARCHIVE_COMPLETE, mArchiveIncomplete ? SFM::ARCHIVE_RESULT_FAILED : SFM::ARCHIVE_RESULT_OK);
 }
 

@@ -192,7 +192,7 @@ private:
     sShowKey mArchiveKey;
     QString mArchivePath; // folder and name, without the suffix
     bool mArchiveCollecting = false;
-    bool mArchiveIncomplete = false; // pieces were passed over after the stall time
+    bool mArchiveIncomplete = false; // pieces passed over after the stall time or cut short
     UWORD mTotalProgressWeight = 0;
     bool mArchiveInProgress = false;
     UBYTE mArchiveProgress = 0;

@@ -678,7 +678,7 @@ TEST_F(cShowFileManagerTest, AStoreThatPassedOverASilentPieceEndsIncomplete)
     EXPECT_EQ(complete[0].mPayload, std::vector<UBYTE>{SFM::ARCHIVE_RESULT_FAILED});
     EXPECT_EQ(mClient->ReceivedWithMethod(SFM::P_SHOW_ADDED).size(), 1U);
     EXPECT_TRUE(QFileInfo::exists(Path("Shows/User/Gig.tar.gz")));
-    EXPECT_EQ(traces.Count(QStringLiteral("was stored without the pieces that did not finish")), 1);
+    EXPECT_EQ(traces.Count(QStringLiteral("was stored without all of its pieces")), 1);
     EXPECT_FALSE(mManager->IsThisBusy());
 
     mTargets[0]->mSilent = false;
