@@ -1,7 +1,7 @@
 // A show stored through the running program: a peer stores rack scenes,
 // then asks the surface's show file manager for a show in the internal
 // location, as the console's own show page does. Every piece of the show
-// finishes with its part, so the store ends in a few seconds rather than
+// finishes with its files, so the store ends in a few seconds rather than
 // after the stall time, the archive holds the pieces of the surface's RTA
 // control and metering repeater, and a second store sent as soon as the
 // first has ended is served.
@@ -43,7 +43,7 @@ namespace SFM = ShowFileManagerProtocol;
 
 constexpr const char *LISTENER = "Program Show Store Test Listener";
 constexpr const char *SCENE_LISTENER = "Program Show Store Test Scene Listener";
-// The show: sixty stored rack scenes.
+// A full evening's show: sixty stored rack scenes.
 constexpr int STORED_SCENES = 60;
 // Generous: a sanitizer build on a loaded machine; the store itself takes
 // well under the stall time of the pieces.
@@ -126,8 +126,6 @@ bool StoreRackScene(cNameFinder &finder, UWORD scenes, cListener &listener, UWOR
            !listener.ReceivedWithMethod(M_REPLY_OK).empty();
 }
 
-std::vector<UBYTE> Bytes(const sReceived &received) { return received.mPayload; }
-
 // The peer's side of a store: the request, its one-byte reply and the
 // completion the manager informs.
 struct sStoreOutcome
@@ -147,7 +145,7 @@ sStoreOutcome Store(cNameFinder &finder, UWORD manager, cListener &listener, con
     if (!cPeerUnit::WaitUntil([&] { return !listener.ReceivedWithMethod(SFM::M_STORE_REPLY).empty(); },
                               STORE_LIMIT_MS))
         return outcome;
-    const std::vector<UBYTE> reply = Bytes(listener.ReceivedWithMethod(SFM::M_STORE_REPLY).front());
+    const std::vector<UBYTE> reply = listener.ReceivedWithMethod(SFM::M_STORE_REPLY).front().mPayload;
     outcome.mReply = reply.size() == 1 ? reply[0] : -2;
     if (outcome.mReply != SFM::ARCHIVE_REQUEST_STARTED)
         return outcome;
@@ -155,16 +153,16 @@ sStoreOutcome Store(cNameFinder &finder, UWORD manager, cListener &listener, con
                               STORE_LIMIT_MS))
         return outcome;
     outcome.mElapsedMs = timer.elapsed();
-    const std::vector<UBYTE> complete = Bytes(listener.ReceivedWithMethod(PARAMETER_BASE).front());
+    const std::vector<UBYTE> complete = listener.ReceivedWithMethod(PARAMETER_BASE).front().mPayload;
     outcome.mComplete = complete.size() == 1 ? complete[0] : -2;
     return outcome;
 }
 } // namespace ProgramShowStoreTest
 
-// The show: sixty rack scenes stored one after the other, the last
+// Sixty rack scenes stored one after the other, the last
 // one asked for together with the show, so the show's scene chain meets a
 // rack scene manager that is still storing. Every piece finishes with its
-// part, well before the stall time, and a store sent as soon as the first
+// files, well before the stall time, and a store sent as soon as the first
 // has ended is served.
 TEST_F(KalixVantorProgram, AShowWithSixtyScenesIsStoredWholeInSecondsAndTheNextStoreIsServed)
 {
@@ -189,8 +187,8 @@ TEST_F(KalixVantorProgram, AShowWithSixtyScenesIsStoredWholeInSecondsAndTheNextS
         ASSERT_NE(manager, INVALID_HANDLE);
         ASSERT_TRUE(StoreRackScene(finder, scenes, *sceneListener, UWORD(STORED_SCENES - 1), false));
         const sStoreOutcome first = Store(finder, manager, *listener, "Gig");
-        ASSERT_EQ(first.mReply, SFM::ARCHIVE_REQUEST_STARTED);
-        ASSERT_EQ(first.mComplete, SFM::ARCHIVE_RESULT_OK)
+        ASSERT_EQ(first.mReply, int(SFM::ARCHIVE_REQUEST_STARTED));
+        ASSERT_EQ(first.mComplete, int(SFM::ARCHIVE_RESULT_OK))
             << "the store did not end whole within " << STORE_LIMIT_MS << " ms";
         std::printf("[ show store ] %d stored rack scenes: stored in %lld ms\n", STORED_SCENES,
                     static_cast<long long>(first.mElapsedMs));
@@ -211,8 +209,8 @@ TEST_F(KalixVantorProgram, AShowWithSixtyScenesIsStoredWholeInSecondsAndTheNextS
 
         // At once after the first has ended: served, not refused as busy.
         const sStoreOutcome second = Store(finder, manager, *listener, "Gig");
-        EXPECT_EQ(second.mReply, SFM::ARCHIVE_REQUEST_STARTED);
-        EXPECT_EQ(second.mComplete, SFM::ARCHIVE_RESULT_OK);
+        EXPECT_EQ(second.mReply, int(SFM::ARCHIVE_REQUEST_STARTED));
+        EXPECT_EQ(second.mComplete, int(SFM::ARCHIVE_RESULT_OK));
         std::printf("[ show store ] the next store at once: stored in %lld ms\n",
                     static_cast<long long>(second.mElapsedMs));
         cSyscallPollLocker lock;
@@ -242,8 +240,8 @@ TEST_F(KalixVantorProgram, AShowStoredAsSoonAsTheProgramIsUpHoldsBothUnitsScenes
         const UWORD manager = finder.Find(OnProgram(SFM::OBJECT_NAME));
         ASSERT_NE(manager, INVALID_HANDLE);
         const sStoreOutcome store = Store(finder, manager, *listener, "Early");
-        ASSERT_EQ(store.mReply, SFM::ARCHIVE_REQUEST_STARTED);
-        ASSERT_EQ(store.mComplete, SFM::ARCHIVE_RESULT_OK)
+        ASSERT_EQ(store.mReply, int(SFM::ARCHIVE_REQUEST_STARTED));
+        ASSERT_EQ(store.mComplete, int(SFM::ARCHIVE_RESULT_OK))
             << "the store did not end whole within " << STORE_LIMIT_MS << " ms";
         std::printf("[ show store ] at start-up: stored in %lld ms\n", static_cast<long long>(store.mElapsedMs));
         const QStringList entries = ArchiveEntries(internalShows + QStringLiteral("Early.tar.gz"));

@@ -447,7 +447,7 @@ void cShowFileManager::ArchiveCompletionCheck()
     ForEachRestorer([this](cArchiverRestorerBase *restorer) {
         if (restorer->GetArchiveComplete() && !restorer->GetArchiveWhole())
         {
-            ERR_TRACE("Archiver restorer \"%s\" finished without all of its part", restorer->GetRestorerName());
+            ERR_TRACE("Archiver restorer \"%s\" finished without all of its files", restorer->GetRestorerName());
             mArchiveIncomplete = true;
         }
         return true;
