@@ -55,7 +55,8 @@ std::string OnProgram(const char *name) { return std::string("127.0.0.1/") + nam
 std::vector<UBYTE> InternalKey(const char *name)
 {
     cJTNetMessage message;
-    sShowKey(QString::fromLatin1(name), SHOW_LOCATION_INTERNAL, 0, QString()).PutShowKeyInMessage(message, SFM::M_STORE);
+    const sShowKey key(QString::fromLatin1(name), SHOW_LOCATION_INTERNAL, 0, QString());
+    key.PutShowKeyInMessage(message, SFM::M_STORE);
     return std::vector<UBYTE>(message.GetDataBuffer(), message.GetDataBuffer() + sShowKey::MESSAGE_LENGTH);
 }
 
@@ -89,8 +90,8 @@ QString PieceEntry(const QString &folder, const QString &file)
 QString SceneEntry(bool rack, UWORD scene)
 {
     const QString &prefix = rack ? SceneShowFiles::STAGEBOX_PREFIX : SceneShowFiles::SURFACE_PREFIX;
-    return PieceEntry(SceneShowFiles::SCENES_FOLDER,
-                      QFileInfo(SceneShowFiles::CompressedPath(SceneShowFiles::SceneFileName(prefix, scene))).fileName());
+    const QString packed = SceneShowFiles::CompressedPath(SceneShowFiles::SceneFileName(prefix, scene));
+    return PieceEntry(SceneShowFiles::SCENES_FOLDER, QFileInfo(packed).fileName());
 }
 
 // How many packed scene files of either unit an archive lists.

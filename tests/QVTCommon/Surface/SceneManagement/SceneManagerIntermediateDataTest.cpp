@@ -380,6 +380,35 @@ TEST_F(SceneManagerIntermediateData, AShowsGetWaitsForTheHeaderFetchAndABusyMana
     EXPECT_FALSE(mProxy->IsSceneWanted());
 }
 
+// A manager that stays busy does not hold a show's chain for ever: the
+// current state is asked for again at a gentle pace and given up after the
+// reply time-out, once, as a failed get.
+TEST_F(SceneManagerIntermediateData, AManagerThatStaysBusyEndsTheShowsGetAfterTheReplyTimeOut)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeRack());
+    ASSERT_NO_FATAL_FAILURE(AnswerAllHeaders());
+    ASSERT_NO_FATAL_FAILURE(OnDispatch([&] { mProxy->GetSceneWhenIdle(CURRENT_SETTINGS_SCENE); }));
+    size_t answered = 0;
+    ASSERT_TRUE(cCoreRunner::WaitFor(
+        [&] {
+            cCoreRunner::Tick();
+            const size_t asked = Sent(M_DOWNLOAD_SCENE).size();
+            for (; answered < asked; ++answered)
+                Reply(M_REPLY_FAIL, {});
+            return mParent.Count("get failed") == 1;
+        },
+        cSceneManagerIntermediateData::REPLY_TIMEOUT_MS + 5000));
+    EXPECT_GE(Sent(M_DOWNLOAD_SCENE).size(), 2u);
+    constexpr int MOST_ASKS =
+        cSceneManagerIntermediateData::REPLY_TIMEOUT_MS / cSceneManagerIntermediateData::BUSY_RETRY_PAUSE_MS + 2;
+    EXPECT_LE(Sent(M_DOWNLOAD_SCENE).size(), size_t(MOST_ASKS));
+    EXPECT_FALSE(mProxy->IsSceneWanted());
+    EXPECT_EQ(mProxy->GetState(), cSceneManagerIntermediateData::STATE_IDLE);
+    for (int n = 0; n < 5; ++n)
+        ASSERT_TRUE(cCoreRunner::Tick());
+    EXPECT_EQ(mParent.Count("get failed"), 1u);
+}
+
 TEST_F(SceneManagerIntermediateData, AWholeSurfaceSceneIsReceivedAndAnOversizedOneRefused)
 {
     ASSERT_NO_FATAL_FAILURE(MakeSurface());
