@@ -58,7 +58,9 @@ enum eShowArchiveRequestResult : UBYTE
     ARCHIVE_REQUEST_VERSION_NOT_WRITTEN = 2,
     ARCHIVE_REQUEST_LOCATION_REFUSED = 3
 };
-// 4099: 0 stored; 1 the archive could not be written (the list is unchanged).
+// 4099: 0 stored; 1 not stored whole: the archive could not be written (the
+// list is unchanged), or it was written without pieces that stopped
+// answering or were cut short (listed as it is on disk).
 enum eShowArchiveResult : UBYTE
 {
     ARCHIVE_RESULT_OK = 0,

@@ -151,6 +151,7 @@ void cSceneManagerIntermediateData::AbandonWaitingState(const char *why)
         mFetch[mHeaderScene] = true;
     mState = STATE_IDLE;
     mStep = 0;
+    mChainGet = NO_SCENE_WANTED;
     if (mParent == nullptr)
         return;
     switch (state)
@@ -298,6 +299,8 @@ void cSceneManagerIntermediateData::HandleReplyFail(cJTNetMessage &message)
     {
     case STATE_GETTING_SCENE:
         mState = STATE_IDLE;
+        if (RetryRefusedGet())
+            return;
         if (mParent)
             mParent->GetSceneFailed(mTarget);
         return;
@@ -331,6 +334,7 @@ void cSceneManagerIntermediateData::RefuseReceivedScene(const char *why)
     ERR_TRACE("%s - %s", why, GetSceneManagerName().c_str());
     mState = STATE_IDLE;
     mStep = 0;
+    mChainGet = NO_SCENE_WANTED;
     if (mParent)
         mParent->GetSceneFailed(mTarget);
 }
@@ -388,6 +392,7 @@ void cSceneManagerIntermediateData::CompleteReceivedScene()
     if (mState == STATE_GETTING_SCENE)
         mState = STATE_IDLE;
     mStep = 0;
+    mChainGet = NO_SCENE_WANTED;
     if (mParent)
         mParent->SceneReceived(mTarget);
 }
@@ -412,6 +417,7 @@ void cSceneManagerIntermediateData::ActionTick()
     // A reply that never came: the operation fails as its reply would.
     if (mState != STATE_IDLE && mWaitTimer.isValid() && mWaitTimer.elapsed() > REPLY_TIMEOUT_MS)
         AbandonWaitingState("No reply from the scene manager");
+    WantedSceneTick();
     if (mState != STATE_IDLE)
         return;
     if (!mFound && !mSeekingManager && !IsSeeking())

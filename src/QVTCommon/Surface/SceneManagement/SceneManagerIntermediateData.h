@@ -66,6 +66,8 @@ public:
     static constexpr UWORD NUMBER_OF_SCENES = 500;
     static constexpr UBYTE NO_ROLE = 255;
     static constexpr int REPLY_TIMEOUT_MS = 10000;
+    // How long a refused current state waits before it is asked again.
+    static constexpr int BUSY_RETRY_PAUSE_MS = 100;
     static constexpr ULONG MAX_SCENE_DATA_LENGTH = 450000;
 
     static const char *StateToString(int state);
@@ -88,6 +90,13 @@ public:
     void CreateAssignments();
     void GetSceneHeaders();
     void PostGetScene(UWORD scene);
+    // As PostGetScene, for a chain of scenes that must not be lost (a
+    // show's): asked at once when idle, else as soon as the operation that
+    // is out has ended; a current state the manager refuses while it is
+    // busy is asked for again. The parent hears GetSceneFailed, on a tick,
+    // when the scene could not be had within the reply time-out.
+    void GetSceneWhenIdle(UWORD scene);
+    bool IsSceneWanted() const { return mWantedScene != NO_SCENE_WANTED; }
     void PostGetRecallFilterInternal(UWORD scene);
     void SceneStoreAll(UWORD scene, UBYTE role);
     void SceneUndoStore(UWORD scene, UBYTE role);
@@ -207,6 +216,11 @@ private:
     void SendNew(cJTNetMessage &message, UWORD method);
     void RunBaseQueuedAction();
     void CompleteReceivedScene();
+    // The wanted scene on its way once idle; false while it must wait.
+    bool SendWantedScene();
+    void WantedSceneTick();
+    // A refused get of the chain: true when it is asked for again.
+    bool RetryRefusedGet();
 
     eSceneDataTarget mTarget;
     std::atomic<eState> mState{STATE_IDLE};
@@ -235,4 +249,11 @@ private:
     std::deque<UWORD> mLockToggles;
     QElapsedTimer mWaitTimer;
     ULONG mExpectedLength = 0;
+
+    // The chain's scene (GetSceneWhenIdle): waiting, or out (mChainGet).
+    static constexpr UWORD NO_SCENE_WANTED = 0xFFFF;
+    UWORD mWantedScene = NO_SCENE_WANTED;
+    UWORD mChainGet = NO_SCENE_WANTED;
+    QElapsedTimer mWantedTimer; // since the chain asked for the scene
+    QElapsedTimer mRetryTimer;  // since the manager refused it
 };

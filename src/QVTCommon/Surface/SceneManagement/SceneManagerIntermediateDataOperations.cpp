@@ -32,6 +32,62 @@ void cSceneManagerIntermediateData::PostGetScene(UWORD scene)
     SendToManager(mMessage, SceneManagerProtocol::M_DOWNLOAD_SCENE);
 }
 
+void cSceneManagerIntermediateData::GetSceneWhenIdle(UWORD scene)
+{
+    mWantedScene = scene;
+    mWantedTimer.start();
+    mRetryTimer.invalidate();
+    SendWantedScene();
+}
+
+bool cSceneManagerIntermediateData::SendWantedScene()
+{
+    if (mWantedScene == NO_SCENE_WANTED || mState != STATE_IDLE || !mFound)
+        return false;
+    if (mRetryTimer.isValid() && mRetryTimer.elapsed() < BUSY_RETRY_PAUSE_MS)
+        return false;
+    const UWORD scene = mWantedScene;
+    mWantedScene = NO_SCENE_WANTED;
+    mChainGet = scene;
+    PostGetScene(scene);
+    return true;
+}
+
+// On every tick: a wanted scene goes out once the object is idle, or is
+// given up after the reply time-out, so that a chain never waits for ever.
+void cSceneManagerIntermediateData::WantedSceneTick()
+{
+    if (mWantedScene == NO_SCENE_WANTED)
+        return;
+    if (mWantedTimer.elapsed() > REPLY_TIMEOUT_MS)
+    {
+        ERR_TRACE("Scene %d could not be fetched in %d ms (%s) - %s", int(mWantedScene), REPLY_TIMEOUT_MS,
+                  mFound ? StateToString(mState) : "no scene manager", GetSceneManagerName().c_str());
+        mWantedScene = NO_SCENE_WANTED;
+        if (mParent)
+            mParent->GetSceneFailed(mTarget);
+        return;
+    }
+    SendWantedScene();
+}
+
+// The manager builds the current state only while it is passive: a refusal
+// while it stores or recalls is asked again after a pause, within the
+// chain's time.
+bool cSceneManagerIntermediateData::RetryRefusedGet()
+{
+    const UWORD scene = mChainGet;
+    mChainGet = NO_SCENE_WANTED;
+    if (scene != SceneManagerProtocol::CURRENT_SETTINGS_SCENE || !mWantedTimer.isValid() ||
+        mWantedTimer.elapsed() > REPLY_TIMEOUT_MS)
+        return false;
+    if (!mRetryTimer.isValid())
+        HISTORY_TRACE("The current state is refused while %s is busy: asked again", GetSceneManagerName().c_str());
+    mWantedScene = scene;
+    mRetryTimer.start();
+    return true;
+}
+
 void cSceneManagerIntermediateData::PostGetRecallFilterInternal(UWORD scene)
 {
     if (!CheckState(STATE_IDLE) || scene >= NUMBER_OF_SCENES || !mFound)

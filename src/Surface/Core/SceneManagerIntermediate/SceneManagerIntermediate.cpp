@@ -1005,7 +1005,7 @@ void cSceneManagerIntermediate::SetSceneArchiverRestorer(cShowSceneManagerAccess
 void cSceneManagerIntermediate::PostGetScene(cShowSceneManagerAccess::eSceneDataTarget target, UWORD number)
 {
     if (auto *data = SceneManagerIntermediateDetail::DataOf(*mRackData, *mSurfaceData, target))
-        data->PostGetScene(number);
+        data->GetSceneWhenIdle(number);
 }
 
 void cSceneManagerIntermediate::SetStageBoxScene(UWORD number, cStageBoxScene &scene)

@@ -21,6 +21,9 @@ public:
     virtual void Restore(QDir showFolder, UBYTE showVersion) = 0;
     // Whether a partial recall (surface-side state only) runs this restorer.
     virtual bool IsPartialRecallMember() const { return false; }
+    // False when the last archive finished without all of its files (a
+    // chain of requests that was cut short): the show is then not whole.
+    virtual bool GetArchiveWhole() const { return true; }
     // For traces of a restorer that never finished.
     virtual const char *GetRestorerName() const = 0;
 };

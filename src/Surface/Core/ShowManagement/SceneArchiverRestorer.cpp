@@ -80,6 +80,7 @@ void cSceneArchiverRestorer::Archive(QDir showFolder)
 {
     mShowFolder = showFolder;
     mGetNumber = SceneShowFiles::CURRENT_STATE_SCENE;
+    mArchiveCutShort = false;
     if (!IsValidTarget() || mIntermediate == nullptr)
     {
         // Nothing to fetch from: the chain is complete with no files.
@@ -138,6 +139,7 @@ bool cSceneArchiverRestorer::SaveScene(const QString &path, cScene &scene)
 void cSceneArchiverRestorer::GetScenesFailed()
 {
     ERR_TRACE("GetScenesFailed");
+    mArchiveCutShort = true;
     if (mIntermediate != nullptr)
         Register(false);
     mCompressor->AbortCompressingScenes();

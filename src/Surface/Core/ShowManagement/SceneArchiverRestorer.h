@@ -34,6 +34,7 @@ public:
     void Archive(QDir showFolder) override;
     void Restore(QDir showFolder, UBYTE showVersion) override;
     bool GetArchiveComplete() const override;
+    bool GetArchiveWhole() const override { return !mArchiveCutShort; }
     bool GetRestoreComplete() const override { return mFinished; }
     UWORD GetProgressWeight() const override;
     UWORD GetArchiveProgress() const override;
@@ -71,4 +72,5 @@ private:
     UWORD mLoadNumber = 0;
     bool mFinished = false;
     bool mRegistered = false;
+    bool mArchiveCutShort = false; // getting a scene failed during the last archive
 };

@@ -71,6 +71,8 @@ cShowFileManager::cShowFileManager(cShowSceneManagerAccess *sceneManager)
     if (!paths.mInternalShowDirectory.isEmpty() && !QDir().mkpath(paths.mInternalShowDirectory))
         ERR_TRACE("Could not create directory %s", qPrintable(paths.mInternalShowDirectory));
     RemoveShowFolder();
+    if (!GetServicePaths().mTempShowDirectory.isEmpty())
+        RecursivelyRemoveDirectory(SpentShowFolderPath()); // left by a store that was cut short
     CreateArchiverRestorers();
     InitalizeShowFileLists();
     CreateAssignments();
@@ -115,6 +117,8 @@ QString cShowFileManager::GetShowFolderPath() const
 {
     return GetServicePaths().mTempShowDirectory + SHOW_FOLDER;
 }
+
+QString cShowFileManager::SpentShowFolderPath() const { return GetShowFolderPath() + QStringLiteral(".spent"); }
 
 void cShowFileManager::RemoveShowFolder() const
 {
@@ -358,7 +362,10 @@ void cShowFileManager::StoreRequest(const cJTNetMessage &message)
     if (!IsAcceptableShowName(key.mName))
         ERR_TRACE("Show name refused: \"%s\"", qPrintable(key.mName));
     else if (IsOperationRunning())
-        ERR_TRACE("Show operation in progress");
+        // No result of the store request means "busy": the location result
+        // is sent, and the trace says why.
+        ERR_TRACE("Cannot store show \"%s\": a show %s is in progress", qPrintable(key.mName),
+                  mArchiveInProgress ? "store" : "recall");
     else if (key.mLocation == SHOW_LOCATION_USER || key.mLocation == SHOW_LOCATION_USB)
     {
         if (!CheckShowIsUnique(key))
@@ -397,6 +404,7 @@ UBYTE cShowFileManager::ArchiveShow(const sShowKey &key)
     }
     version.close();
     mArchiveCollecting = true;
+    mArchiveIncomplete = false;
     SetArchiveInProgress(true);
     mArchiveProgress = 0;
     mCompressionProgress.store(0);
@@ -434,7 +442,16 @@ void cShowFileManager::ArchiveCompletionCheck()
             return true;
         });
         mArchiveProgress = UBYTE(MAX_PROGRESS);
+        mArchiveIncomplete = true;
     }
+    ForEachRestorer([this](cArchiverRestorerBase *restorer) {
+        if (restorer->GetArchiveComplete() && !restorer->GetArchiveWhole())
+        {
+            ERR_TRACE("Archiver restorer \"%s\" finished without all of its files", restorer->GetRestorerName());
+            mArchiveIncomplete = true;
+        }
+        return true;
+    });
     mArchiveCollecting = false;
     mLastProgressSum = -1;
     mArchivePath = LocationFolder(mArchiveKey.mLocation) + mArchiveKey.mName;
@@ -464,8 +481,17 @@ void cShowFileManager::CompressNewShow(QString showFolder, QString archivePath, 
         cArchiveManager::ArchiveDirectory(showFolder, archivePath, cArchiveManager::COMPRESSION_GZIP, this);
     if (usb)
         SyncFS();
-    RecursivelyRemoveDirectory(showFolder);
+    // The store is over once the archive is in place: the folder is moved
+    // out of the next store's way at once and emptied afterwards, so that
+    // deleting its thousand scene files does not keep the system busy.
+    const QString spent = SpentShowFolderPath();
+    RecursivelyRemoveDirectory(spent);
+    const bool movedAside = QDir().rename(showFolder, spent);
+    if (!movedAside)
+        RecursivelyRemoveDirectory(showFolder);
     SendSelf(SFM::M_ARCHIVE_COMPLETE, written ? SFM::ARCHIVE_RESULT_OK : SFM::ARCHIVE_RESULT_FAILED);
+    if (movedAside)
+        RecursivelyRemoveDirectory(spent);
 }
 
 void cShowFileManager::SendSelf(UWORD method, UBYTE value)
@@ -510,7 +536,12 @@ void cShowFileManager::ActionArchiveComplete(const cJTNetMessage &message)
         list->append(show);
     }
     InformKey(SFM::P_SHOW_ADDED, show->GetKey());
-    InformByte(SFM::P_ARCHIVE_COMPLETE, SFM::ARCHIVE_RESULT_OK);
+    // Pieces passed over after the stall time, or cut short, are missing
+    // from the file: the show is listed as it is on disk, but not reported
+    // as stored.
+    if (mArchiveIncomplete)
+        ERR_TRACE("Show \"%s\" was stored without all of its pieces", qPrintable(mArchiveKey.mName));
+    InformByte(SFM::P_ARCHIVE_COMPLETE, mArchiveIncomplete ? SFM::ARCHIVE_RESULT_FAILED : SFM::ARCHIVE_RESULT_OK);
 }
 
 // --- recall -----------------------------------------------------------------

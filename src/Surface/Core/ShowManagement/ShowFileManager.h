@@ -94,7 +94,8 @@ public:
     UWORD GetTotalProgressWeight() const { return mTotalProgressWeight; }
     QString GetShowFolderPath() const;
     // How long the summed progress may stand still before the stalled
-    // restorers are traced and passed over.
+    // restorers are traced and passed over; such a store ends with 4099
+    // carrying 1 (incomplete).
     void SetStallTimeoutMs(int milliseconds) { mStallTimeoutMs = milliseconds; }
     // The surface's managers whose files a show carries; asked at each
     // recall (a provider left empty gives none).
@@ -165,6 +166,8 @@ private:
     void SetRestorersRecalling(bool value);
     void UpdateBusy();
     void RemoveShowFolder() const;
+    // Where a compressed show folder waits to be emptied.
+    QString SpentShowFolderPath() const;
     bool IsOperationRunning() const;
     template <typename tVisit> void ForEachRestorer(tVisit visit);
 
@@ -189,6 +192,7 @@ private:
     sShowKey mArchiveKey;
     QString mArchivePath; // folder and name, without the suffix
     bool mArchiveCollecting = false;
+    bool mArchiveIncomplete = false; // pieces passed over after the stall time or cut short
     UWORD mTotalProgressWeight = 0;
     bool mArchiveInProgress = false;
     UBYTE mArchiveProgress = 0;

@@ -39,7 +39,9 @@ public:
     // SetSceneSuccessful and SetScenesFailed later, on the dispatch thread,
     // never from inside the request.
     virtual void SetSceneArchiverRestorer(eSceneDataTarget target, cSceneArchiverRestorer *restorer) = 0;
-    // Asks the target's scene manager for scene 0 to 499 or 0xFFFE.
+    // Asks the target's scene manager for scene 0 to 499 or 0xFFFE; while
+    // the intermediate is busy with another request, as soon as that ends.
+    // A get that cannot be served in a bounded time ends in GetScenesFailed.
     virtual void PostGetScene(eSceneDataTarget target, UWORD number) = 0;
     // Stores a scene in slot 0 to 499 or as the current state 0xFFFE; the
     // scene is copied before the call returns.

@@ -321,6 +321,94 @@ TEST_F(SceneManagerIntermediateData, ALostManagerEndsTheWaitAsAFailureAndIsFound
     EXPECT_EQ(Sent(M_GET_SCENE_HEADER)[0].Word(0), 0);
 }
 
+// A show's scene chain asks while the proxy still reads the headers and
+// while the manager is busy: the request waits for the header fetch instead
+// of being lost, and a current state the busy manager refuses is asked for
+// again until it comes. A refused slot scene fails at once, as before.
+TEST_F(SceneManagerIntermediateData, AShowsGetWaitsForTheHeaderFetchAndABusyManagerIsAskedAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeSurface());
+    ASSERT_TRUE(cCoreRunner::WaitFor([&] { return mProxy->GetState() == 2; }));
+    ASSERT_NO_FATAL_FAILURE(OnDispatch([&] { mProxy->GetSceneWhenIdle(CURRENT_SETTINGS_SCENE); }));
+    EXPECT_TRUE(Sent(M_DOWNLOAD_SCENE).empty());
+    EXPECT_TRUE(mProxy->IsSceneWanted());
+    for (int n = 0; n < 500; ++n)
+    {
+        ASSERT_TRUE(cCoreRunner::WaitFor([&] { return mProxy->GetState() == 2 || mProxy->GetState() == 1; })) << n;
+        if (mProxy->GetState() == 1)
+            break;
+        ASSERT_TRUE(Reply(M_REPLY_FAIL, {}));
+        cCoreRunner::Tick();
+    }
+    ASSERT_TRUE(cCoreRunner::WaitFor([&] {
+        cCoreRunner::Tick();
+        return Sent(M_DOWNLOAD_SCENE).size() == 1;
+    }));
+    EXPECT_EQ(Sent(M_DOWNLOAD_SCENE)[0].mPayload, (std::vector<UBYTE>{0xFF, 0xFE}));
+
+    // Busy: refused twice, then given.
+    for (size_t refusals = 1; refusals <= 2; ++refusals)
+    {
+        ASSERT_TRUE(Reply(M_REPLY_FAIL, {}));
+        EXPECT_EQ(mParent.Count("get failed"), 0u);
+        ASSERT_TRUE(cCoreRunner::WaitFor([&] {
+            cCoreRunner::Tick();
+            return Sent(M_DOWNLOAD_SCENE).size() == refusals + 1;
+        })) << refusals;
+    }
+    cJTNetMessage filterMessage(576);
+    filterMessage.SetLength(576);
+    int offset = 0;
+    cSurfaceSceneSafesOrRecallFilter().AddSceneSafesOrRecallFilterToJTNetMessage(filterMessage, offset);
+    ASSERT_TRUE(Reply(M_REPLY_OK, HeaderPayload("Now")));
+    ASSERT_TRUE(ReplyWith(M_REPLY_OK, filterMessage));
+    ASSERT_TRUE(Reply(M_REPLY_OK, {0, 0, 0, 0}));
+    ASSERT_TRUE(cCoreRunner::WaitFor([&] { return mParent.Count("received") == 1; }));
+    EXPECT_EQ(mParent.Count("get failed"), 0u);
+    EXPECT_EQ(mSurface->GetReceivedScene().mHeader.mName, "Now");
+
+    // A slot scene is never refused for being busy: its refusal is final.
+    mManager->Clear();
+    mParent.Clear();
+    ASSERT_NO_FATAL_FAILURE(OnDispatch([&] { mProxy->GetSceneWhenIdle(7); }));
+    ASSERT_EQ(Sent(M_DOWNLOAD_SCENE).size(), 1u);
+    ASSERT_TRUE(Reply(M_REPLY_FAIL, {}));
+    for (int n = 0; n < 10; ++n)
+        ASSERT_TRUE(cCoreRunner::Tick());
+    EXPECT_EQ(mParent.Count("get failed"), 1u);
+    EXPECT_EQ(Sent(M_DOWNLOAD_SCENE).size(), 1u);
+    EXPECT_FALSE(mProxy->IsSceneWanted());
+}
+
+// A manager that stays busy does not hold a show's chain for ever: the
+// current state is asked for again at a gentle pace and given up after the
+// reply time-out, once, as a failed get.
+TEST_F(SceneManagerIntermediateData, AManagerThatStaysBusyEndsTheShowsGetAfterTheReplyTimeOut)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeRack());
+    ASSERT_NO_FATAL_FAILURE(AnswerAllHeaders());
+    ASSERT_NO_FATAL_FAILURE(OnDispatch([&] { mProxy->GetSceneWhenIdle(CURRENT_SETTINGS_SCENE); }));
+    size_t answered = 0;
+    ASSERT_TRUE(cCoreRunner::WaitFor(
+        [&] {
+            cCoreRunner::Tick();
+            const size_t asked = Sent(M_DOWNLOAD_SCENE).size();
+            for (; answered < asked; ++answered)
+                Reply(M_REPLY_FAIL, {});
+            return mParent.Count("get failed") == 1;
+        },
+        cSceneManagerIntermediateData::REPLY_TIMEOUT_MS + 5000));
+    EXPECT_GE(Sent(M_DOWNLOAD_SCENE).size(), 2u);
+    constexpr int MOST_ASKS =
+        cSceneManagerIntermediateData::REPLY_TIMEOUT_MS / cSceneManagerIntermediateData::BUSY_RETRY_PAUSE_MS + 2;
+    EXPECT_LE(Sent(M_DOWNLOAD_SCENE).size(), size_t(MOST_ASKS));
+    EXPECT_FALSE(mProxy->IsSceneWanted());
+    EXPECT_EQ(mProxy->GetState(), cSceneManagerIntermediateData::STATE_IDLE);
+    for (int n = 0; n < 5; ++n)
+        ASSERT_TRUE(cCoreRunner::Tick());
+    EXPECT_EQ(mParent.Count("get failed"), 1u);
+}
+
 TEST_F(SceneManagerIntermediateData, AWholeSurfaceSceneIsReceivedAndAnOversizedOneRefused)
 {
     ASSERT_NO_FATAL_FAILURE(MakeSurface());

@@ -192,6 +192,20 @@ TEST_F(cSceneChainTest, AFailedGetEndsTheStoreWithTheFilesWrittenSoFar)
     }
 }
 
+// A chain cut short by a failed get is complete but not whole, so the show
+// is not reported as stored; the next chain that runs through is whole.
+TEST_F(cSceneChainTest, AChainCutShortIsNotWholeUntilOneRunsThrough)
+{
+    Make(1);
+    mFake->mTargets[1].mFailGetAt = 3;
+    ASSERT_TRUE(Archive());
+    EXPECT_FALSE(mRestorer->GetArchiveWhole());
+    QDir(ScenesFolder()).removeRecursively();
+    mFake->mTargets[1].mFailGetAt = cFakeSceneIntermediate::NO_FAILURE;
+    ASSERT_TRUE(Archive());
+    EXPECT_TRUE(mRestorer->GetArchiveWhole());
+}
+
 // A scene file that cannot be written is counted with its trace, so the
 // store does not wait for it for ever.
 TEST_F(cSceneChainTest, AnUnwritableSceneFileDoesNotHoldUpTheStore)

@@ -663,6 +663,66 @@ TEST_F(cShowFileManagerTest, SilentTargetIsPassedOverAfterTheStallTime)
     EXPECT_TRUE(QFileInfo::exists(Path("check/Show/BankSwitcher/BankSwitcher.dat")));
 }
 
+// A piece passed over after the stall time leaves a show that is not whole:
+// it is written and listed as it is on disk, but the completion says 1, not
+// "stored"; the next store with every piece answering says 0 again.
+TEST_F(cShowFileManagerTest, AStoreThatPassedOverASilentPieceEndsIncomplete)
+{
+    Start();
+    mTargets[0]->mSilent = true;
+    mManager->SetStallTimeoutMs(200);
+    cTraceCollector traces;
+    ASSERT_TRUE(Store("Gig"));
+    const std::vector<sReceived> complete = mClient->ReceivedWithMethod(SFM::P_ARCHIVE_COMPLETE);
+    ASSERT_EQ(complete.size(), 1U);
+    EXPECT_EQ(complete[0].mPayload, std::vector<UBYTE>{SFM::ARCHIVE_RESULT_FAILED});
+    EXPECT_EQ(mClient->ReceivedWithMethod(SFM::P_SHOW_ADDED).size(), 1U);
+    EXPECT_TRUE(QFileInfo::exists(Path("Shows/User/Gig.tar.gz")));
+    EXPECT_EQ(traces.Count(QStringLiteral("was stored without all of its pieces")), 1);
+    EXPECT_FALSE(mManager->IsThisBusy());
+
+    mTargets[0]->mSilent = false;
+    ASSERT_TRUE(Store("Gig 2"));
+    const std::vector<sReceived> whole = mClient->ReceivedWithMethod(SFM::P_ARCHIVE_COMPLETE);
+    ASSERT_EQ(whole.size(), 1U);
+    EXPECT_EQ(whole[0].mPayload, std::vector<UBYTE>{SFM::ARCHIVE_RESULT_OK});
+    // The compressed folder was moved aside and emptied.
+    EXPECT_FALSE(QFileInfo::exists(Path("TempShow/Show")));
+    EXPECT_FALSE(QFileInfo::exists(Path("TempShow/Show.spent")));
+}
+
+// A store asked for while one is still collecting has no result of its own
+// for "busy": it gets the location result, with a trace that says why, and
+// the store in progress ends as it would have.
+TEST_F(cShowFileManagerTest, AStoreWhileAnotherIsCollectingIsRefusedWithTheReasonTraced)
+{
+    Start();
+    mTargets[0]->mSilent = true;
+    mManager->SetStallTimeoutMs(60000);
+    ASSERT_EQ(Request(SFM::M_STORE, KeyPayload("First", SHOW_LOCATION_USER), SFM::M_STORE_REPLY),
+              SFM::ARCHIVE_REQUEST_STARTED);
+    cTraceCollector traces;
+    EXPECT_EQ(Request(SFM::M_STORE, KeyPayload("Second", SHOW_LOCATION_USER), SFM::M_STORE_REPLY),
+              SFM::ARCHIVE_REQUEST_LOCATION_REFUSED);
+    EXPECT_EQ(traces.Count(QStringLiteral("Cannot store show \"Second\": a show store is in progress")), 1);
+    mManager->SetStallTimeoutMs(100);
+    ASSERT_TRUE(Pump([&] {
+        cCoreRunner::Tick();
+        return !mClient->ReceivedWithMethod(SFM::P_ARCHIVE_COMPLETE).empty();
+    }));
+    EXPECT_TRUE(QFileInfo::exists(Path("Shows/User/First.tar.gz")));
+    EXPECT_FALSE(QFileInfo::exists(Path("Shows/User/Second.tar.gz")));
+}
+
+// A store cut short (the program ended while the compressed folder was
+// being emptied) leaves that folder behind; the next manager empties it.
+TEST_F(cShowFileManagerTest, AFolderLeftByAStoreCutShortIsEmptiedAtStart)
+{
+    ASSERT_TRUE(WriteFile(Path("TempShow/Show.spent/Scenes/StageBoxScene001.tar.gz"), QByteArray("x")));
+    Start();
+    EXPECT_FALSE(QFileInfo::exists(Path("TempShow/Show.spent")));
+}
+
 TEST_F(cShowFileManagerTest, NewLinkToParameter4108GetsAnEmptyMessageAtOnce)
 {
     Start();
