@@ -241,17 +241,19 @@ TEST_F(KalixVantorProgram, EachRackSceneStoreIsAnsweredOnlyOnceItsFileIsReplaced
             cSyscallPollLocker lock;
             requester = std::make_unique<cSceneRequester>();
         }
-        requester->Watch(file);
         for (size_t store = 0; store < 5; ++store)
         {
             SCOPED_TRACE(testing::Message() << "store " << store + 1);
             const ino_t before = InodeOf(file);
+            requester->Watch(file);
             finder.Send(manager, *requester, M_STORE_SCENE, SceneAndRole(0, 0));
             cSceneRequester::sAnswer answer = {};
             ASSERT_TRUE(requester->WaitForAnswer(store, answer)) << "no answer within " << STORE_LIMIT_MS << " ms";
             EXPECT_EQ(answer.mMethod, M_REPLY_OK);
             EXPECT_NE(answer.mInode, ino_t(0)) << "the OK came before the file";
             EXPECT_NE(answer.mInode, before) << "the OK came before the file was replaced";
+            printf("rack scene store %zu answered after %lld ms\n", store + 1,
+                   static_cast<long long>(answer.mAtMs));
         }
         cSyscallPollLocker lock;
         requester.reset();
