@@ -130,14 +130,15 @@ bool IsAbsentManager(const QByteArray &line)
 }
 
 // Whether the program's output names an object of a scene that did not
-// answer, refused its status, or was not there (but for the absent
-// managers), or a scene that could not be saved.
+// answer, refused its status or a recalled one, or was not there (but for
+// the absent managers), or a scene that could not be saved.
 ::testing::AssertionResult EveryObjectAnswered(const QByteArray &output)
 {
     for (const QByteArray &line : output.split('\n'))
     {
         for (const char *text : {"did not answer within", "No current store kept by",
-                                 "M_REPLY_FAIL in ADD_OBJECT_TO_SCENE_ACTION", "could not be saved", "refused"})
+                                 "M_REPLY_FAIL in ADD_OBJECT_TO_SCENE_ACTION", "could not be saved",
+                                 "bytes, version"})
             if (line.contains(text))
                 return ::testing::AssertionFailure() << line.constData();
         if (line.contains("Object could not be found") && !IsAbsentManager(line))
