@@ -1,14 +1,18 @@
 #include "Common/Qt/AtomicFileSave.h"
 
+#include "Common/Qt/SyncToMedium.h"
 #include "JTNet/Core/Trace.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
 
 // QSaveFile writes to a temporary file in the target's folder, and its
 // commit() flushes the file, asks the file engine to sync it to disk
 // (fdatasync on Linux) and only then renames it over the target; a write
-// error or a missing commit discards the temporary file.
+// error or a missing commit discards the temporary file. The rename itself
+// is an entry of the folder: the folder is synced after it, so that a power
+// loss right after the save cannot bring the old file back.
 bool SaveFileAtomically(const QString &path, const std::function<bool(QIODevice &)> &write)
 {
     QSaveFile file(path);
@@ -26,6 +30,12 @@ bool SaveFileAtomically(const QString &path, const std::function<bool(QIODevice 
     if (!file.commit())
     {
         ERR_TRACE("Could not save file %s: %s", qPrintable(path), qPrintable(file.errorString()));
+        return false;
+    }
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!SyncFolderToMedium(folder))
+    {
+        ERR_TRACE("Could not flush folder %s", qPrintable(folder));
         return false;
     }
     return true;

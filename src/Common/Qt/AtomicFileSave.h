@@ -10,7 +10,8 @@ class QIODevice;
 class QString;
 
 // `write` fills the open device and returns false on failure. The result is
-// true only when every byte reached the medium and the rename succeeded;
+// true only when every byte reached the medium, the rename succeeded and
+// the folder's entries were synced after it;
 // otherwise the old file is left as it was and the failure is traced.
 // Any thread; blocks on the file system.
 bool SaveFileAtomically(const QString &path, const std::function<bool(QIODevice &)> &write);

@@ -1,5 +1,6 @@
 #include "QVTCommon/ArchiveManager/ArchiveManager.h"
 
+#include "Common/Qt/SyncToMedium.h"
 #include "QVTCommon/ArchiveManager/ArchiveProgressListener.h"
 
 #include "JTNet/Core/Trace.h"
@@ -14,8 +15,6 @@
 
 #include <QRandomGenerator>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -309,18 +308,6 @@ namespace ArchiveManagerDetail
 {
 constexpr qint64 COPY_CHUNK_SIZE = 65536;
 
-// fsync of a file or folder, so that its content or its entries are on the
-// medium before anything relies on them.
-bool SyncPath(const QString &path, int flags)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
-}
-
 // A hidden name beside the target that no show scan matches.
 QString TemporaryPathFor(const QString &destination)
 {
@@ -337,13 +324,13 @@ bool PublishTemporary(const QString &temporary, const QString &destination, bool
     // The show file manager is the only writer of its show folders and
     // writes one file at a time, so the check cannot race another writer.
     const bool blocked = !replace && QFileInfo::exists(destination);
-    if (blocked || !SyncPath(temporary, O_RDONLY) ||
+    if (blocked || !SyncFileToMedium(temporary) ||
         std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(destination).constData()) != 0)
     {
         QFile::remove(temporary);
         return false;
     }
-    if (!SyncPath(folder, O_RDONLY | O_DIRECTORY))
+    if (!SyncFolderToMedium(folder))
         ERR_TRACE("Could not flush folder %s", QFile::encodeName(folder).constData());
     return true;
 }

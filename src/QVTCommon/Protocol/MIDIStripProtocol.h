@@ -6,6 +6,8 @@
 
 #include "JTNet/Core/JTNetTypes.h"
 
+#include <cstddef>
+
 namespace MIDIStripProtocol
 {
 inline constexpr char STRIP_OBJECT_FORMAT[] = "Surface Strip, MIDI %02d";
@@ -32,4 +34,35 @@ constexpr UWORD P_PAFL_STATE = 0x105C;
 constexpr UWORD P_PAFL_PRESSED = 0x105D;
 constexpr UWORD P_MIX_STATE = 0x105E;
 constexpr UWORD P_MIX_PRESSED = 0x105F;
+
+// The strip's scene status: the version, then each control's message as
+// its length byte and bytes (fader, gain, pan, custom rotaries 1-4, mute,
+// PAFL and mix key), then the three keys' local flags.
+constexpr UBYTE STATUS_VERSION = 1;
+constexpr int NUMBER_OF_CONTROLS = 10;
+constexpr int NUMBER_OF_LOCAL_FLAGS = 3;
+constexpr std::size_t SHORTEST_STATUS_LENGTH = 1 + NUMBER_OF_CONTROLS + NUMBER_OF_LOCAL_FLAGS;
+// A message's byte that the control's value takes the place of.
+constexpr UBYTE VALUE_PLACEHOLDER = 0xFF;
+constexpr int DEFAULT_MESSAGE_LENGTH = 3;
+// A fresh strip's message of control `control` (0-9) on strip `strip`
+// (0-31): its status byte and its controller or note number; the value
+// follows.
+struct sDefaultMessage
+{
+    UBYTE mStatus;
+    UBYTE mNumber;
+};
+constexpr sDefaultMessage DefaultMessage(int control, UBYTE strip)
+{
+    constexpr UBYTE CONTROL_CHANGE_CHANNEL_2 = 0xB1;
+    constexpr UBYTE CONTROL_CHANGE_CHANNEL_3 = 0xB2;
+    constexpr UBYTE NOTE_ON_CHANNEL_2 = 0x91;
+    // Custom rotaries 3 and 4 start as copies of 1 and 2.
+    constexpr UBYTE OFFSETS[NUMBER_OF_CONTROLS] = {0, 0, 32, 64, 96, 64, 96, 0, 64, 32};
+    const UBYTE status = control == 0 ? CONTROL_CHANGE_CHANNEL_2
+                         : control < 7 ? CONTROL_CHANGE_CHANNEL_3
+                                       : NOTE_ON_CHANNEL_2;
+    return {status, UBYTE(strip + OFFSETS[control])};
+}
 } // namespace MIDIStripProtocol

@@ -10,6 +10,12 @@ namespace SurfaceSoftControlsProtocol
 {
 inline constexpr char OBJECT_NAME[] = "Surface Soft Controls";
 constexpr UWORD NUMBER_OF_SOFT_KEYS = 26;
+// The scene status: u8 version, u16 number of switch settings, u16 number
+// of LED settings, then the settings back to back. Version 2 is written,
+// 1 and 2 are read.
+constexpr UBYTE STATUS_VERSION = 2;
+constexpr UBYTE OLDEST_STATUS_VERSION = 1;
+constexpr int STATUS_HEADER_LENGTH = 5;
 
 // Key i's switch setting at P_SWITCH_SETTING + i, its LED setting at
 // P_LED_SETTING + i: a packed setting each, sent to a listener linked with

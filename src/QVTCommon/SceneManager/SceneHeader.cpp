@@ -36,6 +36,10 @@ void cSceneHeader::CreateJTNetMessage(cJTNetMessage &message) const
 {
     using namespace SceneHeaderDetail;
     message.SetLength(SceneManagerProtocol::SCENE_HEADER_MESSAGE_LENGTH);
+    // The buffer is reused: whatever an earlier message left behind a
+    // text's NUL would go out with it. The fields are zero-filled, as in
+    // the scene file.
+    memset(message.GetDataBuffer(), 0, SceneManagerProtocol::SCENE_HEADER_MESSAGE_LENGTH);
     WriteField(message, mName, NAME_OFFSET, SceneManagerProtocol::SCENE_NAME_LENGTH);
     WriteField(message, mDescription, DESCRIPTION_OFFSET, SceneManagerProtocol::SCENE_DESCRIPTION_LENGTH);
     message.SetDataBufferUWORD(mCrossFadeTime, TIME_OFFSET);

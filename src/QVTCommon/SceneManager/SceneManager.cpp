@@ -352,6 +352,8 @@ void cSceneManager::EntrypointMessage(cJTNetMessage &message)
             cSeekObject::EntrypointMessage(message);
             return;
         }
+        if (IsLateAnswer(message))
+            return;
         if (mAwaitingUploadAcknowledgement)
         {
             if (!mSyncQueue.empty())
@@ -369,6 +371,8 @@ void cSceneManager::EntrypointMessage(cJTNetMessage &message)
             cSeekObject::EntrypointMessage(message);
             return;
         }
+        if (IsLateAnswer(message))
+            return;
         if (mState == SM_STATE_SYNCING && !mSyncQueue.empty())
         {
             // The remote manager refused a scene: drop that entry, so that a
@@ -872,8 +876,26 @@ void cSceneManager::CheckSceneActionQueue()
         mApplyingUpdate = false;
         if (!SceneManagerDetail::IsInMemoryScene(mSceneSceneNumber))
         {
-            SendReply(M_REPLY_OK, mRequesterConnection, mRequesterHandle);
-            InformOthersSceneHeaderChanged(mSceneSceneNumber);
+            // The requester hears of the scene only once it is in its file:
+            // a unit that goes down after the OK comes back with it, and a
+            // scene that could not be written is refused, not acknowledged.
+            bool saved = true;
+            if (mSceneModified)
+            {
+                saved = SavemScene();
+                mSceneModified = false;
+            }
+            if (saved)
+            {
+                SendReply(M_REPLY_OK, mRequesterConnection, mRequesterHandle);
+                InformOthersSceneHeaderChanged(mSceneSceneNumber);
+            }
+            else
+            {
+                ERR_TRACE("%s - scene %d could not be saved: its store is refused", GetName(), int(mSceneSceneNumber));
+                ForgetHeldScene();
+                SendReply(M_REPLY_FAIL, mRequesterConnection, mRequesterHandle);
+            }
         }
     }
     if (mSceneModified)
@@ -988,6 +1010,7 @@ void cSceneManager::SendActionToObject()
     {
     case ADD_OBJECT_TO_SCENE_ACTION:
         mMessage.SetLength(0);
+        StartAnswerWait();
         SendToObject(mFoundHandle, M_ALL_GET_CURRENT_STORE);
         break;
     case MANUAL_SCENE_UPDATE_ACTION:
@@ -1005,6 +1028,72 @@ void cSceneManager::SendActionToObject()
         ERR_TRACE("Unhandled SceneObjectAction %d", int(head.mAction));
         break;
     }
+}
+
+void cSceneManager::StartAnswerWait()
+{
+    mAnswerWaitArmed = true;
+    mAnswerWaitStart = std::chrono::steady_clock::now();
+}
+
+bool cSceneManager::IsLateAnswer(const cJTNetMessage &message)
+{
+    if (mSilentHandle == 0xFFFF || message.mSource != mSilentHandle || message.mConnectionId != LOCAL_CONNECTION_ID)
+        return false;
+    mSilentHandle = 0xFFFF;
+    // Asked again since: this is its answer to the new request.
+    if (mState == SM_STATE_WAITING_FOR_OBJECT && mFoundHandle == message.mSource)
+        return false;
+    ERR_TRACE("%s - late answer %d from handle %d dropped", GetName(), int(message.mMethod), int(message.mSource));
+    return true;
+}
+
+void cSceneManager::ForgetHeldScene()
+{
+    mSceneModified = false;
+    ResetmScene();
+    mSceneSceneNumber = SceneManagerProtocol::NO_SCENE;
+}
+
+void cSceneManager::GiveUpOnSilentObject()
+{
+    mAnswerWaitArmed = false;
+    mSilentHandle = mFoundHandle;
+    if (mActionQueue.empty())
+    {
+        CheckSceneActionQueue();
+        return;
+    }
+    const sSceneObjectInfo head = mActionQueue.front();
+    if (!mStoringAll)
+    {
+        // One object added or updated: it is refused, the queue goes on.
+        ERR_TRACE("%s - \"%s\" did not answer within %d ms: it is left out", GetName(), head.mObjectName,
+                  OBJECT_ANSWER_TIMEOUT_MS);
+        SendReply(M_REPLY_FAIL, head.mRequesterConnection, head.mRequesterHandle);
+        DropHeadAndContinue();
+        return;
+    }
+    // A store of all objects without one of them would be acknowledged
+    // with a part missing: it is given up whole, its file left as it was.
+    ERR_TRACE("%s - \"%s\" did not answer within %d ms: the store of scene %d is given up", GetName(),
+              head.mObjectName, OBJECT_ANSWER_TIMEOUT_MS, int(head.mSceneNumber));
+    const UWORD handle = mRequesterHandle;
+    const UWORD connection = mRequesterConnection;
+    for (auto entry = mActionQueue.begin(); entry != mActionQueue.end();)
+    {
+        if (entry->mAction == ADD_OBJECT_TO_SCENE_ACTION && entry->mSceneNumber == head.mSceneNumber &&
+            entry->mRequesterHandle == handle && entry->mRequesterConnection == connection)
+            entry = mActionQueue.erase(entry);
+        else
+            ++entry;
+    }
+    mStoringAll = false;
+    ForgetHeldScene();
+    mRequesterHandle = 0xFFFF;
+    mRequesterConnection = 0xFFFF;
+    SendReply(M_REPLY_FAIL, connection, handle);
+    CheckSceneActionQueue();
 }
 
 void cSceneManager::DropHeadAndContinue()
@@ -1294,6 +1383,9 @@ cSceneManager::eEvent cSceneManager::CheckRecallAndSyncQ()
 
 void cSceneManager::ActionTick()
 {
+    if (mState == SM_STATE_WAITING_FOR_OBJECT && mAnswerWaitArmed &&
+        std::chrono::steady_clock::now() - mAnswerWaitStart > std::chrono::milliseconds(OBJECT_ANSWER_TIMEOUT_MS))
+        GiveUpOnSilentObject();
     const ULONG length = ULONG(mActionQueue.size());
     if (mLastReportedQueueLength != 0)
     {

@@ -15,6 +15,7 @@
 #include "QVTCommon/SceneManager/SceneNameIndex.h"
 #include "QVTCommon/SystemBusyStatus/SystemBusyTrigger.h"
 
+#include <chrono>
 #include <deque>
 #include <string>
 #include <vector>
@@ -118,6 +119,12 @@ public:
         eAction mAction;
     };
     static const sTransition FSM[NUMBER_OF_STATES][NUMBER_OF_EVENTS];
+
+    // How long an object of the scene has to answer a status or update
+    // request. Every object of the unit answers within milliseconds; one
+    // that stays silent this long would otherwise hold the manager busy for
+    // good, so the operation it belongs to is given up instead.
+    static constexpr int OBJECT_ANSWER_TIMEOUT_MS = 3000;
 
     ~cSceneManager() override;
 
@@ -254,7 +261,8 @@ protected:
     virtual void AddAllObjectsToSceneQueue(sSceneObjectInfo &info) = 0;
     virtual void SetRecallFilters(UBYTE role) = 0;
     virtual void UpdatemScene(UWORD scene, UBYTE role) = 0;
-    virtual void SavemScene() = 0;
+    // Whether the scene reached its file; false when it was not written.
+    virtual bool SavemScene() = 0;
     virtual void ResetmScene() = 0;
     virtual void CopymSceneToUndoScene() = 0;
     virtual void CopymSceneToUpdateScene() = 0;
@@ -348,6 +356,14 @@ private:
     bool ReplaceObjectStatusInScene(const char *name, const cJTNetMessage &reply);
     void NotifySceneChanged(UWORD scene);
     void DropHeadAndContinue();
+    void StartAnswerWait();
+    // The object of the head did not answer in time.
+    void GiveUpOnSilentObject();
+    // An answer from an object that was given up on, arriving after all.
+    bool IsLateAnswer(const cJTNetMessage &message);
+    // The scene in memory no longer stands for its file: the next use
+    // loads the stored scene again.
+    void ForgetHeldScene();
     eEvent CheckRecallAndSyncQ();
     eEvent RecallScene();
     eEvent SetObjectStatus();
@@ -375,6 +391,9 @@ private:
     UWORD mRecallSequence = 0; // counts recalls, so that only the latest clears the cross-fade
     ULONG mLastReportedQueueLength = 0;
     UBYTE mTickCounter = 0;
+    bool mAnswerWaitArmed = false;
+    std::chrono::steady_clock::time_point mAnswerWaitStart;
+    UWORD mSilentHandle = 0xFFFF; // the object last given up on
 
     // Synchronisation and transfer of whole scenes.
     bool mLinked = false;

@@ -248,6 +248,7 @@ void cSceneManager::SendUpdateActionToObject(const sSceneObjectInfo &head)
             DropHeadAndContinue();
             return;
         }
+        StartAnswerWait();
         SendToObject(mFoundHandle, M_ALL_RELATIVE_UPDATE_CURRENT_STORE);
         return;
     }
@@ -258,6 +259,7 @@ void cSceneManager::SendUpdateActionToObject(const sSceneObjectInfo &head)
             DropHeadAndContinue();
             return;
         }
+        StartAnswerWait();
         SendToObject(mFoundHandle, M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE);
         return;
     }

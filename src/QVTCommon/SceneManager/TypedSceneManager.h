@@ -68,10 +68,9 @@ protected:
 
     // --- The engine's buffers ------------------------------------------
 
-    void SavemScene() override
+    bool SavemScene() override
     {
-        if (mSceneSceneNumber != SceneManagerProtocol::NO_SCENE)
-            SaveStored(mSceneSceneNumber, mScene);
+        return mSceneSceneNumber != SceneManagerProtocol::NO_SCENE && SaveStored(mSceneSceneNumber, mScene);
     }
     void ResetmScene() override { mScene.Reset(); }
     void CopymSceneToUpdateScene() override { CopySceneInto(mScene, mUpdateScene); }
@@ -107,8 +106,9 @@ protected:
     // A stored scene; a reset one when it is not stored.
     std::unique_ptr<tScene> LoadStored(UWORD scene);
     // Saves a scene the store keeps in a file (a user scene, the loopback
-    // test scene or the clipboard); a failed save is traced.
-    void SaveStored(UWORD scene, tScene &held);
+    // test scene or the clipboard); a failed save is traced. Whether the
+    // file now holds it.
+    bool SaveStored(UWORD scene, tScene &held);
     // Whether the message holds `length` bytes; traces `what` when not.
     static bool Holds(const cJTNetMessage &message, int length, const char *what);
     static bool IsUserScene(UWORD scene) { return scene < SceneManagerProtocol::NUMBER_OF_USER_SCENES; }
@@ -153,14 +153,16 @@ template <typename tScene> std::unique_ptr<tScene> cTypedSceneManager<tScene>::L
     return held;
 }
 
-template <typename tScene> void cTypedSceneManager<tScene>::SaveStored(UWORD scene, tScene &held)
+template <typename tScene> bool cTypedSceneManager<tScene>::SaveStored(UWORD scene, tScene &held)
 {
     using namespace SceneManagerProtocol;
     // Preview, update, undo and the current settings live in memory only.
     if (scene >= NUMBER_OF_USER_SCENES && scene != LOOPBACK_TEST_SCENE && scene != CLIPBOARD_SCENE)
-        return;
-    if (!mStorage->SaveScene(scene, held))
-        ERR_TRACE("Scene %d could not be saved", int(scene));
+        return false;
+    if (mStorage->SaveScene(scene, held))
+        return true;
+    ERR_TRACE("Scene %d could not be saved", int(scene));
+    return false;
 }
 
 template <typename tScene>

@@ -275,7 +275,7 @@ protected:
         mSceneSceneNumber = scene;
         mSceneModified = false;
     }
-    void SavemScene() override { SaveOrDelete(mSceneSceneNumber, mScene); }
+    bool SavemScene() override { return SaveOrDelete(mSceneSceneNumber, mScene); }
     void ResetmScene() override
     {
         mScene.Reset();
@@ -334,13 +334,15 @@ private:
         else
             mFiles.LoadScene(scene, into);
     }
-    void SaveOrDelete(UWORD scene, cScene &held)
+    bool SaveOrDelete(UWORD scene, cScene &held)
     {
         // A scene never named and never filled stays without a file.
         if (held.mHeader == cSceneHeader() && held.mData.mUsedLength == 0)
+        {
             mFiles.DeleteScene(scene);
-        else
-            mFiles.SaveScene(scene, held);
+            return true;
+        }
+        return mFiles.SaveScene(scene, held);
     }
     template <typename F> void Edit(UWORD scene, F change)
     {

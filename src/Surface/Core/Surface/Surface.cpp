@@ -70,6 +70,7 @@
 #include "Surface/Core/Surface/SurfaceMirrorStrips.h"
 #include "Surface/Core/Surface/SurfacePSUStatusMonitor.h"
 #include "Surface/Core/Surface/SurfacePlaceholders.h"
+#include "Surface/Core/Surface/SurfaceSoftControlsStandIn.h"
 #include "Surface/Core/Surface/SurfaceSocketFacts.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannelColours.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
@@ -606,7 +607,8 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
     CreateMeteringAssignments();
     CreateStageBoxAssignments();
     mObjects[OBJ_SCENE_SELECT] = MakeNetObject<cSceneSelectNetObject>();
-    Create(OBJ_SOFT_CONTROLS);
+    mObjects[OBJ_SOFT_CONTROLS] = MakeNetObject<cSurfaceSoftControlsStandIn>(
+        OBJECT_TABLE[OBJ_SOFT_CONTROLS].mName, OBJECT_TABLE[OBJ_SOFT_CONTROLS].mParameters);
     CreateCopyPasteReset(rackPrefix);
     mObjects[OBJ_FADER_CALIBRATION] =
         MakeNetObject<cFaderCalibrationManager>([this] { return GetMotorFaderUSBDrivers(); });

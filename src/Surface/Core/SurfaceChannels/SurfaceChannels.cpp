@@ -4,6 +4,7 @@
 #include "QVTCommon/Protocol/MIDIStripProtocol.h"
 #include "Surface/Core/SurfaceChannels/StripChannels.h"
 #include "Surface/Core/SurfaceChannels/StripDCAChannel.h"
+#include "Surface/Core/SurfaceChannels/StripMIDIController.h"
 #include "Surface/Core/SurfaceChannels/StripMonitorChannel.h"
 #include "Surface/Core/SurfaceChannels/StripUnusedChannel.h"
 
@@ -57,8 +58,7 @@ void cSurfaceChannels::CreateMIDIStrips()
     for (int k = 0; k < NUMBER_OF_MIDI_STRIPS; ++k)
     {
         std::snprintf(name, sizeof name, MIDIStripProtocol::STRIP_OBJECT_FORMAT, k + 1);
-        mMIDIStrips.push_back(MakeNetObject<cChannelStripControl>(name, cChannelStripControl::MIDI_PARAMETERS,
-                                                                  sStripConfig{MIDI_STRIP_CHANNEL, UBYTE(k)}));
+        mMIDIStrips.push_back(MakeNetObject<cStripMIDIController>(name, UBYTE(k)));
         Prepare(mMIDIStrips.back().get());
     }
 }
