@@ -10,6 +10,7 @@
 #include "QVTCommon/Protocol/MeteringRepeaterProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "Support/CoreHarness.h"
 
