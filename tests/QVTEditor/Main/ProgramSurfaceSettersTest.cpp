@@ -1,12 +1,13 @@
 // Settings outside the rack's units that a peer can write and the program
 // keeps: a channel colour, the surface's display mode and encoder function
-// (the selections of two radio groups of keys) and the surface's MIDI strip
-// colours. A value that is none of theirs is refused when it arrives, so
+// (the selections of two radio groups of keys), the surface's MIDI strip
+// colours and an analyser's drawing mode. A value that is none of theirs is refused when it arrives, so
 // the next boot on the same home says nothing that a clean restart does not.
 #include "ProgramFixture.h"
 
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
 
 #include <gtest/gtest.h>
 
@@ -38,12 +39,14 @@ std::vector<sBadSetting> BadSettings()
 {
     namespace C = ChannelNameColourProtocol;
     namespace B = BankSwitcherProtocol;
+    namespace R = RTAControlProtocol;
     return {
         {C::STEREO_GROUP_OBJECT, C::ColourParameter(C::STEREO_GROUP_COUNT, 0), {0xFF}, "colour 255 for channel 0 refused"},
         {C::MIDI_STRIP_OBJECT, C::ColourParameter(C::MIDI_STRIP_COUNT, 3), {C::MAXIMUM_COLOUR + 1},
          "colour 8 for channel 3 refused"},
         {B::OBJECT_NAME, B::PARAM_DISPLAY_MODE, {0xFF}, "display mode 255 refused"},
         {B::OBJECT_NAME, B::PARAM_ROTARY_FUNCTION, {B::NUMBER_OF_ROTARY_FUNCTIONS}, "encoder function 7 refused"},
+        {R::SURFACE_RTA_CONTROL_NAME, R::P_VISUALISATION_MODE + 1, {43}, "mode 43 for 0x1028 refused"},
     };
 }
 
