@@ -8,6 +8,7 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
 #include "Support/CoreHarness.h"
+#include "Support/StoredBytes.h"
 #include "Support/RecordingChannelNameSender.h"
 
 #include <QTemporaryDir>
@@ -488,10 +489,8 @@ TEST_F(cNameColourManagerTest, ColoursStoredOutOfRangeBecomeTheDefaultAtStartWit
     const std::vector<UBYTE> colours = {LCD_BACKLIGHT_YELLOW, LCD_BACKLIGHT_CYAN,   LCD_BACKLIGHT_YELLOW,
                                         LCD_BACKLIGHT_YELLOW, LCD_BACKLIGHT_RED, LCD_BACKLIGHT_YELLOW};
     Locked([&] {
-        UBYTE *store = mStorage->GetStartAddress();
-        UBYTE *end = store + mStorage->GetNextFreeOffset();
-        UBYTE *found = std::search(store, end, colours.begin(), colours.end());
-        ASSERT_NE(found, end) << "the colours are not where the store keeps them";
+        UBYTE *found = FindStoredBytesOnce(*mStorage, colours);
+        ASSERT_NE(found, nullptr) << "the colours are not where the store keeps them, once";
         found[0] = 0xFF; // as an older build kept them from a peer
         found[4] = 8;
         found[5] = 0x63;

@@ -7,6 +7,7 @@
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "Support/CoreHarness.h"
+#include "Support/StoredBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -118,11 +119,8 @@ TEST_F(cBankSwitcherManagerSettingsTest, ADisplayModeAndEncoderFunctionStoredOut
     const std::vector<UBYTE> pattern = {5, 0, 0, 0, 1, 0, 1, 1, 3, 0, 0, 0};
     {
         cSyscallPollLocker lock;
-        UBYTE *store = mStorage->GetStartAddress();
-        UBYTE *end = store + mStorage->GetNextFreeOffset();
-        UBYTE *found = std::search(store, end, pattern.begin(), pattern.end());
-        ASSERT_NE(found, end) << "the settings are not where the store keeps them";
-        ASSERT_EQ(std::search(found + 1, end, pattern.begin(), pattern.end()), end) << "found twice";
+        UBYTE *found = FindStoredBytesOnce(*mStorage, pattern);
+        ASSERT_NE(found, nullptr) << "the settings are not where the store keeps them, once";
         found[0] = 0xFF; // the function as an older build kept it from a peer
         found[8] = 0x63; // and the mode
     }

@@ -8,6 +8,7 @@
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "Support/CoreHarness.h"
+#include "Support/StoredBytes.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -519,11 +520,8 @@ TEST_F(SurfaceRTAControl, ModesStoredOutOfRangeGoBackToZeroAtStartWithOneTrace)
     const std::vector<UBYTE> modes = {2, 0, 0, 0, 1, 0, 0, 0};
     {
         cSyscallPollLocker lock;
-        UBYTE *store = mStorage->GetStartAddress();
-        UBYTE *end = store + mStorage->GetNextFreeOffset();
-        UBYTE *found = std::search(store, end, modes.begin(), modes.end());
-        ASSERT_NE(found, end) << "the modes are not where the store keeps them";
-        ASSERT_EQ(std::search(found + 1, end, modes.begin(), modes.end()), end) << "found twice";
+        UBYTE *found = FindStoredBytesOnce(*mStorage, modes);
+        ASSERT_NE(found, nullptr) << "the modes are not where the store keeps them, once";
         found[0] = 43;
         found[4] = 233;
     }
