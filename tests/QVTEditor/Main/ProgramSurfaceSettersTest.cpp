@@ -1,10 +1,13 @@
 // Settings outside the rack's units that a peer can write and the program
 // keeps: a channel colour, the surface's display mode and encoder function
 // (the selections of two radio groups of keys), the surface's MIDI strip
-// colours and an analyser's drawing mode. A value that is none of theirs is refused when it arrives, so
+// colours, an analyser's drawing mode, and a patch the screens pass on to
+// the rack's patch bay. A value that is none of theirs is refused when it arrives, so
 // the next boot on the same home says nothing that a clean restart does not.
 #include "ProgramFixture.h"
 
+#include "QVTCommon/AudioSource.h"
+#include "QVTCommon/Protocol/AudioSendReceivePointProtocol.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
@@ -35,6 +38,17 @@ struct sBadSetting
     const char *mRefusal;
 };
 
+// The screens' local output patch (32 entries of kind, number) with one
+// entry naming a source kind there is none of.
+std::vector<UBYTE> PatchWithAnUnknownSource()
+{
+    std::vector<UBYTE> patch;
+    for (int entry = 0; entry < 32; ++entry)
+        patch.insert(patch.end(), {UBYTE(SOURCE_MUTED_CHANNEL), 0, 0});
+    patch[3] = 0xFF;
+    return patch;
+}
+
 std::vector<sBadSetting> BadSettings()
 {
     namespace C = ChannelNameColourProtocol;
@@ -47,6 +61,8 @@ std::vector<sBadSetting> BadSettings()
         {B::OBJECT_NAME, B::PARAM_DISPLAY_MODE, {0xFF}, "display mode 255 refused"},
         {B::OBJECT_NAME, B::PARAM_ROTARY_FUNCTION, {B::NUMBER_OF_ROTARY_FUNCTIONS}, "encoder function 7 refused"},
         {R::SURFACE_RTA_CONTROL_NAME, R::P_VISUALISATION_MODE + 1, {43}, "mode 43 for 0x1028 refused"},
+        {AudioSendReceivePointProtocol::OBJECT_NAME, AudioSendReceivePointProtocol::P_LOCAL_OUTPUTS,
+         PatchWithAnUnknownSource(), "names 1 unknown sources: not passed on"},
     };
 }
 
