@@ -4,6 +4,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/ChannelNameMIDISender.h"
 #include "QVTCommon/ChannelNameText.h"
+#include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
 
 #include <QtGlobal>
 #include <array>
@@ -43,6 +44,31 @@ cNameColourManager::cNameColourManager(const char *name, UBYTE numberOfChannels,
     // unterminated name.
     for (char *slot : mChannelNames)
         slot[NAME_LENGTH] = 0;
+    RepairStoredColours(defaultColour);
+}
+
+// Older builds kept any colour byte a peer sent; such a byte would be
+// refused by every screen at every start, so it goes back to the default.
+void cNameColourManager::RepairStoredColours(eLCDBacklightColours defaultColour)
+{
+    int repaired = 0;
+    for (UBYTE n = 0; n < mNumberOfChannels; ++n)
+    {
+        if (ChannelNameColourProtocol::IsColour(mChannelColours[n]))
+            continue;
+        mChannelColours[n] = defaultColour;
+        ++repaired;
+    }
+    if (repaired > 0)
+        ERR_TRACE("%s: %d stored colours out of range, set to %d", GetName(), repaired, int(defaultColour));
+}
+
+bool cNameColourManager::IsColourTaken(UBYTE channel, UBYTE colour) const
+{
+    if (ChannelNameColourProtocol::IsColour(colour))
+        return true;
+    ERR_TRACE("%s: colour %d for channel %d refused", GetName(), int(colour), int(channel));
+    return false;
 }
 
 cNameColourManager::~cNameColourManager() = default;
@@ -113,7 +139,7 @@ void cNameColourManager::SetChannelColour(UBYTE channel, UBYTE colour)
         ERR_TRACE("Invalid Channel Number %d", int(channel));
         return;
     }
-    if (mChannelColours[channel] == colour)
+    if (!IsColourTaken(channel, colour) || mChannelColours[channel] == colour)
         return;
     mColourChanged[channel] = true;
     mChannelColours[channel] = colour;
@@ -127,6 +153,8 @@ void cNameColourManager::StoreChannelColour(UBYTE channel, UBYTE colour)
         ERR_TRACE("Invalid Channel Number %d", int(channel));
         return;
     }
+    if (!IsColourTaken(channel, colour))
+        return;
     mColourChanged[channel] = true;
     mChannelColours[channel] = colour;
 }
@@ -275,6 +303,8 @@ void cNameColourManager::SetColourFromMessage(const cJTNetMessage &message, UBYT
         ERR_TRACE("Empty colour for channel %d refused", int(channel));
         return;
     }
+    if (!IsColourTaken(channel, message.GetDataBufferUBYTE(0)))
+        return;
     mColourChanged[channel] = true;
     mChannelColours[channel] = message.GetDataBufferUBYTE(0);
     InformOtherObjects(message);
@@ -359,9 +389,17 @@ void cNameColourManager::SetStatus(const cJTNetMessage &message, char *const *na
             mNameChanged[n] = true;
         }
     }
+    // A colour that is no colour keeps the channel's own; the rest of the
+    // status is taken.
+    int refused = 0;
     for (UBYTE n = 0; n < mNumberOfChannels; ++n)
     {
         const UBYTE colour = message.GetDataBufferUBYTE(1 + NAME_SLOT_SIZE * mNumberOfChannels + n);
+        if (!ChannelNameColourProtocol::IsColour(colour))
+        {
+            ++refused;
+            continue;
+        }
         if (skipColour[n] || colour == colours[n])
             continue;
         colours[n] = colour;
@@ -371,6 +409,8 @@ void cNameColourManager::SetStatus(const cJTNetMessage &message, char *const *na
             mColourChanged[n] = true;
         }
     }
+    if (refused > 0)
+        ERR_TRACE("%s: %d colours out of range in a status refused", GetName(), refused);
 }
 
 void cNameColourManager::UpdateCurrentStore(const cJTNetMessage &request)

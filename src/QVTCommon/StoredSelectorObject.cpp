@@ -19,6 +19,14 @@ cStoredSelectorObject::cStoredSelectorObject(const char *name, cNonVolatileStora
         *mSentinelBeginning = mTraits.mSentinelBeginning;
         *mSentinelEnd = mTraits.mSentinelEnd;
     }
+    // Older builds stored whatever a peer sent; such a value would be
+    // refused by the hardware at every start.
+    if (*mValue > mTraits.mMaximum)
+    {
+        ERR_TRACE("%s: stored value %lu out of range, set to %d", name, static_cast<unsigned long>(*mValue),
+                  int(mTraits.mDefault));
+        *mValue = mTraits.mDefault;
+    }
 }
 
 cStoredSelectorObject::~cStoredSelectorObject() = default;

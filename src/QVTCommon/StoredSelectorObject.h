@@ -4,7 +4,8 @@
 // 0x1000. Parameter writes store and drive the value and go on to the
 // other listeners; a recalled status that differs is stored, driven and
 // announced. A value above the maximum is refused with the given trace:
-// nothing stored, nothing driven, nothing passed on.
+// nothing stored, nothing driven, nothing passed on; one found in the store
+// at start-up becomes the default.
 //
 // Dispatch thread only.
 #pragma once
@@ -41,7 +42,8 @@ public:
     ULONG GetValue() const { return *mValue; }
 
 protected:
-    // Takes the region; wrong sentinels store the default.
+    // Takes the region; wrong sentinels or a stored value above the maximum
+    // store the default.
     cStoredSelectorObject(const char *name, cNonVolatileStorageManager &storage, const sSelectorTraits &traits);
     // Hands a newly stored value to the hardware.
     virtual void Drive(ULONG value) = 0;

@@ -8,12 +8,15 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
 #include "Support/CoreHarness.h"
+#include "Support/StoredBytes.h"
 #include "Support/RecordingChannelNameSender.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -403,5 +406,109 @@ TEST_F(cNameColourManagerTest, ANewListenerGetsTheNameSlotAndTheColour)
     ASSERT_EQ(synced.size(), 2u);
     EXPECT_EQ(synced[0].mPayload, (std::vector<UBYTE>{'2', '4', 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(synced[1].mPayload, (std::vector<UBYTE>{LCD_BACKLIGHT_RED}));
+}
+// Bytes that are no colour, from any source, leave the colour it had and
+// cost one trace; the legal ones are taken as before.
+TEST_F(cNameColourManagerTest, AColourThatIsNoColourIsRefusedWithOneTraceWhereverItComesFrom)
+{
+    Start();
+    Link({0x1008});
+    const std::vector<UBYTE> before = Status();
+    std::vector<UBYTE> oneBadColour = MakeStatus("B", LCD_BACKLIGHT_BLUE);
+    oneBadColour[1 + 9 * 6 + 3] = 0xFF;
+    std::vector<UBYTE> allBadColours = MakeStatus("B", 8);
+    ASSERT_NO_FATAL_FAILURE(ExpectEachRefusedWithOneTrace(mManager->GetHandle(),
+                                                          {{"colour 8", 0x1008, {8}},
+                                                           {"colour 0xFF", 0x1008, {0xFF}},
+                                                           {"colour 0x80 and more", 0x1008, {0x80, 1}}},
+                                                          [&] { EXPECT_EQ(Status(), before); }));
+    EXPECT_TRUE(mStrip->Take().empty()) << "a refused colour is not passed on";
+
+    struct sSetterCase
+    {
+        const char *mWhat;
+        std::function<void()> mSet;
+    };
+    const sSetterCase setters[] = {
+        {"SetChannelColour", [&] { mManager->SetChannelColour(2, 9); }},
+        {"StoreChannelColour", [&] { mManager->StoreChannelColour(2, 0xFF); }},
+    };
+    for (const sSetterCase &c : setters)
+    {
+        SCOPED_TRACE(c.mWhat);
+        testing::internal::CaptureStdout();
+        Locked(c.mSet);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(CountTraceLines(out), 1u) << out;
+        EXPECT_EQ(Colour(2), LCD_BACKLIGHT_YELLOW);
+        Locked([&] { EXPECT_FALSE(mManager->GetDirty()); });
+    }
+
+    // A status keeps the channel's colour where its byte is no colour and
+    // takes everything else; one trace for the message.
+    for (UWORD method : {UWORD(M_ALL_SET_CURRENT_STORE), UWORD(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED)})
+    {
+        SCOPED_TRACE(method);
+        testing::internal::CaptureStdout();
+        Post(method, oneBadColour);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(CountTraceLines(out), 1u) << out;
+        EXPECT_EQ(Colour(3), LCD_BACKLIGHT_YELLOW);
+        EXPECT_EQ(Colour(2), LCD_BACKLIGHT_BLUE);
+        EXPECT_EQ(Name(3), "B3");
+    }
+    testing::internal::CaptureStdout();
+    Post(M_ALL_SET_CURRENT_STORE, allBadColours);
+    EXPECT_EQ(CountTraceLines(testing::internal::GetCapturedStdout()), 1u);
+    EXPECT_EQ(Colour(0), LCD_BACKLIGHT_BLUE);
+
+    // Every colour there is, by every route.
+    for (UBYTE colour = 0; colour <= ChannelNameColourProtocol::MAXIMUM_COLOUR; ++colour)
+    {
+        SCOPED_TRACE(int(colour));
+        Post(0x1008, {colour}, mPanel.get());
+        EXPECT_EQ(Colour(2), colour);
+        Locked([&] { mManager->SetChannelColour(1, colour); });
+        EXPECT_EQ(Colour(1), colour);
+        Post(M_ALL_SET_CURRENT_STORE, MakeStatus("L", colour));
+        EXPECT_EQ(Colour(5), colour);
+    }
+}
+
+// What an older build let into the store: each such colour becomes the
+// default at the next start, with one trace for the object.
+TEST_F(cNameColourManagerTest, ColoursStoredOutOfRangeBecomeTheDefaultAtStartWithOneTrace)
+{
+    Start();
+    Locked([&] {
+        mManager->SetChannelName(1, "Bass");
+        mManager->SetChannelColour(1, LCD_BACKLIGHT_CYAN);
+        mManager->SetChannelColour(4, LCD_BACKLIGHT_RED);
+    });
+    // The six colours lie together in the store.
+    const std::vector<UBYTE> colours = {LCD_BACKLIGHT_YELLOW, LCD_BACKLIGHT_CYAN,   LCD_BACKLIGHT_YELLOW,
+                                        LCD_BACKLIGHT_YELLOW, LCD_BACKLIGHT_RED, LCD_BACKLIGHT_YELLOW};
+    Locked([&] {
+        UBYTE *found = FindStoredBytesOnce(*mStorage, colours);
+        ASSERT_NE(found, nullptr) << "the colours are not where the store keeps them, once";
+        found[0] = 0xFF; // as an older build kept them from a peer
+        found[4] = 8;
+        found[5] = 0x63;
+    });
+    testing::internal::CaptureStdout();
+    Start();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(CountTraceLines(out), 1u) << out;
+    EXPECT_NE(out.find("3 stored colours out of range"), std::string::npos) << out;
+    EXPECT_EQ(Colour(0), LCD_BACKLIGHT_YELLOW);
+    EXPECT_EQ(Colour(4), LCD_BACKLIGHT_YELLOW);
+    EXPECT_EQ(Colour(5), LCD_BACKLIGHT_YELLOW);
+    EXPECT_EQ(Colour(1), LCD_BACKLIGHT_CYAN);
+    EXPECT_EQ(Name(1), "Bass");
+
+    testing::internal::CaptureStdout();
+    Start();
+    EXPECT_EQ(CountTraceLines(testing::internal::GetCapturedStdout()), 0u) << "repaired once";
+    EXPECT_EQ(Colour(0), LCD_BACKLIGHT_YELLOW);
 }
 } // namespace

@@ -72,6 +72,16 @@ protected:
         mManager = MakeNetObject<cBankSwitcherManager>(setup);
         mManager->InitialEnquiryComplete();
     }
+    // A restart of the manager on the store it leaves, settled.
+    void Restart()
+    {
+        {
+            cSyscallPollLocker lock;
+            CloseManager();
+            OpenManager();
+        }
+        ASSERT_TRUE(cCoreRunner::Settle());
+    }
     // Under the dispatch lock.
     void CloseManager()
     {

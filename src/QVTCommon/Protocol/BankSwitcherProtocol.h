@@ -38,6 +38,15 @@ constexpr UWORD PARAM_SPILL_ORDER = 0x1019;      // u8 0 numerical, 1 where the 
 constexpr UWORD PARAM_LAYERS_LINKED = 0x1012;    // u8 linked flag of banks 0, 1, 2
 constexpr UWORD PARAM_NO_SENDS_ON_FADERS = 0x1013; // u8 boolean
 constexpr UWORD PARAM_PAFL_NUMBER = 0x1015;      // u8 the PAFL bus the surface listens to
+// u8 each, kept with the surface: what the strips' texts show (the view
+// keys' radio group selects it) and what the strip rotaries drive (the
+// encoder function keys' group). Each is a selection of its group, from 0.
+constexpr UWORD PARAM_DISPLAY_MODE = 0x100A;
+constexpr UWORD PARAM_ROTARY_FUNCTION = 0x100C;
+constexpr int NUMBER_OF_DISPLAY_MODES = SurfaceObjectNames::VIEW_SWITCHES;
+constexpr int NUMBER_OF_ROTARY_FUNCTIONS = SurfaceObjectNames::CHANNEL_ROTARY_FUNCTIONS;
+constexpr bool IsDisplayMode(SLONG mode) { return mode >= 0 && mode < NUMBER_OF_DISPLAY_MODES; }
+constexpr bool IsRotaryFunction(SLONG function) { return function >= 0 && function < NUMBER_OF_ROTARY_FUNCTIONS; }
 // In, empty: the surface channel selector's select release, taken and let go.
 constexpr UWORD PARAM_SELECT_RELEASE = 0x100B;
 

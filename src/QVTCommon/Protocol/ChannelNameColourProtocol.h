@@ -13,6 +13,9 @@ constexpr int NAME_LENGTH = 8;
 constexpr int NAME_FIELD_SIZE = NAME_LENGTH + 1;
 constexpr int COLOUR_FIELD_SIZE = 1;
 constexpr UBYTE MAXIMUM_COLOUR = 7;
+// Whether a byte is a channel colour: what the strips and screens can show,
+// and so all that the managers keep.
+constexpr bool IsColour(UBYTE colour) { return colour <= MAXIMUM_COLOUR; }
 // Channel n's name and colour on an object of `count` channels.
 constexpr UWORD P_FIRST_NAME = 0x1000;
 constexpr UWORD NameParameter(int channel) { return UWORD(P_FIRST_NAME + channel); }

@@ -57,6 +57,24 @@ constexpr UWORD P_SHOW_MAX_RTA_ON_PEAK_LED = 0x103E; // u8 bool
 constexpr UWORD P_METER_DATA_PAUSED = 0x103F;      // + n: u8 bool
 constexpr UWORD P_METER_DATA_PAUSED_ALL = 0x1041;  // u8 bool
 
+// Each analyser's modes count from 0: how it is drawn (0, 1 and 2, the
+// sonogram), the sonogram's mode (0, 1) and what a sonogram frame carries
+// (0, the band level, alone).
+constexpr int NUMBER_OF_VISUALISATION_MODES = 3;
+constexpr int NUMBER_OF_SONOGRAM_MODES = 2;
+constexpr int NUMBER_OF_SONOGRAM_DATA_TYPES = 1;
+// How many values the mode at `parameter` (either analyser's) has; 0 for a
+// parameter that is no mode.
+constexpr int ModeCount(UWORD parameter)
+{
+    return parameter == P_VISUALISATION_MODE || parameter == P_VISUALISATION_MODE + 1 ? NUMBER_OF_VISUALISATION_MODES
+           : parameter == P_SONOGRAM_MODE || parameter == P_SONOGRAM_MODE + 1         ? NUMBER_OF_SONOGRAM_MODES
+           : parameter == P_SONOGRAM_DATA_TYPE || parameter == P_SONOGRAM_DATA_TYPE + 1
+               ? NUMBER_OF_SONOGRAM_DATA_TYPES
+               : 0;
+}
+constexpr bool IsMode(UWORD parameter, SLONG value) { return value >= 0 && value < ModeCount(parameter); }
+
 // Store methods of one analyser's settings: two bools choose the analyser
 // (the second wins when both are set), then the one-analyser status (20)
 // or the request for it (21).

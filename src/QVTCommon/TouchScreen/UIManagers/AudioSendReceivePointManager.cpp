@@ -177,6 +177,11 @@ void cAudioSendReceivePointManager::CreateAssignments(const std::string &rackPre
 
 // ------------------------------------------------------------ lookups
 
+bool cAudioSendReceivePointManager::IsSendPoint(const sAudioSource &source)
+{
+    return source.mSourceNumber < GetNumberOfSendPoints(source.mSourceType);
+}
+
 cAudioSendPoint *cAudioSendReceivePointManager::GetSendPoint(eAudioSourceType type, UWORD number) const
 {
     if (int(type) < 0 || int(type) >= NUMBER_OF_SOURCE_TYPES)
@@ -527,9 +532,19 @@ void cAudioSendReceivePointManager::NewAudioPatch(cJTNetMessage &message, eAudio
     mApplyingNetworkPatch = true;
     mTrackParents = true;
     mTrackScreens = true;
+    int unknown = 0;
     for (int i = 0; i < count && i < present; ++i)
-        Update(sAudioTarget{type, UWORD(i)}, EntryAt(message, i));
-    InformOtherObjects(message);
+    {
+        const sAudioSource source = EntryAt(message, i);
+        unknown += IsSendPoint(source) ? 0 : 1;
+        Update(sAudioTarget{type, UWORD(i)}, source);
+    }
+    // The mapper keeps what it is sent: a patch naming sources that do not
+    // exist would come back at every start.
+    if (unknown == 0)
+        InformOtherObjects(message);
+    else
+        ERR_TRACE("Patch of target type %d names %d unknown sources: not passed on", int(type), unknown);
     mTrackNetwork = true;
     AllowParentsToValidate();
     EndOperation();

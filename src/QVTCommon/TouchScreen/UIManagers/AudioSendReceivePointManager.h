@@ -84,6 +84,9 @@ public:
     cAudioSendPoint *GetUnassignedSendPoint() const { return mUnassignedSendPoint; }
     cAudioReceivePoint *GetUnassignedReceivePoint() const { return mUnassignedReceivePoint; }
     static UWORD GetNumberOfSendPoints(eAudioSourceType type);
+    // Whether `source` is one of the send points (its kind known, its
+    // number within the kind's count).
+    static bool IsSendPoint(const sAudioSource &source);
     static UWORD GetNumberOfReceivePoints(eAudioTargetType type);
 
     sASRPMTask CreateTaskSetTargetToHaveSource(eAudioTargetType targetType, UWORD targetNumber,

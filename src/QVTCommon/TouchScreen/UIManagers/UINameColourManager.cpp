@@ -594,7 +594,7 @@ void cUINameColourManager::NewName(cJTNetMessage &message, const sChannelStripKe
 void cUINameColourManager::NewColour(cJTNetMessage &message, const sChannelStripKey &key)
 {
     if (message.GetLength() < ChannelNameColourProtocol::COLOUR_FIELD_SIZE ||
-        message.GetDataBufferUBYTE(0) > ChannelNameColourProtocol::MAXIMUM_COLOUR)
+        !ChannelNameColourProtocol::IsColour(message.GetDataBufferUBYTE(0)))
     {
         ERR_TRACE("Colour for parameter 0x%X refused: %d bytes", unsigned(message.mMethod), int(message.GetLength()));
         return;

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/RTAProcessedMeterData.h"
 #include "QVTCommon/RTASonogramMeterData.h"
 #include "QVTCommon/RTASourceData.h"
@@ -40,6 +41,12 @@ enum eRTASonogramMode : int
     RTA_SONOGRAM_MODE_0 = 0,
     RTA_SONOGRAM_MODE_1 = 1
 };
+
+// The surface keeps only the modes these screens know.
+static_assert(RTA_VISUALISATION_MODE_SONOGRAM + 1 == RTAControlProtocol::NUMBER_OF_VISUALISATION_MODES, "");
+static_assert(RTA_SONOGRAM_MODE_1 + 1 == RTAControlProtocol::NUMBER_OF_SONOGRAM_MODES, "");
+static_assert(sRTASonogramMeterData::RTA_SONOGRAM_DATA_LEVEL + 1 == RTAControlProtocol::NUMBER_OF_SONOGRAM_DATA_TYPES,
+              "");
 
 Q_DECLARE_METATYPE(eRTAVisualisationMode)
 Q_DECLARE_METATYPE(eRTASonogramMode)

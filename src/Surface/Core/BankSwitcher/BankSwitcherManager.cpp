@@ -21,6 +21,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 const char *const cBankSwitcherManager::OBJECT_NAME = BankSwitcherProtocol::OBJECT_NAME;
 
@@ -36,6 +37,24 @@ constexpr const char *MAIN_METER_LEFT = SurfaceObjectNames::MAIN_METER_LEFT;
 constexpr const char *MAIN_METER_RIGHT = SurfaceObjectNames::MAIN_METER_RIGHT;
 constexpr UWORD PAFL_METERS = MeteringRepeaterProtocol::P_MIX_POST_FADER_METERS;
 constexpr UWORD NO_PAFL_METER = MeteringRepeaterProtocol::P_SILENCE_METER;
+
+// False, with a trace, for a display mode or an encoder function that no
+// key of its group selects.
+bool IsDisplayModeTaken(SLONG mode)
+{
+    if (BankSwitcherProtocol::IsDisplayMode(mode))
+        return true;
+    ERR_TRACE("%s: display mode %d refused", BankSwitcherProtocol::OBJECT_NAME, int(mode));
+    return false;
+}
+
+bool IsRotaryFunctionTaken(SLONG function)
+{
+    if (BankSwitcherProtocol::IsRotaryFunction(function))
+        return true;
+    ERR_TRACE("%s: encoder function %d refused", BankSwitcherProtocol::OBJECT_NAME, int(function));
+    return false;
+}
 
 // Modes whose colour counts for a change of a custom rotary record.
 bool ColourMatters(UBYTE mode) { return mode == 1 || (mode >= 3 && mode <= 7) || (mode >= 9 && mode <= 12); }
@@ -55,12 +74,7 @@ cBankSwitcherManager::cBankSwitcherManager(const sSetup &setup)
                                                   SENTINEL_END, OBJECT_NAME);
     if (!intact)
         LoadDefaults();
-    // A PAFL number a damaged store or an old show left out of range.
-    if (mStore->mPAFLNumber >= NUMBER_OF_PAFL_NUMBERS)
-    {
-        ERR_TRACE("Stored PAFL number %d reset to 0", int(mStore->mPAFLNumber));
-        mStore->mPAFLNumber = 0;
-    }
+    RepairStoredSettings();
     RefreshSettings();
     if (mSetup.mChannels != nullptr)
     {
@@ -163,6 +177,26 @@ void cBankSwitcherManager::LoadDefaults()
     mStore->mSpillPlaceDCA = 1;
     mStore->mBeginSentinel = SENTINEL_BEGINNING;
     mStore->mEndSentinel = SENTINEL_END;
+}
+
+// A damaged store, an old show or an older build that kept what a peer sent
+// can leave settings out of range; each goes back to its default (0), told
+// in one line.
+void cBankSwitcherManager::RepairStoredSettings()
+{
+    std::string repaired;
+    auto repair = [&](auto &slot, bool legal, const char *what) {
+        if (legal)
+            return;
+        repaired += std::string(repaired.empty() ? "" : ", ") + what + " " + std::to_string(int(slot));
+        slot = 0;
+    };
+    repair(mStore->mPAFLNumber, mStore->mPAFLNumber < NUMBER_OF_PAFL_NUMBERS, "PAFL number");
+    repair(mStore->mDisplayMode, BankSwitcherProtocol::IsDisplayMode(mStore->mDisplayMode), "display mode");
+    repair(mStore->mRotaryFunction, BankSwitcherProtocol::IsRotaryFunction(mStore->mRotaryFunction),
+           "encoder function");
+    if (!repaired.empty())
+        ERR_TRACE("%s: stored %s out of range, reset to 0", OBJECT_NAME, repaired.c_str());
 }
 
 void cBankSwitcherManager::RefreshSettings()
@@ -685,12 +719,16 @@ void cBankSwitcherManager::EntrypointMessage(cJTNetMessage &message)
         return;
     case P_RTA_PEAK_BAND: mStore->mRTAPeakBand = byte != 0; break;
     case P_DISPLAY_MODE:
+        if (!BankSwitcherManagerDetail::IsDisplayModeTaken(byte))
+            return;
         mStore->mDisplayMode = byte;
         RefreshSettings();
         if (mSetup.mChannels != nullptr)
             mSetup.mChannels->ViewChanged();
         return;
     case P_ROTARY_FUNCTION:
+        if (!BankSwitcherManagerDetail::IsRotaryFunctionTaken(byte))
+            return;
         mStore->mRotaryFunction = byte;
         RefreshSettings();
         if (mSetup.mChannels != nullptr)
@@ -898,7 +936,7 @@ void cBankSwitcherManager::SetStatus(const cJTNetMessage &message)
         PublishBytes(UWORD(P_CUSTOM_ROTARY + id), record, 4);
     }
     const UBYTE function = next();
-    if (UBYTE(mStore->mRotaryFunction) != function)
+    if (UBYTE(mStore->mRotaryFunction) != function && IsRotaryFunctionTaken(function))
     {
         mStore->mRotaryFunction = function;
         RefreshSettings();
@@ -909,7 +947,7 @@ void cBankSwitcherManager::SetStatus(const cJTNetMessage &message)
     if (version >= 3)
     {
         const UBYTE mode = next();
-        if (UBYTE(mStore->mDisplayMode) != mode)
+        if (UBYTE(mStore->mDisplayMode) != mode && IsDisplayModeTaken(mode))
         {
             mStore->mDisplayMode = mode;
             RefreshSettings();

@@ -52,10 +52,10 @@ public:
         P_SELECTED_MIX = BankSwitcherProtocol::PARAM_SELECTED_MIX,
         P_UNFREEZE_ALL = 0x1007,
         P_RTA_PEAK_BAND = 0x1008,
-        P_DISPLAY_MODE = 0x100A,
+        P_DISPLAY_MODE = BankSwitcherProtocol::PARAM_DISPLAY_MODE,
         // The surface channel selector's select release (empty): nothing to do.
         P_SELECT_RELEASE = BankSwitcherProtocol::PARAM_SELECT_RELEASE,
-        P_ROTARY_FUNCTION = 0x100C,
+        P_ROTARY_FUNCTION = BankSwitcherProtocol::PARAM_ROTARY_FUNCTION,
         P_CUSTOM_ROTARY = BankSwitcherProtocol::PARAM_FIRST_CUSTOM_ROTARY, // + 0 to 3
         P_GEQ_VALUES_ON_DISPLAYS = BankSwitcherProtocol::PARAM_GEQ_VALUES_ON_DISPLAYS,
         P_LAYERS_LINKED = BankSwitcherProtocol::PARAM_LAYERS_LINKED,
@@ -209,6 +209,7 @@ private:
     };
 
     void LoadDefaults();
+    void RepairStoredSettings();
     void RefreshSettings();
     void CopyLinkFlagsToBanks();
     sMixerConfigurationSettings MixerConfiguration() const;

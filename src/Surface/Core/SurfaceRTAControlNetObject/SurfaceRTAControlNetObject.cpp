@@ -128,6 +128,7 @@ void cSurfaceRTAControlNetObject::TakeStore(cNonVolatileStorageManager &storage)
     }
     if (storage.AreSentinelsCorrect(mSentinelBeginning, SENTINEL_BEGINNING, mSentinelEnd, SENTINEL_END, GetName()))
     {
+        RepairStoredModes();
         AnnounceSettings();
         return;
     }
@@ -343,6 +344,31 @@ SLONG *cSurfaceRTAControlNetObject::Mode(UWORD parameter) const
     return nullptr;
 }
 
+bool cSurfaceRTAControlNetObject::IsModeTaken(UWORD parameter, SLONG value) const
+{
+    if (RTAControlProtocol::IsMode(parameter, value))
+        return true;
+    ERR_TRACE("%s: mode %d for 0x%04X refused", GetName(), int(value), unsigned(parameter));
+    return false;
+}
+
+void cSurfaceRTAControlNetObject::RepairStoredModes()
+{
+    namespace P = RTAControlProtocol;
+    int repaired = 0;
+    for (UWORD base : {P::P_VISUALISATION_MODE, P::P_SONOGRAM_MODE, P::P_SONOGRAM_DATA_TYPE})
+        for (int n = 0; n < NUMBER_OF_RTAS; ++n)
+        {
+            SLONG *mode = Mode(UWORD(base + n));
+            if (P::IsMode(UWORD(base + n), *mode))
+                continue;
+            *mode = 0;
+            ++repaired;
+        }
+    if (repaired > 0)
+        ERR_TRACE("%s: %d stored modes out of range, set to 0", GetName(), repaired);
+}
+
 UBYTE *cSurfaceRTAControlNetObject::SharedBool(UWORD parameter) const
 {
     namespace P = RTAControlProtocol;
@@ -421,7 +447,7 @@ bool cSurfaceRTAControlNetObject::HandlePerRTA(cJTNetMessage &message)
     }
     if (SLONG *mode = Mode(method))
     {
-        if (LongEnough(message, 1, name))
+        if (LongEnough(message, 1, name) && IsModeTaken(method, message.GetDataBufferUBYTE(0)))
         {
             *mode = SLONG(message.GetDataBufferUBYTE(0));
             mChanged = true;

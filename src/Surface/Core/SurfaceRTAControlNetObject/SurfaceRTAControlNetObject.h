@@ -80,6 +80,10 @@ private:
     // smoothing, an analyser's drawing mode, a setting both share.
     UWORD *RackAlpha(UWORD parameter);
     SLONG *Mode(UWORD parameter) const;
+    // False, with a trace, for a value the mode at `parameter` does not have.
+    bool IsModeTaken(UWORD parameter, SLONG value) const;
+    // Modes an older build stored from a peer go back to 0, in one trace.
+    void RepairStoredModes();
     UWORD *SharedWord(UWORD parameter) const;
     UBYTE *SharedBool(UWORD parameter) const;
 

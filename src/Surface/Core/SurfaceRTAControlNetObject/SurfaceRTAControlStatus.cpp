@@ -166,7 +166,7 @@ void cSurfaceRTAControlNetObject::SetStatus(const cJTNetMessage &message, int of
             if (!whole && n != specific)
                 continue;
             const UBYTE value = in.Byte();
-            if (mode.first[n] == SLONG(value))
+            if (mode.first[n] == SLONG(value) || !IsModeTaken(UWORD(mode.second + n), value))
                 continue;
             mode.first[n] = SLONG(value);
             AnnounceByte(UWORD(mode.second + n), value);

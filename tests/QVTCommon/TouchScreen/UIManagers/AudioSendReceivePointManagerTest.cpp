@@ -3,6 +3,7 @@
 // ways, the virtual sound-check value, the active sources, owners and their
 // validation, the texts, and bad input that must touch nothing.
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/AudioSendReceivePointProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 
@@ -494,6 +495,43 @@ TEST_F(AudioSendReceivePointManager, RackPortsBehindTheSurfacesZorvaneLinkReadAs
         EXPECT_EQ(point->CreateDescription(), QString::fromLatin1(port.mDescription)) << port.mCase;
         EXPECT_EQ(point->CreateShortDescription(), QString::fromLatin1(port.mShort)) << port.mCase;
         mManager->SocketProxyManagerReady(nullptr);
+    }
+}
+// The mapper keeps what the manager passes on: a patch from a peer that
+// names a source no send point stands for is shown as before (that target
+// unassigned) but goes no further, with one trace besides the entry's own.
+TEST_F(AudioSendReceivePointManager, APeersPatchNamingAnUnknownSourceIsNotPassedOnToTheMapper)
+{
+    struct sCase
+    {
+        const char *mName;
+        UBYTE mKind;
+        UWORD mNumber;
+        bool mPassedOn;
+    };
+    const sCase cases[] = {
+        {"kind 50", 50, 0, false},
+        {"kind 0xFF", 0xFF, 0, false},
+        {"stage box input 64", UBYTE(SOURCE_STAGEBOX_INPUT), 64, false},
+        {"stage box input 0xFFFF", UBYTE(SOURCE_STAGEBOX_INPUT), 0xFFFF, false},
+        {"stage box input 63", UBYTE(SOURCE_STAGEBOX_INPUT), 63, true},
+        {"stage box input 4", UBYTE(SOURCE_STAGEBOX_INPUT), 4, true},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        std::vector<UBYTE> list = AsrpmUnassignedList(32);
+        AsrpmSetEntry(list, 1, c.mKind, c.mNumber);
+        mMapper->Clear();
+        cTraceCollector traces;
+        ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), AudioSendReceivePointProtocol::P_LOCAL_OUTPUTS, list));
+        ASSERT_TRUE(cCoreRunner::Settle());
+        EXPECT_EQ(mMapper->ReceivedWithMethod(ASRPM_MAPPER_LOCAL_OUTPUTS).size(), c.mPassedOn ? 1u : 0u);
+        EXPECT_EQ(traces.Count("not passed on"), c.mPassedOn ? 0 : 1);
+        if (c.mPassedOn)
+            EXPECT_EQ(FeedOf(TARGET_LOCAL_OUTPUT, 1).mSourceNumber, c.mNumber);
+        else
+            EXPECT_EQ(FeedOf(TARGET_LOCAL_OUTPUT, 1).mSourceType, SOURCE_MUTED_CHANNEL);
     }
 }
 } // namespace

@@ -47,15 +47,6 @@ protected:
         OpenPanel();
         OpenManager();
     }
-    void Restart()
-    {
-        {
-            cSyscallPollLocker lock;
-            CloseManager();
-            OpenManager();
-        }
-        ASSERT_TRUE(cCoreRunner::Settle());
-    }
     void Link(const char *source, UWORD parameter)
     {
         {

@@ -8,10 +8,12 @@
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "Support/CoreHarness.h"
+#include "Support/StoredBytes.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -470,5 +472,73 @@ TEST_F(SurfaceRTAControl, ItsLinksReachTheRacksControlAndTheSurfacesSelector)
     cSyscallPollLocker lock;
     rack.reset();
     selector.reset();
+}
+// The modes the screens know (drawing 0-2, sonogram 0-1, data type 0) are
+// all the surface keeps, from a peer or a show.
+TEST_F(SurfaceRTAControl, AModeTheScreensDoNotKnowIsRefusedWithOneTrace)
+{
+    std::vector<UBYTE> badDrawing = DefaultStatus();
+    badDrawing[3] = P::NUMBER_OF_VISUALISATION_MODES;
+    std::vector<UBYTE> badSonogram = DefaultStatus();
+    badSonogram[5] = 0xE9;
+    std::vector<UBYTE> oneBadDataType = {1, 0, 1, 0, 0, 0, 1, 0x44, 0x00, 0x92, 0x00, 0x8A, 0x00, 1, 1, 1};
+    const std::vector<sRejectedMessage> messages = {
+        {"drawing mode 3", P::P_VISUALISATION_MODE, {P::NUMBER_OF_VISUALISATION_MODES}},
+        {"drawing mode 43 of analyser 2", P::P_VISUALISATION_MODE + 1, {43}},
+        {"sonogram mode 2", P::P_SONOGRAM_MODE, {P::NUMBER_OF_SONOGRAM_MODES}},
+        {"sonogram mode 0xFF of analyser 2", P::P_SONOGRAM_MODE + 1, {0xFF}},
+        {"sonogram data type 1", P::P_SONOGRAM_DATA_TYPE, {P::NUMBER_OF_SONOGRAM_DATA_TYPES}},
+        {"a status with drawing mode 3", M_ALL_SET_CURRENT_STORE, badDrawing},
+        {"a status with sonogram mode 233", P::P_STATUS, badSonogram},
+        {"one analyser's status with data type 1", P::M_SET_RTA_STATUS, oneBadDataType},
+    };
+    ASSERT_NO_FATAL_FAILURE(ExpectEachRefusedWithOneTrace(mControl->GetHandle(), messages,
+                                                          [this] { EXPECT_EQ(Status(), DefaultStatus()); }));
+
+    for (UBYTE mode = 0; mode < P::NUMBER_OF_VISUALISATION_MODES; ++mode)
+    {
+        ASSERT_TRUE(Send(P::P_VISUALISATION_MODE + 1, {mode}));
+        EXPECT_EQ(Status()[4], mode);
+    }
+    ASSERT_TRUE(Send(P::P_SONOGRAM_MODE, {1}));
+    ASSERT_TRUE(Send(P::P_SONOGRAM_DATA_TYPE + 1, {0}));
+    std::vector<UBYTE> legal = DefaultStatus();
+    legal[3] = 1;
+    legal[6] = 1;
+    ASSERT_TRUE(Send(M_ALL_SET_CURRENT_STORE, legal));
+    EXPECT_EQ(Status(), legal);
+}
+
+// Modes an older build kept from a peer go back to 0 at the next start,
+// told once; the settings around them stay.
+TEST_F(SurfaceRTAControl, ModesStoredOutOfRangeGoBackToZeroAtStartWithOneTrace)
+{
+    ASSERT_TRUE(Send(P::P_VISUALISATION_MODE, {2}));
+    ASSERT_TRUE(Send(P::P_VISUALISATION_MODE + 1, {1}));
+    ASSERT_TRUE(Send(P::P_PEQ_RTA_OPACITY, Word(40)));
+    // The two drawing modes, 32 bits each, side by side in the store.
+    const std::vector<UBYTE> modes = {2, 0, 0, 0, 1, 0, 0, 0};
+    {
+        cSyscallPollLocker lock;
+        UBYTE *found = FindStoredBytesOnce(*mStorage, modes);
+        ASSERT_NE(found, nullptr) << "the modes are not where the store keeps them, once";
+        found[0] = 43;
+        found[4] = 233;
+    }
+    Close();
+    testing::internal::CaptureStdout();
+    Open();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(CountTraceLines(out), 1u) << out;
+    EXPECT_NE(out.find("2 stored modes out of range"), std::string::npos) << out;
+    std::vector<UBYTE> expected = DefaultStatus();
+    expected[19] = 0;
+    expected[20] = 40;
+    EXPECT_EQ(Status(), expected);
+
+    Close();
+    testing::internal::CaptureStdout();
+    Open();
+    EXPECT_EQ(CountTraceLines(testing::internal::GetCapturedStdout()), 0u) << "repaired once";
 }
 } // namespace SurfaceRTAControlNetObjectTestDetail
