@@ -64,10 +64,11 @@ private:
     bool mFullReported = false;        // guarded by mMutex
 };
 
+// Never destroyed: a message may be read while the program's statics go.
 cPastLengthTraces &PastLengthTraces()
 {
-    static cPastLengthTraces traces;
-    return traces;
+    static cPastLengthTraces *traces = new cPastLengthTraces;
+    return *traces;
 }
 } // namespace JTNetMessage
 
