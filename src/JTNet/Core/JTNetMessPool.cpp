@@ -57,11 +57,13 @@ cJTNetMessage *cStaticJTNetMessPool::GetJTNetMessage()
     // dispatch thread, is on its way while this post goes on.
     if (!mFreeList.empty())
         __builtin_prefetch(mFreeList.back(), 1);
+    message->GuardTail(true);
     return message;
 }
 
 void cStaticJTNetMessPool::ReturnJTNetMessage(cJTNetMessage *message)
 {
+    message->GuardTail(false);
     mFreeList.push_back(message);
 }
 
@@ -92,7 +94,9 @@ cJTNetMessage *cDynamicJTNetMessPool::GetJTNetMessage(UWORD length)
         return nullptr;
     }
     mOutstandingBytes += length;
-    return new cJTNetMessage(length);
+    cJTNetMessage *message = new cJTNetMessage(length);
+    message->GuardTail(true);
+    return message;
 }
 
 void cDynamicJTNetMessPool::ReturnJTNetMessage(cJTNetMessage *message)

@@ -1,6 +1,7 @@
 // Pools that supply the router's copies of posted messages without touching
 // the heap in normal operation. No locking here: the router calls them under
-// its buffer lock.
+// its buffer lock. A message handed out guards its tail (see
+// cJTNetMessage::GuardTail) until it is returned.
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"

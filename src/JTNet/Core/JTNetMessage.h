@@ -25,8 +25,11 @@ public:
     // first, then write the payload. Shrinking keeps buffer and bytes.
     void SetLength(UWORD length);
 
-    // The accessors do not check the offset: a receiver checks GetLength()
-    // before reading fields of a message that came from outside.
+    // The writers do not check the offset: the sender sets the length it
+    // writes. A reader checks GetLength() before reading the fields of a
+    // message that came from outside; a read past the length that slips
+    // through yields 0 (a string there is empty) and is traced once per
+    // destination and method, so a short payload never shows stale bytes.
     void SetDataBufferUBYTE(UBYTE value, int offset) { mDataBuffer[offset] = value; }
     void SetDataBufferSBYTE(SBYTE value, int offset) { mDataBuffer[offset] = UBYTE(value); }
     void SetDataBufferUWORD(UWORD value, int offset);
@@ -36,13 +39,41 @@ public:
     void SetDataBufferString(const char *text, int offset);
     void SetDataBufferQString(const QString &text, int offset);
 
-    UBYTE GetDataBufferUBYTE(int offset) const { return mDataBuffer[offset]; }
-    SBYTE GetDataBufferSBYTE(int offset) const { return SBYTE(mDataBuffer[offset]); }
-    UWORD GetDataBufferUWORD(int offset) const;
+    UBYTE GetDataBufferUBYTE(int offset) const
+    {
+        return Holds(offset, 1) ? mDataBuffer[offset] : UBYTE(ReadPastLength(offset, 1));
+    }
+    SBYTE GetDataBufferSBYTE(int offset) const { return SBYTE(GetDataBufferUBYTE(offset)); }
+    UWORD GetDataBufferUWORD(int offset) const
+    {
+        if (!Holds(offset, 2))
+            return UWORD(ReadPastLength(offset, 2));
+        return UWORD((mDataBuffer[offset] << 8) | mDataBuffer[offset + 1]);
+    }
     SWORD GetDataBufferSWORD(int offset) const { return SWORD(GetDataBufferUWORD(offset)); }
-    ULONG GetDataBufferULONG(int offset) const;
+    ULONG GetDataBufferULONG(int offset) const
+    {
+        if (!Holds(offset, 4))
+            return ReadPastLength(offset, 4);
+        return (ULONG(mDataBuffer[offset]) << 24) | (ULONG(mDataBuffer[offset + 1]) << 16) |
+               (ULONG(mDataBuffer[offset + 2]) << 8) | ULONG(mDataBuffer[offset + 3]);
+    }
     SLONG GetDataBufferSLONG(int offset) const { return SLONG(GetDataBufferULONG(offset)); }
-    const char *GetDataBufferString(int offset) const { return reinterpret_cast<const char *>(mDataBuffer + offset); }
+    // Not bounded by a NUL: read it with GetDataBufferStringLength, or check
+    // the length, unless the message was built here.
+    const char *GetDataBufferString(int offset) const
+    {
+        return Holds(offset, 1) ? reinterpret_cast<const char *>(mDataBuffer + offset) : EmptyPastLength(offset);
+    }
+    // Bytes of the text at the offset up to its NUL or the payload's end;
+    // 0 past the end.
+    int GetDataBufferStringLength(int offset) const;
+
+    // For the router's pools: while guarded, in a build with
+    // AddressSanitizer, the bytes between the length and the buffer's end are
+    // poisoned, so that a raw read past a short payload is reported. No
+    // effect in other builds.
+    void GuardTail(bool guard);
 
     // Bytes SetDataBufferQString writes: UTF-8 up to the first NUL, plus 1.
     static int GetQStringLength(const QString &text);
@@ -55,8 +86,17 @@ public:
 
 private:
     void Reallocate(UWORD capacity);
+    void PoisonTail();
+    void UnpoisonBuffer();
+
+    // offset + width within the length, without overflow for any int offset.
+    bool Holds(int offset, int width) const { return uint64_t(uint32_t(offset)) + uint64_t(width) <= mLength; }
+    // The slow paths of the readers: trace, then yield 0 or "".
+    ULONG ReadPastLength(int offset, int width) const;
+    const char *EmptyPastLength(int offset) const;
 
     UWORD mLength;
     UWORD mBufferSize;
+    bool mTailGuarded;
     UBYTE *mDataBuffer;
 };
