@@ -32,6 +32,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QList>
@@ -396,6 +397,17 @@ QStringList FilesIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
+
+// Every file under `folder`, with its path below it.
+QStringList FilesUnder(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(QDir(folder).relativeFilePath(it.next()));
+    files.sort();
+    return files;
+}
 } // namespace ProgramHostileWalkTestDetail
 
 class KalixVantorHostileWalk : public KalixVantorProgram
@@ -550,12 +562,15 @@ TEST_F(KalixVantorHostileWalk, EveryObjectTakesHostileMessagesAndTheNextBootPrin
     EXPECT_TRUE(D::SanitizerReports(first).isEmpty()) << D::SanitizerReports(first).constData();
 
     QByteArray cleanRestart;
+    QStringList homeBefore;
+    QStringList homeAfter;
     QByteArray walked;
     D::sWalkResult walk;
     {
         cRunningProgram program(KalixVantor());
         ASSERT_TRUE(Settled(program));
         const int cleanEnd = program.Output().size();
+        homeBefore = D::FilesUnder(mHome.path());
         walk = Walk(program, plan);
         EXPECT_TRUE(walk.mFailure.empty()) << walk.mFailure;
         EXPECT_TRUE(walk.mAlive) << "a find went unanswered after " << walk.mSent << " messages, at handle "
@@ -563,6 +578,7 @@ TEST_F(KalixVantorHostileWalk, EveryObjectTakesHostileMessagesAndTheNextBootPrin
         EXPECT_TRUE(program.Stop()) << "after " << walk.mSent << " messages";
         walked = program.Output();
         cleanRestart = walked.left(cleanEnd);
+        homeAfter = D::FilesUnder(mHome.path());
     }
     EXPECT_TRUE(D::SanitizerReports(walked).isEmpty()) << D::SanitizerReports(walked).constData();
 
@@ -601,6 +617,10 @@ TEST_F(KalixVantorHostileWalk, EveryObjectTakesHostileMessagesAndTheNextBootPrin
     for (const QString &file : filesAfter)
         if (!filesBefore.contains(file))
             summary += "new file in the working folder: " + file.toUtf8() + "\n";
+    // Stores the walk changed are what the restart is for; files it made are worth a look.
+    for (const QString &file : homeAfter)
+        if (!homeBefore.contains(file))
+            summary += "new file in the home after the walk: " + file.toUtf8() + "\n";
     std::fputs(summary.constData(), stdout);
     if (!plan.mReport.empty())
     {
