@@ -17,8 +17,9 @@
 //                         from parameter 0x1000 + 2^k1 + 2^k2 ...
 //   KV_WALK_NO_SKIP=1     send the requests skipped below as well
 //   KV_WALK_REPORT=path   also write the summary there
-// The summary (messages, time, new restart ERROR lines by source and object)
-// is printed to stdout either way.
+// The summary (messages, time, new restart ERROR lines by source line) is
+// printed either way; the report file adds the raw lines and who each
+// handle is.
 #include "ProgramFixture.h"
 
 #include "JTNet/Core/JTNetMessage.h"
@@ -38,7 +39,6 @@
 #include <QList>
 #include <QMap>
 #include <QRegularExpression>
-#include <QSet>
 #include <QStringList>
 
 #include <condition_variable>
@@ -72,6 +72,8 @@ constexpr UWORD WALK_MARGIN = 256;
 // drivers read their first values; a clean boot's lines are all out by then.
 constexpr int SETTLE_MS = 6000;
 constexpr int LONG_PAYLOAD = 2000;
+// Longer than a shut-down request takes to end the program.
+constexpr int QUIET_MS = 5000;
 
 enum class ePayload
 {
@@ -335,6 +337,9 @@ struct sWalkResult
     unsigned long mProbes = 0; // of the messages sent, those that looked for the highest handle
     unsigned long mSent = 0;
     unsigned long mSkipped = 0;
+    unsigned long mAnswers = 0;  // objects that answered the probe
+    unsigned long mReceived = 0; // messages the program sent the walker
+    std::vector<std::string> mSkips;
     UWORD mHighestAnswering = 0;
     UWORD mLastWalked = 0;
     qint64 mProbeMs = 0;
@@ -460,8 +465,13 @@ protected:
                 result.mFailure = std::string(skip.mName) + " not found";
                 return result;
             }
-            if (plan.mSkip)
-                skipped.emplace_back(handle, skip.mMethod);
+            if (!plan.mSkip)
+                continue;
+            skipped.emplace_back(handle, skip.mMethod);
+            char text[160];
+            std::snprintf(text, sizeof text, "not sent: 0x%04X to %s (handle %u): %s", unsigned(skip.mMethod),
+                          skip.mName, unsigned(handle), skip.mWhy);
+            result.mSkips.emplace_back(text);
         }
         if (finder.Find(std::string("127.0.0.1/") + D::KNOWN_NAME) == INVALID_HANDLE)
         {
@@ -506,6 +516,7 @@ protected:
                 break;
         }
         result.mProbes = result.mSent;
+        result.mAnswers = walker->Answers();
         result.mHighestAnswering = walker->Highest();
         result.mProbeMs = timer.restart();
 
@@ -537,7 +548,11 @@ protected:
         }
         result.mAlive = pacer->RoundTrip(connection);
         result.mWalkMs = timer.elapsed();
-        // Still answering a find through the ordinary finder, as any unit would.
+        result.mReceived = walker->Received();
+        // A request that ends or stops the program may take a while to:
+        // it still answers a find after a quiet spell, through the ordinary
+        // finder, as any unit would.
+        program.ReadFor(D::QUIET_MS);
         if (result.mAlive)
             result.mAlive = finder.Find(std::string("127.0.0.1/") + D::KNOWN_NAME) != INVALID_HANDLE;
         cSyscallPollLocker lock;
@@ -605,7 +620,11 @@ TEST_F(KalixVantorHostileWalk, EveryObjectTakesHostileMessagesAndTheNextBootPrin
                QByteArray::number(qulonglong(walk.mSent)) + " messages sent (" +
                QByteArray::number(qulonglong(walk.mProbes)) + " of them status requests to find the handles), " +
                QByteArray::number(qulonglong(walk.mSkipped)) + " skipped, probe " +
-               QByteArray::number(walk.mProbeMs) + " ms, walk " + QByteArray::number(walk.mWalkMs) + " ms\n";
+               QByteArray::number(walk.mProbeMs) + " ms, walk " + QByteArray::number(walk.mWalkMs) + " ms; " +
+               QByteArray::number(qulonglong(walk.mAnswers)) + " objects answered the probe, " +
+               QByteArray::number(qulonglong(walk.mReceived)) + " messages came back\n";
+    for (const std::string &skip : walk.mSkips)
+        summary += QByteArray::fromStdString(skip) + "\n";
     summary += "clean boots: " + QByteArray::number(clean.size()) + " distinct ERROR lines; after the walk: " +
                QByteArray::number(after.size()) + " distinct, " + QByteArray::number(added.size()) + " new (" +
                QByteArray::number(addedCount) + " lines)\n";
