@@ -555,9 +555,6 @@ protected:
         program.ReadFor(D::QUIET_MS);
         if (result.mAlive)
             result.mAlive = finder.Find(std::string("127.0.0.1/") + D::KNOWN_NAME) != INVALID_HANDLE;
-        cSyscallPollLocker lock;
-        walker.reset();
-        pacer.reset();
         return result;
     }
 };
