@@ -8,7 +8,9 @@
 //   KV_WALK_SEED=n        another fixed set (default 1)
 //   KV_WALK_FULL=1        every base method, the first non-parameter methods
 //                         and parameters with every payload kind, plus a
-//                         sample of parameters up to 0x1FFF: minutes, not CI
+//                         sample of parameters up to 0x1FFF: minutes, not CI;
+//                         walk it in ranges of about 1,000 handles, as each
+//                         message costs the program a trace it keeps
 //   KV_WALK_FIRST/LAST=h  walk only handles h..h (to find who stores what)
 //   KV_WALK_HANDLES=h,h   walk only these handles
 //   KV_WALK_METHODS=a-b   send only methods a..b (0x prefixes allowed)
