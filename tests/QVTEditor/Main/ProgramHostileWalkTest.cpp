@@ -28,7 +28,6 @@
 #include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/MixMixerProtocol.h"
-#include "QVTCommon/Surface/IdentificationProtocol.h"
 
 #include <gtest/gtest.h>
 
@@ -221,8 +220,8 @@ std::vector<sHostileMessage> MessagesFor(UWORD handle, const sWalkPlan &plan)
     return messages;
 }
 
-// A request a walk leaves out for one object, because answering it is that
-// object's job and ends the program today.
+// A request a walk leaves out for one object, while that object still ends
+// the program on it: a fault of the object, to be mended, not a rule.
 struct sSkipped
 {
     const char *mName;
@@ -232,12 +231,9 @@ struct sSkipped
 // To send them again, empty this table (or set KV_WALK_NO_SKIP=1).
 const std::vector<sSkipped> &Skipped()
 {
-    static const std::vector<sSkipped> skipped = {
-        {IdentificationProtocol::SURFACE_IDENTIFICATION_NAME, IdentificationProtocol::M_SURFACE_SAFE_SHUTDOWN,
-         "a safe shut-down from a link quits the program or stops its dispatch"},
-        {IdentificationProtocol::SURFACE_IDENTIFICATION_NAME, IdentificationProtocol::P_SURFACE_TARGET_RACK,
-         "a new target rack from a link is stored and quits the program"},
-    };
+    // Nothing is left out today: a link's shut-down and retarget requests
+    // are refused by the objects themselves.
+    static const std::vector<sSkipped> skipped;
     return skipped;
 }
 
