@@ -19,6 +19,13 @@ cStoredSelectorObject::cStoredSelectorObject(const char *name, cNonVolatileStora
         *mSentinelBeginning = mTraits.mSentinelBeginning;
         *mSentinelEnd = mTraits.mSentinelEnd;
     }
+    else if (*mValue > mTraits.mMaximum)
+    {
+        // Let in by a build that took any byte; it would fail at every boot.
+        NOTIF_TRACE("%s: stored value %lu out of range, set to the default %d", name, (unsigned long)(*mValue),
+                    int(mTraits.mDefault));
+        *mValue = mTraits.mDefault;
+    }
 }
 
 cStoredSelectorObject::~cStoredSelectorObject() = default;

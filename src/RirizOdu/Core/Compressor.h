@@ -174,6 +174,12 @@ public:
     bool IsLevelAmp() const { return mIsLevelAmp; }
     // A field as stored (gains sign-extended).
     SLONG Field(eField field) const;
+    // The bus model's threshold, release and ratio steps are those it has
+    // tables for. A value past them is taken as it comes (and traced where
+    // it is used), but put back to the default when found stored at boot,
+    // so that it does not fail at every boot. Every other field is in range.
+    static bool IsInRange(eField field, SLONG value);
+    static SLONG RangeDefault(eField field);
     cSideChainPEQUnit &GetSideChain() const { return *mSideChain; }
     // The unit's region of the store (its first sentinel).
     const void *GetRegion() const { return mBeginSentinel; }
@@ -193,6 +199,8 @@ private:
     struct sStatusValues;
 
     void SetField(eField field, SLONG value);
+    // At boot: the fields out of range back to their defaults, one trace.
+    void RepairStoredFields();
     void LoadResetValues(ULONG model);
     bool TypeInRange(const char *what) const;
 

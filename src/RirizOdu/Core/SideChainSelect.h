@@ -57,6 +57,11 @@ public:
     void LoadDefaults();
     void Reset();
 
+    // The source types a refresh knows: none, inputs, the rack's mixes, the
+    // FX strips (self-keyed) and the mains' old number. Another is refused
+    // on receipt, and put back to the own key when found stored.
+    static bool IsSourceType(SLONG type);
+
     sChannelStripKey GetSource() const;
     sChannelStripKey GetOwnKey() const { return mOwnKey; }
     bool IsOwnStereo() const { return mOwnStereo; }
