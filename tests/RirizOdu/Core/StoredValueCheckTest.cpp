@@ -4,6 +4,8 @@
 // back to the unit's default at the next boot, with one trace per unit.
 #include "RirizOdu/Core/ChannelMapperFixture.h"
 #include "RirizOdu/Core/CompressorFixture.h"
+#include "RirizOdu/Core/Delay.h"
+#include "RirizOdu/Core/DelayDriver.h"
 #include "RirizOdu/Core/ProcessingFixture.h"
 
 #include "QVTCommon/Protocol/ChannelGangingProtocol.h"
@@ -98,6 +100,11 @@ class StoredValueCheck : public cProcessingTest
         cSyscallPollLocker lock;
         return Own(new cSendSourceSelectDriver("Send Source Select, Mono Aux 03 ", 2, *mStorage, nullptr, true));
     }
+    cInputDelayDriver *MakeInputDelay()
+    {
+        cSyscallPollLocker lock;
+        return Own(new cInputDelayDriver("Delay Input Channel 04", 3, *mStorage, nullptr, false));
+    }
     cPreampModelDriver *MakePreamp()
     {
         cSyscallPollLocker lock;
@@ -110,6 +117,7 @@ TEST_F(StoredValueCheck, AValueOutOfRangeIsRefusedOnReceiptAndALegalOneTaken)
     cMainPAFLGains *pafl = MakePAFL();
     cChannelGangingMaster *ganging = MakeGanging();
     cSideChainSelect *sideChain = MakeSideChain()->GetUnit();
+    cDelay *delay = MakeInputDelay()->GetUnit();
     struct sCase
     {
         const char *mName;
@@ -136,6 +144,10 @@ TEST_F(StoredValueCheck, AValueOutOfRangeIsRefusedOnReceiptAndALegalOneTaken)
          [&] { return long(ganging->GetGang(15)->mChannelStripType); }, STEREO_MATRIX_CHANNEL},
         {"side chain source", sideChain, SideChainSelectProtocol::P_SOURCE, {0x63, 0}, {INPUT_CHANNEL, 2},
          [&] { return long(sideChain->GetSource().mChannelStripType); }, INPUT_CHANNEL},
+        {"input delay", delay, cDelay::P_DELAY, ProcessingFixture::cBytes().U16(32768),
+         ProcessingFixture::cBytes().U16(32767), [&] { return long(delay->GetDelay()); }, 32767},
+        {"input delay status", delay, M_ALL_SET_CURRENT_STORE, {1, 0xFF, 0xFF, 0}, {1, 0x10, 0x00, 0},
+         [&] { return long(delay->GetDelay()); }, 0x1000},
         {"side chain status", sideChain, M_ALL_SET_CURRENT_STORE, {1, 0xFF, 0}, {1, MAIN_CHANNEL, 0},
          [&] { return long(sideChain->GetSource().mChannelStripType); }, MAIN_CHANNEL},
     };
@@ -213,6 +225,8 @@ TEST_F(StoredValueCheck, AStoredValueOutOfRangeIsPutBackToTheDefaultAtBootWithOn
              return select->GetSendSource() == cSendSourceSelect::DEFAULT_SEND_POINT &&
                     select->GetAMMPAFLSource() == cSendSourceSelect::DEFAULT_AMM_PAFL_POINT;
          }},
+        {"input delay", [&] { return static_cast<void *>(MakeInputDelay()); }, {{8, {0x40, 0x9C}}},
+         [](void *unit) { return static_cast<cInputDelayDriver *>(unit)->GetUnit()->GetDelay() == 0; }},
         {"preamp mode", [&] { return static_cast<void *>(MakePreamp()); }, {{8, {7}}},
          [](void *unit) { return static_cast<cPreampModelDriver *>(unit)->GetUnit()->GetSettings().mMode == 0; }},
     };
