@@ -131,6 +131,8 @@ const sRange RANGES[] = {
     {cCompressor::F_BUS_THRESHOLD, CompressorMaths::BUS_LAST_THRESHOLD, 86, "bus threshold"},
     {cCompressor::F_BUS_RELEASE, CompressorMaths::BUS_AUTO_RELEASE, 0, "bus release"},
     {cCompressor::F_BUS_RATIO, CompressorMaths::BUS_LAST_RATIO, 2, "bus ratio"},
+    {cCompressor::F_ATTACK_STATE, cCompressor::LAST_OPTO_STATE, 2, "opto attack state"},
+    {cCompressor::F_RECOVERY_STATE, cCompressor::LAST_OPTO_STATE, 0, "opto recovery state"},
 };
 const sRange *RangeOf(cCompressor::eField field)
 {

@@ -175,10 +175,12 @@ public:
     // A field as stored (gains sign-extended).
     SLONG Field(eField field) const;
     // The bus model's threshold, release and ratio steps are those it has
-    // tables for. A value past them is taken as it comes (and traced where
+    // tables for, and the opto model's states its three. A value past them is taken as it comes (and traced where
     // it is used), but put back to the default when found stored at boot,
     // so that it does not fail at every boot. Every other field is in range.
     static bool IsInRange(eField field, SLONG value);
+    // The opto model's attack and recovery states are 0 to 2.
+    static constexpr SLONG LAST_OPTO_STATE = 2;
     static SLONG RangeDefault(eField field);
     cSideChainPEQUnit &GetSideChain() const { return *mSideChain; }
     // The unit's region of the store (its first sentinel).

@@ -6,6 +6,8 @@
 #include "RirizOdu/Core/CompressorFixture.h"
 #include "RirizOdu/Core/Delay.h"
 #include "RirizOdu/Core/DelayDriver.h"
+#include "RirizOdu/Core/DirectOutput.h"
+#include "RirizOdu/Core/GlobalDirectOutputs.h"
 #include "RirizOdu/Core/ProcessingFixture.h"
 
 #include "QVTCommon/Protocol/ChannelGangingProtocol.h"
@@ -104,6 +106,11 @@ class StoredValueCheck : public cProcessingTest
     {
         cSyscallPollLocker lock;
         return Own(new cInputDelayDriver("Delay Input Channel 04", 3, *mStorage, nullptr, false));
+    }
+    cDirectOutputGlobal *MakeDirectOutputs()
+    {
+        cSyscallPollLocker lock;
+        return Own(new cDirectOutputGlobal(*mStorage));
     }
     cPreampModelDriver *MakePreamp()
     {
@@ -227,6 +234,12 @@ TEST_F(StoredValueCheck, AStoredValueOutOfRangeIsPutBackToTheDefaultAtBootWithOn
          }},
         {"input delay", [&] { return static_cast<void *>(MakeInputDelay()); }, {{8, {0x40, 0x9C}}},
          [](void *unit) { return static_cast<cInputDelayDriver *>(unit)->GetUnit()->GetDelay() == 0; }},
+        {"direct output pick-off point", [&] { return static_cast<void *>(MakeDirectOutputs()); },
+         {{2, slong(9)}},
+         [](void *unit) {
+             return static_cast<cDirectOutputGlobal *>(unit)->GetSetting(cDirectOutputGlobal::SETTING_PICK_OFF_POINT) ==
+                    cDirectOutput::DEFAULT_PICK_OFF_POINT;
+         }},
         {"preamp mode", [&] { return static_cast<void *>(MakePreamp()); }, {{8, {7}}},
          [](void *unit) { return static_cast<cPreampModelDriver *>(unit)->GetUnit()->GetSettings().mMode == 0; }},
     };
@@ -364,4 +377,25 @@ TEST_F(StoredPatchCheck, RecordsOfNoSourceKindAreRefusedOnReceiptAndPutBackToMut
         cSyscallPollLocker lock;
         EXPECT_TRUE(mMapper->GetZorvaneOutputSource(20) == NO_AUDIO_SOURCE);
     }
+}
+
+TEST_F(StoredCompressorCheck, OptoStatesTakenPastTheirThreeArePutBackToTheDefaultsAtTheNextBoot)
+{
+    const qint64 start = mStorage->GetNextFreeOffset();
+    Create(false);
+    SetModel(COMP_TYPE_OPTO);
+    SendByte(cCompressor::P_ATTACK_STATE, 7);
+    SendByte(cCompressor::P_RECOVERY_STATE, 3);
+    ASSERT_EQ(mUnit->Field(cCompressor::F_ATTACK_STATE), 7);
+    {
+        cSyscallPollLocker lock;
+        mOwned.pop_back();
+    }
+    mStorage->SetNextFreeOffset(start);
+    cTraceCollector traces;
+    Create(false);
+    EXPECT_EQ(traces.Count(QString(NAME) + ": 2 stored value(s) out of range (first a opto attack state)"), 1);
+    EXPECT_EQ(traces.Count("out of range ="), 0);
+    EXPECT_EQ(mUnit->Field(cCompressor::F_ATTACK_STATE), 2);
+    EXPECT_EQ(mUnit->Field(cCompressor::F_RECOVERY_STATE), 0);
 }
