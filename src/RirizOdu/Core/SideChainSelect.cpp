@@ -45,7 +45,8 @@ cSideChainSelect::cSideChainSelect(const char *name, cChannelMapper *mapper, eAu
     {
         IdentifySelf();
         StoredValueCheck::cRepair repair(GetName());
-        repair.Check("source type", *mSourceType, IsSourceType, SLONG(mOwnKey.mChannelStripType));
+        repair.Check("source", *mSourceType, [this](SLONG type) { return IsSource(type, *mSourceNumber); },
+                     SLONG(mOwnKey.mChannelStripType));
         if (repair.Replaced() > 0)
             *mSourceNumber = mOwnKey.mChannelStripNumber;
         RefreshSource();
@@ -56,10 +57,12 @@ cSideChainSelect::cSideChainSelect(const char *name, cChannelMapper *mapper, eAu
 
 cSideChainSelect::~cSideChainSelect() = default;
 
-bool cSideChainSelect::IsSourceType(SLONG type)
+bool cSideChainSelect::IsSource(SLONG type, UBYTE number)
 {
-    return type == NO_CHANNEL_STRIP || type == INPUT_CHANNEL || IsRackMixStripType(type) ||
-           SideChainSelectDetail::IsFXStripType(type) || type == SideChainSelectDetail::OLD_MAIN_STRIP_TYPE;
+    if (type == INPUT_CHANNEL)
+        return number < cChannelMapperBase::NUMBER_OF_INPUT_CHANNELS;
+    return type == NO_CHANNEL_STRIP || IsRackMixStripType(type) || SideChainSelectDetail::IsFXStripType(type) ||
+           type == SideChainSelectDetail::OLD_MAIN_STRIP_TYPE;
 }
 
 sChannelStripKey cSideChainSelect::GetSource() const
@@ -208,8 +211,8 @@ void cSideChainSelect::SetStatus(const cJTNetMessage &message)
         ERR_TRACE("%s - status too short (%d bytes)", GetName(), int(message.GetLength()));
         return;
     }
-    if (!StoredValueCheck::Accept(IsSourceType(message.GetDataBufferUBYTE(1)), GetName(), "status source type",
-                                  message.GetDataBufferUBYTE(1)))
+    if (!StoredValueCheck::Accept(IsSource(message.GetDataBufferUBYTE(1), message.GetDataBufferUBYTE(2)), GetName(),
+                                  "status source type", message.GetDataBufferUBYTE(1)))
         return;
     const sChannelStripKey source = {eChannelStripType(message.GetDataBufferUBYTE(1)), message.GetDataBufferUBYTE(2)};
     if (source != GetSource())
@@ -247,8 +250,8 @@ void cSideChainSelect::EntrypointMessage(cJTNetMessage &message)
         ERR_TRACE("%s - message 0x%X too short (%d bytes)", GetName(), message.mMethod, int(message.GetLength()));
         return;
     }
-    if (!StoredValueCheck::Accept(IsSourceType(message.GetDataBufferUBYTE(0)), GetName(), "source type",
-                                  message.GetDataBufferUBYTE(0)))
+    if (!StoredValueCheck::Accept(IsSource(message.GetDataBufferUBYTE(0), message.GetDataBufferUBYTE(1)), GetName(),
+                                  "source type", message.GetDataBufferUBYTE(0)))
         return;
     SetSource(eChannelStripType(message.GetDataBufferUBYTE(0)), message.GetDataBufferUBYTE(1));
     InformOtherObjects(message);

@@ -57,10 +57,10 @@ public:
     void LoadDefaults();
     void Reset();
 
-    // The source types a refresh knows: none, inputs, the rack's mixes, the
-    // FX strips (self-keyed) and the mains' old number. Another is refused
+    // The sources a refresh knows: none, the 128 inputs, the rack's mixes,
+    // the FX strips (self-keyed) and the mains' old type. Another is refused
     // on receipt, and put back to the own key when found stored.
-    static bool IsSourceType(SLONG type);
+    static bool IsSource(SLONG type, UBYTE number);
 
     sChannelStripKey GetSource() const;
     sChannelStripKey GetOwnKey() const { return mOwnKey; }

@@ -155,6 +155,8 @@ TEST_F(StoredValueCheck, AValueOutOfRangeIsRefusedOnReceiptAndALegalOneTaken)
          ProcessingFixture::cBytes().U16(32767), [&] { return long(delay->GetDelay()); }, 32767},
         {"input delay status", delay, M_ALL_SET_CURRENT_STORE, {1, 0xFF, 0xFF, 0}, {1, 0x10, 0x00, 0},
          [&] { return long(delay->GetDelay()); }, 0x1000},
+        {"side chain input past the inputs", sideChain, SideChainSelectProtocol::P_SOURCE, {INPUT_CHANNEL, 128},
+         {INPUT_CHANNEL, 127}, [&] { return long(sideChain->GetSource().mChannelStripNumber); }, 127},
         {"side chain status", sideChain, M_ALL_SET_CURRENT_STORE, {1, 0xFF, 0}, {1, MAIN_CHANNEL, 0},
          [&] { return long(sideChain->GetSource().mChannelStripType); }, MAIN_CHANNEL},
     };
@@ -218,6 +220,12 @@ TEST_F(StoredValueCheck, AStoredValueOutOfRangeIsPutBackToTheDefaultAtBootWithOn
         {"signal type", [&] { return static_cast<void *>(MakeGenerator()); }, {{8, slong(0xFF)}},
          [](void *unit) {
              return static_cast<cSignalGeneratorDriver *>(unit)->GetManager()->GetSignalType() == SIGNAL_TYPE_SINE;
+         }},
+        {"side chain input past the inputs", [&] { return static_cast<void *>(MakeSideChain()); },
+         {{16, {200}}},
+         [](void *unit) {
+             const cSideChainSelect *select = static_cast<cSideChainSelectDriver *>(unit)->GetUnit();
+             return select->GetSource() == sChannelStripKey{INPUT_CHANNEL, 4};
          }},
         {"stereo image width and mode", [&] { return static_cast<void *>(MakeImage()); },
          {{8, {0xFF, 0xFF}}, {16, {0x63}}},
