@@ -291,22 +291,32 @@ TEST_F(StoredValueCheck, AStoredValueOutOfRangeIsPutBackToTheDefaultAtBootWithOn
 
 class StoredCompressorCheck : public cCompressorTest
 {
+  protected:
+    // Builds the unit without a processor, lets `take` send it values, and
+    // ends it so that the next Create builds it again on the same region,
+    // as the next boot does.
+    void TakeThenEnd(const std::function<void()> &take)
+    {
+        const qint64 start = mStorage->GetNextFreeOffset();
+        Create(false);
+        take();
+        {
+            cSyscallPollLocker lock;
+            mOwned.pop_back();
+        }
+        mStorage->SetNextFreeOffset(start);
+    }
 };
 
 TEST_F(StoredCompressorCheck, BusStepsTakenPastTheirTablesArePutBackToTheDefaultsAtTheNextBoot)
 {
-    const qint64 start = mStorage->GetNextFreeOffset();
-    Create(false);
-    SetModel(COMP_TYPE_BUS);
-    SendWord(cCompressor::P_BUS_RATIO, 7);
-    SendWord(cCompressor::P_BUS_RELEASE, 9);
-    SendWord(cCompressor::P_BUS_ATTACK, 3);
-    ASSERT_EQ(mUnit->Field(cCompressor::F_BUS_RATIO), 7);
-    {
-        cSyscallPollLocker lock;
-        mOwned.pop_back();
-    }
-    mStorage->SetNextFreeOffset(start);
+    TakeThenEnd([&] {
+        SetModel(COMP_TYPE_BUS);
+        SendWord(cCompressor::P_BUS_RATIO, 7);
+        SendWord(cCompressor::P_BUS_RELEASE, 9);
+        SendWord(cCompressor::P_BUS_ATTACK, 3);
+        EXPECT_EQ(mUnit->Field(cCompressor::F_BUS_RATIO), 7) << "taken as it comes";
+    });
     cTraceCollector traces;
     Create(false);
     EXPECT_EQ(traces.Count(QString(NAME) + ": 2 stored value(s) out of range (first a bus release)"), 1);
@@ -389,17 +399,12 @@ TEST_F(StoredPatchCheck, RecordsOfNoSourceKindAreRefusedOnReceiptAndPutBackToMut
 
 TEST_F(StoredCompressorCheck, OptoStatesTakenPastTheirThreeArePutBackToTheDefaultsAtTheNextBoot)
 {
-    const qint64 start = mStorage->GetNextFreeOffset();
-    Create(false);
-    SetModel(COMP_TYPE_OPTO);
-    SendByte(cCompressor::P_ATTACK_STATE, 7);
-    SendByte(cCompressor::P_RECOVERY_STATE, 3);
-    ASSERT_EQ(mUnit->Field(cCompressor::F_ATTACK_STATE), 7);
-    {
-        cSyscallPollLocker lock;
-        mOwned.pop_back();
-    }
-    mStorage->SetNextFreeOffset(start);
+    TakeThenEnd([&] {
+        SetModel(COMP_TYPE_OPTO);
+        SendByte(cCompressor::P_ATTACK_STATE, 7);
+        SendByte(cCompressor::P_RECOVERY_STATE, 3);
+        EXPECT_EQ(mUnit->Field(cCompressor::F_ATTACK_STATE), 7) << "taken as it comes";
+    });
     cTraceCollector traces;
     Create(false);
     EXPECT_EQ(traces.Count(QString(NAME) + ": 2 stored value(s) out of range (first a opto attack state)"), 1);
