@@ -19,12 +19,11 @@ cStoredSelectorObject::cStoredSelectorObject(const char *name, cNonVolatileStora
         *mSentinelBeginning = mTraits.mSentinelBeginning;
         *mSentinelEnd = mTraits.mSentinelEnd;
     }
-    // Older builds stored whatever a peer sent; such a value would be
-    // refused by the hardware at every start.
-    if (*mValue > mTraits.mMaximum)
+    else if (*mValue > mTraits.mMaximum)
     {
-        ERR_TRACE("%s: stored value %lu out of range, set to %d", name, static_cast<unsigned long>(*mValue),
-                  int(mTraits.mDefault));
+        // Let in by a build that took any byte; it would fail at every boot.
+        NOTIF_TRACE("%s: stored value %lu out of range, set to the default %d", name, (unsigned long)(*mValue),
+                    int(mTraits.mDefault));
         *mValue = mTraits.mDefault;
     }
 }

@@ -4,8 +4,8 @@
 // 0x1000. Parameter writes store and drive the value and go on to the
 // other listeners; a recalled status that differs is stored, driven and
 // announced. A value above the maximum is refused with the given trace:
-// nothing stored, nothing driven, nothing passed on; one found in the store
-// at start-up becomes the default.
+// nothing stored, nothing driven, nothing passed on; one found stored (an
+// older build took it) is put back to the default at construction.
 //
 // Dispatch thread only.
 #pragma once

@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "RirizOdu/Core/StoredValueCheck.h"
 #include "RirizOdu/Core/ZKIdentification.h"
 
 namespace ChannelGangingBaseDetail
@@ -21,6 +22,24 @@ cChannelGangingBase::cChannelGangingBase(cAudioCoreDM *audioCore, const sMixerCo
 }
 
 cChannelGangingBase::~cChannelGangingBase() = default;
+
+bool cChannelGangingBase::IsGangKind(SLONG kind)
+{
+    // The strip kinds run from 0 to 18 and skip 9.
+    return kind >= NO_CHANNEL_STRIP && kind <= STEREO_PAFL_CHANNEL && kind != 9;
+}
+
+bool cChannelGangingBase::IsAcceptableRecord(const cJTNetMessage &message) const
+{
+    if (message.GetLength() < ChannelGangingBaseDetail::RECORD_SIZE)
+    {
+        ERR_TRACE("Gang record of %d bytes refused, %d needed", message.GetLength(),
+                  ChannelGangingBaseDetail::RECORD_SIZE);
+        return false;
+    }
+    const UBYTE kind = message.GetDataBufferUBYTE(0);
+    return StoredValueCheck::Accept(IsGangKind(kind), GetName(), "gang kind", kind);
+}
 
 sMixerConfigurationSettings cChannelGangingBase::CurrentMixerConfiguration() const
 {
@@ -77,14 +96,8 @@ bool cChannelGangingBase::NewChannelGang(UBYTE gang, const sChannelGang &record)
 
 bool cChannelGangingBase::NewChannelGang(const cJTNetMessage &message)
 {
-    if (!ChannelGangingBaseDetail::IsGangParameter(message.mMethod))
+    if (!ChannelGangingBaseDetail::IsGangParameter(message.mMethod) || !IsAcceptableRecord(message))
         return false;
-    if (message.GetLength() < ChannelGangingBaseDetail::RECORD_SIZE)
-    {
-        ERR_TRACE("Gang record of %d bytes refused, %d needed", message.GetLength(),
-                  ChannelGangingBaseDetail::RECORD_SIZE);
-        return false;
-    }
     mChangedSinceTracking = true;
     sChannelGang record;
     record.Unpack(message, 0);
@@ -212,12 +225,8 @@ void cChannelGangingBase::EntrypointMessage(cJTNetMessage &message)
     const UWORD method = message.mMethod;
     if (ChannelGangingBaseDetail::IsGangParameter(method))
     {
-        if (message.GetLength() < ChannelGangingBaseDetail::RECORD_SIZE)
-        {
-            ERR_TRACE("Gang record of %d bytes refused, %d needed", message.GetLength(),
-                      ChannelGangingBaseDetail::RECORD_SIZE);
+        if (!IsAcceptableRecord(message))
             return;
-        }
         // A corrected record has already gone to every listener, the
         // sender included; passing the uncorrected one on after it would
         // leave the other listeners with members the gang does not have.
@@ -291,6 +300,14 @@ void cChannelGangingBase::SetStatus(const cJTNetMessage &message)
     {
         ERR_TRACE("Status of %d bytes refused, %d needed", message.GetLength(), ChannelGangingBaseDetail::STATUS_SIZE);
         return;
+    }
+    // A status naming a kind no gang can have is refused whole, as a short
+    // one is: gangs part-applied would be worse than those in use.
+    for (UBYTE g = 0; g < NUMBER_OF_GANGS; ++g)
+    {
+        const UBYTE kind = message.GetDataBufferUBYTE(1 + g * ChannelGangingBaseDetail::RECORD_SIZE);
+        if (!StoredValueCheck::Accept(IsGangKind(kind), GetName(), "status gang kind", kind))
+            return;
     }
     const sInputConfigurationSettings pairs = CurrentInputConfiguration();
     sChannelGang scratch[NUMBER_OF_GANGS];

@@ -39,6 +39,12 @@ class cChannelGangingBase : public cNetObject, public cChannelGangingLink
     static constexpr int NUMBER_OF_INPUTS = 128;
 
     cChannelGangingBase(cAudioCoreDM *audioCore, const sMixerConfigurationSettings &configuration);
+
+    // The kinds a gang record may carry: the strip kinds there are. Those
+    // it cannot link (FX sends and returns, DCAs, wedges...) are kept as
+    // they came and skipped when linking; a byte that names no strip kind
+    // is refused on receipt and its gang emptied at boot.
+    static bool IsGangKind(SLONG kind);
     ~cChannelGangingBase() override;
 
     void EntrypointMessage(cJTNetMessage &message) override;
@@ -96,6 +102,8 @@ class cChannelGangingBase : public cNetObject, public cChannelGangingLink
     // The lowest gang of that kind holding the number, or -1.
     int FindGang(eChannelStripType kind, UBYTE number) const;
     int FindMixGang(UBYTE mix) const;
+    // A gang parameter long enough and of a gang kind; traces once if not.
+    bool IsAcceptableRecord(const cJTNetMessage &message) const;
     void SetStatus(const cJTNetMessage &message);
     void GetStatus(const cJTNetMessage &request);
     void UpdateCurrentStore(const cJTNetMessage &request);

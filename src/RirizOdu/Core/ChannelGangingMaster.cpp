@@ -2,6 +2,7 @@
 
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/Syscall.h"
+#include "RirizOdu/Core/StoredValueCheck.h"
 
 #include <cstring>
 
@@ -26,6 +27,13 @@ cChannelGangingMaster::cChannelGangingMaster(cAudioCoreDM *audioCore, cNonVolati
     {
         for (UBYTE g = 0; g < NUMBER_OF_GANGS; ++g)
             ReadRecord(g);
+        StoredValueCheck::cRepair repair(GetName());
+        repair.Check("gang kind", mGangs, NUMBER_OF_GANGS,
+                     [](const sChannelGang &gang) { return IsGangKind(gang.mChannelStripType); },
+                     sChannelGang::Fresh());
+        if (repair.Replaced() > 0)
+            for (UBYTE g = 0; g < NUMBER_OF_GANGS; ++g)
+                WriteRecord(g);
         return;
     }
     memset(mRecords, 0, STORED_SIZE);

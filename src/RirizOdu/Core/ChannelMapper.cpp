@@ -64,6 +64,7 @@ cChannelMapper::cChannelMapper(cNonVolatileStorageManager &storage, cAudioCoreDM
         *mBeginningSentinel = SENTINEL_BEGINNING;
         *mEndSentinel = SENTINEL_END;
     }
+    RepairSourceTables();
 
     BuildRouterImage();
     mTrackingChanges = false;

@@ -530,6 +530,22 @@ private:
 
     // Message handlers.
     void InputChannelSourcePatch(const cJTNetMessage &message, int table);
+    // Source records of a kind there is. A record of another kind names no
+    // source, and every reader of the table would trace it at every boot.
+    static bool IsLegalSource(const sAudioSource &source);
+    // A received record: one that names no source leaves `kept` where it
+    // would have gone, counted for the message's one trace.
+    sAudioSource ReadCheckedSource(const cJTNetMessage &message, int pos, const sAudioSource &kept);
+    void TraceRefusedSources();
+    // Passes a source parameter on, or, when records were refused, tells
+    // every listener the table as kept.
+    void InformSourceParameter(const cJTNetMessage &message);
+    // The parameter's stored value in mMessage, as a new listener gets it;
+    // false for one the mapper does not answer.
+    bool PackParameter(UWORD parameter);
+    // At boot: stored records that name no source become muted.
+    void RepairSourceTables();
+    void Dispatch(cJTNetMessage &message);
     bool ActiveInputChannelSources(const cJTNetMessage &message);
     bool ActiveInputChannelSources(const UBYTE *requested);
     void SetAllActiveInputSource(UBYTE source);
@@ -619,6 +635,9 @@ private:
     bool mStatusReceived = false;
     bool mStatusOverridesFilters = false;
     bool mTrackingChanges = false;
+    // Status records refused in the message being handled.
+    int mRefusedSources = 0;
+    sAudioSource mFirstRefusedSource = NO_AUDIO_SOURCE;
     sChannelMapperRecallFilter mUpdateFilter;
     UBYTE mDirty[NUMBER_OF_DIRTY_FLAGS] = {};
 };

@@ -35,7 +35,7 @@ bool cChannelMapper::RouterOutputPatch(const cJTNetMessage &message, int &pos, s
     bool configured = false;
     for (int i = 0; i < count; ++i, pos += AUDIO_SOURCE_WIRE_SIZE)
     {
-        const sAudioSource record = ReadAudioSource(message, pos);
+        const sAudioSource record = ReadCheckedSource(message, pos, table[i]);
         if (table[i].IsSameSource(record) || !CanUpdateEvenIfInsertSend(table[i], record))
             continue;
         if (changed)
@@ -57,7 +57,7 @@ bool cChannelMapper::IOPortOutputPatch(const cJTNetMessage &message, int &pos, s
     bool configured = false;
     for (int k = 0; k < NUMBER_OF_IO_MODULE_OUTPUTS; ++k, pos += AUDIO_SOURCE_WIRE_SIZE)
     {
-        const sAudioSource record = ReadAudioSource(message, pos);
+        const sAudioSource record = ReadCheckedSource(message, pos, table[k]);
         if (table[k].IsSameSource(record) || !CanUpdateEvenIfInsertSend(table[k], record))
             continue;
         DoGainSharingLinking(slot, UBYTE(k), table[k], true);
@@ -106,7 +106,7 @@ void cChannelMapper::FullInputChannelPatch(const cJTNetMessage &message, int &po
         if (recallSources)
         {
             for (int t = 0; t < (full ? 4 : 1); ++t, pos += AUDIO_SOURCE_WIRE_SIZE)
-                sources[t] = ReadAudioSource(message, pos);
+                sources[t] = ReadCheckedSource(message, pos, sources[t]);
             if (!full)
                 sources[1] = sources[2] = sources[3] = NO_AUDIO_SOURCE;
         }

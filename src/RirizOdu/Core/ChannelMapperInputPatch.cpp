@@ -31,7 +31,7 @@ void cChannelMapper::InputChannelSourcePatch(const cJTNetMessage &message, int t
     int pos = 0;
     for (int i = 0; i < NUMBER_OF_INPUT_CHANNELS; ++i, pos += AUDIO_SOURCE_WIRE_SIZE)
     {
-        const sAudioSource record = ReadAudioSource(message, pos);
+        const sAudioSource record = ReadCheckedSource(message, pos, sources[i]);
         if (sources[i].IsSameSource(record))
             continue;
         const UBYTE channel = UBYTE(i);

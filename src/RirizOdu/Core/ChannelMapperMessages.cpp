@@ -11,6 +11,13 @@ using namespace ChannelMapperProtocol;
 
 void cChannelMapper::EntrypointMessage(cJTNetMessage &message)
 {
+    mRefusedSources = 0;
+    Dispatch(message);
+    TraceRefusedSources();
+}
+
+void cChannelMapper::Dispatch(cJTNetMessage &message)
+{
     if (message.mMethod == M_CURRENT_STORE_TRACKING_CHANGES)
     {
         if (message.GetLength() < 1)
@@ -74,7 +81,7 @@ bool cChannelMapper::HandleOwnParameter(cJTNetMessage &message)
             return true;
         InputChannelSourcePatch(message, parameter - P_INPUT_SOURCE_A);
         CheckForLongReturnsSendsAndInsertedFX();
-        InformOtherObjects(message);
+        InformSourceParameter(message);
         return true;
     }
     if (HandleOutputPatch(message) || HandleSoundCheckParameter(message) || HandleTalkbackParameter(message))
@@ -167,7 +174,26 @@ void cChannelMapper::PackSourceTable(const sAudioSource *table, int count, int o
 
 void cChannelMapper::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
 {
-    const UWORD p = sourceMethod;
+    if (!PackParameter(sourceMethod))
+    {
+        cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+        return;
+    }
+    SendReply(connectionId, handle, destinationMethod);
+}
+
+void cChannelMapper::InformSourceParameter(const cJTNetMessage &message)
+{
+    // Records were refused: the listeners get the table as kept, the
+    // sender included, not the records it sent.
+    if (mRefusedSources == 0)
+        InformOtherObjects(message);
+    else if (PackParameter(message.mMethod))
+        Publish(message.mMethod, mMessage);
+}
+
+bool cChannelMapper::PackParameter(UWORD p)
+{
     auto table = [&](const sAudioSource *sources, int count) {
         mMessage.SetLength(UWORD(AUDIO_SOURCE_WIRE_SIZE * count));
         PackSourceTable(sources, count, 0);
@@ -301,9 +327,6 @@ void cChannelMapper::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD des
     else if (in(P_FIRST_TALKBACK_GROUP_COLOUR, NUMBER_OF_TALKBACK_GROUPS))
         byte(mTalkbackGroupColours[p - P_FIRST_TALKBACK_GROUP_COLOUR]);
     else
-    {
-        cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
-        return;
-    }
-    SendReply(connectionId, handle, destinationMethod);
+        return false;
+    return true;
 }

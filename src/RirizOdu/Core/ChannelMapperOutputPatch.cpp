@@ -145,7 +145,7 @@ bool cChannelMapper::HandleOutputPatch(cJTNetMessage &message)
     }
     if (check)
         CheckForLongReturnsSendsAndInsertedFX();
-    InformOtherObjects(message);
+    InformSourceParameter(message);
     return true;
 }
 
@@ -214,8 +214,8 @@ bool cChannelMapper::ZorvaneOutputPatch(const cJTNetMessage &message, int &pos)
         const UBYTE port = block == 0 ? 3 : 4;
         for (int k = 0; k < 128; ++k, pos += AUDIO_SOURCE_WIRE_SIZE)
         {
-            const sAudioSource record = ReadAudioSource(message, pos);
             sAudioSource &stored = mZorvaneOutputSources[base + k];
+            const sAudioSource record = ReadCheckedSource(message, pos, stored);
             if (stored.IsSameSource(record) || !CanUpdateEvenIfInsertSend(stored, record))
                 continue;
             stored = record;
@@ -306,8 +306,8 @@ bool cChannelMapper::MixExternalInputPatch(const cJTNetMessage &message, int &po
     bool changed = false;
     for (int k = 0; k < kind.mTableSize; ++k, pos += AUDIO_SOURCE_WIRE_SIZE)
     {
-        const sAudioSource record = ReadAudioSource(message, pos);
         sAudioSource &stored = kind.mExternalInputs[k];
+        const sAudioSource record = ReadCheckedSource(message, pos, stored);
         if (stored.IsSameSource(record))
             continue;
         changed = true;
@@ -354,8 +354,8 @@ bool cChannelMapper::MixInsertReturnPatch(const cJTNetMessage &message, int &pos
     bool changed = false;
     for (int k = 0; k < kind.mTableSize; ++k, pos += AUDIO_SOURCE_WIRE_SIZE)
     {
-        const sAudioSource record = ReadAudioSource(message, pos);
         sAudioSource &stored = kind.mInsertReturns[k];
+        const sAudioSource record = ReadCheckedSource(message, pos, stored);
         if (stored.IsSameSource(record))
             continue;
         stored = record;
@@ -396,7 +396,7 @@ bool cChannelMapper::TalkbackPatch(const cJTNetMessage &message, int &pos)
 {
     if (pos < 0 || pos + AUDIO_SOURCE_WIRE_SIZE > message.GetLength())
         return false;
-    const sAudioSource record = ReadAudioSource(message, pos);
+    const sAudioSource record = ReadCheckedSource(message, pos, *mTalkbackSource);
     pos += AUDIO_SOURCE_WIRE_SIZE;
     const bool changed = !mTalkbackSource->IsSameSource(record);
     if (changed)
@@ -415,8 +415,8 @@ bool cChannelMapper::RackPatch(const cJTNetMessage &message, int &pos)
     bool changed = false;
     for (int k = 0; k < NUMBER_OF_FX_RACK_INPUTS; ++k, pos += AUDIO_SOURCE_WIRE_SIZE)
     {
-        const sAudioSource record = ReadAudioSource(message, pos);
         sAudioSource &stored = mFXRackInputSources[k];
+        const sAudioSource record = ReadCheckedSource(message, pos, stored);
         if (stored.IsSameSource(record) || !CanUpdateEvenIfInsertSend(stored, record))
             continue;
         stored = record;
@@ -500,13 +500,14 @@ bool cChannelMapper::ExternalTalkToPAFLPatch(const cJTNetMessage &message, int &
     if (current)
     {
         for (int k = 0; k < NUMBER_OF_EXTERNAL_TALK_TO_PAFL; ++k, pos += AUDIO_SOURCE_WIRE_SIZE)
-            store(k, ReadAudioSource(message, pos));
+            store(k, ReadCheckedSource(message, pos, mExternalTalkToPAFLSources[k]));
     }
     else
     {
         for (int j = 0; j < NUMBER_OF_EXTERNAL_TALK_TO_PAFL / 2; ++j, pos += AUDIO_SOURCE_WIRE_SIZE)
         {
-            const sAudioSource left = LegacyExternalTalkToPAFLValidationLHS(ReadAudioSource(message, pos));
+            const sAudioSource left = LegacyExternalTalkToPAFLValidationLHS(
+                ReadCheckedSource(message, pos, mExternalTalkToPAFLSources[2 * j]));
             store(2 * j, left);
             store(2 * j + 1, LegacyExternalTalkToPAFLValidationRHS(left));
         }

@@ -69,7 +69,7 @@ bool cChannelMapper::HandleSoundCheckParameter(cJTNetMessage &message)
     default:
         return false;
     }
-    InformOtherObjects(message);
+    InformSourceParameter(message);
     return true;
 }
 
@@ -91,7 +91,7 @@ bool cChannelMapper::VirtualInputChannelPatch(const cJTNetMessage &message, int 
     for (int i = 0; i < NUMBER_OF_INPUT_CHANNELS; ++i, pos += AUDIO_SOURCE_WIRE_SIZE)
     {
         const UBYTE channel = UBYTE(i);
-        const sAudioSource record = ReadAudioSource(message, pos);
+        const sAudioSource record = ReadCheckedSource(message, pos, mVirtualInputSources[i]);
         if (mVirtualInputSources[i].IsSameSource(record))
             continue;
         if (mChannelSelectorManager && VirtualInputActive(channel))
@@ -133,7 +133,7 @@ bool cChannelMapper::VirtualSoundCheckOutputPatch(const cJTNetMessage &message, 
     for (int k = 0; k < NUMBER_OF_INPUT_CHANNELS; ++k, pos += AUDIO_SOURCE_WIRE_SIZE)
     {
         const UBYTE output = UBYTE(k);
-        const sAudioSource record = ReadAudioSource(message, pos);
+        const sAudioSource record = ReadCheckedSource(message, pos, mVirtualOutputSources[k]);
         // An output whose record stays holds its patch: the mode, port and
         // range that choose between its two sources patch it when they change.
         if (mVirtualOutputSources[k].IsSameSource(record))

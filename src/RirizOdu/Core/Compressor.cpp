@@ -8,6 +8,7 @@
 #include "RirizOdu/Core/ParametricEQ/ParametricEQDesign.h"
 #include "RirizOdu/Core/ParametricEQ/SideChainPEQUnit.h"
 #include "RirizOdu/Core/StorageRegion.h"
+#include "RirizOdu/Core/StoredValueCheck.h"
 
 #include <cstring>
 
@@ -118,9 +119,56 @@ int SideChainLength(UWORD method)
         return method < cCompressor::P_SC_BAND_TYPE ? 2 : 1;
     }
 }
+// The fields with a range: the last step each has, and its default.
+struct sRange
+{
+    cCompressor::eField mField;
+    SLONG mLast;
+    SLONG mDefault;
+    const char *mName;
+};
+const sRange RANGES[] = {
+    {cCompressor::F_BUS_THRESHOLD, CompressorMaths::BUS_LAST_THRESHOLD, 86, "bus threshold"},
+    {cCompressor::F_BUS_RELEASE, CompressorMaths::BUS_AUTO_RELEASE, 0, "bus release"},
+    {cCompressor::F_BUS_RATIO, CompressorMaths::BUS_LAST_RATIO, 2, "bus ratio"},
+    {cCompressor::F_ATTACK_STATE, cCompressor::LAST_OPTO_STATE, 2, "opto attack state"},
+    {cCompressor::F_RECOVERY_STATE, cCompressor::LAST_OPTO_STATE, 0, "opto recovery state"},
+};
+const sRange *RangeOf(cCompressor::eField field)
+{
+    for (const sRange &range : RANGES)
+        if (range.mField == field)
+            return &range;
+    return nullptr;
+}
 } // namespace CompressorDetail
 
 using namespace CompressorDetail;
+
+bool cCompressor::IsInRange(eField field, SLONG value)
+{
+    const sRange *range = RangeOf(field);
+    return !range || (value >= 0 && value <= range->mLast);
+}
+
+SLONG cCompressor::RangeDefault(eField field)
+{
+    const sRange *range = RangeOf(field);
+    return range ? range->mDefault : 0;
+}
+
+void cCompressor::RepairStoredFields()
+{
+    StoredValueCheck::cRepair repair(GetName());
+    for (const sRange &range : RANGES)
+    {
+        SLONG value = Field(range.mField);
+        const int before = repair.Replaced();
+        repair.Check(range.mName, value, [&](SLONG v) { return IsInRange(range.mField, v); }, range.mDefault);
+        if (repair.Replaced() != before)
+            SetField(range.mField, value);
+    }
+}
 
 cCompressor::cCompressor(const char *name, cCompressorDriver &driver, cNonVolatileStorageManager &storage,
                          bool forceDefaults)
@@ -164,6 +212,7 @@ cCompressor::cCompressor(const char *name, cCompressorDriver &driver, cNonVolati
     }
     else
     {
+        RepairStoredFields();
         UpdateCompressorDriver();
     }
     SetChanged(false);
@@ -293,10 +342,10 @@ void cCompressor::LoadResetValues(ULONG model)
         SetField(F_LEVEL_AMP_GAIN, 30);
         break;
     case COMP_TYPE_BUS:
-        SetField(F_BUS_THRESHOLD, 86);
+        SetField(F_BUS_THRESHOLD, RangeDefault(F_BUS_THRESHOLD));
         SetField(F_BUS_ATTACK, 5);
-        SetField(F_BUS_RELEASE, 0);
-        SetField(F_BUS_RATIO, 2);
+        SetField(F_BUS_RELEASE, RangeDefault(F_BUS_RELEASE));
+        SetField(F_BUS_RATIO, RangeDefault(F_BUS_RATIO));
         break;
     default:
         break;

@@ -174,6 +174,14 @@ public:
     bool IsLevelAmp() const { return mIsLevelAmp; }
     // A field as stored (gains sign-extended).
     SLONG Field(eField field) const;
+    // The bus model's threshold, release and ratio steps are those it has
+    // tables for, and the opto model's states its three. A value past them is taken as it comes (and traced where
+    // it is used), but put back to the default when found stored at boot,
+    // so that it does not fail at every boot. Every other field is in range.
+    static bool IsInRange(eField field, SLONG value);
+    // The opto model's attack and recovery states are 0 to 2.
+    static constexpr SLONG LAST_OPTO_STATE = 2;
+    static SLONG RangeDefault(eField field);
     cSideChainPEQUnit &GetSideChain() const { return *mSideChain; }
     // The unit's region of the store (its first sentinel).
     const void *GetRegion() const { return mBeginSentinel; }
@@ -193,6 +201,8 @@ private:
     struct sStatusValues;
 
     void SetField(eField field, SLONG value);
+    // At boot: the fields out of range back to their defaults, one trace.
+    void RepairStoredFields();
     void LoadResetValues(ULONG model);
     bool TypeInRange(const char *what) const;
 

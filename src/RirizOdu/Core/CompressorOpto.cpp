@@ -57,7 +57,7 @@ void cCompressor::SendAll_Opto_Settings_ToDriver()
 void cCompressor::Send_Opto_AttackState_ToDriver()
 {
     const SLONG state = Field(F_ATTACK_STATE);
-    if (state < 0 || state > 2)
+    if (!IsInRange(F_ATTACK_STATE, state))
     {
         ERR_TRACE("%s: mAttackState out of range = %d", GetName(), int(state));
         SendSimpleAttack(UNKNOWN_STATE_ATTACK);
@@ -71,7 +71,7 @@ void cCompressor::Send_Opto_AttackState_ToDriver()
 void cCompressor::Send_Opto_ReleaseTransient_ToDriver()
 {
     const SLONG recovery = Field(F_RECOVERY_STATE);
-    if (recovery < 0 || recovery > 2)
+    if (!IsInRange(F_RECOVERY_STATE, recovery))
     {
         ERR_TRACE("%s: mRecoveryState out of range = %d", GetName(), int(recovery));
         return;

@@ -5,6 +5,7 @@
 #include "JTNet/Core/Trace.h"
 #include "RirizOdu/Core/DelayDriver.h"
 #include "RirizOdu/Core/StorageRegion.h"
+#include "RirizOdu/Core/StoredValueCheck.h"
 
 cDelay::cDelay(const char *name, cNonVolatileStorageManager &storage, cDelayDriver &driver, bool forceDefaults)
     : cAudioObject(name, NUMBER_OF_PARAMETERS, true), mDriver(driver)
@@ -24,6 +25,13 @@ cDelay::cDelay(const char *name, cNonVolatileStorageManager &storage, cDelayDriv
 }
 
 cDelay::~cDelay() = default;
+
+void cDelay::RepairStoredDelay()
+{
+    const UWORD maximum = mDriver.MaximumDelay();
+    StoredValueCheck::cRepair(GetName()).Check("delay", *mDelay, [maximum](UWORD d) { return d <= maximum; },
+                                               UWORD(0));
+}
 
 UWORD cDelay::GetDelay() const { return *mDelay; }
 bool cDelay::IsBypassed() const { return *mBypass != 0; }
@@ -151,6 +159,9 @@ void cDelay::SetStatus(const cJTNetMessage &message)
         ERR_TRACE("%s - status too short (%d bytes)", GetName(), message.GetLength());
         return;
     }
+    if (!StoredValueCheck::Accept(message.GetDataBufferUWORD(1) <= mDriver.MaximumDelay(), GetName(),
+                                  "status delay", message.GetDataBufferUWORD(1)))
+        return;
     SetDelay(message.GetDataBufferUWORD(1));
     SetBypass(message.GetDataBufferUBYTE(3) != 0);
     InformParameter(P_DELAY);
@@ -171,6 +182,9 @@ void cDelay::EntrypointMessage(cJTNetMessage &message)
     switch (method)
     {
     case P_DELAY:
+        if (!StoredValueCheck::Accept(message.GetDataBufferUWORD(0) <= mDriver.MaximumDelay(), GetName(), "delay",
+                                      message.GetDataBufferUWORD(0)))
+            break;
         SetDelay(message.GetDataBufferUWORD(0));
         MarkChanged();
         InformOtherObjects(message);

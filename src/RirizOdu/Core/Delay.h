@@ -55,6 +55,9 @@ public:
     void SetDelayAndInformOthers(UWORD samples);
     void SetBypassAndInformOthers(bool bypass);
     void LoadDefaults();
+    // A stored delay longer than the driver's maximum (an older build took
+    // it) back to 0, with one trace.
+    void RepairStoredDelay();
 
 protected:
     void SetStatus(const cJTNetMessage &message) override;

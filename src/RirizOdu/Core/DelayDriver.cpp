@@ -29,6 +29,13 @@ cFPGADelayChannelDriver::cFPGADelayChannelDriver(const char *name, int channel, 
     : cDelayDriver(name, channel, storage, forceDefaults), mDelayChannel(firstDelayChannel + channel),
       mDelayUnit(delayUnit)
 {
+    // The unit was made before this driver could tell it its range.
+    GetUnit()->RepairStoredDelay();
+}
+
+UWORD cFPGADelayChannelDriver::MaximumDelay() const
+{
+    return UWORD(cFPGADelayUnit::MaximumDelay(mDelayChannel));
 }
 
 void cFPGADelayChannelDriver::SetDelay(UWORD samples)

@@ -24,6 +24,8 @@ public:
     virtual void MuteDelay(SWORD gain) = 0;
     virtual void UnMuteDelay() = 0;
     virtual void SetDelay(UWORD samples) = 0;
+    // The longest delay the channel takes; the unit refuses a longer one.
+    virtual UWORD MaximumDelay() const { return 0xFFFF; }
 
     cDelay *GetUnit() const { return mUnit.get(); }
     int GetChannel() const { return mChannel; }
@@ -47,6 +49,7 @@ public:
     void MuteDelay(SWORD) override {}
     void UnMuteDelay() override {}
     void SetDelay(UWORD samples) override;
+    UWORD MaximumDelay() const override;
 
 protected:
     // `delayUnit` is not owned and may be null (nothing is written).

@@ -336,7 +336,7 @@ const sPreAmpModelAddressList *cFPGAInputProc::GetPreAmpModelParameterList(int c
 
 ULONG cFPGAInputProc::SourcePointCode(eInputChannelSourcePoint point)
 {
-    return point >= 0 && point < 8 ? FPGAAudioProcDetail::INPUT_POINT_CODES[point] : 0;
+    return IsSourcePoint(point) ? FPGAAudioProcDetail::INPUT_POINT_CODES[point] : 0;
 }
 
 void cFPGAInputProc::SetMixSendSourcePoint(UBYTE send, eInputChannelSourcePoint point)

@@ -179,6 +179,8 @@ public:
     // One pick-off point for the direct outputs of every channel (0x3A).
     void SetDirectOutSourcePoint(eInputChannelSourcePoint point);
     static ULONG SourcePointCode(eInputChannelSourcePoint point);
+    // The eight pick-off points an input channel has codes for.
+    static bool IsSourcePoint(SLONG point) { return point >= 0 && point < 8; }
 
 private:
     sInputFlagAddressList mFlagList;

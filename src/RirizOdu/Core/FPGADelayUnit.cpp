@@ -14,6 +14,11 @@ int cFPGADelayUnit::GetChannelAddress(int channel)
     return channel < 160 ? channel : channel + 32;
 }
 
+ULONG cFPGADelayUnit::MaximumDelay(int channel)
+{
+    return channel >= 0 && GetChannelAddress(channel) < FIRST_MIX_CHANNEL ? MAXIMUM_INPUT_DELAY : MAXIMUM_MIX_DELAY;
+}
+
 bool cFPGADelayUnit::WriteDelayAmount(int channel, ULONG delay)
 {
     if (channel < 0 || channel >= NUMBER_OF_CHANNELS)
@@ -22,8 +27,7 @@ bool cFPGADelayUnit::WriteDelayAmount(int channel, ULONG delay)
         return false;
     }
     const int address = GetChannelAddress(channel);
-    const ULONG maximum = address < FIRST_MIX_CHANNEL ? MAXIMUM_INPUT_DELAY : MAXIMUM_MIX_DELAY;
-    if (delay > maximum)
+    if (delay > MaximumDelay(channel))
     {
         ERR_TRACE("Delay value too high");
         return false;

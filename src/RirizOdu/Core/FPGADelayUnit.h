@@ -27,6 +27,9 @@ public:
 
     // 0..159 as they are, 160..191 + 32, anything else 256.
     static int GetChannelAddress(int channel);
+    // The longest delay a channel takes: 32,767 samples for inputs, 65,535
+    // for mixes (and channels past the last).
+    static ULONG MaximumDelay(int channel);
     // Refuses, with a trace, a channel past the last and a delay above the
     // address's maximum (32,767 samples for inputs, 65,535 for mixes).
     bool WriteDelayAmount(int channel, ULONG delay);

@@ -6,6 +6,8 @@
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
 #include "RirizOdu/Core/DirectOutput.h"
+#include "RirizOdu/Core/FPGAAudioProc.h"
+#include "RirizOdu/Core/StoredValueCheck.h"
 
 #include <cstring>
 
@@ -48,6 +50,16 @@ cDirectOutputGlobal::cDirectOutputGlobal(cNonVolatileStorageManager &storage)
         const UWORD end = SENTINEL_END;
         std::memcpy(mBlock, &begin, sizeof begin);
         std::memcpy(mBlock + END_OFFSET, &end, sizeof end);
+    }
+    else
+    {
+        ULONG point = 0;
+        std::memcpy(&point, mBlock + POINT_OFFSET, sizeof point);
+        StoredValueCheck::cRepair repair(OBJECT_NAME);
+        repair.Check("pick-off point", point, [](ULONG p) { return cFPGAInputProc::IsSourcePoint(SLONG(p)); },
+                     ULONG(cDirectOutput::DEFAULT_PICK_OFF_POINT));
+        if (repair.Replaced() > 0)
+            std::memcpy(mBlock + POINT_OFFSET, &point, sizeof point);
     }
     CreateAssignments();
     SetChanged(false);

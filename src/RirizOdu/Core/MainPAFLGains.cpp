@@ -2,7 +2,9 @@
 
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "RirizOdu/Core/StorageRegion.h"
+#include "RirizOdu/Core/StoredValueCheck.h"
 
 namespace MainPAFLGains
 {
@@ -24,6 +26,15 @@ cMainPAFLGains::cMainPAFLGains(cNonVolatileStorageManager &storage)
         *mBeginSentinel = SENTINEL_BEGINNING;
         *mEndSentinel = SENTINEL_END;
     }
+    StoredValueCheck::cRepair(GetName())
+        .Check("target PAFL mix", mTargets, NUMBER_OF_PAFLS,
+               [](const sTarget &target) { return IsLegalTargetType(target.mStripType); },
+               sTarget{DEFAULT_TARGET_TYPE, 0});
+}
+
+bool cMainPAFLGains::IsLegalTargetType(SLONG stripType)
+{
+    return IsMixProcessorStripType(stripType);
 }
 
 cMainPAFLGains::~cMainPAFLGains() = default;
@@ -71,7 +82,10 @@ void cMainPAFLGains::SetTargetPAFLMixChannel(const cJTNetMessage &message, int b
         ERR_TRACE("Main PAFL target of %d bytes refused", int(message.GetLength()));
         return;
     }
-    mTargets[bus] = {SLONG(message.GetDataBufferUBYTE(0)), message.GetDataBufferUBYTE(1)};
+    const SLONG type = message.GetDataBufferUBYTE(0);
+    if (!StoredValueCheck::Accept(IsLegalTargetType(type), GetName(), "target PAFL mix type", type))
+        return;
+    mTargets[bus] = {type, message.GetDataBufferUBYTE(1)};
     InformOtherObjects(message);
 }
 
@@ -192,6 +206,13 @@ void cMainPAFLGains::SetStatus(const cJTNetMessage &message)
                   needed);
         return;
     }
+    if (withTargets)
+        for (int bus = 0; bus < NUMBER_OF_PAFLS; ++bus)
+        {
+            const SLONG type = message.GetDataBufferUBYTE(1 + 2 * bus);
+            if (!StoredValueCheck::Accept(IsLegalTargetType(type), GetName(), "status target PAFL mix type", type))
+                return;
+        }
     int at = 1;
     for (int bus = 0; bus < NUMBER_OF_PAFLS; ++bus)
         mTargets[bus] = withTargets ? sTarget{SLONG(message.GetDataBufferUBYTE(1 + 2 * bus)),

@@ -38,6 +38,11 @@ class cMainPAFLGains : public cNetObject
     // Re-sends every parameter to its listeners.
     void InformObjectsOfNewSettings();
 
+    // The strip types a target may name: those the mix mixer can listen
+    // to (the mixes of the mix processor). Anything else is refused on
+    // receipt and put back to main 0 at boot.
+    static bool IsLegalTargetType(SLONG stripType);
+
     sTarget GetTarget(int bus) const { return mTargets[bus]; }
     UWORD GetLeftGain(int channel, int bus) const { return mGains[channel * 2 * NUMBER_OF_PAFLS + bus]; }
     UWORD GetRightGain(int channel, int bus) const

@@ -4,7 +4,9 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/PreampModelProtocol.h"
 #include "RirizOdu/Core/FPGAAudioProc.h"
+#include "RirizOdu/Core/PreampModelCoefficients.h"
 #include "RirizOdu/Core/StorageRegion.h"
+#include "RirizOdu/Core/StoredValueCheck.h"
 
 namespace PreampModelDetail
 {
@@ -52,7 +54,10 @@ cPreampModel::cPreampModel(const char *name, cPreampModelDriver &driver, cNonVol
     mTubeStageDrive = AllocateStorageRegion<UWORD>(storage);
     mEndSentinel = AllocateStorageRegion<UWORD>(storage);
     if (storage.AreSentinelsCorrect(mBeginSentinel, SENTINEL_BEGINNING, mEndSentinel, SENTINEL_END, GetName()))
+    {
+        StoredValueCheck::cRepair(GetName()).Check("mode", *mMode, PreampModelCoefficients::IsHandledMode, UBYTE(0));
         UpdatePreampModel();
+    }
     else
     {
         LoadDefaults();

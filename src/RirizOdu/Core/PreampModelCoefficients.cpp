@@ -213,8 +213,8 @@ tWords Calculate(const sPreampModelSettings &settings, bool *unhandledMode)
 {
     using namespace PreampModelCoefficientsDetail;
     if (unhandledMode)
-        *unhandledMode = settings.mMode > 2;
-    if (settings.mMode == 0 || settings.mMode > 2 || settings.mIn == 0)
+        *unhandledMode = !IsHandledMode(settings.mMode);
+    if (settings.mMode == 0 || !IsHandledMode(settings.mMode) || settings.mIn == 0)
         return NeutralWords();
     const sEngaged e = settings.mMode == 1 ? DualStage(settings) : SingleStage(settings);
     tWords words{};

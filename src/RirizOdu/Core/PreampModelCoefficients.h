@@ -49,6 +49,10 @@ constexpr int CLIP_TABLE_ENTRIES = 23;
 constexpr int MAXIMUM_BIAS = CLIP_TABLE_ENTRIES - 1;
 constexpr int NUMBER_OF_TUBE_STAGE_TYPES = 6;
 
+// Modes 0 (off), 1 (dual stage) and 2 (single stage).
+constexpr UBYTE LAST_MODE = 2;
+inline bool IsHandledMode(UBYTE mode) { return mode <= LAST_MODE; }
+
 // The sixteen words; `unhandledMode` is set when the mode is above 2
 // (the neutral words are computed then).
 tWords Calculate(const sPreampModelSettings &settings, bool *unhandledMode = nullptr);

@@ -4,6 +4,7 @@
 #include "JTNet/Core/Trace.h"
 #include "RirizOdu/Core/InputMixerDriver.h"
 #include "RirizOdu/Core/StorageRegion.h"
+#include "RirizOdu/Core/StoredValueCheck.h"
 
 cSendSourceSelect::cSendSourceSelect(const char *name, cNonVolatileStorageManager &storage,
                                      cSendSourceSelectDriver &driver, bool storeOnly)
@@ -15,6 +16,10 @@ cSendSourceSelect::cSendSourceSelect(const char *name, cNonVolatileStorageManage
     mEndSentinel = AllocateStorageRegion<UWORD>(storage);
     if (storage.AreSentinelsCorrect(mBeginSentinel, SENTINEL_BEGINNING, mEndSentinel, SENTINEL_END, GetName()))
     {
+        StoredValueCheck::cRepair(GetName())
+            .Check("send source point", *mSendPoint, cSendSourceSelectDriver::IsSendSourcePoint, DEFAULT_SEND_POINT)
+            .Check("AMM PAFL source point", *mAMMPAFLPoint, cSendSourceSelectDriver::IsSendSourcePoint,
+                   DEFAULT_AMM_PAFL_POINT);
         Apply(*mSendPoint, false);
         Apply(*mAMMPAFLPoint, true);
     }
@@ -167,6 +172,11 @@ cSendSourceSelectDriver::cSendSourceSelectDriver(const char *name, UBYTE mixNumb
 cSendSourceSelectDriver::~cSendSourceSelectDriver() { DestroyAudioObject(); }
 
 cSendSourceSelect *cSendSourceSelectDriver::GetUnit() const { return static_cast<cSendSourceSelect *>(mAudioObject); }
+
+bool cSendSourceSelectDriver::IsSendSourcePoint(SLONG point)
+{
+    return point == 0 || point == 3 || point == 4 || point == 7;
+}
 
 int cSendSourceSelectDriver::SendSourceCode(SLONG point)
 {

@@ -6,6 +6,7 @@
 #include "RirizOdu/Core/FPGAAudioProc.h"
 #include "RirizOdu/Core/RackConfiguration.h"
 #include "RirizOdu/Core/StorageRegion.h"
+#include "RirizOdu/Core/StoredValueCheck.h"
 
 namespace SideChainSelectDetail
 {
@@ -42,13 +43,27 @@ cSideChainSelect::cSideChainSelect(const char *name, cChannelMapper *mapper, eAu
     }
     else
     {
-        IdentifyAndRefresh();
+        IdentifySelf();
+        StoredValueCheck::cRepair repair(GetName());
+        repair.Check("source", *mSourceType, [this](SLONG type) { return IsSource(type, *mSourceNumber); },
+                     SLONG(mOwnKey.mChannelStripType));
+        if (repair.Replaced() > 0)
+            *mSourceNumber = mOwnKey.mChannelStripNumber;
+        RefreshSource();
     }
     SetRecallFilter(false);
     SetChanged(false);
 }
 
 cSideChainSelect::~cSideChainSelect() = default;
+
+bool cSideChainSelect::IsSource(SLONG type, UBYTE number)
+{
+    if (type == INPUT_CHANNEL)
+        return number < cChannelMapperBase::NUMBER_OF_INPUT_CHANNELS;
+    return type == NO_CHANNEL_STRIP || IsRackMixStripType(type) || SideChainSelectDetail::IsFXStripType(type) ||
+           type == SideChainSelectDetail::OLD_MAIN_STRIP_TYPE;
+}
 
 sChannelStripKey cSideChainSelect::GetSource() const
 {
@@ -196,6 +211,9 @@ void cSideChainSelect::SetStatus(const cJTNetMessage &message)
         ERR_TRACE("%s - status too short (%d bytes)", GetName(), int(message.GetLength()));
         return;
     }
+    if (!StoredValueCheck::Accept(IsSource(message.GetDataBufferUBYTE(1), message.GetDataBufferUBYTE(2)), GetName(),
+                                  "status source type", message.GetDataBufferUBYTE(1)))
+        return;
     const sChannelStripKey source = {eChannelStripType(message.GetDataBufferUBYTE(1)), message.GetDataBufferUBYTE(2)};
     if (source != GetSource())
     {
@@ -232,6 +250,9 @@ void cSideChainSelect::EntrypointMessage(cJTNetMessage &message)
         ERR_TRACE("%s - message 0x%X too short (%d bytes)", GetName(), message.mMethod, int(message.GetLength()));
         return;
     }
+    if (!StoredValueCheck::Accept(IsSource(message.GetDataBufferUBYTE(0), message.GetDataBufferUBYTE(1)), GetName(),
+                                  "source type", message.GetDataBufferUBYTE(0)))
+        return;
     SetSource(eChannelStripType(message.GetDataBufferUBYTE(0)), message.GetDataBufferUBYTE(1));
     InformOtherObjects(message);
 }

@@ -57,6 +57,11 @@ public:
     void LoadDefaults();
     void Reset();
 
+    // The sources a refresh knows: none, the 128 inputs, the rack's mixes,
+    // the FX strips (self-keyed) and the mains' old type. Another is refused
+    // on receipt, and put back to the own key when found stored.
+    static bool IsSource(SLONG type, UBYTE number);
+
     sChannelStripKey GetSource() const;
     sChannelStripKey GetOwnKey() const { return mOwnKey; }
     bool IsOwnStereo() const { return mOwnStereo; }

@@ -7,6 +7,7 @@
 #include "RirizOdu/Core/CoeffLookup.h"
 #include "RirizOdu/Core/FPGAMonitorProc.h"
 #include "RirizOdu/Core/StorageRegion.h"
+#include "RirizOdu/Core/StoredValueCheck.h"
 
 #include <cmath>
 
@@ -53,6 +54,7 @@ cSignalGeneratorManager::cSignalGeneratorManager(const char *name, cSignalGenera
         *mBeginSentinel = SENTINEL_BEGINNING;
         *mEndSentinel = SENTINEL_END;
     }
+    StoredValueCheck::cRepair(GetName()).Check("signal type", *mSignalType, IsSignalType, ULONG(SIGNAL_TYPE_SINE));
     UpdateWhileMuted();
 }
 

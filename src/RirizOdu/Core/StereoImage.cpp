@@ -6,6 +6,7 @@
 #include "RirizOdu/Core/FPGAAudioProc.h"
 #include "RirizOdu/Core/RackConfiguration.h"
 #include "RirizOdu/Core/StorageRegion.h"
+#include "RirizOdu/Core/StoredValueCheck.h"
 
 #include <cmath>
 
@@ -32,7 +33,12 @@ cStereoImage::cStereoImage(const char *name, cStereoImageDriver &driver, UBYTE c
     mEndSentinel = AllocateStorageRegion<UWORD>(storage);
     mStereo = IsRackInputStereo(channel);
     if (storage.AreSentinelsCorrect(mBeginSentinel, SENTINEL_BEGINNING, mEndSentinel, SENTINEL_END, GetName()))
+    {
+        StoredValueCheck::cRepair(GetName())
+            .Check("width", *mWidth, cStereoImageDriver::IsLegalWidth, DEFAULT_WIDTH)
+            .Check("mode", *mMode, cStereoImageDriver::IsLegalMode, DEFAULT_MODE);
         UpdateDriver();
+    }
     else
     {
         LoadDefaults();

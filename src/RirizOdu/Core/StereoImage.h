@@ -74,6 +74,10 @@ class cStereoImageDriver : public cAudioDriver
 public:
     static constexpr int MAXIMUM_WIDTH = 100;
     static constexpr int NUMBER_OF_MODES = 8;
+    // The widths and modes it writes without a trace; a stored other one is
+    // put back to the default at boot.
+    static bool IsLegalWidth(UWORD width) { return width <= MAXIMUM_WIDTH; }
+    static bool IsLegalMode(UBYTE mode) { return mode < NUMBER_OF_MODES; }
 
     // `processor` may be null: nothing is written.
     cStereoImageDriver(const char *name, bool left, cNonVolatileStorageManager &storage, UBYTE channel,

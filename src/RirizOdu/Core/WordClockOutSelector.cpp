@@ -8,12 +8,13 @@ const char *const cWordClockOutSelector::OBJECT_NAME = WordClockOutProtocol::RAC
 cWordClockOutSelector::cWordClockOutSelector(cNonVolatileStorageManager &storage,
                                              cWordClockOutSelectorDriver *driver)
     : cStoredSelectorObject(OBJECT_NAME, storage,
-                            {SENTINEL_BEGINNING, SENTINEL_END, WORD_CLOCK_OUT_96K, 0xFF,
+                            {SENTINEL_BEGINNING, SENTINEL_END, WORD_CLOCK_OUT_96K, WORD_CLOCK_OUT_96K,
                              WORD_CLOCK_OUT_SELECT_VERSION, WORD_CLOCK_OUT_SELECT_VERSION,
                              "cWordClockOutSelector - Mismatch version numbers", "Unhandled eWordClockOut"})
     , mDriver(driver)
 {
-    // A stored rate of 0 starts as 96 kHz.
+    // A stored rate of 0 starts as 96 kHz. Rates above 96 kHz are no
+    // rates: refused when sent, put back to 96 kHz when found stored.
     mDriver->SetWordClkOutConfigByte(GetValue() == WORD_CLOCK_OUT_OFF ? WORD_CLOCK_OUT_96K : int(GetValue()));
 }
 

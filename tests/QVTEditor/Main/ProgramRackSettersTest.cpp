@@ -1,0 +1,159 @@
+// A peer on the port sends the rack's units values out of their range. The
+// program refuses what it must not keep, and the next boot on the same home
+// prints none of the errors such a stored value used to bring back.
+#include "ProgramFixture.h"
+
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/ChannelGangingProtocol.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
+#include "QVTCommon/Protocol/PreampModelProtocol.h"
+#include "QVTCommon/Protocol/SideChainSelectProtocol.h"
+#include "QVTCommon/Protocol/SignalGeneratorProtocol.h"
+#include "QVTCommon/Protocol/StereoImageProtocol.h"
+#include "QVTCommon/Protocol/WordClockOutProtocol.h"
+#include "Support/CoreHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QList>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramRackSettersTest
+{
+constexpr const char *PEER = "127.0.0.1/";
+constexpr const char *SENDER = "Rack Setters Peer";
+constexpr int SETTLE_MS = 3000;
+
+std::string OnProgram(const std::string &name)
+{
+    return PEER + name;
+}
+
+std::string Numbered(const char *format, int number)
+{
+    char name[128];
+    snprintf(name, sizeof name, format, number);
+    return name;
+}
+
+struct sBadValue
+{
+    std::string mObject;
+    UWORD mMethod;
+    std::vector<UBYTE> mPayload;
+};
+
+std::vector<sBadValue> BadValues()
+{
+    std::vector<UBYTE> gang(ChannelGangingProtocol::RECORD_SIZE, 0);
+    gang[0] = 0x63;
+    for (int m = 0; m < 15; ++m)
+        gang[size_t(1 + m)] = UBYTE(m);
+    gang[16] = 0xFF;
+    std::vector<UBYTE> patch;
+    for (int i = 0; i < 128; ++i)
+        patch.insert(patch.end(), {0xFF, 0x00, 0x00});
+    return {
+        {MainPAFLGainsProtocol::OBJECT_NAME, MainPAFLGainsProtocol::Target(0), {0xFF, 0x00}},
+        {ChannelGangingProtocol::OBJECT_NAME, ChannelGangingProtocol::FIRST_GANG_PARAMETER, gang},
+        {SignalGeneratorProtocol::MANAGER_NAME, SignalGeneratorProtocol::P_SIGNAL_TYPE, {0xFF}},
+        {ChannelMapperProtocol::OBJECT_NAME, ChannelMapperProtocol::P_INPUT_SOURCE_A, patch},
+        {Numbered(SideChainSelectProtocol::INPUT_COMPRESSOR_NAME, 3), SideChainSelectProtocol::P_SOURCE, {0x63, 0}},
+        {Numbered(SideChainSelectProtocol::GATE_NAME, 4), SideChainSelectProtocol::P_SOURCE, {0xFF, 0}},
+        {Numbered(StereoImageProtocol::UNIT_NAME, 5), StereoImageProtocol::P_MODE, {0x63}},
+        {Numbered(PreampModelProtocol::UNIT_NAME, 6), PreampModelProtocol::P_MODE, {7}},
+        // Last, and refused: once its trace is out, everything before it
+        // has been dealt with.
+        {WordClockOutProtocol::RACK_WORD_CLOCK_OUT_NAME, WordClockOutProtocol::P_VALUE, {0x63}},
+    };
+}
+
+// What a stored bad value printed at every boot.
+const char *const BOOT_ERRORS[] = {
+    "Unahndled mTargetPAFLMix",
+    "Unknown mChannelStripType = 99",
+    "Unknown SignalType = 255",
+    "mSourceType = 255",
+    "SourceType out of range: 255",
+    "Unhandled eChannelStripType: 99",
+    "Unhandled eChannelStripType: 255",
+    "Invalid stereo image mode 99",
+    "Unhandled Mode: 7",
+    "Unhandled eWordClockOut 99",
+};
+
+} // namespace ProgramRackSettersTest
+
+TEST_F(KalixVantorProgram, APeersOutOfRangeRackValuesDoNotComeBackAtTheNextBoot)
+{
+    using namespace ProgramRackSettersTest;
+    {
+        cRunningProgram program(KalixVantor());
+        ASSERT_TRUE(program.Running());
+        {
+            cPeerUnit peer(mPort);
+            cNameFinder &finder = peer.Finder();
+            std::unique_ptr<cListener> sender;
+            {
+                cSyscallPollLocker lock;
+                sender = std::make_unique<cListener>(SENDER, 1);
+            }
+            for (const sBadValue &bad : BadValues())
+            {
+                UWORD handle = INVALID_HANDLE;
+                EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+                    handle = finder.Find(OnProgram(bad.mObject));
+                    return handle != INVALID_HANDLE;
+                })) << bad.mObject;
+                if (handle != INVALID_HANDLE)
+                    finder.Send(handle, *sender, bad.mMethod, bad.mPayload);
+            }
+            EXPECT_TRUE(program.WaitForOutput("Unhandled eWordClockOut 99", 30000));
+            cSyscallPollLocker lock;
+            sender.reset();
+        }
+        EXPECT_TRUE(program.Stop());
+        const QByteArray output = program.Output();
+        for (const char *refused : {"Main PAFL Gains: target PAFL mix type 255 out of range, refused",
+                                    "Channel Ganging: gang kind 99 out of range, refused",
+                                    "Channel Mapper: 128 source record(s) out of range, refused"})
+            EXPECT_EQ(output.count(refused), 1) << refused;
+    }
+
+    // The restart: nothing of what the peer sent fails again, and what was
+    // taken as the units take it is put back to its default, one line a unit.
+    cRunningProgram restart(KalixVantor());
+    ASSERT_TRUE(restart.Running());
+    restart.ReadFor(SETTLE_MS);
+    EXPECT_TRUE(restart.Stop());
+    const QByteArray output = restart.Output();
+    for (const char *error : BOOT_ERRORS)
+        EXPECT_FALSE(output.contains(error)) << error << ": " << output.constData();
+    EXPECT_EQ(output.count("Signal Generator Manager: 1 stored value(s) out of range"), 1);
+    EXPECT_EQ(output.count(QByteArray(Numbered(PreampModelProtocol::UNIT_NAME, 6).c_str()) +
+                           ": 1 stored value(s) out of range"),
+              1);
+    EXPECT_EQ(output.count(QByteArray(Numbered(StereoImageProtocol::UNIT_NAME, 5).c_str()) +
+                           ": 1 stored value(s) out of range"),
+              1);
+
+    // And a restart after that one is as clean as the one before it.
+    cRunningProgram again(KalixVantor());
+    ASSERT_TRUE(again.Running());
+    again.ReadFor(SETTLE_MS);
+    EXPECT_TRUE(again.Stop());
+    EXPECT_FALSE(again.Output().contains("stored value(s) out of range"));
+    QList<QByteArray> clean = again.Output().split('\n');
+    for (const QByteArray &line : output.split('\n'))
+        if (line.startsWith("ERROR"))
+            EXPECT_TRUE(clean.removeOne(line)) << "not at a clean restart: " << line.constData();
+}
+} // namespace ProgramFixture

@@ -1,0 +1,414 @@
+// What the rack's units keep in their store is checked twice: a value out of
+// its range is refused on receipt (one trace, the stored value kept) while a
+// legal one is taken; and a value an older build left in the store is put
+// back to the unit's default at the next boot, with one trace per unit.
+#include "RirizOdu/Core/ChannelMapperFixture.h"
+#include "RirizOdu/Core/CompressorFixture.h"
+#include "RirizOdu/Core/Delay.h"
+#include "RirizOdu/Core/DelayDriver.h"
+#include "RirizOdu/Core/DirectOutput.h"
+#include "RirizOdu/Core/GlobalDirectOutputs.h"
+#include "RirizOdu/Core/ProcessingFixture.h"
+
+#include "QVTCommon/Protocol/ChannelGangingProtocol.h"
+#include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
+#include "QVTCommon/Protocol/SideChainSelectProtocol.h"
+#include "RirizOdu/Core/ChannelGangingMaster.h"
+#include "RirizOdu/Core/MainPAFLGains.h"
+#include "RirizOdu/Core/PreampModel.h"
+#include "RirizOdu/Core/SendSourceSelect.h"
+#include "RirizOdu/Core/SideChainSelect.h"
+#include "RirizOdu/Core/SignalGenerator.h"
+#include "RirizOdu/Core/StereoImage.h"
+#include "Support/TraceCollector.h"
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace StoredValueCheckTest
+{
+constexpr const char *REFUSED = "out of range, refused";
+constexpr const char *REPAIRED = "out of range (first a";
+
+std::vector<UBYTE> GangRecord(UBYTE kind)
+{
+    std::vector<UBYTE> record(ChannelGangingProtocol::RECORD_SIZE, 0);
+    record[0] = kind;
+    for (int m = 0; m < 16; ++m)
+        record[size_t(1 + m)] = 0xFF;
+    return record;
+}
+
+std::vector<UBYTE> GangStatus(UBYTE kindOfLast)
+{
+    std::vector<UBYTE> status(1, ChannelGangingProtocol::STATUS_VERSION);
+    for (int g = 0; g < ChannelGangingProtocol::NUMBER_OF_GANGS; ++g)
+    {
+        const std::vector<UBYTE> record = GangRecord(g == ChannelGangingProtocol::NUMBER_OF_GANGS - 1 ? kindOfLast : 0);
+        status.insert(status.end(), record.begin(), record.end());
+    }
+    return status;
+}
+
+std::vector<UBYTE> PAFLStatus(UBYTE typeOfBus3)
+{
+    std::vector<UBYTE> status(MainPAFLGainsProtocol::STATUS_LENGTH, 0);
+    status[0] = MainPAFLGainsProtocol::STATUS_VERSION;
+    for (int bus = 0; bus < MainPAFLGainsProtocol::NUMBER_OF_PAFLS; ++bus)
+        status[size_t(1 + 2 * bus)] = bus == 3 ? typeOfBus3 : UBYTE(MAIN_CHANNEL);
+    return status;
+}
+} // namespace StoredValueCheckTest
+
+using namespace StoredValueCheckTest;
+
+class StoredValueCheck : public cProcessingTest
+{
+  protected:
+    // Every region starts on 8 bytes.
+    static qint64 Aligned(qint64 offset) { return (offset + 7) & ~qint64(7); }
+
+    cMainPAFLGains *MakePAFL()
+    {
+        cSyscallPollLocker lock;
+        return Own(new cMainPAFLGains(*mStorage));
+    }
+    cChannelGangingMaster *MakeGanging()
+    {
+        cSyscallPollLocker lock;
+        return Own(new cChannelGangingMaster(nullptr, *mStorage, sMixerConfigurationSettings()));
+    }
+    cSideChainSelectDriver *MakeSideChain()
+    {
+        cSyscallPollLocker lock;
+        return Own(new cSideChainSelectDriver("Compressor side chain source, Input Channel 5", nullptr,
+                                              AUDIO_CHANNEL_INPUT, 4, true, *mStorage, nullptr, 0, 0, false));
+    }
+    cSignalGeneratorDriver *MakeGenerator()
+    {
+        cSyscallPollLocker lock;
+        return Own(new cSignalGeneratorDriver(nullptr, *mStorage));
+    }
+    cStereoImageDriver *MakeImage()
+    {
+        cSyscallPollLocker lock;
+        return Own(new cStereoImageDriver("Stereo Image Input Channel 07", true, *mStorage, 6, nullptr, 0, 1));
+    }
+    cSendSourceSelectDriver *MakeSendSource()
+    {
+        cSyscallPollLocker lock;
+        return Own(new cSendSourceSelectDriver("Send Source Select, Mono Aux 03 ", 2, *mStorage, nullptr, true));
+    }
+    cInputDelayDriver *MakeInputDelay()
+    {
+        cSyscallPollLocker lock;
+        return Own(new cInputDelayDriver("Delay Input Channel 04", 3, *mStorage, nullptr, false));
+    }
+    cDirectOutputGlobal *MakeDirectOutputs()
+    {
+        cSyscallPollLocker lock;
+        return Own(new cDirectOutputGlobal(*mStorage));
+    }
+    cPreampModelDriver *MakePreamp()
+    {
+        cSyscallPollLocker lock;
+        return Own(new cPreampModelDriver("Preamp Model Input Channel 09", nullptr, nullptr, *mStorage));
+    }
+};
+
+TEST_F(StoredValueCheck, AValueOutOfRangeIsRefusedOnReceiptAndALegalOneTaken)
+{
+    cMainPAFLGains *pafl = MakePAFL();
+    cChannelGangingMaster *ganging = MakeGanging();
+    cSideChainSelect *sideChain = MakeSideChain()->GetUnit();
+    cDelay *delay = MakeInputDelay()->GetUnit();
+    struct sCase
+    {
+        const char *mName;
+        cNetObject *mTo;
+        UWORD mMethod;
+        std::vector<UBYTE> mRefused;
+        std::vector<UBYTE> mTaken;
+        std::function<long()> mStored;
+        long mTakenValue;
+    };
+    const sCase cases[] = {
+        {"PAFL target", pafl, MainPAFLGainsProtocol::Target(4), {0xFF, 0}, {STEREO_AUX_CHANNEL, 1},
+         [&] { return long(pafl->GetTarget(4).mStripType); }, STEREO_AUX_CHANNEL},
+        {"PAFL target of a DCA", pafl, MainPAFLGainsProtocol::Target(5), {DCA_CHANNEL, 0}, {MONO_MATRIX_CHANNEL, 0},
+         [&] { return long(pafl->GetTarget(5).mStripType); }, MONO_MATRIX_CHANNEL},
+        {"PAFL status", pafl, M_ALL_SET_CURRENT_STORE, PAFLStatus(0x63), PAFLStatus(STEREO_GROUP_CHANNEL),
+         [&] { return long(pafl->GetTarget(3).mStripType); }, STEREO_GROUP_CHANNEL},
+        {"gang kind", ganging, ChannelGangingProtocol::FIRST_GANG_PARAMETER + 2, GangRecord(0x63), GangRecord(1),
+         [&] { return long(ganging->GetGang(2)->mChannelStripType); }, INPUT_CHANNEL},
+        {"gang kind 9", ganging, ChannelGangingProtocol::FIRST_GANG_PARAMETER + 3, GangRecord(9),
+         GangRecord(MONO_AUX_CHANNEL), [&] { return long(ganging->GetGang(3)->mChannelStripType); },
+         MONO_AUX_CHANNEL},
+        {"gang status", ganging, M_ALL_SET_CURRENT_STORE, GangStatus(0x63), GangStatus(STEREO_MATRIX_CHANNEL),
+         [&] { return long(ganging->GetGang(15)->mChannelStripType); }, STEREO_MATRIX_CHANNEL},
+        {"side chain source", sideChain, SideChainSelectProtocol::P_SOURCE, {0x63, 0}, {INPUT_CHANNEL, 2},
+         [&] { return long(sideChain->GetSource().mChannelStripType); }, INPUT_CHANNEL},
+        {"input delay", delay, cDelay::P_DELAY, ProcessingFixture::cBytes().U16(32768),
+         ProcessingFixture::cBytes().U16(32767), [&] { return long(delay->GetDelay()); }, 32767},
+        {"input delay status", delay, M_ALL_SET_CURRENT_STORE, {1, 0xFF, 0xFF, 0}, {1, 0x10, 0x00, 0},
+         [&] { return long(delay->GetDelay()); }, 0x1000},
+        {"side chain input past the inputs", sideChain, SideChainSelectProtocol::P_SOURCE, {INPUT_CHANNEL, 128},
+         {INPUT_CHANNEL, 127}, [&] { return long(sideChain->GetSource().mChannelStripNumber); }, 127},
+        {"side chain status", sideChain, M_ALL_SET_CURRENT_STORE, {1, 0xFF, 0}, {1, MAIN_CHANNEL, 0},
+         [&] { return long(sideChain->GetSource().mChannelStripType); }, MAIN_CHANNEL},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        const long before = c.mStored();
+        {
+            cTraceCollector traces;
+            Send(c.mTo, c.mMethod, c.mRefused);
+            EXPECT_EQ(traces.Count(REFUSED), 1);
+        }
+        EXPECT_EQ(c.mStored(), before);
+        {
+            cTraceCollector traces;
+            Send(c.mTo, c.mMethod, c.mTaken);
+            EXPECT_EQ(traces.Count(REFUSED), 0);
+        }
+        EXPECT_EQ(c.mStored(), c.mTakenValue);
+    }
+}
+
+TEST_F(StoredValueCheck, AStoredValueOutOfRangeIsPutBackToTheDefaultAtBootWithOneTrace)
+{
+    struct sCase
+    {
+        const char *mName;
+        // Builds the unit and answers what it owns; the storage order is the
+        // unit's own.
+        std::function<void *()> mMake;
+        // Where the bad bytes go from the unit's first region, and what.
+        std::vector<std::pair<int, std::vector<UBYTE>>> mPlant;
+        std::function<bool(void *)> mIsDefault;
+    };
+    auto slong = [](SLONG value) {
+        std::vector<UBYTE> bytes(sizeof value);
+        memcpy(bytes.data(), &value, sizeof value);
+        return bytes;
+    };
+    const sCase cases[] = {
+        {"PAFL targets", [&] { return static_cast<void *>(MakePAFL()); },
+         {{8 + 8 * 2, slong(0x63)}, {8 + 8 * 7, slong(DCA_CHANNEL)}},
+         [](void *unit) {
+             const cMainPAFLGains *pafl = static_cast<cMainPAFLGains *>(unit);
+             return pafl->GetTarget(2).mStripType == MAIN_CHANNEL && pafl->GetTarget(7).mStripType == MAIN_CHANNEL &&
+                    pafl->GetTarget(2).mNumber == 0;
+         }},
+        {"gang kinds", [&] { return static_cast<void *>(MakeGanging()); },
+         {{8 + 36 * 1, slong(0x63)}, {8 + 36 * 14, slong(9)}},
+         [](void *unit) {
+             const cChannelGangingMaster *ganging = static_cast<cChannelGangingMaster *>(unit);
+             return ganging->GetGang(1)->mChannelStripType == NO_CHANNEL_STRIP &&
+                    ganging->GetGang(14)->mChannelStripType == NO_CHANNEL_STRIP &&
+                    ganging->GetGang(1)->mAttributes.mFader;
+         }},
+        {"side chain source", [&] { return static_cast<void *>(MakeSideChain()); }, {{8, slong(0x63)}},
+         [](void *unit) {
+             const cSideChainSelect *select = static_cast<cSideChainSelectDriver *>(unit)->GetUnit();
+             return select->GetSource() == sChannelStripKey{INPUT_CHANNEL, 4};
+         }},
+        {"signal type", [&] { return static_cast<void *>(MakeGenerator()); }, {{8, slong(0xFF)}},
+         [](void *unit) {
+             return static_cast<cSignalGeneratorDriver *>(unit)->GetManager()->GetSignalType() == SIGNAL_TYPE_SINE;
+         }},
+        {"side chain input past the inputs", [&] { return static_cast<void *>(MakeSideChain()); },
+         {{16, {200}}},
+         [](void *unit) {
+             const cSideChainSelect *select = static_cast<cSideChainSelectDriver *>(unit)->GetUnit();
+             return select->GetSource() == sChannelStripKey{INPUT_CHANNEL, 4};
+         }},
+        {"stereo image width and mode", [&] { return static_cast<void *>(MakeImage()); },
+         {{8, {0xFF, 0xFF}}, {16, {0x63}}},
+         [](void *unit) {
+             const cStereoImage *image = static_cast<cStereoImageDriver *>(unit)->GetUnit();
+             return image->GetWidth() == cStereoImage::DEFAULT_WIDTH && image->GetMode() == cStereoImage::DEFAULT_MODE;
+         }},
+        {"send source points", [&] { return static_cast<void *>(MakeSendSource()); },
+         {{8, slong(9)}, {16, slong(5)}},
+         [](void *unit) {
+             const cSendSourceSelect *select = static_cast<cSendSourceSelectDriver *>(unit)->GetUnit();
+             return select->GetSendSource() == cSendSourceSelect::DEFAULT_SEND_POINT &&
+                    select->GetAMMPAFLSource() == cSendSourceSelect::DEFAULT_AMM_PAFL_POINT;
+         }},
+        {"input delay", [&] { return static_cast<void *>(MakeInputDelay()); }, {{8, {0x40, 0x9C}}},
+         [](void *unit) { return static_cast<cInputDelayDriver *>(unit)->GetUnit()->GetDelay() == 0; }},
+        {"direct output pick-off point", [&] { return static_cast<void *>(MakeDirectOutputs()); },
+         {{2, slong(9)}},
+         [](void *unit) {
+             return static_cast<cDirectOutputGlobal *>(unit)->GetSetting(cDirectOutputGlobal::SETTING_PICK_OFF_POINT) ==
+                    cDirectOutput::DEFAULT_PICK_OFF_POINT;
+         }},
+        {"preamp mode", [&] { return static_cast<void *>(MakePreamp()); }, {{8, {7}}},
+         [](void *unit) { return static_cast<cPreampModelDriver *>(unit)->GetUnit()->GetSettings().mMode == 0; }},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        const qint64 start = Aligned(mStorage->GetNextFreeOffset());
+        void *unit = c.mMake();
+        // What an older build let in, or a file wrote.
+        UBYTE *region = mStorage->GetStartAddress() + start;
+        for (const auto &plant : c.mPlant)
+            memcpy(region + plant.first, plant.second.data(), plant.second.size());
+        {
+            cSyscallPollLocker lock;
+            mOwned.pop_back();
+        }
+        const qint64 end = mStorage->GetNextFreeOffset();
+        mStorage->SetNextFreeOffset(start);
+        {
+            cTraceCollector traces;
+            unit = c.mMake();
+            EXPECT_EQ(traces.Count(REPAIRED), 1);
+        }
+        EXPECT_EQ(mStorage->GetNextFreeOffset(), end) << "the same regions";
+        EXPECT_TRUE(c.mIsDefault(unit));
+        // Repaired for good: the next boot has nothing to mend.
+        {
+            cSyscallPollLocker lock;
+            mOwned.pop_back();
+        }
+        mStorage->SetNextFreeOffset(start);
+        {
+            cTraceCollector traces;
+            unit = c.mMake();
+            EXPECT_EQ(traces.Count(REPAIRED), 0);
+        }
+        EXPECT_TRUE(c.mIsDefault(unit));
+        mStorage->SetNextFreeOffset(end);
+    }
+}
+
+class StoredCompressorCheck : public cCompressorTest
+{
+  protected:
+    // Builds the unit without a processor, lets `take` send it values, and
+    // ends it so that the next Create builds it again on the same region,
+    // as the next boot does.
+    void TakeThenEnd(const std::function<void()> &take)
+    {
+        const qint64 start = mStorage->GetNextFreeOffset();
+        Create(false);
+        take();
+        {
+            cSyscallPollLocker lock;
+            mOwned.pop_back();
+        }
+        mStorage->SetNextFreeOffset(start);
+    }
+};
+
+TEST_F(StoredCompressorCheck, BusStepsTakenPastTheirTablesArePutBackToTheDefaultsAtTheNextBoot)
+{
+    TakeThenEnd([&] {
+        SetModel(COMP_TYPE_BUS);
+        SendWord(cCompressor::P_BUS_RATIO, 7);
+        SendWord(cCompressor::P_BUS_RELEASE, 9);
+        SendWord(cCompressor::P_BUS_ATTACK, 3);
+        EXPECT_EQ(mUnit->Field(cCompressor::F_BUS_RATIO), 7) << "taken as it comes";
+    });
+    cTraceCollector traces;
+    Create(false);
+    EXPECT_EQ(traces.Count(QString(NAME) + ": 2 stored value(s) out of range (first a bus release)"), 1);
+    EXPECT_EQ(traces.Count("Unhandled Ratio"), 0);
+    EXPECT_EQ(traces.Count("Unhandled Release"), 0);
+    EXPECT_EQ(mUnit->GetCompressType(), ULONG(COMP_TYPE_BUS));
+    EXPECT_EQ(mUnit->Field(cCompressor::F_BUS_RATIO), cCompressor::RangeDefault(cCompressor::F_BUS_RATIO));
+    EXPECT_EQ(mUnit->Field(cCompressor::F_BUS_RELEASE), cCompressor::RangeDefault(cCompressor::F_BUS_RELEASE));
+    EXPECT_EQ(mUnit->Field(cCompressor::F_BUS_ATTACK), 3) << "a legal step stays";
+}
+
+class StoredPatchCheck : public ChannelMapperFixture::cChannelMapperTest
+{
+  protected:
+    sAudioSource Stored(int table, int channel)
+    {
+        cSyscallPollLocker lock;
+        return mMapper->GetInputChannelSource(table, UBYTE(channel));
+    }
+};
+
+TEST_F(StoredPatchCheck, RecordsOfNoSourceKindAreRefusedOnReceiptAndPutBackToMutedAtBoot)
+{
+    using namespace ChannelMapperFixture;
+    Start();
+    const UWORD tableB = P_INPUT_SOURCE_A + 1;
+    Link(tableB);
+    const sAudioSource before = Stored(1, 7);
+
+    // The peer's 128 records of kind 255: nothing is taken, one trace, and
+    // the listeners hear nothing new.
+    tBytes bad;
+    for (int i = 0; i < 128; ++i)
+        bad.insert(bad.end(), {0xFF, 0x00, 0x00});
+    {
+        cTraceCollector traces;
+        Send(tableB, bad);
+        EXPECT_EQ(traces.Count(REFUSED), 1);
+    }
+    EXPECT_TRUE(Stored(1, 7) == before);
+
+    // A table with one bad record: the others are taken, that one keeps
+    // its source, and every listener hears the table as kept.
+    std::vector<sAudioSource> sources(128, Source(SOURCE_STAGEBOX_INPUT, 3));
+    tBytes mixed = SourceTable(sources);
+    mixed[3 * 7] = 0x63;
+    {
+        cTraceCollector traces;
+        Send(tableB, mixed);
+        EXPECT_EQ(traces.Count(REFUSED), 1);
+    }
+    EXPECT_TRUE(Stored(1, 6).IsSameSource(Source(SOURCE_STAGEBOX_INPUT, 3)));
+    EXPECT_TRUE(Stored(1, 7) == before);
+    const std::vector<tBytes> heard = Payloads(*mWatcher, tableB);
+    ASSERT_FALSE(heard.empty());
+    tBytes kept = SourceTable(sources);
+    kept[3 * 7] = UBYTE(before.mSourceType);
+    kept[3 * 7 + 1] = UBYTE(before.mSourceNumber >> 8);
+    kept[3 * 7 + 2] = UBYTE(before.mSourceNumber);
+    EXPECT_EQ(heard.back(), kept);
+
+    // What an older build left stored is muted at the next boot, with one
+    // trace for the patch bay.
+    {
+        cSyscallPollLocker lock;
+        const_cast<sAudioSource &>(mMapper->GetInputChannelSource(2, 9)).mSourceType = eAudioSourceType(0x63);
+        const_cast<sAudioSource &>(mMapper->GetZorvaneOutputSource(20)).mSourceType = eAudioSourceType(200);
+    }
+    {
+        cTraceCollector traces;
+        Start();
+        EXPECT_EQ(traces.Count("Channel Mapper: 2 stored value(s) out of range (first a source record)"), 1);
+    }
+    EXPECT_TRUE(Stored(2, 9) == NO_AUDIO_SOURCE);
+    {
+        cSyscallPollLocker lock;
+        EXPECT_TRUE(mMapper->GetZorvaneOutputSource(20) == NO_AUDIO_SOURCE);
+    }
+}
+
+TEST_F(StoredCompressorCheck, OptoStatesTakenPastTheirThreeArePutBackToTheDefaultsAtTheNextBoot)
+{
+    TakeThenEnd([&] {
+        SetModel(COMP_TYPE_OPTO);
+        SendByte(cCompressor::P_ATTACK_STATE, 7);
+        SendByte(cCompressor::P_RECOVERY_STATE, 3);
+        EXPECT_EQ(mUnit->Field(cCompressor::F_ATTACK_STATE), 7) << "taken as it comes";
+    });
+    cTraceCollector traces;
+    Create(false);
+    EXPECT_EQ(traces.Count(QString(NAME) + ": 2 stored value(s) out of range (first a opto attack state)"), 1);
+    EXPECT_EQ(traces.Count("out of range ="), 0);
+    EXPECT_EQ(mUnit->Field(cCompressor::F_ATTACK_STATE), 2);
+    EXPECT_EQ(mUnit->Field(cCompressor::F_RECOVERY_STATE), 0);
+}
