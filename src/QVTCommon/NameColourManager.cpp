@@ -60,7 +60,7 @@ void cNameColourManager::RepairStoredColours(eLCDBacklightColours defaultColour)
         ++repaired;
     }
     if (repaired > 0)
-        ERR_TRACE("%s: %d stored colours out of range, set to %d", GetName(), repaired, int(defaultColour));
+        NOTIF_TRACE("%s: %d stored colours out of range, set to %d", GetName(), repaired, int(defaultColour));
 }
 
 bool cNameColourManager::IsColourTaken(UBYTE channel, UBYTE colour) const

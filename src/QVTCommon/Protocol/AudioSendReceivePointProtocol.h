@@ -5,6 +5,7 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/AudioSource.h"
 
 namespace AudioSendReceivePointProtocol
 {
@@ -47,4 +48,17 @@ constexpr UWORD P_PAFL_EXTERNAL_INPUTS = 0x1020;
 constexpr UWORD P_DYNAMICS_UNIT_INPUTS = 0x1021;
 
 constexpr int VIRTUAL_SOUND_CHECK_PATCH_LENGTH = 768;
+
+// How many send points of each source kind the screens offer. A source
+// record names one of them; the patch bay keeps no other, as every screen
+// would trace it whenever it reads the table.
+inline constexpr UWORD NUMBERS_OF_AUDIO_SEND_POINTS[NUMBER_OF_AUDIO_SOURCE_TYPES] = {
+    64, 512, 128, 128, 128, 32, 32, 128, 128, 128, 64, 0,  64, 64, 64,  64, 6,   64, 64, 20, 1,  64, 64,
+    64, 64,  6,   64,  64,  32, 16, 1,   0,   0,   2,  1,  64, 2,  16, 128, 64, 128, 4,  1,  1,  20};
+
+constexpr bool IsSendPoint(int kind, int number)
+{
+    return kind >= 0 && kind < NUMBER_OF_AUDIO_SOURCE_TYPES && number >= 0 &&
+           number < NUMBERS_OF_AUDIO_SEND_POINTS[kind];
+}
 } // namespace AudioSendReceivePointProtocol

@@ -530,8 +530,9 @@ private:
 
     // Message handlers.
     void InputChannelSourcePatch(const cJTNetMessage &message, int table);
-    // Source records of a kind there is. A record of another kind names no
-    // source, and every reader of the table would trace it at every boot.
+    // Source records that name a send point the screens offer. Any other
+    // names no source, and every reader of the table would trace it at
+    // every boot.
     static bool IsLegalSource(const sAudioSource &source);
     // A received record: one that names no source leaves `kept` where it
     // would have gone, counted for the message's one trace.

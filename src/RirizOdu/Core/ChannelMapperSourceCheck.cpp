@@ -1,15 +1,17 @@
 // The patch bay's check of the source records it keeps: every table is read
 // by the patch points of the touch screens and the surface at each boot, so
-// a record that names no source is refused when it comes and put back to
-// muted when an older build left it stored.
+// a record that names no send point of theirs (an unknown kind, or a number
+// past its kind's points) is refused when it comes and put back to muted
+// when an older build left it stored.
 #include "RirizOdu/Core/ChannelMapper.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/AudioSendReceivePointProtocol.h"
 #include "RirizOdu/Core/StoredValueCheck.h"
 
 bool cChannelMapper::IsLegalSource(const sAudioSource &source)
 {
-    return source.mSourceType >= 0 && source.mSourceType < NUMBER_OF_AUDIO_SOURCE_TYPES;
+    return AudioSendReceivePointProtocol::IsSendPoint(int(source.mSourceType), int(source.mSourceNumber));
 }
 
 sAudioSource cChannelMapper::ReadCheckedSource(const cJTNetMessage &message, int pos, const sAudioSource &kept)

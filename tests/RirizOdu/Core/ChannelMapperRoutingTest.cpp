@@ -123,7 +123,9 @@ TEST_F(cChannelMapperTest, ArbitraryPayloadsOnEveryParameterDoNoHarm)
     ASSERT_TRUE(cCoreRunner::Settle());
     cSyscallPollLocker lock;
     EXPECT_EQ(mMapper->GetChannelMapIndex(cChannelMapper::PORT_MONITOR_PROCESSOR), 3624);
-    EXPECT_GT(mMapper->CountDirty(), 128); // the random tables were taken
+    // The random records that name a send point were taken; the others,
+    // most of them, were refused.
+    EXPECT_GT(mMapper->CountDirty(), 0);
     for (int i = 0; i < 128; ++i)
         EXPECT_LE(mMapper->GetActiveInputSourceValue(UBYTE(i)), 4) << i;
     for (int group = 0; group < 12; ++group)
@@ -182,11 +184,11 @@ TEST_F(cChannelMapperSoundCheckTest, RecordingOnZorvaneBlockAFollowsTheInputsAnd
     // Repatching an input moves its recording with it.
     tBytes table = DefaultTableA();
     table[3 * 5] = SOURCE_DELAY_UNIT;
-    table[3 * 5 + 2] = 99;
+    table[3 * 5 + 2] = 1;
     Send(P_INPUT_SOURCE_A, table);
     {
         cSyscallPollLocker lock;
-        EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(2902 + 48 + 5), 0, 0, 0, 3, 99));
+        EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(2902 + 48 + 5), 0, 0, 0, 3, 1));
         mSoundCheck->SetSoundCheck(3, cChannelMapperBase::VIRTUAL_SOUND_CHECK_OFF);
         mMapper->ConfigureZorvaneOutputPatchBay();
         EXPECT_EQ(mMapper->GetChannelMap(2902 + 48 + 5).mMute, 1);

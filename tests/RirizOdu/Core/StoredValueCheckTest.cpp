@@ -338,7 +338,7 @@ class StoredPatchCheck : public ChannelMapperFixture::cChannelMapperTest
     }
 };
 
-TEST_F(StoredPatchCheck, RecordsOfNoSourceKindAreRefusedOnReceiptAndPutBackToMutedAtBoot)
+TEST_F(StoredPatchCheck, RecordsOfNoSendPointAreRefusedOnReceiptAndPutBackToMutedAtBoot)
 {
     using namespace ChannelMapperFixture;
     Start();
@@ -378,19 +378,36 @@ TEST_F(StoredPatchCheck, RecordsOfNoSourceKindAreRefusedOnReceiptAndPutBackToMut
     kept[3 * 7 + 2] = UBYTE(before.mSourceNumber);
     EXPECT_EQ(heard.back(), kept);
 
+    // A known kind with a number past its send points names no source
+    // either: stage box input 64 (of 64), delay unit 2 (of 2), FX return 32 (of
+    // 32). The last send point of each is taken.
+    for (const auto &number : std::vector<std::pair<eAudioSourceType, UWORD>>{
+             {SOURCE_STAGEBOX_INPUT, 64}, {SOURCE_DELAY_UNIT, 2}, {SOURCE_FX_RETURN, 32}})
+    {
+        std::vector<sAudioSource> past(128, Source(number.first, UWORD(number.second - 1)));
+        past[7] = Source(number.first, number.second);
+        cTraceCollector traces;
+        Send(tableB, SourceTable(past));
+        EXPECT_EQ(traces.Count(REFUSED), 1) << int(number.first);
+        EXPECT_TRUE(Stored(1, 6).IsSameSource(past[6])) << int(number.first);
+        EXPECT_TRUE(Stored(1, 7) == before) << int(number.first);
+    }
+
     // What an older build left stored is muted at the next boot, with one
     // trace for the patch bay.
     {
         cSyscallPollLocker lock;
         const_cast<sAudioSource &>(mMapper->GetInputChannelSource(2, 9)).mSourceType = eAudioSourceType(0x63);
         const_cast<sAudioSource &>(mMapper->GetZorvaneOutputSource(20)).mSourceType = eAudioSourceType(200);
+        const_cast<sAudioSource &>(mMapper->GetInputChannelSource(3, 4)) = Source(SOURCE_STAGEBOX_INPUT, 511);
     }
     {
         cTraceCollector traces;
         Start();
-        EXPECT_EQ(traces.Count("Channel Mapper: 2 stored value(s) out of range (first a source record)"), 1);
+        EXPECT_EQ(traces.Count("Channel Mapper: 3 stored value(s) out of range (first a source record)"), 1);
     }
     EXPECT_TRUE(Stored(2, 9) == NO_AUDIO_SOURCE);
+    EXPECT_TRUE(Stored(3, 4) == NO_AUDIO_SOURCE);
     {
         cSyscallPollLocker lock;
         EXPECT_TRUE(mMapper->GetZorvaneOutputSource(20) == NO_AUDIO_SOURCE);

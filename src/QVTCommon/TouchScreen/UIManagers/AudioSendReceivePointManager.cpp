@@ -113,9 +113,6 @@ template <class T> T *TakeFirstOfKind(QList<T *> &list, eAudioPointParent kind)
 
 const char *const cAudioSendReceivePointManager::OBJECT_NAME = AudioSendReceivePointProtocol::OBJECT_NAME;
 
-const UWORD cAudioSendReceivePointManager::NUMBERS_OF_AUDIO_SEND_POINTS[NUMBER_OF_SOURCE_TYPES] = {
-    64, 512, 128, 128, 128, 32, 32, 128, 128, 128, 64, 0,  64, 64, 64,  64, 6,   64, 64, 20, 1,  64, 64,
-    64, 64,  6,   64,  64,  32, 16, 1,   0,   0,   2,  1,  64, 2,  16, 128, 64, 128, 4,  1,  1,  20};
 const UWORD cAudioSendReceivePointManager::NUMBERS_OF_AUDIO_RECEIVE_POINTS[NUMBER_OF_TARGET_TYPES] = {
     1,  32, 512, 128, 128, 128, 32, 32, 128, 128, 128, 128, 32, 64, 32, 32, 64, 32, 32, 6, 64,
     32, 32, 64,  32,  32,  64,  32, 32, 6,   64,  32,  32,  32, 1,  16, 40, 64, 128, 128, 128};

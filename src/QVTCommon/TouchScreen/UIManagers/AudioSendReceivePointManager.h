@@ -17,6 +17,7 @@
 #include "JTNet/Core/NetObject.h"
 #include "QVTCommon/AudioSource.h"
 #include "QVTCommon/AudioTarget.h"
+#include "QVTCommon/Protocol/AudioSendReceivePointProtocol.h"
 
 #include <QList>
 #include <QMutex>
@@ -41,7 +42,8 @@ public:
     static const char *const OBJECT_NAME; // "Audio Send Receive Point Manager"
     static constexpr int NUMBER_OF_SOURCE_TYPES = NUMBER_OF_AUDIO_SOURCE_TYPES; // 45
     static constexpr int NUMBER_OF_TARGET_TYPES = NUMBER_OF_AUDIO_TARGET_TYPES; // 41
-    static const UWORD NUMBERS_OF_AUDIO_SEND_POINTS[NUMBER_OF_SOURCE_TYPES];
+    static constexpr const UWORD (&NUMBERS_OF_AUDIO_SEND_POINTS)[NUMBER_OF_SOURCE_TYPES] =
+        AudioSendReceivePointProtocol::NUMBERS_OF_AUDIO_SEND_POINTS;
     static const UWORD NUMBERS_OF_AUDIO_RECEIVE_POINTS[NUMBER_OF_TARGET_TYPES];
 
     enum eTaskKind

@@ -366,7 +366,7 @@ void cSurfaceRTAControlNetObject::RepairStoredModes()
             ++repaired;
         }
     if (repaired > 0)
-        ERR_TRACE("%s: %d stored modes out of range, set to 0", GetName(), repaired);
+        NOTIF_TRACE("%s: %d stored modes out of range, set to 0", GetName(), repaired);
 }
 
 UBYTE *cSurfaceRTAControlNetObject::SharedBool(UWORD parameter) const
