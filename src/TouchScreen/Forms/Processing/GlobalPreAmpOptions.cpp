@@ -56,9 +56,18 @@ cActiveInputChannelManager *ActiveInputs()
                : nullptr;
 }
 
-cTextDisplay *CentredText(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
+// The panels' headings and the range's labels sit in boxes 100 wide: a
+// face that keeps "Gain Tracking" and "Start Channel" on one line there at
+// every scaling.
+const sFontStyle &CaptionStyle()
 {
-    auto *display = new cTextDisplay(text, cTouchScreenFontManager::Instance()->mLabelStyle, parent);
+    return cTouchScreenFontManager::Instance()->mSmallWhiteTextStyle;
+}
+
+cTextDisplay *CentredText(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
+                          const sFontStyle &style)
+{
+    auto *display = new cTextDisplay(text, style, parent);
     display->setObjectName(name);
     display->SetAlignment(Qt::AlignCenter);
     display->setGeometry(geometry);
@@ -109,6 +118,10 @@ cSwitchWidget *cGlobalPreAmpOptions::MakeButton(eButton button, QWidget *parent,
     if (!name.isEmpty())
         widget->setObjectName(name);
     SetSwitchStyleAndFonts(widget, QString::fromLatin1(GlobalPreAmpOptionsDetail::BUTTON_STYLE));
+    // The captions are long for their buttons: the touch screen's switch
+    // caption face keeps each on one line, from factor 1 upwards.
+    const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
+    widget->SetFonts(fonts->mSwitchTextStyle, fonts->mSwitchTextStyle, fonts->mSwitchDisabledTextStyle);
     widget->SetLabelText(text);
     widget->setGeometry(geometry);
     mButtons[size_t(button)] = widget;
@@ -120,7 +133,7 @@ void cGlobalPreAmpOptions::CreateUI()
     using namespace GlobalPreAmpOptionsDetail;
     cStyledPanel *abcd = Panel(this, QStringLiteral("ABCDComponentPanel"), QRect(10, 40, 580, 125));
     CentredText(abcd, QStringLiteral("InputChannelABCDLabel"), tr("Input Channel Source \"ABCD\""),
-                QRect(140, 2, 300, 30));
+                QRect(140, 2, 300, 30), CaptionStyle());
     MakeButton(ENABLE_ALL_ABCD, abcd, QStringLiteral("EnableAllABCDButton"), tr("Enable All ABCD"),
                QRect(50, 40, 140, 30));
     MakeButton(DISABLE_ALL_ABCD, abcd, QStringLiteral("DisableAllABCDButton"), tr("Disable All ABCD"),
@@ -134,7 +147,8 @@ void cGlobalPreAmpOptions::CreateUI()
     MakeButton(DISABLE_ON_SURFACE, this, QString(), tr("Disable Preamp on Surface"), QRect(327, 185, 220, 30));
 
     cStyledPanel *gain = Panel(this, QStringLiteral("GainTrackingComponentPanel"), QRect(10, 235, 580, 140));
-    CentredText(gain, QStringLiteral("GainTrackingLabel"), tr("Gain Tracking"), QRect(240, 2, 100, 30));
+    CentredText(gain, QStringLiteral("GainTrackingLabel"), tr("Gain Tracking"), QRect(240, 2, 100, 30),
+                CaptionStyle());
     CreateRange(gain);
     MakeButton(GAIN_TRACKING_ON, gain, QString(), tr("On"), QRect(410, 40, 100, 30));
     MakeButton(GAIN_TRACKING_OFF, gain, QString(), tr("Off"), QRect(410, 95, 100, 30));
@@ -178,14 +192,15 @@ void cGlobalPreAmpOptions::CreateRange(QWidget *panel)
         control->setFixedSize(76, 46);
         control->Init(label, cValueWidgetBase::eDisplayStyle(0));
         auto *component = new cLabeledComponent(panel);
-        component->Init(end.mLabel, label, control, 2, LABEL_ALIGNMENT_ABOVE);
+        component->Init(end.mLabel, CaptionStyle(), control, 2, LABEL_ALIGNMENT_ABOVE);
         component->setObjectName(QString::fromLatin1(end.mComponent));
         component->setGeometry(end.mX, 35, 100, 70);
         *end.mControl = control;
         *end.mRepresenterOut = new cUserControlDataRepresenter(
             control, ApplyPrefix(GetTouchScreenType(), end.mRepresenter), inputs, GetExternalControllerManager(),
             cUserControl::DELTA, false, nullptr);
-        *end.mName = CentredText(panel, QString::fromLatin1(end.mNameObject), QString(), QRect(end.mX, 100, 100, 30));
+        *end.mName =
+            CentredText(panel, QString::fromLatin1(end.mNameObject), QString(), QRect(end.mX, 100, 100, 30), label);
     }
     connect(mStartRepresenter, &cUserControlDataRepresenter::SelectedDataChanged, this,
             &cGlobalPreAmpOptions::StartRangeChanged);

@@ -24,13 +24,22 @@
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
 #include "RirizOdu/Core/GlobalGainTrackingManager.h"
 #include "RirizOdu/Core/PreAmpOptionManager.h"
+#include "QVTQtGUIComponents/StyledPanel.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "TouchScreen/Core/FormContextMenu.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TouchScreen/Forms/FormTestControlData.h"
 #include "TouchScreen/Forms/Processing/GlobablPreAmpNetObject.h"
+#include "TouchScreen/Forms/Processing/InputChannelPreampForm.h"
 
 #include "PEQPageFixture.h"
 #include "Support/QtPrinters.h"
 
+#include <QFontMetrics>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sstream>
 
 namespace GlobalPreAmpOptionsTestDetail
 {
@@ -229,6 +238,30 @@ TEST_F(GlobalPreAmpOptionsTest, TheABCDButtonsFollowHowManyInputsUseABCD)
               std::vector<UBYTE>{2});
 }
 
+TEST_F(GlobalPreAmpOptionsTest, AnOpenEnableQuestionClosesOnceEveryInputUsesABCD)
+{
+    Click(B::ENABLE_ALL_ABCD);
+    ASSERT_TRUE(mForm->GetPopup(B::ENABLE_ALL_ABCD)->IsDisplaying());
+    // Half the inputs on ABCD: the question still stands.
+    std::vector<UBYTE> half(128, 0);
+    std::fill(half.begin(), half.begin() + 64, UBYTE(1));
+    ASSERT_TRUE(cCoreRunner::Post(Active()->GetHandle(), ActiveInputChannelProtocol::P_ACTIVE_INPUT_SOURCES, half));
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return Active()->IsAnyABCDInputsActive(); }));
+    EXPECT_FALSE(Active()->AreAllABCDInputsActive());
+    EXPECT_TRUE(mForm->GetPopup(B::ENABLE_ALL_ABCD)->IsDisplaying());
+    EXPECT_TRUE(mForm->GetButton(B::ENABLE_ALL_ABCD)->isEnabled());
+
+    Report(1);
+    ASSERT_TRUE(Active()->AreAllABCDInputsActive());
+    EXPECT_FALSE(mForm->GetPopup(B::ENABLE_ALL_ABCD)->IsDisplaying());
+    EXPECT_FALSE(mForm->GetButton(B::ENABLE_ALL_ABCD)->isEnabled());
+    // Nothing is left to answer: no input channel is touched.
+    mMapper->Clear();
+    mForm->ActionPopupResult(mForm->GetPopup(B::DISABLE_ALL_ABCD), MESSAGE_RESULT_NEGATIVE);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_TRUE(mMapper->Received().empty());
+}
+
 TEST_F(GlobalPreAmpOptionsTest, NoSendsNothingAndYesReachesTheRacksManagers)
 {
     for (B::eButton button : {B::ENABLE_ON_SURFACE, B::DISABLE_ON_SURFACE, B::GAIN_TRACKING_ON})
@@ -313,4 +346,104 @@ TEST_F(GlobalPreAmpOptionsTest, WithoutAnActiveInputManagerTheButtonsStayAsBuilt
     EXPECT_EQ(EnabledABCD().size(), 6u);
     Answer(B::ENABLE_ALL_ABCD, MESSAGE_RESULT_POSITIVE);
 }
+// The fonts of one screen scaling for the scope, as the launcher builds
+// them; the tests after it find the fonts of factor 1 again.
+class cFontsAtFactor
+{
+public:
+    explicit cFontsAtFactor(float factor)
+    {
+        cTouchScreenFontManager::Cleanup();
+        cTouchScreenFontManager::Init(factor);
+    }
+    ~cFontsAtFactor()
+    {
+        cTouchScreenFontManager::Cleanup();
+        cTouchScreenFontManager::Init(1.0f);
+    }
+    cFontsAtFactor(const cFontsAtFactor &) = delete;
+    cFontsAtFactor &operator=(const cFontsAtFactor &) = delete;
+};
+
+// Empty when `label` draws its text on one line inside `box` (its parent,
+// or itself), else what overflows.
+std::string Overflow(const cTextDisplay *label, const QWidget *box)
+{
+    if (label == nullptr || label->GetFontStyle().mFont == nullptr)
+        return "no label or no font";
+    const QFontMetrics metrics(label->GetFontStyle().mFont->mFont);
+    QRect room = label->contentsRect();
+    if (box != label)
+        room = room.translated(label->pos()).intersected(box->rect());
+    const int width = metrics.horizontalAdvance(label->GetText());
+    if (width <= room.width() && metrics.height() <= room.height())
+        return {};
+    std::ostringstream out;
+    out << '"' << label->GetText().toStdString() << "\" needs " << width << " x " << metrics.height() << " in "
+        << room.width() << " x " << room.height();
+    return out.str();
+}
+
+class GlobalPreAmpOptionsMenu : public testing::TestWithParam<float>
+{
+};
+
+TEST_P(GlobalPreAmpOptionsMenu, EveryCaptionOfTheMenuFitsItsBoxOnOneLine)
+{
+    const float factor = GetParam();
+    cTouchScreenModel model(factor, {{cUIManagerHolder::HELD_ACTIVE_INPUT_CHANNEL_MANAGER, {}}});
+    cFontsAtFactor fonts(factor);
+    cProjectUIUtility::Init();
+    {
+        cFormTestSwitchImages images;
+        QWidget screen;
+        screen.resize(int(1024 * factor), int(768 * factor));
+        // The preamp page makes its setup menu and the options inside it.
+        auto *page = new cInputChannelPreampForm(FormTestControlData(), &screen);
+        cFormContextMenu *menu = page->GetSetupMenu();
+        ASSERT_NE(menu, nullptr);
+        cGlobalPreAmpOptions *options = page->GetGlobalOptions();
+        ASSERT_NE(options, nullptr);
+        EXPECT_TRUE(menu->GetMenuPanel()->isAncestorOf(options));
+        EXPECT_EQ(options->size(), QSize(int(600 * factor), int(380 * factor)));
+        screen.show();
+        menu->show();
+        menu->raise();
+
+        std::vector<std::pair<const cTextDisplay *, const QWidget *>> captions;
+        for (int button = 0; button < B::NUMBER_OF_BUTTONS; ++button)
+        {
+            cSwitchWidget *widget = options->GetButton(B::eButton(button));
+            captions.emplace_back(widget->findChild<cTextDisplay *>(QString(), Qt::FindDirectChildrenOnly), widget);
+        }
+        for (const char *name : {"GlobalGainTrackingStartComponent", "GlobalGainTrackingEndComponent"})
+        {
+            auto *component = options->findChild<cLabeledComponent *>(QString::fromLatin1(name));
+            ASSERT_NE(component, nullptr) << name;
+            captions.emplace_back(component->findChild<cTextDisplay *>(QString(), Qt::FindDirectChildrenOnly),
+                                  component);
+        }
+        for (const char *name : {"InputChannelABCDLabel", "GainTrackingLabel"})
+        {
+            auto *heading = options->findChild<cTextDisplay *>(QString::fromLatin1(name));
+            captions.emplace_back(heading, heading);
+        }
+        ASSERT_EQ(captions.size(), size_t(B::NUMBER_OF_BUTTONS + 4));
+        for (const auto &caption : captions)
+        {
+            ASSERT_NE(caption.first, nullptr) << caption.second->objectName().toStdString();
+            EXPECT_EQ(Overflow(caption.first, caption.second), "") << "at factor " << factor;
+        }
+
+        // The menu as a user sees it.
+        const QImage shot = menu->GetMenuPanel()->grab().toImage();
+        EXPECT_FALSE(shot.isNull());
+        shot.save(QStringLiteral("/tmp/hlshots/options-menu-%1.png").arg(double(factor)));
+        delete page;
+    }
+    cProjectUIUtility::CleanUp();
+}
+
+// Factor 1 is the console's own screen; the editor enlarges it.
+INSTANTIATE_TEST_SUITE_P(Scalings, GlobalPreAmpOptionsMenu, testing::Values(1.0f, 1.5f, 2.0f));
 } // namespace GlobalPreAmpOptionsTestDetail
