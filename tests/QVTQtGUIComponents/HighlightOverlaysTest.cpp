@@ -18,6 +18,7 @@
 #include "QVTQtGUIComponents/CPRHighlightWidget.h"
 #include "QVTQtGUIComponents/ListenHighlightBackEnd.h"
 #include "QVTQtGUIComponents/ListenHighlightWidget.h"
+#include "QVTQtGUIComponents/QmlBackEnds/QmlControlSupport.h"
 #include "Support/CoreHarness.h"
 #include "Support/PermissionProfiles.h"
 #include "Support/QtPrinters.h"
@@ -246,5 +247,71 @@ TEST_F(HighlightOverlays, AListenBackEndFollowsTheManager)
     cTraceCollector traces;
     backEnd.connectToUIListenManager();
     EXPECT_EQ(traces.Count("Could not get Listen Manager"), 1) << "the holder made none here";
+}
+
+TEST_F(HighlightOverlays, TheListenComponentBuildsOnTheSharedEngineAndShowsTheListenMark)
+{
+    RegisterListenHighlightQmlTypes();
+    // The QML window makes the settings and theme globals the controls
+    // read; this program has no other owner for them.
+    const bool ownGlobals = gUISettings == nullptr && gThemeColours == nullptr;
+    struct sGlobalsRelease
+    {
+        bool mOwn;
+        ~sGlobalsRelease()
+        {
+            if (!mOwn)
+                return;
+            delete gThemeColours;
+            gThemeColours = nullptr;
+            delete gUISettings;
+            gUISettings = nullptr;
+        }
+    } release{ownGlobals};
+    cTraceCollector traces;
+    cQmlControlWindow window;
+    ASSERT_TRUE(window.Load("import JTQml 1.0\nimport \"qrc:/qml\"\n"
+                            "Item { width: 400; height: 400\n"
+                            "  ListenHighlight { id: h; objectName: \"h\"; width: 200; height: 200 } }"));
+    QQuickItem *highlight = window.Find("h");
+    ASSERT_NE(highlight, nullptr);
+    // Completing the component asks the holder for its listen manager,
+    // which this fixture keeps to itself.
+    EXPECT_EQ(traces.Count("Could not get Listen Manager"), 1);
+    auto *backEnd = highlight->property("backEnd").value<cListenHighlightBackEnd *>();
+    ASSERT_NE(backEnd, nullptr);
+    EXPECT_EQ(highlight->property("radius").toDouble(), 5.0);
+    EXPECT_FALSE(highlight->isVisible()) << "listen is off";
+    highlight->setProperty("channel", QVariant::fromValue(&mChannel));
+    highlight->setProperty("sourcePoint", int(MONITOR_PEQ));
+    mListen->ConnectListenHighlightBackEnd(backEnd);
+
+    Deliver(mListen.get(), 0x1002, {1});
+    EXPECT_TRUE(highlight->isVisible());
+    EXPECT_EQ(highlight->property("color").value<QColor>(), QColor(255, 180, 50, 200));
+    auto *text = window.Find("listenHighlightText");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->property("text").toString(), QStringLiteral("Listen"));
+    EXPECT_EQ(text->property("color").value<QColor>(), QColor(Qt::white));
+    EXPECT_TRUE(text->isVisible());
+    auto *icon = window.Find("listenHighlightIcon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->property("source").toUrl().toString(),
+              QStringLiteral("image://graphicsfactory/LISTEN_INDICATOR_ICON"));
+
+    // A touch sends the point to the listen bus, and the mark turns faint
+    // without its text and icon.
+    window.Press(cQmlControlWindow::Centre(highlight));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(mMonitor->ReceivedWithMethod(0x1000).size(), 1u);
+    EXPECT_EQ(mMonitor->ReceivedWithMethod(0x1000)[0].mPayload, (std::vector<UBYTE>{8, 0, 6, 6}));
+    window.Release(cQmlControlWindow::Centre(highlight));
+    EXPECT_EQ(highlight->property("color").value<QColor>(), QColor(255, 180, 50, 40));
+    EXPECT_FALSE(text->isVisible());
+    EXPECT_FALSE(icon->isVisible());
+
+    highlight->setProperty("visibleOverride", true);
+    EXPECT_FALSE(highlight->isVisible());
 }
 } // namespace HighlightOverlaysTestDetail
