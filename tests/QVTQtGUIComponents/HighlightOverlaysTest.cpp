@@ -19,6 +19,7 @@
 #include "QVTQtGUIComponents/ListenHighlightBackEnd.h"
 #include "QVTQtGUIComponents/ListenHighlightWidget.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QmlControlSupport.h"
+#include "QVTQtGUIComponents/QmlBackEnds/QmlGlobalsRelease.h"
 #include "Support/CoreHarness.h"
 #include "Support/PermissionProfiles.h"
 #include "Support/QtPrinters.h"
@@ -252,22 +253,7 @@ TEST_F(HighlightOverlays, AListenBackEndFollowsTheManager)
 TEST_F(HighlightOverlays, TheListenComponentBuildsOnTheSharedEngineAndShowsTheListenMark)
 {
     RegisterListenHighlightQmlTypes();
-    // The QML window makes the settings and theme globals the controls
-    // read; this program has no other owner for them.
-    const bool ownGlobals = gUISettings == nullptr && gThemeColours == nullptr;
-    struct sGlobalsRelease
-    {
-        bool mOwn;
-        ~sGlobalsRelease()
-        {
-            if (!mOwn)
-                return;
-            delete gThemeColours;
-            gThemeColours = nullptr;
-            delete gUISettings;
-            gUISettings = nullptr;
-        }
-    } release{ownGlobals};
+    const cQmlGlobalsRelease globals;
     cTraceCollector traces;
     cQmlControlWindow window;
     ASSERT_TRUE(window.Load("import JTQml 1.0\nimport \"qrc:/qml\"\n"

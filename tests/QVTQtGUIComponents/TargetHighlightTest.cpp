@@ -7,6 +7,7 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
 #include "QVTQtGUIComponents/QmlBackEnds/QmlControlSupport.h"
+#include "QVTQtGUIComponents/QmlBackEnds/QmlGlobalsRelease.h"
 #include "Support/CoreHarness.h"
 #include "Support/QtPrinters.h"
 #include "Support/TraceCollector.h"
@@ -214,22 +215,7 @@ TEST_F(TargetHighlightTest, TheManagerDrivesTheBackEndAndTakesItsPresses)
 
 TEST_F(TargetHighlightTest, TheQmlComponentShowsAndReportsItsTarget)
 {
-    // The QML window makes the settings and theme globals the controls
-    // read; this program has no other owner for them.
-    const bool ownGlobals = gUISettings == nullptr && gThemeColours == nullptr;
-    struct sGlobalsRelease
-    {
-        bool mOwn;
-        ~sGlobalsRelease()
-        {
-            if (!mOwn)
-                return;
-            delete gThemeColours;
-            gThemeColours = nullptr;
-            delete gUISettings;
-            gUISettings = nullptr;
-        }
-    } release{ownGlobals};
+    const cQmlGlobalsRelease globals;
     cQmlControlWindow window;
     ASSERT_TRUE(window.Load("import JTQml 1.0\nimport \"qrc:/qml\"\n"
                             "Item { width: 400; height: 400\n"
