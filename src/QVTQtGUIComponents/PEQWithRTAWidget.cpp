@@ -72,6 +72,12 @@ void cPEQWithRTAWidget::Init(const char *kind, eRTAPEQModes mode)
         return;
     }
     mMode = mode;
+    // An FX unit has no preamp: its filter points must not be picked.
+    if (mode == RTA_PEQ_MODE_FX_UNIT)
+    {
+        mHPFBand->SetVisible(false);
+        mLPFBand->SetVisible(false);
+    }
     InitBasedOnSize();
     mScaleDirty = true;
     CompleteSetUp();

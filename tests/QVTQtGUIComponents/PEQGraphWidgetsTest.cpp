@@ -294,3 +294,18 @@ TEST_F(cPEQWithRTAWidgetTest, TheFilterPointsAreDrawnOnlyWhileTheirCurvesShow)
     Graph()->GetPreampHPFBand()->SetVisible(false);
     EXPECT_EQ(greenPixels(), 0);
 }
+
+TEST_F(cPEQWithRTAWidgetTest, AnFXUnitsGraphHasNoFilterPointToPick)
+{
+    cPEQWithRTAWidget fx(nullptr, DEFAULT_CONTROL_DATA, true);
+    fx.resize(400, 200);
+    fx.Init("Shared FX Test", cPEQWithRTAWidget::RTA_PEQ_MODE_FX_UNIT);
+    EXPECT_FALSE(fx.GetPreampHPFBand()->IsVisible());
+    EXPECT_FALSE(fx.GetPreampLPFBand()->IsVisible());
+    EXPECT_TRUE(Graph()->GetPreampHPFBand()->IsVisible()); // a channel's graph shows them
+    fx.show();
+    QApplication::processEvents();
+    const QPoint hpf(fx.GetPreampHPFBand()->GetHandleX(), fx.GetPreampHPFBand()->GetHandleY());
+    LeftButtonDrag::Press(&fx, hpf);
+    EXPECT_NE(fx.GetSelectedBand(), cParametricGraphBase::HPF_BAND_SELECTED);
+}
