@@ -1,5 +1,6 @@
 #include "QVTQtGUIComponents/PEQWithRTAWidget.h"
 
+#include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/PEQGraphWidgetProtocol.h"
@@ -10,21 +11,17 @@
 #include "QVTQtGUIComponents/LPFBand.h"
 #include "QVTQtGUIComponents/LPFWidgetDriver.h"
 #include "QVTQtGUIComponents/PEQBand.h"
-#include "QVTQtGUIComponents/ParametricWidget.h"
+#include "QVTQtGUIComponents/PEQGraph.h"
 #include "QVTQtGUIComponents/ParametricWidgetDriver.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
 
 #include <QPainter>
 
-#include <cmath>
-
 namespace PEQWithRTAWidgetDetail
 {
-// The drawn frequency span, in control words (20 Hz to 20 kHz).
-constexpr double FREQUENCY_LOW = 10699.0;
-constexpr double FREQUENCY_HIGH = 56622.0;
-// The drawn gain span, dB either side of 0.
-constexpr double GAIN_SPAN = 18.0;
+constexpr GAIN BAND_GAIN_LIMIT = 0xF00; // 15 dB
+constexpr UWORD FREQUENCY_LOW = 10699;  // 20 Hz
+constexpr UWORD FREQUENCY_HIGH = 56622; // 20 kHz
 const QColor BAND_COLOURS[cPEQWithRTAWidget::NUMBER_OF_BANDS] = {
     QColor(192, 70, 255), QColor(50, 190, 190), QColor(50, 100, 190), QColor(250, 60, 60)};
 
@@ -34,15 +31,28 @@ QByteArray ObjectName(const char *format, const char *kind)
 }
 } // namespace PEQWithRTAWidgetDetail
 
+const QColor cPEQWithRTAWidget::BACKGROUND(12, 14, 18);
+const QColor cPEQWithRTAWidget::GRID(60, 64, 72);
+
 cPEQWithRTAWidget::cPEQWithRTAWidget(QWidget *parent, const cControlData &controlData, bool enabled)
-    : QWidget(parent), cControlData(controlData), mHPFBand(std::make_unique<cHPFBand>(nullptr, true)),
-      mLPFBand(std::make_unique<cLPFBand>(nullptr, true))
+    : cParametricGraphBase(parent), cControlData(controlData)
 {
+    using namespace PEQWithRTAWidgetDetail;
+    // The page's filters and bands exist before Init: the page shows or
+    // hides the filter curves as the channel changes.
+    mHPFBand = std::make_unique<cHPFBand>(this, true);
+    mLPFBand = std::make_unique<cLPFBand>(this, true);
+    InitBasedOnNumberOfBands(UBYTE(NUMBER_OF_BANDS));
     for (int band = 0; band < NUMBER_OF_BANDS; ++band)
-        mBands.push_back(std::make_unique<cPEQBand>(nullptr));
+    {
+        // The page's range links narrow each band once linked.
+        mBands[size_t(band)]->SetRange(FREQUENCY_LOW, FREQUENCY_HIGH, -BAND_GAIN_LIMIT, BAND_GAIN_LIMIT);
+        mBands[size_t(band)]->SetColour(BAND_COLOURS[band]);
+    }
+    GetGraph()->SetGainRange(-GAIN_SPAN, GAIN_SPAN);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_AcceptTouchEvents);
     setEnabled(enabled);
-    connect(this, &cPEQWithRTAWidget::GraphValueChanged, this, qOverload<>(&cPEQWithRTAWidget::update),
-            Qt::QueuedConnection);
 }
 
 cPEQWithRTAWidget::~cPEQWithRTAWidget()
@@ -56,13 +66,21 @@ cPEQWithRTAWidget::~cPEQWithRTAWidget()
 void cPEQWithRTAWidget::Init(const char *kind, eRTAPEQModes mode)
 {
     using namespace PEQWithRTAWidgetDetail;
-    if (mInitialised)
+    if (IsSetUp())
     {
         ERR_TRACE("Trying to setup %s on a previously set up cPEQWithRTAWidget!", kind);
         return;
     }
-    mInitialised = true;
     mMode = mode;
+    // An FX unit has no preamp: its filter points must not be picked.
+    if (mode == RTA_PEQ_MODE_FX_UNIT)
+    {
+        mHPFBand->SetVisible(false);
+        mLPFBand->SetVisible(false);
+    }
+    InitBasedOnSize();
+    mScaleDirty = true;
+    CompleteSetUp();
     {
         cSyscallPollLocker lock;
         mPEQObject = MakeNetObject<cParametricWidgetDriver>(
@@ -85,13 +103,13 @@ void cPEQWithRTAWidget::ChangeChannel(sChannelStripKey key)
 {
     mChannel = key;
     UpdateRTASource();
-    update();
+    Redraw();
 }
 
-void cPEQWithRTAWidget::SetFillSeparateCurves(bool fill)
+void cPEQWithRTAWidget::SurfacePAFLChanged(UBYTE SurfacePAFL)
 {
-    mFillSeparateCurves = fill;
-    update();
+    mSurfacePAFL = SurfacePAFL;
+    Redraw();
 }
 
 void cPEQWithRTAWidget::SetRTASource(UBYTE rtaNumber, sChannelStripKey channel)
@@ -100,7 +118,7 @@ void cPEQWithRTAWidget::SetRTASource(UBYTE rtaNumber, sChannelStripKey channel)
         return;
     mRTANumber = rtaNumber;
     mRTAChannel = channel;
-    update();
+    Redraw();
     emit RTASourceChanged(rtaNumber, channel);
 }
 
@@ -116,269 +134,38 @@ void cPEQWithRTAWidget::UpdateRTASource()
     SetRTASource(number, number == NO_RTA ? UNUSED_CHANNEL_KEY : mChannel);
 }
 
-void cPEQWithRTAWidget::ExternalSelectPEQBand(UBYTE Band)
+void cPEQWithRTAWidget::CreateScale()
 {
-    if (Band >= NUMBER_OF_BANDS)
+    mScaleDirty = false;
+    mScale = QPixmap(size().expandedTo(QSize(1, 1)));
+    mScale.fill(BACKGROUND);
+    QPainter painter(&mScale);
+    const cPEQGraph *graph = GetGraph();
+    // Decade lines at 100 Hz, 1 kHz and 10 kHz, and the 0 dB line.
+    painter.setPen(GRID);
+    for (float hz : {100.0f, 1000.0f, 10000.0f})
     {
-        ERR_TRACE("cPEQWithRTAWidget: no PEQ band %d", int(Band));
-        return;
+        const int x = int(graph->GetGraphPosFromFreq(FreqToUWORD(hz)));
+        painter.drawLine(x, 0, x, height());
     }
-    mSelectedBand = Band;
-    update();
-}
-
-void cPEQWithRTAWidget::ExternalSelectHPFBand()
-{
-    mSelectedBand = NUMBER_OF_BANDS;
-    update();
+    const int zero = int(graph->YOrigin());
+    painter.drawLine(0, zero, width(), zero);
 }
 
 void cPEQWithRTAWidget::paintEvent(QPaintEvent *)
 {
+    if (mScaleDirty)
+        CreateScale();
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(12, 14, 18));
-    painter.setRenderHint(QPainter::Antialiasing);
-    // Decade lines at 100 Hz, 1 kHz and 10 kHz, and the 0 dB line.
-    painter.setPen(QColor(60, 64, 72));
-    for (double hz : {100.0, 1000.0, 10000.0})
-    {
-        const double word = 4608.0 * std::log2(hz / 4.0);
-        const int x = int((word - PEQWithRTAWidgetDetail::FREQUENCY_LOW) /
-                          (PEQWithRTAWidgetDetail::FREQUENCY_HIGH - PEQWithRTAWidgetDetail::FREQUENCY_LOW) * width());
-        painter.drawLine(x, 0, x, height());
-    }
-    painter.drawLine(0, height() / 2, width(), height() / 2);
-    DrawBands(painter);
+    painter.drawPixmap(0, 0, mScale);
+    if (!IsSetUp())
+        return;
+    cDrawingUtility::SetHighQuality(painter);
     if (mRTANumber != NO_RTA)
     {
         painter.setPen(QColor(255, 200, 0));
         painter.drawText(rect().adjusted(8, 6, -8, -6), Qt::AlignTop | Qt::AlignRight,
                          QStringLiteral("RTA %1").arg(int(mRTANumber) + 1));
     }
-}
-
-void cPEQWithRTAWidget::DrawBands(QPainter &painter) const
-{
-    if (mPEQObject == nullptr)
-        return;
-    DrawControlPointsForBands(mSelectedBand < NUMBER_OF_BANDS ? int(mSelectedBand) : -2, painter);
-}
-
-QPoint cPEQWithRTAWidget::ControlPoint(int band) const
-{
-    using namespace PEQWithRTAWidgetDetail;
-    const double word = mBands[size_t(band)]->GetFreq();
-    const double gain = mBands[size_t(band)]->GetGain() / 256.0;
-    const double x = (word - FREQUENCY_LOW) / (FREQUENCY_HIGH - FREQUENCY_LOW) * width();
-    const double y = height() / 2.0 - gain / GAIN_SPAN * (height() / 2.0);
-    return QPoint(int(x), int(y));
-}
-
-void cPEQWithRTAWidget::DrawControlPointsForBands(int selected, QPainter &painter) const
-{
-    using namespace PEQWithRTAWidgetDetail;
-    const double s = cScreenScaling::GetScalingFactor();
-    // The page links the channel's in/out switch here: 0 is out.
-    const bool out = !mBypass;
-    for (int band = 0; band < NUMBER_OF_BANDS; ++band)
-    {
-        if (mBands[size_t(band)]->GetFreq() == 0)
-            continue;
-        const QColor colour = out ? QColor(82, 87, 92) : BAND_COLOURS[band];
-        painter.setPen(QPen(colour, 2.0 * s, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-        painter.setBrush(band == selected ? QBrush(colour.lighter(150)) : QBrush(Qt::transparent));
-        painter.drawEllipse(cParametricWidget::GetCircleRect(ControlPoint(band)));
-    }
-}
-
-cPFBand *cPEQWithRTAWidget::GetPreampHPFBand()
-{
-    return mHPFBand.get();
-}
-
-cPFBand *cPEQWithRTAWidget::GetPreampLPFBand()
-{
-    return mLPFBand.get();
-}
-
-cPEQBand *cPEQWithRTAWidget::Band(UBYTE band) const
-{
-    if (band >= mBands.size())
-    {
-        ERR_TRACE("Band out of range!");
-        return nullptr;
-    }
-    return mBands[band].get();
-}
-
-// The setters run on the dispatch thread: each stores under the curve's lock
-// and asks the GUI thread for a repaint.
-void cPEQWithRTAWidget::SetGain(UBYTE band, SWORD gain)
-{
-    cPEQBand *curve = Band(band);
-    if (curve == nullptr)
-        return;
-    curve->SetGain(gain);
-    emit GainChanged(band, gain);
-    emit GraphValueChanged();
-}
-
-SWORD cPEQWithRTAWidget::GetGraphGain(UBYTE band)
-{
-    const cPEQBand *curve = Band(band);
-    return curve != nullptr ? curve->GetGain() : SWORD(0);
-}
-
-void cPEQWithRTAWidget::SetFreq(UBYTE band, UWORD freq)
-{
-    cPEQBand *curve = Band(band);
-    if (curve == nullptr)
-        return;
-    curve->SetFreq(freq);
-    emit FrequencyChanged(band, freq);
-    emit GraphValueChanged();
-}
-
-UWORD cPEQWithRTAWidget::GetGraphFreq(UBYTE band)
-{
-    const cPEQBand *curve = Band(band);
-    return curve != nullptr ? curve->GetFreq() : UWORD(0);
-}
-
-void cPEQWithRTAWidget::SetWidthIndex(UBYTE band, UWORD width)
-{
-    if (cPEQBand *curve = Band(band))
-        curve->SetWidth(width);
-    emit GraphValueChanged();
-}
-
-UWORD cPEQWithRTAWidget::GetWidthIndex(UBYTE band)
-{
-    const cPEQBand *curve = Band(band);
-    return curve != nullptr ? curve->GetWidth() : UWORD(0);
-}
-
-void cPEQWithRTAWidget::SetFreqRange(UBYTE band, UWORD minimum, UWORD maximum)
-{
-    if (cPEQBand *curve = Band(band))
-        curve->SetFreqRange(minimum, maximum);
-    emit GraphValueChanged();
-}
-
-UWORD cPEQWithRTAWidget::GetFreqRangeMin(UBYTE band)
-{
-    const cPEQBand *curve = Band(band);
-    return curve != nullptr ? curve->GetFreqRangeMin() : UWORD(0);
-}
-
-UWORD cPEQWithRTAWidget::GetFreqRangeMax(UBYTE band)
-{
-    const cPEQBand *curve = Band(band);
-    return curve != nullptr ? curve->GetFreqRangeMax() : UWORD(0);
-}
-
-void cPEQWithRTAWidget::SetEQType(UBYTE band, UBYTE type)
-{
-    cPEQBand *curve = Band(band);
-    if (curve == nullptr)
-        return;
-    curve->SetEQType(type);
-    emit GraphValueChanged();
-    emit EQTypeChanged(band);
-    // As on the plain graph: the forced gain goes out on the driver's next
-    // tick.
-    GAIN forced = 0;
-    if (cPEQBand::ForcedGain(type, forced))
-        SetGain(band, forced);
-}
-
-UBYTE cPEQWithRTAWidget::GetEQType(UBYTE band)
-{
-    const cPEQBand *curve = Band(band);
-    return curve != nullptr ? curve->GetEQType() : UBYTE(0);
-}
-
-void cPEQWithRTAWidget::SetBandBypass(UBYTE band, UBYTE bypass)
-{
-    if (cPEQBand *curve = Band(band))
-        curve->SetBandBypass(bypass);
-    emit GraphValueChanged();
-}
-
-UBYTE cPEQWithRTAWidget::GetBandBypass(UBYTE band)
-{
-    const cPEQBand *curve = Band(band);
-    return curve != nullptr ? curve->GetBandBypass() : UBYTE(0);
-}
-
-void cPEQWithRTAWidget::SetBypass(bool bypass)
-{
-    mBypass = bypass;
-    emit GraphValueChanged();
-}
-
-void cPEQWithRTAWidget::SetBandPass(bool bandPass)
-{
-    mBandPass = bandPass;
-    for (const std::unique_ptr<cPEQBand> &curve : mBands)
-        curve->SetBandPass(bandPass);
-    emit GraphValueChanged();
-}
-
-void cPEQWithRTAWidget::SetBandPassFreq(UWORD freq)
-{
-    mBandPassFreq = freq;
-    for (const std::unique_ptr<cPEQBand> &curve : mBands)
-        curve->SetBandPassFreq(freq);
-    emit GraphValueChanged();
-}
-
-UWORD cPEQWithRTAWidget::GetBandPassFreq()
-{
-    return mBandPassFreq;
-}
-
-UWORD cPEQWithRTAWidget::GetHPFGraphFreq()
-{
-    return mHPFBand->GetFreq();
-}
-
-eHighPassType cPEQWithRTAWidget::GetHPFType()
-{
-    return mHPFBand->GetHPFType();
-}
-
-void cPEQWithRTAWidget::SetHPFFreq(UWORD freq)
-{
-    mHPFBand->SetFreq(freq);
-    emit GraphValueChanged();
-}
-
-void cPEQWithRTAWidget::SetHPFType(eHighPassType type)
-{
-    mHPFBand->SetHPFType(type);
-    emit GraphValueChanged();
-}
-
-void cPEQWithRTAWidget::SetHPFBypass(UBYTE bypass)
-{
-    mHPFBand->SetBypass(bypass != 0);
-    emit GraphValueChanged();
-}
-
-UWORD cPEQWithRTAWidget::GetLPFGraphFreq()
-{
-    return mLPFBand->GetFreq();
-}
-
-void cPEQWithRTAWidget::SetLPFFreq(UWORD freq)
-{
-    mLPFBand->SetFreq(freq);
-    emit GraphValueChanged();
-}
-
-void cPEQWithRTAWidget::SetLPFBypass(UBYTE bypass)
-{
-    mLPFBand->SetBypass(bypass != 0);
-    emit GraphValueChanged();
+    DrawControlPoints(painter);
 }

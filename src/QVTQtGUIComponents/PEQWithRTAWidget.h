@@ -7,37 +7,26 @@
 //
 // Net objects (kind "Channel" or "FX Unit"): "%s PEQ Graph Widget",
 // "%s HPF Graph Widget", "%s LPF Graph Widget" (PEQGraphWidgetProtocol), the
-// drivers of its bands and filter curves. GUI thread, except the drivers'
-// messages and ticks, which reach the curves through the driver interfaces
-// under the curves' locks.
+// drivers of its bands and filter curves. The bands, the gestures and the
+// control points are the plain graph's (cParametricGraphBase); this widget
+// adds its own scale, the analyser underlay and the channel and PAFL source
+// the underlay follows. GUI thread, except the drivers' messages and ticks,
+// which reach the curves through the driver interfaces under the curves'
+// locks.
 #pragma once
 
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "QVTQtGUIComponents/ControlData.h"
-#include "QVTQtGUIComponents/HPFWidgetDriverInterface.h"
-#include "QVTQtGUIComponents/LPFWidgetDriverInterface.h"
-#include "QVTQtGUIComponents/ParametricWidgetDriverInterface.h"
+#include "QVTQtGUIComponents/ParametricGraphBase.h"
 
-#include <QWidget>
+#include <QPixmap>
 
-#include <atomic>
-#include <memory>
-#include <vector>
-
-class cHPFBand;
 class cHPFWidgetDriver;
-class cLPFBand;
 class cLPFWidgetDriver;
-class cPEQBand;
-class cPFBand;
 class cParametricWidgetDriver;
 
-class cPEQWithRTAWidget : public QWidget,
-                          public cControlData,
-                          public cParametricWidgetDriverInterface,
-                          public cHPFWidgetDriverInterface,
-                          public cLPFWidgetDriverInterface
+class cPEQWithRTAWidget : public cParametricGraphBase, public cControlData
 {
     Q_OBJECT
 public:
@@ -48,6 +37,10 @@ public:
     };
     static constexpr UBYTE NO_RTA = 255;
     static constexpr int NUMBER_OF_BANDS = 4;
+    // The drawn gain span, whole dB either side of 0.
+    static constexpr signed char GAIN_SPAN = 18;
+    static const QColor BACKGROUND;
+    static const QColor GRID;
 
     cPEQWithRTAWidget(QWidget *parent, const cControlData &controlData, bool enabled);
     ~cPEQWithRTAWidget() override;
@@ -56,92 +49,41 @@ public:
     // named with `kind`.
     void Init(const char *kind, eRTAPEQModes mode);
     void ChangeChannel(sChannelStripKey key);
-    void SetFillSeparateCurves(bool fill);
-    bool GetFillSeparateCurves() const { return mFillSeparateCurves; }
-    cPFBand *GetPreampHPFBand();
-    cPFBand *GetPreampLPFBand();
-    // The PEQ bands' control points alone, in band order; `selected` (a
-    // band index) is drawn filled.
-    void DrawControlPointsForBands(int selected, QPainter &painter) const;
 
     cParametricWidgetDriver *GetPEQObject() const { return mPEQObject.get(); }
     cHPFWidgetDriver *GetHPFObject() const { return mHPFObject.get(); }
     cLPFWidgetDriver *GetLPFObject() const { return mLPFObject.get(); }
-    bool GetBypass() const { return mBypass; }
-
-    // The driver interfaces (any thread). A band past the four is traced.
-    void SetGain(UBYTE band, SWORD gain) override;
-    SWORD GetGraphGain(UBYTE band) override;
-    void SetFreq(UBYTE band, UWORD freq) override;
-    UWORD GetGraphFreq(UBYTE band) override;
-    void SetWidthIndex(UBYTE band, UWORD width) override;
-    UWORD GetWidthIndex(UBYTE band) override;
-    void SetFreqRange(UBYTE band, UWORD minimum, UWORD maximum) override;
-    UWORD GetFreqRangeMin(UBYTE band) override;
-    UWORD GetFreqRangeMax(UBYTE band) override;
-    void SetEQType(UBYTE band, UBYTE type) override;
-    UBYTE GetEQType(UBYTE band) override;
-    void SetBandBypass(UBYTE band, UBYTE bypass) override;
-    UBYTE GetBandBypass(UBYTE band) override;
-    void SetBypass(bool bypass) override;
-    void SetBandPass(bool bandPass) override;
-    void SetBandPassFreq(UWORD freq) override;
-    UWORD GetBandPassFreq() override;
-    UWORD GetHPFGraphFreq() override;
-    eHighPassType GetHPFType() override;
-    void SetHPFFreq(UWORD freq) override;
-    void SetHPFType(eHighPassType type) override;
-    void SetHPFBypass(UBYTE bypass) override;
-    UWORD GetLPFGraphFreq() override;
-    void SetLPFFreq(UWORD freq) override;
-    void SetLPFBypass(UBYTE bypass) override;
     eRTAPEQModes GetMode() const { return mMode; }
     sChannelStripKey GetChannel() const { return mChannel; }
+    UBYTE GetSurfacePAFL() const { return mSurfacePAFL; }
     // The analyser whose source is the graph's channel, and that channel.
     UBYTE GetRTANumber() const { return mRTANumber; }
     sChannelStripKey GetRTAChannel() const { return mRTAChannel; }
-    // The band selected for the external controller, 255 none, 4 the HPF.
-    UBYTE GetSelectedBand() const { return mSelectedBand; }
+    const QPixmap &GetScale() const { return mScale; }
 
     // Reports a new analyser for the channel when it differs from the last.
     void SetRTASource(UBYTE rtaNumber, sChannelStripKey channel);
 
 signals:
     void RTASourceChanged(UBYTE RTANumber, sChannelStripKey Channel);
-    void FrequencyChanged(UBYTE Band, UWORD Freq);
-    void GainChanged(UBYTE Band, GAIN Gain);
-    void EQTypeChanged(UBYTE Band);
-    // Dispatch thread to GUI thread.
-    void GraphValueChanged();
 
 public slots:
-    void ExternalSelectPEQBand(UBYTE Band);
-    void ExternalSelectHPFBand();
     // Which analyser has the graph's channel as its source.
     void UpdateRTASource();
+    void SurfacePAFLChanged(UBYTE SurfacePAFL);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void DrawBands(class QPainter &painter) const;
-    QPoint ControlPoint(int band) const;
-    // The band, or nullptr (traced) past the list.
-    cPEQBand *Band(UBYTE band) const;
+    void CreateScale();
 
-    bool mInitialised = false;
     eRTAPEQModes mMode = RTA_PEQ_MODE_CHANNEL;
     sChannelStripKey mChannel = UNUSED_CHANNEL_KEY;
+    UBYTE mSurfacePAFL = 0;
     UBYTE mRTANumber = NO_RTA;
     sChannelStripKey mRTAChannel = UNUSED_CHANNEL_KEY;
-    UBYTE mSelectedBand = NO_RTA;
-    bool mFillSeparateCurves = false;
-    std::vector<std::unique_ptr<cPEQBand>> mBands;
-    std::unique_ptr<cHPFBand> mHPFBand;
-    std::unique_ptr<cLPFBand> mLPFBand;
-    std::atomic<bool> mBypass{false};
-    std::atomic<bool> mBandPass{false};
-    std::atomic<UWORD> mBandPassFreq{26007}; // 200 Hz
+    QPixmap mScale;
     tNetObjectPtr<cParametricWidgetDriver> mPEQObject;
     tNetObjectPtr<cHPFWidgetDriver> mHPFObject;
     tNetObjectPtr<cLPFWidgetDriver> mLPFObject;

@@ -92,7 +92,7 @@ const float cParametricWidget::FREQ_VALUES[NUMBER_FREQ_VALUES] = {50, 100, 200, 
 const float cParametricWidget::ALT_FREQ_VALUES[ALT_NUMBER_FREQ_VALUES] = {100, 1000, 10000};
 
 cParametricWidget::cParametricWidget(const cControlData &controlData, QWidget *parent)
-    : cParametricWidgetBase(parent), cControlData(controlData),
+    : cParametricGraphBase(parent), cControlData(controlData),
       mBorderWidth(std::max(1.0, cScreenScaling::GetScalingFactor()))
 {
     const sFontStyle &style = cProjectFontManager::Instance()->Style(ParametricWidgetDetail::SCALE_STYLE);
@@ -111,19 +111,6 @@ cParametricWidget::~cParametricWidget()
     mDriver.reset();
     mHPFDriver.reset();
     mLPFDriver.reset();
-    cSyscallPollLocker lock;
-    mBands.clear();
-    mHPFBand.reset();
-    mLPFBand.reset();
-}
-
-void cParametricWidget::InitBasedOnNumberOfBands(UBYTE bands)
-{
-    std::vector<std::unique_ptr<cPEQBand>> fresh;
-    for (UBYTE band = 0; band < bands; ++band)
-        fresh.push_back(std::make_unique<cPEQBand>(this));
-    cSyscallPollLocker lock;
-    mBands.swap(fresh);
 }
 
 void cParametricWidget::CreateCurves(ePEQModes mode)
@@ -190,7 +177,7 @@ void cParametricWidget::CreateCurves(ePEQModes mode)
 void cParametricWidget::Init(const char *name, ePEQModes mode, const char *hpfName, const char *lpfName)
 {
     using namespace ParametricWidgetDetail;
-    if (mSetUp)
+    if (IsSetUp())
     {
         ERR_TRACE("Trying to setup %s on a previously set up %s!", name != nullptr ? name : "",
                   metaObject()->className());
@@ -205,8 +192,6 @@ void cParametricWidget::Init(const char *name, ePEQModes mode, const char *hpfNa
     mCutType = !HasTwentyDBAxis(mode);
     InitBasedOnSize();
     mScaleDirty = true;
-    connect(this, &cParametricWidget::BypassSignal, this, &cParametricWidget::BypassEvent, Qt::QueuedConnection);
-    connect(this, &cParametricWidget::BandPassSignal, this, &cParametricWidget::BandPassEvent, Qt::QueuedConnection);
     CreateDrivers(name, hpfName, lpfName);
 }
 
@@ -244,7 +229,7 @@ void cParametricWidget::CreateDrivers(const char *name, const char *hpfName, con
         else
             ERR_TRACE("cParametricWidget: not wired: low-pass driver name");
     }
-    mSetUp = true;
+    CompleteSetUp();
     if (mDriver != nullptr)
         mDriver->ReSend();
     if (mHPFDriver != nullptr)
@@ -255,56 +240,16 @@ void cParametricWidget::CreateDrivers(const char *name, const char *hpfName, con
 
 void cParametricWidget::InitBasedOnSize()
 {
-    cPEQGraph *graph = GetGraph();
-    graph->Resize(size());
+    cParametricGraphBase::InitBasedOnSize();
+    const cPEQGraph *graph = GetGraph();
     const int columns = graph->GetWidth();
     const float zeroRow = float(int(graph->GetGraphPosFromGain(0.0)));
     mOverviewResponse.fill(0.0, columns);
     mOverviewRows.fill(zeroRow, columns);
-    for (cCurveData *curve : Curves())
-        curve->SetPixelWidth(graph);
-    mBandPassHandle = QPoint(int(graph->GetGraphPosFromFreq(mBandPassFreq)), int(graph->YOrigin()));
-    mOverviewDirty = true;
     const double inset = mHideBorder ? 0.0 : mBorderWidth;
     const double radius = std::max(0.0, mBorderRadius - inset);
     mGraphPath = QPainterPath();
     mGraphPath.addRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), radius, radius);
-}
-
-std::vector<cCurveData *> cParametricWidget::Curves() const
-{
-    std::vector<cCurveData *> curves;
-    if (mHPFBand != nullptr)
-        curves.push_back(mHPFBand.get());
-    if (mLPFBand != nullptr)
-        curves.push_back(mLPFBand.get());
-    for (const std::unique_ptr<cPEQBand> &band : mBands)
-        curves.push_back(band.get());
-    return curves;
-}
-
-void cParametricWidget::resizeEvent(QResizeEvent *event)
-{
-    cParametricWidgetBase::resizeEvent(event);
-    InitBasedOnSize();
-    mScaleDirty = true;
-    Redraw();
-}
-
-void cParametricWidget::changeEvent(QEvent *event)
-{
-    cParametricWidgetBase::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange)
-    {
-        mScaleDirty = true;
-        Redraw();
-    }
-}
-
-void cParametricWidget::SetFillSeparateCurves(bool FillCurves)
-{
-    mFillSeparateCurves = FillCurves;
-    Redraw();
 }
 
 void cParametricWidget::DimMinorGridLines(bool dim)
@@ -361,272 +306,5 @@ void cParametricWidget::SetBorderColour(const QColor &colour)
 void cParametricWidget::UpdateScale()
 {
     mScaleDirty = true;
-    Redraw();
-}
-
-// ------------------------------------------------------------ driver interfaces
-
-cPEQBand *cParametricWidget::Band(UBYTE band) const
-{
-    if (band >= mBands.size())
-    {
-        ERR_TRACE("Band out of range!");
-        return nullptr;
-    }
-    return mBands[band].get();
-}
-
-cPEQBand *cParametricWidget::GetBand(int band) const
-{
-    return band >= 0 && size_t(band) < mBands.size() ? mBands[size_t(band)].get() : nullptr;
-}
-
-void cParametricWidget::PlaceHandle(cCurveData *curve, bool column, bool row)
-{
-    // Not clamped: a value from outside the graph keeps its handle outside
-    // until the user drags it.
-    const cPEQGraph *graph = GetGraph();
-    if (!curve->IsPixelWidthSet())
-        return;
-    if (column)
-        curve->SetHandleX(int(graph->GetGraphPosFromFreq(curve->GetFreq())));
-    if (row)
-        curve->SetHandleY(int(graph->GetGraphPosFromGain(curve->GetGain() / 256.0)));
-    Redraw();
-}
-
-void cParametricWidget::PlaceHandleLater(cCurveData *curve, bool column, bool row)
-{
-    // The graph belongs to the GUI thread; the curve lives as long as the
-    // widget, and a call still queued when the widget goes is dropped.
-    QMetaObject::invokeMethod(
-        this, [this, curve, column, row] { PlaceHandle(curve, column, row); }, Qt::QueuedConnection);
-}
-
-void cParametricWidget::SetGain(UBYTE band, SWORD gain)
-{
-    cPEQBand *curve = Band(band);
-    if (curve == nullptr)
-        return;
-    curve->SetGain(gain);
-    mOverviewDirty = true;
-    RequestSPlaneCalculation(curve);
-    PlaceHandleLater(curve, false, true);
-    emit GainChanged(band, gain);
-}
-
-SWORD cParametricWidget::GetGraphGain(UBYTE band)
-{
-    const cPEQBand *curve = Band(band);
-    return curve != nullptr ? curve->GetGain() : SWORD(0);
-}
-
-void cParametricWidget::SetFreq(UBYTE band, UWORD freq)
-{
-    cPEQBand *curve = Band(band);
-    if (curve == nullptr)
-        return;
-    curve->SetFreq(freq);
-    mOverviewDirty = true;
-    RequestSPlaneCalculation(curve);
-    PlaceHandleLater(curve, true, false);
-    emit FrequencyChanged(band, freq);
-}
-
-UWORD cParametricWidget::GetGraphFreq(UBYTE band)
-{
-    const cPEQBand *curve = Band(band);
-    return curve != nullptr ? curve->GetFreq() : UWORD(0);
-}
-
-void cParametricWidget::SetWidthIndex(UBYTE band, UWORD width)
-{
-    cPEQBand *curve = Band(band);
-    if (curve == nullptr)
-        return;
-    curve->SetWidth(width);
-    mOverviewDirty = true;
-    RequestSPlaneCalculation(curve);
-}
-
-UWORD cParametricWidget::GetWidthIndex(UBYTE band)
-{
-    const cPEQBand *curve = Band(band);
-    return curve != nullptr ? curve->GetWidth() : UWORD(0);
-}
-
-void cParametricWidget::SetFreqRange(UBYTE band, UWORD minimum, UWORD maximum)
-{
-    cPEQBand *curve = Band(band);
-    if (curve == nullptr)
-        return;
-    curve->SetFreqRange(minimum, maximum);
-    // The handle stays where it is and nothing changes on screen: only the
-    // next drag meets the new limits.
-    QMetaObject::invokeMethod(
-        this, [curve] { curve->SetFreqRangeCoords(); }, Qt::QueuedConnection);
-}
-
-UWORD cParametricWidget::GetFreqRangeMin(UBYTE band)
-{
-    const cPEQBand *curve = Band(band);
-    return curve != nullptr ? curve->GetFreqRangeMin() : UWORD(0);
-}
-
-UWORD cParametricWidget::GetFreqRangeMax(UBYTE band)
-{
-    const cPEQBand *curve = Band(band);
-    return curve != nullptr ? curve->GetFreqRangeMax() : UWORD(0);
-}
-
-void cParametricWidget::SetEQType(UBYTE band, UBYTE type)
-{
-    cPEQBand *curve = Band(band);
-    if (curve == nullptr)
-        return;
-    curve->SetEQType(type);
-    mOverviewDirty = true;
-    emit EQTypeChanged(band);
-    // Through the virtual setter, so the forced gain reaches the handle and
-    // the driver's next tick like any other.
-    GAIN forced = 0;
-    if (cPEQBand::ForcedGain(type, forced))
-        SetGain(band, forced);
-}
-
-UBYTE cParametricWidget::GetEQType(UBYTE band)
-{
-    const cPEQBand *curve = Band(band);
-    return curve != nullptr ? curve->GetEQType() : UBYTE(0);
-}
-
-void cParametricWidget::SetBandBypass(UBYTE band, UBYTE bypass)
-{
-    if (cPEQBand *curve = Band(band))
-        curve->SetBandBypass(bypass);
-    mOverviewDirty = true;
-    Redraw();
-}
-
-UBYTE cParametricWidget::GetBandBypass(UBYTE band)
-{
-    const cPEQBand *curve = Band(band);
-    return curve != nullptr ? curve->GetBandBypass() : UBYTE(0);
-}
-
-void cParametricWidget::SetBypass(bool bypass)
-{
-    mBypass = bypass;
-    emit BypassSignal();
-}
-
-void cParametricWidget::SetBandPass(bool bandPass)
-{
-    for (const std::unique_ptr<cPEQBand> &band : mBands)
-    {
-        band->SetBandPass(bandPass);
-        RequestSPlaneCalculation(band.get());
-    }
-    // The widget's own flag, and with it the selection, change on the GUI
-    // thread in BandPassEvent.
-    emit BandPassSignal(bandPass);
-}
-
-void cParametricWidget::SetBandPassFreq(UWORD freq)
-{
-    mBandPassFreq = freq;
-    for (const std::unique_ptr<cPEQBand> &band : mBands)
-    {
-        band->SetBandPassFreq(freq);
-        RequestSPlaneCalculation(band.get());
-    }
-    mOverviewDirty = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            mBandPassHandle.setX(int(GetGraph()->GetGraphPosFromFreq(mBandPassFreq)));
-            Redraw();
-        },
-        Qt::QueuedConnection);
-}
-
-UWORD cParametricWidget::GetBandPassFreq()
-{
-    return mBandPassFreq;
-}
-
-UWORD cParametricWidget::GetHPFGraphFreq()
-{
-    return mHPFBand != nullptr ? mHPFBand->GetFreq() : UWORD(0);
-}
-
-eHighPassType cParametricWidget::GetHPFType()
-{
-    return mHPFBand != nullptr ? mHPFBand->GetHPFType() : HPF_12DB_BUTTERWORTH;
-}
-
-void cParametricWidget::SetHPFFreq(UWORD freq)
-{
-    if (mHPFBand == nullptr)
-        return;
-    if (mHPFBand->GetFreq() == freq)
-        return;
-    mHPFBand->SetFreq(freq);
-    RequestSPlaneCalculation(mHPFBand.get());
-    PlaceHandleLater(mHPFBand.get(), true, false);
-}
-
-void cParametricWidget::SetHPFType(eHighPassType type)
-{
-    if (mHPFBand != nullptr)
-        mHPFBand->SetHPFType(type);
-}
-
-void cParametricWidget::SetHPFBypass(UBYTE bypass)
-{
-    if (mHPFBand == nullptr)
-        return;
-    mHPFBand->SetBypass(bypass != 0);
-    Redraw();
-}
-
-UWORD cParametricWidget::GetLPFGraphFreq()
-{
-    return mLPFBand != nullptr ? mLPFBand->GetFreq() : UWORD(0);
-}
-
-void cParametricWidget::SetLPFFreq(UWORD freq)
-{
-    if (mLPFBand == nullptr)
-        return;
-    if (mLPFBand->GetFreq() == freq)
-        return;
-    mLPFBand->SetFreq(freq);
-    RequestSPlaneCalculation(mLPFBand.get());
-    PlaceHandleLater(mLPFBand.get(), true, false);
-}
-
-void cParametricWidget::SetLPFBypass(UBYTE bypass)
-{
-    if (mLPFBand == nullptr)
-        return;
-    mLPFBand->SetBypass(bypass != 0);
-    Redraw();
-}
-
-void cParametricWidget::BypassEvent()
-{
-    // The bypassed look is part of the scale.
-    mScaleDirty = true;
-    Redraw();
-}
-
-void cParametricWidget::BandPassEvent(bool BandPass)
-{
-    if (BandPass == mBandPass)
-        return;
-    mSelectedBand = NO_BAND_SELECTED;
-    mBandPass = BandPass;
-    mOverviewDirty = true;
     Redraw();
 }

@@ -13,10 +13,7 @@
 
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTQtGUIComponents/ControlData.h"
-#include "QVTQtGUIComponents/HPFWidgetDriverInterface.h"
-#include "QVTQtGUIComponents/LPFWidgetDriverInterface.h"
-#include "QVTQtGUIComponents/ParametricWidgetBase.h"
-#include "QVTQtGUIComponents/ParametricWidgetDriverInterface.h"
+#include "QVTQtGUIComponents/ParametricGraphBase.h"
 
 #include <QColor>
 #include <QPainterPath>
@@ -39,11 +36,7 @@ class cPFBand;
 class cParametricWidgetDriver;
 class QPainter;
 
-class cParametricWidget : public cParametricWidgetBase,
-                          public cControlData,
-                          public cParametricWidgetDriverInterface,
-                          public cHPFWidgetDriverInterface,
-                          public cLPFWidgetDriverInterface
+class cParametricWidget : public cParametricGraphBase, public cControlData
 {
     Q_OBJECT
 public:
@@ -72,11 +65,6 @@ public:
     static constexpr int ALT_NUMBER_FREQ_VALUES = 3;
     static const float ALT_FREQ_VALUES[ALT_NUMBER_FREQ_VALUES];
     static constexpr int HANDLE_BORDER_WIDTH = 2;
-    // Selection values; 0 and above select a PEQ band.
-    static constexpr SWORD NO_BAND_SELECTED = -2;
-    static constexpr SWORD HPF_BAND_SELECTED = -1;
-    static constexpr SWORD LPF_BAND_SELECTED = -3;
-    static constexpr SWORD BAND_PASS_SELECTED = -4;
 
     explicit cParametricWidget(const cControlData &controlData, QWidget *parent = nullptr);
     ~cParametricWidget() override;
@@ -84,10 +72,8 @@ public:
     // Once; a second call traces and changes nothing. The filter drivers are
     // made only for a mode with that filter and a name for it.
     void Init(const char *name, ePEQModes mode, const char *hpfName = nullptr, const char *lpfName = nullptr);
-    void InitBasedOnNumberOfBands(UBYTE bands);
-    // Every size: the graph, the overview buffers, every curve's columns and
-    // the clip path.
-    void InitBasedOnSize();
+    // Every size: as the base, then the overview buffers and the clip path.
+    void InitBasedOnSize() override;
     void CreateScale();
     void UpdateOverview();
     void PaintPEQBandCurve(cPEQBand *band, QPainter &painter);
@@ -102,141 +88,45 @@ public:
     void SetBorderWidth(double width);
     void SetBorderRadius(double radius);
     void SetBorderColour(const QColor &colour);
-    void SelectBand(SWORD band, bool emitSignal);
-    // A control point's hit square: int(8 s) either side, truncated after
-    // the subtraction, side int(16 s).
-    static QRect GetRect(QPoint centre);
-    // The drawn circle's square: int(8 s) either side of the point.
-    static QRect GetCircleRect(QPoint centre);
-
-    // The driver interfaces (any thread).
-    void SetGain(UBYTE band, SWORD gain) override;
-    SWORD GetGraphGain(UBYTE band) override;
-    void SetFreq(UBYTE band, UWORD freq) override;
-    UWORD GetGraphFreq(UBYTE band) override;
-    void SetWidthIndex(UBYTE band, UWORD width) override;
-    UWORD GetWidthIndex(UBYTE band) override;
-    void SetFreqRange(UBYTE band, UWORD minimum, UWORD maximum) override;
-    UWORD GetFreqRangeMin(UBYTE band) override;
-    UWORD GetFreqRangeMax(UBYTE band) override;
-    void SetEQType(UBYTE band, UBYTE type) override;
-    UBYTE GetEQType(UBYTE band) override;
-    void SetBandBypass(UBYTE band, UBYTE bypass) override;
-    UBYTE GetBandBypass(UBYTE band) override;
-    void SetBypass(bool bypass) override;
-    void SetBandPass(bool bandPass) override;
-    void SetBandPassFreq(UWORD freq) override;
-    UWORD GetBandPassFreq() override;
-    UWORD GetHPFGraphFreq() override;
-    eHighPassType GetHPFType() override;
-    void SetHPFFreq(UWORD freq) override;
-    void SetHPFType(eHighPassType type) override;
-    void SetHPFBypass(UBYTE bypass) override;
-    UWORD GetLPFGraphFreq() override;
-    void SetLPFFreq(UWORD freq) override;
-    void SetLPFBypass(UBYTE bypass) override;
 
     ePEQModes GetMode() const { return mMode; }
-    bool IsSetUp() const { return mSetUp; }
-    int GetNumberOfBands() const { return int(mBands.size()); }
-    cPEQBand *GetBand(int band) const;
-    cHPFBand *GetHPFBand() const { return mHPFBand.get(); }
-    cLPFBand *GetLPFBand() const { return mLPFBand.get(); }
     cParametricWidgetDriver *GetDriver() const { return mDriver.get(); }
     cHPFWidgetDriver *GetHPFDriver() const { return mHPFDriver.get(); }
     cLPFWidgetDriver *GetLPFDriver() const { return mLPFDriver.get(); }
-    SWORD GetSelectedBand() const { return mSelectedBand; }
-    bool GetBypass() const { return mBypass; }
-    bool GetBandPass() const { return mBandPass; }
-    bool GetFillSeparateCurves() const { return mFillSeparateCurves; }
     bool IsCutType() const { return mCutType; }
     const QPainterPath &GetGraphPath() const { return mGraphPath; }
     const QVector<float> &GetOverviewRows() const { return mOverviewRows; }
-    bool IsScaleDirty() const { return mScaleDirty; }
     const QPixmap &GetScale() const { return mScale; }
-    // Every band curve marked stale, recomputed; the overview follows.
-    void RecalculateBands();
-
-signals:
-    void FrequencyChanged(UBYTE Band, UWORD Freq);
-    void GainChanged(UBYTE Band, GAIN Gain);
-    void EQTypeChanged(UBYTE Band);
-    void BypassSignal();
-    void BandPassSignal(bool BandPass);
-    void PEQBandSelected(SBYTE Band);
-    void HPFBandSelected();
-    void LPFBandSelected();
-    void BandPassSelected();
-
-public slots:
-    void ExternalSelectPEQBand(UBYTE Band);
-    void ExternalSelectHPFBand();
-    void ExternalSelectLPFBand();
-    void ExternalSelectBandPassBand();
-    void BypassEvent();
-    void BandPassEvent(bool BandPass);
-    void SetFillSeparateCurves(bool FillCurves);
 
 private slots:
     void UpdateScale();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void BeginGesture(QPoint point) override;
-    void UpdateGesture(QPoint point) override;
-    void EndGesture(QPoint point) override;
-
-    // The band, or nullptr (traced "Band out of range!") past the list.
-    cPEQBand *Band(UBYTE band) const;
+    void Redraw() override;
 
 private:
     void CreateCurves(ePEQModes mode);
     void CreateDrivers(const char *name, const char *hpfName, const char *lpfName);
-    // GUI thread: the curve's handle at its frequency and gain.
-    void PlaceHandle(cCurveData *curve, bool column, bool row);
-    void PlaceHandleLater(cCurveData *curve, bool column, bool row);
-    void DrawHandle(QPainter &painter, const cCurveData *curve, bool selected) const;
-    void DrawBandPassHandle(QPainter &painter) const;
-    // Any thread: the next paint draws the frame afresh.
-    void Redraw();
     bool IsFrameStale() const;
     int FilterLook() const;
     void PaintFrame(QPainter &painter);
     void DrawGrid(QPainter &painter) const;
     QPainterPath CurvePath(const QVector<float> &rows, double zeroRow, double overhang) const;
-    std::vector<cCurveData *> Curves() const;
 
-    bool mSetUp = false;
-    std::vector<std::unique_ptr<cPEQBand>> mBands;
     QPixmap mScale;
     // The last painted frame, reused while nothing changed.
     QPixmap mFrame;
     std::atomic<bool> mFrameDirty{true};
     int mFrameFilterLook = -1;
-    bool mScaleDirty = true;
-    std::atomic<bool> mOverviewDirty{true};
     QFont mScaleFont;
     QColor mScaleTextColour;
     ePEQModes mMode = PEQ_MODE_FOUR_BANDS;
     tNetObjectPtr<cParametricWidgetDriver> mDriver;
     tNetObjectPtr<cHPFWidgetDriver> mHPFDriver;
     tNetObjectPtr<cLPFWidgetDriver> mLPFDriver;
-    SWORD mSelectedBand = NO_BAND_SELECTED;
-    QPoint mDragOffset;
-    std::unique_ptr<cHPFBand> mHPFBand;
-    std::unique_ptr<cLPFBand> mLPFBand;
     QVector<double> mOverviewResponse;
     QVector<float> mOverviewRows;
-    std::atomic<bool> mBypass{false};
-    std::atomic<bool> mBandPass{false};
-    std::atomic<UWORD> mBandPassFreq{26007}; // 200 Hz
-    QPoint mBandPassHandle;
-    bool mFillSeparateCurves = false;
     bool mUseAltFreqValues = false;
     bool mCutType = false;
     bool mDimMinorGridLines = false;

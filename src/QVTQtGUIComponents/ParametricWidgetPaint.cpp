@@ -1,4 +1,4 @@
-// The parametric widget's drawing, selection and gestures.
+// The parametric widget's scale and curves.
 #include "QVTQtGUIComponents/ParametricWidget.h"
 
 #include "AES-Standards/ValueConversions.h"
@@ -10,11 +10,8 @@
 #include "QVTQtGUIComponents/PEQGraph.h"
 #include "QtGUIComponents/JTNetDrivers/JTCCFormat.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
-#include "QtGUIComponents/Widgets/MouseRedirectingManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
-#include "QtGUIComponents/Widgets/UIUtility.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -30,11 +27,6 @@ constexpr int CURVE_ALPHA = 100;
 constexpr int OVERVIEW_FILL_ALPHA = 100;
 constexpr int OVERVIEW_PEN_ALPHA = 180;
 constexpr double OVERVIEW_PEN_WIDTH = 2.0;
-// Handles: boxes and circles in pixels before scaling.
-constexpr double HANDLE_BOX = 16.0;
-constexpr double HANDLE_HIT_RADIUS = 32.0;
-constexpr double HANDLE_RADIUS = 8.0;
-constexpr double HANDLE_PEN = 2.0;
 
 const sFillStyle &BorderFill()
 {
@@ -264,31 +256,6 @@ void cParametricWidget::PaintOverview(bool fill, QPainter &painter)
     painter.restore();
 }
 
-void cParametricWidget::DrawHandle(QPainter &painter, const cCurveData *curve, bool selected) const
-{
-    using namespace ParametricWidgetPaintDetail;
-    const double s = Scaling();
-    QColor colour = curve->GetColour();
-    painter.setPen(QPen(colour, HANDLE_PEN * s, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    painter.setBrush(selected ? QBrush(colour.lighter(150)) : QBrush(Qt::NoBrush));
-    painter.drawEllipse(GetCircleRect(QPoint(curve->GetHandleX(), curve->GetHandleY())));
-}
-
-QRect cParametricWidget::GetRect(QPoint centre)
-{
-    using namespace ParametricWidgetPaintDetail;
-    const double s = Scaling();
-    const int side = int(HANDLE_BOX * s);
-    return QRect(int(centre.x() - HANDLE_RADIUS * s), int(centre.y() - HANDLE_RADIUS * s), side, side);
-}
-
-QRect cParametricWidget::GetCircleRect(QPoint centre)
-{
-    using namespace ParametricWidgetPaintDetail;
-    const int half = int(HANDLE_RADIUS * Scaling());
-    return QRect(centre.x() - half, centre.y() - half, 2 * half, 2 * half);
-}
-
 void cParametricWidget::Redraw()
 {
     mFrameDirty = true;
@@ -344,20 +311,15 @@ void cParametricWidget::PaintFrame(QPainter &painter)
     if (mScaleDirty)
         CreateScale();
     painter.drawPixmap(0, 0, mScale);
-    if (!mSetUp)
+    if (!IsSetUp())
         return;
-    const cPEQGraph *graph = GetGraph();
-    for (cPFBand *filter : {static_cast<cPFBand *>(mHPFBand.get()), static_cast<cPFBand *>(mLPFBand.get())})
-        if (filter != nullptr && filter->IsVisible() && filter->IsCalculationNeeded() && filter->IsPixelWidthSet())
-            filter->UpdateSPlaneCalculation(graph);
-    RecalculateBands();
+    RecalculateCurves();
     if (!mBands.empty())
         UpdateOverview();
     if (mBandPass)
     {
         PaintOverview(true, painter);
-        if (isEnabled())
-            DrawBandPassHandle(painter);
+        DrawControlPoints(painter);
         return;
     }
     // Bypassed filters first, so that active ones lie on top.
@@ -370,185 +332,5 @@ void cParametricWidget::PaintFrame(QPainter &painter)
             PaintPEQBandCurve(band.get(), painter);
     if (mBands.size() > 1)
         PaintOverview(!mFillSeparateCurves, painter);
-    if (!isEnabled())
-        return;
-    if (mHPFBand != nullptr && mHPFBand->IsVisible())
-        DrawHandle(painter, mHPFBand.get(), mSelectedBand == HPF_BAND_SELECTED);
-    if (mLPFBand != nullptr && mLPFBand->IsVisible())
-        DrawHandle(painter, mLPFBand.get(), mSelectedBand == LPF_BAND_SELECTED);
-    for (size_t i = 0; i < mBands.size(); ++i)
-        DrawHandle(painter, mBands[i].get(), mSelectedBand == SWORD(i));
-}
-
-void cParametricWidget::DrawBandPassHandle(QPainter &painter) const
-{
-    using namespace ParametricWidgetPaintDetail;
-    const double s = Scaling();
-    const bool bypassed = mBypass;
-    painter.setPen(QPen(bypassed ? QColor(82, 87, 92) : QColor(255, 255, 120, 180), HANDLE_PEN * s, Qt::SolidLine,
-                        Qt::SquareCap, Qt::BevelJoin));
-    const QColor fill = bypassed ? QColor(200, 200, 200, 80) : QColor(255, 255, 120, 180);
-    painter.setBrush(mSelectedBand == BAND_PASS_SELECTED ? QBrush(fill.lighter(150)) : QBrush(Qt::NoBrush));
-    painter.drawEllipse(GetCircleRect(mBandPassHandle));
-}
-
-void cParametricWidget::RecalculateBands()
-{
-    const cPEQGraph *graph = GetGraph();
-    for (const std::unique_ptr<cPEQBand> &band : mBands)
-        if (band->IsCalculationNeeded() && band->IsPixelWidthSet())
-        {
-            band->UpdateSPlaneCalculation(graph);
-            mOverviewDirty = true;
-        }
-}
-
-// ------------------------------------------------------------ selection
-
-void cParametricWidget::SelectBand(SWORD band, bool emitSignal)
-{
-    mSelectedBand = band;
-    if (emitSignal)
-    {
-        if (band == BAND_PASS_SELECTED)
-            emit BandPassSelected();
-        else if (band == LPF_BAND_SELECTED)
-            emit LPFBandSelected();
-        else if (band == HPF_BAND_SELECTED)
-            emit HPFBandSelected();
-        else if (band >= 0)
-            emit PEQBandSelected(SBYTE(band));
-    }
-    Redraw();
-}
-
-void cParametricWidget::ExternalSelectPEQBand(UBYTE Band)
-{
-    if (Band >= mBands.size())
-    {
-        ERR_TRACE("Unhandled band:%d", int(Band));
-        return;
-    }
-    SelectBand(SWORD(Band), false);
-}
-
-void cParametricWidget::ExternalSelectHPFBand()
-{
-    SelectBand(HPF_BAND_SELECTED, false);
-}
-
-void cParametricWidget::ExternalSelectLPFBand()
-{
-    SelectBand(LPF_BAND_SELECTED, false);
-}
-
-void cParametricWidget::ExternalSelectBandPassBand()
-{
-    SelectBand(BAND_PASS_SELECTED, false);
-}
-
-// ------------------------------------------------------------ gestures
-
-void cParametricWidget::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && isEnabled() && mSetUp)
-        BeginGesture(event->pos());
-}
-
-void cParametricWidget::mouseMoveEvent(QMouseEvent *event)
-{
-    if ((event->buttons() & Qt::LeftButton) != 0 && isEnabled() && mSetUp)
-        UpdateGesture(event->pos());
-}
-
-void cParametricWidget::mouseReleaseEvent(QMouseEvent *) {}
-
-void cParametricWidget::EndGesture(QPoint) {}
-
-void cParametricWidget::BeginGesture(QPoint point)
-{
-    using namespace ParametricWidgetPaintDetail;
-    const double s = Scaling();
-    const auto distance = [&](const QPoint &handle) {
-        return int(cUIUtility::GetLocationDelta(point, GetRect(handle)).mDistance);
-    };
-    const auto handleOf = [](const cCurveData *curve) { return QPoint(curve->GetHandleX(), curve->GetHandleY()); };
-    if (mBandPass)
-    {
-        mDragOffset = mBandPassHandle - point;
-        SelectBand(BAND_PASS_SELECTED, true);
-        return;
-    }
-    if (mBands.empty() && (mHPFBand == nullptr) != (mLPFBand == nullptr))
-    {
-        const cCurveData *filter = mHPFBand != nullptr ? static_cast<const cCurveData *>(mHPFBand.get())
-                                                       : static_cast<const cCurveData *>(mLPFBand.get());
-        mDragOffset = handleOf(filter) - point;
-        SelectBand(mHPFBand != nullptr ? HPF_BAND_SELECTED : LPF_BAND_SELECTED, true);
-        return;
-    }
-    UWORD best = UWORD(int(HANDLE_HIT_RADIUS * s));
-    SWORD winner = NO_BAND_SELECTED;
-    QPoint winnerHandle;
-    const auto consider = [&](const cCurveData *curve, SWORD selection) {
-        const int d = distance(handleOf(curve));
-        if (d < int(best))
-        {
-            best = UWORD(d);
-            winner = selection;
-            winnerHandle = handleOf(curve);
-        }
-    };
-    if (mHPFBand != nullptr && mHPFBand->IsVisible())
-        consider(mHPFBand.get(), HPF_BAND_SELECTED);
-    if (mLPFBand != nullptr && mLPFBand->IsVisible())
-        consider(mLPFBand.get(), LPF_BAND_SELECTED);
-    for (size_t i = 0; i < mBands.size(); ++i)
-        consider(mBands[i].get(), SWORD(i));
-    if (winner != NO_BAND_SELECTED)
-        mDragOffset = winnerHandle - point;
-    SelectBand(winner, winner != NO_BAND_SELECTED);
-}
-
-void cParametricWidget::UpdateGesture(QPoint point)
-{
-    constexpr UWORD BAND_PASS_LOWEST = 16791;  // 50 Hz
-    constexpr UWORD BAND_PASS_HIGHEST = 53226; // 12 kHz
-    if (mSelectedBand == NO_BAND_SELECTED)
-        return;
-    const QPoint moved = point + mDragOffset;
-    const cPEQGraph *graph = GetGraph();
-    if (mSelectedBand == BAND_PASS_SELECTED)
-    {
-        UWORD freq = moved.x() < 0            ? BAND_PASS_LOWEST
-                     : moved.x() > width()    ? BAND_PASS_HIGHEST
-                                              : graph->GetFreqFromGraphPos(UWORD(moved.x()));
-        if (freq < BAND_PASS_LOWEST || freq > BAND_PASS_HIGHEST)
-            return;
-        SetBandPassFreq(freq);
-        return;
-    }
-    cCurveData *curve = nullptr;
-    bool movesGain = false;
-    if (mSelectedBand == HPF_BAND_SELECTED)
-        curve = mHPFBand.get();
-    else if (mSelectedBand == LPF_BAND_SELECTED)
-        curve = mLPFBand.get();
-    else if (cPEQBand *band = GetBand(mSelectedBand))
-    {
-        curve = band;
-        movesGain = band->DoesEQTypeUseGain();
-    }
-    if (curve == nullptr)
-        return;
-    curve->SetHandleX(moved.x());
-    if (movesGain)
-        curve->SetHandleY(moved.y());
-    curve->SanitiseCoords();
-    if (movesGain)
-        curve->SetGain(GAIN(int(graph->GetGainFromGraphPos(curve))));
-    curve->SetFreq(graph->GetFreqFromGraphPos(curve));
-    // No signal: the driver finds the change on its next tick.
-    mOverviewDirty = true;
-    RequestSPlaneCalculation(curve);
+    DrawControlPoints(painter);
 }

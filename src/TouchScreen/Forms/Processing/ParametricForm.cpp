@@ -383,7 +383,9 @@ void cParametricForm::CreateUI()
     using namespace ParametricFormDetail;
     const double s = cScreenScaling::GetScalingFactor();
     mGraph = new cPEQWithRTAWidget(this, *this, true);
-    mGraph->setObjectName(QStringLiteral("mPEQGraph"));
+    // The page's own name for the graph, kept whole: the touch widget's
+    // setObjectName would drop its leading letter.
+    mGraph->QWidget::setObjectName(QStringLiteral("mPEQGraph"));
     mGraph->setGeometry(cQVTScreenScaling::GetScaledGeometry(10, 10, 748, 334));
 
     mGraphHighlight = new cCPRHighlightWidget(this, mFXUnit ? CPR_TARGET_FX_PEQ : CPR_TARGET_PEQ, QString(),
