@@ -187,6 +187,11 @@ private:
         QPixmap mBandMax;
         QPixmap mPeakBandOn;
         QPixmap mPeakBandOff;
+        // The background with every band's bar lit over its whole height.
+        // A bar is a copy of its slice rather than a blend of the band
+        // pixmap on each frame; null while bands overlap, as a copy would
+        // lose the lower band under the upper one.
+        QPixmap mLitBands;
     };
     struct sGraph
     {

@@ -385,6 +385,53 @@ TEST_F(RTAWidget, BarsAreSlicesOfTheBandPixmapsWithTheMaximumRowAndThePeakBand)
     EXPECT_NE(unlit, QColor(255, 100, 80)) << "no centre line on the unlit column";
 }
 
+// Bars are copied from a picture of the background with every bar lit,
+// made per size: after a change of size, or of the controls' link, a frame
+// is the one a widget made at that size and layout paints.
+TEST_F(RTAWidget, BarsAfterAResizeOrALinkChangeMatchAWidgetMadeThatWay)
+{
+    cRTAWidget *resized = Make(0);
+    cRTAWidget *fresh = Make(0);
+    mManager->NetworkSetRTAVisualisationMode(0, RTA_VISUALISATION_MODE_1);
+    mManager->NetworkSetRTAShowCurrentPeak(0, true);
+    mManager->NetworkSetRTAShowMax(0, true);
+    mManager->NetworkSetShowMaxRTAOnPeakLed(true);
+    sRTACombinedMeterData data;
+    for (int rta = 0; rta < 2; ++rta)
+    {
+        for (int band = 0; band < 61; ++band)
+        {
+            // From below the meter to above its top, so bars of every
+            // height and none are cut.
+            const double dB = -70 + band * 1.6 + rta * 5;
+            data.mRTAData[rta].mCurrentPeak[band] = GAIN(dB * 256 - 4608);
+            data.mRTAData[rta].mMax[band] = GAIN((dB + 6) * 256 - 4608);
+        }
+        data.mRTAData[rta].mDominantRTABand = UBYTE(12 + rta);
+        data.mRTAData[rta].mSourceLevel = -6000;
+    }
+    Feed(data);
+    const QImage small = resized->grab().toImage();
+    resized->SetDrawSize(cRTAWidget::DRAW_SIZE_LARGE);
+    fresh->SetDrawSize(cRTAWidget::DRAW_SIZE_LARGE);
+    const QImage large = resized->grab().toImage();
+    ASSERT_EQ(large.size(), QSize(760, 411));
+    EXPECT_NE(large.size(), small.size());
+    EXPECT_TRUE(large == fresh->grab().toImage());
+    // A bar is lit in the frame.
+    const int x = resized->GetSingleBandX(40);
+    const int row = resized->GetMeterRow(data.mRTAData[0].mCurrentPeak[40], resized->GetSingleGraphRect());
+    EXPECT_EQ(At(large, x, row + 3), QColor(255, 200, 0));
+
+    mManager->NetworkSetRTAControlsLinked(true, 0);
+    Settle();
+    cRTAWidget *dual = Make(0);
+    dual->SetDrawSize(cRTAWidget::DRAW_SIZE_LARGE);
+    const QImage linked = resized->grab().toImage();
+    EXPECT_FALSE(linked == large);
+    EXPECT_TRUE(linked == dual->grab().toImage());
+}
+
 TEST_F(RTAWidget, BandPixmapsHaveHalfAlphaFillAndOpaqueCentreLines)
 {
     const QImage band = cRTAWidget::CreateBandMeter(QSize(7, 50), 255).toImage().convertToFormat(QImage::Format_ARGB32);
