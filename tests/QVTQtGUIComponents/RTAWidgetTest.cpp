@@ -407,6 +407,7 @@ TEST_F(RTAWidget, BarsAfterAResizeOrALinkChangeMatchAWidgetMadeThatWay)
             data.mRTAData[rta].mCurrentPeak[band] = GAIN(dB * 256 - 4608);
             data.mRTAData[rta].mMax[band] = GAIN((dB + 6) * 256 - 4608);
         }
+        data.mRTAData[rta].mCurrentPeak[0] = GAIN(-10 * 256 - 4608);
         data.mRTAData[rta].mDominantRTABand = UBYTE(12 + rta);
         data.mRTAData[rta].mSourceLevel = -6000;
     }
@@ -418,10 +419,12 @@ TEST_F(RTAWidget, BarsAfterAResizeOrALinkChangeMatchAWidgetMadeThatWay)
     ASSERT_EQ(large.size(), QSize(760, 411));
     EXPECT_NE(large.size(), small.size());
     EXPECT_TRUE(large == fresh->grab().toImage());
-    // A bar is lit in the frame.
-    const int x = resized->GetSingleBandX(40);
-    const int row = resized->GetMeterRow(data.mRTAData[0].mCurrentPeak[40], resized->GetSingleGraphRect());
-    EXPECT_EQ(At(large, x, row + 3), QColor(255, 200, 0));
+    // The bars stand on the large meter's foot, below the small size's
+    // last row, and the 20 Hz bar on the graph's left edge.
+    const int foot = resized->GetSingleMeterTop() + resized->GetSingleMeterSize().height() - 2;
+    ASSERT_GT(foot, small.height());
+    EXPECT_EQ(At(large, resized->GetSingleBandX(40), foot), QColor(255, 200, 0));
+    EXPECT_EQ(At(large, resized->GetSingleGraphRect().left(), foot), QColor(255, 200, 0));
 
     mManager->NetworkSetRTAControlsLinked(true, 0);
     Settle();
@@ -430,6 +433,8 @@ TEST_F(RTAWidget, BarsAfterAResizeOrALinkChangeMatchAWidgetMadeThatWay)
     const QImage linked = resized->grab().toImage();
     EXPECT_FALSE(linked == large);
     EXPECT_TRUE(linked == dual->grab().toImage());
+    for (const QRect &graph : {resized->GetUpperGraphRect(), resized->GetLowerGraphRect()})
+        EXPECT_EQ(At(linked, graph.left(), graph.bottom() - 3), QColor(255, 200, 0));
 }
 
 TEST_F(RTAWidget, BandPixmapsHaveHalfAlphaFillAndOpaqueCentreLines)
@@ -717,6 +722,39 @@ TEST_F(RTAWidget, ARangeOfZeroSetElsewhereIsReadBackAndCloseHandlesDoNotOverlap)
     ASSERT_EQ(buttons.size(), 3);
     EXPECT_LE(buttons[0].bottom(), buttons[1].top());
     EXPECT_GE(buttons[2].top(), buttons[1].bottom());
+}
+
+// The sonogram's background is kept with its colour scale drawn on: a
+// range set elsewhere, the difference view or a new size shows as on a
+// widget made after the change.
+TEST_F(RTAWidget, TheSonogramScaleFollowsARangeTheDifferenceViewAndASize)
+{
+    cRTAWidget *kept = Make(0, true, RTA_VISUALISATION_MODE_SONOGRAM);
+    kept->SetDrawSize(cRTAWidget::DRAW_SIZE_LARGE);
+    const QImage before = kept->grab().toImage();
+    mManager->NetworkSetRTASonogramDBRangeMax(-6 * 256);
+    mManager->NetworkSetRTASonogramDBRangeMin(-40 * 256);
+    QApplication::processEvents();
+    const QImage ranged = kept->grab().toImage();
+    EXPECT_FALSE(ranged == before);
+    cRTAWidget *fresh = Make(0, true, RTA_VISUALISATION_MODE_SONOGRAM);
+    fresh->SetDrawSize(cRTAWidget::DRAW_SIZE_LARGE);
+    EXPECT_TRUE(ranged == fresh->grab().toImage());
+
+    mManager->NetworkSetRTASonogramMode(0, RTA_SONOGRAM_MODE_1);
+    Settle();
+    const QImage difference = kept->grab().toImage();
+    EXPECT_FALSE(difference == ranged);
+    EXPECT_TRUE(difference == fresh->grab().toImage());
+    cRTAWidget *made = Make(0, true, RTA_VISUALISATION_MODE_SONOGRAM);
+    made->SetDrawSize(cRTAWidget::DRAW_SIZE_LARGE);
+    EXPECT_TRUE(difference == made->grab().toImage());
+
+    kept->SetDrawSize(cRTAWidget::DRAW_SIZE_SMALL);
+    cRTAWidget *small = Make(0, true, RTA_VISUALISATION_MODE_SONOGRAM);
+    const QImage resized = kept->grab().toImage();
+    ASSERT_EQ(resized.size(), QSize(760, 289));
+    EXPECT_TRUE(resized == small->grab().toImage());
 }
 
 TEST_F(RTAWidget, ADataTypeThatPointsPastTheAnalysersImagesPaintsThePanesBlack)
