@@ -198,13 +198,13 @@ void cRTAWidget::PaintLine(QPainter &painter, const QColor &colour, const GAIN *
         QLinearGradient gradient(graph.left(), highest, graph.left(), graph.bottom() + 1);
         gradient.setColorAt(0, RTAWidgetPaintDetail::RMS_FILL_TOP);
         gradient.setColorAt(1, RTAWidgetPaintDetail::RMS_FILL_BOTTOM);
-        // The rasteriser's cost grows with the square of the edge cells in
-        // a row, which a flat curve across the whole graph makes large. So
-        // the shape under the curve is filled in strips cut at band
-        // centres (whole pixels, so each pixel falls in one strip and keeps
-        // its coverage), and the rows wholly below the curve as one
-        // rectangle of the same gradient. The pixels are those of filling
-        // the whole shape at once.
+        // The antialiasing rasteriser slows down as a row holds more edge
+        // cells, which a curve across the whole graph gives it. So the
+        // shape under the curve is filled in strips cut at band centres
+        // (whole pixels, so each pixel falls in one strip and keeps its
+        // coverage), and the rows wholly below the curve, fully covered,
+        // as one rectangle of the same gradient. The pixels are those of
+        // filling the whole shape at once.
         const double split = std::min(std::ceil(lowest), bottom);
         painter.setPen(Qt::NoPen);
         painter.setBrush(gradient);
