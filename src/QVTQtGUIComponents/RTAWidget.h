@@ -187,6 +187,11 @@ private:
         QPixmap mBandMax;
         QPixmap mPeakBandOn;
         QPixmap mPeakBandOff;
+        // The background with every band's bar lit over its whole height.
+        // A bar is a copy of its slice rather than a blend of the band
+        // pixmap on each frame; null while bands overlap, as a copy would
+        // lose the lower band under the upper one.
+        QPixmap mLitBands;
     };
     struct sGraph
     {
@@ -259,6 +264,9 @@ private:
     float GetSonogramScaleDragYPosition(double low, double high, double value) const;
     void CreateSonogramDragImage();
     void PaintColourScale(QPainter &painter, bool difference);
+    // Draws the sonogram background, with the colour scale on it when the
+    // scale overlaps no pane; says whether the scale was drawn.
+    bool PaintSonogramBackground(QPainter &painter, const QPixmap &background, bool difference);
     void PaintDragOverlay(QPainter &painter);
     void UpdateScaleAndDragAreas();
     bool InSonogram() const { return mVisualisationMode == RTA_VISUALISATION_MODE_SONOGRAM; }
@@ -317,6 +325,16 @@ private:
     QPixmap mLogo[2];
     QPixmap mSonogramSingleBackground;
     QPixmap mSonogramBothBackground;
+    // The last sonogram background with its colour scale drawn on, so a
+    // frame copies it rather than blending the scale again. Keyed by both
+    // pictures, so a resize, a range change or another layout remakes it.
+    struct sScaledBackground
+    {
+        QPixmap mPixmap;
+        qint64 mBackgroundKey = 0;
+        qint64 mScaleKey = 0;
+    };
+    sScaledBackground mScaledBackground;
     QPixmap *mSonogramImages[12] = {};
     QRect mPanes[3][PANE_KINDS];
     QRect mColourBar;

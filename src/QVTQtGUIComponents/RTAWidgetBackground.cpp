@@ -83,6 +83,24 @@ void cRTAWidget::CreateLayoutMeters(sLayout &layout)
     layout.mBandMax = CreateBandMaxMeter(layout.mMeterSize, 255);
     layout.mPeakBandOn = CreatePeakBandMeter(layout.mMeterSize, true, 255);
     layout.mPeakBandOff = CreatePeakBandMeter(layout.mMeterSize, false, 255);
+    layout.mLitBands = QPixmap();
+    const int width = layout.mMeterSize.width();
+    for (int i = 1; i < NUMBER_OF_BANDS; ++i)
+        if (layout.mBandX[i] - layout.mBandX[i - 1] < width)
+            return;
+    QImage lit = layout.mBackground.toImage();
+    {
+        QPainter painter(&lit);
+        const bool dual = &layout == &mDual;
+        for (int meterTop : {layout.mMeterTop, layout.mLowerMeterTop})
+        {
+            for (UWORD x : layout.mBandX)
+                painter.drawPixmap(QPoint(x - width / 2, meterTop), layout.mBand);
+            if (!dual)
+                break;
+        }
+    }
+    layout.mLitBands = QPixmap::fromImage(lit);
 }
 
 QImage cRTAWidget::NewBackgroundImage() const

@@ -20,6 +20,7 @@ const QColor RMS_FILL_TOP(255, 0, 255, 77);
 const QColor RMS_FILL_BOTTOM(255, 0, 255, 0);
 const QColor PEAK_LINE(255, 200, 0, 255);
 const QColor MAX_LINE(255, 100, 0, 255);
+constexpr int BANDS_PER_STRIP = 12;
 
 QColor WithAlpha(const QColor &colour, int alpha)
 {
@@ -154,7 +155,12 @@ void cRTAWidget::PaintBarRTA(QPainter &painter, UBYTE rta, const sLayout &layout
             }
             // Below the meter's lower limit the lit height is negative: no bar.
             if (lit > 0)
-                painter.drawPixmap(QPoint(left, row), *cut, QRect(0, row - meterTop, size.width(), lit));
+            {
+                if (cut == &layout.mBand && !layout.mLitBands.isNull())
+                    painter.drawPixmap(QPoint(left, row), layout.mLitBands, QRect(left, row, size.width(), lit));
+                else
+                    painter.drawPixmap(QPoint(left, row), *cut, QRect(0, row - meterTop, size.width(), lit));
+            }
         }
         else if (dominant)
             painter.drawPixmap(QPoint(left, meterTop), layout.mPeakBandOff);
@@ -173,29 +179,54 @@ void cRTAWidget::PaintLine(QPainter &painter, const QColor &colour, const GAIN *
     const double offset = rawLevels ? 0 : 4608;
     const double scale = double(graph.bottom() - graph.top()) / (mGraphDBMax - mGraphDBMin);
     auto y = [&](GAIN v) { return graph.top() + 0.5 + scale * (mGraphDBMax - (v + offset) / 256.0); };
-    QPainterPath path;
-    const QPointF start(graph.left() - 1, graph.bottom() + 1.5);
-    path.moveTo(start);
+    const double bottom = graph.bottom() + 1.5;
     double highest = y(levels[0]);
-    path.lineTo(graph.left() - 1, y(levels[0]));
-    path.lineTo(bandX[0], y(levels[0]));
-    for (int i = 1; i < NUMBER_OF_BANDS; ++i)
+    double lowest = highest;
+    QPolygonF curve;
+    curve.reserve(NUMBER_OF_BANDS + 2);
+    curve << QPointF(graph.left() - 1, y(levels[0]));
+    for (int i = 0; i < NUMBER_OF_BANDS; ++i)
     {
-        highest = std::min(highest, y(levels[i]));
-        path.lineTo(bandX[i], y(levels[i]));
+        const double row = y(levels[i]);
+        highest = std::min(highest, row);
+        lowest = std::max(lowest, row);
+        curve << QPointF(bandX[i], row);
     }
-    path.lineTo(graph.right() + 2, y(levels[NUMBER_OF_BANDS - 1]));
-    path.lineTo(graph.right() + 2, graph.bottom() + 1.5);
-    path.moveTo(start);
+    curve << QPointF(graph.right() + 2, y(levels[NUMBER_OF_BANDS - 1]));
     if (filled)
     {
         QLinearGradient gradient(graph.left(), highest, graph.left(), graph.bottom() + 1);
         gradient.setColorAt(0, RTAWidgetPaintDetail::RMS_FILL_TOP);
         gradient.setColorAt(1, RTAWidgetPaintDetail::RMS_FILL_BOTTOM);
-        painter.fillPath(path, gradient);
+        // The antialiasing rasteriser slows down as a row holds more edge
+        // cells, which a curve across the whole graph gives it. So the
+        // shape under the curve is filled in strips cut at band centres
+        // (whole pixels, so each pixel falls in one strip and keeps its
+        // coverage), and the rows wholly below the curve, fully covered,
+        // as one rectangle of the same gradient. The pixels are those of
+        // filling the whole shape at once.
+        const double split = std::min(std::ceil(lowest), bottom);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(gradient);
+        QPolygonF strip;
+        strip.reserve(RTAWidgetPaintDetail::BANDS_PER_STRIP + 4);
+        for (int first = 0; first < curve.size() - 1; first += RTAWidgetPaintDetail::BANDS_PER_STRIP)
+        {
+            const int last = std::min(first + RTAWidgetPaintDetail::BANDS_PER_STRIP, curve.size() - 1);
+            strip.clear();
+            for (int i = first; i <= last; ++i)
+                strip << curve[i];
+            strip << QPointF(curve[last].x(), split) << QPointF(curve[first].x(), split);
+            painter.drawPolygon(strip);
+        }
+        painter.setBrush(Qt::NoBrush);
+        if (split < bottom)
+            painter.fillRect(QRectF(graph.left() - 1, split, graph.right() + 3 - graph.left(), bottom - split),
+                             gradient);
     }
+    // The stroke's sides and foot lie outside the clip: only the curve shows.
     painter.setPen(QPen(colour, 1));
-    painter.drawPath(path);
+    painter.drawPolyline(curve);
 }
 
 void cRTAWidget::PaintLineRTA(QPainter &painter, UBYTE rta, const sLayout &layout, const sGraph &graph)

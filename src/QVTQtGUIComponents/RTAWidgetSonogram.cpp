@@ -311,22 +311,24 @@ void cRTAWidget::PaintSonogram(QPainter &painter)
     cSonogramImageManager *images = mSonogramImageManager;
     if (mSonogramMode == RTA_SONOGRAM_MODE_0)
     {
+        bool scaleDrawn = false;
         if (mControlsLinked)
         {
-            painter.drawPixmap(0, 0, mSonogramBothBackground);
+            scaleDrawn = PaintSonogramBackground(painter, mSonogramBothBackground, false);
             PaintPaneRow(painter, mPanes[1], 0);
             PaintPaneRow(painter, mPanes[2], 1);
         }
         else
         {
-            painter.drawPixmap(0, 0, mSonogramSingleBackground);
+            scaleDrawn = PaintSonogramBackground(painter, mSonogramSingleBackground, false);
             PaintPaneRow(painter, mPanes[0], mRTANumber);
         }
-        PaintColourScale(painter, false);
+        if (!scaleDrawn)
+            PaintColourScale(painter, false);
     }
     else if (mSonogramMode == RTA_SONOGRAM_MODE_1)
     {
-        painter.drawPixmap(0, 0, mSonogramSingleBackground);
+        const bool scaleDrawn = PaintSonogramBackground(painter, mSonogramSingleBackground, true);
         if (images != nullptr)
         {
             const QRect(&panes)[PANE_KINDS] = mPanes[0];
@@ -339,13 +341,44 @@ void cRTAWidget::PaintSonogram(QPainter &painter)
             PaintSonogramPixmap(painter, panes[PANE_SONOGRAM], images->GetCurrentDifferenceSonogramImageStart() + 1,
                                 mSonogramImages[8], 677, mVisibleColumns);
         }
-        PaintColourScale(painter, true);
+        if (!scaleDrawn)
+            PaintColourScale(painter, true);
     }
     else
         // Traced once as the value arrived; an opaque widget must still
         // cover what it owns.
         painter.fillRect(rect(), Qt::black);
     PaintDragOverlay(painter);
+}
+
+bool cRTAWidget::PaintSonogramBackground(QPainter &painter, const QPixmap &background, bool difference)
+{
+    const QImage &scale = difference ? mDifferenceColourScale : mColourScale;
+    const QRect scaleRect(mColourScaleArea.topLeft(), scale.size());
+    // The scale is drawn over the panes; where it overlaps one it must
+    // still come after it.
+    for (const auto &row : mPanes)
+        for (const QRect &pane : row)
+            if (pane.intersects(scaleRect))
+            {
+                painter.drawPixmap(0, 0, background);
+                return false;
+            }
+    sScaledBackground &cache = mScaledBackground;
+    if (cache.mPixmap.isNull() || cache.mBackgroundKey != background.cacheKey() ||
+        cache.mScaleKey != scale.cacheKey())
+    {
+        QImage image = background.toImage();
+        {
+            QPainter onto(&image);
+            PaintColourScale(onto, difference);
+        }
+        cache.mPixmap = QPixmap::fromImage(image);
+        cache.mBackgroundKey = background.cacheKey();
+        cache.mScaleKey = scale.cacheKey();
+    }
+    painter.drawPixmap(0, 0, cache.mPixmap);
+    return true;
 }
 
 void cRTAWidget::UpdatePane(ePane kind, UBYTE rta)

@@ -385,6 +385,58 @@ TEST_F(RTAWidget, BarsAreSlicesOfTheBandPixmapsWithTheMaximumRowAndThePeakBand)
     EXPECT_NE(unlit, QColor(255, 100, 80)) << "no centre line on the unlit column";
 }
 
+// Bars are copied from a picture of the background with every bar lit,
+// made per size: after a change of size, or of the controls' link, a frame
+// is the one a widget made at that size and layout paints.
+TEST_F(RTAWidget, BarsAfterAResizeOrALinkChangeMatchAWidgetMadeThatWay)
+{
+    cRTAWidget *resized = Make(0);
+    cRTAWidget *fresh = Make(0);
+    mManager->NetworkSetRTAVisualisationMode(0, RTA_VISUALISATION_MODE_1);
+    mManager->NetworkSetRTAShowCurrentPeak(0, true);
+    mManager->NetworkSetRTAShowMax(0, true);
+    mManager->NetworkSetShowMaxRTAOnPeakLed(true);
+    sRTACombinedMeterData data;
+    for (int rta = 0; rta < 2; ++rta)
+    {
+        for (int band = 0; band < 61; ++band)
+        {
+            // From below the meter to above its top, so bars of every
+            // height and none are cut.
+            const double dB = -70 + band * 1.6 + rta * 5;
+            data.mRTAData[rta].mCurrentPeak[band] = GAIN(dB * 256 - 4608);
+            data.mRTAData[rta].mMax[band] = GAIN((dB + 6) * 256 - 4608);
+        }
+        data.mRTAData[rta].mCurrentPeak[0] = GAIN(-10 * 256 - 4608);
+        data.mRTAData[rta].mDominantRTABand = UBYTE(12 + rta);
+        data.mRTAData[rta].mSourceLevel = -6000;
+    }
+    Feed(data);
+    const QImage small = resized->grab().toImage();
+    resized->SetDrawSize(cRTAWidget::DRAW_SIZE_LARGE);
+    fresh->SetDrawSize(cRTAWidget::DRAW_SIZE_LARGE);
+    const QImage large = resized->grab().toImage();
+    ASSERT_EQ(large.size(), QSize(760, 411));
+    EXPECT_NE(large.size(), small.size());
+    EXPECT_TRUE(large == fresh->grab().toImage());
+    // The bars stand on the large meter's foot, below the small size's
+    // last row, and the 20 Hz bar on the graph's left edge.
+    const int foot = resized->GetSingleMeterTop() + resized->GetSingleMeterSize().height() - 2;
+    ASSERT_GT(foot, small.height());
+    EXPECT_EQ(At(large, resized->GetSingleBandX(40), foot), QColor(255, 200, 0));
+    EXPECT_EQ(At(large, resized->GetSingleGraphRect().left(), foot), QColor(255, 200, 0));
+
+    mManager->NetworkSetRTAControlsLinked(true, 0);
+    Settle();
+    cRTAWidget *dual = Make(0);
+    dual->SetDrawSize(cRTAWidget::DRAW_SIZE_LARGE);
+    const QImage linked = resized->grab().toImage();
+    EXPECT_FALSE(linked == large);
+    EXPECT_TRUE(linked == dual->grab().toImage());
+    for (const QRect &graph : {resized->GetUpperGraphRect(), resized->GetLowerGraphRect()})
+        EXPECT_EQ(At(linked, graph.left(), graph.bottom() - 3), QColor(255, 200, 0));
+}
+
 TEST_F(RTAWidget, BandPixmapsHaveHalfAlphaFillAndOpaqueCentreLines)
 {
     const QImage band = cRTAWidget::CreateBandMeter(QSize(7, 50), 255).toImage().convertToFormat(QImage::Format_ARGB32);
@@ -670,6 +722,39 @@ TEST_F(RTAWidget, ARangeOfZeroSetElsewhereIsReadBackAndCloseHandlesDoNotOverlap)
     ASSERT_EQ(buttons.size(), 3);
     EXPECT_LE(buttons[0].bottom(), buttons[1].top());
     EXPECT_GE(buttons[2].top(), buttons[1].bottom());
+}
+
+// The sonogram's background is kept with its colour scale drawn on: a
+// range set elsewhere, the difference view or a new size shows as on a
+// widget made after the change.
+TEST_F(RTAWidget, TheSonogramScaleFollowsARangeTheDifferenceViewAndASize)
+{
+    cRTAWidget *kept = Make(0, true, RTA_VISUALISATION_MODE_SONOGRAM);
+    kept->SetDrawSize(cRTAWidget::DRAW_SIZE_LARGE);
+    const QImage before = kept->grab().toImage();
+    mManager->NetworkSetRTASonogramDBRangeMax(-6 * 256);
+    mManager->NetworkSetRTASonogramDBRangeMin(-40 * 256);
+    QApplication::processEvents();
+    const QImage ranged = kept->grab().toImage();
+    EXPECT_FALSE(ranged == before);
+    cRTAWidget *fresh = Make(0, true, RTA_VISUALISATION_MODE_SONOGRAM);
+    fresh->SetDrawSize(cRTAWidget::DRAW_SIZE_LARGE);
+    EXPECT_TRUE(ranged == fresh->grab().toImage());
+
+    mManager->NetworkSetRTASonogramMode(0, RTA_SONOGRAM_MODE_1);
+    Settle();
+    const QImage difference = kept->grab().toImage();
+    EXPECT_FALSE(difference == ranged);
+    EXPECT_TRUE(difference == fresh->grab().toImage());
+    cRTAWidget *made = Make(0, true, RTA_VISUALISATION_MODE_SONOGRAM);
+    made->SetDrawSize(cRTAWidget::DRAW_SIZE_LARGE);
+    EXPECT_TRUE(difference == made->grab().toImage());
+
+    kept->SetDrawSize(cRTAWidget::DRAW_SIZE_SMALL);
+    cRTAWidget *small = Make(0, true, RTA_VISUALISATION_MODE_SONOGRAM);
+    const QImage resized = kept->grab().toImage();
+    ASSERT_EQ(resized.size(), QSize(760, 289));
+    EXPECT_TRUE(resized == small->grab().toImage());
 }
 
 TEST_F(RTAWidget, ADataTypeThatPointsPastTheAnalysersImagesPaintsThePanesBlack)
