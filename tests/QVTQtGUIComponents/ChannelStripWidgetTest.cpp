@@ -1,8 +1,15 @@
 // The channel strip tile rendered offscreen against the real UI channel
 // model (channel manager, name and colour manager) on a running core: its
 // forms (empty, spacer, invalid, right-hand input), texts, colours, size
-// hints and the disabled layer.
+// hints and the disabled layer; and the metered tile of the metering
+// screens with its meters and their driver names.
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
+
+#include "QVTQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
+#include "QVTQtGUIComponents/MeterWidget.h"
+#include "QVTQtGUIComponents/StereoReadyMeterContainer.h"
+#include "QVTQtGUIComponents/StereoReadyMeterDriverWrapper.h"
+#include "QtGUIComponents/JTNetDrivers/MeterWidgetDrivers.h"
 
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/InputConfigurationSettings.h"
@@ -270,5 +277,82 @@ TEST_F(ChannelStripWidgetTest, TheMuteIndicatorStartsFromTheChannelAndOnlyWithSh
     EXPECT_EQ(shown->GetMuteIndicator()->GetColour(), QColor(250, 50, 50, 100));
     cChannelStripWidget *hidden = Make(1, 0, {}, false);
     EXPECT_EQ(hidden->GetMuteIndicator(), nullptr);
+}
+
+class ChannelStripWithMetersTest : public ChannelStripWidgetTest
+{
+protected:
+    cChannelStripWithMeters *Metered(int type, int number, const QString &prefix = QStringLiteral("Metering"))
+    {
+        auto *strip = new cChannelStripWithMeters(Key(type, number), prefix, mControl, {}, 8, &mScreen);
+        strip->resize(27, 300);
+        strip->show();
+        QCoreApplication::processEvents();
+        return strip;
+    }
+    cControlData::cControlDataInternal mRecord{nullptr, 0, TOUCHSCREEN_UNIFIED, nullptr};
+    cControlData mControl{&mRecord};
+};
+
+TEST_F(ChannelStripWithMetersTest, AnInputHasTheMainMeterAndBothGainReductionMeters)
+{
+    cChannelStripWithMeters *strip = Metered(1, 0);
+    ASSERT_NE(strip->GetMainMeter(), nullptr);
+    EXPECT_FALSE(strip->GetMainMeter()->IsStereo());
+    ASSERT_NE(strip->GetCompGRMeter(), nullptr);
+    ASSERT_NE(strip->GetGateGRMeter(), nullptr);
+    EXPECT_EQ(strip->GetMainMeterName(), "Un Metering 1 1 Main Meter ");
+    EXPECT_EQ(strip->GetCompGRWrapper()->GetObjectName(), "Un Metering 1 1 Comp GR Meter ");
+    EXPECT_EQ(strip->GetGateGRWrapper()->GetObjectName(), "Un Metering 1 1 Gate GR Meter ");
+    EXPECT_EQ(strip->GetGateGRMeter()->size(), QSize(6, 6));
+    EXPECT_EQ(strip->GetCompGRMeter()->width(), 6);
+    // The gate square sits under the compressor meter.
+    EXPECT_GT(strip->GetGateGRMeter()->y(), strip->GetCompGRMeter()->geometry().bottom());
+    EXPECT_TRUE(strip->GetMainMeterWrapper()->IsLeftLinked());
+    EXPECT_TRUE(strip->GetCompGRWrapper()->IsLinked());
+    EXPECT_EQ(strip->sizeHint(), QSize(27, 200));
+}
+
+TEST_F(ChannelStripWithMetersTest, AMixHasNoGateMeterAndAStereoInputTwoBars)
+{
+    cChannelStripWithMeters *mix = Metered(4, 0);
+    ASSERT_NE(mix->GetMainMeter(), nullptr);
+    EXPECT_EQ(mix->GetGateGRMeter(), nullptr);
+    EXPECT_EQ(mix->GetCompGRMeter() != nullptr, mChannels->GetChannel(Key(4, 0))->HasComp());
+
+    cChannelStripWithMeters *stereo = Metered(1, 4);
+    ASSERT_NE(stereo->GetMainMeter(), nullptr);
+    EXPECT_TRUE(stereo->GetMainMeter()->IsStereo());
+    EXPECT_TRUE(stereo->GetMainMeterWrapper()->IsStereo());
+}
+
+TEST_F(ChannelStripWithMetersTest, AnEmptyStripHasNoMetersAndIgnoresLinks)
+{
+    cChannelStripWithMeters *strip = Metered(0, 0);
+    EXPECT_EQ(strip->GetMainMeter(), nullptr);
+    EXPECT_EQ(strip->GetCompGRMeter(), nullptr);
+    strip->LinkMainMeter(sMeterPoint{});
+    strip->UnlinkMainMeter();
+    strip->LinkGRMeters();
+    // An invalid strip (an FX send the configuration lacks) has none either.
+    EXPECT_EQ(Metered(6, 0)->GetMainMeter(), nullptr);
+}
+
+TEST_F(ChannelStripWithMetersTest, LongDriverNamesAreCutToSixtyThreeCharacters)
+{
+    const QString prefix(70, QLatin1Char('x'));
+    cChannelStripWithMeters *strip = Metered(1, 0, prefix);
+    EXPECT_EQ(strip->GetMainMeterName().length(), 63);
+    EXPECT_TRUE(strip->GetMainMeterName().startsWith("Un xxx"));
+}
+
+TEST_F(ChannelStripWithMetersTest, DynamicNamesReachTheMeters)
+{
+    cChannelStripWithMeters *strip = Metered(1, 0);
+    strip->SetDynamicName(QStringLiteral("Strip"), 3);
+    EXPECT_EQ(strip->GetMainMeter()->GetLeftMeter()->objectName(), "StripLeftMeter3");
+    EXPECT_EQ(strip->GetCompGRMeter()->objectName(), "StripCompGRMeter3");
+    EXPECT_EQ(strip->GetGateGRMeter()->objectName(), "StripGateGRMeter3");
+    EXPECT_EQ(strip->objectName(), "Strip3");
 }
 } // namespace ChannelStripWidgetTestDetail

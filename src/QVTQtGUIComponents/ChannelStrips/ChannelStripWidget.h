@@ -54,6 +54,7 @@ public:
     QColor GetDisabledColour() const { return mDisabledColour; }
     // The parts, for owners that restyle them; any may be null.
     cStyledPanel *GetPanel() const { return mPanel; }
+    QVBoxLayout *GetPanelLayout() const { return mPanelLayout; }
     cTextDisplay *GetLabel() const { return mLabel; }
     cTextDisplay *GetSecondLabel() const { return mSecondLabel; }
     cStyledPanel *GetNamePanel() const { return mNamePanel; }
