@@ -11,7 +11,10 @@
 #include "QVTQtGUIComponents/StereoReadyMeterDriverWrapper.h"
 #include "QtGUIComponents/JTNetDrivers/MeterWidgetDrivers.h"
 
+#include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/MeteringSourcesSlaveQObject.h"
+#include "QVTCommon/Protocol/MeteringSourcesSlaveProtocol.h"
 #include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
@@ -284,15 +287,87 @@ class ChannelStripWithMetersTest : public ChannelStripWidgetTest
 protected:
     cChannelStripWithMeters *Metered(int type, int number, const QString &prefix = QStringLiteral("Metering"))
     {
-        auto *strip = new cChannelStripWithMeters(Key(type, number), prefix, mControl, {}, 8, &mScreen);
+        auto *strip = new cChannelStripWithMeters(Key(type, number), prefix, mControl, mSlave, {}, 8, &mScreen);
         strip->resize(27, 300);
         strip->show();
         QCoreApplication::processEvents();
         return strip;
     }
+    void TearDown() override
+    {
+        qDeleteAll(mScreen.findChildren<cChannelStripWidget *>(QString(), Qt::FindDirectChildrenOnly));
+        {
+            cSyscallPollLocker lock;
+            mSlaveObject.reset();
+        }
+        ChannelStripWidgetTest::TearDown();
+    }
+    void MakeSlave()
+    {
+        cSyscallPollLocker lock;
+        mSlaveObject.reset(new cMeteringSourcesSlaveQObject("Strip Test Metering Sources"));
+        mSlave = mSlaveObject.get();
+    }
+    void SendType(UWORD parameter, SLONG type)
+    {
+        cJTNetMessage message(1);
+        message.mMethod = parameter;
+        message.SetDataBufferUBYTE(UBYTE(type), 0);
+        cSyscallPollLocker lock;
+        mSlave->EntrypointMessage(message);
+    }
+    SLONG MainType(int type, int number) { return mChannels->GetChannel(Key(type, number))->GetMainMeterPoint().mMeterType; }
+
     cControlData::cControlDataInternal mRecord{nullptr, 0, TOUCHSCREEN_UNIFIED, nullptr};
     cControlData mControl{&mRecord};
+    tNetObjectPtr<cMeteringSourcesSlaveQObject> mSlaveObject;
+    cMeteringSourcesSlaveQObject *mSlave = nullptr;
 };
+
+TEST_F(ChannelStripWithMetersTest, WithASourcesSlaveEachLocationRelinksOnlyItsOwnStrips)
+{
+    MakeSlave();
+    SendType(MeteringSourcesSlaveProtocol::P_INPUT_METER_TYPE, MainType(1, 0));
+    SendType(MeteringSourcesSlaveProtocol::P_MIX_METER_TYPE, MainType(4, 0));
+    EXPECT_EQ(mSlave->GetMeterType(cMeteringSourcesSlaveQObject::INPUT_STRIPS), MainType(1, 0));
+    cChannelStripWithMeters *input = Metered(1, 0);
+    cChannelStripWithMeters *mix = Metered(4, 0);
+    cChannelStripWithMeters *fxReturn = Metered(12, 0);
+    ASSERT_NE(fxReturn->GetMainMeterWrapper(), nullptr);
+    EXPECT_TRUE(input->GetMainMeterWrapper()->IsLeftLinked());
+    EXPECT_TRUE(mix->GetMainMeterWrapper()->IsLeftLinked());
+    // A strip of another kind is not linked while a slave leads.
+    EXPECT_FALSE(fxReturn->GetMainMeterWrapper()->IsLeftLinked());
+
+    // A type the repeater does not carry leaves a relinked strip unlinked:
+    // location 0 reaches the input strip only.
+    cTraceCollector traces;
+    SendType(MeteringSourcesSlaveProtocol::P_INPUT_METER_TYPE, 0);
+    EXPECT_FALSE(input->GetMainMeterWrapper()->IsLeftLinked());
+    EXPECT_TRUE(mix->GetMainMeterWrapper()->IsLeftLinked());
+    SendType(MeteringSourcesSlaveProtocol::P_MIX_METER_TYPE, 0);
+    EXPECT_FALSE(mix->GetMainMeterWrapper()->IsLeftLinked());
+    // And back; the FX return follows neither location.
+    SendType(MeteringSourcesSlaveProtocol::P_INPUT_METER_TYPE, MainType(1, 0));
+    SendType(MeteringSourcesSlaveProtocol::P_MIX_METER_TYPE, MainType(4, 0));
+    EXPECT_TRUE(input->GetMainMeterWrapper()->IsLeftLinked());
+    EXPECT_TRUE(mix->GetMainMeterWrapper()->IsLeftLinked());
+    EXPECT_FALSE(fxReturn->GetMainMeterWrapper()->IsLeftLinked());
+}
+
+TEST_F(ChannelStripWithMetersTest, TheSlaveRefusesAnEmptyMeterType)
+{
+    MakeSlave();
+    cTraceCollector traces;
+    cJTNetMessage empty(0);
+    empty.mMethod = MeteringSourcesSlaveProtocol::P_MIX_METER_TYPE;
+    {
+        cSyscallPollLocker lock;
+        mSlave->EntrypointMessage(empty);
+    }
+    EXPECT_EQ(traces.Count("meter type without its byte"), 1);
+    EXPECT_EQ(mSlave->GetMeterType(cMeteringSourcesSlaveQObject::MIX_STRIPS), 0);
+}
 
 TEST_F(ChannelStripWithMetersTest, AnInputHasTheMainMeterAndBothGainReductionMeters)
 {

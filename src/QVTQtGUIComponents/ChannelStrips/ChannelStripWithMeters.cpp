@@ -47,20 +47,22 @@ int Scaled(double size)
 
 cChannelStripWithMeters::cChannelStripWithMeters(cChannel *channel, const QString &namePrefix,
                                                  const cControlData &controlData,
+                                                 cMeteringSourcesSlaveQObject *sourcesSlave,
                                                  const sChannelStripWidgetStyle &style, int meterWidth,
                                                  QWidget *parent)
     : cChannelStripWidget(channel, style, parent, true, false), cControlData(controlData), mMeterWidth(meterWidth)
 {
-    Init(namePrefix);
+    Init(namePrefix, sourcesSlave);
 }
 
 cChannelStripWithMeters::cChannelStripWithMeters(const sChannelStripKey &key, const QString &namePrefix,
                                                  const cControlData &controlData,
+                                                 cMeteringSourcesSlaveQObject *sourcesSlave,
                                                  const sChannelStripWidgetStyle &style, int meterWidth,
                                                  QWidget *parent)
     : cChannelStripWidget(key, style, parent, true, false), cControlData(controlData), mMeterWidth(meterWidth)
 {
-    Init(namePrefix);
+    Init(namePrefix, sourcesSlave);
 }
 
 cChannelStripWithMeters::~cChannelStripWithMeters() = default;
@@ -88,7 +90,7 @@ cMeterWidget *cChannelStripWithMeters::MakeGRMeter(const QByteArray &name, cMete
     return meter;
 }
 
-void cChannelStripWithMeters::Init(const QString &namePrefix)
+void cChannelStripWithMeters::Init(const QString &namePrefix, cMeteringSourcesSlaveQObject *sourcesSlave)
 {
     using namespace ChannelStripWithMetersDetail;
     cChannelManager *channels = cUIManagerHolder::Instance()->GetChannelManager();
@@ -140,11 +142,41 @@ void cChannelStripWithMeters::Init(const QString &namePrefix)
     row->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
     GetPanelLayout()->insertLayout(0, row, 1);
 
-    if (mMeteredChannel != nullptr)
-    {
+    if (mMeteredChannel == nullptr)
+        return;
+    if (sourcesSlave == nullptr)
         LinkMainMeter(mMeteredChannel->GetMainMeterPoint());
-        LinkGRMeters();
+    else
+    {
+        const int location = FollowedLocation();
+        if (location >= 0)
+            LinkMainMeter(sMeterPoint{
+                sourcesSlave->GetMeterType(cMeteringSourcesSlaveQObject::eMeterLocation(location)),
+                UBYTE(mMeteredChannel->GetChannelNumber())});
+        connect(sourcesSlave, &cMeteringSourcesSlaveQObject::MeteringSourceTypeChanged, this,
+                &cChannelStripWithMeters::ChangeMeteringSourceType);
     }
+    LinkGRMeters();
+}
+
+int cChannelStripWithMeters::FollowedLocation() const
+{
+    if (mMeteredChannel == nullptr)
+        return -1;
+    if (mMeteredChannel->IsInput())
+        return cMeteringSourcesSlaveQObject::INPUT_STRIPS;
+    if (mMeteredChannel->IsMixOutput())
+        return cMeteringSourcesSlaveQObject::MIX_STRIPS;
+    return -1;
+}
+
+void cChannelStripWithMeters::ChangeMeteringSourceType(SLONG NewSourcePoint,
+                                                       cMeteringSourcesSlaveQObject::eMeterLocation MeterLocation)
+{
+    if (mMainMeterWrapper == nullptr || FollowedLocation() != int(MeterLocation))
+        return;
+    UnlinkMainMeter();
+    LinkMainMeter(sMeterPoint{NewSourcePoint, UBYTE(mMeteredChannel->GetChannelNumber())});
 }
 
 void cChannelStripWithMeters::LinkMainMeter(const sMeterPoint &point)

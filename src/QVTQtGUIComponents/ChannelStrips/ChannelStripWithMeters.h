@@ -2,10 +2,13 @@
 // it carries the channel's main level meter (mono or stereo) and, for
 // channels with dynamics, the compressor and gate gain-reduction meters.
 // The meters are made once, at construction, and linked to the local
-// metering repeater. GUI thread, all of it.
+// metering repeater; with a sources slave the main meter of an input or mix
+// strip follows the global pick-off point of its location. GUI thread, all
+// of it.
 #pragma once
 
 #include "Constants/MeterPoints.h"
+#include "QVTCommon/MeteringSourcesSlaveQObject.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
 #include "QVTQtGUIComponents/ControlData.h"
 
@@ -19,10 +22,14 @@ class cChannelStripWithMeters : public cChannelStripWidget, public cControlData
 {
     Q_OBJECT
 public:
+    // `sourcesSlave` may be null: the main meter then keeps the channel's
+    // own meter point.
     cChannelStripWithMeters(cChannel *channel, const QString &namePrefix, const cControlData &controlData,
-                            const sChannelStripWidgetStyle &style, int meterWidth, QWidget *parent = nullptr);
+                            cMeteringSourcesSlaveQObject *sourcesSlave, const sChannelStripWidgetStyle &style,
+                            int meterWidth, QWidget *parent = nullptr);
     cChannelStripWithMeters(const sChannelStripKey &key, const QString &namePrefix, const cControlData &controlData,
-                            const sChannelStripWidgetStyle &style, int meterWidth, QWidget *parent = nullptr);
+                            cMeteringSourcesSlaveQObject *sourcesSlave, const sChannelStripWidgetStyle &style,
+                            int meterWidth, QWidget *parent = nullptr);
     ~cChannelStripWithMeters() override;
 
     void LinkMainMeter(const sMeterPoint &point);
@@ -45,11 +52,17 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+public slots:
+    // Only an input strip follows location 0 and only a mix strip location 1.
+    void ChangeMeteringSourceType(SLONG NewSourcePoint, cMeteringSourcesSlaveQObject::eMeterLocation MeterLocation);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void Init(const QString &namePrefix);
+    void Init(const QString &namePrefix, cMeteringSourcesSlaveQObject *sourcesSlave);
+    // The location whose pick-off point the strip follows; -1 for none.
+    int FollowedLocation() const;
     QByteArray DriverName(const QString &namePrefix, const char *meter) const;
     cMeterWidget *MakeGRMeter(const QByteArray &name, cMeterWidgetDriverWrapper **wrapper);
 

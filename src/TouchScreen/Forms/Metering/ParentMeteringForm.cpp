@@ -27,7 +27,7 @@ cParentMeteringForm::cParentMeteringForm(const cControlData &controlData, QWidge
     {
         auto *strip =
             new cChannelStripWithMeters(sChannelStripKey{INPUT_CHANNEL, UBYTE(input)}, QStringLiteral("Metering"),
-                                        controlData, style, int(METER_WIDTH * cScreenScaling::GetScalingFactor()), this);
+                                        controlData, nullptr, style, int(METER_WIDTH * cScreenScaling::GetScalingFactor()), this);
         row->addWidget(strip);
         mStrips.append(strip);
     }
