@@ -282,6 +282,48 @@ TEST_F(ChannelStripWidgetTest, TheMuteIndicatorStartsFromTheChannelAndOnlyWithSh
     EXPECT_EQ(hidden->GetMuteIndicator(), nullptr);
 }
 
+struct sLabelCase
+{
+    int mType;
+    int mNumber;
+    bool mPrefix;
+    bool mTwoLines;
+    bool mAcceptRight;
+    const char *mLabel;
+    bool mValid;
+};
+
+TEST_F(ChannelStripWidgetTest, LabelsAndValidityFollowKeyStyleAndRightHandInput)
+{
+    // Inputs 5 and 6 are a stereo pair; the default mixer has no FX sends.
+    const sLabelCase cases[] = {
+        {1, 0, true, false, false, "Ip 1", true},      {1, 0, true, true, false, "Ip\n1", true},
+        {1, 0, false, false, false, "1", true},        {1, 4, true, false, false, "StIp 5/6", true},
+        {1, 5, true, false, true, "StIp 5/6", true},   {1, 5, true, false, false, "Ip 5/6", false},
+        {13, 0, true, false, false, "DCA 1", true},    {6, 0, true, false, false, "FX 1", false},
+        {13, 0, true, true, false, "DCA\n1", true},
+    };
+    for (const sLabelCase &entry : cases)
+    {
+        SCOPED_TRACE(QStringLiteral("key %1 %2 prefix %3 two lines %4 right %5")
+                         .arg(entry.mType)
+                         .arg(entry.mNumber)
+                         .arg(entry.mPrefix)
+                         .arg(entry.mTwoLines)
+                         .arg(entry.mAcceptRight)
+                         .toStdString());
+        sChannelStripWidgetStyle style;
+        style.mShowTypePrefix = entry.mPrefix;
+        style.mTwoLineLabel = entry.mTwoLines;
+        cChannelStripWidget *strip = Make(entry.mType, entry.mNumber, style, true, entry.mAcceptRight);
+        EXPECT_EQ(strip->GetLabelText(), QString::fromLatin1(entry.mLabel));
+        EXPECT_EQ(strip->RepresentsChannel(), entry.mValid);
+        EXPECT_EQ(strip->GetName() == "INVALID", !entry.mValid);
+    }
+    // A main strip shows the main mix's own description.
+    EXPECT_EQ(Make(8, 0)->GetLabelText(), cProjectUIUtility::GetMainChannelTypeDescription(0));
+}
+
 class ChannelStripWithMetersTest : public ChannelStripWidgetTest
 {
 protected:
