@@ -1,4 +1,6 @@
+#include "QVTQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
 #include "QVTQtGUIComponents/FlickableScrollArea.h"
+#include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
@@ -13,13 +15,6 @@
 
 // Stand-ins named like the widgets that lay themselves out for the factor;
 // the scaler recognises them by class name.
-class cChannelStripWidget : public QWidget
-{
-    Q_OBJECT
-public:
-    using QWidget::QWidget;
-};
-
 class cStripDragSourcesFrame : public QWidget
 {
     Q_OBJECT
@@ -36,11 +31,20 @@ public:
 
 namespace
 {
+// The real strip tile, empty, and a class derived from it.
+cChannelStripWidget *EmptyStrip(QWidget *parent)
+{
+    return new cChannelStripWidget(UNUSED_CHANNEL_KEY, sChannelStripWidgetStyle(), parent);
+}
+
 class cDerivedStripStandIn : public cChannelStripWidget
 {
     Q_OBJECT
 public:
-    using cChannelStripWidget::cChannelStripWidget;
+    explicit cDerivedStripStandIn(QWidget *parent)
+        : cChannelStripWidget(UNUSED_CHANNEL_KEY, sChannelStripWidgetStyle(), parent)
+    {
+    }
 };
 
 class QVTScreenScaling : public testing::Test
@@ -103,8 +107,9 @@ TEST_F(QVTScreenScaling, WidgetSizesAndLayoutFollowTheirRules)
 TEST_F(QVTScreenScaling, SelfLayingWidgetsAndTheirChildrenAreLeftAlone)
 {
     cScreenScaling::SetScalingFactor(2.0);
+    cProjectFontManager::Init(1.0f);
     QWidget form;
-    QWidget *strips[] = {new cChannelStripWidget(&form), new cStripDragSourcesFrame(&form), new cBankWidget(&form),
+    QWidget *strips[] = {EmptyStrip(&form), new cStripDragSourcesFrame(&form), new cBankWidget(&form),
                          new cFlickableScrollArea(&form), new cDerivedStripStandIn(&form)};
     QWidget *children[5] = {};
     for (int index = 0; index < 5; ++index)

@@ -97,6 +97,10 @@ cFormBase *cGangingMenuHandler::MakeForm()
 cMeteringMenuHandler::cMeteringMenuHandler(cMenuHandlerParent *parent)
     : cFormMenuHandler(parent, "MeteringFormHolder", MenuHandlersDetail::MAIN_AREA, true)
 {
+    // The meters screen is made at once: its strips' meter drivers link to
+    // the repeater while the screen is still hidden, so it shows live
+    // levels the moment it is opened.
+    CreateForm();
 }
 
 cFormBase *cMeteringMenuHandler::MakeForm()

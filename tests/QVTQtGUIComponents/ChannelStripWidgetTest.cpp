@@ -1,0 +1,475 @@
+// The channel strip tile rendered offscreen against the real UI channel
+// model (channel manager, name and colour manager) on a running core: its
+// forms (empty, spacer, invalid, right-hand input), texts, colours, size
+// hints and the disabled layer; and the metered tile of the metering
+// screens with its meters and their driver names.
+#include "QVTQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
+
+#include "QVTQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
+#include "QVTQtGUIComponents/MeterWidget.h"
+#include "QVTQtGUIComponents/StereoReadyMeterContainer.h"
+#include "QVTQtGUIComponents/StereoReadyMeterDriverWrapper.h"
+#include "QtGUIComponents/JTNetDrivers/MeterWidgetDrivers.h"
+
+#include "JTNet/Core/JTNetMessage.h"
+#include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/MeteringSourcesSlaveQObject.h"
+#include "QVTCommon/Protocol/MeteringSourcesSlaveProtocol.h"
+#include "QVTCommon/InputConfigurationSettings.h"
+#include "QVTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
+#include "QVTQtGUIComponents/ProjectFontManager.h"
+#include "QVTQtGUIComponents/ProjectUIUtility.h"
+#include "QVTQtGUIComponents/RackConfiguration.h"
+#include "QVTQtGUIComponents/StyledPanel.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/UIUtility.h"
+#include "Support/CoreHarness.h"
+#include "Support/QtPrinters.h"
+#include "Support/TraceCollector.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace ChannelStripWidgetTestDetail
+{
+class ChannelStripWidgetTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qRegisterMetaType<cChannel *>("cChannel*");
+        cProjectFontManager::Init(1.0f);
+        cScreenScaling::SetScalingFactor(1.0);
+        mRack.mMixerConfiguration = sMixerConfigurationSettings::Default();
+        mRack.mStereoInputPairs[2] = 1; // inputs 5 and 6
+        sRackConfiguration::SetReader([this] { return mRack; });
+        sInputConfigurationSettings input;
+        input.mStereo[2] = 1;
+        {
+            cSyscallPollLocker lock;
+            mNames.reset(new cUINameColourManager);
+            mNames->SetInputConfiguration(input);
+        }
+        mChannels = std::make_unique<cChannelManager>(mRack.mMixerConfiguration, input, mNames.get());
+        cUIManagerHolder::Instance()->SetChannelManager(mChannels.get());
+        mScreen.resize(600, 200);
+        mScreen.show();
+    }
+    void TearDown() override
+    {
+        qDeleteAll(mScreen.findChildren<cChannelStripWidget *>(QString(), Qt::FindDirectChildrenOnly));
+        cUIManagerHolder::Instance()->SetChannelManager(nullptr);
+        mChannels.reset();
+        {
+            cSyscallPollLocker lock;
+            mNames.reset();
+        }
+        sRackConfiguration::SetReader(nullptr);
+        cScreenScaling::SetScalingFactor(1.0);
+    }
+    static sChannelStripKey Key(int type, int number) { return sChannelStripKey{eChannelStripType(type), UBYTE(number)}; }
+    cChannelStripWidget *Make(int type, int number, const sChannelStripWidgetStyle &style = {}, bool showMute = true,
+                              bool acceptRight = false)
+    {
+        auto *widget = new cChannelStripWidget(Key(type, number), style, &mScreen, showMute, acceptRight);
+        widget->show();
+        QCoreApplication::processEvents();
+        return widget;
+    }
+    void SetName(int type, int number, const QString &name)
+    {
+        mNames->SetName(Key(type, number), name);
+        QCoreApplication::processEvents();
+    }
+
+    cCoreRunner mCore;
+    sRackConfiguration mRack;
+    tNetObjectPtr<cUINameColourManager> mNames;
+    std::unique_ptr<cChannelManager> mChannels;
+    QWidget mScreen;
+};
+
+TEST_F(ChannelStripWidgetTest, AnInputStripShowsTypeNumberShortNameAndColour)
+{
+    SetName(1, 0, QStringLiteral("Vocals123"));
+    cChannelStripWidget *strip = Make(1, 0);
+    EXPECT_TRUE(strip->RepresentsChannel());
+    EXPECT_EQ(strip->GetLabelText(), "Ip 1");
+    EXPECT_EQ(strip->GetKeyText(), "1 1");
+    EXPECT_EQ(strip->GetName(), "Vocals");
+    ASSERT_NE(strip->GetNameDisplay(), nullptr);
+    EXPECT_EQ(strip->GetNameDisplay()->GetText(), "Vocals");
+    strip->SetName(QStringLiteral("Vocals123"), false);
+    EXPECT_EQ(strip->GetNameDisplay()->GetText(), "Vocals123");
+    EXPECT_EQ(strip->objectName(),
+              cProjectUIUtility::GetChannelTypeFullName(INPUT_CHANNEL, true) + QStringLiteral(" Channel Strip1"));
+    EXPECT_TRUE(strip->property("Squishable").toBool());
+    EXPECT_TRUE(strip->property("DynamicWidget").toBool());
+
+    // A rename on the model reaches the tile, shortened.
+    SetName(1, 0, QStringLiteral("Kick drum"));
+    EXPECT_EQ(strip->GetNameDisplay()->GetText(), "Kick d");
+}
+
+TEST_F(ChannelStripWidgetTest, AnLCDColourBecomesAPastelAndTheDarkerPanel)
+{
+    cChannelStripWidget *strip = Make(1, 3);
+    strip->SetColour(LCD_BACKLIGHT_BLUE);
+    QColor expected = cUIUtility::GetPastel(cProjectUIUtility::GetQColour(LCD_BACKLIGHT_BLUE), 60);
+    expected.setAlpha(200);
+    EXPECT_EQ(strip->GetColour(), expected);
+    QColor panel = expected.darker(200);
+    panel.setAlpha(100);
+    EXPECT_TRUE(strip->GetPanel()->GetStyle().contains(panel.name(QColor::HexArgb), Qt::CaseInsensitive))
+        << strip->GetPanel()->GetStyle().toStdString();
+}
+
+TEST_F(ChannelStripWidgetTest, AnEmptyKeyBuildsNoPanelAndPaintsItsCaptionOnlyWhenAsked)
+{
+    sChannelStripWidgetStyle framed;
+    framed.mDrawFrame = true;
+    cChannelStripWidget *spacer = Make(0, 0, framed);
+    EXPECT_EQ(spacer->GetPanel(), nullptr);
+    EXPECT_FALSE(spacer->property("Squishable").toBool());
+    const QImage image = spacer->grab().toImage();
+    // The white frame fill at alpha 50 over the transparent screen.
+    EXPECT_GT(image.pixelColor(3, 3).red(), 0);
+
+    sChannelStripWidgetStyle unassigned;
+    unassigned.mShowUnassigned = true;
+    cChannelStripWidget *shown = Make(0, 0, unassigned);
+    cChannelStripWidget *blank = Make(0, 0);
+    const QImage withText = shown->grab().toImage();
+    const QImage without = blank->grab().toImage();
+    EXPECT_NE(withText, without);
+
+    // Selecting a framed strip changes the fill to amber and back.
+    EXPECT_TRUE(spacer->ToggleSelected());
+    const QColor selected = spacer->grab().toImage().pixelColor(3, 3);
+    EXPECT_GT(selected.red(), selected.blue() + 50);
+    EXPECT_FALSE(spacer->ToggleSelected());
+    EXPECT_EQ(spacer->grab().toImage().pixelColor(3, 3), image.pixelColor(3, 3));
+}
+
+TEST_F(ChannelStripWidgetTest, AnFXSendTheConfigurationLacksIsInvalidAndKeepsItsStripes)
+{
+    cChannelStripWidget *strip = Make(6, 0);
+    EXPECT_FALSE(strip->RepresentsChannel());
+    EXPECT_EQ(strip->GetName(), "INVALID");
+    const QString style = strip->GetPanel()->GetStyle();
+    EXPECT_TRUE(style.contains("CONSTRUCTION_STRIPES")) << style.toStdString();
+    strip->SetBackground(Qt::red);
+    EXPECT_EQ(strip->GetPanel()->GetStyle(), style);
+    EXPECT_EQ(strip->GetMuteIndicator(), nullptr);
+}
+
+TEST_F(ChannelStripWidgetTest, ARightHandInputIsInvalidUnlessAccepted)
+{
+    SetName(1, 4, QStringLiteral("Keys L"));
+    cChannelStripWidget *refused = Make(1, 5);
+    EXPECT_FALSE(refused->RepresentsChannel());
+    EXPECT_EQ(refused->GetName(), "INVALID");
+    EXPECT_FALSE(refused->GetLabelText().startsWith(cProjectUIUtility::GetChannelTypeShortStereoPrefix()));
+
+    cChannelStripWidget *accepted = Make(1, 5, {}, true, true);
+    EXPECT_TRUE(accepted->RepresentsChannel());
+    EXPECT_EQ(accepted->GetDisplayedKey(), Key(1, 4));
+    EXPECT_TRUE(accepted->GetLabelText().startsWith(cProjectUIUtility::GetChannelTypeShortStereoPrefix() + "Ip"))
+        << accepted->GetLabelText().toStdString();
+    EXPECT_EQ(accepted->GetName(), "Keys L");
+    EXPECT_EQ(accepted->GetKeyText(), "1 5");
+}
+
+TEST_F(ChannelStripWidgetTest, AnInvalidTypeIsTracedAndStillBuilt)
+{
+    cTraceCollector traces;
+    cChannelStripWidget *strip = Make(19, 0);
+    EXPECT_EQ(traces.Count("Creating channel strip with invalid type 19"), 1);
+    EXPECT_NE(strip->GetPanel(), nullptr);
+}
+
+TEST_F(ChannelStripWidgetTest, ALongNumberBreaksAfterTheSlash)
+{
+    // The stereo input pair 5/6 with and without the type prefix.
+    sChannelStripWidgetStyle plain;
+    plain.mShowTypePrefix = false;
+    cChannelStripWidget *bare = Make(1, 4, plain);
+    const QString number = mChannels->GetChannel(Key(1, 4))->GetChannelNumberString();
+    EXPECT_EQ(bare->GetLabelText(), number.length() > 5 ? QString(number).replace("/", "/\n") : number);
+    cChannelStripWidget *prefixed = Make(1, 4);
+    EXPECT_TRUE(prefixed->GetLabelText().endsWith(number.length() > 5 ? QString(number).replace("/", "/\n") : number))
+        << prefixed->GetLabelText().toStdString();
+}
+
+TEST_F(ChannelStripWidgetTest, AWideFirstLineTakesTheSmallFontAndTheRestASecondDisplay)
+{
+    sChannelStripWidgetStyle twoLines;
+    twoLines.mTwoLineLabel = true;
+    twoLines.mLabelWidth = 10;
+    twoLines.mMinimumWidth = 10;
+    twoLines.mNameLength = 10;
+    cChannelStripWidget *strip = Make(13, 0, twoLines); // a DCA: "DCA\n1"
+    ASSERT_TRUE(strip->GetLabelText().contains('\n'));
+    const QStringList lines = strip->GetLabelText().split('\n');
+    const QFontMetrics metrics(twoLines.mLabelFont.mFont->mFont);
+    if (strip->width() - 2 < metrics.horizontalAdvance(lines.first()) - 1)
+    {
+        EXPECT_EQ(strip->GetLabel()->GetText(), lines.first());
+        EXPECT_EQ(strip->GetLabel()->GetFontStyle().mFont, twoLines.mSmallLabelFont.mFont);
+        ASSERT_NE(strip->GetSecondLabel(), nullptr);
+        EXPECT_EQ(strip->GetSecondLabel()->GetText(), lines.last());
+    }
+    else
+    {
+        ADD_FAILURE() << "the label fits in " << strip->width();
+    }
+    // A roomy strip keeps the whole label in one display.
+    cChannelStripWidget *roomy = Make(13, 0);
+    EXPECT_EQ(roomy->GetSecondLabel(), nullptr);
+    EXPECT_EQ(roomy->GetLabel()->GetText(), roomy->GetLabelText());
+}
+
+TEST_F(ChannelStripWidgetTest, SizeHintsFollowTheStyleAndAFixedSpacerKeepsItsMinimum)
+{
+    cChannelStripWidget *strip = Make(1, 0);
+    // Name need 54 + 4 + 4 beats the label's 36 + 4 and the minimum 27.
+    EXPECT_EQ(strip->sizeHint(), QSize(62, 98));
+    strip->SetIsFixedWidthSpacer(20);
+    EXPECT_TRUE(strip->IsSpacer());
+    EXPECT_EQ(strip->minimumSizeHint().width(), 27);
+    EXPECT_EQ(strip->width(), 20);
+
+    cScreenScaling::SetScalingFactor(1.5);
+    sChannelStripWidgetStyle scaled;
+    EXPECT_EQ(scaled.mHeight, 147);
+    cChannelStripWidget *big = Make(1, 1, scaled);
+    EXPECT_EQ(big->sizeHint(), QSize(81 + 6 + 4, 147));
+}
+
+TEST_F(ChannelStripWidgetTest, DisablingShowsTheOverlayOnTopAndBlocksTheMouse)
+{
+    cChannelStripWidget *strip = Make(1, 0);
+    cImageWidget *overlay = strip->GetDisabledOverlay();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_FALSE(overlay->isVisible());
+    strip->setEnabled(false);
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_TRUE(overlay->testAttribute(Qt::WA_NoMousePropagation));
+    EXPECT_EQ(strip->children().last(), overlay);
+    EXPECT_EQ(overlay->size(), strip->size());
+    EXPECT_FALSE(overlay->GetImage().isNull());
+    strip->setEnabled(true);
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_FALSE(overlay->testAttribute(Qt::WA_NoMousePropagation));
+}
+
+TEST_F(ChannelStripWidgetTest, TheMuteIndicatorStartsFromTheChannelAndOnlyWithShowMute)
+{
+    cChannelStripWidget *shown = Make(1, 0);
+    ASSERT_NE(shown->GetMuteIndicator(), nullptr);
+    EXPECT_EQ(shown->GetMuteIndicator()->isVisible(), mChannels->GetChannel(Key(1, 0))->IsMuted());
+    EXPECT_EQ(shown->GetMuteIndicator()->GetColour(), QColor(250, 50, 50, 100));
+    cChannelStripWidget *hidden = Make(1, 0, {}, false);
+    EXPECT_EQ(hidden->GetMuteIndicator(), nullptr);
+}
+
+struct sLabelCase
+{
+    int mType;
+    int mNumber;
+    bool mPrefix;
+    bool mTwoLines;
+    bool mAcceptRight;
+    const char *mLabel;
+    bool mValid;
+};
+
+TEST_F(ChannelStripWidgetTest, LabelsAndValidityFollowKeyStyleAndRightHandInput)
+{
+    // Inputs 5 and 6 are a stereo pair; the default mixer has no FX sends.
+    const sLabelCase cases[] = {
+        {1, 0, true, false, false, "Ip 1", true},      {1, 0, true, true, false, "Ip\n1", true},
+        {1, 0, false, false, false, "1", true},        {1, 4, true, false, false, "StIp 5/6", true},
+        {1, 5, true, false, true, "StIp 5/6", true},   {1, 5, true, false, false, "Ip 5/6", false},
+        {13, 0, true, false, false, "DCA 1", true},    {6, 0, true, false, false, "FX 1", false},
+        {13, 0, true, true, false, "DCA\n1", true},
+    };
+    for (const sLabelCase &entry : cases)
+    {
+        SCOPED_TRACE(QStringLiteral("key %1 %2 prefix %3 two lines %4 right %5")
+                         .arg(entry.mType)
+                         .arg(entry.mNumber)
+                         .arg(entry.mPrefix)
+                         .arg(entry.mTwoLines)
+                         .arg(entry.mAcceptRight)
+                         .toStdString());
+        sChannelStripWidgetStyle style;
+        style.mShowTypePrefix = entry.mPrefix;
+        style.mTwoLineLabel = entry.mTwoLines;
+        cChannelStripWidget *strip = Make(entry.mType, entry.mNumber, style, true, entry.mAcceptRight);
+        EXPECT_EQ(strip->GetLabelText(), QString::fromLatin1(entry.mLabel));
+        EXPECT_EQ(strip->RepresentsChannel(), entry.mValid);
+        EXPECT_EQ(strip->GetName() == "INVALID", !entry.mValid);
+    }
+    // A main strip shows the main mix's own description.
+    EXPECT_EQ(Make(8, 0)->GetLabelText(), cProjectUIUtility::GetMainChannelTypeDescription(0));
+}
+
+class ChannelStripWithMetersTest : public ChannelStripWidgetTest
+{
+protected:
+    cChannelStripWithMeters *Metered(int type, int number, const QString &prefix = QStringLiteral("Metering"))
+    {
+        auto *strip = new cChannelStripWithMeters(Key(type, number), prefix, mControl, mSlave, {}, 8, &mScreen);
+        strip->resize(27, 300);
+        strip->show();
+        QCoreApplication::processEvents();
+        return strip;
+    }
+    void TearDown() override
+    {
+        qDeleteAll(mScreen.findChildren<cChannelStripWidget *>(QString(), Qt::FindDirectChildrenOnly));
+        {
+            cSyscallPollLocker lock;
+            mSlaveObject.reset();
+        }
+        ChannelStripWidgetTest::TearDown();
+    }
+    void MakeSlave()
+    {
+        cSyscallPollLocker lock;
+        mSlaveObject.reset(new cMeteringSourcesSlaveQObject("Strip Test Metering Sources"));
+        mSlave = mSlaveObject.get();
+    }
+    void SendType(UWORD parameter, SLONG type)
+    {
+        cJTNetMessage message(1);
+        message.mMethod = parameter;
+        message.SetDataBufferUBYTE(UBYTE(type), 0);
+        cSyscallPollLocker lock;
+        mSlave->EntrypointMessage(message);
+    }
+    SLONG MainType(int type, int number) { return mChannels->GetChannel(Key(type, number))->GetMainMeterPoint().mMeterType; }
+
+    cControlData::cControlDataInternal mRecord{nullptr, 0, TOUCHSCREEN_UNIFIED, nullptr};
+    cControlData mControl{&mRecord};
+    tNetObjectPtr<cMeteringSourcesSlaveQObject> mSlaveObject;
+    cMeteringSourcesSlaveQObject *mSlave = nullptr;
+};
+
+TEST_F(ChannelStripWithMetersTest, WithASourcesSlaveEachLocationRelinksOnlyItsOwnStrips)
+{
+    MakeSlave();
+    SendType(MeteringSourcesSlaveProtocol::P_INPUT_METER_TYPE, MainType(1, 0));
+    SendType(MeteringSourcesSlaveProtocol::P_MIX_METER_TYPE, MainType(4, 0));
+    EXPECT_EQ(mSlave->GetMeterType(cMeteringSourcesSlaveQObject::INPUT_STRIPS), MainType(1, 0));
+    cChannelStripWithMeters *input = Metered(1, 0);
+    cChannelStripWithMeters *mix = Metered(4, 0);
+    cChannelStripWithMeters *fxReturn = Metered(12, 0);
+    ASSERT_NE(fxReturn->GetMainMeterWrapper(), nullptr);
+    EXPECT_TRUE(input->GetMainMeterWrapper()->IsLeftLinked());
+    EXPECT_TRUE(mix->GetMainMeterWrapper()->IsLeftLinked());
+    // A strip of another kind is not linked while a slave leads.
+    EXPECT_FALSE(fxReturn->GetMainMeterWrapper()->IsLeftLinked());
+
+    // A type the repeater does not carry leaves a relinked strip unlinked:
+    // location 0 reaches the input strip only.
+    cTraceCollector traces;
+    SendType(MeteringSourcesSlaveProtocol::P_INPUT_METER_TYPE, 0);
+    EXPECT_FALSE(input->GetMainMeterWrapper()->IsLeftLinked());
+    EXPECT_TRUE(mix->GetMainMeterWrapper()->IsLeftLinked());
+    SendType(MeteringSourcesSlaveProtocol::P_MIX_METER_TYPE, 0);
+    EXPECT_FALSE(mix->GetMainMeterWrapper()->IsLeftLinked());
+    // And back; the FX return follows neither location.
+    SendType(MeteringSourcesSlaveProtocol::P_INPUT_METER_TYPE, MainType(1, 0));
+    SendType(MeteringSourcesSlaveProtocol::P_MIX_METER_TYPE, MainType(4, 0));
+    EXPECT_TRUE(input->GetMainMeterWrapper()->IsLeftLinked());
+    EXPECT_TRUE(mix->GetMainMeterWrapper()->IsLeftLinked());
+    EXPECT_FALSE(fxReturn->GetMainMeterWrapper()->IsLeftLinked());
+}
+
+TEST_F(ChannelStripWithMetersTest, TheSlaveRefusesAnEmptyMeterType)
+{
+    MakeSlave();
+    cTraceCollector traces;
+    cJTNetMessage empty(0);
+    empty.mMethod = MeteringSourcesSlaveProtocol::P_MIX_METER_TYPE;
+    {
+        cSyscallPollLocker lock;
+        mSlave->EntrypointMessage(empty);
+    }
+    EXPECT_EQ(traces.Count("meter type without its byte"), 1);
+    EXPECT_EQ(mSlave->GetMeterType(cMeteringSourcesSlaveQObject::MIX_STRIPS), 0);
+}
+
+TEST_F(ChannelStripWithMetersTest, AnInputHasTheMainMeterAndBothGainReductionMeters)
+{
+    cChannelStripWithMeters *strip = Metered(1, 0);
+    ASSERT_NE(strip->GetMainMeter(), nullptr);
+    EXPECT_FALSE(strip->GetMainMeter()->IsStereo());
+    ASSERT_NE(strip->GetCompGRMeter(), nullptr);
+    ASSERT_NE(strip->GetGateGRMeter(), nullptr);
+    EXPECT_EQ(strip->GetMainMeterName(), "Un Metering 1 1 Main Meter ");
+    EXPECT_EQ(strip->GetCompGRWrapper()->GetObjectName(), "Un Metering 1 1 Comp GR Meter ");
+    EXPECT_EQ(strip->GetGateGRWrapper()->GetObjectName(), "Un Metering 1 1 Gate GR Meter ");
+    EXPECT_EQ(strip->GetGateGRMeter()->size(), QSize(6, 6));
+    EXPECT_EQ(strip->GetCompGRMeter()->width(), 6);
+    // The gate square sits under the compressor meter.
+    EXPECT_GT(strip->GetGateGRMeter()->y(), strip->GetCompGRMeter()->geometry().bottom());
+    EXPECT_TRUE(strip->GetMainMeterWrapper()->IsLeftLinked());
+    EXPECT_TRUE(strip->GetCompGRWrapper()->IsLinked());
+    EXPECT_EQ(strip->sizeHint(), QSize(27, 200));
+}
+
+TEST_F(ChannelStripWithMetersTest, AMixHasNoGateMeterAndAStereoInputTwoBars)
+{
+    cChannelStripWithMeters *mix = Metered(4, 0);
+    ASSERT_NE(mix->GetMainMeter(), nullptr);
+    EXPECT_EQ(mix->GetGateGRMeter(), nullptr);
+    EXPECT_EQ(mix->GetCompGRMeter() != nullptr, mChannels->GetChannel(Key(4, 0))->HasComp());
+
+    cChannelStripWithMeters *stereo = Metered(1, 4);
+    ASSERT_NE(stereo->GetMainMeter(), nullptr);
+    EXPECT_TRUE(stereo->GetMainMeter()->IsStereo());
+    EXPECT_TRUE(stereo->GetMainMeterWrapper()->IsStereo());
+}
+
+TEST_F(ChannelStripWithMetersTest, AnEmptyStripHasNoMetersAndIgnoresLinks)
+{
+    cChannelStripWithMeters *strip = Metered(0, 0);
+    EXPECT_EQ(strip->GetMainMeter(), nullptr);
+    EXPECT_EQ(strip->GetCompGRMeter(), nullptr);
+    strip->LinkMainMeter(sMeterPoint{});
+    strip->UnlinkMainMeter();
+    strip->LinkGRMeters();
+    // An invalid strip (an FX send the configuration lacks) has none either.
+    EXPECT_EQ(Metered(6, 0)->GetMainMeter(), nullptr);
+}
+
+TEST_F(ChannelStripWithMetersTest, LongDriverNamesAreCutToSixtyThreeCharacters)
+{
+    const QString prefix(70, QLatin1Char('x'));
+    cChannelStripWithMeters *strip = Metered(1, 0, prefix);
+    EXPECT_EQ(strip->GetMainMeterName().length(), 63);
+    EXPECT_TRUE(strip->GetMainMeterName().startsWith("Un xxx"));
+}
+
+TEST_F(ChannelStripWithMetersTest, DynamicNamesReachTheMeters)
+{
+    cChannelStripWithMeters *strip = Metered(1, 0);
+    strip->SetDynamicName(QStringLiteral("Strip"), 3);
+    EXPECT_EQ(strip->GetMainMeter()->GetLeftMeter()->objectName(), "StripLeftMeter3");
+    EXPECT_EQ(strip->GetCompGRMeter()->objectName(), "StripCompGRMeter3");
+    EXPECT_EQ(strip->GetGateGRMeter()->objectName(), "StripGateGRMeter3");
+    EXPECT_EQ(strip->objectName(), "Strip3");
+}
+} // namespace ChannelStripWidgetTestDetail
