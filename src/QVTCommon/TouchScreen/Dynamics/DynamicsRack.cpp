@@ -56,3 +56,15 @@ UBYTE cDynamicsRack::FindFirstFreeUnit(bool mono) const
     }
     return 0;
 }
+
+void cDynamicsRack::MixerConfigurationChanged(bool unchanged)
+{
+    for (auto &unit : mUnits)
+        unit->MixerConfigurationChanged(unchanged);
+}
+
+void cDynamicsRack::InputConfigurationChanged()
+{
+    for (auto &unit : mUnits)
+        unit->InputConfigurationChanged();
+}

@@ -36,6 +36,11 @@ public:
     // pair n, n + 1 with n even (stereo); 0 when none is free.
     UBYTE FindFirstFreeUnit(bool mono) const;
 
+public slots:
+    // Passed to every client, in unit order. GUI thread.
+    void MixerConfigurationChanged(bool unchanged);
+    void InputConfigurationChanged();
+
 private:
     std::array<tNetObjectPtr<cDynamicsUnitClient>, NUMBER_OF_UNITS> mUnits;
 };

@@ -30,6 +30,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <vector>
 
 class cDynamicsUnitClient : public QObject,
                             public cNetObject,
@@ -128,8 +129,23 @@ public:
     void ResetUnit() override;
     void PrintSendReceivePoints() const;
 
-    void ReceivePointUpdated() override {}
+    // The point manager's report of a repatch: the insert-state link
+    // follows the new feed once the manager is done (queued, GUI thread:
+    // links need the dispatch lock, which is never taken under the
+    // manager's own).
+    void ReceivePointUpdated() override;
     void SendPointUpdated() override {}
+    // A new mixer (false: the mixes changed) or input configuration: the
+    // kept insert-state link is dropped without asking for its removal and
+    // made again.
+    void MixerConfigurationChanged(bool unchanged);
+    void InputConfigurationChanged();
+    // Links the insert intermediate of the channel feeding the unit to its
+    // bypass parameter (0x1003). GUI thread, takes the dispatch lock.
+    void CreateInsertInAssignment();
+    void RemoveInsertInLinks();
+    // The intermediates the kept insert-state links come from.
+    std::vector<std::string> GetInsertInLinkSources() const;
 
 signals:
     void NetworkSelectedSource();
@@ -148,6 +164,17 @@ private:
     char mTargetPrefix[DynamicsUnitProtocol::NAME_PREFIX_CHARACTERS + 1] = {};
     bool mRemote = false;
     std::array<std::unique_ptr<cDyncCCIntermediate>, NUMBER_OF_PRAVEL_PARAM_POINTS> mRelays;
+
+    // A kept insert-state link: the intermediate whose bypass (0x1001)
+    // feeds the client's 0x1003.
+    struct sInsertLink
+    {
+        std::string mSource;
+        bool mBidirectional;
+    };
+    void QueueInsertLink(const sInsertLink &link, bool remove) const;
+    std::string InsertIntermediateFeedingUnit() const;
+    std::vector<sInsertLink> mInsertLinks;
 
     mutable QMutex mStateMutex;
     eDynamicsType mDynamicsType = DYNAMICS_TYPE_MBC_4_BAND;

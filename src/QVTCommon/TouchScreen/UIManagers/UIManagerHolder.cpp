@@ -216,6 +216,10 @@ tFactory BuiltInFactory(tHeld which)
             cSyscallPollLocker lock;
             auto *rack = new cDynamicsRack(c.mHolder->GetAudioSendReceivePointManager());
             rack->SetTargetHostName(c.mRackPrefix.c_str());
+            QObject::connect(c.mHolder, &cUIManagerHolder::MixerConfigurationChanged, rack,
+                             &cDynamicsRack::MixerConfigurationChanged);
+            QObject::connect(c.mHolder, &cUIManagerHolder::InputConfigurationChanged, rack,
+                             &cDynamicsRack::InputConfigurationChanged);
             return rack;
         };
     case H::HELD_AUDIO_SEND_RECEIVE_POINT_MANAGER:
