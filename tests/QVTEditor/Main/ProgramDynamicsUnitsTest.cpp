@@ -6,7 +6,10 @@
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/AudioSource.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/DynamicsUnitProtocol.h"
+#include "QVTCommon/Protocol/InsertProtocol.h"
 #include "Support/CoreHarness.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +25,21 @@ namespace ProgramDynamicsUnitsTest
 constexpr const char *PEER = "127.0.0.1/";
 constexpr const char *TYPE_LISTENER = "Program Test Dynamics Type Listener";
 constexpr const char *SIDE_CHAIN_LISTENER = "Program Test Dynamics Side Chain Listener";
+constexpr const char *BYPASS_LISTENER = "Program Test Dynamics Insert Bypass Listener";
+
+// A patch table of `count` unpatched records with one source put in.
+std::vector<UBYTE> PatchTable(int count, int index, eAudioSourceType type, UWORD number)
+{
+    std::vector<UBYTE> table;
+    for (int n = 0; n < count; ++n)
+    {
+        const bool patched = n == index;
+        table.push_back(UBYTE(patched ? type : SOURCE_MUTED_CHANNEL));
+        table.push_back(UBYTE(patched ? number >> 8 : 0));
+        table.push_back(UBYTE(patched ? number & 0xFF : 0));
+    }
+    return table;
+}
 
 std::string OnProgram(const std::string &name)
 {
@@ -99,6 +117,55 @@ TEST_F(KalixVantorProgram, AClientMirrorsTheTypeAndSideChainAPeerSetsOnItsUnit)
         cSyscallPollLocker lock;
         type.reset();
         sideChain.reset();
+    }
+    EXPECT_TRUE(program.Stop());
+}
+
+TEST_F(KalixVantorProgram, AClientInsertedInAnInputHearsThatInsertsBypass)
+{
+    using namespace ProgramDynamicsUnitsTest;
+    namespace P = DynamicsUnitProtocol;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        const std::string client = OnProgram(P::ClientName(4));
+        ASSERT_TRUE(finder.Appears(client));
+        std::unique_ptr<cListener> bypass;
+        {
+            cSyscallPollLocker lock;
+            bypass = std::make_unique<cListener>(BYPASS_LISTENER, 1);
+            RequestParameterLink(client, P::P_CLIENT_INSERT_BYPASS, BYPASS_LISTENER, PARAMETER_BASE, false, false);
+        }
+        // Input 1's insert A send into unit 5, and the unit back into input 1's
+        // insert A return, as the rack's channel mapper keeps them.
+        const UWORD mapper = finder.Find(OnProgram(ChannelMapperProtocol::OBJECT_NAME));
+        ASSERT_NE(mapper, INVALID_HANDLE);
+        finder.Send(mapper, *bypass, ChannelMapperProtocol::P_DYNAMICS_UNIT_PATCH,
+                    PatchTable(P::NUMBER_OF_UNITS, 4, SOURCE_INPUT_INSERT_SEND_1, 0));
+        finder.Send(mapper, *bypass, ChannelMapperProtocol::P_INPUT_INSERT_RETURN_1_PATCH,
+                    PatchTable(128, 0, SOURCE_DYNAMICS_UNIT, 4));
+        char name[OBJECT_PATH_SIZE];
+        std::snprintf(name, sizeof name, InsertProtocol::INPUT_1_INTERMEDIATE_NAME, 1);
+        const UWORD intermediate = finder.Find(OnProgram(name));
+        ASSERT_NE(intermediate, INVALID_HANDLE);
+        // The client links once the patch has reached the user interface:
+        // the bypass is set until the client passes it on.
+        const bool heard = cPeerUnit::WaitUntil([&] {
+            finder.Send(intermediate, *bypass, InsertProtocol::P_BYPASS, {1});
+            return cPeerUnit::WaitUntil(
+                [&] {
+                    for (const sReceived &record : bypass->ReceivedWithMethod(PARAMETER_BASE))
+                        if (record.mPayload == std::vector<UBYTE>{1})
+                            return true;
+                    return false;
+                },
+                500);
+        });
+        EXPECT_TRUE(heard) << "the client never linked to input 1's insert A intermediate";
+        cSyscallPollLocker lock;
+        bypass.reset();
     }
     EXPECT_TRUE(program.Stop());
 }
