@@ -25,6 +25,7 @@ namespace ProgramDynamicsUnitsTest
 constexpr const char *PEER = "127.0.0.1/";
 constexpr const char *TYPE_LISTENER = "Program Test Dynamics Type Listener";
 constexpr const char *SIDE_CHAIN_LISTENER = "Program Test Dynamics Side Chain Listener";
+constexpr const char *NOTICE_LISTENER = "Program Test Dynamics Notice Listener";
 constexpr const char *BYPASS_LISTENER = "Program Test Dynamics Insert Bypass Listener";
 
 // A patch table of `count` unpatched records with one source put in.
@@ -91,10 +92,13 @@ TEST_F(KalixVantorProgram, AClientMirrorsTheTypeAndSideChainAPeerSetsOnItsUnit)
         ASSERT_TRUE(finder.Appears(client));
         std::unique_ptr<cListener> type;
         std::unique_ptr<cListener> sideChain;
+        std::unique_ptr<cListener> notice;
         {
             cSyscallPollLocker lock;
             type = std::make_unique<cListener>(TYPE_LISTENER, 1);
             sideChain = std::make_unique<cListener>(SIDE_CHAIN_LISTENER, 1);
+            notice = std::make_unique<cListener>(NOTICE_LISTENER, 1);
+            RequestParameterLink(client, P::P_CLIENT_NEW_STATE_NOTICE, NOTICE_LISTENER, PARAMETER_BASE, false, false);
             RequestParameterLink(client, P::P_CLIENT_TYPE, TYPE_LISTENER, PARAMETER_BASE, false, false);
             RequestParameterLink(client, P::P_CLIENT_SIDE_CHAIN, SIDE_CHAIN_LISTENER, PARAMETER_BASE, false, false);
         }
@@ -114,9 +118,13 @@ TEST_F(KalixVantorProgram, AClientMirrorsTheTypeAndSideChainAPeerSetsOnItsUnit)
         const UWORD handle = finder.Find(client);
         finder.Send(handle, *sideChain, P::P_CLIENT_SIDE_CHAIN, {1, 2, 3});
         EXPECT_TRUE(program.WaitForOutput("side chain of 3 bytes dropped", 20000));
+        // The unit's reset announces its new state; the client passes it on.
+        finder.Send(unit, *notice, P::P_LOAD_DEFAULTS, {});
+        EXPECT_TRUE(Heard(*notice, {})) << "the client never passed the unit's new-state notice on";
         cSyscallPollLocker lock;
         type.reset();
         sideChain.reset();
+        notice.reset();
     }
     EXPECT_TRUE(program.Stop());
 }
