@@ -182,3 +182,55 @@ TEST_F(DynamicsRackTest, UnassigningInsertReturnsFreesOnlyTheReturnsTheUnitFeeds
     EXPECT_EQ(tasks.first().mReceivePoint->GetTargetNumber(), 2);
     EXPECT_EQ(client->CreateFullyUnassignTasks().size(), 2);
 }
+
+TEST_F(DynamicsRackTest, AClientMirrorsWholeMessagesOnlyAndSignalsRealChanges)
+{
+    namespace P = DynamicsUnitProtocol;
+    MakeDynamics();
+    cDynamicsUnitClient *client = mDynamics->GetDynamicsUnitClient(4);
+    QSignalSpy types(client, &cDynamicsUnitClient::DynamicsTypeChanged);
+    QSignalSpy sources(client, &cDynamicsUnitClient::NetworkSelectedSource);
+    QSignalSpy inserts(client, &cDynamicsUnitClient::InsertIn);
+    QSignalSpy warnings(client, &cDynamicsUnitClient::SetStatusWarning);
+    testing::internal::CaptureStdout();
+    // Short or empty payloads are dropped, not read past.
+    ASSERT_TRUE(cCoreRunner::Post(client->GetHandle(), P::P_CLIENT_TYPE, {}));
+    ASSERT_TRUE(cCoreRunner::Post(client->GetHandle(), P::P_CLIENT_SIDE_CHAIN, std::vector<UBYTE>(17, 1)));
+    ASSERT_TRUE(cCoreRunner::Post(client->GetHandle(), P::P_CLIENT_INSERT_BYPASS, {}));
+    const std::string trace = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(types.count() + sources.count() + inserts.count(), 0);
+    EXPECT_NE(trace.find("empty dynamics type dropped"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("side chain of 17 bytes dropped"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("empty insert bypass dropped"), std::string::npos) << trace;
+
+    // The same type twice is one change; the request goes through the router.
+    client->UISetDynamicsType(DYNAMICS_TYPE_MBC_3_BAND);
+    client->UISetDynamicsType(DYNAMICS_TYPE_MBC_3_BAND);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(types.count(), 1);
+    EXPECT_EQ(client->GetDynamicsType(), DYNAMICS_TYPE_MBC_3_BAND);
+
+    const bool a[4] = {false, true, false, true};
+    const bool b[4] = {true, true, false, false};
+    const bool c[4] = {true, false, false, false};
+    const bool d[4] = {false, false, false, true};
+    client->SetSideChainChannel(a, b, c, d, sChannelStripKey{INPUT_CHANNEL, 3});
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(sources.count(), 1);
+    const cDynamicsUnitClient::sSideChain side = client->GetSideChain();
+    const bool expected[16] = {false, true, false, true, true, true, false, false,
+                               true,  false, false, false, false, false, false, true};
+    for (int n = 0; n < 16; ++n)
+        EXPECT_EQ(side.mFlags[size_t(n)], expected[n]) << n;
+    EXPECT_EQ(side.mSource.mChannelStripType, INPUT_CHANNEL);
+    EXPECT_EQ(side.mSource.mChannelStripNumber, 3);
+
+    ASSERT_TRUE(cCoreRunner::Post(client->GetHandle(), P::P_CLIENT_INSERT_BYPASS, {1}));
+    ASSERT_TRUE(cCoreRunner::Post(client->GetHandle(), P::P_CLIENT_INSERT_BYPASS, {0}));
+    ASSERT_EQ(inserts.count(), 2);
+    EXPECT_FALSE(inserts.at(0).at(0).toBool());
+    EXPECT_TRUE(inserts.at(1).at(0).toBool());
+    EXPECT_TRUE(client->IsInsertIn());
+    ASSERT_TRUE(cCoreRunner::Post(client->GetHandle(), P::P_CLIENT_NEW_STATE_NOTICE, {}));
+    EXPECT_EQ(warnings.count(), 1);
+}
