@@ -5,6 +5,9 @@
 
 #include "JTNet/Core/JTNetTypes.h"
 
+#include <cstdio>
+#include <string>
+
 namespace DynamicsUnitProtocol
 {
 inline constexpr char UNIT_NAME_FORMAT[] = "Dynamics Unit %02d";
@@ -25,4 +28,46 @@ constexpr UWORD P_POINT_VALUE = 0x1006; // + p
 constexpr UWORD P_POINT_RANGE = 0x1042; // + p
 constexpr int NUMBER_OF_POINTS = P_POINT_RANGE - P_POINT_VALUE;
 static_assert(P_POINT_RANGE + NUMBER_OF_POINTS - P_STATUS == NUMBER_OF_PARAMETERS, "the ranges end the block");
+constexpr UWORD SIDE_CHAIN_LENGTH = 18; // 16 flags, strip type, strip number
+constexpr int SIDE_CHAIN_FLAGS = 16;
+
+// The user interface's mirror of each unit, "Dynamics Unit Client %02d"
+// (01 to 64), linked to "<prefix>Dynamics Unit %02d": type and side chain
+// both ways, the insert's bypass from the channel's insert intermediate,
+// the reset request to the unit and its new-state notice back.
+inline constexpr char CLIENT_NAME_FORMAT[] = "Dynamics Unit Client %02d";
+constexpr UWORD CLIENT_NUMBER_OF_PARAMETERS = 6;
+constexpr UWORD P_CLIENT_TYPE = 0x1001;             // u8
+constexpr UWORD P_CLIENT_SIDE_CHAIN = 0x1002;       // 18 bytes
+constexpr UWORD P_CLIENT_INSERT_BYPASS = 0x1003;    // u8, nonzero = bypassed
+constexpr UWORD P_CLIENT_RESET = 0x1004;            // empty
+constexpr UWORD P_CLIENT_NEW_STATE_NOTICE = 0x1005; // empty
+// The longest unit name prefix a client keeps (with its NUL in 18 bytes).
+constexpr int NAME_PREFIX_CHARACTERS = 17;
+
+// A client's continuous-control relay of one point for a remote rack.
+inline constexpr char RELAY_NAME_FORMAT[] = "Dyn %02d Continuous Control Intermediate %02d";
+
+inline std::string ClientName(int unit)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, CLIENT_NAME_FORMAT, unit + 1);
+    return name;
+}
+
+inline std::string UnitName(const char *prefix, int unit)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, "%s", prefix != nullptr ? prefix : "");
+    const size_t used = std::char_traits<char>::length(name);
+    std::snprintf(name + used, sizeof name - used, UNIT_NAME_FORMAT, unit + 1);
+    return name;
+}
+
+inline std::string RelayName(int unit, int point)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, RELAY_NAME_FORMAT, unit + 1, point + 1);
+    return name;
+}
 } // namespace DynamicsUnitProtocol

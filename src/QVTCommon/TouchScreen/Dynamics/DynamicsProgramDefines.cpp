@@ -7,29 +7,29 @@
 namespace DynamicsProgramDefinesDetail
 {
 const sPravelParamTypeRecord PARAM_TYPES[NUMBER_OF_PRAVEL_PARAM_TYPES] = {
-    {PRAVEL_TYPE_TRIM, "Pravel Trim", 0x7F88, 0x8078, PRAVEL_DISPLAY_GAIN_DB},
-    {PRAVEL_TYPE_MBC_THRESHOLD, "Threshold", 0x7A40, 0x8240, PRAVEL_DISPLAY_THRESHOLD_DB},
-    {PRAVEL_TYPE_MBC_ATTACK, "Attack", 0x39A7, 0x7F79, PRAVEL_DISPLAY_TIME},
-    {PRAVEL_TYPE_MBC_RELEASE, "Release", 0x6D5C, 0x92A5, PRAVEL_DISPLAY_TIME},
-    {PRAVEL_TYPE_MBC_GAIN, "Gain", 0x7FC4, 0x80B4, PRAVEL_DISPLAY_GAIN_DB},
-    {PRAVEL_TYPE_MBC_RATIO, "Ratio", 0x8000, 0x8340, PRAVEL_DISPLAY_RATIO},
-    {PRAVEL_TYPE_MBC_FREQ_1, "Freq 1", 10699, 55921, PRAVEL_DISPLAY_FREQUENCY},
-    {PRAVEL_TYPE_MBC_FREQ_2, "Freq 2", 10699, 55921, PRAVEL_DISPLAY_FREQUENCY},
-    {PRAVEL_TYPE_MBC_FREQ_3, "Freq 3", 10699, 55921, PRAVEL_DISPLAY_FREQUENCY},
-    {PRAVEL_TYPE_MBC_SLOPE, "Slope", 0x8000, 0x8020, PRAVEL_DISPLAY_SELECTOR},
-    {PRAVEL_TYPE_MBC_ATTACK_RELEASE_TYPE, "Type", 0x8000, 0x8050, PRAVEL_DISPLAY_SELECTOR},
-    {PRAVEL_TYPE_MBC_SOFT_KNEE, "Soft Knee", 0x8000, 0x8010, PRAVEL_DISPLAY_SWITCH},
-    {PRAVEL_TYPE_MBC_BAND_IN, "Band In", 0x8000, 0x8010, PRAVEL_DISPLAY_SWITCH},
-    {PRAVEL_TYPE_DYN_EQ_WIDTH, "Width", 0x8000, 0x8200, PRAVEL_DISPLAY_SELECTOR},
-    {PRAVEL_TYPE_DYN_EQ_FREQUENCY, "Frequency", 15307, 55921, PRAVEL_DISPLAY_FREQUENCY},
-    {PRAVEL_TYPE_DYN_EQ_CUT_BOOST, "Cut/Boost", 0, 108, PRAVEL_DISPLAY_INDEX},
-    {PRAVEL_TYPE_DYN_EQ_THRESHOLD, "Threshold", 0x79C0, 0x8240, PRAVEL_DISPLAY_THRESHOLD_DB},
-    {PRAVEL_TYPE_DYN_EQ_ABOVE_BELOW, "Above/Below", 0x8000, 0x8010, PRAVEL_DISPLAY_SWITCH},
-    {PRAVEL_TYPE_DYN_EQ_RELEASE, "Release", 0x8000, 0x8010, PRAVEL_DISPLAY_SELECTOR},
-    {PRAVEL_TYPE_DYN_EQ_BAND_IN, "Band In", 0x8000, 0x8010, PRAVEL_DISPLAY_SWITCH},
-    {PRAVEL_TYPE_BYPASS, "Bypass", 0x8000, 0x8010, PRAVEL_DISPLAY_SWITCH},
+    {PRAVEL_TYPE_TRIM, "Pravel Trim", 0x7F88, 0x8078, PRAVEL_FORMAT_GAIN_TENTHS},
+    {PRAVEL_TYPE_MBC_THRESHOLD, "Threshold", 0x7A40, 0x8240, PRAVEL_FORMAT_OFFSET_HALVED},
+    {PRAVEL_TYPE_MBC_ATTACK, "Attack", 0x39A7, 0x7F79, PRAVEL_FORMAT_TIME},
+    {PRAVEL_TYPE_MBC_RELEASE, "Release", 0x6D5C, 0x92A5, PRAVEL_FORMAT_TIME},
+    {PRAVEL_TYPE_MBC_GAIN, "Gain", 0x7FC4, 0x80B4, PRAVEL_FORMAT_GAIN_TENTHS},
+    {PRAVEL_TYPE_MBC_RATIO, "Ratio", 0x8000, 0x8340, PRAVEL_FORMAT_LIST_INDEX},
+    {PRAVEL_TYPE_MBC_FREQ_1, "Freq 1", 10699, 55921, PRAVEL_FORMAT_FREQUENCY},
+    {PRAVEL_TYPE_MBC_FREQ_2, "Freq 2", 10699, 55921, PRAVEL_FORMAT_FREQUENCY},
+    {PRAVEL_TYPE_MBC_FREQ_3, "Freq 3", 10699, 55921, PRAVEL_FORMAT_FREQUENCY},
+    {PRAVEL_TYPE_MBC_SLOPE, "Slope", 0x8000, 0x8020, PRAVEL_FORMAT_LIST_INDEX},
+    {PRAVEL_TYPE_MBC_ATTACK_RELEASE_TYPE, "Type", 0x8000, 0x8050, PRAVEL_FORMAT_LIST_INDEX},
+    {PRAVEL_TYPE_MBC_SOFT_KNEE, "Soft Knee", 0x8000, 0x8010, PRAVEL_FORMAT_LIST_INDEX},
+    {PRAVEL_TYPE_MBC_BAND_IN, "Band In", 0x8000, 0x8010, PRAVEL_FORMAT_LIST_INDEX},
+    {PRAVEL_TYPE_DYN_EQ_WIDTH, "Width", 0x8000, 0x8200, PRAVEL_FORMAT_LIST_INDEX},
+    {PRAVEL_TYPE_DYN_EQ_FREQUENCY, "Frequency", 15307, 55921, PRAVEL_FORMAT_FREQUENCY},
+    {PRAVEL_TYPE_DYN_EQ_CUT_BOOST, "Cut/Boost", 0, 108, PRAVEL_FORMAT_PLAIN},
+    {PRAVEL_TYPE_DYN_EQ_THRESHOLD, "Threshold", 0x79C0, 0x8240, PRAVEL_FORMAT_OFFSET_HALVED},
+    {PRAVEL_TYPE_DYN_EQ_ABOVE_BELOW, "Above/Below", 0x8000, 0x8010, PRAVEL_FORMAT_LIST_INDEX},
+    {PRAVEL_TYPE_DYN_EQ_RELEASE, "Release", 0x8000, 0x8010, PRAVEL_FORMAT_LIST_INDEX},
+    {PRAVEL_TYPE_DYN_EQ_BAND_IN, "Band In", 0x8000, 0x8010, PRAVEL_FORMAT_LIST_INDEX},
+    {PRAVEL_TYPE_BYPASS, "Bypass", 0x8000, 0x8010, PRAVEL_FORMAT_LIST_INDEX},
 };
-const sPravelParamTypeRecord UNKNOWN_TYPE = {NUMBER_OF_PRAVEL_PARAM_TYPES, "", 0x0000, 0xFFFF, PRAVEL_DISPLAY_INDEX};
+const sPravelParamTypeRecord UNKNOWN_TYPE = {NUMBER_OF_PRAVEL_PARAM_TYPES, "", 0x0000, 0xFFFF, PRAVEL_FORMAT_PLAIN};
 
 // Groups of consecutive points of one type: first point, count, type.
 struct sPointGroup
@@ -131,7 +131,7 @@ UWORD cDynamicsProgramDefines::GetDefaultValueForParamPoint(int dynamicsType, in
             if (dynamicsType == DYNAMICS_TYPE_MBC_4_BAND || dynamicsType == DYNAMICS_TYPE_MBC_3_BAND)
                 return typed.mValues[dynamicsType];
             ERR_TRACE("Unhandled DynamicsType: %d", dynamicsType);
-            return typed.mValues[DYNAMICS_TYPE_MBC_4_BAND];
+            return point == PRAVEL_POINT_MBC_BAND_IN + PRAVEL_MBC_BAND_2 ? CODE_OFF : typed.mValues[DYNAMICS_TYPE_MBC_4_BAND];
         }
     const ePravelParamType type = GetParamType(point);
     if (type == PRAVEL_TYPE_DYN_EQ_FREQUENCY)
@@ -155,7 +155,7 @@ int cDynamicsProgramDefines::GetParamPointForMBCBand(int type, int band)
         for (const sBandGroup &group : MBC_BAND_GROUPS)
             if (group.mType == type)
                 return group.mFirstPoint + band;
-    ERR_TRACE("Unhandled MBC parameter type: %d, band %d", type, band);
+    ERR_TRACE("Unhandled ParamType: %d, it does not have a sub band", type);
     return NUMBER_OF_PRAVEL_PARAM_POINTS;
 }
 
@@ -173,13 +173,15 @@ int cDynamicsProgramDefines::GetParamPointForDynEQBand(int type, int band)
         for (const sBandGroup &group : DYN_EQ_BAND_GROUPS)
             if (group.mType == type)
                 return group.mFirstPoint + band;
-    ERR_TRACE("Unhandled DynEQ parameter type: %d, band %d", type, band);
+    ERR_TRACE("Unhandled ParamType: %d, it does not have a sub band", type);
     return NUMBER_OF_PRAVEL_PARAM_POINTS;
 }
 
 double cDynamicsProgramDefines::GetFromOffsetHalved(UWORD code)
 {
-    return double(int(code) - int(CODE_ZERO)) / THRESHOLD_STEPS_PER_DB;
+    // Integer division truncates toward zero: 0x801F is +0.5, 0x7FE1 -0.5.
+    const int steps = (int(code) - int(CODE_ZERO)) / 16;
+    return steps / 2.0;
 }
 
 UWORD cDynamicsProgramDefines::GetToOffsetHalved(double dB)
@@ -188,7 +190,7 @@ UWORD cDynamicsProgramDefines::GetToOffsetHalved(double dB)
     return UWORD(std::isnan(code) ? CODE_ZERO : code < 0.0 ? 0.0 : code > 65535.0 ? 65535.0 : code);
 }
 
-int cDynamicsProgramDefines::RangeLimitValue(int value, int minimum, int maximum)
+UWORD cDynamicsProgramDefines::RangeLimitValue(int value, UWORD minimum, UWORD maximum)
 {
-    return value < minimum ? minimum : value > maximum ? maximum : value;
+    return value > int(maximum) ? maximum : value < int(minimum) ? minimum : UWORD(value);
 }

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/FX/FXProgramDefine.h"
 
 enum eDynamicsType : SLONG
 {
@@ -90,26 +91,22 @@ enum ePravelDynEQBandSubType
     NUMBER_OF_PRAVEL_DYN_EQ_BANDS
 };
 
-// How a screen shows a code of the type.
-enum ePravelDisplayKind
-{
-    PRAVEL_DISPLAY_GAIN_DB = 0,    // 0.1 dB steps about 0x8000
-    PRAVEL_DISPLAY_THRESHOLD_DB,   // 0.5 dB steps about 0x8000
-    PRAVEL_DISPLAY_TIME,           // logarithmic time code
-    PRAVEL_DISPLAY_RATIO,          // step into the ratio table
-    PRAVEL_DISPLAY_FREQUENCY,      // logarithmic frequency code
-    PRAVEL_DISPLAY_SELECTOR,       // 0x8000 + 16 x step
-    PRAVEL_DISPLAY_SWITCH,         // 0x8000 off, 0x8010 on
-    PRAVEL_DISPLAY_INDEX,          // plain index
-};
+// Value formats of the types, as the FX value formatter numbers them.
+constexpr eIFXDSPParamFormat PRAVEL_FORMAT_PLAIN = eIFXDSPParamFormat(1);
+constexpr eIFXDSPParamFormat PRAVEL_FORMAT_LIST_INDEX = eIFXDSPParamFormat(4);       // 0x8000 + 16 x index
+constexpr eIFXDSPParamFormat PRAVEL_FORMAT_OFFSET_HALVED = eIFXDSPParamFormat(9);    // 0x8000 + 32 x dB, half-dB steps
+constexpr eIFXDSPParamFormat PRAVEL_FORMAT_GAIN_TENTHS = eIFXDSPParamFormat(10);     // 0x8000 + 10 x dB
+constexpr eIFXDSPParamFormat PRAVEL_FORMAT_TIME = eIFXDSPParamFormat(14);            // logarithmic time code
+constexpr eIFXDSPParamFormat PRAVEL_FORMAT_FREQUENCY = eIFXDSPParamFormat(15);       // logarithmic frequency code
 
 struct sPravelParamTypeRecord
 {
+    static constexpr int NAME_LENGTH = 12; // with the terminating NUL
     ePravelParamType mType;
-    const char *mName; // at most 12 characters
+    char mName[NAME_LENGTH]; // NUL-padded
     UWORD mMinimum;
     UWORD mMaximum;
-    ePravelDisplayKind mDisplay;
+    eIFXDSPParamFormat mFormat;
 };
 
 class cDynamicsProgramDefines
@@ -129,8 +126,9 @@ public:
     static const sPravelParamTypeRecord &GetParameterType(int type);
     static const sPravelParamTypeRecord &GetParameterTypeForParamPoint(int point);
     // The default of a point in a dynamics type. A type other than 0 and 1 is
-    // traced at a point whose default depends on it and answers the type-0
-    // value; a point beyond 59 answers the middle of its range.
+    // traced at a point whose default depends on it and answers "out" at
+    // point 7 and the type-0 value at points 17 to 20; a point beyond 59
+    // answers the middle of its range.
     static UWORD GetDefaultValueForParamPoint(int dynamicsType, int point);
 
     // Bands of the compressor points 1 to 16 and 23 to 30; another point is
@@ -144,9 +142,11 @@ public:
     // The point of a band for the dynamic-EQ types 13 to 19, as above.
     static int GetParamPointForDynEQBand(int type, int band);
 
-    // Threshold codes, 0x8000 + 32 x dB: to dB and back (truncated toward
-    // zero, held within 16 bits).
+    // Threshold codes, 0x8000 + 32 x dB, read in whole half-dB steps (the
+    // offset over 16 truncated toward zero, then halved) and written back
+    // truncated toward zero, held within 16 bits.
     static double GetFromOffsetHalved(UWORD code);
     static UWORD GetToOffsetHalved(double dB);
-    static int RangeLimitValue(int value, int minimum, int maximum);
+    // Compared signed on the 32-bit value.
+    static UWORD RangeLimitValue(int value, UWORD minimum, UWORD maximum);
 };

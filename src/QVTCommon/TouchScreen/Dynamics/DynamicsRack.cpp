@@ -1,26 +1,46 @@
 #include "QVTCommon/TouchScreen/Dynamics/DynamicsRack.h"
 
+#include "QVTCommon/Protocol/DynamicsUnitProtocol.h"
 #include "QVTCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+
+static_assert(cDynamicsRack::NUMBER_OF_UNITS == DynamicsUnitProtocol::NUMBER_OF_UNITS, "a client per unit");
 
 cDynamicsRack::cDynamicsRack(cAudioSendReceivePointManager *points, QObject *parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("Dynamics Rack"));
-    for (int n = 0; n < NUMBER_OF_UNITS; ++n)
-        mUnits[size_t(n)] = new cDynamicsUnitClient(UBYTE(n), points, this);
+    for (int n = 0; n < NUMBER_OF_UNITS; n += 2)
+    {
+        mUnits[size_t(n)] = MakeNetObject<cDynamicsUnitClient>(
+            UBYTE(n), DynamicsUnitProtocol::ClientName(n).c_str(), points);
+        mUnits[size_t(n + 1)] = MakeNetObject<cDynamicsUnitClient>(
+            UBYTE(n + 1), DynamicsUnitProtocol::ClientName(n + 1).c_str(), points);
+        mUnits[size_t(n)]->SetPairedUnit(mUnits[size_t(n + 1)].get());
+        mUnits[size_t(n + 1)]->SetPairedUnit(mUnits[size_t(n)].get());
+        if (points != nullptr)
+        {
+            points->PerformInitialSendPointValidation(mUnits[size_t(n)].get());
+            points->PerformInitialSendPointValidation(mUnits[size_t(n + 1)].get());
+        }
+    }
 }
 
-cDynamicsRack::~cDynamicsRack()
+cDynamicsRack::~cDynamicsRack() = default;
+
+void cDynamicsRack::SetTargetHostName(const char *prefix)
 {
-    for (cDynamicsUnitClient *&unit : mUnits)
-    {
-        delete unit;
-        unit = nullptr;
-    }
+    for (auto &unit : mUnits)
+        unit->SetTargetHostNameAndLink(prefix);
+}
+
+cDynamicsUnitClient *cDynamicsRack::GetDynamicsUnitClient(UBYTE n) const
+{
+    return n < NUMBER_OF_UNITS ? mUnits[n].get() : nullptr;
 }
 
 cDynamicsUnitClient *cDynamicsRack::GetUnit(int n) const
 {
-    return n >= 0 && n < NUMBER_OF_UNITS ? mUnits[size_t(n)] : nullptr;
+    return n >= 0 && n < NUMBER_OF_UNITS ? mUnits[size_t(n)].get() : nullptr;
 }
 
 UBYTE cDynamicsRack::FindFirstFreeUnit(bool mono) const
@@ -35,4 +55,16 @@ UBYTE cDynamicsRack::FindFirstFreeUnit(bool mono) const
         return UBYTE(n);
     }
     return 0;
+}
+
+void cDynamicsRack::MixerConfigurationChanged(bool unchanged)
+{
+    for (auto &unit : mUnits)
+        unit->MixerConfigurationChanged(unchanged);
+}
+
+void cDynamicsRack::InputConfigurationChanged()
+{
+    for (auto &unit : mUnits)
+        unit->InputConfigurationChanged();
 }

@@ -1,8 +1,13 @@
-// The user interface's rack of the 64 multiband dynamics (Kiv6) units,
-// made once with the UI manager holder's point manager. GUI thread.
+// The user interface's rack of the 64 multiband dynamics (Kiv6) unit
+// clients, made once with the UI manager holder's point manager (under the
+// dispatch lock: the clients register as net objects) and kept for the
+// holder's life. Clients 2k and 2k + 1 are each other's stereo pair. The
+// holder names the rack's unit prefix once the rack has been found.
+// GUI thread. A QObject only so that the holder can keep it.
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "JTNet/Core/NetObjectPtr.h"
 
 #include <QObject>
 
@@ -20,12 +25,22 @@ public:
     explicit cDynamicsRack(cAudioSendReceivePointManager *points, QObject *parent = nullptr);
     ~cDynamicsRack() override;
 
-    // Unit 0 to 63; null beyond.
+    // Links every client, in unit order, to "<prefix>Dynamics Unit %02d".
+    // Caller holds the dispatch lock.
+    void SetTargetHostName(const char *prefix);
+
+    // Unit 0 to 63; null beyond (the number comes from the patch model).
+    cDynamicsUnitClient *GetDynamicsUnitClient(UBYTE n) const;
     cDynamicsUnitClient *GetUnit(int n) const;
     // The first unit whose input nothing feeds (mono), or the first free
     // pair n, n + 1 with n even (stereo); 0 when none is free.
     UBYTE FindFirstFreeUnit(bool mono) const;
 
+public slots:
+    // Passed to every client, in unit order. GUI thread.
+    void MixerConfigurationChanged(bool unchanged);
+    void InputConfigurationChanged();
+
 private:
-    std::array<cDynamicsUnitClient *, NUMBER_OF_UNITS> mUnits{};
+    std::array<tNetObjectPtr<cDynamicsUnitClient>, NUMBER_OF_UNITS> mUnits;
 };

@@ -212,7 +212,15 @@ tFactory BuiltInFactory(tHeld which)
         };
     case H::HELD_DYNAMICS_RACK:
         return [](const H::sHeldObjectContext &c) -> QObject * {
-            return new cDynamicsRack(c.mHolder->GetAudioSendReceivePointManager());
+            // Its clients are net objects and queue their links.
+            cSyscallPollLocker lock;
+            auto *rack = new cDynamicsRack(c.mHolder->GetAudioSendReceivePointManager());
+            rack->SetTargetHostName(c.mRackPrefix.c_str());
+            QObject::connect(c.mHolder, &cUIManagerHolder::MixerConfigurationChanged, rack,
+                             &cDynamicsRack::MixerConfigurationChanged);
+            QObject::connect(c.mHolder, &cUIManagerHolder::InputConfigurationChanged, rack,
+                             &cDynamicsRack::InputConfigurationChanged);
+            return rack;
         };
     case H::HELD_AUDIO_SEND_RECEIVE_POINT_MANAGER:
         return [](const H::sHeldObjectContext &c) -> QObject * {

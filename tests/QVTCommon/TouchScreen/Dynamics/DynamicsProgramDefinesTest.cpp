@@ -121,3 +121,98 @@ TEST(DynamicsProgramDefines, ThresholdCodesAreHalfDecibels)
     EXPECT_EQ(tDefines::RangeLimitValue(-5, 0, 3), 0);
     EXPECT_EQ(tDefines::RangeLimitValue(2, 0, 3), 2);
 }
+
+TEST(DynamicsProgramDefines, AllSixtyPointsHaveTheirTypeBandAndDefaults)
+{
+    // Type, band (-1: none) and the defaults of both dynamics types.
+    struct sRow
+    {
+        int mType;
+        int mBand;
+        UWORD mType0;
+        UWORD mType1;
+    };
+    const sRow rows[NUMBER_OF_PRAVEL_PARAM_POINTS] = {
+        {0, -1, 0x8000, 0x8000},  {1, 0, 0x8000, 0x8000},   {1, 1, 0x8000, 0x8000},   {1, 2, 0x8000, 0x8000},
+        {1, 3, 0x8000, 0x8000},   {12, 0, 0x8010, 0x8010},  {12, 1, 0x8010, 0x8010},  {12, 2, 0x8010, 0x8000},
+        {12, 3, 0x8010, 0x8010},  {4, 0, 0x8000, 0x8000},   {4, 1, 0x8000, 0x8000},   {4, 2, 0x8000, 0x8000},
+        {4, 3, 0x8000, 0x8000},   {5, 0, 0x81A0, 0x81A0},   {5, 1, 0x81A0, 0x81A0},   {5, 2, 0x81A0, 0x81A0},
+        {5, 3, 0x81A0, 0x81A0},   {6, -1, 0x29CB, 0x5396},  {7, -1, 0x74B1, 0x7D62},  {8, -1, 0xBDE9, 0xA72E},
+        {9, -1, 0x8020, 0x8000},  {10, -1, 0x8020, 0x8020}, {11, -1, 0x8000, 0x8000}, {2, 0, 0x5616, 0x5616},
+        {2, 1, 0x5616, 0x5616},   {2, 2, 0x5616, 0x5616},   {2, 3, 0x5616, 0x5616},   {3, 0, 0x745E, 0x745E},
+        {3, 1, 0x745E, 0x745E},   {3, 2, 0x745E, 0x745E},   {3, 3, 0x745E, 0x745E},   {13, 0, 0x8100, 0x8100},
+        {13, 1, 0x8100, 0x8100},  {13, 2, 0x8100, 0x8100},  {13, 3, 0x8100, 0x8100},  {14, 0, 0x3BCB, 0x3BCB},
+        {14, 1, 0x6E53, 0x6E53},  {14, 2, 0xA162, 0xA162},  {14, 3, 0xDA71, 0xDA71},  {15, 0, 54, 54},
+        {15, 1, 54, 54},          {15, 2, 54, 54},          {15, 3, 54, 54},          {16, 0, 0x7E00, 0x7E00},
+        {16, 1, 0x7E00, 0x7E00},  {16, 2, 0x7E00, 0x7E00},  {16, 3, 0x7E00, 0x7E00},  {17, 0, 0x8000, 0x8000},
+        {17, 1, 0x8000, 0x8000},  {17, 2, 0x8000, 0x8000},  {17, 3, 0x8000, 0x8000},  {18, 0, 0x8000, 0x8000},
+        {18, 1, 0x8000, 0x8000},  {18, 2, 0x8000, 0x8000},  {18, 3, 0x8000, 0x8000},  {19, 0, 0x8010, 0x8010},
+        {19, 1, 0x8010, 0x8010},  {19, 2, 0x8010, 0x8010},  {19, 3, 0x8010, 0x8010},  {20, -1, 0x8000, 0x8000},
+    };
+    for (int point = 0; point < NUMBER_OF_PRAVEL_PARAM_POINTS; ++point)
+    {
+        SCOPED_TRACE(point);
+        const sRow &row = rows[point];
+        EXPECT_EQ(int(tDefines::GetParamType(point)), row.mType);
+        EXPECT_EQ(tDefines::GetDefaultValueForParamPoint(DYNAMICS_TYPE_MBC_4_BAND, point), row.mType0);
+        EXPECT_EQ(tDefines::GetDefaultValueForParamPoint(DYNAMICS_TYPE_MBC_3_BAND, point), row.mType1);
+        if (row.mBand < 0)
+            continue;
+        if (point < PRAVEL_POINT_DYN_EQ_WIDTH)
+            EXPECT_EQ(tDefines::GetMBCBandForParamPoint(point), row.mBand);
+        else
+            EXPECT_EQ(tDefines::GetDynEQBandForParamPoint(point), row.mBand);
+    }
+}
+
+TEST(DynamicsProgramDefines, TypesCarryTheFormatTheValueFormatterTakes)
+{
+    const int formats[NUMBER_OF_PRAVEL_PARAM_TYPES] = {10, 9, 14, 14, 10, 4, 15, 15, 15, 4, 4,
+                                                       4,  4, 4,  15, 1,  9, 4, 4,  4,  4};
+    for (int type = 0; type < NUMBER_OF_PRAVEL_PARAM_TYPES; ++type)
+    {
+        SCOPED_TRACE(type);
+        EXPECT_EQ(int(tDefines::GetParameterType(type).mFormat), formats[type]);
+    }
+    // The name field is 12 bytes, NUL-padded: the longest name fills it.
+    const sPravelParamTypeRecord &trim = tDefines::GetParameterType(PRAVEL_TYPE_TRIM);
+    EXPECT_EQ(sizeof(trim.mName), 12u);
+    EXPECT_EQ(std::string(trim.mName, sizeof(trim.mName)), std::string("Pravel Trim\0", 12));
+    const sPravelParamTypeRecord &gain = tDefines::GetParameterType(PRAVEL_TYPE_MBC_GAIN);
+    EXPECT_EQ(std::string(gain.mName, sizeof(gain.mName)), std::string("Gain\0\0\0\0\0\0\0\0", 12));
+}
+
+TEST(DynamicsProgramDefines, OffsetHalvedTruncatesToWholeHalfDecibels)
+{
+    struct sCase
+    {
+        UWORD mCode;
+        double mDB;
+    };
+    const sCase cases[] = {{0x801F, 0.5},  {0x7FE1, -0.5},  {0x800F, 0.0},   {0x7FF1, 0.0},     {0x7FF0, -0.5},
+                           {0x7A40, -46.0}, {0x8240, 18.0}, {0x0000, -1024.0}, {0xFFFF, 1023.5}};
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mCode);
+        EXPECT_DOUBLE_EQ(tDefines::GetFromOffsetHalved(c.mCode), c.mDB);
+    }
+    EXPECT_EQ(tDefines::GetToOffsetHalved(0.51), 0x8010);
+    EXPECT_EQ(tDefines::RangeLimitValue(-5, 0x8000, 0x8010), 0x8000);
+    EXPECT_EQ(tDefines::RangeLimitValue(70000, 0, 0x6C), 0x6C);
+}
+
+TEST(DynamicsProgramDefines, UnknownTypesAndPointsAreTracedInTheirOwnWords)
+{
+    EXPECT_EQ(tDefines::GetParamPointForMBCBand(3, 3), 30);
+    EXPECT_EQ(tDefines::GetParamPointForDynEQBand(19, 0), 55);
+    EXPECT_EQ(tDefines::GetMBCBandForParamPoint(27), 0);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(tDefines::GetParamPointForMBCBand(6, 0), 60);
+    EXPECT_EQ(tDefines::GetParamPointForDynEQBand(12, 1), 60);
+    EXPECT_EQ(tDefines::GetDefaultValueForParamPoint(2, 17), 0x29CB);
+    EXPECT_EQ(tDefines::GetDefaultValueForParamPoint(2, 7), 0x8000);
+    const std::string trace = testing::internal::GetCapturedStdout();
+    EXPECT_NE(trace.find("Unhandled ParamType: 6, it does not have a sub band"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("Unhandled ParamType: 12, it does not have a sub band"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("Unhandled DynamicsType: 2"), std::string::npos) << trace;
+}

@@ -1,0 +1,181 @@
+// The running program's 64 dynamics unit clients, as a second unit on
+// loopback meets them: each is published under its own name once the rack
+// has answered, and mirrors what a peer changes on the rack's unit it is
+// linked to.
+#include "ProgramFixture.h"
+
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/AudioSource.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/DynamicsUnitProtocol.h"
+#include "QVTCommon/Protocol/InsertProtocol.h"
+#include "Support/CoreHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramDynamicsUnitsTest
+{
+constexpr const char *PEER = "127.0.0.1/";
+constexpr const char *TYPE_LISTENER = "Program Test Dynamics Type Listener";
+constexpr const char *SIDE_CHAIN_LISTENER = "Program Test Dynamics Side Chain Listener";
+constexpr const char *NOTICE_LISTENER = "Program Test Dynamics Notice Listener";
+constexpr const char *BYPASS_LISTENER = "Program Test Dynamics Insert Bypass Listener";
+
+// A patch table of `count` unpatched records with one source put in.
+std::vector<UBYTE> PatchTable(int count, int index, eAudioSourceType type, UWORD number)
+{
+    std::vector<UBYTE> table;
+    for (int n = 0; n < count; ++n)
+    {
+        const bool patched = n == index;
+        table.push_back(UBYTE(patched ? type : SOURCE_MUTED_CHANNEL));
+        table.push_back(UBYTE(patched ? number >> 8 : 0));
+        table.push_back(UBYTE(patched ? number & 0xFF : 0));
+    }
+    return table;
+}
+
+std::string OnProgram(const std::string &name)
+{
+    return PEER + name;
+}
+
+bool Heard(cListener &listener, const std::vector<UBYTE> &payload)
+{
+    return cPeerUnit::WaitUntil([&] {
+        for (const sReceived &record : listener.ReceivedWithMethod(PARAMETER_BASE))
+            if (record.mPayload == payload)
+                return true;
+        return false;
+    });
+}
+} // namespace ProgramDynamicsUnitsTest
+
+TEST_F(KalixVantorProgram, APeerFindsAllSixtyFourDynamicsUnitClients)
+{
+    using namespace ProgramDynamicsUnitsTest;
+    namespace P = DynamicsUnitProtocol;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        for (int unit : {0, 1, 4, 31, 62, 63})
+        {
+            EXPECT_TRUE(finder.Appears(OnProgram(P::ClientName(unit))));
+            EXPECT_NE(finder.Find(OnProgram(P::UnitName("", unit))), INVALID_HANDLE) << unit;
+        }
+        // Locally the controls link to the unit itself: no relay is made.
+        EXPECT_EQ(finder.Find(OnProgram(P::RelayName(4, 13))), INVALID_HANDLE);
+        EXPECT_EQ(finder.Find(OnProgram(P::ClientName(64))), INVALID_HANDLE);
+    }
+    EXPECT_TRUE(program.Stop());
+}
+
+TEST_F(KalixVantorProgram, AClientMirrorsTheTypeAndSideChainAPeerSetsOnItsUnit)
+{
+    using namespace ProgramDynamicsUnitsTest;
+    namespace P = DynamicsUnitProtocol;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        const std::string client = OnProgram(P::ClientName(4));
+        ASSERT_TRUE(finder.Appears(client));
+        std::unique_ptr<cListener> type;
+        std::unique_ptr<cListener> sideChain;
+        std::unique_ptr<cListener> notice;
+        {
+            cSyscallPollLocker lock;
+            type = std::make_unique<cListener>(TYPE_LISTENER, 1);
+            sideChain = std::make_unique<cListener>(SIDE_CHAIN_LISTENER, 1);
+            notice = std::make_unique<cListener>(NOTICE_LISTENER, 1);
+            RequestParameterLink(client, P::P_CLIENT_NEW_STATE_NOTICE, NOTICE_LISTENER, PARAMETER_BASE, false, false);
+            RequestParameterLink(client, P::P_CLIENT_TYPE, TYPE_LISTENER, PARAMETER_BASE, false, false);
+            RequestParameterLink(client, P::P_CLIENT_SIDE_CHAIN, SIDE_CHAIN_LISTENER, PARAMETER_BASE, false, false);
+        }
+        // Let the links land before the change is made.
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
+            return finder.Find(client) != INVALID_HANDLE && type->IsRegistered() && sideChain->IsRegistered();
+        }));
+        QThread::msleep(500);
+        const UWORD unit = finder.Find(OnProgram(P::UnitName("", 4)));
+        ASSERT_NE(unit, INVALID_HANDLE);
+        finder.Send(unit, *type, P::P_TYPE, {1});
+        EXPECT_TRUE(Heard(*type, {1})) << "the client never passed the unit's new type on";
+        const std::vector<UBYTE> side = {0, 1, 0, 1, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 1, 3};
+        finder.Send(unit, *sideChain, P::P_SIDE_CHAIN_SOURCE, side);
+        EXPECT_TRUE(Heard(*sideChain, side)) << "the client never passed the unit's side chain on";
+        // A short side chain sent to the client itself is dropped, not read past.
+        const UWORD handle = finder.Find(client);
+        finder.Send(handle, *sideChain, P::P_CLIENT_SIDE_CHAIN, {1, 2, 3});
+        EXPECT_TRUE(program.WaitForOutput("side chain of 3 bytes dropped", 20000));
+        // The unit's reset announces its new state; the client passes it on.
+        finder.Send(unit, *notice, P::P_LOAD_DEFAULTS, {});
+        EXPECT_TRUE(Heard(*notice, {})) << "the client never passed the unit's new-state notice on";
+        cSyscallPollLocker lock;
+        type.reset();
+        sideChain.reset();
+        notice.reset();
+    }
+    EXPECT_TRUE(program.Stop());
+}
+
+TEST_F(KalixVantorProgram, AClientInsertedInAnInputHearsThatInsertsBypass)
+{
+    using namespace ProgramDynamicsUnitsTest;
+    namespace P = DynamicsUnitProtocol;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        const std::string client = OnProgram(P::ClientName(4));
+        ASSERT_TRUE(finder.Appears(client));
+        std::unique_ptr<cListener> bypass;
+        {
+            cSyscallPollLocker lock;
+            bypass = std::make_unique<cListener>(BYPASS_LISTENER, 1);
+            RequestParameterLink(client, P::P_CLIENT_INSERT_BYPASS, BYPASS_LISTENER, PARAMETER_BASE, false, false);
+        }
+        // Input 1's insert A send into unit 5, and the unit back into input 1's
+        // insert A return, as the rack's channel mapper keeps them.
+        const UWORD mapper = finder.Find(OnProgram(ChannelMapperProtocol::OBJECT_NAME));
+        ASSERT_NE(mapper, INVALID_HANDLE);
+        finder.Send(mapper, *bypass, ChannelMapperProtocol::P_DYNAMICS_UNIT_PATCH,
+                    PatchTable(P::NUMBER_OF_UNITS, 4, SOURCE_INPUT_INSERT_SEND_1, 0));
+        finder.Send(mapper, *bypass, ChannelMapperProtocol::P_INPUT_INSERT_RETURN_1_PATCH,
+                    PatchTable(128, 0, SOURCE_DYNAMICS_UNIT, 4));
+        char name[OBJECT_PATH_SIZE];
+        std::snprintf(name, sizeof name, InsertProtocol::INPUT_1_INTERMEDIATE_NAME, 1);
+        const UWORD intermediate = finder.Find(OnProgram(name));
+        ASSERT_NE(intermediate, INVALID_HANDLE);
+        // The client links once the patch has reached the user interface:
+        // the bypass is set until the client passes it on.
+        const bool heard = cPeerUnit::WaitUntil([&] {
+            finder.Send(intermediate, *bypass, InsertProtocol::P_BYPASS, {1});
+            return cPeerUnit::WaitUntil(
+                [&] {
+                    for (const sReceived &record : bypass->ReceivedWithMethod(PARAMETER_BASE))
+                        if (record.mPayload == std::vector<UBYTE>{1})
+                            return true;
+                    return false;
+                },
+                500);
+        });
+        EXPECT_TRUE(heard) << "the client never linked to input 1's insert A intermediate";
+        cSyscallPollLocker lock;
+        bypass.reset();
+    }
+    EXPECT_TRUE(program.Stop());
+}
+
+} // namespace ProgramFixture
