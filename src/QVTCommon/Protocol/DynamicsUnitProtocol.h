@@ -58,10 +58,8 @@ inline std::string ClientName(int unit)
 inline std::string UnitName(const char *prefix, int unit)
 {
     char name[64];
-    std::snprintf(name, sizeof name, "%s", prefix != nullptr ? prefix : "");
-    const size_t used = std::char_traits<char>::length(name);
-    std::snprintf(name + used, sizeof name - used, UNIT_NAME_FORMAT, unit + 1);
-    return name;
+    std::snprintf(name, sizeof name, UNIT_NAME_FORMAT, unit + 1);
+    return std::string(prefix != nullptr ? prefix : "") + name;
 }
 
 inline std::string RelayName(int unit, int point)
