@@ -31,6 +31,7 @@ public:
     // fetched again and the widget becomes fixed to it.
     void SetIcon(const QString &name, eScaleMode mode);
     eScaleMode GetScaleMode() const { return mScaleMode; }
+    const QString &GetIconName() const { return mIconName; }
     const QImage &GetImage() const { return mImage; }
 
     QSize sizeHint() const override;

@@ -1,0 +1,404 @@
+// Dragging strips and blocks of strips through the real drag-and-drop
+// framework, against the real UI channel model on a running core: the
+// drag threshold, the floating strip's icons, block indexes, the members
+// and placement of a dragged block, its fit messages over a layer of bank
+// strips, and the block's clearing.
+#include "QVTQtGUIComponents/ChannelStrips/ChannelBlockDragSource.h"
+#include "QVTQtGUIComponents/ChannelStrips/ChannelStripDragSource.h"
+#include "QVTQtGUIComponents/ChannelStrips/ChannelStripDraggable.h"
+#include "QVTQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
+#include "QVTQtGUIComponents/ChannelStrips/DraggableBlock.h"
+#include "QVTQtGUIComponents/ChannelStrips/StripDragProducer.h"
+#include "TouchScreen/Forms/Setup/Control/LayerWidget.h"
+
+#include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/InputConfigurationSettings.h"
+#include "QVTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
+#include "QVTQtGUIComponents/ProjectFontManager.h"
+#include "QVTQtGUIComponents/RackConfiguration.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
+#include "QtGUIComponents/Widgets/OutlinedTextDisplay.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "Support/CoreHarness.h"
+#include "Support/QtPrinters.h"
+#include "Support/TraceCollector.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace ChannelStripDragTestDetail
+{
+// A strip target as the framework sees one.
+class cTarget : public QWidget, public cDropReceiver
+{
+public:
+    explicit cTarget(QWidget *parent) : QWidget(parent) { setFixedSize(40, 100); }
+    QWidget *GetReceiverWidget() override { return this; }
+    void DropAction(cDragSource *source) override { mDropped = source; }
+    void HoverEnter(cDragSource *) override {}
+    void HoverLeave() override {}
+    cDragSource *mDropped = nullptr;
+};
+
+// A strip that may not be moved, as the frames make them.
+class cFixedSource : public cChannelStripDragSource
+{
+public:
+    using cChannelStripDragSource::cChannelStripDragSource;
+    void Fix() { mDraggable = false; }
+};
+
+sChannelStripKey Key(int type, int number)
+{
+    return sChannelStripKey{eChannelStripType(type), UBYTE(number)};
+}
+constexpr int INPUT = 1;
+constexpr int FX_RETURN = 12;
+constexpr int STRIP_WIDTH = 34;
+
+class ChannelStripDragTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qRegisterMetaType<cChannel *>("cChannel*");
+        cProjectFontManager::Init(1.0f);
+        cScreenScaling::SetScalingFactor(1.0);
+        mRack.mMixerConfiguration = sMixerConfigurationSettings::Default();
+        sRackConfiguration::SetReader([this] { return mRack; });
+        sInputConfigurationSettings input;
+        {
+            cSyscallPollLocker lock;
+            mNames.reset(new cUINameColourManager);
+            mNames->SetInputConfiguration(input);
+        }
+        mChannels = std::make_unique<cChannelManager>(mRack.mMixerConfiguration, input, mNames.get());
+        cUIManagerHolder::Instance()->SetChannelManager(mChannels.get());
+        mHost = std::make_unique<QWidget>();
+        mHost->resize(800, 600);
+        mLayout = new cLayeredWidgetLayout(QRect(0, 0, 800, 600), mHost.get());
+        mHost->setLayout(mLayout);
+        mHost->show();
+        mFramework = std::make_unique<cDragAndDropFramework>();
+        mFramework->SetLayeredWidgetLayout(mLayout);
+    }
+    void TearDown() override
+    {
+        mFramework.reset();
+        mHost.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        cUIManagerHolder::Instance()->SetChannelManager(nullptr);
+        mChannels.reset();
+        {
+            cSyscallPollLocker lock;
+            mNames.reset();
+        }
+        sRackConfiguration::SetReader(nullptr);
+    }
+
+    template <class tSource = cChannelStripDragSource> tSource *Source(int type, int number, QPoint at)
+    {
+        auto *source = new tSource(Key(type, number), STRIP_WIDTH, mHost.get());
+        source->move(at);
+        source->show();
+        mFramework->RegisterSource(source);
+        return source;
+    }
+    cTarget *Target(QPoint at)
+    {
+        auto *target = new cTarget(mHost.get());
+        target->move(at);
+        target->show();
+        mFramework->RegisterReceiver(target);
+        return target;
+    }
+    // A mouse event at a point of the host, sent to the source.
+    void Send(QWidget *source, QEvent::Type type, QPoint hostPoint)
+    {
+        const QPoint global = mHost->mapToGlobal(hostPoint);
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, source->mapFromGlobal(global), global, button, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(source, &event);
+    }
+    void Settle()
+    {
+        QCoreApplication::processEvents();
+        mFramework->RequestReceiverGeometryUpdate();
+        QCoreApplication::processEvents();
+    }
+    static QString Icon(cImageWidget *icon) { return icon->isVisibleTo(icon->parentWidget()) ? icon->GetIconName() : QString(); }
+
+    cCoreRunner mCore;
+    sRackConfiguration mRack;
+    tNetObjectPtr<cUINameColourManager> mNames;
+    std::unique_ptr<cChannelManager> mChannels;
+    std::unique_ptr<QWidget> mHost;
+    cLayeredWidgetLayout *mLayout = nullptr;
+    std::unique_ptr<cDragAndDropFramework> mFramework;
+};
+
+TEST_F(ChannelStripDragTest, AStripDragStartsBeyondFivePixelsAndCarriesTheStrip)
+{
+    cChannelStripDragSource *source = Source(INPUT, 4, QPoint(100, 100));
+    Settle();
+    EXPECT_EQ(source->width(), source->GetStripWidget()->width() + 6);
+    EXPECT_EQ(source->GetStripWidget()->x(), 3);
+    const QPoint press = source->geometry().center();
+    Send(source, QEvent::MouseButtonPress, press);
+    Send(source, QEvent::MouseMove, press + QPoint(3, 2));
+    EXPECT_EQ(mFramework->GetDragImage(), nullptr);
+    Send(source, QEvent::MouseMove, press + QPoint(3, 3));
+    auto *draggable = qobject_cast<cChannelStripDraggable *>(mFramework->GetDragImage());
+    ASSERT_NE(draggable, nullptr);
+    EXPECT_EQ(draggable->GetStripWidget()->GetChannelStripKey(), Key(INPUT, 4));
+    EXPECT_EQ(draggable->GetStripWidget()->GetLabelText(), source->GetStripWidget()->GetLabelText());
+    EXPECT_EQ(draggable->GetStripWidget()->pos(), QPoint(18, 18));
+    // Only the tile counts for the target, not the margin.
+    EXPECT_EQ(draggable->ActiveGeometry().size(), source->GetStripWidget()->size());
+    Send(source, QEvent::MouseButtonRelease, press + QPoint(3, 3));
+}
+
+TEST_F(ChannelStripDragTest, TheFloatingStripsIconSaysWhatADropWouldDo)
+{
+    cChannelStripDragSource *source = Source(INPUT, 0, QPoint(10, 10));
+    cTarget *own = Target(QPoint(200, 10));
+    cTarget *other = Target(QPoint(300, 10));
+    Settle();
+    auto draggable = std::unique_ptr<cChannelStripDraggable>(
+        qobject_cast<cChannelStripDraggable *>(source->CreateDraggableWidget(QPoint())));
+    ASSERT_NE(draggable, nullptr);
+    EXPECT_EQ(Icon(draggable->GetIcon()), QString());
+    for (int repeat = 0; repeat < 2; ++repeat)
+    {
+        draggable->HoverEnter(own);
+        EXPECT_EQ(Icon(draggable->GetIcon()), "TICK_LIST");
+        draggable->HoverLeave();
+        EXPECT_EQ(Icon(draggable->GetIcon()), QString());
+    }
+    draggable->SetSwapping(true);
+    draggable->HoverEnter(other);
+    EXPECT_EQ(Icon(draggable->GetIcon()), QString()) << "no source set: no promise";
+    draggable->SetDragSource(own);
+    draggable->HoverEnter(own);
+    EXPECT_EQ(Icon(draggable->GetIcon()), QString());
+    draggable->HoverEnter(other);
+    EXPECT_EQ(Icon(draggable->GetIcon()), "SWAP");
+    EXPECT_EQ(draggable->GetIcon()->geometry(), QRect(0, 0, draggable->GetStripWidget()->width(),
+                                                       draggable->GetStripWidget()->width()));
+    draggable->SetTrashIfNoTarget(true);
+    draggable->HoverLeave();
+    EXPECT_EQ(Icon(draggable->GetIcon()), "DELETE_LIST");
+    draggable->HoverLeave();
+    EXPECT_EQ(Icon(draggable->GetIcon()), "DELETE_LIST");
+}
+
+TEST_F(ChannelStripDragTest, InputsAndFXReturnsShareOneBlockNumbering)
+{
+    EXPECT_EQ(cChannelBlockDragSource::BlockIndex(Source(INPUT, 4, QPoint())), 4);
+    // FX return strips stand for stereo pairs: strip 3 is FX return 5.
+    EXPECT_EQ(cChannelBlockDragSource::BlockIndex(Source(FX_RETURN, 2, QPoint())), 68);
+}
+
+TEST_F(ChannelStripDragTest, ABlockDragCarriesItsDraggableMembersInBlockOrder)
+{
+    auto *block = new cChannelBlockDragSource(mHost.get());
+    mFramework->RegisterSource(block);
+    QList<cChannelStripDragSource *> members;
+    for (int i = 0; i < 3; ++i)
+        members.append(Source(INPUT, 2 - i, QPoint(10 + 40 * (2 - i), 50)));
+    auto *fixed = Source<cFixedSource>(INPUT, 3, QPoint(130, 50));
+    fixed->Fix();
+    members.append(fixed);
+    cTarget *target = Target(QPoint(400, 300));
+    Settle();
+    block->AddBlockMembers(members);
+    EXPECT_TRUE(block->isVisible());
+    EXPECT_FALSE(block->IsWrapped());
+    EXPECT_EQ(block->GetDraggableMembers().keys(), (QList<int>{0, 1, 2}));
+    EXPECT_EQ(block->GetAllMembers().keys(), (QList<int>{0, 1, 2, 3}));
+    EXPECT_EQ(block->geometry(), block->GetBlockRect().adjusted(0, -4, 0, 4));
+    EXPECT_TRUE(members[0]->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_FALSE(fixed->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    const QPoint press = members[2]->geometry().center();
+    Send(block, QEvent::MouseButtonPress, press);
+    Send(block, QEvent::MouseMove, press + QPoint(10, 0));
+    auto *dragged = qobject_cast<cDraggableBlock *>(mFramework->GetDragImage());
+    ASSERT_NE(dragged, nullptr);
+    QList<sChannelStripKey> keys;
+    for (cChannelStripWidget *strip : dragged->findChildren<cChannelStripWidget *>())
+        keys.append(strip->GetChannelStripKey());
+    EXPECT_EQ(keys, (QList<sChannelStripKey>{Key(INPUT, 0), Key(INPUT, 1), Key(INPUT, 2)}));
+
+    // Dropped on nothing the block stays; on a target it is cleared.
+    Send(block, QEvent::MouseButtonRelease, press + QPoint(10, 0));
+    EXPECT_TRUE(block->isVisible());
+    Send(block, QEvent::MouseButtonPress, press);
+    Send(block, QEvent::MouseMove, press + QPoint(10, 0));
+    Send(block, QEvent::MouseMove, target->geometry().center());
+    ASSERT_EQ(mFramework->GetTarget(), target);
+    Send(block, QEvent::MouseButtonRelease, target->geometry().center());
+    EXPECT_EQ(target->mDropped, block);
+    EXPECT_FALSE(block->isVisible());
+    EXPECT_TRUE(block->GetAllMembers().isEmpty());
+    for (cChannelStripDragSource *member : members)
+        EXPECT_FALSE(member->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+TEST_F(ChannelStripDragTest, TheDraggedBlockStartsWhereThePressedStripSits)
+{
+    // Inputs 1 and 3 may move, input 2 between them may not.
+    auto *block = new cChannelBlockDragSource(mHost.get());
+    cChannelStripDragSource *first = Source(INPUT, 0, QPoint(10, 50));
+    auto *fixed = Source<cFixedSource>(INPUT, 1, QPoint(50, 50));
+    fixed->Fix();
+    cChannelStripDragSource *third = Source(INPUT, 2, QPoint(90, 50));
+    Settle();
+    block->AddBlockMembers({first, fixed, third});
+    const int left = first->DraggableGeometry().left();
+    const int width = third->width();
+    struct sCase
+    {
+        QPoint mPress;
+        int mLeft;
+    } cases[] = {
+        {third->mapToGlobal(QPoint(5, 5)), left + width}, // one fixed strip before it
+        {first->mapToGlobal(QPoint(5, 5)), left},
+        {block->mapToGlobal(QPoint(5, 1)), left}, // the margin: the first draggable strip
+    };
+    for (const sCase &c : cases)
+    {
+        std::unique_ptr<cDraggableWidget> dragged(block->CreateDraggableWidget(c.mPress));
+        ASSERT_NE(dragged, nullptr);
+        EXPECT_EQ(dragged->x(), c.mLeft) << c.mPress.x();
+        EXPECT_EQ(dragged->y(), first->DraggableGeometry().top());
+    }
+}
+
+TEST_F(ChannelStripDragTest, ABlockOnTwoRowsIsWrapped)
+{
+    auto *block = new cChannelBlockDragSource(mHost.get());
+    cChannelStripDragSource *first = Source(INPUT, 0, QPoint(10, 50));
+    cChannelStripDragSource *second = Source(INPUT, 1, QPoint(10, 200));
+    Settle();
+    block->AddBlockMembers({first, second});
+    EXPECT_TRUE(block->IsWrapped());
+    std::unique_ptr<cDraggableWidget> dragged(block->CreateDraggableWidget(first->mapToGlobal(QPoint(5, 5))));
+    ASSERT_NE(dragged, nullptr);
+    EXPECT_EQ(dragged->pos(), first->DraggableGeometry().topLeft() + QPoint(-2, 4) + first->pos());
+    block->ClearBlockMembers();
+    EXPECT_FALSE(block->IsWrapped());
+    EXPECT_TRUE(block->GetBlockRect().isNull());
+    EXPECT_EQ(block->CreateDraggableWidget(QPoint()), nullptr);
+}
+
+TEST_F(ChannelStripDragTest, ABlockOverALayerSaysWhetherItFits)
+{
+    // Two layers of four bank strips.
+    cLayerWidget *layers[2];
+    QList<cTarget *> targets[2];
+    for (int l = 0; l < 2; ++l)
+    {
+        layers[l] = new cLayerWidget(l, 2, 4, mHost.get());
+        layers[l]->setGeometry(10, 300 + 120 * l, 200, 110);
+        auto *row = new QHBoxLayout(layers[l]);
+        row->setContentsMargins(0, 0, 0, 0);
+        for (int s = 0; s < 4; ++s)
+        {
+            targets[l].append(new cTarget(layers[l]));
+            row->addWidget(targets[l].last());
+            mFramework->RegisterReceiver(targets[l].last());
+        }
+        layers[l]->show();
+    }
+    struct sCase
+    {
+        int mLayer;
+        int mStrip;
+        int mCount;
+        int mState;
+        const char *mIcon;
+        QString mMessage;
+    } cases[] = {
+        {0, 1, 3, 0, "TICK_LIST", ""},
+        {0, 2, 3, 1, "INFORMATION", "Will wrap to next layer!"},
+        {0, 3, 6, 2, "WARNING", "Will wrap to next layer! Not enough space for all strips."},
+        {1, 3, 2, 3, "WARNING", "Not enough space for all strips."},
+    };
+    for (const sCase &c : cases)
+    {
+        cDraggableBlock dragged(c.mCount, STRIP_WIDTH);
+        for (int repeat = 0; repeat < 2; ++repeat)
+        {
+            dragged.HoverEnter(targets[c.mLayer][c.mStrip]);
+            EXPECT_EQ(dragged.GetHoverState(), c.mState);
+            EXPECT_EQ(Icon(dragged.GetIcon()), c.mIcon);
+            EXPECT_EQ(dragged.GetMessage()->GetText(), c.mMessage);
+            EXPECT_TRUE(dragged.GetMessage()->isVisibleTo(&dragged));
+        }
+        dragged.HoverLeave();
+        EXPECT_FALSE(dragged.GetIcon()->isVisibleTo(&dragged));
+        EXPECT_FALSE(dragged.GetMessage()->isVisibleTo(&dragged));
+    }
+
+    // Through the framework: a block of two pressed onto the last strip
+    // of the last layer.
+    auto *block = new cChannelBlockDragSource(mHost.get());
+    mFramework->RegisterSource(block);
+    cChannelStripDragSource *a = Source(INPUT, 0, QPoint(10, 50));
+    cChannelStripDragSource *b = Source(INPUT, 1, QPoint(50, 50));
+    Settle();
+    block->AddBlockMembers({a, b});
+    const QPoint press = a->geometry().center();
+    Send(block, QEvent::MouseButtonPress, press);
+    Send(block, QEvent::MouseMove, press + QPoint(10, 0));
+    auto *dragged = qobject_cast<cDraggableBlock *>(mFramework->GetDragImage());
+    ASSERT_NE(dragged, nullptr);
+    const QPoint over = mHost->mapFromGlobal(targets[1][3]->mapToGlobal(targets[1][3]->rect().center()));
+    Send(block, QEvent::MouseMove, over);
+    ASSERT_EQ(mFramework->GetTarget(), targets[1][3]);
+    EXPECT_EQ(Icon(dragged->GetIcon()), "WARNING");
+    EXPECT_EQ(dragged->GetMessage()->GetText(), "Not enough space for all strips.");
+    Send(block, QEvent::MouseMove, QPoint(700, 20));
+    EXPECT_EQ(mFramework->GetTarget(), nullptr);
+    EXPECT_FALSE(dragged->GetMessage()->isVisibleTo(dragged));
+    Send(block, QEvent::MouseButtonRelease, QPoint(700, 20));
+}
+
+TEST_F(ChannelStripDragTest, RecreatingAStripTracesAnInvalidTypeAndStillRebuilds)
+{
+    cChannelStripDragSource *source = Source(INPUT, 0, QPoint(10, 10));
+    cTraceCollector traces;
+    source->RecreateStripWidget(Key(INPUT, 7));
+    EXPECT_EQ(source->GetStripWidget()->GetChannelStripKey(), Key(INPUT, 7));
+    EXPECT_EQ(source->GetStripWidget()->pos(), QPoint(3, 0));
+    EXPECT_EQ(traces.Count("Recreating invalid strip"), 0);
+    source->RecreateStripWidget(Key(19, 0));
+    EXPECT_EQ(traces.Count("Recreating invalid strip (19)"), 1);
+    EXPECT_EQ(source->GetChannelStripKey(), Key(19, 0));
+    EXPECT_TRUE(source->GetStripWidget()->GetStyle().mDrawFrame);
+}
+
+TEST_F(ChannelStripDragTest, TheProducerBaseHasNoBlockSelection)
+{
+    cStripDragProducer producer(true);
+    EXPECT_EQ(producer.focusPolicy(), Qt::ClickFocus);
+    EXPECT_TRUE(producer.GetDraggedStrips().isEmpty());
+    cChannelStripWidget a(Key(INPUT, 0), sChannelStripWidgetStyle());
+    cChannelStripWidget b(Key(INPUT, 5), sChannelStripWidgetStyle());
+    cTraceCollector traces;
+    EXPECT_EQ(producer.GetBlock(&a, &b), (QList<cChannelStripWidget *>{&a, &b}));
+    EXPECT_EQ(traces.Count("Must subclass cStripDragProducer to define block select functionality. Check with "
+                           "mBlockSelectAvailable."),
+              1);
+}
+} // namespace ChannelStripDragTestDetail
