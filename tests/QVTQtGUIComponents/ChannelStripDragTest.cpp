@@ -6,6 +6,7 @@
 #include "QVTQtGUIComponents/ChannelStrips/ChannelBlockDragSource.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripDragSource.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripDraggable.h"
+#include "QVTQtGUIComponents/ChannelStrips/ChannelStripDropReceiver.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
 #include "QVTQtGUIComponents/ChannelStrips/DraggableBlock.h"
 #include "QVTQtGUIComponents/ChannelStrips/StripDragProducer.h"
@@ -13,6 +14,9 @@
 
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/InputConfigurationSettings.h"
+#include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -400,5 +404,94 @@ TEST_F(ChannelStripDragTest, TheProducerBaseHasNoBlockSelection)
     EXPECT_EQ(traces.Count("Must subclass cStripDragProducer to define block select functionality. Check with "
                            "mBlockSelectAvailable."),
               1);
+}
+using tEvent = cUIBankSwitcherManager::sUIStripAssignmentEvent;
+
+class cRecordingBankListener : public cBankConfigurationChangeListener
+{
+public:
+    void BankConfigurationChanged(QList<tEvent> events) override
+    {
+        for (const tEvent &event : events)
+            mEvents.append(event);
+    }
+    QList<tEvent> mEvents;
+};
+
+TEST_F(ChannelStripDragTest, BankStripsSwapThroughTheBankSwitcherManagerAndClearIntoEmptySpace)
+{
+    qRegisterMetaType<eBank>("eBank");
+    cSurfaceHardwareDiscoveryBase description;
+    description.SetUnitType(UNIT_TYPE_V8200);
+    tNetObjectPtr<cUIBankSwitcherManager> banks;
+    {
+        cSyscallPollLocker lock;
+        banks = MakeNetObject<cUIBankSwitcherManager>(cUIBankSwitcherManager::OBJECT_NAME, "", &description);
+    }
+    cUIManagerHolder::Instance()->SetBankSwitcherManager(banks.get());
+    cRecordingBankListener listener;
+    banks->ListenToBankConfigurationChanges(&listener);
+
+    auto *a = new cChannelStripDropReceiver(BANK_MIDDLE, 1, 2, Key(INPUT, 0), STRIP_WIDTH, mHost.get());
+    auto *b = new cChannelStripDropReceiver(BANK_MIDDLE, 1, 5, Key(INPUT, 7), STRIP_WIDTH, mHost.get());
+    for (cChannelStripDropReceiver *r : {a, b})
+    {
+        mFramework->RegisterSource(r);
+        mFramework->RegisterReceiver(r);
+    }
+    a->move(10, 50);
+    b->move(300, 50);
+    a->show();
+    b->show();
+    Settle();
+    EXPECT_EQ(a->DragThreshold(), 0);
+
+    const QPoint press = a->geometry().center();
+    Send(a, QEvent::MouseButtonPress, press);
+    Send(a, QEvent::MouseMove, press + QPoint(1, 0));
+    auto *draggable = qobject_cast<cChannelStripDraggable *>(mFramework->GetDragImage());
+    ASSERT_NE(draggable, nullptr);
+    Send(a, QEvent::MouseMove, b->geometry().center());
+    ASSERT_EQ(mFramework->GetTarget(), b);
+    EXPECT_EQ(Icon(draggable->GetIcon()), "SWAP");
+    EXPECT_TRUE(b->GetHoverHighlight()->isVisibleTo(b));
+    EXPECT_EQ(b->GetHoverHighlight()->GetColour(), QColor(255, 0, 0, 130));
+    Send(a, QEvent::MouseButtonRelease, b->geometry().center());
+    EXPECT_FALSE(b->GetHoverHighlight()->isVisibleTo(b));
+
+    ASSERT_EQ(listener.mEvents.size(), 2);
+    EXPECT_EQ(listener.mEvents[0].mStrip, 2);
+    EXPECT_EQ(listener.mEvents[0].mChannelStripKey, Key(INPUT, 7));
+    EXPECT_EQ(listener.mEvents[1].mStrip, 5);
+    EXPECT_EQ(listener.mEvents[1].mChannelStripKey, Key(INPUT, 0));
+    EXPECT_EQ(listener.mEvents[1].mBank, BANK_MIDDLE);
+    EXPECT_EQ(listener.mEvents[1].mLayer, 1);
+    EXPECT_EQ(a->GetChannelStripKey(), Key(INPUT, 7));
+    EXPECT_EQ(b->GetChannelStripKey(), Key(INPUT, 0));
+    EXPECT_EQ(banks->GetAssignedChannelStripKey(BANK_MIDDLE, 1, 5), Key(INPUT, 0));
+
+    // Onto itself: nothing.
+    b->DropAction(b);
+    EXPECT_EQ(listener.mEvents.size(), 2);
+
+    // Into empty space: the bank strip is cleared, and an empty strip
+    // cannot be dragged.
+    const QPoint from = b->geometry().center();
+    Send(b, QEvent::MouseButtonPress, from);
+    Send(b, QEvent::MouseMove, from + QPoint(1, 0));
+    Send(b, QEvent::MouseMove, QPoint(700, 500));
+    EXPECT_EQ(mFramework->GetTarget(), nullptr);
+    Send(b, QEvent::MouseButtonRelease, QPoint(700, 500));
+    ASSERT_EQ(listener.mEvents.size(), 3);
+    EXPECT_EQ(listener.mEvents[2].mChannelStripKey, Key(0, 0));
+    EXPECT_EQ(b->GetChannelStripKey(), Key(0, 0));
+    EXPECT_FALSE(b->IsDraggable());
+
+    banks->StopListeningToBankConfigurationChanges(&listener);
+    cUIManagerHolder::Instance()->SetBankSwitcherManager(nullptr);
+    delete a;
+    delete b;
+    cSyscallPollLocker lock;
+    banks.reset();
 }
 } // namespace ChannelStripDragTestDetail

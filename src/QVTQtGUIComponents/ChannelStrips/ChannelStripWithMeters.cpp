@@ -14,6 +14,7 @@
 #include "QVTQtGUIComponents/MeterWidget.h"
 #include "QVTQtGUIComponents/StereoReadyMeterContainer.h"
 #include "QVTQtGUIComponents/StereoReadyMeterDriverWrapper.h"
+#include "QVTQtGUIComponents/StyledPanel.h"
 #include "QtGUIComponents/JTNetDrivers/MeterWidgetDrivers.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
