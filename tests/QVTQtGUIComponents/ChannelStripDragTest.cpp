@@ -9,6 +9,8 @@
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripDropReceiver.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
 #include "QVTQtGUIComponents/ChannelStrips/DraggableBlock.h"
+#include "QVTQtGUIComponents/ChannelStrips/IPCtlrChannelStripDropReceiver.h"
+#include "QVTCommon/TouchScreen/UIManagers/IPCtlrUIManager.h"
 #include "QVTQtGUIComponents/ChannelStrips/StripDragProducer.h"
 #include "TouchScreen/Forms/Setup/Control/LayerWidget.h"
 
@@ -493,5 +495,70 @@ TEST_F(ChannelStripDragTest, BankStripsSwapThroughTheBankSwitcherManagerAndClear
     delete b;
     cSyscallPollLocker lock;
     banks.reset();
+}
+TEST_F(ChannelStripDragTest, IPControllerStripsTakeTheControllersMixWhereTheStripCanSendToIt)
+{
+    cIPCtlrUIManager manager(2, 8);
+    const sChannelStripKey aux = Key(4, 1);
+    const sChannelStripKey matrix = Key(10, 0);
+    const sChannelStripKey none = Key(0, 0);
+    auto *target = new cIPCtlrChannelStripDropReceiver(1, 3, none, none, &manager, STRIP_WIDTH, mHost.get());
+    struct sCase
+    {
+        sChannelStripKey mMix;
+        sChannelStripKey mSource;
+        sChannelStripKey mExpected;
+        int mTraces;
+    } cases[] = {
+        {aux, Key(INPUT, 2), aux, 0},    {aux, Key(FX_RETURN, 1), aux, 0}, {aux, Key(4, 0), none, 0},
+        {matrix, Key(4, 0), matrix, 0},  {matrix, Key(8, 0), matrix, 0},   {aux, Key(7, 0), none, 0},
+        {aux, Key(9, 0), none, 1},       {aux, Key(17, 0), none, 1},
+    };
+    for (const sCase &c : cases)
+    {
+        manager.SetMixChannelKey(c.mMix);
+        cTraceCollector traces;
+        EXPECT_EQ(target->CalculateTargetMixKeyFromSourceKey(c.mSource), c.mExpected)
+            << int(c.mSource.mChannelStripType);
+        EXPECT_EQ(traces.Count("Invalid channel type"), c.mTraces);
+    }
+
+    // A real drag of input 3 from a strip frame, with an aux as the mix.
+    manager.SetMixChannelKey(aux);
+    cChannelStripDragSource *source = Source(INPUT, 2, QPoint(10, 10));
+    target->move(300, 200);
+    target->show();
+    mFramework->RegisterReceiver(target);
+    Settle();
+    const QPoint press = source->geometry().center();
+    Send(source, QEvent::MouseButtonPress, press);
+    Send(source, QEvent::MouseMove, press + QPoint(6, 0));
+    Send(source, QEvent::MouseMove, target->geometry().center());
+    ASSERT_EQ(mFramework->GetTarget(), target);
+    Send(source, QEvent::MouseButtonRelease, target->geometry().center());
+    EXPECT_EQ(manager.GetAssignment(1, 3).mChannel, Key(INPUT, 2));
+    EXPECT_EQ(manager.GetAssignment(1, 3).mMix, aux);
+    EXPECT_EQ(target->GetChannelStripKey(), Key(INPUT, 2));
+    EXPECT_EQ(target->GetMixKey(), aux);
+    EXPECT_NE(target->GetMixBar()->GetColour().alpha(), 0);
+
+    // Two controller strips dragged onto each other: only the manager swaps.
+    auto *other = new cIPCtlrChannelStripDropReceiver(1, 5, Key(INPUT, 6), none, &manager, STRIP_WIDTH, mHost.get());
+    manager.ChannelStripAssigned(1, 5, Key(INPUT, 6), none);
+    target->DropAction(other);
+    EXPECT_EQ(manager.GetAssignment(1, 3).mChannel, Key(INPUT, 6));
+    EXPECT_EQ(manager.GetAssignment(1, 5).mChannel, Key(INPUT, 2));
+    EXPECT_EQ(target->GetChannelStripKey(), Key(INPUT, 2));
+    EXPECT_EQ(other->GetChannelStripKey(), Key(INPUT, 6));
+
+    // Handed a receiver of another kind to swap with, it does nothing.
+    cChannelStripDropReceiver bank(BANK_MIDDLE, 0, 0, Key(INPUT, 9), STRIP_WIDTH);
+    target->ReciprocalDropAction(&bank);
+    EXPECT_EQ(target->GetChannelStripKey(), Key(INPUT, 2));
+    EXPECT_EQ(manager.GetAssignment(1, 3).mChannel, Key(INPUT, 6));
+
+    cTraceCollector traces;
+    manager.ChannelStripsSwapped(2, 0, 1);
+    EXPECT_EQ(traces.Count("LayerIndex 2 out of range. mNumberOfLayers = 2"), 1);
 }
 } // namespace ChannelStripDragTestDetail
