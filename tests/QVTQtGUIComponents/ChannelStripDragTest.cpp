@@ -9,6 +9,7 @@
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripDropReceiver.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
 #include "QVTQtGUIComponents/ChannelStrips/DraggableBlock.h"
+#include "QVTQtGUIComponents/ChannelStrips/MeterStripDropReceiver.h"
 #include "QVTQtGUIComponents/ChannelStrips/IPCtlrChannelStripDropReceiver.h"
 #include "QVTCommon/TouchScreen/UIManagers/IPCtlrUIManager.h"
 #include "QVTQtGUIComponents/ChannelStrips/StripDragProducer.h"
@@ -36,6 +37,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -560,5 +562,98 @@ TEST_F(ChannelStripDragTest, IPControllerStripsTakeTheControllersMixWhereTheStri
     cTraceCollector traces;
     manager.ChannelStripsSwapped(2, 0, 1);
     EXPECT_EQ(traces.Count("LayerIndex 2 out of range. mNumberOfLayers = 2"), 1);
+}
+TEST_F(ChannelStripDragTest, MeterStripsMoveIntoSlotsThatAreNotBesideThem)
+{
+    // Row 0: slot, input 1, slot, input 2, end slot. Row 1: input 3, slot.
+    auto slot = [this](int row, int position) {
+        auto *r = new cMeterStripDropReceiver(mHost.get());
+        r->mRowIndex = row;
+        r->mPositionIndex = position;
+        return r;
+    };
+    auto strip = [this](int row, int position, int number) {
+        auto *r = new cMeterStripDropReceiver(Key(INPUT, number), mHost.get());
+        r->mRowIndex = row;
+        r->mPositionIndex = position;
+        return r;
+    };
+    cMeterStripDropReceiver *e0 = slot(0, 0);
+    cMeterStripDropReceiver *s1 = strip(0, 1, 0);
+    cMeterStripDropReceiver *e2 = slot(0, 2);
+    cMeterStripDropReceiver *s3 = strip(0, 3, 1);
+    cMeterStripDropReceiver *e4 = slot(0, 4);
+    cMeterStripDropReceiver *other = strip(1, 0, 2);
+    cMeterStripDropReceiver *otherSlot = slot(1, 1);
+    e2->SetEndStrip(false, cMeterStripDropReceiver::OVERLAY_CENTRE);
+    EXPECT_EQ(e2->maximumWidth(), 20);
+    EXPECT_EQ(e2->minimumWidth(), 10);
+    EXPECT_EQ(e4->maximumWidth(), QWIDGETSIZE_MAX);
+    EXPECT_EQ(s1->size(), s1->GetStripWidget()->size());
+    EXPECT_EQ(s1->GetStripWidget()->width(), 27);
+
+    // Beside it: refused, no highlight, no change.
+    QSignalSpy removed(s1, &cMeterStripDropReceiver::StripRemoved);
+    QSignalSpy filled(e4, &cMeterStripDropReceiver::EmptyFilled);
+    QSignalSpy changed(e4, &cMeterStripDropReceiver::StateChanged);
+    EXPECT_FALSE(e2->CanAcceptDrop(s1));
+    EXPECT_FALSE(e0->CanAcceptDrop(s1));
+    e2->HoverEnter(s1);
+    EXPECT_FALSE(e2->GetOverlay()->isVisibleTo(e2));
+    e2->DropAction(s1);
+    EXPECT_TRUE(e2->IsEmptySlot());
+    EXPECT_EQ(removed.count(), 0);
+    // A strip of another row may go beside it.
+    EXPECT_TRUE(e2->CanAcceptDrop(other));
+    EXPECT_TRUE(otherSlot->CanAcceptDrop(s1));
+
+    // Further away: it moves, and its old place is removed.
+    for (int repeat = 0; repeat < 2; ++repeat)
+    {
+        e4->HoverEnter(s1);
+        EXPECT_TRUE(e4->GetOverlay()->isVisibleTo(e4));
+        EXPECT_EQ(e4->GetOverlay()->GetColour(), QColor(255, 0, 0, 130));
+    }
+    e4->HoverLeave();
+    EXPECT_FALSE(e4->GetOverlay()->isVisibleTo(e4));
+    e4->DropAction(s1);
+    EXPECT_FALSE(e4->IsEmptySlot());
+    EXPECT_EQ(e4->GetChannelStripKey(), Key(INPUT, 0));
+    EXPECT_EQ(filled.count(), 1);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(removed.count(), 1);
+
+    // A full row refuses strips of other rows and of the frames.
+    e0->mRowHasRoom = false;
+    cChannelStripDragSource *frame = Source(INPUT, 5, QPoint(500, 10));
+    EXPECT_FALSE(e0->CanAcceptDrop(other));
+    EXPECT_FALSE(e0->CanAcceptDrop(frame));
+    EXPECT_TRUE(e0->CanAcceptDrop(s3));
+    e0->SetDisplayAsDropTarget(frame, true);
+    EXPECT_FALSE(e0->IsShownAsDropTarget());
+    for (int repeat = 0; repeat < 2; ++repeat)
+    {
+        e2->SetDisplayAsDropTarget(frame, true);
+        EXPECT_TRUE(e2->IsShownAsDropTarget());
+        EXPECT_EQ(e2->GetOverlay()->GetColour(), QColor(0, 0, 255));
+        EXPECT_TRUE(e2->GetOverlay()->isVisibleTo(e2));
+        e2->SetDisplayAsDropTarget(frame, false);
+        EXPECT_FALSE(e2->IsShownAsDropTarget());
+        EXPECT_FALSE(e2->GetOverlay()->isVisibleTo(e2));
+    }
+
+    // Dragged onto nothing a strip is marked and then removed.
+    QSignalSpy gone(s3, &cMeterStripDropReceiver::StripRemoved);
+    s3->HoverLeaveReceivers();
+    EXPECT_EQ(s3->GetOverlay()->GetColour(), QColor(255, 0, 0));
+    s3->DropEvent(nullptr);
+    EXPECT_EQ(gone.count(), 1);
+    EXPECT_EQ(s3->GetChannelStripKey(), Key(0, 0));
+
+    cTraceCollector traces;
+    cChannelStripDragSource *bad = Source(19, 0, QPoint(600, 10));
+    other->DropAction(bad);
+    EXPECT_EQ(traces.Count("Invalid channel strip type (NewChannelStripKey.mChannelStripType) in DropAction"), 1);
+    EXPECT_EQ(other->GetChannelStripKey(), Key(19, 0));
 }
 } // namespace ChannelStripDragTestDetail
