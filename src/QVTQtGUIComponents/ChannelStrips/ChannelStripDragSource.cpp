@@ -60,6 +60,16 @@ cDraggableWidget *cChannelStripDragSource::CreateDraggableWidget(QPoint) const
     return draggable;
 }
 
+cDraggableWidget *cChannelStripDragSource::CreateSwappingDraggable(const cDropReceiver *ownPlace) const
+{
+    auto *draggable = new cChannelStripDraggable(mChannelStripKey, mStripWidget->GetStyle(), parentWidget());
+    draggable->setGeometry(DraggableGeometry());
+    draggable->SetTrashIfNoTarget(true);
+    draggable->SetSwapping(true);
+    draggable->SetDragSource(ownPlace);
+    return draggable;
+}
+
 void cChannelStripDragSource::RecreateStripWidget(const sChannelStripKey &key)
 {
     using namespace ChannelStripDragSourceDetail;

@@ -27,6 +27,10 @@ public:
     cChannelStripWidget *GetStripWidget() const { return mStripWidget; }
 
 protected:
+    // The picture of a placed strip: it swaps with other places, goes to
+    // the bin over nothing, and promises nothing over its own place.
+    cDraggableWidget *CreateSwappingDraggable(const cDropReceiver *ownPlace) const;
+
     sChannelStripKey mChannelStripKey;
     cChannelStripWidget *mStripWidget = nullptr;
     bool mDraggable = true;

@@ -222,11 +222,7 @@ void cMeterStripDropReceiver::DropEvent(cDropReceiver *receiver)
         TakeKey(MeterStripDropReceiverDetail::EmptyKey());
 }
 
-cDraggableWidget *cMeterStripDropReceiver::CreateDraggableWidget(QPoint globalPoint) const
+cDraggableWidget *cMeterStripDropReceiver::CreateDraggableWidget(QPoint) const
 {
-    auto *draggable = static_cast<cChannelStripDraggable *>(cChannelStripDragSource::CreateDraggableWidget(globalPoint));
-    draggable->SetTrashIfNoTarget(true);
-    draggable->SetSwapping(true);
-    draggable->SetDragSource(this);
-    return draggable;
+    return CreateSwappingDraggable(this);
 }

@@ -25,13 +25,9 @@ cStripAssignChannelStripDropReceiverBase::cStripAssignChannelStripDropReceiverBa
     mHoverHighlight->raise();
 }
 
-cDraggableWidget *cStripAssignChannelStripDropReceiverBase::CreateDraggableWidget(QPoint globalPoint) const
+cDraggableWidget *cStripAssignChannelStripDropReceiverBase::CreateDraggableWidget(QPoint) const
 {
-    auto *draggable = static_cast<cChannelStripDraggable *>(cChannelStripDropReceiverBase::CreateDraggableWidget(globalPoint));
-    draggable->SetTrashIfNoTarget(true);
-    draggable->SetSwapping(true);
-    draggable->SetDragSource(this);
-    return draggable;
+    return CreateSwappingDraggable(this);
 }
 
 void cStripAssignChannelStripDropReceiverBase::HoverEnter(cDragSource *)
