@@ -1,6 +1,7 @@
 #include "QVTQtGUIComponents/StereoReadyMeterDriverWrapper.h"
 
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/ChannelStripMeterProtocol.h"
 #include "QVTQtGUIComponents/MeterWidget.h"
 #include "QVTQtGUIComponents/StereoReadyMeterContainer.h"
 
@@ -16,8 +17,8 @@ cStereoReadyMeterDriverWrapper::cStereoReadyMeterDriverWrapper(cStereoReadyMeter
 {
     using namespace StereoReadyMeterDriverWrapperDetail;
     const QByteArray base(name != nullptr ? name : "");
-    const QByteArray left = base + "L-M Ch";
-    const QByteArray right = base + "R Ch";
+    const QByteArray left = base + ChannelStripMeterProtocol::STEREO_LEFT_SUFFIX;
+    const QByteArray right = base + ChannelStripMeterProtocol::STEREO_RIGHT_SUFFIX;
     {
         cSyscallPollLocker lock;
         mLeftDriver = new cMeterWidgetDisplayDriver(container != nullptr ? container->GetLeftMeter() : nullptr,

@@ -16,7 +16,7 @@ class cStereoReadyMeterDriverWrapper : public QObject
 {
     Q_OBJECT
 public:
-    // The drivers are named Name + "L-M Ch" and Name + "R Ch".
+    // The drivers are named Name and the stereo suffixes of ChannelStripMeterProtocol.h.
     cStereoReadyMeterDriverWrapper(cStereoReadyMeterContainer *container, const char *name);
     ~cStereoReadyMeterDriverWrapper() override;
 

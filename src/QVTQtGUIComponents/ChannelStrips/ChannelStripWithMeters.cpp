@@ -4,6 +4,7 @@
 #include "JTNet/Core/MeterNet.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/MeteringUtility.h"
+#include "QVTCommon/Protocol/ChannelStripMeterProtocol.h"
 #include "QVTCommon/Protocol/CompressorProtocol.h"
 #include "QVTCommon/Protocol/GateProtocol.h"
 #include "QVTCommon/Protocol/MeteringRepeaterProtocol.h"
@@ -108,7 +109,7 @@ void cChannelStripWithMeters::Init(const QString &namePrefix, cMeteringSourcesSl
     row->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
     if (mMeteredChannel != nullptr)
     {
-        mMainMeterName = QString::fromLatin1(DriverName(namePrefix, "Main Meter"));
+        mMainMeterName = QString::fromLatin1(DriverName(namePrefix, ChannelStripMeterProtocol::MAIN_METER));
         mMainMeter = new cStereoReadyMeterContainer(GetPanel());
         mMainMeter->setFixedWidth(mMeterWidth);
         row->addWidget(mMainMeter, 1);
@@ -124,7 +125,7 @@ void cChannelStripWithMeters::Init(const QString &namePrefix, cMeteringSourcesSl
             column->setContentsMargins(0, Scaled(5), 0, 0);
             mGRTopSpacer = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
             column->addItem(mGRTopSpacer);
-            mCompGRMeter = MakeGRMeter(DriverName(namePrefix, "Comp GR Meter"), &mCompGRWrapper);
+            mCompGRMeter = MakeGRMeter(DriverName(namePrefix, ChannelStripMeterProtocol::COMP_GR_METER), &mCompGRWrapper);
             mCompGRMeter->setMinimumSize(0, Scaled(62));
             mCompGRMeter->setFixedWidth(Scaled(6));
             column->addWidget(mCompGRMeter);
@@ -132,7 +133,7 @@ void cChannelStripWithMeters::Init(const QString &namePrefix, cMeteringSourcesSl
             column->setStretch(column->count() - 1, 1);
             if (mMeteredChannel->HasGate())
             {
-                mGateGRMeter = MakeGRMeter(DriverName(namePrefix, "Gate GR Meter"), &mGateGRWrapper);
+                mGateGRMeter = MakeGRMeter(DriverName(namePrefix, ChannelStripMeterProtocol::GATE_GR_METER), &mGateGRWrapper);
                 const int side = int(std::lround(6 * Factor()));
                 mGateGRMeter->setFixedSize(side, side);
                 column->addWidget(mGateGRMeter);

@@ -4,6 +4,8 @@
 // prefix, and the program ends cleanly with them.
 #include "ProgramFixture.h"
 
+#include "QVTCommon/Protocol/ChannelStripMeterProtocol.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,9 +14,10 @@ namespace ProgramFixture
 {
 namespace ProgramStripTilesTest
 {
-std::string MeterDriver(int input, const char *meter)
+// Input `input`'s driver of `meter`, with what follows the meter's name.
+std::string MeterDriver(int input, const char *meter, const std::string &after = " ")
 {
-    return "127.0.0.1/Un Metering 1 " + std::to_string(input) + " " + meter;
+    return "127.0.0.1/Un Metering 1 " + std::to_string(input) + " " + meter + after;
 }
 } // namespace ProgramStripTilesTest
 
@@ -26,14 +29,16 @@ TEST_F(KalixVantorProgram, APeerFindsTheMeteringStripsMeterDrivers)
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
+        using namespace ChannelStripMeterProtocol;
         for (int input : {1, 24})
-            for (const char *meter : {"Main Meter L-M Ch", "Comp GR Meter ", "Gate GR Meter "})
+            for (const std::string &name :
+                 {MeterDriver(input, MAIN_METER, " " + std::string(STEREO_LEFT_SUFFIX)),
+                  MeterDriver(input, COMP_GR_METER), MeterDriver(input, GATE_GR_METER)})
             {
-                const std::string name = MeterDriver(input, meter);
                 EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(name) != INVALID_HANDLE; })) << name;
             }
         // Only the first 24 inputs have strips on the screen.
-        EXPECT_EQ(finder.Find(MeterDriver(25, "Comp GR Meter ")), INVALID_HANDLE);
+        EXPECT_EQ(finder.Find(MeterDriver(25, ChannelStripMeterProtocol::COMP_GR_METER)), INVALID_HANDLE);
     }
     EXPECT_TRUE(program.Stop());
 }
