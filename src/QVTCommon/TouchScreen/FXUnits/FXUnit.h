@@ -208,6 +208,8 @@ private slots:
     void PrimaryReceivePointsParentBasedNameChanged();
 
 private:
+    tTasks CreateInsertTasks(cAudioSendPoint *sendL, cAudioSendPoint *sendR, cAudioReceivePoint *returnL,
+                             cAudioReceivePoint *returnR) const;
     cAudioReceivePoint *Input(int k) const;
     cAudioSendPoint *Output(int k) const;
     cAudioSendPoint *FeedOf(int input) const;

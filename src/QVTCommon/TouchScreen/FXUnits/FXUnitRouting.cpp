@@ -456,10 +456,8 @@ cChannel::eInsertPoint cFXUnit::GetInsertPointForAudioTargetType(eAudioTargetTyp
 
 cFXUnit::tTasks cFXUnit::CreateStandardChannelInsertTasks(cChannel *channel, cChannel::eInsertPoint point) const
 {
-    using namespace FXUnitRouting;
-    tTasks tasks;
     if (channel == nullptr)
-        return tasks;
+        return {};
     cChannel *partner = channel->IsStereo() ? channel->GetPairedChannel() : nullptr;
     if (partner != nullptr && !channel->IsLeftHandSide())
         std::swap(channel, partner);
@@ -467,6 +465,17 @@ cFXUnit::tTasks cFXUnit::CreateStandardChannelInsertTasks(cChannel *channel, cCh
     cAudioReceivePoint *returnL = channel->GetInsertReturnPoint(point);
     cAudioSendPoint *sendR = partner != nullptr ? partner->GetInsertSendPoint(point) : sendL;
     cAudioReceivePoint *returnR = partner != nullptr ? partner->GetInsertReturnPoint(point) : nullptr;
+    return CreateInsertTasks(sendL, sendR, returnL, returnR);
+}
+
+// The unit's two inputs fed from the two sends and its outputs into the
+// two returns, after everything they were patched to is unassigned. A mono
+// channel gives one send for both inputs, unassigned once.
+cFXUnit::tTasks cFXUnit::CreateInsertTasks(cAudioSendPoint *sendL, cAudioSendPoint *sendR,
+                                           cAudioReceivePoint *returnL, cAudioReceivePoint *returnR) const
+{
+    using namespace FXUnitRouting;
+    tTasks tasks;
     if (sendL != nullptr)
         tasks.append(UnassignSend(sendL));
     if (sendR != nullptr && sendR != sendL)
@@ -487,29 +496,10 @@ cFXUnit::tTasks cFXUnit::CreateStandardChannelInsertTasks(cChannel *channel, cCh
 cFXUnit::tTasks cFXUnit::CreateDualMonoChannelInsertTasks(cChannel *first, cChannel *second,
                                                           cChannel::eInsertPoint point) const
 {
-    using namespace FXUnitRouting;
     if (first == nullptr || second == nullptr || first->IsStereo() || second->IsStereo() || first == second)
         return CreateStandardChannelInsertTasks(first, point);
-    tTasks tasks;
-    cAudioSendPoint *send1 = first->GetInsertSendPoint(point);
-    cAudioSendPoint *send2 = second->GetInsertSendPoint(point);
-    cAudioReceivePoint *return1 = first->GetInsertReturnPoint(point);
-    cAudioReceivePoint *return2 = second->GetInsertReturnPoint(point);
-    if (send1 != nullptr)
-        tasks.append(UnassignSend(send1));
-    if (send2 != nullptr)
-        tasks.append(UnassignSend(send2));
-    tasks += CreateUnassignReceivePointTasks();
-    tasks += const_cast<cFXUnit *>(this)->CreateUnassignInsertReturnTasks();
-    if (Input(0) != nullptr && send1 != nullptr)
-        tasks.append(Set(Input(0), send1));
-    if (Input(1) != nullptr && send2 != nullptr)
-        tasks.append(Set(Input(1), send2));
-    if (return1 != nullptr && Output(0) != nullptr)
-        tasks.append(Set(return1, Output(0)));
-    if (return2 != nullptr && Output(1) != nullptr)
-        tasks.append(Set(return2, Output(1)));
-    return tasks;
+    return CreateInsertTasks(first->GetInsertSendPoint(point), second->GetInsertSendPoint(point),
+                             first->GetInsertReturnPoint(point), second->GetInsertReturnPoint(point));
 }
 
 cFXUnit::tTasks cFXUnit::CreateUnassignInsertReturnTasks()
