@@ -172,6 +172,34 @@ TEST_F(ChannelStripWidgetTest, AnFXSendTheConfigurationLacksIsInvalidAndKeepsIts
     EXPECT_EQ(strip->GetMuteIndicator(), nullptr);
 }
 
+// An FX return whose unit serves as an insert has no strip to show; once
+// the unit is returned the usual way the tile shows the return, and hides
+// it again when it is inserted again.
+TEST_F(ChannelStripWidgetTest, AHiddenFXReturnIsInvalidUntilItsUnitReturnsTheUsualWay)
+{
+    SetName(12, 0, QStringLiteral("Reverb"));
+    cChannel *channel = mChannels->GetChannel(FX_RETURN_CHANNEL, 0);
+    ASSERT_NE(channel, nullptr);
+    channel->IsShortFXReturnChangedSlot(false);
+    ASSERT_TRUE(channel->isHiddenFX());
+    cChannelStripWidget *strip = Make(12, 0);
+    EXPECT_FALSE(strip->IsValid());
+    EXPECT_EQ(strip->GetName(), "INVALID");
+    EXPECT_TRUE(strip->GetPanel()->GetStyle().contains("CONSTRUCTION_STRIPES"));
+
+    channel->IsShortFXReturnChangedSlot(true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(strip->IsValid());
+    ASSERT_NE(strip->GetNameDisplay(), nullptr);
+    EXPECT_EQ(strip->GetNameDisplay()->GetText(), "Reverb");
+    EXPECT_FALSE(strip->GetPanel()->GetStyle().contains("CONSTRUCTION_STRIPES"));
+
+    channel->IsShortFXReturnChangedSlot(false);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(strip->IsValid());
+    EXPECT_EQ(strip->GetName(), "INVALID");
+}
+
 TEST_F(ChannelStripWidgetTest, ARightHandInputIsInvalidUnlessAccepted)
 {
     SetName(1, 4, QStringLiteral("Keys L"));

@@ -155,6 +155,7 @@ void cChannelStripWidget::DisconnectChannel()
         disconnect(mChannel, &cChannel::IsMutedChanged, this, nullptr);
     disconnect(mNameConnection);
     disconnect(mColourConnection);
+    disconnect(mHiddenConnection);
     mHiddenFX = false;
 }
 
@@ -191,6 +192,10 @@ void cChannelStripWidget::FindChannel()
         mRepresentsChannel = channel->GetStripType() != eChannelStripType(0) && left;
     else
         mRepresentsChannel = true;
+    if (type == MONO_FX_SEND_CHANNEL || type == STEREO_FX_SEND_CHANNEL || type == FX_RETURN_CHANNEL)
+        mHiddenConnection =
+            connect(channel, &cChannel::isHiddenFXChanged, this, &cChannelStripWidget::HiddenFXStatusChanged);
+    mHiddenFX = mRepresentsChannel && channel->isHiddenFX();
     if (!left && channel->GetPairedChannel() != nullptr)
         channel = channel->GetPairedChannel();
     mChannel = channel;

@@ -109,6 +109,7 @@ private:
     bool mRepresentsChannel = false;
     bool mInvalidRightHandInput = false;
     bool mHiddenFX = false;
+    QMetaObject::Connection mHiddenConnection;
     bool mSpacer = false;
     bool mSelected = false;
     bool mJustText = false;

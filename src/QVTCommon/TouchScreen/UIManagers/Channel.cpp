@@ -1,9 +1,12 @@
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/TouchScreen/FXUnits/FXRack.h"
+#include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QVTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketProxy.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 
 #include <QCoreApplication>
@@ -60,6 +63,13 @@ bool TextsStandAlone(eChannelStripType type)
 }
 
 const QColor MUTE_GROUP_COLOUR(45, 45, 45);
+
+// The touch screen's FX unit `n`; null before the FX rack is made.
+cFXUnit *FXUnit(UBYTE n)
+{
+    cFXRack *rack = cUIManagerHolder::Instance()->GetFXRack();
+    return rack != nullptr ? rack->GetFXUnit(n) : nullptr;
+}
 } // namespace ChannelDetail
 
 cChannel::cChannel(const sChannelStripKey &key, eChannelKind kind, QObject *parent)
@@ -95,6 +105,12 @@ cChannel::cChannel(eChannelKind kind, UBYTE number, cUINameColourManager *names,
     connect(this, &cChannel::ChannelStripKeyChanged, this, &cChannel::isFXReturnChanged);
     connect(this, &cChannel::ChannelStripKeyChanged, this, &cChannel::isMonitorChanged);
     connect(this, &cChannel::ChannelStripKeyChanged, this, &cChannel::channelNumberChanged);
+    if (mKind == FX_RETURN_KIND)
+        if (cFXUnit *unit = ChannelDetail::FXUnit(GetFXUnitNumber()))
+        {
+            connect(unit, &cFXUnit::FXReturnIsShort, this, &cChannel::IsShortFXReturnChangedSlot);
+            mShortFXReturn = unit->IsFXReturnShort();
+        }
 }
 
 cChannel::~cChannel()
@@ -152,6 +168,46 @@ UBYTE cChannel::GetFXUnitNumber() const
     ERR_TRACE("GetFXUnitNumber called on Invalid Channel Type, %d:%d", int(mKey.mChannelStripType),
               int(mKey.mChannelStripNumber));
     return 0;
+}
+
+bool cChannel::isHiddenFX() const
+{
+    if (IsFXSend())
+        return !mShortFXSend;
+    return mKind == FX_RETURN_KIND && !mShortFXReturn;
+}
+
+void cChannel::IsShortFXSendChangedSlot(bool IsFXSendShort)
+{
+    if (IsFXSendShort == mShortFXSend)
+        return;
+    mShortFXSend = IsFXSendShort;
+    emit IsShortFXSendChanged(mShortFXSend);
+    emit isHiddenFXChanged(isHiddenFX());
+}
+
+void cChannel::IsShortFXReturnChangedSlot(bool IsFXReturnShort)
+{
+    if (IsFXReturnShort == mShortFXReturn)
+        return;
+    mShortFXReturn = IsFXReturnShort;
+    emit IsShortFXReturnChanged(mShortFXReturn);
+    emit isHiddenFXChanged(isHiddenFX());
+}
+
+// An FX send listens to the unit of its current key only, and takes its
+// flag without announcing it: the key change has been announced already.
+void cChannel::FollowFXSendUnit()
+{
+    disconnect(mFXSendConnection);
+    mShortFXSend = false;
+    if (!IsFXSend())
+        return;
+    if (cFXUnit *unit = ChannelDetail::FXUnit(GetFXUnitNumber()))
+    {
+        mFXSendConnection = connect(unit, &cFXUnit::FXSendIsShort, this, &cChannel::IsShortFXSendChangedSlot);
+        mShortFXSend = unit->IsFXSendShort();
+    }
 }
 
 int cChannel::GetMixSourceNumber() const
@@ -555,6 +611,8 @@ void cChannel::SyncState(const sMixerConfigurationSettings &mixer, const sInputC
         emit ShortNameChanged(ShortName());
         emit reallyShortNameChanged(reallyShortName());
     }
+    // 12. Which FX unit's send flag an FX send follows.
+    FollowFXSendUnit();
     // 13. The part label.
     mPart = CreatePart(mixer);
     emit partChanged(mPart);

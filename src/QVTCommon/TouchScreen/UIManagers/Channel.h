@@ -100,6 +100,9 @@ class cChannel : public QObject,
     Q_PROPERTY(bool isDCAFaderForcedToZero READ isDCAFaderForcedToZero WRITE setDCAFaderForcedToZero NOTIFY
                    isDCAFaderForcedToZeroChanged)
     Q_PROPERTY(bool isMCAActive READ isMCAActive WRITE setMCAActive NOTIFY isMCAActiveChanged)
+    Q_PROPERTY(bool isShortFXReturn READ IsShortFXReturn NOTIFY IsShortFXReturnChanged)
+    Q_PROPERTY(bool isShortFXSend READ IsShortFXSend NOTIFY IsShortFXSendChanged)
+    Q_PROPERTY(bool isHiddenFX READ isHiddenFX NOTIFY isHiddenFXChanged)
 public:
     // The kind of channel; 6 is never made.
     enum eChannelKind
@@ -160,6 +163,11 @@ public:
     // The FX unit an FX send feeds or an FX return returns; 0, traced, for
     // any other channel.
     UBYTE GetFXUnitNumber() const;
+    // An FX send or return whose unit is fed and returned the usual way;
+    // a unit used as an insert has neither, and its strips are hidden.
+    bool IsShortFXSend() const { return mShortFXSend; }
+    bool IsShortFXReturn() const { return mShortFXReturn; }
+    bool isHiddenFX() const;
     int GetMixSourceNumber() const;
     // The other half of the pair; null while the channel is mono.
     cChannel *GetPairedChannel() const;
@@ -339,6 +347,8 @@ public slots:
     void setMCAActive(bool active);
     void SetActiveInputChannel(UBYTE source);
     void TopologyChanged();
+    void IsShortFXSendChangedSlot(bool IsFXSendShort);
+    void IsShortFXReturnChangedSlot(bool IsFXReturnShort);
 
 signals:
     void ChannelNameChanged(QString NewName, cChannel *Channel);
@@ -380,6 +390,9 @@ signals:
     void isFXChanged();
     void isFXReturnChanged();
     void isMonitorChanged();
+    void IsShortFXReturnChanged(bool IsFXReturnShort);
+    void IsShortFXSendChanged(bool IsFXSendShort);
+    void isHiddenFXChanged(bool hidden);
     void channelNumberChanged();
     void nameChanged();
     void colourChanged();
@@ -397,6 +410,7 @@ private:
                    const sInputConfigurationSettings &input) const;
     const cChannel *LeftHalf() const;
     void Listen(bool listen);
+    void FollowFXSendUnit();
     QString CreatePart(const sMixerConfigurationSettings &mixer) const;
     // Routing helpers.
     cAudioReceivePoint *UnassignedReceivePoint() const;
@@ -447,4 +461,7 @@ private:
     QColor mColour;
     QString mPart;
     QPointer<cChannel> mPairedChannel;
+    bool mShortFXSend = false;
+    bool mShortFXReturn = false;
+    QMetaObject::Connection mFXSendConnection;
 };

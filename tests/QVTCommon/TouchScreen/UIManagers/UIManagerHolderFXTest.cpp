@@ -10,6 +10,8 @@
 #include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "QVTQtGUIComponents/FXGUIIdentity.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
@@ -122,4 +124,77 @@ TEST_F(UIManagerHolderFX, ANewInputPairingHasOnlyTheUnitWhoseInsertChangedSaySo)
     EXPECT_EQ(others.count(), 0);
     holder->NewMixerConfiguration(false);
     EXPECT_EQ(three.count(), 1);
+}
+
+// An FX strip is hidden while its unit is used as an insert: the send and
+// return follow their unit's short flags, and an FX send follows only the
+// unit of its current strip, also after a reconfiguration.
+TEST_F(UIManagerHolderFX, FXStripsAreHiddenUntilTheirUnitIsFedAndReturnedTheUsualWay)
+{
+    using namespace UIManagerHolderFXTestDetail;
+    cUIManagerHolder *holder = UIH::Instance();
+    holder->InitialEnquiryComplete();
+    cFXRack *rack = holder->GetFXRack();
+    ASSERT_NE(rack, nullptr);
+    sMixerConfigurationSettings mixer = sMixerConfigurationSettings::Default();
+    mixer.mNumberOfMonoFXSends = 2;
+    cChannelManager channels(mixer, sInputConfigurationSettings(), nullptr);
+    cChannel *ret = channels.GetChannel(FX_RETURN_CHANNEL, 0);
+    cChannel *send = channels.GetChannel(MONO_FX_SEND_CHANNEL, 1);
+    ASSERT_NE(ret, nullptr);
+    ASSERT_NE(send, nullptr);
+    ASSERT_EQ(send->GetFXUnitNumber(), 1);
+    EXPECT_TRUE(ret->isHiddenFX());
+    EXPECT_TRUE(send->isHiddenFX());
+    EXPECT_FALSE(channels.GetChannel(INPUT_CHANNEL, 0)->isHiddenFX());
+
+    QSignalSpy retHidden(ret, &cChannel::isHiddenFXChanged);
+    QSignalSpy sendHidden(send, &cChannel::isHiddenFXChanged);
+    auto setFlag = [&](UBYTE n, UWORD parameter, UBYTE flag) {
+        UWORD handle;
+        {
+            cSyscallPollLocker lock;
+            handle = rack->GetFXUnit(n)->GetHandle();
+        }
+        SyscallSendMessage(MakeCoreMessage(LOCAL_CONNECTION_ID, handle, 0, parameter, {flag}));
+    };
+    setFlag(0, FXUnitProtocol::P_RETURN_IS_SHORT, 1);
+    ASSERT_TRUE(Until([&] { return !ret->isHiddenFX(); }));
+    EXPECT_TRUE(ret->IsShortFXReturn());
+    ASSERT_EQ(retHidden.count(), 1);
+    EXPECT_FALSE(retHidden[0][0].toBool());
+    EXPECT_TRUE(send->isHiddenFX()) << "the return's flag moved the send";
+
+    // Another unit's send flag is not this send's; its own unit's is.
+    setFlag(0, FXUnitProtocol::P_SEND_IS_SHORT, 1);
+    ASSERT_TRUE(Until([&] { return rack->GetFXUnit(0)->IsFXSendShort(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sendHidden.count(), 0);
+    setFlag(1, FXUnitProtocol::P_SEND_IS_SHORT, 1);
+    ASSERT_TRUE(Until([&] { return !send->isHiddenFX(); }));
+    EXPECT_EQ(sendHidden.count(), 1);
+
+    // The unit inserted again: both strips hide, each announced once.
+    setFlag(0, FXUnitProtocol::P_RETURN_IS_SHORT, 0);
+    setFlag(1, FXUnitProtocol::P_SEND_IS_SHORT, 0);
+    ASSERT_TRUE(Until([&] { return ret->isHiddenFX() && send->isHiddenFX(); }));
+    EXPECT_EQ(retHidden.count(), 2);
+    EXPECT_EQ(sendHidden.count(), 2);
+
+    // With one mono FX send the channel becomes FX send 1 (unit 0, short):
+    // it takes unit 0's flag and no longer hears unit 1.
+    mixer.mNumberOfMonoFXSends = 1;
+    mixer.mNumberOfMonoGroups = 11;
+    channels.NewMixerConfiguration(mixer, sInputConfigurationSettings(), false);
+    cChannel *moved = channels.GetChannel(MONO_FX_SEND_CHANNEL, 0);
+    ASSERT_NE(moved, nullptr);
+    ASSERT_EQ(moved, send) << "mixes are laid out groups first, then FX sends";
+    ASSERT_EQ(moved->GetFXUnitNumber(), 0);
+    EXPECT_FALSE(moved->isHiddenFX());
+    QSignalSpy movedHidden(moved, &cChannel::isHiddenFXChanged);
+    setFlag(1, FXUnitProtocol::P_SEND_IS_SHORT, 1);
+    ASSERT_TRUE(Until([&] { return rack->GetFXUnit(1)->IsFXSendShort(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(movedHidden.count(), 0);
+    EXPECT_FALSE(moved->isHiddenFX());
 }
